@@ -1,0 +1,57 @@
+# Shared build rules: one static library per source folder, one test executable per test folder.
+
+set(RYCO_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+
+# Common Qt headers, precompiled once per target.
+set(RYCO_PCH_HEADERS <QtCore/QString> <QtCore/QVariant> <QtCore/QList> <QtCore/QHash>
+    <QtCore/QDate> <QtCore/QStringList> <memory> <vector> <functional>)
+
+# ryco_library(<target> [SHARED] [DEPS ...] [SOURCES ...])
+# Sources default to every .cpp/.h of the calling folder.
+function(ryco_library name)
+  cmake_parse_arguments(A "SHARED;NO_PCH" "OUTPUT_NAME" "DEPS;SOURCES" ${ARGN})
+  if(NOT A_SOURCES)
+    file(GLOB A_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  endif()
+  if(NOT A_SOURCES)
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${A_DEPS})
+    return()
+  endif()
+  set(kind STATIC)
+  if(A_SHARED)
+    set(kind SHARED)
+  endif()
+  add_library(${name} ${kind} ${A_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${A_DEPS})
+  target_compile_options(${name} PRIVATE ${RYCO_WARNINGS})
+  target_compile_definitions(${name} PUBLIC QT_NO_KEYWORDS)
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+  if(A_OUTPUT_NAME)
+    set_target_properties(${name} PROPERTIES OUTPUT_NAME ${A_OUTPUT_NAME})
+  endif()
+  if(NOT A_NO_PCH)
+    target_precompile_headers(${name} PRIVATE ${RYCO_PCH_HEADERS})
+  endif()
+endfunction()
+
+# ryco_test(<target> DEPS ...): GoogleTest executable of the calling test folder, discovered by CTest.
+function(ryco_test name)
+  cmake_parse_arguments(A "" "" "DEPS;SOURCES" ${ARGN})
+  if(NOT A_SOURCES)
+    file(GLOB A_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  endif()
+  if(NOT A_SOURCES)
+    return()
+  endif()
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gmock GTest::gtest GTest::gtest_main)
+  target_compile_options(${name} PRIVATE ${RYCO_WARNINGS})
+  target_compile_definitions(${name} PRIVATE RYCO_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
+                                             RYCO_SHARED_DATA_DIR="${RYCO_DATA_DIR}")
+  target_precompile_headers(${name} PRIVATE ${RYCO_PCH_HEADERS} <gtest/gtest.h>)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+endfunction()
