@@ -405,8 +405,11 @@ QString CurrToStrF(Currency Value, TFloatFormat Format, int Digits, const TForma
     for (int i = 0; i < Digits; ++i)
         unit *= 10;
     std::string intPart = std::to_string(static_cast<unsigned long long>(q / unit));
-    std::string frac = std::to_string(static_cast<unsigned long long>(q % unit));
-    frac.insert(0, static_cast<size_t>(Digits) - frac.size(), '0');
+    std::string frac;
+    if (Digits > 0) {
+        frac = std::to_string(static_cast<unsigned long long>(q % unit));
+        frac.insert(0, static_cast<size_t>(Digits) - frac.size(), '0');
+    }
     if (Format == ffGeneral)
         while (!frac.empty() && frac.back() == '0')
             frac.pop_back();
