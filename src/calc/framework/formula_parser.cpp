@@ -331,17 +331,17 @@ bool Evaluator::ApplySign(TSkladnikWzoru& t) {
         } else if (v.Kind == TTarkoLIBValue::vkFloat) {
             v.Float = -v.Float;
         } else {
-            return Fail(fpe_WrongType, t.txPos, {Span(t)});
+            return Fail(fpe_WrongType, t.txPos, {t.Tekst});
         }
     }
-    if (t.Values.isEmpty()) return Fail(fpe_WrongType, t.txPos, {Span(t)});
+    if (t.Values.isEmpty()) return Fail(fpe_WrongType, t.txPos, {t.Tekst});
     t.Minus = false;
     return true;
 }
 
 bool Evaluator::Combine(TSkladnikWzoru& left, const TSkladnikWzoru& op, const TSkladnikWzoru& right) {
-    if (left.Values.size() != 1) return Fail(fpe_WrongType, left.txPos, {Span(left)});
-    if (right.Values.size() != 1) return Fail(fpe_WrongType, right.txPos, {Span(right)});
+    if (left.Values.size() != 1) return Fail(fpe_WrongType, left.txPos, {left.Tekst});
+    if (right.Values.size() != 1) return Fail(fpe_WrongType, right.txPos, {right.Tekst});
     const TTarkoLIBValue a = left.Values.at(0), b = right.Values.at(0);
     const QChar o = op.znakMat;
     TTarkoLIBValue r;
@@ -349,8 +349,8 @@ bool Evaluator::Combine(TSkladnikWzoru& left, const TSkladnikWzoru& op, const TS
     auto spanText = [&] { return FText.mid(start - 1, end - start); };
     auto bothInt = a.Kind == TTarkoLIBValue::vkInteger && b.Kind == TTarkoLIBValue::vkInteger;
     if (o == u'*' || o == u'/' || o == u':') {
-        if (!a.IsNumber()) return Fail(fpe_WrongType, left.txPos, {Span(left)});
-        if (!b.IsNumber()) return Fail(fpe_WrongType, right.txPos, {Span(right)});
+        if (!a.IsNumber()) return Fail(fpe_WrongType, left.txPos, {left.Tekst});
+        if (!b.IsNumber()) return Fail(fpe_WrongType, right.txPos, {right.Tekst});
         if (o == u'*') {
             long long p = 0;
             if (bothInt && !__builtin_mul_overflow(a.Int, b.Int, &p))
