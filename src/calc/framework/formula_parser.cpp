@@ -1,5 +1,6 @@
 #include "calc/framework/formula_parser.h"
 
+#include "calc/framework/exception.h"
 #include "calc/framework/money.h"
 
 #include <cmath>
@@ -141,6 +142,8 @@ private:
     const TTarkoLIBGetValueEvent& FOnGet;
     const TTarkoLIBGetValueExtEvent& FOnGetExt;
     int I = 0; // 0-based reading position
+    int FDepth = 0;
+    static constexpr int kMaxDepth = 200;
 };
 
 bool Evaluator::ReadGroup(QChar close, TTarkoLIBValues& values) {
@@ -176,11 +179,16 @@ bool Evaluator::ReadGroup(QChar close, TTarkoLIBValues& values) {
             ++I;
             part << tok;
         } else if (IsOpening(c)) {
+            // Stored sums are read back from files: a flood of brackets must not exhaust the stack.
+            if (FDepth >= kMaxDepth) return Fail(fpe_UnexpectedChar, I + 1, {QString(c)});
             TSkladnikWzoru tok;
             tok.typ = sw_Nawias;
             tok.txPos = I + 1;
             ++I;
-            if (!ReadGroup(Closing(c), tok.Values)) return false;
+            ++FDepth;
+            const bool ok = ReadGroup(Closing(c), tok.Values);
+            --FDepth;
+            if (!ok) return false;
             tok.txEnd = I + 1;
             tok.Tekst = Span(tok);
             part << tok;
@@ -711,7 +719,12 @@ void FormatFormulaValue(const QString& Text, const QString& Format, uint8_t Roun
     step.replace(u'.', Settings.DecimalSeparator);
     if (step.endsWith(u'0')) step[step.size() - 1] = u'1';
     long double stepValue = 0;
-    if (TryStrToFloat(step, stepValue, Settings) && RoundType != rtNearest)
-        value = static_cast<long double>(RoundToDigitCurr(RoundType, Digit, value).Raw) / Currency::Scale;
+    if (TryStrToFloat(step, stepValue, Settings) && RoundType != rtNearest) {
+        try {
+            value = static_cast<long double>(RoundToDigitCurr(RoundType, Digit, value).Raw) / Currency::Scale;
+        } catch (const ERycoError&) {
+            // beyond the money range: written unrounded rather than failing the caller
+        }
+    }
     Result = FormatFloat(Format, value, Settings);
 }

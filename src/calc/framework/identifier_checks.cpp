@@ -8,8 +8,6 @@ bool IsDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
 bool IsCapital(QChar c) { return c.unicode() >= u'A' && c.unicode() <= u'Z'; }
 int DigitAt(const QString& s, int i) { return s.at(i).unicode() - u'0'; }
 
-bool AllDigits(const QString& s) { return !s.isEmpty() && !ContainsNonDigit(s); }
-
 // Decides whether a text is an account number, and gives it in IBAN form ("PL" put in front of a
 // domestic number). Works on an upper-cased copy.
 bool RecognizeAccountForm(const QString& text, QString& iban) {

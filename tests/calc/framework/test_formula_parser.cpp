@@ -124,6 +124,16 @@ TEST(FormulaParser, ErrorsWithCodeTextAndPosition) {
     }
 }
 
+TEST(FormulaParser, DeepBracketsAreRefusedNotOverflowed) {
+    TTarkoLIBFormulaParse p;
+    p.SetInternalDecimalSeparator(u'.');
+    p.SetFormula(QString(100, u'(') + u'1' + QString(100, u')'));
+    EXPECT_EQ(p.ResultValue(), 1);
+    p.SetFormula(QString(100000, u'(') + u'1');
+    EXPECT_EQ(p.ErrorCode(), fpe_UnexpectedChar);
+    EXPECT_EQ(p.ErrorPos(), 201);
+}
+
 TEST(FormulaParser, SeparatorsOfTheReader) {
     EXPECT_EQ(Eval(QStringLiteral("12,5*2"), u','), TTarkoLIBValues{V::FromFloat(25)});
     EXPECT_EQ(Eval(QStringLiteral("1.234,5*2"), u',', u'.'), TTarkoLIBValues{V::FromFloat(2469)});
@@ -252,6 +262,8 @@ TEST(FormulaParser, FormatFormulaValue) {
         {"2349", "0.00", rtDown, 0.01, "2349"},             // no decimal separator: kept
         {"abc,5", "0.00", rtDown, 0.01, "abc,5"},
         {"2,5", "0.00", rtNone, 0.01, "2,50"},
+        {"1e30,5", "0.00", rtDown, 0.01, "1e30,5"}, // no number under the settings
+        {"99999999999999999999,5", "0", rtDown, 1, "100000000000000000000"}, // beyond money: unrounded
     };
     for (const auto& c : cases) {
         QString result;
