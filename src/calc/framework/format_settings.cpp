@@ -46,7 +46,9 @@ TFormatSettings BuildCalc() {
     return fs;
 }
 
-bool IsBlank(QChar c) { return c.unicode() <= u' '; }
+bool IsBlank(QChar c) {
+    return c.unicode() <= u' ';
+}
 
 // The number syntax shared by the float and money readers, split into its parts.
 struct NumberText {
@@ -234,7 +236,8 @@ QString RenderSection(const FormatSection& s, const std::string& intDigits, cons
     auto emitDigit = [&](int index) {
         out += QLatin1Char(intStr[static_cast<size_t>(index)]);
         const int pos = len - 1 - index; // place from the decimal point
-        if (s.Thousands && !fs.ThousandSeparator.isNull() && pos > 0 && pos % 3 == 0) out += fs.ThousandSeparator;
+        if (s.Thousands && !fs.ThousandSeparator.isNull() && pos > 0 && pos % 3 == 0)
+            out += fs.ThousandSeparator;
     };
     int k = 0, j = 0;
     bool intDone = false;
@@ -329,7 +332,8 @@ bool TryStrToCurr(const QString& Text, Currency& Value, const TFormatSettings& S
             raw = raw * 10 + (digits[static_cast<size_t>(i)] - '0');
         if (kept >= 0) {
             const char first = digits[static_cast<size_t>(kept)];
-            const bool restNonZero = digits.find_first_not_of('0', static_cast<size_t>(kept) + 1) != std::string::npos;
+            const bool restNonZero =
+                digits.find_first_not_of('0', static_cast<size_t>(kept) + 1) != std::string::npos;
             if (first > '5' || (first == '5' && (restNonZero || (raw & 1)))) raw += 1;
         }
         // kept < 0: below half a ten-thousandth

@@ -37,7 +37,8 @@ bool TryStrToCurr(const QString& Text, Currency& Value, const TFormatSettings& S
 // General format: up to 15 significant digits, no trailing zeros, scientific ("1,5E-6") only for values
 // below 0.00001 or with more than 15 integer digits.
 QString FloatToStr(long double Value, const TFormatSettings& Settings);
-// Format strings with 0 # . , placeholders, quoted literals and up to three sections (positive;negative;zero).
+// Format strings with 0 # . , placeholders, quoted literals and up to three sections
+// (positive;negative;zero).
 // "." and "," in the format stand for the separators of Settings. Rounds half away from zero.
 QString FormatFloat(const QString& Format, long double Value, const TFormatSettings& Settings);
 // Exact money text; Digits (0-4) decimals rounded half away from zero. ffGeneral drops trailing zeros,

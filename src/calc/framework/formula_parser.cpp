@@ -70,16 +70,29 @@ QString DelphiTrim(const QString& s) {
     return s.mid(b, e - b);
 }
 
-bool IsDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
-bool IsBlank(QChar c) { return c.unicode() <= u' ' || c.unicode() == 0x201E; }
-bool IsOperator(QChar c) {
-    return c == u'+' || c == u'-' || c == u'*' || c == u'/' || c == u':' || c == u'<' || c == u'=' || c == u'>';
+bool IsDigit(QChar c) {
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
 }
-bool IsOpening(QChar c) { return c == u'(' || c == u'[' || c == u'{'; }
-bool IsClosing(QChar c) { return c == u')' || c == u']' || c == u'}'; }
-QChar Closing(QChar open) { return open == u'(' ? u')' : open == u'[' ? u']' : u'}'; }
+bool IsBlank(QChar c) {
+    return c.unicode() <= u' ' || c.unicode() == 0x201E;
+}
+bool IsOperator(QChar c) {
+    return c == u'+' || c == u'-' || c == u'*' || c == u'/' || c == u':' || c == u'<' || c == u'=' ||
+           c == u'>';
+}
+bool IsOpening(QChar c) {
+    return c == u'(' || c == u'[' || c == u'{';
+}
+bool IsClosing(QChar c) {
+    return c == u')' || c == u']' || c == u'}';
+}
+QChar Closing(QChar open) {
+    return open == u'(' ? u')' : open == u'[' ? u']' : u'}';
+}
 // Characters that end a name or a number.
-bool IsDelimiter(QChar c) { return IsOperator(c) || IsOpening(c) || IsClosing(c) || c == u';' || c == u'"'; }
+bool IsDelimiter(QChar c) {
+    return IsOperator(c) || IsOpening(c) || IsClosing(c) || c == u';' || c == u'"';
+}
 
 TTypSkladnikaWzoru TypeOf(const TTarkoLIBValues& values) {
     if (values.size() != 1) return sw_Nawias;
@@ -372,12 +385,13 @@ bool Evaluator::Combine(TSkladnikWzoru& left, const TSkladnikWzoru& op, const TS
     } else if (o == u'+' || o == u'-') {
         if (a.IsNumber() && b.IsNumber()) {
             long long s = 0;
-            const bool overflow =
-                !bothInt || (o == u'+' ? __builtin_add_overflow(a.Int, b.Int, &s) : __builtin_sub_overflow(a.Int, b.Int, &s));
+            const bool overflow = !bothInt || (o == u'+' ? __builtin_add_overflow(a.Int, b.Int, &s)
+                                                         : __builtin_sub_overflow(a.Int, b.Int, &s));
             if (!overflow)
                 r = TTarkoLIBValue::FromInt(s);
             else
-                r = TTarkoLIBValue::FromFloat(o == u'+' ? a.AsFloat() + b.AsFloat() : a.AsFloat() - b.AsFloat());
+                r = TTarkoLIBValue::FromFloat(o == u'+' ? a.AsFloat() + b.AsFloat()
+                                                        : a.AsFloat() - b.AsFloat());
         } else if (a.Kind == TTarkoLIBValue::vkText && b.Kind == TTarkoLIBValue::vkText) {
             if (o == u'-') return Fail(fpe_SubtractText, op.txPos);
             r = TTarkoLIBValue::FromText(a.Text + b.Text);
@@ -399,7 +413,8 @@ bool Evaluator::Combine(TSkladnikWzoru& left, const TSkladnikWzoru& op, const TS
         }
         r = TTarkoLIBValue::FromBool(o == u'<' ? cmp < 0 : o == u'>' ? cmp > 0 : cmp == 0);
     }
-    if (r.Kind == TTarkoLIBValue::vkFloat && !std::isfinite(r.Float)) return Fail(fpe_FloatError, start, {spanText()});
+    if (r.Kind == TTarkoLIBValue::vkFloat && !std::isfinite(r.Float))
+        return Fail(fpe_FloatError, start, {spanText()});
     left.txEnd = end;
     left.Values = {r};
     left.typ = TypeOf(left.Values);
@@ -412,7 +427,8 @@ bool Evaluator::ReducePart(QList<TSkladnikWzoru>& part, TTarkoLIBValues& values)
     auto isOp = [](const TSkladnikWzoru& t) { return t.typ == sw_ZnakMatematyczny; };
     // A leading "-" subtracts from zero.
     if (isOp(part.first())) {
-        if (part.first().znakMat != u'-') return Fail(fpe_WrongPlaceMark, part.first().txPos, {part.first().Tekst});
+        if (part.first().znakMat != u'-')
+            return Fail(fpe_WrongPlaceMark, part.first().txPos, {part.first().Tekst});
         TSkladnikWzoru zero;
         zero.typ = sw_LiczbaCalkowita;
         zero.txPos = zero.txEnd = part.first().txPos;
@@ -543,7 +559,9 @@ bool TTarkoLIBValue::operator==(const TTarkoLIBValue& o) const {
     }
 }
 
-TTarkoLIBValue TTarkoLIBMathFunction::ResultValue() { return TTarkoLIBValue::FromInt(0); }
+TTarkoLIBValue TTarkoLIBMathFunction::ResultValue() {
+    return TTarkoLIBValue::FromInt(0);
+}
 
 TTarkoLIBValues TTarkoLIBMathFunction::ResultArray() {
     FErrorCode = fpe_none;
@@ -553,16 +571,17 @@ TTarkoLIBValues TTarkoLIBMathFunction::ResultArray() {
 
 namespace formula_parser_detail {
 
-template <typename F> TTarkoLIBValues EachParam(TTarkoLIBMathFunction& fn, const TTarkoLIBValues& params,
-                                                TTarkoLIBFormulaParseError& code, QString& text, F apply) {
+template <typename F>
+TTarkoLIBValues EachParam(TTarkoLIBMathFunction& fn, const TTarkoLIBValues& params,
+                          TTarkoLIBFormulaParseError& code, QString& text, F apply) {
     code = fpe_none;
     text.clear();
     TTarkoLIBValues out;
     for (const TTarkoLIBValue& p : params) {
         if (!p.IsNumber()) {
             code = fpe_WrongTypeOfParameters;
-            text = FormulaParseErrorMessage(
-                code, {u'"' + ValueText(p, CalcFormatSettings()) + u'"', fn.Name()});
+            text =
+                FormulaParseErrorMessage(code, {u'"' + ValueText(p, CalcFormatSettings()) + u'"', fn.Name()});
             return {};
         }
         out << apply(p);
@@ -573,18 +592,19 @@ template <typename F> TTarkoLIBValues EachParam(TTarkoLIBMathFunction& fn, const
 } // namespace formula_parser_detail
 
 TTarkoLIBValues TTarkoLIB_sqrt::ResultArray() {
-    return formula_parser_detail::EachParam(*this, FParams, FErrorCode, FErrorText, [](const TTarkoLIBValue& p) {
-        return TTarkoLIBValue::FromFloat(std::sqrt(p.AsFloat()));
-    });
+    return formula_parser_detail::EachParam(
+        *this, FParams, FErrorCode, FErrorText,
+        [](const TTarkoLIBValue& p) { return TTarkoLIBValue::FromFloat(std::sqrt(p.AsFloat())); });
 }
 
 TTarkoLIBValues TTarkoLIB_sqr::ResultArray() {
-    return formula_parser_detail::EachParam(*this, FParams, FErrorCode, FErrorText, [](const TTarkoLIBValue& p) {
-        long long sq = 0;
-        if (p.Kind == TTarkoLIBValue::vkInteger && !__builtin_mul_overflow(p.Int, p.Int, &sq))
-            return TTarkoLIBValue::FromInt(sq);
-        return TTarkoLIBValue::FromFloat(p.AsFloat() * p.AsFloat());
-    });
+    return formula_parser_detail::EachParam(
+        *this, FParams, FErrorCode, FErrorText, [](const TTarkoLIBValue& p) {
+            long long sq = 0;
+            if (p.Kind == TTarkoLIBValue::vkInteger && !__builtin_mul_overflow(p.Int, p.Int, &sq))
+                return TTarkoLIBValue::FromInt(sq);
+            return TTarkoLIBValue::FromFloat(p.AsFloat() * p.AsFloat());
+        });
 }
 
 std::unique_ptr<TTarkoLIBMathFunction> CreateFormulaFunction(const QString& Name) {

@@ -73,17 +73,17 @@ struct TSkladnikWzoru {
     TTarkoLIBValues Values;
     int txPos = 0; // 1-based position in the expression
     QChar znakMat;
-    int txEnd = 0;     // 1-based position after the token
+    int txEnd = 0;      // 1-based position after the token
     bool Minus = false; // an odd number of "-" signs before it
 };
 
 class TTarkoLIBFormulaParse;
-using TTarkoLIBGetValueEvent = std::function<void(TTarkoLIBFormulaParse* Sender, const QString& phrase,
-                                                  const TTarkoLIBValues& aParams, TTarkoLIBValue& Value,
-                                                  bool& handled)>;
-using TTarkoLIBGetValueExtEvent = std::function<void(TTarkoLIBFormulaParse* Sender, const QString& phrase,
-                                                     const TTarkoLIBValues& aParams, TTarkoLIBValues& Values,
-                                                     bool& handled)>;
+using TTarkoLIBGetValueEvent =
+    std::function<void(TTarkoLIBFormulaParse* Sender, const QString& phrase, const TTarkoLIBValues& aParams,
+                       TTarkoLIBValue& Value, bool& handled)>;
+using TTarkoLIBGetValueExtEvent =
+    std::function<void(TTarkoLIBFormulaParse* Sender, const QString& phrase, const TTarkoLIBValues& aParams,
+                       TTarkoLIBValues& Values, bool& handled)>;
 
 // A named function of the expressions. Each call gets an instance of its own.
 class TTarkoLIBMathFunction {

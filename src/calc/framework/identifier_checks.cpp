@@ -4,9 +4,15 @@
 
 namespace identifier_checks_detail {
 
-bool IsDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
-bool IsCapital(QChar c) { return c.unicode() >= u'A' && c.unicode() <= u'Z'; }
-int DigitAt(const QString& s, int i) { return s.at(i).unicode() - u'0'; }
+bool IsDigit(QChar c) {
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+bool IsCapital(QChar c) {
+    return c.unicode() >= u'A' && c.unicode() <= u'Z';
+}
+int DigitAt(const QString& s, int i) {
+    return s.at(i).unicode() - u'0';
+}
 
 // Decides whether a text is an account number, and gives it in IBAN form ("PL" put in front of a
 // domestic number). Works on an upper-cased copy.
@@ -49,7 +55,9 @@ bool DigitsAndDashes(const QString& s, int& dashes) {
     return true;
 }
 
-bool IsAsciiLetter(QChar c) { return (c.unicode() >= u'a' && c.unicode() <= u'z') || IsCapital(c); }
+bool IsAsciiLetter(QChar c) {
+    return (c.unicode() >= u'a' && c.unicode() <= u'z') || IsCapital(c);
+}
 
 bool EmailPartChars(const QString& s) {
     if (s.isEmpty()) return false;
@@ -246,7 +254,8 @@ bool CheckEmail(const QString& Text) {
     return dot <= domain.size() - 2;
 }
 
-bool GenerateMikrorachunek(const QString& Identifier, int& Kind, QString& Digits, QString& Account, QString& Info) {
+bool GenerateMikrorachunek(const QString& Identifier, int& Kind, QString& Digits, QString& Account,
+                           QString& Info) {
     using namespace identifier_checks_detail;
     Digits.clear();
     Account.clear();
@@ -272,8 +281,10 @@ bool GenerateMikrorachunek(const QString& Identifier, int& Kind, QString& Digits
             return false;
         }
         Account = QStringLiteral("101000712221") + Digits;
-        Info = QStringLiteral("Mikrorachunek podatkowy wygenerowano z numeru:\r\nPESEL = %1\r\ndata urodzenia = %2\r\npłeć = %3")
-                   .arg(Digits, DateToStr(PESELToDate(Digits), CalcFormatSettings()), PESELSexText(PESELSex(Digits)));
+        Info = QStringLiteral("Mikrorachunek podatkowy wygenerowano z numeru:\r\nPESEL = %1\r\ndata "
+                              "urodzenia = %2\r\npłeć = %3")
+                   .arg(Digits, DateToStr(PESELToDate(Digits), CalcFormatSettings()),
+                        PESELSexText(PESELSex(Digits)));
         break;
     default:
         Info = QStringLiteral("Nie rozpoznano numeru podatkowego.");

@@ -27,7 +27,8 @@ bool CheckREGON(const QString& Text);
 
 // Remainder modulo 97 of an account in IBAN form (first four characters moved to the end).
 int IBANRemainder(const QString& Text);
-// Check digits (2-98) of a domestic account for a country ("" = "PL"); -1 when the country is not 2 characters.
+// Check digits (2-98) of a domestic account for a country ("" = "PL"); -1 when the country is not 2
+// characters.
 int IBANCheckDigits(const QString& Country, const QString& Account);
 // The Polish check digits as two characters.
 QString PLCheckDigitsText(const QString& Account);
@@ -44,7 +45,8 @@ bool CheckEmail(const QString& Text);
 
 // The 26-digit individual tax micro-account from a NIP or PESEL. Kind below 2 is recognised from the
 // digits. Info tells the user what was used, or what is wrong.
-bool GenerateMikrorachunek(const QString& Identifier, int& Kind, QString& Digits, QString& Account, QString& Info);
+bool GenerateMikrorachunek(const QString& Identifier, int& Kind, QString& Digits, QString& Account,
+                           QString& Info);
 // Code of the payment symbol's group ("3000000" or "-3" for PIT and the like); false and empty for none.
 bool PaymentSymbolAccountCode(const QString& Symbol, bool AsCode, QString& Code);
 // The account extended by the group code of the symbol (with fresh check digits when Recompute).

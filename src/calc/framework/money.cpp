@@ -23,9 +23,13 @@ long double Pow10(int n) {
 
 // Values reach these routines through doubles (typed text, double sums); a few units of the last place
 // of a double must not move a value that sits on the grid off it, nor across the half-way threshold.
-long double Noise(long double y) { return std::fmax(std::fabs(y), 1.0L) * 4.0L * DBL_EPSILON; }
+long double Noise(long double y) {
+    return std::fmax(std::fabs(y), 1.0L) * 4.0L * DBL_EPSILON;
+}
 
-[[noreturn]] void ThrowOutOfRange() { throw ERycoError(QStringLiteral("Kwota poza zakresem.")); }
+[[noreturn]] void ThrowOutOfRange() {
+    throw ERycoError(QStringLiteral("Kwota poza zakresem."));
+}
 
 Currency MoneyFromZloty(long double zloty) {
     long double raw = std::nearbyint(zloty * static_cast<long double>(Currency::Scale));
@@ -89,7 +93,8 @@ Currency MoneyResult(const Rounded& r, long double x) {
 
 // Money on an exact integer grid: the remainder is known exactly, so the half-way test needs no tolerance
 // for floating noise. thresholdNum/thresholdDen is 0.5 minus the tolerance.
-Currency RoundCurrExact(uint8_t type, double step, Currency value, __int128 thresholdNum, __int128 thresholdDen) {
+Currency RoundCurrExact(uint8_t type, double step, Currency value, __int128 thresholdNum,
+                        __int128 thresholdDen) {
     if (type < rtNearest || type > rtDown) return value;
     int k = RoundStepExponent(step) + 4; // grid unit in ten-thousandths is 10^k
     if (k <= 0) return value;            // every amount already sits on a grid that fine
@@ -174,7 +179,9 @@ int64_t RoundToWhole(uint8_t RoundType, double Value) {
     return static_cast<int64_t>(v);
 }
 
-Currency RoundTo2DecimalsCurr(long double Value) { return RoundToDigitCurrEps(rtNearest, 0.01, Value); }
+Currency RoundTo2DecimalsCurr(long double Value) {
+    return RoundToDigitCurrEps(rtNearest, 0.01, Value);
+}
 
 int DecimalPlaces(long double Value) {
     // Counted on the general text of the value; the separator is whatever that text uses for 1.1.

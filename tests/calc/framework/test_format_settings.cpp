@@ -24,10 +24,11 @@ TEST(FormatSettings, TryStrToFloat) {
         const char* Text;
         bool Ok;
         long double Value;
-    } cases[] = {{"12,5", true, 12.5L}, {" -3,25 ", true, -3.25L}, {"+7", true, 7},       {"1e3", true, 1000},
-                 {"2,5E-1", true, 0.25L}, {"5,", true, 5},       {",5", true, 0.5L},       {"12.5", false, 0},
-                 {"1 234,5", false, 0},   {"", false, 0},        {",", false, 0},          {"1e", false, 0},
-                 {"1,2,3", false, 0},     {"abc", false, 0},     {"1e99999", false, 0}};
+    } cases[] = {{"12,5", true, 12.5L}, {" -3,25 ", true, -3.25L}, {"+7", true, 7},
+                 {"1e3", true, 1000},   {"2,5E-1", true, 0.25L},   {"5,", true, 5},
+                 {",5", true, 0.5L},    {"12.5", false, 0},        {"1 234,5", false, 0},
+                 {"", false, 0},        {",", false, 0},           {"1e", false, 0},
+                 {"1,2,3", false, 0},   {"abc", false, 0},         {"1e99999", false, 0}};
     for (const auto& c : cases) {
         long double v = -1;
         EXPECT_EQ(TryStrToFloat(QString::fromUtf8(c.Text), v, fs), c.Ok) << c.Text;
@@ -70,9 +71,15 @@ TEST(FormatSettings, TryStrToCurrIsExact) {
 
 TEST(FormatSettings, FloatToStrGeneral) {
     const TFormatSettings& fs = CalcFormatSettings();
-    const std::pair<long double, const char*> cases[] = {
-        {1550, "1550"},   {25, "25"},        {0.1L + 0.2L, "0,3"}, {-2.5L, "-2,5"},           {0, "0"},
-        {1e-6L, "1E-6"}, {0.00001L, "0,00001"}, {1.5e20L, "1,5E20"}, {123456789012345.0L, "123456789012345"}};
+    const std::pair<long double, const char*> cases[] = {{1550, "1550"},
+                                                         {25, "25"},
+                                                         {0.1L + 0.2L, "0,3"},
+                                                         {-2.5L, "-2,5"},
+                                                         {0, "0"},
+                                                         {1e-6L, "1E-6"},
+                                                         {0.00001L, "0,00001"},
+                                                         {1.5e20L, "1,5E20"},
+                                                         {123456789012345.0L, "123456789012345"}};
     for (auto [v, text] : cases)
         EXPECT_EQ(FloatToStr(v, fs), QString::fromUtf8(text));
 }
@@ -84,10 +91,10 @@ TEST(FormatSettings, FormatFloat) {
         long double Value;
         const char* Text;
     } cases[] = {
-        {"0.00", 2.345L, "2,35"},          // half away from zero on the decimal digits
-        {"0.00", 1.005, "1,01"},           // a double just below 1.005 still counts as 1.005
+        {"0.00", 2.345L, "2,35"}, // half away from zero on the decimal digits
+        {"0.00", 1.005, "1,01"},  // a double just below 1.005 still counts as 1.005
         {"0.00", -2.345L, "-2,35"},
-        {"0.00", -0.001L, "0,00"},         // no minus for a value that rounds to zero
+        {"0.00", -0.001L, "0,00"}, // no minus for a value that rounds to zero
         {"#,##0.00", 1234567.891L, "1 234 567,89"},
         {"#,##0", 999.6L, "1 000"},
         {"0.####", 12.5L, "12,5"},
@@ -101,7 +108,8 @@ TEST(FormatSettings, FormatFloat) {
         {"", 2.5L, "2,5"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FormatFloat(QString::fromUtf8(c.Format), c.Value, fs), QString::fromUtf8(c.Text)) << c.Format;
+        EXPECT_EQ(FormatFloat(QString::fromUtf8(c.Format), c.Value, fs), QString::fromUtf8(c.Text))
+            << c.Format;
 }
 
 TEST(FormatSettings, CurrToStrF) {

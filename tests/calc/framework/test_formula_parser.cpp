@@ -6,10 +6,13 @@
 #include <atomic>
 #include <thread>
 
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+static void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 static void PrintTo(const TTarkoLIBValue& v, std::ostream* os) {
     static const char* kinds[] = {"empty", "int", "float", "text", "bool"};
-    *os << kinds[v.Kind] << ':' << v.Int << '/' << static_cast<double>(v.Float) << '/' << v.Text.toStdString() << '/' << v.Bool;
+    *os << kinds[v.Kind] << ':' << v.Int << '/' << static_cast<double>(v.Float) << '/' << v.Text.toStdString()
+        << '/' << v.Bool;
 }
 
 namespace {
@@ -46,7 +49,7 @@ TEST(FormulaParser, OperatorsBracketsAndSigns) {
         {"-(2+3)", {V::FromInt(-5)}},
         {" 1 +\t2 ", {V::FromInt(3)}},
         {"\u201E3+1", {V::FromInt(4)}},
-        {"1;)", {V::FromInt(1)}},              // the first ";" ends the expression
+        {"1;)", {V::FromInt(1)}}, // the first ";" ends the expression
         {"(1;2+3)", {V::FromInt(1), V::FromInt(5)}},
         {"9223372036854775807+1", {V::FromFloat(9223372036854775808.0L)}}, // no wrap-around
         {"1<2", {V::FromBool(true)}},
@@ -106,7 +109,8 @@ TEST(FormulaParser, ErrorsWithCodeTextAndPosition) {
         {"{[1]", fpe_bracketInExpectedEndOff, 5, "Nie wystąpił oczekiwany znak \"}\"."},
         {"\"abc", fpe_bracketInExpectedEndOff, 5, "Nie wystąpił oczekiwany znak \"\"\"."},
         {"1.2.3", fpe_TooManyDecimalSeparators, 1, "W liczbie 1.2.3 wpisano zbyt dużo znaków dziesiętnych."},
-        {"sqrt(4;\"x\")", fpe_WrongTypeOfParameters, 1, "Parametr \"x\" funkcji \"sqrt\" jest niewłaściwego typu."},
+        {"sqrt(4;\"x\")", fpe_WrongTypeOfParameters, 1,
+         "Parametr \"x\" funkcji \"sqrt\" jest niewłaściwego typu."},
         {"x+1", fpe_unknownSymbol, 1, "Wystąpił nieznany symbol \"x\"."},
         {"2x", fpe_unknownSymbol, 2, "Wystąpił nieznany symbol \"x\"."},
         {"1+ab cd", fpe_unknownSymbol, 3, "Wystąpił nieznany symbol \"ab cd\"."},
@@ -147,7 +151,8 @@ TEST(FormulaParser, SeparatorsOfTheReader) {
     p.SetFormula(QStringLiteral("2+.500"));
     EXPECT_EQ(p.ErrorCode(), fpe_ThousandSeparatorInWrongPlace);
     EXPECT_EQ(p.ErrorPos(), 3);
-    EXPECT_EQ(p.ErrorText(), QStringLiteral("W tekście .500 znak separatora tysięcy jest na niewłaściwym miejscu."));
+    EXPECT_EQ(p.ErrorText(),
+              QStringLiteral("W tekście .500 znak separatora tysięcy jest na niewłaściwym miejscu."));
     // a fresh parser carries placeholders that no typed text holds
     TTarkoLIBFormulaParse fresh;
     EXPECT_EQ(fresh.InternalDecimalSeparator(), QChar(0x00AE));
@@ -207,8 +212,8 @@ TEST(FormulaParser, ResultValue) {
 TEST(FormulaParser, CalculateFormulaText) {
     const TFormatSettings& fs = CalcFormatSettings();
     const std::pair<const char*, const char*> cases[] = {
-        {"1200+350", "1550"}, {"12,5*2", "25"},   {"100", "100"},       {"1,5+1", "2,5"},
-        {"7/3", "2,33333333333333"}, {"-4", "-4"}, {"2*(3", "2*(3"},    {"abc", "abc"},
+        {"1200+350", "1550"},           {"12,5*2", "25"},   {"100", "100"},   {"1,5+1", "2,5"},
+        {"7/3", "2,33333333333333"},    {"-4", "-4"},       {"2*(3", "2*(3"}, {"abc", "abc"},
         {"\"a\"+\"b\"", "\"a\"+\"b\""}, {"1.5+1", "1.5+1"}, {"12,5", "12,5"}};
     for (auto [in, out] : cases) {
         QString result = QStringLiteral("stale");
@@ -262,12 +267,13 @@ TEST(FormulaParser, FormatFormulaValue) {
         {"2349", "0.00", rtDown, 0.01, "2349"},             // no decimal separator: kept
         {"abc,5", "0.00", rtDown, 0.01, "abc,5"},
         {"2,5", "0.00", rtNone, 0.01, "2,50"},
-        {"1e30,5", "0.00", rtDown, 0.01, "1e30,5"}, // no number under the settings
+        {"1e30,5", "0.00", rtDown, 0.01, "1e30,5"},                          // no number under the settings
         {"99999999999999999999,5", "0", rtDown, 1, "100000000000000000000"}, // beyond money: unrounded
     };
     for (const auto& c : cases) {
         QString result;
-        FormatFormulaValue(QString::fromUtf8(c.Text), QString::fromUtf8(c.Format), c.Type, result, fs, c.Digit);
+        FormatFormulaValue(QString::fromUtf8(c.Text), QString::fromUtf8(c.Format), c.Type, result, fs,
+                           c.Digit);
         EXPECT_EQ(result, QString::fromUtf8(c.Result)) << c.Text << " " << c.Format;
     }
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+static void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace {
 
@@ -28,9 +30,9 @@ TEST(IdentifierChecks, Pesel) {
         {"02321012344", true, QDate(2002, 12, 10), 2}, // month 32: December of 20xx
         {"01131012342", true, QDate(), 2},             // month 13: no date, still a valid number
         {"99522901232", true, QDate(2199, 12, 29), 1},
-        {"02622901235", true, QDate(), 1},             // 29 February 2202 does not exist
+        {"02622901235", true, QDate(), 1}, // 29 February 2202 does not exist
         {"85810101246", true, QDate(1885, 1, 1), 2},
-        {"4405140135", false, QDate(1944, 5, 14), 1},  // ten digits: date and sex only
+        {"4405140135", false, QDate(1944, 5, 14), 1}, // ten digits: date and sex only
         {"440514", false, QDate(1944, 5, 14), 0},
         {"44051", false, QDate(), 0},
         {"4405140135a", false, QDate(), 0},
@@ -51,10 +53,20 @@ TEST(IdentifierChecks, Pesel) {
 
 TEST(IdentifierChecks, Nip) {
     const std::pair<const char*, bool> cases[] = {
-        {"1234563218", true},      {"123-456-32-18", true},   {"123-45-63-218", true}, {"PL1234563218", true},
-        {"PL123-456-32-18", true}, {" 1234563218 ", true},    {"1234563217", false},   {"123456321-8", false},
-        {"123-456-3218", false},   {"1234-56-32-18", false},  {"12345632181", false},  {"123456321", false},
-        {"12345632a8", false},     {"", false},
+        {"1234563218", true},
+        {"123-456-32-18", true},
+        {"123-45-63-218", true},
+        {"PL1234563218", true},
+        {"PL123-456-32-18", true},
+        {" 1234563218 ", true},
+        {"1234563217", false},
+        {"123456321-8", false},
+        {"123-456-3218", false},
+        {"1234-56-32-18", false},
+        {"12345632181", false},
+        {"123456321", false},
+        {"12345632a8", false},
+        {"", false},
         // weighted sum with remainder 10: no NIP has it, whatever the last digit
         {"1000000160", false},
     };
@@ -64,9 +76,9 @@ TEST(IdentifierChecks, Nip) {
 
 TEST(IdentifierChecks, Regon) {
     const std::pair<const char*, bool> cases[] = {
-        {"123456785", true},       {"12345678512347", true}, {"12345678599999", true},  {"123456785-1234", true},
-        {"123456786", false},      {"12345678", false},      {"123456785123456", false}, {"12345678a", false},
-        {" 123456785 ", true},
+        {"123456785", true},        {"12345678512347", true}, {"12345678599999", true},
+        {"123456785-1234", true},   {"123456786", false},     {"12345678", false},
+        {"123456785123456", false}, {"12345678a", false},     {" 123456785 ", true},
     };
     for (auto [text, valid] : cases)
         EXPECT_EQ(CheckREGON(QString::fromUtf8(text)), valid) << text;
@@ -100,17 +112,25 @@ TEST(IdentifierChecks, BankAccounts) {
 }
 
 TEST(IdentifierChecks, PostalCodesAndKinds) {
-    const std::pair<const char*, bool> codes[] = {{"00-950", true},  {"00950", true},   {"00 950", true},
+    const std::pair<const char*, bool> codes[] = {{"00-950", true},   {"00950", true},  {"00 950", true},
                                                   {" 00-950 ", true}, {"", true},       {"   ", true},
-                                                  {"00_950", false}, {"0095", false},   {"0a-950", false},
+                                                  {"00_950", false},  {"0095", false},  {"0a-950", false},
                                                   {"00-9500", false}, {"000-95", false}};
     for (auto [text, valid] : codes)
         EXPECT_EQ(CheckKodPocztowy(QString::fromUtf8(text)), valid) << text;
 
-    const std::pair<const char*, int> kinds[] = {
-        {"", 0},           {"44051401359", 3}, {"1234563218", 2},  {"123-456-32-18", 2}, {"PL1234563218", 2},
-        {"PL123-456-32-18", 2}, {"12345", 1}, {"123-4563218", 1}, {"12-3456321", 1},    {"12-34-56-321", 1},
-        {"PL12-34563218", 1}, {"abcdefghij", 1}};
+    const std::pair<const char*, int> kinds[] = {{"", 0},
+                                                 {"44051401359", 3},
+                                                 {"1234563218", 2},
+                                                 {"123-456-32-18", 2},
+                                                 {"PL1234563218", 2},
+                                                 {"PL123-456-32-18", 2},
+                                                 {"12345", 1},
+                                                 {"123-4563218", 1},
+                                                 {"12-3456321", 1},
+                                                 {"12-34-56-321", 1},
+                                                 {"PL12-34563218", 1},
+                                                 {"abcdefghij", 1}};
     for (auto [text, kind] : kinds)
         EXPECT_EQ(RecognizeIdentifierKind(QString::fromUtf8(text)), kind) << text;
 }
@@ -119,9 +139,9 @@ TEST(IdentifierChecks, Email) {
     const std::pair<const char*, bool> cases[] = {
         {"jan.kowalski@example.pl", true},
         {" jan@example.pl ", true},
-        {"a.b@xy", true},    // "." only before "@", the part after it has two characters
+        {"a.b@xy", true}, // "." only before "@", the part after it has two characters
         {"a.b@x", false},
-        {"a@b.c", false},    // ends with "." and a single character
+        {"a@b.c", false}, // ends with "." and a single character
         {"a@bb.cc", true},
         {"ab@example", false},
         {"@example.pl", false},
@@ -181,12 +201,19 @@ TEST(IdentifierChecks, PaymentSymbols) {
         const char* Symbol;
         const char* Code;
         const char* Negative;
-    } cases[] = {{"CIT-8", "1000000", "-1"}, {"vat-7", "2000000", "-2"}, {"GL", "2000000", "-2"},
-                 {"VAP", "2000000", "-2"},   {"PIT-37", "3000000", "-3"}, {"PPL", "3000000", "-3"},
-                 {"IND", "7000000", "-4"},   {"XYZ", "", ""},             {"GLX", "", ""}};
+    } cases[] = {{"CIT-8", "1000000", "-1"},
+                 {"vat-7", "2000000", "-2"},
+                 {"GL", "2000000", "-2"},
+                 {"VAP", "2000000", "-2"},
+                 {"PIT-37", "3000000", "-3"},
+                 {"PPL", "3000000", "-3"},
+                 {"IND", "7000000", "-4"},
+                 {"XYZ", "", ""},
+                 {"GLX", "", ""}};
     for (const auto& c : cases) {
         QString code = QStringLiteral("x");
-        EXPECT_EQ(PaymentSymbolAccountCode(QString::fromUtf8(c.Symbol), true, code), *c.Code != 0) << c.Symbol;
+        EXPECT_EQ(PaymentSymbolAccountCode(QString::fromUtf8(c.Symbol), true, code), *c.Code != 0)
+            << c.Symbol;
         EXPECT_EQ(code, QString::fromUtf8(c.Code)) << c.Symbol;
         PaymentSymbolAccountCode(QString::fromUtf8(c.Symbol), false, code);
         EXPECT_EQ(code, QString::fromUtf8(c.Negative)) << c.Symbol;

@@ -89,7 +89,7 @@ TEST(Money, RoundToWhole) {
 
 TEST(Money, StepExponent) {
     const std::pair<double, int> cases[] = {{1, 0},   {0.01, -2}, {0.5, -1}, {0.05, -2}, {0.001, -3}, {10, 1},
-                                            {100, 2}, {5, 1},     {50, 2},   {1.05, 1}, {0, -255}};
+                                            {100, 2}, {5, 1},     {50, 2},   {1.05, 1},  {0, -255}};
     for (auto [step, exponent] : cases)
         EXPECT_EQ(RoundStepExponent(step), exponent) << step;
 }
