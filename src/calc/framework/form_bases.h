@@ -55,7 +55,7 @@ public:
 class TCustomZestawFormularzy : public TFormularz {
 public:
     // Root with the base settings.
-    explicit TCustomZestawFormularzy(const QString& ACaption = QString()) : TFormularz(nullptr, ACaption) {}
+    explicit TCustomZestawFormularzy(const QString& ACaption = QString()) : TFormularz(static_cast<TFormNode*>(nullptr), ACaption) {}
     // Root with a settings subclass (ownership passes to the form set).
     TCustomZestawFormularzy(TGlobalSettings* AOwnSettings, const QString& ACaption)
         : TFormularz(AOwnSettings, ACaption) {}
