@@ -192,6 +192,9 @@ void TSumator::ClearItems() {
 void TSumator::ClearCalculated(TPoleFormularza*, int pObjectId) {
     if (FItems.empty() || FInUpdate)
         return;
+    // Rules run in the check pass too, where nothing may be re-added: keep the rows there.
+    if (FPole->InCheckPass())
+        return;
     box_sums_cpp::UpdateGuard guard(FInUpdate, FSumIsCalc);
     bool removed = false;
     for (int i = GetCount() - 1; i >= 0; --i) {

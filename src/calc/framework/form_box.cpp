@@ -75,7 +75,9 @@ void TPoleFormularza::SetInitialValueAndSetLastUpdateToUndef() {
 }
 
 bool TPoleFormularza::IsHeldBySumator() {
-    return FSumator->NotCalculatedExist() && FIsResultField && !FSumator->InUpdate();
+    // Rows typed by the user make the box user-entered, whether or not a calculation wrote it before:
+    // otherwise the first computed write after the rows were typed would replace their total.
+    return FSumator->NotCalculatedExist() && !FSumator->InUpdate();
 }
 
 TPoleFormularza* TPoleFormularza::ParentChoice() const {
