@@ -30,11 +30,15 @@ bool TNodeList::AddOnce(TFormNode* pNode) {
 bool TNodeList::Remove(const TFormNode* pNode) {
     if (FIndex && !FIndex->count(pNode))
         return false;
+    // Entries are unique (AddOnce): erase the one occurrence; the first entry costs no shift.
     auto first = FItems.begin() + FHead;
-    auto it = std::remove(first, FItems.end(), pNode);
+    auto it = std::find(first, FItems.end(), pNode);
     if (it == FItems.end())
         return false;
-    FItems.erase(it, FItems.end());
+    if (it == first)
+        ++FHead;
+    else
+        FItems.erase(it);
     if (FIndex)
         FIndex->erase(pNode);
     Compact();
