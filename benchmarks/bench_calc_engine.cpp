@@ -1,0 +1,110 @@
+// Calculation engine on a tree of boxes shaped as chains and a fan: every segment is one typed input and a
+// chain of boxes (box = previous + G), and every chain box also reads one shared box G.
+//   BM_FullCalculation: calculation of a freshly built tree.
+//   BM_OneChange:       one segment input changed and the tree brought up to date (touches one segment).
+
+#include "calc/framework/form_bases.h"
+#include "calc/framework/form_box.h"
+#include "calc/framework/global_settings.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class TBenchBox : public TPoleFormularza {
+public:
+    using TPoleFormularza::TPoleFormularza;
+    TBenchBox* Prev = nullptr;
+    TBenchBox* Shared = nullptr;
+
+    QVariant GetAsVariant() override {
+        BeforeRead();
+        if (FStates.Contains(s_IsEmpty))
+            return {};
+        return QVariant::fromValue(FValue);
+    }
+    void SetAsVariant(const QVariant& v) override {
+        const Currency c = v.value<Currency>();
+        ApplyStoreRule(c != FValue, [&] { FValue = c; });
+    }
+    Currency Amount() {
+        const QVariant v = GetAsVariant();
+        return v.isNull() ? Currency() : v.value<Currency>();
+    }
+    void Set(Currency c) { SetAsVariant(QVariant::fromValue(c)); }
+
+protected:
+    void DoCalculate() override {
+        if (Prev)
+            Set(Prev->Amount() + Shared->Amount());
+    }
+
+private:
+    Currency FValue;
+};
+
+class TBenchSet : public TCustomZestawFormularzy {};
+
+constexpr int SegmentLength = 100;
+
+struct TBenchTree {
+    TBenchSet* Root = TFormNode::CreateObj<TBenchSet>();
+    TBenchBox* G = nullptr;
+    std::vector<TBenchBox*> Inputs;
+    std::vector<TBenchBox*> Last;
+
+    explicit TBenchTree(int pBoxes) {
+        G = TFormNode::CreateObj<TBenchBox>(Root, QStringLiteral("G"));
+        G->Set(Currency::FromInt(1));
+        for (int s = 0; s < pBoxes / SegmentLength; ++s) {
+            auto* input = TFormNode::CreateObj<TBenchBox>(Root, QStringLiteral("I"));
+            input->Set(Currency::FromInt(s));
+            Inputs.push_back(input);
+            TBenchBox* prev = input;
+            for (int k = 1; k < SegmentLength; ++k) {
+                auto* box = TFormNode::CreateObj<TBenchBox>(Root, QString::number(k));
+                box->Prev = prev;
+                box->Shared = G;
+                prev = box;
+            }
+            Last.push_back(prev);
+        }
+    }
+    ~TBenchTree() { Root->Free(); }
+    void Calculate() { Root->GlobalSettings()->PerformCalculations(); }
+};
+
+void BM_FullCalculation(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* tree = new TBenchTree(static_cast<int>(state.range(0)));
+        state.ResumeTiming();
+        tree->Calculate();
+        state.PauseTiming();
+        benchmark::DoNotOptimize(tree->Last.back()->Amount());
+        delete tree;
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_OneChange(benchmark::State& state) {
+    TBenchTree tree(static_cast<int>(state.range(0)));
+    tree.Calculate();
+    TBenchBox* input = tree.Inputs[tree.Inputs.size() / 2];
+    TBenchBox* last = tree.Last[tree.Last.size() / 2];
+    int64_t v = 0;
+    for (auto _ : state) {
+        input->Set(Currency::FromInt(++v % 1000));
+        tree.Calculate();
+        benchmark::DoNotOptimize(last->Amount());
+    }
+    // The tail of the changed segment must be current.
+    if (last->Amount() != Currency::FromInt(v % 1000 + SegmentLength - 1))
+        state.SkipWithError("segment not recalculated");
+}
+
+} // namespace
+
+BENCHMARK(BM_FullCalculation)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneChange)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,378 @@
+#include "calc/framework/box_sums.h"
+
+#include "calc/framework/comma_text.h"
+#include "calc/framework/exception.h"
+#include "calc/framework/form_box.h"
+#include "calc/framework/global_settings.h"
+
+#include <cmath>
+
+namespace box_sums_cpp {
+
+// Plain number with a decimal comma (or point in the locale fallback), no thousands separator.
+std::optional<long double> ParseNumber(const QString& pText, bool pDecimalComma) {
+    const QString t = pText.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    const QChar sep = pDecimalComma ? u',' : u'.';
+    int i = 0;
+    bool negative = false;
+    if (t[i] == u'-' || t[i] == u'+') {
+        negative = t[i] == u'-';
+        ++i;
+    }
+    long double value = 0;
+    int digits = 0;
+    while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128) {
+        value = value * 10 + (t[i].unicode() - '0');
+        ++i;
+        ++digits;
+    }
+    if (i < t.size() && t[i] == sep) {
+        ++i;
+        long double scale = 0.1L;
+        while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128) {
+            value += scale * (t[i].unicode() - '0');
+            scale /= 10;
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0 || i != t.size())
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+// Sums and differences of plain numbers: "1200+350", "100-20,5".
+std::optional<long double> DefaultEvaluate(const QString& pText, bool pDecimalComma) {
+    const QString t = pText.trimmed();
+    const int n = t.size();
+    int i = 0;
+    auto skipBlanks = [&] {
+        while (i < n && t[i].isSpace())
+            ++i;
+    };
+    long double total = 0;
+    int sign = 1;
+    if (i < n && (t[i] == u'+' || t[i] == u'-')) {
+        sign = t[i] == u'-' ? -1 : 1;
+        ++i;
+    }
+    while (true) {
+        skipBlanks();
+        const int start = i;
+        while (i < n && t[i] != u'+' && t[i] != u'-' && !t[i].isSpace())
+            ++i;
+        auto term = ParseNumber(t.mid(start, i - start), pDecimalComma);
+        if (!term)
+            return std::nullopt;
+        total += sign * *term;
+        skipBlanks();
+        if (i >= n)
+            return total;
+        if (t[i] != u'+' && t[i] != u'-')
+            return std::nullopt;
+        sign = t[i] == u'-' ? -1 : 1;
+        ++i;
+    }
+}
+
+thread_local TSumatorFormulaHooks gHooks;
+
+std::optional<long double> Evaluate(const QString& pText, bool pDecimalComma) {
+    if (gHooks.Evaluate)
+        return gHooks.Evaluate(pText, pDecimalComma);
+    return DefaultEvaluate(pText, pDecimalComma);
+}
+
+constexpr long double RawLimit = 9223372036854775807.0L;
+
+std::optional<Currency> ToCurrency(long double pNumber) {
+    const long double raw = std::nearbyint(pNumber * Currency::Scale);
+    if (!(raw <= RawLimit && raw >= -RawLimit))
+        return std::nullopt;
+    return Currency::FromRaw(static_cast<int64_t>(raw));
+}
+
+QString ValueAsRowText(const QVariant& pValue) {
+    if (pValue.metaType() == QMetaType::fromType<Currency>())
+        return CurrencyToGeneralText(pValue.value<Currency>());
+    if (pValue.metaType().id() == QMetaType::Double)
+        return QString::number(pValue.toDouble(), 'g', 17).replace(u'.', u',');
+    return pValue.toString();
+}
+
+bool IsZero(const QVariant& pValue) {
+    if (pValue.metaType() == QMetaType::fromType<Currency>())
+        return pValue.value<Currency>().Raw == 0;
+    bool ok = false;
+    const double d = pValue.toDouble(&ok);
+    return ok && d == 0;
+}
+
+bool ParseFlag(const QString& pText) {
+    const QString t = pText.trimmed();
+    if (t.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (t.compare(QStringLiteral("false"), Qt::CaseInsensitive) == 0)
+        return false;
+    bool ok = false;
+    const long long n = t.toLongLong(&ok);
+    if (!ok)
+        throw ERycoError(QStringLiteral("'%1' nie jest poprawną wartością logiczną").arg(pText));
+    return n != 0;
+}
+
+struct UpdateGuard {
+    bool& flag;
+    bool& sumIsCalc;
+    UpdateGuard(bool& f, bool& s) : flag(f), sumIsCalc(s) { flag = true; }
+    ~UpdateGuard() {
+        flag = false;
+        sumIsCalc = false;
+    }
+};
+
+} // namespace box_sums_cpp
+
+void SetSumatorFormulaHooks(TSumatorFormulaHooks pHooks) { box_sums_cpp::gHooks = std::move(pHooks); }
+
+const TSumatorFormulaHooks& SumatorFormulaHooks() { return box_sums_cpp::gHooks; }
+
+std::optional<Currency> TSumator::ReadAmount(const QString& pText) {
+    using namespace box_sums_cpp;
+    for (bool comma : {true, false}) {
+        if (auto number = Evaluate(pText, comma))
+            if (auto amount = ToCurrency(*number))
+                return amount;
+    }
+    return std::nullopt;
+}
+
+TSumator::TSumator(TPoleFormularza* pPole) : FPole(pPole) {}
+
+TSumator::~TSumator() = default;
+
+TSumatorItem* TSumator::GetItem(int pIndex) const {
+    if (pIndex < 0 || pIndex >= GetCount())
+        return nullptr;
+    return FItems[size_t(pIndex)].get();
+}
+
+TSumatorItem* TSumator::AddItem(const QString& pValue, const QString& pDescription, int pObjectId,
+                                bool pCalculated) {
+    if (pValue.isEmpty())
+        return nullptr;
+    box_sums_cpp::UpdateGuard guard(FInUpdate, FSumIsCalc);
+    TGlobalSettings* s = FPole->GlobalSettings();
+    if (!s->LoadingData() && FItems.empty() && !FPole->GetIsEmptyWithoutCalculation()) {
+        // The amount the box had becomes a row of its own. Read without the hook: the writer is calculating.
+        const bool wasLoading = s->LoadingData();
+        s->SetLoadingData(true);
+        const QVariant current = FPole->GetAsVariant();
+        s->SetLoadingData(wasLoading);
+        if (!current.isNull() && !box_sums_cpp::IsZero(current))
+            FItems.push_back(std::make_unique<TSumatorItem>(box_sums_cpp::ValueAsRowText(current), QString(), 0, false));
+    }
+    FItems.push_back(std::make_unique<TSumatorItem>(pValue, pDescription, pObjectId, pCalculated));
+    TSumatorItem* item = FItems.back().get();
+    FSumIsCalc = false;
+    FPole->SetAsVariant(Sum());
+    FPole->FAddErrorValueNotEqual = false;
+    FPole->SetIsResultField(false);
+    return item;
+}
+
+void TSumator::ClearItems() {
+    if (!FInUpdate && !FPole->GlobalSettings()->LockUpdateLastMofifiedBy())
+        FItems.clear();
+    FSumIsCalc = false;
+}
+
+void TSumator::ClearCalculated(TPoleFormularza*, int pObjectId) {
+    if (FItems.empty() || FInUpdate)
+        return;
+    // Rules run in the check pass too, where nothing may be re-added: keep the rows there.
+    if (FPole->InCheckPass())
+        return;
+    box_sums_cpp::UpdateGuard guard(FInUpdate, FSumIsCalc);
+    bool removed = false;
+    for (int i = GetCount() - 1; i >= 0; --i) {
+        const TSumatorItem& item = *FItems[size_t(i)];
+        const bool take = (pObjectId == 0 || FLoadedValue) ? item.Calculated() : item.ObjectId() == pObjectId;
+        if (take) {
+            FItems.erase(FItems.begin() + i);
+            removed = true;
+        }
+    }
+    FSumIsCalc = false;
+    if (!FPole->SumatorErrorFlag() || removed) {
+        FPole->SetAsVariant(Sum());
+        FPole->SetIsResultField(false);
+    }
+    FLoadedValue = false;
+}
+
+QVariant TSumator::Sum() {
+    if (FSumIsCalc)
+        return FSum;
+    QVariant total;
+    if (!FPole->SumatorErrorFlag()) {
+        Currency sum;
+        bool any = false;
+        for (const auto& item : FItems) {
+            if (auto amount = ReadAmount(item->Value())) {
+                sum += *amount;
+                any = true;
+            }
+        }
+        if (any) {
+            if (FPole->IsKwotowe())
+                sum = FPole->RoundSumatorTotal(sum);
+            total = QVariant::fromValue(sum);
+        }
+    }
+    FSum = total;
+    FSumIsCalc = true;
+    return FSum;
+}
+
+QVariant TSumator::SumRows(const std::function<bool(const TSumatorItem&)>& pTake) {
+    if (!FPole->GlobalSettings()->LoadingData())
+        FPole->BeforeRead();
+    Currency sum;
+    bool any = false;
+    for (const auto& item : FItems) {
+        if (!pTake(*item))
+            continue;
+        if (auto amount = ReadAmount(item->Value())) {
+            sum += *amount;
+            any = true;
+        }
+    }
+    return any ? QVariant::fromValue(sum) : QVariant();
+}
+
+QVariant TSumator::SumNotCalculated() {
+    return SumRows([](const TSumatorItem& i) { return !i.Calculated(); });
+}
+
+QVariant TSumator::SumCalculatedByDescription(const QString& Description) {
+    return SumCalculatedByDescription(QStringList{Description});
+}
+
+QVariant TSumator::SumCalculatedByDescription(const QStringList& Descriptions) {
+    return SumRows([&](const TSumatorItem& i) {
+        return i.Calculated() && Descriptions.contains(i.Description(), Qt::CaseInsensitive);
+    });
+}
+
+QVariant TSumator::SumWithoutDescription(const QStringList& Descriptions) {
+    return SumRows([&](const TSumatorItem& i) { return !Descriptions.contains(i.Description(), Qt::CaseInsensitive); });
+}
+
+bool TSumator::NotCalculatedExist() const {
+    for (const auto& item : FItems)
+        if (!item->Calculated())
+            return true;
+    return false;
+}
+
+void TSumator::RegisterOnChangeExcludeDescription(const QString& Description,
+                                                  std::function<void(TSumator*)> OnChange) {
+    FOnChangeDescription = Description;
+    FOnChangeWithoutDescription = std::move(OnChange);
+}
+
+QString TSumator::GetValue() const {
+    QStringList rows;
+    for (const auto& item : FItems)
+        rows << CommaTextJoin({item->Description(), item->Value(),
+                               item->Calculated() ? QStringLiteral("true") : QStringLiteral("false")});
+    return CommaTextJoin(rows);
+}
+
+void TSumator::SetValue(const QString& T) {
+    using namespace box_sums_cpp;
+    if (FInUpdate)
+        return;
+    UpdateGuard guard(FInUpdate, FSumIsCalc);
+    TGlobalSettings* s = FPole->GlobalSettings();
+    FPole->FAddErrorSumatorBadFormat = FPole->FAddErrorSumatorItemOutOfRange =
+        FPole->FAddErrorSumatorSumOutOfRange = false;
+    FLoadedValue = s->SettingLoadedValue();
+
+    auto watchedTotal = [this]() {
+        Currency sum;
+        for (const auto& item : FItems)
+            if (item->Description().compare(FOnChangeDescription, Qt::CaseInsensitive) != 0)
+                if (auto amount = ReadAmount(item->Value()))
+                    sum += *amount;
+        return sum;
+    };
+    const bool watch = !FOnChangeDescription.trimmed().isEmpty() && FOnChangeWithoutDescription;
+    const Currency watchedBefore = watch ? watchedTotal() : Currency();
+
+    FItems.clear();
+    const bool keepCalculated = s->LoadingData() || s->SettingLoadedValue();
+    for (const QString& row : CommaTextSplit(T, true)) {
+        const QStringList parts = CommaTextSplit(row, true);
+        if (parts.size() < 3)
+            throw ERycoError(QStringLiteral("Indeks listy poza zakresem (%1)").arg(parts.size()));
+        const bool calculated = ParseFlag(parts[2]);
+        if (calculated && !keepCalculated)
+            continue; // calculated rows cannot be typed in
+        FItems.push_back(std::make_unique<TSumatorItem>(parts[1], parts[0], 0, calculated));
+    }
+
+    std::optional<Currency> total;
+    if (FPole->IsKwotowe()) {
+        for (const auto& item : FItems) {
+            const QString text = item->Value();
+            if (text.trimmed().isEmpty())
+                continue;
+            std::optional<long double> number = Evaluate(text, true);
+            if (!number)
+                number = Evaluate(text, false);
+            if (!number) {
+                FPole->FAddErrorSumatorBadFormat = true;
+                continue;
+            }
+            const long double raw = *number * Currency::Scale;
+            if (raw > RawLimit || raw < -RawLimit) {
+                FPole->FAddErrorSumatorItemOutOfRange = true;
+                continue;
+            }
+            if (FPole->FAddErrorSumatorSumOutOfRange)
+                continue;
+            std::optional<Currency> amount = ReadAmount(text);
+            if (!amount)
+                continue;
+            const Currency running = total.value_or(Currency());
+            if (running.Raw > 0 && amount->Raw > Currency::Max().Raw - running.Raw) {
+                FPole->FAddErrorSumatorSumOutOfRange = true;
+                continue;
+            }
+            total = running + *amount;
+        }
+    }
+
+    if (!s->LoadingData()) {
+        if (!total || FPole->SumatorErrorFlag())
+            FPole->SetEmpty(true);
+        else
+            FPole->SetAsVariant(QVariant::fromValue(*total));
+        FPole->FImputValue.clear();
+        FPole->SetIsResultField(false);
+        if (watch && watchedTotal() != watchedBefore)
+            FOnChangeWithoutDescription(this);
+    } else if (!T.isEmpty()) {
+        if (!FItems.empty() && total)
+            FPole->SetAsVariant(QVariant::fromValue(*total));
+        else
+            FPole->SetEmpty(true);
+        FPole->FImputValue.clear();
+    }
+}
+
+QString TSumator::ValueText(const QVariant& pValue) { return box_sums_cpp::ValueAsRowText(pValue); }

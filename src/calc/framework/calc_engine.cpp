@@ -1,0 +1,441 @@
+// The calculation engine of TFormNode: links learned by the read, write and message hooks, invalidation,
+// the calculation and check passes, and the locks that keep typed values.
+
+#include "calc/framework/exception.h"
+#include "calc/framework/global_settings.h"
+#include "calc/framework/node_tree.h"
+
+// ---------------------------------------------------------------- links
+
+void TFormNode::AddParamForCalcClient(TFormNode* T) {
+    if (FCheckProviders.Contains(T) || FValueProviders.Contains(T))
+        return;
+    FParamForCalcClients.AddOnce(T);
+    if (!T->FParamForCalcProviders.Contains(this) && !T->FValueProviders.Contains(this) &&
+        !T->FCheckProviders.Contains(this))
+        T->FParamForCalcProviders.AddOnce(this);
+}
+
+void TFormNode::AddParamForCheckClient(TFormNode* T) {
+    if (FCheckProviders.Contains(T) || FValueProviders.Contains(T))
+        return;
+    FParamForCheckClients.AddOnce(T);
+    T->FParamForCheckProviders.AddOnce(this);
+}
+
+void TFormNode::AddValueProvider(TFormNode* T) {
+    if (FCheckProviders.Contains(T) || FValueProviders.Contains(T) || FParamForCalcClients.Contains(T) ||
+        FInSetToCalculateCall)
+        return;
+    FValueProviders.AddOnce(T);
+    T->FValueClients.AddOnce(this);
+}
+
+void TFormNode::AddCheckProvider(TFormNode* T) {
+    if (FCheckProviders.AddOnce(T))
+        T->FCheckClients.AddOnce(this);
+}
+
+void TFormNode::RemoveCheckProvider(TFormNode* T) {
+    if (!T)
+        return;
+    FCheckProviders.Remove(T);
+    T->FCheckClients.Remove(this);
+}
+
+void TFormNode::RemoveParamForCalcClient(TFormNode* T) {
+    FParamForCalcClients.Remove(T);
+    T->FParamForCalcProviders.Remove(this);
+}
+
+void TFormNode::ReleaseAllReferencesTo(TFormNode* pObject) {
+    FParamForCalcProviders.Remove(pObject);
+    FParamForCheckProviders.Remove(pObject);
+    FValueProviders.Remove(pObject);
+    FCheckProviders.Remove(pObject);
+    FParamForCalcClients.Remove(pObject);
+    FParamForCheckClients.Remove(pObject);
+    FValueClients.Remove(pObject);
+    FCheckClients.Remove(pObject);
+}
+
+// ---------------------------------------------------------------- calculation state
+
+bool TFormNode::InCalculation() const { return !FGlobalSettings->StackEmpty(); }
+
+TFormNode* TFormNode::CurrentCalculating() const { return FGlobalSettings->TopCalculating(); }
+
+bool TFormNode::InCheckPass() const { return InCalculation() && !FGlobalSettings->Calculation(); }
+
+bool TFormNode::CanChangeValue() {
+    return !FGlobalSettings->AsystentAktywny() || InCalculation() ||
+           (!FStates.Contains(s_CalcLock) && !FStates.Contains(s_CalcLockByUser));
+}
+
+bool TFormNode::GetCalcEnabled() const { return FGlobalSettings->CalcEnabled(); }
+
+void TFormNode::SetCalcEnabled(bool v) {
+    if (FGlobalSettings->CalcEnabled() == v)
+        return;
+    FGlobalSettings->SetCalcEnabledFlag(v);
+    Root()->InvalidateBranch();
+}
+
+bool TFormNode::GetAutoClearShortLock() const { return FGlobalSettings->AutoClearShortLock(); }
+
+void TFormNode::SetAutoClearShortLock(bool v) { FGlobalSettings->SetAutoClearShortLock(v); }
+
+bool TFormNode::HoldsComputedWrite() { return FShortLock || GetCalcLock() || !GetCalcEnabled() || IsHeldBySumator(); }
+
+// ---------------------------------------------------------------- hooks
+
+namespace calc_engine_cpp {
+const QString Dashes = QStringLiteral("\r\n------------------------------");
+
+void LogWriteAfterRead(TGlobalSettings* s, TFormNode* T, TFormNode* N) {
+    s->WriteAfterReadLog().insert(0, QStringLiteral("Obiekt ") + T->ClassName() +
+                                         QStringLiteral(" najpierw odczytuje a później zmienia obiekt ") +
+                                         N->ClassName() + Dashes);
+}
+
+void LogWriteAfterCheck(TGlobalSettings* s, TFormNode* T, TFormNode* N) {
+    s->WriteAfterCheckLog().insert(0, QStringLiteral("Obiekt ") + T->ClassName() +
+                                          QStringLiteral(" najpierw dodaje komunikaty na obiekcie ") +
+                                          N->ClassName() + QStringLiteral(" a później zmienia jego wartość") +
+                                          Dashes);
+}
+
+const char16_t* SkippedCalculate = u"prawdopodobnie, ktoś pominął wykonanie głównej Calculate";
+} // namespace calc_engine_cpp
+
+void TFormNode::BeforeRead() {
+    TGlobalSettings* s = FGlobalSettings;
+    if (s->LoadingData())
+        return;
+    TFormNode* T = s->TopCalculating();
+    if (T && T != this) {
+        if (s->Calculation())
+            AddParamForCalcClient(T);
+        else
+            AddParamForCheckClient(T);
+    }
+    const bool shortLockCase =
+        FShortLock && !T && !s->HasShortLockField(this) && s->AutoClearShortLock();
+    if (!FStates.Contains(s_ToCalculate) && !shortLockCase)
+        return;
+    if (shortLockCase) {
+        FShortLock = false;
+        FAddErrorBadFormat = false;
+        FAddErrorOutOfRange = false;
+        RegisterChanged();
+    }
+    Calculate(false);
+}
+
+void TFormNode::BeforeWrite(bool pChanged, uint8_t pKind) {
+    using namespace calc_engine_cpp;
+    TGlobalSettings* s = FGlobalSettings;
+    TFormNode* T = s->TopCalculating();
+    const bool calculating = FStates.Contains(s_Calculating);
+    const bool pending = FStates.Contains(s_ToCalculate);
+
+    if (!pending && !calculating) {
+        if (T == this)
+            throw ERycoError(QString::fromUtf16(SkippedCalculate));
+        if (T) {
+            if (FParamForCalcClients.Contains(T)) {
+                LogWriteAfterRead(s, T, this);
+                RemoveParamForCalcClient(T);
+                AddValueProvider(T);
+            } else if (FCheckProviders.Contains(T)) {
+                LogWriteAfterCheck(s, T, this);
+                AddValueProvider(T);
+            } else if (!FValueProviders.Contains(T)) {
+                AddValueProvider(T);
+            }
+        }
+        if (pChanged)
+            SetToCalculate(true);
+    } else if (calculating) {
+        if (T != this) {
+            if (!T)
+                throw ERycoError(QStringLiteral(
+                    "prawdopodobnie, na obiekcie nie został przywrócony stan Calculated, lub ToCalculate"));
+            if (FParamForCalcClients.Contains(T)) {
+                LogWriteAfterRead(s, T, this);
+                RemoveParamForCalcClient(T);
+                AddValueProvider(T);
+                if (pChanged)
+                    SetToCalculate(true);
+            } else if (!FValueProviders.Contains(T)) {
+                AddValueProvider(T);
+                if (pChanged)
+                    SetToCalculate(true);
+            }
+        }
+    } else { // pending, not calculating
+        if (T == this)
+            throw ERycoError(QString::fromUtf16(SkippedCalculate));
+        if (T) {
+            if (FParamForCalcClients.Contains(T)) {
+                LogWriteAfterRead(s, T, this);
+                RemoveParamForCalcClient(T);
+                AddValueProvider(T);
+                if (pChanged)
+                    InvalidateCalcClients();
+            } else if (FCheckProviders.Contains(T)) {
+                LogWriteAfterCheck(s, T, this);
+                AddValueProvider(T);
+                if (pChanged)
+                    InvalidateCalcClients();
+            } else if (!FValueProviders.Contains(T)) {
+                AddValueProvider(T);
+                if (pChanged)
+                    InvalidateCalcClients();
+            }
+        }
+    }
+
+    // Synchronisation after a user edit.
+    if (s->SynchroShortLockField() == this) {
+        if (pKind == 0 && pChanged && SynchroTypes().size() == 38 && FSynchronization) {
+            FSynchronized = true;
+            s->PerformChange(this);
+        }
+        s->SetSynchroShortLockField(nullptr);
+    } else if (pKind == 1 && pChanged && GetCalcLock()) {
+        s->SetShortLockField(nullptr);
+    }
+}
+
+void TFormNode::BeforeAddErr() {
+    TFormNode* T = CurrentCalculating();
+    if (T == this)
+        return;
+    RegisterChanged();
+    if (T && !FCheckProviders.Contains(T))
+        AddCheckProvider(T);
+}
+
+// ---------------------------------------------------------------- invalidation
+
+void TFormNode::SetToCalculate(bool v) {
+    const bool previous = FInSetToCalculateCall;
+    FInSetToCalculateCall = true;
+    struct Restore {
+        bool& flag;
+        bool value;
+        ~Restore() { flag = value; }
+    } restore{FInSetToCalculateCall, previous};
+    if (!v) {
+        FStates.Exclude(s_ToCalculate);
+        return;
+    }
+    if (FStates.Contains(s_ToCalculate))
+        return;
+    FStates.Include(s_ToCalculate);
+    RegisterChanged();
+    InvalidateCalcClients();
+    SetToCheckErrors(true);
+    FAddErrorValueNotEqual = false;
+}
+
+void TFormNode::SetToCheckErrors(bool v) {
+    if (!v) {
+        FStates.Exclude(s_ToCheckErrors);
+        return;
+    }
+    if (FStates.Contains(s_ToCheckErrors))
+        return;
+    FStates.Include(s_ToCheckErrors);
+    RegisterChanged();
+    InvalidateCheckClients();
+}
+
+void TFormNode::NotifyProviderInvalidation(TFormNode* pProvider, bool pCalculation) {
+    if (pCalculation && !FStates.Contains(s_ToCalculate))
+        SetToCalculate(true);
+    if (!FStates.Contains(s_ToCheckErrors))
+        SetToCheckErrors(true);
+}
+
+namespace calc_engine_cpp {
+// Lists may grow while they are walked; entries appended meanwhile are visited too.
+template <class F> void ForEachLive(const TCalcLinks& pList, F&& pAction) {
+    for (int i = 0; i < pList.Count(); ++i)
+        pAction(pList.Item(i));
+}
+} // namespace calc_engine_cpp
+
+void TFormNode::InvalidateCalcClients() {
+    using calc_engine_cpp::ForEachLive;
+    auto notify = [this](TFormNode* n) { n->NotifyProviderInvalidation(this, true); };
+    ForEachLive(FParamForCalcClients, notify);
+    ForEachLive(FParamForCheckClients, notify);
+    ForEachLive(FValueProviders, notify);
+    ForEachLive(FValueClients, notify);
+}
+
+void TFormNode::InvalidateCheckClients() {
+    using calc_engine_cpp::ForEachLive;
+    auto notify = [this](TFormNode* n) { n->NotifyProviderInvalidation(this, false); };
+    ForEachLive(FCheckProviders, notify);
+    ForEachLive(FCheckClients, notify);
+}
+
+void TFormNode::InvalidateBranch() {
+    NotifyProviderInvalidation(nullptr, true);
+    for (int i = 0; i < ChildCount(); ++i)
+        GetChilds(i)->InvalidateBranch();
+}
+
+void TFormNode::SetToCalculateBranch() {
+    SetToCalculate(true);
+    for (int i = 0; i < ChildCount(); ++i)
+        GetChilds(i)->SetToCalculateBranch();
+}
+
+void TFormNode::CalculateValueProviders() {
+    calc_engine_cpp::ForEachLive(FValueProviders, [](TFormNode* n) { n->Calculate(true); });
+}
+
+void TFormNode::CalculateCheckProviders() {
+    calc_engine_cpp::ForEachLive(FCheckProviders, [](TFormNode* n) { n->Calculate(true); });
+}
+
+// ---------------------------------------------------------------- passes
+
+void TFormNode::Calculate(bool pForce) {
+    TGlobalSettings* s = FGlobalSettings;
+    const bool calcPass = s->Calculation();
+    if (calcPass ? (FStates.Contains(s_Calculating) && !pForce) : (FStates.Contains(s_Checking) && !pForce))
+        return;
+    FStates.Include(calcPass ? s_Calculating : s_Checking);
+    s->RegisterCalculating(this);
+    struct Pop {
+        TFormNode* node;
+        TGlobalSettings* s;
+        ~Pop() {
+            s->UnregisterCalculating(node);
+            if (!s->Calculating(node))
+                node->FStates.Exclude(s->Calculation() ? s_Calculating : s_Checking);
+        }
+    } pop{this, s};
+
+    bool body = true;
+    if (calcPass) {
+        do {
+            FStates.Exclude(s_ToCalculate);
+            FAddErrorValueNotEqual = false;
+            TFormNode* client = nullptr;
+            for (int i = 0; i < FValueClients.Count(); ++i)
+                if (!FValueClients.Item(i)->FStates.Contains(s_Calculating)) {
+                    client = FValueClients.Item(i);
+                    break;
+                }
+            if (client) {
+                client->Calculate(false);
+                body = false;
+            }
+            if (body)
+                CalculateBody();
+        } while (FStates.Contains(s_ToCalculate));
+    } else {
+        do {
+            FStates.Exclude(s_ToCheckErrors);
+            ClearErrors();
+            TFormNode* client = nullptr;
+            for (int i = 0; i < FCheckClients.Count(); ++i)
+                if (!FCheckClients.Item(i)->FStates.Contains(s_Checking)) {
+                    client = FCheckClients.Item(i);
+                    break;
+                }
+            if (client) {
+                client->Calculate(false);
+                body = false;
+            }
+            if (body)
+                CalculateBody();
+        } while (FStates.Contains(s_ToCheckErrors));
+    }
+}
+
+void TFormNode::CalculateBody() {
+    if (FGlobalSettings->Calculation()) {
+        DoCalculate();
+        CalculateValueProviders();
+        AfterCalculate();
+    } else {
+        DoCalculate();
+        CalculateValueProviders();
+        DoCheckErrors();
+        CalculateCheckProviders();
+    }
+}
+
+void TFormNode::CalculateBranch() {
+    Calculate(false);
+    for (int i = 0; i < ChildCount(); ++i)
+        GetChilds(i)->CalculateBranch();
+}
+
+// ---------------------------------------------------------------- the base value setter
+
+void TFormNode::SetEmpty(bool Value) {
+    TGlobalSettings* s = FGlobalSettings;
+    if (!CanChangeValue())
+        return;
+    if (InCheckPass())
+        return;
+    const bool calc = InCalculation();
+    const bool changed = FStates.Contains(s_IsEmpty) != Value;
+    bool store = true;
+    if (changed && calc) {
+        FAddErrorValueNotEqual = HoldsComputedWrite();
+        store = !FAddErrorValueNotEqual;
+    }
+    if (changed && store) {
+        if (Value) {
+            FStates.Include(s_IsEmpty);
+            ClearValue();
+            FImputValue.clear();
+        } else {
+            FStates.Exclude(s_IsEmpty);
+        }
+        FAddErrorBadFormat = false;
+    }
+    if (!changed && calc)
+        FAddErrorValueNotEqual = false;
+    if (changed && Value && !s->Calculation() && FOnChange)
+        FOnChange(true, QVariant(0));
+    if (!calc && !s->SynchroShortLockField() && !FInSetToCalculateCall) {
+        s->SetSynchroShortLockField(this);
+        SetShortLock(true);
+        s->SetShortLockField(this);
+    }
+    BeforeWrite(changed, 0);
+}
+
+// ---------------------------------------------------------------- locks
+
+void TFormNode::SetCalcLockByUser(bool v) {
+    if (InCheckPass())
+        return;
+    const bool changed = FStates.Contains(s_CalcLockByUser) != v;
+    BeforeWrite(changed, 1);
+    FStates.Set(s_CalcLockByUser, v);
+    if (!InCalculation() && !SynchroTypes().isEmpty())
+        PerformSynchro(nullptr);
+}
+
+void TFormNode::SetShortLock(bool v) {
+    if (FInSetToCalculateCall && !InCalculation())
+        return;
+    FShortLock = v;
+}
+
+void TFormNode::RemoveShortLocks() {
+    SetShortLock(false);
+    for (int i = 0; i < ChildCount(); ++i)
+        GetChilds(i)->RemoveShortLocks();
+}

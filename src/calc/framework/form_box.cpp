@@ -1,0 +1,352 @@
+#include "calc/framework/form_box.h"
+
+#include "calc/framework/box_sums.h"
+#include "calc/framework/form_bases.h"
+#include "calc/framework/global_settings.h"
+
+#include <pugixml.hpp>
+
+TPoleFormularza::TPoleFormularza(TFormNode* AParent, const QString& ACaption, bool AEnabled)
+    : TFormNode(AParent, ACaption, AEnabled), FSumator(std::make_unique<TSumator>(this)) {}
+
+TPoleFormularza::~TPoleFormularza() = default;
+
+void TPoleFormularza::AfterConstruction() {
+    FLastUpdateBy = lubUndefined;
+    FIsInitialValue = false;
+    FIsExcludeValue = false;
+    TFormNode::AfterConstruction();
+    SetShortLock(false);
+}
+
+void TPoleFormularza::SetIsResultField(bool v) {
+    if (FIsResultField == v)
+        return;
+    FIsResultField = v;
+    RegisterChanged();
+}
+
+void TPoleFormularza::SetLastUpdateBy(TEnumLastUpdateBy v) {
+    if (FLastUpdateBy == v || FGlobalSettings->LockUpdateLastMofifiedBy())
+        return;
+    FLastUpdateBy = v;
+    RegisterChanged();
+}
+
+void TPoleFormularza::SetIsExcludeValue(bool v) {
+    FIsExcludeValue = v;
+    for (int i = 0; i < ChildCount(); ++i)
+        if (auto* box = dynamic_cast<TPoleFormularza*>(GetChilds(i)))
+            box->SetIsExcludeValue(v);
+}
+
+bool TPoleFormularza::HasValueNotEqualError() {
+    for (int i = 0; i < ErrorCount(); ++i)
+        if (dynamic_cast<TErrValueNotEqual*>(GetErrors()->GetError(i)))
+            return true;
+    return false;
+}
+
+TKogoDane TPoleFormularza::GetKogoDane() {
+    for (TFormNode* n = this; n; n = n->Parent()) {
+        TKogoDane kogo = kdUndef;
+        if (auto* a = dynamic_cast<TFormulKogoData*>(n))
+            kogo = a->KogoDane();
+        else if (auto* f = dynamic_cast<TCustomFormularzKogoData*>(n))
+            kogo = f->KogoDane();
+        else if (auto* z = dynamic_cast<TCustomZalacznikKogoData*>(n))
+            kogo = z->KogoDane();
+        if (kogo != kdUndef)
+            return kogo;
+    }
+    return kdUndef;
+}
+
+TSumatorItem* TPoleFormularza::SumatorAdd(const QVariant& pValue, const QString& pDescription, bool pCalculated) {
+    if (!FGlobalSettings->Calculation())
+        return nullptr;
+    TFormNode* top = CurrentCalculating();
+    return FSumator->AddItem(TSumator::ValueText(pValue), pDescription, top ? top->ID() : 0, pCalculated);
+}
+
+void TPoleFormularza::SetInitialValueAndSetLastUpdateToUndef() {
+    FIsInitialValue = true;
+    FLastUpdateBy = lubUndefined;
+}
+
+bool TPoleFormularza::IsHeldBySumator() {
+    // Rows typed by the user make the box user-entered, whether or not a calculation wrote it before:
+    // otherwise the first computed write after the rows were typed would replace their total.
+    return FSumator->NotCalculatedExist() && !FSumator->InUpdate();
+}
+
+TPoleFormularza* TPoleFormularza::ParentChoice() const {
+    auto* parent = dynamic_cast<TPoleFormularza*>(FParent);
+    return parent && parent->IsEnum() ? parent : nullptr;
+}
+
+bool TPoleFormularza::IsLockedForSynchro() {
+    if (GetCalcLock())
+        return true;
+    if (IsEnum())
+        for (int i = 0; i < ChildCount(); ++i)
+            if (GetChilds(i)->GetCalcLock())
+                return true;
+    return false;
+}
+
+bool TPoleFormularza::ApplyStoreRule(bool pDiffers, const std::function<void()>& pStore,
+                                     const std::function<void()>& pRecordLoaded, bool pExtraHold) {
+    TGlobalSettings* s = FGlobalSettings;
+    bool stored = false;
+    if (!InCheckPass()) {
+        const bool calc = InCalculation();
+        const bool changed = FStates.Contains(s_IsEmpty) || pDiffers;
+        auto store = [&] {
+            pStore();
+            if (!FLockClearImputValue)
+                FImputValue.clear();
+            FStates.Exclude(s_IsEmpty);
+            stored = true;
+        };
+        if (changed && calc) {
+            FAddErrorValueNotEqual = HoldsComputedWrite() || pExtraHold;
+            if (!FAddErrorValueNotEqual)
+                store();
+        } else if (changed) {
+            store();
+        }
+        if (!changed && calc)
+            FAddErrorValueNotEqual = false;
+        if (!calc)
+            FSumator->ClearItems(); // a value typed directly replaces the sum
+        if (!calc && !s->SynchroShortLockField() && !FInSetToCalculateCall) {
+            s->SetSynchroShortLockField(this);
+            SetShortLock(true);
+            s->SetShortLockField(this);
+        }
+        if (FOnSetValue)
+            FOnSetValue(this);
+        if (calc) {
+            SetIsResultField(true);
+            SetLastUpdateBy(lubCalculations);
+        } else {
+            SetLastUpdateBy(lubExternal);
+            if (s->LoadingData()) {
+                FLoadedVarAssigned = true;
+                if (pRecordLoaded)
+                    pRecordLoaded();
+                FLoadedEmpty = FStates.Contains(s_IsEmpty);
+            }
+        }
+        BeforeWrite(changed, 0);
+    }
+    if (GetInitializing()) {
+        SetIsInitialValue(true);
+        SetLastUpdateBy(lubUndefined);
+    }
+    return stored;
+}
+
+void TPoleFormularza::SetToCalculate(bool Value) {
+    TFormNode::SetToCalculate(Value);
+    if (Value && !FGlobalSettings->SavingDataToSend()) {
+        const bool previous = FInSetToCalculateCall;
+        FInSetToCalculateCall = true;
+        struct Restore {
+            bool& flag;
+            bool value;
+            ~Restore() { flag = value; }
+        } restore{FInSetToCalculateCall, previous};
+        FSumator->ClearCalculated(this, 0);
+    }
+}
+
+TError* TPoleFormularza::ValueNotEqualMessage() {
+    if (FCustomValueNotEqualMessage)
+        return FCustomValueNotEqualMessage(this);
+    if (!FValueNotEqualMessageEnabled || !FIsResultField)
+        return nullptr;
+    if (FSumator->NotCalculatedExist())
+        return new TErrValueNotEqual2(this, NumerPola());
+    return new TErrValueNotEqual(NumerPola());
+}
+
+void TPoleFormularza::DoCheckErrors() {
+    TFormNode::DoCheckErrors();
+    if (FAddErrorValueNotEqual && !IsEnumItem())
+        AddErr(ValueNotEqualMessage());
+}
+
+bool TPoleFormularza::GetEmpty() { return TFormNode::GetEmpty() && FSumator->Count() == 0; }
+
+void TPoleFormularza::SetEmpty(bool Value) {
+    TGlobalSettings* s = FGlobalSettings;
+    const bool calc = InCalculation();
+    if (s->AsystentAktywny() && !calc && GetCalcLock())
+        return;
+    if (FAddErrorBadFormat)
+        SetToCheckErrors(true);
+    FAddErrorBadFormat = false;
+    FAddErrorOutOfRange = false;
+    if (!calc || FShortLock || GetCalcLockByUser() || GetCalcLock()) {
+        SetLastUpdateBy(lubExternal);
+        if (s->LoadingData() && !calc) {
+            FLoadedEmptyAssigned = true;
+            FLoadedEmpty = Value;
+        }
+    } else {
+        SetIsResultField(true);
+        SetLastUpdateBy(lubCalculations);
+    }
+    if (!calc)
+        FSumator->ClearItems();
+    TFormNode::SetEmpty(Value);
+    if (GetInitializing()) {
+        SetIsInitialValue(true);
+        SetLastUpdateBy(lubUndefined);
+    }
+}
+
+bool TPoleFormularza::BrakDanychUzytkownika() {
+    if (IsSelectionKind() && IsFieldEmpty())
+        return true;
+    TPoleFormularza* choice = ParentChoice();
+    const bool excluded = (IsEnum() && GetAsVariant().toInt() == 0) || GetEmpty() || FSynchronization ||
+                          FIsExcludeValue || (choice && choice->FIsExcludeValue);
+    if (excluded)
+        return true;
+    const bool userLocked = GetCalcLockByUser();
+    const bool result = FIsInitialValue || (choice && choice->FIsInitialValue) || (FIsResultField && !userLocked) ||
+                        (FLastUpdateBy != lubExternal && !userLocked);
+    if (result)
+        for (int i = 0; i < ChildCount(); ++i)
+            if (!GetChilds(i)->BrakDanychUzytkownika())
+                return false;
+    return result;
+}
+
+void TPoleFormularza::PerformSynchro(TFormNode* pObject) {
+    TGlobalSettings* s = FGlobalSettings;
+    if (!s->SynchronizationEnabled() || s->HasShortLockField(this))
+        return;
+    TFormNode* source = pObject;
+    if (!source) {
+        std::vector<TFormNode*> objects;
+        s->GetSychroObjects(SynchroTypes(), objects);
+        const QString context = GetContextData();
+        std::vector<TFormNode*> candidates;
+        for (TFormNode* o : objects)
+            if (o != this && o->GetContextData() == context)
+                candidates.push_back(o);
+        for (bool requireUnlocked : {true, false}) {
+            for (TFormNode* ancestor = FParent; ancestor && !source; ancestor = ancestor->Parent())
+                for (TFormNode* o : candidates)
+                    if (dynamic_cast<TPoleFormularza*>(o) && o->IsInContextOf(ancestor) &&
+                        (!requireUnlocked || !o->GetCalcLock())) {
+                        source = o;
+                        break;
+                    }
+            if (source)
+                break;
+        }
+    }
+    auto* src = dynamic_cast<TPoleFormularza*>(source);
+    if (!src || src->GetContextData() != GetContextData())
+        return;
+    if (!IsLockedForSynchro()) {
+        const bool wasResult = FIsResultField;
+        SetAsVariant(src->GetAsVariant());
+        FImputValue = src->FImputValue;
+        FAddErrorBadFormat = src->FAddErrorBadFormat;
+        if (!wasResult)
+            SetIsResultField(false);
+        SetLastUpdateBy(src->GetLastUpdateBy());
+    }
+    FSynchronized = GetAsVariant() == src->GetAsVariant() || !IsLockedForSynchro();
+    if (FSynchronized)
+        SetToCheckErrors(true);
+    else
+        SetToCalculate(true);
+}
+
+void TPoleFormularza::Propagate(TFormNode* pSource, TKogoDane pKogo, const QList<TFormNode*>* pExcept) {
+    auto* src = dynamic_cast<TPoleFormularza*>(pSource);
+    if (src && src != this && src->SynchroTypes() == SynchroTypes()) {
+        const bool otherPerson = pKogo != kdUndef && pKogo != GetKogoDane();
+        if (!otherPerson && !(pExcept && pExcept->contains(this))) {
+            SetAsVariant(src->GetAsVariant());
+            SetIsResultField(false);
+        }
+    }
+    TFormNode::Propagate(pSource, pKogo, pExcept);
+}
+
+void TPoleFormularza::SaveValue(pugi::xml_node& pNode) {
+    TFormNode::SaveValue(pNode);
+    pNode.append_attribute("sumator") = FSumator->GetValue().toUtf8().constData();
+    pNode.append_attribute("lastupdateby") = QByteArray::number(int(FLastUpdateBy)).constData();
+}
+
+void TPoleFormularza::LoadFromNode(const pugi::xml_node& pNode) {
+    const QString sumator = QString::fromUtf8(pNode.attribute("sumator").value());
+    if (!sumator.isEmpty())
+        FSumator->SetValue(sumator);
+    const QString last = QString::fromUtf8(pNode.attribute("lastupdateby").value());
+    if (!last.isEmpty()) {
+        bool ok = false;
+        const int value = last.toInt(&ok);
+        if (ok && value >= lubUndefined && value <= lubCalculations)
+            FLastUpdateBy = TEnumLastUpdateBy(value);
+    }
+    TFormNode::LoadFromNode(pNode);
+}
+
+void TPoleFormularza::AddInfo(const TUserMsg& pUserMessage, const QVariantList& Args) {
+    AddErr(errInfo, pUserMessage, Args);
+}
+
+void TPoleFormularza::AddInfo(const TUserMsg& pUserMessage) { AddErr(errInfo, pUserMessage); }
+
+void TPoleFormularza::SetInitValue(const QVariant& Value) {
+    SetAsVariant(Value);
+    SetIsInitialValue(true);
+    SetLastUpdateBy(lubUndefined);
+}
+
+void TPoleFormularza::InitializeTransferValue() {
+    if (FLastUpdateBy != lubExternal)
+        DoInitializeTransferValue();
+}
+
+void TPoleFormularza::ResetValue() {
+    SetShortLock(false);
+    FAddErrorBadFormat = false;
+    FAddErrorOutOfRange = false;
+    SetToCalculate(true);
+}
+
+QString TPoleFormularza::NumerPola() const {
+    return QStringLiteral("<poz_") + ClassName() + QStringLiteral("_id") + QString::number(FID) + u'>';
+}
+
+bool TPoleFormularza::IsFieldEmpty() { return GetEmpty(); }
+
+bool TPoleFormularza::EmptyForAsystent() {
+    return GetEmpty() || (FSumator->Count() > 0 && !FSumator->NotCalculatedExist());
+}
+
+bool TPoleFormularza::IsIntegerText(const QString& pText) {
+    int i = pText.startsWith(u'-') ? 1 : 0;
+    if (i >= pText.size())
+        return false;
+    for (; i < pText.size(); ++i)
+        if (pText[i] < u'0' || pText[i] > u'9')
+            return false;
+    return true;
+}
+
+void TPoleFormularza::SetVisibleValue(const QString& v) {
+    FVisibleValue = v;
+    SetIsVisibleValue(true);
+}

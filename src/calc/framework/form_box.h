@@ -1,0 +1,118 @@
+#pragma once
+// TPoleFormularza: the base of every box. Adds to the node who last wrote the value, the result and
+// initial-value marks, the user's sum (TSumator) and note, the value-not-equal report and synchronisation.
+// Value kinds implement GetAsVariant/SetAsVariant and store through ApplyStoreRule.
+
+#include "calc/framework/node_tree.h"
+
+#include <functional>
+#include <memory>
+
+class TSumator;
+class TSumatorItem;
+class TPoleFormularza;
+
+using TValueNotEqualMessageEvent = std::function<TError*(TPoleFormularza*)>;
+
+
+class TPoleFormularza : public TFormNode {
+public:
+    TPoleFormularza(TFormNode* AParent, const QString& ACaption = QString(), bool AEnabled = true);
+    ~TPoleFormularza() override;
+    void AfterConstruction() override;
+
+    virtual void SetIsResultField(bool v);
+    virtual bool GetIsResultField() const { return FIsResultField; }
+    virtual void SetLastUpdateBy(TEnumLastUpdateBy v);
+    virtual TEnumLastUpdateBy GetLastUpdateBy() const { return FLastUpdateBy; }
+    virtual void SetIsInitialValue(bool v) { FIsInitialValue = v; }
+    bool GetIsInitialValue() const { return FIsInitialValue; }
+    virtual void SetIsExcludeValue(bool v);
+    bool GetIsExcludeValue() const { return FIsExcludeValue; }
+    virtual bool HasValueNotEqualError();
+    virtual QVariant GetAsVariant() = 0;
+    virtual void SetAsVariant(const QVariant& Value) = 0;
+    virtual TKogoDane GetKogoDane();
+    virtual bool IsEnum() const { return false; }
+    // An option of a choice (TEnumItem).
+    virtual bool IsEnumItem() const { return false; }
+    // A yes/no box or an option: "empty" means not chosen.
+    virtual bool IsSelectionKind() const { return false; }
+    // Amount boxes (TPFKwotowe): their sum validates rows as amounts and rounds the total.
+    virtual bool IsKwotowe() const { return false; }
+    // Rounds a sum total the way the box's output format asks; the amount kinds override it.
+    virtual Currency RoundSumatorTotal(Currency pTotal) { return pTotal; }
+    virtual TSumatorItem* SumatorAdd(const QVariant& pValue, const QString& pDescription, bool pCalculated);
+    virtual bool ZmiennaFormularza() { return false; }
+    virtual void SetInitialValueAndSetLastUpdateToUndef();
+    virtual bool Synchronizowane() { return false; }
+
+    // Overrides of the node.
+    void SetToCalculate(bool Value) override;
+    TError* ValueNotEqualMessage() override;
+    void DoCheckErrors() override;
+    bool GetEmpty() override;
+    void SetEmpty(bool Value) override;
+    bool BrakDanychUzytkownika() override;
+    void PerformSynchro(TFormNode* pObject) override;
+    void Propagate(TFormNode* pSource, TKogoDane pKogo, const QList<TFormNode*>* pExcept) override;
+    void SaveValue(pugi::xml_node& pNode) override;
+    void LoadFromNode(const pugi::xml_node& pNode) override;
+
+    void AddInfo(const TUserMsg& pUserMessage, const QVariantList& Args);
+    void AddInfo(const TUserMsg& pUserMessage);
+    void SetInitValue(const QVariant& Value);
+    void InitializeTransferValue();
+    void ResetValue();
+    void SetOnSetValue(std::function<void(TPoleFormularza*)> v) { FOnSetValue = std::move(v); }
+    QString NumerPola() const;
+    virtual bool IsFieldEmpty();
+    bool EmptyForAsystent();
+    static bool IsIntegerText(const QString& pText);
+
+    TSumator* Sumator() const { return FSumator.get(); }
+    QString VisibleValue() const { return FVisibleValue; }
+    void SetVisibleValue(const QString& v);
+    bool IsVisibleValue() const { return FStates.Contains(s_IsVisibleValue); }
+    void SetIsVisibleValue(bool v) { FStates.Set(s_IsVisibleValue, v); }
+    QString Note() const { return FNote; }
+    void SetNote(const QString& v) { FNote = v; }
+    bool UpdatedByAssistant() const { return FUpdatedByAssistant; }
+    void SetUpdatedByAssistant(bool v) { FUpdatedByAssistant = v; }
+    bool LockClearImputValue() const { return FLockClearImputValue; }
+    void SetLockClearImputValue(bool v) { FLockClearImputValue = v; }
+    void SetCustomValueNotEqualMessage(TValueNotEqualMessageEvent v) {
+        FCustomValueNotEqualMessage = std::move(v);
+    }
+    bool AddErrorBadFormat() const { return FAddErrorBadFormat; }
+    bool AddErrorOutOfRange() const { return FAddErrorOutOfRange; }
+    bool SumatorErrorFlag() const {
+        return FAddErrorSumatorBadFormat || FAddErrorSumatorItemOutOfRange || FAddErrorSumatorSumOutOfRange;
+    }
+
+protected:
+    // The store rule of every value kind. `pDiffers`: the new value differs from the stored one;
+    // `pStore` writes it; `pRecordLoaded` remembers it for the replay after loading; `pExtraHold` is the
+    // kind's own hold condition. Returns true when the value was stored.
+    bool ApplyStoreRule(bool pDiffers, const std::function<void()>& pStore,
+                        const std::function<void()>& pRecordLoaded = {}, bool pExtraHold = false);
+    bool IsHeldBySumator() override;
+    // The choice this box is an option of (nullptr for other boxes).
+    TPoleFormularza* ParentChoice() const;
+    bool IsLockedForSynchro();
+
+    TEnumLastUpdateBy FLastUpdateBy = lubUndefined;
+    bool FIsInitialValue = false;
+    bool FIsExcludeValue = false;
+    bool FIsResultField = false;
+    QString FVisibleValue;
+    std::function<void(TPoleFormularza*)> FOnSetValue;
+    std::unique_ptr<TSumator> FSumator;
+    bool FUpdatedByAssistant = false;
+    bool FLockClearImputValue = false;
+    QString FNote;
+    TValueNotEqualMessageEvent FCustomValueNotEqualMessage;
+
+private:
+    friend class TSumator;
+};

@@ -1,0 +1,124 @@
+#include "calc/framework/global_settings.h"
+
+#include "calc/framework/node_tree.h"
+
+TGlobalSettings::TGlobalSettings(TFormNode* Parent) : FParent(Parent) {}
+
+TGlobalSettings::~TGlobalSettings() = default;
+
+Currency TGlobalSettings::LimitPodatkowy(int, int) { return Currency::Max(); }
+
+QString TGlobalSettings::LimitPodatkowyAsText(int, int) { return QStringLiteral("<BRAK KWOTY LIMITU>"); }
+
+void TGlobalSettings::AddUpdatedObject(TFormNode* pObject) { FUpdatedObjectSet.AddOnce(pObject); }
+
+void TGlobalSettings::RemoveUpdatedObject(TFormNode* pObject) { FUpdatedObjectSet.Remove(pObject); }
+
+void TGlobalSettings::RegisterCalculating(TFormNode* pObject) {
+    FCalculationStack.push_back(pObject);
+    ++pObject->FStackCount;
+}
+
+void TGlobalSettings::UnregisterCalculating(TFormNode*) {
+    if (FCalculationStack.empty())
+        return;
+    --FCalculationStack.back()->FStackCount;
+    FCalculationStack.pop_back();
+}
+
+bool TGlobalSettings::Calculating(const TFormNode* pObject) const { return pObject && pObject->FStackCount > 0; }
+
+QString TGlobalSettings::CallStackAsString() const {
+    QString text;
+    for (TFormNode* n : FCalculationStack)
+        text += QStringLiteral("\r\n") + n->ClassName() + u'(' + QString::number(n->ID()) + u')';
+    return text;
+}
+
+void TGlobalSettings::PerformCalculations() {
+    struct Restore {
+        bool& flag;
+        ~Restore() { flag = true; }
+    } restore{FCalculation};
+    FCalculation = true;
+    bool found;
+    do {
+        found = false;
+        const int count = FUpdatedObjectSet.Count();
+        for (int i = 0; i < count && i < FUpdatedObjectSet.Count(); ++i) {
+            TFormNode* node = FUpdatedObjectSet.Item(i);
+            if (node->GetToCalculate()) {
+                node->Calculate(false);
+                found = true;
+            }
+        }
+    } while (found);
+    FCalculation = false;
+    while (!FUpdatedObjectSet.IsEmpty()) {
+        TFormNode* node = FUpdatedObjectSet.First();
+        while (node->GetToCheckErrors())
+            node->Calculate(false);
+        FUpdatedObjectSet.Remove(node);
+    }
+    FCalculation = true;
+}
+
+void TGlobalSettings::ClearLogs() {
+    FCircularReferenceLog.clear();
+    FWriteAfterReadLog.clear();
+    FWriteAfterCheckLog.clear();
+    FMultipleWriteLog.clear();
+}
+
+void TGlobalSettings::SetShortLockField(TFormNode* V) {
+    if (V)
+        FObiektyZKrotkimiBlokadami.AddOnce(V);
+    if (!FAutoClearShortLock)
+        return;
+    auto release = [this](TFormNode* E) {
+        E->FShortLock = false;
+        E->NotifyProviderInvalidation(nullptr, true);
+        E->FAddErrorValueNotEqual = false;
+        FObiektyZKrotkimiBlokadami.Remove(E);
+    };
+    if (V) {
+        while (FObiektyZKrotkimiBlokadami.Count() > 1) {
+            TFormNode* first = FObiektyZKrotkimiBlokadami.Item(0);
+            release(first == V ? FObiektyZKrotkimiBlokadami.Item(1) : first);
+        }
+    } else {
+        while (!FObiektyZKrotkimiBlokadami.IsEmpty())
+            release(FObiektyZKrotkimiBlokadami.First());
+    }
+}
+
+void TGlobalSettings::SetSynchronizationEnabled(bool v) {
+    FSynchronizationEnabled = v;
+    if (v)
+        SetShortLockField(nullptr);
+}
+
+void TGlobalSettings::PerformChange(TFormNode* pObject) {
+    if (FLoading)
+        return;
+    const QString types = pObject->SynchroTypes();
+    if (types.isEmpty())
+        return;
+    for (int i = 0; i < FSychroRegistry.Count(); ++i) {
+        TFormNode* node = FSychroRegistry.Item(i);
+        if (node == pObject)
+            continue;
+        if (node->SynchroTypes().contains(types) && node->Synchronization())
+            node->PerformSynchro(pObject);
+    }
+}
+
+void TGlobalSettings::GetSychroObjects(const QString& pSychType, std::vector<TFormNode*>& vObjects) const {
+    if (pSychType.isEmpty())
+        return;
+    for (int i = 0; i < FSychroRegistry.Count(); ++i) {
+        TFormNode* node = FSychroRegistry.Item(i);
+        if (node->SynchroTypes().contains(pSychType))
+            vObjects.push_back(node);
+    }
+}

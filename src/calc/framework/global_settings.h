@@ -1,0 +1,138 @@
+#pragma once
+// The engine state of one form set: pass switch, calculation stack, changed nodes, short locks,
+// synchronisation registry, node numbers, mode flags and logs. Owned by the root node of the tree.
+// Everything the engine keeps between calls lives here (or per thread), never in globals, so form sets
+// on different threads share nothing mutable.
+
+#include "calc/framework/currency.h"
+#include "calc/framework/node_list.h"
+
+#include <QSet>
+#include <QStringList>
+#include <vector>
+
+class TFormNode;
+
+class TGlobalSettings {
+public:
+    explicit TGlobalSettings(TFormNode* Parent);
+    TGlobalSettings(const TGlobalSettings&) = delete;
+    TGlobalSettings& operator=(const TGlobalSettings&) = delete;
+    virtual ~TGlobalSettings();
+
+    // The base has no limits: the largest amount and a placeholder text.
+    virtual Currency LimitPodatkowy(int pLimit, int pRok);
+    virtual QString LimitPodatkowyAsText(int pLimit, int pRok);
+    virtual void AddUpdatedObject(TFormNode* pObject);
+    virtual void RemoveUpdatedObject(TFormNode* pObject);
+    // Calculation pass until nothing is pending, then the check pass.
+    virtual void PerformCalculations();
+
+    TFormNode* Parent() const { return FParent; }
+    void SetParent(TFormNode* pParent) { FParent = pParent; }
+    int GenerateId() { return ++FObjID; }
+
+    // Calculation stack; the top is the last entry.
+    void RegisterCalculating(TFormNode* pObject);
+    void UnregisterCalculating(TFormNode* pObject); // removes the top, whatever the argument
+    bool Calculating(const TFormNode* pObject) const;
+    TFormNode* TopCalculating() const { return FCalculationStack.empty() ? nullptr : FCalculationStack.back(); }
+    bool StackEmpty() const { return FCalculationStack.empty(); }
+    int StackDepth() const { return static_cast<int>(FCalculationStack.size()); }
+    QString CallStackAsString() const;
+
+    bool Calculation() const { return FCalculation; }
+    const TNodeList& UpdatedObjectSet() const { return FUpdatedObjectSet; }
+
+    void ClearLogs();
+    QStringList& CircularReferenceLog() { return FCircularReferenceLog; }
+    QStringList& WriteAfterReadLog() { return FWriteAfterReadLog; }
+    QStringList& WriteAfterCheckLog() { return FWriteAfterCheckLog; }
+    QStringList& MultipleWriteLog() { return FMultipleWriteLog; }
+
+    // Short locks.
+    int ShortLockFieldCount() const { return FObiektyZKrotkimiBlokadami.Count(); }
+    bool HasShortLockField(const TFormNode* pValue) const { return FObiektyZKrotkimiBlokadami.Contains(pValue); }
+    void RemoveShortLockField(TFormNode* pValue) { FObiektyZKrotkimiBlokadami.Remove(pValue); }
+    TFormNode* GetShortLockField() const { return FObiektyZKrotkimiBlokadami.First(); }
+    void SetShortLockField(TFormNode* V);
+    const TNodeList& ObiektyZKrotkimiBlokadami() const { return FObiektyZKrotkimiBlokadami; }
+    TFormNode* SynchroShortLockField() const { return FSynchroShortLockField; }
+    void SetSynchroShortLockField(TFormNode* v) { FSynchroShortLockField = v; }
+
+    // Synchronisation registry.
+    void RegisterSynchro(TFormNode* pObject) { FSychroRegistry.AddOnce(pObject); }
+    void UngegisterSynchro(TFormNode* pObject) { FSychroRegistry.Remove(pObject); }
+    void PerformChange(TFormNode* pObject);
+    void GetSychroObjects(const QString& pSychType, std::vector<TFormNode*>& vObjects) const;
+    bool SynchronizationEnabled() const { return FSynchronizationEnabled; }
+    void SetSynchronizationEnabled(bool v);
+    bool Synchronized() const { return FSynchronized; }
+    void SetSynchronized(bool v) { FSynchronized = v; }
+
+    // Mode flags.
+    bool CheckAllErrors() const { return FCheckAllErrors; }
+    void SetCheckAllErrors(bool v) { FCheckAllErrors = v; }
+    bool AutoClearShortLock() const { return FAutoClearShortLock; }
+    void SetAutoClearShortLock(bool v) { FAutoClearShortLock = v; }
+    bool Loading() const { return FLoading; }
+    void SetLoading(bool v) { FLoading = v; }
+    bool LoadingData() const { return FLoadingData; }
+    void SetLoadingData(bool v) { FLoadingData = v; }
+    bool CalcEnabled() const { return FCalcEnabled; }
+    void SetCalcEnabledFlag(bool v) { FCalcEnabled = v; }
+    bool KonwersjaZestawu() const { return FKonwersjaZestawu; }
+    void SetKonwersjaZestawu(bool v) { FKonwersjaZestawu = v; }
+    bool AsystentControl() const { return FAsystentControl; }
+    void SetAsystentControl(bool v) { FAsystentControl = v; }
+    bool AsystentAktywny() const { return FAsystentAktywny; }
+    void SetAsystentAktywny(bool v) { FAsystentAktywny = v; }
+    bool AsystentClearingForms() const { return FAsystentClearingForms; }
+    void SetAsystentClearingForms(bool v) { FAsystentClearingForms = v; }
+    bool SavingDataToSend() const { return FSavingDataToSend; }
+    void SetSavingDataToSend(bool v) { FSavingDataToSend = v; }
+    bool LockUpdateLastMofifiedBy() const { return FLockUpdateLastMofifiedBy; }
+    void SetLockUpdateLastMofifiedBy(bool v) { FLockUpdateLastMofifiedBy = v; }
+    bool SettingLoadedValue() const { return FSettingLoadedValue; }
+    void SetSettingLoadedValue(bool v) { FSettingLoadedValue = v; }
+
+    // Nodes created inside one outermost construction of this tree.
+    TNodeList& ConstructionList() { return FConstructionList; }
+    // Nodes visited by the outermost running GetAsText of this tree.
+    QSet<int>& AsTextVisited() { return FAsTextVisited; }
+    int& AsTextDepth() { return FAsTextDepth; }
+    // Set while the root frees the whole tree: links between dying nodes need no unlinking.
+    bool DestroyingTree() const { return FDestroyingTree; }
+    void SetDestroyingTree(bool v) { FDestroyingTree = v; }
+
+private:
+    friend class TFormNode;
+    TFormNode* FParent;
+    int FObjID = 0;
+    bool FCheckAllErrors = false;
+    std::vector<TFormNode*> FCalculationStack;
+    bool FAutoClearShortLock = true;
+    QStringList FCircularReferenceLog, FWriteAfterReadLog, FWriteAfterCheckLog, FMultipleWriteLog;
+    TNodeList FSychroRegistry;
+    bool FSynchronized = true;
+    bool FSynchronizationEnabled = true;
+    TNodeList FUpdatedObjectSet;
+    bool FCalculation = true;
+    bool FLoading = false;
+    bool FLoadingData = false;
+    bool FCalcEnabled = true;
+    TNodeList FObiektyZKrotkimiBlokadami;
+    bool FKonwersjaZestawu = false;
+    bool FAsystentControl = false;
+    bool FAsystentAktywny = false;
+    bool FAsystentClearingForms = false;
+    bool FSavingDataToSend = false;
+    bool FLockUpdateLastMofifiedBy = false;
+    bool FSettingLoadedValue = false;
+    TFormNode* FSynchroShortLockField = nullptr;
+
+    TNodeList FConstructionList;
+    QSet<int> FAsTextVisited;
+    int FAsTextDepth = 0;
+    bool FDestroyingTree = false;
+};

@@ -1,0 +1,44 @@
+#include "calc/framework/main_interfaced_object.h"
+
+#include <QHash>
+#include <cxxabi.h>
+#include <cstdlib>
+#include <typeindex>
+#include <typeinfo>
+
+namespace main_interfaced_object_cpp {
+// Per thread, so form sets calculated on worker threads share nothing mutable.
+thread_local QHash<std::type_index, QString> gClassNames;
+
+QString Demangle(const std::type_info& pInfo) {
+    int status = 0;
+    char* raw = abi::__cxa_demangle(pInfo.name(), nullptr, nullptr, &status);
+    QString name = QString::fromLatin1(status == 0 && raw ? raw : pInfo.name());
+    std::free(raw);
+    // Strip namespaces outside template arguments.
+    int depth = 0, start = 0;
+    for (int i = 0; i < name.size(); ++i) {
+        const QChar c = name[i];
+        if (c == u'<')
+            ++depth;
+        else if (c == u'>')
+            --depth;
+        else if (depth == 0 && c == u':' && i + 1 < name.size() && name[i + 1] == u':') {
+            start = i + 2;
+            ++i;
+        }
+    }
+    return name.mid(start);
+}
+} // namespace main_interfaced_object_cpp
+
+QString TMainInterfacedObject::ClassName() const {
+    using namespace main_interfaced_object_cpp;
+    const std::type_index key(typeid(*this));
+    auto it = gClassNames.constFind(key);
+    if (it != gClassNames.constEnd())
+        return *it;
+    QString name = Demangle(typeid(*this));
+    gClassNames.insert(key, name);
+    return name;
+}

@@ -1,0 +1,676 @@
+#include "calc/framework/node_tree.h"
+
+#include "calc/framework/exception.h"
+#include "calc/framework/form_bases.h"
+#include "calc/framework/form_box.h"
+#include "calc/framework/global_settings.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <pugixml.hpp>
+
+// ---------------------------------------------------------------- construction
+
+TFormNode::TFormNode(TFormNode* AParent, const QString& ACaption, bool AEnabled) {
+    if (AParent) {
+        FGlobalSettings = AParent->FGlobalSettings;
+        AParent->AddChild(this);
+        FParent = AParent;
+    } else {
+        FGlobalSettings = new TGlobalSettings(this);
+        FOwnsSettings = true;
+    }
+    InitNode(ACaption, AEnabled);
+}
+
+TFormNode::TFormNode(TGlobalSettings* AOwnSettings, const QString& ACaption) {
+    FGlobalSettings = AOwnSettings ? AOwnSettings : new TGlobalSettings(this);
+    FGlobalSettings->SetParent(this);
+    FOwnsSettings = true;
+    InitNode(ACaption, true);
+}
+
+void TFormNode::InitNode(const QString& ACaption, bool AEnabled) {
+    FID = FGlobalSettings->GenerateId();
+    FStates.Set(s_Enabled, AEnabled); // replaced by AfterConstruction: every node starts enabled
+    FCaption = ACaption;
+}
+
+void TFormNode::AfterConstruction() {
+    TMainInterfacedObject::AfterConstruction();
+    FObjGuid = QUuid::createUuid();
+    FAddErrorValueNotEqual = FAddErrorBadFormat = FAddErrorOutOfRange = false;
+    FAddErrorSumatorBadFormat = FAddErrorSumatorItemOutOfRange = FAddErrorSumatorSumOutOfRange = false;
+    FStates = TFormulDataStates{s_Enabled, s_ToCalculate, s_IsEmpty};
+    FSynchronized = true;
+    TNodeList& constructing = FGlobalSettings->ConstructionList();
+    constructing.AddOnce(this);
+    InitializeChilds();
+    if (constructing.First() == this)
+        constructing.Clear();
+    InvalidateBranch();
+}
+
+void TFormNode::BeforeDestruction() {
+    FGlobalSettings->RemoveShortLockField(this);
+    if (FGlobalSettings->SynchroShortLockField() == this)
+        FGlobalSettings->SetSynchroShortLockField(nullptr);
+    TMainInterfacedObject::BeforeDestruction();
+}
+
+void TFormNode::Free() {
+    BeforeDestruction();
+    delete this;
+}
+
+TFormNode::~TFormNode() {
+    TGlobalSettings* settings = FGlobalSettings;
+    if (FOwnsSettings)
+        settings->SetDestroyingTree(true);
+    const bool wholeTree = settings->DestroyingTree();
+    settings->ConstructionList().Remove(this);
+    if (!wholeTree) {
+        settings->UngegisterSynchro(this);
+        ReleaseLinks();
+    }
+    FreeChilds();
+    FErrors.reset();
+    if (!wholeTree) {
+        if (TFormNode* registering = GetChangesRegisteringObject(this); registering && registering != this)
+            registering->UnregisterModifiedObject(this);
+        settings->RemoveUpdatedObject(this);
+        settings->RemoveShortLockField(this);
+        // A node freed on its own leaves its parent's list (the parent does not hold dead children).
+        if (FParent && !FParent->FStates.Contains(s_LockFreeChilds))
+            FParent->RemoveChild(this);
+    }
+    FUpdatedObjectSet.reset();
+    if (FOwnsSettings)
+        delete settings;
+}
+
+void TFormNode::ReleaseLinks() {
+    TCalcLinks* lists[] = {&FParamForCalcProviders, &FParamForCheckProviders, &FCheckProviders, &FValueProviders,
+                           &FParamForCalcClients,   &FParamForCheckClients,   &FCheckClients,   &FValueClients};
+    for (TCalcLinks* list : lists) {
+        while (!list->IsEmpty()) {
+            TFormNode* other = list->First();
+            other->ReleaseAllReferencesTo(this);
+            list->Remove(other);
+        }
+    }
+}
+
+void TFormNode::FreeChilds() {
+    if (FStates.Contains(s_LockFreeChilds))
+        return;
+    FStates.Include(s_LockFreeChilds);
+    if (FChilds) {
+        while (!FChilds->empty()) {
+            TFormNode* child = FChilds->back();
+            FChilds->pop_back();
+            child->FreeChilds();
+            child->Free();
+        }
+    }
+    FStates.Exclude(s_LockFreeChilds);
+    FChilds.reset();
+}
+
+// ---------------------------------------------------------------- navigation
+
+TFormNode* TFormNode::GetChilds(int pIndex) const {
+    if (!FChilds)
+        return nullptr;
+    return FChilds->at(static_cast<size_t>(pIndex));
+}
+
+TFormNode* TFormNode::AddChild(TFormNode* Item) {
+    if (!Item)
+        return nullptr;
+    if (!FChilds)
+        FChilds = std::make_unique<std::vector<TFormNode*>>();
+    if (std::find(FChilds->begin(), FChilds->end(), Item) == FChilds->end())
+        FChilds->push_back(Item);
+    return Item;
+}
+
+void TFormNode::RemoveChild(TFormNode* Item) {
+    if (FChilds)
+        FChilds->erase(std::remove(FChilds->begin(), FChilds->end(), Item), FChilds->end());
+}
+
+TFormNode* TFormNode::Root() {
+    TFormNode* n = this;
+    while (n->FParent)
+        n = n->FParent;
+    return n;
+}
+
+bool TFormNode::IsInContextOf(const TFormNode* pObject) const {
+    for (TFormNode* n = FParent; n; n = n->FParent)
+        if (n == pObject)
+            return true;
+    return false;
+}
+
+bool TFormNode::IsMyChild(const TFormNode* pFormNode, bool FindInChilds) const {
+    if (!pFormNode)
+        return false;
+    if (FindInChilds)
+        return pFormNode->IsInContextOf(this);
+    return pFormNode->FParent == this;
+}
+
+bool TFormNode::ZawieraObiekt(const TFormNode* pObject) const {
+    return pObject && (pObject == this || pObject->IsInContextOf(this));
+}
+
+QString TFormNode::GetDescription(const QString&, int pId) const {
+    if (FID == pId)
+        return FCaption;
+    for (int i = 0; i < ChildCount(); ++i) {
+        QString d = (*FChilds)[size_t(i)]->GetDescription(QString(), pId);
+        if (!d.isEmpty())
+            return d;
+    }
+    return QString();
+}
+
+QString TFormNode::ClassPath() const {
+    QStringList names;
+    for (const TFormNode* n = this; n; n = n->FParent)
+        names.prepend(n->ClassName());
+    return names.join(u'.');
+}
+
+void TFormNode::CollectBranch(TNodesById& pList) {
+    if (pList.contains(FID))
+        return;
+    pList.insert(FID, this);
+    for (int i = 0; i < ChildCount(); ++i)
+        (*FChilds)[size_t(i)]->CollectBranch(pList);
+}
+
+// ---------------------------------------------------------------- context lookups
+
+TFormularz* TFormNode::GetContextForm() const { return GetContextClass<TFormularz>(); }
+
+TFormularz* TFormNode::GetContextMainForm() const {
+    for (TFormNode* n = FParent; n; n = n->FParent) {
+        auto* form = dynamic_cast<TFormularz*>(n);
+        if (form && !dynamic_cast<TZalacznik*>(n))
+            return form;
+    }
+    throw ERycoError(
+        QStringLiteral("Nie odnaleziono głównego formularza, prawdopodobnie nie określono FNodeKind dla formularza"));
+}
+
+TFormNode* TFormNode::GetContextInterface(const QUuid& pGUID) const {
+    for (TFormNode* n = FParent; n; n = n->FParent)
+        if (n->QueryInterface(pGUID))
+            return n;
+    return nullptr;
+}
+
+TCustomZestawFormularzy* TFormNode::GetCustomZestawFormularzy() {
+    if (!FCustomZestawFormularzy)
+        FCustomZestawFormularzy = GetContextClass<TCustomZestawFormularzy>();
+    return FCustomZestawFormularzy;
+}
+
+TFormulKogoData* TFormNode::GetFormulKogoData() {
+    if (!FFormulKogoDataLooked) {
+        FFormulKogoData = GetContextClass<TFormulKogoData>();
+        FFormulKogoDataLooked = true;
+    }
+    return FFormulKogoData;
+}
+
+TKogoDane TFormNode::GetKogoPole() {
+    TFormulKogoData* kogo = GetFormulKogoData();
+    return kogo ? kogo->KogoDane() : kdUndef;
+}
+
+bool TFormNode::KomunikatyDanychIdentyfikacyjnychAktywne() {
+    TCustomZestawFormularzy* set = GetCustomZestawFormularzy();
+    return set && set->KomunikatyDanychIdentyfikacyjnychAktywne();
+}
+
+// ---------------------------------------------------------------- state accessors
+
+void TFormNode::SetImputValue(const QString& v) {
+    FImputValue = v;
+    if (FGlobalSettings->LoadingData() && !InCalculation()) {
+        FLoadedImputAssigned = true;
+        FLoadedImputValue = v;
+    }
+}
+
+bool TFormNode::GetEmpty() {
+    BeforeRead();
+    return !FStates.Contains(s_Enabled) || FStates.Contains(s_IsEmpty);
+}
+
+bool TFormNode::GetDeepEmpty() {
+    if (!GetEmpty())
+        return false;
+    for (int i = 0; i < ChildCount(); ++i)
+        if (!GetChilds(i)->GetDeepEmpty())
+            return false;
+    return true;
+}
+
+void TFormNode::SetDeepEmpty(bool v) {
+    for (int i = 0; i < ChildCount(); ++i)
+        GetChilds(i)->SetDeepEmpty(v);
+    SetEmpty(v);
+}
+
+bool TFormNode::GetIsDeepEmptyValue() {
+    if (!GetIsEmptyValue())
+        return false;
+    for (int i = 0; i < ChildCount(); ++i)
+        if (!GetChilds(i)->GetIsDeepEmptyValue())
+            return false;
+    return true;
+}
+
+bool TFormNode::GetNull() {
+    BeforeRead();
+    return true;
+}
+
+bool TFormNode::GetDeepNull() {
+    if (!GetNull())
+        return false;
+    for (int i = 0; i < ChildCount(); ++i)
+        if (!GetChilds(i)->GetDeepNull())
+            return false;
+    return true;
+}
+
+void TFormNode::SetDeepNull(bool v) {
+    for (int i = 0; i < ChildCount(); ++i)
+        GetChilds(i)->SetDeepNull(v);
+    SetNull(v);
+}
+
+bool TFormNode::BrakDanychUzytkownika() {
+    bool result = true;
+    if (dynamic_cast<TPoleFormularza*>(this) && !FSynchronization)
+        result = GetNull();
+    if (result)
+        for (int i = 0; i < ChildCount(); ++i)
+            if (!GetChilds(i)->BrakDanychUzytkownika())
+                return false;
+    return result;
+}
+
+bool TFormNode::GetEnabled() {
+    BeforeRead();
+    return FStates.Contains(s_Enabled);
+}
+
+void TFormNode::SetEnabled(bool v) {
+    if (InCheckPass())
+        return;
+    if (FStates.Contains(s_Enabled) == v)
+        return;
+    FStates.Set(s_Enabled, v);
+    for (int i = 0; i < ChildCount(); ++i)
+        GetChilds(i)->SetEnabled(v);
+}
+
+bool TFormNode::GetRequired() {
+    BeforeRead();
+    return FStates.Contains(s_Required);
+}
+
+void TFormNode::SetRequired(bool v) {
+    if (InCheckPass())
+        return;
+    const bool changed = FStates.Contains(s_Required) != v;
+    BeforeWrite(changed, 3);
+    if (!changed)
+        return;
+    std::vector<TFormNode*> stack{this};
+    while (!stack.empty()) {
+        TFormNode* n = stack.back();
+        stack.pop_back();
+        n->FStates.Set(s_Required, v);
+        for (int i = 0; i < n->ChildCount(); ++i)
+            stack.push_back(n->GetChilds(i));
+    }
+}
+
+bool TFormNode::GetInitializing() {
+    if (TFormularz* form = GetContextForm(); form && form->GetInitializing())
+        return true;
+    if (TCustomZestawFormularzy* set = GetCustomZestawFormularzy(); set && set->GetInitializing())
+        return true;
+    return false;
+}
+
+QString TFormNode::GetAsText() {
+    if (FStates.Contains(s_ToCalculate) && !FGlobalSettings->LoadingData())
+        BeforeRead();
+    if (ChildCount() == 0)
+        return QString();
+    QSet<int>& visited = FGlobalSettings->AsTextVisited();
+    int& depth = FGlobalSettings->AsTextDepth();
+    if (depth == 0)
+        visited.clear();
+    ++depth;
+    struct DepthGuard {
+        int& d;
+        QSet<int>& v;
+        ~DepthGuard() {
+            if (--d == 0)
+                v.clear();
+        }
+    } guard{depth, visited};
+    QStringList parts;
+    for (int i = 0; i < ChildCount(); ++i) {
+        TFormNode* child = GetChilds(i);
+        if (visited.contains(child->FID))
+            continue;
+        visited.insert(child->FID);
+        QString text = child->GetAsText();
+        if (!text.isEmpty())
+            parts << text;
+    }
+    return parts.join(QStringLiteral("\r\n"));
+}
+
+void TFormNode::SetAsText(const QString& pValue) {
+    if (!InCalculation()) {
+        FLoadedTextVarAssigned = true;
+        FLoadedTextValue = pValue;
+    }
+    BeforeWrite(true, 0);
+    TNodesById branch;
+    CollectBranch(branch);
+    const QStringList lines = pValue.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    for (const QString& line : lines) {
+        const int eq = line.indexOf(u'=');
+        if (eq <= 0)
+            continue;
+        bool ok = false;
+        const int id = line.left(eq).trimmed().toInt(&ok);
+        if (!ok)
+            continue;
+        if (TFormNode* node = branch.value(id))
+            node->SetAsText(line.mid(eq + 1));
+    }
+}
+
+bool TFormNode::DeepShortLock() const {
+    if (FShortLock)
+        return true;
+    for (int i = 0; i < ChildCount(); ++i)
+        if (GetChilds(i)->DeepShortLock())
+            return true;
+    return false;
+}
+
+bool TFormNode::DeepUserLock() const {
+    if (FStates.Contains(s_CalcLockByUser))
+        return true;
+    for (int i = 0; i < ChildCount(); ++i)
+        if (GetChilds(i)->DeepUserLock())
+            return true;
+    return false;
+}
+
+void TFormNode::SetSynchronization(bool v) {
+    if (FSynchronization == v)
+        return;
+    FSynchronization = v;
+    if (!v) {
+        FGlobalSettings->UngegisterSynchro(this);
+    } else {
+        FGlobalSettings->RegisterSynchro(this);
+        PerformSynchro(nullptr);
+    }
+}
+
+void TFormNode::Propagate(TFormNode* pSource, TKogoDane pKogo, const QList<TFormNode*>* pExcept) {
+    if (!dynamic_cast<TPoleFormularza*>(pSource))
+        return;
+    for (int i = 0; i < ChildCount(); ++i)
+        GetChilds(i)->Propagate(pSource, pKogo, pExcept);
+}
+
+// ---------------------------------------------------------------- change registration
+
+TFormNode* TFormNode::GetChangesRegisteringObject(TFormNode* pSender) {
+    TFormNode* topmost = nullptr;
+    for (TFormNode* n = this; n; n = n->FParent) {
+        if (n->FHasRegisterChanges) {
+            if (n != pSender)
+                return n;
+            topmost = n;
+        }
+    }
+    if (topmost && topmost == pSender && !topmost->FParent)
+        return topmost;
+    return nullptr;
+}
+
+void TFormNode::AppUpdatedObject(TFormNode* pObject) {
+    if (pObject == this && FParent)
+        throw ERycoError(QStringLiteral("Proba rejestracji zmiany obiektu na samym sobie"));
+    if (!pObject->FSysObject) {
+        if (!FUpdatedObjectSet)
+            FUpdatedObjectSet = std::make_unique<TNodeList>();
+        if (FHasRegisterChanges && FParent)
+            if (TFormNode* up = GetChangesRegisteringObject(this))
+                up->AppUpdatedObject(this);
+        FUpdatedObjectSet->AddOnce(pObject);
+    }
+    FGlobalSettings->AddUpdatedObject(pObject);
+}
+
+void TFormNode::UnregisterModifiedObject(TFormNode* pObject) {
+    if (FUpdatedObjectSet)
+        FUpdatedObjectSet->Remove(pObject);
+    FGlobalSettings->RemoveUpdatedObject(pObject);
+}
+
+TFormNode* TFormNode::GetNextModifedObject() {
+    FGlobalSettings->PerformCalculations();
+    if (!FUpdatedObjectSet)
+        return nullptr;
+    TFormNode* next = FUpdatedObjectSet->TakeFirst();
+    if (FUpdatedObjectSet->IsEmpty())
+        FUpdatedObjectSet.reset();
+    return next;
+}
+
+void TFormNode::RegisterChanged() {
+    // A tree without change-collecting nodes still feeds the settings' set, so it still recalculates.
+    if (TFormNode* registering = GetChangesRegisteringObject(this))
+        registering->AppUpdatedObject(this);
+    else
+        FGlobalSettings->AddUpdatedObject(this);
+}
+
+// ---------------------------------------------------------------- XML hooks
+
+pugi::xml_node TFormNode::CreateNode(pugi::xml_node& pParent) {
+    return pParent.append_child(QStringLiteral("node%1").arg(FID).toUtf8().constData());
+}
+
+void TFormNode::SaveChilds(pugi::xml_node& pNode) {
+    for (int i = 0; i < ChildCount(); ++i) {
+        TFormNode* child = GetChilds(i);
+        pugi::xml_node element = child->CreateNode(pNode);
+        child->SaveValue(element);
+        child->SaveChilds(element);
+    }
+}
+
+void TFormNode::LoadFromNode(const pugi::xml_node&) {}
+
+void TFormNode::LoadChilds(const pugi::xml_node& pNode) {
+    for (int i = 0; i < ChildCount(); ++i) {
+        TFormNode* child = GetChilds(i);
+        const QByteArray name = QStringLiteral("node%1").arg(child->FID).toUtf8();
+        pugi::xml_node element = pNode.child(name.constData());
+        if (!element)
+            continue;
+        child->LoadFromNode(element);
+        child->LoadChilds(element);
+    }
+}
+
+void TFormNode::SetLoadedValue() {
+    if (FLoadedImputAssigned) {
+        FImputValue = FLoadedImputValue;
+        FLoadedImputAssigned = false;
+    }
+    for (int i = 0; i < ChildCount(); ++i)
+        GetChilds(i)->SetLoadedValue();
+}
+
+// ---------------------------------------------------------------- messages
+
+int TFormNode::ErrorCount() const { return FErrors ? FErrors->Count() : 0; }
+
+TErrors* TFormNode::GetErrors() {
+    if (!FErrors)
+        FErrors = std::make_unique<TErrors>();
+    return FErrors.get();
+}
+
+void TFormNode::ClearErrors() { FErrors.reset(); }
+
+namespace node_tree_cpp {
+TErrorWeight NormaliseWeight(TErrorWeight w) {
+    switch (w) {
+    case errInfo:
+    case errLow:
+    case errMid:
+    case errHigh:
+    case errHigh2:
+    case errSys:
+        return w;
+    case errInfoForNullChild:
+    case errInfoForNotNullChild:
+        return errInfo;
+    case errLowForNullChild:
+    case errLowForNotNullChild:
+        return errLow;
+    case errMidForNullChild:
+    case errMidForNotNullChild:
+        return errMid;
+    default:
+        return errHigh;
+    }
+}
+} // namespace node_tree_cpp
+
+void TFormNode::AddErr(TError* Err) {
+    std::unique_ptr<TError> owned(Err);
+    if (FGlobalSettings->Calculation())
+        return; // messages exist only in the check pass
+    BeforeAddErr();
+    TErrors* errors = GetErrors();
+    if (owned) {
+        owned->SetWeight(node_tree_cpp::NormaliseWeight(owned->GetWeight()));
+        errors->Add(owned.release());
+    }
+}
+
+void TFormNode::AddErr(TErrorClass ErrClass) { AddErr(ErrClass ? ErrClass() : nullptr); }
+
+void TFormNode::AddErr(TErrorWeight AWeight, const TUserMsg& pUserMessage, const QVariantList& Args) {
+    if (pUserMessage.Def.isEmpty())
+        return;
+    auto* box = dynamic_cast<TPoleFormularza*>(this);
+    if (box && box->IsEnum()) {
+        for (int i = 0; i < ChildCount(); ++i)
+            GetChilds(i)->AddErr(new TError(AWeight, pUserMessage, Args));
+        return;
+    }
+    AddErr(new TError(AWeight, pUserMessage, Args));
+}
+
+void TFormNode::AddErr(TErrorWeight AWeight, const TUserMsg& pUserMessage) {
+    if (pUserMessage.Def.isEmpty())
+        return;
+    auto* box = dynamic_cast<TPoleFormularza*>(this);
+    if (box && box->IsEnum()) {
+        for (int i = 0; i < ChildCount(); ++i)
+            GetChilds(i)->AddErr(new TError(AWeight, pUserMessage));
+        return;
+    }
+    AddErr(new TError(AWeight, pUserMessage));
+}
+
+void TFormNode::AddErr(const TUserMsg& pUserMessage) {
+    if (!pUserMessage.CheckAllErrors || FGlobalSettings->CheckAllErrors())
+        AddErr(GetErrorWeight(pUserMessage.MsgWeight), pUserMessage);
+}
+
+void TFormNode::AddErr(const TUserMsg& pUserMessage, const QVariantList& Args) {
+    if (!pUserMessage.CheckAllErrors || FGlobalSettings->CheckAllErrors())
+        AddErr(GetErrorWeight(pUserMessage.MsgWeight), pUserMessage, Args);
+}
+
+TErrorWeight TFormNode::GetErrorWeight(TUserMsgWeight Value) {
+    switch (Value) {
+    case TUserMsgWeight::Info:
+        return errInfo;
+    case TUserMsgWeight::Low:
+        return errLow;
+    case TUserMsgWeight::Mid:
+        return errMid;
+    case TUserMsgWeight::High:
+        return errHigh;
+    default:
+        return errUndef; // normalised to errHigh when stored
+    }
+}
+
+TError* TFormNode::ValueNotEqualMessage() {
+    if (!FValueNotEqualMessageEnabled)
+        return nullptr;
+    if (IsHeldBySumator())
+        return new TErrValueNotEqual2(dynamic_cast<TPoleFormularza*>(this), GetCaption());
+    return new TErrValueNotEqual(GetCaption());
+}
+
+namespace node_tree_cpp {
+TUserMsg DefOnly(const char16_t* pText) {
+    TUserMsg msg;
+    msg.Def = QString::fromUtf16(pText);
+    return msg;
+}
+} // namespace node_tree_cpp
+
+void TFormNode::DoCheckErrors() {
+    using node_tree_cpp::DefOnly;
+    if (FGlobalSettings->CheckAllErrors() && GetRequired() && GetEmpty()) {
+        TError* err = DataRequiredError();
+        AddErr(err ? err : new TErrDataRequired(GetCaption()));
+    } else if (FAddErrorBadFormat) {
+        AddErr(errHigh, DefOnly(u"Niepoprawny format danych."));
+    } else if (FAddErrorOutOfRange) {
+        AddErr(errHigh, DefOnly(u"Przekroczenie zakresu ilości znaków."));
+    }
+    if (FAddErrorSumatorBadFormat || FAddErrorSumatorItemOutOfRange || FAddErrorSumatorSumOutOfRange)
+        AddErr(errHigh, DefOnly(u"Wystąpił błąd w składniku sumatora. Aby poprawić otwórz sumator."));
+    if (!FSynchronized)
+        AddErr(errLow, DefOnly(u"Wartość niezgodna z pozostałymi."));
+}
+
+bool TFormNode::GetIsCheckAllErrors() const { return FGlobalSettings->CheckAllErrors(); }
+
+void TFormNode::SetIsCheckAllErrors(bool Value) {
+    FGlobalSettings->SetCheckAllErrors(Value);
+    Root()->SetToCalculateBranch();
+}
+
+void TFormNode::ClearLogs() { FGlobalSettings->ClearLogs(); }

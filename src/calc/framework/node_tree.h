@@ -1,0 +1,353 @@
+#pragma once
+// TFormNode: a node of the form model. Identity, parent and children, state bits, the links the engine
+// learns while rules run, messages, change registration, context lookups and the XML hooks.
+//
+// Creating nodes: always through the two-phase factory
+//     auto* box = TFormNode::CreateObj<TMyBox>(parent, "12");
+// which runs the constructor and then AfterConstruction(), so InitializeChilds() of the most derived
+// class builds the children (create them there with CreateObj<...>(this, ...)). A node constructed with
+// plain `new` is not finished. Freeing: `node->Free()` (BeforeDestruction, then the destructors); a parent
+// frees its children. A root brings its own settings subclass through the protected constructor.
+
+#include "calc/framework/calc_messages.h"
+#include "calc/framework/calc_types.h"
+#include "calc/framework/main_interfaced_object.h"
+#include "calc/framework/node_list.h"
+
+#include <QHash>
+#include <QString>
+#include <QUuid>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace pugi {
+class xml_node;
+}
+
+class TGlobalSettings;
+class TFormularz;
+class TCustomZestawFormularzy;
+class TFormulKogoData;
+class TPoleFormularza;
+struct TCM;
+
+enum TFormulDataState : uint8_t {
+    s_Enabled,
+    s_ToCalculate,
+    s_Calculating,
+    s_ToCheckErrors,
+    s_Checking,
+    s_CalcLockByUser,
+    s_CalcLock,
+    s_Required,
+    s_IsEmpty,
+    s_IsVisibleValue,
+    s_LockSetToCalculate,
+    s_LockErrorsClear,
+    s_LockFreeChilds,
+    s_Initialization
+};
+
+// 16-bit set of TFormulDataState.
+class TFormulDataStates {
+public:
+    constexpr TFormulDataStates() = default;
+    constexpr TFormulDataStates(std::initializer_list<TFormulDataState> pStates) {
+        for (auto s : pStates)
+            Include(s);
+    }
+    constexpr bool Contains(TFormulDataState s) const { return (FBits >> s) & 1u; }
+    constexpr void Include(TFormulDataState s) { FBits = uint16_t(FBits | (1u << s)); }
+    constexpr void Exclude(TFormulDataState s) { FBits = uint16_t(FBits & ~(1u << s)); }
+    constexpr void Set(TFormulDataState s, bool v) { v ? Include(s) : Exclude(s); }
+    constexpr uint16_t Bits() const { return FBits; }
+    constexpr bool operator==(const TFormulDataStates&) const = default;
+
+private:
+    uint16_t FBits = 0;
+};
+
+// Handler fired by value setters: (pSetEmpty, pSetValue).
+using TNotifyChangeEvent = std::function<void(bool pSetEmpty, const QVariant& pSetValue)>;
+// Nodes of a branch keyed by node number.
+using TNodesById = QHash<int, TFormNode*>;
+
+class TFormNode : public TMainInterfacedObject {
+public:
+    TFormNode(TFormNode* AParent, const QString& ACaption = QString(), bool AEnabled = true);
+    ~TFormNode() override;
+
+    // Two-phase creation: constructor, then AfterConstruction of the complete object.
+    template <class T, class... A> static T* CreateObj(A&&... pArgs) {
+        T* node = new T(std::forward<A>(pArgs)...);
+        node->AfterConstruction();
+        return node;
+    }
+    // BeforeDestruction, then the destructors.
+    void Free();
+
+    void AfterConstruction() override;
+    void BeforeDestruction() override;
+
+    // --- identity and tree ---
+    int ID() const { return FID; }
+    QUuid ObjGuid() const { return FObjGuid; }
+    TFormNode* Parent() const { return FParent; }
+    TFormNode* Obj() { return this; }
+    int ChildCount() const { return FChilds ? static_cast<int>(FChilds->size()) : 0; }
+    TFormNode* GetChilds(int pIndex) const;
+    virtual TFormNode* AddChild(TFormNode* Item);
+    void RemoveChild(TFormNode* Item);
+    void FreeChilds();
+    TGlobalSettings* GlobalSettings() const { return FGlobalSettings; }
+    TFormNode* Root();
+    bool IsInContextOf(const TFormNode* pObject) const;
+    bool IsMyChild(const TFormNode* pFormNode, bool FindInChilds) const;
+    bool ZawieraObiekt(const TFormNode* pObject) const;
+    QString GetDescription(const QString& pClass, int pId) const;
+    QString ClassPath() const;
+    void CollectBranch(TNodesById& pList);
+
+    // --- context lookups ---
+    // Nearest strict ancestor of class T (the node itself excluded).
+    template <class T> T* GetContextClass() const {
+        for (TFormNode* n = FParent; n; n = n->FParent)
+            if (auto* t = dynamic_cast<T*>(n))
+                return t;
+        return nullptr;
+    }
+    TFormularz* GetContextForm() const;
+    TFormularz* GetContextMainForm() const; // throws when there is none
+    TFormNode* GetContextInterface(const QUuid& pGUID) const;
+    TCustomZestawFormularzy* GetCustomZestawFormularzy();
+    TFormulKogoData* GetFormulKogoData();
+    TKogoDane GetKogoPole();
+    bool KomunikatyDanychIdentyfikacyjnychAktywne();
+
+    // --- state ---
+    virtual QString GetCaption() { return FCaption; }
+    void SetCaption(const QString& v) { FCaption = v; }
+    QString GetImputValue() const { return FImputValue; }
+    virtual void SetImputValue(const QString& v);
+    virtual bool GetEmpty();
+    virtual void SetEmpty(bool Value);
+    virtual bool GetIsEmptyValue() { return GetEmpty(); }
+    bool GetIsEmptyWithoutCalculation() const { return FStates.Contains(s_IsEmpty); }
+    virtual bool Wypelniono() { return !GetEmpty(); }
+    virtual bool Niewypelniono() { return GetEmpty(); }
+    virtual bool GetDeepEmpty();
+    virtual void SetDeepEmpty(bool v);
+    virtual bool GetIsDeepEmptyValue();
+    virtual void ClearValue() {}
+    virtual bool GetNull();
+    virtual void SetNull(bool v) {}
+    bool GetDeepNull();
+    void SetDeepNull(bool v);
+    virtual bool BrakDanychUzytkownika();
+    bool GetEnabled();
+    virtual void SetEnabled(bool v);
+    bool GetRequired();
+    void SetRequired(bool v);
+    virtual bool GetInitializing();
+    virtual void SetInitializing(bool v) { FStates.Set(s_Initialization, v); }
+    TFormulDataStates GetStates() const { return FStates; }
+    bool GetCalculated() const { return !FStates.Contains(s_ToCalculate) && !FStates.Contains(s_Calculating); }
+    bool GetChecked() const { return !FStates.Contains(s_ToCheckErrors) && !FStates.Contains(s_Checking); }
+    bool GetToCalculate() const { return FStates.Contains(s_ToCalculate); }
+    bool GetToCheckErrors() const { return FStates.Contains(s_ToCheckErrors); }
+    bool GetCalculating() const { return FStates.Contains(s_Calculating); }
+    virtual QString GetAsText();
+    virtual void SetAsText(const QString& pValue);
+    bool DeepShortLock() const;
+    bool DeepUserLock() const;
+    virtual bool GetSTypeFormul() { return false; }
+    virtual void DoInitializeTransferValue() {}
+
+    bool SysObject() const { return FSysObject; }
+    void SetSysObject(bool v) { FSysObject = v; }
+    bool Synchronization() const { return FSynchronization; }
+    virtual void SetSynchronization(bool v);
+    bool GetSynchronized() const { return FSynchronized; }
+    void SetSynchronized(bool v) { FSynchronized = v; }
+    bool ValueNotEqualMessageEnabled() const { return FValueNotEqualMessageEnabled; }
+    void SetValueNotEqualMessageEnabled(bool v) { FValueNotEqualMessageEnabled = v; }
+    bool AddErrorValueNotEqual() const { return FAddErrorValueNotEqual; }
+    bool ToRecalculate() const { return FAddErrorValueNotEqual; }
+    int LastError() const { return FLastError; }
+    QString LastErrorMessage() const { return FLastErrorMessage; }
+    const TNotifyChangeEvent& OnChange() const { return FOnChange; }
+    void SetOnChange(TNotifyChangeEvent v) { FOnChange = std::move(v); }
+    bool HasRegisterChanges() const { return FHasRegisterChanges; }
+
+    // --- change registration ---
+    TFormNode* GetChangesRegisteringObject(TFormNode* pSender);
+    virtual void AppUpdatedObject(TFormNode* pObject);
+    virtual void UnregisterModifiedObject(TFormNode* pObject);
+    virtual TFormNode* GetNextModifedObject();
+    // Registers this node as changed at its change-collecting ancestor and in the settings' set.
+    void RegisterChanged();
+
+    // --- synchronisation hooks ---
+    virtual QString GetContextData() { return QString(); }
+    virtual QString SynchroTypes() { return QString(); }
+    virtual void PerformSynchro(TFormNode* pObject) {}
+    virtual void Propagate(TFormNode* pSource, TKogoDane pKogo, const QList<TFormNode*>* pExcept);
+
+    // --- XML hooks (the full snapshot is built on these) ---
+    virtual pugi::xml_node CreateNode(pugi::xml_node& pParent);
+    virtual void SaveValue(pugi::xml_node& pNode) {}
+    virtual void SaveChilds(pugi::xml_node& pNode);
+    virtual void LoadFromNode(const pugi::xml_node& pNode);
+    virtual void LoadChilds(const pugi::xml_node& pNode);
+    virtual void SetLoadedValue();
+
+    // --- engine: links ---
+    void AddParamForCalcClient(TFormNode* T);
+    virtual void AddParamForCheckClient(TFormNode* T);
+    void AddValueProvider(TFormNode* T);
+    void AddCheckProvider(TFormNode* T);
+    void RemoveCheckProvider(TFormNode* T);
+    void RemoveParamForCalcClient(TFormNode* T);
+    void ValueClientAdd(TFormNode* p) { FValueClients.AddOnce(p); }
+    void ValueClientRemove(TFormNode* p) { FValueClients.Remove(p); }
+    void CheckClientAdd(TFormNode* p) { FCheckClients.AddOnce(p); }
+    void CheckClientRemove(TFormNode* p) { FCheckClients.Remove(p); }
+    void ParamForCalcProviderAdd(TFormNode* p) { FParamForCalcProviders.AddOnce(p); }
+    void ParamForCalcProviderRemove(TFormNode* p) { FParamForCalcProviders.Remove(p); }
+    void ParamForCheckProviderAdd(TFormNode* p) { FParamForCheckProviders.AddOnce(p); }
+    void ParamForCheckProviderRemove(TFormNode* p) { FParamForCheckProviders.Remove(p); }
+    void ReleaseAllReferencesTo(TFormNode* pObject);
+    const TCalcLinks& ParamForCalcProviders() const { return FParamForCalcProviders; }
+    const TCalcLinks& ParamForCheckProviders() const { return FParamForCheckProviders; }
+    const TCalcLinks& ValueProviders() const { return FValueProviders; }
+    const TCalcLinks& CheckProviders() const { return FCheckProviders; }
+    const TCalcLinks& ParamForCalcClients() const { return FParamForCalcClients; }
+    const TCalcLinks& ParamForCheckClients() const { return FParamForCheckClients; }
+    const TCalcLinks& ValueClients() const { return FValueClients; }
+    const TCalcLinks& CheckClients() const { return FCheckClients; }
+
+    // --- engine: hooks and passes ---
+    void BeforeRead();
+    void BeforeWrite(bool pChanged, uint8_t pKind);
+    void BeforeAddErr();
+    virtual void SetToCalculate(bool v);
+    void SetToCheckErrors(bool v);
+    virtual void NotifyProviderInvalidation(TFormNode* pProvider, bool pCalculation);
+    virtual void InvalidateCalcClients();
+    virtual void InvalidateCheckClients();
+    void InvalidateBranch();
+    void SetToCalculateBranch();
+    void CalculateValueProviders();
+    void CalculateCheckProviders();
+    virtual void Calculate(bool pForce);
+    virtual void CalculateBody();
+    virtual void DoCalculate() {}
+    virtual void AfterCalculate() {}
+    void CalculateBranch();
+    bool InCalculation() const;
+    TFormNode* CurrentCalculating() const;
+    bool InCheckPass() const;
+    bool CanChangeValue();
+
+    // --- locks ---
+    virtual void SetCalcLockByUser(bool v);
+    bool GetCalcLockByUser() const { return FStates.Contains(s_CalcLockByUser); }
+    virtual void SetCalcLock(bool v) { FStates.Set(s_CalcLock, v); }
+    bool GetCalcLock() const { return FStates.Contains(s_CalcLock) || FStates.Contains(s_CalcLockByUser); }
+    virtual void SetShortLock(bool v);
+    bool ShortLock() const { return FShortLock; }
+    void RemoveShortLocks();
+    void SetCalcEnabled(bool v);
+    bool GetCalcEnabled() const;
+    void SetAutoClearShortLock(bool v);
+    bool GetAutoClearShortLock() const;
+
+    // --- messages ---
+    int ErrorCount() const;
+    TErrors* GetErrors();
+    void ClearErrors();
+    virtual void AddErr(TError* Err);
+    void AddErr(TErrorClass ErrClass);
+    void AddErr(TErrorWeight AWeight, const TUserMsg& pUserMessage, const QVariantList& Args);
+    void AddErr(TErrorWeight AWeight, const TUserMsg& pUserMessage);
+    void AddErr(const TUserMsg& pUserMessage);
+    void AddErr(const TUserMsg& pUserMessage, const QVariantList& Args);
+    static TErrorWeight GetErrorWeight(TUserMsgWeight Value);
+    virtual TError* DataRequiredError() { return nullptr; }
+    virtual TError* ValueNotEqualMessage();
+    virtual void DoCheckErrors();
+    bool GetIsCheckAllErrors() const;
+    void SetIsCheckAllErrors(bool Value);
+
+    // --- rule chains ---
+    void EAExecute(const std::vector<TCM>& CalcFuncs);
+
+    // --- diagnostics ---
+    void ClearLogs();
+
+protected:
+    // A root that supplies its own settings subclass (takes ownership).
+    TFormNode(TGlobalSettings* AOwnSettings, const QString& ACaption);
+    void SetHasRegisterChanges(bool v) { FHasRegisterChanges = v; }
+    void SetLastError(int pCode, const QString& pMessage) {
+        FLastError = pCode;
+        FLastErrorMessage = pMessage;
+    }
+    virtual void InitializeChilds() {}
+    // Boxes hold computed writes back while their sum has user rows.
+    virtual bool IsHeldBySumator() { return false; }
+    // Hold rule of a computed write into this node (short lock, locks, calculations off, user sum).
+    bool HoldsComputedWrite();
+
+    int FID = 0;
+    QString FCaption;
+    std::unique_ptr<TErrors> FErrors;
+    TCalcLinks FParamForCalcProviders, FParamForCheckProviders, FValueProviders, FCheckProviders,
+        FParamForCalcClients, FParamForCheckClients;
+    TNotifyChangeEvent FOnChange;
+    bool FInSetToCalculateCall = false;
+    TCustomZestawFormularzy* FCustomZestawFormularzy = nullptr;
+    TFormulKogoData* FFormulKogoData = nullptr;
+    bool FFormulKogoDataLooked = false;
+    TFormulDataStates FStates;
+    TCalcLinks FValueClients, FCheckClients;
+    QString FImputValue;
+    QUuid FObjGuid;
+    bool FSynchronization = false;
+    std::unique_ptr<std::vector<TFormNode*>> FChilds;
+    bool FLoadedImputAssigned = false;
+    QString FLoadedImputValue;
+    bool FLoadedVarAssigned = false;
+    bool FLoadedEmptyAssigned = false;
+    bool FLoadedEmpty = false;
+    bool FLoadedTextVarAssigned = false;
+    QString FLoadedTextValue;
+    int FLastError = 0;
+    QString FLastErrorMessage;
+    TFormNode* FParent = nullptr;
+    TGlobalSettings* FGlobalSettings = nullptr;
+    bool FShortLock = false;
+    bool FAddErrorValueNotEqual = false;
+    bool FAddErrorBadFormat = false;
+    bool FAddErrorOutOfRange = false;
+    bool FAddErrorSumatorBadFormat = false;
+    bool FAddErrorSumatorItemOutOfRange = false;
+    bool FAddErrorSumatorSumOutOfRange = false;
+    bool FSysObject = false;
+    bool FHasRegisterChanges = false;
+    std::unique_ptr<TNodeList> FUpdatedObjectSet;
+    bool FSynchronized = true;
+    TFormNode* FFormul = nullptr;
+    bool FValueNotEqualMessageEnabled = true;
+
+private:
+    friend class TGlobalSettings;
+    friend class TSumator;
+    void InitNode(const QString& ACaption, bool AEnabled);
+    void ReleaseLinks();
+    int FStackCount = 0; // occurrences on the calculation stack
+    bool FOwnsSettings = false;
+};

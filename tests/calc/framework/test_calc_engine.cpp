@@ -1,0 +1,346 @@
+#include "engine_fixture.h"
+
+#include "calc/framework/exception.h"
+
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+// A: input; B = 2A; C = B + 1; D = E + 1 (unrelated to A).
+struct TChainTree {
+    TTreeHolder tree;
+    TTestBox* A = tree->Box(QStringLiteral("A"));
+    TTestBox* B = tree->Box(QStringLiteral("B"));
+    TTestBox* C = tree->Box(QStringLiteral("C"));
+    TTestBox* E = tree->Box(QStringLiteral("E"));
+    TTestBox* D = tree->Box(QStringLiteral("D"));
+    TGlobalSettings* S = tree->GlobalSettings();
+
+    TChainTree() {
+        B->Rule = [this](TTestBox* self) { self->Set(A->Zl() * 2); };
+        C->Rule = [this](TTestBox* self) { self->Set(B->Zl() + 1); };
+        D->Rule = [this](TTestBox* self) { self->Set(E->Zl() + 1); };
+        A->Set(5);
+        E->Set(1);
+        S->PerformCalculations();
+    }
+    void ResetRuns() {
+        for (TTestBox* b : {A, B, C, D, E})
+            b->CalcRuns = 0;
+    }
+};
+
+} // namespace
+
+TEST(CalcEngine, RecalculatesLazilyAlongLearnedDependencies) {
+    TChainTree t;
+    EXPECT_EQ(t.B->Zl(), 10);
+    EXPECT_EQ(t.C->Zl(), 11);
+    EXPECT_EQ(t.D->Zl(), 2);
+    EXPECT_TRUE(t.A->ParamForCalcClients().Contains(t.B));
+    EXPECT_TRUE(t.B->ParamForCalcProviders().Contains(t.A));
+
+    t.A->Set(6); // releases the short lock of E, which is recalculated
+    t.S->PerformCalculations();
+    t.ResetRuns();
+    t.A->Set(7);
+    // Writing marks its readers (and theirs), nothing else.
+    EXPECT_TRUE(t.B->GetToCalculate());
+    EXPECT_TRUE(t.C->GetToCalculate());
+    EXPECT_TRUE(t.B->GetToCheckErrors());
+    EXPECT_FALSE(t.D->GetToCalculate());
+    EXPECT_FALSE(t.E->GetToCalculate());
+
+    // Reading a pending box calculates it (and what it reads) first.
+    EXPECT_EQ(t.C->Zl(), 15);
+    EXPECT_EQ(t.B->CalcRuns, 1);
+    EXPECT_EQ(t.C->CalcRuns, 1);
+    t.S->PerformCalculations();
+    EXPECT_EQ(t.D->CalcRuns, 0);
+    EXPECT_EQ(t.B->CalcRuns, 1);
+}
+
+TEST(CalcEngine, PerformCalculationsRunsCalculationThenCheckPass) {
+    TChainTree t;
+    bool checkSawPendingCalculation = false;
+    t.C->Check = [&](TTestBox* self) {
+        for (TTestBox* b : {t.A, t.B, t.C, t.D})
+            if (b->GetToCalculate())
+                checkSawPendingCalculation = true;
+        EXPECT_FALSE(self->GlobalSettings()->Calculation());
+        if (t.B->Zl() > 10)
+            self->AddErr(errMid, TestMsg(QStringLiteral("Za dużo")));
+    };
+    t.A->Set(7);
+    t.S->PerformCalculations();
+    EXPECT_FALSE(checkSawPendingCalculation);
+    EXPECT_TRUE(t.S->Calculation());
+    ASSERT_EQ(t.C->ErrorCount(), 1);
+    EXPECT_EQ(t.C->GetErrors()->GetError(0)->GetText(), QStringLiteral("Za dużo"));
+    EXPECT_EQ(t.C->GetErrors()->GetError(0)->GetWeight(), errMid);
+    EXPECT_TRUE(t.S->UpdatedObjectSet().IsEmpty());
+    for (TTestBox* b : {t.A, t.B, t.C, t.D, t.E}) {
+        EXPECT_TRUE(b->GetCalculated());
+        EXPECT_TRUE(b->GetChecked());
+    }
+    // The check reads B, so a change of A rebuilds the message.
+    t.A->Set(1);
+    EXPECT_TRUE(t.C->GetToCheckErrors());
+    t.S->PerformCalculations();
+    EXPECT_EQ(t.C->ErrorCount(), 0);
+
+    // Nothing changed: nothing runs, the switch stays on.
+    t.ResetRuns();
+    t.S->PerformCalculations();
+    EXPECT_TRUE(t.S->Calculation());
+    EXPECT_EQ(t.B->CalcRuns + t.C->CalcRuns + t.D->CalcRuns, 0);
+}
+
+TEST(CalcEngine, ShortLockKeepsTypedValueUntilAnotherEdit) {
+    TChainTree t;
+    t.B->Set(100); // the user types into a computed box
+    EXPECT_TRUE(t.B->ShortLock());
+    t.S->PerformCalculations();
+    EXPECT_EQ(t.B->Zl(), 100);
+    EXPECT_TRUE(t.B->ToRecalculate());
+    EXPECT_EQ(t.C->Zl(), 101);
+    ASSERT_EQ(t.B->ErrorCount(), 1);
+    EXPECT_EQ(t.B->GetErrors()->GetError(0)->GetText(),
+              QStringLiteral("W poz. ") + t.B->NumerPola() + QStringLiteral(" wartość jest niezgodna z obliczoną."));
+    EXPECT_TRUE(t.B->HasValueNotEqualError());
+    EXPECT_EQ(t.B->GetLastUpdateBy(), lubCalculations);
+
+    t.E->Set(3); // another edit releases the short lock
+    EXPECT_FALSE(t.B->ShortLock());
+    EXPECT_EQ(t.S->ShortLockFieldCount(), 1);
+    t.S->PerformCalculations();
+    EXPECT_EQ(t.B->Zl(), 10);
+    EXPECT_FALSE(t.B->ToRecalculate());
+    EXPECT_EQ(t.B->ErrorCount(), 0);
+}
+
+TEST(CalcEngine, UserLockKeepsValueAndReportsDisagreement) {
+    TChainTree t;
+    t.B->SetCalcLockByUser(true);
+    t.B->Set(50);
+    t.E->Set(2); // release the short lock of B
+    t.A->Set(9);
+    t.S->PerformCalculations();
+    EXPECT_EQ(t.B->Zl(), 50);
+    EXPECT_TRUE(t.B->ToRecalculate());
+    EXPECT_TRUE(t.B->GetIsResultField());
+    EXPECT_EQ(t.B->GetLastUpdateBy(), lubCalculations);
+    EXPECT_TRUE(t.B->HasValueNotEqualError());
+
+    // Disabled message, custom message returning nothing: no message.
+    t.B->SetValueNotEqualMessageEnabled(false);
+    t.A->Set(10);
+    t.S->PerformCalculations();
+    EXPECT_EQ(t.B->ErrorCount(), 0);
+    t.B->SetValueNotEqualMessageEnabled(true);
+    t.B->SetCustomValueNotEqualMessage([](TPoleFormularza*) { return nullptr; });
+    t.A->Set(11);
+    t.S->PerformCalculations();
+    EXPECT_TRUE(t.B->ToRecalculate());
+    EXPECT_EQ(t.B->ErrorCount(), 0);
+
+    t.B->SetCalcLockByUser(false);
+    t.S->PerformCalculations();
+    EXPECT_EQ(t.B->Zl(), 22);
+}
+
+TEST(CalcEngine, AutoClearShortLockKeepsOneOrAccumulates) {
+    TChainTree t;
+    t.A->Set(1);
+    t.E->Set(2);
+    EXPECT_EQ(t.S->ShortLockFieldCount(), 1);
+    EXPECT_EQ(t.S->GetShortLockField(), t.E);
+    EXPECT_FALSE(t.A->ShortLock());
+    EXPECT_TRUE(t.A->GetToCalculate()); // released boxes are recalculated
+
+    t.S->SetAutoClearShortLock(false);
+    t.A->Set(3);
+    EXPECT_EQ(t.S->ShortLockFieldCount(), 2);
+    t.S->SetShortLockField(nullptr);
+    EXPECT_EQ(t.S->ShortLockFieldCount(), 2);
+    t.S->SetAutoClearShortLock(true);
+    t.S->SetShortLockField(nullptr);
+    EXPECT_EQ(t.S->ShortLockFieldCount(), 0);
+    EXPECT_FALSE(t.E->ShortLock());
+}
+
+TEST(CalcEngine, RuleThatReadsThenWritesBecomesValueProvider) {
+    TTreeHolder tree;
+    auto* a = tree->Box(QStringLiteral("A"));
+    auto* r = tree->Box(QStringLiteral("R"));
+    r->Rule = [a](TTestBox* self) {
+        const int64_t v = a->Zl();
+        a->Set(v < 10 ? 10 : v);
+        self->Set(v);
+    };
+    tree->GlobalSettings()->PerformCalculations();
+    EXPECT_EQ(a->Zl(), 10);
+    EXPECT_FALSE(a->ParamForCalcClients().Contains(r));
+    EXPECT_TRUE(a->ValueProviders().Contains(r));
+    EXPECT_TRUE(r->ValueClients().Contains(a));
+    ASSERT_EQ(tree->GlobalSettings()->WriteAfterReadLog().size(), 1);
+    EXPECT_EQ(tree->GlobalSettings()->WriteAfterReadLog()[0],
+              QStringLiteral("Obiekt TTestBox najpierw odczytuje a później zmienia obiekt TTestBox\r\n"
+                             "------------------------------"));
+    tree->ClearLogs();
+    EXPECT_TRUE(tree->GlobalSettings()->WriteAfterReadLog().isEmpty());
+}
+
+TEST(CalcEngine, WriterOfTwoBoxesRunsOncePerCalculation) {
+    TTreeHolder tree;
+    auto* in = tree->Box(QStringLiteral("in"));
+    auto* x = tree->Box(QStringLiteral("X"));
+    auto* y = tree->Box(QStringLiteral("Y"));
+    auto* w = tree->Box(QStringLiteral("W"));
+    w->Rule = [=](TTestBox*) {
+        x->Set(in->Zl() + 1);
+        y->Set(in->Zl() + 2);
+    };
+    in->Set(1);
+    tree->GlobalSettings()->PerformCalculations();
+    EXPECT_EQ(x->Zl(), 2);
+    EXPECT_EQ(y->Zl(), 3);
+    w->CalcRuns = 0;
+    in->Set(5);
+    EXPECT_EQ(x->Zl(), 6); // reading a written box runs its writer
+    EXPECT_EQ(y->Zl(), 7);
+    EXPECT_EQ(w->CalcRuns, 1);
+    tree->GlobalSettings()->PerformCalculations();
+    EXPECT_EQ(w->CalcRuns, 1);
+}
+
+TEST(CalcEngine, CalculationsSwitchedOffRefuseComputedWrites) {
+    TChainTree t;
+    t.tree->SetCalcEnabled(false);
+    for (TTestBox* b : {t.A, t.B, t.C, t.D})
+        EXPECT_TRUE(b->GetToCalculate());
+    t.A->Set(8);
+    t.S->PerformCalculations();
+    EXPECT_EQ(t.B->Zl(), 10);
+    EXPECT_TRUE(t.B->ToRecalculate());
+    EXPECT_TRUE(t.C->ToRecalculate() || t.C->Zl() == 11);
+    t.tree->SetCalcEnabled(true);
+    t.S->PerformCalculations();
+    EXPECT_EQ(t.B->Zl(), 16);
+    EXPECT_EQ(t.C->Zl(), 17);
+}
+
+TEST(CalcEngine, SettersDoNothingInTheCheckPass) {
+    TChainTree t;
+    int hooked = 0;
+    t.E->SetOnSetValue([&](TPoleFormularza*) { ++hooked; });
+    t.C->Check = [&](TTestBox*) {
+        t.E->Set(999);
+        t.E->SetEmpty(true);
+        t.E->SetRequired(true);
+    };
+    t.A->Set(2);
+    t.S->PerformCalculations();
+    EXPECT_EQ(t.E->Zl(), 1);
+    EXPECT_FALSE(t.E->GetRequired());
+    EXPECT_EQ(hooked, 0);
+}
+
+TEST(CalcEngine, WritingACalculatedNodeOnTopOfTheStackThrows) {
+    TTreeHolder tree;
+    auto* a = tree->Box(QStringLiteral("A"));
+    tree->GlobalSettings()->PerformCalculations();
+    TGlobalSettings* s = tree->GlobalSettings();
+    s->RegisterCalculating(a);
+    try {
+        a->Set(3);
+        FAIL() << "expected a programming error";
+    } catch (const ERycoError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("prawdopodobnie, ktoś pominął wykonanie głównej Calculate"));
+    }
+    s->UnregisterCalculating(nullptr); // removes the top whatever the argument
+    EXPECT_TRUE(s->StackEmpty());
+    EXPECT_FALSE(s->Calculating(a));
+}
+
+TEST(CalcEngine, ExceptionInARuleLeavesTheEngineUsable) {
+    TChainTree t;
+    bool fail = true;
+    t.C->Rule = [&](TTestBox* self) {
+        if (fail)
+            throw ERycoError(QStringLiteral("błąd reguły"));
+        self->Set(t.B->Zl() + 1);
+    };
+    t.A->Set(3);
+    EXPECT_THROW(t.S->PerformCalculations(), ERycoError);
+    EXPECT_TRUE(t.S->StackEmpty());
+    EXPECT_TRUE(t.S->Calculation());
+    EXPECT_FALSE(t.C->GetCalculating());
+    fail = false;
+    t.C->SetToCalculate(true);
+    t.S->PerformCalculations();
+    EXPECT_EQ(t.C->Zl(), 7);
+}
+
+TEST(CalcEngine, SettingsBasics) {
+    TTreeHolder tree;
+    TGlobalSettings* s = tree->GlobalSettings();
+    EXPECT_EQ(s->LimitPodatkowy(3, 2022), Currency::Max());
+    EXPECT_EQ(s->LimitPodatkowyAsText(7, 2021), QStringLiteral("<BRAK KWOTY LIMITU>"));
+    auto* a = tree->Box(QStringLiteral("A"));
+    auto* b = tree->Box(QStringLiteral("B"));
+    s->RegisterCalculating(a);
+    s->RegisterCalculating(b);
+    EXPECT_EQ(s->CallStackAsString(), QStringLiteral("\r\nTTestBox(%1)\r\nTTestBox(%2)").arg(a->ID()).arg(b->ID()));
+    s->UnregisterCalculating(a);
+    EXPECT_EQ(s->TopCalculating(), a);
+    s->UnregisterCalculating(a);
+    // A node whose synchronisation type is empty synchronises nothing.
+    s->RegisterSynchro(a);
+    s->PerformChange(b);
+    EXPECT_TRUE(a->GetSynchronized());
+}
+
+namespace {
+// Chains that each read a shared input; returns the last box of every chain.
+std::vector<int64_t> BuildAndCalculate(int pChains, int pLength, int64_t pInput) {
+    TTreeHolder tree;
+    TTestBox* input = tree->Box(QStringLiteral("G"));
+    std::vector<TTestBox*> last;
+    for (int c = 0; c < pChains; ++c) {
+        TTestBox* prev = nullptr;
+        for (int i = 0; i < pLength; ++i) {
+            TTestBox* box = tree->Box(QString::number(i));
+            box->Rule = [prev, input, c](TTestBox* self) {
+                self->Set((prev ? prev->Zl() : c) + input->Zl());
+            };
+            prev = box;
+        }
+        last.push_back(prev);
+    }
+    input->Set(pInput);
+    tree->GlobalSettings()->PerformCalculations();
+    input->Set(pInput + 1);
+    std::vector<int64_t> out;
+    for (TTestBox* b : last)
+        out.push_back(b->Zl());
+    tree->GlobalSettings()->PerformCalculations();
+    return out;
+}
+} // namespace
+
+TEST(CalcEngine, TwoTreesOnTwoThreadsMatchSequentialResults) {
+    const auto expected1 = BuildAndCalculate(40, 50, 3);
+    const auto expected2 = BuildAndCalculate(30, 70, 11);
+    for (int round = 0; round < 3; ++round) {
+        std::vector<int64_t> got1, got2;
+        std::thread t1([&] { got1 = BuildAndCalculate(40, 50, 3); });
+        std::thread t2([&] { got2 = BuildAndCalculate(30, 70, 11); });
+        t1.join();
+        t2.join();
+        EXPECT_EQ(got1, expected1);
+        EXPECT_EQ(got2, expected2);
+    }
+    EXPECT_EQ(expected1[0], 50 * 4);
+}

@@ -1,0 +1,155 @@
+#include "engine_fixture.h"
+
+#include "calc/framework/exception.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TGroup : public TFormNode {
+public:
+    using TFormNode::TFormNode;
+};
+
+// A form that builds its boxes in InitializeChilds, as the form models do.
+class TBuiltForm : public TFormularz {
+public:
+    using TFormularz::TFormularz;
+    TTestBox* First = nullptr;
+    TGroup* Group = nullptr;
+    TTestBox* Inner = nullptr;
+
+protected:
+    void InitializeChilds() override {
+        First = CreateObj<TTestBox>(this, QStringLiteral("1"));
+        Group = CreateObj<TGroup>(this, QStringLiteral("Sekcja"));
+        Inner = CreateObj<TTestBox>(Group, QStringLiteral("2"));
+    }
+};
+
+class TAnnex : public TZalacznik {
+public:
+    using TZalacznik::TZalacznik;
+};
+
+} // namespace
+
+namespace some_unit {
+class TNamedNode : public TFormNode {
+public:
+    using TFormNode::TFormNode;
+};
+} // namespace some_unit
+
+TEST(NodeTree, ConstructionBuildsChildrenInCreationOrderAndStartsEnabled) {
+    TTreeHolder tree;
+    auto* form = TFormNode::CreateObj<TBuiltForm>(tree.Set, QStringLiteral("PIT"), false);
+    EXPECT_TRUE(form->GetEnabled()); // AfterConstruction replaces the states
+    ASSERT_EQ(form->ChildCount(), 2);
+    EXPECT_EQ(form->GetChilds(0), form->First);
+    EXPECT_EQ(form->Group->GetChilds(0), form->Inner);
+    EXPECT_EQ(tree->ID(), 1);
+    EXPECT_EQ(form->ID(), 2);
+    EXPECT_EQ(form->First->ID(), 3);
+    EXPECT_EQ(form->Inner->ID(), 5);
+    EXPECT_EQ(form->Inner->GlobalSettings(), tree->GlobalSettings());
+    EXPECT_TRUE(tree->GlobalSettings()->ConstructionList().IsEmpty());
+    EXPECT_FALSE(form->ObjGuid().isNull());
+    EXPECT_NE(form->ObjGuid(), form->First->ObjGuid());
+    EXPECT_EQ(form->RefCount(), 1);
+    EXPECT_EQ(form->GetDescription(QString(), 5), QStringLiteral("2"));
+    EXPECT_EQ(form->Inner->ClassPath(), QStringLiteral("TTestSet.TBuiltForm.TGroup.TTestBox"));
+}
+
+TEST(NodeTree, ClassNameDropsNamespaces) {
+    TTreeHolder tree;
+    auto* node = TFormNode::CreateObj<some_unit::TNamedNode>(tree.Set);
+    EXPECT_EQ(node->ClassName(), QStringLiteral("TNamedNode"));
+}
+
+TEST(NodeTree, ContextLookups) {
+    TTreeHolder tree;
+    auto* form = TFormNode::CreateObj<TBuiltForm>(tree.Set, QStringLiteral("PIT"));
+    auto* annex = TFormNode::CreateObj<TAnnex>(form, QStringLiteral("PIT/O"));
+    auto* box = TFormNode::CreateObj<TTestBox>(annex, QStringLiteral("7"));
+    auto* nested = TFormNode::CreateObj<TAnnex>(annex);
+
+    EXPECT_EQ(box->GetContextForm(), annex);
+    EXPECT_EQ(box->GetContextMainForm(), form);
+    EXPECT_EQ(nested->GetContextClass<TAnnex>(), annex); // the node itself is excluded
+    EXPECT_EQ(box->GetCustomZestawFormularzy(), tree.Set);
+    EXPECT_TRUE(form->Inner->IsInContextOf(form));
+    EXPECT_FALSE(form->IsInContextOf(form));
+    EXPECT_TRUE(form->IsMyChild(form->Inner, true));
+    EXPECT_FALSE(form->IsMyChild(form->Inner, false));
+    EXPECT_TRUE(form->ZawieraObiekt(form));
+    EXPECT_EQ(box->Root(), tree.Set);
+
+    auto* root = TFormNode::CreateObj<TGroup>(nullptr);
+    auto* loose = TFormNode::CreateObj<TTestBox>(root);
+    EXPECT_NE(root->GlobalSettings(), tree->GlobalSettings());
+    try {
+        loose->GetContextMainForm();
+        FAIL() << "no main form expected";
+    } catch (const ERycoError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Nie odnaleziono głównego formularza, prawdopodobnie nie określono "
+                                              "FNodeKind dla formularza"));
+    }
+    root->Free();
+}
+
+TEST(NodeTree, DisabledNodeReadsEmpty) {
+    TTreeHolder tree;
+    auto* box = tree->Box(QStringLiteral("1"));
+    box->Set(10);
+    EXPECT_FALSE(box->GetEmpty());
+    box->SetEnabled(false);
+    EXPECT_TRUE(box->GetEmpty());
+    EXPECT_TRUE(box->GetAsVariant().isNull());
+}
+
+TEST(NodeTree, SetAsTextChangesOnlyNodesOfTheBranch) {
+    TTreeHolder tree;
+    auto* form = TFormNode::CreateObj<TBuiltForm>(tree.Set, QStringLiteral("PIT"));
+    auto* outside = tree->Box(QStringLiteral("9"));
+    form->Group->SetAsText(QStringLiteral("%1=42\r\n%2=77\r\nxx=1\r\n=5")
+                               .arg(form->Inner->ID())
+                               .arg(outside->ID()));
+    EXPECT_EQ(form->Inner->Zl(), 42);
+    EXPECT_TRUE(outside->GetEmpty());
+}
+
+TEST(NodeTree, ChangeSetIsTakenAndFreed) {
+    TTreeHolder tree;
+    auto* a = tree->Box(QStringLiteral("1"));
+    tree->GlobalSettings()->PerformCalculations();
+    a->Set(1);
+    std::vector<TFormNode*> taken;
+    while (TFormNode* n = tree->GetNextModifedObject())
+        taken.push_back(n);
+    EXPECT_NE(std::find(taken.begin(), taken.end(), a), taken.end());
+    EXPECT_EQ(tree->GetNextModifedObject(), nullptr);
+    EXPECT_THROW(a->AppUpdatedObject(a), ERycoError);
+}
+
+TEST(NodeTree, FreeingANodeUnlinksIt) {
+    TTreeHolder tree;
+    auto* a = tree->Box(QStringLiteral("A"));
+    auto* b = tree->Box(QStringLiteral("B"));
+    auto* c = tree->Box(QStringLiteral("C"));
+    b->Rule = [a](TTestBox* self) { self->Set(a->Zl() + 1); };
+    c->Rule = [b](TTestBox* self) { self->Set(b->Zl() + 1); };
+    a->Set(1);
+    tree->GlobalSettings()->PerformCalculations();
+    ASSERT_EQ(c->Zl(), 3);
+    ASSERT_TRUE(a->ParamForCalcClients().Contains(b));
+
+    b->Free();
+    EXPECT_FALSE(a->ParamForCalcClients().Contains(b));
+    EXPECT_FALSE(c->ParamForCalcProviders().Contains(b));
+    EXPECT_EQ(tree->ChildCount(), 2);
+    EXPECT_FALSE(tree->GlobalSettings()->UpdatedObjectSet().Contains(b));
+    a->Set(5);
+    tree->GlobalSettings()->PerformCalculations(); // no dangling link is followed
+    EXPECT_EQ(a->Zl(), 5);
+}
