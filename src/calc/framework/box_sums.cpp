@@ -3,86 +3,23 @@
 #include "calc/framework/comma_text.h"
 #include "calc/framework/exception.h"
 #include "calc/framework/form_box.h"
+#include "calc/framework/format_settings.h"
+#include "calc/framework/formula_parser.h"
 #include "calc/framework/global_settings.h"
 
 #include <cmath>
 
 namespace box_sums_cpp {
 
-// Plain number with a decimal comma (or point in the locale fallback), no thousands separator.
-std::optional<long double> ParseNumber(const QString& pText, bool pDecimalComma) {
-    const QString t = pText.trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
-    const QChar sep = pDecimalComma ? u',' : u'.';
-    int i = 0;
-    bool negative = false;
-    if (t[i] == u'-' || t[i] == u'+') {
-        negative = t[i] == u'-';
-        ++i;
-    }
-    long double value = 0;
-    int digits = 0;
-    while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128) {
-        value = value * 10 + (t[i].unicode() - '0');
-        ++i;
-        ++digits;
-    }
-    if (i < t.size() && t[i] == sep) {
-        ++i;
-        long double scale = 0.1L;
-        while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128) {
-            value += scale * (t[i].unicode() - '0');
-            scale /= 10;
-            ++i;
-            ++digits;
-        }
-    }
-    if (digits == 0 || i != t.size())
-        return std::nullopt;
-    return negative ? -value : value;
-}
-
-// Sums and differences of plain numbers: "1200+350", "100-20,5".
-std::optional<long double> DefaultEvaluate(const QString& pText, bool pDecimalComma) {
-    const QString t = pText.trimmed();
-    const int n = t.size();
-    int i = 0;
-    auto skipBlanks = [&] {
-        while (i < n && t[i].isSpace())
-            ++i;
-    };
-    long double total = 0;
-    int sign = 1;
-    if (i < n && (t[i] == u'+' || t[i] == u'-')) {
-        sign = t[i] == u'-' ? -1 : 1;
-        ++i;
-    }
-    while (true) {
-        skipBlanks();
-        const int start = i;
-        while (i < n && t[i] != u'+' && t[i] != u'-' && !t[i].isSpace())
-            ++i;
-        auto term = ParseNumber(t.mid(start, i - start), pDecimalComma);
-        if (!term)
-            return std::nullopt;
-        total += sign * *term;
-        skipBlanks();
-        if (i >= n)
-            return total;
-        if (t[i] != u'+' && t[i] != u'-')
-            return std::nullopt;
-        sign = t[i] == u'-' ? -1 : 1;
-        ++i;
-    }
-}
-
-thread_local TSumatorFormulaHooks gHooks;
-
+// A row's amount text may be a small formula ("1200+350"); it is evaluated with the given format.
 std::optional<long double> Evaluate(const QString& pText, bool pDecimalComma) {
-    if (gHooks.Evaluate)
-        return gHooks.Evaluate(pText, pDecimalComma);
-    return DefaultEvaluate(pText, pDecimalComma);
+    const TFormatSettings& fs = pDecimalComma ? CalcFormatSettings() : LocaleFormatSettings();
+    QString number;
+    CalculateFormulaText(pText.trimmed(), fs, number);
+    long double value = 0;
+    if (!TryStrToFloat(number.trimmed(), value, fs))
+        return std::nullopt;
+    return value;
 }
 
 constexpr long double RawLimit = 9223372036854775807.0L;
@@ -134,10 +71,6 @@ struct UpdateGuard {
 };
 
 } // namespace box_sums_cpp
-
-void SetSumatorFormulaHooks(TSumatorFormulaHooks pHooks) { box_sums_cpp::gHooks = std::move(pHooks); }
-
-const TSumatorFormulaHooks& SumatorFormulaHooks() { return box_sums_cpp::gHooks; }
 
 std::optional<Currency> TSumator::ReadAmount(const QString& pText) {
     using namespace box_sums_cpp;

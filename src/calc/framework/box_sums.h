@@ -31,15 +31,6 @@ private:
     int FObjectId;
 };
 
-// Evaluation of a row's amount text (a number or a small formula such as 1200+350) to a number text, and
-// the rounding of a total by the box's output format. The formula parser installs its own; the default
-// reads sums and differences of plain numbers.
-struct TSumatorFormulaHooks {
-    // pDecimalComma: evaluate with the calculation format (decimal comma) or the locale format.
-    std::function<std::optional<long double>(const QString& pText, bool pDecimalComma)> Evaluate;
-};
-void SetSumatorFormulaHooks(TSumatorFormulaHooks pHooks);
-const TSumatorFormulaHooks& SumatorFormulaHooks();
 
 class TSumator {
 public:

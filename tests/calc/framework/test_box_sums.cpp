@@ -23,6 +23,7 @@ TEST(BoxSums, TypedRowsSetTheBoxOrMarkItMalformed) {
     const Case cases[] = {
         {{"1200,50"}, false, 12005000, false},
         {{"1200+350", "-50"}, false, 15000000, false},
+        {{"(100+20)*2", "10/4"}, false, 2425000, false}, // rows are formulas of the parser
         {{"abc"}, true, 0, true},
         {{"1 200,50"}, true, 0, true}, // a thousands separator does not read
         {{"   "}, true, 0, false},
