@@ -1,12 +1,34 @@
 #include "app/ansi.h"
 
+#include <QHash>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+namespace ansi {
+// Characters of the code page and their bytes, from decoding every byte once.
+const QHash<char16_t, uchar>& ReverseTable() {
+    static const QHash<char16_t, uchar> table = [] {
+        QHash<char16_t, uchar> t;
+        for (int b = 0; b < 256; ++b) {
+            const QString s = FromAnsi(QByteArray(1, char(b)));
+            if (s.size() == 1 && s[0] != QChar(0xFFFD)) t.insert(s[0].unicode(), uchar(b));
+        }
+        return t;
+    }();
+    return table;
+}
+} // namespace ansi
+
 QByteArray ToAnsi(const QString& text) {
-    QStringEncoder enc("windows-1250", QStringConverter::Flag::Default);
-    if (!enc.isValid()) return text.toLatin1();
-    QByteArray r = enc(text);
+    const auto& table = ansi::ReverseTable();
+    QByteArray r;
+    r.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
+        auto it = table.constFind(c.unicode());
+        r.append(it != table.constEnd() ? char(*it) : '?');
+    }
     return r;
 }
 

@@ -301,6 +301,11 @@ bool TSettingsStore::DeleteKey(TRegistryRoot root, const QString& key) {
     return true;
 }
 
+TSettingsStore::TBatch::TBatch() {
+    QMutexLocker l(&State().Mutex);
+    ++State().BatchDepth;
+}
+
 void TSettingsStore::TBatch::Commit() {
     if (FDone) return;
     FDone = true;
