@@ -6,7 +6,7 @@
 #include "app/ansi.h"
 #include "app/string_list.h"
 #include "calc/framework/currency.h"
-#include "platform/format_settings.h"
+#include "calc/framework/format_settings.h"
 
 #include <QByteArray>
 #include <QDateTime>

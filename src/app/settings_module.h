@@ -4,7 +4,7 @@
 
 #include "app/notify_event_list.h"
 #include "app/utils.h"
-#include "platform/format_settings.h"
+#include "calc/framework/format_settings.h"
 
 #include <QString>
 #include <QVariant>

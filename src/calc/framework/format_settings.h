@@ -17,6 +17,7 @@ struct TFormatSettings {
     QString ShortTimeFormat;
     QString LongTimeFormat;
     QString CurrencyString;
+    int CurrencyFormat = 0; // position of the currency text, as the locale record numbers it
     int CurrencyDecimals = 2;
 };
 
