@@ -423,13 +423,15 @@ QString TF3IFile::LoadBlock(QIODevice* stream) {
     } else if (!info.IsText) {
         Fail(30);
     } else {
-        // The stated length was wrong: deliver the text up to the next marker.
+        // The stated length was wrong: deliver the text up to the next marker. A marker may begin
+        // inside the bytes read and end in the bytes looked at.
         FErr = 30;
-        qsizetype cut = buffer.indexOf(BlockMarker6);
-        if (cut >= 0) {
+        const QByteArray seen = buffer + next;
+        qsizetype cut = seen.indexOf(BlockMarker6);
+        if (cut >= 0 && cut < buffer.size()) {
             buffer.truncate(cut);
             MainStream->seek(start + cut);
-        } else if ((cut = buffer.indexOf(TrailerMarker6)) >= 0) {
+        } else if ((cut = seen.indexOf(TrailerMarker6)) >= 0 && cut < buffer.size()) {
             buffer.truncate(cut);
             MainStream->seek(MainStream->size());
         } else {
