@@ -28,16 +28,16 @@ void TCRC32::Add(const char* data, qint64 size) {
     CRCValue = value;
 }
 
-void TCRC32::Add(const QByteArray& data) { Add(data.constData(), data.size()); }
+void TCRC32::Add(const QByteArray& data) {
+    Add(data.constData(), data.size());
+}
 
 void TCRC32::SetStream(QIODevice* stream) {
-    if (!stream)
-        return;
+    if (!stream) return;
     char chunk[65536];
     for (;;) {
         const qint64 got = stream->read(chunk, sizeof chunk);
-        if (got <= 0)
-            break;
+        if (got <= 0) break;
         Add(chunk, got);
     }
 }

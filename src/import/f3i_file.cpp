@@ -14,10 +14,18 @@
 
 namespace f3i_file {
 
-const QByteArray HeaderMarker("\xFF\xFF\xFF" "F3I_", 7);
-const QByteArray BlockMarker("\xFE\xFE\xFE" "F3I_", 7);
-const QByteArray BlockMarker6("\xFE\xFE\xFE" "F3I", 6);
-const QByteArray TrailerMarker6("\xFD\xFD\xFD" "F3I", 6);
+const QByteArray HeaderMarker("\xFF\xFF\xFF"
+                              "F3I_",
+                              7);
+const QByteArray BlockMarker("\xFE\xFE\xFE"
+                             "F3I_",
+                             7);
+const QByteArray BlockMarker6("\xFE\xFE\xFE"
+                              "F3I",
+                              6);
+const QByteArray TrailerMarker6("\xFD\xFD\xFD"
+                                "F3I",
+                                6);
 constexpr int HeaderMaxLength = 72;
 constexpr int InfoLineMaxLength = 78;
 constexpr int InflateChunk = 20000;
@@ -52,26 +60,21 @@ QString MessageOf(int code, const QString& name) {
 }
 
 bool AllDigits(const QByteArray& text) {
-    if (text.isEmpty())
-        return false;
+    if (text.isEmpty()) return false;
     for (char c : text)
-        if (c < '0' || c > '9')
-            return false;
+        if (c < '0' || c > '9') return false;
     return true;
 }
 
 // "A.B.C" with three whole numbers that fit 16 bits.
 bool ParseVersion(const QByteArray& text, THeaderVersion& version) {
     const QList<QByteArray> parts = text.split('.');
-    if (parts.size() != 3)
-        return false;
+    if (parts.size() != 3) return false;
     quint16 numbers[3];
     for (int i = 0; i < 3; ++i) {
-        if (!AllDigits(parts[i]) || parts[i].size() > 5)
-            return false;
+        if (!AllDigits(parts[i]) || parts[i].size() > 5) return false;
         const uint value = parts[i].toUInt();
-        if (value > 0xFFFF)
-            return false;
+        if (value > 0xFFFF) return false;
         numbers[i] = quint16(value);
     }
     version.A = numbers[0];
@@ -83,11 +86,9 @@ bool ParseVersion(const QByteArray& text, THeaderVersion& version) {
 // Version text behind the first "V_" at or after `from`, up to the next blank.
 bool VersionAfter(const QByteArray& line, int from, THeaderVersion& version) {
     const int v = line.indexOf("V_", from);
-    if (v < 0)
-        return false;
+    if (v < 0) return false;
     const int blank = line.indexOf(' ', v + 2);
-    if (blank < 0)
-        return false;
+    if (blank < 0) return false;
     return ParseVersion(line.mid(v + 2, blank - v - 2), version);
 }
 
@@ -116,8 +117,7 @@ QByteArray Deflate(const QByteArray& payload) {
 // Inflates a whole zlib stream in fixed chunks; false on damaged data or output above the limit.
 bool Inflate(const QByteArray& stored, QIODevice* out, qint64 limit) {
     z_stream zs{};
-    if (inflateInit(&zs) != Z_OK)
-        return false;
+    if (inflateInit(&zs) != Z_OK) return false;
     zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(stored.constData()));
     zs.avail_in = uInt(stored.size());
     char chunk[InflateChunk];
@@ -128,21 +128,17 @@ bool Inflate(const QByteArray& stored, QIODevice* out, qint64 limit) {
         zs.next_out = reinterpret_cast<Bytef*>(chunk);
         zs.avail_out = InflateChunk;
         rc = inflate(&zs, Z_NO_FLUSH);
-        if (rc != Z_OK && rc != Z_STREAM_END)
-            break;
+        if (rc != Z_OK && rc != Z_STREAM_END) break;
         const qint64 produced = InflateChunk - zs.avail_out;
         total += produced;
-        if (total > limit)
-            break;
-        if (produced > 0 && out->write(chunk, produced) != produced)
-            break;
+        if (total > limit) break;
+        if (produced > 0 && out->write(chunk, produced) != produced) break;
         if (rc == Z_STREAM_END) {
             ok = true;
             break;
         }
         // No progress possible: the input ended before the stream did.
-        if (produced == 0 && zs.avail_in == 0)
-            break;
+        if (produced == 0 && zs.avail_in == 0) break;
     }
     inflateEnd(&zs);
     return ok;
@@ -154,23 +150,19 @@ double DelphiNow() {
 }
 
 QString NewId(std::atomic<qint64>& counter) {
-    return QString::number(QCoreApplication::applicationPid()) +
-           QString::number(qint64(DelphiNow() * 1e10)) + QString::number(++counter);
+    return QString::number(QCoreApplication::applicationPid()) + QString::number(qint64(DelphiNow() * 1e10)) +
+           QString::number(++counter);
 }
 
 // An identifier is one token of a header line.
 bool ValidToken(const QString& id) {
-    if (id.isEmpty())
-        return false;
+    if (id.isEmpty()) return false;
     for (QChar c : id)
-        if (c == u' ' || c == u'\n' || c == u'\r')
-            return false;
+        if (c == u' ' || c == u'\n' || c == u'\r') return false;
     return true;
 }
 
 } // namespace f3i_file
-
-using namespace f3i_file;
 
 const THeaderVersion TF3IFile::ContainerVersion{1, 0, 0};
 const THeaderVersion TF3IFile::BlockVersion{1, 0, 0};
@@ -193,34 +185,36 @@ QStringList F3ISplitLines(const QString& text) {
         const QChar c = text[i];
         if (c == u'\r' || c == u'\n') {
             lines.append(text.mid(start, i - start));
-            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-                ++i;
+            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
             start = i + 1;
         }
     }
-    if (start < n)
-        lines.append(text.mid(start));
+    if (start < n) lines.append(text.mid(start));
     return lines;
 }
 
-QString TF3IFile::ErrorMessage(int code, const QString& name) { return MessageOf(code, name); }
+QString TF3IFile::ErrorMessage(int code, const QString& name) {
+    return f3i_file::MessageOf(code, name);
+}
 
-qint64 TF3IFile::MaxBlockSize() { return MaxBlock.load(); }
-void TF3IFile::SetMaxBlockSize(qint64 bytes) { MaxBlock.store(bytes > 0 ? bytes : 1); }
+qint64 TF3IFile::MaxBlockSize() {
+    return f3i_file::MaxBlock.load();
+}
+void TF3IFile::SetMaxBlockSize(qint64 bytes) {
+    f3i_file::MaxBlock.store(bytes > 0 ? bytes : 1);
+}
 
 TF3IFile::TF3IFile(const QString& fileName, bool toSave) : FFileName(fileName), MemMainStream(&FMem) {
     NoSave = !toSave;
     const QFileInfo info(fileName);
     if (toSave) {
-        if (info.exists())
-            FFileReadOnly = !info.isWritable();
+        if (info.exists()) FFileReadOnly = !info.isWritable();
         MemMainStream.open(QIODevice::ReadWrite);
         MainStream = &MemMainStream;
         Clear();
         return;
     }
-    if (!info.isFile())
-        return;
+    if (!info.isFile()) return;
     FileStream = std::make_unique<QFile>(fileName);
     if (!FileStream->open(QIODevice::ReadOnly))
         throw EF3IError(0, QStringLiteral("Nie można otworzyć pliku \"") + fileName + QStringLiteral("\"."));
@@ -259,7 +253,7 @@ TF3IFile::~TF3IFile() {
 
 void TF3IFile::Fail(int code, const QString& name) {
     FErr = code;
-    throw EF3IError(code, MessageOf(code, name));
+    throw EF3IError(code, f3i_file::MessageOf(code, name));
 }
 
 void TF3IFile::ReplaceMemory(const QByteArray& content) {
@@ -271,20 +265,16 @@ void TF3IFile::ReplaceMemory(const QByteArray& content) {
 
 void TF3IFile::ReadHeader() {
     MainStream->seek(0);
-    const QByteArray head = MainStream->read(HeaderMaxLength);
-    if (!head.startsWith(HeaderMarker))
-        Fail(2);
+    const QByteArray head = MainStream->read(f3i_file::HeaderMaxLength);
+    if (!head.startsWith(f3i_file::HeaderMarker)) Fail(2);
     const int lf = head.indexOf('\n');
-    if (lf < 0)
-        Fail(1);
+    if (lf < 0) Fail(1);
     const QByteArray line = head.left(lf);
     THeaderVersion version;
-    if (!VersionAfter(line, HeaderMarker.size(), version))
-        Fail(1);
+    if (!f3i_file::VersionAfter(line, f3i_file::HeaderMarker.size(), version)) Fail(1);
     const int blank = line.indexOf(' ');
     const int next = blank < 0 ? -1 : line.indexOf(' ', blank + 1);
-    if (next < 0)
-        Fail(1);
+    if (next < 0) Fail(1);
     FIdFile = F3IDecode1250(line.mid(blank + 1, next - blank - 1));
     MainStream->seek(lf + 1);
     FFileHeader = F3IDecode1250(line);
@@ -294,36 +284,32 @@ void TF3IFile::CheckTrailer(const QString& name) {
     const qint64 keep = MainStream->pos();
     const qint64 size = MainStream->size();
     QByteArray digits;
-    if (size >= 8 && MainStream->seek(size - 8))
-        digits = MainStream->read(8);
+    if (size >= 8 && MainStream->seek(size - 8)) digits = MainStream->read(8);
     MainStream->seek(keep);
-    if (digits.size() != 8 || !AllDigits(digits))
-        Fail(4, name);
+    if (digits.size() != 8 || !f3i_file::AllDigits(digits)) Fail(4, name);
     FBlockCount = digits.toLongLong();
 }
 
 QByteArray TF3IFile::ReadBlockLine() {
     const qint64 start = MainStream->pos();
-    const QByteArray bytes = MainStream->read(InfoLineMaxLength);
+    const QByteArray bytes = MainStream->read(f3i_file::InfoLineMaxLength);
     const int lf = bytes.indexOf('\n');
-    if (lf < 0)
-        Fail(11);
+    if (lf < 0) Fail(11);
     MainStream->seek(start + lf + 1);
     return bytes.left(lf);
 }
 
 void TF3IFile::GetInfoBlock(const QByteArray& line, TInfoBlock& info) {
-    if (!line.startsWith(BlockMarker))
-        Fail(11);
+    if (!line.startsWith(f3i_file::BlockMarker)) Fail(11);
     THeaderVersion version;
-    if (!VersionAfter(line, BlockMarker.size(), version))
-        Fail(10);
-    if (version.AB() > BlockVersion.AB())
-        Fail(12);
+    if (!f3i_file::VersionAfter(line, f3i_file::BlockMarker.size(), version)) Fail(10);
+    if (version.AB() > BlockVersion.AB()) Fail(12);
     TInfoBlock parsed;
     parsed.Version = version;
-    const int modeEnd = line.indexOf('_', BlockMarker.size());
-    const QByteArray mode = modeEnd < 0 ? QByteArray() : line.mid(BlockMarker.size(), modeEnd - BlockMarker.size());
+    const int modeEnd = line.indexOf('_', f3i_file::BlockMarker.size());
+    const QByteArray mode =
+        modeEnd < 0 ? QByteArray()
+                    : line.mid(f3i_file::BlockMarker.size(), modeEnd - f3i_file::BlockMarker.size());
     int baseLength = 0;
     if (mode.startsWith("Text")) {
         parsed.IsText = true;
@@ -344,11 +330,10 @@ void TF3IFile::GetInfoBlock(const QByteArray& line, TInfoBlock& info) {
             parsed.isCompress = true;
     }
     const QList<QByteArray> tokens = line.split(' ');
-    if (tokens.size() < 4)
-        Fail(10);
+    if (tokens.size() < 4) Fail(10);
     const QByteArray& size = tokens[2];
     const QByteArray& crc = tokens[3];
-    if (!AllDigits(size) || size.size() > 18 || !AllDigits(crc) || crc.size() > 19)
+    if (!f3i_file::AllDigits(size) || size.size() > 18 || !f3i_file::AllDigits(crc) || crc.size() > 19)
         Fail(10);
     parsed.idBlock = F3IDecode1250(tokens[1]);
     parsed.blockSize = size.toLongLong();
@@ -357,8 +342,7 @@ void TF3IFile::GetInfoBlock(const QByteArray& line, TInfoBlock& info) {
 }
 
 QString TF3IFile::LoadBlock(QIODevice* stream) {
-    if (!stream || !MainStream)
-        return QString();
+    if (!stream || !MainStream) return QString();
     // Each block reports its own state; a damaged earlier block must not mark later ones.
     FErr = 0;
     const QByteArray line = ReadBlockLine();
@@ -369,52 +353,43 @@ QString TF3IFile::LoadBlock(QIODevice* stream) {
     TInfoBlock& info = FInfoBlock;
 
     if (info.isCompress || info.isCrypt) {
-        if (info.blockSize > remaining || info.blockSize > limit)
-            Fail(30);
+        if (info.blockSize > remaining || info.blockSize > limit) Fail(30);
         QByteArray buffer = MainStream->read(info.blockSize);
-        if (buffer.size() != info.blockSize)
-            Fail(30);
-        if (F3ICrcOf(buffer) != info.blockCRC)
-            FErr = 30;
+        if (buffer.size() != info.blockSize) Fail(30);
+        if (F3ICrcOf(buffer) != info.blockCRC) FErr = 30;
         bool atTrailer = false;
         if (FErr == 0) {
             const QByteArray next = MainStream->peek(6);
             if (next.size() == 6) {
-                if (next == TrailerMarker6)
+                if (next == f3i_file::TrailerMarker6)
                     atTrailer = true;
-                else if (next != BlockMarker6)
+                else if (next != f3i_file::BlockMarker6)
                     Fail(30);
             }
         }
-        if (info.isCrypt)
-            Scramble(buffer, true);
+        if (info.isCrypt) f3i_file::Scramble(buffer, true);
         if (info.isCompress) {
-            if (!Inflate(buffer, stream, limit))
-                Fail(30);
+            if (!f3i_file::Inflate(buffer, stream, limit)) Fail(30);
         } else if (stream->write(buffer) != buffer.size()) {
             Fail(30);
         }
-        if (atTrailer)
-            MainStream->seek(MainStream->size());
+        if (atTrailer) MainStream->seek(MainStream->size());
         return info.idBlock;
     }
 
     const qint64 count = qMin(info.blockSize, remaining);
-    if (count > limit)
-        Fail(30);
+    if (count > limit) Fail(30);
     QByteArray buffer = MainStream->read(count);
-    if (buffer.size() != count)
-        Fail(30);
-    if (F3ICrcOf(buffer) != info.blockCRC)
-        FErr = 30;
+    if (buffer.size() != count) Fail(30);
+    if (F3ICrcOf(buffer) != info.blockCRC) FErr = 30;
     const QByteArray next = MainStream->peek(6);
-    if (next == TrailerMarker6) {
+    if (next == f3i_file::TrailerMarker6) {
         MainStream->seek(MainStream->size());
-    } else if (next == BlockMarker6) {
+    } else if (next == f3i_file::BlockMarker6) {
         // the next block follows
     } else if (next.isEmpty()) {
         if (info.IsText) {
-            const qsizetype cut = buffer.indexOf(BlockMarker6);
+            const qsizetype cut = buffer.indexOf(f3i_file::BlockMarker6);
             if (cut >= 0) {
                 buffer.truncate(cut);
                 MainStream->seek(start + cut);
@@ -427,21 +402,20 @@ QString TF3IFile::LoadBlock(QIODevice* stream) {
         // inside the bytes read and end in the bytes looked at.
         FErr = 30;
         const QByteArray seen = buffer + next;
-        qsizetype cut = seen.indexOf(BlockMarker6);
+        qsizetype cut = seen.indexOf(f3i_file::BlockMarker6);
         if (cut >= 0 && cut < buffer.size()) {
             buffer.truncate(cut);
             MainStream->seek(start + cut);
-        } else if ((cut = seen.indexOf(TrailerMarker6)) >= 0 && cut < buffer.size()) {
+        } else if ((cut = seen.indexOf(f3i_file::TrailerMarker6)) >= 0 && cut < buffer.size()) {
             buffer.truncate(cut);
             MainStream->seek(MainStream->size());
         } else {
             const qint64 restStart = MainStream->pos();
             const qint64 restSize = MainStream->size() - restStart;
-            if (buffer.size() + restSize > limit)
-                Fail(30);
+            if (buffer.size() + restSize > limit) Fail(30);
             const QByteArray rest = MainStream->read(restSize);
-            qsizetype end = rest.indexOf(BlockMarker6);
-            const qsizetype trailer = rest.indexOf(TrailerMarker6);
+            qsizetype end = rest.indexOf(f3i_file::BlockMarker6);
+            const qsizetype trailer = rest.indexOf(f3i_file::TrailerMarker6);
             if (end >= 0 && (trailer < 0 || end < trailer)) {
                 buffer += rest.left(end);
                 MainStream->seek(restStart + end);
@@ -454,8 +428,7 @@ QString TF3IFile::LoadBlock(QIODevice* stream) {
             }
         }
     }
-    if (stream->write(buffer) != buffer.size())
-        Fail(30);
+    if (stream->write(buffer) != buffer.size()) Fail(30);
     return info.idBlock;
 }
 
@@ -465,8 +438,7 @@ QString TF3IFile::LoadBlock(QStringList& strings) {
     buffer.open(QIODevice::WriteOnly);
     const QString id = LoadBlock(&buffer);
     static const QByteArray bom("\xEF\xBB\xBF", 3);
-    if (!FInfoBlock.IsUTF8 && data.startsWith(bom))
-        FInfoBlock.IsUTF8 = true;
+    if (!FInfoBlock.IsUTF8 && data.startsWith(bom)) FInfoBlock.IsUTF8 = true;
     QString text;
     if (FInfoBlock.IsUTF8)
         text = QString::fromUtf8(data.startsWith(bom) ? data.mid(3) : data);
@@ -484,11 +456,10 @@ void TF3IFile::RequireWritable() {
 
 QString TF3IFile::AddBlock(QIODevice* stream, bool compress, const QString& passwd, bool binary,
                            const QString& defId) {
-    if (!stream)
-        return QString();
+    if (!stream) return QString();
     RequireWritable();
-    const QString id = defId.isEmpty() ? NewId(BlockIdCounter) : defId;
-    if (!ValidToken(id))
+    const QString id = defId.isEmpty() ? f3i_file::NewId(f3i_file::BlockIdCounter) : defId;
+    if (!f3i_file::ValidToken(id))
         throw ERycoError(QStringLiteral("Nieprawidłowy identyfikator bloku danych: \"") + id +
                          QStringLiteral("\"."));
     stream->seek(0);
@@ -497,16 +468,17 @@ QString TF3IFile::AddBlock(QIODevice* stream, bool compress, const QString& pass
     QByteArray mode = binary ? "Bin" : "UTF8";
     if (compress) {
         mode += 'Z';
-        stored = Deflate(stored);
+        stored = f3i_file::Deflate(stored);
     }
     if (crypt) {
         mode += 'C';
-        Scramble(stored, false);
+        f3i_file::Scramble(stored, false);
     }
     const quint32 crc = F3ICrcOf(stored);
-    const QByteArray line = BlockMarker + mode + "_V_" + VersionText(BlockVersion) + ' ' + F3IEncode1250(id) +
-                            ' ' + QByteArray::number(stored.size()) + ' ' + QByteArray::number(crc) + " \n";
-    if (line.size() > InfoLineMaxLength)
+    const QByteArray line = f3i_file::BlockMarker + mode + "_V_" + f3i_file::VersionText(BlockVersion) + ' ' +
+                            F3IEncode1250(id) + ' ' + QByteArray::number(stored.size()) + ' ' +
+                            QByteArray::number(crc) + " \n";
+    if (line.size() > f3i_file::InfoLineMaxLength)
         throw ERycoError(QStringLiteral("Identyfikator bloku danych jest za długi: \"") + id +
                          QStringLiteral("\"."));
     if (MainStream->write(line) != line.size() || MainStream->write(stored) != stored.size())
@@ -541,20 +513,22 @@ QString TF3IFile::AddBlock(const QStringList& strings, bool compress, const QStr
 }
 
 void TF3IFile::First() {
-    if (!MainStream)
-        return;
+    if (!MainStream) return;
     MainStream->seek(0);
     ReadHeader();
 }
 
-bool TF3IFile::Eof() const { return !MainStream || MainStream->pos() >= MainStream->size(); }
+bool TF3IFile::Eof() const {
+    return !MainStream || MainStream->pos() >= MainStream->size();
+}
 
 void TF3IFile::Clear() {
     RequireWritable();
-    const QByteArray line = HeaderMarker + "V_" + VersionText(ContainerVersion) + ' ' + F3IEncode1250(IdFile()) +
-                            " \n";
-    if (line.size() > HeaderMaxLength)
-        throw ERycoError(QStringLiteral("Identyfikator pliku jest za długi: \"") + FIdFile + QStringLiteral("\"."));
+    const QByteArray line = f3i_file::HeaderMarker + "V_" + f3i_file::VersionText(ContainerVersion) + ' ' +
+                            F3IEncode1250(IdFile()) + " \n";
+    if (line.size() > f3i_file::HeaderMaxLength)
+        throw ERycoError(QStringLiteral("Identyfikator pliku jest za długi: \"") + FIdFile +
+                         QStringLiteral("\"."));
     ReplaceMemory(QByteArray());
     MemMainStream.write(line);
     FFileHeader = F3IDecode1250(line.left(line.size() - 1));
@@ -563,38 +537,43 @@ void TF3IFile::Clear() {
 }
 
 QString TF3IFile::IdFile() {
-    if (FIdFile.isEmpty())
-        FIdFile = NewId(FileIdCounter);
+    if (FIdFile.isEmpty()) FIdFile = f3i_file::NewId(f3i_file::FileIdCounter);
     return FIdFile;
 }
 
 void TF3IFile::SetIdFile(const QString& id) {
-    if (!ValidToken(id))
-        throw ERycoError(QStringLiteral("Nieprawidłowy identyfikator pliku: \"") + id + QStringLiteral("\"."));
+    if (!f3i_file::ValidToken(id))
+        throw ERycoError(QStringLiteral("Nieprawidłowy identyfikator pliku: \"") + id +
+                         QStringLiteral("\"."));
     FIdFile = id;
 }
 
-qint64 TF3IFile::Position() const { return MainStream ? MainStream->pos() : -1; }
+qint64 TF3IFile::Position() const {
+    return MainStream ? MainStream->pos() : -1;
+}
 
 void TF3IFile::SetPosition(qint64 pos) {
-    if (MainStream)
-        MainStream->seek(pos);
+    if (MainStream) MainStream->seek(pos);
 }
 
 QByteArray TF3IFile::Trailer() const {
     if (FBlockCount < 0 || FBlockCount > 99999999)
-        throw ERycoError(QStringLiteral("Za dużo bloków danych w pliku \"") + FFileName + QStringLiteral("\"."));
-    return QByteArray("\xFD\xFD\xFD" "F3I_", 7) + QByteArray::number(FBlockCount).rightJustified(8, '0');
+        throw ERycoError(QStringLiteral("Za dużo bloków danych w pliku \"") + FFileName +
+                         QStringLiteral("\"."));
+    return QByteArray("\xFD\xFD\xFD"
+                      "F3I_",
+                      7) +
+           QByteArray::number(FBlockCount).rightJustified(8, '0');
 }
 
-QByteArray TF3IFile::SaveToBytes() const { return FMem + Trailer(); }
+QByteArray TF3IFile::SaveToBytes() const {
+    return FMem + Trailer();
+}
 
 void TF3IFile::SaveToFile() {
-    if (NoSave || FFileName.isEmpty() || MainStream != &MemMainStream)
-        return;
+    if (NoSave || FFileName.isEmpty() || MainStream != &MemMainStream) return;
     const QFileInfo info(FFileName);
-    if (FFileReadOnly && info.exists())
-        FFileReadOnly = !info.isWritable();
+    if (FFileReadOnly && info.exists()) FFileReadOnly = !info.isWritable();
     if (FFileReadOnly)
         throw ERycoError(QStringLiteral("Nie można zapisać pliku \"") + FFileName +
                          QStringLiteral("\" - plik jest tylko do odczytu."));
@@ -607,11 +586,11 @@ void TF3IFile::SaveToFile() {
 }
 
 void TF3IFile::Update(const QString& newName, bool defCompress, TF3IDefaultMode defaultMode) {
-    if (!MainStream)
-        return;
+    if (!MainStream) return;
     const bool inPlace = newName == FFileName;
-    std::unique_ptr<TF3IFile> target = inPlace ? std::make_unique<TF3IFile>(static_cast<QIODevice*>(nullptr), true)
-                                               : std::make_unique<TF3IFile>(newName, true);
+    std::unique_ptr<TF3IFile> target =
+        inPlace ? std::make_unique<TF3IFile>(static_cast<QIODevice*>(nullptr), true)
+                : std::make_unique<TF3IFile>(newName, true);
     target->SetIdFile(IdFile());
     target->Clear();
     QByteArray workData;
@@ -631,8 +610,7 @@ void TF3IFile::Update(const QString& newName, bool defCompress, TF3IDefaultMode 
     };
     // A block copied on must be sound: damaged data is not carried into the new file silently.
     auto checkLoaded = [&]() {
-        if (FErr != 0)
-            Fail(30);
+        if (FErr != 0) Fail(30);
     };
 
     First();
@@ -644,8 +622,7 @@ void TF3IFile::Update(const QString& newName, bool defCompress, TF3IDefaultMode 
         TF3IAction action = a3i_Copy;
         bool binary = defaultMode == dm_Bin;
         resetWork();
-        if (FOnGetBlock)
-            FOnGetBlock(this, info.idBlock, &workStream, workList, binary, action);
+        if (FOnGetBlock) FOnGetBlock(this, info.idBlock, &workStream, workList, binary, action);
         if (action == a3i_Insert && workData.isEmpty() && workList.isEmpty())
             action = a3i_Copy; // nothing to insert: offering the block again would never end
         switch (action) {
@@ -691,10 +668,8 @@ void TF3IFile::Update(const QString& newName, bool defCompress, TF3IDefaultMode 
         bool binary = defaultMode == dm_Bin;
         resetWork();
         FOnGetBlock(this, QString(), &workStream, workList, binary, action);
-        if (workData.isEmpty() && workList.isEmpty())
-            break;
-        if (action == a3i_Copy || action == a3i_Insert)
-            addWork(defCompress, binary, QString());
+        if (workData.isEmpty() && workList.isEmpty()) break;
+        if (action == a3i_Copy || action == a3i_Insert) addWork(defCompress, binary, QString());
     }
 
     if (!inPlace) {
@@ -721,7 +696,8 @@ void TF3IFile::Update(const QString& newName, bool defCompress, TF3IDefaultMode 
         }
         if (!written) {
             FBlockCount = oldBlocks;
-            throw ERycoError(QStringLiteral("Nie można zapisać pliku \"") + FFileName + QStringLiteral("\"."));
+            throw ERycoError(QStringLiteral("Nie można zapisać pliku \"") + FFileName +
+                             QStringLiteral("\"."));
         }
     } else {
         FBlockCount = blocks;

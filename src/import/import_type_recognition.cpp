@@ -9,12 +9,10 @@ namespace import_type_recognition {
 
 // A year written as up to four digits; anything else reads as 0.
 quint16 YearOf(const QString& text) {
-    if (text.isEmpty())
-        return 0;
+    if (text.isEmpty()) return 0;
     quint16 year = 0;
     for (QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return 0;
+        if (c < u'0' || c > u'9') return 0;
         year = quint16(year * 10 + (c.unicode() - u'0'));
     }
     return year;
@@ -22,21 +20,15 @@ quint16 YearOf(const QString& text) {
 
 } // namespace import_type_recognition
 
-using import_type_recognition::YearOf;
-
 namespace uRycoNGReader {
 
 quint8 RecognizeImportText(const QString& text, const QString* fileExtension, quint16& dataYear) {
-    if (text.startsWith(QStringLiteral("XMLBufferStringPtr_")))
-        return idtSettlementXML;
-    if (text.startsWith(QStringLiteral("RycoNGBufferStringPtr_")))
-        return idtNGData;
-    if (text.startsWith(QStringLiteral("ziP\x01")))
-        return idtCompressedSettlement;
+    if (text.startsWith(QStringLiteral("XMLBufferStringPtr_"))) return idtSettlementXML;
+    if (text.startsWith(QStringLiteral("RycoNGBufferStringPtr_"))) return idtNGData;
+    if (text.startsWith(QStringLiteral("ziP\x01"))) return idtCompressedSettlement;
     static const QString f3iMarker = QString(3, QChar(0x02D9)) + QStringLiteral("F3I_V_");
     if (text.startsWith(f3iMarker)) {
-        if (fileExtension)
-            dataYear = YearOf(fileExtension->mid(5, 4));
+        if (fileExtension) dataYear = import_type_recognition::YearOf(fileExtension->mid(5, 4));
         return idtF3IFile;
     }
     const QString upper = text.toUpper();
@@ -45,21 +37,19 @@ quint8 RecognizeImportText(const QString& text, const QString* fileExtension, qu
     if (upper.contains(QStringLiteral("<ROZLICZENIE "))) {
         const QString key = QStringLiteral("ROKROZLICZENIA=\"");
         const qsizetype at = upper.indexOf(key);
-        if (at >= 0)
-            dataYear = YearOf(upper.mid(at + key.size(), 4));
+        if (at >= 0) dataYear = import_type_recognition::YearOf(upper.mid(at + key.size(), 4));
         return idtSettlementXML;
     }
     if (upper.contains(QStringLiteral("[BEGINDATA]"))) {
         const qsizetype at = upper.indexOf(QStringLiteral("RYCO"));
-        if (at >= 0)
-            dataYear = YearOf(upper.mid(at + 4, 4));
+        if (at >= 0) dataYear = import_type_recognition::YearOf(upper.mid(at + 4, 4));
         return idtNGData;
     }
     // Both markers somewhere after the very first character.
-    if (upper.indexOf(QStringLiteral("SYMBOL=PIT5_15")) > 0 && upper.indexOf(QStringLiteral("[FORM_1]")) > 0) {
+    if (upper.indexOf(QStringLiteral("SYMBOL=PIT5_15")) > 0 &&
+        upper.indexOf(QStringLiteral("[FORM_1]")) > 0) {
         const qsizetype at = upper.indexOf(QStringLiteral("DATE=01"));
-        if (at >= 0)
-            dataYear = YearOf(upper.mid(at + 9, 4));
+        if (at >= 0) dataYear = import_type_recognition::YearOf(upper.mid(at + 9, 4));
         return idtOldText;
     }
     return idtUnknown;
@@ -76,8 +66,7 @@ quint8 RecognizeImportDataType(const QString& fileNameOrStartData, quint16& data
             if (extension.left(4).compare(QStringLiteral(".XLS"), Qt::CaseInsensitive) == 0)
                 return idtSpreadsheet;
             QFile file(fileNameOrStartData);
-            if (!file.open(QIODevice::ReadOnly))
-                return idtUnknown;
+            if (!file.open(QIODevice::ReadOnly)) return idtUnknown;
             const QString start = F3IDecode1250(file.read(1000));
             return RecognizeImportText(start, &extension, dataYear);
         }

@@ -20,15 +20,13 @@ public:
         QStringList* current = nullptr;
         for (const QString& raw : lines) {
             const QString line = raw.trimmed();
-            if (line.isEmpty() || line.startsWith(u';'))
-                continue;
+            if (line.isEmpty() || line.startsWith(u';')) continue;
             if (line.startsWith(u'[') && line.endsWith(u']') && line.size() >= 2) {
                 FSections.append({line.mid(1, line.size() - 2).trimmed(), QStringList()});
                 current = &FSections.last().second;
                 continue;
             }
-            if (!current)
-                continue;
+            if (!current) continue;
             const qsizetype eq = line.indexOf(u'=');
             if (eq > 0)
                 current->append(line.left(eq).trimmed() + u'=' + line.mid(eq + 1).trimmed());
@@ -39,8 +37,7 @@ public:
 
     const QStringList* Section(const QString& name) const {
         for (const auto& section : FSections)
-            if (section.first.compare(name, Qt::CaseInsensitive) == 0)
-                return &section.second;
+            if (section.first.compare(name, Qt::CaseInsensitive) == 0) return &section.second;
         return nullptr;
     }
 
@@ -48,8 +45,7 @@ public:
         if (const QStringList* lines = Section(section))
             for (const QString& line : *lines) {
                 const qsizetype eq = line.indexOf(u'=');
-                if (eq >= 0 && line.left(eq).compare(key, Qt::CaseInsensitive) == 0)
-                    return line.mid(eq + 1);
+                if (eq >= 0 && line.left(eq).compare(key, Qt::CaseInsensitive) == 0) return line.mid(eq + 1);
             }
         return QString();
     }
@@ -95,8 +91,7 @@ QStringList SplitDelimited(const QString& text, bool strict) {
             while (p < n && isBlank(text[p]))
                 ++p;
         if (p < n && text[p] == u',') {
-            if (p + 1 >= n)
-                items.append(QString());
+            if (p + 1 >= n) items.append(QString());
             do
                 ++p;
             while (!strict && p < n && isBlank(text[p]));
@@ -107,8 +102,7 @@ QStringList SplitDelimited(const QString& text, bool strict) {
 
 // Comma text of items, quoting those that hold blanks, quotes or commas.
 QString JoinComma(const QStringList& items) {
-    if (items.size() == 1 && items[0].isEmpty())
-        return QStringLiteral("\"\"");
+    if (items.size() == 1 && items[0].isEmpty()) return QStringLiteral("\"\"");
     QStringList parts;
     for (const QString& item : items) {
         bool quote = false;
@@ -130,8 +124,7 @@ QString TransformSum(const QString& value) {
     QStringList rows;
     for (const QString& item : SplitDelimited(value, false)) {
         const qsizetype eq = item.indexOf(u'=');
-        if (eq < 0)
-            continue;
+        if (eq < 0) continue;
         rows.append(JoinComma({item.mid(eq + 1), item.left(eq), QStringLiteral("0")}));
     }
     return JoinComma(rows);
@@ -150,12 +143,13 @@ bool ItemValue(const QStringList& items, const char* key, QString& value) {
     return false;
 }
 
-std::string U8(const QString& text) { return text.toStdString(); }
+std::string U8(const QString& text) {
+    return text.toStdString();
+}
 
 void SetAttr(pugi::xml_node node, const char* name, const QString& value) {
     pugi::xml_attribute attr = node.attribute(name);
-    if (!attr)
-        attr = node.append_attribute(name);
+    if (!attr) attr = node.append_attribute(name);
     attr.set_value(U8(value).c_str());
 }
 
@@ -179,8 +173,7 @@ struct TReadState {
 void AddSetting(TReadState& state, const QString& value) {
     const std::string v = U8(value);
     for (pugi::xml_node s = state.Root.child("SETTING"); s; s = s.next_sibling("SETTING"))
-        if (v == s.attribute("ATTRIBUTE").value())
-            return;
+        if (v == s.attribute("ATTRIBUTE").value()) return;
     pugi::xml_node setting = state.Root.append_child("SETTING");
     setting.append_attribute("ATTRIBUTE").set_value(v.c_str());
 }
@@ -197,11 +190,9 @@ pugi::xml_node FindOrAddForm(TReadState& state, int pass, const QString& mdid1) 
                 parent = candidate;
                 break;
             }
-        if (!parent)
-            return pugi::xml_node();
+        if (!parent) return pugi::xml_node();
         pugi::xml_node children = parent.child("CHILD_FORMS");
-        if (!children)
-            children = parent.append_child("CHILD_FORMS");
+        if (!children) children = parent.append_child("CHILD_FORMS");
         form = children.append_child("FORM");
     }
     state.Forms.push_back(form);
@@ -210,8 +201,7 @@ pugi::xml_node FindOrAddForm(TReadState& state, int pass, const QString& mdid1) 
 
 pugi::xml_node SetField(pugi::xml_node form, const QString& symbol, const QString& value) {
     pugi::xml_node fields = form.child("DATA_FIELDS");
-    if (!fields)
-        fields = form.append_child("DATA_FIELDS");
+    if (!fields) fields = form.append_child("DATA_FIELDS");
     const std::string s = U8(symbol);
     pugi::xml_node field;
     for (pugi::xml_node f = fields.child("FIELD"); f; f = f.next_sibling("FIELD"))
@@ -219,8 +209,7 @@ pugi::xml_node SetField(pugi::xml_node form, const QString& symbol, const QStrin
             field = f;
             break;
         }
-    if (!field)
-        field = fields.append_child("FIELD");
+    if (!field) field = fields.append_child("FIELD");
     SetAttr(field, "SYMBOL", symbol);
     SetAttr(field, "VALUE", value);
     return field;
@@ -228,8 +217,7 @@ pugi::xml_node SetField(pugi::xml_node form, const QString& symbol, const QStrin
 
 void ReadKind(TReadState& state, const QString& value) {
     const QString text = value.trimmed();
-    if (text.isEmpty())
-        return; // an empty box sets nothing
+    if (text.isEmpty()) return; // an empty box sets nothing
     bool ok = false;
     const qlonglong kind = text.toLongLong(&ok);
     if (!ok || kind < 0) {
@@ -253,20 +241,19 @@ void ReadKind(TReadState& state, const QString& value) {
 void ReadNGBlock(TReadState& state, const QStringList& lines, int pass) {
     const TIniText ini(lines);
     const QString mdid1 = ini.ReadString(QStringLiteral("PARAM"), QStringLiteral("MDID1")).toUpper();
-    if ((pass == 1) != mdid1.isEmpty())
-        return;
+    if ((pass == 1) != mdid1.isEmpty()) return;
     const QString id = ini.ReadString(QStringLiteral("PARAM"), QStringLiteral("ID")).toUpper();
     QString alias = ini.ReadString(QStringLiteral("PARAM"), QStringLiteral("alias")).toUpper();
     const QString symbol = ini.ReadString(QStringLiteral("Files"), QStringLiteral("ProjectSymbol")).toUpper();
-    if (alias.isEmpty())
-        alias = symbol;
+    if (alias.isEmpty()) alias = symbol;
     if (symbol.isEmpty()) {
         *state.ErrText = QStringLiteral("Nieprawidłowy plik PIT-ów: ") + state.FileName + QStringLiteral("!");
         return;
     }
     pugi::xml_node form = FindOrAddForm(state, pass, mdid1);
     if (!form) {
-        *state.ErrText = QStringLiteral("Nie znaleziono formularza nadrzędnego ID = ") + mdid1 + QStringLiteral("!");
+        *state.ErrText =
+            QStringLiteral("Nie znaleziono formularza nadrzędnego ID = ") + mdid1 + QStringLiteral("!");
         return;
     }
     SetAttr(form, "ID", id);
@@ -276,12 +263,10 @@ void ReadNGBlock(TReadState& state, const QStringList& lines, int pass) {
     SetAttr(form, "UPPERCASE", ini.ReadString(QStringLiteral("PARAM"), QStringLiteral("UPPERCASE")));
 
     const QStringList* data = ini.Section(QStringLiteral("FormulData"));
-    if (!data)
-        return;
+    if (!data) return;
     for (const QString& line : *data) {
         const qsizetype eq = line.indexOf(u'=');
-        if (eq <= 0)
-            continue;
+        if (eq <= 0) continue;
         const QString name = line.left(eq);
         const QString value = line.mid(eq + 1);
         if (!name[0].isDigit() || name[0].unicode() > '9') {
@@ -290,8 +275,7 @@ void ReadNGBlock(TReadState& state, const QStringList& lines, int pass) {
         }
         const QStringList items = SplitDelimited(value, true);
         QString boxValue = items.value(0);
-        if (boxValue == QStringLiteral("v="))
-            boxValue.clear();
+        if (boxValue == QStringLiteral("v=")) boxValue.clear();
         if (name == QStringLiteral("65535")) {
             ReadKind(state, boxValue);
             continue;
@@ -299,20 +283,14 @@ void ReadNGBlock(TReadState& state, const QStringList& lines, int pass) {
         QString note;
         const bool hasNote = ItemValue(items, "no", note);
         note.replace(QChar(0x02D9), QStringLiteral("\r\n"));
-        if (boxValue.isEmpty() && note.isEmpty())
-            continue;
+        if (boxValue.isEmpty() && note.isEmpty()) continue;
         pugi::xml_node field = SetField(form, name, boxValue);
         QString text;
-        if (ItemValue(items, "f", text))
-            SetAttr(field, "INPUTTEXT", text);
-        if (ItemValue(items, "vv", text))
-            SetAttr(field, "OUTPUTTEXT", text);
-        if (hasNote)
-            SetAttr(field, "NOTE", note);
-        if (ItemValue(items, "as", text))
-            SetAttr(field, "SUM", TransformSum(text));
-        if (ItemValue(items, "nc", text))
-            SetAttr(field, "LOCK", text);
+        if (ItemValue(items, "f", text)) SetAttr(field, "INPUTTEXT", text);
+        if (ItemValue(items, "vv", text)) SetAttr(field, "OUTPUTTEXT", text);
+        if (hasNote) SetAttr(field, "NOTE", note);
+        if (ItemValue(items, "as", text)) SetAttr(field, "SUM", TransformSum(text));
+        if (ItemValue(items, "nc", text)) SetAttr(field, "LOCK", text);
     }
 }
 
@@ -326,13 +304,11 @@ quint64 BufferCounter = 0;
 
 } // namespace ng_reader
 
-using namespace ng_reader;
-
 namespace uRycoNGReader {
 
 bool ReadNGContainer(TF3IFile& file, const QString& name, quint8& rodzajRozliczenia, QString& xml,
                      QString& errText) {
-    TReadState state;
+    ng_reader::TReadState state;
     state.FileName = name;
     state.Rodzaj = &rodzajRozliczenia;
     state.ErrText = &errText;
@@ -343,9 +319,8 @@ bool ReadNGContainer(TF3IFile& file, const QString& name, quint8& rodzajRozlicze
                 QStringList lines;
                 file.LoadBlock(lines);
                 // A damaged block is delivered but must not be taken silently.
-                if (file.Err() != 0)
-                    errText = TF3IFile::ErrorMessage(file.Err(), name);
-                ReadNGBlock(state, lines, pass);
+                if (file.Err() != 0) errText = TF3IFile::ErrorMessage(file.Err(), name);
+                ng_reader::ReadNGBlock(state, lines, pass);
             }
         }
     } catch (...) {
@@ -366,8 +341,7 @@ bool ReadNGFile(const QString& fileName, quint8& rodzajRozliczenia, QString& xml
         bool any = false;
         for (qsizetype i = NGBufferStrings::PseudoNamePrefix.size(); i < baseName.size(); ++i) {
             const char16_t c = baseName[i].unicode();
-            if (c < u'0' || c > u'9')
-                break;
+            if (c < u'0' || c > u'9') break;
             if (number > (~quint64(0) - 9) / 10) {
                 any = false; // too long to be one of ours
                 break;
@@ -395,15 +369,17 @@ bool ReadNGBufferString(const QString& buffer, quint8& rodzajRozliczenia, QStrin
     const QStringList lines = F3ISplitLines(buffer);
     QString startMarker;
     for (const QString& line : lines)
-        if (SameLine(line, QStringLiteral("[Files]")) || SameLine(line, QStringLiteral("[FileInfo]"))) {
+        if (ng_reader::SameLine(line, QStringLiteral("[Files]")) ||
+            ng_reader::SameLine(line, QStringLiteral("[FileInfo]"))) {
             startMarker = line.trimmed();
             break;
         }
     auto isMarker = [&](const QString& line) {
-        return SameLine(line, QStringLiteral("[ENDDATA]")) || SameLine(line, QStringLiteral("[BEGINDATA]")) ||
-               SameLine(line, startMarker);
+        return ng_reader::SameLine(line, QStringLiteral("[ENDDATA]")) ||
+               ng_reader::SameLine(line, QStringLiteral("[BEGINDATA]")) ||
+               ng_reader::SameLine(line, startMarker);
     };
-    TReadState state;
+    ng_reader::TReadState state;
     state.Rodzaj = &rodzajRozliczenia;
     state.ErrText = &errText;
     if (!startMarker.isEmpty()) {
@@ -411,7 +387,7 @@ bool ReadNGBufferString(const QString& buffer, quint8& rodzajRozliczenia, QStrin
         for (int pass = 1; pass <= 2; ++pass) {
             qsizetype i = 0;
             while (i < last) {
-                if (!SameLine(lines[i], startMarker)) {
+                if (!ng_reader::SameLine(lines[i], startMarker)) {
                     ++i;
                     continue;
                 }
@@ -419,7 +395,7 @@ bool ReadNGBufferString(const QString& buffer, quint8& rodzajRozliczenia, QStrin
                 ++i;
                 while (i < last && !isMarker(lines[i]))
                     block.append(lines[i++]);
-                ReadNGBlock(state, block, pass);
+                ng_reader::ReadNGBlock(state, block, pass);
             }
         }
     }
@@ -434,22 +410,21 @@ namespace NGBufferStrings {
 const QString PseudoNamePrefix = QStringLiteral("RycoNGBufferStringPtr_");
 
 quint64 Add(const QString& text) {
-    QMutexLocker lock(&BufferMutex);
-    const quint64 number = ++BufferCounter;
-    Buffers.insert(number, text);
+    QMutexLocker lock(&ng_reader::BufferMutex);
+    const quint64 number = ++ng_reader::BufferCounter;
+    ng_reader::Buffers.insert(number, text);
     return number;
 }
 
 void Remove(quint64 number) {
-    QMutexLocker lock(&BufferMutex);
-    Buffers.remove(number);
+    QMutexLocker lock(&ng_reader::BufferMutex);
+    ng_reader::Buffers.remove(number);
 }
 
 bool Find(quint64 number, QString& text) {
-    QMutexLocker lock(&BufferMutex);
-    const auto it = Buffers.constFind(number);
-    if (it == Buffers.constEnd())
-        return false;
+    QMutexLocker lock(&ng_reader::BufferMutex);
+    const auto it = ng_reader::Buffers.constFind(number);
+    if (it == ng_reader::Buffers.constEnd()) return false;
     text = it.value();
     return true;
 }

@@ -50,8 +50,7 @@ int RaisedCode(const QByteArray& bytes, QString* message = nullptr) {
         while (!opened.File->Eof())
             LoadBytes(*opened.File);
     } catch (const EF3IError& error) {
-        if (message)
-            *message = error.Message();
+        if (message) *message = error.Message();
         return error.Code();
     }
     return 0;
@@ -66,7 +65,9 @@ QByteArray Zlib(const QByteArray& data) {
     return out;
 }
 
-QByteArray good_block() { return RawBlock("UTF8", "1.0.0", "B2", "def"); }
+QByteArray good_block() {
+    return RawBlock("UTF8", "1.0.0", "B2", "def");
+}
 
 } // namespace
 
@@ -101,13 +102,16 @@ TEST_P(F3IRoundTrip, WrittenFileReadsBackBlockByBlock) {
     const QString path = dir.filePath(QStringLiteral("dane.RYCO2019NG"));
     const QStringList lines{QStringLiteral("[Files]"), QStringLiteral("Zażółć gęślą jaźń"), QString(),
                             QStringLiteral("ostatnia")};
-    QByteArray binary("\x00\x01\xFE\xFE\xFE" "F3I\xFF", 10);
+    QByteArray binary("\x00\x01\xFE\xFE\xFE"
+                      "F3I\xFF",
+                      10);
     {
         TF3IFile file(path, true);
         file.SetIdFile(QStringLiteral("ID42"));
         file.Clear();
-        EXPECT_EQ(file.AddBlock(lines, c.Compress, QString::fromLatin1(c.Passwd), false, QStringLiteral("A1")),
-                  QStringLiteral("A1"));
+        EXPECT_EQ(
+            file.AddBlock(lines, c.Compress, QString::fromLatin1(c.Passwd), false, QStringLiteral("A1")),
+            QStringLiteral("A1"));
         QBuffer stream(&binary);
         stream.open(QIODevice::ReadOnly);
         const QString id = file.AddBlock(&stream, c.Compress, QString::fromLatin1(c.Passwd), c.Binary);
@@ -116,7 +120,8 @@ TEST_P(F3IRoundTrip, WrittenFileReadsBackBlockByBlock) {
         file.SaveToFile();
     }
     const QByteArray bytes = ReadAll(path);
-    EXPECT_TRUE(bytes.endsWith(QByteArray("\xFD\xFD\xFD" "F3I_00000002")));
+    EXPECT_TRUE(bytes.endsWith(QByteArray("\xFD\xFD\xFD"
+                                          "F3I_00000002")));
     EXPECT_TRUE(bytes.contains(QByteArray("F3I_") + c.Mode + "_V_1.0.0 A1 "));
 
     TF3IFile file(path, false);
@@ -168,32 +173,83 @@ TEST(F3IFile, EveryRaisedErrorHasItsCodeAndMessage) {
     const std::vector<TErrorCase> cases = {
         {"unknown signature", QByteArray("XXXXF3I_V_1.0.0 ID \n") + Trailer(0), 2},
         {"short file", QByteArray("\xFF\xFF\xFF"), 4},
-        {"trailer not a number", Header() + good + "\xFD\xFD\xFD" "F3I_0000x001", 4},
-        {"header version malformed", QByteArray("\xFF\xFF\xFF" "F3I_V_1.a.0 ID \n") + Trailer(0), 1},
-        {"header version two numbers", QByteArray("\xFF\xFF\xFF" "F3I_V_1.0 ID \n") + Trailer(0), 1},
-        {"header without identifier end", QByteArray("\xFF\xFF\xFF" "F3I_V_1.0.0 ID\n") + Trailer(0), 1},
-        {"header without LF in 72 bytes", QByteArray("\xFF\xFF\xFF" "F3I_V_1.0.0 ") + QByteArray(80, 'a') + Trailer(0), 1},
+        {"trailer not a number",
+         Header() + good +
+             "\xFD\xFD\xFD"
+             "F3I_0000x001",
+         4},
+        {"header version malformed",
+         QByteArray("\xFF\xFF\xFF"
+                    "F3I_V_1.a.0 ID \n") +
+             Trailer(0),
+         1},
+        {"header version two numbers",
+         QByteArray("\xFF\xFF\xFF"
+                    "F3I_V_1.0 ID \n") +
+             Trailer(0),
+         1},
+        {"header without identifier end",
+         QByteArray("\xFF\xFF\xFF"
+                    "F3I_V_1.0.0 ID\n") +
+             Trailer(0),
+         1},
+        {"header without LF in 72 bytes",
+         QByteArray("\xFF\xFF\xFF"
+                    "F3I_V_1.0.0 ") +
+             QByteArray(80, 'a') + Trailer(0),
+         1},
         {"container without blocks", Header() + Trailer(0), 11},
-        {"info line of another kind", Header() + "\xFE\xFE\xFE" "F3X_UTF8_V_1.0.0 B 1 1 \nx" + Trailer(1), 11},
-        {"info line without LF in 78 bytes", Header() + "\xFE\xFE\xFE" "F3I_UTF8_V_1.0.0 " + QByteArray(90, 'b') + Trailer(1), 11},
+        {"info line of another kind",
+         Header() +
+             "\xFE\xFE\xFE"
+             "F3X_UTF8_V_1.0.0 B 1 1 \nx" +
+             Trailer(1),
+         11},
+        {"info line without LF in 78 bytes",
+         Header() +
+             "\xFE\xFE\xFE"
+             "F3I_UTF8_V_1.0.0 " +
+             QByteArray(90, 'b') + Trailer(1),
+         11},
         {"unknown mode", Header() + RawBlock("Data", "1.0.0", "B1", "abc") + Trailer(1), 10},
         {"block version malformed", Header() + RawBlock("UTF8", "1.x.0", "B1", "abc") + Trailer(1), 10},
-        {"stated length not a number", Header() + "\xFE\xFE\xFE" "F3I_UTF8_V_1.0.0 B1 3x 5 \nabc" + Trailer(1), 10},
-        {"negative stated length", Header() + "\xFE\xFE\xFE" "F3I_UTF8_V_1.0.0 B1 -3 5 \nabc" + Trailer(1), 10},
-        {"missing CRC token", Header() + "\xFE\xFE\xFE" "F3I_UTF8_V_1.0.0 B1 3\nabc" + Trailer(1), 10},
+        {"stated length not a number",
+         Header() +
+             "\xFE\xFE\xFE"
+             "F3I_UTF8_V_1.0.0 B1 3x 5 \nabc" +
+             Trailer(1),
+         10},
+        {"negative stated length",
+         Header() +
+             "\xFE\xFE\xFE"
+             "F3I_UTF8_V_1.0.0 B1 -3 5 \nabc" +
+             Trailer(1),
+         10},
+        {"missing CRC token",
+         Header() +
+             "\xFE\xFE\xFE"
+             "F3I_UTF8_V_1.0.0 B1 3\nabc" +
+             Trailer(1),
+         10},
         {"block version 1.1.0", Header() + RawBlock("UTF8", "1.1.0", "B1", "abc") + Trailer(1), 12},
         {"block version 2.0.0", Header() + RawBlock("UTF8", "2.0.0", "B1", "abc") + Trailer(1), 12},
-        {"compressed block cut short", Header() + RawBlock("UTF8Z", "1.0.0", "B1", zData, zData.size() + 50) + Trailer(1), 30},
+        {"compressed block cut short",
+         Header() + RawBlock("UTF8Z", "1.0.0", "B1", zData, zData.size() + 50) + Trailer(1), 30},
         {"inflation fails", Header() + RawBlock("UTF8Z", "1.0.0", "B1", "not zlib data") + Trailer(1), 30},
-        {"compressed stream truncated", Header() + RawBlock("BinZ", "1.0.0", "B1", zData.left(5)) + Trailer(1), 30},
-        {"compressed block followed by junk", Header() + RawBlock("UTF8Z", "1.0.0", "B1", zData) + "junk!!" + Trailer(1), 30},
-        {"binary block followed by junk", Header() + RawBlock("Bin", "1.0.0", "B1", "abc", 2) + Trailer(1), 30},
-        {"huge stated length", Header() + RawBlock("BinZ", "1.0.0", "B1", zData, 999999999999999LL) + Trailer(1), 30},
+        {"compressed stream truncated",
+         Header() + RawBlock("BinZ", "1.0.0", "B1", zData.left(5)) + Trailer(1), 30},
+        {"compressed block followed by junk",
+         Header() + RawBlock("UTF8Z", "1.0.0", "B1", zData) + "junk!!" + Trailer(1), 30},
+        {"binary block followed by junk", Header() + RawBlock("Bin", "1.0.0", "B1", "abc", 2) + Trailer(1),
+         30},
+        {"huge stated length",
+         Header() + RawBlock("BinZ", "1.0.0", "B1", zData, 999999999999999LL) + Trailer(1), 30},
     };
     for (const TErrorCase& c : cases) {
         QString message;
         EXPECT_EQ(RaisedCode(c.Bytes, &message), c.Code) << c.Name;
-        EXPECT_EQ(message, TF3IFile::ErrorMessage(c.Code, c.Code == 4 ? QStringLiteral("Dokumentu") : QString()))
+        EXPECT_EQ(message,
+                  TF3IFile::ErrorMessage(c.Code, c.Code == 4 ? QStringLiteral("Dokumentu") : QString()))
             << c.Name;
     }
 }
@@ -217,8 +273,8 @@ TEST(F3IFile, MessagesNameTheFile) {
         TF3IFile broken(path, false);
         FAIL() << "a file without its trailer must be refused";
     } catch (const EF3IError& error) {
-        EXPECT_EQ(error.Message(),
-                  QStringLiteral("Uszkodzony plik ") + path + QStringLiteral(" - brak poprawnego zakończenia pliku !"));
+        EXPECT_EQ(error.Message(), QStringLiteral("Uszkodzony plik ") + path +
+                                       QStringLiteral(" - brak poprawnego zakończenia pliku !"));
     }
 }
 
@@ -304,7 +360,8 @@ TEST(F3IFile, InflationStopsAtTheOutputLimit) {
     TF3IFile::SetMaxBlockSize(100000);
     const QByteArray bomb = Zlib(QByteArray(5 * 1000 * 1000, '\0'));
     EXPECT_EQ(RaisedCode(Header() + RawBlock("BinZ", "1.0.0", "B1", bomb) + Trailer(1)), 30);
-    EXPECT_EQ(RaisedCode(Header() + RawBlock("BinZ", "1.0.0", "B1", Zlib(QByteArray(90000, 'a'))) + Trailer(1)), 0);
+    EXPECT_EQ(
+        RaisedCode(Header() + RawBlock("BinZ", "1.0.0", "B1", Zlib(QByteArray(90000, 'a'))) + Trailer(1)), 0);
     TF3IFile::SetMaxBlockSize(keep);
 }
 
@@ -319,8 +376,9 @@ TEST(F3IFile, MissingFileGivesAnEmptyReader) {
 
 TEST(F3IFile, WriterRefusesIdentifiersThatWouldBreakTheInfoLine) {
     TF3IFile file(static_cast<QIODevice*>(nullptr), true);
-    EXPECT_THROW(file.AddBlock(QStringList{QStringLiteral("a")}, false, QString(), false, QStringLiteral("a b")),
-                 ERycoError);
+    EXPECT_THROW(
+        file.AddBlock(QStringList{QStringLiteral("a")}, false, QString(), false, QStringLiteral("a b")),
+        ERycoError);
     EXPECT_THROW(file.AddBlock(QStringList{QStringLiteral("a")}, false, QString(), false, QString(80, u'x')),
                  ERycoError);
     EXPECT_EQ(file.BlockCount(), 0);
@@ -351,15 +409,15 @@ std::vector<std::pair<QString, QStringList>> ReadBlocks(const QString& path) {
 TEST(F3IFile, UpdateRewritesBlocksByTheHandlersActions) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("dane.RYCO2019NG"));
-    WriteAll(path, Header() + RawBlock("Text", "1.0.0", "K", "kopia \xB9") + RawBlock("UTF8", "1.0.0", "U", "stare") +
-                       RawBlock("UTF8", "1.0.0", "D", "usun") + RawBlock("BinZ", "1.0.0", "I", Zlib("bin")) +
-                       Trailer(4));
+    WriteAll(path, Header() + RawBlock("Text", "1.0.0", "K", "kopia \xB9") +
+                       RawBlock("UTF8", "1.0.0", "U", "stare") + RawBlock("UTF8", "1.0.0", "D", "usun") +
+                       RawBlock("BinZ", "1.0.0", "I", Zlib("bin")) + Trailer(4));
     {
         TF3IFile file(path, false);
         bool inserted = false;
         int appended = 0;
-        file.SetOnGetBlock([&](TF3IFile*, const QString& id, QIODevice* stream, QStringList& strings, bool& binary,
-                               TF3IAction& action) {
+        file.SetOnGetBlock([&](TF3IFile*, const QString& id, QIODevice* stream, QStringList& strings,
+                               bool& binary, TF3IAction& action) {
             if (id == u"U") {
                 action = a3i_Update;
                 strings.append(QStringLiteral("nowe"));
@@ -378,7 +436,8 @@ TEST(F3IFile, UpdateRewritesBlocksByTheHandlersActions) {
         EXPECT_EQ(file.BlockCount(), 5);
     }
     // In place: the file keeps its trailer and stays readable.
-    EXPECT_TRUE(ReadAll(path).endsWith(QByteArray("\xFD\xFD\xFD" "F3I_00000005")));
+    EXPECT_TRUE(ReadAll(path).endsWith(QByteArray("\xFD\xFD\xFD"
+                                                  "F3I_00000005")));
     const auto blocks = ReadBlocks(path);
     ASSERT_EQ(blocks.size(), 5u);
     EXPECT_EQ(blocks[0].first, QStringLiteral("K"));
@@ -418,8 +477,7 @@ TEST(F3IFile, ContainerOverAStreamUpdatesInMemory) {
     input.open(QIODevice::ReadOnly);
     TF3IFile file(&input, false);
     file.SetOnGetBlock([](TF3IFile*, const QString& id, QIODevice*, QStringList&, bool&, TF3IAction& action) {
-        if (id == u"B1")
-            action = a3i_Delete;
+        if (id == u"B1") action = a3i_Delete;
     });
     file.Update(QString(), false, dm_Text);
     EXPECT_EQ(file.BlockCount(), 1);

@@ -11,8 +11,7 @@ QStringList NgBlock(const QString& id, const QString& symbol, const QString& mdi
                     const QStringList& formulData) {
     QStringList lines{QStringLiteral("[Files]"), QStringLiteral("ProjectSymbol=") + symbol,
                       QStringLiteral("[PARAM]"), QStringLiteral("ID=") + id};
-    if (!mdid1.isEmpty())
-        lines.append(QStringLiteral("MDID1=") + mdid1);
+    if (!mdid1.isEmpty()) lines.append(QStringLiteral("MDID1=") + mdid1);
     lines.append(QStringLiteral("USC=Opis ") + symbol);
     lines.append(QStringLiteral("UPPERCASE=1"));
     lines.append(QStringLiteral("[FormulData]"));
@@ -38,16 +37,24 @@ QByteArray Container(const std::vector<QStringList>& blocks, bool compress, cons
     return Container(list);
 }
 
-QByteArray Header(const QByteArray& idFile) { return QByteArray("\xFF\xFF\xFF" "F3I_V_1.0.0 ") + idFile + " \n"; }
+QByteArray Header(const QByteArray& idFile) {
+    return QByteArray("\xFF\xFF\xFF"
+                      "F3I_V_1.0.0 ") +
+           idFile + " \n";
+}
 
 QByteArray Trailer(int count) {
-    return QByteArray("\xFD\xFD\xFD" "F3I_") + QByteArray::number(count).rightJustified(8, '0');
+    return QByteArray("\xFD\xFD\xFD"
+                      "F3I_") +
+           QByteArray::number(count).rightJustified(8, '0');
 }
 
 QByteArray RawBlock(const QByteArray& mode, const QByteArray& version, const QByteArray& id,
                     const QByteArray& payload, qint64 statedSize, bool goodCrc) {
     const quint32 crc = F3ICrcOf(payload) ^ (goodCrc ? 0u : 1u);
-    return QByteArray("\xFE\xFE\xFE" "F3I_") + mode + "_V_" + version + ' ' + id + ' ' +
+    return QByteArray("\xFE\xFE\xFE"
+                      "F3I_") +
+           mode + "_V_" + version + ' ' + id + ' ' +
            QByteArray::number(statedSize < 0 ? payload.size() : statedSize) + ' ' + QByteArray::number(crc) +
            " \n" + payload;
 }
@@ -63,18 +70,17 @@ std::vector<std::pair<QString, QByteArray>> F3ISeeds() {
         {QStringLiteral("empty.f3i"), Header() + Trailer(0)},
         {QStringLiteral("text_cp1250.f3i"),
          Header() + RawBlock("TextX", "1.0.7", "T1", "za\xBF\xF3\xB3\xE6\r\nabc") + Trailer(1)},
-        {QStringLiteral("length_too_long.f3i"),
-         Header() + RawBlock("UTF8", "1.0.0", "L1", "abc\r\n", 10) + RawBlock("UTF8", "1.0.0", "L2", "def") +
-             Trailer(2)},
+        {QStringLiteral("length_too_long.f3i"), Header() + RawBlock("UTF8", "1.0.0", "L1", "abc\r\n", 10) +
+                                                    RawBlock("UTF8", "1.0.0", "L2", "def") + Trailer(2)},
     };
 }
 
 std::vector<std::pair<QString, QByteArray>> NgSeeds() {
-    const QStringList parent = NgBlock(QStringLiteral("p1"), QStringLiteral("pit37"), QString(),
-                                       {QStringLiteral("12=1500,f=1 500,vv=1 500,nc=1"),
-                                        QStringLiteral("13=v=,no=uwaga\u02D9druga"),
-                                        QStringLiteral("20=,as=czynsz=100 woda=20"),
-                                        QStringLiteral("65535=5"), QStringLiteral("Nazwisko=Kowalski")});
+    const QStringList parent =
+        NgBlock(QStringLiteral("p1"), QStringLiteral("pit37"), QString(),
+                {QStringLiteral("12=1500,f=1 500,vv=1 500,nc=1"), QStringLiteral("13=v=,no=uwaga\u02D9druga"),
+                 QStringLiteral("20=,as=czynsz=100 woda=20"), QStringLiteral("65535=5"),
+                 QStringLiteral("Nazwisko=Kowalski")});
     const QStringList child =
         NgBlock(QStringLiteral("c1"), QStringLiteral("pito"), QStringLiteral("P1"), {QStringLiteral("1=7")});
     QString clipboard = QStringLiteral("[BEGINDATA]\r\n") + parent.join(QStringLiteral("\r\n")) +

@@ -84,7 +84,8 @@ TEST(ImportTypeRecognition, Files) {
     // Only the first 1,000 bytes are looked at.
     EXPECT_EQ(Recognize(WriteFile(dir, QStringLiteral("b.RycoZub"), QByteArray(1000, ' ') + xml)).Type, 0);
     EXPECT_EQ(Recognize(WriteFile(dir, QStringLiteral("c.txt"), "[form:PIT37]\n")).Type, 5);
-    EXPECT_EQ(Recognize(WriteFile(dir, QStringLiteral("d.RycoZub"), QByteArray("ziP\x01\x78\x9C", 6))).Type, 2);
+    EXPECT_EQ(Recognize(WriteFile(dir, QStringLiteral("d.RycoZub"), QByteArray("ziP\x01\x78\x9C", 6))).Type,
+              2);
 }
 
 TEST(ImportTypeRecognition, Export) {

@@ -26,7 +26,9 @@ struct TNgResult {
     }
 };
 
-void Parse(TNgResult& r) { ASSERT_TRUE(r.Doc.load_string(r.XML.toStdString().c_str())) << r.XML.toStdString(); }
+void Parse(TNgResult& r) {
+    ASSERT_TRUE(r.Doc.load_string(r.XML.toStdString().c_str())) << r.XML.toStdString();
+}
 
 QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
     const QString path = dir.filePath(name);
@@ -57,22 +59,25 @@ QStringList Attributes(pugi::xml_node node) {
     return names;
 }
 
-QString Attr(pugi::xml_node node, const char* name) { return QString::fromUtf8(node.attribute(name).value()); }
+QString Attr(pugi::xml_node node, const char* name) {
+    return QString::fromUtf8(node.attribute(name).value());
+}
 
 } // namespace
 
 TEST(NGReader, ContainerFileBecomesTheRootDocument) {
     QTemporaryDir dir;
     // The child comes first in the file; it is placed all the same, since parents are made in pass 1.
-    const QStringList child = NgBlock(QStringLiteral("c1"), QStringLiteral("pito"), QStringLiteral("p1"),
-                                      {QStringLiteral("1=7")});
+    const QStringList child =
+        NgBlock(QStringLiteral("c1"), QStringLiteral("pito"), QStringLiteral("p1"), {QStringLiteral("1=7")});
     const QStringList parent =
         NgBlock(QStringLiteral("p1"), QStringLiteral("pit37"), QString(),
                 {QStringLiteral("12=1500,f=1 500,vv=1 500 zł,nc=1"), QStringLiteral("12=1600"),
                  QStringLiteral("13=v=,no=uwaga\u02D9druga linia"), QStringLiteral("14=v=,f=123,nc=1"),
                  QStringLiteral("20=120,as=czynsz=100 woda=20"), QStringLiteral("Nazwisko = Kowalski, Jan"),
                  QStringLiteral("65535=6")});
-    const QString path = WriteFile(dir, QStringLiteral("zeznanie.RYCO2021NG"), Container({child, parent}, true));
+    const QString path =
+        WriteFile(dir, QStringLiteral("zeznanie.RYCO2021NG"), Container({child, parent}, true));
     const auto r = ReadFile(path);
     EXPECT_TRUE(r->Ok);
     EXPECT_TRUE(r->ErrText.isEmpty()) << r->ErrText.toStdString();
@@ -80,8 +85,9 @@ TEST(NGReader, ContainerFileBecomesTheRootDocument) {
     EXPECT_TRUE(r->XML.startsWith(QStringLiteral("<?xml version=\"1.0\"")));
 
     pugi::xml_node form = r->Root().child("FORM");
-    EXPECT_EQ(Attributes(form), (QStringList{QStringLiteral("ID"), QStringLiteral("SYMBOL"), QStringLiteral("ALIAS"),
-                                             QStringLiteral("DESCRIPTION"), QStringLiteral("UPPERCASE")}));
+    EXPECT_EQ(Attributes(form),
+              (QStringList{QStringLiteral("ID"), QStringLiteral("SYMBOL"), QStringLiteral("ALIAS"),
+                           QStringLiteral("DESCRIPTION"), QStringLiteral("UPPERCASE")}));
     EXPECT_EQ(Attr(form, "ID"), QStringLiteral("P1"));
     EXPECT_EQ(Attr(form, "SYMBOL"), QStringLiteral("PIT37"));
     EXPECT_EQ(Attr(form, "ALIAS"), QStringLiteral("PIT37")); // an empty alias takes the symbol
@@ -121,10 +127,11 @@ TEST(NGReader, SettlementKindFromBox65535) {
         bool Error;
     };
     const TCase cases[] = {
-        {"5", 3, "Separacja", false}, {"6", 3, "MalzonekZmarl", false}, {"2", 2, "", false},
-        {"4", 4, "", false},          {"0", 0, "", false},              {"9", 3, "", false},
-        {"v=", 1, "", false},         {"abc", 1, "", true},             {"-1", 1, "", true},
-        {"2x", 1, "", true},
+        {"5", 3, "Separacja", false}, {"6", 3, "MalzonekZmarl", false},
+        {"2", 2, "", false},          {"4", 4, "", false},
+        {"0", 0, "", false},          {"9", 3, "", false},
+        {"v=", 1, "", false},         {"abc", 1, "", true},
+        {"-1", 1, "", true},          {"2x", 1, "", true},
     };
     for (const TCase& c : cases) {
         const QStringList block = NgBlock(QStringLiteral("a"), QStringLiteral("PIT37"), QString(),
@@ -133,7 +140,8 @@ TEST(NGReader, SettlementKindFromBox65535) {
                                            {QStringLiteral("65535=") + QString::fromLatin1(c.Value)});
         const auto r = ReadBuffer((block + second + QStringList{QStringLiteral("[ENDDATA]")}).join(u'\n'));
         EXPECT_EQ(r->Rodzaj, c.Rodzaj) << c.Value;
-        EXPECT_EQ(r->ErrText.contains(QStringLiteral("Nieprawidłowy rodzaj rozliczenia")), c.Error) << c.Value;
+        EXPECT_EQ(r->ErrText.contains(QStringLiteral("Nieprawidłowy rodzaj rozliczenia")), c.Error)
+            << c.Value;
         int settings = 0;
         for (pugi::xml_node s = r->Root().child("SETTING"); s; s = s.next_sibling("SETTING")) {
             ++settings;
@@ -147,24 +155,29 @@ TEST(NGReader, BlocksWithoutSymbolOrParentAreReported) {
     const QStringList noSymbol = NgBlock(QStringLiteral("x"), QString(), QString(), {QStringLiteral("1=1")});
     const QStringList top = NgBlock(QStringLiteral("t"), QStringLiteral("PIT37"), QString(), {});
     // A grandchild before its parent child is not found: children are placed in block order.
-    const QStringList grandchild = NgBlock(QStringLiteral("g"), QStringLiteral("PITD"), QStringLiteral("k"), {});
+    const QStringList grandchild =
+        NgBlock(QStringLiteral("g"), QStringLiteral("PITD"), QStringLiteral("k"), {});
     const QStringList kid = NgBlock(QStringLiteral("k"), QStringLiteral("PITO"), QStringLiteral("t"), {});
     const QStringList orphan = NgBlock(QStringLiteral("o"), QStringLiteral("PITO"), QStringLiteral("zz"), {});
 
     QTemporaryDir dir;
-    const auto r = ReadFile(WriteFile(dir, QStringLiteral("a.RYCO2020NG"), Container({noSymbol, top, grandchild, kid})));
+    const auto r =
+        ReadFile(WriteFile(dir, QStringLiteral("a.RYCO2020NG"), Container({noSymbol, top, grandchild, kid})));
     EXPECT_TRUE(r->Ok);
     EXPECT_EQ(r->ErrText, QStringLiteral("Nie znaleziono formularza nadrzędnego ID = K!"));
     EXPECT_TRUE(r->Root().child("FORM").child("CHILD_FORMS").child("FORM"));
     EXPECT_FALSE(r->Root().child("FORM").child("CHILD_FORMS").child("FORM").child("CHILD_FORMS"));
 
     const QString path = WriteFile(dir, QStringLiteral("b.RYCO2020NG"), Container({top, noSymbol}));
-    EXPECT_EQ(ReadFile(path)->ErrText, QStringLiteral("Nieprawidłowy plik PIT-ów: ") + path + QStringLiteral("!"));
+    EXPECT_EQ(ReadFile(path)->ErrText,
+              QStringLiteral("Nieprawidłowy plik PIT-ów: ") + path + QStringLiteral("!"));
 
     // A grandchild after its parent child is placed, and a later grandchild too.
-    const auto ok = ReadFile(WriteFile(dir, QStringLiteral("c.RYCO2020NG"), Container({top, kid, grandchild})));
+    const auto ok =
+        ReadFile(WriteFile(dir, QStringLiteral("c.RYCO2020NG"), Container({top, kid, grandchild})));
     EXPECT_TRUE(ok->ErrText.isEmpty());
-    EXPECT_TRUE(ok->Root().child("FORM").child("CHILD_FORMS").child("FORM").child("CHILD_FORMS").child("FORM"));
+    EXPECT_TRUE(
+        ok->Root().child("FORM").child("CHILD_FORMS").child("FORM").child("CHILD_FORMS").child("FORM"));
 
     EXPECT_EQ(ReadBuffer((top + orphan + QStringList{QStringLiteral("[ENDDATA]")}).join(u'\n'))->ErrText,
               QStringLiteral("Nie znaleziono formularza nadrzędnego ID = ZZ!"));
@@ -172,7 +185,8 @@ TEST(NGReader, BlocksWithoutSymbolOrParentAreReported) {
 
 TEST(NGReader, DamagedBlockIsReportedNotTakenSilently) {
     QTemporaryDir dir;
-    const QStringList top = NgBlock(QStringLiteral("t"), QStringLiteral("PIT37"), QString(), {QStringLiteral("1=5")});
+    const QStringList top =
+        NgBlock(QStringLiteral("t"), QStringLiteral("PIT37"), QString(), {QStringLiteral("1=5")});
     QByteArray bytes = Container({top});
     bytes[bytes.indexOf("1=5") + 2] = '6'; // plain block, CRC no longer matches
     const QString path = WriteFile(dir, QStringLiteral("a.RYCO2020NG"), bytes);
@@ -192,7 +206,8 @@ TEST(NGReader, DamagedBlockIsReportedNotTakenSilently) {
 
 TEST(NGReader, ContainerErrorsEndTheReadWithTheDocumentSoFar) {
     QTemporaryDir dir;
-    const QStringList top = NgBlock(QStringLiteral("t"), QStringLiteral("PIT37"), QString(), {QStringLiteral("1=5")});
+    const QStringList top =
+        NgBlock(QStringLiteral("t"), QStringLiteral("PIT37"), QString(), {QStringLiteral("1=5")});
     const QByteArray bytes = Container({top}).chopped(15) + RawBlock("UTF8", "2.0.0", "N", "x") + Trailer(2);
     const QString path = WriteFile(dir, QStringLiteral("a.RYCO2020NG"), bytes);
 
@@ -227,11 +242,12 @@ TEST(NGReader, MissingFileAndPseudoNames) {
     EXPECT_EQ(errText, QStringLiteral("Nie znaleziono pliku: ") + missing + QStringLiteral("!"));
     EXPECT_EQ(rodzaj, 1);
 
-    const QStringList top = NgBlock(QStringLiteral("t"), QStringLiteral("PIT37"), QString(),
-                                    {QStringLiteral("65535=3")});
+    const QStringList top =
+        NgBlock(QStringLiteral("t"), QStringLiteral("PIT37"), QString(), {QStringLiteral("65535=3")});
     const quint64 number = NGBufferStrings::Add((top + QStringList{QStringLiteral("[ENDDATA]")}).join(u'\n'));
     const QString pseudo = NGBufferStrings::PseudoFileName(number, 2021);
-    EXPECT_EQ(pseudo, QStringLiteral("RycoNGBufferStringPtr_") + QString::number(number) + QStringLiteral(".RYCO2021NG"));
+    EXPECT_EQ(pseudo, QStringLiteral("RycoNGBufferStringPtr_") + QString::number(number) +
+                          QStringLiteral(".RYCO2021NG"));
     EXPECT_TRUE(uRycoNGReader::ReadNGFile(QStringLiteral("/tmp/") + pseudo, rodzaj, xml, errText));
     EXPECT_EQ(rodzaj, 3);
     EXPECT_TRUE(xml.contains(QStringLiteral("PIT37")));
@@ -240,14 +256,18 @@ TEST(NGReader, MissingFileAndPseudoNames) {
     NGBufferStrings::Remove(number);
     EXPECT_FALSE(uRycoNGReader::ReadNGFile(pseudo, rodzaj, xml, errText));
     EXPECT_TRUE(errText.startsWith(QStringLiteral("Nie znaleziono pliku: ")));
-    EXPECT_FALSE(uRycoNGReader::ReadNGFile(QStringLiteral("RycoNGBufferStringPtr_0.RYCO2021NG"), rodzaj, xml, errText));
+    EXPECT_FALSE(uRycoNGReader::ReadNGFile(QStringLiteral("RycoNGBufferStringPtr_0.RYCO2021NG"), rodzaj, xml,
+                                           errText));
 }
 
 TEST(NGReader, BufferBlocksRunBetweenMarkerLines) {
-    const QStringList a = NgBlock(QStringLiteral("a"), QStringLiteral("PIT37"), QString(), {QStringLiteral("1=1")});
-    const QStringList b = NgBlock(QStringLiteral("b"), QStringLiteral("PIT36"), QString(), {QStringLiteral("1=2")});
-    const QString text = (QStringList{QStringLiteral("[BEGINDATA]")} + a + QStringList{QStringLiteral("[enddata]"),
-                          QStringLiteral("[BEGINDATA]")} + b + QStringList{QStringLiteral("[ENDDATA]")})
+    const QStringList a =
+        NgBlock(QStringLiteral("a"), QStringLiteral("PIT37"), QString(), {QStringLiteral("1=1")});
+    const QStringList b =
+        NgBlock(QStringLiteral("b"), QStringLiteral("PIT36"), QString(), {QStringLiteral("1=2")});
+    const QString text = (QStringList{QStringLiteral("[BEGINDATA]")} + a +
+                          QStringList{QStringLiteral("[enddata]"), QStringLiteral("[BEGINDATA]")} + b +
+                          QStringList{QStringLiteral("[ENDDATA]")})
                              .join(QStringLiteral("\r\n"));
     const auto r = ReadBuffer(text);
     EXPECT_TRUE(r->Ok);
@@ -293,7 +313,8 @@ TEST(NGReader, SumRowsAreSplitAtBlanksAndQuotedOnOutput) {
         const QStringList block = NgBlock(QStringLiteral("a"), QStringLiteral("PIT37"), QString(),
                                           {QStringLiteral("7=1,as=") + QString::fromUtf8(c.As)});
         const auto r = ReadBuffer((block + QStringList{QStringLiteral("[ENDDATA]")}).join(u'\n'));
-        EXPECT_EQ(Attr(TNgResult::Field(r->Root().child("FORM"), "7"), "SUM"), QString::fromUtf8(c.Sum)) << c.As;
+        EXPECT_EQ(Attr(TNgResult::Field(r->Root().child("FORM"), "7"), "SUM"), QString::fromUtf8(c.Sum))
+            << c.As;
     }
 }
 

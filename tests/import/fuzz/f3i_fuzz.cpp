@@ -35,8 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                TF3IAction& action) {
             ++calls;
             if (id.isEmpty()) {
-                if (calls < 50)
-                    strings.append(QStringLiteral("dopisany"));
+                if (calls < 50) strings.append(QStringLiteral("dopisany"));
                 return;
             }
             if (calls % 3 == 1)
