@@ -72,11 +72,11 @@ void TVersionInfo::ReadVersionInfo() {
     if (at < 0)
         return;
     const qsizetype bodyStart = at + begin.size();
-    const QByteArrayView window = view.mid(bodyStart, qMin<qsizetype>(ver_info::kMaxBlock, view.size() - bodyStart));
+    const QByteArrayView window = view.sliced(bodyStart, qMin<qsizetype>(ver_info::kMaxBlock, view.size() - bodyStart));
     const qsizetype stop = window.indexOf(end);
     if (stop < 0)
         return;
-    FBlock = window.left(stop).toByteArray();
+    FBlock = window.first(stop).toByteArray();
     FSize = FBlock.size();
     FValid = FSize > 0;
 }
