@@ -44,6 +44,11 @@ public:
     TFiltr& Filtr() { return *FFiltr; }
     // Parses, sorts newest first and filters; does nothing when there is no text.
     void Filtruj();
+    void Swap(TListVersions& other) noexcept {
+        std::swap(FText, other.FText);
+        std::swap(FItems, other.FItems);
+        std::swap(FFiltr, other.FFiltr);
+    }
 
 private:
     QString FText;
