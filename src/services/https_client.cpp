@@ -459,8 +459,19 @@ int TMainElHTTPSClient::Send(const QString& urlText, const QByteArray* postBody,
                          // The credentials of the proxy were refused; the request fails with 407.
                      });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer poll;
+    if (CancelRequested) {
+        QObject::connect(&poll, &QTimer::timeout, FContext.get(), [&] {
+            if (!cancelled && CancelRequested()) {
+                cancelled = true;
+                reply->abort();
+            }
+        });
+        poll.start(50);
+    }
     if (!reply->isFinished())
         loop.exec();
+    poll.stop();
     QObject::disconnect(FManager.get(), nullptr, FContext.get(), nullptr);
 
     if (!cancelled && !tooLong && !writeFailed && reply->bytesAvailable() > 0) {

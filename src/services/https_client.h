@@ -149,6 +149,7 @@ public:
     bool RedirectionOn = false;
     std::function<void()> OnGetEnd;
     TProgressEvent OnProgress;
+    std::function<bool()> CancelRequested; // polled while a request runs; true stops it
     int TimeoutMs = 30000;                       // without any data for this long the request fails
     qint64 MaxBodySize = 512LL * 1024 * 1024;    // a longer body fails the request
 

@@ -156,6 +156,11 @@ void TUpdateModuleThread::Download() {
                     cancel = true;
                 }
             };
+            client->CancelRequested = [this] {
+                if (FAbortDownloadFile)
+                    FUserAbort = true;
+                return FAbortDownloadFile || FStop;
+            };
             const int code = client->Get(FFileURL, &file);
             if (code != 200)
                 throw std::runtime_error(QStringLiteral("Serwer odpowiedział kodem %1.").arg(code).toStdString());
