@@ -41,6 +41,7 @@ public:
     bool IsNewVersion() const { return FIsNewVersion; }
     bool IsNewVersionDownloaded() const { return FIsNewVersionDownloaded; }
     bool IsNewVersionDownloading() const;
+    bool IsWorkerRunning() const { return FCheckNewVersionThread != nullptr; }
     TListVersions& ListVersions() const { return *FListVersions; }
     QString DownloadedFileName() const { return FDownloadedFileName; }
 

@@ -237,9 +237,9 @@ TEST_F(UpdateModule, BrowserOpensHttpsAddressesOnly) {
     m->DownloadNewVerson();
     EXPECT_TRUE(host.opened.isEmpty());
     SetList("22.9.0.0", "https://example.invalid/a.exe");
+    ASSERT_TRUE(WaitFor([&] { return !m->IsWorkerRunning(); }));
     m->CheckNewVersion();
     ASSERT_TRUE(WaitFor([&] { return newVersions == 2; }));
-    WaitFor([] { return false; }, 100);
     m->DownloadNewVerson();
     EXPECT_EQ(host.opened, QStringList({"https://example.invalid/a.exe"}));
 }
