@@ -1,0 +1,31 @@
+#pragma once
+// Compressed files and packed texts: zlib streams, optionally behind the file marker "ziP\x01",
+// carried as one line of Base64 or hexadecimal.
+
+#include <QByteArray>
+#include <QString>
+
+// Upper bound of what inflating outside data may produce.
+constexpr qint64 kMaxInflatedSize = qint64(256) * 1024 * 1024;
+
+// zlib stream (RFC 1950) at the default level.
+QByteArray ZCompressBytes(const QByteArray& data);
+// Inflates one zlib stream; throws ERycoError on damaged data or when the output passes the limit.
+QByteArray ZDecompressBytes(const QByteArray& data, qint64 limit = kMaxInflatedSize);
+
+// `Text` is a byte string of the system ANSI code page.
+bool SaveTextFile(const QByteArray& Text, const QString& FileName, bool Compress);
+// Same, from a text: its UTF-8 bytes are written.
+bool SaveTextFile(const QString& Text, const QString& FileName, bool Compress);
+void LoadTextFile(const QString& FileName, QByteArray& Data);
+
+QByteArray PackBase64String(const QString& Text);
+QString UnpackBase64String(const QByteArray& Data);
+QByteArray PackStringToHexOrBase64(const QString& Text, bool Hex);
+QString UnpackStringFromHexOrBase64(const QByteArray& Data, bool Hex);
+QString ZDecompressString(const QString& Text);
+QString EncodeBase64Text(const QString& Text);
+QString DecodeBase64Text(const QString& Text);
+
+// Strict Base64 decoding that skips line breaks and blanks; throws ERycoError on other characters.
+QByteArray DecodeBase64Strict(const QByteArray& Data);

@@ -1,0 +1,72 @@
+#include "platform/settings_store.h"
+#include "platform/shell_services.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using platform::TRegistryRoot;
+using platform::TSettingsStore;
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { TSettingsStore::SetRootFolder(dir.path()); }
+    void TearDown() override { TSettingsStore::SetRootFolder(QString()); }
+    QTemporaryDir dir;
+};
+
+TEST_F(SettingsStoreTest, KeysAreSectionsAndNamesIgnoreCase) {
+    const QString key = QStringLiteral("Software\\Kvo_software\\R2022\\");
+    EXPECT_FALSE(TSettingsStore::KeyExists(TRegistryRoot::CurrentUser, key));
+    TSettingsStore::WriteValue(TRegistryRoot::CurrentUser, key, "Width", "950");
+    TSettingsStore::WriteValue(TRegistryRoot::CurrentUser, key, "Multi", "a\r\nb\\c");
+    EXPECT_EQ(TSettingsStore::ReadValue(TRegistryRoot::CurrentUser, "software\\kvo_software\\r2022", "WIDTH"),
+              QString("950"));
+    EXPECT_EQ(TSettingsStore::ReadValue(TRegistryRoot::CurrentUser, key, "Multi"), QString("a\r\nb\\c"));
+    QFile f(TSettingsStore::FileName(TRegistryRoot::CurrentUser));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("[Software\\Kvo_software\\R2022]"));
+    // a fresh view of the same folder reads the file
+    TSettingsStore::SetRootFolder(dir.path());
+    EXPECT_EQ(TSettingsStore::ReadValue(TRegistryRoot::CurrentUser, key, "Multi"), QString("a\r\nb\\c"));
+    EXPECT_FALSE(TSettingsStore::ValueExists(TRegistryRoot::LocalMachine, key, "Width"));
+}
+
+TEST_F(SettingsStoreTest, DeleteKeyTakesSubkeysOnly) {
+    TSettingsStore::WriteValue(TRegistryRoot::CurrentUser, "Software\\Kvo_software\\R2022", "A", "1");
+    TSettingsStore::WriteValue(TRegistryRoot::CurrentUser, "Software\\Kvo_software\\R2022\\Sub", "B", "2");
+    TSettingsStore::WriteValue(TRegistryRoot::CurrentUser, "Software\\Kvo_software\\R20220", "C", "3");
+    EXPECT_TRUE(TSettingsStore::DeleteKey(TRegistryRoot::CurrentUser, "Software\\Kvo_software\\R2022"));
+    EXPECT_FALSE(TSettingsStore::KeyExists(TRegistryRoot::CurrentUser, "Software\\Kvo_software\\R2022"));
+    EXPECT_FALSE(TSettingsStore::KeyExists(TRegistryRoot::CurrentUser, "Software\\Kvo_software\\R2022\\Sub"));
+    EXPECT_TRUE(TSettingsStore::KeyExists(TRegistryRoot::CurrentUser, "Software\\Kvo_software\\R20220"));
+    EXPECT_FALSE(TSettingsStore::DeleteKey(TRegistryRoot::CurrentUser, "Software\\Kvo_software\\R2022"));
+}
+
+TEST_F(SettingsStoreTest, BatchWritesOnceAndKeepsOtherWriters) {
+    {
+        TSettingsStore::TBatch batch;
+        TSettingsStore::WriteValue(TRegistryRoot::CurrentUser, "K", "A", "1");
+        EXPECT_FALSE(QFile::exists(TSettingsStore::FileName(TRegistryRoot::CurrentUser)));
+        EXPECT_EQ(TSettingsStore::ReadValue(TRegistryRoot::CurrentUser, "K", "A"), QString("1"));
+        // another process writes the file meanwhile
+        QFile f(TSettingsStore::FileName(TRegistryRoot::CurrentUser));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Other]\nX=9\n");
+        f.close();
+        batch.Commit();
+    }
+    EXPECT_EQ(TSettingsStore::ReadValue(TRegistryRoot::CurrentUser, "K", "A"), QString("1"));
+    EXPECT_EQ(TSettingsStore::ReadValue(TRegistryRoot::CurrentUser, "Other", "X"), QString("9"));
+}
+
+TEST(ShellServicesTest, InstalledHandlerReceivesUrl) {
+    QUrl got;
+    platform::ShellServices().OpenUrl = [&](const QUrl& u) {
+        got = u;
+        return true;
+    };
+    EXPECT_TRUE(platform::ShellOpenUrl(QUrl("https://example.org/a")));
+    EXPECT_EQ(got, QUrl("https://example.org/a"));
+    platform::ShellServices().OpenUrl = nullptr;
+}
