@@ -119,7 +119,8 @@ QString TTarkoLIBInternetSettings::PlainText() const {
     if (!Password.isEmpty()) {
         const TPasswordCipher& cipher = GetPasswordCipher();
         if (cipher.Encrypt)
-            storedPassword = kEncryptedPrefix + cipher.Encrypt(Password);
+            // Hexadecimal, so that no cipher character can break the line format.
+            storedPassword = kEncryptedPrefix + QString::fromLatin1(cipher.Encrypt(Password).toUtf8().toHex());
         else
             qCWarning(lcHttps) << "Brak szyfrowania haseł: hasło proxy nie zostanie zapisane.";
     }
@@ -155,7 +156,8 @@ void TTarkoLIBInternetSettings::SetPlainText(const QString& text) {
     Password = value(QStringLiteral("Password"));
     if (Password.startsWith(kEncryptedPrefix)) {
         const TPasswordCipher& cipher = GetPasswordCipher();
-        const auto plain = cipher.Decrypt ? cipher.Decrypt(Password.mid(kEncryptedPrefix.size())) : std::nullopt;
+        const QString stored = QString::fromUtf8(QByteArray::fromHex(Password.mid(kEncryptedPrefix.size()).toLatin1()));
+        const auto plain = cipher.Decrypt ? cipher.Decrypt(stored) : std::nullopt;
         Password = plain.value_or(QString());
     }
     FUseUserProxy = value(QStringLiteral("UseUserProxy")) == u"1";

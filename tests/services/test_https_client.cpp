@@ -250,3 +250,21 @@ TEST_F(HttpsClient, QueryVersionList) {
     EXPECT_FALSE(QueryVersionList("R", "1", list, QString(), "http://127.0.0.1:1", "22.1.0.0"));
 }
 } // namespace
+
+#include "services/app_services_settings.h"
+
+namespace {
+TEST(InternetSettings, ProgramCipherRoundTrip) {
+    InstallProgramPasswordCipher();
+    UTarkoLIBInternetSettings::TTarkoLIBInternetSettings s;
+    s.UserName = "jan";
+    s.Password = "Hasło\n1";
+    const QString plain = s.PlainText();
+    EXPECT_FALSE(plain.contains(u"Hasło"));
+    EXPECT_EQ(plain.count(u'\n'), 6); // no cipher character breaks the lines
+    UTarkoLIBInternetSettings::TTarkoLIBInternetSettings back;
+    back.SetasString(s.asString());
+    EXPECT_EQ(back.Password, u"Hasło\n1");
+    SetPasswordCipher({});
+}
+} // namespace
