@@ -385,6 +385,12 @@ TValueData::~TValueData() {
         static_cast<TValueDataGlobal*>(FRef)->RemoveRefClient(this);
 }
 
+// A value of a shared name joins the shared value at once, so that a change reaches every client.
+void TValueData::Construct() {
+    TTreeDataNode::Construct();
+    Ref();
+}
+
 TValueData* TValueData::Ref() {
     if (!FRef)
         ResolveRef();

@@ -199,6 +199,7 @@ public:
     void RemoveOnChange(int id);
 
 protected:
+    void Construct() override;
     virtual void ResolveRef();
     TValueData* mutableRef() const { return const_cast<TValueData*>(this)->Ref(); }
 

@@ -266,14 +266,18 @@ TFieldNumsOrSymbols TFieldNumsOrSymbols::FromString(const QString& text) {
     if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'))) {
         const QStringList lines = text.split(QRegularExpression(QStringLiteral("[\r\n]+")));
         for (const QString& line : lines)
-            pieces << SplitOutsideBrackets(line.trimmed(), QLatin1Char(','), QLatin1Char('('), true,
+            pieces << SplitOutsideBrackets(line.trimmed(), QLatin1Char(','), QLatin1Char('('), false,
                                            QLatin1Char(')'));
     } else {
-        pieces = SplitOutsideBrackets(text, QLatin1Char(','), QLatin1Char('('), true, QLatin1Char(')'));
+        pieces = SplitOutsideBrackets(text, QLatin1Char(','), QLatin1Char('('), false, QLatin1Char(')'));
     }
     for (const QString& p : pieces) {
-        const QString t = p.trimmed();
+        QString t = p.trimmed();
         if (t.isEmpty() || t.compare(QLatin1String("(del)"), Qt::CaseInsensitive) == 0)
+            continue;
+        if (t.size() >= 2 && t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')')))
+            t = t.mid(1, t.size() - 2).trimmed();
+        if (t.isEmpty())
             continue;
         r.FFieldNumsOrSymbols << TFieldNumOrSymbol::FromString(t);
     }
