@@ -87,10 +87,10 @@ QString PickItem(const QString& key, const QString& value) { return u'"' + key +
 QString PickLine(int indent, const QString& caption, const QString& exportName, const QStringList& items) {
     QStringList all{PickItem(u"kra"_qs, u"Polska"_qs), PickItem(u"kkra"_qs, u"PL"_qs)};
     all << items;
-    return QString(indent, u' ') + caption + u'=' + exportName + u':' + all.join(u',') + u"\r\n";
+    return QString(indent, u' ') + caption + u'=' + exportName + u':' + all.join(u',') + u"\r\n"_qs;
 }
 
-QString HeadLine(int indent, const QString& caption) { return QString(indent, u' ') + caption + u"=\r\n"; }
+QString HeadLine(int indent, const QString& caption) { return QString(indent, u' ') + caption + u"=\r\n"_qs; }
 
 void WriteTabTree(bool mf, QString& out, int indent, const QString& exportName, int level, QStringList above,
                   const QString& kwoj, const QString& woj, const QString& kpow, const QString& pow,

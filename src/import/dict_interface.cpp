@@ -72,7 +72,7 @@ std::shared_ptr<TCustomSynDictionary> TAdrDictIntf::view(const QString& classNam
             s = std::make_shared<Slot>();
         slot = s;
     }
-    QMutexLocker create(&slot->CreateLock);
+    QMutexLocker createLock(&slot->CreateLock);
     if (!slot->Dict) {
         std::shared_ptr<TCustomSynDictionary> d;
         try {

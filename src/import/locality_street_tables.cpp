@@ -47,7 +47,7 @@ QList<Group> collectGroups(const TTabParams& p) {
             cur = &groups.last();
             hasStreet = false;
         } else if (cur && (key == u"uli" || key == u"kuli")) {
-            cur->Text += u",\"" + it + u'"';
+            cur->Text += u",\""_qs + it + u'"';
             hasStreet = true;
         }
     }
@@ -153,8 +153,8 @@ QString TabMie(const QString& params) {
         powSet.Add(d->KodPowiatu() + u'=' + d->NazwaPowiatu());
         gmiSet.Add(d->KodGminy() + d->RodzajGminy() + u'=' + d->NazwaGminy());
         if (g)
-            out += QString() + d->NazwaMiejscowosci() + u"=GetTabMie:" + PickItem(u"kra"_qs, u"Polska"_qs) + u',' +
-                   PickItem(u"kkra"_qs, u"PL"_qs) + u',' + g->Text + u"\r\n";
+            out += QString() + d->NazwaMiejscowosci() + u"=GetTabMie:"_qs + PickItem(u"kra"_qs, u"Polska"_qs) + u',' +
+                   PickItem(u"kkra"_qs, u"PL"_qs) + u',' + g->Text + u"\r\n"_qs;
         else
             out += PickLine(0, d->NazwaMiejscowosci(), u"GetTabMie"_qs,
                             {PickItem(u"mie"_qs, d->NazwaMiejscowosci()), PickItem(u"kmie"_qs, d->SYMMiejscowosci())});
@@ -188,8 +188,8 @@ QString TabUli(const QString& params) {
     if (!kmie.isEmpty()) {
         QString out;
         for (d->First(); !d->Eof() && !stopUli; d->Next())
-            out += d->NazwaUL() + u"=Wybierz ulicę w miejscowości: \"" + d->Miejscowosc() + u"\"=" +
-                   PickItem(u"uli"_qs, d->NazwaUL()) + u',' + PickItem(u"kuli"_qs, d->SymbolUL()) + u"\r\n";
+            out += d->NazwaUL() + u"=Wybierz ulicę w miejscowości: \""_qs + d->Miejscowosc() + u"\"="_qs +
+                   PickItem(u"uli"_qs, d->NazwaUL()) + u',' + PickItem(u"kuli"_qs, d->SymbolUL()) + u"\r\n"_qs;
         return out;
     }
     QStringList lines;
@@ -200,8 +200,8 @@ QString TabUli(const QString& params) {
         auto it = seen.find(key);
         if (it == seen.end()) {
             seen.insert(key, static_cast<int>(lines.size()));
-            lines << name + u"=Wskaż miejscowość z ulicą: \"" + name + u"\"=" + QChar(0x0002) + u"@EXTPROCIN:" + module +
-                         u"@GetTabMie:" + PickItem(u"kmie"_qs, d->SYMMiejscowosci()) + u',' +
+            lines << name + u"=Wskaż miejscowość z ulicą: \""_qs + name + u"\"="_qs + QChar(0x0002) + u"@EXTPROCIN:"_qs + module +
+                         u"@GetTabMie:"_qs + PickItem(u"kmie"_qs, d->SYMMiejscowosci()) + u',' +
                          PickItem(u"mie"_qs, d->Miejscowosc()) + u',' + PickItem(u"uli"_qs, name) + u',' +
                          PickItem(u"kuli"_qs, d->SymbolUL());
         } else {
@@ -211,7 +211,7 @@ QString TabUli(const QString& params) {
     }
     QString out;
     for (const QString& l : lines)
-        out += l + u"\r\n";
+        out += l + u"\r\n"_qs;
     return out;
 }
 

@@ -78,8 +78,8 @@ QByteArray normaliseBreaksLf(const QByteArray& in) {
     return out;
 }
 
-std::unique_ptr<TBazaKRS> shared;
-QMutex sharedMutex;
+std::unique_ptr<TBazaKRS> oppShared;
+QMutex oppMutex;
 
 char16_t* dupText(const QString& s) {
     auto* p = new char16_t[static_cast<size_t>(s.size()) + 1];
@@ -99,7 +99,7 @@ TBazaKRS::TBazaKRS(const TResourceModule* module) {
 }
 
 TBazaKRS TBazaKRS::FromBytes(const QByteArray& bytes) {
-    TBazaKRS b;
+    TBazaKRS b{Empty{}};
     b.load(bytes);
     return b;
 }
@@ -160,20 +160,20 @@ QString TBazaKRS::field(int column) const {
 }
 
 TBazaKRS& GetBazaKRS(const TResourceModule* module) {
-    QMutexLocker lock(&sharedMutex);
-    if (!shared) {
+    QMutexLocker lock(&oppMutex);
+    if (!oppShared) {
         try {
-            shared = std::make_unique<TBazaKRS>(module);
+            oppShared = std::make_unique<TBazaKRS>(module);
         } catch (...) {
-            shared.reset(new TBazaKRS(TBazaKRS::FromBytes({})));
+            oppShared.reset(new TBazaKRS(TBazaKRS::FromBytes({})));
         }
     }
-    return *shared;
+    return *oppShared;
 }
 
 void FreeBazaKRS() {
-    QMutexLocker lock(&sharedMutex);
-    shared.reset();
+    QMutexLocker lock(&oppMutex);
+    oppShared.reset();
 }
 
 extern "C" bool FindOPP(const char16_t* krs, char16_t** nazwa, char16_t** miejscowosc) {
@@ -185,7 +185,7 @@ extern "C" bool FindOPP(const char16_t* krs, char16_t** nazwa, char16_t** miejsc
         if (!krs)
             return false;
         TBazaKRS& baza = GetBazaKRS();
-        QMutexLocker lock(&sharedMutex);
+        QMutexLocker lock(&oppMutex);
         if (!baza.FindOPP(QString::fromUtf16(krs)))
             return false;
         if (nazwa)

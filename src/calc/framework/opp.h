@@ -23,7 +23,8 @@ public:
     void SetCurrentIndex(int index);
 
 private:
-    TBazaKRS() = default;
+    struct Empty {};
+    explicit TBazaKRS(Empty) {}
     void load(const QByteArray& bytes);
     QString field(int column) const;
 
