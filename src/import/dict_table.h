@@ -95,7 +95,7 @@ public:
     void SetAsUpper(bool v) override { fUpper = v; }
     bool Filtered() const override { return fFiltered; }
     QString FilterInf() const override { return fFilterInf; }
-    bool Eof() const override { return IndiceAtual > Count(); }
+    bool Eof() const override { return IndiceAtual < 1 || IndiceAtual > Count(); }
     void First() override;
     void Next() override { ++IndiceAtual; }
     void ClearFilter() override;

@@ -36,6 +36,9 @@ public:
     virtual void ClearFilter() = 0;
     // Item at a 0-based index of the selection (a snapshot); null outside it.
     virtual IDictItemPtr Get_Item(int index) = 0;
+    // Whether the selection is best shown as a tree (a flag for the users of the interface).
+    virtual bool GetFindResultIsTree() const = 0;
+    virtual void SetFindResultIsTree(bool value) = 0;
 };
 
 class ISynDict2 : public virtual ISynDict {
@@ -44,8 +47,6 @@ public:
     virtual int GetCurrentIndex() = 0;
     virtual int SetTableID(int aID) = 0;
     virtual int GetCurrentID() = 0;
-    virtual bool GetFindResultIsTree() const = 0;
-    virtual void SetFindResultIsTree(bool value) = 0;
 };
 
 template <class T>
