@@ -179,7 +179,7 @@ void TCustomSynDictionary::Load() {
     QString name = FTableName + u"_DICT"_qs;
     QByteArray raw, content;
     QStringList lines;
-    if (LoadResourceToStream(name, raw, DictResourceModule()) && InflateZlib(raw.constData(), raw.size(), content)) {
+    if (LoadResourceToStream(name, raw, DictResourceModule()) && ZlibInflate(raw, content) == TZlibResult::Ok) {
         QString text = QString::fromUtf8(content);
         if (text.startsWith(QChar(0xFEFF)))
             text.remove(0, 1);

@@ -10,7 +10,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <atomic>
-#include <zlib.h>
+#include "calc/framework/zlib_stream.h"
 
 namespace f3i_file {
 
@@ -28,7 +28,6 @@ const QByteArray TrailerMarker6("\xFD\xFD\xFD"
                                 6);
 constexpr int HeaderMaxLength = 72;
 constexpr int InfoLineMaxLength = 78;
-constexpr int InflateChunk = 20000;
 // First key byte of the scrambling; writer and reader share it, the file does not hold it.
 constexpr quint8 ScrambleStart = 0xA7;
 
@@ -104,44 +103,18 @@ void Scramble(QByteArray& data, bool back) {
 }
 
 QByteArray Deflate(const QByteArray& payload) {
-    uLongf size = compressBound(uLong(payload.size()));
-    QByteArray out(qsizetype(size), Qt::Uninitialized);
-    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size,
-                  reinterpret_cast<const Bytef*>(payload.constData()), uLong(payload.size()),
-                  Z_BEST_COMPRESSION) != Z_OK)
+    QByteArray out = ZlibDeflate(payload, 9);
+    if (out.isEmpty())
         throw ERycoError(QStringLiteral("Nie udało się skompresować danych."));
-    out.truncate(qsizetype(size));
     return out;
 }
 
-// Inflates a whole zlib stream in fixed chunks; false on damaged data or output above the limit.
+// False on damaged data or output above the limit.
 bool Inflate(const QByteArray& stored, QIODevice* out, qint64 limit) {
-    z_stream zs{};
-    if (inflateInit(&zs) != Z_OK) return false;
-    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(stored.constData()));
-    zs.avail_in = uInt(stored.size());
-    char chunk[InflateChunk];
-    qint64 total = 0;
-    int rc = Z_OK;
-    bool ok = false;
-    for (;;) {
-        zs.next_out = reinterpret_cast<Bytef*>(chunk);
-        zs.avail_out = InflateChunk;
-        rc = inflate(&zs, Z_NO_FLUSH);
-        if (rc != Z_OK && rc != Z_STREAM_END) break;
-        const qint64 produced = InflateChunk - zs.avail_out;
-        total += produced;
-        if (total > limit) break;
-        if (produced > 0 && out->write(chunk, produced) != produced) break;
-        if (rc == Z_STREAM_END) {
-            ok = true;
-            break;
-        }
-        // No progress possible: the input ended before the stream did.
-        if (produced == 0 && zs.avail_in == 0) break;
-    }
-    inflateEnd(&zs);
-    return ok;
+    QByteArray inflated;
+    if (ZlibInflate(stored, inflated, limit) != TZlibResult::Ok)
+        return false;
+    return out->write(inflated) == inflated.size();
 }
 
 double DelphiNow() {

@@ -1,5 +1,7 @@
 #include "services/https_client.h"
 
+#include "calc/framework/zlib_stream.h"
+
 #include "calc/framework/exception.h"
 #include "services/services_settings.h"
 #include "services/ver_info.h"
@@ -602,7 +604,10 @@ bool QueryVersionList(const QString& productSymbol, const QString& uniqueId, TLi
         QBuffer body;
         body.open(QIODevice::WriteOnly);
         client->Get(url.toString(QUrl::FullyEncoded), &body);
-        const auto raw = InflateZlib(body.data(), 16 * 1024 * 1024);
+        QByteArray inflated;
+        const std::optional<QByteArray> raw =
+            ZlibInflate(body.data(), inflated, 16 * 1024 * 1024) == TZlibResult::Ok ? std::optional(inflated)
+                                                                                   : std::nullopt;
         if (!raw)
             return false;
         const QString text = QString::fromUtf8(*raw);

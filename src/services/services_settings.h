@@ -57,9 +57,6 @@ struct TPasswordCipher {
 void SetPasswordCipher(TPasswordCipher cipher);
 const TPasswordCipher& GetPasswordCipher();
 
-// zlib helpers with an output limit; nothing read from outside is trusted for its length.
-std::optional<QByteArray> InflateZlib(const QByteArray& data, qsizetype maxOutput);
-QByteArray DeflateZlib(const QByteArray& data);
 // UTF-16 text compressed with zlib, as Base64 without line breaks (and back; empty on malformed input).
 QString PackStringBase64(const QString& text);
 std::optional<QString> UnpackStringBase64(const QString& text);

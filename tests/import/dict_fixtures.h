@@ -15,7 +15,7 @@ struct DictFixtureModule {
     void put(const QString& table, const QString& csv) {
         QFile f(dir.path() + u'/' + table.toUpper() + u"_DICT"_qs);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(DeflateZlib((QChar(0xFEFF) + csv).toUtf8()));
+        f.write(ZlibDeflate((QChar(0xFEFF) + csv).toUtf8()));
     }
     void putRaw(const QString& table, const QByteArray& bytes) {
         QFile f(dir.path() + u'/' + table.toUpper() + u"_DICT"_qs);

@@ -1,5 +1,6 @@
 #include "local_server.h"
 #include "services/https_client.h"
+#include "calc/framework/zlib_stream.h"
 #include "services/services_settings.h"
 #include "services/ver_list.h"
 
@@ -232,7 +233,7 @@ TEST_F(HttpsClient, QueryVersionList) {
                         good->keyPem);
     const QString csv = "wersja,plik,opis,data\n22.9.0.0,https://x/Ryco2022Kvo,nowa,1448083456\n"
                         "22.0.0.1,https://x/old,stara,1448083456\n";
-    reply = DeflateZlib(csv.toUtf8());
+    reply = ZlibDeflate(csv.toUtf8());
     TListVersions list;
     ASSERT_TRUE(QueryVersionList("RYCO&22", "id \"1\"", list, QString(), server.BaseUrl(), "22.1.0.0"));
     ASSERT_EQ(server.Requests.size(), 1);
@@ -242,7 +243,7 @@ TEST_F(HttpsClient, QueryVersionList) {
     ASSERT_EQ(list.Count(), 1);
     EXPECT_EQ(list.item(0).wersja, u"22.9.0.0");
 
-    reply = DeflateZlib(QByteArray());
+    reply = ZlibDeflate(QByteArray());
     EXPECT_FALSE(QueryVersionList("R", "1", list, QString(), server.BaseUrl(), "22.1.0.0"));
     reply = "not zlib";
     EXPECT_FALSE(QueryVersionList("R", "1", list, QString(), server.BaseUrl(), "22.1.0.0"));

@@ -1,5 +1,6 @@
 #include "local_server.h"
 #include "services/https_client.h"
+#include "calc/framework/zlib_stream.h"
 #include "services/instance_marker.h"
 #include "services/services_settings.h"
 #include "services/update_module.h"
@@ -70,7 +71,7 @@ protected:
         server = std::make_unique<TLocalServer>(
             [this](const TTestRequest& r) {
                 if (r.target.startsWith("/external/ask.php"))
-                    return TTestResponse{200, "OK", DeflateZlib(list.toUtf8())};
+                    return TTestResponse{200, "OK", ZlibDeflate(list.toUtf8())};
                 if (r.target == "/files/Ryco2022Kvo.new") {
                     TTestResponse resp{200, "OK", installer};
                     resp.chunkDelayMs = chunkDelay;

@@ -9,7 +9,6 @@
 #include <QMutex>
 #include <QSaveFile>
 #include <QStringDecoder>
-#include <zlib.h>
 
 namespace resources_impl {
 
@@ -90,7 +89,7 @@ QByteArray unpackIfCompressed(const QByteArray& raw, bool& ok) {
     ok = true;
     if (raw.size() >= 4 && raw.startsWith("ziP") && raw[3] == '\x01') {
         QByteArray out;
-        ok = InflateZlib(raw.constData() + 4, raw.size() - 4, out);
+        ok = ZlibInflate(raw.constData() + 4, raw.size() - 4, out) == TZlibResult::Ok;
         return out;
     }
     return raw;
@@ -102,48 +101,12 @@ using namespace resources_impl;
 
 const TResourceModule* ProgramResourceModule() { return &programModule(); }
 
-bool InflateZlib(const char* data, qsizetype size, QByteArray& target) {
-    if (size <= 0)
-        return false;
-    z_stream zs{};
-    if (inflateInit(&zs) != Z_OK)
-        return false;
-    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
-    zs.avail_in = static_cast<uInt>(size);
-    char buf[65536];
-    int rc = Z_OK;
-    while (rc == Z_OK) {
-        zs.next_out = reinterpret_cast<Bytef*>(buf);
-        zs.avail_out = sizeof buf;
-        rc = inflate(&zs, Z_NO_FLUSH);
-        if (rc != Z_OK && rc != Z_STREAM_END)
-            break;
-        target.append(buf, static_cast<qsizetype>(sizeof buf - zs.avail_out));
-        if (rc == Z_OK && zs.avail_in == 0 && zs.avail_out != 0) {
-            rc = Z_DATA_ERROR;  // truncated stream
-            break;
-        }
-    }
-    inflateEnd(&zs);
-    return rc == Z_STREAM_END;
-}
-
-QByteArray DeflateZlib(const QByteArray& data) {
-    uLongf len = compressBound(static_cast<uLong>(data.size()));
-    QByteArray out(static_cast<qsizetype>(len), Qt::Uninitialized);
-    if (compress2(reinterpret_cast<Bytef*>(out.data()), &len, reinterpret_cast<const Bytef*>(data.constData()),
-                  static_cast<uLong>(data.size()), Z_BEST_COMPRESSION) != Z_OK)
-        return {};
-    out.resize(static_cast<qsizetype>(len));
-    return out;
-}
-
 bool LoadResourceToStream(const QString& name, QByteArray& target, const TResourceModule* module) {
     QByteArray raw;
     if (!readRaw(firstDotToUnderscore(name), module, raw) || raw.isEmpty())
         return false;
     if (raw.size() >= 4 && raw.startsWith("ziP") && raw[3] == '\x01')
-        return InflateZlib(raw.constData() + 4, raw.size() - 4, target);
+        return ZlibInflate(raw.constData() + 4, raw.size() - 4, target) == TZlibResult::Ok;
     target.append(raw);
     return true;
 }

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "calc/framework/zlib_stream.h"
 // Named data resources carried by the program, read through one layer.
 // A module is a resource root (the program's own embedded Qt resources by default, or a
 // folder on disk); names are matched without regard to case (stored upper case).
@@ -30,7 +32,3 @@ void CopyResourceToStream(const QString& name, QByteArray& target, const TResour
 bool SaveResourceToFile(const QString& name, const QString& fileName, const TResourceModule* module = nullptr);
 void ClearResourceCache();
 
-// Inflates a whole zlib stream; false on a corrupt or truncated stream (target keeps what was written).
-bool InflateZlib(const char* data, qsizetype size, QByteArray& target);
-// Compresses to a zlib stream (used by tests and generators).
-QByteArray DeflateZlib(const QByteArray& data);

@@ -33,7 +33,7 @@ TEST(Resources, NameMappingsOfTheTwoReaders) {
 
 TEST(Resources, CompressedFormIsInflatedOnlyWithMarkerByte1) {
     DiskModule m;
-    m.put(u"Z1"_qs, QByteArray("ziP\x01", 4) + DeflateZlib("hello"));
+    m.put(u"Z1"_qs, QByteArray("ziP\x01", 4) + ZlibDeflate("hello"));
     m.put(u"Z2"_qs, QByteArray("ziP\x02", 4) + "raw");
     m.put(u"BROKEN"_qs, QByteArray("ziP\x01", 4) + "not zlib");
     QByteArray a, b, c;
