@@ -1,0 +1,408 @@
+#include "calc/y2022/pit36-37/pit_skala.h"
+
+#include "calc/framework/calc_records.h"
+#include "calc/framework/global_settings.h"
+#include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/pit36-37/skala_kind.h"
+#include "calc/y2022/pit36-37/skala_placeholders.h"
+#include "calc/y2022/pit36-37/skala_sections.h"
+
+#include <pugixml.hpp>
+
+#if __has_include("calc/framework/form_registry.h")
+#include "calc/framework/form_registry.h"
+#define RYCO_PIT_SKALA_FORM_REGISTRY 1
+#endif
+
+using namespace Ex2022::uPITSkala_zastepcze;
+
+void Ex2022::uPITSkala_zastepcze::TCelZlozeniaFormularza::InitializeChilds() {
+    TPFEnum::InitializeChilds();
+    ZlozenieZeznania = AddEnum<TEnumItem>();
+    ZlozenieZeznania->SetCaption(QStringLiteral("złożenie zeznania"));
+    KorektaZeznania = AddEnum<TEnumItem>();
+    KorektaZeznania->SetCaption(QStringLiteral("korekta zeznania"));
+}
+
+void TPITSkalaPodatnik::ClearFields() {
+    for (TPoleFormularza* p : FPolaZwrotu)
+        if (p)
+            p->SetEmpty(true);
+}
+
+// ---------------------------------------------------------------- construction
+
+TPITSkala::TPITSkala(TFormNode* AParent, TKogoDane AKogoDane, const QString& ACaption, bool AEnable,
+                     const pugi::xml_node& pNode)
+    : TFormularzKogoData(AParent, AKogoDane, ACaption, AEnable, pNode) {}
+
+TPITSkala::~TPITSkala() {
+    delete FPitPodatnik;
+    delete FPitMalznek;
+}
+
+void TPITSkala::AfterConstruction() {
+    FPitPodatnik = new TPITSkalaPodatnik(this, true);
+    FPitMalznek = new TPITSkalaPodatnik(this, false);
+    TFormularzKogoData::AfterConstruction();
+    const pugi::xml_node node = WezelXML();
+    if (!node)
+        return;
+    TGlobalSettings* gs = GlobalSettings();
+    const bool wasLoading = gs->LoadingData();
+    gs->SetLoadingData(true);
+    struct Restore {
+        TGlobalSettings* gs;
+        bool v;
+        ~Restore() { gs->SetLoadingData(v); }
+    } restore{gs, wasLoading};
+    LoadFromNode(node);
+    LoadChilds(node);
+    RecreateZalaczniki();
+    FNode = pugi::xml_node();
+}
+
+pugi::xml_node TPITSkala::CreateNode(pugi::xml_node& pParent) {
+    pugi::xml_node element = pParent.append_child("TPITSkala");
+    element.append_attribute("kogodata") = KogoDaneToStr(FKogoDane).toUtf8().constData();
+    return element;
+}
+
+namespace pit_skala_cpp {
+
+const QString kIlosc = QStringLiteral("\r\n... należy podać liczbę załączników");
+
+template <class T> T* Dziecko(TFormNode* pParent, const QString& pCaption = QString()) {
+    return TFormNode::CreateObj<T>(pParent, pCaption, true);
+}
+
+// A pair with its persons given by the return: marked as the return's own person.
+template <class T> T* ParaZeznania(TPITSkala* pZeznanie, const QString& pCaption = QString()) {
+    return TFormNode::CreateObj<T>(pZeznanie, pZeznanie->GetKogoDane(), true, pCaption, true);
+}
+
+// A pair that takes its person from the context (the return).
+template <class T> T* ParaKontekstu(TPITSkala* pZeznanie, const QString& pCaption = QString()) {
+    return TFormNode::CreateObj<T>(pZeznanie, pZeznanie->GetKogoDane(), false, pCaption, true);
+}
+
+template <class T> T* Lista(TPITSkala* pZeznanie, const QString& pCaption) {
+    return TFormNode::CreateObj<T>(pZeznanie, pZeznanie->GetKogoDane(), true, pCaption, true);
+}
+
+QString Numer(TPoleFormularza* pPole) { return pPole ? pPole->NumerPola() : QString(); }
+
+void Opis(TPoleFormularza* pPole, const QString& pCaption) {
+    if (pPole)
+        pPole->SetCaption(pCaption);
+}
+
+} // namespace pit_skala_cpp
+
+using namespace pit_skala_cpp;
+
+void TPITSkala::InitializeChilds() {
+    TFormularzKogoData::InitializeChilds();
+    PopFormPod = pfUndef;
+    PopFormMal = pfUndef;
+    SetCaption(QStringLiteral("PIT-36 (25) i PIT-37 (24)"));
+
+    PITSkala_CzymJestem = Dziecko<TPITSkala_CzymJestem>(this, QStringLiteral("Czym jestem"));
+    PITSkala_CzymJestemDlaPIT36 = Dziecko<TPITSkala_CzymJestemDlaPIT36>(this);
+    PITSkala_CzymJestemDlaPIT36->JestemPIT36->SetValue(true);
+    PITSkala_AktualizacjaPolPIT36PIT37 = Dziecko<TPITSkala_AktualizacjaPolPIT36PIT37>(this);
+    RodzajKorekty = Dziecko<TRodzajKorekty>(this, QStringLiteral("Rodzaj korekty"));
+    DaneIdentyfikacyjneOsobyFizycznej = ParaZeznania<TPITSkala_DaneIdentyfikacyjneMalzonkowZAdresemZamieszkania>(
+        this, QStringLiteral("Dane identyfikacyjne małżonków"));
+    NrDokumentu = Dziecko<TPFTekst>(this, QStringLiteral("Nr dokumentu"));
+    Rok = Dziecko<TPITSkala_Rok>(this, QStringLiteral("Rok"));
+    PIT36PIT37_SposOpodatkowania =
+        Dziecko<TPIT36PIT37_SposOpodatkowania>(this, QStringLiteral("Wybór sposobu opodatkowania"));
+    PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy = ParaZeznania<TPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawyMalzonkow>(
+        this, QStringLiteral("w sposób przewidziany w art. 29 ust. 4 ustawy"));
+    UrzadSkarbowy = Dziecko<TPITSkalaUrzadSkarbowy>(
+        this, QStringLiteral("Urząd ...\r\n(ustalony według miejsca zamieszkania w ostatnim dniu roku podatkowego, a "
+                             "gdy zamieszkanie na terytorium Rzeczypospolitej Polskiej ustało przed tym dniem - "
+                             "według ostatniego miejsca zamieszkania na jej terytorium; urząd skarbowy właściwy w "
+                             "sprawach opodatkowania osób zagranicznych)"));
+    CelZlozenia = Dziecko<TCelZlozeniaFormularza>(this, QStringLiteral("Cel złożenia formularza"));
+    DodatkoweInformacje = ParaZeznania<TDodatkoweInformacjeMalzonkow>(this, QStringLiteral("Dodatkowe informacje"));
+    DochodyStosunekPracy = ParaZeznania<TDochodyStosunekPracyMalzonkow>(
+        this, QStringLiteral("Należności ze stosunku: pracy, służbowego, spółdzielczego i z pracy nakładczej, a "
+                             "także zasiłki pieniężne z ubezpieczenia społecznego wypłacone przez zakład pracy"));
+    DochodyEmerytura = ParaZeznania<TPIT36PIT37_EmerMalzonkow>(this);
+    DochodyDG = ParaZeznania<TPIT36_DGMalzonkow>(this);
+    DochodyDSPR = ParaZeznania<TPIT36_DSPRMalzonkow>(this);
+    DochodyDzialOsob = ParaZeznania<TPIT36PIT37_DzialOsobMalzonkow>(this);
+    DochodyNajem = ParaZeznania<TPIT36_NajemMalzonkow>(this);
+    DochodyPrawa = ParaZeznania<TPIT36PIT37_PrawaMalzonkow>(this);
+    DochodyOdplatZbycInnychRzeczy = ParaZeznania<TPIT36_OdplatZbycInnychRzeczyMalzonkow>(this);
+    DzialNierejestrArt20Ust1baPakietMalzonkow = ParaZeznania<TPIT36_DzialNierejestrArt20Ust1baPakietMalzonkow>(this);
+    PIT36_SprzPrzetProdRoslZwierzPakietMalzonkow =
+        ParaZeznania<TPIT36_SprzPrzetProdRoslZwierzPakietMalzonkow>(this);
+    DochodyInneZrodla = ParaZeznania<TPIT36PIT37_InneZrodlaMalzonkow>(this);
+    PIT36PIT37_PrzychPrakAbsStazUcznMalzonkow = ParaZeznania<TPIT36PIT37_PrzychPrakAbsStazUcznMalzonkow>(this);
+    PIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow =
+        ParaZeznania<TPIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow>(this);
+    RazemDochodyMalzonkow = ParaKontekstu<TPIT36PIT37_RazemDochodyMalzonkow>(this);
+    DochodMaloletnichDzieciMalzonkow = ParaKontekstu<TPIT36_DochodMaloletnichDzieciMalzonkow>(this);
+    PIT36_StratyZLatUbieglychOpis =
+        Dziecko<TPIT36_StratyZLatUbieglychOpis>(this, QStringLiteral("Straty z lat ubiegłych (wymienić źródła):"));
+    OdliczeniaOdDochoduStratMalzonkow = ParaKontekstu<TOdliczeniaOdDochoduStratMalzonkow>(this);
+    OdliczeniaOdDochoduMalzonkow = ParaKontekstu<TOdliczeniaOdDochoduMalzonkow>(this);
+    KwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow =
+        ParaKontekstu<TKwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow>(this);
+    ObliczeniePodatku = Dziecko<TObliczeniePodatku>(this);
+    ObliczeniePodatkuMalzonkow = ParaKontekstu<TObliczeniePodatkuMalzonkow>(this);
+    OdliczeniaOdPodatku = Dziecko<TPIT36_OdliczeniaOdPodatku>(this);
+    OdliczeniaOdPodatkuMalzonkow = ParaKontekstu<TPIT36_OdliczeniaOdPodatkuMalzonkow>(this);
+    ObliczenieZobowiazaniaPodatkowego = Dziecko<TPIT36_ObliczenieZobowiazaniaPodatkowego>(this);
+    DodatkowyZwrotZTytuluUlgiNaDzieci = Dziecko<TSkalaDodatkowyZwrotZTytuluUlgiNaDzieci>(this);
+    KwDoZaplaty = Dziecko<TPIT36PIT37_KwDoZaplaty>(this);
+    KwotaDoZaplatyMalzonkow = ParaKontekstu<TPIT36_KwotaDoZaplatyMalzonkow>(this);
+    ZryczPodDochArt44Ust1bMalzonkow = ParaKontekstu<TPIT36_ZryczPodDochArt44Ust1bMalzonkow>(this);
+    OdsetkiArt22eUst1Pkt4IUst2Malzonkow = ParaKontekstu<TPIT36_OdsetkiArt22eUst1Pkt4IUst2Malzonkow>(this);
+    PIT36_NaleznZalArt44Ust1MMalzonkow = ParaKontekstu<TPIT36_NaleznZalArt44Ust1MMalzonkow>(this);
+    PIT36_NaleznPodatekArt30gMMalzonkow = ParaKontekstu<TPIT36_NaleznPodatekArt30gMMalzonkow>(this);
+    PIT36_ZaplaconPodatekArt30gMMalzonkow = ParaKontekstu<TPIT36_ZaplaconPodatekArt30gMMalzonkow>(this);
+    PIT36_ZaplaconZalArt44Ust1MMalzonkow = ParaKontekstu<TPIT36_ZaplaconZalArt44Ust1MMalzonkow>(this);
+    NalezneZalArt44Ust1a1cI7UstawyMalzonkow = ParaKontekstu<TPIT36_NalezneZalArt44Ust1a1cI7UstawyMalzonkow>(this);
+    PIT36PIT37_DochPrzychWykazNaPodstArt45Ust3c =
+        Dziecko<TPIT36PIT37_DochPrzychWykazNaPodstArt45Ust3c>(this, QStringLiteral("Dochody (przychody)"));
+    PITSkala_OPP = Dziecko<TOPP>(this);
+    PITSkala_InneInformacje = Dziecko<TPITSkala_InneInformacje>(
+        this, QStringLiteral("... dodatkowe informacje, np. ułatwiające kontakt z podatnikiem (telefon, e-mail)"));
+    PIT36_IloscPITB = Dziecko<TPIT36_IloscPITB>(this, QStringLiteral("PIT/B") + kIlosc);
+    PIT36PIT37_IloscPITD = Dziecko<TPIT36PIT37_IloscPITD>(this, QStringLiteral("PIT/D") + kIlosc);
+    PIT36PIT37_IloscPIT2K = Dziecko<TPIT36PIT37_IloscPIT2K>(this, QStringLiteral("PIT-2K") + kIlosc);
+    PIT36_IloscPITM = Dziecko<TPIT36_IloscPITM>(this, QStringLiteral("PIT/M") + kIlosc);
+    PIT36PIT37_IloscPITO = Dziecko<TPIT36PIT37_IloscPITO>(this, QStringLiteral("PIT/O") + kIlosc);
+    PIT36_IloscPITZG = Dziecko<TPIT36_IloscPITZG>(this, QStringLiteral("PIT/ZG") + kIlosc);
+    PIT36_IloscPITMIT = Dziecko<TPIT36_IloscPITMIT>(this, QStringLiteral("PIT/MIT") + kIlosc);
+    PIT36_IloscPITZ = Dziecko<TPIT36_IloscPITZ>(this, QStringLiteral("PIT/Z") + kIlosc);
+    PIT36_IloscPITBR = Dziecko<TPIT36_IloscPITBR>(this, QStringLiteral("PIT/BR") + kIlosc);
+    PIT36_IloscPITDS = Dziecko<TPIT36_IloscPITDS>(this, QStringLiteral("PIT/DS") + kIlosc);
+    PIT36_IloscPITIP = Dziecko<TPIT36_IloscPITIP>(this, QStringLiteral("PIT/IP") + kIlosc);
+    PIT36_IloscPITPM = Dziecko<TPIT36_IloscPITPM>(this, QStringLiteral("PIT/PM") + kIlosc);
+    PIT36_IloscPITNZI = Dziecko<TPIT36_IloscPITNZI>(this, QStringLiteral("PIT/NZI") + kIlosc);
+    PIT36_IloscSSER = Dziecko<TPIT36_IloscSSER>(this, QStringLiteral("SSE-R") + kIlosc);
+    PIT36_IloscPITSE = Dziecko<TPIT36_IloscPITSE>(this, QStringLiteral("PIT/SE") + kIlosc);
+    PIT36_IloscPITWZ = Dziecko<TPIT36_IloscPITWZ>(this, QStringLiteral("PIT/WZ") + kIlosc);
+    PIT36PIT37_CertyfikatRezydencji =
+        Dziecko<TPIT36PIT37_CertyfikatRezydencji>(this, QStringLiteral("Certyfikat rezydencji") + kIlosc);
+    PIT36PIT37_ZalacznikPITDDolacza = Dziecko<TPIT36PIT37_ZalacznikPITDDolacza>(
+        this, QStringLiteral("Załącznik PIT/D dołącza do swojego zeznania"));
+    PIT36PIT37_KodFormularzaDlaPITD = Dziecko<TPIT36PIT37_KodFormularzaDlaPITD>(
+        this, QStringLiteral("Kod formularza, do którego został dołączony załącznik PIT/D"));
+    PIT36PIT37_InforOZalacznikachDaneMalzonka = Dziecko<TPIT36PIT37_InforOZalacznikachDaneMalzonka>(
+        this, QStringLiteral("Identyfikator podatkowy, nazwisko i imię małżonka oraz urząd, do którego został "
+                             "złożony załącznik PIT/D"));
+    PIT36PIT37_OsobaZglaszajacaRachunek =
+        Dziecko<TPIT36PIT37_OsobaZglaszajacaRachunek>(this, QStringLiteral("Osoba zgłaszająca rachunek"));
+    PIT36PIT37_PosiadaczRachunku = Dziecko<TPIT36PIT37_PosiadaczRachunku>(this, QStringLiteral("Posiadacz rachunku"));
+    PIT36PIT37_KrajSiedzibyBankuOddz =
+        Dziecko<TPIT36PIT37_KrajSiedzibyBankuOddz>(this, QStringLiteral("Kraj siedziby banku (oddziału)"));
+    PIT36PIT37_WalutaProwadzonRachun = Dziecko<TPIT36PIT37_WalutaProwadzonRachun>(
+        this, QStringLiteral("Waluta, w której prowadzony jest rachunek"));
+    PIT36PIT37_PelnyNumerRach = Dziecko<TPIT36PIT37_PelnyNumerRach>(this, QStringLiteral("Pełny numer rachunku"));
+    PIT36PIT37_PosiadaWaznKDR = Dziecko<TPIT36PIT37_PosiadaWaznKDR>(this, QStringLiteral("Osoba posiadająca ważną KDR"));
+    PITSkala_PodpisMalzonkow = ParaKontekstu<TPITSkala_PodpisMalzonkow>(this);
+    PITSkala_ImieINazwiskoPelnomocnika = Dziecko<TPITSkala_ImieINazwiskoPelnomocnika>(
+        this, QStringLiteral("Imię i nazwisko oraz podpis pełnomocnika"));
+    PIT36_ImieNazwPodpisZarzadcySukcesyj = Dziecko<TPIT36_ImieNazwPodpisZarzadcySukcesyj>(
+        this, QStringLiteral("Imię i nazwisko oraz podpis zarządcy sukcesyjnego albo innej osoby uprawnionej do "
+                             "podpisania zeznania w imieniu przedsiębiorstwa w spadku"));
+    RycoB = ParaZeznania<TPIT36_RycoBMalzonkow>(this, QStringLiteral("Ryco B"));
+    RycoZ = ParaKontekstu<TPIT36_RycoZMalzonkow>(this, QStringLiteral("Ryco Z"));
+    RycoD = Lista<TPIT36_RycoD>(this, QStringLiteral("Ryco D"));
+    Ryco2K = Lista<TPIT36_Ryco2K>(this, QStringLiteral("Ryco 2K"));
+    RycoM = ParaKontekstu<TPIT36_RycoMMalzonkow>(this, QStringLiteral("Ryco M"));
+    RycoO = Lista<TPIT36_TRycoO>(this, QStringLiteral("Ryco O"));
+    RycoZG = ParaKontekstu<TPIT36_RycoZGMalzonkow>(this, QStringLiteral("Ryco ZG"));
+    SSERy = ParaKontekstu<TSSERyMalzonkow>(this, QStringLiteral("SSE-Ry"));
+    ORDZUy = Lista<TORDZUy>(this, QStringLiteral("ORD-ZUy"));
+    USPWy = Lista<TUSPWy>(this, QStringLiteral("USPWy"));
+    RycoDS = ParaKontekstu<TPIT36_RycoDSMalzonkow>(this, QStringLiteral("Ryco DS"));
+    RycoBR = ParaKontekstu<TPIT36_RycoBRMalzonkow>(this, QStringLiteral("Ryco BR"));
+    RycoMIT = ParaKontekstu<TPIT36_RycoMITMalzonkow>(this, QStringLiteral("Ryco MIT"));
+    RycoNZI = ParaKontekstu<TPIT36_RycoNZIMalzonkow>(this, QStringLiteral("Ryco NZI"));
+    RycoPM = ParaKontekstu<TPIT36_RycoPMMalzonkow>(this, QStringLiteral("Ryco PM"));
+    RycoIP = ParaKontekstu<TPIT36_RycoIPMalzonkow>(this, QStringLiteral("Ryco IP"));
+    RycoSE = ParaKontekstu<TPIT36_RycoSEMalzonkow>(this, QStringLiteral("Ryco SE"));
+    RycoWZ = ParaKontekstu<TPIT36_RycoWZMalzonkow>(this, QStringLiteral("Ryco WZ"));
+    Kalkulator_HPNMalzonkow = ParaKontekstu<TKalkulator_HPNMalzonkow>(this);
+    IdDaneDoStopk = Dziecko<TIdDaneDoStopk>(this);
+
+    UstawOpisyZNumerowPol();
+    PITSkala_CzymJestem->SetValue(1);
+}
+
+void TPITSkala::UstawOpisyZNumerowPol() {
+    if (KwDoZaplaty->PIT36_SumaWplaconychZaliczek_DodatkDzialan)
+        KwDoZaplaty->PIT36_SumaWplaconychZaliczek_DodatkDzialan->SetCaption(
+            QStringLiteral("Czy kwota zaliczek FAKTYCZNIE ZAPŁACONYCH i pobranych przez płatników jest równa kwocie "
+                           "zaliczek NALEŻNYCH?\r\nJeśli tak, to do poz. ") +
+            Numer(KwDoZaplaty->PIT36_SumaWplaconychZaliczek) + QStringLiteral(" można przenieść kwotę z poz. ") +
+            Numer(ObliczenieZobowiazaniaPodatkowego->PIT36_SumaNaleznychZaliczek) + QStringLiteral(".") +
+            QStringLiteral("\r\n\r\n") + QStringLiteral("Czy przenieść tę kwotę?"));
+    for (TKogoDane p : {kdPod, kdMal}) {
+        TPIT36_KwotaDoZaplatyOsoby* k = KwotaDoZaplatyMalzonkow->KwotaDoZaplatyOsoby(p);
+        if (!k)
+            continue;
+        const QString numery = Numer(k->PIT36_ZryczPodObliczonyOdDochArt30aUst1Pkt1_5) + QStringLiteral(", ") +
+                               Numer(k->PIT36_PodZaplaconyZaGranicaArt30aUst9);
+        Opis(k->PIT36_ZryczPodDochArt29_30_30a,
+             QStringLiteral("Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a ustawy, jeżeli podatek "
+                            "ten nie został pobrany przez płatnika, z wyjątkiem podatku wykazanego w poz. ") +
+                 numery + QStringLiteral(" i w części L"));
+        Opis(k->PIT36_pp1ZryczPodDochArt29_30_30a,
+             QStringLiteral("Zryczałtowany podatek dochodowy, o którym mowa w art. 30a ust. 1 pkt 1-3 ustawy, jeżeli "
+                            "podatek ten nie został pobrany przez płatnika, z wyjątkiem podatku wykazanego w poz. ") +
+                 numery + QStringLiteral(" i w części L (w zł i gr - zgodnie z przypisem \"8)\")"));
+        Opis(k->PIT36_pp2ZryczPodDochArt29_30_30a,
+             QStringLiteral("Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a (Z WYJĄTKIEM art. 30a "
+                            "ust. 1 pkt 1-3) ustawy, jeżeli podatek ten nie został pobrany przez płatnika, z "
+                            "wyjątkiem podatku wykazanego w poz. ") +
+                 numery + QStringLiteral(" i w części L (po zaokrągleniu do pełnych złotych)"));
+    }
+    const QString obnizka = QStringLiteral(
+        "Dodatkowa obniżka - na podstawie rozporządzenia Rady Ministrów z dnia 24 stycznia 1995 r. w sprawie odliczeń "
+        "od dochodu wydatków inwestycyjnych oraz obniżek podatku dochodowego w gminach zagrożonych szczególnie wysokim "
+        "bezrobociem strukturalnym (Dz. U. poz. 63, z późn. zm.) - zgodnie z art. 5 ust. 2 ustawy z dnia 21 listopada "
+        "1996 r. o zmianie ustawy o podatku dochodowym od osób fizycznych (Dz. U. poz. 638, z późn. zm.) - %1");
+    const QString zwolniony = QStringLiteral(
+        "Dochód zwolniony od podatku - na podstawie przepisów wykonawczych do ustawy z dnia 20 października 1994 r. o "
+        "specjalnych strefach ekonomicznych (Dz. U. z 2015 r. poz. 282, z późn. zm.)");
+    const QString limit = QStringLiteral(" - w wysokości nieprzekraczającej limitu");
+    for (TKogoDane poz : {kdPod, kdMal}) {
+        TOdliczeniaOdDochoduOsoby* o = OdliczeniaOdDochoduMalzonkow->Pozycja(poz);
+        if (!o)
+            continue;
+        const QString kto = poz == kdPod ? QStringLiteral("podatnika") : QStringLiteral("małżonka");
+        Opis(o->PIT36_DodatkowaObnizkaDochod, obnizka.arg(kto) + limit);
+        Opis(o->PIT36_ppDodatkowaObnizkaDochod, obnizka.arg(kto));
+        Opis(o->PIT36_DochodZwolnionyOdPodatku, zwolniony + QStringLiteral(" - ") + kto + limit);
+        Opis(o->PIT36_ppDochodZwolnionyOdPodatku, zwolniony + QStringLiteral(" ") + kto);
+    }
+}
+
+// ---------------------------------------------------------------- identity
+
+bool TPITSkala::CzyPIT36() { return PITSkala_CzymJestem && PITSkala_CzymJestem->JestemPIT36->GetValue(); }
+
+bool TPITSkala::CzyPIT37() { return PITSkala_CzymJestem && PITSkala_CzymJestem->JestemPIT37->GetValue(); }
+
+bool TPITSkala::GetSTypeFormul() {
+    return PITSkala_CzymJestemDlaPIT36 && PITSkala_CzymJestemDlaPIT36->JestemPIT36S->GetValue();
+}
+
+QString TPITSkala::GetCaption() {
+    if (!CzyPIT36())
+        return QStringLiteral("PIT-37");
+    return GetSTypeFormul() ? QStringLiteral("PIT-36S") : QStringLiteral("PIT-36");
+}
+
+QString TPITSkala::SymbolFormularza() { return CzyPIT36() ? QStringLiteral("PIT-36") : QStringLiteral("PIT-37"); }
+
+QString TPITSkala::GetVersion() { return CzyPIT36() ? QStringLiteral("28") : QStringLiteral("27"); }
+
+bool TPITSkala::IsKorekta() { return CelZlozenia && CelZlozenia->KorektaZeznania->GetValue(); }
+
+bool TPITSkala::BrakDanychUzytkownika() { return TFormularzKogoData::BrakDanychUzytkownika(); }
+
+bool TPITSkala::OpodatkowanieZMalzonkiem() {
+    TPIT36PIT37_SposOpodatkowania* s = PIT36PIT37_SposOpodatkowania;
+    return s && (s->OpodatkowWspolnieZMalzonkiemZyjacym->GetValue() || s->OpodatkowWspolnieZMalzonkiemZmarlym->GetValue());
+}
+
+// ---------------------------------------------------------------- persons
+
+TPITSkalaPodatnik* TPITSkala::PitPodatnik(TKogoDane pKD) { return pKD == kdPod ? FPitPodatnik : FPitMalznek; }
+
+TPITSkalaPodatnik* TPITSkala::Podatnik(TKogoDane pKD) {
+    if (FKogoDane == kdPod)
+        return PitPodatnik(pKD);
+    return pKD == kdPod ? FPitMalznek : FPitPodatnik;
+}
+
+TKwota2Nieujemna* TPITSkala::PIT36PIT37_PrzyslugKwRoznicy() {
+    return DodatkowyZwrotZTytuluUlgiNaDzieci->PIT36PIT37_PrzyslugKwRoznicy;
+}
+
+TKwota2Nieujemna* TPITSkala::PIT36PIT37_ppPrzyslugKwRoznicy() {
+    return DodatkowyZwrotZTytuluUlgiNaDzieci->PIT36PIT37_ppPrzyslugKwRoznicy;
+}
+
+void TPITSkala::ClearFields() {
+    PIT36PIT37_PrzyslugKwRoznicy()->SetEmpty(true);
+    PIT36PIT37_ppPrzyslugKwRoznicy()->SetEmpty(true);
+    FPitPodatnik->ClearFields();
+    FPitMalznek->ClearFields();
+}
+
+namespace pit_skala_cpp {
+// The PIT/O annex answers whether it holds data of a person.
+class IZawieraDaneOsoby {
+public:
+    virtual ~IZawieraDaneOsoby() = default;
+    virtual bool ZawieraDaneOsoby(TKogoDane pKogo) = 0;
+};
+} // namespace pit_skala_cpp
+
+bool TPITSkala::RycoOZawierajaDaneOsoby(TKogoDane pKogo) {
+    for (int i = 0; i < RycoO->Count(); ++i)
+        if (auto* o = dynamic_cast<IZawieraDaneOsoby*>(RycoO->GetItem(i)); o && o->ZawieraDaneOsoby(pKogo))
+            return true;
+    return false;
+}
+
+bool TPITSkala::WypelnianiePolMalzonkaDozwolone() {
+    TPIT36PIT37_SposOpodatkowania* s = PIT36PIT37_SposOpodatkowania;
+    if (!s || s->GetEmpty())
+        return false;
+    if (!CzyPIT37() && GetSTypeFormul())
+        return false;
+    return OpodatkowanieZMalzonkiem();
+}
+
+bool TPITSkala::WarunekWypelnianiaMalzonka(TPoleFormularza* Pole) {
+    return PodatnikOnFormWezla(Pole) || WypelnianiePolMalzonkaDozwolone();
+}
+
+bool PoleOsobyDozwolone(TPITSkala* pZeznanie, TFormNode* pOpcja) {
+    if (PodatnikOnFormWezla(pOpcja))
+        return true;
+    auto* zestaw = pZeznanie ? pZeznanie->GetContextClass<TZestawFormularzy>() : nullptr;
+    return zestaw && zestaw->_IsRodzajRozliczenia(rroMalzonkowRazem);
+}
+
+// ---------------------------------------------------------------- middle-class relief
+
+void TPITSkala::SetKalkulatorHPN(bool Value) {
+    if (!Value)
+        return;
+    TPIT36_ObliczenieZobowiazaniaPodatkowego* o = ObliczenieZobowiazaniaPodatkowego;
+    o->Tak->SetValue(true);
+    struct Wylacz {
+        TEnumItem* nie;
+        ~Wylacz() { nie->SetValue(true); }
+    } wylacz{o->Nie};
+    GlobalSettings()->PerformCalculations();
+}
+
+// ---------------------------------------------------------------- registration
+
+void RejestrujKlasyPIT36PIT37() {
+    RejestrujFormularzZestawu(QStringLiteral("TPITSkala"),
+                              [](const QString&, TFormNode* pParent, TKogoDane pKogo, const pugi::xml_node& pNode) {
+                                  return static_cast<TFormularzKogoData*>(TFormNode::CreateObj<TPITSkala>(
+                                      pParent, pKogo, QString(), true, pNode));
+                              });
+#ifdef RYCO_PIT_SKALA_FORM_REGISTRY
+    TFormRegistry::Register(QStringLiteral("TPITSkala"),
+                            [](TFormNode* pParent, TKogoDane pKogo, pugi::xml_node_struct* pNode) -> TFormularz* {
+                                return TFormNode::CreateObj<TPITSkala>(pParent, pKogo, QString(), true,
+                                                                       pugi::xml_node(pNode));
+                            });
+#endif
+}

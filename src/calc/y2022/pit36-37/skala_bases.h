@@ -1,0 +1,107 @@
+#pragma once
+// Building blocks of the scale-rate return: a person group that knows whether it is the return's own
+// person (position 1) or the other one, the per-person pair holding the two groups, and the annex lists.
+//
+// Two ways of naming a person: the absolute person (kdPod taxpayer, kdMal spouse) and the position
+// relative to the return (1 its own person, 2 the other). Pair getters take a position, the ...Osoby
+// accessors an absolute person.
+
+#include "calc/framework/form_bases.h"
+#include "calc/y2022/formset/kogo_data_bases.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace pugi {
+class xml_node;
+}
+class TPITSkala;
+
+// A group of one person's boxes.
+class TSkalaKogoData : public TFormulKogoData {
+public:
+    TSkalaKogoData(TFormNode* AParent, TKogoDane AKogoDane, bool APodatnikOnForm, const QString& ACaption = QString(),
+                   bool AEnable = true);
+    TKogoDane KogoDane() override { return FKogo; }
+    bool PodatnikOnForm() const { return FPodatnikOnForm; }
+
+protected:
+    TKogoDane FKogo;
+    bool FPodatnikOnForm;
+};
+
+// The own-person flag of the node's nearest enclosing person group (false when there is none).
+bool PodatnikOnFormWezla(TFormNode* pNode);
+// The scale-rate return that contains the node.
+TPITSkala* KontekstowyFormularzWezla(const TFormNode* pNode);
+
+// A pair of two per-person children; slot 0 stays empty.
+class TSkalaParaMalzonkow : public TSkalaKogoData {
+public:
+    using TSkalaKogoData::TSkalaKogoData;
+    // By position: 1 the return's own person, 2 the other; anything else gives nothing.
+    TFormNode* OsobaPozycji(TKogoDane pPozycja) const;
+    // By absolute person: the position-1 child when it is that person, else the position-2 child.
+    TFormNode* OsobaBezwzgledna(TKogoDane pKogo) const;
+
+protected:
+    void InitializeChilds() override;
+    virtual TFormNode* UtworzOsobe(TKogoDane pKogo, bool pPodatnikOnForm, const QString& pCaption) = 0;
+    virtual QString CaptionOsoby(int pPozycja) const;
+
+    TFormNode* FOsoby[3] = {nullptr, nullptr, nullptr};
+    TKogoDane FKogoOsob[3] = {kdUndef, kdUndef, kdUndef};
+};
+
+template <class TOsoba> class TSkalaPara : public TSkalaParaMalzonkow {
+public:
+    using TSkalaParaMalzonkow::TSkalaParaMalzonkow;
+    TOsoba* Pozycja(TKogoDane pPozycja) const { return static_cast<TOsoba*>(OsobaPozycji(pPozycja)); }
+    TOsoba* Osoby(TKogoDane pKogo) const { return static_cast<TOsoba*>(OsobaBezwzgledna(pKogo)); }
+
+protected:
+    TFormNode* UtworzOsobe(TKogoDane pKogo, bool pPodatnikOnForm, const QString& pCaption) override {
+        return TFormNode::CreateObj<TOsoba>(this, pKogo, pPodatnikOnForm, pCaption, true);
+    }
+};
+
+// A group of one person whose boxes belong to a section built elsewhere in the return model.
+class TSkalaOsoba : public TSkalaKogoData {
+public:
+    using TSkalaKogoData::TSkalaKogoData;
+};
+
+// --- annexes ---
+
+// Makes an empty annex of a class as the last child of the list for the person.
+using TFabrykaZalacznikaSkala = std::function<TFormNode*(TFormNode* pLista, TKogoDane pKogo)>;
+// The annex libraries register their classes at start-up from their registration functions.
+void RejestrujZalacznikPITSkala(const QString& pKlasa, TFabrykaZalacznikaSkala pFabryka);
+void WyrejestrujZalacznikPITSkala(const QString& pKlasa);
+
+// A list of repeatable annexes of one kind and one person.
+class TSkalaListaZalacznikow : public TFormulDataListKogoData {
+public:
+    TSkalaListaZalacznikow(TFormNode* AParent, TKogoDane AKogoDane, bool APodatnikOnForm, const QString& ACaption,
+                           bool AEnable);
+    virtual QString KlasaZalacznika() const = 0;
+    bool PodatnikOnForm() const { return FPodatnikOnForm; }
+    int Count() const { return static_cast<int>(FItems.size()); }
+    TFormNode* GetItem(int pIndex) const;
+    // Creates an empty annex at the end and returns it; nothing, with LastError and its text, when the
+    // annex is not allowed here or its class is unknown.
+    TFormNode* DodajZalacznik();
+    int Blad() const { return LastError(); }
+    QString BladTekst() const { return LastErrorMessage(); }
+
+protected:
+    // Sets the error and answers false when the annex may not be added.
+    virtual bool DodawanieDozwolone();
+    // The other person's list outside a joint settlement refuses annexes.
+    bool DozwoloneDlaOsoby();
+    void Odmow(int pKod, const QString& pTekst) { SetLastError(pKod, pTekst); }
+
+    bool FPodatnikOnForm;
+    std::vector<TFormNode*> FItems;
+};

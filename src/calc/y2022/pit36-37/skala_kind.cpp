@@ -1,0 +1,147 @@
+#include "calc/y2022/pit36-37/skala_kind.h"
+
+#include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/skala_sections.h"
+
+// ---------------------------------------------------------------- return kind
+
+void TPITSkala_CzymJestem::InitializeChilds() {
+    TPFEnum::InitializeChilds();
+    JestemPIT37 = AddEnum<TPITSkala_JestemPIT37>();
+    JestemPIT37->SetCaption(QStringLiteral("PIT-37"));
+    JestemPIT36 = AddEnum<TPITSkala_JestemPIT36>();
+    JestemPIT36->SetCaption(QStringLiteral("PIT-36"));
+}
+
+// Emptying the return keeps its kind.
+void TPITSkala_CzymJestem::SetDeepEmpty(bool) {}
+
+void TPITSkala_CzymJestem::SetValue(uint8_t v) {
+    TPFEnum::SetValue(v);
+    if (TPITSkala* zeznanie = KontekstowyFormularzWezla(this))
+        if (zeznanie->PITSkala_AktualizacjaPolPIT36PIT37)
+            zeznanie->PITSkala_AktualizacjaPolPIT36PIT37->AktualizacjaPolPIT36PIT37();
+}
+
+void TPITSkala_CzymJestemDlaPIT36::InitializeChilds() {
+    TPFEnum::InitializeChilds();
+    JestemPIT36 = AddEnum<TPITSkala__JestemPIT36>();
+    JestemPIT36S = AddEnum<TPITSkala__JestemPIT36S>();
+}
+
+void TPITSkala_CzymJestemDlaPIT36::SetDeepEmpty(bool) {}
+
+void TPITSkala_AktualizacjaPolPIT36PIT37::AktualizacjaPolPIT36PIT37() {
+    TPITSkala* r = KontekstowyFormularzWezla(this);
+    if (!r || !r->PITSkala_CzymJestem)
+        return;
+    const bool pit36 = !r->PITSkala_CzymJestem->GetEmpty() && r->CzyPIT36();
+    // Sections that exist on a PIT-36 only (both persons: the pairs carry both columns).
+    TFormNode* const tylkoPIT36[] = {
+        r->DochodyDG, r->DochodyDSPR, r->DochodyNajem, r->DochodyOdplatZbycInnychRzeczy,
+        r->DzialNierejestrArt20Ust1baPakietMalzonkow, r->PIT36_SprzPrzetProdRoslZwierzPakietMalzonkow,
+        r->DochodMaloletnichDzieciMalzonkow, r->PIT36_StratyZLatUbieglychOpis,
+        r->KwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow, r->ZryczPodDochArt44Ust1bMalzonkow,
+        r->OdsetkiArt22eUst1Pkt4IUst2Malzonkow, r->PIT36_NaleznZalArt44Ust1MMalzonkow,
+        r->PIT36_NaleznPodatekArt30gMMalzonkow, r->PIT36_ZaplaconPodatekArt30gMMalzonkow,
+        r->PIT36_ZaplaconZalArt44Ust1MMalzonkow, r->NalezneZalArt44Ust1a1cI7UstawyMalzonkow,
+        r->PIT36_IloscPITB, r->PIT36_IloscPITM,
+        r->PIT36_IloscPITZG, r->PIT36_IloscPITMIT,
+        r->PIT36_IloscPITZ, r->PIT36_IloscPITBR,
+        r->PIT36_IloscPITDS, r->PIT36_IloscPITIP,
+        r->PIT36_IloscPITPM, r->PIT36_IloscPITNZI,
+        r->PIT36_IloscSSER, r->PIT36_IloscPITSE,
+        r->PIT36_IloscPITWZ, r->PIT36_ImieNazwPodpisZarzadcySukcesyj};
+    for (TFormNode* n : tylkoPIT36)
+        if (n && n->GetEnabled() != pit36)
+            n->SetEnabled(pit36);
+}
+
+// ---------------------------------------------------------------- taxation method
+
+void TPIT36PIT37_SposOpodatkowania::InitializeChilds() {
+    TPFEnum::InitializeChilds();
+    OpodatkowIndywidualne = AddEnum<TOpodatkowIndywidualne>();
+    OpodatkowIndywidualne->SetCaption(QStringLiteral("OpodatkowIndywidualne"));
+    OpodatkowWspolnieZMalzonkiemZyjacym = AddEnum<TOpodatkowWspolnieZMalzonkiemZyjacym>();
+    OpodatkowWspolnieZMalzonkiemZyjacym->SetCaption(QStringLiteral("OpodatkowWspolnieZMalzonkiemZyjacym"));
+    OpodatkowWspolnieZMalzonkiemZmarlym = AddEnum<TOpodatkowWspolnieZMalzonkiemZmarlym>();
+    OpodatkowWspolnieZMalzonkiemZmarlym->SetCaption(QStringLiteral("OpodatkowWspolnieZMalzonkiemZmarlym"));
+    OpodatkowJakoOsSamotnieWychowDzieci = AddEnum<TOpodatkowJakoOsSamotnieWychowDzieci>();
+    OpodatkowJakoOsSamotnieWychowDzieci->SetCaption(QStringLiteral("OpodatkowJakoOsSamotnieWychowDzieci"));
+}
+
+void TPIT36PIT37_SposOpodatkowania::SetMalzonekZmarl(bool v) {
+    if (v == FMalzonekZmarl)
+        return;
+    FMalzonekZmarl = v;
+    SetToCalculate(true);
+}
+
+void TPIT36PIT37_SposOpodatkowania::DoCalculate() {
+    TPFEnum::DoCalculate();
+    TPITSkala* r = KontekstowyFormularzWezla(this);
+    if (!r || r->GetSTypeFormul())
+        return;
+    auto* zestaw = GetContextClass<TZestawFormularzy>();
+    const TEnumRodzajRozliczenia k = zestaw ? zestaw->_RodzajRozliczenia() : rroUndefined;
+    TEnumItem* const opcje[] = {OpodatkowIndywidualne, OpodatkowWspolnieZMalzonkiemZyjacym,
+                                OpodatkowWspolnieZMalzonkiemZmarlym, OpodatkowJakoOsSamotnieWychowDzieci};
+    bool krotka = ShortLock();
+    for (TEnumItem* o : opcje)
+        krotka = krotka || o->ShortLock();
+    if (!krotka) {
+        for (TEnumItem* o : opcje)
+            o->SetEnabled(true);
+        switch (k) {
+        case rroPodatnika:
+        case rroMalzonkowOsobno:
+            OpodatkowIndywidualne->Check();
+            break;
+        case rroOsobySamotnieWychowujacejDziecko:
+            OpodatkowJakoOsSamotnieWychowDzieci->Check();
+            break;
+        case rroMalzonkowRazem:
+            if (!OpodatkowWspolnieZMalzonkiemZyjacym->GetValue() && !OpodatkowWspolnieZMalzonkiemZmarlym->GetValue())
+                OpodatkowWspolnieZMalzonkiemZyjacym->Check();
+            break;
+        default:
+            break;
+        }
+        const bool razem = k == rroMalzonkowRazem;
+        OpodatkowIndywidualne->SetEnabled(k == rroPodatnika || k == rroOsobySamotnieWychowujacejDziecko ||
+                                          k == rroMalzonkowOsobno);
+        OpodatkowWspolnieZMalzonkiemZyjacym->SetEnabled(razem);
+        OpodatkowWspolnieZMalzonkiemZmarlym->SetEnabled(razem);
+        OpodatkowJakoOsSamotnieWychowDzieci->SetEnabled(k == rroOsobySamotnieWychowujacejDziecko);
+    }
+    if (k != rroMalzonkowRazem)
+        return;
+    if (!DeepUserLock() && !DeepShortLock()) {
+        if (FMalzonekZmarl)
+            OpodatkowWspolnieZMalzonkiemZmarlym->Check();
+        else
+            OpodatkowWspolnieZMalzonkiemZyjacym->Check();
+    }
+    if (OpodatkowWspolnieZMalzonkiemZmarlym->GetValue())
+        FMalzonekZmarl = true;
+    else if (OpodatkowWspolnieZMalzonkiemZyjacym->GetValue())
+        FMalzonekZmarl = false;
+}
+
+void TPIT36PIT37_SposOpodatkowania::DoCheckErrors() {
+    TPFEnum::DoCheckErrors();
+    TPITSkala* r = KontekstowyFormularzWezla(this);
+    auto* zestaw = GetContextClass<TZestawFormularzy>();
+    if (!r || r->GetSTypeFormul() || !zestaw)
+        return;
+    if (zestaw->_IsRodzajRozliczenia(rroOsobySamotnieWychowujacejDziecko) && OpodatkowIndywidualne->GetValue()) {
+        TUserMsg m;
+        m.MsgWeight = TUserMsgWeight::High;
+        m.Def = QStringLiteral("Kwadrat \"1. indywidualnie\" w poz. %s można zaznaczyć tylko w przypadku wybrania "
+                               "rozliczenia indywidualnego - zmień rodzaj rozliczenia na \"Rozliczenie "
+                               "indywidualne\".");
+        OpodatkowIndywidualne->AddErr(m, {NumerPola()});
+    }
+}

@@ -1,0 +1,392 @@
+#pragma once
+// The sections of the scale-rate return: its per-person pairs, group nodes and annex lists. Most sections
+// are filled by the income, deduction and tax parts of the return model; here they get their place in
+// the tree, their persons and their accessors.
+
+#include "calc/framework/choice_boxes.h"
+#include "calc/framework/number_boxes.h"
+#include "calc/framework/text_boxes.h"
+#include "calc/framework/amount_boxes.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
+
+class TPFData;
+
+// A person group and its pair, for sections whose boxes other parts of the return model add.
+#define RYCO_SKALA_PARA(Para, Osoba)                                                                          \
+    class Osoba : public TSkalaOsoba {                                                                         \
+    public:                                                                                                    \
+        using TSkalaOsoba::TSkalaOsoba;                                                                        \
+    };                                                                                                         \
+    class Para : public TSkalaPara<Osoba> {                                                                    \
+    public:                                                                                                    \
+        using TSkalaPara<Osoba>::TSkalaPara;                                                                   \
+    };
+
+// A group node (not per person) whose boxes other parts add.
+#define RYCO_SKALA_GRUPA(Grupa)                                                                               \
+    class Grupa : public TFormNode {                                                                           \
+    public:                                                                                                    \
+        using TFormNode::TFormNode;                                                                            \
+    };
+
+// --- identification (a minimal block until the shared identification section is plugged in) ---
+
+class TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania : public TSkalaOsoba {
+public:
+    using TSkalaOsoba::TSkalaOsoba;
+    TPFTekst* PierwszeImie = nullptr;
+    TPFTekst* Nazwisko = nullptr;
+    TPFData* DataUrodzenia = nullptr;
+
+protected:
+    void InitializeChilds() override;
+};
+
+class TPITSkala_DaneIdentyfikacyjneMalzonkowZAdresemZamieszkania
+    : public TSkalaPara<TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania> {
+public:
+    using TSkalaPara::TSkalaPara;
+    TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania* GetDaneIdentyfikacyjne(TKogoDane p) const {
+        return Pozycja(p);
+    }
+    TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania* DaneIdentyfikacyjneOsoby(TKogoDane k) const {
+        return Osoby(k);
+    }
+
+protected:
+    QString CaptionOsoby(int pPozycja) const override;
+};
+
+// --- art. 29 ust. 4 ---
+
+class TPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawyPodatnika : public TSkalaOsoba {
+public:
+    using TSkalaOsoba::TSkalaOsoba;
+    TPFLogiczne* PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy = nullptr;
+
+protected:
+    void InitializeChilds() override;
+    void DoCheckErrors() override;
+};
+
+class TPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawyMalzonkow
+    : public TSkalaPara<TPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawyPodatnika> {
+public:
+    using TSkalaPara::TSkalaPara;
+    TPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawyPodatnika* GetPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy(
+        TKogoDane p) const {
+        return Pozycja(p);
+    }
+    TPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawyPodatnika* PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawyOsoby(
+        TKogoDane k) const {
+        return Osoby(k);
+    }
+};
+
+// --- additional information ---
+
+class TPIT36_InfDodat_PrzychWylacznieZEmerZagr : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+};
+class TPIT36_InfDodat_RokZwolnienieArt44Ust7a : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+};
+class TPIT36_InfDodat_5LatZwolnienieArt44Ust7a : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+};
+
+class TDodatkoweInformacjePodatnika : public TSkalaOsoba {
+public:
+    using TSkalaOsoba::TSkalaOsoba;
+    TPIT36_InfDodat_PrzychWylacznieZEmerZagr* PIT36_InfDodat_PrzychWylacznieZEmerZagr = nullptr;
+    TPIT36_InfDodat_RokZwolnienieArt44Ust7a* PIT36_InfDodat_RokZwolnienieArt44Ust7a = nullptr;
+    TPIT36_InfDodat_5LatZwolnienieArt44Ust7a* PIT36_InfDodat_5LatZwolnienieArt44Ust7a = nullptr;
+
+protected:
+    void InitializeChilds() override;
+};
+
+class TDodatkoweInformacjeMalzonkow : public TSkalaPara<TDodatkoweInformacjePodatnika> {
+public:
+    using TSkalaPara::TSkalaPara;
+    TDodatkoweInformacjePodatnika* GetDodatkoweInformacje(TKogoDane p) const { return Pozycja(p); }
+    TDodatkoweInformacjePodatnika* DodatkoweInformacjeOsoby(TKogoDane k) const { return Osoby(k); }
+
+protected:
+    void DoCheckErrors() override;
+};
+
+// --- income sources ---
+RYCO_SKALA_PARA(TDochodyStosunekPracyMalzonkow, TDochodyStosunekPracyOsoby)
+RYCO_SKALA_PARA(TPIT36PIT37_EmerMalzonkow, TPIT36PIT37_EmerOsoby)
+RYCO_SKALA_PARA(TPIT36_DGMalzonkow, TPIT36_DGOsoby)
+RYCO_SKALA_PARA(TPIT36_DSPRMalzonkow, TPIT36_DSPROsoby)
+RYCO_SKALA_PARA(TPIT36PIT37_DzialOsobMalzonkow, TPIT36PIT37_DzialOsobOsoby)
+RYCO_SKALA_PARA(TPIT36_NajemMalzonkow, TPIT36_NajemOsoby)
+RYCO_SKALA_PARA(TPIT36PIT37_PrawaMalzonkow, TPIT36PIT37_PrawaOsoby)
+RYCO_SKALA_PARA(TPIT36_OdplatZbycInnychRzeczyMalzonkow, TPIT36_OdplatZbycInnychRzeczyOsoby)
+RYCO_SKALA_PARA(TPIT36_DzialNierejestrArt20Ust1baPakietMalzonkow, TPIT36_DzialNierejestrArt20Ust1baPakietOsoby)
+RYCO_SKALA_PARA(TPIT36_SprzPrzetProdRoslZwierzPakietMalzonkow, TPIT36_SprzPrzetProdRoslZwierzPakietOsoby)
+RYCO_SKALA_PARA(TPIT36PIT37_InneZrodlaMalzonkow, TPIT36PIT37_InneZrodlaOsoby)
+RYCO_SKALA_PARA(TPIT36PIT37_PrzychPrakAbsStazUcznMalzonkow, TPIT36PIT37_PrzychPrakAbsStazUcznOsoby)
+RYCO_SKALA_PARA(TPIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow, TPIT36PIT37_PrzychZZasilkuMacierzynsOsoby)
+RYCO_SKALA_PARA(TPIT36PIT37_RazemDochodyMalzonkow, TPIT36PIT37_RazemDochodyOsoby)
+RYCO_SKALA_PARA(TPIT36_DochodMaloletnichDzieciMalzonkow, TPIT36_DochodMaloletnichDzieciOsoby)
+
+// --- losses and deductions from income ---
+
+class TOdliczeniaOdDochoduStratOsoby : public TSkalaOsoba {
+public:
+    using TSkalaOsoba::TSkalaOsoba;
+    TPoleFormularza* PIT36_StratyZLatUbieglych = nullptr; // set by the losses section
+};
+class TOdliczeniaOdDochoduStratMalzonkow : public TSkalaPara<TOdliczeniaOdDochoduStratOsoby> {
+public:
+    using TSkalaPara::TSkalaPara;
+};
+
+class TOdliczeniaOdDochoduOsoby : public TSkalaOsoba {
+public:
+    using TSkalaOsoba::TSkalaOsoba;
+    // Set by the deductions section; the return reads them for its captions and its data test.
+    TPoleFormularza* PIT36_OdliczZTytKUPPoniesNaDzialalnBadawRozwoj = nullptr;
+    TPoleFormularza* PIT36_DodatkowaObnizkaDochod = nullptr;
+    TPoleFormularza* PIT36_ppDodatkowaObnizkaDochod = nullptr;
+    TPoleFormularza* PIT36_DochodZwolnionyOdPodatku = nullptr;
+    TPoleFormularza* PIT36_ppDochodZwolnionyOdPodatku = nullptr;
+    TPoleFormularza* PIT36_ppOdsetkiOdKredytu = nullptr;
+    TPoleFormularza* PIT36_ppWydatkiMieszkDoOdliczOdDochodu = nullptr;
+};
+class TOdliczeniaOdDochoduMalzonkow : public TSkalaPara<TOdliczeniaOdDochoduOsoby> {
+public:
+    using TSkalaPara::TSkalaPara;
+};
+
+RYCO_SKALA_PARA(TKwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow, TKwotyZwiekszajacePodstaweOpodatkowaniaOsoby)
+
+// --- tax ---
+RYCO_SKALA_GRUPA(TObliczeniePodatku)
+RYCO_SKALA_PARA(TObliczeniePodatkuMalzonkow, TObliczeniePodatkuOsoby)
+RYCO_SKALA_GRUPA(TPIT36_OdliczeniaOdPodatku)
+RYCO_SKALA_PARA(TPIT36_OdliczeniaOdPodatkuMalzonkow, TPIT36_OdliczeniaOdPodatkuOsoby)
+
+class TPIT36_ObliczenieZobowiazaniaPodatkowego : public TFormNode {
+public:
+    using TFormNode::TFormNode;
+    TKwotaCNieujemna* PIT36_SumaNaleznychZaliczek = nullptr;
+    TPFEnum* PIT36PIT37_CzyProgrObliczHPN = nullptr;
+    TEnumItem* Tak = nullptr;
+    TEnumItem* Nie = nullptr;
+
+protected:
+    void InitializeChilds() override;
+};
+
+class TSkalaDodatkowyZwrotZTytuluUlgiNaDzieci : public TFormNode {
+public:
+    using TFormNode::TFormNode;
+    TKwota2Nieujemna* PIT36PIT37_PrzyslugKwRoznicy = nullptr;
+    TKwota2Nieujemna* PIT36PIT37_ppPrzyslugKwRoznicy = nullptr;
+
+protected:
+    void InitializeChilds() override;
+};
+
+class TPIT36PIT37_KwDoZaplaty : public TFormNode {
+public:
+    using TFormNode::TFormNode;
+    TKwotaCNieujemna* PIT36_SumaWplaconychZaliczek = nullptr;
+    TPFEnum* PIT36_SumaWplaconychZaliczek_DodatkDzialan = nullptr;
+
+protected:
+    void InitializeChilds() override;
+};
+
+class TPIT36_KwotaDoZaplatyOsoby : public TSkalaOsoba {
+public:
+    using TSkalaOsoba::TSkalaOsoba;
+    // Set by the amount-payable section; the return composes their captions.
+    TPoleFormularza* PIT36_ZryczPodDochArt29_30_30a = nullptr;
+    TPoleFormularza* PIT36_pp1ZryczPodDochArt29_30_30a = nullptr;
+    TPoleFormularza* PIT36_pp2ZryczPodDochArt29_30_30a = nullptr;
+    TPoleFormularza* PIT36_ZryczPodObliczonyOdDochArt30aUst1Pkt1_5 = nullptr;
+    TPoleFormularza* PIT36_PodZaplaconyZaGranicaArt30aUst9 = nullptr;
+};
+class TPIT36_KwotaDoZaplatyMalzonkow : public TSkalaPara<TPIT36_KwotaDoZaplatyOsoby> {
+public:
+    using TSkalaPara::TSkalaPara;
+    TPIT36_KwotaDoZaplatyOsoby* GetKwotaDoZaplaty(TKogoDane p) const { return Pozycja(p); }
+    TPIT36_KwotaDoZaplatyOsoby* KwotaDoZaplatyOsoby(TKogoDane k) const { return Osoby(k); }
+};
+
+RYCO_SKALA_PARA(TPIT36_ZryczPodDochArt44Ust1bMalzonkow, TPIT36_ZryczPodDochArt44Ust1bOsoby)
+RYCO_SKALA_PARA(TPIT36_OdsetkiArt22eUst1Pkt4IUst2Malzonkow, TPIT36_OdsetkiArt22eUst1Pkt4IUst2Osoby)
+RYCO_SKALA_PARA(TPIT36_NaleznZalArt44Ust1MMalzonkow, TPIT36_NaleznZalArt44Ust1MOsoby)
+RYCO_SKALA_PARA(TPIT36_NaleznPodatekArt30gMMalzonkow, TPIT36_NaleznPodatekArt30gMOsoby)
+RYCO_SKALA_PARA(TPIT36_ZaplaconPodatekArt30gMMalzonkow, TPIT36_ZaplaconPodatekArt30gMOsoby)
+RYCO_SKALA_PARA(TPIT36_ZaplaconZalArt44Ust1MMalzonkow, TPIT36_ZaplaconZalArt44Ust1MOsoby)
+RYCO_SKALA_PARA(TPIT36_NalezneZalArt44Ust1a1cI7UstawyMalzonkow, TPIT36_NalezneZalArt44Ust1a1cI7UstawyOsoby)
+
+// --- boxes of the closing parts ---
+
+class TPIT36PIT37_DochPrzychWykazNaPodstArt45Ust3c : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TPITSkalaUrzadSkarbowy : public TPFTekst240 {
+public:
+    using TPFTekst240::TPFTekst240;
+};
+class TPIT36_StratyZLatUbieglychOpis : public TPFTekst {
+public:
+    using TPFTekst::TPFTekst;
+};
+class TPITSkala_InneInformacje : public TPFTekst {
+public:
+    using TPFTekst::TPFTekst;
+};
+
+#define RYCO_SKALA_LICZBA(Klasa)                                                                              \
+    class Klasa : public TABSLiczba {                                                                          \
+    public:                                                                                                    \
+        using TABSLiczba::TABSLiczba;                                                                          \
+    };
+RYCO_SKALA_LICZBA(TPIT36_IloscPITB)
+RYCO_SKALA_LICZBA(TPIT36PIT37_IloscPITD)
+RYCO_SKALA_LICZBA(TPIT36PIT37_IloscPIT2K)
+RYCO_SKALA_LICZBA(TPIT36_IloscPITM)
+RYCO_SKALA_LICZBA(TPIT36PIT37_IloscPITO)
+RYCO_SKALA_LICZBA(TPIT36_IloscPITZG)
+RYCO_SKALA_LICZBA(TPIT36_IloscPITMIT)
+RYCO_SKALA_LICZBA(TPIT36_IloscPITZ)
+RYCO_SKALA_LICZBA(TPIT36_IloscPITBR)
+RYCO_SKALA_LICZBA(TPIT36_IloscPITDS)
+RYCO_SKALA_LICZBA(TPIT36_IloscPITIP)
+RYCO_SKALA_LICZBA(TPIT36_IloscPITPM)
+RYCO_SKALA_LICZBA(TPIT36_IloscPITNZI)
+RYCO_SKALA_LICZBA(TPIT36_IloscSSER)
+RYCO_SKALA_LICZBA(TPIT36_IloscPITSE)
+RYCO_SKALA_LICZBA(TPIT36_IloscPITWZ)
+RYCO_SKALA_LICZBA(TPIT36PIT37_CertyfikatRezydencji)
+#undef RYCO_SKALA_LICZBA
+
+class TPIT36PIT37_ZalacznikPITDDolacza : public TPFEnum {
+public:
+    using TPFEnum::TPFEnum;
+};
+class TPIT36PIT37_KodFormularzaDlaPITD : public TPFEnum {
+public:
+    using TPFEnum::TPFEnum;
+};
+RYCO_SKALA_GRUPA(TPIT36PIT37_InforOZalacznikachDaneMalzonka)
+RYCO_SKALA_GRUPA(TPIT36PIT37_OsobaZglaszajacaRachunek)
+class TPIT36PIT37_PosiadaczRachunku : public TPFTekst {
+public:
+    using TPFTekst::TPFTekst;
+};
+class TPIT36PIT37_KrajSiedzibyBankuOddz : public TPFTekst {
+public:
+    using TPFTekst::TPFTekst;
+};
+class TPIT36PIT37_WalutaProwadzonRachun : public TPFTekst {
+public:
+    using TPFTekst::TPFTekst;
+};
+RYCO_SKALA_GRUPA(TPIT36PIT37_PelnyNumerRach)
+RYCO_SKALA_GRUPA(TPIT36PIT37_PosiadaWaznKDR)
+RYCO_SKALA_PARA(TPITSkala_PodpisMalzonkow, TPITSkala_PodpisOsoby)
+class TPITSkala_ImieINazwiskoPelnomocnika : public TPFTekst {
+public:
+    using TPFTekst::TPFTekst;
+};
+class TPIT36_ImieNazwPodpisZarzadcySukcesyj : public TPFTekst {
+public:
+    using TPFTekst::TPFTekst;
+};
+RYCO_SKALA_PARA(TKalkulator_HPNMalzonkow, TKalkulator_HPNOsoby)
+
+#undef RYCO_SKALA_PARA
+#undef RYCO_SKALA_GRUPA
+
+// --- annex lists ---
+
+// One list class per annex kind; AddXXX creates an empty annex at the end of the list.
+#define RYCO_SKALA_LISTA(Lista, Klasa, Dodaj)                                                                 \
+    class Lista : public TSkalaListaZalacznikow {                                                              \
+    public:                                                                                                    \
+        using TSkalaListaZalacznikow::TSkalaListaZalacznikow;                                                  \
+        QString KlasaZalacznika() const override { return QStringLiteral(#Klasa); }                            \
+        TFormNode* Dodaj() { return DodajZalacznik(); }                                                        \
+                                                                                                               \
+    protected:                                                                                                 \
+        bool DodawanieDozwolone() override;                                                                    \
+    };
+
+RYCO_SKALA_LISTA(TPIT36_RycoB, TPITB, AddPITB)
+RYCO_SKALA_LISTA(TPIT36_RycoZ, TPITZ, AddPITZ)
+RYCO_SKALA_LISTA(TPIT36_RycoD, TPITD, AddPITD)
+RYCO_SKALA_LISTA(TPIT36_Ryco2K, TPIT2K, AddPIT2K)
+RYCO_SKALA_LISTA(TPIT36_RycoM, TPITM, AddPITM)
+RYCO_SKALA_LISTA(TPIT36_TRycoO, TPITO, AddPITO)
+RYCO_SKALA_LISTA(TPIT36_RycoZG, TPITZG, AddPITZG)
+RYCO_SKALA_LISTA(TSSERy, TSSER, AddSSER)
+RYCO_SKALA_LISTA(TORDZUy, TORDZU, AddORDZU)
+RYCO_SKALA_LISTA(TUSPWy, TUSPW, AddUSPW)
+RYCO_SKALA_LISTA(TPIT36_RycoDS, TPITDS, AddPITDS)
+RYCO_SKALA_LISTA(TPIT36_RycoBR, TPITBR, AddPITBR)
+RYCO_SKALA_LISTA(TPIT36_RycoMIT, TPITMIT, AddPITMIT)
+RYCO_SKALA_LISTA(TPIT36_RycoNZI, TPITNZI, AddPITNZI)
+RYCO_SKALA_LISTA(TPIT36_RycoPM, TPITPM, AddPITPM)
+RYCO_SKALA_LISTA(TPIT36_RycoIP, TPITIP, AddPITIP)
+RYCO_SKALA_LISTA(TPIT36_RycoSE, TPITSE, AddPITSE)
+RYCO_SKALA_LISTA(TPIT36_RycoWZ, TPITWZ, AddPITWZ)
+#undef RYCO_SKALA_LISTA
+
+// A pair of annex lists; the list captions name the annex ("PIT/ZG podatnik", "PIT/ZG malzonek").
+template <class TLista> class TSkalaParaList : public TSkalaPara<TLista> {
+public:
+    using TSkalaPara<TLista>::TSkalaPara;
+
+protected:
+    virtual QString Symbol() const = 0;
+    QString CaptionOsoby(int pPozycja) const override {
+        return Symbol() + (pPozycja == 1 ? QStringLiteral(" podatnik") : QStringLiteral(" malzonek"));
+    }
+};
+
+// The PIT/ZG, PIT/B and PIT/Z pairs: usable on a PIT-36 only, the other person's list only jointly.
+void WlaczListyParyPIT36(TSkalaParaMalzonkow* pPara);
+
+#define RYCO_SKALA_PARA_LIST(Para, Lista, Sym, Getter, OsobyFn, Wlaczanie)                                      \
+    class Para : public TSkalaParaList<Lista> {                                                                \
+    public:                                                                                                    \
+        using TSkalaParaList<Lista>::TSkalaParaList;                                                           \
+        Lista* Getter(TKogoDane p) const { return Pozycja(p); }                                                \
+        Lista* OsobyFn(TKogoDane k) const { return TSkalaPara<Lista>::Osoby(k); }                              \
+                                                                                                               \
+    protected:                                                                                                 \
+        QString Symbol() const override { return QStringLiteral(Sym); }                                        \
+        void DoCalculate() override {                                                                          \
+            TSkalaParaList<Lista>::DoCalculate();                                                              \
+            if (Wlaczanie)                                                                                     \
+                WlaczListyParyPIT36(this);                                                                     \
+        }                                                                                                      \
+    };
+
+RYCO_SKALA_PARA_LIST(TPIT36_RycoBMalzonkow, TPIT36_RycoB, "PIT/B", GetRycoB, RycoBOsoby, true)
+RYCO_SKALA_PARA_LIST(TPIT36_RycoZMalzonkow, TPIT36_RycoZ, "PIT/Z", GetRycoZ, RycoZOsoby, true)
+RYCO_SKALA_PARA_LIST(TPIT36_RycoMMalzonkow, TPIT36_RycoM, "PIT/M", GetRycoM, RycoMOsoby, false)
+RYCO_SKALA_PARA_LIST(TPIT36_RycoZGMalzonkow, TPIT36_RycoZG, "PIT/ZG", GetRycoZG, RycoZGOsoby, true)
+RYCO_SKALA_PARA_LIST(TSSERyMalzonkow, TSSERy, "SSE-R", GetSSERy, SSERyOsoby, false)
+RYCO_SKALA_PARA_LIST(TPIT36_RycoDSMalzonkow, TPIT36_RycoDS, "PIT/DS", GetRycoDS, RycoDSOsoby, false)
+RYCO_SKALA_PARA_LIST(TPIT36_RycoBRMalzonkow, TPIT36_RycoBR, "PIT/BR", GetRycoBR, RycoBROsoby, false)
+RYCO_SKALA_PARA_LIST(TPIT36_RycoMITMalzonkow, TPIT36_RycoMIT, "PIT/MIT", GetRycoMIT, RycoMITOsoby, false)
+RYCO_SKALA_PARA_LIST(TPIT36_RycoNZIMalzonkow, TPIT36_RycoNZI, "PIT/NZI", GetRycoNZI, RycoNZIOsoby, false)
+RYCO_SKALA_PARA_LIST(TPIT36_RycoPMMalzonkow, TPIT36_RycoPM, "PIT/PM", GetRycoPM, RycoPMOsoby, false)
+RYCO_SKALA_PARA_LIST(TPIT36_RycoIPMalzonkow, TPIT36_RycoIP, "PIT/IP", GetRycoIP, RycoIPOsoby, false)
+RYCO_SKALA_PARA_LIST(TPIT36_RycoSEMalzonkow, TPIT36_RycoSE, "PIT/SE", GetRycoSE, RycoSEOsoby, false)
+RYCO_SKALA_PARA_LIST(TPIT36_RycoWZMalzonkow, TPIT36_RycoWZ, "PIT/WZ", GetRycoWZ, RycoWZOsoby, false)
+#undef RYCO_SKALA_PARA_LIST
