@@ -36,7 +36,7 @@ void TPITSkala_AktualizacjaPolPIT36PIT37::AktualizacjaPolPIT36PIT37() {
     TPITSkala* r = KontekstowyFormularzWezla(this);
     if (!r || !r->PITSkala_CzymJestem)
         return;
-    const bool pit36 = !r->PITSkala_CzymJestem->GetEmpty() && r->CzyPIT36();
+    const bool pit36 = r->PITSkala_CzymJestem->WybranoPIT36();
     // Sections that exist on a PIT-36 only (both persons: the pairs carry both columns).
     TFormNode* const tylkoPIT36[] = {
         r->DochodyDG, r->DochodyDSPR, r->DochodyNajem, r->DochodyOdplatZbycInnychRzeczy,

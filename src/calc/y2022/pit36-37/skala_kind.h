@@ -23,6 +23,8 @@ public:
     void SetDeepEmpty(bool v) override;
     bool BrakDanychUzytkownika() override { return true; }
     void SetValue(uint8_t v) override;
+    // The chosen option as the choice holds it (also while its options are being switched).
+    bool WybranoPIT36() const { return !FStates.Contains(s_IsEmpty) && FValue == 1; }
 
 protected:
     void InitializeChilds() override;

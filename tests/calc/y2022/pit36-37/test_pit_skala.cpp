@@ -1,0 +1,551 @@
+#include "calc/framework/calc_records.h"
+#include "calc/framework/exception.h"
+#include "calc/framework/global_settings.h"
+#include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/pit36-37/ea_calc_records.h"
+#include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/skala_kind.h"
+#include "calc/y2022/pit36-37/skala_sections.h"
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+namespace skala_test {
+
+// Annexes as the annex libraries will register them: saved under their class name with the person.
+template <const char* Name> class TTestZalacznik : public TZalacznikKogoData {
+public:
+    TTestZalacznik(TFormNode* AParent, TKogoDane AKogo) : TZalacznikKogoData(AParent, AKogo) {}
+    TPFTekst* Opis = nullptr;
+    pugi::xml_node CreateNode(pugi::xml_node& pParent) override {
+        pugi::xml_node e = pParent.append_child(Name);
+        e.append_attribute("kogodata") = KogoDaneToStr(FKogoDane).toUtf8().constData();
+        return e;
+    }
+
+protected:
+    void InitializeChilds() override {
+        TZalacznikKogoData::InitializeChilds();
+        Opis = CreateObj<TPFTekst>(this);
+    }
+};
+constexpr char kPITB[] = "TPITB";
+constexpr char kPITD[] = "TPITD";
+constexpr char kPITZG[] = "TPITZG";
+class TPITB : public TTestZalacznik<kPITB> { public: using TTestZalacznik::TTestZalacznik; };
+class TPITD : public TTestZalacznik<kPITD> { public: using TTestZalacznik::TTestZalacznik; };
+class TPITZG : public TTestZalacznik<kPITZG> { public: using TTestZalacznik::TTestZalacznik; };
+constexpr char kPIT2K[] = "TPIT2K";
+class TPIT2K : public TTestZalacznik<kPIT2K> { public: using TTestZalacznik::TTestZalacznik; };
+
+template <class T> void Rejestruj(const char* pKlasa) {
+    RejestrujZalacznikPITSkala(QString::fromLatin1(pKlasa), [](TFormNode* pLista, TKogoDane pKogo) -> TFormNode* {
+        return TFormNode::CreateObj<T>(pLista, pKogo);
+    });
+}
+
+class PitSkala : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        RejestrujKlasyPIT36PIT37();
+        Rejestruj<TPITB>("TPITB");
+        Rejestruj<TPITD>("TPITD");
+        Rejestruj<TPITZG>("TPITZG");
+        Rejestruj<TPIT2K>("TPIT2K");
+    }
+    void TearDown() override {
+        for (TZestawFormularzy* z : FZestawy)
+            z->Free();
+    }
+    TZestawFormularzy* Zestaw(TEnumRodzajRozliczenia pRodzaj) {
+        FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
+        return FZestawy.back();
+    }
+    TPITSkala* Zeznanie(TZestawFormularzy* pZestaw, TKogoDane pKogo = kdPod) {
+        auto* f = dynamic_cast<TPITSkala*>(pZestaw->AddForm(QStringLiteral("TPITSkala"), pKogo));
+        EXPECT_NE(f, nullptr) << pZestaw->LastErrorMessage().toStdString();
+        return f;
+    }
+    static void Przelicz(TFormNode* pNode) { pNode->GlobalSettings()->PerformCalculations(); }
+    static QStringList Teksty(TFormNode* pNode) {
+        QStringList l;
+        for (int i = 0; i < pNode->ErrorCount(); ++i)
+            l << pNode->GetErrors()->GetError(i)->GetText();
+        return l;
+    }
+    std::vector<TZestawFormularzy*> FZestawy;
+};
+
+TEST_F(PitSkala, ChildrenInFixedOrderWithCaptions) {
+    const QString n = QStringLiteral("\r\n... należy podać liczbę załączników");
+    struct Row {
+        const char* Klasa;
+        QString Caption;
+    };
+    const std::vector<Row> rows = {
+        {"TPITSkala_CzymJestem", "Czym jestem"},
+        {"TPITSkala_CzymJestemDlaPIT36", ""},
+        {"TPITSkala_AktualizacjaPolPIT36PIT37", ""},
+        {"TRodzajKorekty", "Rodzaj korekty"},
+        {"TPITSkala_DaneIdentyfikacyjneMalzonkowZAdresemZamieszkania", "Dane identyfikacyjne małżonków"},
+        {"TPFTekst", "Nr dokumentu"},
+        {"TPITSkala_Rok", "Rok"},
+        {"TPIT36PIT37_SposOpodatkowania", "Wybór sposobu opodatkowania"},
+        {"TPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawyMalzonkow", "w sposób przewidziany w art. 29 ust. 4 ustawy"},
+        {"TPITSkalaUrzadSkarbowy",
+         "Urząd ...\r\n(ustalony według miejsca zamieszkania w ostatnim dniu roku podatkowego, a gdy zamieszkanie na "
+         "terytorium Rzeczypospolitej Polskiej ustało przed tym dniem - według ostatniego miejsca zamieszkania na jej "
+         "terytorium; urząd skarbowy właściwy w sprawach opodatkowania osób zagranicznych)"},
+        {"TCelZlozeniaFormularza", "Cel złożenia formularza"},
+        {"TDodatkoweInformacjeMalzonkow", "Dodatkowe informacje"},
+        {"TDochodyStosunekPracyMalzonkow",
+         "Należności ze stosunku: pracy, służbowego, spółdzielczego i z pracy nakładczej, a także zasiłki pieniężne z "
+         "ubezpieczenia społecznego wypłacone przez zakład pracy"},
+        {"TPIT36PIT37_EmerMalzonkow", ""},
+        {"TPIT36_DGMalzonkow", ""},
+        {"TPIT36_DSPRMalzonkow", ""},
+        {"TPIT36PIT37_DzialOsobMalzonkow", ""},
+        {"TPIT36_NajemMalzonkow", ""},
+        {"TPIT36PIT37_PrawaMalzonkow", ""},
+        {"TPIT36_OdplatZbycInnychRzeczyMalzonkow", ""},
+        {"TPIT36_DzialNierejestrArt20Ust1baPakietMalzonkow", ""},
+        {"TPIT36_SprzPrzetProdRoslZwierzPakietMalzonkow", ""},
+        {"TPIT36PIT37_InneZrodlaMalzonkow", ""},
+        {"TPIT36PIT37_PrzychPrakAbsStazUcznMalzonkow", ""},
+        {"TPIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow", ""},
+        {"TPIT36PIT37_RazemDochodyMalzonkow", ""},
+        {"TPIT36_DochodMaloletnichDzieciMalzonkow", ""},
+        {"TPIT36_StratyZLatUbieglychOpis", "Straty z lat ubiegłych (wymienić źródła):"},
+        {"TOdliczeniaOdDochoduStratMalzonkow", ""},
+        {"TOdliczeniaOdDochoduMalzonkow", ""},
+        {"TKwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow", ""},
+        {"TObliczeniePodatku", ""},
+        {"TObliczeniePodatkuMalzonkow", ""},
+        {"TPIT36_OdliczeniaOdPodatku", ""},
+        {"TPIT36_OdliczeniaOdPodatkuMalzonkow", ""},
+        {"TPIT36_ObliczenieZobowiazaniaPodatkowego", ""},
+        {"TSkalaDodatkowyZwrotZTytuluUlgiNaDzieci", ""},
+        {"TPIT36PIT37_KwDoZaplaty", ""},
+        {"TPIT36_KwotaDoZaplatyMalzonkow", ""},
+        {"TPIT36_ZryczPodDochArt44Ust1bMalzonkow", ""},
+        {"TPIT36_OdsetkiArt22eUst1Pkt4IUst2Malzonkow", ""},
+        {"TPIT36_NaleznZalArt44Ust1MMalzonkow", ""},
+        {"TPIT36_NaleznPodatekArt30gMMalzonkow", ""},
+        {"TPIT36_ZaplaconPodatekArt30gMMalzonkow", ""},
+        {"TPIT36_ZaplaconZalArt44Ust1MMalzonkow", ""},
+        {"TPIT36_NalezneZalArt44Ust1a1cI7UstawyMalzonkow", ""},
+        {"TPIT36PIT37_DochPrzychWykazNaPodstArt45Ust3c", "Dochody (przychody)"},
+        {"TOPP", ""},
+        {"TPITSkala_InneInformacje",
+         "... dodatkowe informacje, np. ułatwiające kontakt z podatnikiem (telefon, e-mail)"},
+        {"TPIT36_IloscPITB", "PIT/B" + n},
+        {"TPIT36PIT37_IloscPITD", "PIT/D" + n},
+        {"TPIT36PIT37_IloscPIT2K", "PIT-2K" + n},
+        {"TPIT36_IloscPITM", "PIT/M" + n},
+        {"TPIT36PIT37_IloscPITO", "PIT/O" + n},
+        {"TPIT36_IloscPITZG", "PIT/ZG" + n},
+        {"TPIT36_IloscPITMIT", "PIT/MIT" + n},
+        {"TPIT36_IloscPITZ", "PIT/Z" + n},
+        {"TPIT36_IloscPITBR", "PIT/BR" + n},
+        {"TPIT36_IloscPITDS", "PIT/DS" + n},
+        {"TPIT36_IloscPITIP", "PIT/IP" + n},
+        {"TPIT36_IloscPITPM", "PIT/PM" + n},
+        {"TPIT36_IloscPITNZI", "PIT/NZI" + n},
+        {"TPIT36_IloscSSER", "SSE-R" + n},
+        {"TPIT36_IloscPITSE", "PIT/SE" + n},
+        {"TPIT36_IloscPITWZ", "PIT/WZ" + n},
+        {"TPIT36PIT37_CertyfikatRezydencji", "Certyfikat rezydencji" + n},
+        {"TPIT36PIT37_ZalacznikPITDDolacza", "Załącznik PIT/D dołącza do swojego zeznania"},
+        {"TPIT36PIT37_KodFormularzaDlaPITD", "Kod formularza, do którego został dołączony załącznik PIT/D"},
+        {"TPIT36PIT37_InforOZalacznikachDaneMalzonka",
+         "Identyfikator podatkowy, nazwisko i imię małżonka oraz urząd, do którego został złożony załącznik PIT/D"},
+        {"TPIT36PIT37_OsobaZglaszajacaRachunek", "Osoba zgłaszająca rachunek"},
+        {"TPIT36PIT37_PosiadaczRachunku", "Posiadacz rachunku"},
+        {"TPIT36PIT37_KrajSiedzibyBankuOddz", "Kraj siedziby banku (oddziału)"},
+        {"TPIT36PIT37_WalutaProwadzonRachun", "Waluta, w której prowadzony jest rachunek"},
+        {"TPIT36PIT37_PelnyNumerRach", "Pełny numer rachunku"},
+        {"TPIT36PIT37_PosiadaWaznKDR", "Osoba posiadająca ważną KDR"},
+        {"TPITSkala_PodpisMalzonkow", ""},
+        {"TPITSkala_ImieINazwiskoPelnomocnika", "Imię i nazwisko oraz podpis pełnomocnika"},
+        {"TPIT36_ImieNazwPodpisZarzadcySukcesyj",
+         "Imię i nazwisko oraz podpis zarządcy sukcesyjnego albo innej osoby uprawnionej do podpisania zeznania w "
+         "imieniu przedsiębiorstwa w spadku"},
+        {"TPIT36_RycoBMalzonkow", "Ryco B"},
+        {"TPIT36_RycoZMalzonkow", "Ryco Z"},
+        {"TPIT36_RycoD", "Ryco D"},
+        {"TPIT36_Ryco2K", "Ryco 2K"},
+        {"TPIT36_RycoMMalzonkow", "Ryco M"},
+        {"TPIT36_TRycoO", "Ryco O"},
+        {"TPIT36_RycoZGMalzonkow", "Ryco ZG"},
+        {"TSSERyMalzonkow", "SSE-Ry"},
+        {"TORDZUy", "ORD-ZUy"},
+        {"TUSPWy", "USPWy"},
+        {"TPIT36_RycoDSMalzonkow", "Ryco DS"},
+        {"TPIT36_RycoBRMalzonkow", "Ryco BR"},
+        {"TPIT36_RycoMITMalzonkow", "Ryco MIT"},
+        {"TPIT36_RycoNZIMalzonkow", "Ryco NZI"},
+        {"TPIT36_RycoPMMalzonkow", "Ryco PM"},
+        {"TPIT36_RycoIPMalzonkow", "Ryco IP"},
+        {"TPIT36_RycoSEMalzonkow", "Ryco SE"},
+        {"TPIT36_RycoWZMalzonkow", "Ryco WZ"},
+        {"TKalkulator_HPNMalzonkow", ""},
+        {"TIdDaneDoStopk", ""},
+    };
+    ASSERT_EQ(rows.size(), 98u);
+    for (bool pit37 : {false, true}) {
+        TPITSkala* r = Zeznanie(Zestaw(rroPodatnika));
+        if (pit37)
+            r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
+        ASSERT_EQ(r->ChildCount(), 98);
+        for (int i = 0; i < 98; ++i) {
+            TFormNode* c = r->GetChilds(i);
+            EXPECT_EQ(c->ClassName().toStdString(), rows[size_t(i)].Klasa) << "child " << i + 1;
+            EXPECT_EQ(c->GetCaption(), rows[size_t(i)].Caption) << "child " << i + 1;
+            EXPECT_TRUE(c->GetEnabled() || pit37) << "child " << i + 1;
+        }
+    }
+}
+
+TEST_F(PitSkala, ReturnKindDecidesCaptionSymbolAndVersion) {
+    TPITSkala* r = Zeznanie(Zestaw(rroPodatnika));
+    EXPECT_EQ(r->GetCaption(), "PIT-36");
+    EXPECT_EQ(r->SymbolFormularza(), "PIT-36");
+    EXPECT_EQ(r->GetVersion(), "28");
+    EXPECT_FALSE(r->GetSTypeFormul());
+    EXPECT_TRUE(r->DochodyDG->GetEnabled());
+
+    r->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
+    EXPECT_EQ(r->GetCaption(), "PIT-36S");
+    EXPECT_EQ(r->SymbolFormularza(), "PIT-36");
+    EXPECT_TRUE(r->GetSTypeFormul());
+
+    r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
+    EXPECT_EQ(r->GetCaption(), "PIT-37");
+    EXPECT_EQ(r->SymbolFormularza(), "PIT-37");
+    EXPECT_EQ(r->GetVersion(), "27");
+    // The PIT-36-only sections follow the kind at once.
+    EXPECT_FALSE(r->DochodyDG->GetEnabled());
+    EXPECT_FALSE(r->PIT36_IloscPITB->GetEnabled());
+    EXPECT_TRUE(r->DochodyStosunekPracy->GetEnabled());
+    // Emptying the head keeps the kind.
+    r->PITSkala_CzymJestem->SetDeepEmpty(true);
+    EXPECT_EQ(r->SymbolFormularza(), "PIT-37");
+    EXPECT_TRUE(r->PITSkala_CzymJestem->BrakDanychUzytkownika());
+}
+
+TEST_F(PitSkala, PairsAnswerByPositionAndByPerson) {
+    TPITSkala* pod = Zeznanie(Zestaw(rroPodatnika));
+    EXPECT_EQ(pod->RycoZG->GetRycoZG(kdPod), pod->RycoZG->RycoZGOsoby(kdPod));
+    EXPECT_EQ(pod->RycoZG->RycoZGOsoby(kdUndef), pod->RycoZG->GetRycoZG(kdMal));
+    EXPECT_EQ(pod->RycoZG->GetRycoZG(kdUndef), nullptr);
+    EXPECT_EQ(pod->RycoZG->GetRycoZG(kdPod)->GetCaption(), "PIT/ZG podatnik");
+    EXPECT_EQ(pod->RycoZG->GetRycoZG(kdMal)->GetCaption(), "PIT/ZG malzonek");
+    EXPECT_EQ(pod->DodatkoweInformacje->GetDodatkoweInformacje(kdMal)->GetCaption(), "małżonek");
+    EXPECT_EQ(pod->PitPodatnik(kdPod), pod->Podatnik(kdPod));
+
+    TZestawFormularzy* osobno = Zestaw(rroMalzonkowOsobno);
+    Zeznanie(osobno, kdPod);
+    TPITSkala* mal = Zeznanie(osobno, kdMal);
+    EXPECT_EQ(mal->RycoZG->GetRycoZG(kdPod), mal->RycoZG->RycoZGOsoby(kdMal));
+    EXPECT_EQ(mal->RycoZG->GetRycoZG(kdPod)->GetKogoDane(), kdMal);
+    EXPECT_TRUE(mal->DodatkoweInformacje->GetDodatkoweInformacje(kdPod)->PodatnikOnForm());
+    EXPECT_EQ(mal->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdMal),
+              mal->DodatkoweInformacje->GetDodatkoweInformacje(kdPod));
+    // Accessors: position relative to the return versus the absolute person.
+    EXPECT_EQ(mal->Podatnik(kdPod), mal->PitPodatnik(kdMal));
+    EXPECT_EQ(mal->PitPodatnik(kdPod)->Kogo(), kdPod);
+    EXPECT_EQ(mal->PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy->GetPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy(kdPod)
+                  ->PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy->GetCaption(),
+              "w sposób przewidziany w art. 29 ust. 4 ustawy - małżonek");
+}
+
+TEST_F(PitSkala, AnnexListPairsFollowKindAndSettlement) {
+    struct Case {
+        TEnumRodzajRozliczenia Rodzaj;
+        bool PIT37;
+        bool Pierwsza, Druga;
+    };
+    for (const Case& c : {Case{rroMalzonkowRazem, true, false, false}, Case{rroPodatnika, false, true, false},
+                          Case{rroMalzonkowRazem, false, true, true}}) {
+        TPITSkala* r = Zeznanie(Zestaw(c.Rodzaj));
+        if (c.PIT37)
+            r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
+        Przelicz(r);
+        for (TSkalaParaMalzonkow* p : std::initializer_list<TSkalaParaMalzonkow*>{r->RycoZG, r->RycoB, r->RycoZ}) {
+            EXPECT_EQ(p->OsobaPozycji(kdPod)->GetEnabled(), c.Pierwsza) << p->ClassName().toStdString();
+            EXPECT_EQ(p->OsobaPozycji(kdMal)->GetEnabled(), c.Druga) << p->ClassName().toStdString();
+        }
+    }
+}
+
+TEST_F(PitSkala, SpouseColumnMayBeFilledOnlyJointly) {
+    TPITSkala* bezRodzaju = Zeznanie(Zestaw(rroUndefined));
+    Przelicz(bezRodzaju);
+    EXPECT_TRUE(bezRodzaju->PIT36PIT37_SposOpodatkowania->GetEmpty());
+    EXPECT_FALSE(bezRodzaju->WypelnianiePolMalzonkaDozwolone());
+
+    TPITSkala* r = Zeznanie(Zestaw(rroMalzonkowRazem));
+    TPIT36PIT37_SposOpodatkowania* s = r->PIT36PIT37_SposOpodatkowania;
+    auto* own = r->PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy->GetPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy(kdPod);
+    EXPECT_TRUE(r->WarunekWypelnianiaMalzonka(own->PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy));
+    Przelicz(r);
+    EXPECT_TRUE(s->OpodatkowWspolnieZMalzonkiemZyjacym->GetValue());
+    EXPECT_TRUE(r->WypelnianiePolMalzonkaDozwolone());
+    r->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
+    EXPECT_FALSE(r->WypelnianiePolMalzonkaDozwolone());
+    r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
+    EXPECT_TRUE(r->WypelnianiePolMalzonkaDozwolone());
+}
+
+TEST_F(PitSkala, TaxationMethodFollowsSettlementKind) {
+    TPITSkala* ind = Zeznanie(Zestaw(rroPodatnika));
+    Przelicz(ind);
+    auto* s = ind->PIT36PIT37_SposOpodatkowania;
+    EXPECT_TRUE(s->OpodatkowIndywidualne->GetValue());
+    EXPECT_TRUE(s->OpodatkowIndywidualne->GetEnabled());
+    EXPECT_FALSE(s->OpodatkowWspolnieZMalzonkiemZyjacym->GetEnabled());
+    EXPECT_FALSE(s->OpodatkowJakoOsSamotnieWychowDzieci->GetEnabled());
+
+    TPITSkala* razem = Zeznanie(Zestaw(rroMalzonkowRazem));
+    auto* sr = razem->PIT36PIT37_SposOpodatkowania;
+    sr->SetMalzonekZmarl(true);
+    Przelicz(razem);
+    EXPECT_TRUE(sr->OpodatkowWspolnieZMalzonkiemZmarlym->GetValue());
+    sr->SetMalzonekZmarl(false);
+    Przelicz(razem);
+    EXPECT_TRUE(sr->OpodatkowWspolnieZMalzonkiemZyjacym->GetValue());
+    // A method the user fixed drives the flag.
+    sr->OpodatkowWspolnieZMalzonkiemZmarlym->SetValue(true);
+    Przelicz(razem);
+    EXPECT_TRUE(sr->OpodatkowWspolnieZMalzonkiemZmarlym->GetValue());
+    EXPECT_TRUE(sr->MalzonekZmarl());
+
+    TPITSkala* samotny = Zeznanie(Zestaw(rroOsobySamotnieWychowujacejDziecko));
+    auto* ss = samotny->PIT36PIT37_SposOpodatkowania;
+    Przelicz(samotny);
+    EXPECT_TRUE(ss->OpodatkowJakoOsSamotnieWychowDzieci->GetValue());
+    ss->OpodatkowIndywidualne->SetValue(true);
+    Przelicz(samotny);
+    ASSERT_EQ(ss->OpodatkowIndywidualne->ErrorCount(), 1);
+    EXPECT_EQ(ss->OpodatkowIndywidualne->GetErrors()->GetError(0)->GetWeight(), errHigh);
+    samotny->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
+    Przelicz(samotny);
+    EXPECT_EQ(ss->OpodatkowIndywidualne->ErrorCount(), 0);
+}
+
+TEST_F(PitSkala, SpouseDataTypedInIndividualSettlementIsReported) {
+    TPITSkala* r = Zeznanie(Zestaw(rroPodatnika));
+    auto* box = r->PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy->GetPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy(kdMal)
+                    ->PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy;
+    Przelicz(r);
+    EXPECT_EQ(box->ErrorCount(), 0);
+    box->SetValue(true);
+    Przelicz(r);
+    ASSERT_EQ(box->ErrorCount(), 1);
+    EXPECT_EQ(box->GetErrors()->GetError(0)->GetWeight(), errMid);
+    EXPECT_TRUE(Teksty(box).first().startsWith("Wpisano dane małżonka w poz. "));
+
+    // A spouse box of the additional information, through the section walk.
+    auto* info = r->DodatkoweInformacje->GetDodatkoweInformacje(kdMal)->PIT36_InfDodat_PrzychWylacznieZEmerZagr;
+    info->SetValue(true);
+    auto* dataUr = r->DaneIdentyfikacyjneOsobyFizycznej->GetDaneIdentyfikacyjne(kdMal)->DataUrodzenia;
+    dataUr->SetDate(QDate(1980, 1, 2));
+    Przelicz(r);
+    EXPECT_EQ(info->ErrorCount(), 1);
+    EXPECT_EQ(dataUr->ErrorCount(), 1);
+    auto* infoOwn = r->DodatkoweInformacje->GetDodatkoweInformacje(kdPod)->PIT36_InfDodat_PrzychWylacznieZEmerZagr;
+    infoOwn->SetValue(true);
+    Przelicz(r);
+    EXPECT_EQ(infoOwn->ErrorCount(), 0);
+}
+
+TEST_F(PitSkala, PitZCheckOnAdditionalInformation) {
+    TPITSkala* r = Zeznanie(Zestaw(rroPodatnika));
+    auto* a = r->DodatkoweInformacje->GetDodatkoweInformacje(kdPod);
+    a->PIT36_InfDodat_RokZwolnienieArt44Ust7a->SetValue(true);
+    Przelicz(r);
+    EXPECT_EQ(a->PIT36_InfDodat_RokZwolnienieArt44Ust7a->ErrorCount(), 1);
+    r->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
+    Przelicz(r);
+    EXPECT_EQ(a->PIT36_InfDodat_RokZwolnienieArt44Ust7a->ErrorCount(), 0);
+    a->PIT36_InfDodat_5LatZwolnienieArt44Ust7a->SetValue(true);
+    Przelicz(r);
+    EXPECT_EQ(a->PIT36_InfDodat_5LatZwolnienieArt44Ust7a->ErrorCount(), 1);
+    r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
+    Przelicz(r);
+    EXPECT_EQ(a->PIT36_InfDodat_5LatZwolnienieArt44Ust7a->ErrorCount(), 0);
+}
+
+TEST_F(PitSkala, NoPit36DataUntilLossDescriptionIsTyped) {
+    TPITSkala* r = Zeznanie(Zestaw(rroPodatnika));
+    EXPECT_TRUE(r->BrakDanychPIT36(kdPod));
+    r->PIT36_StratyZLatUbieglychOpis->SetValue(QStringLiteral("działalność 2020"));
+    EXPECT_FALSE(r->BrakDanychPIT36(kdPod));
+    EXPECT_FALSE(r->RycoOZawierajaDaneOsoby(kdPod));
+}
+
+TEST_F(PitSkala, ComposedCaptionNamesPaidAdvancesFirst) {
+    TPITSkala* r = Zeznanie(Zestaw(rroPodatnika));
+    const QString c = r->KwDoZaplaty->PIT36_SumaWplaconychZaliczek_DodatkDzialan->GetCaption();
+    const QString paid = r->KwDoZaplaty->PIT36_SumaWplaconychZaliczek->NumerPola();
+    const QString due = r->ObliczenieZobowiazaniaPodatkowego->PIT36_SumaNaleznychZaliczek->NumerPola();
+    EXPECT_TRUE(c.contains("do poz. " + paid + " można przenieść kwotę z poz. " + due + "."));
+    EXPECT_TRUE(c.endsWith("Czy przenieść tę kwotę?"));
+}
+
+TEST_F(PitSkala, MiddleClassReliefRunLeavesChoiceOnNo) {
+    TPITSkala* r = Zeznanie(Zestaw(rroPodatnika));
+    auto* o = r->ObliczenieZobowiazaniaPodatkowego;
+    r->SetKalkulatorHPN(false);
+    EXPECT_TRUE(o->PIT36PIT37_CzyProgrObliczHPN->GetEmpty());
+    r->SetKalkulatorHPN(true);
+    EXPECT_TRUE(o->Nie->GetValue());
+    EXPECT_FALSE(o->Tak->GetValue());
+}
+
+TEST_F(PitSkala, AnnexAdditionsAreRefusedWhereNotAllowed) {
+    TPITSkala* r = Zeznanie(Zestaw(rroPodatnika));
+    EXPECT_NE(r->RycoB->GetRycoB(kdPod)->AddPITB(), nullptr);
+    EXPECT_EQ(r->RycoB->GetRycoB(kdMal)->AddPITB(), nullptr);
+    EXPECT_EQ(r->RycoB->GetRycoB(kdMal)->Blad(), 2);
+    EXPECT_EQ(r->Ryco2K->AddPIT2K(), nullptr); // no PIT/D yet
+    ASSERT_NE(r->RycoD->AddPITD(), nullptr);
+    EXPECT_NE(r->Ryco2K->AddPIT2K(), nullptr);
+    EXPECT_EQ(r->Ryco2K->AddPIT2K(), nullptr);
+    EXPECT_EQ(r->Ryco2K->BladTekst(), "Do rozliczenia można dołączyć tylko jednen załącznik PIT-2K.");
+    EXPECT_EQ(r->RycoZ->GetRycoZ(kdPod)->AddPITZ(), nullptr); // class not registered here
+    EXPECT_EQ(r->RycoZ->GetRycoZ(kdPod)->Blad(), 4);
+    r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
+    EXPECT_EQ(r->RycoB->GetRycoB(kdPod)->AddPITB(), nullptr);
+    EXPECT_EQ(r->RycoB->GetRycoB(kdPod)->BladTekst(), "Do formularza PIT37 nie można załączać formularza PIT/B");
+}
+
+TEST_F(PitSkala, SavedAnnexesAreRecreatedInTheirLists) {
+    TPITSkala* r = Zeznanie(Zestaw(rroMalzonkowRazem));
+    auto dodaj = [](TFormNode* z, const char* opis) { static_cast<TPITB*>(z)->Opis->SetValue(QString::fromUtf8(opis)); };
+    dodaj(r->RycoB->GetRycoB(kdPod)->AddPITB(), "B1");
+    dodaj(r->RycoB->GetRycoB(kdPod)->AddPITB(), "B2");
+    dodaj(r->RycoB->GetRycoB(kdMal)->AddPITB(), "B3");
+    pugi::xml_document doc;
+    pugi::xml_node root = doc.append_child("TZestawFormularzy");
+    pugi::xml_node el = r->CreateNode(root);
+    r->SaveValue(el);
+    r->SaveChilds(el);
+    // The PIT-2K is saved before the PIT/D; a damaged person code and another return's annex kind.
+    el.prepend_child("TPIT2K");
+    el.append_child("TPITD");
+    el.append_child("TPITZG").append_attribute("kogodata") = "kdXYZ";
+    el.append_child("TPITZG");
+    el.append_child("TPITCFI").append_attribute("kogodata") = "kdPod";
+
+    TZestawFormularzy* nowy = Zestaw(rroMalzonkowRazem);
+    nowy->LoadFromNode(root);
+    ASSERT_EQ(nowy->FormCount(), 1);
+    auto* w = dynamic_cast<TPITSkala*>(nowy->FormAt(0));
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->RycoB->RycoBOsoby(kdPod)->Count(), 2);
+    ASSERT_EQ(w->RycoB->RycoBOsoby(kdMal)->Count(), 1);
+    EXPECT_EQ(static_cast<TPITB*>(w->RycoB->RycoBOsoby(kdPod)->GetItem(0))->Opis->GetValue(), "B1");
+    EXPECT_EQ(static_cast<TPITB*>(w->RycoB->RycoBOsoby(kdPod)->GetItem(1))->Opis->GetValue(), "B2");
+    EXPECT_EQ(static_cast<TPITB*>(w->RycoB->RycoBOsoby(kdMal)->GetItem(0))->Opis->GetValue(), "B3");
+    EXPECT_EQ(w->RycoD->Count(), 1);
+    EXPECT_EQ(w->Ryco2K->Count(), 1);
+    // Annexes without a valid person are refused and reported, not put into the spouse's list.
+    EXPECT_EQ(w->RycoZG->RycoZGOsoby(kdPod)->Count(), 0);
+    EXPECT_EQ(w->RycoZG->RycoZGOsoby(kdMal)->Count(), 0);
+    ASSERT_EQ(w->OdrzuconeZalaczniki().size(), 2);
+    EXPECT_EQ(w->OdrzuconeZalaczniki()[0].KogoData, "kdXYZ");
+    EXPECT_EQ(w->OdrzuconeZalaczniki()[0].Kod, 5);
+    EXPECT_EQ(w->OdrzuconeZalaczniki()[1].KogoData, "");
+}
+
+TEST_F(PitSkala, SpouseReturnPutsOwnAnnexesInFirstList) {
+    TZestawFormularzy* osobno = Zestaw(rroMalzonkowOsobno);
+    Zeznanie(osobno, kdPod);
+    TPITSkala* mal = Zeznanie(osobno, kdMal);
+    pugi::xml_document doc;
+    pugi::xml_node root = doc.append_child("TZestawFormularzy");
+    pugi::xml_node el = mal->CreateNode(root);
+    mal->SaveChilds(el);
+    el.append_child("TPITZG").append_attribute("kogodata") = "kdMal";
+    TZestawFormularzy* nowy = Zestaw(rroMalzonkowOsobno);
+    nowy->LoadFromNode(root);
+    auto* w = dynamic_cast<TPITSkala*>(nowy->FormAt(0));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->RycoZG->GetRycoZG(kdPod)->Count(), 1);
+    EXPECT_EQ(w->RycoZG->GetRycoZG(kdMal)->Count(), 0);
+}
+
+class TRazemTest : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    TKwota2Nieujemna* Kraj = nullptr;
+    TKwota2Nieujemna* Zagr = nullptr;
+
+protected:
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        KontrolaSumyPrzychoduZwolnionego(KontekstowyFormularzWezla(this), Kraj, Zagr, this);
+    }
+};
+
+TEST_F(PitSkala, ExemptRevenueTotalIsTheSumUnlessTyped) {
+    TPITSkala* r = Zeznanie(Zestaw(rroPodatnika));
+    auto* grupa = r->DodatkoweInformacje->GetDodatkoweInformacje(kdPod);
+    auto* kraj = TFormNode::CreateObj<TKwota2Nieujemna>(grupa);
+    auto* zagr = TFormNode::CreateObj<TKwota2Nieujemna>(grupa);
+    auto* razem = TFormNode::CreateObj<TRazemTest>(grupa);
+    razem->Kraj = kraj;
+    razem->Zagr = zagr;
+    kraj->SetValue(Currency::FromInt(60));
+    zagr->SetValue(Currency::FromInt(30));
+    Przelicz(r);
+    EXPECT_EQ(razem->GetValue(), Currency::FromInt(90));
+    EXPECT_TRUE(razem->GetIsResultField());
+
+    razem->SetValue(Currency::FromInt(100));
+    Przelicz(r);
+    EXPECT_EQ(razem->GetValue(), Currency::FromInt(100));
+    EXPECT_EQ(razem->ErrorCount(), 0);
+    r->GlobalSettings()->SetCheckAllErrors(true);
+    razem->InvalidateBranch();
+    Przelicz(r);
+    EXPECT_EQ(razem->GetValue(), Currency::FromInt(100));
+    EXPECT_EQ(Teksty(razem),
+              QStringList{"Suma kwot krajowych i zagranicznych nie jest równa kwocie ogółem - popraw dane."});
+}
+
+// ---------------------------------------------------------------- rule chains
+
+TEST(EACalcRecords, FollowsEveryMatchingEdgeInOrder) {
+    std::vector<std::string> log;
+    bool odpowiedz = true;
+    TCalcProc test = CalcProc([&](bool& r) { log.push_back("test"); r = odpowiedz; });
+    TCalcProc tak = CalcProc([&](bool&) { log.push_back("tak"); });
+    TCalcProc nie = CalcProc([&](bool&) { log.push_back("nie"); });
+    TCalcProc zawsze = CalcProc([&](bool&) { log.push_back("zawsze"); });
+    TCalcProc nigdy = CalcProc([&](bool&) { log.push_back("nigdy"); });
+    const std::vector<TEACalcRecord> chain = {
+        TEACalcRecord::Create(test, tak, TCTTest::True), TEACalcRecord::Create(test, nie, TCTTest::False),
+        TEACalcRecord::Create(test, zawsze), TEACalcRecord::Create(nigdy, tak)};
+    WykonajEACalcRecords(chain);
+    EXPECT_EQ(log, (std::vector<std::string>{"test", "tak", "zawsze"}));
+    log.clear();
+    odpowiedz = false;
+    WykonajEACalcRecords(chain);
+    EXPECT_EQ(log, (std::vector<std::string>{"test", "nie", "zawsze"}));
+    log.clear();
+    WykonajEACalcRecords({});
+    EXPECT_TRUE(log.empty());
+}
+
+TEST(EACalcRecords, StepExceptionEndsTheRun) {
+    TCalcProc a = CalcProc([](bool&) { throw ERycoError(QStringLiteral("błąd")); });
+    TCalcProc b = CalcProc([](bool&) { FAIL(); });
+    EXPECT_THROW(WykonajEACalcRecords({TEACalcRecord::Create(a, b)}), ERycoError);
+    // A chain leading back to itself is refused, not run forever.
+    TCalcProc c = CalcProc([](bool&) {});
+    EXPECT_THROW(WykonajEACalcRecords({TEACalcRecord::Create(c, c)}), ERycoError);
+}
+
+} // namespace skala_test
