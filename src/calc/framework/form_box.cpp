@@ -110,7 +110,7 @@ bool TPoleFormularza::ApplyStoreRule(bool pDiffers, const std::function<void()>&
             stored = true;
         };
         if (changed && calc) {
-            FAddErrorValueNotEqual = HoldsComputedWrite() || pExtraHold;
+            FAddErrorValueNotEqual = StoreRuleHolds() || pExtraHold;
             if (!FAddErrorValueNotEqual)
                 store();
         } else if (changed) {
@@ -146,6 +146,15 @@ bool TPoleFormularza::ApplyStoreRule(bool pDiffers, const std::function<void()>&
         SetLastUpdateBy(lubUndefined);
     }
     return stored;
+}
+
+void TPoleFormularza::MarkWriteProvenance() {
+    if (InCalculation()) {
+        SetIsResultField(true);
+        SetLastUpdateBy(lubCalculations);
+    } else {
+        SetLastUpdateBy(lubExternal);
+    }
 }
 
 void TPoleFormularza::SetToCalculate(bool Value) {

@@ -97,6 +97,10 @@ protected:
     bool ApplyStoreRule(bool pDiffers, const std::function<void()>& pStore,
                         const std::function<void()>& pRecordLoaded = {}, bool pExtraHold = false);
     bool IsHeldBySumator() override;
+    // Hold rule of a computed write for ApplyStoreRule; kinds with their own rule override it.
+    virtual bool StoreRuleHolds() { return HoldsComputedWrite(); }
+    // Provenance of a write (store rule step 7): a calculation marks a result, anything else the user.
+    void MarkWriteProvenance();
     // The choice this box is an option of (nullptr for other boxes).
     TPoleFormularza* ParentChoice() const;
     bool IsLockedForSynchro();

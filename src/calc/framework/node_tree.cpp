@@ -525,13 +525,12 @@ void TFormNode::LoadChilds(const pugi::xml_node& pNode) {
     }
 }
 
-void TFormNode::SetLoadedValue() {
-    if (FLoadedImputAssigned) {
-        FImputValue = FLoadedImputValue;
-        FLoadedImputAssigned = false;
-    }
-    for (int i = 0; i < ChildCount(); ++i)
-        GetChilds(i)->SetLoadedValue();
+bool TFormNode::SetLoadedValue() {
+    if (FLoadedTextVarAssigned)
+        SetAsText(FLoadedTextValue);
+    if (FLoadedEmptyAssigned && FLoadedEmpty && !GetEmpty())
+        SetEmpty(true);
+    return true;
 }
 
 // ---------------------------------------------------------------- messages

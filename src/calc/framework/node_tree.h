@@ -202,7 +202,8 @@ public:
     virtual void SaveChilds(pugi::xml_node& pNode);
     virtual void LoadFromNode(const pugi::xml_node& pNode);
     virtual void LoadChilds(const pugi::xml_node& pNode);
-    virtual void SetLoadedValue();
+    // Replays what was remembered while loading (text given to SetAsText, emptiness); boxes add their value.
+    virtual bool SetLoadedValue();
 
     // --- engine: links ---
     void AddParamForCalcClient(TFormNode* T);

@@ -1,0 +1,330 @@
+#include "calc/framework/amount_boxes.h"
+
+#include "calc/framework/box_sums.h"
+#include "calc/framework/format_settings.h"
+#include "calc/framework/formula_parser.h"
+#include "calc/framework/global_settings.h"
+#include "calc/framework/money.h"
+
+#include <cmath>
+#include <pugixml.hpp>
+
+namespace amount_boxes_cpp {
+
+constexpr long double RawLimit = 9223372036854775807.0L;
+
+// A number in złoty as money; nullopt outside the money range.
+std::optional<Currency> ZlotyToMoney(long double pNumber) {
+    const long double raw = std::nearbyint(pNumber * Currency::Scale);
+    if (!(raw <= RawLimit && raw >= -RawLimit))
+        return std::nullopt;
+    return Currency::FromRaw(static_cast<int64_t>(raw));
+}
+
+// Amount text of the snapshot: exact money text first (what we write), a floating text otherwise.
+std::optional<Currency> ReadStoredAmount(const QString& pText) {
+    Currency c;
+    if (TryStrToCurr(pText, c, CalcFormatSettings()))
+        return c;
+    long double v = 0;
+    if (TryStrToFloat(pText, v, CalcFormatSettings()))
+        return ZlotyToMoney(v);
+    return std::nullopt;
+}
+
+QString MoneyText(Currency pValue) { return CurrencyToGeneralText(pValue); }
+
+} // namespace amount_boxes_cpp
+
+TPFKwotowe::TPFKwotowe(TFormNode* AParent, const QString& ACaption, bool AEnabled)
+    : TPoleFormularza(AParent, ACaption, AEnabled) {}
+
+uint8_t TPFKwotowe::RoundType() { return rtNearest; }
+
+Currency TPFKwotowe::GetValue() {
+    if (!FGlobalSettings->LoadingData())
+        BeforeRead();
+    if (FSumator->Count() > 0) {
+        const QVariant sum = FSumator->Sum();
+        return sum.isNull() ? Currency() : sum.value<Currency>();
+    }
+    if (FStates.Contains(s_Enabled))
+        return RoundCurrToDigit(RoundType(), Digit(), FValue);
+    return Currency();
+}
+
+bool TPFKwotowe::StoreRuleHolds() {
+    if (FSumator->InUpdate())
+        return false;
+    return FShortLock || GetCalcLock() || !GetCalcEnabled() || FSumator->NotCalculatedExist();
+}
+
+void TPFKwotowe::SetValue(Currency v) { StoreValue(v); }
+
+void TPFKwotowe::StoreValue(Currency v) {
+    FAddErrorOutOfRange = false;
+    const bool calc = InCalculation();
+    if (!calc || (FGlobalSettings->Calculation() && !FShortLock && !GetCalcLock()))
+        FAddErrorBadFormat = false;
+    const bool checkPass = InCheckPass();
+    const Currency w = calc ? RoundCurrToDigit(RoundType(), Digit(), v) : v;
+    const bool userRows = FSumator->NotCalculatedExist();
+    const bool differs = calc ? (w != FValue || userRows) : (v != FValue);
+    const bool wasEmpty = FStates.Contains(s_IsEmpty);
+    const bool stored = ApplyStoreRule(
+        differs,
+        [&] {
+            FValue = w;
+            FErrorValueDiff = Currency();
+        },
+        [&] {
+            FLoadedValue = v;
+            FLoadedSumatorValue = FSumator->GetValue();
+        });
+    if (checkPass)
+        return;
+    if (calc && !stored && (differs || wasEmpty) && FAddErrorValueNotEqual)
+        FErrorValueDiff = FValue - w;
+    if (calc && !differs && !wasEmpty)
+        FErrorValueDiff = Currency();
+    if (!calc && FOnChange)
+        FOnChange(false, QVariant::fromValue(FValue));
+}
+
+long double TPFKwotowe::GetAsExtended() { return GetValue().ToLongDouble(); }
+
+void TPFKwotowe::SetAsExtended(long double v) { SetValue(RoundToDigitCurr(RoundType(), Digit(), v)); }
+
+Currency TPFKwotowe::NoInFormsValue() {
+    if (FSumator->Count() > 0) {
+        Currency total;
+        for (int i = 0; i < FSumator->Count(); ++i) {
+            const TSumatorItem* item = FSumator->GetItem(i);
+            Currency c;
+            if (!item->Calculated() && TryStrToCurr(item->Value(), c, CalcFormatSettings()))
+                total += c;
+        }
+        return total;
+    }
+    return GetValue();
+}
+
+QString TPFKwotowe::GetAsText() {
+    if (!FGlobalSettings->LoadingData())
+        BeforeRead();
+    QString text = QString::number(FID) + u'=' + amount_boxes_cpp::MoneyText(FValue);
+    if (ChildCount() > 0)
+        text += QStringLiteral("\r\n") + TFormNode::GetAsText();
+    return text;
+}
+
+void TPFKwotowe::SetAsText(const QString& pValue) {
+    TFormNode::SetAsText(pValue);
+    if (pValue.isEmpty()) {
+        SetEmpty(true);
+        FAddErrorBadFormat = FAddErrorOutOfRange = false;
+        return;
+    }
+    long double number = 0;
+    bool badFormat = false, outOfRange = false;
+    std::optional<Currency> amount;
+    if (TryStrToFloat(pValue, number, CalcFormatSettings()) || TryStrToFloat(pValue, number, LocaleFormatSettings())) {
+        amount = amount_boxes_cpp::ZlotyToMoney(number);
+        outOfRange = !amount;
+    } else {
+        badFormat = true;
+    }
+    SetValue(amount.value_or(Currency()));
+    FAddErrorOutOfRange = outOfRange;
+    FAddErrorBadFormat = badFormat;
+}
+
+void TPFKwotowe::AfterCalculate() {
+    TPoleFormularza::AfterCalculate();
+    if (FGlobalSettings->Calculation() && FValue != FTempValue && FOnChange) {
+        FTempValue = FValue;
+        FOnChange(false, QVariant::fromValue(FValue));
+    }
+}
+
+TError* TPFKwotowe::ValueNotEqualMessage() {
+    if (FCustomValueNotEqualMessage)
+        return FCustomValueNotEqualMessage(this);
+    if (!FValueNotEqualMessageEnabled || !FIsResultField)
+        return nullptr;
+    if (FSumator->NotCalculatedExist())
+        return new TErrValueNotEqual2(this, NumerPola());
+    return new TErrValueNotEqual(NumerPola(), FErrorValueDiff);
+}
+
+void TPFKwotowe::DoCheckErrors() {
+    using amount_boxes_cpp::MoneyText;
+    TPoleFormularza::DoCheckErrors();
+    const Currency low = MinInclusive();
+    const Currency high = MaxInclusive();
+    TUserMsg msg;
+    if (FValue < low) {
+        msg.Def = low.Raw != 0 ? QStringLiteral("Kwota nie może być mniejsza niż ") + MoneyText(low) + u'.'
+                               : QStringLiteral("Kwota nie może być ujemna.");
+        AddErr(errMid, msg);
+    }
+    if (FValue > high) {
+        msg.Def = high.Raw != 0 ? QStringLiteral("Kwota nie może być większa od ") + MoneyText(high) + u'.'
+                                : QStringLiteral("Kwota nie może być dodatnia.");
+        AddErr(errMid, msg);
+    }
+}
+
+void TPFKwotowe::ClearValue() {
+    TPoleFormularza::ClearValue();
+    FValue = Currency();
+}
+
+bool TPFKwotowe::GetNull() {
+    if (!FGlobalSettings->LoadingData())
+        BeforeRead();
+    return !FStates.Contains(s_Enabled) || FValue.Raw == 0;
+}
+
+void TPFKwotowe::SetNull(bool v) {
+    if (!v || InCheckPass())
+        return;
+    MarkWriteProvenance();
+    const bool changed = FValue.Raw != 0;
+    if (changed)
+        FValue = Currency();
+    BeforeWrite(changed, 0);
+}
+
+void TPFKwotowe::SaveValue(pugi::xml_node& pNode) {
+    TPoleFormularza::SaveValue(pNode);
+    const bool enabled = FStates.Contains(s_Enabled);
+    const bool empty = FStates.Contains(s_IsEmpty) && FSumator->Count() == 0;
+    if (FSumator->GetValue().isEmpty()) {
+        const QString value = (!enabled || empty) ? QString() : amount_boxes_cpp::MoneyText(FValue);
+        pNode.append_attribute("value") = value.toUtf8().constData();
+    }
+    if (!enabled || (empty && !FImputValue.isEmpty()))
+        pNode.append_attribute("IT") = "";
+    else if (!FImputValue.isEmpty())
+        pNode.append_attribute("IT") = FImputValue.toUtf8().constData();
+}
+
+void TPFKwotowe::LoadFromNode(const pugi::xml_node& pNode) {
+    const pugi::xml_attribute sumator = pNode.attribute("sumator");
+    if (!sumator || QString::fromUtf8(sumator.value()).isEmpty()) {
+        const QString value = QString::fromUtf8(pNode.attribute("value").value());
+        if (value.isEmpty()) {
+            SetEmpty(true);
+        } else if (auto amount = amount_boxes_cpp::ReadStoredAmount(value)) {
+            SetValue(*amount);
+        } else {
+            // A damaged amount leaves the box empty and marked; the rest of the document still loads.
+            SetEmpty(true);
+            FAddErrorBadFormat = true;
+        }
+    }
+    if (const pugi::xml_attribute it = pNode.attribute("IT"))
+        SetImputValue(QString::fromUtf8(it.value()));
+    TPoleFormularza::LoadFromNode(pNode);
+}
+
+bool TPFKwotowe::SetLoadedValue() {
+    const bool hadValue = FLoadedVarAssigned;
+    const bool hadImput = FLoadedImputAssigned;
+    const QString imput = FLoadedImputValue;
+    TPoleFormularza::SetLoadedValue();
+    if (hadValue) {
+        if (!FLoadedSumatorValue.isEmpty()) {
+            FSumator->SetValue(FLoadedSumatorValue);
+        } else {
+            FSumator->ClearItems();
+            if (FLoadedValue != GetValue())
+                SetValue(FLoadedValue);
+        }
+    }
+    if (hadImput)
+        FImputValue = imput;
+    return true;
+}
+
+QVariant TPFKwotowe::GetAsVariant() {
+    if (!GetEnabled() || GetEmpty())
+        return {};
+    return QVariant::fromValue(GetValue());
+}
+
+std::optional<Currency> TPFKwotowe::VariantToCurrency(const QVariant& pValue) {
+    if (pValue.metaType() == QMetaType::fromType<Currency>())
+        return pValue.value<Currency>();
+    switch (pValue.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::Char:
+    case QMetaType::UChar:
+        return amount_boxes_cpp::ZlotyToMoney(static_cast<long double>(pValue.toLongLong()));
+    case QMetaType::Bool:
+        return Currency::FromInt(pValue.toBool() ? 1 : 0);
+    case QMetaType::QString: {
+        const QString text = pValue.toString();
+        Currency c;
+        if (TryStrToCurr(text, c, CalcFormatSettings()) || TryStrToCurr(text, c, LocaleFormatSettings()))
+            return c;
+        return std::nullopt;
+    }
+    default: {
+        bool ok = false;
+        const double d = pValue.toDouble(&ok);
+        if (!ok)
+            return std::nullopt;
+        return amount_boxes_cpp::ZlotyToMoney(d);
+    }
+    }
+}
+
+void TPFKwotowe::SetAsVariant(const QVariant& Value) {
+    if (!Value.isValid() || Value.isNull()) {
+        SetEmpty(true);
+        return;
+    }
+    const std::optional<Currency> amount = VariantToCurrency(Value);
+    if (!amount) {
+        SetValue(Currency());
+        FAddErrorBadFormat = true;
+        return;
+    }
+    SetValue(*amount);
+}
+
+Currency TPFKwotowe::RoundSumatorTotal(Currency pTotal) {
+    for (const TFormatSettings* fs : {&CalcFormatSettings(), &LocaleFormatSettings()}) {
+        QString text = CurrToStrF(pTotal, ffGeneral, 4, *fs), result;
+        FormatFormulaValue(text, OutputFormat(), RoundType(), result, *fs, Digit());
+        Currency c;
+        if (TryStrToCurr(result, c, *fs))
+            return c;
+    }
+    return pTotal;
+}
+
+// ---------------------------------------------------------------- non-negative kinds
+
+void TKwota2Nieujemna::SetValue(Currency v) {
+    if (InCalculation() && v.Raw < 0 && !FSumator->InUpdate())
+        v = Currency();
+    StoreValue(v);
+}
+
+void TKwota1Nieujemna::SetValue(Currency v) {
+    if (InCalculation() && v.Raw < 0)
+        v = Currency();
+    StoreValue(v);
+}
+
+void TKwotaCNieujemna::SetValue(Currency v) {
+    if (InCalculation() && v.Raw < 0)
+        v = Currency();
+    StoreValue(v);
+}

@@ -1,0 +1,550 @@
+#include "calc/y2022/formset/form_set.h"
+
+#include "calc/framework/amount_boxes.h"
+#include "calc/framework/choice_boxes.h"
+#include "calc/framework/text_boxes.h"
+#include "calc/y2022/formset/later_forms.h"
+#include "calc/y2022/formset/pit11_synchro.h"
+#include "calc/y2022/formset/pit_global_settings.h"
+
+#include <QFile>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace form_set_cpp {
+
+QMutex gRejestrLock;
+QHash<QString, TFabrykaFormularzy> gFormularze;
+QHash<QString, TFabrykaWezla> gWezly;
+
+const char* const kKlasyWczytywane[] = {"TPIT28", "TPITSkala", "TPIT36L", "TPIT38",  "TPIT39",     "TPIT16A", "TPITCFC",
+                                        "TPITTPNew", "TZAP3", "TNIP7",   "TPIT11", "TPIT40A11A", "TPIT8C",  "TPITR"};
+const char* const kKlasyWielokrotne[] = {"TPITSkala", "TPITCFC", "TPIT11", "TPIT40A11A",
+                                         "TPITR",     "TPIT8C",  "TPITTPNew", "TPITDZ"};
+
+template <size_t N> bool NaLiscie(const char* const (&pNames)[N], const QString& pName) {
+    for (const char* n : pNames)
+        if (pName == QLatin1String(n))
+            return true;
+    return false;
+}
+
+// A fixed child whose class no library has registered yet: keeps the place of the child in the order.
+class TWezelZestawu : public TFormNode {
+public:
+    using TFormNode::TFormNode;
+};
+
+class TRozliczeniePodatnika : public TEnumItem { public: using TEnumItem::TEnumItem; };
+class TRozliczenieOsobySamotnieWychowujacejDziecko : public TEnumItem { public: using TEnumItem::TEnumItem; };
+class TRozliczenieMalzonkowRazem : public TEnumItem { public: using TEnumItem::TEnumItem; };
+class TRozliczenieMalzonkowOsobno : public TEnumItem { public: using TEnumItem::TEnumItem; };
+
+class TRodzajRozliczenia : public TPFEnum {
+public:
+    using TPFEnum::TPFEnum;
+
+protected:
+    void InitializeChilds() override {
+        TPFEnum::InitializeChilds();
+        AddEnum<TRozliczeniePodatnika>();
+        AddEnum<TRozliczenieOsobySamotnieWychowujacejDziecko>();
+        AddEnum<TRozliczenieMalzonkowRazem>();
+        AddEnum<TRozliczenieMalzonkowOsobno>();
+    }
+};
+
+const QString kMsgOsoba = QStringLiteral("Informacja o przeznaczeniu formularza wymagana!");
+const QString kMsgMalzonek = QStringLiteral("Niedozwolone tworzenie formularzy małżonka w rozliczeniu tego rodzaju");
+const QString kMsgDuplikat =
+    QStringLiteral("W rozliczeniu może istnieć tylko jeden formularz tego typu dla danego podatnika");
+const QString kMsgJakoMalzonek = QStringLiteral(
+    "W rozliczeniu może istnieć tylko jeden formularz tego typu dla danego podatnika, podatnik ten występuje już "
+    "jako małżonek na formularzu małżonka");
+const QString kMsgRodzaj = QStringLiteral("Niedozwolone przy danym rodzaju rozliczenia");
+const QString kMsgNieznanaKlasa = QStringLiteral("Nieznany rodzaj formularza");
+const QString kMsgZlaOsoba = QStringLiteral("Nierozpoznana osoba, której dotyczy formularz");
+
+} // namespace form_set_cpp
+
+using namespace form_set_cpp;
+
+void RejestrujFormularzZestawu(const QString& pKlasa, TFabrykaFormularzy pFabryka) {
+    QMutexLocker lock(&gRejestrLock);
+    gFormularze.insert(pKlasa, std::move(pFabryka));
+}
+
+void RejestrujWezelZestawu(const QString& pKlasa, TFabrykaWezla pFabryka) {
+    QMutexLocker lock(&gRejestrLock);
+    gWezly.insert(pKlasa, std::move(pFabryka));
+}
+
+// ---------------------------------------------------------------- construction
+
+TZestawFormularzy::TZestawFormularzy(TEnumRodzajRozliczenia ARodzaj, bool AEnabled, const QString& ACaption,
+                                     TFabrykaFormularzy AFabryka)
+    : TCustomZestawFormularzy(new TPITGlobalSettings(nullptr), ACaption), FRodzajRozliczenia(ARodzaj),
+      FFabryka(std::move(AFabryka)) {
+    GlobalSettings()->SetParent(this);
+    SetHasRegisterChanges(true);
+    SetEnabled(AEnabled);
+}
+
+TZestawFormularzy* TZestawFormularzy::Create(TEnumRodzajRozliczenia ARodzaj, bool AEnabled, const QString& ACaption,
+                                             TFabrykaFormularzy AFabryka) {
+    return CreateObj<TZestawFormularzy>(ARodzaj, AEnabled, ACaption, std::move(AFabryka));
+}
+
+TZestawFormularzy* TZestawFormularzy::Recreate(TEnumRodzajRozliczenia ARodzaj, bool AEnabled, const QString& ACaption,
+                                               const QString& AFileName, TFabrykaFormularzy AFabryka) {
+    auto* set = new TZestawFormularzy(ARodzaj, AEnabled, ACaption, std::move(AFabryka));
+    set->GlobalSettings()->SetCalcEnabledFlag(false);
+    set->FFileName = AFileName;
+    set->AfterConstruction();
+    return set;
+}
+
+void TZestawFormularzy::AfterConstruction() {
+    FListaDanychAdresowych.clear();
+    FDodananoFormularz = false;
+    TCustomZestawFormularzy::AfterConstruction();
+    Mirror_UlgaAbolicyjna = false;
+    if (!FFileName.isEmpty() && QFile::exists(FFileName)) {
+        pugi::xml_document doc;
+        if (doc.load_file(FFileName.toStdString().c_str()))
+            LoadFromNode(doc.document_element());
+    }
+}
+
+void TZestawFormularzy::BeforeDestruction() {
+    FForms.clear();
+    TCustomZestawFormularzy::BeforeDestruction();
+}
+
+TPITGlobalSettings* TZestawFormularzy::PITSettings() const {
+    return static_cast<TPITGlobalSettings*>(GlobalSettings());
+}
+
+TFormNode* TZestawFormularzy::UtworzWezel(const QString& pKlasa) {
+    TFabrykaWezla factory;
+    {
+        QMutexLocker lock(&gRejestrLock);
+        factory = gWezly.value(pKlasa);
+    }
+    TFormNode* node = factory ? factory(this) : nullptr;
+    return node ? node : CreateObj<TWezelZestawu>(this);
+}
+
+void TZestawFormularzy::InitializeChilds() {
+    TCustomZestawFormularzy::InitializeChilds();
+    FMiniGenerator = UtworzWezel(QStringLiteral("TMiniGenerator"));
+    FMiniGenerator->SetSysObject(true);
+    FMiniGenerator2 = UtworzWezel(QStringLiteral("TMiniGenerator2"));
+    FMiniGenerator2->SetSysObject(true);
+    FBuforDanychIdentyfikacyjnychAktywny = false;
+    FKomunikatyDanychIdentyfikacyjnychAktywne = true;
+    FKomunikatyNaZakladcePodsumowaniaAktywne = false;
+    FAsystentAktywny = false;
+    UlgaNaZabytkiKwDoPodzialu_pp1a = UtworzWezel(QStringLiteral("TUlgaNaZabytkiKwDoPodzialu_pp1a"));
+    UlgaNaZabytkiKwDoPodzialu_pp2a = UtworzWezel(QStringLiteral("TUlgaNaZabytkiKwDoPodzialu_pp2a"));
+    UlgaNaZabytkiKwDoPodzialu_pp3a = UtworzWezel(QStringLiteral("TUlgaNaZabytkiKwDoPodzialu_pp3a"));
+    UlgaNaZabytkiKwDoPodzialu_pp4a = UtworzWezel(QStringLiteral("TUlgaNaZabytkiKwDoPodzialu_pp4a"));
+    FRodzajRozliczeniaBox = CreateObj<TRodzajRozliczenia>(this, QStringLiteral("Rodzaj rozliczenia"));
+    FRozliczCzyje = UtworzWezel(QStringLiteral("TRozliczCzyje"));
+    WplatyNaIKZEOgolem = UtworzWezel(QStringLiteral("TWplatyNaIKZEOgolemMalzonkow"));
+    TermomodernizacjaWydatkiOgolemMalzonkow = UtworzWezel(QStringLiteral("TTermomodernizacjaWydatkiOgolemMalzonkow"));
+    UlgaInternetowaDoOdliczeniaOgolemMalzonkow =
+        UtworzWezel(QStringLiteral("TUlgaInternetowaDoOdliczeniaOgolemMalzonkow"));
+    PITO_KwWspolnaUlgaNaDzieci = UtworzWezel(QStringLiteral("TPITO_KwWspolnaUlgaNaDzieci"));
+    IndywidualnaKwUlgiNaDzieci = UtworzWezel(QStringLiteral("TIndywidualnaKwUlgiNaDzieciMalzonkow"));
+    if (FRodzajRozliczenia < rroUndefined)
+        FRodzajRozliczeniaBox->SetValue(FRodzajRozliczenia);
+    SynchronizacjaSposobuObliczaniaUlgiNaDzieciPrzyRozliczeniuOsobnym =
+        UtworzWezel(QStringLiteral("TSynchronizacjaSposobuObliczaniaUlgiNaDzieciPrzyRozliczeniuOsobnym"));
+    SynchronizacjaPITO_pp2UlgaNaDzieci = UtworzWezel(QStringLiteral("TSynchronizacjaPITO_pp2UlgaNaDzieci"));
+    SynchroContainer = CreateObj<TSynchroContainer>(this);
+    OPP_DefaultKRS = CreateObj<TPFTekst>(this);
+    OPP_DefaultName = CreateObj<TPFTekst>(this);
+    OPP_DefaultCel = CreateObj<TPFTekst>(this);
+    Podatnicy = UtworzWezel(QStringLiteral("TPodatnicy"));
+    PodzialSkladekZdrowotnychRazemPITWejsc_Podatnikow =
+        UtworzWezel(QStringLiteral("TPodzialSkladekZdrowotnychRazemPITWejsc_Podatnikow"));
+    FKrajSynchro = UtworzWezel(QStringLiteral("TKrajSynchro"));
+    FWojewodztwoSynchro = UtworzWezel(QStringLiteral("TWojewodztwoSynchro"));
+    FPowiatSynchro = UtworzWezel(QStringLiteral("TPowiatSynchro"));
+    FGminaSynchro = UtworzWezel(QStringLiteral("TGminaSynchro"));
+    FUlicaSynchro = UtworzWezel(QStringLiteral("TUlicaSynchro"));
+    FNrDomuSynchro = UtworzWezel(QStringLiteral("TNrDomuSynchro"));
+    FNrLokaluSynchro = UtworzWezel(QStringLiteral("TNrLokaluSynchro"));
+    FMiejscowoscSynchro = UtworzWezel(QStringLiteral("TMiejscowoscSynchro"));
+    FKodPocztowySynchro = UtworzWezel(QStringLiteral("TKodPocztowySynchro"));
+    FPocztaSynchro = UtworzWezel(QStringLiteral("TPocztaSynchro"));
+    FAdresSynchro = UtworzWezel(QStringLiteral("TAdresSynchro"));
+    FPITO_UlgaNaZabytki_PodzialKwot = UtworzWezel(QStringLiteral("TPITO_UlgaNaZabytki_PodzialKwot"));
+}
+
+bool TZestawFormularzy::GetInitializing() { return FStates.Contains(s_Initialization); }
+
+// ---------------------------------------------------------------- settlement kind
+
+TPoleFormularza* TZestawFormularzy::RodzajRozliczenia() { return FRodzajRozliczeniaBox; }
+
+bool TZestawFormularzy::SelectedKind(int pIndex) const {
+    TEnumItem* item = FRodzajRozliczeniaBox ? FRodzajRozliczeniaBox->GetItems(pIndex) : nullptr;
+    return item && item->GetValue();
+}
+
+TEnumRodzajRozliczenia TZestawFormularzy::_RodzajRozliczenia() const {
+    for (int i = 0; i < 4; ++i)
+        if (SelectedKind(i))
+            return static_cast<TEnumRodzajRozliczenia>(i);
+    return rroUndefined;
+}
+
+bool TZestawFormularzy::SynchronizationEnabled() const { return GlobalSettings()->SynchronizationEnabled(); }
+
+void TZestawFormularzy::SetSynchronizationEnabled(bool v) { GlobalSettings()->SetSynchronizationEnabled(v); }
+
+// ---------------------------------------------------------------- adding forms
+
+TFormularzKogoData* TZestawFormularzy::AddForm(const QString& pKlasa, TKogoDane pKogo, const pugi::xml_node& pNode) {
+    SetLastError(0, QString());
+    if (pKogo == kdUndef) {
+        SetLastError(1, kMsgOsoba);
+        return nullptr;
+    }
+    if (pKogo == kdMal && (SelectedKind(rroPodatnika) || SelectedKind(rroOsobySamotnieWychowujacejDziecko))) {
+        SetLastError(2, kMsgMalzonek);
+        return nullptr;
+    }
+    if (pKlasa == QLatin1String("TPITSkala")) {
+        const QList<TFormularzKogoData*> skala = FormySkala();
+        bool samaOsoba = false, taSamaKlasa = false;
+        for (TFormularzKogoData* f : skala)
+            if (f->GetKogoDane() == pKogo) {
+                samaOsoba = true;
+                taSamaKlasa = taSamaKlasa || f->ClassName() == pKlasa;
+            }
+        if (samaOsoba || (!skala.isEmpty() && _RodzajRozliczenia() != rroMalzonkowOsobno)) {
+            SetLastError(3, taSamaKlasa ? kMsgDuplikat : kMsgJakoMalzonek);
+            return nullptr;
+        }
+    } else if (!NaLiscie(kKlasyWielokrotne, pKlasa)) {
+        for (TFormularzKogoData* f : FForms)
+            if (f->ClassName() == pKlasa && f->GetKogoDane() == pKogo) {
+                SetLastError(3, kMsgDuplikat);
+                return nullptr;
+            }
+    }
+    if (pKlasa == QLatin1String("TPIT16A") &&
+        (SelectedKind(rroOsobySamotnieWychowujacejDziecko) || SelectedKind(rroMalzonkowRazem))) {
+        SetLastError(2, kMsgRodzaj);
+        return nullptr;
+    }
+    TFabrykaFormularzy factory = FFabryka;
+    if (!factory) {
+        QMutexLocker lock(&gRejestrLock);
+        factory = gFormularze.value(pKlasa);
+    }
+    TFormularzKogoData* form = factory ? factory(pKlasa, this, pKogo, pNode) : nullptr;
+    if (!form) {
+        SetLastError(4, kMsgNieznanaKlasa);
+        return nullptr;
+    }
+    FForms.append(form);
+    form->InvalidateBranch();
+    return form;
+}
+
+QList<TFormularzKogoData*> TZestawFormularzy::FormySkala() const {
+    QList<TFormularzKogoData*> list;
+    for (TFormularzKogoData* f : FForms)
+        if (dynamic_cast<IPITSkala*>(f) || JestKlasy(f, QStringLiteral("TPITSkala")))
+            list.append(f);
+    return list;
+}
+
+// ---------------------------------------------------------------- queries
+
+TFormNode* TZestawFormularzy::GetForm(const QString& pKlasa, TKogoDane pKogo) const {
+    for (TFormularzKogoData* f : FForms)
+        if (JestKlasy(f, pKlasa) && (pKogo == kdUndef || f->GetKogoDane() == pKogo))
+            return f;
+    return nullptr;
+}
+
+TFormularzKogoData* TZestawFormularzy::FindFormKogo(const QString& pKlasa, TKogoDane pKogo) const {
+    for (TFormularzKogoData* f : FForms)
+        if (JestKlasy(f, pKlasa) && f->GetKogoDane() == pKogo)
+            return f;
+    return nullptr;
+}
+
+TFormularzKogoData* TZestawFormularzy::FormularzZDanymiOsoby(TKogoDane pKogo) const {
+    for (TFormularzKogoData* f : FormySkala())
+        if (auto* skala = dynamic_cast<IPITSkala*>(f); skala && skala->OpodatkowanieZMalzonkiem())
+            return f;
+    for (TFormularzKogoData* f : FForms)
+        if (f->GetKogoDane() == pKogo)
+            return f;
+    return nullptr;
+}
+
+namespace form_set_cpp {
+enum class TSkala { PIT36, PIT36S, PIT37 };
+bool JestSkala(TFormularzKogoData* f, TSkala k) {
+    auto* s = dynamic_cast<IPITSkala*>(f);
+    if (!s)
+        return false;
+    switch (k) {
+    case TSkala::PIT36:
+        return s->CzyPIT36() && !f->GetSTypeFormul();
+    case TSkala::PIT36S:
+        return s->CzyPIT36() && f->GetSTypeFormul();
+    case TSkala::PIT37:
+        return s->CzyPIT37();
+    }
+    return false;
+}
+} // namespace form_set_cpp
+
+TFormularzKogoData* TZestawFormularzy::GetPIT36(TKogoDane pKogo) const {
+    const bool razem = _RodzajRozliczenia() == rroMalzonkowRazem;
+    for (TFormularzKogoData* f : FForms)
+        if (JestSkala(f, TSkala::PIT36) && (razem || f->GetKogoDane() == pKogo))
+            return f;
+    return nullptr;
+}
+
+TFormularzKogoData* TZestawFormularzy::GetPIT36S(TKogoDane pKogo) const {
+    const bool razem = _RodzajRozliczenia() == rroMalzonkowRazem;
+    for (TFormularzKogoData* f : FForms)
+        if (JestSkala(f, TSkala::PIT36S) && (razem || f->GetKogoDane() == pKogo))
+            return f;
+    return nullptr;
+}
+
+TFormularzKogoData* TZestawFormularzy::GetPIT37(TKogoDane pKogo) const {
+    const bool razem = _RodzajRozliczenia() == rroMalzonkowRazem;
+    for (TFormularzKogoData* f : FForms)
+        if (JestSkala(f, TSkala::PIT37) && (razem || f->GetKogoDane() == pKogo))
+            return f;
+    return nullptr;
+}
+
+TFormularzKogoData* TZestawFormularzy::PITSkalaWKtorymPodatnikJestPodatnikiem(TKogoDane pKogo) const {
+    for (TFormularzKogoData* f : FormySkala())
+        if (f->GetKogoDane() == pKogo)
+            return f;
+    return nullptr;
+}
+
+TFormularzKogoData* TZestawFormularzy::PITSkalaWKtorymPodatnikWykazujeSwojeDane(TKogoDane pKogo) const {
+    const QList<TFormularzKogoData*> skala = FormySkala();
+    for (TFormularzKogoData* f : skala)
+        if (f->GetKogoDane() == pKogo)
+            return f;
+    if (_RodzajRozliczenia() == rroMalzonkowRazem && !skala.isEmpty())
+        return skala.first();
+    return nullptr;
+}
+
+namespace form_set_cpp {
+TFormNode* ZnajdzPotomka(TFormNode* pNode, const QString& pKlasa) {
+    for (int i = 0; i < pNode->ChildCount(); ++i) {
+        TFormNode* c = pNode->GetChilds(i);
+        if (JestKlasy(c, pKlasa))
+            return c;
+        if (TFormNode* d = ZnajdzPotomka(c, pKlasa))
+            return d;
+    }
+    return nullptr;
+}
+bool ZPITD(TFormularzKogoData* f) {
+    return dynamic_cast<IPITSkala*>(f) || JestKlasy(f, QStringLiteral("TPITSkala")) ||
+           JestKlasy(f, QStringLiteral("TPIT28"));
+}
+} // namespace form_set_cpp
+
+TFormNode* TZestawFormularzy::GetPITD() const {
+    for (TFormularzKogoData* f : FForms)
+        if (ZPITD(f))
+            if (TFormNode* d = ZnajdzPotomka(f, QStringLiteral("TPITD")))
+                return d;
+    return nullptr;
+}
+
+bool TZestawFormularzy::PIT2KExist() const {
+    for (TFormularzKogoData* f : FForms)
+        if (ZPITD(f) && ZnajdzPotomka(f, QStringLiteral("TPIT2K")))
+            return true;
+    return false;
+}
+
+bool TZestawFormularzy::PITDExist() const { return GetPITD() != nullptr; }
+
+bool TZestawFormularzy::IstniejaDwaFormularzePITSkala() const { return FormySkala().size() > 1; }
+
+QList<TFormularzKogoData*> TZestawFormularzy::IstniejeTylkoNIP7(TKogoDane pKogo) const {
+    QList<TFormularzKogoData*> list;
+    const bool razem = _RodzajRozliczenia() == rroMalzonkowRazem;
+    for (TFormularzKogoData* f : FForms) {
+        const bool skala = dynamic_cast<IPITSkala*>(f) || JestKlasy(f, QStringLiteral("TPITSkala"));
+        if (f->GetKogoDane() != pKogo && !(razem && skala))
+            continue;
+        if (!JestKlasy(f, QStringLiteral("TNIP7")))
+            return {};
+        list.append(f);
+    }
+    return list;
+}
+
+bool TZestawFormularzy::ZdefiniowanoFormularzePITODlaPitSkalaWylacznieDlaJednegoZPodatnikow() const {
+    bool pod = false, mal = false;
+    for (TFormularzKogoData* f : FormySkala())
+        if (ZnajdzPotomka(f, QStringLiteral("TPITO")))
+            (f->GetKogoDane() == kdPod ? pod : mal) = true;
+    return pod != mal;
+}
+
+bool TZestawFormularzy::ZdefiniowanoTykoFormularzePITODlaJednegoZPodatnikow() const {
+    for (TFormularzKogoData* f : FForms)
+        if (JestKlasy(f, QStringLiteral("TPIT28")) && ZnajdzPotomka(f, QStringLiteral("TPITO")))
+            return false;
+    return ZdefiniowanoFormularzePITODlaPitSkalaWylacznieDlaJednegoZPodatnikow();
+}
+
+namespace form_set_cpp {
+IPITSkala* SkalaPodatnika(const TZestawFormularzy* pSet) {
+    if (pSet->_RodzajRozliczenia() != rroMalzonkowRazem)
+        return nullptr;
+    auto* podatnicy = dynamic_cast<IPodatnicy*>(pSet->Podatnicy);
+    ICalcPodatnik* podatnik = podatnicy ? podatnicy->GetPodatnik(kdPod) : nullptr;
+    return podatnik ? dynamic_cast<IPITSkala*>(podatnik->PITSkala()) : nullptr;
+}
+} // namespace form_set_cpp
+
+bool TZestawFormularzy::AdresZamieszMalzonkTakiSamJakPodatn() const {
+    IPITSkala* skala = SkalaPodatnika(this);
+    TPoleFormularza* box = skala ? skala->AdresZamieszMalzonkTakiSamJakPodatn() : nullptr;
+    return box && box->GetAsVariant().toBool();
+}
+
+bool TZestawFormularzy::AdresZamieszMalzonkZawieraDaneIJestInnyOdAdresuPodatnika() const {
+    IPITSkala* skala = SkalaPodatnika(this);
+    if (!skala)
+        return false;
+    const QList<TPoleFormularza*> pod = skala->AdresZamieszkania(kdPod);
+    const QList<TPoleFormularza*> mal = skala->AdresZamieszkania(kdMal);
+    bool filled = false, differs = false;
+    for (int i = 0; i < mal.size(); ++i) {
+        if (mal[i] && mal[i]->Wypelniono())
+            filled = true;
+        const QString a = (i < pod.size() && pod[i]) ? pod[i]->GetAsVariant().toString() : QString();
+        const QString b = mal[i] ? mal[i]->GetAsVariant().toString() : QString();
+        if (a != b)
+            differs = true;
+    }
+    return filled && differs;
+}
+
+// ---------------------------------------------------------------- switches
+
+void TZestawFormularzy::SetAsystentAktywny(bool v) {
+    if (v == FAsystentAktywny)
+        return;
+    FAsystentAktywny = v;
+    GlobalSettings()->SetAsystentAktywny(v);
+    FDodananoFormularz = false;
+}
+
+void TZestawFormularzy::SetBuforDanychIdentyfikacyjnychAktywny(bool v) {
+    if (v == FBuforDanychIdentyfikacyjnychAktywny)
+        return;
+    FBuforDanychIdentyfikacyjnychAktywny = v;
+    auto* podatnicy = dynamic_cast<IPodatnicy*>(Podatnicy);
+    if (!podatnicy)
+        return;
+    for (TKogoDane kogo : {kdPod, kdMal})
+        if (ICalcPodatnik* p = podatnicy->GetPodatnik(kogo))
+            for (TFormNode* box : p->PolaBuforuDanychIdentyfikacyjnych())
+                if (box)
+                    box->SetSynchronization(v);
+}
+
+void TZestawFormularzy::SetKomunikatyDanychIdentyfikacyjnychAktywne(bool v) {
+    if (v == FKomunikatyDanychIdentyfikacyjnychAktywne)
+        return;
+    FKomunikatyDanychIdentyfikacyjnychAktywne = v;
+    InvalidateBranch();
+}
+
+void TZestawFormularzy::SetKomunikatyNaZakladcePodsumowaniaAktywne(bool v) {
+    if (v == FKomunikatyNaZakladcePodsumowaniaAktywne)
+        return;
+    FKomunikatyNaZakladcePodsumowaniaAktywne = v;
+    InvalidateBranch();
+}
+
+void TZestawFormularzy::ZaznaczDodanieFormularza() {
+    FDodananoFormularz = true;
+    if (FAdresSynchro)
+        FAdresSynchro->InvalidateBranch();
+}
+
+// ---------------------------------------------------------------- calculation
+
+void TZestawFormularzy::DoCalculate() {
+    TCustomZestawFormularzy::DoCalculate();
+    if (!GlobalSettings()->Calculation())
+        return;
+    const TEnumRodzajRozliczenia kind = _RodzajRozliczenia();
+    const bool malzonkowie = kind == rroMalzonkowRazem || kind == rroMalzonkowOsobno;
+    const bool pit16a = !SelectedKind(rroMalzonkowRazem) && !SelectedKind(rroOsobySamotnieWychowujacejDziecko);
+    for (TFormularzKogoData* f : FForms) {
+        if (f->GetKogoDane() == kdMal)
+            f->SetEnabled(malzonkowie);
+        if (JestKlasy(f, QStringLiteral("TPIT16A")))
+            f->SetEnabled(pit16a);
+    }
+}
+
+// ---------------------------------------------------------------- XML
+
+pugi::xml_node TZestawFormularzy::CreateNode(pugi::xml_node& pParent) {
+    return pParent.append_child("TZestawFormularzy");
+}
+
+void TZestawFormularzy::LoadFromNode(const pugi::xml_node& pNode) {
+    TGlobalSettings* gs = GlobalSettings();
+    const bool wasLoading = gs->Loading();
+    gs->SetLoading(true);
+    struct Restore {
+        TGlobalSettings* gs;
+        bool v;
+        ~Restore() { gs->SetLoading(v); }
+    } restore{gs, wasLoading};
+    FOdrzucone.clear();
+    TCustomZestawFormularzy::LoadFromNode(pNode);
+    for (pugi::xml_node child = pNode.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element)
+            continue;
+        const QString klasa = QString::fromUtf8(child.name());
+        if (!NaLiscie(kKlasyWczytywane, klasa))
+            continue;
+        const QString kogoText = QString::fromUtf8(child.attribute("kogodata").value());
+        TKogoDane kogo = kdUndef;
+        if (kogoText == QLatin1String("kdPod"))
+            kogo = kdPod;
+        else if (kogoText == QLatin1String("kdMal"))
+            kogo = kdMal;
+        else {
+            // A damaged person code must not put the form in someone's list.
+            FOdrzucone.append({klasa, kogoText, 5, kMsgZlaOsoba});
+            continue;
+        }
+        if (!AddForm(klasa, kogo, child))
+            FOdrzucone.append({klasa, kogoText, LastError(), LastErrorMessage()});
+    }
+}

@@ -1,0 +1,181 @@
+#pragma once
+// TZestawFormularzy: the form set of one 2022 settlement, root of all its forms. Holds the settlement
+// kind, the person-bound forms (each with its annex lists), the system nodes that total across forms and
+// persons, the default OPP data and the message and buffer switches.
+//
+// Forms are made by class name through a factory of the form set (by default the framework's registry
+// of form classes), so each form library plugs in without touching the set; an unknown class is refused.
+
+#include "calc/framework/form_bases.h"
+#include "calc/y2022/formset/kogo_data_bases.h"
+
+#include <QList>
+#include <functional>
+#include <pugixml.hpp>
+
+class TPFEnum;
+class TPFTekst;
+class TPITGlobalSettings;
+
+enum TEnumRodzajRozliczenia : uint8_t {
+    rroPodatnika = 0,
+    rroOsobySamotnieWychowujacejDziecko = 1,
+    rroMalzonkowRazem = 2,
+    rroMalzonkowOsobno = 3,
+    rroUndefined = 4,
+};
+
+// Makes a form of a class for a person under the set, loaded from the element when one is given;
+// nullptr for a class it does not know.
+using TFabrykaFormularzy = std::function<TFormularzKogoData*(const QString& pKlasa, TFormNode* pParent,
+                                                             TKogoDane pKogo, const pugi::xml_node& pNode)>;
+
+// A form the set refused while loading a settlement, kept so the settlement can tell the user.
+struct TOdrzuconyFormularz {
+    QString Klasa;
+    QString KogoData; // the person code as read from the element
+    int Kod = 0;      // FLastError of AddForm; 4 for an unknown class, 5 for a bad person code
+    QString Powod;
+};
+
+class TZestawFormularzy : public TCustomZestawFormularzy {
+public:
+    TZestawFormularzy(TEnumRodzajRozliczenia ARodzaj, bool AEnabled, const QString& ACaption,
+                      TFabrykaFormularzy AFabryka = {});
+    static TZestawFormularzy* Create(TEnumRodzajRozliczenia ARodzaj, bool AEnabled = true,
+                                     const QString& ACaption = QString(), TFabrykaFormularzy AFabryka = {});
+    // As Create, with calculations off; then loads the file when it exists.
+    static TZestawFormularzy* Recreate(TEnumRodzajRozliczenia ARodzaj, bool AEnabled, const QString& ACaption,
+                                       const QString& AFileName, TFabrykaFormularzy AFabryka = {});
+    void AfterConstruction() override;
+    void BeforeDestruction() override;
+
+    TPITGlobalSettings* PITSettings() const;
+    void SetFabrykaFormularzy(TFabrykaFormularzy v) { FFabryka = std::move(v); }
+
+    // --- forms ---
+    TFormularzKogoData* AddForm(const QString& pKlasa, TKogoDane pKogo, const pugi::xml_node& pNode = pugi::xml_node());
+    int FormCount() const { return static_cast<int>(FForms.size()); }
+    TFormularzKogoData* FormAt(int i) const { return (i >= 0 && i < FormCount()) ? FForms[i] : nullptr; }
+    TFormNode* GetForm(const QString& pKlasa, TKogoDane pKogo = kdUndef) const;
+    TFormularzKogoData* FindFormKogo(const QString& pKlasa, TKogoDane pKogo) const;
+    TFormularzKogoData* FormularzZDanymiOsoby(TKogoDane pKogo) const;
+    TFormularzKogoData* GetPIT28(TKogoDane pKogo) const { return FindFormKogo(QStringLiteral("TPIT28"), pKogo); }
+    TFormularzKogoData* GetPIT36L(TKogoDane pKogo) const { return FindFormKogo(QStringLiteral("TPIT36L"), pKogo); }
+    TFormularzKogoData* GetPIT38(TKogoDane pKogo) const { return FindFormKogo(QStringLiteral("TPIT38"), pKogo); }
+    TFormularzKogoData* GetPIT40A11A(TKogoDane pKogo) const {
+        return FindFormKogo(QStringLiteral("TPIT40A11A"), pKogo);
+    }
+    TFormularzKogoData* GetPIT36(TKogoDane pKogo) const;
+    TFormularzKogoData* GetPIT36S(TKogoDane pKogo) const;
+    TFormularzKogoData* GetPIT37(TKogoDane pKogo) const;
+    TFormularzKogoData* PITSkalaWKtorymPodatnikJestPodatnikiem(TKogoDane pKogo) const;
+    TFormularzKogoData* PITSkalaWKtorymPodatnikWykazujeSwojeDane(TKogoDane pKogo) const;
+    TFormNode* GetPITD() const;
+    bool PIT2KExist() const;
+    bool PITDExist() const;
+    bool IstniejaDwaFormularzePITSkala() const;
+    QList<TFormularzKogoData*> IstniejeTylkoNIP7(TKogoDane pKogo) const;
+    bool ZdefiniowanoFormularzePITODlaPitSkalaWylacznieDlaJednegoZPodatnikow() const;
+    bool ZdefiniowanoTykoFormularzePITODlaJednegoZPodatnikow() const;
+    bool AdresZamieszMalzonkTakiSamJakPodatn() const;
+    bool AdresZamieszMalzonkZawieraDaneIJestInnyOdAdresuPodatnika() const;
+    static TKogoDane Malzonek(TKogoDane pKogo) { return pKogo == kdPod ? kdMal : kdPod; }
+
+    // --- settlement kind ---
+    TPoleFormularza* RodzajRozliczenia() override;
+    TPFEnum* RodzajRozliczeniaBox() const { return FRodzajRozliczeniaBox; }
+    TEnumRodzajRozliczenia _RodzajRozliczenia() const;
+    bool _IsRodzajRozliczenia(TEnumRodzajRozliczenia pRodzaj) const { return _RodzajRozliczenia() == pRodzaj; }
+    bool SynchronizationEnabled() const;
+    void SetSynchronizationEnabled(bool v);
+
+    // --- switches ---
+    bool GetAsystentAktywny() const { return FAsystentAktywny; }
+    bool GetBuforDanychIdentyfikacyjnychAktywny() const { return FBuforDanychIdentyfikacyjnychAktywny; }
+    bool GetKomunikatyDanychIdentyfikacyjnychAktywne() const { return FKomunikatyDanychIdentyfikacyjnychAktywne; }
+    bool GetKomunikatyNaZakladcePodsumowaniaAktywne() const { return FKomunikatyNaZakladcePodsumowaniaAktywne; }
+    void SetAsystentAktywny(bool v);
+    void SetBuforDanychIdentyfikacyjnychAktywny(bool v);
+    void SetKomunikatyDanychIdentyfikacyjnychAktywne(bool v);
+    void SetKomunikatyNaZakladcePodsumowaniaAktywne(bool v);
+    bool DodananoFormularz() const { return FDodananoFormularz; }
+    void SetDodananoFormularz(bool v) { FDodananoFormularz = v; }
+    // Called by every person-bound form and annex once it is built.
+    void ZaznaczDodanieFormularza();
+
+    bool Mirror_UlgaAbolicyjna = false;
+    bool Mirror_Kalkulator_HPN = false;
+
+    // --- loading ---
+    void LoadFromNode(const pugi::xml_node& pNode) override;
+    pugi::xml_node CreateNode(pugi::xml_node& pParent) override;
+    // What the last load refused (class, person, reason); cleared when a load starts.
+    const QList<TOdrzuconyFormularz>& OdrzuconeFormularze() const { return FOdrzucone; }
+
+    // --- address boxes that register themselves (not owned) ---
+    QList<TFormNode*>& ListaDanychAdresowych() { return FListaDanychAdresowych; }
+
+    // --- fixed children, in creation order ---
+    TFormNode* FMiniGenerator = nullptr;
+    TFormNode* FMiniGenerator2 = nullptr;
+    TFormNode* UlgaNaZabytkiKwDoPodzialu_pp1a = nullptr;
+    TFormNode* UlgaNaZabytkiKwDoPodzialu_pp2a = nullptr;
+    TFormNode* UlgaNaZabytkiKwDoPodzialu_pp3a = nullptr;
+    TFormNode* UlgaNaZabytkiKwDoPodzialu_pp4a = nullptr;
+    TFormNode* FRozliczCzyje = nullptr;
+    TFormNode* WplatyNaIKZEOgolem = nullptr;
+    TFormNode* TermomodernizacjaWydatkiOgolemMalzonkow = nullptr;
+    TFormNode* UlgaInternetowaDoOdliczeniaOgolemMalzonkow = nullptr;
+    TFormNode* PITO_KwWspolnaUlgaNaDzieci = nullptr;
+    TFormNode* IndywidualnaKwUlgiNaDzieci = nullptr;
+    TFormNode* SynchronizacjaSposobuObliczaniaUlgiNaDzieciPrzyRozliczeniuOsobnym = nullptr;
+    TFormNode* SynchronizacjaPITO_pp2UlgaNaDzieci = nullptr;
+    TFormNode* SynchroContainer = nullptr;
+    TPFTekst* OPP_DefaultKRS = nullptr;
+    TPFTekst* OPP_DefaultName = nullptr;
+    TPFTekst* OPP_DefaultCel = nullptr;
+    TFormNode* Podatnicy = nullptr;
+    TFormNode* PodzialSkladekZdrowotnychRazemPITWejsc_Podatnikow = nullptr;
+    TFormNode* FKrajSynchro = nullptr;
+    TFormNode* FWojewodztwoSynchro = nullptr;
+    TFormNode* FPowiatSynchro = nullptr;
+    TFormNode* FGminaSynchro = nullptr;
+    TFormNode* FUlicaSynchro = nullptr;
+    TFormNode* FNrDomuSynchro = nullptr;
+    TFormNode* FNrLokaluSynchro = nullptr;
+    TFormNode* FMiejscowoscSynchro = nullptr;
+    TFormNode* FKodPocztowySynchro = nullptr;
+    TFormNode* FPocztaSynchro = nullptr;
+    TFormNode* FAdresSynchro = nullptr;
+    TFormNode* FPITO_UlgaNaZabytki_PodzialKwot = nullptr;
+
+protected:
+    void InitializeChilds() override;
+    void DoCalculate() override;
+    bool GetInitializing() override;
+
+private:
+    TFormNode* UtworzWezel(const QString& pKlasa);
+    bool SelectedKind(int pIndex) const;
+    QList<TFormularzKogoData*> FormySkala() const;
+
+    TEnumRodzajRozliczenia FRodzajRozliczenia;
+    TFabrykaFormularzy FFabryka;
+    QString FFileName;
+    QList<TFormularzKogoData*> FForms;
+    QList<TOdrzuconyFormularz> FOdrzucone;
+    QList<TFormNode*> FListaDanychAdresowych;
+    TPFEnum* FRodzajRozliczeniaBox = nullptr;
+    bool FBuforDanychIdentyfikacyjnychAktywny = false;
+    bool FKomunikatyNaZakladcePodsumowaniaAktywne = false;
+    bool FAsystentAktywny = false;
+    bool FDodananoFormularz = false;
+};
+
+// Registration of the classes the form set makes by name: forms of the year and the fixed children that
+// other libraries build. Each library registers from its own registration function at start-up; the
+// lists are read under a lock afterwards.
+using TFabrykaWezla = std::function<TFormNode*(TFormNode* pParent)>;
+void RejestrujFormularzZestawu(const QString& pKlasa, TFabrykaFormularzy pFabryka);
+void RejestrujWezelZestawu(const QString& pKlasa, TFabrykaWezla pFabryka);

@@ -1,0 +1,747 @@
+#include "calc/y2022/formset/shared_routines.h"
+
+#include "calc/framework/amount_boxes.h"
+#include "calc/framework/choice_boxes.h"
+#include "calc/framework/form_bases.h"
+#include "calc/framework/global_settings.h"
+#include "calc/framework/identifier_checks.h"
+#include "calc/framework/number_boxes.h"
+#include "calc/framework/text_boxes.h"
+#include "calc/y2022/formset/class_tests.h"
+#include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/later_forms.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace shared_routines_cpp {
+
+TUserMsg Msg(TUserMsgWeight pWeight, bool pCheckAll, const QString& pText) {
+    TUserMsg m;
+    m.MsgWeight = pWeight;
+    m.CheckAllErrors = pCheckAll;
+    m.Def = pText;
+    return m;
+}
+TUserMsg Plain(const QString& pText) { return Msg(TUserMsgWeight::Undefined, false, pText); }
+
+Currency Val(TPFKwotowe* p) { return (!p || p->GetEmpty()) ? Currency() : p->GetValue(); }
+bool Filled(TPoleFormularza* p) { return p && p->Wypelniono(); }
+bool Empty(TPoleFormularza* p) { return !p || p->GetEmpty(); }
+bool Selected(TEnumItem* p) { return p && p->GetValue(); }
+bool IsInt64(const QString& pText) {
+    bool ok = false;
+    pText.toLongLong(&ok);
+    return ok;
+}
+QString Nr(TPoleFormularza* p) { return p ? p->NumerPola() : QString(); }
+
+QMutex gPanstwaLock;
+QList<TPanstwoSzkodliwaKonkurencjaPodatkowa> gPanstwa;
+
+} // namespace shared_routines_cpp
+
+using namespace shared_routines_cpp;
+
+// ---------------------------------------------------------------- format tests
+
+bool IsNIPFormat(const QString& pText) {
+    if (pText.size() == 10)
+        return IsInt64(pText);
+    if (pText.size() != 13)
+        return false;
+    auto dash = [&](int pos1) { return pText[pos1 - 1] == u'-'; };
+    return (dash(4) && dash(8) && dash(11)) || (dash(4) && dash(7) && dash(10));
+}
+
+bool IsElevenDigitNumber(const QString& pText) { return pText.size() == 11 && IsInt64(pText); }
+
+// ---------------------------------------------------------------- amount routines
+
+void CopyKwotaWhenOptionSelected(TPFEnum* pEnum, TPFKwotowe* pSource, TPFKwotowe* pTarget,
+                                 TValueNotEqualMessageEvent pHandler) {
+    if (!pTarget)
+        return;
+    pTarget->SetCustomValueNotEqualMessage({});
+    TEnumItem* first = pEnum ? pEnum->GetItems(0) : nullptr;
+    if (Selected(first)) {
+        if (pSource && pSource->Wypelniono()) {
+            pTarget->SetAsVariant(pSource->GetAsVariant());
+        } else {
+            pTarget->SetEmpty(true);
+            pTarget->SetIsResultField(true);
+        }
+        pTarget->SetCustomValueNotEqualMessage(std::move(pHandler));
+    } else {
+        pTarget->SetIsResultField(false);
+    }
+}
+
+bool ZerowaKwotaPoDodatnich(const QList<TPFKwotowe*>& pPola) {
+    int z = -1;
+    for (int i = 0; i < pPola.size(); ++i)
+        if (Filled(pPola[i]) && pPola[i]->GetValue() == Currency())
+            z = i;
+    if (z < 0)
+        return false;
+    bool positiveBefore = false;
+    for (int i = 0; i <= z; ++i)
+        if (Val(pPola[i]) > Currency())
+            positiveBefore = true;
+    for (int i = z + 1; i < pPola.size(); ++i)
+        if (Val(pPola[i]) > Currency())
+            return false;
+    return positiveBefore;
+}
+
+void ObliczKwotePoOdliczeniach(TPFKwotowe* pPrzychod, TPFKwotowe* pKoszty, TPFKwotowe* pBilety,
+                               TPFKwotowe* pKosztyPoLimicie, TPFKwotowe* pKoszty50, TPFKwotowe* pPrzychod50,
+                               TPFKwotowe* pKosztyAutorskie, TPFKwotowe* pWynik) {
+    if (!pWynik)
+        return;
+    if (Empty(pPrzychod) && Empty(pKoszty) && Empty(pBilety) && Empty(pKosztyAutorskie) && Empty(pPrzychod50) &&
+        Empty(pKoszty50)) {
+        pWynik->SetEmpty(true);
+        return;
+    }
+    const Currency m = std::max(Val(pKosztyPoLimicie), Val(pBilety));
+    const Currency t = Val(pPrzychod) + Val(pPrzychod50) - (Val(pKosztyAutorskie) + m + Val(pKoszty50));
+    pWynik->SetValue(t < Currency() ? Currency() : t);
+}
+
+void ObliczDochod(TPFKwotowe* pPrzychod, TPFKwotowe* pKoszty, TPFKwotowe* pDochod) {
+    if ((Filled(pPrzychod) || Filled(pKoszty)) && Val(pKoszty) <= Val(pPrzychod))
+        pDochod->SetValue(Val(pPrzychod) - Val(pKoszty));
+    else
+        pDochod->SetEmpty(true);
+}
+
+void ObliczStrate(TPFKwotowe* pKoszty, TPFKwotowe* pPrzychod, TPFKwotowe* pStrata) {
+    // Nothing typed on either side is no loss at all.
+    if (Empty(pKoszty) && Empty(pPrzychod)) {
+        pStrata->SetEmpty(true);
+        return;
+    }
+    if (Val(pPrzychod) <= Val(pKoszty))
+        pStrata->SetValue(Val(pKoszty) - Val(pPrzychod));
+    else
+        pStrata->SetEmpty(true);
+}
+
+// ---------------------------------------------------------------- revenue, cost and advance checks
+
+namespace shared_routines_cpp {
+QString FrazaZaliczki(bool pPIT37) {
+    return pPIT37 ? QStringLiteral("zaliczki pobranej przez płatnika") : QStringLiteral("należnej zaliczki");
+}
+} // namespace shared_routines_cpp
+
+void ErrPrzychodyEmpty(bool pSprawdz, bool pPIT37, TPFKwotowe* pPrzychod, TPFKwotowe* pZaliczka,
+                       TPFKwotowe* pKoszty) {
+    if (!pSprawdz || !pPrzychod || !pPrzychod->GetEmpty())
+        return;
+    if (Filled(pKoszty))
+        pPrzychod->AddErr(errLow, Plain(QStringLiteral("Podano koszty uzyskania przychodu, a nie podano kwoty "
+                                                       "przychodu. Jeśli przychodu nie było, wpisz 0,00.")));
+    else if (pZaliczka && Filled(pZaliczka))
+        pPrzychod->AddErr(errLow,
+                          Plain(QStringLiteral("Podano kwotę %s, a nie podano kwoty przychodu. Jeśli przychodu "
+                                               "nie było, wpisz 0,00.")),
+                          {FrazaZaliczki(pPIT37)});
+}
+
+void ErrKosztyEmpty(bool pSprawdz, TPFKwotowe* pKoszty, TPFKwotowe* pPrzychod) {
+    if (pSprawdz && pKoszty && pKoszty->GetEmpty() && Filled(pPrzychod))
+        pKoszty->AddErr(errLow, Plain(QStringLiteral(
+                                    "Podano przychód, a nie podano kwoty kosztów uzyskania przychodu. Jeśli "
+                                    "kosztów uzyskania przychodu nie było, wpisz 0,00.")));
+}
+
+void ErrZaliczkaEmpty(bool pSprawdz, bool pPIT37, TPFKwotowe* pZaliczka, TPFKwotowe* pPrzychod) {
+    if (pSprawdz && pZaliczka && pZaliczka->GetEmpty() && Filled(pPrzychod))
+        pZaliczka->AddErr(errLow,
+                          Plain(QStringLiteral("Podano przychód, a nie podano kwoty %s Jeśli %s nie było, wpisz 0.")),
+                          {FrazaZaliczki(pPIT37), FrazaZaliczki(pPIT37)});
+}
+
+void ErrIfEnumEmptyA(bool pSprawdz, TPFKwotowe* pKoszty, TPFEnum* pEnum) {
+    if (pSprawdz && !Empty(pKoszty) && pEnum && pEnum->GetEmpty())
+        pEnum->AddErr(errMid, Plain(QStringLiteral("Nie określono, czy koszty uzyskania przychodów dotyczyły "
+                                                   "jednego lub wielu stosunków pracy.")));
+}
+
+void ErrIfEnumEmptyB(bool pSprawdz, TPFKwotowe* pKoszty, TPFEnum* pEnum) {
+    if (pSprawdz && !Empty(pKoszty) && pEnum && pEnum->GetEmpty())
+        pEnum->AddErr(errMid, Plain(QStringLiteral("Nie określono, czy był dojazd z innej miejscowości.")));
+}
+
+void ErrIfEnumEmptyC(bool pSprawdz, TPFKwotowe* pKoszty, TPFEnum* pEnum, TEnumItem* pZDojazdem) {
+    if (pSprawdz && !Empty(pKoszty) && pEnum && pEnum->GetEmpty() && Selected(pZDojazdem))
+        pEnum->AddErr(errMid, Plain(QStringLiteral("Nie określono, czy był wypłacany dodatek za rozłąkę.")));
+}
+
+void ErrBothKwotyFilled(TPFKwotowe* pKwota1, TPFKwotowe* pKwota2, TPoleFormularza* pPoleNumeru) {
+    if (!Empty(pKwota1) && !Empty(pKwota2))
+        pKwota2->AddErr(errLow,
+                        Plain(QStringLiteral(
+                            "Należy wypełnić tylko jedną kwotę kosztów uzyskania przychodów z tytułu praw "
+                            "autorskich w ramach stosunku pracy, tj. jedno z podpól w poz. %s, a nie dwa podpola "
+                            "w poz. %s na koszty z praw autorskich.")),
+                        {Nr(pPoleNumeru), Nr(pPoleNumeru)});
+}
+
+// ---------------------------------------------------------------- employment-cost limits
+
+int RodzajLimituKosztowPracy(TPFEnum* pIlosc, TPFEnum* pDojazd, TEnumItem* pZDojazdem, TEnumItem* pJeden,
+                             TEnumItem* pWiele, TEnumItem* pBezDojazdu) {
+    const bool zDojazdem = Selected(pZDojazdem);
+    const bool bezDojazdu = Selected(pBezDojazdu);
+    const bool jeden = Selected(pJeden);
+    const bool wiele = Selected(pWiele);
+    const bool iloscPusta = Empty(pIlosc);
+    const bool dojazdPusty = Empty(pDojazd);
+    if (zDojazdem && wiele)
+        return 8;
+    if (zDojazdem && (jeden || iloscPusta))
+        return 9;
+    if (wiele && (bezDojazdu || dojazdPusty))
+        return 10;
+    if ((jeden && (bezDojazdu || dojazdPusty)) || (iloscPusta && dojazdPusty))
+        return 11;
+    return 0;
+}
+
+void ErrKosztyPracyLimit(TPFEnum* pIlosc, TPFEnum* pDojazd, TEnumItem* pZDojazdem, TGlobalSettings* pSettings,
+                         TPoleFormularza* pInformuj, TPFKwotowe* pKosztyPoLimicie, TPFKwotowe* pBilety,
+                         TPFKwotowe* pKoszty, TEnumItem* pJeden, TEnumItem* pWiele, TEnumItem* pBezDojazdu) {
+    if (!pInformuj || !pSettings || !Filled(pKoszty) || Val(pBilety) > Val(pKosztyPoLimicie))
+        return;
+    const int kind = RodzajLimituKosztowPracy(pIlosc, pDojazd, pZDojazdem, pJeden, pWiele, pBezDojazdu);
+    if (kind == 0 || !(pSettings->LimitPodatkowy(kind, 2022) < Val(pKoszty)))
+        return;
+    static const char16_t* const phrases[] = {u"z wielu stosunków pracy z dojazdem",
+                                              u"z jednego stosunku pracy z dojazdem", u"z wielu stosunków pracy",
+                                              u"z jednego stosunku pracy"};
+    pInformuj->AddInfo(Plain(QStringLiteral("Kwotę kosztów uzyskania przychodu ograniczono do przysługującego "
+                                            "limitu kosztów ") +
+                             QString::fromUtf16(phrases[kind - 8]) + QStringLiteral(" w wysokości ") +
+                             pSettings->LimitPodatkowyAsText(kind, 2022) + QStringLiteral(" zł.")));
+}
+
+bool KosztyPracyPrzekraczajaLimit(TPFEnum* pIlosc, TPFEnum* pDojazd, TEnumItem* pZDojazdem,
+                                  TGlobalSettings* pSettings, TPFKwotowe* pKosztyPoLimicie, TPFKwotowe* pBilety,
+                                  TPFKwotowe* pKoszty, TEnumItem* pJeden, TEnumItem* pWiele,
+                                  TEnumItem* pBezDojazdu) {
+    if (!pSettings || Empty(pKoszty) || Val(pBilety) > Val(pKosztyPoLimicie))
+        return false;
+    const int kind = RodzajLimituKosztowPracy(pIlosc, pDojazd, pZDojazdem, pJeden, pWiele, pBezDojazdu);
+    if (kind != 9 && kind != 11)
+        return false;
+    return Val(pKoszty) > pSettings->LimitPodatkowy(kind, 2022);
+}
+
+void ObliczKosztyPracyZLimitem(TPFEnum* pDojazd, TPFEnum* pIlosc, TEnumItem* pZDojazdem, TGlobalSettings* pSettings,
+                               TPFKwotowe* pWynik, TPFKwotowe* pKoszty, TEnumItem* pJeden, TEnumItem* pWiele,
+                               TEnumItem* pBezDojazdu) {
+    if (!pWynik)
+        return;
+    const int kind = RodzajLimituKosztowPracy(pIlosc, pDojazd, pZDojazdem, pJeden, pWiele, pBezDojazdu);
+    if (Empty(pKoszty) || kind == 0 || !pSettings) {
+        pWynik->SetEmpty(true);
+        return;
+    }
+    const Currency limit = pSettings->LimitPodatkowy(kind, 2022);
+    pWynik->SetValue(pKoszty->GetValue() > limit ? limit : pKoszty->GetValue());
+}
+
+// ---------------------------------------------------------------- identification forms
+
+void ErrIfNumerOnList0010978(TPFTekst* pUrzad, bool (*pIsExistsIn0010978)(const QString&)) {
+    if (!pUrzad || !pIsExistsIn0010978)
+        return;
+    const QString text = pUrzad->GetValue();
+    if (!text.isEmpty() && pIsExistsIn0010978(text))
+        pUrzad->AddErr(Msg(TUserMsgWeight::Mid, false,
+                           QStringLiteral("Schemat e-wysyłki nie umożliwia wysłania formularza z tym wybranym "
+                                          "urzędem skarbowym.")));
+}
+
+void ErrTekstVsTakNie(TPFTekst* pTekst, TPFLogiczne* pWymaga, TPFLogiczne* pWyklucza, const QString& pMsgZbedny,
+                      const QString& pMsgBrak) {
+    if (!pTekst || !pTekst->GetIsCheckAllErrors())
+        return;
+    if (pWyklucza && pWyklucza->GetValue() && pTekst->Wypelniono())
+        pTekst->AddErr(errLow, Plain(pMsgZbedny));
+    else if (pWymaga && pWymaga->GetValue() && !pTekst->Wypelniono())
+        pTekst->AddErr(errLow, Plain(pMsgBrak));
+}
+
+void ErrTekstVsTakNieMid(TPFTekst* pTekst, TPFLogiczne* pTak1, TPFLogiczne* pTak2, const QString& pMsg1,
+                         const QString& pMsg2, const QString& pMsg3) {
+    if (!pTekst || !pTekst->Wypelniono() || !pTak1 || !pTak2)
+        return;
+    const bool v1 = pTak1->GetValue();
+    if (v1 == pTak2->GetValue())
+        pTekst->AddErr(errMid, Plain(pMsg1));
+    else if (v1)
+        pTekst->AddErr(errMid, Plain(pMsg2));
+    else
+        pTekst->AddErr(errMid, Plain(pMsg3));
+}
+
+void ErrTakNiePair(TPFLogiczne* pPierwszy, TPFLogiczne* pDrugi, const QString& pMsgObaTak,
+                   const QString& pMsgObaNie) {
+    if (!pPierwszy || !pDrugi || !pPierwszy->GetIsCheckAllErrors())
+        return;
+    const bool a = pPierwszy->GetValue(), b = pDrugi->GetValue();
+    if (a && b)
+        pPierwszy->AddErr(errLow, Plain(pMsgObaTak));
+    else if (!a && !b)
+        pPierwszy->AddErr(errLow, Plain(pMsgObaNie));
+}
+
+void ErrIfDataEmpty(TPFData* pData, const QString& pMsg) {
+    if (pData && pData->GetIsCheckAllErrors() && pData->GetEmpty())
+        pData->AddErr(errLow, Plain(pMsg));
+}
+
+namespace shared_routines_cpp {
+
+void AutoSkreslenie(TPFTekst* pNr, TPFLogiczne* pNIP, TPFLogiczne* pPESEL) {
+    const QString nr = pNr->GetValue();
+    if (!pNr->GetCalculating() || nr.isEmpty())
+        return;
+    if (CheckNIP(nr)) {
+        pPESEL->SetValue(true);
+        pNIP->SetValue(false);
+    } else if (CheckPESEL(nr)) {
+        pNIP->SetValue(true);
+        pPESEL->SetValue(false);
+    } else if (!IsNIPFormat(nr) && !IsElevenDigitNumber(nr)) {
+        pNIP->SetValue(false);
+        pPESEL->SetValue(false);
+    } else if (IsNIPFormat(nr)) {
+        pPESEL->SetValue(true);
+        pNIP->SetValue(false);
+    } else {
+        pNIP->SetValue(true);
+        pPESEL->SetValue(false);
+    }
+}
+
+void CzyscSkreslenia(TPFTekst* pNr, TPFLogiczne* pNIP, TPFLogiczne* pPESEL) {
+    if (!pNr->GetValue().isEmpty())
+        return;
+    if (pNIP->GetValue())
+        pNIP->SetValue(false);
+    if (pPESEL->GetValue())
+        pPESEL->SetValue(false);
+}
+
+void SprawdzNrId(TPFTekst* pNr, TPFLogiczne* pNIP, TPFLogiczne* pPESEL) {
+    const QString nr = pNr->GetValue();
+    if (nr.isEmpty())
+        return;
+    const QString bladNIP = QStringLiteral("Wpisano błędny NIP.");
+    const QString bladPESEL = QStringLiteral("Wpisano błędny numer PESEL.");
+    const bool nip = pNIP->GetValue(), pesel = pPESEL->GetValue();
+    const bool obaPuste = pNIP->GetEmpty() && pPESEL->GetEmpty();
+    if (IsNIPFormat(nr)) {
+        if (obaPuste) {
+            if (!CheckNIP(nr))
+                pNr->AddErr(errMid, Plain(bladNIP));
+        } else if (nip) {
+            pNr->AddErr(errMid,
+                        Plain(QStringLiteral("Przekreślono napis \"NIP\", mimo że w poz. %s wpisano NIP.")),
+                        {pNr->NumerPola()});
+        } else if (!CheckNIP(nr)) {
+            pNr->AddErr(errMid, Plain(bladNIP));
+        }
+    } else if (IsElevenDigitNumber(nr)) {
+        if (obaPuste || !pesel) {
+            if (!CheckPESEL(nr))
+                pNr->AddErr(errMid, Plain(bladPESEL));
+        } else {
+            pNr->AddErr(errMid,
+                        Plain(QStringLiteral("Przekreślono napis \"numer PESEL\", mimo że w poz. %s wpisano "
+                                             "numer PESEL.")),
+                        {pNr->NumerPola()});
+        }
+    } else if (!nip && !pesel) {
+        pNr->AddErr(errMid, Plain(QStringLiteral("Wpisany identyfikator podatkowy nie został rozpoznany jako "
+                                                 "NIP lub numer PESEL.")));
+    } else if (nip && pesel) {
+        pNr->AddErr(errMid, Plain(QStringLiteral("Wpisano identyfikator podatkowy oraz skreślono jednocześnie "
+                                                 "\"NIP\" i \"numer PESEL\".")));
+    } else if (nip) {
+        pNr->AddErr(errMid, Plain(bladPESEL));
+    } else {
+        pNr->AddErr(errMid, Plain(bladNIP));
+    }
+}
+
+} // namespace shared_routines_cpp
+
+void ObliczISprawdzNrId(TPFTekst* pNrId, TPFLogiczne* pSkreslenieNIP, TPFLogiczne* pSkreslaniePESEL,
+                        TPFLogiczne* pSkreslenieSkladajacego, TPFLogiczne* pSkreslenieReprezentujacego,
+                        const QString& pMsgBrakNumeru, const QString& pMsgNumerNiepotrzebny) {
+    if (!pNrId || !pSkreslenieNIP || !pSkreslaniePESEL)
+        return;
+    const bool checkAll = pNrId->GetIsCheckAllErrors();
+    if (pSkreslenieReprezentujacego && pSkreslenieReprezentujacego->GetValue()) {
+        if (checkAll && pNrId->Wypelniono())
+            pNrId->AddErr(errLow, Plain(pMsgNumerNiepotrzebny));
+        AutoSkreslenie(pNrId, pSkreslenieNIP, pSkreslaniePESEL);
+        CzyscSkreslenia(pNrId, pSkreslenieNIP, pSkreslaniePESEL);
+    } else if (pSkreslenieSkladajacego && pSkreslenieSkladajacego->GetValue()) {
+        AutoSkreslenie(pNrId, pSkreslenieNIP, pSkreslaniePESEL);
+        CzyscSkreslenia(pNrId, pSkreslenieNIP, pSkreslaniePESEL);
+        if (checkAll && pNrId->GetEmpty())
+            pNrId->AddErr(errLow, Plain(pMsgBrakNumeru));
+        SprawdzNrId(pNrId, pSkreslenieNIP, pSkreslaniePESEL);
+    } else {
+        AutoSkreslenie(pNrId, pSkreslenieNIP, pSkreslaniePESEL);
+        CzyscSkreslenia(pNrId, pSkreslenieNIP, pSkreslaniePESEL);
+    }
+}
+
+// ---------------------------------------------------------------- PIT/O medicines
+
+namespace shared_routines_cpp {
+
+bool GlownyZPITO(TFormNode* pForm) {
+    return dynamic_cast<IPITSkala*>(pForm) || JestKlasy(pForm, QStringLiteral("TPIT28")) ||
+           JestKlasy(pForm, QStringLiteral("TPIT36L"));
+}
+
+void ZbierzPITO(TFormNode* pNode, QList<IPITOLeki*>& pLista) {
+    for (int i = 0; i < pNode->ChildCount(); ++i) {
+        TFormNode* child = pNode->GetChilds(i);
+        if (auto* pito = dynamic_cast<IPITOLeki*>(child))
+            pLista.append(pito);
+        else
+            ZbierzPITO(child, pLista);
+    }
+}
+
+} // namespace shared_routines_cpp
+
+void ObliczLekiDoOdliczenia(TPFKwotowe* pLeki, TPFKwotowe* pDoOdliczenia, TPFLogiczne* pNieObliczaj,
+                            TFormNode* pFormularzGlowny, int pMiesiac, bool pSprawdz, TZestawFormularzy* pZestaw,
+                            TKogoDane pKogo, Currency pLimit) {
+    if (!pLeki || !pDoOdliczenia)
+        return;
+    if (pNieObliczaj && pNieObliczaj->GetValue()) {
+        if (pDoOdliczenia->GetLastUpdateBy() == lubCalculations)
+            pDoOdliczenia->SetEmpty(true);
+        pDoOdliczenia->SetIsResultField(false);
+    } else if (pLeki->GetEmpty()) {
+        pDoOdliczenia->SetEmpty(true);
+    } else if (pLeki->GetValue() <= pLimit) {
+        pDoOdliczenia->SetValue(Currency());
+    } else {
+        pDoOdliczenia->SetValue(pLeki->GetValue() - pLimit);
+    }
+    if (!pSprawdz)
+        return;
+    if (pZestaw && pDoOdliczenia->Wypelniono()) {
+        Currency e, d;
+        int n = 0;
+        for (int f = 0; f < pZestaw->FormCount(); ++f) {
+            TFormNode* form = pZestaw->FormAt(f);
+            if (!GlownyZPITO(form))
+                continue;
+            QList<IPITOLeki*> annexes;
+            ZbierzPITO(form, annexes);
+            for (IPITOLeki* pito : annexes) {
+                TPFKwotowe* leki = pito->Leki(pKogo, pMiesiac);
+                TPFKwotowe* doOdl = pito->LekiDoOdliczenia(pKogo, pMiesiac);
+                e += Val(leki);
+                d += Val(doOdl);
+                if (Filled(doOdl))
+                    ++n;
+            }
+        }
+        const double limit = pLimit.ToDouble();
+        const TUserMsg mniej = Plain(QStringLiteral(
+            "Na leki wydano w danym miesiącu mniej niż %f zł - odliczenie za dany miesiąc nie przysługuje."));
+        if (n == 2 || n == 3) {
+            if (pLimit > e && d > Currency())
+                pDoOdliczenia->AddErr(errMid, mniej, {limit});
+            else if (pLimit <= e && e - pLimit - d < Currency())
+                pDoOdliczenia->AddErr(errMid,
+                                      Plain(QStringLiteral("Suma kwot do odliczenia za dany miesiąc przekracza sumę "
+                                                           "kwot wydaną na leki w danym miesiącu pomniejszoną o %f "
+                                                           "zł.")),
+                                      {limit});
+        } else if (pLimit > e && d > Currency()) {
+            pDoOdliczenia->AddErr(errMid, mniej, {limit});
+        } else if (n == 1) {
+            if (e < d)
+                pDoOdliczenia->AddErr(errMid, Plain(QStringLiteral("Kwota do odliczenia za dany miesiąc przekracza "
+                                                                   "kwotę wydaną na leki w danym miesiącu.")));
+            else if (e - pLimit - d < Currency())
+                pDoOdliczenia->AddErr(errMid,
+                                      Plain(QStringLiteral(
+                                          "W danym miesiącu można odliczyć tylko nadwyżkę ponad %f zł - jeśli nie "
+                                          "odliczyłeś %f zł przy innym PIT/O załączonym do innego zeznania "
+                                          "głównego, to popraw kwotę.")),
+                                      {limit, limit});
+        }
+    }
+    Q_UNUSED(pFormularzGlowny);
+    if (pLeki->Wypelniono() && !pDoOdliczenia->Wypelniono())
+        pDoOdliczenia->AddErr(errLow, Plain(QStringLiteral(
+                                          "Podano kwotę wydaną na leki, a nie podano kwoty do odliczenia za ten sam "
+                                          "miesiąc - jeśli kwoty nie chcesz odliczać, wpisz 0.")));
+    else if (!pLeki->Wypelniono() && pDoOdliczenia->Wypelniono())
+        pLeki->AddErr(errLow, Plain(QStringLiteral("Podano kwotę do odliczenia, a nie podano kwoty wydanej na leki "
+                                                   "za ten sam miesiąc.")));
+}
+
+// ---------------------------------------------------------------- deductions cut to the income of a return
+
+namespace shared_routines_cpp {
+
+enum class TZeznanie { Brak, PIT28, PIT28S, PIT36, PIT36S, PIT37, PIT36L, PIT36LS };
+
+TZeznanie RodzajZeznania(TFormNode* pZeznanie) {
+    if (!pZeznanie)
+        return TZeznanie::Brak;
+    if (auto* skala = dynamic_cast<IPITSkala*>(pZeznanie)) {
+        if (skala->CzyPIT36())
+            return pZeznanie->GetSTypeFormul() ? TZeznanie::PIT36S : TZeznanie::PIT36;
+        if (skala->CzyPIT37())
+            return TZeznanie::PIT37;
+        return TZeznanie::Brak;
+    }
+    if (JestKlasy(pZeznanie, QStringLiteral("TPIT28")))
+        return pZeznanie->GetSTypeFormul() ? TZeznanie::PIT28S : TZeznanie::PIT28;
+    if (JestKlasy(pZeznanie, QStringLiteral("TPIT36L")))
+        return pZeznanie->GetSTypeFormul() ? TZeznanie::PIT36LS : TZeznanie::PIT36L;
+    return TZeznanie::Brak;
+}
+
+// The group shows the taxpayer's data when its person is the person of its form.
+bool PodatnikNaFormularzu(TFormulKogoData* pGrupa) {
+    if (!pGrupa)
+        return true;
+    TKogoDane formKogo = kdUndef;
+    for (TFormNode* n = pGrupa->Parent(); n; n = n->Parent())
+        if (auto* f = dynamic_cast<TCustomFormularzKogoData*>(n)) {
+            formKogo = f->KogoDane();
+            break;
+        }
+    return formKogo == kdUndef || pGrupa->KogoDane() == formKogo;
+}
+
+QString Osoba(bool pPodatnik) { return pPodatnik ? QStringLiteral("podatnika") : QStringLiteral("małżonka"); }
+
+} // namespace shared_routines_cpp
+
+void KomunikatSkorygowanoOdliczenie(bool pPomniejszony, TPoleFormularza* pOdliczenie, TFormNode* pZeznanie,
+                                    const QString& pZamiana, bool pPodatnik) {
+    if (!pOdliczenie)
+        return;
+    QString text;
+    QVariantList args;
+    const QString nr = pOdliczenie->NumerPola();
+    const QString osoba = Osoba(pPodatnik);
+    switch (RodzajZeznania(pZeznanie)) {
+    case TZeznanie::PIT28:
+        text = QStringLiteral("Skorygowano kwotę odliczenia podatnika z poz. %s do wysokości sumy przychodów "
+                              "podatnika po odliczeniu strat i składek na ubezpieczenia społeczne z zeznania PIT-28");
+        args = {nr};
+        break;
+    case TZeznanie::PIT28S:
+        text = QStringLiteral("Skorygowano kwotę odliczenia podatnika z poz. %s do wysokości sumy przychodów "
+                              "podatnika po odliczeniu strat z zeznania PIT-28S");
+        args = {nr};
+        break;
+    case TZeznanie::PIT36:
+        text = QStringLiteral("Skorygowano kwotę odliczenia %s z poz. %s do wysokości sumy dochodów %s po "
+                              "odliczeniu strat i składek na ubezpieczenia społeczne z zeznania PIT-36");
+        args = {osoba, nr, osoba};
+        break;
+    case TZeznanie::PIT36S:
+        text = QStringLiteral("Skorygowano kwotę odliczenia %s z poz. %s do wysokości dochodu %s po odliczeniu "
+                              "strat z zeznania PIT-36S");
+        args = {osoba, nr, osoba};
+        break;
+    case TZeznanie::PIT37:
+        text = QStringLiteral("Skorygowano kwotę odliczenia %s z poz. %s do wysokości dochodu %s po odliczeniu "
+                              "składek na ubezpieczenia społeczne z zeznania PIT-37");
+        args = {osoba, nr, osoba};
+        break;
+    case TZeznanie::PIT36L:
+        text = QStringLiteral("Skorygowano kwotę odliczenia podatnika z poz. %s do wysokości sumy dochodów "
+                              "podatnika po odliczeniu strat, składek na ubezpieczenia społeczne i składek na "
+                              "ubezpieczenie zdrowotne z zeznania PIT-36L");
+        args = {nr};
+        break;
+    case TZeznanie::PIT36LS:
+        text = QStringLiteral("Skorygowano kwotę odliczenia podatnika z poz. %s do wysokości dochodu podatnika po "
+                              "odliczeniu strat z zeznania PIT-36LS");
+        args = {nr};
+        break;
+    case TZeznanie::Brak:
+        return;
+    }
+    if (pPomniejszony) {
+        text += QStringLiteral(" pomniejszonego o odliczenia z wierszy powyższych części B.");
+        if (!pZamiana.isEmpty())
+            text.replace(QStringLiteral("części B."), pZamiana);
+    } else {
+        text += u'.';
+    }
+    pOdliczenie->AddInfo(Plain(text), args);
+}
+
+void KomunikatSkorygowanoOdliczenieBezTekstu(bool pPomniejszony, TPoleFormularza* pOdliczenie,
+                                             TFormNode* pZeznanie, bool pPodatnik) {
+    KomunikatSkorygowanoOdliczenie(pPomniejszony, pOdliczenie, pZeznanie, QString(), pPodatnik);
+}
+
+void KomunikatSkorygowanoOdliczenieDo6Proc(bool pPomniejszony, TPoleFormularza* pOdliczenie, TFormNode* pZeznanie,
+                                           TFormulKogoData* pGrupa) {
+    if (!pOdliczenie)
+        return;
+    const bool podatnik = PodatnikNaFormularzu(pGrupa);
+    const QString osoba = Osoba(podatnik);
+    const TKogoDane kogo = pGrupa ? pGrupa->KogoDane() : kdPod;
+    auto* podstawa = dynamic_cast<IPodstawaOdliczenia6Proc*>(pZeznanie);
+    QStringList nry = podstawa ? podstawa->NumeryPolPodstawy6Proc(kogo) : QStringList();
+    while (nry.size() < 2)
+        nry.append(QString());
+    const QString nr = pOdliczenie->NumerPola();
+    QString text;
+    QVariantList args;
+    bool bezKropki = false;
+    switch (RodzajZeznania(pZeznanie)) {
+    case TZeznanie::PIT28:
+    case TZeznanie::PIT28S:
+        text = QStringLiteral("Skorygowano kwotę odliczenia podatnika z poz. %s do wysokości 6%% przychodu "
+                              "podatnika z poz. %s i %s zeznania ") +
+               (RodzajZeznania(pZeznanie) == TZeznanie::PIT28 ? QStringLiteral("PIT-28") : QStringLiteral("PIT-28S"));
+        args = {nr, nry[0], nry[1]};
+        break;
+    case TZeznanie::PIT36:
+        text = QStringLiteral("Skorygowano kwotę odliczenia %s z poz. %s do wysokości 6%% sumy dochodów %s z poz. %s "
+                              "i %s zeznania PIT-36");
+        args = {osoba, nr, osoba, nry[0], nry[1]};
+        break;
+    case TZeznanie::PIT36S:
+    case TZeznanie::PIT37:
+        text = QStringLiteral("Skorygowano kwotę odliczenia %s z poz. %s do wysokości 6%% dochodu %s z poz. %s "
+                              "zeznania ") +
+               (RodzajZeznania(pZeznanie) == TZeznanie::PIT37 ? QStringLiteral("PIT-37") : QStringLiteral("PIT-36S"));
+        args = {osoba, nr, osoba, nry[0]};
+        break;
+    case TZeznanie::PIT36L:
+        text = QStringLiteral("Skorygowano kwotę odliczenia %s z poz. %s do wysokości 6%% sumy dochodów podatnika z "
+                              "poz. %s i %s zeznania PIT-36L");
+        args = {osoba, nr, nry[0], nry[1]};
+        bezKropki = true;
+        break;
+    case TZeznanie::PIT36LS:
+        text = QStringLiteral("Skorygowano kwotę odliczenia %s z poz. %s do wysokości 6%% dochodu podatnika z poz. %s "
+                              "zeznania PIT-36LS");
+        args = {osoba, nr, nry[0]};
+        break;
+    case TZeznanie::Brak:
+        return;
+    }
+    if (pPomniejszony)
+        text += bezKropki ? QStringLiteral(" pomniejszonego o odliczenia z wierszy powyższych części B")
+                          : QStringLiteral(" pomniejszonego o odliczenia z wierszy powyższych części B.");
+    else
+        text += u'.';
+    pOdliczenie->AddInfo(Plain(text), args);
+}
+
+// ---------------------------------------------------------------- harmful tax jurisdictions
+
+void UstawPanstwaSzkodliwejKonkurencji(const QList<TPanstwoSzkodliwaKonkurencjaPodatkowa>& pLista) {
+    QMutexLocker lock(&gPanstwaLock);
+    gPanstwa = pLista;
+}
+
+QList<TPanstwoSzkodliwaKonkurencjaPodatkowa> PanstwaSzkodliwejKonkurencji() {
+    QMutexLocker lock(&gPanstwaLock);
+    return gPanstwa;
+}
+
+void ListaPanstwSzkodliwych(int pRok, QStringList& pLista) {
+    pLista.clear();
+    for (const auto& p : PanstwaSzkodliwejKonkurencji())
+        if ((p.YearFrom == 0 || pRok >= p.YearFrom) && (p.YearTo == 0 || pRok <= p.YearTo))
+            pLista.append(p.Name);
+}
+
+bool IsPanstwoSzkodliwa(const QString& pNazwa, int pRok) {
+    QStringList lista;
+    ListaPanstwSzkodliwych(pRok, lista);
+    for (const QString& n : lista)
+        if (QString::localeAwareCompare(n.toUpper(), pNazwa.toUpper()) == 0)
+            return true;
+    return false;
+}
+
+// ---------------------------------------------------------------- PIT-11 amount routines
+
+void CopyKwota(TPFKwotowe* pZrodlo, TPFKwotowe* pCel) {
+    if (!pCel)
+        return;
+    if (Empty(pZrodlo))
+        pCel->SetEmpty(true);
+    else
+        pCel->SetValue(pZrodlo->GetValue());
+}
+
+void DochodZPrzychoduIKosztow(TPFKwotowe* pPrzychod, TPFKwotowe* pKoszty, TPFKwotowe* pDochod) {
+    if (!pDochod)
+        return;
+    if (Empty(pPrzychod) && Empty(pKoszty))
+        pDochod->SetEmpty(true);
+    else if (Val(pKoszty) <= Val(pPrzychod))
+        pDochod->SetValue(Val(pPrzychod) - Val(pKoszty));
+    else
+        pDochod->SetValue(Currency());
+}
+
+namespace shared_routines_cpp {
+TUserMsg BrakPrzychodu() { return Msg(TUserMsgWeight::Low, true, QStringLiteral("Nie podano kwoty przychodu.")); }
+TUserMsg BrakZaliczki() {
+    return Msg(TUserMsgWeight::Low, true,
+               QStringLiteral("Nie podano kwoty zaliczki pobranej przez płatnika. Jeśli płatnik nie pobrał "
+                              "zaliczki, wpisz 0."));
+}
+} // namespace shared_routines_cpp
+
+void ErrIfKwotaEmptyWhileOtherFilled(TPFKwotowe* pPrzychod, TKwotaCNieujemna* pZaliczka, bool pSprawdz) {
+    if (pSprawdz && pPrzychod && pPrzychod->GetEmpty() && Filled(pZaliczka))
+        pPrzychod->AddErr(BrakPrzychodu());
+}
+
+void ErrIfPrzychodEmptyWhileKosztyFilled(TPFKwotowe* pPrzychod, TPFKwotowe* pKoszty, TPFKwotowe* pZaliczka,
+                                         bool pSprawdz) {
+    if (pSprawdz && pPrzychod && pPrzychod->GetEmpty() && (Filled(pKoszty) || Filled(pZaliczka)))
+        pPrzychod->AddErr(BrakPrzychodu());
+}
+
+void ErrIfKwotaFilledWhileOtherEmpty(TPFKwotowe* pPrzychod, TKwotaCNieujemna* pZaliczka, bool pSprawdz) {
+    if (pSprawdz && pZaliczka && pZaliczka->GetEmpty() && Filled(pPrzychod))
+        pZaliczka->AddErr(BrakZaliczki());
+}
+
+void ErrIfZaliczkaEmptyWhilePrzychodFilled(TPFKwotowe* pPrzychod, TPFKwotowe* pZaliczka, bool pSprawdz) {
+    if (pSprawdz && pZaliczka && pZaliczka->GetEmpty() && Filled(pPrzychod))
+        pZaliczka->AddErr(BrakZaliczki());
+}
+
+bool TFieldList::IsEmpty() const {
+    for (TPoleFormularza* p : *this)
+        if (!p || p->GetEmpty())
+            return true;
+    return false;
+}
