@@ -264,7 +264,18 @@ bool TCustomObjectList::Find(const QString& SID, int& i) const {
 
 void TCustomFormularzKogoData::AfterConstruction() {
     TFormularz::AfterConstruction();
-    FNode = nullptr;
+    if (FNode) {
+        const pugi::xml_node element(FNode);
+        FNode = nullptr;
+        if (ChildCount() > 0 && element.first_child()) {
+            LoadChilds(element, LoadedChildOffset(element));
+            RecreateZalaczniki();
+        }
+    }
 }
 
-void TCustomZalacznikKogoData::LoadFromNode(const pugi::xml_node& pNode) { TZalacznik::LoadFromNode(pNode); }
+void TCustomZalacznikKogoData::LoadFromNode(const pugi::xml_node& pNode, int) {
+    // The annex's own element carries no lock of its own; its children are matched with its offset.
+    LoadChilds(pNode, LoadedChildOffset(pNode));
+    RecreateZalaczniki(pNode);
+}

@@ -209,7 +209,7 @@ public:
     QString Description() override;
     void* QueryInterface(const QUuid& pIID) override;
     pugi::xml_node CreateNode(pugi::xml_node& pParent) override;
-    void LoadFromNode(const pugi::xml_node& pNode) override;
+    void LoadFromNode(const pugi::xml_node& pNode, int pOfset = 0) override;
 
 protected:
     TKogoDane FKogoDane = kdUndef;
