@@ -3,12 +3,14 @@
 
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/choice_boxes.h"
+#include "calc/framework/form_registry.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/text_boxes.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/later_forms.h"
 
 #include <functional>
+#include <memory>
 
 class TDriver2022 : public TFormNode {
 public:
@@ -92,20 +94,23 @@ protected:
     }
 };
 
-inline TFabrykaFormularzy Fabryka() {
-    return [](const QString& k, TFormNode* p, TKogoDane kogo, const pugi::xml_node& n) -> TFormularzKogoData* {
-        if (k == u"TPIT38")
-            return TFormNode::CreateObj<TPIT38>(p, kogo, QString(), true, n);
-        if (k == u"TPIT11")
-            return TFormNode::CreateObj<TPIT11>(p, kogo, QString(), true, n);
-        if (k == u"TPIT16A")
-            return TFormNode::CreateObj<TPIT16A>(p, kogo, QString(), true, n);
-        if (k == u"TPITSkala")
-            return TFormNode::CreateObj<TPITSkala>(p, kogo, QString(), true, n);
-        if (k == u"TPIT8C")
-            return TFormNode::CreateObj<TPIT8C>(p, kogo, QString(), true, n);
-        return nullptr;
-    };
+// The test forms in the framework's registry of form classes, as a form library registers its own.
+inline void RejestrujFormularzeTestowe() {
+    RegisterFormClass<TPIT38>(QStringLiteral("TPIT38"));
+    RegisterFormClass<TPIT11>(QStringLiteral("TPIT11"));
+    RegisterFormClass<TPIT16A>(QStringLiteral("TPIT16A"));
+    RegisterFormClass<TPITSkala>(QStringLiteral("TPITSkala"));
+    RegisterFormClass<TPIT8C>(QStringLiteral("TPIT8C"));
 }
 
 } // namespace t2022
+
+struct SetDeleter {
+    void operator()(TZestawFormularzy* p) const { p->Free(); }
+};
+using SetPtr = std::unique_ptr<TZestawFormularzy, SetDeleter>;
+
+inline SetPtr MakeSet(TEnumRodzajRozliczenia kind = rroPodatnika) {
+    t2022::RejestrujFormularzeTestowe();
+    return SetPtr(TZestawFormularzy::Create(kind));
+}
