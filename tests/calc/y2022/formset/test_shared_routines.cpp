@@ -8,14 +8,6 @@
 
 #include <memory>
 
-namespace {
-struct SetDeleter {
-    void operator()(TZestawFormularzy* p) const { p->Free(); }
-};
-using SetPtr = std::unique_ptr<TZestawFormularzy, SetDeleter>;
-SetPtr MakeSet() { return SetPtr(TZestawFormularzy::Create(rroPodatnika, true, QString(), t2022::Fabryka())); }
-} // namespace
-
 TEST(SharedRoutines, IdentifierFormats) {
     EXPECT_TRUE(IsNIPFormat(QStringLiteral("1234567890")));
     EXPECT_TRUE(IsNIPFormat(QStringLiteral("123-456-78-90")));
