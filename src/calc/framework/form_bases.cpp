@@ -262,15 +262,18 @@ bool TCustomObjectList::Find(const QString& SID, int& i) const {
     return true;
 }
 
+pugi::xml_node TCustomFormularzKogoData::LoadingNode() const { return pugi::xml_node(FNode); }
+
 void TCustomFormularzKogoData::AfterConstruction() {
     TFormularz::AfterConstruction();
     if (FNode) {
+        // The element stays readable while the annexes are rebuilt from it.
         const pugi::xml_node element(FNode);
-        FNode = nullptr;
         if (ChildCount() > 0 && element.first_child()) {
             LoadChilds(element, LoadedChildOffset(element));
             RecreateZalaczniki();
         }
+        FNode = nullptr;
     }
 }
 

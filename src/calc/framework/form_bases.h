@@ -187,6 +187,8 @@ public:
     TKogoDane KogoDane() { return FKogoDane; }
     virtual QString SymbolFormularza() { return QString(); }
     virtual void RecreateZalaczniki() {}
+    // The element the form is being loaded from: set until its construction has finished.
+    pugi::xml_node LoadingNode() const;
     QString Description() override;
     void* QueryInterface(const QUuid& pIID) override;
     pugi::xml_node CreateNode(pugi::xml_node& pParent) override;

@@ -4,6 +4,7 @@
 #include "calc/framework/global_settings.h"
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 namespace {
 
@@ -28,6 +29,17 @@ protected:
 class TPersonForm : public TCustomFormularzKogoData {
 public:
     using TCustomFormularzKogoData::TCustomFormularzKogoData;
+};
+
+// Records what its annex rebuild could see of the element it is loaded from.
+class TLoadingForm : public TCustomFormularzKogoData {
+public:
+    using TCustomFormularzKogoData::TCustomFormularzKogoData;
+    QString SeenElement;
+
+protected:
+    void InitializeChilds() override { CreateObj<TFormulKogoData>(this); }
+    void RecreateZalaczniki() override { SeenElement = QString::fromUtf8(LoadingNode().name()); }
 };
 
 class TPersonAnnex : public TCustomZalacznikKogoData {
@@ -98,6 +110,16 @@ TEST(FormBases, PersonComesFromTheNearestPersonBoundAncestor) {
         EXPECT_EQ(e.Message(), QStringLiteral("Nie odnaleziono obiektu przeznaczenie IKogoDane"));
     }
     EXPECT_EQ(tree.Set->List->ChildCount(), 0); // the refused node left its parent
+}
+
+TEST(FormBases, AnnexRebuildStillSeesTheLoadedElement) {
+    TKindTree tree;
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string("<node7><node8/><node9/></node7>"));
+    auto* form = TFormNode::CreateObj<TLoadingForm>(tree.Set, kdPod, QStringLiteral("PIT-37"), true,
+                                                    doc.first_child().internal_object());
+    EXPECT_EQ(form->SeenElement, QStringLiteral("node7"));
+    EXPECT_FALSE(form->LoadingNode()); // released once the form is built
 }
 
 TEST(FormBases, DescriptionNamesTheSpouseInSpouseSettlements) {

@@ -58,13 +58,10 @@ using namespace kogo_data_bases_cpp;
 
 TFormularzKogoData::TFormularzKogoData(TFormNode* AParent, TKogoDane AKogoDane, const QString& ACaption, bool AEnable,
                                        pugi::xml_node_struct* pNode)
-    : TCustomFormularzKogoData(AParent, AKogoDane, ACaption, AEnable, pNode), FWezelXML(pNode) {}
+    : TCustomFormularzKogoData(AParent, AKogoDane, ACaption, AEnable, pNode) {}
 
 void TFormularzKogoData::AfterConstruction() {
-    // The base drops its element before RecreateZalaczniki runs; the form keeps its own copy until the
-    // annexes are rebuilt, so that a return can find its annex elements.
     TCustomFormularzKogoData::AfterConstruction();
-    FWezelXML = pugi::xml_node();
     PoKonstrukcji(this);
 }
 

@@ -22,13 +22,10 @@ public:
 
     // The element the form is loaded from: valid while the form is constructed (its RecreateZalaczniki
     // included), empty afterwards.
-    pugi::xml_node WezelXML() const { return FWezelXML; }
+    pugi::xml_node WezelXML() const { return LoadingNode(); }
     // Every annex element under the element, in document order; annexes nested in annexes excluded.
     virtual void ZbierzWezlyZalacznikow(const pugi::xml_node& pNode, QList<pugi::xml_node>& pList);
     bool OsobneRozliczenieMalzonkowLubRazemAleNieWspolnyFormularz() override;
-
-private:
-    pugi::xml_node FWezelXML;
 };
 
 // Annexes: the items of a return's annex lists.
