@@ -22,9 +22,9 @@ QString TPITSkala_DaneIdentyfikacyjneMalzonkowZAdresemZamieszkania::CaptionOsoby
 void TPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawyPodatnika::InitializeChilds() {
     TSkalaOsoba::InitializeChilds();
     QString caption;
-    if (FKogo == kdPod)
+    if (FKogoDane == kdPod)
         caption = QStringLiteral("w sposób przewidziany w art. 29 ust. 4 ustawy - podatnik");
-    else if (FKogo == kdMal)
+    else if (FKogoDane == kdMal)
         caption = QStringLiteral("w sposób przewidziany w art. 29 ust. 4 ustawy - małżonek");
     PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy = CreateObj<TPFLogiczne>(this, caption);
 }

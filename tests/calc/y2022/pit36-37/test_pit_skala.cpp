@@ -1,5 +1,6 @@
 #include "calc/framework/calc_records.h"
 #include "calc/framework/exception.h"
+#include "calc/framework/form_registry.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/ea_calc_records.h"
@@ -12,16 +13,11 @@
 
 namespace skala_test {
 
-// Annexes as the annex libraries will register them: saved under their class name with the person.
+// Annexes as the annex libraries register them: saved under their class name with the person.
 template <const char* Name> class TTestZalacznik : public TZalacznikKogoData {
 public:
-    TTestZalacznik(TFormNode* AParent, TKogoDane AKogo) : TZalacznikKogoData(AParent, AKogo) {}
+    using TZalacznikKogoData::TZalacznikKogoData;
     TPFTekst* Opis = nullptr;
-    pugi::xml_node CreateNode(pugi::xml_node& pParent) override {
-        pugi::xml_node e = pParent.append_child(Name);
-        e.append_attribute("kogodata") = KogoDaneToStr(FKogoDane).toUtf8().constData();
-        return e;
-    }
 
 protected:
     void InitializeChilds() override {
@@ -38,11 +34,7 @@ class TPITZG : public TTestZalacznik<kPITZG> { public: using TTestZalacznik::TTe
 constexpr char kPIT2K[] = "TPIT2K";
 class TPIT2K : public TTestZalacznik<kPIT2K> { public: using TTestZalacznik::TTestZalacznik; };
 
-template <class T> void Rejestruj(const char* pKlasa) {
-    RejestrujZalacznikPITSkala(QString::fromLatin1(pKlasa), [](TFormNode* pLista, TKogoDane pKogo) -> TFormNode* {
-        return TFormNode::CreateObj<T>(pLista, pKogo);
-    });
-}
+template <class T> void Rejestruj(const char* pKlasa) { RegisterFormClass<T>(QString::fromLatin1(pKlasa)); }
 
 class PitSkala : public ::testing::Test {
 protected:
@@ -428,11 +420,10 @@ TEST_F(PitSkala, SavedAnnexesAreRecreatedInTheirLists) {
     dodaj(r->RycoB->GetRycoB(kdMal)->AddPITB(), "B3");
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("TZestawFormularzy");
-    pugi::xml_node el = r->CreateNode(root);
-    r->SaveValue(el);
-    r->SaveChilds(el);
+    r->SaveToNode(root, true);
+    pugi::xml_node el = root.last_child();
     // The PIT-2K is saved before the PIT/D; a damaged person code and another return's annex kind.
-    el.prepend_child("TPIT2K");
+    el.append_child("TPIT2K");
     el.append_child("TPITD");
     el.append_child("TPITZG").append_attribute("kogodata") = "kdXYZ";
     el.append_child("TPITZG");
@@ -440,7 +431,9 @@ TEST_F(PitSkala, SavedAnnexesAreRecreatedInTheirLists) {
 
     TZestawFormularzy* nowy = Zestaw(rroMalzonkowRazem);
     nowy->LoadFromNode(root);
-    ASSERT_EQ(nowy->FormCount(), 1);
+    ASSERT_EQ(nowy->FormCount(), 1) << (nowy->OdrzuconeFormularze().isEmpty()
+                                            ? std::string()
+                                            : nowy->OdrzuconeFormularze().first().Powod.toStdString());
     auto* w = dynamic_cast<TPITSkala*>(nowy->FormAt(0));
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->RycoB->RycoBOsoby(kdPod)->Count(), 2);
@@ -465,8 +458,8 @@ TEST_F(PitSkala, SpouseReturnPutsOwnAnnexesInFirstList) {
     TPITSkala* mal = Zeznanie(osobno, kdMal);
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("TZestawFormularzy");
-    pugi::xml_node el = mal->CreateNode(root);
-    mal->SaveChilds(el);
+    mal->SaveToNode(root, true);
+    pugi::xml_node el = root.last_child();
     el.append_child("TPITZG").append_attribute("kogodata") = "kdMal";
     TZestawFormularzy* nowy = Zestaw(rroMalzonkowOsobno);
     nowy->LoadFromNode(root);
