@@ -83,6 +83,34 @@ void TPIT36PIT37_KwDoZaplaty::InitializeChilds() {
     PIT36_SumaWplaconychZaliczek_DodatkDzialan = CreateObj<TPFEnum>(PIT36_SumaWplaconychZaliczek);
 }
 
+// ---------------------------------------------------------------- PIT/D information
+
+void TPIT36PIT37_ZalacznikPITDDolacza::InitializeChilds() {
+    TPFEnum::InitializeChilds();
+    Podatnik = AddEnum<TEnumItem>();
+    Podatnik->SetCaption(QStringLiteral("podatnik"));
+    Malzonek = AddEnum<TEnumItem>();
+    Malzonek->SetCaption(QStringLiteral("małżonek"));
+}
+
+void TPIT36PIT37_KodFormularzaDlaPITD::InitializeChilds() {
+    TPFEnum::InitializeChilds();
+    PIT28 = AddEnum<TEnumItem>();
+    PIT28->SetCaption(QStringLiteral("PIT-28"));
+    PIT36 = AddEnum<TEnumItem>();
+    PIT36->SetCaption(QStringLiteral("PIT-36"));
+    PIT37 = AddEnum<TEnumItem>();
+    PIT37->SetCaption(QStringLiteral("PIT-37"));
+}
+
+void TPIT36PIT37_InforOZalacznikachDaneMalzonka::InitializeChilds() {
+    TFormNode::InitializeChilds();
+    PIT36PIT37_NumerIDMalzonka = CreateObj<TPFTekst>(this, QStringLiteral("Identyfikator podatkowy małżonka"));
+    PIT36PIT37_ppImieNazwiskoMalzonka = CreateObj<TPFTekst>(this, QStringLiteral("Nazwisko i imię małżonka"));
+    PIT36PIT37_ppUSMalzonka =
+        CreateObj<TPFTekst>(this, QStringLiteral("Urząd, do którego został złożony załącznik PIT/D"));
+}
+
 // ---------------------------------------------------------------- annex lists
 
 void WlaczListyParyPIT36(TSkalaParaMalzonkow* pPara) {
