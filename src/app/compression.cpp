@@ -1,16 +1,16 @@
 #include "app/compression.h"
 
+#include "calc/framework/zlib_stream.h"
+
 #include "app/ansi.h"
 #include "calc/framework/exception.h"
 
 #include <QFile>
 #include <QSaveFile>
-#include <zlib.h>
 
 namespace compression {
 
 const QByteArray kMarker("\x7A\x69\x50\x01", 4);
-constexpr int kChunk = 32768;
 
 QByteArray Utf16LEBytes(const QString& text) {
     QByteArray r;
@@ -31,41 +31,19 @@ QString FromUtf16LEBytes(const QByteArray& b) {
     return r;
 }
 
-// Inflates a zlib stream; `consumedAll` tells whether the stream ended properly.
 bool Inflate(const QByteArray& data, QByteArray& out, qint64 limit, QString* error) {
-    z_stream zs{};
-    if (inflateInit(&zs) != Z_OK) {
-        if (error) *error = QStringLiteral("Błąd inicjalizacji dekompresji.");
-        return false;
-    }
-    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
-    zs.avail_in = uInt(data.size());
     out.clear();
-    char buf[kChunk];
-    int rc = Z_OK;
-    do {
-        zs.next_out = reinterpret_cast<Bytef*>(buf);
-        zs.avail_out = kChunk;
-        rc = inflate(&zs, Z_NO_FLUSH);
-        if (rc != Z_OK && rc != Z_STREAM_END) break;
-        const qint64 got = kChunk - zs.avail_out;
-        if (out.size() + got > limit) {
-            inflateEnd(&zs);
-            if (error) *error = QStringLiteral("Błąd w danych: rozpakowane dane przekraczają dopuszczalną wielkość.");
-            return false;
-        }
-        out.append(buf, got);
-        if (rc == Z_OK && zs.avail_in == 0 && zs.avail_out != 0) {
-            rc = Z_DATA_ERROR; // truncated stream
-            break;
-        }
-    } while (rc != Z_STREAM_END);
-    inflateEnd(&zs);
-    if (rc != Z_STREAM_END) {
-        if (error) *error = QStringLiteral("Błąd w danych: uszkodzony strumień zlib.");
+    switch (ZlibInflate(data, out, limit)) {
+    case TZlibResult::Ok:
+        return true;
+    case TZlibResult::TooLarge:
+        if (error) *error = QStringLiteral("Błąd w danych: rozpakowane dane przekraczają dopuszczalną wielkość.");
         return false;
+    case TZlibResult::Damaged:
+        break;
     }
-    return true;
+    if (error) *error = QStringLiteral("Błąd w danych: uszkodzony strumień zlib.");
+    return false;
 }
 
 QByteArray HexUpper(const QByteArray& b) { return b.toHex().toUpper(); }
@@ -74,23 +52,7 @@ QByteArray HexUpper(const QByteArray& b) { return b.toHex().toUpper(); }
 
 using namespace compression;
 
-QByteArray ZCompressBytes(const QByteArray& data) {
-    z_stream zs{};
-    deflateInit(&zs, Z_DEFAULT_COMPRESSION);
-    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
-    zs.avail_in = uInt(data.size());
-    QByteArray out;
-    char buf[kChunk];
-    int rc;
-    do {
-        zs.next_out = reinterpret_cast<Bytef*>(buf);
-        zs.avail_out = kChunk;
-        rc = deflate(&zs, Z_FINISH);
-        out.append(buf, kChunk - zs.avail_out);
-    } while (rc == Z_OK);
-    deflateEnd(&zs);
-    return out;
-}
+QByteArray ZCompressBytes(const QByteArray& data) { return ZlibDeflate(data); }
 
 QByteArray ZDecompressBytes(const QByteArray& data, qint64 limit) {
     QByteArray out;

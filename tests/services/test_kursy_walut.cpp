@@ -1,0 +1,134 @@
+#include "local_server.h"
+#include "services/https_client.h"
+#include "services/kursy_walut.h"
+#include "services/services_settings.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+TEST(KursyWalut, Splitters) {
+    QStringList list;
+    SplitJSONArray("[{\"a\":1,\"b\":[1,2]},{\"c\":2},,{\"lost\":3}]", list);
+    EXPECT_EQ(list, QStringList({"{\"a\":1,\"b\":[1,2]}", "{\"c\":2}"}));
+    QHash<QString, QString> pairs;
+    SplitJSONObject("{\"code\":\"USD\",\"rates\":[{\"mid\":1},{\"mid\":2}],\"x\":\"\",\"code\":\"EUR\"}", pairs);
+    EXPECT_EQ(pairs.value("code"), u"EUR");
+    EXPECT_EQ(pairs.value("rates"), u"[{\"mid\":1},{\"mid\":2}]");
+    EXPECT_FALSE(pairs.contains("x"));
+}
+
+TEST(KursyWalut, RateTexts) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"4.4018", "4,4018"}, {"0.000284", "0,0003"}, {"4.40", "4,4"}, {"12", "12"},
+        {"-0.5", "-0,5"},     {"abc", "abc"},         {"1.00005", "1,0001"}, {"1e3", "1e3"},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(FormatRateText(QString::fromUtf8(in), u','), QString::fromUtf8(out)) << in;
+}
+
+class KursyWalutServer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EnsureCoreApplication();
+        ClearProxyEnvironment();
+        SetSystemProxyReader([] { return THTTPAddress(); });
+        cert = MakeTestCert("IP:127.0.0.1");
+        TrustTestCert(cert.certPem);
+        server = std::make_unique<TLocalServer>(
+            [this](const TTestRequest& r) {
+                const QByteArray t = r.target;
+                if (t == "/api/exchangerates/tables/a?format=json")
+                    return TTestResponse{200, "OK",
+                                         "[{\"table\":\"A\",\"effectiveDate\":\"2023-01-02\",\"rates\":["
+                                         "{\"currency\":\"dolar amerykański\",\"code\":\"USD\",\"mid\":4.3811},"
+                                         "{\"currency\":\"rupia indonezyjska\",\"code\":\"IDR\",\"mid\":0.000284}]}]"};
+                if (t == "/api/exchangerates/tables/b?format=json")
+                    return TTestResponse{200, "OK", "[{\"table\":\"B\",\"effectiveDate\":\"2022-12-28\",\"rates\":[]}]"};
+                if (t == "/api/exchangerates/tables/c?format=json")
+                    return TTestResponse{200, "OK",
+                                         "[{\"table\":\"C\",\"effectiveDate\":\"2023-01-02\",\"rates\":["
+                                         "{\"currency\":\"dolar amerykański\",\"code\":\"USD\",\"bid\":4.3,\"ask\":4.4}]}]"};
+                if (t.startsWith("/api/exchangerates/rates/a/USD/"))
+                    return TTestResponse{200, "OK",
+                                         "{\"table\":\"A\",\"code\":\"USD\",\"rates\":["
+                                         "{\"effectiveDate\":\"2023-01-03\",\"mid\":4.4},"
+                                         "{\"effectiveDate\":\"2023-01-02\",\"mid\":4.38}]}"};
+                return TTestResponse{404, "Not Found", "404 NotFound - Not Found - Brak danych"};
+            },
+            cert.certPem, cert.keyPem);
+        settings.FOwn.ExchangeRateServiceUrl = server->BaseUrl() + "/";
+        settings.FInternetSettings = QString();
+    }
+    TTestCert cert;
+    std::unique_ptr<TLocalServer> server;
+    TPlainServicesSettings settings;
+};
+
+TEST_F(KursyWalutServer, TablesAndSeries) {
+    TKursWalutModule module(&settings);
+    module.Update(false);
+    EXPECT_TRUE(module.Updated());
+    ASSERT_EQ(module.KursWalutCurrencyList().size(), 2u);
+    TKursWalutCurrency* usd = module.GetCurrencyByCode("usd");
+    ASSERT_TRUE(usd);
+    EXPECT_EQ(usd->Currency(), u"dolar amerykański");
+    ASSERT_EQ(usd->KursWalutValueList().size(), 1u); // tables a and c merged into one dated value
+    const TKursWalutValue* v = usd->GetValueByDate("2023-01-02");
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->Mid(), u"4,3811");
+    EXPECT_EQ(v->Bid(), u"4,3");
+    EXPECT_EQ(v->Ask(), u"4,4");
+    EXPECT_EQ(module.GetCurrencyByCode("IDR")->GetValueByDate("2023-01-02")->Mid(), u"0,0003");
+
+    const qsizetype before = server->Requests.size();
+    module.Update(false); // already updated: nothing fetched
+    EXPECT_EQ(server->Requests.size(), before);
+
+    usd->Update(QDate(2023, 1, 1), QDate(2023, 1, 31));
+    EXPECT_EQ(server->Requests.size(), before + 3); // tables a, b and c
+    ASSERT_EQ(usd->KursWalutValueList().size(), 2u);
+    EXPECT_EQ(usd->KursWalutValueList()[0]->Date(), u"2023-01-02");
+    EXPECT_EQ(usd->KursWalutValueList()[0]->Mid(), u"4,38");
+    EXPECT_EQ(usd->KursWalutValueList()[0]->Bid(), u"4,3"); // a blank rate keeps what was there
+    EXPECT_EQ(usd->KursWalutValueList()[1]->Date(), u"2023-01-03");
+    EXPECT_TRUE(usd->KursWalutValueList()[1]->IsDate(QDate(2023, 1, 3), QDate(2023, 1, 3)));
+
+    usd->Update(QDate(2023, 1, 10), QDate(2023, 1, 20));
+    EXPECT_EQ(server->Requests.size(), before + 3);
+    usd->Update(QDate(2023, 1, 20), QDate(2023, 1, 10));
+    EXPECT_EQ(server->Requests.size(), before + 3);
+    usd->Update(QDate(2023, 1, 10), QDate(2023, 2, 10));
+    EXPECT_EQ(server->Requests.size(), before + 6);
+    EXPECT_EQ(usd->RequestedStartDate(), QDate(2023, 1, 10));
+    EXPECT_EQ(usd->RequestedEndDate(), QDate(2023, 2, 10));
+
+    module.Update(true);
+    EXPECT_EQ(module.GetCurrencyByCode("USD")->KursWalutValueList().size(), 1u);
+}
+
+TEST_F(KursyWalutServer, NetworkErrorReachesTheCaller) {
+    settings.FOwn.ExchangeRateServiceUrl = "https://127.0.0.1:1";
+    TKursWalutModule module(&settings);
+    EXPECT_THROW(module.Update(false), std::exception);
+    EXPECT_TRUE(module.Updated());
+    EXPECT_NO_THROW(module.Update(false));
+}
+
+TEST(KursyWalut, CountryCurrencyTable) {
+    TKursWalutModule module(nullptr);
+    module.SetKrajWalutaTableLoader([] {
+        return QString(QChar(0xFEFF)) +
+               "Afganistan,\"Islamska Republika Afganistanu\",AF,Kabul,\"Afgańczyk, Afganka, Afgańczycy\","
+               "\"afgański, afganistański\",afgani,AFN,pul\nkrótka,linia\n"
+               "\"Zjednoczone Królestwo\",\"Zjednoczone Królestwo Wielkiej Brytanii\",UK,Londyn,Brytyjczyk,"
+               "brytyjski,\"funt szterling\",GBP,pens\n";
+    });
+    const auto rows = TKursWalutModule::ParseKrajWalutaTable(module.GetKrajWalutaTable());
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].PanstwoNazwaSkrocona, u"Afganistan");
+    EXPECT_EQ(rows[0].Mieszkancy, u"Afgańczyk, Afganka, Afgańczycy");
+    EXPECT_EQ(rows[0].KodWaluty, u"AFN");
+    EXPECT_EQ(rows[1].KodKraju, u"UK");
+    EXPECT_EQ(rows[1].PodJednostka, u"pens");
+}
+} // namespace
