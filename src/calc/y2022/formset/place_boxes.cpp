@@ -1,5 +1,6 @@
 #include "calc/y2022/formset/place_boxes.h"
 
+#include "calc/framework/form_bases.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/class_tests.h"
 #include "calc/y2022/formset/identification_context.h"
