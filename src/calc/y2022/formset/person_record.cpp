@@ -1,5 +1,6 @@
 #include "calc/y2022/formset/person_record.h"
 
+#include "calc/framework/choice_boxes.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/identifier_checks.h"
 #include "calc/y2022/formset/class_tests.h"
