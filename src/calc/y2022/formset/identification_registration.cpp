@@ -3,6 +3,7 @@
 #include "calc/y2022/formset/address_synchro.h"
 #include "calc/y2022/formset/cross_form_checks.h"
 #include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/owner_account.h"
 
 namespace Ex2022::UPITClasses {
 
@@ -25,6 +26,8 @@ void RejestrujWezlyIdentyfikacji() {
     Rejestruj<TKodPocztowySynchro>("TKodPocztowySynchro");
     Rejestruj<TPocztaSynchro>("TPocztaSynchro");
     Rejestruj<TAdresSynchro>("TAdresSynchro");
+    Rejestruj<TRozliczCzyje>("TRozliczCzyje");
+    Rejestruj<TTermomodernizacjaWydatkiOgolemMalzonkow>("TTermomodernizacjaWydatkiOgolemMalzonkow");
     Rejestruj<TUlgaNaZabytkiKwDoPodzialu_pp1a>("TUlgaNaZabytkiKwDoPodzialu_pp1a");
     Rejestruj<TUlgaNaZabytkiKwDoPodzialu_pp2a>("TUlgaNaZabytkiKwDoPodzialu_pp2a");
     Rejestruj<TUlgaNaZabytkiKwDoPodzialu_pp3a>("TUlgaNaZabytkiKwDoPodzialu_pp3a");
