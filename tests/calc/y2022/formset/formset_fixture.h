@@ -3,12 +3,18 @@
 
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/choice_boxes.h"
+#include "calc/framework/form_registry.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/text_boxes.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/later_forms.h"
 
 #include <functional>
+#include <ostream>
+#include <memory>
+
+// Readable texts in test failures.
+inline void PrintTo(const QString& pText, std::ostream* pOut) { *pOut << '"' << pText.toStdString() << '"'; }
 
 class TDriver2022 : public TFormNode {
 public:
@@ -52,19 +58,77 @@ class TPIT38 : public TFormularzKogoData {
 public:
     using TFormularzKogoData::TFormularzKogoData;
 };
-class TPIT11 : public TFormularzKogoData {
+// Activity kinds of the personal-activity block: art. 13 points 2, 4, 5, 6, 7, 8, 9.
+class TRodzajDzialWykOs : public TPFEnum {
+public:
+    using TPFEnum::TPFEnum;
+
+protected:
+    void InitializeChilds() override {
+        TPFEnum::InitializeChilds();
+        for (int i = 0; i < 7; ++i)
+            AddEnum();
+    }
+};
+class TRodzajKosztu : public TPFEnum {
+public:
+    using TPFEnum::TPFEnum;
+
+protected:
+    void InitializeChilds() override {
+        TPFEnum::InitializeChilds();
+        for (int i = 0; i < 3; ++i)
+            AddEnum();
+    }
+};
+class TPIT11 : public TFormularzKogoData, public IPIT11DzialOs {
 public:
     using TFormularzKogoData::TFormularzKogoData;
+    TPFEnum* RodzajDzialWykOs() override { return Dzial; }
+    TPFEnum* RodzajStosKosztDzialOsKraj() override { return Koszt; }
+    TPFEnum* Dzial = nullptr;
+    TPFEnum* Koszt = nullptr;
+
+protected:
+    void InitializeChilds() override {
+        TFormularzKogoData::InitializeChilds();
+        Dzial = CreateObj<TRodzajDzialWykOs>(this);
+        Koszt = CreateObj<TRodzajKosztu>(this);
+    }
 };
 class TPIT16A : public TFormularzKogoData {
 public:
     using TFormularzKogoData::TFormularzKogoData;
 };
-class TPITSkala : public TFormularzKogoData, public IPITSkala {
+// The numbers of the base boxes a 6 % message quotes, as a return gives them.
+class TPodstawa6Proc : public IPodstawaOdliczenia6Proc {
+public:
+    QStringList NumeryPolPodstawy6Proc(TKogoDane pKogo) override {
+        return {QStringLiteral("<A%1>").arg(int(pKogo)), QStringLiteral("<B%1>").arg(int(pKogo))};
+    }
+};
+
+class TPIT28 : public TFormularzKogoData, public TPodstawa6Proc {
 public:
     using TFormularzKogoData::TFormularzKogoData;
-    bool CzyPIT36() override { return Pit36; }
-    bool CzyPIT37() override { return !Pit36; }
+    bool GetSTypeFormul() override { return SVariant; }
+    bool SVariant = false;
+};
+class TPIT36L : public TFormularzKogoData, public TPodstawa6Proc {
+public:
+    using TFormularzKogoData::TFormularzKogoData;
+    bool GetSTypeFormul() override { return SVariant; }
+    bool SVariant = false;
+};
+
+class TPITSkala : public TFormularzKogoData, public IPITSkala, public TPodstawa6Proc {
+public:
+    using TFormularzKogoData::TFormularzKogoData;
+    bool CzyPIT36() override { return Pit36 && !Zaden; }
+    bool CzyPIT37() override { return !Pit36 && !Zaden; }
+    bool GetSTypeFormul() override { return SVariant; }
+    bool SVariant = false;
+    bool Zaden = false; // neither option of the return kind chosen
     bool OpodatkowanieZMalzonkiem() override { return false; }
     TPoleFormularza* AdresZamieszMalzonkTakiSamJakPodatn() override { return nullptr; }
     QList<TPoleFormularza*> AdresZamieszkania(TKogoDane) override { return {}; }
@@ -73,6 +137,26 @@ public:
 class TPITO : public TZalacznikKogoData {
 public:
     using TZalacznikKogoData::TZalacznikKogoData;
+};
+// A PIT/O with the medicine boxes of January for the taxpayer.
+class TPITOLeki : public TZalacznikKogoData, public IPITOLeki {
+public:
+    using TZalacznikKogoData::TZalacznikKogoData;
+    TPFKwotowe* Leki(TKogoDane pKogo, int pMiesiac) override {
+        return pKogo == kdPod && pMiesiac == 1 ? LekiStyczen : nullptr;
+    }
+    TPFKwotowe* LekiDoOdliczenia(TKogoDane pKogo, int pMiesiac) override {
+        return pKogo == kdPod && pMiesiac == 1 ? DoOdliczeniaStyczen : nullptr;
+    }
+    TKwota2* LekiStyczen = nullptr;
+    TKwota2* DoOdliczeniaStyczen = nullptr;
+
+protected:
+    void InitializeChilds() override {
+        TZalacznikKogoData::InitializeChilds();
+        LekiStyczen = CreateObj<TKwota2>(this);
+        DoOdliczeniaStyczen = CreateObj<TKwota2>(this);
+    }
 };
 class TPITZG : public TZalacznikKogoData {
 public:
@@ -92,20 +176,25 @@ protected:
     }
 };
 
-inline TFabrykaFormularzy Fabryka() {
-    return [](const QString& k, TFormNode* p, TKogoDane kogo, const pugi::xml_node& n) -> TFormularzKogoData* {
-        if (k == u"TPIT38")
-            return TFormNode::CreateObj<TPIT38>(p, kogo, QString(), true, n);
-        if (k == u"TPIT11")
-            return TFormNode::CreateObj<TPIT11>(p, kogo, QString(), true, n);
-        if (k == u"TPIT16A")
-            return TFormNode::CreateObj<TPIT16A>(p, kogo, QString(), true, n);
-        if (k == u"TPITSkala")
-            return TFormNode::CreateObj<TPITSkala>(p, kogo, QString(), true, n);
-        if (k == u"TPIT8C")
-            return TFormNode::CreateObj<TPIT8C>(p, kogo, QString(), true, n);
-        return nullptr;
-    };
+// The test forms in the framework's registry of form classes, as a form library registers its own.
+inline void RejestrujFormularzeTestowe() {
+    RegisterFormClass<TPIT38>(QStringLiteral("TPIT38"));
+    RegisterFormClass<TPIT11>(QStringLiteral("TPIT11"));
+    RegisterFormClass<TPIT16A>(QStringLiteral("TPIT16A"));
+    RegisterFormClass<TPITSkala>(QStringLiteral("TPITSkala"));
+    RegisterFormClass<TPIT8C>(QStringLiteral("TPIT8C"));
+    RegisterFormClass<TPIT28>(QStringLiteral("TPIT28"));
+    RegisterFormClass<TPIT36L>(QStringLiteral("TPIT36L"));
 }
 
 } // namespace t2022
+
+struct SetDeleter {
+    void operator()(TZestawFormularzy* p) const { p->Free(); }
+};
+using SetPtr = std::unique_ptr<TZestawFormularzy, SetDeleter>;
+
+inline SetPtr MakeSet(TEnumRodzajRozliczenia kind = rroPodatnika) {
+    t2022::RejestrujFormularzeTestowe();
+    return SetPtr(TZestawFormularzy::Create(kind));
+}

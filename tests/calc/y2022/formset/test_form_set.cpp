@@ -8,19 +8,6 @@
 
 #include <memory>
 
-namespace {
-
-struct SetDeleter {
-    void operator()(TZestawFormularzy* p) const { p->Free(); }
-};
-using SetPtr = std::unique_ptr<TZestawFormularzy, SetDeleter>;
-
-SetPtr MakeSet(TEnumRodzajRozliczenia kind) {
-    return SetPtr(TZestawFormularzy::Create(kind, true, QString(), t2022::Fabryka()));
-}
-
-} // namespace
-
 TEST(FormSet, FixedChildrenInTheirFixedOrder) {
     for (auto kind : {rroPodatnika, rroOsobySamotnieWychowujacejDziecko, rroMalzonkowRazem, rroMalzonkowOsobno}) {
         SetPtr set = MakeSet(kind);
