@@ -2,8 +2,8 @@
 
 #include "calc/framework/global_settings.h"
 #include "calc/framework/identifier_checks.h"
-#include "calc/y2022/formset/class_tests.h"
 #include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/kogo_data_bases.h"
 
 namespace Ex2022::UPITClasses {
 
@@ -19,19 +19,22 @@ void TAdres::InitializeChilds() {
     KodPocztowy = CreateObj<TKodPocztowy>(this, QStringLiteral("Kod pocztowy"));
     Poczta = CreateObj<TPoczta>(this, QStringLiteral("Poczta"));
     AdresZamieszMalzonkTakiSamJakPodatn = CreateObj<TAdresZamieszMalzonkTakiSamJakPodatn>(
-        this, QStringLiteral("Aktualny adres zamieszkania małżonka jest taki sam jak podatnika, więc nie chcę "
-                             "wykazywać go jeszcze raz."));
+        this,
+        QStringLiteral("Aktualny adres zamieszkania małżonka jest taki sam jak podatnika, więc nie chcę "
+                       "wykazywać go jeszcze raz."));
     FZarejestrowano = RejestrujCzesci();
     if (FZarejestrowano)
         for (TFormNode* part : Czesci())
             ZarejestrujPoleAdresowe(part);
 }
 
-bool TAdres::RejestrujCzesci() { return !JestKlasy(this, QStringLiteral("TZAP3_AdresDoDoreczen")); }
+bool TAdres::RejestrujCzesci() {
+    return !MaKlase(this, QStringLiteral("TZAP3_AdresDoDoreczen"));
+}
 
 QList<TFormNode*> TAdres::Czesci() const {
-    return {Wojewodztwo, Powiat, Gmina, Ulica, NrDomu, NrLokalu, Miejscowosc, KodPocztowy, Poczta,
-            AdresZamieszMalzonkTakiSamJakPodatn};
+    return {Wojewodztwo, Powiat,      Gmina,       Ulica,  NrDomu,
+            NrLokalu,    Miejscowosc, KodPocztowy, Poczta, AdresZamieszMalzonkTakiSamJakPodatn};
 }
 
 void TAdres::BeforeDestruction() {
@@ -42,14 +45,11 @@ void TAdres::BeforeDestruction() {
 }
 
 bool TAdres::BrakDoZgloszenia(TPoleFormularza* pPart, bool pWyjatekPITRB) {
-    if (!pPart->GetEmpty() || !TrybWszystkichBledow(this) || !KomunikatyIdentyfikacyjne(this))
-        return false;
-    if (pWyjatekPITRB && PITRBSkreslony(this))
-        return false;
+    if (!pPart->GetEmpty() || !TrybWszystkichBledow(this) || !KomunikatyIdentyfikacyjne(this)) return false;
+    if (pWyjatekPITRB && PITRBSkreslony(this)) return false;
     if (FormaKlasy(this, QStringLiteral("TPITSkala")) && !BlokWlasnejOsoby(pPart)) {
         TZestawFormularzy* set = ZestawWezla(this);
-        if (set && set->AdresZamieszMalzonkTakiSamJakPodatn())
-            return false;
+        if (set && set->AdresZamieszMalzonkTakiSamJakPodatn()) return false;
     }
     return true;
 }
@@ -94,25 +94,24 @@ void TAdres::CheckPoczta() {
 void TAdresZKrajem::InitializeChilds() {
     Kraj = CreateObj<TKraj>(this, QStringLiteral("Kraj"));
     TAdres::InitializeChilds();
-    if (FZarejestrowano)
-        ZarejestrujPoleAdresowe(Kraj);
+    if (FZarejestrowano) ZarejestrujPoleAdresowe(Kraj);
 }
 
 void TAdresZKrajem::BeforeDestruction() {
-    if (FZarejestrowano)
-        WyrejestrujPoleAdresowe(Kraj);
+    if (FZarejestrowano) WyrejestrujPoleAdresowe(Kraj);
     TAdres::BeforeDestruction();
 }
 
-QString TAdresZKrajem::KrajTekst() { return Kraj ? Kraj->GetValue() : QString(); }
+QString TAdresZKrajem::KrajTekst() {
+    return Kraj ? Kraj->GetValue() : QString();
+}
 
 QList<TPoleFormularza*> TAdresZKrajem::DziesiecCzesci() const {
     return {Kraj, Wojewodztwo, Powiat, Gmina, Ulica, NrDomu, NrLokalu, Miejscowosc, KodPocztowy, Poczta};
 }
 
 void TAdresZKrajem::CheckKraj() {
-    if (BrakDoZgloszenia(Kraj))
-        Kraj->AddErr(errLow, Komunikat(QStringLiteral("Nie podano kraju.")));
+    if (BrakDoZgloszenia(Kraj)) Kraj->AddErr(errLow, Komunikat(QStringLiteral("Nie podano kraju.")));
 }
 
 void TAdresZKrajem::CheckKodPocztowy() {

@@ -2,17 +2,17 @@
 
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/address_groups.h"
-#include "calc/y2022/formset/class_tests.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/identification_context.h"
+#include "calc/y2022/formset/kogo_data_bases.h"
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/formset/person_record.h"
 
 namespace Ex2022::UPITClasses {
 
 QVariant* TAdresRec::Pole(const QString& pTyp) {
-    QVariant* fields[] = {&Kraj, &Wojewodztwo, &Powiat, &Gmina, &Ulica, &NrDomu, &NrLokalu, &Miejscowosc,
-                          &KodPocztowy, &Poczta};
+    QVariant* fields[] = {&Kraj,   &Wojewodztwo, &Powiat,      &Gmina,       &Ulica,
+                          &NrDomu, &NrLokalu,    &Miejscowosc, &KodPocztowy, &Poczta};
     const int i = TypyCzesciAdresu().indexOf(pTyp);
     return i >= 0 ? fields[i] : nullptr;
 }
@@ -33,18 +33,18 @@ void Przypisz(TPoleFormularza* pBox, const QVariant& pValue) {
 }
 
 void Wyczysc(TPoleFormularza* pBox) {
-    if (!pBox->Synchronizowane())
-        return;
+    if (!pBox->Synchronizowane()) return;
     pBox->SetEmpty(true);
     pBox->SetIsResultField(false);
 }
 
-QString Tekst(TPoleFormularza* pBox) { return pBox ? pBox->GetAsVariant().toString() : QString(); }
+QString Tekst(TPoleFormularza* pBox) {
+    return pBox ? pBox->GetAsVariant().toString() : QString();
+}
 
 bool WszystkiePuste(const QList<TPoleFormularza*>& pParts) {
     for (TPoleFormularza* p : pParts)
-        if (p && !p->GetEmpty())
-            return false;
+        if (p && !p->GetEmpty()) return false;
     return true;
 }
 
@@ -88,8 +88,7 @@ struct TAdresSynchro::TStan {
     bool FlagaR() { return RMal && RMal->AdresZamieszMalzonkTakiSamJakPodatn->GetValue(); }
     bool WspolnyAdres() { return Razem && R && FlagaR(); }
     bool MalzonekInny() {
-        if (!Razem || !R || !RMal || !RPod)
-            return false;
+        if (!Razem || !R || !RMal || !RPod) return false;
         const QList<TPoleFormularza*> m = RMal->DziesiecCzesci(), p = RPod->DziesiecCzesci();
         bool filled = false, differs = false;
         for (int i = 0; i < m.size(); ++i) {
@@ -99,7 +98,8 @@ struct TAdresSynchro::TStan {
         return filled && differs;
     }
     bool RekordInny() {
-        const QList<TPoleFormularza*> s = PorzadekPorownania(CzesciRekordu(S)), t = PorzadekPorownania(CzesciRekordu(T));
+        const QList<TPoleFormularza*> s = PorzadekPorownania(CzesciRekordu(S)),
+                                      t = PorzadekPorownania(CzesciRekordu(T));
         bool filled = false, differs = false;
         for (int i = 0; i < s.size(); ++i) {
             filled = filled || !s[i]->GetEmpty();
@@ -108,32 +108,26 @@ struct TAdresSynchro::TStan {
         return filled && differs;
     }
     bool FlagaMalzonkaTeraz() {
-        if (!Razem || !R)
-            return false;
-        if (RMal && L == RMal->AdresZamieszMalzonkTakiSamJakPodatn)
-            return FlagaR();
+        if (!Razem || !R) return false;
+        if (RMal && L == RMal->AdresZamieszMalzonkTakiSamJakPodatn) return FlagaR();
         return S->AdresZamieszMalzonkTakiSamJakPodatn->GetValue();
     }
 };
 
-void TAdresSynchro::SynchronizujPola(TPoleFormularza* pPoleZrodlowe, TKogoDane pKogo, TFormNode* pPominTaSekcje) {
+void TAdresSynchro::SynchronizujPola(TPoleFormularza* pPoleZrodlowe, TKogoDane pKogo,
+                                     TFormNode* pPominTaSekcje) {
     TZestawFormularzy* set = ZestawWezla(this);
-    if (!set || !pPoleZrodlowe || !pPoleZrodlowe->Synchronizowane())
-        return;
+    if (!set || !pPoleZrodlowe || !pPoleZrodlowe->Synchronizowane()) return;
     const QString typ = pPoleZrodlowe->SynchroTypes();
-    if (typ.isEmpty())
-        return;
+    if (typ.isEmpty()) return;
     const QVariant value = pPoleZrodlowe->GetAsVariant();
     // The list may change while values are written (a write never adds forms, but stay on the safe side).
     const QList<TFormNode*> list = set->ListaDanychAdresowych();
     for (TFormNode* n : list) {
         auto* b = dynamic_cast<TPoleFormularza*>(n);
-        if (!b || b == pPoleZrodlowe || b->SynchroTypes() != typ || !b->Synchronizowane())
-            continue;
-        if (pPominTaSekcje && WewnatrzWezla(b, pPominTaSekcje))
-            continue;
-        if (pKogo != kdUndef && b->GetKogoDane() != pKogo)
-            continue;
+        if (!b || b == pPoleZrodlowe || b->SynchroTypes() != typ || !b->Synchronizowane()) continue;
+        if (pPominTaSekcje && WewnatrzWezla(b, pPominTaSekcje)) continue;
+        if (pKogo != kdUndef && b->GetKogoDane() != pKogo) continue;
         Przypisz(b, value);
     }
 }
@@ -145,16 +139,13 @@ void TAdresSynchro::KopiujSekcje(const QList<TPoleFormularza*>& pCzesci, TKogoDa
 
 void TAdresSynchro::DoCalculate() {
     TFormNode::DoCalculate();
-    if (!GlobalSettings()->Calculation())
-        return;
+    if (!GlobalSettings()->Calculation()) return;
     TStan s;
     s.Z = ZestawWezla(this);
-    if (!s.Z)
-        return;
+    if (!s.Z) return;
     s.T = RekordOsoby(this, kdPod);
     s.S = RekordOsoby(this, kdMal);
-    if (!s.T || !s.S)
-        return;
+    if (!s.T || !s.S) return;
     auto* podatnicy = dynamic_cast<IPodatnicy*>(s.Z->Podatnicy);
     ICalcPodatnik* pod = podatnicy ? podatnicy->GetPodatnik(kdPod) : nullptr;
     s.R = pod ? pod->PITSkala() : nullptr;
@@ -162,8 +153,7 @@ void TAdresSynchro::DoCalculate() {
         s.RPod = dynamic_cast<TAdresZKrajem*>(skala->AdresZamieszkaniaBloku(kdPod));
         s.RMal = dynamic_cast<TAdresZKrajem*>(skala->AdresZamieszkaniaBloku(kdMal));
     }
-    if (!s.RPod || !s.RMal)
-        s.R = nullptr;
+    if (!s.RPod || !s.RMal) s.R = nullptr;
     s.Razem = s.Z->_RodzajRozliczenia() == rroMalzonkowRazem;
     s.L = dynamic_cast<TPoleFormularza*>(GlobalSettings()->GetShortLockField());
     if (s.Z->GetAsystentAktywny()) {
@@ -205,7 +195,8 @@ void TAdresSynchro::PrzebiegEdycji(TStan& s) {
         return;
     }
     // 3. A spouse's address part.
-    if (L && !WMiejscuWykluczonym(L) && L->GetKogoDane() == kdMal && TypyCzesciAdresu().contains(L->SynchroTypes())) {
+    if (L && !WMiejscuWykluczonym(L) && L->GetKogoDane() == kdMal &&
+        TypyCzesciAdresu().contains(L->SynchroTypes())) {
         if (auto* g = dynamic_cast<TAdresZKrajem*>(L->Parent()))
             KopiujSekcje(g->DziesiecCzesci(), kdMal, nullptr);
         else if (auto* rec = dynamic_cast<TDaneIdentyfikacyjnePodatnika*>(L->Parent()))
@@ -217,10 +208,8 @@ void TAdresSynchro::PrzebiegEdycji(TStan& s) {
         if (s.MalzonekInny()) {
             if (L) {
                 L->SetShortLock(false);
-                if (formPart(L))
-                    SynchronizujPola(L, L->GetKogoDane(), nullptr);
-                if (s.WspolnyAdres() && !s.MalzonekInny())
-                    KopiujSekcje(tParts, kdMal, s.S);
+                if (formPart(L)) SynchronizujPola(L, L->GetKogoDane(), nullptr);
+                if (s.WspolnyAdres() && !s.MalzonekInny()) KopiujSekcje(tParts, kdMal, s.S);
                 L->SetShortLock(true);
             }
         }
@@ -256,14 +245,13 @@ void TAdresSynchro::PrzebiegMigawki(TStan& s) {
     const QList<TFormNode*> list = s.Z->ListaDanychAdresowych();
     for (TFormNode* n : list) {
         auto* b = dynamic_cast<TPoleFormularza*>(n);
-        if (!b || !b->Synchronizowane())
-            continue;
+        if (!b || !b->Synchronizowane()) continue;
         const TKogoDane kogo = b->GetKogoDane();
         TAdresRec& snap = kogo == kdPod ? FPodAdr : FMalAdr;
-        const bool keepEmpty = kogo != kdPod && s.Razem && s.R && flagNow && WewnatrzWezla(b, s.RMal) && !recordDiffers;
+        const bool keepEmpty =
+            kogo != kdPod && s.Razem && s.R && flagNow && WewnatrzWezla(b, s.RMal) && !recordDiffers;
         if (!keepEmpty)
-            if (QVariant* v = snap.Pole(b->SynchroTypes()))
-                Przypisz(b, *v);
+            if (QVariant* v = snap.Pole(b->SynchroTypes())) Przypisz(b, *v);
         if (kogo == kdMal && b->SynchroTypes() == kTypAdresMalzonkaTakiSam)
             Przypisz(b, s.S->AdresZamieszMalzonkTakiSamJakPodatn->GetValue());
     }
@@ -273,8 +261,7 @@ void TAdresSynchro::PrzebiegAsystenta(TStan& s) {
     const QList<TPoleFormularza*> tParts = CzesciRekordu(s.T), sParts = CzesciRekordu(s.S);
     auto equal = [&] {
         for (int i = 0; i < tParts.size(); ++i)
-            if (Tekst(tParts[i]) != Tekst(sParts[i]))
-                return false;
+            if (Tekst(tParts[i]) != Tekst(sParts[i])) return false;
         return true;
     };
     const bool sFlag = s.S->AdresZamieszMalzonkTakiSamJakPodatn->GetValue();
@@ -298,14 +285,13 @@ void TAdresSynchro::PrzebiegAsystenta(TStan& s) {
     const QList<TFormNode*> list = s.Z->ListaDanychAdresowych();
     for (TFormNode* n : list) {
         auto* b = dynamic_cast<TPoleFormularza*>(n);
-        if (!b)
-            continue;
+        if (!b) continue;
         const TKogoDane kogo = b->GetKogoDane();
         TAdresRec& snap = kogo == kdPod ? FPodAdr : FMalAdr;
-        const bool keepEmpty = kogo != kdPod && s.Razem && s.R && sFlag && WewnatrzWezla(b, s.RMal) && !recordDiffers;
+        const bool keepEmpty =
+            kogo != kdPod && s.Razem && s.R && sFlag && WewnatrzWezla(b, s.RMal) && !recordDiffers;
         if (!keepEmpty)
-            if (QVariant* v = snap.Pole(b->SynchroTypes()))
-                Przypisz(b, *v);
+            if (QVariant* v = snap.Pole(b->SynchroTypes())) Przypisz(b, *v);
         if (b->SynchroTypes() == kTypAdresMalzonkaTakiSam)
             Przypisz(b, kogo == kdPod ? FPodAdr.AdresMalzonkaTakiSam : FMalAdr.AdresMalzonkaTakiSam);
     }
@@ -319,16 +305,14 @@ void TAdresSynchro::DoCheckErrors() {
     TFormNode* R = pod ? pod->PITSkala() : nullptr;
     auto* skala = dynamic_cast<IPITSkalaIdentyfikacja*>(R);
     auto* RMal = skala ? dynamic_cast<TAdresZKrajem*>(skala->AdresZamieszkaniaBloku(kdMal)) : nullptr;
-    if (!RMal || R->GetSTypeFormul())
-        return;
+    if (!RMal || R->GetSTypeFormul()) return;
     // The parts that may carry the messages, post office excluded.
-    const QList<TPoleFormularza*> parts = {RMal->Kraj,  RMal->Wojewodztwo, RMal->Powiat,     RMal->Gmina,
-                                           RMal->Ulica, RMal->NrDomu,      RMal->NrLokalu,   RMal->Miejscowosc,
-                                           RMal->KodPocztowy};
+    const QList<TPoleFormularza*> parts = {RMal->Kraj,     RMal->Wojewodztwo, RMal->Powiat,
+                                           RMal->Gmina,    RMal->Ulica,       RMal->NrDomu,
+                                           RMal->NrLokalu, RMal->Miejscowosc, RMal->KodPocztowy};
     auto firstFilled = [&](int from) -> TPoleFormularza* {
         for (int i = from; i < parts.size(); ++i)
-            if (!parts[i]->GetEmpty())
-                return parts[i];
+            if (!parts[i]->GetEmpty()) return parts[i];
         return nullptr;
     };
     const bool flag = RMal->AdresZamieszMalzonkTakiSamJakPodatn->GetValue();
@@ -337,17 +321,19 @@ void TAdresSynchro::DoCheckErrors() {
                                   : flag                  ? RMal->AdresZamieszMalzonkTakiSamJakPodatn
                                                           : firstFilled(1);
         if (target)
-            target->AddErr(errHigh, Komunikat(QStringLiteral(
-                                        "Adresu małżonka nie podaje się, jeśli wybrano sposób rozliczenia podatku \"w "
-                                        "sposób przewidziany dla wdów i wdowców\".")));
+            target->AddErr(errHigh,
+                           Komunikat(QStringLiteral(
+                               "Adresu małżonka nie podaje się, jeśli wybrano sposób rozliczenia podatku \"w "
+                               "sposób przewidziany dla wdów i wdowców\".")));
     }
     if (set->_RodzajRozliczenia() == rroMalzonkowRazem && flag)
         if (TPoleFormularza* target = firstFilled(0))
-            target->AddErr(errHigh,
-                           Komunikat(QStringLiteral(
-                               "Zaznaczono przełącznik \"Aktualny adres zamieszkania małżonka jest taki sam jak adres "
-                               "zamieszkania podatnika, więc nie chcę wykazywać go jeszcze raz\" i podano adres "
-                               "małżonka - popraw dane.")));
+            target->AddErr(
+                errHigh,
+                Komunikat(QStringLiteral(
+                    "Zaznaczono przełącznik \"Aktualny adres zamieszkania małżonka jest taki sam jak adres "
+                    "zamieszkania podatnika, więc nie chcę wykazywać go jeszcze raz\" i podano adres "
+                    "małżonka - popraw dane.")));
 }
 
 } // namespace Ex2022::UPITClasses

@@ -40,10 +40,10 @@ private:
 };
 
 // Nodes that hold the places of the per-part synchronisers in the form set's tree.
-#define RYCO_WEZEL_SYNCHRO(Klasa)                                                                                  \
-    class Klasa : public TFormNode {                                                                               \
-    public:                                                                                                        \
-        using TFormNode::TFormNode;                                                                                \
+#define RYCO_WEZEL_SYNCHRO(Klasa)                                                                            \
+    class Klasa : public TFormNode {                                                                         \
+    public:                                                                                                  \
+        using TFormNode::TFormNode;                                                                          \
     };
 RYCO_WEZEL_SYNCHRO(TKrajSynchro)
 RYCO_WEZEL_SYNCHRO(TWojewodztwoSynchro)

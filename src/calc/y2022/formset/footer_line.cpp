@@ -2,11 +2,11 @@
 
 #include "calc/framework/form_bases.h"
 
-#include <functional>
-#include "calc/y2022/formset/class_tests.h"
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/identification_data.h"
 #include "calc/y2022/formset/identification_new.h"
+#include "calc/y2022/formset/kogo_data_bases.h"
+#include <functional>
 
 namespace Ex2022::UPITClasses {
 
@@ -35,15 +35,13 @@ TFormNode* ZnajdzBlok(TFormNode* n, int p) {
     int seen = 0;
     for (int i = 0; i < n->ChildCount(); ++i) {
         TFormNode* c = n->GetChilds(i);
-        if (dynamic_cast<TCustomDaneIdentyfikacyjneOsobyFizycznej*>(c) && ++seen == p)
-            return c;
+        if (dynamic_cast<TCustomDaneIdentyfikacyjneOsobyFizycznej*>(c) && ++seen == p) return c;
     }
     for (int i = 0; i < n->ChildCount(); ++i) {
         TFormNode* c = n->GetChilds(i);
         if (dynamic_cast<TFormulDataList*>(c) || dynamic_cast<TCustomDaneIdentyfikacyjneOsobyFizycznej*>(c))
             continue;
-        if (TFormNode* d = ZnajdzBlok(c, p))
-            return d;
+        if (TFormNode* d = ZnajdzBlok(c, p)) return d;
     }
     return nullptr;
 }
@@ -51,10 +49,8 @@ TFormNode* ZnajdzBlok(TFormNode* n, int p) {
 template <class T> TFormNode* Pierwszy(TFormNode* n, const std::function<bool(T*)>& pOk) {
     for (int i = 0; i < n->ChildCount(); ++i) {
         TFormNode* c = n->GetChilds(i);
-        if (auto* t = dynamic_cast<T*>(c); t && pOk(t))
-            return c;
-        if (TFormNode* d = Pierwszy<T>(c, pOk))
-            return d;
+        if (auto* t = dynamic_cast<T*>(c); t && pOk(t)) return c;
+        if (TFormNode* d = Pierwszy<T>(c, pOk)) return d;
     }
     return nullptr;
 }
@@ -78,34 +74,35 @@ QString TIdDaneDoStopk::OutputText(const QString& pPodatnik, const QString& pMal
 }
 
 QString TIdDaneDoStopk::LiniaOsoby(int p) {
-    if (!FForm)
-        return QString();
+    if (!FForm) return QString();
     if (FFindDane[p]) {
         FDane[p] = ZnajdzBlok(FForm, p);
         FFindDane[p] = false;
     }
     if (auto* d = dynamic_cast<TCustomDaneIdentyfikacyjneOsobyFizycznej*>(FDane[p])) {
-        if (auto* nip7 = dynamic_cast<INIP7Identyfikacja*>(FForm); nip7 && JestKlasy(FForm, QStringLiteral("TNIP7")))
+        if (auto* nip7 = dynamic_cast<INIP7Identyfikacja*>(FForm);
+            nip7 && MaKlase(FForm, QStringLiteral("TNIP7")))
             return nip7->IdNIP() + QLatin1Char(' ') + d->Nazwisko->GetValue() + QLatin1Char(' ') +
                    d->PierwszeImie->GetValue();
         return OutputText(d);
     }
-    if (JestKlasy(FForm, QStringLiteral("TORDZU"))) {
+    if (MaKlase(FForm, QStringLiteral("TORDZU"))) {
         if (FFindDaneORDZU[p]) {
-            FDaneORDZU[p] = Pierwszy<IORDZUPodmiot>(FForm, [p](IORDZUPodmiot* s) { return s->KogoPodmiotu() == p; });
+            FDaneORDZU[p] =
+                Pierwszy<IORDZUPodmiot>(FForm, [p](IORDZUPodmiot* s) { return s->KogoPodmiotu() == p; });
             FFindDaneORDZU[p] = false;
         }
-        if (auto* s = dynamic_cast<IORDZUPodmiot*>(FDaneORDZU[p]))
-            return s->LiniaPodmiotu();
+        if (auto* s = dynamic_cast<IORDZUPodmiot*>(FDaneORDZU[p])) return s->LiniaPodmiotu();
     }
     if (p == 1) {
         if (FFindDane2) {
-            FDane2 = Pierwszy<UPITClassesNew::TDaneIdentOsFiz>(FForm, [](UPITClassesNew::TDaneIdentOsFiz*) { return true; });
+            FDane2 = Pierwszy<UPITClassesNew::TDaneIdentOsFiz>(
+                FForm, [](UPITClassesNew::TDaneIdentOsFiz*) { return true; });
             FFindDane2 = false;
         }
         if (auto* d = dynamic_cast<UPITClassesNew::TDaneIdentOsFiz*>(FDane2))
-            return d->IdPESELLubNIP->GetValue() + QLatin1Char(' ') + d->Nazwisko->GetValue() + QLatin1Char(' ') +
-                   d->Imie->GetValue();
+            return d->IdPESELLubNIP->GetValue() + QLatin1Char(' ') + d->Nazwisko->GetValue() +
+                   QLatin1Char(' ') + d->Imie->GetValue();
     }
     return QString();
 }

@@ -32,7 +32,8 @@ class IORDZUPodmiot {
 public:
     virtual ~IORDZUPodmiot() = default;
     virtual TKogoDane KogoPodmiotu() = 0;
-    virtual QString LiniaPodmiotu() = 0; // TORDZU_NumerID, TORDZU_NazwaPelnaNazwisko, TORDZU_NazwaSkrocPierwszeImie
+    virtual QString
+    LiniaPodmiotu() = 0; // TORDZU_NumerID, TORDZU_NazwaPelnaNazwisko, TORDZU_NazwaSkrocPierwszeImie
 };
 
 } // namespace Ex2022::UPITClasses

@@ -2,8 +2,8 @@
 
 #include "calc/framework/form_bases.h"
 #include "calc/framework/global_settings.h"
-#include "calc/y2022/formset/class_tests.h"
 #include "calc/y2022/formset/identification_context.h"
+#include "calc/y2022/formset/kogo_data_bases.h"
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/formset/person_record.h"
 
@@ -11,32 +11,33 @@ namespace Ex2022::UPITClasses {
 
 namespace identification_boxes_cpp {
 
-const char* const kZawszeWspolne[] = {"TPIT28", "TPIT28A", "TPIT28B", "TPITM",    "TPIT38",    "TPIT36L", "TPIT16A",
-                                      "TZAP3",  "TPIT39",  "TPITCFC", "TPIT2K",   "TPITB",     "TPITZ",   "TPITZG",
-                                      "TSSER",  "TSSERA",  "TSSEA",   "TPITDS",   "TPITTPNew", "TPITMIT", "TPITIP",
-                                      "TPITNZI", "TPITPM", "TDSF1",   "TAPAP",    "TPITCFI",   "TPITWZR", "TPITSE",
-                                      "TPITWZ", "TPITCSR", "TPITRB",  "TPITDZ"};
+const char* const kZawszeWspolne[] = {
+    "TPIT28", "TPIT28A", "TPIT28B",   "TPITM",   "TPIT38", "TPIT36L", "TPIT16A", "TZAP3",
+    "TPIT39", "TPITCFC", "TPIT2K",    "TPITB",   "TPITZ",  "TPITZG",  "TSSER",   "TSSERA",
+    "TSSEA",  "TPITDS",  "TPITTPNew", "TPITMIT", "TPITIP", "TPITNZI", "TPITPM",  "TDSF1",
+    "TAPAP",  "TPITCFI", "TPITWZR",   "TPITSE",  "TPITWZ", "TPITCSR", "TPITRB",  "TPITDZ"};
 
 bool NaLiscieZawsze(TFormularz* pForm, std::initializer_list<const char*> pDodatkowe) {
     for (const char* n : kZawszeWspolne)
-        if (JestKlasy(pForm, QLatin1String(n)))
-            return true;
+        if (MaKlase(pForm, QLatin1String(n))) return true;
     for (const char* n : pDodatkowe)
-        if (JestKlasy(pForm, QLatin1String(n)))
-            return true;
+        if (MaKlase(pForm, QLatin1String(n))) return true;
     return false;
 }
 
 // The main form of an annex: its nearest form ancestor.
-TFormularz* FormaGlowna(TFormularz* pAnnex) { return pAnnex ? pAnnex->GetContextForm() : nullptr; }
+TFormularz* FormaGlowna(TFormularz* pAnnex) {
+    return pAnnex ? pAnnex->GetContextForm() : nullptr;
+}
 
 bool GlownaZPITO(TFormularz* pMain) {
-    return pMain && (JestKlasy(pMain, QStringLiteral("TPITSkala")) || JestKlasy(pMain, QStringLiteral("TPIT28")) ||
-                     JestKlasy(pMain, QStringLiteral("TPIT36L")));
+    return pMain && (JestPITSkala(pMain) || MaKlase(pMain, QStringLiteral("TPIT28")) ||
+                     MaKlase(pMain, QStringLiteral("TPIT36L")));
 }
 
 // The switch of the four identification boxes; pNumer tells the identifier from the names and date.
-void PrzelaczSynchronizacje(TPoleFormularza* pBox, bool pNumer, std::initializer_list<const char*> pDodatkowe) {
+void PrzelaczSynchronizacje(TPoleFormularza* pBox, bool pNumer,
+                            std::initializer_list<const char*> pDodatkowe) {
     TFormularz* form = pBox->GetContextForm();
     if (!form) {
         pBox->SetSynchronization(false);
@@ -47,7 +48,7 @@ void PrzelaczSynchronizacje(TPoleFormularza* pBox, bool pNumer, std::initializer
         return;
     }
     const bool own = BlokWlasnejOsoby(pBox);
-    if (JestKlasy(form, QStringLiteral("TPITSkala"))) {
+    if (JestPITSkala(form)) {
         if (pNumer) {
             auto* skala = dynamic_cast<IPITSkalaIdentyfikacja*>(form);
             pBox->SetSynchronization(own || (skala && skala->WypelnianiePolMalzonkaDozwolone()));
@@ -56,10 +57,9 @@ void PrzelaczSynchronizacje(TPoleFormularza* pBox, bool pNumer, std::initializer
         }
         return;
     }
-    if (JestKlasy(form, QStringLiteral("TPITO"))) {
+    if (MaKlase(form, QStringLiteral("TPITO"))) {
         TFormularz* main = FormaGlowna(form);
-        if (!GlownaZPITO(main))
-            return;
+        if (!GlownaZPITO(main)) return;
         if (pNumer) {
             auto* lists = dynamic_cast<IZalacznikiPITOPITD*>(main);
             const QList<TFormNode*> pito = lists ? lists->ZalacznikiPITO() : QList<TFormNode*>();
@@ -71,33 +71,34 @@ void PrzelaczSynchronizacje(TPoleFormularza* pBox, bool pNumer, std::initializer
         }
         return;
     }
-    if (JestKlasy(form, QStringLiteral("TPITD"))) {
+    if (MaKlase(form, QStringLiteral("TPITD"))) {
         auto* annex = dynamic_cast<IZalacznikIdentyfikacja*>(form);
         pBox->SetSynchronization(!(!own && annex && annex->BezDanychMalzonka()));
         return;
     }
-    if (JestKlasy(form, QStringLiteral("TPITBR")))
-        return;
+    if (MaKlase(form, QStringLiteral("TPITBR"))) return;
     pBox->SetSynchronization(false);
 }
 
-bool Wczytywanie(TFormNode* pBox) { return pBox->GlobalSettings()->LoadingData(); }
+bool Wczytywanie(TFormNode* pBox) {
+    return pBox->GlobalSettings()->LoadingData();
+}
 
 } // namespace identification_boxes_cpp
 
 using namespace identification_boxes_cpp;
 
 const QStringList& TypyCzesciAdresu() {
-    static const QStringList types = {kTypKraj,  kTypWojewodztwo, kTypPowiat,      kTypGmina,      kTypUlica,
-                                      kTypNrDomu, kTypNrLokalu,   kTypMiejscowosc, kTypKodPocztowy, kTypPoczta};
+    static const QStringList types = {kTypKraj,        kTypWojewodztwo, kTypPowiat,   kTypGmina,
+                                      kTypUlica,       kTypNrDomu,      kTypNrLokalu, kTypMiejscowosc,
+                                      kTypKodPocztowy, kTypPoczta};
     return types;
 }
 
 void KopiujDoRekordu(TPoleFormularza* pBox, const QString& pTyp, const QVariant& pValue) {
     TDaneIdentyfikacyjnePodatnika* rec = RekordOsoby(pBox, pBox->GetKogoDane());
     TPoleFormularza* target = rec ? rec->PoleTypu(pTyp) : nullptr;
-    if (!target || target == pBox)
-        return;
+    if (!target || target == pBox) return;
     if (auto* t = dynamic_cast<TPFTekst*>(target))
         t->SetValue(pValue.toString());
     else if (auto* d = dynamic_cast<TPFData*>(target))
@@ -108,30 +109,34 @@ void KopiujDoRekordu(TPoleFormularza* pBox, const QString& pTyp, const QVariant&
 
 // ---------------------------------------------------------------- identification boxes
 
-QString TNumerIdentyfikacyjny::GetContextData() { return KontekstOsoby(OsobaWezla(this)); }
-QString TPierwszeImie::GetContextData() { return KontekstOsoby(OsobaWezla(this)); }
-QString TNazwisko::GetContextData() { return KontekstOsoby(OsobaWezla(this)); }
-QString TDataUrodzenia::GetContextData() { return KontekstOsoby(OsobaWezla(this)); }
+QString TNumerIdentyfikacyjny::GetContextData() {
+    return KontekstOsoby(OsobaWezla(this));
+}
+QString TPierwszeImie::GetContextData() {
+    return KontekstOsoby(OsobaWezla(this));
+}
+QString TNazwisko::GetContextData() {
+    return KontekstOsoby(OsobaWezla(this));
+}
+QString TDataUrodzenia::GetContextData() {
+    return KontekstOsoby(OsobaWezla(this));
+}
 
 void TNumerIdentyfikacyjny::SetValue(const QString& v) {
     TPFTekst240::SetValue(v);
-    if (Wczytywanie(this) && !v.isEmpty())
-        KopiujDoRekordu(this, kTypNrIdent, v);
+    if (Wczytywanie(this) && !v.isEmpty()) KopiujDoRekordu(this, kTypNrIdent, v);
 }
 void TPierwszeImie::SetValue(const QString& v) {
     TPFTekst240::SetValue(v);
-    if (Wczytywanie(this) && !v.isEmpty())
-        KopiujDoRekordu(this, kTypPierwszeImie, v);
+    if (Wczytywanie(this) && !v.isEmpty()) KopiujDoRekordu(this, kTypPierwszeImie, v);
 }
 void TNazwisko::SetValue(const QString& v) {
     TPFTekst240::SetValue(v);
-    if (Wczytywanie(this) && !v.isEmpty())
-        KopiujDoRekordu(this, kTypNazwisko, v);
+    if (Wczytywanie(this) && !v.isEmpty()) KopiujDoRekordu(this, kTypNazwisko, v);
 }
 void TDataUrodzenia::SetValue(double v) {
     TPFData::SetValue(v);
-    if (Wczytywanie(this))
-        KopiujDoRekordu(this, kTypDataUrodzenia, v);
+    if (Wczytywanie(this)) KopiujDoRekordu(this, kTypDataUrodzenia, v);
 }
 
 void TNumerIdentyfikacyjny::DoCalculate() {
@@ -153,7 +158,9 @@ void TDataUrodzenia::DoCalculate() {
 
 // ---------------------------------------------------------------- address parts
 
-QString TCzescAdresu::GetContextData() { return KontekstOsoby(OsobaWezla(this)); }
+QString TCzescAdresu::GetContextData() {
+    return KontekstOsoby(OsobaWezla(this));
+}
 
 void TCzescAdresu::DoCalculate() {
     TPFTekst240::DoCalculate();
@@ -162,33 +169,29 @@ void TCzescAdresu::DoCalculate() {
 
 void TCzescAdresu::SetValue(const QString& v) {
     TPFTekst240::SetValue(v);
-    if (!Wczytywanie(this) || v.isEmpty())
-        return;
-    if (WewnatrzKlasy(this, QStringLiteral("TPITCFC_ZagrJednKontrolowana")))
-        return;
-    if (RodzajCzesci() == TRodzajCzesci::Poczta ? FormaKlasy(this, QStringLiteral("TZAP3"))
-                                                : WewnatrzKlasy(this, QStringLiteral("TZAP3_AdresDoDoreczen")))
+    if (!Wczytywanie(this) || v.isEmpty()) return;
+    if (WewnatrzKlasy(this, QStringLiteral("TPITCFC_ZagrJednKontrolowana"))) return;
+    if (RodzajCzesci() == TRodzajCzesci::Poczta
+            ? FormaKlasy(this, QStringLiteral("TZAP3"))
+            : WewnatrzKlasy(this, QStringLiteral("TZAP3_AdresDoDoreczen")))
         return;
     KopiujDoRekordu(this, SynchroTypes(), v);
 }
 
 bool TCzescAdresu::Synchronizowane() {
     TFormularz* form = GetContextForm();
-    if (!form)
-        return true;
+    if (!form) return true;
     const TRodzajCzesci kind = RodzajCzesci();
-    if (JestKlasy(form, QStringLiteral("TPITSkala"))) {
-        if (kind == TRodzajCzesci::Poczta || form->GetSTypeFormul())
-            return false;
+    if (JestPITSkala(form)) {
+        if (kind == TRodzajCzesci::Poczta || form->GetSTypeFormul()) return false;
         return RozliczenieRazem(this) || BlokWlasnejOsoby(this);
     }
-    if (JestKlasy(form, QStringLiteral("TZAP3")) ||
-        (JestKlasy(form, QStringLiteral("TPITCFC")) && kind == TRodzajCzesci::Adres)) {
+    if (MaKlase(form, QStringLiteral("TZAP3")) ||
+        (MaKlase(form, QStringLiteral("TPITCFC")) && kind == TRodzajCzesci::Adres)) {
         auto* f = dynamic_cast<IAdresZamieszkaniaFormy*>(form);
         return f && WewnatrzWezla(this, f->AdresZamieszkaniaIdentyfikacji());
     }
-    if (JestKlasy(form, QStringLiteral("TPITRB")))
-        return !PITRBSkreslony(this);
+    if (MaKlase(form, QStringLiteral("TPITRB"))) return !PITRBSkreslony(this);
     return true;
 }
 

@@ -25,51 +25,55 @@ TKogoDane OsobaWezla(const TFormNode* pNode) {
             kogo = z->KogoDane();
         else if (auto* l = dynamic_cast<TFormulDataListKogoData*>(const_cast<TFormNode*>(n)))
             kogo = l->KogoDane();
-        if (kogo != kdUndef)
-            return kogo;
+        if (kogo != kdUndef) return kogo;
     }
     return kdUndef;
 }
 
 QString KontekstOsoby(TKogoDane pKogo) {
-    if (pKogo == kdPod)
-        return kKontekstPodatnika;
-    if (pKogo == kdMal)
-        return kKontekstMalzonka;
+    if (pKogo == kdPod) return kKontekstPodatnika;
+    if (pKogo == kdMal) return kKontekstMalzonka;
     return QString();
+}
+
+bool JestPITSkala(const TFormNode* pNode) {
+    return dynamic_cast<IPITSkala*>(const_cast<TFormNode*>(pNode)) ||
+           JestKlasy(pNode, QStringLiteral("TPITSkala"));
+}
+
+bool MaKlase(const TFormNode* pNode, const QString& pKlasa) {
+    return pKlasa == QLatin1String("TPITSkala") ? JestPITSkala(pNode) : JestKlasy(pNode, pKlasa);
+}
+
+TFormNode* PierwszyPITSkala(TZestawFormularzy* pSet, TKogoDane pKogo) {
+    for (int i = 0; pSet && i < pSet->FormCount(); ++i)
+        if (JestPITSkala(pSet->FormAt(i)) && pSet->FormAt(i)->GetKogoDane() == pKogo) return pSet->FormAt(i);
+    return nullptr;
 }
 
 bool FormaKlasy(const TFormNode* pNode, const QString& pKlasa) {
     TFormularz* form = pNode ? pNode->GetContextForm() : nullptr;
-    return form && JestKlasy(form, pKlasa);
+    return form && MaKlase(form, pKlasa);
 }
 
 bool WewnatrzKlasy(const TFormNode* pNode, const QString& pKlasa) {
     for (const TFormNode* n = pNode ? pNode->Parent() : nullptr; n; n = n->Parent())
-        if (JestKlasy(n, pKlasa))
-            return true;
+        if (MaKlase(n, pKlasa)) return true;
     return false;
 }
 
 bool WewnatrzWezla(const TFormNode* pNode, const TFormNode* pAncestor) {
-    if (!pNode || !pAncestor)
-        return false;
+    if (!pNode || !pAncestor) return false;
     for (const TFormNode* n = pNode; n; n = n->Parent())
-        if (n == pAncestor)
-            return true;
+        if (n == pAncestor) return true;
     return false;
 }
 
 bool BlokWlasnejOsoby(const TFormNode* pNode) {
     for (const TFormNode* n = pNode ? pNode->Parent() : nullptr; n; n = n->Parent()) {
         auto* g = dynamic_cast<TFormulKogoData*>(const_cast<TFormNode*>(n));
-        if (!g)
-            continue;
-        if (auto* b = dynamic_cast<IBlokOsoby*>(g))
-            return b->PodatnikOnFormBloku();
-        // A block without its own flag holds the form's own person when the persons agree.
-        TFormularz* form = g->GetContextForm();
-        return form && OsobaWezla(form) == g->KogoDane();
+        if (!g) continue;
+        return g->PodatnikOnForm();
     }
     return false;
 }
@@ -79,7 +83,9 @@ bool RozliczenieRazem(const TFormNode* pNode) {
     return set && set->_RodzajRozliczenia() == rroMalzonkowRazem;
 }
 
-bool TrybWszystkichBledow(const TFormNode* pNode) { return pNode && pNode->GlobalSettings()->CheckAllErrors(); }
+bool TrybWszystkichBledow(const TFormNode* pNode) {
+    return pNode && pNode->GlobalSettings()->CheckAllErrors();
+}
 
 bool KomunikatyIdentyfikacyjne(const TFormNode* pNode) {
     TZestawFormularzy* set = ZestawWezla(pNode);
@@ -93,13 +99,14 @@ bool FormaS(const TFormNode* pNode) {
 
 bool PITRBSkreslony(const TFormNode* pNode) {
     TFormularz* form = pNode ? pNode->GetContextForm() : nullptr;
-    if (!form || !JestKlasy(form, QStringLiteral("TPITRB")))
-        return false;
+    if (!form || !MaKlase(form, QStringLiteral("TPITRB"))) return false;
     auto* s = dynamic_cast<ISkresleniaTytulu*>(form);
     return s && s->Skreslenie();
 }
 
-bool KrajPolska(const QString& pKraj) { return pKraj.toUpper() == QStringLiteral("POLSKA"); }
+bool KrajPolska(const QString& pKraj) {
+    return pKraj.toUpper() == QStringLiteral("POLSKA");
+}
 
 TFormNode* PodatnikOsoby(const TFormNode* pNode, TKogoDane pKogo) {
     TZestawFormularzy* set = ZestawWezla(pNode);
@@ -110,23 +117,18 @@ TFormNode* PodatnikOsoby(const TFormNode* pNode, TKogoDane pKogo) {
 
 UPITClasses::TDaneIdentyfikacyjnePodatnika* RekordOsoby(const TFormNode* pNode, TKogoDane pKogo) {
     TFormNode* p = PodatnikOsoby(pNode, pKogo);
-    if (!p)
-        return nullptr;
+    if (!p) return nullptr;
     for (int i = 0; i < p->ChildCount(); ++i)
-        if (auto* r = dynamic_cast<UPITClasses::TDaneIdentyfikacyjnePodatnika*>(p->GetChilds(i)))
-            return r;
+        if (auto* r = dynamic_cast<UPITClasses::TDaneIdentyfikacyjnePodatnika*>(p->GetChilds(i))) return r;
     return nullptr;
 }
 
 TFormNode* PierwszyPotomekKlasy(TFormNode* pNode, const QString& pKlasa) {
-    if (!pNode)
-        return nullptr;
+    if (!pNode) return nullptr;
     for (int i = 0; i < pNode->ChildCount(); ++i) {
         TFormNode* c = pNode->GetChilds(i);
-        if (JestKlasy(c, pKlasa))
-            return c;
-        if (TFormNode* d = PierwszyPotomekKlasy(c, pKlasa))
-            return d;
+        if (MaKlase(c, pKlasa)) return c;
+        if (TFormNode* d = PierwszyPotomekKlasy(c, pKlasa)) return d;
     }
     return nullptr;
 }

@@ -23,13 +23,6 @@ namespace Ex2022 {
 inline const QString kKontekstPodatnika = QStringLiteral("{D6E6207C-286C-44E8-9CA1-F43EF77A0F5D}");
 inline const QString kKontekstMalzonka = QStringLiteral("{7DFE8B52-8F1D-426B-B12E-18ADF556493F}");
 
-// A person-bound block that knows whether it holds the data of the form's own person.
-class IBlokOsoby {
-public:
-    virtual ~IBlokOsoby() = default;
-    virtual bool PodatnikOnFormBloku() = 0;
-};
-
 // The scale-rate return as the identification boxes see it.
 class IPITSkalaIdentyfikacja {
 public:
@@ -111,6 +104,12 @@ TZestawFormularzy* ZestawWezla(const TFormNode* pNode);
 TKogoDane OsobaWezla(const TFormNode* pNode);
 // The synchronisation context text of a person.
 QString KontekstOsoby(TKogoDane pKogo);
+// A PIT-36/PIT-37 return (recognised through its interface).
+bool JestPITSkala(const TFormNode* pNode);
+// The node has the class by name; "TPITSkala" through the return's interface.
+bool MaKlase(const TFormNode* pNode, const QString& pKlasa);
+// The first PIT-36/PIT-37 of a person.
+TFormNode* PierwszyPITSkala(TZestawFormularzy* pSet, TKogoDane pKogo);
 // The context form of a node has the class (its own name or one it answers for).
 bool FormaKlasy(const TFormNode* pNode, const QString& pKlasa);
 // Some ancestor of the node has the class.

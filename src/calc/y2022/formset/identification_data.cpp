@@ -2,7 +2,7 @@
 
 #include "calc/framework/global_settings.h"
 #include "calc/framework/identifier_checks.h"
-#include "calc/y2022/formset/class_tests.h"
+#include "calc/y2022/formset/kogo_data_bases.h"
 
 namespace Ex2022::UPITClasses {
 
@@ -10,20 +10,22 @@ TCustomDaneIdentyfikacyjneOsobyFizycznej::TCustomDaneIdentyfikacyjneOsobyFizyczn
                                                                                    TKogoDane AKogoDane,
                                                                                    bool APodatnikOnForm,
                                                                                    const QString& ACaption)
-    : TFormulKogoData(AParent, ACaption), FKogoDaneBloku(AKogoDane), FPodatnikOnFormBloku(APodatnikOnForm) {}
+    : TFormulKogoData(AParent, AKogoDane, APodatnikOnForm, ACaption) {}
 
 void TCustomDaneIdentyfikacyjneOsobyFizycznej::InitializeChilds() {
     TFormulKogoData::InitializeChilds();
-    NrIdent = CreateObj<TCustomNumerIdenyfikacyjnyOsobyFizycznej>(this, QStringLiteral("Numer identyfikacji podatkowej"));
+    NrIdent = CreateObj<TCustomNumerIdenyfikacyjnyOsobyFizycznej>(
+        this, QStringLiteral("Numer identyfikacji podatkowej"));
     PierwszeImie = CreateObj<TPierwszeImie>(this, QStringLiteral("Pierwsze imię"));
     Nazwisko = CreateObj<TNazwisko>(this, QStringLiteral("Nazwisko"));
     DataUrodzenia = CreateObj<TDataUrodzenia>(this, QStringLiteral("Data urodzenia"));
     const QString rok = QStringLiteral("2022");
     PodatnBezMalzonk = CreateObj<TPodatnBezMalzonk>(
-        this, QStringLiteral("przez cały ") + rok +
-                  QStringLiteral(" rok podatnik nie miał małżonka (był kawalerem, panną, rozwodnikiem, wdowcem - "
-                                 "małżonek zmarł przed ") +
-                  rok + QStringLiteral(" rokiem)"));
+        this,
+        QStringLiteral("przez cały ") + rok +
+            QStringLiteral(" rok podatnik nie miał małżonka (był kawalerem, panną, rozwodnikiem, wdowcem - "
+                           "małżonek zmarł przed ") +
+            rok + QStringLiteral(" rokiem)"));
 }
 
 void TCustomDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania::InitializeChilds() {
@@ -64,11 +66,9 @@ void TCustomDaneIdentyfikacyjneOsobyFizycznej::CheckDataUrodzenia() {
                     {NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->NumerPola()});
         }
     }
-    if (DataUrodzenia->GetEmpty() || DataUrodzenia->GetDate().year() <= 2022)
-        return;
+    if (DataUrodzenia->GetEmpty() || DataUrodzenia->GetDate().year() <= 2022) return;
     for (const char* k : {"TDSF1", "TPITCFI", "TNIP7", "TPITCFC", "TSSER", "TSSEA", "TSSERA", "TZAP3"})
-        if (FormaKlasy(this, QLatin1String(k)))
-            return;
+        if (FormaKlasy(this, QLatin1String(k))) return;
     TUserMsg m = Komunikat(QStringLiteral(
         "Wpisano rok urodzenia późniejszy od roku podatkowego, za który składany jest formularz."));
     m.MsgWeight = TUserMsgWeight::Mid;
@@ -83,8 +83,7 @@ void TCustomDaneIdentyfikacyjneOsobyFizycznej::SetDefaultDataUrodzenia() {
         return;
     // A valid checksum over an impossible date writes nothing.
     const QDate date = PESELToDate(nr);
-    if (!date.isValid())
-        return;
+    if (!date.isValid()) return;
     DataUrodzenia->SetDate(date);
     DataUrodzenia->SetIsResultField(false);
 }
@@ -128,8 +127,7 @@ void TDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania::DoCheckErrors() {
 
 bool BlokMaDaneIdentyfikacyjne(TFormNode* pBlock) {
     auto* b = dynamic_cast<TCustomDaneIdentyfikacyjneOsobyFizycznej*>(pBlock);
-    if (!b)
-        return false;
+    if (!b) return false;
     return b->NrIdent->SkreslenieNIP->GetValue() || b->NrIdent->SkresleniePESEL->GetValue() ||
            !b->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->GetEmpty() || !b->Nazwisko->GetEmpty() ||
            !b->PierwszeImie->GetEmpty() || !b->DataUrodzenia->GetEmpty();

@@ -8,12 +8,10 @@
 
 namespace Ex2022::UPITClasses {
 
-class TCustomDaneIdentyfikacyjneOsobyFizycznej : public TFormulKogoData, public IBlokOsoby {
+class TCustomDaneIdentyfikacyjneOsobyFizycznej : public TFormulKogoData {
 public:
     TCustomDaneIdentyfikacyjneOsobyFizycznej(TFormNode* AParent, TKogoDane AKogoDane, bool APodatnikOnForm,
-                                              const QString& ACaption = QString());
-    TKogoDane KogoDane() override { return FKogoDaneBloku; }
-    bool PodatnikOnFormBloku() override { return FPodatnikOnFormBloku; }
+                                             const QString& ACaption = QString());
 
     void CheckNazwisko();
     void CheckPierwszeImie();
@@ -28,13 +26,10 @@ public:
 
 protected:
     void InitializeChilds() override;
-
-private:
-    TKogoDane FKogoDaneBloku;
-    bool FPodatnikOnFormBloku;
 };
 
-class TCustomDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania : public TCustomDaneIdentyfikacyjneOsobyFizycznej {
+class TCustomDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania
+    : public TCustomDaneIdentyfikacyjneOsobyFizycznej {
 public:
     using TCustomDaneIdentyfikacyjneOsobyFizycznej::TCustomDaneIdentyfikacyjneOsobyFizycznej;
     TAdresZKrajem* AdresZamieszkania = nullptr;

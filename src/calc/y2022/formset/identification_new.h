@@ -84,8 +84,10 @@ public:
 class TDaneIdentOsFiz : public TFormNode {
 public:
     using TFormNode::TFormNode;
-    static void DaneIdentyfikatorPodatkowy_Skreslenia(TPFLogiczne* pNIP, TPFLogiczne* pPESEL, TIdPESELLubNIPCustom* pId);
-    static void DaneIdentyfikatorPodatkowy_komunikaty(TPFLogiczne* pNIP, TPFLogiczne* pPESEL, TIdPESELLubNIPCustom* pId);
+    static void DaneIdentyfikatorPodatkowy_Skreslenia(TPFLogiczne* pNIP, TPFLogiczne* pPESEL,
+                                                      TIdPESELLubNIPCustom* pId);
+    static void DaneIdentyfikatorPodatkowy_komunikaty(TPFLogiczne* pNIP, TPFLogiczne* pPESEL,
+                                                      TIdPESELLubNIPCustom* pId);
     static void DaneIdentyfikatorPodatkowy_komunikat(TIdPESELLubNIPCustom* pId);
     void DoCalculate() override;
     void DoCheckErrors() override;

@@ -19,33 +19,26 @@ void TCustomNumerIdenyfikacyjnyOsobyFizycznej::InitializeChilds() {
 
 QString TCustomNumerIdenyfikacyjnyOsobyFizycznej::GetCaption() {
     QString c = TFormNode::GetCaption();
-    if (!c.isEmpty())
-        return c;
-    if (FNIPEnabled && FPESELEnabled)
-        return QStringLiteral("Numer podatkowy NIP / numer PESEL");
-    if (FNIPEnabled)
-        return QStringLiteral("Numer podatkowy NIP");
-    if (FPESELEnabled)
-        return QStringLiteral("Numer PESEL");
+    if (!c.isEmpty()) return c;
+    if (FNIPEnabled && FPESELEnabled) return QStringLiteral("Numer podatkowy NIP / numer PESEL");
+    if (FNIPEnabled) return QStringLiteral("Numer podatkowy NIP");
+    if (FPESELEnabled) return QStringLiteral("Numer PESEL");
     return c;
 }
 
 bool TCustomNumerIdenyfikacyjnyOsobyFizycznej::NIPEnabled() {
-    if (!GlobalSettings()->LoadingData())
-        BeforeRead();
+    if (!GlobalSettings()->LoadingData()) BeforeRead();
     return FNIPEnabled;
 }
 
 bool TCustomNumerIdenyfikacyjnyOsobyFizycznej::PESELEnabled() {
-    if (!GlobalSettings()->LoadingData())
-        BeforeRead();
+    if (!GlobalSettings()->LoadingData()) BeforeRead();
     return FPESELEnabled;
 }
 
 void TCustomNumerIdenyfikacyjnyOsobyFizycznej::UstawFlage(bool& pFlag, bool v) {
     // A check pass must not change what the calculation saw.
-    if (!GlobalSettings()->StackEmpty() && !GlobalSettings()->Calculation())
-        return;
+    if (!GlobalSettings()->StackEmpty() && !GlobalSettings()->Calculation()) return;
     const bool changed = pFlag != v;
     pFlag = v;
     BeforeWrite(changed, 0);
@@ -54,18 +47,20 @@ void TCustomNumerIdenyfikacyjnyOsobyFizycznej::UstawFlage(bool& pFlag, bool v) {
     SkresleniePESEL->SetEnabled(both);
 }
 
-void TCustomNumerIdenyfikacyjnyOsobyFizycznej::SetNIPEnabled(bool v) { UstawFlage(FNIPEnabled, v); }
-void TCustomNumerIdenyfikacyjnyOsobyFizycznej::SetPESELEnabled(bool v) { UstawFlage(FPESELEnabled, v); }
+void TCustomNumerIdenyfikacyjnyOsobyFizycznej::SetNIPEnabled(bool v) {
+    UstawFlage(FNIPEnabled, v);
+}
+void TCustomNumerIdenyfikacyjnyOsobyFizycznej::SetPESELEnabled(bool v) {
+    UstawFlage(FPESELEnabled, v);
+}
 
 bool TCustomNumerIdenyfikacyjnyOsobyFizycznej::IsNIP() {
-    if (!GlobalSettings()->LoadingData())
-        BeforeRead();
+    if (!GlobalSettings()->LoadingData()) BeforeRead();
     return RecognizeIdentifierKind(NumerIdentyfikacyjnyOsobyFizycznej->GetValue()) == 2;
 }
 
 bool TCustomNumerIdenyfikacyjnyOsobyFizycznej::IsPESEL() {
-    if (!GlobalSettings()->LoadingData())
-        BeforeRead();
+    if (!GlobalSettings()->LoadingData()) BeforeRead();
     return RecognizeIdentifierKind(NumerIdentyfikacyjnyOsobyFizycznej->GetValue()) == 3;
 }
 
@@ -79,10 +74,8 @@ void TCustomNumerIdenyfikacyjnyOsobyFizycznej::SetDefaultSkreslenia() {
         else if (pesel)
             SkreslenieNIP->SetValue(true);
     }
-    if (!nip && SkresleniePESEL->GetValue())
-        SkresleniePESEL->SetValue(false);
-    if (!pesel && SkreslenieNIP->GetValue())
-        SkreslenieNIP->SetValue(false);
+    if (!nip && SkresleniePESEL->GetValue()) SkresleniePESEL->SetValue(false);
+    if (!pesel && SkreslenieNIP->GetValue()) SkreslenieNIP->SetValue(false);
     SkreslenieNIP->SetIsResultField(false);
     SkresleniePESEL->SetIsResultField(false);
 }
@@ -99,24 +92,29 @@ void TCustomNumerIdenyfikacyjnyOsobyFizycznej::CheckNumerIdentyfikacyjny() {
     if (FNIPEnabled && FPESELEnabled) {
         if (nr.isEmpty()) {
             if (checkAll && !FormaS(this))
-                box->AddErr(errLow, Komunikat(QStringLiteral("Nie podano identyfikatora podatkowego NIP / numer PESEL.")));
+                box->AddErr(errLow, Komunikat(QStringLiteral(
+                                        "Nie podano identyfikatora podatkowego NIP / numer PESEL.")));
             return;
         }
         if (IsNIPFormat(nr)) {
             if (sn)
-                mid(QStringLiteral("Przekreślono napis \"NIP\", mimo że w poz. %s wpisano NIP."), {box->NumerPola()});
+                mid(QStringLiteral("Przekreślono napis \"NIP\", mimo że w poz. %s wpisano NIP."),
+                    {box->NumerPola()});
             else if (!CheckNIP(nr))
                 mid(bladNIP);
         } else if (IsElevenDigitNumber(nr)) {
             if (sp)
-                mid(QStringLiteral("Przekreślono napis \"numer PESEL\", mimo że w poz. %s wpisano numer PESEL."),
+                mid(QStringLiteral(
+                        "Przekreślono napis \"numer PESEL\", mimo że w poz. %s wpisano numer PESEL."),
                     {box->NumerPola()});
             else if (!CheckPESEL(nr))
                 mid(bladPESEL);
         } else if (!sn && !sp) {
-            mid(QStringLiteral("Wpisany identyfikator podatkowy nie został rozpoznany jako NIP lub numer PESEL."));
+            mid(QStringLiteral(
+                "Wpisany identyfikator podatkowy nie został rozpoznany jako NIP lub numer PESEL."));
         } else if (sn && sp) {
-            mid(QStringLiteral("Wpisano identyfikator podatkowy oraz skreślono jednocześnie \"NIP\" i \"numer PESEL\"."));
+            mid(QStringLiteral(
+                "Wpisano identyfikator podatkowy oraz skreślono jednocześnie \"NIP\" i \"numer PESEL\"."));
         } else {
             mid(sn ? bladPESEL : bladNIP);
         }
@@ -124,8 +122,7 @@ void TCustomNumerIdenyfikacyjnyOsobyFizycznej::CheckNumerIdentyfikacyjny() {
     }
     if (FNIPEnabled) {
         if (!nr.isEmpty()) {
-            if (!CheckNIP(nr))
-                mid(bladNIP);
+            if (!CheckNIP(nr)) mid(bladNIP);
         } else if (checkAll && !(FormaKlasy(this, QStringLiteral("TPIT28")) && !FormaS(this))) {
             box->AddErr(errLow, Komunikat(QStringLiteral("Nie podano identyfikatora podatkowego NIP.")));
         }
@@ -133,30 +130,27 @@ void TCustomNumerIdenyfikacyjnyOsobyFizycznej::CheckNumerIdentyfikacyjny() {
     }
     if (FPESELEnabled) {
         if (!nr.isEmpty()) {
-            if (!CheckPESEL(nr))
-                mid(bladPESEL);
+            if (!CheckPESEL(nr)) mid(bladPESEL);
         } else if (checkAll) {
-            box->AddErr(errLow, Komunikat(QStringLiteral("Nie podano identyfikatora podatkowego numer PESEL.")));
+            box->AddErr(errLow,
+                        Komunikat(QStringLiteral("Nie podano identyfikatora podatkowego numer PESEL.")));
         }
     }
 }
 
 void TNIP::InitializeChilds() {
     TPFTekst240::InitializeChilds();
-    if (FCaption.isEmpty())
-        FCaption = QStringLiteral("Identyfikator podatkowy NIP");
+    if (FCaption.isEmpty()) FCaption = QStringLiteral("Identyfikator podatkowy NIP");
 }
 
 void TPesel::InitializeChilds() {
     TPFTekst240::InitializeChilds();
-    if (FCaption.isEmpty())
-        FCaption = QStringLiteral("numer PESEL");
+    if (FCaption.isEmpty()) FCaption = QStringLiteral("numer PESEL");
 }
 
 void TNrKRS::InitializeChilds() {
     TPFTekst240::InitializeChilds();
-    if (FCaption.isEmpty())
-        FCaption = QStringLiteral("Numer KRS");
+    if (FCaption.isEmpty()) FCaption = QStringLiteral("Numer KRS");
 }
 
 void TNrKRS::SetValue(const QString& v) {

@@ -9,7 +9,8 @@ namespace Ex2022::UPITClasses {
 
 namespace identification_registration_cpp {
 template <class T> void Rejestruj(const char* pKlasa) {
-    RejestrujWezelZestawu(QLatin1String(pKlasa), [](TFormNode* p) -> TFormNode* { return TFormNode::CreateObj<T>(p); });
+    RejestrujWezelZestawu(QLatin1String(pKlasa),
+                          [](TFormNode* p) -> TFormNode* { return TFormNode::CreateObj<T>(p); });
 }
 } // namespace identification_registration_cpp
 

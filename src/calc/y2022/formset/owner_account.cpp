@@ -2,45 +2,59 @@
 
 #include "calc/framework/global_settings.h"
 #include "calc/framework/identifier_checks.h"
-#include "calc/y2022/formset/class_tests.h"
 #include "calc/y2022/formset/cross_form_checks.h"
 #include "calc/y2022/formset/filing_purpose.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/identification_context.h"
+#include "calc/y2022/formset/kogo_data_bases.h"
 #include "calc/y2022/formset/later_forms.h"
 
 namespace Ex2022::UPITClasses {
 
 namespace owner_account_cpp {
 
-const char kKodyWalut[] =
-    "AFN MGA PAB THB ETB BOB VES GHS CRC SVC NIO GMD MKD DZD BHD IQD JOD KWD LYD RSD TND MAD AED STN USN USD AUD BSD "
-    "BBD BZD BMD BND FJD GYD HKD JMD KYD CAD LRD NAD NZD SGD SRD TWD TTD XCD SBD ZWL VND AMD CVE EUR XBB XBD XBC XBA "
-    "AWG HUF BIF XOF XAF XPF DJF GNF KMF CDF RWF CHF EGP FKP GIP LBP SSP SDG SYP GBP SHP HTG PYG ANG UAH XUA JPY MMK "
-    "PGK LAK XXX CZK DKK ISK NOK SEK HRK MWK ZMW AOA GEL MDL RON ALL HNL SLL BGN SZL TRY LSL AZN TMT BAM MZN MXV BOV "
-    "NGN ERN BTN ILS TOP XPD MOP ARS CLP DOP PHP COP CUC CUP MXN UYU XPT PLN BWP GTQ ZAR BRL CNY IRR YER QAR OMR SAR "
-    "KHR MYR BYN RUB IDR INR LKR MVR MUR NPR PKR SCR PEN KGS TJS XDR XAG XSU UZS KES SOS TZS UGX BDT WST KZT MNT MRU "
-    "CLF COU UYW UYI VUV CHE CHW KRW KPW VEF STD USS LTL LVL MRO BYR XFU XAU";
+const char kKodyWalut[] = "AFN MGA PAB THB ETB BOB VES GHS CRC SVC NIO GMD MKD DZD BHD IQD JOD KWD LYD RSD "
+                          "TND MAD AED STN USN USD AUD BSD "
+                          "BBD BZD BMD BND FJD GYD HKD JMD KYD CAD LRD NAD NZD SGD SRD TWD TTD XCD SBD ZWL "
+                          "VND AMD CVE EUR XBB XBD XBC XBA "
+                          "AWG HUF BIF XOF XAF XPF DJF GNF KMF CDF RWF CHF EGP FKP GIP LBP SSP SDG SYP GBP "
+                          "SHP HTG PYG ANG UAH XUA JPY MMK "
+                          "PGK LAK XXX CZK DKK ISK NOK SEK HRK MWK ZMW AOA GEL MDL RON ALL HNL SLL BGN SZL "
+                          "TRY LSL AZN TMT BAM MZN MXV BOV "
+                          "NGN ERN BTN ILS TOP XPD MOP ARS CLP DOP PHP COP CUC CUP MXN UYU XPT PLN BWP GTQ "
+                          "ZAR BRL CNY IRR YER QAR OMR SAR "
+                          "KHR MYR BYN RUB IDR INR LKR MVR MUR NPR PKR SCR PEN KGS TJS XDR XAG XSU UZS KES "
+                          "SOS TZS UGX BDT WST KZT MNT MRU "
+                          "CLF COU UYW UYI VUV CHE CHW KRW KPW VEF STD USS LTL LVL MRO BYR XFU XAU";
 
-bool Polski(TPFTekst* pKraj) { return pKraj->GetValue().toUpper() == QStringLiteral("POLSKA"); }
-bool CheckAll(TFormNode* n) { return n->GlobalSettings()->CheckAllErrors(); }
-TRachunekBankowy* Rachunek(TFormNode* n) { return dynamic_cast<TRachunekBankowy*>(n->Parent()); }
+bool Polski(TPFTekst* pKraj) {
+    return pKraj->GetValue().toUpper() == QStringLiteral("POLSKA");
+}
+bool CheckAll(TFormNode* n) {
+    return n->GlobalSettings()->CheckAllErrors();
+}
+TRachunekBankowy* Rachunek(TFormNode* n) {
+    return dynamic_cast<TRachunekBankowy*>(n->Parent());
+}
 const QString kBrakWaluty = QStringLiteral("Nie podano waluty, w której prowadzony jest rachunek.");
 
-IPITSkala* Skala(TFormNode* f) { return JestKlasy(f, QStringLiteral("TPITSkala")) ? dynamic_cast<IPITSkala*>(f) : nullptr; }
+IPITSkala* SkalaOA(TFormNode* f) {
+    return dynamic_cast<IPITSkala*>(f);
+}
 
 // The name a form is listed under in the enterprise-in-inheritance message; empty for others.
 QString NazwaFormy(TFormNode* f) {
-    if (IPITSkala* s = Skala(f))
-        return s->CzyPIT37() ? QStringLiteral("PIT-37") : s->CzyPIT36() ? QStringLiteral("PIT-36") : QString();
+    if (IPITSkala* s = SkalaOA(f))
+        return s->CzyPIT37()   ? QStringLiteral("PIT-37")
+               : s->CzyPIT36() ? QStringLiteral("PIT-36")
+                               : QString();
     static const char* const names[][2] = {
-        {"TPIT16A", "PIT-16A"}, {"TPIT38", "PIT-38"},   {"TPIT39", "PIT-39"},         {"TPITCFC", "PIT-CFC"},
-        {"TZAP3", "ZAP-3"},     {"TPIT28", "PIT-28"},   {"TPIT36L", "PIT-36L"},       {"TPITRB", "PIT-RB"},
-        {"TPITCSR", "PIT-CSR"}, {"TPITDZ", "PIT-DZ"},   {"TPITOP", "PIT-OP"},         {"TPIT11", "PIT-11"},
+        {"TPIT16A", "PIT-16A"}, {"TPIT38", "PIT-38"},          {"TPIT39", "PIT-39"},   {"TPITCFC", "PIT-CFC"},
+        {"TZAP3", "ZAP-3"},     {"TPIT28", "PIT-28"},          {"TPIT36L", "PIT-36L"}, {"TPITRB", "PIT-RB"},
+        {"TPITCSR", "PIT-CSR"}, {"TPITDZ", "PIT-DZ"},          {"TPITOP", "PIT-OP"},   {"TPIT11", "PIT-11"},
         {"TPITR", "PIT-R"},     {"TPIT40A11A", "PIT-40A/11A"}, {"TPIT8C", "PIT-8C"}};
     for (const auto& n : names)
-        if (JestKlasy(f, QLatin1String(n[0])))
-            return QString::fromUtf8(n[1]);
+        if (MaKlase(f, QLatin1String(n[0]))) return QString::fromUtf8(n[1]);
     return QString();
 }
 
@@ -50,8 +64,7 @@ using namespace owner_account_cpp;
 
 bool IsKodWaluty(const QString& pText) {
     const QString code = pText.toUpper();
-    if (code.size() != 3)
-        return false;
+    if (code.size() != 3) return false;
     return QString::fromLatin1(kKodyWalut).split(QLatin1Char(' ')).contains(code);
 }
 
@@ -62,20 +75,19 @@ void TRozliczCzyje::InitializeChilds() {
     RozliczOsobaFizyczna = AddEnum<TRozliczOsobaFizyczna>();
     RozliczOsobaFizyczna->SetCaption(QStringLiteral("Rozliczenie składa podatnik będący osobą fizyczną"));
     RozliczPrzedsiebiorstwoWSpadku = AddEnum<TRozliczPrzedsiebiorstwoWSpadku>();
-    RozliczPrzedsiebiorstwoWSpadku->SetCaption(QStringLiteral("Rozliczenie składa podatnik będący przedsiębiorstwem w spadku"));
+    RozliczPrzedsiebiorstwoWSpadku->SetCaption(
+        QStringLiteral("Rozliczenie składa podatnik będący przedsiębiorstwem w spadku"));
 }
 
 void TRozliczCzyje::UstalRozliczCzyje(bool pSprawdzanie) {
     TZestawFormularzy* z = ZestawWezla(this);
-    if (!z)
-        return;
+    if (!z) return;
     auto ustaw = [this](bool fizyczna) {
         RozliczOsobaFizyczna->SetValue(fizyczna);
         RozliczPrzedsiebiorstwoWSpadku->SetValue(!fizyczna);
     };
     if (z->_RodzajRozliczenia() != rroPodatnika) {
-        if (!pSprawdzanie)
-            ustaw(true);
+        if (!pSprawdzanie) ustaw(true);
         return;
     }
     bool sForm = false;
@@ -89,9 +101,9 @@ void TRozliczCzyje::UstalRozliczCzyje(bool pSprawdzanie) {
         ustaw(false);
         return;
     }
-    static const char* const order[] = {"PIT-16A", "PIT-37", "PIT-38", "PIT-39", "PIT-CFC", "ZAP-3",
-                                        "PIT-36",  "PIT-28", "PIT-36L", "PIT-RB", "PIT-CSR", "PIT-DZ",
-                                        "PIT-OP",  "PIT-11", "PIT-R",  "PIT-40A/11A", "PIT-8C"};
+    static const char* const order[] = {"PIT-16A", "PIT-37", "PIT-38",  "PIT-39",      "PIT-CFC", "ZAP-3",
+                                        "PIT-36",  "PIT-28", "PIT-36L", "PIT-RB",      "PIT-CSR", "PIT-DZ",
+                                        "PIT-OP",  "PIT-11", "PIT-R",   "PIT-40A/11A", "PIT-8C"};
     QStringList present;
     for (const char* name : order)
         for (int i = 0; i < z->FormCount(); ++i) {
@@ -103,41 +115,43 @@ void TRozliczCzyje::UstalRozliczCzyje(bool pSprawdzanie) {
         }
     if (!present.isEmpty())
         z->AddErr(errMid,
-                  Komunikat(QStringLiteral(
-                      "Z wprowadzonych danych wynika, że jest to rozliczenie przedsiębiorstwa w spadku. Przedsiębiorstwo "
-                      "w spadku nie wypełnia %s - usuń formularz(-e). Jeśli chcesz sporządzić rozliczenie podatnika "
-                      "będącego osobą fizyczną, to utwórz oddzielne rozliczenie.")),
+                  Komunikat(QStringLiteral("Z wprowadzonych danych wynika, że jest to rozliczenie "
+                                           "przedsiębiorstwa w spadku. Przedsiębiorstwo "
+                                           "w spadku nie wypełnia %s - usuń formularz(-e). Jeśli chcesz "
+                                           "sporządzić rozliczenie podatnika "
+                                           "będącego osobą fizyczną, to utwórz oddzielne rozliczenie.")),
                   {present.join(QStringLiteral(", "))});
 }
 
 void TRozliczCzyje::DoCalculate() {
     TPFEnum::DoCalculate();
-    if (GlobalSettings()->Calculation())
-        UstalRozliczCzyje(false);
+    if (GlobalSettings()->Calculation()) UstalRozliczCzyje(false);
 }
 
 void TRozliczCzyje::DoCheckErrors() {
     TPFEnum::DoCheckErrors();
     UstalRozliczCzyje(true);
     TZestawFormularzy* z = ZestawWezla(this);
-    if (!z)
-        return;
+    if (!z) return;
     const TEnumRodzajRozliczenia kind = z->_RodzajRozliczenia();
-    if (kind != rroOsobySamotnieWychowujacejDziecko && kind != rroMalzonkowRazem && kind != rroMalzonkowOsobno)
+    if (kind != rroOsobySamotnieWychowujacejDziecko && kind != rroMalzonkowRazem &&
+        kind != rroMalzonkowOsobno)
         return;
     bool s = false;
     for (int i = 0; i < z->FormCount() && !s; ++i) {
         TFormularzKogoData* f = z->FormAt(i);
-        if (f->GetSTypeFormul() && (JestKlasy(f, QStringLiteral("TPIT28")) || JestKlasy(f, QStringLiteral("TPIT36L")) ||
-                                    (Skala(f) && Skala(f)->CzyPIT36())))
+        if (f->GetSTypeFormul() &&
+            (MaKlase(f, QStringLiteral("TPIT28")) || MaKlase(f, QStringLiteral("TPIT36L")) ||
+             (SkalaOA(f) && SkalaOA(f)->CzyPIT36())))
             s = true;
-        if (JestKlasy(f, QStringLiteral("TPITCSR")) || JestKlasy(f, QStringLiteral("TPITRB")))
+        if (MaKlase(f, QStringLiteral("TPITCSR")) || MaKlase(f, QStringLiteral("TPITRB")))
             if (auto* t = dynamic_cast<ISkresleniaTytulu*>(f); t && t->Skreslenie() && !t->SkreslenieS())
                 s = true;
     }
     if (s) {
         TUserMsg m = Komunikat(QStringLiteral(
-            "Z wprowadzonych danych wynika, że jest to rozliczenie przedsiębiorstwa w spadku (utworzono PIT-28S lub/i "
+            "Z wprowadzonych danych wynika, że jest to rozliczenie przedsiębiorstwa w spadku (utworzono "
+            "PIT-28S lub/i "
             "PIT-36LS, lub/i PIT-36S, lub/i PIT-CSRS, lub/i PIT-RBS) - należy zmienić rodzaj rozliczenia na "
             "\"Rozliczenie indywidualne\"."));
         m.MsgWeight = TUserMsgWeight::Mid;
@@ -163,12 +177,12 @@ void TRachBankPozostProwadzDzialaln::InitializeChilds() {
 
 void TRachunekBankowy::DoCheckErrors() {
     TFormNode::DoCheckErrors();
-    if (!KrajSiedzibyBanku->Wypelniono() && !KodSWIFT->Wypelniono() && !NrRachBank->Wypelniono())
-        return;
+    if (!KrajSiedzibyBanku->Wypelniono() && !KodSWIFT->Wypelniono() && !NrRachBank->Wypelniono()) return;
     if (WalutaProwadzonRachun->Wypelniono()) {
         if (!IsKodWaluty(WalutaProwadzonRachun->GetValue()))
-            WalutaProwadzonRachun->AddErr(errMid,
-                                          Komunikat(QStringLiteral("Podano błędną walutę, w której prowadzony jest rachunek.")));
+            WalutaProwadzonRachun->AddErr(
+                errMid,
+                Komunikat(QStringLiteral("Podano błędną walutę, w której prowadzony jest rachunek.")));
     } else if (CheckAll(this)) {
         AddErr(errLow, Komunikat(kBrakWaluty));
     }
@@ -177,12 +191,12 @@ void TRachunekBankowy::DoCheckErrors() {
 void TKrajSiedzibyBanku::DoCheckErrors() {
     TPFTekst::DoCheckErrors();
     TRachunekBankowy* r = Rachunek(this);
-    if (!r || !CheckAll(this))
-        return;
+    if (!r || !CheckAll(this)) return;
     if ((r->KodSWIFT->GetEmpty() || Wypelniono()) && Polski(this))
-        AddErr(errLow, Komunikat(QStringLiteral(
-                           "Kraj siedziby banku (oddziału) podać wyłącznie dla rachunków zagranicznych - popraw "
-                           "wprowadzone dane.")));
+        AddErr(errLow,
+               Komunikat(QStringLiteral(
+                   "Kraj siedziby banku (oddziału) podać wyłącznie dla rachunków zagranicznych - popraw "
+                   "wprowadzone dane.")));
     else if (r->KodSWIFT->Wypelniono() && GetEmpty())
         AddErr(errLow, Komunikat(QStringLiteral("Nie podano kraju siedziby banku (oddziału).")));
 }
@@ -190,29 +204,30 @@ void TKrajSiedzibyBanku::DoCheckErrors() {
 void TKodSWIFT::DoCheckErrors() {
     TPFTekst::DoCheckErrors();
     TRachunekBankowy* r = Rachunek(this);
-    if (!r || !CheckAll(this))
-        return;
+    if (!r || !CheckAll(this)) return;
     if (r->KrajSiedzibyBanku->Wypelniono() && !Polski(r->KrajSiedzibyBanku)) {
         if (GetEmpty())
-            AddErr(errLow, Komunikat(QStringLiteral("W przypadku rachunku zagranicznego należy podać kod SWIFT.")));
+            AddErr(errLow,
+                   Komunikat(QStringLiteral("W przypadku rachunku zagranicznego należy podać kod SWIFT.")));
     } else if (Wypelniono()) {
-        AddErr(errLow, Komunikat(QStringLiteral(
-                           "Kod SWIFT podać wyłącznie dla rachunków zagranicznych - popraw wprowadzone dane.")));
+        AddErr(errLow,
+               Komunikat(QStringLiteral(
+                   "Kod SWIFT podać wyłącznie dla rachunków zagranicznych - popraw wprowadzone dane.")));
     }
 }
 
 void TNrRachBank::DoCheckErrors() {
     TPFTekst::DoCheckErrors();
     TRachunekBankowy* r = Rachunek(this);
-    if (!r)
-        return;
+    if (!r) return;
     const QString nr = GetValue();
     if (!nr.isEmpty()) {
         auto letter = [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); };
         if (CheckAll(this) && nr.size() > 1 && (!letter(nr[0]) || !letter(nr[1])))
-            AddErr(errLow, Komunikat(QStringLiteral(
-                               "W przypadku wysyłki elektronicznej numer rachunku IBAN powinien zaczynać się od "
-                               "dwuliterowego kodu kraju.")));
+            AddErr(errLow,
+                   Komunikat(QStringLiteral(
+                       "W przypadku wysyłki elektronicznej numer rachunku IBAN powinien zaczynać się od "
+                       "dwuliterowego kodu kraju.")));
         const QString kraj = r->KrajSiedzibyBanku->GetValue();
         if ((kraj.isEmpty() || kraj.toLatin1().toUpper() == QByteArray("POLSKA")) && CheckIBANCode(nr) != 0)
             AddErr(errMid, Komunikat(QStringLiteral("Pełny numer rachunku wydaje się niepoprawny.")));
@@ -264,38 +279,45 @@ void TNrIdWInnychKrajach::InitializeChilds() {
 }
 
 namespace owner_account_cpp {
-TNrIdWInnychKrajach* Grupa(TFormNode* n) { return dynamic_cast<TNrIdWInnychKrajach*>(n->Parent()); }
+TNrIdWInnychKrajach* Grupa(TFormNode* n) {
+    return dynamic_cast<TNrIdWInnychKrajach*>(n->Parent());
 }
+} // namespace owner_account_cpp
 
 void TKrajWydaniaNrId::DoCheckErrors() {
     TPFTekst::DoCheckErrors();
     TNrIdWInnychKrajach* g = Grupa(this);
-    if (g && CheckAll(this) && GetEmpty() && (g->NrIdInnyKraj->Wypelniono() || !g->PowodZgloszeniaNrId->GetEmpty()))
+    if (g && CheckAll(this) && GetEmpty() &&
+        (g->NrIdInnyKraj->Wypelniono() || !g->PowodZgloszeniaNrId->GetEmpty()))
         AddErr(errLow, Komunikat(QStringLiteral("Nie podano kraju.")));
 }
 
 void TNrIdInnyKraj::DoCheckErrors() {
     TPFTekst::DoCheckErrors();
     TNrIdWInnychKrajach* g = Grupa(this);
-    if (g && CheckAll(this) && GetEmpty() && (g->KrajWydaniaNrId->Wypelniono() || !g->PowodZgloszeniaNrId->GetEmpty()))
+    if (g && CheckAll(this) && GetEmpty() &&
+        (g->KrajWydaniaNrId->Wypelniono() || !g->PowodZgloszeniaNrId->GetEmpty()))
         AddErr(errLow, Komunikat(QStringLiteral("Nie podano numeru.")));
 }
 
 void TPowodZgloszeniaNrId::DoCheckErrors() {
     TPFEnum::DoCheckErrors();
     TNrIdWInnychKrajach* g = Grupa(this);
-    if (g && CheckAll(this) && GetEmpty() && (g->KrajWydaniaNrId->Wypelniono() || g->NrIdInnyKraj->Wypelniono()))
+    if (g && CheckAll(this) && GetEmpty() &&
+        (g->KrajWydaniaNrId->Wypelniono() || g->NrIdInnyKraj->Wypelniono()))
         AddErr(errLow, Komunikat(QStringLiteral("Nie określono powodu zgłoszenia.")));
 }
 
 // ---------------------------------------------------------------- address without synchronisation
 
 namespace owner_account_cpp {
-template <class T> TPoleAdresZKrajemNoSynchro* UtworzCzesc(TFormNode* p) { return TFormNode::CreateObj<T>(p); }
-#define RYCO_CZESC_NOSYNCHRO(Klasa)                                                                                 \
-    class Klasa : public TPoleAdresZKrajemNoSynchro {                                                              \
-    public:                                                                                                        \
-        using TPoleAdresZKrajemNoSynchro::TPoleAdresZKrajemNoSynchro;                                              \
+template <class T> TPoleAdresZKrajemNoSynchro* UtworzCzesc(TFormNode* p) {
+    return TFormNode::CreateObj<T>(p);
+}
+#define RYCO_CZESC_NOSYNCHRO(Klasa)                                                                          \
+    class Klasa : public TPoleAdresZKrajemNoSynchro {                                                        \
+    public:                                                                                                  \
+        using TPoleAdresZKrajemNoSynchro::TPoleAdresZKrajemNoSynchro;                                        \
     };
 RYCO_CZESC_NOSYNCHRO(TKrajAdresZKrajemNoSynchro)
 RYCO_CZESC_NOSYNCHRO(TWojewodztwoAdresZKrajemNoSynchro)
@@ -326,10 +348,10 @@ void TAdresZKrajemNoSynchro::InitPartClasses() {
 void TAdresZKrajemNoSynchro::InitializeChilds() {
     TAdresZKrajem::InitializeChilds();
     InitPartClasses();
-    TPoleAdresZKrajemNoSynchroClass classes[] = {KrajClass,   WojewodztwoClass, PowiatClass,      GminaClass,
-                                                 UlicaClass,  NrDomuClass,      NrLokaluClass,    MiejscowoscClass,
-                                                 KodPocztowyClass, PocztaClass};
-    TPoleAdresZKrajemNoSynchro** fields[] = {&Kraj,   &Wojewodztwo, &Powiat,   &Gmina,       &Ulica,
+    TPoleAdresZKrajemNoSynchroClass classes[] = {
+        KrajClass,   WojewodztwoClass, PowiatClass,      GminaClass,       UlicaClass,
+        NrDomuClass, NrLokaluClass,    MiejscowoscClass, KodPocztowyClass, PocztaClass};
+    TPoleAdresZKrajemNoSynchro** fields[] = {&Kraj,   &Wojewodztwo, &Powiat,      &Gmina,       &Ulica,
                                              &NrDomu, &NrLokalu,    &Miejscowosc, &KodPocztowy, &Poczta};
     for (int i = 0; i < 10; ++i) {
         *fields[i] = classes[i](this);
@@ -344,34 +366,45 @@ QList<TPoleAdresZKrajemNoSynchro*> TAdresZKrajemNoSynchro::CzesciNoSynchro() con
 void TPoleAdresZKrajemNoSynchro::DoCheckErrors() {
     TPFTekst::DoCheckErrors();
     auto* g = dynamic_cast<TAdresZKrajemNoSynchro*>(Parent());
-    if (!g || !g->SprawdzaCzesci() || !CheckAll(this))
-        return;
+    if (!g || !g->SprawdzaCzesci() || !CheckAll(this)) return;
     const QList<TPoleAdresZKrajemNoSynchro*> parts = g->CzesciNoSynchro();
     const bool polska = KrajPolska(g->Kraj->GetValue());
     // Filled among the parts of the given indexes, this one excluded.
     auto filled = [&](std::initializer_list<int> idx) {
         for (int i : idx)
-            if (i != FIndeks && parts[i]->Wypelniono())
-                return true;
+            if (i != FIndeks && parts[i]->Wypelniono()) return true;
         return false;
     };
     if (FIndeks == 8 && polska && Wypelniono() && !::CheckKodPocztowy(GetValue()))
         AddErr(errMid, Komunikat(QStringLiteral("Wpisano niepoprawny kod pocztowy.")));
-    if (!GetEmpty())
-        return;
+    if (!GetEmpty()) return;
     QString msg;
     switch (FIndeks) {
-    case 0: if (filled({1, 2, 3, 4, 5, 6, 7, 8})) msg = QStringLiteral("Nie podano kraju."); break;
-    case 1: if (polska) msg = QStringLiteral("Nie podano województwa."); break;
-    case 2: if (polska) msg = QStringLiteral("Nie podano powiatu."); break;
-    case 3: if (polska) msg = QStringLiteral("Nie podano gminy."); break;
-    case 5: if (polska) msg = QStringLiteral("Nie podano numeru domu."); break;
-    case 7: if (filled({0, 1, 2, 3, 4, 5, 6, 8, 9})) msg = QStringLiteral("Nie podano miejscowości."); break;
-    case 8: if (polska && filled({1, 2, 3, 4, 5, 6, 7})) msg = QStringLiteral("Nie podano kodu pocztowego."); break;
-    default: break;
+    case 0:
+        if (filled({1, 2, 3, 4, 5, 6, 7, 8})) msg = QStringLiteral("Nie podano kraju.");
+        break;
+    case 1:
+        if (polska) msg = QStringLiteral("Nie podano województwa.");
+        break;
+    case 2:
+        if (polska) msg = QStringLiteral("Nie podano powiatu.");
+        break;
+    case 3:
+        if (polska) msg = QStringLiteral("Nie podano gminy.");
+        break;
+    case 5:
+        if (polska) msg = QStringLiteral("Nie podano numeru domu.");
+        break;
+    case 7:
+        if (filled({0, 1, 2, 3, 4, 5, 6, 8, 9})) msg = QStringLiteral("Nie podano miejscowości.");
+        break;
+    case 8:
+        if (polska && filled({1, 2, 3, 4, 5, 6, 7})) msg = QStringLiteral("Nie podano kodu pocztowego.");
+        break;
+    default:
+        break;
     }
-    if (!msg.isEmpty())
-        AddErr(errLow, Komunikat(msg));
+    if (!msg.isEmpty()) AddErr(errLow, Komunikat(msg));
 }
 
 class TPowodZgloszeniaAdresu_ProwadzDzialalPodAdres : public TEnumItem {
@@ -385,14 +418,16 @@ public:
 
 void TPowodZgloszeniaAdresu::InitializeChilds() {
     TPFEnum::InitializeChilds();
-    AddEnum<TPowodZgloszeniaAdresu_ProwadzDzialalPodAdres>()->SetCaption(QStringLiteral("Powód zgłoszenia adresu"));
+    AddEnum<TPowodZgloszeniaAdresu_ProwadzDzialalPodAdres>()->SetCaption(
+        QStringLiteral("Powód zgłoszenia adresu"));
     AddEnum<TPowodZgloszeniaAdresu_ZakonczDzialalPodAdres>()->SetCaption(
         QStringLiteral("Zakończenie działalności pod tym adresem"));
 }
 
 void TNIP7_AdresPozostWykonywDzialaln::InitializeChilds() {
     TAdresZKrajemNoSynchro::InitializeChilds();
-    PowodZgloszeniaAdresu = CreateObj<TPowodZgloszeniaAdresu>(this, QStringLiteral("Powód zgłoszenia adresu"));
+    PowodZgloszeniaAdresu =
+        CreateObj<TPowodZgloszeniaAdresu>(this, QStringLiteral("Powód zgłoszenia adresu"));
     OkreslOpisAdresNietypow =
         CreateObj<TOkreslOpisAdresNietypow>(this, QStringLiteral("Określenie opisowe adresu nietypowego"));
 }
@@ -401,27 +436,28 @@ namespace owner_account_cpp {
 bool PelnyAdresWypelniony(TAdresZKrajemNoSynchro* g, int pPomin = -1) {
     const QList<TPoleAdresZKrajemNoSynchro*> parts = g->CzesciNoSynchro();
     for (int i = 0; i < 9; ++i)
-        if (i != pPomin && parts[i]->Wypelniono())
-            return true;
+        if (i != pPomin && parts[i]->Wypelniono()) return true;
     return false;
 }
 } // namespace owner_account_cpp
 
 void TNIP7_AdresPozostWykonywDzialaln::DoCheckErrors() {
     TAdresZKrajemNoSynchro::DoCheckErrors();
-    if (!CheckAll(this))
-        return;
+    if (!CheckAll(this)) return;
     const bool opis = OkreslOpisAdresNietypow->Wypelniono();
     const bool polska = KrajPolska(Kraj->GetValue());
     if (!PowodZgloszeniaAdresu->GetEmpty()) {
         if (!PelnyAdresWypelniony(this) && !opis)
-            Kraj->AddErr(errLow, Komunikat(QStringLiteral("Nie podano adresu pozostałego miejsca wykonywania działalności.")));
+            Kraj->AddErr(errLow, Komunikat(QStringLiteral(
+                                     "Nie podano adresu pozostałego miejsca wykonywania działalności.")));
         else if (Kraj->GetEmpty() && !opis)
             Kraj->AddErr(errLow, Komunikat(QStringLiteral("Nie podano kraju.")));
     }
     const std::pair<TPoleAdresZKrajemNoSynchro*, const char*> polskie[] = {
-        {Wojewodztwo, "Nie podano województwa."}, {Powiat, "Nie podano powiatu."},
-        {Gmina, "Nie podano gminy."},             {NrDomu, "Nie podano numeru domu."}};
+        {Wojewodztwo, "Nie podano województwa."},
+        {Powiat, "Nie podano powiatu."},
+        {Gmina, "Nie podano gminy."},
+        {NrDomu, "Nie podano numeru domu."}};
     for (const auto& [part, msg] : polskie)
         if (!opis && part->GetEmpty() && polska && PelnyAdresWypelniony(this, part->FIndeks))
             part->AddErr(errLow, Komunikat(QString::fromUtf8(msg)));
@@ -439,15 +475,18 @@ void TOkreslOpisAdresNietypow::DoCheckErrors() {
     TPFTekst::DoCheckErrors();
     auto* g = dynamic_cast<TAdresZKrajemNoSynchro*>(Parent());
     if (g && CheckAll(this) && Wypelniono() && PelnyAdresWypelniony(g))
-        AddErr(errMid, Komunikat(QStringLiteral(
-                           "Podano jednocześnie dane z pełnego adresu (od kraju do miejscowości) i określenie opisowe "
-                           "adresu nietypowego - e-wysyłka przyjmuje tylko jedne z tych danych. Popraw dane.")));
+        AddErr(
+            errMid,
+            Komunikat(QStringLiteral(
+                "Podano jednocześnie dane z pełnego adresu (od kraju do miejscowości) i określenie opisowe "
+                "adresu nietypowego - e-wysyłka przyjmuje tylko jedne z tych danych. Popraw dane.")));
 }
 
 void TPowodZgloszeniaAdresu::DoCheckErrors() {
     TPFEnum::DoCheckErrors();
     auto* g = dynamic_cast<TNIP7_AdresPozostWykonywDzialaln*>(Parent());
-    if (g && CheckAll(this) && GetEmpty() && (PelnyAdresWypelniony(g) || g->OkreslOpisAdresNietypow->Wypelniono()))
+    if (g && CheckAll(this) && GetEmpty() &&
+        (PelnyAdresWypelniony(g) || g->OkreslOpisAdresNietypow->Wypelniono()))
         AddErr(errLow, Komunikat(QStringLiteral("Nie podano powodu zgłoszenia adresu.")));
 }
 
@@ -466,15 +505,14 @@ void TRodzajKorekty::InitializeChilds() {
     TPFEnum::InitializeChilds();
     AddEnum<TKorektaZeznArt81OrdPod>()->SetCaption(
         QStringLiteral("korekta zeznania, o której mowa w art. 81b § 1a Ordynacji podatkowej"));
-    AddEnum<TKorektaZeznArt81bPar1aOrdPod>()->SetCaption(
-        QStringLiteral("korekta zeznania składana w toku postępowania podatkowego w sprawie unikania opodatkowania, o "
-                       "której mowa w art. 81b § 1a Ordynacji podatkowej"));
+    AddEnum<TKorektaZeznArt81bPar1aOrdPod>()->SetCaption(QStringLiteral(
+        "korekta zeznania składana w toku postępowania podatkowego w sprawie unikania opodatkowania, o "
+        "której mowa w art. 81b § 1a Ordynacji podatkowej"));
 }
 
 void TRodzajKorekty::DoCheckErrors() {
     TPFEnum::DoCheckErrors();
-    if (!CheckAll(this))
-        return;
+    if (!CheckAll(this)) return;
     TFormularz* form = GetContextForm();
     if (!FCustomCelZlozeniaFormularza)
         FCustomCelZlozeniaFormularza = TCustomCelZlozeniaFormularza::FindCelZlozenia(form);
@@ -482,20 +520,24 @@ void TRodzajKorekty::DoCheckErrors() {
     const bool korekta = cel && cel->KorektaZeznania->GetValue();
     if (GetEmpty()) {
         if (korekta)
-            AddErr(errLow, Komunikat(QStringLiteral("Nie podano rodzaju korekty pomimo określenia korekty jako celu złożenia.")));
+            AddErr(errLow, Komunikat(QStringLiteral(
+                               "Nie podano rodzaju korekty pomimo określenia korekty jako celu złożenia.")));
         return;
     }
     if (GetItems(1)->GetValue() && !PierwszyPotomekKlasy(form, QStringLiteral("TORDZU")))
-        AddErr(errLow, Komunikat(QStringLiteral("Dołącz pisemne uzasadnienie przyczyn korekty (załącznik ORD-ZU).")));
+        AddErr(errLow,
+               Komunikat(QStringLiteral("Dołącz pisemne uzasadnienie przyczyn korekty (załącznik ORD-ZU).")));
     if (cel && !korekta)
-        AddErr(errMid, Komunikat(QStringLiteral("Podano rodzaj korekty pomimo nieokreślenia korekty jako celu złożenia.")));
+        AddErr(errMid, Komunikat(QStringLiteral(
+                           "Podano rodzaj korekty pomimo nieokreślenia korekty jako celu złożenia.")));
 }
 
 // ---------------------------------------------------------------- thermo-modernisation
 
 void TTermomodernizacjaWydatkiOgolemMalzonkow::InitializeChilds() {
     TFormNode::InitializeChilds();
-    FOsoby[0] = CreateObj<TTermomodernizacjaWydatkiOgolemOsoby>(this, kdPod, QStringLiteral("Dane podatnika"));
+    FOsoby[0] =
+        CreateObj<TTermomodernizacjaWydatkiOgolemOsoby>(this, kdPod, QStringLiteral("Dane podatnika"));
     FOsoby[1] = CreateObj<TTermomodernizacjaWydatkiOgolemOsoby>(this, kdMal, QStringLiteral("Dane małżonka"));
 }
 
@@ -507,32 +549,31 @@ TTermomodernizacjaWydatkiOgolemMalzonkow::GetTermomodernizacjaWydatkiOgolemOsoby
 void TTermomodernizacjaWydatkiOgolemOsoby::InitializeChilds() {
     TFormulKogoData::InitializeChilds();
     TermomodernizacjaWydatkiOgolem = CreateObj<TTermomodernizacjaWydatkiOgolem>(
-        this, QStringLiteral("Suma kwot do odliczenia wydatków na realizację przedsięwzięcia termomodernizacyjnego - "
-                             "ze wszystkich formularzy danej osoby fizycznej"));
+        this, QStringLiteral(
+                  "Suma kwot do odliczenia wydatków na realizację przedsięwzięcia termomodernizacyjnego - "
+                  "ze wszystkich formularzy danej osoby fizycznej"));
 }
 
 void TTermomodernizacjaWydatkiOgolem::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TZestawFormularzy* z = ZestawWezla(this);
     const TKogoDane kogo = OsobaWezla(this);
-    if (!z || kogo == kdUndef)
-        return;
+    if (!z || kogo == kdUndef) return;
     const bool razem = z->_RodzajRozliczenia() == rroMalzonkowRazem;
     bool annexes = false;
     Currency suma;
     for (int i = 0; i < z->FormCount(); ++i) {
         TFormularzKogoData* f = z->FormAt(i);
-        const bool skala = JestKlasy(f, QStringLiteral("TPITSkala"));
+        const bool skala = JestPITSkala(f);
         const bool own = f->GetKogoDane() == kogo;
-        if (!(skala || (own && (JestKlasy(f, QStringLiteral("TPIT28")) || JestKlasy(f, QStringLiteral("TPIT36L"))))))
+        if (!(skala ||
+              (own && (MaKlase(f, QStringLiteral("TPIT28")) || MaKlase(f, QStringLiteral("TPIT36L"))))))
             continue;
         auto* lists = dynamic_cast<IZalacznikiPITOPITD*>(f);
         const QList<TFormNode*> pito = lists ? lists->ZalacznikiPITO() : QList<TFormNode*>();
-        if (!pito.isEmpty() && (!skala || own || razem))
-            annexes = true;
+        if (!pito.isEmpty() && (!skala || own || razem)) annexes = true;
         for (TFormNode* a : pito)
-            if (auto* t = dynamic_cast<IPITOTermomodernizacja*>(a))
-                suma += t->Termomodernizacja(kogo);
+            if (auto* t = dynamic_cast<IPITOTermomodernizacja*>(a)) suma += t->Termomodernizacja(kogo);
     }
     if (!annexes) {
         SetEmpty(true);

@@ -135,11 +135,11 @@ public:
     using TAdresZKrajem::TAdresZKrajem;
     TPoleAdresZKrajemNoSynchroClass KrajClass = nullptr, WojewodztwoClass = nullptr, PowiatClass = nullptr,
                                     GminaClass = nullptr, UlicaClass = nullptr, NrDomuClass = nullptr,
-                                    NrLokaluClass = nullptr, MiejscowoscClass = nullptr, KodPocztowyClass = nullptr,
-                                    PocztaClass = nullptr;
+                                    NrLokaluClass = nullptr, MiejscowoscClass = nullptr,
+                                    KodPocztowyClass = nullptr, PocztaClass = nullptr;
     TPoleAdresZKrajemNoSynchro *Kraj = nullptr, *Wojewodztwo = nullptr, *Powiat = nullptr, *Gmina = nullptr,
-                               *Ulica = nullptr, *NrDomu = nullptr, *NrLokalu = nullptr, *Miejscowosc = nullptr,
-                               *KodPocztowy = nullptr, *Poczta = nullptr;
+                               *Ulica = nullptr, *NrDomu = nullptr, *NrLokalu = nullptr,
+                               *Miejscowosc = nullptr, *KodPocztowy = nullptr, *Poczta = nullptr;
     // The ten own parts, Kraj ... Poczta.
     QList<TPoleAdresZKrajemNoSynchro*> CzesciNoSynchro() const;
     // The part's own checks; the NIP-7 variant replaces them by the group's.
@@ -205,15 +205,11 @@ public:
 class TTermomodernizacjaWydatkiOgolemOsoby : public TFormulKogoData {
 public:
     TTermomodernizacjaWydatkiOgolemOsoby(TFormNode* AParent, TKogoDane AKogo, const QString& ACaption)
-        : TFormulKogoData(AParent, ACaption), FKogo(AKogo) {}
-    TKogoDane KogoDane() override { return FKogo; }
+        : TFormulKogoData(AParent, AKogo, AKogo == kdPod, ACaption) {}
     TTermomodernizacjaWydatkiOgolem* TermomodernizacjaWydatkiOgolem = nullptr;
 
 protected:
     void InitializeChilds() override;
-
-private:
-    TKogoDane FKogo;
 };
 
 class TTermomodernizacjaWydatkiOgolemMalzonkow : public TFormNode {

@@ -58,21 +58,23 @@ private:
     bool FTylkoPolska;
 };
 
-#define RYCO_CZESC_ADRESU_PODATNIKA(Klasa, Typ, Brak, Polska)                                                      \
-    class Klasa : public TCzescAdresuPodatnika {                                                                   \
-    public:                                                                                                        \
-        explicit Klasa(TFormNode* AParent) : TCzescAdresuPodatnika(AParent, Typ, Brak, Polska) {}                  \
+#define RYCO_CZESC_ADRESU_PODATNIKA(Klasa, Typ, Brak, Polska)                                                \
+    class Klasa : public TCzescAdresuPodatnika {                                                             \
+    public:                                                                                                  \
+        explicit Klasa(TFormNode* AParent) : TCzescAdresuPodatnika(AParent, Typ, Brak, Polska) {}            \
     };
 RYCO_CZESC_ADRESU_PODATNIKA(TKrajPodatnika, kTypKraj, QStringLiteral("Nie podano kraju."), false)
-RYCO_CZESC_ADRESU_PODATNIKA(TWojewodztwoPodatnika, kTypWojewodztwo, QStringLiteral("Nie podano województwa."), true)
+RYCO_CZESC_ADRESU_PODATNIKA(TWojewodztwoPodatnika, kTypWojewodztwo, QStringLiteral("Nie podano województwa."),
+                            true)
 RYCO_CZESC_ADRESU_PODATNIKA(TPowiatPodatnika, kTypPowiat, QStringLiteral("Nie podano powiatu."), true)
 RYCO_CZESC_ADRESU_PODATNIKA(TGminaPodatnika, kTypGmina, QStringLiteral("Nie podano gminy."), true)
 RYCO_CZESC_ADRESU_PODATNIKA(TUlicaPodatnika, kTypUlica, QString(), false)
 RYCO_CZESC_ADRESU_PODATNIKA(TNrDomuPodatnika, kTypNrDomu, QStringLiteral("Nie podano numeru domu."), false)
 RYCO_CZESC_ADRESU_PODATNIKA(TNrLokaluPodatnika, kTypNrLokalu, QString(), false)
-RYCO_CZESC_ADRESU_PODATNIKA(TMiejscowoscPodatnika, kTypMiejscowosc, QStringLiteral("Nie podano miejscowości."), false)
-RYCO_CZESC_ADRESU_PODATNIKA(TKodPocztowyPodatnika, kTypKodPocztowy, QStringLiteral("Nie podano kodu pocztowego."),
-                            false)
+RYCO_CZESC_ADRESU_PODATNIKA(TMiejscowoscPodatnika, kTypMiejscowosc,
+                            QStringLiteral("Nie podano miejscowości."), false)
+RYCO_CZESC_ADRESU_PODATNIKA(TKodPocztowyPodatnika, kTypKodPocztowy,
+                            QStringLiteral("Nie podano kodu pocztowego."), false)
 RYCO_CZESC_ADRESU_PODATNIKA(TPocztaPodatnika, kTypPoczta, QString(), false)
 #undef RYCO_CZESC_ADRESU_PODATNIKA
 

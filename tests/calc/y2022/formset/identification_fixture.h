@@ -2,6 +2,7 @@
 // A two-person form set with small test forms that carry identification blocks with addresses, and
 // test person aggregates holding the person records.
 
+#include "calc/framework/form_registry.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/address_synchro.h"
 #include "calc/y2022/formset/form_set.h"
@@ -18,8 +19,7 @@ using namespace Ex2022::UPITClasses;
 
 class TCalcPodatnik : public TFormulKogoData, public ICalcPodatnik {
 public:
-    TCalcPodatnik(TFormNode* AParent, TKogoDane AKogo) : TFormulKogoData(AParent), FKogo(AKogo) {}
-    TKogoDane KogoDane() override { return FKogo; }
+    TCalcPodatnik(TFormNode* AParent, TKogoDane AKogo) : TFormulKogoData(AParent, AKogo, AKogo == kdPod) {}
     TFormNode* PITSkala() override { return Skala; }
     QList<TFormNode*> PolaBuforuDanychIdentyfikacyjnych() override { return {}; }
     TDaneIdentyfikacyjnePodatnika* DaneIdentyfikacyjne = nullptr;
@@ -33,9 +33,6 @@ protected:
         UrzadSkarbowy = CreateObj<TUrzadSkarbowyPodatnika>(this);
         TenUrzad = CreateObj<TPFLogiczne>(this);
     }
-
-private:
-    TKogoDane FKogo;
 };
 
 class TPodatnicy : public TFormNode, public IPodatnicy {
@@ -81,16 +78,12 @@ public:
     using TFormaTestowa::TFormaTestowa;
 };
 
-inline TFabrykaFormularzy Fabryka() {
-    return [](const QString& k, TFormNode* p, TKogoDane kogo, const pugi::xml_node& n) -> TFormularzKogoData* {
-        if (k == u"TPIT38")
-            return TFormNode::CreateObj<TPIT38>(p, kogo, QString(), true, n);
-        if (k == u"TPIT39")
-            return TFormNode::CreateObj<TPIT39>(p, kogo, QString(), true, n);
-        if (k == u"TPIT8C")
-            return TFormNode::CreateObj<TPIT8C>(p, kogo, QString(), true, n);
-        return nullptr;
-    };
+// The test forms in the registry of form classes (other tests register theirs under the same names, so
+// every set made here registers them again).
+inline void RejestrujFormularze() {
+    RegisterFormClass<TPIT38>(QStringLiteral("TPIT38"));
+    RegisterFormClass<TPIT39>(QStringLiteral("TPIT39"));
+    RegisterFormClass<TPIT8C>(QStringLiteral("TPIT8C"));
 }
 
 struct SetDeleter {
@@ -102,17 +95,19 @@ inline SetPtr MakeSet(TEnumRodzajRozliczenia kind) {
     RejestrujWezlyIdentyfikacji();
     RejestrujWezelZestawu(QStringLiteral("TPodatnicy"),
                           [](TFormNode* p) -> TFormNode* { return TFormNode::CreateObj<TPodatnicy>(p); });
-    return SetPtr(TZestawFormularzy::Create(kind, true, QString(), Fabryka()));
+    RejestrujFormularze();
+    return SetPtr(TZestawFormularzy::Create(kind));
 }
 
-inline TPodatnicy* Osoby(TZestawFormularzy* z) { return static_cast<TPodatnicy*>(z->Podatnicy); }
+inline TPodatnicy* Osoby(TZestawFormularzy* z) {
+    return static_cast<TPodatnicy*>(z->Podatnicy);
+}
 inline TDaneIdentyfikacyjnePodatnika* Rekord(TZestawFormularzy* z, TKogoDane k) {
     return (k == kdPod ? Osoby(z)->Pod : Osoby(z)->Mal)->DaneIdentyfikacyjne;
 }
 
 inline void Przelicz(TZestawFormularzy* z, bool checkAll = false) {
-    if (z->GlobalSettings()->CheckAllErrors() != checkAll)
-        z->SetIsCheckAllErrors(checkAll);
+    if (z->GlobalSettings()->CheckAllErrors() != checkAll) z->SetIsCheckAllErrors(checkAll);
     z->GlobalSettings()->PerformCalculations();
 }
 

@@ -47,7 +47,8 @@ TEST(IdentificationNumber, MessagesOfTheNumberAndItsStrikeOuts) {
         {QStringLiteral("ABC"), false, false,
          QStringLiteral("Wpisany identyfikator podatkowy nie został rozpoznany jako NIP lub numer PESEL.")},
         {QStringLiteral("ABC"), true, true,
-         QStringLiteral("Wpisano identyfikator podatkowy oraz skreślono jednocześnie \"NIP\" i \"numer PESEL\".")},
+         QStringLiteral(
+             "Wpisano identyfikator podatkowy oraz skreślono jednocześnie \"NIP\" i \"numer PESEL\".")},
         {QStringLiteral("85010112349"), false, false, QStringLiteral("Wpisano błędny numer PESEL.")},
         {pesel, false, true,
          QStringLiteral("Przekreślono napis \"numer PESEL\", mimo że w poz. %s wpisano numer PESEL.")},
@@ -63,7 +64,8 @@ TEST(IdentificationNumber, MessagesOfTheNumberAndItsStrikeOuts) {
         Przelicz(b.z.get(), true);
         const QStringList t = Teksty(b.nr()->NumerIdentyfikacyjnyOsobyFizycznej);
         const QString expected =
-            QString(c.expected).replace(QStringLiteral("%s"), b.nr()->NumerIdentyfikacyjnyOsobyFizycznej->NumerPola());
+            QString(c.expected)
+                .replace(QStringLiteral("%s"), b.nr()->NumerIdentyfikacyjnyOsobyFizycznej->NumerPola());
         EXPECT_EQ(t, expected.isEmpty() ? QStringList() : QStringList{expected})
             << c.nr.toStdString() << " " << t.join(QLatin1Char('|')).toStdString();
     }
@@ -109,7 +111,8 @@ TEST(IdentificationData, BirthYearAfterTheTaxYearIsReportedOutsideCheckAll) {
     Blok b = Nowy();
     b.f->Dane->DataUrodzenia->SetDate(QDate(2023, 1, 2));
     Przelicz(b.z.get());
-    EXPECT_EQ(Teksty(b.f->Dane->DataUrodzenia),
-              QStringList{QStringLiteral(
-                  "Wpisano rok urodzenia późniejszy od roku podatkowego, za który składany jest formularz.")});
+    EXPECT_EQ(
+        Teksty(b.f->Dane->DataUrodzenia),
+        QStringList{QStringLiteral(
+            "Wpisano rok urodzenia późniejszy od roku podatkowego, za który składany jest formularz.")});
 }

@@ -8,24 +8,30 @@
 
 using namespace tid;
 
-namespace {
+namespace rach {
 
 // A form with a bank account group and a newer identification block.
-class TPIT39Rach : public TPIT39 {
+class TPIT39 : public TFormaTestowa {
 public:
-    using TPIT39::TPIT39;
+    using TFormaTestowa::TFormaTestowa;
     TRachunekBankowy* Rach = nullptr;
     Ex2022::UPITClassesNew::TDaneIdentOsFiz* Nowe = nullptr;
     TIdDaneDoStopk* Stopka = nullptr;
 
 protected:
     void InitializeChilds() override {
-        TPIT39::InitializeChilds();
+        TFormaTestowa::InitializeChilds();
         Rach = CreateObj<TRachunekBankowy>(this);
         Nowe = CreateObj<Ex2022::UPITClassesNew::TDaneIdentOsFiz>(this);
         Stopka = CreateObj<TIdDaneDoStopk>(this);
     }
 };
+
+} // namespace rach
+
+namespace {
+
+using TPIT39Rach = rach::TPIT39;
 
 struct Forma {
     SetPtr z;
@@ -34,9 +40,7 @@ struct Forma {
 
 Forma Nowa() {
     Forma r{MakeSet(rroPodatnika), nullptr};
-    r.z->SetFabrykaFormularzy([](const QString&, TFormNode* p, TKogoDane k, const pugi::xml_node& n) -> TFormularzKogoData* {
-        return TFormNode::CreateObj<TPIT39Rach>(p, k, QString(), true, n);
-    });
+    RegisterFormClass<TPIT39Rach>(QStringLiteral("TPIT39"));
     r.f = static_cast<TPIT39Rach*>(r.z->AddForm(QStringLiteral("TPIT39"), kdPod));
     Przelicz(r.z.get());
     return r;
@@ -77,9 +81,10 @@ TEST(OwnerAccount, BankAccountMessages) {
         EXPECT_EQ(Teksty(r.f->Rach->KodSWIFT),
                   QStringList{QStringLiteral("W przypadku rachunku zagranicznego należy podać kod SWIFT.")});
         // a foreign number is not tested as a Polish IBAN, only for its country letters
-        EXPECT_EQ(Teksty(r.f->Rach->NrRachBank),
-                  QStringList{QStringLiteral("W przypadku wysyłki elektronicznej numer rachunku IBAN powinien "
-                                             "zaczynać się od dwuliterowego kodu kraju.")});
+        EXPECT_EQ(
+            Teksty(r.f->Rach->NrRachBank),
+            QStringList{QStringLiteral("W przypadku wysyłki elektronicznej numer rachunku IBAN powinien "
+                                       "zaczynać się od dwuliterowego kodu kraju.")});
         EXPECT_EQ(Teksty(r.f->Rach->WalutaProwadzonRachun),
                   QStringList{QStringLiteral("Podano błędną walutę, w której prowadzony jest rachunek.")});
     }
@@ -91,7 +96,7 @@ TEST(IdentificationNew, KindByShape) {
         const char* text;
         TRodzajIdentyfikatora kind;
     };
-    const Case cases[] = {{"123-456-78-90", riNip}, {"123-45-67-890", riNip}, {"1234567890", riNip},
+    const Case cases[] = {{"123-456-78-90", riNip},       {"123-45-67-890", riNip}, {"1234567890", riNip},
                           {"12-3456-78-90", riUndefined}, {"12345678901", riPesel}, {"ABC", riUndefined}};
     for (const Case& c : cases)
         EXPECT_EQ(TIdPESELLubNIPCustom::RozpoznajRodzaj(QString::fromLatin1(c.text)), c.kind) << c.text;
@@ -126,7 +131,8 @@ TEST(CrossFormChecks, SameIdentifierOfBothPersons) {
     z->AddForm(QStringLiteral("TPIT38"), kdPod);
     Rekord(z.get(), kdPod)->NrIdent->SetValue(QStringLiteral("5260250274"));
     Rekord(z.get(), kdMal)->NrIdent->SetValue(QStringLiteral("5260250274"));
-    const QString msg = QStringLiteral("Identyfikator podatkowy NIP / numer PESEL podatnika i małżonka są takie same.");
+    const QString msg =
+        QStringLiteral("Identyfikator podatkowy NIP / numer PESEL podatnika i małżonka są takie same.");
     Przelicz(z.get());
     EXPECT_FALSE(Teksty(z.get()).contains(msg)); // no spouse data in use yet
     z->AddForm(QStringLiteral("TPIT39"), kdMal);

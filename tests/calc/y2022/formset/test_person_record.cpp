@@ -30,7 +30,8 @@ TEST(PersonRecord, MissingDataIsReportedOncePerPersonInCheckAllModeOnly) {
     Przelicz(z.get(), true);
     EXPECT_EQ(Teksty(pod->Nazwisko), QStringList{QStringLiteral("Nie podano nazwiska.")});
     EXPECT_EQ(Teksty(pod->PierwszeImie), QStringList{QStringLiteral("Nie podano pierwszego imienia.")});
-    EXPECT_EQ(Teksty(pod->NrIdent), QStringList{QStringLiteral("Nie podano identyfikatora podatkowego NIP / numer PESEL.")});
+    EXPECT_EQ(Teksty(pod->NrIdent),
+              QStringList{QStringLiteral("Nie podano identyfikatora podatkowego NIP / numer PESEL.")});
     EXPECT_EQ(Teksty(pod->Miejscowosc), QStringList{QStringLiteral("Nie podano miejscowości.")});
     // a foreign or empty country asks for no voivodeship; street and flat are optional
     EXPECT_TRUE(Teksty(pod->Wojewodztwo).isEmpty());
@@ -88,7 +89,8 @@ TEST(PersonRecord, TypedDateDifferentFromThePeselIsReported) {
     Przelicz(j.z.get(), true);
     const QStringList t = Teksty(pod->DataUrodzenia);
     ASSERT_EQ(t.size(), 1);
-    EXPECT_TRUE(t[0].startsWith(QStringLiteral("Data urodzenia i numer PESEL podany w poz."))) << t[0].toStdString();
+    EXPECT_TRUE(t[0].startsWith(QStringLiteral("Data urodzenia i numer PESEL podany w poz.")))
+        << t[0].toStdString();
     EXPECT_EQ(pod->DataUrodzenia->GetDate(), QDate(2001, 3, 16));
 }
 

@@ -4,7 +4,7 @@
 
 using namespace tid;
 
-namespace {
+namespace rok {
 
 // Forms with a year box (the class name is what the checks look at).
 class TPIT11 : public TFormaTestowa {
@@ -18,15 +18,14 @@ protected:
         Rok = CreateObj<TRok>(this);
     }
 };
-class TPIT38R : public TPIT38 {
+class TPIT38 : public TFormaTestowa {
 public:
-    using TPIT38::TPIT38;
-    bool JestKlasy(const QString& k) const override { return k == u"TPIT38"; }
+    using TFormaTestowa::TFormaTestowa;
     TRok* Rok = nullptr;
 
 protected:
     void InitializeChilds() override {
-        TPIT38::InitializeChilds();
+        TFormaTestowa::InitializeChilds();
         Rok = CreateObj<TRok>(this);
     }
 };
@@ -39,19 +38,19 @@ public:
     using TFormaTestowa::TFormaTestowa;
 };
 
+} // namespace rok
+
+namespace {
+
+using TPIT38R = rok::TPIT38;
+using rok::TPIT11;
+
 SetPtr ZestawZFabryka(TEnumRodzajRozliczenia kind) {
     SetPtr z = MakeSet(kind);
-    z->SetFabrykaFormularzy([](const QString& k, TFormNode* p, TKogoDane kogo, const pugi::xml_node& n) -> TFormularzKogoData* {
-        if (k == u"TPIT11")
-            return TFormNode::CreateObj<TPIT11>(p, kogo, QString(), true, n);
-        if (k == u"TPIT38")
-            return TFormNode::CreateObj<TPIT38R>(p, kogo, QString(), true, n);
-        if (k == u"TNIP7")
-            return TFormNode::CreateObj<TNIP7>(p, kogo, QString(), true, n);
-        if (k == u"TZAP3")
-            return TFormNode::CreateObj<TZAP3>(p, kogo, QString(), true, n);
-        return nullptr;
-    });
+    RegisterFormClass<rok::TPIT11>(QStringLiteral("TPIT11"));
+    RegisterFormClass<rok::TPIT38>(QStringLiteral("TPIT38"));
+    RegisterFormClass<rok::TNIP7>(QStringLiteral("TNIP7"));
+    RegisterFormClass<rok::TZAP3>(QStringLiteral("TZAP3"));
     return z;
 }
 
@@ -65,8 +64,9 @@ TEST(PlaceBoxes, YearIsTheTaxYearAndAWrongOneIsReportedExceptOnInformationForms)
     EXPECT_EQ(pit38->Rok->GetValue(), 2022);
     Wpisz(z.get(), pit38->Rok, 2021);
     EXPECT_EQ(pit38->Rok->GetValue(), 2021); // the typed year stays while the user holds it
-    const QString wrong = QStringLiteral("Wpisano nieprawidłowy rok podatkowy, za który dokonywane jest rozliczenie. "
-                                         "Formularz służy do rozliczenia 2022 roku.");
+    const QString wrong =
+        QStringLiteral("Wpisano nieprawidłowy rok podatkowy, za który dokonywane jest rozliczenie. "
+                       "Formularz służy do rozliczenia 2022 roku.");
     EXPECT_TRUE(Teksty(pit38->Rok).contains(wrong));
     Wpisz(z.get(), pit11->Rok, 2021);
     EXPECT_FALSE(Teksty(pit11->Rok).contains(wrong));
