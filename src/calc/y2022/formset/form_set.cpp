@@ -8,6 +8,7 @@
 #include "calc/framework/global_settings.h"
 #include "calc/framework/node_xml.h"
 #include "calc/framework/text_boxes.h"
+#include "calc/y2022/formset/cross_form_checks.h"
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/formset/pit11_synchro.h"
 #include "calc/y2022/formset/pit_global_settings.h"
@@ -525,6 +526,11 @@ void TZestawFormularzy::DoCalculate() {
         if (JestKlasy(f, QStringLiteral("TPIT16A")))
             f->SetEnabled(pit16a);
     }
+}
+
+void TZestawFormularzy::DoCheckErrors() {
+    TCustomZestawFormularzy::DoCheckErrors();
+    Ex2022::UPITClasses::SprawdzZestawFormularzy(this);
 }
 
 // ---------------------------------------------------------------- XML

@@ -151,6 +151,7 @@ public:
 protected:
     void InitializeChilds() override;
     void DoCalculate() override;
+    void DoCheckErrors() override;
     bool GetInitializing() override;
 
 private:

@@ -1,0 +1,300 @@
+#include "calc/y2022/formset/cross_form_checks.h"
+
+#include "calc/framework/global_settings.h"
+#include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/identification_context.h"
+#include "calc/y2022/formset/identification_data.h"
+#include "calc/y2022/formset/kogo_data_bases.h"
+#include "calc/y2022/formset/person_record.h"
+
+namespace Ex2022::UPITClasses {
+
+namespace cross_form_checks_cpp {
+
+QString Dopelniacz(TKogoDane k) {
+    return k == kdPod ? QStringLiteral("podatnika") : QStringLiteral("małżonka");
+}
+
+bool Klasy(TFormNode* f, const char* k) {
+    return MaKlase(f, QLatin1String(k));
+}
+
+bool Skala(TFormNode* f) {
+    return JestPITSkala(f);
+}
+
+QList<TFormNode*> PITO(TFormNode* f) {
+    auto* l = dynamic_cast<IZalacznikiPITOPITD*>(f);
+    return l ? l->ZalacznikiPITO() : QList<TFormNode*>();
+}
+QList<TFormNode*> PITD(TFormNode* f) {
+    auto* l = dynamic_cast<IZalacznikiPITOPITD*>(f);
+    return l ? l->ZalacznikiPITD() : QList<TFormNode*>();
+}
+
+bool Istnieje(TZestawFormularzy* z, const char* k, TKogoDane kogo) {
+    return z->FindFormKogo(QLatin1String(k), kogo) != nullptr;
+}
+
+void ZastapieniePIT40A(TZestawFormularzy* z) {
+    if (!z->GlobalSettings()->CheckAllErrors()) return;
+    for (TKogoDane kogo : {kdPod, kdMal}) {
+        bool zastepujacy = false, pit40a = false;
+        for (int i = 0; i < z->FormCount(); ++i) {
+            TFormularzKogoData* f = z->FormAt(i);
+            auto* p = dynamic_cast<IPIT40A11AZastapienie*>(f);
+            if (!p || f->GetKogoDane() != kogo || !Klasy(f, "TPIT40A11A")) continue;
+            zastepujacy =
+                zastepujacy || (!p->SkresleniePIT11A() && p->SkresleniePIT40A() && p->ZastapieniePIT40A());
+            pit40a = pit40a || (p->SkresleniePIT11A() && !p->SkresleniePIT40A());
+        }
+        if (zastepujacy && pit40a)
+            z->AddErr(errMid,
+                      Komunikat(QStringLiteral("Na PIT-11A %s zaznaczono \"Zastąpienie PIT-40A\", a także "
+                                               "dołączono PIT-40A %s - jeśli te "
+                                               "dane dotyczą tego samego źródła przychodu i płatnika, to "
+                                               "wykaż je tylko raz, aby program "
+                                               "policzył je tylko raz na zeznaniu rocznym.")),
+                      {Dopelniacz(kogo), Dopelniacz(kogo)});
+    }
+}
+
+void NIP7IZAP3(TZestawFormularzy* z) {
+    for (TKogoDane kogo : {kdPod, kdMal})
+        if (Istnieje(z, "TNIP7", kogo) && Istnieje(z, "TZAP3", kogo))
+            z->AddErr(errMid,
+                      Komunikat(QStringLiteral(
+                          "Dla %s utworzono jednocześnie NIP-7 i ZAP-3 - odłącz jeden z nich.")),
+                      {Dopelniacz(kogo)});
+}
+
+bool DaneMalzonkaWUzyciu(TZestawFormularzy* z) {
+    const TEnumRodzajRozliczenia kind = z->_RodzajRozliczenia();
+    for (int i = 0; i < z->FormCount(); ++i) {
+        TFormularzKogoData* f = z->FormAt(i);
+        if (f->GetKogoDane() == kdMal) return true;
+        if (Skala(f) && (kind == rroMalzonkowRazem || kind == rroMalzonkowOsobno)) return true;
+        if ((Skala(f) || Klasy(f, "TPIT28")) && (!PITO(f).isEmpty() || !PITD(f).isEmpty())) return true;
+        if (Klasy(f, "TPIT36L") && !PITO(f).isEmpty()) return true;
+    }
+    return false;
+}
+
+void KomunikatTakieSameIdentyfikatory(TZestawFormularzy* z) {
+    TDaneIdentyfikacyjnePodatnika* p = RekordOsoby(z, kdPod);
+    TDaneIdentyfikacyjnePodatnika* m = RekordOsoby(z, kdMal);
+    if (!p || !m || p->NrIdent->GetEmpty() || m->NrIdent->GetEmpty() ||
+        p->NrIdent->GetValue() != m->NrIdent->GetValue())
+        return;
+    const TEnumRodzajRozliczenia kind = z->_RodzajRozliczenia();
+    if (z->GetAsystentAktywny() || DaneMalzonkaWUzyciu(z) ||
+        (z->GetKomunikatyNaZakladcePodsumowaniaAktywne() &&
+         (kind == rroMalzonkowRazem || kind == rroMalzonkowOsobno)))
+        z->AddErr(errMid,
+                  Komunikat(QStringLiteral(
+                      "Identyfikator podatkowy NIP / numer PESEL podatnika i małżonka są takie same.")));
+}
+
+void KomunikatDarowiznaKsztalcenieZawodowe(TZestawFormularzy* z) {
+    for (TKogoDane kogo : {kdPod, kdMal}) {
+        Currency suma;
+        bool dg = false;
+        for (int i = 0; i < z->FormCount(); ++i) {
+            TFormularzKogoData* f = z->FormAt(i);
+            const bool own = f->GetKogoDane() == kogo;
+            if (!(Skala(f) || (own && (Klasy(f, "TPIT28") || Klasy(f, "TPIT36L"))))) continue;
+            for (TFormNode* a : PITO(f))
+                if (auto* o = dynamic_cast<IPITOMiedzyformularzowe*>(a))
+                    suma += o->DarowiznaKsztalcenieZawodowe(kogo);
+            if (!dg)
+                if (auto* d = dynamic_cast<IPrzychodyDG*>(f)) dg = d->PrzychodyDGWypelnione(kogo);
+        }
+        if (suma > Currency() && !dg)
+            z->AddErr(
+                errInfo,
+                Komunikat(QStringLiteral(
+                    "Na rozliczeniu nie wykazano przychodów z działalności gospodarczej osoby fizycznej%s - "
+                    "prawo do odliczenia darowizn przekazanych publicznym szkołom na cele kształcenia "
+                    "zawodowego ma osoba fizyczna osiągająca przychody ze źródła pozarolnicza działalność "
+                    "gospodarcza, która korzysta z opodatkowania wg skali podatkowej, wg 19%% stawki podatku "
+                    "(podatek liniowy) lub ryczałtem od przychodów ewidencjonowanych. Jeśli osoba fizyczna "
+                    "uzyskała wskazane przychody np. zostały wykazane na rozliczeniu składanym poza "
+                    "programem, "
+                    "to może skorzystać z odliczenia.")),
+                {NazwaOsoby(z, kogo)});
+    }
+}
+
+void CheckKomunikatPITOPaPIT36PIT37(TZestawFormularzy* z) {
+    bool skala[3] = {false, false, false}, op[3] = {false, false, false};
+    for (int i = 0; i < z->FormCount(); ++i) {
+        TFormularzKogoData* f = z->FormAt(i);
+        const int k = f->GetKogoDane();
+        if (k != kdPod && k != kdMal) continue;
+        skala[k] = skala[k] || Skala(f);
+        op[k] = op[k] || Klasy(f, "TPITOP");
+    }
+    const TUserMsg m = Komunikat(QStringLiteral("Utworzono jednocześnie PIT-OP i PIT-37/PIT-36 dla %s - %s "
+                                                "może mieć tylko jeden z tych formularzy."));
+    if (skala[kdPod] && op[kdPod])
+        z->AddErr(errHigh, m, {QStringLiteral("podatnika"), QStringLiteral("podatnik")});
+    if (skala[kdMal] && op[kdMal])
+        z->AddErr(errHigh, m, {QStringLiteral("małżonka"), QStringLiteral("małżonek")});
+    if (skala[kdPod] && op[kdMal] && z->_RodzajRozliczenia() != rroMalzonkowOsobno)
+        z->AddErr(errHigh, m, {QStringLiteral("małżonka"), QStringLiteral("małżonek")});
+}
+
+void NajemMalzonkow85(TZestawFormularzy* z) {
+    auto* p = dynamic_cast<IPIT28Najem85*>(z->GetPIT28(kdPod));
+    auto* m = dynamic_cast<IPIT28Najem85*>(z->GetPIT28(kdMal));
+    if (!p || !m) return;
+    const Currency a = p->PrzychNajem85(), b = m->PrzychNajem85();
+    if (a > Currency() && b > Currency() && z->GlobalSettings()->LimitPodatkowy(54, 2022) < a + b)
+        z->AddErr(
+            errHigh,
+            Komunikat(QStringLiteral(
+                "Suma kwot przychodów małżonków z najmu opodatkowanych stawką 8,5%% przekracza limit %s zł. "
+                "Popraw kwoty na PIT-28 w odpowiednich podpolach. Od nadwyżki ponad tę kwotę ryczałt od "
+                "przychodów ewidencjonowanych wynosi 12,5%% przychodów.")),
+            {z->GlobalSettings()->LimitPodatkowyAsText(54, 2022)});
+}
+
+} // namespace cross_form_checks_cpp
+
+using namespace cross_form_checks_cpp;
+
+QString NazwaOsoby(TZestawFormularzy* pZestaw, TKogoDane pKogo) {
+    QString imie, nazwisko;
+    for (int i = 0; i < pZestaw->FormCount(); ++i) {
+        TFormularzKogoData* f = pZestaw->FormAt(i);
+        TFormNode* block = nullptr;
+        if (auto* s = dynamic_cast<IPITSkalaIdentyfikacja*>(f); s && Skala(f))
+            block = s->DaneIdentyfikacyjneBloku(f->GetKogoDane() == pKogo ? kdPod : kdMal);
+        else if (auto* d = dynamic_cast<IDaneIdentyfikacyjneFormy*>(f);
+                 d && f->GetKogoDane() == pKogo && (Klasy(f, "TPIT28") || Klasy(f, "TPIT36L")))
+            block = d->DaneIdentyfikacyjneFormy();
+        auto* b = dynamic_cast<TCustomDaneIdentyfikacyjneOsobyFizycznej*>(block);
+        if (!b) continue;
+        if (imie.isEmpty()) imie = b->PierwszeImie->GetValue();
+        if (nazwisko.isEmpty()) nazwisko = b->Nazwisko->GetValue();
+    }
+    const QString r = (imie + QLatin1Char(' ') + nazwisko).trimmed();
+    return r.isEmpty() ? r : QStringLiteral(" (") + r + QLatin1Char(')');
+}
+
+void SprawdzZestawFormularzy(TZestawFormularzy* pZestaw) {
+    if (!pZestaw) return;
+    ZastapieniePIT40A(pZestaw);
+    NIP7IZAP3(pZestaw);
+    KomunikatTakieSameIdentyfikatory(pZestaw);
+    KomunikatDarowiznaKsztalcenieZawodowe(pZestaw);
+    CheckKomunikatPITOPaPIT36PIT37(pZestaw);
+    NajemMalzonkow85(pZestaw);
+}
+
+void Komunikaty_Ulga_Na_Zabytki(int pRodzaj, TPoleFormularza* pPoleZestawu, const TUserMsg& pKomunikat) {
+    TZestawFormularzy* z = ZestawWezla(pPoleZestawu);
+    if (!z) return;
+    // Slots: PIT-36/37 positions 1 and 2, PIT-36L persons 1 and 2, PIT-28 persons 1 and 2.
+    TPoleFormularza* slots[6] = {};
+    const bool razem = z->_RodzajRozliczenia() == rroMalzonkowRazem;
+    for (int i = 0; i < z->FormCount(); ++i) {
+        TFormularzKogoData* f = z->FormAt(i);
+        int base = Skala(f) ? 0 : Klasy(f, "TPIT36L") ? 2 : Klasy(f, "TPIT28") ? 4 : -1;
+        if (base < 0) continue;
+        for (TFormNode* a : PITO(f)) {
+            auto* id = dynamic_cast<IZalacznikIdentyfikacja*>(a);
+            auto* o = dynamic_cast<IPITOMiedzyformularzowe*>(a);
+            if (!id || !o || id->NrZalacznika() != 1) continue;
+            if (base == 0 && razem) {
+                slots[0] = o->UlgaNaZabytki(kdPod, pRodzaj);
+                slots[1] = o->UlgaNaZabytki(kdMal, pRodzaj);
+            } else if (f->GetKogoDane() == kdPod || f->GetKogoDane() == kdMal) {
+                slots[base + f->GetKogoDane() - 1] = o->UlgaNaZabytki(kdPod, pRodzaj);
+            }
+            break;
+        }
+    }
+    const TEnumRodzajRozliczenia kind = z->_RodzajRozliczenia();
+    bool any = false, given = false;
+    for (TPoleFormularza* s : slots)
+        if (s) {
+            any = true;
+            given = given || s->Wypelniono();
+        }
+    if (!any || !given || (kind != rroMalzonkowRazem && kind != rroMalzonkowOsobno)) {
+        pPoleZestawu->SetEmpty(true);
+        return;
+    }
+    QVariant ref;
+    bool first = true, equal = true;
+    for (TPoleFormularza* s : slots) {
+        if (!s) continue;
+        const QVariant v = pRodzaj == 4 ? QVariant(s->Wypelniono()) : s->GetAsVariant();
+        if (first) {
+            ref = v;
+            first = false;
+        } else if (pRodzaj == 4 ? v.toBool() != ref.toBool() : v != ref) {
+            equal = false;
+        }
+    }
+    if (equal)
+        pPoleZestawu->SetAsVariant(ref);
+    else
+        z->AddErr(errHigh, pKomunikat);
+}
+
+void TUlgaNaZabytkiKwDoPodzialu_pp1a::DoCalculate() {
+    TKwota2::DoCalculate();
+    Komunikaty_Ulga_Na_Zabytki(
+        1, this,
+        Komunikat(QStringLiteral(
+            "Wspólne wydatki małżonków poniesione na wpłaty na fundusz remontowy wspólnoty mieszkaniowej lub "
+            "spółdzielni mieszkaniowej utworzony, zgodnie z odrębnymi przepisami, dla zabytku nieruchomego "
+            "wpisanego "
+            "do rejestru zabytków lub znajdującego się w ewidencji zabytków - do podziału w dowolnej "
+            "proporcji lub po "
+            "połowie wykazane w poszczególnych PIT/O nr 1 podatnika i małżonka muszą być zgodne. Popraw "
+            "dane!")));
+}
+
+void TUlgaNaZabytkiKwDoPodzialu_pp2a::DoCalculate() {
+    TKwota2::DoCalculate();
+    Komunikaty_Ulga_Na_Zabytki(
+        2, this,
+        Komunikat(QStringLiteral("Wspólne wydatki małżonków poniesione na prace konserwatorskie, "
+                                 "restauratorskie lub roboty budowlane w "
+                                 "zabytku nieruchomym wpisanym do rejestru zabytków lub znajdującym się w "
+                                 "ewidencji zabytków - do podziału "
+                                 "w dowolnej proporcji lub po połowie wykazane w poszczególnych PIT/O nr 1 "
+                                 "podatnika i małżonka muszą być "
+                                 "zgodne. Popraw dane!")));
+}
+
+void TUlgaNaZabytkiKwDoPodzialu_pp3a::DoCalculate() {
+    TKwota2::DoCalculate();
+    Komunikaty_Ulga_Na_Zabytki(
+        3, this,
+        Komunikat(QStringLiteral(
+            "Wspólne wydatki małżonków na odpłatne nabycie zabytku nieruchomego wpisanego do rejestru "
+            "zabytków lub "
+            "udziału w takim zabytku, pod warunkiem że podatnik na nabytą nieruchomość poniósł wydatek na "
+            "prace "
+            "konserwatorskie, restauratorskie lub roboty budowlane w zabytku nieruchomym wpisanym do "
+            "rejestru "
+            "zabytków lub znajdującym się ewidencji zabytków - do podziału w dowolnej proporcji lub po "
+            "połowie "
+            "wykazane w poszczególnych PIT/O nr 1 podatnika i małżonka muszą być zgodne. Popraw dane!")));
+}
+
+void TUlgaNaZabytkiKwDoPodzialu_pp4a::DoCalculate() {
+    TPFLogiczne::DoCalculate();
+    Komunikaty_Ulga_Na_Zabytki(
+        4, this,
+        Komunikat(QStringLiteral(
+            "Zaznaczenie dot. podziału wspólnych kwot wydatków poniesionych przez małżonków w ramach ulgi na "
+            "zabytki "
+            "musi być zgodne na poszczególnych PIT/O nr 1 podatnika i małżonka. Popraw dane!")));
+}
+
+} // namespace Ex2022::UPITClasses

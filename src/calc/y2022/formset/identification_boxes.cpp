@@ -1,0 +1,198 @@
+#include "calc/y2022/formset/identification_boxes.h"
+
+#include "calc/framework/form_bases.h"
+#include "calc/framework/global_settings.h"
+#include "calc/y2022/formset/identification_context.h"
+#include "calc/y2022/formset/kogo_data_bases.h"
+#include "calc/y2022/formset/later_forms.h"
+#include "calc/y2022/formset/person_record.h"
+
+namespace Ex2022::UPITClasses {
+
+namespace identification_boxes_cpp {
+
+const char* const kZawszeWspolne[] = {
+    "TPIT28", "TPIT28A", "TPIT28B",   "TPITM",   "TPIT38", "TPIT36L", "TPIT16A", "TZAP3",
+    "TPIT39", "TPITCFC", "TPIT2K",    "TPITB",   "TPITZ",  "TPITZG",  "TSSER",   "TSSERA",
+    "TSSEA",  "TPITDS",  "TPITTPNew", "TPITMIT", "TPITIP", "TPITNZI", "TPITPM",  "TDSF1",
+    "TAPAP",  "TPITCFI", "TPITWZR",   "TPITSE",  "TPITWZ", "TPITCSR", "TPITRB",  "TPITDZ"};
+
+bool NaLiscieZawsze(TFormularz* pForm, std::initializer_list<const char*> pDodatkowe) {
+    for (const char* n : kZawszeWspolne)
+        if (MaKlase(pForm, QLatin1String(n))) return true;
+    for (const char* n : pDodatkowe)
+        if (MaKlase(pForm, QLatin1String(n))) return true;
+    return false;
+}
+
+// The main form of an annex: its nearest form ancestor.
+TFormularz* FormaGlowna(TFormularz* pAnnex) {
+    return pAnnex ? pAnnex->GetContextForm() : nullptr;
+}
+
+bool GlownaZPITO(TFormularz* pMain) {
+    return pMain && (JestPITSkala(pMain) || MaKlase(pMain, QStringLiteral("TPIT28")) ||
+                     MaKlase(pMain, QStringLiteral("TPIT36L")));
+}
+
+// The switch of the four identification boxes; pNumer tells the identifier from the names and date.
+void PrzelaczSynchronizacje(TPoleFormularza* pBox, bool pNumer,
+                            std::initializer_list<const char*> pDodatkowe) {
+    TFormularz* form = pBox->GetContextForm();
+    if (!form) {
+        pBox->SetSynchronization(false);
+        return;
+    }
+    if (NaLiscieZawsze(form, pDodatkowe)) {
+        pBox->SetSynchronization(true);
+        return;
+    }
+    const bool own = BlokWlasnejOsoby(pBox);
+    if (JestPITSkala(form)) {
+        if (pNumer) {
+            auto* skala = dynamic_cast<IPITSkalaIdentyfikacja*>(form);
+            pBox->SetSynchronization(own || (skala && skala->WypelnianiePolMalzonkaDozwolone()));
+        } else {
+            pBox->SetSynchronization(RozliczenieRazem(pBox) || own);
+        }
+        return;
+    }
+    if (MaKlase(form, QStringLiteral("TPITO"))) {
+        TFormularz* main = FormaGlowna(form);
+        if (!GlownaZPITO(main)) return;
+        if (pNumer) {
+            auto* lists = dynamic_cast<IZalacznikiPITOPITD*>(main);
+            const QList<TFormNode*> pito = lists ? lists->ZalacznikiPITO() : QList<TFormNode*>();
+            auto* first = pito.isEmpty() ? nullptr : dynamic_cast<IZalacznikIdentyfikacja*>(pito.first());
+            pBox->SetSynchronization(!(!own && first && first->BezDanychMalzonka()));
+        } else {
+            auto* annex = dynamic_cast<IZalacznikIdentyfikacja*>(form);
+            pBox->SetSynchronization(annex && annex->CzyWykonacObliczenia(pBox));
+        }
+        return;
+    }
+    if (MaKlase(form, QStringLiteral("TPITD"))) {
+        auto* annex = dynamic_cast<IZalacznikIdentyfikacja*>(form);
+        pBox->SetSynchronization(!(!own && annex && annex->BezDanychMalzonka()));
+        return;
+    }
+    if (MaKlase(form, QStringLiteral("TPITBR"))) return;
+    pBox->SetSynchronization(false);
+}
+
+bool Wczytywanie(TFormNode* pBox) {
+    return pBox->GlobalSettings()->LoadingData();
+}
+
+} // namespace identification_boxes_cpp
+
+using namespace identification_boxes_cpp;
+
+const QStringList& TypyCzesciAdresu() {
+    static const QStringList types = {kTypKraj,        kTypWojewodztwo, kTypPowiat,   kTypGmina,
+                                      kTypUlica,       kTypNrDomu,      kTypNrLokalu, kTypMiejscowosc,
+                                      kTypKodPocztowy, kTypPoczta};
+    return types;
+}
+
+void KopiujDoRekordu(TPoleFormularza* pBox, const QString& pTyp, const QVariant& pValue) {
+    TDaneIdentyfikacyjnePodatnika* rec = RekordOsoby(pBox, pBox->GetKogoDane());
+    TPoleFormularza* target = rec ? rec->PoleTypu(pTyp) : nullptr;
+    if (!target || target == pBox) return;
+    if (auto* t = dynamic_cast<TPFTekst*>(target))
+        t->SetValue(pValue.toString());
+    else if (auto* d = dynamic_cast<TPFData*>(target))
+        d->SetValue(pValue.toDouble());
+    else if (auto* l = dynamic_cast<TPFLogiczne*>(target))
+        l->SetValue(pValue.toBool());
+}
+
+// ---------------------------------------------------------------- identification boxes
+
+QString TNumerIdentyfikacyjny::GetContextData() {
+    return KontekstOsoby(OsobaWezla(this));
+}
+QString TPierwszeImie::GetContextData() {
+    return KontekstOsoby(OsobaWezla(this));
+}
+QString TNazwisko::GetContextData() {
+    return KontekstOsoby(OsobaWezla(this));
+}
+QString TDataUrodzenia::GetContextData() {
+    return KontekstOsoby(OsobaWezla(this));
+}
+
+void TNumerIdentyfikacyjny::SetValue(const QString& v) {
+    TPFTekst240::SetValue(v);
+    if (Wczytywanie(this) && !v.isEmpty()) KopiujDoRekordu(this, kTypNrIdent, v);
+}
+void TPierwszeImie::SetValue(const QString& v) {
+    TPFTekst240::SetValue(v);
+    if (Wczytywanie(this) && !v.isEmpty()) KopiujDoRekordu(this, kTypPierwszeImie, v);
+}
+void TNazwisko::SetValue(const QString& v) {
+    TPFTekst240::SetValue(v);
+    if (Wczytywanie(this) && !v.isEmpty()) KopiujDoRekordu(this, kTypNazwisko, v);
+}
+void TDataUrodzenia::SetValue(double v) {
+    TPFData::SetValue(v);
+    if (Wczytywanie(this)) KopiujDoRekordu(this, kTypDataUrodzenia, v);
+}
+
+void TNumerIdentyfikacyjny::DoCalculate() {
+    TPFTekst240::DoCalculate();
+    PrzelaczSynchronizacje(this, true, {"TORDZU", "TPITBR"});
+}
+void TPierwszeImie::DoCalculate() {
+    TPFTekst240::DoCalculate();
+    PrzelaczSynchronizacje(this, false, {"TNIP7", "TPIT11", "TPITOP"});
+}
+void TNazwisko::DoCalculate() {
+    TPFTekst240::DoCalculate();
+    PrzelaczSynchronizacje(this, false, {"TNIP7", "TPITOP"});
+}
+void TDataUrodzenia::DoCalculate() {
+    TPFData::DoCalculate();
+    PrzelaczSynchronizacje(this, false, {"TPITOP"});
+}
+
+// ---------------------------------------------------------------- address parts
+
+QString TCzescAdresu::GetContextData() {
+    return KontekstOsoby(OsobaWezla(this));
+}
+
+void TCzescAdresu::DoCalculate() {
+    TPFTekst240::DoCalculate();
+    SetSynchronization(false);
+}
+
+void TCzescAdresu::SetValue(const QString& v) {
+    TPFTekst240::SetValue(v);
+    if (!Wczytywanie(this) || v.isEmpty()) return;
+    if (WewnatrzKlasy(this, QStringLiteral("TPITCFC_ZagrJednKontrolowana"))) return;
+    if (RodzajCzesci() == TRodzajCzesci::Poczta
+            ? FormaKlasy(this, QStringLiteral("TZAP3"))
+            : WewnatrzKlasy(this, QStringLiteral("TZAP3_AdresDoDoreczen")))
+        return;
+    KopiujDoRekordu(this, SynchroTypes(), v);
+}
+
+bool TCzescAdresu::Synchronizowane() {
+    TFormularz* form = GetContextForm();
+    if (!form) return true;
+    const TRodzajCzesci kind = RodzajCzesci();
+    if (JestPITSkala(form)) {
+        if (kind == TRodzajCzesci::Poczta || form->GetSTypeFormul()) return false;
+        return RozliczenieRazem(this) || BlokWlasnejOsoby(this);
+    }
+    if (MaKlase(form, QStringLiteral("TZAP3")) ||
+        (MaKlase(form, QStringLiteral("TPITCFC")) && kind == TRodzajCzesci::Adres)) {
+        auto* f = dynamic_cast<IAdresZamieszkaniaFormy*>(form);
+        return f && WewnatrzWezla(this, f->AdresZamieszkaniaIdentyfikacji());
+    }
+    if (MaKlase(form, QStringLiteral("TPITRB"))) return !PITRBSkreslony(this);
+    return true;
+}
+
+} // namespace Ex2022::UPITClasses

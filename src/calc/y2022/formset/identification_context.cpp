@@ -1,0 +1,136 @@
+#include "calc/y2022/formset/identification_context.h"
+
+#include "calc/framework/global_settings.h"
+#include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/later_forms.h"
+#include "calc/y2022/formset/person_record.h"
+
+namespace Ex2022 {
+
+TZestawFormularzy* ZestawWezla(const TFormNode* pNode) {
+    const TFormNode* n = pNode;
+    while (n && n->Parent())
+        n = n->Parent();
+    return dynamic_cast<TZestawFormularzy*>(const_cast<TFormNode*>(n));
+}
+
+TKogoDane OsobaWezla(const TFormNode* pNode) {
+    for (const TFormNode* n = pNode; n; n = n->Parent()) {
+        TKogoDane kogo = kdUndef;
+        if (auto* g = dynamic_cast<TFormulKogoData*>(const_cast<TFormNode*>(n)))
+            kogo = g->KogoDane();
+        else if (auto* f = dynamic_cast<TCustomFormularzKogoData*>(const_cast<TFormNode*>(n)))
+            kogo = f->KogoDane();
+        else if (auto* z = dynamic_cast<TCustomZalacznikKogoData*>(const_cast<TFormNode*>(n)))
+            kogo = z->KogoDane();
+        else if (auto* l = dynamic_cast<TFormulDataListKogoData*>(const_cast<TFormNode*>(n)))
+            kogo = l->KogoDane();
+        if (kogo != kdUndef) return kogo;
+    }
+    return kdUndef;
+}
+
+QString KontekstOsoby(TKogoDane pKogo) {
+    if (pKogo == kdPod) return kKontekstPodatnika;
+    if (pKogo == kdMal) return kKontekstMalzonka;
+    return QString();
+}
+
+bool JestPITSkala(const TFormNode* pNode) {
+    return dynamic_cast<IPITSkala*>(const_cast<TFormNode*>(pNode)) ||
+           JestKlasy(pNode, QStringLiteral("TPITSkala"));
+}
+
+bool MaKlase(const TFormNode* pNode, const QString& pKlasa) {
+    return pKlasa == QLatin1String("TPITSkala") ? JestPITSkala(pNode) : JestKlasy(pNode, pKlasa);
+}
+
+TFormNode* PierwszyPITSkala(TZestawFormularzy* pSet, TKogoDane pKogo) {
+    for (int i = 0; pSet && i < pSet->FormCount(); ++i)
+        if (JestPITSkala(pSet->FormAt(i)) && pSet->FormAt(i)->GetKogoDane() == pKogo) return pSet->FormAt(i);
+    return nullptr;
+}
+
+bool FormaKlasy(const TFormNode* pNode, const QString& pKlasa) {
+    TFormularz* form = pNode ? pNode->GetContextForm() : nullptr;
+    return form && MaKlase(form, pKlasa);
+}
+
+bool WewnatrzKlasy(const TFormNode* pNode, const QString& pKlasa) {
+    for (const TFormNode* n = pNode ? pNode->Parent() : nullptr; n; n = n->Parent())
+        if (MaKlase(n, pKlasa)) return true;
+    return false;
+}
+
+bool WewnatrzWezla(const TFormNode* pNode, const TFormNode* pAncestor) {
+    if (!pNode || !pAncestor) return false;
+    for (const TFormNode* n = pNode; n; n = n->Parent())
+        if (n == pAncestor) return true;
+    return false;
+}
+
+bool BlokWlasnejOsoby(const TFormNode* pNode) {
+    for (const TFormNode* n = pNode ? pNode->Parent() : nullptr; n; n = n->Parent()) {
+        auto* g = dynamic_cast<TFormulKogoData*>(const_cast<TFormNode*>(n));
+        if (!g) continue;
+        return g->PodatnikOnForm();
+    }
+    return false;
+}
+
+bool RozliczenieRazem(const TFormNode* pNode) {
+    TZestawFormularzy* set = ZestawWezla(pNode);
+    return set && set->_RodzajRozliczenia() == rroMalzonkowRazem;
+}
+
+bool TrybWszystkichBledow(const TFormNode* pNode) {
+    return pNode && pNode->GlobalSettings()->CheckAllErrors();
+}
+
+bool KomunikatyIdentyfikacyjne(const TFormNode* pNode) {
+    TZestawFormularzy* set = ZestawWezla(pNode);
+    return set ? set->GetKomunikatyDanychIdentyfikacyjnychAktywne() : true;
+}
+
+bool FormaS(const TFormNode* pNode) {
+    TFormularz* form = pNode ? pNode->GetContextForm() : nullptr;
+    return form && form->GetSTypeFormul();
+}
+
+bool PITRBSkreslony(const TFormNode* pNode) {
+    TFormularz* form = pNode ? pNode->GetContextForm() : nullptr;
+    if (!form || !MaKlase(form, QStringLiteral("TPITRB"))) return false;
+    auto* s = dynamic_cast<ISkresleniaTytulu*>(form);
+    return s && s->Skreslenie();
+}
+
+bool KrajPolska(const QString& pKraj) {
+    return pKraj.toUpper() == QStringLiteral("POLSKA");
+}
+
+TFormNode* PodatnikOsoby(const TFormNode* pNode, TKogoDane pKogo) {
+    TZestawFormularzy* set = ZestawWezla(pNode);
+    auto* podatnicy = set ? dynamic_cast<IPodatnicy*>(set->Podatnicy) : nullptr;
+    ICalcPodatnik* p = (podatnicy && pKogo != kdUndef) ? podatnicy->GetPodatnik(pKogo) : nullptr;
+    return dynamic_cast<TFormNode*>(p);
+}
+
+UPITClasses::TDaneIdentyfikacyjnePodatnika* RekordOsoby(const TFormNode* pNode, TKogoDane pKogo) {
+    TFormNode* p = PodatnikOsoby(pNode, pKogo);
+    if (!p) return nullptr;
+    for (int i = 0; i < p->ChildCount(); ++i)
+        if (auto* r = dynamic_cast<UPITClasses::TDaneIdentyfikacyjnePodatnika*>(p->GetChilds(i))) return r;
+    return nullptr;
+}
+
+TFormNode* PierwszyPotomekKlasy(TFormNode* pNode, const QString& pKlasa) {
+    if (!pNode) return nullptr;
+    for (int i = 0; i < pNode->ChildCount(); ++i) {
+        TFormNode* c = pNode->GetChilds(i);
+        if (MaKlase(c, pKlasa)) return c;
+        if (TFormNode* d = PierwszyPotomekKlasy(c, pKlasa)) return d;
+    }
+    return nullptr;
+}
+
+} // namespace Ex2022

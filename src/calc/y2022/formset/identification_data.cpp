@@ -1,0 +1,136 @@
+#include "calc/y2022/formset/identification_data.h"
+
+#include "calc/framework/global_settings.h"
+#include "calc/framework/identifier_checks.h"
+#include "calc/y2022/formset/kogo_data_bases.h"
+
+namespace Ex2022::UPITClasses {
+
+TCustomDaneIdentyfikacyjneOsobyFizycznej::TCustomDaneIdentyfikacyjneOsobyFizycznej(TFormNode* AParent,
+                                                                                   TKogoDane AKogoDane,
+                                                                                   bool APodatnikOnForm,
+                                                                                   const QString& ACaption)
+    : TFormulKogoData(AParent, AKogoDane, APodatnikOnForm, ACaption) {}
+
+void TCustomDaneIdentyfikacyjneOsobyFizycznej::InitializeChilds() {
+    TFormulKogoData::InitializeChilds();
+    NrIdent = CreateObj<TCustomNumerIdenyfikacyjnyOsobyFizycznej>(
+        this, QStringLiteral("Numer identyfikacji podatkowej"));
+    PierwszeImie = CreateObj<TPierwszeImie>(this, QStringLiteral("Pierwsze imię"));
+    Nazwisko = CreateObj<TNazwisko>(this, QStringLiteral("Nazwisko"));
+    DataUrodzenia = CreateObj<TDataUrodzenia>(this, QStringLiteral("Data urodzenia"));
+    const QString rok = QStringLiteral("2022");
+    PodatnBezMalzonk = CreateObj<TPodatnBezMalzonk>(
+        this,
+        QStringLiteral("przez cały ") + rok +
+            QStringLiteral(" rok podatnik nie miał małżonka (był kawalerem, panną, rozwodnikiem, wdowcem - "
+                           "małżonek zmarł przed ") +
+            rok + QStringLiteral(" rokiem)"));
+}
+
+void TCustomDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania::InitializeChilds() {
+    TCustomDaneIdentyfikacyjneOsobyFizycznej::InitializeChilds();
+    AdresZamieszkania = CreateObj<TAdresZKrajem>(this, QStringLiteral("Adres z krajem"));
+}
+
+void TCustomDaneIdentyfikacyjneOsobyFizycznej::CheckNazwisko() {
+    if (Nazwisko->GetEmpty() && TrybWszystkichBledow(this) && KomunikatyIdentyfikacyjne(this))
+        Nazwisko->AddErr(errLow, Komunikat(QStringLiteral("Nie podano nazwiska.")));
+}
+
+void TCustomDaneIdentyfikacyjneOsobyFizycznej::CheckPierwszeImie() {
+    if (PierwszeImie->GetEmpty() && TrybWszystkichBledow(this) && KomunikatyIdentyfikacyjne(this))
+        PierwszeImie->AddErr(errLow, Komunikat(QStringLiteral("Nie podano pierwszego imienia.")));
+}
+
+namespace identification_data_cpp {
+bool DopuszczaPESEL(TCustomNumerIdenyfikacyjnyOsobyFizycznej* pNr) {
+    return !pNr->NIPEnabled() || pNr->PESELEnabled();
+}
+} // namespace identification_data_cpp
+
+void TCustomDaneIdentyfikacyjneOsobyFizycznej::CheckDataUrodzenia() {
+    using namespace identification_data_cpp;
+    if (DataUrodzenia->GetEnabled() && TrybWszystkichBledow(this)) {
+        if (DataUrodzenia->GetEmpty()) {
+            if (KomunikatyIdentyfikacyjne(this) && !FormaKlasy(this, QStringLiteral("TNIP7")))
+                DataUrodzenia->AddErr(errLow, Komunikat(QStringLiteral("Nie podano daty urodzenia.")));
+        } else {
+            const QString nr = NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->GetValue();
+            if (DopuszczaPESEL(NrIdent) && NrIdent->IsPESEL() && CheckPESEL(nr) &&
+                PESELToDate(nr) != DataUrodzenia->GetDate())
+                DataUrodzenia->AddErr(
+                    errLow,
+                    Komunikat(QStringLiteral("Data urodzenia i numer PESEL podany w poz. %s są niezgodne."),
+                              QStringLiteral("Data urodzenia i numer PESEL są niezgodne.")),
+                    {NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->NumerPola()});
+        }
+    }
+    if (DataUrodzenia->GetEmpty() || DataUrodzenia->GetDate().year() <= 2022) return;
+    for (const char* k : {"TDSF1", "TPITCFI", "TNIP7", "TPITCFC", "TSSER", "TSSEA", "TSSERA", "TZAP3"})
+        if (FormaKlasy(this, QLatin1String(k))) return;
+    TUserMsg m = Komunikat(QStringLiteral(
+        "Wpisano rok urodzenia późniejszy od roku podatkowego, za który składany jest formularz."));
+    m.MsgWeight = TUserMsgWeight::Mid;
+    DataUrodzenia->AddErr(m);
+}
+
+void TCustomDaneIdentyfikacyjneOsobyFizycznej::SetDefaultDataUrodzenia() {
+    using namespace identification_data_cpp;
+    const QString nr = NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->GetValue();
+    if (!DopuszczaPESEL(NrIdent) || !NrIdent->IsPESEL() || !DataUrodzenia->GetEmpty() ||
+        DataUrodzenia->GetCalcLock() || !CheckPESEL(nr) || DataUrodzenia->ShortLock())
+        return;
+    // A valid checksum over an impossible date writes nothing.
+    const QDate date = PESELToDate(nr);
+    if (!date.isValid()) return;
+    DataUrodzenia->SetDate(date);
+    DataUrodzenia->SetIsResultField(false);
+}
+
+void TDaneIdentyfikacyjneOsobyFizycznej::DoCalculate() {
+    TCustomDaneIdentyfikacyjneOsobyFizycznej::DoCalculate();
+    NrIdent->SetDefaultSkreslenia();
+    SetDefaultDataUrodzenia();
+}
+
+void TDaneIdentyfikacyjneOsobyFizycznej::DoCheckErrors() {
+    TCustomDaneIdentyfikacyjneOsobyFizycznej::DoCheckErrors();
+    NrIdent->CheckNumerIdentyfikacyjny();
+    CheckNazwisko();
+    CheckPierwszeImie();
+    CheckDataUrodzenia();
+}
+
+void TDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania::DoCalculate() {
+    TCustomDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania::DoCalculate();
+    NrIdent->SetDefaultSkreslenia();
+    SetDefaultDataUrodzenia();
+}
+
+void TDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania::DoCheckErrors() {
+    TCustomDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania::DoCheckErrors();
+    NrIdent->CheckNumerIdentyfikacyjny();
+    CheckNazwisko();
+    CheckPierwszeImie();
+    CheckDataUrodzenia();
+    TAdresZKrajem* a = AdresZamieszkania;
+    a->CheckWojewodztwo();
+    a->CheckPowiat();
+    a->CheckGmina();
+    a->CheckPoczta();
+    a->CheckKodPocztowy();
+    a->CheckKraj();
+    a->CheckNrDomu();
+    a->CheckMiejscowosc();
+}
+
+bool BlokMaDaneIdentyfikacyjne(TFormNode* pBlock) {
+    auto* b = dynamic_cast<TCustomDaneIdentyfikacyjneOsobyFizycznej*>(pBlock);
+    if (!b) return false;
+    return b->NrIdent->SkreslenieNIP->GetValue() || b->NrIdent->SkresleniePESEL->GetValue() ||
+           !b->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->GetEmpty() || !b->Nazwisko->GetEmpty() ||
+           !b->PierwszeImie->GetEmpty() || !b->DataUrodzenia->GetEmpty();
+}
+
+} // namespace Ex2022::UPITClasses

@@ -1,0 +1,137 @@
+#pragma once
+// A two-person form set with small test forms that carry identification blocks with addresses, and
+// test person aggregates holding the person records.
+
+#include "calc/framework/form_registry.h"
+#include "calc/framework/global_settings.h"
+#include "calc/y2022/formset/address_synchro.h"
+#include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/identification_data.h"
+#include "calc/y2022/formset/identification_registration.h"
+#include "calc/y2022/formset/later_forms.h"
+#include "calc/y2022/formset/person_record.h"
+
+#include <memory>
+
+namespace tid {
+
+using namespace Ex2022::UPITClasses;
+
+class TCalcPodatnik : public TFormulKogoData, public ICalcPodatnik {
+public:
+    TCalcPodatnik(TFormNode* AParent, TKogoDane AKogo) : TFormulKogoData(AParent, AKogo, AKogo == kdPod) {}
+    TFormNode* PITSkala() override { return Skala; }
+    QList<TFormNode*> PolaBuforuDanychIdentyfikacyjnych() override { return {}; }
+    TDaneIdentyfikacyjnePodatnika* DaneIdentyfikacyjne = nullptr;
+    TUrzadSkarbowyPodatnika* UrzadSkarbowy = nullptr;
+    TPFLogiczne* TenUrzad = nullptr;
+    TFormNode* Skala = nullptr;
+
+protected:
+    void InitializeChilds() override {
+        DaneIdentyfikacyjne = CreateObj<TDaneIdentyfikacyjnePodatnika>(this);
+        UrzadSkarbowy = CreateObj<TUrzadSkarbowyPodatnika>(this);
+        TenUrzad = CreateObj<TPFLogiczne>(this);
+    }
+};
+
+class TPodatnicy : public TFormNode, public IPodatnicy {
+public:
+    using TFormNode::TFormNode;
+    ICalcPodatnik* GetPodatnik(TKogoDane k) override { return k == kdPod ? Pod : k == kdMal ? Mal : nullptr; }
+    TCalcPodatnik* Pod = nullptr;
+    TCalcPodatnik* Mal = nullptr;
+
+protected:
+    void InitializeChilds() override {
+        Pod = CreateObj<TCalcPodatnik>(this, kdPod);
+        Mal = CreateObj<TCalcPodatnik>(this, kdMal);
+    }
+};
+
+// A form with one identification block of its own person (with address).
+class TFormaTestowa : public TFormularzKogoData {
+public:
+    using TFormularzKogoData::TFormularzKogoData;
+    TDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania* Dane = nullptr;
+
+protected:
+    void InitializeChilds() override {
+        TFormularzKogoData::InitializeChilds();
+        Dane = CreateObj<TDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania>(this, GetKogoDane(), true);
+        Dane->NrIdent->SetNIPEnabled(true);
+        Dane->NrIdent->SetPESELEnabled(true);
+    }
+};
+// Forms of the always-synchronised kind.
+class TPIT38 : public TFormaTestowa {
+public:
+    using TFormaTestowa::TFormaTestowa;
+};
+class TPIT39 : public TFormaTestowa {
+public:
+    using TFormaTestowa::TFormaTestowa;
+};
+// A form whose identification boxes stay out of the engine's synchronisation.
+class TPIT8C : public TFormaTestowa {
+public:
+    using TFormaTestowa::TFormaTestowa;
+};
+
+// The test forms in the registry of form classes (other tests register theirs under the same names, so
+// every set made here registers them again).
+inline void RejestrujFormularze() {
+    RegisterFormClass<TPIT38>(QStringLiteral("TPIT38"));
+    RegisterFormClass<TPIT39>(QStringLiteral("TPIT39"));
+    RegisterFormClass<TPIT8C>(QStringLiteral("TPIT8C"));
+}
+
+struct SetDeleter {
+    void operator()(TZestawFormularzy* p) const { p->Free(); }
+};
+using SetPtr = std::unique_ptr<TZestawFormularzy, SetDeleter>;
+
+inline SetPtr MakeSet(TEnumRodzajRozliczenia kind) {
+    RejestrujWezlyIdentyfikacji();
+    RejestrujWezelZestawu(QStringLiteral("TPodatnicy"),
+                          [](TFormNode* p) -> TFormNode* { return TFormNode::CreateObj<TPodatnicy>(p); });
+    RejestrujFormularze();
+    return SetPtr(TZestawFormularzy::Create(kind));
+}
+
+inline TPodatnicy* Osoby(TZestawFormularzy* z) {
+    return static_cast<TPodatnicy*>(z->Podatnicy);
+}
+inline TDaneIdentyfikacyjnePodatnika* Rekord(TZestawFormularzy* z, TKogoDane k) {
+    return (k == kdPod ? Osoby(z)->Pod : Osoby(z)->Mal)->DaneIdentyfikacyjne;
+}
+
+inline void Przelicz(TZestawFormularzy* z, bool checkAll = false) {
+    if (z->GlobalSettings()->CheckAllErrors() != checkAll) z->SetIsCheckAllErrors(checkAll);
+    z->GlobalSettings()->PerformCalculations();
+}
+
+// A PESEL from its first ten digits with the right check digit.
+inline QString Pesel(const QString& pTen) {
+    static const int w[] = {1, 3, 7, 9, 1, 3, 7, 9, 1, 3};
+    int sum = 0;
+    for (int i = 0; i < 10; ++i)
+        sum += w[i] * pTen[i].digitValue();
+    return pTen + QString::number((10 - sum % 10) % 10);
+}
+
+// A user's edit: outside a calculation, then the passes.
+template <class Box, class V> void Wpisz(TZestawFormularzy* z, Box* box, const V& v) {
+    box->SetValue(v);
+    Przelicz(z);
+}
+
+inline QStringList Teksty(TFormNode* pNode) {
+    QStringList list;
+    if (TErrors* e = pNode->GetErrors())
+        for (int i = 0; i < e->Count(); ++i)
+            list << e->GetError(i)->GetText();
+    return list;
+}
+
+} // namespace tid
