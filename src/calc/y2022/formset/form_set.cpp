@@ -1,5 +1,9 @@
 #include "calc/y2022/formset/form_set.h"
 
+#include "calc/y2022/formset/identification_registration.h"
+
+#include <mutex>
+
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/calc_records.h"
 #include "calc/framework/exception.h"
@@ -72,6 +76,10 @@ void RejestrujWezelZestawu(const QString& pKlasa, TFabrykaWezla pFabryka) {
 
 TZestawFormularzy::TZestawFormularzy(TEnumRodzajRozliczenia ARodzaj, bool AEnabled, const QString& ACaption)
     : TCustomZestawFormularzy(new TPITGlobalSettings(nullptr), ACaption), FRodzajRozliczeniaStartowy(ARodzaj) {
+    // The fixed children this library builds itself are always known; forms of other libraries register
+    // through their own registration functions.
+    static std::once_flag ownNodes;
+    std::call_once(ownNodes, Ex2022::UPITClasses::RejestrujWezlyIdentyfikacji);
     GlobalSettings()->SetParent(this);
     SetHasRegisterChanges(true);
     SetEnabled(AEnabled);

@@ -32,6 +32,9 @@ TEST(FormSet, FixedChildrenInTheirFixedOrder) {
             if (i > 0)
                 EXPECT_LT(order[i - 1]->ID(), order[i]->ID()) << i;
         }
+        // The fixed children built by this library are real from the first set on, with no set-up call.
+        EXPECT_EQ(set->FAdresSynchro->ClassName(), QStringLiteral("TAdresSynchro"));
+        EXPECT_EQ(set->FRozliczCzyje->ClassName(), QStringLiteral("TRozliczCzyje"));
         EXPECT_TRUE(set->FMiniGenerator->SysObject());
         EXPECT_EQ(set->SynchroContainer->ChildCount(), 4);
         EXPECT_EQ(set->RodzajRozliczeniaBox()->GetCaption(), QStringLiteral("Rodzaj rozliczenia"));
