@@ -80,10 +80,11 @@ void TDochodyStosunekPracy::InitializeChilds() {
 
 void TDochodyStosunekPracy::DoCheckErrors() {
     TSkalaOsoba::DoCheckErrors();
-    if (!Sprawdz(this) || DochodyTypS(this) || DochodyWypelnione(PIT36PIT37_ZalSP))
-        return;
-    if (!DochodyWypelnione(PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj) &&
-        !DochodyWypelnione(PIT36PIT37_PrzychSP50ProcKoszty->PIT36PIT37_ppPrzychSP50ProcKosztyKraj))
+    // The boxes are read before the mode is tested, so that a change of any of them brings the check back.
+    const bool zaliczka = DochodyWypelnione(PIT36PIT37_ZalSP);
+    const bool przychod = DochodyWypelnione(PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj) ||
+                          DochodyWypelnione(PIT36PIT37_PrzychSP50ProcKoszty->PIT36PIT37_ppPrzychSP50ProcKosztyKraj);
+    if (!Sprawdz(this) || DochodyTypS(this) || zaliczka || !przychod)
         return;
     const QString w = DochodyWyrazZaliczki(this);
     PIT36PIT37_ZalSP->AddErr(
@@ -111,12 +112,14 @@ void TPIT36PIT37_PrzychSP::DoCheckErrors() {
         return;
     if (!PodatnikOnFormWezla(this) && !z->WypelnianiePolMalzonkaDozwolone())
         KomunikatPolaWypelnionegoPrzezUzytkownika(z, this);
-    if (!Sprawdz(this) || DochodyWypelnione(this) || DochodyWypelnione(s->PIT36PIT37_PrzychSP50ProcKoszty))
-        return;
+    const bool przychod = DochodyWypelnione(this) || DochodyWypelnione(s->PIT36PIT37_PrzychSP50ProcKoszty);
     const bool koszty = DochodyWypelnione(s->PIT36PIT37_KosztySP);
     const bool koszty50 = DochodyWypelnione(s->PIT36PIT37_KosztySP50Proc);
+    const bool zaliczka = DochodyWypelnione(s->PIT36PIT37_ZalSP);
+    if (!Sprawdz(this) || przychod)
+        return;
     if (!koszty && !koszty50) {
-        if (DochodyWypelnione(s->PIT36PIT37_ZalSP))
+        if (zaliczka)
             PIT36PIT37_ppPrzychSPKraj->AddErr(
                 errLow,
                 DochodyKomunikat(TUserMsgWeight::Low, false,
@@ -606,10 +609,12 @@ void TPIT36PIT37_Emer::InitializeChilds() {
 
 void TPIT36PIT37_Emer::DoCheckErrors() {
     TSkalaOsoba::DoCheckErrors();
+    const bool zaliczka = DochodyWypelnione(PIT36PIT37_ZalEmer);
+    const bool przychod = DochodyWypelnione(PIT36PIT37_PrzychEmer);
     if (!Sprawdz(this))
         return;
     const QString w = DochodyWyrazZaliczki(this);
-    if (!DochodyWypelnione(PIT36PIT37_ZalEmer) && DochodyWypelnione(PIT36PIT37_PrzychEmer)) {
+    if (!zaliczka && przychod) {
         PIT36PIT37_ZalEmer->AddErr(
             errLow,
             DochodyKomunikat(TUserMsgWeight::Low, true,
@@ -617,7 +622,7 @@ void TPIT36PIT37_Emer::DoCheckErrors() {
             {w, w});
         return;
     }
-    if (!DochodyWypelnione(PIT36PIT37_PrzychEmer) && DochodyWypelnione(PIT36PIT37_ZalEmer))
+    if (!przychod && zaliczka)
         PIT36PIT37_PrzychEmer->AddErr(
             errLow,
             DochodyKomunikat(TUserMsgWeight::Low, false,
