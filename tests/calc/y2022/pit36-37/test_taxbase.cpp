@@ -1,0 +1,279 @@
+#include "calc/framework/global_settings.h"
+#include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/skala_kind.h"
+#include "calc/y2022/pit36-37/skala_sections.h"
+#include "calc/y2022/pit36-37/taxbase_tax.h"
+
+#include <gtest/gtest.h>
+
+namespace taxbase_test {
+
+Currency Zl(double v) { return Currency::FromDouble(v); }
+
+// Boxes of forms and sections built elsewhere, named as the return model reads them.
+#define TB_BOX(Klasa)                                                                                          \
+    class Klasa : public TKwota2Nieujemna {                                                                    \
+    public:                                                                                                    \
+        using TKwota2Nieujemna::TKwota2Nieujemna;                                                              \
+    };
+TB_BOX(TPIT36_DochodDG)
+TB_BOX(TPIT36_StrataDG)
+TB_BOX(TPITWZ_ppSumaKwWartWierzytDluzNieUregNaZezn)
+TB_BOX(TPITWZ_ppSumaKwWartZobowWierzNieUregNaZezn)
+TB_BOX(TPITM_DochodNajem)
+TB_BOX(TPITM_DochodNajemPrawObojRodz)
+TB_BOX(TPITM_RazemDochod)
+#undef TB_BOX
+
+class TTestAnnex : public TZalacznikKogoData {
+public:
+    TTestAnnex(TFormNode* AParent, TKogoDane AKogo) : TZalacznikKogoData(AParent, AKogo) {}
+};
+class TPITWZ : public TTestAnnex {
+public:
+    using TTestAnnex::TTestAnnex;
+    TKwota2Nieujemna* ZwiekszStrat = nullptr;
+    TKwota2Nieujemna* ZmniejszStrat = nullptr;
+
+protected:
+    void InitializeChilds() override {
+        TTestAnnex::InitializeChilds();
+        ZwiekszStrat = CreateObj<TPITWZ_ppSumaKwWartWierzytDluzNieUregNaZezn>(this);
+        ZmniejszStrat = CreateObj<TPITWZ_ppSumaKwWartZobowWierzNieUregNaZezn>(this);
+    }
+};
+class TPITM : public TTestAnnex {
+public:
+    using TTestAnnex::TTestAnnex;
+    TKwota2Nieujemna* Najem = nullptr;
+    TKwota2Nieujemna* NajemOboje = nullptr;
+    TKwota2Nieujemna* Razem = nullptr;
+
+protected:
+    void InitializeChilds() override {
+        TTestAnnex::InitializeChilds();
+        Najem = CreateObj<TPITM_DochodNajem>(this);
+        NajemOboje = CreateObj<TPITM_DochodNajemPrawObojRodz>(this);
+        Razem = CreateObj<TPITM_RazemDochod>(this);
+    }
+};
+
+class TaxBase : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        RejestrujKlasyPIT36PIT37();
+        RejestrujZalacznikPITSkala(QStringLiteral("TPITWZ"), [](TFormNode* l, TKogoDane k) -> TFormNode* {
+            return TFormNode::CreateObj<TPITWZ>(l, k);
+        });
+        RejestrujZalacznikPITSkala(QStringLiteral("TPITM"), [](TFormNode* l, TKogoDane k) -> TFormNode* {
+            return TFormNode::CreateObj<TPITM>(l, k);
+        });
+    }
+    void SetUp() override {
+        FZestaw = TZestawFormularzy::Create(rroPodatnika);
+        R = dynamic_cast<TPITSkala*>(FZestaw->AddForm(QStringLiteral("TPITSkala"), kdPod));
+        ASSERT_NE(R, nullptr);
+    }
+    void TearDown() override { FZestaw->Free(); }
+    void Przelicz() { R->GlobalSettings()->PerformCalculations(); }
+    void PIT37() { R->PITSkala_CzymJestem->JestemPIT37->SetValue(true); }
+    static QStringList Teksty(TFormNode* pNode) {
+        QStringList l;
+        for (int i = 0; i < pNode->ErrorCount(); ++i)
+            l << pNode->GetErrors()->GetError(i)->GetText();
+        return l;
+    }
+    static bool Zawiera(TFormNode* pNode, const QString& pCzesc) {
+        for (const QString& t : Teksty(pNode))
+            if (t.contains(pCzesc))
+                return true;
+        return false;
+    }
+    TKwota2Nieujemna* RazemDochod() { return R->RazemDochodyMalzonkow->DochodyOsoby(kdPod)->PIT36PIT37_RazemDochod; }
+    TKwotyZwiekszajacePodstaweOpodatkowaniaOsoby* Podstawa() {
+        return R->KwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow->DochodyOsoby(kdPod);
+    }
+    TPIT36_StratyZLatUbieglych* Straty() {
+        return R->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod)->PIT36_StratyZLatUbieglych;
+    }
+    TZestawFormularzy* FZestaw = nullptr;
+    TPITSkala* R = nullptr;
+};
+
+TEST_F(TaxBase, DgLossChainTakesPitWzAmountsIntoLossOrBase) {
+    auto* dg = TFormNode::CreateObj<TPIT36_StrataDG>(R->DochodyDG->Osoby(kdPod));
+    auto* wz = dynamic_cast<TPITWZ*>(R->RycoWZ->RycoWZOsoby(kdPod)->AddPITWZ());
+    ASSERT_NE(wz, nullptr);
+    struct {
+        double strata, zwieksz, zmniejsz;
+        std::optional<double> doOdliczenia, doliczenie, czescZwieksz;
+    } przypadki[] = {
+        {1000, 300, 500, 800, 0, std::nullopt},
+        {1000, 0, 1500, 0, 500, std::nullopt},
+        {0, 0, 700, std::nullopt, std::nullopt, 700}, // no loss: the base changes instead
+    };
+    for (const auto& p : przypadki) {
+        dg->SetValue(Zl(p.strata));
+        wz->ZwiekszStrat->SetValue(Zl(p.zwieksz));
+        wz->ZmniejszStrat->SetValue(Zl(p.zmniejsz));
+        Przelicz();
+        auto* g = Podstawa();
+        auto wartosc = [](TPFKwotowe* b) -> std::optional<double> {
+            if (b->GetEmpty())
+                return std::nullopt;
+            return b->GetValue().ToDouble();
+        };
+        EXPECT_EQ(wartosc(g->StrataPoZmniejszDoOdliczWKolejnLat[0]), p.doOdliczenia) << p.strata;
+        EXPECT_EQ(wartosc(g->KwDoliczenDoPodstOblPodat[0]), p.doliczenie) << p.strata;
+        EXPECT_EQ(wartosc(g->ZwiekszPodst[0]), p.czescZwieksz) << p.strata;
+    }
+}
+
+TEST_F(TaxBase, BaseChainWithoutPitWzAndCutPastYearsAmount) {
+    auto* o = R->OdliczeniaOdDochoduMalzonkow->DochodyOsoby(kdPod);
+    o->PIT36PIT37_DochodPoOdliczeniach->SetValue(Zl(10000));
+    o->PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu->SetValue(Zl(1000));
+    auto* g = Podstawa();
+    g->PIT36_ppNieodlWPoprzedLatZmniejszPodstOblPodat->SetValue(Zl(12000));
+    Przelicz();
+    EXPECT_EQ(g->PIT36_PodstawObliczPodatkCzescZwZm->GetValue(), Zl(9000));
+    EXPECT_TRUE(g->PIT36_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7->GetEmpty());
+    EXPECT_EQ(g->PIT36_PodstOblPodatPoZwiekszZmniejsz->GetValue(), Zl(9000));
+    EXPECT_EQ(g->PIT36_NieodlWPoprzedLatZmniejszPodstOblPodat->GetValue(), Zl(9000));
+    EXPECT_EQ(g->PIT36_PodstOblPodatPoOdlicz->GetValue(), Currency());
+    EXPECT_TRUE(Zawiera(g->PIT36_ppNieodlWPoprzedLatZmniejszPodstOblPodat, QStringLiteral("skorygowano")))
+        << Teksty(g->PIT36_ppNieodlWPoprzedLatZmniejszPodstOblPodat).join(u'|').toStdString();
+}
+
+TEST_F(TaxBase, PastYearsLossesLimitedToSourceAndToIncome) {
+    auto* dochodDG = TFormNode::CreateObj<TPIT36_DochodDG>(R->DochodyDG->Osoby(kdPod));
+    dochodDG->SetValue(Zl(3000));
+    TPIT36_StratyZLatUbieglych* s = Straty();
+    s->Wpisana(tsDG)->SetValue(Zl(5000));
+    RazemDochod()->SetValue(Zl(2000));
+    Przelicz();
+    EXPECT_EQ(s->Ograniczona(tsDG)->GetValue(), Zl(3000));
+    EXPECT_EQ(s->PIT36_StratyZLatUbieglychOgol->GetValue(), Zl(3000));
+    EXPECT_EQ(s->GetValue(), Zl(2000));
+    EXPECT_NE(s->FWystapieniaKorekt & 0x0002, 0);
+    EXPECT_TRUE(Zawiera(s->Wpisana(tsDG), QStringLiteral("(tj. 3 000,00) skorygowano do wysokości dochodu")))
+        << Teksty(s->Wpisana(tsDG)).join(u'|').toStdString();
+
+    s->Wpisana(tsDG)->SetValue(Zl(1000));
+    Przelicz();
+    EXPECT_EQ(s->GetValue(), Zl(1000));
+    EXPECT_EQ(s->FWystapieniaKorekt & 0x0002, 0);
+}
+
+TEST_F(TaxBase, MinorsIncomeAndChildLossLimitFromFirstPitM) {
+    auto* m = dynamic_cast<TPITM*>(R->RycoM->RycoMOsoby(kdPod)->AddPITM());
+    ASSERT_NE(m, nullptr);
+    m->Najem->SetValue(Zl(1000));
+    m->NajemOboje->SetValue(Zl(3001));
+    m->Razem->SetValue(Zl(1000));
+    R->RycoM->RycoMOsoby(kdPod)->AddPITM(); // second annex, empty
+    TPIT36_StratyZLatUbieglych* s = Straty();
+    s->Wpisana(tsDzieciNajem)->SetValue(Zl(3000));
+    Przelicz();
+    auto* dzieci = R->DochodMaloletnichDzieciMalzonkow->DochodyOsoby(kdPod)->PIT36_DochodMaloletnichDzieci;
+    EXPECT_EQ(dzieci->GetValue(), Zl(1000));
+    EXPECT_EQ(s->Ograniczona(tsDzieciNajem)->GetValue(), Zl(2500.50));
+    EXPECT_NE(s->FWystapieniaKorekt & 0x0100, 0);
+    EXPECT_TRUE(Zawiera(s->Wpisana(tsDzieciNajem), QStringLiteral("2 500,50")));
+}
+
+TEST_F(TaxBase, ContributionsCutToIncomeOnPit37) {
+    PIT37();
+    auto* zus = R->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod)->PIT36PIT37_SkladkaZUS;
+    zus->PIT36PIT37_ppSkladkaZUS->SetValue(Zl(5000));
+    RazemDochod()->SetValue(Zl(4000));
+    Przelicz();
+    EXPECT_EQ(zus->GetValue(), Zl(4000));
+    EXPECT_TRUE(Zawiera(zus->PIT36PIT37_ppSkladkaZUS, QStringLiteral("Skorygowano kwotę składki")));
+    RazemDochod()->SetEmpty(true);
+    Przelicz();
+    EXPECT_EQ(zus->GetValue(), Currency());
+    EXPECT_FALSE(zus->GetEmpty());
+}
+
+TEST_F(TaxBase, ContributionsLimitNegativeOnPit36GivesZero) {
+    auto* strat = R->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod);
+    strat->PIT36PIT37_SkladkaZUS->PIT36PIT37_ppSkladkaZUS->SetValue(Zl(5000));
+    TFormNode::CreateObj<TPIT36_DochodDG>(R->DochodyDG->Osoby(kdPod))->SetValue(Zl(10000));
+    strat->PIT36_StratyZLatUbieglych->Wpisana(tsDG)->SetValue(Zl(4500));
+    RazemDochod()->SetValue(Zl(4000));
+    Przelicz();
+    EXPECT_EQ(strat->PIT36_StratyZLatUbieglych->GetValue(), Zl(4000));
+    EXPECT_EQ(strat->PIT36PIT37_SkladkaZUS->GetValue(), Currency());
+}
+
+TEST_F(TaxBase, ReductionAndExemptIncomeLimits) {
+    auto* o = R->OdliczeniaOdDochoduMalzonkow->DochodyOsoby(kdPod);
+    o->PIT36PIT37_DochodPoOdliczeniach->SetValue(Zl(4000));
+    o->PIT36_DochodZwolnionyOdPodatku->SetValue(Zl(5000));
+    Przelicz();
+    EXPECT_EQ(o->PIT36_ppDochodZwolnionyOdPodatku->GetValue(), Zl(4000));
+    EXPECT_TRUE(Zawiera(o->PIT36_DochodZwolnionyOdPodatku, QStringLiteral("do kwoty 4 000,00 zł")));
+    EXPECT_TRUE(o->PIT36_ppDodatkowaObnizkaDochod->GetEmpty()); // reduction empty: limit untouched
+
+    auto* czesc = R->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod)->PIT36_DochodPoOdliczenCzesc;
+    czesc->SetValue(Zl(10000));
+    o->PIT36PIT37_OdliczeniaOdDochodu->SetValue(Zl(12000));
+    o->PIT36_DodatkowaObnizkaDochod->SetValue(Zl(100));
+    Przelicz();
+    EXPECT_EQ(o->PIT36_ppDodatkowaObnizkaDochod->GetValue(), Currency());
+    EXPECT_TRUE(Zawiera(o->PIT36_DodatkowaObnizkaDochod, QStringLiteral("Należy pomniejszyć obniżkę")));
+    EXPECT_TRUE(Zawiera(o->PIT36_DochodZwolnionyOdPodatku, QStringLiteral("Jednocześnie wpisano")));
+}
+
+TEST_F(TaxBase, ExemptRevenueYoungLimitGoesToFirstFilledPart) {
+    PIT37();
+    auto* a = R->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdPod);
+    a->PIT36PIT37_PrzychZwolnOdPodatStosPrac->Pkt148->SetValue(Zl(85528));
+    a->PIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8->Pkt148->SetValue(Zl(0.01));
+    Przelicz();
+    EXPECT_TRUE(Zawiera(a->PIT36PIT37_PrzychZwolnOdPodatStosPrac->Pkt148, QStringLiteral("przekracza limit 85 528,00 zł")))
+        << Teksty(a->PIT36PIT37_PrzychZwolnOdPodatStosPrac->Pkt148).join(u'|').toStdString();
+    EXPECT_EQ(a->PIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8->Pkt148->ErrorCount(), 0);
+
+    a->PIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8->Pkt148->SetEmpty(true);
+    a->PIT36PIT37_PrzychZwolnOdPodatStosPrac->Pkt148->SetEmpty(true);
+    a->PIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn->SetValue(Zl(90000));
+    a->PIT36PIT37_UlgaDlaMlodychArt21Ust1Pkt148->SetValue(true);
+    Przelicz();
+    // one relief flag: the combined block does not run; the young block reports on the training amount
+    EXPECT_TRUE(Zawiera(a->PIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn, QStringLiteral("poz. ")));
+    EXPECT_FALSE(Zawiera(a->PIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn, QStringLiteral("Suma kwot z poz. %s, %s")));
+}
+
+TEST_F(TaxBase, YearOfExemptionAcceptsOnly2017To2021) {
+    R->GlobalSettings()->SetCheckAllErrors(true);
+    auto* a = R->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdPod);
+    a->PIT36_InfDodat_5LatZwolnienieArt44Ust7a->SetValue(true);
+    Przelicz();
+    EXPECT_TRUE(Zawiera(a->PIT36_RokZwolnieniaArt44Ust7a, QStringLiteral("kwadrat dotyczący podatnika.")));
+    for (int rok : {2016, 2017, 2021, 2022}) {
+        a->PIT36_RokZwolnieniaArt44Ust7a->SetValue(rok);
+        Przelicz();
+        EXPECT_EQ(Zawiera(a->PIT36_RokZwolnieniaArt44Ust7a, QStringLiteral("przez 5 lat")), rok == 2016 || rok == 2022)
+            << rok;
+    }
+}
+
+TEST_F(TaxBase, TaxAdditionAmountAndTitleCheckedTogether) {
+    R->GlobalSettings()->SetCheckAllErrors(true);
+    auto* o = R->OdliczeniaOdPodatkuMalzonkow->OdliczeniaOdPodatkuOsoby(kdPod);
+    o->PIT36PIT37_ppTytulDoliczeniaDoPodatku->SetValue(QStringLiteral("Ulga"));
+    Przelicz();
+    EXPECT_TRUE(Zawiera(o->PIT36PIT37_ppDoliczeniaDoPodatku, QStringLiteral("Dla podatnika nie podano kwoty")));
+}
+
+TEST(TaxBaseCurrency, KnownCodes) {
+    EXPECT_TRUE(TbKodWaluty(QStringLiteral("EUR")));
+    EXPECT_TRUE(TbKodWaluty(QStringLiteral("pln")));
+    EXPECT_FALSE(TbKodWaluty(QStringLiteral("XYZ")));
+    EXPECT_FALSE(TbKodWaluty(QString()));
+}
+
+} // namespace taxbase_test
