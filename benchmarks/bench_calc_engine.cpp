@@ -2,12 +2,18 @@
 // chain of boxes (box = previous + G), and every chain box also reads one shared box G.
 //   BM_FullCalculation: calculation of a freshly built tree.
 //   BM_OneChange:       one segment input changed and the tree brought up to date (touches one segment).
+//   BM_SnapshotSave / BM_SnapshotLoad: the node XML snapshot of a tree of amount boxes, written and read
+//                       back into a freshly built tree (loading must stay linear in the number of nodes).
 
+#include "calc/framework/amount_boxes.h"
 #include "calc/framework/form_bases.h"
 #include "calc/framework/form_box.h"
 #include "calc/framework/global_settings.h"
 
+#include "calc/framework/node_xml.h"
+
 #include <benchmark/benchmark.h>
+#include <pugixml.hpp>
 
 namespace {
 
@@ -104,7 +110,74 @@ void BM_OneChange(benchmark::State& state) {
         state.SkipWithError("segment not recalculated");
 }
 
+// Groups of 100 amount boxes under a form, so that both the nesting and the per-element lookup count.
+class TSnapshotForm : public TFormularz {
+public:
+    TSnapshotForm(TFormNode* AParent, int pBoxes) : TFormularz(AParent), FBoxes(pBoxes) {}
+
+protected:
+    void InitializeChilds() override {
+        for (int g = 0; g < FBoxes / 100; ++g) {
+            auto* group = CreateObj<TFormNode>(this);
+            for (int k = 0; k < 100; ++k)
+                CreateObj<TKwota2>(group, QString::number(k));
+        }
+    }
+
+private:
+    int FBoxes;
+};
+
+struct TSnapshotTree {
+    TBenchSet* Root = TFormNode::CreateObj<TBenchSet>();
+    TSnapshotForm* Form;
+    explicit TSnapshotTree(int pBoxes) { Form = TFormNode::CreateObj<TSnapshotForm>(Root, pBoxes); }
+    ~TSnapshotTree() { Root->Free(); }
+    void Fill() {
+        int64_t v = 0;
+        for (int g = 0; g < Form->ChildCount(); ++g)
+            for (int k = 0; k < Form->GetChilds(g)->ChildCount(); ++k)
+                static_cast<TKwota2*>(Form->GetChilds(g)->GetChilds(k))->SetValue(Currency::FromRaw(++v * 100));
+    }
+};
+
+void BM_SnapshotSave(benchmark::State& state) {
+    TSnapshotTree tree(static_cast<int>(state.range(0)));
+    tree.Fill();
+    for (auto _ : state) {
+        pugi::xml_document doc;
+        SaveNodeSnapshot(tree.Root, doc);
+        benchmark::DoNotOptimize(doc.document_element());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_SnapshotLoad(benchmark::State& state) {
+    const int boxes = static_cast<int>(state.range(0));
+    pugi::xml_document doc;
+    {
+        TSnapshotTree source(boxes);
+        source.Fill();
+        SaveNodeSnapshot(source.Root, doc);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* target = new TSnapshotTree(boxes);
+        state.ResumeTiming();
+        LoadNodeSnapshot(target->Root, doc.document_element());
+        state.PauseTiming();
+        auto* last = static_cast<TKwota2*>(target->Form->GetChilds(target->Form->ChildCount() - 1)->GetChilds(99));
+        if (last->InputValue() != Currency::FromRaw(int64_t(boxes) * 100))
+            state.SkipWithError("snapshot not restored");
+        delete target;
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 } // namespace
 
+BENCHMARK(BM_SnapshotSave)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SnapshotLoad)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullCalculation)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OneChange)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);

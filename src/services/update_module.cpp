@@ -29,6 +29,7 @@ const QString kOtherInstances = QStringLiteral("Przed instalacją należy zamkn�
 const QString kBadSignature =
     QStringLiteral("Nie udało się potwierdzić podpisu pobranego instalatora. Plik został usunięty.");
 const QString kRenameFailed = QStringLiteral("Nie udało się zapisać pobranego instalatora w pliku \"%1\".");
+const QString kEmptyInstaller = QStringLiteral("Pobrany plik instalatora jest pusty.");
 } // namespace update_module
 
 // ---- worker ----
@@ -166,6 +167,9 @@ void TUpdateModuleThread::Download() {
                 throw std::runtime_error(QStringLiteral("Serwer odpowiedział kodem %1.").arg(code).toStdString());
             if (!file.flush())
                 throw std::runtime_error(file.errorString().toStdString());
+            // Nothing of nothing is not a finished download.
+            if (file.size() == 0)
+                throw std::runtime_error(update_module::kEmptyInstaller.toStdString());
             // The signature travels beside the installer; a missing one is reported at install time.
             QFile sig(tempName + QStringLiteral(".sig"));
             if (sig.open(QIODevice::WriteOnly | QIODevice::Truncate)) {

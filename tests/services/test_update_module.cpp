@@ -254,6 +254,27 @@ TEST_F(UpdateModule, DestroyingStopsARunningDownload) {
     SUCCEED();
 }
 
+TEST_F(UpdateModule, EmptyDownloadIsNotComplete) {
+    installer.clear();
+    auto m = MakeModule();
+    m->CheckAndDownloadNewVersion();
+    ASSERT_TRUE(WaitFor([&] { return !exceptions.isEmpty(); }));
+    EXPECT_EQ(exceptions[0], u"Pobrany plik instalatora jest pusty.");
+    ASSERT_TRUE(WaitFor([&] { return !m->IsNewVersionDownloading(); }));
+    EXPECT_FALSE(m->IsNewVersionDownloaded());
+}
+
+TEST_F(UpdateModule, FailedRenameIsReportedToTheUser) {
+    // A folder in the installer's place cannot be replaced by the downloaded file.
+    ASSERT_TRUE(QDir().mkpath(temp.path() + "/Ryco2022Kvo.new/zajete"));
+    auto m = MakeModule();
+    m->CheckAndDownloadNewVersion();
+    ASSERT_TRUE(WaitFor([&] { return !exceptions.isEmpty(); }));
+    EXPECT_TRUE(exceptions[0].startsWith(u"Nie udało się zapisać pobranego instalatora")) << exceptions[0].toStdString();
+    ASSERT_TRUE(WaitFor([&] { return !m->IsNewVersionDownloading(); }));
+    EXPECT_FALSE(m->IsNewVersionDownloaded());
+}
+
 TEST(InstanceMarker, CountsHeldMarkers) {
     QTemporaryDir dir;
     EXPECT_EQ(CountRunningInstances(dir.path()), 0);

@@ -210,7 +210,7 @@ void TPFKwotowe::SaveValue(pugi::xml_node& pNode) {
         pNode.append_attribute("IT") = FImputValue.toUtf8().constData();
 }
 
-void TPFKwotowe::LoadFromNode(const pugi::xml_node& pNode) {
+void TPFKwotowe::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
     const pugi::xml_attribute sumator = pNode.attribute("sumator");
     if (!sumator || QString::fromUtf8(sumator.value()).isEmpty()) {
         const QString value = QString::fromUtf8(pNode.attribute("value").value());
@@ -226,7 +226,7 @@ void TPFKwotowe::LoadFromNode(const pugi::xml_node& pNode) {
     }
     if (const pugi::xml_attribute it = pNode.attribute("IT"))
         SetImputValue(QString::fromUtf8(it.value()));
-    TPoleFormularza::LoadFromNode(pNode);
+    TPoleFormularza::LoadFromNode(pNode, pOfset);
 }
 
 bool TPFKwotowe::SetLoadedValue() {

@@ -331,7 +331,7 @@ void TPFEnum::SaveValue(pugi::xml_node& pNode) {
     pNode.append_attribute("value") = blank ? "" : QByteArray::number(FValue).constData();
 }
 
-void TPFEnum::LoadFromNode(const pugi::xml_node& pNode) {
+void TPFEnum::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
     const QString value = QString::fromUtf8(pNode.attribute("value").value());
     if (value.isEmpty()) {
         SetEmpty(true);
@@ -345,7 +345,7 @@ void TPFEnum::LoadFromNode(const pugi::xml_node& pNode) {
             FAddErrorBadFormat = true;
         }
     }
-    TPoleFormularza::LoadFromNode(pNode);
+    TPoleFormularza::LoadFromNode(pNode, pOfset);
 }
 
 bool TPFEnum::SetLoadedValue() {

@@ -75,7 +75,7 @@ public:
     void SetNull(bool v) override;
     void ClearValue() override { FValue = 0; }
     void SaveValue(pugi::xml_node& pNode) override;
-    void LoadFromNode(const pugi::xml_node& pNode) override;
+    void LoadFromNode(const pugi::xml_node& pNode, int pOfset = 0) override;
     bool SetLoadedValue() override;
     void SetIsResultField(bool v) override;
     void SetLastUpdateBy(TEnumLastUpdateBy v) override;

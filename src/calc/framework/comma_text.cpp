@@ -1,76 +1,74 @@
 #include "calc/framework/comma_text.h"
 
-namespace comma_text_cpp {
-bool IsBlank(QChar c) { return c.unicode() >= 1 && c.unicode() <= 32; }
-} // namespace comma_text_cpp
+QString DelimitedTextJoin(const QStringList& items, QChar delimiter, QChar quote, bool strict) {
+    if (items.size() == 1 && items[0].isEmpty()) return QString(quote) + quote;
+    QString r;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QString& s = items[i];
+        bool needQuote = false;
+        for (QChar c : s) {
+            if (c == QChar(0)) break;
+            if (c == quote || c == delimiter || (!strict && c.unicode() <= 32)) {
+                needQuote = true;
+                break;
+            }
+        }
+        if (needQuote) {
+            QString q = s;
+            q.replace(quote, QString(quote) + quote);
+            r += quote + q + quote;
+        } else {
+            r += s;
+        }
+        if (i + 1 < items.size()) r += delimiter;
+    }
+    return r;
+}
 
-QStringList CommaTextSplit(const QString& pText, bool pStrictDelimiter) {
-    using comma_text_cpp::IsBlank;
-    QStringList items;
-    const int n = pText.size();
-    int p = 0;
-    if (!pStrictDelimiter)
-        while (p < n && IsBlank(pText[p]))
+QStringList DelimitedTextSplit(const QString& text, QChar delimiter, QChar quote, bool strict) {
+    QStringList out;
+    const qsizetype n = text.size();
+    qsizetype p = 0;
+    auto isBlank = [&](qsizetype i) { return i < n && text[i].unicode() >= 1 && text[i].unicode() <= 32; };
+    auto atEnd = [&](qsizetype i) { return i >= n || text[i] == QChar(0); };
+    if (!strict)
+        while (isBlank(p)) ++p;
+    while (!atEnd(p)) {
+        QString s;
+        if (text[p] == quote) {
             ++p;
-    while (p < n) {
-        QString item;
-        if (pText[p] == u'"') {
-            ++p;
-            while (p < n) {
-                if (pText[p] == u'"') {
-                    if (p + 1 < n && pText[p + 1] == u'"') {
-                        item += u'"';
+            while (!atEnd(p)) {
+                if (text[p] == quote) {
+                    if (p + 1 < n && text[p + 1] == quote) {
+                        s += quote;
                         p += 2;
                         continue;
                     }
                     ++p;
                     break;
                 }
-                item += pText[p++];
+                s += text[p++];
             }
-            // Text after the closing quote up to the delimiter belongs to nothing (skipped).
-            while (p < n && pText[p] != u',' && (pStrictDelimiter || !IsBlank(pText[p])))
-                ++p;
         } else {
-            const int start = p;
-            while (p < n && pText[p] != u',' && (pStrictDelimiter || !IsBlank(pText[p])))
-                ++p;
-            item = pText.mid(start, p - start);
+            const qsizetype start = p;
+            while (!atEnd(p) && text[p] != delimiter && (strict || text[p].unicode() > 32)) ++p;
+            s = text.mid(start, p - start);
         }
-        items << item;
-        if (!pStrictDelimiter)
-            while (p < n && IsBlank(pText[p]))
+        out << s;
+        if (!strict)
+            while (isBlank(p)) ++p;
+        if (!atEnd(p) && text[p] == delimiter) {
+            if (atEnd(p + 1)) out << QString();
+            do {
                 ++p;
-        if (p < n && pText[p] == u',') {
-            if (p + 1 == n)
-                items << QString();
-            ++p;
-            if (!pStrictDelimiter)
-                while (p < n && IsBlank(pText[p]))
-                    ++p;
+            } while (!strict && isBlank(p));
         }
     }
-    return items;
+    return out;
 }
 
-QString CommaTextJoin(const QStringList& pItems) {
-    if (pItems.size() == 1 && pItems[0].isEmpty())
-        return QStringLiteral("\"\"");
-    QStringList out;
-    for (const QString& item : pItems) {
-        bool quote = false;
-        for (QChar c : item)
-            if (c.unicode() <= 32 || c == u'"' || c == u',') {
-                quote = true;
-                break;
-            }
-        if (quote) {
-            QString q = item;
-            q.replace(u'"', QStringLiteral("\"\""));
-            out << u'"' + q + u'"';
-        } else {
-            out << item;
-        }
-    }
-    return out.join(u',');
+QStringList CommaTextSplit(const QString& pText, bool pStrictDelimiter) {
+    return DelimitedTextSplit(pText, u',', u'"', pStrictDelimiter);
 }
+
+QString CommaTextJoin(const QStringList& pItems) { return DelimitedTextJoin(pItems, u',', u'"', false); }

@@ -297,7 +297,7 @@ void TPoleFormularza::SaveValue(pugi::xml_node& pNode) {
     pNode.append_attribute("lastupdateby") = QByteArray::number(int(FLastUpdateBy)).constData();
 }
 
-void TPoleFormularza::LoadFromNode(const pugi::xml_node& pNode) {
+void TPoleFormularza::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
     const QString sumator = QString::fromUtf8(pNode.attribute("sumator").value());
     if (!sumator.isEmpty())
         FSumator->SetValue(sumator);
@@ -308,7 +308,7 @@ void TPoleFormularza::LoadFromNode(const pugi::xml_node& pNode) {
         if (ok && value >= lubUndefined && value <= lubCalculations)
             FLastUpdateBy = TEnumLastUpdateBy(value);
     }
-    TFormNode::LoadFromNode(pNode);
+    TFormNode::LoadFromNode(pNode, pOfset);
 }
 
 void TPoleFormularza::AddInfo(const TUserMsg& pUserMessage, const QVariantList& Args) {

@@ -496,43 +496,6 @@ void TFormNode::RegisterChanged() {
         FGlobalSettings->AddUpdatedObject(this);
 }
 
-// ---------------------------------------------------------------- XML hooks
-
-pugi::xml_node TFormNode::CreateNode(pugi::xml_node& pParent) {
-    return pParent.append_child(QStringLiteral("node%1").arg(FID).toUtf8().constData());
-}
-
-void TFormNode::SaveChilds(pugi::xml_node& pNode) {
-    for (int i = 0; i < ChildCount(); ++i) {
-        TFormNode* child = GetChilds(i);
-        pugi::xml_node element = child->CreateNode(pNode);
-        child->SaveValue(element);
-        child->SaveChilds(element);
-    }
-}
-
-void TFormNode::LoadFromNode(const pugi::xml_node&) {}
-
-void TFormNode::LoadChilds(const pugi::xml_node& pNode) {
-    for (int i = 0; i < ChildCount(); ++i) {
-        TFormNode* child = GetChilds(i);
-        const QByteArray name = QStringLiteral("node%1").arg(child->FID).toUtf8();
-        pugi::xml_node element = pNode.child(name.constData());
-        if (!element)
-            continue;
-        child->LoadFromNode(element);
-        child->LoadChilds(element);
-    }
-}
-
-bool TFormNode::SetLoadedValue() {
-    if (FLoadedTextVarAssigned)
-        SetAsText(FLoadedTextValue);
-    if (FLoadedEmptyAssigned && FLoadedEmpty && !GetEmpty())
-        SetEmpty(true);
-    return true;
-}
-
 // ---------------------------------------------------------------- messages
 
 int TFormNode::ErrorCount() const { return FErrors ? FErrors->Count() : 0; }

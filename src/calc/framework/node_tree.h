@@ -196,14 +196,26 @@ public:
     virtual void PerformSynchro(TFormNode* pObject) {}
     virtual void Propagate(TFormNode* pSource, TKogoDane pKogo, const QList<TFormNode*>* pExcept);
 
-    // --- XML hooks (the full snapshot is built on these) ---
+    // --- node XML snapshot (elements "node" + number; see node_xml.cpp) ---
+    // Appends this node's element to pParent (a document or an element).
     virtual pugi::xml_node CreateNode(pugi::xml_node& pParent);
+    void SaveToNode(pugi::xml_node& pParent, bool pSaveAttachments);
     virtual void SaveValue(pugi::xml_node& pNode) {}
-    virtual void SaveChilds(pugi::xml_node& pNode);
-    virtual void LoadFromNode(const pugi::xml_node& pNode);
-    virtual void LoadChilds(const pugi::xml_node& pNode);
+    virtual void SaveChilds(pugi::xml_node& pNode, bool pSaveAttachments);
+    // The copy used when a form set is converted: computed boxes are marked, typed ones always written.
+    void SaveToNodeConvert(pugi::xml_node& pParent, bool pSaveAttachments);
+    virtual void SaveChildsConvert(pugi::xml_node& pNode, bool pSaveAttachments);
+    // A new document (version 1.0, indented) with the branch; written whole or not at all.
+    bool SaveToFile(const QString& pFileName);
+    virtual void LoadFromNode(const pugi::xml_node& pNode, int pOfset = 0);
+    virtual void LoadChilds(const pugi::xml_node& pNode, int pOfset = 0);
     // Replays what was remembered while loading (text given to SetAsText, emptiness); boxes add their value.
     virtual bool SetLoadedValue();
+    void ClearLoadedValue();
+    void ClearLoadedValueBranch();
+    void SetLoadedValueBranch();
+    // Offset between the numbers stored in pNode's children and this node's children now.
+    int LoadedChildOffset(const pugi::xml_node& pNode) const;
 
     // --- engine: links ---
     void AddParamForCalcClient(TFormNode* T);

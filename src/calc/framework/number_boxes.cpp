@@ -157,7 +157,7 @@ void TPFDouble::SaveValue(pugi::xml_node& pNode) {
         pNode.append_attribute("IT") = FImputValue.toUtf8().constData();
 }
 
-void TPFDouble::LoadFromNode(const pugi::xml_node& pNode) {
+void TPFDouble::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
     const QString value = number_boxes_cpp::Utf(pNode, "value");
     long double number = 0;
     if (value.isEmpty()) {
@@ -170,7 +170,7 @@ void TPFDouble::LoadFromNode(const pugi::xml_node& pNode) {
     }
     if (const pugi::xml_attribute it = pNode.attribute("IT"))
         SetImputValue(QString::fromUtf8(it.value()));
-    TPoleFormularza::LoadFromNode(pNode);
+    TPoleFormularza::LoadFromNode(pNode, pOfset);
 }
 
 bool TPFDouble::SetLoadedValue() {
@@ -324,7 +324,7 @@ void TPFNumeryczne::SaveValue(pugi::xml_node& pNode) {
         pNode.append_attribute("IT") = FImputValue.toUtf8().constData();
 }
 
-void TPFNumeryczne::LoadFromNode(const pugi::xml_node& pNode) {
+void TPFNumeryczne::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
     const QString value = number_boxes_cpp::Utf(pNode, "value");
     int32_t number = 0;
     if (value.isEmpty()) {
@@ -337,7 +337,7 @@ void TPFNumeryczne::LoadFromNode(const pugi::xml_node& pNode) {
     }
     if (const pugi::xml_attribute it = pNode.attribute("IT"))
         SetImputValue(QString::fromUtf8(it.value()));
-    TPoleFormularza::LoadFromNode(pNode);
+    TPoleFormularza::LoadFromNode(pNode, pOfset);
 }
 
 bool TPFNumeryczne::SetLoadedValue() {
@@ -470,7 +470,7 @@ void TPFData::SaveValue(pugi::xml_node& pNode) {
     pNode.append_attribute("value") = value.toUtf8().constData();
 }
 
-void TPFData::LoadFromNode(const pugi::xml_node& pNode) {
+void TPFData::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
     const QString value = number_boxes_cpp::Utf(pNode, "value");
     double days = 0;
     if (value.isEmpty()) {
@@ -481,7 +481,7 @@ void TPFData::LoadFromNode(const pugi::xml_node& pNode) {
         SetEmpty(true);
         FAddErrorBadFormat = true;
     }
-    TPoleFormularza::LoadFromNode(pNode);
+    TPoleFormularza::LoadFromNode(pNode, pOfset);
 }
 
 bool TPFData::SetLoadedValue() {

@@ -32,7 +32,7 @@ public:
     bool GetNull() override;
     void SetNull(bool v) override;
     void SaveValue(pugi::xml_node& pNode) override;
-    void LoadFromNode(const pugi::xml_node& pNode) override;
+    void LoadFromNode(const pugi::xml_node& pNode, int pOfset = 0) override;
     bool SetLoadedValue() override;
     QVariant GetAsVariant() override;
     void SetAsVariant(const QVariant& Value) override;
@@ -83,7 +83,7 @@ public:
     bool GetNull() override;
     void SetNull(bool v) override;
     void SaveValue(pugi::xml_node& pNode) override;
-    void LoadFromNode(const pugi::xml_node& pNode) override;
+    void LoadFromNode(const pugi::xml_node& pNode, int pOfset = 0) override;
     bool SetLoadedValue() override;
     QVariant GetAsVariant() override;
     void SetAsVariant(const QVariant& Value) override;
@@ -125,7 +125,7 @@ public:
     bool GetNull() override;
     void SetNull(bool v) override;
     void SaveValue(pugi::xml_node& pNode) override;
-    void LoadFromNode(const pugi::xml_node& pNode) override;
+    void LoadFromNode(const pugi::xml_node& pNode, int pOfset = 0) override;
     bool SetLoadedValue() override;
     QVariant GetAsVariant() override;
     void SetAsVariant(const QVariant& Value) override;

@@ -117,7 +117,7 @@ void TPFTekst::SaveValue(pugi::xml_node& pNode) {
     pNode.append_attribute("value") = value.toUtf8().constData();
 }
 
-void TPFTekst::LoadFromNode(const pugi::xml_node& pNode) {
+void TPFTekst::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
     QString value = QString::fromUtf8(pNode.attribute("value").value());
     if (value.isEmpty()) {
         SetEmpty(true);
@@ -125,7 +125,7 @@ void TPFTekst::LoadFromNode(const pugi::xml_node& pNode) {
         value.replace(text_boxes_cpp::LineBreakMark, QStringLiteral("\r\n"));
         SetValue(value);
     }
-    TPoleFormularza::LoadFromNode(pNode);
+    TPoleFormularza::LoadFromNode(pNode, pOfset);
 }
 
 bool TPFTekst::SetLoadedValue() {
@@ -253,7 +253,7 @@ void TPFLogiczne::SaveValue(pugi::xml_node& pNode) {
     pNode.append_attribute("value") = on ? "true" : "";
 }
 
-void TPFLogiczne::LoadFromNode(const pugi::xml_node& pNode) {
+void TPFLogiczne::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
     const QString value = QString::fromUtf8(pNode.attribute("value").value());
     bool flag = false;
     if (value.isEmpty()) {
@@ -265,7 +265,7 @@ void TPFLogiczne::LoadFromNode(const pugi::xml_node& pNode) {
         SetEmpty(true);
         FAddErrorBadFormat = true;
     }
-    TPoleFormularza::LoadFromNode(pNode);
+    TPoleFormularza::LoadFromNode(pNode, pOfset);
 }
 
 bool TPFLogiczne::SetLoadedValue() {

@@ -1,7 +1,12 @@
 #include "calc/y2022/formset/form_set.h"
 
 #include "calc/framework/amount_boxes.h"
+#include "calc/framework/calc_records.h"
+#include "calc/framework/exception.h"
 #include "calc/framework/choice_boxes.h"
+#include "calc/framework/form_registry.h"
+#include "calc/framework/global_settings.h"
+#include "calc/framework/node_xml.h"
 #include "calc/framework/text_boxes.h"
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/formset/pit11_synchro.h"
@@ -15,7 +20,6 @@
 namespace form_set_cpp {
 
 QMutex gRejestrLock;
-QHash<QString, TFabrykaFormularzy> gFormularze;
 QHash<QString, TFabrykaWezla> gWezly;
 
 const char* const kKlasyWczytywane[] = {"TPIT28", "TPITSkala", "TPIT36L", "TPIT38",  "TPIT39",     "TPIT16A", "TPITCFC",
@@ -36,23 +40,10 @@ public:
     using TFormNode::TFormNode;
 };
 
-class TRozliczeniePodatnika : public TEnumItem { public: using TEnumItem::TEnumItem; };
-class TRozliczenieOsobySamotnieWychowujacejDziecko : public TEnumItem { public: using TEnumItem::TEnumItem; };
-class TRozliczenieMalzonkowRazem : public TEnumItem { public: using TEnumItem::TEnumItem; };
-class TRozliczenieMalzonkowOsobno : public TEnumItem { public: using TEnumItem::TEnumItem; };
-
-class TRodzajRozliczenia : public TPFEnum {
+// The settlement-kind box of the year: the framework's choice with its four options.
+class TRodzajRozliczenia : public TCustomRodzajRozliczenia {
 public:
-    using TPFEnum::TPFEnum;
-
-protected:
-    void InitializeChilds() override {
-        TPFEnum::InitializeChilds();
-        AddEnum<TRozliczeniePodatnika>();
-        AddEnum<TRozliczenieOsobySamotnieWychowujacejDziecko>();
-        AddEnum<TRozliczenieMalzonkowRazem>();
-        AddEnum<TRozliczenieMalzonkowOsobno>();
-    }
+    using TCustomRodzajRozliczenia::TCustomRodzajRozliczenia;
 };
 
 const QString kMsgOsoba = QStringLiteral("Informacja o przeznaczeniu formularza wymagana!");
@@ -65,15 +56,11 @@ const QString kMsgJakoMalzonek = QStringLiteral(
 const QString kMsgRodzaj = QStringLiteral("Niedozwolone przy danym rodzaju rozliczenia");
 const QString kMsgNieznanaKlasa = QStringLiteral("Nieznany rodzaj formularza");
 const QString kMsgZlaOsoba = QStringLiteral("Nierozpoznana osoba, której dotyczy formularz");
+const QString kMsgUszkodzony = QStringLiteral("Uszkodzone dane formularza: %1");
 
 } // namespace form_set_cpp
 
 using namespace form_set_cpp;
-
-void RejestrujFormularzZestawu(const QString& pKlasa, TFabrykaFormularzy pFabryka) {
-    QMutexLocker lock(&gRejestrLock);
-    gFormularze.insert(pKlasa, std::move(pFabryka));
-}
 
 void RejestrujWezelZestawu(const QString& pKlasa, TFabrykaWezla pFabryka) {
     QMutexLocker lock(&gRejestrLock);
@@ -82,23 +69,20 @@ void RejestrujWezelZestawu(const QString& pKlasa, TFabrykaWezla pFabryka) {
 
 // ---------------------------------------------------------------- construction
 
-TZestawFormularzy::TZestawFormularzy(TEnumRodzajRozliczenia ARodzaj, bool AEnabled, const QString& ACaption,
-                                     TFabrykaFormularzy AFabryka)
-    : TCustomZestawFormularzy(new TPITGlobalSettings(nullptr), ACaption), FRodzajRozliczenia(ARodzaj),
-      FFabryka(std::move(AFabryka)) {
+TZestawFormularzy::TZestawFormularzy(TEnumRodzajRozliczenia ARodzaj, bool AEnabled, const QString& ACaption)
+    : TCustomZestawFormularzy(new TPITGlobalSettings(nullptr), ACaption), FRodzajRozliczeniaStartowy(ARodzaj) {
     GlobalSettings()->SetParent(this);
     SetHasRegisterChanges(true);
     SetEnabled(AEnabled);
 }
 
-TZestawFormularzy* TZestawFormularzy::Create(TEnumRodzajRozliczenia ARodzaj, bool AEnabled, const QString& ACaption,
-                                             TFabrykaFormularzy AFabryka) {
-    return CreateObj<TZestawFormularzy>(ARodzaj, AEnabled, ACaption, std::move(AFabryka));
+TZestawFormularzy* TZestawFormularzy::Create(TEnumRodzajRozliczenia ARodzaj, bool AEnabled, const QString& ACaption) {
+    return CreateObj<TZestawFormularzy>(ARodzaj, AEnabled, ACaption);
 }
 
 TZestawFormularzy* TZestawFormularzy::Recreate(TEnumRodzajRozliczenia ARodzaj, bool AEnabled, const QString& ACaption,
-                                               const QString& AFileName, TFabrykaFormularzy AFabryka) {
-    auto* set = new TZestawFormularzy(ARodzaj, AEnabled, ACaption, std::move(AFabryka));
+                                               const QString& AFileName) {
+    auto* set = new TZestawFormularzy(ARodzaj, AEnabled, ACaption);
     set->GlobalSettings()->SetCalcEnabledFlag(false);
     set->FFileName = AFileName;
     set->AfterConstruction();
@@ -115,11 +99,6 @@ void TZestawFormularzy::AfterConstruction() {
         if (doc.load_file(FFileName.toStdString().c_str()))
             LoadFromNode(doc.document_element());
     }
-}
-
-void TZestawFormularzy::BeforeDestruction() {
-    FForms.clear();
-    TCustomZestawFormularzy::BeforeDestruction();
 }
 
 TPITGlobalSettings* TZestawFormularzy::PITSettings() const {
@@ -150,7 +129,7 @@ void TZestawFormularzy::InitializeChilds() {
     UlgaNaZabytkiKwDoPodzialu_pp2a = UtworzWezel(QStringLiteral("TUlgaNaZabytkiKwDoPodzialu_pp2a"));
     UlgaNaZabytkiKwDoPodzialu_pp3a = UtworzWezel(QStringLiteral("TUlgaNaZabytkiKwDoPodzialu_pp3a"));
     UlgaNaZabytkiKwDoPodzialu_pp4a = UtworzWezel(QStringLiteral("TUlgaNaZabytkiKwDoPodzialu_pp4a"));
-    FRodzajRozliczeniaBox = CreateObj<TRodzajRozliczenia>(this, QStringLiteral("Rodzaj rozliczenia"));
+    FRodzajRozliczenia = CreateObj<TRodzajRozliczenia>(this, QStringLiteral("Rodzaj rozliczenia"));
     FRozliczCzyje = UtworzWezel(QStringLiteral("TRozliczCzyje"));
     WplatyNaIKZEOgolem = UtworzWezel(QStringLiteral("TWplatyNaIKZEOgolemMalzonkow"));
     TermomodernizacjaWydatkiOgolemMalzonkow = UtworzWezel(QStringLiteral("TTermomodernizacjaWydatkiOgolemMalzonkow"));
@@ -158,8 +137,8 @@ void TZestawFormularzy::InitializeChilds() {
         UtworzWezel(QStringLiteral("TUlgaInternetowaDoOdliczeniaOgolemMalzonkow"));
     PITO_KwWspolnaUlgaNaDzieci = UtworzWezel(QStringLiteral("TPITO_KwWspolnaUlgaNaDzieci"));
     IndywidualnaKwUlgiNaDzieci = UtworzWezel(QStringLiteral("TIndywidualnaKwUlgiNaDzieciMalzonkow"));
-    if (FRodzajRozliczenia < rroUndefined)
-        FRodzajRozliczeniaBox->SetValue(FRodzajRozliczenia);
+    if (FRodzajRozliczeniaStartowy < rroUndefined)
+        FRodzajRozliczenia->SetValue(FRodzajRozliczeniaStartowy);
     SynchronizacjaSposobuObliczaniaUlgiNaDzieciPrzyRozliczeniuOsobnym =
         UtworzWezel(QStringLiteral("TSynchronizacjaSposobuObliczaniaUlgiNaDzieciPrzyRozliczeniuOsobnym"));
     SynchronizacjaPITO_pp2UlgaNaDzieci = UtworzWezel(QStringLiteral("TSynchronizacjaPITO_pp2UlgaNaDzieci"));
@@ -188,18 +167,43 @@ bool TZestawFormularzy::GetInitializing() { return FStates.Contains(s_Initializa
 
 // ---------------------------------------------------------------- settlement kind
 
-TPoleFormularza* TZestawFormularzy::RodzajRozliczenia() { return FRodzajRozliczeniaBox; }
-
-bool TZestawFormularzy::SelectedKind(int pIndex) const {
-    TEnumItem* item = FRodzajRozliczeniaBox ? FRodzajRozliczeniaBox->GetItems(pIndex) : nullptr;
+bool TZestawFormularzy::SelectedKind(TEnumRodzajRozliczenia pKind) const {
+    TCustomRodzajRozliczenia* box = FRodzajRozliczenia;
+    if (!box)
+        return false;
+    TEnumItem* item = nullptr;
+    switch (pKind) {
+    case rroPodatnika:
+        item = box->RozliczeniePodatnika;
+        break;
+    case rroOsobySamotnieWychowujacejDziecko:
+        item = box->RozliczenieOsobySamotnieWychowujacejDziecko;
+        break;
+    case rroMalzonkowRazem:
+        item = box->RozliczenieMalzonkowRazem;
+        break;
+    case rroMalzonkowOsobno:
+        item = box->RozliczenieMalzonkowOsobno;
+        break;
+    case rroUndefined:
+        break;
+    }
     return item && item->GetValue();
 }
 
 TEnumRodzajRozliczenia TZestawFormularzy::_RodzajRozliczenia() const {
-    for (int i = 0; i < 4; ++i)
-        if (SelectedKind(i))
-            return static_cast<TEnumRodzajRozliczenia>(i);
+    for (TEnumRodzajRozliczenia kind :
+         {rroPodatnika, rroOsobySamotnieWychowujacejDziecko, rroMalzonkowRazem, rroMalzonkowOsobno})
+        if (SelectedKind(kind))
+            return kind;
     return rroUndefined;
+}
+
+QList<TFormularzKogoData*> TZestawFormularzy::Formy() const {
+    QList<TFormularzKogoData*> list;
+    for (int i = 0; i < FormCount(); ++i)
+        list.append(FormAt(i));
+    return list;
 }
 
 bool TZestawFormularzy::SynchronizationEnabled() const { return GlobalSettings()->SynchronizationEnabled(); }
@@ -231,7 +235,7 @@ TFormularzKogoData* TZestawFormularzy::AddForm(const QString& pKlasa, TKogoDane 
             return nullptr;
         }
     } else if (!NaLiscie(kKlasyWielokrotne, pKlasa)) {
-        for (TFormularzKogoData* f : FForms)
+        for (TFormularzKogoData* f : Formy())
             if (f->ClassName() == pKlasa && f->GetKogoDane() == pKogo) {
                 SetLastError(3, kMsgDuplikat);
                 return nullptr;
@@ -242,24 +246,37 @@ TFormularzKogoData* TZestawFormularzy::AddForm(const QString& pKlasa, TKogoDane 
         SetLastError(2, kMsgRodzaj);
         return nullptr;
     }
-    TFabrykaFormularzy factory = FFabryka;
-    if (!factory) {
-        QMutexLocker lock(&gRejestrLock);
-        factory = gFormularze.value(pKlasa);
+    TFormularz* made = nullptr;
+    const int children = ChildCount();
+    try {
+        made = TFormRegistry::Create(pKlasa, this, pKogo, pNode.internal_object());
+    } catch (...) {
+        // A form whose construction failed (a damaged element) must not stay half-built in the set.
+        while (ChildCount() > children) {
+            TFormNode* extra = GetChilds(ChildCount() - 1);
+            RemoveChild(extra);
+            extra->Free();
+        }
+        throw;
     }
-    TFormularzKogoData* form = factory ? factory(pKlasa, this, pKogo, pNode) : nullptr;
+    auto* form = dynamic_cast<TFormularzKogoData*>(made);
     if (!form) {
+        // Only person-bound forms are items of the set; anything else made under that name goes again.
+        if (made) {
+            RemoveChild(made);
+            made->Free();
+        }
         SetLastError(4, kMsgNieznanaKlasa);
         return nullptr;
     }
-    FForms.append(form);
+    AddItem(form);
     form->InvalidateBranch();
     return form;
 }
 
 QList<TFormularzKogoData*> TZestawFormularzy::FormySkala() const {
     QList<TFormularzKogoData*> list;
-    for (TFormularzKogoData* f : FForms)
+    for (TFormularzKogoData* f : Formy())
         if (dynamic_cast<IPITSkala*>(f) || JestKlasy(f, QStringLiteral("TPITSkala")))
             list.append(f);
     return list;
@@ -268,14 +285,14 @@ QList<TFormularzKogoData*> TZestawFormularzy::FormySkala() const {
 // ---------------------------------------------------------------- queries
 
 TFormNode* TZestawFormularzy::GetForm(const QString& pKlasa, TKogoDane pKogo) const {
-    for (TFormularzKogoData* f : FForms)
+    for (TFormularzKogoData* f : Formy())
         if (JestKlasy(f, pKlasa) && (pKogo == kdUndef || f->GetKogoDane() == pKogo))
             return f;
     return nullptr;
 }
 
 TFormularzKogoData* TZestawFormularzy::FindFormKogo(const QString& pKlasa, TKogoDane pKogo) const {
-    for (TFormularzKogoData* f : FForms)
+    for (TFormularzKogoData* f : Formy())
         if (JestKlasy(f, pKlasa) && f->GetKogoDane() == pKogo)
             return f;
     return nullptr;
@@ -285,7 +302,7 @@ TFormularzKogoData* TZestawFormularzy::FormularzZDanymiOsoby(TKogoDane pKogo) co
     for (TFormularzKogoData* f : FormySkala())
         if (auto* skala = dynamic_cast<IPITSkala*>(f); skala && skala->OpodatkowanieZMalzonkiem())
             return f;
-    for (TFormularzKogoData* f : FForms)
+    for (TFormularzKogoData* f : Formy())
         if (f->GetKogoDane() == pKogo)
             return f;
     return nullptr;
@@ -311,7 +328,7 @@ bool JestSkala(TFormularzKogoData* f, TSkala k) {
 
 TFormularzKogoData* TZestawFormularzy::GetPIT36(TKogoDane pKogo) const {
     const bool razem = _RodzajRozliczenia() == rroMalzonkowRazem;
-    for (TFormularzKogoData* f : FForms)
+    for (TFormularzKogoData* f : Formy())
         if (JestSkala(f, TSkala::PIT36) && (razem || f->GetKogoDane() == pKogo))
             return f;
     return nullptr;
@@ -319,7 +336,7 @@ TFormularzKogoData* TZestawFormularzy::GetPIT36(TKogoDane pKogo) const {
 
 TFormularzKogoData* TZestawFormularzy::GetPIT36S(TKogoDane pKogo) const {
     const bool razem = _RodzajRozliczenia() == rroMalzonkowRazem;
-    for (TFormularzKogoData* f : FForms)
+    for (TFormularzKogoData* f : Formy())
         if (JestSkala(f, TSkala::PIT36S) && (razem || f->GetKogoDane() == pKogo))
             return f;
     return nullptr;
@@ -327,7 +344,7 @@ TFormularzKogoData* TZestawFormularzy::GetPIT36S(TKogoDane pKogo) const {
 
 TFormularzKogoData* TZestawFormularzy::GetPIT37(TKogoDane pKogo) const {
     const bool razem = _RodzajRozliczenia() == rroMalzonkowRazem;
-    for (TFormularzKogoData* f : FForms)
+    for (TFormularzKogoData* f : Formy())
         if (JestSkala(f, TSkala::PIT37) && (razem || f->GetKogoDane() == pKogo))
             return f;
     return nullptr;
@@ -368,7 +385,7 @@ bool ZPITD(TFormularzKogoData* f) {
 } // namespace form_set_cpp
 
 TFormNode* TZestawFormularzy::GetPITD() const {
-    for (TFormularzKogoData* f : FForms)
+    for (TFormularzKogoData* f : Formy())
         if (ZPITD(f))
             if (TFormNode* d = ZnajdzPotomka(f, QStringLiteral("TPITD")))
                 return d;
@@ -376,7 +393,7 @@ TFormNode* TZestawFormularzy::GetPITD() const {
 }
 
 bool TZestawFormularzy::PIT2KExist() const {
-    for (TFormularzKogoData* f : FForms)
+    for (TFormularzKogoData* f : Formy())
         if (ZPITD(f) && ZnajdzPotomka(f, QStringLiteral("TPIT2K")))
             return true;
     return false;
@@ -389,7 +406,7 @@ bool TZestawFormularzy::IstniejaDwaFormularzePITSkala() const { return FormySkal
 QList<TFormularzKogoData*> TZestawFormularzy::IstniejeTylkoNIP7(TKogoDane pKogo) const {
     QList<TFormularzKogoData*> list;
     const bool razem = _RodzajRozliczenia() == rroMalzonkowRazem;
-    for (TFormularzKogoData* f : FForms) {
+    for (TFormularzKogoData* f : Formy()) {
         const bool skala = dynamic_cast<IPITSkala*>(f) || JestKlasy(f, QStringLiteral("TPITSkala"));
         if (f->GetKogoDane() != pKogo && !(razem && skala))
             continue;
@@ -409,7 +426,7 @@ bool TZestawFormularzy::ZdefiniowanoFormularzePITODlaPitSkalaWylacznieDlaJednego
 }
 
 bool TZestawFormularzy::ZdefiniowanoTykoFormularzePITODlaJednegoZPodatnikow() const {
-    for (TFormularzKogoData* f : FForms)
+    for (TFormularzKogoData* f : Formy())
         if (JestKlasy(f, QStringLiteral("TPIT28")) && ZnajdzPotomka(f, QStringLiteral("TPITO")))
             return false;
     return ZdefiniowanoFormularzePITODlaPitSkalaWylacznieDlaJednegoZPodatnikow();
@@ -502,7 +519,7 @@ void TZestawFormularzy::DoCalculate() {
     const TEnumRodzajRozliczenia kind = _RodzajRozliczenia();
     const bool malzonkowie = kind == rroMalzonkowRazem || kind == rroMalzonkowOsobno;
     const bool pit16a = !SelectedKind(rroMalzonkowRazem) && !SelectedKind(rroOsobySamotnieWychowujacejDziecko);
-    for (TFormularzKogoData* f : FForms) {
+    for (TFormularzKogoData* f : Formy()) {
         if (f->GetKogoDane() == kdMal)
             f->SetEnabled(malzonkowie);
         if (JestKlasy(f, QStringLiteral("TPIT16A")))
@@ -516,8 +533,15 @@ pugi::xml_node TZestawFormularzy::CreateNode(pugi::xml_node& pParent) {
     return pParent.append_child("TZestawFormularzy");
 }
 
-void TZestawFormularzy::LoadFromNode(const pugi::xml_node& pNode) {
+void TZestawFormularzy::SaveToDocument(pugi::xml_document& pDocument) { SaveNodeSnapshot(this, pDocument); }
+
+void TZestawFormularzy::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
     TGlobalSettings* gs = GlobalSettings();
+    if (!gs->LoadingData()) {
+        // A load of the whole set: values remembered while loading are replayed once every form exists.
+        LoadNodeSnapshot(this, pNode, pOfset);
+        return;
+    }
     const bool wasLoading = gs->Loading();
     gs->SetLoading(true);
     struct Restore {
@@ -526,7 +550,7 @@ void TZestawFormularzy::LoadFromNode(const pugi::xml_node& pNode) {
         ~Restore() { gs->SetLoading(v); }
     } restore{gs, wasLoading};
     FOdrzucone.clear();
-    TCustomZestawFormularzy::LoadFromNode(pNode);
+    TCustomZestawFormularzy::LoadFromNode(pNode, pOfset);
     for (pugi::xml_node child = pNode.first_child(); child; child = child.next_sibling()) {
         if (child.type() != pugi::node_element)
             continue;
@@ -534,17 +558,18 @@ void TZestawFormularzy::LoadFromNode(const pugi::xml_node& pNode) {
         if (!NaLiscie(kKlasyWczytywane, klasa))
             continue;
         const QString kogoText = QString::fromUtf8(child.attribute("kogodata").value());
-        TKogoDane kogo = kdUndef;
-        if (kogoText == QLatin1String("kdPod"))
-            kogo = kdPod;
-        else if (kogoText == QLatin1String("kdMal"))
-            kogo = kdMal;
-        else {
+        const TKogoDane kogo = StrToKogoDane(kogoText);
+        if (kogo == kdUndef) {
             // A damaged person code must not put the form in someone's list.
             FOdrzucone.append({klasa, kogoText, 5, kMsgZlaOsoba});
             continue;
         }
-        if (!AddForm(klasa, kogo, child))
-            FOdrzucone.append({klasa, kogoText, LastError(), LastErrorMessage()});
+        try {
+            if (!AddForm(klasa, kogo, child))
+                FOdrzucone.append({klasa, kogoText, LastError(), LastErrorMessage()});
+        } catch (const ERycoError& e) {
+            // A damaged form element loses that form only; the rest of the settlement still loads.
+            FOdrzucone.append({klasa, kogoText, 6, kMsgUszkodzony.arg(e.Message())});
+        }
     }
 }

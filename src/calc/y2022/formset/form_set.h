@@ -3,8 +3,9 @@
 // kind, the person-bound forms (each with its annex lists), the system nodes that total across forms and
 // persons, the default OPP data and the message and buffer switches.
 //
-// Forms are made by class name through a factory of the form set (by default the framework's registry
-// of form classes), so each form library plugs in without touching the set; an unknown class is refused.
+// Forms are made by class name through the framework's registry of form classes (TFormRegistry), so each
+// form library plugs in from its registration function without touching the set; an unknown class is
+// refused. The forms are the items of the set's list (TFormulDataList) and children of the set.
 
 #include "calc/framework/form_bases.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
@@ -13,7 +14,6 @@
 #include <functional>
 #include <pugixml.hpp>
 
-class TPFEnum;
 class TPFTekst;
 class TPITGlobalSettings;
 
@@ -25,11 +25,6 @@ enum TEnumRodzajRozliczenia : uint8_t {
     rroUndefined = 4,
 };
 
-// Makes a form of a class for a person under the set, loaded from the element when one is given;
-// nullptr for a class it does not know.
-using TFabrykaFormularzy = std::function<TFormularzKogoData*(const QString& pKlasa, TFormNode* pParent,
-                                                             TKogoDane pKogo, const pugi::xml_node& pNode)>;
-
 // A form the set refused while loading a settlement, kept so the settlement can tell the user.
 struct TOdrzuconyFormularz {
     QString Klasa;
@@ -40,23 +35,23 @@ struct TOdrzuconyFormularz {
 
 class TZestawFormularzy : public TCustomZestawFormularzy {
 public:
-    TZestawFormularzy(TEnumRodzajRozliczenia ARodzaj, bool AEnabled, const QString& ACaption,
-                      TFabrykaFormularzy AFabryka = {});
+    TZestawFormularzy(TEnumRodzajRozliczenia ARodzaj, bool AEnabled, const QString& ACaption);
     static TZestawFormularzy* Create(TEnumRodzajRozliczenia ARodzaj, bool AEnabled = true,
-                                     const QString& ACaption = QString(), TFabrykaFormularzy AFabryka = {});
+                                     const QString& ACaption = QString());
     // As Create, with calculations off; then loads the file when it exists.
     static TZestawFormularzy* Recreate(TEnumRodzajRozliczenia ARodzaj, bool AEnabled, const QString& ACaption,
-                                       const QString& AFileName, TFabrykaFormularzy AFabryka = {});
+                                       const QString& AFileName);
     void AfterConstruction() override;
-    void BeforeDestruction() override;
 
     TPITGlobalSettings* PITSettings() const;
-    void SetFabrykaFormularzy(TFabrykaFormularzy v) { FFabryka = std::move(v); }
 
     // --- forms ---
     TFormularzKogoData* AddForm(const QString& pKlasa, TKogoDane pKogo, const pugi::xml_node& pNode = pugi::xml_node());
-    int FormCount() const { return static_cast<int>(FForms.size()); }
-    TFormularzKogoData* FormAt(int i) const { return (i >= 0 && i < FormCount()) ? FForms[i] : nullptr; }
+    // The items of the list without the read hook; every item is a TFormularzKogoData.
+    int FormCount() const { return GetCountWithoutCalcInvok(); }
+    TFormularzKogoData* FormAt(int i) const {
+        return (i >= 0 && i < FormCount()) ? static_cast<TFormularzKogoData*>(GetItem(i)) : nullptr;
+    }
     TFormNode* GetForm(const QString& pKlasa, TKogoDane pKogo = kdUndef) const;
     TFormularzKogoData* FindFormKogo(const QString& pKlasa, TKogoDane pKogo) const;
     TFormularzKogoData* FormularzZDanymiOsoby(TKogoDane pKogo) const;
@@ -83,22 +78,21 @@ public:
     static TKogoDane Malzonek(TKogoDane pKogo) { return pKogo == kdPod ? kdMal : kdPod; }
 
     // --- settlement kind ---
-    TPoleFormularza* RodzajRozliczenia() override;
-    TPFEnum* RodzajRozliczeniaBox() const { return FRodzajRozliczeniaBox; }
+    TCustomRodzajRozliczenia* RodzajRozliczeniaBox() const { return FRodzajRozliczenia; }
     TEnumRodzajRozliczenia _RodzajRozliczenia() const;
     bool _IsRodzajRozliczenia(TEnumRodzajRozliczenia pRodzaj) const { return _RodzajRozliczenia() == pRodzaj; }
     bool SynchronizationEnabled() const;
     void SetSynchronizationEnabled(bool v);
 
     // --- switches ---
-    bool GetAsystentAktywny() const { return FAsystentAktywny; }
-    bool GetBuforDanychIdentyfikacyjnychAktywny() const { return FBuforDanychIdentyfikacyjnychAktywny; }
-    bool GetKomunikatyDanychIdentyfikacyjnychAktywne() const { return FKomunikatyDanychIdentyfikacyjnychAktywne; }
-    bool GetKomunikatyNaZakladcePodsumowaniaAktywne() const { return FKomunikatyNaZakladcePodsumowaniaAktywne; }
-    void SetAsystentAktywny(bool v);
-    void SetBuforDanychIdentyfikacyjnychAktywny(bool v);
-    void SetKomunikatyDanychIdentyfikacyjnychAktywne(bool v);
-    void SetKomunikatyNaZakladcePodsumowaniaAktywne(bool v);
+    bool GetAsystentAktywny() override { return FAsystentAktywny; }
+    bool GetBuforDanychIdentyfikacyjnychAktywny() override { return FBuforDanychIdentyfikacyjnychAktywny; }
+    bool GetKomunikatyDanychIdentyfikacyjnychAktywne() override { return FKomunikatyDanychIdentyfikacyjnychAktywne; }
+    bool GetKomunikatyNaZakladcePodsumowaniaAktywne() override { return FKomunikatyNaZakladcePodsumowaniaAktywne; }
+    void SetBuforDanychIdentyfikacyjnychAktywny(bool v) override;
+    void SetKomunikatyDanychIdentyfikacyjnychAktywne(bool v) override;
+    void SetKomunikatyNaZakladcePodsumowaniaAktywne(bool v) override;
+    void SetAsystentAktywny(bool v) override;
     bool DodananoFormularz() const { return FDodananoFormularz; }
     void SetDodananoFormularz(bool v) { FDodananoFormularz = v; }
     // Called by every person-bound form and annex once it is built.
@@ -107,9 +101,13 @@ public:
     bool Mirror_UlgaAbolicyjna = false;
     bool Mirror_Kalkulator_HPN = false;
 
-    // --- loading ---
-    void LoadFromNode(const pugi::xml_node& pNode) override;
+    // --- node XML ---
+    // Loads the fixed children from the set's element, then adds the forms of its form elements. Called
+    // outside a load, it runs as a whole snapshot load (loading flags set, loaded values replayed after).
+    void LoadFromNode(const pugi::xml_node& pNode, int pOfset = 0) override;
     pugi::xml_node CreateNode(pugi::xml_node& pParent) override;
+    // The set with all its forms as the document element of pDocument.
+    void SaveToDocument(pugi::xml_document& pDocument);
     // What the last load refused (class, person, reason); cleared when a load starts.
     const QList<TOdrzuconyFormularz>& OdrzuconeFormularze() const { return FOdrzucone; }
 
@@ -157,25 +155,25 @@ protected:
 
 private:
     TFormNode* UtworzWezel(const QString& pKlasa);
-    bool SelectedKind(int pIndex) const;
+    bool SelectedKind(TEnumRodzajRozliczenia pKind) const;
     QList<TFormularzKogoData*> FormySkala() const;
+    QList<TFormularzKogoData*> Formy() const;
 
-    TEnumRodzajRozliczenia FRodzajRozliczenia;
-    TFabrykaFormularzy FFabryka;
+    // The kind given at construction (the base's FRodzajRozliczenia is the kind box).
+    TEnumRodzajRozliczenia FRodzajRozliczeniaStartowy;
     QString FFileName;
-    QList<TFormularzKogoData*> FForms;
     QList<TOdrzuconyFormularz> FOdrzucone;
     QList<TFormNode*> FListaDanychAdresowych;
-    TPFEnum* FRodzajRozliczeniaBox = nullptr;
     bool FBuforDanychIdentyfikacyjnychAktywny = false;
+    bool FKomunikatyDanychIdentyfikacyjnychAktywne = true;
     bool FKomunikatyNaZakladcePodsumowaniaAktywne = false;
     bool FAsystentAktywny = false;
     bool FDodananoFormularz = false;
 };
 
-// Registration of the classes the form set makes by name: forms of the year and the fixed children that
-// other libraries build. Each library registers from its own registration function at start-up; the
-// lists are read under a lock afterwards.
+// The fixed system children of the set that other libraries build (aggregates, synchronisers, totals)
+// are not forms, so the registry of form classes cannot make them: each library registers them here by
+// class name from its own registration function at start-up; a class not registered keeps its place in
+// the child order as a plain node. Read under a lock afterwards.
 using TFabrykaWezla = std::function<TFormNode*(TFormNode* pParent)>;
-void RejestrujFormularzZestawu(const QString& pKlasa, TFabrykaFormularzy pFabryka);
 void RejestrujWezelZestawu(const QString& pKlasa, TFabrykaWezla pFabryka);

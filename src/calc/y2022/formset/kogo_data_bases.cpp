@@ -1,8 +1,10 @@
 #include "calc/y2022/formset/kogo_data_bases.h"
 
 #include "calc/framework/exception.h"
-#include <cstring>
 #include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/later_forms.h"
+
+#include <cstring>
 
 namespace kogo_data_bases_cpp {
 
@@ -38,6 +40,11 @@ TEnumRodzajRozliczenia RodzajZestawu(TFormNode* pNode) {
     return zf ? zf->_RodzajRozliczenia() : rroUndefined;
 }
 
+// A scale-rate return: the interface of the return model, or the class name.
+bool JestZeznaniemSkala(TFormNode* pNode) {
+    return dynamic_cast<IPITSkala*>(pNode) || JestKlasy(pNode, QStringLiteral("TPITSkala"));
+}
+
 void PoKonstrukcji(TFormNode* pNode) {
     if (auto* zf = pNode->GetContextClass<TZestawFormularzy>())
         zf->ZaznaczDodanieFormularza();
@@ -50,8 +57,8 @@ using namespace kogo_data_bases_cpp;
 // ---------------------------------------------------------------- TFormularzKogoData
 
 TFormularzKogoData::TFormularzKogoData(TFormNode* AParent, TKogoDane AKogoDane, const QString& ACaption, bool AEnable,
-                                       const pugi::xml_node& pNode)
-    : TCustomFormularzKogoData(AParent, ACaption, AEnable), FKogoDane(AKogoDane), FNode(pNode) {}
+                                       pugi::xml_node_struct* pNode)
+    : TCustomFormularzKogoData(AParent, AKogoDane, ACaption, AEnable, pNode) {}
 
 void TFormularzKogoData::AfterConstruction() {
     TCustomFormularzKogoData::AfterConstruction();
@@ -65,13 +72,14 @@ void TFormularzKogoData::ZbierzWezlyZalacznikow(const pugi::xml_node& pNode, QLi
 
 bool TFormularzKogoData::OsobneRozliczenieMalzonkowLubRazemAleNieWspolnyFormularz() {
     const TEnumRodzajRozliczenia kind = RodzajZestawu(this);
-    return kind == rroMalzonkowOsobno || (kind == rroMalzonkowRazem && !::JestKlasy(this, QStringLiteral("TPITSkala")));
+    return kind == rroMalzonkowOsobno || (kind == rroMalzonkowRazem && !JestZeznaniemSkala(this));
 }
 
 // ---------------------------------------------------------------- TZalacznikKogoData
 
-TZalacznikKogoData::TZalacznikKogoData(TFormNode* AParent, TKogoDane AKogoDane, const QString& ACaption, bool AEnable)
-    : TCustomZalacznikKogoData(AParent, ACaption, AEnable), FKogoDane(AKogoDane) {}
+TZalacznikKogoData::TZalacznikKogoData(TFormNode* AParent, TKogoDane AKogoDane, const QString& ACaption, bool AEnable,
+                                       pugi::xml_node_struct* pNode)
+    : TCustomZalacznikKogoData(AParent, AKogoDane, ACaption, AEnable, pNode) {}
 
 void TZalacznikKogoData::AfterConstruction() {
     TCustomZalacznikKogoData::AfterConstruction();
@@ -87,18 +95,18 @@ bool TZalacznikKogoData::OsobneRozliczenieMalzonkowLubRazemAleNieWspolnyFormular
     const TEnumRodzajRozliczenia kind = RodzajZestawu(this);
     if (kind == rroMalzonkowOsobno)
         return true;
-    return kind == rroMalzonkowRazem && !::JestKlasy(this, QStringLiteral("TPITO")) &&
-           !::JestKlasy(this, QStringLiteral("TPITD")) && !::JestKlasy(this, QStringLiteral("TPIT2K"));
+    return kind == rroMalzonkowRazem && !JestKlasy(this, QStringLiteral("TPITO")) &&
+           !JestKlasy(this, QStringLiteral("TPITD")) && !JestKlasy(this, QStringLiteral("TPIT2K"));
 }
 
 // ---------------------------------------------------------------- TFormulDataListKogoData
 
 TFormulDataListKogoData::TFormulDataListKogoData(TFormNode* AParent, const QString& ACaption, bool AEnabled)
     : TFormulDataList(AParent, ACaption, AEnabled) {
-    TKogoDane kogo = kdUndef;
-    if (!KogoDaneWezla(this, kogo))
+    TFormNode* owner = GetContextInterface(IKogoDane::IID);
+    if (!owner)
         throw ERycoError(QStringLiteral("Nie odnaleziono obiektu przeznaczenie IKogoDane"));
-    FKogoDane = kogo;
+    FKogoDane = static_cast<IKogoDane*>(owner->QueryInterface(IKogoDane::IID))->GetKogoDane();
 }
 
 TFormulDataListKogoData::TFormulDataListKogoData(TFormNode* AParent, TKogoDane AKogoDane, bool APodatnikOnForm,
@@ -107,25 +115,16 @@ TFormulDataListKogoData::TFormulDataListKogoData(TFormNode* AParent, TKogoDane A
     Q_UNUSED(APodatnikOnForm);
 }
 
+void* TFormulDataListKogoData::QueryInterface(const QUuid& pIID) {
+    return pIID == IKogoDane::IID ? static_cast<IKogoDane*>(this) : TFormulDataList::QueryInterface(pIID);
+}
+
 bool KogoDaneWezla(const TFormNode* pNode, TKogoDane& pKogo) {
-    for (TFormNode* n = pNode ? pNode->Parent() : nullptr; n; n = n->Parent()) {
-        if (auto* f = dynamic_cast<TCustomFormularzKogoData*>(n)) {
-            pKogo = f->KogoDane();
-            return true;
-        }
-        if (auto* z = dynamic_cast<TCustomZalacznikKogoData*>(n)) {
-            pKogo = z->KogoDane();
-            return true;
-        }
-        if (auto* g = dynamic_cast<TFormulKogoData*>(n)) {
-            pKogo = g->KogoDane();
-            return true;
-        }
-        if (auto* l = dynamic_cast<TFormulDataListKogoData*>(n)) {
-            pKogo = l->KogoDane();
-            return true;
-        }
+    TFormNode* owner = pNode ? pNode->GetContextInterface(IKogoDane::IID) : nullptr;
+    if (!owner) {
+        pKogo = kdUndef;
+        return false;
     }
-    pKogo = kdUndef;
-    return false;
+    pKogo = static_cast<IKogoDane*>(owner->QueryInterface(IKogoDane::IID))->GetKogoDane();
+    return true;
 }

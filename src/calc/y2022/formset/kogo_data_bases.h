@@ -2,65 +2,61 @@
 // Person-bound bases of the 2022 returns, information forms, annexes and annex lists.
 
 #include "calc/framework/form_bases.h"
-#include "calc/y2022/formset/class_tests.h"
 
 #include <QList>
 #include <pugixml.hpp>
 
+// Class test by class name (namespaces dropped): the forms of the year are built in other libraries and
+// known here by name only. Kinds of form that other libraries derive from are recognised through their
+// interfaces (later_forms.h).
+inline bool JestKlasy(const TFormNode* pNode, const QString& pNazwaKlasy) {
+    return pNode && pNode->ClassName() == pNazwaKlasy;
+}
+
 // Returns and information forms: the items of the form set.
-class TFormularzKogoData : public TCustomFormularzKogoData, public IKlasaFormularza {
+class TFormularzKogoData : public TCustomFormularzKogoData {
 public:
     TFormularzKogoData(TFormNode* AParent, TKogoDane AKogoDane, const QString& ACaption = QString(),
-                       bool AEnable = true, const pugi::xml_node& pNode = pugi::xml_node());
+                       bool AEnable = true, pugi::xml_node_struct* pNode = nullptr);
     void AfterConstruction() override;
 
-    TKogoDane GetKogoDane() const { return FKogoDane; }
-    TKogoDane KogoDane() override { return FKogoDane; }
-    // The element the form was loaded from (empty after construction).
-    const pugi::xml_node& WezelXML() const { return FNode; }
+    // The element the form is loaded from: valid while the form is constructed (its RecreateZalaczniki
+    // included), empty afterwards.
+    pugi::xml_node WezelXML() const { return LoadingNode(); }
     // Every annex element under the element, in document order; annexes nested in annexes excluded.
     virtual void ZbierzWezlyZalacznikow(const pugi::xml_node& pNode, QList<pugi::xml_node>& pList);
-    virtual bool OsobneRozliczenieMalzonkowLubRazemAleNieWspolnyFormularz();
-    bool JestKlasy(const QString& pNazwaKlasy) const override { return pNazwaKlasy == ClassName(); }
-
-protected:
-    TKogoDane FKogoDane;
-    pugi::xml_node FNode;
+    bool OsobneRozliczenieMalzonkowLubRazemAleNieWspolnyFormularz() override;
 };
 
 // Annexes: the items of a return's annex lists.
-class TZalacznikKogoData : public TCustomZalacznikKogoData, public IKlasaFormularza {
+class TZalacznikKogoData : public TCustomZalacznikKogoData {
 public:
     TZalacznikKogoData(TFormNode* AParent, TKogoDane AKogoDane, const QString& ACaption = QString(),
-                       bool AEnable = true);
+                       bool AEnable = true, pugi::xml_node_struct* pNode = nullptr);
     void AfterConstruction() override;
 
-    TKogoDane GetKogoDane() const { return FKogoDane; }
-    TKogoDane KogoDane() override { return FKogoDane; }
     virtual void ZbierzWezlyZalacznikow(const pugi::xml_node& pNode, QList<pugi::xml_node>& pList);
-    virtual bool OsobneRozliczenieMalzonkowLubRazemAleNieWspolnyFormularz();
-    bool JestKlasy(const QString& pNazwaKlasy) const override { return pNazwaKlasy == ClassName(); }
-
-protected:
-    TKogoDane FKogoDane;
+    bool OsobneRozliczenieMalzonkowLubRazemAleNieWspolnyFormularz() override;
 };
 
-// A list of repeatable annexes that belongs to one person.
-class TFormulDataListKogoData : public TFormulDataList {
+// A list of repeatable annexes that belongs to one person; the annexes and boxes below it find their
+// person through it.
+class TFormulDataListKogoData : public TFormulDataList, public IKogoDane {
 public:
-    // The person comes from the nearest person-bound ancestor; throws ERycoError when there is none.
+    // The person comes from the nearest IKogoDane ancestor; throws ERycoError when there is none.
     TFormulDataListKogoData(TFormNode* AParent, const QString& ACaption = QString(), bool AEnabled = true);
     TFormulDataListKogoData(TFormNode* AParent, TKogoDane AKogoDane, bool APodatnikOnForm, const QString& ACaption,
                             bool AEnable);
 
-    TKogoDane GetKogoDane() const { return FKogoDane; }
+    TKogoDane GetKogoDane() override { return FKogoDane; }
     TKogoDane KogoDane() const { return FKogoDane; }
     void SetKogoDane(TKogoDane v) { FKogoDane = v; }
+    void* QueryInterface(const QUuid& pIID) override;
 
 private:
     TKogoDane FKogoDane = kdUndef;
 };
 
-// The person of the nearest person-bound ancestor of a node (forms, annexes, groups, lists); kdUndef
-// when there is none.
+// The person of the nearest person-bound ancestor of a node (forms, annexes, groups, lists); false and
+// kdUndef when there is none.
 bool KogoDaneWezla(const TFormNode* pNode, TKogoDane& pKogo);

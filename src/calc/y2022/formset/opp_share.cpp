@@ -4,8 +4,8 @@
 #include "calc/framework/format_settings.h"
 #include "calc/framework/money.h"
 #include "calc/framework/opp.h"
-#include "calc/y2022/formset/class_tests.h"
 #include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/kogo_data_bases.h"
 #include "calc/y2022/formset/pit_global_settings.h"
 
 namespace opp_share_cpp {
@@ -76,8 +76,8 @@ QDate TerminPrzekazaniaOPP(TFormNode* pFormularz) {
                 znany = true;
         cfc = JestKlasy(pFormularz, QStringLiteral("TPITCFC"));
         if (znany)
-            if (auto* k = dynamic_cast<IFormularzKorekta*>(pFormularz))
-                korekta = k->IsKorekta();
+            if (auto* f = dynamic_cast<TFormularz*>(pFormularz))
+                korekta = f->IsKorekta();
     }
     if (cfc) {
         if (korekta)

@@ -13,13 +13,6 @@
 
 class TFormularz;
 
-// A return that knows whether it is a correction (its filing purpose says so).
-class IFormularzKorekta {
-public:
-    virtual ~IFormularzKorekta() = default;
-    virtual bool IsKorekta() = 0;
-};
-
 // Looks a KRS number up; true with the name and the locality when the list holds it.
 using TWyszukiwanieOPP = std::function<bool(const QString& pKRS, QString& pNazwa, QString& pMiejscowosc)>;
 // The framework's organisation list (FindOPP).

@@ -7,7 +7,7 @@
 #include "calc/framework/identifier_checks.h"
 #include "calc/framework/number_boxes.h"
 #include "calc/framework/text_boxes.h"
-#include "calc/y2022/formset/class_tests.h"
+#include "calc/y2022/formset/kogo_data_bases.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/later_forms.h"
 

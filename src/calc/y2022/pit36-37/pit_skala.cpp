@@ -1,6 +1,7 @@
 #include "calc/y2022/pit36-37/pit_skala.h"
 
 #include "calc/framework/calc_records.h"
+#include "calc/framework/form_registry.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
@@ -9,10 +10,6 @@
 
 #include <pugixml.hpp>
 
-#if __has_include("calc/framework/form_registry.h")
-#include "calc/framework/form_registry.h"
-#define RYCO_PIT_SKALA_FORM_REGISTRY 1
-#endif
 
 using namespace Ex2022::uPITSkala_zastepcze;
 
@@ -33,7 +30,7 @@ void TPITSkalaPodatnik::ClearFields() {
 // ---------------------------------------------------------------- construction
 
 TPITSkala::TPITSkala(TFormNode* AParent, TKogoDane AKogoDane, const QString& ACaption, bool AEnable,
-                     const pugi::xml_node& pNode)
+                     pugi::xml_node_struct* pNode)
     : TFormularzKogoData(AParent, AKogoDane, ACaption, AEnable, pNode) {}
 
 TPITSkala::~TPITSkala() {
@@ -44,28 +41,8 @@ TPITSkala::~TPITSkala() {
 void TPITSkala::AfterConstruction() {
     FPitPodatnik = new TPITSkalaPodatnik(this, true);
     FPitMalznek = new TPITSkalaPodatnik(this, false);
+    // Builds the tree, then (for a saved return) loads its children and recreates its annexes.
     TFormularzKogoData::AfterConstruction();
-    const pugi::xml_node node = WezelXML();
-    if (!node)
-        return;
-    TGlobalSettings* gs = GlobalSettings();
-    const bool wasLoading = gs->LoadingData();
-    gs->SetLoadingData(true);
-    struct Restore {
-        TGlobalSettings* gs;
-        bool v;
-        ~Restore() { gs->SetLoadingData(v); }
-    } restore{gs, wasLoading};
-    LoadFromNode(node);
-    LoadChilds(node);
-    RecreateZalaczniki();
-    FNode = pugi::xml_node();
-}
-
-pugi::xml_node TPITSkala::CreateNode(pugi::xml_node& pParent) {
-    pugi::xml_node element = pParent.append_child("TPITSkala");
-    element.append_attribute("kogodata") = KogoDaneToStr(FKogoDane).toUtf8().constData();
-    return element;
 }
 
 namespace pit_skala_cpp {
@@ -392,17 +369,4 @@ void TPITSkala::SetKalkulatorHPN(bool Value) {
 
 // ---------------------------------------------------------------- registration
 
-void RejestrujKlasyPIT36PIT37() {
-    RejestrujFormularzZestawu(QStringLiteral("TPITSkala"),
-                              [](const QString&, TFormNode* pParent, TKogoDane pKogo, const pugi::xml_node& pNode) {
-                                  return static_cast<TFormularzKogoData*>(TFormNode::CreateObj<TPITSkala>(
-                                      pParent, pKogo, QString(), true, pNode));
-                              });
-#ifdef RYCO_PIT_SKALA_FORM_REGISTRY
-    TFormRegistry::Register(QStringLiteral("TPITSkala"),
-                            [](TFormNode* pParent, TKogoDane pKogo, pugi::xml_node_struct* pNode) -> TFormularz* {
-                                return TFormNode::CreateObj<TPITSkala>(pParent, pKogo, QString(), true,
-                                                                       pugi::xml_node(pNode));
-                            });
-#endif
-}
+void RejestrujKlasyPIT36PIT37() { RegisterFormClass<TPITSkala>(QStringLiteral("TPITSkala")); }

@@ -126,21 +126,20 @@ class TCelZlozeniaFormularza;
 class TIdDaneDoStopk;
 } // namespace Ex2022::uPITSkala_zastepcze
 
-class TPITSkala : public TFormularzKogoData, public IPITSkala, public IFormularzKorekta {
+class TPITSkala : public TFormularzKogoData, public IPITSkala {
 public:
     TPITSkala(TFormNode* AParent, TKogoDane AKogoDane, const QString& ACaption = QString(), bool AEnable = true,
-              const pugi::xml_node& pNode = pugi::xml_node());
+              pugi::xml_node_struct* pNode = nullptr);
     ~TPITSkala() override;
     void AfterConstruction() override;
 
     // --- identity ---
     bool GetSTypeFormul() override;
     QString GetCaption() override;
-    QString SymbolFormularza();
-    QString GetVersion();
+    QString SymbolFormularza() override;
+    QString GetVersion() override;
     bool IsKorekta() override;
     bool BrakDanychUzytkownika() override;
-    pugi::xml_node CreateNode(pugi::xml_node& pParent) override;
 
     // --- return kind ---
     bool CzyPIT36() override;
@@ -165,7 +164,9 @@ public:
     bool BrakDanychPIT36(TKogoDane pKogo);
 
     // --- annexes ---
-    virtual void RecreateZalaczniki();
+    // Recreates the annexes of the element being loaded in their lists (called while the return is built
+    // from a saved element).
+    void RecreateZalaczniki() override;
     const QList<TOdrzuconyZalacznik>& OdrzuconeZalaczniki() const { return FOdrzuconeZalaczniki; }
 
     void SetKalkulatorHPN(bool Value);
@@ -295,5 +296,5 @@ void KontrolaCzesciZagrPrzychoduZwolnionego(TPITSkala* pZeznanie, TKwota2Nieujem
 void KontrolaSumyPrzychoduZwolnionego(TPITSkala* pZeznanie, TKwota2Nieujemna* pKraj, TKwota2Nieujemna* pZagr,
                                       TKwota2Nieujemna* pRazem);
 
-// Registers the return's class with the form set's and the framework's class lists. Call once at start-up.
+// Registers the return's class with the framework's registry of form classes. Call once at start-up.
 void RejestrujKlasyPIT36PIT37();

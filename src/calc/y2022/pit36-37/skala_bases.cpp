@@ -1,27 +1,13 @@
 #include "calc/y2022/pit36-37/skala_bases.h"
 
+#include "calc/framework/form_registry.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 
-#include <QHash>
-#include <QMutex>
-#include <QMutexLocker>
-
-namespace skala_bases_cpp {
-QMutex gZalacznikiLock;
-QHash<QString, TFabrykaZalacznikaSkala> gZalaczniki;
-} // namespace skala_bases_cpp
-
-TSkalaKogoData::TSkalaKogoData(TFormNode* AParent, TKogoDane AKogoDane, bool APodatnikOnForm, const QString& ACaption,
-                               bool AEnable)
-    : TFormulKogoData(AParent, ACaption, AEnable), FKogo(AKogoDane), FPodatnikOnForm(APodatnikOnForm) {}
-
 bool PodatnikOnFormWezla(TFormNode* pNode) {
     for (TFormNode* n = pNode ? pNode->Parent() : nullptr; n; n = n->Parent())
-        if (auto* g = dynamic_cast<TFormulKogoData*>(n)) {
-            auto* s = dynamic_cast<TSkalaKogoData*>(g);
-            return s && s->PodatnikOnForm();
-        }
+        if (auto* g = dynamic_cast<TFormulKogoData*>(n))
+            return g->PodatnikOnForm();
     return false;
 }
 
@@ -36,8 +22,8 @@ TPITSkala* KontekstowyFormularzWezla(const TFormNode* pNode) {
 // ---------------------------------------------------------------- pairs
 
 void TSkalaParaMalzonkow::InitializeChilds() {
-    TSkalaKogoData::InitializeChilds();
-    const TKogoDane k = FKogo;
+    TFormulKogoData::InitializeChilds();
+    const TKogoDane k = FKogoDane;
     FKogoOsob[1] = k == kdPod ? kdPod : kdMal;
     FKogoOsob[2] = k == kdPod ? kdMal : kdPod;
     FOsoby[1] = UtworzOsobe(FKogoOsob[1], true, CaptionOsoby(1));
@@ -58,29 +44,20 @@ TFormNode* TSkalaParaMalzonkow::OsobaBezwzgledna(TKogoDane pKogo) const {
 
 // ---------------------------------------------------------------- annex lists
 
-void RejestrujZalacznikPITSkala(const QString& pKlasa, TFabrykaZalacznikaSkala pFabryka) {
-    QMutexLocker lock(&skala_bases_cpp::gZalacznikiLock);
-    skala_bases_cpp::gZalaczniki.insert(pKlasa, std::move(pFabryka));
-}
-
-void WyrejestrujZalacznikPITSkala(const QString& pKlasa) {
-    QMutexLocker lock(&skala_bases_cpp::gZalacznikiLock);
-    skala_bases_cpp::gZalaczniki.remove(pKlasa);
-}
-
 TSkalaListaZalacznikow::TSkalaListaZalacznikow(TFormNode* AParent, TKogoDane AKogoDane, bool APodatnikOnForm,
                                                const QString& ACaption, bool AEnable)
-    : TFormulDataListKogoData(AParent, AKogoDane, APodatnikOnForm, ACaption, AEnable),
-      FPodatnikOnForm(APodatnikOnForm) {}
+    : TFormulDataListKogoData(AParent, AKogoDane, APodatnikOnForm, ACaption, AEnable) {}
 
-TFormNode* TSkalaListaZalacznikow::GetItem(int pIndex) const {
-    return (pIndex >= 0 && pIndex < Count()) ? FItems[size_t(pIndex)] : nullptr;
+bool TSkalaListaZalacznikow::PodatnikOnForm() const {
+    // The list keeps no flag of its own: its person against the return's person tells the position.
+    TPITSkala* zeznanie = KontekstowyFormularzWezla(this);
+    return zeznanie && zeznanie->GetKogoDane() == KogoDane();
 }
 
 bool TSkalaListaZalacznikow::DodawanieDozwolone() { return true; }
 
 bool TSkalaListaZalacznikow::DozwoloneDlaOsoby() {
-    if (FPodatnikOnForm)
+    if (PodatnikOnForm())
         return true;
     auto* zestaw = GetContextClass<TZestawFormularzy>();
     const TEnumRodzajRozliczenia rodzaj = zestaw ? zestaw->_RodzajRozliczenia() : rroUndefined;
@@ -99,17 +76,17 @@ TFormNode* TSkalaListaZalacznikow::DodajZalacznik() {
     SetLastError(0, QString());
     if (!DodawanieDozwolone())
         return nullptr;
-    TFabrykaZalacznikaSkala fabryka;
-    {
-        QMutexLocker lock(&skala_bases_cpp::gZalacznikiLock);
-        fabryka = skala_bases_cpp::gZalaczniki.value(KlasaZalacznika());
-    }
-    TFormNode* zal = fabryka ? fabryka(this, GetKogoDane()) : nullptr;
+    const QString klasa = KlasaZalacznika();
+    TFormularz* made = TFormRegistry::Create(klasa, this, GetKogoDane());
+    auto* zal = dynamic_cast<TZalacznik*>(made);
     if (!zal) {
-        Odmow(4, QStringLiteral("Nieznany rodzaj załącznika: %1").arg(KlasaZalacznika()));
+        // A form registered under an annex name is no annex: it does not stay in the list.
+        if (made) {
+            RemoveChild(made);
+            made->Free();
+        }
+        Odmow(4, QStringLiteral("Nieznany rodzaj załącznika: %1").arg(klasa));
         return nullptr;
     }
-    FItems.push_back(zal);
-    SetToCalculate(true);
-    return zal;
+    return AddItem(zal);
 }

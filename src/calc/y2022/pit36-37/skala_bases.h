@@ -1,6 +1,6 @@
 #pragma once
-// Building blocks of the scale-rate return: a person group that knows whether it is the return's own
-// person (position 1) or the other one, the per-person pair holding the two groups, and the annex lists.
+// Building blocks of the scale-rate return: the per-person pair holding two person groups or two annex
+// lists, and the annex-list base.
 //
 // Two ways of naming a person: the absolute person (kdPod taxpayer, kdMal spouse) and the position
 // relative to the return (1 its own person, 2 the other). Pair getters take a position, the ...Osoby
@@ -10,26 +10,15 @@
 #include "calc/y2022/formset/kogo_data_bases.h"
 
 #include <QString>
-#include <functional>
-#include <vector>
 
 namespace pugi {
 class xml_node;
 }
 class TPITSkala;
 
-// A group of one person's boxes.
-class TSkalaKogoData : public TFormulKogoData {
-public:
-    TSkalaKogoData(TFormNode* AParent, TKogoDane AKogoDane, bool APodatnikOnForm, const QString& ACaption = QString(),
-                   bool AEnable = true);
-    TKogoDane KogoDane() override { return FKogo; }
-    bool PodatnikOnForm() const { return FPodatnikOnForm; }
-
-protected:
-    TKogoDane FKogo;
-    bool FPodatnikOnForm;
-};
+// A group of one person's boxes: the framework's person group (its PodatnikOnForm marks the return's
+// own person).
+using TSkalaOsoba = TFormulKogoData;
 
 // The own-person flag of the node's nearest enclosing person group (false when there is none).
 bool PodatnikOnFormWezla(TFormNode* pNode);
@@ -37,9 +26,9 @@ bool PodatnikOnFormWezla(TFormNode* pNode);
 TPITSkala* KontekstowyFormularzWezla(const TFormNode* pNode);
 
 // A pair of two per-person children; slot 0 stays empty.
-class TSkalaParaMalzonkow : public TSkalaKogoData {
+class TSkalaParaMalzonkow : public TFormulKogoData {
 public:
-    using TSkalaKogoData::TSkalaKogoData;
+    using TFormulKogoData::TFormulKogoData;
     // By position: 1 the return's own person, 2 the other; anything else gives nothing.
     TFormNode* OsobaPozycji(TKogoDane pPozycja) const;
     // By absolute person: the position-1 child when it is that person, else the position-2 child.
@@ -66,32 +55,23 @@ protected:
     }
 };
 
-// A group of one person whose boxes belong to a section built elsewhere in the return model.
-class TSkalaOsoba : public TSkalaKogoData {
-public:
-    using TSkalaKogoData::TSkalaKogoData;
-};
-
 // --- annexes ---
 
-// Makes an empty annex of a class as the last child of the list for the person.
-using TFabrykaZalacznikaSkala = std::function<TFormNode*(TFormNode* pLista, TKogoDane pKogo)>;
-// The annex libraries register their classes at start-up from their registration functions.
-void RejestrujZalacznikPITSkala(const QString& pKlasa, TFabrykaZalacznikaSkala pFabryka);
-void WyrejestrujZalacznikPITSkala(const QString& pKlasa);
-
-// A list of repeatable annexes of one kind and one person.
+// A list of repeatable annexes of one kind and one person: the year's person-bound list, its annexes
+// made by class name through the framework's registry of form classes (the annex libraries register
+// them with RegisterFormClass<T>("TName")).
 class TSkalaListaZalacznikow : public TFormulDataListKogoData {
 public:
     TSkalaListaZalacznikow(TFormNode* AParent, TKogoDane AKogoDane, bool APodatnikOnForm, const QString& ACaption,
                            bool AEnable);
     virtual QString KlasaZalacznika() const = 0;
-    bool PodatnikOnForm() const { return FPodatnikOnForm; }
-    int Count() const { return static_cast<int>(FItems.size()); }
-    TFormNode* GetItem(int pIndex) const;
+    // The list holds the return's own person (position 1).
+    bool PodatnikOnForm() const;
     // Creates an empty annex at the end and returns it; nothing, with LastError and its text, when the
     // annex is not allowed here or its class is unknown.
     TFormNode* DodajZalacznik();
+    using TFormulDataListKogoData::AddItem;
+    TFormNode* AddItem() override { return DodajZalacznik(); }
     int Blad() const { return LastError(); }
     QString BladTekst() const { return LastErrorMessage(); }
 
@@ -101,7 +81,4 @@ protected:
     // The other person's list outside a joint settlement refuses annexes.
     bool DozwoloneDlaOsoby();
     void Odmow(int pKod, const QString& pTekst) { SetLastError(pKod, pTekst); }
-
-    bool FPodatnikOnForm;
-    std::vector<TFormNode*> FItems;
 };

@@ -1,6 +1,6 @@
 #include "calc/framework/calc_records.h"
 #include "calc/framework/global_settings.h"
-#include "calc/y2022/formset/class_tests.h"
+#include "calc/y2022/formset/kogo_data_bases.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
@@ -237,7 +237,7 @@ void KontrolaSumyPrzychoduZwolnionego(TPITSkala* pZeznanie, TKwota2Nieujemna* pK
 
 void TPITSkala::RecreateZalaczniki() {
     QList<pugi::xml_node> wezly;
-    ZbierzWezlyZalacznikow(FNode, wezly);
+    ZbierzWezlyZalacznikow(WezelXML(), wezly);
     auto odtworz = [this](TSkalaListaZalacznikow* pLista, const pugi::xml_node& pEl, const QString& pKlasa,
                           const QString& pKogo) {
         TFormNode* zal = pLista ? pLista->DodajZalacznik() : nullptr;
@@ -246,8 +246,8 @@ void TPITSkala::RecreateZalaczniki() {
                 {pKlasa, pKogo, pLista ? pLista->Blad() : 4, pLista ? pLista->BladTekst() : QString()});
             return;
         }
+        // The annex loads its children and its own annexes from its element.
         zal->LoadFromNode(pEl);
-        zal->LoadChilds(pEl);
     };
     auto naOsobe = [this](const QString& k, TKogoDane kogo) -> TSkalaListaZalacznikow* {
         if (k == QLatin1String("TPITB")) return RycoB->RycoBOsoby(kogo);

@@ -22,9 +22,9 @@ QString TPITSkala_DaneIdentyfikacyjneMalzonkowZAdresemZamieszkania::CaptionOsoby
 void TPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawyPodatnika::InitializeChilds() {
     TSkalaOsoba::InitializeChilds();
     QString caption;
-    if (FKogo == kdPod)
+    if (FKogoDane == kdPod)
         caption = QStringLiteral("w sposób przewidziany w art. 29 ust. 4 ustawy - podatnik");
-    else if (FKogo == kdMal)
+    else if (FKogoDane == kdMal)
         caption = QStringLiteral("w sposób przewidziany w art. 29 ust. 4 ustawy - małżonek");
     PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy = CreateObj<TPFLogiczne>(this, caption);
 }
@@ -59,6 +59,34 @@ void TPIT36PIT37_KwDoZaplaty::InitializeChilds() {
     TFormNode::InitializeChilds();
     PIT36_SumaWplaconychZaliczek = CreateObj<TKwotaCNieujemna>(this, QStringLiteral("Suma wpłaconych zaliczek"));
     PIT36_SumaWplaconychZaliczek_DodatkDzialan = CreateObj<TPFEnum>(PIT36_SumaWplaconychZaliczek);
+}
+
+// ---------------------------------------------------------------- PIT/D information
+
+void TPIT36PIT37_ZalacznikPITDDolacza::InitializeChilds() {
+    TPFEnum::InitializeChilds();
+    Podatnik = AddEnum<TEnumItem>();
+    Podatnik->SetCaption(QStringLiteral("podatnik"));
+    Malzonek = AddEnum<TEnumItem>();
+    Malzonek->SetCaption(QStringLiteral("małżonek"));
+}
+
+void TPIT36PIT37_KodFormularzaDlaPITD::InitializeChilds() {
+    TPFEnum::InitializeChilds();
+    PIT28 = AddEnum<TEnumItem>();
+    PIT28->SetCaption(QStringLiteral("PIT-28"));
+    PIT36 = AddEnum<TEnumItem>();
+    PIT36->SetCaption(QStringLiteral("PIT-36"));
+    PIT37 = AddEnum<TEnumItem>();
+    PIT37->SetCaption(QStringLiteral("PIT-37"));
+}
+
+void TPIT36PIT37_InforOZalacznikachDaneMalzonka::InitializeChilds() {
+    TFormNode::InitializeChilds();
+    PIT36PIT37_NumerIDMalzonka = CreateObj<TPFTekst>(this, QStringLiteral("Identyfikator podatkowy małżonka"));
+    PIT36PIT37_ppImieNazwiskoMalzonka = CreateObj<TPFTekst>(this, QStringLiteral("Nazwisko i imię małżonka"));
+    PIT36PIT37_ppUSMalzonka =
+        CreateObj<TPFTekst>(this, QStringLiteral("Urząd, do którego został złożony załącznik PIT/D"));
 }
 
 // ---------------------------------------------------------------- annex lists

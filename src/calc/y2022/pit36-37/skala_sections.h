@@ -207,15 +207,38 @@ RYCO_SKALA_LICZBA(TPIT36_IloscPITWZ)
 RYCO_SKALA_LICZBA(TPIT36PIT37_CertyfikatRezydencji)
 #undef RYCO_SKALA_LICZBA
 
+// Who attaches the PIT/D to the own return: option 0 the taxpayer, 1 the spouse.
 class TPIT36PIT37_ZalacznikPITDDolacza : public TPFEnum {
 public:
     using TPFEnum::TPFEnum;
+    TEnumItem* Podatnik = nullptr;
+    TEnumItem* Malzonek = nullptr;
+
+protected:
+    void InitializeChilds() override;
 };
+// The return the PIT/D was attached to: option 0 PIT-28, 1 PIT-36, 2 PIT-37.
 class TPIT36PIT37_KodFormularzaDlaPITD : public TPFEnum {
 public:
     using TPFEnum::TPFEnum;
+    TEnumItem* PIT28 = nullptr;
+    TEnumItem* PIT36 = nullptr;
+    TEnumItem* PIT37 = nullptr;
+
+protected:
+    void InitializeChilds() override;
 };
-RYCO_SKALA_GRUPA(TPIT36PIT37_InforOZalacznikachDaneMalzonka)
+// The spouse who filed the PIT/D with another return: identifier, name and tax office.
+class TPIT36PIT37_InforOZalacznikachDaneMalzonka : public TFormNode {
+public:
+    using TFormNode::TFormNode;
+    TPFTekst* PIT36PIT37_NumerIDMalzonka = nullptr;
+    TPFTekst* PIT36PIT37_ppImieNazwiskoMalzonka = nullptr;
+    TPFTekst* PIT36PIT37_ppUSMalzonka = nullptr;
+
+protected:
+    void InitializeChilds() override;
+};
 RYCO_SKALA_GRUPA(TPIT36PIT37_OsobaZglaszajacaRachunek)
 class TPIT36PIT37_PosiadaczRachunku : public TPFTekst {
 public:

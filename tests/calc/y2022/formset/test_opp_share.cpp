@@ -12,7 +12,7 @@ class TPodatekNalezny : public TKwota2 {
 public:
     using TKwota2::TKwota2;
 };
-class TPIT28 : public TFormularzKogoData, public IFormularzKorekta {
+class TPIT28 : public TFormularzKogoData {
 public:
     TPIT28(TFormNode* AParent, TKogoDane AKogo) : TFormularzKogoData(AParent, AKogo) {}
     bool IsKorekta() override { return Korekta; }

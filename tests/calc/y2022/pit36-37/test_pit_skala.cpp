@@ -1,5 +1,6 @@
 #include "calc/framework/calc_records.h"
 #include "calc/framework/exception.h"
+#include "calc/framework/form_registry.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/ea_calc_records.h"
@@ -12,16 +13,11 @@
 
 namespace skala_test {
 
-// Annexes as the annex libraries will register them: saved under their class name with the person.
+// Annexes as the annex libraries register them: saved under their class name with the person.
 template <const char* Name> class TTestZalacznik : public TZalacznikKogoData {
 public:
-    TTestZalacznik(TFormNode* AParent, TKogoDane AKogo) : TZalacznikKogoData(AParent, AKogo) {}
+    using TZalacznikKogoData::TZalacznikKogoData;
     TPFTekst* Opis = nullptr;
-    pugi::xml_node CreateNode(pugi::xml_node& pParent) override {
-        pugi::xml_node e = pParent.append_child(Name);
-        e.append_attribute("kogodata") = KogoDaneToStr(FKogoDane).toUtf8().constData();
-        return e;
-    }
 
 protected:
     void InitializeChilds() override {
@@ -38,11 +34,7 @@ class TPITZG : public TTestZalacznik<kPITZG> { public: using TTestZalacznik::TTe
 constexpr char kPIT2K[] = "TPIT2K";
 class TPIT2K : public TTestZalacznik<kPIT2K> { public: using TTestZalacznik::TTestZalacznik; };
 
-template <class T> void Rejestruj(const char* pKlasa) {
-    RejestrujZalacznikPITSkala(QString::fromLatin1(pKlasa), [](TFormNode* pLista, TKogoDane pKogo) -> TFormNode* {
-        return TFormNode::CreateObj<T>(pLista, pKogo);
-    });
-}
+template <class T> void Rejestruj(const char* pKlasa) { RegisterFormClass<T>(QString::fromLatin1(pKlasa)); }
 
 class PitSkala : public ::testing::Test {
 protected:
@@ -428,11 +420,10 @@ TEST_F(PitSkala, SavedAnnexesAreRecreatedInTheirLists) {
     dodaj(r->RycoB->GetRycoB(kdMal)->AddPITB(), "B3");
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("TZestawFormularzy");
-    pugi::xml_node el = r->CreateNode(root);
-    r->SaveValue(el);
-    r->SaveChilds(el);
+    r->SaveToNode(root, true);
+    pugi::xml_node el = root.last_child();
     // The PIT-2K is saved before the PIT/D; a damaged person code and another return's annex kind.
-    el.prepend_child("TPIT2K");
+    el.append_child("TPIT2K");
     el.append_child("TPITD");
     el.append_child("TPITZG").append_attribute("kogodata") = "kdXYZ";
     el.append_child("TPITZG");
@@ -440,7 +431,9 @@ TEST_F(PitSkala, SavedAnnexesAreRecreatedInTheirLists) {
 
     TZestawFormularzy* nowy = Zestaw(rroMalzonkowRazem);
     nowy->LoadFromNode(root);
-    ASSERT_EQ(nowy->FormCount(), 1);
+    ASSERT_EQ(nowy->FormCount(), 1) << (nowy->OdrzuconeFormularze().isEmpty()
+                                            ? std::string()
+                                            : nowy->OdrzuconeFormularze().first().Powod.toStdString());
     auto* w = dynamic_cast<TPITSkala*>(nowy->FormAt(0));
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->RycoB->RycoBOsoby(kdPod)->Count(), 2);
@@ -465,8 +458,8 @@ TEST_F(PitSkala, SpouseReturnPutsOwnAnnexesInFirstList) {
     TPITSkala* mal = Zeznanie(osobno, kdMal);
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("TZestawFormularzy");
-    pugi::xml_node el = mal->CreateNode(root);
-    mal->SaveChilds(el);
+    mal->SaveToNode(root, true);
+    pugi::xml_node el = root.last_child();
     el.append_child("TPITZG").append_attribute("kogodata") = "kdMal";
     TZestawFormularzy* nowy = Zestaw(rroMalzonkowOsobno);
     nowy->LoadFromNode(root);
@@ -513,6 +506,169 @@ TEST_F(PitSkala, ExemptRevenueTotalIsTheSumUnlessTyped) {
     EXPECT_EQ(razem->GetValue(), Currency::FromInt(100));
     EXPECT_EQ(Teksty(razem),
               QStringList{"Suma kwot krajowych i zagranicznych nie jest równa kwocie ogółem - popraw dane."});
+}
+
+TEST_F(PitSkala, PitDInformationChoicesHoldTheirOptions) {
+    TPITSkala* r = Zeznanie(Zestaw(rroMalzonkowRazem));
+    auto* kto = r->PIT36PIT37_ZalacznikPITDDolacza;
+    auto* kod = r->PIT36PIT37_KodFormularzaDlaPITD;
+    struct Case {
+        TPFEnum* Wybor;
+        std::vector<TEnumItem*> Opcje;
+        QStringList Captions;
+    };
+    for (const Case& c : {Case{kto, {kto->Podatnik, kto->Malzonek}, {"podatnik", "małżonek"}},
+                          Case{kod, {kod->PIT28, kod->PIT36, kod->PIT37}, {"PIT-28", "PIT-36", "PIT-37"}}}) {
+        ASSERT_EQ(c.Wybor->ChildCount(), int(c.Opcje.size()));
+        EXPECT_TRUE(c.Wybor->GetEmpty());
+        for (int i = 0; i < int(c.Opcje.size()); ++i) {
+            EXPECT_EQ(c.Wybor->GetChilds(i), c.Opcje[size_t(i)]);
+            EXPECT_EQ(c.Opcje[size_t(i)]->GetCaption(), c.Captions[i]);
+            c.Wybor->SetValue(uint8_t(i));
+            for (int j = 0; j < int(c.Opcje.size()); ++j)
+                EXPECT_EQ(c.Opcje[size_t(j)]->GetValue(), i == j) << i << " " << j;
+        }
+    }
+    auto* dane = r->PIT36PIT37_InforOZalacznikachDaneMalzonka;
+    EXPECT_EQ(dane->ChildCount(), 3);
+    EXPECT_EQ(dane->PIT36PIT37_ppUSMalzonka->GetCaption(), "Urząd, do którego został złożony załącznik PIT/D");
+}
+
+class TZagrTest : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    Currency ZPITZG;
+
+protected:
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        KontrolaCzesciZagrPrzychoduZwolnionego(KontekstowyFormularzWezla(this), this, QVariant::fromValue(ZPITZG));
+    }
+};
+
+TEST_F(PitSkala, ForeignExemptPartFollowsPitZgAnnexes) {
+    TPITSkala* r = Zeznanie(Zestaw(rroMalzonkowRazem));
+    auto nowe = [&](TKogoDane pPozycja) {
+        auto* f = TFormNode::CreateObj<TZagrTest>(r->DodatkoweInformacje->GetDodatkoweInformacje(pPozycja));
+        f->ZPITZG = Currency::FromInt(50);
+        return f;
+    };
+    TZagrTest* pod = nowe(kdPod);
+    TZagrTest* mal = nowe(kdMal);
+    Przelicz(r);
+    // No PIT/ZG of the person: nothing to take over.
+    EXPECT_TRUE(pod->GetEmpty());
+    EXPECT_TRUE(pod->GetIsResultField());
+    ASSERT_NE(r->RycoZG->GetRycoZG(kdPod)->AddPITZG(), nullptr);
+    Przelicz(r);
+    EXPECT_EQ(pod->GetValue(), Currency::FromInt(50));
+    EXPECT_TRUE(mal->GetEmpty()) << "the spouse has no PIT/ZG of their own";
+
+    // A value the user fixes (typed and locked) is kept and told where the amount comes from.
+    for (auto [f, kwota] : {std::pair{pod, 70}, std::pair{mal, 20}}) {
+        f->SetValue(Currency::FromInt(kwota));
+        f->SetCalcLockByUser(true);
+    }
+    Przelicz(r);
+    // (beside the framework's own difference message)
+    EXPECT_EQ(pod->GetValue(), Currency::FromInt(70));
+    ASSERT_GE(pod->ErrorCount(), 1) << Teksty(pod).join("|").toStdString();
+    EXPECT_EQ(pod->GetErrors()->GetError(0)->GetWeight(), errHigh);
+    EXPECT_EQ(Teksty(pod).first(),
+              "Do poz. " + pod->NumerPola() +
+                  " zostanie przeniesiona kwota przychodu z załącznika(-ów) PIT/ZG podatnika. Proszę wpisać kwotę "
+                  "przychodu w załączniku(-ach) PIT/ZG podatnika odpowiednio w części \"Przychody zwolnione\".");
+    ASSERT_GE(mal->ErrorCount(), 1);
+    EXPECT_EQ(Teksty(mal).first(), "Nie załączono załącznika(-ów) PIT/ZG małżonka. Do poz. " + mal->NumerPola() +
+                                       " zostanie przeniesiona kwota z załącznika(-ów) PIT/ZG małżonka z części "
+                                       "\"Przychody zwolnione\" - proszę załączyć PIT/ZG małżonka i wypełnić na nim "
+                                       "odpowiednie pozycje.");
+
+    // The S variant leaves the part alone.
+    r->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
+    Przelicz(r);
+    EXPECT_EQ(pod->ErrorCount(), 0);
+    EXPECT_EQ(pod->GetValue(), Currency::FromInt(70));
+    r->PITSkala_CzymJestemDlaPIT36->JestemPIT36->SetValue(true);
+
+    // On a PIT-37 a computed part goes, a typed one stays and is reported.
+    TZagrTest* wyliczone = nowe(kdPod);
+    Przelicz(r);
+    EXPECT_EQ(wyliczone->GetValue(), Currency::FromInt(50));
+    r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
+    Przelicz(r);
+    EXPECT_TRUE(wyliczone->GetEmpty());
+    EXPECT_FALSE(wyliczone->GetIsResultField());
+    EXPECT_EQ(wyliczone->ErrorCount(), 0);
+    EXPECT_EQ(pod->GetValue(), Currency::FromInt(70));
+    EXPECT_EQ(Teksty(pod),
+              QStringList{"Kwot zagranicznych nie wypełnia się na PIT-37 (wypełnia się na PIT-36) - popraw dane."});
+}
+
+TEST_F(PitSkala, ReturnWithAnnexesRoundTripsThroughTheFormSet) {
+    TZestawFormularzy* zrodlo = Zestaw(rroMalzonkowRazem);
+    TPITSkala* r = Zeznanie(zrodlo);
+    r->PIT36_StratyZLatUbieglychOpis->SetValue(QStringLiteral("najem 2021"));
+    r->PIT36PIT37_KodFormularzaDlaPITD->PIT37->SetValue(true);
+    auto opisz = [](TFormNode* z, const char* opis) {
+        ASSERT_NE(z, nullptr);
+        static_cast<TPITB*>(z)->Opis->SetValue(QString::fromUtf8(opis));
+    };
+    opisz(r->RycoB->GetRycoB(kdPod)->AddPITB(), "B podatnika");
+    opisz(r->RycoB->GetRycoB(kdMal)->AddPITB(), "B małżonka");
+    opisz(r->RycoZG->GetRycoZG(kdPod)->AddPITZG(), "ZG 1");
+    opisz(r->RycoZG->GetRycoZG(kdMal)->AddPITZG(), "ZG uszkodzony");
+    opisz(r->RycoD->AddPITD(), "D");
+    opisz(r->Ryco2K->AddPIT2K(), "2K");
+    pugi::xml_document doc;
+    zrodlo->SaveToDocument(doc);
+    // A damaged person code on one saved annex.
+    pugi::xml_node zly = doc.find_node([](const pugi::xml_node& n) {
+        return std::string(n.name()) == "TPITZG" && std::string(n.attribute("kogodata").value()) == "kdMal";
+    });
+    ASSERT_TRUE(zly);
+    zly.attribute("kogodata") = "kdMalzonek";
+
+    TZestawFormularzy* cel = Zestaw(rroMalzonkowRazem);
+    cel->LoadFromNode(doc.document_element());
+    ASSERT_EQ(cel->FormCount(), 1);
+    auto* w = dynamic_cast<TPITSkala*>(cel->FormAt(0));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->PIT36_StratyZLatUbieglychOpis->GetValue(), "najem 2021");
+    EXPECT_TRUE(w->PIT36PIT37_KodFormularzaDlaPITD->PIT37->GetValue());
+    auto opis = [](TFormulDataList* pLista, int i) {
+        return static_cast<TPITB*>(pLista->GetItem(i))->Opis->GetValue();
+    };
+    ASSERT_EQ(w->RycoB->RycoBOsoby(kdPod)->Count(), 1);
+    ASSERT_EQ(w->RycoB->RycoBOsoby(kdMal)->Count(), 1);
+    EXPECT_EQ(opis(w->RycoB->RycoBOsoby(kdPod), 0), "B podatnika");
+    EXPECT_EQ(opis(w->RycoB->RycoBOsoby(kdMal), 0), "B małżonka");
+    ASSERT_EQ(w->RycoZG->RycoZGOsoby(kdPod)->Count(), 1);
+    EXPECT_EQ(opis(w->RycoZG->RycoZGOsoby(kdPod), 0), "ZG 1");
+    EXPECT_EQ(w->RycoZG->RycoZGOsoby(kdMal)->Count(), 0);
+    ASSERT_EQ(w->RycoD->Count(), 1);
+    EXPECT_EQ(opis(w->RycoD, 0), "D");
+    ASSERT_EQ(w->Ryco2K->Count(), 1);
+    EXPECT_EQ(opis(w->Ryco2K, 0), "2K");
+    // The annexes are the lists' items and children, and know their person.
+    EXPECT_EQ(w->RycoB->RycoBOsoby(kdMal)->GetItem(0)->Parent(), w->RycoB->RycoBOsoby(kdMal));
+    EXPECT_EQ(static_cast<TZalacznikKogoData*>(w->RycoB->RycoBOsoby(kdMal)->GetItem(0))->GetKogoDane(), kdMal);
+    ASSERT_EQ(w->OdrzuconeZalaczniki().size(), 1);
+    EXPECT_EQ(w->OdrzuconeZalaczniki()[0].Klasa, "TPITZG");
+    EXPECT_EQ(w->OdrzuconeZalaczniki()[0].KogoData, "kdMalzonek");
+    EXPECT_EQ(w->OdrzuconeZalaczniki()[0].Kod, 5);
+
+    // Saved again, the set keeps every annex but the refused one.
+    pugi::xml_document ponownie;
+    cel->SaveToDocument(ponownie);
+    auto zalaczniki = [](const pugi::xml_document& d) {
+        QStringList l;
+        for (const pugi::xpath_node& n : d.select_nodes("//*[@kogodata]"))
+            l << QString::fromUtf8(n.node().name()) + QLatin1Char(' ') + QString::fromUtf8(n.node().attribute("kogodata").value());
+        return l;
+    };
+    EXPECT_EQ(zalaczniki(ponownie),
+              (QStringList{"TPITSkala kdPod", "TPITB kdPod", "TPITB kdMal", "TPITD kdPod", "TPIT2K kdPod", "TPITZG kdPod"}));
 }
 
 // ---------------------------------------------------------------- rule chains

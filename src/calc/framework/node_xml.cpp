@@ -1,0 +1,227 @@
+// The node XML snapshot: every node writes an element named "node" + its number, boxes add their value,
+// children nest in child order. Reading matches elements by number through one map per element, and
+// saving reads raw state only, so neither direction runs rules or learns links.
+
+#include "calc/framework/node_xml.h"
+
+#include "calc/framework/exception.h"
+#include "calc/framework/form_bases.h"
+#include "calc/framework/form_box.h"
+#include "calc/framework/global_settings.h"
+#include "calc/framework/node_tree.h"
+
+#include <QHash>
+#include <QSaveFile>
+#include <cstring>
+#include <pugixml.hpp>
+#include <sstream>
+
+namespace node_xml_cpp {
+
+// Number of an element named "node" + decimal digits; false for any other name.
+bool ElementNumber(const char* pName, int& pNumber) {
+    if (std::strncmp(pName, "node", 4) != 0 || pName[4] == 0)
+        return false;
+    long long n = 0;
+    for (const char* c = pName + 4; *c; ++c) {
+        if (*c < '0' || *c > '9' || n > 0x7FFFFFFF)
+            return false;
+        n = n * 10 + (*c - '0');
+    }
+    if (n > 0x7FFFFFFF)
+        return false;
+    pNumber = static_cast<int>(n);
+    return true;
+}
+
+bool ReadFlag(const char* pText, bool& pValue) {
+    const QString t = QString::fromUtf8(pText).trimmed();
+    if (t.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0) {
+        pValue = true;
+        return true;
+    }
+    if (t.compare(QStringLiteral("false"), Qt::CaseInsensitive) == 0) {
+        pValue = false;
+        return true;
+    }
+    bool ok = false;
+    const long long n = t.toLongLong(&ok);
+    if (ok)
+        pValue = n != 0;
+    return ok;
+}
+
+bool IsForm(TFormNode* pNode) { return dynamic_cast<TFormularz*>(pNode) != nullptr; }
+
+} // namespace node_xml_cpp
+
+pugi::xml_node TFormNode::CreateNode(pugi::xml_node& pParent) {
+    char name[24];
+    std::snprintf(name, sizeof name, "node%d", FID);
+    return pParent.append_child(name);
+}
+
+void TFormNode::SaveToNode(pugi::xml_node& pParent, bool pSaveAttachments) {
+    pugi::xml_node element = CreateNode(pParent);
+    if (FStates.Contains(s_CalcLockByUser))
+        element.append_attribute("locked") = "True";
+    if (FStates.Contains(s_Enabled) && !FStates.Contains(s_IsEmpty))
+        SaveValue(element);
+    SaveChilds(element, pSaveAttachments);
+}
+
+void TFormNode::SaveChilds(pugi::xml_node& pNode, bool pSaveAttachments) {
+    for (int i = 0; i < ChildCount(); ++i) {
+        TFormNode* child = GetChilds(i);
+        if (!pSaveAttachments && node_xml_cpp::IsForm(child))
+            continue;
+        child->SaveToNode(pNode, pSaveAttachments);
+    }
+}
+
+void TFormNode::SaveToNodeConvert(pugi::xml_node& pParent, bool pSaveAttachments) {
+    pugi::xml_node element = CreateNode(pParent);
+    if (FStates.Contains(s_CalcLockByUser))
+        element.append_attribute("locked") = "True";
+    if (auto* box = dynamic_cast<TPoleFormularza*>(this)) {
+        if (box->GetLastUpdateBy() == lubCalculations)
+            element.append_attribute("calculated") = "True";
+        if (!box->GetIsResultField() || FStates.Contains(s_CalcLockByUser))
+            SaveValue(element);
+    } else if (FStates.Contains(s_Enabled) && !FStates.Contains(s_IsEmpty)) {
+        SaveValue(element);
+    }
+    SaveChildsConvert(element, pSaveAttachments);
+}
+
+void TFormNode::SaveChildsConvert(pugi::xml_node& pNode, bool pSaveAttachments) {
+    for (int i = 0; i < ChildCount(); ++i) {
+        TFormNode* child = GetChilds(i);
+        if (!pSaveAttachments && node_xml_cpp::IsForm(child))
+            continue;
+        child->SaveToNodeConvert(pNode, pSaveAttachments);
+    }
+}
+
+bool TFormNode::SaveToFile(const QString& pFileName) {
+    pugi::xml_document doc;
+    pugi::xml_node decl = doc.append_child(pugi::node_declaration);
+    decl.append_attribute("version") = "1.0";
+    decl.append_attribute("encoding") = "UTF-8";
+    SaveToNode(doc, true);
+    std::ostringstream out;
+    doc.save(out, "  ", pugi::format_indent, pugi::encoding_utf8);
+    const std::string text = out.str();
+    QSaveFile file(pFileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+void TFormNode::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
+    if (const pugi::xml_attribute locked = pNode.attribute("locked"); locked && *locked.value()) {
+        bool flag = false;
+        if (node_xml_cpp::ReadFlag(locked.value(), flag))
+            SetCalcLockByUser(flag);
+    }
+    if (auto* box = dynamic_cast<TPoleFormularza*>(this)) {
+        bool calculated = false;
+        const pugi::xml_attribute mark = pNode.attribute("calculated");
+        const bool isCalculated = mark && node_xml_cpp::ReadFlag(mark.value(), calculated) && calculated;
+        box->SetLastUpdateBy(isCalculated ? lubCalculations : lubExternal);
+    }
+    LoadChilds(pNode, pOfset);
+}
+
+void TFormNode::LoadChilds(const pugi::xml_node& pNode, int pOfset) {
+    if (ChildCount() == 0 || !pNode.first_child())
+        return;
+    // One pass over the elements; a duplicated number keeps its first element.
+    QHash<int, pugi::xml_node> byNumber;
+    for (pugi::xml_node element = pNode.first_child(); element; element = element.next_sibling()) {
+        int number = 0;
+        if (element.type() == pugi::node_element && node_xml_cpp::ElementNumber(element.name(), number))
+            if (!byNumber.contains(number))
+                byNumber.insert(number, element);
+    }
+    for (int i = 0; i < ChildCount(); ++i) {
+        TFormNode* child = GetChilds(i);
+        const auto it = byNumber.constFind(child->ID() + pOfset);
+        if (it != byNumber.constEnd())
+            child->LoadFromNode(it.value(), pOfset);
+    }
+}
+
+int TFormNode::LoadedChildOffset(const pugi::xml_node& pNode) const {
+    const pugi::xml_node first = pNode.first_child();
+    if (!first || ChildCount() == 0)
+        return 0;
+    const char* name = first.name();
+    int stored = 0;
+    if (!node_xml_cpp::ElementNumber(name, stored))
+        throw ERycoError(QStringLiteral("'%1' nie jest poprawną liczbą całkowitą")
+                             .arg(QString::fromUtf8(name).mid(std::strncmp(name, "node", 4) == 0 ? 4 : 0)));
+    return stored - GetChilds(0)->ID();
+}
+
+bool TFormNode::SetLoadedValue() {
+    if (FLoadedTextVarAssigned)
+        SetAsText(FLoadedTextValue);
+    if (FLoadedEmptyAssigned && FLoadedEmpty && !GetEmpty())
+        SetEmpty(true);
+    return true;
+}
+
+void TFormNode::ClearLoadedValue() {
+    FLoadedImputAssigned = false;
+    FLoadedVarAssigned = false;
+    FLoadedEmptyAssigned = false;
+    FLoadedTextVarAssigned = false;
+}
+
+namespace node_xml_cpp {
+template <class F> void PreOrder(TFormNode* pRoot, F&& pAction) {
+    std::vector<TFormNode*> stack{pRoot};
+    while (!stack.empty()) {
+        TFormNode* n = stack.back();
+        stack.pop_back();
+        pAction(n);
+        for (int i = n->ChildCount() - 1; i >= 0; --i)
+            stack.push_back(n->GetChilds(i));
+    }
+}
+} // namespace node_xml_cpp
+
+void TFormNode::ClearLoadedValueBranch() {
+    node_xml_cpp::PreOrder(this, [](TFormNode* n) { n->ClearLoadedValue(); });
+}
+
+void TFormNode::SetLoadedValueBranch() {
+    node_xml_cpp::PreOrder(this, [](TFormNode* n) { n->SetLoadedValue(); });
+}
+
+void SaveNodeSnapshot(TFormNode* pNode, pugi::xml_document& pDocument) { pNode->SaveToNode(pDocument, true); }
+
+void LoadNodeSnapshot(TFormNode* pNode, const pugi::xml_node& pElement, int pOfset) {
+    TGlobalSettings* s = pNode->GlobalSettings();
+    pNode->ClearLoadedValueBranch();
+    const bool wasLoading = s->LoadingData();
+    s->SetLoadingData(true);
+    try {
+        pNode->LoadFromNode(pElement, pOfset);
+    } catch (...) {
+        s->SetLoadingData(wasLoading);
+        throw;
+    }
+    s->SetLoadingData(wasLoading);
+    if (!wasLoading) {
+        const bool wasSetting = s->SettingLoadedValue();
+        s->SetSettingLoadedValue(true);
+        pNode->SetLoadedValueBranch();
+        s->SetSettingLoadedValue(wasSetting);
+    }
+}

@@ -1,0 +1,246 @@
+#include "calc/framework/amount_boxes.h"
+#include "calc/framework/choice_boxes.h"
+#include "calc/framework/exception.h"
+#include "calc/framework/form_bases.h"
+#include "calc/framework/global_settings.h"
+#include "calc/framework/node_xml.h"
+#include "calc/framework/number_boxes.h"
+#include "calc/framework/text_boxes.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+namespace {
+
+class TChoice3 : public TPFEnum {
+public:
+    using TPFEnum::TPFEnum;
+
+protected:
+    void InitializeChilds() override {
+        AddEnum();
+        AddEnum();
+        AddEnum();
+    }
+};
+
+class TAnnexForm : public TZalacznik {
+public:
+    using TZalacznik::TZalacznik;
+    TKwota2* Amount = nullptr;
+
+protected:
+    void InitializeChilds() override { Amount = CreateObj<TKwota2>(this, QStringLiteral("A1")); }
+};
+
+class TSampleForm : public TFormularz {
+public:
+    using TFormularz::TFormularz;
+    TKwota2* Amount = nullptr;
+    TPFTekst* Text = nullptr;
+    TChoice3* Choice = nullptr;
+    TPFLogiczne* Flag = nullptr;
+    TPFData* Date = nullptr;
+    TPFNumeryczne* Number = nullptr;
+    TAnnexForm* Annex = nullptr;
+
+protected:
+    void InitializeChilds() override {
+        Amount = CreateObj<TKwota2>(this, QStringLiteral("1"));
+        Text = CreateObj<TPFTekst>(this, QStringLiteral("2"));
+        Choice = CreateObj<TChoice3>(this, QStringLiteral("3"));
+        Flag = CreateObj<TPFLogiczne>(this, QStringLiteral("4"));
+        Date = CreateObj<TPFData>(this, QStringLiteral("5"));
+        Number = CreateObj<TPFNumeryczne>(this, QStringLiteral("6"));
+        Annex = CreateObj<TAnnexForm>(this, QStringLiteral("Z"));
+    }
+};
+
+class TSampleSet : public TCustomZestawFormularzy {
+public:
+    TSampleSet() : TCustomZestawFormularzy(QStringLiteral("zestaw")) {}
+    TSampleForm* Form = nullptr;
+
+protected:
+    void InitializeChilds() override { Form = CreateObj<TSampleForm>(this, QStringLiteral("PIT")); }
+};
+
+struct TSample {
+    TSampleSet* Set = TFormNode::CreateObj<TSampleSet>();
+    ~TSample() { Set->Free(); }
+    TSampleForm* F() const { return Set->Form; }
+};
+
+void Fill(TSampleForm* f) {
+    f->Amount->SetAsText(QStringLiteral("1234,56"));
+    f->Amount->SetCalcLockByUser(true);
+    f->Text->SetValue(QStringLiteral("Jan\r\nKowalski"));
+    f->Choice->SetValue(2);
+    f->Flag->SetValue(true);
+    f->Date->SetDate(QDate(2022, 5, 17));
+    f->Number->SetValue(7);
+    f->Annex->Amount->SetAsText(QStringLiteral("99"));
+}
+
+} // namespace
+
+TEST(NodeXml, ElementsAreNamedByNodeNumber) {
+    TSample s;
+    pugi::xml_document doc;
+    SaveNodeSnapshot(s.Set, doc);
+    const pugi::xml_node root = doc.document_element();
+    EXPECT_EQ(QString::fromUtf8(root.name()), QStringLiteral("node%1").arg(s.Set->ID()));
+    const pugi::xml_node form = root.child(QStringLiteral("node%1").arg(s.F()->ID()).toUtf8().constData());
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form.child(QStringLiteral("node%1").arg(s.F()->Amount->ID()).toUtf8().constData()));
+}
+
+TEST(NodeXml, BranchRoundTripRestoresValuesAndLocks) {
+    TSample source;
+    Fill(source.F());
+    pugi::xml_document doc;
+    SaveNodeSnapshot(source.Set, doc);
+
+    TSample target;
+    LoadNodeSnapshot(target.Set, doc.document_element());
+    TSampleForm* f = target.F();
+    EXPECT_EQ(f->Amount->Value(), Currency::FromDouble(1234.56));
+    EXPECT_TRUE(f->Amount->GetCalcLockByUser());
+    EXPECT_EQ(f->Text->Value(), QStringLiteral("Jan\r\nKowalski"));
+    EXPECT_EQ(f->Choice->Value(), 2);
+    EXPECT_TRUE(f->Choice->GetItems(2)->Value());
+    EXPECT_FALSE(f->Choice->GetItems(0)->Value());
+    EXPECT_TRUE(f->Flag->Value());
+    EXPECT_EQ(f->Date->GetDate(), QDate(2022, 5, 17));
+    EXPECT_EQ(f->Number->Value(), 7);
+    EXPECT_EQ(f->Annex->Amount->Value(), Currency::FromInt(99));
+    EXPECT_EQ(f->Amount->GetLastUpdateBy(), lubExternal);
+    EXPECT_FALSE(target.Set->GlobalSettings()->LoadingData());
+}
+
+TEST(NodeXml, AnnexesAreWrittenOnlyWithAttachments) {
+    TSample s;
+    Fill(s.F());
+    const QByteArray annexName = QStringLiteral("node%1").arg(s.F()->Annex->ID()).toUtf8();
+    for (bool attachments : {true, false}) {
+        pugi::xml_document doc;
+        s.Set->SaveToNode(doc, attachments);
+        const pugi::xml_node form =
+            doc.document_element().child(QStringLiteral("node%1").arg(s.F()->ID()).toUtf8().constData());
+        EXPECT_EQ(bool(form.child(annexName.constData())), attachments);
+    }
+}
+
+TEST(NodeXml, DisabledBoxesInTheTwoSavingModes) {
+    TSample s;
+    s.F()->Number->SetValue(5);
+    s.F()->Number->SetEnabled(false);
+    const QByteArray name = QStringLiteral("node%1").arg(s.F()->Number->ID()).toUtf8();
+    pugi::xml_document plain, convert;
+    s.F()->SaveToNode(plain, true);
+    s.F()->SaveToNodeConvert(convert, true);
+    EXPECT_FALSE(plain.document_element().child(name.constData()).attribute("value"));
+    EXPECT_STREQ(convert.document_element().child(name.constData()).attribute("value").value(), "");
+    // A computed box is marked in the conversion copy.
+    s.Set->GlobalSettings()->SetShortLockField(nullptr);
+    auto* driverForm = s.F();
+    struct TRule : TFormNode {
+        using TFormNode::TFormNode;
+        TPFTekst* Target = nullptr;
+        void DoCalculate() override {
+            if (GlobalSettings()->Calculation())
+                Target->SetValue(QStringLiteral("obliczone"));
+        }
+    };
+    auto* rule = TFormNode::CreateObj<TRule>(driverForm);
+    rule->Target = s.F()->Text;
+    s.Set->GlobalSettings()->PerformCalculations();
+    pugi::xml_document again;
+    s.F()->SaveToNodeConvert(again, true);
+    const pugi::xml_node text =
+        again.document_element().child(QStringLiteral("node%1").arg(s.F()->Text->ID()).toUtf8().constData());
+    EXPECT_STREQ(text.attribute("calculated").value(), "True");
+    EXPECT_FALSE(text.attribute("value")); // a result box is recomputed, not copied
+}
+
+TEST(NodeXml, LockedFalseUnlocks) {
+    TSample s;
+    s.F()->Amount->SetCalcLockByUser(true);
+    pugi::xml_document doc;
+    pugi::xml_node element = doc.append_child("x");
+    element.append_attribute("locked") = "False";
+    element.append_attribute("value") = "5";
+    s.Set->GlobalSettings()->SetLoadingData(true);
+    s.F()->Amount->LoadFromNode(element);
+    s.Set->GlobalSettings()->SetLoadingData(false);
+    EXPECT_FALSE(s.F()->Amount->GetCalcLockByUser());
+}
+
+namespace {
+class TPersonForm : public TCustomFormularzKogoData {
+public:
+    using TCustomFormularzKogoData::TCustomFormularzKogoData;
+    TKwota2* Amount = nullptr;
+    TPFTekst* Name = nullptr;
+
+protected:
+    void InitializeChilds() override {
+        Amount = CreateObj<TKwota2>(this, QStringLiteral("1"));
+        Name = CreateObj<TPFTekst>(this, QStringLiteral("2"));
+    }
+};
+} // namespace
+
+TEST(NodeXml, PersonBoundFormLoadsWithAnOffset) {
+    TSample source;
+    for (int i = 0; i < 5; ++i) // shift the numbers of the saved form
+        TFormNode::CreateObj<TFormNode>(source.Set);
+    auto* saved = TFormNode::CreateObj<TPersonForm>(source.Set, kdMal, QStringLiteral("PIT-36"));
+    saved->Amount->SetAsText(QStringLiteral("10,5"));
+    saved->Name->SetValue(QStringLiteral("Nowak"));
+    pugi::xml_document doc;
+    saved->SaveToNode(doc, true);
+    const pugi::xml_node element = doc.document_element();
+    EXPECT_STREQ(element.name(), "TPersonForm");
+    EXPECT_STREQ(element.attribute("kogodata").value(), "kdMal");
+
+    TSample target;
+    auto* settings = target.Set->GlobalSettings();
+    settings->SetLoadingData(true);
+    auto* loaded = TFormNode::CreateObj<TPersonForm>(target.Set, kdMal, QStringLiteral("PIT-36"),
+                                                     true, element.internal_object());
+    settings->SetLoadingData(false);
+    loaded->SetLoadedValueBranch();
+    EXPECT_NE(loaded->Amount->ID(), saved->Amount->ID());
+    EXPECT_EQ(loaded->Amount->Value(), Currency::FromDouble(10.5));
+    EXPECT_EQ(loaded->Name->Value(), QStringLiteral("Nowak"));
+}
+
+TEST(NodeXml, DamagedInputDoesNotCrash) {
+    TSample s;
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string("<node1><nodeX/><node99999999999/><node2 value='zz'/></node1>"));
+    EXPECT_NO_THROW(LoadNodeSnapshot(s.Set, doc.document_element()));
+    // A person-bound offset needs a numbered first element.
+    pugi::xml_document bad;
+    ASSERT_TRUE(bad.load_string("<TPersonForm kogodata='kdPod'><nodeabc/></TPersonForm>"));
+    EXPECT_THROW(TFormNode::CreateObj<TPersonForm>(s.Set, kdPod, QString(), true,
+                                                   bad.document_element().internal_object()),
+                 ERycoError);
+}
+
+TEST(NodeXml, SaveToFileWritesAWholeDocument) {
+    TSample s;
+    Fill(s.F());
+    const QString path = QDir::tempPath() + QStringLiteral("/ryco_node_xml_test.xml");
+    ASSERT_TRUE(s.Set->SaveToFile(path));
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(path.toUtf8().constData()));
+    TSample target;
+    LoadNodeSnapshot(target.Set, doc.document_element());
+    EXPECT_EQ(target.F()->Number->Value(), 7);
+    QFile::remove(path);
+    EXPECT_FALSE(s.Set->SaveToFile(QStringLiteral("/nonexistent-dir/x/y.xml")));
+}
