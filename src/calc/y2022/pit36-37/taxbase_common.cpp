@@ -1,7 +1,6 @@
 #include "calc/y2022/pit36-37/taxbase_common.h"
 
 #include "calc/framework/global_settings.h"
-#include "calc/y2022/formset/class_tests.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -31,21 +30,21 @@ bool TbPIT37(const TFormNode* pNode) {
 }
 
 namespace taxbase_common_cpp {
-const TSkalaKogoData* GrupaOsoby(const TFormNode* pNode) {
+const TFormulKogoData* GrupaOsoby(const TFormNode* pNode) {
     for (const TFormNode* n = pNode; n; n = n->Parent())
-        if (auto* g = dynamic_cast<const TSkalaKogoData*>(n))
+        if (auto* g = dynamic_cast<const TFormulKogoData*>(n))
             return g;
     return nullptr;
 }
 } // namespace taxbase_common_cpp
 
 TKogoDane TbOsoba(const TFormNode* pNode) {
-    const TSkalaKogoData* g = taxbase_common_cpp::GrupaOsoby(pNode);
-    return g ? const_cast<TSkalaKogoData*>(g)->KogoDane() : kdUndef;
+    const TFormulKogoData* g = taxbase_common_cpp::GrupaOsoby(pNode);
+    return g ? const_cast<TFormulKogoData*>(g)->KogoDane() : kdUndef;
 }
 
 bool TbOsobaWlasna(const TFormNode* pNode) {
-    const TSkalaKogoData* g = taxbase_common_cpp::GrupaOsoby(pNode);
+    const TFormulKogoData* g = taxbase_common_cpp::GrupaOsoby(pNode);
     return g && g->PodatnikOnForm();
 }
 

@@ -32,44 +32,42 @@ RYCO_TB_PLAIN(TPIT36_WybralOpodatkSkalaDlaDochNajemPrywZRokuOpodatkRyczalt, TPFL
 RYCO_TB_PLAIN(TPIT36_WybralOpodatkSkalaDlaDochSprzProdRosZwZRokuOpodatkRyczalt, TPFLogiczne)
 #undef RYCO_TB_PLAIN
 
-// An exempt-revenue amount whose relief parts are named after it (PIT36PIT37_ppPkt148... and so on).
-template <const char* Rdzen, bool Z148> class TTbPrzychodZwolnionyZCzesciami : public TTbPrzychodZwolniony {
-public:
-    using TTbPrzychodZwolniony::TTbPrzychodZwolniony;
-
-protected:
-    void InitializeChilds() override {
-        TTbPrzychodZwolniony::InitializeChilds();
-        // The parts of the business amount carry the PIT36_ prefix of their total.
-        const QString r = QString::fromLatin1(Rdzen);
-        if (Z148)
-            Pkt148 = CreateObj<TKwota2Nieujemna>(this);
-        Pkt152 = CreateObj<TKwota2Nieujemna>(this);
-        Pkt153 = CreateObj<TKwota2Nieujemna>(this);
-        Pkt154 = CreateObj<TKwota2Nieujemna>(this);
-        (void)r;
-    }
-};
-constexpr char kRdzenStosPrac[] = "PrzychZwolnOdPodatStosPrac";
-constexpr char kRdzenUmZlec[] = "PrzychZwolnOdPodatUmZlecArt13Pkt8";
-constexpr char kRdzenZasilek[] = "PrzychZwolnOdPodatZZasilkuMacierzyn";
-constexpr char kRdzenPDG[] = "PrzychZwolnOdPodatZPDG";
-class TPIT36PIT37_PrzychZwolnOdPodatStosPrac : public TTbPrzychodZwolnionyZCzesciami<kRdzenStosPrac, true> {
-public:
-    using TTbPrzychodZwolnionyZCzesciami::TTbPrzychodZwolnionyZCzesciami;
-};
-class TPIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8 : public TTbPrzychodZwolnionyZCzesciami<kRdzenUmZlec, true> {
-public:
-    using TTbPrzychodZwolnionyZCzesciami::TTbPrzychodZwolnionyZCzesciami;
-};
-class TPIT36PIT37_PrzychZwolnOdPodatZZasilkuMacierzyn : public TTbPrzychodZwolnionyZCzesciami<kRdzenZasilek, true> {
-public:
-    using TTbPrzychodZwolnionyZCzesciami::TTbPrzychodZwolnionyZCzesciami;
-};
-class TPIT36_PrzychZwolnOdPodatZPDG : public TTbPrzychodZwolnionyZCzesciami<kRdzenPDG, false> {
-public:
-    using TTbPrzychodZwolnionyZCzesciami::TTbPrzychodZwolnionyZCzesciami;
-};
+// The relief parts of the exempt-revenue amounts: a class per part, named after the part's box.
+#define RYCO_TB_CZESC(Prefiks, Pkt, Rdzen)                                                                     \
+    class T##Prefiks##_ppPkt##Pkt##Rdzen : public TKwota2Nieujemna {                                           \
+    public:                                                                                                    \
+        using TKwota2Nieujemna::TKwota2Nieujemna;                                                              \
+    };
+#define RYCO_TB_KWOTA_ZWOLNIONA(Prefiks, Rdzen, Czesc148)                                                      \
+    RYCO_TB_CZESC(Prefiks, 152, Rdzen)                                                                         \
+    RYCO_TB_CZESC(Prefiks, 153, Rdzen)                                                                         \
+    RYCO_TB_CZESC(Prefiks, 154, Rdzen)                                                                         \
+    class T##Prefiks##_##Rdzen : public TTbPrzychodZwolniony {                                                 \
+    public:                                                                                                    \
+        using TTbPrzychodZwolniony::TTbPrzychodZwolniony;                                                      \
+                                                                                                               \
+    protected:                                                                                                 \
+        void InitializeChilds() override {                                                                     \
+            TTbPrzychodZwolniony::InitializeChilds();                                                          \
+            Czesc148;                                                                                          \
+            Pkt152 = CreateObj<T##Prefiks##_ppPkt152##Rdzen>(this);                                            \
+            Pkt153 = CreateObj<T##Prefiks##_ppPkt153##Rdzen>(this);                                            \
+            Pkt154 = CreateObj<T##Prefiks##_ppPkt154##Rdzen>(this);                                            \
+        }                                                                                                      \
+    };
+RYCO_TB_CZESC(PIT36PIT37, 148, PrzychZwolnOdPodatStosPrac)
+RYCO_TB_KWOTA_ZWOLNIONA(PIT36PIT37, PrzychZwolnOdPodatStosPrac,
+                        Pkt148 = CreateObj<TPIT36PIT37_ppPkt148PrzychZwolnOdPodatStosPrac>(this))
+RYCO_TB_CZESC(PIT36PIT37, 148, PrzychZwolnOdPodatUmZlecArt13Pkt8)
+RYCO_TB_KWOTA_ZWOLNIONA(PIT36PIT37, PrzychZwolnOdPodatUmZlecArt13Pkt8,
+                        Pkt148 = CreateObj<TPIT36PIT37_ppPkt148PrzychZwolnOdPodatUmZlecArt13Pkt8>(this))
+RYCO_TB_CZESC(PIT36PIT37, 148, PrzychZwolnOdPodatZZasilkuMacierzyn)
+RYCO_TB_KWOTA_ZWOLNIONA(PIT36PIT37, PrzychZwolnOdPodatZZasilkuMacierzyn,
+                        Pkt148 = CreateObj<TPIT36PIT37_ppPkt148PrzychZwolnOdPodatZZasilkuMacierzyn>(this))
+// The business amount has no pkt 148 part.
+RYCO_TB_KWOTA_ZWOLNIONA(PIT36, PrzychZwolnOdPodatZPDG, (void)0)
+#undef RYCO_TB_KWOTA_ZWOLNIONA
+#undef RYCO_TB_CZESC
 
 // The year of the art. 44 ust. 7a exemption: always the user's entry.
 class TPIT36_RokZwolnieniaArt44Ust7a : public TPFNumeryczne {

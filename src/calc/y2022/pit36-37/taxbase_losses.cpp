@@ -4,7 +4,6 @@
 #include "calc/framework/calc_records.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/money.h"
-#include "calc/y2022/formset/class_tests.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
@@ -135,69 +134,53 @@ constexpr int kKolejnosc[tsIlosc] = {tsSP,          tsDG,          tsDSPR,      
                                      tsInneZrodla,  tsDzieciNajem, tsDzieciPrawa,   tsDzieciInneZrodla};
 
 struct TOpisStraty {
-    const char* Klasa;
-    const char* KlasaPP;
     const char* Opis;
     const char* OpisPP;
 };
 const TOpisStraty kStraty[tsIlosc] = {
-    {"TPIT36_StratyZLatUbieglychSP", "TPIT36_ppStratyZLatUbieglychSP",
-     "Straty z lat ubiegłych ze stosunku: pracy, służbowego, spółdzielczego i z pracy nakładczej - w wysokości "
+    {"Straty z lat ubiegłych ze stosunku: pracy, służbowego, spółdzielczego i z pracy nakładczej - w wysokości "
      "nieprzekraczającej dochodu",
      "Straty z lat ubiegłych ze stosunku: pracy, służbowego, spółdzielczego i z pracy nakładczej"},
-    {"TPIT36_StratyZLatUbieglychDG", "TPIT36_ppStratyZLatUbieglychDG",
-     "Straty z lat ubiegłych z pozarolniczej działalności gospodarczej - w wysokości nieprzekraczającej dochodu",
+    {"Straty z lat ubiegłych z pozarolniczej działalności gospodarczej - w wysokości nieprzekraczającej dochodu",
      "Straty z lat ubiegłych z pozarolniczej działalności gospodarczej"},
-    {"TPIT36_StratyZLatUbieglychDSPR", "TPIT36_ppStratyZLatUbieglychDSPR",
-     "Straty z lat ubiegłych z działów specjalnych produkcji rolnej - w wysokości nieprzekraczającej dochodu",
+    {"Straty z lat ubiegłych z działów specjalnych produkcji rolnej - w wysokości nieprzekraczającej dochodu",
      "Straty z lat ubiegłych z działów specjalnych produkcji rolnej"},
-    {"TPIT36_StratyZLatUbieglychDzialOsob", "TPIT36_ppStratyZLatUbieglychDzialOsob",
-     "Straty z lat ubiegłych z działalności wykonywanej osobiście - w wysokości nieprzekraczającej dochodu",
+    {"Straty z lat ubiegłych z działalności wykonywanej osobiście - w wysokości nieprzekraczającej dochodu",
      "Straty z lat ubiegłych z działalności wykonywanej osobiście"},
-    {"TPIT36_StratyZLatUbieglychNajem", "TPIT36_ppStratyZLatUbieglychNajem",
-     "Straty z najmu i dzierżawy - w wysokości nieprzekraczającej dochodu", "Straty z lat ubiegłych z najmu i dzierżawy"},
-    {"TPIT36_StratyZLatUbieglychPrawaAutorskie", "TPIT36_ppStratyZLatUbieglychPrawaAutorskie",
-     "Straty z praw autorskich i innych praw, o których mowa w art. 18 ustawy - w wysokości nieprzekraczającej dochodu",
+    {"Straty z najmu i dzierżawy - w wysokości nieprzekraczającej dochodu", "Straty z lat ubiegłych z najmu i dzierżawy"},
+    {"Straty z praw autorskich i innych praw, o których mowa w art. 18 ustawy - w wysokości nieprzekraczającej dochodu",
      "Straty z praw autorskich i innych praw, o których mowa w art. 18 ustawy"},
-    {"TPIT36_StratyZLatUbieglychInneZrodla", "TPIT36_ppStratyZLatUbieglychInneZrodla",
-     "Straty z lat ubiegłych z pozostałych innych źródeł - w wysokości nieprzekraczającej dochodu",
+    {"Straty z lat ubiegłych z pozostałych innych źródeł - w wysokości nieprzekraczającej dochodu",
      "Straty z lat ubiegłych z pozostałych innych źródeł"},
-    {"TPIT36_StratyZLatUbieglychDzialNierejestrArt20Ust1ba", "TPIT36_ppStratyZLatUbieglychDzialNierejestrArt20Ust1ba",
-     "Straty z działalności nierejestrowanej, określonej w art. 20 ust. 1ba ustawy - w wysokości nieprzekraczającej "
+    {"Straty z działalności nierejestrowanej, określonej w art. 20 ust. 1ba ustawy - w wysokości nieprzekraczającej "
      "dochodu",
      "Straty z działalności nierejestrowanej, określonej w art. 20 ust. 1ba ustawy"},
-    {"TPIT36_StratyZLatUbieglychDzieciNajem", "TPIT36_ppStratyZLatUbieglychDzieciNajem",
-     "Straty z lat ubiegłych z najmu lub dzierżawy małoletniego dziecka - w wysokości nieprzekraczającej dochodu "
+    {"Straty z lat ubiegłych z najmu lub dzierżawy małoletniego dziecka - w wysokości nieprzekraczającej dochodu "
      "małoletniego dziecka (wykazanego na PIT/M)",
      "Straty z lat ubiegłych z najmu lub dzierżawy małoletniego dziecka"},
-    {"TPIT36_StratyZLatUbieglychDzieciPrawa", "TPIT36_ppStratyZLatUbieglychDzieciPrawa",
-     "Straty z lat ubiegłych z praw majątkowych małoletniego dziecka - w wysokości nieprzekraczającej dochodu "
+    {"Straty z lat ubiegłych z praw majątkowych małoletniego dziecka - w wysokości nieprzekraczającej dochodu "
      "małoletniego dziecka (wykazanego na PIT/M)",
      "Straty z lat ubiegłych z praw majątkowych małoletniego dziecka"},
-    {"TPIT36_StratyZLatUbieglychDzieciInneZrodla", "TPIT36_ppStratyZLatUbieglychDzieciInneZrodla",
-     "Straty z lat ubiegłych z innych źródeł małoletniego dziecka - w wysokości nieprzekraczającej dochodu "
+    {"Straty z lat ubiegłych z innych źródeł małoletniego dziecka - w wysokości nieprzekraczającej dochodu "
      "małoletniego dziecka (wykazanego na PIT/M)",
      "Straty z lat ubiegłych z innych źródeł małoletniego dziecka"},
-    {"TPIT36_StratyZLatUbieglychSprzPrzetProdRoslZwierz", "TPIT36_ppStratyZLatUbieglychSprzPrzetProdRoslZwierz",
-     "Straty ze sprzedaży przetworzonych produktów roślinnych i zwierzęcych - w wysokości nieprzekraczającej dochodu",
+    {"Straty ze sprzedaży przetworzonych produktów roślinnych i zwierzęcych - w wysokości nieprzekraczającej dochodu",
      "Straty ze sprzedaży przetworzonych produktów roślinnych i zwierzęcych"},
 };
 
-// A typed loss of one source; answers for its class name.
-class TWpisanaStrata : public TKwota2Nieujemna, public IKlasaFormularza {
+// A typed loss of one source.
+class TWpisanaStrata : public TKwota2Nieujemna {
 public:
     TWpisanaStrata(TFormNode* AParent, int AIndeks, const QString& ACaption)
         : TKwota2Nieujemna(AParent, ACaption), FIndeks(AIndeks) {}
-    bool JestKlasy(const QString& n) const override { return n == QLatin1String(kStraty[FIndeks].KlasaPP); }
     int FIndeks;
 };
 
 // A loss of one source limited to the income of that source.
-class TOgraniczonaStrata : public TKwota2Nieujemna, public IKlasaFormularza {
+class TOgraniczonaStrata : public TKwota2Nieujemna {
 public:
     TOgraniczonaStrata(TFormNode* AParent, int AIndeks, const QString& ACaption)
         : TKwota2Nieujemna(AParent, ACaption), FIndeks(AIndeks) {}
-    bool JestKlasy(const QString& n) const override { return n == QLatin1String(kStraty[FIndeks].Klasa); }
     bool ZmiennaFormularza() override { return FIndeks >= tsDzieciNajem; }
     int FIndeks;
 
@@ -308,6 +291,58 @@ void TOgraniczonaStrata::DoCheckErrors() {
         }
 }
 
+// Each source's pair of boxes is a class of its own: other forms find the boxes by class name.
+#define RYCO_TB_STRATA(Sfx, Indeks)                                                                            \
+    class TPIT36_StratyZLatUbieglych##Sfx : public TOgraniczonaStrata {                                        \
+    public:                                                                                                    \
+        TPIT36_StratyZLatUbieglych##Sfx(TFormNode* AParent, const QString& ACaption)                           \
+            : TOgraniczonaStrata(AParent, Indeks, ACaption) {}                                                 \
+    };                                                                                                         \
+    class TPIT36_ppStratyZLatUbieglych##Sfx : public TWpisanaStrata {                                          \
+    public:                                                                                                    \
+        TPIT36_ppStratyZLatUbieglych##Sfx(TFormNode* AParent, const QString& ACaption)                         \
+            : TWpisanaStrata(AParent, Indeks, ACaption) {}                                                     \
+    };
+RYCO_TB_STRATA(SP, tsSP)
+RYCO_TB_STRATA(DG, tsDG)
+RYCO_TB_STRATA(DSPR, tsDSPR)
+RYCO_TB_STRATA(DzialOsob, tsDzialOsob)
+RYCO_TB_STRATA(Najem, tsNajem)
+RYCO_TB_STRATA(PrawaAutorskie, tsPrawa)
+RYCO_TB_STRATA(InneZrodla, tsInneZrodla)
+RYCO_TB_STRATA(DzialNierejestrArt20Ust1ba, tsDzialNierejestr)
+RYCO_TB_STRATA(DzieciNajem, tsDzieciNajem)
+RYCO_TB_STRATA(DzieciPrawa, tsDzieciPrawa)
+RYCO_TB_STRATA(DzieciInneZrodla, tsDzieciInneZrodla)
+RYCO_TB_STRATA(SprzPrzetProdRoslZwierz, tsSprzPrzet)
+#undef RYCO_TB_STRATA
+
+// Creates the limited (pWpisana false) or the typed box of a source.
+TKwota2Nieujemna* UtworzStrate(TFormNode* pRodzic, int pIndeks, bool pWpisana) {
+    const QString c = QString::fromUtf8(pWpisana ? kStraty[pIndeks].OpisPP : kStraty[pIndeks].Opis);
+#define RYCO_TB_UTWORZ(Sfx, Indeks)                                                                            \
+    case Indeks:                                                                                               \
+        return pWpisana ? static_cast<TKwota2Nieujemna*>(                                                      \
+                              TFormNode::CreateObj<TPIT36_ppStratyZLatUbieglych##Sfx>(pRodzic, c))             \
+                        : TFormNode::CreateObj<TPIT36_StratyZLatUbieglych##Sfx>(pRodzic, c);
+    switch (pIndeks) {
+        RYCO_TB_UTWORZ(SP, tsSP)
+        RYCO_TB_UTWORZ(DG, tsDG)
+        RYCO_TB_UTWORZ(DSPR, tsDSPR)
+        RYCO_TB_UTWORZ(DzialOsob, tsDzialOsob)
+        RYCO_TB_UTWORZ(Najem, tsNajem)
+        RYCO_TB_UTWORZ(PrawaAutorskie, tsPrawa)
+        RYCO_TB_UTWORZ(InneZrodla, tsInneZrodla)
+        RYCO_TB_UTWORZ(DzialNierejestrArt20Ust1ba, tsDzialNierejestr)
+        RYCO_TB_UTWORZ(DzieciNajem, tsDzieciNajem)
+        RYCO_TB_UTWORZ(DzieciPrawa, tsDzieciPrawa)
+        RYCO_TB_UTWORZ(DzieciInneZrodla, tsDzieciInneZrodla)
+        RYCO_TB_UTWORZ(SprzPrzetProdRoslZwierz, tsSprzPrzet)
+    }
+#undef RYCO_TB_UTWORZ
+    return nullptr;
+}
+
 // The general total of the limited boxes.
 class TPIT36_StratyZLatUbieglychOgol : public TKwota2Nieujemna {
 public:
@@ -340,8 +375,8 @@ void TPIT36_StratyZLatUbieglych::InitializeChilds() {
     PIT36_StratyZLatUbieglychOgol = CreateObj<TPIT36_StratyZLatUbieglychOgol>(
         this, QStringLiteral("Straty z lat ubiegłych ") + TbSlowoOsoby(this));
     for (int i = 0; i < tsIlosc; ++i) {
-        Ograniczone << CreateObj<TOgraniczonaStrata>(this, i, QString::fromUtf8(kStraty[i].Opis));
-        Wpisane << CreateObj<TWpisanaStrata>(this, i, QString::fromUtf8(kStraty[i].OpisPP));
+        Ograniczone << UtworzStrate(this, i, false);
+        Wpisane << UtworzStrate(this, i, true);
     }
 }
 

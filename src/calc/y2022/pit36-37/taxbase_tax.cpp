@@ -2,7 +2,6 @@
 
 #include "calc/framework/box_sums.h"
 #include "calc/framework/global_settings.h"
-#include "calc/y2022/formset/class_tests.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_sections.h"

@@ -1,3 +1,4 @@
+#include "calc/framework/form_registry.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -28,7 +29,7 @@ TB_BOX(TPITM_RazemDochod)
 
 class TTestAnnex : public TZalacznikKogoData {
 public:
-    TTestAnnex(TFormNode* AParent, TKogoDane AKogo) : TZalacznikKogoData(AParent, AKogo) {}
+    using TZalacznikKogoData::TZalacznikKogoData;
 };
 class TPITWZ : public TTestAnnex {
 public:
@@ -63,12 +64,8 @@ class TaxBase : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         RejestrujKlasyPIT36PIT37();
-        RejestrujZalacznikPITSkala(QStringLiteral("TPITWZ"), [](TFormNode* l, TKogoDane k) -> TFormNode* {
-            return TFormNode::CreateObj<TPITWZ>(l, k);
-        });
-        RejestrujZalacznikPITSkala(QStringLiteral("TPITM"), [](TFormNode* l, TKogoDane k) -> TFormNode* {
-            return TFormNode::CreateObj<TPITM>(l, k);
-        });
+        RegisterFormClass<TPITWZ>(QStringLiteral("TPITWZ"));
+        RegisterFormClass<TPITM>(QStringLiteral("TPITM"));
     }
     void SetUp() override {
         FZestaw = TZestawFormularzy::Create(rroPodatnika);
@@ -225,6 +222,29 @@ TEST_F(TaxBase, ReductionAndExemptIncomeLimits) {
     EXPECT_EQ(o->PIT36_ppDodatkowaObnizkaDochod->GetValue(), Currency());
     EXPECT_TRUE(Zawiera(o->PIT36_DodatkowaObnizkaDochod, QStringLiteral("Należy pomniejszyć obniżkę")));
     EXPECT_TRUE(Zawiera(o->PIT36_DochodZwolnionyOdPodatku, QStringLiteral("Jednocześnie wpisano")));
+}
+
+// Other forms look these boxes up by class name: each must be a class of that exact name.
+TEST_F(TaxBase, LossAndReliefBoxesCarryTheirOwnClassNames) {
+    TPIT36_StratyZLatUbieglych* s = Straty();
+    const char* const zrodla[tsIlosc] = {"SP",         "DG",          "DSPR",
+                                         "DzialOsob",  "Najem",       "PrawaAutorskie",
+                                         "InneZrodla", "DzialNierejestrArt20Ust1ba", "DzieciNajem",
+                                         "DzieciPrawa", "DzieciInneZrodla", "SprzPrzetProdRoslZwierz"};
+    for (int i = 0; i < tsIlosc; ++i) {
+        const QString z = QString::fromLatin1(zrodla[i]);
+        EXPECT_EQ(s->Ograniczona(i)->ClassName(), QStringLiteral("TPIT36_StratyZLatUbieglych") + z);
+        EXPECT_EQ(s->Wpisana(i)->ClassName(), QStringLiteral("TPIT36_ppStratyZLatUbieglych") + z);
+    }
+    auto* a = R->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdPod);
+    EXPECT_EQ(a->PIT36PIT37_PrzychZwolnOdPodatStosPrac->Pkt148->ClassName(),
+              QStringLiteral("TPIT36PIT37_ppPkt148PrzychZwolnOdPodatStosPrac"));
+    EXPECT_EQ(a->PIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8->Pkt153->ClassName(),
+              QStringLiteral("TPIT36PIT37_ppPkt153PrzychZwolnOdPodatUmZlecArt13Pkt8"));
+    EXPECT_EQ(a->PIT36PIT37_PrzychZwolnOdPodatZZasilkuMacierzyn->Pkt154->ClassName(),
+              QStringLiteral("TPIT36PIT37_ppPkt154PrzychZwolnOdPodatZZasilkuMacierzyn"));
+    EXPECT_EQ(a->PIT36_PrzychZwolnOdPodatZPDG->Pkt148, nullptr);
+    EXPECT_EQ(a->PIT36_PrzychZwolnOdPodatZPDG->Pkt152->ClassName(), QStringLiteral("TPIT36_ppPkt152PrzychZwolnOdPodatZPDG"));
 }
 
 TEST_F(TaxBase, ExemptRevenueYoungLimitGoesToFirstFilledPart) {
