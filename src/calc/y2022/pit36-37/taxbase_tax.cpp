@@ -1,6 +1,7 @@
 // The tax computation group, the tax additions from PIT-40A/PIT-11A and the currency of the refund account.
 
 #include "calc/framework/box_sums.h"
+#include "calc/framework/dictionary_module.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -8,7 +9,6 @@
 #include "calc/y2022/pit36-37/taxbase_common.h"
 #include "calc/y2022/pit36-37/taxbase_tax.h"
 
-#include <QSet>
 
 void TbKomunikatyDrugiejOsoby(TSkalaParaMalzonkow* pPara) {
     TPITSkala* r = KontekstowyFormularzWezla(pPara);
@@ -158,20 +158,9 @@ void TPIT36_OdliczeniaOdPodatkuOsoby::InitializeChilds() {
 // ---------------------------------------------------------------- account currency
 
 bool TbKodWaluty(const QString& pKod) {
-    // ISO 4217 codes in use.
-    static const QSet<QString> kKody = [] {
-        const QString lista = QStringLiteral(
-            "AED AFN ALL AMD ANG AOA ARS AUD AWG AZN BAM BBD BDT BGN BHD BIF BMD BND BOB BRL BSD BTN BWP BYN BZD CAD "
-            "CDF CHF CLP CNY COP CRC CUC CUP CVE CZK DJF DKK DOP DZD EGP ERN ETB EUR FJD FKP GBP GEL GHS GIP GMD GNF "
-            "GTQ GYD HKD HNL HRK HTG HUF IDR ILS INR IQD IRR ISK JMD JOD JPY KES KGS KHR KMF KPW KRW KWD KYD KZT LAK "
-            "LBP LKR LRD LSL LYD MAD MDL MGA MKD MMK MNT MOP MRU MUR MVR MWK MXN MYR MZN NAD NGN NIO NOK NPR NZD OMR "
-            "PAB PEN PGK PHP PKR PLN PYG QAR RON RSD RUB RWF SAR SBD SCR SDG SEK SGD SHP SLE SLL SOS SRD SSP STN SVC "
-            "SYP SZL THB TJS TMT TND TOP TRY TTD TWD TZS UAH UGX USD UYU UZS VES VND VUV WST XAF XCD XOF XPF YER ZAR "
-            "ZMW ZWL");
-        const QStringList kody = lista.split(u' ', Qt::SkipEmptyParts);
-        return QSet<QString>(kody.begin(), kody.end());
-    }();
-    return kKody.contains(pKod.trimmed().toUpper());
+    // The program's currency dictionary (ISO 4217); codes compare upper-cased.
+    TDictionaryModule* slowniki = GetDictionaryModule();
+    return !pKod.isEmpty() && slowniki && slowniki->Waluty().IndexOfCompareValue(pKod.toUpper()) >= 0;
 }
 
 void TPIT36PIT37_WalutaProwadzonRachun::DoCheckErrors() {

@@ -1,9 +1,12 @@
+#include "calc/framework/box_sums.h"
 #include "calc/framework/form_registry.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
+#include "calc/y2022/pit36-37/taxbase_common.h"
 #include "calc/y2022/pit36-37/taxbase_tax.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +28,89 @@ TB_BOX(TPITWZ_ppSumaKwWartZobowWierzNieUregNaZezn)
 TB_BOX(TPITM_DochodNajem)
 TB_BOX(TPITM_DochodNajemPrawObojRodz)
 TB_BOX(TPITM_RazemDochod)
+TB_BOX(TZwrotSkladkaZdrowotna)
+TB_BOX(TKwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37)
+TB_BOX(TLacznaKwSkladekZUSZwolnionychArt21Ust1Pkt148Pkt152Pkt153Pkt154)
+TB_BOX(TPIT36PIT37_Nadplata)
 #undef TB_BOX
+class TSkresleniePIT40A : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+};
+class TSkresleniePIT11A : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+};
+class TPIT36PIT37_NumerIBAN : public TPFTekst {
+public:
+    using TPFTekst::TPFTekst;
+};
+
+// The PIT-40A/PIT-11A information form with the boxes the return reads.
+class TPIT40A11A : public TFormularzKogoData {
+public:
+    using TFormularzKogoData::TFormularzKogoData;
+    TPFLogiczne* SkresleniePIT40A = nullptr;
+    TPFLogiczne* SkresleniePIT11A = nullptr;
+    TKwota2Nieujemna* ZwrotSkladkaZdrowotna = nullptr;
+
+protected:
+    void InitializeChilds() override {
+        TFormularzKogoData::InitializeChilds();
+        SkresleniePIT40A = CreateObj<TSkresleniePIT40A>(this);
+        SkresleniePIT11A = CreateObj<TSkresleniePIT11A>(this);
+        ZwrotSkladkaZdrowotna = CreateObj<TZwrotSkladkaZdrowotna>(this);
+    }
+};
+
+// The split of the PIT-11 contributions between returns: counts the requests to recalculate it.
+class TPodzialSkladekZUSRazemPITWejsc : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    TKwota2Nieujemna* KwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37 = nullptr;
+    int Zadania = 0;
+    void SetToCalculate(bool v) override {
+        if (v)
+            ++Zadania;
+        TKwota2Nieujemna::SetToCalculate(v);
+    }
+
+protected:
+    void InitializeChilds() override {
+        TKwota2Nieujemna::InitializeChilds();
+        KwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37 = CreateObj<TKwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37>(this);
+    }
+};
+
+// The person aggregate with the contribution boxes of the PIT-11 data.
+class TTestCalcPodatnik : public TFormNode, public ICalcPodatnik {
+public:
+    using TFormNode::TFormNode;
+    TPodzialSkladekZUSRazemPITWejsc* Podzial = nullptr;
+    TKwota2Nieujemna* Zwolnione = nullptr;
+    TFormNode* PITSkala() override { return nullptr; }
+    QList<TFormNode*> PolaBuforuDanychIdentyfikacyjnych() override { return {}; }
+
+protected:
+    void InitializeChilds() override {
+        TFormNode::InitializeChilds();
+        Podzial = CreateObj<TPodzialSkladekZUSRazemPITWejsc>(this);
+        Zwolnione = CreateObj<TLacznaKwSkladekZUSZwolnionychArt21Ust1Pkt148Pkt152Pkt153Pkt154>(this);
+    }
+};
+class TTestPodatnicy : public TFormNode, public IPodatnicy {
+public:
+    using TFormNode::TFormNode;
+    TTestCalcPodatnik* Osoby[3] = {};
+    ICalcPodatnik* GetPodatnik(TKogoDane k) override { return k == kdPod || k == kdMal ? Osoby[k] : nullptr; }
+
+protected:
+    void InitializeChilds() override {
+        TFormNode::InitializeChilds();
+        Osoby[kdPod] = CreateObj<TTestCalcPodatnik>(this);
+        Osoby[kdMal] = CreateObj<TTestCalcPodatnik>(this);
+    }
+};
 
 class TTestAnnex : public TZalacznikKogoData {
 public:
@@ -66,6 +151,32 @@ protected:
         RejestrujKlasyPIT36PIT37();
         RegisterFormClass<TPITWZ>(QStringLiteral("TPITWZ"));
         RegisterFormClass<TPITM>(QStringLiteral("TPITM"));
+        RegisterFormClass<TPIT40A11A>(QStringLiteral("TPIT40A11A"));
+        RejestrujWezelZestawu(QStringLiteral("TPodatnicy"),
+                              [](TFormNode* p) -> TFormNode* { return TFormNode::CreateObj<TTestPodatnicy>(p); });
+    }
+    // Other suites of the binary keep the plain aggregate node.
+    static void TearDownTestSuite() {
+        RejestrujWezelZestawu(QStringLiteral("TPodatnicy"), [](TFormNode*) -> TFormNode* { return nullptr; });
+    }
+    TTestCalcPodatnik* Podatnik(TZestawFormularzy* pZestaw, TKogoDane pKogo) {
+        auto* p = dynamic_cast<TTestPodatnicy*>(pZestaw->Podatnicy);
+        return p ? p->Osoby[pKogo] : nullptr;
+    }
+    TPIT40A11A* PIT40A11A(TZestawFormularzy* pZestaw, TKogoDane pKogo, bool pSkreslony40A, bool pSkreslony11A,
+                          std::optional<double> pZwrot) {
+        auto* f = dynamic_cast<TPIT40A11A*>(pZestaw->AddForm(QStringLiteral("TPIT40A11A"), pKogo));
+        EXPECT_NE(f, nullptr) << pZestaw->LastErrorMessage().toStdString();
+        if (!f)
+            return nullptr;
+        f->SkresleniePIT40A->SetValue(pSkreslony40A);
+        f->SkresleniePIT11A->SetValue(pSkreslony11A);
+        if (pZwrot)
+            f->ZwrotSkladkaZdrowotna->SetValue(Zl(*pZwrot));
+        return f;
+    }
+    static QVariant Pozycja(TPFKwotowe* pPole, const QString& pOpis) {
+        return pPole->Sumator()->SumCalculatedByDescription(pOpis);
     }
     void SetUp() override {
         FZestaw = TZestawFormularzy::Create(rroPodatnika);
@@ -289,11 +400,135 @@ TEST_F(TaxBase, TaxAdditionAmountAndTitleCheckedTogether) {
     EXPECT_TRUE(Zawiera(o->PIT36PIT37_ppDoliczeniaDoPodatku, QStringLiteral("Dla podatnika nie podano kwoty")));
 }
 
-TEST(TaxBaseCurrency, KnownCodes) {
+TEST_F(TaxBase, TaxAdditionItemsFromPit40AAndPit11A) {
+    PIT40A11A(FZestaw, kdPod, false, true, 300);  // PIT-40A
+    PIT40A11A(FZestaw, kdPod, true, false, 200);  // PIT-11A
+    PIT40A11A(FZestaw, kdPod, true, true, 1000);  // both struck out: neither
+    PIT40A11A(FZestaw, kdPod, false, false, 1000); // neither struck out: neither
+    Przelicz();
+    auto* dol = R->OdliczeniaOdPodatkuMalzonkow->OdliczeniaOdPodatkuOsoby(kdPod)->PIT36PIT37_ppDoliczeniaDoPodatku;
+    EXPECT_EQ(Pozycja(dol, QStringLiteral("Dane z PIT-40A")).value<Currency>(), Zl(300));
+    EXPECT_EQ(Pozycja(dol, QStringLiteral("Dane z PIT-11A")).value<Currency>(), Zl(200));
+    EXPECT_EQ(dol->GetValue(), Zl(500));
+    // the spouse's column of a return of one person gets no items
+    auto* mal = R->OdliczeniaOdPodatkuMalzonkow->OdliczeniaOdPodatkuOsoby(kdMal)->PIT36PIT37_ppDoliczeniaDoPodatku;
+    EXPECT_EQ(mal->Sumator()->GetCount(), 0);
+    EXPECT_TRUE(mal->GetEmpty());
+}
+
+TEST_F(TaxBase, TaxAdditionItemsUnderJointSettlementComeFromEachPersonsForms) {
+    TZestawFormularzy* z = TZestawFormularzy::Create(rroMalzonkowRazem);
+    auto* r = dynamic_cast<TPITSkala*>(z->AddForm(QStringLiteral("TPITSkala"), kdPod));
+    ASSERT_NE(r, nullptr);
+    PIT40A11A(z, kdPod, false, true, 300);
+    PIT40A11A(z, kdMal, true, false, 40);
+    z->GlobalSettings()->PerformCalculations();
+    auto* pod = r->OdliczeniaOdPodatkuMalzonkow->OdliczeniaOdPodatkuOsoby(kdPod)->PIT36PIT37_ppDoliczeniaDoPodatku;
+    auto* mal = r->OdliczeniaOdPodatkuMalzonkow->OdliczeniaOdPodatkuOsoby(kdMal)->PIT36PIT37_ppDoliczeniaDoPodatku;
+    EXPECT_EQ(pod->GetValue(), Zl(300));
+    EXPECT_FALSE(Pozycja(pod, QStringLiteral("Dane z PIT-11A")).isValid());
+    EXPECT_EQ(Pozycja(mal, QStringLiteral("Dane z PIT-11A")).value<Currency>(), Zl(40));
+    EXPECT_FALSE(Pozycja(mal, QStringLiteral("Dane z PIT-40A")).isValid());
+    z->Free();
+}
+
+TEST_F(TaxBase, ContributionsFromPit11WithUserPartReportedBackOnce) {
+    PIT37();
+    TTestCalcPodatnik* p = Podatnik(FZestaw, kdPod);
+    ASSERT_NE(p, nullptr);
+    p->Podzial->KwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37->SetValue(Zl(3000));
+    auto* zus = R->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod)->PIT36PIT37_SkladkaZUS;
+    auto* wpisana = zus->PIT36PIT37_ppSkladkaZUS;
+    RazemDochod()->SetValue(Zl(10000));
+    Przelicz();
+    EXPECT_EQ(Pozycja(wpisana, QStringLiteral("Dane z PIT-11")).value<Currency>(), Zl(3000));
+    EXPECT_EQ(wpisana->GetValue(), Zl(3000));
+
+    wpisana->SumatorAdd(QVariant::fromValue(Zl(500)), QString(), false); // the user's own item
+    const int przed = p->Podzial->Zadania;
+    Przelicz();
+    EXPECT_EQ(wpisana->GetValue(), Zl(3500));
+    EXPECT_EQ(zus->GetValue(), Zl(3500));
+    EXPECT_EQ(wpisana->SumWithoutDescription.value<Currency>(), Zl(500));
+    EXPECT_EQ(p->Podzial->Zadania, przed + 1);
+    Przelicz(); // the user part did not change: nothing asked
+    EXPECT_EQ(p->Podzial->Zadania, przed + 1);
+
+    // the PIT-11 amount changes: the item follows, the user part stays
+    p->Podzial->KwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37->SetValue(Zl(1000));
+    Przelicz();
+    EXPECT_EQ(wpisana->GetValue(), Zl(1500));
+    EXPECT_EQ(p->Podzial->Zadania, przed + 1);
+}
+
+TEST_F(TaxBase, ExemptRevenueContributionsFromPit11AndTheirCheck) {
+    PIT37();
+    R->GlobalSettings()->SetCheckAllErrors(true);
+    TTestCalcPodatnik* p = Podatnik(FZestaw, kdPod);
+    ASSERT_NE(p, nullptr);
+    p->Zwolnione->SetValue(Zl(800));
+    // The child-relief refund group belongs to the person part of the model: built here in a person group.
+    auto* grupa = TFormNode::CreateObj<TPIT36PIT37_SkladNaUbezpSpoleczIZdrow>(
+        R->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod));
+    TPFKwotowe* zw = grupa->PIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154;
+    ASSERT_NE(zw, nullptr);
+    const int przed = p->Podzial->Zadania;
+    Przelicz();
+    EXPECT_EQ(zw->GetValue(), Zl(800));
+    EXPECT_EQ(Pozycja(zw, QStringLiteral("Dane z PIT-11")).value<Currency>(), Zl(800));
+    EXPECT_EQ(p->Podzial->Zadania, przed + 1); // the first calculation finds a value without a user part
+    EXPECT_TRUE(Zawiera(zw, QStringLiteral("a nie wypełniono części")));
+
+    auto* a = R->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdPod);
+    a->PIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn->SetValue(Zl(100));
+    Przelicz();
+    EXPECT_FALSE(Zawiera(zw, QStringLiteral("a nie wypełniono części")));
+    EXPECT_EQ(p->Podzial->Zadania, przed + 1);
+}
+
+TEST(TaxBaseCurrency, CodesOfTheCurrencyDictionary) {
     EXPECT_TRUE(TbKodWaluty(QStringLiteral("EUR")));
     EXPECT_TRUE(TbKodWaluty(QStringLiteral("pln")));
+    EXPECT_TRUE(TbKodWaluty(QStringLiteral("XDR")));
     EXPECT_FALSE(TbKodWaluty(QStringLiteral("XYZ")));
     EXPECT_FALSE(TbKodWaluty(QString()));
+}
+
+// Refund due, an account given: the currency must be a known code; nothing without a refund or currency.
+TEST_F(TaxBase, AccountCurrencyCheckedOnTheReturn) {
+    auto* nadplata = TFormNode::CreateObj<TPIT36PIT37_Nadplata>(R->KwDoZaplaty);
+    auto* iban = TFormNode::CreateObj<TPIT36PIT37_NumerIBAN>(R->PIT36PIT37_PelnyNumerRach);
+    auto* waluta = R->PIT36PIT37_WalutaProwadzonRachun;
+    const QString blad = QStringLiteral("Podano błędną walutę");
+    struct {
+        std::optional<double> zwrot;
+        bool rachunek;
+        QString kod;
+        bool komunikat;
+    } przypadki[] = {
+        {100, true, QStringLiteral("XYZ"), true},
+        {100, true, QStringLiteral("eur"), false},
+        {std::nullopt, true, QStringLiteral("XYZ"), false}, // no refund due
+        {0, true, QStringLiteral("XYZ"), false},
+        {100, false, QStringLiteral("XYZ"), false}, // no account box filled
+        {100, true, QString(), false},              // empty currency: not this box's message
+    };
+    for (const auto& p : przypadki) {
+        if (p.zwrot)
+            nadplata->SetValue(Zl(*p.zwrot));
+        else
+            nadplata->SetEmpty(true);
+        if (p.rachunek)
+            iban->SetValue(QStringLiteral("DE89370400440532013000"));
+        else
+            iban->SetEmpty(true);
+        if (p.kod.isEmpty())
+            waluta->SetEmpty(true);
+        else
+            waluta->SetValue(p.kod);
+        Przelicz();
+        EXPECT_EQ(Zawiera(waluta, blad), p.komunikat) << p.kod.toStdString() << " " << p.zwrot.value_or(-1);
+    }
 }
 
 } // namespace taxbase_test
