@@ -87,18 +87,10 @@ public:
 // --- additional information: taxbase_sections.h ---
 
 // --- income sources ---
-RYCO_SKALA_PARA(TDochodyStosunekPracyMalzonkow, TDochodyStosunekPracyOsoby)
-RYCO_SKALA_PARA(TPIT36PIT37_EmerMalzonkow, TPIT36PIT37_EmerOsoby)
-RYCO_SKALA_PARA(TPIT36_DGMalzonkow, TPIT36_DGOsoby)
-RYCO_SKALA_PARA(TPIT36_DSPRMalzonkow, TPIT36_DSPROsoby)
-RYCO_SKALA_PARA(TPIT36PIT37_DzialOsobMalzonkow, TPIT36PIT37_DzialOsobOsoby)
-RYCO_SKALA_PARA(TPIT36_NajemMalzonkow, TPIT36_NajemOsoby)
-RYCO_SKALA_PARA(TPIT36PIT37_PrawaMalzonkow, TPIT36PIT37_PrawaOsoby)
+// The income rows with their boxes (employment to practical training).
+#include "calc/y2022/pit36-37/income_sections.h"
 RYCO_SKALA_PARA(TPIT36_OdplatZbycInnychRzeczyMalzonkow, TPIT36_OdplatZbycInnychRzeczyOsoby)
 RYCO_SKALA_PARA(TPIT36_DzialNierejestrArt20Ust1baPakietMalzonkow, TPIT36_DzialNierejestrArt20Ust1baPakietOsoby)
-RYCO_SKALA_PARA(TPIT36_SprzPrzetProdRoslZwierzPakietMalzonkow, TPIT36_SprzPrzetProdRoslZwierzPakietOsoby)
-RYCO_SKALA_PARA(TPIT36PIT37_InneZrodlaMalzonkow, TPIT36PIT37_InneZrodlaOsoby)
-RYCO_SKALA_PARA(TPIT36PIT37_PrzychPrakAbsStazUcznMalzonkow, TPIT36PIT37_PrzychPrakAbsStazUcznOsoby)
 RYCO_SKALA_PARA(TPIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow, TPIT36PIT37_PrzychZZasilkuMacierzynsOsoby)
 
 // --- totals, losses, deductions from income, tax-base changes: taxbase_sections.h ---

@@ -1,0 +1,179 @@
+#include "calc/framework/form_bases.h"
+#include "calc/y2022/formset/kogo_data_bases.h"
+#include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/skala_sections.h"
+
+bool DochodyPIT37(const TFormNode* pNode) {
+    TPITSkala* z = KontekstowyFormularzWezla(pNode);
+    return z && z->CzyPIT37();
+}
+
+bool DochodyPIT36(const TFormNode* pNode) {
+    TPITSkala* z = KontekstowyFormularzWezla(pNode);
+    return z && z->CzyPIT36();
+}
+
+bool DochodyTypS(const TFormNode* pNode) {
+    TPITSkala* z = KontekstowyFormularzWezla(pNode);
+    return z && z->GetSTypeFormul();
+}
+
+QString DochodyWyrazZaliczki(const TFormNode* pNode) {
+    return DochodyPIT37(pNode) ? QStringLiteral("zaliczki pobranej przez płatnika") : QStringLiteral("należnej zaliczki");
+}
+
+bool DochodyWypelnione(TPFKwotowe* pPole) { return pPole && !pPole->GetEmpty(); }
+
+std::optional<Currency> DochodySuma(std::initializer_list<TPFKwotowe*> pPola) {
+    std::optional<Currency> suma;
+    for (TPFKwotowe* p : pPola)
+        if (DochodyWypelnione(p))
+            suma = suma.value_or(Currency()) + p->GetValue();
+    return suma;
+}
+
+void DochodyUstaw(TPFKwotowe* pCel, const std::optional<Currency>& pWartosc) {
+    if (!pCel)
+        return;
+    if (pWartosc)
+        pCel->SetValue(*pWartosc);
+    else
+        pCel->SetEmpty(true);
+}
+
+void DochodyUstawSume(TPFKwotowe* pCel, std::initializer_list<TPFKwotowe*> pPola) {
+    DochodyUstaw(pCel, DochodySuma(pPola));
+}
+
+TFormNode* DochodyZnajdzKlase(TFormNode* pNode, const QString& pKlasa) {
+    if (!pNode)
+        return nullptr;
+    for (int i = 0; i < pNode->ChildCount(); ++i) {
+        TFormNode* c = pNode->GetChilds(i);
+        if (JestKlasy(c, pKlasa))
+            return c;
+        if (TFormNode* d = DochodyZnajdzKlase(c, pKlasa))
+            return d;
+    }
+    return nullptr;
+}
+
+TPFKwotowe* DochodyZnajdzKwote(TFormNode* pNode, const QString& pKlasa) {
+    return dynamic_cast<TPFKwotowe*>(DochodyZnajdzKlase(pNode, pKlasa));
+}
+
+bool DochodyWybranaOpcja(TFormNode* pNode, const QString& pKlasaWyboru, const QString& pKlasaOpcji) {
+    auto* wybor = dynamic_cast<TPFEnum*>(DochodyZnajdzKlase(pNode, pKlasaWyboru));
+    if (!wybor || wybor->GetEmpty())
+        return false;
+    for (int i = 0; i < wybor->EnumCount(); ++i) {
+        TEnumItem* o = wybor->GetItems(i);
+        if (o && JestKlasy(o, pKlasaOpcji))
+            return o->GetValue();
+    }
+    return false;
+}
+
+QList<TFormNode*> DochodyFormularzePIT11(const TFormNode* pNode, TKogoDane pKogo) {
+    QList<TFormNode*> lista;
+    TZestawFormularzy* zestaw = pNode ? pNode->GetContextClass<TZestawFormularzy>() : nullptr;
+    if (!zestaw)
+        return lista;
+    for (int i = 0; i < zestaw->FormCount(); ++i) {
+        TFormularzKogoData* f = zestaw->FormAt(i);
+        if (f && JestKlasy(f, QStringLiteral("TPIT11")) && f->GetKogoDane() == pKogo)
+            lista << f;
+    }
+    return lista;
+}
+
+QList<TFormNode*> DochodyZalacznikiZG(TPITSkala* pZeznanie, TKogoDane pKogo) {
+    QList<TFormNode*> lista;
+    TPIT36_RycoZG* zg = pZeznanie && pZeznanie->RycoZG ? pZeznanie->RycoZG->RycoZGOsoby(pKogo) : nullptr;
+    if (!zg)
+        return lista;
+    for (int i = 0; i < zg->Count(); ++i)
+        if (TFormNode* z = zg->GetItem(i))
+            lista << z;
+    return lista;
+}
+
+namespace income_common_cpp {
+// The annex's part for PIT-36 (the whole annex when it has none).
+TFormNode* CzescPIT36(TFormNode* pZalacznik) {
+    TFormNode* c = DochodyZnajdzKlase(pZalacznik, QStringLiteral("TDochodyZG_PIT36"));
+    return c ? c : pZalacznik;
+}
+} // namespace income_common_cpp
+
+std::optional<Currency> DochodySumaZG(TPITSkala* pZeznanie, TKogoDane pKogo, const QString& pKlasaPola) {
+    std::optional<Currency> suma;
+    for (TFormNode* zal : DochodyZalacznikiZG(pZeznanie, pKogo)) {
+        TPFKwotowe* p = DochodyZnajdzKwote(income_common_cpp::CzescPIT36(zal), pKlasaPola);
+        if (DochodyWypelnione(p))
+            suma = suma.value_or(Currency()) + p->GetValue();
+    }
+    return suma;
+}
+
+TPoleFormularza* DochodyPierwszyZGZOpcja(TPITSkala* pZeznanie, TKogoDane pKogo, const QString& pKlasaWyboru,
+                                         const QString& pKlasaOpcji) {
+    for (TFormNode* zal : DochodyZalacznikiZG(pZeznanie, pKogo)) {
+        TFormNode* czesc = income_common_cpp::CzescPIT36(zal);
+        if (DochodyWybranaOpcja(czesc, pKlasaWyboru, pKlasaOpcji))
+            return dynamic_cast<TPoleFormularza*>(DochodyZnajdzKlase(czesc, pKlasaWyboru));
+    }
+    return nullptr;
+}
+
+void DochodySprawdzDaneMalzonka(TFormNode* pPara, TFormNode* pSekcjaMalzonka) {
+    TPITSkala* z = KontekstowyFormularzWezla(pPara);
+    if (z && pSekcjaMalzonka && !z->WypelnianiePolMalzonkaDozwolone())
+        z->AddMessages(pSekcjaMalzonka);
+}
+
+void TDochodyKwotaKrajZagr::DoCalculate() {
+    TKwota2Nieujemna::DoCalculate();
+    if (DochodyTypS(this))
+        return;
+    if (DochodyPIT37(this))
+        DochodyUstawSume(this, {FKraj});
+    else
+        DochodyUstawSume(this, {FKraj, FZagr});
+}
+
+TUserMsg DochodyKomunikat(TUserMsgWeight pWaga, bool pSprawdzWszystko, const QString& pTekst) {
+    TUserMsg m;
+    m.MsgWeight = pWaga;
+    m.CheckAllErrors = pSprawdzWszystko;
+    m.Def = pTekst;
+    return m;
+}
+
+void DochodyWybierz(TEnumItem* pOpcja) {
+    if (pOpcja && !pOpcja->GetValue())
+        pOpcja->SetValue(true);
+}
+
+bool DochodyBramkaPIT11(TPoleFormularza* pPole, QList<TFormNode*>& pPIT11) {
+    pPIT11.clear();
+    TPITSkala* z = KontekstowyFormularzWezla(pPole);
+    if (!z || !PoleOsobyDozwolone(z, pPole))
+        return false;
+    pPIT11 = DochodyFormularzePIT11(z, pPole->GetKogoPole());
+    return !pPIT11.isEmpty();
+}
+
+TPFKwotowe* DochodyPrzychodZwolniony(TFormNode* pPole, const QString& pKlasa) {
+    TPITSkala* z = KontekstowyFormularzWezla(pPole);
+    if (!z || !z->DodatkoweInformacje)
+        return nullptr;
+    return DochodyZnajdzKwote(z->DodatkoweInformacje->DodatkoweInformacjeOsoby(pPole->GetKogoPole()), pKlasa);
+}
+
+Currency DochodyWartosc(TPFKwotowe* pPole) { return DochodyWypelnione(pPole) ? pPole->GetValue() : Currency(); }
+
+bool DochodyWybrane(TEnumItem* pOpcja) { return pOpcja && pOpcja->GetValue(); }
+
+bool DochodyZewnetrzny(TPoleFormularza* pPole) { return pPole && pPole->GetLastUpdateBy() == lubExternal; }
