@@ -21,8 +21,6 @@ Currency Zl(double v) { return Currency::FromDouble(v); }
     public:                                                                                                    \
         using TKwota2Nieujemna::TKwota2Nieujemna;                                                              \
     };
-TB_BOX(TPIT36_DochodDG)
-TB_BOX(TPIT36_StrataDG)
 TB_BOX(TPITWZ_ppSumaKwWartWierzytDluzNieUregNaZezn)
 TB_BOX(TPITWZ_ppSumaKwWartZobowWierzNieUregNaZezn)
 TB_BOX(TPITM_DochodNajem)
@@ -210,7 +208,7 @@ protected:
 };
 
 TEST_F(TaxBase, DgLossChainTakesPitWzAmountsIntoLossOrBase) {
-    auto* dg = TFormNode::CreateObj<TPIT36_StrataDG>(R->DochodyDG->Osoby(kdPod));
+    auto* dg = R->DochodyDG->DochodyOsoby(kdPod)->PIT36_StrataDG;
     auto* wz = dynamic_cast<TPITWZ*>(R->RycoWZ->RycoWZOsoby(kdPod)->AddPITWZ());
     ASSERT_NE(wz, nullptr);
     struct {
@@ -255,7 +253,7 @@ TEST_F(TaxBase, BaseChainWithoutPitWzAndCutPastYearsAmount) {
 }
 
 TEST_F(TaxBase, PastYearsLossesLimitedToSourceAndToIncome) {
-    auto* dochodDG = TFormNode::CreateObj<TPIT36_DochodDG>(R->DochodyDG->Osoby(kdPod));
+    auto* dochodDG = R->DochodyDG->DochodyOsoby(kdPod)->PIT36_DochodDG;
     dochodDG->SetValue(Zl(3000));
     TPIT36_StratyZLatUbieglych* s = Straty();
     s->Wpisana(tsDG)->SetValue(Zl(5000));
@@ -308,7 +306,7 @@ TEST_F(TaxBase, ContributionsCutToIncomeOnPit37) {
 TEST_F(TaxBase, ContributionsLimitNegativeOnPit36GivesZero) {
     auto* strat = R->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod);
     strat->PIT36PIT37_SkladkaZUS->PIT36PIT37_ppSkladkaZUS->SetValue(Zl(5000));
-    TFormNode::CreateObj<TPIT36_DochodDG>(R->DochodyDG->Osoby(kdPod))->SetValue(Zl(10000));
+    R->DochodyDG->DochodyOsoby(kdPod)->PIT36_DochodDG->SetValue(Zl(10000));
     strat->PIT36_StratyZLatUbieglych->Wpisana(tsDG)->SetValue(Zl(4500));
     RazemDochod()->SetValue(Zl(4000));
     Przelicz();
