@@ -272,6 +272,31 @@ TEST_F(TaxBase, PastYearsLossesLimitedToSourceAndToIncome) {
     EXPECT_EQ(s->FWystapieniaKorekt & 0x0002, 0);
 }
 
+// Each limited loss reads the income box of its own source in the income rows.
+TEST_F(TaxBase, PastYearsLossOfEachSourceCutToThatSourcesIncome) {
+    struct {
+        int zrodlo;
+        TPFKwotowe* dochod;
+    } przypadki[] = {
+        {tsSP, R->DochodyStosunekPracy->DochodyOsoby(kdPod)->PIT36PIT37_DochodSP},
+        {tsDSPR, R->DochodyDSPR->DochodyOsoby(kdPod)->PIT36_DochodDSPR},
+        {tsDzialOsob, R->DochodyDzialOsob->DochodyOsoby(kdPod)->PIT36PIT37_DochodDzialOsob},
+        {tsNajem, R->DochodyNajem->DochodyOsoby(kdPod)->PIT36_DochodNajem},
+        {tsPrawa, R->DochodyPrawa->DochodyOsoby(kdPod)->PIT36PIT37_DochodPrawa},
+        {tsInneZrodla,
+         R->DochodyInneZrodla->DochodyOsoby(kdPod)->PIT36PIT37_DochodInneZrodla->PIT36_DochodPozostaleInneZrodla},
+    };
+    TPIT36_StratyZLatUbieglych* s = Straty();
+    RazemDochod()->SetValue(Zl(100000));
+    for (const auto& p : przypadki) {
+        p.dochod->SetValue(Zl(700));
+        s->Wpisana(p.zrodlo)->SetValue(Zl(900));
+        Przelicz();
+        EXPECT_EQ(s->Ograniczona(p.zrodlo)->GetValue(), Zl(700)) << p.zrodlo;
+        s->Wpisana(p.zrodlo)->SetEmpty(true);
+    }
+}
+
 TEST_F(TaxBase, MinorsIncomeAndChildLossLimitFromFirstPitM) {
     auto* m = dynamic_cast<TPITM*>(R->RycoM->RycoMOsoby(kdPod)->AddPITM());
     ASSERT_NE(m, nullptr);
