@@ -7,6 +7,7 @@
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/number_boxes.h"
 #include "calc/framework/text_boxes.h"
+#include "calc/y2022/formset/owner_account.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
 
 #include <QList>
@@ -284,9 +285,9 @@ public:
 };
 
 // Currency of the refund account; its check replaces the required-value rule.
-class TPIT36PIT37_WalutaProwadzonRachun : public TPFTekst {
+class TPIT36PIT37_WalutaProwadzonRachun : public Ex2022::UPITClasses::TWalutaProwadzonRachun {
 public:
-    using TPFTekst::TPFTekst;
+    using TWalutaProwadzonRachun::TWalutaProwadzonRachun;
 
 protected:
     void DoCheckErrors() override;

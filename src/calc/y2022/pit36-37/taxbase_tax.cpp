@@ -1,7 +1,6 @@
 // The tax computation group, the tax additions from PIT-40A/PIT-11A and the currency of the refund account.
 
 #include "calc/framework/box_sums.h"
-#include "calc/framework/dictionary_module.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -157,12 +156,6 @@ void TPIT36_OdliczeniaOdPodatkuOsoby::InitializeChilds() {
 
 // ---------------------------------------------------------------- account currency
 
-bool TbKodWaluty(const QString& pKod) {
-    // The program's currency dictionary (ISO 4217); codes compare upper-cased.
-    TDictionaryModule* slowniki = GetDictionaryModule();
-    return !pKod.isEmpty() && slowniki && slowniki->Waluty().IndexOfCompareValue(pKod.toUpper()) >= 0;
-}
-
 void TPIT36PIT37_WalutaProwadzonRachun::DoCheckErrors() {
     // Replaces the required-value rule of the base box.
     TPITSkala* r = TbZeznanie(this);
@@ -182,7 +175,7 @@ void TPIT36PIT37_WalutaProwadzonRachun::DoCheckErrors() {
     bool jest = false;
     for (TFormNode* n : rachunek)
         jest = jest || (n && n->Wypelniono());
-    if (jest && !GetEmpty() && !TbKodWaluty(GetValue()))
+    if (jest && !GetEmpty() && !IsKodWaluty(GetValue()))
         AddErr(errMid,
                TbMsg(TUserMsgWeight::Mid, false, QStringLiteral("Podano błędną walutę, w której prowadzony jest rachunek.")));
 }

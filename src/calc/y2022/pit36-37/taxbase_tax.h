@@ -28,5 +28,3 @@ protected:
 
 // The first non-empty PITZG_RazemPrzychArt27Ust8 of the PIT-36 part of the person's PIT/ZG annexes.
 TPFKwotowe* ZnajdzRazemPrzychArt27Ust8(TPITSkala* pZeznanie, TFormNode* pGrupaOsoby);
-// A currency code of the program's currency dictionary (letter case ignored).
-bool TbKodWaluty(const QString& pKod);

@@ -510,11 +510,11 @@ TEST_F(TaxBase, ExemptRevenueContributionsFromPit11AndTheirCheck) {
 }
 
 TEST(TaxBaseCurrency, CodesOfTheCurrencyDictionary) {
-    EXPECT_TRUE(TbKodWaluty(QStringLiteral("EUR")));
-    EXPECT_TRUE(TbKodWaluty(QStringLiteral("pln")));
-    EXPECT_TRUE(TbKodWaluty(QStringLiteral("XDR")));
-    EXPECT_FALSE(TbKodWaluty(QStringLiteral("XYZ")));
-    EXPECT_FALSE(TbKodWaluty(QString()));
+    EXPECT_TRUE(Ex2022::UPITClasses::IsKodWaluty(QStringLiteral("EUR")));
+    EXPECT_TRUE(Ex2022::UPITClasses::IsKodWaluty(QStringLiteral("pln")));
+    EXPECT_TRUE(Ex2022::UPITClasses::IsKodWaluty(QStringLiteral("XDR")));
+    EXPECT_FALSE(Ex2022::UPITClasses::IsKodWaluty(QStringLiteral("XYZ")));
+    EXPECT_FALSE(Ex2022::UPITClasses::IsKodWaluty(QString()));
 }
 
 // Refund due, an account given: the currency must be a known code; nothing without a refund or currency.
