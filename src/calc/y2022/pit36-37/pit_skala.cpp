@@ -333,6 +333,24 @@ bool TPITSkala::RycoOZawierajaDaneOsoby(TKogoDane pKogo) {
     return false;
 }
 
+TPoleFormularza* TPITSkala::UlgaDlaRodzin4PlusArt21Ust1Pkt153(TKogoDane pPozycja) {
+    TDodatkoweInformacjePodatnika* info = DodatkoweInformacje ? DodatkoweInformacje->GetDodatkoweInformacje(pPozycja) : nullptr;
+    return info ? info->PIT36PIT37_UlgaDlaRodzin4PlusArt21Ust1Pkt153 : nullptr;
+}
+
+namespace pit_skala_cpp {
+QList<TFormNode*> ItemsOf(TFormulDataList* pList) {
+    QList<TFormNode*> items;
+    for (int i = 0; pList && i < pList->Count(); ++i)
+        items << pList->GetItem(i);
+    return items;
+}
+} // namespace pit_skala_cpp
+
+QList<TFormNode*> TPITSkala::ZalacznikiPITO() { return pit_skala_cpp::ItemsOf(RycoO); }
+
+QList<TFormNode*> TPITSkala::ZalacznikiPITD() { return pit_skala_cpp::ItemsOf(RycoD); }
+
 bool TPITSkala::WypelnianiePolMalzonkaDozwolone() {
     TPIT36PIT37_SposOpodatkowania* s = PIT36PIT37_SposOpodatkowania;
     if (!s || s->GetEmpty())

@@ -3,6 +3,8 @@
 // it is follows the choices PITSkala_CzymJestem and PITSkala_CzymJestemDlaPIT36; switching only enables,
 // disables or empties nodes, the 98 children stay in their fixed order (node numbers and saved order).
 
+#include "calc/y2022/formset/cross_form_checks.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/formset/opp_share.h"
@@ -126,7 +128,10 @@ class TCelZlozeniaFormularza;
 class TIdDaneDoStopk;
 } // namespace Ex2022::uPITSkala_zastepcze
 
-class TPITSkala : public TFormularzKogoData, public IPITSkala {
+class TPITSkala : public TFormularzKogoData,
+                  public IPITSkala,
+                  public Ex2022::UPITClasses::IUlgaDlaRodzin4Plus,
+                  public Ex2022::IZalacznikiPITOPITD {
 public:
     TPITSkala(TFormNode* AParent, TKogoDane AKogoDane, const QString& ACaption = QString(), bool AEnable = true,
               pugi::xml_node_struct* pNode = nullptr);
@@ -155,6 +160,11 @@ public:
     TKwota2Nieujemna* PIT36PIT37_ppPrzyslugKwRoznicy();
     void ClearFields();
     bool RycoOZawierajaDaneOsoby(TKogoDane pKogo);
+
+    // --- what the form set's cross-form checks read ---
+    TPoleFormularza* UlgaDlaRodzin4PlusArt21Ust1Pkt153(TKogoDane pPozycja) override;
+    QList<TFormNode*> ZalacznikiPITO() override;
+    QList<TFormNode*> ZalacznikiPITD() override;
     // The other person's column may be filled: a joint taxation method chosen, not a PIT-36S.
     bool WypelnianiePolMalzonkaDozwolone();
     bool WarunekWypelnianiaMalzonka(TPoleFormularza* Pole);

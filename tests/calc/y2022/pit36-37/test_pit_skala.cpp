@@ -673,6 +673,52 @@ TEST_F(PitSkala, ReturnWithAnnexesRoundTripsThroughTheFormSet) {
 
 // ---------------------------------------------------------------- rule chains
 
+// A PIT/O as the cross-form checks read it: annex number and the 4+ relief box of each child block.
+class TPITO4Plus : public TZalacznikKogoData,
+                   public Ex2022::IZalacznikIdentyfikacja,
+                   public Ex2022::UPITClasses::IPITOMiedzyformularzowe {
+public:
+    using TZalacznikKogoData::TZalacznikKogoData;
+    int NrZalacznika() override { return 1; }
+    bool BezDanychMalzonka() override { return false; }
+    bool CzyWykonacObliczenia(TFormNode*) override { return true; }
+    TFormNode* DaneIdentyfikacyjneBloku(TKogoDane) override { return nullptr; }
+    Currency DarowiznaKsztalcenieZawodowe(TKogoDane) override { return Currency(); }
+    TPoleFormularza* UlgaNaZabytki(TKogoDane, int) override { return nullptr; }
+    TPoleFormularza* UlgaDlaRodzin4PlusDziecka(TKogoDane p, int d) override { return p == kdPod ? Dzieci[d - 1] : nullptr; }
+    TPFLogiczne* Dzieci[8] = {};
+
+protected:
+    void InitializeChilds() override {
+        TZalacznikKogoData::InitializeChilds();
+        for (auto*& b : Dzieci)
+            b = CreateObj<TPFLogiczne>(this);
+    }
+};
+
+TEST_F(PitSkala, FamilyReliefMarkIsComparedWithThePitOChildren) {
+    Rejestruj<TPITO4Plus>("TPITO");
+    TZestawFormularzy* z = Zestaw(rroPodatnika);
+    TPITSkala* r = Zeznanie(z);
+    r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
+    auto* o = dynamic_cast<TPITO4Plus*>(r->RycoO->AddPITO());
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(r->ZalacznikiPITO(), QList<TFormNode*>{o});
+    ASSERT_NE(r->UlgaDlaRodzin4PlusArt21Ust1Pkt153(kdPod), nullptr);
+    EXPECT_EQ(r->UlgaDlaRodzin4PlusArt21Ust1Pkt153(kdPod),
+              r->DodatkoweInformacje->GetDodatkoweInformacje(kdPod)->PIT36PIT37_UlgaDlaRodzin4PlusArt21Ust1Pkt153);
+    for (int d = 0; d < 3; ++d)
+        o->Dzieci[d]->SetValue(true);
+    r->UlgaDlaRodzin4PlusArt21Ust1Pkt153(kdPod)->SetAsText(QStringLiteral("1"));
+    z->SetIsCheckAllErrors(true);
+    z->InvalidateBranch();
+    Przelicz(z);
+    const QStringList texts = Teksty(o->Dzieci[0]);
+    ASSERT_EQ(texts.size(), 1) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("na zeznaniu PIT-37 a na PIT/O w części E nie podano danych")))
+        << texts[0].toStdString();
+}
+
 TEST(EACalcRecords, FollowsEveryMatchingEdgeInOrder) {
     std::vector<std::string> log;
     bool odpowiedz = true;
