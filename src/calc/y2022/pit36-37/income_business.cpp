@@ -3,6 +3,7 @@
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/pit36-37/ea_calc_records.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/road_base_income.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 
 #define INCOME_BIZ_LEAF(Klasa)                                                                                \
@@ -11,16 +12,12 @@
         using TKwota2Nieujemna::TKwota2Nieujemna;                                                              \
     };
 
-INCOME_BIZ_LEAF(TPIT36_pp1PrzychDG)
-INCOME_BIZ_LEAF(TPIT36_pp2PrzychDG)
 INCOME_BIZ_LEAF(TPIT36_pp3PrzychDG)
 INCOME_BIZ_LEAF(TPIT36_DochodPITZArt44Ust7A)
-INCOME_BIZ_LEAF(TPIT36_pp1KosztyDG)
 INCOME_BIZ_LEAF(TPIT36_pp2KosztyDG)
 INCOME_BIZ_LEAF(TPIT36_StrataPITZArt44Ust7A)
 INCOME_BIZ_LEAF(TPIT36_pp1PrzychDSPR)
 INCOME_BIZ_LEAF(TPIT36_pp2PrzychDSPR)
-INCOME_BIZ_LEAF(TPIT36_pp3PrzychDSPR)
 #undef INCOME_BIZ_LEAF
 
 namespace income_business_cpp {

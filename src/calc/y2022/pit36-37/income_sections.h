@@ -225,6 +225,9 @@ protected:
 class TPIT36PIT37_ppKosztySPKwPoLimicie : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override;
 };
 
 class TPIT36PIT37_KosztySP : public TKwota2Nieujemna {
@@ -254,8 +257,20 @@ protected:
     void DoCheckErrors() override;
 };
 
-class TPIT36PIT37_DochodSP : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
-class TPIT36PIT37_StrataSP : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
+class TPIT36PIT37_DochodSP : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override;
+};
+class TPIT36PIT37_StrataSP : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override;
+};
 class TPIT36PIT37_ZalSP : public TKwotaCNieujemna { public: using TKwotaCNieujemna::TKwotaCNieujemna; };
 
 class TDochodyStosunekPracy : public TSkalaOsoba {
@@ -333,9 +348,29 @@ protected:
     void DoCalculate() override;
 };
 
-class TPIT36_DochodDG : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
-class TPIT36_DochodDGZwol : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
-class TPIT36_StrataDG : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
+class TPIT36_DochodDG : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override;
+};
+class TPIT36_DochodDGZwol : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    TError* ValueNotEqualMessage() override;
+
+protected:
+    void DoCalculate() override;
+    void DoCheckErrors() override;
+};
+class TPIT36_StrataDG : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override;
+};
 
 class TPIT36_ZalDG : public TKwotaCNieujemna {
 public:
@@ -382,9 +417,29 @@ protected:
     void DoCheckErrors() override;
 };
 
-class TPIT36_KosztyDSPR : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
-class TPIT36_DochodDSPR : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
-class TPIT36_StrataDSPR : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
+class TPIT36_KosztyDSPR : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    TError* ValueNotEqualMessage() override;
+
+protected:
+    void DoCalculate() override;
+    void DoCheckErrors() override;
+};
+class TPIT36_DochodDSPR : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override;
+};
+class TPIT36_StrataDSPR : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override;
+};
 class TPIT36_ZalDSPR : public TKwotaCNieujemna { public: using TKwotaCNieujemna::TKwotaCNieujemna; };
 
 class TPIT36_DSPR : public TSkalaOsoba {
@@ -524,8 +579,20 @@ protected:
     void DoCalculate() override;
 };
 
-class TPIT36PIT37_DochodDzialOsob : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
-class TPIT36PIT37_StrataDzialOsob : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
+class TPIT36PIT37_DochodDzialOsob : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override;
+};
+class TPIT36PIT37_StrataDzialOsob : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override;
+};
 class TPIT36PIT37_ZalDzialOsob : public TKwotaCNieujemna { public: using TKwotaCNieujemna::TKwotaCNieujemna; };
 class TPIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8 : public TKwota2Nieujemna {
 public:
@@ -591,8 +658,20 @@ protected:
     void InitializeChilds() override;
 };
 
-class TPIT36_DochodNajem : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
-class TPIT36_StrataNajem : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
+class TPIT36_DochodNajem : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override;
+};
+class TPIT36_StrataNajem : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override;
+};
 
 class TPIT36_Najem : public TSkalaOsoba {
 public:
@@ -657,8 +736,20 @@ protected:
     void DoCalculate() override;
 };
 
-class TPIT36PIT37_DochodPrawa : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
-class TPIT36PIT37_StrataPrawa : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
+class TPIT36PIT37_DochodPrawa : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override;
+};
+class TPIT36PIT37_StrataPrawa : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override;
+};
 class TPIT36PIT37_ZalPrawa : public TKwotaCNieujemna { public: using TKwotaCNieujemna::TKwotaCNieujemna; };
 
 class TPIT36PIT37_Prawa : public TSkalaOsoba {
@@ -711,6 +802,9 @@ protected:
 class TPIT36_DochodPozostaleInneZrodla : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override;
 };
 
 class TPIT36PIT37_DochodInneZrodla : public TKwota2Nieujemna {
@@ -723,7 +817,13 @@ protected:
     void DoCalculate() override;
 };
 
-class TPIT36PIT37_StrataInneZrodla : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
+class TPIT36PIT37_StrataInneZrodla : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override;
+};
 class TPIT36PIT37_ZalInneZrodla : public TKwotaCNieujemna { public: using TKwotaCNieujemna::TKwotaCNieujemna; };
 
 class TPIT36PIT37_InneZrodla : public TSkalaOsoba {

@@ -11,12 +11,26 @@ bool PodatnikOnFormWezla(TFormNode* pNode) {
     return false;
 }
 
+namespace skala_bases_cpp {
+// The node's form cache (FFormul) reached from outside the node: the return's boxes never move to
+// another form, so the first answer stays right.
+struct TDostepFormul : TFormNode {
+    static TFormNode*& Formul(TFormNode* n) { return n->*(&TDostepFormul::FFormul); }
+};
+} // namespace skala_bases_cpp
+
 TPITSkala* KontekstowyFormularzWezla(const TFormNode* pNode) {
     if (!pNode)
         return nullptr;
     if (auto* self = dynamic_cast<const TPITSkala*>(pNode))
         return const_cast<TPITSkala*>(self);
-    return pNode->GetContextClass<TPITSkala>();
+    TFormNode*& cache = skala_bases_cpp::TDostepFormul::Formul(const_cast<TFormNode*>(pNode));
+    if (auto* z = dynamic_cast<TPITSkala*>(cache))
+        return z;
+    TPITSkala* z = pNode->GetContextClass<TPITSkala>();
+    if (z) // a node not yet in its tree is asked again later
+        cache = z;
+    return z;
 }
 
 // ---------------------------------------------------------------- pairs

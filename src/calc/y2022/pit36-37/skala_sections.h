@@ -89,8 +89,8 @@ public:
 // --- income sources ---
 // The income rows with their boxes (employment to practical training).
 #include "calc/y2022/pit36-37/income_sections.h"
-RYCO_SKALA_PARA(TPIT36_OdplatZbycInnychRzeczyMalzonkow, TPIT36_OdplatZbycInnychRzeczyOsoby)
-RYCO_SKALA_PARA(TPIT36_DzialNierejestrArt20Ust1baPakietMalzonkow, TPIT36_DzialNierejestrArt20Ust1baPakietOsoby)
+// The paid disposal of things and unregistered activity, with the income boxes that read annexes.
+#include "calc/y2022/pit36-37/road_base_income.h"
 RYCO_SKALA_PARA(TPIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow, TPIT36PIT37_PrzychZZasilkuMacierzynsOsoby)
 
 // --- totals, losses, deductions from income, tax-base changes: taxbase_sections.h ---

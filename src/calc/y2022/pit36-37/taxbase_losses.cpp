@@ -7,6 +7,7 @@
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
+#include "calc/y2022/pit36-37/road_base_totals.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_common.h"
 
@@ -17,11 +18,7 @@
     public:                                                                                                    \
         using Baza::Baza;                                                                                      \
     };
-RYCO_TB_PLAIN(TPIT36PIT37_RazemPrzych, TKwota2Nieujemna)
-RYCO_TB_PLAIN(TPIT36PIT37_RazemKoszty, TKwota2Nieujemna)
-RYCO_TB_PLAIN(TPIT36PIT37_RazemDochod, TKwota2Nieujemna)
 RYCO_TB_PLAIN(TPIT36PIT37_RazemZal, TKwotaCNieujemna)
-RYCO_TB_PLAIN(TPIT36_ZalMaloletnichDzieci, TKwota2Nieujemna)
 RYCO_TB_PLAIN(TPIT36_StratNieodliczPrzezZmarlPrzeds, TKwota2Nieujemna)
 RYCO_TB_PLAIN(TPIT36_DochodPoOdliczenCzesc, TKwota2Nieujemna)
 RYCO_TB_PLAIN(TPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a, TKwota2Nieujemna)

@@ -4,6 +4,7 @@
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/road_base_totals.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_common.h"
 #include "calc/y2022/pit36-37/taxbase_tax.h"
@@ -20,8 +21,6 @@ void TbKomunikatyDrugiejOsoby(TSkalaParaMalzonkow* pPara) {
     public:                                                                                                    \
         using TKwota2Nieujemna::TKwota2Nieujemna;                                                              \
     };
-RYCO_TB_PLAIN(TPIT36_PodstawObliczPodatkPrzedDochZZagrDotStopProc)
-RYCO_TB_PLAIN(TPIT36PIT37_PodstawaObliczeniaPodatku)
 RYCO_TB_PLAIN(TPIT36PIT37_ObliczonyPodatek)
 RYCO_TB_PLAIN(TPIT36PIT37_DoliczeniaDoPodatku)
 RYCO_TB_PLAIN(TPIT36_Podatek)

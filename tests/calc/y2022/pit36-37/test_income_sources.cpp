@@ -194,7 +194,8 @@ TEST_F(IncomeSources, EmploymentCostsTakeTheGreaterOfLimitedAndTicketCosts) {
         TPITSkala* r = Zeznanie(false);
         TPIT36PIT37_KosztySP* k = r->DochodyStosunekPracy->DochodyOsoby(kdPod)->PIT36PIT37_KosztySP;
         Wpisz(k->PIT36PIT37_ppKosztySPBilety->PIT36PIT37_ppKosztySPKrajBilety, row.Bilety);
-        Wpisz(k->PIT36PIT37_ppKosztySPKwPoLimicie, row.PoLimicie);
+        // Neither choice made: the limit of one employment (3000 zł) leaves these costs whole.
+        Wpisz(k->PIT36PIT37_ppKosztySPKw->PIT36PIT37_ppKosztySPKwKraj, row.PoLimicie);
         Wpisz(k->PIT36PIT37_ppKosztySPAutorskie->PIT36PIT37_ppKosztySPAutorskieKraj, row.Autorskie);
         Przelicz(r);
         EXPECT_EQ(Odczyt(k), row.Wynik) << row.Bilety << " " << row.PoLimicie;
@@ -315,12 +316,14 @@ TEST_F(IncomeSources, BusinessRevenueSumsItsPartsOnlyOffPit37) {
     EXPECT_TRUE(dg->PIT36_PrzychDG->GetEmpty());
     dg->PIT36_PrzychDG->PIT36_pp2PrzychDG->SetValue(zl(1000));
     dg->PIT36_KosztyDG->PIT36_pp1KosztyDG->SetValue(zl(200));
+    dg->PIT36_KosztyDG->PIT36_pp1KosztyDG->SetCalcLockByUser(true); // typed over the PIT/B amount
     dg->PIT36_KosztyDG->PIT36_StrataPITZArt44Ust7A->SetValue(zl(50));
     Przelicz(r);
     EXPECT_EQ(dg->PIT36_PrzychDG->GetValue(), zl(1000));
     EXPECT_EQ(dg->PIT36_KosztyDG->GetValue(), zl(200));
     EXPECT_TRUE(Teksty(dg->PIT36_ZalDG).isEmpty()) << "the relief increase alone needs no advance";
     dg->PIT36_PrzychDG->PIT36_pp1PrzychDG->SetValue(zl(500));
+    dg->PIT36_PrzychDG->PIT36_pp1PrzychDG->SetCalcLockByUser(true);
     Przelicz(r);
     EXPECT_EQ(dg->PIT36_PrzychDG->GetValue(), zl(1500));
     EXPECT_FALSE(Teksty(dg->PIT36_ZalDG).isEmpty());

@@ -221,6 +221,7 @@ TEST_F(TaxBase, DgLossChainTakesPitWzAmountsIntoLossOrBase) {
     };
     for (const auto& p : przypadki) {
         dg->SetValue(Zl(p.strata));
+        dg->SetCalcLockByUser(true); // typed over the computed amount
         wz->ZwiekszStrat->SetValue(Zl(p.zwieksz));
         wz->ZmniejszStrat->SetValue(Zl(p.zmniejsz));
         Przelicz();
@@ -255,9 +256,11 @@ TEST_F(TaxBase, BaseChainWithoutPitWzAndCutPastYearsAmount) {
 TEST_F(TaxBase, PastYearsLossesLimitedToSourceAndToIncome) {
     auto* dochodDG = R->DochodyDG->DochodyOsoby(kdPod)->PIT36_DochodDG;
     dochodDG->SetValue(Zl(3000));
+    dochodDG->SetCalcLockByUser(true); // typed over the computed amount
     TPIT36_StratyZLatUbieglych* s = Straty();
     s->Wpisana(tsDG)->SetValue(Zl(5000));
     RazemDochod()->SetValue(Zl(2000));
+    RazemDochod()->SetCalcLockByUser(true); // typed over the computed amount
     Przelicz();
     EXPECT_EQ(s->Ograniczona(tsDG)->GetValue(), Zl(3000));
     EXPECT_EQ(s->PIT36_StratyZLatUbieglychOgol->GetValue(), Zl(3000));
@@ -288,8 +291,10 @@ TEST_F(TaxBase, PastYearsLossOfEachSourceCutToThatSourcesIncome) {
     };
     TPIT36_StratyZLatUbieglych* s = Straty();
     RazemDochod()->SetValue(Zl(100000));
+    RazemDochod()->SetCalcLockByUser(true); // typed over the computed amount
     for (const auto& p : przypadki) {
         p.dochod->SetValue(Zl(700));
+        p.dochod->SetCalcLockByUser(true); // typed over the computed amount
         s->Wpisana(p.zrodlo)->SetValue(Zl(900));
         Przelicz();
         EXPECT_EQ(s->Ograniczona(p.zrodlo)->GetValue(), Zl(700)) << p.zrodlo;
@@ -319,6 +324,7 @@ TEST_F(TaxBase, ContributionsCutToIncomeOnPit37) {
     auto* zus = R->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod)->PIT36PIT37_SkladkaZUS;
     zus->PIT36PIT37_ppSkladkaZUS->SetValue(Zl(5000));
     RazemDochod()->SetValue(Zl(4000));
+    RazemDochod()->SetCalcLockByUser(true); // typed over the computed amount
     Przelicz();
     EXPECT_EQ(zus->GetValue(), Zl(4000));
     EXPECT_TRUE(Zawiera(zus->PIT36PIT37_ppSkladkaZUS, QStringLiteral("Skorygowano kwotę składki")));
@@ -332,8 +338,10 @@ TEST_F(TaxBase, ContributionsLimitNegativeOnPit36GivesZero) {
     auto* strat = R->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod);
     strat->PIT36PIT37_SkladkaZUS->PIT36PIT37_ppSkladkaZUS->SetValue(Zl(5000));
     R->DochodyDG->DochodyOsoby(kdPod)->PIT36_DochodDG->SetValue(Zl(10000));
+    R->DochodyDG->DochodyOsoby(kdPod)->PIT36_DochodDG->SetCalcLockByUser(true); // typed over the computed amount
     strat->PIT36_StratyZLatUbieglych->Wpisana(tsDG)->SetValue(Zl(4500));
     RazemDochod()->SetValue(Zl(4000));
+    RazemDochod()->SetCalcLockByUser(true); // typed over the computed amount
     Przelicz();
     EXPECT_EQ(strat->PIT36_StratyZLatUbieglych->GetValue(), Zl(4000));
     EXPECT_EQ(strat->PIT36PIT37_SkladkaZUS->GetValue(), Currency());
@@ -463,6 +471,7 @@ TEST_F(TaxBase, ContributionsFromPit11WithUserPartReportedBackOnce) {
     auto* zus = R->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod)->PIT36PIT37_SkladkaZUS;
     auto* wpisana = zus->PIT36PIT37_ppSkladkaZUS;
     RazemDochod()->SetValue(Zl(10000));
+    RazemDochod()->SetCalcLockByUser(true); // typed over the computed amount
     Przelicz();
     EXPECT_EQ(Pozycja(wpisana, QStringLiteral("Dane z PIT-11")).value<Currency>(), Zl(3000));
     EXPECT_EQ(wpisana->GetValue(), Zl(3000));

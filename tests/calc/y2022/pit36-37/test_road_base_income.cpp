@@ -1,0 +1,207 @@
+#include "calc/framework/form_registry.h"
+#include "calc/framework/global_settings.h"
+#include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/road_base_income.h"
+#include "calc/y2022/pit36-37/skala_kind.h"
+#include "calc/y2022/pit36-37/skala_sections.h"
+#include "calc/y2022/pit36-37/taxbase_sections.h"
+
+#include <gtest/gtest.h>
+
+namespace road_base_test {
+
+// A PIT/B annex the way its library builds it: the return reads the person's totals by class name.
+#define RB_TEST_BOX(Klasa, Baza)                                                                              \
+    class Klasa : public Baza {                                                                                \
+    public:                                                                                                    \
+        using Baza::Baza;                                                                                      \
+    };
+RB_TEST_BOX(TPITB_LaczneKwoty, TFormNode)
+RB_TEST_BOX(TPITB_LacznyDochod, TKwota2Nieujemna)
+RB_TEST_BOX(TPITB_LacznaStrata, TKwota2Nieujemna)
+#undef RB_TEST_BOX
+
+class TPITB : public TZalacznikKogoData {
+public:
+    using TZalacznikKogoData::TZalacznikKogoData;
+    TKwota2Nieujemna* Dochod = nullptr;
+    TKwota2Nieujemna* Strata = nullptr;
+
+protected:
+    void InitializeChilds() override {
+        TZalacznikKogoData::InitializeChilds();
+        auto* l = CreateObj<TPITB_LaczneKwoty>(this, QString(), true);
+        Dochod = CreateObj<TPITB_LacznyDochod>(l, QString(), true);
+        Strata = CreateObj<TPITB_LacznaStrata>(l, QString(), true);
+    }
+};
+
+Currency zl(double v) { return Currency::FromDouble(v); }
+// -1 stands for an empty box in the tables.
+void Wpisz(TPFKwotowe* p, double v) {
+    if (v < 0)
+        p->SetEmpty(true);
+    else
+        p->SetValue(zl(v));
+}
+double Odczyt(TPFKwotowe* p) { return p->GetEmpty() ? -1 : p->GetValue().ToDouble(); }
+
+class RoadBase : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        RejestrujKlasyPIT36PIT37();
+        RegisterFormClass<TPITB>(QStringLiteral("TPITB"));
+    }
+    void TearDown() override {
+        for (TZestawFormularzy* z : FZestawy)
+            z->Free();
+    }
+    TPITSkala* Zeznanie(bool pPIT36, TEnumRodzajRozliczenia pRodzaj = rroPodatnika) {
+        FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
+        auto* r = dynamic_cast<TPITSkala*>(FZestawy.back()->AddForm(QStringLiteral("TPITSkala"), kdPod));
+        EXPECT_NE(r, nullptr);
+        if (pPIT36)
+            r->PITSkala_CzymJestem->JestemPIT36->SetValue(true);
+        else
+            r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
+        Przelicz(r);
+        return r;
+    }
+    static void Przelicz(TFormNode* n) { n->GlobalSettings()->PerformCalculations(); }
+    static QString Tekst(TFormNode* n) {
+        QStringList l;
+        for (int i = 0; i < n->ErrorCount(); ++i)
+            l << n->GetErrors()->GetError(i)->GetText();
+        return l.join(u'|');
+    }
+    std::vector<TZestawFormularzy*> FZestawy;
+};
+
+// Revenue against costs on every source with its own income and loss boxes: equal amounts show 0 in both,
+// all inputs empty leave both empty.
+TEST_F(RoadBase, IncomeAndLossFollowRevenueAndCostsOnEverySource) {
+    struct Row {
+        double R, C, Dochod, Strata;
+    } rows[] = {{1000, 400, 600, -1}, {400, 1000, -1, 600}, {500, 500, 0, 0}, {-1, -1, -1, -1}, {0, -1, 0, 0}};
+    for (const Row& row : rows) {
+        TPITSkala* r = Zeznanie(true);
+        auto* sp = r->DochodyStosunekPracy->DochodyOsoby(kdPod);
+        auto* pr = r->DochodyPrawa->DochodyOsoby(kdPod);
+        auto* od = r->DochodyOdplatZbycInnychRzeczy->DochodyOsoby(kdPod);
+        auto* nr = r->DzialNierejestrArt20Ust1baPakietMalzonkow->DochodyOsoby(kdPod);
+        auto* ds = r->DochodyDSPR->DochodyOsoby(kdPod);
+        Wpisz(sp->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj, row.R);
+        Wpisz(sp->PIT36PIT37_KosztySP50Proc->PIT36PIT37_ppKosztySP50ProcKraj, row.C);
+        Wpisz(pr->PIT36PIT37_PrzychPrawa->PIT36PIT37_ppKrajPrzychPrawa, row.R);
+        Wpisz(pr->PIT36PIT37_KosztyPrawa->PIT36PIT37_ppKrajKosztyPrawa, row.C);
+        Wpisz(od->PIT36_PrzychOdplatZbycInnychRzeczy->Kraj, row.R);
+        Wpisz(od->PIT36_KosztyOdplatZbycInnychRzeczy->Kraj, row.C);
+        Wpisz(nr->PIT36_PrzychDzialNierejestrArt20Ust1ba->Kraj, row.R);
+        Wpisz(nr->PIT36_KosztyDzialNierejestrArt20Ust1ba->Kraj, row.C);
+        Wpisz(ds->PIT36_PrzychDSPR->PIT36_pp1PrzychDSPR, row.R);
+        Przelicz(r);
+        const auto ctx = [&] { return testing::Message() << row.R << " / " << row.C; };
+        EXPECT_EQ(Odczyt(sp->PIT36PIT37_DochodSP), row.Dochod) << ctx();
+        EXPECT_EQ(Odczyt(sp->PIT36PIT37_StrataSP), row.Strata) << ctx();
+        EXPECT_EQ(Odczyt(pr->PIT36PIT37_DochodPrawa), row.Dochod) << ctx();
+        EXPECT_EQ(Odczyt(pr->PIT36PIT37_StrataPrawa), row.Strata) << ctx();
+        EXPECT_EQ(Odczyt(od->PIT36_DochodOdplatZbycInnychRzeczy), row.Dochod) << ctx();
+        EXPECT_EQ(Odczyt(od->PIT36_StrataOdplatZbycInnychRzeczy), row.Strata) << ctx();
+        EXPECT_EQ(Odczyt(nr->PIT36_DochodDzialNierejestrArt20Ust1ba), row.Dochod) << ctx();
+        EXPECT_EQ(Odczyt(nr->PIT36_StrataDzialNierejestrArt20Ust1ba), row.Strata) << ctx();
+        // Special production has no costs typed here: the revenue alone is income.
+        EXPECT_EQ(Odczyt(ds->PIT36_DochodDSPR), row.R) << ctx();
+    }
+}
+
+TEST_F(RoadBase, DisposalOfThingsCountsOnOrdinaryPit36Only) {
+    TPITSkala* r = Zeznanie(true);
+    auto* od = r->DochodyOdplatZbycInnychRzeczy->DochodyOsoby(kdPod);
+    od->PIT36_PrzychOdplatZbycInnychRzeczy->Kraj->SetValue(zl(300));
+    od->PIT36_PrzychOdplatZbycInnychRzeczy->Zagr->SetValue(zl(200));
+    Przelicz(r);
+    EXPECT_EQ(od->PIT36_DochodOdplatZbycInnychRzeczy->GetValue(), zl(500));
+    r->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
+    Przelicz(r);
+    EXPECT_TRUE(od->PIT36_PrzychOdplatZbycInnychRzeczy->GetEmpty());
+    EXPECT_TRUE(od->PIT36_DochodOdplatZbycInnychRzeczy->GetEmpty());
+}
+
+TEST_F(RoadBase, OtherSourcesOnPit37UseDomesticPartsOnly) {
+    TPITSkala* r = Zeznanie(false);
+    auto* in = r->DochodyInneZrodla->DochodyOsoby(kdPod);
+    in->PIT36PIT37_PrzychInneZrodla->PIT36PIT37_ppKrajPrzychInneZrodla->SetValue(zl(100));
+    in->PIT36PIT37_KosztyInneZrodla->PIT36PIT37_ppKrajKosztyInneZrodla->SetValue(zl(300));
+    Przelicz(r);
+    EXPECT_TRUE(in->PIT36PIT37_DochodInneZrodla->PIT36_DochodPozostaleInneZrodla->GetEmpty());
+    EXPECT_EQ(in->PIT36PIT37_StrataInneZrodla->GetValue(), zl(200));
+    EXPECT_EQ(in->PIT36PIT37_PrzychInneZrodla->PIT36PIT37_ppKrajPrzychInneZrodla->GetCaption(),
+              QStringLiteral("Przychody z kraju z innych źródeł, niewymienionych w wierszach powyższych"));
+}
+
+TEST_F(RoadBase, EmploymentCostsAfterTheLimit) {
+    struct Row {
+        bool Wiele, Jeden, Z, Bez;
+        double Wynik;
+    } rows[] = {{true, false, false, false, 4000}, {false, true, false, false, 3000}, {false, false, false, true, -1},
+                {false, false, false, false, 3000}, {true, false, true, false, 4000}, {false, true, true, false, 3600}};
+    for (const Row& row : rows) {
+        TPITSkala* r = Zeznanie(false);
+        auto* k = r->DochodyStosunekPracy->DochodyOsoby(kdPod)->PIT36PIT37_KosztySP;
+        auto* inf = k->PIT36PIT37_ppKosztySPBezAutorskDodatkInf;
+        k->PIT36PIT37_ppKosztySPKw->PIT36PIT37_ppKosztySPKwKraj->SetValue(zl(4000));
+        inf->PIT36PIT37_ppKosztySPIloscSP->SetEmpty(true);
+        inf->PIT36PIT37_ppKosztySPInfoDojazd->SetEmpty(true);
+        if (row.Wiele)
+            inf->PIT36PIT37_ppKosztySPIloscSP->ZWieluSP->SetValue(true);
+        if (row.Jeden)
+            inf->PIT36PIT37_ppKosztySPIloscSP->ZJednegoSP->SetValue(true);
+        if (row.Z)
+            inf->PIT36PIT37_ppKosztySPInfoDojazd->ZDojazdem->SetValue(true);
+        if (row.Bez)
+            inf->PIT36PIT37_ppKosztySPInfoDojazd->BezDojazdu->SetValue(true);
+        Przelicz(r);
+        EXPECT_EQ(Odczyt(k->PIT36PIT37_ppKosztySPKwPoLimicie), row.Wynik)
+            << row.Wiele << row.Jeden << row.Z << row.Bez;
+    }
+}
+
+// Business income and loss against the last PIT/B and the relief increase P.
+TEST_F(RoadBase, BusinessIncomeAndLossFromLastPitB) {
+    struct Row {
+        double D, S, P, Dochod, Strata;
+    } rows[] = {{0, 1000, 300, 0, 700}, {0, 1000, 1500, 500, 0}, {2000, 0, 300, 2300, -1}, {2000, 400, 300, 2300, 400},
+                {0, 0, -1, 0, 0}};
+    for (const Row& row : rows) {
+        TPITSkala* r = Zeznanie(true);
+        auto* lista = r->RycoB->RycoBOsoby(kdPod);
+        lista->AddPITB(); // only the last PIT/B counts
+        auto* b = dynamic_cast<TPITB*>(lista->AddPITB());
+        ASSERT_NE(b, nullptr) << lista->LastErrorMessage().toStdString();
+        dynamic_cast<TPITB*>(lista->GetItem(0))->Dochod->SetValue(zl(99999));
+        b->Dochod->SetValue(zl(row.D));
+        b->Strata->SetValue(zl(row.S));
+        auto* dg = r->DochodyDG->DochodyOsoby(kdPod);
+        Wpisz(dg->PIT36_PrzychDG->PIT36_pp2PrzychDG, row.P);
+        Przelicz(r);
+        EXPECT_EQ(Odczyt(dg->PIT36_DochodDG), row.Dochod) << row.D << " " << row.S << " " << row.P;
+        EXPECT_EQ(Odczyt(dg->PIT36_StrataDG), row.Strata) << row.D << " " << row.S << " " << row.P;
+    }
+}
+
+TEST_F(RoadBase, BusinessIncomeTypedWithoutAnnexKeepsValueAndAsksForPitB) {
+    TPITSkala* r = Zeznanie(true);
+    auto* dg = r->DochodyDG->DochodyOsoby(kdPod);
+    Przelicz(r);
+    EXPECT_TRUE(dg->PIT36_DochodDG->GetEmpty());
+    EXPECT_TRUE(dg->PIT36_StrataDG->GetEmpty());
+    dg->PIT36_DochodDG->SetValue(zl(100));
+    dg->PIT36_DochodDG->SetCalcLockByUser(true);
+    Przelicz(r);
+    EXPECT_EQ(dg->PIT36_DochodDG->GetValue(), zl(100));
+    EXPECT_TRUE(Tekst(dg->PIT36_DochodDG).contains(QStringLiteral("Nie załączono załącznika(-ów) PIT/B podatnika")))
+        << Tekst(dg->PIT36_DochodDG).toStdString();
+}
+
+} // namespace road_base_test
