@@ -5,6 +5,7 @@
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/identification_data.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
+#include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/formset/person_record.h"
 
 namespace Ex2022::UPITClasses {
@@ -159,6 +160,66 @@ void NajemMalzonkow85(TZestawFormularzy* z) {
             {z->GlobalSettings()->LimitPodatkowyAsText(54, 2022)});
 }
 
+TUserMsg KomunikatRodzin4Plus(const QString& pTekst) {
+    TUserMsg m = Komunikat(pTekst);
+    m.MsgWeight = TUserMsgWeight::Mid;
+    m.CheckAllErrors = true;
+    return m;
+}
+
+void Rodzin4PlusPozycji(TFormNode* pZeznanie, const QString& pSymbol, TKogoDane pPozycja) {
+    auto* u = dynamic_cast<IUlgaDlaRodzin4Plus*>(pZeznanie);
+    TPoleFormularza* znak = u ? u->UlgaDlaRodzin4PlusArt21Ust1Pkt153(pPozycja) : nullptr;
+    // Both messages quote the mark's number: a return without the mark box has nothing to compare.
+    if (!znak) return;
+    TPoleFormularza *cel1 = nullptr, *cel2 = nullptr;
+    int dzieci = 0;
+    for (TFormNode* a : PITO(pZeznanie)) {
+        auto* o = dynamic_cast<IPITOMiedzyformularzowe*>(a);
+        if (!o) continue;
+        auto* id = dynamic_cast<IZalacznikIdentyfikacja*>(a);
+        if (!cel1 && id && id->NrZalacznika() == 1) cel1 = o->UlgaDlaRodzin4PlusDziecka(pPozycja, 1);
+        for (int d = 1; d <= 8 && dzieci < 4; ++d) {
+            TPoleFormularza* b = o->UlgaDlaRodzin4PlusDziecka(pPozycja, d);
+            if (!b || !b->Wypelniono()) continue;
+            ++dzieci;
+            if (!cel2 && id && id->CzyWykonacObliczenia(b)) cel2 = b;
+        }
+    }
+    const bool zaznaczono = znak->Wypelniono();
+    if (zaznaczono && dzieci < 4 && cel1)
+        cel1->AddErr(
+            KomunikatRodzin4Plus(QStringLiteral("Zaznaczono kwadrat w poz. %s na zeznaniu ") + pSymbol +
+                                 QStringLiteral(" a na PIT/O w części E nie podano danych co najmniej "
+                                                "czworga dzieci uprawniających do ulgi dla rodzin 4+.")),
+            {znak->NumerPola()});
+    if (!zaznaczono && dzieci >= 4 && cel2)
+        cel2->AddErr(
+            KomunikatRodzin4Plus(QStringLiteral("Na PIT/O w części E podano dane co najmniej czworga "
+                                                "dzieci uprawniających do ulgi dla rodzin 4+ a na "
+                                                "zeznaniu ") +
+                                 pSymbol + QStringLiteral(" nie zaznaczono kwadratu w poz. %s.")),
+            {znak->NumerPola()});
+}
+
+void UlgaDlaRodzin4Plus(TZestawFormularzy* z) {
+    if (!z->GlobalSettings()->CheckAllErrors()) return;
+    for (int i = 0; i < z->FormCount(); ++i) {
+        TFormularzKogoData* f = z->FormAt(i);
+        if (f->GetSTypeFormul()) continue;
+        if (Skala(f)) {
+            auto* s = dynamic_cast<IPITSkala*>(f);
+            const QString symbol = s && s->CzyPIT37() ? QStringLiteral("PIT-37") : QStringLiteral("PIT-36");
+            Rodzin4PlusPozycji(f, symbol, kdPod);
+            if (s && s->OpodatkowanieZMalzonkiem()) Rodzin4PlusPozycji(f, symbol, kdMal);
+        } else if (Klasy(f, "TPIT36L")) {
+            Rodzin4PlusPozycji(f, QStringLiteral("PIT-36L"), kdPod);
+        } else if (Klasy(f, "TPIT28")) {
+            Rodzin4PlusPozycji(f, QStringLiteral("PIT-28"), kdPod);
+        }
+    }
+}
+
 } // namespace cross_form_checks_cpp
 
 using namespace cross_form_checks_cpp;
@@ -190,6 +251,7 @@ void SprawdzZestawFormularzy(TZestawFormularzy* pZestaw) {
     KomunikatDarowiznaKsztalcenieZawodowe(pZestaw);
     CheckKomunikatPITOPaPIT36PIT37(pZestaw);
     NajemMalzonkow85(pZestaw);
+    UlgaDlaRodzin4Plus(pZestaw);
 }
 
 void Komunikaty_Ulga_Na_Zabytki(int pRodzaj, TPoleFormularza* pPoleZestawu, const TUserMsg& pKomunikat) {

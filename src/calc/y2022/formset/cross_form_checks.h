@@ -48,6 +48,18 @@ public:
     // The first child of the monument-relief class 1-4 (pp1a, pp2a, pp3a amounts; pp4a yes/no) under
     // PITO_UlgaNaZabytki of the deduction section at a position; nullptr when absent.
     virtual TPoleFormularza* UlgaNaZabytki(TKogoDane pPozycja, int pRodzaj) = 0;
+    // PITO_UlgaDlaRodzin4Plus of child block 1-8 (PITO_DaneIdentyfikacyjneDziecka) of the deduction
+    // section (PITO_OdliczeniePITMalzonkow) at a position; nullptr when absent.
+    virtual TPoleFormularza* UlgaDlaRodzin4PlusDziecka(TKogoDane pPozycja, int pDziecko) = 0;
+};
+
+// PIT-36/PIT-37, PIT-36L, PIT-28: the 4+ family relief mark at a position (PIT-36/PIT-37:
+// PIT36PIT37_UlgaDlaRodzin4PlusArt21Ust1Pkt153 of the position's additional-information block;
+// PIT36L_ and PIT28_UlgaDlaRodzin4PlusArt21Ust1Pkt153 at position 1); nullptr when absent.
+class IUlgaDlaRodzin4Plus {
+public:
+    virtual ~IUlgaDlaRodzin4Plus() = default;
+    virtual TPoleFormularza* UlgaDlaRodzin4PlusArt21Ust1Pkt153(TKogoDane pPozycja) = 0;
 };
 
 // The check pass of the form set.

@@ -395,10 +395,10 @@ void TPIT36PIT37_KwDoZaplaty::InitializeChilds() {
         this, QStringLiteral("Różnica między należnym podatkiem, o którym mowa w art. 30g ustawy, a podatkiem "
                              "należnym"));
     PIT36PIT37_KwotaDoZaplaty = CreateObj<TPIT36PIT37_KwotaDoZaplaty>(this, QStringLiteral("PODATEK DO ZAPŁATY"));
-    PIT36_KwDoZaplatyPomnOPrzyslugKwRoznicy = CreateObj<TKwota2Nieujemna>(
+    PIT36_KwDoZaplatyPomnOPrzyslugKwRoznicy = CreateObj<TPIT36_KwDoZaplatyPomnOPrzyslugKwRoznicy>(
         this, QStringLiteral("Podatek do zapłaty pomniejszony o przysługującą kwotę różnicy"));
     PIT36PIT37_Nadplata = CreateObj<TPIT36PIT37_Nadplata>(this, QStringLiteral("NADPŁATA"));
-    PIT36PIT37_LacznaKwZwrotu = CreateObj<TKwota2Nieujemna>(this, QStringLiteral("Łączna kwota zwrotu"));
+    PIT36PIT37_LacznaKwZwrotu = CreateObj<TPIT36PIT37_LacznaKwZwrotu>(this, QStringLiteral("Łączna kwota zwrotu"));
 }
 
 // ---------------------------------------------------------------- per-person amounts of a PIT-36

@@ -133,6 +133,16 @@ public:
     TPIT36PIT37_Nadplata(TFormNode* p, const QString& c = QString(), bool e = true) : TRtSaldo(p, c, e, false) {}
 };
 
+// Boxes of the child-relief refund; their calculation belongs to the refund section.
+class TPIT36_KwDoZaplatyPomnOPrzyslugKwRoznicy : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TPIT36PIT37_LacznaKwZwrotu : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+
 class TPIT36_ObliczenieZobowiazaniaPodatkowego : public TFormNode {
 public:
     using TFormNode::TFormNode;

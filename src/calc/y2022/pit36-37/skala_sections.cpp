@@ -36,28 +36,6 @@ void TPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawyPodatnika::DoCheckErrors() {
         KomunikatPolaWypelnionegoPrzezUzytkownika(zeznanie, PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy);
 }
 
-// ---------------------------------------------------------------- additional information
-
-void TDodatkoweInformacjePodatnika::InitializeChilds() {
-    TSkalaOsoba::InitializeChilds();
-    PIT36_InfDodat_PrzychWylacznieZEmerZagr = CreateObj<TPIT36_InfDodat_PrzychWylacznieZEmerZagr>(
-        this, QStringLiteral("uzyskiwał przychody wyłącznie z emerytury - renty zagranicznej"));
-    PIT36_InfDodat_RokZwolnienieArt44Ust7a = CreateObj<TPIT36_InfDodat_RokZwolnienieArt44Ust7a>(
-        this, QStringLiteral("korzysta, w roku podatkowym, za który składane jest zeznanie, ze zwolnienia na "
-                             "podstawie art. 44 ust. 7a ustawy"));
-    PIT36_InfDodat_5LatZwolnienieArt44Ust7a = CreateObj<TPIT36_InfDodat_5LatZwolnienieArt44Ust7a>(
-        this, QStringLiteral("korzystał, w jednym z pięciu lat poprzedzających rok, za który składane jest "
-                             "zeznanie, ze zwolnienia na podstawie art. 44 ust. 7a ustawy i w roku podatkowym, za "
-                             "który składane jest zeznanie, dokonuje doliczenia na podstawie art. 44 ust. 7f "
-                             "ustawy"));
-}
-
-void TDodatkoweInformacjeMalzonkow::DoCheckErrors() {
-    TSkalaPara::DoCheckErrors();
-    TPITSkala* zeznanie = KontekstowyFormularzWezla(this);
-    if (zeznanie && !zeznanie->WypelnianiePolMalzonkaDozwolone())
-        zeznanie->AddMessages(Pozycja(kdMal));
-}
 
 // ---------------------------------------------------------------- tax groups the return reads
 

@@ -8,6 +8,7 @@
 #include "calc/framework/text_boxes.h"
 #include "calc/framework/amount_boxes.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
+#include "calc/y2022/pit36-37/taxbase_sections.h"
 
 class TPFData;
 
@@ -83,41 +84,7 @@ public:
     }
 };
 
-// --- additional information ---
-
-class TPIT36_InfDodat_PrzychWylacznieZEmerZagr : public TPFLogiczne {
-public:
-    using TPFLogiczne::TPFLogiczne;
-};
-class TPIT36_InfDodat_RokZwolnienieArt44Ust7a : public TPFLogiczne {
-public:
-    using TPFLogiczne::TPFLogiczne;
-};
-class TPIT36_InfDodat_5LatZwolnienieArt44Ust7a : public TPFLogiczne {
-public:
-    using TPFLogiczne::TPFLogiczne;
-};
-
-class TDodatkoweInformacjePodatnika : public TSkalaOsoba {
-public:
-    using TSkalaOsoba::TSkalaOsoba;
-    TPIT36_InfDodat_PrzychWylacznieZEmerZagr* PIT36_InfDodat_PrzychWylacznieZEmerZagr = nullptr;
-    TPIT36_InfDodat_RokZwolnienieArt44Ust7a* PIT36_InfDodat_RokZwolnienieArt44Ust7a = nullptr;
-    TPIT36_InfDodat_5LatZwolnienieArt44Ust7a* PIT36_InfDodat_5LatZwolnienieArt44Ust7a = nullptr;
-
-protected:
-    void InitializeChilds() override;
-};
-
-class TDodatkoweInformacjeMalzonkow : public TSkalaPara<TDodatkoweInformacjePodatnika> {
-public:
-    using TSkalaPara::TSkalaPara;
-    TDodatkoweInformacjePodatnika* GetDodatkoweInformacje(TKogoDane p) const { return Pozycja(p); }
-    TDodatkoweInformacjePodatnika* DodatkoweInformacjeOsoby(TKogoDane k) const { return Osoby(k); }
-
-protected:
-    void DoCheckErrors() override;
-};
+// --- additional information: taxbase_sections.h ---
 
 // --- income sources ---
 // The income rows with their boxes (employment to practical training).
@@ -125,44 +92,11 @@ protected:
 RYCO_SKALA_PARA(TPIT36_OdplatZbycInnychRzeczyMalzonkow, TPIT36_OdplatZbycInnychRzeczyOsoby)
 RYCO_SKALA_PARA(TPIT36_DzialNierejestrArt20Ust1baPakietMalzonkow, TPIT36_DzialNierejestrArt20Ust1baPakietOsoby)
 RYCO_SKALA_PARA(TPIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow, TPIT36PIT37_PrzychZZasilkuMacierzynsOsoby)
-RYCO_SKALA_PARA(TPIT36PIT37_RazemDochodyMalzonkow, TPIT36PIT37_RazemDochodyOsoby)
-RYCO_SKALA_PARA(TPIT36_DochodMaloletnichDzieciMalzonkow, TPIT36_DochodMaloletnichDzieciOsoby)
 
-// --- losses and deductions from income ---
+// --- totals, losses, deductions from income, tax-base changes: taxbase_sections.h ---
 
-class TOdliczeniaOdDochoduStratOsoby : public TSkalaOsoba {
-public:
-    using TSkalaOsoba::TSkalaOsoba;
-    TPoleFormularza* PIT36_StratyZLatUbieglych = nullptr; // set by the losses section
-};
-class TOdliczeniaOdDochoduStratMalzonkow : public TSkalaPara<TOdliczeniaOdDochoduStratOsoby> {
-public:
-    using TSkalaPara::TSkalaPara;
-};
-
-class TOdliczeniaOdDochoduOsoby : public TSkalaOsoba {
-public:
-    using TSkalaOsoba::TSkalaOsoba;
-    // Set by the deductions section; the return reads them for its captions and its data test.
-    TPoleFormularza* PIT36_OdliczZTytKUPPoniesNaDzialalnBadawRozwoj = nullptr;
-    TPoleFormularza* PIT36_DodatkowaObnizkaDochod = nullptr;
-    TPoleFormularza* PIT36_ppDodatkowaObnizkaDochod = nullptr;
-    TPoleFormularza* PIT36_DochodZwolnionyOdPodatku = nullptr;
-    TPoleFormularza* PIT36_ppDochodZwolnionyOdPodatku = nullptr;
-    TPoleFormularza* PIT36_ppOdsetkiOdKredytu = nullptr;
-    TPoleFormularza* PIT36_ppWydatkiMieszkDoOdliczOdDochodu = nullptr;
-};
-class TOdliczeniaOdDochoduMalzonkow : public TSkalaPara<TOdliczeniaOdDochoduOsoby> {
-public:
-    using TSkalaPara::TSkalaPara;
-};
-
-RYCO_SKALA_PARA(TKwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow, TKwotyZwiekszajacePodstaweOpodatkowaniaOsoby)
 
 // --- tax ---
-RYCO_SKALA_GRUPA(TObliczeniePodatku)
-RYCO_SKALA_PARA(TObliczeniePodatkuMalzonkow, TObliczeniePodatkuOsoby)
-RYCO_SKALA_PARA(TPIT36_OdliczeniaOdPodatkuMalzonkow, TPIT36_OdliczeniaOdPodatkuOsoby)
 
 // The tax after deductions, the tax due, the amount to pay and the monthly arrays.
 #include "calc/y2022/pit36-37/road_tax_due.h"
@@ -260,10 +194,6 @@ public:
     using TPFTekst::TPFTekst;
 };
 class TPIT36PIT37_KrajSiedzibyBankuOddz : public TPFTekst {
-public:
-    using TPFTekst::TPFTekst;
-};
-class TPIT36PIT37_WalutaProwadzonRachun : public TPFTekst {
 public:
     using TPFTekst::TPFTekst;
 };

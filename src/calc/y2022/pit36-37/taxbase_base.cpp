@@ -1,0 +1,617 @@
+// The tax base after the art. 26i changes and after deductions, and the art. 26i changes of the losses
+// of business activity (DG), special branches (DSPR) and sales of processed products (SPRZ).
+
+#include "calc/framework/global_settings.h"
+#include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/skala_sections.h"
+#include "calc/y2022/pit36-37/taxbase_common.h"
+
+namespace taxbase_base_cpp {
+
+using TGrupa = TKwotyZwiekszajacePodstaweOpodatkowaniaOsoby;
+
+const char* const kSufiks[3] = {"DG", "DSPR", "SPRZ"};
+
+// A box of the group: reaches the group, the return and the person.
+class TPole : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    TGrupa* G() const { return GetContextClass<TGrupa>(); }
+    TPITSkala* R() const { return TbZeznanie(this); }
+    TKogoDane K() const { return TbOsoba(this); }
+    bool Obliczenia() const { return GlobalSettings()->Calculation(); }
+    bool OstatnioZObliczen() const { return GetLastUpdateBy() == lubCalculations; }
+    bool MaPITWZ() const {
+        TSkalaListaZalacznikow* l = TbListaPITWZ(R(), K());
+        return l && l->Count() > 0;
+    }
+    TPFKwotowe* Biznes(const char* pKlasa) const {
+        return TbPoleZrodla(R(), TbZrodlo::DG, K(), QString::fromLatin1(pKlasa));
+    }
+    TPFKwotowe* Dspr(const char* pKlasa) const {
+        return TbPoleZrodla(R(), TbZrodlo::DSPR, K(), QString::fromLatin1(pKlasa));
+    }
+    // The loss of an activity (L).
+    TPFKwotowe* Strata(int a) const {
+        switch (a) {
+        case 0:
+            return TbPIT36S(this) ? Biznes("TPIT36_StrataDG") : G()->PIT36_StrataDGPoZmniejszeniach;
+        case 1:
+            return G()->PIT36_StrataDSPRPoZmniejszeniach;
+        default:
+            return TbPoleZrodla(R(), TbZrodlo::SPRZ, K(), QStringLiteral("TPIT36_StrataSprzPrzetProdRoslZwierz"));
+        }
+    }
+    // The message shown when a typed value differs from the one the PIT/WZ annexes give.
+    TError* KomunikatPITWZ() {
+        if (!TbPIT36(this))
+            return nullptr;
+        const QString w = TbSlowoOsoby(this);
+        if (!MaPITWZ())
+            return new TError(errHigh,
+                              TbMsg(TUserMsgWeight::High, false,
+                                    QStringLiteral("Nie załączono załącznika PIT/WZ %s. Do poz. %s zostanie przeniesiona "
+                                                   "(po uwzględnieniu warunków wymienionych na zeznaniu) kwota z "
+                                                   "załącznika PIT/WZ %s - proszę załączyć PIT/WZ %s i wypełnić na nim "
+                                                   "odpowiednie pozycje.")),
+                              {w, NumerPola(), w, w});
+        return new TError(errHigh,
+                          TbMsg(TUserMsgWeight::High, false,
+                                QStringLiteral("Do poz. %s zostanie przeniesiona (po uwzględnieniu warunków wymienionych "
+                                               "na zeznaniu) kwota z załącznika PIT/WZ %s. Proszę wypełnić odpowiednie "
+                                               "pozycje w załączniku PIT/WZ %s.")),
+                          {NumerPola(), w, w});
+    }
+};
+
+} // namespace taxbase_base_cpp
+
+using taxbase_base_cpp::TGrupa;
+using taxbase_base_cpp::TPole;
+
+// ---------------------------------------------------------------- lost deduction rights (rows 1-6)
+
+class TPIT36_pp1UtrataPrawDoOdliczen : public TPole {
+public:
+    using TPole::TPole;
+
+protected:
+    void DoCheckErrors() override {
+        TPole::DoCheckErrors();
+        if (!InCheckPass() || !TbPIT36Wlasciwy(this) || !TbOsobaDozwolona(this))
+            return;
+        TPFKwotowe* dg = Biznes("TPIT36_pp2PrzychDG");
+        TPFKwotowe* dspr = Dspr("TPIT36_pp2PrzychDSPR");
+        TPFKwotowe* suma = G()->PIT36_UtrataPrawDoOdliczen;
+        if (TbWypelniony(suma) && (TbWypelniony(dg) || TbWypelniony(dspr)))
+            AddErr(errMid,
+                   TbMsg(TUserMsgWeight::Mid, false,
+                         QStringLiteral("Nie można jednocześnie wpisać kwot w poz. %s lub/i %s oraz %s.")),
+                   {dg ? dg->NumerPola() : QString(), dspr ? dspr->NumerPola() : QString(), suma->NumerPola()});
+    }
+};
+class TPIT36_pp2UtrataPrawDoOdliczen : public TPole {
+public:
+    using TPole::TPole;
+};
+
+class TPIT36_UtrataPrawDoOdliczen : public TPole {
+public:
+    using TPole::TPole;
+
+protected:
+    void InitializeChilds() override {
+        TPole::InitializeChilds();
+        const QString w = TbSlowoOsoby(this);
+        TGrupa* g = GetContextClass<TGrupa>();
+        g->PIT36_pp1UtrataPrawDoOdliczen = CreateObj<TPIT36_pp1UtrataPrawDoOdliczen>(
+            this, QStringLiteral("Utrata prawa ") + w + QStringLiteral(" do odliczeń z pozarolniczej działalności gospodarczej"));
+        g->PIT36_pp2UtrataPrawDoOdliczen = CreateObj<TPIT36_pp2UtrataPrawDoOdliczen>(
+            this, QStringLiteral("Utrata prawa ") + w + QStringLiteral(" do odliczeń z działów specjalnych produkcji rolnej"));
+    }
+    void DoCalculate() override {
+        TPole::DoCalculate();
+        if (TbPIT36Wlasciwy(this))
+            TbUstaw(this, TbSuma({G()->PIT36_pp1UtrataPrawDoOdliczen, G()->PIT36_pp2UtrataPrawDoOdliczen}));
+    }
+};
+
+// The part of the lost rights that the loss of the activity does not absorb increases the base.
+class TPIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDG : public TPole {
+public:
+    using TPole::TPole;
+
+protected:
+    void DoCalculate() override {
+        TPole::DoCalculate();
+        if (!Obliczenia())
+            return;
+        if (!TbPIT36(this)) {
+            SetEmpty(true);
+            return;
+        }
+        if (TbPIT36S(this))
+            return;
+        Oblicz(G()->PIT36_pp1UtrataPrawDoOdliczen, Biznes("TPIT36_StrataDG"));
+    }
+    void Oblicz(TPFKwotowe* pp, TPFKwotowe* strata) {
+        if (TbPusty(pp))
+            SetEmpty(true);
+        else if (TbW(strata) <= Currency())
+            SetValue(pp->GetValue());
+        else if (pp->GetValue() < TbW(strata))
+            SetValue(Currency());
+        else
+            SetValue(pp->GetValue() - TbW(strata));
+    }
+    friend class TPIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDSPR;
+};
+class TPIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDSPR : public TPIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDG {
+public:
+    using TPIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDG::TPIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDG;
+
+protected:
+    void DoCalculate() override {
+        TPole::DoCalculate();
+        if (Obliczenia() && TbPIT36Wlasciwy(this))
+            Oblicz(G()->PIT36_pp2UtrataPrawDoOdliczen, Dspr("TPIT36_StrataDSPR"));
+    }
+};
+
+class TPIT36_KwotyWplywNaZwiekszPodstObliczPodat : public TPole {
+public:
+    using TPole::TPole;
+
+protected:
+    void InitializeChilds() override {
+        TPole::InitializeChilds();
+        const QString w = TbSlowoOsoby(this);
+        auto* g = GetContextClass<TKwotyZwiekszajacePodstaweOpodatkowaniaOsoby>();
+        g->PIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDG = CreateObj<TPIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDG>(
+            this, QStringLiteral("Zwiększenia podstawy obliczenia podatku z pozarolniczej dział. gospodarczej ") + w);
+        g->PIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDSPR =
+            CreateObj<TPIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDSPR>(
+                this, QStringLiteral("Zwiększenia podstawy obliczenia podatku z działów spec. prod. rolnej ") + w);
+    }
+    void DoCalculate() override {
+        TPole::DoCalculate();
+        if (OstatnioZObliczen())
+            SetEmpty(true);
+        if (TbPIT36Wlasciwy(this))
+            TbUstaw(this, TbSuma({G()->PIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDG,
+                                  G()->PIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDSPR}));
+    }
+};
+
+class TPIT36_KwotyWplywNaZmniejszenieStratyDG : public TPole {
+public:
+    using TPole::TPole;
+
+protected:
+    void DoCalculate() override {
+        TPole::DoCalculate();
+        if (!TbPIT36Wlasciwy(this))
+            return;
+        TPFKwotowe* pp = G()->PIT36_pp1UtrataPrawDoOdliczen;
+        const Currency strata = TbW(Biznes("TPIT36_StrataDG"));
+        if (!TbPusty(pp) && strata > Currency())
+            SetValue(std::min(pp->GetValue(), strata));
+        else
+            SetEmpty(true);
+    }
+};
+
+class TPIT36_KwotyWplywNaZmniejszenieStratyDSPR : public TPole {
+public:
+    using TPole::TPole;
+
+protected:
+    void DoCalculate() override {
+        TPole::DoCalculate();
+        if (!Obliczenia() || !TbPIT36Wlasciwy(this))
+            return;
+        if (OstatnioZObliczen())
+            SetEmpty(true);
+        TPFKwotowe* pp = G()->PIT36_pp2UtrataPrawDoOdliczen;
+        const Currency strata = TbW(Dspr("TPIT36_StrataDSPR"));
+        if (TbPusty(pp) || strata <= Currency())
+            SetEmpty(true);
+        else
+            SetValue(pp->GetValue() < strata ? pp->GetValue() : strata);
+    }
+};
+
+class TPIT36_StrataDGPoZmniejszeniach : public TPole {
+public:
+    using TPole::TPole;
+
+protected:
+    void DoCalculate() override {
+        TPole::DoCalculate();
+        if (!Obliczenia())
+            return;
+        SetIsResultField(true);
+        if (OstatnioZObliczen())
+            SetEmpty(true);
+        if (!TbPIT36Wlasciwy(this))
+            return;
+        const Currency strata = TbW(Biznes("TPIT36_StrataDG"));
+        const Currency zmn = TbW(G()->PIT36_KwotyWplywNaZmniejszenieStratyDG);
+        if (strata > Currency() && zmn < strata)
+            SetValue(strata - zmn);
+        else
+            SetEmpty(true);
+    }
+};
+
+class TPIT36_StrataDSPRPoZmniejszeniach : public TPole {
+public:
+    using TPole::TPole;
+
+protected:
+    void DoCalculate() override {
+        TPole::DoCalculate();
+        if (!Obliczenia() || !TbOsobaDozwolona(this) || !TbPIT36Wlasciwy(this))
+            return;
+        if (OstatnioZObliczen())
+            SetEmpty(true);
+        const Currency strata = TbW(Dspr("TPIT36_StrataDSPR"));
+        const Currency zmn = TbW(G()->PIT36_KwotyWplywNaZmniejszenieStratyDSPR);
+        if (strata > Currency() && zmn < strata)
+            SetValue(strata - zmn);
+        else
+            SetEmpty(true);
+        SetIsResultField(true);
+    }
+};
+
+// ---------------------------------------------------------------- PIT/WZ sums and loss chains
+
+// Sum over the person's PIT/WZ annexes; Zwieksz: amounts that increase the loss (decrease the base).
+template <int A, bool Zwieksz> class TTbSumaPITWZ : public TPole {
+public:
+    using TPole::TPole;
+    bool ZmiennaFormularza() override { return true; }
+
+protected:
+    void DoCalculate() override {
+        TPole::DoCalculate();
+        if (!TbPIT36(this))
+            return;
+        TSkalaListaZalacznikow* l = TbListaPITWZ(R(), K());
+        if (!l || l->Count() == 0) {
+            SetEmpty(true);
+            return;
+        }
+        std::optional<Currency> s;
+        for (int i = 0; i < l->Count(); ++i)
+            for (const QString& klasa : Klasy()) {
+                const std::optional<Currency> v = TbSuma({TbKwotaKlasy(l->GetItem(i), klasa)});
+                if (v)
+                    s = s.value_or(Currency()) + *v;
+            }
+        TbUstaw(this, s);
+    }
+    static QStringList Klasy() {
+        if (A == 0)
+            return Zwieksz ? QStringList{QStringLiteral("TPITWZ_ppSumaKwWartWierzytDluzNieUregNaZezn"),
+                                         QStringLiteral("TPITWZ_ppSumaKwWartZobowWierzUregWRokNaZezn")}
+                           : QStringList{QStringLiteral("TPITWZ_ppSumaKwWartZobowWierzNieUregNaZezn"),
+                                         QStringLiteral("TPITWZ_ppSumaKwWartWierzytDluzUregWRokNaZezn")};
+        const QString s = QString::fromLatin1(taxbase_base_cpp::kSufiks[A]);
+        return Zwieksz ? QStringList{QStringLiteral("TPITWZ_SumaKwWartWierzytDluzNieUreg") + s,
+                                     QStringLiteral("TPITWZ_SumaKwWartZobowWierzUregWRok") + s}
+                       : QStringList{QStringLiteral("TPITWZ_SumaKwWartZobowWierzNieUreg") + s,
+                                     QStringLiteral("TPITWZ_SumaKwWartWierzytDluzUregWRok") + s};
+    }
+};
+
+// Boxes 1 and 3 of an activity: the PIT/WZ amounts change the loss when there is one.
+template <int A, bool Zwieksz> class TTbZmianaStraty : public TPole {
+public:
+    using TPole::TPole;
+    TError* ValueNotEqualMessage() override { return KomunikatPITWZ(); }
+
+protected:
+    void DoCalculate() override {
+        TPole::DoCalculate();
+        if (!TbOsobaDozwolona(this) || !TbPIT36(this))
+            return;
+        TPFKwotowe* suma = Zwieksz ? G()->PITWZSumaZwiekszStrat[A] : G()->PITWZSumaZmniejszStrat[A];
+        if (MaPITWZ() && TbW(Strata(A)) > Currency() && !TbPusty(suma))
+            SetValue(suma->GetValue());
+        else
+            SetEmpty(true);
+    }
+};
+
+template <int A> class TTbStrataPoZwieksz : public TPole {
+public:
+    using TPole::TPole;
+
+protected:
+    void DoCalculate() override {
+        TPole::DoCalculate();
+        if (TbOsobaDozwolona(this) && TbPIT36(this))
+            TbUstaw(this, TbSuma({Strata(A), G()->ZwiekszStrat[A]}));
+    }
+};
+
+// Box 4 (Dodatnia: box 2 − box 3) and box 5 (box 3 − box 2, the amount added to the base).
+template <int A, bool Dodatnia> class TTbRoznicaStraty : public TPole {
+public:
+    using TPole::TPole;
+
+protected:
+    void DoCalculate() override {
+        TPole::DoCalculate();
+        if (!TbOsobaDozwolona(this) || !TbPIT36(this))
+            return;
+        TPFKwotowe* po = G()->StrataPoZwieksz[A];
+        TPFKwotowe* zmn = G()->ZmniejszStrat[A];
+        if (TbPusty(po) && TbPusty(zmn))
+            SetEmpty(true);
+        else
+            SetValue(TbNieujemna(Dodatnia ? TbW(po) - TbW(zmn) : TbW(zmn) - TbW(po)));
+    }
+};
+
+#define RYCO_TB_ACTIVITY(Sfx, A)                                                                               \
+    class TPIT36_ZwiekszStratArt26iUst2Pkt1Ust8##Sfx : public TTbZmianaStraty<A, true> {                        \
+    public:                                                                                                    \
+        using TTbZmianaStraty::TTbZmianaStraty;                                                                \
+    };                                                                                                         \
+    class TPIT36_StrataPoZwieksz##Sfx : public TTbStrataPoZwieksz<A> {                                          \
+    public:                                                                                                    \
+        using TTbStrataPoZwieksz::TTbStrataPoZwieksz;                                                          \
+    };                                                                                                         \
+    class TPIT36_ZmniejszStratArt26iUst2Pkt2Ust7##Sfx : public TTbZmianaStraty<A, false> {                      \
+    public:                                                                                                    \
+        using TTbZmianaStraty::TTbZmianaStraty;                                                                \
+    };                                                                                                         \
+    class TPIT36_StrataPoZmniejszDoOdliczWKolejnLat##Sfx : public TTbRoznicaStraty<A, true> {                   \
+    public:                                                                                                    \
+        using TTbRoznicaStraty::TTbRoznicaStraty;                                                              \
+    };                                                                                                         \
+    class TPIT36_KwDoliczenDoPodstOblPodat##Sfx : public TTbRoznicaStraty<A, false> {                           \
+    public:                                                                                                    \
+        using TTbRoznicaStraty::TTbRoznicaStraty;                                                              \
+    };                                                                                                         \
+    class TPIT36_PITWZpp##Sfx##SumaKwZwiekszStratZmniejszPodstOblPodNaPIT36 : public TTbSumaPITWZ<A, true> {   \
+    public:                                                                                                    \
+        using TTbSumaPITWZ::TTbSumaPITWZ;                                                                      \
+    };                                                                                                         \
+    class TPIT36_PITWZpp##Sfx##SumaKwZmniejszStratZwiekszPodstOblPodNaPIT36 : public TTbSumaPITWZ<A, false> {  \
+    public:                                                                                                    \
+        using TTbSumaPITWZ::TTbSumaPITWZ;                                                                      \
+    };                                                                                                         \
+    class TPIT36_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7##Sfx : public TTbCzescArt26i<A, true> {                \
+    public:                                                                                                    \
+        using TTbCzescArt26i::TTbCzescArt26i;                                                                  \
+    };                                                                                                         \
+    class TPIT36_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8##Sfx : public TTbCzescArt26i<A, false> {              \
+    public:                                                                                                    \
+        using TTbCzescArt26i::TTbCzescArt26i;                                                                  \
+    };
+
+// ---------------------------------------------------------------- the base chain (rows 22-27, 34-39)
+
+// An art. 26i part: the activity's PIT/WZ sum goes to the base when the activity has no loss.
+template <int A, bool Zwieksz> class TTbCzescArt26i : public TPole {
+public:
+    using TPole::TPole;
+    bool ZmiennaFormularza() override { return true; }
+
+protected:
+    void DoCalculate() override {
+        TPole::DoCalculate();
+        if (!TbPIT36(this))
+            return;
+        TPFKwotowe* strata = A == 0 && TbPIT36S(this) ? Biznes("TPIT36_StrataDG") : Strata(A);
+        // the base increases by the amounts that would decrease a loss
+        TPFKwotowe* suma = Zwieksz ? G()->PITWZSumaZmniejszStrat[A] : G()->PITWZSumaZwiekszStrat[A];
+        if (MaPITWZ() && TbW(strata) == Currency() && !TbPusty(suma))
+            SetValue(suma->GetValue());
+        else
+            SetEmpty(true);
+    }
+};
+
+RYCO_TB_ACTIVITY(DG, 0)
+RYCO_TB_ACTIVITY(DSPR, 1)
+RYCO_TB_ACTIVITY(SPRZ, 2)
+#undef RYCO_TB_ACTIVITY
+
+class TPIT36_PodstawObliczPodatkCzescZwZm : public TPole {
+public:
+    using TPole::TPole;
+
+protected:
+    void DoCalculate() override {
+        TPole::DoCalculate();
+        if (!TbOsobaDozwolona(this) || !TbPIT36(this))
+            return;
+        TPITSkala* r = R();
+        TOdliczeniaOdDochoduOsoby* o = r->OdliczeniaOdDochoduMalzonkow->DochodyOsoby(K());
+        TGrupa* g = G();
+        if (TbPIT36S(this)) {
+            SetValue(TbW(o->PIT36PIT37_DochodPoOdliczeniach) + TbW(g->KwDoliczenDoPodstOblPodat[0]));
+            return;
+        }
+        const Currency v = TbW(o->PIT36PIT37_DochodPoOdliczeniach) - TbW(o->PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu) -
+                           TbW(o->PIT36_DochodZwolnionyOdPodatku) + TbW(g->PIT36_KwotyWplywNaZwiekszPodstObliczPodat) +
+                           TbW(g->KwDoliczenDoPodstOblPodat[0]) + TbW(g->KwDoliczenDoPodstOblPodat[1]) +
+                           TbW(g->KwDoliczenDoPodstOblPodat[2]);
+        SetValue(TbNieujemna(v));
+    }
+};
+
+// The totals of the art. 26i parts.
+template <bool Zwieksz> class TTbRazemArt26i : public TPole {
+public:
+    using TPole::TPole;
+    TError* ValueNotEqualMessage() override { return KomunikatPITWZ(); }
+
+protected:
+    void DoCalculate() override {
+        TPole::DoCalculate();
+        if (!TbPIT36(this))
+            return;
+        if (!MaPITWZ()) {
+            SetEmpty(true);
+            return;
+        }
+        TKwota2Nieujemna* const* c = Zwieksz ? G()->ZwiekszPodst : G()->ZmniejszPodst;
+        TbUstaw(this, TbPIT36S(this) ? TbSuma({c[0]}) : TbSuma({c[0], c[1], c[2]}));
+    }
+};
+class TPIT36_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7 : public TTbRazemArt26i<true> {
+public:
+    using TTbRazemArt26i::TTbRazemArt26i;
+};
+class TPIT36_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8 : public TTbRazemArt26i<false> {
+public:
+    using TTbRazemArt26i::TTbRazemArt26i;
+};
+
+class TPIT36_PodstOblPodatPoZwiekszZmniejsz : public TPole {
+public:
+    using TPole::TPole;
+
+protected:
+    void DoCalculate() override {
+        TPole::DoCalculate();
+        if (!TbOsobaDozwolona(this) || !TbPIT36(this))
+            return;
+        TGrupa* g = G();
+        SetValue(TbNieujemna(TbW(g->PIT36_PodstawObliczPodatkCzescZwZm) +
+                             TbW(g->PIT36_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7) -
+                             TbW(g->PIT36_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8)));
+    }
+};
+
+class TPIT36_ppNieodlWPoprzedLatZmniejszPodstOblPodat : public TPole {
+public:
+    using TPole::TPole;
+};
+
+class TPIT36_NieodlWPoprzedLatZmniejszPodstOblPodat : public TPole {
+public:
+    using TPole::TPole;
+
+protected:
+    void InitializeChilds() override {
+        TPole::InitializeChilds();
+        GetContextClass<TGrupa>()->PIT36_ppNieodlWPoprzedLatZmniejszPodstOblPodat =
+            CreateObj<TPIT36_ppNieodlWPoprzedLatZmniejszPodstOblPodat>(
+                this, QStringLiteral("Wartość nieodliczonych w poprzednich latach wierzytelności zmniejszających "
+                                     "podstawę obliczenia podatku"));
+    }
+    void DoCalculate() override {
+        TPole::DoCalculate();
+        if (!TbPIT36(this))
+            return;
+        TGrupa* g = G();
+        TPFKwotowe* pp = g->PIT36_ppNieodlWPoprzedLatZmniejszPodstOblPodat;
+        if (TbPusty(pp)) {
+            SetEmpty(true);
+            return;
+        }
+        TPFKwotowe* podstawa = g->PIT36_PodstOblPodatPoZwiekszZmniejsz;
+        const Currency l = TbW(podstawa);
+        if (pp->GetValue() <= l) {
+            SetValue(pp->GetValue());
+            return;
+        }
+        SetValue(l);
+        pp->AddErr(errInfo,
+                   TbMsg(TUserMsgWeight::Info, false,
+                         QStringLiteral("Kwotę odliczenia skorygowano do wysokości kwoty z poz. %s.")),
+                   {podstawa->NumerPola()});
+    }
+};
+
+class TPIT36_PodstOblPodatPoOdlicz : public TPole {
+public:
+    using TPole::TPole;
+
+protected:
+    void DoCalculate() override {
+        TPole::DoCalculate();
+        if (!TbOsobaDozwolona(this) || !TbPIT36(this))
+            return;
+        TGrupa* g = G();
+        const Currency w26 = TbW(g->PIT36_NieodlWPoprzedLatZmniejszPodstOblPodat);
+        const Currency w25 = TbW(g->PIT36_PodstOblPodatPoZwiekszZmniejsz);
+        SetValue(w26 <= w25 ? w25 - w26 : Currency());
+    }
+};
+
+// ---------------------------------------------------------------- the group
+
+void TKwotyZwiekszajacePodstaweOpodatkowaniaOsoby::InitializeChilds() {
+    TSkalaOsoba::InitializeChilds();
+    PIT36_UtrataPrawDoOdliczen = CreateObj<TPIT36_UtrataPrawDoOdliczen>(
+        this, QStringLiteral("Utrata prawa do odliczeń z tytułu ulg inwestycyjnych lub utrata prawa do odliczeń "
+                             "związanych z nabyciem nowych technologii albo utrata prawa do zwolnienia na podstawie "
+                             "przepisów wykonawczych do ustawy z dnia 20 października 1994 r. o specjalnych strefach "
+                             "ekonomicznych (Dz. U. z 2017 r. poz. 1010) lub art. 21 ust. 5b i 5c ustawy"));
+    PIT36_KwotyWplywNaZwiekszPodstObliczPodat = CreateObj<TPIT36_KwotyWplywNaZwiekszPodstObliczPodat>(
+        this, QStringLiteral("Zwiększenia podstawy obliczenia podatku"));
+    PIT36_KwotyWplywNaZmniejszenieStratyDG = CreateObj<TPIT36_KwotyWplywNaZmniejszenieStratyDG>(
+        this, QStringLiteral("Zmniejszenia straty z pozarolniczej działalności gospodarczej"));
+    PIT36_KwotyWplywNaZmniejszenieStratyDSPR = CreateObj<TPIT36_KwotyWplywNaZmniejszenieStratyDSPR>(
+        this, QStringLiteral("Zmniejszenia straty z działów specjalnych produkcji rolnej"));
+    PIT36_StrataDGPoZmniejszeniach = CreateObj<TPIT36_StrataDGPoZmniejszeniach>(
+        this, QStringLiteral("Strata z pozarolniczej działalności gospodarczej po zmniejszeniach"));
+    PIT36_StrataDSPRPoZmniejszeniach = CreateObj<TPIT36_StrataDSPRPoZmniejszeniach>(
+        this, QStringLiteral("Strata z działów specjalnych produkcji rolnej po zmniejszeniach"));
+
+    const QString c1 = QStringLiteral("Zwiększenia straty na podstawie art. 26i ust. 2 pkt 1 oraz ust. 8 ustawy");
+    const QString c2 = QStringLiteral("Strata po zwiększeniach");
+    const QString c3 = QStringLiteral("Zmniejszenia straty na podstawie art. 26i ust. 2 pkt 2 oraz ust. 7 ustawy");
+    const QString c4 = QStringLiteral("Strata po zmniejszeniach - do odliczenia w kolejnych latach");
+    const QString c5 = QStringLiteral("Kwota podlegająca doliczeniu do podstawy obliczenia podatku");
+#define RYCO_TB_CHAIN(Sfx, A)                                                                                  \
+    ZwiekszStrat[A] = CreateObj<TPIT36_ZwiekszStratArt26iUst2Pkt1Ust8##Sfx>(this, c1);                          \
+    StrataPoZwieksz[A] = CreateObj<TPIT36_StrataPoZwieksz##Sfx>(this, c2);                                     \
+    ZmniejszStrat[A] = CreateObj<TPIT36_ZmniejszStratArt26iUst2Pkt2Ust7##Sfx>(this, c3);                        \
+    StrataPoZmniejszDoOdliczWKolejnLat[A] = CreateObj<TPIT36_StrataPoZmniejszDoOdliczWKolejnLat##Sfx>(this, c4); \
+    KwDoliczenDoPodstOblPodat[A] = CreateObj<TPIT36_KwDoliczenDoPodstOblPodat##Sfx>(this, c5);
+    RYCO_TB_CHAIN(DG, 0)
+    RYCO_TB_CHAIN(DSPR, 1)
+    RYCO_TB_CHAIN(SPRZ, 2)
+#undef RYCO_TB_CHAIN
+
+    PIT36_PodstawObliczPodatkCzescZwZm =
+        CreateObj<TPIT36_PodstawObliczPodatkCzescZwZm>(this, QStringLiteral("Dochód do opodatkowania"));
+    PIT36_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7 = CreateObj<TPIT36_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7>(
+        this, QStringLiteral("Wartość zobowiązań i wierzytelności zwiększających podstawę obliczenia podatku, o "
+                             "których mowa w art. 26i ust. 1 pkt 2 i ust. 7 ustawy"));
+    PIT36_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8 = CreateObj<TPIT36_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8>(
+        this, QStringLiteral("Wartość wierzytelności i zobowiązań zmniejszających podstawę obliczenia podatku, o "
+                             "których mowa w art. 26i ust. 1 pkt 1 i ust. 8 ustawy"));
+    PIT36_PodstOblPodatPoZwiekszZmniejsz = CreateObj<TPIT36_PodstOblPodatPoZwiekszZmniejsz>(
+        this, QStringLiteral("Podstawa obliczenia podatku po zwiększeniach i zmniejszeniach"));
+    PIT36_NieodlWPoprzedLatZmniejszPodstOblPodat = CreateObj<TPIT36_NieodlWPoprzedLatZmniejszPodstOblPodat>(
+        this, QStringLiteral("Wartość nieodliczonych w poprzednich latach wierzytelności i zobowiązań "
+                             "zmniejszających podstawę obliczenia podatku"));
+    PIT36_PodstOblPodatPoOdlicz =
+        CreateObj<TPIT36_PodstOblPodatPoOdlicz>(this, QStringLiteral("Podstawa obliczenia podatku po odliczeniu"));
+
+    PITWZSumaZwiekszStrat[0] = CreateObj<TPIT36_PITWZppDGSumaKwZwiekszStratZmniejszPodstOblPodNaPIT36>(this);
+    PITWZSumaZmniejszStrat[0] = CreateObj<TPIT36_PITWZppDGSumaKwZmniejszStratZwiekszPodstOblPodNaPIT36>(this);
+    PITWZSumaZwiekszStrat[1] = CreateObj<TPIT36_PITWZppDSPRSumaKwZwiekszStratZmniejszPodstOblPodNaPIT36>(this);
+    PITWZSumaZmniejszStrat[1] = CreateObj<TPIT36_PITWZppDSPRSumaKwZmniejszStratZwiekszPodstOblPodNaPIT36>(this);
+    PITWZSumaZwiekszStrat[2] = CreateObj<TPIT36_PITWZppSPRZSumaKwZwiekszStratZmniejszPodstOblPodNaPIT36>(this);
+    PITWZSumaZmniejszStrat[2] = CreateObj<TPIT36_PITWZppSPRZSumaKwZmniejszStratZwiekszPodstOblPodNaPIT36>(this);
+
+    ZwiekszPodst[0] = CreateObj<TPIT36_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7DG>(this);
+    ZwiekszPodst[1] = CreateObj<TPIT36_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7DSPR>(this);
+    ZwiekszPodst[2] = CreateObj<TPIT36_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7SPRZ>(this);
+    ZmniejszPodst[0] = CreateObj<TPIT36_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8DG>(this);
+    ZmniejszPodst[1] = CreateObj<TPIT36_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8DSPR>(this);
+    ZmniejszPodst[2] = CreateObj<TPIT36_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8SPRZ>(this);
+}

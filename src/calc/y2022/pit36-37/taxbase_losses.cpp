@@ -1,0 +1,634 @@
+// Income totals, minors' income, losses of past years and the social contributions deducted.
+
+#include "calc/framework/box_sums.h"
+#include "calc/framework/calc_records.h"
+#include "calc/framework/global_settings.h"
+#include "calc/framework/money.h"
+#include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/skala_kind.h"
+#include "calc/y2022/pit36-37/skala_sections.h"
+#include "calc/y2022/pit36-37/taxbase_common.h"
+
+// ---------------------------------------------------------------- income totals
+
+#define RYCO_TB_PLAIN(Klasa, Baza)                                                                             \
+    class Klasa : public Baza {                                                                                \
+    public:                                                                                                    \
+        using Baza::Baza;                                                                                      \
+    };
+RYCO_TB_PLAIN(TPIT36PIT37_RazemPrzych, TKwota2Nieujemna)
+RYCO_TB_PLAIN(TPIT36PIT37_RazemKoszty, TKwota2Nieujemna)
+RYCO_TB_PLAIN(TPIT36PIT37_RazemDochod, TKwota2Nieujemna)
+RYCO_TB_PLAIN(TPIT36_ZalMaloletnichDzieci, TKwota2Nieujemna)
+RYCO_TB_PLAIN(TPIT36_StratNieodliczPrzezZmarlPrzeds, TKwota2Nieujemna)
+RYCO_TB_PLAIN(TPIT36_DochodPoOdliczenCzesc, TKwota2Nieujemna)
+RYCO_TB_PLAIN(TPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a, TKwota2Nieujemna)
+RYCO_TB_PLAIN(TPIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow, TKwota2Nieujemna)
+RYCO_TB_PLAIN(TPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2aCzyPrzenos, TPFLogiczne)
+#undef RYCO_TB_PLAIN
+
+void TPIT36PIT37_RazemDochody::InitializeChilds() {
+    TSkalaOsoba::InitializeChilds();
+    PIT36PIT37_RazemPrzych = CreateObj<TPIT36PIT37_RazemPrzych>(this, QStringLiteral("RAZEM\r\nPrzychód"));
+    PIT36PIT37_RazemKoszty =
+        CreateObj<TPIT36PIT37_RazemKoszty>(this, QStringLiteral("RAZEM\r\nKoszty uzyskania przychodów"));
+    PIT36PIT37_RazemDochod = CreateObj<TPIT36PIT37_RazemDochod>(this, QStringLiteral("RAZEM\r\nDochód"));
+    PIT36PIT37_RazemZal = CreateObj<TPIT36PIT37_RazemZal>(this);
+}
+
+// ---------------------------------------------------------------- minors' income
+
+// The income of minor children carried from the person's PIT/M annexes (a full PIT-36 only).
+class TPIT36_DochodMaloletnichDzieci : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    TError* ValueNotEqualMessage() override { return nullptr; }
+
+protected:
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        using T = TPIT36_DochodMaloletnichDzieci;
+        EAExecute({C(this, &T::T1, &T::T2, TCT::True), C(this, &T::T2, &T::T3, TCT::True),
+                   C(this, &T::T3, &T::A3, TCT::True), C(this, &T::T3, &T::A2, TCT::False),
+                   C(this, &T::T2, &T::T4, TCT::False), C(this, &T::T4, &T::A1, TCT::True)});
+    }
+
+private:
+    TSkalaListaZalacznikow* Lista() { return TbListaPITM(TbZeznanie(this), TbOsoba(this)); }
+    bool MaPITM() {
+        TSkalaListaZalacznikow* l = Lista();
+        return l && l->Count() > 0;
+    }
+    bool Komunikaty() { return TbOsobaWlasna(this) || TbWspolneOpodatkowanie(TbZeznanie(this)); }
+    bool T1() { return TbPIT36Wlasciwy(this); }
+    bool T2() { return AddErrorValueNotEqual(); }
+    bool T3() { return MaPITM(); }
+    bool T4() {
+        if (MaPITM())
+            return true;
+        SetEmpty(true);
+        return false;
+    }
+    void A1() {
+        TSkalaListaZalacznikow* l = Lista();
+        std::optional<Currency> s;
+        for (int i = 0; i < l->Count(); ++i)
+            if (std::optional<Currency> v = TbSuma({TbKwotaKlasy(l->GetItem(i), QStringLiteral("TPITM_RazemDochod"))}))
+                s = s.value_or(Currency()) + *v;
+        TbUstaw(this, s);
+    }
+    void A2() {
+        if (!Komunikaty())
+            return;
+        const QString w = TbSlowoOsoby(this);
+        AddErr(errHigh,
+               TbMsg(TUserMsgWeight::High, false,
+                     QStringLiteral("Nie załączono załącznika PIT/M %s Do poz. %s zostanie przeniesiona kwota z "
+                                    "załącznika PIT/M %s - proszę załączyć PIT/M %s i wypełnić na nim odpowiednie "
+                                    "pozycje.")),
+               {w, NumerPola(), w, w});
+    }
+    void A3() {
+        if (!Komunikaty())
+            return;
+        const QString w = TbSlowoOsoby(this);
+        AddErr(errHigh,
+               TbMsg(TUserMsgWeight::High, false,
+                     QStringLiteral("Do poz. %s zostanie przeniesiona kwota dochodu z załącznika PIT/M %s. Proszę "
+                                    "wpisać kwotę dochodu w załączniku PIT/M %s.")),
+               {NumerPola(), w, w});
+    }
+};
+
+void TPIT36_DochodyMaloletnichDzieci::InitializeChilds() {
+    TSkalaOsoba::InitializeChilds();
+    PIT36_DochodMaloletnichDzieci =
+        CreateObj<TPIT36_DochodMaloletnichDzieci>(this, QStringLiteral("Dochód - wykazany w załączniku PIT/M"));
+    PIT36_ZalMaloletnichDzieci = CreateObj<TPIT36_ZalMaloletnichDzieci>(
+        this, QStringLiteral("Należna zaliczka, w tym zaliczka pobrana przez płatnika - wykazana w załączniku PIT/M"));
+}
+
+// ---------------------------------------------------------------- losses of past years
+
+namespace taxbase_losses_cpp {
+
+// The person's income total and minors' income.
+TPFKwotowe* RazemDochod(TFormNode* pNode) {
+    TPITSkala* r = TbZeznanie(pNode);
+    auto* s = r ? r->RazemDochodyMalzonkow->DochodyOsoby(TbOsoba(pNode)) : nullptr;
+    return s ? s->PIT36PIT37_RazemDochod : nullptr;
+}
+TPFKwotowe* DochodMaloletnich(TFormNode* pNode) {
+    TPITSkala* r = TbZeznanie(pNode);
+    auto* s = r ? r->DochodMaloletnichDzieciMalzonkow->DochodyOsoby(TbOsoba(pNode)) : nullptr;
+    return s ? s->PIT36_DochodMaloletnichDzieci : nullptr;
+}
+
+constexpr uint16_t kBity[tsIlosc] = {0x0001, 0x0002, 0x0004, 0x0008, 0x0010, 0x0020, 0x0040,
+                                     0x0080, 0x0100, 0x0200, 0x0400, 0};
+// Order of the general total, of the composition text and of the typed boxes the messages go to.
+constexpr int kKolejnosc[tsIlosc] = {tsSP,          tsDG,          tsDSPR,          tsDzialOsob,
+                                     tsNajem,       tsPrawa,       tsDzialNierejestr, tsSprzPrzet,
+                                     tsInneZrodla,  tsDzieciNajem, tsDzieciPrawa,   tsDzieciInneZrodla};
+
+struct TOpisStraty {
+    const char* Opis;
+    const char* OpisPP;
+};
+const TOpisStraty kStraty[tsIlosc] = {
+    {"Straty z lat ubiegłych ze stosunku: pracy, służbowego, spółdzielczego i z pracy nakładczej - w wysokości "
+     "nieprzekraczającej dochodu",
+     "Straty z lat ubiegłych ze stosunku: pracy, służbowego, spółdzielczego i z pracy nakładczej"},
+    {"Straty z lat ubiegłych z pozarolniczej działalności gospodarczej - w wysokości nieprzekraczającej dochodu",
+     "Straty z lat ubiegłych z pozarolniczej działalności gospodarczej"},
+    {"Straty z lat ubiegłych z działów specjalnych produkcji rolnej - w wysokości nieprzekraczającej dochodu",
+     "Straty z lat ubiegłych z działów specjalnych produkcji rolnej"},
+    {"Straty z lat ubiegłych z działalności wykonywanej osobiście - w wysokości nieprzekraczającej dochodu",
+     "Straty z lat ubiegłych z działalności wykonywanej osobiście"},
+    {"Straty z najmu i dzierżawy - w wysokości nieprzekraczającej dochodu", "Straty z lat ubiegłych z najmu i dzierżawy"},
+    {"Straty z praw autorskich i innych praw, o których mowa w art. 18 ustawy - w wysokości nieprzekraczającej dochodu",
+     "Straty z praw autorskich i innych praw, o których mowa w art. 18 ustawy"},
+    {"Straty z lat ubiegłych z pozostałych innych źródeł - w wysokości nieprzekraczającej dochodu",
+     "Straty z lat ubiegłych z pozostałych innych źródeł"},
+    {"Straty z działalności nierejestrowanej, określonej w art. 20 ust. 1ba ustawy - w wysokości nieprzekraczającej "
+     "dochodu",
+     "Straty z działalności nierejestrowanej, określonej w art. 20 ust. 1ba ustawy"},
+    {"Straty z lat ubiegłych z najmu lub dzierżawy małoletniego dziecka - w wysokości nieprzekraczającej dochodu "
+     "małoletniego dziecka (wykazanego na PIT/M)",
+     "Straty z lat ubiegłych z najmu lub dzierżawy małoletniego dziecka"},
+    {"Straty z lat ubiegłych z praw majątkowych małoletniego dziecka - w wysokości nieprzekraczającej dochodu "
+     "małoletniego dziecka (wykazanego na PIT/M)",
+     "Straty z lat ubiegłych z praw majątkowych małoletniego dziecka"},
+    {"Straty z lat ubiegłych z innych źródeł małoletniego dziecka - w wysokości nieprzekraczającej dochodu "
+     "małoletniego dziecka (wykazanego na PIT/M)",
+     "Straty z lat ubiegłych z innych źródeł małoletniego dziecka"},
+    {"Straty ze sprzedaży przetworzonych produktów roślinnych i zwierzęcych - w wysokości nieprzekraczającej dochodu",
+     "Straty ze sprzedaży przetworzonych produktów roślinnych i zwierzęcych"},
+};
+
+// A typed loss of one source.
+class TWpisanaStrata : public TKwota2Nieujemna {
+public:
+    TWpisanaStrata(TFormNode* AParent, int AIndeks, const QString& ACaption)
+        : TKwota2Nieujemna(AParent, ACaption), FIndeks(AIndeks) {}
+    int FIndeks;
+};
+
+// A loss of one source limited to the income of that source.
+class TOgraniczonaStrata : public TKwota2Nieujemna {
+public:
+    TOgraniczonaStrata(TFormNode* AParent, int AIndeks, const QString& ACaption)
+        : TKwota2Nieujemna(AParent, ACaption), FIndeks(AIndeks) {}
+    bool ZmiennaFormularza() override { return FIndeks >= tsDzieciNajem; }
+    int FIndeks;
+
+protected:
+    TPIT36_StratyZLatUbieglych* Razem() const { return GetContextClass<TPIT36_StratyZLatUbieglych>(); }
+    void DoCalculate() override;
+    void DoCheckErrors() override;
+    // The limit; nullopt when there is none to apply.
+    std::optional<Currency> Limit(bool& pJest);
+};
+
+std::optional<Currency> TOgraniczonaStrata::Limit(bool& pJest) {
+    TPITSkala* r = TbZeznanie(this);
+    const TKogoDane k = TbOsoba(this);
+    pJest = true;
+    if (FIndeks >= tsDzieciNajem && FIndeks <= tsDzieciInneZrodla) {
+        TSkalaListaZalacznikow* l = TbListaPITM(r, k);
+        if (!l || l->Count() == 0) {
+            pJest = false;
+            return std::nullopt;
+        }
+        static const char* const kWlasny[] = {"TPITM_DochodNajem", "TPITM_DochodPrawa", "TPITM_DochodInneZrodla"};
+        const int i = FIndeks - tsDzieciNajem;
+        TFormNode* pitm = l->GetItem(0);
+        const Currency wlasny = TbW(TbKwotaKlasy(pitm, QString::fromLatin1(kWlasny[i])));
+        const Currency oboje = TbW(TbKwotaKlasy(pitm, QString::fromLatin1(kWlasny[i]) + QStringLiteral("PrawObojRodz")));
+        const Currency polowa = RoundCurrToDigit(1, 0.01, Currency::FromRaw(oboje.Raw / 2));
+        return wlasny + polowa;
+    }
+    static const TbZrodlo kZrodla[] = {TbZrodlo::SP,         TbZrodlo::DG,    TbZrodlo::DSPR,
+                                       TbZrodlo::DzialOsob,  TbZrodlo::Najem, TbZrodlo::Prawa,
+                                       TbZrodlo::InneZrodla, TbZrodlo::DzialNierejestr};
+    const TbZrodlo z = FIndeks == tsSprzPrzet ? TbZrodlo::SPRZ : kZrodla[FIndeks];
+    return TbW(TbDochodZrodla(r, z, k));
+}
+
+void TOgraniczonaStrata::DoCalculate() {
+    TKwota2Nieujemna::DoCalculate();
+    TPIT36_StratyZLatUbieglych* razem = Razem();
+    if (!razem)
+        return;
+    const bool dzialaj = FIndeks == tsSprzPrzet ? TbPIT36(this)
+                         : FIndeks == tsDG      ? TbPIT36(this)
+                                                : TbPIT36Wlasciwy(this);
+    if (!dzialaj)
+        return;
+    razem->FWystapieniaKorekt &= uint16_t(~kBity[FIndeks]);
+    TKwota2Nieujemna* wpisana = razem->Wpisana(FIndeks);
+    if (TbPusty(wpisana)) {
+        SetEmpty(true);
+        return;
+    }
+    bool jest = true;
+    const std::optional<Currency> limit = Limit(jest);
+    if (!jest) {
+        // Without a PIT/M annex there is nothing to cut to; the check pass asks for the annex.
+        SetValue(wpisana->GetValue());
+        return;
+    }
+    if (wpisana->GetValue() <= *limit) {
+        SetValue(wpisana->GetValue());
+        return;
+    }
+    SetValue(*limit);
+    razem->FWystapieniaKorekt |= kBity[FIndeks];
+    QString tekst;
+    switch (FIndeks) {
+    case tsSprzPrzet:
+        tekst = QStringLiteral("Kwotę strat z lat ubiegłych ze sprzedaży przetworzonych produktów roślinnych i "
+                               "zwierzęcych skorygowano do wysokości dochodu z tego źródła (tj. do kwoty %m zł).");
+        break;
+    case tsDzieciNajem:
+        tekst = QStringLiteral("Kwotę straty z lat ubiegłych z najmu lub dzierżawy małoletniego dziecka skorygowano "
+                               "do wysokości dochodu z tego źródła małoletniego dziecka (tj. do kwoty %m zł).");
+        break;
+    case tsDzieciPrawa:
+        tekst = QStringLiteral("Kwotę straty z lat ubiegłych z praw majątkowych małoletniego dziecka skorygowano do "
+                               "wysokości dochodu z tego źródła małoletniego dziecka (tj. do kwoty %m zł).");
+        break;
+    case tsDzieciInneZrodla:
+        tekst = QStringLiteral("Kwotę straty z lat ubiegłych z innych źródeł małoletniego dziecka skorygowano do "
+                               "wysokości dochodu z innych źródeł małoletniego dziecka (tj. do kwoty %m zł).");
+        break;
+    default:
+        tekst = QStringLiteral("Kwotę strat z lat ubiegłych skorygowano do wysokości dochodu z tego źródła (tj. do "
+                               "kwoty %m zł).");
+        break;
+    }
+    wpisana->AddErr(errInfo, TbMsg(TUserMsgWeight::Info, false, tekst), {TbKw(*limit)});
+}
+
+void TOgraniczonaStrata::DoCheckErrors() {
+    TKwota2Nieujemna::DoCheckErrors();
+    // The minors' rental box speaks for the three minors' boxes.
+    if (FIndeks != tsDzieciNajem || !InCheckPass() || !TbPIT36Wlasciwy(this))
+        return;
+    TPIT36_StratyZLatUbieglych* razem = Razem();
+    TSkalaListaZalacznikow* l = TbListaPITM(TbZeznanie(this), TbOsoba(this));
+    if (!razem || (l && l->Count() > 0))
+        return;
+    for (int i : {tsDzieciNajem, tsDzieciPrawa, tsDzieciInneZrodla})
+        if (TKwota2Nieujemna* w = razem->Wpisana(i); TbWypelniony(w)) {
+            w->AddErr(errHigh,
+                      TbMsg(TUserMsgWeight::High, false,
+                            QStringLiteral("Podano straty z lat ubiegłych małoletniego dziecka, a nie załączono PIT/M %s.")),
+                      {TbSlowoOsoby(this)});
+            return;
+        }
+}
+
+// Each source's pair of boxes is a class of its own: other forms find the boxes by class name.
+#define RYCO_TB_STRATA(Sfx, Indeks)                                                                            \
+    class TPIT36_StratyZLatUbieglych##Sfx : public TOgraniczonaStrata {                                        \
+    public:                                                                                                    \
+        TPIT36_StratyZLatUbieglych##Sfx(TFormNode* AParent, const QString& ACaption)                           \
+            : TOgraniczonaStrata(AParent, Indeks, ACaption) {}                                                 \
+    };                                                                                                         \
+    class TPIT36_ppStratyZLatUbieglych##Sfx : public TWpisanaStrata {                                          \
+    public:                                                                                                    \
+        TPIT36_ppStratyZLatUbieglych##Sfx(TFormNode* AParent, const QString& ACaption)                         \
+            : TWpisanaStrata(AParent, Indeks, ACaption) {}                                                     \
+    };
+RYCO_TB_STRATA(SP, tsSP)
+RYCO_TB_STRATA(DG, tsDG)
+RYCO_TB_STRATA(DSPR, tsDSPR)
+RYCO_TB_STRATA(DzialOsob, tsDzialOsob)
+RYCO_TB_STRATA(Najem, tsNajem)
+RYCO_TB_STRATA(PrawaAutorskie, tsPrawa)
+RYCO_TB_STRATA(InneZrodla, tsInneZrodla)
+RYCO_TB_STRATA(DzialNierejestrArt20Ust1ba, tsDzialNierejestr)
+RYCO_TB_STRATA(DzieciNajem, tsDzieciNajem)
+RYCO_TB_STRATA(DzieciPrawa, tsDzieciPrawa)
+RYCO_TB_STRATA(DzieciInneZrodla, tsDzieciInneZrodla)
+RYCO_TB_STRATA(SprzPrzetProdRoslZwierz, tsSprzPrzet)
+#undef RYCO_TB_STRATA
+
+// Creates the limited (pWpisana false) or the typed box of a source.
+TKwota2Nieujemna* UtworzStrate(TFormNode* pRodzic, int pIndeks, bool pWpisana) {
+    const QString c = QString::fromUtf8(pWpisana ? kStraty[pIndeks].OpisPP : kStraty[pIndeks].Opis);
+#define RYCO_TB_UTWORZ(Sfx, Indeks)                                                                            \
+    case Indeks:                                                                                               \
+        return pWpisana ? static_cast<TKwota2Nieujemna*>(                                                      \
+                              TFormNode::CreateObj<TPIT36_ppStratyZLatUbieglych##Sfx>(pRodzic, c))             \
+                        : TFormNode::CreateObj<TPIT36_StratyZLatUbieglych##Sfx>(pRodzic, c);
+    switch (pIndeks) {
+        RYCO_TB_UTWORZ(SP, tsSP)
+        RYCO_TB_UTWORZ(DG, tsDG)
+        RYCO_TB_UTWORZ(DSPR, tsDSPR)
+        RYCO_TB_UTWORZ(DzialOsob, tsDzialOsob)
+        RYCO_TB_UTWORZ(Najem, tsNajem)
+        RYCO_TB_UTWORZ(PrawaAutorskie, tsPrawa)
+        RYCO_TB_UTWORZ(InneZrodla, tsInneZrodla)
+        RYCO_TB_UTWORZ(DzialNierejestrArt20Ust1ba, tsDzialNierejestr)
+        RYCO_TB_UTWORZ(DzieciNajem, tsDzieciNajem)
+        RYCO_TB_UTWORZ(DzieciPrawa, tsDzieciPrawa)
+        RYCO_TB_UTWORZ(DzieciInneZrodla, tsDzieciInneZrodla)
+        RYCO_TB_UTWORZ(SprzPrzetProdRoslZwierz, tsSprzPrzet)
+    }
+#undef RYCO_TB_UTWORZ
+    return nullptr;
+}
+
+// The general total of the limited boxes.
+class TPIT36_StratyZLatUbieglychOgol : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        auto* razem = GetContextClass<TPIT36_StratyZLatUbieglych>();
+        if (!razem || !GlobalSettings()->Calculation() || !TbPIT36(this))
+            return;
+        if (TbPIT36S(this)) {
+            TbUstaw(this, TbSuma({razem->Ograniczona(tsDG)}));
+            return;
+        }
+        std::optional<Currency> s;
+        for (int i : kKolejnosc)
+            if (std::optional<Currency> v = TbSuma({razem->Ograniczona(i)}))
+                s = s.value_or(Currency()) + *v;
+        TbUstaw(this, s);
+    }
+};
+
+} // namespace taxbase_losses_cpp
+
+void TPIT36_StratyZLatUbieglych::InitializeChilds() {
+    using namespace taxbase_losses_cpp;
+    TKwota2Nieujemna::InitializeChilds();
+    FWystapieniaKorekt = 0;
+    PIT36_StratyZLatUbieglychOgol = CreateObj<TPIT36_StratyZLatUbieglychOgol>(
+        this, QStringLiteral("Straty z lat ubiegłych ") + TbSlowoOsoby(this));
+    for (int i = 0; i < tsIlosc; ++i) {
+        Ograniczone << UtworzStrate(this, i, false);
+        Wpisane << UtworzStrate(this, i, true);
+    }
+}
+
+void TPIT36_StratyZLatUbieglych::DoCalculate() {
+    using namespace taxbase_losses_cpp;
+    TKwota2Nieujemna::DoCalculate();
+    if (!TbPIT36(this))
+        return;
+    TPFKwotowe* ogol = PIT36_StratyZLatUbieglychOgol;
+    if (TbPusty(ogol)) {
+        SetEmpty(true);
+        return;
+    }
+    const bool s = TbPIT36S(this);
+    const Currency d = s ? TbW(TbDochodZrodla(TbZeznanie(this), TbZrodlo::DG, TbOsoba(this)))
+                         : TbW(RazemDochod(this)) + TbW(DochodMaloletnich(this));
+    if (ogol->GetValue() <= d) {
+        SetValue(ogol->GetValue());
+        return;
+    }
+    SetValue(d);
+    QString sklad;
+    if (FWystapieniaKorekt == 0)
+        sklad = QStringLiteral("kwotę ") + FormatUserMsgText(QStringLiteral("%m"), {TbKw(ogol->GetValue())});
+    else if (s) {
+        if (TbW(Ograniczona(tsDG)) > Currency())
+            sklad = FormatUserMsgText(QStringLiteral("%m"), {TbKw(TbW(Ograniczona(tsDG)))});
+    } else {
+        QStringList czesci;
+        for (int i : kKolejnosc)
+            if (TbW(Ograniczona(i)) > Currency())
+                czesci << FormatUserMsgText(QStringLiteral("%m"), {TbKw(TbW(Ograniczona(i)))});
+        sklad = czesci.join(QStringLiteral(" + "));
+    }
+    for (int i : kKolejnosc)
+        if (TKwota2Nieujemna* w = Wpisana(i); TbWypelniony(w)) {
+            w->AddErr(errInfo,
+                      TbMsg(TUserMsgWeight::Info, false,
+                            QStringLiteral("Łączną kwotę strat z lat ubiegłych %s (tj. %s) skorygowano do wysokości "
+                                           "dochodu pomniejszonego o odliczenia.")),
+                      {TbSlowoOsoby(this), sklad});
+            break;
+        }
+}
+
+void TPIT36_StratyZLatUbieglych::DoCheckErrors() {
+    using namespace taxbase_losses_cpp;
+    TKwota2Nieujemna::DoCheckErrors();
+    if (!InCheckPass() || !TbPIT36Wlasciwy(this))
+        return;
+    TPFKwotowe* razem = RazemDochod(this);
+    TPFKwotowe* dzieci = DochodMaloletnich(this);
+    const QString nrR = razem ? razem->NumerPola() : QString();
+    const QString nrD = dzieci ? dzieci->NumerPola() : QString();
+    TKwota2Nieujemna* inne = Wpisana(tsInneZrodla);
+    const Currency dochod = TbW(razem) + TbW(dzieci);
+    if (Wypelniono() && TbW(razem) == Currency() && TbW(dzieci) == Currency()) {
+        for (int i : kKolejnosc)
+            if (TKwota2Nieujemna* w = Wpisana(i); TbWypelniony(w)) {
+                w->AddErr(errMid,
+                          TbMsg(TUserMsgWeight::Mid, false,
+                                QStringLiteral("W poz. %s wpisano odliczenia, chociaż w poz. %s nie wystąpił dochód.")),
+                          {NumerPola(), nrR + QStringLiteral(" i/lub ") + nrD});
+                break;
+            }
+    } else if (Wypelniono() && GetValue() > dochod) {
+        inne->AddErr(errMid,
+                     TbMsg(TUserMsgWeight::Mid, false,
+                           QStringLiteral("Odliczenie z poz. %s przekracza dochód %s wykazany w poz. %s o %m zł. "
+                                          "Należy zmniejszyć kwotę odliczenia.")),
+                     {NumerPola(), TbSlowoOsoby(this), nrR + QStringLiteral(" i ") + nrD, TbKw(GetValue() - dochod)});
+    }
+    TPITSkala* r = TbZeznanie(this);
+    if (!Wypelniono() && r && TbWypelniony(r->PIT36_StratyZLatUbieglychOpis))
+        inne->AddErr(errLow,
+                     TbMsg(TUserMsgWeight::Low, true,
+                           QStringLiteral("Nie wpisano kwoty w poz. %s lub niepotrzebnie wpisano tekst w poz. %s.")),
+                     {NumerPola(), r->PIT36_StratyZLatUbieglychOpis->NumerPola()});
+}
+
+// ---------------------------------------------------------------- social contributions
+
+void TTbSkladkaZPIT11::UzupelnijZPIT11(TPFKwotowe* pKwota, bool pDodajPozycje) {
+    if (!GlobalSettings()->Calculation())
+        return;
+    if (pDodajPozycje) {
+        Sumator()->ClearCalculated(this, ID());
+        if (!TbPusty(pKwota))
+            SumatorAdd(QVariant::fromValue(pKwota->GetValue()), QStringLiteral("Dane z PIT-11"), true);
+    }
+    if (GetCalcLock() || GlobalSettings()->Loading())
+        return;
+    QVariant d;
+    if (!GetEmpty() || !TbPusty(pKwota))
+        d = QVariant::fromValue(TbW(this) - TbW(pKwota));
+    const bool rozne = d.isValid() != SumWithoutDescription.isValid() ||
+                       (d.isValid() && d.value<Currency>() != SumWithoutDescription.value<Currency>());
+    if (!rozne)
+        return;
+    SumWithoutDescription = d;
+    if (TPFKwotowe* podzial = TbPolePodatnika(this, TbOsoba(this), QStringLiteral("TPodzialSkladekZUSRazemPITWejsc")))
+        podzial->SetToCalculate(true);
+}
+
+void TPIT36PIT37_ppSkladkaZUS::DoCalculate() {
+    TTbSkladkaZPIT11::DoCalculate();
+    if (TbPIT36S(this) || !TbOsobaDozwolona(this))
+        return;
+    UzupelnijZPIT11(TbPolePodatnika(this, TbOsoba(this), QStringLiteral("TKwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37")),
+                    true);
+}
+
+void TPIT36PIT37_SkladkaZUS::InitializeChilds() {
+    TKwota2Nieujemna::InitializeChilds();
+    PIT36PIT37_ppSkladkaZUS = CreateObj<TPIT36PIT37_ppSkladkaZUS>(
+        this, QStringLiteral("Składki na ubezpieczenia społeczne ") + TbSlowoOsoby(this) +
+                  QStringLiteral(" których podstawę wymiaru stanowi dochód/przychód podlegający opodatkowaniu (tzn. "
+                                 "nie dotyczy składek których podstawę wymiaru stanowi dochód/przychód zwolniony od "
+                                 "podatku)"));
+}
+
+void TPIT36PIT37_SkladkaZUS::DoCalculate() {
+    using namespace taxbase_losses_cpp;
+    TKwota2Nieujemna::DoCalculate();
+    TPITSkala* r = TbZeznanie(this);
+    if (!r || !r->WarunekWypelnianiaMalzonka(this))
+        return;
+    TPFKwotowe* wpisana = PIT36PIT37_ppSkladkaZUS;
+    TPFKwotowe* razem = RazemDochod(this);
+    const TUserMsg msg =
+        TbMsg(TUserMsgWeight::Info, false,
+              QStringLiteral("Skorygowano kwotę składki na ubezpieczenia społeczne %s do wysokości dochodu z poz. %s."));
+    const QString nrR = razem ? razem->NumerPola() : QString();
+    if (r->CzyPIT37()) {
+        if (TbPusty(wpisana)) {
+            SetEmpty(true);
+        } else if (wpisana->GetValue() > TbW(razem)) {
+            SetValue(TbW(razem));
+            wpisana->AddErr(errInfo, msg, {TbSlowoOsoby(this), nrR});
+        } else {
+            SetValue(wpisana->GetValue());
+        }
+        return;
+    }
+    if (!TbPIT36Wlasciwy(this))
+        return;
+    if (TbPusty(wpisana)) {
+        SetEmpty(true);
+        return;
+    }
+    auto* straty = r->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(TbOsoba(this));
+    TPFKwotowe* dzieci = DochodMaloletnich(this);
+    const Currency limit = TbW(razem) + TbW(dzieci) - TbW(straty ? straty->PIT36_StratyZLatUbieglych : nullptr);
+    if (wpisana->GetValue() <= limit) {
+        SetValue(wpisana->GetValue());
+        return;
+    }
+    SetValue(TbNieujemna(limit));
+    wpisana->AddErr(errInfo, msg,
+                    {TbSlowoOsoby(this), nrR + QStringLiteral(" i ") + (dzieci ? dzieci->NumerPola() : QString()) +
+                                             QStringLiteral(" pomniejszonego o odliczenia")});
+}
+
+void TPIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154::DoCalculate() {
+    TTbSkladkaZPIT11::DoCalculate();
+    UzupelnijZPIT11(TbPolePodatnika(this, TbOsoba(this),
+                                    QStringLiteral("TLacznaKwSkladekZUSZwolnionychArt21Ust1Pkt148Pkt152Pkt153Pkt154")),
+                    true);
+}
+
+namespace taxbase_losses_cpp {
+// Whether any exempt-revenue part of a person's additional information holds data.
+bool CzesciZwolnioneWypelnione(TPITSkala* pZeznanie, TDodatkoweInformacjePodatnika* a) {
+    if (!a)
+        return false;
+    QList<TPoleFormularza*> pola{a->PIT36PIT37_PrzychZwolnOdPodatStosPrac, a->PIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8,
+                                 a->PIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn,
+                                 a->PIT36PIT37_PrzychZwolnOdPodatZZasilkuMacierzyn};
+    if (!pZeznanie->CzyPIT37())
+        pola << a->PIT36_PrzychZwolnOdPodatZPDG;
+    for (TPoleFormularza* p : pola)
+        if (TbWypelniony(p))
+            return true;
+    return false;
+}
+} // namespace taxbase_losses_cpp
+
+void TPIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154::DoCheckErrors() {
+    using namespace taxbase_losses_cpp;
+    TTbSkladkaZPIT11::DoCheckErrors();
+    TPITSkala* r = TbZeznanie(this);
+    if (!InCheckPass() || !r || r->GetSTypeFormul() || !Wypelniono())
+        return;
+    const TKogoDane k = TbOsoba(this);
+    const TUserMsg a = TbMsg(TUserMsgWeight::Low, true,
+                             QStringLiteral("Wykazano kwotę w poz. %s, a nie wypełniono części \"Przychody zwolnione od "
+                                            "podatku na podstawie art. 21 ust. 1 pkt 148, 152, 153 i 154 ustawy\" - "
+                                            "popraw dane."));
+    const bool wlasne = CzesciZwolnioneWypelnione(r, r->DodatkoweInformacje->DodatkoweInformacjeOsoby(k));
+    if (TbWspolneOpodatkowanie(r)) {
+        if (!wlasne)
+            AddErr(errLow, a, {NumerPola()});
+        return;
+    }
+    if (TbOsobaWlasna(this)) {
+        if (!wlasne)
+            AddErr(errLow, a, {NumerPola()});
+        return;
+    }
+    auto* zestaw = GetContextClass<TZestawFormularzy>();
+    if (!zestaw || !zestaw->_IsRodzajRozliczenia(rroMalzonkowOsobno))
+        return;
+    for (int i = 0; i < zestaw->FormCount(); ++i) {
+        auto* inny = dynamic_cast<TPITSkala*>(zestaw->FormAt(i));
+        if (!inny || inny == r)
+            continue;
+        const bool dotyczy = inny->CzyPIT37() || (inny->CzyPIT36() && !inny->GetSTypeFormul());
+        if (dotyczy && !CzesciZwolnioneWypelnione(inny, inny->DodatkoweInformacje->GetDodatkoweInformacje(kdPod)))
+            AddErr(errLow,
+                   TbMsg(TUserMsgWeight::Low, true,
+                         QStringLiteral("Wykazano kwotę w poz. %s, a nie wypełniono części \"Przychody zwolnione od "
+                                        "podatku na podstawie art. 21 ust. 1 pkt 148, 152, 153 i 154 ustawy\" na "
+                                        "PIT-36/PIT-37 małżonka - popraw dane.")),
+                   {NumerPola()});
+        return;
+    }
+}
+
+void TPIT36PIT37_SkladNaUbezpSpoleczIZdrow::InitializeChilds() {
+    TKwota2Nieujemna::InitializeChilds();
+    PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a = CreateObj<TPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a>(
+        this, QStringLiteral("Składki na ubezpieczenia społeczne wykazane w zeznaniu PIT-36 / PIT-37"));
+    PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow =
+        CreateObj<TPIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow>(
+            this, QStringLiteral("Składki na ubezpieczenie zdrowotne wykazane w zeznaniu PIT-36 / PIT-37"));
+    PIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154 =
+        CreateObj<TPIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154>(
+            this, QStringLiteral("Składki na ubezpieczenia społeczne zapłacone od przychodów zwolnionych na podstawie "
+                                 "art. 21 ust. 1 pkt 148 ustawy"));
+    PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2aCzyPrzenos =
+        CreateObj<TPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2aCzyPrzenos>(this);
+}
+
+// ---------------------------------------------------------------- the person's loss and contribution group
+
+void TOdliczeniaOdDochoduStratOsoby::InitializeChilds() {
+    TSkalaOsoba::InitializeChilds();
+    const QString w = TbSlowoOsoby(this);
+    PIT36_StratyZLatUbieglych = CreateObj<TPIT36_StratyZLatUbieglych>(
+        this, QStringLiteral("Straty z lat ubiegłych ") + w + QStringLiteral(" - w wysokości nieprzekraczającej dochodu"));
+    PIT36_StratNieodliczPrzezZmarlPrzeds = CreateObj<TPIT36_StratNieodliczPrzezZmarlPrzeds>(this);
+    PIT36PIT37_SkladkaZUS =
+        CreateObj<TPIT36PIT37_SkladkaZUS>(this, QStringLiteral("Składki na ubezpieczenia społeczne ") + w);
+    PIT36_DochodPoOdliczenCzesc = CreateObj<TPIT36_DochodPoOdliczenCzesc>(
+        this, QStringLiteral("Dochód po odliczeniu dochodu zwolnionego, strat i składek na ubezpieczenia społeczne"));
+}
