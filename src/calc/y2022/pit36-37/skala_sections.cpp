@@ -39,26 +39,10 @@ void TPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawyPodatnika::DoCheckErrors() {
 
 // ---------------------------------------------------------------- tax groups the return reads
 
-void TPIT36_ObliczenieZobowiazaniaPodatkowego::InitializeChilds() {
-    TFormNode::InitializeChilds();
-    PIT36_SumaNaleznychZaliczek = CreateObj<TKwotaCNieujemna>(this, QStringLiteral("Suma należnych zaliczek"));
-    PIT36PIT37_CzyProgrObliczHPN = CreateObj<TPFEnum>(this);
-    Tak = PIT36PIT37_CzyProgrObliczHPN->AddEnum<TEnumItem>();
-    Tak->SetCaption(QStringLiteral("Tak"));
-    Nie = PIT36PIT37_CzyProgrObliczHPN->AddEnum<TEnumItem>();
-    Nie->SetCaption(QStringLiteral("Nie"));
-}
-
 void TSkalaDodatkowyZwrotZTytuluUlgiNaDzieci::InitializeChilds() {
     TFormNode::InitializeChilds();
     PIT36PIT37_PrzyslugKwRoznicy = CreateObj<TKwota2Nieujemna>(this);
     PIT36PIT37_ppPrzyslugKwRoznicy = CreateObj<TKwota2Nieujemna>(PIT36PIT37_PrzyslugKwRoznicy);
-}
-
-void TPIT36PIT37_KwDoZaplaty::InitializeChilds() {
-    TFormNode::InitializeChilds();
-    PIT36_SumaWplaconychZaliczek = CreateObj<TKwotaCNieujemna>(this, QStringLiteral("Suma wpłaconych zaliczek"));
-    PIT36_SumaWplaconychZaliczek_DodatkDzialan = CreateObj<TPFEnum>(PIT36_SumaWplaconychZaliczek);
 }
 
 // ---------------------------------------------------------------- PIT/D information

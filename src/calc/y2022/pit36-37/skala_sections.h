@@ -97,19 +97,11 @@ RYCO_SKALA_PARA(TPIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow, TPIT36PIT37_Przyc
 
 
 // --- tax ---
-RYCO_SKALA_GRUPA(TPIT36_OdliczeniaOdPodatku)
 
-class TPIT36_ObliczenieZobowiazaniaPodatkowego : public TFormNode {
-public:
-    using TFormNode::TFormNode;
-    TKwotaCNieujemna* PIT36_SumaNaleznychZaliczek = nullptr;
-    TPFEnum* PIT36PIT37_CzyProgrObliczHPN = nullptr;
-    TEnumItem* Tak = nullptr;
-    TEnumItem* Nie = nullptr;
-
-protected:
-    void InitializeChilds() override;
-};
+// The tax after deductions, the tax due, the amount to pay and the monthly arrays.
+#include "calc/y2022/pit36-37/road_tax_due.h"
+#include "calc/y2022/pit36-37/road_tax_months.h"
+#include "calc/y2022/pit36-37/road_tax_tax.h"
 
 class TSkalaDodatkowyZwrotZTytuluUlgiNaDzieci : public TFormNode {
 public:
@@ -120,41 +112,6 @@ public:
 protected:
     void InitializeChilds() override;
 };
-
-class TPIT36PIT37_KwDoZaplaty : public TFormNode {
-public:
-    using TFormNode::TFormNode;
-    TKwotaCNieujemna* PIT36_SumaWplaconychZaliczek = nullptr;
-    TPFEnum* PIT36_SumaWplaconychZaliczek_DodatkDzialan = nullptr;
-
-protected:
-    void InitializeChilds() override;
-};
-
-class TPIT36_KwotaDoZaplatyOsoby : public TSkalaOsoba {
-public:
-    using TSkalaOsoba::TSkalaOsoba;
-    // Set by the amount-payable section; the return composes their captions.
-    TPoleFormularza* PIT36_ZryczPodDochArt29_30_30a = nullptr;
-    TPoleFormularza* PIT36_pp1ZryczPodDochArt29_30_30a = nullptr;
-    TPoleFormularza* PIT36_pp2ZryczPodDochArt29_30_30a = nullptr;
-    TPoleFormularza* PIT36_ZryczPodObliczonyOdDochArt30aUst1Pkt1_5 = nullptr;
-    TPoleFormularza* PIT36_PodZaplaconyZaGranicaArt30aUst9 = nullptr;
-};
-class TPIT36_KwotaDoZaplatyMalzonkow : public TSkalaPara<TPIT36_KwotaDoZaplatyOsoby> {
-public:
-    using TSkalaPara::TSkalaPara;
-    TPIT36_KwotaDoZaplatyOsoby* GetKwotaDoZaplaty(TKogoDane p) const { return Pozycja(p); }
-    TPIT36_KwotaDoZaplatyOsoby* KwotaDoZaplatyOsoby(TKogoDane k) const { return Osoby(k); }
-};
-
-RYCO_SKALA_PARA(TPIT36_ZryczPodDochArt44Ust1bMalzonkow, TPIT36_ZryczPodDochArt44Ust1bOsoby)
-RYCO_SKALA_PARA(TPIT36_OdsetkiArt22eUst1Pkt4IUst2Malzonkow, TPIT36_OdsetkiArt22eUst1Pkt4IUst2Osoby)
-RYCO_SKALA_PARA(TPIT36_NaleznZalArt44Ust1MMalzonkow, TPIT36_NaleznZalArt44Ust1MOsoby)
-RYCO_SKALA_PARA(TPIT36_NaleznPodatekArt30gMMalzonkow, TPIT36_NaleznPodatekArt30gMOsoby)
-RYCO_SKALA_PARA(TPIT36_ZaplaconPodatekArt30gMMalzonkow, TPIT36_ZaplaconPodatekArt30gMOsoby)
-RYCO_SKALA_PARA(TPIT36_ZaplaconZalArt44Ust1MMalzonkow, TPIT36_ZaplaconZalArt44Ust1MOsoby)
-RYCO_SKALA_PARA(TPIT36_NalezneZalArt44Ust1a1cI7UstawyMalzonkow, TPIT36_NalezneZalArt44Ust1a1cI7UstawyOsoby)
 
 // --- boxes of the closing parts ---
 

@@ -18,7 +18,6 @@
     public:                                                                                                    \
         using Baza::Baza;                                                                                      \
     };
-RYCO_TB_PLAIN(TPIT36PIT37_RazemZal, TKwotaCNieujemna)
 RYCO_TB_PLAIN(TPIT36_StratNieodliczPrzezZmarlPrzeds, TKwota2Nieujemna)
 RYCO_TB_PLAIN(TPIT36_DochodPoOdliczenCzesc, TKwota2Nieujemna)
 RYCO_TB_PLAIN(TPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a, TKwota2Nieujemna)

@@ -21,19 +21,12 @@ void TbKomunikatyDrugiejOsoby(TSkalaParaMalzonkow* pPara) {
     public:                                                                                                    \
         using TKwota2Nieujemna::TKwota2Nieujemna;                                                              \
     };
-RYCO_TB_PLAIN(TPIT36PIT37_ObliczonyPodatek)
-RYCO_TB_PLAIN(TPIT36PIT37_DoliczeniaDoPodatku)
-RYCO_TB_PLAIN(TPIT36_Podatek)
 RYCO_TB_PLAIN(TPIT36_DochodyOsiagnieteZaGranica)
 RYCO_TB_PLAIN(TPIT36_PodatekZaplaconyZaGranica)
 RYCO_TB_PLAIN(TPIT36PIT37_SkladkaZdrowotna)
-RYCO_TB_PLAIN(TPIT36PIT37_OdliczeniaOdPodatku)
 #undef RYCO_TB_PLAIN
 
-class TPIT36PIT37_TytulDoliczeniaDoPodatku : public TPFTekst {
-public:
-    using TPFTekst::TPFTekst;
-};
+// The computed tax, additions, tax and deductions from tax: road_tax_tax.h.
 
 void TObliczeniePodatku::InitializeChilds() {
     TFormNode::InitializeChilds();

@@ -528,7 +528,8 @@ TEST(TaxBaseCurrency, CodesOfTheCurrencyDictionary) {
 
 // Refund due, an account given: the currency must be a known code; nothing without a refund or currency.
 TEST_F(TaxBase, AccountCurrencyCheckedOnTheReturn) {
-    auto* nadplata = TFormNode::CreateObj<TPIT36PIT37_Nadplata>(R->KwDoZaplaty);
+    // The return's own total refund box stands for a refund due (the overpayment is computed).
+    auto* nadplata = R->KwDoZaplaty->PIT36PIT37_LacznaKwZwrotu;
     auto* iban = TFormNode::CreateObj<TPIT36PIT37_NumerIBAN>(R->PIT36PIT37_PelnyNumerRach);
     auto* waluta = R->PIT36PIT37_WalutaProwadzonRachun;
     const QString blad = QStringLiteral("Podano błędną walutę");

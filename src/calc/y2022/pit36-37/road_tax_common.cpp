@@ -1,0 +1,89 @@
+#include "calc/y2022/pit36-37/road_tax_common.h"
+
+#include "calc/y2022/pit36-37/income_sections.h"
+#include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/skala_kind.h"
+
+bool RtWypelnione(TPoleFormularza* pPole) { return pPole && pPole->GetEnabled() && !pPole->GetEmpty(); }
+
+Currency RtWartosc(TPFKwotowe* pPole) { return RtWypelnione(pPole) ? pPole->GetValue() : Currency(); }
+
+std::optional<Currency> RtSuma(std::initializer_list<TPFKwotowe*> pPola) {
+    std::optional<Currency> suma;
+    for (TPFKwotowe* p : pPola)
+        if (RtWypelnione(p))
+            suma = suma.value_or(Currency()) + p->GetValue();
+    return suma;
+}
+
+void RtUstaw(TPFKwotowe* pCel, const std::optional<Currency>& pWartosc) {
+    if (!pCel)
+        return;
+    if (pWartosc)
+        pCel->SetValue(*pWartosc);
+    else
+        pCel->SetEmpty(true);
+}
+
+TUserMsg RtKomunikat(TUserMsgWeight pWaga, bool pSprawdzWszystko, const QString& pTekst) {
+    TUserMsg m;
+    m.MsgWeight = pWaga;
+    m.CheckAllErrors = pSprawdzWszystko;
+    m.Def = pTekst;
+    return m;
+}
+
+QString RtNumer(TPoleFormularza* pPole) { return pPole ? pPole->NumerPola() : QString(); }
+
+bool RtWybrane(TEnumItem* pOpcja) { return pOpcja && pOpcja->GetValue(); }
+
+bool RtPIT36(const TFormNode* pNode) {
+    TPITSkala* r = KontekstowyFormularzWezla(pNode);
+    return r && r->CzyPIT36();
+}
+
+bool RtPIT37(const TFormNode* pNode) {
+    TPITSkala* r = KontekstowyFormularzWezla(pNode);
+    return r && r->CzyPIT37();
+}
+
+bool RtTypS(const TFormNode* pNode) {
+    TPITSkala* r = KontekstowyFormularzWezla(pNode);
+    return r && r->GetSTypeFormul();
+}
+
+bool RtZwyklyPIT36(const TFormNode* pNode) {
+    TPITSkala* r = KontekstowyFormularzWezla(pNode);
+    return r && r->CzyPIT36() && r->PITSkala_CzymJestemDlaPIT36 &&
+           RtWybrane(r->PITSkala_CzymJestemDlaPIT36->JestemPIT36);
+}
+
+bool RtWspolne(const TFormNode* pNode) {
+    TPITSkala* r = KontekstowyFormularzWezla(pNode);
+    TPIT36PIT37_SposOpodatkowania* s = r ? r->PIT36PIT37_SposOpodatkowania : nullptr;
+    return s && (RtWybrane(s->OpodatkowWspolnieZMalzonkiemZyjacym) || RtWybrane(s->OpodatkowWspolnieZMalzonkiemZmarlym));
+}
+
+bool RtIndywidualne(const TFormNode* pNode) {
+    TPITSkala* r = KontekstowyFormularzWezla(pNode);
+    return r && r->PIT36PIT37_SposOpodatkowania && RtWybrane(r->PIT36PIT37_SposOpodatkowania->OpodatkowIndywidualne);
+}
+
+bool RtSamotnie(const TFormNode* pNode) {
+    TPITSkala* r = KontekstowyFormularzWezla(pNode);
+    return r && r->PIT36PIT37_SposOpodatkowania &&
+           RtWybrane(r->PIT36PIT37_SposOpodatkowania->OpodatkowJakoOsSamotnieWychowDzieci);
+}
+
+bool RtOsobaWlasna(const TFormNode* pNode) { return PodatnikOnFormWezla(const_cast<TFormNode*>(pNode)); }
+
+TKogoDane RtOsoba(const TFormNode* pNode) {
+    if (auto* g = pNode ? pNode->GetContextClass<TFormulKogoData>() : nullptr)
+        return g->GetKogoDane();
+    TPITSkala* r = KontekstowyFormularzWezla(pNode);
+    return r ? r->GetKogoDane() : kdPod;
+}
+
+TPFKwotowe* RtKwotaKlasy(TFormNode* pNode, const char* pKlasa) {
+    return DochodyZnajdzKwote(pNode, QString::fromLatin1(pKlasa));
+}

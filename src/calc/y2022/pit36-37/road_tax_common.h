@@ -1,0 +1,41 @@
+#pragma once
+// Shared helpers of the tax, amount-due, monthly and annex-count boxes of the scale-rate return.
+
+#include "calc/framework/amount_boxes.h"
+#include "calc/framework/choice_boxes.h"
+#include "calc/framework/calc_messages.h"
+
+#include <initializer_list>
+#include <optional>
+
+class TPITSkala;
+
+// The statutory limits are always those of the tax year.
+constexpr int kRtRok = 2022;
+
+bool RtWypelnione(TPoleFormularza* pPole);
+// An empty or missing box reads as 0.
+Currency RtWartosc(TPFKwotowe* pPole);
+// Empty-aware sum: nothing when every box is empty.
+std::optional<Currency> RtSuma(std::initializer_list<TPFKwotowe*> pPola);
+// Stores a value or empties the box.
+void RtUstaw(TPFKwotowe* pCel, const std::optional<Currency>& pWartosc);
+TUserMsg RtKomunikat(TUserMsgWeight pWaga, bool pSprawdzWszystko, const QString& pTekst);
+QString RtNumer(TPoleFormularza* pPole);
+bool RtWybrane(TEnumItem* pOpcja);
+
+// Form variant and taxation method of the return holding the node.
+bool RtPIT36(const TFormNode* pNode);
+bool RtPIT37(const TFormNode* pNode);
+bool RtTypS(const TFormNode* pNode);
+// A PIT-36 of the ordinary variant (both choices asked).
+bool RtZwyklyPIT36(const TFormNode* pNode);
+bool RtWspolne(const TFormNode* pNode);
+bool RtIndywidualne(const TFormNode* pNode);
+bool RtSamotnie(const TFormNode* pNode);
+// The node sits in the column of the return's own person.
+bool RtOsobaWlasna(const TFormNode* pNode);
+// The absolute person of the node's person group (the return's person when there is none).
+TKogoDane RtOsoba(const TFormNode* pNode);
+// The first box of a class below the node (depth first).
+TPFKwotowe* RtKwotaKlasy(TFormNode* pNode, const char* pKlasa);

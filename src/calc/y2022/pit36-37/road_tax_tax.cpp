@@ -1,0 +1,339 @@
+#include "calc/y2022/pit36-37/road_tax_tax.h"
+
+#include "calc/framework/global_settings.h"
+#include "calc/framework/money.h"
+#include "calc/y2022/pit36-37/income_sections.h"
+#include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/road_tax_common.h"
+#include "calc/y2022/pit36-37/road_tax_scale.h"
+#include "calc/y2022/pit36-37/skala_sections.h"
+
+namespace road_tax_tax_cpp {
+
+TFormNode* OsobaPodatku(TPITSkala* r, TKogoDane p) {
+    return r && r->ObliczeniePodatkuMalzonkow ? r->ObliczeniePodatkuMalzonkow->Pozycja(p) : nullptr;
+}
+TFormNode* OsobaOdliczen(TPITSkala* r, TKogoDane p) {
+    return r && r->OdliczeniaOdPodatkuMalzonkow ? r->OdliczeniaOdPodatkuMalzonkow->Pozycja(p) : nullptr;
+}
+std::optional<Currency> Opcjonalna(TPFKwotowe* p) {
+    return RtWypelnione(p) ? std::optional<Currency>(p->GetValue()) : std::nullopt;
+}
+TPFTekst* Tekst(TFormNode* pNode, const char* pKlasa) {
+    return dynamic_cast<TPFTekst*>(DochodyZnajdzKlase(pNode, QString::fromLatin1(pKlasa)));
+}
+
+// The PIT/O annex numbered 1 of the return's list.
+TFormNode* PITONr1(TPITSkala* r) {
+    TSkalaListaZalacznikow* l = r ? reinterpret_cast<TSkalaListaZalacznikow*>(r->RycoO) : nullptr;
+    if (!l)
+        return nullptr;
+    for (int i = 0; i < l->Count(); ++i) {
+        TFormNode* z = l->GetItem(i);
+        auto* nr = dynamic_cast<TPFNumeryczne*>(DochodyZnajdzKlase(z, QStringLiteral("TPITO_NrZalacznika")));
+        if (nr && !nr->GetEmpty() && nr->GetValue() == 1)
+            return z;
+    }
+    return nullptr;
+}
+
+// PITO_RazemOdliczeniaOdPodatku of a position of the annex's person pair.
+std::optional<Currency> PITOOdliczenia(TFormNode* pPITO, TKogoDane pPozycja) {
+    TFormNode* para = DochodyZnajdzKlase(pPITO, QStringLiteral("TPITO_OdliczeniaOdPodatkuMalzonkow"));
+    const int i = pPozycja == kdPod ? 0 : 1;
+    TFormNode* osoba = para && para->ChildCount() > i ? para->GetChilds(i) : nullptr;
+    return Opcjonalna(RtKwotaKlasy(osoba, "TPITO_RazemOdliczeniaOdPodatku"));
+}
+
+bool MaPITO(TPITSkala* r) {
+    auto* l = r ? reinterpret_cast<TSkalaListaZalacznikow*>(r->RycoO) : nullptr;
+    return l && l->Count() > 0;
+}
+
+const QString kPITOPrzeniesienie = QStringLiteral(
+    "Do poz. %s zostanie przeniesiona kwota odliczeń z załącznika PIT/O. Proszę wypełnić odpowiednie pozycje w "
+    "załączniku(-ach) PIT/O.");
+const QString kPITOBrak = QStringLiteral(
+    "Nie załączono załącznika(-ów) PIT/O. Do poz. %s zostanie przeniesiona kwota z załącznika PIT/O - proszę "
+    "załączyć PIT/O i wypełnić na nim odpowiednie pozycje.");
+
+} // namespace road_tax_tax_cpp
+
+using namespace road_tax_tax_cpp;
+
+TPFKwotowe* RtObliczonyPodatek(TPITSkala* r) {
+    return r ? RtKwotaKlasy(r->ObliczeniePodatku, "TPIT36PIT37_ObliczonyPodatek") : nullptr;
+}
+TPFKwotowe* RtDoliczenia(TPITSkala* r) {
+    return r ? RtKwotaKlasy(r->ObliczeniePodatku, "TPIT36PIT37_DoliczeniaDoPodatku") : nullptr;
+}
+TPFKwotowe* RtPodatek(TPITSkala* r) { return r ? RtKwotaKlasy(r->ObliczeniePodatku, "TPIT36_Podatek") : nullptr; }
+TPFKwotowe* RtOdliczenia(TPITSkala* r, TKogoDane p) {
+    return RtKwotaKlasy(OsobaOdliczen(r, p), "TPIT36PIT37_OdliczeniaOdPodatku");
+}
+
+// ---------------------------------------------------------------- computed tax
+
+void TPIT36PIT37_ObliczonyPodatek::DoCalculate() {
+    TKwota2Nieujemna::DoCalculate();
+    TPITSkala* r = KontekstowyFormularzWezla(this);
+    if (!r)
+        return;
+    SetEmpty(true);
+    RtDanePodatku d;
+    d.Podstawa = RtWartosc(RtKwotaKlasy(r->ObliczeniePodatku, "TPIT36PIT37_PodstawaObliczeniaPodatku"));
+    d.DochodPrzedZagr =
+        RtWartosc(RtKwotaKlasy(r->ObliczeniePodatku, "TPIT36_PodstawObliczPodatkPrzedDochZZagrDotStopProc"));
+    d.PIT37 = r->CzyPIT37();
+    d.TypS = r->GetSTypeFormul();
+    d.ZwyklyPIT36 = RtZwyklyPIT36(this);
+    d.Indywidualne = RtIndywidualne(this);
+    if (!d.PIT37) {
+        d.Zagranica1 = Opcjonalna(RtKwotaKlasy(OsobaPodatku(r, kdPod), "TPIT36_DochodyOsiagnieteZaGranica"));
+        d.Zagranica2 = Opcjonalna(RtKwotaKlasy(OsobaPodatku(r, kdMal), "TPIT36_DochodyOsiagnieteZaGranica"));
+    }
+    SetValue(RtPodatekObliczony(GlobalSettings(), d));
+}
+
+// ---------------------------------------------------------------- additions and their title
+
+void TPIT36PIT37_DoliczeniaDoPodatku::DoCalculate() {
+    TKwota2Nieujemna::DoCalculate();
+    TPITSkala* r = KontekstowyFormularzWezla(this);
+    if (!r)
+        return;
+    if (!r->CzyPIT37() && !(r->CzyPIT36() && !r->GetSTypeFormul())) {
+        SetIsResultField(false);
+        return;
+    }
+    RtUstaw(this, RtSuma({RtKwotaKlasy(OsobaOdliczen(r, kdPod), "TPIT36PIT37_ppDoliczeniaDoPodatku"),
+                          RtKwotaKlasy(OsobaOdliczen(r, kdMal), "TPIT36PIT37_ppDoliczeniaDoPodatku")}));
+}
+
+void TPIT36PIT37_DoliczeniaDoPodatku::DoCheckErrors() {
+    TKwota2Nieujemna::DoCheckErrors();
+    TPITSkala* r = KontekstowyFormularzWezla(this);
+    if (!r || r->CzyPIT37() || !r->GetSTypeFormul())
+        return;
+    TPFTekst* tytul = Tekst(OsobaOdliczen(r, kdPod), "TPIT36PIT37_TytulDoliczeniaDoPodatku");
+    if (tytul && !tytul->GetEmpty() && GetEmpty())
+        AddErr(errLow,
+               RtKomunikat(TUserMsgWeight::Low, false,
+                           QStringLiteral("Dla %s nie podano kwoty doliczenia do podatku pomimo podania tytułu.")),
+               {QStringLiteral("podatnika")});
+}
+
+void TPIT36PIT37_TytulDoliczeniaDoPodatku::DoCalculate() {
+    TPFTekst::DoCalculate();
+    TPITSkala* r = KontekstowyFormularzWezla(this);
+    if (!r)
+        return;
+    if (r->CzyPIT36() && !RtWybrane(r->PITSkala_CzymJestemDlaPIT36->JestemPIT36)) {
+        SetIsResultField(false);
+        return;
+    }
+    TPFTekst* a = Tekst(OsobaOdliczen(r, kdPod), "TPIT36PIT37_ppTytulDoliczeniaDoPodatku");
+    TPFTekst* b = Tekst(OsobaOdliczen(r, kdMal), "TPIT36PIT37_ppTytulDoliczeniaDoPodatku");
+    const bool aJest = a && !a->GetEmpty(), bJest = b && !b->GetEmpty();
+    if (!aJest && !bJest) {
+        SetEmpty(true);
+        return;
+    }
+    const QString ta = aJest ? a->GetValue() : QString();
+    QString tb = bJest ? b->GetValue().trimmed() : QString();
+    QString wynik = ta;
+    if (!ta.trimmed().isEmpty() && !tb.isEmpty()) {
+        wynik += QStringLiteral(", ");
+        tb[0] = tb[0].toLower();
+    }
+    SetValue(wynik + tb);
+}
+
+void TPIT36PIT37_TytulDoliczeniaDoPodatku::DoCheckErrors() {
+    TPFTekst::DoCheckErrors();
+    TPITSkala* r = KontekstowyFormularzWezla(this);
+    if (!r || r->CzyPIT37() || !r->GetSTypeFormul())
+        return;
+    if (RtWypelnione(RtDoliczenia(r)) && GetEmpty())
+        AddErr(errLow,
+               RtKomunikat(TUserMsgWeight::Low, false,
+                           QStringLiteral("Dla %s nie podano tytułu pomimo podania kwoty doliczenia do podatku.")),
+               {QStringLiteral("podatnika")});
+}
+
+// ---------------------------------------------------------------- tax after the tax paid abroad
+
+void TPIT36_Podatek::DoCalculate() {
+    TKwota2Nieujemna::DoCalculate();
+    TPITSkala* r = KontekstowyFormularzWezla(this);
+    if (!r || !GlobalSettings()->Calculation())
+        return;
+    if (r->CzyPIT37()) {
+        RtUstaw(this, RtSuma({RtObliczonyPodatek(r), RtDoliczenia(r)}));
+        return;
+    }
+    Currency v = RtWartosc(RtObliczonyPodatek(r)) + RtWartosc(RtDoliczenia(r)) -
+                 RtWartosc(RtKwotaKlasy(OsobaPodatku(r, kdPod), "TPIT36_PodatekZaplaconyZaGranica"));
+    if (r->CzyPIT36() && !r->GetSTypeFormul())
+        v -= RtWartosc(RtKwotaKlasy(OsobaPodatku(r, kdMal), "TPIT36_PodatekZaplaconyZaGranica"));
+    SetValue(v > Currency() ? v : Currency());
+}
+
+// ---------------------------------------------------------------- deductions from PIT/O
+
+void TPIT36PIT37_OdliczeniaOdPodatku::DoCalculate() {
+    TKwota2Nieujemna::DoCalculate();
+    TPITSkala* r = KontekstowyFormularzWezla(this);
+    if (!r)
+        return;
+    const bool wlasna = RtOsobaWlasna(this);
+    if (!wlasna && (r->GetSTypeFormul() || !RtWspolne(this)))
+        return;
+    TFormNode* pito = PITONr1(r);
+    if (!pito) {
+        SetEmpty(true);
+        return;
+    }
+    const Currency d = PITOOdliczenia(pito, wlasna ? kdPod : kdMal).value_or(Currency());
+    const Currency o1 = wlasna ? Currency() : RtWartosc(RtOdliczenia(r, kdPod));
+    const Currency x = r->CzyPIT37() ? RtWartosc(RtObliczonyPodatek(r)) + RtWartosc(RtDoliczenia(r)) - o1
+                                     : RtWartosc(RtPodatek(r)) - o1;
+    if (d <= x) {
+        SetValue(d);
+        return;
+    }
+    SetValue(x);
+    QString tekst;
+    QVariantList arg{NumerPola()};
+    if (r->CzyPIT37()) {
+        tekst = wlasna ? QStringLiteral("Skorygowano kwotę w poz. %s do wysokości sumy kwot z poz. %s i %s.")
+                       : QStringLiteral("Skorygowano kwotę w poz. %s do wysokości sumy kwot z poz. %s i %s "
+                                        "pomniejszonej o kwotę z poz. %s.");
+        arg << RtNumer(RtObliczonyPodatek(r)) << RtNumer(RtDoliczenia(r));
+    } else {
+        tekst = wlasna ? QStringLiteral("Skorygowano kwotę w poz. %s do wysokości kwoty podatku z poz. %s.")
+                       : QStringLiteral("Skorygowano kwotę w poz. %s do wysokości kwoty podatku z poz. %s "
+                                        "pomniejszonej o kwotę z poz. %s.");
+        arg << RtNumer(RtPodatek(r));
+    }
+    if (!wlasna)
+        arg << RtNumer(RtOdliczenia(r, kdPod));
+    AddErr(errInfo, RtKomunikat(TUserMsgWeight::Info, false, tekst), arg);
+}
+
+void TPIT36PIT37_OdliczeniaOdPodatku::DoCheckErrors() {
+    TKwota2Nieujemna::DoCheckErrors();
+    TPITSkala* r = KontekstowyFormularzWezla(this);
+    if (!r || RtOsobaWlasna(this))
+        return;
+    TPFKwotowe* o1 = RtOdliczenia(r, kdPod);
+    const Currency suma = RtWartosc(o1) + RtWartosc(this);
+    if (!RtIndywidualne(this) && !RtSamotnie(this)) {
+        if (r->CzyPIT37()) {
+            const Currency t = RtWartosc(RtObliczonyPodatek(r)) + RtWartosc(RtDoliczenia(r));
+            if (suma > t)
+                AddErr(errMid,
+                       RtKomunikat(TUserMsgWeight::Mid, false,
+                                   QStringLiteral("Suma odliczeń z poz. %s i %s jest większa od sumy kwot z poz. %s i "
+                                                  "%s o %m zł! Należy skorygować kwoty odliczeń.")),
+                       {RtNumer(o1), NumerPola(), RtNumer(RtObliczonyPodatek(r)), RtNumer(RtDoliczenia(r)),
+                        QVariant::fromValue((suma - t).ToDouble())});
+        } else {
+            const Currency t = RtWartosc(RtPodatek(r));
+            if (suma > t)
+                AddErr(errMid,
+                       RtKomunikat(TUserMsgWeight::Mid, false,
+                                   QStringLiteral("Suma odliczeń z poz. %s i %s jest większa od kwoty podatku z poz. "
+                                                  "%s o %m zł! Należy skorygować kwoty odliczeń.")),
+                       {RtNumer(o1), NumerPola(), RtNumer(RtPodatek(r)), QVariant::fromValue((suma - t).ToDouble())});
+        }
+    }
+    if (RtWspolne(this) && GetLastUpdateBy() == lubExternal && !GetEmpty())
+        AddErr(errHigh, RtKomunikat(TUserMsgWeight::High, false, MaPITO(r) ? kPITOPrzeniesienie : kPITOBrak),
+               {NumerPola()});
+}
+
+TError* TPIT36PIT37_OdliczeniaOdPodatku::ValueNotEqualMessage() {
+    TPITSkala* r = KontekstowyFormularzWezla(this);
+    return new TError(errHigh, RtKomunikat(TUserMsgWeight::High, false, PITONr1(r) ? kPITOPrzeniesienie : kPITOBrak),
+                      {NumerPola()});
+}
+
+// ---------------------------------------------------------------- tax after deductions, housing relief
+
+void TPIT36PIT37_PodatekPoOdliczeniach::DoCalculate() {
+    TKwota2Nieujemna::DoCalculate();
+    TPITSkala* r = KontekstowyFormularzWezla(this);
+    if (!r || !GlobalSettings()->Calculation())
+        return;
+    const Currency o1 = RtWartosc(RtOdliczenia(r, kdPod)), o2 = RtWartosc(RtOdliczenia(r, kdMal));
+    std::optional<Currency> v;
+    if (r->CzyPIT37()) {
+        v = RtSuma({RtObliczonyPodatek(r), RtDoliczenia(r), RtOdliczenia(r, kdPod), RtOdliczenia(r, kdMal)});
+        if (v)
+            v = RtWartosc(RtObliczonyPodatek(r)) + RtWartosc(RtDoliczenia(r)) - o1 - o2;
+    } else {
+        v = RtSuma({RtPodatek(r), RtOdliczenia(r, kdPod), RtOdliczenia(r, kdMal)});
+        if (v)
+            v = RtWartosc(RtPodatek(r)) - o1 - (r->GetSTypeFormul() ? Currency() : o2);
+    }
+    if (v && *v < Currency())
+        v = Currency();
+    RtUstaw(this, v);
+}
+
+void TPIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat::InitializeChilds() {
+    TKwota2Nieujemna::InitializeChilds();
+    PIT36PIT37_OdliczeniaMieszkanioweOdPodatku = CreateObj<TPIT36PIT37_OdliczeniaMieszkanioweOdPodatku>(
+        this, QStringLiteral("Odliczenia od podatku wydatków mieszkaniowych - wykazane w części: kwota przypadająca "
+                             "do odliczenia od podatku w roku podatkowym załącznika PIT/D"));
+    PIT36PIT37_UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych =
+        CreateObj<TPIT36PIT37_UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych>(
+            this, QStringLiteral("Ulgi mieszkaniowe do odliczenia w latach następnych"));
+}
+
+void TPIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat::DoCalculate() {
+    TKwota2Nieujemna::DoCalculate();
+    TPITSkala* r = KontekstowyFormularzWezla(this);
+    if (!r || r->GetSTypeFormul())
+        return;
+    TPFKwotowe* m = PIT36PIT37_OdliczeniaMieszkanioweOdPodatku;
+    if (!RtWypelnione(m)) {
+        SetEmpty(true);
+        return;
+    }
+    TPFKwotowe* a = r->OdliczeniaOdPodatku->PIT36PIT37_PodatekPoOdliczeniach;
+    if (RtWartosc(a) < m->GetValue()) {
+        SetValue(RtWartosc(a));
+        if (GetIsCheckAllErrors())
+            m->AddErr(errInfo,
+                      RtKomunikat(TUserMsgWeight::Info, true,
+                                  QStringLiteral("Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s.")),
+                      {NumerPola(), RtNumer(a)});
+    } else {
+        SetValue(m->GetValue());
+    }
+}
+
+void TPIT36PIT37_UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych::DoCalculate() {
+    TKwota2Nieujemna::DoCalculate();
+    TPITSkala* r = KontekstowyFormularzWezla(this);
+    auto* rok = dynamic_cast<TPIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat*>(Parent());
+    if (!r || !rok || r->GetSTypeFormul() || !GlobalSettings()->Calculation())
+        return;
+    TPFKwotowe* m = rok->PIT36PIT37_OdliczeniaMieszkanioweOdPodatku;
+    if (!RtWypelnione(m)) {
+        SetEmpty(true);
+        return;
+    }
+    const Currency d = m->GetValue() - RtWartosc(rok);
+    RtUstaw(this, d > Currency() ? std::optional<Currency>(d) : std::nullopt);
+}
+
+void TPIT36_OdliczeniaOdPodatku::InitializeChilds() {
+    TFormNode::InitializeChilds();
+    PIT36PIT37_PodatekPoOdliczeniach =
+        CreateObj<TPIT36PIT37_PodatekPoOdliczeniach>(this, QStringLiteral("Podatek po odliczeniach"));
+    PIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat = CreateObj<TPIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat>(
+        this, QStringLiteral("Ulgi mieszkaniowe do odliczenia w roku podatkowym"));
+}
