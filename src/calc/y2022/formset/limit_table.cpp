@@ -75,11 +75,12 @@ constexpr TEntry kTable[] = {
     {20, 2014, 2022, Zl(92, 67), lvkKwota},
     {21, 2014, 2022, Zl(166, 67), lvkKwota},
     {22, 2014, 2022, Zl(225), lvkKwota},
-    {23, 2020, 2022, Zl(17), lvkLiczba},
+    {23, 2020, 2021, Zl(17), lvkLiczba},
+    {23, 2022, 2022, Zl(12), lvkLiczba},
     {24, 2014, 2022, Zl(32), lvkLiczba},
     {25, 2014, 2021, Zl(85528), lvkKwota},
     {25, 2022, 2022, Zl(120000), lvkKwota},
-    {27, 2022, 2022, Zl(15300), lvkKwota},
+    {27, 2022, 2022, Zl(10800), lvkKwota},
     {28, 2009, 2016, Zl(3091), lvkKwota},
     {28, 2017, 2017, Zl(6600), lvkKwota},
     {28, 2018, 2021, Zl(8000), lvkKwota},
@@ -94,7 +95,7 @@ constexpr TEntry kTable[] = {
     {33, 2019, 2022, Zl(250), lvkKwota},
     {34, 2014, 2022, Zl(3000), lvkKwota},
     {35, 2011, 2022, Zl(3800), lvkKwota},
-    {40, 2022, 2022, Zl(5100), lvkKwota},
+    {40, 2022, 2022, Zl(3600), lvkKwota},
     {47, 2014, 2022, Zl(3, 9), lvkKwota},
     {48, 2014, 2022, Zl(5, 56), lvkKwota},
     {49, 2017, std::numeric_limits<int16_t>::max(), Zl(7, 50), lvkKwota},
@@ -128,7 +129,8 @@ bool SingleValueKind(uint8_t pKind) { return pKind == 23 || pKind == 27 || pKind
 
 } // namespace limit_table_detail
 
-void LimitPodatkowyTabela(uint8_t pKind, int pYear, int64_t& pValue, uint8_t& pValueKind, QString& pFormat) {
+void LimitPodatkowyTabela(uint8_t pKind, int pYear, int64_t& pValue, uint8_t& pValueKind, QString& pFormat,
+                          bool pKalkulatorHPN) {
     using namespace limit_table_detail;
     pFormat.clear();
     pValueKind = lvkBrak;
@@ -136,7 +138,15 @@ void LimitPodatkowyTabela(uint8_t pKind, int pYear, int64_t& pValue, uint8_t& pV
     if (pKind == 0 || pKind > kLimitPodatkowyMaxKind)
         throw ERycoError(QStringLiteral("Nierozpoznany rodzaj limitu"));
     bool found = false;
+    // The middle-class relief calculator recomputes its copy with the rates before the relief.
+    if (pKalkulatorHPN && (pKind == 23 || pKind == 27 || pKind == 40)) {
+        pValue = pKind == 23 ? Zl(17) : pKind == 27 ? Zl(15300) : Zl(5100);
+        pValueKind = pKind == 23 ? lvkLiczba : lvkKwota;
+        found = true;
+    }
     for (const TEntry& e : kTable) {
+        if (found)
+            break;
         if (e.Kind != pKind || pYear < e.YearFrom || pYear > e.YearTo)
             continue;
         pValue = e.Value;
@@ -158,11 +168,11 @@ void LimitPodatkowyTabela(uint8_t pKind, int pYear, int64_t& pValue, uint8_t& pV
     pFormat = (pValue % 10000 != 0) ? QStringLiteral("0.00") : QStringLiteral("0");
 }
 
-QString LimitPodatkowyTekst(uint8_t pKind, int pYear) {
+QString LimitPodatkowyTekst(uint8_t pKind, int pYear, bool pKalkulatorHPN) {
     int64_t value = 0;
     uint8_t valueKind = 0;
     QString format;
-    LimitPodatkowyTabela(pKind, pYear, value, valueKind, format);
+    LimitPodatkowyTabela(pKind, pYear, value, valueKind, format, pKalkulatorHPN);
     switch (valueKind) {
     case lvkBrak:
         return QStringLiteral("<BRAK LIMITU>");

@@ -19,14 +19,14 @@ Currency TPITGlobalSettings::LimitPodatkowy(int pLimit, int pRok) {
     int64_t value = 0;
     uint8_t valueKind = 0;
     QString format;
-    LimitPodatkowyTabela(static_cast<uint8_t>(pLimit), pRok, value, valueKind, format);
+    LimitPodatkowyTabela(static_cast<uint8_t>(pLimit), pRok, value, valueKind, format, FMirror_Kalkulator_HPN);
     return Currency::FromRaw(value);
 }
 
 QString TPITGlobalSettings::LimitPodatkowyAsText(int pLimit, int pRok) {
     if (pLimit < 0 || pLimit > kLimitPodatkowyMaxKind)
         pLimit = 0;
-    return LimitPodatkowyTekst(static_cast<uint8_t>(pLimit), pRok);
+    return LimitPodatkowyTekst(static_cast<uint8_t>(pLimit), pRok, FMirror_Kalkulator_HPN);
 }
 
 bool DomyslnieCzyKomunikatPrzekazanieDlaOPP() { return pit_global_settings_detail::gCzyKomunikatPrzekazanieDlaOPP.load(); }

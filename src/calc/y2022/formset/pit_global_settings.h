@@ -18,8 +18,14 @@ public:
     bool CzyKomunikatPrzekazanieDlaOPP() const { return FCzyKomunikatPrzekazanieDlaOPP; }
     void SetCzyKomunikatPrzekazanieDlaOPP(bool v) { FCzyKomunikatPrzekazanieDlaOPP = v; }
 
+    // The middle-class relief calculator's copy of a settlement: the limit table answers with the rates
+    // before the relief. Kept per settlement, so other settlements calculated meanwhile are unaffected.
+    bool Mirror_Kalkulator_HPN() const { return FMirror_Kalkulator_HPN; }
+    void SetMirror_Kalkulator_HPN(bool v) { FMirror_Kalkulator_HPN = v; }
+
 private:
     bool FCzyKomunikatPrzekazanieDlaOPP;
+    bool FMirror_Kalkulator_HPN = false;
 };
 
 // The default copied by new form sets (true at start). Safe from any thread.

@@ -5,21 +5,7 @@
 #include "calc/y2022/pit36-37/road_tax_common.h"
 
 namespace road_tax_scale_cpp {
-// The year's table holds the middle-class-relief values (17 %, 15,300 zł, 5,100 zł) as the 2022 values of
-// kinds 23, 27 and 40 and has no switch for the relief's hidden copy; until it does, the return takes the
-// statutory 2022 values of these three kinds and every other amount from the table.
-Currency LimitSkali(TGlobalSettings* s, int pRodzaj) {
-    switch (pRodzaj) {
-    case 23:
-        return Currency::FromInt(12);
-    case 27:
-        return Currency::FromInt(10800);
-    case 40:
-        return Currency::FromInt(3600);
-    default:
-        return s->LimitPodatkowy(pRodzaj, kRtRok);
-    }
-}
+Currency LimitSkali(TGlobalSettings* s, int pRodzaj) { return s->LimitPodatkowy(pRodzaj, kRtRok); }
 long double Limit(TGlobalSettings* s, int pRodzaj) { return LimitSkali(s, pRodzaj).ToLongDouble(); }
 
 // Whether there is foreign income that sets the rate.

@@ -45,11 +45,11 @@ const Row k2022[] = {
     {20, 926700, 2, u"92,67"},
     {21, 1666700, 2, u"166,67"},
     {22, 2250000, 2, u"225"},
-    {23, 170000, 1, u"17"},
+    {23, 120000, 1, u"12"},
     {24, 320000, 1, u"32"},
     {25, 1200000000, 2, u"120000"},
     {26, kMax, 0, u"<BRAK LIMITU>"},
-    {27, 153000000, 2, u"15300"},
+    {27, 108000000, 2, u"10800"},
     {28, kMax, 0, u"<BRAK LIMITU>"},
     {29, 90000, 1, u"9"},
     {30, 160612800, 2, u"16061,28"},
@@ -62,7 +62,7 @@ const Row k2022[] = {
     {37, kMax, 0, u"<BRAK LIMITU>"},
     {38, kMax, 0, u"<BRAK LIMITU>"},
     {39, kMax, 0, u"<BRAK LIMITU>"},
-    {40, 51000000, 2, u"5100"},
+    {40, 36000000, 2, u"3600"},
     {41, kMax, 0, u"<BRAK LIMITU>"},
     {42, kMax, 0, u"<BRAK LIMITU>"},
     {43, kMax, 0, u"<BRAK LIMITU>"},
@@ -150,6 +150,26 @@ TEST(LimitTable, YearsOutsideTheTable) {
     LimitPodatkowyTabela(54, 2023, value, valueKind, format);
     EXPECT_EQ(valueKind, 0);
     EXPECT_EQ(value, kMax);
+}
+
+TEST(LimitTable, ReliefCalculatorCopyTakesTheRatesBeforeTheRelief) {
+    struct Case {
+        int Kind;
+        int Year;
+        int64_t Normal, Copy;
+    };
+    const Case cases[] = {{23, 2022, 120000, 170000}, {27, 2022, 108000000, 153000000},
+                          {40, 2022, 36000000, 51000000}, {23, 2021, 170000, 170000},
+                          {24, 2022, 320000, 320000}, {25, 2022, 1200000000, 1200000000}};
+    TPITGlobalSettings normal(nullptr), copy(nullptr);
+    copy.SetMirror_Kalkulator_HPN(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Kind);
+        EXPECT_EQ(normal.LimitPodatkowy(c.Kind, c.Year).Raw, c.Normal);
+        EXPECT_EQ(copy.LimitPodatkowy(c.Kind, c.Year).Raw, c.Copy);
+    }
+    EXPECT_EQ(copy.LimitPodatkowyAsText(40, 2022), QStringLiteral("5100"));
+    EXPECT_EQ(normal.LimitPodatkowyAsText(40, 2022), QStringLiteral("3600"));
 }
 
 TEST(LimitTable, UnknownKindRaises) {
