@@ -664,8 +664,8 @@ void TFieldKey::LoadDefinition() {
     for (TKogoData k : {kd_podatnika, kd_malzonka})
         for (int t = 0; t < PITFormTypeCount; ++t) {
             const TFieldNumsOrSymbols& cell = FPITFields.Get(TPITFormType(t), k);
-            for (const auto& spec : cell.FFieldNumsOrSymbols)
-                FRycoDataDef->FieldKeys().Add(TFormAndField::Create(spec.FFieldNumOrSymbol, TPITFormType(t), k));
+            for (const auto& fieldRef : cell.FFieldNumsOrSymbols)
+                FRycoDataDef->FieldKeys().Add(TFormAndField::Create(fieldRef.FFieldNumOrSymbol, TPITFormType(t), k));
         }
 }
 

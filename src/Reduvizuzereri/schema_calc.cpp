@@ -420,16 +420,16 @@ QVector<TFormAndField> TElementDef::PITFieldsAsArray(TPITFormType t, TKogoData k
     if (!DlaKogoOverlap(DlaKogoElement(), KogoSet(kogo)))
         return r;
     const TKogoData person = getFieldsPodat ? kd_podatnika : kogo;
-    for (const auto& spec : PITFields().Get(t, person).FFieldNumsOrSymbols) {
-        if (spec.FIsErr) {
+    for (const auto& fieldRef : PITFields().Get(t, person).FFieldNumsOrSymbols) {
+        if (fieldRef.FIsErr) {
             TFormAndField ff;
-            ff.FFieldNumOrSymbol = spec;
+            ff.FFieldNumOrSymbol = fieldRef;
             ff.FFormName = PITFormTypeName(t);
             ff.PITFormType = t;
             ff.kogo = person;
             r << ff;
         } else {
-            r << TFormAndField::Create(spec.FFieldNumOrSymbol, t, person);
+            r << TFormAndField::Create(fieldRef.FFieldNumOrSymbol, t, person);
         }
     }
     return r;
