@@ -226,13 +226,25 @@ RYCO_SKALA_PARA(TKalkulator_HPNMalzonkow, TKalkulator_HPNOsoby)
     protected:                                                                                                 \
         bool DodawanieDozwolone() override;                                                                    \
     };
+// A list whose removal keeps the dependent annexes consistent.
+#define RYCO_SKALA_LISTA_USUN(Lista, Klasa, Dodaj)                                                            \
+    class Lista : public TSkalaListaZalacznikow {                                                              \
+    public:                                                                                                    \
+        using TSkalaListaZalacznikow::TSkalaListaZalacznikow;                                                  \
+        QString KlasaZalacznika() const override { return QStringLiteral(#Klasa); }                            \
+        TFormNode* Dodaj() { return DodajZalacznik(); }                                                        \
+        bool RemoveItem(int index) override;                                                                   \
+                                                                                                               \
+    protected:                                                                                                 \
+        bool DodawanieDozwolone() override;                                                                    \
+    };
 
-RYCO_SKALA_LISTA(TPIT36_RycoB, TPITB, AddPITB)
+RYCO_SKALA_LISTA_USUN(TPIT36_RycoB, TPITB, AddPITB)
 RYCO_SKALA_LISTA(TPIT36_RycoZ, TPITZ, AddPITZ)
-RYCO_SKALA_LISTA(TPIT36_RycoD, TPITD, AddPITD)
+RYCO_SKALA_LISTA_USUN(TPIT36_RycoD, TPITD, AddPITD)
 RYCO_SKALA_LISTA(TPIT36_Ryco2K, TPIT2K, AddPIT2K)
 RYCO_SKALA_LISTA(TPIT36_RycoM, TPITM, AddPITM)
-RYCO_SKALA_LISTA(TPIT36_TRycoO, TPITO, AddPITO)
+RYCO_SKALA_LISTA_USUN(TPIT36_TRycoO, TPITO, AddPITO)
 RYCO_SKALA_LISTA(TPIT36_RycoZG, TPITZG, AddPITZG)
 RYCO_SKALA_LISTA(TSSERy, TSSER, AddSSER)
 RYCO_SKALA_LISTA(TORDZUy, TORDZU, AddORDZU)
@@ -246,6 +258,7 @@ RYCO_SKALA_LISTA(TPIT36_RycoIP, TPITIP, AddPITIP)
 RYCO_SKALA_LISTA(TPIT36_RycoSE, TPITSE, AddPITSE)
 RYCO_SKALA_LISTA(TPIT36_RycoWZ, TPITWZ, AddPITWZ)
 #undef RYCO_SKALA_LISTA
+#undef RYCO_SKALA_LISTA_USUN
 
 // A pair of annex lists; the list captions name the annex ("PIT/ZG podatnik", "PIT/ZG malzonek").
 template <class TLista> class TSkalaParaList : public TSkalaPara<TLista> {
@@ -280,7 +293,7 @@ void WlaczListyParyPIT36(TSkalaParaMalzonkow* pPara);
 
 RYCO_SKALA_PARA_LIST(TPIT36_RycoBMalzonkow, TPIT36_RycoB, "PIT/B", GetRycoB, RycoBOsoby, true)
 RYCO_SKALA_PARA_LIST(TPIT36_RycoZMalzonkow, TPIT36_RycoZ, "PIT/Z", GetRycoZ, RycoZOsoby, true)
-RYCO_SKALA_PARA_LIST(TPIT36_RycoMMalzonkow, TPIT36_RycoM, "PIT/M", GetRycoM, RycoMOsoby, false)
+RYCO_SKALA_PARA_LIST(TPIT36_RycoMMalzonkow, TPIT36_RycoM, "PIT/M", GetRycoM, RycoMOsoby, true)
 RYCO_SKALA_PARA_LIST(TPIT36_RycoZGMalzonkow, TPIT36_RycoZG, "PIT/ZG", GetRycoZG, RycoZGOsoby, true)
 RYCO_SKALA_PARA_LIST(TSSERyMalzonkow, TSSERy, "SSE-R", GetSSERy, SSERyOsoby, false)
 RYCO_SKALA_PARA_LIST(TPIT36_RycoDSMalzonkow, TPIT36_RycoDS, "PIT/DS", GetRycoDS, RycoDSOsoby, false)
