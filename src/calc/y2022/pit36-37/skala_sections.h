@@ -137,24 +137,10 @@ public:
     public:                                                                                                    \
         using TABSLiczba::TABSLiczba;                                                                          \
     };
-RYCO_SKALA_LICZBA(TPIT36_IloscPITB)
-RYCO_SKALA_LICZBA(TPIT36PIT37_IloscPITD)
-RYCO_SKALA_LICZBA(TPIT36PIT37_IloscPIT2K)
-RYCO_SKALA_LICZBA(TPIT36_IloscPITM)
-RYCO_SKALA_LICZBA(TPIT36PIT37_IloscPITO)
-RYCO_SKALA_LICZBA(TPIT36_IloscPITZG)
-RYCO_SKALA_LICZBA(TPIT36_IloscPITMIT)
-RYCO_SKALA_LICZBA(TPIT36_IloscPITZ)
-RYCO_SKALA_LICZBA(TPIT36_IloscPITBR)
-RYCO_SKALA_LICZBA(TPIT36_IloscPITDS)
-RYCO_SKALA_LICZBA(TPIT36_IloscPITIP)
-RYCO_SKALA_LICZBA(TPIT36_IloscPITPM)
-RYCO_SKALA_LICZBA(TPIT36_IloscPITNZI)
-RYCO_SKALA_LICZBA(TPIT36_IloscSSER)
-RYCO_SKALA_LICZBA(TPIT36_IloscPITSE)
-RYCO_SKALA_LICZBA(TPIT36_IloscPITWZ)
 RYCO_SKALA_LICZBA(TPIT36PIT37_CertyfikatRezydencji)
 #undef RYCO_SKALA_LICZBA
+// The annex counts.
+#include "calc/y2022/pit36-37/road_annex_counts.h"
 
 // Who attaches the PIT/D to the own return: option 0 the taxpayer, 1 the spouse.
 class TPIT36PIT37_ZalacznikPITDDolacza : public TPFEnum {
@@ -165,6 +151,7 @@ public:
 
 protected:
     void InitializeChilds() override;
+    void DoCheckErrors() override;
 };
 // The return the PIT/D was attached to: option 0 PIT-28, 1 PIT-36, 2 PIT-37.
 class TPIT36PIT37_KodFormularzaDlaPITD : public TPFEnum {
@@ -176,6 +163,7 @@ public:
 
 protected:
     void InitializeChilds() override;
+    void DoCheckErrors() override;
 };
 // The spouse who filed the PIT/D with another return: identifier, name and tax office.
 class TPIT36PIT37_InforOZalacznikachDaneMalzonka : public TFormNode {
