@@ -3,6 +3,7 @@
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/shared_routines.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/road_tax_advance_check.h"
 #include "calc/y2022/pit36-37/road_tax_common.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 
@@ -121,9 +122,10 @@ void TPIT36_ZaplaconZalArt44Ust1M::UtworzPoMiesiacach() {
     FRazem = CreateObj<TPIT36_ZaplaconZalArt44Ust1Razem>(this, QString(), true);
 }
 
-// The art. 30g annex test of the due advances' check: totals filled without a PIT/MIT of the person.
+// After the advances themselves, the art. 30g annex test: totals filled without a PIT/MIT of the person.
 void TPIT36_NaleznZalArt44Ust1M::DoCheckErrors() {
     TRtMiesiace::DoCheckErrors();
+    RtSprawdzNalezneZaliczkiArt44(this);
     TPITSkala* r = KontekstowyFormularzWezla(this);
     if (!r || !GetIsCheckAllErrors())
         return;
