@@ -31,11 +31,18 @@ bool StopMiesiecy(TRtMiesiace* t) {
     return wczesniej;
 }
 
+// A finding is attached only by the box it belongs to, in that box's own check.
+void Dodaj(TFormNode* pCel, TFormNode* pPole, TErrorWeight pWaga, const TUserMsg& pKomunikat,
+           const QVariantList& pArgs = {}) {
+    if (pPole && pPole == pCel)
+        pPole->AddErr(pWaga, pKomunikat, pArgs);
+}
+
 } // namespace road_tax_advance_check_cpp
 
 using namespace road_tax_advance_check_cpp;
 
-void RtSprawdzNalezneZaliczkiArt44(TPIT36_NaleznZalArt44Ust1M* t) {
+void RtSprawdzNalezneZaliczkiArt44(TPIT36_NaleznZalArt44Ust1M* t, TFormNode* pCel) {
     TPITSkala* r = KontekstowyFormularzWezla(t);
     if (!r || !t->GetIsCheckAllErrors())
         return;
@@ -64,12 +71,12 @@ void RtSprawdzNalezneZaliczkiArt44(TPIT36_NaleznZalArt44Ust1M* t) {
     if (r->GetSTypeFormul() && wlasna) {
         if (RtWypelnione(zalDG) && RtWypelnione(razem)) {
             if (razem->GetValue() != ZlParzyste(zalDG->GetValue()) && (RtWartosc(strataDG) <= Currency() || !stop))
-                razem->AddErr(errMid, f1, {razem->NumerPola(), QStringLiteral("kwoty z poz. ") + zalDG->NumerPola()});
+                Dodaj(pCel, razem, errMid, f1, {razem->NumerPola(), QStringLiteral("kwoty z poz. ") + zalDG->NumerPola()});
         } else if (RtWypelnione(zalDG)) {
             if (zalDG->GetValue() > Currency())
-                styczen->AddErr(errLow, f2);
+                Dodaj(pCel, styczen, errLow, f2);
         } else if (RtWypelnione(razem)) {
-            razem->AddErr(errMid,
+            Dodaj(pCel, razem, errMid,
                           RtKomunikat(TUserMsgWeight::Mid, true,
                                       QStringLiteral("Wykazano należne zaliczki podatnika w poz. %s, a nie podano "
                                                      "kwoty w poz. %s.")),
@@ -83,7 +90,7 @@ void RtSprawdzNalezneZaliczkiArt44(TPIT36_NaleznZalArt44Ust1M* t) {
     const bool tylkoDSPR = RtWypelnione(zalDSPR) && pp3Dodatni && !RtWypelnione(pp1);
     if (!RtWypelnione(zalDG) && !tylkoDSPR) {
         if (RtWypelnione(razem) && !y && !RtWypelnione(zalDSPR))
-            razem->AddErr(errMid,
+            Dodaj(pCel, razem, errMid,
                           RtKomunikat(TUserMsgWeight::Mid, true,
                                       QStringLiteral("Wykazano należne zaliczki %s w poz. %s, a nie podano kwoty w "
                                                      "poz. %s lub/i poz. %s. Natomiast podatnicy, którzy dokonali "
@@ -98,7 +105,7 @@ void RtSprawdzNalezneZaliczkiArt44(TPIT36_NaleznZalArt44Ust1M* t) {
     const Currency zalDGZl = ZlParzyste(RtWartosc(zalDG));
     if (RtWypelnione(razem) && !pp3Dodatni) {
         if (!y && razem->GetValue() != zalDGZl && (RtWartosc(strataDG) <= Currency() || !stop))
-            styczen->AddErr(errMid,
+            Dodaj(pCel, styczen, errMid,
                             RtKomunikat(TUserMsgWeight::Mid, true,
                                         QStringLiteral("Kwota z poz. %s różni się od kwoty wykazanej w poz. %s.")),
                             {razem->NumerPola(), zalDG->NumerPola()});
@@ -106,7 +113,7 @@ void RtSprawdzNalezneZaliczkiArt44(TPIT36_NaleznZalArt44Ust1M* t) {
         const Currency v = zalDGZl + RtWartosc(zalDSPR);
         if (razem->GetValue() != v &&
             (RtWartosc(strataDSPR) + ZlParzyste(RtWartosc(strataDG)) <= Currency() || !stop))
-            razem->AddErr(errMid, f1,
+            Dodaj(pCel, razem, errMid, f1,
                           {razem->NumerPola(), QStringLiteral("sumy kwot z poz. ") + zalDG->NumerPola() +
                                                    QStringLiteral(" i poz. ") + zalDSPR->NumerPola()});
     } else {
@@ -114,6 +121,19 @@ void RtSprawdzNalezneZaliczkiArt44(TPIT36_NaleznZalArt44Ust1M* t) {
         if (pp3Dodatni && !RtWypelnione(pp1))
             v = ZlParzyste(RtWartosc(zalDSPR) + v);
         if (v > Currency() && (wlasna || RtWspolne(r)))
-            styczen->AddErr(errLow, f2);
+            Dodaj(pCel, styczen, errLow, f2);
     }
+}
+
+void TPIT36_NaleznZalArt44Ust1Razem::DoCheckErrors() {
+    TRtRazemMiesiecy::DoCheckErrors();
+    if (auto* t = dynamic_cast<TPIT36_NaleznZalArt44Ust1M*>(Parent()))
+        RtSprawdzNalezneZaliczkiArt44(t, this);
+}
+
+void TPIT36_NaleznZalArt44Ust1Miesiac::DoCheckErrors() {
+    TKwotaCNieujemna::DoCheckErrors();
+    auto* t = dynamic_cast<TPIT36_NaleznZalArt44Ust1M*>(Parent());
+    if (t && t->Miesiac(this) == 1)
+        RtSprawdzNalezneZaliczkiArt44(t, this);
 }

@@ -98,6 +98,9 @@ QString TPIT36_NalezneZalArt44Ust1a1cI7UstawyOsoby::PierwszaLinia() const {
     return QStringLiteral("Należne zaliczki, o których mowa w art. 44 ust. 1a, 1c i 7 ustawy");
 }
 
+TPFKwotowe* TPIT36_NaleznZalArt44Ust1M::UtworzMiesiac(const QString& pCaption) {
+    return CreateObj<TPIT36_NaleznZalArt44Ust1Miesiac>(this, pCaption, true);
+}
 void TPIT36_NaleznZalArt44Ust1M::UtworzPoMiesiacach() {
     FRazem = CreateObj<TPIT36_NaleznZalArt44Ust1Razem>(this, QString(), true);
 }
@@ -125,7 +128,6 @@ void TPIT36_ZaplaconZalArt44Ust1M::UtworzPoMiesiacach() {
 // After the advances themselves, the art. 30g annex test: totals filled without a PIT/MIT of the person.
 void TPIT36_NaleznZalArt44Ust1M::DoCheckErrors() {
     TRtMiesiace::DoCheckErrors();
-    RtSprawdzNalezneZaliczkiArt44(this);
     TPITSkala* r = KontekstowyFormularzWezla(this);
     if (!r || !GetIsCheckAllErrors())
         return;
