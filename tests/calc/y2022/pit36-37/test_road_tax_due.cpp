@@ -230,4 +230,20 @@ TEST_F(RoadTaxDue, DueAdvancesAreCheckedAgainstTheBusinessAdvances) {
     }
 }
 
+// Art. 30g amounts of a person without a PIT/MIT of that person.
+TEST_F(RoadTaxDue, Art30gAmountsAskForThePersonsPitMit) {
+    const QString t = QStringLiteral("a nie załączono PIT/MIT podatnika.");
+    TPITSkala* r = Zeznanie(rroPodatnika, true);
+    r->SetIsCheckAllErrors(true);
+    auto* n = r->PIT36_NaleznPodatekArt30gMMalzonkow->GetKogo(kdPod);
+    auto* z = r->PIT36_ZaplaconPodatekArt30gMMalzonkow->GetKogo(kdPod);
+    z->GetKwotyWMiesiacach(3)->SetValue(Zl(50));
+    Przelicz(r);
+    EXPECT_TRUE(Zawiera(z->Razem(), t));
+    n->GetKwotyWMiesiacach(1)->SetValue(Zl(100));
+    Przelicz(r);
+    EXPECT_TRUE(Zawiera(n->Razem(), t));
+    EXPECT_FALSE(Zawiera(z->Razem(), t));
+}
+
 } // namespace road_tax_due_test
