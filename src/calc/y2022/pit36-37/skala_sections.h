@@ -256,14 +256,18 @@ public:
 protected:
     virtual QString Symbol() const = 0;
     QString CaptionOsoby(int pPozycja) const override {
-        return Symbol() + (pPozycja == 1 ? QStringLiteral(" podatnik") : QStringLiteral(" malzonek"));
+        if (pPozycja == 1)
+            return Symbol() + QStringLiteral(" podatnik");
+        // Only these two lists spell the word with Polish letters.
+        const bool polskie = Symbol() == QStringLiteral("PIT/M") || Symbol() == QStringLiteral("SSE-R");
+        return Symbol() + (polskie ? QStringLiteral(" małżonek") : QStringLiteral(" malzonek"));
     }
 };
 
 // The PIT/ZG, PIT/B and PIT/Z pairs: usable on a PIT-36 only, the other person's list only jointly.
 void WlaczListyParyPIT36(TSkalaParaMalzonkow* pPara);
 
-#define RYCO_SKALA_PARA_LIST(Para, Lista, Sym, Getter, OsobyFn, Wlaczanie)                                      \
+#define RYCO_SKALA_PARA_LIST(Para, Lista, Sym, Getter, OsobyFn, Wlaczanie, DaneDrugiej)                                      \
     class Para : public TSkalaParaList<Lista> {                                                                \
     public:                                                                                                    \
         using TSkalaParaList<Lista>::TSkalaParaList;                                                           \
@@ -277,19 +281,24 @@ void WlaczListyParyPIT36(TSkalaParaMalzonkow* pPara);
             if (Wlaczanie)                                                                                     \
                 WlaczListyParyPIT36(this);                                                                     \
         }                                                                                                      \
+        void DoCheckErrors() override {                                                                        \
+            TSkalaParaList<Lista>::DoCheckErrors();                                                            \
+            if (DaneDrugiej)                                                                                   \
+                RtKomunikatyDrugiejOsobyPary(this);                                                            \
+        }                                                                                                      \
     };
 
-RYCO_SKALA_PARA_LIST(TPIT36_RycoBMalzonkow, TPIT36_RycoB, "PIT/B", GetRycoB, RycoBOsoby, true)
-RYCO_SKALA_PARA_LIST(TPIT36_RycoZMalzonkow, TPIT36_RycoZ, "PIT/Z", GetRycoZ, RycoZOsoby, true)
-RYCO_SKALA_PARA_LIST(TPIT36_RycoMMalzonkow, TPIT36_RycoM, "PIT/M", GetRycoM, RycoMOsoby, true)
-RYCO_SKALA_PARA_LIST(TPIT36_RycoZGMalzonkow, TPIT36_RycoZG, "PIT/ZG", GetRycoZG, RycoZGOsoby, true)
-RYCO_SKALA_PARA_LIST(TSSERyMalzonkow, TSSERy, "SSE-R", GetSSERy, SSERyOsoby, false)
-RYCO_SKALA_PARA_LIST(TPIT36_RycoDSMalzonkow, TPIT36_RycoDS, "PIT/DS", GetRycoDS, RycoDSOsoby, false)
-RYCO_SKALA_PARA_LIST(TPIT36_RycoBRMalzonkow, TPIT36_RycoBR, "PIT/BR", GetRycoBR, RycoBROsoby, false)
-RYCO_SKALA_PARA_LIST(TPIT36_RycoMITMalzonkow, TPIT36_RycoMIT, "PIT/MIT", GetRycoMIT, RycoMITOsoby, false)
-RYCO_SKALA_PARA_LIST(TPIT36_RycoNZIMalzonkow, TPIT36_RycoNZI, "PIT/NZI", GetRycoNZI, RycoNZIOsoby, false)
-RYCO_SKALA_PARA_LIST(TPIT36_RycoPMMalzonkow, TPIT36_RycoPM, "PIT/PM", GetRycoPM, RycoPMOsoby, false)
-RYCO_SKALA_PARA_LIST(TPIT36_RycoIPMalzonkow, TPIT36_RycoIP, "PIT/IP", GetRycoIP, RycoIPOsoby, false)
-RYCO_SKALA_PARA_LIST(TPIT36_RycoSEMalzonkow, TPIT36_RycoSE, "PIT/SE", GetRycoSE, RycoSEOsoby, false)
-RYCO_SKALA_PARA_LIST(TPIT36_RycoWZMalzonkow, TPIT36_RycoWZ, "PIT/WZ", GetRycoWZ, RycoWZOsoby, false)
+RYCO_SKALA_PARA_LIST(TPIT36_RycoBMalzonkow, TPIT36_RycoB, "PIT/B", GetRycoB, RycoBOsoby, true, false)
+RYCO_SKALA_PARA_LIST(TPIT36_RycoZMalzonkow, TPIT36_RycoZ, "PIT/Z", GetRycoZ, RycoZOsoby, true, false)
+RYCO_SKALA_PARA_LIST(TPIT36_RycoMMalzonkow, TPIT36_RycoM, "PIT/M", GetRycoM, RycoMOsoby, true, false)
+RYCO_SKALA_PARA_LIST(TPIT36_RycoZGMalzonkow, TPIT36_RycoZG, "PIT/ZG", GetRycoZG, RycoZGOsoby, true, false)
+RYCO_SKALA_PARA_LIST(TSSERyMalzonkow, TSSERy, "SSE-R", GetSSERy, SSERyOsoby, false, true)
+RYCO_SKALA_PARA_LIST(TPIT36_RycoDSMalzonkow, TPIT36_RycoDS, "PIT/DS", GetRycoDS, RycoDSOsoby, false, false)
+RYCO_SKALA_PARA_LIST(TPIT36_RycoBRMalzonkow, TPIT36_RycoBR, "PIT/BR", GetRycoBR, RycoBROsoby, false, false)
+RYCO_SKALA_PARA_LIST(TPIT36_RycoMITMalzonkow, TPIT36_RycoMIT, "PIT/MIT", GetRycoMIT, RycoMITOsoby, false, false)
+RYCO_SKALA_PARA_LIST(TPIT36_RycoNZIMalzonkow, TPIT36_RycoNZI, "PIT/NZI", GetRycoNZI, RycoNZIOsoby, false, false)
+RYCO_SKALA_PARA_LIST(TPIT36_RycoPMMalzonkow, TPIT36_RycoPM, "PIT/PM", GetRycoPM, RycoPMOsoby, false, false)
+RYCO_SKALA_PARA_LIST(TPIT36_RycoIPMalzonkow, TPIT36_RycoIP, "PIT/IP", GetRycoIP, RycoIPOsoby, false, false)
+RYCO_SKALA_PARA_LIST(TPIT36_RycoSEMalzonkow, TPIT36_RycoSE, "PIT/SE", GetRycoSE, RycoSEOsoby, false, false)
+RYCO_SKALA_PARA_LIST(TPIT36_RycoWZMalzonkow, TPIT36_RycoWZ, "PIT/WZ", GetRycoWZ, RycoWZOsoby, false, false)
 #undef RYCO_SKALA_PARA_LIST
