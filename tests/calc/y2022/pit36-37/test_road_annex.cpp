@@ -167,6 +167,13 @@ TEST_F(RoadAnnex, OnlyPitBOfAPersonWithPitZStays) {
     EXPECT_EQ(b->Count(), 1);
 }
 
+TEST_F(RoadAnnex, SpouseListCaptionsSpellTheWordAsTheFormDoes) {
+    TPITSkala* r = Zeznanie(rroPodatnika);
+    EXPECT_EQ(r->RycoM->GetRycoM(kdMal)->GetCaption(), QStringLiteral("PIT/M małżonek"));
+    EXPECT_EQ(r->SSERy->GetSSERy(kdMal)->GetCaption(), QStringLiteral("SSE-R małżonek"));
+    EXPECT_EQ(r->RycoDS->GetRycoDS(kdMal)->GetCaption(), QStringLiteral("PIT/DS malzonek"));
+}
+
 TEST_F(RoadAnnex, CountsArePositiveOrEmpty) {
     TPITSkala* r = Zeznanie(rroMalzonkowRazem);
     EXPECT_TRUE(r->PIT36_IloscPITB->GetEmpty());
