@@ -4,6 +4,7 @@
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
+#include "calc/y2022/pit36-37/taxbase_sections.h"
 
 #include <gtest/gtest.h>
 
@@ -223,6 +224,23 @@ TEST_F(RoadAnnex, TypedPitZAndPitDCounts) {
     r->PIT36PIT37_IloscPITD->SetValue(2);
     EXPECT_EQ(Tekst(r->PIT36PIT37_IloscPITD),
               QStringLiteral("Liczba załączników PIT/D w poz. %1 jest różna od 1.").arg(r->PIT36PIT37_IloscPITD->NumerPola()));
+}
+
+TEST_F(RoadAnnex, Pit2KCountAsksForThePitDCountAndTheInterestForThePit2K) {
+    TPITSkala* r = Zeznanie(rroPodatnika);
+    r->SetIsCheckAllErrors(true);
+    r->PIT36PIT37_IloscPIT2K->SetValue(1);
+    Przelicz(r);
+    EXPECT_TRUE(Zawiera(r->PIT36PIT37_IloscPIT2K,
+                        QStringLiteral("Nie podano liczby załączników PIT/D, a podano liczbę załączników PIT-2K.")));
+    const QString t = QStringLiteral("należy dołączyć informację PIT-2K i w poz. ");
+    r->PIT36PIT37_IloscPIT2K->SetEmpty(true);
+    r->PIT36PIT37_IloscPITD->SetValue(1);
+    Przelicz(r);
+    EXPECT_FALSE(Zawiera(r->PIT36PIT37_IloscPIT2K, t)) << "no mortgage interest";
+    r->OdliczeniaOdDochoduMalzonkow->GetDochody(kdPod)->PIT36PIT37_OdsetkiOdKredytu->SetValue(Currency::FromInt(800));
+    Przelicz(r);
+    EXPECT_TRUE(Zawiera(r->PIT36PIT37_IloscPIT2K, t + r->PIT36PIT37_IloscPIT2K->NumerPola()));
 }
 
 TEST_F(RoadAnnex, PitDInformationAskedForBothChoices) {
