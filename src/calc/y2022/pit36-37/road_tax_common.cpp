@@ -75,7 +75,12 @@ bool RtSamotnie(const TFormNode* pNode) {
            RtWybrane(r->PIT36PIT37_SposOpodatkowania->OpodatkowJakoOsSamotnieWychowDzieci);
 }
 
-bool RtOsobaWlasna(const TFormNode* pNode) { return PodatnikOnFormWezla(const_cast<TFormNode*>(pNode)); }
+bool RtOsobaWlasna(const TFormNode* pNode) {
+    // A person group answers for itself, a box for the group above it.
+    if (auto* g = dynamic_cast<TFormulKogoData*>(const_cast<TFormNode*>(pNode)))
+        return g->PodatnikOnForm();
+    return PodatnikOnFormWezla(const_cast<TFormNode*>(pNode));
+}
 
 TKogoDane RtOsoba(const TFormNode* pNode) {
     if (auto* g = pNode ? pNode->GetContextClass<TFormulKogoData>() : nullptr)

@@ -3,6 +3,7 @@
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/shared_routines.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/road_tax_advance_check.h"
 #include "calc/y2022/pit36-37/road_tax_common.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 
@@ -97,6 +98,9 @@ QString TPIT36_NalezneZalArt44Ust1a1cI7UstawyOsoby::PierwszaLinia() const {
     return QStringLiteral("Należne zaliczki, o których mowa w art. 44 ust. 1a, 1c i 7 ustawy");
 }
 
+TPFKwotowe* TPIT36_NaleznZalArt44Ust1M::UtworzMiesiac(const QString& pCaption) {
+    return CreateObj<TPIT36_NaleznZalArt44Ust1Miesiac>(this, pCaption, true);
+}
 void TPIT36_NaleznZalArt44Ust1M::UtworzPoMiesiacach() {
     FRazem = CreateObj<TPIT36_NaleznZalArt44Ust1Razem>(this, QString(), true);
 }
@@ -121,7 +125,7 @@ void TPIT36_ZaplaconZalArt44Ust1M::UtworzPoMiesiacach() {
     FRazem = CreateObj<TPIT36_ZaplaconZalArt44Ust1Razem>(this, QString(), true);
 }
 
-// The art. 30g annex test of the due advances' check: totals filled without a PIT/MIT of the person.
+// After the advances themselves, the art. 30g annex test: totals filled without a PIT/MIT of the person.
 void TPIT36_NaleznZalArt44Ust1M::DoCheckErrors() {
     TRtMiesiace::DoCheckErrors();
     TPITSkala* r = KontekstowyFormularzWezla(this);

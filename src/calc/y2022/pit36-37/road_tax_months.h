@@ -39,7 +39,14 @@ public:
 protected:
     void DoCalculate() override;
 };
-class TPIT36_NaleznZalArt44Ust1Razem : public TRtRazemMiesiecy { public: using TRtRazemMiesiecy::TRtRazemMiesiecy; };
+// Takes the findings of the due-advance check that belong to it (a node's own check clears its findings).
+class TPIT36_NaleznZalArt44Ust1Razem : public TRtRazemMiesiecy {
+public:
+    using TRtRazemMiesiecy::TRtRazemMiesiecy;
+
+protected:
+    void DoCheckErrors() override;
+};
 class TPIT36_NaleznPodatekArt30gRazem : public TRtRazemMiesiecy { public: using TRtRazemMiesiecy::TRtRazemMiesiecy; };
 class TPIT36_ZaplaconPodatekArt30gRazem : public TRtRazemMiesiecy { public: using TRtRazemMiesiecy::TRtRazemMiesiecy; };
 class TPIT36_ZaplaconZalArt44Ust1Razem : public TRtRazemMiesiecy { public: using TRtRazemMiesiecy::TRtRazemMiesiecy; };
@@ -92,7 +99,16 @@ public:
 
 protected:
     QString PierwszaLinia() const override;
+    TPFKwotowe* UtworzMiesiac(const QString& pCaption) override;
     void UtworzPoMiesiacach() override;
+    void DoCheckErrors() override;
+};
+// A due month; January takes the findings of the due-advance check that belong to it.
+class TPIT36_NaleznZalArt44Ust1Miesiac : public TKwotaCNieujemna {
+public:
+    using TKwotaCNieujemna::TKwotaCNieujemna;
+
+protected:
     void DoCheckErrors() override;
 };
 class TPIT36_NaleznPodatekArt30gM : public TRtMiesiace {

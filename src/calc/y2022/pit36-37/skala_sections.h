@@ -137,24 +137,10 @@ public:
     public:                                                                                                    \
         using TABSLiczba::TABSLiczba;                                                                          \
     };
-RYCO_SKALA_LICZBA(TPIT36_IloscPITB)
-RYCO_SKALA_LICZBA(TPIT36PIT37_IloscPITD)
-RYCO_SKALA_LICZBA(TPIT36PIT37_IloscPIT2K)
-RYCO_SKALA_LICZBA(TPIT36_IloscPITM)
-RYCO_SKALA_LICZBA(TPIT36PIT37_IloscPITO)
-RYCO_SKALA_LICZBA(TPIT36_IloscPITZG)
-RYCO_SKALA_LICZBA(TPIT36_IloscPITMIT)
-RYCO_SKALA_LICZBA(TPIT36_IloscPITZ)
-RYCO_SKALA_LICZBA(TPIT36_IloscPITBR)
-RYCO_SKALA_LICZBA(TPIT36_IloscPITDS)
-RYCO_SKALA_LICZBA(TPIT36_IloscPITIP)
-RYCO_SKALA_LICZBA(TPIT36_IloscPITPM)
-RYCO_SKALA_LICZBA(TPIT36_IloscPITNZI)
-RYCO_SKALA_LICZBA(TPIT36_IloscSSER)
-RYCO_SKALA_LICZBA(TPIT36_IloscPITSE)
-RYCO_SKALA_LICZBA(TPIT36_IloscPITWZ)
 RYCO_SKALA_LICZBA(TPIT36PIT37_CertyfikatRezydencji)
 #undef RYCO_SKALA_LICZBA
+// The annex counts.
+#include "calc/y2022/pit36-37/road_annex_counts.h"
 
 // Who attaches the PIT/D to the own return: option 0 the taxpayer, 1 the spouse.
 class TPIT36PIT37_ZalacznikPITDDolacza : public TPFEnum {
@@ -165,6 +151,7 @@ public:
 
 protected:
     void InitializeChilds() override;
+    void DoCheckErrors() override;
 };
 // The return the PIT/D was attached to: option 0 PIT-28, 1 PIT-36, 2 PIT-37.
 class TPIT36PIT37_KodFormularzaDlaPITD : public TPFEnum {
@@ -176,6 +163,7 @@ public:
 
 protected:
     void InitializeChilds() override;
+    void DoCheckErrors() override;
 };
 // The spouse who filed the PIT/D with another return: identifier, name and tax office.
 class TPIT36PIT37_InforOZalacznikachDaneMalzonka : public TFormNode {
@@ -226,13 +214,25 @@ RYCO_SKALA_PARA(TKalkulator_HPNMalzonkow, TKalkulator_HPNOsoby)
     protected:                                                                                                 \
         bool DodawanieDozwolone() override;                                                                    \
     };
+// A list whose removal keeps the dependent annexes consistent.
+#define RYCO_SKALA_LISTA_USUN(Lista, Klasa, Dodaj)                                                            \
+    class Lista : public TSkalaListaZalacznikow {                                                              \
+    public:                                                                                                    \
+        using TSkalaListaZalacznikow::TSkalaListaZalacznikow;                                                  \
+        QString KlasaZalacznika() const override { return QStringLiteral(#Klasa); }                            \
+        TFormNode* Dodaj() { return DodajZalacznik(); }                                                        \
+        bool RemoveItem(int index) override;                                                                   \
+                                                                                                               \
+    protected:                                                                                                 \
+        bool DodawanieDozwolone() override;                                                                    \
+    };
 
-RYCO_SKALA_LISTA(TPIT36_RycoB, TPITB, AddPITB)
+RYCO_SKALA_LISTA_USUN(TPIT36_RycoB, TPITB, AddPITB)
 RYCO_SKALA_LISTA(TPIT36_RycoZ, TPITZ, AddPITZ)
-RYCO_SKALA_LISTA(TPIT36_RycoD, TPITD, AddPITD)
+RYCO_SKALA_LISTA_USUN(TPIT36_RycoD, TPITD, AddPITD)
 RYCO_SKALA_LISTA(TPIT36_Ryco2K, TPIT2K, AddPIT2K)
 RYCO_SKALA_LISTA(TPIT36_RycoM, TPITM, AddPITM)
-RYCO_SKALA_LISTA(TPIT36_TRycoO, TPITO, AddPITO)
+RYCO_SKALA_LISTA_USUN(TPIT36_TRycoO, TPITO, AddPITO)
 RYCO_SKALA_LISTA(TPIT36_RycoZG, TPITZG, AddPITZG)
 RYCO_SKALA_LISTA(TSSERy, TSSER, AddSSER)
 RYCO_SKALA_LISTA(TORDZUy, TORDZU, AddORDZU)
@@ -246,6 +246,7 @@ RYCO_SKALA_LISTA(TPIT36_RycoIP, TPITIP, AddPITIP)
 RYCO_SKALA_LISTA(TPIT36_RycoSE, TPITSE, AddPITSE)
 RYCO_SKALA_LISTA(TPIT36_RycoWZ, TPITWZ, AddPITWZ)
 #undef RYCO_SKALA_LISTA
+#undef RYCO_SKALA_LISTA_USUN
 
 // A pair of annex lists; the list captions name the annex ("PIT/ZG podatnik", "PIT/ZG malzonek").
 template <class TLista> class TSkalaParaList : public TSkalaPara<TLista> {
@@ -255,14 +256,18 @@ public:
 protected:
     virtual QString Symbol() const = 0;
     QString CaptionOsoby(int pPozycja) const override {
-        return Symbol() + (pPozycja == 1 ? QStringLiteral(" podatnik") : QStringLiteral(" malzonek"));
+        if (pPozycja == 1)
+            return Symbol() + QStringLiteral(" podatnik");
+        // Only these two lists spell the word with Polish letters.
+        const bool polskie = Symbol() == QStringLiteral("PIT/M") || Symbol() == QStringLiteral("SSE-R");
+        return Symbol() + (polskie ? QStringLiteral(" małżonek") : QStringLiteral(" malzonek"));
     }
 };
 
 // The PIT/ZG, PIT/B and PIT/Z pairs: usable on a PIT-36 only, the other person's list only jointly.
 void WlaczListyParyPIT36(TSkalaParaMalzonkow* pPara);
 
-#define RYCO_SKALA_PARA_LIST(Para, Lista, Sym, Getter, OsobyFn, Wlaczanie)                                      \
+#define RYCO_SKALA_PARA_LIST(Para, Lista, Sym, Getter, OsobyFn, Wlaczanie, DaneDrugiej)                                      \
     class Para : public TSkalaParaList<Lista> {                                                                \
     public:                                                                                                    \
         using TSkalaParaList<Lista>::TSkalaParaList;                                                           \
@@ -276,19 +281,24 @@ void WlaczListyParyPIT36(TSkalaParaMalzonkow* pPara);
             if (Wlaczanie)                                                                                     \
                 WlaczListyParyPIT36(this);                                                                     \
         }                                                                                                      \
+        void DoCheckErrors() override {                                                                        \
+            TSkalaParaList<Lista>::DoCheckErrors();                                                            \
+            if (DaneDrugiej)                                                                                   \
+                RtKomunikatyDrugiejOsobyPary(this);                                                            \
+        }                                                                                                      \
     };
 
-RYCO_SKALA_PARA_LIST(TPIT36_RycoBMalzonkow, TPIT36_RycoB, "PIT/B", GetRycoB, RycoBOsoby, true)
-RYCO_SKALA_PARA_LIST(TPIT36_RycoZMalzonkow, TPIT36_RycoZ, "PIT/Z", GetRycoZ, RycoZOsoby, true)
-RYCO_SKALA_PARA_LIST(TPIT36_RycoMMalzonkow, TPIT36_RycoM, "PIT/M", GetRycoM, RycoMOsoby, false)
-RYCO_SKALA_PARA_LIST(TPIT36_RycoZGMalzonkow, TPIT36_RycoZG, "PIT/ZG", GetRycoZG, RycoZGOsoby, true)
-RYCO_SKALA_PARA_LIST(TSSERyMalzonkow, TSSERy, "SSE-R", GetSSERy, SSERyOsoby, false)
-RYCO_SKALA_PARA_LIST(TPIT36_RycoDSMalzonkow, TPIT36_RycoDS, "PIT/DS", GetRycoDS, RycoDSOsoby, false)
-RYCO_SKALA_PARA_LIST(TPIT36_RycoBRMalzonkow, TPIT36_RycoBR, "PIT/BR", GetRycoBR, RycoBROsoby, false)
-RYCO_SKALA_PARA_LIST(TPIT36_RycoMITMalzonkow, TPIT36_RycoMIT, "PIT/MIT", GetRycoMIT, RycoMITOsoby, false)
-RYCO_SKALA_PARA_LIST(TPIT36_RycoNZIMalzonkow, TPIT36_RycoNZI, "PIT/NZI", GetRycoNZI, RycoNZIOsoby, false)
-RYCO_SKALA_PARA_LIST(TPIT36_RycoPMMalzonkow, TPIT36_RycoPM, "PIT/PM", GetRycoPM, RycoPMOsoby, false)
-RYCO_SKALA_PARA_LIST(TPIT36_RycoIPMalzonkow, TPIT36_RycoIP, "PIT/IP", GetRycoIP, RycoIPOsoby, false)
-RYCO_SKALA_PARA_LIST(TPIT36_RycoSEMalzonkow, TPIT36_RycoSE, "PIT/SE", GetRycoSE, RycoSEOsoby, false)
-RYCO_SKALA_PARA_LIST(TPIT36_RycoWZMalzonkow, TPIT36_RycoWZ, "PIT/WZ", GetRycoWZ, RycoWZOsoby, false)
+RYCO_SKALA_PARA_LIST(TPIT36_RycoBMalzonkow, TPIT36_RycoB, "PIT/B", GetRycoB, RycoBOsoby, true, false)
+RYCO_SKALA_PARA_LIST(TPIT36_RycoZMalzonkow, TPIT36_RycoZ, "PIT/Z", GetRycoZ, RycoZOsoby, true, false)
+RYCO_SKALA_PARA_LIST(TPIT36_RycoMMalzonkow, TPIT36_RycoM, "PIT/M", GetRycoM, RycoMOsoby, true, false)
+RYCO_SKALA_PARA_LIST(TPIT36_RycoZGMalzonkow, TPIT36_RycoZG, "PIT/ZG", GetRycoZG, RycoZGOsoby, true, false)
+RYCO_SKALA_PARA_LIST(TSSERyMalzonkow, TSSERy, "SSE-R", GetSSERy, SSERyOsoby, false, true)
+RYCO_SKALA_PARA_LIST(TPIT36_RycoDSMalzonkow, TPIT36_RycoDS, "PIT/DS", GetRycoDS, RycoDSOsoby, false, false)
+RYCO_SKALA_PARA_LIST(TPIT36_RycoBRMalzonkow, TPIT36_RycoBR, "PIT/BR", GetRycoBR, RycoBROsoby, false, false)
+RYCO_SKALA_PARA_LIST(TPIT36_RycoMITMalzonkow, TPIT36_RycoMIT, "PIT/MIT", GetRycoMIT, RycoMITOsoby, false, false)
+RYCO_SKALA_PARA_LIST(TPIT36_RycoNZIMalzonkow, TPIT36_RycoNZI, "PIT/NZI", GetRycoNZI, RycoNZIOsoby, false, false)
+RYCO_SKALA_PARA_LIST(TPIT36_RycoPMMalzonkow, TPIT36_RycoPM, "PIT/PM", GetRycoPM, RycoPMOsoby, false, false)
+RYCO_SKALA_PARA_LIST(TPIT36_RycoIPMalzonkow, TPIT36_RycoIP, "PIT/IP", GetRycoIP, RycoIPOsoby, false, false)
+RYCO_SKALA_PARA_LIST(TPIT36_RycoSEMalzonkow, TPIT36_RycoSE, "PIT/SE", GetRycoSE, RycoSEOsoby, false, false)
+RYCO_SKALA_PARA_LIST(TPIT36_RycoWZMalzonkow, TPIT36_RycoWZ, "PIT/WZ", GetRycoWZ, RycoWZOsoby, false, false)
 #undef RYCO_SKALA_PARA_LIST

@@ -1,6 +1,7 @@
 // Deductions from income, the additional reduction and the exempt special-zone income.
 
 #include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/road_tax_income_after.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_common.h"
 
@@ -17,7 +18,6 @@ RYCO_TB_PLAIN(TPIT36_ppOdsetkiOdKredytu)
 RYCO_TB_PLAIN(TPIT36_ppWydatkiMieszkDoOdliczOdDochodu)
 RYCO_TB_PLAIN(TPIT36PIT37_OdsetkiOdKredytu)
 RYCO_TB_PLAIN(TPIT36PIT37_WydatkiMieszkDoOdliczOdDochodu)
-RYCO_TB_PLAIN(TPIT36PIT37_DochodPoOdliczeniach)
 RYCO_TB_PLAIN(TPIT36_OdliczZTytKosztProdProbnArt26ga)
 RYCO_TB_PLAIN(TPIT36_OdliczZTytKUPCelZwiekszPrzychArt26gb)
 RYCO_TB_PLAIN(TPIT36_OdliczZTytKUPDzialSportKultSzkolnArt26ha)

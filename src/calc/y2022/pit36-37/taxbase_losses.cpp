@@ -8,6 +8,7 @@
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/road_base_totals.h"
+#include "calc/y2022/pit36-37/road_tax_income_after.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_common.h"
 
@@ -19,7 +20,6 @@
         using Baza::Baza;                                                                                      \
     };
 RYCO_TB_PLAIN(TPIT36_StratNieodliczPrzezZmarlPrzeds, TKwota2Nieujemna)
-RYCO_TB_PLAIN(TPIT36_DochodPoOdliczenCzesc, TKwota2Nieujemna)
 RYCO_TB_PLAIN(TPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a, TKwota2Nieujemna)
 RYCO_TB_PLAIN(TPIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow, TKwota2Nieujemna)
 RYCO_TB_PLAIN(TPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2aCzyPrzenos, TPFLogiczne)

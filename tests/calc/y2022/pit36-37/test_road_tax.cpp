@@ -4,6 +4,7 @@
 #include "calc/y2022/pit36-37/road_tax_scale.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
+#include "calc/y2022/pit36-37/taxbase_sections.h"
 
 #include <gtest/gtest.h>
 
@@ -70,9 +71,11 @@ TEST_F(RoadTax, Pit37WithEmploymentReachesTaxAndAmountToPay) {
         sp->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj->SetValue(Zl(60000));
         sp->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPKw->PIT36PIT37_ppKosztySPKwKraj->SetValue(Zl(3000));
         sp->PIT36PIT37_ZalSP->SetValue(Zl(p.zaliczki));
-        // The base is typed: in this fixture the income totals do not reach it.
-        R->ObliczeniePodatku->PIT36PIT37_PodstawaObliczeniaPodatku->SetValue(Zl(57000));
         Przelicz();
+        // Income 57,000 reaches the base through the totals and the income after deductions.
+        EXPECT_EQ(R->OdliczeniaOdDochoduMalzonkow->GetDochody(kdPod)->PIT36PIT37_DochodPoOdliczeniach->GetValue(),
+                  Zl(57000));
+        EXPECT_EQ(R->ObliczeniePodatku->PIT36PIT37_PodstawaObliczeniaPodatku->GetValue(), Zl(57000));
         // Base 57,000: 12 % less 3,600 = 3,240; whole złoty from the tax due on.
         EXPECT_EQ(R->ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek->GetValue(), Zl(3240));
         EXPECT_EQ(R->ObliczenieZobowiazaniaPodatkowego->PIT36PIT37_PodatekNalezny->GetValue(), Zl(3240));

@@ -240,6 +240,7 @@ TEST_F(TaxBase, DgLossChainTakesPitWzAmountsIntoLossOrBase) {
 TEST_F(TaxBase, BaseChainWithoutPitWzAndCutPastYearsAmount) {
     auto* o = R->OdliczeniaOdDochoduMalzonkow->DochodyOsoby(kdPod);
     o->PIT36PIT37_DochodPoOdliczeniach->SetValue(Zl(10000));
+    o->PIT36PIT37_DochodPoOdliczeniach->SetCalcLockByUser(true); // typed over the computed amount
     o->PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu->SetValue(Zl(1000));
     auto* g = Podstawa();
     g->PIT36_ppNieodlWPoprzedLatZmniejszPodstOblPodat->SetValue(Zl(12000));
@@ -350,6 +351,7 @@ TEST_F(TaxBase, ContributionsLimitNegativeOnPit36GivesZero) {
 TEST_F(TaxBase, ReductionAndExemptIncomeLimits) {
     auto* o = R->OdliczeniaOdDochoduMalzonkow->DochodyOsoby(kdPod);
     o->PIT36PIT37_DochodPoOdliczeniach->SetValue(Zl(4000));
+    o->PIT36PIT37_DochodPoOdliczeniach->SetCalcLockByUser(true); // typed over the computed amount
     o->PIT36_DochodZwolnionyOdPodatku->SetValue(Zl(5000));
     Przelicz();
     EXPECT_EQ(o->PIT36_ppDochodZwolnionyOdPodatku->GetValue(), Zl(4000));

@@ -1,0 +1,139 @@
+#include "calc/y2022/pit36-37/road_tax_advance_check.h"
+
+#include "calc/y2022/pit36-37/income_sections.h"
+#include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/road_tax_common.h"
+#include "calc/y2022/pit36-37/road_tax_months.h"
+#include "calc/y2022/pit36-37/skala_kind.h"
+#include "calc/y2022/pit36-37/skala_sections.h"
+
+#include <cmath>
+
+namespace road_tax_advance_check_cpp {
+
+// Whole złoty with halves to the even number (the default rounding mode).
+Currency ZlParzyste(Currency v) { return Currency::FromDouble(std::nearbyint(v.ToDouble())); }
+
+// The months stop: the latest month filled with 0, some month up to it above 0 and none from it on.
+bool StopMiesiecy(TRtMiesiace* t) {
+    int zero = 0;
+    for (int m = 12; m >= 1 && !zero; --m)
+        if (RtWypelnione(t->GetKwotyWMiesiacach(m)) && t->GetKwotyWMiesiacach(m)->GetValue() == Currency())
+            zero = m;
+    if (!zero)
+        return false;
+    bool wczesniej = false;
+    for (int m = 1; m <= zero; ++m)
+        wczesniej = wczesniej || RtWartosc(t->GetKwotyWMiesiacach(m)) > Currency();
+    for (int m = zero; m <= 12; ++m)
+        if (RtWartosc(t->GetKwotyWMiesiacach(m)) > Currency())
+            return false;
+    return wczesniej;
+}
+
+// A finding is attached only by the box it belongs to, in that box's own check.
+void Dodaj(TFormNode* pCel, TFormNode* pPole, TErrorWeight pWaga, const TUserMsg& pKomunikat,
+           const QVariantList& pArgs = {}) {
+    if (pPole && pPole == pCel)
+        pPole->AddErr(pWaga, pKomunikat, pArgs);
+}
+
+} // namespace road_tax_advance_check_cpp
+
+using namespace road_tax_advance_check_cpp;
+
+void RtSprawdzNalezneZaliczkiArt44(TPIT36_NaleznZalArt44Ust1M* t, TFormNode* pCel) {
+    TPITSkala* r = KontekstowyFormularzWezla(t);
+    if (!r || !t->GetIsCheckAllErrors())
+        return;
+    const TKogoDane k = t->GetKogoDane();
+    const bool wlasna = RtOsobaWlasna(t);
+    auto* dg = r->DochodyDG->DochodyOsoby(k);
+    auto* dspr = r->DochodyDSPR->DochodyOsoby(k);
+    TPFKwotowe* zalDG = dg->PIT36_ZalDG;
+    TPFKwotowe* strataDG = dg->PIT36_StrataDG;
+    TPFKwotowe* zalDSPR = dspr->PIT36_ZalDSPR;
+    TPFKwotowe* strataDSPR = dspr->PIT36_StrataDSPR;
+    TPFKwotowe* pp1 = dspr->PIT36_PrzychDSPR->PIT36_pp1PrzychDSPR;
+    TPFKwotowe* pp3 = dspr->PIT36_PrzychDSPR->PIT36_pp3PrzychDSPR;
+    TPFKwotowe* razem = t->Razem();
+    TPFKwotowe* styczen = t->GetKwotyWMiesiacach(1);
+    TDodatkoweInformacjePodatnika* info = r->DodatkoweInformacje->DodatkoweInformacjeOsoby(k);
+    const bool y = info && RtWypelnione(info->PIT36_InfDodat_RokZwolnienieArt44Ust7a) &&
+                   info->PIT36_InfDodat_RokZwolnienieArt44Ust7a->GetValue();
+    const bool stop = StopMiesiecy(t);
+    const QString kto = wlasna ? QStringLiteral("podatnika") : QStringLiteral("małżonka");
+    const TUserMsg f1 = RtKomunikat(TUserMsgWeight::Mid, true, QStringLiteral("Kwota z poz. %s różni się od %s."));
+    const TUserMsg f2 = RtKomunikat(
+        TUserMsgWeight::Low, true,
+        QStringLiteral("Nie podano należnych zaliczek miesięcznych / kwartalnych z działalności gospodarczej."));
+
+    if (r->GetSTypeFormul() && wlasna) {
+        if (RtWypelnione(zalDG) && RtWypelnione(razem)) {
+            if (razem->GetValue() != ZlParzyste(zalDG->GetValue()) && (RtWartosc(strataDG) <= Currency() || !stop))
+                Dodaj(pCel, razem, errMid, f1, {razem->NumerPola(), QStringLiteral("kwoty z poz. ") + zalDG->NumerPola()});
+        } else if (RtWypelnione(zalDG)) {
+            if (zalDG->GetValue() > Currency())
+                Dodaj(pCel, styczen, errLow, f2);
+        } else if (RtWypelnione(razem)) {
+            Dodaj(pCel, razem, errMid,
+                          RtKomunikat(TUserMsgWeight::Mid, true,
+                                      QStringLiteral("Wykazano należne zaliczki podatnika w poz. %s, a nie podano "
+                                                     "kwoty w poz. %s.")),
+                          {razem->NumerPola(), zalDG->NumerPola()});
+        }
+        return;
+    }
+    if (!r->CzyPIT36() || (!wlasna && !r->WypelnianiePolMalzonkaDozwolone()))
+        return;
+    const bool pp3Dodatni = RtWartosc(pp3) > Currency();
+    const bool tylkoDSPR = RtWypelnione(zalDSPR) && pp3Dodatni && !RtWypelnione(pp1);
+    if (!RtWypelnione(zalDG) && !tylkoDSPR) {
+        if (RtWypelnione(razem) && !y && !RtWypelnione(zalDSPR))
+            Dodaj(pCel, razem, errMid,
+                          RtKomunikat(TUserMsgWeight::Mid, true,
+                                      QStringLiteral("Wykazano należne zaliczki %s w poz. %s, a nie podano kwoty w "
+                                                     "poz. %s lub/i poz. %s. Natomiast podatnicy, którzy dokonali "
+                                                     "wpłat ryczałtu od przychodów ewidencjonowanych od przychodów "
+                                                     "osiągniętych w 2022 r. z tzw. najmu prywatnego lub ze sprzedaży "
+                                                     "przetworzonych produktów roślinnych i zwierzęcych, wykazują te "
+                                                     "wpłaty WYŁĄCZNIE w poz. %s.")),
+                          {kto, razem->NumerPola(), zalDG->NumerPola(), zalDSPR->NumerPola(),
+                           RtNumer(r->KwDoZaplaty->PIT36_SumaWplaconychZaliczek)});
+        return;
+    }
+    const Currency zalDGZl = ZlParzyste(RtWartosc(zalDG));
+    if (RtWypelnione(razem) && !pp3Dodatni) {
+        if (!y && razem->GetValue() != zalDGZl && (RtWartosc(strataDG) <= Currency() || !stop))
+            Dodaj(pCel, styczen, errMid,
+                            RtKomunikat(TUserMsgWeight::Mid, true,
+                                        QStringLiteral("Kwota z poz. %s różni się od kwoty wykazanej w poz. %s.")),
+                            {razem->NumerPola(), zalDG->NumerPola()});
+    } else if (RtWypelnione(razem)) {
+        const Currency v = zalDGZl + RtWartosc(zalDSPR);
+        if (razem->GetValue() != v &&
+            (RtWartosc(strataDSPR) + ZlParzyste(RtWartosc(strataDG)) <= Currency() || !stop))
+            Dodaj(pCel, razem, errMid, f1,
+                          {razem->NumerPola(), QStringLiteral("sumy kwot z poz. ") + zalDG->NumerPola() +
+                                                   QStringLiteral(" i poz. ") + zalDSPR->NumerPola()});
+    } else {
+        Currency v = zalDGZl;
+        if (pp3Dodatni && !RtWypelnione(pp1))
+            v = ZlParzyste(RtWartosc(zalDSPR) + v);
+        if (v > Currency() && (wlasna || RtWspolne(r)))
+            Dodaj(pCel, styczen, errLow, f2);
+    }
+}
+
+void TPIT36_NaleznZalArt44Ust1Razem::DoCheckErrors() {
+    TRtRazemMiesiecy::DoCheckErrors();
+    if (auto* t = dynamic_cast<TPIT36_NaleznZalArt44Ust1M*>(Parent()))
+        RtSprawdzNalezneZaliczkiArt44(t, this);
+}
+
+void TPIT36_NaleznZalArt44Ust1Miesiac::DoCheckErrors() {
+    TKwotaCNieujemna::DoCheckErrors();
+    auto* t = dynamic_cast<TPIT36_NaleznZalArt44Ust1M*>(Parent());
+    if (t && t->Miesiac(this) == 1)
+        RtSprawdzNalezneZaliczkiArt44(t, this);
+}

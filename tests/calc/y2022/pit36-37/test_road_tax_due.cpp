@@ -1,0 +1,249 @@
+#include "calc/framework/form_registry.h"
+#include "calc/framework/global_settings.h"
+#include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/skala_kind.h"
+#include "calc/y2022/pit36-37/skala_sections.h"
+#include "calc/y2022/pit36-37/taxbase_sections.h"
+
+#include <gtest/gtest.h>
+
+namespace road_tax_due_test {
+
+Currency Zl(double v) { return Currency::FromDouble(v); }
+
+// A PIT/O as the annex library builds it, reduced to what the return reads.
+class TPITO_NrZalacznika : public TPFNumeryczne {
+public:
+    using TPFNumeryczne::TPFNumeryczne;
+};
+class TPITO_RazemOdliczeniaOdPodatku : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TPITO_OdliczeniaOdPodatkuOsoby : public TFormNode {
+public:
+    using TFormNode::TFormNode;
+    TPITO_RazemOdliczeniaOdPodatku* Razem = nullptr;
+
+protected:
+    void InitializeChilds() override {
+        TFormNode::InitializeChilds();
+        Razem = CreateObj<TPITO_RazemOdliczeniaOdPodatku>(this);
+    }
+};
+class TPITO_OdliczeniaOdPodatkuMalzonkow : public TFormNode {
+public:
+    using TFormNode::TFormNode;
+    TPITO_OdliczeniaOdPodatkuOsoby* Osoba[2] = {};
+
+protected:
+    void InitializeChilds() override {
+        TFormNode::InitializeChilds();
+        Osoba[0] = CreateObj<TPITO_OdliczeniaOdPodatkuOsoby>(this);
+        Osoba[1] = CreateObj<TPITO_OdliczeniaOdPodatkuOsoby>(this);
+    }
+};
+class TPITO : public TZalacznikKogoData {
+public:
+    using TZalacznikKogoData::TZalacznikKogoData;
+    TPITO_NrZalacznika* Nr = nullptr;
+    TPITO_OdliczeniaOdPodatkuMalzonkow* Odliczenia = nullptr;
+
+protected:
+    void InitializeChilds() override {
+        TZalacznikKogoData::InitializeChilds();
+        Nr = CreateObj<TPITO_NrZalacznika>(this);
+        Odliczenia = CreateObj<TPITO_OdliczeniaOdPodatkuMalzonkow>(this);
+    }
+};
+
+class RoadTaxDue : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        RejestrujKlasyPIT36PIT37();
+        RegisterFormClass<TPITO>(QStringLiteral("TPITO"));
+    }
+    void TearDown() override {
+        for (TZestawFormularzy* z : FZestawy)
+            z->Free();
+    }
+    TPITSkala* Zeznanie(TEnumRodzajRozliczenia pRodzaj, bool pPIT36) {
+        FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
+        auto* r = dynamic_cast<TPITSkala*>(FZestawy.back()->AddForm(QStringLiteral("TPITSkala"), kdPod));
+        EXPECT_NE(r, nullptr);
+        (pPIT36 ? static_cast<TEnumItem*>(r->PITSkala_CzymJestem->JestemPIT36)
+                : static_cast<TEnumItem*>(r->PITSkala_CzymJestem->JestemPIT37))
+            ->SetValue(true);
+        if (pRodzaj == rroMalzonkowRazem)
+            r->PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZyjacym->SetValue(true);
+        Przelicz(r);
+        return r;
+    }
+    static void Przelicz(TFormNode* n) { n->GlobalSettings()->PerformCalculations(); }
+    // A value typed over a computed box.
+    static void Wpisz(TPFKwotowe* p, double v) {
+        p->SetValue(Zl(v));
+        p->SetCalcLockByUser(true);
+    }
+    static bool Zawiera(TFormNode* pNode, const QString& pTekst) {
+        for (int i = 0; i < pNode->ErrorCount(); ++i)
+            if (pNode->GetErrors()->GetError(i)->GetText().contains(pTekst))
+                return true;
+        return false;
+    }
+    static TPITO* PITO(TPITSkala* r, int pNr, double pD1, double pD2) {
+        auto* o = dynamic_cast<TPITO*>(r->RycoO->AddPITO());
+        EXPECT_NE(o, nullptr);
+        o->Nr->SetValue(pNr);
+        o->Odliczenia->Osoba[0]->Razem->SetValue(Zl(pD1));
+        o->Odliczenia->Osoba[1]->Razem->SetValue(Zl(pD2));
+        return o;
+    }
+    std::vector<TZestawFormularzy*> FZestawy;
+};
+
+// Each person's PIT/O deduction is capped at the tax left for it, and the cap is explained.
+TEST_F(RoadTaxDue, PitODeductionsAreCappedAtTheTax) {
+    for (bool pit36 : {false, true}) {
+        TPITSkala* r = Zeznanie(rroMalzonkowRazem, pit36);
+        auto* od = r->OdliczeniaOdPodatkuMalzonkow;
+        TPFKwotowe* o1 = od->GetOdliczeniaOdPodatku(kdPod)->PIT36PIT37_OdliczeniaOdPodatku;
+        TPFKwotowe* o2 = od->GetOdliczeniaOdPodatku(kdMal)->PIT36PIT37_OdliczeniaOdPodatku;
+        PITO(r, 2, 100, 100);
+        Przelicz(r);
+        EXPECT_TRUE(o1->GetEmpty()) << "no annex numbered 1";
+        EXPECT_TRUE(o2->GetEmpty());
+
+        PITO(r, 1, 2000, 1500);
+        Wpisz(pit36 ? r->ObliczeniePodatku->PIT36_Podatek : r->ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek, 3000);
+        Przelicz(r);
+        EXPECT_EQ(o1->GetValue(), Zl(2000)) << pit36;
+        EXPECT_EQ(o2->GetValue(), Zl(1000)) << pit36;
+        EXPECT_FALSE(Zawiera(o1, QStringLiteral("Skorygowano")));
+        EXPECT_TRUE(Zawiera(o2, pit36 ? QStringLiteral("do wysokości kwoty podatku z poz.")
+                                      : QStringLiteral("do wysokości sumy kwot z poz.")));
+        EXPECT_TRUE(Zawiera(o2, QStringLiteral("pomniejszonej o kwotę z poz. ") + o1->NumerPola()));
+        EXPECT_EQ(r->OdliczeniaOdPodatku->PIT36PIT37_PodatekPoOdliczeniach->GetValue(), Zl(0));
+    }
+    // 5,000 against a tax of 3,000: the own deduction is the tax, the spouse's nothing.
+    TPITSkala* r = Zeznanie(rroMalzonkowRazem, false);
+    PITO(r, 1, 5000, 700);
+    Wpisz(r->ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek, 3000);
+    Przelicz(r);
+    TPFKwotowe* o1 = r->OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(kdPod)->PIT36PIT37_OdliczeniaOdPodatku;
+    EXPECT_EQ(o1->GetValue(), Zl(3000));
+    EXPECT_TRUE(Zawiera(o1, QStringLiteral("Skorygowano kwotę w poz. ") + o1->NumerPola()));
+    EXPECT_EQ(r->OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(kdMal)->PIT36PIT37_OdliczeniaOdPodatku->GetValue(),
+              Zl(0));
+}
+
+// Option W: 10,000 of advances less business 3,000 and agriculture 1,000, plus 3,500 paid under
+// art. 44 ust. 1 and 200 of art. 30g tax; option N: 10,000 plus 200; option U hands the box back.
+TEST_F(RoadTaxDue, PaidAdvancesFollowTheChosenOption) {
+    TPITSkala* r = Zeznanie(rroPodatnika, true);
+    r->DochodyStosunekPracy->DochodyOsoby(kdPod)->PIT36PIT37_ZalSP->SetValue(Zl(6000));
+    r->DochodyDG->DochodyOsoby(kdPod)->PIT36_ZalDG->SetValue(Zl(3000));
+    r->DochodyDSPR->DochodyOsoby(kdPod)->PIT36_ZalDSPR->SetValue(Zl(1000));
+    r->PIT36_ZaplaconZalArt44Ust1MMalzonkow->GetKogo(kdPod)->GetKwotyWMiesiacach(1)->SetValue(Zl(3500));
+    r->PIT36_ZaplaconPodatekArt30gMMalzonkow->GetKogo(kdPod)->GetKwotyWMiesiacach(2)->SetValue(Zl(200));
+    auto* wybor = r->KwDoZaplaty->PIT36_SumaWplaconychZaliczek_DodatkDzialan;
+    TPFKwotowe* pp = r->DodatkoweInformacje->GetDodatkoweInformacje(kdPod)->PIT36_ppSumaWplaconychZaliczek;
+    TPFKwotowe* suma = r->KwDoZaplaty->PIT36_SumaWplaconychZaliczek;
+    const struct {
+        TEnumItem* Opcja;
+        double Wynik;
+        const char* Tekst;
+    } przypadki[] = {{wybor->SumaWplacZalObliczPrzezProgramNaPodstZalWplacCzesc, 9700, "(z wyłączeniem kwot z poz."},
+                     {wybor->SumaWplacZalObliczPrzezProgramNaPodstZalNalez, 10200, "jako sumę kwot z poz."},
+                     {wybor->SumaWplacZalObliczSamodzielnie, -1, nullptr}};
+    for (const auto& p : przypadki) {
+        p.Opcja->SetValue(true);
+        Przelicz(r);
+        if (p.Wynik < 0) {
+            EXPECT_TRUE(pp->GetEmpty()) << "option U empties the computed amount";
+            EXPECT_TRUE(suma->GetEmpty());
+            continue;
+        }
+        EXPECT_EQ(r->RazemDochodyMalzonkow->GetDochody(kdPod)->PIT36PIT37_RazemZal->GetValue(), Zl(10000));
+        EXPECT_EQ(pp->GetValue(), Zl(p.Wynik)) << p.Wynik;
+        EXPECT_EQ(suma->GetValue(), Zl(p.Wynik)) << p.Wynik;
+        EXPECT_TRUE(Zawiera(pp, QString::fromUtf8(p.Tekst))) << p.Wynik;
+    }
+}
+
+// The amount to pay of a PIT-36 adds the flat-rate tax and keeps grosze; a PIT-36S keeps whole złoty.
+TEST_F(RoadTaxDue, Pit36AmountToPayOrOverpaid) {
+    TPITSkala* r = Zeznanie(rroPodatnika, true);
+    auto* kw = r->KwDoZaplaty;
+    Wpisz(r->ObliczenieZobowiazaniaPodatkowego->PIT36PIT37_PodatekNalezny, 1000);
+    r->KwotaDoZaplatyMalzonkow->GetKwotaDoZaplaty(kdPod)->PIT36_pp1ZryczPodDochArt29_30_30a->SetValue(Zl(10.45));
+    r->KwDoZaplaty->PIT36_SumaWplaconychZaliczek_DodatkDzialan->SumaWplacZalObliczSamodzielnie->SetValue(true);
+    TPFKwotowe* pp = r->DodatkoweInformacje->GetDodatkoweInformacje(kdPod)->PIT36_ppSumaWplaconychZaliczek;
+    pp->SetValue(Zl(900));
+    Przelicz(r);
+    EXPECT_EQ(kw->PIT36_SumaWplaconychZaliczek->GetValue(), Zl(900));
+    EXPECT_EQ(kw->PIT36PIT37_KwotaDoZaplaty->GetValue(), Zl(110.45));
+    EXPECT_EQ(kw->PIT36PIT37_Nadplata->GetValue(), Zl(0));
+    pp->SetValue(Zl(1500));
+    Przelicz(r);
+    EXPECT_EQ(kw->PIT36PIT37_KwotaDoZaplaty->GetValue(), Zl(0));
+    EXPECT_EQ(kw->PIT36PIT37_Nadplata->GetValue(), Zl(489.55));
+
+    r->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
+    kw->PIT36_SumaWplaconychZaliczek->SetValue(Zl(900));
+    Przelicz(r);
+    EXPECT_EQ(kw->PIT36PIT37_KwotaDoZaplaty->GetValue(), Zl(100)) << "no flat-rate tax on a PIT-36S";
+}
+
+// The due advances of art. 44 ust. 1 against the business and agricultural advances (check-all mode).
+TEST_F(RoadTaxDue, DueAdvancesAreCheckedAgainstTheBusinessAdvances) {
+    enum Gdzie { Razem, Styczen, Nigdzie };
+    const struct {
+        bool S;
+        double ZalDG, Styczen;
+        Gdzie Cel;
+        const char* Tekst;
+    } przypadki[] = {
+        {false, 1000, 900, Styczen, "różni się od kwoty wykazanej w poz."},
+        {false, 1000, 1000, Nigdzie, "różni się"},
+        {false, 1000, -1, Styczen, "Nie podano należnych zaliczek miesięcznych / kwartalnych"},
+        {false, -1, 500, Razem, "Wykazano należne zaliczki podatnika w poz."},
+        {true, 1000, 900, Razem, "różni się od kwoty z poz."},
+        {true, -1, 500, Razem, ", a nie podano kwoty w poz."},
+        {true, 1000, -1, Styczen, "Nie podano należnych zaliczek"},
+    };
+    for (const auto& p : przypadki) {
+        TPITSkala* r = Zeznanie(rroPodatnika, true);
+        r->SetIsCheckAllErrors(true);
+        if (p.S)
+            r->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
+        if (p.ZalDG >= 0)
+            r->DochodyDG->DochodyOsoby(kdPod)->PIT36_ZalDG->SetValue(Zl(p.ZalDG));
+        auto* t = r->PIT36_NaleznZalArt44Ust1MMalzonkow->GetKogo(kdPod);
+        if (p.Styczen >= 0)
+            t->GetKwotyWMiesiacach(1)->SetValue(Zl(p.Styczen));
+        Przelicz(r);
+        const QString tekst = QString::fromUtf8(p.Tekst);
+        EXPECT_EQ(Zawiera(t->Razem(), tekst), p.Cel == Razem) << p.Tekst << " S=" << p.S;
+        EXPECT_EQ(Zawiera(t->GetKwotyWMiesiacach(1), tekst), p.Cel == Styczen) << p.Tekst << " S=" << p.S;
+    }
+}
+
+// Art. 30g amounts of a person without a PIT/MIT of that person.
+TEST_F(RoadTaxDue, Art30gAmountsAskForThePersonsPitMit) {
+    const QString t = QStringLiteral("a nie załączono PIT/MIT podatnika.");
+    TPITSkala* r = Zeznanie(rroPodatnika, true);
+    r->SetIsCheckAllErrors(true);
+    auto* n = r->PIT36_NaleznPodatekArt30gMMalzonkow->GetKogo(kdPod);
+    auto* z = r->PIT36_ZaplaconPodatekArt30gMMalzonkow->GetKogo(kdPod);
+    z->GetKwotyWMiesiacach(3)->SetValue(Zl(50));
+    Przelicz(r);
+    EXPECT_TRUE(Zawiera(z->Razem(), t));
+    n->GetKwotyWMiesiacach(1)->SetValue(Zl(100));
+    Przelicz(r);
+    EXPECT_TRUE(Zawiera(n->Razem(), t));
+    EXPECT_FALSE(Zawiera(z->Razem(), t));
+}
+
+} // namespace road_tax_due_test
