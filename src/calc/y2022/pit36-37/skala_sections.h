@@ -127,9 +127,13 @@ class TPIT36_StratyZLatUbieglychOpis : public TPFTekst {
 public:
     using TPFTekst::TPFTekst;
 };
+// Free text; the return adds (and on recalculation replaces) its sentence about footnote 11.
 class TPITSkala_InneInformacje : public TPFTekst {
 public:
     using TPFTekst::TPFTekst;
+
+protected:
+    void DoCalculate() override;
 };
 
 #define RYCO_SKALA_LICZBA(Klasa)                                                                              \
