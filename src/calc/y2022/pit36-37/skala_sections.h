@@ -192,17 +192,8 @@ public:
 protected:
     void InitializeChilds() override;
 };
-RYCO_SKALA_GRUPA(TPIT36PIT37_OsobaZglaszajacaRachunek)
-class TPIT36PIT37_PosiadaczRachunku : public TPFTekst {
-public:
-    using TPFTekst::TPFTekst;
-};
-class TPIT36PIT37_KrajSiedzibyBankuOddz : public TPFTekst {
-public:
-    using TPFTekst::TPFTekst;
-};
-RYCO_SKALA_GRUPA(TPIT36PIT37_PelnyNumerRach)
-RYCO_SKALA_GRUPA(TPIT36PIT37_PosiadaWaznKDR)
+// The refund account and the large-family card.
+#include "calc/y2022/pit36-37/road_ident_account.h"
 RYCO_SKALA_PARA(TPITSkala_PodpisMalzonkow, TPITSkala_PodpisOsoby)
 class TPITSkala_ImieINazwiskoPelnomocnika : public TPFTekst {
 public:
