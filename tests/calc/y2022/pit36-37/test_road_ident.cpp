@@ -1,0 +1,156 @@
+#include "calc/framework/global_settings.h"
+#include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/skala_kind.h"
+#include "calc/y2022/pit36-37/skala_sections.h"
+
+#include <gtest/gtest.h>
+
+namespace road_ident_test {
+
+class RoadIdent : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { RejestrujKlasyPIT36PIT37(); }
+    void SetUp() override {
+        Z = TZestawFormularzy::Create(rroMalzonkowRazem);
+        R = dynamic_cast<TPITSkala*>(Z->AddForm(QStringLiteral("TPITSkala"), kdPod));
+        ASSERT_NE(R, nullptr);
+        R->GlobalSettings()->SetCheckAllErrors(true);
+    }
+    void TearDown() override { Z->Free(); }
+    void Przelicz() { R->GlobalSettings()->PerformCalculations(); }
+    static bool Zawiera(TFormNode* pNode, const QString& pCzesc) {
+        for (int i = 0; i < pNode->ErrorCount(); ++i)
+            if (pNode->GetErrors()->GetError(i)->GetText().contains(pCzesc))
+                return true;
+        return false;
+    }
+    TPIT36PIT37_NumerIBAN* Iban() { return R->PIT36PIT37_PelnyNumerRach->PIT36PIT37_NumerIBAN; }
+    TPIT36PIT37_KodSWIFT* Swift() { return R->PIT36PIT37_PelnyNumerRach->PIT36PIT37_KodSWIFT; }
+    TZestawFormularzy* Z = nullptr;
+    TPITSkala* R = nullptr;
+};
+
+const QString kPL = QStringLiteral("PL61109010140000071219812874");
+
+TEST(RoadIdentHolder, NameComposedFromTheChosenPersons) {
+    const struct {
+        bool pod, mal;
+        const char *i1, *n1, *i2, *n2, *wynik;
+    } przypadki[] = {
+        {true, true, "Jan", "Nowak", "Anna", "Kowal", "Jan Nowak, Anna Kowal"},
+        {true, false, "Jan", "Nowak", "Anna", "Kowal", "Jan Nowak"},
+        {false, true, "Jan", "Nowak", "", "Kowal", "Kowal"},
+        {false, true, "Jan", "Nowak", "Anna", "", "Anna "},
+        {true, true, "", "", "Anna", "Kowal", "Anna Kowal"},
+        {false, false, "Jan", "Nowak", "Anna", "Kowal", ""},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(PosiadaczZImion(p.pod, p.mal, QString::fromUtf8(p.i1), QString::fromUtf8(p.n1),
+                                  QString::fromUtf8(p.i2), QString::fromUtf8(p.n2))
+                      .toStdString(),
+                  p.wynik);
+}
+
+TEST_F(RoadIdent, HolderBoxCopiesTheTaxpayersName) {
+    auto* d = R->DaneIdentyfikacyjneOsobyFizycznej->GetDaneIdentyfikacyjne(kdPod);
+    d->PierwszeImie->SetValue(QStringLiteral("Jan"));
+    d->Nazwisko->SetValue(QStringLiteral("Nowak"));
+    auto* h = R->PIT36PIT37_PosiadaczRachunku;
+    h->PIT36PIT37_ppPosiadaczRachunkuPrzepisz->PIT36PIT37_ppPosiadaczRachunkuPodatnikPrzepisz->SetValue(true);
+    Przelicz();
+    EXPECT_EQ(h->GetValue().toStdString(), "Jan Nowak");
+}
+
+TEST_F(RoadIdent, IbanCleanedOnlyWhenValid) {
+    Iban()->SetValue(QStringLiteral("PL61 1090-1014 0000 0712 1981 2874"));
+    EXPECT_EQ(Iban()->GetValue(), kPL);
+    const QString zly = QStringLiteral("PL61 1090-1014 0000 0712 1981 2875");
+    Iban()->SetValue(zly);
+    EXPECT_EQ(Iban()->GetValue(), zly);
+}
+
+TEST_F(RoadIdent, AccountChecks) {
+    const QString brakIban = QStringLiteral("Nie podano numeru IBAN.");
+    const QString prefiks = QStringLiteral("dwuliterowego kodu kraju");
+    const QString niepoprawny = QStringLiteral("Pełny numer rachunku wydaje się niepoprawny.");
+    const QString brakSwift = QStringLiteral("należy podać kod SWIFT");
+    const QString dlSwift = QStringLiteral("od 8 do 11 znaków");
+    const QString krajPL = QStringLiteral("uzupełnić wyłącznie, gdy wskazano rachunek zagraniczny");
+    const QString brakKraju = QStringLiteral("pomimo podania kodu SWIFT");
+    const QString brakPosiadacza = QStringLiteral("Nie podano posiadacza rachunku.");
+    const QString brakOsoby = QStringLiteral("Nie określono osoby zgłaszającej rachunek.");
+    const struct {
+        const char* opis;
+        double zwrot;
+        QString iban, kraj, swift, posiadacz;
+        bool zglasza;
+        QStringList oczekiwane;
+    } przypadki[] = {
+        {"valid domestic", 100, kPL, {}, {}, QStringLiteral("Jan"), true, {}},
+        {"no refund, nothing asked", 0, {}, {}, QStringLiteral("ABCDEFGH"), {}, true, {brakKraju}},
+        {"refund, reporter, no number", 100, {}, {}, {}, QStringLiteral("Jan"), true, {brakIban}},
+        {"digits first", 100, QStringLiteral("61109010140000071219812874"), {}, {}, QStringLiteral("Jan"), true,
+         {prefiks}},
+        {"bad domestic", 100, QStringLiteral("PL61109010140000071219812875"), QStringLiteral("polska"), {},
+         QStringLiteral("Jan"), true, {niepoprawny, krajPL}},
+        {"foreign 7-char SWIFT, number not tested", 100, QStringLiteral("DE00123"), QStringLiteral("Niemcy"),
+         QStringLiteral("ABCDEFG"), QStringLiteral("Jan"), true, {dlSwift}},
+        {"foreign 8-char SWIFT", 100, QStringLiteral("DE00123"), QStringLiteral("Niemcy"), QStringLiteral("ABCDEFGH"),
+         QStringLiteral("Jan"), true, {}},
+        {"foreign 11-char SWIFT", 100, QStringLiteral("DE00123"), QStringLiteral("Niemcy"),
+         QStringLiteral(" ABCDEFGHIJK "), QStringLiteral("Jan"), true, {}},
+        {"foreign 12-char SWIFT", 100, QStringLiteral("DE00123"), QStringLiteral("Niemcy"),
+         QStringLiteral("ABCDEFGHIJKL"), QStringLiteral("Jan"), true, {dlSwift}},
+        {"foreign without SWIFT", 100, QStringLiteral("DE00123"), QStringLiteral("Niemcy"), {}, QStringLiteral("Jan"),
+         true, {brakSwift}},
+        {"no holder", 100, kPL, {}, {}, {}, true, {brakPosiadacza}},
+        {"no reporter", 100, kPL, {}, {}, QStringLiteral("Jan"), false, {brakOsoby}},
+    };
+    const QList<TFormNode*> pola{Iban(), Swift(), R->PIT36PIT37_KrajSiedzibyBankuOddz, R->PIT36PIT37_PosiadaczRachunku,
+                                 R->PIT36PIT37_OsobaZglaszajacaRachunek->PIT36PIT37_PodatnikZglaszajRachunek};
+    const QStringList wszystkie{brakIban, prefiks,      niepoprawny,    brakSwift, dlSwift,
+                                krajPL,   brakKraju,    brakPosiadacza, brakOsoby};
+    auto tekst = [](TPFTekst* p, const QString& v) {
+        if (v.isEmpty())
+            p->SetEmpty(true);
+        else
+            p->SetValue(v);
+    };
+    for (const auto& p : przypadki) {
+        R->KwDoZaplaty->PIT36PIT37_LacznaKwZwrotu->SetValue(Currency::FromDouble(p.zwrot));
+        tekst(Iban(), p.iban);
+        tekst(Swift(), p.swift);
+        tekst(R->PIT36PIT37_KrajSiedzibyBankuOddz, p.kraj);
+        tekst(R->PIT36PIT37_PosiadaczRachunku, p.posiadacz);
+        R->PIT36PIT37_OsobaZglaszajacaRachunek->PIT36PIT37_PodatnikZglaszajRachunek->SetValue(p.zglasza);
+        Przelicz();
+        for (const QString& k : wszystkie) {
+            bool jest = false;
+            for (TFormNode* n : pola)
+                jest = jest || Zawiera(n, k);
+            EXPECT_EQ(jest, p.oczekiwane.contains(k)) << p.opis << ": " << k.toStdString();
+        }
+    }
+}
+
+TEST_F(RoadIdent, SpouseReporterAndSpouseCardOnlyJointlyWithALivingSpouse) {
+    auto* mz = R->PIT36PIT37_OsobaZglaszajacaRachunek->PIT36PIT37_MalzonekZglaszajRachunek;
+    auto* kdr = R->PIT36PIT37_PosiadaWaznKDR->PIT36PIT37_MalzonekPosiadaWaznKDR;
+    mz->SetValue(true);
+    kdr->SetValue(true);
+    auto* s = R->PIT36PIT37_SposOpodatkowania;
+    const struct {
+        TEnumItem* sposob;
+        bool blad;
+    } przypadki[] = {{s->OpodatkowWspolnieZMalzonkiemZyjacym, false}, {s->OpodatkowWspolnieZMalzonkiemZmarlym, true}};
+    for (const auto& p : przypadki) {
+        p.sposob->SetValue(true);
+        s->SetShortLock(true);
+        Przelicz();
+        EXPECT_EQ(Zawiera(mz, QStringLiteral("jest możliwe jedynie w przypadku wybrania")), p.blad);
+        EXPECT_EQ(Zawiera(kdr, QStringLiteral("można zaznaczyć kwadrat \"małżonek\"")), p.blad);
+    }
+}
+
+} // namespace road_ident_test
