@@ -6,6 +6,7 @@
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/road_tax_common.h"
 #include "calc/y2022/pit36-37/road_tax_scale.h"
+#include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 
 namespace road_tax_tax_cpp {
