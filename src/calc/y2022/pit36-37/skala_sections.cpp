@@ -67,10 +67,10 @@ void TPIT36PIT37_KodFormularzaDlaPITD::InitializeChilds() {
 
 void TPIT36PIT37_InforOZalacznikachDaneMalzonka::InitializeChilds() {
     TFormNode::InitializeChilds();
-    PIT36PIT37_NumerIDMalzonka = CreateObj<TPFTekst>(this, QStringLiteral("Identyfikator podatkowy małżonka"));
-    PIT36PIT37_ppImieNazwiskoMalzonka = CreateObj<TPFTekst>(this, QStringLiteral("Nazwisko i imię małżonka"));
+    PIT36PIT37_NumerIDMalzonka = CreateObj<TPIT36PIT37_NumerIDMalzonka>(this, QStringLiteral("Identyfikator podatkowy małżonka"));
+    PIT36PIT37_ppImieNazwiskoMalzonka = CreateObj<TPIT36PIT37_ppImieNazwiskoMalzonka>(this, QStringLiteral("Nazwisko i imię małżonka"));
     PIT36PIT37_ppUSMalzonka =
-        CreateObj<TPFTekst>(this, QStringLiteral("Urząd, do którego został złożony załącznik PIT/D"));
+        CreateObj<TPIT36PIT37_ppUSMalzonka>(this, QStringLiteral("Urząd, do którego został złożony załącznik PIT/D"));
 }
 
 // ---------------------------------------------------------------- annex lists

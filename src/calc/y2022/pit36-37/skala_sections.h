@@ -157,7 +157,6 @@ RYCO_SKALA_LICZBA(TPIT36_IloscPITNZI)
 RYCO_SKALA_LICZBA(TPIT36_IloscSSER)
 RYCO_SKALA_LICZBA(TPIT36_IloscPITSE)
 RYCO_SKALA_LICZBA(TPIT36_IloscPITWZ)
-RYCO_SKALA_LICZBA(TPIT36PIT37_CertyfikatRezydencji)
 #undef RYCO_SKALA_LICZBA
 
 // Who attaches the PIT/D to the own return: option 0 the taxpayer, 1 the spouse.
@@ -194,7 +193,8 @@ protected:
 };
 // The refund account and the large-family card.
 #include "calc/y2022/pit36-37/road_ident_account.h"
-RYCO_SKALA_PARA(TPITSkala_PodpisMalzonkow, TPITSkala_PodpisOsoby)
+// Signatures, residence certificates and the spouse's PIT/D data.
+#include "calc/y2022/pit36-37/road_ident_checks.h"
 class TPITSkala_ImieINazwiskoPelnomocnika : public TPFTekst {
 public:
     using TPFTekst::TPFTekst;
