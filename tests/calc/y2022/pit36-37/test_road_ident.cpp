@@ -9,7 +9,7 @@
 namespace road_ident_test {
 
 class RoadIdent : public ::testing::Test {
-protected:
+public:
     static void SetUpTestSuite() { RejestrujKlasyPIT36PIT37(); }
     void SetUp() override {
         Z = TZestawFormularzy::Create(rroMalzonkowRazem);
@@ -150,6 +150,108 @@ TEST_F(RoadIdent, SpouseReporterAndSpouseCardOnlyJointlyWithALivingSpouse) {
         Przelicz();
         EXPECT_EQ(Zawiera(mz, QStringLiteral("jest możliwe jedynie w przypadku wybrania")), p.blad);
         EXPECT_EQ(Zawiera(kdr, QStringLiteral("można zaznaczyć kwadrat \"małżonek\"")), p.blad);
+    }
+}
+
+TEST(RoadIdentSignatures, FindingsByMethodAndVariant) {
+    RejestrujKlasyPIT36PIT37();
+    const QString podatnik = QStringLiteral("podatnik powinien złożyć własnoręczny podpis");
+    const QString malzonek = QStringLiteral("małżonek powinien złożyć własnoręczny podpis");
+    const QString nieNalezy = QStringLiteral("Nie należy wypełniać tej poz.");
+    const QString daneMalzonka = QStringLiteral("Wpisano dane małżonka");
+    const struct {
+        const char* opis;
+        TEnumRodzajRozliczenia rodzaj;
+        bool zmarly, pit36s;
+        QString wlasny, drugi; // expected finding on each signature ("" none)
+    } przypadki[] = {
+        {"jointly, living spouse", rroMalzonkowRazem, false, false, podatnik, malzonek},
+        {"jointly, deceased spouse", rroMalzonkowRazem, true, false, podatnik, nieNalezy},
+        // PIT-36S allows no spouse column: only the spouse-data finding.
+        {"PIT-36S", rroMalzonkowRazem, false, true, {}, daneMalzonka},
+        {"individual", rroPodatnika, false, false, podatnik, daneMalzonka},
+    };
+    const QStringList wszystkie{podatnik, malzonek, nieNalezy, daneMalzonka};
+    for (const auto& p : przypadki) {
+        TZestawFormularzy* z = TZestawFormularzy::Create(p.rodzaj);
+        auto* r = dynamic_cast<TPITSkala*>(z->AddForm(QStringLiteral("TPITSkala"), kdPod));
+        ASSERT_NE(r, nullptr);
+        r->PIT36PIT37_SposOpodatkowania->SetMalzonekZmarl(p.zmarly);
+        if (p.pit36s)
+            r->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
+        auto* w = r->PITSkala_PodpisMalzonkow->GetPodpis(kdPod)->PIT36PIT37_Podpis;
+        auto* d = r->PITSkala_PodpisMalzonkow->GetPodpis(kdMal)->PIT36PIT37_Podpis;
+        w->SetValue(QStringLiteral("Jan Nowak"));
+        d->SetValue(QStringLiteral("Anna Nowak"));
+        r->GlobalSettings()->PerformCalculations();
+        for (const QString& k : wszystkie) {
+            EXPECT_EQ(RoadIdent::Zawiera(w, k), k == p.wlasny) << p.opis << " own: " << k.toStdString();
+            EXPECT_EQ(RoadIdent::Zawiera(d, k), k == p.drugi) << p.opis << " other: " << k.toStdString();
+        }
+        z->Free();
+    }
+}
+
+TEST_F(RoadIdent, ResidenceCertificateCount) {
+    auto* c = R->PIT36PIT37_CertyfikatRezydencji;
+    auto* w1 = R->PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy->Pozycja(kdPod)->PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy;
+    auto* w2 = R->PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy->Pozycja(kdMal)->PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy;
+    const QString tylko1 = QStringLiteral("a wpisano tylko 1 certyfikat rezydencji");
+    const QString obowiazek = QStringLiteral("Obowiązek złożenia certyfikatu rezydencji");
+    const struct {
+        int liczba;
+        bool w1, w2;
+        QString oczekiwany;
+    } przypadki[] = {
+        {1, true, true, tylko1}, {2, true, true, {}}, {1, true, false, {}}, {0, false, false, {}},
+        {0, true, false, obowiazek},
+    };
+    for (const auto& p : przypadki) {
+        if (p.liczba)
+            c->SetValue(p.liczba);
+        else
+            c->SetEmpty(true);
+        w1->SetValue(p.w1);
+        w2->SetValue(p.w2);
+        Przelicz();
+        EXPECT_EQ(Zawiera(c, tylko1), p.oczekiwany == tylko1) << p.liczba << p.w1 << p.w2;
+        EXPECT_EQ(Zawiera(c, obowiazek), p.oczekiwany == obowiazek) << p.liczba << p.w1 << p.w2;
+    }
+    // Joint taxation names both statements.
+    EXPECT_TRUE(Zawiera(c, QStringLiteral(" i/lub ")));
+}
+
+TEST_F(RoadIdent, SpouseIdentifierForASeparatePitD) {
+    auto* id = static_cast<TPFTekst*>(R->PIT36PIT37_InforOZalacznikachDaneMalzonka->PIT36PIT37_NumerIDMalzonka);
+    auto* m = R->PIT36PIT37_ZalacznikPITDDolacza->Malzonek;
+    const QString nieRozpoznany = QStringLiteral("nie został rozpoznany jako NIP lub numer PESEL");
+    const QString brak = QStringLiteral("Nie podano identyfikatora podatkowego małżonka.");
+    const QString niepotrzebnie = QStringLiteral("Niepotrzebnie podano identyfikator podatkowy małżonka.");
+    const struct {
+        bool m;
+        QString id;
+        QStringList oczekiwane;
+    } przypadki[] = {
+        {true, QStringLiteral("44051401359"), {}},      // valid PESEL
+        {true, QStringLiteral("5260250274"), {}},       // valid NIP
+        {true, QStringLiteral("1234567890"), {nieRozpoznany}},
+        {true, {}, {brak}},
+        {false, QStringLiteral("44051401359"), {niepotrzebnie}},
+        {false, {}, {}},
+    };
+    for (const auto& p : przypadki) {
+        if (p.m)
+            m->SetValue(true);
+        else
+            R->PIT36PIT37_ZalacznikPITDDolacza->SetEmpty(true);
+        if (p.id.isEmpty())
+            id->SetEmpty(true);
+        else
+            id->SetValue(p.id);
+        Przelicz();
+        for (const QString& k : {nieRozpoznany, brak, niepotrzebnie})
+            EXPECT_EQ(Zawiera(id, k), p.oczekiwane.contains(k)) << p.m << " " << p.id.toStdString() << ": "
+                                                                << k.toStdString();
     }
 }
 
