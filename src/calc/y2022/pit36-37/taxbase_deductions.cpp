@@ -1,6 +1,7 @@
 // Deductions from income, the additional reduction and the exempt special-zone income.
 
 #include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/road_variant_generator.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_common.h"
 
@@ -15,7 +16,11 @@ RYCO_TB_PLAIN(TPIT36_ppDodatkowaObnizkaDochod)
 RYCO_TB_PLAIN(TPIT36_ppDochodZwolnionyOdPodatku)
 RYCO_TB_PLAIN(TPIT36_ppOdsetkiOdKredytu)
 RYCO_TB_PLAIN(TPIT36_ppWydatkiMieszkDoOdliczOdDochodu)
-RYCO_TB_PLAIN(TPIT36PIT37_OdsetkiOdKredytu)
+// Supplied by the PIT/D annex.
+class TPIT36PIT37_OdsetkiOdKredytu : public TPITSkala_GeneratorCalcs {
+public:
+    using TPITSkala_GeneratorCalcs::TPITSkala_GeneratorCalcs;
+};
 RYCO_TB_PLAIN(TPIT36PIT37_WydatkiMieszkDoOdliczOdDochodu)
 RYCO_TB_PLAIN(TPIT36PIT37_DochodPoOdliczeniach)
 RYCO_TB_PLAIN(TPIT36_OdliczZTytKosztProdProbnArt26ga)
