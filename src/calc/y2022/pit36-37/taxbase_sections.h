@@ -306,6 +306,9 @@ public:
 class TPIT36_InfDodat_5LatZwolnienieArt44Ust7a : public TPFLogiczne {
 public:
     using TPFLogiczne::TPFLogiczne;
+
+protected:
+    void DoCheckErrors() override;
 };
 
 // An exempt-revenue amount with its parts by relief (pkt 148, 152, 153, 154; nullptr where none).
