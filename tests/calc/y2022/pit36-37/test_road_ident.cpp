@@ -255,4 +255,53 @@ TEST_F(RoadIdent, SpouseIdentifierForASeparatePitD) {
     }
 }
 
+TEST_F(RoadIdent, StatementsThatExcludeEachOther) {
+    auto* a = R->DodatkoweInformacje->GetDodatkoweInformacje(kdPod);
+    const struct {
+        const char* opis;
+        TPFLogiczne *pierwszy, *drugi;
+        QString tekst;
+        bool naPIT37, naPIT36S;
+    } przypadki[] = {
+        {"exemption years", a->PIT36_InfDodat_RokZwolnienieArt44Ust7a, a->PIT36_InfDodat_5LatZwolnienieArt44Ust7a,
+         QStringLiteral("Można zaznaczyć tylko jeden z nich."), false, false},
+        {"exchange differences", a->PIT36_WybMetUstalRoznKursArt14bUst2, a->PIT36_RezygnZeStosUstalRoznKursArt14bUst2,
+         QStringLiteral("Zaznaczono jednocześnie poz."), false, true},
+        {"advances", a->PIT36_WybrKwartSposWplacZalArt44Ust3g, a->PIT36_WybWplacZalFormUproszczonArt44Ust6b,
+         QStringLiteral("E-wysyłka nie pozwala wypełnić jednocześnie"), false, false},
+    };
+    for (const auto& p : przypadki) {
+        p.pierwszy->SetValue(true);
+        p.drugi->SetValue(true);
+        for (int wariant : {36, 37, 360}) {
+            if (wariant == 37)
+                R->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
+            else
+                R->PITSkala_CzymJestem->JestemPIT36->SetValue(true);
+            if (wariant == 360)
+                R->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
+            else
+                R->PITSkala_CzymJestemDlaPIT36->JestemPIT36->SetValue(true);
+            Przelicz();
+            const bool oczekiwany = wariant == 36 || (wariant == 37 && p.naPIT37) || (wariant == 360 && p.naPIT36S);
+            EXPECT_EQ(Zawiera(p.drugi, p.tekst), oczekiwany) << p.opis << " " << wariant;
+        }
+        p.pierwszy->SetValue(false);
+        p.drugi->SetValue(false);
+    }
+}
+
+TEST_F(RoadIdent, BooksStatementWithoutBusinessAnnexes) {
+    auto* k = R->DodatkoweInformacje->GetDodatkoweInformacje(kdPod)->PIT36_WybProwadzKsiagRachArt24aUst5;
+    k->SetValue(true);
+    Przelicz();
+    EXPECT_TRUE(Zawiera(k, QStringLiteral("dla podatnika nie dołączono żadnego z załączników PIT/B i PIT/DS")));
+    R->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
+    Przelicz();
+    EXPECT_TRUE(Zawiera(k, QStringLiteral("a do zeznania nie dołączono załącznika PIT/B.")));
+    R->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
+    Przelicz();
+    EXPECT_FALSE(Zawiera(k, QStringLiteral("Zaznaczono kwadrat w poz.")));
+}
+
 } // namespace road_ident_test
