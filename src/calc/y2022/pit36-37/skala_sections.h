@@ -119,10 +119,8 @@ class TPIT36PIT37_DochPrzychWykazNaPodstArt45Ust3c : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
 };
-class TPITSkalaUrzadSkarbowy : public TPFTekst240 {
-public:
-    using TPFTekst240::TPFTekst240;
-};
+// The tax office the return is addressed to.
+#include "calc/y2022/pit36-37/road_ident_office.h"
 class TPIT36_StratyZLatUbieglychOpis : public TPFTekst {
 public:
     using TPFTekst::TPFTekst;
