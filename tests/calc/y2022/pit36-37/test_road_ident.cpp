@@ -304,4 +304,22 @@ TEST_F(RoadIdent, BooksStatementWithoutBusinessAnnexes) {
     EXPECT_FALSE(Zawiera(k, QStringLiteral("Zaznaczono kwadrat w poz.")));
 }
 
+TEST_F(RoadIdent, TaxOfficeSynchronisedAndRequiredInCheckAllMode) {
+    auto* us = R->UrzadSkarbowy;
+    ASSERT_NE(us->KodUS, nullptr);
+    EXPECT_EQ(us->GetContextData().toStdString(), "{D6E6207C-286C-44E8-9CA1-F43EF77A0F5D}");
+    Przelicz();
+    // No person marks its office for the joint return: the box follows its like boxes.
+    EXPECT_TRUE(us->Synchronization());
+    const QString brak = QStringLiteral("Nie podano urzędu, do którego jest adresowane zeznanie.");
+    EXPECT_TRUE(Zawiera(us, brak));
+    us->SetValue(QStringLiteral("Urząd Skarbowy Warszawa-Bemowo"));
+    Przelicz();
+    EXPECT_FALSE(Zawiera(us, brak));
+    us->SetEmpty(true);
+    R->GlobalSettings()->SetCheckAllErrors(false);
+    Przelicz();
+    EXPECT_FALSE(Zawiera(us, brak));
+}
+
 } // namespace road_ident_test
