@@ -4,19 +4,6 @@
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 
-// ---------------------------------------------------------------- identification
-
-void TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania::InitializeChilds() {
-    TSkalaOsoba::InitializeChilds();
-    Nazwisko = CreateObj<TPFTekst>(this, QStringLiteral("Nazwisko"));
-    PierwszeImie = CreateObj<TPFTekst>(this, QStringLiteral("Pierwsze imię"));
-    DataUrodzenia = CreateObj<TPFData>(this, QStringLiteral("Data urodzenia"));
-}
-
-QString TPITSkala_DaneIdentyfikacyjneMalzonkowZAdresemZamieszkania::CaptionOsoby(int pPozycja) const {
-    return pPozycja == 1 ? QStringLiteral("Dane podatnika") : QStringLiteral("Dane małżonka");
-}
-
 // ---------------------------------------------------------------- art. 29 ust. 4
 
 void TPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawyPodatnika::InitializeChilds() {

@@ -30,33 +30,8 @@ class TPFData;
         using TFormNode::TFormNode;                                                                            \
     };
 
-// --- identification (a minimal block until the shared identification section is plugged in) ---
-
-class TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania : public TSkalaOsoba {
-public:
-    using TSkalaOsoba::TSkalaOsoba;
-    TPFTekst* PierwszeImie = nullptr;
-    TPFTekst* Nazwisko = nullptr;
-    TPFData* DataUrodzenia = nullptr;
-
-protected:
-    void InitializeChilds() override;
-};
-
-class TPITSkala_DaneIdentyfikacyjneMalzonkowZAdresemZamieszkania
-    : public TSkalaPara<TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania> {
-public:
-    using TSkalaPara::TSkalaPara;
-    TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania* GetDaneIdentyfikacyjne(TKogoDane p) const {
-        return Pozycja(p);
-    }
-    TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania* DaneIdentyfikacyjneOsoby(TKogoDane k) const {
-        return Osoby(k);
-    }
-
-protected:
-    QString CaptionOsoby(int pPozycja) const override;
-};
+// --- identification of the two persons ---
+#include "calc/y2022/pit36-37/road_ident_person.h"
 
 // --- art. 29 ust. 4 ---
 
