@@ -322,4 +322,50 @@ TEST_F(RoadIdent, TaxOfficeSynchronisedAndRequiredInCheckAllMode) {
     EXPECT_FALSE(Zawiera(us, brak));
 }
 
+TEST(RoadIdentPersons, IdentificationRulesOfTheReturn) {
+    RejestrujKlasyPIT36PIT37();
+    const QString nip = QStringLiteral("przedsiębiorstwa w spadku");
+    const QString kod = QStringLiteral("Wpisano niepoprawny kod pocztowy.");
+    const QString daneMalzonka = QStringLiteral("Wpisano dane małżonka");
+    {
+        TZestawFormularzy* z = TZestawFormularzy::Create(rroPodatnika);
+        auto* r = dynamic_cast<TPITSkala*>(z->AddForm(QStringLiteral("TPITSkala"), kdPod));
+        r->GlobalSettings()->SetCheckAllErrors(true);
+        r->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
+        auto* id = r->DaneIdentyfikacyjneOsobyFizycznej->GetDaneIdentyfikacyjne(kdPod)->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej;
+        for (const auto& [numer, blad] : {std::pair{"44051401359", true}, std::pair{"5260250274", false}}) {
+            id->SetValue(QString::fromLatin1(numer));
+            r->GlobalSettings()->PerformCalculations();
+            EXPECT_EQ(RoadIdent::Zawiera(id, nip), blad) << numer;
+        }
+        // Individual: a spouse's surname is reported and the spouse's boxes are not required.
+        r->PITSkala_CzymJestemDlaPIT36->JestemPIT36->SetValue(true);
+        auto* d2 = r->DaneIdentyfikacyjneOsobyFizycznej->GetDaneIdentyfikacyjne(kdMal);
+        d2->Nazwisko->SetValue(QStringLiteral("Nowak"));
+        r->GlobalSettings()->PerformCalculations();
+        EXPECT_TRUE(RoadIdent::Zawiera(d2->Nazwisko, daneMalzonka));
+        EXPECT_FALSE(d2->PierwszeImie->GetRequired());
+        z->Free();
+    }
+    {
+        TZestawFormularzy* z = TZestawFormularzy::Create(rroMalzonkowRazem);
+        auto* r = dynamic_cast<TPITSkala*>(z->AddForm(QStringLiteral("TPITSkala"), kdPod));
+        r->GlobalSettings()->SetCheckAllErrors(true);
+        r->PIT36PIT37_SposOpodatkowania->SetMalzonekZmarl(true);
+        auto* a = r->DaneIdentyfikacyjneOsobyFizycznej->GetDaneIdentyfikacyjne(kdMal)->AdresZamieszkania;
+        a->Kraj->SetValue(QStringLiteral("polska"));
+        const struct {
+            const char* kod;
+            bool blad;
+        } przypadki[] = {{"00-95", true}, {"00-950", false}, {"", false}};
+        for (const auto& p : przypadki) {
+            a->KodPocztowy->SetValue(QString::fromLatin1(p.kod));
+            r->GlobalSettings()->PerformCalculations();
+            EXPECT_EQ(RoadIdent::Zawiera(a->KodPocztowy, kod), p.blad) << p.kod;
+        }
+        EXPECT_TRUE(r->DaneIdentyfikacyjneOsobyFizycznej->GetDaneIdentyfikacyjne(kdMal)->PierwszeImie->GetRequired());
+        z->Free();
+    }
+}
+
 } // namespace road_ident_test
