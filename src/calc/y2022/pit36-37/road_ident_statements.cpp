@@ -14,7 +14,80 @@ template <class TPara> bool IsMaZalacznik(TPara* pPara, TKogoDane pKogo) {
     return l && l->Count() > 0;
 }
 
+// The person's box of a class, looked up in every person pair of the return.
+TFormNode* IsPoleOsoby(TPITSkala* r, TKogoDane pKogo, const QString& pKlasa) {
+    for (int i = 0; i < r->ChildCount(); ++i)
+        if (auto* para = dynamic_cast<TSkalaParaMalzonkow*>(r->GetChilds(i)))
+            if (TFormNode* n = TbZnajdzKlase(para->OsobaBezwzgledna(pKogo), pKlasa))
+                return n;
+    return nullptr;
+}
+
+bool IsNaPITZG(TPITSkala* r, TKogoDane pKogo, const QStringList& pKlasy) {
+    TFormulDataList* l = TbListaPITZG(r, pKogo);
+    for (int i = 0; l && i < l->Count(); ++i)
+        for (const QString& k : pKlasy)
+            if (TFormNode* n = TbZnajdzKlase(l->GetItem(i), k); n && n->Wypelniono())
+                return true;
+    return false;
+}
+
 } // namespace road_ident_statements_cpp
+
+bool InnePrzychodyOsoby(TPITSkala* r, TKogoDane k) {
+    using namespace road_ident_statements_cpp;
+    static const char* const klasy[] = {
+        "TPIT36PIT37_PrzychZwolnOdPodatStosPrac", "TPIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8",
+        "TPIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn", "TPIT36PIT37_PrzychZwolnOdPodatZZasilkuMacierzyn",
+        "TPIT36_PrzychZwolnOdPodatZPDG", "TPIT36PIT37_PrzychSP", "TPIT36PIT37_PrzychSP50ProcKoszty",
+        "TPIT36PIT37_PrzychEmer", "TPIT36_PrzychDG", "TPIT36_PrzychDSPR", "TPIT36PIT37_PrzychDzialOsob",
+        "TPIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8", "TPIT36_PrzychNajem", "TPIT36PIT37_PrzychPrawa",
+        "TPIT36PIT37_PrzychPrawa50ProcKoszty", "TPIT36_PrzychOdplatZbycInnychRzeczy",
+        "TPIT36PIT37_ppKrajPrzychInneZrodla", "TPIT36_ppZagrPrzychInneZrodla", "TPIT36_PrzychDzialNierejestrArt20Ust1ba",
+        "TPIT36_PrzychSprzPrzetProdRoslZwierz", "TPIT36PIT37_PrzychPrakAbsStazUczn", "TPIT36PIT37_PrzychZZasilkuMacierzyns"};
+    for (const char* klasa : klasy)
+        if (TFormNode* n = IsPoleOsoby(r, k, QString::fromLatin1(klasa)); n && n->Wypelniono())
+            return true;
+    return IsNaPITZG(r, k,
+                     {QStringLiteral("TPITZG_ppASPBezAutors50Proc"), QStringLiteral("TPITZG_ppASPZAutors50Proc"),
+                      QStringLiteral("TPITZG_APrzychDGArt27Ust8"), QStringLiteral("TPITZG_ppAPrzychDG"),
+                      QStringLiteral("TPITZG_ppAPrzychDzialOsob"), QStringLiteral("TPITZG_ppAPrzychDzialOsobUmZlecArt13Pkt8"),
+                      QStringLiteral("TPITZG_ppAPrzychNajem"), QStringLiteral("TPITZG_ppAPrzychPrawa"),
+                      QStringLiteral("TPITZG_ppAPrzychPrawa50ProcKoszty"), QStringLiteral("TPITZG_pp4AInneZrodla"),
+                      QStringLiteral("TPITZG_pp9AInneZrodla"), QStringLiteral("TPITZG_ppAPrzychSprzPrzetProdRoslZwierz"),
+                      QStringLiteral("TPITZG_pp6AInneZrodla"), QStringLiteral("TPITZG_ppAInneZrodlaPrakAbsStazUczn"),
+                      QStringLiteral("TPITZG_ppAInneZrodlaPrzychZZasilkuMacierzyns")});
+}
+
+bool EmeryturaZagrOsoby(TPITSkala* r, TKogoDane k) {
+    using namespace road_ident_statements_cpp;
+    for (const QString& klasa : {QStringLiteral("TPIT36_ppE1PrzychInneZrodla"), QStringLiteral("TPIT36_ppE3PrzychInneZrodla")})
+        if (TFormNode* n = IsPoleOsoby(r, k, klasa); n && n->Wypelniono())
+            return true;
+    return IsNaPITZG(r, k, {QStringLiteral("TPITZG_pp1APrzychEmer")});
+}
+
+void TPIT36_InfDodat_PrzychWylacznieZEmerZagr::DoCheckErrors() {
+    TPFLogiczne::DoCheckErrors();
+    TPITSkala* r = TbZeznanie(this);
+    if (!r || !r->CzyPIT36() || r->GetSTypeFormul())
+        return;
+    const TKogoDane k = TbOsoba(this);
+    const QString p = TbOsobaWlasna(this) ? QStringLiteral("podatnika") : QStringLiteral("małżonka");
+    const bool inne = InnePrzychodyOsoby(r, k);
+    if (inne && GetValue())
+        AddErr(errLow,
+               TbMsg(TUserMsgWeight::Low, false,
+                     QStringLiteral("Niepotrzebnie zaznaczono kwadrat w poz. %s %s. Przychody z emerytury - renty "
+                                    "zagr. nie są jedynymi uzyskanymi przychodami.")),
+               {NumerPola(), p});
+    else if (!inne && !GetValue() && GlobalSettings()->CheckAllErrors() && EmeryturaZagrOsoby(r, k))
+        AddErr(errLow,
+               TbMsg(TUserMsgWeight::Low, true,
+                     QStringLiteral("Nie zaznaczono kwadratu w poz. %s %s, chociaż wpisana kwota emerytury - renty "
+                                    "zagr. jest jedynym przychodem.")),
+               {NumerPola(), p});
+}
 
 using road_ident_statements_cpp::IsInfo;
 using road_ident_statements_cpp::IsMaZalacznik;

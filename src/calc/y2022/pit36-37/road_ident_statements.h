@@ -2,6 +2,7 @@
 // Statements of the persons' additional information whose checks compare them with each other or with
 // the person's annexes.
 
+#include "calc/framework/form_bases.h"
 #include "calc/framework/text_boxes.h"
 
 class TPIT36_RezygnZeStosUstalRoznKursArt14bUst2 : public TPFLogiczne {
@@ -25,3 +26,8 @@ public:
 protected:
     void DoCheckErrors() override;
 };
+
+// The person's revenue other than a foreign pension (the return's boxes and the person's PIT/ZG).
+class TPITSkala;
+bool InnePrzychodyOsoby(TPITSkala* pZeznanie, TKogoDane pKogo);
+bool EmeryturaZagrOsoby(TPITSkala* pZeznanie, TKogoDane pKogo);

@@ -298,6 +298,9 @@ protected:
 class TPIT36_InfDodat_PrzychWylacznieZEmerZagr : public TPFLogiczne {
 public:
     using TPFLogiczne::TPFLogiczne;
+
+protected:
+    void DoCheckErrors() override;
 };
 class TPIT36_InfDodat_RokZwolnienieArt44Ust7a : public TPFLogiczne {
 public:
