@@ -368,4 +368,28 @@ TEST(RoadIdentPersons, IdentificationRulesOfTheReturn) {
     }
 }
 
+TEST_F(RoadIdent, OnlyForeignPensionStatement) {
+    auto* box = R->DodatkoweInformacje->GetDodatkoweInformacje(kdPod)->PIT36_InfDodat_PrzychWylacznieZEmerZagr;
+    auto* emer = R->DochodyInneZrodla->Pozycja(kdPod)->PIT36PIT37_PrzychInneZrodla->PIT36_ppE1PrzychInneZrodla;
+    auto* sp = R->DochodyStosunekPracy->Pozycja(kdPod)->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj;
+    const QString niepotrzebnie = QStringLiteral("Niepotrzebnie zaznaczono kwadrat w poz.");
+    const QString nieZaznaczono = QStringLiteral("Nie zaznaczono kwadratu w poz.");
+    const struct {
+        bool zaznaczony, praca;
+        QString oczekiwany;
+    } przypadki[] = {
+        {true, false, {}}, {true, true, niepotrzebnie}, {false, false, nieZaznaczono}, {false, true, {}}};
+    for (const auto& p : przypadki) {
+        emer->SetValue(Currency::FromDouble(12000));
+        if (p.praca)
+            sp->SetValue(Currency::FromDouble(5000));
+        else
+            sp->SetEmpty(true);
+        box->SetValue(p.zaznaczony);
+        Przelicz();
+        EXPECT_EQ(Zawiera(box, niepotrzebnie), p.oczekiwany == niepotrzebnie) << p.zaznaczony << p.praca;
+        EXPECT_EQ(Zawiera(box, nieZaznaczono), p.oczekiwany == nieZaznaczono) << p.zaznaczony << p.praca;
+    }
+}
+
 } // namespace road_ident_test
