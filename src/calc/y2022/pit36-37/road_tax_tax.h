@@ -4,6 +4,7 @@
 
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/text_boxes.h"
+#include "calc/y2022/pit36-37/road_variant_generator.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
 
 class TPITSkala;
@@ -61,9 +62,10 @@ protected:
     void DoCalculate() override;
 };
 
-class TPIT36PIT37_OdliczeniaMieszkanioweOdPodatku : public TKwota2Nieujemna {
+// Supplied by the PIT/D annex.
+class TPIT36PIT37_OdliczeniaMieszkanioweOdPodatku : public TPITSkala_GeneratorCalcs {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
+    using TPITSkala_GeneratorCalcs::TPITSkala_GeneratorCalcs;
 };
 
 class TPIT36PIT37_UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych : public TKwota2Nieujemna {

@@ -32,32 +32,6 @@ void TPITSkala_CzymJestemDlaPIT36::InitializeChilds() {
 
 void TPITSkala_CzymJestemDlaPIT36::SetDeepEmpty(bool) {}
 
-void TPITSkala_AktualizacjaPolPIT36PIT37::AktualizacjaPolPIT36PIT37() {
-    TPITSkala* r = KontekstowyFormularzWezla(this);
-    if (!r || !r->PITSkala_CzymJestem)
-        return;
-    const bool pit36 = r->PITSkala_CzymJestem->WybranoPIT36();
-    // Sections that exist on a PIT-36 only (both persons: the pairs carry both columns).
-    TFormNode* const tylkoPIT36[] = {
-        r->DochodyDG, r->DochodyDSPR, r->DochodyNajem, r->DochodyOdplatZbycInnychRzeczy,
-        r->DzialNierejestrArt20Ust1baPakietMalzonkow, r->PIT36_SprzPrzetProdRoslZwierzPakietMalzonkow,
-        r->DochodMaloletnichDzieciMalzonkow, r->PIT36_StratyZLatUbieglychOpis,
-        r->KwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow, r->ZryczPodDochArt44Ust1bMalzonkow,
-        r->OdsetkiArt22eUst1Pkt4IUst2Malzonkow, r->PIT36_NaleznZalArt44Ust1MMalzonkow,
-        r->PIT36_NaleznPodatekArt30gMMalzonkow, r->PIT36_ZaplaconPodatekArt30gMMalzonkow,
-        r->PIT36_ZaplaconZalArt44Ust1MMalzonkow, r->NalezneZalArt44Ust1a1cI7UstawyMalzonkow,
-        r->PIT36_IloscPITB, r->PIT36_IloscPITM,
-        r->PIT36_IloscPITZG, r->PIT36_IloscPITMIT,
-        r->PIT36_IloscPITZ, r->PIT36_IloscPITBR,
-        r->PIT36_IloscPITDS, r->PIT36_IloscPITIP,
-        r->PIT36_IloscPITPM, r->PIT36_IloscPITNZI,
-        r->PIT36_IloscSSER, r->PIT36_IloscPITSE,
-        r->PIT36_IloscPITWZ, r->PIT36_ImieNazwPodpisZarzadcySukcesyj};
-    for (TFormNode* n : tylkoPIT36)
-        if (n && n->GetEnabled() != pit36)
-            n->SetEnabled(pit36);
-}
-
 // ---------------------------------------------------------------- taxation method
 
 void TPIT36PIT37_SposOpodatkowania::InitializeChilds() {

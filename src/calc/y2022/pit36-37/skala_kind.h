@@ -55,8 +55,11 @@ protected:
 // Enables the PIT-36-only sections of both persons when the return is a PIT-36, disables them otherwise.
 class TPITSkala_AktualizacjaPolPIT36PIT37 : public TFormNode {
 public:
-    using TFormNode::TFormNode;
+    TPITSkala_AktualizacjaPolPIT36PIT37(TFormNode* AParent, const QString& ACaption = QString(), bool AEnabled = true);
     void AktualizacjaPolPIT36PIT37();
+
+protected:
+    void DoCalculate() override;
 };
 
 class TOpodatkowIndywidualne : public TEnumItem {

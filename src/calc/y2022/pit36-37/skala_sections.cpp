@@ -4,19 +4,6 @@
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 
-// ---------------------------------------------------------------- identification
-
-void TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania::InitializeChilds() {
-    TSkalaOsoba::InitializeChilds();
-    Nazwisko = CreateObj<TPFTekst>(this, QStringLiteral("Nazwisko"));
-    PierwszeImie = CreateObj<TPFTekst>(this, QStringLiteral("Pierwsze imię"));
-    DataUrodzenia = CreateObj<TPFData>(this, QStringLiteral("Data urodzenia"));
-}
-
-QString TPITSkala_DaneIdentyfikacyjneMalzonkowZAdresemZamieszkania::CaptionOsoby(int pPozycja) const {
-    return pPozycja == 1 ? QStringLiteral("Dane podatnika") : QStringLiteral("Dane małżonka");
-}
-
 // ---------------------------------------------------------------- art. 29 ust. 4
 
 void TPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawyPodatnika::InitializeChilds() {
@@ -67,10 +54,10 @@ void TPIT36PIT37_KodFormularzaDlaPITD::InitializeChilds() {
 
 void TPIT36PIT37_InforOZalacznikachDaneMalzonka::InitializeChilds() {
     TFormNode::InitializeChilds();
-    PIT36PIT37_NumerIDMalzonka = CreateObj<TPFTekst>(this, QStringLiteral("Identyfikator podatkowy małżonka"));
-    PIT36PIT37_ppImieNazwiskoMalzonka = CreateObj<TPFTekst>(this, QStringLiteral("Nazwisko i imię małżonka"));
+    PIT36PIT37_NumerIDMalzonka = CreateObj<TPIT36PIT37_NumerIDMalzonka>(this, QStringLiteral("Identyfikator podatkowy małżonka"));
+    PIT36PIT37_ppImieNazwiskoMalzonka = CreateObj<TPIT36PIT37_ppImieNazwiskoMalzonka>(this, QStringLiteral("Nazwisko i imię małżonka"));
     PIT36PIT37_ppUSMalzonka =
-        CreateObj<TPFTekst>(this, QStringLiteral("Urząd, do którego został złożony załącznik PIT/D"));
+        CreateObj<TPIT36PIT37_ppUSMalzonka>(this, QStringLiteral("Urząd, do którego został złożony załącznik PIT/D"));
 }
 
 // ---------------------------------------------------------------- annex lists

@@ -30,33 +30,8 @@ class TPFData;
         using TFormNode::TFormNode;                                                                            \
     };
 
-// --- identification (a minimal block until the shared identification section is plugged in) ---
-
-class TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania : public TSkalaOsoba {
-public:
-    using TSkalaOsoba::TSkalaOsoba;
-    TPFTekst* PierwszeImie = nullptr;
-    TPFTekst* Nazwisko = nullptr;
-    TPFData* DataUrodzenia = nullptr;
-
-protected:
-    void InitializeChilds() override;
-};
-
-class TPITSkala_DaneIdentyfikacyjneMalzonkowZAdresemZamieszkania
-    : public TSkalaPara<TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania> {
-public:
-    using TSkalaPara::TSkalaPara;
-    TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania* GetDaneIdentyfikacyjne(TKogoDane p) const {
-        return Pozycja(p);
-    }
-    TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania* DaneIdentyfikacyjneOsoby(TKogoDane k) const {
-        return Osoby(k);
-    }
-
-protected:
-    QString CaptionOsoby(int pPozycja) const override;
-};
+// --- identification of the two persons ---
+#include "calc/y2022/pit36-37/road_ident_person.h"
 
 // --- art. 29 ust. 4 ---
 
@@ -119,17 +94,19 @@ class TPIT36PIT37_DochPrzychWykazNaPodstArt45Ust3c : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
 };
-class TPITSkalaUrzadSkarbowy : public TPFTekst240 {
-public:
-    using TPFTekst240::TPFTekst240;
-};
+// The tax office the return is addressed to.
+#include "calc/y2022/pit36-37/road_ident_office.h"
 class TPIT36_StratyZLatUbieglychOpis : public TPFTekst {
 public:
     using TPFTekst::TPFTekst;
 };
+// Free text; the return adds (and on recalculation replaces) its sentence about footnote 11.
 class TPITSkala_InneInformacje : public TPFTekst {
 public:
     using TPFTekst::TPFTekst;
+
+protected:
+    void DoCalculate() override;
 };
 
 #define RYCO_SKALA_LICZBA(Klasa)                                                                              \
@@ -137,7 +114,6 @@ public:
     public:                                                                                                    \
         using TABSLiczba::TABSLiczba;                                                                          \
     };
-RYCO_SKALA_LICZBA(TPIT36PIT37_CertyfikatRezydencji)
 #undef RYCO_SKALA_LICZBA
 // The annex counts.
 #include "calc/y2022/pit36-37/road_annex_counts.h"
@@ -176,18 +152,10 @@ public:
 protected:
     void InitializeChilds() override;
 };
-RYCO_SKALA_GRUPA(TPIT36PIT37_OsobaZglaszajacaRachunek)
-class TPIT36PIT37_PosiadaczRachunku : public TPFTekst {
-public:
-    using TPFTekst::TPFTekst;
-};
-class TPIT36PIT37_KrajSiedzibyBankuOddz : public TPFTekst {
-public:
-    using TPFTekst::TPFTekst;
-};
-RYCO_SKALA_GRUPA(TPIT36PIT37_PelnyNumerRach)
-RYCO_SKALA_GRUPA(TPIT36PIT37_PosiadaWaznKDR)
-RYCO_SKALA_PARA(TPITSkala_PodpisMalzonkow, TPITSkala_PodpisOsoby)
+// The refund account and the large-family card.
+#include "calc/y2022/pit36-37/road_ident_account.h"
+// Signatures, residence certificates and the spouse's PIT/D data.
+#include "calc/y2022/pit36-37/road_ident_checks.h"
 class TPITSkala_ImieINazwiskoPelnomocnika : public TPFTekst {
 public:
     using TPFTekst::TPFTekst;

@@ -2,6 +2,7 @@
 
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/road_tax_income_after.h"
+#include "calc/y2022/pit36-37/road_variant_generator.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_common.h"
 
@@ -16,7 +17,11 @@ RYCO_TB_PLAIN(TPIT36_ppDodatkowaObnizkaDochod)
 RYCO_TB_PLAIN(TPIT36_ppDochodZwolnionyOdPodatku)
 RYCO_TB_PLAIN(TPIT36_ppOdsetkiOdKredytu)
 RYCO_TB_PLAIN(TPIT36_ppWydatkiMieszkDoOdliczOdDochodu)
-RYCO_TB_PLAIN(TPIT36PIT37_OdsetkiOdKredytu)
+// Supplied by the PIT/D annex.
+class TPIT36PIT37_OdsetkiOdKredytu : public TPITSkala_GeneratorCalcs {
+public:
+    using TPITSkala_GeneratorCalcs::TPITSkala_GeneratorCalcs;
+};
 RYCO_TB_PLAIN(TPIT36PIT37_WydatkiMieszkDoOdliczOdDochodu)
 RYCO_TB_PLAIN(TPIT36_OdliczZTytKosztProdProbnArt26ga)
 RYCO_TB_PLAIN(TPIT36_OdliczZTytKUPCelZwiekszPrzychArt26gb)

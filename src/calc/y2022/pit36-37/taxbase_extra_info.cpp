@@ -3,6 +3,7 @@
 
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/road_ident_statements.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_common.h"
 
@@ -14,10 +15,7 @@
 RYCO_TB_PLAIN(TPIT36_InfDodatZwrotNiewykorzystOdliczArt26ea, TPFLogiczne)
 RYCO_TB_PLAIN(TPIT36_WybMetUstalDatPowstPrzychArt14Ust1j, TPFLogiczne)
 RYCO_TB_PLAIN(TPIT36_WybMetUstalRoznKursArt14bUst2, TPFLogiczne)
-RYCO_TB_PLAIN(TPIT36_RezygnZeStosUstalRoznKursArt14bUst2, TPFLogiczne)
-RYCO_TB_PLAIN(TPIT36_WybProwadzKsiagRachArt24aUst5, TPFLogiczne)
 RYCO_TB_PLAIN(TPIT36_WybrKwartSposWplacZalArt44Ust3g, TPFLogiczne)
-RYCO_TB_PLAIN(TPIT36_WybWplacZalFormUproszczonArt44Ust6b, TPFLogiczne)
 RYCO_TB_PLAIN(TPIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn, TKwota2Nieujemna)
 RYCO_TB_PLAIN(TPIT36PIT37_UlgaDlaMlodychArt21Ust1Pkt148, TPFLogiczne)
 RYCO_TB_PLAIN(TPIT36PIT37_UlgaNaPowrotArt21Ust1Pkt152, TPFLogiczne)

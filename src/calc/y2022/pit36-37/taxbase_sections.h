@@ -298,6 +298,9 @@ protected:
 class TPIT36_InfDodat_PrzychWylacznieZEmerZagr : public TPFLogiczne {
 public:
     using TPFLogiczne::TPFLogiczne;
+
+protected:
+    void DoCheckErrors() override;
 };
 class TPIT36_InfDodat_RokZwolnienieArt44Ust7a : public TPFLogiczne {
 public:
@@ -306,6 +309,9 @@ public:
 class TPIT36_InfDodat_5LatZwolnienieArt44Ust7a : public TPFLogiczne {
 public:
     using TPFLogiczne::TPFLogiczne;
+
+protected:
+    void DoCheckErrors() override;
 };
 
 // An exempt-revenue amount with its parts by relief (pkt 148, 152, 153, 154; nullptr where none).

@@ -39,10 +39,6 @@ class TSkresleniePIT11A : public TPFLogiczne {
 public:
     using TPFLogiczne::TPFLogiczne;
 };
-class TPIT36PIT37_NumerIBAN : public TPFTekst {
-public:
-    using TPFTekst::TPFTekst;
-};
 
 // The PIT-40A/PIT-11A information form with the boxes the return reads.
 class TPIT40A11A : public TFormularzKogoData {
@@ -532,7 +528,7 @@ TEST(TaxBaseCurrency, CodesOfTheCurrencyDictionary) {
 TEST_F(TaxBase, AccountCurrencyCheckedOnTheReturn) {
     // The return's own total refund box stands for a refund due (the overpayment is computed).
     auto* nadplata = R->KwDoZaplaty->PIT36PIT37_LacznaKwZwrotu;
-    auto* iban = TFormNode::CreateObj<TPIT36PIT37_NumerIBAN>(R->PIT36PIT37_PelnyNumerRach);
+    auto* iban = R->PIT36PIT37_PelnyNumerRach->PIT36PIT37_NumerIBAN;
     auto* waluta = R->PIT36PIT37_WalutaProwadzonRachun;
     const QString blad = QStringLiteral("Podano błędną walutę");
     struct {

@@ -1,0 +1,82 @@
+#include "calc/y2022/pit36-37/road_ident_office.h"
+
+#include "calc/framework/global_settings.h"
+#include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/identification_boxes.h"
+#include "calc/y2022/formset/identification_context.h"
+#include "calc/y2022/formset/person_record.h"
+#include "calc/y2022/formset/place_boxes.h"
+#include "calc/y2022/pit36-37/taxbase_common.h"
+
+namespace road_ident_office_cpp {
+
+Ex2022::UPITClasses::TUrzadSkarbowyPodatnika* UoUrzadOsoby(TFormNode* pNode) {
+    if (!pNode)
+        return nullptr;
+    for (int i = 0; i < pNode->ChildCount(); ++i) {
+        TFormNode* c = pNode->GetChilds(i);
+        if (auto* u = dynamic_cast<Ex2022::UPITClasses::TUrzadSkarbowyPodatnika*>(c))
+            return u;
+        if (auto* u = UoUrzadOsoby(c))
+            return u;
+    }
+    return nullptr;
+}
+
+bool UoZaznaczony(TFormNode* pOsoba) {
+    TPFLogiczne* f = Ex2022::UPITClasses::TenUrzadNaWspolnymRozliczeniu(pOsoba);
+    return f && f->GetValue();
+}
+
+} // namespace road_ident_office_cpp
+
+void TPITSkalaUrzadSkarbowy::InitializeChilds() {
+    TPFTekst240::InitializeChilds();
+    if (GetCaption().isEmpty())
+        SetCaption(QStringLiteral("Nazwa Urzędu Skarbowego"));
+    KodUS = CreateObj<Ex2022::UPITClasses::TKodUS>(this);
+}
+
+void TPITSkalaUrzadSkarbowy::DoCalculate() {
+    using namespace road_ident_office_cpp;
+    TPFTekst240::DoCalculate();
+    auto* z = GetContextClass<TZestawFormularzy>();
+    TFormNode* pod = Ex2022::PodatnikOsoby(this, kdPod);
+    TFormNode* mal = Ex2022::PodatnikOsoby(this, kdMal);
+    const bool zPod = UoZaznaczony(pod), zMal = UoZaznaczony(mal);
+    if ((!zPod && !zMal) || !z || !z->_IsRodzajRozliczenia(rroMalzonkowRazem)) {
+        SetSynchronization(true);
+        return;
+    }
+    SetSynchronization(false);
+    auto* urzad = UoUrzadOsoby(zMal ? mal : pod);
+    if (urzad) {
+        if (ShortLock()) {
+            urzad->SetValue(GetValue());
+            urzad->SetIsResultField(false);
+        } else {
+            SetValue(urzad->GetValue());
+        }
+    }
+    SetIsResultField(false);
+}
+
+void TPITSkalaUrzadSkarbowy::DoCheckErrors() {
+    TPFTekst240::DoCheckErrors();
+    auto* z = GetContextClass<TZestawFormularzy>();
+    if (GetEmpty() && GlobalSettings()->CheckAllErrors() && z && z->GetKomunikatyDanychIdentyfikacyjnychAktywne())
+        AddErr(errLow, TbMsg(TUserMsgWeight::Low, true,
+                             QStringLiteral("Nie podano urzędu, do którego jest adresowane zeznanie.")));
+}
+
+QString TPITSkalaUrzadSkarbowy::GetContextData() {
+    auto* k = GetContextClass<IKogoDane>();
+    const TKogoDane kogo = k ? k->GetKogoDane() : kdUndef;
+    if (kogo == kdPod)
+        return QStringLiteral("{D6E6207C-286C-44E8-9CA1-F43EF77A0F5D}");
+    if (kogo == kdMal)
+        return QStringLiteral("{7DFE8B52-8F1D-426B-B12E-18ADF556493F}");
+    return {};
+}
+
+QString TPITSkalaUrzadSkarbowy::SynchroTypes() { return Ex2022::UPITClasses::kTypUrzadSkarbowy; }

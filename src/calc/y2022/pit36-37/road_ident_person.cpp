@@ -1,0 +1,114 @@
+#include "calc/y2022/pit36-37/road_ident_person.h"
+
+#include "calc/framework/global_settings.h"
+#include "calc/framework/identifier_checks.h"
+#include "calc/y2022/formset/identification_boxes.h"
+#include "calc/y2022/formset/place_boxes.h"
+#include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/skala_kind.h"
+#include "calc/y2022/pit36-37/taxbase_common.h"
+
+namespace road_ident_person_cpp {
+
+bool IpZmarly(TPITSkala* r) {
+    return r->PIT36PIT37_SposOpodatkowania &&
+           r->PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZmarlym->GetValue();
+}
+
+} // namespace road_ident_person_cpp
+
+TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania::TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania(
+    TFormNode* AParent, TKogoDane AKogoDane, bool APodatnikOnForm, const QString& ACaption, bool)
+    : TCustomDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania(AParent, AKogoDane, APodatnikOnForm, ACaption) {}
+
+void TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania::DoCalculate() {
+    TCustomDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania::DoCalculate();
+    TPITSkala* r = KontekstowyFormularzWezla(this);
+    if (!r || !(PodatnikOnForm() || r->WypelnianiePolMalzonkaDozwolone()))
+        return;
+    NrIdent->SetDefaultSkreslenia();
+    SetDefaultDataUrodzenia();
+}
+
+void TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania::DoCheckErrors() {
+    using namespace road_ident_person_cpp;
+    TCustomDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania::DoCheckErrors();
+    TPITSkala* r = KontekstowyFormularzWezla(this);
+    if (!r)
+        return;
+    if (!PodatnikOnForm() && !r->WypelnianiePolMalzonkaDozwolone()) {
+        r->AddMessages(this);
+        return;
+    }
+    const bool drugaZmarla = !PodatnikOnForm() && IpZmarly(r);
+    NrIdent->CheckNumerIdentyfikacyjny();
+    CheckNazwisko();
+    CheckPierwszeImie();
+    CheckDataUrodzenia();
+    auto* a = AdresZamieszkania;
+    if (!drugaZmarla) {
+        a->CheckWojewodztwo();
+        a->CheckPowiat();
+        a->CheckGmina();
+        a->CheckPoczta();
+        a->CheckKodPocztowy();
+        a->CheckKraj();
+        a->CheckNrDomu();
+        a->CheckMiejscowosc();
+    }
+    const bool wszystko = GlobalSettings()->CheckAllErrors();
+    // A deceased spouse's address is only tested for an invalid Polish postal code.
+    if (drugaZmarla && wszystko && a->Kraj->GetValue().toUpper() == QStringLiteral("POLSKA") &&
+        a->KodPocztowy->Wypelniono() && !CheckKodPocztowy(a->KodPocztowy->GetValue()))
+        a->KodPocztowy->AddErr(errMid,
+                               TbMsg(TUserMsgWeight::Mid, true, QStringLiteral("Wpisano niepoprawny kod pocztowy.")));
+    auto* id = NrIdent->NumerIdentyfikacyjnyOsobyFizycznej;
+    if (wszystko && r->GetSTypeFormul() && CheckPESEL(id->GetValue()))
+        id->AddErr(errMid,
+                   TbMsg(TUserMsgWeight::Mid, true,
+                         QStringLiteral("W przypadku przedsiębiorstwa w spadku, w zeznaniu i składanych załącznikach, "
+                                        "należy wpisać identyfikator podatkowy NIP zmarłego przedsiębiorcy.")));
+}
+
+QString TPITSkala_DaneIdentyfikacyjneMalzonkowZAdresemZamieszkania::CaptionOsoby(int pPozycja) const {
+    return pPozycja == 1 ? QStringLiteral("Dane podatnika") : QStringLiteral("Dane małżonka");
+}
+
+void TPITSkala_DaneIdentyfikacyjneMalzonkowZAdresemZamieszkania::DoCalculate() {
+    TSkalaPara::DoCalculate();
+    TPITSkala* r = KontekstowyFormularzWezla(this);
+    const bool s = r && r->GetSTypeFormul();
+    for (TKogoDane p : {kdPod, kdMal})
+        if (auto* d = GetDaneIdentyfikacyjne(p)) {
+            d->NrIdent->SetNIPEnabled(true);
+            d->NrIdent->SetPESELEnabled(!s);
+        }
+    // The required marks are states, which the check pass cannot write: set here.
+    auto* d = GetDaneIdentyfikacyjne(kdMal);
+    if (!r || !d)
+        return;
+    auto* a = d->AdresZamieszkania;
+    const bool dozwolone = r->WypelnianiePolMalzonkaDozwolone();
+    TFormNode* const wymagane[] = {d->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej, d->PierwszeImie, d->Nazwisko,
+                                   d->DataUrodzenia, a->Kraj, a->Ulica, a->NrDomu, a->NrLokalu, a->Miejscowosc,
+                                   a->KodPocztowy};
+    for (TFormNode* n : wymagane)
+        n->SetRequired(dozwolone);
+}
+
+void TPITSkala_DaneIdentyfikacyjneMalzonkowZAdresemZamieszkania::DoCheckErrors() {
+    TSkalaPara::DoCheckErrors();
+    TPITSkala* r = KontekstowyFormularzWezla(this);
+    auto* d = GetDaneIdentyfikacyjne(kdMal);
+    if (!r || !d)
+        return;
+    auto* a = d->AdresZamieszkania;
+    auto* id = d->NrIdent;
+    if (r->WypelnianiePolMalzonkaDozwolone())
+        return;
+    TPoleFormularza* const pola[] = {id->NumerIdentyfikacyjnyOsobyFizycznej, id->SkreslenieNIP, id->SkresleniePESEL,
+                                     d->Nazwisko, d->PierwszeImie, a->Kraj, a->Wojewodztwo, a->Powiat, a->Gmina,
+                                     a->Ulica, a->NrDomu, a->NrLokalu, a->Miejscowosc, a->KodPocztowy, a->Poczta};
+    for (TPoleFormularza* p : pola)
+        KomunikatPolaWypelnionegoPrzezUzytkownika(r, p);
+}
