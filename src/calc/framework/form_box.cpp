@@ -297,6 +297,17 @@ void TPoleFormularza::SaveValue(pugi::xml_node& pNode) {
     pNode.append_attribute("lastupdateby") = QByteArray::number(int(FLastUpdateBy)).constData();
 }
 
+bool TPoleFormularza::ReplayLoadedValue(const std::function<void()>& pApplyValue) {
+    const bool hadImput = FLoadedImputAssigned;
+    const QString imput = FLoadedImputValue;
+    TFormNode::SetLoadedValue();
+    if (FLoadedVarAssigned)
+        pApplyValue();
+    if (hadImput)
+        FImputValue = imput;
+    return true;
+}
+
 void TPoleFormularza::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
     const QString sumator = QString::fromUtf8(pNode.attribute("sumator").value());
     if (!sumator.isEmpty())

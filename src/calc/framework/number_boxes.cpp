@@ -174,14 +174,10 @@ void TPFDouble::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
 }
 
 bool TPFDouble::SetLoadedValue() {
-    const bool hadImput = FLoadedImputAssigned;
-    const QString imput = FLoadedImputValue;
-    TPoleFormularza::SetLoadedValue();
-    if (FLoadedVarAssigned && !CompareValue(FLoadedValue, GetValue()))
-        SetValue(FLoadedValue);
-    if (hadImput)
-        FImputValue = imput;
-    return true;
+    return ReplayLoadedValue([this] {
+        if (!CompareValue(FLoadedValue, GetValue()))
+            SetValue(FLoadedValue);
+    });
 }
 
 QVariant TPFDouble::GetAsVariant() {
@@ -341,14 +337,10 @@ void TPFNumeryczne::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
 }
 
 bool TPFNumeryczne::SetLoadedValue() {
-    const bool hadImput = FLoadedImputAssigned;
-    const QString imput = FLoadedImputValue;
-    TPoleFormularza::SetLoadedValue();
-    if (FLoadedVarAssigned && FLoadedValue != GetValue())
-        SetValue(FLoadedValue);
-    if (hadImput)
-        FImputValue = imput;
-    return true;
+    return ReplayLoadedValue([this] {
+        if (FLoadedValue != GetValue())
+            SetValue(FLoadedValue);
+    });
 }
 
 QVariant TPFNumeryczne::GetAsVariant() {
@@ -485,14 +477,10 @@ void TPFData::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
 }
 
 bool TPFData::SetLoadedValue() {
-    const bool hadImput = FLoadedImputAssigned;
-    const QString imput = FLoadedImputValue;
-    TPoleFormularza::SetLoadedValue();
-    if (FLoadedVarAssigned && FLoadedValue != GetValue())
-        SetValue(FLoadedValue);
-    if (hadImput)
-        FImputValue = imput;
-    return true;
+    return ReplayLoadedValue([this] {
+        if (FLoadedValue != GetValue())
+            SetValue(FLoadedValue);
+    });
 }
 
 QVariant TPFData::GetAsVariant() {

@@ -129,14 +129,10 @@ void TPFTekst::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
 }
 
 bool TPFTekst::SetLoadedValue() {
-    const bool hadImput = FLoadedImputAssigned;
-    const QString imput = FLoadedImputValue;
-    TPoleFormularza::SetLoadedValue();
-    if (FLoadedVarAssigned && FLoadedValue != GetValue())
-        SetValue(FLoadedValue);
-    if (hadImput)
-        FImputValue = imput;
-    return true;
+    return ReplayLoadedValue([this] {
+        if (FLoadedValue != GetValue())
+            SetValue(FLoadedValue);
+    });
 }
 
 QVariant TPFTekst::GetAsVariant() {
@@ -269,14 +265,10 @@ void TPFLogiczne::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
 }
 
 bool TPFLogiczne::SetLoadedValue() {
-    const bool hadImput = FLoadedImputAssigned;
-    const QString imput = FLoadedImputValue;
-    TPoleFormularza::SetLoadedValue();
-    if (FLoadedVarAssigned && FLoadedValue != GetValue())
-        SetValue(FLoadedValue);
-    if (hadImput)
-        FImputValue = imput;
-    return true;
+    return ReplayLoadedValue([this] {
+        if (FLoadedValue != GetValue())
+            SetValue(FLoadedValue);
+    });
 }
 
 QVariant TPFLogiczne::GetAsVariant() { return QVariant(GetValue()); }
