@@ -1,4 +1,5 @@
 #include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/aggr_mini_generator.h"
 
 #include "calc/framework/calc_records.h"
 #include "calc/framework/form_registry.h"
@@ -387,4 +388,7 @@ void TPITSkala::SetKalkulatorHPN(bool Value) {
 
 // ---------------------------------------------------------------- registration
 
-void RejestrujKlasyPIT36PIT37() { RegisterFormClass<TPITSkala>(QStringLiteral("TPITSkala")); }
+void RejestrujKlasyPIT36PIT37() {
+    RegisterFormClass<TPITSkala>(QStringLiteral("TPITSkala"));
+    RejestrujMiniGenerator();
+}

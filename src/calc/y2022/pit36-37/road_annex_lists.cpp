@@ -123,7 +123,18 @@ bool TPIT36_Ryco2K::DodawanieDozwolone() {
 
 // Lists without rules of their own here.
 bool TPIT36_TRycoO::DodawanieDozwolone() { return true; }
-bool TSSERy::DodawanieDozwolone() { return DozwoloneDlaOsoby(); }
+// An SSE-R belongs to a PIT-36 only.
+bool TSSERy::DodawanieDozwolone() {
+    if (!DozwoloneDlaOsoby())
+        return false;
+    TPITSkala* r = KontekstowyFormularzWezla(this);
+    if (RodzajPusty(r)) {
+        Odmow(kBrakDanych, QStringLiteral("Nie określono typu formularza"));
+        return false;
+    }
+    RYCO_RA_ODMOW_GDY(!r->CzyPIT36(), "Do formularza PIT37 nie można załączać formularza SSE-R.")
+    return true;
+}
 bool TORDZUy::DodawanieDozwolone() { return true; }
 bool TUSPWy::DodawanieDozwolone() { return true; }
 

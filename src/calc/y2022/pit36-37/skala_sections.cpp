@@ -69,11 +69,15 @@ void WlaczListyParyPIT36(TSkalaParaMalzonkow* pPara) {
     TPITSkala* zeznanie = KontekstowyFormularzWezla(pPara);
     const bool own = zeznanie && zeznanie->CzyPIT36();
     const bool other = zestaw->_IsRodzajRozliczenia(rroMalzonkowRazem) && own;
-    TFormNode* druga = pPara->OsobaPozycji(kdMal);
-    if (druga && other != druga->GetEnabled())
-        druga->SetEnabled(other);
-    if (TFormNode* pierwsza = pPara->OsobaPozycji(kdPod))
-        pierwsza->SetEnabled(own);
+    // Switching a list leaves no change record of its own, so the readers of its counts are told.
+    auto wlacz = [](TFormNode* pLista, bool pWlaczona) {
+        if (!pLista || pLista->GetEnabled() == pWlaczona)
+            return;
+        pLista->SetEnabled(pWlaczona);
+        pLista->SetToCalculate(true);
+    };
+    wlacz(pPara->OsobaPozycji(kdMal), other);
+    wlacz(pPara->OsobaPozycji(kdPod), own);
 }
 
 // The add and removal rules of the lists: road_annex_lists.cpp.

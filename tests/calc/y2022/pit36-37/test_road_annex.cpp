@@ -48,6 +48,18 @@ protected:
     }
 };
 
+class TSSER : public TZalacznikKogoData {
+public:
+    using TZalacznikKogoData::TZalacznikKogoData;
+    TKwota2* Kwota = nullptr;
+
+protected:
+    void InitializeChilds() override {
+        TZalacznikKogoData::InitializeChilds();
+        Kwota = CreateObj<TKwota2>(this, QStringLiteral("Kwota"));
+    }
+};
+
 template <class T> void Rejestruj(const char* pKlasa) { RegisterFormClass<T>(QString::fromLatin1(pKlasa)); }
 
 class RoadAnnex : public ::testing::Test {
@@ -62,6 +74,7 @@ protected:
         Rejestruj<TPITM>("TPITM");
         Rejestruj<TPITMIT>("TPITMIT");
         Rejestruj<TPITIP>("TPITIP");
+        Rejestruj<TSSER>("TSSER");
     }
     void TearDown() override {
         for (TZestawFormularzy* z : FZestawy)
@@ -235,8 +248,9 @@ TEST_F(RoadAnnex, Pit2KCountAsksForThePitDCountAndTheInterestForThePit2K) {
                         QStringLiteral("Nie podano liczby załączników PIT/D, a podano liczbę załączników PIT-2K.")));
     const QString t = QStringLiteral("należy dołączyć informację PIT-2K i w poz. ");
     r->PIT36PIT37_IloscPIT2K->SetEmpty(true);
-    r->PIT36PIT37_IloscPITD->SetValue(1);
+    ASSERT_NE(r->RycoD->AddPITD(), nullptr);
     Przelicz(r);
+    EXPECT_EQ(r->PIT36PIT37_IloscPITD->GetValue(), 1);
     EXPECT_FALSE(Zawiera(r->PIT36PIT37_IloscPIT2K, t)) << "no mortgage interest";
     r->OdliczeniaOdDochoduMalzonkow->GetDochody(kdPod)->PIT36PIT37_OdsetkiOdKredytu->SetValue(Currency::FromInt(800));
     Przelicz(r);
@@ -275,6 +289,65 @@ TEST_F(RoadAnnex, PitIPTaxIsTheSumOfThePersonsAnnexes) {
     }
     Przelicz(r);
     EXPECT_EQ(box->GetValue(), Currency::FromInt(350));
+}
+
+
+TEST_F(RoadAnnex, PitDAndPit2KCountsFollowTheLists) {
+    TPITSkala* r = Zeznanie(rroMalzonkowOsobno);
+    EXPECT_TRUE(r->PIT36PIT37_IloscPITD->GetEmpty());
+    // A return added after the first calculation is kept in step as well.
+    TPITSkala* drugi = Zeznanie(rroMalzonkowOsobno, 37, kdMal, FZestawy.back());
+    ASSERT_NE(drugi->RycoD->AddPITD(), nullptr);
+    Przelicz(r);
+    EXPECT_EQ(drugi->PIT36PIT37_IloscPITD->GetValue(), 1);
+    EXPECT_TRUE(drugi->PIT36PIT37_IloscPIT2K->GetEmpty());
+    EXPECT_TRUE(r->PIT36PIT37_IloscPITD->GetEmpty()) << "the PIT/D is the other return's";
+    ASSERT_NE(drugi->Ryco2K->AddPIT2K(), nullptr);
+    Przelicz(r);
+    EXPECT_EQ(drugi->PIT36PIT37_IloscPIT2K->GetValue(), 1);
+    ASSERT_TRUE(drugi->Ryco2K->RemoveItem(0));
+    ASSERT_TRUE(drugi->RycoD->RemoveItem(0));
+    Przelicz(r);
+    EXPECT_TRUE(drugi->PIT36PIT37_IloscPITD->GetEmpty());
+    EXPECT_TRUE(drugi->PIT36PIT37_IloscPIT2K->GetEmpty());
+}
+
+TEST_F(RoadAnnex, SseRGoesToAPit36Only) {
+    TPITSkala* r = Zeznanie(rroPodatnika, 0);
+    r->PITSkala_CzymJestem->SetEmpty(true);
+    Odmowa(r->SSERy->SSERyOsoby(kdPod), 1, QStringLiteral("Nie określono typu formularza"));
+    r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
+    Odmowa(r->SSERy->SSERyOsoby(kdPod), 2, QStringLiteral("Do formularza PIT37 nie można załączać formularza SSE-R."));
+    r->PITSkala_CzymJestem->JestemPIT36->SetValue(true);
+    ASSERT_NE(r->SSERy->SSERyOsoby(kdPod)->AddItem(), nullptr);
+    Odmowa(r->SSERy->SSERyOsoby(kdMal), 2,
+           QStringLiteral("Tworzenie załączników małżonka dozwolone tylko przy rozliczeniu wspólnym małżonków."));
+    Przelicz(r);
+    EXPECT_EQ(r->PIT36_IloscSSER->GetValue(), 1);
+}
+
+TEST_F(RoadAnnex, SpouseSseRDataAndPitMCountOutsideAJointReturn) {
+    TPITSkala* r = Zeznanie(rroMalzonkowRazem);
+    r->PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZyjacym->SetValue(true);
+    auto* sser = dynamic_cast<TSSER*>(r->SSERy->SSERyOsoby(kdMal)->AddItem());
+    ASSERT_NE(sser, nullptr);
+    sser->Kwota->SetValue(Currency::FromInt(100));
+    for (TKogoDane k : {kdPod, kdMal})
+        ASSERT_NE(r->RycoM->RycoMOsoby(k)->AddPITM(), nullptr);
+    r->SetIsCheckAllErrors(true);
+    Przelicz(r);
+    const QString t = QStringLiteral("Wpisano dane małżonka w poz. %1.").arg(sser->Kwota->NumerPola());
+    EXPECT_FALSE(Zawiera(sser->Kwota, t)) << "joint taxation";
+    EXPECT_EQ(r->PIT36_IloscPITM->GetValue(), 2);
+    // Individual taxation: the spouse's SSE-R data is reported.
+    r->PIT36PIT37_SposOpodatkowania->OpodatkowIndywidualne->SetValue(true);
+    Przelicz(r);
+    EXPECT_TRUE(Zawiera(sser->Kwota, t));
+    // Outside a joint settlement the spouse's PIT/M list is switched off and left out of the count.
+    r->GetContextClass<TZestawFormularzy>()->RodzajRozliczeniaBox()->RozliczenieMalzonkowOsobno->SetValue(true);
+    Przelicz(r);
+    EXPECT_FALSE(r->RycoM->GetRycoM(kdMal)->GetEnabled());
+    EXPECT_EQ(r->PIT36_IloscPITM->GetValue(), 1);
 }
 
 } // namespace road_annex_test
