@@ -76,6 +76,11 @@ protected:
         Rejestruj<TPITIP>("TPITIP");
         Rejestruj<TSSER>("TSSER");
     }
+    // Other suites of this program expect these test classes unknown.
+    static void TearDownTestSuite() {
+        for (const char* k : {"TPITB", "TPITZ", "TPITBR", "TPITD", "TPIT2K", "TPITM", "TPITMIT", "TPITIP", "TSSER"})
+            TFormRegistry::Unregister(QString::fromLatin1(k));
+    }
     void TearDown() override {
         for (TZestawFormularzy* z : FZestawy)
             z->Free();
