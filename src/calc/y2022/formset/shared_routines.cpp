@@ -2,6 +2,7 @@
 
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/choice_boxes.h"
+#include "calc/framework/dictionary_module.h"
 #include "calc/framework/form_bases.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/identifier_checks.h"
@@ -13,6 +14,7 @@
 
 #include <QMutex>
 #include <QMutexLocker>
+#include <functional>
 
 namespace shared_routines_cpp {
 
@@ -256,14 +258,28 @@ void ObliczKosztyPracyZLimitem(TPFEnum* pDojazd, TPFEnum* pIlosc, TEnumItem* pZD
 
 // ---------------------------------------------------------------- identification forms
 
-void ErrIfNumerOnList0010978(TPFTekst* pUrzad, bool (*pIsExistsIn0010978)(const QString&)) {
-    if (!pUrzad || !pIsExistsIn0010978)
+namespace shared_routines_cpp {
+void ErrUrzadOdrzucony(TPFTekst* pUrzad, const std::function<bool(const QString&)>& pIsExists) {
+    if (!pUrzad)
         return;
     const QString text = pUrzad->GetValue();
-    if (!text.isEmpty() && pIsExistsIn0010978(text))
+    if (!text.isEmpty() && pIsExists(text))
         pUrzad->AddErr(Msg(TUserMsgWeight::Mid, false,
                            QStringLiteral("Schemat e-wysyłki nie umożliwia wysłania formularza z tym wybranym "
                                           "urzędem skarbowym.")));
+}
+} // namespace shared_routines_cpp
+
+void ErrIfNumerOnList0010978(TPFTekst* pUrzad) {
+    shared_routines_cpp::ErrUrzadOdrzucony(pUrzad, [](const QString& t) {
+        TDictionaryModule* m = GetDictionaryModule();
+        return m && m->IsExistsIn0010978(t);
+    });
+}
+
+void ErrIfNumerOnList0010978(TPFTekst* pUrzad, bool (*pIsExistsIn0010978)(const QString&)) {
+    if (pIsExistsIn0010978)
+        shared_routines_cpp::ErrUrzadOdrzucony(pUrzad, pIsExistsIn0010978);
 }
 
 void ErrTekstVsTakNie(TPFTekst* pTekst, TPFLogiczne* pWymaga, TPFLogiczne* pWyklucza, const QString& pMsgZbedny,

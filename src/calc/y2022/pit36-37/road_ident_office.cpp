@@ -6,6 +6,7 @@
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/person_record.h"
 #include "calc/y2022/formset/place_boxes.h"
+#include "calc/y2022/formset/shared_routines.h"
 #include "calc/y2022/pit36-37/taxbase_common.h"
 
 namespace road_ident_office_cpp {
@@ -67,6 +68,7 @@ void TPITSkalaUrzadSkarbowy::DoCheckErrors() {
     if (GetEmpty() && GlobalSettings()->CheckAllErrors() && z && z->GetKomunikatyDanychIdentyfikacyjnychAktywne())
         AddErr(errLow, TbMsg(TUserMsgWeight::Low, true,
                              QStringLiteral("Nie podano urzędu, do którego jest adresowane zeznanie.")));
+    ErrIfNumerOnList0010978(this);
 }
 
 QString TPITSkalaUrzadSkarbowy::GetContextData() {

@@ -32,6 +32,15 @@ bool IsNaPITZG(TPITSkala* r, TKogoDane pKogo, const QStringList& pKlasy) {
     return false;
 }
 
+// A statement of the other person while spouse boxes are not allowed: only the user-entry finding
+// applies to it. True in that case.
+bool IsTylkoKomunikatUzytkownika(TPITSkala* r, TPFLogiczne* pPole) {
+    if (r->WarunekWypelnianiaMalzonka(pPole))
+        return false;
+    KomunikatPolaWypelnionegoPrzezUzytkownika(r, pPole);
+    return true;
+}
+
 } // namespace road_ident_statements_cpp
 
 bool InnePrzychodyOsoby(TPITSkala* r, TKogoDane k) {
@@ -70,7 +79,9 @@ bool EmeryturaZagrOsoby(TPITSkala* r, TKogoDane k) {
 void TPIT36_InfDodat_PrzychWylacznieZEmerZagr::DoCheckErrors() {
     TPFLogiczne::DoCheckErrors();
     TPITSkala* r = TbZeznanie(this);
-    if (!r || !r->CzyPIT36() || r->GetSTypeFormul())
+    if (!r || road_ident_statements_cpp::IsTylkoKomunikatUzytkownika(r, this))
+        return;
+    if (!r->CzyPIT36() || r->GetSTypeFormul())
         return;
     const TKogoDane k = TbOsoba(this);
     const QString p = TbOsobaWlasna(this) ? QStringLiteral("podatnika") : QStringLiteral("małżonka");
@@ -91,14 +102,40 @@ void TPIT36_InfDodat_PrzychWylacznieZEmerZagr::DoCheckErrors() {
 
 using road_ident_statements_cpp::IsInfo;
 using road_ident_statements_cpp::IsMaZalacznik;
+using road_ident_statements_cpp::IsTylkoKomunikatUzytkownika;
 
-// ---------------------------------------------------------------- year of the art. 44 ust. 7a exemption
+// ---------------------------------------------------------------- art. 44 ust. 7a exemption
+
+void TPIT36_InfDodat_RokZwolnienieArt44Ust7a::DoCheckErrors() {
+    TPFLogiczne::DoCheckErrors();
+    if (TPITSkala* r = TbZeznanie(this))
+        IsTylkoKomunikatUzytkownika(r, this);
+}
+
+void TPIT36_InfDodat_5LatZwolnienieArt44Ust7a::DoCalculate() {
+    TPFLogiczne::DoCalculate();
+    TPITSkala* r = TbZeznanie(this);
+    if (!r || !GlobalSettings()->Calculation())
+        return;
+    if (r->CzyPIT36() && r->GetSTypeFormul()) {
+        // The estate's return states the addition exactly when the PIT/Z annex is attached.
+        SetValue(IsMaZalacznik(r->RycoZ, TbOsoba(this)));
+        return;
+    }
+    // Off PIT-36S the statement is the user's: a tick set while it was PIT-36S does not stay.
+    if (GetLastUpdateBy() == lubCalculations)
+        SetEmpty(true);
+    SetIsResultField(false);
+}
 
 void TPIT36_InfDodat_5LatZwolnienieArt44Ust7a::DoCheckErrors() {
     TPFLogiczne::DoCheckErrors();
     TPITSkala* r = TbZeznanie(this);
     TDodatkoweInformacjePodatnika* d = IsInfo(this);
-    if (!r || !d || r->CzyPIT37())
+    if (!r)
+        return;
+    IsTylkoKomunikatUzytkownika(r, this);
+    if (!d || r->CzyPIT37())
         return;
     auto* rok = d->PIT36_InfDodat_RokZwolnienieArt44Ust7a;
     if (r->CzyPIT36() && !r->GetSTypeFormul() && rok->GetValue() && GetValue()) {

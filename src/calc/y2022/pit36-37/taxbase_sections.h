@@ -305,12 +305,17 @@ protected:
 class TPIT36_InfDodat_RokZwolnienieArt44Ust7a : public TPFLogiczne {
 public:
     using TPFLogiczne::TPFLogiczne;
+
+protected:
+    void DoCheckErrors() override;
 };
+// On PIT-36S it follows the person's PIT/Z list.
 class TPIT36_InfDodat_5LatZwolnienieArt44Ust7a : public TPFLogiczne {
 public:
     using TPFLogiczne::TPFLogiczne;
 
 protected:
+    void DoCalculate() override;
     void DoCheckErrors() override;
 };
 

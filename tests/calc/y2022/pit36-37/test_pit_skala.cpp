@@ -360,9 +360,16 @@ TEST_F(PitSkala, PitZCheckOnAdditionalInformation) {
     r->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
     Przelicz(r);
     EXPECT_EQ(a->PIT36_InfDodat_RokZwolnienieArt44Ust7a->ErrorCount(), 0);
-    a->PIT36_InfDodat_5LatZwolnienieArt44Ust7a->SetValue(true);
+    // On PIT-36S the box follows the PIT/Z list; a tick typed over it stays while the user's lock holds,
+    // so the missing-annex finding comes beside the engine's value-differs one.
+    auto* piecLat = a->PIT36_InfDodat_5LatZwolnienieArt44Ust7a;
+    piecLat->SetValue(true);
     Przelicz(r);
-    EXPECT_EQ(a->PIT36_InfDodat_5LatZwolnienieArt44Ust7a->ErrorCount(), 1);
+    ASSERT_EQ(piecLat->ErrorCount(), 2);
+    bool brakPITZ = false;
+    for (int i = 0; i < piecLat->ErrorCount(); ++i)
+        brakPITZ = brakPITZ || piecLat->GetErrors()->GetError(i)->GetText().contains("a nie dołączono do zestawu PIT/Z");
+    EXPECT_TRUE(brakPITZ);
     r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
     Przelicz(r);
     EXPECT_EQ(a->PIT36_InfDodat_5LatZwolnienieArt44Ust7a->ErrorCount(), 0);
