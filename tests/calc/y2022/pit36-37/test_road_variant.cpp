@@ -124,7 +124,8 @@ public:
 protected:
     void InitializeChilds() override {
         TPFEnum::InitializeChilds();
-        KwDodatkZwrotUlgaNaDzieciObliczPrzezProgram = AddEnum<TSkala_KwDodatkZwrotUlgaNaDzieciObliczPrzezProgram>();
+        KwDodatkZwrotUlgaNaDzieciObliczPrzezProgram =
+            AddEnum<TSkala_KwDodatkZwrotUlgaNaDzieciObliczPrzezProgram>();
         KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie = AddEnum<TEnumItem>();
     }
 };
@@ -139,7 +140,8 @@ TEST(RoadVariantDefaults, OptionsChosenForOwnColumnAndJointlyForTheOther) {
             auto* k = r->DochodyStosunekPracy->Pozycja(p)->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPBezAutorskDodatkInf;
             auto* art13 = r->DochodyDzialOsob->Pozycja(p)->PIT36PIT37_KosztyDzialOsob->PIT36_ppKosztyDzialOsob_Art13Pkt7
                               ->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm;
-            auto* zwrot = TFormNode::CreateObj<TTestObliczKwDodatkZwrotUlgaNaDzieci>(r->DochodyStosunekPracy->Pozycja(p));
+            auto* zwrot =
+                TFormNode::CreateObj<TTestObliczKwDodatkZwrotUlgaNaDzieci>(r->DochodyStosunekPracy->Pozycja(p));
             const struct {
                 TEnumItem* opcja;
                 TEnumItem* inna;
@@ -149,7 +151,8 @@ TEST(RoadVariantDefaults, OptionsChosenForOwnColumnAndJointlyForTheOther) {
                 {k->PIT36PIT37_ppKosztySPDodatekZaRozlake->NieBylWyplDodatekZaRozlake,
                  k->PIT36PIT37_ppKosztySPDodatekZaRozlake->BylWyplDodatekZaRozlake},
                 {art13->ZJednegoStosunkuPrawnego, art13->ZKilkuStosunkowPrawnych},
-                {zwrot->KwDodatkZwrotUlgaNaDzieciObliczPrzezProgram, zwrot->KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie},
+                {zwrot->KwDodatkZwrotUlgaNaDzieciObliczPrzezProgram,
+                 zwrot->KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie},
             };
             const bool oczekiwane = p == kdPod || rodzaj == rroMalzonkowRazem;
             for (const auto& o : opcje) {
