@@ -19,6 +19,11 @@ void TPoleFormularza::AfterConstruction() {
     SetShortLock(false);
 }
 
+bool TPoleFormularza::ZmiennaFormularza() {
+    TFormularz* form = GetContextForm();
+    return form && form->ZmiennaFormularzaPola(this);
+}
+
 void TPoleFormularza::SetIsResultField(bool v) {
     if (FIsResultField == v)
         return;

@@ -43,7 +43,8 @@ public:
     // Rounds a sum total the way the box's output format asks; the amount kinds override it.
     virtual Currency RoundSumatorTotal(Currency pTotal) { return pTotal; }
     virtual TSumatorItem* SumatorAdd(const QVariant& pValue, const QString& pDescription, bool pCalculated);
-    virtual bool ZmiennaFormularza() { return false; }
+    // Offered as a form variable by the data-transfer view: the box's form decides (false outside a form).
+    virtual bool ZmiennaFormularza();
     virtual void SetInitialValueAndSetLastUpdateToUndef();
     virtual bool Synchronizowane() { return false; }
 

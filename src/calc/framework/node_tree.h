@@ -164,6 +164,9 @@ public:
     bool DeepShortLock() const;
     bool DeepUserLock() const;
     virtual bool GetSTypeFormul() { return false; }
+    // A form's answer for a box inside it whose class does not decide for itself whether it is a form
+    // variable (TPoleFormularza::ZmiennaFormularza); forms with a rule of their own override it.
+    virtual bool ZmiennaFormularzaPola(TPoleFormularza* pPole) { return false; }
     virtual void DoInitializeTransferValue() {}
 
     bool SysObject() const { return FSysObject; }

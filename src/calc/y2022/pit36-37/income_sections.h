@@ -88,7 +88,6 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     TKwota2Nieujemna* CzescKraj() const { return FKraj; }
     TKwota2Nieujemna* CzescZagr() const { return FZagr; }
-    bool ZmiennaFormularza() override { return true; }
 
 protected:
     void DoCalculate() override;
@@ -238,7 +237,6 @@ public:
     TPIT36PIT37_ppKosztySPBilety* PIT36PIT37_ppKosztySPBilety = nullptr;
     TPIT36PIT37_ppKosztySPKw* PIT36PIT37_ppKosztySPKw = nullptr;
     TPIT36PIT37_ppKosztySPKwPoLimicie* PIT36PIT37_ppKosztySPKwPoLimicie = nullptr;
-    bool ZmiennaFormularza() override { return true; }
 
 protected:
     void InitializeChilds() override;
@@ -328,7 +326,6 @@ public:
     TKwota2Nieujemna* PIT36_pp2PrzychDG = nullptr;
     TKwota2Nieujemna* PIT36_pp3PrzychDG = nullptr;
     TKwota2Nieujemna* PIT36_DochodPITZArt44Ust7A = nullptr;
-    bool ZmiennaFormularza() override { return DochodyPIT36(this); }
 
 protected:
     void InitializeChilds() override;
@@ -341,7 +338,6 @@ public:
     TKwota2Nieujemna* PIT36_pp1KosztyDG = nullptr;
     TKwota2Nieujemna* PIT36_pp2KosztyDG = nullptr;
     TKwota2Nieujemna* PIT36_StrataPITZArt44Ust7A = nullptr;
-    bool ZmiennaFormularza() override { return DochodyPIT36(this); }
 
 protected:
     void InitializeChilds() override;
@@ -375,7 +371,6 @@ protected:
 class TPIT36_ZalDG : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
-    bool ZmiennaFormularza() override { return DochodyPIT36(this); }
 
 protected:
     void DoCheckErrors() override;
@@ -409,7 +404,6 @@ public:
     TKwota2Nieujemna* PIT36_pp1PrzychDSPR = nullptr;
     TKwota2Nieujemna* PIT36_pp2PrzychDSPR = nullptr;
     TKwota2Nieujemna* PIT36_pp3PrzychDSPR = nullptr;
-    bool ZmiennaFormularza() override { return DochodyPIT36(this); }
 
 protected:
     void InitializeChilds() override;
@@ -572,7 +566,6 @@ public:
     TPIT36_ppKosztyDzialOsob_Art13Pkt7* PIT36_ppKosztyDzialOsob_Art13Pkt7 = nullptr;
     TPIT36_ppKosztyDzialOsob_Art13Pkt9* PIT36_ppKosztyDzialOsob_Art13Pkt9 = nullptr;
     TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8* PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8 = nullptr;
-    bool ZmiennaFormularza() override { return true; }
 
 protected:
     void InitializeChilds() override;
@@ -630,7 +623,6 @@ public:
 class TDochodyKwotaNajmu : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
-    bool ZmiennaFormularza() override { return DochodyPIT36(this); }
 
 protected:
     void DoCalculate() override;
@@ -782,7 +774,6 @@ public:
     TKwota2Nieujemna* PIT36PIT37_ppKrajPrzychInneZrodla = nullptr;
     TKwota2Nieujemna* PIT36_ppZagrPrzychInneZrodla = nullptr;
     TKwota2Nieujemna* PIT36_ppE3PrzychInneZrodla = nullptr;
-    bool ZmiennaFormularza() override { return true; }
 
 protected:
     void InitializeChilds() override;
@@ -937,7 +928,6 @@ public:
 class TPIT36_ZagranicaDochodPrakAbsStazUcznMetProporcjon : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
-    bool ZmiennaFormularza() override { return true; }
 
 protected:
     void DoCalculate() override;
@@ -946,7 +936,6 @@ protected:
 class TPIT36_ZagranicaDochodPrakAbsStazUcznMetProgres : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
-    bool ZmiennaFormularza() override { return true; }
 
 protected:
     void DoCalculate() override;
@@ -955,7 +944,6 @@ protected:
 class TPIT36_ZagranicaDochodSPRZMetProporcjon : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
-    bool ZmiennaFormularza() override { return true; }
 
 protected:
     void DoCalculate() override;
@@ -966,7 +954,6 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     TKwota2Nieujemna* PIT36_ZagranicaPrzychodSPRZMetProgres = nullptr;
     TKwota2Nieujemna* PIT36_ZagranicaKosztySPRZMetProgres = nullptr;
-    bool ZmiennaFormularza() override { return true; }
 
 protected:
     void InitializeChilds() override;

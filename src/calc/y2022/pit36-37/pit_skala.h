@@ -145,6 +145,8 @@ public:
     QString GetVersion() override;
     bool IsKorekta() override;
     bool BrakDanychUzytkownika() override;
+    // The return's own list of box classes offered as form variables (road_variant_vars.cpp).
+    bool ZmiennaFormularzaPola(TPoleFormularza* pPole) override;
 
     // --- return kind ---
     bool CzyPIT36() override;

@@ -12,20 +12,19 @@
 
 namespace road_base_income_cpp {
 
-#define ROAD_BASE_LEAF(Klasa, Pit36)                                                                          \
+#define ROAD_BASE_LEAF(Klasa)                                                                                 \
     class Klasa : public TKwota2Nieujemna {                                                                    \
     public:                                                                                                    \
         using TKwota2Nieujemna::TKwota2Nieujemna;                                                              \
-        bool ZmiennaFormularza() override { return Pit36 && DochodyPIT36(this); }                              \
     };
-ROAD_BASE_LEAF(TPIT36_ppKrajPrzychOdplatZbycInnychRzeczy, false)
-ROAD_BASE_LEAF(TPIT36_ppZagrPrzychOdplatZbycInnychRzeczy, true)
-ROAD_BASE_LEAF(TPIT36_ppKrajKosztyOdplatZbycInnychRzeczy, false)
-ROAD_BASE_LEAF(TPIT36_ppZagrKosztyOdplatZbycInnychRzeczy, true)
-ROAD_BASE_LEAF(TPIT36_ppKrajPrzychDzialNierejestrArt20Ust1ba, false)
-ROAD_BASE_LEAF(TPIT36_ppZagrPrzychDzialNierejestrArt20Ust1ba, true)
-ROAD_BASE_LEAF(TPIT36_ppKrajKosztyDzialNierejestrArt20Ust1ba, false)
-ROAD_BASE_LEAF(TPIT36_ppZagrKosztyDzialNierejestrArt20Ust1ba, true)
+ROAD_BASE_LEAF(TPIT36_ppKrajPrzychOdplatZbycInnychRzeczy)
+ROAD_BASE_LEAF(TPIT36_ppZagrPrzychOdplatZbycInnychRzeczy)
+ROAD_BASE_LEAF(TPIT36_ppKrajKosztyOdplatZbycInnychRzeczy)
+ROAD_BASE_LEAF(TPIT36_ppZagrKosztyOdplatZbycInnychRzeczy)
+ROAD_BASE_LEAF(TPIT36_ppKrajPrzychDzialNierejestrArt20Ust1ba)
+ROAD_BASE_LEAF(TPIT36_ppZagrPrzychDzialNierejestrArt20Ust1ba)
+ROAD_BASE_LEAF(TPIT36_ppKrajKosztyDzialNierejestrArt20Ust1ba)
+ROAD_BASE_LEAF(TPIT36_ppZagrKosztyDzialNierejestrArt20Ust1ba)
 #undef ROAD_BASE_LEAF
 
 const QString kNL = QStringLiteral("\r\n");
@@ -683,9 +682,6 @@ void TRoadBaseSumaKrajZagr::DoCalculate() {
         SetEmpty(true);
 }
 
-bool TPIT36_PrzychOdplatZbycInnychRzeczy::ZmiennaFormularza() { return DochodyPIT36(this); }
-bool TPIT36_KosztyOdplatZbycInnychRzeczy::ZmiennaFormularza() { return DochodyPIT36(this); }
-
 void TPIT36_PrzychOdplatZbycInnychRzeczy::InitializeChilds() {
     TKwota2Nieujemna::InitializeChilds();
     Kraj = DochodyPole<TPIT36_ppKrajPrzychOdplatZbycInnychRzeczy>(this, QStringLiteral("Przychód uzyskany na terytorium RP"));
@@ -737,10 +733,6 @@ void TPIT36_OdplatZbycInnychRzeczy::InitializeChilds() {
 }
 
 // ---------------------------------------------------------------- unregistered activity
-
-bool TPIT36_PrzychDzialNierejestrArt20Ust1ba::ZmiennaFormularza() { return DochodyPIT36(this); }
-bool TPIT36_KosztyDzialNierejestrArt20Ust1ba::ZmiennaFormularza() { return DochodyPIT36(this); }
-bool TPIT36_DochodDzialNierejestrArt20Ust1ba::ZmiennaFormularza() { return DochodyPIT36(this); }
 
 void TPIT36_PrzychDzialNierejestrArt20Ust1ba::InitializeChilds() {
     TKwota2Nieujemna::InitializeChilds();

@@ -72,7 +72,6 @@ protected:
 class TPIT36_PrzychOdplatZbycInnychRzeczy : public TRoadBaseSumaKrajZagr {
 public:
     using TRoadBaseSumaKrajZagr::TRoadBaseSumaKrajZagr;
-    bool ZmiennaFormularza() override;
 
 protected:
     void InitializeChilds() override;
@@ -81,7 +80,6 @@ protected:
 class TPIT36_KosztyOdplatZbycInnychRzeczy : public TRoadBaseSumaKrajZagr {
 public:
     using TRoadBaseSumaKrajZagr::TRoadBaseSumaKrajZagr;
-    bool ZmiennaFormularza() override;
 
 protected:
     void InitializeChilds() override;
@@ -124,7 +122,6 @@ public:
 class TPIT36_PrzychDzialNierejestrArt20Ust1ba : public TRoadBaseSumaKrajZagr {
 public:
     using TRoadBaseSumaKrajZagr::TRoadBaseSumaKrajZagr;
-    bool ZmiennaFormularza() override;
 
 protected:
     void InitializeChilds() override;
@@ -133,7 +130,6 @@ protected:
 class TPIT36_KosztyDzialNierejestrArt20Ust1ba : public TRoadBaseSumaKrajZagr {
 public:
     using TRoadBaseSumaKrajZagr::TRoadBaseSumaKrajZagr;
-    bool ZmiennaFormularza() override;
 
 protected:
     void InitializeChilds() override;
@@ -142,7 +138,6 @@ protected:
 class TPIT36_DochodDzialNierejestrArt20Ust1ba : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
-    bool ZmiennaFormularza() override;
 
 protected:
     void DoCalculate() override;

@@ -1,4 +1,5 @@
 #include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/road_variant_form.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 
 // ---------------------------------------------------------------- default options
@@ -25,6 +26,10 @@ void TSkala_NieBylWyplDodatekZaRozlake::DoInitializeTransferValue() {
     UstawDomyslna(this);
 }
 void TSkala_ZJednegoStosunkuPrawnego::DoInitializeTransferValue() {
+    TEnumItem::DoInitializeTransferValue();
+    UstawDomyslna(this);
+}
+void TSkala_KwDodatkZwrotUlgaNaDzieciObliczPrzezProgram::DoInitializeTransferValue() {
     TEnumItem::DoInitializeTransferValue();
     UstawDomyslna(this);
 }

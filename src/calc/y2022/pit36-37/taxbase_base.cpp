@@ -273,7 +273,6 @@ protected:
 template <int A, bool Zwieksz> class TTbSumaPITWZ : public TPole {
 public:
     using TPole::TPole;
-    bool ZmiennaFormularza() override { return true; }
 
 protected:
     void DoCalculate() override {
@@ -402,7 +401,6 @@ protected:
 template <int A, bool Zwieksz> class TTbCzescArt26i : public TPole {
 public:
     using TPole::TPole;
-    bool ZmiennaFormularza() override { return true; }
 
 protected:
     void DoCalculate() override {

@@ -177,7 +177,6 @@ class TOgraniczonaStrata : public TKwota2Nieujemna {
 public:
     TOgraniczonaStrata(TFormNode* AParent, int AIndeks, const QString& ACaption)
         : TKwota2Nieujemna(AParent, ACaption), FIndeks(AIndeks) {}
-    bool ZmiennaFormularza() override { return FIndeks >= tsDzieciNajem; }
     int FIndeks;
 
 protected:

@@ -114,6 +114,22 @@ TEST_F(RoadVariant, OtherInformationSentenceFollowsGroszeDifferences) {
     EXPECT_EQ(tekst(), "tel. 123");
 }
 
+// Stands in for the child-relief refund's choice: only its default option matters here.
+class TTestObliczKwDodatkZwrotUlgaNaDzieci : public TPFEnum {
+public:
+    using TPFEnum::TPFEnum;
+    TSkala_KwDodatkZwrotUlgaNaDzieciObliczPrzezProgram* KwDodatkZwrotUlgaNaDzieciObliczPrzezProgram = nullptr;
+    TEnumItem* KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie = nullptr;
+
+protected:
+    void InitializeChilds() override {
+        TPFEnum::InitializeChilds();
+        KwDodatkZwrotUlgaNaDzieciObliczPrzezProgram =
+            AddEnum<TSkala_KwDodatkZwrotUlgaNaDzieciObliczPrzezProgram>();
+        KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie = AddEnum<TEnumItem>();
+    }
+};
+
 TEST(RoadVariantDefaults, OptionsChosenForOwnColumnAndJointlyForTheOther) {
     RejestrujKlasyPIT36PIT37();
     for (TEnumRodzajRozliczenia rodzaj : {rroPodatnika, rroMalzonkowRazem}) {
@@ -122,13 +138,30 @@ TEST(RoadVariantDefaults, OptionsChosenForOwnColumnAndJointlyForTheOther) {
         ASSERT_NE(r, nullptr);
         for (TKogoDane p : {kdPod, kdMal}) {
             auto* k = r->DochodyStosunekPracy->Pozycja(p)->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPBezAutorskDodatkInf;
-            TEnumItem* opcje[] = {k->PIT36PIT37_ppKosztySPIloscSP->ZJednegoSP,
-                                  k->PIT36PIT37_ppKosztySPInfoDojazd->BezDojazdu,
-                                  k->PIT36PIT37_ppKosztySPDodatekZaRozlake->NieBylWyplDodatekZaRozlake};
+            auto* art13 = r->DochodyDzialOsob->Pozycja(p)->PIT36PIT37_KosztyDzialOsob->PIT36_ppKosztyDzialOsob_Art13Pkt7
+                              ->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm;
+            auto* zwrot =
+                TFormNode::CreateObj<TTestObliczKwDodatkZwrotUlgaNaDzieci>(r->DochodyStosunekPracy->Pozycja(p));
+            const struct {
+                TEnumItem* opcja;
+                TEnumItem* inna;
+            } opcje[] = {
+                {k->PIT36PIT37_ppKosztySPIloscSP->ZJednegoSP, k->PIT36PIT37_ppKosztySPIloscSP->ZWieluSP},
+                {k->PIT36PIT37_ppKosztySPInfoDojazd->BezDojazdu, k->PIT36PIT37_ppKosztySPInfoDojazd->ZDojazdem},
+                {k->PIT36PIT37_ppKosztySPDodatekZaRozlake->NieBylWyplDodatekZaRozlake,
+                 k->PIT36PIT37_ppKosztySPDodatekZaRozlake->BylWyplDodatekZaRozlake},
+                {art13->ZJednegoStosunkuPrawnego, art13->ZKilkuStosunkowPrawnych},
+                {zwrot->KwDodatkZwrotUlgaNaDzieciObliczPrzezProgram,
+                 zwrot->KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie},
+            };
             const bool oczekiwane = p == kdPod || rodzaj == rroMalzonkowRazem;
-            for (TEnumItem* o : opcje) {
-                o->InitializeTransferValue();
-                EXPECT_EQ(o->GetValue(), oczekiwane) << rodzaj << " " << p << " " << o->ClassName().toStdString();
+            for (const auto& o : opcje) {
+                o.opcja->InitializeTransferValue();
+                const std::string opis = std::to_string(rodzaj) + " " + std::to_string(p) + " " +
+                                         o.opcja->ClassName().toStdString();
+                EXPECT_EQ(o.opcja->GetValue(), oczekiwane) << opis;
+                EXPECT_FALSE(o.inna->GetValue()) << opis;
+                EXPECT_EQ(o.opcja->GetIsInitialValue(), oczekiwane) << opis;
             }
         }
         z->Free();
