@@ -14,7 +14,6 @@
 
 #include <QMutex>
 #include <QMutexLocker>
-#include <functional>
 
 namespace shared_routines_cpp {
 
@@ -258,28 +257,15 @@ void ObliczKosztyPracyZLimitem(TPFEnum* pDojazd, TPFEnum* pIlosc, TEnumItem* pZD
 
 // ---------------------------------------------------------------- identification forms
 
-namespace shared_routines_cpp {
-void ErrUrzadOdrzucony(TPFTekst* pUrzad, const std::function<bool(const QString&)>& pIsExists) {
+void ErrIfNumerOnList0010978(TPFTekst* pUrzad) {
     if (!pUrzad)
         return;
     const QString text = pUrzad->GetValue();
-    if (!text.isEmpty() && pIsExists(text))
+    TDictionaryModule* slowniki = text.isEmpty() ? nullptr : GetDictionaryModule();
+    if (slowniki && slowniki->IsExistsIn0010978(text))
         pUrzad->AddErr(Msg(TUserMsgWeight::Mid, false,
                            QStringLiteral("Schemat e-wysyłki nie umożliwia wysłania formularza z tym wybranym "
                                           "urzędem skarbowym.")));
-}
-} // namespace shared_routines_cpp
-
-void ErrIfNumerOnList0010978(TPFTekst* pUrzad) {
-    shared_routines_cpp::ErrUrzadOdrzucony(pUrzad, [](const QString& t) {
-        TDictionaryModule* m = GetDictionaryModule();
-        return m && m->IsExistsIn0010978(t);
-    });
-}
-
-void ErrIfNumerOnList0010978(TPFTekst* pUrzad, bool (*pIsExistsIn0010978)(const QString&)) {
-    if (pIsExistsIn0010978)
-        shared_routines_cpp::ErrUrzadOdrzucony(pUrzad, pIsExistsIn0010978);
 }
 
 void ErrTekstVsTakNie(TPFTekst* pTekst, TPFLogiczne* pWymaga, TPFLogiczne* pWyklucza, const QString& pMsgZbedny,

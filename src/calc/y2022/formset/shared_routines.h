@@ -67,8 +67,6 @@ void ObliczKosztyPracyZLimitem(TPFEnum* pDojazd, TPFEnum* pIlosc, TEnumItem* pZD
 // --- identification forms ---
 // An office the e-filing schema refuses (the shared dictionary module's list) draws an errMid message.
 void ErrIfNumerOnList0010978(TPFTekst* pUrzad);
-// The same with the list test given by the caller (nothing happens without one).
-void ErrIfNumerOnList0010978(TPFTekst* pUrzad, bool (*pIsExistsIn0010978)(const QString&));
 void ErrTekstVsTakNie(TPFTekst* pTekst, TPFLogiczne* pWymaga, TPFLogiczne* pWyklucza,
                       const QString& pMsgZbedny, const QString& pMsgBrak);
 void ErrTekstVsTakNieMid(TPFTekst* pTekst, TPFLogiczne* pTak1, TPFLogiczne* pTak2, const QString& pMsg1,
