@@ -173,7 +173,7 @@ protected:
             this, QStringLiteral("Zwiększenia podstawy obliczenia podatku z pozarolniczej dział. gospodarczej ") + w);
         g->PIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDSPR =
             CreateObj<TPIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDSPR>(
-                this, QStringLiteral("Zwiększenia podstawy obliczenia podatku z działów spec. prod. rolnej ") + w);
+                this, QStringLiteral("Zwiększenia podstawy obliczenia podatku z działów specjalnych produkcji rolnej ") + w);
     }
     void DoCalculate() override {
         TPole::DoCalculate();
