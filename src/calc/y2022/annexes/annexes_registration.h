@@ -1,0 +1,13 @@
+#pragma once
+// Registration of the form classes of this library. Call once at start-up, before form sets are built.
+
+void RejestrujKlasyZalacznikow();
+
+// One registration function per form family; the one above calls them all.
+void RejestrujKlasyUSPW();
+void RejestrujKlasyPITD();
+void RejestrujKlasyPIT2K();
+void RejestrujKlasyPITM();
+void RejestrujKlasyPITB();
+void RejestrujKlasyPITIP();
+void RejestrujKlasyPITWZ();

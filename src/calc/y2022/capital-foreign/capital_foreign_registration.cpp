@@ -1,0 +1,6 @@
+#include "calc/y2022/capital-foreign/capital_foreign_registration.h"
+
+void RejestrujKlasyKapitalZagr() {
+    RejestrujKlasyORDZU();
+    RejestrujKlasyPITWZR();
+}

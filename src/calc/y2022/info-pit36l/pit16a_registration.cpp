@@ -1,0 +1,3 @@
+#include "calc/y2022/info-pit36l/info_registration.h"
+
+void RejestrujKlasyPIT16A() {}
