@@ -73,3 +73,15 @@ public:
     virtual ~IPodatnicy() = default;
     virtual ICalcPodatnik* GetPodatnik(TKogoDane pKogo) = 0;
 };
+
+// The linear-rate return (PIT-36L, PIT-36LS) as the business annexes attached to it see it.
+class IPIT36LZalaczniki {
+public:
+    virtual ~IPIT36LZalaczniki() = default;
+    // The return's list of annexes of the given class ("TPITB", "TPITWZ", "TPITIP", ...); nullptr when the
+    // return holds no such list.
+    virtual TFormNode* ListaZalacznikow(const QString& pKlasaZalacznika) = 0;
+    // The return's five-year exemption statement box (art. 44 ust. 7a) and its exemption-year box.
+    virtual TPoleFormularza* Pole5LatZwolnienie() = 0;
+    virtual TPoleFormularza* PoleRokZwolnienia() = 0;
+};
