@@ -12,6 +12,7 @@ class TFormNode;
 class TPoleFormularza;
 class TPFKwotowe;
 class TPFEnum;
+class TPFLogiczne;
 
 // The scale-rate return (TPITSkala: PIT-36, PIT-36S, PIT-37).
 class IPITSkala {
@@ -65,6 +66,16 @@ public:
     // The identification boxes that follow the identification buffer switch: identification number,
     // birth date, surname, first name, the ten address parts and the tax office.
     virtual QList<TFormNode*> PolaBuforuDanychIdentyfikacyjnych() = 0;
+
+    // What the information forms ask; an aggregate that does not know answers "no".
+    // A PIT-11 of the person in the domestic-only scope.
+    virtual bool PIT11Istnieje() { return false; }
+    // Any PIT-40A/11A of the person.
+    virtual bool PIT40A11AIstnieje() { return false; }
+    // The person's automatic-split switches (deductions, social and health contributions).
+    virtual TPFLogiczne* PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto() { return nullptr; }
+    virtual TPFLogiczne* PodzialKwSkladekZUSPITWejscObliczAuto() { return nullptr; }
+    virtual TPFLogiczne* PodzialKwSkladekZdrowotnychPITWejscObliczAuto() { return nullptr; }
 };
 
 // The set's node of the two aggregates (TPodatnicy).
