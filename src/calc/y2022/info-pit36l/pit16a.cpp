@@ -80,7 +80,11 @@ public:
             return;
         const bool ordzu = f->LiczbaORDZU() > 0;
         if (KorektaZeznania->GetValue()) {
-            if (!ordzu)
+            // With an annex the correction stays the calculation's choice, so a reloaded declaration
+            // shows it the same way as before it was saved.
+            if (ordzu)
+                KorektaZeznania->SetValue(true);
+            else
                 SetIsResultField(false);
             return;
         }
