@@ -16,14 +16,16 @@ namespace pit16a_cpp {
 
 const char* const kMiesiace[12] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
 
-TPIT16A* Formularz(const TFormNode* n) { return n->GetContextClass<TPIT16A>(); }
+TPIT16A* Formularz(const TFormNode* n) {
+    return n->GetContextClass<TPIT16A>();
+}
 
 // The ORD-ZU list of the declaration: its annexes are made by class name through the registry of form
 // classes, so the list works as soon as the annex library registers "TORDZU".
 class TPIT16A_ListaORDZU : public TFormulDataListKogoData {
 public:
-    using TFormulDataListKogoData::TFormulDataListKogoData;
     using TFormulDataListKogoData::AddItem;
+    using TFormulDataListKogoData::TFormulDataListKogoData;
     TFormNode* AddItem() override {
         SetLastError(0, QString());
         const QString klasa = QStringLiteral("TORDZU");
@@ -46,7 +48,9 @@ public:
 using namespace pit16a_cpp;
 
 // The one place that makes the declaration's ORD-ZU list.
-static TFormulDataList* UtworzListeORDZU(TFormNode* pForm) { return TFormNode::CreateObj<TPIT16A_ListaORDZU>(pForm); }
+static TFormulDataList* UtworzListeORDZU(TFormNode* pForm) {
+    return TFormNode::CreateObj<TPIT16A_ListaORDZU>(pForm);
+}
 
 // ---------------------------------------------------------------- boxes
 
@@ -63,7 +67,8 @@ public:
         TPFTekst3500::DoCheckErrors();
         if (GetEmpty()) {
             if (GlobalSettings()->CheckAllErrors() && KomunikatyDanychIdentyfikacyjnychAktywne())
-                AddErr(errLow, Komunikat(QStringLiteral("Nie podano urzędu, do którego jest adresowana deklaracja.")));
+                AddErr(errLow, Komunikat(QStringLiteral(
+                                   "Nie podano urzędu, do którego jest adresowana deklaracja.")));
             return;
         }
         ErrIfNumerOnList0010978(this);
@@ -76,8 +81,7 @@ public:
     void DoCalculate() override {
         UPITClasses::TCustomCelZlozeniaFormularza::DoCalculate();
         TPIT16A* f = Formularz(this);
-        if (!f)
-            return;
+        if (!f) return;
         const bool ordzu = f->LiczbaORDZU() > 0;
         if (KorektaZeznania->GetValue()) {
             // With an annex the correction stays the calculation's choice, so a reloaded declaration
@@ -103,7 +107,8 @@ public:
     }
     void DoCheckErrors() override {
         UPITClasses::TCustomCelZlozeniaFormularza::DoCheckErrors();
-        if (GlobalSettings()->CheckAllErrors() && !ZlozenieZeznania->GetValue() && !KorektaZeznania->GetValue())
+        if (GlobalSettings()->CheckAllErrors() && !ZlozenieZeznania->GetValue() &&
+            !KorektaZeznania->GetValue())
             AddErr(errLow, Komunikat(QStringLiteral("Nie podano celu złożenia formularza.")));
     }
 
@@ -144,8 +149,8 @@ public:
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
         if (!GetEmpty())
-            AddErr(errMid,
-                   Komunikat(QStringLiteral("Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.")));
+            AddErr(errMid, Komunikat(QStringLiteral(
+                               "Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.")));
     }
 };
 class TPIT16A_ImieNazwiskoPelnomocnika : public TPFTekst {
@@ -159,17 +164,20 @@ bool TPIT16A::IsKorekta() {
     return PIT16A_CelZlozeniaFormularza && PIT16A_CelZlozeniaFormularza->KorektaZeznania->GetValue();
 }
 
-int TPIT16A::LiczbaORDZU() { return ORDZUy ? ORDZUy->Count() : 0; }
+int TPIT16A::LiczbaORDZU() {
+    return ORDZUy ? ORDZUy->Count() : 0;
+}
 
-TFormNode* TPIT16A::AddORDZU() { return ORDZUy ? ORDZUy->AddItem() : nullptr; }
+TFormNode* TPIT16A::AddORDZU() {
+    return ORDZUy ? ORDZUy->AddItem() : nullptr;
+}
 
 void TPIT16A::RecreateZalaczniki() {
     TFormularzKogoData::RecreateZalaczniki();
     QList<pugi::xml_node> wezly;
     ZbierzWezlyZalacznikow(WezelXML(), wezly);
     for (const pugi::xml_node& el : wezly) {
-        if (QLatin1String(el.name()) != QLatin1String("TORDZU"))
-            continue;
+        if (QLatin1String(el.name()) != QLatin1String("TORDZU")) continue;
         TFormNode* zal = AddORDZU();
         if (!zal) {
             // A refused annex is reported, never loaded into nothing.
@@ -194,7 +202,8 @@ void TPIT16A::InitializeChilds() {
         this, GetKogoDane(), true, QStringLiteral("Dane identyfikacyjne podatnika"));
     dane->NrIdent->SetPESELEnabled(false);
     dane->NrIdent->SetNIPEnabled(true);
-    dane->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->SetCaption(QStringLiteral("Identyfikator podatkowy NIP"));
+    dane->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->SetCaption(
+        QStringLiteral("Identyfikator podatkowy NIP"));
     DaneIdentyfikacyjne = dane;
     for (int m = 0; m < 12; ++m)
         ZaplaconaKwotaSkladki[m] = CreateObj<TPIT16A_ZaplaconaKwotaSkladki>(
@@ -211,4 +220,6 @@ void TPIT16A::InitializeChilds() {
 
 } // namespace Ex2022::UPIT16A
 
-void RejestrujKlasyPIT16A() { RegisterFormClass<Ex2022::UPIT16A::TPIT16A>(QStringLiteral("TPIT16A")); }
+void RejestrujKlasyPIT16A() {
+    RegisterFormClass<Ex2022::UPIT16A::TPIT16A>(QStringLiteral("TPIT16A"));
+}

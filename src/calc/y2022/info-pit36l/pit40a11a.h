@@ -14,8 +14,8 @@ namespace Ex2022::uPIT40A11A {
 class TPIT40A11A : public TFormularzInformacyjny, public UPITClasses::IPIT40A11AZastapienie {
 public:
     // The person's automatic splits are switched on first (see WlaczObliczAuto).
-    TPIT40A11A(TFormNode* AParent, TKogoDane AKogoDane, const QString& ACaption = QString(), bool AEnable = true,
-               pugi::xml_node_struct* pNode = nullptr);
+    TPIT40A11A(TFormNode* AParent, TKogoDane AKogoDane, const QString& ACaption = QString(),
+               bool AEnable = true, pugi::xml_node_struct* pNode = nullptr);
 
     // The first PIT-40A/11A or domestic-only PIT-11 of a person, added outside the loading of a
     // settlement, turns the person's three automatic splits on. The new form is not yet among the set's

@@ -17,26 +17,27 @@ void TFormularzInformacyjny::AfterConstruction() {
     TFormularzKogoData::AfterConstruction();
     const pugi::xml_attribute a = element ? element.attribute("wersja") : pugi::xml_attribute();
     const QString wersja = a ? QString::fromUtf8(a.value()).trimmed() : QString();
-    if (!wersja.isEmpty())
-        SetVersion(wersja);
+    if (!wersja.isEmpty()) SetVersion(wersja);
 }
 
 pugi::xml_node TFormularzInformacyjny::CreateNode(pugi::xml_node& pParent) {
     pugi::xml_node element = TFormularzKogoData::CreateNode(pParent);
-    if (!GetVersion().isEmpty())
-        element.append_attribute("wersja") = GetVersion().toUtf8().constData();
+    if (!GetVersion().isEmpty()) element.append_attribute("wersja") = GetVersion().toUtf8().constData();
     return element;
 }
 
-std::optional<Currency> KwotaPola(TPFKwotowe* pPole) { return TPFKwotowe::VariantToCurrency(pPole->GetAsVariant()); }
+std::optional<Currency> KwotaPola(TPFKwotowe* pPole) {
+    return TPFKwotowe::VariantToCurrency(pPole->GetAsVariant());
+}
 
-bool PoleWypelnione(TPFKwotowe* pPole) { return pPole->GetAsVariant().isValid(); }
+bool PoleWypelnione(TPFKwotowe* pPole) {
+    return pPole->GetAsVariant().isValid();
+}
 
 std::optional<Currency> SumaPol(std::initializer_list<TPFKwotowe*> pPola) {
     std::optional<Currency> s;
     for (TPFKwotowe* p : pPola)
-        if (std::optional<Currency> v = KwotaPola(p))
-            s = s.value_or(Currency()) + *v;
+        if (std::optional<Currency> v = KwotaPola(p)) s = s.value_or(Currency()) + *v;
     return s;
 }
 
@@ -53,12 +54,22 @@ namespace Ex2022::uPIT8C {
 
 namespace pit8c_cpp {
 
-std::optional<Currency> Wartosc(TPFKwotowe* p) { return KwotaPola(p); }
-bool Wypelnione(TPFKwotowe* p) { return PoleWypelnione(p); }
-void Ustaw(TPFKwotowe* p, std::optional<Currency> v) { UstawKwote(p, v); }
-std::optional<Currency> Suma(TPFKwotowe* const (&p)[5]) { return SumaPol({p[0], p[1], p[2], p[3], p[4]}); }
+std::optional<Currency> Wartosc(TPFKwotowe* p) {
+    return KwotaPola(p);
+}
+bool Wypelnione(TPFKwotowe* p) {
+    return PoleWypelnione(p);
+}
+void Ustaw(TPFKwotowe* p, std::optional<Currency> v) {
+    UstawKwote(p, v);
+}
+std::optional<Currency> Suma(TPFKwotowe* const (&p)[5]) {
+    return SumaPol({p[0], p[1], p[2], p[3], p[4]});
+}
 
-TPIT8C* Formularz(const TFormNode* n) { return n->GetContextClass<TPIT8C>(); }
+TPIT8C* Formularz(const TFormNode* n) {
+    return n->GetContextClass<TPIT8C>();
+}
 
 const QString kBrakPrzychodu = QStringLiteral("Nie podano kwoty przychodu.");
 
@@ -74,8 +85,7 @@ public:
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
         TPIT8C* f = Formularz(this);
-        if (!f)
-            return;
+        if (!f) return;
         const bool inne =
             Wypelnione(f->PIT8C_KwWolnaStypendium) || Wypelnione(f->PIT8C_StypendiumZalPobranaPrzezPlatnika);
         if (!Wypelnione(this) && inne)
@@ -89,15 +99,16 @@ public:
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
         TPIT8C* f = Formularz(this);
-        if (!f)
-            return;
-        const std::optional<Currency> wolna = Wartosc(this), wyplacona = Wartosc(f->PIT8C_WyplaconaKwStypendium);
+        if (!f) return;
+        const std::optional<Currency> wolna = Wartosc(this),
+                                      wyplacona = Wartosc(f->PIT8C_WyplaconaKwStypendium);
         const bool zaliczka = Wypelnione(f->PIT8C_StypendiumZalPobranaPrzezPlatnika);
         if (!wolna) {
             if (wyplacona || zaliczka)
-                AddErr(errLow, Komunikat(QStringLiteral(
-                                   "Nie podano kwoty wolnej od podatku dochodowego na podstawie art. 21 ust. 1 pkt "
-                                   "40b ustawy. Jeśli takiej kwoty nie było, wpisz 0,00.")));
+                AddErr(errLow,
+                       Komunikat(QStringLiteral(
+                           "Nie podano kwoty wolnej od podatku dochodowego na podstawie art. 21 ust. 1 pkt "
+                           "40b ustawy. Jeśli takiej kwoty nie było, wpisz 0,00.")));
             return;
         }
         if (wyplacona && *wolna > *wyplacona)
@@ -108,8 +119,9 @@ public:
         const Currency limit = GlobalSettings()->LimitPodatkowy(35, 2022);
         if (*wolna > limit)
             AddErr(errHigh,
-                   Komunikat(QStringLiteral("Kwota wolna na podstawie art. 21 ust. 1 pkt 40b ustawy przekracza roczny "
-                                            "limit zwolnienia w wysokości %s zł.")),
+                   Komunikat(QStringLiteral(
+                       "Kwota wolna na podstawie art. 21 ust. 1 pkt 40b ustawy przekracza roczny "
+                       "limit zwolnienia w wysokości %s zł.")),
                    {CurrencyToGeneralText(limit)});
     }
 };
@@ -121,8 +133,7 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         TPIT8C* f = Formularz(this);
-        if (!f)
-            return;
+        if (!f) return;
         SetIsResultField(true);
         const std::optional<Currency> wyplacona = Wartosc(f->PIT8C_WyplaconaKwStypendium),
                                       wolna = Wartosc(f->PIT8C_KwWolnaStypendium);
@@ -141,12 +152,13 @@ public:
     void DoCheckErrors() override {
         TKwotaCNieujemna::DoCheckErrors();
         TPIT8C* f = Formularz(this);
-        if (!f)
-            return;
-        const bool inne = Wypelnione(f->PIT8C_WyplaconaKwStypendium) || Wypelnione(f->PIT8C_KwWolnaStypendium);
+        if (!f) return;
+        const bool inne =
+            Wypelnione(f->PIT8C_WyplaconaKwStypendium) || Wypelnione(f->PIT8C_KwWolnaStypendium);
         if (!Wypelnione(this) && inne)
-            AddErr(errLow, Komunikat(QStringLiteral("Nie podano kwoty zaliczki pobranej przez płatnika. Jeśli płatnik "
-                                                    "nie pobrał zaliczki, wpisz 0.")));
+            AddErr(errLow, Komunikat(QStringLiteral(
+                               "Nie podano kwoty zaliczki pobranej przez płatnika. Jeśli płatnik "
+                               "nie pobrał zaliczki, wpisz 0.")));
     }
 };
 
@@ -163,7 +175,8 @@ protected:
         TFormNode::InitializeChilds();
         Wyplacona = CreateObj<TPIT8C_WyplaconaKwStypendium>(this, QStringLiteral("Kwota wypłacona"));
         Wolna = CreateObj<TPIT8C_KwWolnaStypendium>(
-            this, QStringLiteral("Kwota wolna od podatku dochodowego na podstawie art. 21 ust. 1 pkt 40b ustawy"));
+            this,
+            QStringLiteral("Kwota wolna od podatku dochodowego na podstawie art. 21 ust. 1 pkt 40b ustawy"));
         PoOdliczeniu = CreateObj<TPIT8C_KwStypendiumPoOdliczKwWolnej>(
             this, QStringLiteral("Kwota po odliczeniu kwoty wolnej od podatku"));
         Zaliczka = CreateObj<TPIT8C_StypendiumZalPobranaPrzezPlatnika>(
@@ -193,21 +206,22 @@ protected:
     template <class TPrzychod, class TKoszt, class TInny> void UtworzPola() {
         Przychod = CreateObj<TPrzychod>(this, QStringLiteral("Przychód"));
         Koszt = CreateObj<TKoszt>(
-            this, QStringLiteral("Koszty uzyskania przychodu wykazane w informacji PIT-8C przez podmiot ją sporządzający"));
-        InnyKoszt = CreateObj<TInny>(this, QStringLiteral("Inne koszty niewykazane w informacji PIT-8C przez podmiot ją "
-                                                          "sporządzający, ustalone na podst. dokumentów posiadanych "
-                                                          "przez podatnika"));
+            this,
+            QStringLiteral(
+                "Koszty uzyskania przychodu wykazane w informacji PIT-8C przez podmiot ją sporządzający"));
+        InnyKoszt = CreateObj<TInny>(
+            this, QStringLiteral("Inne koszty niewykazane w informacji PIT-8C przez podmiot ją "
+                                 "sporządzający, ustalone na podst. dokumentów posiadanych "
+                                 "przez podatnika"));
     }
 };
 
 void TPIT8C_PrzychodSekcji::DoCheckErrors() {
     TKwota2Nieujemna::DoCheckErrors();
     auto* s = dynamic_cast<TPIT8C_SekcjaZyskowKapitalowych*>(Parent());
-    if (!s || !s->Koszt || !s->InnyKoszt)
-        return;
+    if (!s || !s->Koszt || !s->InnyKoszt) return;
     const bool koszty = Wypelnione(s->Koszt) || Wypelnione(s->InnyKoszt);
-    if (!Wypelnione(this) && koszty)
-        AddErr(errLow, Komunikat(kBrakPrzychodu));
+    if (!Wypelnione(this) && koszty) AddErr(errLow, Komunikat(kBrakPrzychodu));
 }
 
 class TPIT8C_PrzychodZbyciePapierWartosc : public TPIT8C_PrzychodSekcji {
@@ -337,8 +351,7 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        if (TPIT8C* f = Formularz(this))
-            Ustaw(this, Suma(f->Przychody));
+        if (TPIT8C* f = Formularz(this)) Ustaw(this, Suma(f->Przychody));
     }
 };
 class TPIT8C_KosztUzyskPrzychRazemArt30bUst2 : public TKwota2Nieujemna {
@@ -346,8 +359,7 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        if (TPIT8C* f = Formularz(this))
-            Ustaw(this, Suma(f->Koszty));
+        if (TPIT8C* f = Formularz(this)) Ustaw(this, Suma(f->Koszty));
     }
 };
 class TPIT8C_InnyKosztUzyskPrzychRazemArt30bUst2 : public TKwota2Nieujemna {
@@ -355,16 +367,14 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        if (TPIT8C* f = Formularz(this))
-            Ustaw(this, Suma(f->InneKoszty));
+        if (TPIT8C* f = Formularz(this)) Ustaw(this, Suma(f->InneKoszty));
     }
 };
 
 // Income (pDochod) or loss from the revenue and payer's cost totals; the other costs stay out.
 void DochodLubStrata(TPFKwotowe* pPole, bool pDochod) {
     TPIT8C* f = Formularz(pPole);
-    if (!f)
-        return;
+    if (!f) return;
     const std::optional<Currency> r = Wartosc(f->PIT8C_PrzychodRazemArt30bUst2),
                                   k = Wartosc(f->PIT8C_KosztUzyskPrzychRazemArt30bUst2);
     if (!r && !k) {
@@ -403,15 +413,15 @@ public:
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
         TPIT8C* f = Formularz(this);
-        if (!f)
-            return;
+        if (!f) return;
         const bool dane = Wypelnione(f->PIT8C_KosztZbyciePapierWartoscArt19) ||
                           !f->PIT8C_InformPrzychodPapierWartoscAOpodatk->GetEmpty() ||
                           Wypelnione(f->PIT8C_PrzychodOpodatkZbyciePapierWartoscArt19);
         if (!Wypelnione(this) && dane)
             AddErr(errLow,
-                   Komunikat(QStringLiteral("Podano dane dot. odpłatnego zbycia papierów wartościowych w części E, a "
-                                            "nie podano kwoty przychodu w poz. %s.")),
+                   Komunikat(QStringLiteral(
+                       "Podano dane dot. odpłatnego zbycia papierów wartościowych w części E, a "
+                       "nie podano kwoty przychodu w poz. %s.")),
                    {NumerPola()});
     }
 };
@@ -438,13 +448,13 @@ public:
     void DoCheckErrors() override {
         TPFEnum::DoCheckErrors();
         TPIT8C* f = Formularz(this);
-        if (!f)
-            return;
+        if (!f) return;
         const std::optional<Currency> przychod = Wartosc(f->PIT8C_PrzychodZbyciePapierWartoscArt19);
         if (przychod && *przychod > Currency() && GetEmpty())
-            AddErr(errLow, Komunikat(QStringLiteral("Nie określono informacji czy przychód z odpłatnego zbycia "
-                                                    "papierów wartościowych wykazany na PIT-8C podlega "
-                                                    "opodatkowaniu.")));
+            AddErr(errLow,
+                   Komunikat(QStringLiteral("Nie określono informacji czy przychód z odpłatnego zbycia "
+                                            "papierów wartościowych wykazany na PIT-8C podlega "
+                                            "opodatkowaniu.")));
     }
 
 protected:
@@ -466,8 +476,7 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         TPIT8C* f = Formularz(this);
-        if (!f)
-            return;
+        if (!f) return;
         const bool calosc = f->PodlegaOpodatkCalosc->GetValue(), nie = f->NIEPodlegaOpodatk->GetValue();
         if (calosc)
             Ustaw(this, Wartosc(f->PIT8C_PrzychodZbyciePapierWartoscArt19));
@@ -480,28 +489,30 @@ public:
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
         TPIT8C* f = Formularz(this);
-        if (!f)
-            return;
+        if (!f) return;
         TEnumItem* czesc = f->PodlegaOpodatkCzesc;
-        const std::optional<Currency> p37 = Wartosc(f->PIT8C_PrzychodZbyciePapierWartoscArt19), p37b = Wartosc(this);
-        if (!czesc->GetValue() || !p37)
-            return;
+        const std::optional<Currency> p37 = Wartosc(f->PIT8C_PrzychodZbyciePapierWartoscArt19),
+                                      p37b = Wartosc(this);
+        if (!czesc->GetValue() || !p37) return;
         if (!p37b) {
             AddErr(errLow,
-                   Komunikat(QStringLiteral("W poz. %s zaznaczono kwadrat \"podlega opodatkowaniu w części\", a w poz. "
-                                            "%s nie podano kwoty przychodu podlegającej opodatkowaniu.")),
+                   Komunikat(QStringLiteral(
+                       "W poz. %s zaznaczono kwadrat \"podlega opodatkowaniu w części\", a w poz. "
+                       "%s nie podano kwoty przychodu podlegającej opodatkowaniu.")),
                    {czesc->NumerPola(), NumerPola()});
             return;
         }
         if (*p37b > *p37)
             AddErr(errMid,
-                   Komunikat(QStringLiteral("W poz. %s zaznaczono kwadrat \"podlega opodatkowaniu w części\", a kwota "
-                                            "z poz. %s przekracza kwotę z poz. %s.")),
+                   Komunikat(QStringLiteral(
+                       "W poz. %s zaznaczono kwadrat \"podlega opodatkowaniu w części\", a kwota "
+                       "z poz. %s przekracza kwotę z poz. %s.")),
                    {czesc->NumerPola(), NumerPola(), f->PIT8C_PrzychodZbyciePapierWartoscArt19->NumerPola()});
         else if (*p37b == *p37)
             AddErr(errMid,
-                   Komunikat(QStringLiteral("W poz. %s zaznaczono kwadrat \"podlega opodatkowaniu w części\", a kwota "
-                                            "z poz. %s jest równa kwocie z poz. %s.")),
+                   Komunikat(QStringLiteral(
+                       "W poz. %s zaznaczono kwadrat \"podlega opodatkowaniu w części\", a kwota "
+                       "z poz. %s jest równa kwocie z poz. %s.")),
                    {czesc->NumerPola(), NumerPola(), f->PIT8C_PrzychodZbyciePapierWartoscArt19->NumerPola()});
     }
 };
@@ -522,10 +533,12 @@ void TPIT8C::InitializeChilds() {
     SetCaption(QStringLiteral("PIT-8C"));
     SetVersion(QStringLiteral("8"));
     RokPodatkowy = CreateObj<UPITClassesNew::TRokPodatkowy>(this, QStringLiteral("Rok"));
-    NazwaOpisPlatnika = CreateObj<UPITClassesNew::TNazwaOpisPlatnika>(this, QStringLiteral("Opis składającego"));
+    NazwaOpisPlatnika =
+        CreateObj<UPITClassesNew::TNazwaOpisPlatnika>(this, QStringLiteral("Opis składającego"));
     DaneIdentOsFiz = CreateObj<UPITClassesNew::TDaneIdentOsFiz>(this);
     auto* stypendium = CreateObj<TPIT8C_Stypendium>(
-        this, QStringLiteral("Informacja o wys. wypłaconego stypendium, o którym mowa w art. 21 ust. 1 pkt 40b ustawy"));
+        this, QStringLiteral(
+                  "Informacja o wys. wypłaconego stypendium, o którym mowa w art. 21 ust. 1 pkt 40b ustawy"));
     PIT8C_Stypendium = stypendium;
     PIT8C_WyplaconaKwStypendium = stypendium->Wyplacona;
     PIT8C_KwWolnaStypendium = stypendium->Wolna;
@@ -533,24 +546,28 @@ void TPIT8C::InitializeChilds() {
     PIT8C_StypendiumZalPobranaPrzezPlatnika = stypendium->Zaliczka;
     TPIT8C_SekcjaZyskowKapitalowych* sekcje[5] = {
         CreateObj<TPIT8C_ZbyciePapierWartosc>(this, QStringLiteral("Odpłatne zbycie papierów wartościowych")),
-        CreateObj<TPIT8C_PrawaPapierWartosc>(this,
-                                             QStringLiteral("Realizacja praw wynikających z papierów wartościowych")),
-        CreateObj<TPIT8C_ZbycieInstrFin>(this, QStringLiteral("Odpłatne zbycie pochodnych instrumentów finansowych")),
-        CreateObj<TPIT8C_ZbycieUdzialowSpolka>(this, QStringLiteral("Odpłatne zbycie ... udziałów (akcji) w spółkach")),
-        CreateObj<TPIT8C_ObjecieUdzialowSpolka>(this,
-                                                QStringLiteral("Objęcie udziałów (akcji) w spółkach albo wkładów"))};
+        CreateObj<TPIT8C_PrawaPapierWartosc>(
+            this, QStringLiteral("Realizacja praw wynikających z papierów wartościowych")),
+        CreateObj<TPIT8C_ZbycieInstrFin>(
+            this, QStringLiteral("Odpłatne zbycie pochodnych instrumentów finansowych")),
+        CreateObj<TPIT8C_ZbycieUdzialowSpolka>(
+            this, QStringLiteral("Odpłatne zbycie ... udziałów (akcji) w spółkach")),
+        CreateObj<TPIT8C_ObjecieUdzialowSpolka>(
+            this, QStringLiteral("Objęcie udziałów (akcji) w spółkach albo wkładów"))};
     for (int i = 0; i < 5; ++i) {
         Sekcje[i] = sekcje[i];
         Przychody[i] = sekcje[i]->Przychod;
         Koszty[i] = sekcje[i]->Koszt;
         InneKoszty[i] = sekcje[i]->InnyKoszt;
     }
-    PIT8C_PrzychodRazemArt30bUst2 = CreateObj<TPIT8C_PrzychodRazemArt30bUst2>(this, QStringLiteral("Przychód"));
+    PIT8C_PrzychodRazemArt30bUst2 =
+        CreateObj<TPIT8C_PrzychodRazemArt30bUst2>(this, QStringLiteral("Przychód"));
     PIT8C_KosztUzyskPrzychRazemArt30bUst2 =
         CreateObj<TPIT8C_KosztUzyskPrzychRazemArt30bUst2>(this, QStringLiteral("Koszty uzyskania przychodu"));
     PIT8C_InnyKosztUzyskPrzychRazemArt30bUst2 = CreateObj<TPIT8C_InnyKosztUzyskPrzychRazemArt30bUst2>(
-        this, QStringLiteral("Inne koszty niewykazane w informacji PIT-8C przez podmiot ją sporządzający, ustalone na "
-                             "podst. dokumentów posiadanych przez podatnika - RAZEM"));
+        this, QStringLiteral(
+                  "Inne koszty niewykazane w informacji PIT-8C przez podmiot ją sporządzający, ustalone na "
+                  "podst. dokumentów posiadanych przez podatnika - RAZEM"));
     PIT8C_DochodRazemArt30bUst2 = CreateObj<TPIT8C_DochodRazemArt30bUst2>(this, QStringLiteral("Dochód"));
     PIT8C_StrataRazemArt30bUst2 = CreateObj<TPIT8C_StrataRazemArt30bUst2>(this, QStringLiteral("Strata"));
     PIT8C_PrzychodZbyciePapierWartoscArt19 = CreateObj<TPIT8C_PrzychodZbyciePapierWartoscArt19>(
@@ -563,9 +580,12 @@ void TPIT8C::InitializeChilds() {
     PIT8C_PrzychodOpodatkZbyciePapierWartoscArt19 = CreateObj<TPIT8C_PrzychodOpodatkZbyciePapierWartoscArt19>(
         this, QStringLiteral("Przychód podlegający opodatkowaniu"));
     PIT8C_KosztZbyciePapierWartoscArt19 = CreateObj<TPIT8C_KosztZbyciePapierWartoscArt19>(
-        this, QStringLiteral("Koszty uzyskania przychodu (określone na podst. posiadanych przez podatnika dokumentów)"));
+        this, QStringLiteral(
+                  "Koszty uzyskania przychodu (określone na podst. posiadanych przez podatnika dokumentów)"));
 }
 
 } // namespace Ex2022::uPIT8C
 
-void RejestrujKlasyPIT8C() { RegisterFormClass<Ex2022::uPIT8C::TPIT8C>(QStringLiteral("TPIT8C")); }
+void RejestrujKlasyPIT8C() {
+    RegisterFormClass<Ex2022::uPIT8C::TPIT8C>(QStringLiteral("TPIT8C"));
+}

@@ -12,13 +12,15 @@
 #include "calc/y2022/info-pit36l/info_registration.h"
 
 #include <QStringList>
-#include <pugixml.hpp>
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 #include <sstream>
 
 namespace info8c_test {
 
-inline Currency Zl(double v) { return Currency::FromDouble(v); }
+inline Currency Zl(double v) {
+    return Currency::FromDouble(v);
+}
 
 // The person aggregate: it counts the person's PIT-40A/11A forms of the set, like the real one.
 class TTestPodatnik8C : public TFormNode, public ICalcPodatnik {
@@ -89,8 +91,9 @@ class InfoSuite : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         RejestrujKlasyInfoPIT36L();
-        RejestrujWezelZestawu(QStringLiteral("TPodatnicy"),
-                              [](TFormNode* p) -> TFormNode* { return TFormNode::CreateObj<TTestPodatnicy8C>(p); });
+        RejestrujWezelZestawu(QStringLiteral("TPodatnicy"), [](TFormNode* p) -> TFormNode* {
+            return TFormNode::CreateObj<TTestPodatnicy8C>(p);
+        });
         RegisterFormClass<TTestAneksORDZU>(QStringLiteral("TORDZU"));
     }
     static void TearDownTestSuite() {

@@ -41,7 +41,8 @@ TEST_F(PIT16A, TreeCaptionsAndIdentification) {
     EXPECT_EQ(F->OdliczonaKwotaSkladki[11]->GetCaption(), QStringLiteral("Odliczona składka XII"));
     EXPECT_EQ(Zlozenie()->GetCaption(), QStringLiteral("Złożenie deklaracji"));
     EXPECT_EQ(Korekta()->GetCaption(), QStringLiteral("Korekta deklaracji"));
-    auto* dane = dynamic_cast<Ex2022::UPITClasses::TDaneIdentyfikacyjneOsobyFizycznej*>(F->DaneIdentyfikacyjne);
+    auto* dane =
+        dynamic_cast<Ex2022::UPITClasses::TDaneIdentyfikacyjneOsobyFizycznej*>(F->DaneIdentyfikacyjne);
     ASSERT_NE(dane, nullptr);
     EXPECT_FALSE(dane->NrIdent->PESELEnabled());
     EXPECT_TRUE(dane->NrIdent->NIPEnabled());

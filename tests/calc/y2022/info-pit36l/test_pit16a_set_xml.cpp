@@ -7,9 +7,9 @@
 #include "calc/y2022/info-pit36l/pit8c.h"
 
 using namespace info8c_test;
+using Ex2022::UPIT16A::TPIT16A;
 using Ex2022::uPIT40A11A::TPIT40A11A;
 using Ex2022::uPIT8C::TPIT8C;
-using Ex2022::UPIT16A::TPIT16A;
 
 namespace {
 

@@ -40,7 +40,8 @@ TEST_F(PIT40A11A, NewFormHasNoComputationAndAsksForAHeading) {
                    QStringLiteral("Nie skreślono żadnej możliwości: \"PIT-40A\" lub \"PIT-11A\".")),
               errLow);
     // the cash-benefit row is tested as on a PIT-11A
-    EXPECT_EQ(Waga(F->PrzychodZasilekPieniezny, QStringLiteral("Nie podano kwoty przychodu (dochodu).")), errLow);
+    EXPECT_EQ(Waga(F->PrzychodZasilekPieniezny, QStringLiteral("Nie podano kwoty przychodu (dochodu).")),
+              errLow);
     CheckAll(false);
     Przelicz(F);
     EXPECT_EQ(F->PrzychodZasilekPieniezny->ErrorCount(), 0);
@@ -76,7 +77,8 @@ TEST_F(PIT40A11A, TaxBaseRoundedToWholeZloty) {
     for (const Wiersz& w : {Wiersz{1000.50, 0, 1001}, Wiersz{1000.50, 1000.51, 0}, Wiersz{-1, -1, 0},
                             Wiersz{2000, 999.49, 1001}}) {
         SCOPED_TRACE(w.przychod);
-        w.przychod < 0 ? F->PrzychodEmerytKraj->SetEmpty(true) : F->PrzychodEmerytKraj->SetValue(Zl(w.przychod));
+        w.przychod < 0 ? F->PrzychodEmerytKraj->SetEmpty(true)
+                       : F->PrzychodEmerytKraj->SetValue(Zl(w.przychod));
         w.zwrot < 0 ? F->ZwrotPotracenieArt34Ust10Ust10b->SetEmpty(true)
                     : F->ZwrotPotracenieArt34Ust10Ust10b->SetValue(Zl(w.zwrot));
         Przelicz(F);
@@ -89,7 +91,8 @@ TEST_F(PIT40A11A, DifferenceAndSettledAdvance) {
     Przelicz(F);
     EXPECT_EQ(Kw(F->RoznicaPodatekNalAZaliczka), 0);
     EXPECT_EQ(Kw(F->ZaliczkaNaPodatekZRozlZapl), 0);
-    EXPECT_EQ(Waga(F->PIT40A11APodatekNalezny, QStringLiteral("Nie podano kwoty podatku należnego.")), errLow);
+    EXPECT_EQ(Waga(F->PIT40A11APodatekNalezny, QStringLiteral("Nie podano kwoty podatku należnego.")),
+              errLow);
     EXPECT_FALSE(F->PIT40A11APodatekNalezny->GetIsResultField());
     F->PIT40A11APodatekNalezny->SetValue(Zl(100));
     F->ZaliczkaEmerytKraj->SetValue(Zl(150));
@@ -169,7 +172,8 @@ TEST_F(PIT40A11A, ReplacementMarkAndItsInterface) {
     TrybPIT40A();
     F->PIT40A11A_ZastapieniePIT40A->SetValue(true);
     Przelicz(F);
-    EXPECT_EQ(Waga(F->PIT40A11A_ZastapieniePIT40A, QStringLiteral("Zaznaczono \"Zastąpienie PIT-40A\"")), errLow);
+    EXPECT_EQ(Waga(F->PIT40A11A_ZastapieniePIT40A, QStringLiteral("Zaznaczono \"Zastąpienie PIT-40A\"")),
+              errLow);
     auto* i = dynamic_cast<Ex2022::UPITClasses::IPIT40A11AZastapienie*>(static_cast<TFormNode*>(F));
     ASSERT_NE(i, nullptr);
     EXPECT_TRUE(i->ZastapieniePIT40A());
@@ -194,15 +198,17 @@ TEST_F(PIT40A11A, FirstFormOfAPersonTurnsTheSplitsOn) {
     Podatnik(z2, kdPod)->MaPIT11 = true;
     Dodaj<TPIT40A11A>(z2, "TPIT40A11A");
     EXPECT_FALSE(Podatnik(z2, kdPod)->Przelaczniki[0]->GetValue());
-    // a form that comes with a loaded settlement does not touch them
-    for (TPFLogiczne* p : Podatnik(Z, kdPod)->Przelaczniki)
-        p->SetValue(false);
-    pugi::xml_document doc;
-    Z->SaveToDocument(doc);
+    // while a settlement loads, or under a parent that is no form set, nothing is touched
     TZestawFormularzy* z3 = Zestaw();
-    z3->LoadFromNode(doc.document_element());
-    ASSERT_EQ(z3->FormCount(), 2);
-    EXPECT_FALSE(Podatnik(z3, kdPod)->Przelaczniki[0]->GetValue());
+    z3->GlobalSettings()->SetLoadingData(true);
+    TPIT40A11A::WlaczObliczAuto(z3, kdPod);
+    z3->GlobalSettings()->SetLoadingData(false);
+    EXPECT_FALSE(Podatnik(z3, kdPod)->Przelaczniki[2]->GetValue());
+    TPIT40A11A::WlaczObliczAuto(z3->Podatnicy, kdPod);
+    EXPECT_FALSE(Podatnik(z3, kdPod)->Przelaczniki[2]->GetValue());
+    TPIT40A11A::WlaczObliczAuto(z3, kdPod);
+    EXPECT_TRUE(Podatnik(z3, kdPod)->Przelaczniki[2]->GetValue());
+    EXPECT_FALSE(Podatnik(z3, kdMal)->Przelaczniki[2]->GetValue());
 }
 
 } // namespace

@@ -38,9 +38,9 @@ TEST_F(PIT40A11AOnPit37, OtherSourcesRowAndTaxAdditions) {
     auto* r = Dodaj<TPITSkala>(z, "TPITSkala");
     ASSERT_NE(r, nullptr);
     r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
-    Forma(z, kdPod, false, 1234.56, 20);  // PIT-11A
-    Forma(z, kdPod, false, 100, 0.5);     // PIT-11A
-    Forma(z, kdPod, true, 999, 70);       // PIT-40A: its cash benefits are no "Dane z PIT-11A"
+    Forma(z, kdPod, false, 1234.56, 20); // PIT-11A
+    Forma(z, kdPod, false, 100, 0.5);    // PIT-11A
+    Forma(z, kdPod, true, 999, 70);      // PIT-40A: its cash benefits are no "Dane z PIT-11A"
     TPIT40A11A* obie = Forma(z, kdPod, true, 5, 5);
     obie->PIT40A11A_SkresleniePIT40A->SetCalcLockByUser(true);
     obie->PIT40A11A_SkresleniePIT11A->SetCalcLockByUser(true);
@@ -55,7 +55,8 @@ TEST_F(PIT40A11AOnPit37, OtherSourcesRowAndTaxAdditions) {
     EXPECT_EQ(przychod->GetValue(), Zl(1334.56));
     EXPECT_EQ(inne->PIT36PIT37_DochodInneZrodla->GetValue(), Zl(1334.56));
 
-    auto* dol = r->OdliczeniaOdPodatkuMalzonkow->OdliczeniaOdPodatkuOsoby(kdPod)->PIT36PIT37_ppDoliczeniaDoPodatku;
+    auto* dol =
+        r->OdliczeniaOdPodatkuMalzonkow->OdliczeniaOdPodatkuOsoby(kdPod)->PIT36PIT37_ppDoliczeniaDoPodatku;
     EXPECT_EQ(Pozycja(dol, "Dane z PIT-40A").value<Currency>(), Zl(70));
     EXPECT_EQ(Pozycja(dol, "Dane z PIT-11A").value<Currency>(), Zl(20.5));
     EXPECT_EQ(dol->GetValue(), Zl(90.5));

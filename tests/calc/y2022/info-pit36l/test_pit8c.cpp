@@ -49,8 +49,10 @@ TEST_F(PIT8C, CaptionVersionAndTreeOrder) {
     ASSERT_EQ(F->ChildCount(), klasy.size());
     for (int i = 0; i < F->ChildCount(); ++i)
         EXPECT_EQ(F->GetChilds(i)->ClassName(), klasy[i]) << i;
-    EXPECT_EQ(F->Sekcje[0]->GetChilds(2)->ClassName(), QStringLiteral("TPIT8C_InnyKosztUzyskPrzychZbyciePapierWartosc"));
-    EXPECT_EQ(F->Sekcje[4]->GetChilds(0)->ClassName(), QStringLiteral("TPIT8C_PrzychodObjecieUdzialowSpolka"));
+    EXPECT_EQ(F->Sekcje[0]->GetChilds(2)->ClassName(),
+              QStringLiteral("TPIT8C_InnyKosztUzyskPrzychZbyciePapierWartosc"));
+    EXPECT_EQ(F->Sekcje[4]->GetChilds(0)->ClassName(),
+              QStringLiteral("TPIT8C_PrzychodObjecieUdzialowSpolka"));
     EXPECT_EQ(F->PIT8C_StypendiumZalPobranaPrzezPlatnika->ClassName(),
               QStringLiteral("TPIT8C_StypendiumZalPobranaPrzezPlatnika"));
     EXPECT_EQ(F->NIEPodlegaOpodatk->ClassName(), QStringLiteral("TNIEPodlegaOpodatk"));
@@ -128,7 +130,8 @@ TEST_F(PIT8C, PartlyTaxedRevenueChecks) {
     EXPECT_EQ(Waga(b37b, QStringLiteral("przekracza kwotę z poz.")), errMid);
     EXPECT_EQ(b37b->ErrorCount(), 1);
     const QString t = Teksty(b37b).value(0);
-    EXPECT_TRUE(t.startsWith(QStringLiteral("W poz. ") + F->PodlegaOpodatkCzesc->NumerPola())) << t.toStdString();
+    EXPECT_TRUE(t.startsWith(QStringLiteral("W poz. ") + F->PodlegaOpodatkCzesc->NumerPola()))
+        << t.toStdString();
     EXPECT_TRUE(t.endsWith(F->PIT8C_PrzychodZbyciePapierWartoscArt19->NumerPola() + QLatin1Char('.')));
 }
 
@@ -145,7 +148,8 @@ TEST_F(PIT8C, ChoiceAskedOnlyForPositiveRevenue) {
     F->PIT8C_PrzychodZbyciePapierWartoscArt19->SetEmpty(true);
     F->PIT8C_KosztZbyciePapierWartoscArt19->SetValue(Zl(5));
     Przelicz(F);
-    EXPECT_EQ(Waga(F->PIT8C_PrzychodZbyciePapierWartoscArt19, QStringLiteral("a nie podano kwoty przychodu w poz.")),
+    EXPECT_EQ(Waga(F->PIT8C_PrzychodZbyciePapierWartoscArt19,
+                   QStringLiteral("a nie podano kwoty przychodu w poz.")),
               errLow);
 }
 
@@ -154,7 +158,8 @@ TEST_F(PIT8C, ScholarshipAmountsAndChecks) {
     F->PIT8C_KwWolnaStypendium->SetValue(Zl(3800));
     Przelicz(F);
     EXPECT_EQ(Kw(F->PIT8C_KwStypendiumPoOdliczKwWolnej), 1200);
-    EXPECT_EQ(Waga(F->PIT8C_StypendiumZalPobranaPrzezPlatnika, QStringLiteral("Nie podano kwoty zaliczki")), errLow);
+    EXPECT_EQ(Waga(F->PIT8C_StypendiumZalPobranaPrzezPlatnika, QStringLiteral("Nie podano kwoty zaliczki")),
+              errLow);
     EXPECT_EQ(F->PIT8C_KwWolnaStypendium->ErrorCount(), 0); // at the limit
     // above the limit of kind 35 and above the paid amount: both findings
     F->PIT8C_WyplaconaKwStypendium->SetValue(Zl(3000));
@@ -162,10 +167,12 @@ TEST_F(PIT8C, ScholarshipAmountsAndChecks) {
     F->PIT8C_StypendiumZalPobranaPrzezPlatnika->SetValue(Zl(0));
     Przelicz(F);
     EXPECT_EQ(Kw(F->PIT8C_KwStypendiumPoOdliczKwWolnej), 0);
-    EXPECT_EQ(Waga(F->PIT8C_KwWolnaStypendium, QStringLiteral("nie może przekroczyć wypłaconej kwoty")), errHigh);
-    EXPECT_TRUE(Teksty(F->PIT8C_KwWolnaStypendium)
-                    .contains(QStringLiteral("Kwota wolna na podstawie art. 21 ust. 1 pkt 40b ustawy przekracza "
-                                             "roczny limit zwolnienia w wysokości 3800 zł.")))
+    EXPECT_EQ(Waga(F->PIT8C_KwWolnaStypendium, QStringLiteral("nie może przekroczyć wypłaconej kwoty")),
+              errHigh);
+    EXPECT_TRUE(
+        Teksty(F->PIT8C_KwWolnaStypendium)
+            .contains(QStringLiteral("Kwota wolna na podstawie art. 21 ust. 1 pkt 40b ustawy przekracza "
+                                     "roczny limit zwolnienia w wysokości 3800 zł.")))
         << Teksty(F->PIT8C_KwWolnaStypendium).join('|').toStdString();
     EXPECT_EQ(F->PIT8C_StypendiumZalPobranaPrzezPlatnika->ErrorCount(), 0);
     // the free amount alone: the paid amount and advance are asked for
@@ -173,7 +180,8 @@ TEST_F(PIT8C, ScholarshipAmountsAndChecks) {
     F->PIT8C_StypendiumZalPobranaPrzezPlatnika->SetEmpty(true);
     F->PIT8C_KwWolnaStypendium->SetValue(Zl(100));
     Przelicz(F);
-    EXPECT_EQ(Waga(F->PIT8C_WyplaconaKwStypendium, QStringLiteral("Nie podano wypłaconej kwoty stypendium.")), errLow);
+    EXPECT_EQ(Waga(F->PIT8C_WyplaconaKwStypendium, QStringLiteral("Nie podano wypłaconej kwoty stypendium.")),
+              errLow);
     EXPECT_EQ(Kw(F->PIT8C_KwStypendiumPoOdliczKwWolnej), 0);
     // nothing at all: nothing derived, nothing reported
     F->PIT8C_KwWolnaStypendium->SetEmpty(true);
