@@ -77,4 +77,35 @@ TEST_F(InfoSetXml, SavesReloadsAndResavesIdentically) {
                     << b.substr(i > 200 ? i - 200 : 0, 400);
 }
 
+TEST_F(InfoSetXml, VersionTextOnlyFromTheElement) {
+    TZestawFormularzy* z = Zestaw();
+    Dodaj<TPIT8C>(z, "TPIT8C")->SetVersion(QStringLiteral("7"));
+    Dodaj<TPIT40A11A>(z, "TPIT40A11A");
+    pugi::xml_document doc;
+    z->SaveToDocument(doc);
+    pugi::xml_node p8c = doc.document_element().child("TPIT8C");
+    ASSERT_STREQ(p8c.attribute("wersja").value(), "7");
+    EXPECT_STREQ(doc.document_element().child("TPIT40A11A").attribute("wersja").value(), "20");
+    p8c.remove_attribute("wersja");
+    TZestawFormularzy* kopia = Zestaw();
+    kopia->LoadFromNode(doc.document_element());
+    ASSERT_EQ(kopia->FormCount(), 2);
+    EXPECT_EQ(kopia->FormAt(0)->GetVersion(), QStringLiteral("8"));
+}
+
+// The set's cross-form rule on a PIT-11A marked as replacing a PIT-40A of the same person.
+TEST_F(InfoSetXml, ReplacementOfAPit40AReportedByTheSet) {
+    TZestawFormularzy* z = Zestaw();
+    auto* a11 = Dodaj<TPIT40A11A>(z, "TPIT40A11A");
+    a11->PIT40A11A_SkresleniePIT40A->SetValue(true);
+    a11->PIT40A11A_ZastapieniePIT40A->SetValue(true);
+    auto* a40 = Dodaj<TPIT40A11A>(z, "TPIT40A11A");
+    a40->PIT40A11A_SkresleniePIT11A->SetValue(true);
+    z->SetIsCheckAllErrors(true);
+    Przelicz(z);
+    EXPECT_EQ(Waga(z, QStringLiteral("zaznaczono \"Zastąpienie PIT-40A\", a także dołączono PIT-40A")),
+              errMid)
+        << Teksty(z).join('|').toStdString();
+}
+
 } // namespace
