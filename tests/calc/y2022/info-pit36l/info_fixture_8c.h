@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the PIT-8C, PIT-40A/11A and PIT-16A tests: a small person aggregate with the three
+// Shared helpers of the PIT-8C, PIT-40A/11A and PIT-16A tests: a small person aggregate with the three
 // automatic-split switches, a small ORD-ZU annex registered under its real class name, and helpers.
 
 #include "calc/framework/amount_boxes.h"
