@@ -14,7 +14,6 @@
 
 #include <QLocale>
 #include <QSet>
-#include <cmath>
 
 using Ex2022::UPITClasses::TDaneIdentyfikacyjneOsobyFizycznej;
 using Ex2022::UPITClasses::TIdDaneDoStopk;
@@ -1171,12 +1170,13 @@ QList<TPFTekst*> TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce::PolaK
 }
 
 namespace pitb_cpp {
-// More than six decimals in the shortest text that reads back as the share.
+// More than six decimals in the shortest text that reads back as the stored share (the difference of the
+// value and its whole part would carry floating noise).
 bool PonadSzescMiejsc(long double pUdzial) {
     const double v = static_cast<double>(pUdzial);
     QLocale c = QLocale::c();
     c.setNumberOptions(QLocale::OmitGroupSeparator);
-    const QString t = c.toString(v - std::floor(v), 'f', QLocale::FloatingPointShortest);
+    const QString t = c.toString(v, 'f', QLocale::FloatingPointShortest);
     const int kropka = t.indexOf(QLatin1Char('.'));
     return kropka >= 0 && t.size() - kropka - 1 > 6;
 }

@@ -54,7 +54,13 @@ std::optional<TPITB_KrajRecord> PITB_ZnajdzKraj(const TDMKraje& pKraje, const QS
     static QHash<const TDMKraje*, TIndeksKrajow> indeksy;
     QMutexLocker lock(&blokada);
     TIndeksKrajow& ix = indeksy[&pKraje];
-    if (ix.Ilosc != pKraje.Count()) {
+    auto aktualny = [&] {
+        if (ix.Ilosc != pKraje.Count())
+            return false;
+        // A dictionary at the address of an earlier one: its first entry tells.
+        return ix.Ilosc == 0 || ix.Pozycje.value(pKraje.GetItem(0)->NazwaKraju.toUpper(), -1) == 0;
+    };
+    if (!aktualny()) {
         ix.Pozycje.clear();
         for (int i = pKraje.Count() - 1; i >= 0; --i)
             ix.Pozycje.insert(pKraje.GetItem(i)->NazwaKraju.toUpper(), i);

@@ -636,11 +636,11 @@ void TPITIP::InitializeChilds() {
         CreateObj<TPITIP_PodstOblPodatPoOdlicz>(this, QStringLiteral("Podstawa obliczenia podatku po odliczeniu"), true);
     PITIP_PITWZppSumaKwZwiekszStratZmniejszPodstOblPodNaPITIP = CreateObj<TPITIP_PITWZppSumaKwZwiekszStratZmniejszPodstOblPodNaPITIP>(
         this,
-        QStringLiteral(R"(Suma kwot z PIT/WZ z poz. "Suma kwot z poz. "Wartość wierzytelności w części, w jakiej nie została uregulowana lub zbyta - kwota podlegająca przeniesieniu do PIT/IP"" i "Suma kwot z poz. "Wartość zobowiązania w części, w jakiej zostało uregulowane w roku podatkowym - kwota podlegająca przeniesieniu do PIT/IP""")"),
+        QStringLiteral(R"(Suma kwot z PIT/WZ z poz. "Suma kwot z poz. "Wartość wierzytelności w części, w jakiej nie została uregulowana lub zbyta - kwota podlegająca przeniesieniu do PIT/IP"" i "Suma kwot z poz. "Wartość zobowiązania w części, w jakiej zostało uregulowane w roku podatkowym - kwota podlegająca przeniesieniu do PIT/IP"")"),
         true);
     PITIP_PITWZppSumaKwZmniejszStratZwiekszPodstOblPodNaPITIP = CreateObj<TPITIP_PITWZppSumaKwZmniejszStratZwiekszPodstOblPodNaPITIP>(
         this,
-        QStringLiteral(R"(Suma kwot z PIT/WZ z poz. "Suma kwot z poz. "Wartość zobowiązania w części, w jakiej nie zostało uregulowane - kwota podlegająca przeniesieniu do PIT/IP"" i "Suma kwot z poz. "Wartość wierzytelności w części, w jakiej została uregulowana lub zbyta w roku podatkowym - kwota podlegająca przeniesieniu do PIT/IP""")"),
+        QStringLiteral(R"(Suma kwot z PIT/WZ z poz. "Suma kwot z poz. "Wartość zobowiązania w części, w jakiej nie zostało uregulowane - kwota podlegająca przeniesieniu do PIT/IP"" i "Suma kwot z poz. "Wartość wierzytelności w części, w jakiej została uregulowana lub zbyta w roku podatkowym - kwota podlegająca przeniesieniu do PIT/IP"")"),
         true);
     PITIP_DoliczenDoPodat = CreateObj<TPITIP_DoliczenDoPodat>(this, QStringLiteral("Doliczenia do podatku"), true);
     auto* odliczenia = CreateObj<TPITIP_OdliczenOdPodat>(this, QStringLiteral("Odliczenia od podatku"), true);
