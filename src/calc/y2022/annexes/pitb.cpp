@@ -20,64 +20,64 @@ using Ex2022::UPITClasses::TIdDaneDoStopk;
 
 namespace pitb_cpp {
 
-TUserMsg Msg(TUserMsgWeight pWaga, bool pSprawdzWszystko, const QString& pTekst) {
+TUserMsg PbMsg(TUserMsgWeight pWaga, bool pSprawdzWszystko, const QString& pTekst) {
     TUserMsg m;
     m.MsgWeight = pWaga;
     m.CheckAllErrors = pSprawdzWszystko;
     m.Def = pTekst;
     return m;
 }
-TUserMsg Tekst(const QString& pTekst) { return Msg(TUserMsgWeight::Undefined, false, pTekst); }
+TUserMsg PbTekst(const QString& pTekst) { return PbMsg(TUserMsgWeight::Undefined, false, pTekst); }
 
-bool Wyp(TFormNode* p) { return p && !p->GetEmpty(); }
-std::optional<Currency> Wart(TPFKwotowe* p) {
-    if (!Wyp(p))
+bool PbWyp(TFormNode* p) { return p && !p->GetEmpty(); }
+std::optional<Currency> PbWart(TPFKwotowe* p) {
+    if (!PbWyp(p))
         return std::nullopt;
     return p->GetValue();
 }
-Currency Zero(TPFKwotowe* p) { return Wyp(p) ? p->GetValue() : Currency(); }
-void Ustaw(TPFKwotowe* p, const std::optional<Currency>& v) {
+Currency PbZero(TPFKwotowe* p) { return PbWyp(p) ? p->GetValue() : Currency(); }
+void PbUstaw(TPFKwotowe* p, const std::optional<Currency>& v) {
     if (v)
         p->SetValue(*v);
     else
         p->SetEmpty(true);
 }
-std::optional<Currency> Suma(const QList<TPFKwotowe*>& pPola) {
+std::optional<Currency> PbSuma(const QList<TPFKwotowe*>& pPola) {
     std::optional<Currency> s;
     for (TPFKwotowe* p : pPola)
-        if (Wyp(p))
+        if (PbWyp(p))
             s = s.value_or(Currency()) + p->GetValue();
     return s;
 }
-void Dodaj(std::optional<Currency>& pSuma, TPFKwotowe* p) {
-    if (Wyp(p))
+void PbDodaj(std::optional<Currency>& pSuma, TPFKwotowe* p) {
+    if (PbWyp(p))
         pSuma = pSuma.value_or(Currency()) + p->GetValue();
 }
-bool Sprawdzaj(TFormNode* p) { return p->GetIsCheckAllErrors(); }
+bool PbSprawdzaj(TFormNode* p) { return p->GetIsCheckAllErrors(); }
 
-TPITB* Zal(const TFormNode* p) { return p->GetContextClass<TPITB>(); }
+TPITB* PbZal(const TFormNode* p) { return p->GetContextClass<TPITB>(); }
 
 // Income (pDochod) or loss of a revenue and its costs.
-void UstawDochodStrate(TPFKwotowe* pPole, TPFKwotowe* pR, TPFKwotowe* pK, bool pDochod) {
-    if (!Wyp(pR) && !Wyp(pK)) {
+void PbUstawDochodStrate(TPFKwotowe* pPole, TPFKwotowe* pR, TPFKwotowe* pK, bool pDochod) {
+    if (!PbWyp(pR) && !PbWyp(pK)) {
         pPole->SetEmpty(true);
         return;
     }
-    const Currency r = Zero(pR), k = Zero(pK);
+    const Currency r = PbZero(pR), k = PbZero(pK);
     if (pDochod)
-        Ustaw(pPole, k <= r ? std::optional<Currency>(r - k) : std::nullopt);
+        PbUstaw(pPole, k <= r ? std::optional<Currency>(r - k) : std::nullopt);
     else
-        Ustaw(pPole, k >= r ? std::optional<Currency>(k - r) : std::nullopt);
+        PbUstaw(pPole, k >= r ? std::optional<Currency>(k - r) : std::nullopt);
 }
 
 // --- captions ---
-const QString kNL = QStringLiteral("\r\n");
-QString Art(TFormNode* pNode) {
+const QString kPbNL = QStringLiteral("\r\n");
+QString PbArt(TFormNode* pNode) {
     return PITBZeznanieSkala(pNode) ? QStringLiteral("art. 27 ust. 9 i 9a") : QStringLiteral("art. 30c ust. 4 i 5");
 }
-enum TSzablon { K1, K2, K3, K4, K5, K6, K7 };
-QString Podpis(TFormNode* pNode, TSzablon pSzablon) {
-    static const char* const kPierwsze[] = {
+enum TSzablon { SzK1, SzK2, SzK3, SzK4, SzK5, SzK6, SzK7 };
+QString PbPodpis(TFormNode* pNode, TSzablon pSzablon) {
+    static const char* const kPbPierwsze[] = {
         "Przychód uzyskany z zagranicy, o którym mowa w ",
         "Kwota kosztów uzyskania przychodu - poniesionych w celu osiągnięcia przychodów, o którym mowa w ",
         "Przychód spółki uzyskany z zagranicy, o którym mowa w ",
@@ -86,18 +86,18 @@ QString Podpis(TFormNode* pNode, TSzablon pSzablon) {
         "Kwota kosztów uzyskania przychodu spółki przypadających na podatnika - poniesionych w celu osiągnięcia "
         "przychodów, o którym mowa w ",
         "Przychody uzyskane z zagranicy, o których mowa w "};
-    static const char* const kOstatnie[] = {
+    static const char* const kPbOstatnie[] = {
         " ustawy (wykazany także w informacji PIT/ZG)",   " ustawy (wykazanych także w informacji PIT/ZG)",
         " ustawy (przeliczony także w informacji PIT/ZG)", " ustawy (wykazany także w informacji PIT/ZG)",
         " ustawy (przeliczonych także w informacji PIT/ZG)", " ustawy (wykazanych także w informacji PIT/ZG)",
         " ustawy (wykazane także w informacji PIT/ZG)"};
-    return QString::fromUtf8(kPierwsze[pSzablon]) + Art(pNode) + QString::fromUtf8(kOstatnie[pSzablon]);
+    return QString::fromUtf8(kPbPierwsze[pSzablon]) + PbArt(pNode) + QString::fromUtf8(kPbOstatnie[pSzablon]);
 }
-const QString kLeadKrajDG = QStringLiteral("Przychody uzyskane na terytorium RP");
-const QString kLeadZagrDG = QStringLiteral("Przychody uzyskane z zagranicy");
-const QString kLeadKrajSP = QStringLiteral("Przychody przypadające na podatnika uzyskane na terytorium RP");
-const QString kLeadZagrSP = QStringLiteral("Przychody przypadające na podatnika uzyskane z zagranicy");
-QString Zwolniony(const QString& pLead, int pPkt) {
+const QString kPbLeadKrajDG = QStringLiteral("Przychody uzyskane na terytorium RP");
+const QString kPbLeadZagrDG = QStringLiteral("Przychody uzyskane z zagranicy");
+const QString kPbLeadKrajSP = QStringLiteral("Przychody przypadające na podatnika uzyskane na terytorium RP");
+const QString kPbLeadZagrSP = QStringLiteral("Przychody przypadające na podatnika uzyskane z zagranicy");
+QString PbZwolniony(const QString& pLead, int pPkt) {
     QString druga;
     if (pPkt == 152)
         druga = QStringLiteral("ulga na powrót, o której mowa w art. 21 ust. 1 pkt 152 ustawy");
@@ -107,34 +107,34 @@ QString Zwolniony(const QString& pLead, int pPkt) {
         druga = QStringLiteral("ulga dla pracujących seniorów, o której mowa w art. 21 ust. 1 pkt 154 ustawy");
     return pLead + QStringLiteral(" NIE uwzględniane w obliczeniach na PIT/B a przenoszone jedynie do części ") +
            QLatin1Char('"') + QStringLiteral("Przychody zwolnione ... art. 21 ust. 1 pkt 152-154 ustawy") +
-           QLatin1Char('"') + QStringLiteral(" na PIT-36 / PIT-36L wynikające z:") + kNL + druga;
+           QLatin1Char('"') + QStringLiteral(" na PIT-36 / PIT-36L wynikające z:") + kPbNL + druga;
 }
-const QString kKrajDG = QStringLiteral("Kraj uzyskania przychodu i poniesienia kosztów uzyskania przychodów z zagranicy "
+const QString kPbKrajDG = QStringLiteral("Kraj uzyskania przychodu i poniesienia kosztów uzyskania przychodów z zagranicy "
                                        "(wykazany także w informacji PIT/ZG)");
-const QString kKrajSP = QStringLiteral("Kraj uzyskania przychodu i poniesienia kosztów uzyskania przychodów z zagranicy "
+const QString kPbKrajSP = QStringLiteral("Kraj uzyskania przychodu i poniesienia kosztów uzyskania przychodów z zagranicy "
                                        "przypadających na podatnika (wykazany także w informacji PIT/ZG)");
 
 // --- messages ---
-const QString kBrakPrzychodu = QStringLiteral("Podano koszty uzyskania przychodu w poz. %s, a nie podano kwoty przychodu "
+const QString kPbBrakPrzychodu = QStringLiteral("Podano koszty uzyskania przychodu w poz. %s, a nie podano kwoty przychodu "
                                               "w poz. %s. Jeśli przychodu nie było, wpisz 0,00.");
-const QString kBrakKosztow = QStringLiteral("Podano przychód w poz. %s, a nie podano kwoty kosztów uzyskania przychodu "
+const QString kPbBrakKosztow = QStringLiteral("Podano przychód w poz. %s, a nie podano kwoty kosztów uzyskania przychodu "
                                             "w poz. %s. Jeśli kosztów uzyskania przychodu nie było, wpisz 0,00.");
-const QString kTylkoOstatni = QStringLiteral("Poz. %s wypełnia się tylko w ostatnim PIT/B.");
-const QString kWyzsza = QStringLiteral("Kwota z poz. %s jest wyższa od kwoty z poz. %s - popraw dane.");
-const QString kNaOstatnim = QStringLiteral("Kwotę w poz. %s wykazuje się na ostatnim PIT/B (tj. na tym PIT/B, na "
+const QString kPbTylkoOstatni = QStringLiteral("Poz. %s wypełnia się tylko w ostatnim PIT/B.");
+const QString kPbWyzsza = QStringLiteral("Kwota z poz. %s jest wyższa od kwoty z poz. %s - popraw dane.");
+const QString kPbNaOstatnim = QStringLiteral("Kwotę w poz. %s wykazuje się na ostatnim PIT/B (tj. na tym PIT/B, na "
                                            "którym wypełnia się poz. %s).");
-const QString kNieZnaleziono = QStringLiteral("Wpisana nazwa państwa nie została odnaleziona w tablicy wyboru dopiętej "
+const QString kPbNieZnaleziono = QStringLiteral("Wpisana nazwa państwa nie została odnaleziona w tablicy wyboru dopiętej "
                                               "do pola - popraw dane.");
-const QString kKrajBezKwot = QStringLiteral("Podano kraj, a nie podano kwot przychodu i kosztów uzyskania przychodów z "
+const QString kPbKrajBezKwot = QStringLiteral("Podano kraj, a nie podano kwot przychodu i kosztów uzyskania przychodów z "
                                             "zagranicy wykazywanych także w informacji PIT/ZG.");
 
 // --- the place of a foreign amount: the parts of box 7/8 (C.x.14-17) or one of the rows ---
-TPITB_ZagranicaDG* WierszDG(TFormNode* p) { return dynamic_cast<TPITB_ZagranicaDG*>(p->Parent()); }
-TPITB_ZagranicaSPiPodatn* WierszSP(TFormNode* p) { return dynamic_cast<TPITB_ZagranicaSPiPodatn*>(p->Parent()); }
-TPITB_DaneDotyczaceDzialalnosciGospodarczej* CzescB(TFormNode* p) {
+TPITB_ZagranicaDG* PbWierszDG(TFormNode* p) { return dynamic_cast<TPITB_ZagranicaDG*>(p->Parent()); }
+TPITB_ZagranicaSPiPodatn* PbWierszSP(TFormNode* p) { return dynamic_cast<TPITB_ZagranicaSPiPodatn*>(p->Parent()); }
+TPITB_DaneDotyczaceDzialalnosciGospodarczej* PbCzescB(TFormNode* p) {
     return p->GetContextClass<TPITB_DaneDotyczaceDzialalnosciGospodarczej>();
 }
-TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce* Spolka(TFormNode* p) {
+TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce* PbSpolka(TFormNode* p) {
     return p->GetContextClass<TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce>();
 }
 struct TMiejsceDG {
@@ -142,11 +142,11 @@ struct TMiejsceDG {
     TPFTekst* Kraj = nullptr;
     TPFKwotowe* Koszty = nullptr;
 };
-TMiejsceDG MiejsceDG(TFormNode* p) {
+TMiejsceDG PbMiejsceDG(TFormNode* p) {
     TMiejsceDG m;
-    if (TPITB_ZagranicaDG* w = WierszDG(p)) {
+    if (TPITB_ZagranicaDG* w = PbWierszDG(p)) {
         m = {w->PITB_ppZagrPrzychDG, w->PITB_ppZagrKraj, w->PITB_ppZagrKosztyDG};
-    } else if (TPITB_DaneDotyczaceDzialalnosciGospodarczej* b = CzescB(p)) {
+    } else if (TPITB_DaneDotyczaceDzialalnosciGospodarczej* b = PbCzescB(p)) {
         m = {b->PITB_PrzychDG->PITB_ppZagrPrzychDG, b->PITB_PrzychDG->PITB_ppZagrKraj,
              b->PITB_KosztyDG->PITB_ppZagrKosztyDG};
     }
@@ -160,9 +160,9 @@ struct TMiejsceSP {
     TPFKwotowe* KosztyPod = nullptr;
     QList<TPFKwotowe*> Zwolnione;
 };
-TMiejsceSP MiejsceSP(TFormNode* p) {
+TMiejsceSP PbMiejsceSP(TFormNode* p) {
     TMiejsceSP m;
-    if (TPITB_ZagranicaSPiPodatn* w = WierszSP(p)) {
+    if (TPITB_ZagranicaSPiPodatn* w = PbWierszSP(p)) {
         m = {w->PITB_ppZagrPrzychSP,
              w->PITB_ppZagrPrzychPodatnika,
              w->PITB_ppZagrPrzychIKosztPodatnikaKraj,
@@ -170,7 +170,7 @@ TMiejsceSP MiejsceSP(TFormNode* p) {
              w->PITB_ppZagrKosztyPodatnika,
              {w->PITB_ppZagrPrzychPodatnikaArt21Ust1Pkt152, w->PITB_ppZagrPrzychPodatnikaArt21Ust1Pkt153,
               w->PITB_ppZagrPrzychPodatnikaArt21Ust1Pkt154}};
-    } else if (TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce* s = Spolka(p)) {
+    } else if (TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce* s = PbSpolka(p)) {
         TPITB_PrzychPodatnika* pp = s->PITB_PrzychPodatnika;
         m = {s->PITB_PrzychSP->PITB_ppZagrPrzychSP,
              pp->PITB_ppZagrPrzychPodatnika,
@@ -184,22 +184,22 @@ TMiejsceSP MiejsceSP(TFormNode* p) {
 }
 
 // --- the taxpayer's share of a partnership amount ---
-std::optional<Currency> Udzial(TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce* s, TPFKwotowe* pA) {
-    if (!Wyp(pA) || !Wyp(s->PITB_Udzial))
+std::optional<Currency> PbUdzial(TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce* s, TPFKwotowe* pA) {
+    if (!PbWyp(pA) || !PbWyp(s->PITB_Udzial))
         return std::nullopt;
     return RoundTo2DecimalsCurr(s->PITB_Udzial->GetValue() / 100.0L * pA->GetValue().ToLongDouble());
 }
 
-void UdzialPrzychodu(TKwota2Nieujemna* pPole, TPFKwotowe* pA, const QList<TPFKwotowe*>& pZwolnione) {
-    TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce* s = Spolka(pPole);
+void PbUdzialPrzychodu(TKwota2Nieujemna* pPole, TPFKwotowe* pA, const QList<TPFKwotowe*>& pZwolnione) {
+    TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce* s = PbSpolka(pPole);
     if (!s)
         return;
     if (s->PITB_PrzychPodatnika->PITB_ppIgnorujUdzialProcentPrzych->GetValue()) {
         if (pPole->GetLastUpdateBy() != lubExternal)
             pPole->SetEmpty(true);
         pPole->SetIsResultField(false);
-        if (Wyp(pA) && pPole->GetEmpty())
-            pPole->AddErr(Msg(TUserMsgWeight::Low, true,
+        if (PbWyp(pA) && pPole->GetEmpty())
+            pPole->AddErr(PbMsg(TUserMsgWeight::Low, true,
                               QStringLiteral("Podano przychód spółki w poz. %s, a nie podano przychodu podlegającego "
                                              "opodatkowaniu przypadającego na podatnika w poz. %s. Jeśli przychodu "
                                              "podlegającego opodatkowaniu nie było, wpisz 0,00.")),
@@ -207,12 +207,12 @@ void UdzialPrzychodu(TKwota2Nieujemna* pPole, TPFKwotowe* pA, const QList<TPFKwo
         return;
     }
     pPole->SetIsResultField(true);
-    const Currency e = Suma(pZwolnione).value_or(Currency());
-    const std::optional<Currency> baza = Udzial(s, pA);
+    const Currency e = PbSuma(pZwolnione).value_or(Currency());
+    const std::optional<Currency> baza = PbUdzial(s, pA);
     if (!baza) {
         pPole->SetEmpty(true);
         if (e > Currency())
-            pPole->AddErr(Msg(TUserMsgWeight::High, false,
+            pPole->AddErr(PbMsg(TUserMsgWeight::High, false,
                               QStringLiteral("Nie podano przychodu spółki i/lub udziału podatnika, a podano przychody "
                                              "zwolnione od podatku na podstawie art. 21 ust. 1 pkt 152-154 ustawy. "
                                              "Program nie może obliczyć wartości w poz. %s - popraw / uzupełnij dane "
@@ -224,7 +224,7 @@ void UdzialPrzychodu(TKwota2Nieujemna* pPole, TPFKwotowe* pA, const QList<TPFKwo
         pPole->SetValue(*baza);
     } else if (*baza - e < Currency()) {
         pPole->SetValue(Currency());
-        pPole->AddErr(Msg(TUserMsgWeight::High, false,
+        pPole->AddErr(PbMsg(TUserMsgWeight::High, false,
                           QStringLiteral("Wartość w poz. %s nie może być mniejsza od zera - popraw dane wpływające "
                                          "na wynik tego pola.")),
                       {pPole->NumerPola()});
@@ -234,14 +234,14 @@ void UdzialPrzychodu(TKwota2Nieujemna* pPole, TPFKwotowe* pA, const QList<TPFKwo
 }
 
 // Costs: the share leaves the input mark the ignore flag gave the box.
-void UdzialKosztow(TKwota2Nieujemna* pPole, TPFKwotowe* pA, bool pWiersz, bool& pWejscie) {
-    TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce* s = Spolka(pPole);
+void PbUdzialKosztow(TKwota2Nieujemna* pPole, TPFKwotowe* pA, bool pWiersz, bool& pWejscie) {
+    TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce* s = PbSpolka(pPole);
     if (!s)
         return;
     if (s->PITB_KosztyPodatnika->PITB_ppIgnorujUdzialProcentKoszty->GetValue()) {
-        if (Wyp(pA) && pPole->GetEmpty() && (pWiersz || Sprawdzaj(pPole)))
+        if (PbWyp(pA) && pPole->GetEmpty() && (pWiersz || PbSprawdzaj(pPole)))
             pPole->AddErr(errLow,
-                          Tekst(QStringLiteral("Podano koszty uzyskania przychodu spółki w poz. %s, a nie podano kosztów "
+                          PbTekst(QStringLiteral("Podano koszty uzyskania przychodu spółki w poz. %s, a nie podano kosztów "
                                                "uzyskania przychodu przypadających na podatnika w poz. %s. Jeśli "
                                                "kosztów uzyskania przychodu nie było, wpisz 0,00.")),
                           {static_cast<TPoleFormularza*>(pA)->NumerPola(), pPole->NumerPola()});
@@ -251,42 +251,42 @@ void UdzialKosztow(TKwota2Nieujemna* pPole, TPFKwotowe* pA, bool pWiersz, bool& 
         pWejscie = true;
         return;
     }
-    Ustaw(pPole, Udzial(s, pA));
+    PbUstaw(pPole, PbUdzial(s, pA));
     if (pWejscie)
         pPole->SetIsResultField(false);
 }
 
 // --- checks shared by several boxes ---
-void BrakKwoty(TPoleFormularza* pPole, TPFKwotowe* pInne, const QString& pTekst, bool pKolejnoscInnePierwsze = true) {
-    if (!pPole->GetEmpty() || !Wyp(pInne))
+void PbBrakKwoty(TPoleFormularza* pPole, TPFKwotowe* pInne, const QString& pTekst, bool pKolejnoscInnePierwsze = true) {
+    if (!pPole->GetEmpty() || !PbWyp(pInne))
         return;
-    pPole->AddErr(errLow, Tekst(pTekst),
+    pPole->AddErr(errLow, PbTekst(pTekst),
                   pKolejnoscInnePierwsze ? QVariantList{static_cast<TPoleFormularza*>(pInne)->NumerPola(), pPole->NumerPola()}
                                          : QVariantList{pPole->NumerPola(), static_cast<TPoleFormularza*>(pInne)->NumerPola()});
 }
 
-void SprawdzKraj(TPFTekst* pKraj, bool pKwoty, const QString& pBrakKraju) {
+void PbSprawdzKraj(TPFTekst* pKraj, bool pKwoty, const QString& pBrakKraju) {
     const QString t = pKraj->GetValue();
     const bool wpisany = !t.trimmed().isEmpty();
-    if (Sprawdzaj(pKraj)) {
+    if (PbSprawdzaj(pKraj)) {
         if (pKwoty) {
             if (!wpisany)
-                pKraj->AddErr(errLow, Tekst(pBrakKraju));
+                pKraj->AddErr(errLow, PbTekst(pBrakKraju));
             else if (!PITB_ZnajdzKraj(t))
-                pKraj->AddErr(errMid, Tekst(kNieZnaleziono));
+                pKraj->AddErr(errMid, PbTekst(kPbNieZnaleziono));
         } else if (wpisany) {
-            pKraj->AddErr(errLow, Tekst(kKrajBezKwot));
+            pKraj->AddErr(errLow, PbTekst(kPbKrajBezKwot));
             if (!PITB_ZnajdzKraj(t))
-                pKraj->AddErr(errMid, Tekst(kNieZnaleziono));
+                pKraj->AddErr(errMid, PbTekst(kPbNieZnaleziono));
         }
     }
     if (t.trimmed().toLower() == QLatin1String("polska"))
-        pKraj->AddErr(errMid, Tekst(QStringLiteral("Wpisano \"Polska\", a pole jest na nazwę kraju z zagranicy - "
+        pKraj->AddErr(errMid, PbTekst(QStringLiteral("Wpisano \"Polska\", a pole jest na nazwę kraju z zagranicy - "
                                                    "popraw wprowadzone dane.")));
 }
 
 // Two country boxes of one group with the same text: the first filled one gets the finding.
-void PowtorzoneKraje(const QList<TPFTekst*>& pKraje) {
+void PbPowtorzoneKraje(const QList<TPFTekst*>& pKraje) {
     QSet<QString> widziane;
     bool powtorzone = false;
     TPFTekst* pierwszy = nullptr;
@@ -302,18 +302,18 @@ void PowtorzoneKraje(const QList<TPFTekst*>& pKraje) {
     }
     if (powtorzone)
         pierwszy->AddErr(errHigh,
-                         Tekst(QStringLiteral("W podpolach do poz. %s powtórzono taką samą nazwę kraju - popraw dane "
+                         PbTekst(QStringLiteral("W podpolach do poz. %s powtórzono taką samą nazwę kraju - popraw dane "
                                               "(kwoty dotyczące tego samego kraju zsumuj w jednym podpolu).")),
                          {pierwszy->NumerPola()});
 }
 
-void TylkoNaOstatnim(TPoleFormularza* pPole) {
-    TPITB* z = Zal(pPole);
+void PbTylkoNaOstatnim(TPoleFormularza* pPole) {
+    TPITB* z = PbZal(pPole);
     if (z && !z->Ostatni() && pPole->Wypelniono())
-        pPole->AddErr(errLow, Tekst(kTylkoOstatni), {pPole->NumerPola()});
+        pPole->AddErr(errLow, PbTekst(kPbTylkoOstatni), {pPole->NumerPola()});
 }
 
-bool Szkodliwy(TPFTekst* pKraj) {
+bool PbSzkodliwy(TPFTekst* pKraj) {
     const QString t = pKraj->GetValue();
     return !t.trimmed().isEmpty() && IsPanstwoSzkodliwa(t, 2022);
 }
@@ -338,24 +338,24 @@ public:
     int32_t Min() override { return -2147483647; }
     void DoCalculate() override {
         TABSLiczba::DoCalculate();
-        if (TPITB* z = Zal(this))
+        if (TPITB* z = PbZal(this))
             if (const int n = z->NumerWLiscie(); n > 0)
                 SetValue(n);
     }
     void DoCheckErrors() override {
         TABSLiczba::DoCheckErrors();
         if (GetEmpty()) {
-            if (Sprawdzaj(this))
-                AddErr(errLow, Tekst(QStringLiteral("Nie podano numeru załącznika.")));
+            if (PbSprawdzaj(this))
+                AddErr(errLow, PbTekst(QStringLiteral("Nie podano numeru załącznika.")));
         } else if (GetValue() >= 100) {
-            AddErr(errLow, Tekst(QStringLiteral("W poz. ") + NumerPola() +
+            AddErr(errLow, PbTekst(QStringLiteral("W poz. ") + NumerPola() +
                                  QStringLiteral(" tekst jest zbyt długi. Maksymalna długość tekstu to 2 zn.")));
         }
     }
     TError* ValueNotEqualMessage() override {
         if (GetEmpty())
             return nullptr;
-        return new TError(errHigh, Tekst(QStringLiteral("Zawartość pola jest niezgodna z obliczonym numerem.")));
+        return new TError(errHigh, PbTekst(QStringLiteral("Zawartość pola jest niezgodna z obliczonym numerem.")));
     }
 };
 
@@ -365,8 +365,8 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
-        if (Sprawdzaj(this))
-            BrakKwoty(this, CzescB(this)->PITB_KosztyDG->PITB_ppKrajKosztyDG, kBrakPrzychodu);
+        if (PbSprawdzaj(this))
+            PbBrakKwoty(this, PbCzescB(this)->PITB_KosztyDG->PITB_ppKrajKosztyDG, kPbBrakPrzychodu);
     }
 };
 class TPITB_ppKrajKosztyDG : public TKwota2Nieujemna {
@@ -374,8 +374,8 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
-        if (Sprawdzaj(this))
-            BrakKwoty(this, CzescB(this)->PITB_PrzychDG->PITB_ppKrajPrzychDG, kBrakKosztow);
+        if (PbSprawdzaj(this))
+            PbBrakKwoty(this, PbCzescB(this)->PITB_PrzychDG->PITB_ppKrajPrzychDG, kPbBrakKosztow);
     }
 };
 class TPITB_ppZagrPrzychDG : public TKwota2Nieujemna {
@@ -383,9 +383,9 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
-        TPITB* z = Zal(this);
-        if (Sprawdzaj(this) && z && z->Pierwszy())
-            BrakKwoty(this, MiejsceDG(this).Koszty, kBrakPrzychodu);
+        TPITB* z = PbZal(this);
+        if (PbSprawdzaj(this) && z && z->Pierwszy())
+            PbBrakKwoty(this, PbMiejsceDG(this).Koszty, kPbBrakPrzychodu);
     }
 };
 class TPITB_ppZagrKosztyDG : public TKwota2Nieujemna {
@@ -393,9 +393,9 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
-        TPITB* z = Zal(this);
-        if (Sprawdzaj(this) && z && z->Pierwszy())
-            BrakKwoty(this, MiejsceDG(this).Przych, kBrakKosztow);
+        TPITB* z = PbZal(this);
+        if (PbSprawdzaj(this) && z && z->Pierwszy())
+            PbBrakKwoty(this, PbMiejsceDG(this).Przych, kPbBrakKosztow);
     }
 };
 class TPITB_ppZagrKraj : public TPFTekst {
@@ -403,8 +403,8 @@ public:
     using TPFTekst::TPFTekst;
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
-        const TMiejsceDG m = MiejsceDG(this);
-        SprawdzKraj(this, Wyp(m.Przych) || Wyp(m.Koszty),
+        const TMiejsceDG m = PbMiejsceDG(this);
+        PbSprawdzKraj(this, PbWyp(m.Przych) || PbWyp(m.Koszty),
                     QStringLiteral("Nie podano kraju uzyskania przychodu i poniesienia kosztów uzyskania przychodów z "
                                    "zagranicy (wykazywanego także w informacji PIT/ZG)."));
     }
@@ -432,16 +432,16 @@ class TPITB_DochodDG : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
-        auto* b = CzescB(this);
-        UstawDochodStrate(this, b->PITB_PrzychDG, b->PITB_KosztyDG, true);
+        auto* b = PbCzescB(this);
+        PbUstawDochodStrate(this, b->PITB_PrzychDG, b->PITB_KosztyDG, true);
     }
 };
 class TPITB_StrataDG : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
-        auto* b = CzescB(this);
-        UstawDochodStrate(this, b->PITB_PrzychDG, b->PITB_KosztyDG, false);
+        auto* b = PbCzescB(this);
+        PbUstawDochodStrate(this, b->PITB_PrzychDG, b->PITB_KosztyDG, false);
     }
 };
 
@@ -470,39 +470,39 @@ public:
     using TPFLogiczne::TPFLogiczne;
 };
 
-const QString kBrakPrzychSP = QStringLiteral("Podano koszty uzyskania przychodu spółki w poz. %s, a nie podano kwoty "
+const QString kPbBrakPrzychSP = QStringLiteral("Podano koszty uzyskania przychodu spółki w poz. %s, a nie podano kwoty "
                                              "przychodu spółki w poz. %s. Jeśli spółka nie osiągnęła przychodu, wpisz "
                                              "0,00.");
-const QString kBrakPrzychSPFlaga = QStringLiteral("Podano przychód przypadający na podatnika w poz. %s, a nie podano "
+const QString kPbBrakPrzychSPFlaga = QStringLiteral("Podano przychód przypadający na podatnika w poz. %s, a nie podano "
                                                   "przychodu spółki w poz. %s.");
-const QString kBrakKosztSP = QStringLiteral("Podano przychód spółki w poz. %s, a nie podano kwoty kosztów uzyskania "
+const QString kPbBrakKosztSP = QStringLiteral("Podano przychód spółki w poz. %s, a nie podano kwoty kosztów uzyskania "
                                             "przychodu spółki w poz. %s. Jeśli spółka nie miała kosztów uzyskania "
                                             "przychodu, wpisz 0,00.");
-const QString kBrakKosztSPFlaga = QStringLiteral("Podano koszty uzyskania przychodu przypadające na podatnika w poz. "
+const QString kPbBrakKosztSPFlaga = QStringLiteral("Podano koszty uzyskania przychodu przypadające na podatnika w poz. "
                                                  "%s, a nie podano kosztów uzyskania przychodu spółki w poz. %s.");
 
 // Partnership revenue: with the revenue flag set a typed taxpayer revenue needs it, otherwise the costs do.
-void SprawdzPrzychSP(TPoleFormularza* pPole, TPFKwotowe* pPrzychPod, TPFKwotowe* pKosztySP) {
-    if (!Sprawdzaj(pPole))
+void PbSprawdzPrzychSP(TPoleFormularza* pPole, TPFKwotowe* pPrzychPod, TPFKwotowe* pKosztySP) {
+    if (!PbSprawdzaj(pPole))
         return;
-    TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce* s = Spolka(pPole);
-    if (s->PITB_PrzychPodatnika->PITB_ppIgnorujUdzialProcentPrzych->GetValue() && Wyp(pPrzychPod) &&
+    TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce* s = PbSpolka(pPole);
+    if (s->PITB_PrzychPodatnika->PITB_ppIgnorujUdzialProcentPrzych->GetValue() && PbWyp(pPrzychPod) &&
         pPole->GetEmpty()) {
-        BrakKwoty(pPole, pPrzychPod, kBrakPrzychSPFlaga);
+        PbBrakKwoty(pPole, pPrzychPod, kPbBrakPrzychSPFlaga);
         return;
     }
-    BrakKwoty(pPole, pKosztySP, kBrakPrzychSP);
+    PbBrakKwoty(pPole, pKosztySP, kPbBrakPrzychSP);
 }
-void SprawdzKosztySP(TPoleFormularza* pPole, TPFKwotowe* pKosztyPod, TPFKwotowe* pPrzychSP) {
-    if (!Sprawdzaj(pPole))
+void PbSprawdzKosztySP(TPoleFormularza* pPole, TPFKwotowe* pKosztyPod, TPFKwotowe* pPrzychSP) {
+    if (!PbSprawdzaj(pPole))
         return;
-    TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce* s = Spolka(pPole);
-    if (s->PITB_KosztyPodatnika->PITB_ppIgnorujUdzialProcentKoszty->GetValue() && Wyp(pKosztyPod) &&
+    TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce* s = PbSpolka(pPole);
+    if (s->PITB_KosztyPodatnika->PITB_ppIgnorujUdzialProcentKoszty->GetValue() && PbWyp(pKosztyPod) &&
         pPole->GetEmpty()) {
-        BrakKwoty(pPole, pKosztyPod, kBrakKosztSPFlaga);
+        PbBrakKwoty(pPole, pKosztyPod, kPbBrakKosztSPFlaga);
         return;
     }
-    BrakKwoty(pPole, pPrzychSP, kBrakKosztSP);
+    PbBrakKwoty(pPole, pPrzychSP, kPbBrakKosztSP);
 }
 
 class TPITB_ppKrajPrzychSP : public TKwota2Nieujemna {
@@ -510,8 +510,8 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
-        auto* s = Spolka(this);
-        SprawdzPrzychSP(this, s->PITB_PrzychPodatnika->PITB_ppKrajPrzychPodatnika, s->PITB_KosztySP->PITB_ppKrajKosztySP);
+        auto* s = PbSpolka(this);
+        PbSprawdzPrzychSP(this, s->PITB_PrzychPodatnika->PITB_ppKrajPrzychPodatnika, s->PITB_KosztySP->PITB_ppKrajKosztySP);
     }
 };
 class TPITB_ppZagrPrzychSP : public TKwota2Nieujemna {
@@ -519,8 +519,8 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
-        const TMiejsceSP m = MiejsceSP(this);
-        SprawdzPrzychSP(this, m.PrzychPod, m.KosztySP);
+        const TMiejsceSP m = PbMiejsceSP(this);
+        PbSprawdzPrzychSP(this, m.PrzychPod, m.KosztySP);
     }
 };
 class TPITB_ppKrajKosztySP : public TKwota2Nieujemna {
@@ -528,8 +528,8 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
-        auto* s = Spolka(this);
-        SprawdzKosztySP(this, s->PITB_KosztyPodatnika->PITB_ppKrajKosztyPodatnika, s->PITB_PrzychSP->PITB_ppKrajPrzychSP);
+        auto* s = PbSpolka(this);
+        PbSprawdzKosztySP(this, s->PITB_KosztyPodatnika->PITB_ppKrajKosztyPodatnika, s->PITB_PrzychSP->PITB_ppKrajPrzychSP);
     }
 };
 class TPITB_ppZagrKosztySP : public TKwota2Nieujemna {
@@ -537,17 +537,17 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
-        const TMiejsceSP m = MiejsceSP(this);
-        SprawdzKosztySP(this, m.KosztyPod, m.PrzychSP);
+        const TMiejsceSP m = PbMiejsceSP(this);
+        PbSprawdzKosztySP(this, m.KosztyPod, m.PrzychSP);
     }
 };
 class TPITB_ppKrajPrzychPodatnika : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
-        auto* s = Spolka(this);
+        auto* s = PbSpolka(this);
         TPITB_PrzychPodatnika* pp = s->PITB_PrzychPodatnika;
-        UdzialPrzychodu(this, s->PITB_PrzychSP->PITB_ppKrajPrzychSP,
+        PbUdzialPrzychodu(this, s->PITB_PrzychSP->PITB_ppKrajPrzychSP,
                         {pp->PITB_ppKrajPrzychPodatnikaArt21Ust1Pkt152, pp->PITB_ppKrajPrzychPodatnikaArt21Ust1Pkt153,
                          pp->PITB_ppKrajPrzychPodatnikaArt21Ust1Pkt154});
     }
@@ -556,14 +556,14 @@ class TPITB_ppZagrPrzychPodatnika : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
-        const TMiejsceSP m = MiejsceSP(this);
-        UdzialPrzychodu(this, m.PrzychSP, m.Zwolnione);
+        const TMiejsceSP m = PbMiejsceSP(this);
+        PbUdzialPrzychodu(this, m.PrzychSP, m.Zwolnione);
     }
 };
 class TPITB_ppKrajKosztyPodatnika : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override { UdzialKosztow(this, Spolka(this)->PITB_KosztySP->PITB_ppKrajKosztySP, false, FWejscie); }
+    void DoCalculate() override { PbUdzialKosztow(this, PbSpolka(this)->PITB_KosztySP->PITB_ppKrajKosztySP, false, FWejscie); }
 
 private:
     bool FWejscie = false;
@@ -571,7 +571,7 @@ private:
 class TPITB_ppZagrKosztyPodatnika : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override { UdzialKosztow(this, MiejsceSP(this).KosztySP, WierszSP(this) != nullptr, FWejscie); }
+    void DoCalculate() override { PbUdzialKosztow(this, PbMiejsceSP(this).KosztySP, PbWierszSP(this) != nullptr, FWejscie); }
 
 private:
     bool FWejscie = false;
@@ -581,8 +581,8 @@ public:
     using TPFTekst::TPFTekst;
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
-        const TMiejsceSP m = MiejsceSP(this);
-        SprawdzKraj(this, Wyp(m.PrzychPod) || Wyp(m.KosztyPod),
+        const TMiejsceSP m = PbMiejsceSP(this);
+        PbSprawdzKraj(this, PbWyp(m.PrzychPod) || PbWyp(m.KosztyPod),
                     QStringLiteral("Nie podano kraju uzyskania przychodu i poniesienia kosztów uzyskania przychodów z "
                                    "zagranicy przypadających na podatnika (wykazywanego także w informacji PIT/ZG)."));
     }
@@ -591,59 +591,59 @@ class TPITB_DochodSP : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
-        auto* s = Spolka(this);
-        UstawDochodStrate(this, s->PITB_PrzychSP, s->PITB_KosztySP, true);
+        auto* s = PbSpolka(this);
+        PbUstawDochodStrate(this, s->PITB_PrzychSP, s->PITB_KosztySP, true);
     }
 };
 class TPITB_StrataSP : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
-        auto* s = Spolka(this);
-        UstawDochodStrate(this, s->PITB_PrzychSP, s->PITB_KosztySP, false);
+        auto* s = PbSpolka(this);
+        PbUstawDochodStrate(this, s->PITB_PrzychSP, s->PITB_KosztySP, false);
     }
 };
 class TPITB_DochodPodatnika : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
-        auto* s = Spolka(this);
-        UstawDochodStrate(this, s->PITB_PrzychPodatnika, s->PITB_KosztyPodatnika, true);
+        auto* s = PbSpolka(this);
+        PbUstawDochodStrate(this, s->PITB_PrzychPodatnika, s->PITB_KosztyPodatnika, true);
     }
 };
 class TPITB_StrataPodatnika : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
-        auto* s = Spolka(this);
-        UstawDochodStrate(this, s->PITB_PrzychPodatnika, s->PITB_KosztyPodatnika, false);
+        auto* s = PbSpolka(this);
+        PbUstawDochodStrate(this, s->PITB_PrzychPodatnika, s->PITB_KosztyPodatnika, false);
     }
 };
 
 // --- totals over the person's annexes ---
 enum class TSumaZal { KrajPrzych, ZagrPrzych, KrajKoszty, ZagrKoszty };
 
-void DodajSpolke(std::optional<Currency>& s, TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce* sp, TSumaZal r) {
+void PbDodajSpolke(std::optional<Currency>& s, TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce* sp, TSumaZal r) {
     switch (r) {
-    case TSumaZal::KrajPrzych: Dodaj(s, sp->PITB_PrzychPodatnika->PITB_ppKrajPrzychPodatnika); break;
-    case TSumaZal::KrajKoszty: Dodaj(s, sp->PITB_KosztyPodatnika->PITB_ppKrajKosztyPodatnika); break;
+    case TSumaZal::KrajPrzych: PbDodaj(s, sp->PITB_PrzychPodatnika->PITB_ppKrajPrzychPodatnika); break;
+    case TSumaZal::KrajKoszty: PbDodaj(s, sp->PITB_KosztyPodatnika->PITB_ppKrajKosztyPodatnika); break;
     case TSumaZal::ZagrPrzych:
-        Dodaj(s, sp->PITB_PrzychPodatnika->PITB_ppZagrPrzychPodatnika);
+        PbDodaj(s, sp->PITB_PrzychPodatnika->PITB_ppZagrPrzychPodatnika);
         for (TPITB_ZagranicaSPiPodatn* w : sp->PITB_ZagranicaSPiPodatn)
-            Dodaj(s, w->PITB_ppZagrPrzychPodatnika);
+            PbDodaj(s, w->PITB_ppZagrPrzychPodatnika);
         break;
     case TSumaZal::ZagrKoszty:
-        Dodaj(s, sp->PITB_KosztyPodatnika->PITB_ppZagrKosztyPodatnika);
+        PbDodaj(s, sp->PITB_KosztyPodatnika->PITB_ppZagrKosztyPodatnika);
         for (TPITB_ZagranicaSPiPodatn* w : sp->PITB_ZagranicaSPiPodatn)
-            Dodaj(s, w->PITB_ppZagrKosztyPodatnika);
+            PbDodaj(s, w->PITB_ppZagrKosztyPodatnika);
         break;
     }
 }
 
-void SumaZalacznikow(TKwota2Nieujemna* pPole, TSumaZal r) {
-    auto* lista = dynamic_cast<TFormulDataList*>(Zal(pPole) ? Zal(pPole)->Parent() : nullptr);
+void PbSumaZalacznikow(TKwota2Nieujemna* pPole, TSumaZal r) {
+    auto* lista = dynamic_cast<TFormulDataList*>(PbZal(pPole) ? PbZal(pPole)->Parent() : nullptr);
     const int n = lista ? lista->Count() : 0;
-    if (!lista || lista->ItemIndex(Zal(pPole)) != n - 1) {
+    if (!lista || lista->ItemIndex(PbZal(pPole)) != n - 1) {
         pPole->SetEmpty(true);
         return;
     }
@@ -654,75 +654,75 @@ void SumaZalacznikow(TKwota2Nieujemna* pPole, TSumaZal r) {
             continue;
         TPITB_DaneDotyczaceDzialalnosciGospodarczej* b = z->PITB_DaneDotyczaceDzialalnosciGospodarczej;
         switch (r) {
-        case TSumaZal::KrajPrzych: Dodaj(s, b->PITB_PrzychDG->PITB_ppKrajPrzychDG); break;
-        case TSumaZal::KrajKoszty: Dodaj(s, b->PITB_KosztyDG->PITB_ppKrajKosztyDG); break;
+        case TSumaZal::KrajPrzych: PbDodaj(s, b->PITB_PrzychDG->PITB_ppKrajPrzychDG); break;
+        case TSumaZal::KrajKoszty: PbDodaj(s, b->PITB_KosztyDG->PITB_ppKrajKosztyDG); break;
         case TSumaZal::ZagrPrzych:
-            Dodaj(s, b->PITB_PrzychDG->PITB_ppZagrPrzychDG);
+            PbDodaj(s, b->PITB_PrzychDG->PITB_ppZagrPrzychDG);
             for (TPITB_ZagranicaDG* w : b->PITB_ZagranicaDG)
-                Dodaj(s, w->PITB_ppZagrPrzychDG);
+                PbDodaj(s, w->PITB_ppZagrPrzychDG);
             break;
         case TSumaZal::ZagrKoszty:
-            Dodaj(s, b->PITB_KosztyDG->PITB_ppZagrKosztyDG);
+            PbDodaj(s, b->PITB_KosztyDG->PITB_ppZagrKosztyDG);
             for (TPITB_ZagranicaDG* w : b->PITB_ZagranicaDG)
-                Dodaj(s, w->PITB_ppZagrKosztyDG);
+                PbDodaj(s, w->PITB_ppZagrKosztyDG);
             break;
         }
-        DodajSpolke(s, z->PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce1, r);
-        DodajSpolke(s, z->PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce2, r);
+        PbDodajSpolke(s, z->PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce1, r);
+        PbDodajSpolke(s, z->PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce2, r);
     }
-    Ustaw(pPole, s);
+    PbUstaw(pPole, s);
 }
 
 class TPITB_ppKrajLacznyPrzychPrzedDolicz : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override { SumaZalacznikow(this, TSumaZal::KrajPrzych); }
+    void DoCalculate() override { PbSumaZalacznikow(this, TSumaZal::KrajPrzych); }
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
-        TylkoNaOstatnim(this);
+        PbTylkoNaOstatnim(this);
     }
 };
 class TPITB_ppZagrLacznyPrzychPrzedDolicz : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override { SumaZalacznikow(this, TSumaZal::ZagrPrzych); }
+    void DoCalculate() override { PbSumaZalacznikow(this, TSumaZal::ZagrPrzych); }
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
-        TylkoNaOstatnim(this);
+        PbTylkoNaOstatnim(this);
     }
 };
 class TPITB_ppKrajLaczneKosztyPrzedDolicz : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override { SumaZalacznikow(this, TSumaZal::KrajKoszty); }
+    void DoCalculate() override { PbSumaZalacznikow(this, TSumaZal::KrajKoszty); }
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
-        TylkoNaOstatnim(this);
+        PbTylkoNaOstatnim(this);
     }
 };
 class TPITB_ppZagrLaczneKosztyPrzedDolicz : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override { SumaZalacznikow(this, TSumaZal::ZagrKoszty); }
+    void DoCalculate() override { PbSumaZalacznikow(this, TSumaZal::ZagrKoszty); }
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
-        TylkoNaOstatnim(this);
+        PbTylkoNaOstatnim(this);
     }
 };
 class TPITB_LacznyDochodPrzedDolicz : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
-        TPITB* z = Zal(this);
-        UstawDochodStrate(this, z->PITB_LacznyPrzychPrzedDolicz, z->PITB_LaczneKosztyPrzedDolicz, true);
+        TPITB* z = PbZal(this);
+        PbUstawDochodStrate(this, z->PITB_LacznyPrzychPrzedDolicz, z->PITB_LaczneKosztyPrzedDolicz, true);
     }
 };
 class TPITB_LacznaStrataPrzedDolicz : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
-        TPITB* z = Zal(this);
-        UstawDochodStrate(this, z->PITB_LacznyPrzychPrzedDolicz, z->PITB_LaczneKosztyPrzedDolicz, false);
+        TPITB* z = PbZal(this);
+        PbUstawDochodStrate(this, z->PITB_LacznyPrzychPrzedDolicz, z->PITB_LaczneKosztyPrzedDolicz, false);
     }
 };
 
@@ -731,28 +731,28 @@ class TPITB_DochZKwalifPrWlasIntelNiepodOpodArt30caUst1 : public TKwota2Nieujemn
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
-        TPITB* z = Zal(this);
+        TPITB* z = PbZal(this);
         TFormulDataList* ip = PITBListaOsoby(z, QStringLiteral("TPITIP"));
         TFormulDataList* b = z->ListaPITB();
         std::optional<Currency> v;
         if (b && ip && ip->Count() > 0 && b->ItemIndex(z) == b->Count() - 1)
-            v = Wart(dynamic_cast<TPFKwotowe*>(ZnajdzKlase(ip->GetItem(0),
+            v = PbWart(dynamic_cast<TPFKwotowe*>(ZnajdzKlase(ip->GetItem(0),
                                                            QStringLiteral("TPITIP_DochKwPrawNiepodlOpodWgArt30caUst1"))));
-        Ustaw(this, v);
+        PbUstaw(this, v);
         SetIsResultField(true);
     }
     TError* ValueNotEqualMessage() override {
-        TPITB* z = Zal(this);
+        TPITB* z = PbZal(this);
         if (GetEmpty() || !z || !z->Ostatni())
             return TKwota2Nieujemna::ValueNotEqualMessage();
         TFormulDataList* ip = PITBListaOsoby(z, QStringLiteral("TPITIP"));
         if (ip && ip->Count() > 0)
             return new TError(errHigh,
-                              Tekst(QStringLiteral("Do poz. %s zostanie przeniesiona kwota z załącznika PIT/IP. Proszę "
+                              PbTekst(QStringLiteral("Do poz. %s zostanie przeniesiona kwota z załącznika PIT/IP. Proszę "
                                                    "wypełnić załącznik PIT/IP.")),
                               {NumerPola()});
         return new TError(errHigh,
-                          Tekst(QStringLiteral("Nie załączono załącznika PIT/IP. Do poz. %s zostanie przeniesiona kwota "
+                          PbTekst(QStringLiteral("Nie załączono załącznika PIT/IP. Do poz. %s zostanie przeniesiona kwota "
                                                "z załącznika PIT/IP - proszę załączyć PIT/IP i wypełnić na nim "
                                                "odpowiednie pozycje.")),
                           {NumerPola()});
@@ -776,12 +776,12 @@ class TPITB_StrataPoZmniejsz : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
-        TPITB* z = Zal(this);
+        TPITB* z = PbZal(this);
         if (!z->Ostatni()) {
             SetEmpty(true);
             return;
         }
-        const Currency s = Zero(z->PITB_LacznaStrataPrzedDolicz), ip = Zero(z->PITB_DochZKwalifPrWlasIntelNiepodOpodArt30caUst1);
+        const Currency s = PbZero(z->PITB_LacznaStrataPrzedDolicz), ip = PbZero(z->PITB_DochZKwalifPrWlasIntelNiepodOpodArt30caUst1);
         SetValue(ip <= s ? s - ip : Currency());
     }
 };
@@ -789,12 +789,12 @@ class TPITB_DochodPodlegDolicz : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
-        TPITB* z = Zal(this);
+        TPITB* z = PbZal(this);
         if (!z->Ostatni()) {
             SetEmpty(true);
             return;
         }
-        const Currency s = Zero(z->PITB_LacznaStrataPrzedDolicz), ip = Zero(z->PITB_DochZKwalifPrWlasIntelNiepodOpodArt30caUst1);
+        const Currency s = PbZero(z->PITB_LacznaStrataPrzedDolicz), ip = PbZero(z->PITB_DochZKwalifPrWlasIntelNiepodOpodArt30caUst1);
         SetValue(ip < s ? Currency() : ip - s);
     }
 };
@@ -802,12 +802,12 @@ class TPITB_DochodPoDolicz : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
-        TPITB* z = Zal(this);
+        TPITB* z = PbZal(this);
         if (!z->Ostatni()) {
             SetEmpty(true);
             return;
         }
-        SetValue(Zero(z->PITB_LacznyDochodPrzedDolicz) + Zero(z->PITB_DochodPodlegDolicz));
+        SetValue(PbZero(z->PITB_LacznyDochodPrzedDolicz) + PbZero(z->PITB_DochodPodlegDolicz));
     }
 };
 
@@ -815,64 +815,64 @@ public:
 class TPITB_ppKrajLacznyPrzych : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override { Ustaw(this, Wart(Zal(this)->PITB_LacznyPrzychPrzedDolicz->PITB_ppKrajLacznyPrzychPrzedDolicz)); }
+    void DoCalculate() override { PbUstaw(this, PbWart(PbZal(this)->PITB_LacznyPrzychPrzedDolicz->PITB_ppKrajLacznyPrzychPrzedDolicz)); }
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
-        TylkoNaOstatnim(this);
+        PbTylkoNaOstatnim(this);
     }
 };
 class TPITB_ppZagrLacznyPrzych : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override { Ustaw(this, Wart(Zal(this)->PITB_LacznyPrzychPrzedDolicz->PITB_ppZagrLacznyPrzychPrzedDolicz)); }
+    void DoCalculate() override { PbUstaw(this, PbWart(PbZal(this)->PITB_LacznyPrzychPrzedDolicz->PITB_ppZagrLacznyPrzychPrzedDolicz)); }
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
-        TylkoNaOstatnim(this);
+        PbTylkoNaOstatnim(this);
     }
 };
 class TPITB_ppKrajLaczneKoszty : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override { Ustaw(this, Wart(Zal(this)->PITB_LaczneKosztyPrzedDolicz->PITB_ppKrajLaczneKosztyPrzedDolicz)); }
+    void DoCalculate() override { PbUstaw(this, PbWart(PbZal(this)->PITB_LaczneKosztyPrzedDolicz->PITB_ppKrajLaczneKosztyPrzedDolicz)); }
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
-        TylkoNaOstatnim(this);
+        PbTylkoNaOstatnim(this);
     }
 };
 class TPITB_ppZagrLaczneKoszty : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override { Ustaw(this, Wart(Zal(this)->PITB_LaczneKosztyPrzedDolicz->PITB_ppZagrLaczneKosztyPrzedDolicz)); }
+    void DoCalculate() override { PbUstaw(this, PbWart(PbZal(this)->PITB_LaczneKosztyPrzedDolicz->PITB_ppZagrLaczneKosztyPrzedDolicz)); }
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
-        TylkoNaOstatnim(this);
+        PbTylkoNaOstatnim(this);
     }
 };
 class TPITB_LacznyDochod : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override { Ustaw(this, Wart(Zal(this)->PITB_DochodPoDolicz)); }
+    void DoCalculate() override { PbUstaw(this, PbWart(PbZal(this)->PITB_DochodPoDolicz)); }
 };
 class TPITB_LacznaStrata : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override { Ustaw(this, Wart(Zal(this)->PITB_StrataPoZmniejsz)); }
+    void DoCalculate() override { PbUstaw(this, PbWart(PbZal(this)->PITB_StrataPoZmniejsz)); }
 };
 
 // Boxes 34-36 belong on the last annex and do not exceed the totals they come from.
-void NieWiecejNizSuma(TPoleFormularza* pPole, TPFKwotowe* pSuma, bool pErrMid) {
+void PbNieWiecejNizSuma(TPoleFormularza* pPole, TPFKwotowe* pSuma, bool pErrMid) {
     auto* p = static_cast<TPFKwotowe*>(pPole);
-    TPITB* z = Zal(pPole);
-    if (!(Zero(pSuma) < Zero(p)))
+    TPITB* z = PbZal(pPole);
+    if (!(PbZero(pSuma) < PbZero(p)))
         return;
     const QVariantList a{pPole->NumerPola(), static_cast<TPoleFormularza*>(pSuma)->NumerPola()};
     if (pErrMid) {
-        if (Sprawdzaj(pPole))
-            pPole->AddErr(errMid, Tekst(z->Ostatni() ? kWyzsza : kNaOstatnim), a);
+        if (PbSprawdzaj(pPole))
+            pPole->AddErr(errMid, PbTekst(z->Ostatni() ? kPbWyzsza : kPbNaOstatnim), a);
     } else if (z->Ostatni()) {
-        pPole->AddErr(Msg(TUserMsgWeight::Mid, true, kWyzsza), a);
+        pPole->AddErr(PbMsg(TUserMsgWeight::Mid, true, kPbWyzsza), a);
     } else {
-        pPole->AddErr(Msg(TUserMsgWeight::Mid, false, kNaOstatnim), a);
+        pPole->AddErr(PbMsg(TUserMsgWeight::Mid, false, kPbNaOstatnim), a);
     }
 }
 class TPITB_NieodlOdDochSklSpoleczZaliczDoKUP : public TKwota2Nieujemna {
@@ -880,7 +880,7 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
-        NieWiecejNizSuma(this, Zal(this)->PITB_LaczneKwoty->PITB_LaczneKoszty, true);
+        PbNieWiecejNizSuma(this, PbZal(this)->PITB_LaczneKwoty->PITB_LaczneKoszty, true);
     }
 };
 class TPITB_PrzychZawieszWykonywDG : public TKwota2Nieujemna {
@@ -888,7 +888,7 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
-        NieWiecejNizSuma(this, Zal(this)->PITB_LaczneKwoty->PITB_LacznyPrzych, false);
+        PbNieWiecejNizSuma(this, PbZal(this)->PITB_LaczneKwoty->PITB_LacznyPrzych, false);
     }
 };
 class TPITB_KosztyZawieszWykonywDG : public TKwota2Nieujemna {
@@ -896,7 +896,7 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
-        NieWiecejNizSuma(this, Zal(this)->PITB_LaczneKwoty->PITB_LaczneKoszty, false);
+        PbNieWiecejNizSuma(this, PbZal(this)->PITB_LaczneKwoty->PITB_LaczneKoszty, false);
     }
 };
 
@@ -905,15 +905,15 @@ public:
     using TPFTekst::TPFTekst;
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
-        TPITB* z = Zal(this);
+        TPITB* z = PbZal(this);
         const QString t = GetValue().toUpper();
         auto* lista = z ? z->ListaPITB() : nullptr;
-        if (!Sprawdzaj(this) || t.trimmed().isEmpty() || !lista)
+        if (!PbSprawdzaj(this) || t.trimmed().isEmpty() || !lista)
             return;
         for (int i = 0; i < lista->Count(); ++i) {
             auto* inny = dynamic_cast<TPITB*>(lista->GetItem(i));
             if (inny && inny != z && inny->PITB_OpisZawieszDG->GetValue().toUpper() == t) {
-                AddErr(errMid, Tekst(QStringLiteral("W poz. %s na kilku PIT/B załączonych do %s wpisano identyczny tekst.")),
+                AddErr(errMid, PbTekst(QStringLiteral("W poz. %s na kilku PIT/B załączonych do %s wpisano identyczny tekst.")),
                        {NumerPola(), PITBSymbolZeznania(z)});
                 return;
             }
@@ -927,34 +927,34 @@ public:
 
 void TPITB_ZagranicaDG::InitializeChilds() {
     TFormNode::InitializeChilds();
-    PITB_ppZagrPrzychDG = CreateObj<TPITB_ppZagrPrzychDG>(this, Podpis(this, K1), true);
-    PITB_ppZagrKraj = CreateObj<TPITB_ppZagrKraj>(this, kKrajDG, true);
-    PITB_ppZagrKosztyDG = CreateObj<TPITB_ppZagrKosztyDG>(this, Podpis(this, K2), true);
-    PITB_ppZagrPrzychDGArt21Ust1Pkt152 = CreateObj<TPITB_ppZagrPrzychDGArt21Ust1Pkt152>(this, Zwolniony(kLeadZagrDG, 152), true);
-    PITB_ppZagrPrzychDGArt21Ust1Pkt153 = CreateObj<TPITB_ppZagrPrzychDGArt21Ust1Pkt153>(this, Zwolniony(kLeadZagrDG, 153), true);
-    PITB_ppZagrPrzychDGArt21Ust1Pkt154 = CreateObj<TPITB_ppZagrPrzychDGArt21Ust1Pkt154>(this, Zwolniony(kLeadZagrDG, 154), true);
+    PITB_ppZagrPrzychDG = CreateObj<TPITB_ppZagrPrzychDG>(this, PbPodpis(this, SzK1), true);
+    PITB_ppZagrKraj = CreateObj<TPITB_ppZagrKraj>(this, kPbKrajDG, true);
+    PITB_ppZagrKosztyDG = CreateObj<TPITB_ppZagrKosztyDG>(this, PbPodpis(this, SzK2), true);
+    PITB_ppZagrPrzychDGArt21Ust1Pkt152 = CreateObj<TPITB_ppZagrPrzychDGArt21Ust1Pkt152>(this, PbZwolniony(kPbLeadZagrDG, 152), true);
+    PITB_ppZagrPrzychDGArt21Ust1Pkt153 = CreateObj<TPITB_ppZagrPrzychDGArt21Ust1Pkt153>(this, PbZwolniony(kPbLeadZagrDG, 153), true);
+    PITB_ppZagrPrzychDGArt21Ust1Pkt154 = CreateObj<TPITB_ppZagrPrzychDGArt21Ust1Pkt154>(this, PbZwolniony(kPbLeadZagrDG, 154), true);
 }
 
 void TPITB_PrzychDG::InitializeChilds() {
     TKwota2Nieujemna::InitializeChilds();
     PITB_ppKrajPrzychDG = CreateObj<TPITB_ppKrajPrzychDG>(this, QStringLiteral("Przychód uzyskany na terytorium RP"), true);
-    PITB_ppZagrPrzychDG = CreateObj<TPITB_ppZagrPrzychDG>(this, Podpis(this, K1), true);
-    PITB_ppZagrKraj = CreateObj<TPITB_ppZagrKraj>(this, kKrajDG, true);
-    PITB_ppKrajPrzychDGArt21Ust1Pkt152 = CreateObj<TPITB_ppKrajPrzychDGArt21Ust1Pkt152>(this, Zwolniony(kLeadKrajDG, 152), true);
-    PITB_ppKrajPrzychDGArt21Ust1Pkt153 = CreateObj<TPITB_ppKrajPrzychDGArt21Ust1Pkt153>(this, Zwolniony(kLeadKrajDG, 153), true);
-    PITB_ppKrajPrzychDGArt21Ust1Pkt154 = CreateObj<TPITB_ppKrajPrzychDGArt21Ust1Pkt154>(this, Zwolniony(kLeadKrajDG, 154), true);
-    PITB_ppZagrPrzychDGArt21Ust1Pkt152 = CreateObj<TPITB_ppZagrPrzychDGArt21Ust1Pkt152>(this, Zwolniony(kLeadZagrDG, 152), true);
-    PITB_ppZagrPrzychDGArt21Ust1Pkt153 = CreateObj<TPITB_ppZagrPrzychDGArt21Ust1Pkt153>(this, Zwolniony(kLeadZagrDG, 153), true);
-    PITB_ppZagrPrzychDGArt21Ust1Pkt154 = CreateObj<TPITB_ppZagrPrzychDGArt21Ust1Pkt154>(this, Zwolniony(kLeadZagrDG, 154), true);
+    PITB_ppZagrPrzychDG = CreateObj<TPITB_ppZagrPrzychDG>(this, PbPodpis(this, SzK1), true);
+    PITB_ppZagrKraj = CreateObj<TPITB_ppZagrKraj>(this, kPbKrajDG, true);
+    PITB_ppKrajPrzychDGArt21Ust1Pkt152 = CreateObj<TPITB_ppKrajPrzychDGArt21Ust1Pkt152>(this, PbZwolniony(kPbLeadKrajDG, 152), true);
+    PITB_ppKrajPrzychDGArt21Ust1Pkt153 = CreateObj<TPITB_ppKrajPrzychDGArt21Ust1Pkt153>(this, PbZwolniony(kPbLeadKrajDG, 153), true);
+    PITB_ppKrajPrzychDGArt21Ust1Pkt154 = CreateObj<TPITB_ppKrajPrzychDGArt21Ust1Pkt154>(this, PbZwolniony(kPbLeadKrajDG, 154), true);
+    PITB_ppZagrPrzychDGArt21Ust1Pkt152 = CreateObj<TPITB_ppZagrPrzychDGArt21Ust1Pkt152>(this, PbZwolniony(kPbLeadZagrDG, 152), true);
+    PITB_ppZagrPrzychDGArt21Ust1Pkt153 = CreateObj<TPITB_ppZagrPrzychDGArt21Ust1Pkt153>(this, PbZwolniony(kPbLeadZagrDG, 153), true);
+    PITB_ppZagrPrzychDGArt21Ust1Pkt154 = CreateObj<TPITB_ppZagrPrzychDGArt21Ust1Pkt154>(this, PbZwolniony(kPbLeadZagrDG, 154), true);
 }
 
 void TPITB_PrzychDG::DoCalculate() {
     QList<TPFKwotowe*> l{PITB_ppKrajPrzychDG, PITB_ppZagrPrzychDG};
-    if (auto* b = CzescB(this))
+    if (auto* b = PbCzescB(this))
         for (TPITB_ZagranicaDG* w : b->PITB_ZagranicaDG)
             if (w)
                 l << w->PITB_ppZagrPrzychDG;
-    Ustaw(this, Suma(l));
+    PbUstaw(this, PbSuma(l));
 }
 
 void TPITB_KosztyDG::InitializeChilds() {
@@ -964,16 +964,16 @@ void TPITB_KosztyDG::InitializeChilds() {
         QStringLiteral("Kwota kosztów uzyskania przychodu - poniesionych w celu osiągnięcia przychodów uzyskanych na "
                        "terytorium RP"),
         true);
-    PITB_ppZagrKosztyDG = CreateObj<TPITB_ppZagrKosztyDG>(this, Podpis(this, K2), true);
+    PITB_ppZagrKosztyDG = CreateObj<TPITB_ppZagrKosztyDG>(this, PbPodpis(this, SzK2), true);
 }
 
 void TPITB_KosztyDG::DoCalculate() {
     QList<TPFKwotowe*> l{PITB_ppKrajKosztyDG, PITB_ppZagrKosztyDG};
-    if (auto* b = CzescB(this))
+    if (auto* b = PbCzescB(this))
         for (TPITB_ZagranicaDG* w : b->PITB_ZagranicaDG)
             if (w)
                 l << w->PITB_ppZagrKosztyDG;
-    Ustaw(this, Suma(l));
+    PbUstaw(this, PbSuma(l));
 }
 
 void TPITB_DaneDotyczaceDzialalnosciGospodarczej::InitializeChilds() {
@@ -1006,27 +1006,27 @@ QList<TPFTekst*> TPITB_DaneDotyczaceDzialalnosciGospodarczej::PolaKrajow() const
 // Findings of part B are attached while it calculates.
 void TPITB_DaneDotyczaceDzialalnosciGospodarczej::DoCalculate() {
     TFormNode::DoCalculate();
-    TPITB* z = Zal(this);
+    TPITB* z = PbZal(this);
     if (z && !z->Pierwszy()) {
-        bool dane = Wyp(PITB_PrzychDG) || Wyp(PITB_KosztyDG) || Wyp(PITB_DochodDG) || Wyp(PITB_StrataDG);
+        bool dane = PbWyp(PITB_PrzychDG) || PbWyp(PITB_KosztyDG) || PbWyp(PITB_DochodDG) || PbWyp(PITB_StrataDG);
         for (TFormNode* p : PolaZwolnione())
-            dane = dane || Wyp(p);
+            dane = dane || PbWyp(p);
         if (dane)
-            PITB_StrataDG->AddErr(errMid, Tekst(QStringLiteral("Część B (tj. \"Przychody, koszty i dochody / straty z "
+            PITB_StrataDG->AddErr(errMid, PbTekst(QStringLiteral("Część B (tj. \"Przychody, koszty i dochody / straty z "
                                                                "pozarolniczej działalności gospodarczej\") wypełnia się "
                                                                "tylko na pierwszym załączniku PIT/B - patrz: przypisy na "
                                                                "formularzu.")));
     }
-    PowtorzoneKraje(PolaKrajow());
+    PbPowtorzoneKraje(PolaKrajow());
 }
 
 void TPITB_DaneDotyczaceDzialalnosciGospodarczej::CzyscJesliPanstwoNieJestNaLiscieSzkodliwejKonkurencji() {
-    if (!Szkodliwy(PITB_PrzychDG->PITB_ppZagrKraj)) {
+    if (!PbSzkodliwy(PITB_PrzychDG->PITB_ppZagrKraj)) {
         PITB_PrzychDG->PITB_ppZagrPrzychDG->SetEmpty(true);
         PITB_KosztyDG->PITB_ppZagrKosztyDG->SetEmpty(true);
     }
     for (TPITB_ZagranicaDG* w : PITB_ZagranicaDG)
-        if (!Szkodliwy(w->PITB_ppZagrKraj)) {
+        if (!PbSzkodliwy(w->PITB_ppZagrKraj)) {
             w->PITB_ppZagrPrzychDG->SetEmpty(true);
             w->PITB_ppZagrKosztyDG->SetEmpty(true);
         }
@@ -1034,32 +1034,32 @@ void TPITB_DaneDotyczaceDzialalnosciGospodarczej::CzyscJesliPanstwoNieJestNaLisc
 
 void TPITB_ZagranicaSPiPodatn::InitializeChilds() {
     TFormNode::InitializeChilds();
-    PITB_ppZagrPrzychSP = CreateObj<TPITB_ppZagrPrzychSP>(this, Podpis(this, K3), true);
-    PITB_ppZagrPrzychPodatnika = CreateObj<TPITB_ppZagrPrzychPodatnika>(this, Podpis(this, K4), true);
-    PITB_ppZagrPrzychIKosztPodatnikaKraj = CreateObj<TPITB_ppZagrPrzychIKosztPodatnikaKraj>(this, kKrajSP, true);
-    PITB_ppZagrKosztySP = CreateObj<TPITB_ppZagrKosztySP>(this, Podpis(this, K5), true);
-    PITB_ppZagrKosztyPodatnika = CreateObj<TPITB_ppZagrKosztyPodatnika>(this, Podpis(this, K6), true);
+    PITB_ppZagrPrzychSP = CreateObj<TPITB_ppZagrPrzychSP>(this, PbPodpis(this, SzK3), true);
+    PITB_ppZagrPrzychPodatnika = CreateObj<TPITB_ppZagrPrzychPodatnika>(this, PbPodpis(this, SzK4), true);
+    PITB_ppZagrPrzychIKosztPodatnikaKraj = CreateObj<TPITB_ppZagrPrzychIKosztPodatnikaKraj>(this, kPbKrajSP, true);
+    PITB_ppZagrKosztySP = CreateObj<TPITB_ppZagrKosztySP>(this, PbPodpis(this, SzK5), true);
+    PITB_ppZagrKosztyPodatnika = CreateObj<TPITB_ppZagrKosztyPodatnika>(this, PbPodpis(this, SzK6), true);
     PITB_ppZagrPrzychPodatnikaArt21Ust1Pkt152 =
-        CreateObj<TPITB_ppZagrPrzychPodatnikaArt21Ust1Pkt152>(this, Zwolniony(kLeadZagrSP, 152), true);
+        CreateObj<TPITB_ppZagrPrzychPodatnikaArt21Ust1Pkt152>(this, PbZwolniony(kPbLeadZagrSP, 152), true);
     PITB_ppZagrPrzychPodatnikaArt21Ust1Pkt153 =
-        CreateObj<TPITB_ppZagrPrzychPodatnikaArt21Ust1Pkt153>(this, Zwolniony(kLeadZagrSP, 153), true);
+        CreateObj<TPITB_ppZagrPrzychPodatnikaArt21Ust1Pkt153>(this, PbZwolniony(kPbLeadZagrSP, 153), true);
     PITB_ppZagrPrzychPodatnikaArt21Ust1Pkt154 =
-        CreateObj<TPITB_ppZagrPrzychPodatnikaArt21Ust1Pkt154>(this, Zwolniony(kLeadZagrSP, 154), true);
+        CreateObj<TPITB_ppZagrPrzychPodatnikaArt21Ust1Pkt154>(this, PbZwolniony(kPbLeadZagrSP, 154), true);
 }
 
 void TPITB_PrzychSP::InitializeChilds() {
     TKwota2Nieujemna::InitializeChilds();
     PITB_ppKrajPrzychSP = CreateObj<TPITB_ppKrajPrzychSP>(this, QStringLiteral("Przychód spółki uzyskany na terytorium RP"), true);
-    PITB_ppZagrPrzychSP = CreateObj<TPITB_ppZagrPrzychSP>(this, Podpis(this, K3), true);
+    PITB_ppZagrPrzychSP = CreateObj<TPITB_ppZagrPrzychSP>(this, PbPodpis(this, SzK3), true);
 }
 
 void TPITB_PrzychSP::DoCalculate() {
     QList<TPFKwotowe*> l{PITB_ppKrajPrzychSP, PITB_ppZagrPrzychSP};
-    if (auto* s = Spolka(this))
+    if (auto* s = PbSpolka(this))
         for (TPITB_ZagranicaSPiPodatn* w : s->PITB_ZagranicaSPiPodatn)
             if (w)
                 l << w->PITB_ppZagrPrzychSP;
-    Ustaw(this, Suma(l));
+    PbUstaw(this, PbSuma(l));
 }
 
 void TPITB_PrzychPodatnika::InitializeChilds() {
@@ -1068,29 +1068,29 @@ void TPITB_PrzychPodatnika::InitializeChilds() {
         CreateObj<TPITB_ppIgnorujUdzialProcentPrzych>(this, QStringLiteral("Ignoruj udział procentowy"), true);
     PITB_ppKrajPrzychPodatnika = CreateObj<TPITB_ppKrajPrzychPodatnika>(
         this, QStringLiteral("Przychód przypadający na podatnika uzyskany na terytorium RP"), true);
-    PITB_ppZagrPrzychPodatnika = CreateObj<TPITB_ppZagrPrzychPodatnika>(this, Podpis(this, K4), true);
-    PITB_ppZagrPrzychIKosztPodatnikaKraj = CreateObj<TPITB_ppZagrPrzychIKosztPodatnikaKraj>(this, kKrajSP, true);
+    PITB_ppZagrPrzychPodatnika = CreateObj<TPITB_ppZagrPrzychPodatnika>(this, PbPodpis(this, SzK4), true);
+    PITB_ppZagrPrzychIKosztPodatnikaKraj = CreateObj<TPITB_ppZagrPrzychIKosztPodatnikaKraj>(this, kPbKrajSP, true);
     PITB_ppKrajPrzychPodatnikaArt21Ust1Pkt152 =
-        CreateObj<TPITB_ppKrajPrzychPodatnikaArt21Ust1Pkt152>(this, Zwolniony(kLeadKrajSP, 152), true);
+        CreateObj<TPITB_ppKrajPrzychPodatnikaArt21Ust1Pkt152>(this, PbZwolniony(kPbLeadKrajSP, 152), true);
     PITB_ppKrajPrzychPodatnikaArt21Ust1Pkt153 =
-        CreateObj<TPITB_ppKrajPrzychPodatnikaArt21Ust1Pkt153>(this, Zwolniony(kLeadKrajSP, 153), true);
+        CreateObj<TPITB_ppKrajPrzychPodatnikaArt21Ust1Pkt153>(this, PbZwolniony(kPbLeadKrajSP, 153), true);
     PITB_ppKrajPrzychPodatnikaArt21Ust1Pkt154 =
-        CreateObj<TPITB_ppKrajPrzychPodatnikaArt21Ust1Pkt154>(this, Zwolniony(kLeadKrajSP, 154), true);
+        CreateObj<TPITB_ppKrajPrzychPodatnikaArt21Ust1Pkt154>(this, PbZwolniony(kPbLeadKrajSP, 154), true);
     PITB_ppZagrPrzychPodatnikaArt21Ust1Pkt152 =
-        CreateObj<TPITB_ppZagrPrzychPodatnikaArt21Ust1Pkt152>(this, Zwolniony(kLeadZagrSP, 152), true);
+        CreateObj<TPITB_ppZagrPrzychPodatnikaArt21Ust1Pkt152>(this, PbZwolniony(kPbLeadZagrSP, 152), true);
     PITB_ppZagrPrzychPodatnikaArt21Ust1Pkt153 =
-        CreateObj<TPITB_ppZagrPrzychPodatnikaArt21Ust1Pkt153>(this, Zwolniony(kLeadZagrSP, 153), true);
+        CreateObj<TPITB_ppZagrPrzychPodatnikaArt21Ust1Pkt153>(this, PbZwolniony(kPbLeadZagrSP, 153), true);
     PITB_ppZagrPrzychPodatnikaArt21Ust1Pkt154 =
-        CreateObj<TPITB_ppZagrPrzychPodatnikaArt21Ust1Pkt154>(this, Zwolniony(kLeadZagrSP, 154), true);
+        CreateObj<TPITB_ppZagrPrzychPodatnikaArt21Ust1Pkt154>(this, PbZwolniony(kPbLeadZagrSP, 154), true);
 }
 
 void TPITB_PrzychPodatnika::DoCalculate() {
     QList<TPFKwotowe*> l{PITB_ppKrajPrzychPodatnika, PITB_ppZagrPrzychPodatnika};
-    if (auto* s = Spolka(this))
+    if (auto* s = PbSpolka(this))
         for (TPITB_ZagranicaSPiPodatn* w : s->PITB_ZagranicaSPiPodatn)
             if (w)
                 l << w->PITB_ppZagrPrzychPodatnika;
-    Ustaw(this, Suma(l));
+    PbUstaw(this, PbSuma(l));
 }
 
 void TPITB_KosztySP::InitializeChilds() {
@@ -1100,16 +1100,16 @@ void TPITB_KosztySP::InitializeChilds() {
         QStringLiteral("Kwota kosztów uzyskania przychodu spółki - poniesionych w celu osiągnięcia przychodów "
                        "uzyskanych na terytorium RP"),
         true);
-    PITB_ppZagrKosztySP = CreateObj<TPITB_ppZagrKosztySP>(this, Podpis(this, K5), true);
+    PITB_ppZagrKosztySP = CreateObj<TPITB_ppZagrKosztySP>(this, PbPodpis(this, SzK5), true);
 }
 
 void TPITB_KosztySP::DoCalculate() {
     QList<TPFKwotowe*> l{PITB_ppKrajKosztySP, PITB_ppZagrKosztySP};
-    if (auto* s = Spolka(this))
+    if (auto* s = PbSpolka(this))
         for (TPITB_ZagranicaSPiPodatn* w : s->PITB_ZagranicaSPiPodatn)
             if (w)
                 l << w->PITB_ppZagrKosztySP;
-    Ustaw(this, Suma(l));
+    PbUstaw(this, PbSuma(l));
 }
 
 void TPITB_KosztyPodatnika::InitializeChilds() {
@@ -1121,16 +1121,16 @@ void TPITB_KosztyPodatnika::InitializeChilds() {
         QStringLiteral("Kwota kosztów uzyskania przychodu spółki przypadających na podatnika - poniesionych w celu "
                        "osiągnięcia przychodów uzyskanych na terytorium RP"),
         true);
-    PITB_ppZagrKosztyPodatnika = CreateObj<TPITB_ppZagrKosztyPodatnika>(this, Podpis(this, K6), true);
+    PITB_ppZagrKosztyPodatnika = CreateObj<TPITB_ppZagrKosztyPodatnika>(this, PbPodpis(this, SzK6), true);
 }
 
 void TPITB_KosztyPodatnika::DoCalculate() {
     QList<TPFKwotowe*> l{PITB_ppKrajKosztyPodatnika, PITB_ppZagrKosztyPodatnika};
-    if (auto* s = Spolka(this))
+    if (auto* s = PbSpolka(this))
         for (TPITB_ZagranicaSPiPodatn* w : s->PITB_ZagranicaSPiPodatn)
             if (w)
                 l << w->PITB_ppZagrKosztyPodatnika;
-    Ustaw(this, Suma(l));
+    PbUstaw(this, PbSuma(l));
 }
 
 void TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce::InitializeChilds() {
@@ -1172,7 +1172,7 @@ QList<TPFTekst*> TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce::PolaK
 namespace pitb_cpp {
 // More than six decimals in the shortest text that reads back as the stored share (the difference of the
 // value and its whole part would carry floating noise).
-bool PonadSzescMiejsc(long double pUdzial) {
+bool PbPonadSzescMiejsc(long double pUdzial) {
     const double v = static_cast<double>(pUdzial);
     QLocale c = QLocale::c();
     c.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -1184,41 +1184,41 @@ bool PonadSzescMiejsc(long double pUdzial) {
 
 void TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce::DoCheckErrors() {
     TFormNode::DoCheckErrors();
-    const bool all = Sprawdzaj(this);
-    const bool przych = Wyp(PITB_PrzychSP), koszty = Wyp(PITB_KosztySP);
-    const bool nazwa = Wyp(PITB_NazwaSpolki), udzial = Wyp(PITB_Udzial), nip = Wyp(PITB_NIPSP);
+    const bool all = PbSprawdzaj(this);
+    const bool przych = PbWyp(PITB_PrzychSP), koszty = PbWyp(PITB_KosztySP);
+    const bool nazwa = PbWyp(PITB_NazwaSpolki), udzial = PbWyp(PITB_Udzial), nip = PbWyp(PITB_NIPSP);
     if (all && !przych && !koszty && (nazwa || udzial || nip))
         PITB_PrzychSP->PITB_ppKrajPrzychSP->AddErr(
-            errLow, Tekst(QStringLiteral("Nie podano przychodu i kosztów uzyskania przychodu spółki.")));
+            errLow, PbTekst(QStringLiteral("Nie podano przychodu i kosztów uzyskania przychodu spółki.")));
     if (all && !nazwa && (przych || koszty || udzial || nip))
-        PITB_NazwaSpolki->AddErr(errLow, Tekst(QStringLiteral("Nie podano nazwy spółki.")));
+        PITB_NazwaSpolki->AddErr(errLow, PbTekst(QStringLiteral("Nie podano nazwy spółki.")));
     if (udzial) {
         const long double u = PITB_Udzial->GetValue();
         if (u < 0)
-            PITB_Udzial->AddErr(errMid, Tekst(QStringLiteral("Wpisany procent udziału nie może być ujemny.")));
+            PITB_Udzial->AddErr(errMid, PbTekst(QStringLiteral("Wpisany procent udziału nie może być ujemny.")));
         else if (u > 100)
-            PITB_Udzial->AddErr(errMid, Tekst(QStringLiteral("Wpisany procent udziału przekracza 100.")));
-        else if (PonadSzescMiejsc(u))
-            PITB_Udzial->AddErr(Msg(TUserMsgWeight::Info, false,
+            PITB_Udzial->AddErr(errMid, PbTekst(QStringLiteral("Wpisany procent udziału przekracza 100.")));
+        else if (PbPonadSzescMiejsc(u))
+            PITB_Udzial->AddErr(PbMsg(TUserMsgWeight::Info, false,
                                     QStringLiteral("W poz. %s dopuszczono wprowadzenie udziału podatnika z dowolną "
                                                    "ilością miejsc po przecinku (w celu wykonania dokładnych "
                                                    "obliczeń), a wysyłka do systemu e-Deklaracje zaokrągla tę "
                                                    "wartość do sześciu miejsc po przecinku.")),
                                 {PITB_Udzial->NumerPola()});
     } else if (all && (nazwa || nip || przych || koszty)) {
-        PITB_Udzial->AddErr(errLow, Tekst(QStringLiteral("Nie podano udziału (w %).")));
+        PITB_Udzial->AddErr(errLow, PbTekst(QStringLiteral("Nie podano udziału (w %).")));
     }
     if (nip && !CheckNIP(PITB_NIPSP->GetValue()))
-        PITB_NIPSP->AddErr(errMid, Tekst(QStringLiteral("Wpisano błędny NIP.")));
+        PITB_NIPSP->AddErr(errMid, PbTekst(QStringLiteral("Wpisano błędny NIP.")));
     else if (all && !nip && (nazwa || udzial || przych || koszty))
-        PITB_NIPSP->AddErr(errLow, Tekst(QStringLiteral("Nie podano identyfikatora podatkowego NIP.")));
-    PowtorzoneKraje(PolaKrajow());
+        PITB_NIPSP->AddErr(errLow, PbTekst(QStringLiteral("Nie podano identyfikatora podatkowego NIP.")));
+    PbPowtorzoneKraje(PolaKrajow());
 }
 
 void TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce::CzyscJesliPanstwoNieJestNaLiscieSzkodliwejKonkurencji() {
     const bool fp = PITB_PrzychPodatnika->PITB_ppIgnorujUdzialProcentPrzych->GetValue();
     const bool fk = PITB_KosztyPodatnika->PITB_ppIgnorujUdzialProcentKoszty->GetValue();
-    if (!Szkodliwy(PITB_PrzychPodatnika->PITB_ppZagrPrzychIKosztPodatnikaKraj)) {
+    if (!PbSzkodliwy(PITB_PrzychPodatnika->PITB_ppZagrPrzychIKosztPodatnikaKraj)) {
         PITB_PrzychSP->PITB_ppZagrPrzychSP->SetEmpty(true);
         PITB_KosztySP->PITB_ppZagrKosztySP->SetEmpty(true);
         if (fp)
@@ -1227,7 +1227,7 @@ void TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce::CzyscJesliPanstwo
             PITB_KosztyPodatnika->PITB_ppZagrKosztyPodatnika->SetEmpty(true);
     }
     for (TPITB_ZagranicaSPiPodatn* w : PITB_ZagranicaSPiPodatn)
-        if (!Szkodliwy(w->PITB_ppZagrPrzychIKosztPodatnikaKraj)) {
+        if (!PbSzkodliwy(w->PITB_ppZagrPrzychIKosztPodatnikaKraj)) {
             w->PITB_ppZagrPrzychSP->SetEmpty(true);
             w->PITB_ppZagrKosztySP->SetEmpty(true);
             if (fp)
@@ -1241,10 +1241,10 @@ void TPITB_LacznyPrzychPrzedDolicz::InitializeChilds() {
     TKwota2Nieujemna::InitializeChilds();
     PITB_ppKrajLacznyPrzychPrzedDolicz =
         CreateObj<TPITB_ppKrajLacznyPrzychPrzedDolicz>(this, QStringLiteral("Przychody uzyskane na terytorium RP"), true);
-    PITB_ppZagrLacznyPrzychPrzedDolicz = CreateObj<TPITB_ppZagrLacznyPrzychPrzedDolicz>(this, Podpis(this, K7), true);
+    PITB_ppZagrLacznyPrzychPrzedDolicz = CreateObj<TPITB_ppZagrLacznyPrzychPrzedDolicz>(this, PbPodpis(this, SzK7), true);
 }
 void TPITB_LacznyPrzychPrzedDolicz::DoCalculate() {
-    Ustaw(this, Suma({PITB_ppKrajLacznyPrzychPrzedDolicz, PITB_ppZagrLacznyPrzychPrzedDolicz}));
+    PbUstaw(this, PbSuma({PITB_ppKrajLacznyPrzychPrzedDolicz, PITB_ppZagrLacznyPrzychPrzedDolicz}));
 }
 
 void TPITB_LaczneKosztyPrzedDolicz::InitializeChilds() {
@@ -1254,31 +1254,31 @@ void TPITB_LaczneKosztyPrzedDolicz::InitializeChilds() {
         QStringLiteral("Kwota kosztów uzyskania przychodu - poniesionych w celu osiągnięcia przychodów uzyskanych na "
                        "terytorium RP"),
         true);
-    PITB_ppZagrLaczneKosztyPrzedDolicz = CreateObj<TPITB_ppZagrLaczneKosztyPrzedDolicz>(this, Podpis(this, K2), true);
+    PITB_ppZagrLaczneKosztyPrzedDolicz = CreateObj<TPITB_ppZagrLaczneKosztyPrzedDolicz>(this, PbPodpis(this, SzK2), true);
 }
 void TPITB_LaczneKosztyPrzedDolicz::DoCalculate() {
-    Ustaw(this, Suma({PITB_ppKrajLaczneKosztyPrzedDolicz, PITB_ppZagrLaczneKosztyPrzedDolicz}));
+    PbUstaw(this, PbSuma({PITB_ppKrajLaczneKosztyPrzedDolicz, PITB_ppZagrLaczneKosztyPrzedDolicz}));
 }
 
 void TPITB_LacznyPrzych::InitializeChilds() {
     TKwota2Nieujemna::InitializeChilds();
     PITB_ppKrajLacznyPrzych =
         CreateObj<TPITB_ppKrajLacznyPrzych>(this, QStringLiteral("Przychody uzyskane na terytorium RP (po doliczeniu)"), true);
-    PITB_ppZagrLacznyPrzych = CreateObj<TPITB_ppZagrLacznyPrzych>(this, Podpis(this, K7), true);
+    PITB_ppZagrLacznyPrzych = CreateObj<TPITB_ppZagrLacznyPrzych>(this, PbPodpis(this, SzK7), true);
 }
-void TPITB_LacznyPrzych::DoCalculate() { Ustaw(this, Suma({PITB_ppKrajLacznyPrzych, PITB_ppZagrLacznyPrzych})); }
+void TPITB_LacznyPrzych::DoCalculate() { PbUstaw(this, PbSuma({PITB_ppKrajLacznyPrzych, PITB_ppZagrLacznyPrzych})); }
 
 namespace pitb_cpp {
-TError* TylkoNaOstatnimNiezgodna(TPFKwotowe* pPole, const std::function<TError*()>& pDomyslny) {
-    TPITB* z = Zal(pPole);
+TError* PbTylkoNaOstatnimNiezgodna(TPFKwotowe* pPole, const std::function<TError*()>& pDomyslny) {
+    TPITB* z = PbZal(pPole);
     if (pPole->GetEmpty() || !z || z->Ostatni())
         return pDomyslny();
-    return new TError(errLow, Tekst(kTylkoOstatni), {pPole->NumerPola()});
+    return new TError(errLow, PbTekst(kPbTylkoOstatni), {pPole->NumerPola()});
 }
 } // namespace pitb_cpp
 
 TError* TPITB_LacznyPrzych::ValueNotEqualMessage() {
-    return TylkoNaOstatnimNiezgodna(this, [this] { return TKwota2Nieujemna::ValueNotEqualMessage(); });
+    return PbTylkoNaOstatnimNiezgodna(this, [this] { return TKwota2Nieujemna::ValueNotEqualMessage(); });
 }
 
 void TPITB_LaczneKoszty::InitializeChilds() {
@@ -1288,11 +1288,11 @@ void TPITB_LaczneKoszty::InitializeChilds() {
         QStringLiteral("Kwota kosztów uzyskania przychodu - poniesionych w celu osiągnięcia przychodów uzyskanych na "
                        "terytorium RP (po doliczeniu)"),
         true);
-    PITB_ppZagrLaczneKoszty = CreateObj<TPITB_ppZagrLaczneKoszty>(this, Podpis(this, K2), true);
+    PITB_ppZagrLaczneKoszty = CreateObj<TPITB_ppZagrLaczneKoszty>(this, PbPodpis(this, SzK2), true);
 }
-void TPITB_LaczneKoszty::DoCalculate() { Ustaw(this, Suma({PITB_ppKrajLaczneKoszty, PITB_ppZagrLaczneKoszty})); }
+void TPITB_LaczneKoszty::DoCalculate() { PbUstaw(this, PbSuma({PITB_ppKrajLaczneKoszty, PITB_ppZagrLaczneKoszty})); }
 TError* TPITB_LaczneKoszty::ValueNotEqualMessage() {
-    return TylkoNaOstatnimNiezgodna(this, [this] { return TKwota2Nieujemna::ValueNotEqualMessage(); });
+    return PbTylkoNaOstatnimNiezgodna(this, [this] { return TKwota2Nieujemna::ValueNotEqualMessage(); });
 }
 
 void TPITB_LaczneKwoty::InitializeChilds() {
@@ -1393,7 +1393,7 @@ void TPITB::DoCheckErrors() {
     QString numery;
     if (TFormNode* p = FindFirstFilledField({FListaNieWypelnianychNaS}, numery))
         p->AddErr(errHigh,
-                  Tekst(PITBZeznanieSkala(this) ? QStringLiteral("Dołączono PIT/B do PIT-36S i wypełniono poz. %s - popraw dane.")
+                  PbTekst(PITBZeznanieSkala(this) ? QStringLiteral("Dołączono PIT/B do PIT-36S i wypełniono poz. %s - popraw dane.")
                                                 : QStringLiteral("Dołączono PIT/B do PIT-36LS i wypełniono poz. %s - popraw dane.")),
                   {numery});
 }
