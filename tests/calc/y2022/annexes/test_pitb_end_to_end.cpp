@@ -1,5 +1,8 @@
 #include "annexes_fixture_pitb.h"
 
+#include "calc/y2022/formset/identification_data.h"
+#include "calc/y2022/pit36-37/road_ident_person.h"
+
 #include <pugixml.hpp>
 
 namespace annexes_pitb_test {
@@ -39,6 +42,19 @@ protected:
         EXPECT_EQ(Odczyt(r->KwotaDoZaplatyMalzonkow->KwotaDoZaplatyOsoby(kdPod)->PIT36_PodatekWykazWPITIP), 400);
     }
 };
+
+TEST_F(PitBEndToEnd, AnnexIdentificationFollowsTheReturn) {
+    TPITSkala* r = PIT36();
+    r->DaneIdentyfikacyjneOsobyFizycznej->GetDaneIdentyfikacyjne(kdPod)->Nazwisko->SetValue(QStringLiteral("Nowak"));
+    TPITB* b = DodajB(r);
+    TPITIP* ip = DodajIP(r);
+    Przelicz(r);
+    EXPECT_EQ(b->DaneIdentyfikacyjne->Nazwisko->GetValue(), QStringLiteral("Nowak"));
+    EXPECT_EQ(ip->DaneIdentyfikacyjne->Nazwisko->GetValue(), QStringLiteral("Nowak"));
+    EXPECT_EQ(b->DaneIdentyfikacyjne->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->GetCaption(),
+              QStringLiteral("Identyfikator podatkowy NIP"));
+    EXPECT_FALSE(b->DaneIdentyfikacyjne->NrIdent->PESELEnabled());
+}
 
 TEST_F(PitBEndToEnd, BusinessIncomeAndIpTaxFromRealAnnexesSurviveSaving) {
     TPITSkala* r = PIT36();
