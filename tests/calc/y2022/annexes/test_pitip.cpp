@@ -187,3 +187,28 @@ TEST_F(PitIP, TreeOrderSurvivesSaving) {
 }
 
 } // namespace annexes_pitb_test
+
+namespace annexes_pitb_test {
+
+// Boxes 23 and 24 belong to a plain PIT-36; the art. 21 ust. 1 pkt 63a boxes to a scale-rate return.
+TEST_F(PitIP, BoxesOfOtherReturnKinds) {
+    TPITSkala* r = PIT36(true);
+    TPITIP* ip = DodajIP(r);
+    ip->PITIP_KwDochPodlOpodZwArt44Ust7a->SetValue(zl(10));
+    ip->PITIP_DochKwNiePodlOpodZwArt21Ust1Pkt63a->SetValue(zl(5));
+    Przelicz(r);
+    EXPECT_TRUE(Zawiera(ip->PITIP_KwDochPodlOpodZwArt44Ust7a,
+                        QStringLiteral("Poz. %1 i %2 na PIT/IP wypełnia się tylko, jeśli jest on załącznikiem do PIT-36.")
+                            .arg(ip->PITIP_KwDochPodlOpodZwArt44Ust7a->NumerPola(),
+                                 ip->PITIP_DochKwNiePodlOpodZwArt44Ust7a->NumerPola())));
+    EXPECT_EQ(ip->PITIP_DochKwNiePodlOpodZwArt21Ust1Pkt63a->ErrorCount(), 0);
+
+    TTestPIT36L* l = PIT36L();
+    TPITIP* ipl = l->RycoIP->AddPITIP();
+    ipl->PITIP_DochKwNiePodlOpodZwArt21Ust1Pkt63a->SetValue(zl(5));
+    Przelicz(l);
+    EXPECT_TRUE(Zawiera(ipl->PITIP_DochKwNiePodlOpodZwArt21Ust1Pkt63a,
+                        QStringLiteral("podaje się tylko wtedy, gdy PIT/IP jest załącznikiem do PIT-36 lub PIT-36S.")));
+}
+
+} // namespace annexes_pitb_test
