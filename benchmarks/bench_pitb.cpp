@@ -1,6 +1,7 @@
 // A PIT-36 with many business annexes.
 //   BM_PIT36FullCalculation: the first calculation of a return with 50 PIT/B annexes (their part B and a
-//                            partnership filled), the totals on the last annex and the return's business income.
+//                            partnership filled), the totals on the last annex and the return's business
+//                            income.
 //   BM_PIT36FirstPITBChange: one amount on the first PIT/B changed and the form set brought up to date.
 
 #include "calc/framework/global_settings.h"

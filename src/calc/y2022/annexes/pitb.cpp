@@ -3,8 +3,8 @@
 #include "calc/y2022/annexes/pitb.h"
 
 #include "calc/framework/calc_records.h"
-#include "calc/framework/identifier_checks.h"
 #include "calc/framework/global_settings.h"
+#include "calc/framework/identifier_checks.h"
 #include "calc/framework/money.h"
 #include "calc/y2022/annexes/pitb_context.h"
 #include "calc/y2022/formset/footer_line.h"
@@ -27,15 +27,20 @@ TUserMsg PbMsg(TUserMsgWeight pWaga, bool pSprawdzWszystko, const QString& pTeks
     m.Def = pTekst;
     return m;
 }
-TUserMsg PbTekst(const QString& pTekst) { return PbMsg(TUserMsgWeight::Undefined, false, pTekst); }
+TUserMsg PbTekst(const QString& pTekst) {
+    return PbMsg(TUserMsgWeight::Undefined, false, pTekst);
+}
 
-bool PbWyp(TFormNode* p) { return p && !p->GetEmpty(); }
+bool PbWyp(TFormNode* p) {
+    return p && !p->GetEmpty();
+}
 std::optional<Currency> PbWart(TPFKwotowe* p) {
-    if (!PbWyp(p))
-        return std::nullopt;
+    if (!PbWyp(p)) return std::nullopt;
     return p->GetValue();
 }
-Currency PbZero(TPFKwotowe* p) { return PbWyp(p) ? p->GetValue() : Currency(); }
+Currency PbZero(TPFKwotowe* p) {
+    return PbWyp(p) ? p->GetValue() : Currency();
+}
 void PbUstaw(TPFKwotowe* p, const std::optional<Currency>& v) {
     if (v)
         p->SetValue(*v);
@@ -45,17 +50,19 @@ void PbUstaw(TPFKwotowe* p, const std::optional<Currency>& v) {
 std::optional<Currency> PbSuma(const QList<TPFKwotowe*>& pPola) {
     std::optional<Currency> s;
     for (TPFKwotowe* p : pPola)
-        if (PbWyp(p))
-            s = s.value_or(Currency()) + p->GetValue();
+        if (PbWyp(p)) s = s.value_or(Currency()) + p->GetValue();
     return s;
 }
 void PbDodaj(std::optional<Currency>& pSuma, TPFKwotowe* p) {
-    if (PbWyp(p))
-        pSuma = pSuma.value_or(Currency()) + p->GetValue();
+    if (PbWyp(p)) pSuma = pSuma.value_or(Currency()) + p->GetValue();
 }
-bool PbSprawdzaj(TFormNode* p) { return p->GetIsCheckAllErrors(); }
+bool PbSprawdzaj(TFormNode* p) {
+    return p->GetIsCheckAllErrors();
+}
 
-TPITB* PbZal(const TFormNode* p) { return p->GetContextClass<TPITB>(); }
+TPITB* PbZal(const TFormNode* p) {
+    return p->GetContextClass<TPITB>();
+}
 
 // Income (pDochod) or loss of a revenue and its costs.
 void PbUstawDochodStrate(TPFKwotowe* pPole, TPFKwotowe* pR, TPFKwotowe* pK, bool pDochod) {
@@ -73,7 +80,8 @@ void PbUstawDochodStrate(TPFKwotowe* pPole, TPFKwotowe* pR, TPFKwotowe* pK, bool
 // --- captions ---
 const QString kPbNL = QStringLiteral("\r\n");
 QString PbArt(TFormNode* pNode) {
-    return PITBZeznanieSkala(pNode) ? QStringLiteral("art. 27 ust. 9 i 9a") : QStringLiteral("art. 30c ust. 4 i 5");
+    return PITBZeznanieSkala(pNode) ? QStringLiteral("art. 27 ust. 9 i 9a")
+                                    : QStringLiteral("art. 30c ust. 4 i 5");
 }
 enum TSzablon { SzK1, SzK2, SzK3, SzK4, SzK5, SzK6, SzK7 };
 QString PbPodpis(TFormNode* pNode, TSzablon pSzablon) {
@@ -82,13 +90,15 @@ QString PbPodpis(TFormNode* pNode, TSzablon pSzablon) {
         "Kwota kosztów uzyskania przychodu - poniesionych w celu osiągnięcia przychodów, o którym mowa w ",
         "Przychód spółki uzyskany z zagranicy, o którym mowa w ",
         "Przychód przypadający na podatnika uzyskany z zagranicy, o którym mowa w ",
-        "Kwota kosztów uzyskania przychodu spółki - poniesionych w celu osiągnięcia przychodów, o którym mowa w ",
-        "Kwota kosztów uzyskania przychodu spółki przypadających na podatnika - poniesionych w celu osiągnięcia "
+        "Kwota kosztów uzyskania przychodu spółki - poniesionych w celu osiągnięcia przychodów, o którym "
+        "mowa w ",
+        "Kwota kosztów uzyskania przychodu spółki przypadających na podatnika - poniesionych w celu "
+        "osiągnięcia "
         "przychodów, o którym mowa w ",
         "Przychody uzyskane z zagranicy, o których mowa w "};
     static const char* const kPbOstatnie[] = {
-        " ustawy (wykazany także w informacji PIT/ZG)",   " ustawy (wykazanych także w informacji PIT/ZG)",
-        " ustawy (przeliczony także w informacji PIT/ZG)", " ustawy (wykazany także w informacji PIT/ZG)",
+        " ustawy (wykazany także w informacji PIT/ZG)",      " ustawy (wykazanych także w informacji PIT/ZG)",
+        " ustawy (przeliczony także w informacji PIT/ZG)",   " ustawy (wykazany także w informacji PIT/ZG)",
         " ustawy (przeliczonych także w informacji PIT/ZG)", " ustawy (wykazanych także w informacji PIT/ZG)",
         " ustawy (wykazane także w informacji PIT/ZG)"};
     return QString::fromUtf8(kPbPierwsze[pSzablon]) + PbArt(pNode) + QString::fromUtf8(kPbOstatnie[pSzablon]);
@@ -104,33 +114,46 @@ QString PbZwolniony(const QString& pLead, int pPkt) {
     else if (pPkt == 153)
         druga = QStringLiteral("ulga dla rodzin 4+, o której mowa w art. 21 ust. 1 pkt 153 ustawy");
     else
-        druga = QStringLiteral("ulga dla pracujących seniorów, o której mowa w art. 21 ust. 1 pkt 154 ustawy");
-    return pLead + QStringLiteral(" NIE uwzględniane w obliczeniach na PIT/B a przenoszone jedynie do części ") +
+        druga =
+            QStringLiteral("ulga dla pracujących seniorów, o której mowa w art. 21 ust. 1 pkt 154 ustawy");
+    return pLead +
+           QStringLiteral(" NIE uwzględniane w obliczeniach na PIT/B a przenoszone jedynie do części ") +
            QLatin1Char('"') + QStringLiteral("Przychody zwolnione ... art. 21 ust. 1 pkt 152-154 ustawy") +
            QLatin1Char('"') + QStringLiteral(" na PIT-36 / PIT-36L wynikające z:") + kPbNL + druga;
 }
-const QString kPbKrajDG = QStringLiteral("Kraj uzyskania przychodu i poniesienia kosztów uzyskania przychodów z zagranicy "
-                                       "(wykazany także w informacji PIT/ZG)");
-const QString kPbKrajSP = QStringLiteral("Kraj uzyskania przychodu i poniesienia kosztów uzyskania przychodów z zagranicy "
-                                       "przypadających na podatnika (wykazany także w informacji PIT/ZG)");
+const QString kPbKrajDG =
+    QStringLiteral("Kraj uzyskania przychodu i poniesienia kosztów uzyskania przychodów z zagranicy "
+                   "(wykazany także w informacji PIT/ZG)");
+const QString kPbKrajSP =
+    QStringLiteral("Kraj uzyskania przychodu i poniesienia kosztów uzyskania przychodów z zagranicy "
+                   "przypadających na podatnika (wykazany także w informacji PIT/ZG)");
 
 // --- messages ---
-const QString kPbBrakPrzychodu = QStringLiteral("Podano koszty uzyskania przychodu w poz. %s, a nie podano kwoty przychodu "
-                                              "w poz. %s. Jeśli przychodu nie było, wpisz 0,00.");
-const QString kPbBrakKosztow = QStringLiteral("Podano przychód w poz. %s, a nie podano kwoty kosztów uzyskania przychodu "
-                                            "w poz. %s. Jeśli kosztów uzyskania przychodu nie było, wpisz 0,00.");
+const QString kPbBrakPrzychodu =
+    QStringLiteral("Podano koszty uzyskania przychodu w poz. %s, a nie podano kwoty przychodu "
+                   "w poz. %s. Jeśli przychodu nie było, wpisz 0,00.");
+const QString kPbBrakKosztow =
+    QStringLiteral("Podano przychód w poz. %s, a nie podano kwoty kosztów uzyskania przychodu "
+                   "w poz. %s. Jeśli kosztów uzyskania przychodu nie było, wpisz 0,00.");
 const QString kPbTylkoOstatni = QStringLiteral("Poz. %s wypełnia się tylko w ostatnim PIT/B.");
 const QString kPbWyzsza = QStringLiteral("Kwota z poz. %s jest wyższa od kwoty z poz. %s - popraw dane.");
-const QString kPbNaOstatnim = QStringLiteral("Kwotę w poz. %s wykazuje się na ostatnim PIT/B (tj. na tym PIT/B, na "
-                                           "którym wypełnia się poz. %s).");
-const QString kPbNieZnaleziono = QStringLiteral("Wpisana nazwa państwa nie została odnaleziona w tablicy wyboru dopiętej "
-                                              "do pola - popraw dane.");
-const QString kPbKrajBezKwot = QStringLiteral("Podano kraj, a nie podano kwot przychodu i kosztów uzyskania przychodów z "
-                                            "zagranicy wykazywanych także w informacji PIT/ZG.");
+const QString kPbNaOstatnim =
+    QStringLiteral("Kwotę w poz. %s wykazuje się na ostatnim PIT/B (tj. na tym PIT/B, na "
+                   "którym wypełnia się poz. %s).");
+const QString kPbNieZnaleziono =
+    QStringLiteral("Wpisana nazwa państwa nie została odnaleziona w tablicy wyboru dopiętej "
+                   "do pola - popraw dane.");
+const QString kPbKrajBezKwot =
+    QStringLiteral("Podano kraj, a nie podano kwot przychodu i kosztów uzyskania przychodów z "
+                   "zagranicy wykazywanych także w informacji PIT/ZG.");
 
 // --- the place of a foreign amount: the parts of box 7/8 (C.x.14-17) or one of the rows ---
-TPITB_ZagranicaDG* PbWierszDG(TFormNode* p) { return dynamic_cast<TPITB_ZagranicaDG*>(p->Parent()); }
-TPITB_ZagranicaSPiPodatn* PbWierszSP(TFormNode* p) { return dynamic_cast<TPITB_ZagranicaSPiPodatn*>(p->Parent()); }
+TPITB_ZagranicaDG* PbWierszDG(TFormNode* p) {
+    return dynamic_cast<TPITB_ZagranicaDG*>(p->Parent());
+}
+TPITB_ZagranicaSPiPodatn* PbWierszSP(TFormNode* p) {
+    return dynamic_cast<TPITB_ZagranicaSPiPodatn*>(p->Parent());
+}
 TPITB_DaneDotyczaceDzialalnosciGospodarczej* PbCzescB(TFormNode* p) {
     return p->GetContextClass<TPITB_DaneDotyczaceDzialalnosciGospodarczej>();
 }
@@ -184,26 +207,25 @@ TMiejsceSP PbMiejsceSP(TFormNode* p) {
 }
 
 // --- the taxpayer's share of a partnership amount ---
-std::optional<Currency> PbUdzial(TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce* s, TPFKwotowe* pA) {
-    if (!PbWyp(pA) || !PbWyp(s->PITB_Udzial))
-        return std::nullopt;
+std::optional<Currency> PbUdzial(TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce* s,
+                                 TPFKwotowe* pA) {
+    if (!PbWyp(pA) || !PbWyp(s->PITB_Udzial)) return std::nullopt;
     return RoundTo2DecimalsCurr(s->PITB_Udzial->GetValue() / 100.0L * pA->GetValue().ToLongDouble());
 }
 
 void PbUdzialPrzychodu(TKwota2Nieujemna* pPole, TPFKwotowe* pA, const QList<TPFKwotowe*>& pZwolnione) {
     TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce* s = PbSpolka(pPole);
-    if (!s)
-        return;
+    if (!s) return;
     if (s->PITB_PrzychPodatnika->PITB_ppIgnorujUdzialProcentPrzych->GetValue()) {
-        if (pPole->GetLastUpdateBy() != lubExternal)
-            pPole->SetEmpty(true);
+        if (pPole->GetLastUpdateBy() != lubExternal) pPole->SetEmpty(true);
         pPole->SetIsResultField(false);
         if (PbWyp(pA) && pPole->GetEmpty())
-            pPole->AddErr(PbMsg(TUserMsgWeight::Low, true,
-                              QStringLiteral("Podano przychód spółki w poz. %s, a nie podano przychodu podlegającego "
-                                             "opodatkowaniu przypadającego na podatnika w poz. %s. Jeśli przychodu "
-                                             "podlegającego opodatkowaniu nie było, wpisz 0,00.")),
-                          {static_cast<TPoleFormularza*>(pA)->NumerPola(), pPole->NumerPola()});
+            pPole->AddErr(
+                PbMsg(TUserMsgWeight::Low, true,
+                      QStringLiteral("Podano przychód spółki w poz. %s, a nie podano przychodu podlegającego "
+                                     "opodatkowaniu przypadającego na podatnika w poz. %s. Jeśli przychodu "
+                                     "podlegającego opodatkowaniu nie było, wpisz 0,00.")),
+                {static_cast<TPoleFormularza*>(pA)->NumerPola(), pPole->NumerPola()});
         return;
     }
     pPole->SetIsResultField(true);
@@ -213,10 +235,11 @@ void PbUdzialPrzychodu(TKwota2Nieujemna* pPole, TPFKwotowe* pA, const QList<TPFK
         pPole->SetEmpty(true);
         if (e > Currency())
             pPole->AddErr(PbMsg(TUserMsgWeight::High, false,
-                              QStringLiteral("Nie podano przychodu spółki i/lub udziału podatnika, a podano przychody "
-                                             "zwolnione od podatku na podstawie art. 21 ust. 1 pkt 152-154 ustawy. "
-                                             "Program nie może obliczyć wartości w poz. %s - popraw / uzupełnij dane "
-                                             "wpływające na wynik tego pola.")),
+                                QStringLiteral(
+                                    "Nie podano przychodu spółki i/lub udziału podatnika, a podano przychody "
+                                    "zwolnione od podatku na podstawie art. 21 ust. 1 pkt 152-154 ustawy. "
+                                    "Program nie może obliczyć wartości w poz. %s - popraw / uzupełnij dane "
+                                    "wpływające na wynik tego pola.")),
                           {pPole->NumerPola()});
         return;
     }
@@ -224,10 +247,11 @@ void PbUdzialPrzychodu(TKwota2Nieujemna* pPole, TPFKwotowe* pA, const QList<TPFK
         pPole->SetValue(*baza);
     } else if (*baza - e < Currency()) {
         pPole->SetValue(Currency());
-        pPole->AddErr(PbMsg(TUserMsgWeight::High, false,
-                          QStringLiteral("Wartość w poz. %s nie może być mniejsza od zera - popraw dane wpływające "
-                                         "na wynik tego pola.")),
-                      {pPole->NumerPola()});
+        pPole->AddErr(
+            PbMsg(TUserMsgWeight::High, false,
+                  QStringLiteral("Wartość w poz. %s nie może być mniejsza od zera - popraw dane wpływające "
+                                 "na wynik tego pola.")),
+            {pPole->NumerPola()});
     } else {
         pPole->SetValue(*baza - e);
     }
@@ -236,33 +260,32 @@ void PbUdzialPrzychodu(TKwota2Nieujemna* pPole, TPFKwotowe* pA, const QList<TPFK
 // Costs: the share leaves the input mark the ignore flag gave the box.
 void PbUdzialKosztow(TKwota2Nieujemna* pPole, TPFKwotowe* pA, bool pWiersz, bool& pWejscie) {
     TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce* s = PbSpolka(pPole);
-    if (!s)
-        return;
+    if (!s) return;
     if (s->PITB_KosztyPodatnika->PITB_ppIgnorujUdzialProcentKoszty->GetValue()) {
         if (PbWyp(pA) && pPole->GetEmpty() && (pWiersz || PbSprawdzaj(pPole)))
             pPole->AddErr(errLow,
-                          PbTekst(QStringLiteral("Podano koszty uzyskania przychodu spółki w poz. %s, a nie podano kosztów "
-                                               "uzyskania przychodu przypadających na podatnika w poz. %s. Jeśli "
-                                               "kosztów uzyskania przychodu nie było, wpisz 0,00.")),
+                          PbTekst(QStringLiteral(
+                              "Podano koszty uzyskania przychodu spółki w poz. %s, a nie podano kosztów "
+                              "uzyskania przychodu przypadających na podatnika w poz. %s. Jeśli "
+                              "kosztów uzyskania przychodu nie było, wpisz 0,00.")),
                           {static_cast<TPoleFormularza*>(pA)->NumerPola(), pPole->NumerPola()});
-        if (pPole->GetLastUpdateBy() != lubExternal)
-            pPole->SetEmpty(true);
+        if (pPole->GetLastUpdateBy() != lubExternal) pPole->SetEmpty(true);
         pPole->SetIsResultField(false);
         pWejscie = true;
         return;
     }
     PbUstaw(pPole, PbUdzial(s, pA));
-    if (pWejscie)
-        pPole->SetIsResultField(false);
+    if (pWejscie) pPole->SetIsResultField(false);
 }
 
 // --- checks shared by several boxes ---
-void PbBrakKwoty(TPoleFormularza* pPole, TPFKwotowe* pInne, const QString& pTekst, bool pKolejnoscInnePierwsze = true) {
-    if (!pPole->GetEmpty() || !PbWyp(pInne))
-        return;
+void PbBrakKwoty(TPoleFormularza* pPole, TPFKwotowe* pInne, const QString& pTekst,
+                 bool pKolejnoscInnePierwsze = true) {
+    if (!pPole->GetEmpty() || !PbWyp(pInne)) return;
     pPole->AddErr(errLow, PbTekst(pTekst),
-                  pKolejnoscInnePierwsze ? QVariantList{static_cast<TPoleFormularza*>(pInne)->NumerPola(), pPole->NumerPola()}
-                                         : QVariantList{pPole->NumerPola(), static_cast<TPoleFormularza*>(pInne)->NumerPola()});
+                  pKolejnoscInnePierwsze
+                      ? QVariantList{static_cast<TPoleFormularza*>(pInne)->NumerPola(), pPole->NumerPola()}
+                      : QVariantList{pPole->NumerPola(), static_cast<TPoleFormularza*>(pInne)->NumerPola()});
 }
 
 void PbSprawdzKraj(TPFTekst* pKraj, bool pKwoty, const QString& pBrakKraju) {
@@ -276,13 +299,13 @@ void PbSprawdzKraj(TPFTekst* pKraj, bool pKwoty, const QString& pBrakKraju) {
                 pKraj->AddErr(errMid, PbTekst(kPbNieZnaleziono));
         } else if (wpisany) {
             pKraj->AddErr(errLow, PbTekst(kPbKrajBezKwot));
-            if (!PITB_ZnajdzKraj(t))
-                pKraj->AddErr(errMid, PbTekst(kPbNieZnaleziono));
+            if (!PITB_ZnajdzKraj(t)) pKraj->AddErr(errMid, PbTekst(kPbNieZnaleziono));
         }
     }
     if (t.trimmed().toLower() == QLatin1String("polska"))
-        pKraj->AddErr(errMid, PbTekst(QStringLiteral("Wpisano \"Polska\", a pole jest na nazwę kraju z zagranicy - "
-                                                   "popraw wprowadzone dane.")));
+        pKraj->AddErr(errMid,
+                      PbTekst(QStringLiteral("Wpisano \"Polska\", a pole jest na nazwę kraju z zagranicy - "
+                                             "popraw wprowadzone dane.")));
 }
 
 // Two country boxes of one group with the same text: the first filled one gets the finding.
@@ -292,19 +315,17 @@ void PbPowtorzoneKraje(const QList<TPFTekst*>& pKraje) {
     TPFTekst* pierwszy = nullptr;
     for (TPFTekst* k : pKraje) {
         const QString t = k->GetValue().trimmed().toUpper();
-        if (t.isEmpty())
-            continue;
-        if (!pierwszy)
-            pierwszy = k;
-        if (widziane.contains(t))
-            powtorzone = true;
+        if (t.isEmpty()) continue;
+        if (!pierwszy) pierwszy = k;
+        if (widziane.contains(t)) powtorzone = true;
         widziane.insert(t);
     }
     if (powtorzone)
-        pierwszy->AddErr(errHigh,
-                         PbTekst(QStringLiteral("W podpolach do poz. %s powtórzono taką samą nazwę kraju - popraw dane "
-                                              "(kwoty dotyczące tego samego kraju zsumuj w jednym podpolu).")),
-                         {pierwszy->NumerPola()});
+        pierwszy->AddErr(
+            errHigh,
+            PbTekst(QStringLiteral("W podpolach do poz. %s powtórzono taką samą nazwę kraju - popraw dane "
+                                   "(kwoty dotyczące tego samego kraju zsumuj w jednym podpolu).")),
+            {pierwszy->NumerPola()});
 }
 
 void PbTylkoNaOstatnim(TPoleFormularza* pPole) {
@@ -339,23 +360,22 @@ public:
     void DoCalculate() override {
         TABSLiczba::DoCalculate();
         if (TPITB* z = PbZal(this))
-            if (const int n = z->NumerWLiscie(); n > 0)
-                SetValue(n);
+            if (const int n = z->NumerWLiscie(); n > 0) SetValue(n);
     }
     void DoCheckErrors() override {
         TABSLiczba::DoCheckErrors();
         if (GetEmpty()) {
-            if (PbSprawdzaj(this))
-                AddErr(errLow, PbTekst(QStringLiteral("Nie podano numeru załącznika.")));
+            if (PbSprawdzaj(this)) AddErr(errLow, PbTekst(QStringLiteral("Nie podano numeru załącznika.")));
         } else if (GetValue() >= 100) {
-            AddErr(errLow, PbTekst(QStringLiteral("W poz. ") + NumerPola() +
-                                 QStringLiteral(" tekst jest zbyt długi. Maksymalna długość tekstu to 2 zn.")));
+            AddErr(errLow,
+                   PbTekst(QStringLiteral("W poz. ") + NumerPola() +
+                           QStringLiteral(" tekst jest zbyt długi. Maksymalna długość tekstu to 2 zn.")));
         }
     }
     TError* ValueNotEqualMessage() override {
-        if (GetEmpty())
-            return nullptr;
-        return new TError(errHigh, PbTekst(QStringLiteral("Zawartość pola jest niezgodna z obliczonym numerem.")));
+        if (GetEmpty()) return nullptr;
+        return new TError(errHigh,
+                          PbTekst(QStringLiteral("Zawartość pola jest niezgodna z obliczonym numerem.")));
     }
 };
 
@@ -405,14 +425,15 @@ public:
         TPFTekst::DoCheckErrors();
         const TMiejsceDG m = PbMiejsceDG(this);
         PbSprawdzKraj(this, PbWyp(m.Przych) || PbWyp(m.Koszty),
-                    QStringLiteral("Nie podano kraju uzyskania przychodu i poniesienia kosztów uzyskania przychodów z "
-                                   "zagranicy (wykazywanego także w informacji PIT/ZG)."));
+                      QStringLiteral(
+                          "Nie podano kraju uzyskania przychodu i poniesienia kosztów uzyskania przychodów z "
+                          "zagranicy (wykazywanego także w informacji PIT/ZG)."));
     }
 };
-#define PITB_KWOTA(Klasa)                                                                                      \
-    class Klasa : public TKwota2Nieujemna {                                                                    \
-    public:                                                                                                    \
-        using TKwota2Nieujemna::TKwota2Nieujemna;                                                              \
+#define PITB_KWOTA(Klasa)                                                                                    \
+    class Klasa : public TKwota2Nieujemna {                                                                  \
+    public:                                                                                                  \
+        using TKwota2Nieujemna::TKwota2Nieujemna;                                                            \
     };
 PITB_KWOTA(TPITB_ppKrajPrzychDGArt21Ust1Pkt152)
 PITB_KWOTA(TPITB_ppKrajPrzychDGArt21Ust1Pkt153)
@@ -470,21 +491,24 @@ public:
     using TPFLogiczne::TPFLogiczne;
 };
 
-const QString kPbBrakPrzychSP = QStringLiteral("Podano koszty uzyskania przychodu spółki w poz. %s, a nie podano kwoty "
-                                             "przychodu spółki w poz. %s. Jeśli spółka nie osiągnęła przychodu, wpisz "
-                                             "0,00.");
-const QString kPbBrakPrzychSPFlaga = QStringLiteral("Podano przychód przypadający na podatnika w poz. %s, a nie podano "
-                                                  "przychodu spółki w poz. %s.");
-const QString kPbBrakKosztSP = QStringLiteral("Podano przychód spółki w poz. %s, a nie podano kwoty kosztów uzyskania "
-                                            "przychodu spółki w poz. %s. Jeśli spółka nie miała kosztów uzyskania "
-                                            "przychodu, wpisz 0,00.");
-const QString kPbBrakKosztSPFlaga = QStringLiteral("Podano koszty uzyskania przychodu przypadające na podatnika w poz. "
-                                                 "%s, a nie podano kosztów uzyskania przychodu spółki w poz. %s.");
+const QString kPbBrakPrzychSP =
+    QStringLiteral("Podano koszty uzyskania przychodu spółki w poz. %s, a nie podano kwoty "
+                   "przychodu spółki w poz. %s. Jeśli spółka nie osiągnęła przychodu, wpisz "
+                   "0,00.");
+const QString kPbBrakPrzychSPFlaga =
+    QStringLiteral("Podano przychód przypadający na podatnika w poz. %s, a nie podano "
+                   "przychodu spółki w poz. %s.");
+const QString kPbBrakKosztSP =
+    QStringLiteral("Podano przychód spółki w poz. %s, a nie podano kwoty kosztów uzyskania "
+                   "przychodu spółki w poz. %s. Jeśli spółka nie miała kosztów uzyskania "
+                   "przychodu, wpisz 0,00.");
+const QString kPbBrakKosztSPFlaga =
+    QStringLiteral("Podano koszty uzyskania przychodu przypadające na podatnika w poz. "
+                   "%s, a nie podano kosztów uzyskania przychodu spółki w poz. %s.");
 
 // Partnership revenue: with the revenue flag set a typed taxpayer revenue needs it, otherwise the costs do.
 void PbSprawdzPrzychSP(TPoleFormularza* pPole, TPFKwotowe* pPrzychPod, TPFKwotowe* pKosztySP) {
-    if (!PbSprawdzaj(pPole))
-        return;
+    if (!PbSprawdzaj(pPole)) return;
     TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce* s = PbSpolka(pPole);
     if (s->PITB_PrzychPodatnika->PITB_ppIgnorujUdzialProcentPrzych->GetValue() && PbWyp(pPrzychPod) &&
         pPole->GetEmpty()) {
@@ -494,8 +518,7 @@ void PbSprawdzPrzychSP(TPoleFormularza* pPole, TPFKwotowe* pPrzychPod, TPFKwotow
     PbBrakKwoty(pPole, pKosztySP, kPbBrakPrzychSP);
 }
 void PbSprawdzKosztySP(TPoleFormularza* pPole, TPFKwotowe* pKosztyPod, TPFKwotowe* pPrzychSP) {
-    if (!PbSprawdzaj(pPole))
-        return;
+    if (!PbSprawdzaj(pPole)) return;
     TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce* s = PbSpolka(pPole);
     if (s->PITB_KosztyPodatnika->PITB_ppIgnorujUdzialProcentKoszty->GetValue() && PbWyp(pKosztyPod) &&
         pPole->GetEmpty()) {
@@ -511,7 +534,8 @@ public:
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
         auto* s = PbSpolka(this);
-        PbSprawdzPrzychSP(this, s->PITB_PrzychPodatnika->PITB_ppKrajPrzychPodatnika, s->PITB_KosztySP->PITB_ppKrajKosztySP);
+        PbSprawdzPrzychSP(this, s->PITB_PrzychPodatnika->PITB_ppKrajPrzychPodatnika,
+                          s->PITB_KosztySP->PITB_ppKrajKosztySP);
     }
 };
 class TPITB_ppZagrPrzychSP : public TKwota2Nieujemna {
@@ -529,7 +553,8 @@ public:
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
         auto* s = PbSpolka(this);
-        PbSprawdzKosztySP(this, s->PITB_KosztyPodatnika->PITB_ppKrajKosztyPodatnika, s->PITB_PrzychSP->PITB_ppKrajPrzychSP);
+        PbSprawdzKosztySP(this, s->PITB_KosztyPodatnika->PITB_ppKrajKosztyPodatnika,
+                          s->PITB_PrzychSP->PITB_ppKrajPrzychSP);
     }
 };
 class TPITB_ppZagrKosztySP : public TKwota2Nieujemna {
@@ -548,8 +573,9 @@ public:
         auto* s = PbSpolka(this);
         TPITB_PrzychPodatnika* pp = s->PITB_PrzychPodatnika;
         PbUdzialPrzychodu(this, s->PITB_PrzychSP->PITB_ppKrajPrzychSP,
-                        {pp->PITB_ppKrajPrzychPodatnikaArt21Ust1Pkt152, pp->PITB_ppKrajPrzychPodatnikaArt21Ust1Pkt153,
-                         pp->PITB_ppKrajPrzychPodatnikaArt21Ust1Pkt154});
+                          {pp->PITB_ppKrajPrzychPodatnikaArt21Ust1Pkt152,
+                           pp->PITB_ppKrajPrzychPodatnikaArt21Ust1Pkt153,
+                           pp->PITB_ppKrajPrzychPodatnikaArt21Ust1Pkt154});
     }
 };
 class TPITB_ppZagrPrzychPodatnika : public TKwota2Nieujemna {
@@ -563,7 +589,9 @@ public:
 class TPITB_ppKrajKosztyPodatnika : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override { PbUdzialKosztow(this, PbSpolka(this)->PITB_KosztySP->PITB_ppKrajKosztySP, false, FWejscie); }
+    void DoCalculate() override {
+        PbUdzialKosztow(this, PbSpolka(this)->PITB_KosztySP->PITB_ppKrajKosztySP, false, FWejscie);
+    }
 
 private:
     bool FWejscie = false;
@@ -571,7 +599,9 @@ private:
 class TPITB_ppZagrKosztyPodatnika : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override { PbUdzialKosztow(this, PbMiejsceSP(this).KosztySP, PbWierszSP(this) != nullptr, FWejscie); }
+    void DoCalculate() override {
+        PbUdzialKosztow(this, PbMiejsceSP(this).KosztySP, PbWierszSP(this) != nullptr, FWejscie);
+    }
 
 private:
     bool FWejscie = false;
@@ -583,8 +613,9 @@ public:
         TPFTekst::DoCheckErrors();
         const TMiejsceSP m = PbMiejsceSP(this);
         PbSprawdzKraj(this, PbWyp(m.PrzychPod) || PbWyp(m.KosztyPod),
-                    QStringLiteral("Nie podano kraju uzyskania przychodu i poniesienia kosztów uzyskania przychodów z "
-                                   "zagranicy przypadających na podatnika (wykazywanego także w informacji PIT/ZG)."));
+                      QStringLiteral(
+                          "Nie podano kraju uzyskania przychodu i poniesienia kosztów uzyskania przychodów z "
+                          "zagranicy przypadających na podatnika (wykazywanego także w informacji PIT/ZG)."));
     }
 };
 class TPITB_DochodSP : public TKwota2Nieujemna {
@@ -623,10 +654,15 @@ public:
 // --- totals over the person's annexes ---
 enum class TSumaZal { KrajPrzych, ZagrPrzych, KrajKoszty, ZagrKoszty };
 
-void PbDodajSpolke(std::optional<Currency>& s, TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce* sp, TSumaZal r) {
+void PbDodajSpolke(std::optional<Currency>& s, TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce* sp,
+                   TSumaZal r) {
     switch (r) {
-    case TSumaZal::KrajPrzych: PbDodaj(s, sp->PITB_PrzychPodatnika->PITB_ppKrajPrzychPodatnika); break;
-    case TSumaZal::KrajKoszty: PbDodaj(s, sp->PITB_KosztyPodatnika->PITB_ppKrajKosztyPodatnika); break;
+    case TSumaZal::KrajPrzych:
+        PbDodaj(s, sp->PITB_PrzychPodatnika->PITB_ppKrajPrzychPodatnika);
+        break;
+    case TSumaZal::KrajKoszty:
+        PbDodaj(s, sp->PITB_KosztyPodatnika->PITB_ppKrajKosztyPodatnika);
+        break;
     case TSumaZal::ZagrPrzych:
         PbDodaj(s, sp->PITB_PrzychPodatnika->PITB_ppZagrPrzychPodatnika);
         for (TPITB_ZagranicaSPiPodatn* w : sp->PITB_ZagranicaSPiPodatn)
@@ -650,12 +686,15 @@ void PbSumaZalacznikow(TKwota2Nieujemna* pPole, TSumaZal r) {
     std::optional<Currency> s;
     for (int i = 0; i < n; ++i) {
         auto* z = dynamic_cast<TPITB*>(lista->GetItem(i));
-        if (!z)
-            continue;
+        if (!z) continue;
         TPITB_DaneDotyczaceDzialalnosciGospodarczej* b = z->PITB_DaneDotyczaceDzialalnosciGospodarczej;
         switch (r) {
-        case TSumaZal::KrajPrzych: PbDodaj(s, b->PITB_PrzychDG->PITB_ppKrajPrzychDG); break;
-        case TSumaZal::KrajKoszty: PbDodaj(s, b->PITB_KosztyDG->PITB_ppKrajKosztyDG); break;
+        case TSumaZal::KrajPrzych:
+            PbDodaj(s, b->PITB_PrzychDG->PITB_ppKrajPrzychDG);
+            break;
+        case TSumaZal::KrajKoszty:
+            PbDodaj(s, b->PITB_KosztyDG->PITB_ppKrajKosztyDG);
+            break;
         case TSumaZal::ZagrPrzych:
             PbDodaj(s, b->PITB_PrzychDG->PITB_ppZagrPrzychDG);
             for (TPITB_ZagranicaDG* w : b->PITB_ZagranicaDG)
@@ -736,36 +775,35 @@ public:
         TFormulDataList* b = z->ListaPITB();
         std::optional<Currency> v;
         if (b && ip && ip->Count() > 0 && b->ItemIndex(z) == b->Count() - 1)
-            v = PbWart(dynamic_cast<TPFKwotowe*>(ZnajdzKlase(ip->GetItem(0),
-                                                           QStringLiteral("TPITIP_DochKwPrawNiepodlOpodWgArt30caUst1"))));
+            v = PbWart(dynamic_cast<TPFKwotowe*>(
+                ZnajdzKlase(ip->GetItem(0), QStringLiteral("TPITIP_DochKwPrawNiepodlOpodWgArt30caUst1"))));
         PbUstaw(this, v);
         SetIsResultField(true);
     }
     TError* ValueNotEqualMessage() override {
         TPITB* z = PbZal(this);
-        if (GetEmpty() || !z || !z->Ostatni())
-            return TKwota2Nieujemna::ValueNotEqualMessage();
+        if (GetEmpty() || !z || !z->Ostatni()) return TKwota2Nieujemna::ValueNotEqualMessage();
         TFormulDataList* ip = PITBListaOsoby(z, QStringLiteral("TPITIP"));
         if (ip && ip->Count() > 0)
-            return new TError(errHigh,
-                              PbTekst(QStringLiteral("Do poz. %s zostanie przeniesiona kwota z załącznika PIT/IP. Proszę "
-                                                   "wypełnić załącznik PIT/IP.")),
-                              {NumerPola()});
-        return new TError(errHigh,
-                          PbTekst(QStringLiteral("Nie załączono załącznika PIT/IP. Do poz. %s zostanie przeniesiona kwota "
-                                               "z załącznika PIT/IP - proszę załączyć PIT/IP i wypełnić na nim "
-                                               "odpowiednie pozycje.")),
-                          {NumerPola()});
+            return new TError(
+                errHigh,
+                PbTekst(QStringLiteral("Do poz. %s zostanie przeniesiona kwota z załącznika PIT/IP. Proszę "
+                                       "wypełnić załącznik PIT/IP.")),
+                {NumerPola()});
+        return new TError(
+            errHigh,
+            PbTekst(QStringLiteral("Nie załączono załącznika PIT/IP. Do poz. %s zostanie przeniesiona kwota "
+                                   "z załącznika PIT/IP - proszę załączyć PIT/IP i wypełnić na nim "
+                                   "odpowiednie pozycje.")),
+            {NumerPola()});
     }
 
 private:
     static TFormNode* ZnajdzKlase(TFormNode* pNode, const QString& pKlasa) {
         for (int i = 0; pNode && i < pNode->ChildCount(); ++i) {
             TFormNode* c = pNode->GetChilds(i);
-            if (JestKlasy(c, pKlasa))
-                return c;
-            if (TFormNode* d = ZnajdzKlase(c, pKlasa))
-                return d;
+            if (JestKlasy(c, pKlasa)) return c;
+            if (TFormNode* d = ZnajdzKlase(c, pKlasa)) return d;
         }
         return nullptr;
     }
@@ -781,7 +819,8 @@ public:
             SetEmpty(true);
             return;
         }
-        const Currency s = PbZero(z->PITB_LacznaStrataPrzedDolicz), ip = PbZero(z->PITB_DochZKwalifPrWlasIntelNiepodOpodArt30caUst1);
+        const Currency s = PbZero(z->PITB_LacznaStrataPrzedDolicz),
+                       ip = PbZero(z->PITB_DochZKwalifPrWlasIntelNiepodOpodArt30caUst1);
         SetValue(ip <= s ? s - ip : Currency());
     }
 };
@@ -794,7 +833,8 @@ public:
             SetEmpty(true);
             return;
         }
-        const Currency s = PbZero(z->PITB_LacznaStrataPrzedDolicz), ip = PbZero(z->PITB_DochZKwalifPrWlasIntelNiepodOpodArt30caUst1);
+        const Currency s = PbZero(z->PITB_LacznaStrataPrzedDolicz),
+                       ip = PbZero(z->PITB_DochZKwalifPrWlasIntelNiepodOpodArt30caUst1);
         SetValue(ip < s ? Currency() : ip - s);
     }
 };
@@ -815,7 +855,9 @@ public:
 class TPITB_ppKrajLacznyPrzych : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override { PbUstaw(this, PbWart(PbZal(this)->PITB_LacznyPrzychPrzedDolicz->PITB_ppKrajLacznyPrzychPrzedDolicz)); }
+    void DoCalculate() override {
+        PbUstaw(this, PbWart(PbZal(this)->PITB_LacznyPrzychPrzedDolicz->PITB_ppKrajLacznyPrzychPrzedDolicz));
+    }
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
         PbTylkoNaOstatnim(this);
@@ -824,7 +866,9 @@ public:
 class TPITB_ppZagrLacznyPrzych : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override { PbUstaw(this, PbWart(PbZal(this)->PITB_LacznyPrzychPrzedDolicz->PITB_ppZagrLacznyPrzychPrzedDolicz)); }
+    void DoCalculate() override {
+        PbUstaw(this, PbWart(PbZal(this)->PITB_LacznyPrzychPrzedDolicz->PITB_ppZagrLacznyPrzychPrzedDolicz));
+    }
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
         PbTylkoNaOstatnim(this);
@@ -833,7 +877,9 @@ public:
 class TPITB_ppKrajLaczneKoszty : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override { PbUstaw(this, PbWart(PbZal(this)->PITB_LaczneKosztyPrzedDolicz->PITB_ppKrajLaczneKosztyPrzedDolicz)); }
+    void DoCalculate() override {
+        PbUstaw(this, PbWart(PbZal(this)->PITB_LaczneKosztyPrzedDolicz->PITB_ppKrajLaczneKosztyPrzedDolicz));
+    }
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
         PbTylkoNaOstatnim(this);
@@ -842,7 +888,9 @@ public:
 class TPITB_ppZagrLaczneKoszty : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override { PbUstaw(this, PbWart(PbZal(this)->PITB_LaczneKosztyPrzedDolicz->PITB_ppZagrLaczneKosztyPrzedDolicz)); }
+    void DoCalculate() override {
+        PbUstaw(this, PbWart(PbZal(this)->PITB_LaczneKosztyPrzedDolicz->PITB_ppZagrLaczneKosztyPrzedDolicz));
+    }
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
         PbTylkoNaOstatnim(this);
@@ -863,12 +911,10 @@ public:
 void PbNieWiecejNizSuma(TPoleFormularza* pPole, TPFKwotowe* pSuma, bool pErrMid) {
     auto* p = static_cast<TPFKwotowe*>(pPole);
     TPITB* z = PbZal(pPole);
-    if (!(PbZero(pSuma) < PbZero(p)))
-        return;
+    if (!(PbZero(pSuma) < PbZero(p))) return;
     const QVariantList a{pPole->NumerPola(), static_cast<TPoleFormularza*>(pSuma)->NumerPola()};
     if (pErrMid) {
-        if (PbSprawdzaj(pPole))
-            pPole->AddErr(errMid, PbTekst(z->Ostatni() ? kPbWyzsza : kPbNaOstatnim), a);
+        if (PbSprawdzaj(pPole)) pPole->AddErr(errMid, PbTekst(z->Ostatni() ? kPbWyzsza : kPbNaOstatnim), a);
     } else if (z->Ostatni()) {
         pPole->AddErr(PbMsg(TUserMsgWeight::Mid, true, kPbWyzsza), a);
     } else {
@@ -908,12 +954,13 @@ public:
         TPITB* z = PbZal(this);
         const QString t = GetValue().toUpper();
         auto* lista = z ? z->ListaPITB() : nullptr;
-        if (!PbSprawdzaj(this) || t.trimmed().isEmpty() || !lista)
-            return;
+        if (!PbSprawdzaj(this) || t.trimmed().isEmpty() || !lista) return;
         for (int i = 0; i < lista->Count(); ++i) {
             auto* inny = dynamic_cast<TPITB*>(lista->GetItem(i));
             if (inny && inny != z && inny->PITB_OpisZawieszDG->GetValue().toUpper() == t) {
-                AddErr(errMid, PbTekst(QStringLiteral("W poz. %s na kilku PIT/B załączonych do %s wpisano identyczny tekst.")),
+                AddErr(errMid,
+                       PbTekst(QStringLiteral(
+                           "W poz. %s na kilku PIT/B załączonych do %s wpisano identyczny tekst.")),
                        {NumerPola(), PITBSymbolZeznania(z)});
                 return;
             }
@@ -930,30 +977,39 @@ void TPITB_ZagranicaDG::InitializeChilds() {
     PITB_ppZagrPrzychDG = CreateObj<TPITB_ppZagrPrzychDG>(this, PbPodpis(this, SzK1), true);
     PITB_ppZagrKraj = CreateObj<TPITB_ppZagrKraj>(this, kPbKrajDG, true);
     PITB_ppZagrKosztyDG = CreateObj<TPITB_ppZagrKosztyDG>(this, PbPodpis(this, SzK2), true);
-    PITB_ppZagrPrzychDGArt21Ust1Pkt152 = CreateObj<TPITB_ppZagrPrzychDGArt21Ust1Pkt152>(this, PbZwolniony(kPbLeadZagrDG, 152), true);
-    PITB_ppZagrPrzychDGArt21Ust1Pkt153 = CreateObj<TPITB_ppZagrPrzychDGArt21Ust1Pkt153>(this, PbZwolniony(kPbLeadZagrDG, 153), true);
-    PITB_ppZagrPrzychDGArt21Ust1Pkt154 = CreateObj<TPITB_ppZagrPrzychDGArt21Ust1Pkt154>(this, PbZwolniony(kPbLeadZagrDG, 154), true);
+    PITB_ppZagrPrzychDGArt21Ust1Pkt152 =
+        CreateObj<TPITB_ppZagrPrzychDGArt21Ust1Pkt152>(this, PbZwolniony(kPbLeadZagrDG, 152), true);
+    PITB_ppZagrPrzychDGArt21Ust1Pkt153 =
+        CreateObj<TPITB_ppZagrPrzychDGArt21Ust1Pkt153>(this, PbZwolniony(kPbLeadZagrDG, 153), true);
+    PITB_ppZagrPrzychDGArt21Ust1Pkt154 =
+        CreateObj<TPITB_ppZagrPrzychDGArt21Ust1Pkt154>(this, PbZwolniony(kPbLeadZagrDG, 154), true);
 }
 
 void TPITB_PrzychDG::InitializeChilds() {
     TKwota2Nieujemna::InitializeChilds();
-    PITB_ppKrajPrzychDG = CreateObj<TPITB_ppKrajPrzychDG>(this, QStringLiteral("Przychód uzyskany na terytorium RP"), true);
+    PITB_ppKrajPrzychDG =
+        CreateObj<TPITB_ppKrajPrzychDG>(this, QStringLiteral("Przychód uzyskany na terytorium RP"), true);
     PITB_ppZagrPrzychDG = CreateObj<TPITB_ppZagrPrzychDG>(this, PbPodpis(this, SzK1), true);
     PITB_ppZagrKraj = CreateObj<TPITB_ppZagrKraj>(this, kPbKrajDG, true);
-    PITB_ppKrajPrzychDGArt21Ust1Pkt152 = CreateObj<TPITB_ppKrajPrzychDGArt21Ust1Pkt152>(this, PbZwolniony(kPbLeadKrajDG, 152), true);
-    PITB_ppKrajPrzychDGArt21Ust1Pkt153 = CreateObj<TPITB_ppKrajPrzychDGArt21Ust1Pkt153>(this, PbZwolniony(kPbLeadKrajDG, 153), true);
-    PITB_ppKrajPrzychDGArt21Ust1Pkt154 = CreateObj<TPITB_ppKrajPrzychDGArt21Ust1Pkt154>(this, PbZwolniony(kPbLeadKrajDG, 154), true);
-    PITB_ppZagrPrzychDGArt21Ust1Pkt152 = CreateObj<TPITB_ppZagrPrzychDGArt21Ust1Pkt152>(this, PbZwolniony(kPbLeadZagrDG, 152), true);
-    PITB_ppZagrPrzychDGArt21Ust1Pkt153 = CreateObj<TPITB_ppZagrPrzychDGArt21Ust1Pkt153>(this, PbZwolniony(kPbLeadZagrDG, 153), true);
-    PITB_ppZagrPrzychDGArt21Ust1Pkt154 = CreateObj<TPITB_ppZagrPrzychDGArt21Ust1Pkt154>(this, PbZwolniony(kPbLeadZagrDG, 154), true);
+    PITB_ppKrajPrzychDGArt21Ust1Pkt152 =
+        CreateObj<TPITB_ppKrajPrzychDGArt21Ust1Pkt152>(this, PbZwolniony(kPbLeadKrajDG, 152), true);
+    PITB_ppKrajPrzychDGArt21Ust1Pkt153 =
+        CreateObj<TPITB_ppKrajPrzychDGArt21Ust1Pkt153>(this, PbZwolniony(kPbLeadKrajDG, 153), true);
+    PITB_ppKrajPrzychDGArt21Ust1Pkt154 =
+        CreateObj<TPITB_ppKrajPrzychDGArt21Ust1Pkt154>(this, PbZwolniony(kPbLeadKrajDG, 154), true);
+    PITB_ppZagrPrzychDGArt21Ust1Pkt152 =
+        CreateObj<TPITB_ppZagrPrzychDGArt21Ust1Pkt152>(this, PbZwolniony(kPbLeadZagrDG, 152), true);
+    PITB_ppZagrPrzychDGArt21Ust1Pkt153 =
+        CreateObj<TPITB_ppZagrPrzychDGArt21Ust1Pkt153>(this, PbZwolniony(kPbLeadZagrDG, 153), true);
+    PITB_ppZagrPrzychDGArt21Ust1Pkt154 =
+        CreateObj<TPITB_ppZagrPrzychDGArt21Ust1Pkt154>(this, PbZwolniony(kPbLeadZagrDG, 154), true);
 }
 
 void TPITB_PrzychDG::DoCalculate() {
     QList<TPFKwotowe*> l{PITB_ppKrajPrzychDG, PITB_ppZagrPrzychDG};
     if (auto* b = PbCzescB(this))
         for (TPITB_ZagranicaDG* w : b->PITB_ZagranicaDG)
-            if (w)
-                l << w->PITB_ppZagrPrzychDG;
+            if (w) l << w->PITB_ppZagrPrzychDG;
     PbUstaw(this, PbSuma(l));
 }
 
@@ -961,8 +1017,9 @@ void TPITB_KosztyDG::InitializeChilds() {
     TKwota2Nieujemna::InitializeChilds();
     PITB_ppKrajKosztyDG = CreateObj<TPITB_ppKrajKosztyDG>(
         this,
-        QStringLiteral("Kwota kosztów uzyskania przychodu - poniesionych w celu osiągnięcia przychodów uzyskanych na "
-                       "terytorium RP"),
+        QStringLiteral(
+            "Kwota kosztów uzyskania przychodu - poniesionych w celu osiągnięcia przychodów uzyskanych na "
+            "terytorium RP"),
         true);
     PITB_ppZagrKosztyDG = CreateObj<TPITB_ppZagrKosztyDG>(this, PbPodpis(this, SzK2), true);
 }
@@ -971,8 +1028,7 @@ void TPITB_KosztyDG::DoCalculate() {
     QList<TPFKwotowe*> l{PITB_ppKrajKosztyDG, PITB_ppZagrKosztyDG};
     if (auto* b = PbCzescB(this))
         for (TPITB_ZagranicaDG* w : b->PITB_ZagranicaDG)
-            if (w)
-                l << w->PITB_ppZagrKosztyDG;
+            if (w) l << w->PITB_ppZagrKosztyDG;
     PbUstaw(this, PbSuma(l));
 }
 
@@ -987,9 +1043,10 @@ void TPITB_DaneDotyczaceDzialalnosciGospodarczej::InitializeChilds() {
 }
 
 QList<TFormNode*> TPITB_DaneDotyczaceDzialalnosciGospodarczej::PolaZwolnione() const {
-    QList<TFormNode*> l{PITB_PrzychDG->PITB_ppKrajPrzychDGArt21Ust1Pkt152, PITB_PrzychDG->PITB_ppKrajPrzychDGArt21Ust1Pkt153,
-                        PITB_PrzychDG->PITB_ppKrajPrzychDGArt21Ust1Pkt154, PITB_PrzychDG->PITB_ppZagrPrzychDGArt21Ust1Pkt152,
-                        PITB_PrzychDG->PITB_ppZagrPrzychDGArt21Ust1Pkt153, PITB_PrzychDG->PITB_ppZagrPrzychDGArt21Ust1Pkt154};
+    QList<TFormNode*> l{
+        PITB_PrzychDG->PITB_ppKrajPrzychDGArt21Ust1Pkt152, PITB_PrzychDG->PITB_ppKrajPrzychDGArt21Ust1Pkt153,
+        PITB_PrzychDG->PITB_ppKrajPrzychDGArt21Ust1Pkt154, PITB_PrzychDG->PITB_ppZagrPrzychDGArt21Ust1Pkt152,
+        PITB_PrzychDG->PITB_ppZagrPrzychDGArt21Ust1Pkt153, PITB_PrzychDG->PITB_ppZagrPrzychDGArt21Ust1Pkt154};
     for (TPITB_ZagranicaDG* w : PITB_ZagranicaDG)
         l << w->PITB_ppZagrPrzychDGArt21Ust1Pkt152 << w->PITB_ppZagrPrzychDGArt21Ust1Pkt153
           << w->PITB_ppZagrPrzychDGArt21Ust1Pkt154;
@@ -1008,14 +1065,16 @@ void TPITB_DaneDotyczaceDzialalnosciGospodarczej::DoCalculate() {
     TFormNode::DoCalculate();
     TPITB* z = PbZal(this);
     if (z && !z->Pierwszy()) {
-        bool dane = PbWyp(PITB_PrzychDG) || PbWyp(PITB_KosztyDG) || PbWyp(PITB_DochodDG) || PbWyp(PITB_StrataDG);
+        bool dane =
+            PbWyp(PITB_PrzychDG) || PbWyp(PITB_KosztyDG) || PbWyp(PITB_DochodDG) || PbWyp(PITB_StrataDG);
         for (TFormNode* p : PolaZwolnione())
             dane = dane || PbWyp(p);
         if (dane)
-            PITB_StrataDG->AddErr(errMid, PbTekst(QStringLiteral("Część B (tj. \"Przychody, koszty i dochody / straty z "
-                                                               "pozarolniczej działalności gospodarczej\") wypełnia się "
-                                                               "tylko na pierwszym załączniku PIT/B - patrz: przypisy na "
-                                                               "formularzu.")));
+            PITB_StrataDG->AddErr(
+                errMid, PbTekst(QStringLiteral("Część B (tj. \"Przychody, koszty i dochody / straty z "
+                                               "pozarolniczej działalności gospodarczej\") wypełnia się "
+                                               "tylko na pierwszym załączniku PIT/B - patrz: przypisy na "
+                                               "formularzu.")));
     }
     PbPowtorzoneKraje(PolaKrajow());
 }
@@ -1036,7 +1095,8 @@ void TPITB_ZagranicaSPiPodatn::InitializeChilds() {
     TFormNode::InitializeChilds();
     PITB_ppZagrPrzychSP = CreateObj<TPITB_ppZagrPrzychSP>(this, PbPodpis(this, SzK3), true);
     PITB_ppZagrPrzychPodatnika = CreateObj<TPITB_ppZagrPrzychPodatnika>(this, PbPodpis(this, SzK4), true);
-    PITB_ppZagrPrzychIKosztPodatnikaKraj = CreateObj<TPITB_ppZagrPrzychIKosztPodatnikaKraj>(this, kPbKrajSP, true);
+    PITB_ppZagrPrzychIKosztPodatnikaKraj =
+        CreateObj<TPITB_ppZagrPrzychIKosztPodatnikaKraj>(this, kPbKrajSP, true);
     PITB_ppZagrKosztySP = CreateObj<TPITB_ppZagrKosztySP>(this, PbPodpis(this, SzK5), true);
     PITB_ppZagrKosztyPodatnika = CreateObj<TPITB_ppZagrKosztyPodatnika>(this, PbPodpis(this, SzK6), true);
     PITB_ppZagrPrzychPodatnikaArt21Ust1Pkt152 =
@@ -1049,7 +1109,8 @@ void TPITB_ZagranicaSPiPodatn::InitializeChilds() {
 
 void TPITB_PrzychSP::InitializeChilds() {
     TKwota2Nieujemna::InitializeChilds();
-    PITB_ppKrajPrzychSP = CreateObj<TPITB_ppKrajPrzychSP>(this, QStringLiteral("Przychód spółki uzyskany na terytorium RP"), true);
+    PITB_ppKrajPrzychSP = CreateObj<TPITB_ppKrajPrzychSP>(
+        this, QStringLiteral("Przychód spółki uzyskany na terytorium RP"), true);
     PITB_ppZagrPrzychSP = CreateObj<TPITB_ppZagrPrzychSP>(this, PbPodpis(this, SzK3), true);
 }
 
@@ -1057,19 +1118,19 @@ void TPITB_PrzychSP::DoCalculate() {
     QList<TPFKwotowe*> l{PITB_ppKrajPrzychSP, PITB_ppZagrPrzychSP};
     if (auto* s = PbSpolka(this))
         for (TPITB_ZagranicaSPiPodatn* w : s->PITB_ZagranicaSPiPodatn)
-            if (w)
-                l << w->PITB_ppZagrPrzychSP;
+            if (w) l << w->PITB_ppZagrPrzychSP;
     PbUstaw(this, PbSuma(l));
 }
 
 void TPITB_PrzychPodatnika::InitializeChilds() {
     TKwota2Nieujemna::InitializeChilds();
-    PITB_ppIgnorujUdzialProcentPrzych =
-        CreateObj<TPITB_ppIgnorujUdzialProcentPrzych>(this, QStringLiteral("Ignoruj udział procentowy"), true);
+    PITB_ppIgnorujUdzialProcentPrzych = CreateObj<TPITB_ppIgnorujUdzialProcentPrzych>(
+        this, QStringLiteral("Ignoruj udział procentowy"), true);
     PITB_ppKrajPrzychPodatnika = CreateObj<TPITB_ppKrajPrzychPodatnika>(
         this, QStringLiteral("Przychód przypadający na podatnika uzyskany na terytorium RP"), true);
     PITB_ppZagrPrzychPodatnika = CreateObj<TPITB_ppZagrPrzychPodatnika>(this, PbPodpis(this, SzK4), true);
-    PITB_ppZagrPrzychIKosztPodatnikaKraj = CreateObj<TPITB_ppZagrPrzychIKosztPodatnikaKraj>(this, kPbKrajSP, true);
+    PITB_ppZagrPrzychIKosztPodatnikaKraj =
+        CreateObj<TPITB_ppZagrPrzychIKosztPodatnikaKraj>(this, kPbKrajSP, true);
     PITB_ppKrajPrzychPodatnikaArt21Ust1Pkt152 =
         CreateObj<TPITB_ppKrajPrzychPodatnikaArt21Ust1Pkt152>(this, PbZwolniony(kPbLeadKrajSP, 152), true);
     PITB_ppKrajPrzychPodatnikaArt21Ust1Pkt153 =
@@ -1088,8 +1149,7 @@ void TPITB_PrzychPodatnika::DoCalculate() {
     QList<TPFKwotowe*> l{PITB_ppKrajPrzychPodatnika, PITB_ppZagrPrzychPodatnika};
     if (auto* s = PbSpolka(this))
         for (TPITB_ZagranicaSPiPodatn* w : s->PITB_ZagranicaSPiPodatn)
-            if (w)
-                l << w->PITB_ppZagrPrzychPodatnika;
+            if (w) l << w->PITB_ppZagrPrzychPodatnika;
     PbUstaw(this, PbSuma(l));
 }
 
@@ -1097,8 +1157,9 @@ void TPITB_KosztySP::InitializeChilds() {
     TKwota2Nieujemna::InitializeChilds();
     PITB_ppKrajKosztySP = CreateObj<TPITB_ppKrajKosztySP>(
         this,
-        QStringLiteral("Kwota kosztów uzyskania przychodu spółki - poniesionych w celu osiągnięcia przychodów "
-                       "uzyskanych na terytorium RP"),
+        QStringLiteral(
+            "Kwota kosztów uzyskania przychodu spółki - poniesionych w celu osiągnięcia przychodów "
+            "uzyskanych na terytorium RP"),
         true);
     PITB_ppZagrKosztySP = CreateObj<TPITB_ppZagrKosztySP>(this, PbPodpis(this, SzK5), true);
 }
@@ -1107,19 +1168,19 @@ void TPITB_KosztySP::DoCalculate() {
     QList<TPFKwotowe*> l{PITB_ppKrajKosztySP, PITB_ppZagrKosztySP};
     if (auto* s = PbSpolka(this))
         for (TPITB_ZagranicaSPiPodatn* w : s->PITB_ZagranicaSPiPodatn)
-            if (w)
-                l << w->PITB_ppZagrKosztySP;
+            if (w) l << w->PITB_ppZagrKosztySP;
     PbUstaw(this, PbSuma(l));
 }
 
 void TPITB_KosztyPodatnika::InitializeChilds() {
     TKwota2Nieujemna::InitializeChilds();
-    PITB_ppIgnorujUdzialProcentKoszty =
-        CreateObj<TPITB_ppIgnorujUdzialProcentKoszty>(this, QStringLiteral("Ignoruj udział procentowy"), true);
+    PITB_ppIgnorujUdzialProcentKoszty = CreateObj<TPITB_ppIgnorujUdzialProcentKoszty>(
+        this, QStringLiteral("Ignoruj udział procentowy"), true);
     PITB_ppKrajKosztyPodatnika = CreateObj<TPITB_ppKrajKosztyPodatnika>(
         this,
-        QStringLiteral("Kwota kosztów uzyskania przychodu spółki przypadających na podatnika - poniesionych w celu "
-                       "osiągnięcia przychodów uzyskanych na terytorium RP"),
+        QStringLiteral(
+            "Kwota kosztów uzyskania przychodu spółki przypadających na podatnika - poniesionych w celu "
+            "osiągnięcia przychodów uzyskanych na terytorium RP"),
         true);
     PITB_ppZagrKosztyPodatnika = CreateObj<TPITB_ppZagrKosztyPodatnika>(this, PbPodpis(this, SzK6), true);
 }
@@ -1128,8 +1189,7 @@ void TPITB_KosztyPodatnika::DoCalculate() {
     QList<TPFKwotowe*> l{PITB_ppKrajKosztyPodatnika, PITB_ppZagrKosztyPodatnika};
     if (auto* s = PbSpolka(this))
         for (TPITB_ZagranicaSPiPodatn* w : s->PITB_ZagranicaSPiPodatn)
-            if (w)
-                l << w->PITB_ppZagrKosztyPodatnika;
+            if (w) l << w->PITB_ppZagrKosztyPodatnika;
     PbUstaw(this, PbSuma(l));
 }
 
@@ -1139,23 +1199,28 @@ void TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce::InitializeChilds(
     PITB_Udzial = CreateObj<TPITB_Udzial>(this, QStringLiteral("Udział podatnika"), true);
     PITB_NIPSP = CreateObj<TPITB_NIPSP>(this, QStringLiteral("Identyfikator podatkowy NIP"), true);
     PITB_PrzychSP = CreateObj<TPITB_PrzychSP>(this, QStringLiteral("Przychód spółki"), true);
-    PITB_PrzychPodatnika = CreateObj<TPITB_PrzychPodatnika>(this, QStringLiteral("Przychód przypadający na podatnika"), true);
-    PITB_KosztySP = CreateObj<TPITB_KosztySP>(this, QStringLiteral("Koszty uzyskania przychodu spółki"), true);
+    PITB_PrzychPodatnika =
+        CreateObj<TPITB_PrzychPodatnika>(this, QStringLiteral("Przychód przypadający na podatnika"), true);
+    PITB_KosztySP =
+        CreateObj<TPITB_KosztySP>(this, QStringLiteral("Koszty uzyskania przychodu spółki"), true);
     PITB_KosztyPodatnika = CreateObj<TPITB_KosztyPodatnika>(
         this, QStringLiteral("Koszty uzyskania przychodu przypadające na podatnika"), true);
     PITB_DochodSP = CreateObj<TPITB_DochodSP>(this, QStringLiteral("Dochód spółki"), true);
-    PITB_DochodPodatnika = CreateObj<TPITB_DochodPodatnika>(this, QStringLiteral("Dochód przypadający (-ca) na podatnika"), true);
+    PITB_DochodPodatnika = CreateObj<TPITB_DochodPodatnika>(
+        this, QStringLiteral("Dochód przypadający (-ca) na podatnika"), true);
     PITB_StrataSP = CreateObj<TPITB_StrataSP>(this, QStringLiteral("Strata spółki"), true);
-    PITB_StrataPodatnika = CreateObj<TPITB_StrataPodatnika>(this, QStringLiteral("Strata przypadająca na podatnika"), true);
+    PITB_StrataPodatnika =
+        CreateObj<TPITB_StrataPodatnika>(this, QStringLiteral("Strata przypadająca na podatnika"), true);
     for (TPITB_ZagranicaSPiPodatn*& w : PITB_ZagranicaSPiPodatn)
         w = CreateObj<TPITB_ZagranicaSPiPodatn>(this, QString(), true);
 }
 
 QList<TFormNode*> TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce::PolaZwolnione() const {
     TPITB_PrzychPodatnika* p = PITB_PrzychPodatnika;
-    QList<TFormNode*> l{p->PITB_ppKrajPrzychPodatnikaArt21Ust1Pkt152, p->PITB_ppKrajPrzychPodatnikaArt21Ust1Pkt153,
-                        p->PITB_ppKrajPrzychPodatnikaArt21Ust1Pkt154, p->PITB_ppZagrPrzychPodatnikaArt21Ust1Pkt152,
-                        p->PITB_ppZagrPrzychPodatnikaArt21Ust1Pkt153, p->PITB_ppZagrPrzychPodatnikaArt21Ust1Pkt154};
+    QList<TFormNode*> l{
+        p->PITB_ppKrajPrzychPodatnikaArt21Ust1Pkt152, p->PITB_ppKrajPrzychPodatnikaArt21Ust1Pkt153,
+        p->PITB_ppKrajPrzychPodatnikaArt21Ust1Pkt154, p->PITB_ppZagrPrzychPodatnikaArt21Ust1Pkt152,
+        p->PITB_ppZagrPrzychPodatnikaArt21Ust1Pkt153, p->PITB_ppZagrPrzychPodatnikaArt21Ust1Pkt154};
     for (TPITB_ZagranicaSPiPodatn* w : PITB_ZagranicaSPiPodatn)
         l << w->PITB_ppZagrPrzychPodatnikaArt21Ust1Pkt152 << w->PITB_ppZagrPrzychPodatnikaArt21Ust1Pkt153
           << w->PITB_ppZagrPrzychPodatnikaArt21Ust1Pkt154;
@@ -1195,16 +1260,18 @@ void TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce::DoCheckErrors() {
     if (udzial) {
         const long double u = PITB_Udzial->GetValue();
         if (u < 0)
-            PITB_Udzial->AddErr(errMid, PbTekst(QStringLiteral("Wpisany procent udziału nie może być ujemny.")));
+            PITB_Udzial->AddErr(errMid,
+                                PbTekst(QStringLiteral("Wpisany procent udziału nie może być ujemny.")));
         else if (u > 100)
             PITB_Udzial->AddErr(errMid, PbTekst(QStringLiteral("Wpisany procent udziału przekracza 100.")));
         else if (PbPonadSzescMiejsc(u))
-            PITB_Udzial->AddErr(PbMsg(TUserMsgWeight::Info, false,
-                                    QStringLiteral("W poz. %s dopuszczono wprowadzenie udziału podatnika z dowolną "
-                                                   "ilością miejsc po przecinku (w celu wykonania dokładnych "
-                                                   "obliczeń), a wysyłka do systemu e-Deklaracje zaokrągla tę "
-                                                   "wartość do sześciu miejsc po przecinku.")),
-                                {PITB_Udzial->NumerPola()});
+            PITB_Udzial->AddErr(
+                PbMsg(TUserMsgWeight::Info, false,
+                      QStringLiteral("W poz. %s dopuszczono wprowadzenie udziału podatnika z dowolną "
+                                     "ilością miejsc po przecinku (w celu wykonania dokładnych "
+                                     "obliczeń), a wysyłka do systemu e-Deklaracje zaokrągla tę "
+                                     "wartość do sześciu miejsc po przecinku.")),
+                {PITB_Udzial->NumerPola()});
     } else if (all && (nazwa || nip || przych || koszty)) {
         PITB_Udzial->AddErr(errLow, PbTekst(QStringLiteral("Nie podano udziału (w %).")));
     }
@@ -1215,33 +1282,31 @@ void TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce::DoCheckErrors() {
     PbPowtorzoneKraje(PolaKrajow());
 }
 
-void TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce::CzyscJesliPanstwoNieJestNaLiscieSzkodliwejKonkurencji() {
+void TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce::
+    CzyscJesliPanstwoNieJestNaLiscieSzkodliwejKonkurencji() {
     const bool fp = PITB_PrzychPodatnika->PITB_ppIgnorujUdzialProcentPrzych->GetValue();
     const bool fk = PITB_KosztyPodatnika->PITB_ppIgnorujUdzialProcentKoszty->GetValue();
     if (!PbSzkodliwy(PITB_PrzychPodatnika->PITB_ppZagrPrzychIKosztPodatnikaKraj)) {
         PITB_PrzychSP->PITB_ppZagrPrzychSP->SetEmpty(true);
         PITB_KosztySP->PITB_ppZagrKosztySP->SetEmpty(true);
-        if (fp)
-            PITB_PrzychPodatnika->PITB_ppZagrPrzychPodatnika->SetEmpty(true);
-        if (fk)
-            PITB_KosztyPodatnika->PITB_ppZagrKosztyPodatnika->SetEmpty(true);
+        if (fp) PITB_PrzychPodatnika->PITB_ppZagrPrzychPodatnika->SetEmpty(true);
+        if (fk) PITB_KosztyPodatnika->PITB_ppZagrKosztyPodatnika->SetEmpty(true);
     }
     for (TPITB_ZagranicaSPiPodatn* w : PITB_ZagranicaSPiPodatn)
         if (!PbSzkodliwy(w->PITB_ppZagrPrzychIKosztPodatnikaKraj)) {
             w->PITB_ppZagrPrzychSP->SetEmpty(true);
             w->PITB_ppZagrKosztySP->SetEmpty(true);
-            if (fp)
-                w->PITB_ppZagrPrzychPodatnika->SetEmpty(true);
-            if (fk)
-                w->PITB_ppZagrKosztyPodatnika->SetEmpty(true);
+            if (fp) w->PITB_ppZagrPrzychPodatnika->SetEmpty(true);
+            if (fk) w->PITB_ppZagrKosztyPodatnika->SetEmpty(true);
         }
 }
 
 void TPITB_LacznyPrzychPrzedDolicz::InitializeChilds() {
     TKwota2Nieujemna::InitializeChilds();
-    PITB_ppKrajLacznyPrzychPrzedDolicz =
-        CreateObj<TPITB_ppKrajLacznyPrzychPrzedDolicz>(this, QStringLiteral("Przychody uzyskane na terytorium RP"), true);
-    PITB_ppZagrLacznyPrzychPrzedDolicz = CreateObj<TPITB_ppZagrLacznyPrzychPrzedDolicz>(this, PbPodpis(this, SzK7), true);
+    PITB_ppKrajLacznyPrzychPrzedDolicz = CreateObj<TPITB_ppKrajLacznyPrzychPrzedDolicz>(
+        this, QStringLiteral("Przychody uzyskane na terytorium RP"), true);
+    PITB_ppZagrLacznyPrzychPrzedDolicz =
+        CreateObj<TPITB_ppZagrLacznyPrzychPrzedDolicz>(this, PbPodpis(this, SzK7), true);
 }
 void TPITB_LacznyPrzychPrzedDolicz::DoCalculate() {
     PbUstaw(this, PbSuma({PITB_ppKrajLacznyPrzychPrzedDolicz, PITB_ppZagrLacznyPrzychPrzedDolicz}));
@@ -1251,10 +1316,12 @@ void TPITB_LaczneKosztyPrzedDolicz::InitializeChilds() {
     TKwota2Nieujemna::InitializeChilds();
     PITB_ppKrajLaczneKosztyPrzedDolicz = CreateObj<TPITB_ppKrajLaczneKosztyPrzedDolicz>(
         this,
-        QStringLiteral("Kwota kosztów uzyskania przychodu - poniesionych w celu osiągnięcia przychodów uzyskanych na "
-                       "terytorium RP"),
+        QStringLiteral(
+            "Kwota kosztów uzyskania przychodu - poniesionych w celu osiągnięcia przychodów uzyskanych na "
+            "terytorium RP"),
         true);
-    PITB_ppZagrLaczneKosztyPrzedDolicz = CreateObj<TPITB_ppZagrLaczneKosztyPrzedDolicz>(this, PbPodpis(this, SzK2), true);
+    PITB_ppZagrLaczneKosztyPrzedDolicz =
+        CreateObj<TPITB_ppZagrLaczneKosztyPrzedDolicz>(this, PbPodpis(this, SzK2), true);
 }
 void TPITB_LaczneKosztyPrzedDolicz::DoCalculate() {
     PbUstaw(this, PbSuma({PITB_ppKrajLaczneKosztyPrzedDolicz, PITB_ppZagrLaczneKosztyPrzedDolicz}));
@@ -1262,17 +1329,18 @@ void TPITB_LaczneKosztyPrzedDolicz::DoCalculate() {
 
 void TPITB_LacznyPrzych::InitializeChilds() {
     TKwota2Nieujemna::InitializeChilds();
-    PITB_ppKrajLacznyPrzych =
-        CreateObj<TPITB_ppKrajLacznyPrzych>(this, QStringLiteral("Przychody uzyskane na terytorium RP (po doliczeniu)"), true);
+    PITB_ppKrajLacznyPrzych = CreateObj<TPITB_ppKrajLacznyPrzych>(
+        this, QStringLiteral("Przychody uzyskane na terytorium RP (po doliczeniu)"), true);
     PITB_ppZagrLacznyPrzych = CreateObj<TPITB_ppZagrLacznyPrzych>(this, PbPodpis(this, SzK7), true);
 }
-void TPITB_LacznyPrzych::DoCalculate() { PbUstaw(this, PbSuma({PITB_ppKrajLacznyPrzych, PITB_ppZagrLacznyPrzych})); }
+void TPITB_LacznyPrzych::DoCalculate() {
+    PbUstaw(this, PbSuma({PITB_ppKrajLacznyPrzych, PITB_ppZagrLacznyPrzych}));
+}
 
 namespace pitb_cpp {
 TError* PbTylkoNaOstatnimNiezgodna(TPFKwotowe* pPole, const std::function<TError*()>& pDomyslny) {
     TPITB* z = PbZal(pPole);
-    if (pPole->GetEmpty() || !z || z->Ostatni())
-        return pDomyslny();
+    if (pPole->GetEmpty() || !z || z->Ostatni()) return pDomyslny();
     return new TError(errLow, PbTekst(kPbTylkoOstatni), {pPole->NumerPola()});
 }
 } // namespace pitb_cpp
@@ -1285,20 +1353,25 @@ void TPITB_LaczneKoszty::InitializeChilds() {
     TKwota2Nieujemna::InitializeChilds();
     PITB_ppKrajLaczneKoszty = CreateObj<TPITB_ppKrajLaczneKoszty>(
         this,
-        QStringLiteral("Kwota kosztów uzyskania przychodu - poniesionych w celu osiągnięcia przychodów uzyskanych na "
-                       "terytorium RP (po doliczeniu)"),
+        QStringLiteral(
+            "Kwota kosztów uzyskania przychodu - poniesionych w celu osiągnięcia przychodów uzyskanych na "
+            "terytorium RP (po doliczeniu)"),
         true);
     PITB_ppZagrLaczneKoszty = CreateObj<TPITB_ppZagrLaczneKoszty>(this, PbPodpis(this, SzK2), true);
 }
-void TPITB_LaczneKoszty::DoCalculate() { PbUstaw(this, PbSuma({PITB_ppKrajLaczneKoszty, PITB_ppZagrLaczneKoszty})); }
+void TPITB_LaczneKoszty::DoCalculate() {
+    PbUstaw(this, PbSuma({PITB_ppKrajLaczneKoszty, PITB_ppZagrLaczneKoszty}));
+}
 TError* TPITB_LaczneKoszty::ValueNotEqualMessage() {
     return PbTylkoNaOstatnimNiezgodna(this, [this] { return TKwota2Nieujemna::ValueNotEqualMessage(); });
 }
 
 void TPITB_LaczneKwoty::InitializeChilds() {
     TFormNode::InitializeChilds();
-    PITB_LacznyPrzych = CreateObj<TPITB_LacznyPrzych>(this, QStringLiteral("Przychody (po doliczeniu)"), true);
-    PITB_LaczneKoszty = CreateObj<TPITB_LaczneKoszty>(this, QStringLiteral("Koszty uzyskania przychodów (po doliczeniu)"), true);
+    PITB_LacznyPrzych =
+        CreateObj<TPITB_LacznyPrzych>(this, QStringLiteral("Przychody (po doliczeniu)"), true);
+    PITB_LaczneKoszty = CreateObj<TPITB_LaczneKoszty>(
+        this, QStringLiteral("Koszty uzyskania przychodów (po doliczeniu)"), true);
     PITB_LacznyDochod = CreateObj<TPITB_LacznyDochod>(this, QStringLiteral("Dochód (po doliczeniu)"), true);
     PITB_LacznaStrata = CreateObj<TPITB_LacznaStrata>(this, QStringLiteral("Strata (po doliczeniu)"), true);
 }
@@ -1307,8 +1380,8 @@ void TPITB::InitializeChilds() {
     TZalacznikKogoData::InitializeChilds();
     SetCaption(QStringLiteral("PIT/B"));
     FVersion = QStringLiteral("15");
-    DaneIdentyfikacyjne =
-        CreateObj<TDaneIdentyfikacyjneOsobyFizycznej>(this, GetKogoDane(), true, QStringLiteral("Dane identyfikacyjne"));
+    DaneIdentyfikacyjne = CreateObj<TDaneIdentyfikacyjneOsobyFizycznej>(
+        this, GetKogoDane(), true, QStringLiteral("Dane identyfikacyjne"));
     DaneIdentyfikacyjne->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->SetCaption(
         QStringLiteral("Identyfikator podatkowy NIP"));
     DaneIdentyfikacyjne->NrIdent->SetNIPEnabled(true);
@@ -1318,26 +1391,35 @@ void TPITB::InitializeChilds() {
     PITB_DaneDotyczaceDzialalnosciGospodarczej = CreateObj<TPITB_DaneDotyczaceDzialalnosciGospodarczej>(
         this, QStringLiteral("Dane dotyczące działalności gospodarczej"), true);
     PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce1 =
-        CreateObj<TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce>(this, QStringLiteral("Dane dotyczące spółki(1)"),
-                                                                            true);
+        CreateObj<TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce>(
+            this, QStringLiteral("Dane dotyczące spółki(1)"), true);
     PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce2 =
-        CreateObj<TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce>(this, QStringLiteral("Dane dotyczące spółki(2)"),
-                                                                            true);
-    PITB_LacznyPrzychPrzedDolicz = CreateObj<TPITB_LacznyPrzychPrzedDolicz>(this, QStringLiteral("Przychody"), true);
+        CreateObj<TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce>(
+            this, QStringLiteral("Dane dotyczące spółki(2)"), true);
+    PITB_LacznyPrzychPrzedDolicz =
+        CreateObj<TPITB_LacznyPrzychPrzedDolicz>(this, QStringLiteral("Przychody"), true);
     PITB_LaczneKosztyPrzedDolicz =
         CreateObj<TPITB_LaczneKosztyPrzedDolicz>(this, QStringLiteral("Koszty uzyskania przychodów"), true);
-    PITB_LacznyDochodPrzedDolicz = CreateObj<TPITB_LacznyDochodPrzedDolicz>(this, QStringLiteral("Dochód"), true);
-    PITB_LacznaStrataPrzedDolicz = CreateObj<TPITB_LacznaStrataPrzedDolicz>(this, QStringLiteral("Strata"), true);
-    PITB_DochZKwalifPrWlasIntelNiepodOpodArt30caUst1 = CreateObj<TPITB_DochZKwalifPrWlasIntelNiepodOpodArt30caUst1>(
+    PITB_LacznyDochodPrzedDolicz =
+        CreateObj<TPITB_LacznyDochodPrzedDolicz>(this, QStringLiteral("Dochód"), true);
+    PITB_LacznaStrataPrzedDolicz =
+        CreateObj<TPITB_LacznaStrataPrzedDolicz>(this, QStringLiteral("Strata"), true);
+    PITB_DochZKwalifPrWlasIntelNiepodOpodArt30caUst1 = CreateObj<
+        TPITB_DochZKwalifPrWlasIntelNiepodOpodArt30caUst1>(
         this,
-        QStringLiteral("Kwota dochodu z kwalifikowanych praw własności intelektualnej niepodlegającego opodatkowaniu na "
-                       "podstawie art. 30ca ust. 1 ustawy, tj. wg stawki 5%"),
+        QStringLiteral(
+            "Kwota dochodu z kwalifikowanych praw własności intelektualnej niepodlegającego opodatkowaniu na "
+            "podstawie art. 30ca ust. 1 ustawy, tj. wg stawki 5%"),
         true);
-    PITB_StrataPoZmniejsz = CreateObj<TPITB_StrataPoZmniejsz>(this, QStringLiteral("Strata po zmniejszeniu"), true);
-    PITB_DochodPodlegDolicz = CreateObj<TPITB_DochodPodlegDolicz>(this, QStringLiteral("Dochód podlegający doliczeniu"), true);
+    PITB_StrataPoZmniejsz =
+        CreateObj<TPITB_StrataPoZmniejsz>(this, QStringLiteral("Strata po zmniejszeniu"), true);
+    PITB_DochodPodlegDolicz =
+        CreateObj<TPITB_DochodPodlegDolicz>(this, QStringLiteral("Dochód podlegający doliczeniu"), true);
     PITB_DochodPoDolicz = CreateObj<TPITB_DochodPoDolicz>(this, QStringLiteral("Dochód po doliczeniu"), true);
     PITB_LaczneKwoty = CreateObj<TPITB_LaczneKwoty>(
-        this, QStringLiteral("Łączny przychód, koszty, dochód lub strata podatnika z działalności gospodarczej"), true);
+        this,
+        QStringLiteral("Łączny przychód, koszty, dochód lub strata podatnika z działalności gospodarczej"),
+        true);
     PITB_NieodlOdDochSklSpoleczZaliczDoKUP = CreateObj<TPITB_NieodlOdDochSklSpoleczZaliczDoKUP>(
         this,
         QStringLiteral("Nieodliczone od dochodu składki na ubezpieczenia społeczne podatnika oraz osób z nim "
@@ -1361,12 +1443,13 @@ bool TPITB::BrakDanychUzytkownika() {
              PITB_LaczneKosztyPrzedDolicz, PITB_LacznyDochodPrzedDolicz, PITB_LacznaStrataPrzedDolicz,
              PITB_DochZKwalifPrWlasIntelNiepodOpodArt30caUst1, PITB_StrataPoZmniejsz, PITB_DochodPodlegDolicz,
              PITB_DochodPoDolicz, PITB_LaczneKwoty, PITB_OpisZawieszDG})
-        if (!n->BrakDanychUzytkownika())
-            return false;
+        if (!n->BrakDanychUzytkownika()) return false;
     return true;
 }
 
-TFormulDataList* TPITB::ListaPITB() { return PITBListaOsoby(this, QStringLiteral("TPITB")); }
+TFormulDataList* TPITB::ListaPITB() {
+    return PITBListaOsoby(this, QStringLiteral("TPITB"));
+}
 
 int TPITB::NumerWLiscie() {
     TFormulDataList* l = ListaPITB();
@@ -1380,20 +1463,20 @@ bool TPITB::Pierwszy() {
 
 bool TPITB::Ostatni() {
     TFormulDataList* l = ListaPITB();
-    if (!l)
-        return true;
+    if (!l) return true;
     const int i = l->ItemIndex(this);
     return i < 0 || i == l->Count() - 1;
 }
 
 void TPITB::DoCheckErrors() {
     TZalacznikKogoData::DoCheckErrors();
-    if (!PITBTypS(this))
-        return;
+    if (!PITBTypS(this)) return;
     QString numery;
     if (TFormNode* p = FindFirstFilledField({FListaNieWypelnianychNaS}, numery))
-        p->AddErr(errHigh,
-                  PbTekst(PITBZeznanieSkala(this) ? QStringLiteral("Dołączono PIT/B do PIT-36S i wypełniono poz. %s - popraw dane.")
-                                                : QStringLiteral("Dołączono PIT/B do PIT-36LS i wypełniono poz. %s - popraw dane.")),
-                  {numery});
+        p->AddErr(
+            errHigh,
+            PbTekst(PITBZeznanieSkala(this)
+                        ? QStringLiteral("Dołączono PIT/B do PIT-36S i wypełniono poz. %s - popraw dane.")
+                        : QStringLiteral("Dołączono PIT/B do PIT-36LS i wypełniono poz. %s - popraw dane.")),
+            {numery});
 }

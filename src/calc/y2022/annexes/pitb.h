@@ -265,10 +265,10 @@ public:
     TABSLiczba* Rok = nullptr;
     TABSLiczba* PITB_NrZalacznika = nullptr;
     TPITB_DaneDotyczaceDzialalnosciGospodarczej* PITB_DaneDotyczaceDzialalnosciGospodarczej = nullptr;
-    TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce* PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce1 =
-        nullptr;
-    TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce* PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce2 =
-        nullptr;
+    TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce*
+        PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce1 = nullptr;
+    TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce*
+        PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce2 = nullptr;
     TPITB_LacznyPrzychPrzedDolicz* PITB_LacznyPrzychPrzedDolicz = nullptr;
     TPITB_LaczneKosztyPrzedDolicz* PITB_LaczneKosztyPrzedDolicz = nullptr;
     TKwota2Nieujemna* PITB_LacznyDochodPrzedDolicz = nullptr;
@@ -307,8 +307,8 @@ private:
 // The list of one person's PIT/B annexes (on the linear-rate return).
 class TRycoB : public TFormulDataListKogoData {
 public:
-    using TFormulDataListKogoData::TFormulDataListKogoData;
     using TFormulDataListKogoData::AddItem;
+    using TFormulDataListKogoData::TFormulDataListKogoData;
     TFormNode* AddItem() override { return AddPITB(); }
     virtual TPITB* AddPITB();
     bool RemoveItem(int index) override;

@@ -12,13 +12,14 @@
 TFormularz* PITBZeznanie(const TFormNode* pNode) {
     for (TFormNode* n = pNode ? pNode->Parent() : nullptr; n; n = n->Parent()) {
         auto* f = dynamic_cast<TFormularz*>(n);
-        if (f && !dynamic_cast<TZalacznik*>(n))
-            return f;
+        if (f && !dynamic_cast<TZalacznik*>(n)) return f;
     }
     return nullptr;
 }
 
-TPITSkala* PITBZeznanieSkala(const TFormNode* pNode) { return dynamic_cast<TPITSkala*>(PITBZeznanie(pNode)); }
+TPITSkala* PITBZeznanieSkala(const TFormNode* pNode) {
+    return dynamic_cast<TPITSkala*>(PITBZeznanie(pNode));
+}
 
 IPIT36LZalaczniki* PITBZeznanie36L(const TFormNode* pNode) {
     return dynamic_cast<IPIT36LZalaczniki*>(PITBZeznanie(pNode));
@@ -26,8 +27,7 @@ IPIT36LZalaczniki* PITBZeznanie36L(const TFormNode* pNode) {
 
 TKogoDane PITBOsoba(const TFormNode* pNode) {
     TKogoDane k = kdUndef;
-    if (auto* z = dynamic_cast<IKogoDane*>(const_cast<TFormNode*>(pNode)))
-        return z->GetKogoDane();
+    if (auto* z = dynamic_cast<IKogoDane*>(const_cast<TFormNode*>(pNode))) return z->GetKogoDane();
     KogoDaneWezla(pNode, k);
     return k;
 }
@@ -35,12 +35,9 @@ TKogoDane PITBOsoba(const TFormNode* pNode) {
 TFormulDataList* PITBListaOsoby(const TFormNode* pNode, const QString& pKlasa) {
     if (TPITSkala* r = PITBZeznanieSkala(pNode)) {
         const TKogoDane k = PITBOsoba(pNode);
-        if (pKlasa == QLatin1String("TPITB"))
-            return r->RycoB ? r->RycoB->RycoBOsoby(k) : nullptr;
-        if (pKlasa == QLatin1String("TPITIP"))
-            return r->RycoIP ? r->RycoIP->RycoIPOsoby(k) : nullptr;
-        if (pKlasa == QLatin1String("TPITWZ"))
-            return r->RycoWZ ? r->RycoWZ->RycoWZOsoby(k) : nullptr;
+        if (pKlasa == QLatin1String("TPITB")) return r->RycoB ? r->RycoB->RycoBOsoby(k) : nullptr;
+        if (pKlasa == QLatin1String("TPITIP")) return r->RycoIP ? r->RycoIP->RycoIPOsoby(k) : nullptr;
+        if (pKlasa == QLatin1String("TPITWZ")) return r->RycoWZ ? r->RycoWZ->RycoWZOsoby(k) : nullptr;
         return nullptr;
     }
     if (IPIT36LZalaczniki* l = PITBZeznanie36L(pNode))
@@ -55,8 +52,7 @@ bool PITBTypS(const TFormNode* pNode) {
 
 QString PITBSymbolZeznania(const TFormNode* pNode) {
     const bool s = PITBTypS(pNode);
-    if (PITBZeznanieSkala(pNode))
-        return s ? QStringLiteral("PIT-36S") : QStringLiteral("PIT-36");
+    if (PITBZeznanieSkala(pNode)) return s ? QStringLiteral("PIT-36S") : QStringLiteral("PIT-36");
     return s ? QStringLiteral("PIT-36LS") : QStringLiteral("PIT-36L");
 }
 
@@ -78,7 +74,8 @@ bool PITBCzyZwyklyPIT36(TPITSkala* pZeznanie) {
 namespace pitb_context_cpp {
 TDodatkoweInformacjePodatnika* Informacje(const TFormNode* pNode) {
     TPITSkala* r = PITBZeznanieSkala(pNode);
-    return r && r->DodatkoweInformacje ? r->DodatkoweInformacje->DodatkoweInformacjeOsoby(PITBOsoba(pNode)) : nullptr;
+    return r && r->DodatkoweInformacje ? r->DodatkoweInformacje->DodatkoweInformacjeOsoby(PITBOsoba(pNode))
+                                       : nullptr;
 }
 } // namespace pitb_context_cpp
 

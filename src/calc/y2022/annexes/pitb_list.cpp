@@ -23,7 +23,9 @@ bool TRycoB::RemoveItem(int index) {
     return usunieto;
 }
 
-void RejestrujKlasyPITB() { RegisterFormClass<TPITB>(QStringLiteral("TPITB")); }
+void RejestrujKlasyPITB() {
+    RegisterFormClass<TPITB>(QStringLiteral("TPITB"));
+}
 
 namespace pitb_list_cpp {
 
@@ -47,16 +49,14 @@ QString Klucz(const QString& pNazwa) {
 std::optional<TPITB_KrajRecord> PITB_ZnajdzKraj(const TDMKraje& pKraje, const QString& pNazwa) {
     using namespace pitb_list_cpp;
     const QString k = Klucz(pNazwa);
-    if (k.isEmpty())
-        return std::nullopt;
+    if (k.isEmpty()) return std::nullopt;
     // The dictionaries are shared by every form set and thread: the index is kept per dictionary.
     static QMutex blokada;
     static QHash<const TDMKraje*, TIndeksKrajow> indeksy;
     QMutexLocker lock(&blokada);
     TIndeksKrajow& ix = indeksy[&pKraje];
     auto aktualny = [&] {
-        if (ix.Ilosc != pKraje.Count())
-            return false;
+        if (ix.Ilosc != pKraje.Count()) return false;
         // A dictionary at the address of an earlier one: its first entry tells.
         return ix.Ilosc == 0 || ix.Pozycje.value(pKraje.GetItem(0)->NazwaKraju.toUpper(), -1) == 0;
     };
@@ -67,15 +67,13 @@ std::optional<TPITB_KrajRecord> PITB_ZnajdzKraj(const TDMKraje& pKraje, const QS
         ix.Ilosc = pKraje.Count();
     }
     const auto it = ix.Pozycje.constFind(k);
-    if (it == ix.Pozycje.constEnd())
-        return std::nullopt;
+    if (it == ix.Pozycje.constEnd()) return std::nullopt;
     const TDMKraj* kraj = pKraje.GetItem(it.value());
     return TPITB_KrajRecord{kraj->NazwaKraju, kraj->KodKraju};
 }
 
 std::optional<TPITB_KrajRecord> PITB_ZnajdzKraj(const QString& pNazwa) {
     TDictionaryModule* m = pitb_list_cpp::Klucz(pNazwa).isEmpty() ? nullptr : GetDictionaryModule();
-    if (!m)
-        return std::nullopt;
+    if (!m) return std::nullopt;
     return PITB_ZnajdzKraj(m->KrajeWydaniaISOMf(), pNazwa);
 }

@@ -105,8 +105,8 @@ protected:
 // The list of PIT/IP annexes of one return (and, on the scale-rate return, one person).
 class TRycoIP : public TFormulDataListKogoData {
 public:
-    using TFormulDataListKogoData::TFormulDataListKogoData;
     using TFormulDataListKogoData::AddItem;
+    using TFormulDataListKogoData::TFormulDataListKogoData;
     TFormNode* AddItem() override { return AddPITIP(); }
     virtual TPITIP* AddPITIP();
 };

@@ -21,21 +21,21 @@
 namespace annexes_pitb_test {
 
 // The four list sums of a PIT/WZ, each with its part carried to PIT/IP.
-#define PITB_TEST_SUMA(Suma, Czesc)                                                                            \
-    class Czesc : public TKwota2Nieujemna {                                                                    \
-    public:                                                                                                    \
-        using TKwota2Nieujemna::TKwota2Nieujemna;                                                              \
-    };                                                                                                         \
-    class Suma : public TKwota2Nieujemna {                                                                     \
-    public:                                                                                                    \
-        using TKwota2Nieujemna::TKwota2Nieujemna;                                                              \
-        TKwota2Nieujemna* NaPITIP = nullptr;                                                                   \
-                                                                                                               \
-    protected:                                                                                                 \
-        void InitializeChilds() override {                                                                     \
-            TKwota2Nieujemna::InitializeChilds();                                                              \
-            NaPITIP = CreateObj<Czesc>(this, QString(), true);                                                 \
-        }                                                                                                      \
+#define PITB_TEST_SUMA(Suma, Czesc)                                                                          \
+    class Czesc : public TKwota2Nieujemna {                                                                  \
+    public:                                                                                                  \
+        using TKwota2Nieujemna::TKwota2Nieujemna;                                                            \
+    };                                                                                                       \
+    class Suma : public TKwota2Nieujemna {                                                                   \
+    public:                                                                                                  \
+        using TKwota2Nieujemna::TKwota2Nieujemna;                                                            \
+        TKwota2Nieujemna* NaPITIP = nullptr;                                                                 \
+                                                                                                             \
+    protected:                                                                                               \
+        void InitializeChilds() override {                                                                   \
+            TKwota2Nieujemna::InitializeChilds();                                                            \
+            NaPITIP = CreateObj<Czesc>(this, QString(), true);                                               \
+        }                                                                                                    \
     };
 PITB_TEST_SUMA(TPITWZ_SumaKwWartWierzytDluzNieUreg, TPITWZ_ppSumaKwWartWierzytDluzNieUregNaPITIP)
 PITB_TEST_SUMA(TPITWZ_SumaKwWartZobowWierzNieUreg, TPITWZ_ppSumaKwWartZobowWierzNieUregNaPITIP)
@@ -63,10 +63,11 @@ protected:
 
 class TTestRycoWZ : public TFormulDataListKogoData {
 public:
-    using TFormulDataListKogoData::TFormulDataListKogoData;
     using TFormulDataListKogoData::AddItem;
+    using TFormulDataListKogoData::TFormulDataListKogoData;
     TFormNode* AddItem() override {
-        return TFormulDataListKogoData::AddItem(CreateObj<TPITWZ>(this, GetKogoDane(), QStringLiteral("PIT/WZ"), true));
+        return TFormulDataListKogoData::AddItem(
+            CreateObj<TPITWZ>(this, GetKogoDane(), QStringLiteral("PIT/WZ"), true));
     }
 };
 
@@ -83,12 +84,9 @@ public:
 
     bool GetSTypeFormul() override { return S; }
     TFormNode* ListaZalacznikow(const QString& k) override {
-        if (k == QLatin1String("TPITB"))
-            return RycoB;
-        if (k == QLatin1String("TPITIP"))
-            return RycoIP;
-        if (k == QLatin1String("TPITWZ"))
-            return RycoWZ;
+        if (k == QLatin1String("TPITB")) return RycoB;
+        if (k == QLatin1String("TPITIP")) return RycoIP;
+        if (k == QLatin1String("TPITWZ")) return RycoWZ;
         return nullptr;
     }
     TPoleFormularza* Pole5LatZwolnienie() override { return PiecLat; }
@@ -106,9 +104,13 @@ protected:
     }
 };
 
-inline Currency zl(double v) { return Currency::FromDouble(v); }
+inline Currency zl(double v) {
+    return Currency::FromDouble(v);
+}
 // -1 stands for an empty box in the tables.
-inline double Odczyt(TPFKwotowe* p) { return p->GetEmpty() ? -1 : p->GetValue().ToDouble(); }
+inline double Odczyt(TPFKwotowe* p) {
+    return p->GetEmpty() ? -1 : p->GetValue().ToDouble();
+}
 inline void Wpisz(TPFKwotowe* p, double v) {
     if (v < 0)
         p->SetEmpty(true);

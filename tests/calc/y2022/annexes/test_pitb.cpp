@@ -10,13 +10,16 @@ protected:
         return i == 1 ? b->PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce1
                       : b->PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce2;
     }
-    static TPITB_DaneDotyczaceDzialalnosciGospodarczej* B(TPITB* b) { return b->PITB_DaneDotyczaceDzialalnosciGospodarczej; }
+    static TPITB_DaneDotyczaceDzialalnosciGospodarczej* B(TPITB* b) {
+        return b->PITB_DaneDotyczaceDzialalnosciGospodarczej;
+    }
 };
 
 TEST_F(PitB, IncomeAndLossOfPartBAndPartnership) {
     struct Row {
         double R, K, D, S;
-    } rows[] = {{1000, 1000, 0, 0}, {1000, 400, 600, -1}, {400, 1000, -1, 600}, {-1, -1, -1, -1}, {0, -1, 0, 0}};
+    } rows[] = {
+        {1000, 1000, 0, 0}, {1000, 400, 600, -1}, {400, 1000, -1, 600}, {-1, -1, -1, -1}, {0, -1, 0, 0}};
     for (const Row& row : rows) {
         TPITSkala* r = PIT36();
         TPITB* b = DodajB(r);
@@ -38,7 +41,10 @@ TEST_F(PitB, ShareOfPartnershipRevenueAndItsDecimals) {
         double U;
         double Wynik;
         bool Info;
-    } rows[] = {{33.3333333, 333.33, true}, {33.33, 333.3, false}, {33.333333, 333.33, false}, {50.0005, 500.01, false}};
+    } rows[] = {{33.3333333, 333.33, true},
+                {33.33, 333.3, false},
+                {33.333333, 333.33, false},
+                {50.0005, 500.01, false}};
     for (const Row& row : rows) {
         TPITSkala* r = PIT36();
         TSpolka* s = Sp(DodajB(r));
@@ -62,9 +68,11 @@ TEST_F(PitB, ExemptRevenueLowersTheShareExceptOnTheSVariant) {
         pp->PITB_ppKrajPrzychPodatnikaArt21Ust1Pkt152->SetValue(zl(80));
         Przelicz(r);
         EXPECT_EQ(Odczyt(pp->PITB_ppKrajPrzychPodatnika), s36 ? 50 : 0);
-        EXPECT_EQ(Zawiera(pp->PITB_ppKrajPrzychPodatnika, QStringLiteral("nie może być mniejsza od zera")), !s36);
-        const QString sTekst = QStringLiteral("Dołączono PIT/B do PIT-36S i wypełniono poz. %1 - popraw dane.")
-                                   .arg(pp->PITB_ppKrajPrzychPodatnikaArt21Ust1Pkt152->NumerPola());
+        EXPECT_EQ(Zawiera(pp->PITB_ppKrajPrzychPodatnika, QStringLiteral("nie może być mniejsza od zera")),
+                  !s36);
+        const QString sTekst =
+            QStringLiteral("Dołączono PIT/B do PIT-36S i wypełniono poz. %1 - popraw dane.")
+                .arg(pp->PITB_ppKrajPrzychPodatnikaArt21Ust1Pkt152->NumerPola());
         EXPECT_EQ(Zawiera(pp->PITB_ppKrajPrzychPodatnikaArt21Ust1Pkt152, sTekst), s36)
             << Bledy(pp->PITB_ppKrajPrzychPodatnikaArt21Ust1Pkt152).toStdString();
     }
@@ -74,7 +82,8 @@ TEST_F(PitB, ExemptRevenueLowersTheShareExceptOnTheSVariant) {
     pp->PITB_ppZagrPrzychPodatnikaArt21Ust1Pkt153->SetValue(zl(10));
     Przelicz(r);
     EXPECT_TRUE(pp->PITB_ppZagrPrzychPodatnika->GetEmpty());
-    EXPECT_TRUE(Zawiera(pp->PITB_ppZagrPrzychPodatnika, QStringLiteral("Program nie może obliczyć wartości w poz.")));
+    EXPECT_TRUE(
+        Zawiera(pp->PITB_ppZagrPrzychPodatnika, QStringLiteral("Program nie może obliczyć wartości w poz.")));
 }
 
 TEST_F(PitB, IgnoreShareFlagsTurnTheTaxpayerBoxesIntoInput) {
@@ -99,10 +108,12 @@ TEST_F(PitB, IgnoreShareFlagsTurnTheTaxpayerBoxesIntoInput) {
     EXPECT_FALSE(pp->PITB_ppKrajPrzychPodatnika->GetIsResultField());
     EXPECT_EQ(Odczyt(pp->PITB_ppZagrPrzychPodatnika), 123);
     EXPECT_TRUE(pk->PITB_ppKrajKosztyPodatnika->GetEmpty());
-    EXPECT_TRUE(Zawiera(pp->PITB_ppKrajPrzychPodatnika,
-                        QStringLiteral("a nie podano przychodu podlegającego opodatkowaniu przypadającego na podatnika")));
-    EXPECT_TRUE(Zawiera(pk->PITB_ppKrajKosztyPodatnika,
-                        QStringLiteral("a nie podano kosztów uzyskania przychodu przypadających na podatnika")));
+    EXPECT_TRUE(Zawiera(
+        pp->PITB_ppKrajPrzychPodatnika,
+        QStringLiteral("a nie podano przychodu podlegającego opodatkowaniu przypadającego na podatnika")));
+    EXPECT_TRUE(
+        Zawiera(pk->PITB_ppKrajKosztyPodatnika,
+                QStringLiteral("a nie podano kosztów uzyskania przychodu przypadających na podatnika")));
 
     pp->PITB_ppIgnorujUdzialProcentPrzych->SetValue(false);
     pk->PITB_ppIgnorujUdzialProcentKoszty->SetValue(false);
@@ -127,14 +138,15 @@ TEST_F(PitB, TotalsOnTheLastAnnexAndRolesFollowRemovals) {
     s->PITB_KosztySP->PITB_ppKrajKosztySP->SetValue(zl(200));
     s->PITB_ZagranicaSPiPodatn[0]->PITB_ppZagrPrzychSP->SetValue(zl(100));
     s->PITB_ZagranicaSPiPodatn[0]->PITB_ppZagrPrzychIKosztPodatnikaKraj->SetValue(QStringLiteral("Niemcy"));
-    B(b3)->PITB_ZagranicaDG[0]->PITB_ppZagrKraj->SetValue(QStringLiteral("Francja")); // a country alone is no data
+    B(b3)->PITB_ZagranicaDG[0]->PITB_ppZagrKraj->SetValue(
+        QStringLiteral("Francja")); // a country alone is no data
     Wszystkie(r);
     for (TPITB* b : {b1, b2})
         for (TFormNode* p : std::initializer_list<TFormNode*>{
-                 b->PITB_LacznyPrzychPrzedDolicz, b->PITB_LaczneKosztyPrzedDolicz, b->PITB_LacznyDochodPrzedDolicz,
-                 b->PITB_LacznaStrataPrzedDolicz, b->PITB_StrataPoZmniejsz, b->PITB_DochodPodlegDolicz,
-                 b->PITB_DochodPoDolicz, b->PITB_LaczneKwoty->PITB_LacznyPrzych, b->PITB_LaczneKwoty->PITB_LacznyDochod,
-                 b->PITB_LaczneKwoty->PITB_LacznaStrata})
+                 b->PITB_LacznyPrzychPrzedDolicz, b->PITB_LaczneKosztyPrzedDolicz,
+                 b->PITB_LacznyDochodPrzedDolicz, b->PITB_LacznaStrataPrzedDolicz, b->PITB_StrataPoZmniejsz,
+                 b->PITB_DochodPodlegDolicz, b->PITB_DochodPoDolicz, b->PITB_LaczneKwoty->PITB_LacznyPrzych,
+                 b->PITB_LaczneKwoty->PITB_LacznyDochod, b->PITB_LaczneKwoty->PITB_LacznaStrata})
             EXPECT_TRUE(p->GetEmpty()) << p->ClassName().toStdString();
     EXPECT_EQ(Odczyt(b3->PITB_LacznyPrzychPrzedDolicz->PITB_ppKrajLacznyPrzychPrzedDolicz), 1300);
     EXPECT_EQ(Odczyt(b3->PITB_LacznyPrzychPrzedDolicz->PITB_ppZagrLacznyPrzychPrzedDolicz), 50);
@@ -152,9 +164,11 @@ TEST_F(PitB, TotalsOnTheLastAnnexAndRolesFollowRemovals) {
     B(b2)->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(zl(10));
     Przelicz(r);
     auto* typed = b2->PITB_LacznyPrzychPrzedDolicz->PITB_ppKrajLacznyPrzychPrzedDolicz;
-    EXPECT_TRUE(Zawiera(typed, QStringLiteral("Poz. %1 wypełnia się tylko w ostatnim PIT/B.").arg(typed->NumerPola())))
+    EXPECT_TRUE(Zawiera(
+        typed, QStringLiteral("Poz. %1 wypełnia się tylko w ostatnim PIT/B.").arg(typed->NumerPola())))
         << Bledy(typed).toStdString();
-    EXPECT_TRUE(Zawiera(B(b2)->PITB_StrataDG, QStringLiteral("wypełnia się tylko na pierwszym załączniku PIT/B")));
+    EXPECT_TRUE(
+        Zawiera(B(b2)->PITB_StrataDG, QStringLiteral("wypełnia się tylko na pierwszym załączniku PIT/B")));
 
     // Removing the first: the former second is now the first and may carry part B.
     typed->SetCalcLockByUser(false);
@@ -176,8 +190,8 @@ TEST_F(PitB, IncomeFromPitIpAddsToTheLoss) {
         B(b)->PITB_KosztyDG->PITB_ppKrajKosztyDG->SetValue(zl(row.Strata));
         B(b)->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(zl(0));
         TPITIP* ip = DodajIP(r);
-        ip->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1NieKorzystArt44Ust7a->SetValue(
-            zl(row.IP));
+        ip->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1
+            ->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1NieKorzystArt44Ust7a->SetValue(zl(row.IP));
         Przelicz(r);
         EXPECT_EQ(Odczyt(b->PITB_DochZKwalifPrWlasIntelNiepodOpodArt30caUst1), row.IP);
         EXPECT_EQ(Odczyt(b->PITB_StrataPoZmniejsz), row.B27) << row.Strata << "/" << row.IP;
@@ -197,10 +211,11 @@ TEST_F(PitB, Box26WithoutPitIpAsksForIt) {
     EXPECT_TRUE(p26->GetIsResultField());
     p26->SetValue(zl(100));
     p26->SetCalcLockByUser(true);
-    EXPECT_TRUE(Niezgodna(p26).startsWith(QStringLiteral("Nie załączono załącznika PIT/IP. Do poz. ") + p26->NumerPola()));
+    EXPECT_TRUE(Niezgodna(p26).startsWith(QStringLiteral("Nie załączono załącznika PIT/IP. Do poz. ") +
+                                          p26->NumerPola()));
     DodajIP(r);
-    EXPECT_TRUE(Niezgodna(p26).startsWith(QStringLiteral("Do poz. %1 zostanie przeniesiona kwota z załącznika PIT/IP.")
-                                              .arg(p26->NumerPola())));
+    EXPECT_TRUE(Niezgodna(p26).startsWith(
+        QStringLiteral("Do poz. %1 zostanie przeniesiona kwota z załącznika PIT/IP.").arg(p26->NumerPola())));
 }
 
 TEST_F(PitB, CountryChecks) {
@@ -219,12 +234,14 @@ TEST_F(PitB, CountryChecks) {
     Wszystkie(r);
     EXPECT_TRUE(Zawiera(przych->PITB_ppZagrKraj, QStringLiteral("Podano kraj, a nie podano kwot")));
     EXPECT_TRUE(Zawiera(przych->PITB_ppZagrKraj, nieznany));
-    EXPECT_TRUE(Zawiera(B(b)->PITB_ZagranicaDG[0]->PITB_ppZagrKraj, QStringLiteral("Nie podano kraju uzyskania")));
-    EXPECT_FALSE(Zawiera(B(b)->PITB_ZagranicaDG[2]->PITB_ppZagrKraj, nieznany)) << "found without regard to case";
+    EXPECT_TRUE(
+        Zawiera(B(b)->PITB_ZagranicaDG[0]->PITB_ppZagrKraj, QStringLiteral("Nie podano kraju uzyskania")));
+    EXPECT_FALSE(Zawiera(B(b)->PITB_ZagranicaDG[2]->PITB_ppZagrKraj, nieznany))
+        << "found without regard to case";
     // The repeated country is reported on the first filled country box of part B.
     EXPECT_TRUE(Zawiera(przych->PITB_ppZagrKraj, QStringLiteral("powtórzono taką samą nazwę kraju")));
-    EXPECT_TRUE(Zawiera(B(b)->PITB_ZagranicaDG[0]->PITB_ppZagrPrzychDG, QStringLiteral("a nie podano kwoty przychodu"))
-                == false);
+    EXPECT_TRUE(Zawiera(B(b)->PITB_ZagranicaDG[0]->PITB_ppZagrPrzychDG,
+                        QStringLiteral("a nie podano kwoty przychodu")) == false);
     EXPECT_TRUE(Zawiera(B(b)->PITB_ZagranicaDG[0]->PITB_ppZagrKosztyDG,
                         QStringLiteral("a nie podano kwoty kosztów uzyskania przychodu")));
 }
@@ -250,7 +267,8 @@ TEST_F(PitB, SameSuspensionTextOnTwoAnnexes) {
     b2->PITB_OpisZawieszDG->SetValue(QStringLiteral("ZAWIESZENIE"));
     b1->PITB_PrzychZawieszWykonywDG->SetValue(zl(10));
     Wszystkie(r);
-    EXPECT_TRUE(Zawiera(b2->PITB_OpisZawieszDG, QStringLiteral("na kilku PIT/B załączonych do PIT-36 wpisano identyczny")));
+    EXPECT_TRUE(Zawiera(b2->PITB_OpisZawieszDG,
+                        QStringLiteral("na kilku PIT/B załączonych do PIT-36 wpisano identyczny")));
     EXPECT_TRUE(Zawiera(b1->PITB_PrzychZawieszWykonywDG, QStringLiteral("wykazuje się na ostatnim PIT/B")));
 }
 
@@ -279,7 +297,8 @@ TEST_F(PitB, ClearingByTheHarmfulJurisdictionList) {
     EXPECT_TRUE(B(b)->PITB_KosztyDG->PITB_ppZagrKosztyDG->GetEmpty());
     EXPECT_EQ(Odczyt(B(b)->PITB_ZagranicaDG[0]->PITB_ppZagrPrzychDG), 70);
     EXPECT_TRUE(B(b)->PITB_ZagranicaDG[1]->PITB_ppZagrPrzychDG->GetEmpty());
-    EXPECT_EQ(B(b)->PITB_ZagranicaDG[1]->PITB_ppZagrKraj->GetValue(), QStringLiteral("Niemcy")) << "countries stay";
+    EXPECT_EQ(B(b)->PITB_ZagranicaDG[1]->PITB_ppZagrKraj->GetValue(), QStringLiteral("Niemcy"))
+        << "countries stay";
     EXPECT_TRUE(s->PITB_PrzychSP->PITB_ppZagrPrzychSP->GetEmpty());
     EXPECT_TRUE(s->PITB_PrzychPodatnika->PITB_ppZagrPrzychPodatnika->GetEmpty()) << "revenue flag set";
     EXPECT_EQ(Odczyt(s->PITB_KosztyPodatnika->PITB_ppZagrKosztyPodatnika), 9) << "cost flag not set";
@@ -290,13 +309,18 @@ TEST_F(PitB, CaptionsFollowTheReturn) {
     TPITB* b = DodajB(r);
     TTestPIT36L* l = PIT36L();
     TPITB* bl = l->RycoB->AddPITB();
-    const QString k1 = QStringLiteral("Przychód uzyskany z zagranicy, o którym mowa w %1 ustawy (wykazany także w "
-                                      "informacji PIT/ZG)");
-    EXPECT_EQ(B(b)->PITB_PrzychDG->PITB_ppZagrPrzychDG->GetCaption(), k1.arg(QStringLiteral("art. 27 ust. 9 i 9a")));
-    EXPECT_EQ(B(bl)->PITB_PrzychDG->PITB_ppZagrPrzychDG->GetCaption(), k1.arg(QStringLiteral("art. 30c ust. 4 i 5")));
-    EXPECT_EQ(B(bl)->PITB_ZagranicaDG[4]->PITB_ppZagrPrzychDG->GetCaption(), k1.arg(QStringLiteral("art. 30c ust. 4 i 5")));
+    const QString k1 =
+        QStringLiteral("Przychód uzyskany z zagranicy, o którym mowa w %1 ustawy (wykazany także w "
+                       "informacji PIT/ZG)");
+    EXPECT_EQ(B(b)->PITB_PrzychDG->PITB_ppZagrPrzychDG->GetCaption(),
+              k1.arg(QStringLiteral("art. 27 ust. 9 i 9a")));
+    EXPECT_EQ(B(bl)->PITB_PrzychDG->PITB_ppZagrPrzychDG->GetCaption(),
+              k1.arg(QStringLiteral("art. 30c ust. 4 i 5")));
+    EXPECT_EQ(B(bl)->PITB_ZagranicaDG[4]->PITB_ppZagrPrzychDG->GetCaption(),
+              k1.arg(QStringLiteral("art. 30c ust. 4 i 5")));
     EXPECT_TRUE(Sp(b)->PITB_PrzychPodatnika->PITB_ppZagrPrzychPodatnikaArt21Ust1Pkt154->GetCaption().endsWith(
-        QStringLiteral("na PIT-36 / PIT-36L wynikające z:\r\nulga dla pracujących seniorów, o której mowa w art. 21 ust. "
+        QStringLiteral("na PIT-36 / PIT-36L wynikające z:\r\nulga dla pracujących seniorów, o której mowa w "
+                       "art. 21 ust. "
                        "1 pkt 154 ustawy")));
     EXPECT_EQ(b->GetCaption(), QStringLiteral("PIT/B"));
     EXPECT_EQ(b->GetVersion(), QStringLiteral("15"));
@@ -317,7 +341,8 @@ TEST_F(PitB, WorksUnderTheLinearReturnList) {
     B(b1)->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(zl(700));
     B(b1)->PITB_PrzychDG->PITB_ppKrajPrzychDGArt21Ust1Pkt153->SetValue(zl(1));
     TPITIP* ip = l->RycoIP->AddPITIP();
-    ip->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1NieKorzystArt44Ust7a->SetValue(zl(50));
+    ip->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1NieKorzystArt44Ust7a
+        ->SetValue(zl(50));
     Przelicz(l);
     EXPECT_TRUE(b1->PITB_LaczneKwoty->PITB_LacznyPrzych->GetEmpty());
     EXPECT_EQ(Odczyt(b2->PITB_LaczneKwoty->PITB_LacznyPrzych), 700);
@@ -336,7 +361,8 @@ TEST_F(PitB, AnnexNumberChecks) {
     TPITSkala* r = PIT36();
     TPITB* b = DodajB(r);
     Przelicz(r);
-    EXPECT_EQ(Niezgodna(b->PITB_NrZalacznika), QStringLiteral("Zawartość pola jest niezgodna z obliczonym numerem."));
+    EXPECT_EQ(Niezgodna(b->PITB_NrZalacznika),
+              QStringLiteral("Zawartość pola jest niezgodna z obliczonym numerem."));
     b->PITB_NrZalacznika->SetValue(100);
     b->PITB_NrZalacznika->SetCalcLockByUser(true);
     Przelicz(r);
@@ -353,7 +379,8 @@ TEST(PitBKraje, LookupIgnoresCaseAndOuterBlanks) {
     EXPECT_FALSE(PITB_ZnajdzKraj(kraje, QStringLiteral("   ")).has_value());
     EXPECT_FALSE(PITB_ZnajdzKraj(kraje, QStringLiteral("Austria")).has_value());
     new TDMKraj(&kraje, QStringLiteral("AT"), QStringLiteral("AUSTRIA"));
-    EXPECT_TRUE(PITB_ZnajdzKraj(kraje, QStringLiteral("Austria")).has_value()) << "the index follows the dictionary";
+    EXPECT_TRUE(PITB_ZnajdzKraj(kraje, QStringLiteral("Austria")).has_value())
+        << "the index follows the dictionary";
 }
 
 } // namespace annexes_pitb_test

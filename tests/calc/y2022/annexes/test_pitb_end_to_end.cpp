@@ -15,8 +15,10 @@ protected:
         std::vector<TPITB*> b;
         for (int i = 0; i < 3; ++i)
             b.push_back(DodajB(r));
-        b[0]->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(zl(10000));
-        b[0]->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_KosztyDG->PITB_ppKrajKosztyDG->SetValue(zl(4000));
+        b[0]->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(
+            zl(10000));
+        b[0]->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_KosztyDG->PITB_ppKrajKosztyDG->SetValue(
+            zl(4000));
         auto* s = b[1]->PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce1;
         s->PITB_NazwaSpolki->SetValue(QStringLiteral("Spółka jawna"));
         s->PITB_Udzial->SetValue(50);
@@ -24,8 +26,8 @@ protected:
         s->PITB_KosztySP->PITB_ppKrajKosztySP->SetValue(zl(2000));
         TPITIP* ip = DodajIP(r);
         ip->PITIP_KwDochOblArt30caUst4->SetValue(zl(8000));
-        ip->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1NieKorzystArt44Ust7a->SetValue(
-            zl(1000));
+        ip->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1
+            ->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1NieKorzystArt44Ust7a->SetValue(zl(1000));
         Przelicz(r);
     }
     static void Sprawdz(TPITSkala* r) {
@@ -39,13 +41,15 @@ protected:
         auto* dg = r->DochodyDG->DochodyOsoby(kdPod);
         EXPECT_EQ(Odczyt(dg->PIT36_PrzychDG->PIT36_pp1PrzychDG), 13000);
         EXPECT_EQ(Odczyt(dg->PIT36_DochodDG), 9000);
-        EXPECT_EQ(Odczyt(r->KwotaDoZaplatyMalzonkow->KwotaDoZaplatyOsoby(kdPod)->PIT36_PodatekWykazWPITIP), 400);
+        EXPECT_EQ(Odczyt(r->KwotaDoZaplatyMalzonkow->KwotaDoZaplatyOsoby(kdPod)->PIT36_PodatekWykazWPITIP),
+                  400);
     }
 };
 
 TEST_F(PitBEndToEnd, AnnexIdentificationFollowsTheReturn) {
     TPITSkala* r = PIT36();
-    r->DaneIdentyfikacyjneOsobyFizycznej->GetDaneIdentyfikacyjne(kdPod)->Nazwisko->SetValue(QStringLiteral("Nowak"));
+    r->DaneIdentyfikacyjneOsobyFizycznej->GetDaneIdentyfikacyjne(kdPod)->Nazwisko->SetValue(
+        QStringLiteral("Nowak"));
     TPITB* b = DodajB(r);
     TPITIP* ip = DodajIP(r);
     Przelicz(r);

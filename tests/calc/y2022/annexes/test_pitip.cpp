@@ -7,10 +7,12 @@ namespace annexes_pitb_test {
 class PitIP : public PitBFixture {
 protected:
     static TKwota2Nieujemna* B21a(TPITIP* ip) {
-        return ip->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1NieKorzystArt44Ust7a;
+        return ip->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1
+            ->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1NieKorzystArt44Ust7a;
     }
     static TKwota2Nieujemna* B21b(TPITIP* ip) {
-        return ip->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1KorzystArt44Ust7a;
+        return ip->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1
+            ->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1KorzystArt44Ust7a;
     }
 };
 
@@ -46,7 +48,8 @@ TEST_F(PitIP, TaxBaseAndTax) {
     EXPECT_EQ(Odczyt(ip->PITIP_OdliczenOdPodat), 600);
     EXPECT_EQ(Odczyt(ip->PITIP_PodatObliczArt30caUst1PoUwzglDoliczIOdlicz), 0);
     EXPECT_EQ(Ile(ip->PITIP_ppOdliczenOdPodat, errInfo), 1);
-    EXPECT_TRUE(Zawiera(ip->PITIP_ppOdliczenOdPodat, QStringLiteral("Odliczenia od podatku skorygowano do wysokości sumy")));
+    EXPECT_TRUE(Zawiera(ip->PITIP_ppOdliczenOdPodat,
+                        QStringLiteral("Odliczenia od podatku skorygowano do wysokości sumy")));
 
     // Carried-over deductions are cut to box 38.
     ip->PITIP_ppNieodlWPoprzedLatZmniejszPodstOblPodat->SetValue(zl(12000));
@@ -68,8 +71,7 @@ TEST_F(PitIP, PitWzTotalsWithAndWithoutALoss) {
         wz->E->NaPITIP->SetValue(zl(500));
         wz->C->NaPITIP->SetValue(zl(300));
         ip->PITIP_KwDochOblArt30caUst4->SetValue(zl(10000));
-        if (strata)
-            ip->PITIP_StratZKwPrawWlasWBiezacRok->SetValue(zl(1000));
+        if (strata) ip->PITIP_StratZKwPrawWlasWBiezacRok->SetValue(zl(1000));
         Przelicz(r);
         EXPECT_EQ(Odczyt(ip->PITIP_PITWZppSumaKwZwiekszStratZmniejszPodstOblPodNaPITIP), 2000);
         EXPECT_EQ(Odczyt(ip->PITIP_PITWZppSumaKwZmniejszStratZwiekszPodstOblPodNaPITIP), 300);
@@ -81,10 +83,11 @@ TEST_F(PitIP, PitWzTotalsWithAndWithoutALoss) {
         EXPECT_EQ(Odczyt(ip->PITIP_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8), strata ? -1 : 2000);
         EXPECT_EQ(Odczyt(ip->PITIP_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7), strata ? -1 : 300);
         EXPECT_EQ(Odczyt(ip->PITIP_PodstOblPodatPoZwiekszZmniejsz), strata ? 10000 : 8300);
-        EXPECT_TRUE(Niezgodna(ip->PITIP_ZwiekszStratArt26iUst2Pkt1Ust8)
-                        .startsWith(QStringLiteral("Do poz. %1 zostanie przeniesiona (po uwzględnieniu warunków "
-                                                   "wymienionych na PIT/IP) kwota z załącznika PIT/WZ podatnika.")
-                                        .arg(ip->PITIP_ZwiekszStratArt26iUst2Pkt1Ust8->NumerPola())));
+        EXPECT_TRUE(
+            Niezgodna(ip->PITIP_ZwiekszStratArt26iUst2Pkt1Ust8)
+                .startsWith(QStringLiteral("Do poz. %1 zostanie przeniesiona (po uwzględnieniu warunków "
+                                           "wymienionych na PIT/IP) kwota z załącznika PIT/WZ podatnika.")
+                                .arg(ip->PITIP_ZwiekszStratArt26iUst2Pkt1Ust8->NumerPola())));
     }
 }
 
@@ -100,16 +103,19 @@ TEST_F(PitIP, WithoutPitWzTheTotalsAreEmpty) {
                     .startsWith(QStringLiteral("Nie załączono załącznika PIT/WZ podatnika. Do poz.")));
 }
 
-// On a linear return 21b goes to 24 with the calculation's finding, the annex's own check and the check of 21b.
+// On a linear return 21b goes to 24 with the calculation's finding, the annex's own check and the check of
+// 21b.
 TEST_F(PitIP, ExemptIncomeOnTheLinearReturn) {
     TTestPIT36L* l = PIT36L();
     TPITIP* ip = l->RycoIP->AddPITIP();
     B21b(ip)->SetValue(zl(100));
     Przelicz(l);
     EXPECT_EQ(Odczyt(ip->PITIP_DochKwNiePodlOpodZwArt44Ust7a), 100);
-    EXPECT_EQ(Ile(ip->PITIP_DochKwNiePodlOpodZwArt44Ust7a, errMid), 2) << Bledy(ip->PITIP_DochKwNiePodlOpodZwArt44Ust7a).toStdString();
-    EXPECT_TRUE(Zawiera(ip->PITIP_DochKwNiePodlOpodZwArt44Ust7a,
-                        QStringLiteral("na PIT/IP nie wypełniają podatnicy, którzy PIT/IP załączają do PIT-36L")));
+    EXPECT_EQ(Ile(ip->PITIP_DochKwNiePodlOpodZwArt44Ust7a, errMid), 2)
+        << Bledy(ip->PITIP_DochKwNiePodlOpodZwArt44Ust7a).toStdString();
+    EXPECT_TRUE(
+        Zawiera(ip->PITIP_DochKwNiePodlOpodZwArt44Ust7a,
+                QStringLiteral("na PIT/IP nie wypełniają podatnicy, którzy PIT/IP załączają do PIT-36L")));
     EXPECT_EQ(Ile(B21b(ip), errMid), 1);
     EXPECT_TRUE(Zawiera(B21b(ip), QStringLiteral("niepodlegają\u00ADcy opodatkowaniu")));
 }
@@ -120,15 +126,18 @@ TEST_F(PitIP, ExemptIncomeOnPit36NeedsTheExemptionYearStatement) {
     B21b(ip)->SetValue(zl(100));
     Przelicz(r);
     EXPECT_EQ(Odczyt(ip->PITIP_DochKwNiePodlOpodZwArt44Ust7a), 100);
-    EXPECT_TRUE(Zawiera(B21b(ip), QStringLiteral("wypełniają podatnicy, którzy zaznaczyli na PIT-36 kwadrat")));
-    r->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdPod)->PIT36_InfDodat_RokZwolnienieArt44Ust7a->SetValue(true);
+    EXPECT_TRUE(
+        Zawiera(B21b(ip), QStringLiteral("wypełniają podatnicy, którzy zaznaczyli na PIT-36 kwadrat")));
+    r->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdPod)->PIT36_InfDodat_RokZwolnienieArt44Ust7a->SetValue(
+        true);
     Przelicz(r);
     EXPECT_EQ(B21b(ip)->ErrorCount(), 0) << Bledy(B21b(ip)).toStdString();
     EXPECT_EQ(ip->PITIP_DochKwNiePodlOpodZwArt44Ust7a->ErrorCount(), 0);
 }
 
 TEST_F(PitIP, SpouseAnnexAndTheMissingPitB) {
-    auto* r = dynamic_cast<TPITSkala*>(Zestaw(rroMalzonkowRazem)->AddForm(QStringLiteral("TPITSkala"), kdPod));
+    auto* r =
+        dynamic_cast<TPITSkala*>(Zestaw(rroMalzonkowRazem)->AddForm(QStringLiteral("TPITSkala"), kdPod));
     ASSERT_NE(r, nullptr);
     r->PITSkala_CzymJestem->JestemPIT36->SetValue(true);
     r->PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZyjacym->SetValue(true);
@@ -138,7 +147,8 @@ TEST_F(PitIP, SpouseAnnexAndTheMissingPitB) {
     EXPECT_EQ(ip->GetKogoDane(), kdMal);
     B21a(ip)->SetValue(zl(10));
     Przelicz(r);
-    EXPECT_TRUE(Zawiera(B21a(ip), QStringLiteral("Na PIT/IP małżonka podano dochód"))) << Bledy(B21a(ip)).toStdString();
+    EXPECT_TRUE(Zawiera(B21a(ip), QStringLiteral("Na PIT/IP małżonka podano dochód")))
+        << Bledy(B21a(ip)).toStdString();
     EXPECT_TRUE(Zawiera(B21a(ip), QStringLiteral("stawką 5%, o której")));
     EXPECT_TRUE(Zawiera(B21a(ip), QStringLiteral("nie dołączono PIT/B małżonka.")));
     DodajB(r, kdMal);
@@ -182,7 +192,8 @@ TEST_F(PitIP, TreeOrderSurvivesSaving) {
     auto* ip2 = dynamic_cast<TPITIP*>(w->RycoIP->RycoIPOsoby(kdPod)->GetItem(0));
     ASSERT_NE(ip2, nullptr);
     Przelicz(w);
-    EXPECT_EQ(ip2->PITIP_KwDochOblArt30caUst4->ID() - ip2->ID(), ip->PITIP_KwDochOblArt30caUst4->ID() - ip->ID());
+    EXPECT_EQ(ip2->PITIP_KwDochOblArt30caUst4->ID() - ip2->ID(),
+              ip->PITIP_KwDochOblArt30caUst4->ID() - ip->ID());
     EXPECT_EQ(Odczyt(ip2->PITIP_OblPodatArt30caUst1), 100);
 }
 
@@ -197,18 +208,20 @@ TEST_F(PitIP, BoxesOfOtherReturnKinds) {
     ip->PITIP_KwDochPodlOpodZwArt44Ust7a->SetValue(zl(10));
     ip->PITIP_DochKwNiePodlOpodZwArt21Ust1Pkt63a->SetValue(zl(5));
     Przelicz(r);
-    EXPECT_TRUE(Zawiera(ip->PITIP_KwDochPodlOpodZwArt44Ust7a,
-                        QStringLiteral("Poz. %1 i %2 na PIT/IP wypełnia się tylko, jeśli jest on załącznikiem do PIT-36.")
-                            .arg(ip->PITIP_KwDochPodlOpodZwArt44Ust7a->NumerPola(),
-                                 ip->PITIP_DochKwNiePodlOpodZwArt44Ust7a->NumerPola())));
+    EXPECT_TRUE(Zawiera(
+        ip->PITIP_KwDochPodlOpodZwArt44Ust7a,
+        QStringLiteral("Poz. %1 i %2 na PIT/IP wypełnia się tylko, jeśli jest on załącznikiem do PIT-36.")
+            .arg(ip->PITIP_KwDochPodlOpodZwArt44Ust7a->NumerPola(),
+                 ip->PITIP_DochKwNiePodlOpodZwArt44Ust7a->NumerPola())));
     EXPECT_EQ(ip->PITIP_DochKwNiePodlOpodZwArt21Ust1Pkt63a->ErrorCount(), 0);
 
     TTestPIT36L* l = PIT36L();
     TPITIP* ipl = l->RycoIP->AddPITIP();
     ipl->PITIP_DochKwNiePodlOpodZwArt21Ust1Pkt63a->SetValue(zl(5));
     Przelicz(l);
-    EXPECT_TRUE(Zawiera(ipl->PITIP_DochKwNiePodlOpodZwArt21Ust1Pkt63a,
-                        QStringLiteral("podaje się tylko wtedy, gdy PIT/IP jest załącznikiem do PIT-36 lub PIT-36S.")));
+    EXPECT_TRUE(Zawiera(
+        ipl->PITIP_DochKwNiePodlOpodZwArt21Ust1Pkt63a,
+        QStringLiteral("podaje się tylko wtedy, gdy PIT/IP jest załącznikiem do PIT-36 lub PIT-36S.")));
 }
 
 } // namespace annexes_pitb_test
