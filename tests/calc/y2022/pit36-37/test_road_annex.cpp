@@ -1,5 +1,6 @@
 #include "calc/framework/form_registry.h"
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/annexes/annexes_registration.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
@@ -26,9 +27,6 @@ public:
 ROAD_ANNEX_TEST_ZAL(TPITB)
 ROAD_ANNEX_TEST_ZAL(TPITZ)
 ROAD_ANNEX_TEST_ZAL(TPITBR)
-ROAD_ANNEX_TEST_ZAL(TPITD)
-ROAD_ANNEX_TEST_ZAL(TPIT2K)
-ROAD_ANNEX_TEST_ZAL(TPITM)
 ROAD_ANNEX_TEST_ZAL(TPITMIT)
 #undef ROAD_ANNEX_TEST_ZAL
 
@@ -69,9 +67,9 @@ protected:
         Rejestruj<TPITB>("TPITB");
         Rejestruj<TPITZ>("TPITZ");
         Rejestruj<TPITBR>("TPITBR");
-        Rejestruj<TPITD>("TPITD");
-        Rejestruj<TPIT2K>("TPIT2K");
-        Rejestruj<TPITM>("TPITM");
+        RejestrujKlasyPITD();
+        RejestrujKlasyPIT2K();
+        RejestrujKlasyPITM();
         Rejestruj<TPITMIT>("TPITMIT");
         Rejestruj<TPITIP>("TPITIP");
         Rejestruj<TSSER>("TSSER");
