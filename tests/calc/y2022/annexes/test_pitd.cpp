@@ -283,6 +283,46 @@ TEST_F(PitD, SplitChecks) {
     EXPECT_TRUE(Zawiera(p28_2, "o 200,00 zł."));
 }
 
+TEST_F(PitD, JointSplitOfIncomeDeductionsOnPit37AndPit36) {
+    D->PITD_OdliczBezPokryciaWDochodzie->SetValue(Zl(500));
+    TPFKwotowe* u1 = Osoba(kdPod)->PITD_KwotaOdliczOdDoch_PrawaNabyte_PIT36PIT37;
+    TPFKwotowe* u2 = Osoba(kdMal)->PITD_KwotaOdliczOdDoch_PrawaNabyte_PIT36PIT37;
+    u1->SetValue(Zl(300));
+    u1->SetCalcLockByUser(true);
+    u2->SetValue(Zl(100));
+    u2->SetCalcLockByUser(true);
+    Przelicz(D);
+    ASSERT_EQ(D->PITD_OdliczOdDoch_PrawaNabyte_PIT36PIT37->GetValue(), Zl(500));
+    // On a joint PIT-37 the split is not filled; the shortfall is not reported then.
+    EXPECT_TRUE(Zawiera(u2, "Na PIT-37 wybrano rozliczenie małżonków RAZEM")) << Teksty(u2).join('|').toStdString();
+    EXPECT_FALSE(Zawiera(u2, "jest mniejsza od kwoty"));
+    // A joint PIT-36 wants the split.
+    TPITSkala* r36 = Zeznanie(rroMalzonkowRazem, 36);
+    TPITD* d36 = PITD(r36);
+    ASSERT_NE(d36, nullptr);
+    Przelicz(r36);
+    d36->PITD_OdliczBezPokryciaWDochodzie->SetValue(Zl(500));
+    Przelicz(r36);
+    TPFKwotowe* s2 = d36->PITD_DaneMalzonkow->GetDaneOsobyFizycznej(kdMal)->PITD_KwotaOdliczOdDoch_PrawaNabyte_PIT36PIT37;
+    EXPECT_TRUE(Zawiera(s2, "a nie wypełniono poz.")) << Teksty(s2).join('|').toStdString();
+    EXPECT_TRUE(Zawiera(s2, "- popraw dane."));
+}
+
+TEST_F(PitD, ShareWithoutSpouseDataIsReportedOnTheSpouseBirthDate) {
+    Osoba(kdPod)->PITD_KwotaOdliczOdDoch_Odsetki_PIT28->SetValue(Zl(10));
+    Przelicz(D);
+    EXPECT_TRUE(Zawiera(Ident(kdMal)->DataUrodzenia, "Wypełniono część \"Wniosek małżonków\", a nie podano danych małżonka."))
+        << Teksty(Ident(kdMal)->DataUrodzenia).join('|').toStdString();
+    // The form set sees the annex through its identification view.
+    auto* id = dynamic_cast<Ex2022::IZalacznikIdentyfikacja*>(D);
+    ASSERT_NE(id, nullptr);
+    EXPECT_EQ(id->NrZalacznika(), 1);
+    EXPECT_EQ(id->DaneIdentyfikacyjneBloku(kdMal), Ident(kdMal));
+    EXPECT_FALSE(id->BezDanychMalzonka());
+    D->PITD_OrzeczenieSeparacji->SetValue(true);
+    EXPECT_TRUE(id->BezDanychMalzonka());
+}
+
 TEST_F(PitD, MissingSplitWithSpouseDataOutsideJointTaxation) {
     TPITSkala* r = Zeznanie(rroMalzonkowOsobno, 36);
     TPITD* d = PITD(r);
