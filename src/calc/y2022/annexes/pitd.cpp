@@ -714,36 +714,41 @@ void TPITD_OdliczOdDoch_Odsetki::InitializeChilds() {
 
 void TPITD_OdliczOdDoch_Odsetki::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
-    SetEmpty(true);
-    if (Wypelnione(PITD_ppKwotaUlgiObliczonaSamodzielnie)) {
-        SetValue(PITD_ppKwotaUlgiObliczonaSamodzielnie->GetValue());
-        return;
-    }
+    // One write of the result: empty unless a rule grants an amount.
+    const std::optional<Currency> wynik = Odliczenie();
+    if (wynik)
+        SetValue(*wynik);
+    else
+        SetEmpty(true);
+}
+
+std::optional<Currency> TPITD_OdliczOdDoch_Odsetki::Odliczenie() {
+    if (Wypelnione(PITD_ppKwotaUlgiObliczonaSamodzielnie))
+        return PITD_ppKwotaUlgiObliczonaSamodzielnie->GetValue();
     // A missing year is reported by the year box itself.
     if (PITD_ppRokZakonczeniaInwestycji->GetEmpty())
-        return;
+        return std::nullopt;
     TPFKwotowe* kPole = PITD_ppKwotaKredytu;
     TPFKwotowe* vPole = PITD_ppKwotaZaplaconychOdsetek;
     if (Puste(kPole) && Puste(vPole))
-        return;
+        return std::nullopt;
     const Currency k = Wartosc(kPole);
     const Currency v = Wartosc(vPole);
     const Currency n = Wartosc(PITD_ppKwotaKredytuNaWydatkiNiePodlOdlicz);
     const Currency w = Wartosc(PITD_ppLacznaKwotaPoniesionychWydatkow);
     const Currency l = Zaokr(GlobalSettings()->LimitPodatkowy(6, PITD_ppRokZakonczeniaInwestycji->GetValue()));
-    // Without a loan limit for the completion year (outside 2002-2022) nothing is deductible.
+    // Without a loan limit for the completion year (outside 2002-2022) nothing is deductible, also when
+    // the non-deductible part exceeds the expenses.
     if (l == Currency())
-        return;
+        return std::nullopt;
     const bool niWOba = Wypelnione(PITD_ppKwotaKredytuNaWydatkiNiePodlOdlicz) &&
                         Wypelnione(PITD_ppLacznaKwotaPoniesionychWydatkow);
     auto wLimicie = [&](Currency pKwota) { return k <= l ? pKwota : MnozDziel(pKwota, l, k); };
-    if (!niWOba || w < n) {
-        SetValue(wLimicie(v));
-        return;
-    }
+    if (!niWOba || w < n)
+        return wLimicie(v);
     if (w == Currency())
-        return;
-    SetValue(wLimicie(v - MnozDziel(n, v, w)));
+        return std::nullopt;
+    return wLimicie(v - MnozDziel(n, v, w));
 }
 
 void TPITD_WydatkiMieszkaniowe::InitializeChilds() {

@@ -10,6 +10,8 @@
 #include "calc/y2022/formset/identification_data.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
 
+#include <optional>
+
 class TPFNumeryczne;
 class TPFTekst;
 class TPFLogiczne;
@@ -88,6 +90,9 @@ public:
 
 protected:
     void InitializeChilds() override;
+
+private:
+    std::optional<Currency> Odliczenie();
 };
 
 // Housing expenses of the year, limited by what is left of the 1992-2022 limit.
