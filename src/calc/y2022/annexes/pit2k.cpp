@@ -184,12 +184,11 @@ void TPIT2K_PodpisOsobyFizycznej::InitializeChilds() {
 
 TPIT2K::TPIT2K(TFormNode* AParent, TKogoDane AKogoDane, const QString& ACaption, bool AEnable,
                pugi::xml_node_struct* pNode)
-    : TZalacznikKogoData(AParent, AKogoDane, ACaption.isEmpty() ? QStringLiteral("PIT/2K") : ACaption, AEnable, pNode) {
-    FVersion = QStringLiteral("8b");
-}
+    : TZalacznikKogoData(AParent, AKogoDane, ACaption.isEmpty() ? QStringLiteral("PIT/2K") : ACaption, AEnable, pNode) {}
 
 void TPIT2K::InitializeChilds() {
     TZalacznikKogoData::InitializeChilds();
+    SetVersion(QStringLiteral("8b"));
     SetCaption(QStringLiteral("PIT-2K"));
     PIT2K_DaneIdentyfikacyjneMalzonkow =
         CreateObj<TPIT2K_DaneIdentyfikacyjneMalzonkow>(this, GetKogoDane(), true, QString(), true);

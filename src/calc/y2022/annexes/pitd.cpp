@@ -848,12 +848,11 @@ void TPITD_KwotaOdliczOdPodatku_KasaMieszkaniowa::DoCheckErrors() {
 
 TPITD::TPITD(TFormNode* AParent, TKogoDane AKogoDane, const QString& ACaption, bool AEnable,
              pugi::xml_node_struct* pNode)
-    : TZalacznikKogoData(AParent, AKogoDane, ACaption.isEmpty() ? QStringLiteral("PIT/D") : ACaption, AEnable, pNode) {
-    FVersion = QStringLiteral("25");
-}
+    : TZalacznikKogoData(AParent, AKogoDane, ACaption.isEmpty() ? QStringLiteral("PIT/D") : ACaption, AEnable, pNode) {}
 
 void TPITD::InitializeChilds() {
     TZalacznikKogoData::InitializeChilds();
+    SetVersion(QStringLiteral("25"));
     PITD_DaneIdentyfikacyjneMalzonkow = CreateObj<TPITD_DaneIdentyfikacyjneMalzonkow>(
         this, GetKogoDane(), true, QStringLiteral("Dane identyfikacyjne"), true);
     Rok = CreateObj<Ex2022::UPITClasses::TRok>(this, QStringLiteral("Rok"));

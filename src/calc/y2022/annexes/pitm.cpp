@@ -335,9 +335,7 @@ public:
 
 TPITM::TPITM(TFormNode* AParent, TKogoDane AKogoDane, const QString& ACaption, bool AEnable,
              pugi::xml_node_struct* pNode)
-    : TZalacznikKogoData(AParent, AKogoDane, ACaption.isEmpty() ? QStringLiteral("PIT/M") : ACaption, AEnable, pNode) {
-    FVersion = QStringLiteral("7a");
-}
+    : TZalacznikKogoData(AParent, AKogoDane, ACaption.isEmpty() ? QStringLiteral("PIT/M") : ACaption, AEnable, pNode) {}
 
 namespace pitm_cpp {
 
@@ -387,6 +385,7 @@ template <class T> TPFKwotowe* UtworzPolowe(TFormNode* pZalacznik, const QString
 
 void TPITM::InitializeChilds() {
     TZalacznikKogoData::InitializeChilds();
+    SetVersion(QStringLiteral("7a"));
     DaneIdentyfikacyjne = CreateObj<Ex2022::UPITClasses::TDaneIdentyfikacyjneOsobyFizycznej>(
         this, GetKogoDane(), true, QStringLiteral("Dane identyfikacyjne"));
     DaneIdentyfikacyjne->NrIdent->SetNIPEnabled(true);

@@ -47,8 +47,4 @@ public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
 };
 
-// The sum of the boxes' values; empty (nullopt) when every box is empty, as sums of boxes are on the
-// returns.
-std::optional<Currency> SumaPol(std::initializer_list<TPFKwotowe*> pPola);
-
 } // namespace Ex2022::UPITClasses
