@@ -6,7 +6,9 @@ void TDaneIdentyfikacyjneOsobyZalacznika::InitializeChilds() {
     NrIdent->SetPESELEnabled(true);
 }
 
-bool TDaneIdentyfikacyjneOsobyZalacznika::Obslugiwany() { return PodatnikOnForm() || !GetDeepEmpty(); }
+bool TDaneIdentyfikacyjneOsobyZalacznika::Obslugiwany() {
+    return PodatnikOnForm() || !GetDeepEmpty();
+}
 
 void TDaneIdentyfikacyjneOsobyZalacznika::DoCalculate() {
     if (Obslugiwany())

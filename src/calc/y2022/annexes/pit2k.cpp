@@ -10,7 +10,9 @@ using Ex2022::UPITClasses::TABSRok;
 
 namespace pit2k_cpp {
 
-TPIT2K* Zalacznik2K(const TFormNode* pNode) { return pNode->GetContextClass<TPIT2K>(); }
+TPIT2K* Zalacznik2K(const TFormNode* pNode) {
+    return pNode->GetContextClass<TPIT2K>();
+}
 
 bool Budowa(const TFormNode* pNode) {
     TPIT2K* a = Zalacznik2K(pNode);
@@ -18,8 +20,7 @@ bool Budowa(const TFormNode* pNode) {
 }
 
 void BrakWTrybieWszystkich(TPoleFormularza* pPole, const QString& pTekst) {
-    if (pPole->GetEmpty() && pPole->GetIsCheckAllErrors())
-        pPole->AddErr(errLow, Komunikat(pTekst));
+    if (pPole->GetEmpty() && pPole->GetIsCheckAllErrors()) pPole->AddErr(errLow, Komunikat(pTekst));
 }
 
 } // namespace pit2k_cpp
@@ -50,7 +51,8 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
-        BrakWTrybieWszystkich(this, QStringLiteral("Nie podano kwoty łącznych wydatków poniesionych na inwestycję."));
+        BrakWTrybieWszystkich(
+            this, QStringLiteral("Nie podano kwoty łącznych wydatków poniesionych na inwestycję."));
     }
 };
 
@@ -60,12 +62,13 @@ public:
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
         TPIT2K* a = Zalacznik2K(this);
-        if (!a || GetEmpty() || a->PIT2K_PoniesioneWydatki->GetEmpty() || !GetIsCheckAllErrors())
-            return;
+        if (!a || GetEmpty() || a->PIT2K_PoniesioneWydatki->GetEmpty() || !GetIsCheckAllErrors()) return;
         if (a->PIT2K_PoniesioneWydatki->GetValue() < GetValue())
-            AddErr(errLow, Komunikat(QStringLiteral(
-                               "Podano wyższą kwotę wydatków udokumentowanych fakturami wystawionymi przez podatników "
-                               "podatku od towarów i usług od kwoty łącznych wydatków poniesionych na inwestycję.")));
+            AddErr(
+                errLow,
+                Komunikat(QStringLiteral(
+                    "Podano wyższą kwotę wydatków udokumentowanych fakturami wystawionymi przez podatników "
+                    "podatku od towarów i usług od kwoty łącznych wydatków poniesionych na inwestycję.")));
     }
 };
 
@@ -85,12 +88,12 @@ public:
     void DoCheckErrors() override {
         TABSRok::DoCheckErrors();
         TPIT2K* a = Zalacznik2K(this);
-        if (!a || !GetIsCheckAllErrors())
-            return;
+        if (!a || !GetIsCheckAllErrors()) return;
         TABSRok* start = a->PIT2K_RokRozpoczeciaBudowy;
         if (!GetEmpty() && !start->GetEmpty() && GetValue() < start->GetValue())
-            AddErr(errLow, Komunikat(QStringLiteral("Podany rok zakończenia inwestycji jest wcześniejszy od podanego "
-                                                    "roku rozpoczęcia inwestycji.")));
+            AddErr(errLow,
+                   Komunikat(QStringLiteral("Podany rok zakończenia inwestycji jest wcześniejszy od podanego "
+                                            "roku rozpoczęcia inwestycji.")));
         if (a->PIT2K_RodzajInwestycji->Budowa())
             BrakWTrybieWszystkich(this, QStringLiteral("Nie podano roku zakończenia inwestycji."));
     }
@@ -103,8 +106,9 @@ public:
         TABSRok::DoCheckErrors();
         BrakWTrybieWszystkich(this, QStringLiteral("Nie podano roku udzielenia kredytu mieszkaniowego."));
         if (!GetEmpty() && GetIsCheckAllErrors() && (GetValue() < 2002 || GetValue() > 2006))
-            AddErr(errLow, Komunikat(QStringLiteral(
-                               "Rok udzielenia kredytu mieszkaniowego nie zawiera się w przedziale 2002-2006.")));
+            AddErr(errLow,
+                   Komunikat(QStringLiteral(
+                       "Rok udzielenia kredytu mieszkaniowego nie zawiera się w przedziale 2002-2006.")));
     }
 };
 
@@ -123,8 +127,7 @@ public:
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
         auto* osoba = GetContextClass<TPIT2K_PodpisOsobyFizycznej>();
-        if (GetEmpty() || !osoba)
-            return;
+        if (GetEmpty() || !osoba) return;
         if (osoba->GetKogoDane() == kdPod)
             AddErr(errMid, Komunikat(QStringLiteral(
                                "Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.")));
@@ -146,20 +149,21 @@ void TPIT2K_RodzajInwestycji::InitializeChilds() {
     BudowaBudynkuMieszkaln = AddEnum<TBudowaBudynkuMieszkaln>();
     BudowaBudynkuMieszkaln->SetCaption(QStringLiteral("Budowa budynku mieszkalnego"));
     WniesienieWkladuBudowlanegoLubMieszkaniow = AddEnum<TWniesienieWkladuBudowlanegoLubMieszkaniow>();
-    WniesienieWkladuBudowlanegoLubMieszkaniow->SetCaption(QStringLiteral(
-        "Wniesienie wkładu budowlanego lub mieszkaniowego do spółdzielni mieszkaniowej na nabycie prawa do nowo "
-        "budowanego budynku mieszkalnego albo lokalu mieszkalnego w takim budynku"));
+    WniesienieWkladuBudowlanegoLubMieszkaniow->SetCaption(
+        QStringLiteral("Wniesienie wkładu budowlanego lub mieszkaniowego do spółdzielni mieszkaniowej na "
+                       "nabycie prawa do nowo "
+                       "budowanego budynku mieszkalnego albo lokalu mieszkalnego w takim budynku"));
     ZakupNowoWybudowBudynMieszkLubLokMieszk = AddEnum<TZakupNowoWybudowBudynMieszkLubLokMieszk>();
-    ZakupNowoWybudowBudynMieszkLubLokMieszk->SetCaption(QStringLiteral(
-        "Zakup nowo wybudowanego budynku mieszkalnego lub lokalu mieszkalnego w takim budynku od gminy albo od "
-        "osoby, która wybudowała ten budynek w wykonywaniu działalności gospodarczej"));
+    ZakupNowoWybudowBudynMieszkLubLokMieszk->SetCaption(
+        QStringLiteral("Zakup nowo wybudowanego budynku mieszkalnego lub lokalu mieszkalnego w takim budynku "
+                       "od gminy albo od "
+                       "osoby, która wybudowała ten budynek w wykonywaniu działalności gospodarczej"));
     NadbudLubRozbudBudynNaCeleMieszkLubPrzebud = AddEnum<TNadbudLubRozbudBudynNaCeleMieszkLubPrzebud>();
     NadbudLubRozbudBudynNaCeleMieszkLubPrzebud->SetCaption(QStringLiteral(
         "Nadbudowa lub rozbudowa budynku na cele mieszkalne, lub przebudowa (przystosowanie) budynku "
         "niemieszkalnego, jego części lub pomieszczenia niemieszkalnego na cele mieszkalne, w wyniku których "
         "powstanie samodzielne mieszkanie spełniające wymagania określone w przepisach prawa budowlanego"));
-    if (GetCaption().isEmpty())
-        SetCaption(QStringLiteral("Rodzaj inwestycji"));
+    if (GetCaption().isEmpty()) SetCaption(QStringLiteral("Rodzaj inwestycji"));
 }
 
 bool TPIT2K_RodzajInwestycji::Budowa() {
@@ -169,8 +173,10 @@ bool TPIT2K_RodzajInwestycji::Budowa() {
 void TPIT2K_RodzajInwestycji::DoCheckErrors() {
     TPFEnum::DoCheckErrors();
     if (IsEmptyItems() && GetIsCheckAllErrors())
-        AddErr(errLow, Komunikat(QStringLiteral(
-                           "Nie określono rodzaju inwestycji służącej zaspokojeniu własnych potrzeb mieszkaniowych.")));
+        AddErr(
+            errLow,
+            Komunikat(QStringLiteral(
+                "Nie określono rodzaju inwestycji służącej zaspokojeniu własnych potrzeb mieszkaniowych.")));
 }
 
 // ---------------------------------------------------------------- persons
@@ -184,7 +190,8 @@ void TPIT2K_PodpisOsobyFizycznej::InitializeChilds() {
 
 TPIT2K::TPIT2K(TFormNode* AParent, TKogoDane AKogoDane, const QString& ACaption, bool AEnable,
                pugi::xml_node_struct* pNode)
-    : TZalacznikKogoData(AParent, AKogoDane, ACaption.isEmpty() ? QStringLiteral("PIT/2K") : ACaption, AEnable, pNode) {}
+    : TZalacznikKogoData(AParent, AKogoDane, ACaption.isEmpty() ? QStringLiteral("PIT/2K") : ACaption,
+                         AEnable, pNode) {}
 
 void TPIT2K::InitializeChilds() {
     TZalacznikKogoData::InitializeChilds();
@@ -195,10 +202,13 @@ void TPIT2K::InitializeChilds() {
     PIT2K_RodzajInwestycji = CreateObj<TPIT2K_RodzajInwestycji>(this, QStringLiteral("Rodzaj inwestycji"));
     PIT2K_PoniesioneWydatki = CreateObj<TPIT2K_PoniesioneWydatki>(this, QStringLiteral("Łączne wydatki"));
     PIT2K_PoniesioneWydatkiVAT = CreateObj<TPIT2K_PoniesioneWydatkiVAT>(
-        this, QStringLiteral("Wydatki udokumentowane fakturami wystawionymi przez podatników podatku od towarów i "
-                             "usług, niekorzystających ze zwolnienia od tego podatku"));
-    PIT2K_RokRozpoczeciaBudowy = CreateObj<TPIT2K_RokRozpoczeciaBudowy>(this, QStringLiteral("Rok rozpoczęcia budowy"));
-    PIT2K_RokZakonczeniaBudowy = CreateObj<TPIT2K_RokZakonczeniaBudowy>(this, QStringLiteral("Rok zakończenia budowy"));
+        this,
+        QStringLiteral("Wydatki udokumentowane fakturami wystawionymi przez podatników podatku od towarów i "
+                       "usług, niekorzystających ze zwolnienia od tego podatku"));
+    PIT2K_RokRozpoczeciaBudowy =
+        CreateObj<TPIT2K_RokRozpoczeciaBudowy>(this, QStringLiteral("Rok rozpoczęcia budowy"));
+    PIT2K_RokZakonczeniaBudowy =
+        CreateObj<TPIT2K_RokZakonczeniaBudowy>(this, QStringLiteral("Rok zakończenia budowy"));
     PIT2K_RokKredytu = CreateObj<TPIT2K_RokKredytu>(
         this, QStringLiteral("Rok udzielenia kredytu mieszkaniowego na realizację inwestycji"));
     PIT2K_KwotaKredytu = CreateObj<TPIT2K_KwotaKredytu>(
@@ -216,4 +226,6 @@ TPIT2K* TRyco2K::AddPIT2K() {
     return zal;
 }
 
-TFormNode* TRyco2K::AddItem() { return AddPIT2K(); }
+TFormNode* TRyco2K::AddItem() {
+    return AddPIT2K();
+}

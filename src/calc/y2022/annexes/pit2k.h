@@ -21,7 +21,8 @@ public:
     using TDaneIdentyfikacyjneOsobyZalacznika::TDaneIdentyfikacyjneOsobyZalacznika;
 };
 
-class TPIT2K_DaneIdentyfikacyjneMalzonkow : public TParaOsobZalacznika<TPIT2K_DaneIdentyfikacyjneOsobyFizycznej> {
+class TPIT2K_DaneIdentyfikacyjneMalzonkow
+    : public TParaOsobZalacznika<TPIT2K_DaneIdentyfikacyjneOsobyFizycznej> {
 public:
     using TParaOsobZalacznika::TParaOsobZalacznika;
     TPIT2K_DaneIdentyfikacyjneOsobyFizycznej* GetDaneIdentyfikacyjne(TKogoDane KogoDane) const {

@@ -2,4 +2,6 @@
 #include "calc/y2022/annexes/annexes_registration.h"
 #include "calc/y2022/annexes/pit2k.h"
 
-void RejestrujKlasyPIT2K() { RegisterFormClass<TPIT2K>(QStringLiteral("TPIT2K")); }
+void RejestrujKlasyPIT2K() {
+    RegisterFormClass<TPIT2K>(QStringLiteral("TPIT2K"));
+}

@@ -33,7 +33,8 @@ protected:
     bool Obslugiwany() override;
 };
 
-class TPITD_DaneIdentyfikacyjneMalzonkow : public TParaOsobZalacznika<TPITD_DaneIdentyfikacyjneOsobyFizycznej> {
+class TPITD_DaneIdentyfikacyjneMalzonkow
+    : public TParaOsobZalacznika<TPITD_DaneIdentyfikacyjneOsobyFizycznej> {
 public:
     using TParaOsobZalacznika::TParaOsobZalacznika;
     // By position: kdPod the first node ("Dane podatnika", the annex's own person), kdMal the second.
@@ -176,4 +177,3 @@ public:
     using TFormulDataListKogoData::AddItem;
     TFormNode* AddItem() override;
 };
-

@@ -2,4 +2,6 @@
 #include "calc/y2022/annexes/annexes_registration.h"
 #include "calc/y2022/annexes/pitd.h"
 
-void RejestrujKlasyPITD() { RegisterFormClass<TPITD>(QStringLiteral("TPITD")); }
+void RejestrujKlasyPITD() {
+    RegisterFormClass<TPITD>(QStringLiteral("TPITD"));
+}

@@ -20,8 +20,9 @@ namespace pitm_cpp {
 
 const QString kNajem = QStringLiteral("Najem lub dzierżawa\r\n");
 const QString kPrawa = QStringLiteral("Prawa majątkowe\r\n");
-const QString kInne = QStringLiteral("Inne źródła, niewymienione w wierszach:\r\n- Renty krajowe i zagraniczne,\r\n"
-                                     "- Najem lub dzierżawa,\r\n- Prawa majątkowe\r\n");
+const QString kInne =
+    QStringLiteral("Inne źródła, niewymienione w wierszach:\r\n- Renty krajowe i zagraniczne,\r\n"
+                   "- Najem lub dzierżawa,\r\n- Prawa majątkowe\r\n");
 const QString kPrzychod = QStringLiteral("Przychód");
 const QString kKoszty = QStringLiteral("Koszty uzyskania przychodów");
 const QString kDochod = QStringLiteral("Dochód");
@@ -31,8 +32,7 @@ const QString kZaliczka = QStringLiteral("Należna zaliczka, w tym zaliczka pobr
 // The annex's return is a PIT-37 (the advance is then the one the payer collected).
 bool NaPIT37(TFormNode* pNode) {
     for (TFormNode* f = pNode->Parent(); f; f = f->Parent())
-        if (auto* s = dynamic_cast<IPITSkala*>(f))
-            return s->CzyPIT37();
+        if (auto* s = dynamic_cast<IPITSkala*>(f)) return s->CzyPIT37();
     return false;
 }
 
@@ -56,9 +56,15 @@ public:
         TBase::DoCheckErrors();
         const bool wszystkie = this->GetIsCheckAllErrors();
         switch (FRola) {
-        case rPrzychod: ErrPrzychodyEmpty(wszystkie, NaPIT37(this), this, FZaliczka, FKoszty); break;
-        case rKoszty: ErrKosztyEmpty(wszystkie, this, FPrzychod); break;
-        case rZaliczka: ErrZaliczkaEmpty(wszystkie, NaPIT37(this), this, FPrzychod); break;
+        case rPrzychod:
+            ErrPrzychodyEmpty(wszystkie, NaPIT37(this), this, FZaliczka, FKoszty);
+            break;
+        case rKoszty:
+            ErrKosztyEmpty(wszystkie, this, FPrzychod);
+            break;
+        case rZaliczka:
+            ErrZaliczkaEmpty(wszystkie, NaPIT37(this), this, FPrzychod);
+            break;
         }
     }
 
@@ -109,12 +115,9 @@ public:
         TBase::DoCalculate();
         std::optional<Currency> suma;
         for (TPFKwotowe* p : FSkladniki)
-            if (!p->GetEmpty())
-                suma = suma.value_or(Currency()) + p->GetValue();
-        if (FPolowa && suma)
-            suma = Currency::FromRaw(suma->Raw / 2);
-        if (!suma && FZawsze)
-            suma = Currency();
+            if (!p->GetEmpty()) suma = suma.value_or(Currency()) + p->GetValue();
+        if (FPolowa && suma) suma = Currency::FromRaw(suma->Raw / 2);
+        if (!suma && FZawsze) suma = Currency();
         if (suma)
             this->SetValue(*suma);
         else
@@ -335,7 +338,8 @@ public:
 
 TPITM::TPITM(TFormNode* AParent, TKogoDane AKogoDane, const QString& ACaption, bool AEnable,
              pugi::xml_node_struct* pNode)
-    : TZalacznikKogoData(AParent, AKogoDane, ACaption.isEmpty() ? QStringLiteral("PIT/M") : ACaption, AEnable, pNode) {}
+    : TZalacznikKogoData(AParent, AKogoDane, ACaption.isEmpty() ? QStringLiteral("PIT/M") : ACaption, AEnable,
+                         pNode) {}
 
 namespace pitm_cpp {
 
@@ -368,14 +372,16 @@ TWiersz UtworzWiersz(TFormNode* pZalacznik, const QString& pWiersz) {
     return {p, k, d, s, z};
 }
 
-template <class T> TPFKwotowe* UtworzSume(TFormNode* pZalacznik, const QString& pCaption, QList<TPFKwotowe*> pSkladniki,
-                                          bool pZawsze = false) {
+template <class T>
+TPFKwotowe* UtworzSume(TFormNode* pZalacznik, const QString& pCaption, QList<TPFKwotowe*> pSkladniki,
+                       bool pZawsze = false) {
     auto* suma = TFormNode::CreateObj<T>(pZalacznik, pCaption);
     suma->UstawSkladniki(std::move(pSkladniki), pZawsze);
     return suma;
 }
 
-template <class T> TPFKwotowe* UtworzPolowe(TFormNode* pZalacznik, const QString& pCaption, TPFKwotowe* pCalosc) {
+template <class T>
+TPFKwotowe* UtworzPolowe(TFormNode* pZalacznik, const QString& pCaption, TPFKwotowe* pCalosc) {
     auto* polowa = TFormNode::CreateObj<T>(pZalacznik, pCaption);
     polowa->UstawPolowe(pCalosc);
     return polowa;
@@ -392,20 +398,21 @@ void TPITM::InitializeChilds() {
     DaneIdentyfikacyjne->NrIdent->SetPESELEnabled(true);
     PITM_Rok = CreateObj<TPITM_Rok>(this, QStringLiteral("Rok"));
 
-    TWiersz w = UtworzWiersz<TPITM_PrzychNajem, TPITM_KosztyNajem, TPITM_DochodNajem, TPITM_StrataNajem>(this, kNajem);
+    TWiersz w = UtworzWiersz<TPITM_PrzychNajem, TPITM_KosztyNajem, TPITM_DochodNajem, TPITM_StrataNajem>(
+        this, kNajem);
     PITM_PrzychNajem = w.Przychod;
     PITM_KosztyNajem = w.Koszty;
     PITM_DochodNajem = w.Dochod;
     PITM_StrataNajem = w.Strata;
-    w = UtworzWiersz<TPITM_PrzychPrawa, TPITM_KosztyPrawa, TPITM_DochodPrawa, TPITM_StrataPrawa, TPITM_ZalPrawa>(
-        this, kPrawa);
+    w = UtworzWiersz<TPITM_PrzychPrawa, TPITM_KosztyPrawa, TPITM_DochodPrawa, TPITM_StrataPrawa,
+                     TPITM_ZalPrawa>(this, kPrawa);
     PITM_PrzychPrawa = w.Przychod;
     PITM_KosztyPrawa = w.Koszty;
     PITM_DochodPrawa = w.Dochod;
     PITM_StrataPrawa = w.Strata;
     PITM_ZalPrawa = w.Zaliczka;
-    w = UtworzWiersz<TPITM_PrzychInneZrodla, TPITM_KosztyInneZrodla, TPITM_DochodInneZrodla, TPITM_StrataInneZrodla,
-                     TPITM_ZalInneZrodla>(this, kInne);
+    w = UtworzWiersz<TPITM_PrzychInneZrodla, TPITM_KosztyInneZrodla, TPITM_DochodInneZrodla,
+                     TPITM_StrataInneZrodla, TPITM_ZalInneZrodla>(this, kInne);
     PITM_PrzychInneZrodla = w.Przychod;
     PITM_KosztyInneZrodla = w.Koszty;
     PITM_DochodInneZrodla = w.Dochod;
@@ -413,21 +420,23 @@ void TPITM::InitializeChilds() {
     PITM_ZalInneZrodla = w.Zaliczka;
     PITM_RazemKwotaPrzych = UtworzSume<TPITM_RazemKwotaPrzych>(
         this, QStringLiteral("Przychód RAZEM"), {PITM_PrzychNajem, PITM_PrzychPrawa, PITM_PrzychInneZrodla});
-    PITM_RazemKwotaKoszty = UtworzSume<TPITM_RazemKwotaKoszty>(this, QStringLiteral("Koszty uzyskania przychodów RAZEM"),
-                                                               {PITM_KosztyNajem, PITM_KosztyPrawa, PITM_KosztyInneZrodla});
+    PITM_RazemKwotaKoszty =
+        UtworzSume<TPITM_RazemKwotaKoszty>(this, QStringLiteral("Koszty uzyskania przychodów RAZEM"),
+                                           {PITM_KosztyNajem, PITM_KosztyPrawa, PITM_KosztyInneZrodla});
     PITM_RazemKwotaDochod = UtworzSume<TPITM_RazemKwotaDochod>(
         this, QStringLiteral("Dochód RAZEM"), {PITM_DochodNajem, PITM_DochodPrawa, PITM_DochodInneZrodla});
     PITM_RazemKwotaZal = UtworzSume<TPITM_RazemKwotaZal>(this, kZaliczka + QStringLiteral(" RAZEM"),
                                                          {PITM_ZalPrawa, PITM_ZalInneZrodla});
 
-    w = UtworzWiersz<TPITM_PrzychNajemPrawObojRodz, TPITM_KosztyNajemPrawObojRodz, TPITM_DochodNajemPrawObojRodz,
-                     TPITM_StrataNajemPrawObojRodz>(this, kNajem);
+    w = UtworzWiersz<TPITM_PrzychNajemPrawObojRodz, TPITM_KosztyNajemPrawObojRodz,
+                     TPITM_DochodNajemPrawObojRodz, TPITM_StrataNajemPrawObojRodz>(this, kNajem);
     PITM_PrzychNajemPrawObojRodz = w.Przychod;
     PITM_KosztyNajemPrawObojRodz = w.Koszty;
     PITM_DochodNajemPrawObojRodz = w.Dochod;
     PITM_StrataNajemPrawObojRodz = w.Strata;
-    w = UtworzWiersz<TPITM_PrzychPrawaPrawObojRodz, TPITM_KosztyPrawaPrawObojRodz, TPITM_DochodPrawaPrawObojRodz,
-                     TPITM_StrataPrawaPrawObojRodz, TPITM_ZalPrawaPrawObojRodz>(this, kPrawa);
+    w = UtworzWiersz<TPITM_PrzychPrawaPrawObojRodz, TPITM_KosztyPrawaPrawObojRodz,
+                     TPITM_DochodPrawaPrawObojRodz, TPITM_StrataPrawaPrawObojRodz,
+                     TPITM_ZalPrawaPrawObojRodz>(this, kPrawa);
     PITM_PrzychPrawaPrawObojRodz = w.Przychod;
     PITM_KosztyPrawaPrawObojRodz = w.Koszty;
     PITM_DochodPrawaPrawObojRodz = w.Dochod;
@@ -459,8 +468,9 @@ void TPITM::InitializeChilds() {
     PITM_RazemKwotaZalPolPrawObojRodz = UtworzPolowe<TPITM_RazemKwotaZalPolPrawObojRodz>(
         this, kZaliczka + polowa, PITM_RazemKwotaZalCalyPrawObojRodz);
     // Never empty: the return adds these up.
-    PITM_RazemDochod = UtworzSume<TPITM_RazemDochod>(
-        this, QStringLiteral("Kwota dochodu"), {PITM_RazemKwotaDochod, PITM_RazemKwotaDochodPolPrawObojRodz}, true);
+    PITM_RazemDochod =
+        UtworzSume<TPITM_RazemDochod>(this, QStringLiteral("Kwota dochodu"),
+                                      {PITM_RazemKwotaDochod, PITM_RazemKwotaDochodPolPrawObojRodz}, true);
     PITM_RazemZal = UtworzSume<TPITM_RazemZal>(this, QStringLiteral("Kwota zaliczki"),
                                                {PITM_RazemKwotaZal, PITM_RazemKwotaZalPolPrawObojRodz}, true);
     IdDaneDoStopk = CreateObj<Ex2022::UPITClasses::TIdDaneDoStopk>(this);
@@ -473,4 +483,6 @@ TPITM* TRycoM::AddPITM() {
     return zal;
 }
 
-TFormNode* TRycoM::AddItem() { return AddPITM(); }
+TFormNode* TRycoM::AddItem() {
+    return AddPITM();
+}

@@ -2,4 +2,6 @@
 #include "calc/y2022/annexes/annexes_registration.h"
 #include "calc/y2022/annexes/pitm.h"
 
-void RejestrujKlasyPITM() { RegisterFormClass<TPITM>(QStringLiteral("TPITM")); }
+void RejestrujKlasyPITM() {
+    RegisterFormClass<TPITM>(QStringLiteral("TPITM"));
+}

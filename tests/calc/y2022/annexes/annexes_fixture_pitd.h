@@ -16,7 +16,9 @@
 
 namespace pitd_fixture {
 
-inline Currency Zl(double v) { return Currency::FromDouble(v); }
+inline Currency Zl(double v) {
+    return Currency::FromDouble(v);
+}
 
 inline QStringList Teksty(TFormNode* pNode) {
     QStringList l;
@@ -27,8 +29,7 @@ inline QStringList Teksty(TFormNode* pNode) {
 
 inline bool Zawiera(TFormNode* pNode, const QString& pCzesc) {
     for (const QString& t : Teksty(pNode))
-        if (t.contains(pCzesc))
-            return true;
+        if (t.contains(pCzesc)) return true;
     return false;
 }
 
@@ -51,10 +52,8 @@ protected:
     TPITSkala* ZeznanieW(TZestawFormularzy* z, int pForma, TKogoDane pKogo) {
         auto* r = dynamic_cast<TPITSkala*>(z->AddForm(QStringLiteral("TPITSkala"), pKogo));
         EXPECT_NE(r, nullptr) << z->LastErrorMessage().toStdString();
-        if (r && pForma == 36)
-            r->PITSkala_CzymJestem->JestemPIT36->SetValue(true);
-        if (r && pForma == 37)
-            r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
+        if (r && pForma == 36) r->PITSkala_CzymJestem->JestemPIT36->SetValue(true);
+        if (r && pForma == 37) r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
         return r;
     }
     TZestawFormularzy* NowyZestaw(TEnumRodzajRozliczenia pRodzaj) {

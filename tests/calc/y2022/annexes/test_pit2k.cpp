@@ -28,9 +28,9 @@ TEST_F(Pit2K, AnnexTreeAndCaption) {
         klasy << K->GetChilds(i)->ClassName();
     EXPECT_EQ(klasy, (QStringList{"TPIT2K_DaneIdentyfikacyjneMalzonkow", "TPIT2K_RodzajInwestycji",
                                   "TPIT2K_PoniesioneWydatki", "TPIT2K_PoniesioneWydatkiVAT",
-                                  "TPIT2K_RokRozpoczeciaBudowy", "TPIT2K_RokZakonczeniaBudowy", "TPIT2K_RokKredytu",
-                                  "TPIT2K_KwotaKredytu", "TPIT2K_PodpisyMalzonkow", "TPIT2K_ImieNazwiskoPelnomocnika",
-                                  "TIdDaneDoStopk"}));
+                                  "TPIT2K_RokRozpoczeciaBudowy", "TPIT2K_RokZakonczeniaBudowy",
+                                  "TPIT2K_RokKredytu", "TPIT2K_KwotaKredytu", "TPIT2K_PodpisyMalzonkow",
+                                  "TPIT2K_ImieNazwiskoPelnomocnika", "TIdDaneDoStopk"}));
     EXPECT_EQ(K->PIT2K_RodzajInwestycji->EnumCount(), 4);
     EXPECT_EQ(K->PIT2K_RodzajInwestycji->GetCaption(), "Rodzaj inwestycji");
 }
@@ -43,14 +43,16 @@ TEST_F(Pit2K, LoanYearRange) {
     for (const auto& p : przypadki) {
         K->PIT2K_RokKredytu->SetValue(p.rok);
         Przelicz(K);
-        EXPECT_EQ(Zawiera(K->PIT2K_RokKredytu, "nie zawiera się w przedziale 2002-2006"), p.zgloszony) << p.rok;
+        EXPECT_EQ(Zawiera(K->PIT2K_RokKredytu, "nie zawiera się w przedziale 2002-2006"), p.zgloszony)
+            << p.rok;
     }
     K->PIT2K_RokKredytu->SetEmpty(true);
     Przelicz(K);
     EXPECT_TRUE(Zawiera(K->PIT2K_RokKredytu, "Nie podano roku udzielenia kredytu mieszkaniowego."));
     EXPECT_TRUE(Zawiera(K->PIT2K_KwotaKredytu, "Nie podano kwoty udzielonego kredytu mieszkaniowego."));
     EXPECT_TRUE(Zawiera(K->PIT2K_PoniesioneWydatki, "Nie podano kwoty łącznych wydatków"));
-    EXPECT_TRUE(Zawiera(K->PIT2K_RodzajInwestycji->BudowaBudynkuMieszkaln, "Nie określono rodzaju inwestycji"));
+    EXPECT_TRUE(
+        Zawiera(K->PIT2K_RodzajInwestycji->BudowaBudynkuMieszkaln, "Nie określono rodzaju inwestycji"));
 }
 
 TEST_F(Pit2K, ConstructionYearsRequiredForConstructionKindsOnly) {

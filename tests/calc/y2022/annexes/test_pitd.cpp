@@ -42,13 +42,14 @@ TEST_F(PitD, TreeInCreationOrderWithPersonGroupsOfTheAnnex) {
                                   "TPITD_OgolemDoOdliczeniaOdDochodu", "TPITD_OdliczOdDoch_PrawaNabyte_PIT28",
                                   "TPITD_OdliczOdDoch_PrawaNabyte_PIT36PIT37",
                                   "TPITD_KwotaOdliczOdPodatku_KasaMieszkaniowa",
-                                  "TPITD_KwotaOdliczBezPokryciaWLatachUbieglych", "TPITD_OgolemDoOdliczeniaOdPodatku",
-                                  "TPITD_OdliczOdPod_PIT28", "TPITD_OdliczOdPod_PIT36PIT37", "TPITD_DaneMalzonkow",
-                                  "TIdDaneDoStopk"}));
+                                  "TPITD_KwotaOdliczBezPokryciaWLatachUbieglych",
+                                  "TPITD_OgolemDoOdliczeniaOdPodatku", "TPITD_OdliczOdPod_PIT28",
+                                  "TPITD_OdliczOdPod_PIT36PIT37", "TPITD_DaneMalzonkow", "TIdDaneDoStopk"}));
     EXPECT_EQ(D->PITD_OdliczOdDoch_Odsetki->ChildCount(), 6);
     EXPECT_EQ(Osoba(kdPod)->ChildCount(), 6);
-    EXPECT_TRUE(D->PITD_KwotaOdliczOdPodatku_KasaMieszkaniowa->PITD_ppKwotaSplaconychOdsetek_KasaMieszk->GetCaption()
-                    .contains(D->PITD_WydatkiMieszkaniowe->PITD_ppPoniesioneWydatkiMieszkaniowe->NumerPola()));
+    EXPECT_TRUE(
+        D->PITD_KwotaOdliczOdPodatku_KasaMieszkaniowa->PITD_ppKwotaSplaconychOdsetek_KasaMieszk->GetCaption()
+            .contains(D->PITD_WydatkiMieszkaniowe->PITD_ppPoniesioneWydatkiMieszkaniowe->NumerPola()));
     EXPECT_TRUE(Ident(kdPod)->NrIdent->NIPEnabled());
     EXPECT_TRUE(Ident(kdPod)->NrIdent->PESELEnabled());
     EXPECT_EQ(Osoba(kdUndef), nullptr);
@@ -63,7 +64,8 @@ TEST_F(PitD, SpouseAnnexHoldsTheSpouseInItsFirstNode) {
     EXPECT_EQ(pierwszy->GetCaption(), "Dane podatnika");
     EXPECT_EQ(pierwszy->GetKogoDane(), kdMal);
     EXPECT_EQ(d->PITD_DaneMalzonkow->DochodyOsoby(kdMal), pierwszy);
-    EXPECT_EQ(d->PITD_DaneMalzonkow->DochodyOsoby(kdPod), d->PITD_DaneMalzonkow->GetDaneOsobyFizycznej(kdMal));
+    EXPECT_EQ(d->PITD_DaneMalzonkow->DochodyOsoby(kdPod),
+              d->PITD_DaneMalzonkow->GetDaneOsobyFizycznej(kdMal));
     EXPECT_EQ(d->PITD_DaneIdentyfikacyjneMalzonkow->GetDaneIdentyfikacyjne(kdPod)->GetKogoDane(), kdMal);
     EXPECT_EQ(d->PITD_DaneIdentyfikacyjneMalzonkow->DaneIdentyfikacyjneOsoby(kdPod),
               d->PITD_DaneIdentyfikacyjneMalzonkow->GetDaneIdentyfikacyjne(kdMal));
@@ -115,11 +117,12 @@ TEST_F(PitD, InterestUnderTheLoanLimit) {
             EXPECT_EQ(o->GetValue(), Zl(*p.wynik)) << nr;
         else
             EXPECT_TRUE(o->GetEmpty()) << nr;
-        EXPECT_EQ(p.komunikatRoku != nullptr,
-                  p.komunikatRoku && Zawiera(o->PITD_ppRokZakonczeniaInwestycji, QString::fromUtf8(p.komunikatRoku)))
+        EXPECT_EQ(p.komunikatRoku != nullptr, p.komunikatRoku && Zawiera(o->PITD_ppRokZakonczeniaInwestycji,
+                                                                         QString::fromUtf8(p.komunikatRoku)))
             << nr;
         EXPECT_EQ(p.komunikatN != nullptr,
-                  p.komunikatN && Zawiera(o->PITD_ppKwotaKredytuNaWydatkiNiePodlOdlicz, QString::fromUtf8(p.komunikatN)))
+                  p.komunikatN &&
+                      Zawiera(o->PITD_ppKwotaKredytuNaWydatkiNiePodlOdlicz, QString::fromUtf8(p.komunikatN)))
             << nr;
     }
 }
@@ -137,11 +140,8 @@ TEST_F(PitD, HousingExpensesWithinTheRemainingLimit) {
         std::optional<double> p, lp, lw, wynik;
         bool informacja;
     } przypadki[] = {
-        {5000, 12000, 10000, 2000, true},
-        {1500, 12000, 10000, 1500, false},
-        {5000, {}, {}, 0, false},
-        {5000, 10000, 12000, 0, false},
-        {{}, 12000, 10000, {}, false},
+        {5000, 12000, 10000, 2000, true}, {1500, 12000, 10000, 1500, false}, {5000, {}, {}, 0, false},
+        {5000, 10000, 12000, 0, false},   {{}, 12000, 10000, {}, false},
     };
     for (const auto& c : przypadki) {
         for (auto [pole, v] : {std::pair{w->PITD_ppPoniesioneWydatkiMieszkaniowe, c.p},
@@ -157,13 +157,15 @@ TEST_F(PitD, HousingExpensesWithinTheRemainingLimit) {
             EXPECT_EQ(w->GetValue(), Zl(*c.wynik)) << *c.lp;
         else
             EXPECT_TRUE(w->GetEmpty());
-        EXPECT_EQ(Zawiera(w->PITD_ppPoniesioneWydatkiMieszkaniowe, "przekracza przysługujący limit"), c.informacja);
+        EXPECT_EQ(Zawiera(w->PITD_ppPoniesioneWydatkiMieszkaniowe, "przekracza przysługujący limit"),
+                  c.informacja);
     }
     // The used limit above the granted one is reported on the used limit.
     EXPECT_FALSE(Zawiera(w->PITD_ppWykorzystanyLimitOdliczen, "przekracza przysługujący limit odliczeń"));
     w->PITD_ppWykorzystanyLimitOdliczen->SetValue(Zl(13000));
     Przelicz(D);
-    EXPECT_TRUE(Zawiera(w->PITD_ppWykorzystanyLimitOdliczen, "przekracza przysługujący limit odliczeń w latach 1992-2022."));
+    EXPECT_TRUE(Zawiera(w->PITD_ppWykorzystanyLimitOdliczen,
+                        "przekracza przysługujący limit odliczeń w latach 1992-2022."));
     // The total of deductions from income adds the deductions carried over.
     D->PITD_OdliczBezPokryciaWDochodzie->SetValue(Zl(100));
     Przelicz(D);
@@ -175,7 +177,7 @@ TEST_F(PitD, SavingsBankRelief) {
     const struct {
         std::optional<double> d, u, o, wynik;
     } przypadki[] = {
-        {10000, {}, {}, 3000}, {50000, {}, {}, 11340}, {10000, 35000, {}, 910},
+        {10000, {}, {}, 3000},   {50000, {}, {}, 11340},  {10000, 35000, {}, 910},
         {10000, 35910, 1000, 0}, {10000, {}, 1000, 3000}, {{}, 1000, {}, {}},
     };
     for (const auto& c : przypadki) {
@@ -215,15 +217,16 @@ TEST_F(PitD, Pit28PartAboveTheTotalLeavesZeroAndIsReported) {
     EXPECT_FALSE(D->PITD_OdliczOdDoch_Odsetki_PIT36PIT37->GetEmpty());
     EXPECT_TRUE(Zawiera(D->PITD_OdliczOdDoch_Odsetki_PIT28, "jest większa od kwoty odliczeń z poz."));
     // With both inputs empty the PIT-36/PIT-37 part is empty.
-    for (TPFKwotowe* p : std::initializer_list<TPFKwotowe*>{o->PITD_ppKwotaKredytu, o->PITD_ppKwotaZaplaconychOdsetek,
-                                                           D->PITD_OdliczOdDoch_Odsetki_PIT28})
+    for (TPFKwotowe* p : std::initializer_list<TPFKwotowe*>{
+             o->PITD_ppKwotaKredytu, o->PITD_ppKwotaZaplaconychOdsetek, D->PITD_OdliczOdDoch_Odsetki_PIT28})
         p->SetEmpty(true);
     Przelicz(D);
     EXPECT_TRUE(D->PITD_OdliczOdDoch_Odsetki_PIT36PIT37->GetEmpty());
 }
 
 TEST_F(PitD, TypedShareLeavesTheRemainderToTheOtherPerson) {
-    D->PITD_KwotaOdliczOdPodatku_KasaMieszkaniowa->PITD_ppKwotaDalszychWydatkow_KasaMieszk->SetValue(Zl(10000));
+    D->PITD_KwotaOdliczOdPodatku_KasaMieszkaniowa->PITD_ppKwotaDalszychWydatkow_KasaMieszk->SetValue(
+        Zl(10000));
     Przelicz(D);
     ASSERT_EQ(D->PITD_OdliczOdPod_PIT36PIT37->GetValue(), Zl(3000));
     TPFKwotowe* u1 = Osoba(kdPod)->PITD_KwotaOdliczOdPod_PIT36PIT37;
@@ -254,7 +257,8 @@ TEST_F(PitD, TypedShareLeavesTheRemainderToTheOtherPerson) {
 }
 
 TEST_F(PitD, SplitChecks) {
-    D->PITD_KwotaOdliczOdPodatku_KasaMieszkaniowa->PITD_ppKwotaDalszychWydatkow_KasaMieszk->SetValue(Zl(10000));
+    D->PITD_KwotaOdliczOdPodatku_KasaMieszkaniowa->PITD_ppKwotaDalszychWydatkow_KasaMieszk->SetValue(
+        Zl(10000));
     D->PITD_OdliczOdDoch_Odsetki_PIT28->SetValue(Zl(1000));
     D->PITD_OdliczOdDoch_Odsetki->PITD_ppKwotaUlgiObliczonaSamodzielnie->SetValue(Zl(1000));
     TPFKwotowe* p28_1 = Osoba(kdPod)->PITD_KwotaOdliczOdDoch_Odsetki_PIT28;
@@ -294,7 +298,8 @@ TEST_F(PitD, JointSplitOfIncomeDeductionsOnPit37AndPit36) {
     Przelicz(D);
     ASSERT_EQ(D->PITD_OdliczOdDoch_PrawaNabyte_PIT36PIT37->GetValue(), Zl(500));
     // On a joint PIT-37 the split is not filled; the shortfall is not reported then.
-    EXPECT_TRUE(Zawiera(u2, "Na PIT-37 wybrano rozliczenie małżonków RAZEM")) << Teksty(u2).join('|').toStdString();
+    EXPECT_TRUE(Zawiera(u2, "Na PIT-37 wybrano rozliczenie małżonków RAZEM"))
+        << Teksty(u2).join('|').toStdString();
     EXPECT_FALSE(Zawiera(u2, "jest mniejsza od kwoty"));
     // A joint PIT-36 wants the split.
     TPITSkala* r36 = Zeznanie(rroMalzonkowRazem, 36);
@@ -303,7 +308,8 @@ TEST_F(PitD, JointSplitOfIncomeDeductionsOnPit37AndPit36) {
     Przelicz(r36);
     d36->PITD_OdliczBezPokryciaWDochodzie->SetValue(Zl(500));
     Przelicz(r36);
-    TPFKwotowe* s2 = d36->PITD_DaneMalzonkow->GetDaneOsobyFizycznej(kdMal)->PITD_KwotaOdliczOdDoch_PrawaNabyte_PIT36PIT37;
+    TPFKwotowe* s2 =
+        d36->PITD_DaneMalzonkow->GetDaneOsobyFizycznej(kdMal)->PITD_KwotaOdliczOdDoch_PrawaNabyte_PIT36PIT37;
     EXPECT_TRUE(Zawiera(s2, "a nie wypełniono poz.")) << Teksty(s2).join('|').toStdString();
     EXPECT_TRUE(Zawiera(s2, "- popraw dane."));
 }
@@ -311,7 +317,8 @@ TEST_F(PitD, JointSplitOfIncomeDeductionsOnPit37AndPit36) {
 TEST_F(PitD, ShareWithoutSpouseDataIsReportedOnTheSpouseBirthDate) {
     Osoba(kdPod)->PITD_KwotaOdliczOdDoch_Odsetki_PIT28->SetValue(Zl(10));
     Przelicz(D);
-    EXPECT_TRUE(Zawiera(Ident(kdMal)->DataUrodzenia, "Wypełniono część \"Wniosek małżonków\", a nie podano danych małżonka."))
+    EXPECT_TRUE(Zawiera(Ident(kdMal)->DataUrodzenia,
+                        "Wypełniono część \"Wniosek małżonków\", a nie podano danych małżonka."))
         << Teksty(Ident(kdMal)->DataUrodzenia).join('|').toStdString();
     // The form set sees the annex through its identification view.
     auto* id = dynamic_cast<Ex2022::IZalacznikIdentyfikacja*>(D);
@@ -327,8 +334,10 @@ TEST_F(PitD, MissingSplitWithSpouseDataOutsideJointTaxation) {
     TPITSkala* r = Zeznanie(rroMalzonkowOsobno, 36);
     TPITD* d = PITD(r);
     ASSERT_NE(d, nullptr);
-    d->PITD_KwotaOdliczOdPodatku_KasaMieszkaniowa->PITD_ppKwotaDalszychWydatkow_KasaMieszk->SetValue(Zl(10000));
-    d->PITD_DaneIdentyfikacyjneMalzonkow->GetDaneIdentyfikacyjne(kdMal)->Nazwisko->SetValue(QStringLiteral("Nowak"));
+    d->PITD_KwotaOdliczOdPodatku_KasaMieszkaniowa->PITD_ppKwotaDalszychWydatkow_KasaMieszk->SetValue(
+        Zl(10000));
+    d->PITD_DaneIdentyfikacyjneMalzonkow->GetDaneIdentyfikacyjne(kdMal)->Nazwisko->SetValue(
+        QStringLiteral("Nowak"));
     Przelicz(d);
     TPFKwotowe* u2 = d->PITD_DaneMalzonkow->GetDaneOsobyFizycznej(kdMal)->PITD_KwotaOdliczOdPod_PIT36PIT37;
     EXPECT_TRUE(Zawiera(u2, "Podano dane małżonka i wypełniono poz.")) << Teksty(u2).join('|').toStdString();
@@ -410,9 +419,11 @@ TEST_F(PitD, JointReturnWithPitDAndPit2KRoundTripsThroughTheFormSet) {
     ASSERT_NE(k2, nullptr);
     Przelicz(w);
     EXPECT_EQ(d2->PITD_OdliczOdDoch_Odsetki->GetValue(), Zl(5000));
-    EXPECT_EQ(d2->PITD_DaneMalzonkow->GetDaneOsobyFizycznej(kdPod)->PITD_KwotaOdliczOdDoch_Odsetki_PIT36PIT37->GetValue(),
+    EXPECT_EQ(d2->PITD_DaneMalzonkow->GetDaneOsobyFizycznej(kdPod)
+                  ->PITD_KwotaOdliczOdDoch_Odsetki_PIT36PIT37->GetValue(),
               Zl(3000));
-    EXPECT_EQ(d2->PITD_DaneMalzonkow->GetDaneOsobyFizycznej(kdMal)->PITD_KwotaOdliczOdDoch_Odsetki_PIT36PIT37->GetValue(),
+    EXPECT_EQ(d2->PITD_DaneMalzonkow->GetDaneOsobyFizycznej(kdMal)
+                  ->PITD_KwotaOdliczOdDoch_Odsetki_PIT36PIT37->GetValue(),
               Zl(2000));
     EXPECT_EQ(d2->PITD_DaneIdentyfikacyjneMalzonkow->GetDaneIdentyfikacyjne(kdMal)->Nazwisko->GetValue(),
               Ident(kdMal)->Nazwisko->GetValue());
@@ -437,7 +448,8 @@ TEST_F(PitD, JointReturnWithPitDAndPit2KRoundTripsThroughTheFormSet) {
 TEST_F(PitD, SavedAnnexTakesTheReturnsPersonWhateverItsAttributeSays) {
     pugi::xml_document doc;
     R->GetContextClass<TZestawFormularzy>()->SaveToDocument(doc);
-    pugi::xml_node el = doc.find_node([](const pugi::xml_node& n) { return std::string(n.name()) == "TPITD"; });
+    pugi::xml_node el =
+        doc.find_node([](const pugi::xml_node& n) { return std::string(n.name()) == "TPITD"; });
     ASSERT_TRUE(el);
     el.attribute("kogodata") = "7";
     TZestawFormularzy* cel = NowyZestaw(rroMalzonkowRazem);

@@ -16,7 +16,9 @@ protected:
         M = PITM(R);
         ASSERT_NE(M, nullptr);
     }
-    TPIT36_DochodyMaloletnichDzieci* Dzieci() { return R->DochodMaloletnichDzieciMalzonkow->DochodyOsoby(kdPod); }
+    TPIT36_DochodyMaloletnichDzieci* Dzieci() {
+        return R->DochodMaloletnichDzieciMalzonkow->DochodyOsoby(kdPod);
+    }
     TPITSkala* R = nullptr;
     TPITM* M = nullptr;
 };
@@ -57,7 +59,8 @@ TEST_F(PitM, RowIncomeOrLossAndTotals) {
         TPFKwotowe *p, *k, *d, *s;
     } wiersze[] = {
         {M->PITM_PrzychNajem, M->PITM_KosztyNajem, M->PITM_DochodNajem, M->PITM_StrataNajem},
-        {M->PITM_PrzychInneZrodla, M->PITM_KosztyInneZrodla, M->PITM_DochodInneZrodla, M->PITM_StrataInneZrodla},
+        {M->PITM_PrzychInneZrodla, M->PITM_KosztyInneZrodla, M->PITM_DochodInneZrodla,
+         M->PITM_StrataInneZrodla},
         {M->PITM_PrzychPrawaPrawObojRodz, M->PITM_KosztyPrawaPrawObojRodz, M->PITM_DochodPrawaPrawObojRodz,
          M->PITM_StrataPrawaPrawObojRodz},
     };
@@ -94,8 +97,9 @@ TEST_F(PitM, EmptyAnnexTotalsZeroNotEmpty) {
     EXPECT_FALSE(M->PITM_RazemDochod->GetEmpty());
     EXPECT_EQ(M->PITM_RazemDochod->GetValue(), Currency());
     EXPECT_FALSE(M->PITM_RazemZal->GetEmpty());
-    for (TPFKwotowe* p : {M->PITM_RazemKwotaPrzych, M->PITM_RazemKwotaKoszty, M->PITM_RazemKwotaDochod,
-                          M->PITM_RazemKwotaZal, M->PITM_RazemKwotaDochodPolPrawObojRodz, M->PITM_StrataPrawa})
+    for (TPFKwotowe* p :
+         {M->PITM_RazemKwotaPrzych, M->PITM_RazemKwotaKoszty, M->PITM_RazemKwotaDochod, M->PITM_RazemKwotaZal,
+          M->PITM_RazemKwotaDochodPolPrawObojRodz, M->PITM_StrataPrawa})
         EXPECT_TRUE(p->GetEmpty()) << p->ClassName().toStdString();
 }
 
@@ -104,10 +108,13 @@ TEST_F(PitM, MissingRowEntriesInCheckAllMode) {
     M->PITM_ZalInneZrodla->SetValue(Zl(10));
     M->PITM_PrzychPrawaPrawObojRodz->SetValue(Zl(100));
     Przelicz(M);
-    EXPECT_TRUE(Zawiera(M->PITM_PrzychNajem, "Podano koszty uzyskania przychodu, a nie podano kwoty przychodu."));
-    EXPECT_TRUE(Zawiera(M->PITM_PrzychInneZrodla, "Podano kwotę należnej zaliczki, a nie podano kwoty przychodu."));
+    EXPECT_TRUE(
+        Zawiera(M->PITM_PrzychNajem, "Podano koszty uzyskania przychodu, a nie podano kwoty przychodu."));
+    EXPECT_TRUE(
+        Zawiera(M->PITM_PrzychInneZrodla, "Podano kwotę należnej zaliczki, a nie podano kwoty przychodu."));
     EXPECT_TRUE(Zawiera(M->PITM_KosztyPrawaPrawObojRodz, "a nie podano kwoty kosztów uzyskania przychodu."));
-    EXPECT_TRUE(Zawiera(M->PITM_ZalPrawaPrawObojRodz, "Podano przychód, a nie podano kwoty należnej zaliczki"));
+    EXPECT_TRUE(
+        Zawiera(M->PITM_ZalPrawaPrawObojRodz, "Podano przychód, a nie podano kwoty należnej zaliczki"));
     // Outside check-all mode nothing is reported.
     M->GlobalSettings()->SetCheckAllErrors(false);
     M->PITM_KosztyNajem->SetValue(Zl(200));
@@ -122,7 +129,8 @@ TEST_F(PitM, ReturnReadsMinorsIncomeAdvancesAndLossCaps) {
     M->PITM_KosztyNajemPrawObojRodz->SetValue(Zl(0));
     M->PITM_ZalPrawa->SetValue(Zl(40));
     M->PITM_ZalInneZrodlaPrawObojRodz->SetValue(Zl(21));
-    TPIT36_StratyZLatUbieglych* s = R->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod)->PIT36_StratyZLatUbieglych;
+    TPIT36_StratyZLatUbieglych* s =
+        R->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod)->PIT36_StratyZLatUbieglych;
     s->Wpisana(tsDzieciNajem)->SetValue(Zl(3000));
     Przelicz(R);
     EXPECT_EQ(M->PITM_RazemDochod->GetValue(), Zl(2500.50));
@@ -137,7 +145,8 @@ TEST_F(PitM, SavedAnnexOfAnUnknownPersonIsRefusedAndTheRestLoads) {
     Przelicz(R);
     pugi::xml_document doc;
     R->GetContextClass<TZestawFormularzy>()->SaveToDocument(doc);
-    pugi::xml_node el = doc.find_node([](const pugi::xml_node& n) { return std::string(n.name()) == "TPITM"; });
+    pugi::xml_node el =
+        doc.find_node([](const pugi::xml_node& n) { return std::string(n.name()) == "TPITM"; });
     ASSERT_TRUE(el);
     // A second, damaged copy of the annex.
     pugi::xml_node zly = el.parent().insert_copy_after(el, el);
