@@ -172,6 +172,36 @@ TEST_F(PitD, HousingExpensesWithinTheRemainingLimit) {
     EXPECT_EQ(D->PITD_OgolemDoOdliczeniaOdDochodu->GetValue(), Zl(100));
 }
 
+TEST_F(PitD, HousingDescriptionLimitAndSavingsInterestFindings) {
+    TPITD_WydatkiMieszkaniowe* w = D->PITD_WydatkiMieszkaniowe;
+    TPFKwotowe* p = w->PITD_ppPoniesioneWydatkiMieszkaniowe;
+    p->SetValue(Zl(1000));
+    w->PITD_ppWykorzystanyLimitOdliczen->SetValue(Zl(0));
+    Przelicz(D);
+    // Expenses without the granted limit (the amount is then 0) and without their kind.
+    EXPECT_TRUE(Zawiera(w->PITD_ppPrzyslugujacyLimitOdliczen,
+                        "pomimo niepodania limitu przysługującego w latach 1992-2022."));
+    EXPECT_FALSE(Zawiera(D->PITD_WydatkiMieszkaniowe_opis, "Nie wpisano rodzaju wydatków"));
+    w->PITD_ppPrzyslugujacyLimitOdliczen->SetValue(Zl(5000));
+    Przelicz(D);
+    EXPECT_EQ(w->GetValue(), Zl(1000));
+    EXPECT_TRUE(
+        Zawiera(D->PITD_WydatkiMieszkaniowe_opis, "Nie wpisano rodzaju wydatków poniesionych w 2022 r."));
+    // The kind without amounts.
+    D->PITD_WydatkiMieszkaniowe_opis->SetValue(QStringLiteral("remont"));
+    p->SetEmpty(true);
+    Przelicz(D);
+    EXPECT_TRUE(Zawiera(p, "pomimo wpisania rodzaju wydatku mieszkaniowego"));
+    // Repaid interest above the full expenses, by a plain number.
+    p->SetValue(Zl(1000));
+    D->PITD_KwotaOdliczOdPodatku_KasaMieszkaniowa->PITD_ppKwotaSplaconychOdsetek_KasaMieszk->SetValue(
+        Zl(1500.50));
+    Przelicz(D);
+    EXPECT_TRUE(
+        Zawiera(D->PITD_KwotaOdliczOdPodatku_KasaMieszkaniowa->PITD_ppKwotaSplaconychOdsetek_KasaMieszk,
+                " o 500,5 zł."));
+}
+
 TEST_F(PitD, SavingsBankRelief) {
     auto* k = D->PITD_KwotaOdliczOdPodatku_KasaMieszkaniowa;
     const struct {
