@@ -96,3 +96,11 @@ public:
     virtual TPoleFormularza* Pole5LatZwolnienie() = 0;
     virtual TPoleFormularza* PoleRokZwolnienia() = 0;
 };
+
+// A return with PIT/D and PIT/2K annex lists (PIT-36/PIT-37, PIT-28): the first PIT/2K of its list, which
+// the PIT/D compares its completion year with; nullptr when the list is empty.
+class IPierwszyPIT2K {
+public:
+    virtual ~IPierwszyPIT2K() = default;
+    virtual TFormNode* PierwszyPIT2K() = 0;
+};

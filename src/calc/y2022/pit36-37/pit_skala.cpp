@@ -352,6 +352,8 @@ QList<TFormNode*> TPITSkala::ZalacznikiPITO() { return pit_skala_cpp::ItemsOf(Ry
 
 QList<TFormNode*> TPITSkala::ZalacznikiPITD() { return pit_skala_cpp::ItemsOf(RycoD); }
 
+TFormNode* TPITSkala::PierwszyPIT2K() { return Ryco2K && Ryco2K->Count() > 0 ? Ryco2K->GetItem(0) : nullptr; }
+
 bool TPITSkala::WypelnianiePolMalzonkaDozwolone() {
     TPIT36PIT37_SposOpodatkowania* s = PIT36PIT37_SposOpodatkowania;
     if (!s || s->GetEmpty())

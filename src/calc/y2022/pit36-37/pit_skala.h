@@ -131,7 +131,8 @@ class TIdDaneDoStopk;
 class TPITSkala : public TFormularzKogoData,
                   public IPITSkala,
                   public Ex2022::UPITClasses::IUlgaDlaRodzin4Plus,
-                  public Ex2022::IZalacznikiPITOPITD {
+                  public Ex2022::IZalacznikiPITOPITD,
+                  public IPierwszyPIT2K {
 public:
     TPITSkala(TFormNode* AParent, TKogoDane AKogoDane, const QString& ACaption = QString(), bool AEnable = true,
               pugi::xml_node_struct* pNode = nullptr);
@@ -167,6 +168,7 @@ public:
     TPoleFormularza* UlgaDlaRodzin4PlusArt21Ust1Pkt153(TKogoDane pPozycja) override;
     QList<TFormNode*> ZalacznikiPITO() override;
     QList<TFormNode*> ZalacznikiPITD() override;
+    TFormNode* PierwszyPIT2K() override;
     // The other person's column may be filled: a joint taxation method chosen, not a PIT-36S.
     bool WypelnianiePolMalzonkaDozwolone();
     bool WarunekWypelnianiaMalzonka(TPoleFormularza* Pole);

@@ -3,7 +3,9 @@
 #include "calc/framework/form_registry.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/annexes/annexes_registration.h"
+#include "calc/y2022/annexes/pit2k.h"
 #include "calc/y2022/annexes/pitb.h"
+#include "calc/y2022/annexes/pitd.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/ea_calc_records.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -27,18 +29,14 @@ protected:
         Opis = CreateObj<TPFTekst>(this);
     }
 };
-constexpr char kPITD[] = "TPITD";
 constexpr char kPITZG[] = "TPITZG";
-class TPITD : public TTestZalacznik<kPITD> { public: using TTestZalacznik::TTestZalacznik; };
 class TPITZG : public TTestZalacznik<kPITZG> { public: using TTestZalacznik::TTestZalacznik; };
-constexpr char kPIT2K[] = "TPIT2K";
-class TPIT2K : public TTestZalacznik<kPIT2K> { public: using TTestZalacznik::TTestZalacznik; };
 
 // The description box of an annex: the suspension description of the real PIT/B, the test annexes' text.
 TPFTekst* OpisZal(TFormNode* z) {
     if (auto* b = dynamic_cast<TPITB*>(z))
         return b->PITB_OpisZawieszDG;
-    return static_cast<TPITD*>(z)->Opis;
+    return static_cast<TPITZG*>(z)->Opis;
 }
 
 template <class T> void Rejestruj(const char* pKlasa) { RegisterFormClass<T>(QString::fromLatin1(pKlasa)); }
@@ -48,9 +46,9 @@ protected:
     static void SetUpTestSuite() {
         RejestrujKlasyPIT36PIT37();
         RejestrujKlasyPITB();
-        Rejestruj<TPITD>("TPITD");
+        RejestrujKlasyPITD();
         Rejestruj<TPITZG>("TPITZG");
-        Rejestruj<TPIT2K>("TPIT2K");
+        RejestrujKlasyPIT2K();
     }
     void TearDown() override {
         for (TZestawFormularzy* z : FZestawy)
@@ -632,8 +630,12 @@ TEST_F(PitSkala, ReturnWithAnnexesRoundTripsThroughTheFormSet) {
     opisz(r->RycoB->GetRycoB(kdMal)->AddPITB(), "B małżonka");
     opisz(r->RycoZG->GetRycoZG(kdPod)->AddPITZG(), "ZG 1");
     opisz(r->RycoZG->GetRycoZG(kdMal)->AddPITZG(), "ZG uszkodzony");
-    opisz(r->RycoD->AddPITD(), "D");
-    opisz(r->Ryco2K->AddPIT2K(), "2K");
+    auto* d = dynamic_cast<TPITD*>(r->RycoD->AddPITD());
+    ASSERT_NE(d, nullptr);
+    d->PITD_WydatkiMieszkaniowe_opis->SetValue(QStringLiteral("D"));
+    auto* k = dynamic_cast<TPIT2K*>(r->Ryco2K->AddPIT2K());
+    ASSERT_NE(k, nullptr);
+    k->PIT2K_ImieNazwiskoPelnomocnika->SetValue(QStringLiteral("2K"));
     pugi::xml_document doc;
     zrodlo->SaveToDocument(doc);
     // A damaged person code on one saved annex.
@@ -661,9 +663,9 @@ TEST_F(PitSkala, ReturnWithAnnexesRoundTripsThroughTheFormSet) {
     EXPECT_EQ(opis(w->RycoZG->RycoZGOsoby(kdPod), 0), "ZG 1");
     EXPECT_EQ(w->RycoZG->RycoZGOsoby(kdMal)->Count(), 0);
     ASSERT_EQ(w->RycoD->Count(), 1);
-    EXPECT_EQ(opis(w->RycoD, 0), "D");
+    EXPECT_EQ(static_cast<TPITD*>(w->RycoD->GetItem(0))->PITD_WydatkiMieszkaniowe_opis->GetValue(), "D");
     ASSERT_EQ(w->Ryco2K->Count(), 1);
-    EXPECT_EQ(opis(w->Ryco2K, 0), "2K");
+    EXPECT_EQ(static_cast<TPIT2K*>(w->Ryco2K->GetItem(0))->PIT2K_ImieNazwiskoPelnomocnika->GetValue(), "2K");
     // The annexes are the lists' items and children, and know their person.
     EXPECT_EQ(w->RycoB->RycoBOsoby(kdMal)->GetItem(0)->Parent(), w->RycoB->RycoBOsoby(kdMal));
     EXPECT_EQ(static_cast<TZalacznikKogoData*>(w->RycoB->RycoBOsoby(kdMal)->GetItem(0))->GetKogoDane(), kdMal);

@@ -27,9 +27,6 @@ public:
     };
 ROAD_ANNEX_TEST_ZAL(TPITZ)
 ROAD_ANNEX_TEST_ZAL(TPITBR)
-ROAD_ANNEX_TEST_ZAL(TPITD)
-ROAD_ANNEX_TEST_ZAL(TPIT2K)
-ROAD_ANNEX_TEST_ZAL(TPITM)
 ROAD_ANNEX_TEST_ZAL(TPITMIT)
 #undef ROAD_ANNEX_TEST_ZAL
 
@@ -54,9 +51,9 @@ protected:
         RejestrujKlasyPITB();
         Rejestruj<TPITZ>("TPITZ");
         Rejestruj<TPITBR>("TPITBR");
-        Rejestruj<TPITD>("TPITD");
-        Rejestruj<TPIT2K>("TPIT2K");
-        Rejestruj<TPITM>("TPITM");
+        RejestrujKlasyPITD();
+        RejestrujKlasyPIT2K();
+        RejestrujKlasyPITM();
         Rejestruj<TPITMIT>("TPITMIT");
         RejestrujKlasyPITIP();
         Rejestruj<TSSER>("TSSER");

@@ -1,5 +1,6 @@
 #include "calc/framework/form_registry.h"
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/annexes/annexes_registration.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/road_variant_generator.h"
@@ -10,14 +11,9 @@
 
 namespace road_generator_test {
 
-class TPITD : public TZalacznikKogoData {
-public:
-    using TZalacznikKogoData::TZalacznikKogoData;
-};
-
 TEST(RoadGenerator, TypedHousingDeductionFlaggedWhileAPitDReachesTheReturn) {
     RejestrujKlasyPIT36PIT37();
-    RegisterFormClass<TPITD>(QStringLiteral("TPITD"));
+    RejestrujKlasyPITD();
     const QString tekst = QStringLiteral("zostanie przeniesiona kwota odliczeń z załącznika PIT/D");
     enum Dolacza { brak, podatnik, malzonek };
     const struct {

@@ -1,6 +1,8 @@
 #include "calc/framework/box_sums.h"
 #include "calc/framework/form_registry.h"
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/annexes/annexes_registration.h"
+#include "calc/y2022/annexes/pitm.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -23,9 +25,6 @@ Currency Zl(double v) { return Currency::FromDouble(v); }
     };
 TB_BOX(TPITWZ_ppSumaKwWartWierzytDluzNieUregNaZezn)
 TB_BOX(TPITWZ_ppSumaKwWartZobowWierzNieUregNaZezn)
-TB_BOX(TPITM_DochodNajem)
-TB_BOX(TPITM_DochodNajemPrawObojRodz)
-TB_BOX(TPITM_RazemDochod)
 TB_BOX(TZwrotSkladkaZdrowotna)
 TB_BOX(TKwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37)
 TB_BOX(TLacznaKwSkladekZUSZwolnionychArt21Ust1Pkt148Pkt152Pkt153Pkt154)
@@ -123,28 +122,13 @@ protected:
         ZmniejszStrat = CreateObj<TPITWZ_ppSumaKwWartZobowWierzNieUregNaZezn>(this);
     }
 };
-class TPITM : public TTestAnnex {
-public:
-    using TTestAnnex::TTestAnnex;
-    TKwota2Nieujemna* Najem = nullptr;
-    TKwota2Nieujemna* NajemOboje = nullptr;
-    TKwota2Nieujemna* Razem = nullptr;
-
-protected:
-    void InitializeChilds() override {
-        TTestAnnex::InitializeChilds();
-        Najem = CreateObj<TPITM_DochodNajem>(this);
-        NajemOboje = CreateObj<TPITM_DochodNajemPrawObojRodz>(this);
-        Razem = CreateObj<TPITM_RazemDochod>(this);
-    }
-};
 
 class TaxBase : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         RejestrujKlasyPIT36PIT37();
         RegisterFormClass<TPITWZ>(QStringLiteral("TPITWZ"));
-        RegisterFormClass<TPITM>(QStringLiteral("TPITM"));
+        RejestrujKlasyPITM();
         RegisterFormClass<TPIT40A11A>(QStringLiteral("TPIT40A11A"));
         RejestrujWezelZestawu(QStringLiteral("TPodatnicy"),
                               [](TFormNode* p) -> TFormNode* { return TFormNode::CreateObj<TTestPodatnicy>(p); });
@@ -302,15 +286,17 @@ TEST_F(TaxBase, PastYearsLossOfEachSourceCutToThatSourcesIncome) {
 TEST_F(TaxBase, MinorsIncomeAndChildLossLimitFromFirstPitM) {
     auto* m = dynamic_cast<TPITM*>(R->RycoM->RycoMOsoby(kdPod)->AddPITM());
     ASSERT_NE(m, nullptr);
-    m->Najem->SetValue(Zl(1000));
-    m->NajemOboje->SetValue(Zl(3001));
-    m->Razem->SetValue(Zl(1000));
-    R->RycoM->RycoMOsoby(kdPod)->AddPITM(); // second annex, empty
+    m->PITM_PrzychNajem->SetValue(Zl(1000));
+    m->PITM_KosztyNajem->SetValue(Zl(0));
+    m->PITM_PrzychNajemPrawObojRodz->SetValue(Zl(3001));
+    m->PITM_KosztyNajemPrawObojRodz->SetValue(Zl(0));
+    R->RycoM->RycoMOsoby(kdPod)->AddPITM(); // refused: one PIT/M per person
     TPIT36_StratyZLatUbieglych* s = Straty();
     s->Wpisana(tsDzieciNajem)->SetValue(Zl(3000));
     Przelicz();
     auto* dzieci = R->DochodMaloletnichDzieciMalzonkow->DochodyOsoby(kdPod)->PIT36_DochodMaloletnichDzieci;
-    EXPECT_EQ(dzieci->GetValue(), Zl(1000));
+    EXPECT_EQ(R->RycoM->RycoMOsoby(kdPod)->Count(), 1);
+    EXPECT_EQ(dzieci->GetValue(), Zl(2500.50));
     EXPECT_EQ(s->Ograniczona(tsDzieciNajem)->GetValue(), Zl(2500.50));
     EXPECT_NE(s->FWystapieniaKorekt & 0x0100, 0);
     EXPECT_TRUE(Zawiera(s->Wpisana(tsDzieciNajem), QStringLiteral("2 500,50")));

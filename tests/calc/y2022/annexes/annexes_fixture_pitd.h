@@ -1,0 +1,74 @@
+#pragma once
+// A settlement with one PIT-36/PIT-37 and the real PIT/D, PIT/2K and PIT/M annexes.
+
+#include "calc/framework/form_registry.h"
+#include "calc/framework/global_settings.h"
+#include "calc/y2022/annexes/annexes_registration.h"
+#include "calc/y2022/annexes/pit2k.h"
+#include "calc/y2022/annexes/pitd.h"
+#include "calc/y2022/annexes/pitm.h"
+#include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/skala_kind.h"
+#include "calc/y2022/pit36-37/skala_sections.h"
+
+#include <gtest/gtest.h>
+
+namespace pitd_fixture {
+
+inline Currency Zl(double v) {
+    return Currency::FromDouble(v);
+}
+
+inline QStringList Teksty(TFormNode* pNode) {
+    QStringList l;
+    for (int i = 0; pNode && i < pNode->ErrorCount(); ++i)
+        l << pNode->GetErrors()->GetError(i)->GetText();
+    return l;
+}
+
+inline bool Zawiera(TFormNode* pNode, const QString& pCzesc) {
+    for (const QString& t : Teksty(pNode))
+        if (t.contains(pCzesc)) return true;
+    return false;
+}
+
+class AnnexSet : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        RejestrujKlasyPIT36PIT37();
+        RejestrujKlasyPITD();
+        RejestrujKlasyPIT2K();
+        RejestrujKlasyPITM();
+    }
+    void TearDown() override {
+        for (TZestawFormularzy* z : FZestawy)
+            z->Free();
+    }
+    // A return of the kind (36 or 37) for the person in a new settlement of the given kind.
+    TPITSkala* Zeznanie(TEnumRodzajRozliczenia pRodzaj, int pForma, TKogoDane pKogo = kdPod) {
+        return ZeznanieW(NowyZestaw(pRodzaj), pForma, pKogo);
+    }
+    TPITSkala* ZeznanieW(TZestawFormularzy* z, int pForma, TKogoDane pKogo) {
+        auto* r = dynamic_cast<TPITSkala*>(z->AddForm(QStringLiteral("TPITSkala"), pKogo));
+        EXPECT_NE(r, nullptr) << z->LastErrorMessage().toStdString();
+        if (r && pForma == 36) r->PITSkala_CzymJestem->JestemPIT36->SetValue(true);
+        if (r && pForma == 37) r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
+        return r;
+    }
+    TZestawFormularzy* NowyZestaw(TEnumRodzajRozliczenia pRodzaj) {
+        FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
+        FZestawy.back()->GlobalSettings()->SetCheckAllErrors(true);
+        return FZestawy.back();
+    }
+    static TPITD* PITD(TPITSkala* r) { return dynamic_cast<TPITD*>(r->RycoD->AddPITD()); }
+    static TPIT2K* PIT2K(TPITSkala* r) { return dynamic_cast<TPIT2K*>(r->Ryco2K->AddPIT2K()); }
+    static TPITM* PITM(TPITSkala* r, TKogoDane k = kdPod) {
+        return dynamic_cast<TPITM*>(r->RycoM->RycoMOsoby(k)->AddPITM());
+    }
+    // Calculation and check pass; the box typed last keeps its short lock.
+    static void Przelicz(TFormNode* n) { n->GlobalSettings()->PerformCalculations(); }
+    std::vector<TZestawFormularzy*> FZestawy;
+};
+
+} // namespace pitd_fixture
