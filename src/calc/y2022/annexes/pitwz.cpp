@@ -2,6 +2,7 @@
 // against the return it is attached to.
 
 #include "calc/y2022/annexes/pitwz.h"
+#include "calc/y2022/annexes/pitwz_lists.h"
 
 #include "calc/framework/calc_records.h"
 #include "calc/framework/form_registry.h"
@@ -277,58 +278,27 @@ protected:
     }
 };
 
-// A list total: on the last annex of the list the sum over the rows of every annex; on an earlier annex
-// a value found here is removed with a finding.
-class TSumaListyWZ : public TKwota2Nieujemna {
+// A list total of PIT/WZ: adds rows 1 and 2 of the list.
+class TSumaListyWZ : public TSumaListyZalacznikow<TPITWZ, TKwota2Nieujemna> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
+    using TSumaListyZalacznikow::TSumaListyZalacznikow;
 
 protected:
     virtual int Lista() const = 0;
     // 0 the row's value, 1 its part carried to the return, 2 its part carried to PIT/IP.
     virtual int Skladnik() const = 0;
-    void DoCalculate() override {
-        TKwota2Nieujemna::DoCalculate();
-        SetIsResultField(true);
-        auto* zal = GetContextClass<TPITWZ>();
-        if (!zal) return;
-        auto* lista = GetContextClass<TFormulDataList>();
-        const int n = lista ? lista->Count() : 0;
-        if (lista && (n == 0 || lista->GetItem(n - 1) != zal)) {
-            if (GlobalSettings()->Calculation()) {
-                if (!GetEmpty()) {
-                    FUsunieta = true;
-                    SetEmpty(true);
-                }
-            } else if (FUsunieta) {
-                AddErr(errLow,
-                       Komunikat(QStringLiteral("Poz. \"Suma kwot z ...\" wypełnia się tylko na ostatnim "
-                                                "załączniku - patrz: przypis 3).")));
-            }
-            return;
-        }
-        FUsunieta = false;
-        std::optional<Currency> s;
-        auto dodaj = [&](TPITWZ* z) {
-            for (int j = 0; j < 2; ++j) {
-                TPITWZ_FormNodeInternal* w = z->Wiersz(Lista(), j);
-                TPFKwotowe* p = Skladnik() == 0   ? w->Wartosc
-                                : Skladnik() == 1 ? w->WartoscNaZezn
-                                                  : w->WartoscNaPITIP;
-                if (const std::optional<Currency> v = SumaKwotWZ({p})) s = s.value_or(Currency()) + *v;
-            }
+    std::optional<Currency> SumaZalacznika(TPITWZ* pZal) override {
+        auto pole = [&](int j) -> TPFKwotowe* {
+            TPITWZ_FormNodeInternal* w = pZal->Wiersz(Lista(), j);
+            return Skladnik() == 0 ? w->Wartosc : Skladnik() == 1 ? w->WartoscNaZezn : w->WartoscNaPITIP;
         };
-        if (lista) {
-            for (int i = 0; i < n; ++i)
-                if (auto* z = dynamic_cast<TPITWZ*>(lista->GetItem(i))) dodaj(z);
-        } else {
-            dodaj(zal);
-        }
-        UstawKwoteWZ(this, s);
+        return SumaKwotWZ({pole(0), pole(1)});
     }
-
-private:
-    bool FUsunieta = false;
+    TErrorWeight WagaUsuniecia() const override { return errLow; }
+    QString TekstUsuniecia() const override {
+        return QStringLiteral(
+            "Poz. \"Suma kwot z ...\" wypełnia się tylko na ostatnim załączniku - patrz: przypis 3).");
+    }
 };
 
 template <int L, bool NaZezn> class TCzescSumyWZ : public TSumaListyWZ {
@@ -831,33 +801,14 @@ public:
 
 // ---------------------------------------------------------------- annex number
 
-class TPITWZ_NrZalacznika : public TABSLiczba {
+class TPITWZ_NrZalacznika : public TNrZalacznikaListy<TPITWZ, TABSLiczba> {
 public:
-    using TABSLiczba::TABSLiczba;
-    TError* ValueNotEqualMessage() override {
-        if (GetEmpty()) return nullptr;
-        return new TError(errHigh,
-                          Komunikat(QStringLiteral("Podano numer załącznika PIT/WZ niezgodny z kolejnością "
-                                                   "faktycznie załączonych PIT/WZ.")));
-    }
+    using TNrZalacznikaListy::TNrZalacznikaListy;
 
 protected:
-    // The annex's position in its list, counted from 1.
-    void DoCalculate() override {
-        TABSLiczba::DoCalculate();
-        auto* zal = GetContextClass<TPITWZ>();
-        auto* lista = GetContextClass<TFormulDataList>();
-        if (!zal || !lista) return;
-        for (int i = 0; i < lista->Count(); ++i)
-            if (lista->GetItem(i) == zal) {
-                SetValue(i + 1);
-                return;
-            }
-    }
-    void DoCheckErrors() override {
-        TABSLiczba::DoCheckErrors();
-        if (GetIsCheckAllErrors() && GetEmpty())
-            AddErr(errLow, Komunikat(QStringLiteral("Nie podano numeru załącznika.")));
+    QString TekstNiezgodny() const override {
+        return QStringLiteral(
+            "Podano numer załącznika PIT/WZ niezgodny z kolejnością faktycznie załączonych PIT/WZ.");
     }
 };
 

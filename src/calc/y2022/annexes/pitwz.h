@@ -10,7 +10,6 @@
 #include "calc/y2022/formset/kogo_data_bases.h"
 
 #include <QList>
-#include <optional>
 
 namespace Ex2022::UPITClasses {
 class TDaneIdentyfikacyjneOsobyFizycznej;
@@ -55,17 +54,6 @@ protected:
     void Zarejestruj();
     QList<TPoleFormularza*> FFieldList;
 };
-
-// The box is empty while another box of the row holds data (yes/no boxes count when ticked).
-bool PolePusteWWypelnionymWierszu(const QList<TPoleFormularza*>& pFieldList, TPoleFormularza* pPole);
-// The crossing-out marks follow the identifier, then the identifier findings are attached.
-void ZnacznikiIdentyfikatoraWiersza(TPFLogiczne* pNIP, TPFLogiczne* pPESEL,
-                                    Ex2022::UPITClassesNew::TIdPESELLubNIPCustom* pId);
-// The return above an annex (the nearest form that is no annex); nullptr when there is none.
-TFormularz* FormularzGlownyZalacznika(const TFormNode* pNode);
-// Empty-aware sum of amounts: empty only when every box is empty or missing.
-std::optional<Currency> SumaKwotWZ(std::initializer_list<TPFKwotowe*> pPola);
-void UstawKwoteWZ(TPFKwotowe* pPole, std::optional<Currency> pWartosc);
 
 class TPITWZ : public TZalacznikKogoData {
 public:
