@@ -28,7 +28,8 @@ void UstawKwoteWZ(TPFKwotowe* pPole, std::optional<Currency> pWartosc);
 
 // A list total: on the last annex of the list (by index) the total over every annex of the list, in list
 // order; on an earlier annex a value found while calculating is removed and the removal reported in the
-// check pass. An annex outside a list totals itself.
+// check pass (a value the user has just typed is kept for that pass and reported). An annex outside a
+// list totals itself.
 template <class TZal, class TBase> class TSumaListyZalacznikow : public TBase {
 public:
     using TBase::TBase;
@@ -47,11 +48,10 @@ protected:
         const int n = lista ? lista->Count() : 0;
         if (lista && (n == 0 || lista->GetItem(n - 1) != zal)) {
             if (this->GlobalSettings()->Calculation()) {
-                if (!this->GetEmpty()) {
-                    FUsunieta = true;
-                    this->SetEmpty(true);
-                }
-            } else if (FUsunieta) {
+                // Reported until the box calculates again with nothing to remove.
+                FUsunieta = !this->GetEmpty();
+                if (FUsunieta) this->SetEmpty(true);
+            } else if (FUsunieta || !this->GetEmpty()) {
                 this->AddErr(WagaUsuniecia(), Ex2022::Komunikat(TekstUsuniecia()));
             }
             return;

@@ -283,6 +283,26 @@ TEST_F(PitWz, BusinessRowValueFromPartsAndSumsOnLastAnnex) {
     EXPECT_EQ(Kw(a->Suma(4)), 7);
 }
 
+// A sum typed on an earlier annex: reported while the typing is taken over, removed by the next
+// calculation with its finding, and silent once nothing is left to remove.
+TEST_F(PitWz, SumTypedOnEarlierAnnexIsReportedThenRemoved) {
+    TPITSkala* r = PIT36();
+    TPITWZ* a = Dodaj(r);
+    ASSERT_NE(Dodaj(r), nullptr);
+    TKwota2Nieujemna* s = a->Suma(5);
+    s->SetValue(Zl(12));
+    Przelicz(r);
+    EXPECT_TRUE(Ma(s, kTylkoOstatni));
+    s->RemoveShortLocks();
+    a->InvalidateBranch();
+    Przelicz(r);
+    EXPECT_TRUE(s->GetEmpty());
+    EXPECT_TRUE(Ma(s, kTylkoOstatni));
+    a->InvalidateBranch();
+    Przelicz(r);
+    EXPECT_FALSE(Ma(s, kTylkoOstatni));
+}
+
 TEST_F(PitWz, SpouseAnnexWithoutPitIpNamesTheSpouse) {
     TPITSkala* r = PIT36(rroMalzonkowRazem);
     TPITWZ* m = Dodaj(r, kdMal);
