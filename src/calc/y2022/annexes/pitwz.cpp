@@ -6,7 +6,6 @@
 
 #include "calc/framework/calc_records.h"
 #include "calc/framework/form_registry.h"
-#include "calc/framework/global_settings.h"
 #include "calc/y2022/annexes/annexes_registration.h"
 #include "calc/y2022/formset/footer_line.h"
 #include "calc/y2022/formset/identification_context.h"
@@ -18,44 +17,7 @@
 #include "calc/y2022/pit36-37/skala_sections.h"
 
 using Ex2022::Komunikat;
-using Ex2022::UPITClassesNew::TDaneIdentOsFiz;
 using Ex2022::UPITClassesNew::TIdPESELLubNIPCustom;
-
-// ---------------------------------------------------------------- shared row routines
-
-bool PolePusteWWypelnionymWierszu(const QList<TPoleFormularza*>& pFieldList, TPoleFormularza* pPole) {
-    if (!pPole || !pPole->GetEmpty()) return false;
-    for (TPoleFormularza* p : pFieldList)
-        if (p != pPole && !p->GetEmpty()) return true;
-    return false;
-}
-
-void ZnacznikiIdentyfikatoraWiersza(TPFLogiczne* pNIP, TPFLogiczne* pPESEL, TIdPESELLubNIPCustom* pId) {
-    TDaneIdentOsFiz::DaneIdentyfikatorPodatkowy_Skreslenia(pNIP, pPESEL, pId);
-    TDaneIdentOsFiz::DaneIdentyfikatorPodatkowy_komunikaty(pNIP, pPESEL, pId);
-}
-
-TFormularz* FormularzGlownyZalacznika(const TFormNode* pNode) {
-    for (TFormNode* n = pNode ? pNode->Parent() : nullptr; n; n = n->Parent())
-        if (auto* f = dynamic_cast<TFormularz*>(n); f && !dynamic_cast<TZalacznik*>(n)) return f;
-    return nullptr;
-}
-
-std::optional<Currency> SumaKwotWZ(std::initializer_list<TPFKwotowe*> pPola) {
-    std::optional<Currency> s;
-    for (TPFKwotowe* p : pPola)
-        if (p)
-            if (const std::optional<Currency> v = TPFKwotowe::VariantToCurrency(p->GetAsVariant()))
-                s = s.value_or(Currency()) + *v;
-    return s;
-}
-
-void UstawKwoteWZ(TPFKwotowe* pPole, std::optional<Currency> pWartosc) {
-    if (pWartosc)
-        pPole->SetValue(*pWartosc);
-    else
-        pPole->SetEmpty(true);
-}
 
 void TPITWZ_FormNodeInternal::Zarejestruj() {
     FFieldList = {Nazwa, Identyfikator, SkreslenieNIP, SkresleniePESEL, NrDokumentu, DataDokumentu, Wartosc};
