@@ -269,7 +269,7 @@ protected:
 
 // ---------------------------------------------------------------- PIT/WZ sums and loss chains
 
-// Sum over the person's PIT/WZ annexes; Zwieksz: amounts that increase the loss (decrease the base).
+// The person's PIT/WZ list sums; Zwieksz: amounts that increase the loss (decrease the base).
 template <int A, bool Zwieksz> class TTbSumaPITWZ : public TPole {
 public:
     using TPole::TPole;
@@ -284,13 +284,12 @@ protected:
             SetEmpty(true);
             return;
         }
+        // The annex sums total every annex of the list and sit on its last annex only.
+        TFormNode* ostatni = l->GetItem(l->Count() - 1);
         std::optional<Currency> s;
-        for (int i = 0; i < l->Count(); ++i)
-            for (const QString& klasa : Klasy()) {
-                const std::optional<Currency> v = TbSuma({TbKwotaKlasy(l->GetItem(i), klasa)});
-                if (v)
-                    s = s.value_or(Currency()) + *v;
-            }
+        for (const QString& klasa : Klasy())
+            if (const std::optional<Currency> v = TbSuma({TbKwotaKlasy(ostatni, klasa)}))
+                s = s.value_or(Currency()) + *v;
         TbUstaw(this, s);
     }
     static QStringList Klasy() {

@@ -3,6 +3,7 @@
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/annexes/annexes_registration.h"
 #include "calc/y2022/annexes/pitm.h"
+#include "calc/y2022/annexes/pitwz.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -23,8 +24,6 @@ Currency Zl(double v) { return Currency::FromDouble(v); }
     public:                                                                                                    \
         using TKwota2Nieujemna::TKwota2Nieujemna;                                                              \
     };
-TB_BOX(TPITWZ_ppSumaKwWartWierzytDluzNieUregNaZezn)
-TB_BOX(TPITWZ_ppSumaKwWartZobowWierzNieUregNaZezn)
 TB_BOX(TZwrotSkladkaZdrowotna)
 TB_BOX(TKwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37)
 TB_BOX(TLacznaKwSkladekZUSZwolnionychArt21Ust1Pkt148Pkt152Pkt153Pkt154)
@@ -105,29 +104,11 @@ protected:
     }
 };
 
-class TTestAnnex : public TZalacznikKogoData {
-public:
-    using TZalacznikKogoData::TZalacznikKogoData;
-};
-class TPITWZ : public TTestAnnex {
-public:
-    using TTestAnnex::TTestAnnex;
-    TKwota2Nieujemna* ZwiekszStrat = nullptr;
-    TKwota2Nieujemna* ZmniejszStrat = nullptr;
-
-protected:
-    void InitializeChilds() override {
-        TTestAnnex::InitializeChilds();
-        ZwiekszStrat = CreateObj<TPITWZ_ppSumaKwWartWierzytDluzNieUregNaZezn>(this);
-        ZmniejszStrat = CreateObj<TPITWZ_ppSumaKwWartZobowWierzNieUregNaZezn>(this);
-    }
-};
-
 class TaxBase : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         RejestrujKlasyPIT36PIT37();
-        RegisterFormClass<TPITWZ>(QStringLiteral("TPITWZ"));
+        RejestrujKlasyPITWZ();
         RejestrujKlasyPITM();
         RegisterFormClass<TPIT40A11A>(QStringLiteral("TPIT40A11A"));
         RejestrujWezelZestawu(QStringLiteral("TPodatnicy"),
@@ -202,8 +183,9 @@ TEST_F(TaxBase, DgLossChainTakesPitWzAmountsIntoLossOrBase) {
     for (const auto& p : przypadki) {
         dg->SetValue(Zl(p.strata));
         dg->SetCalcLockByUser(true); // typed over the computed amount
-        wz->ZwiekszStrat->SetValue(Zl(p.zwieksz));
-        wz->ZmniejszStrat->SetValue(Zl(p.zmniejsz));
+        // Unpaid claims (list B) increase the loss, unpaid obligations (list C) decrease it.
+        wz->Wiersz(0, 0)->WartoscNaZezn->SetValue(Zl(p.zwieksz));
+        wz->Wiersz(1, 0)->WartoscNaZezn->SetValue(Zl(p.zmniejsz));
         Przelicz();
         auto* g = Podstawa();
         auto wartosc = [](TPFKwotowe* b) -> std::optional<double> {

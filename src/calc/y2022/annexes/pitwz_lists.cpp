@@ -1,0 +1,42 @@
+// The row tests and amount helpers shared by the bad-debt annexes.
+
+#include "calc/y2022/annexes/pitwz_lists.h"
+
+#include "calc/y2022/formset/identification_new.h"
+
+using Ex2022::UPITClassesNew::TDaneIdentOsFiz;
+using Ex2022::UPITClassesNew::TIdPESELLubNIPCustom;
+
+bool PolePusteWWypelnionymWierszu(const QList<TPoleFormularza*>& pFieldList, TPoleFormularza* pPole) {
+    if (!pPole || !pPole->GetEmpty()) return false;
+    for (TPoleFormularza* p : pFieldList)
+        if (p != pPole && !p->GetEmpty()) return true;
+    return false;
+}
+
+void ZnacznikiIdentyfikatoraWiersza(TPFLogiczne* pNIP, TPFLogiczne* pPESEL, TIdPESELLubNIPCustom* pId) {
+    TDaneIdentOsFiz::DaneIdentyfikatorPodatkowy_Skreslenia(pNIP, pPESEL, pId);
+    TDaneIdentOsFiz::DaneIdentyfikatorPodatkowy_komunikaty(pNIP, pPESEL, pId);
+}
+
+TFormularz* FormularzGlownyZalacznika(const TFormNode* pNode) {
+    for (TFormNode* n = pNode ? pNode->Parent() : nullptr; n; n = n->Parent())
+        if (auto* f = dynamic_cast<TFormularz*>(n); f && !dynamic_cast<TZalacznik*>(n)) return f;
+    return nullptr;
+}
+
+std::optional<Currency> SumaKwotWZ(std::initializer_list<TPFKwotowe*> pPola) {
+    std::optional<Currency> s;
+    for (TPFKwotowe* p : pPola)
+        if (p)
+            if (const std::optional<Currency> v = TPFKwotowe::VariantToCurrency(p->GetAsVariant()))
+                s = s.value_or(Currency()) + *v;
+    return s;
+}
+
+void UstawKwoteWZ(TPFKwotowe* pPole, std::optional<Currency> pWartosc) {
+    if (pWartosc)
+        pPole->SetValue(*pWartosc);
+    else
+        pPole->SetEmpty(true);
+}
