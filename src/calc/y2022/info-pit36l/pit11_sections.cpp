@@ -15,6 +15,7 @@ const QString kK50 = QStringLiteral("Koszty uzyskania przychodów na podstawie a
 const QString kKosztyFaktSP = QStringLiteral("Koszty faktycznie poniesione");
 const QString kBilety = QStringLiteral("Koszty imiennych biletów okresowych");
 
+// Stored with a doubled percent sign; it takes no arguments, so it is formatted once to read "50%".
 const QString kBrakRodzaju50 = QStringLiteral("Nie określono jakie koszty w ramach uzyskanych przychodów będą "
                                               "uwzględnione w rozliczeniu rocznym (tj. 50%% czy faktyczne).");
 const QString kBrakRodzaju50Pojedynczy = QStringLiteral("Nie określono jakie koszty w ramach uzyskanych przychodów "
@@ -356,7 +357,7 @@ void TSP::DoCheckErrors() {
                                    k->PIT11_KosztyFaktSPKrajRodzina4Plus, k->PIT11_Przychod50ProcKosztySPKrajPowrotZZagr,
                                    k->PIT11_Koszty50ProcSPKrajPowrotZZagr, k->PIT11_KosztyFaktSPKrajPowrotZZagr});
     if (pola50 && RodzajStosKosztSP->GetEmpty())
-        RodzajStosKosztSP->AddErr(Niski(false, kBrakRodzaju50));
+        RodzajStosKosztSP->AddErr(Niski(false, FormatUserMsgText(kBrakRodzaju50, {})));
     if (Sprawdz() && pola50 && Wybrane(RodzajStosKosztSP->Faktyczne) && WierszPrzychodKosztyZKosztamiFaktSP->GetEmpty())
         WierszPrzychodKosztyZKosztamiFaktSP->AddErr(Niski(false, kBrakWierszaPokrewne));
     if (!WierszPrzychodKosztyZKosztamiFaktSP->GetEmpty() && Wybrane(RodzajStosKosztSP->Procentowe))
@@ -635,7 +636,7 @@ void TPrAutor::DoCheckErrors() {
     TRodzajKosztowFakt50Procent* rk = RodzajStosKosztPrAutor;
     TWierszNaFormKosztFakt* w = WierszPrzychodKosztyZKosztamiFaktPrAutor;
     if (pola50 && rk->GetEmpty())
-        rk->AddErr(Niski(false, kBrakRodzaju50));
+        rk->AddErr(Niski(false, FormatUserMsgText(kBrakRodzaju50, {})));
     if (Sprawdz() && pola50 && Wybrane(rk->Faktyczne) && w->GetEmpty())
         w->AddErr(Niski(false, QStringLiteral("Nie określono gdzie wpisać na zeznaniu kwotę przychodów i kosztów z praw "
                                               "autorskich.")));

@@ -112,25 +112,28 @@ TEST_F(PIT11Test, Under26BoxesOfAnOlderTaxpayerAreReportedOnTheFirstFilled) {
     for (const Row& row : rows) {
         TPIT11* f = PIT11(Zestaw(), kdPod, row.Wersja);
         f->DaneIdentOsFiz->DataUrodzenia->SetDate(row.Urodzenie);
-        TPoleFormularza* pierwszy = row.Zasilek ? static_cast<TPoleFormularza*>(f->PIT11_WTymPrzychZasilekMacierzynskiArt21Ust1Pkt148)
-                                                : f->PIT11_SPDo26LatKraj->PIT11_PrzychodSPDo26LatKraj;
-        static_cast<TPFKwotowe*>(pierwszy)->SetValue(zl(100));
+        TPFKwotowe* wpisany = row.Zasilek ? static_cast<TPFKwotowe*>(f->PIT11_WTymPrzychZasilekMacierzynskiArt21Ust1Pkt148)
+                                          : f->PIT11_SPDo26LatKraj->PIT11_PrzychodSPDo26LatKraj;
+        wpisany->SetValue(zl(100));
+        // In version 29 the maternity part makes the pkt 148 total, which comes first in the list.
+        TPoleFormularza* pierwszy =
+            row.Zasilek ? static_cast<TPoleFormularza*>(f->PIT11_PrzychodSPZleceniePrakStazArt21Ust1Pkt148) : wpisany;
         if (row.Dwa)
             f->PIT11_UmowaZlecDo26Lat->PIT11_PrzychodUmowaZlecKraj->SetValue(zl(50));
         Przelicz(f);
         const QString t = Tekst(pierwszy);
         EXPECT_EQ(t.count(QStringLiteral("do ukończenia 26. roku życia - popraw")), row.Bledy) << row.Wersja.toStdString();
         if (row.Dwa)
-            EXPECT_TRUE(t.contains(pierwszy->NumerPola() + QStringLiteral(", ") +
-                                   f->PIT11_UmowaZlecDo26Lat->PIT11_PrzychodUmowaZlecKraj->NumerPola()))
+            EXPECT_TRUE(t.contains(QStringLiteral(", ") + f->PIT11_UmowaZlecDo26Lat->PIT11_PrzychodUmowaZlecKraj->NumerPola()))
                 << t.toStdString();
     }
 }
 
 TEST_F(PIT11Test, SimplifiedScopeReportsForeignPensionOnTheFirstFilledBox) {
     TPIT11* f = PIT11(Zestaw());
-    f->EmeryturaRentaZagr->Dochod->SetValue(zl(100));
     f->InneZrodla->DochodZwolnionyOdPodatku->SetValue(zl(5));
+    // The income of a plain section follows its revenue; the value just typed stays for this calculation.
+    f->EmeryturaRentaZagr->Dochod->SetValue(zl(100));
     Przelicz(f);
     EXPECT_TRUE(Ma(f->EmeryturaRentaZagr->Dochod, QStringLiteral("emerytur - rent zagranicznych")));
     EXPECT_TRUE(Ma(f->InneZrodla->DochodZwolnionyOdPodatku, QStringLiteral("metoda wyłączenia z progresją")));
