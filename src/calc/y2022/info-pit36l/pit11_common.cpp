@@ -103,6 +103,23 @@ void Limit50Proc(std::initializer_list<TPFKwotowe*> pPrzychody, std::initializer
                         {pNazwanePole->NumerPola()});
 }
 
+namespace pit11_common_cpp {
+// Set while a choice is being passed on, so the partners it writes do not pass it back.
+thread_local bool gPrzekazywanie = false;
+} // namespace pit11_common_cpp
+
+void PrzekazWyborUzytkownika(TPFEnum* pWybor) {
+    TGlobalSettings* s = pWybor->GlobalSettings();
+    if (pit11_common_cpp::gPrzekazywanie || pWybor->InCalculation() || pWybor->InCheckPass() || s->Loading() ||
+        s->LoadingData() || !pWybor->Synchronization() || pWybor->SynchroTypes().isEmpty())
+        return;
+    pit11_common_cpp::gPrzekazywanie = true;
+    struct Koniec {
+        ~Koniec() { pit11_common_cpp::gPrzekazywanie = false; }
+    } koniec;
+    s->PerformChange(pWybor);
+}
+
 QString KontekstOsobyPIT11(TFormNode* pPole) {
     TKogoDane kogo = kdUndef;
     if (!KogoDaneWezla(pPole, kogo))

@@ -60,11 +60,23 @@ bool UserLockWyboru(TPFEnum* p);
 // The person context of a synchronised choice on a PIT-11 (empty outside a person's form).
 QString KontekstOsobyPIT11(TFormNode* pPole);
 
+// Passes a choice the user has just made to its synchronised partners. The framework's own hook misses a
+// choice: the option it ticks rewrites the choice and uses up the pending user-edit mark first.
+void PrzekazWyborUzytkownika(TPFEnum* pWybor);
+
 // A choice kept equal over the PIT-11 forms of one person.
 template <class B> class TWyborOsobyPIT11 : public B {
 public:
     using B::B;
     QString GetContextData() override { return KontekstOsobyPIT11(this); }
+    void SetValue(uint8_t v) override {
+        B::SetValue(v);
+        PrzekazWyborUzytkownika(this);
+    }
+    void ItemSetValue(TPoleFormularza* pItem) override {
+        B::ItemSetValue(pItem);
+        PrzekazWyborUzytkownika(this);
+    }
 };
 
 } // namespace Ex2022::uPIT11

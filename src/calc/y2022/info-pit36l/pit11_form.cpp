@@ -753,7 +753,8 @@ void TPIT11::RecreateZalaczniki() {
     }
 }
 
-uPITR::TPITR* TPIT11::PierwszyPITR() { return RycoR ? RycoR->PITR(0) : nullptr; }
+// Counting through the list makes the caller depend on it, so adding or removing a PIT-R recalculates it.
+uPITR::TPITR* TPIT11::PierwszyPITR() { return RycoR && RycoR->Count() > 0 ? RycoR->PITR(0) : nullptr; }
 
 TPFEnum* TPIT11::RodzajDzialWykOs() { return DzialOs ? DzialOs->RodzajDzialWykOs : nullptr; }
 TPFEnum* TPIT11::RodzajStosKosztDzialOsKraj() { return DzialOs ? DzialOs->RodzajStosKosztDzialOsKraj : nullptr; }

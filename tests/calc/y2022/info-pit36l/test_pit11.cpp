@@ -53,7 +53,9 @@ TEST_F(PIT11Test, PercentSignsReadAsOnePercentWithOrWithoutDoubling) {
     TPIT11* f = PIT11(Zestaw());
     // Doubled in the employment text, single in the under-26 one: both read "50%".
     f->SPKraj->Przychod50ProcKosztySPKraj->SetValue(zl(100));
+    // Both choices start equal to the employment one; cleared, each asks for the kind of costs.
     f->SP->RodzajStosKosztSP->SetEmpty(true);
+    f->PIT11_SPDo26Lat->PIT11_RodzajStosKosztSPDo26Lat->SetEmpty(true);
     f->PIT11_SPDo26LatKraj->PIT11_Przychod50ProcKosztySPDo26LatKraj->SetValue(zl(100));
     Przelicz(f);
     const QString tekst = QStringLiteral("(tj. 50% czy faktyczne).");
