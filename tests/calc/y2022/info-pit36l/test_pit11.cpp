@@ -50,17 +50,18 @@ TEST_F(PIT11Test, HalfOfRevenueCapsTheLumpSumAuthorCostsUnder26) {
 }
 
 TEST_F(PIT11Test, PercentSignsReadAsOnePercentWithOrWithoutDoubling) {
-    TPIT11* f = PIT11(Zestaw());
     // Doubled in the employment text, single in the under-26 one: both read "50%".
-    f->SPKraj->Przychod50ProcKosztySPKraj->SetValue(zl(100));
-    // Both choices start equal to the employment one; cleared, each asks for the kind of costs.
-    f->SP->RodzajStosKosztSP->SetEmpty(true);
-    f->PIT11_SPDo26Lat->PIT11_RodzajStosKosztSPDo26Lat->SetEmpty(true);
-    f->PIT11_SPDo26LatKraj->PIT11_Przychod50ProcKosztySPDo26LatKraj->SetValue(zl(100));
-    Przelicz(f);
     const QString tekst = QStringLiteral("(tj. 50% czy faktyczne).");
+    TPIT11* f = PIT11(Zestaw());
+    f->SPKraj->Przychod50ProcKosztySPKraj->SetValue(zl(100));
+    f->SP->RodzajStosKosztSP->SetEmpty(true);
+    Przelicz(f);
     EXPECT_TRUE(Ma(f->SP->RodzajStosKosztSP->Faktyczne, tekst)) << Tekst(f->SP->RodzajStosKosztSP->Faktyczne).toStdString();
-    EXPECT_TRUE(Ma(f->PIT11_SPDo26Lat->PIT11_RodzajStosKosztSPDo26Lat->Faktyczne, tekst));
+    TPIT11* g = PIT11(Zestaw());
+    g->PIT11_SPDo26LatKraj->PIT11_Przychod50ProcKosztySPDo26LatKraj->SetValue(zl(100));
+    g->PIT11_SPDo26Lat->PIT11_RodzajStosKosztSPDo26Lat->SetEmpty(true);
+    Przelicz(g);
+    EXPECT_TRUE(Ma(g->PIT11_SPDo26Lat->PIT11_RodzajStosKosztSPDo26Lat->Faktyczne, tekst));
 }
 
 TEST_F(PIT11Test, ActualCostsPointTheRowUpAndLumpSumCostsClearIt) {

@@ -51,7 +51,9 @@ TEST_F(PIT11Test, PersonalActivityTakesTheFirstPitRTotal) {
     TZestawFormularzy* z = Zestaw();
     TPIT11* f = PIT11(z);
     TDzialOs* d = f->DzialOs;
+    Przelicz(z);
     d->PrzychodDzialOsZPITRKraj->SetValue(zl(300));
+    f->PIT11_NrInformacji->SetValue(1);
     Przelicz(z);
     EXPECT_TRUE(d->PrzychodDzialOsZPITRKraj->GetEmpty()) << "no PIT-R: the typed value goes";
     d->PrzychodDzialOsZPITRKraj->SetValue(zl(300));
@@ -85,6 +87,8 @@ TEST_F(PIT11Test, AttachedPitRMarkAgainstTheList) {
     Przelicz(z);
     EXPECT_TRUE(f->InformODolaczeniuPITR->Nie->GetValue());
     EXPECT_TRUE(Ma(f->InformODolaczeniuPITR->Nie, QStringLiteral("a faktycznie dołączono załącznik PIT-R.")));
+    // Once the user has moved on, the mark follows the list again.
+    f->PIT11_NrInformacji->SetValue(1);
     f->InformODolaczeniuPITR->InvalidateBranch();
     Przelicz(z);
     EXPECT_TRUE(f->InformODolaczeniuPITR->Tak->GetValue());
