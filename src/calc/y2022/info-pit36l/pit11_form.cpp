@@ -459,7 +459,9 @@ public:
             return;
         TPFTekst* cel = naPITR->ShortLock() ? naPIT11 : naPITR;
         cel->SetValue(naPITR->ShortLock() ? b : a);
+        // The copy stays editable and is kept as the user's own text, so a reloaded settlement saves alike.
         cel->SetIsResultField(false);
+        cel->SetLastUpdateBy(lubExternal);
     }
 };
 

@@ -101,7 +101,7 @@ TEST_F(PIT11Test, VersionsAndPitRFormsComeBackFromTheNodeXml) {
     EXPECT_EQ(w29->RycoR->PITR(0)->NazwaOpisPlatnika->GetValue(), QStringLiteral("Płatnik"));
     EXPECT_EQ(w29->DzialOs->Przychod->GetValue(), zl(116));
     EXPECT_TRUE(w29->OdrzuconePITR().isEmpty());
-    EXPECT_EQ(Zapis(z2), pierwszy) << "re-saved identically";
+    EXPECT_EQ(Zapis(z2).toStdString(), pierwszy.toStdString()) << "re-saved identically";
 }
 
 TEST_F(PIT11Test, UnknownVersionTextLoadsAsZero) {
