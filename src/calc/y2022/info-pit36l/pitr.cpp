@@ -56,6 +56,13 @@ public:
     }
 };
 
+// The version text of a stored PIT-R; an element without one keeps the form's own.
+void WersjaZElementu(const pugi::xml_node& pNode, QString& pWersja) {
+    const QString w = QString::fromUtf8(pNode.attribute("wersja").value());
+    if (!w.isEmpty())
+        pWersja = w;
+}
+
 } // namespace pitr_cpp
 
 using namespace pitr_cpp;
@@ -111,10 +118,19 @@ void TPITR::InitializeChilds() {
         m = Pole<TInforKwWyplMiesiacami>(this);
     RazemKwPoOdliczKwWolnychKraj = Pole<TRazemKwPoOdliczKwWolnychKraj>(this, QStringLiteral("Razem"));
     Zakres->Uproszczony->Check();
+    if (const pugi::xml_node el = WezelXML())
+        WersjaZElementu(el, FVersion);
 }
 
 void TPITR::LoadFromNode(const pugi::xml_node& pNode, int) {
+    WersjaZElementu(pNode, FVersion);
     TFormularzKogoData::LoadFromNode(pNode, LoadedChildOffset(pNode));
+}
+
+pugi::xml_node TPITR::CreateNode(pugi::xml_node& pParent) {
+    pugi::xml_node el = TFormularzKogoData::CreateNode(pParent);
+    el.append_attribute("wersja") = FVersion.toUtf8().constData();
+    return el;
 }
 
 TFormNode* TRycoR::AddItem() { return AddPITR(); }

@@ -34,6 +34,8 @@ public:
           pugi::xml_node_struct* pNode = nullptr);
     // A PIT-R rebuilt inside its PIT-11 matches its stored children by their own offset.
     void LoadFromNode(const pugi::xml_node& pNode, int pOfset = 0) override;
+    // The version text travels with the form's element.
+    pugi::xml_node CreateNode(pugi::xml_node& pParent) override;
 
     TZakresPIT* Zakres = nullptr;
     UPITClassesNew::TRokPodatkowy* Rok = nullptr;

@@ -142,3 +142,24 @@ TEST_F(PIT11Test, Pit37ReadsTheSimplifiedPit11) {
 }
 
 } // namespace tpit11
+
+namespace tpit11 {
+
+TEST_F(PIT11Test, PersonalActivityCostKindFollowsAcrossFormsOfTheSamePoint) {
+    TZestawFormularzy* z = Zestaw();
+    TPIT11* a = PIT11(z);
+    TPIT11* b = PIT11(z);
+    TPIT11* inny = PIT11(z);
+    TPIT11* malzonek = PIT11(z, kdMal);
+    for (TPIT11* f : {a, b, malzonek})
+        f->DzialOs->RodzajDzialWykOs->Art13Pkt2->SetValue(true);
+    inny->DzialOs->RodzajDzialWykOs->Art13Pkt4->SetValue(true);
+    Przelicz(z);
+    a->DzialOs->RodzajStosKosztDzialOsKraj->SetValue(0);
+    Przelicz(z);
+    EXPECT_TRUE(b->DzialOs->RodzajStosKosztDzialOsKraj->Faktyczne->GetValue());
+    EXPECT_TRUE(inny->DzialOs->RodzajStosKosztDzialOsKraj->GetEmpty());
+    EXPECT_TRUE(malzonek->DzialOs->RodzajStosKosztDzialOsKraj->GetEmpty());
+}
+
+} // namespace tpit11

@@ -111,3 +111,37 @@ TEST_F(PIT11Test, PayerDescriptionFollowsBetweenThePit11AndItsFirstPitR) {
 }
 
 } // namespace tpit11
+
+namespace tpit11 {
+
+TEST_F(PIT11Test, TypedValueOverThePitRRevenueIsReported) {
+    TZestawFormularzy* z = Zestaw();
+    TPIT11* f = PIT11(z);
+    TPITR* r = f->RycoR->AddPITR();
+    r->Miesiac[0]->KwWyplaconaKraj->SetValue(zl(100));
+    Przelicz(z);
+    f->DzialOs->PrzychodDzialOsZPITRKraj->SetValue(zl(900));
+    f->DzialOs->PrzychodDzialOsZPITRKraj->SetCalcLockByUser(true);
+    Przelicz(z);
+    EXPECT_EQ(f->DzialOs->PrzychodDzialOsZPITRKraj->GetValue(), zl(900));
+    EXPECT_TRUE(Ma(f->DzialOs->PrzychodDzialOsZPITRKraj, QStringLiteral("zostanie przeniesiona kwota przychodu z "
+                                                                          "załącznika PIT-R. Proszę")))
+        << Tekst(f->DzialOs->PrzychodDzialOsZPITRKraj).toStdString();
+}
+
+TEST_F(PIT11Test, PitRAtSetLevelKeepsItsVersion) {
+    TZestawFormularzy* z = Zestaw();
+    auto* r = dynamic_cast<TPITR*>(z->AddForm(QStringLiteral("TPITR"), kdPod));
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->GetVersion(), QStringLiteral("20"));
+    EXPECT_EQ(r->GetCaption(), QStringLiteral("PIT-R"));
+    r->SetVersion(QStringLiteral("21"));
+    pugi::xml_document d;
+    z->SaveToDocument(d);
+    TZestawFormularzy* z2 = Zestaw();
+    z2->LoadFromNode(d.document_element());
+    ASSERT_EQ(z2->FormCount(), 1);
+    EXPECT_EQ(z2->FormAt(0)->GetVersion(), QStringLiteral("21"));
+}
+
+} // namespace tpit11
