@@ -15,24 +15,28 @@ TUserMsg Komunikat(TUserMsgWeight pWaga, bool pSprawdzWszystko, const QString& p
     return m;
 }
 
-bool Wyp(TPoleFormularza* p) { return p && !p->GetEmpty(); }
+bool Wyp(TPoleFormularza* p) {
+    return p && !p->GetEmpty();
+}
 
 bool JakiesWyp(std::initializer_list<TPoleFormularza*> pPola) {
     for (TPoleFormularza* p : pPola)
-        if (Wyp(p))
-            return true;
+        if (Wyp(p)) return true;
     return false;
 }
 
-Currency Wart(TPFKwotowe* p) { return Wyp(p) ? p->GetValue() : Currency(); }
+Currency Wart(TPFKwotowe* p) {
+    return Wyp(p) ? p->GetValue() : Currency();
+}
 
-bool Wybrane(TEnumItem* p) { return p && p->GetValue(); }
+bool Wybrane(TEnumItem* p) {
+    return p && p->GetValue();
+}
 
 std::optional<Currency> Suma(std::initializer_list<TPFKwotowe*> pPola) {
     std::optional<Currency> s;
     for (TPFKwotowe* p : pPola)
-        if (Wyp(p))
-            s = s.value_or(Currency()) + p->GetValue();
+        if (Wyp(p)) s = s.value_or(Currency()) + p->GetValue();
     return s;
 }
 
@@ -55,14 +59,14 @@ void DochodA(TPFKwotowe* pR, TPFKwotowe* pR50, TPFKwotowe* pK, TPFKwotowe* pK50,
 }
 
 TUserMsg KomunikatBrakZaliczki() {
-    return Komunikat(TUserMsgWeight::Low, true,
-                     QStringLiteral("Nie podano kwoty zaliczki pobranej przez płatnika. Jeśli płatnik nie pobrał "
-                                    "zaliczki, wpisz 0."));
+    return Komunikat(
+        TUserMsgWeight::Low, true,
+        QStringLiteral("Nie podano kwoty zaliczki pobranej przez płatnika. Jeśli płatnik nie pobrał "
+                       "zaliczki, wpisz 0."));
 }
 
 void RegulaZaliczki(bool pSprawdz, std::initializer_list<TPFKwotowe*> pPrzychody, TPFKwotowe* pZaliczka) {
-    if (!pSprawdz || !pZaliczka || Wyp(pZaliczka))
-        return;
+    if (!pSprawdz || !pZaliczka || Wyp(pZaliczka)) return;
     for (TPFKwotowe* p : pPrzychody)
         if (Wyp(p)) {
             pZaliczka->AddErr(KomunikatBrakZaliczki());
@@ -70,18 +74,21 @@ void RegulaZaliczki(bool pSprawdz, std::initializer_list<TPFKwotowe*> pPrzychody
         }
 }
 
-bool ShortLockWyboru(TPFEnum* p) { return p && p->DeepShortLock(); }
-bool UserLockWyboru(TPFEnum* p) { return p && p->DeepUserLock(); }
+bool ShortLockWyboru(TPFEnum* p) {
+    return p && p->DeepShortLock();
+}
+bool UserLockWyboru(TPFEnum* p) {
+    return p && p->DeepUserLock();
+}
 
-void DomyslnyWiersz(TPFEnum* pRodzaj, TEnumItem* pFaktyczne, TEnumItem* pProcentowe, TWierszNaFormKosztFakt* pWiersz) {
-    if (!pRodzaj || !pWiersz)
-        return;
+void DomyslnyWiersz(TPFEnum* pRodzaj, TEnumItem* pFaktyczne, TEnumItem* pProcentowe,
+                    TWierszNaFormKosztFakt* pWiersz) {
+    if (!pRodzaj || !pWiersz) return;
     const bool zablokowany = ShortLockWyboru(pWiersz) || UserLockWyboru(pWiersz);
     if (Wybrane(pFaktyczne)) {
         const bool wpisany = pWiersz->DolnePoz->GetLastUpdateBy() == lubExternal ||
                              pWiersz->GornePoz->GetLastUpdateBy() == lubExternal;
-        if (!zablokowany && !wpisany)
-            pWiersz->GornePoz->SetValue(true);
+        if (!zablokowany && !wpisany) pWiersz->GornePoz->SetValue(true);
     } else if (Wybrane(pProcentowe) && !pWiersz->GetEmpty() && !zablokowany) {
         pWiersz->SetEmpty(true);
     }
@@ -92,8 +99,7 @@ void DomyslnyWiersz(TPFEnum* pRodzaj, TEnumItem* pFaktyczne, TEnumItem* pProcent
 
 void Limit50Proc(std::initializer_list<TPFKwotowe*> pPrzychody, std::initializer_list<TPFKwotowe*> pKoszty,
                  TPoleFormularza* pNaPolu, TPoleFormularza* pNazwanePole) {
-    if (!pNaPolu || !pNazwanePole)
-        return;
+    if (!pNaPolu || !pNazwanePole) return;
     const Currency podstawa = Suma(pPrzychody).value_or(Currency());
     const Currency limit = RoundToDigitCurr(1, 0.01, podstawa.ToLongDouble() / 2);
     if (Suma(pKoszty).value_or(Currency()) > limit)
@@ -110,8 +116,8 @@ thread_local bool gPrzekazywanie = false;
 
 void PrzekazWyborUzytkownika(TPFEnum* pWybor) {
     TGlobalSettings* s = pWybor->GlobalSettings();
-    if (pit11_common_cpp::gPrzekazywanie || pWybor->InCalculation() || pWybor->InCheckPass() || s->Loading() ||
-        s->LoadingData() || !pWybor->Synchronization() || pWybor->SynchroTypes().isEmpty())
+    if (pit11_common_cpp::gPrzekazywanie || pWybor->InCalculation() || pWybor->InCheckPass() ||
+        s->Loading() || s->LoadingData() || !pWybor->Synchronization() || pWybor->SynchroTypes().isEmpty())
         return;
     pit11_common_cpp::gPrzekazywanie = true;
     struct Koniec {
@@ -122,12 +128,9 @@ void PrzekazWyborUzytkownika(TPFEnum* pWybor) {
 
 QString KontekstOsobyPIT11(TFormNode* pPole) {
     TKogoDane kogo = kdUndef;
-    if (!KogoDaneWezla(pPole, kogo))
-        return QString();
-    if (kogo == kdPod)
-        return kKontekstPodatnika;
-    if (kogo == kdMal)
-        return kKontekstMalzonka;
+    if (!KogoDaneWezla(pPole, kogo)) return QString();
+    if (kogo == kdPod) return kKontekstPodatnika;
+    if (kogo == kdMal) return kKontekstMalzonka;
     return QString();
 }
 

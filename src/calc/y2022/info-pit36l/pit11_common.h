@@ -23,13 +23,18 @@ inline const QString kPIT11Dochod = QStringLiteral("Dochód");
 inline const QString kPIT11DochodZwolniony = QStringLiteral("Dochód zwolniony od podatku");
 inline const QString kPIT11Zaliczka = QStringLiteral("Zaliczka pobrana przez płatnika");
 inline const QString kPIT11Koszty = QStringLiteral("Koszty uzyskania przychodów");
-inline const QString kPIT11KosztyFaktyczne = QStringLiteral("Koszty uzyskania przychodów faktycznie poniesione");
+inline const QString kPIT11KosztyFaktyczne =
+    QStringLiteral("Koszty uzyskania przychodów faktycznie poniesione");
 
 inline TUserMsg Niski(bool pSprawdzWszystko, const QString& t) {
     return Komunikat(TUserMsgWeight::Low, pSprawdzWszystko, t);
 }
-inline TUserMsg Sredni(const QString& t) { return Komunikat(TUserMsgWeight::Mid, false, t); }
-inline TUserMsg Wysoki(const QString& t) { return Komunikat(TUserMsgWeight::High, false, t); }
+inline TUserMsg Sredni(const QString& t) {
+    return Komunikat(TUserMsgWeight::Mid, false, t);
+}
+inline TUserMsg Wysoki(const QString& t) {
+    return Komunikat(TUserMsgWeight::High, false, t);
+}
 
 bool Wyp(TPoleFormularza* p);
 bool JakiesWyp(std::initializer_list<TPoleFormularza*> pPola);
@@ -48,7 +53,8 @@ TUserMsg KomunikatBrakZaliczki();
 
 // Row choice default of a 50 %-cost section: actual costs point the row to the upper boxes, lump-sum costs
 // clear an unlocked row; either way the user may change it.
-void DomyslnyWiersz(TPFEnum* pRodzaj, TEnumItem* pFaktyczne, TEnumItem* pProcentowe, TWierszNaFormKosztFakt* pWiersz);
+void DomyslnyWiersz(TPFEnum* pRodzaj, TEnumItem* pFaktyczne, TEnumItem* pProcentowe,
+                    TWierszNaFormKosztFakt* pWiersz);
 
 // The lump-sum author costs above half of the revenue with 50 % costs.
 void Limit50Proc(std::initializer_list<TPFKwotowe*> pPrzychody, std::initializer_list<TPFKwotowe*> pKoszty,

@@ -11,52 +11,182 @@ namespace Ex2022::uPIT11 {
 
 namespace pit11_personal_cpp {
 
+TUserMsg BrakPrzychodu() {
+    return Niski(true, QStringLiteral("Nie podano kwoty przychodu."));
+}
 
-TUserMsg BrakPrzychodu() { return Niski(true, QStringLiteral("Nie podano kwoty przychodu.")); }
-
-class TPrzychodDzialOs : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
-class TPrzychodDzialOsKraj : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
-class TKosztyDzialOs : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
-class TKosztyDzialOsKraj : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
-class TKosztyFaktyczneDzialOsKraj : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
-class TDochodDzialOs : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
-class TPrzychodInneZrodla : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
-class TPrzychodInneZrodlaKraj : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
-class TKosztyInneZrodla : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
-class TKosztyInneZrodlaKraj : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
-class TDochodInneZrodla : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
-class TDochodZwolnionyInneZrodla : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
-class TPrzychodNalSpoldzielnia : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
-class TDochodNalSpoldzielnia : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
-class TPrzychodEmerytRentaZagr : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
-class TDochodEmerytRentaZagr : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
-class TDochodZwolnionyEmerytRentaZagr : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
-class TPrzychodAreszt : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
-class TDochodAreszt : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
-class TPrzychodSwZFunduszow : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
-class TDochodSwZFunduszow : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
-class TPIT11_PrzychodPrakAbsStazUcznKraj : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
-class TPIT11_DochodPrakAbsStazUczn : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
-class TPIT11_PrzychodPrakAbsStazUcznKrajDo26Lat : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
-class TPIT11_DochodPrakAbsStazUcznDo26Lat : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
-class TPIT11_PrzychodZasilkiMacierzynskie : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
-class TPIT11_DochodZasilkiMacierzynskie : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
-class TPIT11_PrzychodZasilkiMacierzynskieRodzina4Plus : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
-class TPIT11_PrzychodZasilkiMacierzynskiePowrotZZagr : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
-class TPIT11_PrzychodZasilkiMacierzynskiePozostale : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
-class TPIT11_PrzychodZasilkiMacierzynskieWiekEmerytZwolnione : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
-class TPIT11_PrzychodZasilkiMacierzynskieWiekEmerytOpodatkowane : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
-class TZaliczkaDzialOs : public TKwotaCNieujemna { public: using TKwotaCNieujemna::TKwotaCNieujemna; };
-class TZaliczkaInneZrodla : public TKwotaCNieujemna { public: using TKwotaCNieujemna::TKwotaCNieujemna; };
-class TZaliczkaNalSpoldzielnia : public TKwotaCNieujemna { public: using TKwotaCNieujemna::TKwotaCNieujemna; };
-class TZaliczkaEmerytRentaZagr : public TKwotaCNieujemna { public: using TKwotaCNieujemna::TKwotaCNieujemna; };
-class TZaliczkaAreszt : public TKwotaCNieujemna { public: using TKwotaCNieujemna::TKwotaCNieujemna; };
-class TZaliczkaSwZFunduszow : public TKwotaCNieujemna { public: using TKwotaCNieujemna::TKwotaCNieujemna; };
-class TPIT11_ZaliczkaPrakAbsStazUczn : public TKwotaCNieujemna { public: using TKwotaCNieujemna::TKwotaCNieujemna; };
-class TPIT11_ZaliczkaPrakAbsStazUcznDo26Lat : public TKwotaCNieujemna { public: using TKwotaCNieujemna::TKwotaCNieujemna; };
-class TPIT11_ZaliczkaZasilkiMacierzynskie : public TKwotaCNieujemna { public: using TKwotaCNieujemna::TKwotaCNieujemna; };
-class TIloscStosPrawDzialOsKraj : public TIloscStosPrawnych { public: using TIloscStosPrawnych::TIloscStosPrawnych; };
-class TPIT11_RodzajDzialWykOs : public TRodzajDzialWykOs { public: using TRodzajDzialWykOs::TRodzajDzialWykOs; };
+class TPrzychodDzialOs : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TPrzychodDzialOsKraj : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TKosztyDzialOs : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TKosztyDzialOsKraj : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TKosztyFaktyczneDzialOsKraj : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TDochodDzialOs : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TPrzychodInneZrodla : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TPrzychodInneZrodlaKraj : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TKosztyInneZrodla : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TKosztyInneZrodlaKraj : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TDochodInneZrodla : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TDochodZwolnionyInneZrodla : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TPrzychodNalSpoldzielnia : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TDochodNalSpoldzielnia : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TPrzychodEmerytRentaZagr : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TDochodEmerytRentaZagr : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TDochodZwolnionyEmerytRentaZagr : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TPrzychodAreszt : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TDochodAreszt : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TPrzychodSwZFunduszow : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TDochodSwZFunduszow : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TPIT11_PrzychodPrakAbsStazUcznKraj : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TPIT11_DochodPrakAbsStazUczn : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TPIT11_PrzychodPrakAbsStazUcznKrajDo26Lat : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TPIT11_DochodPrakAbsStazUcznDo26Lat : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TPIT11_PrzychodZasilkiMacierzynskie : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TPIT11_DochodZasilkiMacierzynskie : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TPIT11_PrzychodZasilkiMacierzynskieRodzina4Plus : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TPIT11_PrzychodZasilkiMacierzynskiePowrotZZagr : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TPIT11_PrzychodZasilkiMacierzynskiePozostale : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TPIT11_PrzychodZasilkiMacierzynskieWiekEmerytZwolnione : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TPIT11_PrzychodZasilkiMacierzynskieWiekEmerytOpodatkowane : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TZaliczkaDzialOs : public TKwotaCNieujemna {
+public:
+    using TKwotaCNieujemna::TKwotaCNieujemna;
+};
+class TZaliczkaInneZrodla : public TKwotaCNieujemna {
+public:
+    using TKwotaCNieujemna::TKwotaCNieujemna;
+};
+class TZaliczkaNalSpoldzielnia : public TKwotaCNieujemna {
+public:
+    using TKwotaCNieujemna::TKwotaCNieujemna;
+};
+class TZaliczkaEmerytRentaZagr : public TKwotaCNieujemna {
+public:
+    using TKwotaCNieujemna::TKwotaCNieujemna;
+};
+class TZaliczkaAreszt : public TKwotaCNieujemna {
+public:
+    using TKwotaCNieujemna::TKwotaCNieujemna;
+};
+class TZaliczkaSwZFunduszow : public TKwotaCNieujemna {
+public:
+    using TKwotaCNieujemna::TKwotaCNieujemna;
+};
+class TPIT11_ZaliczkaPrakAbsStazUczn : public TKwotaCNieujemna {
+public:
+    using TKwotaCNieujemna::TKwotaCNieujemna;
+};
+class TPIT11_ZaliczkaPrakAbsStazUcznDo26Lat : public TKwotaCNieujemna {
+public:
+    using TKwotaCNieujemna::TKwotaCNieujemna;
+};
+class TPIT11_ZaliczkaZasilkiMacierzynskie : public TKwotaCNieujemna {
+public:
+    using TKwotaCNieujemna::TKwotaCNieujemna;
+};
+class TIloscStosPrawDzialOsKraj : public TIloscStosPrawnych {
+public:
+    using TIloscStosPrawnych::TIloscStosPrawnych;
+};
+class TPIT11_RodzajDzialWykOs : public TRodzajDzialWykOs {
+public:
+    using TRodzajDzialWykOs::TRodzajDzialWykOs;
+};
 
 class TPIT11_PrzychodDzialOsZPITRKraj : public TKwota2Nieujemna {
 public:
@@ -64,11 +194,12 @@ public:
     TError* ValueNotEqualMessage() override {
         auto* f = GetContextClass<TPIT11>();
         if (f && f->Zakres->Uproszczony->GetValue() && f->PierwszyPITR() && Wyp(this))
-            return new TError(errHigh,
-                              Komunikat(TUserMsgWeight::High, false,
-                                        QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z załącznika "
-                                                       "PIT-R. Proszę wypełnić odpowiednie pozycje w załączniku PIT-R.")),
-                              {NumerPola()});
+            return new TError(
+                errHigh,
+                Komunikat(TUserMsgWeight::High, false,
+                          QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z załącznika "
+                                         "PIT-R. Proszę wypełnić odpowiednie pozycje w załączniku PIT-R.")),
+                {NumerPola()});
         return TKwota2Nieujemna::ValueNotEqualMessage();
     }
 };
@@ -112,8 +243,8 @@ void TDzialOs::InitializeChilds() {
     KosztyUzyskaniaPrzychodu = Pole<TKosztyDzialOs>(this, QStringLiteral("Koszty uzyskania przychodów"));
     KosztyDzialOsKraj = Pole<TKosztyDzialOsKraj>(
         this, QStringLiteral("Koszty uzyskania przychodów uwzględnione przez płatnika (ryczałtowe)"));
-    KosztyFaktyczneDzialOsKraj =
-        Pole<TKosztyFaktyczneDzialOsKraj>(this, QStringLiteral("Koszty uzyskania przychodów faktycznie poniesione"));
+    KosztyFaktyczneDzialOsKraj = Pole<TKosztyFaktyczneDzialOsKraj>(
+        this, QStringLiteral("Koszty uzyskania przychodów faktycznie poniesione"));
     IloscStosPrawDzialOsKraj = Pole<TIloscStosPrawDzialOsKraj>(this);
     RodzajStosKosztDzialOsKraj = Pole<TRodzajStosKosztDzialOsKraj>(this);
     Dochod = Pole<TDochodDzialOs>(this, kPIT11Dochod);
@@ -131,20 +262,22 @@ void TDzialOs::DoCalculate() {
                 PrzychodDzialOsZPITRKraj->AddErr(
                     errHigh,
                     Komunikat(TUserMsgWeight::High, false,
-                              QStringLiteral("Nie załączono załącznika PIT-R. Do poz. %s zostanie przeniesiona kwota "
-                                             "przychodu z załącznika PIT-R. Proszę wypełnić odpowiednie pozycje w "
-                                             "załączniku PIT-R.")),
+                              QStringLiteral(
+                                  "Nie załączono załącznika PIT-R. Do poz. %s zostanie przeniesiona kwota "
+                                  "przychodu z załącznika PIT-R. Proszę wypełnić odpowiednie pozycje w "
+                                  "załączniku PIT-R.")),
                     {PrzychodDzialOsZPITRKraj->NumerPola()});
         } else {
             CopyKwota(pitr->RazemKwPoOdliczKwWolnychKraj, PrzychodDzialOsZPITRKraj);
         }
-        if (Wyp(PrzychodDzialOsZPITRKraj) && !RodzajDzialWykOs->GetEmpty() && !Wybrane(RodzajDzialWykOs->Art13Pkt5) &&
-            !Wybrane(RodzajDzialWykOs->Art13Pkt6))
+        if (Wyp(PrzychodDzialOsZPITRKraj) && !RodzajDzialWykOs->GetEmpty() &&
+            !Wybrane(RodzajDzialWykOs->Art13Pkt5) && !Wybrane(RodzajDzialWykOs->Art13Pkt6))
             RodzajDzialWykOs->AddErr(
                 errMid,
                 Komunikat(TUserMsgWeight::Mid, false,
-                          QStringLiteral("Wypełniono poz. %s i nie zaznaczono kwadratu \"pełn. obow. społecz.\" lub "
-                                         "\"czynności zleconych przez organ władzy ...\" w poz. %s. Popraw dane.")),
+                          QStringLiteral(
+                              "Wypełniono poz. %s i nie zaznaczono kwadratu \"pełn. obow. społecz.\" lub "
+                              "\"czynności zleconych przez organ władzy ...\" w poz. %s. Popraw dane.")),
                 {PrzychodDzialOsZPITRKraj->NumerPola(), RodzajDzialWykOs->NumerPola()});
         UstawSume(Przychod, {PrzychodDzialOsKraj, PrzychodDzialOsZPITRKraj});
         CopyKwota(KosztyDzialOsKraj, KosztyUzyskaniaPrzychodu);
@@ -155,16 +288,17 @@ void TDzialOs::DoCalculate() {
 void TDzialOs::DoCheckErrors() {
     TPIT11Sekcja::DoCheckErrors();
     TRodzajDzialWykOs* r = RodzajDzialWykOs;
-    const bool kwoty = JakiesWyp({PrzychodDzialOsKraj, KosztyFaktyczneDzialOsKraj, KosztyDzialOsKraj, PrzychodDzialOsZPITRKraj});
+    const bool kwoty = JakiesWyp(
+        {PrzychodDzialOsKraj, KosztyFaktyczneDzialOsKraj, KosztyDzialOsKraj, PrzychodDzialOsZPITRKraj});
     if (Sprawdz() && kwoty && r->GetEmpty())
         r->AddErr(Niski(false, QStringLiteral("Nie określono rodzaju uzyskanego przychodu.")));
     if (Sprawdz() && Uproszczony() && !Wyp(Przychod) &&
         JakiesWyp({KosztyDzialOsKraj, ZaliczkaPobranaPrzezPlatnika, KosztyFaktyczneDzialOsKraj})) {
         const std::pair<TEnumItem*, const char*> punkty[] = {{r->Art13Pkt2, "art. 13 pkt 2 ustawy"},
-                                                              {r->Art13Pkt4, "art. 13 pkt 4 ustawy"},
-                                                              {r->Art13Pkt7, "art. 13 pkt 7 ustawy"},
-                                                              {r->Art13Pkt8, "art. 13 pkt 8 ustawy"},
-                                                              {r->Art13Pkt9, "art. 13 pkt 9 ustawy"}};
+                                                             {r->Art13Pkt4, "art. 13 pkt 4 ustawy"},
+                                                             {r->Art13Pkt7, "art. 13 pkt 7 ustawy"},
+                                                             {r->Art13Pkt8, "art. 13 pkt 8 ustawy"},
+                                                             {r->Art13Pkt9, "art. 13 pkt 9 ustawy"}};
         QString tekst;
         for (const auto& [opcja, t] : punkty)
             if (Wybrane(opcja)) {
@@ -173,9 +307,10 @@ void TDzialOs::DoCheckErrors() {
             }
         if (!tekst.isEmpty())
             PrzychodDzialOsKraj->AddErr(
-                Niski(false, QStringLiteral("W poz. %s zaznaczono kwadrat dotyczący kosztów uzyskania przychodów "
-                                            "poniesionych w ramach przychodów wymienionych w %s, a nie podano "
-                                            "przychodu w poz. %s.")),
+                Niski(false,
+                      QStringLiteral("W poz. %s zaznaczono kwadrat dotyczący kosztów uzyskania przychodów "
+                                     "poniesionych w ramach przychodów wymienionych w %s, a nie podano "
+                                     "przychodu w poz. %s.")),
                 {r->NumerPola(), tekst, PrzychodDzialOsKraj->NumerPola()});
         else
             PrzychodDzialOsKraj->AddErr(BrakPrzychodu());
@@ -185,30 +320,35 @@ void TDzialOs::DoCheckErrors() {
                           Wybrane(r->Art13Pkt6) || Wybrane(r->Art13Pkt8);
     if (Sprawdz() && JakiesWyp({KosztyDzialOsKraj, PrzychodDzialOsKraj, PrzychodDzialOsZPITRKraj}) && pkt79 &&
         IloscStosPrawDzialOsKraj->GetEmpty())
-        IloscStosPrawDzialOsKraj->AddErr(Niski(false, QStringLiteral("Nie określono ilości stosunków prawnych.")));
+        IloscStosPrawDzialOsKraj->AddErr(
+            Niski(false, QStringLiteral("Nie określono ilości stosunków prawnych.")));
     if (Wyp(KosztyFaktyczneDzialOsKraj) && pkt79)
         KosztyFaktyczneDzialOsKraj->AddErr(
-            errMid, Komunikat(TUserMsgWeight::Mid, false,
-                              QStringLiteral("Faktycznie poniesione koszty uzyskania przychodów dotyczą tylko "
-                                             "przychodów z dział. wykonywanej osobiście, o której mowa w art. 13 pkt "
-                                             "2, 4–6 i 8 ustawy. Usuń wprowadzone dane.")));
+            errMid,
+            Komunikat(TUserMsgWeight::Mid, false,
+                      QStringLiteral("Faktycznie poniesione koszty uzyskania przychodów dotyczą tylko "
+                                     "przychodów z dział. wykonywanej osobiście, o której mowa w art. 13 pkt "
+                                     "2, 4–6 i 8 ustawy. Usuń wprowadzone dane.")));
     if (kwoty && pkt24568 && RodzajStosKosztDzialOsKraj->GetEmpty())
-        RodzajStosKosztDzialOsKraj->AddErr(
-            Niski(false, QStringLiteral("Nie określono jakie koszty w ramach uzyskanych przychodów będą uwzględnione "
-                                        "w rozliczeniu rocznym (tj. 20% czy faktyczne).")));
+        RodzajStosKosztDzialOsKraj->AddErr(Niski(
+            false,
+            QStringLiteral("Nie określono jakie koszty w ramach uzyskanych przychodów będą uwzględnione "
+                           "w rozliczeniu rocznym (tj. 20% czy faktyczne).")));
     if (!IloscStosPrawDzialOsKraj->GetEmpty() && pkt24568)
         IloscStosPrawDzialOsKraj->AddErr(
             errMid,
-            Komunikat(TUserMsgWeight::Mid, false,
-                      QStringLiteral("Nie należy wypełniać poz. %s, jeśli w poz. %s zaznaczono kwadrat dotyczący "
-                                     "źródeł przychodów, o których mowa w art. 13 pkt 2, 4–6 lub 8 ustawy.")),
+            Komunikat(
+                TUserMsgWeight::Mid, false,
+                QStringLiteral("Nie należy wypełniać poz. %s, jeśli w poz. %s zaznaczono kwadrat dotyczący "
+                               "źródeł przychodów, o których mowa w art. 13 pkt 2, 4–6 lub 8 ustawy.")),
             {IloscStosPrawDzialOsKraj->NumerPola(), r->NumerPola()});
     if (!RodzajStosKosztDzialOsKraj->GetEmpty() && pkt79)
         RodzajStosKosztDzialOsKraj->AddErr(
             errMid,
-            Komunikat(TUserMsgWeight::Mid, false,
-                      QStringLiteral("Nie należy wypełniać poz. %s, jeśli w poz. %s zaznaczono kwadrat dotyczący "
-                                     "źródeł przychodów, o których mowa w art. 13 pkt 7 lub 9 ustawy.")),
+            Komunikat(
+                TUserMsgWeight::Mid, false,
+                QStringLiteral("Nie należy wypełniać poz. %s, jeśli w poz. %s zaznaczono kwadrat dotyczący "
+                               "źródeł przychodów, o których mowa w art. 13 pkt 7 lub 9 ustawy.")),
             {RodzajStosKosztDzialOsKraj->NumerPola(), r->NumerPola()});
     RegulaZaliczki(Sprawdz(), {Przychod}, ZaliczkaPobranaPrzezPlatnika);
 }
@@ -218,7 +358,8 @@ void TDzialOs::DoCheckErrors() {
 void TInneZrodla::InitializeChilds() {
     TPIT11Sekcja::InitializeChilds();
     Przychod = Pole<TPrzychodInneZrodla>(this, kPIT11Przychod);
-    PrzychodInneZrodlaKraj = Pole<TPrzychodInneZrodlaKraj>(this, QStringLiteral("Przychód uzyskany na terytorium RP"));
+    PrzychodInneZrodlaKraj =
+        Pole<TPrzychodInneZrodlaKraj>(this, QStringLiteral("Przychód uzyskany na terytorium RP"));
     KosztyInneZrodla = Pole<TKosztyInneZrodla>(this, QStringLiteral("Koszty uzyskania przychodów"));
     KosztyInneZrodlaKraj = Pole<TKosztyInneZrodlaKraj>(this, QStringLiteral("Koszty uzyskania przychodów"));
     Dochod = Pole<TDochodInneZrodla>(this, kPIT11Dochod);
@@ -237,7 +378,8 @@ void TInneZrodla::DoCalculate() {
 
 void TInneZrodla::DoCheckErrors() {
     TPIT11Sekcja::DoCheckErrors();
-    ErrIfPrzychodEmptyWhileKosztyFilled(PrzychodInneZrodlaKraj, KosztyInneZrodla, ZaliczkaPobranaPrzezPlatnika, Sprawdz());
+    ErrIfPrzychodEmptyWhileKosztyFilled(PrzychodInneZrodlaKraj, KosztyInneZrodla,
+                                        ZaliczkaPobranaPrzezPlatnika, Sprawdz());
     RegulaZaliczki(Sprawdz(), {Przychod}, ZaliczkaPobranaPrzezPlatnika);
 }
 
@@ -250,8 +392,7 @@ void TPIT11SekcjaProsta::DoCalculate() {
 }
 
 void TPIT11SekcjaProsta::SprawdzBrakPrzychodu() {
-    if (Sprawdz() && !Wyp(Przychod) && Wyp(ZaliczkaPobranaPrzezPlatnika))
-        Przychod->AddErr(BrakPrzychodu());
+    if (Sprawdz() && !Wyp(Przychod) && Wyp(ZaliczkaPobranaPrzezPlatnika)) Przychod->AddErr(BrakPrzychodu());
 }
 
 void TPIT11SekcjaProsta::DoCheckErrors() {
@@ -276,7 +417,9 @@ void TEmeryturaRentaZagr::InitializeChilds() {
 }
 
 // The form's simplified-scope rule covers foreign pensions.
-void TEmeryturaRentaZagr::DoCheckErrors() { TPIT11Sekcja::DoCheckErrors(); }
+void TEmeryturaRentaZagr::DoCheckErrors() {
+    TPIT11Sekcja::DoCheckErrors();
+}
 
 void TNalAreszt::InitializeChilds() {
     TPIT11SekcjaProsta::InitializeChilds();
@@ -312,23 +455,28 @@ void TPIT11_ZasilkiMacierzynskie::InitializeChilds() {
     Dochod = Pole<TPIT11_DochodZasilkiMacierzynskie>(this, kPIT11Dochod);
     ZaliczkaPobranaPrzezPlatnika = Pole<TPIT11_ZaliczkaZasilkiMacierzynskie>(this, kPIT11Zaliczka);
     PIT11_PrzychodZasilkiMacierzynskieRodzina4Plus = Pole<TPIT11_PrzychodZasilkiMacierzynskieRodzina4Plus>(
-        this, QStringLiteral("Zasiłki macierzyńskie podatnika, który w roku podatkowym wychowywał co najmniej czworo "
-                             "dzieci"));
+        this, QStringLiteral(
+                  "Zasiłki macierzyńskie podatnika, który w roku podatkowym wychowywał co najmniej czworo "
+                  "dzieci"));
     PIT11_PrzychodZasilkiMacierzynskiePowrotZZagr = Pole<TPIT11_PrzychodZasilkiMacierzynskiePowrotZZagr>(
-        this, QStringLiteral("Zasiłki macierzyńskie podatnika, który przeniósł miejsce zamieszkania na terytorium "
-                             "Rzeczypospolitej Polskiej"));
-    PIT11_PrzychodZasilkiMacierzynskiePozostale = Pole<TPIT11_PrzychodZasilkiMacierzynskiePozostale>(this, kPIT11Przychod);
+        this,
+        QStringLiteral("Zasiłki macierzyńskie podatnika, który przeniósł miejsce zamieszkania na terytorium "
+                       "Rzeczypospolitej Polskiej"));
+    PIT11_PrzychodZasilkiMacierzynskiePozostale =
+        Pole<TPIT11_PrzychodZasilkiMacierzynskiePozostale>(this, kPIT11Przychod);
 }
 
 void TPIT11_ZasilkiMacierzynskie::UstalPrzychod() {
-    UstawSume(Przychod, {PIT11_PrzychodZasilkiMacierzynskiePozostale, PIT11_PrzychodZasilkiMacierzynskieRodzina4Plus,
-                         PIT11_PrzychodZasilkiMacierzynskiePowrotZZagr});
+    UstawSume(Przychod,
+              {PIT11_PrzychodZasilkiMacierzynskiePozostale, PIT11_PrzychodZasilkiMacierzynskieRodzina4Plus,
+               PIT11_PrzychodZasilkiMacierzynskiePowrotZZagr});
 }
 
 void TPIT11_ZasilkiMacierzynskie::SprawdzBrakPrzychodu() {
     if (Sprawdz() && !Wyp(Przychod) && Wyp(ZaliczkaPobranaPrzezPlatnika))
         PIT11_PrzychodZasilkiMacierzynskiePozostale->AddErr(
-            Niski(true, QStringLiteral("Nie podano kwoty przychodu w poz. %s lub/i w poz. %s lub/i w poz. %s.")),
+            Niski(true,
+                  QStringLiteral("Nie podano kwoty przychodu w poz. %s lub/i w poz. %s lub/i w poz. %s.")),
             {PIT11_PrzychodZasilkiMacierzynskiePozostale->NumerPola(),
              PIT11_PrzychodZasilkiMacierzynskieRodzina4Plus->NumerPola(),
              PIT11_PrzychodZasilkiMacierzynskiePowrotZZagr->NumerPola()});

@@ -62,8 +62,12 @@ protected:
     }
 };
 
-inline Currency zl(int64_t v) { return Currency::FromInt(v); }
-inline Currency gr(int64_t v) { return Currency::FromRaw(v * 100); }
+inline Currency zl(int64_t v) {
+    return Currency::FromInt(v);
+}
+inline Currency gr(int64_t v) {
+    return Currency::FromRaw(v * 100);
+}
 
 class PIT11Test : public ::testing::Test {
 protected:
@@ -80,11 +84,11 @@ protected:
         FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
         return FZestawy.back();
     }
-    TPIT11* PIT11(TZestawFormularzy* z, TKogoDane pKogo = kdPod, const QString& pWersja = QStringLiteral("29")) {
+    TPIT11* PIT11(TZestawFormularzy* z, TKogoDane pKogo = kdPod,
+                  const QString& pWersja = QStringLiteral("29")) {
         auto* f = dynamic_cast<TPIT11*>(z->AddForm(QStringLiteral("TPIT11"), pKogo));
         EXPECT_NE(f, nullptr) << z->LastErrorMessage().toStdString();
-        if (f)
-            f->SetVersion(pWersja);
+        if (f) f->SetVersion(pWersja);
         return f;
     }
     static TTestowyPodatnik* Osoba(TZestawFormularzy* z, TKogoDane k) {

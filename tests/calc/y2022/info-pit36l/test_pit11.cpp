@@ -43,9 +43,11 @@ TEST_F(PIT11Test, HalfOfRevenueCapsTheLumpSumAuthorCostsUnder26) {
         f->PIT11_SPDo26LatKraj->PIT11_Koszty50ProcSPDo26LatKraj->SetValue(gr(koszty));
         Przelicz(f);
         TKwota2Nieujemna* k50 = f->PIT11_SPDo26LatKraj->PIT11_Koszty50ProcSPDo26LatKraj;
-        EXPECT_EQ(Ma(k50, QStringLiteral("przekracza 50% kwoty")), blad) << koszty << Tekst(k50).toStdString();
+        EXPECT_EQ(Ma(k50, QStringLiteral("przekracza 50% kwoty")), blad)
+            << koszty << Tekst(k50).toStdString();
         if (blad)
-            EXPECT_TRUE(Ma(k50, f->PIT11_SPDo26LatKraj->PIT11_Przychod50ProcKosztySPDo26LatKraj->NumerPola()));
+            EXPECT_TRUE(
+                Ma(k50, f->PIT11_SPDo26LatKraj->PIT11_Przychod50ProcKosztySPDo26LatKraj->NumerPola()));
     }
 }
 
@@ -56,7 +58,8 @@ TEST_F(PIT11Test, PercentSignsReadAsOnePercentWithOrWithoutDoubling) {
     f->SPKraj->Przychod50ProcKosztySPKraj->SetValue(zl(100));
     f->SP->RodzajStosKosztSP->SetEmpty(true);
     Przelicz(f);
-    EXPECT_TRUE(Ma(f->SP->RodzajStosKosztSP->Faktyczne, tekst)) << Tekst(f->SP->RodzajStosKosztSP->Faktyczne).toStdString();
+    EXPECT_TRUE(Ma(f->SP->RodzajStosKosztSP->Faktyczne, tekst))
+        << Tekst(f->SP->RodzajStosKosztSP->Faktyczne).toStdString();
     TPIT11* g = PIT11(Zestaw());
     g->PIT11_SPDo26LatKraj->PIT11_Przychod50ProcKosztySPDo26LatKraj->SetValue(zl(100));
     g->PIT11_SPDo26Lat->PIT11_RodzajStosKosztSPDo26Lat->SetEmpty(true);
@@ -81,7 +84,10 @@ TEST_F(PIT11Test, WorkingSeniorFindingsComeFromItsCalculation) {
     f->PIT11_SPWiekEmerytalny->PIT11_ZaliczkaSPWiekEmerytalny->SetValue(zl(10));
     Przelicz(f);
     TKwota2Nieujemna* r = f->PIT11_SPWiekEmerytalnyKraj->PIT11_PrzychodSPWiekEmerytalnyKrajOpodatkowne;
-    EXPECT_TRUE(Ma(r, QStringLiteral("lub/i w poz. %1 .").arg(f->PIT11_SPWiekEmerytalnyKraj->PIT11_Przychod50ProcKosztySPWiekEmerytalnyKraj->NumerPola())))
+    EXPECT_TRUE(Ma(
+        r,
+        QStringLiteral("lub/i w poz. %1 .")
+            .arg(f->PIT11_SPWiekEmerytalnyKraj->PIT11_Przychod50ProcKosztySPWiekEmerytalnyKraj->NumerPola())))
         << Tekst(r).toStdString();
 }
 
@@ -115,19 +121,22 @@ TEST_F(PIT11Test, Under26BoxesOfAnOlderTaxpayerAreReportedOnTheFirstFilled) {
     for (const Row& row : rows) {
         TPIT11* f = PIT11(Zestaw(), kdPod, row.Wersja);
         f->DaneIdentOsFiz->DataUrodzenia->SetDate(row.Urodzenie);
-        TPFKwotowe* wpisany = row.Zasilek ? static_cast<TPFKwotowe*>(f->PIT11_WTymPrzychZasilekMacierzynskiArt21Ust1Pkt148)
-                                          : f->PIT11_SPDo26LatKraj->PIT11_PrzychodSPDo26LatKraj;
+        TPFKwotowe* wpisany =
+            row.Zasilek ? static_cast<TPFKwotowe*>(f->PIT11_WTymPrzychZasilekMacierzynskiArt21Ust1Pkt148)
+                        : f->PIT11_SPDo26LatKraj->PIT11_PrzychodSPDo26LatKraj;
         wpisany->SetValue(zl(100));
         // In version 29 the maternity part makes the pkt 148 total, which comes first in the list.
         TPoleFormularza* pierwszy =
-            row.Zasilek ? static_cast<TPoleFormularza*>(f->PIT11_PrzychodSPZleceniePrakStazArt21Ust1Pkt148) : wpisany;
-        if (row.Dwa)
-            f->PIT11_UmowaZlecDo26Lat->PIT11_PrzychodUmowaZlecKraj->SetValue(zl(50));
+            row.Zasilek ? static_cast<TPoleFormularza*>(f->PIT11_PrzychodSPZleceniePrakStazArt21Ust1Pkt148)
+                        : wpisany;
+        if (row.Dwa) f->PIT11_UmowaZlecDo26Lat->PIT11_PrzychodUmowaZlecKraj->SetValue(zl(50));
         Przelicz(f);
         const QString t = Tekst(pierwszy);
-        EXPECT_EQ(t.count(QStringLiteral("do ukończenia 26. roku życia - popraw")), row.Bledy) << row.Wersja.toStdString();
+        EXPECT_EQ(t.count(QStringLiteral("do ukończenia 26. roku życia - popraw")), row.Bledy)
+            << row.Wersja.toStdString();
         if (row.Dwa)
-            EXPECT_TRUE(t.contains(QStringLiteral(", ") + f->PIT11_UmowaZlecDo26Lat->PIT11_PrzychodUmowaZlecKraj->NumerPola()))
+            EXPECT_TRUE(t.contains(QStringLiteral(", ") +
+                                   f->PIT11_UmowaZlecDo26Lat->PIT11_PrzychodUmowaZlecKraj->NumerPola()))
                 << t.toStdString();
     }
 }
@@ -153,7 +162,8 @@ TEST_F(PIT11Test, Art20RevenueTotalIsEmptyOnlyWhenAllFourAreEmpty) {
     f->PIT11_InforPrzychodArt20Ust1_2->PIT11_KwPrzychodArt20Ust1->SetValue(zl(100));
     Przelicz(f);
     EXPECT_EQ(f->PIT11_RazemPrzychodArt20Ust1->GetValue(), zl(100));
-    EXPECT_TRUE(Ma(f->PIT11_InforPrzychodArt20Ust1_2->PIT11_RodzajPrzychod, QStringLiteral("Nie podano rodzaju przychodu")));
+    EXPECT_TRUE(Ma(f->PIT11_InforPrzychodArt20Ust1_2->PIT11_RodzajPrzychod,
+                   QStringLiteral("Nie podano rodzaju przychodu")));
 }
 
 // ---------------------------------------------------------------- exempt revenue
@@ -175,14 +185,14 @@ TEST_F(PIT11Test, Pkt148TotalAndItsLimitFollowTheVersion) {
     for (const Row& row : rows) {
         TPIT11* f = PIT11(Zestaw(), kdPod, row.Wersja);
         auto wpisz = [](TPFKwotowe* p, Currency v) {
-            if (v.Raw >= 0)
-                p->SetValue(v);
+            if (v.Raw >= 0) p->SetValue(v);
         };
         wpisz(f->PIT11_WTymPrzychodSP_RyczaltArt21Ust1Pkt148, row.Ryczalt);
         wpisz(f->PIT11_WTymPrzychodZlecenieArt21Ust1Pkt148, row.Zlecenie);
         wpisz(f->PIT11_WTymPrzychZasilekMacierzynskiArt21Ust1Pkt148, row.Zasilek);
         Przelicz(f);
-        EXPECT_EQ(f->PIT11_PrzychodSPZleceniePrakStazArt21Ust1Pkt148->GetEmpty(), row.Pusty) << row.Wersja.toStdString();
+        EXPECT_EQ(f->PIT11_PrzychodSPZleceniePrakStazArt21Ust1Pkt148->GetEmpty(), row.Pusty)
+            << row.Wersja.toStdString();
         const QString limitTekst = QStringLiteral("przekracza limit");
         EXPECT_EQ(Ma(f->PIT11_WTymPrzychodSP_RyczaltArt21Ust1Pkt148, limitTekst), row.Cel == 1);
         EXPECT_EQ(Ma(f->PIT11_WTymPrzychodZlecenieArt21Ust1Pkt148, limitTekst), row.Cel == 2);
@@ -202,8 +212,10 @@ TEST_F(PIT11Test, ExemptKindBoxMustAgreeWithItsRevenue) {
         Przelicz(f);
         TPFLogiczne* b153 = f->PIT11_RodzajPrzychoduZwolnionego->PIT11_PrzychodZwolnionyArt21Ust1Pkt153;
         const QString t = Tekst(b153);
-        EXPECT_TRUE(t.startsWith(QStringLiteral("Zaznaczono kwadrat w poz. ") + b153->NumerPola())) << t.toStdString();
-        EXPECT_EQ(t.contains(f->PIT11_WTymPrzychZasilekMacierzynskiArt21Ust1Pkt[1]->NumerPola()), QString(wersja) == "29");
+        EXPECT_TRUE(t.startsWith(QStringLiteral("Zaznaczono kwadrat w poz. ") + b153->NumerPola()))
+            << t.toStdString();
+        EXPECT_EQ(t.contains(f->PIT11_WTymPrzychZasilekMacierzynskiArt21Ust1Pkt[1]->NumerPola()),
+                  QString(wersja) == "29");
         EXPECT_TRUE(Ma(f->PIT11_RodzajPrzychoduZwolnionego->PIT11_PrzychodZwolnionyArt21Ust1Pkt154,
                        QStringLiteral("a nie zaznaczono kwadratu")));
     }
@@ -216,12 +228,14 @@ TEST_F(PIT11Test, TaxableSeniorRevenueAsksForThePkt152To154Row) {
     f->PIT11_WTymPrzychodSP_50ProcArt21Ust1Pkt[2]->SetValue(zl(1000));
     Przelicz(f);
     TPFEnum* w = f->PIT11_WierszWTymPrzychodSP_50ProcArt21Ust1Pkt152Pkt153Pkt154;
-    EXPECT_FALSE(Ma(w->GetItems(0), QStringLiteral("podlega opodatkowaniu"))) << "no aggregate answer, no finding";
+    EXPECT_FALSE(Ma(w->GetItems(0), QStringLiteral("podlega opodatkowaniu")))
+        << "no aggregate answer, no finding";
     p->FCheck1 = p->FPIT37 = p->FWzorzecB = true;
     p->FSenior = zl(500);
     f->InvalidateBranch();
     Przelicz(f);
-    EXPECT_TRUE(Ma(w->GetItems(0), QStringLiteral("podlega opodatkowaniu, zaznacz kwadrat w poz. ") + w->NumerPola()));
+    EXPECT_TRUE(Ma(w->GetItems(0),
+                   QStringLiteral("podlega opodatkowaniu, zaznacz kwadrat w poz. ") + w->NumerPola()));
 }
 
 TEST_F(PIT11Test, ScholarshipAboveItsLimitIsReportedInCheckAllModeOnly) {
@@ -232,7 +246,9 @@ TEST_F(PIT11Test, ScholarshipAboveItsLimitIsReportedInCheckAllModeOnly) {
         Sprawdzaj(f, true);
         f->PIT11_PrzychStypendiumArt21Ust1Pkt40b->SetValue(kwota);
         Przelicz(f);
-        EXPECT_EQ(Ma(f->PIT11_PrzychStypendiumArt21Ust1Pkt40b, QStringLiteral("Kwota stypendium przekracza limit")), blad);
+        EXPECT_EQ(
+            Ma(f->PIT11_PrzychStypendiumArt21Ust1Pkt40b, QStringLiteral("Kwota stypendium przekracza limit")),
+            blad);
     }
 }
 
@@ -297,7 +313,8 @@ TEST_F(PIT11Test, MandateContractTotals) {
     EXPECT_EQ(u->PIT11_PrzychodUmowaZlec->GetValue(), zl(1500));
     EXPECT_EQ(u->PIT11_KosztyUmowaZlec->GetValue(), zl(300));
     EXPECT_EQ(u->PIT11_DochodUmowaZlec->GetValue(), zl(1200));
-    EXPECT_TRUE(Ma(u->PIT11_RodzajStosKosztUmowaZlecKraj->GetItems(0), QStringLiteral("(tj. 20% czy faktyczne)")));
+    EXPECT_TRUE(
+        Ma(u->PIT11_RodzajStosKosztUmowaZlecKraj->GetItems(0), QStringLiteral("(tj. 20% czy faktyczne)")));
 }
 
 TEST_F(PIT11Test, MandateUnder26WithOnlyTheAdvance) {
@@ -308,7 +325,8 @@ TEST_F(PIT11Test, MandateUnder26WithOnlyTheAdvance) {
     Sprawdzaj(f, true);
     f->InvalidateBranch();
     Przelicz(f);
-    EXPECT_EQ(Tekst(f->PIT11_UmowaZlecDo26Lat->PIT11_PrzychodUmowaZlecKraj), QStringLiteral("Nie podano kwoty przychodu."));
+    EXPECT_EQ(Tekst(f->PIT11_UmowaZlecDo26Lat->PIT11_PrzychodUmowaZlecKraj),
+              QStringLiteral("Nie podano kwoty przychodu."));
     EXPECT_TRUE(f->PIT11_UmowaZlecDo26Lat->PIT11_DochodUmowaZlec->GetEmpty());
 }
 

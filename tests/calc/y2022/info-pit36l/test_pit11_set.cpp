@@ -134,10 +134,13 @@ TEST_F(PIT11Test, Pit37ReadsTheSimplifiedPit11) {
     Przelicz(z);
     EXPECT_EQ(f->SP->DochodSP->GetValue(), zl(750));
     TPIT36PIT37_ppKosztySPBezAutorskDodatkInf* inf =
-        r->DochodyStosunekPracy->DochodyOsoby(kdPod)->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPBezAutorskDodatkInf;
+        r->DochodyStosunekPracy->DochodyOsoby(kdPod)
+            ->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPBezAutorskDodatkInf;
     EXPECT_TRUE(inf->PIT36PIT37_ppKosztySPIloscSP->ZJednegoSP->GetValue());
-    TKwota2Nieujemna* inne = r->DochodyInneZrodla->DochodyOsoby(kdPod)->PIT36PIT37_PrzychInneZrodla->PIT36PIT37_ppKrajPrzychInneZrodla;
-    EXPECT_EQ(inne->Sumator()->SumCalculatedByDescription(QStringLiteral("Dane z PIT-11")).value<Currency>(), zl(100));
+    TKwota2Nieujemna* inne = r->DochodyInneZrodla->DochodyOsoby(kdPod)
+                                 ->PIT36PIT37_PrzychInneZrodla->PIT36PIT37_ppKrajPrzychInneZrodla;
+    EXPECT_EQ(inne->Sumator()->SumCalculatedByDescription(QStringLiteral("Dane z PIT-11")).value<Currency>(),
+              zl(100));
     EXPECT_EQ(inne->GetValue(), zl(100));
 }
 

@@ -10,8 +10,11 @@ TEST_F(PIT11Test, MonthAfterTheFreePartsAndItsFindings) {
     struct Row {
         int64_t Wyplata, LitB, Pkt17, Wynik;
         int NaLitB, NaPkt17;
-    } rows[] = {{100000, -1, -1, 100000, 0, 0}, {50000, 30000, 30000, 0, 1, 0}, {50000, -1, 60000, 0, 0, 1},
-                {50000, 20000, 30000, 0, 0, 0},  {-1, -1, -1, -1, 0, 0}};
+    } rows[] = {{100000, -1, -1, 100000, 0, 0},
+                {50000, 30000, 30000, 0, 1, 0},
+                {50000, -1, 60000, 0, 0, 1},
+                {50000, 20000, 30000, 0, 0, 0},
+                {-1, -1, -1, -1, 0, 0}};
     for (const Row& row : rows) {
         TPIT11* f = PIT11(z);
         TPITR* r = f->RycoR->AddPITR();
@@ -35,7 +38,8 @@ TEST_F(PIT11Test, Pkt17AboveTheMonthlyLimitAndMissingPaidAmount) {
     TInforKwWyplMiesiacami* m = r->Miesiac[0];
     m->KwWolnaArt21Ust1Pkt17Kraj->SetValue(limit + gr(1));
     Przelicz(z);
-    EXPECT_TRUE(Ma(m->KwWolnaArt21Ust1Pkt17Kraj, QStringLiteral("przekracza miesięczny limit zwolnienia w wysokości ")));
+    EXPECT_TRUE(Ma(m->KwWolnaArt21Ust1Pkt17Kraj,
+                   QStringLiteral("przekracza miesięczny limit zwolnienia w wysokości ")));
     EXPECT_TRUE(Teksty(m->KwWyplaconaKraj).isEmpty());
     Sprawdzaj(z, true);
     r->InvalidateBranch();
@@ -124,8 +128,9 @@ TEST_F(PIT11Test, TypedValueOverThePitRRevenueIsReported) {
     f->DzialOs->PrzychodDzialOsZPITRKraj->SetCalcLockByUser(true);
     Przelicz(z);
     EXPECT_EQ(f->DzialOs->PrzychodDzialOsZPITRKraj->GetValue(), zl(900));
-    EXPECT_TRUE(Ma(f->DzialOs->PrzychodDzialOsZPITRKraj, QStringLiteral("zostanie przeniesiona kwota przychodu z "
-                                                                          "załącznika PIT-R. Proszę")))
+    EXPECT_TRUE(
+        Ma(f->DzialOs->PrzychodDzialOsZPITRKraj, QStringLiteral("zostanie przeniesiona kwota przychodu z "
+                                                                "załącznika PIT-R. Proszę")))
         << Tekst(f->DzialOs->PrzychodDzialOsZPITRKraj).toStdString();
 }
 
