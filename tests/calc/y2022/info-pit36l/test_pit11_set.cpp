@@ -166,3 +166,21 @@ TEST_F(PIT11Test, PersonalActivityCostKindFollowsAcrossFormsOfTheSamePoint) {
 }
 
 } // namespace tpit11
+
+namespace tpit11 {
+
+TEST_F(PIT11Test, LoadingASettlementLeavesTheAutomaticSplitsAlone) {
+    TZestawFormularzy* z = Zestaw();
+    PIT11(z);
+    for (TPFLogiczne* s : Osoba(z, kdPod)->Podzial)
+        s->SetValue(false);
+    pugi::xml_document d;
+    z->SaveToDocument(d);
+    TZestawFormularzy* z2 = Zestaw();
+    z2->LoadFromNode(d.document_element());
+    ASSERT_EQ(z2->FormCount(), 1);
+    for (TPFLogiczne* s : Osoba(z2, kdPod)->Podzial)
+        EXPECT_FALSE(s->GetValue());
+}
+
+} // namespace tpit11
