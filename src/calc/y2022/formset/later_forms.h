@@ -4,6 +4,7 @@
 // dynamic_cast, so the foundation never names a concrete form class.
 
 #include "calc/framework/calc_types.h"
+#include "calc/framework/currency.h"
 
 #include <QList>
 #include <QString>
@@ -76,6 +77,21 @@ public:
     virtual TPFLogiczne* PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto() { return nullptr; }
     virtual TPFLogiczne* PodzialKwSkladekZUSPITWejscObliczAuto() { return nullptr; }
     virtual TPFLogiczne* PodzialKwSkladekZdrowotnychPITWejscObliczAuto() { return nullptr; }
+    // Gates of the PIT-11 row checks of the exempt 50 %-cost revenue.
+    virtual bool PIT36Istnieje() { return false; }
+    virtual bool PIT37Istnieje() { return false; }
+    virtual bool Check1() { return false; }
+    virtual bool F_20CA764C_8F2B_4e21_93D4_D5B06427053A() { return false; }
+    virtual bool F_E43EE675_6DCB_449e_A877_78D218D97B15() { return false; }
+    virtual bool F_C75C0521_472C_4762_93DB_E9B00FCCEA4E() { return false; }
+    virtual bool F_816908C9_0C32_4313_BEA7_41D8D07DCA2B() { return false; }
+    virtual bool F_320AE8C1_46F6_4e50_AD48_B9058C250BAB() { return false; }
+    virtual bool F_1F7C5313_783B_441b_A80D_9A7F0980E05A() { return false; }
+    // The person's taxable 50 %-cost revenue that was exempt before, by relief (empty counts as 0).
+    virtual Currency RazemPrzychodOpodatkowanySP50ProcWczesniejZwolUlgaDlaMlodych() { return Currency(); }
+    virtual Currency RazemPrzychodOpodatkowanySP50ProcWczesniejZwolWiekEmerytalny() { return Currency(); }
+    virtual Currency RazemPrzychodOpodatkowanySP50ProcWczesniejZwolPowrotZZagr() { return Currency(); }
+    virtual Currency RazemPrzychodOpodatkowanySP50ProcWczesniejZwolUlgaRodzina4Plus() { return Currency(); }
 };
 
 // The set's node of the two aggregates (TPodatnicy).

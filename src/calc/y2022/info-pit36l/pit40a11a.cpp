@@ -8,6 +8,7 @@
 #include "calc/y2022/formset/identification_new.h"
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/info-pit36l/info_registration.h"
+#include "calc/y2022/info-pit36l/info_split_switch.h"
 #include "calc/y2022/info-pit36l/pit8c.h"
 
 #include <optional>
@@ -484,18 +485,7 @@ TPIT40A11A::TPIT40A11A(TFormNode* AParent, TKogoDane AKogoDane, const QString& A
 }
 
 void TPIT40A11A::WlaczObliczAuto(TFormNode* AParent, TKogoDane AKogoDane) {
-    auto* zestaw = dynamic_cast<TZestawFormularzy*>(AParent);
-    if (!zestaw || zestaw->GlobalSettings()->LoadingData()) return;
-    auto* podatnicy = dynamic_cast<IPodatnicy*>(zestaw->Podatnicy);
-    ICalcPodatnik* podatnik = podatnicy ? podatnicy->GetPodatnik(AKogoDane) : nullptr;
-    if (!podatnik || podatnik->PIT11Istnieje() || podatnik->PIT40A11AIstnieje()) return;
-    for (TPFLogiczne* p : {podatnik->PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto(),
-                           podatnik->PodzialKwSkladekZUSPITWejscObliczAuto(),
-                           podatnik->PodzialKwSkladekZdrowotnychPITWejscObliczAuto()})
-        if (p) {
-            p->SetValue(true);
-            p->SetIsResultField(false);
-        }
+    WlaczPodzialAutomatycznyOsoby(AParent, AKogoDane);
 }
 
 bool TPIT40A11A::TrybPIT40A() {

@@ -298,7 +298,7 @@ bool BramkaInformacji(TZestawFormularzy* pZestaw, TKogoDane pKogo) {
             if (a != b)
                 return true;
         } else if (JestKlasy(f, QStringLiteral("TPIT11"))) {
-            if (DochodyWybranaOpcja(f, QStringLiteral("TZakres"), QStringLiteral("TUproszczony")))
+            if (DochodyWybranaOpcja(f, QStringLiteral("TZakresPIT"), QStringLiteral("TUproszczony")))
                 return true;
         } else if (JestKlasy(f, QStringLiteral("TPITR"))) {
             return true;

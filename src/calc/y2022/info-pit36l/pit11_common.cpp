@@ -1,0 +1,137 @@
+#include "calc/y2022/info-pit36l/pit11_common.h"
+
+#include "calc/framework/global_settings.h"
+#include "calc/framework/money.h"
+#include "calc/y2022/formset/identification_context.h"
+#include "calc/y2022/formset/kogo_data_bases.h"
+
+namespace Ex2022::uPIT11 {
+
+TUserMsg Komunikat(TUserMsgWeight pWaga, bool pSprawdzWszystko, const QString& pTekst) {
+    TUserMsg m;
+    m.MsgWeight = pWaga;
+    m.CheckAllErrors = pSprawdzWszystko;
+    m.Def = pTekst;
+    return m;
+}
+
+bool Wyp(TPoleFormularza* p) {
+    return p && !p->GetEmpty();
+}
+
+bool JakiesWyp(std::initializer_list<TPoleFormularza*> pPola) {
+    for (TPoleFormularza* p : pPola)
+        if (Wyp(p)) return true;
+    return false;
+}
+
+Currency Wart(TPFKwotowe* p) {
+    return Wyp(p) ? p->GetValue() : Currency();
+}
+
+bool Wybrane(TEnumItem* p) {
+    return p && p->GetValue();
+}
+
+std::optional<Currency> Suma(std::initializer_list<TPFKwotowe*> pPola) {
+    std::optional<Currency> s;
+    for (TPFKwotowe* p : pPola)
+        if (Wyp(p)) s = s.value_or(Currency()) + p->GetValue();
+    return s;
+}
+
+void UstawSume(TPFKwotowe* pCel, std::initializer_list<TPFKwotowe*> pPola) {
+    const std::optional<Currency> s = Suma(pPola);
+    if (s)
+        pCel->SetValue(*s);
+    else
+        pCel->SetEmpty(true);
+}
+
+void DochodA(TPFKwotowe* pR, TPFKwotowe* pR50, TPFKwotowe* pK, TPFKwotowe* pK50, TPFKwotowe* pD) {
+    if (!JakiesWyp({pR, pR50, pK, pK50})) {
+        pD->SetEmpty(true);
+        return;
+    }
+    const Currency przychod = Wart(pR) + Wart(pR50);
+    const Currency koszty = Wart(pK) + Wart(pK50);
+    pD->SetValue(przychod >= koszty ? przychod - koszty : Currency());
+}
+
+TUserMsg KomunikatBrakZaliczki() {
+    return Komunikat(
+        TUserMsgWeight::Low, true,
+        QStringLiteral("Nie podano kwoty zaliczki pobranej przez płatnika. Jeśli płatnik nie pobrał "
+                       "zaliczki, wpisz 0."));
+}
+
+void RegulaZaliczki(bool pSprawdz, std::initializer_list<TPFKwotowe*> pPrzychody, TPFKwotowe* pZaliczka) {
+    if (!pSprawdz || !pZaliczka || Wyp(pZaliczka)) return;
+    for (TPFKwotowe* p : pPrzychody)
+        if (Wyp(p)) {
+            pZaliczka->AddErr(KomunikatBrakZaliczki());
+            return;
+        }
+}
+
+bool ShortLockWyboru(TPFEnum* p) {
+    return p && p->DeepShortLock();
+}
+bool UserLockWyboru(TPFEnum* p) {
+    return p && p->DeepUserLock();
+}
+
+void DomyslnyWiersz(TPFEnum* pRodzaj, TEnumItem* pFaktyczne, TEnumItem* pProcentowe,
+                    TWierszNaFormKosztFakt* pWiersz) {
+    if (!pRodzaj || !pWiersz) return;
+    const bool zablokowany = ShortLockWyboru(pWiersz) || UserLockWyboru(pWiersz);
+    if (Wybrane(pFaktyczne)) {
+        const bool wpisany = pWiersz->DolnePoz->GetLastUpdateBy() == lubExternal ||
+                             pWiersz->GornePoz->GetLastUpdateBy() == lubExternal;
+        if (!zablokowany && !wpisany) pWiersz->GornePoz->SetValue(true);
+    } else if (Wybrane(pProcentowe) && !pWiersz->GetEmpty() && !zablokowany) {
+        pWiersz->SetEmpty(true);
+    }
+    pWiersz->SetIsResultField(false);
+    pWiersz->DolnePoz->SetIsResultField(false);
+    pWiersz->GornePoz->SetIsResultField(false);
+}
+
+void Limit50Proc(std::initializer_list<TPFKwotowe*> pPrzychody, std::initializer_list<TPFKwotowe*> pKoszty,
+                 TPoleFormularza* pNaPolu, TPoleFormularza* pNazwanePole) {
+    if (!pNaPolu || !pNazwanePole) return;
+    const Currency podstawa = Suma(pPrzychody).value_or(Currency());
+    const Currency limit = RoundToDigitCurr(1, 0.01, podstawa.ToLongDouble() / 2);
+    if (Suma(pKoszty).value_or(Currency()) > limit)
+        pNaPolu->AddErr(Komunikat(TUserMsgWeight::Mid, true,
+                                  QStringLiteral("Kwota kosztów uzyskania przychodów przekracza 50%% kwoty "
+                                                 "przychodów z poz. %s.")),
+                        {pNazwanePole->NumerPola()});
+}
+
+namespace pit11_common_cpp {
+// Set while a choice is being passed on, so the partners it writes do not pass it back.
+thread_local bool gPrzekazywanie = false;
+} // namespace pit11_common_cpp
+
+void PrzekazWyborUzytkownika(TPFEnum* pWybor) {
+    TGlobalSettings* s = pWybor->GlobalSettings();
+    if (pit11_common_cpp::gPrzekazywanie || pWybor->InCalculation() || pWybor->InCheckPass() ||
+        s->Loading() || s->LoadingData() || !pWybor->Synchronization() || pWybor->SynchroTypes().isEmpty())
+        return;
+    pit11_common_cpp::gPrzekazywanie = true;
+    struct Koniec {
+        ~Koniec() { pit11_common_cpp::gPrzekazywanie = false; }
+    } koniec;
+    s->PerformChange(pWybor);
+}
+
+QString KontekstOsobyPIT11(TFormNode* pPole) {
+    TKogoDane kogo = kdUndef;
+    if (!KogoDaneWezla(pPole, kogo)) return QString();
+    if (kogo == kdPod) return kKontekstPodatnika;
+    if (kogo == kdMal) return kKontekstMalzonka;
+    return QString();
+}
+
+} // namespace Ex2022::uPIT11
