@@ -122,16 +122,17 @@ struct TOdrzuconyZalacznik {
     QString Powod;
 };
 
-namespace Ex2022::uPITSkala_zastepcze {
+namespace Ex2022::UPITClasses {
 class TRodzajKorekty;
 class TCelZlozeniaFormularza;
 class TIdDaneDoStopk;
-} // namespace Ex2022::uPITSkala_zastepcze
+} // namespace Ex2022::UPITClasses
 
 class TPITSkala : public TFormularzKogoData,
                   public IPITSkala,
                   public Ex2022::UPITClasses::IUlgaDlaRodzin4Plus,
-                  public Ex2022::IZalacznikiPITOPITD {
+                  public Ex2022::IZalacznikiPITOPITD,
+                  public Ex2022::IORDZUy {
 public:
     TPITSkala(TFormNode* AParent, TKogoDane AKogoDane, const QString& ACaption = QString(), bool AEnable = true,
               pugi::xml_node_struct* pNode = nullptr);
@@ -167,6 +168,8 @@ public:
     TPoleFormularza* UlgaDlaRodzin4PlusArt21Ust1Pkt153(TKogoDane pPozycja) override;
     QList<TFormNode*> ZalacznikiPITO() override;
     QList<TFormNode*> ZalacznikiPITD() override;
+    // The ORD-ZU the filing purpose looks for.
+    int LiczbaORDZU() override;
     // The other person's column may be filled: a joint taxation method chosen, not a PIT-36S.
     bool WypelnianiePolMalzonkaDozwolone();
     bool WarunekWypelnianiaMalzonka(TPoleFormularza* Pole);
@@ -190,14 +193,14 @@ public:
     TPITSkala_CzymJestem* PITSkala_CzymJestem = nullptr;
     TPITSkala_CzymJestemDlaPIT36* PITSkala_CzymJestemDlaPIT36 = nullptr;
     TPITSkala_AktualizacjaPolPIT36PIT37* PITSkala_AktualizacjaPolPIT36PIT37 = nullptr;
-    Ex2022::uPITSkala_zastepcze::TRodzajKorekty* RodzajKorekty = nullptr;
+    Ex2022::UPITClasses::TRodzajKorekty* RodzajKorekty = nullptr;
     TPITSkala_DaneIdentyfikacyjneMalzonkowZAdresemZamieszkania* DaneIdentyfikacyjneOsobyFizycznej = nullptr;
     TPFTekst* NrDokumentu = nullptr;
     TPITSkala_Rok* Rok = nullptr;
     TPIT36PIT37_SposOpodatkowania* PIT36PIT37_SposOpodatkowania = nullptr;
     TPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawyMalzonkow* PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy = nullptr;
     TPITSkalaUrzadSkarbowy* UrzadSkarbowy = nullptr;
-    Ex2022::uPITSkala_zastepcze::TCelZlozeniaFormularza* CelZlozenia = nullptr;
+    Ex2022::UPITClasses::TCelZlozeniaFormularza* CelZlozenia = nullptr;
     TDodatkoweInformacjeMalzonkow* DodatkoweInformacje = nullptr;
     TDochodyStosunekPracyMalzonkow* DochodyStosunekPracy = nullptr;
     TPIT36PIT37_EmerMalzonkow* DochodyEmerytura = nullptr;
@@ -284,7 +287,7 @@ public:
     TPIT36_RycoSEMalzonkow* RycoSE = nullptr;
     TPIT36_RycoWZMalzonkow* RycoWZ = nullptr;
     TKalkulator_HPNMalzonkow* Kalkulator_HPNMalzonkow = nullptr;
-    Ex2022::uPITSkala_zastepcze::TIdDaneDoStopk* IdDaneDoStopk = nullptr;
+    Ex2022::UPITClasses::TIdDaneDoStopk* IdDaneDoStopk = nullptr;
 
 protected:
     void InitializeChilds() override;
