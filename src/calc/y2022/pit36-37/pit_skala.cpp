@@ -357,6 +357,25 @@ bool TPITSkala::WypelnianiePolMalzonkaDozwolone() {
     return OpodatkowanieZMalzonkiem();
 }
 
+bool TPITSkala::OpodatkowWspolnieZMalzonkiemZyjacym() {
+    return PIT36PIT37_SposOpodatkowania && PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZyjacym->GetValue();
+}
+
+bool TPITSkala::OpodatkowWspolnieZMalzonkiemZmarlym() {
+    return PIT36PIT37_SposOpodatkowania && PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZmarlym->GetValue();
+}
+
+TFormNode* TPITSkala::DaneIdentyfikacyjneBloku(TKogoDane pPozycja) {
+    return DaneIdentyfikacyjneOsobyFizycznej ? DaneIdentyfikacyjneOsobyFizycznej->GetDaneIdentyfikacyjne(pPozycja)
+                                             : nullptr;
+}
+
+TFormNode* TPITSkala::AdresZamieszkaniaBloku(TKogoDane pPozycja) {
+    auto* blok = DaneIdentyfikacyjneOsobyFizycznej ? DaneIdentyfikacyjneOsobyFizycznej->GetDaneIdentyfikacyjne(pPozycja)
+                                                   : nullptr;
+    return blok ? blok->AdresZamieszkania : nullptr;
+}
+
 bool TPITSkala::WarunekWypelnianiaMalzonka(TPoleFormularza* Pole) {
     return PodatnikOnFormWezla(Pole) || WypelnianiePolMalzonkaDozwolone();
 }

@@ -132,7 +132,8 @@ class TPITSkala : public TFormularzKogoData,
                   public IPITSkala,
                   public Ex2022::UPITClasses::IUlgaDlaRodzin4Plus,
                   public Ex2022::IZalacznikiPITOPITD,
-                  public Ex2022::IORDZUy {
+                  public Ex2022::IORDZUy,
+                  public Ex2022::IPITSkalaIdentyfikacja {
 public:
     TPITSkala(TFormNode* AParent, TKogoDane AKogoDane, const QString& ACaption = QString(), bool AEnable = true,
               pugi::xml_node_struct* pNode = nullptr);
@@ -171,7 +172,12 @@ public:
     // The ORD-ZU the filing purpose looks for.
     int LiczbaORDZU() override;
     // The other person's column may be filled: a joint taxation method chosen, not a PIT-36S.
-    bool WypelnianiePolMalzonkaDozwolone();
+    bool WypelnianiePolMalzonkaDozwolone() override;
+    // --- what the form set's identification boxes read ---
+    bool OpodatkowWspolnieZMalzonkiemZyjacym() override;
+    bool OpodatkowWspolnieZMalzonkiemZmarlym() override;
+    TFormNode* AdresZamieszkaniaBloku(TKogoDane pPozycja) override;
+    TFormNode* DaneIdentyfikacyjneBloku(TKogoDane pPozycja) override;
     bool WarunekWypelnianiaMalzonka(TPoleFormularza* Pole);
 
     // --- checks ---
