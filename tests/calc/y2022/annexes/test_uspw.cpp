@@ -165,6 +165,20 @@ TEST_F(UsPw, TypedValuesThatDifferFromTheReturnsAreReported) {
     wypelniacz->SetToCalculate(true);
     Przelicz(true);
     EXPECT_TRUE(Teksty(FSlip->USPW_US1).contains(komunikat.arg(FSlip->USPW_US1->NumerPola())));
+
+    // The payer's identifier counts as computed while the filler's value stands.
+    TUSPW_Identyfikator* id = FSlip->USPW_Identyfikator;
+    wypelniacz->Identyfikator = Nip(QStringLiteral("526025027"));
+    wypelniacz->SetToCalculate(true);
+    Przelicz();
+    EXPECT_EQ(id->GetValue(), wypelniacz->Identyfikator);
+    EXPECT_TRUE(id->GetIsResultField());
+    Wpisz(id, QStringLiteral("85050412340"));
+    id->SetCalcLockByUser(true);
+    wypelniacz->SetToCalculate(true);
+    Przelicz(true);
+    EXPECT_EQ(id->GetValue(), "85050412340");
+    EXPECT_TRUE(Teksty(id).contains(komunikat.arg(id->NumerPola())));
 }
 
 TEST_F(UsPw, IdentifierChecksByItsType) {

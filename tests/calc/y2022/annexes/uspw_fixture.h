@@ -97,12 +97,15 @@ class TWypelniaczTestowy : public TFormNode {
 public:
     using TFormNode::TFormNode;
     TUSPW* Slip = nullptr;
-    QString Urzad;
+    QString Urzad, Identyfikator;
 
 protected:
     void DoCalculate() override {
-        if (Slip)
-            Slip->USPW_US1->SetValue(Urzad);
+        if (!Slip)
+            return;
+        Slip->USPW_US1->SetValue(Urzad);
+        if (!Identyfikator.isEmpty())
+            Slip->USPW_Identyfikator->SetValue(Identyfikator);
     }
 };
 
