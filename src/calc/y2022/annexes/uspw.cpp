@@ -168,7 +168,7 @@ void TUSPW_NrRachunku::DoCalculate() {
         }
         int rodzaj = RecognizeIdentifierKind(id);
         QString cyfry, rachunek, info;
-        if (GenerateMikrorachunek(QString::fromLatin1(id.toLatin1()), rodzaj, cyfry, rachunek, info))
+        if (GenerateMikrorachunek(id, rodzaj, cyfry, rachunek, info))
             SetValue(rachunek);
     } else {
         SetIsResultField(false);
