@@ -12,6 +12,7 @@ class TFormNode;
 class TPoleFormularza;
 class TPFKwotowe;
 class TPFEnum;
+class TPFLogiczne;
 
 // The scale-rate return (TPITSkala: PIT-36, PIT-36S, PIT-37).
 class IPITSkala {
@@ -62,9 +63,19 @@ public:
     virtual ~ICalcPodatnik() = default;
     // The person's PIT-36/PIT-37 (any one under spouses jointly); nullptr when there is none.
     virtual TFormNode* PITSkala() = 0;
+    // Any PIT-40A/11A of the person (answered "no" by an aggregate that does not know).
+    virtual bool PIT40A11AIstnieje() { return false; }
     // The identification boxes that follow the identification buffer switch: identification number,
     // birth date, surname, first name, the ten address parts and the tax office.
     virtual QList<TFormNode*> PolaBuforuDanychIdentyfikacyjnych() = 0;
+
+    // What the PIT-11 information form asks; an aggregate that does not know answers "no".
+    // A PIT-11 of the person in the domestic-only scope.
+    virtual bool PIT11Istnieje() { return false; }
+    // The person's automatic-split switches (deductions, social and health contributions).
+    virtual TPFLogiczne* PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto() { return nullptr; }
+    virtual TPFLogiczne* PodzialKwSkladekZUSPITWejscObliczAuto() { return nullptr; }
+    virtual TPFLogiczne* PodzialKwSkladekZdrowotnychPITWejscObliczAuto() { return nullptr; }
 };
 
 // The set's node of the two aggregates (TPodatnicy).

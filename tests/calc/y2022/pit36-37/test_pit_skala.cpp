@@ -2,6 +2,8 @@
 #include "calc/framework/exception.h"
 #include "calc/framework/form_registry.h"
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/annexes/annexes_registration.h"
+#include "calc/y2022/annexes/pitb.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/ea_calc_records.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -25,14 +27,19 @@ protected:
         Opis = CreateObj<TPFTekst>(this);
     }
 };
-constexpr char kPITB[] = "TPITB";
 constexpr char kPITD[] = "TPITD";
 constexpr char kPITZG[] = "TPITZG";
-class TPITB : public TTestZalacznik<kPITB> { public: using TTestZalacznik::TTestZalacznik; };
 class TPITD : public TTestZalacznik<kPITD> { public: using TTestZalacznik::TTestZalacznik; };
 class TPITZG : public TTestZalacznik<kPITZG> { public: using TTestZalacznik::TTestZalacznik; };
 constexpr char kPIT2K[] = "TPIT2K";
 class TPIT2K : public TTestZalacznik<kPIT2K> { public: using TTestZalacznik::TTestZalacznik; };
+
+// The description box of an annex: the suspension description of the real PIT/B, the test annexes' text.
+TPFTekst* OpisZal(TFormNode* z) {
+    if (auto* b = dynamic_cast<TPITB*>(z))
+        return b->PITB_OpisZawieszDG;
+    return static_cast<TPITD*>(z)->Opis;
+}
 
 template <class T> void Rejestruj(const char* pKlasa) { RegisterFormClass<T>(QString::fromLatin1(pKlasa)); }
 
@@ -40,7 +47,7 @@ class PitSkala : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         RejestrujKlasyPIT36PIT37();
-        Rejestruj<TPITB>("TPITB");
+        RejestrujKlasyPITB();
         Rejestruj<TPITD>("TPITD");
         Rejestruj<TPITZG>("TPITZG");
         Rejestruj<TPIT2K>("TPIT2K");
@@ -421,7 +428,7 @@ TEST_F(PitSkala, AnnexAdditionsAreRefusedWhereNotAllowed) {
 
 TEST_F(PitSkala, SavedAnnexesAreRecreatedInTheirLists) {
     TPITSkala* r = Zeznanie(Zestaw(rroMalzonkowRazem));
-    auto dodaj = [](TFormNode* z, const char* opis) { static_cast<TPITB*>(z)->Opis->SetValue(QString::fromUtf8(opis)); };
+    auto dodaj = [](TFormNode* z, const char* opis) { OpisZal(z)->SetValue(QString::fromUtf8(opis)); };
     dodaj(r->RycoB->GetRycoB(kdPod)->AddPITB(), "B1");
     dodaj(r->RycoB->GetRycoB(kdPod)->AddPITB(), "B2");
     dodaj(r->RycoB->GetRycoB(kdMal)->AddPITB(), "B3");
@@ -445,9 +452,9 @@ TEST_F(PitSkala, SavedAnnexesAreRecreatedInTheirLists) {
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->RycoB->RycoBOsoby(kdPod)->Count(), 2);
     ASSERT_EQ(w->RycoB->RycoBOsoby(kdMal)->Count(), 1);
-    EXPECT_EQ(static_cast<TPITB*>(w->RycoB->RycoBOsoby(kdPod)->GetItem(0))->Opis->GetValue(), "B1");
-    EXPECT_EQ(static_cast<TPITB*>(w->RycoB->RycoBOsoby(kdPod)->GetItem(1))->Opis->GetValue(), "B2");
-    EXPECT_EQ(static_cast<TPITB*>(w->RycoB->RycoBOsoby(kdMal)->GetItem(0))->Opis->GetValue(), "B3");
+    EXPECT_EQ(OpisZal(w->RycoB->RycoBOsoby(kdPod)->GetItem(0))->GetValue(), "B1");
+    EXPECT_EQ(OpisZal(w->RycoB->RycoBOsoby(kdPod)->GetItem(1))->GetValue(), "B2");
+    EXPECT_EQ(OpisZal(w->RycoB->RycoBOsoby(kdMal)->GetItem(0))->GetValue(), "B3");
     EXPECT_EQ(w->RycoD->Count(), 1);
     EXPECT_EQ(w->Ryco2K->Count(), 1);
     // Annexes without a valid person are refused and reported, not put into the spouse's list.
@@ -619,7 +626,7 @@ TEST_F(PitSkala, ReturnWithAnnexesRoundTripsThroughTheFormSet) {
     r->PIT36PIT37_KodFormularzaDlaPITD->PIT37->SetValue(true);
     auto opisz = [](TFormNode* z, const char* opis) {
         ASSERT_NE(z, nullptr);
-        static_cast<TPITB*>(z)->Opis->SetValue(QString::fromUtf8(opis));
+        OpisZal(z)->SetValue(QString::fromUtf8(opis));
     };
     opisz(r->RycoB->GetRycoB(kdPod)->AddPITB(), "B podatnika");
     opisz(r->RycoB->GetRycoB(kdMal)->AddPITB(), "B małżonka");
@@ -644,7 +651,7 @@ TEST_F(PitSkala, ReturnWithAnnexesRoundTripsThroughTheFormSet) {
     EXPECT_EQ(w->PIT36_StratyZLatUbieglychOpis->GetValue(), "najem 2021");
     EXPECT_TRUE(w->PIT36PIT37_KodFormularzaDlaPITD->PIT37->GetValue());
     auto opis = [](TFormulDataList* pLista, int i) {
-        return static_cast<TPITB*>(pLista->GetItem(i))->Opis->GetValue();
+        return OpisZal(pLista->GetItem(i))->GetValue();
     };
     ASSERT_EQ(w->RycoB->RycoBOsoby(kdPod)->Count(), 1);
     ASSERT_EQ(w->RycoB->RycoBOsoby(kdMal)->Count(), 1);

@@ -1,5 +1,7 @@
 #include "calc/framework/form_registry.h"
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/annexes/annexes_registration.h"
+#include "calc/y2022/annexes/pitip.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
@@ -23,7 +25,6 @@ public:
     public:                                                                                                    \
         using TRaZalacznik::TRaZalacznik;                                                                      \
     };
-ROAD_ANNEX_TEST_ZAL(TPITB)
 ROAD_ANNEX_TEST_ZAL(TPITZ)
 ROAD_ANNEX_TEST_ZAL(TPITBR)
 ROAD_ANNEX_TEST_ZAL(TPITD)
@@ -31,22 +32,6 @@ ROAD_ANNEX_TEST_ZAL(TPIT2K)
 ROAD_ANNEX_TEST_ZAL(TPITM)
 ROAD_ANNEX_TEST_ZAL(TPITMIT)
 #undef ROAD_ANNEX_TEST_ZAL
-
-class TPITIP_PodatObliczArt30caUst1PoUwzglDoliczIOdlicz : public TKwotaCNieujemna {
-public:
-    using TKwotaCNieujemna::TKwotaCNieujemna;
-};
-class TPITIP : public TZalacznikKogoData {
-public:
-    using TZalacznikKogoData::TZalacznikKogoData;
-    TPITIP_PodatObliczArt30caUst1PoUwzglDoliczIOdlicz* Podatek = nullptr;
-
-protected:
-    void InitializeChilds() override {
-        TZalacznikKogoData::InitializeChilds();
-        Podatek = CreateObj<TPITIP_PodatObliczArt30caUst1PoUwzglDoliczIOdlicz>(this);
-    }
-};
 
 class TSSER : public TZalacznikKogoData {
 public:
@@ -66,14 +51,14 @@ class RoadAnnex : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         RejestrujKlasyPIT36PIT37();
-        Rejestruj<TPITB>("TPITB");
+        RejestrujKlasyPITB();
         Rejestruj<TPITZ>("TPITZ");
         Rejestruj<TPITBR>("TPITBR");
         Rejestruj<TPITD>("TPITD");
         Rejestruj<TPIT2K>("TPIT2K");
         Rejestruj<TPITM>("TPITM");
         Rejestruj<TPITMIT>("TPITMIT");
-        Rejestruj<TPITIP>("TPITIP");
+        RejestrujKlasyPITIP();
         Rejestruj<TSSER>("TSSER");
     }
     // Other suites of this program expect these test classes unknown.
@@ -287,10 +272,11 @@ TEST_F(RoadAnnex, PitIPTaxIsTheSumOfThePersonsAnnexes) {
     Przelicz(r);
     EXPECT_TRUE(box->GetEmpty());
     EXPECT_TRUE(Tekst(box).startsWith(QStringLiteral("Nie załączono załącznika PIT/IP podatnika.")));
-    for (int v : {100, 250}) {
+    // The real annexes: 5 % of 2 000 and of 5 000.
+    for (int v : {2000, 5000}) {
         auto* ip = dynamic_cast<TPITIP*>(r->RycoIP->RycoIPOsoby(kdPod)->AddPITIP());
         ASSERT_NE(ip, nullptr);
-        ip->Podatek->SetValue(Currency::FromInt(v));
+        ip->PITIP_KwDochOblArt30caUst4->SetValue(Currency::FromInt(v));
     }
     Przelicz(r);
     EXPECT_EQ(box->GetValue(), Currency::FromInt(350));

@@ -1,5 +1,7 @@
 #include "calc/framework/form_registry.h"
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/annexes/annexes_registration.h"
+#include "calc/y2022/annexes/pitb.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/road_base_income.h"
@@ -10,32 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace road_base_test {
-
-// A PIT/B annex the way its library builds it: the return reads the person's totals by class name.
-#define RB_TEST_BOX(Klasa, Baza)                                                                              \
-    class Klasa : public Baza {                                                                                \
-    public:                                                                                                    \
-        using Baza::Baza;                                                                                      \
-    };
-RB_TEST_BOX(TPITB_LaczneKwoty, TFormNode)
-RB_TEST_BOX(TPITB_LacznyDochod, TKwota2Nieujemna)
-RB_TEST_BOX(TPITB_LacznaStrata, TKwota2Nieujemna)
-#undef RB_TEST_BOX
-
-class TPITB : public TZalacznikKogoData {
-public:
-    using TZalacznikKogoData::TZalacznikKogoData;
-    TKwota2Nieujemna* Dochod = nullptr;
-    TKwota2Nieujemna* Strata = nullptr;
-
-protected:
-    void InitializeChilds() override {
-        TZalacznikKogoData::InitializeChilds();
-        auto* l = CreateObj<TPITB_LaczneKwoty>(this, QString(), true);
-        Dochod = CreateObj<TPITB_LacznyDochod>(l, QString(), true);
-        Strata = CreateObj<TPITB_LacznaStrata>(l, QString(), true);
-    }
-};
 
 Currency zl(double v) { return Currency::FromDouble(v); }
 // -1 stands for an empty box in the tables.
@@ -51,7 +27,7 @@ class RoadBase : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         RejestrujKlasyPIT36PIT37();
-        RegisterFormClass<TPITB>(QStringLiteral("TPITB"));
+        RejestrujKlasyPITB();
     }
     void TearDown() override {
         for (TZestawFormularzy* z : FZestawy)
@@ -167,7 +143,7 @@ TEST_F(RoadBase, EmploymentCostsAfterTheLimit) {
     }
 }
 
-// Business income and loss against the last PIT/B and the relief increase P.
+// Business income and loss against the last PIT/B (its typed totals) and the relief increase P.
 TEST_F(RoadBase, BusinessIncomeAndLossFromLastPitB) {
     struct Row {
         double D, S, P, Dochod, Strata;
@@ -179,9 +155,13 @@ TEST_F(RoadBase, BusinessIncomeAndLossFromLastPitB) {
         lista->AddPITB(); // only the last PIT/B counts
         auto* b = dynamic_cast<TPITB*>(lista->AddPITB());
         ASSERT_NE(b, nullptr) << lista->LastErrorMessage().toStdString();
-        dynamic_cast<TPITB*>(lista->GetItem(0))->Dochod->SetValue(zl(99999));
-        b->Dochod->SetValue(zl(row.D));
-        b->Strata->SetValue(zl(row.S));
+        auto wpisz = [](TKwota2Nieujemna* p, double v) {
+            p->SetValue(zl(v));
+            p->SetCalcLockByUser(true);
+        };
+        wpisz(dynamic_cast<TPITB*>(lista->GetItem(0))->PITB_LaczneKwoty->PITB_LacznyDochod, 99999);
+        wpisz(b->PITB_LaczneKwoty->PITB_LacznyDochod, row.D);
+        wpisz(b->PITB_LaczneKwoty->PITB_LacznaStrata, row.S);
         auto* dg = r->DochodyDG->DochodyOsoby(kdPod);
         Wpisz(dg->PIT36_PrzychDG->PIT36_pp2PrzychDG, row.P);
         Przelicz(r);
@@ -202,6 +182,27 @@ TEST_F(RoadBase, BusinessIncomeTypedWithoutAnnexKeepsValueAndAsksForPitB) {
     EXPECT_EQ(dg->PIT36_DochodDG->GetValue(), zl(100));
     EXPECT_TRUE(Tekst(dg->PIT36_DochodDG).contains(QStringLiteral("Nie załączono załącznika(-ów) PIT/B podatnika")))
         << Tekst(dg->PIT36_DochodDG).toStdString();
+}
+
+// The return's business revenue, costs and income come from the totals of the real last PIT/B: part B on
+// the first annex, a partnership on the second.
+TEST_F(RoadBase, BusinessFiguresFromRealPitBAnnexes) {
+    TPITSkala* r = Zeznanie(true);
+    auto* lista = r->RycoB->RycoBOsoby(kdPod);
+    auto* b1 = dynamic_cast<TPITB*>(lista->AddPITB());
+    auto* b2 = dynamic_cast<TPITB*>(lista->AddPITB());
+    ASSERT_TRUE(b1 && b2);
+    b1->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(zl(5000));
+    b1->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_KosztyDG->PITB_ppKrajKosztyDG->SetValue(zl(1000));
+    auto* s = b2->PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce1;
+    s->PITB_Udzial->SetValue(25);
+    s->PITB_PrzychSP->PITB_ppKrajPrzychSP->SetValue(zl(4000));
+    s->PITB_KosztySP->PITB_ppKrajKosztySP->SetValue(zl(8000));
+    Przelicz(r);
+    auto* dg = r->DochodyDG->DochodyOsoby(kdPod);
+    EXPECT_EQ(Odczyt(dg->PIT36_PrzychDG->PIT36_pp1PrzychDG), 6000);
+    EXPECT_EQ(Odczyt(dg->PIT36_DochodDG), 3000);
+    EXPECT_EQ(Odczyt(dg->PIT36_StrataDG), -1);
 }
 
 } // namespace road_base_test

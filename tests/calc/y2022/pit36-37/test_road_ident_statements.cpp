@@ -1,5 +1,6 @@
 #include "calc/framework/form_registry.h"
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/annexes/annexes_registration.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
@@ -12,11 +13,7 @@
 
 namespace road_ident_statements_test {
 
-// Stand-ins for the annex libraries: the lists only need the class names.
-class TPITB : public TZalacznikKogoData {
-public:
-    using TZalacznikKogoData::TZalacznikKogoData;
-};
+// A stand-in for the PIT/Z library: the lists only need the class name. The PIT/B is the real annex.
 class TPITZ : public TZalacznikKogoData {
 public:
     using TZalacznikKogoData::TZalacznikKogoData;
@@ -29,7 +26,7 @@ public:
         // Other suites expect some annex classes missing: take away only what this suite added.
         FDodanoB = !TFormRegistry::IsRegistered(QStringLiteral("TPITB"));
         FDodanoZ = !TFormRegistry::IsRegistered(QStringLiteral("TPITZ"));
-        RegisterFormClass<TPITB>(QStringLiteral("TPITB"));
+        RejestrujKlasyPITB();
         RegisterFormClass<TPITZ>(QStringLiteral("TPITZ"));
     }
     static void TearDownTestSuite() {

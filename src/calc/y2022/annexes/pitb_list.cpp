@@ -1,0 +1,79 @@
+// The PIT/B list of the linear-rate return, the registration of the annex and the country lookup.
+
+#include "calc/framework/dictionary_module.h"
+#include "calc/framework/form_registry.h"
+#include "calc/y2022/annexes/annexes_registration.h"
+#include "calc/y2022/annexes/pitb.h"
+
+#include <QHash>
+#include <QMutex>
+
+TPITB* TRycoB::AddPITB() {
+    auto* b = CreateObj<TPITB>(this, GetKogoDane(), QStringLiteral("PIT/B"), true);
+    TFormulDataListKogoData::AddItem(b);
+    b->InvalidateBranch();
+    return b;
+}
+
+bool TRycoB::RemoveItem(int index) {
+    const bool usunieto = TFormulDataListKogoData::RemoveItem(index);
+    // Positions, the first and last roles and the totals of the remaining annexes change.
+    for (int i = 0; i < GetCountWithoutCalcInvok(); ++i)
+        GetItem(i)->InvalidateBranch();
+    return usunieto;
+}
+
+void RejestrujKlasyPITB() {
+    RegisterFormClass<TPITB>(QStringLiteral("TPITB"));
+}
+
+namespace pitb_list_cpp {
+
+// Upper-cased names of one dictionary of countries; rebuilt only when the dictionary grows or shrinks.
+struct TIndeksKrajow {
+    int Ilosc = -1;
+    QHash<QString, int> Pozycje;
+};
+
+QString Klucz(const QString& pNazwa) {
+    int a = 0, b = int(pNazwa.size());
+    while (a < b && pNazwa.at(a).unicode() < 33)
+        ++a;
+    while (b > a && pNazwa.at(b - 1).unicode() < 33)
+        --b;
+    return pNazwa.mid(a, b - a).toUpper();
+}
+
+} // namespace pitb_list_cpp
+
+std::optional<TPITB_KrajRecord> PITB_ZnajdzKraj(const TDMKraje& pKraje, const QString& pNazwa) {
+    using namespace pitb_list_cpp;
+    const QString k = Klucz(pNazwa);
+    if (k.isEmpty()) return std::nullopt;
+    // The dictionaries are shared by every form set and thread: the index is kept per dictionary.
+    static QMutex blokada;
+    static QHash<const TDMKraje*, TIndeksKrajow> indeksy;
+    QMutexLocker lock(&blokada);
+    TIndeksKrajow& ix = indeksy[&pKraje];
+    auto aktualny = [&] {
+        if (ix.Ilosc != pKraje.Count()) return false;
+        // A dictionary at the address of an earlier one: its first entry tells.
+        return ix.Ilosc == 0 || ix.Pozycje.value(pKraje.GetItem(0)->NazwaKraju.toUpper(), -1) == 0;
+    };
+    if (!aktualny()) {
+        ix.Pozycje.clear();
+        for (int i = pKraje.Count() - 1; i >= 0; --i)
+            ix.Pozycje.insert(pKraje.GetItem(i)->NazwaKraju.toUpper(), i);
+        ix.Ilosc = pKraje.Count();
+    }
+    const auto it = ix.Pozycje.constFind(k);
+    if (it == ix.Pozycje.constEnd()) return std::nullopt;
+    const TDMKraj* kraj = pKraje.GetItem(it.value());
+    return TPITB_KrajRecord{kraj->NazwaKraju, kraj->KodKraju};
+}
+
+std::optional<TPITB_KrajRecord> PITB_ZnajdzKraj(const QString& pNazwa) {
+    TDictionaryModule* m = pitb_list_cpp::Klucz(pNazwa).isEmpty() ? nullptr : GetDictionaryModule();
+    if (!m) return std::nullopt;
+    return PITB_ZnajdzKraj(m->KrajeWydaniaISOMf(), pNazwa);
+}

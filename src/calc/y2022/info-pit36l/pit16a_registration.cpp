@@ -1,3 +1,0 @@
-#include "calc/y2022/info-pit36l/info_registration.h"
-
-void RejestrujKlasyPIT16A() {}

@@ -1,0 +1,84 @@
+#include "annexes_fixture_pitb.h"
+
+#include "calc/y2022/formset/identification_data.h"
+#include "calc/y2022/pit36-37/road_ident_person.h"
+
+#include <pugixml.hpp>
+
+namespace annexes_pitb_test {
+
+// A PIT-36 with three PIT/B (part B on the first, a partnership on the second) and a PIT/IP: the return's
+// business figures and 5 % tax come from the annexes and stay after a save and load of the form set.
+class PitBEndToEnd : public PitBFixture {
+protected:
+    static void Wypelnij(TPITSkala* r) {
+        std::vector<TPITB*> b;
+        for (int i = 0; i < 3; ++i)
+            b.push_back(DodajB(r));
+        b[0]->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(
+            zl(10000));
+        b[0]->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_KosztyDG->PITB_ppKrajKosztyDG->SetValue(
+            zl(4000));
+        auto* s = b[1]->PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce1;
+        s->PITB_NazwaSpolki->SetValue(QStringLiteral("Spółka jawna"));
+        s->PITB_Udzial->SetValue(50);
+        s->PITB_PrzychSP->PITB_ppKrajPrzychSP->SetValue(zl(6000));
+        s->PITB_KosztySP->PITB_ppKrajKosztySP->SetValue(zl(2000));
+        TPITIP* ip = DodajIP(r);
+        ip->PITIP_KwDochOblArt30caUst4->SetValue(zl(8000));
+        ip->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1
+            ->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1NieKorzystArt44Ust7a->SetValue(zl(1000));
+        Przelicz(r);
+    }
+    static void Sprawdz(TPITSkala* r) {
+        auto* lista = r->RycoB->RycoBOsoby(kdPod);
+        ASSERT_EQ(lista->Count(), 3);
+        auto* ostatni = dynamic_cast<TPITB*>(lista->GetItem(2));
+        ASSERT_NE(ostatni, nullptr);
+        EXPECT_EQ(Odczyt(ostatni->PITB_LacznyDochodPrzedDolicz), 8000);
+        EXPECT_EQ(Odczyt(ostatni->PITB_DochZKwalifPrWlasIntelNiepodOpodArt30caUst1), 1000);
+        EXPECT_EQ(Odczyt(ostatni->PITB_LaczneKwoty->PITB_LacznyDochod), 9000);
+        auto* dg = r->DochodyDG->DochodyOsoby(kdPod);
+        EXPECT_EQ(Odczyt(dg->PIT36_PrzychDG->PIT36_pp1PrzychDG), 13000);
+        EXPECT_EQ(Odczyt(dg->PIT36_DochodDG), 9000);
+        EXPECT_EQ(Odczyt(r->KwotaDoZaplatyMalzonkow->KwotaDoZaplatyOsoby(kdPod)->PIT36_PodatekWykazWPITIP),
+                  400);
+    }
+};
+
+TEST_F(PitBEndToEnd, AnnexIdentificationFollowsTheReturn) {
+    TPITSkala* r = PIT36();
+    r->DaneIdentyfikacyjneOsobyFizycznej->GetDaneIdentyfikacyjne(kdPod)->Nazwisko->SetValue(
+        QStringLiteral("Nowak"));
+    TPITB* b = DodajB(r);
+    TPITIP* ip = DodajIP(r);
+    Przelicz(r);
+    EXPECT_EQ(b->DaneIdentyfikacyjne->Nazwisko->GetValue(), QStringLiteral("Nowak"));
+    EXPECT_EQ(ip->DaneIdentyfikacyjne->Nazwisko->GetValue(), QStringLiteral("Nowak"));
+    EXPECT_EQ(b->DaneIdentyfikacyjne->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->GetCaption(),
+              QStringLiteral("Identyfikator podatkowy NIP"));
+    EXPECT_FALSE(b->DaneIdentyfikacyjne->NrIdent->PESELEnabled());
+}
+
+TEST_F(PitBEndToEnd, BusinessIncomeAndIpTaxFromRealAnnexesSurviveSaving) {
+    TPITSkala* r = PIT36();
+    Wypelnij(r);
+    Sprawdz(r);
+
+    pugi::xml_document doc;
+    r->GetContextClass<TZestawFormularzy>()->SaveToDocument(doc);
+    TZestawFormularzy* nowy = Zestaw();
+    nowy->LoadFromNode(doc.document_element());
+    ASSERT_EQ(nowy->FormCount(), 1);
+    auto* w = dynamic_cast<TPITSkala*>(nowy->FormAt(0));
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->OdrzuconeZalaczniki().isEmpty());
+    Przelicz(w);
+    Sprawdz(w);
+    auto* s = dynamic_cast<TPITB*>(w->RycoB->RycoBOsoby(kdPod)->GetItem(1))
+                  ->PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce1;
+    EXPECT_EQ(s->PITB_NazwaSpolki->GetValue(), QStringLiteral("Spółka jawna"));
+    EXPECT_EQ(Odczyt(s->PITB_PrzychPodatnika->PITB_ppKrajPrzychPodatnika), 3000);
+}
+
+} // namespace annexes_pitb_test
