@@ -58,16 +58,15 @@ QString PierwszaLinia(TFormNode* pBox, const QString& pTekst, TPoleFormularza* p
 
 } // namespace uspw_cpp
 
-using namespace uspw_cpp;
 
 // ---------------------------------------------------------------- value-not-equal message
 
 TUSPW* TUSPW_Pole::Slip() const { return GetContextClass<TUSPW>(); }
 
 TError* TUSPW_Pole::ValueNotEqualMessage() {
-    TFormularz* zeznanie = ZeznanieWezla(this);
+    TFormularz* zeznanie = uspw_cpp::ZeznanieWezla(this);
     return new TError(errHigh,
-                      Komunikat(QStringLiteral("Wpis w poz. %s jest niezgodny z danymi pochodzącymi z zeznania %s.")),
+                      uspw_cpp::Komunikat(QStringLiteral("Wpis w poz. %s jest niezgodny z danymi pochodzącymi z zeznania %s.")),
                       {NumerPola(), zeznanie ? zeznanie->GetCaption() : QString()});
 }
 
@@ -75,7 +74,7 @@ TError* TUSPW_Pole::ValueNotEqualMessage() {
 
 void TUSPW_US1::SetValue(const QString& v) {
     TUSPW* s = Slip();
-    TUSPW_Pole::SetValue(PierwszaLinia(this, v, s ? s->USPW_US2 : nullptr));
+    TUSPW_Pole::SetValue(uspw_cpp::PierwszaLinia(this, v, s ? s->USPW_US2 : nullptr));
     if (s && s->USPW_NrRachunku)
         s->USPW_NrRachunku->SetToCalculate(true);
 }
@@ -89,14 +88,14 @@ void TUSPW_US1::SetEmpty(bool Value) {
 
 TError* TUSPW_US1::ValueNotEqualMessage() {
     TUSPW* s = Slip();
-    if (s && s->USPW_NrRachunku && Wybrana(s->USPW_NrRachunku->ppNrRachunkuCzyGenerow->TakMikrorachPodatk))
+    if (s && s->USPW_NrRachunku && uspw_cpp::Wybrana(s->USPW_NrRachunku->ppNrRachunkuCzyGenerow->TakMikrorachPodatk))
         return nullptr;
     return TUSPW_Pole::ValueNotEqualMessage();
 }
 
 void TUSPW_US1::DoCheckErrors() {
     TUSPW_Pole::DoCheckErrors();
-    BrakWCheckAll(this, QStringLiteral("Nie podano nazwy organu podatkowego."));
+    uspw_cpp::BrakWCheckAll(this, QStringLiteral("Nie podano nazwy organu podatkowego."));
 }
 
 // ---------------------------------------------------------------- office account
@@ -125,23 +124,23 @@ void TUSPW_ppNrRachunkuCzyGenerow::DoCheckErrors() {
     const bool tak = TakMikrorachPodatk->GetValue();
     const bool nie = NieUzupelnSamodzieln->GetValue();
     const QString id = s->USPW_Identyfikator->GetValue();
-    const bool sprawdzWszystko = SprawdzWszystko(this);
+    const bool sprawdzWszystko = uspw_cpp::SprawdzWszystko(this);
     if (!tak && !nie) {
         if (sprawdzWszystko)
-            AddErr(errLow, Komunikat(QStringLiteral("Nie określono, czy program ma uzupełnić numer rachunku bankowego.")));
+            AddErr(errLow, uspw_cpp::Komunikat(QStringLiteral("Nie określono, czy program ma uzupełnić numer rachunku bankowego.")));
         return;
     }
     const QString numer = s->USPW_Identyfikator->NumerPola();
     if (tak) {
-        if (sprawdzWszystko && !IdentyfikatorMikrorachunku(id))
+        if (sprawdzWszystko && !uspw_cpp::IdentyfikatorMikrorachunku(id))
             AddErr(errMid,
-                   Komunikat(QStringLiteral("Wybrano automatyczne uzupełnienie numeru mikrorachunku podatkowego na "
+                   uspw_cpp::Komunikat(QStringLiteral("Wybrano automatyczne uzupełnienie numeru mikrorachunku podatkowego na "
                                             "podstawie NIP lub PESEL, a w poz. %s nie podano prawidłowego NIP lub "
                                             "PESEL.")),
                    {numer});
-    } else if (IdentyfikatorMikrorachunku(id)) {
+    } else if (uspw_cpp::IdentyfikatorMikrorachunku(id)) {
         AddErr(errMid,
-               Komunikat(QStringLiteral("W poz. %s podano PESEL lub NIP, więc wpłata / przelew musi być dokonana na "
+               uspw_cpp::Komunikat(QStringLiteral("W poz. %s podano PESEL lub NIP, więc wpłata / przelew musi być dokonana na "
                                         "mikrorachunek podatkowy podatnika.")),
                {numer});
     }
@@ -158,10 +157,10 @@ void TUSPW_NrRachunku::SetValue(const QString& v) { TUSPW_Pole::SetValue(RemoveS
 void TUSPW_NrRachunku::DoCalculate() {
     TUSPW_Pole::DoCalculate();
     TUSPW* s = Slip();
-    const bool tak = Wybrana(ppNrRachunkuCzyGenerow->TakMikrorachPodatk);
+    const bool tak = uspw_cpp::Wybrana(ppNrRachunkuCzyGenerow->TakMikrorachPodatk);
     if (tak && s) {
         const QString id = s->USPW_Identyfikator->GetValue();
-        if (!IdentyfikatorMikrorachunku(id)) {
+        if (!uspw_cpp::IdentyfikatorMikrorachunku(id)) {
             SetEmpty(true);
             SetIsResultField(true);
             return;
@@ -172,7 +171,7 @@ void TUSPW_NrRachunku::DoCalculate() {
             SetValue(rachunek);
     } else {
         SetIsResultField(false);
-        if (Wybrana(ppNrRachunkuCzyGenerow->NieUzupelnSamodzieln) && GetLastUpdateBy() == lubCalculations)
+        if (uspw_cpp::Wybrana(ppNrRachunkuCzyGenerow->NieUzupelnSamodzieln) && GetLastUpdateBy() == lubCalculations)
             SetEmpty(true);
     }
     SetIsResultField(tak);
@@ -181,8 +180,8 @@ void TUSPW_NrRachunku::DoCalculate() {
 void TUSPW_NrRachunku::DoCheckErrors() {
     TUSPW_Pole::DoCheckErrors();
     if (Wypelniono() && !CheckBankAccount(GetValue()))
-        AddErr(errMid, Komunikat(QStringLiteral("Błędny numer rachunku.")));
-    BrakWCheckAll(this, QStringLiteral("Nie podano numeru rachunku bankowego organu podatkowego."));
+        AddErr(errMid, uspw_cpp::Komunikat(QStringLiteral("Błędny numer rachunku.")));
+    uspw_cpp::BrakWCheckAll(this, QStringLiteral("Nie podano numeru rachunku bankowego organu podatkowego."));
 }
 
 // ---------------------------------------------------------------- amount and form of payment
@@ -202,7 +201,7 @@ void TUSPW_Kwota::InitializeChilds() {
 
 void TUSPW_Kwota::DoCheckErrors() {
     TKwota2Nieujemna::DoCheckErrors();
-    BrakWCheckAll(this, QStringLiteral("Nie podano kwoty."));
+    uspw_cpp::BrakWCheckAll(this, QStringLiteral("Nie podano kwoty."));
 }
 
 void TUSPW_FormaPlatnosci::InitializeChilds() {
@@ -216,11 +215,11 @@ void TUSPW_FormaPlatnosci::InitializeChilds() {
 void TUSPW_FormaPlatnosci::DoCheckErrors() {
     TPFEnum::DoCheckErrors();
     TUSPW* s = GetContextClass<TUSPW>();
-    if (!s || !SprawdzWszystko(this))
+    if (!s || !uspw_cpp::SprawdzWszystko(this))
         return;
     if (s->USPW_Kwota->GetValue() > Currency() && !WplataKwotyDoOrganuPodatk->GetValue() &&
         !PrzelewKwotyDoOrganuPodatk->GetValue())
-        AddErr(errLow, Komunikat(QStringLiteral("Nie skreślono żadnej z form płatności.")));
+        AddErr(errLow, uspw_cpp::Komunikat(QStringLiteral("Nie skreślono żadnej z form płatności.")));
 }
 
 void TUSPW_NrRachunkuLubKwotaSlownie::DoCalculate() {
@@ -238,14 +237,14 @@ void TUSPW_NrRachunkuLubKwotaSlownie::DoCalculate() {
         SetEmpty(true);
     SetIsResultField(false);
     if (forma->WplataKwotyDoOrganuPodatk->GetValue())
-        BrakWCheckAll(this, QStringLiteral("Nie podano numeru rachunku bankowego zobowiązanego."));
+        uspw_cpp::BrakWCheckAll(this, QStringLiteral("Nie podano numeru rachunku bankowego zobowiązanego."));
 }
 
 // ---------------------------------------------------------------- payer
 
 void TUSPW_Nazwa1::SetValue(const QString& v) {
     TUSPW* s = Slip();
-    TUSPW_Pole::SetValue(PierwszaLinia(this, v, s ? s->USPW_Nazwa2 : nullptr));
+    TUSPW_Pole::SetValue(uspw_cpp::PierwszaLinia(this, v, s ? s->USPW_Nazwa2 : nullptr));
 }
 
 void TUSPW_Nazwa1::SetEmpty(bool Value) {
@@ -258,7 +257,7 @@ void TUSPW_Nazwa1::SetEmpty(bool Value) {
 
 void TUSPW_Nazwa1::DoCheckErrors() {
     TUSPW_Pole::DoCheckErrors();
-    BrakWCheckAll(this, QStringLiteral("Nie podano nazwy i adresu zobowiązanego."));
+    uspw_cpp::BrakWCheckAll(this, QStringLiteral("Nie podano nazwy i adresu zobowiązanego."));
 }
 
 bool TUSPW_PoleWypelniacza::GetIsResultField() const {
@@ -272,25 +271,25 @@ void TUSPW_Identyfikator::DoCheckErrors() {
         const QString typ = s->USPW_TypIdentyfikatora->GetValue();
         const QString id = GetValue();
         if (typ == QLatin1String("N") && !CheckNIP(id))
-            AddErr(errMid, Komunikat(QStringLiteral("Wpisano błędny NIP.")));
+            AddErr(errMid, uspw_cpp::Komunikat(QStringLiteral("Wpisano błędny NIP.")));
         else if (typ == QLatin1String("R") && !CheckREGON(id))
-            AddErr(errMid, Komunikat(QStringLiteral("Wpisano błędny REGON.")));
+            AddErr(errMid, uspw_cpp::Komunikat(QStringLiteral("Wpisano błędny REGON.")));
         else if (typ == QLatin1String("P") && !CheckPESEL(id))
-            AddErr(errMid, Komunikat(QStringLiteral("Wpisano błędny numer PESEL.")));
+            AddErr(errMid, uspw_cpp::Komunikat(QStringLiteral("Wpisano błędny numer PESEL.")));
     }
-    BrakWCheckAll(this, QStringLiteral("Nie podano NIP lub identyfikatora uzupełniającego zobowiązanego."));
+    uspw_cpp::BrakWCheckAll(this, QStringLiteral("Nie podano NIP lub identyfikatora uzupełniającego zobowiązanego."));
 }
 
 void TUSPW_TypIdentyfikatora::DoCheckErrors() {
     TUSPW_PoleWypelniacza::DoCheckErrors();
-    BrakWCheckAll(this, QStringLiteral("Nie podano typu identyfikatora."));
+    uspw_cpp::BrakWCheckAll(this, QStringLiteral("Nie podano typu identyfikatora."));
 }
 
 // ---------------------------------------------------------------- period and symbol
 
 void TUSPW_Okres::DoCalculate() {
     TUSPW_Pole::DoCalculate();
-    TFormularz* zeznanie = ZeznanieWezla(this);
+    TFormularz* zeznanie = uspw_cpp::ZeznanieWezla(this);
     if (Ex2022::MaKlase(zeznanie, QStringLiteral("TDSF1"))) {
         // The levy return names its own year.
         auto* rok = dynamic_cast<TPoleFormularza*>(Ex2022::PierwszyPotomekKlasy(zeznanie, QStringLiteral("TDSF1_Rok")));
@@ -306,20 +305,20 @@ void TUSPW_Okres::DoCalculate() {
 
 void TUSPW_Okres::DoCheckErrors() {
     TUSPW_Pole::DoCheckErrors();
-    BrakWCheckAll(this, QStringLiteral("Nie podano okresu."));
+    uspw_cpp::BrakWCheckAll(this, QStringLiteral("Nie podano okresu."));
 }
 
 void TUSPW_SymbolFormularza::DoCheckErrors() {
     TUSPW_Pole::DoCheckErrors();
-    BrakWCheckAll(this, QStringLiteral("Nie podano symbolu formularza lub płatności."));
+    uspw_cpp::BrakWCheckAll(this, QStringLiteral("Nie podano symbolu formularza lub płatności."));
 }
 
 // ---------------------------------------------------------------- signature and slip kind
 
 void TUSPW_PieczecDataPodpisZobowiazanego::InitializeChilds() {
     TFormNode::InitializeChilds();
-    USPW_ppData = CreateObj<TUSPW_ppData>(this, QStringLiteral("data"), true);
-    USPW_ppPodpis = CreateObj<TUSPW_ppPodpis>(this, QStringLiteral("podpis zobowiązanego"), true);
+    USPW_ppData = CreateObj<uspw_cpp::TUSPW_ppData>(this, QStringLiteral("data"), true);
+    USPW_ppPodpis = CreateObj<uspw_cpp::TUSPW_ppPodpis>(this, QStringLiteral("podpis zobowiązanego"), true);
 }
 
 void TCzymJestemUSPW::InitializeChilds() {
@@ -356,7 +355,7 @@ void TUSPW::InitializeChilds() {
     USPW_Okres = CreateObj<TUSPW_Okres>(this, QStringLiteral("okres (rok, typ okresu, nr okresu)"), true);
     USPW_SymbolFormularza =
         CreateObj<TUSPW_SymbolFormularza>(this, QStringLiteral("symbol formularza lub płatności"), true);
-    USPW_IdentyfikacjaZobowiazania = CreateObj<TUSPW_IdentyfikacjaZobowiazania>(
+    USPW_IdentyfikacjaZobowiazania = CreateObj<uspw_cpp::TUSPW_IdentyfikacjaZobowiazania>(
         this,
         QStringLiteral(
             "identyfikacja zobowiązania (rodzaj dokumentu np. decyzja, tytuł wykonawczy, postanowienie)"),

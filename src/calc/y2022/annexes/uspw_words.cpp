@@ -51,15 +51,14 @@ int64_t Potega10(int n) {
 
 } // namespace uspw_words_cpp
 
-using namespace uspw_words_cpp;
 
 QString TrojkaSlownie(QChar h, QChar t, QChar u) {
-    const int s = Cyfra(h), d = Cyfra(t), j = Cyfra(u);
+    const int s = uspw_words_cpp::Cyfra(h), d = uspw_words_cpp::Cyfra(t), j = uspw_words_cpp::Cyfra(u);
     if (s < 0 || d < 0 || j < 0)
         return QString();
     if (d == 1)
-        return Slowo(kSetki[s]) + Slowo(kJednosci[10 + j]);
-    return Slowo(kSetki[s]) + Slowo(kDziesiatki[d]) + Slowo(kJednosci[j]);
+        return uspw_words_cpp::Slowo(uspw_words_cpp::kSetki[s]) + uspw_words_cpp::Slowo(uspw_words_cpp::kJednosci[10 + j]);
+    return uspw_words_cpp::Slowo(uspw_words_cpp::kSetki[s]) + uspw_words_cpp::Slowo(uspw_words_cpp::kDziesiatki[d]) + uspw_words_cpp::Slowo(uspw_words_cpp::kJednosci[j]);
 }
 
 QString KwotaSlownie(int64_t n) {
@@ -78,14 +77,14 @@ QString KwotaSlownie(int64_t n) {
         const QString trojka = cyfry.mid(cyfry.size() - 3 * (g + 1), 3);
         if (trojka == QLatin1String("000"))
             continue;
-        const TNazwyGrupy& nazwy = kGrupy[g];
+        const uspw_words_cpp::TNazwyGrupy& nazwy = uspw_words_cpp::kGrupy[g];
         QString slowa = TrojkaSlownie(trojka[0], trojka[1], trojka[2]);
         if (trojka == QLatin1String("001"))
-            slowa += Slowo(nazwy.Pierwsza);
+            slowa += uspw_words_cpp::Slowo(nazwy.Pierwsza);
         else if (trojka[2] >= u'2' && trojka[2] <= u'4' && trojka[1] != u'1')
-            slowa += Slowo(nazwy.Druga);
+            slowa += uspw_words_cpp::Slowo(nazwy.Druga);
         else
-            slowa += Slowo(nazwy.Trzecia);
+            slowa += uspw_words_cpp::Slowo(nazwy.Trzecia);
         wynik.prepend(slowa);
     }
     wynik = wynik.trimmed();
@@ -94,8 +93,8 @@ QString KwotaSlownie(int64_t n) {
 
 QString CyfrySlownieSkrot(Currency pKwota, int pMiejsca, bool pPelna) {
     const int miejsca = qBound(0, pMiejsca, 4);
-    const int64_t krok = Potega10(4 - miejsca);
-    const int64_t mianownik = Potega10(miejsca);
+    const int64_t krok = uspw_words_cpp::Potega10(4 - miejsca);
+    const int64_t mianownik = uspw_words_cpp::Potega10(miejsca);
     const bool ujemna = pKwota.Raw < 0;
     const uint64_t wartosc = ujemna ? 0 - static_cast<uint64_t>(pKwota.Raw) : static_cast<uint64_t>(pKwota.Raw);
     // Half away from zero at the last kept decimal.
@@ -119,8 +118,8 @@ QString CyfrySlownieSkrot(Currency pKwota, int pMiejsca, bool pPelna) {
         if (c == u',') {
             kody << QStringLiteral("zł");
             separator = true;
-        } else if (const int d = Cyfra(c); d >= 0) {
-            kody << QString::fromLatin1(kSkroty[d]);
+        } else if (const int d = uspw_words_cpp::Cyfra(c); d >= 0) {
+            kody << QString::fromLatin1(uspw_words_cpp::kSkroty[d]);
         }
     }
     return kody.join(u'*') + (separator ? QStringLiteral("*gr") : QStringLiteral("*zł"));

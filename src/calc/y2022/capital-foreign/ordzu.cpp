@@ -88,16 +88,22 @@ void DataIREGON(TORDZU_DataUrodzenia* pBox) {
 
 QString Kontekst(TFormNode* pBox) { return Ex2022::KontekstOsoby(Ex2022::OsobaWezla(pBox)); }
 
+void BrakNazwy(TPoleFormularza* pBox, const QString& pOsoby, const QString& pOgolny) {
+    if (!SprawdzWszystko(pBox) || !pBox->GetEmpty())
+        return;
+    const bool osoba = ZeznanieOsobyFizycznej(pBox, false) && Ex2022::KomunikatyIdentyfikacyjne(pBox);
+    pBox->AddErr(errLow, Komunikat(osoba ? pOsoby : pOgolny));
+}
+
 } // namespace ordzu_cpp
 
-using namespace ordzu_cpp;
 
 // ---------------------------------------------------------------- sections
 
 bool TORDZU_Podmiot::WUzyciu() {
     if (PodatnikOnForm())
         return true;
-    auto* skala = dynamic_cast<IPITSkala*>(ZeznanieWezla(this));
+    auto* skala = dynamic_cast<IPITSkala*>(ordzu_cpp::ZeznanieWezla(this));
     return skala && skala->OpodatkowanieZMalzonkiem();
 }
 
@@ -144,18 +150,18 @@ QString TORDZU_NazwaPelnaNazwisko::SynchroTypes() { return Ex2022::UPITClasses::
 QString TORDZU_NazwaSkrocPierwszeImie::SynchroTypes() { return Ex2022::UPITClasses::kTypPierwszeImie; }
 QString TORDZU_DataUrodzenia::SynchroTypes() { return Ex2022::UPITClasses::kTypDataUrodzenia; }
 
-QString TORDZU_NumerID::GetContextData() { return Kontekst(this); }
-QString TORDZU_NazwaPelnaNazwisko::GetContextData() { return Kontekst(this); }
-QString TORDZU_NazwaSkrocPierwszeImie::GetContextData() { return Kontekst(this); }
-QString TORDZU_DataUrodzenia::GetContextData() { return Kontekst(this); }
+QString TORDZU_NumerID::GetContextData() { return ordzu_cpp::Kontekst(this); }
+QString TORDZU_NazwaPelnaNazwisko::GetContextData() { return ordzu_cpp::Kontekst(this); }
+QString TORDZU_NazwaSkrocPierwszeImie::GetContextData() { return ordzu_cpp::Kontekst(this); }
+QString TORDZU_DataUrodzenia::GetContextData() { return ordzu_cpp::Kontekst(this); }
 
 // ---------------------------------------------------------------- identifier
 
 void TORDZU_NumerID::DoCalculate() {
     TPFTekst::DoCalculate();
-    if (!PrzelaczIZbedny(this))
+    if (!ordzu_cpp::PrzelaczIZbedny(this))
         return;
-    TORDZU_Podmiot* s = Sekcja(this);
+    TORDZU_Podmiot* s = ordzu_cpp::Sekcja(this);
     TPFLogiczne* skrNIP = s->ORDZU_SkreslenieNIP;
     TPFLogiczne* skrPESEL = s->ORDZU_SkresleniePESEL;
     const QString id = GetValue();
@@ -174,8 +180,8 @@ void TORDZU_NumerID::DoCalculate() {
         skrPESEL->SetValue(false);
     }
     if (pusty) {
-        if (SprawdzWszystko(this) && Ex2022::KomunikatyIdentyfikacyjne(this))
-            AddErr(errLow, Komunikat(QStringLiteral("Nie podano identyfikatora podatkowego NIP / numer PESEL.")));
+        if (ordzu_cpp::SprawdzWszystko(this) && Ex2022::KomunikatyIdentyfikacyjne(this))
+            AddErr(errLow, ordzu_cpp::Komunikat(QStringLiteral("Nie podano identyfikatora podatkowego NIP / numer PESEL.")));
         return;
     }
     const bool nip = skrNIP->GetValue();
@@ -184,58 +190,50 @@ void TORDZU_NumerID::DoCalculate() {
     const QString zlyPESEL = QStringLiteral("Wpisano błędny numer PESEL.");
     if (IsNIPFormat(id)) {
         if (nip)
-            BladMid(this, QStringLiteral("Przekreślono napis \"NIP\", mimo że w poz. %s wpisano NIP."), {NumerPola()});
+            ordzu_cpp::BladMid(this, QStringLiteral("Przekreślono napis \"NIP\", mimo że w poz. %s wpisano NIP."), {NumerPola()});
         else if (!CheckNIP(id))
-            BladMid(this, zlyNIP);
+            ordzu_cpp::BladMid(this, zlyNIP);
     } else if (IsElevenDigitNumber(id)) {
         if (pesel)
-            BladMid(this, QStringLiteral("Przekreślono napis \"numer PESEL\", mimo że w poz. %s wpisano numer PESEL."),
+            ordzu_cpp::BladMid(this, QStringLiteral("Przekreślono napis \"numer PESEL\", mimo że w poz. %s wpisano numer PESEL."),
                     {NumerPola()});
         else if (!CheckPESEL(id))
-            BladMid(this, zlyPESEL);
+            ordzu_cpp::BladMid(this, zlyPESEL);
     } else if (!nip && !pesel) {
-        BladMid(this, QStringLiteral("Wpisany identyfikator podatkowy nie został rozpoznany jako NIP lub numer PESEL."));
+        ordzu_cpp::BladMid(this, QStringLiteral("Wpisany identyfikator podatkowy nie został rozpoznany jako NIP lub numer PESEL."));
     } else if (nip && pesel) {
-        BladMid(this, QStringLiteral("Wpisano identyfikator podatkowy oraz skreślono jednocześnie \"NIP\" i \"numer "
+        ordzu_cpp::BladMid(this, QStringLiteral("Wpisano identyfikator podatkowy oraz skreślono jednocześnie \"NIP\" i \"numer "
                                      "PESEL\"."));
     } else {
-        BladMid(this, nip ? zlyPESEL : zlyNIP);
+        ordzu_cpp::BladMid(this, nip ? zlyPESEL : zlyNIP);
     }
 }
 
 void TORDZU_SkreslenieNIP::DoCalculate() {
     TPFLogiczne::DoCalculate();
-    if (!WUzyciu(this))
-        Zbedny(this);
+    if (!ordzu_cpp::WUzyciu(this))
+        ordzu_cpp::Zbedny(this);
 }
 
 void TORDZU_SkresleniePESEL::DoCalculate() {
     TPFLogiczne::DoCalculate();
-    if (!WUzyciu(this))
-        Zbedny(this);
+    if (!ordzu_cpp::WUzyciu(this))
+        ordzu_cpp::Zbedny(this);
 }
 
 // ---------------------------------------------------------------- names
 
-namespace ordzu_cpp {
-void BrakNazwy(TPoleFormularza* pBox, const QString& pOsoby, const QString& pOgolny) {
-    if (!SprawdzWszystko(pBox) || !pBox->GetEmpty())
-        return;
-    const bool osoba = ZeznanieOsobyFizycznej(pBox, false) && Ex2022::KomunikatyIdentyfikacyjne(pBox);
-    pBox->AddErr(errLow, Komunikat(osoba ? pOsoby : pOgolny));
-}
-} // namespace ordzu_cpp
 
 void TORDZU_NazwaPelnaNazwisko::DoCalculate() {
     TPFTekst3500::DoCalculate();
-    if (PrzelaczIZbedny(this))
-        BrakNazwy(this, QStringLiteral("Nie podano nazwiska."), QStringLiteral("Nie podano nazwy pełnej lub nazwiska."));
+    if (ordzu_cpp::PrzelaczIZbedny(this))
+        ordzu_cpp::BrakNazwy(this, QStringLiteral("Nie podano nazwiska."), QStringLiteral("Nie podano nazwy pełnej lub nazwiska."));
 }
 
 void TORDZU_NazwaSkrocPierwszeImie::DoCalculate() {
     TPFTekst3500::DoCalculate();
-    if (PrzelaczIZbedny(this))
-        BrakNazwy(this, QStringLiteral("Nie podano pierwszego imienia."),
+    if (ordzu_cpp::PrzelaczIZbedny(this))
+        ordzu_cpp::BrakNazwy(this, QStringLiteral("Nie podano pierwszego imienia."),
                   QStringLiteral("Nie podano nazwy skróconej lub pierwszego imienia."));
 }
 
@@ -243,9 +241,9 @@ void TORDZU_NazwaSkrocPierwszeImie::DoCalculate() {
 
 void TORDZU_DataUrodzenia::DoCalculate() {
     TPFData::DoCalculate();
-    if (!PrzelaczIZbedny(this))
+    if (!ordzu_cpp::PrzelaczIZbedny(this))
         return;
-    TORDZU_Podmiot* s = Sekcja(this);
+    TORDZU_Podmiot* s = ordzu_cpp::Sekcja(this);
     const QString id = s->ORDZU_NumerID->GetValue();
     if (CheckPESEL(id)) {
         const QDate zPESEL = PESELToDate(id);
@@ -255,51 +253,51 @@ void TORDZU_DataUrodzenia::DoCalculate() {
                 // From now on the date stays like a typed one.
                 SetIsResultField(false);
             }
-        } else if (SprawdzWszystko(this) && GetDate() != zPESEL) {
+        } else if (ordzu_cpp::SprawdzWszystko(this) && GetDate() != zPESEL) {
             AddErr(errLow,
-                   Komunikat(QStringLiteral("Data urodzenia i numer PESEL podany w poz. %s są niezgodne."),
+                   ordzu_cpp::Komunikat(QStringLiteral("Data urodzenia i numer PESEL podany w poz. %s są niezgodne."),
                              QStringLiteral("Data urodzenia i numer PESEL są niezgodne.")),
                    {s->ORDZU_NumerID->NumerPola()});
         }
     }
-    if (!SprawdzWszystko(this))
+    if (!ordzu_cpp::SprawdzWszystko(this))
         return;
     const bool data = Wypelniono();
     const bool regon = s->ORDZU_REGON->Wypelniono();
-    if (ZeznanieOsobyFizycznej(this, true)) {
+    if (ordzu_cpp::ZeznanieOsobyFizycznej(this, true)) {
         if (!data) {
             if (Ex2022::KomunikatyIdentyfikacyjne(this))
-                AddErr(errLow, Komunikat(QStringLiteral("Nie podano daty urodzenia.")));
+                AddErr(errLow, ordzu_cpp::Komunikat(QStringLiteral("Nie podano daty urodzenia.")));
             return;
         }
         if (GetDate().year() > 2022)
-            AddErr(Rekord(TUserMsgWeight::Mid, false,
+            AddErr(ordzu_cpp::Rekord(TUserMsgWeight::Mid, false,
                           QStringLiteral("Wpisano rok urodzenia późniejszy od roku podatkowego, za który składany jest "
                                          "formularz.")));
         if (regon)
-            DataIREGON(this);
+            ordzu_cpp::DataIREGON(this);
         return;
     }
     if (!data && !regon)
-        AddErr(errLow, Komunikat(QStringLiteral("Nie podano daty urodzenia lub REGON.")));
+        AddErr(errLow, ordzu_cpp::Komunikat(QStringLiteral("Nie podano daty urodzenia lub REGON.")));
     else if (data && regon)
-        DataIREGON(this);
+        ordzu_cpp::DataIREGON(this);
 }
 
 void TORDZU_REGON::DoCalculate() {
     TPFTekst3500::DoCalculate();
-    if (!WUzyciu(this)) {
-        Zbedny(this);
+    if (!ordzu_cpp::WUzyciu(this)) {
+        ordzu_cpp::Zbedny(this);
         return;
     }
     if (Wypelniono() && !CheckREGON(GetValue()))
-        BladMid(this, QStringLiteral("Wpisano błędny REGON."));
+        ordzu_cpp::BladMid(this, QStringLiteral("Wpisano błędny REGON."));
 }
 
 void TORDZU_UzasadnPrzyczynZlozeniaKorekty::DoCheckErrors() {
     TPFTekst3500::DoCheckErrors();
-    if (SprawdzWszystko(this) && GetEmpty())
-        AddErr(errLow, Komunikat(QStringLiteral("Nie podano treści uzasadnienia przyczyn złożenia korekty.")));
+    if (ordzu_cpp::SprawdzWszystko(this) && GetEmpty())
+        AddErr(errLow, ordzu_cpp::Komunikat(QStringLiteral("Nie podano treści uzasadnienia przyczyn złożenia korekty.")));
 }
 
 // ---------------------------------------------------------------- the annex and its list
