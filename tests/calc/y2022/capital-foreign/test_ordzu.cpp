@@ -83,6 +83,8 @@ TEST_F(OrdZu, JointReturnSynchronisesBothSectionsAndTheFooterReadsThem) {
     EXPECT_TRUE(pod->ORDZU_SkresleniePESEL->GetValue());
     EXPECT_TRUE(mal->ORDZU_SkreslenieNIP->GetValue());
     EXPECT_EQ(o->IdDaneDoStopk->GetValue(), nip + " Kowalski Jan, " + pesel + " Kowalska Anna");
+    // The return's own footer box is the form set's one, reading the return's blocks.
+    EXPECT_EQ(r->IdDaneDoStopk->GetValue(), o->IdDaneDoStopk->GetValue());
 
     // A change on the return reaches the statement.
     Wpisz(z, Dane(r, kdMal)->Nazwisko, QStringLiteral("Nowak"));
