@@ -7,6 +7,7 @@
 #include "calc/y2022/formset/footer_line.h"
 #include "calc/y2022/formset/identification_data.h"
 #include "calc/y2022/formset/place_boxes.h"
+#include "calc/y2022/formset/shared_annex_lists.h"
 #include "calc/y2022/formset/shared_routines.h"
 #include "calc/y2022/info-pit36l/info_registration.h"
 
@@ -20,37 +21,9 @@ TPIT16A* Formularz(const TFormNode* n) {
     return n->GetContextClass<TPIT16A>();
 }
 
-// The ORD-ZU list of the declaration: its annexes are made by class name through the registry of form
-// classes, so the list works as soon as the annex library registers "TORDZU".
-class TPIT16A_ListaORDZU : public TFormulDataListKogoData {
-public:
-    using TFormulDataListKogoData::AddItem;
-    using TFormulDataListKogoData::TFormulDataListKogoData;
-    TFormNode* AddItem() override {
-        SetLastError(0, QString());
-        const QString klasa = QStringLiteral("TORDZU");
-        TFormularz* made = TFormRegistry::Create(klasa, this, GetKogoDane());
-        auto* zal = dynamic_cast<TZalacznik*>(made);
-        if (!zal) {
-            if (made) {
-                RemoveChild(made);
-                made->Free();
-            }
-            SetLastError(4, QStringLiteral("Nieznany rodzaj załącznika: %1").arg(klasa));
-            return nullptr;
-        }
-        return AddItem(zal);
-    }
-};
-
 } // namespace pit16a_cpp
 
 using namespace pit16a_cpp;
-
-// The one place that makes the declaration's ORD-ZU list.
-static TFormulDataList* UtworzListeORDZU(TFormNode* pForm) {
-    return TFormNode::CreateObj<TPIT16A_ListaORDZU>(pForm);
-}
 
 // ---------------------------------------------------------------- boxes
 
@@ -214,7 +187,7 @@ void TPIT16A::InitializeChilds() {
     PIT16A_PodpisPodatnika = CreateObj<TPIT16A_PodpisPodatnika>(this, QStringLiteral("Podpis podatnika"));
     PIT16A_ImieNazwiskoPelnomocnika = CreateObj<TPIT16A_ImieNazwiskoPelnomocnika>(
         this, QStringLiteral("Imię i nazwisko oraz podpis pełnomocnika"));
-    ORDZUy = UtworzListeORDZU(this);
+    ORDZUy = CreateObj<TORDZUy>(this);
     IdDaneDoStopk = CreateObj<UPITClasses::TIdDaneDoStopk>(this);
 }
 

@@ -4,23 +4,16 @@
 #include "calc/framework/calc_records.h"
 #include "calc/framework/form_registry.h"
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/formset/shared_annex_lists.h"
+#include "calc/y2022/formset/filing_purpose.h"
+#include "calc/y2022/formset/footer_line.h"
 #include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/owner_account.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
-#include "calc/y2022/pit36-37/skala_placeholders.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 
 #include <pugixml.hpp>
 
-
-using namespace Ex2022::uPITSkala_zastepcze;
-
-void Ex2022::uPITSkala_zastepcze::TCelZlozeniaFormularza::InitializeChilds() {
-    TPFEnum::InitializeChilds();
-    ZlozenieZeznania = AddEnum<TEnumItem>();
-    ZlozenieZeznania->SetCaption(QStringLiteral("złożenie zeznania"));
-    KorektaZeznania = AddEnum<TEnumItem>();
-    KorektaZeznania->SetCaption(QStringLiteral("korekta zeznania"));
-}
 
 void TPITSkalaPodatnik::ClearFields() {
     for (TPoleFormularza* p : FPolaZwrotu)
@@ -89,7 +82,7 @@ void TPITSkala::InitializeChilds() {
     PITSkala_CzymJestemDlaPIT36 = Dziecko<TPITSkala_CzymJestemDlaPIT36>(this);
     PITSkala_CzymJestemDlaPIT36->JestemPIT36->SetValue(true);
     PITSkala_AktualizacjaPolPIT36PIT37 = Dziecko<TPITSkala_AktualizacjaPolPIT36PIT37>(this);
-    RodzajKorekty = Dziecko<TRodzajKorekty>(this, QStringLiteral("Rodzaj korekty"));
+    RodzajKorekty = Dziecko<Ex2022::UPITClasses::TRodzajKorekty>(this, QStringLiteral("Rodzaj korekty"));
     DaneIdentyfikacyjneOsobyFizycznej = ParaZeznania<TPITSkala_DaneIdentyfikacyjneMalzonkowZAdresemZamieszkania>(
         this, QStringLiteral("Dane identyfikacyjne małżonków"));
     NrDokumentu = Dziecko<TPFTekst>(this, QStringLiteral("Nr dokumentu"));
@@ -103,7 +96,7 @@ void TPITSkala::InitializeChilds() {
                              "gdy zamieszkanie na terytorium Rzeczypospolitej Polskiej ustało przed tym dniem - "
                              "według ostatniego miejsca zamieszkania na jej terytorium; urząd skarbowy właściwy w "
                              "sprawach opodatkowania osób zagranicznych)"));
-    CelZlozenia = Dziecko<TCelZlozeniaFormularza>(this, QStringLiteral("Cel złożenia formularza"));
+    CelZlozenia = Dziecko<Ex2022::UPITClasses::TCelZlozeniaFormularza>(this, QStringLiteral("Cel złożenia formularza"));
     DodatkoweInformacje = ParaZeznania<TDodatkoweInformacjeMalzonkow>(this, QStringLiteral("Dodatkowe informacje"));
     DochodyStosunekPracy = ParaZeznania<TDochodyStosunekPracyMalzonkow>(
         this, QStringLiteral("Należności ze stosunku: pracy, służbowego, spółdzielczego i z pracy nakładczej, a "
@@ -209,7 +202,7 @@ void TPITSkala::InitializeChilds() {
     RycoSE = ParaKontekstu<TPIT36_RycoSEMalzonkow>(this, QStringLiteral("Ryco SE"));
     RycoWZ = ParaKontekstu<TPIT36_RycoWZMalzonkow>(this, QStringLiteral("Ryco WZ"));
     Kalkulator_HPNMalzonkow = ParaKontekstu<TKalkulator_HPNMalzonkow>(this);
-    IdDaneDoStopk = Dziecko<TIdDaneDoStopk>(this);
+    IdDaneDoStopk = Dziecko<Ex2022::UPITClasses::TIdDaneDoStopk>(this);
 
     UstawOpisyZNumerowPol();
     PITSkala_CzymJestem->SetValue(1);
@@ -353,6 +346,7 @@ QList<TFormNode*> TPITSkala::ZalacznikiPITO() { return pit_skala_cpp::ItemsOf(Ry
 QList<TFormNode*> TPITSkala::ZalacznikiPITD() { return pit_skala_cpp::ItemsOf(RycoD); }
 
 TFormNode* TPITSkala::PierwszyPIT2K() { return Ryco2K && Ryco2K->Count() > 0 ? Ryco2K->GetItem(0) : nullptr; }
+int TPITSkala::LiczbaORDZU() { return ORDZUy ? ORDZUy->Count() : 0; }
 
 bool TPITSkala::WypelnianiePolMalzonkaDozwolone() {
     TPIT36PIT37_SposOpodatkowania* s = PIT36PIT37_SposOpodatkowania;
@@ -361,6 +355,25 @@ bool TPITSkala::WypelnianiePolMalzonkaDozwolone() {
     if (!CzyPIT37() && GetSTypeFormul())
         return false;
     return OpodatkowanieZMalzonkiem();
+}
+
+bool TPITSkala::OpodatkowWspolnieZMalzonkiemZyjacym() {
+    return PIT36PIT37_SposOpodatkowania && PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZyjacym->GetValue();
+}
+
+bool TPITSkala::OpodatkowWspolnieZMalzonkiemZmarlym() {
+    return PIT36PIT37_SposOpodatkowania && PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZmarlym->GetValue();
+}
+
+TFormNode* TPITSkala::DaneIdentyfikacyjneBloku(TKogoDane pPozycja) {
+    return DaneIdentyfikacyjneOsobyFizycznej ? DaneIdentyfikacyjneOsobyFizycznej->GetDaneIdentyfikacyjne(pPozycja)
+                                             : nullptr;
+}
+
+TFormNode* TPITSkala::AdresZamieszkaniaBloku(TKogoDane pPozycja) {
+    auto* blok = DaneIdentyfikacyjneOsobyFizycznej ? DaneIdentyfikacyjneOsobyFizycznej->GetDaneIdentyfikacyjne(pPozycja)
+                                                   : nullptr;
+    return blok ? blok->AdresZamieszkania : nullptr;
 }
 
 bool TPITSkala::WarunekWypelnianiaMalzonka(TPoleFormularza* Pole) {

@@ -122,17 +122,19 @@ struct TOdrzuconyZalacznik {
     QString Powod;
 };
 
-namespace Ex2022::uPITSkala_zastepcze {
+namespace Ex2022::UPITClasses {
 class TRodzajKorekty;
 class TCelZlozeniaFormularza;
 class TIdDaneDoStopk;
-} // namespace Ex2022::uPITSkala_zastepcze
+} // namespace Ex2022::UPITClasses
 
 class TPITSkala : public TFormularzKogoData,
                   public IPITSkala,
                   public Ex2022::UPITClasses::IUlgaDlaRodzin4Plus,
                   public Ex2022::IZalacznikiPITOPITD,
-                  public IPierwszyPIT2K {
+                  public IPierwszyPIT2K,
+                  public Ex2022::IORDZUy,
+                  public Ex2022::IPITSkalaIdentyfikacja {
 public:
     TPITSkala(TFormNode* AParent, TKogoDane AKogoDane, const QString& ACaption = QString(), bool AEnable = true,
               pugi::xml_node_struct* pNode = nullptr);
@@ -169,8 +171,15 @@ public:
     QList<TFormNode*> ZalacznikiPITO() override;
     QList<TFormNode*> ZalacznikiPITD() override;
     TFormNode* PierwszyPIT2K() override;
+    // The ORD-ZU the filing purpose looks for.
+    int LiczbaORDZU() override;
     // The other person's column may be filled: a joint taxation method chosen, not a PIT-36S.
-    bool WypelnianiePolMalzonkaDozwolone();
+    bool WypelnianiePolMalzonkaDozwolone() override;
+    // --- what the form set's identification boxes read ---
+    bool OpodatkowWspolnieZMalzonkiemZyjacym() override;
+    bool OpodatkowWspolnieZMalzonkiemZmarlym() override;
+    TFormNode* AdresZamieszkaniaBloku(TKogoDane pPozycja) override;
+    TFormNode* DaneIdentyfikacyjneBloku(TKogoDane pPozycja) override;
     bool WarunekWypelnianiaMalzonka(TPoleFormularza* Pole);
 
     // --- checks ---
@@ -192,14 +201,14 @@ public:
     TPITSkala_CzymJestem* PITSkala_CzymJestem = nullptr;
     TPITSkala_CzymJestemDlaPIT36* PITSkala_CzymJestemDlaPIT36 = nullptr;
     TPITSkala_AktualizacjaPolPIT36PIT37* PITSkala_AktualizacjaPolPIT36PIT37 = nullptr;
-    Ex2022::uPITSkala_zastepcze::TRodzajKorekty* RodzajKorekty = nullptr;
+    Ex2022::UPITClasses::TRodzajKorekty* RodzajKorekty = nullptr;
     TPITSkala_DaneIdentyfikacyjneMalzonkowZAdresemZamieszkania* DaneIdentyfikacyjneOsobyFizycznej = nullptr;
     TPFTekst* NrDokumentu = nullptr;
     TPITSkala_Rok* Rok = nullptr;
     TPIT36PIT37_SposOpodatkowania* PIT36PIT37_SposOpodatkowania = nullptr;
     TPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawyMalzonkow* PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy = nullptr;
     TPITSkalaUrzadSkarbowy* UrzadSkarbowy = nullptr;
-    Ex2022::uPITSkala_zastepcze::TCelZlozeniaFormularza* CelZlozenia = nullptr;
+    Ex2022::UPITClasses::TCelZlozeniaFormularza* CelZlozenia = nullptr;
     TDodatkoweInformacjeMalzonkow* DodatkoweInformacje = nullptr;
     TDochodyStosunekPracyMalzonkow* DochodyStosunekPracy = nullptr;
     TPIT36PIT37_EmerMalzonkow* DochodyEmerytura = nullptr;
@@ -286,7 +295,7 @@ public:
     TPIT36_RycoSEMalzonkow* RycoSE = nullptr;
     TPIT36_RycoWZMalzonkow* RycoWZ = nullptr;
     TKalkulator_HPNMalzonkow* Kalkulator_HPNMalzonkow = nullptr;
-    Ex2022::uPITSkala_zastepcze::TIdDaneDoStopk* IdDaneDoStopk = nullptr;
+    Ex2022::UPITClasses::TIdDaneDoStopk* IdDaneDoStopk = nullptr;
 
 protected:
     void InitializeChilds() override;

@@ -135,8 +135,6 @@ bool TSSERy::DodawanieDozwolone() {
     RYCO_RA_ODMOW_GDY(!r->CzyPIT36(), "Do formularza PIT37 nie można załączać formularza SSE-R.")
     return true;
 }
-bool TORDZUy::DodawanieDozwolone() { return true; }
-bool TUSPWy::DodawanieDozwolone() { return true; }
 
 // ---------------------------------------------------------------- removal
 

@@ -1,5 +1,6 @@
 #include "calc/framework/calc_records.h"
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/formset/shared_annex_lists.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -238,12 +239,13 @@ void KontrolaSumyPrzychoduZwolnionego(TPITSkala* pZeznanie, TKwota2Nieujemna* pK
 void TPITSkala::RecreateZalaczniki() {
     QList<pugi::xml_node> wezly;
     ZbierzWezlyZalacznikow(WezelXML(), wezly);
-    auto odtworz = [this](TSkalaListaZalacznikow* pLista, const pugi::xml_node& pEl, const QString& pKlasa,
+    // Every list adds through its own rules, so a refused annex is reported with the list's reason.
+    auto odtworz = [this](TFormulDataList* pLista, const pugi::xml_node& pEl, const QString& pKlasa,
                           const QString& pKogo) {
-        TFormNode* zal = pLista ? pLista->DodajZalacznik() : nullptr;
+        TFormNode* zal = pLista ? pLista->AddItem() : nullptr;
         if (!zal) {
             FOdrzuconeZalaczniki.append(
-                {pKlasa, pKogo, pLista ? pLista->Blad() : 4, pLista ? pLista->BladTekst() : QString()});
+                {pKlasa, pKogo, pLista ? pLista->LastError() : 4, pLista ? pLista->LastErrorMessage() : QString()});
             return;
         }
         // The annex loads its children and its own annexes from its element.
@@ -267,7 +269,8 @@ void TPITSkala::RecreateZalaczniki() {
     };
     for (const pugi::xml_node& el : wezly) {
         const QString klasa = QString::fromUtf8(el.name());
-        TSkalaListaZalacznikow* jedna = nullptr;
+        // The single lists take the return's person whatever the element says.
+        TFormulDataList* jedna = nullptr;
         if (klasa == QLatin1String("TPITD"))
             jedna = RycoD;
         else if (klasa == QLatin1String("TPITO"))

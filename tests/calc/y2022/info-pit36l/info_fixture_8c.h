@@ -7,6 +7,7 @@
 #include "calc/framework/form_registry.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/text_boxes.h"
+#include "calc/y2022/capital-foreign/capital_foreign_registration.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/info-pit36l/info_registration.h"
@@ -66,27 +67,7 @@ protected:
     }
 };
 
-// A small ORD-ZU annex: a text and an amount; it writes its element under the real class name.
-class TTestAneksORDZU : public TZalacznikKogoData {
-public:
-    using TZalacznikKogoData::TZalacznikKogoData;
-    TPFTekst* Uzasadnienie = nullptr;
-    TKwota2* Kwota = nullptr;
-    pugi::xml_node CreateNode(pugi::xml_node& pParent) override {
-        pugi::xml_node e = pParent.append_child("TORDZU");
-        e.append_attribute("kogodata") = KogoDaneToStr(GetKogoDane()).toUtf8().constData();
-        return e;
-    }
-
-protected:
-    void InitializeChilds() override {
-        TZalacznikKogoData::InitializeChilds();
-        Uzasadnienie = CreateObj<TPFTekst>(this);
-        Kwota = CreateObj<TKwota2>(this);
-    }
-};
-
-// The information forms, the test aggregate and (when asked) the test ORD-ZU annex for one suite.
+// The information forms, the test aggregate and the ORD-ZU annex for one suite.
 class InfoSuite : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -94,7 +75,7 @@ protected:
         RejestrujWezelZestawu(QStringLiteral("TPodatnicy"), [](TFormNode* p) -> TFormNode* {
             return TFormNode::CreateObj<TTestPodatnicy8C>(p);
         });
-        RegisterFormClass<TTestAneksORDZU>(QStringLiteral("TORDZU"));
+        RejestrujKlasyORDZU();
     }
     static void TearDownTestSuite() {
         TFormRegistry::Unregister(QStringLiteral("TORDZU"));

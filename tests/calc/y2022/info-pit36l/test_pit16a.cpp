@@ -3,6 +3,7 @@
 #include "calc/framework/choice_boxes.h"
 #include "calc/y2022/formset/filing_purpose.h"
 #include "calc/y2022/formset/identification_data.h"
+#include "calc/y2022/capital-foreign/ordzu.h"
 #include "calc/y2022/info-pit36l/pit16a.h"
 
 using namespace info8c_test;
@@ -19,8 +20,8 @@ protected:
     }
     TEnumItem* Zlozenie() { return F->PIT16A_CelZlozeniaFormularza->ZlozenieZeznania; }
     TEnumItem* Korekta() { return F->PIT16A_CelZlozeniaFormularza->KorektaZeznania; }
-    TTestAneksORDZU* ORDZU() {
-        auto* a = dynamic_cast<TTestAneksORDZU*>(F->AddORDZU());
+    TORDZU* ORDZU() {
+        auto* a = dynamic_cast<TORDZU*>(F->AddORDZU());
         EXPECT_NE(a, nullptr) << F->ORDZUy->LastErrorMessage().toStdString();
         return a;
     }
@@ -84,23 +85,37 @@ TEST_F(PIT16A, MonthlyAmountsAndSignature) {
     EXPECT_EQ(Waga(F->PIT16A_PodpisPodatnika, QStringLiteral("własnoręczny podpis")), errMid);
 }
 
-TEST_F(PIT16A, AnnexesRefusedWhileOrdZuIsNotRegistered) {
+TEST_F(PIT16A, OneStatementPerDeclarationAndRefusedAnnexesReported) {
     ASSERT_NE(ORDZU(), nullptr);
-    ORDZU()->Uzasadnienie->SetValue(QStringLiteral("drugi"));
+    // A declaration, like a return, holds one statement of reasons.
+    EXPECT_EQ(F->AddORDZU(), nullptr);
+    EXPECT_EQ(F->ORDZUy->LastError(), 2);
+    EXPECT_EQ(F->LiczbaORDZU(), 1);
     pugi::xml_document doc;
     Z->SaveToDocument(doc);
-    TFormRegistry::Unregister(QStringLiteral("TORDZU"));
-    EXPECT_EQ(F->AddORDZU(), nullptr);
-    EXPECT_EQ(F->ORDZUy->LastError(), 4);
+    // A crafted file with a second statement: the first loads, the second is refused and reported.
+    pugi::xml_node el = doc.find_node([](const pugi::xml_node& n) { return std::string(n.name()) == "TORDZU"; });
+    ASSERT_TRUE(el);
+    el.parent().append_copy(el);
     TZestawFormularzy* kopia = Zestaw();
     kopia->LoadFromNode(doc.document_element());
-    RegisterFormClass<TTestAneksORDZU>(QStringLiteral("TORDZU"));
     auto* f = dynamic_cast<TPIT16A*>(kopia->FormAt(0));
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->LiczbaORDZU(), 0);
-    ASSERT_EQ(f->OdrzuconeZalaczniki().size(), 2);
-    EXPECT_EQ(f->OdrzuconeZalaczniki()[1].Klasa, QStringLiteral("TORDZU"));
-    EXPECT_EQ(f->OdrzuconeZalaczniki()[1].Kod, 4);
+    EXPECT_EQ(f->LiczbaORDZU(), 1);
+    ASSERT_EQ(f->OdrzuconeZalaczniki().size(), 1);
+    EXPECT_EQ(f->OdrzuconeZalaczniki()[0].Klasa, QStringLiteral("TORDZU"));
+    EXPECT_EQ(f->OdrzuconeZalaczniki()[0].Kod, 2);
+    // Without the annex class every saved statement is refused with the unknown-kind code.
+    TFormRegistry::Unregister(QStringLiteral("TORDZU"));
+    EXPECT_EQ(f->AddORDZU(), nullptr);
+    TZestawFormularzy* bez = Zestaw();
+    bez->LoadFromNode(doc.document_element());
+    RejestrujKlasyORDZU();
+    auto* g = dynamic_cast<TPIT16A*>(bez->FormAt(0));
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->LiczbaORDZU(), 0);
+    ASSERT_EQ(g->OdrzuconeZalaczniki().size(), 2);
+    EXPECT_EQ(g->OdrzuconeZalaczniki()[1].Kod, 4);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
-// A settlement with a PIT-8C, a PIT-40A/11A and a PIT-16A with two ORD-ZU through the set's node XML.
+// A settlement with a PIT-8C, a PIT-40A/11A and a PIT-16A with its ORD-ZU through the set's node XML.
 #include "info_fixture_8c.h"
 
 #include "calc/framework/choice_boxes.h"
+#include "calc/y2022/capital-foreign/ordzu.h"
 #include "calc/y2022/info-pit36l/pit16a.h"
 #include "calc/y2022/info-pit36l/pit40a11a.h"
 #include "calc/y2022/info-pit36l/pit8c.h"
@@ -31,11 +32,9 @@ TEST_F(InfoSetXml, SavesReloadsAndResavesIdentically) {
     auto* p16 = Dodaj<TPIT16A>(z, "TPIT16A");
     p16->ZaplaconaKwotaSkladki[0]->SetValue(Zl(-1));
     p16->PIT16A_US->SetValue(QStringLiteral("Urząd Skarbowy Test"));
-    for (const char* t : {"pierwszy", "drugi"}) {
-        auto* a = dynamic_cast<TTestAneksORDZU*>(p16->AddORDZU());
-        ASSERT_NE(a, nullptr);
-        a->Uzasadnienie->SetValue(QString::fromLatin1(t));
-    }
+    auto* ordzu = dynamic_cast<TORDZU*>(p16->AddORDZU());
+    ASSERT_NE(ordzu, nullptr);
+    ordzu->ORDZU_UzasadnPrzyczynZlozeniaKorekty->SetValue(QStringLiteral("pierwszy"));
     Przelicz(z);
     ASSERT_TRUE(p16->IsKorekta());
 
@@ -59,11 +58,9 @@ TEST_F(InfoSetXml, SavesReloadsAndResavesIdentically) {
     EXPECT_EQ(k40->RoznicaPodatekNalAZaliczka->GetValue(), Zl(2000));
     EXPECT_EQ(k40->Poz42->GetValue(), Zl(3));
     EXPECT_TRUE(k16->OdrzuconeZalaczniki().isEmpty());
-    ASSERT_EQ(k16->LiczbaORDZU(), 2);
-    EXPECT_EQ(static_cast<TTestAneksORDZU*>(k16->ORDZUy->GetItem(0))->Uzasadnienie->GetValue(),
+    ASSERT_EQ(k16->LiczbaORDZU(), 1);
+    EXPECT_EQ(static_cast<TORDZU*>(k16->ORDZUy->GetItem(0))->ORDZU_UzasadnPrzyczynZlozeniaKorekty->GetValue(),
               QStringLiteral("pierwszy"));
-    EXPECT_EQ(static_cast<TTestAneksORDZU*>(k16->ORDZUy->GetItem(1))->Uzasadnienie->GetValue(),
-              QStringLiteral("drugi"));
     EXPECT_TRUE(k16->IsKorekta());
     EXPECT_EQ(k16->ZaplaconaKwotaSkladki[0]->GetValue(), Zl(-1));
 

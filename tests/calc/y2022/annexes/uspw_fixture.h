@@ -1,0 +1,179 @@
+#pragma once
+// A PIT-37 with one slip, a tax-office dictionary of our own and small stand-ins for the slip filler and a
+// levy return.
+
+#include "calc/framework/dictionary_intf.h"
+#include "calc/framework/form_registry.h"
+#include "calc/framework/global_settings.h"
+#include "calc/framework/identifier_checks.h"
+#include "calc/y2022/annexes/annexes_registration.h"
+#include "calc/y2022/annexes/uspw.h"
+#include "calc/y2022/annexes/uspw_words.h"
+#include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/shared_annex_lists.h"
+#include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/skala_kind.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace uspw_test {
+
+// A tax-office dictionary of our own (the shipped one has no accounts).
+struct TUrzad {
+    QString Pelna, MF, Doch, Pit;
+};
+class TSlownikUrzedow : public IDictUrzadySkarbowe {
+public:
+    explicit TSlownikUrzedow(std::vector<TUrzad> pUrzedy) : FUrzedy(std::move(pUrzedy)) {}
+    QString TableName() const override { return QStringLiteral("US"); }
+    QString QueryTime() const override { return QString(); }
+    int Count() const override { return int(FUrzedy.size()); }
+    bool MfWm() const override { return false; }
+    bool GetAsUpper() const override { return false; }
+    void SetAsUpper(bool) override {}
+    bool Filtered() const override { return false; }
+    QString FilterInf() const override { return QString(); }
+    bool Eof() const override { return FPoz >= FUrzedy.size(); }
+    void First() override { FPoz = 0; }
+    void Next() override { ++FPoz; }
+    void ClearFilter() override {}
+    IDictItemPtr Get_Item(int) override { return nullptr; }
+    bool GetFindResultIsTree() const override { return false; }
+    void SetFindResultIsTree(bool) override {}
+    int FindItems(const QString&, const QString&, const QString&) override { return 0; }
+    QString KodUS() const override { return QString(); }
+    QString NazwaZub() const override { return QString(); }
+    QString NazwaPelnaZub() const override { return W().Pelna; }
+    QString NazwaMF() const override { return W().MF; }
+    QString NazwaNaczelnik() const override { return QString(); }
+    QString Ulica() const override { return QString(); }
+    QString KodPoczt() const override { return QString(); }
+    QString Miasto() const override { return QString(); }
+    QString BankNazwa() const override { return QString(); }
+    QString RachDoch() const override { return W().Doch; }
+    QString RachFinJb() const override { return QString(); }
+    QString RachPit() const override { return W().Pit; }
+    QString RachPitStd() const override { return QString(); }
+    QString RachCit() const override { return QString(); }
+    QString RachVat() const override { return QString(); }
+    QString RachVatUe() const override { return QString(); }
+    QString RachViuVin() const override { return QString(); }
+    QString RachDoch1() const override { return QString(); }
+    QString RachInD() const override { return QString(); }
+    QString RachVOES() const override { return QString(); }
+    QString RachKPPCCSDBankNazwa() const override { return QString(); }
+    QString RachKPPCCSD() const override { return QString(); }
+    QString RachMandaty() const override { return QString(); }
+    QString RachManJng() const override { return QString(); }
+    QString Rach_PCC() const override { return QString(); }
+    QString Rach_PCCBankNazwa() const override { return QString(); }
+    QString Rach_DA() const override { return QString(); }
+    QString Rach_DABankNazwa() const override { return QString(); }
+    QString Rach_C() const override { return QString(); }
+    QString Rach_CBankNazwa() const override { return QString(); }
+    QString Rach_O() const override { return QString(); }
+    QString Rach_OBankNazwa() const override { return QString(); }
+    QString Rach_VAT_MOSS() const override { return QString(); }
+    QString RachViuVind_MOSS() const override { return QString(); }
+
+private:
+    const TUrzad& W() const { return FUrzedy.at(FPoz); }
+    std::vector<TUrzad> FUrzedy;
+    size_t FPoz = 0;
+};
+
+inline QStringList Teksty(TFormNode* pNode) {
+    QStringList l;
+    for (int i = 0; i < pNode->ErrorCount(); ++i)
+        l << pNode->GetErrors()->GetError(i)->GetText();
+    return l;
+}
+
+// The slip filler of the taxpayer aggregation comes later: this node writes the office in its place.
+class TWypelniaczTestowy : public TFormNode {
+public:
+    using TFormNode::TFormNode;
+    TUSPW* Slip = nullptr;
+    QString Urzad, Identyfikator;
+
+protected:
+    void DoCalculate() override {
+        if (!Slip)
+            return;
+        Slip->USPW_US1->SetValue(Urzad);
+        if (!Identyfikator.isEmpty())
+            Slip->USPW_Identyfikator->SetValue(Identyfikator);
+    }
+};
+
+// A levy return with its year box and a list of slips.
+class TDSF1_Rok : public TPFNumeryczne {
+public:
+    using TPFNumeryczne::TPFNumeryczne;
+};
+class TDSF1 : public TFormularzKogoData {
+public:
+    using TFormularzKogoData::TFormularzKogoData;
+    TDSF1_Rok* Rok = nullptr;
+    TUSPWy* USPWy = nullptr;
+
+protected:
+    void InitializeChilds() override {
+        TFormularzKogoData::InitializeChilds();
+        Rok = CreateObj<TDSF1_Rok>(this, QStringLiteral("Rok"), true);
+        USPWy = CreateObj<TUSPWy>(this, GetKogoDane(), true, QString(), true);
+    }
+};
+
+class UsPw : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        RejestrujKlasyPIT36PIT37();
+        RejestrujKlasyZalacznikow();
+        RegisterFormClass<TDSF1>(QStringLiteral("TDSF1"));
+    }
+    static void TearDownTestSuite() { TFormRegistry::Unregister(QStringLiteral("TDSF1")); }
+    void SetUp() override {
+        FZestaw = TZestawFormularzy::Create(rroPodatnika);
+        FZeznanie = dynamic_cast<TPITSkala*>(FZestaw->AddForm(QStringLiteral("TPITSkala"), kdPod));
+        ASSERT_NE(FZeznanie, nullptr);
+        FZeznanie->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
+        Przelicz();
+        FSlip = dynamic_cast<TUSPW*>(FZeznanie->USPWy->AddUSPW());
+        ASSERT_NE(FSlip, nullptr);
+        Przelicz();
+    }
+    void TearDown() override { FZestaw->Free(); }
+    void Przelicz(bool pSprawdzWszystko = false) {
+        if (FZestaw->GlobalSettings()->CheckAllErrors() != pSprawdzWszystko)
+            FZestaw->SetIsCheckAllErrors(pSprawdzWszystko);
+        FZestaw->GlobalSettings()->PerformCalculations();
+    }
+    template <class Box, class V> void Wpisz(Box* pBox, const V& v) {
+        pBox->SetValue(v);
+        Przelicz();
+    }
+    static QString Nip(const QString& pNine) {
+        static const int w[] = {6, 5, 7, 2, 3, 4, 5, 6, 7};
+        int sum = 0;
+        for (int i = 0; i < 9; ++i)
+            sum += pNine[i].digitValue() * w[i];
+        return pNine + QString::number(sum % 11 % 10);
+    }
+    static QString Mikrorachunek(const QString& pId) {
+        int rodzaj = RecognizeIdentifierKind(pId);
+        QString cyfry, rachunek, info;
+        EXPECT_TRUE(GenerateMikrorachunek(pId, rodzaj, cyfry, rachunek, info));
+        return rachunek;
+    }
+
+    TZestawFormularzy* FZestaw = nullptr;
+    TPITSkala* FZeznanie = nullptr;
+    TUSPW* FSlip = nullptr;
+};
+
+} // namespace uspw_test

@@ -1,0 +1,132 @@
+#pragma once
+// Form sets with scale-rate returns and small stand-in returns of other kinds that own an ORD-ZU list.
+
+#include "calc/framework/form_registry.h"
+#include "calc/framework/global_settings.h"
+#include "calc/y2022/annexes/annexes_registration.h"
+#include "calc/y2022/capital-foreign/capital_foreign_registration.h"
+#include "calc/y2022/capital-foreign/ordzu.h"
+#include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/shared_annex_lists.h"
+#include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/skala_sections.h"
+#include "calc/y2022/pit36-37/skala_kind.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace ordzu_test {
+
+// Returns of the kinds the statement checks tell apart; each owns an ORD-ZU list.
+class TZeznanieZORDZU : public TFormularzKogoData {
+public:
+    using TFormularzKogoData::TFormularzKogoData;
+    TORDZUy* ORDZUy = nullptr;
+
+protected:
+    void InitializeChilds() override {
+        TFormularzKogoData::InitializeChilds();
+        ORDZUy = CreateObj<TORDZUy>(this, GetKogoDane(), true, QString(), true);
+    }
+};
+class TPIT38 : public TZeznanieZORDZU {
+public:
+    using TZeznanieZORDZU::TZeznanieZORDZU;
+};
+class TPITDZ : public TZeznanieZORDZU {
+public:
+    using TZeznanieZORDZU::TZeznanieZORDZU;
+};
+class TDSF1 : public TZeznanieZORDZU {
+public:
+    using TZeznanieZORDZU::TZeznanieZORDZU;
+    QString GetCaption() override { return QStringLiteral("DSF-1"); }
+};
+
+inline QString Pesel(const QString& pTen) {
+    static const int w[] = {1, 3, 7, 9, 1, 3, 7, 9, 1, 3};
+    int sum = 0;
+    for (int i = 0; i < 10; ++i)
+        sum += pTen[i].digitValue() * w[i];
+    return pTen + QString::number((10 - sum % 10) % 10);
+}
+
+inline QString Nip(const QString& pNine) {
+    static const int w[] = {6, 5, 7, 2, 3, 4, 5, 6, 7};
+    int sum = 0;
+    for (int i = 0; i < 9; ++i)
+        sum += pNine[i].digitValue() * w[i];
+    return pNine + QString::number(sum % 11 % 10);
+}
+
+inline QStringList Teksty(TFormNode* pNode) {
+    QStringList l;
+    for (int i = 0; i < pNode->ErrorCount(); ++i)
+        l << pNode->GetErrors()->GetError(i)->GetText();
+    return l;
+}
+
+class OrdZu : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        RejestrujKlasyPIT36PIT37();
+        RejestrujKlasyKapitalZagr();
+        RejestrujKlasyZalacznikow();
+        RegisterFormClass<TPIT38>(QStringLiteral("TPIT38"));
+        RegisterFormClass<TPITDZ>(QStringLiteral("TPITDZ"));
+        RegisterFormClass<TDSF1>(QStringLiteral("TDSF1"));
+    }
+    static void TearDownTestSuite() {
+        for (const char* k : {"TPIT38", "TPITDZ", "TDSF1"})
+            TFormRegistry::Unregister(QString::fromLatin1(k));
+    }
+    void TearDown() override {
+        for (TZestawFormularzy* z : FZestawy)
+            z->Free();
+    }
+    TZestawFormularzy* Zestaw(TEnumRodzajRozliczenia pRodzaj) {
+        FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
+        return FZestawy.back();
+    }
+    // A PIT-37 of the person, taxed jointly with a living spouse or individually.
+    static TPITSkala* PIT37(TZestawFormularzy* z, bool pWspolnie, TKogoDane pKogo = kdPod) {
+        auto* r = dynamic_cast<TPITSkala*>(z->AddForm(QStringLiteral("TPITSkala"), pKogo));
+        EXPECT_NE(r, nullptr);
+        if (!r)
+            return nullptr;
+        r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
+        TPIT36PIT37_SposOpodatkowania* s = r->PIT36PIT37_SposOpodatkowania;
+        (pWspolnie ? static_cast<TEnumItem*>(s->OpodatkowWspolnieZMalzonkiemZyjacym)
+                   : static_cast<TEnumItem*>(s->OpodatkowIndywidualne))
+            ->SetValue(true);
+        Przelicz(z);
+        return r;
+    }
+    static void Przelicz(TZestawFormularzy* z, bool pSprawdzWszystko = false) {
+        if (z->GlobalSettings()->CheckAllErrors() != pSprawdzWszystko)
+            z->SetIsCheckAllErrors(pSprawdzWszystko);
+        z->GlobalSettings()->PerformCalculations();
+    }
+    template <class Box, class V> static void Wpisz(TZestawFormularzy* z, Box* pBox, const V& v) {
+        pBox->SetValue(v);
+        Przelicz(z);
+    }
+    static TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania* Dane(TPITSkala* r, TKogoDane pPozycja) {
+        return r->DaneIdentyfikacyjneOsobyFizycznej->GetDaneIdentyfikacyjne(pPozycja);
+    }
+    static TORDZU* Dodaj(TORDZUy* pLista) {
+        auto* o = dynamic_cast<TORDZU*>(pLista->AddORDZU());
+        EXPECT_NE(o, nullptr);
+        return o;
+    }
+    static TORDZU_Podmiot* Sekcja(TORDZU* o, TKogoDane pPozycja) {
+        return o->ORDZU_Podmioty->GetPodmiotByIndex(pPozycja);
+    }
+
+    std::vector<TZestawFormularzy*> FZestawy;
+};
+
+} // namespace ordzu_test
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

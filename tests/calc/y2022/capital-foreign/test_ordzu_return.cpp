@@ -1,0 +1,122 @@
+#include "ordzu_fixture.h"
+
+#include "calc/framework/identifier_checks.h"
+#include "calc/y2022/annexes/uspw.h"
+#include "calc/y2022/formset/filing_purpose.h"
+#include "calc/y2022/formset/identification_number.h"
+
+#include <pugixml.hpp>
+#include <sstream>
+
+using namespace ordzu_test;
+
+namespace {
+
+std::string Tekst(TZestawFormularzy* z) {
+    pugi::xml_document doc;
+    z->SaveToDocument(doc);
+    std::ostringstream out;
+    doc.save(out, "", pugi::format_raw);
+    return out.str();
+}
+
+} // namespace
+
+TEST_F(OrdZu, JointReturnWithStatementAndSlipSavesAndLoadsBackEqual) {
+    TZestawFormularzy* z = Zestaw(rroMalzonkowRazem);
+    TPITSkala* r = PIT37(z, true);
+    const QString nip = Nip(QStringLiteral("526025027"));
+    const QString pesel = Pesel(QStringLiteral("8808081234"));
+    Wpisz(z, Dane(r, kdPod)->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej, nip);
+    Wpisz(z, Dane(r, kdPod)->Nazwisko, QStringLiteral("Wiśniewski"));
+    Wpisz(z, Dane(r, kdMal)->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej, pesel);
+    Wpisz(z, Dane(r, kdMal)->Nazwisko, QStringLiteral("Wiśniewska"));
+    TORDZU* o = Dodaj(r->ORDZUy);
+    o->ORDZU_UzasadnPrzyczynZlozeniaKorekty->SetValue(QStringLiteral("Pominięto przychód z najmu."));
+    auto* slip = dynamic_cast<TUSPW*>(r->USPWy->AddUSPW());
+    ASSERT_NE(slip, nullptr);
+    slip->USPW_Identyfikator->SetValue(nip);
+    slip->USPW_TypIdentyfikatora->SetValue(QStringLiteral("N"));
+    slip->USPW_Kwota->SetValue(Currency::FromRaw(1500500));
+    slip->USPW_FormaPlatnosci->PrzelewKwotyDoOrganuPodatk->SetValue(true);
+    Przelicz(z);
+    ASSERT_TRUE(r->IsKorekta());
+    ASSERT_EQ(Sekcja(o, kdMal)->ORDZU_NumerID->GetValue(), pesel);
+    ASSERT_FALSE(slip->USPW_NrRachunku->GetEmpty());
+
+    pugi::xml_document doc;
+    z->SaveToDocument(doc);
+    TZestawFormularzy* kopia = Zestaw(rroMalzonkowRazem);
+    kopia->LoadFromNode(doc.document_element());
+    ASSERT_EQ(kopia->FormCount(), 1);
+    auto* w = dynamic_cast<TPITSkala*>(kopia->FormAt(0));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->OdrzuconeZalaczniki().isEmpty());
+    Przelicz(kopia);
+    ASSERT_EQ(w->ORDZUy->Count(), 1);
+    ASSERT_EQ(w->USPWy->Count(), 1);
+    auto* o2 = static_cast<TORDZU*>(w->ORDZUy->GetItem(0));
+    auto* slip2 = static_cast<TUSPW*>(w->USPWy->GetItem(0));
+    EXPECT_EQ(o2->ID(), o->ID());
+    EXPECT_EQ(slip2->ID(), slip->ID());
+    EXPECT_TRUE(w->IsKorekta());
+    EXPECT_EQ(o2->ORDZU_UzasadnPrzyczynZlozeniaKorekty->GetValue(), "Pominięto przychód z najmu.");
+    EXPECT_EQ(Sekcja(o2, kdPod)->ORDZU_NumerID->GetValue(), nip);
+    EXPECT_EQ(Sekcja(o2, kdMal)->ORDZU_NumerID->GetValue(), pesel);
+    EXPECT_EQ(Sekcja(o2, kdMal)->ORDZU_NazwaPelnaNazwisko->GetValue(), "Wiśniewska");
+    EXPECT_EQ(o2->IdDaneDoStopk->GetValue(), o->IdDaneDoStopk->GetValue());
+    EXPECT_EQ(slip2->USPW_NrRachunku->GetValue(), slip->USPW_NrRachunku->GetValue());
+    EXPECT_EQ(slip2->USPW_NrRachunkuLubKwotaSlownie->GetValue(), "sto pięćdziesiąt 05/100");
+    EXPECT_EQ(slip2->USPW_Okres->GetValue(), "22R");
+    EXPECT_EQ(slip2->CzymJestemUSPW->Odcinek(), 1);
+    // The statement still follows the return after loading.
+    Wpisz(kopia, Dane(w, kdMal)->Nazwisko, QStringLiteral("Nowak"));
+    EXPECT_EQ(Sekcja(o2, kdMal)->ORDZU_NazwaPelnaNazwisko->GetValue(), "Nowak");
+    Wpisz(kopia, Dane(w, kdMal)->Nazwisko, QStringLiteral("Wiśniewska"));
+
+    // Saved again and loaded once more, the document no longer changes.
+    pugi::xml_document drugi;
+    kopia->SaveToDocument(drugi);
+    TZestawFormularzy* trzecia = Zestaw(rroMalzonkowRazem);
+    trzecia->LoadFromNode(drugi.document_element());
+    Przelicz(trzecia);
+    EXPECT_EQ(Tekst(trzecia), Tekst(kopia));
+}
+
+TEST_F(OrdZu, SecondSavedStatementIsRefusedAndReportedTheRestLoads) {
+    TZestawFormularzy* z = Zestaw(rroPodatnika);
+    auto* r = dynamic_cast<TPITSkala*>(z->AddForm(QStringLiteral("TPITSkala"), kdPod));
+    ASSERT_NE(r, nullptr);
+    r->PITSkala_CzymJestem->JestemPIT36->SetValue(true);
+    Przelicz(z);
+    TORDZU* o = Dodaj(r->ORDZUy);
+    o->ORDZU_UzasadnPrzyczynZlozeniaKorekty->SetValue(QStringLiteral("pierwsze"));
+    ASSERT_NE(r->USPWy->AddUSPW(), nullptr);
+    Przelicz(z);
+    pugi::xml_document doc;
+    z->SaveToDocument(doc);
+    pugi::xml_node pierwszy = doc.find_node([](const pugi::xml_node& n) { return std::string(n.name()) == "TORDZU"; });
+    ASSERT_TRUE(pierwszy);
+    // The saved person does not choose the list: the annex is the return's whatever it says.
+    pierwszy.attribute("kogodata") = "kdMal";
+    pugi::xml_node drugi = pierwszy.parent().insert_copy_after(pierwszy, pierwszy);
+    ASSERT_TRUE(drugi);
+
+    TZestawFormularzy* kopia = Zestaw(rroPodatnika);
+    kopia->LoadFromNode(doc.document_element());
+    ASSERT_EQ(kopia->FormCount(), 1);
+    auto* w = dynamic_cast<TPITSkala*>(kopia->FormAt(0));
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->ORDZUy->Count(), 1);
+    auto* o2 = static_cast<TORDZU*>(w->ORDZUy->GetItem(0));
+    EXPECT_EQ(o2->GetKogoDane(), kdPod);
+    EXPECT_EQ(o2->ORDZU_UzasadnPrzyczynZlozeniaKorekty->GetValue(), "pierwsze");
+    EXPECT_EQ(w->USPWy->Count(), 1);
+    ASSERT_EQ(w->OdrzuconeZalaczniki().size(), 1);
+    const TOdrzuconyZalacznik& odrzucony = w->OdrzuconeZalaczniki().first();
+    EXPECT_EQ(odrzucony.Klasa, "TORDZU");
+    EXPECT_EQ(odrzucony.Kod, 2);
+    EXPECT_EQ(odrzucony.Powod, "Do formularza można dołączyć tylko jeden załącznik ORD-ZU.");
+    Przelicz(kopia);
+    EXPECT_TRUE(w->IsKorekta());
+}
