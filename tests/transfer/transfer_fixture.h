@@ -194,14 +194,17 @@ struct TTransferFixture {
     TModelForm* Form = TFormNode::CreateObj<TModelForm>(Model, kdPod);
     TTestTransferSet* Set = new TTestTransferSet(Model);
     TDataTransferForm* Wrapper = nullptr;
+    TIntfPtr<IDataTransferForm> Hold; // a counted object frees itself when a last reference goes
 
     explicit TTransferFixture(bool pFill = true) {
         Wrapper = new TDataTransferFormV2(Set, 0, Form);
+        Hold = static_cast<IDataTransferForm*>(Wrapper);
         Wrapper->SetFormSymbol(QStringLiteral("PIT-T"));
         if (pFill)
             FillModelForm(Wrapper, Form);
     }
     ~TTransferFixture() {
+        Hold.Reset();
         Set->Clear();
         Set->Free();
         Model->Free();
