@@ -343,6 +343,8 @@ int TDataTransferBits::IndexOfBit(const TPoleFormularza* pBox) const {
 
 TSetOfByte TDataTransferBits::GetAsBits() {
     TSetOfByte bits;
+    if (!PF())
+        return bits;
     if (const int options = OptionCount(); options > 0) {
         for (int i = 0; i < options; ++i)
             if (Choice()->GetItems(i)->GetValue())
@@ -376,6 +378,8 @@ void TDataTransferBits::SetAsBits(const TSetOfByte& Value) {
 }
 
 QString TDataTransferBits::GetAsString() {
+    if (!PF())
+        return QString();
     const TSetOfByte bits = GetAsBits();
     const int count = OptionCount() > 0 ? OptionCount() : std::min(RegisteredBitCount(), 256);
     if (count == 0)
