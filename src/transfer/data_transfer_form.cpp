@@ -171,6 +171,14 @@ void TDataTransferForm::ClearItems() {
     FItemsSort.Clear();
     FItemsSortByAnalytic.Clear();
     FItemsSortByItemID.Clear();
+    // An item a caller still holds outlives the form: it keeps no pointer to the form or to other items.
+    for (TDataTransferItem* item : items) {
+        item->FForm = nullptr;
+        item->FParent = nullptr;
+        item->FSubFields.clear();
+        if (auto* flag = dynamic_cast<TDataTransferBool*>(item))
+            flag->SetBitSet(nullptr);
+    }
     for (TDataTransferItem* item : items)
         item->_Release();
 }

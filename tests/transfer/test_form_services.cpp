@@ -214,3 +214,56 @@ TEST(TransferFormServices, AFormFreedByItsLastReferenceLeavesTheSet) {
     EXPECT_EQ(f.Set->GetForms(-1), nullptr);
     EXPECT_EQ(f.Set->GetForms(1), nullptr);
 }
+
+namespace {
+class TCountingAmount : public TKwota2 {
+public:
+    using TKwota2::TKwota2;
+    int Resets = 0;
+    void DoInitializeTransferValue() override { ++Resets; }
+};
+} // namespace
+
+TEST(TransferFormServices, RegistrationResetsEmptyBoxesWhileTheSetInitialisesValues) {
+    TTransferFixture f(false);
+    auto* a = TFormNode::CreateObj<TCountingAmount>(f.Form);
+    auto* b = TFormNode::CreateObj<TCountingAmount>(f.Form);
+    auto* c = TFormNode::CreateObj<TCountingAmount>(f.Form);
+    auto* d = TFormNode::CreateObj<TCountingAmount>(f.Form);
+    b->SetValue(Currency::FromInt(1));
+    f.Wrapper->AddEx(QStringLiteral("1"), a, QStringLiteral("a"));
+    EXPECT_EQ(a->Resets, 0); // the set is not initialising values
+    f.Set->SetinitializingValues(true);
+    f.Wrapper->AddEx(QStringLiteral("2"), b, QStringLiteral("b"));
+    EXPECT_EQ(b->Resets, 0); // not empty
+    TDataTransferItem* item = f.Wrapper->AddEx(QStringLiteral("3"), c, QStringLiteral("c"));
+    EXPECT_EQ(c->Resets, 1);
+    EXPECT_TRUE(item->InitValue());
+    f.Model->GlobalSettings()->SetLoadingData(true);
+    f.Wrapper->AddEx(QStringLiteral("4"), d, QStringLiteral("d"));
+    EXPECT_EQ(d->Resets, 0);
+    EXPECT_FALSE(item->InitValue());
+    f.Model->GlobalSettings()->SetLoadingData(false);
+    item->SetInitValue(QVariant::fromValue(Currency::FromInt(7)));
+    EXPECT_EQ(c->GetValue(), Currency::FromInt(7));
+    EXPECT_TRUE(c->GetIsInitialValue());
+    EXPECT_EQ(c->GetLastUpdateBy(), lubUndefined);
+}
+
+TEST(TransferFormServices, TheModelFormsJsonImage) {
+    TTransferFixture f;
+    f.Item("1")->SetAsString(QStringLiteral("Kowalski"));
+    f.Item("10")->SetAsCurr(Currency::FromRaw(12345000));
+    f.Item("30")->SetAsInt(2);
+    f.Item("6_3")->SetAsBool(true);
+    const QJsonObject json = QJsonDocument::fromJson(f.Wrapper->GetAsJSON().toUtf8()).object();
+    EXPECT_EQ(json.value("1").toString(), "Kowalski");
+    EXPECT_DOUBLE_EQ(json.value("10").toDouble(), 1234.5);
+    EXPECT_DOUBLE_EQ(json.value("14").toDouble(), 1234.5); // the copy
+    EXPECT_EQ(json.value("30").toInt(), 2);
+    EXPECT_TRUE(json.value("6_3").toBool());
+    EXPECT_FALSE(json.value("711_1").toBool());
+    EXPECT_FALSE(json.contains("6"));   // bit sets write nothing
+    EXPECT_FALSE(json.contains("11"));  // empty
+    EXPECT_FALSE(json.contains("UPO")); // unbound
+}

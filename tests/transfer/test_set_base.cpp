@@ -306,3 +306,18 @@ TEST(TransferSetBase, ASetSavedAfterWrappersWereMadeLoadsIntoAFreshSet) {
     EXPECT_EQ(form->Pair1->ChildCount(), 2);
     fresh->Free();
 }
+
+TEST(TransferSetBase, AnItemHeldAfterItsFormIsGoneStandsAlone) {
+    TIntfPtr<IDataTransferItem> option, bits;
+    {
+        TTransferFixture f;
+        option = f.Wrapper->FindItem(QStringLiteral("711_1"));
+        bits = f.Wrapper->FindItem(711);
+        f.Item("711_1")->SetAsBool(true);
+    }
+    EXPECT_EQ(option->GetMainForm(), nullptr);
+    EXPECT_EQ(option->GetParentItem(), nullptr);
+    EXPECT_EQ(option->ErrorCount(), 0);
+    EXPECT_FALSE(option->GetAsBool()); // the model form was freed with its set
+    EXPECT_EQ(bits->SubfieldCount(), 0);
+}
