@@ -267,3 +267,21 @@ TEST(TransferFormServices, TheModelFormsJsonImage) {
     EXPECT_FALSE(json.contains("11"));  // empty
     EXPECT_FALSE(json.contains("UPO")); // unbound
 }
+
+TEST(TransferFormServices, DestroyingATopLevelWrapperRemovesItsFormFromTheSettlement) {
+    TTransferFixture f(false);
+    auto* list = TFormNode::CreateObj<TModelList>(f.Model);
+    f.Set->List = list;
+    TModelForm* first = list->AddModel(kdPod);
+    TModelForm* second = list->AddModel(kdMal);
+    TFormNodeHandle firstHandle = first->WeakHandle();
+    TIntfPtr<IDataTransferForm> w1(static_cast<IDataTransferForm*>(new TDataTransferForm(f.Set, 0, first)));
+    TIntfPtr<IDataTransferForm> w2(static_cast<IDataTransferForm*>(new TDataTransferForm(f.Set, 1, second)));
+    w1.Reset();
+    EXPECT_EQ(list->GetCountWithoutCalcInvok(), 1);
+    EXPECT_FALSE(firstHandle.Alive());
+    f.Set->SetNoRemoveForms(true);
+    w2.Reset();
+    EXPECT_EQ(list->GetCountWithoutCalcInvok(), 1);
+    EXPECT_EQ(list->GetItem(0), second);
+}

@@ -223,3 +223,18 @@ TEST(TransferRegistration, ACopyIsMarkedAndReadsItsSourcesMessages) {
     EXPECT_EQ(copy->GetError(0)->GetText(), "Sprawdź przychód");
     EXPECT_EQ(copy->GetError(0)->GetWeight(), err_Mid);
 }
+
+TEST(TransferRegistration, AnOptionWrittenWithALetteredPrefixGetsItsChoiceAsSubItem) {
+    TTransferFixture f(false);
+    TDataTransferItem* i8 = f.Wrapper->AddEx(QStringLiteral("8"), f.Form->Amounts[0], QStringLiteral("a.8"));
+    TDataTransferItem* option =
+        i8->AddSubfield(QStringLiteral("8a_2"), QString(), QStringLiteral("a.8a2"), f.Form->Choice->B);
+    ASSERT_NE(option, nullptr);
+    EXPECT_EQ(option->GetSymbol(), "8a_2");
+    TDataTransferItem* choice = f.Item("1008");
+    ASSERT_NE(dynamic_cast<TDataTransferBits*>(choice), nullptr);
+    EXPECT_EQ(f.Item("8a"), choice);
+    EXPECT_EQ(choice->GetAnalytic(), "a.8a2.parent");
+    EXPECT_EQ(choice->ParentItem(), i8);
+    EXPECT_EQ(dynamic_cast<TDataTransferBool*>(option)->Index(), 1);
+}

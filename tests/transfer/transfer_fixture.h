@@ -113,6 +113,12 @@ protected:
     }
 };
 
+class TModelList : public TFormulDataList {
+public:
+    using TFormulDataList::TFormulDataList;
+    TModelForm* AddModel(TKogoDane pKogo) { return static_cast<TModelForm*>(AddItem(CreateObj<TModelForm>(this, pKogo))); }
+};
+
 class TModelSet : public TCustomZestawFormularzy {
 public:
     TModelSet() : TCustomZestawFormularzy(QStringLiteral("zestaw")) {}
@@ -125,7 +131,8 @@ public:
     bool GetCalcEnabled() override { return FModel->GetCalcEnabled(); }
     void SetCalcEnabled(bool Value) override { FModel->SetCalcEnabled(Value); }
     bool GetLoadingData() override { return FModel->GlobalSettings()->LoadingData(); }
-    TFormulDataList* GetFormulDataList() override { return nullptr; }
+    TFormulDataList* GetFormulDataList() override { return List; }
+    TFormulDataList* List = nullptr;
     void Calculate() override {
         ++Calculations;
         for (TDataTransferForm* form : FForms) {
