@@ -1,5 +1,6 @@
 // Calculation engine on a tree of boxes shaped as chains and a fan: every segment is one typed input and a
 // chain of boxes (box = previous + G), and every chain box also reads one shared box G.
+//   BM_Build:           building the tree (adding a child must stay constant time, so this is linear).
 //   BM_FullCalculation: calculation of a freshly built tree.
 //   BM_OneChange:       one segment input changed and the tree brought up to date (touches one segment).
 //   BM_SnapshotSave / BM_SnapshotLoad: the node XML snapshot of a tree of amount boxes, written and read
@@ -79,6 +80,17 @@ struct TBenchTree {
     ~TBenchTree() { Root->Free(); }
     void Calculate() { Root->GlobalSettings()->PerformCalculations(); }
 };
+
+void BM_Build(benchmark::State& state) {
+    for (auto _ : state) {
+        auto* tree = new TBenchTree(static_cast<int>(state.range(0)));
+        state.PauseTiming();
+        benchmark::DoNotOptimize(tree->Last.back());
+        delete tree;
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
 
 void BM_FullCalculation(benchmark::State& state) {
     for (auto _ : state) {
@@ -177,6 +189,7 @@ void BM_SnapshotLoad(benchmark::State& state) {
 
 } // namespace
 
+BENCHMARK(BM_Build)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SnapshotSave)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SnapshotLoad)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullCalculation)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);

@@ -52,6 +52,7 @@ void TFormNode::AfterConstruction() {
 }
 
 void TFormNode::BeforeDestruction() {
+    ClearWeakHandle();
     FGlobalSettings->RemoveShortLockField(this);
     if (FGlobalSettings->SynchroShortLockField() == this)
         FGlobalSettings->SetSynchroShortLockField(nullptr);
@@ -64,6 +65,7 @@ void TFormNode::Free() {
 }
 
 TFormNode::~TFormNode() {
+    ClearWeakHandle();
     TGlobalSettings* settings = FGlobalSettings;
     if (FOwnsSettings)
         settings->SetDestroyingTree(true);
@@ -128,11 +130,29 @@ TFormNode* TFormNode::GetChilds(int pIndex) const {
 TFormNode* TFormNode::AddChild(TFormNode* Item) {
     if (!Item)
         return nullptr;
+    // A node joins its parent's list from its constructor, before its parent is set: a child whose
+    // parent is already this node is in the list (no scan, so building a node's children is linear).
+    if (Item->FParent == this)
+        return Item;
     if (!FChilds)
         FChilds = std::make_unique<std::vector<TFormNode*>>();
-    if (std::find(FChilds->begin(), FChilds->end(), Item) == FChilds->end())
-        FChilds->push_back(Item);
+    FChilds->push_back(Item);
     return Item;
+}
+
+TFormNodeHandle TFormNode::WeakHandle() {
+    if (!FHandleCell) {
+        FHandleCell = std::make_shared<TFormNodeHandleCell>();
+        FHandleCell->Node = this;
+    }
+    return TFormNodeHandle(FHandleCell);
+}
+
+void TFormNode::ClearWeakHandle() {
+    if (FHandleCell) {
+        FHandleCell->Node = nullptr;
+        FHandleCell.reset();
+    }
 }
 
 void TFormNode::RemoveChild(TFormNode* Item) {

@@ -13,6 +13,7 @@
 #include "calc/framework/calc_types.h"
 #include "calc/framework/main_interfaced_object.h"
 #include "calc/framework/node_list.h"
+#include "calc/framework/node_handle.h"
 
 #include <QHash>
 #include <QString>
@@ -110,6 +111,8 @@ public:
     QString GetDescription(const QString& pClass, int pId) const;
     QString ClassPath() const;
     void CollectBranch(TNodesById& pList);
+    // A weak handle that reads null once this node is freed.
+    TFormNodeHandle WeakHandle();
 
     // --- context lookups ---
     // Nearest strict ancestor of class T (the node itself excluded).
@@ -169,6 +172,9 @@ public:
     virtual bool ZmiennaFormularzaPola(TPoleFormularza* pPole) { return false; }
     virtual void DoInitializeTransferValue() {}
 
+    // A node of the data-transfer view made inside the model: the node XML neither writes nor expects it.
+    bool OutsideNodeXml() const { return FOutsideNodeXml; }
+    void SetOutsideNodeXml(bool v) { FOutsideNodeXml = v; }
     bool SysObject() const { return FSysObject; }
     void SetSysObject(bool v) { FSysObject = v; }
     bool Synchronization() const { return FSynchronization; }
@@ -364,6 +370,9 @@ private:
     friend class TSumator;
     void InitNode(const QString& ACaption, bool AEnabled);
     void ReleaseLinks();
+    void ClearWeakHandle();
     int FStackCount = 0; // occurrences on the calculation stack
+    bool FOutsideNodeXml = false;
+    std::shared_ptr<TFormNodeHandleCell> FHandleCell;
     bool FOwnsSettings = false;
 };

@@ -73,7 +73,7 @@ void TFormNode::SaveToNode(pugi::xml_node& pParent, bool pSaveAttachments) {
 void TFormNode::SaveChilds(pugi::xml_node& pNode, bool pSaveAttachments) {
     for (int i = 0; i < ChildCount(); ++i) {
         TFormNode* child = GetChilds(i);
-        if (!pSaveAttachments && node_xml_cpp::IsForm(child))
+        if (child->OutsideNodeXml() || (!pSaveAttachments && node_xml_cpp::IsForm(child)))
             continue;
         child->SaveToNode(pNode, pSaveAttachments);
     }
@@ -97,7 +97,7 @@ void TFormNode::SaveToNodeConvert(pugi::xml_node& pParent, bool pSaveAttachments
 void TFormNode::SaveChildsConvert(pugi::xml_node& pNode, bool pSaveAttachments) {
     for (int i = 0; i < ChildCount(); ++i) {
         TFormNode* child = GetChilds(i);
-        if (!pSaveAttachments && node_xml_cpp::IsForm(child))
+        if (child->OutsideNodeXml() || (!pSaveAttachments && node_xml_cpp::IsForm(child)))
             continue;
         child->SaveToNodeConvert(pNode, pSaveAttachments);
     }

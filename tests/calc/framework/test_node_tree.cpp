@@ -153,3 +153,36 @@ TEST(NodeTree, FreeingANodeUnlinksIt) {
     tree->GlobalSettings()->PerformCalculations(); // no dangling link is followed
     EXPECT_EQ(a->Zl(), 5);
 }
+
+TEST(NodeTree, AWeakHandleReadsNullOnceTheNodeIsFreed) {
+    TTreeHolder tree;
+    auto* form = TFormNode::CreateObj<TBuiltForm>(tree.Set, QStringLiteral("PIT"));
+    TFormNodeHandle unused;
+    EXPECT_EQ(unused.Get(), nullptr);
+    TFormNodeHandle formHandle = form->WeakHandle();
+    TFormNodeHandle inner = form->Inner->WeakHandle();
+    TFormNodeHandle again = form->Inner->WeakHandle();
+    EXPECT_EQ(inner.As<TTestBox>(), form->Inner);
+    form->Group->Free(); // a branch freed on its own
+    EXPECT_EQ(inner.Get(), nullptr);
+    EXPECT_EQ(again.Get(), nullptr);
+    EXPECT_EQ(formHandle.Get(), form);
+    EXPECT_EQ(form->ChildCount(), 1);
+    form->Free();
+    EXPECT_FALSE(formHandle.Alive());
+}
+
+TEST(NodeTree, ChildrenJoinTheirParentOnceInCreationOrder) {
+    TTreeHolder tree;
+    auto* group = TFormNode::CreateObj<TGroup>(tree.Set);
+    std::vector<TFormNode*> made;
+    for (int i = 0; i < 50; ++i)
+        made.push_back(TFormNode::CreateObj<TGroup>(group));
+    EXPECT_EQ(group->AddChild(made[3]), made[3]); // already a child: not added again
+    ASSERT_EQ(group->ChildCount(), 50);
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(group->GetChilds(i), made[size_t(i)]);
+    made[10]->Free();
+    EXPECT_EQ(group->ChildCount(), 49);
+    EXPECT_EQ(group->GetChilds(10), made[11]);
+}

@@ -244,3 +244,21 @@ TEST(NodeXml, SaveToFileWritesAWholeDocument) {
     QFile::remove(path);
     EXPECT_FALSE(s.Set->SaveToFile(QStringLiteral("/nonexistent-dir/x/y.xml")));
 }
+
+TEST(NodeXml, ANodeOutsideTheNodeXmlIsNeitherWrittenNorInTheConversionCopy) {
+    TSample s;
+    auto* extra = TFormNode::CreateObj<TChoice3>(s.F(), QString());
+    extra->SetOutsideNodeXml(true);
+    const std::string name = "node" + std::to_string(extra->ID());
+    for (bool convert : {false, true}) {
+        pugi::xml_document doc;
+        if (convert)
+            s.Set->SaveToNodeConvert(doc, true);
+        else
+            SaveNodeSnapshot(s.Set, doc);
+        const pugi::xml_node form = doc.document_element().child(("node" + std::to_string(s.F()->ID())).c_str());
+        ASSERT_TRUE(form);
+        EXPECT_FALSE(form.child(name.c_str())) << convert;
+        EXPECT_TRUE(form.child(("node" + std::to_string(s.F()->Amount->ID())).c_str()));
+    }
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The numbers of the boxes a calculation changed, in the order added, each once.
+
+#include "transfer/sorted_key_list.h"
+
+#include <QStringList>
+
+class TCalcSymbolList {
+public:
+    void Add(const QString& Symbol);
+    // The entry becomes an empty text; once no entry is left the list is emptied.
+    void Remove(const QString& Symbol);
+    void Clear();
+    int Count() const { return static_cast<int>(FEntries.size()); }
+    const QStringList& Entries() const { return FEntries; }
+
+private:
+    QStringList FEntries;
+    TSortedKeyList<int> FSort{TKeyDuplicates::Ignore};
+};

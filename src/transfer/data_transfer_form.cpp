@@ -1,0 +1,829 @@
+#include "transfer/data_transfer_form.h"
+
+#include "calc/framework/choice_boxes.h"
+#include "calc/framework/exception.h"
+#include "calc/framework/form_bases.h"
+#include "calc/framework/format_settings.h"
+#include "calc/framework/number_boxes.h"
+#include "transfer/data_transfer_set_base.h"
+#include "transfer/global_analytic_list.h"
+#include "transfer/typed_items.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace data_transfer_form_cpp {
+// The choice the data-transfer view adds to the model for a free yes/no group: it belongs to the view,
+// so the node XML neither writes nor expects it.
+class TDataTransferChoice : public TPFEnum {
+public:
+    TDataTransferChoice(TFormNode* AParent, const QString& AGroup) : TPFEnum(AParent, QString(), true), FGroup(AGroup) {
+        SetOutsideNodeXml(true);
+    }
+    const QString& Group() const { return FGroup; }
+
+private:
+    QString FGroup;
+};
+
+QString IdKey(const QString& pClass, const QString& pId) { return pClass + QStringLiteral("_id") + pId; }
+
+bool SameValue(TDataTransferItem* pItem, const TRFormValue& pValue) {
+    switch (pItem->DataType()) {
+    case dtt_Text:
+        return pItem->GetAsString() == pValue.AsString;
+    case dtt_Integer:
+        return pItem->GetAsInt() == pValue.AsInt;
+    case dtt_Float:
+        return pItem->GetAsFloat() == pValue.AsFloat;
+    case dtt_Currency:
+        return pItem->GetAsCurr() == pValue.AsCurr;
+    case dtt_DateTime:
+        return pItem->GetAsDate() == pValue.AsDate;
+    case dtt_Bits:
+        return pItem->GetAsBits() == pValue.AsBits;
+    case dtt_Bool:
+        return pItem->GetAsBool() == pValue.AsBool;
+    }
+    return true;
+}
+
+void WriteValue(TDataTransferItem* pItem, const TRFormValue& pValue) {
+    switch (pItem->DataType()) {
+    case dtt_Text:
+        pItem->SetAsString(pValue.AsString);
+        break;
+    case dtt_Integer:
+        pItem->SetAsInt(pValue.AsInt);
+        break;
+    case dtt_Float:
+        pItem->SetAsFloat(pValue.AsFloat);
+        break;
+    case dtt_Currency:
+        pItem->SetAsCurr(pValue.AsCurr);
+        break;
+    case dtt_DateTime:
+        pItem->SetAsDate(pValue.AsDate);
+        break;
+    case dtt_Bits:
+        pItem->SetAsBits(pValue.AsBits);
+        break;
+    case dtt_Bool:
+        pItem->SetAsBool(pValue.AsBool);
+        break;
+    }
+}
+
+TRFormValue ReadValue(TDataTransferItem* pItem) {
+    TRFormValue v;
+    v.analitics = pItem->GetAnalytic();
+    v.nrPola = pItem->GetnrPola();
+    v.IsEmpty = pItem->GetIsEmpty();
+    v.DataType = pItem->DataType();
+    switch (v.DataType) {
+    case dtt_Text:
+        v.AsString = pItem->GetAsString();
+        break;
+    case dtt_Integer:
+        v.AsInt = pItem->GetAsInt();
+        break;
+    case dtt_Float:
+        v.AsFloat = pItem->GetAsFloat();
+        break;
+    case dtt_Currency:
+        v.AsCurr = pItem->GetAsCurr();
+        break;
+    case dtt_DateTime:
+        v.AsDate = pItem->GetAsDate();
+        break;
+    case dtt_Bits:
+        v.AsBits = pItem->GetAsBits();
+        break;
+    case dtt_Bool:
+        v.AsBool = pItem->GetAsBool();
+        break;
+    }
+    return v;
+}
+} // namespace data_transfer_form_cpp
+
+// ---------------------------------------------------------------- form parts
+
+TFormPartRec::TFormPartRec(const QString& ACaptionShort, const QString& ACaptionLong)
+    : FCaptionShort(ACaptionShort), FCaptionLong(ACaptionLong) {
+    FAutoFree = false; // the form frees its parts
+}
+
+int TFormPartRec::QueryInterface(const QUuid& IID, void** Obj) {
+    if (Obj && IID == IFormPart::IID)
+        return Answer(static_cast<IFormPart*>(this), this, Obj);
+    return TMainInterfacedObject::QueryInterface(IID, Obj);
+}
+
+QString TFormPartRec::GetAnalyticsID(int Index) {
+    return Index >= 0 && Index < FAnalytics.size() ? FAnalytics[Index] : QString();
+}
+
+// ---------------------------------------------------------------- life
+
+TDataTransferForm::TDataTransferForm(UDataTransferImpl::TMainInterfacedObject* AParent, int AIndex,
+                                     TFormularz* AFormularz)
+    : FIndex(AIndex), FParent(AParent) {
+    if (auto* parentForm = dynamic_cast<TDataTransferForm*>(AParent))
+        parentForm->AddChildForm(this);
+    else if (auto* set = dynamic_cast<TCustomDataTransferSet*>(AParent))
+        set->AddChildForm(this);
+    if (AFormularz)
+        FForm = AFormularz->WeakHandle();
+}
+
+TDataTransferForm::~TDataTransferForm() {
+    NotifyDestroyed();
+    while (!FChildForms.empty())
+        RemoveChildForm(FChildForms.back());
+    if (auto* parentForm = dynamic_cast<TDataTransferForm*>(FParent)) {
+        parentForm->RemoveChildForm(this);
+    } else if (auto* set = dynamic_cast<TCustomDataTransferSet*>(FParent)) {
+        set->RemoveChildForm(this);
+        // Destroying a top-level wrapper removes its form from the settlement.
+        if (!set->GetNoRemoveForms())
+            if (TFormulDataList* list = set->GetFormulDataList())
+                if (TFormularz* form = Form())
+                    if (const int index = list->ItemIndex(form); index >= 0)
+                        list->RemoveItem(index);
+    }
+    FParent = nullptr;
+    ClearItems();
+}
+
+int TDataTransferForm::QueryInterface(const QUuid& IID, void** Obj) {
+    if (Obj && IID == IDataTransferForm::IID)
+        return Answer(static_cast<IDataTransferForm*>(this), this, Obj);
+    if (Obj && IID == IDataTransferFormV2::IID && dynamic_cast<TDataTransferFormV2*>(this))
+        return Answer(static_cast<IDataTransferFormV2*>(this), this, Obj);
+    return TDataTransfer::QueryInterface(IID, Obj);
+}
+
+void TDataTransferForm::ClearItems() {
+    std::vector<TDataTransferItem*> items;
+    items.swap(FItems);
+    FItemsSort.Clear();
+    FItemsSortByAnalytic.Clear();
+    FItemsSortByItemID.Clear();
+    // An item a caller still holds outlives the form: it keeps no pointer to the form or to other items.
+    for (TDataTransferItem* item : items) {
+        item->FForm = nullptr;
+        item->FParent = nullptr;
+        item->FSubFields.clear();
+        if (auto* flag = dynamic_cast<TDataTransferBool*>(item))
+            flag->SetBitSet(nullptr);
+    }
+    for (TDataTransferItem* item : items)
+        item->_Release();
+}
+
+TFormularz* TDataTransferForm::Form() const { return FForm.As<TFormularz>(); }
+
+TCustomDataTransferSet* TDataTransferForm::Zestaw() const {
+    if (auto* set = dynamic_cast<TCustomDataTransferSet*>(FParent))
+        return set;
+    if (auto* parentForm = dynamic_cast<TDataTransferForm*>(FParent))
+        return parentForm->Zestaw();
+    return nullptr;
+}
+
+bool TDataTransferForm::GetNoRemoveForms() const {
+    TCustomDataTransferSet* set = Zestaw();
+    return set && set->GetNoRemoveForms();
+}
+
+// ---------------------------------------------------------------- tables
+
+void TDataTransferForm::AddTransferArray(const TNrPola_Analytic_Record* Table, int HighIndex) {
+    if (!FTransferArray_sort)
+        FTransferArray_sort = std::make_unique<TSortedKeyList<int>>(TKeyDuplicates::Error);
+    else
+        FTransferArray_sort->SetDuplicates(TKeyDuplicates::Ignore);
+    // All or nothing: a table refused for a repeated analytic adds no row.
+    if (FTransferArray_sort->Duplicates() == TKeyDuplicates::Error) {
+        TSortedKeyList<int> probe(TKeyDuplicates::Error);
+        for (const auto& [key, index] : FTransferArray_sort->Map())
+            probe.Add(key, index);
+        for (int i = 0; i <= HighIndex; ++i)
+            probe.Add(Table[i].AnalyticID, i);
+    }
+    for (int i = 0; i <= HighIndex; ++i) {
+        FTransferArray_sort->Add(Table[i].AnalyticID, static_cast<int>(FTransferArray.size()));
+        FTransferArray.push_back(Table[i]);
+    }
+}
+
+bool TDataTransferForm::FindTransferRec(const QString& Analytic, TNrPola_Analytic_Record& Row) const {
+    const int* index = FTransferArray_sort ? FTransferArray_sort->Find(Analytic) : nullptr;
+    if (!index)
+        return false;
+    Row = FTransferArray[size_t(*index)];
+    return true;
+}
+
+// ---------------------------------------------------------------- registration core
+
+void TDataTransferForm::RegisterItem(QString Symbol, QString UserSymbol, bool ADuplikat, const QString& Analytic,
+                                     const QString& ItemID, TDataTransferItem* Item, TDataTransferItem* AParentItem) {
+    using namespace data_transfer_form_cpp;
+    TPoleFormularza* box = Item->PFBox();
+    const bool bound = dynamic_cast<TDataTransferItemWithPF*>(Item) != nullptr;
+    TNrPola_Analytic_Record row;
+    if (FindTransferRec(Analytic, row)) {
+        if (!bound || (box && !box->Parent()))
+            Symbol = row.Symbol.isEmpty() ? QString::number(row.nrPola) : row.Symbol;
+        UserSymbol = row.UserSymbol.isEmpty() ? row.Symbol : row.UserSymbol;
+    }
+    TDataTransferItem* parent = AParentItem && AParentItem != Item ? AParentItem : nullptr;
+    const QString parentKey = parent ? parent->FAnatytic + u'/' + Analytic : QString();
+    const QString className = ClassName();
+    QString idKey, bareKey;
+    if (bound && box) {
+        idKey = !ItemID.isEmpty() ? IdKey(className, ItemID) : IdKey(box->ClassName(), QString::number(box->ID()));
+        if (!ADuplikat)
+            bareKey = !ItemID.isEmpty() ? ItemID : QString::number(box->ID());
+    } else if (!ADuplikat && !ItemID.isEmpty()) {
+        idKey = IdKey(className, ItemID);
+    }
+
+    // Every refusing key first: nothing changes unless all of them are free.
+    if (FItemsSort.Contains(Symbol))
+        DuplicateKeyError(Symbol);
+    if (parent && FItemsSortByAnalytic.Contains(parentKey))
+        DuplicateKeyError(parentKey);
+    if (!bareKey.isEmpty() && FItemsSortByItemID.Contains(bareKey))
+        DuplicateKeyError(bareKey);
+
+    int number = 0;
+    TransferTextToInt(Symbol, number);
+    Item->FSymbol = Symbol;
+    Item->FUserSymbol = UserSymbol;
+    Item->FNrPola = number;
+    Item->FForm = this;
+    Item->FAnatytic = Analytic;
+    if (parent)
+        Item->FParent = parent;
+    FItems.push_back(Item);
+    Item->_AddRef();
+    FItemsSort.Add(Symbol, Item);
+    if (!FItemsSortByAnalytic.Contains(Analytic)) // the first item keeps the analytic
+        FItemsSortByAnalytic.Add(Analytic, Item);
+    if (parent)
+        FItemsSortByAnalytic.Add(parentKey, Item);
+    GlobalAnalyticAndSymbols().Add(parent ? parentKey : Analytic, Symbol, className);
+
+    if (!idKey.isEmpty() && !ADuplikat) {
+        if (TDataTransferItem* const* present = FItemsSortByItemID.Find(idKey)) {
+            if (Item->IsSubfield(*present, true))
+                FItemsSortByItemID.Set(idKey, Item);
+        } else {
+            FItemsSortByItemID.Add(idKey, Item);
+        }
+    }
+    if (bound && box && ItemID.isEmpty())
+        for (TFormNode* a = box->Parent(); a; a = a->Parent()) {
+            const QString key = IdKey(a->ClassName(), QString::number(a->ID()));
+            if (!FItemsSortByItemID.Contains(key))
+                FItemsSortByItemID.Add(key, Item);
+        }
+    if (!bareKey.isEmpty())
+        FItemsSortByItemID.Add(bareKey, Item);
+}
+
+TDataTransferItem* TDataTransferForm::AddItemPF(const QString& Symbol, const QString& UserSymbol, TPoleFormularza* Box,
+                                                const QString& ItemID, const QString& Analytic) {
+    TDataTransferItem* item = CreateDataTransferItem(Box);
+    if (!item)
+        return nullptr;
+    TIntfPtr<TDataTransferItem> hold(item); // a refused item is freed here
+    RegisterItem(Symbol, UserSymbol, false, Analytic, ItemID, item);
+    return item;
+}
+
+TDataTransferItem* TDataTransferForm::AddItemWithoutPF(const QString& Symbol, TDataTransferType DataType,
+                                                       const QString& Analytic) {
+    TDataTransferItem* item = CreateDataTransferItemWithoutPF(DataType);
+    if (!item)
+        return nullptr;
+    TIntfPtr<TDataTransferItem> hold(item);
+    RegisterItem(Symbol, QString(), false, Analytic, QString(), item);
+    return item;
+}
+
+// ---------------------------------------------------------------- registration operations
+
+TDataTransferItem* TDataTransferForm::AddEx(const QString& Symbol, TPoleFormularza* PoleFormularza,
+                                            const QString& Analytic) {
+    return AddEx(Symbol, QString(), Analytic, PoleFormularza);
+}
+
+TDataTransferItem* TDataTransferForm::AddEx(const QString& Symbol, const QString& UserSymbol, const QString& Analytic,
+                                            TPoleFormularza* PoleFormularza) {
+    TDataTransferItem* item = nullptr;
+    int number = 0;
+    if (TransferTextToInt(Symbol, number))
+        item = Add(number, UserSymbol, Analytic, PoleFormularza);
+    else if (auto* choice = dynamic_cast<TPFEnum*>(PoleFormularza))
+        item = Add(Symbol, UserSymbol, Analytic, choice);
+    else if (auto* flag = dynamic_cast<TPFLogiczne*>(PoleFormularza))
+        item = Add(Symbol, UserSymbol, Analytic, flag);
+    else
+        throw ERycoError(QStringLiteral("TPFEnum or TPFLogiczne type required."));
+    if (item && PoleFormularza && item->InitValue())
+        PoleFormularza->InitializeTransferValue();
+    return item;
+}
+
+TDataTransferItem* TDataTransferForm::Add(int nrPola, const QString& UserSymbol, const QString& AnalyticID,
+                                          TPoleFormularza* apf) {
+    TDataTransferItem* item = AddItemPF(QString::number(nrPola), UserSymbol, apf, QString(), AnalyticID);
+    if (item)
+        item->FNrPola = nrPola;
+    return item;
+}
+
+TDataTransferItem* TDataTransferForm::Add(int nrPola, TPoleFormularza* apf, const QString& AnalyticID) {
+    return Add(nrPola, QString::number(nrPola), AnalyticID, apf);
+}
+
+TDataTransferItem* TDataTransferForm::Add(const QString& Symbol, TPFEnum* apf, const QString& AnalyticID) {
+    return Add(Symbol, Symbol, AnalyticID, apf);
+}
+
+TDataTransferItem* TDataTransferForm::Add(const QString& Symbol, const QString& UserSymbol, const QString& AnalyticID,
+                                          TPFEnum* apf) {
+    if (TDataTransferItem* present = FindItemByPF(apf))
+        return present;
+    return AddItemPF(Symbol, UserSymbol, apf, QString(), AnalyticID);
+}
+
+TDataTransferItem* TDataTransferForm::Add(const QString& Symbol, TPFLogiczne* apf, const QString& AnalyticID) {
+    return Add(Symbol, Symbol, AnalyticID, apf);
+}
+
+TPFEnum* TDataTransferForm::FreeGroupChoice(TPFLogiczne* pBox, const QString& pGroup, bool& pMade) {
+    using data_transfer_form_cpp::TDataTransferChoice;
+    pMade = false;
+    TFormNode* parent = pBox->Parent();
+    if (!parent)
+        return nullptr;
+    for (int i = 0; i < parent->ChildCount(); ++i)
+        if (auto* choice = dynamic_cast<TDataTransferChoice*>(parent->GetChilds(i)); choice && choice->Group() == pGroup)
+            return choice;
+    pMade = true;
+    return TFormNode::CreateObj<TDataTransferChoice>(parent, pGroup);
+}
+
+TDataTransferItem* TDataTransferForm::Add(const QString& Symbol, const QString& UserSymbol, const QString& AnalyticID,
+                                          TPFLogiczne* apf) {
+    QString symbol = Symbol;
+    QString label = UserSymbol;
+    TNrPola_Analytic_Record row;
+    if (FindTransferRec(AnalyticID, row)) {
+        if (!apf->Parent())
+            symbol = row.Symbol.isEmpty() ? QString::number(row.nrPola) : row.Symbol;
+        label = row.UserSymbol.isEmpty() ? row.Symbol : row.UserSymbol;
+    }
+    TDataTransferItem* item = nullptr;
+    const qsizetype underscore = symbol.indexOf(u'_');
+    if (underscore < 0) {
+        item = AddItemPF(symbol, label, apf, QString(), AnalyticID);
+    } else {
+        const QString p = symbol.left(underscore);
+        TDataTransferBits* bits = dynamic_cast<TDataTransferBits*>(FindItemObj(p));
+        if (!bits)
+            bits = dynamic_cast<TDataTransferBits*>(FindItemByAnalyticObj(AnalyticID + QStringLiteral(".parent")));
+        // The keys of both registrations are checked before either is made.
+        if (FItemsSort.Contains(symbol))
+            DuplicateKeyError(symbol);
+        if (!bits && FItemsSort.Contains(p))
+            DuplicateKeyError(p);
+        if (FItemsSortByItemID.Contains(QString::number(apf->ID())))
+            DuplicateKeyError(QString::number(apf->ID()));
+        if (auto* choice = dynamic_cast<TPFEnum*>(apf->Parent())) {
+            if (!bits && FItemsSortByItemID.Contains(QString::number(choice->ID())))
+                DuplicateKeyError(QString::number(choice->ID()));
+            if (!bits)
+                bits = static_cast<TDataTransferBits*>(
+                    AddItemPF(p, p, choice, QString(), AnalyticID + QStringLiteral("_parent")));
+            bits->AddSubfield(symbol, label, AnalyticID, apf);
+            const QString analytic =
+                bits->GetAnalytic() == AnalyticID ? AnalyticID + QStringLiteral("_bit") : AnalyticID;
+            item = AddItemPF(symbol, label, apf, QString(), analytic);
+        } else {
+            if (!bits) {
+                bool made = false;
+                TPFEnum* group = FreeGroupChoice(apf, p, made);
+                try {
+                    bits = static_cast<TDataTransferBits*>(AddItemPF(p, p, group, QString::number(group->ID()) +
+                                                                                      QStringLiteral("_parent"),
+                                                                     AnalyticID + QStringLiteral("_parent")));
+                } catch (...) {
+                    if (made)
+                        group->Free();
+                    throw;
+                }
+            }
+            bits->AddSubfield(symbol, label, AnalyticID, apf);
+            item = AddItemPF(symbol, label, apf, QString(), AnalyticID);
+        }
+        if (auto* flag = dynamic_cast<TDataTransferBool*>(item)) {
+            flag->SetBitSet(bits);
+            flag->FParent = bits;
+        }
+    }
+    if (FCurrentFormPart)
+        FCurrentFormPart->Add(AnalyticID);
+    return item;
+}
+
+TDataTransferItem* TDataTransferForm::Add(TPoleFormularza* apf, const QString& AnalyticID) {
+    TDataTransferItem* item = Add(0, QString(), AnalyticID, apf);
+    if (item)
+        TransferTextToInt(item->FSymbol, item->FNrPola);
+    return item;
+}
+
+TDataTransferItem* TDataTransferForm::Add(const QString& Symbol, TDataTransferType DataType,
+                                          const QString& AnalyticID) {
+    return AddItemWithoutPF(Symbol, DataType, AnalyticID);
+}
+
+TDataTransferItem* TDataTransferForm::Add(int nrPola, TDataTransferType DataType, const QString& AnalyticID) {
+    return Add(QString::number(nrPola), DataType, AnalyticID);
+}
+
+TDataTransferItem* TDataTransferForm::Add(TDataTransferType DataType, const QString& AnalyticID) {
+    TDataTransferItem* item = Add(0, DataType, AnalyticID);
+    if (item)
+        TransferTextToInt(item->FSymbol, item->FNrPola);
+    return item;
+}
+
+TDataTransferItem* TDataTransferForm::AA(const QString& Alias, TDataTransferItem* Item) {
+    return AddAliasSymbolField(Alias, Item);
+}
+
+TDataTransferItem* TDataTransferForm::AA(const QString& Alias, IDataTransferItem* Item) {
+    return AddAliasSymbolField(Alias, dynamic_cast<TDataTransferItem*>(Item));
+}
+
+TDataTransferItem* TDataTransferForm::AddAliasSymbolField(const QString& Alias, TDataTransferItem* Item) {
+    if (!Item)
+        return nullptr;
+    FItemsSort.Add(Alias, Item);
+    Item->AddAlias(Alias);
+    return Item;
+}
+
+// ---------------------------------------------------------------- lookups
+
+TDataTransferItem* TDataTransferForm::Item(int Index) const {
+    return Index >= 0 && Index < static_cast<int>(FItems.size()) ? FItems[size_t(Index)] : nullptr;
+}
+
+TIntfPtr<IDataTransferItem> TDataTransferForm::GetItem(int Index) {
+    TDataTransferItem* item = Item(Index);
+    return item ? static_cast<IDataTransferItem*>(item) : nullptr;
+}
+
+TDataTransferItem* TDataTransferForm::FindItemObj(const QString& Symbol) const {
+    TDataTransferItem* const* item = FItemsSort.Find(Symbol);
+    return item ? *item : nullptr;
+}
+
+TDataTransferItem* TDataTransferForm::FindItemByAnalyticObj(const QString& Analytic) const {
+    if (TDataTransferItem* const* item = FItemsSortByAnalytic.Find(Analytic))
+        return *item;
+    return FindItemObj(Analytic);
+}
+
+TDataTransferItem* TDataTransferForm::FindItemByItemIDObj(const QString& ID) const {
+    if (TDataTransferItem* const* item = FItemsSortByItemID.Find(ID))
+        return *item;
+    for (TDataTransferForm* child : FChildForms)
+        if (TDataTransferItem* item = child->FindItemByItemIDObj(ID))
+            return item;
+    return nullptr;
+}
+
+TDataTransferItem* TDataTransferForm::FindItemByPF(const TPoleFormularza* pBox) const {
+    for (auto it = FItems.rbegin(); it != FItems.rend(); ++it)
+        if (dynamic_cast<TDataTransferItemWithPF*>(*it) && (*it)->PFBox() == pBox)
+            return *it;
+    return nullptr;
+}
+
+TIntfPtr<IDataTransferItem> TDataTransferForm::FindItem(int nrPola) {
+    TDataTransferItem* item = FindItemObj(QString::number(nrPola));
+    return item ? static_cast<IDataTransferItem*>(item) : nullptr;
+}
+
+TIntfPtr<IDataTransferItem> TDataTransferForm::FindItem(const QString& Symbol) {
+    TDataTransferItem* item = FindItemObj(Symbol);
+    return item ? static_cast<IDataTransferItem*>(item) : nullptr;
+}
+
+TIntfPtr<IDataTransferItem> TDataTransferForm::FindItemByAnalytic(const QString& Analytic) {
+    TDataTransferItem* item = FindItemByAnalyticObj(Analytic);
+    return item ? static_cast<IDataTransferItem*>(item) : nullptr;
+}
+
+TIntfPtr<IDataTransferItem> TDataTransferForm::FindItemByItemID(const QString& ID) {
+    TDataTransferItem* item = FindItemByItemIDObj(ID);
+    return item ? static_cast<IDataTransferItem*>(item) : nullptr;
+}
+
+TIntfPtr<IDataTransferItem> TDataTransferForm::FindItemByItemIDInSet(const QString& ID) {
+    if (TIntfPtr<IDataTransferItem> item = FindItemByItemID(ID))
+        return item;
+    if (auto* parentForm = dynamic_cast<TDataTransferForm*>(FParent))
+        return parentForm->FindItemByItemIDInSet(ID);
+    if (auto* set = dynamic_cast<TCustomDataTransferSet*>(FParent))
+        return set->FindItemByItemID(ID);
+    return {};
+}
+
+// ---------------------------------------------------------------- tree of forms
+
+void TDataTransferForm::AddChildForm(TDataTransferForm* Child) {
+    FChildForms.push_back(Child);
+    if (auto* set = dynamic_cast<TCustomDataTransferSet*>(FParent))
+        set->AddChildForm(Child);
+}
+
+void TDataTransferForm::RemoveChildForm(TDataTransferForm* Child) {
+    if (auto* set = dynamic_cast<TCustomDataTransferSet*>(FParent))
+        set->RemoveChildForm(Child);
+    FChildForms.erase(std::remove(FChildForms.begin(), FChildForms.end(), Child), FChildForms.end());
+}
+
+void TDataTransferForm::Clear() {
+    while (!FChildForms.empty())
+        RemoveChildForm(FChildForms.back());
+}
+
+TDataTransferForm* TDataTransferForm::ChildForm(int Index) const {
+    if (Index < 0 || Index >= static_cast<int>(FChildForms.size()))
+        throw ERycoError(QStringLiteral("Indeks listy poza zakresem (%1)").arg(Index));
+    return FChildForms[size_t(Index)];
+}
+
+TIntfPtr<IDataTransferForm> TDataTransferForm::GetChildForm(int Index) {
+    return static_cast<IDataTransferForm*>(ChildForm(Index));
+}
+
+void TDataTransferForm::SetChildForm(int Index, TDataTransferForm* Child) {
+    ChildForm(Index);
+    FChildForms[size_t(Index)] = Child;
+}
+
+void TDataTransferForm::DeleteChildForm(std::vector<TDataTransferForm*>& Forms, int Index) {
+    if (Index < 0 || Index >= static_cast<int>(Forms.size()))
+        throw ERycoError(QStringLiteral("Indeks listy poza zakresem (%1)").arg(Index));
+    TDataTransferForm* child = Forms[size_t(Index)];
+    Forms.erase(Forms.begin() + Index);
+    RemoveChildForm(child);
+    child->SetParent(nullptr);
+    if (!child->IsDestroyed() && child->_RefCount() == 0)
+        child->Free();
+}
+
+void TDataTransferForm::Calculate() {
+    if (auto* set = dynamic_cast<TCustomDataTransferSet*>(FParent))
+        set->Calculate();
+    else if (auto* parentForm = dynamic_cast<TDataTransferForm*>(FParent))
+        parentForm->Calculate();
+}
+
+// ---------------------------------------------------------------- form data
+
+int TDataTransferForm::ErrorCount() {
+    TFormularz* form = Form();
+    return form ? form->ErrorCount() : 0;
+}
+
+TIntfPtr<IDataTransferError> TDataTransferForm::GetError(int Index) {
+    TFormularz* form = Form();
+    if (!form || Index < 0 || Index >= form->ErrorCount())
+        return {};
+    return CreateDataTransferError(Zestaw(), false, false, form->GetErrors()->GetError(Index));
+}
+
+TKogoDane_transfer TDataTransferForm::KogoForm() {
+    TFormularz* form = Form();
+    if (!form)
+        return kdtUndef;
+    switch (form->GetKogoForm()) {
+    case kdPod:
+        return kdtPod;
+    case kdMal:
+        return kdtMal;
+    default:
+        return kdtUndef;
+    }
+}
+
+bool TDataTransferForm::IsKorekta() {
+    TFormularz* form = Form();
+    return form && form->IsKorekta();
+}
+
+bool TDataTransferForm::GetSTypeFormul() {
+    TFormularz* form = Form();
+    return form && form->GetSTypeFormul();
+}
+
+QString TDataTransferForm::GetUPOData() {
+    TFormularz* form = Form();
+    return form ? form->UPOData() : QString();
+}
+
+void TDataTransferForm::SetUPOData(const QString& Value) {
+    TFormularz* form = Form();
+    if (form)
+        form->SetUPOData(Value);
+    else if (!Value.isEmpty())
+        throw ERycoError(QStringLiteral("Brak formularza do zapisu UPO."));
+}
+
+bool TDataTransferForm::GetCalcEnabled() {
+    TFormularz* form = Form();
+    return form && form->GetCalcEnabled();
+}
+
+void TDataTransferForm::SetCalcEnabled(bool Value) {
+    if (!Value) {
+        FCalcSymbolList.Clear();
+        return;
+    }
+    if (auto* set = dynamic_cast<TCustomDataTransferSet*>(FParent)) {
+        set->SetCalcEnabled(false);
+        set->SetCalcEnabled(true);
+    }
+}
+
+// ---------------------------------------------------------------- whole-form operations
+
+bool TDataTransferForm::Modified() {
+    for (TDataTransferItem* item : FItems)
+        if (item->GetModified())
+            return true;
+    return false;
+}
+
+void TDataTransferForm::ClearModified() {
+    std::function<void(TDataTransferItem*)> clear = [&](TDataTransferItem* pItem) {
+        pItem->ClearModified();
+        for (TDataTransferItem* sub : pItem->SubFields())
+            if (sub != pItem)
+                clear(sub);
+    };
+    for (TDataTransferItem* item : FItems)
+        clear(item);
+}
+
+int TDataTransferForm::RestoreValuesFromBuffer() {
+    int count = 0;
+    for (TDataTransferItem* item : FItems)
+        if (item->GetModified()) {
+            item->RestoreValueFromBuffer();
+            ++count;
+        }
+    return count;
+}
+
+int TDataTransferForm::SetCalcLockAllFields(bool ALock, bool OnlyModifiedValue, bool OnlyResultField) {
+    int count = 0;
+    for (TDataTransferItem* item : FItems) {
+        if (auto* flag = dynamic_cast<TDataTransferBool*>(item); flag && flag->BitSet())
+            continue;
+        if (OnlyResultField && !item->IsResultField())
+            continue;
+        if (OnlyModifiedValue && !item->GetModified())
+            continue;
+        item->SetCalcLock(ALock);
+        ++count;
+    }
+    return count;
+}
+
+TFormValues TDataTransferForm::GetFormValues() {
+    TFormValues values;
+    std::function<void(TDataTransferItem*)> take = [&](TDataTransferItem* pItem) {
+        for (TDataTransferItem* sub : pItem->SubFields())
+            if (sub != pItem)
+                take(sub);
+        values.push_back(data_transfer_form_cpp::ReadValue(pItem));
+    };
+    for (TDataTransferItem* item : FItems)
+        take(item);
+    return values;
+}
+
+void TDataTransferForm::SetFormValues(const TFormValues& Values, bool OnlyNoEmpty, bool CalcLockByDifferent) {
+    for (const TRFormValue& value : Values) {
+        if (OnlyNoEmpty && value.IsEmpty)
+            continue;
+        TDataTransferItem* item = FindItemByAnalyticObj(value.analitics);
+        if (!item)
+            continue;
+        bool changed = false;
+        if (value.IsEmpty) {
+            changed = CalcLockByDifferent && !item->GetIsEmpty();
+            item->SetIsEmpty(true);
+        } else {
+            if (item->DataType() != value.DataType)
+                continue;
+            changed = CalcLockByDifferent && !data_transfer_form_cpp::SameValue(item, value);
+            data_transfer_form_cpp::WriteValue(item, value);
+        }
+        if (changed)
+            item->SetCalcLock(true);
+    }
+}
+
+void TDataTransferForm::AddCalcItem(TDataTransferItem* Item) {
+    for (TDataTransferItem* sub : Item->SubFields())
+        if (sub != Item)
+            AddCalcItem(sub);
+    int number = Item->GetnrPola();
+    if (number == 0)
+        if (auto* flag = dynamic_cast<TDataTransferBool*>(Item); flag && flag->BitSet())
+            number = flag->BitSet()->GetnrPola();
+    if (number > 0)
+        FCalcSymbolList.Add(QString::number(number));
+}
+
+std::vector<int> TDataTransferForm::GetCalcNrPolList() {
+    Calculate();
+    std::vector<int> numbers;
+    for (const QString& entry : FCalcSymbolList.Entries()) {
+        if (entry.isEmpty())
+            continue;
+        bool ok = false;
+        const int n = entry.toInt(&ok);
+        numbers.push_back(ok ? n : 65535);
+    }
+    FCalcSymbolList.Clear();
+    return numbers;
+}
+
+void TDataTransferForm::FormPartBegin(const QString& CaptionShort, const QString& CaptionLong) {
+    FHasFormParts = true;
+    FFormParts.push_back(std::make_unique<TFormPartRec>(CaptionShort, CaptionLong));
+    FCurrentFormPart = FFormParts.back().get();
+}
+
+int TDataTransferForm::FormPartCount() { return static_cast<int>(FFormParts.size()); }
+
+TIntfPtr<IFormPart> TDataTransferForm::GetFormParts(int Index) {
+    if (!FHasFormParts)
+        return {};
+    if (Index < 0 || Index >= FormPartCount())
+        throw ERycoError(QStringLiteral("Indeks listy poza zakresem (%1)").arg(Index));
+    return static_cast<IFormPart*>(FFormParts[size_t(Index)].get());
+}
+
+QString TDataTransferForm::GetAsJSON() {
+    QJsonObject object;
+    for (TDataTransferItem* item : FItems) {
+        const QString name = item->GetSymbol();
+        if (dynamic_cast<TDataTransferBits*>(item))
+            continue;
+        if (dynamic_cast<TDataTransferBool*>(item)) {
+            object.insert(name, item->GetAsBool());
+            continue;
+        }
+        const bool typed = dynamic_cast<TDataTransferCurr*>(item) || dynamic_cast<TDataTransferInt*>(item) ||
+                           dynamic_cast<TDataTransferFloat*>(item) || dynamic_cast<TDataTransferDate*>(item) ||
+                           dynamic_cast<TDataTransferString*>(item);
+        if (!typed || item->GetIsEmpty())
+            continue;
+        if (dynamic_cast<TDataTransferCurr*>(item))
+            object.insert(name, item->GetAsCurr().ToDouble());
+        else if (dynamic_cast<TDataTransferInt*>(item))
+            object.insert(name, item->GetAsInt());
+        else if (dynamic_cast<TDataTransferFloat*>(item))
+            object.insert(name, static_cast<double>(item->GetAsFloat()));
+        else if (dynamic_cast<TDataTransferDate*>(item))
+            object.insert(name, DateToStr(TPFData::DaysToDate(item->GetAsDate()), CalcFormatSettings()));
+        else
+            object.insert(name, item->GetAsString());
+    }
+    for (TDataTransferForm* child : FChildForms) {
+        if (child->Parent() != this)
+            continue;
+        const QString name = child->GetShortCaption();
+        QJsonArray array = object.value(name).isArray() ? object.value(name).toArray() : QJsonArray();
+        array.append(QJsonDocument::fromJson(child->GetAsJSON().toUtf8()).object());
+        object.insert(name, array);
+    }
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
