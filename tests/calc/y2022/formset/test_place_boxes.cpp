@@ -1,5 +1,7 @@
 #include "identification_fixture.h"
 
+#include "calc/y2022/formset/yes_no_boxes.h"
+
 #include <gtest/gtest.h>
 
 using namespace tid;
@@ -96,4 +98,47 @@ TEST(CrossFormChecks, NIP7NextToZAP3AndTheNamesOnNIP7) {
     EXPECT_EQ(nip7->Dane->Nazwisko->GetValue(), QStringLiteral("Zielińska"));
     Wpisz(z.get(), pit38->Dane->DataUrodzenia, TPFData::DateToDays(QDate(1970, 1, 1)));
     EXPECT_TRUE(nip7->Dane->DataUrodzenia->GetEmpty());
+}
+
+namespace takNie {
+
+class TZgloszenieTestowe : public tid::TFormaTestowa {
+public:
+    using TFormaTestowa::TFormaTestowa;
+    Ex2022::UPITClasses::TPoleLogiczneTakNie* Pytanie = nullptr;
+    Ex2022::UPITClasses::TNaczelnikAdresowaniaZgloszenia* Naczelnik = nullptr;
+
+protected:
+    void InitializeChilds() override {
+        TFormaTestowa::InitializeChilds();
+        Pytanie = CreateObj<Ex2022::UPITClasses::TPoleLogiczneTakNie>(this);
+        Naczelnik = CreateObj<Ex2022::UPITClasses::TNaczelnikAdresowaniaZgloszenia>(this);
+    }
+};
+
+} // namespace takNie
+
+TEST(PlaceBoxes, YesNoQuestionAndTheAddressedOffice) {
+    SetPtr z = MakeSet(rroPodatnika);
+    RegisterFormClass<takNie::TZgloszenieTestowe>(QStringLiteral("TZgloszenieTestowe"));
+    auto* f = dynamic_cast<takNie::TZgloszenieTestowe*>(z->AddForm(QStringLiteral("TZgloszenieTestowe"), kdPod));
+    TFormRegistry::Unregister(QStringLiteral("TZgloszenieTestowe"));
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->Pytanie->EnumCount(), 2);
+    EXPECT_EQ(f->Pytanie->Tak->GetCaption(), QStringLiteral("Tak"));
+    EXPECT_EQ(f->Pytanie->Nie->GetCaption(), QStringLiteral("Nie"));
+    f->Pytanie->Nie->SetValue(true);
+    EXPECT_EQ(f->Pytanie->GetValue(), 1);
+    f->Pytanie->Tak->SetValue(true);
+    EXPECT_EQ(f->Pytanie->GetValue(), 0);
+    EXPECT_FALSE(f->Pytanie->Nie->GetValue());
+
+    const QString brak = QStringLiteral("Nie podano naczelnika urzędu skarbowego, do którego jest adresowane zgłoszenie.");
+    Przelicz(z.get(), false);
+    EXPECT_FALSE(Teksty(f->Naczelnik).contains(brak));
+    Przelicz(z.get(), true);
+    EXPECT_TRUE(Teksty(f->Naczelnik).contains(brak));
+    Wpisz(z.get(), f->Naczelnik, QStringLiteral("Naczelnik Urzędu Skarbowego Warszawa-Bemowo"));
+    Przelicz(z.get(), true);
+    EXPECT_FALSE(Teksty(f->Naczelnik).contains(brak));
 }
