@@ -3,4 +3,15 @@
 void RejestrujKlasyKapitalZagr() {
     RejestrujKlasyORDZU();
     RejestrujKlasyPITWZR();
+    RejestrujKlasyPITZG();
+    RejestrujKlasyPIT38();
+    RejestrujKlasyPIT39();
+    RejestrujKlasyPITRB();
+    RejestrujKlasyPITCSR();
+    RejestrujKlasyPITTP();
+    RejestrujKlasyAPAP();
+    RejestrujKlasyNIP7();
+    RejestrujKlasyZAP3();
+    RejestrujKlasyPITOP();
+    RejestrujKlasyPITDZ();
 }

@@ -6,3 +6,14 @@ void RejestrujKlasyKapitalZagr();
 // One registration function per form family; the one above calls them all.
 void RejestrujKlasyORDZU();
 void RejestrujKlasyPITWZR();
+void RejestrujKlasyPITZG();
+void RejestrujKlasyPIT38();
+void RejestrujKlasyPIT39();
+void RejestrujKlasyPITRB();
+void RejestrujKlasyPITCSR();
+void RejestrujKlasyPITTP();
+void RejestrujKlasyAPAP();
+void RejestrujKlasyNIP7();
+void RejestrujKlasyZAP3();
+void RejestrujKlasyPITOP();
+void RejestrujKlasyPITDZ();

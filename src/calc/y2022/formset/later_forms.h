@@ -70,6 +70,15 @@ public:
     // birth date, surname, first name, the ten address parts and the tax office.
     virtual QList<TFormNode*> PolaBuforuDanychIdentyfikacyjnych() = 0;
 
+    // The person's PIT-11 / PIT-8C forms (only those of the version when one is given), added to the
+    // collection when one is given; true when any exists.
+    virtual bool PIT11Exists(QList<TFormNode*>* pCollection = nullptr, const QString& Version = QString()) {
+        return false;
+    }
+    virtual bool PIT8CExists(QList<TFormNode*>* pCollection = nullptr, const QString& Version = QString()) {
+        return false;
+    }
+
     // What the PIT-11 information form asks; an aggregate that does not know answers "no".
     // A PIT-11 of the person in the domestic-only scope.
     virtual bool PIT11Istnieje() { return false; }

@@ -1,0 +1,3 @@
+#include "calc/y2022/taxpayers/taxpayers_registration.h"
+
+void RejestrujKlasyPodatnicy() {}

@@ -1,0 +1,5 @@
+#include "calc/y2022/taxpayers/taxpayers_registration.h"
+
+void RejestrujKlasyPodatnikow() {
+    RejestrujKlasyPodatnicy();
+}

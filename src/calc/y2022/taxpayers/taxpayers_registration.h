@@ -1,0 +1,7 @@
+#pragma once
+// Registration of the form classes of this library. Call once at start-up, before form sets are built.
+
+void RejestrujKlasyPodatnikow();
+
+// One registration function per form family; the one above calls them all.
+void RejestrujKlasyPodatnicy();
