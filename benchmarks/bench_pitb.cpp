@@ -1,12 +1,13 @@
 // A PIT-36 with many business annexes.
 //   BM_PIT36FullCalculation: the first calculation of a return with 50 PIT/B annexes (their part B and a
-//                            partnership filled), the totals on the last annex and the return's business
-//                            income.
+//                            partnership filled) and 50 PIT/WZ annexes (a row of lists B and C each), the
+//                            totals on the last annexes and the return's business income and art. 26i chain.
 //   BM_PIT36FirstPITBChange: one amount on the first PIT/B changed and the form set brought up to date.
 
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/annexes/annexes_registration.h"
 #include "calc/y2022/annexes/pitb.h"
+#include "calc/y2022/annexes/pitwz.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
@@ -57,6 +58,9 @@ void Zbuduj(TZestaw& t) {
         s->PITB_Udzial->SetValue(25);
         s->PITB_PrzychSP->PITB_ppKrajPrzychSP->SetValue(Currency::FromInt(1000 + i));
         s->PITB_KosztySP->PITB_ppKrajKosztySP->SetValue(Currency::FromInt(400));
+        auto* wz = dynamic_cast<TPITWZ*>(t.R->RycoWZ->RycoWZOsoby(kdPod)->AddPITWZ());
+        wz->Wiersz(0, 0)->WartoscNaZezn->SetValue(Currency::FromInt(10 + i));
+        wz->Wiersz(1, 0)->WartoscNaZezn->SetValue(Currency::FromInt(20 + i));
     }
 }
 

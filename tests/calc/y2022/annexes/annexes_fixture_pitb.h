@@ -1,6 +1,6 @@
 #pragma once
 // Returns for the PIT/B and PIT/IP tests: a PIT-36 of the return model, a small linear-rate return with
-// the annex lists it will hold, and a small PIT/WZ whose list sums PIT/IP reads by class name.
+// the annex lists it will hold; the real PIT/WZ gives the list sums PIT/IP reads.
 
 #include "calc/framework/dictionary_module.h"
 #include "calc/framework/form_registry.h"
@@ -8,6 +8,7 @@
 #include "calc/y2022/annexes/annexes_registration.h"
 #include "calc/y2022/annexes/pitb.h"
 #include "calc/y2022/annexes/pitip.h"
+#include "calc/y2022/annexes/pitwz.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/formset/shared_routines.h"
@@ -20,46 +21,6 @@
 
 namespace annexes_pitb_test {
 
-// The four list sums of a PIT/WZ, each with its part carried to PIT/IP.
-#define PITB_TEST_SUMA(Suma, Czesc)                                                                          \
-    class Czesc : public TKwota2Nieujemna {                                                                  \
-    public:                                                                                                  \
-        using TKwota2Nieujemna::TKwota2Nieujemna;                                                            \
-    };                                                                                                       \
-    class Suma : public TKwota2Nieujemna {                                                                   \
-    public:                                                                                                  \
-        using TKwota2Nieujemna::TKwota2Nieujemna;                                                            \
-        TKwota2Nieujemna* NaPITIP = nullptr;                                                                 \
-                                                                                                             \
-    protected:                                                                                               \
-        void InitializeChilds() override {                                                                   \
-            TKwota2Nieujemna::InitializeChilds();                                                            \
-            NaPITIP = CreateObj<Czesc>(this, QString(), true);                                               \
-        }                                                                                                    \
-    };
-PITB_TEST_SUMA(TPITWZ_SumaKwWartWierzytDluzNieUreg, TPITWZ_ppSumaKwWartWierzytDluzNieUregNaPITIP)
-PITB_TEST_SUMA(TPITWZ_SumaKwWartZobowWierzNieUreg, TPITWZ_ppSumaKwWartZobowWierzNieUregNaPITIP)
-PITB_TEST_SUMA(TPITWZ_SumaKwWartWierzytDluzUregWRok, TPITWZ_ppSumaKwWartWierzytDluzUregWRokNaPITIP)
-PITB_TEST_SUMA(TPITWZ_SumaKwWartZobowWierzUregWRok, TPITWZ_ppSumaKwWartZobowWierzUregWRokNaPITIP)
-#undef PITB_TEST_SUMA
-
-class TPITWZ : public TZalacznikKogoData {
-public:
-    using TZalacznikKogoData::TZalacznikKogoData;
-    TPITWZ_SumaKwWartWierzytDluzNieUreg* B = nullptr;
-    TPITWZ_SumaKwWartZobowWierzNieUreg* C = nullptr;
-    TPITWZ_SumaKwWartWierzytDluzUregWRok* D = nullptr;
-    TPITWZ_SumaKwWartZobowWierzUregWRok* E = nullptr;
-
-protected:
-    void InitializeChilds() override {
-        TZalacznikKogoData::InitializeChilds();
-        B = CreateObj<TPITWZ_SumaKwWartWierzytDluzNieUreg>(this, QString(), true);
-        C = CreateObj<TPITWZ_SumaKwWartZobowWierzNieUreg>(this, QString(), true);
-        D = CreateObj<TPITWZ_SumaKwWartWierzytDluzUregWRok>(this, QString(), true);
-        E = CreateObj<TPITWZ_SumaKwWartZobowWierzUregWRok>(this, QString(), true);
-    }
-};
 
 class TTestRycoWZ : public TFormulDataListKogoData {
 public:
@@ -124,7 +85,7 @@ protected:
         RejestrujKlasyPIT36PIT37();
         RejestrujKlasyPITB();
         RejestrujKlasyPITIP();
-        RegisterFormClass<TPITWZ>(QStringLiteral("TPITWZ"));
+        RejestrujKlasyPITWZ();
         RegisterFormClass<TTestPIT36L>(QStringLiteral("TTestPIT36L"));
         TDMKraje& kraje = GetDictionaryModule()->KrajeWydaniaISOMf();
         if (kraje.Count() == 0)
@@ -135,7 +96,6 @@ protected:
     }
     static void TearDownTestSuite() {
         UstawPanstwaSzkodliwejKonkurencji({});
-        TFormRegistry::Unregister(QStringLiteral("TPITWZ"));
         TFormRegistry::Unregister(QStringLiteral("TTestPIT36L"));
     }
     void TearDown() override {

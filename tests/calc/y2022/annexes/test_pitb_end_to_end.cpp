@@ -7,8 +7,9 @@
 
 namespace annexes_pitb_test {
 
-// A PIT-36 with three PIT/B (part B on the first, a partnership on the second) and a PIT/IP: the return's
-// business figures and 5 % tax come from the annexes and stay after a save and load of the form set.
+// A PIT-36 with three PIT/B (part B on the first, a partnership on the second), a PIT/WZ pair and a PIT/IP:
+// the return's business figures, art. 26i amounts and 5 % tax come from the annexes and stay after a save and
+// load of the form set.
 class PitBEndToEnd : public PitBFixture {
 protected:
     static void Wypelnij(TPITSkala* r) {
@@ -28,6 +29,12 @@ protected:
         ip->PITIP_KwDochOblArt30caUst4->SetValue(zl(8000));
         ip->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1
             ->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1NieKorzystArt44Ust7a->SetValue(zl(1000));
+        // Unpaid claims (list B) on the first PIT/WZ, unpaid obligations (list C) on the second: with an
+        // income and no loss they change the base; the sums sit on the last annex.
+        TPITWZ* wz1 = DodajWZ(r);
+        TPITWZ* wz2 = DodajWZ(r);
+        wz1->Wiersz(0, 0)->WartoscNaZezn->SetValue(zl(300));
+        wz2->Wiersz(1, 0)->WartoscNaZezn->SetValue(zl(700));
         Przelicz(r);
     }
     static void Sprawdz(TPITSkala* r) {
@@ -43,6 +50,14 @@ protected:
         EXPECT_EQ(Odczyt(dg->PIT36_DochodDG), 9000);
         EXPECT_EQ(Odczyt(r->KwotaDoZaplatyMalzonkow->KwotaDoZaplatyOsoby(kdPod)->PIT36_PodatekWykazWPITIP),
                   400);
+        auto* wz = r->RycoWZ->RycoWZOsoby(kdPod);
+        ASSERT_EQ(wz->Count(), 2);
+        auto* ostatniWZ = dynamic_cast<TPITWZ*>(wz->GetItem(1));
+        EXPECT_EQ(Odczyt(ostatniWZ->SumaNaZezn(0)), 300);
+        EXPECT_EQ(Odczyt(ostatniWZ->SumaNaZezn(1)), 700);
+        auto* podstawa = r->KwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow->DochodyOsoby(kdPod);
+        EXPECT_EQ(Odczyt(podstawa->ZmniejszPodst[0]), 300);
+        EXPECT_EQ(Odczyt(podstawa->ZwiekszPodst[0]), 700);
     }
 };
 

@@ -67,9 +67,10 @@ TEST_F(PitIP, PitWzTotalsWithAndWithoutALoss) {
         TPITSkala* r = PIT36();
         TPITIP* ip = DodajIP(r);
         TPITWZ* wz = DodajWZ(r);
-        wz->B->NaPITIP->SetValue(zl(1500));
-        wz->E->NaPITIP->SetValue(zl(500));
-        wz->C->NaPITIP->SetValue(zl(300));
+        // Lists B, E and C, each a row with its part carried to PIT/IP.
+        wz->Wiersz(0, 0)->WartoscNaPITIP->SetValue(zl(1500));
+        wz->Wiersz(3, 0)->WartoscNaPITIP->SetValue(zl(500));
+        wz->Wiersz(1, 0)->WartoscNaPITIP->SetValue(zl(300));
         ip->PITIP_KwDochOblArt30caUst4->SetValue(zl(10000));
         if (strata) ip->PITIP_StratZKwPrawWlasWBiezacRok->SetValue(zl(1000));
         Przelicz(r);

@@ -1,6 +1,7 @@
 #include "calc/framework/form_registry.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/annexes/annexes_registration.h"
+#include "calc/y2022/annexes/pitip.h"
 #include "calc/y2022/annexes/pitwz.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/identification_new.h"
@@ -20,18 +21,13 @@ Currency Zl(double v) {
     return Currency::FromDouble(v);
 }
 
-// A PIT/IP stand-in, registered only while no real one is.
-class TPITIPWZTest : public TZalacznikKogoData {
-public:
-    using TZalacznikKogoData::TZalacznikKogoData;
-};
 
 // A linear-rate return with its PIT/WZ and PIT/IP lists.
 class TPIT36LWZTest : public TFormularzKogoData, public IPIT36LZalaczniki {
 public:
     using TFormularzKogoData::TFormularzKogoData;
     TRycoWZ* PIT36L_RycoWZ = nullptr;
-    TFormulDataListKogoData* PIT36L_RycoIP = nullptr;
+    TRycoIP* PIT36L_RycoIP = nullptr;
     bool S = false;
     bool GetSTypeFormul() override { return S; }
     TFormNode* ListaZalacznikow(const QString& pKlasa) override {
@@ -45,7 +41,7 @@ protected:
     void InitializeChilds() override {
         TFormularzKogoData::InitializeChilds();
         PIT36L_RycoWZ = CreateObj<TRycoWZ>(this);
-        PIT36L_RycoIP = CreateObj<TFormulDataListKogoData>(this);
+        PIT36L_RycoIP = CreateObj<TRycoIP>(this);
     }
 };
 
@@ -85,11 +81,7 @@ protected:
     static void SetUpTestSuite() {
         RejestrujKlasyPIT36PIT37();
         RejestrujKlasyPITWZ();
-        FWlasnyPITIP = !TFormRegistry::IsRegistered(QStringLiteral("TPITIP"));
-        if (FWlasnyPITIP) RegisterFormClass<TPITIPWZTest>(QStringLiteral("TPITIP"));
-    }
-    static void TearDownTestSuite() {
-        if (FWlasnyPITIP) TFormRegistry::Unregister(QStringLiteral("TPITIP"));
+        RejestrujKlasyPITIP();
     }
     void TearDown() override {
         for (TZestawFormularzy* z : FZestawy)
@@ -130,7 +122,6 @@ protected:
     }
     std::vector<TZestawFormularzy*> FZestawy;
     std::vector<TFormNode*> FFormy;
-    static inline bool FWlasnyPITIP = false;
 };
 
 TEST_F(PitWz, TreeOrderCaptionsAndRowBoxes) {
