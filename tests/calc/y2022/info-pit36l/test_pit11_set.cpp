@@ -1,6 +1,11 @@
 #include "info_fixture_pit11.h"
 
 #include "calc/framework/box_sums.h"
+#include "calc/y2022/capital-foreign/capital_foreign_registration.h"
+#include "calc/y2022/capital-foreign/ordzu.h"
+#include "calc/y2022/info-pit36l/pit16a.h"
+#include "calc/y2022/info-pit36l/pit40a11a.h"
+#include "calc/y2022/info-pit36l/pit8c.h"
 #include "calc/y2022/pit36-37/income_sections.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
@@ -101,6 +106,45 @@ TEST_F(PIT11Test, VersionsAndPitRFormsComeBackFromTheNodeXml) {
     EXPECT_EQ(w29->RycoR->PITR(0)->NazwaOpisPlatnika->GetValue(), QStringLiteral("Płatnik"));
     EXPECT_EQ(w29->DzialOs->Przychod->GetValue(), zl(116));
     EXPECT_TRUE(w29->OdrzuconePITR().isEmpty());
+    EXPECT_EQ(Zapis(z2).toStdString(), pierwszy.toStdString()) << "re-saved identically";
+}
+
+// Every kind of information form in one settlement: the set saves, reloads and re-saves identically.
+TEST_F(PIT11Test, SettlementWithEveryInformationFormRoundTrips) {
+    RejestrujKlasyORDZU();
+    TZestawFormularzy* z = Zestaw();
+    TPIT11* v28 = PIT11(z, kdPod, QStringLiteral("28"));
+    TPIT11* v29 = PIT11(z, kdPod, QStringLiteral("29"));
+    v28->PIT11_WTymPrzychodSP_RyczaltArt21Ust1Pkt148->SetValue(zl(90000));
+    v29->RycoR->AddPITR()->Miesiac[0]->KwWyplaconaKraj->SetValue(zl(111));
+    v29->RycoR->AddPITR()->Miesiac[11]->KwWyplaconaKraj->SetValue(zl(222));
+    auto* p8c = dynamic_cast<Ex2022::uPIT8C::TPIT8C*>(z->AddForm(QStringLiteral("TPIT8C"), kdPod));
+    auto* p40 = dynamic_cast<Ex2022::uPIT40A11A::TPIT40A11A*>(z->AddForm(QStringLiteral("TPIT40A11A"), kdMal));
+    auto* p16 = dynamic_cast<Ex2022::UPIT16A::TPIT16A*>(z->AddForm(QStringLiteral("TPIT16A"), kdPod));
+    ASSERT_TRUE(p8c && p40 && p16);
+    p8c->Przychody[1]->SetValue(zl(1000));
+    p40->PIT40A11A_SkresleniePIT11A->SetValue(true);
+    p40->PrzychodEmerytKraj->SetValue(zl(30000));
+    auto* ordzu = dynamic_cast<TORDZU*>(p16->AddORDZU());
+    ASSERT_NE(ordzu, nullptr);
+    ordzu->ORDZU_UzasadnPrzyczynZlozeniaKorekty->SetValue(QStringLiteral("korekta kwot"));
+    Przelicz(z);
+    const QString pierwszy = Zapis(z);
+
+    TZestawFormularzy* z2 = Zestaw();
+    pugi::xml_document d;
+    ASSERT_TRUE(d.load_string(pierwszy.toUtf8().constData()));
+    z2->LoadFromNode(d.document_element());
+    ASSERT_TRUE(z2->OdrzuconeFormularze().isEmpty());
+    ASSERT_EQ(z2->FormCount(), 5);
+    Przelicz(z2);
+    auto* w29 = dynamic_cast<TPIT11*>(z2->FormAt(1));
+    ASSERT_NE(w29, nullptr);
+    EXPECT_EQ(w29->RycoR->Count(), 2);
+    auto* w16 = dynamic_cast<Ex2022::UPIT16A::TPIT16A*>(z2->FormAt(4));
+    ASSERT_NE(w16, nullptr);
+    EXPECT_EQ(w16->LiczbaORDZU(), 1);
+    EXPECT_TRUE(w16->IsKorekta());
     EXPECT_EQ(Zapis(z2).toStdString(), pierwszy.toStdString()) << "re-saved identically";
 }
 
