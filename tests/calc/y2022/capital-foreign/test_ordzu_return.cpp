@@ -83,6 +83,8 @@ TEST_F(OrdZu, JointReturnWithStatementAndSlipSavesAndLoadsBackEqual) {
     EXPECT_EQ(Tekst(trzecia), Tekst(kopia));
 }
 
+// A crafted file: a second statement and a minors' annex of an unknown person; the rest loads and both
+// refusals are reported.
 TEST_F(OrdZu, SecondSavedStatementIsRefusedAndReportedTheRestLoads) {
     TZestawFormularzy* z = Zestaw(rroPodatnika);
     auto* r = dynamic_cast<TPITSkala*>(z->AddForm(QStringLiteral("TPITSkala"), kdPod));
@@ -92,9 +94,13 @@ TEST_F(OrdZu, SecondSavedStatementIsRefusedAndReportedTheRestLoads) {
     TORDZU* o = Dodaj(r->ORDZUy);
     o->ORDZU_UzasadnPrzyczynZlozeniaKorekty->SetValue(QStringLiteral("pierwsze"));
     ASSERT_NE(r->USPWy->AddUSPW(), nullptr);
+    ASSERT_NE(r->RycoM->RycoMOsoby(kdPod)->AddItem(), nullptr);
     Przelicz(z);
     pugi::xml_document doc;
     z->SaveToDocument(doc);
+    pugi::xml_node m = doc.find_node([](const pugi::xml_node& n) { return std::string(n.name()) == "TPITM"; });
+    ASSERT_TRUE(m);
+    m.parent().insert_copy_after(m, m).attribute("kogodata") = "7";
     pugi::xml_node pierwszy = doc.find_node([](const pugi::xml_node& n) { return std::string(n.name()) == "TORDZU"; });
     ASSERT_TRUE(pierwszy);
     // The saved person does not choose the list: the annex is the return's whatever it says.
@@ -112,11 +118,16 @@ TEST_F(OrdZu, SecondSavedStatementIsRefusedAndReportedTheRestLoads) {
     EXPECT_EQ(o2->GetKogoDane(), kdPod);
     EXPECT_EQ(o2->ORDZU_UzasadnPrzyczynZlozeniaKorekty->GetValue(), "pierwsze");
     EXPECT_EQ(w->USPWy->Count(), 1);
-    ASSERT_EQ(w->OdrzuconeZalaczniki().size(), 1);
-    const TOdrzuconyZalacznik& odrzucony = w->OdrzuconeZalaczniki().first();
-    EXPECT_EQ(odrzucony.Klasa, "TORDZU");
-    EXPECT_EQ(odrzucony.Kod, 2);
-    EXPECT_EQ(odrzucony.Powod, "Do formularza można dołączyć tylko jeden załącznik ORD-ZU.");
+    EXPECT_EQ(w->RycoM->RycoMOsoby(kdPod)->Count(), 1);
+    ASSERT_EQ(w->OdrzuconeZalaczniki().size(), 2);
+    QHash<QString, TOdrzuconyZalacznik> odrzucone;
+    for (const TOdrzuconyZalacznik& o : w->OdrzuconeZalaczniki())
+        odrzucone.insert(o.Klasa, o);
+    ASSERT_TRUE(odrzucone.contains("TORDZU") && odrzucone.contains("TPITM"));
+    EXPECT_EQ(odrzucone["TORDZU"].Kod, 2);
+    EXPECT_EQ(odrzucone["TORDZU"].Powod, "Do formularza można dołączyć tylko jeden załącznik ORD-ZU.");
+    EXPECT_EQ(odrzucone["TPITM"].Kod, 5);
+    EXPECT_EQ(odrzucone["TPITM"].KogoData, "7");
     Przelicz(kopia);
     EXPECT_TRUE(w->IsKorekta());
 }
