@@ -782,6 +782,15 @@ void TPITZG_ADochodDzialOsob::InitializeChilds() {
                     TPITZG_ppAKosztyDzialOsob_Art13Pkt7Kw, TPITZG_ppAKosztyDzialOsob_Art13Pkt9IloscPodm,
                     TPITZG_ppAKosztyDzialOsob_Art13Pkt9Kw, TPITZG_ppAKosztyDzialOsob_Art13Pkt2iOd4Do6i8Kw,
                     TPITZG_ppAPrzychDzialOsobUmZlecArt13Pkt8, TPITZG_ppAKosztyDzialOsobUmZlecArt13Pkt8>(this);
+    PITZG_ppAPrzychDzialOsob = PrzychDzialOsob;
+    PITZG_ppAKosztyDzialOsob = KosztyDzialOsob;
+    PITZG_ppAKosztyDzialOsob_Art13Pkt7IloscPodm = Art13Pkt7IloscPodm;
+    PITZG_ppAKosztyDzialOsob_Art13Pkt7Kw = Art13Pkt7Kw;
+    PITZG_ppAKosztyDzialOsob_Art13Pkt9IloscPodm = Art13Pkt9IloscPodm;
+    PITZG_ppAKosztyDzialOsob_Art13Pkt9Kw = Art13Pkt9Kw;
+    PITZG_ppAKosztyDzialOsob_Art13Pkt2iOd4Do6i8Kw = Art13Pkt2iOd4Do6i8Kw;
+    PITZG_ppAPrzychDzialOsobUmZlecArt13Pkt8 = PrzychDzialOsobUmZlecArt13Pkt8;
+    PITZG_ppAKosztyDzialOsobUmZlecArt13Pkt8 = KosztyDzialOsobUmZlecArt13Pkt8;
 }
 
 void TPITZG_BDochodDzialOsob::InitializeChilds() {
@@ -790,6 +799,15 @@ void TPITZG_BDochodDzialOsob::InitializeChilds() {
                     TPITZG_ppBKosztyDzialOsob_Art13Pkt7Kw, TPITZG_ppBKosztyDzialOsob_Art13Pkt9IloscPodm,
                     TPITZG_ppBKosztyDzialOsob_Art13Pkt9Kw, TPITZG_ppBKosztyDzialOsob_Art13Pkt2iOd4Do6i8Kw,
                     TPITZG_ppBPrzychDzialOsobUmZlecArt13Pkt8, TPITZG_ppBKosztyDzialOsobUmZlecArt13Pkt8>(this);
+    PITZG_ppBPrzychDzialOsob = PrzychDzialOsob;
+    PITZG_ppBKosztyDzialOsob = KosztyDzialOsob;
+    PITZG_ppBKosztyDzialOsob_Art13Pkt7IloscPodm = Art13Pkt7IloscPodm;
+    PITZG_ppBKosztyDzialOsob_Art13Pkt7Kw = Art13Pkt7Kw;
+    PITZG_ppBKosztyDzialOsob_Art13Pkt9IloscPodm = Art13Pkt9IloscPodm;
+    PITZG_ppBKosztyDzialOsob_Art13Pkt9Kw = Art13Pkt9Kw;
+    PITZG_ppBKosztyDzialOsob_Art13Pkt2iOd4Do6i8Kw = Art13Pkt2iOd4Do6i8Kw;
+    PITZG_ppBPrzychDzialOsobUmZlecArt13Pkt8 = PrzychDzialOsobUmZlecArt13Pkt8;
+    PITZG_ppBKosztyDzialOsobUmZlecArt13Pkt8 = KosztyDzialOsobUmZlecArt13Pkt8;
     PITZG_ppBPrzychDzialOsobArt21Ust1Pkt148 = Box<TPITZG_ppBPrzychDzialOsobArt21Ust1Pkt148>(this, EX(L148()));
     PITZG_ppBPrzychDzialOsobArt21Ust1Pkt152 = Box<TPITZG_ppBPrzychDzialOsobArt21Ust1Pkt152>(this, EX(L152()));
     PITZG_ppBPrzychDzialOsobArt21Ust1Pkt153 = Box<TPITZG_ppBPrzychDzialOsobArt21Ust1Pkt153>(this, EX(L153()));

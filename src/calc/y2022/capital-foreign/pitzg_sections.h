@@ -225,6 +225,16 @@ protected:
 class TPITZG_ADochodDzialOsob : public TPITZG_DochodDzialOsob {
 public:
     using TPITZG_DochodDzialOsob::TPITZG_DochodDzialOsob;
+    // The same boxes under their names in this column.
+    TKwota2Nieujemna* PITZG_ppAPrzychDzialOsob = nullptr;
+    TKwota2Nieujemna* PITZG_ppAKosztyDzialOsob = nullptr;
+    TPFEnum* PITZG_ppAKosztyDzialOsob_Art13Pkt7IloscPodm = nullptr;
+    TKwota2Nieujemna* PITZG_ppAKosztyDzialOsob_Art13Pkt7Kw = nullptr;
+    TPFEnum* PITZG_ppAKosztyDzialOsob_Art13Pkt9IloscPodm = nullptr;
+    TKwota2Nieujemna* PITZG_ppAKosztyDzialOsob_Art13Pkt9Kw = nullptr;
+    TKwota2Nieujemna* PITZG_ppAKosztyDzialOsob_Art13Pkt2iOd4Do6i8Kw = nullptr;
+    TKwota2Nieujemna* PITZG_ppAPrzychDzialOsobUmZlecArt13Pkt8 = nullptr;
+    TKwota2Nieujemna* PITZG_ppAKosztyDzialOsobUmZlecArt13Pkt8 = nullptr;
 
 protected:
     void InitializeChilds() override;
@@ -233,6 +243,16 @@ protected:
 class TPITZG_BDochodDzialOsob : public TPITZG_DochodDzialOsob {
 public:
     using TPITZG_DochodDzialOsob::TPITZG_DochodDzialOsob;
+    // The same boxes under their names in this column.
+    TKwota2Nieujemna* PITZG_ppBPrzychDzialOsob = nullptr;
+    TKwota2Nieujemna* PITZG_ppBKosztyDzialOsob = nullptr;
+    TPFEnum* PITZG_ppBKosztyDzialOsob_Art13Pkt7IloscPodm = nullptr;
+    TKwota2Nieujemna* PITZG_ppBKosztyDzialOsob_Art13Pkt7Kw = nullptr;
+    TPFEnum* PITZG_ppBKosztyDzialOsob_Art13Pkt9IloscPodm = nullptr;
+    TKwota2Nieujemna* PITZG_ppBKosztyDzialOsob_Art13Pkt9Kw = nullptr;
+    TKwota2Nieujemna* PITZG_ppBKosztyDzialOsob_Art13Pkt2iOd4Do6i8Kw = nullptr;
+    TKwota2Nieujemna* PITZG_ppBPrzychDzialOsobUmZlecArt13Pkt8 = nullptr;
+    TKwota2Nieujemna* PITZG_ppBKosztyDzialOsobUmZlecArt13Pkt8 = nullptr;
     TKwota2Nieujemna* PITZG_ppBPrzychDzialOsobArt21Ust1Pkt148 = nullptr;
     TKwota2Nieujemna* PITZG_ppBPrzychDzialOsobArt21Ust1Pkt152 = nullptr;
     TKwota2Nieujemna* PITZG_ppBPrzychDzialOsobArt21Ust1Pkt153 = nullptr;

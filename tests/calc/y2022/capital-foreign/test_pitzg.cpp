@@ -125,6 +125,9 @@ TEST_F(PitZg, EveryClassNameReadByOtherFormsResolvesToTheLiveBox) {
         {"TPITZG_ppAPrzychDzialOsob", aDO->PrzychDzialOsob},
         {"TPITZG_ppAPrzychDzialOsobUmZlecArt13Pkt8", aDO->PrzychDzialOsobUmZlecArt13Pkt8},
         {"TPITZG_ppAKosztyDzialOsob_Art13Pkt7Kw", aDO->Art13Pkt7Kw},
+        {"TPITZG_ppAKosztyDzialOsob_Art13Pkt9Kw", aDO->PITZG_ppAKosztyDzialOsob_Art13Pkt9Kw},
+        {"TPITZG_ppBPrzychDzialOsob", bDO->PITZG_ppBPrzychDzialOsob},
+        {"TPITZG_ppBKosztyDzialOsob", bDO->PITZG_ppBKosztyDzialOsob},
         {"TPITZG_ppBKosztyDzialOsob_Art13Pkt7IloscPodm", bDO->Art13Pkt7IloscPodm},
         {"TPITZG_ppBKosztyDzialOsob_Art13Pkt9IloscPodm", bDO->Art13Pkt9IloscPodm},
         {"TPITZG_ppAPrzychNajem", c->Najem->PITZG_ADochodNajem->PITZG_ppAPrzychNajem},
@@ -165,7 +168,10 @@ TEST_F(PitZg, AnnexesSaveAndLoadBackEqualAndAnUnknownElementIsSkipped) {
     TZestawFormularzy* zs = Zestaw();
     TPITSkala* r = Zeznanie(zs, true);
     TPITZG* z = Dodaj(r);
-    Dodaj(r)->Panstwo->SetValue(QStringLiteral("Francja"));
+    TPITZG* drugi = Dodaj(r);
+    drugi->Panstwo->SetValue(QStringLiteral("Francja"));
+    // Written straight into the tick: the placements stay unticked, also after loading.
+    drugi->PIT36->Prawa->PITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn->SetValue(true);
     z->Panstwo->SetValue(QStringLiteral("Niemcy"));
     auto* sp = z->PIT36->StosunekPracy->PITZG_ADochodSP->PITZG_ppASPBezAutors50Proc;
     sp->DodatkInf->ZWieluSP->SetValue(true);
@@ -194,7 +200,11 @@ TEST_F(PitZg, AnnexesSaveAndLoadBackEqualAndAnUnknownElementIsSkipped) {
     ASSERT_NE(z2, nullptr);
     EXPECT_EQ(z2->ID(), z->ID());
     EXPECT_EQ(z2->Panstwo->GetValue(), "Niemcy");
-    EXPECT_EQ(static_cast<TPITZG*>(l->GetItem(1))->Panstwo->GetValue(), "Francja");
+    auto* drugi2 = static_cast<TPITZG*>(l->GetItem(1));
+    EXPECT_EQ(drugi2->Panstwo->GetValue(), "Francja");
+    auto* tickDrugi = drugi2->PIT36->Prawa->PITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn;
+    EXPECT_TRUE(tickDrugi->GetValue());
+    EXPECT_FALSE(tickDrugi->PITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn_dochod->GetValue());
     EXPECT_EQ(z2->PIT36->PITZG_RazemPrzychArt27Ust8->GetValue(), zl(25500));
     EXPECT_EQ(z2->PIT36->StosunekPracy->PITZG_ADochodSP->PITZG_ppASPBezAutors50Proc->KosztySPKwPoLimicie->GetValue(),
               zl(4500));
@@ -207,10 +217,10 @@ TEST_F(PitZg, AnnexesSaveAndLoadBackEqualAndAnUnknownElementIsSkipped) {
     EXPECT_EQ(Tekst(kopia).find("TPITZG_Nieznany"), std::string::npos);
 
     // Saved again, the document no longer changes.
-    pugi::xml_document drugi;
-    kopia->SaveToDocument(drugi);
+    pugi::xml_document dok2;
+    kopia->SaveToDocument(dok2);
     TZestawFormularzy* trzecia = Zestaw();
-    trzecia->LoadFromNode(drugi.document_element());
+    trzecia->LoadFromNode(dok2.document_element());
     Przelicz(trzecia);
     EXPECT_EQ(Tekst(trzecia), Tekst(kopia));
 }
