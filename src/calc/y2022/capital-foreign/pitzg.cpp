@@ -14,13 +14,25 @@
 
 namespace pitzg_cpp {
 
-QString R8() { return QStringLiteral("Dochód z art. 27 ust. 8 ustawy"); }
-QString R9() { return QStringLiteral("Dochód z art. 27 ust. 9 i 9a ustawy"); }
-QString RP() { return QStringLiteral("Podatek zapłacony za granicą od dochodów z art. 27 ust. 9 i 9a ustawy"); }
+QString R8() {
+    return QStringLiteral("Dochód z art. 27 ust. 8 ustawy");
+}
+QString R9() {
+    return QStringLiteral("Dochód z art. 27 ust. 9 i 9a ustawy");
+}
+QString RP() {
+    return QStringLiteral("Podatek zapłacony za granicą od dochodów z art. 27 ust. 9 i 9a ustawy");
+}
 
-QString L148() { return QStringLiteral("ulga dla młodych, o której mowa w art. 21 ust. 1 pkt 148 ustawy"); }
-QString L152() { return QStringLiteral("ulga na powrót, o której mowa w art. 21 ust. 1 pkt 152 ustawy"); }
-QString L153() { return QStringLiteral("ulga dla rodzin 4+, o której mowa w art. 21 ust. 1 pkt 153 ustawy"); }
+QString L148() {
+    return QStringLiteral("ulga dla młodych, o której mowa w art. 21 ust. 1 pkt 148 ustawy");
+}
+QString L152() {
+    return QStringLiteral("ulga na powrót, o której mowa w art. 21 ust. 1 pkt 152 ustawy");
+}
+QString L153() {
+    return QStringLiteral("ulga dla rodzin 4+, o której mowa w art. 21 ust. 1 pkt 153 ustawy");
+}
 QString L154() {
     return QStringLiteral("ulga dla pracujących seniorów, o której mowa w art. 21 ust. 1 pkt 154 ustawy");
 }
@@ -28,55 +40,77 @@ QString L154() {
 // Exempt revenue moved only to the exempt-revenue part of the PIT-36.
 QString EX(const QString& pPrzedrostek, const QString& pUlga) {
     return pPrzedrostek +
-           QStringLiteral(" uzyskane z zagranicy NIE uwzględniane w obliczeniach na PIT/ZG a przenoszone jedynie do "
-                          "części \"Przychody zwolnione ... art. 21 ust. 1 pkt 148, 152-154 ustawy\" na PIT-36 "
-                          "wynikające z:\r\n") +
+           QStringLiteral(
+               " uzyskane z zagranicy NIE uwzględniane w obliczeniach na PIT/ZG a przenoszone jedynie do "
+               "części \"Przychody zwolnione ... art. 21 ust. 1 pkt 148, 152-154 ustawy\" na PIT-36 "
+               "wynikające z:\r\n") +
            pUlga;
 }
-QString EX(const QString& pUlga) { return EX(QStringLiteral("Przychody"), pUlga); }
+QString EX(const QString& pUlga) {
+    return EX(QStringLiteral("Przychody"), pUlga);
+}
 
 QString ET(const QString& pUlga) {
-    return QStringLiteral("Kwoty podatku zapłaconego za granicą NIE uwzględniane w obliczeniach przypadające na "
-                          "przychody zwolnione w ramach:\r\n") +
+    return QStringLiteral(
+               "Kwoty podatku zapłaconego za granicą NIE uwzględniane w obliczeniach przypadające na "
+               "przychody zwolnione w ramach:\r\n") +
            pUlga;
 }
 
-QString PrzychSP() { return QStringLiteral("Przychód - stosunek służbowy, stosunek pracy ..."); }
-QString KosztyKUP() { return QStringLiteral("Koszty uzyskania przychodów"); }
+QString PrzychSP() {
+    return QStringLiteral("Przychód - stosunek służbowy, stosunek pracy ...");
+}
+QString KosztyKUP() {
+    return QStringLiteral("Koszty uzyskania przychodów");
+}
 QString BiletySP() {
-    return QStringLiteral("Wydatki (udokumentowane wyłącznie imiennymi biletami okresowymi) na dojazd do zakładu lub "
-                          "zakładów pracy środkami transportu autobusowego, kolejowego, promowego lub komunikacji "
-                          "miejskiej");
+    return QStringLiteral(
+        "Wydatki (udokumentowane wyłącznie imiennymi biletami okresowymi) na dojazd do zakładu lub "
+        "zakładów pracy środkami transportu autobusowego, kolejowego, promowego lub komunikacji "
+        "miejskiej");
 }
 QString AutorskieSP() {
-    return QStringLiteral("Faktycznie poniesione koszty uzyskania przychodów (art. 22 ust. 9 pkt 3 ustawy) z tytułu "
-                          "korzystania przez twórców z praw autorskich i artystów wykonawców z praw pokrewnych, w "
-                          "rozumieniu odrębnych przepisów, lub rozporządzania przez nich tymi prawami");
+    return QStringLiteral(
+        "Faktycznie poniesione koszty uzyskania przychodów (art. 22 ust. 9 pkt 3 ustawy) z tytułu "
+        "korzystania przez twórców z praw autorskich i artystów wykonawców z praw pokrewnych, w "
+        "rozumieniu odrębnych przepisów, lub rozporządzania przez nich tymi prawami");
 }
 QString SPBez50() {
-    return QStringLiteral("Stosunek służbowy, stosunek pracy ..., do których osoba NIE stosuje 50% kosztów uzyskania "
-                          "przychodów na podstawie art. 22 ust. 9 pkt 3 ustawy");
+    return QStringLiteral(
+        "Stosunek służbowy, stosunek pracy ..., do których osoba NIE stosuje 50% kosztów uzyskania "
+        "przychodów na podstawie art. 22 ust. 9 pkt 3 ustawy");
 }
 QString SPZ50() {
-    return QStringLiteral("Przychody, do których osoba stosuje 50% koszty uzyskania przychodów na podstawie art. 22 "
-                          "ust. 9 pkt 3 ustawy");
+    return QStringLiteral(
+        "Przychody, do których osoba stosuje 50% koszty uzyskania przychodów na podstawie art. 22 "
+        "ust. 9 pkt 3 ustawy");
 }
 QString Przych50SP() {
-    return QStringLiteral("Przychód, do którego stosuje się 50% koszty uzyskania przychodów na podstawie art. 22 ust. "
-                          "9 pkt 3 ustawy - stosunek służbowy, stosunek pracy ...");
+    return QStringLiteral(
+        "Przychód, do którego stosuje się 50% koszty uzyskania przychodów na podstawie art. 22 ust. "
+        "9 pkt 3 ustawy - stosunek służbowy, stosunek pracy ...");
 }
 QString Koszty50SP() {
-    return QStringLiteral("Koszty uzyskania przychodu, do których można zastosować odliczenie kosztów uzyskania "
-                          "przychodów na podstawie art. 22 ust. 9 pkt 3 ustawy, tj. z tytułu korzystania przez "
-                          "twórców z praw autorskich i artystów wykonawców z praw pokrewnych, w rozumieniu odrębnych "
-                          "przepisów, lub rozporządzania przez nich tymi prawami");
+    return QStringLiteral(
+        "Koszty uzyskania przychodu, do których można zastosować odliczenie kosztów uzyskania "
+        "przychodów na podstawie art. 22 ust. 9 pkt 3 ustawy, tj. z tytułu korzystania przez "
+        "twórców z praw autorskich i artystów wykonawców z praw pokrewnych, w rozumieniu odrębnych "
+        "przepisów, lub rozporządzania przez nich tymi prawami");
 }
-QString DodatkInf() { return QStringLiteral("Informacje dotyczące kosztów uzyskania przychodów"); }
-QString PrzychDG() { return QStringLiteral("Przychód - pozarolnicza działalność gospodarcza"); }
-QString KosztyDG() { return QStringLiteral("Koszty uzyskania przychodu - pozarolnicza działalność gospodarcza"); }
+QString DodatkInf() {
+    return QStringLiteral("Informacje dotyczące kosztów uzyskania przychodów");
+}
+QString PrzychDG() {
+    return QStringLiteral("Przychód - pozarolnicza działalność gospodarcza");
+}
+QString KosztyDG() {
+    return QStringLiteral("Koszty uzyskania przychodu - pozarolnicza działalność gospodarcza");
+}
 
 // The part C.1 section of the annex a node sits in.
-TPITZG* AneksWezla(const TFormNode* pNode) { return pNode->GetContextClass<TPITZG>(); }
+TPITZG* AneksWezla(const TFormNode* pNode) {
+    return pNode->GetContextClass<TPITZG>();
+}
 
 bool PresetPIT36(const TFormNode* pNode) {
     TPITZG* z = AneksWezla(pNode);
@@ -84,8 +118,6 @@ bool PresetPIT36(const TFormNode* pNode) {
 }
 
 } // namespace pitzg_cpp
-
-using namespace pitzg_cpp;
 
 // ---------------------------------------------------------------- plain boxes
 
@@ -108,8 +140,7 @@ public:
     using TEnumItem::TEnumItem;
     void DoInitializeTransferValue() override {
         TEnumItem::DoInitializeTransferValue();
-        if (PresetPIT36(this))
-            SetInitValue(true);
+        if (pitzg_cpp::PresetPIT36(this)) SetInitValue(true);
     }
 };
 
@@ -148,8 +179,9 @@ public:
 
 namespace pitzg_cpp {
 // A choice of two options, created in this order with their captions.
-template <class T1, class T2> TPFEnum* UtworzWybor(TPFEnum* pWybor, TEnumItem*& p1, const QString& pCaption1,
-                                                   TEnumItem*& p2, const QString& pCaption2) {
+template <class T1, class T2>
+TPFEnum* UtworzWybor(TPFEnum* pWybor, TEnumItem*& p1, const QString& pCaption1, TEnumItem*& p2,
+                     const QString& pCaption2) {
     p1 = pWybor->AddEnum<T1>();
     p1->SetCaption(pCaption1);
     p2 = pWybor->AddEnum<T2>();
@@ -185,28 +217,32 @@ public:
 };
 
 namespace pitzg_cpp {
-template <class TIlosc, class TDojazd, class TRozlaka> void UtworzKosztySPDodatkInf(TPITZG_KosztySPDodatkInf* n) {
+template <class TIlosc, class TDojazd, class TRozlaka>
+void UtworzKosztySPDodatkInf(TPITZG_KosztySPDodatkInf* n) {
     n->KosztySPIloscSP = UtworzWybor<TPITZG_ZJednegoSP, TPITZG_ZWieluSP>(
-        TFormNode::CreateObj<TIlosc>(n, QString(), true), n->ZJednegoSP, QStringLiteral("Z jednego stosunku pracy"),
-        n->ZWieluSP, QStringLiteral("Z wielu stosunków pracy"));
+        TFormNode::CreateObj<TIlosc>(n, QString(), true), n->ZJednegoSP,
+        QStringLiteral("Z jednego stosunku pracy"), n->ZWieluSP, QStringLiteral("Z wielu stosunków pracy"));
     n->KosztySPInfoDojazd = UtworzWybor<TPITZG_BezDojazdu, TPITZG_ZDojazdem>(
         TFormNode::CreateObj<TDojazd>(n, QString(), true), n->BezDojazdu,
         QStringLiteral("Bez dojazdu z innej miejscowości"), n->ZDojazdem,
         QStringLiteral("Dojazd z innej miejscowości"));
-    n->KosztySPDodatekZaRozlake = UtworzWybor<TPITZG_NieBylWyplDodatekZaRozlake, TPITZG_BylWyplDodatekZaRozlake>(
-        TFormNode::CreateObj<TRozlaka>(n, QString(), true), n->NieBylWyplDodatekZaRozlake,
-        QStringLiteral("Nie był wypłacany dodatek za rozłąkę"), n->BylWyplDodatekZaRozlake,
-        QStringLiteral("Był wypłacany dodatek za rozłąkę"));
+    n->KosztySPDodatekZaRozlake =
+        UtworzWybor<TPITZG_NieBylWyplDodatekZaRozlake, TPITZG_BylWyplDodatekZaRozlake>(
+            TFormNode::CreateObj<TRozlaka>(n, QString(), true), n->NieBylWyplDodatekZaRozlake,
+            QStringLiteral("Nie był wypłacany dodatek za rozłąkę"), n->BylWyplDodatekZaRozlake,
+            QStringLiteral("Był wypłacany dodatek za rozłąkę"));
 }
 } // namespace pitzg_cpp
 
 void TPITZG_ppAKosztySPBezAutorskDodatkInf::InitializeChilds() {
+    using namespace pitzg_cpp;
     TFormNode::InitializeChilds();
     UtworzKosztySPDodatkInf<TPITZG_ppAKosztySPIloscSP, TPITZG_ppAKosztySPInfoDojazd,
                             TPITZG_ppAKosztySPDodatekZaRozlake>(this);
 }
 
 void TPITZG_ppBKosztySPBezAutorskDodatkInf::InitializeChilds() {
+    using namespace pitzg_cpp;
     TFormNode::InitializeChilds();
     UtworzKosztySPDodatkInf<TPITZG_ppBKosztySPIloscSP, TPITZG_ppBKosztySPInfoDojazd,
                             TPITZG_ppBKosztySPDodatekZaRozlake>(this);
@@ -305,10 +341,10 @@ protected:
         TKwota2Nieujemna::DoCalculate();
         auto* sp = dynamic_cast<TPITZG_SPBezAutors50Proc*>(Parent());
         TPITZG_KosztySPDodatkInf* inf = sp ? sp->DodatkInf : nullptr;
-        if (!inf)
-            return;
-        ObliczKosztyPracyZLimitem(inf->KosztySPInfoDojazd, inf->KosztySPIloscSP, inf->ZDojazdem, GlobalSettings(),
-                                  this, sp->KosztySPKw, inf->ZJednegoSP, inf->ZWieluSP, inf->BezDojazdu);
+        if (!inf) return;
+        ObliczKosztyPracyZLimitem(inf->KosztySPInfoDojazd, inf->KosztySPIloscSP, inf->ZDojazdem,
+                                  GlobalSettings(), this, sp->KosztySPKw, inf->ZJednegoSP, inf->ZWieluSP,
+                                  inf->BezDojazdu);
     }
 };
 class TPITZG_ppAKosztySPKwPoLimicie : public TPITZG_KosztySPKwPoLimicie {
@@ -340,14 +376,15 @@ TInf* UtworzSPBezAutors50Proc(TPITZG_SPBezAutors50Proc* n) {
 // Employment income of one column: revenue less the larger of the limited costs and the tickets, the
 // author's costs and the 50 % costs; never negative.
 void ObliczDochodSP(TKwota2Nieujemna* pWynik, TPITZG_SPBezAutors50Proc* pBez, TPITZG_SPZAutors50Proc* pZ) {
-    if (!pBez || !pZ)
-        return;
-    ObliczKwotePoOdliczeniach(pBez->PrzychSP, pBez->KosztySPKw, pBez->KosztySPBilety, pBez->KosztySPKwPoLimicie,
-                              pZ->KosztySP50Proc, pZ->PrzychSP50ProcKoszty, pBez->KosztySPAutorskie, pWynik);
+    if (!pBez || !pZ) return;
+    ObliczKwotePoOdliczeniach(pBez->PrzychSP, pBez->KosztySPKw, pBez->KosztySPBilety,
+                              pBez->KosztySPKwPoLimicie, pZ->KosztySP50Proc, pZ->PrzychSP50ProcKoszty,
+                              pBez->KosztySPAutorskie, pWynik);
 }
 } // namespace pitzg_cpp
 
 void TPITZG_ppASPBezAutors50Proc::InitializeChilds() {
+    using namespace pitzg_cpp;
     TFormNode::InitializeChilds();
     PITZG_ppAKosztySPBezAutorskDodatkInf =
         UtworzSPBezAutors50Proc<TPITZG_ppAPrzychSP, TPITZG_ppAKosztySPKw, TPITZG_ppAKosztySPKwPoLimicie,
@@ -356,6 +393,7 @@ void TPITZG_ppASPBezAutors50Proc::InitializeChilds() {
 }
 
 void TPITZG_ppBSPBezAutors50Proc::InitializeChilds() {
+    using namespace pitzg_cpp;
     TFormNode::InitializeChilds();
     PITZG_ppBKosztySPBezAutorskDodatkInf =
         UtworzSPBezAutors50Proc<TPITZG_ppBPrzychSP, TPITZG_ppBKosztySPKw, TPITZG_ppBKosztySPKwPoLimicie,
@@ -373,40 +411,47 @@ void TPITZG_ppBSPBezAutors50Proc::InitializeChilds() {
 }
 
 void TPITZG_ppASPZAutors50Proc::InitializeChilds() {
+    using namespace pitzg_cpp;
     TFormNode::InitializeChilds();
     PrzychSP50ProcKoszty = Box<TPITZG_ppAPrzychSP50ProcKoszty>(this, Przych50SP());
     KosztySP50Proc = Box<TPITZG_ppAKosztySP50Proc>(this, Koszty50SP());
 }
 
 void TPITZG_ppBSPZAutors50Proc::InitializeChilds() {
+    using namespace pitzg_cpp;
     TFormNode::InitializeChilds();
     PrzychSP50ProcKoszty = Box<TPITZG_ppBPrzychSP50ProcKoszty>(this, Przych50SP());
     KosztySP50Proc = Box<TPITZG_ppBKosztySP50Proc>(this, Koszty50SP());
 }
 
 void TPITZG_ADochodSP::InitializeChilds() {
+    using namespace pitzg_cpp;
     TKwota2Nieujemna::InitializeChilds();
     PITZG_ppASPBezAutors50Proc = Box<TPITZG_ppASPBezAutors50Proc>(this, SPBez50());
     PITZG_ppASPZAutors50Proc = Box<TPITZG_ppASPZAutors50Proc>(this, SPZ50());
 }
 
 void TPITZG_ADochodSP::DoCalculate() {
+    using namespace pitzg_cpp;
     TKwota2Nieujemna::DoCalculate();
     ObliczDochodSP(this, PITZG_ppASPBezAutors50Proc, PITZG_ppASPZAutors50Proc);
 }
 
 void TPITZG_BDochodSP::InitializeChilds() {
+    using namespace pitzg_cpp;
     TKwota2Nieujemna::InitializeChilds();
     PITZG_ppBSPBezAutors50Proc = Box<TPITZG_ppBSPBezAutors50Proc>(this, SPBez50());
     PITZG_ppBSPZAutors50Proc = Box<TPITZG_ppBSPZAutors50Proc>(this, SPZ50());
 }
 
 void TPITZG_BDochodSP::DoCalculate() {
+    using namespace pitzg_cpp;
     TKwota2Nieujemna::DoCalculate();
     ObliczDochodSP(this, PITZG_ppBSPBezAutors50Proc, PITZG_ppBSPZAutors50Proc);
 }
 
 void TPITZG_PodatekSP::InitializeChilds() {
+    using namespace pitzg_cpp;
     TKwota2Nieujemna::InitializeChilds();
     PITZG_ppPodatekSPArt21Ust1Pkt148 = Box<TPITZG_ppPodatekSPArt21Ust1Pkt148>(this, ET(L148()));
     PITZG_ppPodatekSPArt21Ust1Pkt152 = Box<TPITZG_ppPodatekSPArt21Ust1Pkt152>(this, ET(L152()));
@@ -415,6 +460,7 @@ void TPITZG_PodatekSP::InitializeChilds() {
 }
 
 void TPITZG_StosunekPracy::InitializeChilds() {
+    using namespace pitzg_cpp;
     TFormNode::InitializeChilds();
     PITZG_ADochodSP = Box<TPITZG_ADochodSP>(this, R8());
     PITZG_BDochodSP = Box<TPITZG_BDochodSP>(this, R9());
@@ -501,8 +547,12 @@ public:
 };
 
 namespace pitzg_cpp {
-bool Pusta(TPFKwotowe* p) { return !p || p->GetEmpty(); }
-Currency Wart(TPFKwotowe* p) { return Pusta(p) ? Currency() : p->GetValue(); }
+bool Pusta(TPFKwotowe* p) {
+    return !p || p->GetEmpty();
+}
+Currency Wart(TPFKwotowe* p) {
+    return Pusta(p) ? Currency() : p->GetValue();
+}
 
 // Revenue less costs, 0 when the costs exceed the revenue; empty when both are empty.
 void UstawRoznice(TKwota2Nieujemna* pWynik, TPFKwotowe* pPrzychod, TPFKwotowe* pKoszty) {
@@ -531,17 +581,20 @@ void UstawSume(TKwota2Nieujemna* pWynik, std::initializer_list<TPFKwotowe*> pCze
 } // namespace pitzg_cpp
 
 void TPITZG_ADochodDG::InitializeChilds() {
+    using namespace pitzg_cpp;
     TKwota2Nieujemna::InitializeChilds();
     PITZG_ppAPrzychDG = Box<TPITZG_ppAPrzychDG>(this, PrzychDG());
     PITZG_ppAKosztyDG = Box<TPITZG_ppAKosztyDG>(this, KosztyDG());
 }
 
 void TPITZG_ADochodDG::DoCalculate() {
+    using namespace pitzg_cpp;
     TKwota2Nieujemna::DoCalculate();
     UstawRoznice(this, PITZG_ppAPrzychDG, PITZG_ppAKosztyDG);
 }
 
 void TPITZG_BDochodDG::InitializeChilds() {
+    using namespace pitzg_cpp;
     TKwota2Nieujemna::InitializeChilds();
     PITZG_ppBPrzychDG = Box<TPITZG_ppBPrzychDG>(this, PrzychDG());
     PITZG_ppBKosztyDG = Box<TPITZG_ppBKosztyDG>(this, KosztyDG());
@@ -556,11 +609,13 @@ void TPITZG_BDochodDG::InitializeChilds() {
 }
 
 void TPITZG_BDochodDG::DoCalculate() {
+    using namespace pitzg_cpp;
     TKwota2Nieujemna::DoCalculate();
     UstawRoznice(this, PITZG_ppBPrzychDG, PITZG_ppBKosztyDG);
 }
 
 void TPITZG_BPodatekDG::InitializeChilds() {
+    using namespace pitzg_cpp;
     TKwota2Nieujemna::InitializeChilds();
     PITZG_ppBPodatekDGArt21Ust1Pkt152 = Box<TPITZG_ppBPodatekDGArt21Ust1Pkt152>(this, ET(L152()));
     PITZG_ppBPodatekDGArt21Ust1Pkt153 = Box<TPITZG_ppBPodatekDGArt21Ust1Pkt153>(this, ET(L153()));
@@ -568,6 +623,7 @@ void TPITZG_BPodatekDG::InitializeChilds() {
 }
 
 void TPITZG_DG::InitializeChilds() {
+    using namespace pitzg_cpp;
     TFormNode::InitializeChilds();
     PITZG_APrzychDGArt27Ust8 =
         Box<TPITZG_APrzychDGArt27Ust8>(this, QStringLiteral("Przychód z art. 27 ust. 8 ustawy"));
@@ -588,8 +644,9 @@ public:
 protected:
     void InitializeChilds() override {
         TPFEnum::InitializeChilds();
-        UtworzWybor<TPITZG_ZJednegoStosunkuPrawnego, TPITZG_ZKilkuStosunkowPrawnych>(
-            this, ZJednegoStosunkuPrawnego, QStringLiteral("Z JEDNEGO stosunku prawnego"), ZKilkuStosunkowPrawnych,
+        pitzg_cpp::UtworzWybor<TPITZG_ZJednegoStosunkuPrawnego, TPITZG_ZKilkuStosunkowPrawnych>(
+            this, ZJednegoStosunkuPrawnego, QStringLiteral("Z JEDNEGO stosunku prawnego"),
+            ZKilkuStosunkowPrawnych,
             QStringLiteral("Od więcej niż jednego podmiotu albo od tego samego podmiotu, ale z tytułu KILKU "
                            "stosunków prawnych"));
     }
@@ -615,8 +672,7 @@ public:
 namespace pitzg_cpp {
 // Costs of art. 13 pkt 7 or 9 capped by the limit of one (kind 2) or several (kind 3) relationships.
 Currency KosztyArt13ZLimitem(TPFKwotowe* pKwota, TPFEnum* pWybor, TGlobalSettings* pSettings) {
-    if (Pusta(pKwota) || !pSettings)
-        return Currency();
+    if (Pusta(pKwota) || !pSettings) return Currency();
     auto* w = dynamic_cast<TPITZG_WyborStosunkowPrawnych*>(pWybor);
     const bool kilka = w && !w->GetEmpty() && w->ZKilkuStosunkowPrawnych->GetValue();
     const Currency limit = pSettings->LimitPodatkowy(kilka ? 3 : 2, 2022);
@@ -633,14 +689,15 @@ protected:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         auto* d = dynamic_cast<TPITZG_DochodDzialOsob*>(Parent());
-        if (!d)
-            return;
-        if (Pusta(d->Art13Pkt7Kw) && Pusta(d->Art13Pkt9Kw) && Pusta(d->Art13Pkt2iOd4Do6i8Kw)) {
+        if (!d) return;
+        if (pitzg_cpp::Pusta(d->Art13Pkt7Kw) && pitzg_cpp::Pusta(d->Art13Pkt9Kw) &&
+            pitzg_cpp::Pusta(d->Art13Pkt2iOd4Do6i8Kw)) {
             SetEmpty(true);
             return;
         }
-        SetValue(Wart(d->Art13Pkt2iOd4Do6i8Kw) + KosztyArt13ZLimitem(d->Art13Pkt7Kw, d->Art13Pkt7IloscPodm, GlobalSettings()) +
-                 KosztyArt13ZLimitem(d->Art13Pkt9Kw, d->Art13Pkt9IloscPodm, GlobalSettings()));
+        SetValue(pitzg_cpp::Wart(d->Art13Pkt2iOd4Do6i8Kw) +
+                 pitzg_cpp::KosztyArt13ZLimitem(d->Art13Pkt7Kw, d->Art13Pkt7IloscPodm, GlobalSettings()) +
+                 pitzg_cpp::KosztyArt13ZLimitem(d->Art13Pkt9Kw, d->Art13Pkt9IloscPodm, GlobalSettings()));
     }
 };
 class TPITZG_ppAKosztyDzialOsob : public TPITZG_KosztyDzialOsob {
@@ -734,37 +791,46 @@ public:
 };
 
 namespace pitzg_cpp {
-template <class TPrzych, class TKoszty, class TWybor7, class TKw7, class TWybor9, class TKw9, class TKw2, class TPrzychZl,
-          class TKosztyZl>
+template <class TPrzych, class TKoszty, class TWybor7, class TKw7, class TWybor9, class TKw9, class TKw2,
+          class TPrzychZl, class TKosztyZl>
 void UtworzDzialOsob(TPITZG_DochodDzialOsob* n) {
     n->PrzychDzialOsob = Box<TPrzych>(
-        n, QStringLiteral("Przychód - działalność wykonywana osobiście ... (z wyjątkiem umów zlecenia, o których mowa "
-                          "w art. 13 pkt 8 ustawy)"));
+        n, QStringLiteral(
+               "Przychód - działalność wykonywana osobiście ... (z wyjątkiem umów zlecenia, o których mowa "
+               "w art. 13 pkt 8 ustawy)"));
     n->KosztyDzialOsob = Box<TKoszty>(
-        n, QStringLiteral("Koszty uzyskania przychodu - działalność wykonywana osobiście ... (z wyjątkiem umów "
-                          "zlecenia, o których mowa w art. 13 pkt 8 ustawy)"));
+        n,
+        QStringLiteral("Koszty uzyskania przychodu - działalność wykonywana osobiście ... (z wyjątkiem umów "
+                       "zlecenia, o których mowa w art. 13 pkt 8 ustawy)"));
     n->Art13Pkt7IloscPodm = Box<TWybor7>(
-        n, QStringLiteral("Ilość podmiotów dotyczących kosztów uzyskania przychodu z tytułu źródeł przychodów "
-                          "wymienionych w art. 13 pkt 7 ustawy"));
-    n->Art13Pkt7Kw = Box<TKw7>(n, QStringLiteral("Koszty uzyskania przychodu z zagranicy z tytułu źródeł przychodów "
-                                                 "wymienionych w art. 13 pkt 7 ustawy"));
+        n,
+        QStringLiteral("Ilość podmiotów dotyczących kosztów uzyskania przychodu z tytułu źródeł przychodów "
+                       "wymienionych w art. 13 pkt 7 ustawy"));
+    n->Art13Pkt7Kw =
+        Box<TKw7>(n, QStringLiteral("Koszty uzyskania przychodu z zagranicy z tytułu źródeł przychodów "
+                                    "wymienionych w art. 13 pkt 7 ustawy"));
     n->Art13Pkt9IloscPodm = Box<TWybor9>(
-        n, QStringLiteral("Ilość podmiotów dotyczących kosztów uzyskania przychodu z tytułu źródeł przychodów "
-                          "wymienionych w art. 13 pkt 9 ustawy"));
-    n->Art13Pkt9Kw = Box<TKw9>(n, QStringLiteral("Koszty uzyskania przychodu z zagranicy z tytułu źródeł przychodów "
-                                                 "wymienionych w art. 13 pkt 9 ustawy"));
+        n,
+        QStringLiteral("Ilość podmiotów dotyczących kosztów uzyskania przychodu z tytułu źródeł przychodów "
+                       "wymienionych w art. 13 pkt 9 ustawy"));
+    n->Art13Pkt9Kw =
+        Box<TKw9>(n, QStringLiteral("Koszty uzyskania przychodu z zagranicy z tytułu źródeł przychodów "
+                                    "wymienionych w art. 13 pkt 9 ustawy"));
     n->Art13Pkt2iOd4Do6i8Kw = Box<TKw2>(
-        n, QStringLiteral("Koszty uzyskania przychodu z zagranicy z tytułu źródeł przychodów wymienionych w art. 13 "
-                          "pkt 2, 4, 6 i 8 ustawy (z wyjątkiem umów zlecenia, o których mowa w art. 13 pkt 8 "
-                          "ustawy)"));
+        n, QStringLiteral(
+               "Koszty uzyskania przychodu z zagranicy z tytułu źródeł przychodów wymienionych w art. 13 "
+               "pkt 2, 4, 6 i 8 ustawy (z wyjątkiem umów zlecenia, o których mowa w art. 13 pkt 8 "
+               "ustawy)"));
     n->PrzychDzialOsobUmZlecArt13Pkt8 =
         Box<TPrzychZl>(n, QStringLiteral("Przychód z umów zlecenia, o których mowa w art. 13 pkt 8 ustawy"));
     n->KosztyDzialOsobUmZlecArt13Pkt8 = Box<TKosztyZl>(
-        n, QStringLiteral("Koszty uzyskania przychodów z umów zlecenia, o których mowa w art. 13 pkt 8 ustawy"));
+        n,
+        QStringLiteral("Koszty uzyskania przychodów z umów zlecenia, o których mowa w art. 13 pkt 8 ustawy"));
 }
 } // namespace pitzg_cpp
 
 void TPITZG_DochodDzialOsob::DoCalculate() {
+    using namespace pitzg_cpp;
     TKwota2Nieujemna::DoCalculate();
     if (Pusta(PrzychDzialOsob) && Pusta(PrzychDzialOsobUmZlecArt13Pkt8) && Pusta(KosztyDzialOsob) &&
         Pusta(KosztyDzialOsobUmZlecArt13Pkt8)) {
@@ -777,11 +843,13 @@ void TPITZG_DochodDzialOsob::DoCalculate() {
 }
 
 void TPITZG_ADochodDzialOsob::InitializeChilds() {
+    using namespace pitzg_cpp;
     TKwota2Nieujemna::InitializeChilds();
-    UtworzDzialOsob<TPITZG_ppAPrzychDzialOsob, TPITZG_ppAKosztyDzialOsob, TPITZG_ppAKosztyDzialOsob_Art13Pkt7IloscPodm,
-                    TPITZG_ppAKosztyDzialOsob_Art13Pkt7Kw, TPITZG_ppAKosztyDzialOsob_Art13Pkt9IloscPodm,
-                    TPITZG_ppAKosztyDzialOsob_Art13Pkt9Kw, TPITZG_ppAKosztyDzialOsob_Art13Pkt2iOd4Do6i8Kw,
-                    TPITZG_ppAPrzychDzialOsobUmZlecArt13Pkt8, TPITZG_ppAKosztyDzialOsobUmZlecArt13Pkt8>(this);
+    UtworzDzialOsob<TPITZG_ppAPrzychDzialOsob, TPITZG_ppAKosztyDzialOsob,
+                    TPITZG_ppAKosztyDzialOsob_Art13Pkt7IloscPodm, TPITZG_ppAKosztyDzialOsob_Art13Pkt7Kw,
+                    TPITZG_ppAKosztyDzialOsob_Art13Pkt9IloscPodm, TPITZG_ppAKosztyDzialOsob_Art13Pkt9Kw,
+                    TPITZG_ppAKosztyDzialOsob_Art13Pkt2iOd4Do6i8Kw, TPITZG_ppAPrzychDzialOsobUmZlecArt13Pkt8,
+                    TPITZG_ppAKosztyDzialOsobUmZlecArt13Pkt8>(this);
     PITZG_ppAPrzychDzialOsob = PrzychDzialOsob;
     PITZG_ppAKosztyDzialOsob = KosztyDzialOsob;
     PITZG_ppAKosztyDzialOsob_Art13Pkt7IloscPodm = Art13Pkt7IloscPodm;
@@ -794,11 +862,13 @@ void TPITZG_ADochodDzialOsob::InitializeChilds() {
 }
 
 void TPITZG_BDochodDzialOsob::InitializeChilds() {
+    using namespace pitzg_cpp;
     TKwota2Nieujemna::InitializeChilds();
-    UtworzDzialOsob<TPITZG_ppBPrzychDzialOsob, TPITZG_ppBKosztyDzialOsob, TPITZG_ppBKosztyDzialOsob_Art13Pkt7IloscPodm,
-                    TPITZG_ppBKosztyDzialOsob_Art13Pkt7Kw, TPITZG_ppBKosztyDzialOsob_Art13Pkt9IloscPodm,
-                    TPITZG_ppBKosztyDzialOsob_Art13Pkt9Kw, TPITZG_ppBKosztyDzialOsob_Art13Pkt2iOd4Do6i8Kw,
-                    TPITZG_ppBPrzychDzialOsobUmZlecArt13Pkt8, TPITZG_ppBKosztyDzialOsobUmZlecArt13Pkt8>(this);
+    UtworzDzialOsob<TPITZG_ppBPrzychDzialOsob, TPITZG_ppBKosztyDzialOsob,
+                    TPITZG_ppBKosztyDzialOsob_Art13Pkt7IloscPodm, TPITZG_ppBKosztyDzialOsob_Art13Pkt7Kw,
+                    TPITZG_ppBKosztyDzialOsob_Art13Pkt9IloscPodm, TPITZG_ppBKosztyDzialOsob_Art13Pkt9Kw,
+                    TPITZG_ppBKosztyDzialOsob_Art13Pkt2iOd4Do6i8Kw, TPITZG_ppBPrzychDzialOsobUmZlecArt13Pkt8,
+                    TPITZG_ppBKosztyDzialOsobUmZlecArt13Pkt8>(this);
     PITZG_ppBPrzychDzialOsob = PrzychDzialOsob;
     PITZG_ppBKosztyDzialOsob = KosztyDzialOsob;
     PITZG_ppBKosztyDzialOsob_Art13Pkt7IloscPodm = Art13Pkt7IloscPodm;
@@ -815,14 +885,20 @@ void TPITZG_BDochodDzialOsob::InitializeChilds() {
 }
 
 void TPITZG_BPodatekDzialOsob::InitializeChilds() {
+    using namespace pitzg_cpp;
     TKwota2Nieujemna::InitializeChilds();
-    PITZG_ppBPodatekDzialOsobArt21Ust1Pkt148 = Box<TPITZG_ppBPodatekDzialOsobArt21Ust1Pkt148>(this, ET(L148()));
-    PITZG_ppBPodatekDzialOsobArt21Ust1Pkt152 = Box<TPITZG_ppBPodatekDzialOsobArt21Ust1Pkt152>(this, ET(L152()));
-    PITZG_ppBPodatekDzialOsobArt21Ust1Pkt153 = Box<TPITZG_ppBPodatekDzialOsobArt21Ust1Pkt153>(this, ET(L153()));
-    PITZG_ppBPodatekDzialOsobArt21Ust1Pkt154 = Box<TPITZG_ppBPodatekDzialOsobArt21Ust1Pkt154>(this, ET(L154()));
+    PITZG_ppBPodatekDzialOsobArt21Ust1Pkt148 =
+        Box<TPITZG_ppBPodatekDzialOsobArt21Ust1Pkt148>(this, ET(L148()));
+    PITZG_ppBPodatekDzialOsobArt21Ust1Pkt152 =
+        Box<TPITZG_ppBPodatekDzialOsobArt21Ust1Pkt152>(this, ET(L152()));
+    PITZG_ppBPodatekDzialOsobArt21Ust1Pkt153 =
+        Box<TPITZG_ppBPodatekDzialOsobArt21Ust1Pkt153>(this, ET(L153()));
+    PITZG_ppBPodatekDzialOsobArt21Ust1Pkt154 =
+        Box<TPITZG_ppBPodatekDzialOsobArt21Ust1Pkt154>(this, ET(L154()));
 }
 
 void TPITZG_DzialOsob::InitializeChilds() {
+    using namespace pitzg_cpp;
     TFormNode::InitializeChilds();
     PITZG_ADochodDzialOsob = Box<TPITZG_ADochodDzialOsob>(this, R8());
     PITZG_BDochodDzialOsob = Box<TPITZG_BDochodDzialOsob>(this, R9());
@@ -853,6 +929,7 @@ public:
 };
 
 void TPITZG_ADochodNajem::InitializeChilds() {
+    using namespace pitzg_cpp;
     TKwota2Nieujemna::InitializeChilds();
     PITZG_ppAPrzychNajem = Box<TPITZG_ppAPrzychNajem>(this, QStringLiteral("Przychód - najem lub dzierżawa"));
     PITZG_ppAKosztyNajem =
@@ -860,11 +937,13 @@ void TPITZG_ADochodNajem::InitializeChilds() {
 }
 
 void TPITZG_ADochodNajem::DoCalculate() {
+    using namespace pitzg_cpp;
     TKwota2Nieujemna::DoCalculate();
     UstawRoznice(this, PITZG_ppAPrzychNajem, PITZG_ppAKosztyNajem);
 }
 
 void TPITZG_BDochodNajem::InitializeChilds() {
+    using namespace pitzg_cpp;
     TKwota2Nieujemna::InitializeChilds();
     PITZG_ppBPrzychNajem = Box<TPITZG_ppBPrzychNajem>(this, QStringLiteral("Przychód - najem lub dzierżawa"));
     PITZG_ppBKosztyNajem =
@@ -872,11 +951,13 @@ void TPITZG_BDochodNajem::InitializeChilds() {
 }
 
 void TPITZG_BDochodNajem::DoCalculate() {
+    using namespace pitzg_cpp;
     TKwota2Nieujemna::DoCalculate();
     UstawRoznice(this, PITZG_ppBPrzychNajem, PITZG_ppBKosztyNajem);
 }
 
 void TPITZG_Najem::InitializeChilds() {
+    using namespace pitzg_cpp;
     TFormNode::InitializeChilds();
     PITZG_ADochodNajem = Box<TPITZG_ADochodNajem>(this, R8());
     PITZG_BDochodNajem = Box<TPITZG_BDochodNajem>(this, R9());
@@ -912,8 +993,7 @@ protected:
         TKwota2Nieujemna::DoCalculate();
         auto* prawa = GetContextClass<TPITZG_Prawa>();
         auto* zrodlo = dynamic_cast<TPFKwotowe*>(Parent());
-        if (!prawa || !zrodlo || !prawa->PITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn)
-            return;
+        if (!prawa || !zrodlo || !prawa->PITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn) return;
         if (prawa->PITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn->GetValue()) {
             if (zrodlo->GetEmpty())
                 SetEmpty(true);
@@ -922,8 +1002,7 @@ protected:
             return;
         }
         // A computed value goes with the tick; what the user typed stays.
-        if (GetLastUpdateBy() == lubCalculations)
-            SetEmpty(true);
+        if (GetLastUpdateBy() == lubCalculations) SetEmpty(true);
         SetIsResultField(false);
     }
 };
@@ -965,41 +1044,49 @@ private:
 };
 } // namespace pitzg_cpp
 
-class TPITZG_ppBPrzychPrawa : public TKwotaPrawaB<TPITZG_ppBPrzychPrawaWTymDoUlgiAbolicyjn> {
+class TPITZG_ppBPrzychPrawa : public pitzg_cpp::TKwotaPrawaB<TPITZG_ppBPrzychPrawaWTymDoUlgiAbolicyjn> {
 public:
     using TKwotaPrawaB::TKwotaPrawaB;
 };
-class TPITZG_ppBKosztyPrawa : public TKwotaPrawaB<TPITZG_ppBKosztyPrawaWTymDoUlgiAbolicyjn> {
+class TPITZG_ppBKosztyPrawa : public pitzg_cpp::TKwotaPrawaB<TPITZG_ppBKosztyPrawaWTymDoUlgiAbolicyjn> {
 public:
     using TKwotaPrawaB::TKwotaPrawaB;
 };
-class TPITZG_ppBPrzychPrawa50ProcKoszty : public TKwotaPrawaB<TPITZG_ppBPrzychPrawa50ProcKosztyWTymDoUlgiAbolicyjn> {
+class TPITZG_ppBPrzychPrawa50ProcKoszty
+    : public pitzg_cpp::TKwotaPrawaB<TPITZG_ppBPrzychPrawa50ProcKosztyWTymDoUlgiAbolicyjn> {
 public:
     using TKwotaPrawaB::TKwotaPrawaB;
 };
-class TPITZG_ppBKosztyPrawa50Proc : public TKwotaPrawaB<TPITZG_ppBKosztyPrawa50ProcWTymDoUlgiAbolicyjn> {
+class TPITZG_ppBKosztyPrawa50Proc
+    : public pitzg_cpp::TKwotaPrawaB<TPITZG_ppBKosztyPrawa50ProcWTymDoUlgiAbolicyjn> {
 public:
     using TKwotaPrawaB::TKwotaPrawaB;
 };
-class TPITZG_BPodatekPrawa : public TKwotaPrawaB<TPITZG_BPodatekPrawaWTymDoUlgiAbolicyjn> {
+class TPITZG_BPodatekPrawa : public pitzg_cpp::TKwotaPrawaB<TPITZG_BPodatekPrawaWTymDoUlgiAbolicyjn> {
 public:
     using TKwotaPrawaB::TKwotaPrawaB;
 };
 
 namespace pitzg_cpp {
-QString PrzychPrawa() { return QStringLiteral("Przychód - prawa autorskie i inne prawa, o których mowa w art. 18 ustawy"); }
+QString PrzychPrawa() {
+    return QStringLiteral("Przychód - prawa autorskie i inne prawa, o których mowa w art. 18 ustawy");
+}
 QString Przych50Prawa() {
-    return QStringLiteral("Przychód z tytułu praw autorskich i innych praw, do którego osoba stosuje 50% koszty "
-                          "uzyskania przychodów na podstawie art. 22 ust. 9 pkt 1-3 ustawy");
+    return QStringLiteral(
+        "Przychód z tytułu praw autorskich i innych praw, do którego osoba stosuje 50% koszty "
+        "uzyskania przychodów na podstawie art. 22 ust. 9 pkt 1-3 ustawy");
 }
 QString Koszty50Prawa() {
-    return QStringLiteral("Koszty uzyskania przychodu, do którego osoba stosuje 50% koszty uzyskania przychodów na "
-                          "podstawie art. 22 ust. 9 pkt 1-3 ustawy");
+    return QStringLiteral(
+        "Koszty uzyskania przychodu, do którego osoba stosuje 50% koszty uzyskania przychodów na "
+        "podstawie art. 22 ust. 9 pkt 1-3 ustawy");
 }
-QString UmozliwiaUlge() { return QStringLiteral(" umożliwiająca obliczenie ulgi, o której mowa w art. 27g ustawy"); }
+QString UmozliwiaUlge() {
+    return QStringLiteral(" umożliwiająca obliczenie ulgi, o której mowa w art. 27g ustawy");
+}
 
-void UstawDochodPrawa(TKwota2Nieujemna* pWynik, TPFKwotowe* pPrzych, TPFKwotowe* pKoszty, TPFKwotowe* pPrzych50,
-                      TPFKwotowe* pKoszty50) {
+void UstawDochodPrawa(TKwota2Nieujemna* pWynik, TPFKwotowe* pPrzych, TPFKwotowe* pKoszty,
+                      TPFKwotowe* pPrzych50, TPFKwotowe* pKoszty50) {
     if (Pusta(pPrzych) && Pusta(pKoszty) && Pusta(pPrzych50) && Pusta(pKoszty50)) {
         pWynik->SetEmpty(true);
         return;
@@ -1010,6 +1097,7 @@ void UstawDochodPrawa(TKwota2Nieujemna* pWynik, TPFKwotowe* pPrzych, TPFKwotowe*
 } // namespace pitzg_cpp
 
 void TPITZG_ADochodPrawa::InitializeChilds() {
+    using namespace pitzg_cpp;
     TKwota2Nieujemna::InitializeChilds();
     PITZG_ppAPrzychPrawa = Box<TPITZG_ppAPrzychPrawa>(this, PrzychPrawa());
     PITZG_ppAKosztyPrawa = Box<TPITZG_ppAKosztyPrawa>(
@@ -1019,40 +1107,49 @@ void TPITZG_ADochodPrawa::InitializeChilds() {
 }
 
 void TPITZG_ADochodPrawa::DoCalculate() {
+    using namespace pitzg_cpp;
     TKwota2Nieujemna::DoCalculate();
     UstawDochodPrawa(this, PITZG_ppAPrzychPrawa, PITZG_ppAKosztyPrawa, PITZG_ppAPrzychPrawa50ProcKoszty,
                      PITZG_ppAKosztyPrawa50Proc);
 }
 
 void TPITZG_BDochodPrawa::InitializeChilds() {
+    using namespace pitzg_cpp;
     TKwota2Nieujemna::InitializeChilds();
     PITZG_ppBPrzychPrawa = CreateObj<TPITZG_ppBPrzychPrawa>(
         this, PrzychPrawa(), true,
-        QStringLiteral("Kwota przychodu (dot. praw autorskich i innych praw, o których mowa w art. 18 ustawy)") +
+        QStringLiteral(
+            "Kwota przychodu (dot. praw autorskich i innych praw, o których mowa w art. 18 ustawy)") +
             UmozliwiaUlge());
     PITZG_ppBKosztyPrawa = CreateObj<TPITZG_ppBKosztyPrawa>(
-        this, QStringLiteral("Koszty uzyskania przychodu z poz. %1").arg(PITZG_ppBPrzychPrawa->NumerPola()), true,
-        QStringLiteral("Kwota kosztów (dot. praw autorskich i innych praw, o których mowa w art. 18 ustawy)") +
+        this, QStringLiteral("Koszty uzyskania przychodu z poz. %1").arg(PITZG_ppBPrzychPrawa->NumerPola()),
+        true,
+        QStringLiteral(
+            "Kwota kosztów (dot. praw autorskich i innych praw, o których mowa w art. 18 ustawy)") +
             UmozliwiaUlge());
     PITZG_ppBPrzychPrawa50ProcKoszty = CreateObj<TPITZG_ppBPrzychPrawa50ProcKoszty>(
         this, Przych50Prawa(), true,
-        QStringLiteral("Kwota przychodu (dot. praw autorskich i innych praw, do których osoba stosuje 50% koszty "
-                       "uzyskania przychodów na podstawie art. 22 ust. 9 pkt 1-3 ustawy)") +
+        QStringLiteral(
+            "Kwota przychodu (dot. praw autorskich i innych praw, do których osoba stosuje 50% koszty "
+            "uzyskania przychodów na podstawie art. 22 ust. 9 pkt 1-3 ustawy)") +
             UmozliwiaUlge());
     PITZG_ppBKosztyPrawa50Proc = CreateObj<TPITZG_ppBKosztyPrawa50Proc>(
         this, Koszty50Prawa(), true,
-        QStringLiteral("Kwota kosztów (dot. praw autorskich i innych praw, do których osoba stosuje 50% koszty "
-                       "uzyskania przychodów na podstawie art. 22 ust. 9 pkt 1-3 ustawy)") +
+        QStringLiteral(
+            "Kwota kosztów (dot. praw autorskich i innych praw, do których osoba stosuje 50% koszty "
+            "uzyskania przychodów na podstawie art. 22 ust. 9 pkt 1-3 ustawy)") +
             UmozliwiaUlge());
 }
 
 void TPITZG_BDochodPrawa::DoCalculate() {
+    using namespace pitzg_cpp;
     TKwota2Nieujemna::DoCalculate();
     UstawDochodPrawa(this, PITZG_ppBPrzychPrawa, PITZG_ppBKosztyPrawa, PITZG_ppBPrzychPrawa50ProcKoszty,
                      PITZG_ppBKosztyPrawa50Proc);
 }
 
 void TPITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn::InitializeChilds() {
+    using namespace pitzg_cpp;
     TPFLogiczne::InitializeChilds();
     PITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn_dochod =
         Box<TPITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn_dochod>(this, GetCaption());
@@ -1061,24 +1158,23 @@ void TPITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn::InitializeChilds() 
 }
 
 void TPITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn::DoCalculate() {
+    using namespace pitzg_cpp;
     TPFLogiczne::DoCalculate();
-    if (GetValue())
-        return;
+    if (GetValue()) return;
     if (auto* prawa = GetContextClass<TPITZG_Prawa>())
         for (TKwota2Nieujemna* c : prawa->CzesciUlgiAbolicyjnej())
             c->SetIsResultField(false);
 }
 
 void TPITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn_dochod::Przenies(bool v) {
+    using namespace pitzg_cpp;
     auto* t = dynamic_cast<TPITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn*>(Parent());
-    if (!t)
-        return;
+    if (!t) return;
     TPFLogiczne* inne = t->PITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn_dochod == this
                             ? t->PITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn_podatek
                             : t->PITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn_dochod;
     for (TPFLogiczne* p : {static_cast<TPFLogiczne*>(t), inne}) {
-        if (!p || p == this || p->GetValue() == v)
-            continue;
+        if (!p || p == this || p->GetValue() == v) continue;
         if (v)
             p->SetValue(true);
         else
@@ -1087,48 +1183,53 @@ void TPITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn_dochod::Przenies(boo
 }
 
 void TPITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn_dochod::SetValue(bool v) {
+    using namespace pitzg_cpp;
     TPFLogiczne::SetValue(v);
     Przenies(v);
 }
 
 void TPITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn_dochod::SetEmpty(bool Value) {
+    using namespace pitzg_cpp;
     TPFLogiczne::SetEmpty(Value);
-    if (Value)
-        Przenies(false);
+    if (Value) Przenies(false);
 }
 
 void TPITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn_dochod::DoInitializeTransferValue() {
+    using namespace pitzg_cpp;
     TPFLogiczne::DoInitializeTransferValue();
-    if (PresetPIT36(this))
-        SetInitValue(true);
+    if (PresetPIT36(this)) SetInitValue(true);
 }
 
 QList<TKwota2Nieujemna*> TPITZG_Prawa::CzesciUlgiAbolicyjnej() const {
+    using namespace pitzg_cpp;
     QList<TKwota2Nieujemna*> l;
-    if (!PITZG_BDochodPrawa || !PITZG_BPodatekPrawa)
-        return l;
+    if (!PITZG_BDochodPrawa || !PITZG_BPodatekPrawa) return l;
     for (TPITZG_KwotaZUlgaAbolicyjna* k :
          {PITZG_BDochodPrawa->PITZG_ppBPrzychPrawa, PITZG_BDochodPrawa->PITZG_ppBKosztyPrawa,
-          PITZG_BDochodPrawa->PITZG_ppBPrzychPrawa50ProcKoszty, PITZG_BDochodPrawa->PITZG_ppBKosztyPrawa50Proc,
-          PITZG_BPodatekPrawa})
-        if (k && k->WTymDoUlgiAbolicyjn)
-            l.append(k->WTymDoUlgiAbolicyjn);
+          PITZG_BDochodPrawa->PITZG_ppBPrzychPrawa50ProcKoszty,
+          PITZG_BDochodPrawa->PITZG_ppBKosztyPrawa50Proc, PITZG_BPodatekPrawa})
+        if (k && k->WTymDoUlgiAbolicyjn) l.append(k->WTymDoUlgiAbolicyjn);
     return l;
 }
 
 void TPITZG_Prawa::InitializeChilds() {
+    using namespace pitzg_cpp;
     TFormNode::InitializeChilds();
     PITZG_ADochodPrawa = Box<TPITZG_ADochodPrawa>(this, R8());
     PITZG_BDochodPrawa = Box<TPITZG_BDochodPrawa>(this, R9());
     PITZG_BPodatekPrawa = CreateObj<TPITZG_BPodatekPrawa>(
         this, RP(), true,
-        QStringLiteral("Kwota podatku od dochodu umożliwiającego obliczenie ulgi, o której mowa w art. 27g ustawy"));
-    PITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn = Box<TPITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn>(
-        this, QStringLiteral("Cały dochód i podatek zapłacony za granicą z tego tytułu umożliwia obliczenie ulgi, o "
-                             "której mowa w art. 27g ustawy"));
+        QStringLiteral(
+            "Kwota podatku od dochodu umożliwiającego obliczenie ulgi, o której mowa w art. 27g ustawy"));
+    PITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn =
+        Box<TPITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn>(
+            this, QStringLiteral(
+                      "Cały dochód i podatek zapłacony za granicą z tego tytułu umożliwia obliczenie ulgi, o "
+                      "której mowa w art. 27g ustawy"));
 }
 
-// ---------------------------------------------------------------- plain boxes of the other sources and parts C.2-C.4
+// ---------------------------------------------------------------- plain boxes of the other sources and parts
+// C.2-C.4
 
 class TPITZG_pp1APrzychEmer : public TKwota2Nieujemna {
 public:
@@ -1368,8 +1469,8 @@ Currency Para(TPFKwotowe* pPrzychod, TPFKwotowe* pKoszty) {
     return d < Currency() ? Currency() : d;
 }
 
-void UstawDochodInne(TKwota2Nieujemna* pWynik, std::initializer_list<TPFKwotowe*> pWszystkie, TPFKwotowe* pEmer,
-                     TPFKwotowe* pPraktyki, TPFKwotowe* pZasilek,
+void UstawDochodInne(TKwota2Nieujemna* pWynik, std::initializer_list<TPFKwotowe*> pWszystkie,
+                     TPFKwotowe* pEmer, TPFKwotowe* pPraktyki, TPFKwotowe* pZasilek,
                      std::initializer_list<std::pair<TPFKwotowe*, TPFKwotowe*>> pPary) {
     bool jest = false;
     for (TPFKwotowe* p : pWszystkie)
@@ -1384,40 +1485,59 @@ void UstawDochodInne(TKwota2Nieujemna* pWynik, std::initializer_list<TPFKwotowe*
     pWynik->SetValue(s);
 }
 
-QString Emer() { return QStringLiteral("Emerytury - renty zagraniczne - przychód"); }
+QString Emer() {
+    return QStringLiteral("Emerytury - renty zagraniczne - przychód");
+}
 QString ZbycieP() {
-    return QStringLiteral("Odpłatne zbycie rzeczy określonych w art. 10 ust. 1 pkt 8 lit. d ustawy - przychód");
+    return QStringLiteral(
+        "Odpłatne zbycie rzeczy określonych w art. 10 ust. 1 pkt 8 lit. d ustawy - przychód");
 }
 QString ZbycieK() {
-    return QStringLiteral("Odpłatne zbycie rzeczy określonych w art. 10 ust. 1 pkt 8 lit. d ustawy - koszty uzyskania "
-                          "przychodu");
+    return QStringLiteral(
+        "Odpłatne zbycie rzeczy określonych w art. 10 ust. 1 pkt 8 lit. d ustawy - koszty uzyskania "
+        "przychodu");
 }
-QString PozostP() { return QStringLiteral("Pozostałe inne źródła - przychód"); }
-QString PozostK() { return QStringLiteral("Pozostałe inne źródła - koszty uzyskania przychodu"); }
+QString PozostP() {
+    return QStringLiteral("Pozostałe inne źródła - przychód");
+}
+QString PozostK() {
+    return QStringLiteral("Pozostałe inne źródła - koszty uzyskania przychodu");
+}
 QString NierejP() {
     return QStringLiteral("Działalność nierejestrowana, określona w art. 20 ust. 1ba ustawy - przychód");
 }
 QString NierejK() {
-    return QStringLiteral("Działalność nierejestrowana, określona w art. 20 ust. 1ba ustawy - koszty uzyskania "
-                          "przychodu");
+    return QStringLiteral(
+        "Działalność nierejestrowana, określona w art. 20 ust. 1ba ustawy - koszty uzyskania "
+        "przychodu");
 }
-QString ProdP() { return QStringLiteral("Sprzedaż przetworzonych produktów roślinnych i zwierzęcych - przychód"); }
+QString ProdP() {
+    return QStringLiteral("Sprzedaż przetworzonych produktów roślinnych i zwierzęcych - przychód");
+}
 QString ProdK() {
-    return QStringLiteral("Sprzedaż przetworzonych produktów roślinnych i zwierzęcych - koszty uzyskania przychodu");
+    return QStringLiteral(
+        "Sprzedaż przetworzonych produktów roślinnych i zwierzęcych - koszty uzyskania przychodu");
 }
-QString Praktyki() { return QStringLiteral("Przychody z praktyk absolwenckich oraz staży uczniowskich"); }
-QString Zasilek() { return QStringLiteral("Przychody z zasiłku macierzyńskiego"); }
+QString Praktyki() {
+    return QStringLiteral("Przychody z praktyk absolwenckich oraz staży uczniowskich");
+}
+QString Zasilek() {
+    return QStringLiteral("Przychody z zasiłku macierzyńskiego");
+}
 QString PodatekNierej() {
-    return QStringLiteral("Działalność nierejestrowana, określona w art. 20 ust. 1ba ustawy - podatek zapłacony za "
-                          "granicą od dochodów, o których mowa w art. 27 ust. 9 i 9a ustawy");
+    return QStringLiteral(
+        "Działalność nierejestrowana, określona w art. 20 ust. 1ba ustawy - podatek zapłacony za "
+        "granicą od dochodów, o których mowa w art. 27 ust. 9 i 9a ustawy");
 }
 QString PodatekProd() {
-    return QStringLiteral("Sprzedaż przetworzonych produktów roślinnych i zwierzęcych - podatek zapłacony za granicą "
-                          "od dochodów, o których mowa w art. 27 ust. 9 i 9a ustawy");
+    return QStringLiteral(
+        "Sprzedaż przetworzonych produktów roślinnych i zwierzęcych - podatek zapłacony za granicą "
+        "od dochodów, o których mowa w art. 27 ust. 9 i 9a ustawy");
 }
 } // namespace pitzg_cpp
 
 void TPITZG_ADochodInneZrodlaIEmer::InitializeChilds() {
+    using namespace pitzg_cpp;
     TKwota2Nieujemna::InitializeChilds();
     PITZG_pp1APrzychEmer = Box<TPITZG_pp1APrzychEmer>(this, Emer());
     PITZG_pp4AInneZrodla = Box<TPITZG_pp4AInneZrodla>(this, ZbycieP());
@@ -1433,6 +1553,7 @@ void TPITZG_ADochodInneZrodlaIEmer::InitializeChilds() {
 }
 
 void TPITZG_ADochodInneZrodlaIEmer::DoCalculate() {
+    using namespace pitzg_cpp;
     TKwota2Nieujemna::DoCalculate();
     UstawDochodInne(this,
                     {PITZG_pp1APrzychEmer, PITZG_pp4AInneZrodla, PITZG_pp5AInneZrodla, PITZG_pp6AInneZrodla,
@@ -1448,17 +1569,20 @@ void TPITZG_ADochodInneZrodlaIEmer::DoCalculate() {
 }
 
 void TPITZG_BDochodInneZrodlaIEmer::InitializeChilds() {
+    using namespace pitzg_cpp;
     TKwota2Nieujemna::InitializeChilds();
     PITZG_pp1BPrzychEmer = Box<TPITZG_pp1BPrzychEmer>(
-        this, QStringLiteral("Emerytury - renty zagraniczne nieubruttowione stosownie do art. 55 ust. 6 ustawy (prawo "
-                             "do emer. - renty i obowiązek podatkowy istniały w dniu 1 stycznia 1992 r. lub po tym "
-                             "dniu) (wybierz właściwe podpole)"));
+        this, QStringLiteral(
+                  "Emerytury - renty zagraniczne nieubruttowione stosownie do art. 55 ust. 6 ustawy (prawo "
+                  "do emer. - renty i obowiązek podatkowy istniały w dniu 1 stycznia 1992 r. lub po tym "
+                  "dniu) (wybierz właściwe podpole)"));
     PITZG_pp5BInneZrodla = Box<TPITZG_pp5BInneZrodla>(this, ZbycieP());
     PITZG_pp6BInneZrodla = Box<TPITZG_pp6BInneZrodla>(this, ZbycieK());
     PITZG_pp7BInneZrodla = Box<TPITZG_pp7BInneZrodla>(this, PozostP());
     PITZG_pp8BInneZrodla = Box<TPITZG_pp8BInneZrodla>(this, PozostK());
     PITZG_pp9BInneZrodla = Box<TPITZG_pp9BInneZrodla>(this, NierejP());
-    // These three first boxes stay in the tree (numbering, saved layout); the fields go to their replacements.
+    // These three first boxes stay in the tree (numbering, saved layout); the fields go to their
+    // replacements.
     PITZG_pp10BInneZrodla = Box<TKwota2Nieujemna>(this, NierejK());
     PITZG_ppBPrzychSprzPrzetProdRoslZwierz = Box<TPITZG_ppBPrzychSprzPrzetProdRoslZwierz>(this, ProdP());
     PITZG_ppBKUPSprzPrzetProdRoslZwierz = Box<TKwota2Nieujemna>(this, ProdK());
@@ -1480,6 +1604,7 @@ void TPITZG_BDochodInneZrodlaIEmer::InitializeChilds() {
 }
 
 void TPITZG_BDochodInneZrodlaIEmer::DoCalculate() {
+    using namespace pitzg_cpp;
     TKwota2Nieujemna::DoCalculate();
     UstawDochodInne(this,
                     {PITZG_pp1BPrzychEmer, PITZG_pp5BInneZrodla, PITZG_pp6BInneZrodla, PITZG_pp7BInneZrodla,
@@ -1495,32 +1620,42 @@ void TPITZG_BDochodInneZrodlaIEmer::DoCalculate() {
 }
 
 void TPITZG_PodatekInneZrodlaIEmer::InitializeChilds() {
+    using namespace pitzg_cpp;
     TKwota2Nieujemna::InitializeChilds();
-    const QString zap = QStringLiteral(" - Podatek zapłacony za granicą od dochodów z art. 27 ust. 9 i 9a ustawy");
+    const QString zap =
+        QStringLiteral(" - Podatek zapłacony za granicą od dochodów z art. 27 ust. 9 i 9a ustawy");
     PITZG_pp1PodatekEmerytury =
         Box<TPITZG_pp1PodatekEmerytury>(this, QStringLiteral("Emerytury - renty zagraniczne") + zap);
     PITZG_pp2PodatekOdplatneZbycie = Box<TPITZG_pp2PodatekOdplatneZbycie>(
-        this, QStringLiteral("Odpłatne zbycie rzeczy określonych w art. 10 ust. 1 pkt 8 lit. d ustawy") + zap);
+        this,
+        QStringLiteral("Odpłatne zbycie rzeczy określonych w art. 10 ust. 1 pkt 8 lit. d ustawy") + zap);
     PITZG_pp3PodatekInneZrodla =
         Box<TPITZG_pp3PodatekInneZrodla>(this, QStringLiteral("Pozostałe inne źródła") + zap);
     // Replaced below like the three boxes of column B.
     PITZG_pp4PodatekDzialNierejestrArt20Ust1ba = Box<TKwota2Nieujemna>(this, PodatekNierej());
     PITZG_pp5PodatekSprzPrzetProdRoslZwierz = Box<TKwota2Nieujemna>(this, PodatekProd());
-    PITZG_pp4PodatekDzialNierejestrArt20Ust1ba = Box<TPITZG_pp4PodatekDzialNierejestrArt20Ust1ba>(this, PodatekNierej());
-    PITZG_pp5PodatekSprzPrzetProdRoslZwierz = Box<TPITZG_pp5PodatekSprzPrzetProdRoslZwierz>(this, PodatekProd());
-    PITZG_pp3PodatekInneZrodlaArt21Ust1Pkt148IOd152Do154 = Box<TPITZG_pp3PodatekInneZrodlaArt21Ust1Pkt148IOd152Do154>(
-        this, QStringLiteral("Kwoty podatku zapłaconego za granicą NIE uwzględniane w obliczeniach przypadające na "
-                             "przychody zwolnione w ramach art. 21 ust. 1 pkt 148, 152-154 ustawy - w ramach praktyk "
-                             "absolwenckich oraz staży uczniowskich i zasiłku macierzyńskiego"));
+    PITZG_pp4PodatekDzialNierejestrArt20Ust1ba =
+        Box<TPITZG_pp4PodatekDzialNierejestrArt20Ust1ba>(this, PodatekNierej());
+    PITZG_pp5PodatekSprzPrzetProdRoslZwierz =
+        Box<TPITZG_pp5PodatekSprzPrzetProdRoslZwierz>(this, PodatekProd());
+    PITZG_pp3PodatekInneZrodlaArt21Ust1Pkt148IOd152Do154 =
+        Box<TPITZG_pp3PodatekInneZrodlaArt21Ust1Pkt148IOd152Do154>(
+            this,
+            QStringLiteral(
+                "Kwoty podatku zapłaconego za granicą NIE uwzględniane w obliczeniach przypadające na "
+                "przychody zwolnione w ramach art. 21 ust. 1 pkt 148, 152-154 ustawy - w ramach praktyk "
+                "absolwenckich oraz staży uczniowskich i zasiłku macierzyńskiego"));
 }
 
 void TPITZG_PodatekInneZrodlaIEmer::DoCalculate() {
+    using namespace pitzg_cpp;
     TKwota2Nieujemna::DoCalculate();
     UstawSume(this, {PITZG_pp1PodatekEmerytury, PITZG_pp2PodatekOdplatneZbycie, PITZG_pp3PodatekInneZrodla,
                      PITZG_pp4PodatekDzialNierejestrArt20Ust1ba, PITZG_pp5PodatekSprzPrzetProdRoslZwierz});
 }
 
 void TPITZG_InneZrodlaIEmer::InitializeChilds() {
+    using namespace pitzg_cpp;
     TFormNode::InitializeChilds();
     PITZG_ADochodInneZrodlaIEmer = Box<TPITZG_ADochodInneZrodlaIEmer>(this, R8());
     PITZG_BDochodInneZrodlaIEmer = Box<TPITZG_BDochodInneZrodlaIEmer>(this, R9());
@@ -1538,9 +1673,10 @@ protected:
         TKwota2Nieujemna::DoCalculate();
         auto* c = dynamic_cast<TDochodyZG_PIT36*>(Parent());
         if (c)
-            UstawSume(this, {c->StosunekPracy->PITZG_ADochodSP, c->DG->PITZG_ADochodDG,
-                             c->DzialOsob->PITZG_ADochodDzialOsob, c->Najem->PITZG_ADochodNajem,
-                             c->Prawa->PITZG_ADochodPrawa, c->InneZrodla->PITZG_ADochodInneZrodlaIEmer});
+            pitzg_cpp::UstawSume(this,
+                                 {c->StosunekPracy->PITZG_ADochodSP, c->DG->PITZG_ADochodDG,
+                                  c->DzialOsob->PITZG_ADochodDzialOsob, c->Najem->PITZG_ADochodNajem,
+                                  c->Prawa->PITZG_ADochodPrawa, c->InneZrodla->PITZG_ADochodInneZrodlaIEmer});
     }
 };
 
@@ -1553,9 +1689,10 @@ protected:
         TKwota2Nieujemna::DoCalculate();
         auto* c = dynamic_cast<TDochodyZG_PIT36*>(Parent());
         if (c)
-            UstawSume(this, {c->StosunekPracy->PITZG_BDochodSP, c->DG->PITZG_BDochodDG,
-                             c->DzialOsob->PITZG_BDochodDzialOsob, c->Najem->PITZG_BDochodNajem,
-                             c->Prawa->PITZG_BDochodPrawa, c->InneZrodla->PITZG_BDochodInneZrodlaIEmer});
+            pitzg_cpp::UstawSume(this,
+                                 {c->StosunekPracy->PITZG_BDochodSP, c->DG->PITZG_BDochodDG,
+                                  c->DzialOsob->PITZG_BDochodDzialOsob, c->Najem->PITZG_BDochodNajem,
+                                  c->Prawa->PITZG_BDochodPrawa, c->InneZrodla->PITZG_BDochodInneZrodlaIEmer});
     }
 };
 
@@ -1568,30 +1705,35 @@ protected:
         TKwota2Nieujemna::DoCalculate();
         auto* c = dynamic_cast<TDochodyZG_PIT36*>(Parent());
         if (c)
-            UstawSume(this, {c->StosunekPracy->PITZG_PodatekSP, c->DG->PITZG_BPodatekDG,
-                             c->DzialOsob->PITZG_BPodatekDzialOsob, c->Najem->PITZG_BPodatekNajem,
-                             c->Prawa->PITZG_BPodatekPrawa, c->InneZrodla->PITZG_PodatekInneZrodlaIEmer});
+            pitzg_cpp::UstawSume(this, {c->StosunekPracy->PITZG_PodatekSP, c->DG->PITZG_BPodatekDG,
+                                        c->DzialOsob->PITZG_BPodatekDzialOsob, c->Najem->PITZG_BPodatekNajem,
+                                        c->Prawa->PITZG_BPodatekPrawa,
+                                        c->InneZrodla->PITZG_PodatekInneZrodlaIEmer});
     }
 };
 
 void TDochodyZG_PIT36::InitializeChilds() {
+    using namespace pitzg_cpp;
     TFormNode::InitializeChilds();
     StosunekPracy = Box<TPITZG_StosunekPracy>(
-        this, QStringLiteral("Należności ze stosunku: pracy, służbowego, spółdzielczego i z pracy nakładczej, a także "
-                             "zasiłki pieniężne z ubezpieczenia społecznego, wypłacone przez zakład pracy"));
+        this, QStringLiteral(
+                  "Należności ze stosunku: pracy, służbowego, spółdzielczego i z pracy nakładczej, a także "
+                  "zasiłki pieniężne z ubezpieczenia społecznego, wypłacone przez zakład pracy"));
     DG = Box<TPITZG_DG>(this, QStringLiteral("Pozarolnicza działalność gospodarcza"));
-    DzialOsob =
-        Box<TPITZG_DzialOsob>(this, QStringLiteral("Działalność wykonywana osobiście, o której mowa w art. 13 ustawy"));
+    DzialOsob = Box<TPITZG_DzialOsob>(
+        this, QStringLiteral("Działalność wykonywana osobiście, o której mowa w art. 13 ustawy"));
     Najem = Box<TPITZG_Najem>(this, QStringLiteral("Najem lub dzierżawa"));
-    Prawa = Box<TPITZG_Prawa>(this, QStringLiteral("Prawa autorskie i inne prawa, o których mowa w art. 18 ustawy"));
+    Prawa = Box<TPITZG_Prawa>(
+        this, QStringLiteral("Prawa autorskie i inne prawa, o których mowa w art. 18 ustawy"));
     InneZrodla = Box<TPITZG_InneZrodlaIEmer>(
         this,
-        QStringLiteral("Inne źródła, niewymienione w wierszach:\r\n- Należności ze stosunku: pracy, służbowego, "
-                       "spółdzielczego i z pracy nakładczej, a także zasiłki pieniężne z ubezpieczenia społecznego, "
-                       "wypłacone przez zakład pracy,\r\n- Pozarolnicza działalność gospodarcza,\r\n- Działalność "
-                       "wykonywana osobiście, o której mowa w art. 13 ustawy (w tym umowy o dzieło i zlecenia),\r\n- "
-                       "Najem lub dzierżawa,\r\n- Prawa autorskie i inne prawa, o których mowa w art. 18 "
-                       "ustawy\r\n\r\n(w tym emerytury - renty, stypendia z zagranicy)"));
+        QStringLiteral(
+            "Inne źródła, niewymienione w wierszach:\r\n- Należności ze stosunku: pracy, służbowego, "
+            "spółdzielczego i z pracy nakładczej, a także zasiłki pieniężne z ubezpieczenia społecznego, "
+            "wypłacone przez zakład pracy,\r\n- Pozarolnicza działalność gospodarcza,\r\n- Działalność "
+            "wykonywana osobiście, o której mowa w art. 13 ustawy (w tym umowy o dzieło i zlecenia),\r\n- "
+            "Najem lub dzierżawa,\r\n- Prawa autorskie i inne prawa, o których mowa w art. 18 "
+            "ustawy\r\n\r\n(w tym emerytury - renty, stypendia z zagranicy)"));
     PITZG_RazemPrzychArt27Ust8 = Box<TPITZG_RazemPrzychArt27Ust8>(this, R8());
     PITZG_RazemPrzychArt27Ust9i9a = Box<TPITZG_RazemPrzychArt27Ust9i9a>(this, R9());
     PITZG_RazemPodatekZaplaconyZaGranica = Box<TPITZG_RazemPodatekZaplaconyZaGranica>(this, RP());
@@ -1600,6 +1742,7 @@ void TDochodyZG_PIT36::InitializeChilds() {
 // ---------------------------------------------------------------- parts C.2 to C.4
 
 void TPITZG_DochodDGLin::InitializeChilds() {
+    using namespace pitzg_cpp;
     TKwota2Nieujemna::InitializeChilds();
     PITZG_ppBPrzychDGLin = Box<TPITZG_ppBPrzychDGLin>(this, QStringLiteral("Przychód"));
     PITZG_ppBKosztyDGLin = Box<TPITZG_ppBKosztyDGLin>(this, QStringLiteral("Koszty uzyskania przychodu"));
@@ -1614,6 +1757,7 @@ void TPITZG_DochodDGLin::InitializeChilds() {
 }
 
 void TPITZG_PodatekDGLin::InitializeChilds() {
+    using namespace pitzg_cpp;
     TKwota2Nieujemna::InitializeChilds();
     PITZG_ppPodatekDGLinArt21Ust1Pkt152 = Box<TPITZG_ppPodatekDGLinArt21Ust1Pkt152>(this, ET(L152()));
     PITZG_ppPodatekDGLinArt21Ust1Pkt153 = Box<TPITZG_ppPodatekDGLinArt21Ust1Pkt153>(this, ET(L153()));
@@ -1621,6 +1765,7 @@ void TPITZG_PodatekDGLin::InitializeChilds() {
 }
 
 void TDochodyZG_PIT36L::InitializeChilds() {
+    using namespace pitzg_cpp;
     TFormNode::InitializeChilds();
     PITZG_DochodDGLin =
         Box<TPITZG_DochodDGLin>(this, QStringLiteral("Dochód, o którym mowa w art. 30c ust. 4 i 5 ustawy"));
@@ -1628,43 +1773,51 @@ void TDochodyZG_PIT36L::InitializeChilds() {
 }
 
 void TPITZG_DochodPapiery::InitializeChilds() {
+    using namespace pitzg_cpp;
     TKwota2Nieujemna::InitializeChilds();
     PITZG_ppBPrzychPapiery = Box<TPITZG_ppBPrzychPapiery>(this, QStringLiteral("Przychód"));
     PITZG_ppBKosztyPapiery = Box<TPITZG_ppBKosztyPapiery>(this, QStringLiteral("Koszty uzyskania przychodu"));
 }
 
 void TPITZG_DochodWalutWirtual::InitializeChilds() {
+    using namespace pitzg_cpp;
     TKwota2Nieujemna::InitializeChilds();
     PITZG_ppBPrzychWalutWirtual = Box<TPITZG_ppBPrzychWalutWirtual>(this, QStringLiteral("Przychód"));
     PITZG_ppBKosztPoniesWRokPodatWalutWirtual = Box<TPITZG_ppBKosztPoniesWRokPodatWalutWirtual>(
         this, QStringLiteral("Koszty uzyskania przychodów poniesione w roku podatkowym"));
     PITZG_ppBKosztNiepotrWLatUbiegWalutWirtual = Box<TPITZG_ppBKosztNiepotrWLatUbiegWalutWirtual>(
-        this, QStringLiteral("Koszty uzyskania przychodów poniesione w latach ubiegłych i niepotrącone w poprzednim "
-                             "roku podatkowym"));
+        this, QStringLiteral(
+                  "Koszty uzyskania przychodów poniesione w latach ubiegłych i niepotrącone w poprzednim "
+                  "roku podatkowym"));
 }
 
 void TDochodyZG_PIT38::InitializeChilds() {
+    using namespace pitzg_cpp;
     TFormNode::InitializeChilds();
-    PITZG_DochodPapiery =
-        Box<TPITZG_DochodPapiery>(this, QStringLiteral("Dochód, o którym mowa w art. 30b ust. 5a i 5b ustawy"));
+    PITZG_DochodPapiery = Box<TPITZG_DochodPapiery>(
+        this, QStringLiteral("Dochód, o którym mowa w art. 30b ust. 5a i 5b ustawy"));
     PITZG_PodatekPapiery = Box<TPITZG_PodatekPapiery>(this, QStringLiteral("Podatek zapłacony za granicą"));
-    PITZG_DochodWalutWirtual =
-        Box<TPITZG_DochodWalutWirtual>(this, QStringLiteral("Dochód, o którym mowa w art. 30b ust.5e i 5f ustawy"));
-    PITZG_PodatekWalutWirtual = Box<TPITZG_PodatekWalutWirtual>(this, QStringLiteral("Podatek zapłacony za granicą"));
+    PITZG_DochodWalutWirtual = Box<TPITZG_DochodWalutWirtual>(
+        this, QStringLiteral("Dochód, o którym mowa w art. 30b ust.5e i 5f ustawy"));
+    PITZG_PodatekWalutWirtual =
+        Box<TPITZG_PodatekWalutWirtual>(this, QStringLiteral("Podatek zapłacony za granicą"));
 }
 
 void TPITZG_DochodNieruchomosci::InitializeChilds() {
+    using namespace pitzg_cpp;
     TKwota2Nieujemna::InitializeChilds();
     PITZG_ppBPrzychNieruchomosci = Box<TPITZG_ppBPrzychNieruchomosci>(this, QStringLiteral("Przychód"));
     PITZG_ppBKosztyNieruchomosci =
         Box<TPITZG_ppBKosztyNieruchomosci>(this, QStringLiteral("Koszty uzyskania przychodu"));
-    PITZG_ppBSumaOdpisowAmort = Box<TPITZG_ppBSumaOdpisowAmort>(this, QStringLiteral("Suma odpisów amortyzacyjnych"));
+    PITZG_ppBSumaOdpisowAmort =
+        Box<TPITZG_ppBSumaOdpisowAmort>(this, QStringLiteral("Suma odpisów amortyzacyjnych"));
 }
 
 void TDochodyZG_PIT39::InitializeChilds() {
+    using namespace pitzg_cpp;
     TFormNode::InitializeChilds();
-    PITZG_DochodNieruchomosci =
-        Box<TPITZG_DochodNieruchomosci>(this, QStringLiteral("Dochód, o którym mowa w art. 30e ust. 8 i 9 ustawy"));
+    PITZG_DochodNieruchomosci = Box<TPITZG_DochodNieruchomosci>(
+        this, QStringLiteral("Dochód, o którym mowa w art. 30e ust. 8 i 9 ustawy"));
     PITZG_PodatekNieruchomosci =
         Box<TPITZG_PodatekNieruchomosci>(this, QStringLiteral("Podatek zapłacony za granicą"));
 }
@@ -1672,6 +1825,7 @@ void TDochodyZG_PIT39::InitializeChilds() {
 // ---------------------------------------------------------------- the annex and its list
 
 TPITZG* TRycoZG::AddPITZG() {
+    using namespace pitzg_cpp;
     auto* zal = CreateObj<TPITZG>(this, GetKogoDane(), QStringLiteral("PIT/ZG"), true, nullptr);
     AddItem(zal);
     zal->InvalidateBranch();
@@ -1679,15 +1833,17 @@ TPITZG* TRycoZG::AddPITZG() {
 }
 
 TFormNode* TRycoZG::AddItem() {
+    using namespace pitzg_cpp;
     return AddPITZG();
 }
 
 TPITZG::TPITZG(TFormNode* AParent, TKogoDane AKogoDane, const QString& ACaption, bool AEnable,
                pugi::xml_node_struct* pNode)
-    : TZalacznikKogoData(AParent, AKogoDane, ACaption.isEmpty() ? QStringLiteral("PIT/ZG") : ACaption, AEnable,
-                         pNode) {}
+    : TZalacznikKogoData(AParent, AKogoDane, ACaption.isEmpty() ? QStringLiteral("PIT/ZG") : ACaption,
+                         AEnable, pNode) {}
 
 TFormularz* TPITZG::MainForm() {
+    using namespace pitzg_cpp;
     if (!FMainForm) {
         try {
             FMainForm = GetContextMainForm();
@@ -1700,25 +1856,32 @@ TFormularz* TPITZG::MainForm() {
 }
 
 bool TPITZG::CzyZalaczonyDoPIT36() {
+    using namespace pitzg_cpp;
     auto* r = dynamic_cast<TPITSkala*>(MainForm());
     return r && r->PITSkala_CzymJestem && r->PITSkala_CzymJestem->JestemPIT36 &&
            r->PITSkala_CzymJestem->JestemPIT36->GetValue();
 }
 
 void TPITZG::InitializeChilds() {
+    using namespace pitzg_cpp;
     TZalacznikKogoData::InitializeChilds();
     SetVersion(QStringLiteral("5b"));
-    DaneIdentyfikacyjne = CreateObj<Ex2022::UPITClasses::TDaneIdentyfikacyjneOsobyFizycznej>(this, GetKogoDane(), true);
+    DaneIdentyfikacyjne =
+        CreateObj<Ex2022::UPITClasses::TDaneIdentyfikacyjneOsobyFizycznej>(this, GetKogoDane(), true);
     DaneIdentyfikacyjne->NrIdent->SetNIPEnabled(true);
     DaneIdentyfikacyjne->NrIdent->SetPESELEnabled(true);
     RokPodatkowy = Box<TPITZG_Rok>(this, QStringLiteral("Rok"));
     Panstwo = Box<TPITZG_Panstwo>(this, QStringLiteral("Państwo uzyskania dochodu/ przychodu"));
     PITZG_KodKraju = Box<TPITZG_KodKraju>(this, QStringLiteral("Kod kraju"));
     PIT36 = Box<TDochodyZG_PIT36>(
-        this, QStringLiteral("Dochody/przychody i podatek rozliczane w zeznaniu podatkowym PIT-36 i PIT-36S"));
-    PIT36L = Box<TDochodyZG_PIT36L>(this, QStringLiteral("Dochody i podatek rozliczane w zeznaniu podatkowym PIT-36L"));
-    PIT38 = Box<TDochodyZG_PIT38>(this, QStringLiteral("Dochody i podatek rozliczane w zeznaniu podatkowym PIT-38"));
-    PIT39 = Box<TDochodyZG_PIT39>(this, QStringLiteral("Dochody i podatek rozliczane w zeznaniu podatkowym PIT-39"));
+        this,
+        QStringLiteral("Dochody/przychody i podatek rozliczane w zeznaniu podatkowym PIT-36 i PIT-36S"));
+    PIT36L = Box<TDochodyZG_PIT36L>(
+        this, QStringLiteral("Dochody i podatek rozliczane w zeznaniu podatkowym PIT-36L"));
+    PIT38 = Box<TDochodyZG_PIT38>(
+        this, QStringLiteral("Dochody i podatek rozliczane w zeznaniu podatkowym PIT-38"));
+    PIT39 = Box<TDochodyZG_PIT39>(
+        this, QStringLiteral("Dochody i podatek rozliczane w zeznaniu podatkowym PIT-39"));
     IdDaneDoStopk = CreateObj<Ex2022::UPITClasses::TIdDaneDoStopk>(this, QString(), true);
     BudujListy();
 }

@@ -50,11 +50,15 @@ public:
     // Attached to a PIT-36/PIT-37 return marked PIT-36.
     bool CzyZalaczonyDoPIT36();
 
-    const QList<TFormNode*>& ListaNieWypelnianychPolPITZGPIT36S() const { return FListaNieWypelnianychPolPITZGPIT36S; }
+    const QList<TFormNode*>& ListaNieWypelnianychPolPITZGPIT36S() const {
+        return FListaNieWypelnianychPolPITZGPIT36S;
+    }
     const QList<TFormNode*>& ListaNieWypelnianychPolPITZGPIT36LS() const {
         return FListaNieWypelnianychPolPITZGPIT36LS;
     }
-    const QList<TFormNode*>& ListKomunikatPITZGaPIT36Zwolnion() const { return FListKomunikatPITZGaPIT36Zwolnion; }
+    const QList<TFormNode*>& ListKomunikatPITZGaPIT36Zwolnion() const {
+        return FListKomunikatPITZGaPIT36Zwolnion;
+    }
 
     Ex2022::UPITClasses::TDaneIdentyfikacyjneOsobyFizycznej* DaneIdentyfikacyjne = nullptr;
     Ex2022::UPITClasses::TRok* RokPodatkowy = nullptr;

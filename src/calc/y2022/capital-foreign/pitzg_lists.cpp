@@ -11,12 +11,10 @@ void TPITZG::BudujListy() {
 
     TPITZG_DochodDGLin* lin = PIT36L->PITZG_DochodDGLin;
     TPITZG_PodatekDGLin* linP = PIT36L->PITZG_PodatekDGLin;
-    FListaNieWypelnianychPolPITZGPIT36LS = {lin->PITZG_ppBPrzychDGLinArt21Ust1Pkt152,
-                                            lin->PITZG_ppBPrzychDGLinArt21Ust1Pkt153,
-                                            lin->PITZG_ppBPrzychDGLinArt21Ust1Pkt154,
-                                            linP->PITZG_ppPodatekDGLinArt21Ust1Pkt152,
-                                            linP->PITZG_ppPodatekDGLinArt21Ust1Pkt153,
-                                            linP->PITZG_ppPodatekDGLinArt21Ust1Pkt154};
+    FListaNieWypelnianychPolPITZGPIT36LS = {
+        lin->PITZG_ppBPrzychDGLinArt21Ust1Pkt152,  lin->PITZG_ppBPrzychDGLinArt21Ust1Pkt153,
+        lin->PITZG_ppBPrzychDGLinArt21Ust1Pkt154,  linP->PITZG_ppPodatekDGLinArt21Ust1Pkt152,
+        linP->PITZG_ppPodatekDGLinArt21Ust1Pkt153, linP->PITZG_ppPodatekDGLinArt21Ust1Pkt154};
 
     QList<TFormNode*>& s = FListaNieWypelnianychPolPITZGPIT36S;
     TPITZG_StosunekPracy* sp = PIT36->StosunekPracy;
@@ -32,8 +30,9 @@ void TPITZG::BudujListy() {
       << bBez->PITZG_ppBPrzychSPArt21Ust1Pkt153 << bBez->PITZG_ppBPrzychSPArt21Ust1Pkt154 << bBez->KosztySPKw
       << bBez->DodatkInf->ZWieluSP << bBez->DodatkInf->ZDojazdem << bBez->DodatkInf->BylWyplDodatekZaRozlake
       << bBez->KosztySPBilety << bBez->KosztySPAutorskie << bZ->PrzychSP50ProcKoszty << bZ->KosztySP50Proc
-      << sp->PITZG_BDochodSP << pSP << pSP->PITZG_ppPodatekSPArt21Ust1Pkt148 << pSP->PITZG_ppPodatekSPArt21Ust1Pkt152
-      << pSP->PITZG_ppPodatekSPArt21Ust1Pkt153 << pSP->PITZG_ppPodatekSPArt21Ust1Pkt154;
+      << sp->PITZG_BDochodSP << pSP << pSP->PITZG_ppPodatekSPArt21Ust1Pkt148
+      << pSP->PITZG_ppPodatekSPArt21Ust1Pkt152 << pSP->PITZG_ppPodatekSPArt21Ust1Pkt153
+      << pSP->PITZG_ppPodatekSPArt21Ust1Pkt154;
 
     TPITZG_BDochodDG* bdg = PIT36->DG->PITZG_BDochodDG;
     TPITZG_BPodatekDG* pdg = PIT36->DG->PITZG_BPodatekDG;
@@ -43,18 +42,18 @@ void TPITZG::BudujListy() {
 
     auto kilka = [](TPFEnum* pWybor) { return pWybor->GetItems(1); };
     TPITZG_ADochodDzialOsob* ado = PIT36->DzialOsob->PITZG_ADochodDzialOsob;
-    s << ado->PrzychDzialOsob << ado->Art13Pkt2iOd4Do6i8Kw << kilka(ado->Art13Pkt7IloscPodm) << ado->Art13Pkt7Kw
-      << kilka(ado->Art13Pkt9IloscPodm) << ado->Art13Pkt9Kw << ado->PrzychDzialOsobUmZlecArt13Pkt8
-      << ado->KosztyDzialOsobUmZlecArt13Pkt8 << ado;
+    s << ado->PrzychDzialOsob << ado->Art13Pkt2iOd4Do6i8Kw << kilka(ado->Art13Pkt7IloscPodm)
+      << ado->Art13Pkt7Kw << kilka(ado->Art13Pkt9IloscPodm) << ado->Art13Pkt9Kw
+      << ado->PrzychDzialOsobUmZlecArt13Pkt8 << ado->KosztyDzialOsobUmZlecArt13Pkt8 << ado;
     TPITZG_BDochodDzialOsob* bdo = PIT36->DzialOsob->PITZG_BDochodDzialOsob;
     TPITZG_BPodatekDzialOsob* pdo = PIT36->DzialOsob->PITZG_BPodatekDzialOsob;
-    s << bdo->PrzychDzialOsob << bdo->Art13Pkt2iOd4Do6i8Kw << kilka(bdo->Art13Pkt7IloscPodm) << bdo->Art13Pkt7Kw
-      << kilka(bdo->Art13Pkt9IloscPodm) << bdo->Art13Pkt9Kw << bdo->PrzychDzialOsobUmZlecArt13Pkt8
-      << bdo->PITZG_ppBPrzychDzialOsobArt21Ust1Pkt148 << bdo->PITZG_ppBPrzychDzialOsobArt21Ust1Pkt152
-      << bdo->PITZG_ppBPrzychDzialOsobArt21Ust1Pkt153 << bdo->PITZG_ppBPrzychDzialOsobArt21Ust1Pkt154
-      << bdo->KosztyDzialOsobUmZlecArt13Pkt8 << bdo << pdo << pdo->PITZG_ppBPodatekDzialOsobArt21Ust1Pkt148
-      << pdo->PITZG_ppBPodatekDzialOsobArt21Ust1Pkt152 << pdo->PITZG_ppBPodatekDzialOsobArt21Ust1Pkt153
-      << pdo->PITZG_ppBPodatekDzialOsobArt21Ust1Pkt154;
+    s << bdo->PrzychDzialOsob << bdo->Art13Pkt2iOd4Do6i8Kw << kilka(bdo->Art13Pkt7IloscPodm)
+      << bdo->Art13Pkt7Kw << kilka(bdo->Art13Pkt9IloscPodm) << bdo->Art13Pkt9Kw
+      << bdo->PrzychDzialOsobUmZlecArt13Pkt8 << bdo->PITZG_ppBPrzychDzialOsobArt21Ust1Pkt148
+      << bdo->PITZG_ppBPrzychDzialOsobArt21Ust1Pkt152 << bdo->PITZG_ppBPrzychDzialOsobArt21Ust1Pkt153
+      << bdo->PITZG_ppBPrzychDzialOsobArt21Ust1Pkt154 << bdo->KosztyDzialOsobUmZlecArt13Pkt8 << bdo << pdo
+      << pdo->PITZG_ppBPodatekDzialOsobArt21Ust1Pkt148 << pdo->PITZG_ppBPodatekDzialOsobArt21Ust1Pkt152
+      << pdo->PITZG_ppBPodatekDzialOsobArt21Ust1Pkt153 << pdo->PITZG_ppBPodatekDzialOsobArt21Ust1Pkt154;
 
     TPITZG_Najem* n = PIT36->Najem;
     s << n->PITZG_ADochodNajem->PITZG_ppAPrzychNajem << n->PITZG_ADochodNajem->PITZG_ppAKosztyNajem
@@ -73,16 +72,18 @@ void TPITZG::BudujListy() {
       << p->PITZG_BPodatekPrawa->WTymDoUlgiAbolicyjn;
 
     TPITZG_ADochodInneZrodlaIEmer* ai = PIT36->InneZrodla->PITZG_ADochodInneZrodlaIEmer;
-    s << ai->PITZG_pp1APrzychEmer << ai->PITZG_pp4AInneZrodla << ai->PITZG_pp5AInneZrodla << ai->PITZG_pp9AInneZrodla
-      << ai->PITZG_pp10AInneZrodla << ai->PITZG_ppAPrzychSprzPrzetProdRoslZwierz
-      << ai->PITZG_ppAKUPSprzPrzetProdRoslZwierz << ai->PITZG_pp6AInneZrodla << ai->PITZG_ppAInneZrodlaPrakAbsStazUczn
-      << ai->PITZG_ppAInneZrodlaPrzychZZasilkuMacierzyns << ai->PITZG_pp7AInneZrodla << ai;
+    s << ai->PITZG_pp1APrzychEmer << ai->PITZG_pp4AInneZrodla << ai->PITZG_pp5AInneZrodla
+      << ai->PITZG_pp9AInneZrodla << ai->PITZG_pp10AInneZrodla << ai->PITZG_ppAPrzychSprzPrzetProdRoslZwierz
+      << ai->PITZG_ppAKUPSprzPrzetProdRoslZwierz << ai->PITZG_pp6AInneZrodla
+      << ai->PITZG_ppAInneZrodlaPrakAbsStazUczn << ai->PITZG_ppAInneZrodlaPrzychZZasilkuMacierzyns
+      << ai->PITZG_pp7AInneZrodla << ai;
     TPITZG_BDochodInneZrodlaIEmer* bi = PIT36->InneZrodla->PITZG_BDochodInneZrodlaIEmer;
     TPITZG_PodatekInneZrodlaIEmer* pi = PIT36->InneZrodla->PITZG_PodatekInneZrodlaIEmer;
-    s << bi->PITZG_pp1BPrzychEmer << bi->PITZG_pp5BInneZrodla << bi->PITZG_pp6BInneZrodla << bi->PITZG_pp9BInneZrodla
-      << bi->PITZG_pp10BInneZrodla << bi->PITZG_ppBPrzychSprzPrzetProdRoslZwierz
-      << bi->PITZG_ppBKUPSprzPrzetProdRoslZwierz << bi->PITZG_pp7BInneZrodla << bi->PITZG_ppBInneZrodlaPrakAbsStazUczn
-      << bi->PITZG_ppBInneZrodlaPrakAbsStazUcznArt21Ust1Pkt148 << bi->PITZG_ppBInneZrodlaPrzychZZasilkuMacierzyns
+    s << bi->PITZG_pp1BPrzychEmer << bi->PITZG_pp5BInneZrodla << bi->PITZG_pp6BInneZrodla
+      << bi->PITZG_pp9BInneZrodla << bi->PITZG_pp10BInneZrodla << bi->PITZG_ppBPrzychSprzPrzetProdRoslZwierz
+      << bi->PITZG_ppBKUPSprzPrzetProdRoslZwierz << bi->PITZG_pp7BInneZrodla
+      << bi->PITZG_ppBInneZrodlaPrakAbsStazUczn << bi->PITZG_ppBInneZrodlaPrakAbsStazUcznArt21Ust1Pkt148
+      << bi->PITZG_ppBInneZrodlaPrzychZZasilkuMacierzyns
       << bi->PITZG_ppBInneZrodlaPrzychZZasilkuMacierzynsArt21Ust1Pkt148
       << bi->PITZG_ppBInneZrodlaPrzychZZasilkuMacierzynsArt21Ust1Pkt152
       << bi->PITZG_ppBInneZrodlaPrzychZZasilkuMacierzynsArt21Ust1Pkt153

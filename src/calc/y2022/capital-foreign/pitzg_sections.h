@@ -360,8 +360,10 @@ class TPITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn_dochod;
 class TPITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn : public TPFLogiczne {
 public:
     using TPFLogiczne::TPFLogiczne;
-    TPITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn_dochod* PITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn_dochod = nullptr;
-    TPITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn_dochod* PITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn_podatek = nullptr;
+    TPITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn_dochod*
+        PITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn_dochod = nullptr;
+    TPITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn_dochod*
+        PITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn_podatek = nullptr;
 
 protected:
     void InitializeChilds() override;
@@ -393,7 +395,8 @@ public:
     TPITZG_ADochodPrawa* PITZG_ADochodPrawa = nullptr;
     TPITZG_BDochodPrawa* PITZG_BDochodPrawa = nullptr;
     TPITZG_KwotaZUlgaAbolicyjna* PITZG_BPodatekPrawa = nullptr;
-    TPITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn* PITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn = nullptr;
+    TPITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn*
+        PITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn = nullptr;
     // The five art. 27g parts in their order (revenue, costs, 50 % revenue, 50 % costs, tax).
     QList<TKwota2Nieujemna*> CzesciUlgiAbolicyjnej() const;
 

@@ -33,7 +33,9 @@ protected:
     }
 };
 
-inline Currency zl(int64_t v) { return Currency::FromInt(v); }
+inline Currency zl(int64_t v) {
+    return Currency::FromInt(v);
+}
 
 // -1 stands for an empty box in the tables.
 inline void Wpisz(TPFKwotowe* p, int64_t v) {
@@ -42,7 +44,9 @@ inline void Wpisz(TPFKwotowe* p, int64_t v) {
     else
         p->SetValue(zl(v));
 }
-inline int64_t Odczyt(TPFKwotowe* p) { return p->GetEmpty() ? -1 : p->GetValue().Trunc(); }
+inline int64_t Odczyt(TPFKwotowe* p) {
+    return p->GetEmpty() ? -1 : p->GetValue().Trunc();
+}
 
 // Depth-first pre-order walk of a branch, the node itself first.
 inline void Przejdz(TFormNode* pNode, const std::function<void(TFormNode*)>& pF) {
@@ -55,10 +59,8 @@ inline void Przejdz(TFormNode* pNode, const std::function<void(TFormNode*)>& pF)
 inline TFormNode* PierwszyKlasy(TFormNode* pNode, const QString& pKlasa) {
     for (int i = 0; i < pNode->ChildCount(); ++i) {
         TFormNode* c = pNode->GetChilds(i);
-        if (c->ClassName() == pKlasa)
-            return c;
-        if (TFormNode* d = PierwszyKlasy(c, pKlasa))
-            return d;
+        if (c->ClassName() == pKlasa) return c;
+        if (TFormNode* d = PierwszyKlasy(c, pKlasa)) return d;
     }
     return nullptr;
 }
@@ -81,8 +83,7 @@ protected:
     static TPITSkala* Zeznanie(TZestawFormularzy* z, bool pPIT36) {
         auto* r = dynamic_cast<TPITSkala*>(z->AddForm(QStringLiteral("TPITSkala"), kdPod));
         EXPECT_NE(r, nullptr);
-        if (!r)
-            return nullptr;
+        if (!r) return nullptr;
         (pPIT36 ? static_cast<TEnumItem*>(r->PITSkala_CzymJestem->JestemPIT36)
                 : static_cast<TEnumItem*>(r->PITSkala_CzymJestem->JestemPIT37))
             ->SetValue(true);

@@ -30,16 +30,17 @@ TEST_F(PitZg, NewAnnexHasItsTreeInCreationOrder) {
     EXPECT_EQ(z->GetCaption(), "PIT/ZG");
     EXPECT_EQ(z->Version(), "5b");
     EXPECT_EQ(Klasy(z), (QStringList{"TDaneIdentyfikacyjneOsobyFizycznej", "TPITZG_Rok", "TPITZG_Panstwo",
-                                     "TPITZG_KodKraju", "TDochodyZG_PIT36", "TDochodyZG_PIT36L", "TDochodyZG_PIT38",
-                                     "TDochodyZG_PIT39", "TIdDaneDoStopk"}));
-    EXPECT_EQ(Klasy(z->PIT36), (QStringList{"TPITZG_StosunekPracy", "TPITZG_DG", "TPITZG_DzialOsob", "TPITZG_Najem",
-                                            "TPITZG_Prawa", "TPITZG_InneZrodlaIEmer", "TPITZG_RazemPrzychArt27Ust8",
-                                            "TPITZG_RazemPrzychArt27Ust9i9a",
-                                            "TPITZG_RazemPodatekZaplaconyZaGranica"}));
+                                     "TPITZG_KodKraju", "TDochodyZG_PIT36", "TDochodyZG_PIT36L",
+                                     "TDochodyZG_PIT38", "TDochodyZG_PIT39", "TIdDaneDoStopk"}));
+    EXPECT_EQ(Klasy(z->PIT36),
+              (QStringList{"TPITZG_StosunekPracy", "TPITZG_DG", "TPITZG_DzialOsob", "TPITZG_Najem",
+                           "TPITZG_Prawa", "TPITZG_InneZrodlaIEmer", "TPITZG_RazemPrzychArt27Ust8",
+                           "TPITZG_RazemPrzychArt27Ust9i9a", "TPITZG_RazemPodatekZaplaconyZaGranica"}));
     TPITZG_ppBSPBezAutors50Proc* b = z->PIT36->StosunekPracy->PITZG_BDochodSP->PITZG_ppBSPBezAutors50Proc;
     EXPECT_EQ(b->ChildCount(), 15);
-    EXPECT_EQ(Klasy(b).mid(6, 5), (QStringList{"TPITZG_ppBPrzychSP", "TPITZG_ppBKosztySPKw", "TPITZG_ppBKosztySPBilety",
-                                               "TPITZG_ppBKosztySPAutorskie", "TPITZG_ppBKosztySPKwPoLimicie"}));
+    EXPECT_EQ(Klasy(b).mid(6, 5),
+              (QStringList{"TPITZG_ppBPrzychSP", "TPITZG_ppBKosztySPKw", "TPITZG_ppBKosztySPBilety",
+                           "TPITZG_ppBKosztySPAutorskie", "TPITZG_ppBKosztySPKwPoLimicie"}));
     TPITZG_BDochodInneZrodlaIEmer* inne = z->PIT36->InneZrodla->PITZG_BDochodInneZrodlaIEmer;
     EXPECT_EQ(inne->ChildCount(), 19);
     // The three replaced boxes stay plain children; the fields hold their replacements.
@@ -74,14 +75,19 @@ TEST_F(PitZg, CaptionsOptionsAndBoxNumbers) {
     EXPECT_EQ(b->PITZG_ppBKosztyPrawa->GetCaption(),
               QStringLiteral("Koszty uzyskania przychodu z poz. ") + b->PITZG_ppBPrzychPrawa->NumerPola());
     EXPECT_EQ(z->PIT36->StosunekPracy->PITZG_ADochodSP->GetCaption(), "Dochód z art. 27 ust. 8 ustawy");
-    EXPECT_EQ(z->PIT38->PITZG_DochodWalutWirtual->GetCaption(), "Dochód, o którym mowa w art. 30b ust.5e i 5f ustawy");
-    EXPECT_TRUE(z->PIT36->StosunekPracy->PITZG_BDochodSP->PITZG_ppBSPBezAutors50Proc->PITZG_ppBPrzychSPArt21Ust1Pkt152
-                    ->GetCaption()
-                    .endsWith(QStringLiteral("wynikające z:\r\nulga na powrót, o której mowa w art. 21 ust. 1 pkt 152 "
-                                             "ustawy")));
+    EXPECT_EQ(z->PIT38->PITZG_DochodWalutWirtual->GetCaption(),
+              "Dochód, o którym mowa w art. 30b ust.5e i 5f ustawy");
+    EXPECT_TRUE(
+        z->PIT36->StosunekPracy->PITZG_BDochodSP->PITZG_ppBSPBezAutors50Proc->PITZG_ppBPrzychSPArt21Ust1Pkt152
+            ->GetCaption()
+            .endsWith(
+                QStringLiteral("wynikające z:\r\nulga na powrót, o której mowa w art. 21 ust. 1 pkt 152 "
+                               "ustawy")));
     auto* tick = z->PIT36->Prawa->PITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn;
-    EXPECT_EQ(tick->PITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn_podatek->GetCaption(), tick->GetCaption());
-    TPITZG_KosztySPDodatkInf* inf = z->PIT36->StosunekPracy->PITZG_ADochodSP->PITZG_ppASPBezAutors50Proc->DodatkInf;
+    EXPECT_EQ(tick->PITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn_podatek->GetCaption(),
+              tick->GetCaption());
+    TPITZG_KosztySPDodatkInf* inf =
+        z->PIT36->StosunekPracy->PITZG_ADochodSP->PITZG_ppASPBezAutors50Proc->DodatkInf;
     EXPECT_EQ(inf->KosztySPIloscSP->GetItems(0)->GetCaption(), "Z jednego stosunku pracy");
     EXPECT_EQ(inf->KosztySPInfoDojazd->GetItems(0)->GetCaption(), "Bez dojazdu z innej miejscowości");
     EXPECT_EQ(inf->KosztySPDodatekZaRozlake->GetItems(0)->ClassName(), "TPITZG_NieBylWyplDodatekZaRozlake");
@@ -89,9 +95,10 @@ TEST_F(PitZg, CaptionsOptionsAndBoxNumbers) {
     EXPECT_TRUE(inf->KosztySPIloscSP->GetCaption().isEmpty());
     EXPECT_EQ(z->PIT36->DzialOsob->PITZG_BDochodDzialOsob->Art13Pkt9IloscPodm->GetItems(1)->ClassName(),
               "TPITZG_ZKilkuStosunkowPrawnych");
-    for (TPoleFormularza* p : {static_cast<TPoleFormularza*>(inf->Parent()->GetChilds(2)),
-                               static_cast<TPoleFormularza*>(z->PIT36->DzialOsob->PITZG_ADochodDzialOsob->KosztyDzialOsob),
-                               static_cast<TPoleFormularza*>(z->PIT36L->PITZG_DochodDGLin->PITZG_ppBKosztyDGLinObliczenie)})
+    for (TPoleFormularza* p :
+         {static_cast<TPoleFormularza*>(inf->Parent()->GetChilds(2)),
+          static_cast<TPoleFormularza*>(z->PIT36->DzialOsob->PITZG_ADochodDzialOsob->KosztyDzialOsob),
+          static_cast<TPoleFormularza*>(z->PIT36L->PITZG_DochodDGLin->PITZG_ppBKosztyDGLinObliczenie)})
         EXPECT_TRUE(p->ZmiennaFormularza()) << p->ClassName().toStdString();
 }
 
@@ -185,7 +192,8 @@ TEST_F(PitZg, AnnexesSaveAndLoadBackEqualAndAnUnknownElementIsSkipped) {
 
     pugi::xml_document doc;
     zs->SaveToDocument(doc);
-    pugi::xml_node el = doc.find_node([](const pugi::xml_node& n) { return std::string(n.name()) == "TPITZG"; });
+    pugi::xml_node el =
+        doc.find_node([](const pugi::xml_node& n) { return std::string(n.name()) == "TPITZG"; });
     ASSERT_TRUE(el);
     el.append_child("TPITZG_Nieznany").append_attribute("id") = "999999";
     TZestawFormularzy* kopia = Zestaw();
@@ -206,14 +214,17 @@ TEST_F(PitZg, AnnexesSaveAndLoadBackEqualAndAnUnknownElementIsSkipped) {
     EXPECT_TRUE(tickDrugi->GetValue());
     EXPECT_FALSE(tickDrugi->PITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn_dochod->GetValue());
     EXPECT_EQ(z2->PIT36->PITZG_RazemPrzychArt27Ust8->GetValue(), zl(25500));
-    EXPECT_EQ(z2->PIT36->StosunekPracy->PITZG_ADochodSP->PITZG_ppASPBezAutors50Proc->KosztySPKwPoLimicie->GetValue(),
+    EXPECT_EQ(z2->PIT36->StosunekPracy->PITZG_ADochodSP->PITZG_ppASPBezAutors50Proc->KosztySPKwPoLimicie
+                  ->GetValue(),
               zl(4500));
-    EXPECT_EQ(z2->PIT36->StosunekPracy->PITZG_ADochodSP->PITZG_ppASPBezAutors50Proc->KosztySPKwPoLimicie->ID(),
-              sp->KosztySPKwPoLimicie->ID());
+    EXPECT_EQ(
+        z2->PIT36->StosunekPracy->PITZG_ADochodSP->PITZG_ppASPBezAutors50Proc->KosztySPKwPoLimicie->ID(),
+        sp->KosztySPKwPoLimicie->ID());
     auto* tick2 = z2->PIT36->Prawa->PITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn;
     EXPECT_TRUE(tick2->GetValue());
     EXPECT_TRUE(tick2->PITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn_podatek->GetValue());
-    EXPECT_EQ(z2->PIT36->Prawa->PITZG_BDochodPrawa->PITZG_ppBPrzychPrawa->WTymDoUlgiAbolicyjn->GetValue(), zl(400));
+    EXPECT_EQ(z2->PIT36->Prawa->PITZG_BDochodPrawa->PITZG_ppBPrzychPrawa->WTymDoUlgiAbolicyjn->GetValue(),
+              zl(400));
     EXPECT_EQ(Tekst(kopia).find("TPITZG_Nieznany"), std::string::npos);
 
     // Saved again, the document no longer changes.

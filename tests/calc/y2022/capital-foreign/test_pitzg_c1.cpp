@@ -17,36 +17,35 @@ TPITZG_ppASPBezAutors50Proc* SpA(TPITZG* z) {
 // Employment costs by the limit of the chosen case; the tickets win when higher.
 TEST_F(PitZg, EmploymentCostsAreCappedByTheChosenCase) {
     struct Wiersz {
-        int Ilosc;   // 0 nothing, 1 one, 2 many
-        int Dojazd;  // 0 nothing, 1 without, 2 with
+        int Ilosc;  // 0 nothing, 1 one, 2 many
+        int Dojazd; // 0 nothing, 1 without, 2 with
         int64_t Koszty, Bilety, Przychod;
         int64_t PoLimicie, Dochod;
     };
     const Wiersz tabela[] = {
-        {1, 1, 4000, -1, 10000, 3000, 7000},  // kind 11
+        {1, 1, 4000, -1, 10000, 3000, 7000},   // kind 11
         {1, 1, 4000, 3500, 10000, 3000, 6500}, // tickets above the limited costs
-        {0, 0, 4000, -1, 10000, 3000, 7000},  // no choice at all: kind 11
-        {0, 1, 4000, -1, 10000, -1, 10000},   // no count, without commuting: no limit, counts as 0
-        {2, 1, 6000, -1, 10000, 4500, 5500},  // kind 10
-        {1, 2, 6000, -1, 10000, 3600, 6400},  // kind 9
-        {0, 2, 6000, -1, 10000, 3600, 6400},  // kind 9 with no count
-        {2, 2, 6000, -1, 10000, 5400, 4600},  // kind 8
-        {1, 1, 3000, -1, 1000, 3000, 0},      // never negative
-        {1, 1, -1, -1, -1, -1, -1},           // nothing typed
+        {0, 0, 4000, -1, 10000, 3000, 7000},   // no choice at all: kind 11
+        {0, 1, 4000, -1, 10000, -1, 10000},    // no count, without commuting: no limit, counts as 0
+        {2, 1, 6000, -1, 10000, 4500, 5500},   // kind 10
+        {1, 2, 6000, -1, 10000, 3600, 6400},   // kind 9
+        {0, 2, 6000, -1, 10000, 3600, 6400},   // kind 9 with no count
+        {2, 2, 6000, -1, 10000, 5400, 4600},   // kind 8
+        {1, 1, 3000, -1, 1000, 3000, 0},       // never negative
+        {1, 1, -1, -1, -1, -1, -1},            // nothing typed
     };
     for (const Wiersz& w : tabela) {
         TPITZG* z = AneksPIT36();
         TPITZG_ppASPBezAutors50Proc* sp = SpA(z);
         TPITZG_KosztySPDodatkInf* inf = sp->DodatkInf;
-        if (w.Ilosc)
-            (w.Ilosc == 1 ? inf->ZJednegoSP : inf->ZWieluSP)->SetValue(true);
-        if (w.Dojazd)
-            (w.Dojazd == 1 ? inf->BezDojazdu : inf->ZDojazdem)->SetValue(true);
+        if (w.Ilosc) (w.Ilosc == 1 ? inf->ZJednegoSP : inf->ZWieluSP)->SetValue(true);
+        if (w.Dojazd) (w.Dojazd == 1 ? inf->BezDojazdu : inf->ZDojazdem)->SetValue(true);
         Wpisz(sp->KosztySPKw, w.Koszty);
         Wpisz(sp->KosztySPBilety, w.Bilety);
         Wpisz(sp->PrzychSP, w.Przychod);
         Przelicz(z);
-        EXPECT_EQ(Odczyt(sp->KosztySPKwPoLimicie), w.PoLimicie) << w.Ilosc << "/" << w.Dojazd << " " << w.Koszty;
+        EXPECT_EQ(Odczyt(sp->KosztySPKwPoLimicie), w.PoLimicie)
+            << w.Ilosc << "/" << w.Dojazd << " " << w.Koszty;
         EXPECT_EQ(Odczyt(z->PIT36->StosunekPracy->PITZG_ADochodSP), w.Dochod) << w.Ilosc << "/" << w.Dojazd;
     }
 }
@@ -77,21 +76,16 @@ TEST_F(PitZg, PersonalActivityCapsPkt7AndPkt9Independently) {
         int64_t Kw9, Kw2, Koszty;
     };
     const Wiersz tabela[] = {
-        {2, 5000, 0, -1, -1, 4500},
-        {1, 5000, 0, -1, -1, 3000},
-        {0, 5000, 0, -1, -1, 3000},
-        {2, 5000, 1, 4000, 200, 4500 + 3000 + 200},
-        {0, -1, 2, 1000, -1, 1000},
-        {0, -1, 0, -1, -1, -1},
+        {2, 5000, 0, -1, -1, 4500}, {1, 5000, 0, -1, -1, 3000},
+        {0, 5000, 0, -1, -1, 3000}, {2, 5000, 1, 4000, 200, 4500 + 3000 + 200},
+        {0, -1, 2, 1000, -1, 1000}, {0, -1, 0, -1, -1, -1},
     };
     for (const Wiersz& w : tabela) {
         TPITZG* z = AneksPIT36();
         TPITZG_ADochodDzialOsob* d = z->PIT36->DzialOsob->PITZG_ADochodDzialOsob;
         auto opcja = [](TPFEnum* e, int k) { return e->GetItems(k - 1); };
-        if (w.Pkt7)
-            opcja(d->Art13Pkt7IloscPodm, w.Pkt7)->SetValue(true);
-        if (w.Pkt9)
-            opcja(d->Art13Pkt9IloscPodm, w.Pkt9)->SetValue(true);
+        if (w.Pkt7) opcja(d->Art13Pkt7IloscPodm, w.Pkt7)->SetValue(true);
+        if (w.Pkt9) opcja(d->Art13Pkt9IloscPodm, w.Pkt9)->SetValue(true);
         Wpisz(d->Art13Pkt7Kw, w.Kw7);
         Wpisz(d->Art13Pkt9Kw, w.Kw9);
         Wpisz(d->Art13Pkt2iOd4Do6i8Kw, w.Kw2);
@@ -205,8 +199,7 @@ TEST_F(PitZg, Art27gTickFillsTheReliefPartsAndUntickingKeepsOnlyTypedValues) {
 namespace {
 void InicjujWszystko(TFormNode* pNode) {
     Przejdz(pNode, [](TFormNode* n) {
-        if (auto* p = dynamic_cast<TPoleFormularza*>(n))
-            p->InitializeTransferValue();
+        if (auto* p = dynamic_cast<TPoleFormularza*>(n)) p->InitializeTransferValue();
     });
 }
 } // namespace
@@ -215,7 +208,8 @@ TEST_F(PitZg, PresetsApplyUnderAPit36Only) {
     TPITZG* z = AneksPIT36();
     InicjujWszystko(z);
     for (TPITZG_KosztySPDodatkInf* inf :
-         {SpA(z)->DodatkInf, z->PIT36->StosunekPracy->PITZG_BDochodSP->PITZG_ppBSPBezAutors50Proc->DodatkInf}) {
+         {SpA(z)->DodatkInf,
+          z->PIT36->StosunekPracy->PITZG_BDochodSP->PITZG_ppBSPBezAutors50Proc->DodatkInf}) {
         EXPECT_TRUE(inf->ZJednegoSP->GetValue());
         EXPECT_TRUE(inf->BezDojazdu->GetValue());
         EXPECT_TRUE(inf->NieBylWyplDodatekZaRozlake->GetValue());
@@ -267,8 +261,10 @@ TEST_F(PitZg, Pit36ShowsTheForeignAmountsOfItsRealAnnexes) {
     a2->PITZG_ppAInneZrodlaPrakAbsStazUczn->SetValue(zl(60));
     z2->PIT36->Najem->PITZG_ADochodNajem->PITZG_ppAPrzychNajem->SetValue(zl(5000));
     Przelicz(zs);
-    TPIT36_SprzPrzetProdRoslZwierzPakiet* p = r->PIT36_SprzPrzetProdRoslZwierzPakietMalzonkow->DochodyOsoby(kdPod);
-    EXPECT_EQ(p->PIT36_PrzychSprzPrzetProdRoslZwierz->PIT36_ppZagrPrzychSprzPrzetProdRoslZwierz->GetValue(), zl(700));
+    TPIT36_SprzPrzetProdRoslZwierzPakiet* p =
+        r->PIT36_SprzPrzetProdRoslZwierzPakietMalzonkow->DochodyOsoby(kdPod);
+    EXPECT_EQ(p->PIT36_PrzychSprzPrzetProdRoslZwierz->PIT36_ppZagrPrzychSprzPrzetProdRoslZwierz->GetValue(),
+              zl(700));
     TPIT36PIT37_PrzychPrakAbsStazUczn* s =
         r->PIT36PIT37_PrzychPrakAbsStazUcznMalzonkow->DochodyOsoby(kdPod)->PIT36PIT37_PrzychPrakAbsStazUczn;
     // Column B goes to the boxes themselves; column A only to the progression part.
