@@ -107,7 +107,7 @@ QString KosztyDG() {
     return QStringLiteral("Koszty uzyskania przychodu - pozarolnicza działalność gospodarcza");
 }
 
-// The part C.1 section of the annex a node sits in.
+// The annex a node sits in.
 TPITZG* AneksWezla(const TFormNode* pNode) {
     return pNode->GetContextClass<TPITZG>();
 }
