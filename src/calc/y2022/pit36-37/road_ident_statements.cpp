@@ -58,7 +58,8 @@ bool InnePrzychodyOsoby(TPITSkala* r, TKogoDane k) {
         if (TFormNode* n = IsPoleOsoby(r, k, QString::fromLatin1(klasa)); n && n->Wypelniono())
             return true;
     return IsNaPITZG(r, k,
-                     {QStringLiteral("TPITZG_ppASPBezAutors50Proc"), QStringLiteral("TPITZG_ppASPZAutors50Proc"),
+                     // The employment parts are value-less nodes: their revenue boxes tell.
+                     {QStringLiteral("TPITZG_ppAPrzychSP"), QStringLiteral("TPITZG_ppAPrzychSP50ProcKoszty"),
                       QStringLiteral("TPITZG_APrzychDGArt27Ust8"), QStringLiteral("TPITZG_ppAPrzychDG"),
                       QStringLiteral("TPITZG_ppAPrzychDzialOsob"), QStringLiteral("TPITZG_ppAPrzychDzialOsobUmZlecArt13Pkt8"),
                       QStringLiteral("TPITZG_ppAPrzychNajem"), QStringLiteral("TPITZG_ppAPrzychPrawa"),

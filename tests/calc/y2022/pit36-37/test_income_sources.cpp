@@ -1,4 +1,7 @@
 #include "calc/framework/form_registry.h"
+#include "calc/y2022/capital-foreign/capital_foreign_registration.h"
+#include "calc/y2022/capital-foreign/pitzg.h"
+#include "calc/y2022/capital-foreign/pitzg_sections.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/cost_kind_choices.h"
 #include "calc/y2022/formset/form_set.h"
@@ -32,31 +35,10 @@ INCOME_TEST_BOX(TPrzychodDzialOsKraj, TKwota2Nieujemna)
 INCOME_TEST_BOX(TKosztyDzialOsKraj, TKwota2Nieujemna)
 INCOME_TEST_BOX(TIloscStosPrawDzialOsKraj, TIloscStosPrawnych)
 INCOME_TEST_BOX(TPIT11_RodzajDzialWykOs, TRodzajDzialWykOs)
-INCOME_TEST_BOX(TDochodyZG_PIT36, TFormNode)
-INCOME_TEST_BOX(TPITZG_ppBPrzychSprzPrzetProdRoslZwierz, TKwota2Nieujemna)
-INCOME_TEST_BOX(TPITZG_ppBKUPSprzPrzetProdRoslZwierz, TKwota2Nieujemna)
-INCOME_TEST_BOX(TPITZG_ppBInneZrodlaPrakAbsStazUczn, TKwota2Nieujemna)
-INCOME_TEST_BOX(TPITZG_ppAPrzychSprzPrzetProdRoslZwierz, TKwota2Nieujemna)
-INCOME_TEST_BOX(TPITZG_ppAKUPSprzPrzetProdRoslZwierz, TKwota2Nieujemna)
-INCOME_TEST_BOX(TPITZG_ppAInneZrodlaPrakAbsStazUczn, TKwota2Nieujemna)
-INCOME_TEST_BOX(TPITZG_JedenSP, TEnumItem)
-INCOME_TEST_BOX(TPITZG_ZWieluSP, TEnumItem)
 #undef INCOME_TEST_BOX
 
 template <class T> T* Dziecko(TFormNode* p) { return TFormNode::CreateObj<T>(p, QString(), true); }
 
-class TPITZG_ppBKosztySPIloscSP : public TPFEnum {
-public:
-    using TPFEnum::TPFEnum;
-    TEnumItem* Wiele = nullptr;
-
-protected:
-    void InitializeChilds() override {
-        TPFEnum::InitializeChilds();
-        AddEnum<TPITZG_JedenSP>();
-        Wiele = AddEnum<TPITZG_ZWieluSP>();
-    }
-};
 
 class TPIT11 : public TFormularzKogoData {
 public:
@@ -86,30 +68,16 @@ protected:
     }
 };
 
-class TPITZG : public TZalacznikKogoData {
-public:
-    using TZalacznikKogoData::TZalacznikKogoData;
-    TKwota2Nieujemna* BPrzych = nullptr;
-    TKwota2Nieujemna* BKoszty = nullptr;
-    TKwota2Nieujemna* BPraktyki = nullptr;
-    TKwota2Nieujemna* APrzych = nullptr;
-    TKwota2Nieujemna* AKoszty = nullptr;
-    TKwota2Nieujemna* APraktyki = nullptr;
-    TPITZG_ppBKosztySPIloscSP* IloscSP = nullptr;
 
-protected:
-    void InitializeChilds() override {
-        TZalacznikKogoData::InitializeChilds();
-        auto* c = Dziecko<TDochodyZG_PIT36>(this);
-        BPrzych = Dziecko<TPITZG_ppBPrzychSprzPrzetProdRoslZwierz>(c);
-        BKoszty = Dziecko<TPITZG_ppBKUPSprzPrzetProdRoslZwierz>(c);
-        BPraktyki = Dziecko<TPITZG_ppBInneZrodlaPrakAbsStazUczn>(c);
-        APrzych = Dziecko<TPITZG_ppAPrzychSprzPrzetProdRoslZwierz>(c);
-        AKoszty = Dziecko<TPITZG_ppAKUPSprzPrzetProdRoslZwierz>(c);
-        APraktyki = Dziecko<TPITZG_ppAInneZrodlaPrakAbsStazUczn>(c);
-        IloscSP = Dziecko<TPITZG_ppBKosztySPIloscSP>(c);
-    }
-};
+// The boxes of the real PIT/ZG annex that these cases fill.
+TPITZG_ADochodInneZrodlaIEmer* InneA(TPITZG* z) { return z->PIT36->InneZrodla->PITZG_ADochodInneZrodlaIEmer; }
+TPITZG_BDochodInneZrodlaIEmer* InneB(TPITZG* z) { return z->PIT36->InneZrodla->PITZG_BDochodInneZrodlaIEmer; }
+TKwota2Nieujemna* BPrzych(TPITZG* z) { return InneB(z)->PITZG_ppBPrzychSprzPrzetProdRoslZwierz; }
+TKwota2Nieujemna* BKoszty(TPITZG* z) { return InneB(z)->PITZG_ppBKUPSprzPrzetProdRoslZwierz; }
+TKwota2Nieujemna* BPraktyki(TPITZG* z) { return InneB(z)->PITZG_ppBInneZrodlaPrakAbsStazUczn; }
+TKwota2Nieujemna* APrzych(TPITZG* z) { return InneA(z)->PITZG_ppAPrzychSprzPrzetProdRoslZwierz; }
+TKwota2Nieujemna* AKoszty(TPITZG* z) { return InneA(z)->PITZG_ppAKUPSprzPrzetProdRoslZwierz; }
+TKwota2Nieujemna* APraktyki(TPITZG* z) { return InneA(z)->PITZG_ppAInneZrodlaPrakAbsStazUczn; }
 
 Currency zl(int64_t v) { return Currency::FromInt(v); }
 
@@ -127,7 +95,7 @@ protected:
     static void SetUpTestSuite() {
         RejestrujKlasyPIT36PIT37();
         RegisterFormClass<TPIT11>(QStringLiteral("TPIT11"));
-        RegisterFormClass<TPITZG>(QStringLiteral("TPITZG"));
+        RejestrujKlasyPITZG();
     }
     void TearDown() override {
         for (TZestawFormularzy* z : FZestawy)
@@ -293,7 +261,7 @@ TEST_F(IncomeSources, Pit36ComparesCountWithFirstPitZgChoosingManyRelationships)
     TPITSkala* r = Zeznanie(true);
     PITZG(r);
     TPITZG* zg = PITZG(r);
-    zg->IloscSP->Wiele->SetValue(true);
+    zg->PIT36->StosunekPracy->PITZG_BDochodSP->PITZG_ppBSPBezAutors50Proc->DodatkInf->ZWieluSP->SetValue(true);
     TPIT36PIT37_ppKosztySPIloscSP* ilosc = r->DochodyStosunekPracy->DochodyOsoby(kdPod)
                                                ->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPBezAutorskDodatkInf
                                                ->PIT36PIT37_ppKosztySPIloscSP;
@@ -514,14 +482,14 @@ TEST_F(IncomeSources, ForeignPartsComeFromTheSamePersonsPitZgAnnexesByBothMethod
     TPITZG* z1 = PITZG(r);
     TPITZG* z2 = PITZG(r);
     TPITZG* zm = PITZG(r, kdMal);
-    z1->BPrzych->SetValue(zl(700));
-    z2->BPrzych->SetValue(zl(300));
-    z2->BKoszty->SetValue(zl(1200));
-    zm->BPrzych->SetValue(zl(5000));
-    z1->BPraktyki->SetValue(zl(80));
-    z1->APraktyki->SetValue(zl(60));
-    z2->APrzych->SetValue(zl(400));
-    z1->AKoszty->SetValue(zl(150));
+    BPrzych(z1)->SetValue(zl(700));
+    BPrzych(z2)->SetValue(zl(300));
+    BKoszty(z2)->SetValue(zl(1200));
+    BPrzych(zm)->SetValue(zl(5000));
+    BPraktyki(z1)->SetValue(zl(80));
+    APraktyki(z1)->SetValue(zl(60));
+    APrzych(z2)->SetValue(zl(400));
+    AKoszty(z1)->SetValue(zl(150));
     // The foreign-income group of the tax computation, here a person group of its own.
     auto* grupa = TFormNode::CreateObj<TFormulKogoData>(r, kdPod, true, QString(), true);
     auto* proporcjonalnie = TFormNode::CreateObj<TPIT36_ZagranicaDochodSPRZMetProporcjon>(grupa, QString(), true);

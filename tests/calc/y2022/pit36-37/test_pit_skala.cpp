@@ -6,6 +6,8 @@
 #include "calc/y2022/annexes/pit2k.h"
 #include "calc/y2022/annexes/pitb.h"
 #include "calc/y2022/annexes/pitd.h"
+#include "calc/y2022/capital-foreign/capital_foreign_registration.h"
+#include "calc/y2022/capital-foreign/pitzg.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/ea_calc_records.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -17,26 +19,11 @@
 
 namespace skala_test {
 
-// Annexes as the annex libraries register them: saved under their class name with the person.
-template <const char* Name> class TTestZalacznik : public TZalacznikKogoData {
-public:
-    using TZalacznikKogoData::TZalacznikKogoData;
-    TPFTekst* Opis = nullptr;
-
-protected:
-    void InitializeChilds() override {
-        TZalacznikKogoData::InitializeChilds();
-        Opis = CreateObj<TPFTekst>(this);
-    }
-};
-constexpr char kPITZG[] = "TPITZG";
-class TPITZG : public TTestZalacznik<kPITZG> { public: using TTestZalacznik::TTestZalacznik; };
-
-// The description box of an annex: the suspension description of the real PIT/B, the test annexes' text.
+// A text box of an annex to tell annexes apart: the suspension description of PIT/B, the country of PIT/ZG.
 TPFTekst* OpisZal(TFormNode* z) {
     if (auto* b = dynamic_cast<TPITB*>(z))
         return b->PITB_OpisZawieszDG;
-    return static_cast<TPITZG*>(z)->Opis;
+    return static_cast<TPITZG*>(z)->Panstwo;
 }
 
 template <class T> void Rejestruj(const char* pKlasa) { RegisterFormClass<T>(QString::fromLatin1(pKlasa)); }
@@ -47,7 +34,7 @@ protected:
         RejestrujKlasyPIT36PIT37();
         RejestrujKlasyPITB();
         RejestrujKlasyPITD();
-        Rejestruj<TPITZG>("TPITZG");
+        RejestrujKlasyPITZG();
         RejestrujKlasyPIT2K();
     }
     void TearDown() override {
