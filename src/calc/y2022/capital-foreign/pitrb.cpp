@@ -55,7 +55,7 @@ bool DochodDGOsobyZRozliczenia(TFormNode* pNode, TKogoDane pKogo, bool pTylkoPIT
 
 namespace pitrb_cpp {
 
-TPITRB* Form(const TFormNode* p) { return p->GetContextClass<TPITRB>(); }
+TPITRB* FormRB(const TFormNode* p) { return p->GetContextClass<TPITRB>(); }
 
 bool Tak(TPoleLogiczneTakNie* p) { return p && p->Tak->GetValue(); }
 bool Nie(TPoleLogiczneTakNie* p) { return p && p->Nie->GetValue(); }
@@ -69,7 +69,11 @@ void Info(TPoleFormularza* p, const QString& t, bool pTylkoSprawdzWszystko = fal
 
 } // namespace pitrb_cpp
 
-using namespace pitrb_cpp;
+using pitrb_cpp::FormRB;
+using pitrb_cpp::Tak;
+using pitrb_cpp::Nie;
+using pitrb_cpp::Wart;
+using pitrb_cpp::Info;
 
 // ---------------------------------------------------------------- boxes
 
@@ -88,7 +92,7 @@ public:
     }
     void DoCheckErrors() override {
         TPFLogiczne::DoCheckErrors();
-        TPITRB* f = Form(this);
+        TPITRB* f = FormRB(this);
         if (!f) return;
         const bool a = f->SkresleniePITRB->GetValue(), b = f->SkresleniePITRBS->GetValue();
         if (a && b) AddErr(errHigh, Komunikat(QStringLiteral("Skreślono jednocześnie \"PIT-RB\" i \"PIT-RBS\".")));
@@ -194,7 +198,7 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPITRB* f = Form(this);
+        TPITRB* f = FormRB(this);
         bool jest = false;
         Currency s;
         for (TKwota2Nieujemna* k : f->PITRB_KosztKwalif)
@@ -215,7 +219,7 @@ public:
     bool ZmiennaFormularza() override { return true; }
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TKwota2Nieujemna* razem = Form(this)->PITRB_RazemKosztKwalif;
+        TKwota2Nieujemna* razem = FormRB(this)->PITRB_RazemKosztKwalif;
         if (razem->GetEmpty())
             SetEmpty(true);
         else
@@ -228,7 +232,7 @@ public:
     using TPoleLogiczneTakNie::TPoleLogiczneTakNie;
     void DoCheckErrors() override {
         TPoleLogiczneTakNie::DoCheckErrors();
-        TPITRB* f = Form(this);
+        TPITRB* f = FormRB(this);
         if (!GetIsCheckAllErrors() || !GetEmpty() || f->PITRB_RazemKosztKwalif->GetEmpty()) return;
         const QString t = QStringLiteral("Nie określono, czy program ma obliczyć kwotę w podpolu %1.")
                               .arg(f->PITRB_DochodPozarolnDG->NumerPola());
@@ -243,7 +247,7 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPITRB* f = Form(this);
+        TPITRB* f = FormRB(this);
         Currency d;
         const bool zrodlo = DochodDGOsobyZRozliczenia(f, f->GetKogoDane(), false, false, d);
         const bool tak = Tak(f->PITRB_CzyObliczDochodPozarolnDG);
@@ -255,7 +259,7 @@ public:
     }
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
-        if (GetIsCheckAllErrors() && GetEmpty() && !Form(this)->PITRB_RazemKosztKwalif->GetEmpty())
+        if (GetIsCheckAllErrors() && GetEmpty() && !FormRB(this)->PITRB_RazemKosztKwalif->GetEmpty())
             AddErr(errMid, Komunikat(QStringLiteral("Nie podano dochodu uzyskanego przez podatnika w roku "
                                                     "podatkowym z pozarolniczej działalności gospodarczej.")));
     }
@@ -266,7 +270,7 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPITRB* f = Form(this);
+        TPITRB* f = FormRB(this);
         TKwota2Nieujemna* pol = f->PITRB_LaczneKosztKwalifArt52jbUst1I2Wylicz50Proc;
         if (pol->GetEmpty()) {
             SetEmpty(true);
@@ -295,7 +299,7 @@ public:
     bool ZmiennaFormularza() override { return true; }
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPITRB* f = Form(this);
+        TPITRB* f = FormRB(this);
         TKwota2Nieujemna* a = f->PITRB_LaczneKosztKwalifArt52jbUst1I2;
         TKwota2Nieujemna* b = f->PITRB_KosztKwalifNieodliczWPoprzedLatachArt52jbUst8;
         if (a->GetEmpty() && b->GetEmpty())
@@ -310,7 +314,7 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPITRB* f = Form(this);
+        TPITRB* f = FormRB(this);
         TKwota2Nieujemna* suma = f->PITRB_KosztKwalifDoOdliczWRokPodatkArt52jbWyliczSuma;
         if (suma->GetEmpty()) {
             SetEmpty(true);
@@ -345,7 +349,7 @@ public:
     }
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPITRB* f = Form(this);
+        TPITRB* f = FormRB(this);
         TPoleLogiczneTakNie* q = f->PITRB_KosztKwalifPozostDoOdliczWLatachNastep_DodatkDzialan;
         TKwota2Nieujemna* a = f->PITRB_LaczneKosztKwalifArt52jbUst1I2;
         TKwota2Nieujemna* b = f->PITRB_KosztKwalifNieodliczWPoprzedLatachArt52jbUst8;
@@ -377,7 +381,7 @@ public:
 
 void TPITRB_KosztKwalifPozostDoOdliczWLatachNastep_DodatkDzialan::DoCheckErrors() {
     TPoleLogiczneTakNie::DoCheckErrors();
-    TPITRB* f = Form(this);
+    TPITRB* f = FormRB(this);
     if (!GetIsCheckAllErrors() || !GetEmpty()) return;
     TKwota2Nieujemna* r = f->PITRB_KosztKwalifPozostDoOdliczWLatachNastep;
     if (TPITRB_KosztKwalifPozostDoOdliczWLatachNastep::Roznica(f) > Currency() &&
@@ -410,7 +414,7 @@ public:
     using TPFTekst::TPFTekst;
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
-        TPITRB* f = Form(this);
+        TPITRB* f = FormRB(this);
         if (f->SkresleniePITRBS->GetValue() && Wypelniono())
             AddErr(errMid, Komunikat(QStringLiteral("Na formularzu papierowym podatnik powinien złożyć "
                                                     "własnoręczny podpis.")));
@@ -434,7 +438,7 @@ void TPITRB_DaneIdentyfikacyjne::InitializeChilds() {
 
 void TPITRB_DaneIdentyfikacyjne::DoCheckErrors() {
     TDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania::DoCheckErrors();
-    TPITRB* f = Form(this);
+    TPITRB* f = FormRB(this);
     if (!f || !f->SkresleniePITRB->GetValue()) return;
     for (TPoleFormularza* p : FLista)
         if (p->Wypelniono()) {
