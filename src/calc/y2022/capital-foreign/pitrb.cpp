@@ -87,7 +87,7 @@ public:
         // The estate mark cleared: the address takes part in synchronisation again and is refilled from
         // the person's address, so an empty estate address never blanks the person's other forms.
         if (bylo && !v && gs && !gs->LoadingData() && !gs->Loading() && !gs->KonwersjaZestawu() &&
-            !gs->Calculation())
+            gs->StackEmpty())
             if (auto* z = GetContextClass<TZestawFormularzy>()) z->ZaznaczDodanieFormularza();
     }
     void DoCheckErrors() override {
@@ -276,8 +276,9 @@ public:
             SetEmpty(true);
             return;
         }
+        // A missing income caps the relief at 0 as a smaller one does.
         const Currency dochod = Wart(f->PITRB_DochodPozarolnDG);
-        if (dochod < pol->GetValue()) {
+        if (f->PITRB_DochodPozarolnDG->GetEmpty() || dochod < pol->GetValue()) {
             SetValue(dochod);
             Info(this, QStringLiteral("Skorygowano łączne koszty kwalifikowane podlegające odliczeniu w roku "
                                       "podatkowym na podstawie art. 52jb ust. 1 i 2 ustawy do wysokości dochodu "
@@ -321,7 +322,7 @@ public:
             return;
         }
         const Currency dochod = Wart(f->PITRB_DochodPozarolnDG);
-        if (dochod < suma->GetValue()) {
+        if (f->PITRB_DochodPozarolnDG->GetEmpty() || dochod < suma->GetValue()) {
             SetValue(dochod);
             Info(this, QStringLiteral("Skorygowano koszty kwalifikowane do odliczenia w roku podatkowym na "
                                       "podstawie art. 52jb ustawy do wysokości dochodu uzyskanego w roku "
