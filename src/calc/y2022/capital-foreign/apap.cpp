@@ -19,7 +19,9 @@ namespace apap_cpp {
 void BrakCA(TPoleFormularza* p, const QString& t) {
     if (p->GetIsCheckAllErrors() && !p->Wypelniono()) p->AddErr(errLow, Komunikat(t));
 }
-TAPAP_PodmPowiaz* Sekcja(const TFormNode* p) { return p->GetContextClass<TAPAP_PodmPowiaz>(); }
+TAPAP_PodmPowiaz* Sekcja(const TFormNode* p) {
+    return p->GetContextClass<TAPAP_PodmPowiaz>();
+}
 
 } // namespace apap_cpp
 
@@ -36,7 +38,8 @@ public:
     using TPFTekst::TPFTekst;
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
-        apap_cpp::BrakCA(this, QStringLiteral("Nie podano przyjętej w uprzednim porozumieniu cenowym metody weryfikacji ceny transferowej."));
+        apap_cpp::BrakCA(this, QStringLiteral("Nie podano przyjętej w uprzednim porozumieniu cenowym metody "
+                                              "weryfikacji ceny transferowej."));
     }
 };
 class TAPAP_WielkSprzedTowIUslUzyskPrzyCenTransf : public TPFTekst {
@@ -44,7 +47,8 @@ public:
     using TPFTekst::TPFTekst;
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
-        apap_cpp::BrakCA(this, QStringLiteral("Nie podano wielkości sprzedaży towarów i usług uzyskanej przy zastosowaniu cen transferowych."));
+        apap_cpp::BrakCA(this, QStringLiteral("Nie podano wielkości sprzedaży towarów i usług uzyskanej przy "
+                                              "zastosowaniu cen transferowych."));
     }
 };
 class TAPAP_WysCenTransfObjUPCStosZPodmPow : public TPFTekst {
@@ -52,7 +56,8 @@ public:
     using TPFTekst::TPFTekst;
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
-        apap_cpp::BrakCA(this, QStringLiteral("Nie podano wysokości cen transferowych objętych uprzednim porozumieniem cenowym stosowanych z podmiotami powiązanymi."));
+        apap_cpp::BrakCA(this, QStringLiteral("Nie podano wysokości cen transferowych objętych uprzednim "
+                                              "porozumieniem cenowym stosowanych z podmiotami powiązanymi."));
     }
 };
 class TAPAP_OkresStosowMetWeryfCenTransf : public TPFTekst {
@@ -60,7 +65,8 @@ public:
     using TPFTekst::TPFTekst;
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
-        apap_cpp::BrakCA(this, QStringLiteral("Nie podano okresu stosowania metody weryfikacji ceny transferowej."));
+        apap_cpp::BrakCA(
+            this, QStringLiteral("Nie podano okresu stosowania metody weryfikacji ceny transferowej."));
     }
 };
 class TAPAP_DataWydanUprzPorozCenow : public TPFData {
@@ -76,7 +82,9 @@ public:
     using TPFData::TPFData;
     void DoCheckErrors() override {
         TPFData::DoCheckErrors();
-        apap_cpp::BrakCA(this, QStringLiteral("Nie podano daty \"od\" okresu obowiązywania uprzedniego porozumienia cenowego."));
+        apap_cpp::BrakCA(
+            this,
+            QStringLiteral("Nie podano daty \"od\" okresu obowiązywania uprzedniego porozumienia cenowego."));
     }
 };
 class TAPAP_OkresObowUprzPorozCenowDo : public TPFData {
@@ -87,7 +95,8 @@ public:
         TAPAP* f = GetContextClass<TAPAP>();
         TPFData* od = f->APAP_OkresObowUprzPorozCenowOd;
         if (GetIsCheckAllErrors() && Wypelniono() && od->Wypelniono() && od->GetValue() > GetValue())
-            AddErr(errLow, Komunikat(QStringLiteral("Data \"do\" jest wcześniejsza od daty \"od\" okresu obowiązywania uprzedniego porozumienia cenowego.")));
+            AddErr(errLow, Komunikat(QStringLiteral("Data \"do\" jest wcześniejsza od daty \"od\" okresu "
+                                                    "obowiązywania uprzedniego porozumienia cenowego.")));
     }
 };
 class TAPAP_RodzajPorozum_JednostronneUprzPorozCenow : public TEnumItem {
@@ -109,7 +118,8 @@ public:
         TPFEnum::DoCheckErrors();
         if (GetIsCheckAllErrors() && GetEmpty())
             for (int i = 0; i < EnumCount(); ++i)
-                GetItems(i)->AddErr(errLow, Komunikat(QStringLiteral("Nie zaznaczono rodzaju porozumienia.")));
+                GetItems(i)->AddErr(errLow,
+                                    Komunikat(QStringLiteral("Nie zaznaczono rodzaju porozumienia.")));
     }
 
 protected:
@@ -129,7 +139,8 @@ public:
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
         if (Wypelniono())
-            AddErr(errMid, Komunikat(QStringLiteral("Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.")));
+            AddErr(errMid, Komunikat(QStringLiteral(
+                               "Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.")));
     }
 };
 
@@ -166,7 +177,8 @@ public:
         if (Wypelniono() && !CheckNIP(GetValue()))
             AddErr(errMid, Komunikat(QStringLiteral("Wpisano błędny NIP.")));
         if (GetIsCheckAllErrors() && !Wypelniono() && !s->APAP_NrIdentPodmZagranicz->Wypelniono())
-            AddErr(errLow, Komunikat(QStringLiteral("Nie podano identyfikatora podatkowego NIP lub numeru identyfikacyjnego podmiotu zagranicznego.")));
+            AddErr(errLow, Komunikat(QStringLiteral("Nie podano identyfikatora podatkowego NIP lub numeru "
+                                                    "identyfikacyjnego podmiotu zagranicznego.")));
     }
 };
 class TAPAP_NrIdentPodmZagranicz : public TPFTekst {
@@ -176,7 +188,9 @@ public:
         TPFTekst::DoCheckErrors();
         TAPAP_PodmPowiaz* s = apap_cpp::Sekcja(this);
         if (GetIsCheckAllErrors() && Wypelniono() && s->APAP_IdentPodatkNIP->Wypelniono() && s->WUzyciu())
-            AddErr(errLow, Komunikat(QStringLiteral("Numer identyfikacyjny podmiotu zagranicznego należy podać w przypadku nieposiadania identyfikatora podatkowego NIP - popraw dane.")));
+            AddErr(errLow, Komunikat(QStringLiteral(
+                               "Numer identyfikacyjny podmiotu zagranicznego należy podać w przypadku "
+                               "nieposiadania identyfikatora podatkowego NIP - popraw dane.")));
     }
 };
 // The kind and the country of the foreign number: wanted without a NIP, superfluous with one.
@@ -200,7 +214,8 @@ public:
     void DoCheckErrors() override {
         TAPAP_PoleNumeruZagranicznego::DoCheckErrors();
         Sprawdz(QStringLiteral("Nie podano rodzaju numeru identyfikacyjnego."),
-                QStringLiteral("Rodzaj numeru identyfikacyjnego należy podać w przypadku nieposiadania identyfikatora podatkowego NIP - popraw dane."));
+                QStringLiteral("Rodzaj numeru identyfikacyjnego należy podać w przypadku nieposiadania "
+                               "identyfikatora podatkowego NIP - popraw dane."));
     }
 };
 class TAPAP_KrajWydanNumerIdent : public TAPAP_PoleNumeruZagranicznego {
@@ -209,7 +224,8 @@ public:
     void DoCheckErrors() override {
         TAPAP_PoleNumeruZagranicznego::DoCheckErrors();
         Sprawdz(QStringLiteral("Nie podano kraju wydania numeru identyfikacyjnego."),
-                QStringLiteral("Kraj wydania numeru identyfikacyjnego należy podać w przypadku nieposiadania identyfikatora podatkowego NIP - popraw dane."));
+                QStringLiteral("Kraj wydania numeru identyfikacyjnego należy podać w przypadku nieposiadania "
+                               "identyfikatora podatkowego NIP - popraw dane."));
     }
 };
 class TAPAP_Kraj : public TAPAP_PoleWymaganePodmiotu {
@@ -266,23 +282,35 @@ public:
     void DoCheckErrors() override {
         TAPAP_PoleWymaganePodmiotu::DoCheckErrors();
         TAPAP_PodmPowiaz* s = apap_cpp::Sekcja(this);
-        if (GetIsCheckAllErrors() && Wypelniono() && s->WUzyciu() && s->Polski() && !CheckKodPocztowy(GetValue()))
+        if (GetIsCheckAllErrors() && Wypelniono() && s->WUzyciu() && s->Polski() &&
+            !CheckKodPocztowy(GetValue()))
             AddErr(errMid, Komunikat(QStringLiteral("Wpisano niepoprawny kod pocztowy.")));
         Wymagaj(QStringLiteral("Nie podano kodu pocztowego."), false);
     }
 };
 
-bool TAPAP_PodmPowiaz::WUzyciu() { return !GetDeepEmpty(); }
-bool TAPAP_PodmPowiaz::Polski() { return Ex2022::KrajPolska(Kraj->GetValue()); }
+bool TAPAP_PodmPowiaz::WUzyciu() {
+    return !GetDeepEmpty();
+}
+bool TAPAP_PodmPowiaz::Polski() {
+    return Ex2022::KrajPolska(Kraj->GetValue());
+}
 
 void TAPAP_PodmPowiaz::InitializeChilds() {
     TFormNode::InitializeChilds();
-    APAP_NazwaPelnaNazwisko = CreateObj<TAPAP_NazwaPelnaNazwisko>(this, QStringLiteral("Nazwa pełna / nazwisko"));
+    APAP_NazwaPelnaNazwisko =
+        CreateObj<TAPAP_NazwaPelnaNazwisko>(this, QStringLiteral("Nazwa pełna / nazwisko"));
     APAP_PierwszeImie = CreateObj<TPFTekst>(this, QStringLiteral("Pierwsze imię"));
-    APAP_IdentPodatkNIP = CreateObj<TAPAP_IdentPodatkNIP>(this, QStringLiteral("Identyfikator podatkowy NIP"));
-    APAP_NrIdentPodmZagranicz = CreateObj<TAPAP_NrIdentPodmZagranicz>(this, QStringLiteral("Numer identyfikacyjny podmiotu zagranicznego"));
-    APAP_RodzNumerIdent = CreateObj<TAPAP_RodzNumerIdent>(this, QStringLiteral("Rodzaj numeru identyfikacyjnego, o którym mowa w poz. \"Numer identyfikacyjny podmiotu zagranicznego\""));
-    APAP_KrajWydanNumerIdent = CreateObj<TAPAP_KrajWydanNumerIdent>(this, QStringLiteral("Kraj wydania numeru identyfikacyjnego, o którym mowa w poz. \"Numer identyfikacyjny podmiotu zagranicznego\""));
+    APAP_IdentPodatkNIP =
+        CreateObj<TAPAP_IdentPodatkNIP>(this, QStringLiteral("Identyfikator podatkowy NIP"));
+    APAP_NrIdentPodmZagranicz = CreateObj<TAPAP_NrIdentPodmZagranicz>(
+        this, QStringLiteral("Numer identyfikacyjny podmiotu zagranicznego"));
+    APAP_RodzNumerIdent = CreateObj<TAPAP_RodzNumerIdent>(
+        this, QStringLiteral("Rodzaj numeru identyfikacyjnego, o którym mowa w poz. \"Numer identyfikacyjny "
+                             "podmiotu zagranicznego\""));
+    APAP_KrajWydanNumerIdent = CreateObj<TAPAP_KrajWydanNumerIdent>(
+        this, QStringLiteral("Kraj wydania numeru identyfikacyjnego, o którym mowa w poz. \"Numer "
+                             "identyfikacyjny podmiotu zagranicznego\""));
     Kraj = CreateObj<TAPAP_Kraj>(this, QStringLiteral("Kraj"));
     Wojewodztwo = CreateObj<TAPAP_Wojewodztwo>(this, QStringLiteral("Województwo"));
     Powiat = CreateObj<TAPAP_Powiat>(this, QStringLiteral("Powiat"));
@@ -303,7 +331,8 @@ public:
         TPFTekst::DoCheckErrors();
         auto* s = GetContextClass<TAPAP_IndywidInform>();
         if (GetIsCheckAllErrors() && !Wypelniono() && s->APAP_TrescInform->Wypelniono())
-            AddErr(errLow, Komunikat(QStringLiteral("Nie podano zakresu informacji określonego w uprzednim porozumieniu cenowym, a podano treść informacji.")));
+            AddErr(errLow, Komunikat(QStringLiteral("Nie podano zakresu informacji określonego w uprzednim "
+                                                    "porozumieniu cenowym, a podano treść informacji.")));
     }
 };
 class TAPAP_TrescInform : public TPFTekst {
@@ -313,13 +342,16 @@ public:
         TPFTekst::DoCheckErrors();
         auto* s = GetContextClass<TAPAP_IndywidInform>();
         if (GetIsCheckAllErrors() && !Wypelniono() && s->APAP_ZakresInformOkreslWUPC->Wypelniono())
-            AddErr(errLow, Komunikat(QStringLiteral("Nie podano treści informacji, a podano zakres informacji określony w uprzednim porozumieniu cenowym.")));
+            AddErr(errLow,
+                   Komunikat(QStringLiteral("Nie podano treści informacji, a podano zakres informacji "
+                                            "określony w uprzednim porozumieniu cenowym.")));
     }
 };
 
 void TAPAP_IndywidInform::InitializeChilds() {
     TFormNode::InitializeChilds();
-    APAP_ZakresInformOkreslWUPC = CreateObj<TAPAP_ZakresInformOkreslWUPC>(this, QStringLiteral("Zakres informacji określony w uprzednim porozumieniu cenowym"));
+    APAP_ZakresInformOkreslWUPC = CreateObj<TAPAP_ZakresInformOkreslWUPC>(
+        this, QStringLiteral("Zakres informacji określony w uprzednim porozumieniu cenowym"));
     APAP_TrescInform = CreateObj<TAPAP_TrescInform>(this, QStringLiteral("Treść informacji"));
 }
 
@@ -333,7 +365,9 @@ TAPAP* TAPAPy::Dodaj(pugi::xml_node_struct* pElement) {
         return nullptr;
     }
     if (GetCountWithoutCalcInvok() >= kLimit) {
-        SetLastError(2, QStringLiteral("Do informacji APA-P można dołączyć najwyżej %1 formularzy APA-P.").arg(kLimit));
+        SetLastError(
+            2,
+            QStringLiteral("Do informacji APA-P można dołączyć najwyżej %1 formularzy APA-P.").arg(kLimit));
         return nullptr;
     }
     auto* f = CreateObj<TAPAP>(this, GetKogoDane(), QStringLiteral("APA-P"), true, pElement);
@@ -342,13 +376,21 @@ TAPAP* TAPAPy::Dodaj(pugi::xml_node_struct* pElement) {
     return f;
 }
 
-TAPAP* TAPAPy::AddAPAP() { return Dodaj(nullptr); }
-TFormNode* TAPAPy::AddItem() { return AddAPAP(); }
-TFormNode* TAPAPy::DodajZElementu(pugi::xml_node_struct* pElement) { return Dodaj(pElement); }
+TAPAP* TAPAPy::AddAPAP() {
+    return Dodaj(nullptr);
+}
+TFormNode* TAPAPy::AddItem() {
+    return AddAPAP();
+}
+TFormNode* TAPAPy::DodajZElementu(pugi::xml_node_struct* pElement) {
+    return Dodaj(pElement);
+}
 
 // ---------------------------------------------------------------- form
 
-bool TAPAP::Zagniezdzony() const { return APAP_CzymJestem && APAP_CzymJestem->Zalacznik->GetValue(); }
+bool TAPAP::Zagniezdzony() const {
+    return APAP_CzymJestem && APAP_CzymJestem->Zalacznik->GetValue();
+}
 
 void TAPAP::RecreateZalaczniki() {
     TFormularzKogoData::RecreateZalaczniki();
@@ -366,24 +408,39 @@ void TAPAP::InitializeChilds() {
     DaneIdentyfikacyjne->NrIdent->SetPESELEnabled(false);
     NrDokumentu = CreateObj<TPFTekst>(this, QStringLiteral("Nr dokumentu"));
     Rok = CreateObj<Ex2022::UPITClasses::TRok_NowaAnaliza>(this, QStringLiteral("Rok"));
-    CelZlozenia = CreateObj<Ex2022::UPITClasses::TCelZlozeniaFormularza>(this, QStringLiteral("Cel złożenia"));
-    APAP_DataWydanUprzPorozCenow = CreateObj<TAPAP_DataWydanUprzPorozCenow>(this, QStringLiteral("Data wydania uprzedniego porozumienia cenowego"));
-    APAP_NumerUprzPorozCenow = CreateObj<TAPAP_NumerUprzPorozCenow>(this, QStringLiteral("Numer uprzedniego porozumienia cenowego"));
-    APAP_OkresObowUprzPorozCenowOd = CreateObj<TAPAP_OkresObowUprzPorozCenowOd>(this, QStringLiteral("Okres obowiązywania uprzedniego porozumienia cenowego - od"));
-    APAP_OkresObowUprzPorozCenowDo = CreateObj<TAPAP_OkresObowUprzPorozCenowDo>(this, QStringLiteral("Okres obowiązywania uprzedniego porozumienia cenowego - do"));
+    CelZlozenia =
+        CreateObj<Ex2022::UPITClasses::TCelZlozeniaFormularza>(this, QStringLiteral("Cel złożenia"));
+    APAP_DataWydanUprzPorozCenow = CreateObj<TAPAP_DataWydanUprzPorozCenow>(
+        this, QStringLiteral("Data wydania uprzedniego porozumienia cenowego"));
+    APAP_NumerUprzPorozCenow =
+        CreateObj<TAPAP_NumerUprzPorozCenow>(this, QStringLiteral("Numer uprzedniego porozumienia cenowego"));
+    APAP_OkresObowUprzPorozCenowOd = CreateObj<TAPAP_OkresObowUprzPorozCenowOd>(
+        this, QStringLiteral("Okres obowiązywania uprzedniego porozumienia cenowego - od"));
+    APAP_OkresObowUprzPorozCenowDo = CreateObj<TAPAP_OkresObowUprzPorozCenowDo>(
+        this, QStringLiteral("Okres obowiązywania uprzedniego porozumienia cenowego - do"));
     APAP_RodzajPorozum = CreateObj<TAPAP_RodzajPorozum>(this, QStringLiteral("Rodzaj porozumienia"));
     for (TAPAP_PodmPowiaz*& s : APAP_PodmPowiaz)
         s = CreateObj<TAPAP_PodmPowiaz>(this, QString());
-    APAP_PrzyjetWUPCMetodWeryfCenTransf = CreateObj<TAPAP_PrzyjetWUPCMetodWeryfCenTransf>(this, QStringLiteral("Przyjęta w uprzednim porozumieniu cenowym metoda weryfikacji ceny transferowej"));
-    APAP_WielkSprzedTowIUslUzyskPrzyCenTransf = CreateObj<TAPAP_WielkSprzedTowIUslUzyskPrzyCenTransf>(this, QStringLiteral("Wielkość sprzedaży towarów i usług uzyskanej przy zastosowaniu cen transferowych"));
-    APAP_WysCenTransfObjUPCStosZPodmPow = CreateObj<TAPAP_WysCenTransfObjUPCStosZPodmPow>(this, QStringLiteral("Wysokość cen transferowych objętych uprzednim porozumieniem cenowym stosowanych z podmiotami powiązanymi"));
-    APAP_OkresStosowMetWeryfCenTransf = CreateObj<TAPAP_OkresStosowMetWeryfCenTransf>(this, QStringLiteral("Okres stosowania metody weryfikacji ceny transferowej"));
+    APAP_PrzyjetWUPCMetodWeryfCenTransf = CreateObj<TAPAP_PrzyjetWUPCMetodWeryfCenTransf>(
+        this,
+        QStringLiteral("Przyjęta w uprzednim porozumieniu cenowym metoda weryfikacji ceny transferowej"));
+    APAP_WielkSprzedTowIUslUzyskPrzyCenTransf = CreateObj<TAPAP_WielkSprzedTowIUslUzyskPrzyCenTransf>(
+        this,
+        QStringLiteral("Wielkość sprzedaży towarów i usług uzyskanej przy zastosowaniu cen transferowych"));
+    APAP_WysCenTransfObjUPCStosZPodmPow = CreateObj<TAPAP_WysCenTransfObjUPCStosZPodmPow>(
+        this, QStringLiteral("Wysokość cen transferowych objętych uprzednim porozumieniem cenowym "
+                             "stosowanych z podmiotami powiązanymi"));
+    APAP_OkresStosowMetWeryfCenTransf = CreateObj<TAPAP_OkresStosowMetWeryfCenTransf>(
+        this, QStringLiteral("Okres stosowania metody weryfikacji ceny transferowej"));
     for (TAPAP_IndywidInform*& s : APAP_IndywidInform)
         s = CreateObj<TAPAP_IndywidInform>(this, QString());
-    APAP_InneIstotInforDlaUPC = CreateObj<TPFTekst>(this, QStringLiteral("Inne istotne informacje dla uprzedniego porozumienia cenowego"));
+    APAP_InneIstotInforDlaUPC = CreateObj<TPFTekst>(
+        this, QStringLiteral("Inne istotne informacje dla uprzedniego porozumienia cenowego"));
     APAP_PodpisPodatnika = CreateObj<TAPAP_PodpisPodatnika>(this, QStringLiteral("Podpis podatnika"));
-    APAP_ImieINazwiskoPelnomocnika = CreateObj<TPFTekst>(this, QStringLiteral("Imię i nazwisko oraz podpis pełnomocnika"));
-    IdDaneDoStopk = glowny ? glowny->IdDaneDoStopk : CreateObj<Ex2022::UPITClasses::TIdDaneDoStopk>(this, QString());
+    APAP_ImieINazwiskoPelnomocnika =
+        CreateObj<TPFTekst>(this, QStringLiteral("Imię i nazwisko oraz podpis pełnomocnika"));
+    IdDaneDoStopk =
+        glowny ? glowny->IdDaneDoStopk : CreateObj<Ex2022::UPITClasses::TIdDaneDoStopk>(this, QString());
     APAPy = CreateObj<TAPAPy>(this, GetKogoDane(), true, QString(), true);
     if (!glowny) return;
     // A nested form is filled only in its number, year, identifier and its four sections.
@@ -415,7 +472,10 @@ void TAPAP::DoCheckErrors() {
     if (Zagniezdzony() || !GetIsCheckAllErrors()) return;
     if (APAP_PodmPowiaz[0]->GetIsDeepEmptyValue() && APAP_PodmPowiaz[1]->GetIsDeepEmptyValue())
         APAP_PodmPowiaz[0]->APAP_NazwaPelnaNazwisko->AddErr(
-            errLow, Komunikat(QStringLiteral("Nie podano informacji o żadnym podmiocie powiązanym, którego dotyczy uprzednie porozumienie cenowe.")));
+            errLow, Komunikat(QStringLiteral("Nie podano informacji o żadnym podmiocie powiązanym, którego "
+                                             "dotyczy uprzednie porozumienie cenowe.")));
 }
 
-void RejestrujKlasyAPAP() { RegisterFormClass<TAPAP>(QStringLiteral("TAPAP")); }
+void RejestrujKlasyAPAP() {
+    RegisterFormClass<TAPAP>(QStringLiteral("TAPAP"));
+}

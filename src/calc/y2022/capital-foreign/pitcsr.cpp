@@ -20,7 +20,9 @@ using Ex2022::Komunikat;
 using Ex2022::UPITClasses::TPoleLogiczneTakNie;
 
 namespace pitcsr_cpp {
-TPITCSR* FormCSR(const TFormNode* p) { return p->GetContextClass<TPITCSR>(); }
+TPITCSR* FormCSR(const TFormNode* p) {
+    return p->GetContextClass<TPITCSR>();
+}
 } // namespace pitcsr_cpp
 
 using pitcsr_cpp::FormCSR;
@@ -154,9 +156,11 @@ public:
     }
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
-        if (GetIsCheckAllErrors() && GetEmpty() && !FormCSR(this)->PITCSR_SumaKosztArt26haPrzedLimit->GetEmpty())
-            AddErr(errMid, Komunikat(QStringLiteral("Nie podano dochodu z pozarolniczej działalności gospodarczej "
-                                                    "uzyskanego przez podatnika w roku podatkowym.")));
+        if (GetIsCheckAllErrors() && GetEmpty() &&
+            !FormCSR(this)->PITCSR_SumaKosztArt26haPrzedLimit->GetEmpty())
+            AddErr(errMid,
+                   Komunikat(QStringLiteral("Nie podano dochodu z pozarolniczej działalności gospodarczej "
+                                            "uzyskanego przez podatnika w roku podatkowym.")));
     }
 };
 
@@ -179,9 +183,10 @@ public:
                 SetEmpty(true);
             else
                 SetValue(d);
-            AddErr(errInfo, Komunikat(QStringLiteral("Skorygowano sumę kosztów, o których mowa w art. 26ha ustawy, "
-                                                     "do wysokości dochodu z pozarolniczej działalności "
-                                                     "gospodarczej uzyskanego przez podatnika w roku podatkowym.")));
+            AddErr(errInfo,
+                   Komunikat(QStringLiteral("Skorygowano sumę kosztów, o których mowa w art. 26ha ustawy, "
+                                            "do wysokości dochodu z pozarolniczej działalności "
+                                            "gospodarczej uzyskanego przez podatnika w roku podatkowym.")));
         } else {
             SetValue(przed->GetValue());
         }
@@ -207,10 +212,18 @@ public:
     using TPFTekst::TPFTekst;
 };
 
-bool TPITCSR::GetSTypeFormul() { return SkresleniePITCSR->GetValue() && !SkresleniePITCSRS->GetValue(); }
-bool TPITCSR::Skreslenie() { return SkresleniePITCSR && SkresleniePITCSR->GetValue(); }
-bool TPITCSR::SkreslenieS() { return SkresleniePITCSRS && SkresleniePITCSRS->GetValue(); }
-int TPITCSR::LiczbaORDZU() { return ORDZUy ? ORDZUy->GetCountWithoutCalcInvok() : 0; }
+bool TPITCSR::GetSTypeFormul() {
+    return SkresleniePITCSR->GetValue() && !SkresleniePITCSRS->GetValue();
+}
+bool TPITCSR::Skreslenie() {
+    return SkresleniePITCSR && SkresleniePITCSR->GetValue();
+}
+bool TPITCSR::SkreslenieS() {
+    return SkresleniePITCSRS && SkresleniePITCSRS->GetValue();
+}
+int TPITCSR::LiczbaORDZU() {
+    return ORDZUy ? ORDZUy->GetCountWithoutCalcInvok() : 0;
+}
 
 void TPITCSR::RecreateZalaczniki() {
     TFormularzKogoData::RecreateZalaczniki();
@@ -244,15 +257,18 @@ void TPITCSR::InitializeChilds() {
     auto* suma = CreateObj<TPITCSR_SumaKosztArt26ha>(this, QString());
     PITCSR_SumaKosztArt26ha = suma;
     PITCSR_CzyObliczDochodPozarolnDG = CreateObj<TPITCSR_CzyObliczDochodPozarolnDG>(
-        suma, QStringLiteral("Czy program ma obliczyć wartość w podpolu "
-                             "PITCSR.PITCSR_SumaKosztArt26ha.PITCSR_DochodPozarolnDG (na podstawie PIT-36 i/lub "
-                             "PIT-36L / PIT-36S i/lub PIT-36LS utworzonych w tym rozliczeniu)?"));
+        suma,
+        QStringLiteral("Czy program ma obliczyć wartość w podpolu "
+                       "PITCSR.PITCSR_SumaKosztArt26ha.PITCSR_DochodPozarolnDG (na podstawie PIT-36 i/lub "
+                       "PIT-36L / PIT-36S i/lub PIT-36LS utworzonych w tym rozliczeniu)?"));
     PITCSR_DochodPozarolnDG = CreateObj<TPITCSR_DochodPozarolnDG>(
-        suma, QStringLiteral("Dochód z pozarolniczej działalności gospodarczej uzyskany przez podatnika w roku "
-                             "podatkowym"));
+        suma,
+        QStringLiteral("Dochód z pozarolniczej działalności gospodarczej uzyskany przez podatnika w roku "
+                       "podatkowym"));
     PITCSR_SumaKosztArt26haPrzedLimit = CreateObj<TPITCSR_SumaKosztArt26haPrzedLimit>(suma, QString());
     PITCSR_PodpisPodatnika = CreateObj<TPITCSR_PodpisPodatnika>(this, QString());
-    PITCSR_ImieNazwisPodpisUprawnZaPodatn = CreateObj<TPITCSR_ImieNazwisPodpisUprawnZaPodatn>(this, QString());
+    PITCSR_ImieNazwisPodpisUprawnZaPodatn =
+        CreateObj<TPITCSR_ImieNazwisPodpisUprawnZaPodatn>(this, QString());
     PITCSR_ImieNazwisPodpisZarzadcySukcesyjn =
         CreateObj<TPITCSR_ImieNazwisPodpisZarzadcySukcesyjn>(this, QString());
     IdDaneDoStopk = CreateObj<Ex2022::UPITClasses::TIdDaneDoStopk>(this, QString());
@@ -270,12 +286,16 @@ void TPITCSR::DoCheckErrors() {
     };
     if (a && !b)
         if (TPoleFormularza* p = pierwszy(FListaNIEwypelnianychNaCSRS))
-            AddErr(errHigh, Komunikat(QStringLiteral("Skreślono \"PIT-CSR\" i wypełniono poz. %1 - popraw dane.")
-                                          .arg(p->NumerPola())));
+            AddErr(errHigh,
+                   Komunikat(QStringLiteral("Skreślono \"PIT-CSR\" i wypełniono poz. %1 - popraw dane.")
+                                 .arg(p->NumerPola())));
     if (b && !a)
         if (TPoleFormularza* p = pierwszy(FListaNIEwypelnianychNaCSR))
-            AddErr(errHigh, Komunikat(QStringLiteral("Skreślono \"PIT-CSRS\" i wypełniono poz. %1 - popraw dane.")
-                                          .arg(p->NumerPola())));
+            AddErr(errHigh,
+                   Komunikat(QStringLiteral("Skreślono \"PIT-CSRS\" i wypełniono poz. %1 - popraw dane.")
+                                 .arg(p->NumerPola())));
 }
 
-void RejestrujKlasyPITCSR() { RegisterFormClass<TPITCSR>(QStringLiteral("TPITCSR")); }
+void RejestrujKlasyPITCSR() {
+    RegisterFormClass<TPITCSR>(QStringLiteral("TPITCSR"));
+}

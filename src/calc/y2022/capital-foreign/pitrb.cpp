@@ -42,7 +42,8 @@ bool DochodDGOsobyZRozliczenia(TFormNode* pNode, TKogoDane pKogo, bool pTylkoPIT
             skala = pSumujWszystkie ? skala + v : v;
             jestSkala = true;
         } else if (JestKlasy(f, QStringLiteral("TPIT36L")) && f->GetKogoDane() == pKogo) {
-            auto* box = dynamic_cast<TPFKwotowe*>(Ex2022::PierwszyPotomekKlasy(f, QStringLiteral("TPIT36L_DochodDG")));
+            auto* box = dynamic_cast<TPFKwotowe*>(
+                Ex2022::PierwszyPotomekKlasy(f, QStringLiteral("TPIT36L_DochodDG")));
             const Currency v = box ? box->GetValue() : Currency();
             liniowy = pSumujWszystkie ? liniowy + v : v;
             jestL = true;
@@ -55,12 +56,20 @@ bool DochodDGOsobyZRozliczenia(TFormNode* pNode, TKogoDane pKogo, bool pTylkoPIT
 
 namespace pitrb_cpp {
 
-TPITRB* FormRB(const TFormNode* p) { return p->GetContextClass<TPITRB>(); }
+TPITRB* FormRB(const TFormNode* p) {
+    return p->GetContextClass<TPITRB>();
+}
 
-bool Tak(TPoleLogiczneTakNie* p) { return p && p->Tak->GetValue(); }
-bool Nie(TPoleLogiczneTakNie* p) { return p && p->Nie->GetValue(); }
+bool Tak(TPoleLogiczneTakNie* p) {
+    return p && p->Tak->GetValue();
+}
+bool Nie(TPoleLogiczneTakNie* p) {
+    return p && p->Nie->GetValue();
+}
 
-Currency Wart(TKwota2Nieujemna* p) { return p->GetEmpty() ? Currency() : p->GetValue(); }
+Currency Wart(TKwota2Nieujemna* p) {
+    return p->GetEmpty() ? Currency() : p->GetValue();
+}
 
 void Info(TPoleFormularza* p, const QString& t, bool pTylkoSprawdzWszystko = false) {
     if (pTylkoSprawdzWszystko && !p->GetIsCheckAllErrors()) return;
@@ -70,10 +79,10 @@ void Info(TPoleFormularza* p, const QString& t, bool pTylkoSprawdzWszystko = fal
 } // namespace pitrb_cpp
 
 using pitrb_cpp::FormRB;
-using pitrb_cpp::Tak;
-using pitrb_cpp::Nie;
-using pitrb_cpp::Wart;
 using pitrb_cpp::Info;
+using pitrb_cpp::Nie;
+using pitrb_cpp::Tak;
+using pitrb_cpp::Wart;
 
 // ---------------------------------------------------------------- boxes
 
@@ -95,8 +104,10 @@ public:
         TPITRB* f = FormRB(this);
         if (!f) return;
         const bool a = f->SkresleniePITRB->GetValue(), b = f->SkresleniePITRBS->GetValue();
-        if (a && b) AddErr(errHigh, Komunikat(QStringLiteral("Skreślono jednocześnie \"PIT-RB\" i \"PIT-RBS\".")));
-        if (!a && !b) AddErr(errHigh, Komunikat(QStringLiteral("Nie skreślono żadnego z \"PIT-RB\" i \"PIT-RBS\".")));
+        if (a && b)
+            AddErr(errHigh, Komunikat(QStringLiteral("Skreślono jednocześnie \"PIT-RB\" i \"PIT-RBS\".")));
+        if (!a && !b)
+            AddErr(errHigh, Komunikat(QStringLiteral("Nie skreślono żadnego z \"PIT-RB\" i \"PIT-RBS\".")));
     }
 };
 class TSkresleniePITRBS : public TPFLogiczne {
@@ -155,9 +166,10 @@ protected:
         TPFEnum::DoCheckErrors();
         if (!GetIsCheckAllErrors() || !GetEmpty()) return;
         for (int i = 0; i < EnumCount(); ++i)
-            GetItems(i)->AddErr(errLow, Komunikat(QStringLiteral(
-                                            "Nie określono wielkości podatnika w rozumieniu art. 7 ustawy z dnia 6 "
-                                            "marca 2018 r. - Prawo przedsiębiorców.")));
+            GetItems(i)->AddErr(errLow,
+                                Komunikat(QStringLiteral(
+                                    "Nie określono wielkości podatnika w rozumieniu art. 7 ustawy z dnia 6 "
+                                    "marca 2018 r. - Prawo przedsiębiorców.")));
     }
 };
 class TPITRB_KosztKwalifArt52jbUst2Pkt1Lita : public TKwota2Nieujemna {
@@ -260,8 +272,9 @@ public:
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
         if (GetIsCheckAllErrors() && GetEmpty() && !FormRB(this)->PITRB_RazemKosztKwalif->GetEmpty())
-            AddErr(errMid, Komunikat(QStringLiteral("Nie podano dochodu uzyskanego przez podatnika w roku "
-                                                    "podatkowym z pozarolniczej działalności gospodarczej.")));
+            AddErr(errMid,
+                   Komunikat(QStringLiteral("Nie podano dochodu uzyskanego przez podatnika w roku "
+                                            "podatkowym z pozarolniczej działalności gospodarczej.")));
     }
 };
 
@@ -280,9 +293,10 @@ public:
         const Currency dochod = Wart(f->PITRB_DochodPozarolnDG);
         if (f->PITRB_DochodPozarolnDG->GetEmpty() || dochod < pol->GetValue()) {
             SetValue(dochod);
-            Info(this, QStringLiteral("Skorygowano łączne koszty kwalifikowane podlegające odliczeniu w roku "
-                                      "podatkowym na podstawie art. 52jb ust. 1 i 2 ustawy do wysokości dochodu "
-                                      "uzyskanego w roku podatkowym z pozarolniczej działalności gospodarczej."));
+            Info(this,
+                 QStringLiteral("Skorygowano łączne koszty kwalifikowane podlegające odliczeniu w roku "
+                                "podatkowym na podstawie art. 52jb ust. 1 i 2 ustawy do wysokości dochodu "
+                                "uzyskanego w roku podatkowym z pozarolniczej działalności gospodarczej."));
         } else {
             SetValue(pol->GetValue());
         }
@@ -361,20 +375,24 @@ public:
             } else if (Wart(a) + Wart(b) >= Wart(c)) {
                 SetValue(Roznica(f));
                 Info(this,
-                     QStringLiteral("Program obliczył kwotę w poz. %1 jako różnicę sumy kwot z poz. %2 i %3 oraz "
-                                    "kwoty z poz. %4.")
+                     QStringLiteral(
+                         "Program obliczył kwotę w poz. %1 jako różnicę sumy kwot z poz. %2 i %3 oraz "
+                         "kwoty z poz. %4.")
                          .arg(NumerPola(), a->NumerPola(), b->NumerPola(), c->NumerPola()),
                      true);
             } else {
                 SetEmpty(true);
-                Info(this, QStringLiteral("Kwota z poz. %1 jest większa od sumy kwot z poz. %2 i %3 - program nie "
-                                          "obliczy kwoty w poz. %4.")
-                               .arg(c->NumerPola(), a->NumerPola(), b->NumerPola(), NumerPola()));
+                Info(this,
+                     QStringLiteral("Kwota z poz. %1 jest większa od sumy kwot z poz. %2 i %3 - program nie "
+                                    "obliczy kwoty w poz. %4.")
+                         .arg(c->NumerPola(), a->NumerPola(), b->NumerPola(), NumerPola()));
             }
         } else if (Nie(q) && Roznica(f) > Currency() && GetEmpty() && GetIsCheckAllErrors()) {
-            AddErr(errLow, Komunikat(QStringLiteral(
-                               "Nie podano kosztów kwalifikowanych pozostających do odliczenia w latach następnych "
-                               "na podstawie art. 52jb ust. 8 ustawy. Jeśli kwota nie będzie odliczana, wpisz 0,00.")));
+            AddErr(
+                errLow,
+                Komunikat(QStringLiteral(
+                    "Nie podano kosztów kwalifikowanych pozostających do odliczenia w latach następnych "
+                    "na podstawie art. 52jb ust. 8 ustawy. Jeśli kwota nie będzie odliczana, wpisz 0,00.")));
         }
         SetIsResultField(Tak(q));
     }
@@ -403,9 +421,10 @@ public:
     void DoCheckErrors() override {
         TPoleLogiczneTakNie::DoCheckErrors();
         if (!GetIsCheckAllErrors() || !GetEmpty()) return;
-        const QString t = QStringLiteral("Nie podano, czy w roku podatkowym, za który jest składana informacja, "
-                                         "podatnik zainstalował pierwszego robota przemysłowego w swojej "
-                                         "działalności.");
+        const QString t =
+            QStringLiteral("Nie podano, czy w roku podatkowym, za który jest składana informacja, "
+                           "podatnik zainstalował pierwszego robota przemysłowego w swojej "
+                           "działalności.");
         Tak->AddErr(errLow, Komunikat(t));
         Nie->AddErr(errLow, Komunikat(t));
     }
@@ -443,19 +462,28 @@ void TPITRB_DaneIdentyfikacyjne::DoCheckErrors() {
     if (!f || !f->SkresleniePITRB->GetValue()) return;
     for (TPoleFormularza* p : FLista)
         if (p->Wypelniono()) {
-            p->AddErr(errMid, Komunikat(QStringLiteral("W przypadku przedsiębiorstwa w spadku nie wypełnia się "
-                                                       "poz. od %1 do %2.")
-                                            .arg(FLista.first()->NumerPola(), FLista.last()->NumerPola())));
+            p->AddErr(errMid,
+                      Komunikat(QStringLiteral("W przypadku przedsiębiorstwa w spadku nie wypełnia się "
+                                               "poz. od %1 do %2.")
+                                    .arg(FLista.first()->NumerPola(), FLista.last()->NumerPola())));
             return;
         }
 }
 
 // ---------------------------------------------------------------- form
 
-bool TPITRB::GetSTypeFormul() { return SkresleniePITRB->GetValue() && !SkresleniePITRBS->GetValue(); }
-bool TPITRB::Skreslenie() { return SkresleniePITRB && SkresleniePITRB->GetValue(); }
-bool TPITRB::SkreslenieS() { return SkresleniePITRBS && SkresleniePITRBS->GetValue(); }
-int TPITRB::LiczbaORDZU() { return ORDZUy ? ORDZUy->GetCountWithoutCalcInvok() : 0; }
+bool TPITRB::GetSTypeFormul() {
+    return SkresleniePITRB->GetValue() && !SkresleniePITRBS->GetValue();
+}
+bool TPITRB::Skreslenie() {
+    return SkresleniePITRB && SkresleniePITRB->GetValue();
+}
+bool TPITRB::SkreslenieS() {
+    return SkresleniePITRBS && SkresleniePITRBS->GetValue();
+}
+int TPITRB::LiczbaORDZU() {
+    return ORDZUy ? ORDZUy->GetCountWithoutCalcInvok() : 0;
+}
 
 void TPITRB::RecreateZalaczniki() {
     TFormularzKogoData::RecreateZalaczniki();
@@ -490,12 +518,14 @@ void TPITRB::InitializeChilds() {
     auto* laczne = CreateObj<TPITRB_LaczneKosztKwalifArt52jbUst1I2>(this, QString());
     PITRB_LaczneKosztKwalifArt52jbUst1I2 = laczne;
     PITRB_DochodPozarolnDG = CreateObj<TPITRB_DochodPozarolnDG>(
-        laczne, QStringLiteral("Dochód uzyskany przez podatnika w roku podatkowym z pozarolniczej działalności "
-                               "gospodarczej"));
+        laczne,
+        QStringLiteral("Dochód uzyskany przez podatnika w roku podatkowym z pozarolniczej działalności "
+                       "gospodarczej"));
     PITRB_CzyObliczDochodPozarolnDG = CreateObj<TPITRB_CzyObliczDochodPozarolnDG>(
-        laczne, QStringLiteral("Czy program ma obliczyć wartość w podpolu "
-                               "PITRB.PITRB_LaczneKosztKwalifArt52jbUst1I2.PITRB_DochodPozarolnDG (na podstawie "
-                               "PIT-36 i/lub PIT-36L / PIT-36S i/lub PIT-36LS utworzonych w tym rozliczeniu)?"));
+        laczne,
+        QStringLiteral("Czy program ma obliczyć wartość w podpolu "
+                       "PITRB.PITRB_LaczneKosztKwalifArt52jbUst1I2.PITRB_DochodPozarolnDG (na podstawie "
+                       "PIT-36 i/lub PIT-36L / PIT-36S i/lub PIT-36LS utworzonych w tym rozliczeniu)?"));
     PITRB_LaczneKosztKwalifArt52jbUst1I2Wylicz50Proc =
         CreateObj<TPITRB_LaczneKosztKwalifArt52jbUst1I2Wylicz50Proc>(laczne, QString());
     PITRB_KosztKwalifNieodliczWPoprzedLatachArt52jbUst8 =
@@ -509,18 +539,21 @@ void TPITRB::InitializeChilds() {
     PITRB_KosztKwalifPozostDoOdliczWLatachNastep_DodatkDzialan =
         CreateObj<TPITRB_KosztKwalifPozostDoOdliczWLatachNastep_DodatkDzialan>(
             pozost,
-            QStringLiteral("Czy program ma obliczyć kwotę w poz. PITRB.PITRB_KosztKwalifPozostDoOdliczWLatachNastep "
-                           "wg wzoru: poz. PITRB.PITRB_KosztKwalifPozostDoOdliczWLatachNastep = poz. "
-                           "PITRB.PITRB_LaczneKosztKwalifArt52jbUst1I2 + poz. "
-                           "PITRB.PITRB_KosztKwalifNieodliczWPoprzedLatachArt52jbUst8 - poz. "
-                           "PITRB.PITRB_KosztKwalifDoOdliczWRokPodatkArt52jb\r\nUwaga: zweryfikuj stan faktyczny z "
-                           "warunkami wymienionymi w przepisach możliwości zastosowania tego sposobu obliczeń."));
+            QStringLiteral(
+                "Czy program ma obliczyć kwotę w poz. PITRB.PITRB_KosztKwalifPozostDoOdliczWLatachNastep "
+                "wg wzoru: poz. PITRB.PITRB_KosztKwalifPozostDoOdliczWLatachNastep = poz. "
+                "PITRB.PITRB_LaczneKosztKwalifArt52jbUst1I2 + poz. "
+                "PITRB.PITRB_KosztKwalifNieodliczWPoprzedLatachArt52jbUst8 - poz. "
+                "PITRB.PITRB_KosztKwalifDoOdliczWRokPodatkArt52jb\r\nUwaga: zweryfikuj stan faktyczny z "
+                "warunkami wymienionymi w przepisach możliwości zastosowania tego sposobu obliczeń."));
     PITRB_ZwiekszPodstawObliczPodatkuArt52jbUst6 =
         CreateObj<TPITRB_ZwiekszPodstawObliczPodatkuArt52jbUst6>(this, QString());
-    PITRB_WRokPodatZainstalPierwRobotaPrzem = CreateObj<TPITRB_WRokPodatZainstalPierwRobotaPrzem>(this, QString());
+    PITRB_WRokPodatZainstalPierwRobotaPrzem =
+        CreateObj<TPITRB_WRokPodatZainstalPierwRobotaPrzem>(this, QString());
     PITRB_PodpisPodatnika = CreateObj<TPITRB_PodpisPodatnika>(this, QString());
     PITRB_ImieNazwisPodpisUprawnZaPodatn = CreateObj<TPITRB_ImieNazwisPodpisUprawnZaPodatn>(this, QString());
-    PITRB_ImieNazwisPodpisZarzadcySukcesyjn = CreateObj<TPITRB_ImieNazwisPodpisZarzadcySukcesyjn>(this, QString());
+    PITRB_ImieNazwisPodpisZarzadcySukcesyjn =
+        CreateObj<TPITRB_ImieNazwisPodpisZarzadcySukcesyjn>(this, QString());
     IdDaneDoStopk = CreateObj<Ex2022::UPITClasses::TIdDaneDoStopk>(this, QString());
     FListRB = {PITRB_PodpisPodatnika, PITRB_ImieNazwisPodpisUprawnZaPodatn};
     FListRBS = {PITRB_ImieNazwisPodpisZarzadcySukcesyjn};
@@ -541,7 +574,10 @@ void TPITRB::DoCheckErrors() {
     };
     const bool a = SkresleniePITRB->GetValue(), b = SkresleniePITRBS->GetValue();
     if (a && !b) zbedne(FListRB, QStringLiteral("Skreślono \"PIT-RB\" i wypełniono poz. %1 - popraw dane."));
-    if (b && !a) zbedne(FListRBS, QStringLiteral("Skreślono \"PIT-RBS\" i wypełniono poz. %1 - popraw dane."));
+    if (b && !a)
+        zbedne(FListRBS, QStringLiteral("Skreślono \"PIT-RBS\" i wypełniono poz. %1 - popraw dane."));
 }
 
-void RejestrujKlasyPITRB() { RegisterFormClass<TPITRB>(QStringLiteral("TPITRB")); }
+void RejestrujKlasyPITRB() {
+    RegisterFormClass<TPITRB>(QStringLiteral("TPITRB"));
+}

@@ -13,7 +13,6 @@
 class TORDZUy;
 class TUSPWy;
 
-
 namespace Ex2022::UPITClasses {
 class TPoleLogiczneTakNie;
 class TCelZlozeniaFormularza;
@@ -30,7 +29,8 @@ class TRodzajKorekty;
 bool DochodDGOsobyZRozliczenia(TFormNode* pNode, TKogoDane pKogo, bool pTylkoPIT36, bool pSumujWszystkie,
                                Currency& pDochod);
 
-class TPITRB_DaneIdentyfikacyjne : public Ex2022::UPITClasses::TDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania {
+class TPITRB_DaneIdentyfikacyjne
+    : public Ex2022::UPITClasses::TDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania {
 public:
     using Ex2022::UPITClasses::TDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania::
         TDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania;
@@ -77,7 +77,8 @@ public:
     TKwota2Nieujemna* PITRB_KosztKwalifDoOdliczWRokPodatkArt52jb = nullptr;
     TKwota2Nieujemna* PITRB_KosztKwalifDoOdliczWRokPodatkArt52jbWyliczSuma = nullptr;
     TKwota2Nieujemna* PITRB_KosztKwalifPozostDoOdliczWLatachNastep = nullptr;
-    Ex2022::UPITClasses::TPoleLogiczneTakNie* PITRB_KosztKwalifPozostDoOdliczWLatachNastep_DodatkDzialan = nullptr;
+    Ex2022::UPITClasses::TPoleLogiczneTakNie* PITRB_KosztKwalifPozostDoOdliczWLatachNastep_DodatkDzialan =
+        nullptr;
     TKwota2Nieujemna* PITRB_ZwiekszPodstawObliczPodatkuArt52jbUst6 = nullptr;
     Ex2022::UPITClasses::TPoleLogiczneTakNie* PITRB_WRokPodatZainstalPierwRobotaPrzem = nullptr;
     TPFTekst* PITRB_PodpisPodatnika = nullptr;
@@ -85,8 +86,12 @@ public:
     TPFTekst* PITRB_ImieNazwisPodpisZarzadcySukcesyjn = nullptr;
     Ex2022::UPITClasses::TIdDaneDoStopk* IdDaneDoStopk = nullptr;
 
-    const QList<TPoleFormularza*>& FList_KomunikatPITRBSkresleniePITRBAZbedneWypPol() const { return FListRB; }
-    const QList<TPoleFormularza*>& FList_KomunikatPITRBSkresleniePITRBSAZbedneWypPol() const { return FListRBS; }
+    const QList<TPoleFormularza*>& FList_KomunikatPITRBSkresleniePITRBAZbedneWypPol() const {
+        return FListRB;
+    }
+    const QList<TPoleFormularza*>& FList_KomunikatPITRBSkresleniePITRBSAZbedneWypPol() const {
+        return FListRBS;
+    }
 
 protected:
     void InitializeChilds() override;

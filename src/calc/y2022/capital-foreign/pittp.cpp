@@ -16,7 +16,9 @@ using Ex2022::Komunikat;
 
 namespace pittp_cpp {
 
-TPITTPNew* FormTP(const TFormNode* p) { return p->GetContextClass<TPITTPNew>(); }
+TPITTPNew* FormTP(const TFormNode* p) {
+    return p->GetContextClass<TPITTPNew>();
+}
 
 // On a choice a finding goes to every option.
 void NaOpcje(TPFEnum* pBox, TErrorWeight pWaga, const QString& pTekst) {
@@ -28,7 +30,8 @@ void BrakOdpowiedzi(TPFEnum* pBox, const QString& pTekst) {
     if (pBox->GetIsCheckAllErrors() && pBox->GetEmpty()) NaOpcje(pBox, errLow, pTekst);
 }
 
-const QString kWarunekTP = QStringLiteral("Niepotrzebnie określono odpowiedź na pytanie w poz. %1, ponieważ w poz. %2 nie zaznaczono \"tak\".");
+const QString kWarunekTP = QStringLiteral(
+    "Niepotrzebnie określono odpowiedź na pytanie w poz. %1, ponieważ w poz. %2 nie zaznaczono \"tak\".");
 
 } // namespace pittp_cpp
 
@@ -108,28 +111,43 @@ void TPITTPNew_Sekcja::DoCheckErrors() {
     TFormNode::DoCheckErrors();
     if (!GetIsCheckAllErrors()) return;
     QList<TPoleFormularza*> pola;
-    for (TPoleFormularza* p : std::initializer_list<TPoleFormularza*>{Wartosc, WylacznieZPowiazanymi, ProcUdzial, KodyPanstw})
+    for (TPoleFormularza* p :
+         std::initializer_list<TPoleFormularza*>{Wartosc, WylacznieZPowiazanymi, ProcUdzial, KodyPanstw})
         if (p) pola << p;
     bool cos = false;
     for (TPoleFormularza* p : pola)
         cos = cos || !p->GetEmpty();
     if (!cos) return;
     const bool inne = InneZdarzenia();
-    const QString dotyczy = inne ? QStringLiteral("pomimo podania innych danych dotyczących tego samego rodzaju transakcji / innych zdarzeń.")
-                                 : QStringLiteral("pomimo podania innych danych dotyczących tego samego rodzaju transakcji.");
+    const QString dotyczy =
+        inne
+            ? QStringLiteral(
+                  "pomimo podania innych danych dotyczących tego samego rodzaju transakcji / innych zdarzeń.")
+            : QStringLiteral("pomimo podania innych danych dotyczących tego samego rodzaju transakcji.");
     if (Wartosc->GetEmpty())
-        pittp_cpp::NaOpcje(Wartosc, errLow,
-                           (inne ? QStringLiteral("Nie określono wartości transakcji / innych zdarzeń (w mln zł), ")
-                                 : QStringLiteral("Nie określono wartości transakcji (w mln zł), ")) + dotyczy);
+        pittp_cpp::NaOpcje(
+            Wartosc, errLow,
+            (inne ? QStringLiteral("Nie określono wartości transakcji / innych zdarzeń (w mln zł), ")
+                  : QStringLiteral("Nie określono wartości transakcji (w mln zł), ")) +
+                dotyczy);
     if (WylacznieZPowiazanymi && WylacznieZPowiazanymi->GetEmpty())
-        pittp_cpp::NaOpcje(WylacznieZPowiazanymi, errLow,
-                           (inne ? QStringLiteral("Nie określono czy transakcje / inne zdarzenia zachodziły wyłącznie z podmiotami powiązanymi, ")
-                                 : QStringLiteral("Nie określono czy transakcje zachodziły wyłącznie z podmiotami powiązanymi, ")) + dotyczy);
+        pittp_cpp::NaOpcje(
+            WylacznieZPowiazanymi, errLow,
+            (inne ? QStringLiteral("Nie określono czy transakcje / inne zdarzenia zachodziły wyłącznie z "
+                                   "podmiotami powiązanymi, ")
+                  : QStringLiteral(
+                        "Nie określono czy transakcje zachodziły wyłącznie z podmiotami powiązanymi, ")) +
+                dotyczy);
     if (ProcUdzial && ProcUdzial->GetEmpty())
-        ProcUdzial->AddErr(errLow, Komunikat(QStringLiteral("Nie podano procentowego udziału w przychodach, ") + dotyczy));
+        ProcUdzial->AddErr(
+            errLow, Komunikat(QStringLiteral("Nie podano procentowego udziału w przychodach, ") + dotyczy));
     if (KodyPanstw->GetEmpty())
-        KodyPanstw->AddErr(errLow, Komunikat((inne ? QStringLiteral("Nie podano kodów państw siedziby stron transakcji / innych zdarzeń, ")
-                                                  : QStringLiteral("Nie podano kodów państw siedziby stron transakcji, ")) + dotyczy));
+        KodyPanstw->AddErr(
+            errLow,
+            Komunikat(
+                (inne ? QStringLiteral("Nie podano kodów państw siedziby stron transakcji / innych zdarzeń, ")
+                      : QStringLiteral("Nie podano kodów państw siedziby stron transakcji, ")) +
+                dotyczy));
 }
 
 // ---------------------------------------------------------------- sections
@@ -160,44 +178,67 @@ public:
 
 void TPITTPNew_TransLubInneZdarz::InitializeChilds() {
     TPITTPNew_Sekcja::InitializeChilds();
-    Wartosc = CreateObj<TPITTPNew_WartTransakInnychZdarz>(this, QStringLiteral("Wartość transakcji (w mln zł)"));
-    WylacznieZPowiazanymi = CreateObj<TPITTPNew_TransInneZdarzWylZPodmPowiaz>(this, QStringLiteral("Czy transakcje / inne zdarzenia zachodziły wyłącznie z podmiotami powiązanymi?"));
+    Wartosc =
+        CreateObj<TPITTPNew_WartTransakInnychZdarz>(this, QStringLiteral("Wartość transakcji (w mln zł)"));
+    WylacznieZPowiazanymi = CreateObj<TPITTPNew_TransInneZdarzWylZPodmPowiaz>(
+        this,
+        QStringLiteral("Czy transakcje / inne zdarzenia zachodziły wyłącznie z podmiotami powiązanymi?"));
     ProcUdzial = CreateObj<TPITTPNew_ProcUdzial>(this, QStringLiteral("Procentowy udział w przychodach"));
-    KodyPanstw = CreateObj<TPITTPNew_KodyPanstwStronTransakInnychZdarz>(this, QStringLiteral("Kody państw siedziby stron transakcji / innych zdarzeń"));
+    KodyPanstw = CreateObj<TPITTPNew_KodyPanstwStronTransakInnychZdarz>(
+        this, QStringLiteral("Kody państw siedziby stron transakcji / innych zdarzeń"));
 }
-bool TPITTPNew_TransLubInneZdarz::InneZdarzenia() const { return true; }
+bool TPITTPNew_TransLubInneZdarz::InneZdarzenia() const {
+    return true;
+}
 
 void TPITTPNew_TransakcjeFinansowe::InitializeChilds() {
     TPITTPNew_Sekcja::InitializeChilds();
     Wartosc = CreateObj<TPITTPNew_WartTransak>(this, QStringLiteral("Wartość transakcji (w mln zł)"));
-    WylacznieZPowiazanymi = CreateObj<TPITTPNew_TransWylZPodmPowiaz>(this, QStringLiteral("Czy zachodziły wyłącznie z podmiotami powiązanymi?"));
+    WylacznieZPowiazanymi = CreateObj<TPITTPNew_TransWylZPodmPowiaz>(
+        this, QStringLiteral("Czy zachodziły wyłącznie z podmiotami powiązanymi?"));
     ProcUdzial = CreateObj<TPITTPNew_ProcUdzial>(this, QStringLiteral("Procentowy udział w przychodach"));
-    KodyPanstw = CreateObj<TPITTPNew_KodyPanstwStronTransak>(this, QStringLiteral("Kody państw siedziby stron transakcji"));
+    KodyPanstw = CreateObj<TPITTPNew_KodyPanstwStronTransak>(
+        this, QStringLiteral("Kody państw siedziby stron transakcji"));
 }
-bool TPITTPNew_TransakcjeFinansowe::InneZdarzenia() const { return false; }
+bool TPITTPNew_TransakcjeFinansowe::InneZdarzenia() const {
+    return false;
+}
 
 void TPITTPNew_TransakcjeDotAktywow::InitializeChilds() {
     TPITTPNew_Sekcja::InitializeChilds();
-    Wartosc = CreateObj<TPITTPNew_WartTransakInnychZdarz>(this, QStringLiteral("Wartość transakcji / innych zdarzeń (w mln zł)"));
-    KodyPanstw = CreateObj<TPITTPNew_KodyPanstwStronTransakInnychZdarz>(this, QStringLiteral("Kody państw siedziby stron transakcji / innych zdarzeń"));
+    Wartosc = CreateObj<TPITTPNew_WartTransakInnychZdarz>(
+        this, QStringLiteral("Wartość transakcji / innych zdarzeń (w mln zł)"));
+    KodyPanstw = CreateObj<TPITTPNew_KodyPanstwStronTransakInnychZdarz>(
+        this, QStringLiteral("Kody państw siedziby stron transakcji / innych zdarzeń"));
 }
-bool TPITTPNew_TransakcjeDotAktywow::InneZdarzenia() const { return true; }
+bool TPITTPNew_TransakcjeDotAktywow::InneZdarzenia() const {
+    return true;
+}
 
 void TPITTPNew_UmowOPodzKosztWytwWartNiemat::InitializeChilds() {
     TPITTPNew_Sekcja::InitializeChilds();
     Wartosc = CreateObj<TPITTPNew_WartTransak>(this, QStringLiteral("Wartość transakcji (w mln zł)"));
-    KodyPanstw = CreateObj<TPITTPNew_KodyPanstwStronTransak>(this, QStringLiteral("Kody państw siedziby stron transakcji"));
+    KodyPanstw = CreateObj<TPITTPNew_KodyPanstwStronTransak>(
+        this, QStringLiteral("Kody państw siedziby stron transakcji"));
 }
-bool TPITTPNew_UmowOPodzKosztWytwWartNiemat::InneZdarzenia() const { return false; }
+bool TPITTPNew_UmowOPodzKosztWytwWartNiemat::InneZdarzenia() const {
+    return false;
+}
 
 void TPITTPNew_PozostTransak::InitializeChilds() {
     TPITTPNew_Sekcja::InitializeChilds();
-    Wartosc = CreateObj<TPITTPNew_WartTransakInnychZdarz>(this, QStringLiteral("Wartość transakcji / innych zdarzeń (w mln zł)"));
-    WylacznieZPowiazanymi = CreateObj<TPITTPNew_TransInneZdarzWylZPodmPowiaz>(this, QStringLiteral("Czy transakcje / inne zdarzenia zachodziły wyłącznie z podmiotami powiązanymi?"));
+    Wartosc = CreateObj<TPITTPNew_WartTransakInnychZdarz>(
+        this, QStringLiteral("Wartość transakcji / innych zdarzeń (w mln zł)"));
+    WylacznieZPowiazanymi = CreateObj<TPITTPNew_TransInneZdarzWylZPodmPowiaz>(
+        this,
+        QStringLiteral("Czy transakcje / inne zdarzenia zachodziły wyłącznie z podmiotami powiązanymi?"));
     ProcUdzial = CreateObj<TPITTPNew_ProcUdzial>(this, QStringLiteral("Procentowy udział w przychodach"));
-    KodyPanstw = CreateObj<TPITTPNew_KodyPanstwStronTransakInnychZdarz>(this, QStringLiteral("Kody państw siedziby stron transakcji / innych zdarzeń"));
+    KodyPanstw = CreateObj<TPITTPNew_KodyPanstwStronTransakInnychZdarz>(
+        this, QStringLiteral("Kody państw siedziby stron transakcji / innych zdarzeń"));
 }
-bool TPITTPNew_PozostTransak::InneZdarzenia() const { return true; }
+bool TPITTPNew_PozostTransak::InneZdarzenia() const {
+    return true;
+}
 
 // ---------------------------------------------------------------- questions
 
@@ -206,7 +247,9 @@ public:
     using TPITTPNew_TakNie::TPITTPNew_TakNie;
     void DoCheckErrors() override {
         TPITTPNew_TakNie::DoCheckErrors();
-        pittp_cpp::BrakOdpowiedzi(this, QStringLiteral("Nie określono czy podmiot posiada bezpośredni lub pośredni udział w kapitale innego podmiotu nie mniejszy niż 25%."));
+        pittp_cpp::BrakOdpowiedzi(this,
+                                  QStringLiteral("Nie określono czy podmiot posiada bezpośredni lub pośredni "
+                                                 "udział w kapitale innego podmiotu nie mniejszy niż 25%."));
     }
 };
 class TPITTPNew_UdzialWKapitInnePodmNieMniejNiz50Proc : public TPITTPNew_TakNie {
@@ -214,7 +257,9 @@ public:
     using TPITTPNew_TakNie::TPITTPNew_TakNie;
     void DoCheckErrors() override {
         TPITTPNew_TakNie::DoCheckErrors();
-        pittp_cpp::BrakOdpowiedzi(this, QStringLiteral("Nie określono czy podmiot posiada bezpośredni lub pośredni udział w kapitale innego podmiotu nie mniejszy niż 50%."));
+        pittp_cpp::BrakOdpowiedzi(this,
+                                  QStringLiteral("Nie określono czy podmiot posiada bezpośredni lub pośredni "
+                                                 "udział w kapitale innego podmiotu nie mniejszy niż 50%."));
     }
 };
 class TPITTPNew_UdzialWZarzadzaniuLubKontrolPodmiot : public TPITTPNew_TakNie {
@@ -222,7 +267,10 @@ public:
     using TPITTPNew_TakNie::TPITTPNew_TakNie;
     void DoCheckErrors() override {
         TPITTPNew_TakNie::DoCheckErrors();
-        pittp_cpp::BrakOdpowiedzi(this, QStringLiteral("Nie określono czy podmiot bierze udział bezpośrednio lub pośrednio w zarządzaniu lub w kontroli podmiotów krajowych lub przedsiębiorstw położonych za granicą."));
+        pittp_cpp::BrakOdpowiedzi(
+            this,
+            QStringLiteral("Nie określono czy podmiot bierze udział bezpośrednio lub pośrednio w zarządzaniu "
+                           "lub w kontroli podmiotów krajowych lub przedsiębiorstw położonych za granicą."));
     }
 };
 class TPITTPNew_WystepPowiazOCharakterRodzin : public TPITTPNew_TakNie {
@@ -230,7 +278,10 @@ public:
     using TPITTPNew_TakNie::TPITTPNew_TakNie;
     void DoCheckErrors() override {
         TPITTPNew_TakNie::DoCheckErrors();
-        pittp_cpp::BrakOdpowiedzi(this, QStringLiteral("Nie określono czy występują powiązania o charakterze rodzinnym pomiędzy podmiotami krajowymi lub osobami pełniącymi w tych podmiotach funkcje zarządzające lub kontrolne albo nadzorcze."));
+        pittp_cpp::BrakOdpowiedzi(
+            this, QStringLiteral("Nie określono czy występują powiązania o charakterze rodzinnym pomiędzy "
+                                 "podmiotami krajowymi lub osobami pełniącymi w tych podmiotach funkcje "
+                                 "zarządzające lub kontrolne albo nadzorcze."));
     }
 };
 class TPITTPNew_PosiadaZagranicznyZaklad : public TPITTPNew_TakNie {
@@ -238,7 +289,8 @@ public:
     using TPITTPNew_TakNie::TPITTPNew_TakNie;
     void DoCheckErrors() override {
         TPITTPNew_TakNie::DoCheckErrors();
-        pittp_cpp::BrakOdpowiedzi(this, QStringLiteral("Nie określono czy podmiot posiada zagraniczny zakład."));
+        pittp_cpp::BrakOdpowiedzi(this,
+                                  QStringLiteral("Nie określono czy podmiot posiada zagraniczny zakład."));
     }
 };
 class TPITTPNew_JestZakladZagranicznPodmiot : public TPITTPNew_TakNie {
@@ -246,7 +298,8 @@ public:
     using TPITTPNew_TakNie::TPITTPNew_TakNie;
     void DoCheckErrors() override {
         TPITTPNew_TakNie::DoCheckErrors();
-        pittp_cpp::BrakOdpowiedzi(this, QStringLiteral("Nie określono czy podmiot jest zakładem zagranicznego podmiotu."));
+        pittp_cpp::BrakOdpowiedzi(
+            this, QStringLiteral("Nie określono czy podmiot jest zakładem zagranicznego podmiotu."));
     }
 };
 class TPITTPNew_ZmienilStruktureLubFormePrawna : public TPITTPNew_TakNie {
@@ -254,7 +307,12 @@ public:
     using TPITTPNew_TakNie::TPITTPNew_TakNie;
     void DoCheckErrors() override {
         TPITTPNew_TakNie::DoCheckErrors();
-        pittp_cpp::BrakOdpowiedzi(this, QStringLiteral("Nie określono czy podmiot w trakcie roku podatkowego zmienił strukturę lub formę prawną, w tym dokonując połączenia z innym podmiotem, podziału lub przejęcia innego podmiotu lub zorganizowanej części przedsiębiorstwa lub był przedmiotem takiego przejęcia."));
+        pittp_cpp::BrakOdpowiedzi(
+            this,
+            QStringLiteral(
+                "Nie określono czy podmiot w trakcie roku podatkowego zmienił strukturę lub formę prawną, w "
+                "tym dokonując połączenia z innym podmiotem, podziału lub przejęcia innego podmiotu lub "
+                "zorganizowanej części przedsiębiorstwa lub był przedmiotem takiego przejęcia."));
     }
 };
 class TPITTPNew_ZmianWFunkcjachRyzykachAktywach : public TPITTPNew_TakNie {
@@ -262,7 +320,9 @@ public:
     using TPITTPNew_TakNie::TPITTPNew_TakNie;
     void DoCheckErrors() override {
         TPITTPNew_TakNie::DoCheckErrors();
-        pittp_cpp::BrakOdpowiedzi(this, QStringLiteral("Nie określono czy zaistniały u podmiotu w trakcie roku podatkowego zmiany w pełnionych funkcjach, ponoszonych ryzykach lub posiadanych aktywach."));
+        pittp_cpp::BrakOdpowiedzi(
+            this, QStringLiteral("Nie określono czy zaistniały u podmiotu w trakcie roku podatkowego zmiany "
+                                 "w pełnionych funkcjach, ponoszonych ryzykach lub posiadanych aktywach."));
     }
 };
 class TPITTPNew_RekompPieniezZaPrzenNaRzeczPodmPowiaz : public TPITTPNew_TakNie {
@@ -272,7 +332,11 @@ public:
         TPITTPNew_TakNie::DoCheckErrors();
         TPITTPNew_TakNie* g = FormTP(this)->PITTPNew_ZmianWFunkcjachRyzykachAktywach;
         if (g->Tak->GetValue())
-            pittp_cpp::BrakOdpowiedzi(this, QStringLiteral("Nie określono czy podmiot otrzymał rekompensatę pieniężną za przeniesione na rzecz podmiotu powiązanego, w trakcie roku podatkowego funkcje, aktywa, ryzyka lub prawa."));
+            pittp_cpp::BrakOdpowiedzi(
+                this,
+                QStringLiteral(
+                    "Nie określono czy podmiot otrzymał rekompensatę pieniężną za przeniesione na rzecz "
+                    "podmiotu powiązanego, w trakcie roku podatkowego funkcje, aktywa, ryzyka lub prawa."));
         else if (!GetEmpty())
             pittp_cpp::NaOpcje(this, errMid, pittp_cpp::kWarunekTP.arg(NumerPola(), g->NumerPola()));
     }
@@ -284,7 +348,10 @@ public:
         TPITTPNew_TakNie::DoCheckErrors();
         TPITTPNew_TakNie* g = FormTP(this)->PITTPNew_ZmianWFunkcjachRyzykachAktywach;
         if (g->Tak->GetValue())
-            pittp_cpp::BrakOdpowiedzi(this, QStringLiteral("Nie określono czy podmiot otrzymał rekompensatę w jakiejkolwiek formie innej niż pieniężna za przeniesione na rzecz podmiotu powiązanego, w trakcie roku podatkowego funkcje, aktywa, ryzyka lub prawa."));
+            pittp_cpp::BrakOdpowiedzi(
+                this, QStringLiteral("Nie określono czy podmiot otrzymał rekompensatę w jakiejkolwiek formie "
+                                     "innej niż pieniężna za przeniesione na rzecz podmiotu powiązanego, w "
+                                     "trakcie roku podatkowego funkcje, aktywa, ryzyka lub prawa."));
         else if (!GetEmpty())
             pittp_cpp::NaOpcje(this, errMid, pittp_cpp::kWarunekTP.arg(NumerPola(), g->NumerPola()));
     }
@@ -296,7 +363,10 @@ public:
         TPITTPNew_TakNie::DoCheckErrors();
         TPITTPNew_TakNie* g = FormTP(this)->PITTPNew_ZmianWFunkcjachRyzykachAktywach;
         if (g->Tak->GetValue())
-            pittp_cpp::BrakOdpowiedzi(this, QStringLiteral("Nie określono czy podmiot wypłacił rekompensatę pieniężną za przejęte od podmiotu powiązanego w trakcie roku podatkowego funkcje, aktywa, ryzyka lub prawa."));
+            pittp_cpp::BrakOdpowiedzi(
+                this, QStringLiteral(
+                          "Nie określono czy podmiot wypłacił rekompensatę pieniężną za przejęte od podmiotu "
+                          "powiązanego w trakcie roku podatkowego funkcje, aktywa, ryzyka lub prawa."));
         else if (!GetEmpty())
             pittp_cpp::NaOpcje(this, errMid, pittp_cpp::kWarunekTP.arg(NumerPola(), g->NumerPola()));
     }
@@ -308,7 +378,10 @@ public:
         TPITTPNew_TakNie::DoCheckErrors();
         TPITTPNew_TakNie* g = FormTP(this)->PITTPNew_ZmianWFunkcjachRyzykachAktywach;
         if (g->Tak->GetValue())
-            pittp_cpp::BrakOdpowiedzi(this, QStringLiteral("Nie określono czy podmiot wypłacił rekompensatę w jakiejkolwiek formie innej niż pieniężna za przejęte od podmiotu powiązanego, w trakcie roku podatkowego funkcje, aktywa, ryzyka lub prawa."));
+            pittp_cpp::BrakOdpowiedzi(
+                this, QStringLiteral("Nie określono czy podmiot wypłacił rekompensatę w jakiejkolwiek formie "
+                                     "innej niż pieniężna za przejęte od podmiotu powiązanego, w trakcie "
+                                     "roku podatkowego funkcje, aktywa, ryzyka lub prawa."));
         else if (!GetEmpty())
             pittp_cpp::NaOpcje(this, errMid, pittp_cpp::kWarunekTP.arg(NumerPola(), g->NumerPola()));
     }
@@ -356,12 +429,12 @@ public:
 protected:
     void InitializeChilds() override {
         TPFEnum::InitializeChilds();
-    auto* o0 = AddEnum<TPITTPNew_Produkcja_RozbudowaneFunkcjeIRyzyka>();
-    auto* o1 = AddEnum<TPITTPNew_Produkcja_OgraniczoneRyzyka>();
-    auto* o2 = AddEnum<TPITTPNew_Produkcja_ProstaUslugaProdukcyjna>();
-    o0->SetCaption(QStringLiteral("rozbudowane funkcje i ryzyka"));
-    o1->SetCaption(QStringLiteral("ograniczone ryzyka"));
-    o2->SetCaption(QStringLiteral("prosta (usługa produkcyjna)"));
+        auto* o0 = AddEnum<TPITTPNew_Produkcja_RozbudowaneFunkcjeIRyzyka>();
+        auto* o1 = AddEnum<TPITTPNew_Produkcja_OgraniczoneRyzyka>();
+        auto* o2 = AddEnum<TPITTPNew_Produkcja_ProstaUslugaProdukcyjna>();
+        o0->SetCaption(QStringLiteral("rozbudowane funkcje i ryzyka"));
+        o1->SetCaption(QStringLiteral("ograniczone ryzyka"));
+        o2->SetCaption(QStringLiteral("prosta (usługa produkcyjna)"));
     }
 };
 class TPITTPNew_Dystrybucja_RozbudowaneFunkcjeIRyzyka : public TEnumItem {
@@ -383,12 +456,12 @@ public:
 protected:
     void InitializeChilds() override {
         TPFEnum::InitializeChilds();
-    auto* o0 = AddEnum<TPITTPNew_Dystrybucja_RozbudowaneFunkcjeIRyzyka>();
-    auto* o1 = AddEnum<TPITTPNew_Dystrybucja_OgraniczoneRyzyka>();
-    auto* o2 = AddEnum<TPITTPNew_Dystrybucja_Komisant>();
-    o0->SetCaption(QStringLiteral("rozbudowane funkcje i ryzyka"));
-    o1->SetCaption(QStringLiteral("ograniczone ryzyka"));
-    o2->SetCaption(QStringLiteral("komisant"));
+        auto* o0 = AddEnum<TPITTPNew_Dystrybucja_RozbudowaneFunkcjeIRyzyka>();
+        auto* o1 = AddEnum<TPITTPNew_Dystrybucja_OgraniczoneRyzyka>();
+        auto* o2 = AddEnum<TPITTPNew_Dystrybucja_Komisant>();
+        o0->SetCaption(QStringLiteral("rozbudowane funkcje i ryzyka"));
+        o1->SetCaption(QStringLiteral("ograniczone ryzyka"));
+        o2->SetCaption(QStringLiteral("komisant"));
     }
 };
 class TPITTPNew_BadaniaIRozwoj_RozbudowaneFunkcjeIRyzyka : public TEnumItem {
@@ -406,10 +479,10 @@ public:
 protected:
     void InitializeChilds() override {
         TPFEnum::InitializeChilds();
-    auto* o0 = AddEnum<TPITTPNew_BadaniaIRozwoj_RozbudowaneFunkcjeIRyzyka>();
-    auto* o1 = AddEnum<TPITTPNew_BadaniaIRozwoj_OgraniczoneRyzyka>();
-    o0->SetCaption(QStringLiteral("rozbudowane funkcje i ryzyka"));
-    o1->SetCaption(QStringLiteral("ograniczone ryzyka"));
+        auto* o0 = AddEnum<TPITTPNew_BadaniaIRozwoj_RozbudowaneFunkcjeIRyzyka>();
+        auto* o1 = AddEnum<TPITTPNew_BadaniaIRozwoj_OgraniczoneRyzyka>();
+        o0->SetCaption(QStringLiteral("rozbudowane funkcje i ryzyka"));
+        o1->SetCaption(QStringLiteral("ograniczone ryzyka"));
     }
 };
 class TPITTPNew_Finanse_bank : public TEnumItem {
@@ -435,14 +508,14 @@ public:
 protected:
     void InitializeChilds() override {
         TPFEnum::InitializeChilds();
-    auto* o0 = AddEnum<TPITTPNew_Finanse_bank>();
-    auto* o1 = AddEnum<TPITTPNew_Finanse_PozabankowaDzialalnFinans>();
-    auto* o2 = AddEnum<TPITTPNew_Finanse_Ubezpieczenia>();
-    auto* o3 = AddEnum<TPITTPNew_Finanse_PosrednictwoFinansowe>();
-    o0->SetCaption(QStringLiteral("bank"));
-    o1->SetCaption(QStringLiteral("pozabankowa działalność finansowa"));
-    o2->SetCaption(QStringLiteral("ubezpieczenia"));
-    o3->SetCaption(QStringLiteral("pośrednictwo finansowe"));
+        auto* o0 = AddEnum<TPITTPNew_Finanse_bank>();
+        auto* o1 = AddEnum<TPITTPNew_Finanse_PozabankowaDzialalnFinans>();
+        auto* o2 = AddEnum<TPITTPNew_Finanse_Ubezpieczenia>();
+        auto* o3 = AddEnum<TPITTPNew_Finanse_PosrednictwoFinansowe>();
+        o0->SetCaption(QStringLiteral("bank"));
+        o1->SetCaption(QStringLiteral("pozabankowa działalność finansowa"));
+        o2->SetCaption(QStringLiteral("ubezpieczenia"));
+        o3->SetCaption(QStringLiteral("pośrednictwo finansowe"));
     }
 };
 class TPITTPNew_Uslugi_RozbudowaneFunkcjeIRyzyka : public TEnumItem {
@@ -464,12 +537,12 @@ public:
 protected:
     void InitializeChilds() override {
         TPFEnum::InitializeChilds();
-    auto* o0 = AddEnum<TPITTPNew_Uslugi_RozbudowaneFunkcjeIRyzyka>();
-    auto* o1 = AddEnum<TPITTPNew_Uslugi_OgraniczoneRyzyka>();
-    auto* o2 = AddEnum<TPITTPNew_Uslugi_UslugiONiskiejWartosciDodanej>();
-    o0->SetCaption(QStringLiteral("rozbudowane funkcje i ryzyka"));
-    o1->SetCaption(QStringLiteral("ograniczone ryzyka"));
-    o2->SetCaption(QStringLiteral("usługi o niskiej wartości dodanej"));
+        auto* o0 = AddEnum<TPITTPNew_Uslugi_RozbudowaneFunkcjeIRyzyka>();
+        auto* o1 = AddEnum<TPITTPNew_Uslugi_OgraniczoneRyzyka>();
+        auto* o2 = AddEnum<TPITTPNew_Uslugi_UslugiONiskiejWartosciDodanej>();
+        o0->SetCaption(QStringLiteral("rozbudowane funkcje i ryzyka"));
+        o1->SetCaption(QStringLiteral("ograniczone ryzyka"));
+        o2->SetCaption(QStringLiteral("usługi o niskiej wartości dodanej"));
     }
 };
 
@@ -481,8 +554,9 @@ public:
     void DoCheckErrors() override {
         TPFNumeryczne::DoCheckErrors();
         if (!GetEmpty() && GetValue() >= 1000)
-            AddErr(errLow, Komunikat(QStringLiteral("W poz. ") + NumerPola() +
-                                     QStringLiteral(" tekst jest zbyt długi. Maksymalna długość tekstu to 3 zn.")));
+            AddErr(errLow,
+                   Komunikat(QStringLiteral("W poz. ") + NumerPola() +
+                             QStringLiteral(" tekst jest zbyt długi. Maksymalna długość tekstu to 3 zn.")));
     }
 };
 class TPITTPNew_UrzadSkarbowy : public Ex2022::UPITClasses::TUrzadSkarbowy {
@@ -500,8 +574,9 @@ public:
             pittp_cpp::NaOpcje(this, errLow, QStringLiteral("Nie podano celu złożenia sprawozdania."));
         } else if (!f->Zagniezdzony() && ZlozenieZeznania->GetValue() && !KorektaZeznania->GetValue() &&
                    f->ORDZUy->GetCountWithoutCalcInvok() > 0) {
-            pittp_cpp::NaOpcje(this, errLow,
-                               QStringLiteral("Załączono ORD-ZU, a nie określono korekty jako celu złożenia sprawozdania."));
+            pittp_cpp::NaOpcje(
+                this, errLow,
+                QStringLiteral("Załączono ORD-ZU, a nie określono korekty jako celu złożenia sprawozdania."));
         }
     }
 };
@@ -529,7 +604,9 @@ public:
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
         if (GetIsCheckAllErrors() && GetEmpty() && !FormTP(this)->PITTPNew_IdNIP->GetEmpty())
-            AddErr(errLow, Komunikat(QStringLiteral("Nie podano nazwy pełnej pomimo podania identyfikatora podatkowego NIP podmiotu.")));
+            AddErr(errLow,
+                   Komunikat(QStringLiteral(
+                       "Nie podano nazwy pełnej pomimo podania identyfikatora podatkowego NIP podmiotu.")));
     }
 };
 class TPITTPNew_IdNIP : public TPFTekst {
@@ -541,7 +618,9 @@ public:
         if (!GetEmpty() && !CheckNIP(GetValue()))
             AddErr(errMid, Komunikat(QStringLiteral("Wpisano błędny NIP.")));
         if (GetIsCheckAllErrors() && GetEmpty() && !FormTP(this)->PITTPNew_NazwaPelna->GetEmpty())
-            AddErr(errLow, Komunikat(QStringLiteral("Nie podano identyfikatora podatkowego NIP podmiotu pomimo podania nazwy pełnej.")));
+            AddErr(errLow,
+                   Komunikat(QStringLiteral(
+                       "Nie podano identyfikatora podatkowego NIP podmiotu pomimo podania nazwy pełnej.")));
     }
 };
 class TPITTPNew_LiczPodmPowSiedzibNaTerytRP : public TPFNumeryczne {
@@ -551,8 +630,13 @@ public:
         TPFNumeryczne::DoCheckErrors();
         TPFNumeryczne* zagr = FormTP(this)->PITTPNew_LiczPodmPowSiedzibWInnyPansInnyTeryt;
         if (GetIsCheckAllErrors() && GetEmpty() && zagr->GetEmpty())
-            AddErr(errLow, Komunikat(QStringLiteral("Nie podano liczby podmiotów powiązanych, z którymi podmiot dokonywał transakcji / innych zdarzeń, mających siedzibę na terytorium Rzeczypospolitej Polskiej (poz. %1) i w innym państwie lub na innym terytorium (poz. %2).")
-                                         .arg(NumerPola(), zagr->NumerPola())));
+            AddErr(
+                errLow,
+                Komunikat(QStringLiteral(
+                              "Nie podano liczby podmiotów powiązanych, z którymi podmiot dokonywał "
+                              "transakcji / innych zdarzeń, mających siedzibę na terytorium Rzeczypospolitej "
+                              "Polskiej (poz. %1) i w innym państwie lub na innym terytorium (poz. %2).")
+                              .arg(NumerPola(), zagr->NumerPola())));
     }
 };
 class TPITTPNew_LiczPodmPowSiedzibWInnyPansInnyTeryt : public TPFNumeryczne {
@@ -565,7 +649,8 @@ public:
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
         if (GetIsCheckAllErrors() && GetEmpty())
-            AddErr(errLow, Komunikat(QStringLiteral("Nie podano kodu podstawowej działalności wg klasyfikacji PKD 1.")));
+            AddErr(errLow, Komunikat(QStringLiteral(
+                               "Nie podano kodu podstawowej działalności wg klasyfikacji PKD 1.")));
     }
 };
 class TPITTPNew_KodPodstawDzialalnWgPKD2 : public TPFTekst {
@@ -579,11 +664,13 @@ TPITTPNew* TRycoTPNew::Dodaj(pugi::xml_node_struct* pElement) {
     SetLastError(0, QString());
     TPITTPNew* wlasciciel = GetContextClass<TPITTPNew>();
     if (wlasciciel && wlasciciel->Zagniezdzony()) {
-        SetLastError(2, QStringLiteral("Do dalszego podmiotu PIT-TP nie dołącza się kolejnych formularzy PIT-TP."));
+        SetLastError(
+            2, QStringLiteral("Do dalszego podmiotu PIT-TP nie dołącza się kolejnych formularzy PIT-TP."));
         return nullptr;
     }
     if (GetCountWithoutCalcInvok() >= kLimit) {
-        SetLastError(2, QStringLiteral("Sprawozdanie PIT/TP może objąć najwyżej %1 dalszych podmiotów.").arg(kLimit));
+        SetLastError(
+            2, QStringLiteral("Sprawozdanie PIT/TP może objąć najwyżej %1 dalszych podmiotów.").arg(kLimit));
         return nullptr;
     }
     auto* f = CreateObj<TPITTPNew>(this, GetKogoDane(), QStringLiteral("PIT-TP"), true, pElement);
@@ -592,9 +679,15 @@ TPITTPNew* TRycoTPNew::Dodaj(pugi::xml_node_struct* pElement) {
     return f;
 }
 
-TPITTPNew* TRycoTPNew::AddPITTPNew() { return Dodaj(nullptr); }
-TFormNode* TRycoTPNew::AddItem() { return AddPITTPNew(); }
-TFormNode* TRycoTPNew::DodajZElementu(pugi::xml_node_struct* pElement) { return Dodaj(pElement); }
+TPITTPNew* TRycoTPNew::AddPITTPNew() {
+    return Dodaj(nullptr);
+}
+TFormNode* TRycoTPNew::AddItem() {
+    return AddPITTPNew();
+}
+TFormNode* TRycoTPNew::DodajZElementu(pugi::xml_node_struct* pElement) {
+    return Dodaj(pElement);
+}
 
 // ---------------------------------------------------------------- form
 
@@ -604,7 +697,8 @@ bool TPITTPNew::Zagniezdzony() const {
 
 void TPITTPNew::RecreateZalaczniki() {
     TFormularzKogoData::RecreateZalaczniki();
-    OdtworzElementyFormularza(this, {{QStringLiteral("TPITTPNew"), RycoTPNew}, {QStringLiteral("TORDZU"), ORDZUy}});
+    OdtworzElementyFormularza(this,
+                              {{QStringLiteral("TPITTPNew"), RycoTPNew}, {QStringLiteral("TORDZU"), ORDZUy}});
 }
 
 void TPITTPNew::InitializeChilds() {
@@ -621,75 +715,178 @@ void TPITTPNew::InitializeChilds() {
     DaneIdentyfikacyjne->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->SetSynchronization(true);
     NrDokumentu = CreateObj<TPFTekst>(this, QStringLiteral("Nr dokumentu"));
     Rok = CreateObj<Ex2022::UPITClasses::TRok_NowaAnaliza>(this, QStringLiteral("Rok"));
-    PITTPNew_LacznaLiczbaPodmiot = CreateObj<TPITTPNew_LacznaLiczbaPodmiot>(this, QStringLiteral("Łączna liczba podmiotów, za które składane jest sprawozdanie"));
-    PITTPNew_UrzadSkarbowy = CreateObj<TPITTPNew_UrzadSkarbowy>(this, QStringLiteral("Urząd skarbowy, do którego jest adresowane sprawozdanie"));
-    PITTPNew_CelZlozeniaSprawozdania = CreateObj<TPITTPNew_CelZlozeniaSprawozdania>(this, QStringLiteral("Cel złożenia sprawozdania"));
-    PITTPNew_DaneIdentyfPodmNr = CreateObj<TPITTPNew_DaneIdentyfPodmNr>(this, QStringLiteral("C. DANE IDENTYFIKACYJNE PODMIOTU, KTÓREGO DOTYCZY SPRAWOZDANIE"));
+    PITTPNew_LacznaLiczbaPodmiot = CreateObj<TPITTPNew_LacznaLiczbaPodmiot>(
+        this, QStringLiteral("Łączna liczba podmiotów, za które składane jest sprawozdanie"));
+    PITTPNew_UrzadSkarbowy = CreateObj<TPITTPNew_UrzadSkarbowy>(
+        this, QStringLiteral("Urząd skarbowy, do którego jest adresowane sprawozdanie"));
+    PITTPNew_CelZlozeniaSprawozdania =
+        CreateObj<TPITTPNew_CelZlozeniaSprawozdania>(this, QStringLiteral("Cel złożenia sprawozdania"));
+    PITTPNew_DaneIdentyfPodmNr = CreateObj<TPITTPNew_DaneIdentyfPodmNr>(
+        this, QStringLiteral("C. DANE IDENTYFIKACYJNE PODMIOTU, KTÓREGO DOTYCZY SPRAWOZDANIE"));
     PITTPNew_NazwaPelna = CreateObj<TPITTPNew_NazwaPelna>(this, QStringLiteral("Nazwa pełna"));
     PITTPNew_IdNIP = CreateObj<TPITTPNew_IdNIP>(this, QStringLiteral("Identyfikator podatkowy NIP podmiotu"));
-    PITTPNew_UdzialWKapitInnePodmNieMniejNiz25Proc = CreateObj<TPITTPNew_UdzialWKapitInnePodmNieMniejNiz25Proc>(this, QStringLiteral("Czy podmiot posiada bezpośredni lub pośredni udział w kapitale innego podmiotu nie mniejszy niż 25%?"));
-    PITTPNew_UdzialWKapitInnePodmNieMniejNiz50Proc = CreateObj<TPITTPNew_UdzialWKapitInnePodmNieMniejNiz50Proc>(this, QStringLiteral("Czy podmiot posiada bezpośredni lub pośredni udział w kapitale innego podmiotu nie mniejszy niż 50%?"));
-    PITTPNew_UdzialWZarzadzaniuLubKontrolPodmiot = CreateObj<TPITTPNew_UdzialWZarzadzaniuLubKontrolPodmiot>(this, QStringLiteral("Czy podmiot bierze udział bezpośrednio lub pośrednio w zarządzaniu lub w kontroli podmiotów krajowych lub przedsiębiorstw położonych za granicą?"));
-    PITTPNew_WystepPowiazOCharakterRodzin = CreateObj<TPITTPNew_WystepPowiazOCharakterRodzin>(this, QStringLiteral("Czy występują powiązania o charakterze rodzinnym pomiędzy podmiotami krajowymi lub osobami pełniącymi w tych podmiotach funkcje zarządzające lub kontrolne albo nadzorcze?"));
-    PITTPNew_PosiadaZagranicznyZaklad = CreateObj<TPITTPNew_PosiadaZagranicznyZaklad>(this, QStringLiteral("Czy podmiot posiada zagraniczny zakład?"));
-    PITTPNew_JestZakladZagranicznPodmiot = CreateObj<TPITTPNew_JestZakladZagranicznPodmiot>(this, QStringLiteral("Czy podmiot jest zakładem zagranicznego podmiotu?"));
-    PITTPNew_LiczPodmPowSiedzibNaTerytRP = CreateObj<TPITTPNew_LiczPodmPowSiedzibNaTerytRP>(this, QStringLiteral("Liczba podmiotów powiązanych, z którymi podmiot dokonywał transakcji / innych zdarzeń, mających siedzibę na terytorium Rzeczypospolitej Polskiej"));
-    PITTPNew_LiczPodmPowSiedzibWInnyPansInnyTeryt = CreateObj<TPITTPNew_LiczPodmPowSiedzibWInnyPansInnyTeryt>(this, QStringLiteral("Liczba podmiotów powiązanych, z którymi podmiot dokonywał transakcji / innych zdarzeń, mających siedzibę w innym państwie lub na innym terytorium"));
-    PITTPNew_KodPodstawDzialalnWgPKD1 = CreateObj<TPITTPNew_KodPodstawDzialalnWgPKD1>(this, QStringLiteral("Kod podstawowej działalności wg klasyfikacji PKD 1"));
-    PITTPNew_KodPodstawDzialalnWgPKD2 = CreateObj<TPITTPNew_KodPodstawDzialalnWgPKD2>(this, QStringLiteral("Kod podstawowej działalności wg klasyfikacji PKD 2"));
+    PITTPNew_UdzialWKapitInnePodmNieMniejNiz25Proc =
+        CreateObj<TPITTPNew_UdzialWKapitInnePodmNieMniejNiz25Proc>(
+            this, QStringLiteral("Czy podmiot posiada bezpośredni lub pośredni udział w kapitale innego "
+                                 "podmiotu nie mniejszy niż 25%?"));
+    PITTPNew_UdzialWKapitInnePodmNieMniejNiz50Proc =
+        CreateObj<TPITTPNew_UdzialWKapitInnePodmNieMniejNiz50Proc>(
+            this, QStringLiteral("Czy podmiot posiada bezpośredni lub pośredni udział w kapitale innego "
+                                 "podmiotu nie mniejszy niż 50%?"));
+    PITTPNew_UdzialWZarzadzaniuLubKontrolPodmiot = CreateObj<TPITTPNew_UdzialWZarzadzaniuLubKontrolPodmiot>(
+        this, QStringLiteral("Czy podmiot bierze udział bezpośrednio lub pośrednio w zarządzaniu lub w "
+                             "kontroli podmiotów krajowych lub przedsiębiorstw położonych za granicą?"));
+    PITTPNew_WystepPowiazOCharakterRodzin = CreateObj<TPITTPNew_WystepPowiazOCharakterRodzin>(
+        this, QStringLiteral(
+                  "Czy występują powiązania o charakterze rodzinnym pomiędzy podmiotami krajowymi lub "
+                  "osobami pełniącymi w tych podmiotach funkcje zarządzające lub kontrolne albo nadzorcze?"));
+    PITTPNew_PosiadaZagranicznyZaklad = CreateObj<TPITTPNew_PosiadaZagranicznyZaklad>(
+        this, QStringLiteral("Czy podmiot posiada zagraniczny zakład?"));
+    PITTPNew_JestZakladZagranicznPodmiot = CreateObj<TPITTPNew_JestZakladZagranicznPodmiot>(
+        this, QStringLiteral("Czy podmiot jest zakładem zagranicznego podmiotu?"));
+    PITTPNew_LiczPodmPowSiedzibNaTerytRP = CreateObj<TPITTPNew_LiczPodmPowSiedzibNaTerytRP>(
+        this, QStringLiteral("Liczba podmiotów powiązanych, z którymi podmiot dokonywał transakcji / innych "
+                             "zdarzeń, mających siedzibę na terytorium Rzeczypospolitej Polskiej"));
+    PITTPNew_LiczPodmPowSiedzibWInnyPansInnyTeryt = CreateObj<TPITTPNew_LiczPodmPowSiedzibWInnyPansInnyTeryt>(
+        this, QStringLiteral("Liczba podmiotów powiązanych, z którymi podmiot dokonywał transakcji / innych "
+                             "zdarzeń, mających siedzibę w innym państwie lub na innym terytorium"));
+    PITTPNew_KodPodstawDzialalnWgPKD1 = CreateObj<TPITTPNew_KodPodstawDzialalnWgPKD1>(
+        this, QStringLiteral("Kod podstawowej działalności wg klasyfikacji PKD 1"));
+    PITTPNew_KodPodstawDzialalnWgPKD2 = CreateObj<TPITTPNew_KodPodstawDzialalnWgPKD2>(
+        this, QStringLiteral("Kod podstawowej działalności wg klasyfikacji PKD 2"));
     PITTPNew_Produkcja = CreateObj<TPITTPNew_Produkcja>(this, QStringLiteral("Produkcja"));
     PITTPNew_Dystrybucja = CreateObj<TPITTPNew_Dystrybucja>(this, QStringLiteral("Dystrybucja"));
     PITTPNew_BadaniaIRozwoj = CreateObj<TPITTPNew_BadaniaIRozwoj>(this, QStringLiteral("Badania i rozwój"));
     PITTPNew_Finanse = CreateObj<TPITTPNew_Finanse>(this, QStringLiteral("Finanse"));
     PITTPNew_Uslugi = CreateObj<TPITTPNew_Uslugi>(this, QStringLiteral("Usługi"));
-    PITTPNew_ZmienilStruktureLubFormePrawna = CreateObj<TPITTPNew_ZmienilStruktureLubFormePrawna>(this, QStringLiteral("Czy podmiot w trakcie roku podatkowego zmienił strukturę lub formę prawną, w tym dokonując połączenia z innym podmiotem, podziału lub przejęcia innego podmiotu lub zorganizowanej części przedsiębiorstwa lub był przedmiotem takiego przejęcia?"));
-    PITTPNew_ZmianWFunkcjachRyzykachAktywach = CreateObj<TPITTPNew_ZmianWFunkcjachRyzykachAktywach>(this, QStringLiteral("Czy zaistniały u podmiotu w trakcie roku podatkowego zmiany w pełnionych funkcjach, ponoszonych ryzykach lub posiadanych aktywach?"));
-    PITTPNew_RekompPieniezZaPrzenNaRzeczPodmPowiaz = CreateObj<TPITTPNew_RekompPieniezZaPrzenNaRzeczPodmPowiaz>(this, QStringLiteral("Czy podmiot otrzymał rekompensatę pieniężną za przeniesione na rzecz podmiotu powiązanego, w trakcie roku podatkowego funkcje, aktywa, ryzyka lub prawa?"));
-    PITTPNew_RekompNiePieniezZaPrzenNaRzeczPodmPowiaz = CreateObj<TPITTPNew_RekompNiePieniezZaPrzenNaRzeczPodmPowiaz>(this, QStringLiteral("Czy podmiot otrzymał rekompensatę w jakiejkolwiek formie innej niż pieniężna za przeniesione na rzecz podmiotu powiązanego, w trakcie roku podatkowego funkcje, aktywa, ryzyka lub prawa?"));
-    PITTPNew_RekompPieniezZaPrzejeteOdPodmPowiaz = CreateObj<TPITTPNew_RekompPieniezZaPrzejeteOdPodmPowiaz>(this, QStringLiteral("Czy podmiot wypłacił rekompensatę pieniężną za przejęte od podmiotu powiązanego w trakcie roku podatkowego funkcje, aktywa, ryzyka lub prawa?"));
-    PITTPNew_RekompNiePieniezZaPrzejeteOdPodmPowiaz = CreateObj<TPITTPNew_RekompNiePieniezZaPrzejeteOdPodmPowiaz>(this, QStringLiteral("Czy podmiot wypłacił rekompensatę w jakiejkolwiek formie innej niż pieniężna za przejęte od podmiotu powiązanego, w trakcie roku podatkowego funkcje, aktywa, ryzyka lub prawa?"));
-    PITTPNew_SprzedTowar = CreateObj<TPITTPNew_TransLubInneZdarz>(this, QStringLiteral("Sprzedaż towarów / wyrobów gotowych / surowców / półproduktów"));
-    PITTPNew_NabycTowar = CreateObj<TPITTPNew_TransLubInneZdarz>(this, QStringLiteral("Nabycie towarów / wyrobów gotowych / surowców / półproduktów"));
-    PITTPNew_OtrzWynKom = CreateObj<TPITTPNew_TransLubInneZdarz>(this, QStringLiteral("Otrzymane wynagrodzenie z tytułu pełnionych funkcji komisanta / dystrybutora o ograniczonych ryzykach"));
-    PITTPNew_OtrzWynProd = CreateObj<TPITTPNew_TransLubInneZdarz>(this, QStringLiteral("Otrzymane wynagrodzenie z tytułu pełnionych funkcji produkcji prostej / kontraktowej"));
-    PITTPNew_OtrzWynKontr = CreateObj<TPITTPNew_TransLubInneZdarz>(this, QStringLiteral("Otrzymane wynagrodzenie z tytułu pełnionych funkcji kontraktowych prac badawczo - rozwojowych"));
-    PITTPNew_WyplWynKom = CreateObj<TPITTPNew_TransLubInneZdarz>(this, QStringLiteral("Wypłacone wynagrodzenie z tytułu pełnionych funkcji komisanta / dystrybutora o ograniczonych ryzykach"));
-    PITTPNew_WyplWynProd = CreateObj<TPITTPNew_TransLubInneZdarz>(this, QStringLiteral("Wypłacone wynagrodzenie z tytułu pełnionych funkcji produkcji prostej / kontraktowej"));
-    PITTPNew_WyplWynKontr = CreateObj<TPITTPNew_TransLubInneZdarz>(this, QStringLiteral("Wypłacone wynagrodzenie z tytułu pełnionych funkcji kontraktowych prac badawczo - rozwojowych"));
-    PITTPNew_OtrzWynNajem = CreateObj<TPITTPNew_TransLubInneZdarz>(this, QStringLiteral("Otrzymane wynagrodzenie z tytułu usług najmu i leasingu"));
-    PITTPNew_WyplWynNajem = CreateObj<TPITTPNew_TransLubInneZdarz>(this, QStringLiteral("Wypłacone wynagrodzenie z tytułu usług najmu i leasingu"));
-    PITTPNew_OtrzWynUslug = CreateObj<TPITTPNew_TransLubInneZdarz>(this, QStringLiteral("Otrzymane wynagrodzenie z tytułu usług wewnątrzgrupowych"));
-    PITTPNew_WyplWynUslug = CreateObj<TPITTPNew_TransLubInneZdarz>(this, QStringLiteral("Wypłacone wynagrodzenie z tytułu usług wewnątrzgrupowych"));
-    PITTPNew_PrzychZTytNalezn = CreateObj<TPITTPNew_TransakcjeFinansowe>(this, QStringLiteral("Przychody z tytułu należności (otrzymywane)"));
-    PITTPNew_KosztyZTytZobow = CreateObj<TPITTPNew_TransakcjeFinansowe>(this, QStringLiteral("Koszty z tytułu zobowiązań (wypłacane)"));
-    PITTPNew_PrzychZTytUdzielGwaran = CreateObj<TPITTPNew_TransakcjeFinansowe>(this, QStringLiteral("Przychody z tytułu udzielonych gwarancji, poręczeń lub opłat ubezpieczeniowych"));
-    PITTPNew_KosztyOtrzymGwaran = CreateObj<TPITTPNew_TransakcjeFinansowe>(this, QStringLiteral("Koszty otrzymania gwarancji, poręczeń lub ubezpieczenia"));
-    PITTPNew_SprzedRzeczAktywTrwalych = CreateObj<TPITTPNew_TransakcjeDotAktywow>(this, QStringLiteral("Sprzedaż rzeczowych aktywów trwałych"));
-    PITTPNew_NabycRzeczAktywTrwalych = CreateObj<TPITTPNew_TransakcjeDotAktywow>(this, QStringLiteral("Nabycie rzeczowych aktywów trwałych"));
-    PITTPNew_SprzedAktywNiematerialn = CreateObj<TPITTPNew_TransakcjeDotAktywow>(this, QStringLiteral("Sprzedaż aktywów niematerialnych"));
-    PITTPNew_NabycAktywNiematerialn = CreateObj<TPITTPNew_TransakcjeDotAktywow>(this, QStringLiteral("Nabycie aktywów niematerialnych"));
-    PITTPNew_OtrzymNaleznLicenc = CreateObj<TPITTPNew_TransakcjeDotAktywow>(this, QStringLiteral("Otrzymywane należności licencyjne lub franczyza"));
-    PITTPNew_WyplacNaleznLicenc = CreateObj<TPITTPNew_TransakcjeDotAktywow>(this, QStringLiteral("Wypłacane należności licencyjne lub franczyza"));
-    PITTPNew_ZbycieUdzialowAkcji = CreateObj<TPITTPNew_TransakcjeDotAktywow>(this, QStringLiteral("Zbycie udziałów / akcji (długo i krótkoterminowych)"));
-    PITTPNew_NabycZorganizCzesciPrzedsieb = CreateObj<TPITTPNew_TransakcjeDotAktywow>(this, QStringLiteral("Nabycie zorganizowanej części przedsiębiorstwa"));
-    PITTPNew_SprzedZorganizCzesciPrzedsieb = CreateObj<TPITTPNew_TransakcjeDotAktywow>(this, QStringLiteral("Sprzedaż zorganizowanej części przedsiębiorstwa"));
-    PITTPNew_ObjecUdzialowAkcjiWPodm = CreateObj<TPITTPNew_TransakcjeDotAktywow>(this, QStringLiteral("Objęcie udziałów / akcji w podmiotach"));
-    PITTPNew_SprzedDlugotermAktywFinans = CreateObj<TPITTPNew_TransakcjeDotAktywow>(this, QStringLiteral("Sprzedaż długoterminowych aktywów finansowych"));
-    PITTPNew_NabycDlugotermAktywFinans = CreateObj<TPITTPNew_TransakcjeDotAktywow>(this, QStringLiteral("Nabycie długoterminowych aktywów finansowych"));
-    PITTPNew_WartoscCCA = CreateObj<TPITTPNew_UmowOPodzKosztWytwWartNiemat>(this, QStringLiteral("Wartość CCA"));
-    PITTPNew_WysWkladPodmDoCCA = CreateObj<TPITTPNew_UmowOPodzKosztWytwWartNiemat>(this, QStringLiteral("Wysokość wkładu podmiotu do CCA"));
-    PITTPNew_PrzychPodmZTytUczestWCCA = CreateObj<TPITTPNew_UmowOPodzKosztWytwWartNiemat>(this, QStringLiteral("Przychody podmiotu z tytułu uczestnictwa w CCA"));
-    PITTPNew_WysWyplPrzezPodmDoplatCCA = CreateObj<TPITTPNew_UmowOPodzKosztWytwWartNiemat>(this, QStringLiteral("Wysokość wypłaconych przez podmiot dopłat innym uczestnikom CCA"));
-    PITTPNew_WysOtrzymPrzezPodmDoplatCCA = CreateObj<TPITTPNew_UmowOPodzKosztWytwWartNiemat>(this, QStringLiteral("Wysokość otrzymanych przez podmiot dopłat od innych uczestników CCA"));
-    PITTPNew_OtrzymWynagrZTytInnychNizPowyzsze = CreateObj<TPITTPNew_PozostTransak>(this, QStringLiteral("Otrzymane wynagrodzenie z tytułu innych transakcji / zdarzeń niż wymienione w częściach powyższych"));
-    PITTPNew_WyplacWynagrZTytInnychNizPowyzsze = CreateObj<TPITTPNew_PozostTransak>(this, QStringLiteral("Wypłacone wynagrodzenie z tytułu innych transakcji / zdarzeń niż wymienione w częściach powyższych"));
-    PITTPNew_PodmWykUslugNaRzeczPodmPow = CreateObj<TPITTPNew_PodmWykUslugNaRzeczPodmPow>(this, QStringLiteral("Czy podmiot wykonał usługę bez wynagrodzenia na rzecz podmiotu powiązanego?"));
-    PITTPNew_PodmPowWykUslugNaRzeczPodm = CreateObj<TPITTPNew_PodmPowWykUslugNaRzeczPodm>(this, QStringLiteral("Czy podmiot powiązany wykonał na rzecz podmiotu usługę bez wynagrodzenia?"));
-    PITTPNew_PodmDokPrzekTowNaRzeczPodmPow = CreateObj<TPITTPNew_PodmDokPrzekTowNaRzeczPodmPow>(this, QStringLiteral("Czy podmiot dokonał przekazania towaru / wyrobów gotowych / surowców / półproduktów na rzecz podmiotu powiązanego bez wynagrodzenia?"));
-    PITTPNew_PodmPowDokPrzekTowNaRzeczPodm = CreateObj<TPITTPNew_PodmPowDokPrzekTowNaRzeczPodm>(this, QStringLiteral("Czy podmiot powiązany dokonał przekazania towaru / wyrobów gotowych / surowców / półproduktów na rzecz podmiotu bez wynagrodzenia?"));
-    PITTPNew_PodmOtrzymNieodpl = CreateObj<TPITTPNew_PodmOtrzymNieodpl>(this, QStringLiteral("Czy podmiot otrzymał nieodpłatnie rzeczowe aktywa trwałe lub aktywa niematerialne?"));
-    PITTPNew_PodmDokNieodplatPrzekaz = CreateObj<TPITTPNew_PodmDokNieodplatPrzekaz>(this, QStringLiteral("Czy podmiot dokonał nieodpłatnego przekazania rzeczowych aktywów trwałych lub aktywów niematerialnych?"));
+    PITTPNew_ZmienilStruktureLubFormePrawna = CreateObj<TPITTPNew_ZmienilStruktureLubFormePrawna>(
+        this,
+        QStringLiteral("Czy podmiot w trakcie roku podatkowego zmienił strukturę lub formę prawną, w tym "
+                       "dokonując połączenia z innym podmiotem, podziału lub przejęcia innego podmiotu lub "
+                       "zorganizowanej części przedsiębiorstwa lub był przedmiotem takiego przejęcia?"));
+    PITTPNew_ZmianWFunkcjachRyzykachAktywach = CreateObj<TPITTPNew_ZmianWFunkcjachRyzykachAktywach>(
+        this, QStringLiteral("Czy zaistniały u podmiotu w trakcie roku podatkowego zmiany w pełnionych "
+                             "funkcjach, ponoszonych ryzykach lub posiadanych aktywach?"));
+    PITTPNew_RekompPieniezZaPrzenNaRzeczPodmPowiaz =
+        CreateObj<TPITTPNew_RekompPieniezZaPrzenNaRzeczPodmPowiaz>(
+            this,
+            QStringLiteral("Czy podmiot otrzymał rekompensatę pieniężną za przeniesione na rzecz podmiotu "
+                           "powiązanego, w trakcie roku podatkowego funkcje, aktywa, ryzyka lub prawa?"));
+    PITTPNew_RekompNiePieniezZaPrzenNaRzeczPodmPowiaz = CreateObj<
+        TPITTPNew_RekompNiePieniezZaPrzenNaRzeczPodmPowiaz>(
+        this,
+        QStringLiteral(
+            "Czy podmiot otrzymał rekompensatę w jakiejkolwiek formie innej niż pieniężna za przeniesione na "
+            "rzecz podmiotu powiązanego, w trakcie roku podatkowego funkcje, aktywa, ryzyka lub prawa?"));
+    PITTPNew_RekompPieniezZaPrzejeteOdPodmPowiaz = CreateObj<TPITTPNew_RekompPieniezZaPrzejeteOdPodmPowiaz>(
+        this, QStringLiteral("Czy podmiot wypłacił rekompensatę pieniężną za przejęte od podmiotu "
+                             "powiązanego w trakcie roku podatkowego funkcje, aktywa, ryzyka lub prawa?"));
+    PITTPNew_RekompNiePieniezZaPrzejeteOdPodmPowiaz =
+        CreateObj<TPITTPNew_RekompNiePieniezZaPrzejeteOdPodmPowiaz>(
+            this,
+            QStringLiteral(
+                "Czy podmiot wypłacił rekompensatę w jakiejkolwiek formie innej niż pieniężna za przejęte od "
+                "podmiotu powiązanego, w trakcie roku podatkowego funkcje, aktywa, ryzyka lub prawa?"));
+    PITTPNew_SprzedTowar = CreateObj<TPITTPNew_TransLubInneZdarz>(
+        this, QStringLiteral("Sprzedaż towarów / wyrobów gotowych / surowców / półproduktów"));
+    PITTPNew_NabycTowar = CreateObj<TPITTPNew_TransLubInneZdarz>(
+        this, QStringLiteral("Nabycie towarów / wyrobów gotowych / surowców / półproduktów"));
+    PITTPNew_OtrzWynKom = CreateObj<TPITTPNew_TransLubInneZdarz>(
+        this, QStringLiteral("Otrzymane wynagrodzenie z tytułu pełnionych funkcji komisanta / dystrybutora o "
+                             "ograniczonych ryzykach"));
+    PITTPNew_OtrzWynProd = CreateObj<TPITTPNew_TransLubInneZdarz>(
+        this, QStringLiteral(
+                  "Otrzymane wynagrodzenie z tytułu pełnionych funkcji produkcji prostej / kontraktowej"));
+    PITTPNew_OtrzWynKontr = CreateObj<TPITTPNew_TransLubInneZdarz>(
+        this,
+        QStringLiteral(
+            "Otrzymane wynagrodzenie z tytułu pełnionych funkcji kontraktowych prac badawczo - rozwojowych"));
+    PITTPNew_WyplWynKom = CreateObj<TPITTPNew_TransLubInneZdarz>(
+        this, QStringLiteral("Wypłacone wynagrodzenie z tytułu pełnionych funkcji komisanta / dystrybutora o "
+                             "ograniczonych ryzykach"));
+    PITTPNew_WyplWynProd = CreateObj<TPITTPNew_TransLubInneZdarz>(
+        this, QStringLiteral(
+                  "Wypłacone wynagrodzenie z tytułu pełnionych funkcji produkcji prostej / kontraktowej"));
+    PITTPNew_WyplWynKontr = CreateObj<TPITTPNew_TransLubInneZdarz>(
+        this,
+        QStringLiteral(
+            "Wypłacone wynagrodzenie z tytułu pełnionych funkcji kontraktowych prac badawczo - rozwojowych"));
+    PITTPNew_OtrzWynNajem = CreateObj<TPITTPNew_TransLubInneZdarz>(
+        this, QStringLiteral("Otrzymane wynagrodzenie z tytułu usług najmu i leasingu"));
+    PITTPNew_WyplWynNajem = CreateObj<TPITTPNew_TransLubInneZdarz>(
+        this, QStringLiteral("Wypłacone wynagrodzenie z tytułu usług najmu i leasingu"));
+    PITTPNew_OtrzWynUslug = CreateObj<TPITTPNew_TransLubInneZdarz>(
+        this, QStringLiteral("Otrzymane wynagrodzenie z tytułu usług wewnątrzgrupowych"));
+    PITTPNew_WyplWynUslug = CreateObj<TPITTPNew_TransLubInneZdarz>(
+        this, QStringLiteral("Wypłacone wynagrodzenie z tytułu usług wewnątrzgrupowych"));
+    PITTPNew_PrzychZTytNalezn = CreateObj<TPITTPNew_TransakcjeFinansowe>(
+        this, QStringLiteral("Przychody z tytułu należności (otrzymywane)"));
+    PITTPNew_KosztyZTytZobow = CreateObj<TPITTPNew_TransakcjeFinansowe>(
+        this, QStringLiteral("Koszty z tytułu zobowiązań (wypłacane)"));
+    PITTPNew_PrzychZTytUdzielGwaran = CreateObj<TPITTPNew_TransakcjeFinansowe>(
+        this,
+        QStringLiteral("Przychody z tytułu udzielonych gwarancji, poręczeń lub opłat ubezpieczeniowych"));
+    PITTPNew_KosztyOtrzymGwaran = CreateObj<TPITTPNew_TransakcjeFinansowe>(
+        this, QStringLiteral("Koszty otrzymania gwarancji, poręczeń lub ubezpieczenia"));
+    PITTPNew_SprzedRzeczAktywTrwalych = CreateObj<TPITTPNew_TransakcjeDotAktywow>(
+        this, QStringLiteral("Sprzedaż rzeczowych aktywów trwałych"));
+    PITTPNew_NabycRzeczAktywTrwalych = CreateObj<TPITTPNew_TransakcjeDotAktywow>(
+        this, QStringLiteral("Nabycie rzeczowych aktywów trwałych"));
+    PITTPNew_SprzedAktywNiematerialn =
+        CreateObj<TPITTPNew_TransakcjeDotAktywow>(this, QStringLiteral("Sprzedaż aktywów niematerialnych"));
+    PITTPNew_NabycAktywNiematerialn =
+        CreateObj<TPITTPNew_TransakcjeDotAktywow>(this, QStringLiteral("Nabycie aktywów niematerialnych"));
+    PITTPNew_OtrzymNaleznLicenc = CreateObj<TPITTPNew_TransakcjeDotAktywow>(
+        this, QStringLiteral("Otrzymywane należności licencyjne lub franczyza"));
+    PITTPNew_WyplacNaleznLicenc = CreateObj<TPITTPNew_TransakcjeDotAktywow>(
+        this, QStringLiteral("Wypłacane należności licencyjne lub franczyza"));
+    PITTPNew_ZbycieUdzialowAkcji = CreateObj<TPITTPNew_TransakcjeDotAktywow>(
+        this, QStringLiteral("Zbycie udziałów / akcji (długo i krótkoterminowych)"));
+    PITTPNew_NabycZorganizCzesciPrzedsieb = CreateObj<TPITTPNew_TransakcjeDotAktywow>(
+        this, QStringLiteral("Nabycie zorganizowanej części przedsiębiorstwa"));
+    PITTPNew_SprzedZorganizCzesciPrzedsieb = CreateObj<TPITTPNew_TransakcjeDotAktywow>(
+        this, QStringLiteral("Sprzedaż zorganizowanej części przedsiębiorstwa"));
+    PITTPNew_ObjecUdzialowAkcjiWPodm = CreateObj<TPITTPNew_TransakcjeDotAktywow>(
+        this, QStringLiteral("Objęcie udziałów / akcji w podmiotach"));
+    PITTPNew_SprzedDlugotermAktywFinans = CreateObj<TPITTPNew_TransakcjeDotAktywow>(
+        this, QStringLiteral("Sprzedaż długoterminowych aktywów finansowych"));
+    PITTPNew_NabycDlugotermAktywFinans = CreateObj<TPITTPNew_TransakcjeDotAktywow>(
+        this, QStringLiteral("Nabycie długoterminowych aktywów finansowych"));
+    PITTPNew_WartoscCCA =
+        CreateObj<TPITTPNew_UmowOPodzKosztWytwWartNiemat>(this, QStringLiteral("Wartość CCA"));
+    PITTPNew_WysWkladPodmDoCCA = CreateObj<TPITTPNew_UmowOPodzKosztWytwWartNiemat>(
+        this, QStringLiteral("Wysokość wkładu podmiotu do CCA"));
+    PITTPNew_PrzychPodmZTytUczestWCCA = CreateObj<TPITTPNew_UmowOPodzKosztWytwWartNiemat>(
+        this, QStringLiteral("Przychody podmiotu z tytułu uczestnictwa w CCA"));
+    PITTPNew_WysWyplPrzezPodmDoplatCCA = CreateObj<TPITTPNew_UmowOPodzKosztWytwWartNiemat>(
+        this, QStringLiteral("Wysokość wypłaconych przez podmiot dopłat innym uczestnikom CCA"));
+    PITTPNew_WysOtrzymPrzezPodmDoplatCCA = CreateObj<TPITTPNew_UmowOPodzKosztWytwWartNiemat>(
+        this, QStringLiteral("Wysokość otrzymanych przez podmiot dopłat od innych uczestników CCA"));
+    PITTPNew_OtrzymWynagrZTytInnychNizPowyzsze = CreateObj<TPITTPNew_PozostTransak>(
+        this, QStringLiteral("Otrzymane wynagrodzenie z tytułu innych transakcji / zdarzeń niż wymienione w "
+                             "częściach powyższych"));
+    PITTPNew_WyplacWynagrZTytInnychNizPowyzsze = CreateObj<TPITTPNew_PozostTransak>(
+        this, QStringLiteral("Wypłacone wynagrodzenie z tytułu innych transakcji / zdarzeń niż wymienione w "
+                             "częściach powyższych"));
+    PITTPNew_PodmWykUslugNaRzeczPodmPow = CreateObj<TPITTPNew_PodmWykUslugNaRzeczPodmPow>(
+        this, QStringLiteral("Czy podmiot wykonał usługę bez wynagrodzenia na rzecz podmiotu powiązanego?"));
+    PITTPNew_PodmPowWykUslugNaRzeczPodm = CreateObj<TPITTPNew_PodmPowWykUslugNaRzeczPodm>(
+        this, QStringLiteral("Czy podmiot powiązany wykonał na rzecz podmiotu usługę bez wynagrodzenia?"));
+    PITTPNew_PodmDokPrzekTowNaRzeczPodmPow = CreateObj<TPITTPNew_PodmDokPrzekTowNaRzeczPodmPow>(
+        this, QStringLiteral("Czy podmiot dokonał przekazania towaru / wyrobów gotowych / surowców / "
+                             "półproduktów na rzecz podmiotu powiązanego bez wynagrodzenia?"));
+    PITTPNew_PodmPowDokPrzekTowNaRzeczPodm = CreateObj<TPITTPNew_PodmPowDokPrzekTowNaRzeczPodm>(
+        this, QStringLiteral("Czy podmiot powiązany dokonał przekazania towaru / wyrobów gotowych / surowców "
+                             "/ półproduktów na rzecz podmiotu bez wynagrodzenia?"));
+    PITTPNew_PodmOtrzymNieodpl = CreateObj<TPITTPNew_PodmOtrzymNieodpl>(
+        this,
+        QStringLiteral("Czy podmiot otrzymał nieodpłatnie rzeczowe aktywa trwałe lub aktywa niematerialne?"));
+    PITTPNew_PodmDokNieodplatPrzekaz = CreateObj<TPITTPNew_PodmDokNieodplatPrzekaz>(
+        this, QStringLiteral("Czy podmiot dokonał nieodpłatnego przekazania rzeczowych aktywów trwałych lub "
+                             "aktywów niematerialnych?"));
     ORDZUy = CreateObj<TORDZUy>(this, GetKogoDane(), true, QString(), true);
 }
 
-void RejestrujKlasyPITTP() { RegisterFormClass<TPITTPNew>(QStringLiteral("TPITTPNew")); }
+void RejestrujKlasyPITTP() {
+    RegisterFormClass<TPITTPNew>(QStringLiteral("TPITTPNew"));
+}

@@ -52,6 +52,7 @@ void OdtworzElementyFormularza(TFormularzKogoData* pForm, const QList<TListaOdtw
                     {klasa, kogo, 6, QStringLiteral("Uszkodzone dane formularza: %1").arg(e.Message())});
             continue;
         }
-        if (!nowy && zestaw) zestaw->ZglosOdrzucony({klasa, kogo, lista->LastError(), lista->LastErrorMessage()});
+        if (!nowy && zestaw)
+            zestaw->ZglosOdrzucony({klasa, kogo, lista->LastError(), lista->LastErrorMessage()});
     }
 }

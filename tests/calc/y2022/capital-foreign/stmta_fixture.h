@@ -67,8 +67,12 @@ protected:
     }
 };
 
-inline Currency Zl(int64_t z) { return Currency::FromInt(z); }
-inline Currency Gr(int64_t g) { return Currency::FromRaw(g * 100); }
+inline Currency Zl(int64_t z) {
+    return Currency::FromInt(z);
+}
+inline Currency Gr(int64_t g) {
+    return Currency::FromRaw(g * 100);
+}
 
 inline QStringList Teksty(TFormNode* pNode) {
     QStringList l;
@@ -123,7 +127,8 @@ protected:
         return r;
     }
     static void Przelicz(TZestawFormularzy* z, bool pSprawdzWszystko = false) {
-        if (z->GlobalSettings()->CheckAllErrors() != pSprawdzWszystko) z->SetIsCheckAllErrors(pSprawdzWszystko);
+        if (z->GlobalSettings()->CheckAllErrors() != pSprawdzWszystko)
+            z->SetIsCheckAllErrors(pSprawdzWszystko);
         z->GlobalSettings()->PerformCalculations();
     }
     // Saved and loaded into a new set of the same kind.
@@ -139,4 +144,3 @@ protected:
 };
 
 } // namespace stmta_test
-

@@ -18,9 +18,10 @@ protected:
     }
 };
 
-const QString kKorekta = QStringLiteral("Skorygowano sumę kosztów, o których mowa w art. 26ha ustawy, do wysokości "
-                                        "dochodu z pozarolniczej działalności gospodarczej uzyskanego przez "
-                                        "podatnika w roku podatkowym.");
+const QString kKorekta =
+    QStringLiteral("Skorygowano sumę kosztów, o których mowa w art. 26ha ustawy, do wysokości "
+                   "dochodu z pozarolniczej działalności gospodarczej uzyskanego przez "
+                   "podatnika w roku podatkowym.");
 
 } // namespace
 
@@ -111,8 +112,9 @@ TEST_F(PitCsr, HeadingMarksAndTheStruckVariantsBoxes) {
     f->PITCSR_ImieNazwisPodpisUprawnZaPodatn->SetValue(QStringLiteral("Anna"));
     Przelicz(z);
     EXPECT_TRUE(f->GetSTypeFormul());
-    EXPECT_EQ(Teksty(f), QStringList{QStringLiteral("Skreślono \"PIT-CSR\" i wypełniono poz. %1 - popraw dane.")
-                                         .arg(f->PITCSR_PodpisPodatnika->NumerPola())});
+    EXPECT_EQ(Teksty(f),
+              QStringList{QStringLiteral("Skreślono \"PIT-CSR\" i wypełniono poz. %1 - popraw dane.")
+                              .arg(f->PITCSR_PodpisPodatnika->NumerPola())});
     EXPECT_TRUE(Teksty(f->SkresleniePITCSR).isEmpty());
 }
 

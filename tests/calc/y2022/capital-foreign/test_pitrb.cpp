@@ -19,14 +19,18 @@ protected:
     }
 };
 
-bool MaTekst(TFormNode* p, const QString& t) { return Teksty(p).contains(t); }
+bool MaTekst(TFormNode* p, const QString& t) {
+    return Teksty(p).contains(t);
+}
 
-const QString kKorekta4 = QStringLiteral(
-    "Skorygowano łączne koszty kwalifikowane podlegające odliczeniu w roku podatkowym na podstawie art. 52jb ust. "
-    "1 i 2 ustawy do wysokości dochodu uzyskanego w roku podatkowym z pozarolniczej działalności gospodarczej.");
-const QString kKorekta6 = QStringLiteral(
-    "Skorygowano koszty kwalifikowane do odliczenia w roku podatkowym na podstawie art. 52jb ustawy do wysokości "
-    "dochodu uzyskanego w roku podatkowym z pozarolniczej działalności gospodarczej.");
+const QString kKorekta4 = QStringLiteral("Skorygowano łączne koszty kwalifikowane podlegające odliczeniu w "
+                                         "roku podatkowym na podstawie art. 52jb ust. "
+                                         "1 i 2 ustawy do wysokości dochodu uzyskanego w roku podatkowym z "
+                                         "pozarolniczej działalności gospodarczej.");
+const QString kKorekta6 =
+    QStringLiteral("Skorygowano koszty kwalifikowane do odliczenia w roku podatkowym na podstawie art. 52jb "
+                   "ustawy do wysokości "
+                   "dochodu uzyskanego w roku podatkowym z pozarolniczej działalności gospodarczej.");
 
 } // namespace
 
@@ -123,22 +127,24 @@ TEST_F(PitRb, Remainder) {
     TKwota2Nieujemna* reszta = f->PITRB_KosztKwalifPozostDoOdliczWLatachNastep;
     EXPECT_EQ(reszta->GetValue(), Zl(30));
     EXPECT_TRUE(reszta->GetIsResultField());
-    EXPECT_TRUE(MaTekst(reszta, QStringLiteral("Program obliczył kwotę w poz. %1 jako różnicę sumy kwot z poz. "
-                                               "%2 i %3 oraz kwoty z poz. %4.")
-                                    .arg(reszta->NumerPola(), f->PITRB_LaczneKosztKwalifArt52jbUst1I2->NumerPola(),
-                                         f->PITRB_KosztKwalifNieodliczWPoprzedLatachArt52jbUst8->NumerPola(),
-                                         f->PITRB_KosztKwalifDoOdliczWRokPodatkArt52jb->NumerPola())));
+    EXPECT_TRUE(
+        MaTekst(reszta, QStringLiteral("Program obliczył kwotę w poz. %1 jako różnicę sumy kwot z poz. "
+                                       "%2 i %3 oraz kwoty z poz. %4.")
+                            .arg(reszta->NumerPola(), f->PITRB_LaczneKosztKwalifArt52jbUst1I2->NumerPola(),
+                                 f->PITRB_KosztKwalifNieodliczWPoprzedLatachArt52jbUst8->NumerPola(),
+                                 f->PITRB_KosztKwalifDoOdliczWRokPodatkArt52jb->NumerPola())));
     // A typed deduction above the sum: nothing computed, and the user is told.
     f->PITRB_KosztKwalifDoOdliczWRokPodatkArt52jb->SetValue(Zl(200));
     f->PITRB_KosztKwalifDoOdliczWRokPodatkArt52jb->SetCalcLockByUser(true);
     Przelicz(z, true);
     EXPECT_TRUE(reszta->GetEmpty());
-    EXPECT_TRUE(MaTekst(reszta, QStringLiteral("Kwota z poz. %1 jest większa od sumy kwot z poz. %2 i %3 - program "
-                                               "nie obliczy kwoty w poz. %4.")
-                                    .arg(f->PITRB_KosztKwalifDoOdliczWRokPodatkArt52jb->NumerPola(),
-                                         f->PITRB_LaczneKosztKwalifArt52jbUst1I2->NumerPola(),
-                                         f->PITRB_KosztKwalifNieodliczWPoprzedLatachArt52jbUst8->NumerPola(),
-                                         reszta->NumerPola())));
+    EXPECT_TRUE(
+        MaTekst(reszta, QStringLiteral("Kwota z poz. %1 jest większa od sumy kwot z poz. %2 i %3 - program "
+                                       "nie obliczy kwoty w poz. %4.")
+                            .arg(f->PITRB_KosztKwalifDoOdliczWRokPodatkArt52jb->NumerPola(),
+                                 f->PITRB_LaczneKosztKwalifArt52jbUst1I2->NumerPola(),
+                                 f->PITRB_KosztKwalifNieodliczWPoprzedLatachArt52jbUst8->NumerPola(),
+                                 reszta->NumerPola())));
 }
 
 TEST_F(PitRb, HeadingMarks) {
@@ -177,9 +183,10 @@ TEST_F(PitRb, EstateVariantChecksTheAddressAndTheSigners) {
     f->PITRB_PodpisPodatnika->SetValue(QStringLiteral("Jan"));
     f->PITRB_ImieNazwisPodpisUprawnZaPodatn->SetValue(QStringLiteral("Anna"));
     Przelicz(z);
-    EXPECT_TRUE(MaTekst(adres[4], QStringLiteral("W przypadku przedsiębiorstwa w spadku nie wypełnia się poz. od "
-                                                 "%1 do %2.")
-                                      .arg(adres[0]->NumerPola(), adres[8]->NumerPola())));
+    EXPECT_TRUE(
+        MaTekst(adres[4], QStringLiteral("W przypadku przedsiębiorstwa w spadku nie wypełnia się poz. od "
+                                         "%1 do %2.")
+                              .arg(adres[0]->NumerPola(), adres[8]->NumerPola())));
     EXPECT_TRUE(Teksty(adres[7]).isEmpty());
     EXPECT_TRUE(MaTekst(f->PITRB_PodpisPodatnika,
                         QStringLiteral("Skreślono \"PIT-RB\" i wypełniono poz. %1, %2 - popraw dane.")

@@ -11,7 +11,9 @@ namespace {
 
 using PitTp = Stmta;
 
-bool MaTekst(TFormNode* p, const QString& t) { return Teksty(p).contains(t); }
+bool MaTekst(TFormNode* p, const QString& t) {
+    return Teksty(p).contains(t);
+}
 
 // Elements named pName under pNode, depth first.
 QList<pugi::xml_node> Elementy(pugi::xml_node pNode, const char* pName) {
@@ -67,9 +69,10 @@ TEST_F(PitTp, QuestionsAndRows) {
     Przelicz(z, true);
     EXPECT_EQ(Teksty(f->PITTPNew_SprzedTowar->Wartosc->OdPolDo10).size(), 1);
     EXPECT_EQ(Teksty(f->PITTPNew_SprzedTowar->WylacznieZPowiazanymi->Tak).size(), 1);
-    EXPECT_TRUE(MaTekst(f->PITTPNew_SprzedTowar->ProcUdzial,
-                        QStringLiteral("Nie podano procentowego udziału w przychodach, pomimo podania innych danych "
-                                       "dotyczących tego samego rodzaju transakcji / innych zdarzeń.")));
+    EXPECT_TRUE(
+        MaTekst(f->PITTPNew_SprzedTowar->ProcUdzial,
+                QStringLiteral("Nie podano procentowego udziału w przychodach, pomimo podania innych danych "
+                               "dotyczących tego samego rodzaju transakcji / innych zdarzeń.")));
     EXPECT_TRUE(Teksty(f->PITTPNew_SprzedTowar->KodyPanstw).isEmpty());
     EXPECT_TRUE(Teksty(f->PITTPNew_NabycTowar->Wartosc->OdPolDo10).isEmpty());
 
@@ -77,22 +80,25 @@ TEST_F(PitTp, QuestionsAndRows) {
     f->PITTPNew_ZmianWFunkcjachRyzykachAktywach->Nie->SetValue(true);
     f->PITTPNew_RekompPieniezZaPrzenNaRzeczPodmPowiaz->Tak->SetValue(true);
     Przelicz(z);
-    EXPECT_TRUE(MaTekst(f->PITTPNew_RekompPieniezZaPrzenNaRzeczPodmPowiaz->Tak,
-                        QStringLiteral("Niepotrzebnie określono odpowiedź na pytanie w poz. %1, ponieważ w poz. %2 "
-                                       "nie zaznaczono \"tak\".")
-                            .arg(f->PITTPNew_RekompPieniezZaPrzenNaRzeczPodmPowiaz->NumerPola(),
-                                 f->PITTPNew_ZmianWFunkcjachRyzykachAktywach->NumerPola())));
+    EXPECT_TRUE(
+        MaTekst(f->PITTPNew_RekompPieniezZaPrzenNaRzeczPodmPowiaz->Tak,
+                QStringLiteral("Niepotrzebnie określono odpowiedź na pytanie w poz. %1, ponieważ w poz. %2 "
+                               "nie zaznaczono \"tak\".")
+                    .arg(f->PITTPNew_RekompPieniezZaPrzenNaRzeczPodmPowiaz->NumerPola(),
+                         f->PITTPNew_ZmianWFunkcjachRyzykachAktywach->NumerPola())));
     f->PITTPNew_RekompPieniezZaPrzenNaRzeczPodmPowiaz->SetEmpty(true);
     f->PITTPNew_ZmianWFunkcjachRyzykachAktywach->Tak->SetValue(true);
     Przelicz(z, true);
-    for (TPITTPNew_TakNie* r :
-         {f->PITTPNew_RekompPieniezZaPrzenNaRzeczPodmPowiaz, f->PITTPNew_RekompNiePieniezZaPrzenNaRzeczPodmPowiaz,
-          f->PITTPNew_RekompPieniezZaPrzejeteOdPodmPowiaz, f->PITTPNew_RekompNiePieniezZaPrzejeteOdPodmPowiaz})
+    for (TPITTPNew_TakNie* r : {f->PITTPNew_RekompPieniezZaPrzenNaRzeczPodmPowiaz,
+                                f->PITTPNew_RekompNiePieniezZaPrzenNaRzeczPodmPowiaz,
+                                f->PITTPNew_RekompPieniezZaPrzejeteOdPodmPowiaz,
+                                f->PITTPNew_RekompNiePieniezZaPrzejeteOdPodmPowiaz})
         EXPECT_EQ(Teksty(r->Tak).size(), 1);
 
     // The entity count has three digits.
-    const QString dlugi = QStringLiteral("W poz. %1 tekst jest zbyt długi. Maksymalna długość tekstu to 3 zn.")
-                              .arg(f->PITTPNew_LacznaLiczbaPodmiot->NumerPola());
+    const QString dlugi =
+        QStringLiteral("W poz. %1 tekst jest zbyt długi. Maksymalna długość tekstu to 3 zn.")
+            .arg(f->PITTPNew_LacznaLiczbaPodmiot->NumerPola());
     f->PITTPNew_LacznaLiczbaPodmiot->SetValue(999);
     Przelicz(z);
     EXPECT_FALSE(MaTekst(f->PITTPNew_LacznaLiczbaPodmiot, dlugi));
@@ -110,7 +116,8 @@ TEST_F(PitTp, StatementOnAFiling) {
     TZestawFormularzy* z = Zestaw();
     auto* f = Dodaj<TPITTPNew>(z, "TPITTPNew");
     ASSERT_NE(f->ORDZUy->AddORDZU(), nullptr);
-    const QString t = QStringLiteral("Załączono ORD-ZU, a nie określono korekty jako celu złożenia sprawozdania.");
+    const QString t =
+        QStringLiteral("Załączono ORD-ZU, a nie określono korekty jako celu złożenia sprawozdania.");
     Przelicz(z, true);
     EXPECT_TRUE(MaTekst(f->PITTPNew_CelZlozeniaSprawozdania->ZlozenieZeznania,
                         QStringLiteral("Nie podano celu złożenia sprawozdania.")));
@@ -174,7 +181,8 @@ TEST_F(PitTp, ReportsBeyondTheLimitAndUnderANestedReportAreRefusedAndReported) {
     // One over the limit.
     for (int i = 1; i < TRycoTPNew::kLimit + 1; ++i)
         pierwszy.parent().append_copy(pierwszy);
-    ASSERT_EQ(glowny.select_nodes("descendant::TPITTPNew").size(), static_cast<size_t>(TRycoTPNew::kLimit + 1 + 999));
+    ASSERT_EQ(glowny.select_nodes("descendant::TPITTPNew").size(),
+              static_cast<size_t>(TRycoTPNew::kLimit + 1 + 999));
 
     TZestawFormularzy* k = Zestaw();
     k->LoadFromNode(doc.document_element());
@@ -187,7 +195,8 @@ TEST_F(PitTp, ReportsBeyondTheLimitAndUnderANestedReportAreRefusedAndReported) {
         EXPECT_EQ(o.Kod, 2);
         if (o.Powod == QStringLiteral("Sprawozdanie PIT/TP może objąć najwyżej 998 dalszych podmiotów."))
             ++pelna;
-        else if (o.Powod == QStringLiteral("Do dalszego podmiotu PIT-TP nie dołącza się kolejnych formularzy PIT-TP."))
+        else if (o.Powod ==
+                 QStringLiteral("Do dalszego podmiotu PIT-TP nie dołącza się kolejnych formularzy PIT-TP."))
             ++zagniezdzone;
     }
     EXPECT_EQ(pelna, 1);
