@@ -222,7 +222,7 @@ bool TPITCSR::SkreslenieS() {
     return SkresleniePITCSRS && SkresleniePITCSRS->GetValue();
 }
 int TPITCSR::LiczbaORDZU() {
-    return ORDZUy ? ORDZUy->GetCountWithoutCalcInvok() : 0;
+    return ORDZUy ? ORDZUy->Count() : 0;
 }
 
 void TPITCSR::RecreateZalaczniki() {

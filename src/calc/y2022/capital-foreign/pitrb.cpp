@@ -482,7 +482,7 @@ bool TPITRB::SkreslenieS() {
     return SkresleniePITRBS && SkresleniePITRBS->GetValue();
 }
 int TPITRB::LiczbaORDZU() {
-    return ORDZUy ? ORDZUy->GetCountWithoutCalcInvok() : 0;
+    return ORDZUy ? ORDZUy->Count() : 0;
 }
 
 void TPITRB::RecreateZalaczniki() {

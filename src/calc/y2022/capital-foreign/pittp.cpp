@@ -573,7 +573,7 @@ public:
         if (GetEmpty()) {
             pittp_cpp::NaOpcje(this, errLow, QStringLiteral("Nie podano celu złożenia sprawozdania."));
         } else if (!f->Zagniezdzony() && ZlozenieZeznania->GetValue() && !KorektaZeznania->GetValue() &&
-                   f->ORDZUy->GetCountWithoutCalcInvok() > 0) {
+                   f->ORDZUy->Count() > 0) {
             pittp_cpp::NaOpcje(
                 this, errLow,
                 QStringLiteral("Załączono ORD-ZU, a nie określono korekty jako celu złożenia sprawozdania."));

@@ -2,6 +2,7 @@
 
 #include "calc/y2022/capital-foreign/ordzu.h"
 #include "calc/y2022/capital-foreign/pitrb.h"
+#include "calc/y2022/formset/filing_purpose.h"
 #include "calc/y2022/formset/shared_annex_lists.h"
 #include "calc/y2022/formset/yes_no_boxes.h"
 #include "calc/y2022/pit36-37/road_ident_person.h"
@@ -249,4 +250,25 @@ TEST_F(PitRb, SavesAndLoadsWithItsStatementAndSlip) {
     pugi::xml_document drugi;
     TZestawFormularzy* k2 = Kopia(k, drugi);
     EXPECT_TRUE(Xml(k2) == Xml(k));
+}
+
+TEST_F(PitRb, EstateVariantAsksForAnIndividualSettlementAndAStatementMakesACorrection) {
+    TZestawFormularzy* z = Zestaw(rroMalzonkowOsobno);
+    TPITRB* f = Dodaj<TPITRB>(z, "TPITRB");
+    const QString t = QStringLiteral(
+        "Z wprowadzonych danych wynika, że jest to rozliczenie przedsiębiorstwa w spadku (utworzono PIT-28S "
+        "lub/i "
+        "PIT-36LS, lub/i PIT-36S, lub/i PIT-CSRS, lub/i PIT-RBS) - należy zmienić rodzaj rozliczenia na "
+        "\"Rozliczenie indywidualne\".");
+    f->SkresleniePITRBS->SetValue(true);
+    Przelicz(z);
+    EXPECT_FALSE(Teksty(z).contains(t));
+    f->SkresleniePITRBS->SetValue(false);
+    f->SkresleniePITRB->SetValue(true);
+    Przelicz(z);
+    EXPECT_TRUE(Teksty(z).contains(t));
+
+    ASSERT_NE(f->ORDZUy->AddORDZU(), nullptr);
+    Przelicz(z);
+    EXPECT_TRUE(f->PITRB_CelZlozInform->KorektaZeznania->GetValue());
 }
