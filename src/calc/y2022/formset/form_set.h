@@ -110,6 +110,8 @@ public:
     void SaveToDocument(pugi::xml_document& pDocument);
     // What the last load refused (class, person, reason); cleared when a load starts.
     const QList<TOdrzuconyFormularz>& OdrzuconeFormularze() const { return FOdrzucone; }
+    // A form or annex that a loaded form could not rebuild into one of its own lists.
+    void ZglosOdrzucony(const TOdrzuconyFormularz& pOdrzucony) { FOdrzucone.append(pOdrzucony); }
 
     // --- address boxes that register themselves (not owned) ---
     QList<TFormNode*>& ListaDanychAdresowych() { return FListaDanychAdresowych; }

@@ -1,0 +1,146 @@
+#pragma once
+// Form sets for the relief statements and the transfer-pricing forms, with a small PIT-36L that holds
+// only its business income box.
+
+#include "calc/framework/amount_boxes.h"
+#include "calc/framework/form_registry.h"
+#include "calc/framework/global_settings.h"
+#include "calc/y2022/annexes/annexes_registration.h"
+#include "calc/y2022/capital-foreign/capital_foreign_registration.h"
+#include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/identification_registration.h"
+#include "calc/y2022/formset/later_forms.h"
+#include "calc/y2022/formset/person_record.h"
+#include "calc/y2022/pit36-37/income_sections.h"
+#include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/skala_kind.h"
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace stmta_test {
+
+class TPIT36L_DochodDG : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TPIT36L : public TFormularzKogoData {
+public:
+    using TFormularzKogoData::TFormularzKogoData;
+    TKwota2Nieujemna* PIT36L_DochodDG = nullptr;
+
+protected:
+    void InitializeChilds() override {
+        TFormularzKogoData::InitializeChilds();
+        PIT36L_DochodDG = CreateObj<TPIT36L_DochodDG>(this, QString());
+    }
+};
+
+// The persons of the set with their records, so that addresses synchronise.
+class TOsobaTestowa : public TFormulKogoData, public ICalcPodatnik {
+public:
+    TOsobaTestowa(TFormNode* AParent, TKogoDane AKogo) : TFormulKogoData(AParent, AKogo, AKogo == kdPod) {}
+    TFormNode* PITSkala() override { return nullptr; }
+    QList<TFormNode*> PolaBuforuDanychIdentyfikacyjnych() override { return {}; }
+    Ex2022::UPITClasses::TDaneIdentyfikacyjnePodatnika* DaneIdentyfikacyjne = nullptr;
+
+protected:
+    void InitializeChilds() override {
+        DaneIdentyfikacyjne = CreateObj<Ex2022::UPITClasses::TDaneIdentyfikacyjnePodatnika>(this);
+    }
+};
+class TOsobyTestowe : public TFormNode, public IPodatnicy {
+public:
+    using TFormNode::TFormNode;
+    ICalcPodatnik* GetPodatnik(TKogoDane k) override { return k == kdPod ? Pod : k == kdMal ? Mal : nullptr; }
+    TOsobaTestowa* Pod = nullptr;
+    TOsobaTestowa* Mal = nullptr;
+
+protected:
+    void InitializeChilds() override {
+        Pod = CreateObj<TOsobaTestowa>(this, kdPod);
+        Mal = CreateObj<TOsobaTestowa>(this, kdMal);
+    }
+};
+
+inline Currency Zl(int64_t z) {
+    return Currency::FromInt(z);
+}
+inline Currency Gr(int64_t g) {
+    return Currency::FromRaw(g * 100);
+}
+
+inline QStringList Teksty(TFormNode* pNode) {
+    QStringList l;
+    for (int i = 0; i < pNode->ErrorCount(); ++i)
+        l << pNode->GetErrors()->GetError(i)->GetText();
+    return l;
+}
+
+inline std::string Xml(TZestawFormularzy* z) {
+    pugi::xml_document doc;
+    z->SaveToDocument(doc);
+    std::ostringstream out;
+    doc.save(out, "", pugi::format_raw);
+    return out.str();
+}
+
+class Stmta : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        RejestrujKlasyPIT36PIT37();
+        RejestrujKlasyKapitalZagr();
+        RejestrujKlasyZalacznikow();
+        RegisterFormClass<TPIT36L>(QStringLiteral("TPIT36L"));
+    }
+    static void TearDownTestSuite() { TFormRegistry::Unregister(QStringLiteral("TPIT36L")); }
+    void TearDown() override {
+        for (TZestawFormularzy* z : FZestawy)
+            z->Free();
+    }
+    TZestawFormularzy* Zestaw(TEnumRodzajRozliczenia pRodzaj = rroPodatnika) {
+        FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
+        return FZestawy.back();
+    }
+    template <class T> T* Dodaj(TZestawFormularzy* z, const char* pKlasa, TKogoDane pKogo = kdPod) {
+        auto* f = dynamic_cast<T*>(z->AddForm(QString::fromLatin1(pKlasa), pKogo));
+        EXPECT_NE(f, nullptr) << pKlasa;
+        return f;
+    }
+    // A PIT-36 (or PIT-37) of the person with this business income typed and locked.
+    TPITSkala* Skala(TZestawFormularzy* z, bool pPIT36, Currency pPrzychodDG, TKogoDane pKogo = kdPod) {
+        auto* r = Dodaj<TPITSkala>(z, "TPITSkala", pKogo);
+        (pPIT36 ? static_cast<TEnumItem*>(r->PITSkala_CzymJestem->JestemPIT36)
+                : static_cast<TEnumItem*>(r->PITSkala_CzymJestem->JestemPIT37))
+            ->SetValue(true);
+        Przelicz(z);
+        if (pPIT36) {
+            auto* d = r->DochodyDG->DochodyOsoby(pKogo)->PIT36_DochodDG;
+            d->SetValue(pPrzychodDG);
+            d->SetCalcLockByUser(true);
+        }
+        Przelicz(z);
+        return r;
+    }
+    static void Przelicz(TZestawFormularzy* z, bool pSprawdzWszystko = false) {
+        if (z->GlobalSettings()->CheckAllErrors() != pSprawdzWszystko)
+            z->SetIsCheckAllErrors(pSprawdzWszystko);
+        z->GlobalSettings()->PerformCalculations();
+    }
+    // Saved and loaded into a new set of the same kind.
+    TZestawFormularzy* Kopia(TZestawFormularzy* z, pugi::xml_document& pDoc) {
+        z->SaveToDocument(pDoc);
+        TZestawFormularzy* k = Zestaw(z->_RodzajRozliczenia());
+        k->LoadFromNode(pDoc.document_element());
+        Przelicz(k);
+        return k;
+    }
+
+    std::vector<TZestawFormularzy*> FZestawy;
+};
+
+} // namespace stmta_test
