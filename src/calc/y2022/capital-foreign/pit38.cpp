@@ -38,13 +38,21 @@ using UPITClasses::TStrata;
 
 const char* const kMiesiace[12] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
 
-TPIT38* Forma(const TFormNode* n) { return n->GetContextClass<TPIT38>(); }
+TPIT38* Forma(const TFormNode* n) {
+    return n->GetContextClass<TPIT38>();
+}
 
-bool Wszystko(TFormNode* n) { return n->GlobalSettings()->CheckAllErrors(); }
+bool Wszystko(TFormNode* n) {
+    return n->GlobalSettings()->CheckAllErrors();
+}
 
-Currency V(TPFKwotowe* p) { return p ? p->GetValue() : Currency(); }
+Currency V(TPFKwotowe* p) {
+    return p ? p->GetValue() : Currency();
+}
 
-bool Pelne(TPoleFormularza* p) { return p && !p->GetEmpty(); }
+bool Pelne(TPoleFormularza* p) {
+    return p && !p->GetEmpty();
+}
 
 TUserMsg Info(const QString& pTekst) {
     TUserMsg m = Komunikat(pTekst);
@@ -68,15 +76,12 @@ std::optional<Currency> SumaPIT8C(TFormNode* pPole, TDanePIT8C pRodzaj) {
     auto* zestaw = pPole->GetContextClass<TZestawFormularzy>();
     auto* podatnicy = zestaw ? dynamic_cast<IPodatnicy*>(zestaw->Podatnicy) : nullptr;
     ICalcPodatnik* osoba = podatnicy && f ? podatnicy->GetPodatnik(f->GetKogoDane()) : nullptr;
-    if (zestaw)
-        zestaw->Count(); // a form added to or removed from the set recalculates the row
+    if (zestaw) zestaw->Count(); // a form added to or removed from the set recalculates the row
     QList<TFormNode*> formy;
-    if (!osoba || !osoba->PIT8CExists(&formy) || formy.isEmpty())
-        return std::nullopt;
+    if (!osoba || !osoba->PIT8CExists(&formy) || formy.isEmpty()) return std::nullopt;
     std::optional<Currency> s;
     auto dodaj = [&](TFormNode* form, const char* klasa) {
-        if (auto v = Wart(KwotaKlasy(form, QLatin1String(klasa))))
-            s = s.value_or(Currency()) + *v;
+        if (auto v = Wart(KwotaKlasy(form, QLatin1String(klasa)))) s = s.value_or(Currency()) + *v;
     };
     auto opodatkowany = [](TFormNode* form) {
         for (const char* k : {"TPodlegaOpodatkCalosc", "TPodlegaOpodatkCzesc"}) {
@@ -84,8 +89,7 @@ std::optional<Currency> SumaPIT8C(TFormNode* pPole, TDanePIT8C pRodzaj) {
             while (!stos.isEmpty()) {
                 TFormNode* n = stos.takeLast();
                 if (JestKlasy(n, QLatin1String(k)))
-                    if (auto* o = dynamic_cast<TEnumItem*>(n); o && o->GetValue())
-                        return true;
+                    if (auto* o = dynamic_cast<TEnumItem*>(n); o && o->GetValue()) return true;
                 for (int i = 0; i < n->ChildCount(); ++i)
                     stos << n->GetChilds(i);
             }
@@ -94,7 +98,9 @@ std::optional<Currency> SumaPIT8C(TFormNode* pPole, TDanePIT8C pRodzaj) {
     };
     for (TFormNode* form : formy) {
         switch (pRodzaj) {
-        case TDanePIT8C::Przychod: dodaj(form, "TPIT8C_PrzychodRazemArt30bUst2"); break;
+        case TDanePIT8C::Przychod:
+            dodaj(form, "TPIT8C_PrzychodRazemArt30bUst2");
+            break;
         case TDanePIT8C::Koszty:
             dodaj(form, "TPIT8C_KosztUzyskPrzychRazemArt30bUst2");
             dodaj(form, "TPIT8C_InnyKosztUzyskPrzychRazemArt30bUst2");
@@ -112,8 +118,7 @@ std::optional<Currency> SumaPIT8C(TFormNode* pPole, TDanePIT8C pRodzaj) {
 
 // The calculated "Dane z PIT-8C" row of a box; the user's rows stay.
 void WierszPIT8C(TPoleFormularza* pPole, TDanePIT8C pRodzaj) {
-    if (!pPole->GlobalSettings()->Calculation())
-        return;
+    if (!pPole->GlobalSettings()->Calculation()) return;
     // Every calculated row of these boxes is their own, whichever node was calculating when it was added.
     const bool wiersze = pPole->Sumator()->GetCount() > 0;
     pPole->Sumator()->ClearCalculated(pPole, 0);
@@ -129,15 +134,14 @@ void WierszPIT8C(TPoleFormularza* pPole, TDanePIT8C pRodzaj) {
         pPole->SumatorAdd(QVariant::fromValue(*s), QStringLiteral("Dane z PIT-8C"), true);
 }
 
-// Sum of two parts: empty when both are empty.
-void SumaCzesci(TPFKwotowe* pWynik, TPFKwotowe* a, TPFKwotowe* b) { Ustaw(pWynik, SumaV({a, b})); }
-
 bool ZaczynaSieOdLiter(const QString& t) {
     auto litera = [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); };
     return t.size() >= 2 && litera(t[0]) && litera(t[1]);
 }
 
-bool Polska(TPFTekst* p) { return p->GetValue().toUpper() == QStringLiteral("POLSKA"); }
+bool Polska(TPFTekst* p) {
+    return p->GetValue().toUpper() == QStringLiteral("POLSKA");
+}
 
 // A box the enabled PIT/ZG annexes fill.
 template <class TBaza> class TPolePITZG : public TBaza {
@@ -199,8 +203,7 @@ public:
 namespace pit38_cpp {
 // Revenue and costs one pair of boxes holds: each without the other is reported in check-all mode.
 void SprawdzPare(TFormNode* pSekcja, TPFKwotowe* pPrzychod, TPFKwotowe* pKoszty) {
-    if (!Wszystko(pSekcja))
-        return;
+    if (!Wszystko(pSekcja)) return;
     if (pPrzychod->GetEmpty() && !pKoszty->GetEmpty())
         pPrzychod->AddErr(errLow, Komunikat(kKosztyBezPrzychodu));
     if (pKoszty->GetEmpty() && !pPrzychod->GetEmpty())
@@ -250,8 +253,9 @@ public:
 protected:
     QString KlasaZG() const override { return QStringLiteral("TPITZG_ppBPrzychPapiery"); }
     QString TekstZZalacznikiem() const override {
-        return QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z załącznika(-ów) PIT/ZG. Proszę "
-                              "wpisać kwotę przychodu w załączniku(-ach) PIT/ZG.");
+        return QStringLiteral(
+            "Do poz. %s zostanie przeniesiona kwota przychodu z załącznika(-ów) PIT/ZG. Proszę "
+            "wpisać kwotę przychodu w załączniku(-ach) PIT/ZG.");
     }
 };
 class TPIT38_ppInnePrzychody_KosztyZZagranicy : public TPolePITZG<TPrzychody> {
@@ -274,7 +278,7 @@ public:
     TPFKwotowe* Zagr = nullptr;
     void DoCalculate() override {
         TPrzychody::DoCalculate();
-        SumaCzesci(this, Kraj, Zagr);
+        UstawSume(this, Kraj, Zagr);
     }
 
 protected:
@@ -282,8 +286,9 @@ protected:
         TPrzychody::InitializeChilds();
         Kraj = CreateObj<TPIT38_ppInnePrzychody_Przych>(this, QStringLiteral("Przychód - inne przychody"));
         Zagr = CreateObj<TPIT38_ppInnePrzychody_PrzychZZagranicy>(
-            this, QStringLiteral("Przychód uzyskany z zagranicy, o którym mowa w art. 30b ust. 5a i 5b ustawy "
-                                 "wykazany w informacji PIT/ZG"));
+            this,
+            QStringLiteral("Przychód uzyskany z zagranicy, o którym mowa w art. 30b ust. 5a i 5b ustawy "
+                           "wykazany w informacji PIT/ZG"));
     }
 };
 class TPIT38_InnePrzychody_Koszty : public TPrzychody {
@@ -293,17 +298,18 @@ public:
     TPFKwotowe* Zagr = nullptr;
     void DoCalculate() override {
         TPrzychody::DoCalculate();
-        SumaCzesci(this, Kraj, Zagr);
+        UstawSume(this, Kraj, Zagr);
     }
 
 protected:
     void InitializeChilds() override {
         TPrzychody::InitializeChilds();
-        Kraj = CreateObj<TPIT38_ppInnePrzychody_Koszty>(this,
-                                                         QStringLiteral("Koszty uzyskania przychodów - inne przychody"));
+        Kraj = CreateObj<TPIT38_ppInnePrzychody_Koszty>(
+            this, QStringLiteral("Koszty uzyskania przychodów - inne przychody"));
         Zagr = CreateObj<TPIT38_ppInnePrzychody_KosztyZZagranicy>(
-            this, QStringLiteral("Koszty uzyskania przychodów z zagranicy, o których mowa w art. 30b ust. 5a i 5b "
-                                 "ustawy wykazany w informacji PIT/ZG"));
+            this,
+            QStringLiteral("Koszty uzyskania przychodów z zagranicy, o których mowa w art. 30b ust. 5a i 5b "
+                           "ustawy wykazany w informacji PIT/ZG"));
     }
 };
 
@@ -336,7 +342,7 @@ public:
     using TPrzychody::TPrzychody;
     void DoCalculate() override {
         TPrzychody::DoCalculate();
-        if (TPIT38* f = Forma(this)) SumaCzesci(this, f->PrzychPIT8C, f->InnePrzychody_Przych);
+        if (TPIT38* f = Forma(this)) UstawSume(this, f->PrzychPIT8C, f->InnePrzychody_Przych);
     }
 };
 class TPIT38_RazemKoszty : public TKoszty {
@@ -344,7 +350,7 @@ public:
     using TKoszty::TKoszty;
     void DoCalculate() override {
         TKoszty::DoCalculate();
-        if (TPIT38* f = Forma(this)) SumaCzesci(this, f->KosztyPIT8C, f->InnePrzychody_Koszty);
+        if (TPIT38* f = Forma(this)) UstawSume(this, f->KosztyPIT8C, f->InnePrzychody_Koszty);
     }
 };
 class TPIT38_RazemDochod : public TDochod {
@@ -375,7 +381,8 @@ public:
         TStrata::DoCheckErrors();
         TPIT38* f = Forma(this);
         if (f && V(f->RazemDochod) < V(this))
-            AddErr(errHigh, Komunikat(QStringLiteral("Kwota straty z lat ubiegłych przekracza dochód z poz. %s.")),
+            AddErr(errHigh,
+                   Komunikat(QStringLiteral("Kwota straty z lat ubiegłych przekracza dochód z poz. %s.")),
                    {f->RazemDochod->NumerPola()});
     }
 };
@@ -403,8 +410,9 @@ public:
         TPIT38* f = Forma(this);
         if (!f || !GetEmpty() || !Wszystko(this)) return;
         if (V(f->PodstawaObliczeniaPodatku) <= Currency())
-            AddErr(errLow, Komunikat(QStringLiteral("Nie podano stawki podatku. E-wysyłka wymaga podania stawki "
-                                                    "podatku w tej poz. w każdym przypadku.")));
+            AddErr(errLow,
+                   Komunikat(QStringLiteral("Nie podano stawki podatku. E-wysyłka wymaga podania stawki "
+                                            "podatku w tej poz. w każdym przypadku.")));
         else
             AddErr(errLow, Komunikat(QStringLiteral("Nie podano stawki podatku.")));
     }
@@ -430,8 +438,9 @@ public:
 protected:
     QString KlasaZG() const override { return QStringLiteral("TPITZG_PodatekPapiery"); }
     QString TekstZZalacznikiem() const override {
-        return QStringLiteral("Do poz. %s zostanie przeniesiona kwota podatku z załącznika(-ów) PIT/ZG. Proszę "
-                              "wpisać kwotę podatku w załączniku(-ach) PIT/ZG.");
+        return QStringLiteral(
+            "Do poz. %s zostanie przeniesiona kwota podatku z załącznika(-ów) PIT/ZG. Proszę "
+            "wpisać kwotę podatku w załączniku(-ach) PIT/ZG.");
     }
 };
 class TPIT38_PodatekZaplZaGranicaArt30bUst5a5b : public TPodatekWGr {
@@ -467,9 +476,10 @@ public:
             SetValue(V(pp1));
         } else {
             SetValue(limit);
-            AddErr(Info(QStringLiteral("Kwotę w poz. %s skorygowano do wysokości limitu wynikającego z art. 30b "
-                                       "ust. 5a i 5b ustawy.")),
-                   {NumerPola()});
+            AddErr(
+                Info(QStringLiteral("Kwotę w poz. %s skorygowano do wysokości limitu wynikającego z art. 30b "
+                                    "ust. 5a i 5b ustawy.")),
+                {NumerPola()});
         }
     }
 
@@ -477,7 +487,8 @@ protected:
     void InitializeChilds() override {
         TPodatekWGr::InitializeChilds();
         pp1 = CreateObj<TPIT38_pp1PodatekZaplZaGranicaArt30bUst5a5b>(
-            this, QStringLiteral("Podatek zapłacony za granicą przeliczony na złote (art. 30b ust. 5a i 5b ustawy)"));
+            this, QStringLiteral(
+                      "Podatek zapłacony za granicą przeliczony na złote (art. 30b ust. 5a i 5b ustawy)"));
     }
 };
 class TPIT38_PodatekNalezny : public TPodatekNalezny {
@@ -490,7 +501,8 @@ public:
         if (f->PodatekOdDochArt30bUst1->GetEmpty() && f->PodatekZaplZaGranicaArt30bUst5a5b->GetEmpty())
             SetEmpty(true);
         else
-            SetValue(std::max(Currency(), V(f->PodatekOdDochArt30bUst1) - V(f->PodatekZaplZaGranicaArt30bUst5a5b)));
+            SetValue(std::max(Currency(),
+                              V(f->PodatekOdDochArt30bUst1) - V(f->PodatekZaplZaGranicaArt30bUst5a5b)));
     }
 };
 
@@ -505,21 +517,16 @@ class TPIT38_pp2ZryczPodDochArt29_30_30a : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
 };
-class TPIT38_ZryczPodDochArt29_30_30a : public TKwota2Nieujemna {
+class TPIT38_ZryczPodDochArt29_30_30a
+    : public TSumaDwochCzesci<TKwota2Nieujemna, TPIT38_pp1ZryczPodDochArt29_30_30a,
+                              TPIT38_pp2ZryczPodDochArt29_30_30a> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-    TPFKwotowe* pp1 = nullptr;
-    TPFKwotowe* pp2 = nullptr;
-    void DoCalculate() override {
-        TKwota2Nieujemna::DoCalculate();
-        SumaCzesci(this, pp1, pp2);
-    }
+    using TSumaDwochCzesci::TSumaDwochCzesci;
 
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        pp1 = CreateObj<TPIT38_pp1ZryczPodDochArt29_30_30a>(this);
-        pp2 = CreateObj<TPIT38_pp2ZryczPodDochArt29_30_30a>(this);
+        Czesci(QString(), QString());
     }
 };
 
@@ -532,26 +539,21 @@ class TPIT38_pp2ZryczPodatekOdDochArt30aUst1Pkt1_5 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
 };
-class TPIT38_ZryczPodatekOdDochArt30aUst1Pkt1_5 : public TKwota2Nieujemna {
+class TPIT38_ZryczPodatekOdDochArt30aUst1Pkt1_5
+    : public TSumaDwochCzesci<TKwota2Nieujemna, TPIT38_pp1ZryczPodatekOdDochArt30aUst1Pkt1_5,
+                              TPIT38_pp2ZryczPodatekOdDochArt30aUst1Pkt1_5> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-    TPFKwotowe* pp1 = nullptr;
-    TPFKwotowe* pp2 = nullptr;
-    void DoCalculate() override {
-        TKwota2Nieujemna::DoCalculate();
-        SumaCzesci(this, pp1, pp2);
-    }
+    using TSumaDwochCzesci::TSumaDwochCzesci;
 
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        pp1 = CreateObj<TPIT38_pp1ZryczPodatekOdDochArt30aUst1Pkt1_5>(
-            this, QStringLiteral("Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. "
-                                 "30a ust. 1 pkt 1-3 ustawy, uzyskanych poza granicami Rzeczypospolitej Polskiej"));
-        pp2 = CreateObj<TPIT38_pp2ZryczPodatekOdDochArt30aUst1Pkt1_5>(
-            this, QStringLiteral("Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. "
-                                 "30a ust. 1 pkt 1-5 (Z WYJĄTKIEM art. 30a ust. 1 pkt 1-3) ustawy, uzyskanych "
-                                 "poza granicami Rzeczypospolitej Polskiej"));
+        Czesci(
+            QStringLiteral("Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. "
+                           "30a ust. 1 pkt 1-3 ustawy, uzyskanych poza granicami Rzeczypospolitej Polskiej"),
+            QStringLiteral("Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. "
+                           "30a ust. 1 pkt 1-5 (Z WYJĄTKIEM art. 30a ust. 1 pkt 1-3) ustawy, uzyskanych "
+                           "poza granicami Rzeczypospolitej Polskiej"));
     }
 };
 
@@ -579,13 +581,15 @@ protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
         pp1 = CreateObj<TPIT38_pp1PodatekZaplZaGranicaArt30aUst9>(
-            this, QStringLiteral("Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy (przeliczony "
-                                 "na złote) dotyczący przychodów (dochodów) wymienionych w art. 30a ust. 1 pkt 1-3 "
-                                 "ustawy"));
+            this, QStringLiteral(
+                      "Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy (przeliczony "
+                      "na złote) dotyczący przychodów (dochodów) wymienionych w art. 30a ust. 1 pkt 1-3 "
+                      "ustawy"));
         pp2 = CreateObj<TPIT38_pp2PodatekZaplZaGranicaArt30aUst9>(
-            this, QStringLiteral("Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy (przeliczony "
-                                 "na złote) dotyczący przychodów (dochodów) INNYCH NIŻ wymienione w art. 30a ust. 1 "
-                                 "pkt 1-3 ustawy"));
+            this, QStringLiteral(
+                      "Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy (przeliczony "
+                      "na złote) dotyczący przychodów (dochodów) INNYCH NIŻ wymienione w art. 30a ust. 1 "
+                      "pkt 1-3 ustawy"));
     }
 };
 
@@ -595,14 +599,16 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (TPIT38* f = Forma(this))
-            ObliczRozniceArt30a(this, f->pp1ZryczPodatekOdDochArt30aUst1Pkt1_5, f->pp1PodatekZaplZaGranicaArt30aUst9,
-                                f->pp2ZryczPodatekOdDochArt30aUst1Pkt1_5, f->pp2PodatekZaplZaGranicaArt30aUst9);
+            ObliczRozniceArt30a(
+                this, f->pp1ZryczPodatekOdDochArt30aUst1Pkt1_5, f->pp1PodatekZaplZaGranicaArt30aUst9,
+                f->pp2ZryczPodatekOdDochArt30aUst1Pkt1_5, f->pp2PodatekZaplZaGranicaArt30aUst9);
     }
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
         if (Wszystko(this) && KwotaZGroszami(this))
-            AddInfo(Komunikat(QStringLiteral("Kwota została obliczona z uwzględnieniem przypisu 5) - szczegóły w "
-                                             "tekście pomocy dołączonym do pola.")));
+            AddInfo(
+                Komunikat(QStringLiteral("Kwota została obliczona z uwzględnieniem przypisu 5) - szczegóły w "
+                                         "tekście pomocy dołączonym do pola.")));
     }
 };
 class TPIT38_SumaZaliczekPrzekazPlatnikow : public TKwotaCNieujemna {
@@ -624,7 +630,8 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (TPIT38* f = Forma(this))
-            SetValue(std::max(Currency(), Zobowiazanie(f).value_or(Currency()) - V(f->SumaZaliczekPrzekazPlatnikow)));
+            SetValue(std::max(Currency(),
+                              Zobowiazanie(f).value_or(Currency()) - V(f->SumaZaliczekPrzekazPlatnikow)));
     }
 };
 class TPIT38_Nadplata : public TKwota2Nieujemna {
@@ -652,9 +659,10 @@ void TPIT38_ZryczPodDochodArt44ust1b::InitializeChilds() {
     TFormNode::InitializeChilds();
     for (int m = 0; m < 12; ++m)
         FMiesiace[m] = CreateObj<TKwotaCNieujemna>(
-            this, QStringLiteral("Zryczałtowany podatek dochodowy, o którym mowa w art. 44 ust. 1b ustawy - Kwota "
-                                 "podatku ") +
-                      QLatin1String(kMiesiace[m]));
+            this,
+            QStringLiteral("Zryczałtowany podatek dochodowy, o którym mowa w art. 44 ust. 1b ustawy - Kwota "
+                           "podatku ") +
+                QLatin1String(kMiesiace[m]));
 }
 
 class TPIT38_DochPrzychWykazNaPodstArt45Ust3c : public TKwota2Nieujemna {
@@ -698,8 +706,8 @@ public:
     void DoCheckErrors() override {
         TPFTekst240::DoCheckErrors();
         if (!GetEmpty())
-            AddErr(errMid,
-                   Komunikat(QStringLiteral("Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.")));
+            AddErr(errMid, Komunikat(QStringLiteral(
+                               "Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.")));
     }
 };
 class TPIT38_ImieINazwiskoPelnomocnika : public TPFTekst240 {
@@ -720,8 +728,9 @@ public:
 protected:
     QString KlasaZG() const override { return QStringLiteral("TPITZG_ppBPrzychWalutWirtual"); }
     QString TekstZZalacznikiem() const override {
-        return QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z załącznika(-ów) PIT/ZG. Proszę "
-                              "wpisać kwotę przychodu w załączniku(-ach) PIT/ZG.");
+        return QStringLiteral(
+            "Do poz. %s zostanie przeniesiona kwota przychodu z załącznika(-ów) PIT/ZG. Proszę "
+            "wpisać kwotę przychodu w załączniku(-ach) PIT/ZG.");
     }
 };
 class TPIT38_pp1KosztPoniesWRokPodatWalutWirtual : public TKwota2Nieujemna {
@@ -735,9 +744,10 @@ public:
 protected:
     QString KlasaZG() const override { return QStringLiteral("TPITZG_ppBKosztPoniesWRokPodatWalutWirtual"); }
     QString TekstZZalacznikiem() const override {
-        return QStringLiteral("Do poz. %s zostanie przeniesiona kwota kosztów uzyskania przychodów poniesionych w "
-                              "roku podatkowym z załącznika(-ów) PIT/ZG. Proszę wpisać kwotę kosztów uzyskania "
-                              "przychodów poniesionych w roku podatkowym w załączniku(-ach) PIT/ZG.");
+        return QStringLiteral(
+            "Do poz. %s zostanie przeniesiona kwota kosztów uzyskania przychodów poniesionych w "
+            "roku podatkowym z załącznika(-ów) PIT/ZG. Proszę wpisać kwotę kosztów uzyskania "
+            "przychodów poniesionych w roku podatkowym w załączniku(-ach) PIT/ZG.");
     }
 };
 class TPIT38_pp1KosztNiepotrWLatUbiegWalutWirtual : public TKwota2Nieujemna {
@@ -751,71 +761,56 @@ public:
 protected:
     QString KlasaZG() const override { return QStringLiteral("TPITZG_ppBKosztNiepotrWLatUbiegWalutWirtual"); }
     QString TekstZZalacznikiem() const override {
-        return QStringLiteral("Do poz. %s zostanie przeniesiona kwota kosztów uzyskania przychodów poniesionych w "
-                              "latach ubiegłych i niepotrąconych w poprzednim roku podatkowym z załącznika(-ów) "
-                              "PIT/ZG. Proszę wpisać kwotę kosztów uzyskania przychodów poniesionych w latach "
-                              "ubiegłych i niepotrąconych w poprzednim roku podatkowym w załączniku(-ach) PIT/ZG.");
+        return QStringLiteral(
+            "Do poz. %s zostanie przeniesiona kwota kosztów uzyskania przychodów poniesionych w "
+            "latach ubiegłych i niepotrąconych w poprzednim roku podatkowym z załącznika(-ów) "
+            "PIT/ZG. Proszę wpisać kwotę kosztów uzyskania przychodów poniesionych w latach "
+            "ubiegłych i niepotrąconych w poprzednim roku podatkowym w załączniku(-ach) PIT/ZG.");
     }
 };
 
-class TPIT38_PrzychWalutWirtual : public TKwota2Nieujemna {
+class TPIT38_PrzychWalutWirtual
+    : public TSumaDwochCzesci<TKwota2Nieujemna, TPIT38_pp1PrzychWalutWirtual, TPIT38_pp2PrzychWalutWirtual> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-    TPFKwotowe* pp1 = nullptr;
-    TPFKwotowe* pp2 = nullptr;
-    void DoCalculate() override {
-        TKwota2Nieujemna::DoCalculate();
-        SumaCzesci(this, pp1, pp2);
-    }
+    using TSumaDwochCzesci::TSumaDwochCzesci;
 
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        pp1 = CreateObj<TPIT38_pp1PrzychWalutWirtual>(
-            this, QStringLiteral("Przychód z Polski lub z zagranicy, niewykazywany w PIT/ZG"));
-        pp2 = CreateObj<TPIT38_pp2PrzychWalutWirtual>(this, QStringLiteral("Przychód z zagranicy, wykazywany w PIT/ZG"));
+        Czesci(QStringLiteral("Przychód z Polski lub z zagranicy, niewykazywany w PIT/ZG"),
+               QStringLiteral("Przychód z zagranicy, wykazywany w PIT/ZG"));
     }
 };
-class TPIT38_KosztPoniesWRokPodatWalutWirtual : public TKwota2Nieujemna {
+class TPIT38_KosztPoniesWRokPodatWalutWirtual
+    : public TSumaDwochCzesci<TKwota2Nieujemna, TPIT38_pp1KosztPoniesWRokPodatWalutWirtual,
+                              TPIT38_pp2KosztPoniesWRokPodatWalutWirtual> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-    TPFKwotowe* pp1 = nullptr;
-    TPFKwotowe* pp2 = nullptr;
-    void DoCalculate() override {
-        TKwota2Nieujemna::DoCalculate();
-        SumaCzesci(this, pp1, pp2);
-    }
+    using TSumaDwochCzesci::TSumaDwochCzesci;
 
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        pp1 = CreateObj<TPIT38_pp1KosztPoniesWRokPodatWalutWirtual>(
-            this, QStringLiteral("Koszty uzyskania przychodów poniesione w roku podatkowym z Polski lub z zagranicy, "
-                                 "niewykazywane w PIT/ZG"));
-        pp2 = CreateObj<TPIT38_pp2KosztPoniesWRokPodatWalutWirtual>(
-            this, QStringLiteral("Koszty uzyskania przychodów poniesione w roku podatkowym z zagranicy, wykazywane w "
-                                 "PIT/ZG"));
+        Czesci(QStringLiteral(
+                   "Koszty uzyskania przychodów poniesione w roku podatkowym z Polski lub z zagranicy, "
+                   "niewykazywane w PIT/ZG"),
+               QStringLiteral(
+                   "Koszty uzyskania przychodów poniesione w roku podatkowym z zagranicy, wykazywane w "
+                   "PIT/ZG"));
     }
 };
-class TPIT38_KosztNiepotrWLatUbiegWalutWirtual : public TKwota2Nieujemna {
+class TPIT38_KosztNiepotrWLatUbiegWalutWirtual
+    : public TSumaDwochCzesci<TKwota2Nieujemna, TPIT38_pp1KosztNiepotrWLatUbiegWalutWirtual,
+                              TPIT38_pp2KosztNiepotrWLatUbiegWalutWirtual> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-    TPFKwotowe* pp1 = nullptr;
-    TPFKwotowe* pp2 = nullptr;
-    void DoCalculate() override {
-        TKwota2Nieujemna::DoCalculate();
-        SumaCzesci(this, pp1, pp2);
-    }
+    using TSumaDwochCzesci::TSumaDwochCzesci;
 
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        pp1 = CreateObj<TPIT38_pp1KosztNiepotrWLatUbiegWalutWirtual>(
-            this, QStringLiteral("Koszty uzyskania przychodów poniesione w latach ubiegłych i niepotrącone w "
-                                 "poprzednim roku podatkowym z Polski lub z zagranicy, niewykazywane w PIT/ZG"));
-        pp2 = CreateObj<TPIT38_pp2KosztNiepotrWLatUbiegWalutWirtual>(
-            this, QStringLiteral("Koszty uzyskania przychodów poniesione w latach ubiegłych i niepotrącone w "
-                                 "poprzednim roku podatkowym z zagranicy, wykazywane w PIT/ZG"));
+        Czesci(QStringLiteral("Koszty uzyskania przychodów poniesione w latach ubiegłych i niepotrącone w "
+                              "poprzednim roku podatkowym z Polski lub z zagranicy, niewykazywane w PIT/ZG"),
+               QStringLiteral("Koszty uzyskania przychodów poniesione w latach ubiegłych i niepotrącone w "
+                              "poprzednim roku podatkowym z zagranicy, wykazywane w PIT/ZG"));
     }
 };
 
@@ -881,7 +876,8 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT38* f = Forma(this);
         if (!f) return;
-        const long double stawka = f->StawkaPodatkuArt30bUst1a->GetEmpty() ? 0 : f->StawkaPodatkuArt30bUst1a->GetValue();
+        const long double stawka =
+            f->StawkaPodatkuArt30bUst1a->GetEmpty() ? 0 : f->StawkaPodatkuArt30bUst1a->GetValue();
         if (stawka != 0 && Pelne(f->PodstObliczPodatkuArt30bUst1a))
             SetValue(Currency::FromDouble(V(f->PodstObliczPodatkuArt30bUst1a).ToLongDouble() * stawka / 100));
         else
@@ -917,7 +913,8 @@ protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
         pp1 = CreateObj<TPIT38_pp1PodatekZaplZaGranicaArt30bUst5e5f>(
-            this, QStringLiteral("Podatek zapłacony za granicą przeliczony na złote (art. 30b ust. 5e i 5f ustawy)"));
+            this, QStringLiteral(
+                      "Podatek zapłacony za granicą przeliczony na złote (art. 30b ust. 5e i 5f ustawy)"));
     }
 
 private:
@@ -950,9 +947,10 @@ private:
             SetValue(V(pp1));
         } else {
             SetValue(limit);
-            AddErr(Info(QStringLiteral("Kwotę w poz. %s skorygowano do wysokości limitu wynikającego z art. 30b "
-                                       "ust. 5e i 5f ustawy.")),
-                   {NumerPola()});
+            AddErr(
+                Info(QStringLiteral("Kwotę w poz. %s skorygowano do wysokości limitu wynikającego z art. 30b "
+                                    "ust. 5e i 5f ustawy.")),
+                {NumerPola()});
         }
     }
 };
@@ -979,8 +977,7 @@ namespace pit38_cpp {
 bool RachunekPodany(TPIT38* f, TPFTekst* pBez) {
     for (TPFTekst* p : {f->PosiadaczRachunku, f->KrajSiedzibyBankuOddz, f->WalutaProwadzonRachun, f->KodSWIFT,
                         f->NumerIBAN})
-        if (p != pBez && Pelne(p))
-            return true;
+        if (p != pBez && Pelne(p)) return true;
     return false;
 }
 } // namespace pit38_cpp
@@ -1015,9 +1012,10 @@ public:
 protected:
     void InitializeChilds() override {
         TPFTekst::InitializeChilds();
-        Przepisz = CreateObj<TPFLogiczne>(this, QStringLiteral("Przepisz imię i nazwisko składającego,\r\nUwaga: tę "
-                                                               "opcję można wybrać tylko wtedy gdy składający jest "
-                                                               "jedynym posiadaczem rachunku."));
+        Przepisz =
+            CreateObj<TPFLogiczne>(this, QStringLiteral("Przepisz imię i nazwisko składającego,\r\nUwaga: tę "
+                                                        "opcję można wybrać tylko wtedy gdy składający jest "
+                                                        "jedynym posiadaczem rachunku."));
     }
 };
 class TPIT38_KrajSiedzibyBankuOddz : public TPFTekst {
@@ -1031,8 +1029,9 @@ public:
             AddErr(errLow, Komunikat(QStringLiteral("Kraj siedziby banku (oddziału) uzupełnić wyłącznie, gdy "
                                                     "wskazano rachunek zagraniczny.")));
         if (Pelne(f->KodSWIFT) && GetEmpty())
-            AddErr(errLow, Komunikat(QStringLiteral("Nie podano kraju siedziby banku (oddziału) pomimo podania kodu "
-                                                    "SWIFT (dla rachunku zagranicznego).")));
+            AddErr(errLow,
+                   Komunikat(QStringLiteral("Nie podano kraju siedziby banku (oddziału) pomimo podania kodu "
+                                            "SWIFT (dla rachunku zagranicznego).")));
     }
 };
 class TPIT38_NumerIBAN : public TPFTekst {
@@ -1047,8 +1046,9 @@ public:
         TPFTekst::DoCheckErrors();
         TPIT38* f = Forma(this);
         if (!f) return;
-        const QString dwieLitery = QStringLiteral("W przypadku wysyłki elektronicznej numer rachunku IBAN powinien "
-                                                  "zaczynać się od dwuliterowego kodu kraju.");
+        const QString dwieLitery =
+            QStringLiteral("W przypadku wysyłki elektronicznej numer rachunku IBAN powinien "
+                           "zaczynać się od dwuliterowego kodu kraju.");
         if (Wszystko(this)) {
             const bool nadplata = V(f->Nadplata) > Currency();
             if (!nadplata) {
@@ -1073,7 +1073,8 @@ public:
         TPIT38* f = Forma(this);
         if (f && Wszystko(this) && Pelne(f->KrajSiedzibyBankuOddz) && !Polska(f->KrajSiedzibyBankuOddz) &&
             GetEmpty())
-            AddErr(errLow, Komunikat(QStringLiteral("W przypadku rachunku zagranicznego należy podać kod SWIFT.")));
+            AddErr(errLow,
+                   Komunikat(QStringLiteral("W przypadku rachunku zagranicznego należy podać kod SWIFT.")));
     }
 };
 class TPIT38_PelnyNumerRach : public TFormNode {
@@ -1097,21 +1098,28 @@ public:
         UPITClasses::TWalutaProwadzonRachun::DoCheckErrors();
         TPIT38* f = Forma(this);
         if (!f || V(f->Nadplata) <= Currency()) return;
-        const bool rachunek = Pelne(f->KrajSiedzibyBankuOddz) || !f->PosiadaczRachunku->GetValue().isEmpty() ||
-                              Pelne(f->KodSWIFT) || Pelne(f->NumerIBAN);
+        const bool rachunek = Pelne(f->KrajSiedzibyBankuOddz) ||
+                              !f->PosiadaczRachunku->GetValue().isEmpty() || Pelne(f->KodSWIFT) ||
+                              Pelne(f->NumerIBAN);
         if (!rachunek) return;
         if (Pelne(this) && !IsKodWaluty(GetValue()))
-            AddErr(errMid, Komunikat(QStringLiteral("Podano błędną walutę, w której prowadzony jest rachunek.")));
+            AddErr(errMid,
+                   Komunikat(QStringLiteral("Podano błędną walutę, w której prowadzony jest rachunek.")));
         else if (GetEmpty() && Wszystko(this))
-            AddErr(errLow, Komunikat(QStringLiteral("Nie podano waluty, w której prowadzony jest rachunek.")));
+            AddErr(errLow,
+                   Komunikat(QStringLiteral("Nie podano waluty, w której prowadzony jest rachunek.")));
     }
 };
 
 // ---------------------------------------------------------------- the form
 
-bool TPIT38::IsKorekta() { return CelZlozenia && CelZlozenia->KorektaZeznania->GetValue(); }
+bool TPIT38::IsKorekta() {
+    return CelZlozenia && CelZlozenia->KorektaZeznania->GetValue();
+}
 
-int TPIT38::LiczbaORDZU() { return ORDZUy ? ORDZUy->GetCountWithoutCalcInvok() : 0; }
+int TPIT38::LiczbaORDZU() {
+    return ORDZUy ? ORDZUy->GetCountWithoutCalcInvok() : 0;
+}
 
 void TPIT38::RecreateZalaczniki() {
     TFormularzKogoData::RecreateZalaczniki();
@@ -1126,19 +1134,22 @@ void TPIT38::InitializeChilds() {
     Rok = CreateObj<TPIT38_Rok>(this, QStringLiteral("Rok"));
     Rok->SetRequired(true);
     UrzadSkarbowy = CreateObj<TPIT38_UrzadSkarbowy>(
-        this, QStringLiteral("Urząd ...\r\n(ustalony według miejsca zamieszkania w ostatnim dniu roku podatkowego, a "
-                             "gdy zamieszkanie na terytorium Rzeczypospolitej Polskiej ustało przed tym dniem - według "
-                             "ostatniego miejsca zamieszkania na jej terytorium; urząd skarbowy właściwy w sprawach "
-                             "opodatkowania osób zagranicznych)"));
-    CelZlozenia = CreateObj<UPITClasses::TCelZlozeniaFormularza>(this, QStringLiteral("Cel złożenia formularza"));
+        this, QStringLiteral(
+                  "Urząd ...\r\n(ustalony według miejsca zamieszkania w ostatnim dniu roku podatkowego, a "
+                  "gdy zamieszkanie na terytorium Rzeczypospolitej Polskiej ustało przed tym dniem - według "
+                  "ostatniego miejsca zamieszkania na jej terytorium; urząd skarbowy właściwy w sprawach "
+                  "opodatkowania osób zagranicznych)"));
+    CelZlozenia =
+        CreateObj<UPITClasses::TCelZlozeniaFormularza>(this, QStringLiteral("Cel złożenia formularza"));
     CreateObj<UPITClasses::TRodzajKorekty>(this, QStringLiteral("Rodzaj korekty"));
     DaneIdentyfikacyjne = CreateObj<UPITClasses::TDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania>(
         this, GetKogoDane(), true, QStringLiteral("Dane identyfikacyjne"));
     DaneIdentyfikacyjne->NrIdent->SetNIPEnabled(true);
     DaneIdentyfikacyjne->NrIdent->SetPESELEnabled(true);
     auto* pit8c = CreateObj<TPrzychodyPIT8C>(
-        this, QStringLiteral("Przychody wykazane w części \"Informacja o wysokości dochodów, o których mowa w art. 30b "
-                             "ust. 2 ustawy\" informacji PIT-8C"));
+        this, QStringLiteral(
+                  "Przychody wykazane w części \"Informacja o wysokości dochodów, o których mowa w art. 30b "
+                  "ust. 2 ustawy\" informacji PIT-8C"));
     PrzychPIT8C = pit8c->Przych;
     KosztyPIT8C = pit8c->Koszty;
     auto* inne = CreateObj<TInnePrzychody>(this, QStringLiteral("Inne przychody"));
@@ -1153,7 +1164,8 @@ void TPIT38::InitializeChilds() {
     RazemKoszty = CreateObj<TPIT38_RazemKoszty>(this, QStringLiteral("Razem koszty uzyskania przychodów"));
     RazemDochod = CreateObj<TPIT38_RazemDochod>(this, QStringLiteral("Razem dochód"));
     RazemStrata = CreateObj<TPIT38_RazemStrata>(this, QStringLiteral("Razem strata"));
-    StratyZLatUbieglych = CreateObj<TPIT38_StratyZLatUbieglych>(this, QStringLiteral("Straty z lat ubiegłych"));
+    StratyZLatUbieglych =
+        CreateObj<TPIT38_StratyZLatUbieglych>(this, QStringLiteral("Straty z lat ubiegłych"));
     PodstawaObliczeniaPodatku =
         CreateObj<TPIT38_PodstawaObliczeniaPodatku>(this, QStringLiteral("Podstawa obliczenia podatku"));
     StawkaPodatku = CreateObj<TPIT38_StawkaPodatku>(this, QStringLiteral("Stawka podatku"));
@@ -1169,31 +1181,36 @@ void TPIT38::InitializeChilds() {
     pp1ZryczPodDochArt29_30_30a = p44->pp1;
     pp2ZryczPodDochArt29_30_30a = p44->pp2;
     auto* p45 = CreateObj<TPIT38_ZryczPodatekOdDochArt30aUst1Pkt1_5>(
-        this, QStringLiteral("Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. 30a ust. "
-                             "1 pkt 1-5 ustawy, uzyskanych poza granicami Rzeczypospolitej Polskiej"));
+        this, QStringLiteral(
+                  "Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. 30a ust. "
+                  "1 pkt 1-5 ustawy, uzyskanych poza granicami Rzeczypospolitej Polskiej"));
     ZryczPodatekOdDochArt30aUst1Pkt1_5 = p45;
     pp1ZryczPodatekOdDochArt30aUst1Pkt1_5 = p45->pp1;
     pp2ZryczPodatekOdDochArt30aUst1Pkt1_5 = p45->pp2;
     auto* p46 = CreateObj<TPIT38_PodatekZaplZaGranicaArt30aUst9>(
-        this, QStringLiteral("Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy - możliwy do "
-                             "odliczenia przeliczony na złote"));
+        this,
+        QStringLiteral("Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy - możliwy do "
+                       "odliczenia przeliczony na złote"));
     PodatekZaplZaGranicaArt30aUst9 = p46;
     pp1PodatekZaplZaGranicaArt30aUst9 = p46->pp1;
     pp2PodatekZaplZaGranicaArt30aUst9 = p46->pp2;
     RoznicaPomZryczPodAPodZaplZaGranica = CreateObj<TPIT38_RoznicaPomZryczPodAPodZaplZaGranica>(
         this, QStringLiteral("Różnica pomiędzy zryczałtowanym podatkiem a podatkiem zapłaconym za granicą"));
     SumaZaliczekPrzekazPlatnikow = CreateObj<TPIT38_SumaZaliczekPrzekazPlatnikow>(
-        this, QStringLiteral("Suma zaliczek przekazanych płatnikowi (spółce nieruchomościowej) za rok podatkowy"));
+        this,
+        QStringLiteral("Suma zaliczek przekazanych płatnikowi (spółce nieruchomościowej) za rok podatkowy"));
     PodatekDoZaplaty = CreateObj<TPIT38_PodatekDoZaplaty>(this, QStringLiteral("PODATEK DO ZAPŁATY"));
     Nadplata = CreateObj<TPIT38_Nadplata>(this, QStringLiteral("NADPŁATA"));
     ZryczPodDochodArt44ust1b = CreateObj<TPIT38_ZryczPodDochodArt44ust1b>(
         this, QStringLiteral("Zryczałtowany podatek dochodowy, o którym mowa w art. 44 ust. 1b ustawy"));
     DochPrzychWykazNaPodstArt45Ust3c =
         CreateObj<TPIT38_DochPrzychWykazNaPodstArt45Ust3c>(this, QStringLiteral("Dochody (przychody)"));
-    OPP = CreateObj<TOPP>(this, QStringLiteral("Wniosek o przekazanie 1,5% podatku należnego na rzecz organizacji "
-                                               "pożytku publicznego (OPP)"));
+    OPP = CreateObj<TOPP>(this,
+                          QStringLiteral("Wniosek o przekazanie 1,5% podatku należnego na rzecz organizacji "
+                                         "pożytku publicznego (OPP)"));
     InneInformacje = CreateObj<TPIT38_InneInformacje>(this, QStringLiteral("Informacje dodatkowe"));
-    IloscPITZG = CreateObj<TPIT38_IloscPITZG>(this, QStringLiteral("PIT/ZG ... należy podać liczbę załączników"));
+    IloscPITZG =
+        CreateObj<TPIT38_IloscPITZG>(this, QStringLiteral("PIT/ZG ... należy podać liczbę załączników"));
     PodpisPodatnika = CreateObj<TPIT38_PodpisPodatnika>(this, QStringLiteral("Podpis podatnika"));
     CreateObj<TPIT38_ImieINazwiskoPelnomocnika>(
         this, QStringLiteral("Imię i nazwisko oraz podpis osoby uprawnionej do podpisania zeznania w imieniu "
@@ -1203,16 +1220,19 @@ void TPIT38::InitializeChilds() {
                       ZryczPodatekOdDochArt30aUst1Pkt1_5->NumerPola() + QStringLiteral(" i ") +
                       PodatekZaplZaGranicaArt30aUst9->NumerPola() + QStringLiteral(" oraz w części F");
     ZryczPodDochArt29_30_30a->SetCaption(
-        QStringLiteral("Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a ustawy, jeżeli podatek ten "
-                       "nie został pobrany przez płatnika,") +
+        QStringLiteral(
+            "Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a ustawy, jeżeli podatek ten "
+            "nie został pobrany przez płatnika,") +
         n);
     pp1ZryczPodDochArt29_30_30a->SetCaption(
-        QStringLiteral("Zryczałtowany podatek dochodowy, o którym mowa w art. 30a ust. 1 pkt 1-3 ustawy, jeżeli "
-                       "podatek ten nie został pobrany przez płatnika,") +
+        QStringLiteral(
+            "Zryczałtowany podatek dochodowy, o którym mowa w art. 30a ust. 1 pkt 1-3 ustawy, jeżeli "
+            "podatek ten nie został pobrany przez płatnika,") +
         n);
     pp2ZryczPodDochArt29_30_30a->SetCaption(
-        QStringLiteral("Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a (Z WYJĄTKIEM art. 30a ust. "
-                       "1 pkt 1-3) ustawy, jeżeli podatek ten nie został pobrany przez płatnika,") +
+        QStringLiteral(
+            "Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a (Z WYJĄTKIEM art. 30a ust. "
+            "1 pkt 1-3) ustawy, jeżeli podatek ten nie został pobrany przez płatnika,") +
         n);
     auto* p34 = CreateObj<TPIT38_PrzychWalutWirtual>(this, QStringLiteral("Przychód"));
     PrzychWalutWirtual = p34;
@@ -1224,8 +1244,9 @@ void TPIT38::InitializeChilds() {
     pp1KosztPoniesWRokPodatWalutWirtual = p35->pp1;
     pp2KosztPoniesWRokPodatWalutWirtual = p35->pp2;
     auto* p36 = CreateObj<TPIT38_KosztNiepotrWLatUbiegWalutWirtual>(
-        this, QStringLiteral("Koszty uzyskania przychodów poniesione w latach ubiegłych i niepotrącone w poprzednim "
-                             "roku podatkowym"));
+        this, QStringLiteral(
+                  "Koszty uzyskania przychodów poniesione w latach ubiegłych i niepotrącone w poprzednim "
+                  "roku podatkowym"));
     KosztNiepotrWLatUbiegWalutWirtual = p36;
     pp1KosztNiepotrWLatUbiegWalutWirtual = p36->pp1;
     pp2KosztNiepotrWLatUbiegWalutWirtual = p36->pp2;
@@ -1234,18 +1255,21 @@ void TPIT38::InitializeChilds() {
         this, QStringLiteral("Koszty uzyskania przychodów, które nie zostały potrącone w roku podatkowym"));
     PodstObliczPodatkuArt30bUst1a =
         CreateObj<TPIT38_PodstObliczPodatkuArt30bUst1a>(this, QStringLiteral("Podstawa obliczenia podatku"));
-    StawkaPodatkuArt30bUst1a = CreateObj<TPIT38_StawkaPodatkuArt30bUst1a>(this, QStringLiteral("Stawka podatku"));
+    StawkaPodatkuArt30bUst1a =
+        CreateObj<TPIT38_StawkaPodatkuArt30bUst1a>(this, QStringLiteral("Stawka podatku"));
     PodatekOdDochArt30bUst1a = CreateObj<TPIT38_PodatekOdDochArt30bUst1a>(
         this, QStringLiteral("Podatek od dochodów, o których mowa w art. 30b ust. 1a ustawy"));
     auto* p42 = CreateObj<TPIT38_PodatekZaplZaGranicaArt30bUst5e5f>(
         this, QStringLiteral("Podatek zapłacony za granicą, o którym mowa w art. 30b ust. 5e i 5f ustawy"));
     PodatekZaplZaGranicaArt30bUst5e5f = p42;
     pp1PodatekZaplZaGranicaArt30bUst5e5f = p42->pp1;
-    PodatekNaleznyArt30bUst1a = CreateObj<TPIT38_PodatekNaleznyArt30bUst1a>(this, QStringLiteral("Podatek należny"));
+    PodatekNaleznyArt30bUst1a =
+        CreateObj<TPIT38_PodatekNaleznyArt30bUst1a>(this, QStringLiteral("Podatek należny"));
     auto* p70 = CreateObj<TPIT38_PosiadaczRachunku>(this, QStringLiteral("Posiadacz rachunku"));
     PosiadaczRachunku = p70;
     PrzepiszPosiadacza = p70->Przepisz;
-    KrajSiedzibyBankuOddz = CreateObj<TPIT38_KrajSiedzibyBankuOddz>(this, QStringLiteral("Kraj siedziby banku (oddziału)"));
+    KrajSiedzibyBankuOddz =
+        CreateObj<TPIT38_KrajSiedzibyBankuOddz>(this, QStringLiteral("Kraj siedziby banku (oddziału)"));
     auto* p73 = CreateObj<TPIT38_PelnyNumerRach>(this, QStringLiteral("Pełny numer rachunku"));
     NumerIBAN = p73->NumerIBAN;
     KodSWIFT = p73->KodSWIFT;
@@ -1259,4 +1283,6 @@ void TPIT38::InitializeChilds() {
 
 } // namespace Ex2022::UPIT38
 
-void RejestrujKlasyPIT38() { RegisterFormClass<Ex2022::UPIT38::TPIT38>(QStringLiteral("TPIT38")); }
+void RejestrujKlasyPIT38() {
+    RegisterFormClass<Ex2022::UPIT38::TPIT38>(QStringLiteral("TPIT38"));
+}

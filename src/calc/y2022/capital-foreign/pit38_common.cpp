@@ -16,8 +16,7 @@ TFormulDataListKogoData* UtworzListePITZG(TFormNode* pParent, TKogoDane pKogo) {
 }
 
 std::optional<Currency> Wart(TPFKwotowe* p) {
-    if (!p || p->GetEmpty())
-        return std::nullopt;
+    if (!p || p->GetEmpty()) return std::nullopt;
     return p->GetValue();
 }
 
@@ -28,56 +27,55 @@ void Ustaw(TPFKwotowe* p, const std::optional<Currency>& v) {
         p->SetEmpty(true);
 }
 
+void UstawSume(TPFKwotowe* pWynik, TPFKwotowe* a, TPFKwotowe* b) {
+    Ustaw(pWynik, SumaV({a, b}));
+}
+
 std::optional<Currency> SumaV(const QList<TPFKwotowe*>& pPola) {
     std::optional<Currency> s;
     for (TPFKwotowe* p : pPola)
-        if (auto v = Wart(p))
-            s = s.value_or(Currency()) + *v;
+        if (auto v = Wart(p)) s = s.value_or(Currency()) + *v;
     return s;
 }
 
 Currency MnozDziel(Currency a, Currency b, Currency c) {
-    if (c.Raw == 0)
-        return Currency();
+    if (c.Raw == 0) return Currency();
     // raw(a) * raw(b) / raw(c) stays in ten-thousandths
     const __int128 licznik = static_cast<__int128>(a.Raw) * b.Raw;
     __int128 q = licznik / c.Raw;
     const __int128 r = licznik % c.Raw;
     const bool ujemny = (licznik < 0) != (c.Raw < 0);
     const __int128 r2 = (r < 0 ? -r : r) * 2, d = c.Raw < 0 ? -static_cast<__int128>(c.Raw) : c.Raw;
-    if (r2 >= d)
-        q += ujemny ? -1 : 1;
+    if (r2 >= d) q += ujemny ? -1 : 1;
     return Currency::FromRaw(static_cast<int64_t>(q));
 }
 
-Currency DoGroszy(Currency v) { return RoundCurrToDigit(rtNearest, 0.01, v); }
-Currency DoZlotych(Currency v) { return RoundCurrToDigit(rtNearest, 1, v); }
+Currency DoGroszy(Currency v) {
+    return RoundCurrToDigit(rtNearest, 0.01, v);
+}
+Currency DoZlotych(Currency v) {
+    return RoundCurrToDigit(rtNearest, 1, v);
+}
 
 TPFKwotowe* KwotaKlasy(TFormNode* pRoot, const QString& pKlasa) {
-    if (!pRoot)
-        return nullptr;
+    if (!pRoot) return nullptr;
     for (int i = 0; i < pRoot->ChildCount(); ++i) {
         TFormNode* c = pRoot->GetChilds(i);
         if (JestKlasy(c, pKlasa))
-            if (auto* k = dynamic_cast<TPFKwotowe*>(c))
-                return k;
-        if (TPFKwotowe* k = KwotaKlasy(c, pKlasa))
-            return k;
+            if (auto* k = dynamic_cast<TPFKwotowe*>(c)) return k;
+        if (TPFKwotowe* k = KwotaKlasy(c, pKlasa)) return k;
     }
     return nullptr;
 }
 
 std::optional<Currency> SumaZG(TFormulDataList* pLista, const QString& pKlasa) {
     std::optional<Currency> s;
-    if (!pLista)
-        return s;
+    if (!pLista) return s;
     pLista->Count(); // an annex added or removed recalculates the reader
     for (int i = 0; i < pLista->GetCountWithoutCalcInvok(); ++i) {
         TFormNode* zal = pLista->GetItem(i);
-        if (!zal || !zal->GetEnabled())
-            continue;
-        if (auto v = Wart(KwotaKlasy(zal, pKlasa)))
-            s = s.value_or(Currency()) + *v;
+        if (!zal || !zal->GetEnabled()) continue;
+        if (auto v = Wart(KwotaKlasy(zal, pKlasa))) s = s.value_or(Currency()) + *v;
     }
     return s;
 }
@@ -86,8 +84,7 @@ int LiczbaWlaczonych(TFormulDataList* pLista) {
     int n = 0;
     if (pLista && pLista->Count() > 0)
         for (int i = 0; i < pLista->GetCountWithoutCalcInvok(); ++i)
-            if (pLista->GetItem(i) && pLista->GetItem(i)->GetEnabled())
-                ++n;
+            if (pLista->GetItem(i) && pLista->GetItem(i)->GetEnabled()) ++n;
     return n;
 }
 
@@ -115,8 +112,9 @@ TError* KomunikatLiczbyZG(TABSLiczba* pPole, TFormulDataList* pLista, const QStr
                                                             "faktycznie załączonych PIT/ZG do tego ") +
                                              pSymbol + QStringLiteral(".")));
     if (!pPole->GetEmpty() && pPole->GetValue() != 0)
-        return new TError(errHigh, Komunikat(QStringLiteral("Podano liczbę załączników PIT/ZG, a faktycznie nie "
-                                                            "załączono do zestawu żadnego załącznika PIT/ZG.")));
+        return new TError(errHigh,
+                          Komunikat(QStringLiteral("Podano liczbę załączników PIT/ZG, a faktycznie nie "
+                                                   "załączono do zestawu żadnego załącznika PIT/ZG.")));
     return nullptr;
 }
 
@@ -128,16 +126,16 @@ void ObliczPodatekZaplZaGranicaArt30a(TPFKwotowe* pWynik, TPFKwotowe* pZrycz1, T
     }
     const bool wszystko = pWynik->GlobalSettings()->CheckAllErrors();
     auto udzial = [&](TPFKwotowe* zrycz, TPFKwotowe* zagr) {
-        if (zagr->GetEmpty())
-            return Currency();
+        if (zagr->GetEmpty()) return Currency();
         const Currency a = zagr->GetValue(), z = zrycz->GetValue();
         if (z < a) {
             if (wszystko)
-                zagr->AddErr(errInfo,
-                             Komunikat(QStringLiteral("Przy obliczaniu wartości w poz. %s skorygowano kwotę z poz. "
-                                                      "%s (tj. kwotę %m) do wysokości kwoty z poz. %s (tj. kwoty "
-                                                      "%m).")),
-                             {pWynik->NumerPola(), zagr->NumerPola(), a.ToDouble(), zrycz->NumerPola(), z.ToDouble()});
+                zagr->AddErr(
+                    errInfo,
+                    Komunikat(QStringLiteral("Przy obliczaniu wartości w poz. %s skorygowano kwotę z poz. "
+                                             "%s (tj. kwotę %m) do wysokości kwoty z poz. %s (tj. kwoty "
+                                             "%m).")),
+                    {pWynik->NumerPola(), zagr->NumerPola(), a.ToDouble(), zrycz->NumerPola(), z.ToDouble()});
             return z;
         }
         return a;
@@ -150,11 +148,9 @@ void ObliczPodatekZaplZaGranicaArt30a(TPFKwotowe* pWynik, TPFKwotowe* pZrycz1, T
 void ObliczRozniceArt30a(TPFKwotowe* pWynik, TPFKwotowe* pZrycz1, TPFKwotowe* pZagr1, TPFKwotowe* pZrycz2,
                          TPFKwotowe* pZagr2) {
     auto czesc = [](TPFKwotowe* zrycz, TPFKwotowe* zagr, bool grosze) -> std::optional<Currency> {
-        if (zrycz->GetEmpty() && zagr->GetEmpty())
-            return std::nullopt;
+        if (zrycz->GetEmpty() && zagr->GetEmpty()) return std::nullopt;
         const Currency z = zrycz->GetValue(), a = zagr->GetValue();
-        if (z < a)
-            return Currency();
+        if (z < a) return Currency();
         return grosze ? DoGroszy(z - a) : DoZlotych(z - a);
     };
     const std::optional<Currency> c1 = czesc(pZrycz1, pZagr1, true), c2 = czesc(pZrycz2, pZagr2, false);
@@ -165,20 +161,17 @@ void ObliczRozniceArt30a(TPFKwotowe* pWynik, TPFKwotowe* pZrycz1, TPFKwotowe* pZ
 }
 
 bool KwotaZGroszami(TPFKwotowe* p) {
-    if (!p || p->GetEmpty())
-        return false;
+    if (!p || p->GetEmpty()) return false;
     const Currency v = p->GetValue();
     return v > Currency() && v != DoZlotych(v);
 }
 
 void UtrzymajUwage(TPFTekst* pTekst, TPFKwotowe* pRoznica, const QString& pUwaga) {
-    if (pTekst->InCheckPass() || pTekst->GetCalcLock() || pTekst->ShortLock())
-        return;
+    if (pTekst->InCheckPass() || pTekst->GetCalcLock() || pTekst->ShortLock()) return;
     QString t = pTekst->GetValue();
     t.replace(pUwaga, QString());
     t = t.trimmed();
-    if (KwotaZGroszami(pRoznica))
-        t = t.isEmpty() ? pUwaga : t + QStringLiteral(" ") + pUwaga;
+    if (KwotaZGroszami(pRoznica)) t = t.isEmpty() ? pUwaga : t + QStringLiteral(" ") + pUwaga;
     if (t.isEmpty())
         pTekst->SetEmpty(true);
     else
@@ -196,10 +189,8 @@ void OdtworzZalaczniki(TFormularzKogoData* pForm, TFormulDataList* pZG, TFormulD
                                  : nazwa == QLatin1String("TORDZU") ? pORDZU
                                  : nazwa == QLatin1String("TUSPW")  ? pUSPW
                                                                     : nullptr;
-        if (!lista)
-            continue;
-        if (TFormNode* zal = lista->AddItem())
-            zal->LoadFromNode(el, 0);
+        if (!lista) continue;
+        if (TFormNode* zal = lista->AddItem()) zal->LoadFromNode(el, 0);
     }
 }
 

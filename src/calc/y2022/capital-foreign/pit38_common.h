@@ -29,9 +29,29 @@ public:
     TFormNode* AddItem() override { return AddPITZG(); }
 };
 
+// A box that is the variant sum of its two parts (made by Czesci from InitializeChilds).
+template <class TBaza, class TCzesc1, class TCzesc2> class TSumaDwochCzesci : public TBaza {
+public:
+    using TBaza::TBaza;
+    TPFKwotowe* pp1 = nullptr;
+    TPFKwotowe* pp2 = nullptr;
+    void DoCalculate() override {
+        TBaza::DoCalculate();
+        UstawSume(this, pp1, pp2);
+    }
+
+protected:
+    void Czesci(const QString& p1, const QString& p2) {
+        pp1 = TFormNode::template CreateObj<TCzesc1>(this, p1);
+        pp2 = TFormNode::template CreateObj<TCzesc2>(this, p2);
+    }
+};
+
 // Makes the PIT/ZG list of a return under the node (caption "PIT/ZG", the return's person).
 TFormulDataListKogoData* UtworzListePITZG(TFormNode* pParent, TKogoDane pKogo);
 
+// The variant sum of two parts into the box.
+void UstawSume(TPFKwotowe* pWynik, TPFKwotowe* a, TPFKwotowe* b);
 // An empty box reads as nothing.
 std::optional<Currency> Wart(TPFKwotowe* p);
 // Writes the amount, or empties the box for nothing.

@@ -29,15 +29,22 @@ using UPITClasses::TKoszty;
 using UPITClasses::TPodatekNalezny;
 using UPITClasses::TPrzychody;
 
-TPIT39* Forma39(const TFormNode* n) { return n->GetContextClass<TPIT39>(); }
+TPIT39* Forma39(const TFormNode* n) {
+    return n->GetContextClass<TPIT39>();
+}
 
-Currency W39(TPFKwotowe* p) { return p ? p->GetValue() : Currency(); }
+Currency W39(TPFKwotowe* p) {
+    return p ? p->GetValue() : Currency();
+}
 
-bool Pelne39(TPoleFormularza* p) { return p && !p->GetEmpty(); }
+bool Pelne39(TPoleFormularza* p) {
+    return p && !p->GetEmpty();
+}
 
 const QString kWydatkiMieszkaniowe = QStringLiteral(
     "Wydatki poniesione na własne cele mieszkaniowe uwzględniono do wysokości przychodu z odpłatnego zbycia "
-    "nieruchomości i praw majątkowych - przy obliczaniu dochodu zwolnionego na podstawie art. 21 ust. 1 pkt 131 "
+    "nieruchomości i praw majątkowych - przy obliczaniu dochodu zwolnionego na podstawie art. 21 ust. 1 pkt "
+    "131 "
     "ustawy.");
 
 // A box the enabled PIT/ZG annexes fill.
@@ -58,23 +65,8 @@ protected:
     virtual QString TekstZZalacznikiem() const = 0;
 };
 
-// A sum of two parts (variant).
-template <class TBaza, class TCzesc1, class TCzesc2> class TSuma39 : public TBaza {
-public:
-    using TBaza::TBaza;
-    TPFKwotowe* pp1 = nullptr;
-    TPFKwotowe* pp2 = nullptr;
-    void DoCalculate() override {
-        TBaza::DoCalculate();
-        Ustaw(this, SumaV({pp1, pp2}));
-    }
-
-protected:
-    void Czesci(const QString& p1, const QString& p2) {
-        pp1 = TFormNode::CreateObj<TCzesc1>(this, p1);
-        pp2 = TFormNode::CreateObj<TCzesc2>(this, p2);
-    }
-};
+template <class TBaza, class TCzesc1, class TCzesc2>
+using TSuma39 = UPIT38::TSumaDwochCzesci<TBaza, TCzesc1, TCzesc2>;
 
 } // namespace pit39_cpp
 
@@ -105,8 +97,9 @@ public:
         TPIT39* f = Forma39(this);
         if (!f || !GlobalSettings()->CheckAllErrors() || !GetEmpty()) return;
         if (Pelne39(f->ppKoszty))
-            AddErr(errLow, Komunikat(QStringLiteral("Podano koszty uzyskania przychodu, a nie podano kwoty przychodu. "
-                                                    "Jeśli przychodu nie było, wpisz 0,00.")));
+            AddErr(errLow, Komunikat(QStringLiteral(
+                               "Podano koszty uzyskania przychodu, a nie podano kwoty przychodu. "
+                               "Jeśli przychodu nie było, wpisz 0,00.")));
         else if (Pelne39(f->ppSumaOdpisowAmortyzacyjnych))
             AddErr(errLow, Komunikat(QStringLiteral("Podano sumę odpisów amortyzacyjnych, a nie podano kwoty "
                                                     "przychodu. Jeśli przychodu nie było, wpisz 0,00.")));
@@ -119,8 +112,9 @@ public:
 protected:
     QString KlasaZG() const override { return QStringLiteral("TPITZG_ppBPrzychNieruchomosci"); }
     QString TekstZZalacznikiem() const override {
-        return QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z załącznika(-ów) PIT/ZG. Proszę "
-                              "wpisać kwotę przychodu w załączniku(-ach) PIT/ZG.");
+        return QStringLiteral(
+            "Do poz. %s zostanie przeniesiona kwota przychodu z załącznika(-ów) PIT/ZG. Proszę "
+            "wpisać kwotę przychodu w załączniku(-ach) PIT/ZG.");
     }
 };
 class TPIT39_ppKoszty : public TKoszty {
@@ -130,9 +124,10 @@ public:
         TKoszty::DoCheckErrors();
         TPIT39* f = Forma39(this);
         if (f && GlobalSettings()->CheckAllErrors() && GetEmpty() && Pelne39(f->ppPrzychod))
-            AddErr(errLow, Komunikat(QStringLiteral("Podano przychód, a nie podano kwoty kosztów uzyskania "
-                                                    "przychodu. Jeśli kosztów uzyskania przychodu nie było, wpisz "
-                                                    "0,00.")));
+            AddErr(errLow,
+                   Komunikat(QStringLiteral("Podano przychód, a nie podano kwoty kosztów uzyskania "
+                                            "przychodu. Jeśli kosztów uzyskania przychodu nie było, wpisz "
+                                            "0,00.")));
     }
 };
 class TPIT39_ppKosztyZZagranicy : public TPole39PITZG<TKoszty> {
@@ -158,47 +153,51 @@ public:
 protected:
     QString KlasaZG() const override { return QStringLiteral("TPITZG_ppBSumaOdpisowAmort"); }
     QString TekstZZalacznikiem() const override {
-        return QStringLiteral("Do poz. %s zostanie przeniesiona suma odpisów amortyzacyjnych z załącznika(-ów) "
-                              "PIT/ZG. Proszę wpisać kwotę sumy odpisów amortyzacyjnych w załączniku(-ach) PIT/ZG.");
+        return QStringLiteral(
+            "Do poz. %s zostanie przeniesiona suma odpisów amortyzacyjnych z załącznika(-ów) "
+            "PIT/ZG. Proszę wpisać kwotę sumy odpisów amortyzacyjnych w załączniku(-ach) PIT/ZG.");
     }
 };
 
 class TPIT39_Przychod : public TSuma39<TPrzychody, TPIT39_ppPrzychod, TPIT39_ppPrzychodZZagranicy> {
 public:
-    using TSuma39::TSuma39;
+    using TSumaDwochCzesci::TSumaDwochCzesci;
 
 protected:
     void InitializeChilds() override {
         TPrzychody::InitializeChilds();
         Czesci(QStringLiteral("Przychód (uzyskany w Polsce)"),
-               QStringLiteral("Przychód uzyskany z zagranicy, o którym mowa w art. 30e ust. 8 i 9 ustawy wykazany w "
-                              "informacji PIT/ZG"));
+               QStringLiteral(
+                   "Przychód uzyskany z zagranicy, o którym mowa w art. 30e ust. 8 i 9 ustawy wykazany w "
+                   "informacji PIT/ZG"));
     }
 };
 class TPIT39_Koszty : public TSuma39<TKoszty, TPIT39_ppKoszty, TPIT39_ppKosztyZZagranicy> {
 public:
-    using TSuma39::TSuma39;
+    using TSumaDwochCzesci::TSumaDwochCzesci;
 
 protected:
     void InitializeChilds() override {
         TKoszty::InitializeChilds();
         Czesci(QStringLiteral("Koszty uzyskania przychodów (w Polsce)"),
-               QStringLiteral("Koszty uzyskania przychodów z zagranicy, o których mowa w art. 30e ust. 8 i 9 ustawy "
-                              "wykazanych w informacji PIT/ZG"));
+               QStringLiteral(
+                   "Koszty uzyskania przychodów z zagranicy, o których mowa w art. 30e ust. 8 i 9 ustawy "
+                   "wykazanych w informacji PIT/ZG"));
     }
 };
 class TPIT39_SumaOdpisowAmortyzacyjnych
     : public TSuma39<TKwota2Nieujemna, TPIT39_ppSumaOdpisowAmortyzacyjnych,
                      TPIT39_ppSumaOdpisowAmortyzacyjnychZagranica> {
 public:
-    using TSuma39::TSuma39;
+    using TSumaDwochCzesci::TSumaDwochCzesci;
 
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
         Czesci(QStringLiteral("Suma odpisów amortyzacyjnych (ze źródeł w Polsce)"),
-               QStringLiteral("Suma odpisów amortyzacyjnych od źródła przychodu z zagranicy wykazana w informacji "
-                              "PIT/ZG"));
+               QStringLiteral(
+                   "Suma odpisów amortyzacyjnych od źródła przychodu z zagranicy wykazana w informacji "
+                   "PIT/ZG"));
     }
 };
 
@@ -210,7 +209,8 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT39* f = Forma39(this);
         if (!f) return;
-        const bool puste = !Pelne39(f->Przychod) && !Pelne39(f->Koszty) && !Pelne39(f->SumaOdpisowAmortyzacyjnych);
+        const bool puste =
+            !Pelne39(f->Przychod) && !Pelne39(f->Koszty) && !Pelne39(f->SumaOdpisowAmortyzacyjnych);
         const Currency v = W39(f->Przychod) - W39(f->Koszty) + W39(f->SumaOdpisowAmortyzacyjnych);
         Ustaw(this, !puste && v >= Currency() ? std::optional<Currency>(v) : std::nullopt);
     }
@@ -223,7 +223,8 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT39* f = Forma39(this);
         if (!f) return;
-        const bool puste = !Pelne39(f->Przychod) && !Pelne39(f->Koszty) && !Pelne39(f->SumaOdpisowAmortyzacyjnych);
+        const bool puste =
+            !Pelne39(f->Przychod) && !Pelne39(f->Koszty) && !Pelne39(f->SumaOdpisowAmortyzacyjnych);
         const Currency v = W39(f->Koszty) - W39(f->Przychod) - W39(f->SumaOdpisowAmortyzacyjnych);
         Ustaw(this, !puste && v >= Currency() ? std::optional<Currency>(v) : std::nullopt);
     }
@@ -266,10 +267,11 @@ protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
         pp1 = CreateObj<TPIT39_ppWlasneCeleMieszkaniowe>(
-            this, QStringLiteral("Wydatki poniesione na własne cele mieszkaniowe od dnia odpłatnego zbycia, nie później "
-                                 "niż w okresie dwóch lat od końca roku podatkowego, w którym nastąpiło odpłatne zbycie "
-                                 "(wydatki za kwotę przychodu uzyskanego ze zbycia tej nieruchomości lub tego prawa "
-                                 "majątkowego)"));
+            this, QStringLiteral(
+                      "Wydatki poniesione na własne cele mieszkaniowe od dnia odpłatnego zbycia, nie później "
+                      "niż w okresie dwóch lat od końca roku podatkowego, w którym nastąpiło odpłatne zbycie "
+                      "(wydatki za kwotę przychodu uzyskanego ze zbycia tej nieruchomości lub tego prawa "
+                      "majątkowego)"));
     }
 };
 class TPIT39_PodstawaObliczeniaPodatku : public TKwotaCNieujemna {
@@ -305,8 +307,9 @@ public:
 protected:
     QString KlasaZG() const override { return QStringLiteral("TPITZG_PodatekNieruchomosci"); }
     QString TekstZZalacznikiem() const override {
-        return QStringLiteral("Do poz. %s zostanie przeniesiona kwota podatku z załącznika(-ów) PIT/ZG. Proszę "
-                              "wpisać kwotę podatku w załączniku(-ach) PIT/ZG.");
+        return QStringLiteral(
+            "Do poz. %s zostanie przeniesiona kwota podatku z załącznika(-ów) PIT/ZG. Proszę "
+            "wpisać kwotę podatku w załączniku(-ach) PIT/ZG.");
     }
 };
 class TPIT39_PodatekZaplZaGranicaArt30eUst8i9 : public TKwota2Nieujemna {
@@ -324,8 +327,9 @@ public:
         if (!Pelne39(f->ppPrzychodZZagranicy) && !Pelne39(f->ppKosztyZZagranicy) &&
             !Pelne39(f->ppSumaOdpisowAmortyzacyjnychZagranica)) {
             SetValue(Currency());
-            pp1->AddErr(errHigh, Komunikat(QStringLiteral("Nie wykazano kwoty przychodu uzyskanego za granicą pomimo "
-                                                          "podania kwoty podatku.")));
+            pp1->AddErr(errHigh,
+                        Komunikat(QStringLiteral("Nie wykazano kwoty przychodu uzyskanego za granicą pomimo "
+                                                 "podania kwoty podatku.")));
             return;
         }
         const Currency zagr = W39(f->ppPrzychodZZagranicy) - W39(f->ppKosztyZZagranicy) +
@@ -339,8 +343,8 @@ public:
             SetValue(UPIT38::DoGroszy(W39(pp1)));
         } else {
             SetValue(UPIT38::DoGroszy(limit));
-            TUserMsg m = Komunikat(QStringLiteral(
-                "Kwotę w poz. %s skorygowano do wysokości limitu wynikającego z art. 30e ust. 8 i 9 ustawy."));
+            TUserMsg m = Komunikat(QStringLiteral("Kwotę w poz. %s skorygowano do wysokości limitu "
+                                                  "wynikającego z art. 30e ust. 8 i 9 ustawy."));
             m.MsgWeight = TUserMsgWeight::Info;
             AddErr(m, {NumerPola()});
         }
@@ -350,7 +354,8 @@ protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
         pp1 = CreateObj<TPIT39_pp1PodatekZaplZaGranicaArt30eUst8i9>(
-            this, QStringLiteral("Podatek zapłacony za granicą przeliczony na złote (art. 30e ust. 8 i 9 ustawy)"));
+            this,
+            QStringLiteral("Podatek zapłacony za granicą przeliczony na złote (art. 30e ust. 8 i 9 ustawy)"));
     }
 };
 class TPIT39_PodatekNalezny : public TPodatekNalezny {
@@ -363,7 +368,8 @@ public:
         if (!Pelne39(f->PodatekOdDochArt30e) && !Pelne39(f->PodatekZaplZaGranicaArt30eUst8i9))
             SetEmpty(true);
         else
-            SetValue(std::max(Currency(), W39(f->PodatekOdDochArt30e) - W39(f->PodatekZaplZaGranicaArt30eUst8i9)));
+            SetValue(
+                std::max(Currency(), W39(f->PodatekOdDochArt30e) - W39(f->PodatekZaplZaGranicaArt30eUst8i9)));
     }
 };
 
@@ -378,10 +384,10 @@ class TPIT39_pp2ZryczPodDochArt29_30_30a : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
 };
-class TPIT39_ZryczPodDochArt29_30_30a
-    : public TSuma39<TKwota2Nieujemna, TPIT39_pp1ZryczPodDochArt29_30_30a, TPIT39_pp2ZryczPodDochArt29_30_30a> {
+class TPIT39_ZryczPodDochArt29_30_30a : public TSuma39<TKwota2Nieujemna, TPIT39_pp1ZryczPodDochArt29_30_30a,
+                                                       TPIT39_pp2ZryczPodDochArt29_30_30a> {
 public:
-    using TSuma39::TSuma39;
+    using TSumaDwochCzesci::TSumaDwochCzesci;
 
 protected:
     void InitializeChilds() override {
@@ -403,16 +409,18 @@ class TPIT39_ZryczPodatekOdDochArt30aUst1Pkt1_5
     : public TSuma39<TKwota2Nieujemna, TPIT39_pp1ZryczPodatekOdDochArt30aUst1Pkt1_5,
                      TPIT39_pp2ZryczPodatekOdDochArt30aUst1Pkt1_5> {
 public:
-    using TSuma39::TSuma39;
+    using TSumaDwochCzesci::TSumaDwochCzesci;
 
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        Czesci(QStringLiteral("Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. 30a "
-                              "ust. 1 pkt 1-3 ustawy, uzyskanych poza granicami Rzeczypospolitej Polskiej"),
-               QStringLiteral("Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. 30a "
-                              "ust. 1 pkt 1-5 (Z WYJĄTKIEM art. 30a ust. 1 pkt 1-3) ustawy, uzyskanych poza "
-                              "granicami Rzeczypospolitej Polskiej"));
+        Czesci(QStringLiteral(
+                   "Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. 30a "
+                   "ust. 1 pkt 1-3 ustawy, uzyskanych poza granicami Rzeczypospolitej Polskiej"),
+               QStringLiteral(
+                   "Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. 30a "
+                   "ust. 1 pkt 1-5 (Z WYJĄTKIEM art. 30a ust. 1 pkt 1-3) ustawy, uzyskanych poza "
+                   "granicami Rzeczypospolitej Polskiej"));
     }
 };
 class TPIT39_pp1PodatekZaplZaGranicaArt30aUst9 : public TKwota2Nieujemna {
@@ -439,13 +447,15 @@ protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
         pp1 = CreateObj<TPIT39_pp1PodatekZaplZaGranicaArt30aUst9>(
-            this, QStringLiteral("Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy (przeliczony "
-                                 "na złote) dotyczący przychodów (dochodów) wymienionych w art. 30a ust. 1 pkt 1-3 "
-                                 "ustawy"));
+            this, QStringLiteral(
+                      "Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy (przeliczony "
+                      "na złote) dotyczący przychodów (dochodów) wymienionych w art. 30a ust. 1 pkt 1-3 "
+                      "ustawy"));
         pp2 = CreateObj<TPIT39_pp2PodatekZaplZaGranicaArt30aUst9>(
-            this, QStringLiteral("Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy (przeliczony "
-                                 "na złote) dotyczący przychodów (dochodów) INNYCH NIŻ wymienione w art. 30a ust. 1 "
-                                 "pkt 1-3 ustawy"));
+            this, QStringLiteral(
+                      "Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy (przeliczony "
+                      "na złote) dotyczący przychodów (dochodów) INNYCH NIŻ wymienione w art. 30a ust. 1 "
+                      "pkt 1-3 ustawy"));
     }
 };
 class TPIT39_RoznicaPomZryczPodAPodZaplZaGranica : public TKwota2Nieujemna {
@@ -454,15 +464,16 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (TPIT39* f = Forma39(this))
-            UPIT38::ObliczRozniceArt30a(this, f->pp1ZryczPodatekOdDochArt30aUst1Pkt1_5,
-                                        f->pp1PodatekZaplZaGranicaArt30aUst9, f->pp2ZryczPodatekOdDochArt30aUst1Pkt1_5,
-                                        f->pp2PodatekZaplZaGranicaArt30aUst9);
+            UPIT38::ObliczRozniceArt30a(
+                this, f->pp1ZryczPodatekOdDochArt30aUst1Pkt1_5, f->pp1PodatekZaplZaGranicaArt30aUst9,
+                f->pp2ZryczPodatekOdDochArt30aUst1Pkt1_5, f->pp2PodatekZaplZaGranicaArt30aUst9);
     }
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
         if (GlobalSettings()->CheckAllErrors() && UPIT38::KwotaZGroszami(this))
-            AddInfo(Komunikat(QStringLiteral("Kwota została obliczona z uwzględnieniem przypisu 4) - szczegóły w "
-                                             "tekście pomocy dołączonym do pola.")));
+            AddInfo(
+                Komunikat(QStringLiteral("Kwota została obliczona z uwzględnieniem przypisu 4) - szczegóły w "
+                                         "tekście pomocy dołączonym do pola.")));
     }
 };
 class TPIT39_PodatekDoZaplaty : public TKwota2Nieujemna {
@@ -471,7 +482,8 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (TPIT39* f = Forma39(this))
-            Ustaw(this, SumaV({f->PodatekNalezny, f->ZryczPodDochArt29_30_30a, f->RoznicaPomZryczPodAPodZaplZaGranica}));
+            Ustaw(this, SumaV({f->PodatekNalezny, f->ZryczPodDochArt29_30_30a,
+                               f->RoznicaPomZryczPodAPodZaplZaGranica}));
     }
 };
 
@@ -500,7 +512,8 @@ public:
         if (!f || InCheckPass() || GetCalcLock() || ShortLock()) return;
         TPFKwotowe* p33 = f->RoznicaPomZryczPodAPodZaplZaGranica;
         UPIT38::UtrzymajUwage(
-            this, p33, QStringLiteral("Kwotę w poz. %1 obliczono z zastosowaniem przypisu 4).").arg(p33->NumerPola()));
+            this, p33,
+            QStringLiteral("Kwotę w poz. %1 obliczono z zastosowaniem przypisu 4).").arg(p33->NumerPola()));
         FAddErrorValueNotEqual = false;
     }
 };
@@ -522,8 +535,8 @@ public:
     void DoCheckErrors() override {
         TPFTekst240::DoCheckErrors();
         if (!GetEmpty())
-            AddErr(errMid,
-                   Komunikat(QStringLiteral("Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.")));
+            AddErr(errMid, Komunikat(QStringLiteral(
+                               "Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.")));
     }
 };
 class TPIT39_ImieINazwiskoPelnomocnika : public TPFTekst240 {
@@ -533,9 +546,13 @@ public:
 
 // ---------------------------------------------------------------- the form
 
-bool TPIT39::IsKorekta() { return CelZlozenia && CelZlozenia->KorektaZeznania->GetValue(); }
+bool TPIT39::IsKorekta() {
+    return CelZlozenia && CelZlozenia->KorektaZeznania->GetValue();
+}
 
-int TPIT39::LiczbaORDZU() { return ORDZUy ? ORDZUy->GetCountWithoutCalcInvok() : 0; }
+int TPIT39::LiczbaORDZU() {
+    return ORDZUy ? ORDZUy->GetCountWithoutCalcInvok() : 0;
+}
 
 void TPIT39::RecreateZalaczniki() {
     TFormularzKogoData::RecreateZalaczniki();
@@ -549,7 +566,8 @@ void TPIT39::InitializeChilds() {
     CreateObj<TPFTekst>(this, QStringLiteral("Nr dokumentu"));
     CreateObj<TPIT39_Rok>(this, QStringLiteral("Rok"))->SetRequired(true);
     CreateObj<TTPIT39_UrzadSkarbowy>(this, QStringLiteral("Urząd ..."));
-    CelZlozenia = CreateObj<UPITClasses::TCelZlozeniaFormularza>(this, QStringLiteral("Cel złożenia formularza"));
+    CelZlozenia =
+        CreateObj<UPITClasses::TCelZlozeniaFormularza>(this, QStringLiteral("Cel złożenia formularza"));
     CreateObj<UPITClasses::TRodzajKorekty>(this, QStringLiteral("Rodzaj korekty"));
     auto* dane = CreateObj<UPITClasses::TDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania>(
         this, GetKogoDane(), true, QStringLiteral("Dane identyfikacyjne i aktualny adres zamieszkania"));
@@ -563,7 +581,8 @@ void TPIT39::InitializeChilds() {
     Koszty = p21;
     ppKoszty = p21->pp1;
     ppKosztyZZagranicy = p21->pp2;
-    auto* p22 = CreateObj<TPIT39_SumaOdpisowAmortyzacyjnych>(this, QStringLiteral("Suma odpisów amortyzacyjnych"));
+    auto* p22 =
+        CreateObj<TPIT39_SumaOdpisowAmortyzacyjnych>(this, QStringLiteral("Suma odpisów amortyzacyjnych"));
     SumaOdpisowAmortyzacyjnych = p22;
     ppSumaOdpisowAmortyzacyjnych = p22->pp1;
     ppSumaOdpisowAmortyzacyjnychZagranica = p22->pp2;
@@ -576,8 +595,8 @@ void TPIT39::InitializeChilds() {
     ppWlasneCeleMieszkaniowe = p25->pp1;
     PodstawaObliczeniaPodatku =
         CreateObj<TPIT39_PodstawaObliczeniaPodatku>(this, QStringLiteral("Podstawa obliczenia podatku"));
-    PodatekOdDochArt30e =
-        CreateObj<TPIT39_PodatekOdDochArt30e>(this, QStringLiteral("Podatek od dochodów, o których mowa w art. 30e ustawy"));
+    PodatekOdDochArt30e = CreateObj<TPIT39_PodatekOdDochArt30e>(
+        this, QStringLiteral("Podatek od dochodów, o których mowa w art. 30e ustawy"));
     auto* p28 = CreateObj<TPIT39_PodatekZaplZaGranicaArt30eUst8i9>(
         this, QStringLiteral("Podatek zapłacony za granicą, o którym mowa w art. 30e ust. 8 i 9 ustawy"));
     PodatekZaplZaGranicaArt30eUst8i9 = p28;
@@ -588,14 +607,16 @@ void TPIT39::InitializeChilds() {
     pp1ZryczPodDochArt29_30_30a = p30->pp1;
     pp2ZryczPodDochArt29_30_30a = p30->pp2;
     auto* p31 = CreateObj<TPIT39_ZryczPodatekOdDochArt30aUst1Pkt1_5>(
-        this, QStringLiteral("Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. 30a ust. "
-                             "1 pkt 1-5 ustawy, uzyskanych poza granicami Rzeczypospolitej Polskiej"));
+        this, QStringLiteral(
+                  "Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. 30a ust. "
+                  "1 pkt 1-5 ustawy, uzyskanych poza granicami Rzeczypospolitej Polskiej"));
     ZryczPodatekOdDochArt30aUst1Pkt1_5 = p31;
     pp1ZryczPodatekOdDochArt30aUst1Pkt1_5 = p31->pp1;
     pp2ZryczPodatekOdDochArt30aUst1Pkt1_5 = p31->pp2;
     auto* p32 = CreateObj<TPIT39_PodatekZaplZaGranicaArt30aUst9>(
-        this, QStringLiteral("Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy - możliwy do "
-                             "odliczenia przeliczony na złote"));
+        this,
+        QStringLiteral("Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy - możliwy do "
+                       "odliczenia przeliczony na złote"));
     PodatekZaplZaGranicaArt30aUst9 = p32;
     pp1PodatekZaplZaGranicaArt30aUst9 = p32->pp1;
     pp2PodatekZaplZaGranicaArt30aUst9 = p32->pp2;
@@ -617,19 +638,24 @@ void TPIT39::InitializeChilds() {
     // Box 30 and its parts name boxes 31 and 32.
     const QString n = QStringLiteral(" z wyjątkiem podatku wykazanego w poz. ") + p31->NumerPola() +
                       QStringLiteral(", ") + p32->NumerPola() + QStringLiteral(" oraz w części F");
-    p30->SetCaption(QStringLiteral("Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a ustawy, jeżeli "
-                                   "podatek ten nie został pobrany przez płatnika,") +
-                    n);
-    p30->pp1->SetCaption(QStringLiteral("Zryczałtowany podatek dochodowy, o którym mowa w art. 30a ust. 1 pkt 1-3 "
-                                        "ustawy, jeżeli podatek ten nie został pobrany przez płatnika,") +
-                         n);
-    p30->pp2->SetCaption(QStringLiteral("Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a (Z WYJĄTKIEM "
-                                        "art. 30a ust. 1 pkt 1-3) ustawy, jeżeli podatek ten nie został pobrany przez "
-                                        "płatnika,") +
-                         n);
+    p30->SetCaption(
+        QStringLiteral("Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a ustawy, jeżeli "
+                       "podatek ten nie został pobrany przez płatnika,") +
+        n);
+    p30->pp1->SetCaption(
+        QStringLiteral("Zryczałtowany podatek dochodowy, o którym mowa w art. 30a ust. 1 pkt 1-3 "
+                       "ustawy, jeżeli podatek ten nie został pobrany przez płatnika,") +
+        n);
+    p30->pp2->SetCaption(
+        QStringLiteral("Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a (Z WYJĄTKIEM "
+                       "art. 30a ust. 1 pkt 1-3) ustawy, jeżeli podatek ten nie został pobrany przez "
+                       "płatnika,") +
+        n);
     CreateObj<UPITClasses::TIdDaneDoStopk>(this);
 }
 
 } // namespace Ex2022::UPIT39
 
-void RejestrujKlasyPIT39() { RegisterFormClass<Ex2022::UPIT39::TPIT39>(QStringLiteral("TPIT39")); }
+void RejestrujKlasyPIT39() {
+    RegisterFormClass<Ex2022::UPIT39::TPIT39>(QStringLiteral("TPIT39"));
+}

@@ -26,7 +26,9 @@ using Ex2022::UPIT38::TPIT38;
 using Ex2022::UPIT39::TPIT39;
 using Ex2022::uPIT8C::TPIT8C;
 
-inline Currency Zl(double v) { return Currency::FromDouble(v); }
+inline Currency Zl(double v) {
+    return Currency::FromDouble(v);
+}
 
 class TPITZG_ppBPrzychPapiery : public TKwota2Nieujemna {
 public:
@@ -162,8 +164,9 @@ protected:
         RejestrujKlasyZalacznikow();
         RejestrujKlasyPIT8C();
         RegisterFormClass<TPITZG>(QStringLiteral("TPITZG"));
-        RejestrujWezelZestawu(QStringLiteral("TPodatnicy"),
-                              [](TFormNode* p) -> TFormNode* { return TFormNode::CreateObj<TTestPodatnicy>(p); });
+        RejestrujWezelZestawu(QStringLiteral("TPodatnicy"), [](TFormNode* p) -> TFormNode* {
+            return TFormNode::CreateObj<TTestPodatnicy>(p);
+        });
     }
     // Other suites of the binary keep the plain aggregate and whatever PIT/ZG the library registers.
     static void TearDownTestSuite() {
@@ -195,7 +198,8 @@ protected:
         return a;
     }
     static void Przelicz(TZestawFormularzy* z, bool pSprawdzWszystko = false) {
-        if (z->GlobalSettings()->CheckAllErrors() != pSprawdzWszystko) z->SetIsCheckAllErrors(pSprawdzWszystko);
+        if (z->GlobalSettings()->CheckAllErrors() != pSprawdzWszystko)
+            z->SetIsCheckAllErrors(pSprawdzWszystko);
         z->GlobalSettings()->PerformCalculations();
     }
     // Typed values: an empty optional leaves the box empty.

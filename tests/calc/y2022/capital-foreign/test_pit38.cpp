@@ -13,7 +13,9 @@ using namespace pit38_test;
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
+QString Q(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 TPIT8C* PIT8C(TZestawFormularzy* z, double pPrzych, double pKoszty, double pInne, TKogoDane k = kdPod) {
     auto* f = dynamic_cast<TPIT8C*>(z->AddForm(QStringLiteral("TPIT8C"), k));
@@ -33,24 +35,56 @@ TEST_F(Kapital, Pit38TreeInCreationOrder) {
     EXPECT_EQ(f->GetCaption(), "PIT-38");
     EXPECT_EQ(f->GetVersion(), "12");
     EXPECT_EQ(f->SymbolFormularza(), "PIT-38");
-    const QStringList klasy = {
-        "TPFTekst", "TPIT38_Rok", "TPIT38_UrzadSkarbowy", "TCelZlozeniaFormularza", "TRodzajKorekty",
-        "TDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania", "TPrzychodyPIT8C", "TInnePrzychody",
-        "TPIT38_RazemPrzych", "TPIT38_RazemKoszty", "TPIT38_RazemDochod", "TPIT38_RazemStrata",
-        "TPIT38_StratyZLatUbieglych", "TPIT38_PodstawaObliczeniaPodatku", "TPIT38_StawkaPodatku",
-        "TPIT38_PodatekOdDochArt30bUst1", "TPIT38_PodatekZaplZaGranicaArt30bUst5a5b", "TPIT38_PodatekNalezny",
-        "TPIT38_ZryczPodDochArt29_30_30a", "TPIT38_ZryczPodatekOdDochArt30aUst1Pkt1_5",
-        "TPIT38_PodatekZaplZaGranicaArt30aUst9", "TPIT38_RoznicaPomZryczPodAPodZaplZaGranica",
-        "TPIT38_SumaZaliczekPrzekazPlatnikow", "TPIT38_PodatekDoZaplaty", "TPIT38_Nadplata",
-        "TPIT38_ZryczPodDochodArt44ust1b", "TPIT38_DochPrzychWykazNaPodstArt45Ust3c", "TOPP",
-        "TPIT38_InneInformacje", "TPIT38_IloscPITZG", "TPIT38_PodpisPodatnika", "TPIT38_ImieINazwiskoPelnomocnika",
-        "TPIT38_PrzychWalutWirtual", "TPIT38_KosztPoniesWRokPodatWalutWirtual",
-        "TPIT38_KosztNiepotrWLatUbiegWalutWirtual", "TPIT38_DochodWalutWirtual",
-        "TPIT38_KosztNiepotrWRokPodatWalutWirtual", "TPIT38_PodstObliczPodatkuArt30bUst1a",
-        "TPIT38_StawkaPodatkuArt30bUst1a", "TPIT38_PodatekOdDochArt30bUst1a", "TPIT38_PodatekZaplZaGranicaArt30bUst5e5f",
-        "TPIT38_PodatekNaleznyArt30bUst1a", "TPIT38_PosiadaczRachunku", "TPIT38_KrajSiedzibyBankuOddz",
-        "TPIT38_PelnyNumerRach", "TPIT38_WalutaProwadzonRachun", "TPFLogiczne", "TORDZUy", "TUSPWy",
-        "TIdDaneDoStopk"};
+    const QStringList klasy = {"TPFTekst",
+                               "TPIT38_Rok",
+                               "TPIT38_UrzadSkarbowy",
+                               "TCelZlozeniaFormularza",
+                               "TRodzajKorekty",
+                               "TDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania",
+                               "TPrzychodyPIT8C",
+                               "TInnePrzychody",
+                               "TPIT38_RazemPrzych",
+                               "TPIT38_RazemKoszty",
+                               "TPIT38_RazemDochod",
+                               "TPIT38_RazemStrata",
+                               "TPIT38_StratyZLatUbieglych",
+                               "TPIT38_PodstawaObliczeniaPodatku",
+                               "TPIT38_StawkaPodatku",
+                               "TPIT38_PodatekOdDochArt30bUst1",
+                               "TPIT38_PodatekZaplZaGranicaArt30bUst5a5b",
+                               "TPIT38_PodatekNalezny",
+                               "TPIT38_ZryczPodDochArt29_30_30a",
+                               "TPIT38_ZryczPodatekOdDochArt30aUst1Pkt1_5",
+                               "TPIT38_PodatekZaplZaGranicaArt30aUst9",
+                               "TPIT38_RoznicaPomZryczPodAPodZaplZaGranica",
+                               "TPIT38_SumaZaliczekPrzekazPlatnikow",
+                               "TPIT38_PodatekDoZaplaty",
+                               "TPIT38_Nadplata",
+                               "TPIT38_ZryczPodDochodArt44ust1b",
+                               "TPIT38_DochPrzychWykazNaPodstArt45Ust3c",
+                               "TOPP",
+                               "TPIT38_InneInformacje",
+                               "TPIT38_IloscPITZG",
+                               "TPIT38_PodpisPodatnika",
+                               "TPIT38_ImieINazwiskoPelnomocnika",
+                               "TPIT38_PrzychWalutWirtual",
+                               "TPIT38_KosztPoniesWRokPodatWalutWirtual",
+                               "TPIT38_KosztNiepotrWLatUbiegWalutWirtual",
+                               "TPIT38_DochodWalutWirtual",
+                               "TPIT38_KosztNiepotrWRokPodatWalutWirtual",
+                               "TPIT38_PodstObliczPodatkuArt30bUst1a",
+                               "TPIT38_StawkaPodatkuArt30bUst1a",
+                               "TPIT38_PodatekOdDochArt30bUst1a",
+                               "TPIT38_PodatekZaplZaGranicaArt30bUst5e5f",
+                               "TPIT38_PodatekNaleznyArt30bUst1a",
+                               "TPIT38_PosiadaczRachunku",
+                               "TPIT38_KrajSiedzibyBankuOddz",
+                               "TPIT38_PelnyNumerRach",
+                               "TPIT38_WalutaProwadzonRachun",
+                               "TPFLogiczne",
+                               "TORDZUy",
+                               "TUSPWy",
+                               "TIdDaneDoStopk"};
     ASSERT_EQ(f->ChildCount(), 50);
     for (int i = 0; i < klasy.size(); ++i)
         EXPECT_EQ(f->GetChilds(i)->ClassName(), klasy[i]) << i;
@@ -61,7 +95,8 @@ TEST_F(Kapital, Pit38TreeInCreationOrder) {
     EXPECT_EQ(inne->GetChilds(2)->GetCaption(), "PIT/ZG");
     EXPECT_EQ(f->RycoZG->GetKogoDane(), kdPod);
     EXPECT_EQ(f->ppInnePrzychody_PrzychZZagranicy->ClassName(), "TPIT38_ppInnePrzychody_PrzychZZagranicy");
-    EXPECT_EQ(f->pp1PodatekZaplZaGranicaArt30bUst5a5b->ClassName(), "TPIT38_pp1PodatekZaplZaGranicaArt30bUst5a5b");
+    EXPECT_EQ(f->pp1PodatekZaplZaGranicaArt30bUst5a5b->ClassName(),
+              "TPIT38_pp1PodatekZaplZaGranicaArt30bUst5a5b");
     EXPECT_EQ(f->RycoZG->Count(), 0);
     EXPECT_EQ(f->ORDZUy->Count(), 0);
     EXPECT_EQ(f->USPWy->Count(), 0);
@@ -69,11 +104,12 @@ TEST_F(Kapital, Pit38TreeInCreationOrder) {
     // Months I..XII in order.
     EXPECT_TRUE(f->ZryczPodDochodArt44ust1b->GetKwotyWMiesiacach(1)->GetCaption().endsWith(" I"));
     EXPECT_TRUE(f->ZryczPodDochodArt44ust1b->GetKwotyWMiesiacach(12)->GetCaption().endsWith(" XII"));
-    EXPECT_EQ(f->ZryczPodDochodArt44ust1b->GetChilds(11), f->ZryczPodDochodArt44ust1b->GetKwotyWMiesiacach(12));
+    EXPECT_EQ(f->ZryczPodDochodArt44ust1b->GetChilds(11),
+              f->ZryczPodDochodArt44ust1b->GetKwotyWMiesiacach(12));
     EXPECT_EQ(f->ZryczPodDochodArt44ust1b->GetKwotyWMiesiacach(13), nullptr);
     // Box 44 names boxes 45 and 46.
-    const QString koniec = QStringLiteral("w poz.") + f->ZryczPodatekOdDochArt30aUst1Pkt1_5->NumerPola() + " i " +
-                           f->PodatekZaplZaGranicaArt30aUst9->NumerPola() + " oraz w części F";
+    const QString koniec = QStringLiteral("w poz.") + f->ZryczPodatekOdDochArt30aUst1Pkt1_5->NumerPola() +
+                           " i " + f->PodatekZaplZaGranicaArt30aUst9->NumerPola() + " oraz w części F";
     for (TFormNode* p : {static_cast<TFormNode*>(f->ZryczPodDochArt29_30_30a),
                          static_cast<TFormNode*>(f->pp1ZryczPodDochArt29_30_30a),
                          static_cast<TFormNode*>(f->pp2ZryczPodDochArt29_30_30a)})
@@ -170,9 +206,10 @@ TEST_F(Kapital, Pit38ForeignTaxLimitOfArt30bUst5a5b) {
     EXPECT_EQ(f->RazemDochod->GetValue(), Zl(2000));
     EXPECT_EQ(f->PodatekOdDochArt30bUst1->GetValue(), Zl(380));
     EXPECT_EQ(f->PodatekZaplZaGranicaArt30bUst5a5b->GetValue(), Zl(190));
-    const QString limit = QStringLiteral("Kwotę w poz. %1 skorygowano do wysokości limitu wynikającego z art. 30b ust. "
-                                         "5a i 5b ustawy.")
-                              .arg(f->PodatekZaplZaGranicaArt30bUst5a5b->NumerPola());
+    const QString limit =
+        QStringLiteral("Kwotę w poz. %1 skorygowano do wysokości limitu wynikającego z art. 30b ust. "
+                       "5a i 5b ustawy.")
+            .arg(f->PodatekZaplZaGranicaArt30bUst5a5b->NumerPola());
     EXPECT_EQ(Teksty(f->PodatekZaplZaGranicaArt30bUst5a5b), QStringList{limit});
     EXPECT_EQ(f->PodatekNalezny->GetValue(), Zl(190));
     Wpisz(zg->PodatekPapiery, 150);
@@ -186,8 +223,9 @@ TEST_F(Kapital, Pit38ForeignTaxLimitOfArt30bUst5a5b) {
     Przelicz(z, true);
     EXPECT_EQ(f->PodatekZaplZaGranicaArt30bUst5a5b->GetValue(), Currency());
     EXPECT_FALSE(f->PodatekZaplZaGranicaArt30bUst5a5b->GetEmpty());
-    EXPECT_TRUE(Teksty(f->ppInnePrzychody_PrzychZZagranicy)
-                    .contains(Q("Nie wykazano kwoty przychodu uzyskanego za granicą pomimo podania kwoty podatku.")));
+    EXPECT_TRUE(
+        Teksty(f->ppInnePrzychody_PrzychZZagranicy)
+            .contains(Q("Nie wykazano kwoty przychodu uzyskanego za granicą pomimo podania kwoty podatku.")));
 }
 
 TEST_F(Kapital, Pit38LumpSumTaxesAndTheFootnoteRemark) {
@@ -198,11 +236,12 @@ TEST_F(Kapital, Pit38LumpSumTaxesAndTheFootnoteRemark) {
     Przelicz(z, true);
     EXPECT_EQ(f->PodatekZaplZaGranicaArt30aUst9->GetValue(), Zl(10.01));
     EXPECT_EQ(Teksty(f->pp1PodatekZaplZaGranicaArt30aUst9),
-              QStringList{QStringLiteral("Przy obliczaniu wartości w poz. %1 skorygowano kwotę z poz. %2 (tj. kwotę "
-                                         "12,00) do wysokości kwoty z poz. %3 (tj. kwoty 10,01).")
-                              .arg(f->PodatekZaplZaGranicaArt30aUst9->NumerPola(),
-                                   f->pp1PodatekZaplZaGranicaArt30aUst9->NumerPola(),
-                                   f->pp1ZryczPodatekOdDochArt30aUst1Pkt1_5->NumerPola())});
+              QStringList{
+                  QStringLiteral("Przy obliczaniu wartości w poz. %1 skorygowano kwotę z poz. %2 (tj. kwotę "
+                                 "12,00) do wysokości kwoty z poz. %3 (tj. kwoty 10,01).")
+                      .arg(f->PodatekZaplZaGranicaArt30aUst9->NumerPola(),
+                           f->pp1PodatekZaplZaGranicaArt30aUst9->NumerPola(),
+                           f->pp1ZryczPodatekOdDochArt30aUst1Pkt1_5->NumerPola())});
     EXPECT_EQ(f->RoznicaPomZryczPodAPodZaplZaGranica->GetValue(), Currency());
     EXPECT_TRUE(f->InneInformacje->GetEmpty());
 
@@ -215,9 +254,10 @@ TEST_F(Kapital, Pit38LumpSumTaxesAndTheFootnoteRemark) {
     EXPECT_EQ(f->RoznicaPomZryczPodAPodZaplZaGranica->GetValue(), Zl(7.30));
     EXPECT_EQ(f->InneInformacje->GetValue(), uwaga);
     EXPECT_FALSE(f->InneInformacje->GetIsResultField());
-    EXPECT_TRUE(Teksty(f->RoznicaPomZryczPodAPodZaplZaGranica)
-                    .contains(Q("Kwota została obliczona z uwzględnieniem przypisu 5) - szczegóły w tekście pomocy "
-                                "dołączonym do pola.")));
+    EXPECT_TRUE(
+        Teksty(f->RoznicaPomZryczPodAPodZaplZaGranica)
+            .contains(Q("Kwota została obliczona z uwzględnieniem przypisu 5) - szczegóły w tekście pomocy "
+                        "dołączonym do pola.")));
     // whole złoty again: exactly the remark goes
     Wpisz(f->pp1PodatekZaplZaGranicaArt30aUst9, 3.50);
     Przelicz(z);
@@ -304,16 +344,18 @@ TEST_F(Kapital, Pit38SumsOnlyEnabledAnnexesAndChecksTheirCount) {
     // a count typed over the computed one
     f->IloscPITZG->SetValue(3);
     Przelicz(z, true);
-    EXPECT_TRUE(Teksty(f->IloscPITZG)
-                    .contains(Q("Podano liczbę załączników niezgodną z ilością faktycznie załączonych PIT/ZG do tego "
-                                "PIT-38.")));
+    EXPECT_TRUE(
+        Teksty(f->IloscPITZG)
+            .contains(Q("Podano liczbę załączników niezgodną z ilością faktycznie załączonych PIT/ZG do tego "
+                        "PIT-38.")));
     // an amount typed over one the annexes fill
     f->ppInnePrzychody_KosztyZZagranicy->SetValue(Zl(5));
     Przelicz(z, true);
     EXPECT_TRUE(Teksty(f->ppInnePrzychody_KosztyZZagranicy)
-                    .contains(QStringLiteral("Do poz. %1 zostanie przeniesiona kwota kosztów uzyskania przychodu z "
-                                             "załącznika(-ów) PIT/ZG. Proszę wpisać kwotę kosztów uzyskania przychodu "
-                                             "w załączniku(-ach) PIT/ZG.")
+                    .contains(QStringLiteral(
+                                  "Do poz. %1 zostanie przeniesiona kwota kosztów uzyskania przychodu z "
+                                  "załącznika(-ów) PIT/ZG. Proszę wpisać kwotę kosztów uzyskania przychodu "
+                                  "w załączniku(-ach) PIT/ZG.")
                                   .arg(f->ppInnePrzychody_KosztyZZagranicy->NumerPola())));
 }
 
@@ -328,8 +370,10 @@ TEST_F(Kapital, Pit38AccountChecks) {
     f->WalutaProwadzonRachun->SetValue(QStringLiteral("XYZ"));
     f->KrajSiedzibyBankuOddz->SetValue(QStringLiteral("Niemcy"));
     Przelicz(z, true);
-    EXPECT_TRUE(Teksty(f->WalutaProwadzonRachun).contains(Q("Podano błędną walutę, w której prowadzony jest rachunek.")));
-    EXPECT_TRUE(Teksty(f->KodSWIFT).contains(Q("W przypadku rachunku zagranicznego należy podać kod SWIFT.")));
+    EXPECT_TRUE(Teksty(f->WalutaProwadzonRachun)
+                    .contains(Q("Podano błędną walutę, w której prowadzony jest rachunek.")));
+    EXPECT_TRUE(
+        Teksty(f->KodSWIFT).contains(Q("W przypadku rachunku zagranicznego należy podać kod SWIFT.")));
     // the holder copied from the identification data
     f->DaneIdentyfikacyjne->PierwszeImie->SetValue(QStringLiteral("Jan"));
     f->DaneIdentyfikacyjne->Nazwisko->SetValue(QStringLiteral("Kowalski"));
@@ -340,9 +384,10 @@ TEST_F(Kapital, Pit38AccountChecks) {
     f->KrajSiedzibyBankuOddz->SetEmpty(true);
     Przelicz(z, true);
     EXPECT_TRUE(Teksty(f->NumerIBAN).contains(Q("Pełny numer rachunku wydaje się niepoprawny.")));
-    EXPECT_TRUE(Teksty(f->NumerIBAN)
-                    .contains(Q("W przypadku wysyłki elektronicznej numer rachunku IBAN powinien zaczynać się od "
-                                "dwuliterowego kodu kraju.")));
+    EXPECT_TRUE(
+        Teksty(f->NumerIBAN)
+            .contains(Q("W przypadku wysyłki elektronicznej numer rachunku IBAN powinien zaczynać się od "
+                        "dwuliterowego kodu kraju.")));
 }
 
 TEST_F(Kapital, Pit38RebuildsItsAnnexesAndIgnoresUnknownNodes) {
@@ -357,9 +402,8 @@ TEST_F(Kapital, Pit38RebuildsItsAnnexesAndIgnoresUnknownNodes) {
     pugi::xml_document doc;
     z->SaveToDocument(doc);
     // an annex node of a kind the return has no list for
-    pugi::xml_node forma = doc.document_element().find_node([](const pugi::xml_node& n) {
-        return QLatin1String(n.name()) == QLatin1String("TPIT38");
-    });
+    pugi::xml_node forma = doc.document_element().find_node(
+        [](const pugi::xml_node& n) { return QLatin1String(n.name()) == QLatin1String("TPIT38"); });
     ASSERT_TRUE(forma);
     forma.append_child("TPITB");
     TZestawFormularzy* kopia = Zestaw();

@@ -7,7 +7,9 @@
 using namespace pit38_test;
 
 namespace {
-QString Q(const char* s) { return QString::fromUtf8(s); }
+QString Q(const char* s) {
+    return QString::fromUtf8(s);
+}
 } // namespace
 
 TEST_F(Kapital, Pit39TreeInCreationOrder) {
@@ -17,26 +19,50 @@ TEST_F(Kapital, Pit39TreeInCreationOrder) {
     EXPECT_EQ(f->GetCaption(), "PIT-39");
     EXPECT_EQ(f->GetVersion(), "10");
     EXPECT_EQ(f->SymbolFormularza(), "PIT-39");
-    const QStringList klasy = {
-        "TPFTekst", "TPIT39_Rok", "TTPIT39_UrzadSkarbowy", "TCelZlozeniaFormularza", "TRodzajKorekty",
-        "TDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania", "TPIT39_Przychod", "TPIT39_Koszty",
-        "TPIT39_SumaOdpisowAmortyzacyjnych", "TPIT39_Dochod", "TPIT39_Strata", "TRycoZG",
-        "TPIT39_DochodZwolnionyArt21Ust1Pkt131", "TPIT39_PodstawaObliczeniaPodatku", "TPIT39_PodatekOdDochArt30e",
-        "TPIT39_PodatekZaplZaGranicaArt30eUst8i9", "TPIT39_PodatekNalezny", "TPIT39_ZryczPodDochArt29_30_30a",
-        "TPIT39_ZryczPodatekOdDochArt30aUst1Pkt1_5", "TPIT39_PodatekZaplZaGranicaArt30aUst9",
-        "TPIT39_RoznicaPomZryczPodAPodZaplZaGranica", "TPIT39_PodatekDoZaplaty", "TPIT39_ZryczPodDochArt44Ust1b",
-        "TPIT39_DochPrzychWykazNaPodstArt45Ust3c", "TOPP", "TPIT39_InneInformacje", "TPIT39_IloscPITZG", "TORDZUy",
-        "TUSPWy", "TPIT39_PodpisPodatnika", "TPIT39_ImieINazwiskoPelnomocnika", "TIdDaneDoStopk"};
+    const QStringList klasy = {"TPFTekst",
+                               "TPIT39_Rok",
+                               "TTPIT39_UrzadSkarbowy",
+                               "TCelZlozeniaFormularza",
+                               "TRodzajKorekty",
+                               "TDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania",
+                               "TPIT39_Przychod",
+                               "TPIT39_Koszty",
+                               "TPIT39_SumaOdpisowAmortyzacyjnych",
+                               "TPIT39_Dochod",
+                               "TPIT39_Strata",
+                               "TRycoZG",
+                               "TPIT39_DochodZwolnionyArt21Ust1Pkt131",
+                               "TPIT39_PodstawaObliczeniaPodatku",
+                               "TPIT39_PodatekOdDochArt30e",
+                               "TPIT39_PodatekZaplZaGranicaArt30eUst8i9",
+                               "TPIT39_PodatekNalezny",
+                               "TPIT39_ZryczPodDochArt29_30_30a",
+                               "TPIT39_ZryczPodatekOdDochArt30aUst1Pkt1_5",
+                               "TPIT39_PodatekZaplZaGranicaArt30aUst9",
+                               "TPIT39_RoznicaPomZryczPodAPodZaplZaGranica",
+                               "TPIT39_PodatekDoZaplaty",
+                               "TPIT39_ZryczPodDochArt44Ust1b",
+                               "TPIT39_DochPrzychWykazNaPodstArt45Ust3c",
+                               "TOPP",
+                               "TPIT39_InneInformacje",
+                               "TPIT39_IloscPITZG",
+                               "TORDZUy",
+                               "TUSPWy",
+                               "TPIT39_PodpisPodatnika",
+                               "TPIT39_ImieINazwiskoPelnomocnika",
+                               "TIdDaneDoStopk"};
     ASSERT_EQ(f->ChildCount(), 32);
     for (int i = 0; i < klasy.size(); ++i)
         EXPECT_EQ(f->GetChilds(i)->ClassName(), klasy[i]) << i;
     EXPECT_EQ(f->PIT39_RycoZG->GetCaption(), "PIT/ZG");
     EXPECT_EQ(f->ppPrzychodZZagranicy->ClassName(), "TPIT39_ppPrzychodZZagranicy");
-    EXPECT_EQ(f->ppSumaOdpisowAmortyzacyjnychZagranica->ClassName(), "TPIT39_ppSumaOdpisowAmortyzacyjnychZagranica");
+    EXPECT_EQ(f->ppSumaOdpisowAmortyzacyjnychZagranica->ClassName(),
+              "TPIT39_ppSumaOdpisowAmortyzacyjnychZagranica");
     for (int m = 1; m <= 12; ++m)
-        EXPECT_EQ(f->ZryczPodDochArt44Ust1b->GetKwotyWMiesiacach(m)->GetCaption(), QStringLiteral("Miesiąc %1").arg(m));
-    const QString koniec = QStringLiteral("w poz. ") + f->ZryczPodatekOdDochArt30aUst1Pkt1_5->NumerPola() + ", " +
-                           f->PodatekZaplZaGranicaArt30aUst9->NumerPola() + " oraz w części F";
+        EXPECT_EQ(f->ZryczPodDochArt44Ust1b->GetKwotyWMiesiacach(m)->GetCaption(),
+                  QStringLiteral("Miesiąc %1").arg(m));
+    const QString koniec = QStringLiteral("w poz. ") + f->ZryczPodatekOdDochArt30aUst1Pkt1_5->NumerPola() +
+                           ", " + f->PodatekZaplZaGranicaArt30aUst9->NumerPola() + " oraz w części F";
     EXPECT_TRUE(f->ZryczPodDochArt29_30_30a->GetCaption().endsWith(koniec));
     EXPECT_TRUE(f->pp2ZryczPodDochArt29_30_30a->GetCaption().endsWith(koniec));
     Przelicz(z);
@@ -78,11 +104,14 @@ TEST_F(Kapital, Pit39IncomeExemptionAndTax) {
         sprawdz(f->DochodZwolnionyArt21Ust1Pkt131, p.Zwolniony);
         sprawdz(f->PodstawaObliczeniaPodatku, p.Podstawa);
         sprawdz(f->PodatekOdDochArt30e, p.Podatek);
-        EXPECT_EQ(Teksty(f->ppWlasneCeleMieszkaniowe).contains(Q(
-                      "Wydatki poniesione na własne cele mieszkaniowe uwzględniono do wysokości przychodu z "
-                      "odpłatnego zbycia nieruchomości i praw majątkowych - przy obliczaniu dochodu zwolnionego na "
+        EXPECT_EQ(
+            Teksty(f->ppWlasneCeleMieszkaniowe)
+                .contains(
+                    Q("Wydatki poniesione na własne cele mieszkaniowe uwzględniono do wysokości przychodu z "
+                      "odpłatnego zbycia nieruchomości i praw majątkowych - przy obliczaniu dochodu "
+                      "zwolnionego na "
                       "podstawie art. 21 ust. 1 pkt 131 ustawy.")),
-                  p.Informacja);
+            p.Informacja);
     }
 }
 
@@ -107,10 +136,11 @@ TEST_F(Kapital, Pit39ForeignTaxLimitFromTheEnabledAnnexes) {
     EXPECT_EQ(f->Dochod->GetValue(), Zl(100000));
     EXPECT_EQ(f->PodatekOdDochArt30e->GetValue(), Zl(19000));
     EXPECT_EQ(f->PodatekZaplZaGranicaArt30eUst8i9->GetValue(), Zl(9500));
-    EXPECT_EQ(Teksty(f->PodatekZaplZaGranicaArt30eUst8i9),
-              QStringList{QStringLiteral("Kwotę w poz. %1 skorygowano do wysokości limitu wynikającego z art. 30e "
-                                         "ust. 8 i 9 ustawy.")
-                              .arg(f->PodatekZaplZaGranicaArt30eUst8i9->NumerPola())});
+    EXPECT_EQ(
+        Teksty(f->PodatekZaplZaGranicaArt30eUst8i9),
+        QStringList{QStringLiteral("Kwotę w poz. %1 skorygowano do wysokości limitu wynikającego z art. 30e "
+                                   "ust. 8 i 9 ustawy.")
+                        .arg(f->PodatekZaplZaGranicaArt30eUst8i9->NumerPola())});
     EXPECT_EQ(f->PodatekNalezny->GetValue(), Zl(9500));
     EXPECT_EQ(f->PodatekDoZaplaty->GetValue(), Zl(9500));
     EXPECT_EQ(f->IloscPITZG->GetValue(), 1);
@@ -120,8 +150,9 @@ TEST_F(Kapital, Pit39ForeignTaxLimitFromTheEnabledAnnexes) {
     zg->KosztyNieruch->SetEmpty(true);
     Przelicz(z, true);
     EXPECT_EQ(f->PodatekZaplZaGranicaArt30eUst8i9->GetValue(), Currency());
-    EXPECT_TRUE(Teksty(f->pp1PodatekZaplZaGranicaArt30eUst8i9)
-                    .contains(Q("Nie wykazano kwoty przychodu uzyskanego za granicą pomimo podania kwoty podatku.")));
+    EXPECT_TRUE(
+        Teksty(f->pp1PodatekZaplZaGranicaArt30eUst8i9)
+            .contains(Q("Nie wykazano kwoty przychodu uzyskanego za granicą pomimo podania kwoty podatku.")));
 }
 
 TEST_F(Kapital, Pit39LumpSumDifferenceKeepsItsRemark) {
