@@ -462,3 +462,32 @@ TEST_F(Kapital, Pit38FedByTwoPit8CAndTwoAnnexesSurvivesSaveAndLoad) {
     EXPECT_EQ(g->PodatekDoZaplaty->GetValue(), Zl(1520));
     EXPECT_EQ(g->PodatekDoZaplaty->ID(), f->PodatekDoZaplaty->ID());
 }
+
+TEST_F(Kapital, Pit38CountWithoutAnnexesAndForeignVirtualTaxWithoutAmounts) {
+    TZestawFormularzy* z = Zestaw();
+    TPIT38* f = PIT38(z);
+    f->IloscPITZG->SetValue(0);
+    Przelicz(z, true);
+    EXPECT_TRUE(Teksty(f->IloscPITZG).isEmpty());
+    f->IloscPITZG->SetValue(1);
+    Przelicz(z, true);
+    EXPECT_TRUE(Teksty(f->IloscPITZG)
+                    .contains(Q("Podano liczbę załączników PIT/ZG, a faktycznie nie załączono do zestawu żadnego "
+                                "załącznika PIT/ZG.")));
+    // a foreign virtual-currency tax with no foreign amounts: 0 and the finding on box 42
+    TPITZG* zg = ZG(f->RycoZG);
+    Wpisz(zg->PodatekWalut, 50);
+    Przelicz(z, true);
+    EXPECT_EQ(f->PodatekZaplZaGranicaArt30bUst5e5f->GetValue(), Currency());
+    EXPECT_FALSE(f->PodatekZaplZaGranicaArt30bUst5e5f->GetEmpty());
+    EXPECT_TRUE(Teksty(f->PodatekZaplZaGranicaArt30bUst5e5f)
+                    .contains(Q("Nie wykazano kwoty przychodu uzyskanego za granicą pomimo podania kwoty podatku.")));
+    // a typed amount over one the annex fills, with an annex attached
+    f->pp1PodatekZaplZaGranicaArt30bUst5e5f->SetValue(Zl(10));
+    Przelicz(z, true);
+    EXPECT_TRUE(Teksty(f->pp1PodatekZaplZaGranicaArt30bUst5e5f)
+                    .contains(QStringLiteral("Do poz. %1 zostanie przeniesiona kwota podatku zapłaconego za granicą z "
+                                             "załącznika(-ów) PIT/ZG. Proszę wpisać kwotę podatku zapłaconego za "
+                                             "granicą w załączniku(-ach) PIT/ZG.")
+                                  .arg(f->pp1PodatekZaplZaGranicaArt30bUst5e5f->NumerPola())));
+}
