@@ -6,6 +6,7 @@
 #include "calc/y2022/annexes/annexes_registration.h"
 #include "calc/y2022/capital-foreign/capital_foreign_registration.h"
 #include "calc/y2022/capital-foreign/ordzu.h"
+#include "calc/y2022/capital-foreign/pit38.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/shared_annex_lists.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -18,7 +19,7 @@
 
 namespace ordzu_test {
 
-// Returns of the kinds the statement checks tell apart; each owns an ORD-ZU list.
+// Returns of the kinds the statement checks tell apart; each owns an ORD-ZU list (PIT-38 is the real one).
 class TZeznanieZORDZU : public TFormularzKogoData {
 public:
     using TFormularzKogoData::TFormularzKogoData;
@@ -30,10 +31,7 @@ protected:
         ORDZUy = CreateObj<TORDZUy>(this, GetKogoDane(), true, QString(), true);
     }
 };
-class TPIT38 : public TZeznanieZORDZU {
-public:
-    using TZeznanieZORDZU::TZeznanieZORDZU;
-};
+using Ex2022::UPIT38::TPIT38;
 class TPITDZ : public TZeznanieZORDZU {
 public:
     using TZeznanieZORDZU::TZeznanieZORDZU;
@@ -73,12 +71,11 @@ protected:
         RejestrujKlasyPIT36PIT37();
         RejestrujKlasyKapitalZagr();
         RejestrujKlasyZalacznikow();
-        RegisterFormClass<TPIT38>(QStringLiteral("TPIT38"));
         RegisterFormClass<TPITDZ>(QStringLiteral("TPITDZ"));
         RegisterFormClass<TDSF1>(QStringLiteral("TDSF1"));
     }
     static void TearDownTestSuite() {
-        for (const char* k : {"TPIT38", "TPITDZ", "TDSF1"})
+        for (const char* k : {"TPITDZ", "TDSF1"})
             TFormRegistry::Unregister(QString::fromLatin1(k));
     }
     void TearDown() override {
