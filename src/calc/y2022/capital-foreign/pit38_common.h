@@ -20,15 +20,6 @@ class TFormularzKogoData;
 
 namespace Ex2022::UPIT38 {
 
-// The PIT/ZG list of the two returns; it makes "TPITZG" annexes by class name.
-class TRycoZG : public TListaZalacznikowZRejestru {
-public:
-    using TListaZalacznikowZRejestru::AddItem;
-    using TListaZalacznikowZRejestru::TListaZalacznikowZRejestru;
-    TFormularz* AddPITZG() { return DodajZRejestru(QStringLiteral("TPITZG")); }
-    TFormNode* AddItem() override { return AddPITZG(); }
-};
-
 // A box that is the variant sum of its two parts (made by Czesci from InitializeChilds).
 template <class TBaza, class TCzesc1, class TCzesc2> class TSumaDwochCzesci : public TBaza {
 public:

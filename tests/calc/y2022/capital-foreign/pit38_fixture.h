@@ -1,6 +1,6 @@
 #pragma once
-// Form sets with capital-gains and real-estate returns: a small PIT/ZG annex with the boxes the returns
-// sum, and a person aggregate that finds the person's PIT-8C forms.
+// Form sets with capital-gains and real-estate returns: the boxes of the PIT/ZG annex the returns sum, and a
+// person aggregate that finds the person's PIT-8C forms.
 
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/form_registry.h"
@@ -9,6 +9,8 @@
 #include "calc/y2022/capital-foreign/capital_foreign_registration.h"
 #include "calc/y2022/capital-foreign/pit38.h"
 #include "calc/y2022/capital-foreign/pit39.h"
+#include "calc/y2022/capital-foreign/pitzg.h"
+#include "calc/y2022/capital-foreign/pitzg_sections.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/info-pit36l/info_registration.h"
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <deque>
 #include <sstream>
 #include <vector>
 
@@ -30,55 +33,9 @@ inline Currency Zl(double v) {
     return Currency::FromDouble(v);
 }
 
-class TPITZG_ppBPrzychPapiery : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-class TPITZG_ppBKosztyPapiery : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-class TPITZG_PodatekPapiery : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-class TPITZG_ppBPrzychWalutWirtual : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-class TPITZG_ppBKosztPoniesWRokPodatWalutWirtual : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-class TPITZG_ppBKosztNiepotrWLatUbiegWalutWirtual : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-class TPITZG_PodatekWalutWirtual : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-class TPITZG_ppBPrzychNieruchomosci : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-class TPITZG_ppBKosztyNieruchomosci : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-class TPITZG_ppBSumaOdpisowAmort : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-class TPITZG_PodatekNieruchomosci : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-// The PIT/ZG annex as the two returns read it.
-class TPITZG : public TZalacznikKogoData {
-public:
-    using TZalacznikKogoData::TZalacznikKogoData;
+// The boxes of the real PIT/ZG that the two returns sum.
+struct TZG {
+    TPITZG* Zal = nullptr;
     TPFKwotowe* PrzychPapiery = nullptr;
     TPFKwotowe* KosztyPapiery = nullptr;
     TPFKwotowe* PodatekPapiery = nullptr;
@@ -90,24 +47,27 @@ public:
     TPFKwotowe* KosztyNieruch = nullptr;
     TPFKwotowe* OdpisyNieruch = nullptr;
     TPFKwotowe* PodatekNieruch = nullptr;
-
-protected:
-    void InitializeChilds() override {
-        TZalacznikKogoData::InitializeChilds();
-        SetCaption(QStringLiteral("PIT/ZG"));
-        PrzychPapiery = CreateObj<TPITZG_ppBPrzychPapiery>(this);
-        KosztyPapiery = CreateObj<TPITZG_ppBKosztyPapiery>(this);
-        PodatekPapiery = CreateObj<TPITZG_PodatekPapiery>(this);
-        PrzychWalut = CreateObj<TPITZG_ppBPrzychWalutWirtual>(this);
-        KosztWalutRok = CreateObj<TPITZG_ppBKosztPoniesWRokPodatWalutWirtual>(this);
-        KosztWalutLata = CreateObj<TPITZG_ppBKosztNiepotrWLatUbiegWalutWirtual>(this);
-        PodatekWalut = CreateObj<TPITZG_PodatekWalutWirtual>(this);
-        PrzychNieruch = CreateObj<TPITZG_ppBPrzychNieruchomosci>(this);
-        KosztyNieruch = CreateObj<TPITZG_ppBKosztyNieruchomosci>(this);
-        OdpisyNieruch = CreateObj<TPITZG_ppBSumaOdpisowAmort>(this);
-        PodatekNieruch = CreateObj<TPITZG_PodatekNieruchomosci>(this);
-    }
+    void SetEnabled(bool v) { Zal->SetEnabled(v); }
 };
+inline TZG PolaZG(TFormNode* pZal) {
+    TZG z;
+    z.Zal = dynamic_cast<TPITZG*>(pZal);
+    if (!z.Zal) return z;
+    TDochodyZG_PIT38* k = z.Zal->PIT38;
+    z.PrzychPapiery = k->PITZG_DochodPapiery->PITZG_ppBPrzychPapiery;
+    z.KosztyPapiery = k->PITZG_DochodPapiery->PITZG_ppBKosztyPapiery;
+    z.PodatekPapiery = k->PITZG_PodatekPapiery;
+    z.PrzychWalut = k->PITZG_DochodWalutWirtual->PITZG_ppBPrzychWalutWirtual;
+    z.KosztWalutRok = k->PITZG_DochodWalutWirtual->PITZG_ppBKosztPoniesWRokPodatWalutWirtual;
+    z.KosztWalutLata = k->PITZG_DochodWalutWirtual->PITZG_ppBKosztNiepotrWLatUbiegWalutWirtual;
+    z.PodatekWalut = k->PITZG_PodatekWalutWirtual;
+    TDochodyZG_PIT39* n = z.Zal->PIT39;
+    z.PrzychNieruch = n->PITZG_DochodNieruchomosci->PITZG_ppBPrzychNieruchomosci;
+    z.KosztyNieruch = n->PITZG_DochodNieruchomosci->PITZG_ppBKosztyNieruchomosci;
+    z.OdpisyNieruch = n->PITZG_DochodNieruchomosci->PITZG_ppBSumaOdpisowAmort;
+    z.PodatekNieruch = n->PITZG_PodatekNieruchomosci;
+    return z;
+}
 
 // The person aggregate: the person's PIT-8C forms of the set, in set order.
 class TTestCalcPodatnik : public TFormNode, public ICalcPodatnik {
@@ -163,15 +123,12 @@ protected:
         RejestrujKlasyKapitalZagr();
         RejestrujKlasyZalacznikow();
         RejestrujKlasyPIT8C();
-        RegisterFormClass<TPITZG>(QStringLiteral("TPITZG"));
         RejestrujWezelZestawu(QStringLiteral("TPodatnicy"), [](TFormNode* p) -> TFormNode* {
             return TFormNode::CreateObj<TTestPodatnicy>(p);
         });
     }
-    // Other suites of the binary keep the plain aggregate and whatever PIT/ZG the library registers.
+    // Other suites of the binary keep the plain aggregate.
     static void TearDownTestSuite() {
-        TFormRegistry::Unregister(QStringLiteral("TPITZG"));
-        RejestrujKlasyPITZG();
         RejestrujWezelZestawu(QStringLiteral("TPodatnicy"), [](TFormNode*) -> TFormNode* { return nullptr; });
     }
     void TearDown() override {
@@ -192,11 +149,12 @@ protected:
         EXPECT_NE(f, nullptr);
         return f;
     }
-    static TPITZG* ZG(TFormulDataList* pLista) {
-        auto* a = dynamic_cast<TPITZG*>(pLista->AddItem());
-        EXPECT_NE(a, nullptr);
-        return a;
+    TZG* ZG(TFormulDataList* pLista) {
+        FZG.push_back(PolaZG(pLista->AddItem()));
+        EXPECT_NE(FZG.back().Zal, nullptr);
+        return &FZG.back();
     }
+    std::deque<TZG> FZG;
     static void Przelicz(TZestawFormularzy* z, bool pSprawdzWszystko = false) {
         if (z->GlobalSettings()->CheckAllErrors() != pSprawdzWszystko)
             z->SetIsCheckAllErrors(pSprawdzWszystko);

@@ -198,7 +198,7 @@ TEST_F(Kapital, Pit38ForeignTaxLimitOfArt30bUst5a5b) {
     TPIT38* f = PIT38(z);
     f->StawkaPodatku->SetValue(19);
     Wpisz(f->ppInnePrzychody_Przych, 1000);
-    TPITZG* zg = ZG(f->RycoZG);
+    TZG* zg = ZG(f->RycoZG);
     Wpisz(zg->PrzychPapiery, 1000);
     Wpisz(zg->KosztyPapiery, 0);
     Wpisz(zg->PodatekPapiery, 300);
@@ -311,7 +311,7 @@ TEST_F(Kapital, Pit38OverpaymentAndVirtualCurrencies) {
     Wpisz(f->pp1PrzychWalutWirtual, 2000);
     f->pp1KosztPoniesWRokPodatWalutWirtual->SetEmpty(true);
     f->StawkaPodatkuArt30bUst1a->SetValue(19);
-    TPITZG* zg = ZG(f->RycoZG);
+    TZG* zg = ZG(f->RycoZG);
     Wpisz(zg->PrzychWalut, 1000);
     Wpisz(zg->PodatekWalut, 300);
     Przelicz(z, true);
@@ -330,9 +330,9 @@ TEST_F(Kapital, Pit38SumsOnlyEnabledAnnexesAndChecksTheirCount) {
     Przelicz(z);
     EXPECT_TRUE(f->ppInnePrzychody_PrzychZZagranicy->GetEmpty());
     EXPECT_TRUE(f->IloscPITZG->GetEmpty());
-    TPITZG* a = ZG(f->RycoZG);
+    TZG* a = ZG(f->RycoZG);
     ZG(f->RycoZG); // an empty annex adds nothing
-    TPITZG* c = ZG(f->RycoZG);
+    TZG* c = ZG(f->RycoZG);
     Wpisz(a->PrzychPapiery, 100);
     Wpisz(c->PrzychPapiery, 900);
     c->SetEnabled(false);
@@ -413,8 +413,8 @@ TEST_F(Kapital, Pit38RebuildsItsAnnexesAndIgnoresUnknownNodes) {
         if (auto* p = dynamic_cast<TPIT38*>(kopia->FormAt(i))) g = p;
     ASSERT_NE(g, nullptr);
     ASSERT_EQ(g->RycoZG->Count(), 2);
-    EXPECT_EQ(dynamic_cast<TPITZG*>(g->RycoZG->GetItem(0))->PrzychPapiery->GetValue(), Zl(10));
-    EXPECT_EQ(dynamic_cast<TPITZG*>(g->RycoZG->GetItem(1))->PrzychPapiery->GetValue(), Zl(20));
+    EXPECT_EQ(PolaZG(g->RycoZG->GetItem(0)).PrzychPapiery->GetValue(), Zl(10));
+    EXPECT_EQ(PolaZG(g->RycoZG->GetItem(1)).PrzychPapiery->GetValue(), Zl(20));
     EXPECT_EQ(g->ORDZUy->Count(), 1);
     EXPECT_EQ(g->USPWy->Count(), 0);
 }
@@ -422,8 +422,8 @@ TEST_F(Kapital, Pit38RebuildsItsAnnexesAndIgnoresUnknownNodes) {
 TEST_F(Kapital, Pit38FedByTwoPit8CAndTwoAnnexesSurvivesSaveAndLoad) {
     TZestawFormularzy* z = Zestaw();
     TPIT38* f = PIT38(z);
-    TPITZG* a = ZG(f->RycoZG);
-    TPITZG* b = ZG(f->RycoZG);
+    TZG* a = ZG(f->RycoZG);
+    TZG* b = ZG(f->RycoZG);
     PIT8C(z, 10000, 4000, 1000);
     PIT8C(z, 5000, 2000, 0);
     Wpisz(a->PrzychPapiery, 2000);
@@ -458,7 +458,7 @@ TEST_F(Kapital, Pit38FedByTwoPit8CAndTwoAnnexesSurvivesSaveAndLoad) {
         if (auto* p = dynamic_cast<TPIT38*>(kopia->FormAt(i))) g = p;
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->ID(), f->ID());
-    EXPECT_EQ(g->RycoZG->GetItem(1)->ID(), b->ID());
+    EXPECT_EQ(g->RycoZG->GetItem(1)->ID(), b->Zal->ID());
     EXPECT_EQ(g->PodatekDoZaplaty->GetValue(), Zl(1520));
     EXPECT_EQ(g->PodatekDoZaplaty->ID(), f->PodatekDoZaplaty->ID());
 }
@@ -475,7 +475,7 @@ TEST_F(Kapital, Pit38CountWithoutAnnexesAndForeignVirtualTaxWithoutAmounts) {
                     .contains(Q("Podano liczbę załączników PIT/ZG, a faktycznie nie załączono do zestawu żadnego "
                                 "załącznika PIT/ZG.")));
     // a foreign virtual-currency tax with no foreign amounts: 0 and the finding on box 42
-    TPITZG* zg = ZG(f->RycoZG);
+    TZG* zg = ZG(f->RycoZG);
     Wpisz(zg->PodatekWalut, 50);
     Przelicz(z, true);
     EXPECT_EQ(f->PodatekZaplZaGranicaArt30bUst5e5f->GetValue(), Currency());

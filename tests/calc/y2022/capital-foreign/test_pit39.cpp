@@ -120,8 +120,8 @@ TEST_F(Kapital, Pit39ForeignTaxLimitFromTheEnabledAnnexes) {
     TPIT39* f = PIT39(z);
     Wpisz(f->ppPrzychod, 200000);
     Wpisz(f->ppKoszty, 150000);
-    TPITZG* wylaczony = ZG(f->PIT39_RycoZG);
-    TPITZG* zg = ZG(f->PIT39_RycoZG);
+    TZG* wylaczony = ZG(f->PIT39_RycoZG);
+    TZG* zg = ZG(f->PIT39_RycoZG);
     Wpisz(wylaczony->PrzychNieruch, 777);
     Wpisz(wylaczony->PodatekNieruch, 777);
     wylaczony->SetEnabled(false);
