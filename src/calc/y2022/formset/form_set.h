@@ -110,6 +110,8 @@ public:
     void SaveToDocument(pugi::xml_document& pDocument);
     // What the last load refused (class, person, reason); cleared when a load starts.
     const QList<TOdrzuconyFormularz>& OdrzuconeFormularze() const { return FOdrzucone; }
+    // A form nested in a loaded form that its list refused (limits, lists that take no items).
+    void DodajOdrzuconyFormularz(const TOdrzuconyFormularz& p) { FOdrzucone.append(p); }
 
     // --- address boxes that register themselves (not owned) ---
     QList<TFormNode*>& ListaDanychAdresowych() { return FListaDanychAdresowych; }
