@@ -1149,6 +1149,10 @@ void TNIP7Arkusz::InitializeChilds() {
     if (TNIP7* f = NIP7()) IdDaneDoStopk = f->IdDaneDoStopk;
 }
 
+void TNIP7Arkusz::LoadFromNode(const pugi::xml_node& pNode, int) {
+    nip7_nested_lists::WczytajZagniezdzony(this, pNode);
+}
+
 void TNIP7Arkusz::DoCheckErrors() {
     TFormularzKogoData::DoCheckErrors();
     const QString msg = KomunikatBezStatusu();

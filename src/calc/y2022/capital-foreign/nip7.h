@@ -30,6 +30,8 @@ public:
     // Position of the sheet in its list, from 0.
     int Pozycja();
     void DoCheckErrors() override;
+    // A sheet is loaded from its element inside the NIP-7's element.
+    void LoadFromNode(const pugi::xml_node& pNode, int pOfset = 0) override;
     // The footer line of the NIP-7 (not a child of the sheet).
     Ex2022::UPITClasses::TIdDaneDoStopk* IdDaneDoStopk = nullptr;
     // The row groups, in order; row i holds its number box and its data node.

@@ -41,7 +41,7 @@ void OdtworzElementy(TFormulDataList* pList, const pugi::xml_node& pListElement,
             Zglos(pList, el, pList->LastError(), pList->LastErrorMessage());
             continue;
         }
-        WczytajZagniezdzony(item, el);
+        item->LoadFromNode(el);
     }
 }
 

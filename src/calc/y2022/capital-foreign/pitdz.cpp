@@ -354,6 +354,9 @@ TFormNode* TPITDZy::AddItem() { return AddPITDZ(); }
 
 bool TPITDZy::RemoveItem(int index) {
     const bool wynik = TFormulDataListKogoData::RemoveItem(index);
+    // The informations after the removed one are numbered anew.
+    for (int i = 0; i < GetCountWithoutCalcInvok(); ++i)
+        GetItem(i)->InvalidateBranch();
     if (auto* zestaw = GetContextClass<TZestawFormularzy>()) zestaw->SetToCalculate(true);
     return wynik;
 }
