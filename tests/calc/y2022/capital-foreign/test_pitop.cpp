@@ -42,3 +42,30 @@ TEST_F(Stmtb, PITOPPartsCAndD) {
 }
 
 } // namespace stmtb_test
+
+namespace stmtb_test {
+
+TEST_F(Stmtb, AddFormMakesTheFourFormsAndTheSetLoadsThemBack) {
+    TZestawFormularzy* z = Zestaw(rroMalzonkowOsobno);
+    const char* const klasy[] = {"TNIP7", "TZAP3", "TPITOP", "TPITDZ"};
+    for (const char* k : klasy) {
+        TFormNode* f = z->AddForm(QString::fromLatin1(k), kdMal);
+        ASSERT_NE(f, nullptr) << k;
+        EXPECT_EQ(f->ClassName(), QString::fromLatin1(k));
+    }
+    // One of a kind per person, except PIT-DZ.
+    EXPECT_EQ(z->AddForm(QStringLiteral("TNIP7"), kdMal), nullptr);
+    EXPECT_NE(z->AddForm(QStringLiteral("TPITDZ"), kdMal), nullptr);
+    Przelicz(z);
+    pugi::xml_document doc;
+    TZestawFormularzy* k = Kopia(z, doc);
+    EXPECT_TRUE(k->OdrzuconeFormularze().isEmpty());
+    ASSERT_EQ(k->FormCount(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(k->FormAt(i)->ClassName(), z->FormAt(i)->ClassName());
+        EXPECT_EQ(k->FormAt(i)->GetKogoDane(), kdMal);
+    }
+    EXPECT_EQ(Xml(k), Xml(z));
+}
+
+} // namespace stmtb_test
