@@ -72,13 +72,137 @@ bool N7FormaPKD(const QString& t) {
     return false;
 }
 
-// --- simple boxes ---
+// --- boxes without rules of their own ---
 
-template <int N> class TTekstMax : public TPFTekst {
+class TNIP7_ZgloszenIdentSkr : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+};
+class TNIP7_ZgloszenAktualSkr : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+};
+class TNIP7_OsProwDG : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+};
+class TNIP7_OsPodlegRejVAT : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+};
+class TNIP7_PlatnikPodatkow : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+};
+class TNIP7_PlatnikSkladek : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+};
+class TNIP7_PodatnNieobjetyRejPESEL : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+};
+class TNIP7_OsWykonDzialalnNierejestrow : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+};
+class TNIP7_ZmianaNazwisko : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+};
+class TNIP7_ZmianaImie : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+};
+class TNIP7_ZmianaDrugieImie : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+};
+class TNIP7_ZmianaImieOjca : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+};
+class TNIP7_ZmianaImieMatki : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+};
+class TNIP7_ZmianaDataUrodzenia : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+};
+class TNIP7_ZmianaMiejsceUrodzenia : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+};
+class TNIP7_ZmianaNazwiskoRodowe : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+};
+class TNIP7_ZmianaRodzDokStwierdzTozsamosc : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+};
+class TNIP7_ZmianaSeriaINrDokStwierdzTozsamosc : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+};
+class TTelefonRezygn : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+};
+class TFaksRezygn : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+};
+class TEmailRezygn : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+};
+class TNIP7BrakAdresStalegoWykonywDzialaln : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+};
+class TNIP7_PrzedsiebiorZagranicz : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+};
+class TRezygnacjaRach : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+};
+class TNIP7_SkresleniePodpisOsReprezentujSklad : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+};
+class TTelefon : public TPFTekst {
 public:
     using TPFTekst::TPFTekst;
-    int GetMaxLen() override { return N; }
 };
+class TFaks : public TPFTekst {
+public:
+    using TPFTekst::TPFTekst;
+};
+class TEmail : public TPFTekst {
+public:
+    using TPFTekst::TPFTekst;
+};
+class TNIP7_NIPProwadzDokumRachunk : public TPFTekst {
+public:
+    using TPFTekst::TPFTekst;
+};
+class TNIP7_NazwaLubNazwProwadzDokumRachunk : public TPFTekst {
+public:
+    using TPFTekst::TPFTekst;
+};
+class TNIP7_ImieProwadzDokumRachunk : public TPFTekst {
+public:
+    using TPFTekst::TPFTekst;
+};
+class TNIP7_ListaOKtorejMowaWCzesci : public TFormNode {
+public:
+    using TFormNode::TFormNode;
+};
+
 
 class TNIP7_IdNIP : public TPFTekst {
 public:
@@ -570,7 +694,7 @@ protected:
     void InitializeChilds() override {
         TPFEnum::InitializeChilds();
         Zakl = CreateObj<TNIP7_ZaklPracChronion>(this);
-        Zagr = CreateObj<TPFLogiczne>(this, QStringLiteral("przedsiębiorca zagraniczny"));
+        Zagr = CreateObj<TNIP7_PrzedsiebiorZagranicz>(this, QStringLiteral("przedsiębiorca zagraniczny"));
     }
 };
 
@@ -828,7 +952,7 @@ protected:
     void InitializeChilds() override {
         TRachunekBankowy::InitializeChilds();
         Posiadacz = CreateObj<TPosiadaczRachunku>(this, QStringLiteral("Posiadacz rachunku"));
-        Rezygnacja = CreateObj<TPFLogiczne>(this, QStringLiteral("Rezygnacja"));
+        Rezygnacja = CreateObj<TRezygnacjaRach>(this, QStringLiteral("Rezygnacja"));
     }
 };
 class TRachBankDoZwrotPodatNadpl : public TRachunekBankowy {
@@ -1316,20 +1440,20 @@ void TNIP7::InitializeChilds() {
     FNIP7RachDzialList = CreateObj<TNIP7RachDzialList>(this, GetKogoDane(), true, QString(), true);
     NIP7_IdNIP = CreateObj<TNIP7_IdNIP>(this, QStringLiteral("Identyfikator podatkowy NIP"));
     NrDokumentu = CreateObj<Ex2022::UPITClassesNew::TNrDokumentu>(this, QStringLiteral("Nr dokumentu"));
-    NIP7_ZgloszenIdentSkr = CreateObj<TPFLogiczne>(this, QStringLiteral("Zgłoszenie identyfikacyjne"));
-    NIP7_ZgloszenAktualSkr = CreateObj<TPFLogiczne>(this, QStringLiteral("Zgłoszenie aktualizacyjne"));
+    NIP7_ZgloszenIdentSkr = CreateObj<TNIP7_ZgloszenIdentSkr>(this, QStringLiteral("Zgłoszenie identyfikacyjne"));
+    NIP7_ZgloszenAktualSkr = CreateObj<TNIP7_ZgloszenAktualSkr>(this, QStringLiteral("Zgłoszenie aktualizacyjne"));
     NIP7_StatusEwidenc = CreateObj<TNIP7_StatusEwidenc>(this, QStringLiteral("Status ewidencyjny"));
-    NIP7_OsProwDG = CreateObj<TPFLogiczne>(NIP7_StatusEwidenc, QStringLiteral("osoba prowadząca działalność gospodarczą"));
-    NIP7_OsPodlegRejVAT = CreateObj<TPFLogiczne>(
+    NIP7_OsProwDG = CreateObj<TNIP7_OsProwDG>(NIP7_StatusEwidenc, QStringLiteral("osoba prowadząca działalność gospodarczą"));
+    NIP7_OsPodlegRejVAT = CreateObj<TNIP7_OsPodlegRejVAT>(
         NIP7_StatusEwidenc,
         QStringLiteral("osoba podlegająca zarejestrowaniu jako podatnik podatku od towarów i usług lub będąca "
                        "zarejestrowanym podatnikiem podatku od towarów i usług"));
-    NIP7_PlatnikPodatkow = CreateObj<TPFLogiczne>(NIP7_StatusEwidenc, QStringLiteral("płatnik podatków"));
-    NIP7_PlatnikSkladek = CreateObj<TPFLogiczne>(
+    NIP7_PlatnikPodatkow = CreateObj<TNIP7_PlatnikPodatkow>(NIP7_StatusEwidenc, QStringLiteral("płatnik podatków"));
+    NIP7_PlatnikSkladek = CreateObj<TNIP7_PlatnikSkladek>(
         NIP7_StatusEwidenc, QStringLiteral("płatnik składek na ubezpieczenia społeczne lub ubezpieczenie zdrowotne"));
     NIP7_PodatnNieobjetyRejPESEL =
-        CreateObj<TPFLogiczne>(NIP7_StatusEwidenc, QStringLiteral("podatnik niemający nadanego numeru PESEL"));
-    NIP7_OsWykonDzialalnNierejestrow = CreateObj<TPFLogiczne>(
+        CreateObj<TNIP7_PodatnNieobjetyRejPESEL>(NIP7_StatusEwidenc, QStringLiteral("podatnik niemający nadanego numeru PESEL"));
+    NIP7_OsWykonDzialalnNierejestrow = CreateObj<TNIP7_OsWykonDzialalnNierejestrow>(
         NIP7_StatusEwidenc, QStringLiteral("osoba wykonująca działalność nierejestrową, o której mowa w art. 5 ust. 1 "
                                            "ustawy - Prawo przedsiębiorców"));
     NIP7_PrzeznFormul = CreateObj<TNIP7_PrzeznFormul>(this, QStringLiteral("Przeznaczenie formularza"));
@@ -1342,21 +1466,24 @@ void TNIP7::InitializeChilds() {
     DaneIdentyfikacyjne->NrIdent->SetPESELEnabled(false);
     NIP7_PESEL = CreateObj<TNIP7_PESEL>(this, QStringLiteral("Numer PESEL"));
     PozostDaneIdentOsFiz = CreateObj<TPozostDaneIdentOsFiz>(this);
-    TPFLogiczne** zmiany[] = {&NIP7_ZmianaNazwisko,        &NIP7_ZmianaImie,
-                              &NIP7_ZmianaDrugieImie,      &NIP7_ZmianaImieOjca,
-                              &NIP7_ZmianaImieMatki,       &NIP7_ZmianaDataUrodzenia,
-                              &NIP7_ZmianaMiejsceUrodzenia, &NIP7_ZmianaNazwiskoRodowe,
-                              &NIP7_ZmianaRodzDokStwierdzTozsamosc, &NIP7_ZmianaSeriaINrDokStwierdzTozsamosc};
-    for (TPFLogiczne** z : zmiany)
-        *z = CreateObj<TPFLogiczne>(this);
+    NIP7_ZmianaNazwisko = CreateObj<TNIP7_ZmianaNazwisko>(this);
+    NIP7_ZmianaImie = CreateObj<TNIP7_ZmianaImie>(this);
+    NIP7_ZmianaDrugieImie = CreateObj<TNIP7_ZmianaDrugieImie>(this);
+    NIP7_ZmianaImieOjca = CreateObj<TNIP7_ZmianaImieOjca>(this);
+    NIP7_ZmianaImieMatki = CreateObj<TNIP7_ZmianaImieMatki>(this);
+    NIP7_ZmianaDataUrodzenia = CreateObj<TNIP7_ZmianaDataUrodzenia>(this);
+    NIP7_ZmianaMiejsceUrodzenia = CreateObj<TNIP7_ZmianaMiejsceUrodzenia>(this);
+    NIP7_ZmianaNazwiskoRodowe = CreateObj<TNIP7_ZmianaNazwiskoRodowe>(this);
+    NIP7_ZmianaRodzDokStwierdzTozsamosc = CreateObj<TNIP7_ZmianaRodzDokStwierdzTozsamosc>(this);
+    NIP7_ZmianaSeriaINrDokStwierdzTozsamosc = CreateObj<TNIP7_ZmianaSeriaINrDokStwierdzTozsamosc>(this);
     NrIdWInnychKrajach = CreateObj<TNrIdWInnychKrajach>(
         this, QStringLiteral("INFORMACJA O NUMERACH IDENTYFIKACYJNYCH UZYSKANYCH W INNYCH KRAJACH"));
-    Telefon = CreateObj<TPFTekst>(this, QStringLiteral("Telefon"));
-    Faks = CreateObj<TPFTekst>(this, QStringLiteral("Fax"));
-    Email = CreateObj<TPFTekst>(this, QStringLiteral("E-mail"));
-    TelefonRezygn = CreateObj<TPFLogiczne>(this, QStringLiteral("Rezygnacja z telefonu"));
-    FaksRezygn = CreateObj<TPFLogiczne>(this, QStringLiteral("Rezygnacja z faksu"));
-    EmailRezygn = CreateObj<TPFLogiczne>(this, QStringLiteral("Rezygnacja z e-mail"));
+    Telefon = CreateObj<TTelefon>(this, QStringLiteral("Telefon"));
+    Faks = CreateObj<TFaks>(this, QStringLiteral("Fax"));
+    Email = CreateObj<TEmail>(this, QStringLiteral("E-mail"));
+    TelefonRezygn = CreateObj<TTelefonRezygn>(this, QStringLiteral("Rezygnacja z telefonu"));
+    FaksRezygn = CreateObj<TFaksRezygn>(this, QStringLiteral("Rezygnacja z faksu"));
+    EmailRezygn = CreateObj<TEmailRezygn>(this, QStringLiteral("Rezygnacja z e-mail"));
     NIP7_AdresDoDoreczenWybor = CreateObj<TNIP7_AdresDoDoreczenWybor>(this, QStringLiteral("Adres do doręczeń"));
     NIP7_AdresDoDoreczen = CreateObj<TNIP7_AdresDoDoreczen>(this, QStringLiteral("Adres do doręczeń"));
     NIP7_UtrataAktualnOstWskAdresDoDoreczen = CreateObj<TNIP7_UtrataAktualnOstWskAdresDoDoreczen>(
@@ -1389,7 +1516,7 @@ void TNIP7::InitializeChilds() {
         CreateObj<TNIP7_DataRejestLubDataZmian>(this, QStringLiteral("Data rejestracji lub data zmiany"));
     NIP7_NrWEwidLubWRejestr =
         CreateObj<TNIP7_NrWEwidLubWRejestr>(this, QStringLiteral("Numer w ewidencji lub w rejestrze"));
-    NIP7BrakAdresStalegoWykonywDzialaln = CreateObj<TPFLogiczne>(
+    NIP7BrakAdresStalegoWykonywDzialaln = CreateObj<TNIP7BrakAdresStalegoWykonywDzialaln>(
         this, QStringLiteral("Nie jest możliwe wskazanie adresu głównego miejsca prowadzenia działalności"));
     NIP7_AdresStalegoWykonywDzialaln = CreateObj<TNIP7_AdresStalegoWykonywDzialaln>(
         this, QStringLiteral("Adres głównego miejsca prowadzenia działalności"));
@@ -1402,10 +1529,10 @@ void TNIP7::InitializeChilds() {
     NIP7_BiuroRachLubInnyPodmProwadzDokumRach = CreateObj<TNIP7_BiuroRachLubInnyPodmProwadzDokumRach>(
         this, QStringLiteral("Biuro rachunkowe lub inny podmiot prowadzący dokumentację rachunkową"));
     NIP7_NIPProwadzDokumRachunk =
-        CreateObj<TPFTekst>(NIP7_BiuroRachLubInnyPodmProwadzDokumRach, QStringLiteral("Identyfikator podatkowy NIP"));
+        CreateObj<TNIP7_NIPProwadzDokumRachunk>(NIP7_BiuroRachLubInnyPodmProwadzDokumRach, QStringLiteral("Identyfikator podatkowy NIP"));
     NIP7_NazwaLubNazwProwadzDokumRachunk =
-        CreateObj<TPFTekst>(NIP7_BiuroRachLubInnyPodmProwadzDokumRach, QStringLiteral("Nazwa pełna / Nazwisko"));
-    NIP7_ImieProwadzDokumRachunk = CreateObj<TPFTekst>(NIP7_BiuroRachLubInnyPodmProwadzDokumRach, QStringLiteral("Imię"));
+        CreateObj<TNIP7_NazwaLubNazwProwadzDokumRachunk>(NIP7_BiuroRachLubInnyPodmProwadzDokumRach, QStringLiteral("Nazwa pełna / Nazwisko"));
+    NIP7_ImieProwadzDokumRachunk = CreateObj<TNIP7_ImieProwadzDokumRachunk>(NIP7_BiuroRachLubInnyPodmProwadzDokumRach, QStringLiteral("Imię"));
     NIP7_NazwaLubNazwIImieProwadzDokumRachunk =
         CreateObj<TNIP7_NazwaLubNazwIImieProwadzDokumRachunk>(NIP7_BiuroRachLubInnyPodmProwadzDokumRach);
     NIP7_AdresPrzechowDokumentRach = CreateObj<TNIP7_AdresPrzechowDokumentRach>(
@@ -1418,7 +1545,7 @@ void TNIP7::InitializeChilds() {
         CreateObj<TRachBankDoZwrotPodatNadpl>(this, QStringLiteral("Rachunek do zwrotu podatku lub nadpłaty"));
     RachBankPozostProwadzDzialaln = CreateObj<TRachBankPozostProwadzDzialaln>(
         this, QStringLiteral("Pozostałe rachunki związane z prowadzoną działalnością"));
-    NIP7_ListaOKtorejMowaWCzesci = CreateObj<TFormNode>(this, QStringLiteral("Lista, o której mowa w części"));
+    NIP7_ListaOKtorejMowaWCzesci = CreateObj<TNIP7_ListaOKtorejMowaWCzesci>(this, QStringLiteral("Lista, o której mowa w części"));
     NIP7_CzescIdZagr = CreateObj<TNIP7_CzescIdZagr>(NIP7_ListaOKtorejMowaWCzesci, QStringLiteral("B.2."));
     NIP7_CzescAdrDzial = CreateObj<TNIP7_CzescAdrDzial>(NIP7_ListaOKtorejMowaWCzesci, QStringLiteral("C.3.2."));
     NIP7_CzescRachDzial = CreateObj<TNIP7_CzescRachDzial>(NIP7_ListaOKtorejMowaWCzesci, QStringLiteral("D.2."));
@@ -1439,7 +1566,7 @@ void TNIP7::InitializeChilds() {
     NIP7_SkresleniePodpisSkladajacego =
         CreateObj<TNIP7_SkresleniePodpisSkladajacego>(this, QStringLiteral("Skreśl: \"składającego\""));
     NIP7_SkresleniePodpisOsReprezentujSklad =
-        CreateObj<TPFLogiczne>(this, QStringLiteral("Skreśl: \"osoby reprezentującej składającego\""));
+        CreateObj<TNIP7_SkresleniePodpisOsReprezentujSklad>(this, QStringLiteral("Skreśl: \"osoby reprezentującej składającego\""));
     IdDaneDoStopk = CreateObj<TIdDaneDoStopk>(this);
 }
 

@@ -44,6 +44,64 @@ bool Z3Jakas(const QList<TPoleFormularza*>& l) {
 }
 bool Z3Latin(QChar c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
+// Boxes without rules of their own.
+class TZAP3_NrDokumentu : public TPFTekst240 {
+public:
+    using TPFTekst240::TPFTekst240;
+};
+class TZAP3_ImieOjca : public TPFTekst {
+public:
+    using TPFTekst::TPFTekst;
+};
+class TZAP3_ImieMatki : public TPFTekst {
+public:
+    using TPFTekst::TPFTekst;
+};
+class TZAP3_Telefon : public TPFTekst {
+public:
+    using TPFTekst::TPFTekst;
+};
+class TZAP3_Faks : public TPFTekst3500 {
+public:
+    using TPFTekst3500::TPFTekst3500;
+};
+class TZAP3_TelefonRezygn : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+};
+class TZAP3_FaksRezygn : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+};
+class TZAP3_EmailRezygn : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+};
+class TZAP3_RezygnacjaSkrytPoczt : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+};
+class TZAP3_UtrataAktualnAdresDoDoreczen : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+};
+class TZAP3_RezygnacjaZwrotNadplatyPodatku : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+};
+class TZAP3_SkresleniePodpisOsReprezentujSklad : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+};
+class TZAP3_SkreslenieNIPOsReprezentujacej : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+};
+class TZAP3_SkresleniePESELOsReprezentujacej : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+};
+
 class TZAP3_AdresDoDoreczenWybor : public TPoleLogiczneTakNie {
 public:
     using TPoleLogiczneTakNie::TPoleLogiczneTakNie;
@@ -267,7 +325,7 @@ protected:
     }
 };
 
-template <class T = TPFTekst> T* Z3Box(TFormNode* p, const char* c) {
+template <class T> T* Z3Box(TFormNode* p, const char* c) {
     return TFormNode::CreateObj<T>(p, QString::fromUtf8(c));
 }
 
@@ -350,26 +408,26 @@ void TZAP3::InitializeChilds() {
     DaneIdentyfikacyjneIAdres->NrIdent->SetNIPEnabled(false);
     DaneIdentyfikacyjneIAdres->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->SetCaption(
         QStringLiteral("Identyfikator podatkowy numer PESEL"));
-    NrDokumentu = Z3Box<TPFTekst240>(this, "Nr dokumentu");
+    NrDokumentu = Z3Box<TZAP3_NrDokumentu>(this, "Nr dokumentu");
     DaneIdentyfikacyjneIAdres->DataUrodzenia->SetEnabled(false);
     NaczelnikAdresowaniaZgloszenia = Z3Box<TNaczelnikAdresowaniaZgloszenia>(
         this, "Naczelnik urzędu skarbowego, do którego jest adresowane zgłoszenie");
-    ZAP3_ImieOjca = Z3Box(this, "Imię ojca");
-    ZAP3_ImieMatki = Z3Box(this, "Imię matki");
+    ZAP3_ImieOjca = Z3Box<TZAP3_ImieOjca>(this, "Imię ojca");
+    ZAP3_ImieMatki = Z3Box<TZAP3_ImieMatki>(this, "Imię matki");
     ZAP3_NumerIDNIP = Z3Box<TZAP3_NumerIDNIP>(this, "Identyfikator podatkowy NIP");
-    ZAP3_Telefon = Z3Box(this, "Telefon");
-    ZAP3_TelefonRezygn = Z3Box<TPFLogiczne>(this, "Rezygnacja z Telefon");
-    ZAP3_Faks = Z3Box<TPFTekst3500>(this, "Fax");
-    ZAP3_FaksRezygn = Z3Box<TPFLogiczne>(this, "Rezygnacja z Fax");
+    ZAP3_Telefon = Z3Box<TZAP3_Telefon>(this, "Telefon");
+    ZAP3_TelefonRezygn = Z3Box<TZAP3_TelefonRezygn>(this, "Rezygnacja z Telefon");
+    ZAP3_Faks = Z3Box<TZAP3_Faks>(this, "Fax");
+    ZAP3_FaksRezygn = Z3Box<TZAP3_FaksRezygn>(this, "Rezygnacja z Fax");
     ZAP3_Email = Z3Box<TZAP3_Email>(this, "E-mail");
-    ZAP3_EmailRezygn = Z3Box<TPFLogiczne>(this, "Rezygnacja z E-mail");
+    ZAP3_EmailRezygn = Z3Box<TZAP3_EmailRezygn>(this, "Rezygnacja z E-mail");
     ZAP3_AdresDoDoreczenWybor = Z3Box<TZAP3_AdresDoDoreczenWybor>(this, "Adres do doręczeń");
     ZAP3_AdresDoDoreczen = CreateObj<TZAP3_AdresDoDoreczen>(this);
     ZAP3_AdresSkrytkiPocztowej = CreateObj<TZAP3_AdresSkrytkiPocztowej>(this);
     ZAP3_AdresDoDoreczenSkrytPocztWybor = Z3Box<TZAP3_AdresDoDoreczenSkrytPocztWybor>(this, "Adres do doręczeń");
     ZAP3_NumerSkrytPoczt = Z3Box<TZAP3_NumerSkrytPoczt>(this, "Numer skrytki pocztowej");
-    ZAP3_RezygnacjaSkrytPoczt = Z3Box<TPFLogiczne>(this, "Rezygnacja");
-    ZAP3_UtrataAktualnAdresDoDoreczen = Z3Box<TPFLogiczne>(
+    ZAP3_RezygnacjaSkrytPoczt = Z3Box<TZAP3_RezygnacjaSkrytPoczt>(this, "Rezygnacja");
+    ZAP3_UtrataAktualnAdresDoDoreczen = Z3Box<TZAP3_UtrataAktualnAdresDoDoreczen>(
         this, "Utrata aktualności ostatnio wskazanego adresu do korespondencji, innego niż adres w części \"Adres "
               "miejsca zamieszkania\".");
     ZAP3_KrajSiedzibyBanku = Z3Box<TZAP3_KrajSiedzibyBanku>(this, "Kraj siedziby banku (oddziału)");
@@ -382,19 +440,19 @@ void TZAP3::InitializeChilds() {
               "kod SWIFT)");
     ZAP3_WalutaProwadzonRachun =
         Z3Box<TZAP3_WalutaProwadzonRachun>(this, "Waluta, w której prowadzony jest rachunek");
-    ZAP3_RezygnacjaZwrotNadplatyPodatku = Z3Box<TPFLogiczne>(this, "Rezygnacja");
+    ZAP3_RezygnacjaZwrotNadplatyPodatku = Z3Box<TZAP3_RezygnacjaZwrotNadplatyPodatku>(this, "Rezygnacja");
     ZAP3_Podpis = Z3Box<TZAP3_Podpis>(this, "Podpis składającego / osoby reprezentującej składającego");
     ZAP3_SkresleniePodpisSkladajacego = Z3Box<TZAP3_SkresleniePodpisSkladajacego>(this, "Skreśl: \"składającego\"");
     ZAP3_SkresleniePodpisOsReprezentujSklad =
-        Z3Box<TPFLogiczne>(this, "Skreśl: \"osoby reprezentującej składającego\"");
+        Z3Box<TZAP3_SkresleniePodpisOsReprezentujSklad>(this, "Skreśl: \"osoby reprezentującej składającego\"");
     ZAP3_ImieOsReprezentujacej = Z3Box<TZAP3_ImieOsReprezentujacej>(this, "Imię");
     ZAP3_AdresOsReprezentujacej = Z3Box<TZAP3_AdresOsReprezentujacej>(this, "Adres do korespondencji");
     ZAP3_NazwiskoOsReprezentujacej = Z3Box<TZAP3_NazwiskoOsReprezentujacej>(this, "Nazwisko");
     ZAP3_DataWypZgloszenia = Z3Box<TZAP3_DataWypZgloszenia>(this, "Data wypełnienia zgłoszenia");
     ZAP3_NumerIDOsReprezentujacej =
         Z3Box<TZAP3_NumerIDOsReprezentujacej>(this, "Identyfikator podatkowy NIP / numer PESEL");
-    ZAP3_SkreslenieNIPOsReprezentujacej = Z3Box<TPFLogiczne>(this, "Skreśl: \"NIP\"");
-    ZAP3_SkresleniePESELOsReprezentujacej = Z3Box<TPFLogiczne>(this, "Skreśl: \"numer PESEL\"");
+    ZAP3_SkreslenieNIPOsReprezentujacej = Z3Box<TZAP3_SkreslenieNIPOsReprezentujacej>(this, "Skreśl: \"NIP\"");
+    ZAP3_SkresleniePESELOsReprezentujacej = Z3Box<TZAP3_SkresleniePESELOsReprezentujacej>(this, "Skreśl: \"numer PESEL\"");
     IdDaneDoStopk = CreateObj<TIdDaneDoStopk>(this);
 }
 

@@ -29,6 +29,20 @@ TEST_F(Stmtb, NewNIP7HasEmptySheetListsAndNoIdentifierInputsInItsBlock) {
     EXPECT_EQ(f->GetChilds(0), f->FNIP7IdZagrList);
     EXPECT_EQ(f->GetChilds(3), f->NIP7_IdNIP);
     EXPECT_EQ(f->GetChilds(f->ChildCount() - 1), f->IdDaneDoStopk);
+    // Box classes name the boxes in messages and field maps.
+    const std::pair<TFormNode*, const char*> klasy[] = {
+        {f->NIP7_OsProwDG, "TNIP7_OsProwDG"},
+        {f->NIP7_ZmianaSeriaINrDokStwierdzTozsamosc, "TNIP7_ZmianaSeriaINrDokStwierdzTozsamosc"},
+        {f->Email, "TEmail"},
+        {f->PozostDaneIdentOsFiz->SeriaINrDokStwierdzTozsamosc, "TSeriaINrDokStwierdzTozsamosc"},
+        {f->NIP7_AdresStalegoWykonywDzialaln->Ulica, "TNIP7UlicaAdresZKrajemNoSynchro"},
+        {f->NIP7_PrzedsiebiorZagranicz, "TNIP7_PrzedsiebiorZagranicz"},
+        {f->RezygnacjaRach, "TRezygnacjaRach"},
+        {f->DaneIdentyfikacyjne, "TNIP7_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania"}};
+    for (const auto& [n, k] : klasy)
+        EXPECT_EQ(n->ClassName(), QString::fromLatin1(k));
+    EXPECT_EQ(f->PozostDaneIdentOsFiz->SeriaINrDokStwierdzTozsamosc->GetMaxLen(), 16);
+    EXPECT_EQ(f->NIP7_NrWEwidLubWRejestr->GetMaxLen(), 11);
 }
 
 TEST_F(Stmtb, SheetRowsContinueTheNumberingOfTheFormAndAreRenumberedAfterRemoval) {
