@@ -15,11 +15,11 @@
 #include "calc/y2022/formset/shared_routines.h"
 #include "calc/y2022/formset/yes_no_boxes.h"
 
+namespace nip7_cpp {
+
 using namespace Ex2022::UPITClasses;
 using Ex2022::INIP7Identyfikacja;
 using Ex2022::Komunikat;
-
-namespace nip7_cpp {
 
 TNIP7* N7Form(const TFormNode* p) {
     if (auto* f = dynamic_cast<TNIP7*>(const_cast<TFormNode*>(p))) return f;
@@ -1253,18 +1253,19 @@ bool N7Niepusty(TFormNode* n) {
 
 } // namespace nip7_cpp
 
-using namespace nip7_cpp;
 
 // ---------------------------------------------------------------- sheets
 
 TNIP7* TNIP7Arkusz::NIP7() { return GetContextClass<TNIP7>(); }
 
 int TNIP7Arkusz::Pozycja() {
+    using namespace nip7_cpp;
     auto* l = dynamic_cast<TFormulDataList*>(Parent());
     return l ? l->IndexOf(this) : 0;
 }
 
 void TNIP7Arkusz::InitializeChilds() {
+    using namespace nip7_cpp;
     TFormularzKogoData::InitializeChilds();
     SetCaption(QStringLiteral("NIP-7"));
     SetVersion(WersjaArkusza());
@@ -1274,10 +1275,12 @@ void TNIP7Arkusz::InitializeChilds() {
 }
 
 void TNIP7Arkusz::LoadFromNode(const pugi::xml_node& pNode, int) {
+    using namespace nip7_cpp;
     nip7_nested_lists::WczytajZagniezdzony(this, pNode);
 }
 
 void TNIP7Arkusz::DoCheckErrors() {
+    using namespace nip7_cpp;
     TFormularzKogoData::DoCheckErrors();
     const QString msg = KomunikatBezStatusu();
     TNIP7* f = NIP7();
@@ -1286,12 +1289,14 @@ void TNIP7Arkusz::DoCheckErrors() {
 }
 
 void TNIP7IdZagr::UtworzWiersz(int pIndeks) {
+    using namespace nip7_cpp;
     auto* w = CreateObj<TNIP7IdZagr_NrIdWInnychKrajach>(this, pIndeks);
     Wiersze << w;
     NrIdWInnychKrajach << w->Dane;
 }
 
 void TNIP7AdrDzial::UtworzWiersz(int pIndeks) {
+    using namespace nip7_cpp;
     auto* w = CreateObj<TNIP7AdrDzial_AdresPozostProwadzDzialaln>(this, pIndeks);
     Wiersze << w;
     AdresPozostProwadzDzialaln << w->Dane;
@@ -1303,6 +1308,7 @@ QString TNIP7AdrDzial::KomunikatBezStatusu() const {
 }
 
 void TNIP7RachDzial::UtworzWiersz(int pIndeks) {
+    using namespace nip7_cpp;
     auto* w = CreateObj<TNIP7RachDzial_RachBankPozostProwadzDzialaln>(this, pIndeks);
     Wiersze << w;
     RachBankPozostProwadzDzialaln << w->Dane;
@@ -1316,6 +1322,7 @@ QString TNIP7RachDzial::KomunikatBezStatusu() const {
 // ---------------------------------------------------------------- lists
 
 TFormularzKogoData* TNIP7ListaArkuszy::DodajArkusz(const QString& pCzesc) {
+    using namespace nip7_cpp;
     SetLastError(0, QString());
     if (GetCountWithoutCalcInvok() >= kMaksArkuszy) {
         SetLastError(2, QStringLiteral("Do formularza NIP-7 można dołączyć najwyżej %1 arkuszy części %2.")
@@ -1330,6 +1337,7 @@ TFormularzKogoData* TNIP7ListaArkuszy::DodajArkusz(const QString& pCzesc) {
 }
 
 bool TNIP7ListaArkuszy::RemoveItem(int index) {
+    using namespace nip7_cpp;
     const bool wynik = TFormulDataListKogoData::RemoveItem(index);
     for (int i = 0; i < GetCountWithoutCalcInvok(); ++i)
         GetItem(i)->InvalidateBranch();
@@ -1337,27 +1345,33 @@ bool TNIP7ListaArkuszy::RemoveItem(int index) {
 }
 
 TFormularzKogoData* TNIP7IdZagrList::UtworzArkusz() {
+    using namespace nip7_cpp;
     return CreateObj<TNIP7IdZagr>(this, GetKogoDane(), QStringLiteral("NIP-7"), true);
 }
 TNIP7IdZagr* TNIP7IdZagrList::AddNIP7IdZagr() { return static_cast<TNIP7IdZagr*>(DodajArkusz(QStringLiteral("B.2"))); }
 
 TFormularzKogoData* TNIP7AdrDzialList::UtworzArkusz() {
+    using namespace nip7_cpp;
     return CreateObj<TNIP7AdrDzial>(this, GetKogoDane(), QStringLiteral("NIP-7"), true);
 }
 TNIP7AdrDzial* TNIP7AdrDzialList::AddNIP7AdrDzial() {
+    using namespace nip7_cpp;
     return static_cast<TNIP7AdrDzial*>(DodajArkusz(QStringLiteral("C.3.2")));
 }
 
 TFormularzKogoData* TNIP7RachDzialList::UtworzArkusz() {
+    using namespace nip7_cpp;
     return CreateObj<TNIP7RachDzial>(this, GetKogoDane(), QStringLiteral("NIP-7"), true);
 }
 TNIP7RachDzial* TNIP7RachDzialList::AddNIP7RachDzial() {
+    using namespace nip7_cpp;
     return static_cast<TNIP7RachDzial*>(DodajArkusz(QStringLiteral("D.2.2")));
 }
 
 // ---------------------------------------------------------------- blocks
 
 void TNIP7_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania::DoCheckErrors() {
+    using namespace nip7_cpp;
     TDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania::DoCheckErrors();
     TNIP7* f = N7Form(this);
     if (!f) return;
@@ -1378,6 +1392,7 @@ void TNIP7_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania::DoCheckErrors() 
 }
 
 void TNIP7_AdresStalegoWykonywDzialaln::InitPartClasses() {
+    using namespace nip7_cpp;
     KrajClass = &N7Czesc<TNIP7KrajAdresZKrajemNoSynchro>;
     WojewodztwoClass = &N7Czesc<TNIP7WojewodztwoAdresZKrajemNoSynchro>;
     PowiatClass = &N7Czesc<TNIP7PowiatAdresZKrajemNoSynchro>;
@@ -1391,6 +1406,7 @@ void TNIP7_AdresStalegoWykonywDzialaln::InitPartClasses() {
 }
 
 void TNIP7_AdresStalegoWykonywDzialaln::InitializeChilds() {
+    using namespace nip7_cpp;
     TAdresZKrajemNoSynchro::InitializeChilds();
     const QList<TPoleAdresZKrajemNoSynchro*> czesci = CzesciNoSynchro();
     for (int i = 0; i < 9; ++i)
@@ -1403,6 +1419,7 @@ void TNIP7_AdresStalegoWykonywDzialaln::InitializeChilds() {
 }
 
 void TPozostDaneIdentOsFiz::InitializeChilds() {
+    using namespace nip7_cpp;
     TFormNode::InitializeChilds();
     DrugieImie = CreateObj<TDrugieImie>(this, QStringLiteral("Drugie imię"));
     ImieOjca = CreateObj<TImieOjca>(this, QStringLiteral("Imię ojca"));
@@ -1428,10 +1445,12 @@ bool TNIP7::PodatnNieobjetyRejPESEL() { return NIP7_PodatnNieobjetyRejPESEL->Get
 QString TNIP7::IdNIP() { return NIP7_IdNIP->GetValue(); }
 
 bool TNIP7::StatusDzialalnosci() {
+    using namespace nip7_cpp;
     return NIP7_OsProwDG->GetValue() || NIP7_OsPodlegRejVAT->GetValue() || NIP7_OsWykonDzialalnNierejestrow->GetValue();
 }
 
 void TNIP7::InitializeChilds() {
+    using namespace nip7_cpp;
     TFormularzKogoData::InitializeChilds();
     SetCaption(QStringLiteral("NIP-7"));
     SetVersion(QStringLiteral("6"));
@@ -1571,6 +1590,7 @@ void TNIP7::InitializeChilds() {
 }
 
 void TNIP7::RecreateZalaczniki() {
+    using namespace nip7_cpp;
     TFormularzKogoData::RecreateZalaczniki();
     const pugi::xml_node el = WezelXML();
     using nip7_nested_lists::ElementDziecka;
@@ -1584,6 +1604,7 @@ void TNIP7::RecreateZalaczniki() {
 }
 
 void TNIP7::DoCheckErrors() {
+    using namespace nip7_cpp;
     TFormularzKogoData::DoCheckErrors();
     if (!N7Wszystkie(this)) return;
     const QVariantList poz = {NIP7_OsProwDG->NumerPola()};

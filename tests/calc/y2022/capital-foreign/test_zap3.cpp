@@ -113,3 +113,17 @@ TEST_F(Stmtb, ZAP3SavesAndLoadsBack) {
 }
 
 } // namespace stmtb_test
+
+namespace stmtb_test {
+
+TEST_F(Stmtb, NIP7NextToZAP3OfOnePersonIsReportedBySet) {
+    TZestawFormularzy* z = Zestaw();
+    Forma<TFormularzKogoData>(z, "TNIP7");
+    Forma<TFormularzKogoData>(z, "TZAP3");
+    z->InvalidateBranch();
+    Przelicz(z);
+    EXPECT_TRUE(Teksty(z).contains(QStringLiteral("Dla podatnika utworzono jednocześnie NIP-7 i ZAP-3 - odłącz jeden z "
+                                                  "nich.")));
+}
+
+} // namespace stmtb_test
