@@ -3,6 +3,8 @@
 #include "../formset/identification_fixture.h"
 #include "calc/y2022/capital-foreign/nip7.h"
 #include "calc/y2022/capital-foreign/pitop.h"
+#include "calc/y2022/capital-foreign/zap3.h"
+#include "calc/y2022/formset/address_groups.h"
 #include "stmtb_fixture.h"
 
 namespace stmtb_test {
@@ -50,6 +52,18 @@ TEST_F(Stmtb, PersonRecordDateOfBirthFollowsTheNIP7Application) {
     Przelicz(z, true);
     EXPECT_TRUE(MaKomunikat(data, brak, errLow));
     EXPECT_FALSE(Teksty(data).contains(zmiana));
+}
+
+TEST_F(Stmtb, ZAP3ResidenceAddressFollowsThePersonButItsDeliveryAddressDoesNot) {
+    TZAgregatami agregaty;
+    TZestawFormularzy* z = Zestaw();
+    auto* n = Forma<TNIP7>(z, "TNIP7");
+    auto* f = Forma<TZAP3>(z, "TZAP3");
+    Przelicz(z);
+    n->DaneIdentyfikacyjne->AdresZamieszkania->Ulica->SetValue(QStringLiteral("Polna"));
+    Przelicz(z);
+    EXPECT_EQ(f->DaneIdentyfikacyjneIAdres->AdresZamieszkania->Ulica->GetValue(), QStringLiteral("Polna"));
+    EXPECT_TRUE(f->ZAP3_AdresDoDoreczen->Ulica->GetEmpty());
 }
 
 } // namespace stmtb_test
