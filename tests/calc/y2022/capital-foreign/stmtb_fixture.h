@@ -1,0 +1,98 @@
+#pragma once
+// Form sets with the identification forms, PIT-OP and PIT-DZ, and small helpers to type, recalculate and
+// read findings.
+
+#include "calc/framework/choice_boxes.h"
+#include "calc/framework/form_registry.h"
+#include "calc/framework/global_settings.h"
+#include "calc/framework/number_boxes.h"
+#include "calc/y2022/annexes/annexes_registration.h"
+#include "calc/y2022/capital-foreign/capital_foreign_registration.h"
+#include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/pit36-37/pit_skala.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+namespace stmtb_test {
+
+inline QString Pesel(const QString& pTen) {
+    static const int w[] = {1, 3, 7, 9, 1, 3, 7, 9, 1, 3};
+    int sum = 0;
+    for (int i = 0; i < 10; ++i)
+        sum += pTen[i].digitValue() * w[i];
+    return pTen + QString::number((10 - sum % 10) % 10);
+}
+
+inline QString Nip(const QString& pNine) {
+    static const int w[] = {6, 5, 7, 2, 3, 4, 5, 6, 7};
+    int sum = 0;
+    for (int i = 0; i < 9; ++i)
+        sum += pNine[i].digitValue() * w[i];
+    return pNine + QString::number(sum % 11 % 10);
+}
+
+inline QStringList Teksty(TFormNode* pNode) {
+    QStringList l;
+    for (int i = 0; i < pNode->ErrorCount(); ++i)
+        l << pNode->GetErrors()->GetError(i)->GetText();
+    return l;
+}
+
+// The text of the first finding of the weight on the node, empty when none.
+inline bool MaKomunikat(TFormNode* pNode, const QString& pTekst, TErrorWeight pWaga) {
+    for (int i = 0; i < pNode->ErrorCount(); ++i)
+        if (pNode->GetErrors()->GetError(i)->GetText() == pTekst)
+            return pNode->GetErrors()->GetError(i)->GetWeight() == pWaga;
+    return false;
+}
+
+inline std::string Xml(TZestawFormularzy* z) {
+    pugi::xml_document doc;
+    z->SaveToDocument(doc);
+    std::ostringstream out;
+    doc.save(out, "", pugi::format_raw);
+    return out.str();
+}
+
+class Stmtb : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        RejestrujKlasyPIT36PIT37();
+        RejestrujKlasyZalacznikow();
+        RejestrujKlasyKapitalZagr();
+    }
+    void TearDown() override {
+        for (TZestawFormularzy* z : FZestawy)
+            z->Free();
+    }
+    TZestawFormularzy* Zestaw(TEnumRodzajRozliczenia pRodzaj = rroPodatnika) {
+        FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
+        return FZestawy.back();
+    }
+    template <class T> T* Forma(TZestawFormularzy* z, const char* pKlasa, TKogoDane pKogo = kdPod) {
+        auto* f = dynamic_cast<T*>(z->AddForm(QString::fromLatin1(pKlasa), pKogo));
+        EXPECT_NE(f, nullptr) << pKlasa;
+        return f;
+    }
+    static void Przelicz(TZestawFormularzy* z, bool pSprawdzWszystko = false) {
+        if (z->GlobalSettings()->CheckAllErrors() != pSprawdzWszystko)
+            z->SetIsCheckAllErrors(pSprawdzWszystko);
+        z->GlobalSettings()->PerformCalculations();
+    }
+    // Saves the set and loads it into a new one.
+    TZestawFormularzy* Kopia(TZestawFormularzy* z, pugi::xml_document& pDoc) {
+        z->SaveToDocument(pDoc);
+        TZestawFormularzy* k = Zestaw(z->_RodzajRozliczenia());
+        k->LoadFromNode(pDoc.document_element());
+        Przelicz(k);
+        return k;
+    }
+
+    std::vector<TZestawFormularzy*> FZestawy;
+};
+
+} // namespace stmtb_test
+
