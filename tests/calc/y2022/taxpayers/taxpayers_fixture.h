@@ -68,15 +68,27 @@ protected:
         Osoba[kdMal] = CreateObj<TOsobaPITO>(this, kdMal, false);
     }
 };
-// A lump-sum return with one PIT/O.
+class TPierwszeImie : public TPFTekst {
+public:
+    using TPFTekst::TPFTekst;
+};
+class TNazwisko : public TPFTekst {
+public:
+    using TPFTekst::TPFTekst;
+};
+// A lump-sum return with its person's name and one PIT/O.
 class TPIT28 : public TFormularzKogoData {
 public:
     using TFormularzKogoData::TFormularzKogoData;
+    TPierwszeImie* Imie = nullptr;
+    TNazwisko* Nazwisko = nullptr;
     TPITO* PITO = nullptr;
 
 protected:
     void InitializeChilds() override {
         TFormularzKogoData::InitializeChilds();
+        Imie = CreateObj<TPierwszeImie>(this);
+        Nazwisko = CreateObj<TNazwisko>(this);
         PITO = CreateObj<TPITO>(this);
     }
 };
