@@ -207,6 +207,22 @@ bool ZakresUproszczony(TFormNode* pForm) {
     return z && z->Uproszczony && z->Uproszczony->GetValue();
 }
 
+bool JakisUproszczony(const QList<TFormNode*>& pForms) {
+    for (TFormNode* f : pForms)
+        if (ZakresUproszczony(f))
+            return true;
+    return false;
+}
+
+// A PIT-40A/11A whose one title is struck out and the other not.
+bool JakisZeSkresleniem(const QList<TFormNode*>& pForms, bool pSkreslony40A) {
+    for (TFormNode* f : pForms)
+        if (auto* s = dynamic_cast<UPITClasses::IPIT40A11AZastapienie*>(f))
+            if (s->SkresleniePIT40A() == pSkreslony40A && s->SkresleniePIT11A() != pSkreslony40A)
+                return true;
+    return false;
+}
+
 bool JestSkala(TFormularzKogoData* f) { return JestPITSkala(f); }
 bool JestPIT36(TFormularzKogoData* f) {
     auto* s = dynamic_cast<IPITSkala*>(f);
@@ -455,10 +471,7 @@ bool TCalcPodatnik::PIT11Exists(QList<TFormNode*>* pCollection, const QString& V
 bool TCalcPodatnik::PIT11Istnieje() {
     QList<TFormNode*> l;
     PIT11Exists(&l);
-    for (TFormNode* f : l)
-        if (ZakresUproszczony(f))
-            return true;
-    return false;
+    return JakisUproszczony(l);
 }
 
 bool TCalcPodatnik::PIT8CExists(QList<TFormNode*>* pCollection, const QString& Version) {
@@ -474,21 +487,13 @@ bool TCalcPodatnik::PIT40A11AExists(QList<TFormNode*>* pCollection) {
 bool TCalcPodatnik::PIT40AIstnieje() {
     QList<TFormNode*> l;
     PIT40A11AExists(&l);
-    for (TFormNode* f : l)
-        if (auto* s = dynamic_cast<UPITClasses::IPIT40A11AZastapienie*>(f))
-            if (s->SkresleniePIT11A() && !s->SkresleniePIT40A())
-                return true;
-    return false;
+    return JakisZeSkresleniem(l, false);
 }
 
 bool TCalcPodatnik::PIT11AIstnieje() {
     QList<TFormNode*> l;
     PIT40A11AExists(&l);
-    for (TFormNode* f : l)
-        if (auto* s = dynamic_cast<UPITClasses::IPIT40A11AZastapienie*>(f))
-            if (s->SkresleniePIT40A() && !s->SkresleniePIT11A())
-                return true;
-    return false;
+    return JakisZeSkresleniem(l, true);
 }
 
 bool TCalcPodatnik::PITOPExists(QList<TFormNode*>* pCollection) { return Zbierz(QStringLiteral("TPITOP"), pCollection); }
@@ -500,10 +505,7 @@ bool TCalcPodatnik::PITRGlownyExists(QList<TFormNode*>* pCollection) {
 bool TCalcPodatnik::PITRGlownyIstnieje() {
     QList<TFormNode*> l;
     PITRGlownyExists(&l);
-    for (TFormNode* f : l)
-        if (ZakresUproszczony(f))
-            return true;
-    return false;
+    return JakisUproszczony(l);
 }
 
 bool TCalcPodatnik::PITRZalacznikExists(QList<TFormNode*>* pCollection) {
@@ -522,10 +524,7 @@ bool TCalcPodatnik::PITRZalacznikExists(QList<TFormNode*>* pCollection) {
 bool TCalcPodatnik::PITRZalaczIstnieje() {
     QList<TFormNode*> l;
     PITRZalacznikExists(&l);
-    for (TFormNode* f : l)
-        if (ZakresUproszczony(f))
-            return true;
-    return false;
+    return JakisUproszczony(l);
 }
 
 bool TCalcPodatnik::PITRGlownyZalacznikExists(QList<TFormNode*>* pCollection) {
