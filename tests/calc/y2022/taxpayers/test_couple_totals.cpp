@@ -2,6 +2,8 @@
 
 #include "calc/y2022/pit36-37/income_sections.h"
 
+#include <functional>
+
 namespace ttax {
 namespace {
 
@@ -154,6 +156,33 @@ TEST_F(CoupleTotals, InternetLimit) {
                   kwota > 76000)
             << Teksty(z).join(u'|').toStdString();
     }
+}
+
+TEST_F(CoupleTotals, InternetMessageNamesThePersonFromTheSynchronisedNameBoxes) {
+    TZestawFormularzy* z = Zestaw(rroMalzonkowOsobno);
+    TPITSkala* r = Skala(z, kdMal);
+    TPIT28* f = PIT28(z, kdMal);
+    f->PITO->Osoba[kdMal]->Internet->SetValue(gr(80000));
+    QList<TPoleFormularza*> imie, nazwisko;
+    std::function<void(TFormNode*)> walk = [&](TFormNode* n) {
+        for (int i = 0; i < n->ChildCount(); ++i) {
+            TFormNode* c = n->GetChilds(i);
+            if (c->SynchroTypes() == QStringLiteral("{3A7141AC-7675-434A-B02A-EC5D7AEBC60C}"))
+                imie << static_cast<TPoleFormularza*>(c);
+            if (c->SynchroTypes() == QStringLiteral("{7BB816B3-1D2C-4AD2-9CE2-15B79C4213ED}"))
+                nazwisko << static_cast<TPoleFormularza*>(c);
+            walk(c);
+        }
+    };
+    walk(r);
+    ASSERT_FALSE(imie.isEmpty());
+    ASSERT_FALSE(nazwisko.isEmpty());
+    Przelicz(z);
+    imie.first()->SetAsVariant(QStringLiteral("Anna"));
+    nazwisko.first()->SetAsVariant(QStringLiteral("Nowak"));
+    Przelicz(z, true);
+    EXPECT_TRUE(Ma(z, QStringLiteral("danej osoby fizycznej (Anna Nowak) wykazanych w PIT/O przekracza limit 760 zł.")))
+        << Teksty(z).join(u'|').toStdString();
 }
 
 TEST_F(CoupleTotals, IndividualChildReliefStartsEmptyUnlessTyped) {
