@@ -50,6 +50,18 @@ public:
 class TRodzajRozliczenia : public TCustomRodzajRozliczenia {
 public:
     using TCustomRodzajRozliczenia::TCustomRodzajRozliczenia;
+    // Clearing the whole set never clears the settlement kind.
+    void SetDeepEmpty(bool) override {}
+
+protected:
+    void InitializeChilds() override {
+        TCustomRodzajRozliczenia::InitializeChilds();
+        RozliczeniePodatnika->SetCaption(QStringLiteral("RozliczeniePodatnika"));
+        RozliczenieOsobySamotnieWychowujacejDziecko->SetCaption(
+            QStringLiteral("RozliczenieOsobySamotnieWychowujacejDziecko"));
+        RozliczenieMalzonkowRazem->SetCaption(QStringLiteral("RozliczenieMalzonkowRazem"));
+        RozliczenieMalzonkowOsobno->SetCaption(QStringLiteral("RozliczenieMalzonkowOsobno"));
+    }
 };
 
 const QString kMsgOsoba = QStringLiteral("Informacja o przeznaczeniu formularza wymagana!");

@@ -108,19 +108,19 @@ bool KrajPolska(const QString& pKraj) {
     return pKraj.toUpper() == QStringLiteral("POLSKA");
 }
 
-TFormNode* PodatnikOsoby(const TFormNode* pNode, TKogoDane pKogo) {
+ICalcPodatnik* AgregatOsoby(const TFormNode* pNode, TKogoDane pKogo) {
     TZestawFormularzy* set = ZestawWezla(pNode);
     auto* podatnicy = set ? dynamic_cast<IPodatnicy*>(set->Podatnicy) : nullptr;
-    ICalcPodatnik* p = (podatnicy && pKogo != kdUndef) ? podatnicy->GetPodatnik(pKogo) : nullptr;
-    return dynamic_cast<TFormNode*>(p);
+    return (podatnicy && pKogo != kdUndef) ? podatnicy->GetPodatnik(pKogo) : nullptr;
+}
+
+TFormNode* PodatnikOsoby(const TFormNode* pNode, TKogoDane pKogo) {
+    return dynamic_cast<TFormNode*>(AgregatOsoby(pNode, pKogo));
 }
 
 UPITClasses::TDaneIdentyfikacyjnePodatnika* RekordOsoby(const TFormNode* pNode, TKogoDane pKogo) {
-    TFormNode* p = PodatnikOsoby(pNode, pKogo);
-    if (!p) return nullptr;
-    for (int i = 0; i < p->ChildCount(); ++i)
-        if (auto* r = dynamic_cast<UPITClasses::TDaneIdentyfikacyjnePodatnika*>(p->GetChilds(i))) return r;
-    return nullptr;
+    ICalcPodatnik* p = AgregatOsoby(pNode, pKogo);
+    return p ? dynamic_cast<UPITClasses::TDaneIdentyfikacyjnePodatnika*>(p->DaneIdentyfikacyjneOsoby()) : nullptr;
 }
 
 TFormNode* PierwszyPotomekKlasy(TFormNode* pNode, const QString& pKlasa) {

@@ -14,6 +14,8 @@ class TFormularz;
 class TPoleFormularza;
 class TZestawFormularzy;
 
+class ICalcPodatnik;
+
 namespace Ex2022::UPITClasses {
 class TDaneIdentyfikacyjnePodatnika;
 }
@@ -128,6 +130,7 @@ bool KrajPolska(const QString& pKraj);
 // The person record and the aggregate of a person (nullptr when the set has none).
 UPITClasses::TDaneIdentyfikacyjnePodatnika* RekordOsoby(const TFormNode* pNode, TKogoDane pKogo);
 TFormNode* PodatnikOsoby(const TFormNode* pNode, TKogoDane pKogo);
+ICalcPodatnik* AgregatOsoby(const TFormNode* pNode, TKogoDane pKogo);
 // The first descendant of a class, depth first in child order.
 TFormNode* PierwszyPotomekKlasy(TFormNode* pNode, const QString& pKlasa);
 

@@ -6,14 +6,25 @@
 
 namespace Ex2022::UPITClasses {
 
+// The crossing-out marks of the identification number: kept equal on all forms of the same person.
 class TSkreslenieNIP : public TPFLogiczne {
 public:
     using TPFLogiczne::TPFLogiczne;
+    QString GetContextData() override;
+    QString SynchroTypes() override { return QStringLiteral("{17D9CF06-4D29-4D9E-AFC2-DC4EA5A76ABE}"); }
+
+protected:
+    void DoCalculate() override;
 };
 
 class TSkresleniePESEL : public TPFLogiczne {
 public:
     using TPFLogiczne::TPFLogiczne;
+    QString GetContextData() override;
+    QString SynchroTypes() override { return QStringLiteral("{9DAE5DEF-7C03-451B-ADDE-823F85C66AF2}"); }
+
+protected:
+    void DoCalculate() override;
 };
 
 class TCustomNumerIdenyfikacyjnyOsobyFizycznej : public TFormNode {

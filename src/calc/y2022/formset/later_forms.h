@@ -101,6 +101,18 @@ public:
     virtual Currency RazemPrzychodOpodatkowanySP50ProcWczesniejZwolWiekEmerytalny() { return Currency(); }
     virtual Currency RazemPrzychodOpodatkowanySP50ProcWczesniejZwolPowrotZZagr() { return Currency(); }
     virtual Currency RazemPrzychodOpodatkowanySP50ProcWczesniejZwolUlgaRodzina4Plus() { return Currency(); }
+
+    // The person's identification record (TDaneIdentyfikacyjnePodatnika), tax office
+    // (TUrzadSkarbowyPodatnika) and the flag that this office goes on the spouses' joint return.
+    virtual TFormNode* DaneIdentyfikacyjneOsoby() { return nullptr; }
+    virtual TFormNode* UrzadSkarbowyOsoby() { return nullptr; }
+    virtual TPFLogiczne* TenUrzadWykazNaWspolnymRozliczeniu() { return nullptr; }
+    // The person word in a grammatical case (a TDeklinacja value).
+    virtual QString Opis(int pDeklinacja) { return QString(); }
+    // The person has no forms but those listed (a joint PIT-36/37 counts for both persons).
+    virtual bool NoneFormsOr16_19_Only() { return false; }
+    virtual bool NoneFormsOr16_19_36L_OP_Only() { return false; }
+    virtual bool NoneFormsOr16_19_ZAP3_NIP7_Only() { return false; }
 };
 
 // The set's node of the two aggregates (TPodatnicy).

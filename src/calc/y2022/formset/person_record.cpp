@@ -7,6 +7,7 @@
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/identification_data.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
+#include "calc/y2022/formset/later_forms.h"
 
 namespace Ex2022::UPITClasses {
 
@@ -55,22 +56,6 @@ bool ZaWszystkimiMalzonekZmarl(TFormNode* pBox) {
 } // namespace person_record_cpp
 
 using namespace person_record_cpp;
-
-bool TylkoFormularzeKlas(TFormNode* pNode, TKogoDane pKogo, const QStringList& pKlasy) {
-    TZestawFormularzy* set = ZestawWezla(pNode);
-    if (!set) return true;
-    for (int i = 0; i < set->FormCount(); ++i) {
-        TFormularzKogoData* f = set->FormAt(i);
-        if (!Kwalifikuje(set, f, pKogo) &&
-            !(set->_RodzajRozliczenia() == rroMalzonkowRazem && JestPITSkala(f)))
-            continue;
-        bool listed = false;
-        for (const QString& k : pKlasy)
-            listed = listed || MaKlase(f, k);
-        if (!listed) return false;
-    }
-    return true;
-}
 
 bool DaneMalzonkaNaZalaczniku(TFormNode* pNode) {
     TZestawFormularzy* set = ZestawWezla(pNode);
@@ -272,8 +257,7 @@ void TCzescAdresuPodatnika::DoCheckErrors() {
     TDaneIdentyfikacyjnePodatnika* rec = Rekord(this);
     const TKogoDane kogo = Osoba(this);
     if (!set || !rec || kogo == kdUndef ||
-        TylkoFormularzeKlas(this, kogo,
-                            {QStringLiteral("TPIT16A"), QStringLiteral("TPIT36L"), QStringLiteral("TPITOP")}))
+        !AgregatOsoby(this, kogo) || AgregatOsoby(this, kogo)->NoneFormsOr16_19_36L_OP_Only())
         return;
     if (FTylkoPolska && rec->Kraj->GetValue().toLower() != QStringLiteral("polska")) return;
     if (!set->GetKomunikatyDanychIdentyfikacyjnychAktywne()) return;
@@ -298,9 +282,7 @@ void TUrzadSkarbowyPodatnika::DoCheckErrors() {
     TZestawFormularzy* set = ZestawWezla(this);
     const TKogoDane kogo = Osoba(this);
     if (!set || !GetEmpty() || !TrybWszystkichBledow(this) ||
-        TylkoFormularzeKlas(this, kogo,
-                            {QStringLiteral("TPIT16A"), QStringLiteral("TZAP3"), QStringLiteral("TNIP7"),
-                             QStringLiteral("TAPAP")}))
+        !AgregatOsoby(this, kogo) || AgregatOsoby(this, kogo)->NoneFormsOr16_19_ZAP3_NIP7_Only())
         return;
     for (int i = 0; i < set->FormCount(); ++i) {
         if (!Kwalifikuje(set, set->FormAt(i), kogo)) continue;
@@ -308,8 +290,8 @@ void TUrzadSkarbowyPodatnika::DoCheckErrors() {
         for (int j = 0; exempt && j < set->FormCount(); ++j)
             exempt = JestPITSkala(set->FormAt(j));
         if (exempt) {
-            TPFLogiczne* flag =
-                TenUrzadNaWspolnymRozliczeniu(PodatnikOsoby(this, TZestawFormularzy::Malzonek(kogo)));
+            ICalcPodatnik* malzonek = AgregatOsoby(this, TZestawFormularzy::Malzonek(kogo));
+            TPFLogiczne* flag = malzonek ? malzonek->TenUrzadWykazNaWspolnymRozliczeniu() : nullptr;
             exempt = flag && flag->GetValue();
         }
         if (!exempt && set->GetKomunikatyDanychIdentyfikacyjnychAktywne())
@@ -317,13 +299,6 @@ void TUrzadSkarbowyPodatnika::DoCheckErrors() {
                    Komunikat(QStringLiteral("Nie podano urzędu, do którego jest adresowane zeznanie.")));
         return;
     }
-}
-
-TPFLogiczne* TenUrzadNaWspolnymRozliczeniu(TFormNode* pPodatnik) {
-    if (!pPodatnik) return nullptr;
-    for (int i = 0; i < pPodatnik->ChildCount(); ++i)
-        if (auto* b = dynamic_cast<TPFLogiczne*>(pPodatnik->GetChilds(i))) return b;
-    return nullptr;
 }
 
 // ---------------------------------------------------------------- amounts only on PIT-36

@@ -128,11 +128,7 @@ public:
     void DoCheckErrors() override;
 };
 
-// The aggregate's flag that its tax office is the one of the joint return: its first yes/no child.
-TPFLogiczne* TenUrzadNaWspolnymRozliczeniu(TFormNode* pPodatnik);
 // The spouse's data are filled in on the first PIT/O or PIT/D of a PIT-36/PIT-37 or PIT-28.
 bool DaneMalzonkaNaZalaczniku(TFormNode* pNode);
-// The person has no form other than the classes named (a PIT-36/PIT-37 counts for both under joint).
-bool TylkoFormularzeKlas(TFormNode* pNode, TKogoDane pKogo, const QStringList& pKlasy);
 
 } // namespace Ex2022::UPITClasses

@@ -4,6 +4,7 @@
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
+#include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/formset/person_record.h"
 
 namespace Ex2022::UPITClasses {
@@ -53,13 +54,9 @@ QString TUrzadSkarbowy::GetContextData() {
 void TUrzadSkarbowy::SetValue(const QString& v) {
     TPFTekst240::SetValue(v);
     if (!GlobalSettings()->LoadingData() || v.isEmpty()) return;
-    TFormNode* p = PodatnikOsoby(this, GetKogoDane());
-    if (!p) return;
-    for (int i = 0; i < p->ChildCount(); ++i)
-        if (auto* us = dynamic_cast<TUrzadSkarbowyPodatnika*>(p->GetChilds(i))) {
-            us->SetValue(v);
-            return;
-        }
+    ICalcPodatnik* p = AgregatOsoby(this, GetKogoDane());
+    if (auto* us = p ? dynamic_cast<TUrzadSkarbowyPodatnika*>(p->UrzadSkarbowyOsoby()) : nullptr)
+        us->SetValue(v);
 }
 
 void TUrzadSkarbowy::DoCalculate() {
@@ -84,7 +81,8 @@ void TUrzadSkarbowy::DoCheckErrors() {
 // ---------------------------------------------------------------- years
 
 void TABSRok::DoCheckErrors() {
-    TABSLiczba::DoCheckErrors();
+    // The numeric box's own range check would repeat this one with other words.
+    TPoleFormularza::DoCheckErrors();
     if (!GetEmpty() && (GetValue() < 1000 || GetValue() > 9999))
         AddErr(errMid, Komunikat(QStringLiteral("Wprowadzony rok nie jest prawidłowy.")));
 }

@@ -684,7 +684,7 @@ bool IsPanstwoSzkodliwa(const QString& pNazwa, int pRok) {
     QStringList lista;
     ListaPanstwSzkodliwych(pRok, lista);
     for (const QString& n : lista)
-        if (QString::localeAwareCompare(n.toUpper(), pNazwa.toUpper()) == 0)
+        if (QString::compare(n, pNazwa, Qt::CaseInsensitive) == 0)
             return true;
     return false;
 }

@@ -1,6 +1,8 @@
 #include "calc/framework/form_bases.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
 #include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/identification_context.h"
+#include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 
@@ -77,14 +79,8 @@ bool DochodyWybranaOpcja(TFormNode* pNode, const QString& pKlasaWyboru, const QS
 
 QList<TFormNode*> DochodyFormularzePIT11(const TFormNode* pNode, TKogoDane pKogo) {
     QList<TFormNode*> lista;
-    TZestawFormularzy* zestaw = pNode ? pNode->GetContextClass<TZestawFormularzy>() : nullptr;
-    if (!zestaw)
-        return lista;
-    for (int i = 0; i < zestaw->FormCount(); ++i) {
-        TFormularzKogoData* f = zestaw->FormAt(i);
-        if (f && JestKlasy(f, QStringLiteral("TPIT11")) && f->GetKogoDane() == pKogo)
-            lista << f;
-    }
+    if (ICalcPodatnik* p = Ex2022::AgregatOsoby(pNode, pKogo))
+        p->PIT11Exists(&lista);
     return lista;
 }
 

@@ -6,6 +6,8 @@
 #include "calc/framework/box_sums.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/identification_context.h"
+#include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
@@ -284,27 +286,10 @@ bool DSPRObliczany(TFormNode* pPole, TFormNode*& pPITDS) {
     return true;
 }
 
-// The aggregate's gate of the rows from information forms: PIT-40A/11A used as either, a PIT-11 of the
-// simplified scope or a main PIT-R of the person.
+// The aggregate's gate of the rows from information forms.
 bool BramkaInformacji(TZestawFormularzy* pZestaw, TKogoDane pKogo) {
-    for (int i = 0; i < pZestaw->FormCount(); ++i) {
-        TFormularzKogoData* f = pZestaw->FormAt(i);
-        if (!f || f->GetKogoDane() != pKogo)
-            continue;
-        if (JestKlasy(f, QStringLiteral("TPIT40A11A"))) {
-            auto* s40 = dynamic_cast<TPFLogiczne*>(DochodyZnajdzKlase(f, QStringLiteral("TSkresleniePIT40A")));
-            auto* s11 = dynamic_cast<TPFLogiczne*>(DochodyZnajdzKlase(f, QStringLiteral("TSkresleniePIT11A")));
-            const bool a = s40 && s40->GetValue(), b = s11 && s11->GetValue();
-            if (a != b)
-                return true;
-        } else if (JestKlasy(f, QStringLiteral("TPIT11"))) {
-            if (DochodyWybranaOpcja(f, QStringLiteral("TZakresPIT"), QStringLiteral("TUproszczony")))
-                return true;
-        } else if (JestKlasy(f, QStringLiteral("TPITR"))) {
-            return true;
-        }
-    }
-    return false;
+    ICalcPodatnik* p = Ex2022::AgregatOsoby(pZestaw, pKogo);
+    return p && p->Check1();
 }
 
 } // namespace road_base_income_cpp

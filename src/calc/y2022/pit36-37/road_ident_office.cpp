@@ -4,6 +4,7 @@
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/identification_boxes.h"
 #include "calc/y2022/formset/identification_context.h"
+#include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/formset/person_record.h"
 #include "calc/y2022/formset/place_boxes.h"
 #include "calc/y2022/formset/shared_routines.h"
@@ -11,21 +12,12 @@
 
 namespace road_ident_office_cpp {
 
-Ex2022::UPITClasses::TUrzadSkarbowyPodatnika* UoUrzadOsoby(TFormNode* pNode) {
-    if (!pNode)
-        return nullptr;
-    for (int i = 0; i < pNode->ChildCount(); ++i) {
-        TFormNode* c = pNode->GetChilds(i);
-        if (auto* u = dynamic_cast<Ex2022::UPITClasses::TUrzadSkarbowyPodatnika*>(c))
-            return u;
-        if (auto* u = UoUrzadOsoby(c))
-            return u;
-    }
-    return nullptr;
+Ex2022::UPITClasses::TUrzadSkarbowyPodatnika* UoUrzadOsoby(ICalcPodatnik* pOsoba) {
+    return pOsoba ? dynamic_cast<Ex2022::UPITClasses::TUrzadSkarbowyPodatnika*>(pOsoba->UrzadSkarbowyOsoby()) : nullptr;
 }
 
-bool UoZaznaczony(TFormNode* pOsoba) {
-    TPFLogiczne* f = Ex2022::UPITClasses::TenUrzadNaWspolnymRozliczeniu(pOsoba);
+bool UoZaznaczony(ICalcPodatnik* pOsoba) {
+    TPFLogiczne* f = pOsoba ? pOsoba->TenUrzadWykazNaWspolnymRozliczeniu() : nullptr;
     return f && f->GetValue();
 }
 
@@ -42,8 +34,8 @@ void TPITSkalaUrzadSkarbowy::DoCalculate() {
     using namespace road_ident_office_cpp;
     TPFTekst240::DoCalculate();
     auto* z = GetContextClass<TZestawFormularzy>();
-    TFormNode* pod = Ex2022::PodatnikOsoby(this, kdPod);
-    TFormNode* mal = Ex2022::PodatnikOsoby(this, kdMal);
+    ICalcPodatnik* pod = Ex2022::AgregatOsoby(this, kdPod);
+    ICalcPodatnik* mal = Ex2022::AgregatOsoby(this, kdMal);
     const bool zPod = UoZaznaczony(pod), zMal = UoZaznaczony(mal);
     if ((!zPod && !zMal) || !z || !z->_IsRodzajRozliczenia(rroMalzonkowRazem)) {
         SetSynchronization(true);

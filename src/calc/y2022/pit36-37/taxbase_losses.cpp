@@ -5,6 +5,7 @@
 #include "calc/framework/global_settings.h"
 #include "calc/framework/money.h"
 #include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/road_base_totals.h"
@@ -472,7 +473,9 @@ void TTbSkladkaZPIT11::UzupelnijZPIT11(TPFKwotowe* pKwota, bool pDodajPozycje) {
     if (!rozne)
         return;
     SumWithoutDescription = d;
-    if (TPFKwotowe* podzial = TbPolePodatnika(this, TbOsoba(this), QStringLiteral("TPodzialSkladekZUSRazemPITWejsc")))
+    // The person's ZUS split group is a group, not a box.
+    if (TFormNode* podzial = Ex2022::PierwszyPotomekKlasy(Ex2022::PodatnikOsoby(this, TbOsoba(this)),
+                                                          QStringLiteral("TPodzialSkladekZUSRazemPITWejsc")))
         podzial->SetToCalculate(true);
 }
 

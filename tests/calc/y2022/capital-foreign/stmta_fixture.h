@@ -46,6 +46,7 @@ public:
     TOsobaTestowa(TFormNode* AParent, TKogoDane AKogo) : TFormulKogoData(AParent, AKogo, AKogo == kdPod) {}
     TFormNode* PITSkala() override { return nullptr; }
     QList<TFormNode*> PolaBuforuDanychIdentyfikacyjnych() override { return {}; }
+    TFormNode* DaneIdentyfikacyjneOsoby() override { return DaneIdentyfikacyjne; }
     Ex2022::UPITClasses::TDaneIdentyfikacyjnePodatnika* DaneIdentyfikacyjne = nullptr;
 
 protected:

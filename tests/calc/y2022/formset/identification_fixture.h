@@ -6,6 +6,7 @@
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/address_synchro.h"
 #include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/identification_data.h"
 #include "calc/y2022/formset/identification_registration.h"
 #include "calc/y2022/formset/later_forms.h"
@@ -22,12 +23,33 @@ public:
     TCalcPodatnik(TFormNode* AParent, TKogoDane AKogo) : TFormulKogoData(AParent, AKogo, AKogo == kdPod) {}
     TFormNode* PITSkala() override { return Skala; }
     QList<TFormNode*> PolaBuforuDanychIdentyfikacyjnych() override { return {}; }
+    TFormNode* DaneIdentyfikacyjneOsoby() override { return DaneIdentyfikacyjne; }
+    TFormNode* UrzadSkarbowyOsoby() override { return UrzadSkarbowy; }
+    TPFLogiczne* TenUrzadWykazNaWspolnymRozliczeniu() override { return TenUrzad; }
+    bool NoneFormsOr16_19_36L_OP_Only() override { return TylkoFormy({"TPIT16A", "TPIT36L", "TPITOP"}); }
+    bool NoneFormsOr16_19_ZAP3_NIP7_Only() override { return TylkoFormy({"TPIT16A", "TZAP3", "TNIP7", "TAPAP"}); }
     TDaneIdentyfikacyjnePodatnika* DaneIdentyfikacyjne = nullptr;
     TUrzadSkarbowyPodatnika* UrzadSkarbowy = nullptr;
     TPFLogiczne* TenUrzad = nullptr;
     TFormNode* Skala = nullptr;
 
 protected:
+    // The person's forms are only of the classes named (a joint PIT-36/37 counts for both).
+    bool TylkoFormy(std::initializer_list<const char*> pKlasy) {
+        auto* z = GetContextClass<TZestawFormularzy>();
+        for (int i = 0; z && i < z->FormCount(); ++i) {
+            TFormularzKogoData* f = z->FormAt(i);
+            const bool razem = z->_RodzajRozliczenia() == rroMalzonkowRazem && Ex2022::JestPITSkala(f);
+            if (f->GetKogoDane() != GetKogoDane() && !razem)
+                continue;
+            bool listed = false;
+            for (const char* k : pKlasy)
+                listed = listed || Ex2022::MaKlase(f, QLatin1String(k));
+            if (!listed)
+                return false;
+        }
+        return true;
+    }
     void InitializeChilds() override {
         DaneIdentyfikacyjne = CreateObj<TDaneIdentyfikacyjnePodatnika>(this);
         UrzadSkarbowy = CreateObj<TUrzadSkarbowyPodatnika>(this);

@@ -9,6 +9,7 @@
 #include "calc/y2022/pit36-37/income_sections.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
+#include "calc/y2022/taxpayers/taxpayers_registration.h"
 
 #include <sstream>
 
@@ -165,6 +166,14 @@ TEST_F(PIT11Test, UnknownVersionTextLoadsAsZero) {
 
 TEST_F(PIT11Test, Pit37ReadsTheSimplifiedPit11) {
     RejestrujKlasyPIT36PIT37();
+    // The return finds the PIT-11 through the real person aggregate; the suite's test one comes back after.
+    RejestrujKlasyPodatnicy();
+    struct TPowrot {
+        ~TPowrot() {
+            RejestrujWezelZestawu(QStringLiteral("TPodatnicy"),
+                                  [](TFormNode* p) { return TFormNode::CreateObj<TTestowiPodatnicy>(p); });
+        }
+    } powrot;
     TZestawFormularzy* z = Zestaw(rroPodatnika);
     auto* r = dynamic_cast<TPITSkala*>(z->AddForm(QStringLiteral("TPITSkala"), kdPod));
     ASSERT_NE(r, nullptr);

@@ -1,4 +1,5 @@
 // A PIT-37 reads the real PIT-40A/11A forms of its person.
+#include "calc/y2022/taxpayers/taxpayers_registration.h"
 #include "info_fixture_8c.h"
 
 #include "calc/framework/box_sums.h"
@@ -20,6 +21,8 @@ protected:
     static void SetUpTestSuite() {
         InfoSuite::SetUpTestSuite();
         RejestrujKlasyPIT36PIT37();
+        // The return reads the person's information forms through the real person aggregate.
+        RejestrujKlasyPodatnicy();
     }
     TPIT40A11A* Forma(TZestawFormularzy* z, TKogoDane k, bool pPIT40A, double pZasilek, double pZwrot) {
         auto* f = Dodaj<TPIT40A11A>(z, "TPIT40A11A", k);

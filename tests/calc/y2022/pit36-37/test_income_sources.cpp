@@ -8,6 +8,7 @@
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
+#include "calc/y2022/taxpayers/taxpayers_registration.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,11 @@ protected:
         RejestrujKlasyPIT36PIT37();
         RegisterFormClass<TPIT11>(QStringLiteral("TPIT11"));
         RejestrujKlasyPITZG();
+        // The return finds the person's PIT-11 forms through the person aggregate.
+        RejestrujKlasyPodatnicy();
+    }
+    static void TearDownTestSuite() {
+        RejestrujWezelZestawu(QStringLiteral("TPodatnicy"), [](TFormNode*) -> TFormNode* { return nullptr; });
     }
     void TearDown() override {
         for (TZestawFormularzy* z : FZestawy)

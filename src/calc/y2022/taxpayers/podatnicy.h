@@ -1,0 +1,128 @@
+#pragma once
+// The person list of a form set and the per-person aggregate: which forms belong to a person, the
+// person's words and the whole-set predicates, and the children that later totals and splits fill.
+
+#include "calc/framework/form_bases.h"
+#include "calc/y2022/formset/later_forms.h"
+
+class TZestawFormularzy;
+class TFormularzKogoData;
+class TPFKwotowe;
+class TPFEnum;
+class TPFLogiczne;
+
+namespace Ex2022::UPITClasses {
+class TDaneIdentyfikacyjnePodatnika;
+class TUrzadSkarbowyPodatnika;
+} // namespace Ex2022::UPITClasses
+
+namespace Ex2022::uPodatnicy {
+
+class TCalcPodatnik;
+
+class TPodatnicy : public TFormNode, public IPodatnicy {
+public:
+    using TFormNode::TFormNode;
+    ICalcPodatnik* GetPodatnik(TKogoDane pKogo) override;
+    TCalcPodatnik* Podatnik(TKogoDane pKogo) const;
+
+protected:
+    void InitializeChilds() override;
+    void DoCalculate() override;
+
+private:
+    TCalcPodatnik* FPodatnicy[3] = {};
+};
+
+class TCalcPodatnik : public TFormulKogoData, public ICalcPodatnik {
+public:
+    TCalcPodatnik(TFormNode* AParent, TKogoDane AKogo, bool APodatnikOnForm, const QString& ACaption);
+
+    // --- navigation ---
+    TZestawFormularzy* Zestaw() const;
+    TCalcPodatnik* MalzonekPodatnika() const;
+    QString Opis(int pDeklinacja) override;
+
+    // --- form queries ---
+    TFormNode* PITSkala() override;
+    TFormularzKogoData* PIT28();
+    TFormularzKogoData* PIT36L();
+    TFormularzKogoData* GetPIT36Istnieje();
+    TFormularzKogoData* GetPIT37Istnieje();
+    bool PIT36Istnieje() override { return GetPIT36Istnieje() != nullptr; }
+    bool PIT37Istnieje() override { return GetPIT37Istnieje() != nullptr; }
+    bool PIT11Exists(QList<TFormNode*>* pCollection = nullptr, const QString& Version = QString()) override;
+    bool PIT11Istnieje() override;
+    bool PIT8CExists(QList<TFormNode*>* pCollection = nullptr, const QString& Version = QString()) override;
+    bool PIT38Exists(QList<TFormNode*>* pCollection = nullptr);
+    bool PIT38Istnieje() { return PIT38Exists(); }
+    bool PIT40A11AExists(QList<TFormNode*>* pCollection = nullptr);
+    bool PIT40A11AIstnieje() override { return PIT40A11AExists(); }
+    bool PIT40AIstnieje();
+    bool PIT11AIstnieje();
+    bool PITOPExists(QList<TFormNode*>* pCollection = nullptr);
+    bool PITRGlownyExists(QList<TFormNode*>* pCollection = nullptr);
+    bool PITRGlownyIstnieje();
+    bool PITRZalacznikExists(QList<TFormNode*>* pCollection = nullptr);
+    bool PITRZalaczIstnieje();
+    bool PITRGlownyZalacznikExists(QList<TFormNode*>* pCollection = nullptr);
+    bool Check1() override;
+
+    // --- whole-set predicates ---
+    bool NoneFormsOr16_19_Only() override;
+    bool NoneFormsOr16_19_36L_OP_Only() override;
+    bool NoneFormsOr16_19_ZAP3_NIP7_Only() override;
+    bool NoneFormsOrOnly(const QStringList& Forms);
+    bool NoneFormsOr37Only(const QStringList& Forms);
+    bool NoneFormsOr37Only() { return NoneFormsOr37Only(QStringList()); }
+
+    // --- what the foundation asks ---
+    QList<TFormNode*> PolaBuforuDanychIdentyfikacyjnych() override;
+    TFormNode* DaneIdentyfikacyjneOsoby() override;
+    TFormNode* UrzadSkarbowyOsoby() override;
+    TPFLogiczne* TenUrzadWykazNaWspolnymRozliczeniu() override { return Ten_urzad_wykaz_na_wspolnym_rozliczeniu_malzonkow; }
+    TPFLogiczne* PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto() override { return FPodzialOdliczenAuto; }
+    TPFLogiczne* PodzialKwSkladekZUSPITWejscObliczAuto() override { return FPodzialZUSAuto; }
+    TPFLogiczne* PodzialKwSkladekZdrowotnychPITWejscObliczAuto() override { return FPodzialZdrowotnychAuto; }
+
+    // --- children, in creation order ---
+    UPITClasses::TDaneIdentyfikacyjnePodatnika* DaneIdentyfikacyjne = nullptr;
+    UPITClasses::TUrzadSkarbowyPodatnika* UrzadSkarbowy = nullptr;
+    TPFLogiczne* Ten_urzad_wykaz_na_wspolnym_rozliczeniu_malzonkow = nullptr;
+    TPFKwotowe* LacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj = nullptr;
+    TFormNode* KwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia = nullptr;
+    TPFKwotowe* LaczneKoszty50ProcPrAutorKraj = nullptr;
+    TPFKwotowe* Laczne50ProcSPKraj = nullptr;
+    TPFKwotowe* LacznaKwWyplStypendiumArt21Ust1Pkt40b = nullptr;
+    TPFKwotowe* LaczneKosztySPIPrAutorFormWejsc = nullptr;
+    TPFKwotowe* Koszty50ProcSPKrajLimitowane = nullptr;
+    TPFKwotowe* Koszty50ProcPrAutorKrajLimitowane = nullptr;
+    TPFEnum* IloscPlatnikowStypendiumArt21Ust1Pkt40b = nullptr;
+    TFormNode* PodzialOdliczOdDochPrzychRazemPITWejsc = nullptr;
+    TFormNode* PodzialSkladekZUSRazemPITWejsc = nullptr;
+    TFormNode* PodzialSkladekZdrowotnychRazemPITWejsc = nullptr;
+    // Children 16 to 39 (maxima, contribution switch and totals, cross-return totals).
+    QList<TFormNode*> Dalsze;
+
+protected:
+    void InitializeChilds() override;
+    void DoCalculate() override;
+
+private:
+    // Forms of the set that belong to the person, a joint PIT-36/37 counting for both when asked.
+    bool NalezyDoOsoby(TFormularzKogoData* pForm, bool pWspolnySkalaObu) const;
+    bool Zbierz(const QString& pKlasa, QList<TFormNode*>* pCollection, const QString& pVersion = QString());
+    bool TylkoFormy(const QStringList& pKlasy);
+    TFormularzKogoData* PierwszySkala(bool (*pWarunek)(TFormularzKogoData*));
+
+    TPFLogiczne* FPodzialOdliczenAuto = nullptr;
+    TPFLogiczne* FPodzialZUSAuto = nullptr;
+    TPFLogiczne* FPodzialZdrowotnychAuto = nullptr;
+    TPFKwotowe* FZUSNaSkala = nullptr;
+    TPFKwotowe* FZUSNa28 = nullptr;
+    TPFKwotowe* FZdrowNaSkala = nullptr;
+    TPFKwotowe* FZdrowNa28 = nullptr;
+    TPFKwotowe* FZdrowNa36L = nullptr;
+};
+
+} // namespace Ex2022::uPodatnicy
