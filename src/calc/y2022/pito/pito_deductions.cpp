@@ -567,4 +567,84 @@ void TPITO_MaxKwOdliczeniaOdPodatku::DoCalculate() {
     SetValue(v.value_or(Currency()));
 }
 
+// ---------------------------------------------------------------- capping rules
+
+namespace {
+Currency Wart(TPFKwotowe* p) { return p && !p->GetEmpty() ? p->GetValue() : Currency(); }
+} // namespace
+
+TWynikWiersza RegulaPozostalegoDochodu(TOdliczeniaOdDochodu* g, int pPozycjaWLancuchu,
+                                       const std::optional<Currency>& pWpis) {
+    TWynikWiersza w;
+    if (!g || pPozycjaWLancuchu < 1 || pPozycjaWLancuchu > 17)
+        return w;
+    TKwota2Nieujemna* const lancuch[17] = {
+        g->PITO_DarowiznaLimitowanaPozytekPubliczny, g->PITO_DarowiznaLimitowanaKultReligijny,
+        g->PITO_DarowiznaLimitowanaKrwiodawstwo, g->PITO_DarowiznaLimitowanaKsztalcenieZawodowe,
+        g->PITO_DarowiznaLimitowanaOdbudowPalacKamienic, g->PITO_DarowiznaLimitowanaPrzeciwCOVID19,
+        g->PITO_DarowiznaLimitowanaTabletLaptop, g->PITO_DarowiznaOdrebneUstawy, g->PITO_Rehabilitacyjne,
+        g->PITO_ZwrotSwiadczen, g->PITO_UlgaInternetowa, g->PITO_Termomodernizacja, g->PITO_WplatyNaIKZE,
+        g->PITO_SkladkiCzlonkowskieZwiazkiZawodowe, g->PITO_WydatkiNaNabycieObjecieUdzialowAkcji,
+        g->PITO_InneUlgiOdDochodu, g->PITO_UlgaNaZabytki};
+    if (!pWpis)
+        return w;
+    const Currency l = Wart(g->PITO_Limit6ProcDarowizn), m = Wart(g->PITO_MaxKwOdliczeniaOdDochodu);
+    const bool limit6 = pPozycjaWLancuchu <= 5 && l < m;
+    Currency r = limit6 ? l : m;
+    for (int i = 0; i < pPozycjaWLancuchu - 1; ++i) {
+        TKwota2Nieujemna* p = lancuch[i];
+        w.SaWczesniejsze = w.SaWczesniejsze || !p->GetEmpty();
+        r = r - Wart(p);
+    }
+    if (r < Currency())
+        w.Wartosc = Currency();
+    else if (*pWpis <= r)
+        w.Wartosc = pWpis;
+    else {
+        w.Wartosc = r;
+        w.Korekta = limit6 ? TKorektaWiersza::Limit6Proc : TKorektaWiersza::Dochod;
+    }
+    return w;
+}
+
+TWynikWiersza RegulaPozostalegoPodatku(TFormNode* pPITO, int pWiersz, int pPozycja, const std::optional<Currency>& pWpis) {
+    TWynikWiersza w;
+    auto* o = dynamic_cast<TPITO*>(pPITO);
+    if (!o || !pWpis)
+        return w;
+    auto wiersz = [&](int pNr, int pPoz) -> TPFKwotowe* {
+        TOdliczeniaOdPodatku* g = o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(pPoz);
+        switch (pNr) {
+        case 1: return g->PITO_UlgaZaWyszkolenieUczniow;
+        case 2: return g->PITO_SkladkiZUSAktywiz;
+        case 4: return g->PITO_UlgaArt27g;
+        case 5: return g->PITO_InneUlgiOdPodatku;
+        default: return nullptr;
+        }
+    };
+    if (!wiersz(pWiersz, pPozycja == 2 ? 2 : 1))
+        return w; // not a row of the rule
+    Currency p;
+    const int moj = pWiersz * 2 + (pPozycja == 2 ? 1 : 0);
+    for (int nr : {1, 2, 4, 5})
+        for (int poz : {1, 2})
+            if (nr * 2 + (poz == 2 ? 1 : 0) < moj) {
+                TPFKwotowe* b = wiersz(nr, poz);
+                w.SaWczesniejsze = w.SaWczesniejsze || !b->GetEmpty();
+                p = p + Wart(b);
+            }
+    const Currency t = Wart(o->PITO_OdliczeniaOdPodatku->PITO_MaxKwOdliczeniaOdPodatku);
+    if (p <= Currency()) {
+        w.Wartosc = *pWpis <= t ? *pWpis : t;
+        if (*pWpis > t)
+            w.Korekta = TKorektaWiersza::Podatek;
+    } else if (*pWpis <= t - p)
+        w.Wartosc = pWpis;
+    else {
+        w.Wartosc = t - p > Currency() ? t - p : Currency();
+        w.Korekta = TKorektaWiersza::PodatekPomniejszony;
+    }
+    return w;
+}
+
 } // namespace Ex2022::PITOClasses

@@ -8,6 +8,8 @@
 #include "calc/framework/form_bases.h"
 #include "calc/framework/number_boxes.h"
 
+#include <optional>
+
 class TPFTekst;
 class TPFEnum;
 
@@ -110,5 +112,22 @@ protected:
 private:
     TOdliczeniaOdPodatku* FGrupy[2] = {};
 };
+
+// The capping rules the rows of parts B and C share: the row's value and which correction message the
+// row attaches (the rows own the message texts).
+enum class TKorektaWiersza { Brak, Limit6Proc, Dochod, Podatek, PodatekPomniejszony };
+struct TWynikWiersza {
+    std::optional<Currency> Wartosc; // empty for an empty entry
+    TKorektaWiersza Korekta = TKorektaWiersza::Brak;
+    bool SaWczesniejsze = false;     // some earlier row of the chain is not empty
+};
+// Part B: the row at chain position pPozycjaWLancuchu (1 the public-benefit donation ... 17 the monument
+// relief) of the person group takes the smaller of its entry and what the person's cap leaves after the
+// earlier rows (the first five also capped by the 6 % limit when that is strictly lower).
+TWynikWiersza RegulaPozostalegoDochodu(TOdliczeniaOdDochodu* pGrupa, int pPozycjaWLancuchu,
+                                       const std::optional<Currency>& pWpis);
+// Part C: row 1, 2, 4 or 5 of a position (1 or 2) shares the annex's maximum with the rows before it
+// (row by row, position 1 before position 2).
+TWynikWiersza RegulaPozostalegoPodatku(TFormNode* pPITO, int pWiersz, int pPozycja, const std::optional<Currency>& pWpis);
 
 } // namespace Ex2022::PITOClasses

@@ -342,3 +342,62 @@ TEST_F(PitO, JointReturnTakesOverPartCOfTheFirstAnnex) {
 }
 
 } // namespace pito_test
+
+namespace pito_test {
+
+// The shared capping rules of the rows.
+TEST_F(PitO, RowsShareWhatTheCapLeaves) {
+    using namespace Ex2022::PITOClasses;
+    TPITSkala* r = Zeznanie(Zestaw(rroMalzonkowRazem), 37);
+    TPITO* a = Dodaj(r);
+    auto* g = B(a, 1);
+    g->PITO_MaxKwOdliczeniaOdDochodu->SetCalcLockByUser(true);
+    a->PITO_OdliczeniaOdPodatku->PITO_MaxKwOdliczeniaOdPodatku->SetCalcLockByUser(true);
+    auto ustaw = [](TKwota2Nieujemna* p, std::optional<double> v) {
+        if (v)
+            p->SetValue(Zl(*v));
+        else
+            p->SetEmpty(true);
+    };
+    const struct {
+        std::optional<double> L, M, Wczesniej, Wpis;
+        int Pozycja;
+        double Wynik;
+        TKorektaWiersza Korekta;
+    } b[] = {
+        {600, 10000, {}, 500, 2, 500, TKorektaWiersza::Brak},
+        {600, 10000, {}, 800, 2, 600, TKorektaWiersza::Limit6Proc},
+        {1000, 1000, {}, 1500, 2, 1000, TKorektaWiersza::Dochod}, // equal caps: the income message
+        {600, 10000, 700, 100, 2, 0, TKorektaWiersza::Brak},     // earlier rows past the cap
+        {600, 1000, 400, 900, 9, 600, TKorektaWiersza::Dochod},  // beyond row 5 only the maximum counts
+    };
+    for (const auto& c : b) {
+        ustaw(g->PITO_Limit6ProcDarowizn, c.L);
+        ustaw(g->PITO_MaxKwOdliczeniaOdDochodu, c.M);
+        ustaw(g->PITO_DarowiznaLimitowanaPozytekPubliczny, c.Wczesniej);
+        const TWynikWiersza w = RegulaPozostalegoDochodu(g, c.Pozycja, Zl(*c.Wpis));
+        ASSERT_TRUE(w.Wartosc);
+        EXPECT_EQ(*w.Wartosc, Zl(c.Wynik)) << c.Wynik;
+        EXPECT_EQ(w.Korekta, c.Korekta) << c.Wynik;
+        EXPECT_EQ(w.SaWczesniejsze, c.Wczesniej.has_value());
+    }
+    EXPECT_FALSE(RegulaPozostalegoDochodu(g, 3, std::nullopt).Wartosc) << "an empty entry gives an empty row";
+
+    // Part C: row 1 of position 1 and 2, then row 2 of position 1, against a tax of 1,000.
+    a->PITO_OdliczeniaOdPodatku->PITO_MaxKwOdliczeniaOdPodatku->SetValue(Zl(1000));
+    C(a, 1)->PITO_UlgaZaWyszkolenieUczniow->SetValue(Zl(700));
+    TWynikWiersza w = RegulaPozostalegoPodatku(a, 1, 1, Zl(1200));
+    EXPECT_EQ(*w.Wartosc, Zl(1000));
+    EXPECT_EQ(w.Korekta, TKorektaWiersza::Podatek);
+    w = RegulaPozostalegoPodatku(a, 1, 2, Zl(500));
+    EXPECT_EQ(*w.Wartosc, Zl(300));
+    EXPECT_EQ(w.Korekta, TKorektaWiersza::PodatekPomniejszony);
+    C(a, 2)->PITO_UlgaZaWyszkolenieUczniow->SetValue(Zl(400));
+    w = RegulaPozostalegoPodatku(a, 2, 1, Zl(50));
+    EXPECT_EQ(*w.Wartosc, Zl(0)) << "nothing left";
+    w = RegulaPozostalegoPodatku(a, 1, 2, Zl(200));
+    EXPECT_EQ(*w.Wartosc, Zl(200));
+    EXPECT_EQ(w.Korekta, TKorektaWiersza::Brak);
+}
+
+} // namespace pito_test
