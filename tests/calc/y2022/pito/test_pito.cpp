@@ -401,3 +401,34 @@ TEST_F(PitO, RowsShareWhatTheCapLeaves) {
 }
 
 } // namespace pito_test
+
+namespace pito_test {
+
+class TPITO_OdliczeniePITMalzonkow : public TFormulKogoData {
+public:
+    using TFormulKogoData::TFormulKogoData;
+};
+
+// The annex number's own messages, and person data found in the last child section only.
+TEST_F(PitO, NumberMessagesAndChildDataOfAPerson) {
+    TPITSkala* r = Zeznanie(Zestaw(rroMalzonkowRazem), 37);
+    TPITO* a = Dodaj(r);
+    Sprawdz(r);
+    EXPECT_EQ(a->NumerZalacznika(), 1);
+    EXPECT_TRUE(Teksty(a->PITO_NrZalacznika).isEmpty());
+    TError* e = a->PITO_NrZalacznika->ValueNotEqualMessage();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->GetText(), "Zawartość pola jest niezgodna z obliczonym numerem.");
+    delete e;
+
+    // A ticked month of the spouse in child section 8.
+    auto* para = TFormNode::CreateObj<TPITO_OdliczeniePITMalzonkow>(a->PITO_DaneIdentyfikacyjneDziecka[7], kdPod, true);
+    auto* mal = TFormNode::CreateObj<TPITO_OdliczeniePITOsobaFizyczna>(para, kdMal, false);
+    auto* kwiecien = TFormNode::CreateObj<TPITO_OdliczenieKwiecien>(mal);
+    EXPECT_FALSE(a->ZawieraDaneOsoby(kdMal));
+    kwiecien->SetValue(true);
+    EXPECT_TRUE(a->ZawieraDaneOsoby(kdMal));
+    EXPECT_FALSE(a->ZawieraDaneOsoby(kdPod));
+}
+
+} // namespace pito_test
