@@ -10,6 +10,8 @@
 #include "calc/y2022/formset/place_boxes.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
+#include "calc/y2022/pit36-37/skala_sections.h"
+#include "calc/y2022/pito/pito_list.h"
 #include "calc/y2022/pito/pito_deductions.h"
 #include "calc/y2022/pito/pito_parts.h"
 
@@ -25,12 +27,10 @@ TFormulDataList* ListaPITO(TFormNode* pMainForm) {
     if (!pMainForm)
         return nullptr;
     if (auto* r = dynamic_cast<TPITSkala*>(pMainForm))
-        return reinterpret_cast<TFormulDataList*>(r->RycoO);
-    for (int i = 0; i < pMainForm->ChildCount(); ++i) {
-        auto* l = dynamic_cast<TFormulDataList*>(pMainForm->GetChilds(i));
-        if (l && (l->ClassName() == QStringLiteral("TRycoO") || l->ClassName().endsWith(QStringLiteral("RycoO"))))
+        return r->RycoO;
+    for (int i = 0; i < pMainForm->ChildCount(); ++i)
+        if (auto* l = dynamic_cast<TRycoO*>(pMainForm->GetChilds(i)))
             return l;
-    }
     return nullptr;
 }
 

@@ -12,6 +12,8 @@ TPITO* TRycoO::AddPITO() {
     return pito;
 }
 
+TFormNode* TRycoO::AddItem() { return AddPITO(); }
+
 bool TRycoO::RemoveItem(int index) {
     const bool wynik = TFormulDataListKogoData::RemoveItem(index);
     if (auto* zestaw = GetContextClass<TZestawFormularzy>())

@@ -10,7 +10,7 @@ class TRycoO : public TFormulDataListKogoData {
 public:
     using TFormulDataListKogoData::TFormulDataListKogoData;
     using TFormulDataListKogoData::AddItem;
-    TFormNode* AddItem() override { return reinterpret_cast<TFormNode*>(AddPITO()); }
+    TFormNode* AddItem() override;
     virtual TPITO* AddPITO();
     bool RemoveItem(int index) override;
     QString GetXMLTag() override { return QStringLiteral("TPITO"); }

@@ -432,3 +432,32 @@ TEST_F(PitO, NumberMessagesAndChildDataOfAPerson) {
 }
 
 } // namespace pito_test
+
+namespace pito_test {
+
+// A linear-rate return: its business income caps part B, its tax part C; a removal renumbers its list.
+TEST_F(PitO, LinearRateReturnCapsAndRenumbers) {
+    TZestawFormularzy* z = Zestaw(rroPodatnika);
+    TPIT36L* l = Forma<TPIT36L>(z, "TPIT36L");
+    ASSERT_NE(l, nullptr);
+    TPITO* a = l->PIT36L_RycoO->AddPITO();
+    TPITO* b = l->PIT36L_RycoO->AddPITO();
+    l->Dochod->SetValue(Zl(12345.67));
+    l->Podatek->SetValue(Zl(2345));
+    Przelicz(z);
+    EXPECT_EQ(a->NumerZalacznika(), 1);
+    EXPECT_EQ(b->NumerZalacznika(), 2);
+    EXPECT_EQ(B(a, 1)->PITO_MaxKwOdliczeniaOdDochodu->GetValue(), Zl(12345.67));
+    EXPECT_TRUE(B(a, 2)->PITO_MaxKwOdliczeniaOdDochodu->GetEmpty());
+    EXPECT_EQ(a->PITO_OdliczeniaOdPodatku->PITO_MaxKwOdliczeniaOdPodatku->GetValue(), Zl(2345));
+    EXPECT_TRUE(b->PITO_OdliczeniaOdPodatku->PITO_MaxKwOdliczeniaOdPodatku->GetEmpty());
+    QString t;
+    OpisPodatkuZeznania(b, t);
+    EXPECT_EQ(t, "podatku wykazanego w zeznaniu PIT-36L");
+    ASSERT_TRUE(l->PIT36L_RycoO->RemoveItem(0));
+    Przelicz(z);
+    EXPECT_EQ(b->NumerZalacznika(), 1);
+    EXPECT_EQ(b->PITO_OdliczeniaOdPodatku->PITO_MaxKwOdliczeniaOdPodatku->GetValue(), Zl(2345));
+}
+
+} // namespace pito_test
