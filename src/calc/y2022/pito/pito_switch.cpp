@@ -1,3 +1,4 @@
+#include "calc/framework/calc_messages.h"
 #include "calc/framework/choice_boxes.h"
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -140,6 +141,18 @@ void Dodaj(QHash<QString, uint32_t>& pZbiory, std::initializer_list<const char*>
             Dodaj(pZbiory, QString::fromLatin1(k), p, pZbior);
 }
 
+const QString kM8 =
+    QStringLiteral("Poz. %s nie wypełniają podatnicy składający załącznik PIT/O wraz z zeznaniem %s");
+
+// The box already carries the message (its texts are formatted, so the fixed part is compared).
+bool MaKomunikatM8(TFormNode* pNode) {
+    const QString czesc = QStringLiteral(" nie wypełniają podatnicy składający załącznik PIT/O wraz z zeznaniem PIT-28");
+    for (int i = 0; i < pNode->ErrorCount(); ++i)
+        if (pNode->GetErrors()->GetError(i)->GetText().endsWith(czesc))
+            return true;
+    return false;
+}
+
 } // namespace pito_switch_cpp
 
 using namespace pito_switch_cpp;
@@ -268,10 +281,9 @@ bool TPITO::CzyWykonacObliczenia2(TFormNode* pPole, bool Calculate) {
                     g->PITO_WydatkiNaNabycieObjecieUdzialowAkcji};
                 for (TFormNode* n : pola)
                     if (auto* p = dynamic_cast<TPoleFormularza*>(n); p && p->Wypelniono()) {
-                        p->AddErr(errMid,
-                                  Ex2022::Komunikat(QStringLiteral("Poz. %s nie wypełniają podatnicy składający "
-                                                                   "załącznik PIT/O wraz z zeznaniem %s")),
-                                  {p->NumerPola(), QStringLiteral("PIT-28")});
+                        // Every asking box reaches this: the message is attached to that box once.
+                        if (!MaKomunikatM8(p))
+                            p->AddErr(errMid, Ex2022::Komunikat(kM8), {p->NumerPola(), QStringLiteral("PIT-28")});
                         break;
                     }
             }

@@ -137,7 +137,9 @@ protected:
     static void Przelicz(TFormNode* n) { n->GlobalSettings()->PerformCalculations(); }
     // Calculation and check pass in check-all mode.
     static void Sprawdz(TFormNode* n) {
-        auto* z = n->GetContextClass<TZestawFormularzy>();
+        auto* z = dynamic_cast<TZestawFormularzy*>(n);
+        if (!z)
+            z = n->GetContextClass<TZestawFormularzy>();
         z->SetIsCheckAllErrors(true);
         z->InvalidateBranch();
         Przelicz(z);

@@ -22,9 +22,19 @@ class TPITO_pp1UlgaArt27g : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
 };
-class TPITO_pp1WydatkiNaNabycieObjecieUdzialowAkcji : public TKwota2Nieujemna {
+// A box that asks the switch in its check, as the rows' own rules will.
+class TPytajacePole : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCheckErrors() override {
+        TKwota2Nieujemna::DoCheckErrors();
+        if (TPITO* o = PITOPola(this))
+            o->CzyWykonacObliczenia(this);
+    }
+};
+class TPITO_pp1WydatkiNaNabycieObjecieUdzialowAkcji : public TPytajacePole {
+public:
+    using TPytajacePole::TPytajacePole;
 };
 class TPITO_pp2WydatkiNaNabycieObjecieUdzialowAkcji : public TKwota2Nieujemna {
 public:
@@ -458,6 +468,26 @@ TEST_F(PitO, LinearRateReturnCapsAndRenumbers) {
     Przelicz(z);
     EXPECT_EQ(b->NumerZalacznika(), 1);
     EXPECT_EQ(b->PITO_OdliczeniaOdPodatku->PITO_MaxKwOdliczeniaOdPodatku->GetValue(), Zl(2345));
+}
+
+} // namespace pito_test
+
+namespace pito_test {
+
+// A share purchase typed on PIT/O no. 1 of a PIT-28 is marked once, on the first filled of its boxes,
+// however many boxes ask.
+TEST_F(PitO, SharePurchaseOnALumpSumReturnIsMarkedOnce) {
+    TZestawFormularzy* z = Zestaw(rroPodatnika);
+    auto* p28 = Forma<TPIT28>(z, "TPIT28");
+    TPITO* c = p28->PIT28_RycoO->AddPITO();
+    auto* pp1 = TFormNode::CreateObj<TPITO_pp1WydatkiNaNabycieObjecieUdzialowAkcji>(B(c, 1));
+    TFormNode::CreateObj<TPytajacePole>(B(c, 1));
+    TFormNode::CreateObj<TPytajacePole>(B(c, 2));
+    pp1->SetValue(Zl(100));
+    B(c, 1)->PITO_WydatkiNaNabycieObjecieUdzialowAkcji->SetValue(Zl(100));
+    Sprawdz(z);
+    EXPECT_EQ(Teksty(pp1).filter(QStringLiteral("wraz z zeznaniem PIT-28")).size(), 1) << Teksty(pp1).join('|').toStdString();
+    EXPECT_TRUE(Teksty(B(c, 1)->PITO_WydatkiNaNabycieObjecieUdzialowAkcji).filter(QStringLiteral("wraz z zeznaniem")).isEmpty());
 }
 
 } // namespace pito_test
