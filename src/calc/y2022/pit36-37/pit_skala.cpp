@@ -9,6 +9,7 @@
 #include "calc/y2022/formset/footer_line.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/owner_account.h"
+#include "calc/y2022/formset/pito_annex.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 
@@ -310,15 +311,6 @@ void TPITSkala::ClearFields() {
     FPitPodatnik->ClearFields();
     FPitMalznek->ClearFields();
 }
-
-namespace pit_skala_cpp {
-// The PIT/O annex answers whether it holds data of a person.
-class IZawieraDaneOsoby {
-public:
-    virtual ~IZawieraDaneOsoby() = default;
-    virtual bool ZawieraDaneOsoby(TKogoDane pKogo) = 0;
-};
-} // namespace pit_skala_cpp
 
 bool TPITSkala::RycoOZawierajaDaneOsoby(TKogoDane pKogo) {
     for (int i = 0; i < RycoO->Count(); ++i)

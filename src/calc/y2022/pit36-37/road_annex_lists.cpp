@@ -162,8 +162,21 @@ bool TPIT36_RycoD::RemoveItem(int index) {
     return TSkalaListaZalacznikow::RemoveItem(index);
 }
 
+TFormNode* TPIT36_TRycoO::AddPITO() {
+    TFormNode* pito = DodajZalacznik();
+    if (!pito)
+        return nullptr;
+    pito->InvalidateBranch();
+    if (auto* zestaw = GetContextClass<TZestawFormularzy>(); zestaw && zestaw->FMiniGenerator)
+        zestaw->FMiniGenerator->SetToCalculate(true);
+    return pito;
+}
+
 bool TPIT36_TRycoO::RemoveItem(int index) {
     SetLastError(0, QString());
-    return TSkalaListaZalacznikow::RemoveItem(index);
+    const bool usunieto = TSkalaListaZalacznikow::RemoveItem(index);
+    if (auto* zestaw = GetContextClass<TZestawFormularzy>())
+        zestaw->SetToCalculate(true);
+    return usunieto;
 }
 #undef RYCO_RA_ODMOW_GDY

@@ -2,6 +2,7 @@
 
 #include "calc/framework/global_settings.h"
 #include "calc/framework/money.h"
+#include "calc/y2022/formset/pito_annex.h"
 #include "calc/y2022/pit36-37/income_sections.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/road_tax_common.h"
@@ -25,25 +26,19 @@ TPFTekst* Tekst(TFormNode* pNode, const char* pKlasa) {
 }
 
 // The PIT/O annex numbered 1 of the return's list.
-TFormNode* PITONr1(TPITSkala* r) {
+IPITOZalacznik* PITONr1(TPITSkala* r) {
     TSkalaListaZalacznikow* l = r ? reinterpret_cast<TSkalaListaZalacznikow*>(r->RycoO) : nullptr;
     if (!l)
         return nullptr;
-    for (int i = 0; i < l->Count(); ++i) {
-        TFormNode* z = l->GetItem(i);
-        auto* nr = dynamic_cast<TPFNumeryczne*>(DochodyZnajdzKlase(z, QStringLiteral("TPITO_NrZalacznika")));
-        if (nr && !nr->GetEmpty() && nr->GetValue() == 1)
+    for (int i = 0; i < l->Count(); ++i)
+        if (auto* z = dynamic_cast<IPITOZalacznik*>(l->GetItem(i)); z && z->NumerPITO() == 1)
             return z;
-    }
     return nullptr;
 }
 
-// PITO_RazemOdliczeniaOdPodatku of a position of the annex's person pair.
-std::optional<Currency> PITOOdliczenia(TFormNode* pPITO, TKogoDane pPozycja) {
-    TFormNode* para = DochodyZnajdzKlase(pPITO, QStringLiteral("TPITO_OdliczeniaOdPodatkuMalzonkow"));
-    const int i = pPozycja == kdPod ? 0 : 1;
-    TFormNode* osoba = para && para->ChildCount() > i ? para->GetChilds(i) : nullptr;
-    return Opcjonalna(RtKwotaKlasy(osoba, "TPITO_RazemOdliczeniaOdPodatku"));
+// The part C total of a position of the annex's person pair.
+std::optional<Currency> PITOOdliczenia(IPITOZalacznik* pPITO, TKogoDane pPozycja) {
+    return pPITO ? pPITO->RazemOdliczeniaOdPodatku(pPozycja) : std::nullopt;
 }
 
 bool MaPITO(TPITSkala* r) {
@@ -190,7 +185,7 @@ void TPIT36PIT37_OdliczeniaOdPodatku::DoCalculate() {
     const bool wlasna = RtOsobaWlasna(this);
     if (!wlasna && (r->GetSTypeFormul() || !RtWspolne(this)))
         return;
-    TFormNode* pito = PITONr1(r);
+    IPITOZalacznik* pito = PITONr1(r);
     if (!pito) {
         SetEmpty(true);
         return;

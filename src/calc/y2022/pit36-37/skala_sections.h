@@ -200,7 +200,6 @@ RYCO_SKALA_LISTA(TPIT36_RycoZ, TPITZ, AddPITZ)
 RYCO_SKALA_LISTA_USUN(TPIT36_RycoD, TPITD, AddPITD)
 RYCO_SKALA_LISTA(TPIT36_Ryco2K, TPIT2K, AddPIT2K)
 RYCO_SKALA_LISTA(TPIT36_RycoM, TPITM, AddPITM)
-RYCO_SKALA_LISTA_USUN(TPIT36_TRycoO, TPITO, AddPITO)
 RYCO_SKALA_LISTA(TPIT36_RycoZG, TPITZG, AddPITZG)
 RYCO_SKALA_LISTA(TSSERy, TSSER, AddSSER)
 RYCO_SKALA_LISTA(TPIT36_RycoDS, TPITDS, AddPITDS)
@@ -213,6 +212,23 @@ RYCO_SKALA_LISTA(TPIT36_RycoSE, TPITSE, AddPITSE)
 RYCO_SKALA_LISTA(TPIT36_RycoWZ, TPITWZ, AddPITWZ)
 #undef RYCO_SKALA_LISTA
 #undef RYCO_SKALA_LISTA_USUN
+
+// The return's PIT/O annexes. The annex class lives in a library above the return, so the list creates it
+// by class name; an added annex wakes the set's first mini generator, a removal recalculates the whole set
+// (the annexes number themselves by their position).
+class TPIT36_TRycoO : public TSkalaListaZalacznikow {
+public:
+    using TSkalaListaZalacznikow::TSkalaListaZalacznikow;
+    QString KlasaZalacznika() const override { return QStringLiteral("TPITO"); }
+    QString GetXMLTag() override { return QStringLiteral("TPITO"); }
+    TFormNode* AddPITO();
+    TFormNode* AddItem() override { return AddPITO(); }
+    using TSkalaListaZalacznikow::AddItem;
+    bool RemoveItem(int index) override;
+
+protected:
+    bool DodawanieDozwolone() override;
+};
 
 // A pair of annex lists; the list captions name the annex ("PIT/ZG podatnik", "PIT/ZG malzonek").
 template <class TLista> class TSkalaParaList : public TSkalaPara<TLista> {

@@ -5,6 +5,9 @@
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
+#include "calc/y2022/pito/pito.h"
+#include "calc/y2022/pito/pito_deductions.h"
+#include "calc/y2022/pito/pito_registration.h"
 
 #include <gtest/gtest.h>
 
@@ -12,57 +15,11 @@ namespace road_tax_due_test {
 
 Currency Zl(double v) { return Currency::FromDouble(v); }
 
-// A PIT/O as the annex library builds it, reduced to what the return reads.
-class TPITO_NrZalacznika : public TPFNumeryczne {
-public:
-    using TPFNumeryczne::TPFNumeryczne;
-};
-class TPITO_RazemOdliczeniaOdPodatku : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-class TPITO_OdliczeniaOdPodatkuOsoby : public TFormNode {
-public:
-    using TFormNode::TFormNode;
-    TPITO_RazemOdliczeniaOdPodatku* Razem = nullptr;
-
-protected:
-    void InitializeChilds() override {
-        TFormNode::InitializeChilds();
-        Razem = CreateObj<TPITO_RazemOdliczeniaOdPodatku>(this);
-    }
-};
-class TPITO_OdliczeniaOdPodatkuMalzonkow : public TFormNode {
-public:
-    using TFormNode::TFormNode;
-    TPITO_OdliczeniaOdPodatkuOsoby* Osoba[2] = {};
-
-protected:
-    void InitializeChilds() override {
-        TFormNode::InitializeChilds();
-        Osoba[0] = CreateObj<TPITO_OdliczeniaOdPodatkuOsoby>(this);
-        Osoba[1] = CreateObj<TPITO_OdliczeniaOdPodatkuOsoby>(this);
-    }
-};
-class TPITO : public TZalacznikKogoData {
-public:
-    using TZalacznikKogoData::TZalacznikKogoData;
-    TPITO_NrZalacznika* Nr = nullptr;
-    TPITO_OdliczeniaOdPodatkuMalzonkow* Odliczenia = nullptr;
-
-protected:
-    void InitializeChilds() override {
-        TZalacznikKogoData::InitializeChilds();
-        Nr = CreateObj<TPITO_NrZalacznika>(this);
-        Odliczenia = CreateObj<TPITO_OdliczeniaOdPodatkuMalzonkow>(this);
-    }
-};
-
 class RoadTaxDue : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         RejestrujKlasyPIT36PIT37();
-        RegisterFormClass<TPITO>(QStringLiteral("TPITO"));
+        RejestrujKlasyPITO();
     }
     void TearDown() override {
         for (TZestawFormularzy* z : FZestawy)
@@ -92,12 +49,12 @@ protected:
                 return true;
         return false;
     }
-    static TPITO* PITO(TPITSkala* r, int pNr, double pD1, double pD2) {
+    // A PIT/O whose part C holds an amount for each position.
+    static TPITO* PITO(TPITSkala* r, double pD1, double pD2) {
         auto* o = dynamic_cast<TPITO*>(r->RycoO->AddPITO());
         EXPECT_NE(o, nullptr);
-        o->Nr->SetValue(pNr);
-        o->Odliczenia->Osoba[0]->Razem->SetValue(Zl(pD1));
-        o->Odliczenia->Osoba[1]->Razem->SetValue(Zl(pD2));
+        o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1)->PITO_UlgaZaWyszkolenieUczniow->SetValue(Zl(pD1));
+        o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(2)->PITO_UlgaZaWyszkolenieUczniow->SetValue(Zl(pD2));
         return o;
     }
     std::vector<TZestawFormularzy*> FZestawy;
@@ -110,12 +67,11 @@ TEST_F(RoadTaxDue, PitODeductionsAreCappedAtTheTax) {
         auto* od = r->OdliczeniaOdPodatkuMalzonkow;
         TPFKwotowe* o1 = od->GetOdliczeniaOdPodatku(kdPod)->PIT36PIT37_OdliczeniaOdPodatku;
         TPFKwotowe* o2 = od->GetOdliczeniaOdPodatku(kdMal)->PIT36PIT37_OdliczeniaOdPodatku;
-        PITO(r, 2, 100, 100);
         Przelicz(r);
-        EXPECT_TRUE(o1->GetEmpty()) << "no annex numbered 1";
+        EXPECT_TRUE(o1->GetEmpty()) << "no PIT/O";
         EXPECT_TRUE(o2->GetEmpty());
 
-        PITO(r, 1, 2000, 1500);
+        PITO(r, 2000, 1500);
         Wpisz(pit36 ? r->ObliczeniePodatku->PIT36_Podatek : r->ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek, 3000);
         Przelicz(r);
         EXPECT_EQ(o1->GetValue(), Zl(2000)) << pit36;
@@ -128,7 +84,7 @@ TEST_F(RoadTaxDue, PitODeductionsAreCappedAtTheTax) {
     }
     // 5,000 against a tax of 3,000: the own deduction is the tax, the spouse's nothing.
     TPITSkala* r = Zeznanie(rroMalzonkowRazem, false);
-    PITO(r, 1, 5000, 700);
+    PITO(r, 5000, 700);
     Wpisz(r->ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek, 3000);
     Przelicz(r);
     TPFKwotowe* o1 = r->OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(kdPod)->PIT36PIT37_OdliczeniaOdPodatku;

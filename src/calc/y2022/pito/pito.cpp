@@ -1,0 +1,360 @@
+#include "calc/y2022/pito/pito.h"
+
+#include "calc/framework/choice_boxes.h"
+#include "calc/framework/global_settings.h"
+#include "calc/framework/text_boxes.h"
+#include "calc/y2022/formset/footer_line.h"
+#include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/identification_boxes.h"
+#include "calc/y2022/formset/identification_number.h"
+#include "calc/y2022/formset/place_boxes.h"
+#include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/skala_kind.h"
+#include "calc/y2022/pit36-37/skala_sections.h"
+#include "calc/y2022/pito/pito_list.h"
+#include "calc/y2022/pito/pito_deductions.h"
+#include "calc/y2022/pito/pito_parts.h"
+
+using Ex2022::UPITClasses::TCustomDaneIdentyfikacyjneOsobyFizycznej;
+namespace PO = Ex2022::PITOClasses;
+
+namespace pito_cpp {
+
+TKogoDane Druga(TKogoDane p) { return p == kdPod ? kdMal : kdPod; }
+
+// The list of the main return's PIT/O annexes.
+TFormulDataList* ListaPITO(TFormNode* pMainForm) {
+    if (!pMainForm)
+        return nullptr;
+    if (auto* r = dynamic_cast<TPITSkala*>(pMainForm))
+        return r->RycoO;
+    for (int i = 0; i < pMainForm->ChildCount(); ++i)
+        if (auto* l = dynamic_cast<TRycoO*>(pMainForm->GetChilds(i)))
+            return l;
+    return nullptr;
+}
+
+} // namespace pito_cpp
+
+using namespace pito_cpp;
+
+// ---------------------------------------------------------------- unit routines
+
+TRodzajGlownego RodzajGlownego(TFormNode* pMainForm) {
+    if (!pMainForm)
+        return TRodzajGlownego::Inny;
+    if (dynamic_cast<TPITSkala*>(pMainForm))
+        return TRodzajGlownego::Skala;
+    if (pMainForm->ClassName() == QStringLiteral("TPIT28"))
+        return TRodzajGlownego::PIT28;
+    if (pMainForm->ClassName() == QStringLiteral("TPIT36L"))
+        return TRodzajGlownego::PIT36L;
+    return TRodzajGlownego::Inny;
+}
+
+TPITO* PITOPola(TFormNode* pPole) {
+    for (TFormNode* n = pPole; n; n = n->Parent())
+        if (auto* p = dynamic_cast<TPITO*>(n))
+            return p;
+    return nullptr;
+}
+
+namespace pito_cpp {
+void Opis(TFormNode* pNode, QString& pTekst, bool pPomniejszony) {
+    TPITO* pito = PITOPola(pNode);
+    TFormNode* glowny = pito ? pito->MainForm() : nullptr;
+    QString t;
+    switch (RodzajGlownego(glowny)) {
+    case TRodzajGlownego::Skala: {
+        auto* r = static_cast<TPITSkala*>(glowny);
+        if (r->CzyPIT37())
+            t = pPomniejszony ? QStringLiteral("sumy obliczonego podatku i doliczeń do podatku wykazanych w zeznaniu "
+                                               "PIT-37 pomniejszonej")
+                              : QStringLiteral("sumy obliczonego podatku i doliczeń wykazanych w zeznaniu PIT-37");
+        else
+            t = r->GetSTypeFormul() ? QStringLiteral("podatku wykazanego w zeznaniu PIT-36S")
+                                    : QStringLiteral("podatku wykazanego w zeznaniu PIT-36");
+        break;
+    }
+    case TRodzajGlownego::PIT28:
+        t = glowny->GetSTypeFormul() ? QStringLiteral("ryczałtu wykazanego w zeznaniu PIT-28S")
+                                     : QStringLiteral("ryczałtu wykazanego w zeznaniu PIT-28");
+        break;
+    case TRodzajGlownego::PIT36L:
+        t = glowny->GetSTypeFormul() ? QStringLiteral("podatku wykazanego w zeznaniu PIT-36LS")
+                                     : QStringLiteral("podatku wykazanego w zeznaniu PIT-36L");
+        break;
+    case TRodzajGlownego::Inny:
+        return;
+    }
+    if (pPomniejszony && !t.endsWith(QStringLiteral("pomniejszonej")))
+        t += QStringLiteral(" pomniejszonego");
+    pTekst = t;
+}
+} // namespace pito_cpp
+
+void OpisPodatkuZeznania(TFormNode* pNode, QString& pTekst) { Opis(pNode, pTekst, false); }
+void OpisPodatkuZeznaniaPomniejszonego(TFormNode* pNode, QString& pTekst) { Opis(pNode, pTekst, true); }
+
+bool CzyPolaZabytkowWynikowe(TFormNode* pNode) {
+    auto* zestaw = pNode ? pNode->GetContextClass<TZestawFormularzy>() : nullptr;
+    if (!zestaw)
+        return true;
+    int s[3] = {}, l[3] = {}, p[3] = {};
+    for (int i = 0; i < zestaw->FormCount(); ++i) {
+        TFormularzKogoData* f = zestaw->FormAt(i);
+        const TKogoDane k = f ? f->GetKogoDane() : kdUndef;
+        if (k != kdPod && k != kdMal)
+            continue;
+        TFormulDataList* lista = ListaPITO(f);
+        const int n = lista ? lista->Count() : 0;
+        switch (RodzajGlownego(f)) {
+        case TRodzajGlownego::Skala: s[k] += n; break;
+        case TRodzajGlownego::PIT36L: l[k] += n; break;
+        case TRodzajGlownego::PIT28: p[k] += n; break;
+        case TRodzajGlownego::Inny: break;
+        }
+    }
+    const TEnumRodzajRozliczenia rodzaj = zestaw->_RodzajRozliczenia();
+    const bool razem = rodzaj == rroMalzonkowRazem &&
+                       (s[kdPod] > 0 || s[kdMal] > 0 ||
+                        ((l[kdPod] > 0 || p[kdPod] > 0) && (l[kdMal] > 0 || p[kdMal] > 0)));
+    const bool osobno = rodzaj == rroMalzonkowOsobno && (l[kdPod] > 0 || p[kdPod] > 0 || s[kdPod] > 0) &&
+                        (l[kdMal] > 0 || p[kdMal] > 0 || s[kdMal] > 0);
+    return !razem && !osobno;
+}
+
+// ---------------------------------------------------------------- identification
+
+void TPITO_DaneIdentyfikacyjneMalzonkow::InitializeChilds() {
+    TFormulKogoData::InitializeChilds();
+    const TKogoDane ja = GetKogoDane() == kdPod ? kdPod : kdMal;
+    FDane[0] = CreateObj<TPITO_DaneIdentyfikacyjneOsobyFizycznej>(this, ja, true, QStringLiteral("Dane podatnika"));
+    FDane[1] = CreateObj<TPITO_DaneIdentyfikacyjneOsobyFizycznej>(this, Druga(ja), false,
+                                                                 QStringLiteral("Dane małżonka"));
+}
+
+TPITO_DaneIdentyfikacyjneOsobyFizycznej* TPITO_DaneIdentyfikacyjneMalzonkow::GetDaneIdentyfikacyjne(int KogoDane) {
+    return KogoDane == 1 ? FDane[0] : FDane[1];
+}
+
+TPITO_DaneIdentyfikacyjneOsobyFizycznej* TPITO_DaneIdentyfikacyjneMalzonkow::DaneIdentyfikacyjneOsoby(
+    TKogoDane pKogoDane) {
+    return FDane[0]->GetKogoDane() == pKogoDane ? FDane[0] : FDane[1];
+}
+
+void TPITO_DaneIdentyfikacyjneOsobyFizycznej::DoCalculate() {
+    TCustomDaneIdentyfikacyjneOsobyFizycznej::DoCalculate();
+    TPITO* pito = PITOPola(this);
+    if (!pito)
+        return;
+    if (pito->CzyWykonacObliczenia(NrIdent->SkreslenieNIP) && pito->CzyWykonacObliczenia(NrIdent->SkresleniePESEL))
+        NrIdent->SetDefaultSkreslenia();
+    if (pito->NumerZalacznika() == 1 && pito->CzyWykonacObliczenia(DataUrodzenia))
+        SetDefaultDataUrodzenia();
+    if (PodatnikOnForm())
+        return;
+    // The waiver of PIT/O no. 1 of the return empties the spouse's data on every annex of the list.
+    TPITO* pierwszy = nullptr;
+    if (TFormulDataList* l = ListaPITO(pito->MainForm()))
+        for (int i = 0; i < l->Count() && !pierwszy; ++i)
+            if (auto* o = dynamic_cast<TPITO*>(l->GetItem(i)); o && o->NumerZalacznika() == 1)
+                pierwszy = o;
+    if (!pierwszy || !pierwszy->BezDanychMalzonka())
+        return;
+    for (TPoleFormularza* p : QList<TPoleFormularza*>{NrIdent->NumerIdentyfikacyjnyOsobyFizycznej, NrIdent->SkreslenieNIP,
+                                                      NrIdent->SkresleniePESEL, Nazwisko, PierwszeImie, DataUrodzenia}) {
+        if (!p || p->GetCalcLockByUser() || p->ShortLock())
+            continue;
+        p->SetEmpty(true);
+        p->SetIsResultField(false);
+    }
+}
+
+// ---------------------------------------------------------------- the annex
+
+TPITO::TPITO(TFormNode* AParent, TKogoDane AKogoDane, const QString& ACaption, bool AEnable,
+             pugi::xml_node_struct* pNode)
+    : TZalacznikKogoData(AParent, AKogoDane, ACaption.isEmpty() ? QStringLiteral("PIT/O") : ACaption, AEnable,
+                         pNode) {
+    FMainForm = nullptr;
+}
+
+TPITO::~TPITO() = default;
+
+void TPITO::AfterConstruction() {
+    FPitPodatnik = new TPITOPodatnik(this, true);
+    FPitMalznek = new TPITOPodatnik(this, false);
+    TZalacznikKogoData::AfterConstruction();
+}
+
+void TPITO::BeforeDestruction() {
+    TZalacznikKogoData::BeforeDestruction();
+    delete FPitPodatnik;
+    delete FPitMalznek;
+    FPitPodatnik = FPitMalznek = nullptr;
+}
+
+void TPITO::InitializeChilds() {
+    TZalacznikKogoData::InitializeChilds();
+    SetCaption(QStringLiteral("PIT/O"));
+    SetVersion(QStringLiteral("22"));
+    FMainForm = GetContextMainForm();
+    DaneIdentyfikacyjne =
+        CreateObj<TPITO_DaneIdentyfikacyjneMalzonkow>(this, GetKogoDane(), true, QStringLiteral("Dane identyfikacyjne"));
+    for (int p = 1; p <= 2; ++p) {
+        DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(p)->NrIdent->SetNIPEnabled(true);
+        DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(p)->NrIdent->SetPESELEnabled(true);
+    }
+    PITO_NieWypelniamDanychMalzonkaNaPITO =
+        CreateObj<TPITO_NieWypelniamDanychMalzonkaNaPITO>(this, QStringLiteral("Nie wypełniam danych małżonka na PIT/O"));
+    Rok = CreateObj<TPITO_Rok>(this, QStringLiteral("Rok"));
+    PITO_NrZalacznika = CreateObj<TPITO_NrZalacznika>(this, QStringLiteral("Nr załącznika"));
+    PITO_OdliczeniaOdDochoduMalzonkow = CreateObj<PO::TOdliczeniaOdDochoduMalzonkow>(
+        this, GetKogoDane(), true, QStringLiteral("Odliczenia od dochodu (przychodu)"));
+    PITO_InneUlgiOdDochodu_opis = CreateObj<TPITO_InneUlgiOdDochodu_opis>(this, QStringLiteral("Podać rodzaj:"));
+    PITO_OdliczeniaOdPodatkuMalzonkow = CreateObj<PO::TOdliczeniaOdPodatkuMalzonkow>(
+        this, GetKogoDane(), true, QStringLiteral("Odliczenia od podatku małżonków"));
+    PITO_OdliczeniaOdPodatku = CreateObj<TPITO_OdliczeniaOdPodatku>(this, QStringLiteral("Odliczenia od podatku"));
+    PITO_ppSposobObliczeniaUlgaArt27g = CreateObj<TPITO_ppSposobObliczeniaUlgaArt27g>(this);
+    for (TFormNode*& d : PITO_InformacjaOObdarowanymIDarowiznie)
+        d = CreateObj<TPITO_InformacjaOObdarowanymIDarowiznie>(this, QStringLiteral("Obdarowany"));
+    for (TFormNode*& d : PITO_DaneIdentyfikacyjneDziecka)
+        d = CreateObj<TPITO_DaneIdentyfikacyjneDziecka>(this);
+    PITO_UlgaNaDzieciObliczanaAutomatycznie = CreateObj<TPITO_UlgaNaDzieciObliczanaAutomatycznie>(
+        this, QStringLiteral("PITO_UlgaNaDzieciObliczanaAutomatycznie"));
+    IdDaneDoStopk = CreateObj<TPITO_IdDaneDoStopk>(this);
+    ZbudujZbiory();
+}
+
+bool TPITO::GetSTypeFormul() {
+    TFormNode* glowny = GetContextMainForm();
+    return glowny && glowny->GetSTypeFormul();
+}
+
+TFormNode* TPITO::MainForm() {
+    if (!FMainForm)
+        FMainForm = GetContextMainForm();
+    return FMainForm;
+}
+
+int TPITO::NumerZalacznika() {
+    return PITO_NrZalacznika && !PITO_NrZalacznika->GetEmpty() ? PITO_NrZalacznika->GetValue() : 0;
+}
+
+bool TPITO::BezDanychMalzonka() {
+    return PITO_NieWypelniamDanychMalzonkaNaPITO && PITO_NieWypelniamDanychMalzonkaNaPITO->GetValue();
+}
+
+TFormNode* TPITO::DaneIdentyfikacyjneBloku(TKogoDane pPozycja) {
+    return DaneIdentyfikacyjne ? DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(pPozycja == kdPod ? 1 : 2) : nullptr;
+}
+
+namespace pito_cpp {
+// A box of the child sections by its class name; nullptr until the child sections hold their boxes.
+TPoleFormularza* PoleDziecka(TFormNode* pSekcja, const QString& pKlasa) {
+    if (!pSekcja)
+        return nullptr;
+    for (int i = 0; i < pSekcja->ChildCount(); ++i)
+        if (pSekcja->GetChilds(i)->ClassName() == pKlasa)
+            return dynamic_cast<TPoleFormularza*>(pSekcja->GetChilds(i));
+    return nullptr;
+}
+TFormNode* Sekcja(TPITO* o, int pIndex) {
+    return pIndex >= 1 && pIndex <= TPITO::PITO_DaneIdentyfikacyjneDziecka_Max ? o->PITO_DaneIdentyfikacyjneDziecka[pIndex - 1]
+                                                                               : nullptr;
+}
+// The per-person child of a pair node (a node whose children are person groups).
+TFormNode* OsobaPary(TFormNode* pPara, TKogoDane pKogo) {
+    for (int i = 0; pPara && i < pPara->ChildCount(); ++i)
+        if (auto* g = dynamic_cast<TFormulKogoData*>(pPara->GetChilds(i)); g && g->GetKogoDane() == pKogo)
+            return g;
+    return nullptr;
+}
+TFormNode* PotomekKlasy(TFormNode* pNode, const QString& pKlasa) {
+    for (int i = 0; pNode && i < pNode->ChildCount(); ++i) {
+        TFormNode* c = pNode->GetChilds(i);
+        if (c->ClassName() == pKlasa)
+            return c;
+        if (TFormNode* d = PotomekKlasy(c, pKlasa))
+            return d;
+    }
+    return nullptr;
+}
+} // namespace pito_cpp
+
+TPoleFormularza* TPITO::PITO_PESELDziecka(int pIndex) {
+    return PoleDziecka(Sekcja(this, pIndex), QStringLiteral("TPITO_PESELDziecka"));
+}
+TPoleFormularza* TPITO::PITO_ImieDziecka(int pIndex) {
+    return PoleDziecka(Sekcja(this, pIndex), QStringLiteral("TPITO_ImieDziecka"));
+}
+TPoleFormularza* TPITO::PITO_NazwiskoDziecka(int pIndex) {
+    return PoleDziecka(Sekcja(this, pIndex), QStringLiteral("TPITO_NazwiskoDziecka"));
+}
+TPoleFormularza* TPITO::PITO_DataUrDziecka(int pIndex) {
+    return PoleDziecka(Sekcja(this, pIndex), QStringLiteral("TPITO_DataUrDziecka"));
+}
+
+TPITOPodatnik* TPITO::Podatnik(TKogoDane pKD) {
+    if (GetKogoDane() == kdPod)
+        return PitPodatnik(pKD);
+    return PitPodatnik(pKD == kdPod ? kdMal : kdPod);
+}
+
+void TPITO::ClearFields() {
+    for (int i = 1; i <= PITO_DaneIdentyfikacyjneDziecka_Max; ++i)
+        for (TPoleFormularza* p : {PITO_PESELDziecka(i), PITO_ImieDziecka(i), PITO_NazwiskoDziecka(i), PITO_DataUrDziecka(i)})
+            if (p)
+                p->SetEmpty(true);
+    FPitPodatnik->ClearFields();
+    FPitMalznek->ClearFields();
+}
+
+PO::TOdliczeniaOdDochodu* TPITO::OdliczeniaOdDochoduOsoby(TKogoDane pKogo) {
+    return PITO_OdliczeniaOdDochoduMalzonkow ? PITO_OdliczeniaOdDochoduMalzonkow->OdliczeniaOdDochoduOsoby(pKogo)
+                                             : nullptr;
+}
+PO::TOdliczeniaOdPodatku* TPITO::OdliczeniaOdPodatkuOsoby(TKogoDane pKogo) {
+    return PITO_OdliczeniaOdPodatkuMalzonkow ? PITO_OdliczeniaOdPodatkuMalzonkow->OdliczeniaOdPodatkuOsoby(pKogo)
+                                             : nullptr;
+}
+
+Currency TPITO::Termomodernizacja(TKogoDane pKogo) {
+    PO::TOdliczeniaOdDochodu* g = OdliczeniaOdDochoduOsoby(pKogo);
+    return g && g->PITO_Termomodernizacja ? g->PITO_Termomodernizacja->GetValue() : Currency();
+}
+
+TPFKwotowe* TPITO::Leki(TKogoDane, int) { return nullptr; }
+TPFKwotowe* TPITO::LekiDoOdliczenia(TKogoDane, int) { return nullptr; }
+
+bool TPITO::ZawieraDaneOsoby(TKogoDane pKogo) {
+    QList<TFormNode*> wezly{OdliczeniaOdDochoduOsoby(pKogo), OdliczeniaOdPodatkuOsoby(pKogo)};
+    for (TFormNode* d : PITO_InformacjaOObdarowanymIDarowiznie)
+        wezly << PotomekKlasy(OsobaPary(PotomekKlasy(d, QStringLiteral("TPITO_KwotaDarowiznyMalzonkow")), pKogo),
+                              QStringLiteral("TPITO_KwotaDarowizny"));
+    for (TFormNode* w : wezly)
+        if (w && !w->GetDeepNull())
+            return true;
+    for (TFormNode* s : PITO_DaneIdentyfikacyjneDziecka)
+        if (TFormNode* o = OsobaPary(PotomekKlasy(s, QStringLiteral("TPITO_OdliczeniePITMalzonkow")), pKogo);
+            o && !o->GetDeepNull())
+            return true;
+    return false;
+}
+
+std::optional<Currency> TPITO::RazemOdliczeniaOdDochodu(TKogoDane pPozycja) {
+    auto* g = PITO_OdliczeniaOdDochoduMalzonkow
+                  ? PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(pPozycja == kdPod ? 1 : 2)
+                  : nullptr;
+    TPFKwotowe* p = g ? g->PITO_RazemOdliczeniaOdDochodu : nullptr;
+    return p && !p->GetEmpty() ? std::optional<Currency>(p->GetValue()) : std::nullopt;
+}
+
+std::optional<Currency> TPITO::RazemOdliczeniaOdPodatku(TKogoDane pPozycja) {
+    auto* g = PITO_OdliczeniaOdPodatkuMalzonkow
+                  ? PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(pPozycja == kdPod ? 1 : 2)
+                  : nullptr;
+    TPFKwotowe* p = g ? g->PITO_RazemOdliczeniaOdPodatku : nullptr;
+    return p && !p->GetEmpty() ? std::optional<Currency>(p->GetValue()) : std::nullopt;
+}

@@ -1,0 +1,175 @@
+#pragma once
+// The PIT/O annex: the deductions from income and from tax that its main return (PIT-36/37, PIT-36L or
+// PIT-28, also their S variants) takes over. Its number is its position in the return's list; only
+// PIT/O no. 1 calculates rows, totals and maxima, and every calculated box asks CzyWykonacObliczenia first.
+
+#include "calc/framework/form_bases.h"
+#include "calc/y2022/formset/identification_context.h"
+#include "calc/y2022/formset/identification_data.h"
+#include "calc/y2022/formset/kogo_data_bases.h"
+#include "calc/y2022/formset/later_forms.h"
+#include "calc/y2022/formset/owner_account.h"
+#include "calc/y2022/formset/pito_annex.h"
+
+#include <QHash>
+#include <QList>
+#include <cstdint>
+
+class TPFTekst;
+class TPFEnum;
+class TPFLogiczne;
+class TPoleFormularza;
+class TPITO_NieWypelniamDanychMalzonkaNaPITO;
+class TPITO_Rok;
+class TPITO_NrZalacznika;
+class TPITO_OdliczeniaOdPodatku;
+// The deduction groups share their names with the return's own groups, so they live in a namespace (the
+// class names, which the XML carries, are unchanged).
+namespace Ex2022::PITOClasses {
+class TOdliczeniaOdDochoduMalzonkow;
+class TOdliczeniaOdPodatkuMalzonkow;
+class TOdliczeniaOdDochodu;
+class TOdliczeniaOdPodatku;
+} // namespace Ex2022::PITOClasses
+class TPITO_IdDaneDoStopk;
+
+// One person's boxes of the child relief on an annex (position 1 or 2).
+class TPITOPodatnik {
+public:
+    TPITOPodatnik(class TPITO* pPITO, bool pPodatnik) : FPITO(pPITO), FPodatnik(pPodatnik) {}
+    TPITO* PITO() const { return FPITO; }
+    bool Podatnik() const { return FPodatnik; }
+    void ClearFields() {}
+
+private:
+    TPITO* FPITO;
+    bool FPodatnik;
+};
+
+class TPITO_DaneIdentyfikacyjneOsobyFizycznej : public Ex2022::UPITClasses::TCustomDaneIdentyfikacyjneOsobyFizycznej {
+public:
+    using TCustomDaneIdentyfikacyjneOsobyFizycznej::TCustomDaneIdentyfikacyjneOsobyFizycznej;
+    void DoCalculate() override;
+};
+
+// The identification data of both persons: position 1 the annex's person, position 2 the other.
+class TPITO_DaneIdentyfikacyjneMalzonkow : public TFormulKogoData {
+public:
+    using TFormulKogoData::TFormulKogoData;
+    TPITO_DaneIdentyfikacyjneOsobyFizycznej* GetDaneIdentyfikacyjne(int KogoDane);
+    TPITO_DaneIdentyfikacyjneOsobyFizycznej* DaneIdentyfikacyjneOsoby(TKogoDane pKogoDane);
+
+protected:
+    void InitializeChilds() override;
+
+private:
+    TPITO_DaneIdentyfikacyjneOsobyFizycznej* FDane[2] = {};
+};
+
+class TPITO : public TZalacznikKogoData,
+              public Ex2022::IZalacznikIdentyfikacja,
+              public Ex2022::UPITClasses::IPITOTermomodernizacja,
+              public IPITOLeki,
+              public IZawieraDaneOsoby,
+              public IPITOZalacznik {
+public:
+    // The list a PIT/O is added to gives the person; AKogoDane is kept for the form registry's signature.
+    TPITO(TFormNode* AParent, TKogoDane AKogoDane, const QString& ACaption = QString(), bool AEnable = true,
+          pugi::xml_node_struct* pNode = nullptr);
+    ~TPITO() override;
+    void AfterConstruction() override;
+    void BeforeDestruction() override;
+
+    bool GetSTypeFormul() override;
+    TFormNode* MainForm();
+    int NumerZalacznika();
+
+    // The calculation switch: whether the box pPole calculates its value on this annex.
+    bool CzyWykonacObliczenia(TFormNode* pPole) override;
+    bool CzyWykonacObliczenia2(TFormNode* pPole, bool Calculate);
+
+    static constexpr int PITO_DaneIdentyfikacyjneDziecka_Max = 8;
+    TPoleFormularza* PITO_PESELDziecka(int pIndex);
+    TPoleFormularza* PITO_ImieDziecka(int pIndex);
+    TPoleFormularza* PITO_NazwiskoDziecka(int pIndex);
+    TPoleFormularza* PITO_DataUrDziecka(int pIndex);
+
+    TPITOPodatnik* PitPodatnik(TKogoDane pKD) { return pKD == kdPod ? FPitPodatnik : FPitMalznek; }
+    TPITOPodatnik* Podatnik(TKogoDane pKD);
+    void ClearFields();
+
+    // The person groups of parts B and C by absolute person.
+    Ex2022::PITOClasses::TOdliczeniaOdDochodu* OdliczeniaOdDochoduOsoby(TKogoDane pKogo);
+    Ex2022::PITOClasses::TOdliczeniaOdPodatku* OdliczeniaOdPodatkuOsoby(TKogoDane pKogo);
+
+    // IZalacznikIdentyfikacja
+    int NrZalacznika() override { return NumerZalacznika(); }
+    bool BezDanychMalzonka() override;
+    TFormNode* DaneIdentyfikacyjneBloku(TKogoDane pPozycja) override;
+    // IPITOTermomodernizacja
+    Currency Termomodernizacja(TKogoDane pKogo) override;
+    // IPITOLeki: the medicine rows come with the rehabilitation expenses.
+    TPFKwotowe* Leki(TKogoDane pKogo, int pMiesiac) override;
+    TPFKwotowe* LekiDoOdliczenia(TKogoDane pKogo, int pMiesiac) override;
+    // IZawieraDaneOsoby
+    bool ZawieraDaneOsoby(TKogoDane pKogo) override;
+    // IPITOZalacznik
+    int NumerPITO() override { return NumerZalacznika(); }
+    TFormNode* GlownyFormularzPITO() override { return MainForm(); }
+    std::optional<Currency> RazemOdliczeniaOdDochodu(TKogoDane pPozycja) override;
+    std::optional<Currency> RazemOdliczeniaOdPodatku(TKogoDane pPozycja) override;
+
+    // --- children, in creation order ---
+    TPITO_DaneIdentyfikacyjneMalzonkow* DaneIdentyfikacyjne = nullptr;
+    TPITO_NieWypelniamDanychMalzonkaNaPITO* PITO_NieWypelniamDanychMalzonkaNaPITO = nullptr;
+    TPITO_Rok* Rok = nullptr;
+    TPITO_NrZalacznika* PITO_NrZalacznika = nullptr;
+    Ex2022::PITOClasses::TOdliczeniaOdDochoduMalzonkow* PITO_OdliczeniaOdDochoduMalzonkow = nullptr;
+    TPFTekst* PITO_InneUlgiOdDochodu_opis = nullptr;
+    Ex2022::PITOClasses::TOdliczeniaOdPodatkuMalzonkow* PITO_OdliczeniaOdPodatkuMalzonkow = nullptr;
+    TPITO_OdliczeniaOdPodatku* PITO_OdliczeniaOdPodatku = nullptr;
+    TPFEnum* PITO_ppSposobObliczeniaUlgaArt27g = nullptr;
+    TFormNode* PITO_InformacjaOObdarowanymIDarowiznie[7] = {};
+    TFormNode* PITO_DaneIdentyfikacyjneDziecka[PITO_DaneIdentyfikacyjneDziecka_Max] = {};
+    TPFLogiczne* PITO_UlgaNaDzieciObliczanaAutomatycznie = nullptr;
+    TPITO_IdDaneDoStopk* IdDaneDoStopk = nullptr;
+
+    // The box lists of the restriction checks and messages (filled with those checks).
+    QList<TPoleFormularza*> FListaAC, FListaBD, FListaAE, FListaBF, FListaBDF, FListaACE;
+    QList<TPoleFormularza*> FList_ZbedneWypelnieniePola, FList_ZbedneWypelnieniePola2,
+        FList_ZbedneWypelnieniePolaCzescE, FList_KomunikatPITOZbedneWypelnieniePolaMalzonka,
+        FList_KomunikatPITOKwotaRazemAWypelnieniePolaMalPIT28,
+        FList_KomunikatPITOZbedneWypelnieniePolaInformMalzonka, FList_KomunikatPITOKwOdliczeniaANumerZalacznika,
+        FList_KomunikatPITORodzajOdliczeniaANumerZalacznika, FList_KomunikatPITOZbedneWypelnieniePolaMalzonka2,
+        FList_KomunikatPITOZbedneWypelnieniePolaMalzonka_NaDole,
+        FList_KomunikatPITOZbedneWypelnieniePolaInformMalzonka_NaDole,
+        FList_KomunikatPITOZbedneWypelnieniePolaMalzonka_PoLewej,
+        FList_KomunikatPITOKwotaRazemAWypelnieniePolaMalPIT36PIT37_PoLewej,
+        FList_KomunikatPITOZbedneWypelnieniePolaInformMalzonka_PoLewej;
+
+protected:
+    void InitializeChilds() override;
+
+private:
+    void ZbudujZbiory();
+    uint32_t Zbiory(TFormNode* pPole);
+    TFormNode* FMainForm = nullptr;
+    TPITOPodatnik* FPitPodatnik = nullptr;
+    TPITOPodatnik* FPitMalznek = nullptr;
+    // Set membership of the switch by (box class, position), and of whole groups.
+    QHash<QString, uint32_t> FZbiory;
+    QHash<QString, uint32_t> FZbioryGrup;
+};
+
+// The phrase naming the tax of the main return of pNode in the correction messages; left as it was for
+// a main return of another kind.
+void OpisPodatkuZeznania(TFormNode* pNode, QString& pTekst);
+void OpisPodatkuZeznaniaPomniejszonego(TFormNode* pNode, QString& pTekst);
+// The monument-relief boxes of a PIT/O are result fields unless the PIT/O annexes of the set conflict
+// with the settlement kind.
+bool CzyPolaZabytkowWynikowe(TFormNode* pNode);
+// The PIT/O that holds a box, cached in the box.
+TPITO* PITOPola(TFormNode* pPole);
+// The kind of the main return of an annex.
+enum class TRodzajGlownego { Inny, Skala, PIT28, PIT36L };
+TRodzajGlownego RodzajGlownego(TFormNode* pMainForm);

@@ -1,0 +1,54 @@
+#pragma once
+// The annex-level children of a PIT/O: the spouse-data waiver, the year, the other-reliefs description,
+// and the sections whose boxes come with the child relief, the donations and the footer.
+
+#include "calc/framework/choice_boxes.h"
+#include "calc/framework/text_boxes.h"
+#include "calc/y2022/formset/footer_line.h"
+#include "calc/y2022/formset/place_boxes.h"
+
+// True: the spouse's identification data are not given on this PIT/O. Kept equal across the person's
+// forms while it is the first annex of its list and the spouses do not settle jointly.
+class TPITO_NieWypelniamDanychMalzonkaNaPITO : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+    void DoCalculate() override;
+    void DoInitializeTransferValue() override;
+    QString GetContextData() override;
+    QString SynchroTypes() override;
+};
+
+class TPITO_Rok : public Ex2022::UPITClasses::TRok {
+public:
+    using TRok::TRok;
+};
+
+class TPITO_InneUlgiOdDochodu_opis : public TPFTekst {
+public:
+    using TPFTekst::TPFTekst;
+};
+
+class TPITO_ppSposobObliczeniaUlgaArt27g : public TPFEnum {
+public:
+    using TPFEnum::TPFEnum;
+};
+
+class TPITO_InformacjaOObdarowanymIDarowiznie : public TFormNode {
+public:
+    using TFormNode::TFormNode;
+};
+
+class TPITO_DaneIdentyfikacyjneDziecka : public TFormNode {
+public:
+    using TFormNode::TFormNode;
+};
+
+class TPITO_UlgaNaDzieciObliczanaAutomatycznie : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+};
+
+class TPITO_IdDaneDoStopk : public Ex2022::UPITClasses::TIdDaneDoStopk {
+public:
+    using TIdDaneDoStopk::TIdDaneDoStopk;
+};

@@ -1,0 +1,156 @@
+#pragma once
+// Settlements with a PIT-36/37 and its PIT/O annexes, and small lump-sum and linear-rate returns that
+// carry a PIT/O list with the boxes the annex reads.
+
+#include "calc/framework/form_registry.h"
+#include "calc/framework/global_settings.h"
+#include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/skala_kind.h"
+#include "calc/y2022/pit36-37/skala_sections.h"
+#include "calc/y2022/pito/pito.h"
+#include "calc/y2022/pito/pito_deductions.h"
+#include "calc/y2022/pito/pito_list.h"
+#include "calc/y2022/pito/pito_parts.h"
+#include "calc/y2022/pito/pito_registration.h"
+
+#include <gtest/gtest.h>
+
+namespace pito_fixture {
+
+inline Currency Zl(double v) { return Currency::FromDouble(v); }
+
+class TPIT28_RazemOgolemPrzychody : public TKwota2 {
+public:
+    using TKwota2::TKwota2;
+};
+class TPIT28_Art17PrzychodyOgolem : public TKwota2 {
+public:
+    using TKwota2::TKwota2;
+};
+class TPIT28_StratyZLatUbieglych : public TKwota2 {
+public:
+    using TKwota2::TKwota2;
+};
+class TPIT28_SkladkiZUS : public TKwota2 {
+public:
+    using TKwota2::TKwota2;
+};
+class TPIT28_RyczaltOdPrzychodowEwidencjonowanych : public TKwota2 {
+public:
+    using TKwota2::TKwota2;
+};
+class TPIT36L_DochodDG : public TKwota2 {
+public:
+    using TKwota2::TKwota2;
+};
+class TPIT36L_Podatek : public TKwota2 {
+public:
+    using TKwota2::TKwota2;
+};
+
+// The lump-sum return as far as its PIT/O reads it.
+class TPIT28 : public TFormularzKogoData {
+public:
+    using TFormularzKogoData::TFormularzKogoData;
+    bool GetSTypeFormul() override { return S; }
+    bool S = false;
+    TRycoO* PIT28_RycoO = nullptr;
+    TKwota2* Przychody = nullptr;
+    TKwota2* Art17 = nullptr;
+    TKwota2* Straty = nullptr;
+    TKwota2* Skladki = nullptr;
+    TKwota2* Ryczalt = nullptr;
+
+protected:
+    void InitializeChilds() override {
+        TFormularzKogoData::InitializeChilds();
+        Przychody = CreateObj<TPIT28_RazemOgolemPrzychody>(this);
+        Art17 = CreateObj<TPIT28_Art17PrzychodyOgolem>(this);
+        Straty = CreateObj<TPIT28_StratyZLatUbieglych>(this);
+        Skladki = CreateObj<TPIT28_SkladkiZUS>(this);
+        Ryczalt = CreateObj<TPIT28_RyczaltOdPrzychodowEwidencjonowanych>(this);
+        PIT28_RycoO = CreateObj<TRycoO>(this, GetKogoDane(), true, QStringLiteral("Ryco O"), true);
+    }
+};
+
+// The linear-rate return as far as its PIT/O reads it.
+class TPIT36L : public TFormularzKogoData {
+public:
+    using TFormularzKogoData::TFormularzKogoData;
+    TRycoO* PIT36L_RycoO = nullptr;
+    TKwota2* Dochod = nullptr;
+    TKwota2* Podatek = nullptr;
+
+protected:
+    void InitializeChilds() override {
+        TFormularzKogoData::InitializeChilds();
+        Dochod = CreateObj<TPIT36L_DochodDG>(this);
+        Podatek = CreateObj<TPIT36L_Podatek>(this);
+        PIT36L_RycoO = CreateObj<TRycoO>(this, GetKogoDane(), true, QStringLiteral("Ryco O"), true);
+    }
+};
+
+inline QStringList Teksty(TFormNode* pNode) {
+    QStringList l;
+    for (int i = 0; pNode && i < pNode->ErrorCount(); ++i)
+        l << pNode->GetErrors()->GetError(i)->GetText();
+    return l;
+}
+
+class PitOSet : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        RejestrujKlasyPIT36PIT37();
+        RejestrujKlasyPITOZalacznika();
+        RegisterFormClass<TPIT28>(QStringLiteral("TPIT28"));
+        RegisterFormClass<TPIT36L>(QStringLiteral("TPIT36L"));
+    }
+    void TearDown() override {
+        for (TZestawFormularzy* z : FZestawy)
+            z->Free();
+    }
+    TZestawFormularzy* Zestaw(TEnumRodzajRozliczenia pRodzaj) {
+        FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
+        return FZestawy.back();
+    }
+    // A PIT-36 or PIT-37, jointly taxed when the settlement is the spouses' joint one.
+    TPITSkala* Zeznanie(TZestawFormularzy* z, int pForma, TKogoDane pKogo = kdPod) {
+        auto* r = dynamic_cast<TPITSkala*>(z->AddForm(QStringLiteral("TPITSkala"), pKogo));
+        EXPECT_NE(r, nullptr) << z->LastErrorMessage().toStdString();
+        if (!r)
+            return nullptr;
+        if (pForma == 36)
+            r->PITSkala_CzymJestem->JestemPIT36->SetValue(true);
+        if (pForma == 37)
+            r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
+        if (z->_RodzajRozliczenia() == rroMalzonkowRazem)
+            r->PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZyjacym->SetValue(true);
+        return r;
+    }
+    template <class T> T* Forma(TZestawFormularzy* z, const char* pKlasa, TKogoDane pKogo = kdPod) {
+        auto* f = dynamic_cast<T*>(z->AddForm(QString::fromLatin1(pKlasa), pKogo));
+        EXPECT_NE(f, nullptr) << z->LastErrorMessage().toStdString();
+        return f;
+    }
+    static TPITO* Dodaj(TPITSkala* r) { return dynamic_cast<TPITO*>(r->RycoO->AddPITO()); }
+    static void Przelicz(TFormNode* n) { n->GlobalSettings()->PerformCalculations(); }
+    // Calculation and check pass in check-all mode.
+    static void Sprawdz(TFormNode* n) {
+        auto* z = dynamic_cast<TZestawFormularzy*>(n);
+        if (!z)
+            z = n->GetContextClass<TZestawFormularzy>();
+        z->SetIsCheckAllErrors(true);
+        z->InvalidateBranch();
+        Przelicz(z);
+    }
+    static Ex2022::PITOClasses::TOdliczeniaOdDochodu* B(TPITO* o, int pPozycja) {
+        return o->PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(pPozycja);
+    }
+    static Ex2022::PITOClasses::TOdliczeniaOdPodatku* C(TPITO* o, int pPozycja) {
+        return o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(pPozycja);
+    }
+    std::vector<TZestawFormularzy*> FZestawy;
+};
+
+} // namespace pito_fixture
