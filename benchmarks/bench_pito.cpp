@@ -1,4 +1,4 @@
-// A joint PIT-37 with three PIT/O annexes.
+// A joint PIT-37 with three PIT/O annexes and the persons' aggregates.
 //   BM_PIT37PITOFullCalculation: the first calculation of the return with its three annexes (part B and C
 //                                amounts of both persons on each).
 //   BM_PIT37PITOEntryChange: one part C amount on PIT/O no. 1 changed and the form set brought up to date.
@@ -12,6 +12,7 @@
 #include "calc/y2022/pito/pito.h"
 #include "calc/y2022/pito/pito_deductions.h"
 #include "calc/y2022/pito/pito_registration.h"
+#include "calc/y2022/taxpayers/taxpayers_registration.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +25,7 @@ void Rejestruj() {
     if (!done) {
         RejestrujKlasyPIT36PIT37();
         RejestrujKlasyPITOZalacznika();
+        RejestrujKlasyPodatnikow();
         done = true;
     }
 }
