@@ -6,6 +6,7 @@
 #include "calc/y2022/annexes/annexes_registration.h"
 #include "calc/y2022/capital-foreign/capital_foreign_registration.h"
 #include "calc/y2022/capital-foreign/ordzu.h"
+#include "calc/y2022/capital-foreign/pitdz.h"
 #include "calc/y2022/capital-foreign/pit38.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/shared_annex_lists.h"
@@ -19,7 +20,8 @@
 
 namespace ordzu_test {
 
-// Returns of the kinds the statement checks tell apart; each owns an ORD-ZU list (PIT-38 is the real one).
+// Returns of the kinds the statement checks tell apart; each owns an ORD-ZU list (PIT-38 and PIT-DZ are the
+// real ones).
 class TZeznanieZORDZU : public TFormularzKogoData {
 public:
     using TFormularzKogoData::TFormularzKogoData;
@@ -32,10 +34,6 @@ protected:
     }
 };
 using Ex2022::UPIT38::TPIT38;
-class TPITDZ : public TZeznanieZORDZU {
-public:
-    using TZeznanieZORDZU::TZeznanieZORDZU;
-};
 class TDSF1 : public TZeznanieZORDZU {
 public:
     using TZeznanieZORDZU::TZeznanieZORDZU;
@@ -71,12 +69,10 @@ protected:
         RejestrujKlasyPIT36PIT37();
         RejestrujKlasyKapitalZagr();
         RejestrujKlasyZalacznikow();
-        RegisterFormClass<TPITDZ>(QStringLiteral("TPITDZ"));
         RegisterFormClass<TDSF1>(QStringLiteral("TDSF1"));
     }
     static void TearDownTestSuite() {
-        for (const char* k : {"TPITDZ", "TDSF1"})
-            TFormRegistry::Unregister(QString::fromLatin1(k));
+        TFormRegistry::Unregister(QStringLiteral("TDSF1"));
     }
     void TearDown() override {
         for (TZestawFormularzy* z : FZestawy)

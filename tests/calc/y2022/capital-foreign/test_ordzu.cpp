@@ -257,7 +257,8 @@ TEST_F(OrdZu, DateOfBirthFromThePeselAndItsChecks) {
 
 TEST_F(OrdZu, OtherMainFormsAskForTheDateOrTheRegon) {
     TZestawFormularzy* z = Zestaw(rroPodatnika);
-    auto* dz = static_cast<TPITDZ*>(z->AddForm(QStringLiteral("TPITDZ"), kdPod));
+    auto* dz = dynamic_cast<TPITDZ*>(z->AddForm(QStringLiteral("TPITDZ"), kdPod));
+    if (dz) dz->PITDZGlow->SetValue(true);
     auto* pit38 = static_cast<TPIT38*>(z->AddForm(QStringLiteral("TPIT38"), kdPod));
     auto* dsf = static_cast<TDSF1*>(z->AddForm(QStringLiteral("TDSF1"), kdPod));
     ASSERT_TRUE(dz && pit38 && dsf);
