@@ -8,4 +8,11 @@ void RejestrujKlasyZalacznikow() {
     RejestrujKlasyPITB();
     RejestrujKlasyPITIP();
     RejestrujKlasyPITWZ();
+    RejestrujKlasyPITZ();
+    RejestrujKlasyPITDS();
+    RejestrujKlasyPITMIT();
+    RejestrujKlasyPITNZI();
+    RejestrujKlasyPITPM();
+    RejestrujKlasyPITSE();
+    RejestrujKlasySSER();
 }

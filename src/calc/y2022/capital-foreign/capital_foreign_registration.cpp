@@ -14,4 +14,7 @@ void RejestrujKlasyKapitalZagr() {
     RejestrujKlasyZAP3();
     RejestrujKlasyPITOP();
     RejestrujKlasyPITDZ();
+    RejestrujKlasyDSF1();
+    RejestrujKlasyPITCFC();
+    RejestrujKlasyPITCFI();
 }

@@ -17,3 +17,6 @@ void RejestrujKlasyNIP7();
 void RejestrujKlasyZAP3();
 void RejestrujKlasyPITOP();
 void RejestrujKlasyPITDZ();
+void RejestrujKlasyDSF1();
+void RejestrujKlasyPITCFC();
+void RejestrujKlasyPITCFI();

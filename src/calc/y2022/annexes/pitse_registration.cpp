@@ -1,0 +1,3 @@
+#include "calc/y2022/annexes/annexes_registration.h"
+
+void RejestrujKlasyPITSE() {}

@@ -1,0 +1,3 @@
+#include "calc/y2022/capital-foreign/capital_foreign_registration.h"
+
+void RejestrujKlasyPITCFC() {}
