@@ -29,7 +29,7 @@ QHash<QString, TFabrykaWezla> gWezly;
 
 const char* const kKlasyWczytywane[] = {"TPIT28", "TPITSkala", "TPIT36L", "TPIT38",  "TPIT39",     "TPIT16A", "TPITCFC",
                                         "TPITTPNew", "TZAP3", "TNIP7",   "TPIT11", "TPIT40A11A", "TPIT8C",  "TPITR",
-                                        "TPITRB",    "TPITCSR", "TAPAP",      "TPITOP",  "TPITDZ"};
+                                        "TPITRB",    "TPITCSR", "TAPAP",      "TPITOP",  "TPITDZ", "TDSF1"};
 const char* const kKlasyWielokrotne[] = {"TPITSkala", "TPITCFC", "TPIT11", "TPIT40A11A",
                                          "TPITR",     "TPIT8C",  "TPITTPNew", "TPITDZ"};
 

@@ -1,0 +1,133 @@
+#pragma once
+// Form sets with the solidarity levy return and the returns it reads: the scale-rate return, PIT-38 and a
+// small linear-tax return with the boxes the levy return takes by class name.
+
+#include "calc/framework/amount_boxes.h"
+#include "calc/framework/form_registry.h"
+#include "calc/framework/global_settings.h"
+#include "calc/y2022/annexes/annexes_registration.h"
+#include "calc/y2022/capital-foreign/capital_foreign_registration.h"
+#include "calc/y2022/capital-foreign/dsf1.h"
+#include "calc/y2022/capital-foreign/ordzu.h"
+#include "calc/y2022/capital-foreign/pit38.h"
+#include "calc/y2022/formset/shared_annex_lists.h"
+#include "calc/y2022/formset/filing_purpose.h"
+#include "calc/y2022/formset/place_boxes.h"
+#include "calc/y2022/formset/yes_no_boxes.h"
+#include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/kogo_data_bases.h"
+#include "calc/y2022/info-pit36l/info_registration.h"
+#include "calc/y2022/pit36-37/road_base_income.h"
+#include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/skala_kind.h"
+#include "calc/y2022/pit36-37/skala_sections.h"
+#include "calc/y2022/pit36-37/taxbase_sections.h"
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <sstream>
+#include <vector>
+
+namespace cfc_test {
+
+inline Currency Zl(double v) {
+    return Currency::FromDouble(v);
+}
+
+class TPIT36L_DochodDG : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TPIT36L_DochodDSPR : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TPIT36L_pp1SkladkiZUS : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TPIT36L_ppSkladkUbezpZdrowotnArt30cUst2Pkt2 : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+// The linear-tax return holds only the boxes the levy return reads.
+class TPIT36L : public TFormularzKogoData {
+public:
+    using TFormularzKogoData::TFormularzKogoData;
+    TPFKwotowe* DochodDG = nullptr;
+    TPFKwotowe* DochodDSPR = nullptr;
+    TPFKwotowe* SkladkiZUS = nullptr;
+    TPFKwotowe* SkladkiZdrowotne = nullptr;
+
+protected:
+    void InitializeChilds() override {
+        TFormularzKogoData::InitializeChilds();
+        DochodDG = CreateObj<TPIT36L_DochodDG>(this, QStringLiteral("DG"));
+        DochodDSPR = CreateObj<TPIT36L_DochodDSPR>(this, QStringLiteral("DSPR"));
+        SkladkiZUS = CreateObj<TPIT36L_pp1SkladkiZUS>(this, QStringLiteral("ZUS"));
+        SkladkiZdrowotne = CreateObj<TPIT36L_ppSkladkUbezpZdrowotnArt30cUst2Pkt2>(this, QStringLiteral("Zdr"));
+    }
+};
+
+inline std::string Xml(TZestawFormularzy* z) {
+    pugi::xml_document doc;
+    z->SaveToDocument(doc);
+    std::ostringstream out;
+    doc.save(out, "", pugi::format_raw);
+    return out.str();
+}
+
+inline bool MaKomunikat(TFormNode* pNode, const QString& pPoczatek, TErrorWeight pWaga) {
+    for (int i = 0; i < pNode->ErrorCount(); ++i)
+        if (pNode->GetErrors()->GetError(i)->GetText().startsWith(pPoczatek))
+            return pNode->GetErrors()->GetError(i)->GetWeight() == pWaga;
+    return false;
+}
+
+class Cfc : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        RejestrujKlasyPIT36PIT37();
+        RejestrujKlasyZalacznikow();
+        RejestrujKlasyKapitalZagr();
+        RejestrujKlasyInfoPIT36L();
+        RegisterFormClass<TPIT36L>(QStringLiteral("TPIT36L"));
+    }
+    static void TearDownTestSuite() { TFormRegistry::Unregister(QStringLiteral("TPIT36L")); }
+    void TearDown() override {
+        for (TZestawFormularzy* z : FZestawy)
+            z->Free();
+    }
+    TZestawFormularzy* Zestaw(TEnumRodzajRozliczenia pRodzaj = rroPodatnika) {
+        FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
+        return FZestawy.back();
+    }
+    template <class T> T* Forma(TZestawFormularzy* z, const char* pKlasa, TKogoDane pKogo = kdPod) {
+        auto* f = dynamic_cast<T*>(z->AddForm(QString::fromLatin1(pKlasa), pKogo));
+        EXPECT_NE(f, nullptr) << pKlasa;
+        return f;
+    }
+    static TPITSkala* PIT37(TZestawFormularzy* z) {
+        auto* r = dynamic_cast<TPITSkala*>(z->AddForm(QStringLiteral("TPITSkala"), kdPod));
+        EXPECT_NE(r, nullptr);
+        if (r) r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
+        return r;
+    }
+    static void Przelicz(TZestawFormularzy* z, bool pSprawdzWszystko = false) {
+        if (z->GlobalSettings()->CheckAllErrors() != pSprawdzWszystko)
+            z->SetIsCheckAllErrors(pSprawdzWszystko);
+        z->GlobalSettings()->PerformCalculations();
+    }
+    TZestawFormularzy* Kopia(TZestawFormularzy* z, pugi::xml_document& pDoc) {
+        z->SaveToDocument(pDoc);
+        TZestawFormularzy* k = Zestaw(z->_RodzajRozliczenia());
+        k->LoadFromNode(pDoc.document_element());
+        Przelicz(k);
+        return k;
+    }
+
+    std::vector<TZestawFormularzy*> FZestawy;
+};
+
+} // namespace cfc_test
