@@ -5,6 +5,7 @@
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/annexes/annexes_registration.h"
 #include "calc/y2022/capital-foreign/capital_foreign_registration.h"
+#include "calc/y2022/capital-foreign/dsf1.h"
 #include "calc/y2022/capital-foreign/ordzu.h"
 #include "calc/y2022/capital-foreign/pitdz.h"
 #include "calc/y2022/capital-foreign/pit38.h"
@@ -34,11 +35,7 @@ protected:
     }
 };
 using Ex2022::UPIT38::TPIT38;
-class TDSF1 : public TZeznanieZORDZU {
-public:
-    using TZeznanieZORDZU::TZeznanieZORDZU;
-    QString GetCaption() override { return QStringLiteral("DSF-1"); }
-};
+using Ex2022::UDSF1::TDSF1;
 
 inline QString Pesel(const QString& pTen) {
     static const int w[] = {1, 3, 7, 9, 1, 3, 7, 9, 1, 3};
@@ -69,10 +66,6 @@ protected:
         RejestrujKlasyPIT36PIT37();
         RejestrujKlasyKapitalZagr();
         RejestrujKlasyZalacznikow();
-        RegisterFormClass<TDSF1>(QStringLiteral("TDSF1"));
-    }
-    static void TearDownTestSuite() {
-        TFormRegistry::Unregister(QStringLiteral("TDSF1"));
     }
     void TearDown() override {
         for (TZestawFormularzy* z : FZestawy)
