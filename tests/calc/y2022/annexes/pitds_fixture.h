@@ -1,11 +1,12 @@
 #pragma once
-// A PIT-36 and a small linear-rate return with the real PIT/DS annex lists.
+// A PIT-36 and a small linear-rate return with the real PIT/DS and PIT/MIT annex lists.
 
 #include "calc/framework/dictionary_module.h"
 #include "calc/framework/form_registry.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/annexes/annexes_registration.h"
 #include "calc/y2022/annexes/pitds.h"
+#include "calc/y2022/annexes/pitmit.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/pit36-37/income_sections.h"
@@ -22,8 +23,11 @@ class TTestPIT36LDS : public TFormularzKogoData, public IPIT36LZalaczniki {
 public:
     using TFormularzKogoData::TFormularzKogoData;
     TRycoDS* PIT36L_RycoDS = nullptr;
+    TRycoMIT* PIT36L_RycoMIT = nullptr;
     TFormNode* ListaZalacznikow(const QString& k) override {
-        return k == QLatin1String("TPITDS") ? PIT36L_RycoDS : nullptr;
+        if (k == QLatin1String("TPITDS")) return PIT36L_RycoDS;
+        if (k == QLatin1String("TPITMIT")) return PIT36L_RycoMIT;
+        return nullptr;
     }
     TPoleFormularza* Pole5LatZwolnienie() override { return nullptr; }
     TPoleFormularza* PoleRokZwolnienia() override { return nullptr; }
@@ -33,6 +37,7 @@ protected:
         TFormularzKogoData::InitializeChilds();
         SetCaption(QStringLiteral("PIT-36L"));
         PIT36L_RycoDS = CreateObj<TRycoDS>(this, GetKogoDane(), true, QStringLiteral("PIT/DS"), true);
+        PIT36L_RycoMIT = CreateObj<TRycoMIT>(this, GetKogoDane(), true, QStringLiteral("PIT/MIT"), true);
     }
 };
 
@@ -55,6 +60,7 @@ protected:
     static void SetUpTestSuite() {
         RejestrujKlasyPIT36PIT37();
         RejestrujKlasyPITDS();
+        RejestrujKlasyPITMIT();
         RegisterFormClass<TTestPIT36LDS>(QStringLiteral("TTestPIT36LDS"));
         // A branch number with a letter, to show the lookup ignores the letter case.
         TDMNumerWyboruDSPRList& l = GetDictionaryModule()->NumerWyboruDSPRRecords();
