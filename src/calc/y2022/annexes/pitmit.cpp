@@ -3,6 +3,7 @@
 #include "calc/y2022/annexes/pitmit.h"
 
 #include "calc/framework/form_registry.h"
+#include "calc/y2022/annexes/annex_list_count.h"
 #include "calc/y2022/annexes/annexes_registration.h"
 #include "calc/y2022/annexes/pitb_context.h"
 #include "calc/y2022/formset/footer_line.h"
@@ -27,26 +28,10 @@ bool MitWyp(TFormNode* p) {
     return p && !p->GetEmpty();
 }
 
-// The count of the annexes of the list the annex belongs to, on a return of either kind.
-class TPITMIT_LacznaLiczbaSkladZal : public TPFNumeryczne {
+class TPITMIT_LacznaLiczbaSkladZal : public TLiczbaZalacznikowListy {
 public:
-    using TPFNumeryczne::TPFNumeryczne;
-    void DoCalculate() override {
-        TPFNumeryczne::DoCalculate();
-        auto* z = GetContextClass<TPITMIT>();
-        if (!z || (!PITBZeznanieSkala(this) && !PITBZeznanie36L(this))) return;
-        if (auto* l = dynamic_cast<TFormulDataList*>(z->Parent())) SetValue(l->Count());
-    }
-    void DoCheckErrors() override {
-        TPFNumeryczne::DoCheckErrors();
-        if (GetEmpty() && GetIsCheckAllErrors())
-            AddErr(errLow, MitTekst(QStringLiteral("Nie podano łącznej liczby składanych załączników PIT/MIT.")));
-    }
-    TError* ValueNotEqualMessage() override {
-        if (GetEmpty()) return nullptr;
-        return new TError(errHigh, MitTekst(QStringLiteral("Podano liczbę składanych załączników PIT/MIT "
-                                                           "niezgodną z ilością faktycznie załączonych.")));
-    }
+    TPITMIT_LacznaLiczbaSkladZal(TFormNode* AParent, const QString& ACaption, bool AEnabled)
+        : TLiczbaZalacznikowListy(AParent, ACaption, AEnabled, QStringLiteral("PIT/MIT")) {}
 };
 
 class TPITMIT_NazwSrodkTrw : public TPFTekst {

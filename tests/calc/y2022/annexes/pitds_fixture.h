@@ -1,5 +1,5 @@
 #pragma once
-// A PIT-36 and a small linear-rate return with the real PIT/DS and PIT/MIT annex lists.
+// A PIT-36 and a small linear-rate return with the real PIT/DS, PIT/MIT and PIT/PM annex lists.
 
 #include "calc/framework/dictionary_module.h"
 #include "calc/framework/form_registry.h"
@@ -7,6 +7,7 @@
 #include "calc/y2022/annexes/annexes_registration.h"
 #include "calc/y2022/annexes/pitds.h"
 #include "calc/y2022/annexes/pitmit.h"
+#include "calc/y2022/annexes/pitpm.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/pit36-37/income_sections.h"
@@ -61,6 +62,11 @@ protected:
         RejestrujKlasyPIT36PIT37();
         RejestrujKlasyPITDS();
         RejestrujKlasyPITMIT();
+        RejestrujKlasyPITPM();
+        TDMKraje& kraje = GetDictionaryModule()->KrajeWydaniaISOMf();
+        if (kraje.Count() == 0)
+            for (auto [kod, nazwa] : {std::pair{"DE", "NIEMCY"}, {"FR", "FRANCJA"}})
+                new TDMKraj(&kraje, QString::fromLatin1(kod), QString::fromLatin1(nazwa));
         RegisterFormClass<TTestPIT36LDS>(QStringLiteral("TTestPIT36LDS"));
         // A branch number with a letter, to show the lookup ignores the letter case.
         TDMNumerWyboruDSPRList& l = GetDictionaryModule()->NumerWyboruDSPRRecords();
