@@ -1,5 +1,5 @@
 #pragma once
-// A PIT-36 and a small linear-rate return with the real PIT/DS, PIT/MIT and PIT/PM annex lists.
+// A PIT-36 and a small linear-rate return with the real PIT/DS, PIT/MIT, PIT/NZI and PIT/PM annex lists.
 
 #include "calc/framework/dictionary_module.h"
 #include "calc/framework/form_registry.h"
@@ -7,6 +7,7 @@
 #include "calc/y2022/annexes/annexes_registration.h"
 #include "calc/y2022/annexes/pitds.h"
 #include "calc/y2022/annexes/pitmit.h"
+#include "calc/y2022/annexes/pitnzi.h"
 #include "calc/y2022/annexes/pitpm.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/later_forms.h"
@@ -63,6 +64,11 @@ protected:
         RejestrujKlasyPITDS();
         RejestrujKlasyPITMIT();
         RejestrujKlasyPITPM();
+        RejestrujKlasyPITNZI();
+        TDMKraje& ue = GetDictionaryModule()->KrajeUE();
+        if (ue.Count() == 0)
+            for (auto [kod, nazwa] : {std::pair{"DE", "NIEMCY"}, {"AT", "AUSTRIA"}})
+                new TDMKraj(&ue, QString::fromLatin1(kod), QString::fromLatin1(nazwa));
         TDMKraje& kraje = GetDictionaryModule()->KrajeWydaniaISOMf();
         if (kraje.Count() == 0)
             for (auto [kod, nazwa] : {std::pair{"DE", "NIEMCY"}, {"FR", "FRANCJA"}})
