@@ -154,6 +154,15 @@ bool TPIT36_RycoB::RemoveItem(int index) {
     return usunieto;
 }
 
+// The new first PIT/DS computes the totals, every remaining one its position.
+bool TPIT36_RycoDS::RemoveItem(int index) {
+    SetLastError(0, QString());
+    const bool usunieto = TSkalaListaZalacznikow::RemoveItem(index);
+    for (int i = 0; usunieto && i < Count(); ++i)
+        GetItem(i)->InvalidateBranch();
+    return usunieto;
+}
+
 bool TPIT36_RycoD::RemoveItem(int index) {
     SetLastError(0, QString());
     TPITSkala* r = KontekstowyFormularzWezla(this);

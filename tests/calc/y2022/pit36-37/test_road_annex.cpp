@@ -2,6 +2,7 @@
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/annexes/annexes_registration.h"
 #include "calc/y2022/annexes/pitip.h"
+#include "calc/y2022/annexes/pitmit.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
@@ -27,7 +28,6 @@ public:
     };
 ROAD_ANNEX_TEST_ZAL(TPITZ)
 ROAD_ANNEX_TEST_ZAL(TPITBR)
-ROAD_ANNEX_TEST_ZAL(TPITMIT)
 #undef ROAD_ANNEX_TEST_ZAL
 
 class TSSER : public TZalacznikKogoData {
@@ -54,7 +54,7 @@ protected:
         RejestrujKlasyPITD();
         RejestrujKlasyPIT2K();
         RejestrujKlasyPITM();
-        Rejestruj<TPITMIT>("TPITMIT");
+        RejestrujKlasyPITMIT();
         RejestrujKlasyPITIP();
         Rejestruj<TSSER>("TSSER");
     }

@@ -1,0 +1,133 @@
+#pragma once
+// A PIT-36 and a small linear-rate return with the real PIT/DS, PIT/MIT, PIT/NZI and PIT/PM annex lists.
+
+#include "calc/framework/dictionary_module.h"
+#include "calc/framework/form_registry.h"
+#include "calc/framework/global_settings.h"
+#include "calc/y2022/annexes/annexes_registration.h"
+#include "calc/y2022/annexes/pitds.h"
+#include "calc/y2022/annexes/pitmit.h"
+#include "calc/y2022/annexes/pitnzi.h"
+#include "calc/y2022/annexes/pitpm.h"
+#include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/later_forms.h"
+#include "calc/y2022/pit36-37/income_sections.h"
+#include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/skala_kind.h"
+#include "calc/y2022/pit36-37/skala_sections.h"
+
+#include <gtest/gtest.h>
+
+namespace pitds_fixture {
+
+// The linear-rate return as the PIT/DS sees it.
+class TTestPIT36LDS : public TFormularzKogoData, public IPIT36LZalaczniki {
+public:
+    using TFormularzKogoData::TFormularzKogoData;
+    TRycoDS* PIT36L_RycoDS = nullptr;
+    TRycoMIT* PIT36L_RycoMIT = nullptr;
+    TFormNode* ListaZalacznikow(const QString& k) override {
+        if (k == QLatin1String("TPITDS")) return PIT36L_RycoDS;
+        if (k == QLatin1String("TPITMIT")) return PIT36L_RycoMIT;
+        return nullptr;
+    }
+    TPoleFormularza* Pole5LatZwolnienie() override { return nullptr; }
+    TPoleFormularza* PoleRokZwolnienia() override { return nullptr; }
+
+protected:
+    void InitializeChilds() override {
+        TFormularzKogoData::InitializeChilds();
+        SetCaption(QStringLiteral("PIT-36L"));
+        PIT36L_RycoDS = CreateObj<TRycoDS>(this, GetKogoDane(), true, QStringLiteral("PIT/DS"), true);
+        PIT36L_RycoMIT = CreateObj<TRycoMIT>(this, GetKogoDane(), true, QStringLiteral("PIT/MIT"), true);
+    }
+};
+
+inline Currency Zl(double v) {
+    return Currency::FromDouble(v);
+}
+// -1 stands for an empty box in the tables.
+inline double Odczyt(TPFKwotowe* p) {
+    return p->GetEmpty() ? -1 : p->GetValue().ToDouble();
+}
+inline void Wpisz(TPFKwotowe* p, double v) {
+    if (v < 0)
+        p->SetEmpty(true);
+    else
+        p->SetValue(Zl(v));
+}
+
+class PitDSFixture : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        RejestrujKlasyPIT36PIT37();
+        RejestrujKlasyPITDS();
+        RejestrujKlasyPITMIT();
+        RejestrujKlasyPITPM();
+        RejestrujKlasyPITNZI();
+        TDMKraje& ue = GetDictionaryModule()->KrajeUE();
+        if (ue.Count() == 0)
+            for (auto [kod, nazwa] : {std::pair{"DE", "NIEMCY"}, {"AT", "AUSTRIA"}})
+                new TDMKraj(&ue, QString::fromLatin1(kod), QString::fromLatin1(nazwa));
+        TDMKraje& kraje = GetDictionaryModule()->KrajeWydaniaISOMf();
+        if (kraje.Count() == 0)
+            for (auto [kod, nazwa] : {std::pair{"DE", "NIEMCY"}, {"FR", "FRANCJA"}})
+                new TDMKraj(&kraje, QString::fromLatin1(kod), QString::fromLatin1(nazwa));
+        RegisterFormClass<TTestPIT36LDS>(QStringLiteral("TTestPIT36LDS"));
+        // A branch number with a letter, to show the lookup ignores the letter case.
+        TDMNumerWyboruDSPRList& l = GetDictionaryModule()->NumerWyboruDSPRRecords();
+        bool jest = false;
+        for (int i = 0; i < l.Count(); ++i)
+            jest = jest || l.GetItem(i)->Numer == QLatin1String("9A");
+        if (!jest) new TDMNumerWyboruDSPR(&l, 2, QStringLiteral("9A"), QStringLiteral("Dział próbny"));
+    }
+    static void TearDownTestSuite() { TFormRegistry::Unregister(QStringLiteral("TTestPIT36LDS")); }
+    void TearDown() override {
+        for (TZestawFormularzy* z : FZestawy)
+            z->Free();
+    }
+    TZestawFormularzy* Zestaw(TEnumRodzajRozliczenia pRodzaj = rroPodatnika) {
+        FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
+        FZestawy.back()->GlobalSettings()->SetCheckAllErrors(true);
+        return FZestawy.back();
+    }
+    TPITSkala* PIT36(TEnumRodzajRozliczenia pRodzaj = rroPodatnika) {
+        auto* r = dynamic_cast<TPITSkala*>(Zestaw(pRodzaj)->AddForm(QStringLiteral("TPITSkala"), kdPod));
+        EXPECT_NE(r, nullptr);
+        r->PITSkala_CzymJestem->JestemPIT36->SetValue(true);
+        r->PITSkala_CzymJestemDlaPIT36->JestemPIT36->SetValue(true);
+        Przelicz(r);
+        return r;
+    }
+    TTestPIT36LDS* PIT36L() {
+        auto* r = dynamic_cast<TTestPIT36LDS*>(Zestaw()->AddForm(QStringLiteral("TTestPIT36LDS"), kdPod));
+        EXPECT_NE(r, nullptr);
+        return r;
+    }
+    static TPITDS* DodajDS(TPITSkala* r, TKogoDane k = kdPod) {
+        auto* d = dynamic_cast<TPITDS*>(r->RycoDS->RycoDSOsoby(k)->AddPITDS());
+        EXPECT_NE(d, nullptr) << r->RycoDS->RycoDSOsoby(k)->LastErrorMessage().toStdString();
+        return d;
+    }
+    static void Przelicz(TFormNode* n) { n->GlobalSettings()->PerformCalculations(); }
+    static QString Bledy(TFormNode* n) {
+        QStringList l;
+        for (int i = 0; i < n->ErrorCount(); ++i)
+            l << n->GetErrors()->GetError(i)->GetText();
+        return l.join(u'|');
+    }
+    static bool Zawiera(TFormNode* n, const QString& t) { return Bledy(n).contains(t); }
+    static int Ile(TFormNode* n, TErrorWeight w) {
+        int c = 0;
+        for (int i = 0; i < n->ErrorCount(); ++i)
+            c += n->GetErrors()->GetError(i)->GetWeight() == w;
+        return c;
+    }
+    static QString Niezgodna(TPoleFormularza* p) {
+        std::unique_ptr<TError> e(p->ValueNotEqualMessage());
+        return e ? e->GetText() : QString();
+    }
+    std::vector<TZestawFormularzy*> FZestawy;
+};
+
+} // namespace pitds_fixture
