@@ -326,6 +326,24 @@ class TPitzWpisywane : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     bool BezKomunikatu = false;
+    // The section's flag: revenue and costs clear it, income and loss set it.
+    TPFLogiczne* Flaga = nullptr;
+    bool Wynik = false;
+    void SetValue(Currency v) override {
+        TKwota2Nieujemna::SetValue(v);
+        Oznacz(Wynik);
+    }
+    void SetEmpty(bool v) override {
+        TKwota2Nieujemna::SetEmpty(v);
+        if (!Wynik) Oznacz(false);
+    }
+
+private:
+    void Oznacz(bool v) {
+        TGlobalSettings* g = GlobalSettings();
+        if (!Flaga || (g && (g->LoadingData() || g->Loading() || g->KonwersjaZestawu()))) return;
+        Flaga->SetValue(v);
+    }
 
 protected:
     TError* ValueNotEqualMessage() override {
@@ -657,8 +675,12 @@ void TPITZ::InitializeChilds() {
     const bool pit36 = PITBZeznanieSkala(this) != nullptr;
     ZwolnioneLockCalculate = CreateObj<TWynalazekAni>(this, QString(), true);
     NiezwolnioneLockCalculate = CreateObj<TWynalazekAni>(this, QString(), true);
-    ZwolnioneLockCalculate->SetValue(true);
-    NiezwolnioneLockCalculate->SetValue(true);
+    // A new annex starts with both flags set; a loaded one keeps what was stored (a cleared flag is saved empty).
+    const TGlobalSettings* g = GlobalSettings();
+    if (!g || !(g->Loading() || g->LoadingData())) {
+        ZwolnioneLockCalculate->SetValue(true);
+        NiezwolnioneLockCalculate->SetValue(true);
+    }
     Rok = CreateObj<TPITZ_Rok>(this, QStringLiteral("Rok"), true);
     DaneIdentyfikacyjneOsobyFizycznej = CreateObj<Ex2022::UPITClasses::TDaneIdentyfikacyjneOsobyFizycznej>(
         this, GetKogoDane(), true, QStringLiteral("Dane identyfikacyjne"));
@@ -791,6 +813,18 @@ void TPITZ::InitializeChilds() {
     d25->Zrodlo = PITZ_DochodPoDolicz;
     for (TPitzStrataSekcji* st : {static_cast<TPitzStrataSekcji*>(s13), static_cast<TPitzStrataSekcji*>(s17)})
         st->BezKomunikatu = true;
+    for (auto [pole, flaga, wynik] :
+         {std::tuple{PITZ_PrzychodyNiezwolnione, NiezwolnioneLockCalculate, false},
+          {PITZ_KosztyNiezwolnione, NiezwolnioneLockCalculate, false},
+          {PITZ_DochodyNiezwolnione, NiezwolnioneLockCalculate, true},
+          {PITZ_StratyNiezwolnione, NiezwolnioneLockCalculate, true},
+          {PITZ_PrzychodyZwolnione, ZwolnioneLockCalculate, false},
+          {PITZ_KosztyZwolnione, ZwolnioneLockCalculate, false},
+          {PITZ_DochodyZwolnione, ZwolnioneLockCalculate, true}, {PITZ_StratyZwolnione, ZwolnioneLockCalculate, true}}) {
+        auto* w = static_cast<TPitzWpisywane*>(pole);
+        w->Flaga = flaga;
+        w->Wynik = wynik;
+    }
     s13->Przychod = PITZ_PrzychodyNiezwolnione;
     s13->Koszty = PITZ_KosztyNiezwolnione;
     s13->Dochod = d12;

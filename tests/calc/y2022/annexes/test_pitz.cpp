@@ -199,8 +199,16 @@ TEST_F(PitZ, TreeAndSaveAndLoadThroughTheFormSet) {
     EXPECT_EQ(z->GetChilds(1), z->NiezwolnioneLockCalculate);
     EXPECT_EQ(z->GetChilds(z->ChildCount() - 1)->ClassName(), QStringLiteral("TIdDaneDoStopk"));
     EXPECT_EQ(z->GetCaption(), QStringLiteral("PIT/Z"));
+    // Revenue or costs of a section clear its flag, its income or loss sets it again.
+    z->PITZ_KosztyNiezwolnione->SetValue(zl(100));
+    z->PITZ_PrzychodyZwolnione->SetEmpty(true);
+    EXPECT_FALSE(z->NiezwolnioneLockCalculate->GetValue());
+    EXPECT_FALSE(z->ZwolnioneLockCalculate->GetValue());
     z->PITZ_DochodyNiezwolnione->SetValue(zl(1200));
     z->PITZ_StratyZwolnione->SetValue(zl(300));
+    EXPECT_TRUE(z->NiezwolnioneLockCalculate->GetValue());
+    EXPECT_TRUE(z->ZwolnioneLockCalculate->GetValue());
+    z->PITZ_KosztyNiezwolnione->SetEmpty(true);
     // The PIT/B that the list added shows a loss of 800,00.
     auto* b = dynamic_cast<TPITB*>(r->RycoB->RycoBOsoby(kdPod)->GetItem(0));
     b->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_KosztyDG->PITB_ppKrajKosztyDG->SetValue(zl(800));
@@ -209,6 +217,7 @@ TEST_F(PitZ, TreeAndSaveAndLoadThroughTheFormSet) {
     Przelicz(r);
     EXPECT_EQ(Odczyt(z->PITZ_LacznyDochod), 1200);
     EXPECT_EQ(Odczyt(z->PITZ_StrataZPITB), 800);
+    EXPECT_FALSE(z->NiezwolnioneLockCalculate->GetValue());
     EXPECT_EQ(Odczyt(z->PITZ_LacznyDochodArt44Ust7f), 200);
 
     pugi::xml_document doc;
@@ -227,6 +236,7 @@ TEST_F(PitZ, TreeAndSaveAndLoadThroughTheFormSet) {
     EXPECT_EQ(Odczyt(z2->PITZ_LacznaStrata), 300);
     EXPECT_EQ(Odczyt(z2->PITZ_LacznyDochodArt44Ust7f), 200);
     EXPECT_EQ(z2->PITZ_RokObjetyZwolnieniem->GetValue(), 2019);
+    EXPECT_FALSE(z2->NiezwolnioneLockCalculate->GetValue());
 }
 
 } // namespace annexes_pitb_test
