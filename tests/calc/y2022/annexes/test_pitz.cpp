@@ -95,6 +95,12 @@ TEST_F(PitZ, LastPitBAndFirstPitIP) {
     EXPECT_TRUE(Niezgodna(z->PITZ_ppKrajPrzychodZPITB).contains(QStringLiteral("kwota przychodów")));
     EXPECT_TRUE(Niezgodna(z->PITZ_StrataZPITB).contains(QStringLiteral("kwota straty")));
 
+    // A disabled first PIT/B changes nothing: the annex at the end of the list still feeds PIT/Z.
+    b1->SetEnabled(false);
+    Przelicz(r);
+    EXPECT_EQ(z->OstatniPITBOsoby(), b2);
+    EXPECT_EQ(Odczyt(z->PITZ_ppKrajPrzychodZPITB), Odczyt(BPrzychKraj(b2)));
+
     // Without the five-year statement part C is empty; without the exemption year part B.1 too.
     PiecLat(r, false);
     RokZwolnienia(r, false);
