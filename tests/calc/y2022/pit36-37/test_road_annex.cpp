@@ -26,7 +26,6 @@ public:
     public:                                                                                                    \
         using TRaZalacznik::TRaZalacznik;                                                                      \
     };
-ROAD_ANNEX_TEST_ZAL(TPITZ)
 ROAD_ANNEX_TEST_ZAL(TPITBR)
 #undef ROAD_ANNEX_TEST_ZAL
 
@@ -49,7 +48,7 @@ protected:
     static void SetUpTestSuite() {
         RejestrujKlasyPIT36PIT37();
         RejestrujKlasyPITB();
-        Rejestruj<TPITZ>("TPITZ");
+        RejestrujKlasyPITZ();
         Rejestruj<TPITBR>("TPITBR");
         RejestrujKlasyPITD();
         RejestrujKlasyPIT2K();

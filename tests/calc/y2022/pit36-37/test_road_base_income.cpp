@@ -2,6 +2,7 @@
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/annexes/annexes_registration.h"
 #include "calc/y2022/annexes/pitb.h"
+#include "calc/y2022/annexes/pitz.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/road_base_income.h"
@@ -28,6 +29,7 @@ protected:
     static void SetUpTestSuite() {
         RejestrujKlasyPIT36PIT37();
         RejestrujKlasyPITB();
+        RejestrujKlasyPITZ();
     }
     void TearDown() override {
         for (TZestawFormularzy* z : FZestawy)
@@ -203,6 +205,42 @@ TEST_F(RoadBase, BusinessFiguresFromRealPitBAnnexes) {
     EXPECT_EQ(Odczyt(dg->PIT36_PrzychDG->PIT36_pp1PrzychDG), 6000);
     EXPECT_EQ(Odczyt(dg->PIT36_DochodDG), 3000);
     EXPECT_EQ(Odczyt(dg->PIT36_StrataDG), -1);
+}
+
+// The business boxes of the return read the first PIT/Z: part C in the five-year case (after the add-back),
+// part B in the exemption year.
+TEST_F(RoadBase, BusinessFiguresFromTheRealPitZ) {
+    TPITSkala* r = Zeznanie(true);
+    auto* info = r->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdPod);
+    auto* b = dynamic_cast<TPITB*>(r->RycoB->RycoBOsoby(kdPod)->AddPITB());
+    ASSERT_NE(b, nullptr);
+    b->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(zl(5000));
+    b->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_KosztyDG->PITB_ppKrajKosztyDG->SetValue(zl(1000));
+    auto* z = dynamic_cast<TPITZ*>(r->RycoZ->RycoZOsoby(kdPod)->AddPITZ());
+    ASSERT_NE(z, nullptr);
+    info->PIT36_InfDodat_5LatZwolnienieArt44Ust7a->SetValue(true);
+    z->PITZ_KwotaSplatyKredytuPodatkowego->SetValue(zl(1500));
+    Przelicz(r);
+    auto* dg = r->DochodyDG->DochodyOsoby(kdPod);
+    EXPECT_EQ(Odczyt(z->PITZ_LacznyDochodArt44Ust7f), 5500);
+    EXPECT_EQ(Odczyt(dg->PIT36_PrzychDG->PIT36_pp1PrzychDG), 5000);
+    EXPECT_EQ(Odczyt(dg->PIT36_KosztyDG->PIT36_pp1KosztyDG), 1000);
+    EXPECT_EQ(Odczyt(dg->PIT36_DochodDG), 5500);
+
+    // The exemption year: the taxable part and the exempt part of part B.
+    info->PIT36_InfDodat_5LatZwolnienieArt44Ust7a->SetValue(false);
+    info->PIT36_InfDodat_RokZwolnienieArt44Ust7a->SetValue(true);
+    z->PITZ_KwotaSplatyKredytuPodatkowego->SetEmpty(true);
+    z->PITZ_PrzychodyNiezwolnione->SetValue(zl(3000));
+    z->PITZ_KosztyNiezwolnione->SetValue(zl(600));
+    z->PITZ_DochodyNiezwolnione->SetValue(zl(2400));
+    z->PITZ_PrzychodyZwolnione->SetValue(zl(2000));
+    z->PITZ_KosztyZwolnione->SetValue(zl(400));
+    z->PITZ_DochodyZwolnione->SetValue(zl(1600));
+    Przelicz(r);
+    EXPECT_EQ(Odczyt(dg->PIT36_PrzychDG->PIT36_pp1PrzychDG), 5000);
+    EXPECT_EQ(Odczyt(dg->PIT36_DochodDG), 2400);
+    EXPECT_EQ(Odczyt(dg->PIT36_DochodDGZwol), 1600);
 }
 
 } // namespace road_base_test

@@ -1,6 +1,7 @@
 #include "calc/framework/form_registry.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/annexes/annexes_registration.h"
+#include "calc/y2022/annexes/pitz.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
@@ -13,12 +14,6 @@
 
 namespace road_ident_statements_test {
 
-// A stand-in for the PIT/Z library: the lists only need the class name. The PIT/B is the real annex.
-class TPITZ : public TZalacznikKogoData {
-public:
-    using TZalacznikKogoData::TZalacznikKogoData;
-};
-
 class RoadIdentStatements : public ::testing::Test {
 public:
     static void SetUpTestSuite() {
@@ -27,7 +22,7 @@ public:
         FDodanoB = !TFormRegistry::IsRegistered(QStringLiteral("TPITB"));
         FDodanoZ = !TFormRegistry::IsRegistered(QStringLiteral("TPITZ"));
         RejestrujKlasyPITB();
-        RegisterFormClass<TPITZ>(QStringLiteral("TPITZ"));
+        RejestrujKlasyPITZ();
     }
     static void TearDownTestSuite() {
         if (FDodanoB)
@@ -96,6 +91,22 @@ TEST_F(RoadIdentStatements, FiveYearStatementFollowsThePitZListOnPit36S) {
     piecLat->SetValue(true);
     Przelicz();
     EXPECT_TRUE(piecLat->GetValue());
+}
+
+// An empty first PIT/Z with neither statement ticked is reported on the PIT-36; data in its part C makes
+// it needed.
+TEST_F(RoadIdentStatements, EmptyRealPitZWithoutStatementsIsReported) {
+    Zeznanie(rroPodatnika, false);
+    auto* rok = Info(kdPod)->PIT36_InfDodat_RokZwolnienieArt44Ust7a;
+    ASSERT_NE(R->RycoB->RycoBOsoby(kdPod)->AddPITB(), nullptr);
+    auto* z = dynamic_cast<TPITZ*>(R->RycoZ->RycoZOsoby(kdPod)->AddPITZ());
+    ASSERT_NE(z, nullptr);
+    Przelicz();
+    const QString niepotrzebny = QStringLiteral("albo niepotrzebnie dołączono do zestawu PIT/Z podatnika");
+    EXPECT_EQ(Waga(rok, niepotrzebny), errLow);
+    z->PITZ_KwotaSplatyKredytuPodatkowego->SetValue(Currency::FromInt(100));
+    Przelicz();
+    EXPECT_FALSE(Waga(rok, niepotrzebny));
 }
 
 TEST_F(RoadIdentStatements, FiveYearStatementKeepsTheUsersValueOffPit36S) {
