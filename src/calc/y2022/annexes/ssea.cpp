@@ -69,17 +69,27 @@ protected:
     }
 };
 
-class TSSEA_NrZalacznika : public TPFTekst {
+// The number of an annex: written by the SSE-R, which reports a number out of order itself.
+class TSSENrZalacznika : public TPFTekst {
 public:
-    using TPFTekst::TPFTekst;
+    TSSENrZalacznika(TFormNode* AParent, const QString& ACaption, const char* pRodzaj)
+        : TPFTekst(AParent, ACaption), FRodzaj(pRodzaj) {}
     int GetMaxLen() override { return 5; }
     TError* ValueNotEqualMessage() override { return nullptr; }
 
 protected:
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
-        SprawdzFormatNumeru(this, "SSE/A");
+        SprawdzFormatNumeru(this, FRodzaj);
     }
+
+private:
+    const char* FRodzaj;
+};
+
+class TSSEA_NrZalacznika : public TSSENrZalacznika {
+public:
+    using TSSENrZalacznika::TSSENrZalacznika;
 };
 
 class TSSEA_DaneSpolkiIAdresSiedziby;
@@ -138,7 +148,7 @@ void TSSEA::InitializeChilds() {
     SSEA_DaneSkladajacego = CreateObj<TSSEA_DaneSkladajacego>(
         this, QStringLiteral("Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia"));
     NrDokumentu = CreateObj<TPFTekst>(this, QStringLiteral("Nr dokumentu"));
-    SSEA_NrZalacznika = CreateObj<TSSEA_NrZalacznika>(this, QStringLiteral("Nr załącznika"));
+    SSEA_NrZalacznika = CreateObj<TSSEA_NrZalacznika>(this, QStringLiteral("Nr załącznika"), "SSE/A");
     for (size_t i = 0; i < SSEA_DaneSpolkiIAdresSiedziby.size(); ++i)
         SSEA_DaneSpolkiIAdresSiedziby[i] = CreateObj<TSSEA_DaneSpolkiIAdresSiedziby>(
             this, QStringLiteral("Dane spółki i adres siedziby (%1)").arg(i + 1));
@@ -169,17 +179,9 @@ protected:
     }
 };
 
-class TSSERA_NrZalacznika : public TPFTekst {
+class TSSERA_NrZalacznika : public TSSENrZalacznika {
 public:
-    using TPFTekst::TPFTekst;
-    int GetMaxLen() override { return 5; }
-    TError* ValueNotEqualMessage() override { return nullptr; }
-
-protected:
-    void DoCheckErrors() override {
-        TPFTekst::DoCheckErrors();
-        SprawdzFormatNumeru(this, "SSE-R/A");
-    }
+    using TSSENrZalacznika::TSSENrZalacznika;
 };
 
 class TSSERA_DaneDotyczaceOtrzymanejPomocyPublicznej;
@@ -332,7 +334,7 @@ void TSSERA::InitializeChilds() {
     SSERA_DaneSkladajacego = CreateObj<TSSERA_DaneSkladajacego>(
         this, QStringLiteral("Nazwa pełna / Nazwisko, pierwsze imię, data urodzenia"));
     NrDokumentu = CreateObj<TPFTekst>(this, QStringLiteral("Nr dokumentu"));
-    SSERA_NrZalacznika = CreateObj<TSSERA_NrZalacznika>(this, QStringLiteral("Nr załącznika"));
+    SSERA_NrZalacznika = CreateObj<TSSERA_NrZalacznika>(this, QStringLiteral("Nr załącznika"), "SSE-R/A");
     for (size_t i = 0; i < SSERA_DaneDotyczaceOtrzymanejPomocyPublicznej.size(); ++i)
         SSERA_DaneDotyczaceOtrzymanejPomocyPublicznej[i] =
             CreateObj<TSSERA_DaneDotyczaceOtrzymanejPomocyPublicznej>(
