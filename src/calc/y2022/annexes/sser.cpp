@@ -14,6 +14,7 @@
 #include "calc/y2022/pit36-37/pit_skala.h"
 
 #include <QDate>
+#include <optional>
 
 using Ex2022::Komunikat;
 using Ex2022::UPITClasses::TDaneIdentyfikacyjneOsobyFizycznej;
@@ -397,19 +398,56 @@ public:
     using TPFTekst::TPFTekst;
 };
 
-class TSSER_LacznaWartoscPomocyWOkresieOdDo : public TKwota2Nieujemna {
+// A total of boxes of the annex: empty when all of them are empty.
+class TSSERSuma : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    virtual QList<TPFKwotowe*> Skladniki(TSSER* z) = 0;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        std::optional<Currency> suma;
+        for (TPFKwotowe* p : Skladniki(GetContextClass<TSSER>()))
+            if (!p->GetEmpty()) suma = suma.value_or(Currency()) + p->GetValue();
+        if (suma)
+            SetValue(*suma);
+        else
+            SetEmpty(true);
+    }
 };
 
-class TSSER_LacznaWartoscPomocyRokPodatkowy : public TKwota2Nieujemna {
+class TSSER_LacznaWartoscPomocyWOkresieOdDo : public TSSERSuma {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
+    using TSSERSuma::TSSERSuma;
+
+protected:
+    QList<TPFKwotowe*> Skladniki(TSSER* z) override {
+        return {z->SSER_ZwolnienieWPodatkuDochodowymWOkresieOdDo,
+                z->SSER_UlgaPodatekOdNieruchomosciWOkresieOdDo, z->SSER_InnaPomocWOkresieOdDo};
+    }
 };
 
-class TSSER_LacznaWartoscPomocyRokZlozeniaInformacji : public TKwota2Nieujemna {
+class TSSER_LacznaWartoscPomocyRokPodatkowy : public TSSERSuma {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
+    using TSSERSuma::TSSERSuma;
+
+protected:
+    QList<TPFKwotowe*> Skladniki(TSSER* z) override {
+        return {z->SSER_ZwolnienieWPodatkuDochodowymRokPodatkowy,
+                z->SSER_UlgaPodatekOdNieruchomosciRokPodatkowy, z->SSER_InnaPomocRokPodatkowy};
+    }
+};
+
+class TSSER_LacznaWartoscPomocyRokZlozeniaInformacji : public TSSERSuma {
+public:
+    using TSSERSuma::TSSERSuma;
+
+protected:
+    QList<TPFKwotowe*> Skladniki(TSSER* z) override {
+        return {z->SSER_UlgaPodatekOdNieruchomosciRokZlozeniaInformacji,
+                z->SSER_InnaPomocRokZlozeniaInformacji};
+    }
 };
 
 class TSSER_KosztZakupSrodkowTrwalych : public TKwota2Nieujemna {
@@ -432,9 +470,15 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
 };
 
-class TSSER_LacznaWartoscKosztow : public TKwota2Nieujemna {
+class TSSER_LacznaWartoscKosztow : public TSSERSuma {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
+    using TSSERSuma::TSSERSuma;
+
+protected:
+    QList<TPFKwotowe*> Skladniki(TSSER* z) override {
+        return {z->SSER_KosztZakupSrodkowTrwalych, z->SSER_KosztRozbudowaSrodkowTrwalych,
+                z->SSER_KosztWytworzenieWartNiematerialnych, z->SSER_KosztWniesionyWklad};
+    }
 };
 
 class TSSER_MaxWartoscPomocy : public TKwota2Nieujemna {

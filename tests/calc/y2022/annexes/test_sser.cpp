@@ -270,3 +270,24 @@ TEST_F(Sser, SavedFileBeyond99IsReported) {
 }
 
 } // namespace sser_test
+
+namespace sser_test {
+
+TEST_F(Sser, AidAndCostTotals) {
+    Przelicz(R);
+    EXPECT_TRUE(S->SSER_LacznaWartoscPomocyRokPodatkowy->GetEmpty());
+    EXPECT_TRUE(S->SSER_LacznaWartoscKosztow->GetEmpty());
+    S->SSER_ZwolnienieWPodatkuDochodowymRokPodatkowy->SetValue(Zl(100));
+    S->SSER_InnaPomocRokPodatkowy->SetValue(Zl(0.5));
+    S->SSER_UlgaPodatekOdNieruchomosciRokZlozeniaInformacji->SetValue(Zl(0));
+    S->SSER_KosztZakupSrodkowTrwalych->SetValue(Zl(1000));
+    S->SSER_KosztWniesionyWklad->SetValue(Zl(250));
+    Przelicz(R);
+    EXPECT_EQ(S->SSER_LacznaWartoscPomocyRokPodatkowy->GetValue(), Zl(100.5));
+    EXPECT_TRUE(S->SSER_LacznaWartoscPomocyWOkresieOdDo->GetEmpty());
+    ASSERT_FALSE(S->SSER_LacznaWartoscPomocyRokZlozeniaInformacji->GetEmpty());
+    EXPECT_EQ(S->SSER_LacznaWartoscPomocyRokZlozeniaInformacji->GetValue(), Zl(0));
+    EXPECT_EQ(S->SSER_LacznaWartoscKosztow->GetValue(), Zl(1250));
+}
+
+} // namespace sser_test
