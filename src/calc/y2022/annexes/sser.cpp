@@ -4,6 +4,7 @@
 #include "calc/y2022/annexes/sser.h"
 
 #include "calc/framework/calc_records.h"
+#include "calc/framework/money.h"
 #include "calc/y2022/annexes/ssea.h"
 #include "calc/y2022/annexes/ssea_common.h"
 #include "calc/y2022/formset/footer_line.h"
@@ -41,6 +42,25 @@ void BrakWartosci(TPoleFormularza* pPole, const QString& pTekst) {
 } // namespace sser_cpp
 
 using namespace sser_cpp;
+
+namespace sser_cpp {
+
+Currency V(TPFKwotowe* p) {
+    return p->GetEmpty() ? Currency() : p->GetValue();
+}
+bool Puste(std::initializer_list<TPFKwotowe*> pPola) {
+    for (TPFKwotowe* p : pPola)
+        if (!p->GetEmpty()) return false;
+    return true;
+}
+Currency Plus(Currency c) {
+    return c < Currency() ? Currency() : c;
+}
+Currency R2(long double zl) {
+    return RoundToDigitCurr(1, 0.01, zl);
+}
+
+} // namespace sser_cpp
 
 class TSSER_DaneSkladajacego : public TSSELiniaSkladajacego {
 public:
@@ -243,6 +263,24 @@ class TSSER_IntensywnoscPomocy : public TPFDouble {
 public:
     using TPFDouble::TPFDouble;
     QString OutputFormat() override { return QStringLiteral("0.00"); }
+
+protected:
+    void DoCalculate() override {
+        TPFDouble::DoCalculate();
+        auto* z = GetContextClass<TSSER>();
+        auto *p1 = z->SSER_LacznaWartoscPomocyWOkresieOdDo, *p2 = z->SSER_LacznaWartoscPomocyRokPodatkowy,
+             *p3 = z->SSER_LacznaWartoscPomocyRokZlozeniaInformacji;
+        const Currency k = V(z->SSER_LacznaWartoscKosztow);
+        if (Puste({p1, p2, p3}) || k <= Currency()) {
+            SetValue(0);
+            return;
+        }
+        SetValue(R2((V(p1) + V(p2) + V(p3)).ToLongDouble() * 100 / k.ToLongDouble()).ToLongDouble());
+        if (GetValue() > 100)
+            AddErr(errMid,
+                   Komunikat(QStringLiteral("Obliczona osiągnięta intensywność pomocy przekracza 100% - "
+                                            "sprawdź dane (e-wysyłka wymaga wartości od 0 do 100).")));
+    }
 };
 
 class TSSER_MaxIntensywnoscPomocy : public TPFProcent {
@@ -331,6 +369,18 @@ public:
 class TSSER_ppWartoscPomocyDoWykorzystania : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        auto* z = GetContextClass<TSSER>();
+        auto *p1 = z->SSER_LacznaWartoscPomocyWOkresieOdDo, *p2 = z->SSER_LacznaWartoscPomocyRokPodatkowy,
+             *p3 = z->SSER_LacznaWartoscPomocyRokZlozeniaInformacji;
+        if (Puste({z->SSER_MaxWartoscPomocy, p1, p2, p3}))
+            SetEmpty(true);
+        else
+            SetValue(Plus(V(z->SSER_MaxWartoscPomocy) - (V(p1) + V(p2) + V(p3))));
+    }
 };
 class TSSER_ppPoniesioneStratyNieodliczoneWSSER : public TKwota2Nieujemna {
 public:
@@ -484,6 +534,17 @@ protected:
 class TSSER_MaxWartoscPomocy : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        auto* z = GetContextClass<TSSER>();
+        if (z->SSER_LacznaWartoscKosztow->GetEmpty() && z->SSER_MaxIntensywnoscPomocy->GetEmpty())
+            SetEmpty(true);
+        else
+            SetValue(R2(z->SSER_MaxIntensywnoscPomocy->GetValue() / 100 *
+                        V(z->SSER_LacznaWartoscKosztow).ToLongDouble()));
+    }
 };
 
 class TSSER_WartoscPomocyDoWykorzystania : public TKwota2Nieujemna {
@@ -501,11 +562,46 @@ class TSSER_PoniesioneStratyNieodliczoneWSSER : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void InitializeChilds() override;
+
+protected:
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        auto* z = GetContextClass<TSSER>();
+        TPFKwotowe* wpisana = z->SSER_ppPoniesioneStratyNieodliczoneWSSER;
+        if (!wpisana || wpisana->GetEmpty()) {
+            SetEmpty(true);
+            return;
+        }
+        const Currency y = V(z->SSER_DochodSSENaPodstZezwolenia);
+        if (y < wpisana->GetValue()) {
+            SetValue(y);
+            if (GetIsCheckAllErrors())
+                AddErr(errInfo,
+                       Komunikat(QStringLiteral(
+                           "Równowartość strat poniesionych na tej działalności nieodliczonych w "
+                           "informacjach SSE-R składanych za poprzednie lata podatkowe (tj. "
+                           "kwota %f zł) została ograniczona do wartości wykazanej w poz. %s.")),
+                       {wpisana->GetValue().ToDouble(), z->SSER_DochodSSENaPodstZezwolenia->NumerPola()});
+        } else {
+            SetValue(wpisana->GetValue());
+        }
+    }
 };
 
 class TSSER_DochodSSENaPodstZezwoleniaPoOdliczeniuStraty : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        auto* z = GetContextClass<TSSER>();
+        auto *y = z->SSER_DochodSSENaPodstZezwolenia, *st = z->SSER_PoniesioneStratyNieodliczoneWSSER;
+        if (Puste({y, st}))
+            SetEmpty(true);
+        else
+            SetValue(Plus(V(y) - V(st)));
+    }
 };
 
 class TSSER_PodatekOdDochodu : public TKwota2Nieujemna {
@@ -517,16 +613,52 @@ public:
 class TSSER_DopuszczalnaPomoc : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        auto* z = GetContextClass<TSSER>();
+        if (Puste({z->SSER_WartoscPomocyDoWykorzystania, z->SSER_PodatekOdDochodu})) {
+            SetEmpty(true);
+            return;
+        }
+        const Currency w = V(z->SSER_WartoscPomocyDoWykorzystania), t1 = V(z->SSER_PodatekOdDochodu);
+        SetValue(t1 <= w ? w - t1 : Currency());
+    }
 };
 
 class TSSER_PodatekPrzekrIntensywnoscPomocy : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        auto* z = GetContextClass<TSSER>();
+        if (Puste({z->SSER_WartoscPomocyDoWykorzystania, z->SSER_PodatekOdDochodu})) {
+            SetEmpty(true);
+            return;
+        }
+        const Currency w = V(z->SSER_WartoscPomocyDoWykorzystania), t1 = V(z->SSER_PodatekOdDochodu);
+        SetValue(w <= t1 ? t1 - w : Currency());
+    }
 };
 
 class TSSER_PodatekOdDochoduZwolnionego : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        auto* z = GetContextClass<TSSER>();
+        if (Puste({z->SSER_WartoscPomocyDoWykorzystania, z->SSER_PodatekOdDochodu})) {
+            SetEmpty(true);
+            return;
+        }
+        const Currency w = V(z->SSER_WartoscPomocyDoWykorzystania), t1 = V(z->SSER_PodatekOdDochodu);
+        SetValue(t1 <= w ? t1 : w);
+    }
 };
 
 class TSSER_DochodZwolniony : public TKwota2Nieujemna {

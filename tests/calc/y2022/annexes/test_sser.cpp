@@ -291,3 +291,50 @@ TEST_F(Sser, AidAndCostTotals) {
 }
 
 } // namespace sser_test
+
+namespace sser_test {
+
+TEST_F(Sser, IntensityAvailableAidAndCappedLoss) {
+    Przelicz(R);
+    EXPECT_FALSE(S->SSER_IntensywnoscPomocy->GetEmpty());
+    EXPECT_EQ(S->SSER_IntensywnoscPomocy->GetValue(), 0);
+    S->SSER_ZwolnienieWPodatkuDochodowymRokPodatkowy->SetValue(Zl(10001));
+    S->SSER_KosztZakupSrodkowTrwalych->SetValue(Zl(10000));
+    Przelicz(R);
+    EXPECT_NEAR(static_cast<double>(S->SSER_IntensywnoscPomocy->GetValue()), 100.01, 1e-9);
+    const QString ponad =
+        QStringLiteral("Obliczona osiągnięta intensywność pomocy przekracza 100% - sprawdź dane "
+                       "(e-wysyłka wymaga wartości od 0 do 100).");
+    EXPECT_TRUE(MaBlad(S->SSER_IntensywnoscPomocy, ponad));
+    S->SSER_MaxIntensywnoscPomocy->SetValue(50);
+    S->SSER_ZwolnienieWPodatkuDochodowymRokPodatkowy->SetValue(Zl(1000));
+    Przelicz(R);
+    EXPECT_EQ(S->SSER_MaxWartoscPomocy->GetValue(), Zl(5000));
+    EXPECT_EQ(S->SSER_ppWartoscPomocyDoWykorzystania->GetValue(), Zl(4000));
+    EXPECT_FALSE(MaBlad(S->SSER_IntensywnoscPomocy, ponad));
+
+    // A loss from earlier years above the zone income is cut to that income.
+    S->SSER_DochodSSENaPodstZezwolenia->SetValue(Zl(300));
+    S->SSER_ppPoniesioneStratyNieodliczoneWSSER->SetValue(Zl(500));
+    Przelicz(R);
+    EXPECT_EQ(S->SSER_PoniesioneStratyNieodliczoneWSSER->GetValue(), Zl(300));
+    EXPECT_EQ(S->SSER_DochodSSENaPodstZezwoleniaPoOdliczeniuStraty->GetValue(), Zl(0));
+    const QString numer = S->SSER_DochodSSENaPodstZezwolenia->NumerPola();
+    bool info = false;
+    for (const QString& t : Teksty(S->SSER_PoniesioneStratyNieodliczoneWSSER))
+        info = info || (t.contains("ograniczona do wartości wykazanej w poz. " + numer) && t.contains("500"));
+    EXPECT_TRUE(info);
+    S->SSER_ppPoniesioneStratyNieodliczoneWSSER->SetValue(Zl(100));
+    Przelicz(R);
+    EXPECT_EQ(S->SSER_DochodSSENaPodstZezwoleniaPoOdliczeniuStraty->GetValue(), Zl(200));
+
+    // The aid allowed against the tax sized on the income.
+    S->SSER_WartoscPomocyDoWykorzystania->SetValue(Zl(1000));
+    S->SSER_PodatekOdDochodu->SetValue(Zl(1500));
+    Przelicz(R);
+    EXPECT_EQ(S->SSER_DopuszczalnaPomoc->GetValue(), Zl(0));
+    EXPECT_EQ(S->SSER_PodatekPrzekrIntensywnoscPomocy->GetValue(), Zl(500));
+    EXPECT_EQ(S->SSER_PodatekOdDochoduZwolnionego->GetValue(), Zl(1000));
+}
+
+} // namespace sser_test
