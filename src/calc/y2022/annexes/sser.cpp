@@ -11,6 +11,7 @@
 #include "calc/y2022/formset/identification_data.h"
 #include "calc/y2022/formset/identification_number.h"
 #include "calc/y2022/formset/later_forms.h"
+#include "calc/y2022/formset/year_exports.h"
 #include "calc/y2022/formset/yes_no_boxes.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 
@@ -58,6 +59,20 @@ Currency Plus(Currency c) {
 }
 Currency R2(long double zl) {
     return RoundToDigitCurr(1, 0.01, zl);
+}
+
+// The chosen taxation (0 scale, 1 flat 19 %, 2 legal persons); -1 when none.
+int FormaOpodatkowania(TPFEnum* pWybor) {
+    for (int i = 0; i < pWybor->EnumCount(); ++i)
+        if (pWybor->GetItems(i)->GetValue()) return i;
+    return -1;
+}
+long double LimitSSER(uint8_t pRodzaj) {
+    return LimitPodatkowyEx(pRodzaj, 2022);
+}
+// A tax typed for legal persons stays; one left by a calculation goes.
+void ZostawWpisany(TPFKwotowe* pPole) {
+    if (pPole->GetLastUpdateBy() != lubExternal) pPole->SetEmpty(true);
 }
 
 } // namespace sser_cpp
@@ -389,6 +404,17 @@ public:
 class TSSER_ppDochodNieobjetyRozliczeniemDuzyPrzeds : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        auto* z = GetContextClass<TSSER>();
+        TPFKwotowe *y = z->SSER_DochodSSENaPodstZezwolenia, *x = z->SSER_DochodZwolniony;
+        if (z->SSER_InformacjaOPrzedsiebiorcy->GetItems(2)->GetValue() && !Puste({y, x}))
+            SetValue(V(x) <= V(y) ? V(y) - V(x) : Currency());
+        else
+            SetEmpty(true);
+    }
 };
 class TSSER_ppDochodNieobjetyRozliczeniemMalyLubSredniPrzeds : public TKwota2Nieujemna {
 public:
@@ -608,6 +634,32 @@ class TSSER_PodatekOdDochodu : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void InitializeChilds() override;
+
+protected:
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        auto* z = GetContextClass<TSSER>();
+        TPFKwotowe* b1 = z->SSER_DochodSSENaPodstZezwoleniaPoOdliczeniuStraty;
+        if (!b1->Wypelniono()) {
+            SetEmpty(true);
+            return;
+        }
+        const long double b = V(b1).ToLongDouble(), l = LimitSSER(25), r1 = LimitSSER(23), r2 = LimitSSER(24),
+                          zm = LimitSSER(40);
+        switch (FormaOpodatkowania(z->SSER_pp1PodatekOdDochodu)) {
+        case 0:
+            if (b <= l)
+                SetValue(Plus(R2(b * r1 / 100 - zm)));
+            else
+                SetValue(R2(l * r1 / 100 - zm) + Currency::FromDouble((b - l) * r2 / 100));
+            break;
+        case 1:
+            SetValue(Currency::FromDouble(b * 0.19L));
+            break;
+        default:
+            ZostawWpisany(this);
+        }
+    }
 };
 
 class TSSER_DopuszczalnaPomoc : public TKwota2Nieujemna {
@@ -664,12 +716,48 @@ protected:
 class TSSER_DochodZwolniony : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        auto* z = GetContextClass<TSSER>();
+        const Currency w = V(z->SSER_WartoscPomocyDoWykorzystania), y = V(z->SSER_DochodSSENaPodstZezwolenia),
+                       t1 = V(z->SSER_PodatekOdDochodu), t2 = V(z->SSER_PodatekOdDochoduZwolnionego),
+                       b1 = V(z->SSER_DochodSSENaPodstZezwoleniaPoOdliczeniuStraty);
+        Currency x;
+        if (w == Currency())
+            x = Currency();
+        else if (V(z->SSER_DopuszczalnaPomoc) > Currency())
+            x = y;
+        else if (t2 > Currency() && t1 > Currency() && b1 > Currency()) {
+            const Currency e =
+                Currency::FromDouble(b1.ToLongDouble() * t2.ToLongDouble() / t1.ToLongDouble()) +
+                V(z->SSER_PoniesioneStratyNieodliczoneWSSER);
+            x = e > y ? y : e;
+        }
+        SetValue(x);
+    }
 };
 
 class TSSER_DochodNieobjetyRozliczeniem : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void InitializeChilds() override;
+
+protected:
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        auto* z = GetContextClass<TSSER>();
+        TPFKwotowe* zrodlo = nullptr;
+        if (z->SSER_InformacjaOPrzedsiebiorcy->GetItems(2)->GetValue())
+            zrodlo = z->SSER_ppDochodNieobjetyRozliczeniemDuzyPrzeds;
+        else if (z->MalyLubSredniPrzedsiebiorca())
+            zrodlo = z->SSER_ppDochodNieobjetyRozliczeniemMalyLubSredniPrzeds;
+        if (zrodlo && !zrodlo->GetEmpty())
+            SetValue(zrodlo->GetValue());
+        else
+            SetEmpty(true);
+    }
 };
 
 class TSSER_StrataRokPodatkowy : public TKwota2Nieujemna {
@@ -685,16 +773,58 @@ public:
 class TSSER_DochodJakiBylbyMozliwyDoZwolnienia : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        auto* z = GetContextClass<TSSER>();
+        TPFKwotowe* u = z->SSER_DochodNieobjetyRozliczeniem;
+        const long double pc = z->SSER_WielkoscZwolnieniaProcentowo->GetEmpty()
+                                   ? 0
+                                   : z->SSER_WielkoscZwolnieniaProcentowo->GetValue();
+        const Currency ka = V(z->SSER_WielkoscZwolnieniaKwotowo);
+        if (u->GetEmpty() || u->GetValue() == Currency())
+            SetEmpty(true);
+        else if (pc > 0)
+            SetValue(Currency::FromDouble(pc / 100 * u->GetValue().ToLongDouble()));
+        else if (ka > Currency())
+            SetValue(u->GetValue() < ka ? u->GetValue() : ka);
+        else
+            SetEmpty(true);
+    }
 };
 
 class TSSER_DochodJakiNiePodlegalbyZwolnieniu : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        auto* z = GetContextClass<TSSER>();
+        TPFKwotowe *u = z->SSER_DochodNieobjetyRozliczeniem, *v = z->SSER_DochodJakiBylbyMozliwyDoZwolnienia;
+        if (Puste({u, v}))
+            SetEmpty(true);
+        else
+            SetValue(Plus(V(u) - V(v)));
+    }
 };
 
 class TSSER_StrataNiePrzypisanaDoDochodu : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        auto* z = GetContextClass<TSSER>();
+        TPFKwotowe* l0 = z->SSER_StrataRokPodatkowy;
+        TPFProcent* pc = z->SSER_WielkoscZwolnieniaProcentowo;
+        if (!l0->GetEmpty() && !pc->GetEmpty() && l0->GetValue() > Currency() && pc->GetValue() < 100)
+            SetValue(Currency::FromDouble((1 - pc->GetValue() / 100) * l0->GetValue().ToLongDouble()));
+        else
+            SetEmpty(true);
+    }
 };
 
 class TSSER_DochodInnaDzialalnosc : public TKwota2Nieujemna {
@@ -710,17 +840,63 @@ public:
 class TSSER_Dochod : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        auto* z = GetContextClass<TSSER>();
+        TPFKwotowe *q = z->SSER_DochodJakiNiePodlegalbyZwolnieniu, *di = z->SSER_DochodInnaDzialalnosc,
+                   *n = z->SSER_StrataNiePrzypisanaDoDochodu, *si = z->SSER_StrataInnaDzialalnosc;
+        if (Puste({q, di, n, si}))
+            SetEmpty(true);
+        else
+            SetValue(Plus((V(di) + V(q)) - (V(si) + V(n))));
+    }
 };
 
 class TSSER_StrataPrzedZmniejszeniamiZwiekszeniami : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        auto* z = GetContextClass<TSSER>();
+        TPFKwotowe *q = z->SSER_DochodJakiNiePodlegalbyZwolnieniu, *di = z->SSER_DochodInnaDzialalnosc,
+                   *n = z->SSER_StrataNiePrzypisanaDoDochodu, *si = z->SSER_StrataInnaDzialalnosc;
+        if (Puste({q, di, n, si}))
+            SetEmpty(true);
+        else
+            SetValue(Plus((V(si) + V(n)) - (V(di) + V(q))));
+    }
 };
 
 class TSSER_UlgaOdDochodu : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void InitializeChilds() override;
+
+protected:
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        auto* z = GetContextClass<TSSER>();
+        TPFKwotowe* wpisana = z->SSER_ppUlgaOdDochodu;
+        if (!wpisana || wpisana->GetEmpty()) {
+            SetEmpty(true);
+            return;
+        }
+        const Currency gorna = V(z->SSER_Dochod);
+        if (gorna < wpisana->GetValue()) {
+            SetValue(gorna);
+            if (GetIsCheckAllErrors())
+                wpisana->AddErr(errInfo,
+                                Komunikat(QStringLiteral("Kwotę ulgi od dochodu/przychodu (tj. kwotę %f zł) "
+                                                         "skorygowano do wysokości dochodu.")),
+                                {wpisana->GetValue().ToDouble()});
+        } else {
+            SetValue(wpisana->GetValue());
+        }
+    }
 };
 
 class TSSER_KwotaZwiekszajacaPodstOpodatkowania : public TKwota2Nieujemna {
@@ -731,23 +907,99 @@ public:
 class TSSER_PodstawaOpodatkowania : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+
+protected:
+    void DoCalculate() override {
+        TKwotaCNieujemna::DoCalculate();
+        auto* z = GetContextClass<TSSER>();
+        const Currency dh = V(z->SSER_Dochod), g = V(z->SSER_UlgaOdDochodu),
+                       kz = V(z->SSER_KwotaZwiekszajacaPodstOpodatkowania),
+                       sp = V(z->SSER_StrataPrzedZmniejszeniamiZwiekszeniami);
+        if (dh > Currency())
+            SetValue(Plus(dh - g + kz));
+        else if (dh == Currency() && sp <= kz && kz - (g + sp) >= Currency())
+            SetValue(kz - (g + sp));
+        else
+            SetValue(Currency());
+    }
 };
 
 class TSSER_Strata : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        auto* z = GetContextClass<TSSER>();
+        TPFKwotowe *sp = z->SSER_StrataPrzedZmniejszeniamiZwiekszeniami, *g = z->SSER_UlgaOdDochodu,
+                   *dh = z->SSER_Dochod, *kz = z->SSER_KwotaZwiekszajacaPodstOpodatkowania;
+        if (Puste({sp, g, dh, kz}))
+            SetEmpty(true);
+        else
+            SetValue(Plus((V(sp) + V(g)) - (V(dh) + V(kz))));
+    }
 };
 
 class TSSER_Podatek : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void InitializeChilds() override;
+
+protected:
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        auto* z = GetContextClass<TSSER>();
+        TPFKwotowe* bp = z->SSER_PodstawaOpodatkowania;
+        if (bp->GetEmpty()) {
+            SetEmpty(true);
+            return;
+        }
+        const long double b = bp->GetValue().ToLongDouble(), l = LimitSSER(25), r1 = LimitSSER(23),
+                          r2 = LimitSSER(24), zm = LimitSSER(40);
+        switch (FormaOpodatkowania(z->SSER_pp1Podatek)) {
+        case 0:
+            if (b <= l)
+                SetValue(Plus(R2(b * r1 / 100 - zm)));
+            else
+                SetValue(R2((b - l) * r2 / 100 + l * r1 / 100 - zm));
+            break;
+        case 1:
+            SetValue(R2(b * 0.19L));
+            break;
+        default:
+            ZostawWpisany(this);
+        }
+    }
 };
 
 class TSSER_OdliczeniaOdPodatku : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void InitializeChilds() override;
+
+protected:
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        auto* z = GetContextClass<TSSER>();
+        TPFKwotowe* wpisana = z->SSER_ppOdliczeniaOdPodatku;
+        if (!wpisana || wpisana->GetEmpty()) {
+            SetEmpty(true);
+            return;
+        }
+        const Currency gorna = V(z->SSER_Podatek);
+        if (gorna < wpisana->GetValue()) {
+            SetValue(gorna);
+            if (GetIsCheckAllErrors())
+                wpisana->AddErr(
+                    errInfo,
+                    Komunikat(QStringLiteral("Kwotę odliczeń od podatku (tj. kwotę %f zł) skorygowano do "
+                                             "wysokości podatku obliczonego od podstawy opodatkowania.")),
+                    {wpisana->GetValue().ToDouble()});
+        } else {
+            SetValue(wpisana->GetValue());
+        }
+    }
 };
 
 class TSSER_NaleznyPodatek : public TKwota2Nieujemna {
@@ -758,11 +1010,33 @@ public:
 class TSSER_PodatekPrzyUwzglZwolnien : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        auto* z = GetContextClass<TSSER>();
+        TPFKwotowe *t3 = z->SSER_Podatek, *o = z->SSER_OdliczeniaOdPodatku;
+        if (Puste({t3, o}))
+            SetEmpty(true);
+        else
+            SetValue(V(t3) - V(o));
+    }
 };
 
 class TSSER_PodatekNaRachFunduszuStrefowego : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        auto* z = GetContextClass<TSSER>();
+        TPFKwotowe *np = z->SSER_NaleznyPodatek, *t4 = z->SSER_PodatekPrzyUwzglZwolnien;
+        if (Puste({np, t4}))
+            SetEmpty(true);
+        else
+            SetValue(Plus(V(np) - V(t4)));
+    }
 };
 
 // A partnership the taxpayer holds shares in.

@@ -338,3 +338,64 @@ TEST_F(Sser, IntensityAvailableAidAndCappedLoss) {
 }
 
 } // namespace sser_test
+
+namespace sser_test {
+
+TEST_F(Sser, TaxChainOnTheScale) {
+    // Other activity only: the base follows its income; the first bracket ends at 120 000 zł.
+    const struct { double dochod, podatek; } przypadki[] = {{120000, 10800}, {120001, 10800.32}, {20000, 0}};
+    for (const auto& p : przypadki) {
+        S->SSER_DochodInnaDzialalnosc->SetValue(Zl(p.dochod));
+        Przelicz(R);
+        EXPECT_EQ(S->SSER_PodstawaOpodatkowania->GetValue(), Zl(p.dochod)) << p.dochod;
+        EXPECT_EQ(S->SSER_Podatek->GetValue(), Zl(p.podatek)) << p.dochod;
+    }
+    // Income and loss of the other activity equal: nothing left, a relief is cut to 0.
+    S->SSER_DochodInnaDzialalnosc->SetValue(Zl(5000));
+    S->SSER_StrataInnaDzialalnosc->SetValue(Zl(5000));
+    S->SSER_ppUlgaOdDochodu->SetValue(Zl(300));
+    S->SSER_KwotaZwiekszajacaPodstOpodatkowania->SetValue(Zl(700.6));
+    Przelicz(R);
+    EXPECT_EQ(S->SSER_Dochod->GetValue(), Zl(0));
+    EXPECT_EQ(S->SSER_StrataPrzedZmniejszeniamiZwiekszeniami->GetValue(), Zl(0));
+    EXPECT_EQ(S->SSER_UlgaOdDochodu->GetValue(), Zl(0));
+    EXPECT_EQ(S->SSER_PodstawaOpodatkowania->GetValue(), Zl(701));
+    bool info = false;
+    for (const QString& t : Teksty(S->SSER_ppUlgaOdDochodu))
+        info = info || t.contains("skorygowano do wysokości dochodu");
+    EXPECT_TRUE(info);
+    // The fund's share: the tax paid above the tax with the exemption.
+    S->SSER_NaleznyPodatek->SetValue(Zl(1000));
+    Przelicz(R);
+    EXPECT_EQ(S->SSER_PodatekPrzyUwzglZwolnien->GetValue(), Zl(0));
+    EXPECT_EQ(S->SSER_PodatekNaRachFunduszuStrefowego->GetValue(), Zl(1000));
+}
+
+TEST_F(Sser, ExemptIncomeAndHypotheticalExemption) {
+    S->SSER_InformacjaOPrzedsiebiorcy->GetItems(2)->SetValue(true);
+    S->SSER_DochodSSENaPodstZezwolenia->SetValue(Zl(50000));
+    S->SSER_WartoscPomocyDoWykorzystania->SetValue(Zl(1000));
+    Przelicz(R);
+    EXPECT_EQ(S->SSER_PodatekOdDochodu->GetValue(), Zl(2400));
+    EXPECT_EQ(S->SSER_DopuszczalnaPomoc->GetValue(), Zl(0));
+    EXPECT_EQ(S->SSER_PodatekPrzekrIntensywnoscPomocy->GetValue(), Zl(1400));
+    EXPECT_EQ(S->SSER_PodatekOdDochoduZwolnionego->GetValue(), Zl(1000));
+    EXPECT_EQ(S->SSER_DochodZwolniony->GetValue(), Zl(20833.33)); // 50 000 × 1 000 / 2 400, in grosze
+    EXPECT_EQ(S->SSER_DochodNieobjetyRozliczeniem->GetValue(),
+              Zl(50000) - S->SSER_DochodZwolniony->GetValue());
+    // The percentage wins over the amount.
+    S->SSER_WielkoscZwolnieniaProcentowo->SetValue(100);
+    S->SSER_WielkoscZwolnieniaKwotowo->SetValue(Zl(10));
+    S->SSER_StrataRokPodatkowy->SetValue(Zl(500));
+    Przelicz(R);
+    EXPECT_EQ(S->SSER_DochodJakiBylbyMozliwyDoZwolnienia->GetValue(),
+              S->SSER_DochodNieobjetyRozliczeniem->GetValue());
+    EXPECT_TRUE(S->SSER_StrataNiePrzypisanaDoDochodu->GetEmpty());
+    EXPECT_EQ(S->SSER_DochodJakiNiePodlegalbyZwolnieniu->GetValue(), Zl(0));
+    // No aid to use: nothing is exempt.
+    S->SSER_WartoscPomocyDoWykorzystania->SetValue(Zl(0));
+    Przelicz(R);
+    EXPECT_EQ(S->SSER_DochodZwolniony->GetValue(), Zl(0));
+}
+
+} // namespace sser_test
