@@ -335,6 +335,13 @@ protected:
         TPFEnum::DoCalculate();
         if (NaPIT36(this)) FormaOpodatPodatekWgSkaliPodatkowej->Check();
     }
+    // The amount the tax is computed on (a choice is needed once it is filled).
+    virtual TPoleFormularza* Podstawa() = 0;
+    void DoCheckErrors() override {
+        TPFEnum::DoCheckErrors();
+        if (GetIsCheckAllErrors() && GetEmpty() && !Podstawa()->GetEmpty())
+            BladOpcji(this, errLow, QStringLiteral("Nie wybrano sposobu opodatkowania."));
+    }
 };
 
 class TFormaOpodatPodatekWgSkaliPodatkowej : public TEnumItem {
@@ -367,6 +374,11 @@ class TSSER_pp1PodatekOdDochodu
                                      TFormaOpodatPodatekOsPrawnych> {
 public:
     using TSSERFormaOpodatkowania::TSSERFormaOpodatkowania;
+
+protected:
+    TPoleFormularza* Podstawa() override {
+        return GetContextClass<TSSER>()->SSER_DochodSSENaPodstZezwoleniaPoOdliczeniuStraty;
+    }
 };
 
 class TSSER_pp1Podatek
@@ -374,6 +386,9 @@ class TSSER_pp1Podatek
                                      TFormaOpodatPodatekOsPrawnych1> {
 public:
     using TSSERFormaOpodatkowania::TSSERFormaOpodatkowania;
+
+protected:
+    TPoleFormularza* Podstawa() override { return GetContextClass<TSSER>()->SSER_PodstawaOpodatkowania; }
 };
 
 class TSSER_DataZmianyZezwolenia : public TPFData {
@@ -467,11 +482,33 @@ public:
 class TSSER_InnaPomocRokZlozeniaInformacji : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCheckErrors() override {
+        TKwota2Nieujemna::DoCheckErrors();
+        auto* z = GetContextClass<TSSER>();
+        if (GetIsCheckAllErrors() && !z->SSER_InnaPomoc->GetEmpty() &&
+            Puste({z->SSER_InnaPomocWOkresieOdDo, z->SSER_InnaPomocRokPodatkowy, this}))
+            AddErr(
+                errLow,
+                Komunikat(QStringLiteral("Wymieniono inne formy pomocy, a nie podano kwot w poz. %s - %s.")),
+                {z->SSER_InnaPomocWOkresieOdDo->NumerPola(), NumerPola()});
+    }
 };
 
 class TSSER_InnaPomoc : public TPFTekst {
 public:
     using TPFTekst::TPFTekst;
+
+protected:
+    void DoCheckErrors() override {
+        TPFTekst::DoCheckErrors();
+        auto* z = GetContextClass<TSSER>();
+        if (GetIsCheckAllErrors() && GetEmpty() &&
+            !Puste({z->SSER_InnaPomocWOkresieOdDo, z->SSER_InnaPomocRokPodatkowy,
+                    z->SSER_InnaPomocRokZlozeniaInformacji}))
+            AddErr(errLow, Komunikat(QStringLiteral("Nie wymieniono innych form pomocy.")));
+    }
 };
 
 // A total of boxes of the annex: empty when all of them are empty.
@@ -577,6 +614,14 @@ class TSSER_WartoscPomocyDoWykorzystania : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void InitializeChilds() override;
+
+protected:
+    void DoCheckErrors() override {
+        TKwota2Nieujemna::DoCheckErrors();
+        auto* z = GetContextClass<TSSER>();
+        if (GetIsCheckAllErrors() && GetEmpty() && !z->SSER_ppWartoscPomocyDoWykorzystania->GetEmpty())
+            AddErr(errLow, Komunikat(QStringLiteral("Nie wpisano wartości pomocy do wykorzystania.")));
+    }
 };
 
 class TSSER_DochodSSENaPodstZezwolenia : public TKwota2Nieujemna {
@@ -768,6 +813,17 @@ public:
 class TSSER_WielkoscZwolnieniaKwotowo : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCheckErrors() override {
+        TKwota2Nieujemna::DoCheckErrors();
+        if (!GetEmpty() && !GetContextClass<TSSER>()->SSER_WielkoscZwolnieniaProcentowo->GetEmpty())
+            AddErr(errLow, Komunikat(QStringLiteral(
+                               "Podano wielkość zwolnienia dochodu, jaka przysługiwałaby podatnikowi na "
+                               "podstawie przepisów o specjalnych strefach ekonomicznych w brzmieniu "
+                               "obowiązującym w dniu 31 grudnia 2000 r. zarówno kwotowo jak i "
+                               "procentowo. Nie wypełnia się jednocześnie obu pozycji.")));
+    }
 };
 
 class TSSER_DochodJakiBylbyMozliwyDoZwolnienia : public TKwota2Nieujemna {

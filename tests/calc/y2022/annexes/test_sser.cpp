@@ -399,3 +399,26 @@ TEST_F(Sser, ExemptIncomeAndHypotheticalExemption) {
 }
 
 } // namespace sser_test
+
+namespace sser_test {
+
+TEST_F(Sser, OtherAidAndExemptionChecks) {
+    S->SSER_InnaPomocRokPodatkowy->SetValue(Zl(10));
+    S->SSER_WielkoscZwolnieniaProcentowo->SetValue(50);
+    S->SSER_WielkoscZwolnieniaKwotowo->SetValue(Zl(10));
+    Przelicz(R);
+    EXPECT_TRUE(MaBlad(S->SSER_InnaPomoc, QStringLiteral("Nie wymieniono innych form pomocy.")));
+    bool oba = false;
+    for (const QString& t : Teksty(S->SSER_WielkoscZwolnieniaKwotowo))
+        oba = oba || t.contains("zarówno kwotowo jak i procentowo");
+    EXPECT_TRUE(oba);
+    S->SSER_InnaPomocRokPodatkowy->SetEmpty(true);
+    S->SSER_InnaPomoc->SetValue(QStringLiteral("dotacja"));
+    Przelicz(R);
+    EXPECT_TRUE(MaBlad(S->SSER_InnaPomocRokZlozeniaInformacji,
+                       QStringLiteral("Wymieniono inne formy pomocy, a nie podano kwot w poz. %1 - %2.")
+                           .arg(S->SSER_InnaPomocWOkresieOdDo->NumerPola(),
+                                S->SSER_InnaPomocRokZlozeniaInformacji->NumerPola())));
+}
+
+} // namespace sser_test
