@@ -191,6 +191,8 @@ public:
     // from a saved element).
     void RecreateZalaczniki() override;
     const QList<TOdrzuconyZalacznik>& OdrzuconeZalaczniki() const { return FOdrzuconeZalaczniki; }
+    // An annex nested in an annex that its list refused while loading.
+    void ZglosOdrzuconyZalacznik(const TOdrzuconyZalacznik& pOdrzucony) { FOdrzuconeZalaczniki.append(pOdrzucony); }
 
     void SetKalkulatorHPN(bool Value);
 

@@ -3,6 +3,7 @@
 #include "calc/y2022/annexes/annexes_registration.h"
 #include "calc/y2022/annexes/pitip.h"
 #include "calc/y2022/annexes/pitmit.h"
+#include "calc/y2022/annexes/sser.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
@@ -20,28 +21,18 @@ template <const char* Name> class TRaZalacznik : public TZalacznikKogoData {
 public:
     using TZalacznikKogoData::TZalacznikKogoData;
 };
-#define ROAD_ANNEX_TEST_ZAL(Klasa)                                                                            \
-    constexpr char k##Klasa[] = #Klasa;                                                                        \
-    class Klasa : public TRaZalacznik<k##Klasa> {                                                              \
-    public:                                                                                                    \
-        using TRaZalacznik::TRaZalacznik;                                                                      \
+#define ROAD_ANNEX_TEST_ZAL(Klasa)                                                                           \
+    constexpr char k##Klasa[] = #Klasa;                                                                      \
+    class Klasa : public TRaZalacznik<k##Klasa> {                                                            \
+    public:                                                                                                  \
+        using TRaZalacznik::TRaZalacznik;                                                                    \
     };
 ROAD_ANNEX_TEST_ZAL(TPITBR)
 #undef ROAD_ANNEX_TEST_ZAL
 
-class TSSER : public TZalacznikKogoData {
-public:
-    using TZalacznikKogoData::TZalacznikKogoData;
-    TKwota2* Kwota = nullptr;
-
-protected:
-    void InitializeChilds() override {
-        TZalacznikKogoData::InitializeChilds();
-        Kwota = CreateObj<TKwota2>(this, QStringLiteral("Kwota"));
-    }
-};
-
-template <class T> void Rejestruj(const char* pKlasa) { RegisterFormClass<T>(QString::fromLatin1(pKlasa)); }
+template <class T> void Rejestruj(const char* pKlasa) {
+    RegisterFormClass<T>(QString::fromLatin1(pKlasa));
+}
 
 class RoadAnnex : public ::testing::Test {
 protected:
@@ -55,11 +46,12 @@ protected:
         RejestrujKlasyPITM();
         RejestrujKlasyPITMIT();
         RejestrujKlasyPITIP();
-        Rejestruj<TSSER>("TSSER");
+        RejestrujKlasySSER();
     }
     // Other suites of this program expect these test classes unknown.
     static void TearDownTestSuite() {
-        for (const char* k : {"TPITB", "TPITZ", "TPITBR", "TPITD", "TPIT2K", "TPITM", "TPITMIT", "TPITIP", "TSSER"})
+        for (const char* k : {"TPITB", "TPITZ", "TPITBR", "TPITD", "TPIT2K", "TPITM", "TPITMIT", "TPITIP",
+                              "TSSER", "TSSEA", "TSSERA"})
             TFormRegistry::Unregister(QString::fromLatin1(k));
     }
     void TearDown() override {
@@ -89,8 +81,7 @@ protected:
     }
     static bool Zawiera(TFormNode* pNode, const QString& pTekst) {
         for (int i = 0; i < pNode->ErrorCount(); ++i)
-            if (pNode->GetErrors()->GetError(i)->GetText().contains(pTekst))
-                return true;
+            if (pNode->GetErrors()->GetError(i)->GetText().contains(pTekst)) return true;
         return false;
     }
     std::vector<TZestawFormularzy*> FZestawy;
@@ -107,7 +98,8 @@ TEST_F(RoadAnnex, AddRefusalsGiveCodeAndReason) {
     TPITSkala* r = Zeznanie(rroPodatnika);
     auto* z = r->RycoZ->RycoZOsoby(kdPod);
     Odmowa(z, 2, QStringLiteral("Przed dodaniem załącznika PIT/Z należy dodać załącznik PIT/B."));
-    Odmowa(r->RycoBR->RycoBROsoby(kdPod), 2, QStringLiteral("Przed dodaniem załącznika PIT/BR należy dodać załącznik PIT/B."));
+    Odmowa(r->RycoBR->RycoBROsoby(kdPod), 2,
+           QStringLiteral("Przed dodaniem załącznika PIT/BR należy dodać załącznik PIT/B."));
     ASSERT_NE(r->RycoB->RycoBOsoby(kdPod)->AddPITB(), nullptr);
     ASSERT_NE(z->AddPITZ(), nullptr);
     EXPECT_EQ(z->LastError(), 0);
@@ -117,14 +109,19 @@ TEST_F(RoadAnnex, AddRefusalsGiveCodeAndReason) {
     Odmowa(m, 2, QStringLiteral("Dla każdego z podatników można dołączyć maksymalnie 1 załącznik PIT/M."));
     // Group A asks for a joint settlement in the other person's column, group B does not.
     Odmowa(r->RycoB->RycoBOsoby(kdMal), 2,
-           QStringLiteral("Tworzenie załączników małżonka dozwolone tylko przy rozliczeniu wspólnym małżonków."));
+           QStringLiteral(
+               "Tworzenie załączników małżonka dozwolone tylko przy rozliczeniu wspólnym małżonków."));
     EXPECT_NE(r->RycoMIT->RycoMITOsoby(kdMal)->AddPITMIT(), nullptr);
-    Odmowa(Zeznanie(rroUndefined)->RycoB->RycoBOsoby(kdMal), 1, QStringLiteral("Nie określono rodzaju rozliczenia."));
+    Odmowa(Zeznanie(rroUndefined)->RycoB->RycoBOsoby(kdMal), 1,
+           QStringLiteral("Nie określono rodzaju rozliczenia."));
 
     TPITSkala* p37 = Zeznanie(rroMalzonkowRazem, 37);
-    Odmowa(p37->RycoB->RycoBOsoby(kdPod), 2, QStringLiteral("Do formularza PIT37 nie można załączać formularza PIT/B"));
-    Odmowa(p37->RycoM->RycoMOsoby(kdMal), 2, QStringLiteral("Do formularza PIT37 nie można załączać formularza PIT/M."));
-    Odmowa(p37->RycoIP->RycoIPOsoby(kdMal), 2, QStringLiteral("Do formularza PIT37 nie można załączać formularza PIT/IP."));
+    Odmowa(p37->RycoB->RycoBOsoby(kdPod), 2,
+           QStringLiteral("Do formularza PIT37 nie można załączać formularza PIT/B"));
+    Odmowa(p37->RycoM->RycoMOsoby(kdMal), 2,
+           QStringLiteral("Do formularza PIT37 nie można załączać formularza PIT/M."));
+    Odmowa(p37->RycoIP->RycoIPOsoby(kdMal), 2,
+           QStringLiteral("Do formularza PIT37 nie można załączać formularza PIT/IP."));
     EXPECT_NE(p37->RycoD->AddPITD(), nullptr) << "a PIT/D goes to a PIT-37 too";
 
     TPITSkala* bez = Zeznanie(rroPodatnika, 0);
@@ -139,14 +136,16 @@ TEST_F(RoadAnnex, OnePitDAndItsPit2KPerSettlement) {
     Odmowa(r->Ryco2K, 2, QStringLiteral("Przed dodaniem załącznika PIT-2K należy dodać załącznik PIT/D."));
     ASSERT_NE(drugi->RycoD->AddPITD(), nullptr);
     Odmowa(r->RycoD, 2, QStringLiteral("Do rozliczenia można dołączyć tylko jednen załącznik PIT/D"));
-    Odmowa(r->Ryco2K, 2,
-           QStringLiteral("Załącznik PIT-2K należy dodać do tego samego zeznania do którego załączono PIT/D."));
+    Odmowa(
+        r->Ryco2K, 2,
+        QStringLiteral("Załącznik PIT-2K należy dodać do tego samego zeznania do którego załączono PIT/D."));
     ASSERT_NE(drugi->Ryco2K->AddPIT2K(), nullptr);
     Odmowa(drugi->Ryco2K, 2, QStringLiteral("Do rozliczenia można dołączyć tylko jednen załącznik PIT-2K."));
     // Removal that would leave the PIT-2K alone is refused.
     EXPECT_FALSE(drugi->RycoD->RemoveItem(0));
     EXPECT_EQ(drugi->RycoD->LastError(), 2);
-    EXPECT_EQ(drugi->RycoD->LastErrorMessage(), QStringLiteral("Załącznik PIT-2K nie może istnieć bez załącznika PIT/D."));
+    EXPECT_EQ(drugi->RycoD->LastErrorMessage(),
+              QStringLiteral("Załącznik PIT-2K nie może istnieć bez załącznika PIT/D."));
     EXPECT_EQ(drugi->RycoD->Count(), 1);
     EXPECT_TRUE(drugi->Ryco2K->RemoveItem(0));
     EXPECT_TRUE(drugi->RycoD->RemoveItem(0));
@@ -160,7 +159,8 @@ TEST_F(RoadAnnex, OnlyPitBOfAPersonWithPitZStays) {
     ASSERT_NE(r->RycoZ->RycoZOsoby(kdPod)->AddPITZ(), nullptr);
     EXPECT_FALSE(b->RemoveItem(0));
     EXPECT_EQ(b->LastError(), 2);
-    EXPECT_EQ(b->LastErrorMessage(), QStringLiteral("Załącznik PIT/Z nie może istnieć bez załącznika PIT/B."));
+    EXPECT_EQ(b->LastErrorMessage(),
+              QStringLiteral("Załącznik PIT/Z nie może istnieć bez załącznika PIT/B."));
     ASSERT_NE(b->AddPITB(), nullptr);
     EXPECT_TRUE(b->RemoveItem(1));
     EXPECT_EQ(b->LastError(), 0);
@@ -188,13 +188,18 @@ TEST_F(RoadAnnex, CountsArePositiveOrEmpty) {
     EXPECT_TRUE(r->PIT36PIT37_IloscPITO->GetEmpty());
     // A typed count that differs from the lists.
     r->PIT36_IloscPITB->SetValue(3);
-    EXPECT_EQ(Tekst(r->PIT36_IloscPITB),
-              QStringLiteral("Podano liczbę załączników niezgodną z ilością faktycznie załączonych PIT/B do tego zeznania."));
-    EXPECT_EQ(Tekst(r->PIT36_IloscPITM),
-              QStringLiteral("Podano liczbę załączników niezgodną z ilością faktycznie załączonych PIT/M do tego PIT-36."));
+    EXPECT_EQ(
+        Tekst(r->PIT36_IloscPITB),
+        QStringLiteral(
+            "Podano liczbę załączników niezgodną z ilością faktycznie załączonych PIT/B do tego zeznania."));
+    EXPECT_EQ(
+        Tekst(r->PIT36_IloscPITM),
+        QStringLiteral(
+            "Podano liczbę załączników niezgodną z ilością faktycznie załączonych PIT/M do tego PIT-36."));
     r->PIT36_IloscPITMIT->SetValue(1);
-    EXPECT_EQ(Tekst(r->PIT36_IloscPITMIT), QStringLiteral("Podano liczbę załączników PIT/MIT, a faktycznie nie dołączono "
-                                                          "do zestawu żadnego załącznika PIT/MIT."));
+    EXPECT_EQ(Tekst(r->PIT36_IloscPITMIT),
+              QStringLiteral("Podano liczbę załączników PIT/MIT, a faktycznie nie dołączono "
+                             "do zestawu żadnego załącznika PIT/MIT."));
     // PIT-36S: no PIT/M count.
     r->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
     Przelicz(r);
@@ -205,24 +210,29 @@ TEST_F(RoadAnnex, CountsArePositiveOrEmpty) {
 TEST_F(RoadAnnex, TypedPitZAndPitDCounts) {
     TPITSkala* r = Zeznanie(rroPodatnika);
     r->PIT36_IloscPITZ->SetValue(1);
-    EXPECT_EQ(Tekst(r->PIT36_IloscPITZ), QStringLiteral("Podano liczbę załączników PIT/Z, a faktycznie nie załączono do "
-                                                        "zestawu żadnego załącznika PIT/Z."));
+    EXPECT_EQ(Tekst(r->PIT36_IloscPITZ),
+              QStringLiteral("Podano liczbę załączników PIT/Z, a faktycznie nie załączono do "
+                             "zestawu żadnego załącznika PIT/Z."));
     ASSERT_NE(r->RycoB->RycoBOsoby(kdPod)->AddPITB(), nullptr);
     ASSERT_NE(r->RycoZ->RycoZOsoby(kdPod)->AddPITZ(), nullptr);
     r->PIT36_IloscPITZ->SetValue(3);
     EXPECT_EQ(Tekst(r->PIT36_IloscPITZ),
-              QStringLiteral("W poz. %1 wpisano 3. Można załączyć tylko jeden PIT/Z, jeśli podatnik nie rozlicza się "
-                             "razem z małżonkiem.")
+              QStringLiteral(
+                  "W poz. %1 wpisano 3. Można załączyć tylko jeden PIT/Z, jeśli podatnik nie rozlicza się "
+                  "razem z małżonkiem.")
                   .arg(r->PIT36_IloscPITZ->NumerPola()));
 
     r->PIT36PIT37_IloscPITD->SetValue(1);
-    EXPECT_EQ(Tekst(r->PIT36PIT37_IloscPITD),
-              QStringLiteral("Podano liczbę załączników PIT/D, a faktycznie nie dołączono do zestawu załącznika PIT/D."));
+    EXPECT_EQ(
+        Tekst(r->PIT36PIT37_IloscPITD),
+        QStringLiteral(
+            "Podano liczbę załączników PIT/D, a faktycznie nie dołączono do zestawu załącznika PIT/D."));
     ASSERT_NE(r->RycoD->AddPITD(), nullptr);
     EXPECT_EQ(Tekst(r->PIT36PIT37_IloscPITD), QString());
     r->PIT36PIT37_IloscPITD->SetValue(2);
     EXPECT_EQ(Tekst(r->PIT36PIT37_IloscPITD),
-              QStringLiteral("Liczba załączników PIT/D w poz. %1 jest różna od 1.").arg(r->PIT36PIT37_IloscPITD->NumerPola()));
+              QStringLiteral("Liczba załączników PIT/D w poz. %1 jest różna od 1.")
+                  .arg(r->PIT36PIT37_IloscPITD->NumerPola()));
 }
 
 TEST_F(RoadAnnex, Pit2KCountAsksForThePitDCountAndTheInterestForThePit2K) {
@@ -230,15 +240,17 @@ TEST_F(RoadAnnex, Pit2KCountAsksForThePitDCountAndTheInterestForThePit2K) {
     r->SetIsCheckAllErrors(true);
     r->PIT36PIT37_IloscPIT2K->SetValue(1);
     Przelicz(r);
-    EXPECT_TRUE(Zawiera(r->PIT36PIT37_IloscPIT2K,
-                        QStringLiteral("Nie podano liczby załączników PIT/D, a podano liczbę załączników PIT-2K.")));
+    EXPECT_TRUE(
+        Zawiera(r->PIT36PIT37_IloscPIT2K,
+                QStringLiteral("Nie podano liczby załączników PIT/D, a podano liczbę załączników PIT-2K.")));
     const QString t = QStringLiteral("należy dołączyć informację PIT-2K i w poz. ");
     r->PIT36PIT37_IloscPIT2K->SetEmpty(true);
     ASSERT_NE(r->RycoD->AddPITD(), nullptr);
     Przelicz(r);
     EXPECT_EQ(r->PIT36PIT37_IloscPITD->GetValue(), 1);
     EXPECT_FALSE(Zawiera(r->PIT36PIT37_IloscPIT2K, t)) << "no mortgage interest";
-    r->OdliczeniaOdDochoduMalzonkow->GetDochody(kdPod)->PIT36PIT37_OdsetkiOdKredytu->SetValue(Currency::FromInt(800));
+    r->OdliczeniaOdDochoduMalzonkow->GetDochody(kdPod)->PIT36PIT37_OdsetkiOdKredytu->SetValue(
+        Currency::FromInt(800));
     Przelicz(r);
     EXPECT_TRUE(Zawiera(r->PIT36PIT37_IloscPIT2K, t + r->PIT36PIT37_IloscPIT2K->NumerPola()));
 }
@@ -278,7 +290,6 @@ TEST_F(RoadAnnex, PitIPTaxIsTheSumOfThePersonsAnnexes) {
     EXPECT_EQ(box->GetValue(), Currency::FromInt(350));
 }
 
-
 TEST_F(RoadAnnex, PitDAndPit2KCountsFollowTheLists) {
     TPITSkala* r = Zeznanie(rroMalzonkowOsobno);
     EXPECT_TRUE(r->PIT36PIT37_IloscPITD->GetEmpty());
@@ -304,11 +315,13 @@ TEST_F(RoadAnnex, SseRGoesToAPit36Only) {
     r->PITSkala_CzymJestem->SetEmpty(true);
     Odmowa(r->SSERy->SSERyOsoby(kdPod), 1, QStringLiteral("Nie określono typu formularza"));
     r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
-    Odmowa(r->SSERy->SSERyOsoby(kdPod), 2, QStringLiteral("Do formularza PIT37 nie można załączać formularza SSE-R."));
+    Odmowa(r->SSERy->SSERyOsoby(kdPod), 2,
+           QStringLiteral("Do formularza PIT37 nie można załączać formularza SSE-R."));
     r->PITSkala_CzymJestem->JestemPIT36->SetValue(true);
     ASSERT_NE(r->SSERy->SSERyOsoby(kdPod)->AddItem(), nullptr);
     Odmowa(r->SSERy->SSERyOsoby(kdMal), 2,
-           QStringLiteral("Tworzenie załączników małżonka dozwolone tylko przy rozliczeniu wspólnym małżonków."));
+           QStringLiteral(
+               "Tworzenie załączników małżonka dozwolone tylko przy rozliczeniu wspólnym małżonków."));
     Przelicz(r);
     EXPECT_EQ(r->PIT36_IloscSSER->GetValue(), 1);
 }
@@ -318,20 +331,22 @@ TEST_F(RoadAnnex, SpouseSseRDataAndPitMCountOutsideAJointReturn) {
     r->PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZyjacym->SetValue(true);
     auto* sser = dynamic_cast<TSSER*>(r->SSERy->SSERyOsoby(kdMal)->AddItem());
     ASSERT_NE(sser, nullptr);
-    sser->Kwota->SetValue(Currency::FromInt(100));
+    sser->SSER_ZwolnienieWPodatkuDochodowymRokPodatkowy->SetValue(Currency::FromInt(100));
     for (TKogoDane k : {kdPod, kdMal})
         ASSERT_NE(r->RycoM->RycoMOsoby(k)->AddPITM(), nullptr);
     r->SetIsCheckAllErrors(true);
     Przelicz(r);
-    const QString t = QStringLiteral("Wpisano dane małżonka w poz. %1.").arg(sser->Kwota->NumerPola());
-    EXPECT_FALSE(Zawiera(sser->Kwota, t)) << "joint taxation";
+    const QString t = QStringLiteral("Wpisano dane małżonka w poz. %1.")
+                          .arg(sser->SSER_ZwolnienieWPodatkuDochodowymRokPodatkowy->NumerPola());
+    EXPECT_FALSE(Zawiera(sser->SSER_ZwolnienieWPodatkuDochodowymRokPodatkowy, t)) << "joint taxation";
     EXPECT_EQ(r->PIT36_IloscPITM->GetValue(), 2);
     // Individual taxation: the spouse's SSE-R data is reported.
     r->PIT36PIT37_SposOpodatkowania->OpodatkowIndywidualne->SetValue(true);
     Przelicz(r);
-    EXPECT_TRUE(Zawiera(sser->Kwota, t));
+    EXPECT_TRUE(Zawiera(sser->SSER_ZwolnienieWPodatkuDochodowymRokPodatkowy, t));
     // Outside a joint settlement the spouse's PIT/M list is switched off and left out of the count.
-    r->GetContextClass<TZestawFormularzy>()->RodzajRozliczeniaBox()->RozliczenieMalzonkowOsobno->SetValue(true);
+    r->GetContextClass<TZestawFormularzy>()->RodzajRozliczeniaBox()->RozliczenieMalzonkowOsobno->SetValue(
+        true);
     Przelicz(r);
     EXPECT_FALSE(r->RycoM->GetRycoM(kdMal)->GetEnabled());
     EXPECT_EQ(r->PIT36_IloscPITM->GetValue(), 1);
