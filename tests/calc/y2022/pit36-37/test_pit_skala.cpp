@@ -404,8 +404,11 @@ TEST_F(PitSkala, AnnexAdditionsAreRefusedWhereNotAllowed) {
     EXPECT_NE(r->Ryco2K->AddPIT2K(), nullptr);
     EXPECT_EQ(r->Ryco2K->AddPIT2K(), nullptr);
     EXPECT_EQ(r->Ryco2K->BladTekst(), "Do rozliczenia można dołączyć tylko jednen załącznik PIT-2K.");
-    EXPECT_EQ(r->RycoZ->GetRycoZ(kdPod)->AddPITZ(), nullptr); // class not registered here
+    // An annex class that is not registered (whatever other suites registered before) is refused.
+    TFormRegistry::Unregister(QStringLiteral("TPITZ"));
+    EXPECT_EQ(r->RycoZ->GetRycoZ(kdPod)->AddPITZ(), nullptr);
     EXPECT_EQ(r->RycoZ->GetRycoZ(kdPod)->Blad(), 4);
+    RejestrujKlasyPITZ();
     r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
     EXPECT_EQ(r->RycoB->GetRycoB(kdPod)->AddPITB(), nullptr);
     EXPECT_EQ(r->RycoB->GetRycoB(kdPod)->BladTekst(), "Do formularza PIT37 nie można załączać formularza PIT/B");
