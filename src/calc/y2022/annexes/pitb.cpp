@@ -1,5 +1,6 @@
 // The PIT/B annex: its tree, its computed boxes and the checks of its boxes.
 
+#include "calc/y2022/annexes/annex_number_box.h"
 #include "calc/y2022/annexes/pitb.h"
 
 #include "calc/framework/calc_records.h"
@@ -352,31 +353,9 @@ public:
     int32_t Min() override { return 0; }
 };
 
-class TPITB_NrZalacznika : public TABSLiczba {
+class TPITB_NrZalacznika : public TNrZalacznikaWLiscie<TPITB> {
 public:
-    using TABSLiczba::TABSLiczba;
-    int32_t Max() override { return 2147483647; }
-    int32_t Min() override { return -2147483647; }
-    void DoCalculate() override {
-        TABSLiczba::DoCalculate();
-        if (TPITB* z = PbZal(this))
-            if (const int n = z->NumerWLiscie(); n > 0) SetValue(n);
-    }
-    void DoCheckErrors() override {
-        TABSLiczba::DoCheckErrors();
-        if (GetEmpty()) {
-            if (PbSprawdzaj(this)) AddErr(errLow, PbTekst(QStringLiteral("Nie podano numeru załącznika.")));
-        } else if (GetValue() >= 100) {
-            AddErr(errLow,
-                   PbTekst(QStringLiteral("W poz. ") + NumerPola() +
-                           QStringLiteral(" tekst jest zbyt długi. Maksymalna długość tekstu to 2 zn.")));
-        }
-    }
-    TError* ValueNotEqualMessage() override {
-        if (GetEmpty()) return nullptr;
-        return new TError(errHigh,
-                          PbTekst(QStringLiteral("Zawartość pola jest niezgodna z obliczonym numerem.")));
-    }
+    using TNrZalacznikaWLiscie<TPITB>::TNrZalacznikaWLiscie;
 };
 
 // --- part B ---

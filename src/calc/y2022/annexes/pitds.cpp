@@ -1,6 +1,7 @@
 // The PIT/DS annex: its tree, its computed boxes and the checks of its branches.
 
 #include "calc/y2022/annexes/pitds.h"
+#include "calc/y2022/annexes/annex_number_box.h"
 
 #include "calc/framework/dictionary_module.h"
 #include "calc/framework/form_registry.h"
@@ -119,32 +120,9 @@ public:
     int32_t Min() override { return 0; }
 };
 
-class TPITDS_NrZalacznika : public TABSLiczba {
+class TPITDS_NrZalacznika : public TNrZalacznikaWLiscie<TPITDS> {
 public:
-    using TABSLiczba::TABSLiczba;
-    int32_t Max() override { return 2147483647; }
-    int32_t Min() override { return -2147483647; }
-    void DoCalculate() override {
-        TABSLiczba::DoCalculate();
-        if (TPITDS* z = DsZal(this))
-            if (const int n = z->NumerWLiscie(); n > 0) SetValue(n);
-    }
-    void DoCheckErrors() override {
-        TABSLiczba::DoCheckErrors();
-        if (GetEmpty()) {
-            if (GetIsCheckAllErrors())
-                AddErr(errLow, DsTekst(QStringLiteral("Nie podano numeru załącznika.")));
-        } else if (GetValue() >= 100) {
-            AddErr(errLow,
-                   DsTekst(QStringLiteral("W poz. ") + NumerPola() +
-                           QStringLiteral(" tekst jest zbyt długi. Maksymalna długość tekstu to 2 zn.")));
-        }
-    }
-    TError* ValueNotEqualMessage() override {
-        if (GetEmpty()) return nullptr;
-        return new TError(errHigh,
-                          DsTekst(QStringLiteral("Zawartość pola jest niezgodna z obliczonym numerem.")));
-    }
+    using TNrZalacznikaWLiscie<TPITDS>::TNrZalacznikaWLiscie;
 };
 
 #define PITDS_POLE(Klasa, Baza)                                                                              \
