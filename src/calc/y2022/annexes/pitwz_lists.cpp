@@ -19,12 +19,6 @@ void ZnacznikiIdentyfikatoraWiersza(TPFLogiczne* pNIP, TPFLogiczne* pPESEL, TIdP
     TDaneIdentOsFiz::DaneIdentyfikatorPodatkowy_komunikaty(pNIP, pPESEL, pId);
 }
 
-TFormularz* FormularzGlownyZalacznika(const TFormNode* pNode) {
-    for (TFormNode* n = pNode ? pNode->Parent() : nullptr; n; n = n->Parent())
-        if (auto* f = dynamic_cast<TFormularz*>(n); f && !dynamic_cast<TZalacznik*>(n)) return f;
-    return nullptr;
-}
-
 std::optional<Currency> SumaKwotWZ(std::initializer_list<TPFKwotowe*> pPola) {
     std::optional<Currency> s;
     for (TPFKwotowe* p : pPola)

@@ -28,14 +28,6 @@ public:
     using TPFTekst::TPFTekst;
 };
 
-// The return the slip belongs to: the nearest form above it that is no annex (nullptr outside one).
-TFormularz* ZeznanieWezla(const TFormNode* pNode) {
-    for (TFormNode* n = pNode ? pNode->Parent() : nullptr; n; n = n->Parent())
-        if (auto* f = dynamic_cast<TFormularz*>(n); f && !dynamic_cast<TZalacznik*>(f))
-            return f;
-    return nullptr;
-}
-
 bool SprawdzWszystko(const TFormNode* pNode) { return Ex2022::TrybWszystkichBledow(pNode); }
 
 void BrakWCheckAll(TPoleFormularza* pBox, const QString& pTekst) {
@@ -64,7 +56,7 @@ QString PierwszaLinia(TFormNode* pBox, const QString& pTekst, TPoleFormularza* p
 TUSPW* TUSPW_Pole::Slip() const { return GetContextClass<TUSPW>(); }
 
 TError* TUSPW_Pole::ValueNotEqualMessage() {
-    TFormularz* zeznanie = uspw_cpp::ZeznanieWezla(this);
+    TFormularz* zeznanie = FormularzGlownyZalacznika(this);
     return new TError(errHigh,
                       uspw_cpp::Komunikat(QStringLiteral("Wpis w poz. %s jest niezgodny z danymi pochodzącymi z zeznania %s.")),
                       {NumerPola(), zeznanie ? zeznanie->GetCaption() : QString()});
@@ -289,7 +281,7 @@ void TUSPW_TypIdentyfikatora::DoCheckErrors() {
 
 void TUSPW_Okres::DoCalculate() {
     TUSPW_Pole::DoCalculate();
-    TFormularz* zeznanie = uspw_cpp::ZeznanieWezla(this);
+    TFormularz* zeznanie = FormularzGlownyZalacznika(this);
     if (Ex2022::MaKlase(zeznanie, QStringLiteral("TDSF1"))) {
         // The levy return names its own year.
         auto* rok = dynamic_cast<TPoleFormularza*>(Ex2022::PierwszyPotomekKlasy(zeznanie, QStringLiteral("TDSF1_Rok")));

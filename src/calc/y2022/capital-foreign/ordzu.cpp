@@ -14,16 +14,8 @@ namespace ordzu_cpp {
 
 using Ex2022::Komunikat;
 
-// The return the annex belongs to: the nearest form above it that is no annex (nullptr outside one).
-TFormularz* ZeznanieWezla(const TFormNode* pNode) {
-    for (TFormNode* n = pNode ? pNode->Parent() : nullptr; n; n = n->Parent())
-        if (auto* f = dynamic_cast<TFormularz*>(n); f && !dynamic_cast<TZalacznik*>(f))
-            return f;
-    return nullptr;
-}
-
 bool ZeznanieKlasy(const TFormNode* pNode, std::initializer_list<const char*> pKlasy) {
-    TFormularz* z = ZeznanieWezla(pNode);
+    TFormularz* z = FormularzGlownyZalacznika(pNode);
     for (const char* k : pKlasy)
         if (Ex2022::MaKlase(z, QLatin1String(k)))
             return true;
@@ -78,7 +70,7 @@ TUserMsg Rekord(TUserMsgWeight pWaga, bool pSprawdzWszystko, const QString& pTek
 
 // The REGON message: on a DSF-1 it names the return, on every other form "formularzy PIT".
 void DataIREGON(TORDZU_DataUrodzenia* pBox) {
-    TFormularz* z = ZeznanieWezla(pBox);
+    TFormularz* z = FormularzGlownyZalacznika(pBox);
     const QString gdzie = Ex2022::MaKlase(z, QStringLiteral("TDSF1")) ? z->GetCaption() : QStringLiteral("formularzy PIT");
     pBox->AddErr(Rekord(TUserMsgWeight::Low, true,
                         QStringLiteral("Podano jednocześnie datę urodzenia i REGON. W przypadku ORD-ZU załączanego do "
@@ -103,7 +95,7 @@ void BrakNazwy(TPoleFormularza* pBox, const QString& pOsoby, const QString& pOgo
 bool TORDZU_Podmiot::WUzyciu() {
     if (PodatnikOnForm())
         return true;
-    auto* skala = dynamic_cast<IPITSkala*>(ordzu_cpp::ZeznanieWezla(this));
+    auto* skala = dynamic_cast<IPITSkala*>(FormularzGlownyZalacznika(this));
     return skala && skala->OpodatkowanieZMalzonkiem();
 }
 

@@ -128,3 +128,9 @@ bool KogoDaneWezla(const TFormNode* pNode, TKogoDane& pKogo) {
     pKogo = static_cast<IKogoDane*>(owner->QueryInterface(IKogoDane::IID))->GetKogoDane();
     return true;
 }
+
+TFormularz* FormularzGlownyZalacznika(const TFormNode* pNode) {
+    for (TFormNode* n = pNode ? pNode->Parent() : nullptr; n; n = n->Parent())
+        if (auto* f = dynamic_cast<TFormularz*>(n); f && !dynamic_cast<TZalacznik*>(n)) return f;
+    return nullptr;
+}

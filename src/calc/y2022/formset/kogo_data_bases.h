@@ -60,3 +60,5 @@ private:
 // The person of the nearest person-bound ancestor of a node (forms, annexes, groups, lists); false and
 // kdUndef when there is none.
 bool KogoDaneWezla(const TFormNode* pNode, TKogoDane& pKogo);
+// The return above an annex (the nearest form that is no annex); nullptr when there is none.
+TFormularz* FormularzGlownyZalacznika(const TFormNode* pNode);
