@@ -108,14 +108,21 @@ void ObliczLiczbeZG(TABSLiczba* pPole, TFormulDataList* pLista) {
 }
 
 TError* KomunikatLiczbyZG(TABSLiczba* pPole, TFormulDataList* pLista, const QString& pSymbol) {
+    return KomunikatLiczbyZalacznikow(pPole, pLista, QStringLiteral("PIT/ZG"), pSymbol);
+}
+
+TError* KomunikatLiczbyZalacznikow(TABSLiczba* pPole, TFormulDataList* pLista, const QString& pZalacznik,
+                                   const QString& pSymbol) {
     if (LiczbaWlaczonych(pLista) > 0)
         return new TError(errHigh, Komunikat(QStringLiteral("Podano liczbę załączników niezgodną z ilością "
-                                                            "faktycznie załączonych PIT/ZG do tego ") +
-                                             pSymbol + QStringLiteral(".")));
+                                                            "faktycznie załączonych ") +
+                                             pZalacznik + QStringLiteral(" do tego ") + pSymbol +
+                                             QStringLiteral(".")));
     if (!pPole->GetEmpty() && pPole->GetValue() != 0)
-        return new TError(errHigh,
-                          Komunikat(QStringLiteral("Podano liczbę załączników PIT/ZG, a faktycznie nie "
-                                                   "załączono do zestawu żadnego załącznika PIT/ZG.")));
+        return new TError(errHigh, Komunikat(QStringLiteral("Podano liczbę załączników ") + pZalacznik +
+                                             QStringLiteral(", a faktycznie nie załączono do zestawu żadnego "
+                                                            "załącznika ") +
+                                             pZalacznik + QStringLiteral(".")));
     return nullptr;
 }
 
@@ -182,14 +189,19 @@ void UtrzymajUwage(TPFTekst* pTekst, TPFKwotowe* pRoznica, const QString& pUwaga
 
 void OdtworzZalaczniki(TFormularzKogoData* pForm, TFormulDataList* pZG, TFormulDataList* pORDZU,
                        TFormulDataList* pUSPW) {
+    OdtworzZalaczniki(pForm, {{QStringLiteral("TPITZG"), pZG},
+                              {QStringLiteral("TORDZU"), pORDZU},
+                              {QStringLiteral("TUSPW"), pUSPW}});
+}
+
+void OdtworzZalaczniki(TFormularzKogoData* pForm, const QList<QPair<QString, TFormulDataList*>>& pListy) {
     QList<pugi::xml_node> wezly;
     pForm->ZbierzWezlyZalacznikow(pForm->WezelXML(), wezly);
     for (const pugi::xml_node& el : wezly) {
-        const QLatin1String nazwa(el.name());
-        TFormulDataList* lista = nazwa == QLatin1String("TPITZG")   ? pZG
-                                 : nazwa == QLatin1String("TORDZU") ? pORDZU
-                                 : nazwa == QLatin1String("TUSPW")  ? pUSPW
-                                                                    : nullptr;
+        const QString nazwa = QString::fromLatin1(el.name());
+        TFormulDataList* lista = nullptr;
+        for (const auto& l : pListy)
+            if (l.first == nazwa) lista = l.second;
         if (!lista) continue;
         if (TFormNode* zal = lista->AddItem()) zal->LoadFromNode(el, 0);
     }

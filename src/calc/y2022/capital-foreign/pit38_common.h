@@ -6,6 +6,7 @@
 #include "calc/y2022/formset/shared_annex_lists.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <optional>
 
@@ -66,6 +67,9 @@ TError* KomunikatPolaZG(TPoleFormularza* pPole, TFormulDataList* pLista, const Q
 // The count of enabled annexes (empty for none) and the finding on a typed count.
 void ObliczLiczbeZG(TABSLiczba* pPole, TFormulDataList* pLista);
 TError* KomunikatLiczbyZG(TABSLiczba* pPole, TFormulDataList* pLista, const QString& pSymbol);
+// The same for annexes of the symbol pZalacznik (e.g. "PIT/CFI").
+TError* KomunikatLiczbyZalacznikow(TABSLiczba* pPole, TFormulDataList* pLista, const QString& pZalacznik,
+                                   const QString& pSymbol);
 
 // The foreign tax of art. 30a ust. 9: each filled foreign part, cut to its lump-sum part.
 void ObliczPodatekZaplZaGranicaArt30a(TPFKwotowe* pWynik, TPFKwotowe* pZrycz1, TPFKwotowe* pZagr1,
@@ -81,5 +85,7 @@ void UtrzymajUwage(TPFTekst* pTekst, TPFKwotowe* pRoznica, const QString& pUwaga
 // Rebuilds the saved PIT/ZG, ORD-ZU and US-PW annexes of a return through its lists.
 void OdtworzZalaczniki(TFormularzKogoData* pForm, TFormulDataList* pZG, TFormulDataList* pORDZU,
                        TFormulDataList* pUSPW);
+// The same with the annex class names given: each saved annex goes into the list of its class.
+void OdtworzZalaczniki(TFormularzKogoData* pForm, const QList<QPair<QString, TFormulDataList*>>& pListy);
 
 } // namespace Ex2022::UPIT38
