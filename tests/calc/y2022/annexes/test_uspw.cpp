@@ -210,20 +210,6 @@ TEST_F(UsPw, IdentifierChecksByItsType) {
     }
 }
 
-TEST_F(UsPw, LevyReturnGivesItsOwnYearToThePeriod) {
-    auto* dsf = static_cast<TDSF1*>(FZestaw->AddForm(QStringLiteral("TDSF1"), kdPod));
-    ASSERT_NE(dsf, nullptr);
-    auto* slip = dynamic_cast<TUSPW*>(dsf->USPWy->AddUSPW());
-    dsf->Rok->SetValue(2021);
-    Przelicz();
-    EXPECT_EQ(slip->USPW_Okres->GetValue(), "21R");
-    EXPECT_EQ(FSlip->USPW_Okres->GetValue(), "22R");
-    dsf->Rok->SetEmpty(true);
-    Przelicz(true);
-    EXPECT_TRUE(slip->USPW_Okres->GetEmpty());
-    EXPECT_TRUE(Teksty(slip->USPW_Okres).contains("Nie podano okresu."));
-}
-
 TEST(UsPwOffice, AccountOfAnOfficeFromTheDictionary) {
     QString pit;
     AccountForPaymentSymbol(QStringLiteral("101010230000261395100000"), QStringLiteral("PIT"), true, pit);

@@ -1,6 +1,5 @@
 #pragma once
-// A PIT-37 with one slip, a tax-office dictionary of our own and small stand-ins for the slip filler and a
-// levy return.
+// A PIT-37 with one slip, a tax-office dictionary of our own and a small stand-in for the slip filler.
 
 #include "calc/framework/dictionary_intf.h"
 #include "calc/framework/form_registry.h"
@@ -110,33 +109,12 @@ protected:
     }
 };
 
-// A levy return with its year box and a list of slips.
-class TDSF1_Rok : public TPFNumeryczne {
-public:
-    using TPFNumeryczne::TPFNumeryczne;
-};
-class TDSF1 : public TFormularzKogoData {
-public:
-    using TFormularzKogoData::TFormularzKogoData;
-    TDSF1_Rok* Rok = nullptr;
-    TUSPWy* USPWy = nullptr;
-
-protected:
-    void InitializeChilds() override {
-        TFormularzKogoData::InitializeChilds();
-        Rok = CreateObj<TDSF1_Rok>(this, QStringLiteral("Rok"), true);
-        USPWy = CreateObj<TUSPWy>(this, GetKogoDane(), true, QString(), true);
-    }
-};
-
 class UsPw : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         RejestrujKlasyPIT36PIT37();
         RejestrujKlasyZalacznikow();
-        RegisterFormClass<TDSF1>(QStringLiteral("TDSF1"));
     }
-    static void TearDownTestSuite() { TFormRegistry::Unregister(QStringLiteral("TDSF1")); }
     void SetUp() override {
         FZestaw = TZestawFormularzy::Create(rroPodatnika);
         FZeznanie = dynamic_cast<TPITSkala*>(FZestaw->AddForm(QStringLiteral("TPITSkala"), kdPod));

@@ -2,6 +2,8 @@
 // contribution limit, the correction purpose and a save and load through the set's XML.
 #include "cfc_fixture.h"
 
+#include "calc/y2022/annexes/uspw.h"
+
 namespace cfc_test {
 namespace {
 
@@ -140,6 +142,27 @@ TEST_F(Cfc, AnOrdZuMakesItACorrectionAndTheFormSurvivesSaveAndLoad) {
     EXPECT_TRUE(kd->CelZlozenia->KorektaZeznania->GetValue());
     EXPECT_EQ(kd->ppLacznDochodSkala->GetValue(), Zl(1500000));
     EXPECT_EQ(kd->ID(), d->ID()) << "node numbers come back";
+}
+
+TEST_F(Cfc, TheLevySlipTakesTheLevyYearAsItsPeriod) {
+    TZestawFormularzy* z = Zestaw();
+    TPITSkala* r = PIT37(z);
+    ASSERT_NE(r, nullptr);
+    auto* slip37 = dynamic_cast<TUSPW*>(r->USPWy->AddUSPW());
+    auto* d = Forma<TDSF1>(z, "TDSF1");
+    ASSERT_NE(d, nullptr);
+    auto* slip = dynamic_cast<TUSPW*>(d->USPWy->AddUSPW());
+    ASSERT_NE(slip37, nullptr);
+    ASSERT_NE(slip, nullptr);
+    Przelicz(z);
+    EXPECT_EQ(slip->USPW_Okres->GetValue(), QStringLiteral("23R"));
+    EXPECT_EQ(slip37->USPW_Okres->GetValue(), QStringLiteral("22R"));
+    // a year emptied over the computed one leaves the period empty, with its finding
+    d->Rok->SetCalcLockByUser(true);
+    d->Rok->SetEmpty(true);
+    Przelicz(z, true);
+    EXPECT_TRUE(slip->USPW_Okres->GetEmpty());
+    EXPECT_TRUE(MaKomunikat(slip->USPW_Okres, QStringLiteral("Nie podano okresu."), errLow));
 }
 
 } // namespace
