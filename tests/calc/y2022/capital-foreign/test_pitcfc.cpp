@@ -587,5 +587,60 @@ TEST_F(PitCfc, SavedAnnexesAreRebuilt) {
     EXPECT_EQ(wezel(k), wezel(z));
 }
 
+// A person with a PIT-36 above the million, a PIT-38, a PIT-CFC with two annexes and a DSF-1 on "Tak".
+TEST_F(PitCfc, LevyEndToEnd) {
+    TZestawFormularzy* z = Zestaw();
+    auto* r = dynamic_cast<TPITSkala*>(z->AddForm(QStringLiteral("TPITSkala"), kdPod));
+    ASSERT_NE(r, nullptr);
+    r->PITSkala_CzymJestem->JestemPIT36->SetValue(true);
+    r->PITSkala_CzymJestemDlaPIT36->JestemPIT36->SetValue(true);
+    auto* sp = r->DochodyStosunekPracy->DochodyOsoby(kdPod);
+    sp->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj->SetValue(Zl(1103000));
+    sp->PIT36PIT37_KosztySP50Proc->PIT36PIT37_ppKosztySP50ProcKraj->SetValue(Zl(3000));
+    auto* p38 = Forma<Ex2022::UPIT38::TPIT38>(z, "TPIT38");
+    ASSERT_NE(p38, nullptr);
+    p38->ppInnePrzychody_Przych->SetValue(Zl(50000));
+    TPITCFC* f = CFC(z);
+    ASSERT_NE(f, nullptr);
+    Pkt(f, 1);
+    Pierwszy(f, 100, 200, 100);
+    Wiersz(f->PITCFIy->AddPITCFI(), 0, 100, 50);
+    auto* d = Forma<Ex2022::UDSF1::TDSF1>(z, "TDSF1");
+    ASSERT_NE(d, nullptr);
+    d->ppLacznDochod->Tak->SetValue(true);
+    d->ppSkladNaUbezp->Tak->SetValue(true);
+    Przelicz(z, true);
+    EXPECT_EQ(f->KwOdpowDochZJK->GetValue(), Zl(25000));
+    EXPECT_EQ(f->IloscPITCFI->GetValue(), 2);
+    EXPECT_EQ(f->ObliczPodatArt30fUst1->GetValue(), Zl(4750));
+    EXPECT_EQ(d->ppLacznDochodSkala->GetValue(), Zl(1100000));
+    EXPECT_EQ(d->ppLacznDochodPapiery->GetValue(), Zl(50000));
+    // the entity's income is typed on the levy return: the person's PIT-CFC is pointed out until then
+    EXPECT_TRUE(MaKomunikat(d->ppLacznDochodZagrJednKontr, QStringLiteral("Poz. %1 podatnik wypełnia samodzielnie")
+                                                                .arg(d->ppLacznDochodZagrJednKontr->NumerPola()),
+                            errMid));
+    d->ppLacznDochodZagrJednKontr->SetValue(f->DochPoOdlicz->GetValue());
+    Przelicz(z, true);
+    EXPECT_EQ(d->LacznDochod->GetValue(), Zl(1175000));
+    EXPECT_EQ(d->PodstObliczDaninSolidarn->GetValue(), Zl(175000));
+    EXPECT_EQ(d->DaninaSolidarnosciow->GetValue(), Zl(7000));
+    EXPECT_EQ(d->NaleznDaninSolidarnDoZaplat->GetValue(), Zl(7000));
+
+    // the whole set survives a save and load
+    pugi::xml_document doc;
+    TZestawFormularzy* k = Kopia(z, doc);
+    Ex2022::UDSF1::TDSF1* d2 = nullptr;
+    TPITCFC* f2 = nullptr;
+    for (int i = 0; i < k->FormCount(); ++i) {
+        if (!d2) d2 = dynamic_cast<Ex2022::UDSF1::TDSF1*>(k->FormAt(i));
+        if (!f2) f2 = dynamic_cast<TPITCFC*>(k->FormAt(i));
+    }
+    ASSERT_NE(d2, nullptr);
+    ASSERT_NE(f2, nullptr);
+    EXPECT_EQ(f2->PITCFIy->Count(), 2);
+    EXPECT_EQ(f2->KwOdpowDochZJK->GetValue(), Zl(25000));
+    EXPECT_EQ(d2->NaleznDaninSolidarnDoZaplat->GetValue(), Zl(7000));
+}
+
 } // namespace
 } // namespace cfc_test
