@@ -478,6 +478,41 @@ TEST_F(PitCfc, AnnexChecksByTheEntityKind) {
     EXPECT_NE(Blad(b, QStringLiteral("W przypadku zaznaczenia na PIT-CFC w poz.")), nullptr);
 }
 
+TEST_F(PitCfc, AnnexDatesDaysAndRows) {
+    TZestawFormularzy* z = Zestaw();
+    TPITCFC* f = CFC(z);
+    ASSERT_NE(f, nullptr);
+    Pkt(f, 1);
+    f->DataOd->SetDate(QDate(2021, 7, 1));
+    TPITCFI* a = f->PITCFIy->AddPITCFI();
+    a->PrzychZagrJednKontrol->SetValue(Zl(1000));
+    a->Wiersze[0]->DataPoczOkresu->SetDate(QDate(2022, 5, 1));
+    a->Wiersze[0]->DataKoncOkresu->SetDate(QDate(2022, 4, 30));
+    Przelicz(z, false);
+    // the copied year start is before 2022: reported in every check
+    ASSERT_NE(Blad(a->DataOd, QStringLiteral("Formularz PIT/CFI w wersji 2")), nullptr);
+    EXPECT_EQ(Blad(a->DataOd, QStringLiteral("Formularz PIT/CFI w wersji 2"))->GetWeight(), errHigh);
+    EXPECT_EQ(Blad(a->LiczbaDniZJK, QStringLiteral("Nie podano ilości dni")), nullptr);
+    EXPECT_EQ(Blad(a->Wiersze[0]->DataKoncOkresu, QStringLiteral("Data końca okresu")), nullptr);
+    Przelicz(z, true);
+    ASSERT_NE(Blad(a->LiczbaDniZJK, QStringLiteral("Nie podano ilości dni")), nullptr);
+    EXPECT_EQ(Blad(a->LiczbaDniZJK, QStringLiteral("Nie podano ilości dni"))->GetWeight(), errLow);
+    EXPECT_NE(Blad(a->Wiersze[0]->DataKoncOkresu, QStringLiteral("Data końca okresu")), nullptr);
+    // pkt 4: the art. 30f ust. 7a day count, and the kind rule on box 22 names box 22 twice
+    f->ZagrJednKontrolowana->ZagrJednOKtorejMowaW->GetItems(0)->SetValue(false);
+    Pkt(f, 4);
+    a->PrzychZagrJednKontrol->SetEmpty(true);
+    a->SumaWartAktywArt30fUst7a->SetValue(Zl(100));
+    a->RoczneKosztyZatrudnZagrJedn->SetValue(Zl(1));
+    Przelicz(z, true);
+    EXPECT_NE(Blad(a->LiczbaDniZJKArt30fUst7a, QStringLiteral("Nie podano ilości dni")), nullptr);
+    EXPECT_NE(Blad(a->RoczneKosztyZatrudnZagrJedn,
+                   QStringLiteral("Poz. %1 wypełniają podatnicy, którzy w PIT-CFC w poz. %2 zaznaczyli kwadrat nr 5.")
+                       .arg(a->RoczneKosztyZatrudnZagrJedn->NumerPola(),
+                            f->ZagrJednKontrolowana->ZagrJednOKtorejMowaW->NumerPola())),
+              nullptr);
+}
+
 TEST_F(PitCfc, ReturnChecks) {
     TZestawFormularzy* z = Zestaw();
     TPITCFC* f = CFC(z);
@@ -564,7 +599,9 @@ TEST_F(PitCfc, SavedAnnexesAreRebuilt) {
     TPITCFI* b = f->PITCFIy->AddPITCFI();
     Wiersz(b, 1, 10, 10);
     ASSERT_NE(f->USPWy->AddUSPW(), nullptr);
+    ASSERT_NE(f->ORDZUy->AddORDZU(), nullptr);
     Przelicz(z);
+    EXPECT_TRUE(f->IsKorekta()) << "an ORD-ZU makes it a correction";
     const Currency przed = f->KwOdpowDochZJK->GetValue();
     ASSERT_EQ(przed, Zl(1300));
     pugi::xml_document doc;
@@ -575,14 +612,16 @@ TEST_F(PitCfc, SavedAnnexesAreRebuilt) {
     ASSERT_NE(g, nullptr);
     ASSERT_EQ(g->PITCFIy->Count(), 2);
     EXPECT_EQ(g->USPWy->Count(), 1);
+    EXPECT_EQ(g->ORDZUy->Count(), 1);
+    EXPECT_TRUE(g->IsKorekta());
     EXPECT_EQ(g->KwOdpowDochZJK->GetValue(), przed);
     EXPECT_EQ(g->ZagrJednKontrolowana->Kraj->GetValue(), QStringLiteral("CYPR"));
     EXPECT_TRUE(g->Pkt(1));
     EXPECT_EQ(static_cast<TPITCFI*>(g->PITCFIy->GetItem(1))->NrZalacznika->GetValue(), QStringLiteral("02/02"));
-    // saved again, the copy's PIT-CFC reads as the original's
+    // saved again, the copy's annexes read as the original's
     const auto wezel = [](TZestawFormularzy* pZ) {
         const std::string x = Xml(pZ);
-        return x.substr(x.find("<TPITCFC"), x.find("<TUSPW") - x.find("<TPITCFC"));
+        return x.substr(x.find("<TPITCFI"), x.find("</TPITCFI></node") - x.find("<TPITCFI"));
     };
     EXPECT_EQ(wezel(k), wezel(z));
 }
