@@ -6,9 +6,9 @@
 #include "calc/framework/money.h"
 #include "calc/framework/number_boxes.h"
 #include "calc/framework/text_boxes.h"
+#include "calc/y2022/capital-foreign/pitzg.h"
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
-#include "calc/y2022/capital-foreign/pitzg.h"
 
 namespace Ex2022::UPIT38 {
 

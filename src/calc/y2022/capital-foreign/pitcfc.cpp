@@ -83,10 +83,11 @@ public:
         if (GetEmpty()) {
             AddErr(Rekord(QStringLiteral("Nie podano daty \"Od\"."), TUserMsgWeight::Low, true));
         } else if (GetDate() < QDate(2022, 1, 1)) {
-            AddErr(Rekord(QStringLiteral("Formularz PIT-CFC w wersji 4 dotyczy dochodów z zagranicznej jednostki "
-                                         "kontrolowanej, której rok podatkowy rozpoczął się po 31 grudnia 2021 r. "
-                                         "W poz. %s wpisano datę wcześniejszą od 1 stycznia 2022 r. - należy "
-                                         "wypełnić PIT-CFC na module za 2021 rok lub odpowiednio wcześniejszym."),
+            AddErr(Rekord(QStringLiteral(
+                              "Formularz PIT-CFC w wersji 4 dotyczy dochodów z zagranicznej jednostki "
+                              "kontrolowanej, której rok podatkowy rozpoczął się po 31 grudnia 2021 r. "
+                              "W poz. %s wpisano datę wcześniejszą od 1 stycznia 2022 r. - należy "
+                              "wypełnić PIT-CFC na module za 2021 rok lub odpowiednio wcześniejszym."),
                           TUserMsgWeight::High, false),
                    {NumerPola()});
         }
@@ -102,8 +103,8 @@ public:
         if (GetEmpty())
             AddErr(errLow, Komunikat(QStringLiteral("Nie podano daty \"Do\".")));
         else if (f && f->DataOd->Wypelniono() && f->DataOd->GetValue() > GetValue())
-            AddErr(errMid,
-                   Komunikat(QStringLiteral("Data \"Do\" jest wcześniejsza od daty \"Od\" - popraw wprowadzone dane.")));
+            AddErr(errMid, Komunikat(QStringLiteral(
+                               "Data \"Do\" jest wcześniejsza od daty \"Od\" - popraw wprowadzone dane.")));
     }
 };
 class TPITCFC_US : public UPITClasses::TUrzadSkarbowy {
@@ -205,7 +206,8 @@ public:
     void DoCheckErrors() override {
         TPFEnum::DoCheckErrors();
         if (WszystkieBledy(this) && ZadnaOpcja(this))
-            AddErr(errLow, Komunikat(QStringLiteral("Nie określono art., w którym mowa jest o zagranicznej jednostce.")));
+            AddErr(errLow, Komunikat(QStringLiteral(
+                               "Nie określono art., w którym mowa jest o zagranicznej jednostce.")));
     }
 
 protected:
@@ -221,7 +223,8 @@ protected:
         AddEnum<TArt30fUst2Pkt1Litg>();
         AddEnum<TArt30fUst2b>();
         for (int i = 0; i < 7; ++i)
-            GetItems(i)->SetCaption(QStringLiteral("art. 30f ust. 2 pkt 1 lit. %1 ustawy").arg(QLatin1Char(litery[i])));
+            GetItems(i)->SetCaption(
+                QStringLiteral("art. 30f ust. 2 pkt 1 lit. %1 ustawy").arg(QLatin1Char(litery[i])));
         GetItems(7)->SetCaption(QStringLiteral("art. 30f ust. 2b ustawy"));
     }
 };
@@ -239,15 +242,17 @@ public:
             AddErr(errLow, Komunikat(QStringLiteral("Nie określono kto jest podatnikiem.")));
         else if (!lite && !ZadnaOpcja(this))
             AddErr(errLow,
-                   Komunikat(QStringLiteral("Poz. %s wypełnia się, jeśli w poz. %s wybrano kwadrat \"art. 30f ust. 2 "
-                                            "pkt 1 lit. e ustawy\" - popraw dane.")),
+                   Komunikat(QStringLiteral(
+                       "Poz. %s wypełnia się, jeśli w poz. %s wybrano kwadrat \"art. 30f ust. 2 "
+                       "pkt 1 lit. e ustawy\" - popraw dane.")),
                    {NumerPola(), art->NumerPola()});
     }
 
 protected:
     void InitializeChilds() override {
         TPFEnum::InitializeChilds();
-        AddEnum<TWylacznieZalozycielFundator>()->SetCaption(QStringLiteral("wyłącznie założyciel (fundator)"));
+        AddEnum<TWylacznieZalozycielFundator>()->SetCaption(
+            QStringLiteral("wyłącznie założyciel (fundator)"));
         AddEnum<TZalozycielFundatorOrazBeneficjent>()->SetCaption(
             QStringLiteral("założyciel (fundator) oraz beneficjent"));
         WylacznieBeneficjent = AddEnum<TArt30fUst2b>();
@@ -260,8 +265,9 @@ public:
     void DoCheckErrors() override {
         TPFEnum::DoCheckErrors();
         if (WszystkieBledy(this) && ZadnaOpcja(this))
-            AddErr(errLow, Komunikat(QStringLiteral(
-                               "Nie określono art., w którym mowa jest o zagranicznej jednostce kontrolowanej.")));
+            AddErr(errLow,
+                   Komunikat(QStringLiteral(
+                       "Nie określono art., w którym mowa jest o zagranicznej jednostce kontrolowanej.")));
     }
 
 protected:
@@ -290,27 +296,34 @@ public:
     using TPoleWymagane<TPFTekst3500>::TPoleWymagane;
 
 protected:
-    QString Brak() const override { return QStringLiteral("Nie podano kodu kraju wydania numeru identyfikacyjnego."); }
+    QString Brak() const override {
+        return QStringLiteral("Nie podano kodu kraju wydania numeru identyfikacyjnego.");
+    }
 };
 class TPITCFC_NrIdentZagrJednKontrolow : public TPoleWymagane<TPFTekst3500> {
 public:
     using TPoleWymagane<TPFTekst3500>::TPoleWymagane;
 
 protected:
-    QString Brak() const override { return QStringLiteral("Nie podano zagranicznego numeru identyfikacyjnego."); }
+    QString Brak() const override {
+        return QStringLiteral("Nie podano zagranicznego numeru identyfikacyjnego.");
+    }
 };
 
 void TPITCFC_ZagrJednKontrolowana::InitializeChilds() {
     TFormNode::InitializeChilds();
     ZagrJednKontrolOKtorejMowaW = CreateObj<TPITCFC_ZagrJednKontrolOKtorejMowaW>(
-        this, QStringLiteral("Zagraniczna jednostka kontrolowana jest zagraniczną jednostką, o której mowa w"));
+        this,
+        QStringLiteral("Zagraniczna jednostka kontrolowana jest zagraniczną jednostką, o której mowa w"));
     WZagrJednKontrolPodatnJest = CreateObj<TPITCFC_WZagrJednKontrolPodatnJest>(
-        this, QStringLiteral("W przypadku zaznaczenia w poz. PITCFC_ZagrJednKontrolOKtorejMowaW kwadratu \"art. 30f "
-                             "ust. 2 pkt 1 lit. e ustawy\", w zagranicznej jednostce kontrolowanej będącej fundacją, "
-                             "trustem lub innym podmiotem albo stosunkiem prawnym o charakterze powierniczym, "
-                             "podatnikiem jest"));
+        this, QStringLiteral(
+                  "W przypadku zaznaczenia w poz. PITCFC_ZagrJednKontrolOKtorejMowaW kwadratu \"art. 30f "
+                  "ust. 2 pkt 1 lit. e ustawy\", w zagranicznej jednostce kontrolowanej będącej fundacją, "
+                  "trustem lub innym podmiotem albo stosunkiem prawnym o charakterze powierniczym, "
+                  "podatnikiem jest"));
     ZagrJednOKtorejMowaW = CreateObj<TPITCFC_ZagrJednOKtorejMowaW>(
-        this, QStringLiteral("Zagraniczna jednostka jest zagraniczną jednostką kontrolowaną, o której mowa w"));
+        this,
+        QStringLiteral("Zagraniczna jednostka jest zagraniczną jednostką kontrolowaną, o której mowa w"));
     NazwaZagrJednKontrolow = CreateObj<TPITCFC_NazwaZagrJednKontrolow>(this, QStringLiteral("Nazwa pełna"));
     KodKrajuWydaniaNrIdent = CreateObj<TPITCFC_KodKrajuWydaniaNrIdentZagrJednKontrolow>(
         this, QStringLiteral("Kod kraju wydania numeru identyfikacyjnego"));
@@ -338,7 +351,8 @@ void TPITCFC_ZagrJednKontrolowana::DoCheckErrors() {
     if (!WszystkieBledy(this)) return;
     if (Kraj->GetEmpty()) Kraj->AddErr(errLow, Komunikat(QStringLiteral("Nie podano kraju.")));
     if (NrDomu->GetEmpty()) NrDomu->AddErr(errLow, Komunikat(QStringLiteral("Nie podano numeru domu.")));
-    if (Miejscowosc->GetEmpty()) Miejscowosc->AddErr(errLow, Komunikat(QStringLiteral("Nie podano miejscowości.")));
+    if (Miejscowosc->GetEmpty())
+        Miejscowosc->AddErr(errLow, Komunikat(QStringLiteral("Nie podano miejscowości.")));
     if (KodPocztowy->GetEmpty())
         KodPocztowy->AddErr(errLow, Komunikat(QStringLiteral("Nie podano kodu pocztowego.")));
     else if (Kraj->GetValue().compare(QStringLiteral("Polska"), Qt::CaseInsensitive) == 0 &&
@@ -354,8 +368,9 @@ public:
     void DoCheckErrors() override {
         UPITClasses::TPoleLogiczneTakNie::DoCheckErrors();
         if (WszystkieBledy(this) && !Tak->GetValue() && !Nie->GetValue())
-            AddErr(errLow, Komunikat(QStringLiteral("Nie określono, czy zagraniczna jednostka kontrolowana prowadzi w "
-                                                    "tym państwie istotną rzeczywistą działalność gospodarczą.")));
+            AddErr(errLow, Komunikat(QStringLiteral(
+                               "Nie określono, czy zagraniczna jednostka kontrolowana prowadzi w "
+                               "tym państwie istotną rzeczywistą działalność gospodarczą.")));
     }
 };
 class TPITCFC_RzeczywDGSpelnPrzeslan : public TPFEnum {
@@ -368,12 +383,13 @@ public:
         if (!WszystkieBledy(this) || !f) return;
         const bool tak = f->ProwadziRzeczywistaDG();
         if (tak && ZadnaOpcja(this))
-            AddErr(errLow, Komunikat(QStringLiteral(
-                               "Nie określono, z którego art. spełnia przesłanki rzeczywista działalność gospodarcza.")));
+            AddErr(errLow, Komunikat(QStringLiteral("Nie określono, z którego art. spełnia przesłanki "
+                                                    "rzeczywista działalność gospodarcza.")));
         else if (!tak && !ZadnaOpcja(this))
             AddErr(errLow,
-                   Komunikat(QStringLiteral("Poz. %s wypełnia się, jeśli w poz. %s wybrano kwadrat \"tak\" - popraw "
-                                            "dane.")),
+                   Komunikat(QStringLiteral(
+                       "Poz. %s wypełnia się, jeśli w poz. %s wybrano kwadrat \"tak\" - popraw "
+                       "dane.")),
                    {NumerPola(), f->ZJKProwadzIstotRzeczywDG->NumerPola()});
     }
 
@@ -389,7 +405,8 @@ protected:
         for (int i = 0; i < 5; ++i)
             GetItems(i)->SetCaption(QStringLiteral("z art. 30f ust. 20 pkt %1 ustawy").arg(i + 1));
         Inne = AddEnum<TInnePozwUznProwRzeczywDG>();
-        Inne->SetCaption(QStringLiteral("inne, pozwalające uznać, że prowadzi rzeczywistą działalność gospodarczą"));
+        Inne->SetCaption(
+            QStringLiteral("inne, pozwalające uznać, że prowadzi rzeczywistą działalność gospodarczą"));
     }
 };
 class TPITCFC_WskazInnychPrzeslanekPozwUzn : public TPFTekst {
@@ -406,9 +423,10 @@ public:
                                                     "działalność gospodarczą.")));
         else if (!inne->GetValue() && Wypelniono())
             AddErr(errLow,
-                   Komunikat(QStringLiteral("Poz. %s wypełnia się, jeśli w poz. %s wybrano kwadrat \"inne, "
-                                            "pozwalające uznać, że prowadzi rzeczywistą działalność gospodarczą\" - "
-                                            "popraw dane.")),
+                   Komunikat(QStringLiteral(
+                       "Poz. %s wypełnia się, jeśli w poz. %s wybrano kwadrat \"inne, "
+                       "pozwalające uznać, że prowadzi rzeczywistą działalność gospodarczą\" - "
+                       "popraw dane.")),
                    {NumerPola(), inne->NumerPola()});
     }
 };
@@ -422,21 +440,24 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (TPITCFC* f = Forma(this))
-            UPIT38::Ustaw(this, UPIT38::SumaZG(f->PITCFIy, QStringLiteral("TPITCFI_KwOdpDochZJKPropDoOkres")));
+            UPIT38::Ustaw(this,
+                          UPIT38::SumaZG(f->PITCFIy, QStringLiteral("TPITCFI_KwOdpDochZJKPropDoOkres")));
     }
     TError* ValueNotEqualMessage() override {
         TPITCFC* f = Forma(this);
         if (!f || f->ProwadziRzeczywistaDG()) return nullptr;
         const QString tekst =
             f->PITCFIy->GetCountWithoutCalcInvok() == 0
-                ? QStringLiteral("Nie załączono załącznika(-ów) PIT/CFI. Do poz. %s zostanie przeniesiona kwota z "
-                                 "załącznika(-ów) PIT/CFI - proszę załączyć PIT/CFI i wypełnić na nim odpowiednie "
-                                 "pozycje.")
-                : QStringLiteral("Do poz. %s zostanie przeniesiona kwota odpowiadająca dochodowi zagranicznej "
-                                 "jednostki kontrolowanej, o którym mowa w art. 30f ust. 5 ustawy, w takiej części, "
-                                 "jaka odpowiada posiadanym przez podatnika prawom do uczestnictwa w zysku tej "
-                                 "jednostki z załącznika(-ów) PIT/CFI. Proszę wypełnić odpowiednie pola w "
-                                 "załączniku(-ach) PIT/CFI.");
+                ? QStringLiteral(
+                      "Nie załączono załącznika(-ów) PIT/CFI. Do poz. %s zostanie przeniesiona kwota z "
+                      "załącznika(-ów) PIT/CFI - proszę załączyć PIT/CFI i wypełnić na nim odpowiednie "
+                      "pozycje.")
+                : QStringLiteral(
+                      "Do poz. %s zostanie przeniesiona kwota odpowiadająca dochodowi zagranicznej "
+                      "jednostki kontrolowanej, o którym mowa w art. 30f ust. 5 ustawy, w takiej części, "
+                      "jaka odpowiada posiadanym przez podatnika prawom do uczestnictwa w zysku tej "
+                      "jednostki z załącznika(-ów) PIT/CFI. Proszę wypełnić odpowiednie pola w "
+                      "załączniku(-ach) PIT/CFI.");
         return new TError(errHigh, Komunikat(tekst), {NumerPola()});
     }
 };
@@ -472,8 +493,9 @@ public:
         SetValue(Nieujemna(limit));
         if (WszystkieBledy(this))
             pp->AddErr(errInfo,
-                       Komunikat(QStringLiteral("Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s pomniejszonej "
-                                                "o sumę kwot z poz. %s i %s.")),
+                       Komunikat(QStringLiteral(
+                           "Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s pomniejszonej "
+                           "o sumę kwot z poz. %s i %s.")),
                        {NumerPola(), f->KwOdpowDochZJK->NumerPola(), f->DywidOtrzymOdZJK->NumerPola(),
                         f->DochZOdplatZbycUdzia->NumerPola()});
     }
@@ -482,7 +504,8 @@ protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
         pp = CreateObj<TPITCFC_ppKwArt30fUst6NieodWLatPoprz>(
-            this, QStringLiteral("Kwoty, o których mowa w art. 30f ust. 6 ustawy, nieodliczone w latach poprzednich"));
+            this, QStringLiteral(
+                      "Kwoty, o których mowa w art. 30f ust. 6 ustawy, nieodliczone w latach poprzednich"));
     }
 };
 class TPITCFC_DochPoOdlicz : public TKwota2Nieujemna {
@@ -556,7 +579,8 @@ public:
         UPITClasses::TPodatekNalezny::DoCalculate();
         TPITCFC* f = Forma(this);
         if (!f) return;
-        if (!Pelne(f->ObliczPodatArt30fUst1) && !Pelne(f->PodatZaplacPrzezJednZalezn) && !Pelne(f->PodatZaplacPrzezZJK)) {
+        if (!Pelne(f->ObliczPodatArt30fUst1) && !Pelne(f->PodatZaplacPrzezJednZalezn) &&
+            !Pelne(f->PodatZaplacPrzezZJK)) {
             SetEmpty(true);
             return;
         }
@@ -577,7 +601,8 @@ public:
     void DoCheckErrors() override {
         TPFTekst240::DoCheckErrors();
         if (!GetEmpty())
-            AddErr(errMid, Komunikat(QStringLiteral("Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.")));
+            AddErr(errMid, Komunikat(QStringLiteral(
+                               "Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.")));
     }
 };
 class TPITCFC_ImieNazwisPodpisUprawnZaPodatn : public TPFTekst3500 {
@@ -633,10 +658,12 @@ void TPITCFC::DoCheckErrors() {
     if (!ProwadziRzeczywistaDG()) return;
     for (TFormNode* p : FKomunikatOgolnyListaPol)
         if (p->Wypelniono()) {
-            p->AddErr(errHigh,
-                      Komunikat(QStringLiteral("W przypadku zaznaczenia w poz. %s kwadratu \"tak\", podatnik nie "
-                                               "wypełnia poz. %s-%s - popraw dane.")),
-                      {ZJKProwadzIstotRzeczywDG->NumerPola(), KwOdpowDochZJK->NumerPola(), IloscPITCFI->NumerPola()});
+            p->AddErr(
+                errHigh,
+                Komunikat(QStringLiteral("W przypadku zaznaczenia w poz. %s kwadratu \"tak\", podatnik nie "
+                                         "wypełnia poz. %s-%s - popraw dane.")),
+                {ZJKProwadzIstotRzeczywDG->NumerPola(), KwOdpowDochZJK->NumerPola(),
+                 IloscPITCFI->NumerPola()});
             return;
         }
 }
@@ -649,11 +676,13 @@ void TPITCFC::InitializeChilds() {
     DataOd = CreateObj<TPITCFC_DataOd>(this, QStringLiteral("Od"));
     DataDo = CreateObj<TPITCFC_DataDo>(this, QStringLiteral("Do"));
     CreateObj<TPITCFC_US>(
-        this, QStringLiteral("Urząd ...\r\n(ustalony według miejsca zamieszkania w ostatnim dniu roku podatkowego, a "
-                             "gdy zamieszkanie na terytorium Rzeczypospolitej Polskiej ustało przed tym dniem - według "
-                             "ostatniego miejsca zamieszkania na jej terytorium; urząd skarbowy właściwy w sprawach "
-                             "opodatkowania osób zagranicznych)"));
-    CelZlozenia = CreateObj<UPITClasses::TCelZlozeniaFormularza>(this, QStringLiteral("Cel złożenia formularza"));
+        this, QStringLiteral(
+                  "Urząd ...\r\n(ustalony według miejsca zamieszkania w ostatnim dniu roku podatkowego, a "
+                  "gdy zamieszkanie na terytorium Rzeczypospolitej Polskiej ustało przed tym dniem - według "
+                  "ostatniego miejsca zamieszkania na jej terytorium; urząd skarbowy właściwy w sprawach "
+                  "opodatkowania osób zagranicznych)"));
+    CelZlozenia =
+        CreateObj<UPITClasses::TCelZlozeniaFormularza>(this, QStringLiteral("Cel złożenia formularza"));
     RodzajKorekty = CreateObj<UPITClasses::TRodzajKorekty>(this, QStringLiteral("Rodzaj korekty"));
     DaneIdentyfikacyjne = CreateObj<UPITClasses::TDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania>(
         this, GetKogoDane(), true, QStringLiteral("Dane identyfikacyjne"));
@@ -664,50 +693,61 @@ void TPITCFC::InitializeChilds() {
         this, QStringLiteral("Podatek należny po odliczeniach za rok podatkowy"));
     OPP = CreateObj<TOPP>(this);
     InneInformacje = CreateObj<TPITCFC_InneInformacje>(
-        this, QStringLiteral("... dodatkowe informacje, np. ułatwiające kontakt z podatnikiem (telefon, e-mail)"));
+        this,
+        QStringLiteral("... dodatkowe informacje, np. ułatwiające kontakt z podatnikiem (telefon, e-mail)"));
     PodpisPodatnika = CreateObj<TPITCFC_PodpisPodatnika>(this, QStringLiteral("Podpis podatnika"));
     CreateObj<TPITCFC_ImieNazwisPodpisUprawnZaPodatn>(this, QStringLiteral("Podpis pełnomocnika"));
     ZJKProwadzIstotRzeczywDG = CreateObj<TPITCFC_ZJKProwadzWTymPanstwIstotRzeczywDG>(
-        this, QStringLiteral("Zagraniczna jednostka kontrolowana, podlegająca opodatkowaniu od całości swoich dochodów "
-                             "w państwie członkowskim Unii Europejskiej lub państwie należącym do Europejskiego "
-                             "Obszaru Gospodarczego, prowadzi w tym państwie istotną rzeczywistą działalność "
-                             "gospodarczą"));
+        this, QStringLiteral(
+                  "Zagraniczna jednostka kontrolowana, podlegająca opodatkowaniu od całości swoich dochodów "
+                  "w państwie członkowskim Unii Europejskiej lub państwie należącym do Europejskiego "
+                  "Obszaru Gospodarczego, prowadzi w tym państwie istotną rzeczywistą działalność "
+                  "gospodarczą"));
     auto* p33 = CreateObj<TPITCFC_RzeczywDGSpelnPrzeslan>(
-        this, QStringLiteral("W przypadku zaznaczenia w poz. PITCFC_ZJKProwadzWTymPanstwIstotRzeczywDG kwadratu "
-                             "\"tak\", rzeczywista działalność gospodarcza spełnia przesłanki"));
+        this,
+        QStringLiteral("W przypadku zaznaczenia w poz. PITCFC_ZJKProwadzWTymPanstwIstotRzeczywDG kwadratu "
+                       "\"tak\", rzeczywista działalność gospodarcza spełnia przesłanki"));
     p33->SetIsSet(true);
     RzeczywDGSpelnPrzeslan = p33;
     InnePozwUznProwRzeczywDG = p33->Inne;
     WskazInnychPrzeslanek = CreateObj<TPITCFC_WskazInnychPrzeslanekPozwUzn>(
-        this, QStringLiteral("Wskazanie innych przesłanek, pozwalających uznać, że zagraniczna jednostka kontrolowana "
-                             "prowadzi rzeczywistą działalność gospodarczą"));
+        this, QStringLiteral(
+                  "Wskazanie innych przesłanek, pozwalających uznać, że zagraniczna jednostka kontrolowana "
+                  "prowadzi rzeczywistą działalność gospodarczą"));
     KwOdpowDochZJK = CreateObj<TPITCFC_KwOdpowDochZJKArt30fUst5>(
-        this, QStringLiteral("Kwota odpowiadająca dochodowi zagranicznej jednostki kontrolowanej, o którym mowa w art. "
-                             "30f ust. 5 ustawy, w takiej części, jaka odpowiada posiadanym przez podatnika prawom do "
-                             "uczestnictwa w zysku tej jednostki"));
+        this, QStringLiteral(
+                  "Kwota odpowiadająca dochodowi zagranicznej jednostki kontrolowanej, o którym mowa w art. "
+                  "30f ust. 5 ustawy, w takiej części, jaka odpowiada posiadanym przez podatnika prawom do "
+                  "uczestnictwa w zysku tej jednostki"));
     DywidOtrzymOdZJK = CreateObj<TPITCFC_DywidOtrzymOdZJK>(
-        this, QStringLiteral("Dywidenda otrzymana od zagranicznej jednostki kontrolowanej, o której mowa w art. 30f "
-                             "ust. 5 pkt 1 ustawy"));
+        this, QStringLiteral(
+                  "Dywidenda otrzymana od zagranicznej jednostki kontrolowanej, o której mowa w art. 30f "
+                  "ust. 5 pkt 1 ustawy"));
     DochZOdplatZbycUdzia = CreateObj<TPITCFC_DochZOdplatZbycUdziaWZJK>(
-        this, QStringLiteral("Dochód z odpłatnego zbycia udziału w zagranicznej jednostce kontrolowanej, o którym mowa "
-                             "w art. 30f ust. 5 pkt 2 ustawy"));
+        this, QStringLiteral(
+                  "Dochód z odpłatnego zbycia udziału w zagranicznej jednostce kontrolowanej, o którym mowa "
+                  "w art. 30f ust. 5 pkt 2 ustawy"));
     auto* p38 = CreateObj<TPITCFC_KwArt30fUst6NieodWLatPoprz>(
-        this, QStringLiteral("Kwoty, o których mowa w art. 30f ust. 6 ustawy, nieodliczone w latach poprzednich - "
-                             "ograniczona do limitu"));
+        this,
+        QStringLiteral("Kwoty, o których mowa w art. 30f ust. 6 ustawy, nieodliczone w latach poprzednich - "
+                       "ograniczona do limitu"));
     KwArt30fUst6 = p38;
     ppKwArt30fUst6 = p38->pp;
     DochPoOdlicz = CreateObj<TPITCFC_DochPoOdlicz>(this, QStringLiteral("Dochód po odliczeniach"));
     KwDoOdliczWNastep5Lat = CreateObj<TPITCFC_KwDoOdliczWNastep5Lat>(
         this, QStringLiteral("Kwoty do odliczenia w następnych, kolejno po sobie następujących pięciu latach "
                              "podatkowych"));
-    PodstObliczPodatk = CreateObj<TPITCFC_PodstObliczPodatk>(this, QStringLiteral("Podstawa obliczenia podatku"));
+    PodstObliczPodatk =
+        CreateObj<TPITCFC_PodstObliczPodatk>(this, QStringLiteral("Podstawa obliczenia podatku"));
     ObliczPodatArt30fUst1 = CreateObj<TPITCFC_ObliczPodatArt30fUst1>(
         this, QStringLiteral("Obliczony podatek – zgodnie z art. 30f ust. 1 ustawy"));
     PodatZaplacPrzezJednZalezn = CreateObj<TPITCFC_PodatZaplacPrzezJednZalezn>(
-        this, QStringLiteral("Podatek zapłacony przez jednostkę zależną, o którym mowa w art. 30f ust. 12 ustawy"));
+        this,
+        QStringLiteral("Podatek zapłacony przez jednostkę zależną, o którym mowa w art. 30f ust. 12 ustawy"));
     PodatZaplacPrzezZJK = CreateObj<TPITCFC_PodatZaplacPrzezZJK>(
-        this, QStringLiteral("Podatek zapłacony przez zagraniczną jednostkę kontrolowaną, o którym mowa w art. 30f "
-                             "ust. 13 ustawy"));
+        this,
+        QStringLiteral("Podatek zapłacony przez zagraniczną jednostkę kontrolowaną, o którym mowa w art. 30f "
+                       "ust. 13 ustawy"));
     CreateObj<UPITClasses::TIdDaneDoStopk>(this);
     IloscPITCFI = CreateObj<TPITCFC_IloscPITCFI>(
         this, QStringLiteral("... należy podać liczbę załączników składanych do tego zeznania"));

@@ -60,7 +60,8 @@ void UstawNaDzien(TPFKwotowe* pWynik, TPFKwotowe* a, TPFNumeryczne* n) {
         pWynik->SetEmpty(true);
         return;
     }
-    pWynik->SetValue(UPIT38::MnozDziel(a->GetValue(), Currency::FromInt(1), Currency::FromInt(n->GetValue())));
+    pWynik->SetValue(
+        UPIT38::MnozDziel(a->GetValue(), Currency::FromInt(1), Currency::FromInt(n->GetValue())));
 }
 // Difference b − a of the first annex (0 when a exceeds b); empty when both are empty.
 void UstawRoznice(TPITCFI* z, TPFKwotowe* pWynik, TPFKwotowe* pOdjemna, TPFKwotowe* pOdjemnik) {
@@ -98,7 +99,8 @@ void SprawdzRodzaj(TPoleFormularza* pPole, const TRegulaRodzaju& pRegula) {
     TPITCFI* z = Zalacznik(pPole);
     TPITCFC* f = z ? z->PITCFC() : nullptr;
     if (!f || !z->NrZalacznika01() || pPole->GetEmpty() || pRegula.Warunek(f)) return;
-    pPole->AddErr(Rekord(QStringLiteral("Poz. %s wypełniają podatnicy, którzy w PIT-CFC w poz. %s zaznaczyli kwadrat ") +
+    pPole->AddErr(Rekord(QStringLiteral(
+                             "Poz. %s wypełniają podatnicy, którzy w PIT-CFC w poz. %s zaznaczyli kwadrat ") +
                              QLatin1String(pRegula.Kwadraty) + QStringLiteral("."),
                          TUserMsgWeight::High, false),
                   {pPole->NumerPola(), Pole22(f)->NumerPola()});
@@ -139,10 +141,11 @@ public:
     void DoCheckErrors() override {
         TPFData::DoCheckErrors();
         if (!GetEmpty() && GetDate() < QDate(2022, 1, 1))
-            AddErr(Rekord(QStringLiteral("Formularz PIT/CFI w wersji 2 dotyczy dochodów z zagranicznej jednostki "
-                                         "kontrolowanej, której rok podatkowy rozpoczął się po 31 grudnia 2021 r. "
-                                         "W poz. %s wpisano datę wcześniejszą od 1 stycznia 2022 r. - należy "
-                                         "wypełnić PIT/CFI na module za 2021 rok lub odpowiednio wcześniejszym."),
+            AddErr(Rekord(QStringLiteral(
+                              "Formularz PIT/CFI w wersji 2 dotyczy dochodów z zagranicznej jednostki "
+                              "kontrolowanej, której rok podatkowy rozpoczął się po 31 grudnia 2021 r. "
+                              "W poz. %s wpisano datę wcześniejszą od 1 stycznia 2022 r. - należy "
+                              "wypełnić PIT/CFI na module za 2021 rok lub odpowiednio wcześniejszym."),
                           TUserMsgWeight::High, false),
                    {NumerPola()});
     }
@@ -179,14 +182,16 @@ public:
         }
         const QString v = GetValue();
         if (v.size() != 5 || v.at(2) != QLatin1Char('/'))
-            AddErr(errMid, Komunikat(QStringLiteral("Nieprawidłowy format danych - należy podać kolejny numer "
-                                                    "załącznika w ogólnej liczbie składanych załączników PIT/CFI, "
-                                                    "tj. XX/YY.")));
+            AddErr(errMid,
+                   Komunikat(QStringLiteral("Nieprawidłowy format danych - należy podać kolejny numer "
+                                            "załącznika w ogólnej liczbie składanych załączników PIT/CFI, "
+                                            "tj. XX/YY.")));
     }
     TError* ValueNotEqualMessage() override {
         if (GetEmpty()) return nullptr;
-        return new TError(errMid, Komunikat(QStringLiteral("Podano liczbę składanych załączników PIT/CFI niezgodną z "
-                                                           "ilością faktycznie załączonych.")));
+        return new TError(errMid,
+                          Komunikat(QStringLiteral("Podano liczbę składanych załączników PIT/CFI niezgodną z "
+                                                   "ilością faktycznie załączonych.")));
     }
 };
 class TPITCFI_PelnaNazwaZagrJednKontrol : public TPFTekst {
@@ -212,14 +217,16 @@ public:
         if (!f || !z->NrZalacznika01() || !Wypelniono()) return;
         const Currency limit = GlobalSettings()->LimitPodatkowy(kLimitUdzialuPrzychodow, 2022);
         if (GetValue() < limit.ToLongDouble())
-            AddErr(Rekord(QStringLiteral("Udział przychodów zagranicznej jednostki ze źródeł, o których mowa w art. "
-                                         "30f ust. 3 pkt 3 lit. b ustawy, w przychodach zagranicznej jednostki "
-                                         "osiągniętych w roku podatkowym nie może być mniejszy niż %s%%."),
+            AddErr(Rekord(QStringLiteral(
+                              "Udział przychodów zagranicznej jednostki ze źródeł, o których mowa w art. "
+                              "30f ust. 3 pkt 3 lit. b ustawy, w przychodach zagranicznej jednostki "
+                              "osiągniętych w roku podatkowym nie może być mniejszy niż %s%%."),
                           TUserMsgWeight::High, true),
                    {GlobalSettings()->LimitPodatkowyAsText(kLimitUdzialuPrzychodow, 2022)});
         if (!f->Pkt(3))
-            AddErr(Rekord(QStringLiteral("Poz. %s wypełniają podatnicy, którzy w PIT-CFC w poz. %s zaznaczyli kwadrat "
-                                         "nr 3."),
+            AddErr(Rekord(QStringLiteral(
+                              "Poz. %s wypełniają podatnicy, którzy w PIT-CFC w poz. %s zaznaczyli kwadrat "
+                              "nr 3."),
                           TUserMsgWeight::High, false),
                    {NumerPola(), Pole22(f)->NumerPola()});
     }
@@ -271,7 +278,8 @@ public:
         TPITCFC* f = z ? z->PITCFC() : nullptr;
         if (!f || !z->NrZalacznika01() || !GetEmpty() || !Pelne(z->DochZagrJednKontrol)) return;
         if (f->Pkt(1) || f->Pkt(2) || f->Pkt(3) || f->Pkt(5))
-            AddErr(Rekord(QStringLiteral("Nie podano ilości dni roku podatkowego zagranicznej jednostki kontrolowanej."),
+            AddErr(Rekord(QStringLiteral(
+                              "Nie podano ilości dni roku podatkowego zagranicznej jednostki kontrolowanej."),
                           TUserMsgWeight::Low, true));
     }
 };
@@ -318,9 +326,10 @@ public:
         TPITCFI* z = Zalacznik(this);
         TPITCFC* f = z ? z->PITCFC() : nullptr;
         if (!f || !z->NrZalacznika01() || !Wypelniono() || f->Pkt(1) || f->Pkt(2)) return;
-        AddErr(Rekord(QStringLiteral("Poz. %s wypełniają tylko podatnicy uzyskujący dochody z zagranicznej jednostki "
-                                     "kontrolowanej, o której mowa w art. 30f ust. 3 pkt 1 i pkt 2 ustawy - sprawdź "
-                                     "dane (np. zaznaczenie kwadratu w poz. %s na PIT-CFC)."),
+        AddErr(Rekord(QStringLiteral(
+                          "Poz. %s wypełniają tylko podatnicy uzyskujący dochody z zagranicznej jednostki "
+                          "kontrolowanej, o której mowa w art. 30f ust. 3 pkt 1 i pkt 2 ustawy - sprawdź "
+                          "dane (np. zaznaczenie kwadratu w poz. %s na PIT-CFC)."),
                       TUserMsgWeight::Mid, true),
                {NumerPola(), Pole22(f)->NumerPola()});
     }
@@ -349,7 +358,8 @@ class TPITCFI_WartBilansowAktywZagrJedn : public TPoleRodzaju<TKwota2Nieujemna, 
 public:
     using TPoleRodzaju<TKwota2Nieujemna, kPkt4lub5>::TPoleRodzaju;
 };
-class TPITCFI_SumaWartAktywZagrJednArt30fUst3Pkt4LitcPoOdliczen : public TPoleRodzaju<TKwota2Nieujemna, kPkt4> {
+class TPITCFI_SumaWartAktywZagrJednArt30fUst3Pkt4LitcPoOdliczen
+    : public TPoleRodzaju<TKwota2Nieujemna, kPkt4> {
 public:
     using TPoleRodzaju<TKwota2Nieujemna, kPkt4>::TPoleRodzaju;
 };
@@ -403,7 +413,8 @@ public:
         SetValue(DoGroszy(Currency::FromRaw(s.Raw * 2 / 10)));
     }
 };
-class TPITCFI_PrzychZagrJednPochodzZTransDokonZPodmNiepowZTegoPanstw : public TPoleRodzaju<TKwota2Nieujemna, kPkt5> {
+class TPITCFI_PrzychZagrJednPochodzZTransDokonZPodmNiepowZTegoPanstw
+    : public TPoleRodzaju<TKwota2Nieujemna, kPkt5> {
 public:
     using TPoleRodzaju<TKwota2Nieujemna, kPkt5>::TPoleRodzaju;
 };
@@ -484,7 +495,8 @@ public:
         TPITCFI* z = Zalacznik(this);
         TPITCFC* f = z ? z->PITCFC() : nullptr;
         if (f && z->NrZalacznika01() && f->Pkt(4) && Pelne(z->DochodZagrJednArt30fUst7a) && GetEmpty())
-            AddErr(Rekord(QStringLiteral("Nie podano ilości dni roku podatkowego zagranicznej jednostki kontrolowanej."),
+            AddErr(Rekord(QStringLiteral(
+                              "Nie podano ilości dni roku podatkowego zagranicznej jednostki kontrolowanej."),
                           TUserMsgWeight::Low, true));
     }
 };
@@ -557,8 +569,9 @@ public:
         auto* w = GetContextClass<TPITCFI_DaneOUdzialWZJK>();
         if (GetIsCheckAllErrors() && w && Wypelniono() && w->DataPoczOkresu->Wypelniono() &&
             w->DataPoczOkresu->GetValue() > GetValue())
-            AddErr(errMid, Komunikat(QStringLiteral("Data końca okresu jest wcześniejsza od daty początku okresu - "
-                                                    "popraw wprowadzone dane.")));
+            AddErr(errMid,
+                   Komunikat(QStringLiteral("Data końca okresu jest wcześniejsza od daty początku okresu - "
+                                            "popraw wprowadzone dane.")));
     }
 };
 class TPITCFI_LiczbaDniWOkresWykaz : public TABSLiczba {
@@ -598,7 +611,8 @@ public:
             naDzien = pierwszy->DochZagrJednKontrolPrzypNa1Dzien;
         else if (f->Pkt(4))
             naDzien = pierwszy->DochodZagrJednArt30fUst7aNa1Dzien;
-        if (!naDzien || !Pelne(w->PrawoPodatDoUczesWZyskZJK) || !Pelne(w->LiczbaDniWOkresWykaz) || !Pelne(naDzien)) {
+        if (!naDzien || !Pelne(w->PrawoPodatDoUczesWZyskZJK) || !Pelne(w->LiczbaDniWOkresWykaz) ||
+            !Pelne(naDzien)) {
             SetEmpty(true);
             return;
         }
@@ -623,25 +637,31 @@ void TPITCFI_DaneOUdzialWZJK::InitializeChilds() {
     UdzialPodatWPrawGlosWZJK = CreateObj<TPITCFI_UdzialPodatWPrawGlosWZJK>(
         this, QStringLiteral("Udział podatnika w prawach głosu w zagranicznej jednostce kontrolowanej w %"));
     UdzialPodatWPrawDoZyskWZJK = CreateObj<TPITCFI_UdzialPodatWPrawDoZyskWZJK>(
-        this, QStringLiteral("Udział podatnika w prawie do uczestnictwa w zysku zagranicznej jednostki kontrolowanej "
-                             "w %"));
+        this, QStringLiteral(
+                  "Udział podatnika w prawie do uczestnictwa w zysku zagranicznej jednostki kontrolowanej "
+                  "w %"));
     SprawowKontrFaktNadZJK = CreateObj<TPITCFI_SprawowKontrFaktNadZJK>(
-        this, QStringLiteral("Sprawowanie kontroli faktycznej, o której mowa w art. 30f ust. 2 pkt 1b ustawy, nad "
-                             "zagraniczną jednostką kontrolowaną"));
+        this,
+        QStringLiteral("Sprawowanie kontroli faktycznej, o której mowa w art. 30f ust. 2 pkt 1b ustawy, nad "
+                       "zagraniczną jednostką kontrolowaną"));
     DataPoczOkresu = CreateObj<TPITCFI_DataPoczOkresNiezmStanWWielk>(
-        this, QStringLiteral("\"Data początku okresu niezmienionego stanu w wielkościach, o których mowa w kol. b-e "
-                             "oraz i\" - \"Od\""));
+        this, QStringLiteral(
+                  "\"Data początku okresu niezmienionego stanu w wielkościach, o których mowa w kol. b-e "
+                  "oraz i\" - \"Od\""));
     DataKoncOkresu = CreateObj<TPITCFI_DataKoncOkresNiezmStanWWielk>(
-        this, QStringLiteral("\"Data końca okresu niezmienionego stanu w wielkościach, o których mowa w kol. b-e oraz "
-                             "i\" - \"Do\""));
-    LiczbaDniWOkresWykaz =
-        CreateObj<TPITCFI_LiczbaDniWOkresWykaz>(this, QStringLiteral("Liczba dni w okresie wykazanym w kol. f i g"));
+        this, QStringLiteral(
+                  "\"Data końca okresu niezmienionego stanu w wielkościach, o których mowa w kol. b-e oraz "
+                  "i\" - \"Do\""));
+    LiczbaDniWOkresWykaz = CreateObj<TPITCFI_LiczbaDniWOkresWykaz>(
+        this, QStringLiteral("Liczba dni w okresie wykazanym w kol. f i g"));
     PrawoPodatDoUczesWZyskZJK = CreateObj<TPITCFI_PrawoPodatDoUczesWZyskZJK>(
-        this, QStringLiteral("Prawo podatnika do uczestnictwa w zysku zagranicznej jednostki kontrolowanej, o którym "
-                             "mowa w art. 30f ust. 5 ustawy w %"));
+        this, QStringLiteral(
+                  "Prawo podatnika do uczestnictwa w zysku zagranicznej jednostki kontrolowanej, o którym "
+                  "mowa w art. 30f ust. 5 ustawy w %"));
     DochPrzypNaPodatZZJK = CreateObj<TPITCFI_DochPrzypNaPodatZZJK>(
-        this, QStringLiteral("Dochód przypadający na podatnika z zagranicznej jednostki kontrolowanej w danym okresie "
-                             "z kol. a"));
+        this, QStringLiteral(
+                  "Dochód przypadający na podatnika z zagranicznej jednostki kontrolowanej w danym okresie "
+                  "z kol. a"));
 }
 
 // ---------------------------------------------------------------- the annex
@@ -667,20 +687,23 @@ void TPITCFI::DoCheckErrors() {
     if (!f) return;
     if (f->ProwadziRzeczywistaDG())
         AddErr(errHigh,
-               Komunikat(QStringLiteral("W przypadku zaznaczenia na PIT-CFC w poz. %s kwadratu \"tak\", podatnik nie "
-                                        "składa do tego zeznania załącznika PIT/CFI - popraw dane.")),
+               Komunikat(QStringLiteral(
+                   "W przypadku zaznaczenia na PIT-CFC w poz. %s kwadratu \"tak\", podatnik nie "
+                   "składa do tego zeznania załącznika PIT/CFI - popraw dane.")),
                {f->ZJKProwadzIstotRzeczywDG->NumerPola()});
     if (!NrZalacznika01()) {
         for (TPoleFormularza* p : FListaPol)
             if (p->Wypelniono()) {
                 auto* dane = static_cast<UPITClasses::TDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania*>(
                     ChildCount() > 0 ? GetChilds(0) : nullptr);
-                p->AddErr(errMid,
-                          Komunikat(QStringLiteral("Na kolejnym załączniku PIT/CFI wypełnia się tylko poz. %s, %s, "
-                                                   "%s-%s, %s-%s - popraw dane.")),
-                          {dane->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->NumerPola(), NrZalacznika->NumerPola(),
-                           dane->Nazwisko->NumerPola(), PelnaNazwaZagrJednKontrol->NumerPola(),
-                           Wiersze[0]->NrOkresu->NumerPola(), KwOdpDochZJKPropDoOkres->NumerPola()});
+                p->AddErr(
+                    errMid,
+                    Komunikat(QStringLiteral("Na kolejnym załączniku PIT/CFI wypełnia się tylko poz. %s, %s, "
+                                             "%s-%s, %s-%s - popraw dane.")),
+                    {dane->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->NumerPola(),
+                     NrZalacznika->NumerPola(), dane->Nazwisko->NumerPola(),
+                     PelnaNazwaZagrJednKontrol->NumerPola(), Wiersze[0]->NrOkresu->NumerPola(),
+                     KwOdpDochZJKPropDoOkres->NumerPola()});
                 break;
             }
         return;
@@ -700,7 +723,8 @@ void TPITCFI::DoCheckErrors() {
           RoznicPodOblAFaktZaplPod, UdzialRoznicPodOblAFaktZaplPod},
          "nr 3"},
         {!(f->Pkt(4) || f->Pkt(5)),
-         {FaktyczZaplacPodatekPkt4Pkt5, RoczDochPkt4Pkt5, PodatekNaleznPkt4Pkt5, RoznicPkt4Pkt5, UdzialRoznicPkt4Pkt5},
+         {FaktyczZaplacPodatekPkt4Pkt5, RoczDochPkt4Pkt5, PodatekNaleznPkt4Pkt5, RoznicPkt4Pkt5,
+          UdzialRoznicPkt4Pkt5},
          "nr 4 lub nr 5"},
         {!f->Pkt(4),
          {SumaWartAktywArt30fUst7a, DochodZagrJednArt30fUst7a, LiczbaDniZJKArt30fUst7a,
@@ -711,11 +735,12 @@ void TPITCFI::DoCheckErrors() {
         if (!g.Warunek) continue;
         for (TPoleFormularza* p : g.Pola)
             if (p->Wypelniono()) {
-                p->AddErr(Rekord(QStringLiteral("Poz. od %s do %s wypełniają podatnicy, którzy w PIT-CFC w poz. %s "
-                                                "zaznaczyli kwadrat ") +
-                                     QLatin1String(g.Kwadraty) + QStringLiteral("."),
-                                 TUserMsgWeight::High, false),
-                          {g.Pola.first()->NumerPola(), g.Pola.last()->NumerPola(), Pole22(f)->NumerPola()});
+                p->AddErr(
+                    Rekord(QStringLiteral("Poz. od %s do %s wypełniają podatnicy, którzy w PIT-CFC w poz. %s "
+                                          "zaznaczyli kwadrat ") +
+                               QLatin1String(g.Kwadraty) + QStringLiteral("."),
+                           TUserMsgWeight::High, false),
+                    {g.Pola.first()->NumerPola(), g.Pola.last()->NumerPola(), Pole22(f)->NumerPola()});
                 break;
             }
     }
@@ -724,8 +749,8 @@ void TPITCFI::DoCheckErrors() {
 void TPITCFI::InitializeChilds() {
     TZalacznikKogoData::InitializeChilds();
     FPITCFC = nullptr;
-    auto* dane = CreateObj<UPITClasses::TDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania>(this, GetKogoDane(),
-                                                                                              true, QString());
+    auto* dane = CreateObj<UPITClasses::TDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania>(
+        this, GetKogoDane(), true, QString());
     dane->NrIdent->SetNIPEnabled(true);
     dane->NrIdent->SetPESELEnabled(true);
     CreateObj<TPFTekst>(this, QStringLiteral("NrDokumentu"));
@@ -735,48 +760,57 @@ void TPITCFI::InitializeChilds() {
     PelnaNazwaZagrJednKontrol = CreateObj<TPITCFI_PelnaNazwaZagrJednKontrol>(
         this, QStringLiteral("Pełna nazwa zagranicznej jednostki kontrolowanej"));
     UdzialPrzychZagrJednKontrol = CreateObj<TPITCFI_UdzialPrzychZagrJednKontrol>(
-        this, QStringLiteral("Udział przychodów, o których mowa w art. 30f ust. 3 pkt 3 lit. b ustawy, w przychodach "
-                             "zagranicznej jednostki kontrolowanej osiągniętych w roku podatkowym"));
+        this, QStringLiteral(
+                  "Udział przychodów, o których mowa w art. 30f ust. 3 pkt 3 lit. b ustawy, w przychodach "
+                  "zagranicznej jednostki kontrolowanej osiągniętych w roku podatkowym"));
     FaktyczZaplacPodatekArt30fUst3Pkt3Litc = CreateObj<TPITCFI_FaktyczZaplacPodatekArt30fUst3Pkt3Litc>(
-        this, QStringLiteral("Faktycznie zapłacony podatek, o którym mowa w art. 30f ust. 3 pkt 3 lit. c ustawy"));
+        this,
+        QStringLiteral("Faktycznie zapłacony podatek, o którym mowa w art. 30f ust. 3 pkt 3 lit. c ustawy"));
     RoczDochWgPrzepOsPraw = CreateObj<TPITCFI_RoczDochZagrJednKontrolObliczWgPrzepOsPraw>(
-        this, QStringLiteral("Roczny dochód zagranicznej jednostki kontrolowanej obliczony zgodnie z przepisami "
-                             "ustawy z dnia 15 lutego 1992 r. o podatku dochodowym od osób prawnych"));
+        this,
+        QStringLiteral("Roczny dochód zagranicznej jednostki kontrolowanej obliczony zgodnie z przepisami "
+                       "ustawy z dnia 15 lutego 1992 r. o podatku dochodowym od osób prawnych"));
     PodatekNaleznWgPrzepOsPraw = CreateObj<TPITCFI_PodatekNaleznOdDochObliczWgPrzepOsPraw>(
-        this, QStringLiteral("Podatek należny od dochodu obliczony zgodnie z przepisami ustawy z dnia 15 lutego 1992 "
-                             "r. o podatku dochodowym od osób prawnych"));
+        this, QStringLiteral(
+                  "Podatek należny od dochodu obliczony zgodnie z przepisami ustawy z dnia 15 lutego 1992 "
+                  "r. o podatku dochodowym od osób prawnych"));
     RoznicPodOblAFaktZaplPod = CreateObj<TPITCFI_RoznicPodOblWgPrzepOsPrawAFaktZaplPod>(
-        this, QStringLiteral("Różnica między podatkiem obliczonym zgodnie z przepisami ustawy z dnia 15 lutego 1992 r. "
-                             "o podatku dochodowym od osób prawnych a faktycznie zapłaconym podatkiem"));
-    PrzychZagrJednKontrol =
-        CreateObj<TPITCFI_PrzychZagrJednKontrol>(this, QStringLiteral("Przychody zagranicznej jednostki kontrolowanej"));
+        this, QStringLiteral(
+                  "Różnica między podatkiem obliczonym zgodnie z przepisami ustawy z dnia 15 lutego 1992 r. "
+                  "o podatku dochodowym od osób prawnych a faktycznie zapłaconym podatkiem"));
+    PrzychZagrJednKontrol = CreateObj<TPITCFI_PrzychZagrJednKontrol>(
+        this, QStringLiteral("Przychody zagranicznej jednostki kontrolowanej"));
     KosztUzyskPrzychZagrJednKontrol = CreateObj<TPITCFI_KosztUzyskPrzychZagrJednKontrol>(
         this, QStringLiteral("Koszty uzyskania przychodów zagranicznej jednostki kontrolowanej"));
-    DochZagrJednKontrol =
-        CreateObj<TPITCFI_DochZagrJednKontrol>(this, QStringLiteral("Dochód zagranicznej jednostki kontrolowanej"));
+    DochZagrJednKontrol = CreateObj<TPITCFI_DochZagrJednKontrol>(
+        this, QStringLiteral("Dochód zagranicznej jednostki kontrolowanej"));
     auto* p14 = CreateObj<TPITCFI_DochZagrJednKontrolPrzypNa1Dzien>(
-        this, QStringLiteral("Dochód zagranicznej jednostki kontrolowanej przypadający na jeden dzień jej roku "
-                             "podatkowego"));
+        this,
+        QStringLiteral("Dochód zagranicznej jednostki kontrolowanej przypadający na jeden dzień jej roku "
+                       "podatkowego"));
     DochZagrJednKontrolPrzypNa1Dzien = p14;
     LiczbaDniZJK = p14->LiczbaDni;
     for (auto& w : Wiersze)
         w = CreateObj<TPITCFI_DaneOUdzialWZJK>(this);
     KwOdpDochZJKPropDoOkres = CreateObj<TPITCFI_KwOdpDochZJKPropDoOkres>(
-        this, QStringLiteral("Kwota odpowiadająca dochodowi zagranicznej jednostki kontrolowanej proporcjonalnie do "
-                             "okresu, w którym jednostka zagraniczna była kontrolowana przez podatnika w jej roku "
-                             "podatkowym, albo do okresu, o którym mowa w art. 30f ust. 9 albo 10 ustawy, w takiej "
-                             "części, jaka odpowiada posiadanym prawom do uczestnictwa w zysku tej jednostki "
-                             "kontrolowanej"));
+        this, QStringLiteral(
+                  "Kwota odpowiadająca dochodowi zagranicznej jednostki kontrolowanej proporcjonalnie do "
+                  "okresu, w którym jednostka zagraniczna była kontrolowana przez podatnika w jej roku "
+                  "podatkowym, albo do okresu, o którym mowa w art. 30f ust. 9 albo 10 ustawy, w takiej "
+                  "części, jaka odpowiada posiadanym prawom do uczestnictwa w zysku tej jednostki "
+                  "kontrolowanej"));
     LiczbaPodatnArt30fUst9 = CreateObj<TPITCFI_LiczbaPodatnArt30fUst9>(
-        this, QStringLiteral("Liczba podatników, o których mowa w art. 30f ust. 9 ustawy, którym wspólnie z "
-                             "podatnikiem przysługiwały przez cały rok podatkowy wszystkie prawa do uczestnictwa w "
-                             "zysku zagranicznej jednostki kontrolowanej"));
+        this,
+        QStringLiteral("Liczba podatników, o których mowa w art. 30f ust. 9 ustawy, którym wspólnie z "
+                       "podatnikiem przysługiwały przez cały rok podatkowy wszystkie prawa do uczestnictwa w "
+                       "zysku zagranicznej jednostki kontrolowanej"));
     PrzychZagrJednOsiagArt30fUst3Pkt3 = CreateObj<TPITCFI_PrzychZagrJednOsiagArt30fUst3Pkt3>(this);
     SumaWartAktywArt30fUst3Pkt4Litc = CreateObj<TPITCFI_SumaWartAktywZagrJednArt30fUst3Pkt4Litc>(this);
     UdzialPrzychSumaWartAktyw = CreateObj<TPITCFI_UdzialPrzychZagrJednKontrolSumaWartAktyw>(this);
     WartBilansowAktywZagrJedn = CreateObj<TPITCFI_WartBilansowAktywZagrJedn>(this);
     SumaWartAktywPoOdliczen = CreateObj<TPITCFI_SumaWartAktywZagrJednArt30fUst3Pkt4LitcPoOdliczen>(this);
-    UdzialSumyWartAktywPoOdliczen = CreateObj<TPITCFI_UdzialSumyWartAktywZagrJednArt30fUst3Pkt4LitcPoOdliczen>(this);
+    UdzialSumyWartAktywPoOdliczen =
+        CreateObj<TPITCFI_UdzialSumyWartAktywZagrJednArt30fUst3Pkt4LitcPoOdliczen>(this);
     RoczneKosztyZatrudnZagrJedn = CreateObj<TPITCFI_RoczneKosztyZatrudnZagrJedn>(this);
     ZakumulowWartOdpisAmort = CreateObj<TPITCFI_ZakumulowDotychczasWartOdpisAmortZagrJedn>(this);
     WartosWskaznikArt30fUst3Pkt5Litb = CreateObj<TPITCFI_WartosWskaznikArt30fUst3Pkt5Litb>(this);

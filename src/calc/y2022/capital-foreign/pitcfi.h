@@ -34,16 +34,16 @@ public:
     // Any of its boxes holds a value.
     bool Uzywany();
 
-    TPFTekst* NrOkresu = nullptr;                                  // 42
-    TPFDouble* UdzialPodatnWZJK = nullptr;                         // 43
-    TPFDouble* UdzialPodatWPrawGlosWZJK = nullptr;                 // 44
-    TPFDouble* UdzialPodatWPrawDoZyskWZJK = nullptr;               // 45
+    TPFTekst* NrOkresu = nullptr;                                       // 42
+    TPFDouble* UdzialPodatnWZJK = nullptr;                              // 43
+    TPFDouble* UdzialPodatWPrawGlosWZJK = nullptr;                      // 44
+    TPFDouble* UdzialPodatWPrawDoZyskWZJK = nullptr;                    // 45
     UPITClasses::TPoleLogiczneTakNie* SprawowKontrFaktNadZJK = nullptr; // 46
-    TPFData* DataPoczOkresu = nullptr;                             // 47
-    TPFData* DataKoncOkresu = nullptr;                             // 48
-    TPFNumeryczne* LiczbaDniWOkresWykaz = nullptr;                 // 49
-    TPFDouble* PrawoPodatDoUczesWZyskZJK = nullptr;                // 50
-    TPFKwotowe* DochPrzypNaPodatZZJK = nullptr;                    // 51
+    TPFData* DataPoczOkresu = nullptr;                                  // 47
+    TPFData* DataKoncOkresu = nullptr;                                  // 48
+    TPFNumeryczne* LiczbaDniWOkresWykaz = nullptr;                      // 49
+    TPFDouble* PrawoPodatDoUczesWZyskZJK = nullptr;                     // 50
+    TPFKwotowe* DochPrzypNaPodatZZJK = nullptr;                         // 51
 
 protected:
     void InitializeChilds() override;
@@ -100,7 +100,7 @@ public:
     TPFKwotowe* DochodZagrJednArt30fUst7aNa1Dzien = nullptr;      // 39
     TPFNumeryczne* LiczbaPodatnArt30fUst9 = nullptr;              // 40
     TPFNumeryczne* LiczbaInnychPodatnArt30fUst3d = nullptr;       // 41
-    std::array<TPITCFI_DaneOUdzialWZJK*, 7> Wiersze{};           // 42-111
+    std::array<TPITCFI_DaneOUdzialWZJK*, 7> Wiersze{};            // 42-111
     TPFKwotowe* KwOdpDochZJKPropDoOkres = nullptr;                // 112
 
 protected:

@@ -96,8 +96,7 @@ TEST_F(Cfc, OnYesIncomeAndContributionsComeFromTheOtherReturns) {
     EXPECT_EQ(d->ppSkladZdrowot->GetValue(), Zl(8700)) << "health contributions cut to the limit";
     EXPECT_TRUE(MaKomunikat(d->ppSkladZdrowot, QStringLiteral("Skorygowano kwotę w poz."), errInfo));
     EXPECT_EQ(d->LacznDochod->GetValue(), Zl(1300000));
-    EXPECT_EQ(d->DochodPoPomniejszen->GetValue(),
-              Zl(1300000) - d->SkladNaUbezp->GetValue());
+    EXPECT_EQ(d->DochodPoPomniejszen->GetValue(), Zl(1300000) - d->SkladNaUbezp->GetValue());
     EXPECT_EQ(d->SkladNaUbezp->GetValue(), Zl(20700) + d->ppSkladSkala->GetValue());
 }
 

@@ -7,6 +7,9 @@
 #include "calc/framework/text_boxes.h"
 #include "calc/y2022/capital-foreign/pitcfc.h"
 #include "calc/y2022/capital-foreign/pitcfi.h"
+#include "calc/y2022/formset/address_groups.h"
+#include "calc/y2022/formset/identification_data.h"
+#include "calc/y2022/formset/place_boxes.h"
 
 #include <QDate>
 
@@ -25,7 +28,8 @@ QStringList Bledy(TFormNode* pNode) {
 // The finding whose text starts so, or nullptr.
 TError* Blad(TFormNode* pNode, const QString& pPoczatek) {
     for (int i = 0; i < pNode->ErrorCount(); ++i)
-        if (pNode->GetErrors()->GetError(i)->GetText().startsWith(pPoczatek)) return pNode->GetErrors()->GetError(i);
+        if (pNode->GetErrors()->GetError(i)->GetText().startsWith(pPoczatek))
+            return pNode->GetErrors()->GetError(i);
     return nullptr;
 }
 int LiczbaBledow(TFormNode* pNode, const QString& pPoczatek) {
@@ -38,7 +42,9 @@ int LiczbaBledow(TFormNode* pNode, const QString& pPoczatek) {
 class PitCfc : public Cfc {
 protected:
     TPITCFC* CFC(TZestawFormularzy* z) { return Forma<TPITCFC>(z, "TPITCFC"); }
-    static void Pkt(TPITCFC* f, int n) { f->ZagrJednKontrolowana->ZagrJednOKtorejMowaW->GetItems(n - 1)->SetValue(true); }
+    static void Pkt(TPITCFC* f, int n) {
+        f->ZagrJednKontrolowana->ZagrJednOKtorejMowaW->GetItems(n - 1)->SetValue(true);
+    }
     // A first annex whose entity earns pNaDzien a day (box 14), and one row of pDni days at pProcent %.
     static TPITCFI* Pierwszy(TPITCFC* f, double pNaDzien, int pDni, double pProcent) {
         TPITCFI* a = f->PITCFIy->AddPITCFI();
@@ -108,7 +114,8 @@ TEST_F(PitCfc, TreesOfTheReturnAndTheAnnex) {
 
     TPITCFI* a = f->PITCFIy->AddPITCFI();
     ASSERT_EQ(a->ChildCount(), 46);
-    EXPECT_EQ(a->GetChilds(0)->ClassName(), QStringLiteral("TDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania"));
+    EXPECT_EQ(a->GetChilds(0)->ClassName(),
+              QStringLiteral("TDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania"));
     EXPECT_EQ(a->GetChilds(14)->ClassName(), QStringLiteral("TPITCFI_DochZagrJednKontrolPrzypNa1Dzien"));
     EXPECT_EQ(a->GetChilds(15)->ClassName(), QStringLiteral("TPITCFI_DaneOUdzialWZJK"));
     EXPECT_EQ(a->GetChilds(22)->ClassName(), QStringLiteral("TPITCFI_KwOdpDochZJKPropDoOkres"));
@@ -144,7 +151,8 @@ TEST_F(PitCfc, IncomeDeductionsAndTax) {
     Przelicz(z, true);
     EXPECT_EQ(f->KwOdpowDochZJK->GetValue(), Zl(10000));
     EXPECT_EQ(f->KwArt30fUst6->GetValue(), Zl(7000));
-    EXPECT_NE(Blad(f->ppKwArt30fUst6, QStringLiteral("Skorygowano kwotę w poz.")), nullptr) << Bledy(f->ppKwArt30fUst6).join(u'|').toStdString();
+    EXPECT_NE(Blad(f->ppKwArt30fUst6, QStringLiteral("Skorygowano kwotę w poz.")), nullptr)
+        << Bledy(f->ppKwArt30fUst6).join(u'|').toStdString();
     EXPECT_EQ(f->DochPoOdlicz->GetValue(), Zl(0));
     EXPECT_FALSE(f->DochPoOdlicz->GetEmpty());
     EXPECT_EQ(f->KwDoOdliczWNastep5Lat->GetValue(), Zl(0));
@@ -221,7 +229,8 @@ TEST_F(PitCfc, OnlyEnabledAnnexesBringIncomeAndCount) {
     auto* a = static_cast<TPITCFI*>(f->PITCFIy->GetItem(0));
     auto* b = static_cast<TPITCFI*>(f->PITCFIy->GetItem(1));
     EXPECT_EQ(a->KwOdpDochZJKPropDoOkres->GetValue(), Zl(150));
-    EXPECT_EQ(b->KwOdpDochZJKPropDoOkres->GetValue(), Zl(200)) << "a further annex uses the first one's day income";
+    EXPECT_EQ(b->KwOdpDochZJKPropDoOkres->GetValue(), Zl(200))
+        << "a further annex uses the first one's day income";
     EXPECT_EQ(f->KwOdpowDochZJK->GetValue(), Zl(350));
     EXPECT_EQ(f->IloscPITCFI->GetValue(), 2);
     EXPECT_EQ(g->KwOdpowDochZJK->GetValue(), Zl(150));
@@ -230,9 +239,10 @@ TEST_F(PitCfc, OnlyEnabledAnnexesBringIncomeAndCount) {
     g->IloscPITCFI->SetValue(3);
     g->IloscPITCFI->SetCalcLockByUser(true);
     Przelicz(z, true);
-    EXPECT_TRUE(Bledy(g->IloscPITCFI)
-                    .contains(QStringLiteral("Podano liczbę załączników niezgodną z ilością faktycznie załączonych "
-                                             "PIT/CFI do tego PIT-CFC.")));
+    EXPECT_TRUE(
+        Bledy(g->IloscPITCFI)
+            .contains(QStringLiteral("Podano liczbę załączników niezgodną z ilością faktycznie załączonych "
+                                     "PIT/CFI do tego PIT-CFC.")));
 }
 
 TEST_F(PitCfc, AnnexNumberAndEntityCopies) {
@@ -270,7 +280,8 @@ TEST_F(PitCfc, AnnexNumberAndEntityCopies) {
     zal[2]->NrZalacznika->SetValue(QStringLiteral("01/03"));
     Przelicz(z, true);
     EXPECT_EQ(Blad(zal[2]->NrZalacznika, format), nullptr);
-    ASSERT_NE(Blad(zal[2]->NrZalacznika, rozne), nullptr) << Bledy(zal[2]->NrZalacznika).join(u'|').toStdString();
+    ASSERT_NE(Blad(zal[2]->NrZalacznika, rozne), nullptr)
+        << Bledy(zal[2]->NrZalacznika).join(u'|').toStdString();
     EXPECT_EQ(Blad(zal[2]->NrZalacznika, rozne)->GetWeight(), errMid);
 }
 
@@ -308,8 +319,8 @@ TEST_F(PitCfc, FirstAnnexFigures) {
     b->PrzychZagrJednKontrol->SetValue(Zl(100));
     b->SumaWartAktywArt30fUst7a->SetValue(Zl(100));
     Przelicz(z);
-    for (TPFKwotowe* p : {b->DochZagrJednKontrol, b->DochZagrJednKontrolPrzypNa1Dzien, b->RoznicPodOblAFaktZaplPod,
-                          b->RoznicPkt4Pkt5, b->DochodZagrJednArt30fUst7a})
+    for (TPFKwotowe* p : {b->DochZagrJednKontrol, b->DochZagrJednKontrolPrzypNa1Dzien,
+                          b->RoznicPodOblAFaktZaplPod, b->RoznicPkt4Pkt5, b->DochodZagrJednArt30fUst7a})
         EXPECT_TRUE(p->GetEmpty()) << p->ClassName().toStdString();
     // no row value at all still gives 0,00 in box 112
     TPITCFI* c = f->PITCFIy->AddPITCFI();
@@ -330,10 +341,12 @@ TEST_F(PitCfc, SharesAndTheArt30fUst7aIncome) {
         TPFKwotowe* Dzielnik;
     };
     // a divisor of 0 leaves the share empty (boxes 18, 21, 31, 36)
-    const TUdzial udzialy[] = {{a->UdzialPrzychSumaWartAktyw, a->PrzychZagrJednOsiagArt30fUst3Pkt3, a->SumaWartAktywArt30fUst3Pkt4Litc},
-                               {a->UdzialSumyWartAktywPoOdliczen, a->SumaWartAktywPoOdliczen, a->WartBilansowAktywZagrJedn},
-                               {a->UdzialRoznicPodOblAFaktZaplPod, a->RoznicPodOblAFaktZaplPod, a->PodatekNaleznWgPrzepOsPraw},
-                               {a->UdzialRoznicPkt4Pkt5, a->RoznicPkt4Pkt5, a->PodatekNaleznPkt4Pkt5}};
+    const TUdzial udzialy[] = {
+        {a->UdzialPrzychSumaWartAktyw, a->PrzychZagrJednOsiagArt30fUst3Pkt3,
+         a->SumaWartAktywArt30fUst3Pkt4Litc},
+        {a->UdzialSumyWartAktywPoOdliczen, a->SumaWartAktywPoOdliczen, a->WartBilansowAktywZagrJedn},
+        {a->UdzialRoznicPodOblAFaktZaplPod, a->RoznicPodOblAFaktZaplPod, a->PodatekNaleznWgPrzepOsPraw},
+        {a->UdzialRoznicPkt4Pkt5, a->RoznicPkt4Pkt5, a->PodatekNaleznPkt4Pkt5}};
     a->PrzychZagrJednOsiagArt30fUst3Pkt3->SetValue(Zl(1000));
     a->SumaWartAktywArt30fUst3Pkt4Litc->SetValue(Zl(3000));
     a->SumaWartAktywPoOdliczen->SetValue(Zl(1000));
@@ -391,17 +404,20 @@ TEST_F(PitCfc, AnnexChecksByTheEntityKind) {
     Pkt(f, 4);
     TPITCFI* a = f->PITCFIy->AddPITCFI();
     TPITCFI* b = f->PITCFIy->AddPITCFI();
-    const QString grupaA = QStringLiteral("Poz. od %1 do %2 wypełniają podatnicy, którzy w PIT-CFC w poz. %3 zaznaczyli "
-                                          "kwadrat nr 1, 2, 3 lub 5.")
-                               .arg(a->PrzychZagrJednKontrol->NumerPola(), a->DochZagrJednKontrolPrzypNa1Dzien->NumerPola(),
-                                    f->ZagrJednKontrolowana->ZagrJednOKtorejMowaW->NumerPola());
+    const QString grupaA =
+        QStringLiteral("Poz. od %1 do %2 wypełniają podatnicy, którzy w PIT-CFC w poz. %3 zaznaczyli "
+                       "kwadrat nr 1, 2, 3 lub 5.")
+            .arg(a->PrzychZagrJednKontrol->NumerPola(), a->DochZagrJednKontrolPrzypNa1Dzien->NumerPola(),
+                 f->ZagrJednKontrolowana->ZagrJednOKtorejMowaW->NumerPola());
     a->PrzychZagrJednKontrol->SetValue(Zl(100));
     b->DataOd->SetDate(QDate(2022, 1, 1));
     b->PrzychZagrJednKontrol->SetValue(Zl(5));
     b->LiczbaPodatnArt30fUst9->SetValue(2);
     Przelicz(z, false);
-    EXPECT_TRUE(Bledy(a->PrzychZagrJednKontrol).contains(grupaA)) << Bledy(a->PrzychZagrJednKontrol).join(u'|').toStdString();
-    EXPECT_EQ(LiczbaBledow(a->DochZagrJednKontrol, QStringLiteral("Poz. od")), 0) << "the first filled box only";
+    EXPECT_TRUE(Bledy(a->PrzychZagrJednKontrol).contains(grupaA))
+        << Bledy(a->PrzychZagrJednKontrol).join(u'|').toStdString();
+    EXPECT_EQ(LiczbaBledow(a->DochZagrJednKontrol, QStringLiteral("Poz. od")), 0)
+        << "the first filled box only";
     // a further annex: rule 2 on box 4 alone
     const QString kolejny = QStringLiteral("Na kolejnym załączniku PIT/CFI wypełnia się tylko poz.");
     ASSERT_NE(Blad(b->DataOd, kolejny), nullptr);
@@ -416,13 +432,11 @@ TEST_F(PitCfc, AnnexChecksByTheEntityKind) {
         int Pkt;
         bool Zgloszony;
     };
-    const TPrzypadek przypadki[] = {{a->PrzychZagrJednOsiagArt30fUst3Pkt3, 1, true},
-                                    {a->PrzychZagrJednOsiagArt30fUst3Pkt3, 3, false},
-                                    {a->SumaWartAktywArt30fUst3Pkt4Litc, 5, true},
-                                    {a->WartBilansowAktywZagrJedn, 5, false},
-                                    {a->WartBilansowAktywZagrJedn, 3, true},
-                                    {a->ZakumulowWartOdpisAmort, 4, true},
-                                    {a->ZakumulowWartOdpisAmort, 5, false}};
+    const TPrzypadek przypadki[] = {
+        {a->PrzychZagrJednOsiagArt30fUst3Pkt3, 1, true}, {a->PrzychZagrJednOsiagArt30fUst3Pkt3, 3, false},
+        {a->SumaWartAktywArt30fUst3Pkt4Litc, 5, true},   {a->WartBilansowAktywZagrJedn, 5, false},
+        {a->WartBilansowAktywZagrJedn, 3, true},         {a->ZakumulowWartOdpisAmort, 4, true},
+        {a->ZakumulowWartOdpisAmort, 5, false}};
     for (const TPrzypadek& p : przypadki) {
         for (int i = 0; i < 5; ++i)
             f->ZagrJednKontrolowana->ZagrJednOKtorejMowaW->GetItems(i)->SetValue(false);
@@ -449,12 +463,15 @@ TEST_F(PitCfc, AnnexChecksByTheEntityKind) {
         << Blad(a->UdzialPrzychZagrJednKontrol, prog)->GetText().toStdString();
     a->UdzialPrzychZagrJednKontrol->SetValue(33);
     Przelicz(z, true);
-    EXPECT_EQ(a->UdzialPrzychZagrJednKontrol->ErrorCount(), 0) << Bledy(a->UdzialPrzychZagrJednKontrol).join(u'|').toStdString();
+    EXPECT_EQ(a->UdzialPrzychZagrJednKontrol->ErrorCount(), 0)
+        << Bledy(a->UdzialPrzychZagrJednKontrol).join(u'|').toStdString();
 
     // box 40: pkt 1 passes, pkt 3 gets the Mid finding in check-all mode
     a->LiczbaPodatnArt30fUst9->SetValue(2);
     Przelicz(z, true);
-    ASSERT_NE(Blad(a->LiczbaPodatnArt30fUst9, QStringLiteral("Poz. %1 wypełniają tylko").arg(a->LiczbaPodatnArt30fUst9->NumerPola())), nullptr);
+    ASSERT_NE(Blad(a->LiczbaPodatnArt30fUst9,
+                   QStringLiteral("Poz. %1 wypełniają tylko").arg(a->LiczbaPodatnArt30fUst9->NumerPola())),
+              nullptr);
     EXPECT_EQ(a->LiczbaPodatnArt30fUst9->GetErrors()->GetError(0)->GetWeight(), errMid);
     f->ZagrJednKontrolowana->ZagrJednOKtorejMowaW->GetItems(2)->SetValue(false);
     Pkt(f, 1);
@@ -466,7 +483,8 @@ TEST_F(PitCfc, AnnexChecksByTheEntityKind) {
     Przelicz(z, true);
     EXPECT_NE(Blad(a->Wiersze[2]->NrOkresu, QStringLiteral("Nie podano numeru okresu.")), nullptr);
     EXPECT_NE(Blad(a->Wiersze[2]->LiczbaDniWOkresWykaz, QStringLiteral("Nie podano liczby dni.")), nullptr);
-    EXPECT_NE(Blad(a->Wiersze[2]->PrawoPodatDoUczesWZyskZJK, QStringLiteral("Nie podano prawa podatnika")), nullptr);
+    EXPECT_NE(Blad(a->Wiersze[2]->PrawoPodatDoUczesWZyskZJK, QStringLiteral("Nie podano prawa podatnika")),
+              nullptr);
     EXPECT_EQ(Blad(a->Wiersze[3]->NrOkresu, QStringLiteral("Nie podano numeru okresu.")), nullptr);
     Przelicz(z, false);
     EXPECT_EQ(Blad(a->Wiersze[2]->NrOkresu, QStringLiteral("Nie podano numeru okresu.")), nullptr);
@@ -507,7 +525,8 @@ TEST_F(PitCfc, AnnexDatesDaysAndRows) {
     Przelicz(z, true);
     EXPECT_NE(Blad(a->LiczbaDniZJKArt30fUst7a, QStringLiteral("Nie podano ilości dni")), nullptr);
     EXPECT_NE(Blad(a->RoczneKosztyZatrudnZagrJedn,
-                   QStringLiteral("Poz. %1 wypełniają podatnicy, którzy w PIT-CFC w poz. %2 zaznaczyli kwadrat nr 5.")
+                   QStringLiteral(
+                       "Poz. %1 wypełniają podatnicy, którzy w PIT-CFC w poz. %2 zaznaczyli kwadrat nr 5.")
                        .arg(a->RoczneKosztyZatrudnZagrJedn->NumerPola(),
                             f->ZagrJednKontrolowana->ZagrJednOKtorejMowaW->NumerPola())),
               nullptr);
@@ -524,7 +543,8 @@ TEST_F(PitCfc, ReturnChecks) {
         const char* Kod;
         bool Zly;
     };
-    for (const TKod& k : {TKod{"POLSKA", "12345", false}, TKod{"polska", "1-234", true}, TKod{"Niemcy", "1-234", false}}) {
+    for (const TKod& k :
+         {TKod{"POLSKA", "12345", false}, TKod{"polska", "1-234", true}, TKod{"Niemcy", "1-234", false}}) {
         s->Kraj->SetValue(QString::fromUtf8(k.Kraj));
         s->KodPocztowy->SetValue(QString::fromUtf8(k.Kod));
         Przelicz(z, true);
@@ -553,23 +573,25 @@ TEST_F(PitCfc, ReturnChecks) {
     s->WZagrJednKontrolPodatnJest->GetItems(0)->SetValue(true);
     f->WskazInnychPrzeslanek->SetValue(QStringLiteral("inne"));
     Przelicz(z, true);
-    EXPECT_NE(Blad(s->WZagrJednKontrolPodatnJest->GetItems(0), QStringLiteral("Poz. %1 wypełnia się, jeśli")
-                                                                          .arg(s->WZagrJednKontrolPodatnJest->NumerPola())),
-              nullptr);
-    EXPECT_NE(Blad(f->WskazInnychPrzeslanek, QStringLiteral("Poz. %1 wypełnia się, jeśli w poz. %2")
-                                                 .arg(f->WskazInnychPrzeslanek->NumerPola(),
-                                                      f->InnePozwUznProwRzeczywDG->NumerPola())),
+    EXPECT_NE(
+        Blad(s->WZagrJednKontrolPodatnJest->GetItems(0),
+             QStringLiteral("Poz. %1 wypełnia się, jeśli").arg(s->WZagrJednKontrolPodatnJest->NumerPola())),
+        nullptr);
+    EXPECT_NE(Blad(f->WskazInnychPrzeslanek,
+                   QStringLiteral("Poz. %1 wypełnia się, jeśli w poz. %2")
+                       .arg(f->WskazInnychPrzeslanek->NumerPola(), f->InnePozwUznProwRzeczywDG->NumerPola())),
               nullptr);
     f->RzeczywDGSpelnPrzeslan->GetItems(0)->SetValue(true);
     f->InnePozwUznProwRzeczywDG->SetValue(true);
     Przelicz(z, true);
     EXPECT_TRUE(f->RzeczywDGSpelnPrzeslan->GetItems(0)->GetValue()) << "several options at once";
     EXPECT_EQ(Blad(f->WskazInnychPrzeslanek, QStringLiteral("Poz.")), nullptr);
-    EXPECT_NE(Blad(f->InnePozwUznProwRzeczywDG, QStringLiteral("Poz. %1 wypełnia się, jeśli w poz. %2 wybrano kwadrat "
-                                                               "\"tak\"")
-                                                    .arg(f->RzeczywDGSpelnPrzeslan->NumerPola(),
-                                                         f->ZJKProwadzIstotRzeczywDG->NumerPola())),
-              nullptr);
+    EXPECT_NE(
+        Blad(f->InnePozwUznProwRzeczywDG,
+             QStringLiteral("Poz. %1 wypełnia się, jeśli w poz. %2 wybrano kwadrat "
+                            "\"tak\"")
+                 .arg(f->RzeczywDGSpelnPrzeslan->NumerPola(), f->ZJKProwadzIstotRzeczywDG->NumerPola())),
+        nullptr);
 
     // a real activity: the general finding goes to the first filled box of the list only
     f->ZJKProwadzIstotRzeczywDG->Tak->SetValue(true);
@@ -616,8 +638,12 @@ TEST_F(PitCfc, SavedAnnexesAreRebuilt) {
     EXPECT_TRUE(g->IsKorekta());
     EXPECT_EQ(g->KwOdpowDochZJK->GetValue(), przed);
     EXPECT_EQ(g->ZagrJednKontrolowana->Kraj->GetValue(), QStringLiteral("CYPR"));
+    EXPECT_NE(g->DaneIdentyfikacyjne->AdresZamieszkania->Kraj->GetValue(), QStringLiteral("CYPR"))
+        << "the entity's address is not the person's";
+    EXPECT_EQ(g->AdresZamieszkaniaIdentyfikacji(), g->DaneIdentyfikacyjne->AdresZamieszkania);
     EXPECT_TRUE(g->Pkt(1));
-    EXPECT_EQ(static_cast<TPITCFI*>(g->PITCFIy->GetItem(1))->NrZalacznika->GetValue(), QStringLiteral("02/02"));
+    EXPECT_EQ(static_cast<TPITCFI*>(g->PITCFIy->GetItem(1))->NrZalacznika->GetValue(),
+              QStringLiteral("02/02"));
     // saved again, the copy's annexes read as the original's
     const auto wezel = [](TZestawFormularzy* pZ) {
         const std::string x = Xml(pZ);
@@ -655,8 +681,9 @@ TEST_F(PitCfc, LevyEndToEnd) {
     EXPECT_EQ(d->ppLacznDochodSkala->GetValue(), Zl(1100000));
     EXPECT_EQ(d->ppLacznDochodPapiery->GetValue(), Zl(50000));
     // the entity's income is typed on the levy return: the person's PIT-CFC is pointed out until then
-    EXPECT_TRUE(MaKomunikat(d->ppLacznDochodZagrJednKontr, QStringLiteral("Poz. %1 podatnik wypełnia samodzielnie")
-                                                                .arg(d->ppLacznDochodZagrJednKontr->NumerPola()),
+    EXPECT_TRUE(MaKomunikat(d->ppLacznDochodZagrJednKontr,
+                            QStringLiteral("Poz. %1 podatnik wypełnia samodzielnie")
+                                .arg(d->ppLacznDochodZagrJednKontr->NumerPola()),
                             errMid));
     d->ppLacznDochodZagrJednKontr->SetValue(f->DochPoOdlicz->GetValue());
     Przelicz(z, true);
