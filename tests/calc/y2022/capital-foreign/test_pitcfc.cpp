@@ -445,7 +445,9 @@ TEST_F(PitCfc, AnnexChecksByTheEntityKind) {
         Przelicz(z, false);
         TError* e = Blad(p.Pole, QStringLiteral("Poz. %1 wypełniają podatnicy").arg(p.Pole->NumerPola()));
         EXPECT_EQ(e != nullptr, p.Zgloszony) << p.Pole->ClassName().toStdString() << " pkt " << p.Pkt;
-        if (e) EXPECT_EQ(e->GetWeight(), errHigh);
+        if (e) {
+            EXPECT_EQ(e->GetWeight(), errHigh);
+        }
         p.Pole->SetEmpty(true);
     }
 
