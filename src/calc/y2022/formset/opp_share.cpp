@@ -7,6 +7,7 @@
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
 #include "calc/y2022/formset/pit_global_settings.h"
+#include "calc/y2022/formset/result_boxes.h"
 
 namespace opp_share_cpp {
 
@@ -105,7 +106,8 @@ Currency TOPP::PodatekNalezny() {
             while (!stack.empty()) {
                 TFormNode* n = stack.back();
                 stack.pop_back();
-                if (n != form && JestKlasy(n, QStringLiteral("TPodatekNalezny")))
+                // Every return derives its own tax-due box from the common kind.
+                if (n != form && dynamic_cast<Ex2022::UPITClasses::TPodatekNalezny*>(n))
                     FPodatekNaleznyFieldArray.append(n);
                 for (int i = n->ChildCount() - 1; i >= 0; --i)
                     stack.push_back(n->GetChilds(i));

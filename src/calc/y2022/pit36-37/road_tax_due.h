@@ -4,13 +4,14 @@
 
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/choice_boxes.h"
+#include "calc/y2022/formset/result_boxes.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
 
 class TPITSkala;
 
-class TPIT36PIT37_PodatekNalezny : public TKwotaCNieujemna {
+class TPIT36PIT37_PodatekNalezny : public Ex2022::UPITClasses::TPodatekNalezny {
 public:
-    using TKwotaCNieujemna::TKwotaCNieujemna;
+    using TPodatekNalezny::TPodatekNalezny;
 
 protected:
     void DoCalculate() override;

@@ -2,28 +2,29 @@
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/opp_share.h"
+#include "calc/y2022/formset/result_boxes.h"
 
 #include <gtest/gtest.h>
 
 namespace opp_test {
 
-// A tax-due box and a return holding the block, as the returns of the year provide them.
-class TPodatekNalezny : public TKwota2 {
+// A return's own tax-due box and a return holding the block, as the returns of the year provide them.
+class TPIT28_Podatek : public Ex2022::UPITClasses::TPodatekNalezny {
 public:
-    using TKwota2::TKwota2;
+    using TPodatekNalezny::TPodatekNalezny;
 };
 class TPIT28 : public TFormularzKogoData {
 public:
     TPIT28(TFormNode* AParent, TKogoDane AKogo) : TFormularzKogoData(AParent, AKogo) {}
     bool IsKorekta() override { return Korekta; }
     bool Korekta = false;
-    TPodatekNalezny* Podatek = nullptr;
+    TPIT28_Podatek* Podatek = nullptr;
     TOPP* OPP = nullptr;
 
 protected:
     void InitializeChilds() override {
         TFormularzKogoData::InitializeChilds();
-        Podatek = CreateObj<TPodatekNalezny>(this);
+        Podatek = CreateObj<TPIT28_Podatek>(this);
         OPP = CreateObj<TOPP>(this);
     }
 };

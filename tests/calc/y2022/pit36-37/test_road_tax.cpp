@@ -1,5 +1,6 @@
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/opp_share.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/road_tax_scale.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
@@ -82,6 +83,8 @@ TEST_F(RoadTax, Pit37WithEmploymentReachesTaxAndAmountToPay) {
         EXPECT_EQ(R->KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty->GetValue(), Zl(p.doZaplaty)) << p.zaliczki;
         EXPECT_EQ(R->KwDoZaplaty->PIT36PIT37_Nadplata->GetValue(), Zl(p.nadplata)) << p.zaliczki;
         EXPECT_TRUE(R->ObliczenieZobowiazaniaPodatkowego->PIT36_SumaNaleznychZaliczek->GetEmpty());
+        // The 1.5 % share for a public-benefit organisation is worked out from this tax due.
+        EXPECT_EQ(R->PITSkala_OPP->MaxKwotaOPP(), Currency::FromDouble(48.60));
     }
 }
 
