@@ -17,30 +17,13 @@
 
 namespace road_annex_test {
 
-template <const char* Name> class TRaZalacznik : public TZalacznikKogoData {
-public:
-    using TZalacznikKogoData::TZalacznikKogoData;
-};
-#define ROAD_ANNEX_TEST_ZAL(Klasa)                                                                           \
-    constexpr char k##Klasa[] = #Klasa;                                                                      \
-    class Klasa : public TRaZalacznik<k##Klasa> {                                                            \
-    public:                                                                                                  \
-        using TRaZalacznik::TRaZalacznik;                                                                    \
-    };
-ROAD_ANNEX_TEST_ZAL(TPITBR)
-#undef ROAD_ANNEX_TEST_ZAL
-
-template <class T> void Rejestruj(const char* pKlasa) {
-    RegisterFormClass<T>(QString::fromLatin1(pKlasa));
-}
-
 class RoadAnnex : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         RejestrujKlasyPIT36PIT37();
         RejestrujKlasyPITB();
         RejestrujKlasyPITZ();
-        Rejestruj<TPITBR>("TPITBR");
+        RejestrujKlasyPITBR();
         RejestrujKlasyPITD();
         RejestrujKlasyPIT2K();
         RejestrujKlasyPITM();
