@@ -63,12 +63,6 @@ protected:
         Wpisz(z->PITB_ppZagrKosztyDG, pKoszty);
     }
     static TPITZG_BDochodDG* DG(TPITZG* z) { return z->PIT36->DG->PITZG_BDochodDG; }
-    static QString Bledy(TFormNode* n) {
-        QStringList l;
-        for (int i = 0; i < n->ErrorCount(); ++i)
-            l << n->GetErrors()->GetError(i)->GetText();
-        return l.join(u'|');
-    }
     static QString Niezgodna(TPoleFormularza* p) {
         std::unique_ptr<TError> e(p->ValueNotEqualMessage());
         return e ? e->GetText() : QString();

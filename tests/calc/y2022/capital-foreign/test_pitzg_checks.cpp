@@ -16,17 +16,6 @@ protected:
             for (auto [kod, nazwa] : {std::pair{"DE", "NIEMCY"}, {"AD", "ANDORA"}, {"FR", "FRANCJA"}})
                 new TDMKraj(&kraje, QString::fromLatin1(kod), QString::fromLatin1(nazwa));
     }
-    static void Wszystkie(TFormNode* n) {
-        n->SetIsCheckAllErrors(true);
-        Przelicz(n);
-    }
-    static QString Bledy(TFormNode* n) {
-        QStringList l;
-        for (int i = 0; i < n->ErrorCount(); ++i)
-            l << n->GetErrors()->GetError(i)->GetText();
-        return l.join(u'|');
-    }
-    static bool Zawiera(TFormNode* n, const QString& t) { return Bledy(n).contains(t); }
     static int Ile(TFormNode* n, const QString& t) { return int(Bledy(n).count(t)); }
     // A PIT/ZG under the PIT-38 or PIT-39 of a fresh set.
     TPITZG* NaZeznaniu(const char* pKlasa) {
