@@ -46,9 +46,9 @@ QString Klucz(const QString& pNazwa) {
     return pNazwa.mid(a, b - a).toUpper();
 }
 
-std::optional<TPITB_KrajRecord> Szukaj(const TDMKraje& pKraje, const QString& pTekst, bool pKod) {
+const TDMKraj* Szukaj(const TDMKraje& pKraje, const QString& pTekst, bool pKod) {
     const QString k = Klucz(pTekst);
-    if (k.isEmpty()) return std::nullopt;
+    if (k.isEmpty()) return nullptr;
     // The dictionaries are shared by every form set and thread: the index is kept per dictionary.
     static QMutex blokada;
     static QHash<const TDMKraje*, TIndeksKrajow> indeksy;
@@ -70,21 +70,28 @@ std::optional<TPITB_KrajRecord> Szukaj(const TDMKraje& pKraje, const QString& pT
     }
     const QHash<QString, int>& h = pKod ? ix.Kody : ix.Pozycje;
     const auto it = h.constFind(k);
-    if (it == h.constEnd()) return std::nullopt;
-    const TDMKraj* kraj = pKraje.GetItem(it.value());
-    return TPITB_KrajRecord{kraj->NazwaKraju, kraj->KodKraju};
+    return it == h.constEnd() ? nullptr : pKraje.GetItem(it.value());
+}
+
+std::optional<TPITB_KrajRecord> Rekord(const TDMKraj* pKraj) {
+    if (!pKraj) return std::nullopt;
+    return TPITB_KrajRecord{pKraj->NazwaKraju, pKraj->KodKraju};
 }
 
 } // namespace pitb_list_cpp
 
+const TDMKraj* PITB_WpisKraju(const TDMKraje& pKraje, const QString& pTekst, bool pPoKodzie) {
+    return pitb_list_cpp::Szukaj(pKraje, pTekst, pPoKodzie);
+}
+
 std::optional<TPITB_KrajRecord> PITB_ZnajdzKraj(const TDMKraje& pKraje, const QString& pNazwa) {
-    return pitb_list_cpp::Szukaj(pKraje, pNazwa, false);
+    return pitb_list_cpp::Rekord(pitb_list_cpp::Szukaj(pKraje, pNazwa, false));
 }
 
 std::optional<TPITB_KrajRecord> PITB_ZnajdzKrajPoKodzie(const QString& pKod) {
     TDictionaryModule* m = pitb_list_cpp::Klucz(pKod).isEmpty() ? nullptr : GetDictionaryModule();
     if (!m) return std::nullopt;
-    return pitb_list_cpp::Szukaj(m->KrajeWydaniaISOMf(), pKod, true);
+    return pitb_list_cpp::Rekord(pitb_list_cpp::Szukaj(m->KrajeWydaniaISOMf(), pKod, true));
 }
 
 std::optional<TPITB_KrajRecord> PITB_ZnajdzKraj(const QString& pNazwa) {
