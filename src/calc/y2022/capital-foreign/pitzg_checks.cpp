@@ -363,10 +363,11 @@ void TPITZG::SprawdzCzesciC2DoC4(TFormularz* f, bool pWszystkie) {
             if (P(wp) && Ktorys({wk1, wk2, wt})) wp->AddErr(errLow, Tekst(M1765));
             if (P(wk1) && P(wk2) && Ktorys({wp, wt})) wk1->AddErr(errLow, Tekst(M3280));
             if (P(wt) && Ktorys({wp, wk1, wk2})) wt->AddErr(errLow, Tekst(M1748));
+            if (!Ktorys({pp, pk, pd, pt, wp, wk1, wk2, wd, wt}))
+                pp->AddErr(errLow, Tekst(QStringLiteral("Nie wypełniono części \"Dochody i podatek rozliczane w "
+                                                        "zeznaniu podatkowym PIT-38\" pomimo załączenia PIT/ZG do "
+                                                        "PIT-38.")));
         }
-        if (!Ktorys({pp, pk, pd, pt, wp, wk1, wk2, wd, wt}))
-            pp->AddErr(errLow, Tekst(QStringLiteral("Nie wypełniono części \"Dochody i podatek rozliczane w zeznaniu "
-                                                    "podatkowym PIT-38\" pomimo załączenia PIT/ZG do PIT-38.")));
     } else if (f) {
         if (TFormNode* p = PierwszyWyp({pp, pk, pd, pt, wp, wk1, wk2, wd, wt})) p->AddErr(errHigh, Tekst(C3));
     }
