@@ -119,13 +119,25 @@ TEST_F(PitZgBiznes, RowsWithoutCountryAndMessagesOfATypedAmount) {
         if (row.Wpisana == 1400)
             EXPECT_TRUE(Bledy(DG(z)->PITZG_ppBPrzychDG).contains(u"PIT/B podatnika. Proszę wypełnić"));
     }
-    // An annex without a country takes the rows without one.
+    // An annex without a country takes the rows without one, and reports the missing country.
     TZestawFormularzy* zs = Zestaw();
     TPITSkala* r = Zeznanie(zs, true);
     Wiersz(DodajB(r), 0, QString(), 800, 200);
     TPITZG* z = Dodaj(r);
-    Przelicz(zs);
+    Wszystkie(zs);
     EXPECT_EQ(Odczyt(DG(z)->PITZG_ppBPrzychDG), 800);
+    EXPECT_TRUE(Zawiera(z->Panstwo, QStringLiteral("Nie podano nazwy państwa uzyskania dochodu.")));
+    // A row of "Polska" (any letter case) names no foreign country: the typed total asks for the country.
+    TZestawFormularzy* zs2 = Zestaw();
+    TPITSkala* r2 = Zeznanie(zs2, true);
+    Wiersz(DodajB(r2), 0, QStringLiteral("Polska"), 700, -1);
+    TPITZG* z2 = Dodaj(r2);
+    z2->Panstwo->SetValue(QStringLiteral("Niemcy"));
+    Wpisz(DG(z2)->PITZG_ppBPrzychDG, 700);
+    Przelicz(zs2);
+    EXPECT_EQ(Odczyt(DG(z2)->PITZG_ppBPrzychDG), 700);
+    EXPECT_TRUE(Zawiera(DG(z2)->PITZG_ppBPrzychDG, QStringLiteral("Nie podano nazwy państwa uzyskania dochodu z zagranicy")))
+        << Bledy(DG(z2)->PITZG_ppBPrzychDG).toStdString();
 }
 
 TEST_F(PitZgBiznes, LinearReturnWithoutPitBAndThePit37Costs) {
