@@ -9,6 +9,7 @@ void RejestrujKlasyZalacznikow() {
     RejestrujKlasyPITIP();
     RejestrujKlasyPITWZ();
     RejestrujKlasyPITZ();
+    RejestrujKlasyPITBR();
     RejestrujKlasyPITDS();
     RejestrujKlasyPITMIT();
     RejestrujKlasyPITNZI();

@@ -12,6 +12,7 @@ void RejestrujKlasyPITB();
 void RejestrujKlasyPITIP();
 void RejestrujKlasyPITWZ();
 void RejestrujKlasyPITZ();
+void RejestrujKlasyPITBR();
 void RejestrujKlasyPITDS();
 void RejestrujKlasyPITMIT();
 void RejestrujKlasyPITNZI();

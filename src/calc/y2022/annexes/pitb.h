@@ -318,3 +318,8 @@ public:
 // and blanks; nothing for an empty or unknown name. The index is built once per dictionary.
 std::optional<TPITB_KrajRecord> PITB_ZnajdzKraj(const QString& pNazwa);
 std::optional<TPITB_KrajRecord> PITB_ZnajdzKraj(const TDMKraje& pKraje, const QString& pNazwa);
+// The first entry of a dictionary whose name (or code, pPoKodzie) upper-cased equals the text trimmed and
+// upper-cased; nullptr when none.
+const TDMKraj* PITB_WpisKraju(const TDMKraje& pKraje, const QString& pTekst, bool pPoKodzie);
+// By the code, trimmed and upper-cased, against the upper-cased codes of the dictionary.
+std::optional<TPITB_KrajRecord> PITB_ZnajdzKrajPoKodzie(const QString& pKod);

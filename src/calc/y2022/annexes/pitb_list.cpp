@@ -29,10 +29,12 @@ void RejestrujKlasyPITB() {
 
 namespace pitb_list_cpp {
 
-// Upper-cased names of one dictionary of countries; rebuilt only when the dictionary grows or shrinks.
+// Upper-cased names and codes of one dictionary of countries; rebuilt only when the dictionary grows or
+// shrinks. Each key leads to the first entry that has it.
 struct TIndeksKrajow {
     int Ilosc = -1;
     QHash<QString, int> Pozycje;
+    QHash<QString, int> Kody;
 };
 
 QString Klucz(const QString& pNazwa) {
@@ -44,12 +46,9 @@ QString Klucz(const QString& pNazwa) {
     return pNazwa.mid(a, b - a).toUpper();
 }
 
-} // namespace pitb_list_cpp
-
-std::optional<TPITB_KrajRecord> PITB_ZnajdzKraj(const TDMKraje& pKraje, const QString& pNazwa) {
-    using namespace pitb_list_cpp;
-    const QString k = Klucz(pNazwa);
-    if (k.isEmpty()) return std::nullopt;
+const TDMKraj* Szukaj(const TDMKraje& pKraje, const QString& pTekst, bool pKod) {
+    const QString k = Klucz(pTekst);
+    if (k.isEmpty()) return nullptr;
     // The dictionaries are shared by every form set and thread: the index is kept per dictionary.
     static QMutex blokada;
     static QHash<const TDMKraje*, TIndeksKrajow> indeksy;
@@ -62,14 +61,37 @@ std::optional<TPITB_KrajRecord> PITB_ZnajdzKraj(const TDMKraje& pKraje, const QS
     };
     if (!aktualny()) {
         ix.Pozycje.clear();
-        for (int i = pKraje.Count() - 1; i >= 0; --i)
+        ix.Kody.clear();
+        for (int i = pKraje.Count() - 1; i >= 0; --i) {
             ix.Pozycje.insert(pKraje.GetItem(i)->NazwaKraju.toUpper(), i);
+            ix.Kody.insert(pKraje.GetItem(i)->KodKraju.toUpper(), i);
+        }
         ix.Ilosc = pKraje.Count();
     }
-    const auto it = ix.Pozycje.constFind(k);
-    if (it == ix.Pozycje.constEnd()) return std::nullopt;
-    const TDMKraj* kraj = pKraje.GetItem(it.value());
-    return TPITB_KrajRecord{kraj->NazwaKraju, kraj->KodKraju};
+    const QHash<QString, int>& h = pKod ? ix.Kody : ix.Pozycje;
+    const auto it = h.constFind(k);
+    return it == h.constEnd() ? nullptr : pKraje.GetItem(it.value());
+}
+
+std::optional<TPITB_KrajRecord> Rekord(const TDMKraj* pKraj) {
+    if (!pKraj) return std::nullopt;
+    return TPITB_KrajRecord{pKraj->NazwaKraju, pKraj->KodKraju};
+}
+
+} // namespace pitb_list_cpp
+
+const TDMKraj* PITB_WpisKraju(const TDMKraje& pKraje, const QString& pTekst, bool pPoKodzie) {
+    return pitb_list_cpp::Szukaj(pKraje, pTekst, pPoKodzie);
+}
+
+std::optional<TPITB_KrajRecord> PITB_ZnajdzKraj(const TDMKraje& pKraje, const QString& pNazwa) {
+    return pitb_list_cpp::Rekord(pitb_list_cpp::Szukaj(pKraje, pNazwa, false));
+}
+
+std::optional<TPITB_KrajRecord> PITB_ZnajdzKrajPoKodzie(const QString& pKod) {
+    TDictionaryModule* m = pitb_list_cpp::Klucz(pKod).isEmpty() ? nullptr : GetDictionaryModule();
+    if (!m) return std::nullopt;
+    return pitb_list_cpp::Rekord(pitb_list_cpp::Szukaj(m->KrajeWydaniaISOMf(), pKod, true));
 }
 
 std::optional<TPITB_KrajRecord> PITB_ZnajdzKraj(const QString& pNazwa) {

@@ -6,6 +6,7 @@
 #include "calc/framework/form_registry.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/annexes/annexes_registration.h"
+#include "calc/y2022/annexes/pitb.h"
 #include "calc/y2022/formset/footer_line.h"
 #include "calc/y2022/formset/identification_data.h"
 #include "calc/y2022/formset/place_boxes.h"
@@ -30,12 +31,7 @@ bool NziWybrano(TPFEnum* p) {
 // An EU country by code (pPoKodzie) or by name, compared upper-cased.
 const TDMKraj* NziKrajUE(const QString& pTekst, bool pPoKodzie) {
     TDictionaryModule* m = GetDictionaryModule();
-    const QString k = pTekst.trimmed().toUpper();
-    if (!m || k.isEmpty()) return nullptr;
-    TDMKraje& l = m->KrajeUE();
-    for (int i = 0; i < l.Count(); ++i)
-        if ((pPoKodzie ? l.GetItem(i)->KodKraju : l.GetItem(i)->NazwaKraju).toUpper() == k) return l.GetItem(i);
-    return nullptr;
+    return m ? PITB_WpisKraju(m->KrajeUE(), pTekst, pPoKodzie) : nullptr;
 }
 TPITNZI* NziZal(TFormNode* p) {
     return p->GetContextClass<TPITNZI>();

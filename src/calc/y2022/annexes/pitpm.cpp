@@ -32,12 +32,7 @@ bool PmWyp(TFormNode* p) {
 // The country of a code in the dictionary of countries, compared upper-cased.
 const TDMKraj* PmKrajKodu(const QString& pKod) {
     TDictionaryModule* m = GetDictionaryModule();
-    if (!m || pKod.trimmed().isEmpty()) return nullptr;
-    const QString k = pKod.trimmed().toUpper();
-    TDMKraje& l = m->KrajeWydaniaISOMf();
-    for (int i = 0; i < l.Count(); ++i)
-        if (l.GetItem(i)->KodKraju.toUpper() == k) return l.GetItem(i);
-    return nullptr;
+    return m ? PITB_WpisKraju(m->KrajeWydaniaISOMf(), pKod, true) : nullptr;
 }
 TPITPM_SkladnikMajatku* PmSekcja(TFormNode* p) {
     return p->GetContextClass<TPITPM_SkladnikMajatku>();

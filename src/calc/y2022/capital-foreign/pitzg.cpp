@@ -5,6 +5,7 @@
 #include "calc/framework/form_bases.h"
 #include "calc/framework/form_registry.h"
 #include "calc/y2022/capital-foreign/capital_foreign_registration.h"
+#include "calc/y2022/capital-foreign/pitzg_business.h"
 #include "calc/y2022/capital-foreign/pitzg_sections.h"
 #include "calc/y2022/formset/footer_line.h"
 #include "calc/y2022/formset/identification_data.h"
@@ -126,13 +127,39 @@ class TPITZG_Rok : public Ex2022::UPITClasses::TRok {
 public:
     using Ex2022::UPITClasses::TRok::TRok;
 };
+// Name and code stay together: a typed one fills the other from the dictionary; both stay open for typing
+// and a disagreement of two typed values is left to the checks.
 class TPITZG_Panstwo : public TPFTekst240 {
 public:
     using TPFTekst240::TPFTekst240;
+    TError* ValueNotEqualMessage() override { return nullptr; }
+
+protected:
+    void DoCalculate() override {
+        TPFTekst240::DoCalculate();
+        if (TPITZG* z = pitzg_cpp::AneksWezla(this); z && !z->PITZG_KodKraju->GetEmpty()) {
+            TPITZG_KrajRecord k;
+            ZnajdzKraj(QString(), z->PITZG_KodKraju->GetValue(), k);
+            if (!k.NazwaKraju.isEmpty()) SetValue(k.NazwaKraju);
+        }
+        SetIsResultField(false);
+    }
 };
 class TPITZG_KodKraju : public TPFTekst240 {
 public:
     using TPFTekst240::TPFTekst240;
+    TError* ValueNotEqualMessage() override { return nullptr; }
+
+protected:
+    void DoCalculate() override {
+        TPFTekst240::DoCalculate();
+        if (TPITZG* z = pitzg_cpp::AneksWezla(this); z && !z->Panstwo->GetEmpty()) {
+            TPITZG_KrajRecord k;
+            ZnajdzKraj(z->Panstwo->GetValue(), QString(), k);
+            if (!k.KodKraju.isEmpty()) SetValue(k.KodKraju);
+        }
+        SetIsResultField(false);
+    }
 };
 
 // An option preset on a PIT-36 when the value did not come from outside.
@@ -497,10 +524,22 @@ public:
 class TPITZG_ppBPrzychDG : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        if (auto* d = GetContextClass<TPITZG_BDochodDG>()) PITZGObliczKwoteDG(this, d->PITZG_ppBPrzychDGObliczenie, TPITZGKwotaPITB::Przychod, false);
+    }
 };
 class TPITZG_ppBKosztyDG : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        if (auto* d = GetContextClass<TPITZG_BDochodDG>()) PITZGObliczKwoteDG(this, d->PITZG_ppBKosztyDGObliczenie, TPITZGKwotaPITB::Koszty, false);
+    }
 };
 class TPITZG_ppBPrzychDGObliczenie : public TKwota2Nieujemna_Zmienna {
 public:
@@ -513,26 +552,44 @@ public:
 class TPITZG_ppBPrzychDGArt21Ust1Pkt152 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        if (auto* d = GetContextClass<TPITZG_BDochodDG>()) PITZGObliczCzescZwolniona(this, d->PITZG_ppBPrzychDGArt21Ust1Pkt152Obliczenie, TPITZGKwotaPITB::Pkt152, false);
+    }
 };
 class TPITZG_ppBPrzychDGArt21Ust1Pkt153 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        if (auto* d = GetContextClass<TPITZG_BDochodDG>()) PITZGObliczCzescZwolniona(this, d->PITZG_ppBPrzychDGArt21Ust1Pkt153Obliczenie, TPITZGKwotaPITB::Pkt153, false);
+    }
 };
 class TPITZG_ppBPrzychDGArt21Ust1Pkt154 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        if (auto* d = GetContextClass<TPITZG_BDochodDG>()) PITZGObliczCzescZwolniona(this, d->PITZG_ppBPrzychDGArt21Ust1Pkt154Obliczenie, TPITZGKwotaPITB::Pkt154, false);
+    }
 };
-class TPITZG_ppBPrzychDGArt21Ust1Pkt152Obliczenie : public TKwota2Nieujemna {
+class TPITZG_ppBPrzychDGArt21Ust1Pkt152Obliczenie : public TKwota2Nieujemna_Zmienna {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
+    using TKwota2Nieujemna_Zmienna::TKwota2Nieujemna_Zmienna;
 };
-class TPITZG_ppBPrzychDGArt21Ust1Pkt153Obliczenie : public TKwota2Nieujemna {
+class TPITZG_ppBPrzychDGArt21Ust1Pkt153Obliczenie : public TKwota2Nieujemna_Zmienna {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
+    using TKwota2Nieujemna_Zmienna::TKwota2Nieujemna_Zmienna;
 };
-class TPITZG_ppBPrzychDGArt21Ust1Pkt154Obliczenie : public TKwota2Nieujemna {
+class TPITZG_ppBPrzychDGArt21Ust1Pkt154Obliczenie : public TKwota2Nieujemna_Zmienna {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
+    using TKwota2Nieujemna_Zmienna::TKwota2Nieujemna_Zmienna;
 };
 class TPITZG_ppBPodatekDGArt21Ust1Pkt152 : public TKwota2Nieujemna {
 public:
@@ -1367,34 +1424,64 @@ public:
 class TPITZG_ppBPrzychDGLin : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        if (auto* d = GetContextClass<TPITZG_DochodDGLin>()) PITZGObliczKwoteDG(this, d->PITZG_ppBPrzychDGLinObliczenie, TPITZGKwotaPITB::Przychod, true);
+    }
 };
 class TPITZG_ppBKosztyDGLin : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        if (auto* d = GetContextClass<TPITZG_DochodDGLin>()) PITZGObliczKwoteDG(this, d->PITZG_ppBKosztyDGLinObliczenie, TPITZGKwotaPITB::Koszty, true);
+    }
 };
 class TPITZG_ppBPrzychDGLinArt21Ust1Pkt152 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        if (auto* d = GetContextClass<TPITZG_DochodDGLin>()) PITZGObliczCzescZwolniona(this, d->PITZG_ppBPrzychDGLinArt21Ust1Pkt152Obliczenie, TPITZGKwotaPITB::Pkt152, true);
+    }
 };
 class TPITZG_ppBPrzychDGLinArt21Ust1Pkt153 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        if (auto* d = GetContextClass<TPITZG_DochodDGLin>()) PITZGObliczCzescZwolniona(this, d->PITZG_ppBPrzychDGLinArt21Ust1Pkt153Obliczenie, TPITZGKwotaPITB::Pkt153, true);
+    }
 };
 class TPITZG_ppBPrzychDGLinArt21Ust1Pkt154 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        if (auto* d = GetContextClass<TPITZG_DochodDGLin>()) PITZGObliczCzescZwolniona(this, d->PITZG_ppBPrzychDGLinArt21Ust1Pkt154Obliczenie, TPITZGKwotaPITB::Pkt154, true);
+    }
 };
-class TPITZG_ppBPrzychDGLinArt21Ust1Pkt152Obliczenie : public TKwota2Nieujemna {
+class TPITZG_ppBPrzychDGLinArt21Ust1Pkt152Obliczenie : public TKwota2Nieujemna_Zmienna {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
+    using TKwota2Nieujemna_Zmienna::TKwota2Nieujemna_Zmienna;
 };
-class TPITZG_ppBPrzychDGLinArt21Ust1Pkt153Obliczenie : public TKwota2Nieujemna {
+class TPITZG_ppBPrzychDGLinArt21Ust1Pkt153Obliczenie : public TKwota2Nieujemna_Zmienna {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
+    using TKwota2Nieujemna_Zmienna::TKwota2Nieujemna_Zmienna;
 };
-class TPITZG_ppBPrzychDGLinArt21Ust1Pkt154Obliczenie : public TKwota2Nieujemna {
+class TPITZG_ppBPrzychDGLinArt21Ust1Pkt154Obliczenie : public TKwota2Nieujemna_Zmienna {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
+    using TKwota2Nieujemna_Zmienna::TKwota2Nieujemna_Zmienna;
 };
 class TPITZG_ppPodatekDGLinArt21Ust1Pkt152 : public TKwota2Nieujemna {
 public:
@@ -1755,6 +1842,38 @@ void TPITZG_DochodDGLin::InitializeChilds() {
     PITZG_ppBPrzychDGLinArt21Ust1Pkt152Obliczenie = Box<TPITZG_ppBPrzychDGLinArt21Ust1Pkt152Obliczenie>(this);
     PITZG_ppBPrzychDGLinArt21Ust1Pkt153Obliczenie = Box<TPITZG_ppBPrzychDGLinArt21Ust1Pkt153Obliczenie>(this);
     PITZG_ppBPrzychDGLinArt21Ust1Pkt154Obliczenie = Box<TPITZG_ppBPrzychDGLinArt21Ust1Pkt154Obliczenie>(this);
+}
+
+void TPITZG_DochodDGLin::DoCalculate() {
+    using namespace pitzg_cpp;
+    TKwota2Nieujemna::DoCalculate();
+    UstawRoznice(this, PITZG_ppBPrzychDGLin, PITZG_ppBKosztyDGLin);
+}
+
+void TPITZG_DochodPapiery::DoCalculate() {
+    using namespace pitzg_cpp;
+    TKwota2Nieujemna::DoCalculate();
+    UstawRoznice(this, PITZG_ppBPrzychPapiery, PITZG_ppBKosztyPapiery);
+}
+
+void TPITZG_DochodWalutWirtual::DoCalculate() {
+    using namespace pitzg_cpp;
+    TKwota2Nieujemna::DoCalculate();
+    TKwota2Nieujemna *p = PITZG_ppBPrzychWalutWirtual, *k1 = PITZG_ppBKosztPoniesWRokPodatWalutWirtual,
+                     *k2 = PITZG_ppBKosztNiepotrWLatUbiegWalutWirtual;
+    if (Pusta(p) && Pusta(k1) && Pusta(k2)) return SetEmpty(true);
+    const Currency d = Wart(p) - (Wart(k1) + Wart(k2));
+    SetValue(d < Currency() ? Currency() : d);
+}
+
+void TPITZG_DochodNieruchomosci::DoCalculate() {
+    using namespace pitzg_cpp;
+    TKwota2Nieujemna::DoCalculate();
+    TKwota2Nieujemna *p = PITZG_ppBPrzychNieruchomosci, *k = PITZG_ppBKosztyNieruchomosci,
+                     *a = PITZG_ppBSumaOdpisowAmort;
+    if (Pusta(p) && Pusta(k) && Pusta(a)) return SetEmpty(true);
+    const Currency d = Wart(p) - Wart(k) + Wart(a);
+    SetValue(d < Currency() ? Currency() : d);
 }
 
 void TPITZG_PodatekDGLin::InitializeChilds() {

@@ -72,9 +72,14 @@ public:
 
 protected:
     void InitializeChilds() override;
+    void DoCheckErrors() override;
 
 private:
     void BudujListy();
+    // The checks by part; pWszystkie: the form set checks all errors.
+    void SprawdzCzescC1(TFormularz* pMain, bool pTrybPIT36, bool pWszystkie);
+    void SprawdzCzesciC2DoC4(TFormularz* pMain, bool pWszystkie);
+    void SprawdzKraj(TFormularz* pMain, bool pWszystkie);
 
     TFormularz* FMainForm = nullptr;
     // Not owning: the nodes belong to the tree.

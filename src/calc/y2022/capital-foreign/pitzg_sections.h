@@ -514,6 +514,7 @@ public:
 
 protected:
     void InitializeChilds() override;
+    void DoCalculate() override;
 };
 
 class TPITZG_PodatekDGLin : public TKwota2Nieujemna {
@@ -547,6 +548,7 @@ public:
 
 protected:
     void InitializeChilds() override;
+    void DoCalculate() override;
 };
 
 class TPITZG_DochodWalutWirtual : public TKwota2Nieujemna {
@@ -558,6 +560,7 @@ public:
 
 protected:
     void InitializeChilds() override;
+    void DoCalculate() override;
 };
 
 class TDochodyZG_PIT38 : public TFormNode {
@@ -583,6 +586,7 @@ public:
 
 protected:
     void InitializeChilds() override;
+    void DoCalculate() override;
 };
 
 class TDochodyZG_PIT39 : public TFormNode {

@@ -6,13 +6,13 @@
 #include "calc/y2022/pit36-37/road_ident_statements.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_common.h"
+#include "calc/y2022/pit36-37/taxbase_refund_26ea.h"
 
 #define RYCO_TB_PLAIN(Klasa, Baza)                                                                             \
     class Klasa : public Baza {                                                                                \
     public:                                                                                                    \
         using Baza::Baza;                                                                                      \
     };
-RYCO_TB_PLAIN(TPIT36_InfDodatZwrotNiewykorzystOdliczArt26ea, TPFLogiczne)
 RYCO_TB_PLAIN(TPIT36_WybMetUstalDatPowstPrzychArt14Ust1j, TPFLogiczne)
 RYCO_TB_PLAIN(TPIT36_WybMetUstalRoznKursArt14bUst2, TPFLogiczne)
 RYCO_TB_PLAIN(TPIT36_WybrKwartSposWplacZalArt44Ust3g, TPFLogiczne)

@@ -101,6 +101,17 @@ protected:
         return Dodaj(Zeznanie(z, true));
     }
     static void Przelicz(TFormNode* pNode) { pNode->GlobalSettings()->PerformCalculations(); }
+    static void Wszystkie(TFormNode* n) {
+        n->SetIsCheckAllErrors(true);
+        Przelicz(n);
+    }
+    static QString Bledy(TFormNode* n) {
+        QStringList l;
+        for (int i = 0; i < n->ErrorCount(); ++i)
+            l << n->GetErrors()->GetError(i)->GetText();
+        return l.join(u'|');
+    }
+    static bool Zawiera(TFormNode* n, const QString& t) { return Bledy(n).contains(t); }
 
     std::vector<TZestawFormularzy*> FZestawy;
 };

@@ -1,6 +1,7 @@
 #include "calc/framework/form_registry.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/annexes/annexes_registration.h"
+#include "calc/y2022/annexes/pitbr.h"
 #include "calc/y2022/annexes/pitip.h"
 #include "calc/y2022/annexes/pitmit.h"
 #include "calc/y2022/annexes/sser.h"
@@ -17,30 +18,13 @@
 
 namespace road_annex_test {
 
-template <const char* Name> class TRaZalacznik : public TZalacznikKogoData {
-public:
-    using TZalacznikKogoData::TZalacznikKogoData;
-};
-#define ROAD_ANNEX_TEST_ZAL(Klasa)                                                                           \
-    constexpr char k##Klasa[] = #Klasa;                                                                      \
-    class Klasa : public TRaZalacznik<k##Klasa> {                                                            \
-    public:                                                                                                  \
-        using TRaZalacznik::TRaZalacznik;                                                                    \
-    };
-ROAD_ANNEX_TEST_ZAL(TPITBR)
-#undef ROAD_ANNEX_TEST_ZAL
-
-template <class T> void Rejestruj(const char* pKlasa) {
-    RegisterFormClass<T>(QString::fromLatin1(pKlasa));
-}
-
 class RoadAnnex : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         RejestrujKlasyPIT36PIT37();
         RejestrujKlasyPITB();
         RejestrujKlasyPITZ();
-        Rejestruj<TPITBR>("TPITBR");
+        RejestrujKlasyPITBR();
         RejestrujKlasyPITD();
         RejestrujKlasyPIT2K();
         RejestrujKlasyPITM();
@@ -350,6 +334,29 @@ TEST_F(RoadAnnex, SpouseSseRDataAndPitMCountOutsideAJointReturn) {
     Przelicz(r);
     EXPECT_FALSE(r->RycoM->GetRycoM(kdMal)->GetEnabled());
     EXPECT_EQ(r->PIT36_IloscPITM->GetValue(), 1);
+}
+
+// The refund request of art. 26ea reads the amount on the person's first PIT/BR.
+TEST_F(RoadAnnex, Art26eaRefundFlagAgainstTheFirstPitBR) {
+    TPITSkala* r = Zeznanie(rroPodatnika);
+    r->PITSkala_CzymJestemDlaPIT36->JestemPIT36->SetValue(true);
+    TPFLogiczne* flaga = r->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdPod)->PIT36_InfDodatZwrotNiewykorzystOdliczArt26ea;
+    flaga->SetValue(true);
+    r->SetIsCheckAllErrors(true);
+    Przelicz(r);
+    EXPECT_TRUE(Zawiera(flaga, QStringLiteral("a nie dołączono do zestawu PIT/BR podatnika.")));
+    ASSERT_NE(r->RycoB->RycoBOsoby(kdPod)->AddPITB(), nullptr);
+    auto* br = dynamic_cast<TPITBR*>(r->RycoBR->RycoBROsoby(kdPod)->AddPITBR());
+    ASSERT_NE(br, nullptr);
+    Przelicz(r);
+    EXPECT_TRUE(Zawiera(flaga, QStringLiteral("a na pierwszym PIT/BR podatnika nie podano kwoty większej od 0,00")));
+    br->PITBR_KwArt26eaUst1I2->SetValue(Currency::FromInt(100));
+    flaga->SetValue(false);
+    Przelicz(r);
+    EXPECT_TRUE(Zawiera(flaga, QStringLiteral("Nie zaznaczono kwadratu w poz.")));
+    flaga->SetValue(true);
+    Przelicz(r);
+    EXPECT_EQ(flaga->ErrorCount(), 0);
 }
 
 } // namespace road_annex_test

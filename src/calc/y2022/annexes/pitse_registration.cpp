@@ -1,3 +1,0 @@
-#include "calc/y2022/annexes/annexes_registration.h"
-
-void RejestrujKlasyPITSE() {}

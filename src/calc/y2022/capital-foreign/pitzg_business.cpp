@@ -1,0 +1,297 @@
+// PIT/ZG business figures from the foreign rows of the person's PIT/B annexes, and the country lookup.
+
+#include "calc/y2022/capital-foreign/pitzg_business.h"
+
+#include "calc/framework/amount_boxes.h"
+#include "calc/framework/calc_messages.h"
+#include "calc/y2022/annexes/pitb.h"
+#include "calc/y2022/annexes/pitb_context.h"
+#include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/later_forms.h"
+#include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/skala_sections.h"
+
+#include <optional>
+
+namespace pitzg_business_cpp {
+
+// One foreign row of a PIT/B section.
+struct TWiersz {
+    TPFTekst* Kraj;
+    TPFKwotowe* Przychod;
+    TPFKwotowe* Koszty;
+    TPFKwotowe* Zwolnione[3];
+};
+using TSekcja = std::array<TWiersz, 6>;
+
+std::array<TSekcja, 3> Sekcje(TPITB* b) {
+    std::array<TSekcja, 3> s{};
+    TPITB_DaneDotyczaceDzialalnosciGospodarczej* dg = b->PITB_DaneDotyczaceDzialalnosciGospodarczej;
+    TPITB_PrzychDG* p = dg->PITB_PrzychDG;
+    s[0][0] = {p->PITB_ppZagrKraj, p->PITB_ppZagrPrzychDG, dg->PITB_KosztyDG->PITB_ppZagrKosztyDG,
+               {p->PITB_ppZagrPrzychDGArt21Ust1Pkt152, p->PITB_ppZagrPrzychDGArt21Ust1Pkt153,
+                p->PITB_ppZagrPrzychDGArt21Ust1Pkt154}};
+    for (int i = 0; i < 5; ++i) {
+        TPITB_ZagranicaDG* z = dg->PITB_ZagranicaDG[i];
+        s[0][i + 1] = {z->PITB_ppZagrKraj, z->PITB_ppZagrPrzychDG, z->PITB_ppZagrKosztyDG,
+                       {z->PITB_ppZagrPrzychDGArt21Ust1Pkt152, z->PITB_ppZagrPrzychDGArt21Ust1Pkt153,
+                        z->PITB_ppZagrPrzychDGArt21Ust1Pkt154}};
+    }
+    int n = 1;
+    for (TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce* sp :
+         {b->PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce1,
+          b->PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce2}) {
+        TPITB_PrzychPodatnika* pp = sp->PITB_PrzychPodatnika;
+        s[n][0] = {pp->PITB_ppZagrPrzychIKosztPodatnikaKraj, pp->PITB_ppZagrPrzychPodatnika,
+                   sp->PITB_KosztyPodatnika->PITB_ppZagrKosztyPodatnika,
+                   {pp->PITB_ppZagrPrzychPodatnikaArt21Ust1Pkt152, pp->PITB_ppZagrPrzychPodatnikaArt21Ust1Pkt153,
+                    pp->PITB_ppZagrPrzychPodatnikaArt21Ust1Pkt154}};
+        for (int i = 0; i < 5; ++i) {
+            TPITB_ZagranicaSPiPodatn* z = sp->PITB_ZagranicaSPiPodatn[i];
+            s[n][i + 1] = {z->PITB_ppZagrPrzychIKosztPodatnikaKraj, z->PITB_ppZagrPrzychPodatnika,
+                           z->PITB_ppZagrKosztyPodatnika,
+                           {z->PITB_ppZagrPrzychPodatnikaArt21Ust1Pkt152, z->PITB_ppZagrPrzychPodatnikaArt21Ust1Pkt153,
+                            z->PITB_ppZagrPrzychPodatnikaArt21Ust1Pkt154}};
+        }
+        ++n;
+    }
+    return s;
+}
+
+TPFKwotowe* Kwota(const TWiersz& w, TPITZGKwotaPITB k) {
+    switch (k) {
+    case TPITZGKwotaPITB::Przychod: return w.Przychod;
+    case TPITZGKwotaPITB::Koszty: return w.Koszty;
+    case TPITZGKwotaPITB::Pkt152: return w.Zwolnione[0];
+    case TPITZGKwotaPITB::Pkt153: return w.Zwolnione[1];
+    case TPITZGKwotaPITB::Pkt154: return w.Zwolnione[2];
+    }
+    return nullptr;
+}
+
+bool Wyp(TFormNode* p) {
+    return p && !p->GetEmpty();
+}
+void Dodaj(std::optional<Currency>& s, TPFKwotowe* p) {
+    if (Wyp(p)) s = s.value_or(Currency()) + p->GetValue();
+}
+void Ustaw(TPFKwotowe* p, const std::optional<Currency>& v) {
+    if (v)
+        p->SetValue(*v);
+    else
+        p->SetEmpty(true);
+}
+std::optional<Currency> Wartosc(TPFKwotowe* p) {
+    if (!Wyp(p)) return std::nullopt;
+    return p->GetValue();
+}
+// Box values compared with an empty box differing from 0.
+bool RozneWartosci(TPFKwotowe* a, TPFKwotowe* b) {
+    return Wartosc(a) != Wartosc(b);
+}
+// Numbers compared with empty as 0.
+bool RozneLiczby(TPFKwotowe* a, TPFKwotowe* b) {
+    return Wartosc(a).value_or(Currency()) != Wartosc(b).value_or(Currency());
+}
+
+TUserMsg Tekst(const QString& t) {
+    TUserMsg m;
+    m.Def = t;
+    return m;
+}
+QString TekstPrzychodu() {
+    return QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z załącznika(-ów) PIT/B%s. Proszę wypełnić "
+                          "odpowiednie pozycje w załączniku(-ach) PIT/B%s.");
+}
+QString TekstKosztow() {
+    return QStringLiteral("Do poz. %s zostanie przeniesiona kwota kosztów uzyskania przychodu z załącznika(-ów) "
+                          "PIT/B%s. Proszę wpisać kwotę kosztów uzyskania przychodu w załączniku(-ach) PIT/B%s.");
+}
+QString TekstBrakuPITB() {
+    return QStringLiteral("Nie załączono załącznika(-ów) PIT/B%s. Do poz. %s zostanie przeniesiona kwota z załącznika "
+                          "PIT/B%s - proszę załączyć PIT/B%s i wypełnić na nim odpowiednie pozycje.");
+}
+QString TekstBrakuKraju() {
+    return QStringLiteral("Nie podano nazwy państwa uzyskania dochodu z zagranicy na PIT/B - uzupełnij brakujące dane "
+                          "(poz. %s jest obliczana na podstawie danych z PIT/B).");
+}
+
+// The person in the messages: " podatnika" or " małżonka" under a PIT-36/PIT-37, else nothing.
+QString Osoba(TPITZG* z) {
+    if (!dynamic_cast<TPITSkala*>(z->MainForm())) return QString();
+    return z->GetKogoDane() == kdMal ? QStringLiteral(" małżonka") : QStringLiteral(" podatnika");
+}
+
+QList<TPITB*> Zalaczniki(TFormulDataList* l) {
+    QList<TPITB*> w;
+    if (!l) return w;
+    for (int i = 0; i < l->GetCountWithoutCalcInvok(); ++i)
+        if (auto* b = dynamic_cast<TPITB*>(l->GetItem(i))) w << b;
+    return w;
+}
+
+// The PIT/B list of the return the annex belongs to.
+TFormulDataList* ListaPITB(TPITZG* z, bool pLiniowy) {
+    TFormularz* f = z->MainForm();
+    if (pLiniowy) {
+        auto* l = dynamic_cast<IPIT36LZalaczniki*>(f);
+        return l ? dynamic_cast<TFormulDataList*>(l->ListaZalacznikow(QStringLiteral("TPITB"))) : nullptr;
+    }
+    auto* r = dynamic_cast<TPITSkala*>(f);
+    return r && r->RycoB ? r->RycoB->RycoBOsoby(z->GetKogoDane()) : nullptr;
+}
+
+// The first return of the form set whose PIT/B rows feed the exempt parts of the person.
+TFormulDataList* ListaPITBZwolnien(TPITZG* z, bool pLiniowy) {
+    auto* zestaw = z->GetContextClass<TZestawFormularzy>();
+    if (!zestaw) return nullptr;
+    const TKogoDane k = z->GetKogoDane();
+    const bool razem = !pLiniowy && zestaw->_IsRodzajRozliczenia(rroMalzonkowRazem);
+    for (int i = 0; i < zestaw->FormCount(); ++i) {
+        TFormularzKogoData* f = zestaw->FormAt(i);
+        if (!f || f->GetSTypeFormul() || (!razem && f->GetKogoDane() != k)) continue;
+        if (pLiniowy) {
+            if (auto* l = dynamic_cast<IPIT36LZalaczniki*>(f))
+                return dynamic_cast<TFormulDataList*>(l->ListaZalacznikow(QStringLiteral("TPITB")));
+        } else if (auto* r = dynamic_cast<TPITSkala*>(f)) {
+            return r->RycoB ? r->RycoB->RycoBOsoby(k) : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+bool KrajZgodny(TPFTekst* pKraj, const QString& pPanstwo) {
+    return pKraj->GetValue().toUpper() == pPanstwo;
+}
+
+// The sum of the amount over the rows of the annex's country; empty when no filled row matches.
+std::optional<Currency> SumaKraju(const QList<TPITB*>& pZal, const QString& pPanstwo, TPITZGKwotaPITB k) {
+    std::optional<Currency> s;
+    for (TPITB* b : pZal)
+        for (const TSekcja& sek : Sekcje(b))
+            for (const TWiersz& w : sek)
+                if (KrajZgodny(w.Kraj, pPanstwo)) Dodaj(s, Kwota(w, k));
+    return s;
+}
+Currency SumaWszystkich(const QList<TPITB*>& pZal, TPITZGKwotaPITB k) {
+    std::optional<Currency> s;
+    for (TPITB* b : pZal)
+        for (const TSekcja& sek : Sekcje(b))
+            for (const TWiersz& w : sek)
+                Dodaj(s, Kwota(w, k));
+    return s.value_or(Currency());
+}
+
+bool CzyPIT36(TPITZG* z) {
+    auto* r = dynamic_cast<TPITSkala*>(z->MainForm());
+    return r && r->PITSkala_CzymJestem && r->PITSkala_CzymJestem->JestemPIT36->GetValue();
+}
+
+} // namespace pitzg_business_cpp
+
+void PITZGObliczKwoteDG(TKwota2Nieujemna* pX, TKwota2Nieujemna* pK, TPITZGKwotaPITB pKwota, bool pLiniowy) {
+    using namespace pitzg_business_cpp;
+    TPITZG* z = pX->GetContextClass<TPITZG>();
+    if (!z) return;
+    const bool przychod = pKwota == TPITZGKwotaPITB::Przychod;
+    auto wynik = [&] {
+        if (przychod && !pLiniowy) pX->SetIsResultField(true);
+    };
+    if (!pLiniowy) {
+        auto* zestaw = z->GetContextClass<TZestawFormularzy>();
+        if (zestaw && zestaw->Mirror_UlgaAbolicyjna) return;
+    }
+    TFormularz* f = z->MainForm();
+    const bool warunek = pLiniowy ? dynamic_cast<IPIT36LZalaczniki*>(f) != nullptr
+                                  : dynamic_cast<TPITSkala*>(f) && (przychod || CzyPIT36(z));
+    if (!warunek) {
+        pX->SetEmpty(true);
+        wynik();
+        return;
+    }
+    const QList<TPITB*> zal = Zalaczniki(ListaPITB(z, pLiniowy));
+    const QString panstwo = z->Panstwo->GetValue().toUpper();
+    Ustaw(pK, SumaKraju(zal, panstwo, pKwota));
+    if (!pX->ShortLock() && !pX->GetCalcLockByUser()) Ustaw(pX, Wartosc(pK));
+    wynik();
+    const QString s = Osoba(z);
+    const QString tekst = przychod ? TekstPrzychodu() : TekstKosztow();
+    if (zal.isEmpty()) {
+        if (RozneWartosci(pX, pK)) pX->AddErr(errHigh, Tekst(TekstBrakuPITB()), {s, pX->NumerPola(), s, s});
+        return;
+    }
+    if (!RozneWartosci(pX, pK)) return;
+    int wiersz1 = 0;
+    bool dalsze = false, zagranica = false;
+    for (TPITB* b : zal)
+        for (const TSekcja& sek : Sekcje(b)) {
+            bool kwoty = false, kraj = false;
+            for (int i = 0; i < 6; ++i) {
+                const bool w = Wyp(sek[i].Przychod) || Wyp(sek[i].Koszty);
+                kwoty = kwoty || w;
+                if (w && i == 0) ++wiersz1;
+                if (w && i > 0) dalsze = true;
+                const QString k = sek[i].Kraj->GetValue();
+                // Upper-cased, as the exempt parts and the PIT/B's own check compare it.
+                kraj = kraj || (!k.isEmpty() && k.toUpper() != QStringLiteral("POLSKA"));
+            }
+            zagranica = zagranica || (kraj && kwoty);
+        }
+    const bool c = wiersz1 == 1 || dalsze;
+    if (!c) {
+        pX->AddErr(errHigh, Tekst(tekst), {pX->NumerPola(), s, s});
+    } else if (zagranica) {
+        Ustaw(pX, Wartosc(pK));
+    } else if (Wartosc(pX).value_or(Currency()) == SumaWszystkich(zal, pKwota) && Wyp(pX)) {
+        pX->AddErr(errHigh, Tekst(TekstBrakuKraju()), {pX->NumerPola()});
+    } else {
+        pX->AddErr(errHigh, Tekst(tekst), {pX->NumerPola(), s, s});
+    }
+}
+
+void PITZGObliczCzescZwolniona(TKwota2Nieujemna* pX, TKwota2Nieujemna* pK, TPITZGKwotaPITB pKwota, bool pLiniowy) {
+    using namespace pitzg_business_cpp;
+    TPITZG* z = pX->GetContextClass<TPITZG>();
+    if (!z) return;
+    TFormularz* f = z->MainForm();
+    const bool warunek = f && !f->GetSTypeFormul() &&
+                         (pLiniowy ? dynamic_cast<IPIT36LZalaczniki*>(f) != nullptr : z->CzyZalaczonyDoPIT36());
+    if (!warunek) {
+        pX->SetEmpty(true);
+        return;
+    }
+    const QList<TPITB*> zal = Zalaczniki(ListaPITBZwolnien(z, pLiniowy));
+    const QString panstwo = z->Panstwo->GetValue().toUpper();
+    Ustaw(pK, SumaKraju(zal, panstwo, pKwota));
+    Ustaw(pX, Wartosc(pK));
+    if (!RozneLiczby(pX, pK)) return;
+    const QString s = Osoba(z);
+    if (zal.isEmpty()) {
+        pX->AddErr(Tekst(TekstBrakuPITB()), {s, pX->NumerPola(), s, s});
+        return;
+    }
+    bool wypelniona = false, polska = false;
+    for (TPITB* b : zal)
+        for (const TSekcja& sek : Sekcje(b))
+            for (const TWiersz& w : sek) {
+                wypelniona = wypelniona || Wyp(Kwota(w, pKwota));
+                polska = polska || w.Kraj->GetValue().toUpper() == QStringLiteral("POLSKA");
+            }
+    if (polska && wypelniona) return;
+    if (wypelniona && Wartosc(pX).value_or(Currency()) == SumaWszystkich(zal, pKwota))
+        pX->AddErr(Tekst(TekstBrakuKraju()), {pX->NumerPola()});
+    else
+        pX->AddErr(Tekst(TekstPrzychodu()), {pX->NumerPola(), s, s});
+}
+
+void ZnajdzKraj(const QString& pNazwa, const QString& pKod, TPITZG_KrajRecord& pRekord) {
+    pRekord = TPITZG_KrajRecord();
+    std::optional<TPITB_KrajRecord> k;
+    if (!pNazwa.trimmed().isEmpty())
+        k = PITB_ZnajdzKraj(pNazwa);
+    else if (!pKod.trimmed().isEmpty())
+        k = PITB_ZnajdzKrajPoKodzie(pKod);
+    if (!k) return;
+    pRekord.NazwaKraju = k->Nazwa;
+    pRekord.KodKraju = k->Kod;
+}
