@@ -113,6 +113,31 @@ public:
     virtual bool NoneFormsOr16_19_Only() { return false; }
     virtual bool NoneFormsOr16_19_36L_OP_Only() { return false; }
     virtual bool NoneFormsOr16_19_ZAP3_NIP7_Only() { return false; }
+
+    // --- The forms the PIT-36/PIT-37 rows from information forms take over (an aggregate that does
+    // not know answers "no") ---
+    // The person's PIT-40A/11A forms in the form set's order, added to the collection when one is given.
+    virtual bool PIT40A11AExists(QList<TFormNode*>* pCollection = nullptr) { return false; }
+    // A PIT-40A/11A of the person used as PIT-40A (PIT-11A heading crossed out) / as PIT-11A.
+    virtual bool PIT40AIstnieje() { return false; }
+    virtual bool PIT11AIstnieje() { return false; }
+    // The person's PIT-R forms that are main forms / annexes of a PIT-11.
+    virtual bool PITRGlownyExists(QList<TFormNode*>* pCollection = nullptr) { return false; }
+    virtual bool PITRZalacznikExists(QList<TFormNode*>* pCollection = nullptr) { return false; }
+    // The person's PIT-11 sections with 50 % amounts: the cost kinds and rows they declare (see the
+    // aggregate for the exact tests).
+    virtual bool F_2E8EBB10() { return false; }
+    virtual bool F_530A1B11() { return false; }
+    virtual bool F_B007243C() { return false; }
+    virtual bool F_9B58AFE3() { return false; }
+    virtual bool F_61675A6B() { return false; }
+    virtual bool F_F11877FC() { return false; }
+    virtual bool F_A1113B92() { return false; }
+    virtual bool F_4053F90F_8966_436b_BAEE_0AF22097F83D() { return false; }
+    virtual bool F_63760C4A_60E6_4b9d_AFDF_0B36575F5842() { return false; }
+    virtual bool F_3DAB0080_3D43_4109_B8EB_90390B0BF452() { return false; }
+    virtual bool F_3E2C118C_E4E1_4206_BC1B_52EAB6F89DC4() { return false; }
+    virtual bool F_A0EC9418_6963_4f6e_AA25_F3811BB34887() { return false; }
 };
 
 // The set's node of the two aggregates (TPodatnicy).
