@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 class TFormNode;
 class TPoleFormularza;
@@ -163,6 +164,15 @@ public:
     // e.g. "RazemPrzychodZwolnionySPUlgaDlaMlodych" (the class name with its T is accepted too).
     virtual TFormNode* GetKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia() { return nullptr; }
     virtual TPFKwotowe* KwotaZwolnionaDo26RokuZycia(const QString& pNazwa) { return nullptr; }
+};
+
+// An exempt-revenue box of the PIT-36/37 that keeps its amount less the entries taken over from the
+// information forms (unassigned when none); the zero-tax relief node of the person reads it as a plain
+// value, so the box calls SetToCalculate(true) on that node when the value changes.
+class ISumWithoutDescription {
+public:
+    virtual ~ISumWithoutDescription() = default;
+    virtual QVariant GetSumWithoutDescription() = 0;
 };
 
 // The set's node of the two aggregates (TPodatnicy).
