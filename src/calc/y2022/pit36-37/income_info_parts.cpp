@@ -212,7 +212,7 @@ void TPIT36PIT37_ppKosztySP50ProcKraj::DoCalculate() {
     if (!p || pit11.isEmpty())
         return;
     if (p->F_2E8EBB10() && p->F_A1113B92()) {
-        InfoWiersz(this, InfoWartosc(InfoKwotaAgregatu(p, QStringLiteral("TKoszty50ProcSPKrajLimitowane"))), kDaneZPIT11);
+        InfoWiersz(this, InfoWartosc(p->GetKoszty50ProcSPKrajLimitowane()), kDaneZPIT11);
     } else if (p->F_2E8EBB10()) {
         std::optional<Currency> s =
             InfoSumaUlgi(p, {"RazemKosztySP_50ProcZwolZZalDoOdlicz", "RazemKosztySP_50ProcZwolZZalDoOdliczPowrotZZagr",
@@ -305,7 +305,7 @@ void TPIT36PIT37_ppKrajKosztyPrawa50Proc::DoCalculate() {
     const TInfoPole fakt{kIpPrAutor, "TKosztyFaktPrAutorKraj"};
     if (p->F_2E8EBB10() && IpGdziesWypelnione(pit11, {koszty50})) {
         if (p->F_A1113B92())
-            InfoWiersz(this, InfoWartosc(InfoKwotaAgregatu(p, QStringLiteral("TKoszty50ProcPrAutorKrajLimitowane"))),
+            InfoWiersz(this, InfoWartosc(p->GetKoszty50ProcPrAutorKrajLimitowane()),
                        kDaneZPIT11);
         else
             InfoWiersz(this, InfoSuma(pit11, {koszty50}), kDaneZPIT11);
@@ -488,7 +488,7 @@ void TPIT36PIT37_ppKrajPrzychDzialOsob::DoCalculate() {
             InfoWiersz(this, IpSumaKwotZPITR(glowne), kDaneZPIT11LubPITR);
         }
     } else if (!IpPrzychodZPITRBezPITRNiepusty(pit11)) {
-        TPFKwotowe* laczna = InfoKwotaAgregatu(p, QStringLiteral("TLacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj"));
+        TPFKwotowe* laczna = p->GetLacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj();
         InfoWiersz(this, InfoWartosc(laczna), kDaneZPIT11LubPITR);
     }
 }

@@ -158,19 +158,8 @@ QList<TFormNode*> PIT40A11A(ICalcPodatnik* pOsoba, bool (*pUzycie)(TFormNode*)) 
 QList<TFormNode*> InfoPIT40A(ICalcPodatnik* pOsoba) { return income_info_rows_cpp::PIT40A11A(pOsoba, InfoJakoPIT40A); }
 QList<TFormNode*> InfoPIT11A(ICalcPodatnik* pOsoba) { return income_info_rows_cpp::PIT40A11A(pOsoba, InfoJakoPIT11A); }
 
-namespace income_info_rows_cpp {
-TFormNode* WezelUlg(ICalcPodatnik* pOsoba) {
-    return DochodyZnajdzKlase(dynamic_cast<TFormNode*>(pOsoba),
-                              QStringLiteral("TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia"));
-}
-} // namespace income_info_rows_cpp
-
-TPFKwotowe* InfoKwotaAgregatu(ICalcPodatnik* pOsoba, const QString& pKlasa) {
-    return DochodyZnajdzKwote(dynamic_cast<TFormNode*>(pOsoba), pKlasa);
-}
-
 TPFKwotowe* InfoKwotaUlgi(ICalcPodatnik* pOsoba, const QString& pPole) {
-    return DochodyZnajdzKwote(income_info_rows_cpp::WezelUlg(pOsoba), QStringLiteral("T") + pPole);
+    return pOsoba ? pOsoba->KwotaZwolnionaDo26RokuZycia(pPole) : nullptr;
 }
 
 std::optional<Currency> InfoSumaUlgi(ICalcPodatnik* pOsoba, std::initializer_list<const char*> pPola) {
@@ -181,7 +170,7 @@ std::optional<Currency> InfoSumaUlgi(ICalcPodatnik* pOsoba, std::initializer_lis
 }
 
 void InfoPrzeliczUlgi(ICalcPodatnik* pOsoba) {
-    if (TFormNode* w = income_info_rows_cpp::WezelUlg(pOsoba))
+    if (TFormNode* w = pOsoba ? pOsoba->GetKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia() : nullptr)
         w->SetToCalculate(true);
 }
 

@@ -75,8 +75,6 @@ bool InfoJakoPIT11A(TFormNode* pFormularz);
 QList<TFormNode*> InfoPIT40A(ICalcPodatnik* pOsoba);
 QList<TFormNode*> InfoPIT11A(ICalcPodatnik* pOsoba);
 
-// A total box of the person's aggregate, by its class (nullptr when absent).
-TPFKwotowe* InfoKwotaAgregatu(ICalcPodatnik* pOsoba, const QString& pKlasa);
 // An output box of the person's aggregation of the exempt and taxable revenue (nullptr when absent).
 TPFKwotowe* InfoKwotaUlgi(ICalcPodatnik* pOsoba, const QString& pPole);
 // The sum of the outputs (empty when all are empty).
