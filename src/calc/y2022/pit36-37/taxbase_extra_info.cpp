@@ -16,7 +16,6 @@ RYCO_TB_PLAIN(TPIT36_InfDodatZwrotNiewykorzystOdliczArt26ea, TPFLogiczne)
 RYCO_TB_PLAIN(TPIT36_WybMetUstalDatPowstPrzychArt14Ust1j, TPFLogiczne)
 RYCO_TB_PLAIN(TPIT36_WybMetUstalRoznKursArt14bUst2, TPFLogiczne)
 RYCO_TB_PLAIN(TPIT36_WybrKwartSposWplacZalArt44Ust3g, TPFLogiczne)
-RYCO_TB_PLAIN(TPIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn, TKwota2Nieujemna)
 RYCO_TB_PLAIN(TPIT36PIT37_UlgaDlaMlodychArt21Ust1Pkt148, TPFLogiczne)
 RYCO_TB_PLAIN(TPIT36PIT37_UlgaNaPowrotArt21Ust1Pkt152, TPFLogiczne)
 RYCO_TB_PLAIN(TPIT36PIT37_UlgaDlaRodzin4PlusArt21Ust1Pkt153, TPFLogiczne)
@@ -29,42 +28,6 @@ RYCO_TB_PLAIN(TPIT36_WybralOpodatkSkalaDlaDochNajemPrywZRokuOpodatkRyczalt, TPFL
 RYCO_TB_PLAIN(TPIT36_WybralOpodatkSkalaDlaDochSprzProdRosZwZRokuOpodatkRyczalt, TPFLogiczne)
 #undef RYCO_TB_PLAIN
 
-// The relief parts of the exempt-revenue amounts: a class per part, named after the part's box.
-#define RYCO_TB_CZESC(Prefiks, Pkt, Rdzen)                                                                     \
-    class T##Prefiks##_ppPkt##Pkt##Rdzen : public TKwota2Nieujemna {                                           \
-    public:                                                                                                    \
-        using TKwota2Nieujemna::TKwota2Nieujemna;                                                              \
-    };
-#define RYCO_TB_KWOTA_ZWOLNIONA(Prefiks, Rdzen, Czesc148)                                                      \
-    RYCO_TB_CZESC(Prefiks, 152, Rdzen)                                                                         \
-    RYCO_TB_CZESC(Prefiks, 153, Rdzen)                                                                         \
-    RYCO_TB_CZESC(Prefiks, 154, Rdzen)                                                                         \
-    class T##Prefiks##_##Rdzen : public TTbPrzychodZwolniony {                                                 \
-    public:                                                                                                    \
-        using TTbPrzychodZwolniony::TTbPrzychodZwolniony;                                                      \
-                                                                                                               \
-    protected:                                                                                                 \
-        void InitializeChilds() override {                                                                     \
-            TTbPrzychodZwolniony::InitializeChilds();                                                          \
-            Czesc148;                                                                                          \
-            Pkt152 = CreateObj<T##Prefiks##_ppPkt152##Rdzen>(this);                                            \
-            Pkt153 = CreateObj<T##Prefiks##_ppPkt153##Rdzen>(this);                                            \
-            Pkt154 = CreateObj<T##Prefiks##_ppPkt154##Rdzen>(this);                                            \
-        }                                                                                                      \
-    };
-RYCO_TB_CZESC(PIT36PIT37, 148, PrzychZwolnOdPodatStosPrac)
-RYCO_TB_KWOTA_ZWOLNIONA(PIT36PIT37, PrzychZwolnOdPodatStosPrac,
-                        Pkt148 = CreateObj<TPIT36PIT37_ppPkt148PrzychZwolnOdPodatStosPrac>(this))
-RYCO_TB_CZESC(PIT36PIT37, 148, PrzychZwolnOdPodatUmZlecArt13Pkt8)
-RYCO_TB_KWOTA_ZWOLNIONA(PIT36PIT37, PrzychZwolnOdPodatUmZlecArt13Pkt8,
-                        Pkt148 = CreateObj<TPIT36PIT37_ppPkt148PrzychZwolnOdPodatUmZlecArt13Pkt8>(this))
-RYCO_TB_CZESC(PIT36PIT37, 148, PrzychZwolnOdPodatZZasilkuMacierzyn)
-RYCO_TB_KWOTA_ZWOLNIONA(PIT36PIT37, PrzychZwolnOdPodatZZasilkuMacierzyn,
-                        Pkt148 = CreateObj<TPIT36PIT37_ppPkt148PrzychZwolnOdPodatZZasilkuMacierzyn>(this))
-// The business amount has no pkt 148 part.
-RYCO_TB_KWOTA_ZWOLNIONA(PIT36, PrzychZwolnOdPodatZPDG, (void)0)
-#undef RYCO_TB_KWOTA_ZWOLNIONA
-#undef RYCO_TB_CZESC
 
 // The year of the art. 44 ust. 7a exemption: always the user's entry.
 class TPIT36_RokZwolnieniaArt44Ust7a : public TPFNumeryczne {
