@@ -333,6 +333,18 @@ void TPIT36PIT37_ppKosztySPKwPoLimicie::DoCalculate() {
     TPIT36PIT37_ppKosztySPIloscSP* ilosc = k->PIT36PIT37_ppKosztySPBezAutorskDodatkInf->PIT36PIT37_ppKosztySPIloscSP;
     TPIT36PIT37_ppKosztySPInfoDojazd* dojazd =
         k->PIT36PIT37_ppKosztySPBezAutorskDodatkInf->PIT36PIT37_ppKosztySPInfoDojazd;
+    // "Without commuting" with no number of employments chosen takes the one-employment limit, as when
+    // neither is chosen: emptying the costs would tax the whole revenue.
+    if (ilosc->GetEmpty() && DochodyWybrane(dojazd->BezDojazdu)) {
+        TPIT36PIT37_ppKosztySPKw* koszty = k->PIT36PIT37_ppKosztySPKw;
+        if (!DochodyWypelnione(koszty)) {
+            SetEmpty(true);
+            return;
+        }
+        const Currency limit = GlobalSettings()->LimitPodatkowy(11, 2022);
+        SetValue(koszty->GetValue() < limit ? koszty->GetValue() : limit);
+        return;
+    }
     ObliczKosztyPracyZLimitem(dojazd, ilosc, dojazd->ZDojazdem, GlobalSettings(), this, k->PIT36PIT37_ppKosztySPKw,
                               ilosc->ZJednegoSP, ilosc->ZWieluSP, dojazd->BezDojazdu);
 }
