@@ -8,6 +8,8 @@
 
 #include <QHash>
 
+#include <optional>
+
 namespace Ex2022::uPodatnicy {
 
 namespace relief_node_cpp {
@@ -506,25 +508,53 @@ constexpr TSlot kZbiory[] = {sSPRyczaltBezZal, sSP50ProcBezZal, sUmZlecBezZal, s
 constexpr int kRokUlg = 2022;
 constexpr int kLimitWspolny = 61; // lpLimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154
 
-bool Pusty(TPFKwotowe* b) { return b->GetEmpty(); }
-Currency Wart(TPFKwotowe* b) { return b->GetEmpty() ? Currency() : b->GetValue(); }
+// A run works on a copy of the node's children and writes each child once at its end, so a child
+// that comes out as it was is not changed and wakes nobody up.
+struct TRobocze {
+    QHash<const TFormNode*, std::optional<Currency>> Wartosci;
+    TRobocze* Poprzednie = nullptr;
+};
+thread_local TRobocze* gRobocze = nullptr;
+
+std::optional<Currency>* Roboczy(const TFormNode* b) {
+    if (!gRobocze)
+        return nullptr;
+    auto it = gRobocze->Wartosci.find(b);
+    return it == gRobocze->Wartosci.end() ? nullptr : &*it;
+}
+bool Pusty(TPFKwotowe* b) {
+    if (auto* r = Roboczy(b))
+        return !r->has_value();
+    return b->GetEmpty();
+}
+Currency Wart(TPFKwotowe* b) {
+    if (auto* r = Roboczy(b))
+        return r->value_or(Currency());
+    return b->GetEmpty() ? Currency() : b->GetValue();
+}
 bool Dodatni(TPFKwotowe* b) { return Wart(b) > Currency(); }
+// The node's own children: non-negative amounts in grosze.
+void Zapisz(TPFKwotowe* b, Currency v) {
+    v = RoundCurrToDigit(rtNearest, 0.01, v);
+    gRobocze->Wartosci[b] = v > Currency() ? v : Currency();
+}
+void Oproznij(TPFKwotowe* b) { gRobocze->Wartosci[b] = std::nullopt; }
 
 // Variant addition: an empty box adds nothing and a sum stays empty until something is added.
 void Dodaj(TPFKwotowe* pZbior, const QVariant& pWartosc) {
     if (!pWartosc.isValid())
         return;
     const Currency v = pWartosc.value<Currency>();
-    pZbior->SetValue(pZbior->GetEmpty() ? v : pZbior->GetValue() + v);
+    Zapisz(pZbior, Pusty(pZbior) ? v : Wart(pZbior) + v);
 }
-QVariant Wariant(TPFKwotowe* b) { return (b && !b->GetEmpty()) ? QVariant::fromValue(b->GetValue()) : QVariant(); }
+QVariant Wariant(TPFKwotowe* b) { return (b && !Pusty(b)) ? QVariant::fromValue(Wart(b)) : QVariant(); }
 void DodajPole(TPFKwotowe* pZbior, TFormNode* pPole) {
     if (auto* b = dynamic_cast<TPFKwotowe*>(pPole))
         Dodaj(pZbior, Wariant(b));
 }
 // The sum of boxes that stays empty when all are empty.
 void UstawSume(TPFKwotowe* pCel, std::initializer_list<TPFKwotowe*> pSkladniki) {
-    pCel->SetEmpty(true);
+    Oproznij(pCel);
     for (TPFKwotowe* s : pSkladniki)
         Dodaj(pCel, Wariant(s));
 }
@@ -543,9 +573,9 @@ double Proporcja(Currency pLicznik, Currency pMianownik) {
 // A value, or empty when it is 0.
 void UstawDodatni(TPFKwotowe* b, Currency v) {
     if (v == Currency())
-        b->SetEmpty(true);
+        Oproznij(b);
     else
-        b->SetValue(v);
+        Zapisz(b, v);
 }
 
 // An amount of a return box's own part (unassigned when none).
@@ -840,26 +870,46 @@ void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::DoCalculate() {
     if (FLocked)
         return;
     FLocked = true;
+    TRobocze robocze;
+    robocze.Poprzednie = gRobocze;
+    gRobocze = &robocze;
     struct TZwolnij {
         bool& F;
-        ~TZwolnij() { F = false; }
-    } zwolnij{FLocked};
+        TRobocze* Poprzednie;
+        ~TZwolnij() {
+            F = false;
+            gRobocze = Poprzednie;
+        }
+    } zwolnij{FLocked, robocze.Poprzednie};
 
     for (int u = 0; u < kUlg; ++u) {
         for (TSlot s : kZbiory)
-            (this->*kUlgi[u][s])->SetEmpty(true);
+            Oproznij(this->*kUlgi[u][s]);
         for (TSlot s : {sRazemBezZal, sRazemZZal, sLimitA, sLimitB})
-            (this->*kUlgi[u][s])->SetEmpty(true);
+            Oproznij(this->*kUlgi[u][s]);
     }
-    RazemPrzychodOpodatkowanyPrakAbsStazUcznUlgaDlaMlodych->SetEmpty(true);
-    RazemPrzychodZwolnionyUmZlecUlgaDlaMlodych->SetEmpty(true);
+    Oproznij(RazemPrzychodOpodatkowanyPrakAbsStazUcznUlgaDlaMlodych);
+    Oproznij(RazemPrzychodZwolnionyUmZlecUlgaDlaMlodych);
 
     ObliczKwotyZwolnione();
 
     for (int u = 0; u < kUlg; ++u)
         for (TSlot s : kWyniki)
-            if (TKwota2Nieujemna* b = this->*kUlgi[u][s]; !b->GetEmpty() && b->GetValue() == Currency())
+            if (TKwota2Nieujemna* b = this->*kUlgi[u][s]; !Pusty(b) && Wart(b) == Currency())
+                Oproznij(b);
+
+    // Each child once, and only when its value differs.
+    for (int i = 0; i < ChildCount(); ++i) {
+        auto* b = static_cast<TKwota2Nieujemna*>(GetChilds(i));
+        auto it = robocze.Wartosci.constFind(b);
+        if (it == robocze.Wartosci.constEnd())
+            continue;
+        if (!it->has_value()) {
+            if (!b->GetIsEmptyWithoutCalculation())
                 b->SetEmpty(true);
+        } else if (b->GetIsEmptyWithoutCalculation() || b->GetValue() != **it)
+            b->SetValue(**it);
+    }
     ++FIloscObliczen;
 }
 
@@ -911,7 +961,7 @@ void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::ObliczKwotyZwolnione
     Currency limit = GlobalSettings()->LimitPodatkowy(kLimitWspolny, kRokUlg);
     if (naZeznaniach.isValid())
         limit = limit - naZeznaniach.value<Currency>();
-    LimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154PoPomnOKwZZezn->SetValue(limit > Currency() ? limit : Currency());
+    Zapisz(LimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154PoPomnOKwZZezn, limit > Currency() ? limit : Currency());
 
     // What the person's PIT-11 and PIT-11A forms report, relief by relief.
     for (int i = 0; i < z->FormCount(); ++i) {
@@ -961,7 +1011,7 @@ void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::PrzydzielLimit() {
     auto b = [this](int u, TSlot s) { return this->*kUlgi[u][s]; };
     auto oproznijWyniki = [&b](int u) {
         for (TSlot s : kWyniki)
-            b(u, s)->SetEmpty(true);
+            Oproznij(b(u, s));
     };
     const Currency limit = Wart(LimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154PoPomnOKwZZezn);
     Currency N[kUlg], W[kUlg];
@@ -993,7 +1043,7 @@ void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::PrzydzielLimit() {
             UstawSume(b(u, sZwolZasMac), {b(u, sZasMacBezZal), b(u, sZasMacZZal)});
             for (TSlot s : {sOpodSPRyczalt, sOpodSP50Proc, sOpodSP50ProcWczesniej, sOpodUmZlec, sOpodPrak, sOpodZasMac,
                             sKoszty50DoOdlicz, sKoszty20DoOdlicz})
-                b(u, s)->SetEmpty(true);
+                Oproznij(b(u, s));
         }
         return;
     }
@@ -1007,15 +1057,15 @@ void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::PrzydzielLimit() {
     for (int u = 0; u < kUlg; ++u) {
         if (podstawa[u] > Currency()) {
             const Currency c = Czesc(podstawa[u], q);
-            b(u, czesc)->SetValue(c);
+            Zapisz(b(u, czesc), c);
             S += c;
         } else
-            b(u, czesc)->SetEmpty(true);
+            Oproznij(b(u, czesc));
     }
     if (S != dopuszczone)
         for (int u = kUlg - 1; u >= 0; --u)
             if (Dodatni(b(u, czesc))) {
-                b(u, czesc)->SetValue(Wart(b(u, czesc)) + (dopuszczone - S));
+                Zapisz(b(u, czesc), Wart(b(u, czesc)) + (dopuszczone - S));
                 break;
             }
     for (int u = 0; u < kUlg; ++u) {
@@ -1040,10 +1090,10 @@ void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::RozdzielLimitBezZali
     Currency reszta[4];
     for (int i = 0; i < 4; ++i) {
         if (r.Bierze[i]) {
-            zwolnione[i]->SetValue(r.Udzial[i]);
+            Zapisz(zwolnione[i], r.Udzial[i]);
             reszta[i] = kwoty[i] - r.Udzial[i];
         } else
-            zwolnione[i]->SetEmpty(true);
+            Oproznij(zwolnione[i]);
     }
     const Currency resztaRy = CzescRyczaltowa(ry, p50, reszta[0]);
     UstawDodatni(RazemPrzychodOpodatkowanySPRyczalt, Grosz(Wart(SPRyczaltZZal) + resztaRy));
@@ -1067,7 +1117,7 @@ void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::RozdzielLimitZZalicz
                                       RazemPrzychodZwolnionyPrakAbsStazUczn, RazemPrzychodZwolnionyZasilekMac};
     Currency reszta[4];
     for (int i = 0; i < 4; ++i) {
-        zwolnione[i]->SetValue(bezZal[i] + r.Udzial[i]);
+        Zapisz(zwolnione[i], bezZal[i] + r.Udzial[i]);
         if (r.Bierze[i])
             reszta[i] = kwoty[i] - r.Udzial[i];
     }
@@ -1075,7 +1125,7 @@ void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::RozdzielLimitZZalicz
     const Currency opod50 = reszta[0] - resztaRy;
     UstawDodatni(RazemPrzychodOpodatkowanySPRyczalt, resztaRy);
     UstawDodatni(RazemPrzychodOpodatkowanySP50Proc, opod50);
-    RazemPrzychodOpodatkowanySP50ProcWczesniejZwol->SetEmpty(true);
+    Oproznij(RazemPrzychodOpodatkowanySP50ProcWczesniejZwol);
     UstawDodatni(RazemPrzychodOpodatkowanyUmZlec, reszta[1]);
     UstawDodatni(RazemPrzychodOpodatkowanyPrakAbsStazUczn, reszta[2]);
     UstawDodatni(RazemPrzychodOpodatkowanyZasMac, reszta[3]);
@@ -1085,7 +1135,7 @@ void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::RozdzielLimitZZalicz
         if (Wart(pPrzychod) != Currency() && !Pusty(pKoszty))
             UstawDodatni(pWynik, Czesc(Wart(pKoszty), Proporcja(pOpodatkowany, Wart(pPrzychod))));
         else
-            pWynik->SetEmpty(true);
+            Oproznij(pWynik);
     };
     koszty(KosztySP50ProcZwolZZalDoOdlicz, KosztySP50ProcZwolZZal, SP50ProcZZal, opod50);
     koszty(Koszty20ProcUmZlecZwolZZalDoOdlicz, Koszty20ProcUmZlecZwolZZal, UmZlecZZal, reszta[1]);
