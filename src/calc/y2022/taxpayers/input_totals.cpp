@@ -47,6 +47,12 @@ void UstawLubOproznij(TPFKwotowe* b, Currency v) {
 
 bool WCalculation(TFormNode* n) { return n->GlobalSettings() && n->GlobalSettings()->Calculation(); }
 
+// Reads the set's list of forms, so that adding or removing a form recomputes the box.
+void CzytajListe(TFormNode* n) {
+    if (auto* z = n->GetContextClass<TZestawFormularzy>())
+        (void)z->Count();
+}
+
 } // namespace input_totals_cpp
 
 using namespace input_totals_cpp;
@@ -55,6 +61,7 @@ using namespace input_totals_cpp;
 
 void TLacznaKwWyplStypendiumArt21Ust1Pkt40b::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
+    CzytajListe(this);
     auto* p = GetContextClass<TCalcPodatnik>();
     if (!Liczy(p)) {
         ZwolnijPole(this);
@@ -106,6 +113,7 @@ bool PITRWpisanyBezZalacznika(TFormNode* pPIT11) {
 
 void TLacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
+    CzytajListe(this);
     TCalcPodatnik* p = Podatnik();
     if (WCalculation(this) && Zestaw()) {
         QList<TFormNode*> pitr;
@@ -179,6 +187,7 @@ void TLacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj::DoCheckErrors() {
 
 void TLaczneKoszty50ProcPrAutorKraj::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
+    CzytajListe(this);
     auto* p = GetContextClass<TCalcPodatnik>();
     QList<TFormNode*> pit11;
     if (p)
@@ -200,6 +209,7 @@ bool Ograniczone(TCalcPodatnik* p) {
 
 void TLaczneKosztySPIPrAutorFormWejsc::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
+    CzytajListe(this);
     auto* p = GetContextClass<TCalcPodatnik>();
     if (!WCalculation(this))
         return;
@@ -213,6 +223,7 @@ void TLaczneKosztySPIPrAutorFormWejsc::DoCalculate() {
 
 void TKoszty50ProcSPKrajLimitowane::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
+    CzytajListe(this);
     auto* p = GetContextClass<TCalcPodatnik>();
     if (!WCalculation(this))
         return;
@@ -230,6 +241,7 @@ void TKoszty50ProcSPKrajLimitowane::DoCalculate() {
 
 void TKoszty50ProcPrAutorKrajLimitowane::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
+    CzytajListe(this);
     auto* p = GetContextClass<TCalcPodatnik>();
     if (!WCalculation(this))
         return;

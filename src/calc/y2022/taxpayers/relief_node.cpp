@@ -865,10 +865,19 @@ void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::PowiazUlge(int pUlga
         this->*kSloty[s] = this->*kUlgi[pUlga][s];
 }
 
+void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::Calculate(bool pForce) {
+    // The flag stays until a run takes it: the engine may first calculate a child, whose forced call
+    // then comes back here with the pending mark already cleared.
+    if (!FLocked && (GetToCalculate() || FIloscObliczen == 0))
+        FDoWykonania = true;
+    TKwota2Nieujemna::Calculate(pForce);
+}
+
 void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
-    if (FLocked)
+    if (FLocked || !FDoWykonania)
         return;
+    FDoWykonania = false;
     FLocked = true;
     TRobocze robocze;
     robocze.Poprzednie = gRobocze;
@@ -920,6 +929,8 @@ void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::ObliczKwotyZwolnione
         return;
     const TKogoDane kogo = osoba->GetKogoDane();
     const bool razem = z->_RodzajRozliczenia() == rroMalzonkowRazem;
+    // A form added to or removed from the set makes the node run again.
+    (void)z->Count();
 
     // Exempt revenue the person already entered on the returns lowers the common limit.
     QVariant naZeznaniach;

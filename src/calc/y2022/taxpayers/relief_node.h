@@ -164,6 +164,10 @@ public:
     TKwota2Nieujemna* RazemZasilekMacierzynskiZwolZZalWiekEmerytalny = nullptr;
 
 
+    // A child that calculates forces its value provider, this node, to calculate; the node runs only
+    // when something it read changed (or on its first calculation).
+    void Calculate(bool pForce) override;
+
 protected:
     void InitializeChilds() override;
     void DoCalculate() override;
@@ -176,6 +180,7 @@ private:
     void RozdzielLimitZZaliczkami();
 
     bool FLocked = false;
+    bool FDoWykonania = false;
     int FIloscObliczen = 0;
 };
 

@@ -246,7 +246,7 @@ TEST_F(Reliefs, ExemptRevenueOfTheReturnLowersTheLimitAndCuts50PercentCosts) {
     EXPECT_GT(u->IloscObliczen(), runs);
 }
 
-TEST_F(Reliefs, OnePit11BoxChangeRecomputesTheNodeAndThePassSettles) {
+TEST_F(Reliefs, OnePit11BoxChangeRecomputesTheNodeOnce) {
     auto* z = Zestaw(rroPodatnika);
     auto* f = PIT11(z);
     Ustaw(f->PIT11_WTymPrzychodSP_RyczaltArt21Ust1Pkt148, 1000000);
@@ -256,8 +256,7 @@ TEST_F(Reliefs, OnePit11BoxChangeRecomputesTheNodeAndThePassSettles) {
     Ustaw(f->PIT11_WTymPrzychodSP_RyczaltArt21Ust1Pkt148, 2000000);
     Przelicz(z);
     const int poZmianie = u->IloscObliczen();
-    EXPECT_GT(poZmianie, runs);
-    EXPECT_LE(poZmianie, runs + 6);
+    EXPECT_EQ(poZmianie, runs + 1);
     EXPECT_EQ(G(u->RazemPrzychodZwolnionySPUlgaDlaMlodych), 2000000);
     // Nothing changed: nothing runs.
     Przelicz(z);
@@ -341,7 +340,6 @@ TEST_F(Reliefs, CivicDutyTotalFromSeveralPitRIsReleasedWhenOnlyOneIsLeft) {
     EXPECT_EQ(G(p->LacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj), 50000);
     // With one PIT-R left the total is released; a typed total stays.
     ASSERT_TRUE(z->RemoveItem(1));
-    p->LacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj->SetToCalculate(true);
     Przelicz(z);
     EXPECT_TRUE(p->LacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj->GetEmpty());
     Ustaw(p->LacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj, 12300);
