@@ -289,6 +289,23 @@ TEST_F(Reliefs, FiftyPercentCostTests) {
     EXPECT_TRUE(p->F_3DAB0080_3D43_4109_B8EB_90390B0BF452());
     EXPECT_FALSE(p->F_816908C9_0C32_4313_BEA7_41D8D07DCA2B());
 
+    // A second PIT-11 with the percentage kind (the PIT-11 forms keep their choices equal unless the
+    // user locks one): neither kind test holds, the check reports the mixture; pkt 148 in two rows.
+    a->SP->RodzajStosKosztSP->SetCalcLockByUser(true);
+    a->PIT11_WierszWTymPrzychodSP_50ProcArt21Ust1Pkt148->SetCalcLockByUser(true);
+    auto* b = PIT11(z);
+    Ustaw(b->PrAutor->Koszty50ProcPrAutorKraj, 100000);
+    b->PrAutor->RodzajStosKosztPrAutor->Procentowe->SetValue(true);
+    EXPECT_FALSE(p->F_2E8EBB10());
+    EXPECT_FALSE(p->F_530A1B11());
+    Ustaw(a->PIT11_WTymPrzychodSP_50ProcArt21Ust1Pkt148, 1000);
+    a->PIT11_WierszWTymPrzychodSP_50ProcArt21Ust1Pkt148->DolnePoz->SetValue(true);
+    Ustaw(b->PIT11_WTymPrzychodSP_50ProcArt21Ust1Pkt148, 1000);
+    b->PIT11_WierszWTymPrzychodSP_50ProcArt21Ust1Pkt148->GornePoz->SetValue(true);
+    EXPECT_TRUE(p->F_A0EC9418_6963_4f6e_AA25_F3811BB34887());
+    EXPECT_FALSE(p->F_3E2C118C_E4E1_4206_BC1B_52EAB6F89DC4());
+    Przelicz(z, true);
+    EXPECT_EQ(Waga(z, QStringLiteral("(50% czy faktyczne) jest RÓŻNY")), errMid) << Teksty(z).join(u'|').toStdString();
 }
 
 TEST_F(Reliefs, LimitOfFiftyPercentCostsAtTheEdge) {
@@ -386,6 +403,28 @@ TEST_F(Reliefs, MissingReturnAndCapitalGainsChecks) {
     Skala(z, kdPod);
     Przelicz(z, true);
     EXPECT_EQ(Waga(z, QStringLiteral("Dołącz formularz PIT-37 lub PIT-36 do rozliczenia!")), -1);
+}
+
+} // namespace ttax
+
+namespace ttax {
+
+// The PIT-11 row check of exempt 50 %-cost revenue that turned taxable asks the real aggregate.
+TEST_F(Reliefs, Pit11RowCheckOfRevenueThatTurnedTaxableEndToEnd) {
+    auto* z = Zestaw(rroPodatnika);
+    Skala(z, kdPod);
+    auto* f = PIT11(z);
+    Ustaw(f->PIT11_WTymPrzychodSP_50ProcArt21Ust1Pkt148, 10000000);
+    Przelicz(z, true);
+    auto* p = Osoba(z, kdPod);
+    EXPECT_EQ(p->RazemPrzychodOpodatkowanySP50ProcWczesniejZwolUlgaDlaMlodych().Raw / 100, 1447200);
+    EXPECT_TRUE(p->F_20CA764C_8F2B_4e21_93D4_D5B06427053A());
+    EXPECT_TRUE(p->F_1F7C5313_783B_441b_A80D_9A7F0980E05A());
+    const QString tekst = QStringLiteral("podlega opodatkowaniu, zaznacz kwadrat");
+    EXPECT_EQ(Waga(f->PIT11_WierszWTymPrzychodSP_50ProcArt21Ust1Pkt148->DolnePoz, tekst), errMid);
+    f->PIT11_WierszWTymPrzychodSP_50ProcArt21Ust1Pkt148->DolnePoz->SetValue(true);
+    Przelicz(z, true);
+    EXPECT_EQ(Waga(f->PIT11_WierszWTymPrzychodSP_50ProcArt21Ust1Pkt148->DolnePoz, tekst), -1);
 }
 
 } // namespace ttax
