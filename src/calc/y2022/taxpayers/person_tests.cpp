@@ -6,6 +6,7 @@
 #include "calc/y2022/formset/cross_form_checks.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/identification_context.h"
+#include "calc/y2022/taxpayers/class_index.h"
 #include "calc/y2022/taxpayers/podatnicy.h"
 #include "calc/y2022/taxpayers/relief_node.h"
 
@@ -25,16 +26,21 @@ TFormNode* Wezel(TFormNode* pForm, const char* pSekcja, const char* pPole) {
         return nullptr;
     return pPole ? PierwszyPotomekKlasy(w, QLatin1String(pPole)) : w;
 }
+TFormNode* Wezel(const TIndeksKlas& pForm, const char* pSekcja, const char* pPole) {
+    return pForm.Wezel(pSekcja, pPole);
+}
 bool Wyp(TFormNode* n) { return n && !n->GetEmpty(); }
-bool Wyp(TFormNode* pForm, const char* pSekcja, const char* pPole) { return Wyp(Wezel(pForm, pSekcja, pPole)); }
+template <class F> bool Wyp(const F& pForm, const char* pSekcja, const char* pPole) {
+    return Wyp(Wezel(pForm, pSekcja, pPole));
+}
 Currency Kwota(TFormNode* n) {
     auto* b = dynamic_cast<TPFKwotowe*>(n);
     return (b && !b->GetEmpty()) ? b->GetValue() : Currency();
 }
-bool Dodatnia(TFormNode* pForm, const char* pSekcja, const char* pPole) {
+template <class F> bool Dodatnia(const F& pForm, const char* pSekcja, const char* pPole) {
     return Kwota(Wezel(pForm, pSekcja, pPole)) > Currency();
 }
-bool NieZero(TFormNode* pForm, const char* pSekcja, const char* pPole) {
+template <class F> bool NieZero(const F& pForm, const char* pSekcja, const char* pPole) {
     return Kwota(Wezel(pForm, pSekcja, pPole)) != Currency();
 }
 // The option of a choice box with the class name is selected.
@@ -45,7 +51,7 @@ bool Opcja(TFormNode* pWybor, const char* pKlasa) {
     return false;
 }
 // Any child of a section filled.
-bool SekcjaWyp(TFormNode* pForm, const char* pSekcja) {
+template <class F> bool SekcjaWyp(const F& pForm, const char* pSekcja) {
     TFormNode* s = Wezel(pForm, pSekcja, nullptr);
     for (int i = 0; s && i < s->ChildCount(); ++i)
         if (Wyp(s->GetChilds(i)))
@@ -137,7 +143,8 @@ TDane50 Dane50(TCalcPodatnik* pOsoba) {
     TDane50 d;
     QList<TFormNode*> pit11;
     pOsoba->PIT11Exists(&pit11);
-    for (TFormNode* f : pit11) {
+    for (TFormNode* forma : pit11) {
+        const TIndeksKlas f(forma);
         for (const TOpisSekcji& o : kSekcje) {
             TSekcja s{o.Typ, false, rBrak, wBrak};
             for (const char* k : o.Kwoty)
@@ -305,7 +312,7 @@ QList<TFormNode*> UzyteJako(TCalcPodatnik* pOsoba, bool pJakoPIT11A) {
     return out;
 }
 
-bool DanePIT11(TFormNode* f) {
+bool DanePIT11(const TIndeksKlas& f) {
     // Group B: employment.
     for (const char* k : {"TPrzychodSPKraj", "TPIT11_PrzychodSPKrajRodzina4Plus", "TPIT11_PrzychodSPKrajPowrotZZagr",
                           "TKosztySPUstawoweKraj", "TKosztyImienneBiletyKraj", "TPIT11_KosztySPUstawoweKrajRodzina4Plus",
@@ -369,7 +376,7 @@ bool DanePIT11(TFormNode* f) {
         if (Dodatnia(f, nullptr, k))
             return true;
     // Group D: maternity benefits, version "29" only.
-    if (auto* form = dynamic_cast<TFormularz*>(f); form && form->GetVersion() == QLatin1String("29")) {
+    if (auto* form = dynamic_cast<TFormularz*>(f.Forma()); form && form->GetVersion() == QLatin1String("29")) {
         for (const char* k : {"TPIT11_PrzychodZasilkiMacierzynskie", "TPIT11_PrzychodZasilkiMacierzynskieRodzina4Plus",
                               "TPIT11_PrzychodZasilkiMacierzynskiePowrotZZagr", "TPIT11_ZaliczkaZasilkiMacierzynskie"})
             if (Wyp(f, "TPIT11_ZasilkiMacierzynskie", k))
@@ -401,7 +408,7 @@ bool TCalcPodatnik::MaDaneZInformacji() {
     QList<TFormNode*> pit11;
     PIT11Exists(&pit11);
     for (TFormNode* f : pit11)
-        if (DanePIT11(f))
+        if (DanePIT11(TIndeksKlas(f)))
             return true;
     return Kwota(LacznaKwWyplStypendiumArt21Ust1Pkt40b) != Currency();
 }

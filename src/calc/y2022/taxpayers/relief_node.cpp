@@ -1,5 +1,7 @@
 #include "calc/y2022/taxpayers/relief_node.h"
 
+#include "calc/y2022/taxpayers/class_index.h"
+
 #include "calc/framework/money.h"
 #include "calc/y2022/formset/cross_form_checks.h"
 #include "calc/y2022/formset/form_set.h"
@@ -607,17 +609,6 @@ TFormNode* SekcjaOsoby(TFormNode* pWezel, TKogoDane pKogo) {
     return nullptr;
 }
 
-// A box of a section of a form (the section by class name; none for a box of the form itself).
-TFormNode* Pole(TFormNode* pForm, const char* pSekcja, const char* pPole) {
-    TFormNode* w = pForm;
-    if (pSekcja) {
-        w = PierwszyPotomekKlasy(pForm, QLatin1String(pSekcja));
-        if (!w)
-            return nullptr;
-    }
-    return PierwszyPotomekKlasy(w, QLatin1String(pPole));
-}
-
 struct TZrodloPIT11 {
     const char* Sekcja;
     const char* Pole;
@@ -981,23 +972,24 @@ void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::ObliczKwotyZwolnione
             continue;
         if (MaKlase(f, QStringLiteral("TPIT11"))) {
             const bool wer29 = f->GetVersion() == QLatin1String("29");
+            const TIndeksKlas ix(f);
             for (int u = 0; u < kUlg; ++u) {
                 for (int zr = 0; zr < 5; ++zr)
                     if (kPIT11BezZal[u][zr] && (zr != kZrodloZasMac || wer29))
-                        DodajPole(this->*kUlgi[u][kZbioryBezZal[zr]],
-                                  PierwszyPotomekKlasy(f, QLatin1String(kPIT11BezZal[u][zr])));
+                        DodajPole(this->*kUlgi[u][kZbioryBezZal[zr]], ix.Wezel(nullptr, kPIT11BezZal[u][zr]));
                 for (int zr = 0; zr < 7; ++zr)
                     if (kPIT11ZZal[u][zr].Pole && (zr != kZrodloZasMac || wer29))
                         DodajPole(this->*kUlgi[u][kZbioryZZal[zr]],
-                                  Pole(f, kPIT11ZZal[u][zr].Sekcja, kPIT11ZZal[u][zr].Pole));
+                                  ix.Wezel(kPIT11ZZal[u][zr].Sekcja, kPIT11ZZal[u][zr].Pole));
             }
         } else if (MaKlase(f, QStringLiteral("TPIT40A11A"))) {
             auto* s = dynamic_cast<UPITClasses::IPIT40A11AZastapienie*>(f);
             if (!s || !s->SkresleniePIT40A() || s->SkresleniePIT11A())
                 continue;
+            const TIndeksKlas ix(f);
             for (int u = 0; u < kUlg; ++u) {
-                DodajPole(this->*kUlgi[u][sZasMacBezZal], Pole(f, kPIT11ABezZal[u].Sekcja, kPIT11ABezZal[u].Pole));
-                DodajPole(this->*kUlgi[u][sZasMacZZal], Pole(f, kPIT11AZZal[u].Sekcja, kPIT11AZZal[u].Pole));
+                DodajPole(this->*kUlgi[u][sZasMacBezZal], ix.Wezel(kPIT11ABezZal[u].Sekcja, kPIT11ABezZal[u].Pole));
+                DodajPole(this->*kUlgi[u][sZasMacZZal], ix.Wezel(kPIT11AZZal[u].Sekcja, kPIT11AZZal[u].Pole));
             }
         }
     }
