@@ -533,3 +533,29 @@ TEST_F(InfoRows, Pit37ReachesItsTaxFromInformationFormsAlone) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(InfoRows, TypedForeignMandatePartWithoutPitZgAsksForTheAnnex) {
+    TPITSkala* r = Zeznanie(true);
+    auto* przychod = r->DochodyDzialOsob->DochodyOsoby(kdPod)->PIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8;
+    przychod->PIT36_ppZagrPrzychDzialOsobUmZlecArt13Pkt8->SetValue(zl(800));
+    Przelicz(r, true);
+    EXPECT_EQ(przychod->PIT36_ppZagrPrzychDzialOsobUmZlecArt13Pkt8->GetValue(), zl(800));
+    EXPECT_TRUE(Ma(przychod->PIT36_ppZagrPrzychDzialOsobUmZlecArt13Pkt8, "Nie załączono załącznika(-ów) PIT/ZG podatnika."));
+    EXPECT_EQ(przychod->GetValue(), zl(800)) << "on an ordinary PIT-36 the total adds the foreign part";
+}
+
+TEST_F(InfoRows, RightsAdvanceMissingBesideRevenueAsksForTheAdvanceUntilZeroIsTyped) {
+    TPITSkala* r = Zeznanie(true);
+    TPIT36PIT37_Prawa* p = r->DochodyPrawa->DochodyOsoby(kdPod);
+    p->PIT36PIT37_PrzychPrawa->PIT36PIT37_ppKrajPrzychPrawa->SetValue(zl(1000));
+    Przelicz(r, true);
+    EXPECT_TRUE(Ma(p->PIT36PIT37_ZalPrawa, "nie podano kwoty należnej zaliczki Jeśli należnej zaliczki nie było, wpisz 0."))
+        << Teksty(p->PIT36PIT37_ZalPrawa).join(QLatin1Char('|')).toStdString();
+    p->PIT36PIT37_ZalPrawa->SetValue(Currency());
+    Przelicz(r, true);
+    EXPECT_FALSE(Ma(p->PIT36PIT37_ZalPrawa, "Podano przychód"));
+}
+
+} // namespace
