@@ -428,3 +428,29 @@ TEST_F(Reliefs, Pit11RowCheckOfRevenueThatTurnedTaxableEndToEnd) {
 }
 
 } // namespace ttax
+
+namespace ttax {
+
+// Exempt revenue entered on the person's returns lowers the limit: a PIT-28 of the person (not its S
+// variant), and on a joint scale return each spouse's own section.
+TEST_F(Reliefs, ReturnsOfThePersonLowerTheLimit) {
+    auto* z = Zestaw(rroMalzonkowRazem);
+    auto* pit28 = Dodaj<TPIT28>(z, "TPIT28", kdPod);
+    Ustaw(pit28->Pkt152, 1000000);
+    auto* skala = Dodaj<TSkalaTest>(z, "TSkalaTest", kdPod);
+    skala->Dodatkowe->Osoba[kdMal]->StosPrac->Wlasna = QVariant::fromValue(Currency::FromRaw(2000000LL * 100));
+    Przelicz(z);
+    EXPECT_EQ(G(Ulgi(z, kdPod)->LimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154PoPomnOKwZZezn), 7552800);
+    EXPECT_EQ(G(Ulgi(z, kdMal)->LimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154PoPomnOKwZZezn), 6552800);
+    pit28->S = true;
+    Ulgi(z, kdPod)->SetToCalculate(true);
+    Przelicz(z);
+    EXPECT_EQ(G(Ulgi(z, kdPod)->LimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154PoPomnOKwZZezn), 8552800);
+    // Above the limit: the limit box stays at 0.
+    skala->Dodatkowe->Osoba[kdMal]->StosPrac->Wlasna = QVariant::fromValue(Currency::FromRaw(10000000LL * 100));
+    Ulgi(z, kdMal)->SetToCalculate(true);
+    Przelicz(z);
+    EXPECT_EQ(G(Ulgi(z, kdMal)->LimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154PoPomnOKwZZezn), 0);
+}
+
+} // namespace ttax
