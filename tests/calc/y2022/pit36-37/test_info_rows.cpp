@@ -559,3 +559,71 @@ TEST_F(InfoRows, RightsAdvanceMissingBesideRevenueAsksForTheAdvanceUntilZeroIsTy
 }
 
 } // namespace
+
+namespace {
+
+// The 50 % cost kinds of the employment sections decide which boxes take the 50 % revenue and costs.
+TEST_F(InfoRows, FiftyPercentEmploymentAmountsFollowTheDeclaredKindAndRows) {
+    struct Case {
+        const char* Nazwa;
+        bool Procentowe;
+        bool Gorne; // actual costs: upper rows (else lower)
+        const char* PrzychSPKraj;
+        const char* Przych50;
+        const char* Koszty50;
+        const char* Autorskie;
+    } const cases[] = {
+        {"percentage", true, false, "Dane z PIT-11=10000", "Dane z PIT-11=8000", "Dane z PIT-11=4000", ""},
+        {"actual, lower rows", false, false, "Dane z PIT-11=10000", "Dane z PIT-11=8000", "Dane z PIT-11=1500", ""},
+        {"actual, upper rows", false, true, "Dane z PIT-11=10000;Dane z PIT-11=8000", "", "", "Dane z PIT-11=1500"},
+    };
+    for (const Case& c : cases) {
+        TPITSkala* r = Zeznanie();
+        TPIT11* f = PIT11(r);
+        f->SPKraj->PrzychodSP->SetValue(zl(10000));
+        f->SPKraj->Przychod50ProcKosztySPKraj->SetValue(zl(8000));
+        if (c.Procentowe) {
+            f->SPKraj->Koszty50ProcSPKraj->SetValue(zl(4000));
+            f->SP->RodzajStosKosztSP->Procentowe->SetValue(true);
+        } else {
+            f->SPKraj->KosztyFaktSPKraj->SetValue(zl(1500));
+            f->SP->RodzajStosKosztSP->Faktyczne->SetValue(true);
+            (c.Gorne ? f->SP->WierszPrzychodKosztyZKosztamiFaktSP->GornePoz : f->SP->WierszPrzychodKosztyZKosztamiFaktSP->DolnePoz)
+                ->SetValue(true);
+        }
+        Przelicz(r);
+        TDochodyStosunekPracy* sp = SP(r);
+        EXPECT_EQ(Wiersze(sp->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj), c.PrzychSPKraj) << c.Nazwa;
+        EXPECT_EQ(Wiersze(sp->PIT36PIT37_PrzychSP50ProcKoszty->PIT36PIT37_ppPrzychSP50ProcKosztyKraj), c.Przych50) << c.Nazwa;
+        EXPECT_EQ(Wiersze(sp->PIT36PIT37_KosztySP50Proc->PIT36PIT37_ppKosztySP50ProcKraj), c.Koszty50) << c.Nazwa;
+        EXPECT_EQ(Wiersze(sp->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPAutorskie->PIT36PIT37_ppKosztySPAutorskieKraj), c.Autorskie)
+            << c.Nazwa;
+    }
+}
+
+TEST_F(InfoRows, CashBenefitAdvanceComesFromAPit11AOnly) {
+    for (bool jakoPIT11A : {true, false}) {
+        TPITSkala* r = Zeznanie();
+        TPIT40A11A* f = PIT40A11A(r, jakoPIT11A, !jakoPIT11A);
+        f->PrzychodZasilekPieniezny->SetValue(zl(3000));
+        f->ZaliczkaZasilekPieniezny->SetValue(zl(300));
+        Przelicz(r);
+        TPIT36PIT37_InneZrodla* inne = r->DochodyInneZrodla->DochodyOsoby(kdPod);
+        EXPECT_EQ(Wiersze(inne->PIT36PIT37_ZalInneZrodla), jakoPIT11A ? "Dane z PIT-11A=300" : "") << jakoPIT11A;
+        EXPECT_EQ(Wiersze(inne->PIT36PIT37_PrzychInneZrodla->PIT36PIT37_ppKrajPrzychInneZrodla),
+                  jakoPIT11A ? "Dane z PIT-11A=3000" : "")
+            << jakoPIT11A;
+    }
+}
+
+TEST_F(InfoRows, ReturnReliefNotTickedLooksAtTheBusinessPartOnlyOnPit36) {
+    for (bool pit36 : {true, false}) {
+        TPITSkala* r = Zeznanie(pit36);
+        Info(r)->PIT36_PrzychZwolnOdPodatZPDG->Pkt152->SetValue(zl(1000));
+        Przelicz(r, true);
+        TPFLogiczne* pole = Info(r)->PIT36PIT37_UlgaNaPowrotArt21Ust1Pkt152;
+        EXPECT_EQ(Ma(pole, "Nie zaznaczono kwadratu"), pit36) << Teksty(pole).join(QLatin1Char('|')).toStdString();
+    }
+}
+
+} // namespace
