@@ -77,13 +77,6 @@ bool DochodyWybranaOpcja(TFormNode* pNode, const QString& pKlasaWyboru, const QS
     return false;
 }
 
-QList<TFormNode*> DochodyFormularzePIT11(const TFormNode* pNode, TKogoDane pKogo) {
-    QList<TFormNode*> lista;
-    if (ICalcPodatnik* p = Ex2022::AgregatOsoby(pNode, pKogo))
-        p->PIT11Exists(&lista);
-    return lista;
-}
-
 QList<TFormNode*> DochodyZalacznikiZG(TPITSkala* pZeznanie, TKogoDane pKogo) {
     QList<TFormNode*> lista;
     TPIT36_RycoZG* zg = pZeznanie && pZeznanie->RycoZG ? pZeznanie->RycoZG->RycoZGOsoby(pKogo) : nullptr;
@@ -150,15 +143,6 @@ TUserMsg DochodyKomunikat(TUserMsgWeight pWaga, bool pSprawdzWszystko, const QSt
 void DochodyWybierz(TEnumItem* pOpcja) {
     if (pOpcja && !pOpcja->GetValue())
         pOpcja->SetValue(true);
-}
-
-bool DochodyBramkaPIT11(TPoleFormularza* pPole, QList<TFormNode*>& pPIT11) {
-    pPIT11.clear();
-    TPITSkala* z = KontekstowyFormularzWezla(pPole);
-    if (!z || !PoleOsobyDozwolone(z, pPole))
-        return false;
-    pPIT11 = DochodyFormularzePIT11(z, pPole->GetKogoPole());
-    return !pPIT11.isEmpty();
 }
 
 TPFKwotowe* DochodyPrzychodZwolniony(TFormNode* pPole, const QString& pKlasa) {

@@ -3,6 +3,8 @@
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/cost_kind_choices.h"
 #include "calc/y2022/formset/shared_routines.h"
+#include "calc/y2022/pit36-37/income_info_parts.h"
+#include "calc/y2022/pit36-37/income_info_rows.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 
@@ -12,17 +14,11 @@
         using TKwota2Nieujemna::TKwota2Nieujemna;                                                              \
     };
 
-INCOME_EMP_LEAF(TPIT36PIT37_ppPrzychSPKraj)
 INCOME_EMP_LEAF(TPIT36_ppPrzychSPZagr)
-INCOME_EMP_LEAF(TPIT36PIT37_ppPrzychSP50ProcKosztyKraj)
 INCOME_EMP_LEAF(TPIT36_ppPrzychSP50ProcKosztyZagr)
-INCOME_EMP_LEAF(TPIT36PIT37_ppKosztySP50ProcKraj)
 INCOME_EMP_LEAF(TPIT36_ppKosztySP50ProcZagr)
-INCOME_EMP_LEAF(TPIT36PIT37_ppKosztySPAutorskieKraj)
 INCOME_EMP_LEAF(TPIT36_ppKosztySPAutorskieZagr)
-INCOME_EMP_LEAF(TPIT36PIT37_ppKosztySPKrajBilety)
 INCOME_EMP_LEAF(TPIT36PIT37_ppKosztySPZagrBilety)
-INCOME_EMP_LEAF(TPIT36PIT37_ppKosztySPKwKraj)
 INCOME_EMP_LEAF(TPIT36_ppKosztySPKwZagr)
 #undef INCOME_EMP_LEAF
 
@@ -510,7 +506,7 @@ struct ZachowajWynik {
 
 void UstalIloscStosunkowPracy(TPIT36PIT37_ppKosztySPIloscSP* pPole) {
     QList<TFormNode*> pit11;
-    if (!pPole || !DochodyBramkaPIT11(pPole, pit11))
+    if (!pPole || !BramkaWyborowZPIT11(pPole, pit11))
         return;
     ZachowajWynik zachowaj(pPole);
     if (!TPIT36PIT37_ppKosztySPIloscSP::IloscStosPracyPodana(pit11))
@@ -527,7 +523,7 @@ void UstalIloscStosunkowPracy(TPIT36PIT37_ppKosztySPIloscSP* pPole) {
 
 void SprawdzIloscStosunkowPracy(TPIT36PIT37_ppKosztySPIloscSP* pPole) {
     QList<TFormNode*> pit11;
-    if (!pPole || !DochodyBramkaPIT11(pPole, pit11))
+    if (!pPole || !BramkaWyborowZPIT11(pPole, pit11))
         return;
     if (!TPIT36PIT37_ppKosztySPIloscSP::IloscStosPracyPodana(pit11))
         return;
@@ -565,7 +561,7 @@ void SprawdzIloscStosunkowPracy(TPIT36PIT37_ppKosztySPIloscSP* pPole) {
 
 void UstalInfoDojazd(TPIT36PIT37_ppKosztySPInfoDojazd* pPole) {
     QList<TFormNode*> pit11;
-    if (!pPole || !DochodyBramkaPIT11(pPole, pit11))
+    if (!pPole || !BramkaWyborowZPIT11(pPole, pit11))
         return;
     ZachowajWynik zachowaj(pPole);
     TPIT36PIT37_ppKosztySPBezAutorskDodatkInf* inf = pPole->GetContextClass<TPIT36PIT37_ppKosztySPBezAutorskDodatkInf>();
@@ -584,7 +580,7 @@ void UstalInfoDojazd(TPIT36PIT37_ppKosztySPInfoDojazd* pPole) {
 
 void UstalDodatekZaRozlake(TPIT36PIT37_ppKosztySPDodatekZaRozlake* pPole) {
     QList<TFormNode*> pit11;
-    if (!pPole || !DochodyBramkaPIT11(pPole, pit11))
+    if (!pPole || !BramkaWyborowZPIT11(pPole, pit11))
         return;
     ZachowajWynik zachowaj(pPole);
     if (!TPIT36PIT37_ppKosztySPDodatekZaRozlake::DodatekPodanyWPIT11(pit11))

@@ -1,6 +1,7 @@
 // Rental, property rights and other sources rows of the scale-rate return.
 
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/pit36-37/income_info_parts.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 
@@ -14,18 +15,13 @@ INCOME_OTHER_LEAF(TPIT36_ppPrzychNajem)
 INCOME_OTHER_LEAF(TPIT36_pp1PrzychNajem)
 INCOME_OTHER_LEAF(TPIT36_ppKosztyNajem)
 INCOME_OTHER_LEAF(TPIT36_pp1KosztyNajem)
-INCOME_OTHER_LEAF(TPIT36PIT37_ppKrajPrzychPrawa50ProcKoszty)
 INCOME_OTHER_LEAF(TPIT36_ppZagrPrzychPrawa50ProcKoszty)
-INCOME_OTHER_LEAF(TPIT36PIT37_ppKrajPrzychPrawa)
 INCOME_OTHER_LEAF(TPIT36_ppZagrPrzychPrawa)
-INCOME_OTHER_LEAF(TPIT36PIT37_ppKrajKosztyPrawa50Proc)
 INCOME_OTHER_LEAF(TPIT36_ppZagrKosztyPrawa50Proc)
-INCOME_OTHER_LEAF(TPIT36PIT37_ppKrajKosztyPrawa)
 INCOME_OTHER_LEAF(TPIT36_ppZagrKosztyPrawa)
 INCOME_OTHER_LEAF(TPIT36_ppE1PrzychInneZrodla)
 INCOME_OTHER_LEAF(TPIT36_ppZagrPrzychInneZrodla)
 INCOME_OTHER_LEAF(TPIT36_ppE3PrzychInneZrodla)
-INCOME_OTHER_LEAF(TPIT36PIT37_ppKrajKosztyInneZrodla)
 INCOME_OTHER_LEAF(TPIT36_ppZagrKosztyInneZrodla)
 #undef INCOME_OTHER_LEAF
 
@@ -231,10 +227,10 @@ void TPIT36PIT37_DochodInneZrodla::DoCalculate() {
                                                            ? z->PIT36PIT37_PrzychPrakAbsStazUcznMalzonkow->DochodyOsoby(kogo)
                                                            : nullptr;
     TPFKwotowe* s = praktyki ? praktyki->PIT36PIT37_PrzychPrakAbsStazUczn : nullptr;
-    TFormNode* macierzynski = z->PIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow
-                                  ? z->PIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow->Osoby(kogo)
-                                  : nullptr;
-    TPFKwotowe* m = DochodyZnajdzKwote(macierzynski, QStringLiteral("TPIT36PIT37_PrzychZZasilkuMacierzyns"));
+    TPIT36PIT37_PrzychZZasilkuMacierzynsOsoby* macierzynski =
+        z->PIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow ? z->PIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow->DochodyOsoby(kogo)
+                                                        : nullptr;
+    TPFKwotowe* m = macierzynski ? macierzynski->PIT36PIT37_PrzychZZasilkuMacierzyns : nullptr;
     TPIT36PIT37_PrzychInneZrodla* przychod = sekcja->PIT36PIT37_PrzychInneZrodla;
     if (!z->CzyPIT37()) {
         DochodyUstawSume(this, {przychod->PIT36_ppE1PrzychInneZrodla, PIT36_DochodPozostaleInneZrodla,

@@ -4,6 +4,8 @@
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/cost_kind_choices.h"
 #include "calc/y2022/formset/later_forms.h"
+#include "calc/y2022/pit36-37/income_info_parts.h"
+#include "calc/y2022/pit36-37/income_info_rows.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 
@@ -13,15 +15,11 @@
         using TKwota2Nieujemna::TKwota2Nieujemna;                                                              \
     };
 
-INCOME_ART13_LEAF(TPIT36PIT37_ppKrajPrzychDzialOsob)
 INCOME_ART13_LEAF(TPIT36_ppZagrPrzychDzialOsob)
-INCOME_ART13_LEAF(TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt7KwKraj)
 INCOME_ART13_LEAF(TPIT36_ppKosztyDzialOsob_Art13Pkt7KwZagr)
 INCOME_ART13_LEAF(TPIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt7Kw)
-INCOME_ART13_LEAF(TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt9KwKraj)
 INCOME_ART13_LEAF(TPIT36_ppKosztyDzialOsob_Art13Pkt9KwZagr)
 INCOME_ART13_LEAF(TPIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt9Kw)
-INCOME_ART13_LEAF(TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8KwKraj)
 INCOME_ART13_LEAF(TPIT36_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8KwZagr)
 INCOME_ART13_LEAF(TPIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt2iOd4Do6i8Kw)
 #undef INCOME_ART13_LEAF
@@ -326,7 +324,7 @@ namespace income_personal_cpp {
 
 void UstalIlosc(TDochodyIloscPodmArt13* pPole) {
     QList<TFormNode*> pit11;
-    if (!pPole || !DochodyBramkaPIT11(pPole, pit11))
+    if (!pPole || !BramkaWyborowZPIT11(pPole, pit11))
         return;
     const bool wynik = pPole->GetIsResultField();
     if (pPole->IloscPodanaWPIT11(pit11)) {
@@ -344,7 +342,7 @@ void UstalIlosc(TDochodyIloscPodmArt13* pPole) {
 
 void SprawdzIlosc(TDochodyIloscPodmArt13* pPole, bool pBrakKilku, bool pBrakJednego, TUserMsgWeight pWagaHigh) {
     QList<TFormNode*> pit11;
-    if (!pPole || !DochodyBramkaPIT11(pPole, pit11) || !pPole->IloscPodanaWPIT11(pit11))
+    if (!pPole || !BramkaWyborowZPIT11(pPole, pit11) || !pPole->IloscPodanaWPIT11(pit11))
         return;
     const QString p = QString::number(pPole->Punkt());
     const bool wszystko = pPole->GlobalSettings()->CheckAllErrors();

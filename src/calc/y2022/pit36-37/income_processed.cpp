@@ -2,6 +2,7 @@
 // foreign ones brought over from the person's PIT/ZG annexes) and their foreign income by both methods.
 
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/pit36-37/income_info_parts.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 
@@ -81,11 +82,6 @@ public:
 
 protected:
     QString KlasaZG() const override { return QStringLiteral("TPITZG_ppBKUPSprzPrzetProdRoslZwierz"); }
-};
-
-class TPIT36PIT37_ppKrajPrzychPrakAbsStazUczn : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
 };
 
 // Foreign practical-training revenue from section B of the person's PIT/ZG annexes (PIT-36 proper only).

@@ -45,8 +45,6 @@ TFormNode* DochodyZnajdzKlase(TFormNode* pNode, const QString& pKlasa);
 TPFKwotowe* DochodyZnajdzKwote(TFormNode* pNode, const QString& pKlasa);
 // Whether the choice of a class below the node has its option of a class selected.
 bool DochodyWybranaOpcja(TFormNode* pNode, const QString& pKlasaWyboru, const QString& pKlasaOpcji);
-// The person's PIT-11 forms in the form set's order.
-QList<TFormNode*> DochodyFormularzePIT11(const TFormNode* pNode, TKogoDane pKogo);
 // The person's PIT/ZG annexes of the return, in list order.
 QList<TFormNode*> DochodyZalacznikiZG(TPITSkala* pZeznanie, TKogoDane pKogo);
 // Empty-aware sum of the boxes of a class over the person's PIT/ZG annexes (their part for PIT-36).
@@ -58,9 +56,6 @@ TPoleFormularza* DochodyPierwszyZGZOpcja(TPITSkala* pZeznanie, TKogoDane pKogo, 
 TUserMsg DochodyKomunikat(TUserMsgWeight pWaga, bool pSprawdzWszystko, const QString& pTekst);
 // Selects the option unless it is selected already.
 void DochodyWybierz(TEnumItem* pOpcja);
-// The pre-selection from the person's PIT-11 forms acts for the return's own person, or for both under a
-// joint settlement, and only when the person has PIT-11 forms; the list is filled when it does.
-bool DochodyBramkaPIT11(TPoleFormularza* pPole, QList<TFormNode*>& pPIT11);
 // The person's exempt revenue box of a class in the additional information of the return.
 TPFKwotowe* DochodyPrzychodZwolniony(TFormNode* pPole, const QString& pKlasa);
 // The pairs' check: the other person's entries are marked while spouse fields are not allowed.
@@ -269,7 +264,13 @@ public:
 protected:
     void DoCalculate() override;
 };
-class TPIT36PIT37_ZalSP : public TKwotaCNieujemna { public: using TKwotaCNieujemna::TKwotaCNieujemna; };
+class TPIT36PIT37_ZalSP : public TKwotaCNieujemna {
+public:
+    using TKwotaCNieujemna::TKwotaCNieujemna;
+
+protected:
+    void DoCalculate() override;
+};
 
 class TDochodyStosunekPracy : public TSkalaOsoba {
 public:
@@ -295,9 +296,29 @@ public:
 
 // ---------------------------------------------------------------- pensions
 
-class TPIT36PIT37_PrzychEmer : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
-class TPIT36PIT37_DochodEmer : public TKwota2Nieujemna { public: using TKwota2Nieujemna::TKwota2Nieujemna; };
-class TPIT36PIT37_ZalEmer : public TKwotaCNieujemna { public: using TKwotaCNieujemna::TKwotaCNieujemna; };
+// The pension revenue and advances take rows from the person's PIT-40A/11A forms; the income equals the
+// revenue.
+class TPIT36PIT37_PrzychEmer : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override;
+};
+class TPIT36PIT37_DochodEmer : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override;
+};
+class TPIT36PIT37_ZalEmer : public TKwotaCNieujemna {
+public:
+    using TKwotaCNieujemna::TKwotaCNieujemna;
+
+protected:
+    void DoCalculate() override;
+};
 
 class TPIT36PIT37_Emer : public TSkalaOsoba {
 public:
@@ -586,14 +607,45 @@ public:
 protected:
     void DoCalculate() override;
 };
-class TPIT36PIT37_ZalDzialOsob : public TKwotaCNieujemna { public: using TKwotaCNieujemna::TKwotaCNieujemna; };
-class TPIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8 : public TKwota2Nieujemna {
+class TPIT36PIT37_ZalDzialOsob : public TKwotaCNieujemna {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
+    using TKwotaCNieujemna::TKwotaCNieujemna;
+
+protected:
+    void DoCalculate() override;
+    void DoCheckErrors() override;
 };
-class TPIT36PIT37_KosztyDzialOsobUmZlecArt13Pkt8 : public TKwota2Nieujemna {
+// The contract-of-mandate totals: the domestic part on PIT-37, domestic + foreign on an ordinary PIT-36;
+// on PIT-36S they keep their value.
+class TDochodyKwotaUmZlec : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    TKwota2Nieujemna* CzescKraj() const { return FKraj; }
+    TKwota2Nieujemna* CzescZagr() const { return FZagr; }
+
+protected:
+    void DoCalculate() override;
+    TKwota2Nieujemna* FKraj = nullptr;
+    TKwota2Nieujemna* FZagr = nullptr;
+};
+class TPIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8 : public TDochodyKwotaUmZlec {
+public:
+    using TDochodyKwotaUmZlec::TDochodyKwotaUmZlec;
+    TKwota2Nieujemna* PIT36PIT37_ppKrajPrzychDzialOsobUmZlecArt13Pkt8 = nullptr;
+    TKwota2Nieujemna* PIT36_ppZagrPrzychDzialOsobUmZlecArt13Pkt8 = nullptr;
+
+protected:
+    void InitializeChilds() override;
+};
+class TPIT36PIT37_KosztyDzialOsobUmZlecArt13Pkt8 : public TDochodyKwotaUmZlec {
+public:
+    using TDochodyKwotaUmZlec::TDochodyKwotaUmZlec;
+    TKwota2Nieujemna* PIT36PIT37_ppKrajKosztyDzialOsobUmZlecArt13Pkt8 = nullptr;
+    TKwota2Nieujemna* PIT36_ppZagrKosztyDzialOsobUmZlecArt13Pkt8 = nullptr;
+
+protected:
+    void InitializeChilds() override;
+    void DoCheckErrors() override;
 };
 
 class TPIT36PIT37_DzialOsob : public TSkalaOsoba {
@@ -742,7 +794,14 @@ public:
 protected:
     void DoCalculate() override;
 };
-class TPIT36PIT37_ZalPrawa : public TKwotaCNieujemna { public: using TKwotaCNieujemna::TKwotaCNieujemna; };
+class TPIT36PIT37_ZalPrawa : public TKwotaCNieujemna {
+public:
+    using TKwotaCNieujemna::TKwotaCNieujemna;
+
+protected:
+    void DoCalculate() override;
+    void DoCheckErrors() override;
+};
 
 class TPIT36PIT37_Prawa : public TSkalaOsoba {
 public:
@@ -815,7 +874,14 @@ public:
 protected:
     void DoCalculate() override;
 };
-class TPIT36PIT37_ZalInneZrodla : public TKwotaCNieujemna { public: using TKwotaCNieujemna::TKwotaCNieujemna; };
+class TPIT36PIT37_ZalInneZrodla : public TKwotaCNieujemna {
+public:
+    using TKwotaCNieujemna::TKwotaCNieujemna;
+
+protected:
+    void DoCalculate() override;
+    void DoCheckErrors() override;
+};
 
 class TPIT36PIT37_InneZrodla : public TSkalaOsoba {
 public:
@@ -917,6 +983,54 @@ protected:
 };
 
 class TPIT36PIT37_PrzychPrakAbsStazUcznMalzonkow : public TSkalaParaDochodow<TPIT36PIT37_PrzychPrakAbsStazUcznOsoby> {
+public:
+    using TSkalaParaDochodow::TSkalaParaDochodow;
+};
+
+// ---------------------------------------------------------------- maternity benefit
+
+// The taxable maternity revenue: the domestic part on PIT-37, domestic + foreign on an ordinary PIT-36;
+// otherwise it keeps its value.
+class TPIT36PIT37_PrzychZZasilkuMacierzyns : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    TKwota2Nieujemna* PIT36PIT37_ppKrajPrzychZZasilkuMacierzyns = nullptr;
+    TKwota2Nieujemna* PIT36_ppZagrPrzychZZasilkuMacierzyns = nullptr;
+
+protected:
+    void InitializeChilds() override;
+    void DoCalculate() override;
+};
+
+// Domestic part: one row from the person's PIT-11 and PIT-11A forms and the aggregation.
+class TPIT36PIT37_ppKrajPrzychZZasilkuMacierzyns : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override;
+};
+
+// Foreign part: the sum of the person's PIT/ZG annexes on an ordinary PIT-36.
+class TPIT36_ppZagrPrzychZZasilkuMacierzyns : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    TError* ValueNotEqualMessage() override;
+
+protected:
+    void DoCalculate() override;
+};
+
+class TPIT36PIT37_PrzychZZasilkuMacierzynsOsoby : public TSkalaOsoba {
+public:
+    using TSkalaOsoba::TSkalaOsoba;
+    TPIT36PIT37_PrzychZZasilkuMacierzyns* PIT36PIT37_PrzychZZasilkuMacierzyns = nullptr;
+
+protected:
+    void InitializeChilds() override;
+};
+
+class TPIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow : public TSkalaParaDochodow<TPIT36PIT37_PrzychZZasilkuMacierzynsOsoby> {
 public:
     using TSkalaParaDochodow::TSkalaParaDochodow;
 };

@@ -8,6 +8,7 @@
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/later_forms.h"
+#include "calc/y2022/pit36-37/income_info_rows.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
@@ -286,12 +287,6 @@ bool DSPRObliczany(TFormNode* pPole, TFormNode*& pPITDS) {
     return true;
 }
 
-// The aggregate's gate of the rows from information forms.
-bool BramkaInformacji(TZestawFormularzy* pZestaw, TKogoDane pKogo) {
-    ICalcPodatnik* p = Ex2022::AgregatOsoby(pZestaw, pKogo);
-    return p && p->Check1();
-}
-
 } // namespace road_base_income_cpp
 
 using namespace road_base_income_cpp;
@@ -338,6 +333,18 @@ void TPIT36PIT37_ppKosztySPKwPoLimicie::DoCalculate() {
     TPIT36PIT37_ppKosztySPIloscSP* ilosc = k->PIT36PIT37_ppKosztySPBezAutorskDodatkInf->PIT36PIT37_ppKosztySPIloscSP;
     TPIT36PIT37_ppKosztySPInfoDojazd* dojazd =
         k->PIT36PIT37_ppKosztySPBezAutorskDodatkInf->PIT36PIT37_ppKosztySPInfoDojazd;
+    // "Without commuting" with no number of employments chosen takes the one-employment limit, as when
+    // neither is chosen: emptying the costs would tax the whole revenue.
+    if (ilosc->GetEmpty() && DochodyWybrane(dojazd->BezDojazdu)) {
+        TPIT36PIT37_ppKosztySPKw* koszty = k->PIT36PIT37_ppKosztySPKw;
+        if (!DochodyWypelnione(koszty)) {
+            SetEmpty(true);
+            return;
+        }
+        const Currency limit = GlobalSettings()->LimitPodatkowy(11, 2022);
+        SetValue(koszty->GetValue() < limit ? koszty->GetValue() : limit);
+        return;
+    }
     ObliczKosztyPracyZLimitem(dojazd, ilosc, dojazd->ZDojazdem, GlobalSettings(), this, k->PIT36PIT37_ppKosztySPKw,
                               ilosc->ZJednegoSP, ilosc->ZWieluSP, dojazd->BezDojazdu);
 }
@@ -620,41 +627,44 @@ void TPIT36PIT37_ppKrajPrzychInneZrodla::DoCalculate() {
                                   "podpolach powyższych\r\n(wybierz właściwe podpole)"));
     else if (z->CzyPIT37())
         SetCaption(QStringLiteral("Przychody z kraju z innych źródeł, niewymienionych w wierszach powyższych"));
-    if (!Obliczanie(this))
+    if (!Obliczanie(this) || !InfoPoczatekWierszy(this))
         return;
-    if (Sumator())
-        Sumator()->ClearCalculated(this, ID());
-    const TKogoDane kogo = GetKogoPole();
-    auto* zestaw = GetContextClass<TZestawFormularzy>();
-    if (!zestaw)
+    ICalcPodatnik* p = InfoBramka(this, false);
+    if (!p)
         return;
-    if (kogo != z->GetKogoDane() && !zestaw->_IsRodzajRozliczenia(rroMalzonkowRazem))
+    InfoWiersz(this,
+               InfoSuma(InfoPIT11(p), {{"TInneZrodla", "TPrzychodInneZrodlaKraj"}, {nullptr, "TPIT11_RazemPrzychodArt20Ust1"}}),
+               kDaneZPIT11);
+    InfoWiersz(this, InfoSuma(InfoPIT11A(p), {{nullptr, "TPrzychodZasilekPieniezny"}}), kDaneZPIT11A);
+}
+
+void TPIT36PIT37_ppKrajPrzychInneZrodla::DoCheckErrors() {
+    TKwota2Nieujemna::DoCheckErrors();
+    TPITSkala* z = KontekstowyFormularzWezla(this);
+    auto* przychod = dynamic_cast<TPIT36PIT37_PrzychInneZrodla*>(Parent());
+    auto* sekcja = przychod ? dynamic_cast<TPIT36PIT37_InneZrodla*>(przychod->Parent()) : nullptr;
+    if (!z || !sekcja || !GlobalSettings()->CheckAllErrors() || DochodyTypS(this))
         return;
-    if (!BramkaInformacji(zestaw, kogo))
+    if (!DochodyWypelnione(sekcja->PIT36PIT37_KosztyInneZrodla))
         return;
-    std::optional<Currency> a, b;
-    auto dodaj = [](std::optional<Currency>& s, TPFKwotowe* p) {
-        if (DochodyWypelnione(p))
-            s = s.value_or(Currency()) + p->GetValue();
-    };
-    for (int i = 0; i < zestaw->FormCount(); ++i) {
-        TFormularzKogoData* f = zestaw->FormAt(i);
-        if (!f || f->GetKogoDane() != kogo)
-            continue;
-        if (JestKlasy(f, QStringLiteral("TPIT11"))) {
-            dodaj(a, Kwota(f, {"TInneZrodla", "TPrzychodInneZrodlaKraj"}));
-            dodaj(a, Kwota(f, {"TPIT11_RazemPrzychodArt20Ust1"}));
-        } else if (JestKlasy(f, QStringLiteral("TPIT40A11A"))) {
-            auto* s40 = dynamic_cast<TPFLogiczne*>(DochodyZnajdzKlase(f, QStringLiteral("TSkresleniePIT40A")));
-            auto* s11 = dynamic_cast<TPFLogiczne*>(DochodyZnajdzKlase(f, QStringLiteral("TSkresleniePIT11A")));
-            if (s40 && s40->GetValue() && !(s11 && s11->GetValue()))
-                dodaj(b, Kwota(f, {"TPrzychodZasilekPieniezny"}));
-        }
-    }
-    if (a)
-        SumatorAdd(QVariant::fromValue(*a), QStringLiteral("Dane z PIT-11"), true);
-    if (b)
-        SumatorAdd(QVariant::fromValue(*b), QStringLiteral("Dane z PIT-11A"), true);
+    const TKogoDane k = GetKogoPole();
+    TPIT36PIT37_PrzychPrakAbsStazUcznOsoby* praktyki =
+        z->PIT36PIT37_PrzychPrakAbsStazUcznMalzonkow ? z->PIT36PIT37_PrzychPrakAbsStazUcznMalzonkow->DochodyOsoby(k) : nullptr;
+    TPIT36PIT37_PrzychZZasilkuMacierzynsOsoby* macierzynski =
+        z->PIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow ? z->PIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow->DochodyOsoby(k)
+                                                        : nullptr;
+    const QString t = QStringLiteral("Nie podano przychodu z pozostałych innych źródeł pomimo podania kosztów uzyskania "
+                                     "przychodów z tego źródła. Koszty uzyskania przychodów nie przysługują od ");
+    if (!DochodyWypelnione(przychod) &&
+        ((praktyki && DochodyWypelnione(praktyki->PIT36PIT37_PrzychPrakAbsStazUczn)) ||
+         (macierzynski && DochodyWypelnione(macierzynski->PIT36PIT37_PrzychZZasilkuMacierzyns))))
+        AddErr(errMid, DochodyKomunikat(TUserMsgWeight::Mid, true,
+                                        t + QStringLiteral("przychodów z tytułu praktyk absolwenckich, staży uczniowskich "
+                                                           "i zasiłku macierzyńskiego. Popraw dane.")));
+    if (z->CzyPIT36() && GetEmpty() && !DochodyWypelnione(przychod->PIT36_ppZagrPrzychInneZrodla) &&
+        (DochodyWypelnione(przychod->PIT36_ppE1PrzychInneZrodla) || DochodyWypelnione(przychod->PIT36_ppE3PrzychInneZrodla)))
+        AddErr(errMid, DochodyKomunikat(TUserMsgWeight::Mid, true,
+                                        t + QStringLiteral("emerytury - renty z zagranicy. Popraw dane.")));
 }
 
 // ---------------------------------------------------------------- paid disposal of things

@@ -53,6 +53,7 @@ public:
 
 protected:
     void DoCalculate() override;
+    void DoCheckErrors() override;
 };
 
 // ---------------------------------------------------------------- paid disposal of things

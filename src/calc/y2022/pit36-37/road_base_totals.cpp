@@ -51,9 +51,8 @@ TZrodla Zrodla(TPITSkala* z, TKogoDane k) {
     s.Inne = Osoba(z->DochodyInneZrodla, k);
     if (auto* p = Osoba(z->PIT36PIT37_PrzychPrakAbsStazUcznMalzonkow, k))
         s.PrakAbsStazUczn = p->PIT36PIT37_PrzychPrakAbsStazUczn;
-    if (z->PIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow)
-        s.ZasilekMacierzynski = DochodyZnajdzKwote(z->PIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow->Osoby(k),
-                                                   QStringLiteral("TPIT36PIT37_PrzychZZasilkuMacierzyns"));
+    if (auto* m = Osoba(z->PIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow, k))
+        s.ZasilekMacierzynski = m->PIT36PIT37_PrzychZZasilkuMacierzyns;
     return s;
 }
 

@@ -66,7 +66,6 @@ public:
 #include "calc/y2022/pit36-37/income_sections.h"
 // The paid disposal of things and unregistered activity, with the income boxes that read annexes.
 #include "calc/y2022/pit36-37/road_base_income.h"
-RYCO_SKALA_PARA(TPIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow, TPIT36PIT37_PrzychZZasilkuMacierzynsOsoby)
 
 // --- totals, losses, deductions from income, tax-base changes: taxbase_sections.h ---
 

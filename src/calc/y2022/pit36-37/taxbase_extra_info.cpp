@@ -16,12 +16,6 @@
 RYCO_TB_PLAIN(TPIT36_WybMetUstalDatPowstPrzychArt14Ust1j, TPFLogiczne)
 RYCO_TB_PLAIN(TPIT36_WybMetUstalRoznKursArt14bUst2, TPFLogiczne)
 RYCO_TB_PLAIN(TPIT36_WybrKwartSposWplacZalArt44Ust3g, TPFLogiczne)
-RYCO_TB_PLAIN(TPIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn, TKwota2Nieujemna)
-RYCO_TB_PLAIN(TPIT36PIT37_UlgaDlaMlodychArt21Ust1Pkt148, TPFLogiczne)
-RYCO_TB_PLAIN(TPIT36PIT37_UlgaNaPowrotArt21Ust1Pkt152, TPFLogiczne)
-RYCO_TB_PLAIN(TPIT36PIT37_UlgaDlaRodzin4PlusArt21Ust1Pkt153, TPFLogiczne)
-RYCO_TB_PLAIN(TPIT36PIT37_UlgaDlaPracujSeniorArt21Ust1Pkt154, TPFLogiczne)
-RYCO_TB_PLAIN(TPIT36_KorzystZeZwolnArt21Ust1Pkt63aLub63b, TPFLogiczne)
 RYCO_TB_PLAIN(TPIT36_WybralOpodatkSkalaDlaDochPDGZRokuOpodatkLiniowo, TPFLogiczne)
 RYCO_TB_PLAIN(TPIT36_WybralOpodatkSkalaDlaDochDSPRZRokuOpodatkLiniowo, TPFLogiczne)
 RYCO_TB_PLAIN(TPIT36_WybralOpodatkSkalaDlaDochPDGZRokuOpodatkRyczalt, TPFLogiczne)
@@ -29,42 +23,243 @@ RYCO_TB_PLAIN(TPIT36_WybralOpodatkSkalaDlaDochNajemPrywZRokuOpodatkRyczalt, TPFL
 RYCO_TB_PLAIN(TPIT36_WybralOpodatkSkalaDlaDochSprzProdRosZwZRokuOpodatkRyczalt, TPFLogiczne)
 #undef RYCO_TB_PLAIN
 
-// The relief parts of the exempt-revenue amounts: a class per part, named after the part's box.
-#define RYCO_TB_CZESC(Prefiks, Pkt, Rdzen)                                                                     \
-    class T##Prefiks##_ppPkt##Pkt##Rdzen : public TKwota2Nieujemna {                                           \
-    public:                                                                                                    \
-        using TKwota2Nieujemna::TKwota2Nieujemna;                                                              \
+
+// The declarations of the four reliefs: checked against the birth date, the exempt amounts and the
+// annexes whenever they are calculated (both passes); they never change a value.
+class TPIT36PIT37_UlgaDlaMlodychArt21Ust1Pkt148 : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+
+protected:
+    void DoCalculate() override;
+};
+class TPIT36PIT37_UlgaNaPowrotArt21Ust1Pkt152 : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+
+protected:
+    void DoCalculate() override;
+};
+class TPIT36PIT37_UlgaDlaRodzin4PlusArt21Ust1Pkt153 : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+
+protected:
+    void DoCalculate() override;
+};
+class TPIT36PIT37_UlgaDlaPracujSeniorArt21Ust1Pkt154 : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+
+protected:
+    void DoCalculate() override;
+};
+// The exemption of art. 21 ust. 1 pkt 63a or 63b asks for the person's PIT/SE (PIT-36 only).
+class TPIT36_KorzystZeZwolnArt21Ust1Pkt63aLub63b : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+
+protected:
+    void DoCheckErrors() override;
+};
+
+namespace taxbase_extra_info_cpp {
+
+struct TDeklaracja {
+    TPFLogiczne* Pole = nullptr;
+    TPITSkala* Zeznanie = nullptr;
+    TDodatkoweInformacjePodatnika* Sekcja = nullptr;
+    bool PIT37 = false, PIT36 = false, PIT36S = false, ZwyklyPIT36 = false;
+};
+
+// The context of a declaration box; nothing when the box's column may not be filled.
+bool Deklaracja(TPFLogiczne* pPole, TDeklaracja& d) {
+    d.Pole = pPole;
+    d.Zeznanie = TbZeznanie(pPole);
+    d.Sekcja = dynamic_cast<TDodatkoweInformacjePodatnika*>(pPole->Parent());
+    if (!d.Zeznanie || !d.Sekcja || !d.Zeznanie->WarunekWypelnianiaMalzonka(pPole))
+        return false;
+    d.PIT37 = d.Zeznanie->CzyPIT37();
+    d.PIT36 = d.Zeznanie->CzyPIT36();
+    d.PIT36S = d.Zeznanie->GetSTypeFormul();
+    d.ZwyklyPIT36 = d.PIT36 && d.Zeznanie->PITSkala_CzymJestemDlaPIT36 &&
+                    d.Zeznanie->PITSkala_CzymJestemDlaPIT36->JestemPIT36->GetValue();
+    return true;
+}
+
+// The year of the person's birth date; an empty date counts as 1899.
+int RokUrodzenia(const TDeklaracja& d) {
+    auto* dane = d.Zeznanie->DaneIdentyfikacyjneOsobyFizycznej
+                     ? d.Zeznanie->DaneIdentyfikacyjneOsobyFizycznej->DaneIdentyfikacyjneOsoby(TbOsoba(d.Pole))
+                     : nullptr;
+    const QDate data = dane && dane->DataUrodzenia ? dane->DataUrodzenia->GetDate() : QDate();
+    return data.isValid() ? data.year() : 1899;
+}
+
+QList<TPoleFormularza*> Kwoty(const TDeklaracja& d, int pPunkt, bool pZDG) {
+    TDodatkoweInformacjePodatnika* s = d.Sekcja;
+    auto czesc = [pPunkt](TTbPrzychodZwolniony* t) -> TPoleFormularza* {
+        return pPunkt == 148 ? t->Pkt148 : pPunkt == 152 ? t->Pkt152 : pPunkt == 153 ? t->Pkt153 : t->Pkt154;
     };
-#define RYCO_TB_KWOTA_ZWOLNIONA(Prefiks, Rdzen, Czesc148)                                                      \
-    RYCO_TB_CZESC(Prefiks, 152, Rdzen)                                                                         \
-    RYCO_TB_CZESC(Prefiks, 153, Rdzen)                                                                         \
-    RYCO_TB_CZESC(Prefiks, 154, Rdzen)                                                                         \
-    class T##Prefiks##_##Rdzen : public TTbPrzychodZwolniony {                                                 \
-    public:                                                                                                    \
-        using TTbPrzychodZwolniony::TTbPrzychodZwolniony;                                                      \
-                                                                                                               \
-    protected:                                                                                                 \
-        void InitializeChilds() override {                                                                     \
-            TTbPrzychodZwolniony::InitializeChilds();                                                          \
-            Czesc148;                                                                                          \
-            Pkt152 = CreateObj<T##Prefiks##_ppPkt152##Rdzen>(this);                                            \
-            Pkt153 = CreateObj<T##Prefiks##_ppPkt153##Rdzen>(this);                                            \
-            Pkt154 = CreateObj<T##Prefiks##_ppPkt154##Rdzen>(this);                                            \
-        }                                                                                                      \
-    };
-RYCO_TB_CZESC(PIT36PIT37, 148, PrzychZwolnOdPodatStosPrac)
-RYCO_TB_KWOTA_ZWOLNIONA(PIT36PIT37, PrzychZwolnOdPodatStosPrac,
-                        Pkt148 = CreateObj<TPIT36PIT37_ppPkt148PrzychZwolnOdPodatStosPrac>(this))
-RYCO_TB_CZESC(PIT36PIT37, 148, PrzychZwolnOdPodatUmZlecArt13Pkt8)
-RYCO_TB_KWOTA_ZWOLNIONA(PIT36PIT37, PrzychZwolnOdPodatUmZlecArt13Pkt8,
-                        Pkt148 = CreateObj<TPIT36PIT37_ppPkt148PrzychZwolnOdPodatUmZlecArt13Pkt8>(this))
-RYCO_TB_CZESC(PIT36PIT37, 148, PrzychZwolnOdPodatZZasilkuMacierzyn)
-RYCO_TB_KWOTA_ZWOLNIONA(PIT36PIT37, PrzychZwolnOdPodatZZasilkuMacierzyn,
-                        Pkt148 = CreateObj<TPIT36PIT37_ppPkt148PrzychZwolnOdPodatZZasilkuMacierzyn>(this))
-// The business amount has no pkt 148 part.
-RYCO_TB_KWOTA_ZWOLNIONA(PIT36, PrzychZwolnOdPodatZPDG, (void)0)
-#undef RYCO_TB_KWOTA_ZWOLNIONA
-#undef RYCO_TB_CZESC
+    if (pPunkt == 148)
+        return {czesc(s->PIT36PIT37_PrzychZwolnOdPodatStosPrac), czesc(s->PIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8),
+                s->PIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn, czesc(s->PIT36PIT37_PrzychZwolnOdPodatZZasilkuMacierzyn)};
+    QList<TPoleFormularza*> l{czesc(s->PIT36PIT37_PrzychZwolnOdPodatStosPrac), czesc(s->PIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8),
+                              czesc(s->PIT36PIT37_PrzychZwolnOdPodatZZasilkuMacierzyn)};
+    if (pZDG)
+        l << czesc(s->PIT36_PrzychZwolnOdPodatZPDG);
+    return l;
+}
+
+bool JakasWypelniona(const QList<TPoleFormularza*>& pPola) {
+    bool jest = false;
+    for (TPoleFormularza* p : pPola)
+        jest = (p && p->Wypelniono()) || jest; // every box read, so each becomes a provider
+    return jest;
+}
+
+void Dolacz(const TDeklaracja& d, TErrorWeight pWaga, TUserMsgWeight pMsg, bool pWszystko, const QString& pTekst,
+            const QList<TPoleFormularza*>& pPola, const QVariantList& pDalej = {}) {
+    QVariantList args{d.Pole->NumerPola()};
+    for (TPoleFormularza* p : pPola)
+        args << (p ? p->NumerPola() : QString());
+    args << pDalej;
+    d.Pole->AddErr(pWaga, TbMsg(pMsg, pWszystko, pTekst), args);
+}
+
+const QString kB3 = QStringLiteral("Zaznaczono kwadrat w poz. %s, a nie podano kwoty przychodu objętego zwolnieniem "
+                                   "przynajmniej w jednej z poz. %s i/lub %s i/lub %s.");
+const QString kB4 = QStringLiteral("Zaznaczono kwadrat w poz. %s, a nie podano kwoty przychodu objętego zwolnieniem "
+                                   "przynajmniej w jednej z poz. %s i/lub %s i/lub %s i/lub %s. Program dopuszcza "
+                                   "wpisanie kwot przychodów objętych zwolnieniem na załącznikach (PIT/B i/lub PIT/ZG) w "
+                                   "części \"Przychody zwolnione\" - wtedy odpowiednią pozycję na zeznaniu obliczy "
+                                   "program.");
+const QString kC3 = QStringLiteral("Nie zaznaczono kwadratu w poz. %s pomimo wypełnienia przynajmniej jednej z poz. %s, "
+                                   "%s, %s (dane wykazane przez użytkownika lub/i przeniesione przez program z "
+                                   "formularza(-y) PIT-11 lub/i PIT-40A/11A).");
+const QString kC4 = QStringLiteral("Nie zaznaczono kwadratu w poz. %s pomimo wypełnienia przynajmniej jednej z poz. %s, "
+                                   "%s, %s, %s (dane wykazane przez użytkownika lub/i przeniesione przez program z "
+                                   "formularza(-y) PIT-11 lub/i PIT-40A/11A).");
+
+void B(const TDeklaracja& d, const QList<TPoleFormularza*>& pPola, bool pCztery) {
+    Dolacz(d, errLow, TUserMsgWeight::Low, true, pCztery ? kB4 : kB3, pPola);
+}
+void C(const TDeklaracja& d, const QList<TPoleFormularza*>& pPola, bool pCztery) {
+    Dolacz(d, errLow, TUserMsgWeight::Low, true, pCztery ? kC4 : kC3, pPola);
+}
+
+// Ticked: B when no amount is filled; not ticked: C when one is (three amounts on PIT-37, four on an
+// ordinary PIT-36; on PIT-37 the business box is not looked at).
+void SprawdzKwoty(const TDeklaracja& d, int pPunkt, bool pInnyZwrotB4) {
+    const bool zaznaczone = d.Pole->GetValue();
+    if (d.PIT37) {
+        const QList<TPoleFormularza*> trzy = Kwoty(d, pPunkt, false);
+        const bool jest = JakasWypelniona(trzy);
+        if (zaznaczone && !jest)
+            B(d, trzy, false);
+        else if (!zaznaczone && jest)
+            C(d, trzy, false);
+        return;
+    }
+    const QList<TPoleFormularza*> cztery = Kwoty(d, pPunkt, true);
+    const bool jest = JakasWypelniona(cztery);
+    if (zaznaczone && !jest && (d.ZwyklyPIT36 || pInnyZwrotB4))
+        B(d, cztery, true);
+    else if (!zaznaczone && jest && d.ZwyklyPIT36)
+        C(d, cztery, true);
+}
+
+} // namespace taxbase_extra_info_cpp
+
+void TPIT36PIT37_UlgaDlaMlodychArt21Ust1Pkt148::DoCalculate() {
+    using namespace taxbase_extra_info_cpp;
+    TPFLogiczne::DoCalculate();
+    TDeklaracja d;
+    if (!Deklaracja(this, d) || !(d.PIT37 || (d.PIT36 && !d.PIT36S)))
+        return;
+    const QList<TPoleFormularza*> kwoty = Kwoty(d, 148, false);
+    const bool jest = JakasWypelniona(kwoty);
+    if (GetValue()) {
+        if (RokUrodzenia(d) <= 1995) {
+            Dolacz(d, errHigh, TUserMsgWeight::High, false,
+                   QStringLiteral("Kwadrat w poz. %s dotyczy przychodów otrzymanych do ukończenia 26. roku życia - popraw "
+                                  "dane (np. w polu na datę urodzenia)."),
+                   {});
+            return;
+        }
+        if (!jest)
+            Dolacz(d, errLow, TUserMsgWeight::Low, true,
+                   QStringLiteral("Zaznaczono kwadrat w poz. %s, a nie podano kwoty przychodu objętego zwolnieniem "
+                                  "przynajmniej w jednej z poz. %s i/lub %s i/lub %s i/lub %s.%s"),
+                   kwoty,
+                   {d.PIT37 ? QString()
+                            : QStringLiteral(" Program dopuszcza wpisanie kwot przychodów objętych zwolnieniem na "
+                                             "załącznikach (PIT/ZG) w części \"Przychody zwolnione\" - wtedy odpowiednią "
+                                             "pozycję na zeznaniu obliczy program.")});
+    } else if (jest) {
+        C(d, kwoty, true);
+    }
+}
+
+void TPIT36PIT37_UlgaNaPowrotArt21Ust1Pkt152::DoCalculate() {
+    using namespace taxbase_extra_info_cpp;
+    TPFLogiczne::DoCalculate();
+    TDeklaracja d;
+    if (Deklaracja(this, d))
+        SprawdzKwoty(d, 152, false);
+}
+
+void TPIT36PIT37_UlgaDlaRodzin4PlusArt21Ust1Pkt153::DoCalculate() {
+    using namespace taxbase_extra_info_cpp;
+    TPFLogiczne::DoCalculate();
+    TDeklaracja d;
+    if (!Deklaracja(this, d) || d.PIT36S)
+        return;
+    // The number of children in the PIT/O is not examined.
+    if (GetValue() && d.Zeznanie->RycoO && d.Zeznanie->RycoO->Count() == 0)
+        Dolacz(d, errMid, TUserMsgWeight::Mid, true,
+               QStringLiteral("W przypadku zaznaczenia kwadratu w poz. %s należy do zeznania dołączyć PIT/O z wypełnioną "
+                              "częścią E zawierającą dane co najmniej czworga dzieci uprawniających do ulgi dla rodzin "
+                              "4+."),
+               {});
+    SprawdzKwoty(d, 153, true);
+}
+
+void TPIT36PIT37_UlgaDlaPracujSeniorArt21Ust1Pkt154::DoCalculate() {
+    using namespace taxbase_extra_info_cpp;
+    TPFLogiczne::DoCalculate();
+    TDeklaracja d;
+    if (!Deklaracja(this, d) || !(d.PIT37 || d.ZwyklyPIT36))
+        return;
+    // The person's sex is not examined: every birth year up to 1962 is accepted.
+    if (GetValue() && RokUrodzenia(d) >= 1963)
+        Dolacz(d, errHigh, TUserMsgWeight::High, false,
+               QStringLiteral("Kwadrat w poz. %s dotyczy przychodów otrzymanych po ukończeniu 60. roku życia w "
+                              "przypadku kobiety i 65. roku życia w przypadku mężczyzny - popraw dane."),
+               {});
+    SprawdzKwoty(d, 154, false);
+}
+
+void TPIT36_KorzystZeZwolnArt21Ust1Pkt63aLub63b::DoCheckErrors() {
+    using namespace taxbase_extra_info_cpp;
+    TPFLogiczne::DoCheckErrors();
+    TDeklaracja d;
+    if (!Deklaracja(this, d) || d.PIT37 || !GetValue())
+        return;
+    const TKogoDane k = TbOsoba(this);
+    TPIT36_RycoSE* se = d.Zeznanie->RycoSE ? d.Zeznanie->RycoSE->RycoSEOsoby(k) : nullptr;
+    if (se && se->Count() > 0)
+        return;
+    const bool wlasna = TbOsobaWlasna(this);
+    TPIT36PIT37_SposOpodatkowania* sposob = d.Zeznanie->PIT36PIT37_SposOpodatkowania;
+    const bool wspolnie = sposob && (sposob->OpodatkowWspolnieZMalzonkiemZyjacym->GetValue() ||
+                                     sposob->OpodatkowWspolnieZMalzonkiemZmarlym->GetValue());
+    if (!wlasna && !wspolnie)
+        return;
+    const QString osoba = d.PIT36S ? QString() : wlasna ? QStringLiteral(" podatnika") : QStringLiteral(" małżonka");
+    Dolacz(d, errLow, TUserMsgWeight::Low, true,
+           QStringLiteral("W przypadku zaznaczenia kwadratu w poz. %s należy wypełnić załącznik PIT/SE%s."), {}, {osoba});
+}
 
 // The year of the art. 44 ust. 7a exemption: always the user's entry.
 class TPIT36_RokZwolnieniaArt44Ust7a : public TPFNumeryczne {

@@ -9,6 +9,7 @@
 #include "calc/framework/text_boxes.h"
 #include "calc/y2022/formset/owner_account.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
+#include "calc/y2022/pit36-37/taxbase_exempt.h"
 
 #include <QList>
 
@@ -319,16 +320,6 @@ protected:
     void DoCheckErrors() override;
 };
 
-// An exempt-revenue amount with its parts by relief (pkt 148, 152, 153, 154; nullptr where none).
-class TTbPrzychodZwolniony : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-    TKwota2Nieujemna* Pkt148 = nullptr;
-    TKwota2Nieujemna* Pkt152 = nullptr;
-    TKwota2Nieujemna* Pkt153 = nullptr;
-    TKwota2Nieujemna* Pkt154 = nullptr;
-};
-
 class TDodatkoweInformacjePodatnika : public TSkalaOsoba {
 public:
     using TSkalaOsoba::TSkalaOsoba;
@@ -347,7 +338,7 @@ public:
     TPFLogiczne* PIT36_WybWplacZalFormUproszczonArt44Ust6b = nullptr;
     TTbPrzychodZwolniony* PIT36PIT37_PrzychZwolnOdPodatStosPrac = nullptr;
     TTbPrzychodZwolniony* PIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8 = nullptr;
-    TKwota2Nieujemna* PIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn = nullptr;
+    TPIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn* PIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn = nullptr;
     TKwotaCNieujemna* PIT36_ppSumaWplaconychZaliczek = nullptr;
     TPFLogiczne* PIT36PIT37_UlgaDlaMlodychArt21Ust1Pkt148 = nullptr;
     TPFLogiczne* PIT36PIT37_UlgaNaPowrotArt21Ust1Pkt152 = nullptr;

@@ -51,10 +51,14 @@ public:
     TKwota2Nieujemna* PrzychodDzialOs = nullptr;
     TIloscStosPrawnych* IloscPrawnych = nullptr;
     TRodzajDzialWykOs* Rodzaj = nullptr;
+    TZakresPIT* Zakres = nullptr;
 
 protected:
     void InitializeChilds() override {
         TFormularzKogoData::InitializeChilds();
+        // The simplified scope: the rows and choices from PIT-11 act only on such forms.
+        Zakres = Dziecko<TZakresPIT>(this);
+        Zakres->Uproszczony->SetValue(true);
         auto* sp = Dziecko<TPIT11_SPKraj>(this);
         Przychod = Dziecko<TPrzychodSPKraj>(sp);
         Koszty = Dziecko<TKosztySPUstawoweKraj>(sp);

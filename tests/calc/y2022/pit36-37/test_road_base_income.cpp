@@ -122,7 +122,9 @@ TEST_F(RoadBase, EmploymentCostsAfterTheLimit) {
     struct Row {
         bool Wiele, Jeden, Z, Bez;
         double Wynik;
-    } rows[] = {{true, false, false, false, 4000}, {false, true, false, false, 3000}, {false, false, false, true, -1},
+    } rows[] = {{true, false, false, false, 4000}, {false, true, false, false, 3000},
+                // "without commuting" and no number of employments: the one-employment limit, not empty costs
+                {false, false, false, true, 3000},
                 {false, false, false, false, 3000}, {true, false, true, false, 4000}, {false, true, true, false, 3600}};
     for (const Row& row : rows) {
         TPITSkala* r = Zeznanie(false);

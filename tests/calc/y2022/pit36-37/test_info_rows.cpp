@@ -1,0 +1,629 @@
+// The rows that the PIT-36/PIT-37 takes over from the real information forms through the real person
+// aggregate, the exempt revenue per source and the relief declarations.
+
+#include "calc/framework/box_sums.h"
+#include "calc/framework/form_registry.h"
+#include "calc/framework/global_settings.h"
+#include "calc/framework/number_boxes.h"
+#include "calc/y2022/capital-foreign/capital_foreign_registration.h"
+#include "calc/y2022/capital-foreign/pitzg.h"
+#include "calc/y2022/capital-foreign/pitzg_sections.h"
+#include "calc/y2022/formset/cost_kind_choices.h"
+#include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/info-pit36l/info_registration.h"
+#include "calc/y2022/info-pit36l/pit11.h"
+#include "calc/y2022/info-pit36l/pit40a11a.h"
+#include "calc/y2022/info-pit36l/pitr.h"
+#include "calc/y2022/pit36-37/income_info_parts.h"
+#include "calc/y2022/pit36-37/income_info_rows.h"
+#include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/road_tax_due.h"
+#include "calc/y2022/pit36-37/skala_kind.h"
+#include "calc/y2022/pit36-37/skala_sections.h"
+#include "calc/y2022/pit36-37/taxbase_sections.h"
+#include "calc/y2022/taxpayers/podatnicy.h"
+#include "calc/y2022/taxpayers/relief_node.h"
+#include "calc/y2022/taxpayers/taxpayers_registration.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Ex2022::uPIT11::TPIT11;
+using Ex2022::uPIT40A11A::TPIT40A11A;
+using Ex2022::uPITR::TPITR;
+
+Currency zl(int64_t v) { return Currency::FromInt(v); }
+
+class InfoRows : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        RejestrujKlasyPIT36PIT37();
+        RejestrujKlasyInfoPIT36L();
+        RejestrujKlasyPodatnikow();
+        RejestrujKlasyPITZG();
+    }
+    // The other suites of this program run without the person aggregate.
+    static void TearDownTestSuite() {
+        RejestrujWezelZestawu(QStringLiteral("TPodatnicy"), [](TFormNode*) -> TFormNode* { return nullptr; });
+    }
+    void TearDown() override {
+        for (TZestawFormularzy* z : FZestawy)
+            z->Free();
+    }
+    TPITSkala* Zeznanie(bool pPIT36 = false, TEnumRodzajRozliczenia pRodzaj = rroPodatnika) {
+        FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
+        auto* r = dynamic_cast<TPITSkala*>(FZestawy.back()->AddForm(QStringLiteral("TPITSkala"), kdPod));
+        EXPECT_NE(r, nullptr);
+        (pPIT36 ? static_cast<TEnumItem*>(r->PITSkala_CzymJestem->JestemPIT36)
+                : static_cast<TEnumItem*>(r->PITSkala_CzymJestem->JestemPIT37))
+            ->SetValue(true);
+        if (pRodzaj == rroMalzonkowRazem)
+            r->PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZyjacym->SetValue(true);
+        return r;
+    }
+    static TZestawFormularzy* Zestaw(TFormNode* n) { return n->GetContextClass<TZestawFormularzy>(); }
+    // A PIT-11 of the person in the simplified scope (or the full scope).
+    TPIT11* PIT11(TPITSkala* r, TKogoDane k = kdPod, bool pUproszczony = true) {
+        auto* f = dynamic_cast<TPIT11*>(Zestaw(r)->AddForm(QStringLiteral("TPIT11"), k));
+        EXPECT_NE(f, nullptr);
+        (pUproszczony ? f->Zakres->Uproszczony : f->Zakres->Rozszerzony)->SetValue(true);
+        return f;
+    }
+    // A PIT-40A/11A used as PIT-40A (pPIT40A) or as PIT-11A; both or neither heading struck out on request.
+    TPIT40A11A* PIT40A11A(TPITSkala* r, bool s40, bool s11, TKogoDane k = kdPod) {
+        auto* f = dynamic_cast<TPIT40A11A*>(Zestaw(r)->AddForm(QStringLiteral("TPIT40A11A"), k));
+        EXPECT_NE(f, nullptr);
+        for (TPFLogiczne* b : {f->PIT40A11A_SkresleniePIT40A, f->PIT40A11A_SkresleniePIT11A})
+            b->SetCalcLockByUser(true);
+        f->PIT40A11A_SkresleniePIT40A->SetValue(s40);
+        f->PIT40A11A_SkresleniePIT11A->SetValue(s11);
+        return f;
+    }
+    static void Przelicz(TFormNode* n, bool pWszystkie = false) {
+        n->GlobalSettings()->SetCheckAllErrors(pWszystkie);
+        n->GlobalSettings()->PerformCalculations();
+    }
+    // The box's rows as "description=amount in whole złoty", joined with ";".
+    static std::string Wiersze(TPoleFormularza* p) {
+        QStringList l;
+        for (int i = 0; i < p->Sumator()->Count(); ++i) {
+            TSumatorItem* w = p->Sumator()->GetItem(i);
+            const std::optional<Currency> k = TSumator::ReadAmount(w->Value());
+            l << w->Description() + QLatin1Char('=') + (k ? QString::number(k->Trunc()) : w->Value());
+        }
+        return l.join(QLatin1Char(';')).toStdString();
+    }
+    static QStringList Teksty(TFormNode* n) {
+        QStringList l;
+        for (int i = 0; i < n->ErrorCount(); ++i)
+            l << n->GetErrors()->GetError(i)->GetText();
+        return l;
+    }
+    static bool Ma(TFormNode* n, const char* pFragment) {
+        return Teksty(n).join(QLatin1Char('|')).contains(QString::fromUtf8(pFragment));
+    }
+    static TDochodyStosunekPracy* SP(TPITSkala* r, TKogoDane k = kdPod) { return r->DochodyStosunekPracy->DochodyOsoby(k); }
+    static TKwota2Nieujemna* PrzychSPKraj(TPITSkala* r, TKogoDane k = kdPod) {
+        return SP(r, k)->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj;
+    }
+    static TDodatkoweInformacjePodatnika* Info(TPITSkala* r, TKogoDane k = kdPod) {
+        return r->DodatkoweInformacje->DodatkoweInformacjeOsoby(k);
+    }
+    std::vector<TZestawFormularzy*> FZestawy;
+};
+
+// ---------------------------------------------------------------- the gate
+
+TEST_F(InfoRows, FullScopePit11GivesNoRowsAndUserRowsStay) {
+    TPITSkala* r = Zeznanie();
+    TPIT11* f = PIT11(r, kdPod, false);
+    f->SPKraj->PrzychodSP->SetValue(zl(50000));
+    f->SP->ZaliczkaSP->SetValue(zl(4000));
+    f->SPKraj->IloscStosPracaSP->WiecejNizJeden->SetValue(true);
+    PrzychSPKraj(r)->SumatorAdd(QVariant::fromValue(zl(700)), QStringLiteral("moje"), false);
+    Przelicz(r);
+    EXPECT_EQ(Wiersze(PrzychSPKraj(r)), std::string("moje=700"));
+    EXPECT_EQ(PrzychSPKraj(r)->GetValue(), zl(700));
+    EXPECT_TRUE(SP(r)->PIT36PIT37_ZalSP->GetEmpty());
+    EXPECT_TRUE(SP(r)->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPBezAutorskDodatkInf->PIT36PIT37_ppKosztySPIloscSP->GetEmpty())
+        << "no preselection without the aggregate's gate";
+}
+
+TEST_F(InfoRows, TwoPit11sGiveOneRowAndTheUsersRowStays) {
+    TPITSkala* r = Zeznanie();
+    TPIT11* a = PIT11(r);
+    TPIT11* b = PIT11(r);
+    a->SPKraj->PrzychodSP->SetValue(zl(30000));
+    b->SPKraj->PrzychodSP->SetValue(zl(20000));
+    a->SP->ZaliczkaSP->SetValue(zl(1000));
+    PrzychSPKraj(r)->SumatorAdd(QVariant::fromValue(zl(500)), QStringLiteral("moje"), false);
+    Przelicz(r);
+    EXPECT_EQ(Wiersze(PrzychSPKraj(r)), "moje=500;Dane z PIT-11=50000");
+    EXPECT_EQ(PrzychSPKraj(r)->GetValue(), zl(50500));
+    EXPECT_EQ(SP(r)->PIT36PIT37_ZalSP->GetValue(), zl(1000));
+    // A later pass replaces the program's row instead of adding another.
+    b->SPKraj->PrzychodSP->SetValue(zl(10000));
+    Przelicz(r);
+    EXPECT_EQ(PrzychSPKraj(r)->GetValue(), zl(40500));
+    EXPECT_EQ(Wiersze(PrzychSPKraj(r)), "moje=500;Dane z PIT-11=40000");
+}
+
+TEST_F(InfoRows, SpouseColumnIsFilledOnlyOnAJointSettlementFromTheSpousesOwnForms) {
+    for (TEnumRodzajRozliczenia rodzaj : {rroMalzonkowRazem, rroMalzonkowOsobno}) {
+        TPITSkala* r = Zeznanie(false, rodzaj);
+        PIT11(r, kdPod)->SPKraj->PrzychodSP->SetValue(zl(40000));
+        PIT11(r, kdMal)->SPKraj->PrzychodSP->SetValue(zl(25000));
+        Przelicz(r);
+        EXPECT_EQ(PrzychSPKraj(r, kdPod)->GetValue(), zl(40000)) << rodzaj;
+        if (rodzaj == rroMalzonkowRazem)
+            EXPECT_EQ(PrzychSPKraj(r, kdMal)->GetValue(), zl(25000));
+        else
+            EXPECT_TRUE(PrzychSPKraj(r, kdMal)->GetEmpty()) << "separate settlement: no rows in the spouse's column";
+    }
+}
+
+// ---------------------------------------------------------------- pensions
+
+TEST_F(InfoRows, PensionsTakeThePit40AAndPit11ARowsInThisOrder) {
+    TPITSkala* r = Zeznanie();
+    TPIT40A11A* a40 = PIT40A11A(r, false, true);
+    TPIT40A11A* a11 = PIT40A11A(r, true, false);
+    TPIT40A11A* obie = PIT40A11A(r, true, true);
+    TPIT40A11A* zadna = PIT40A11A(r, false, false);
+    a40->PrzychodEmerytKraj->SetValue(zl(30000));
+    a40->ZaliczkaEmerytKraj->SetValue(zl(2500));
+    a11->PrzychodEmerytKraj->SetValue(zl(12000));
+    a11->ZaliczkaEmerytKraj->SetValue(zl(800));
+    for (TPIT40A11A* x : {obie, zadna}) {
+        x->PrzychodEmerytKraj->SetValue(zl(100000));
+        x->ZaliczkaEmerytKraj->SetValue(zl(10000));
+    }
+    Przelicz(r);
+    TPIT36PIT37_Emer* e = r->DochodyEmerytura->DochodyOsoby(kdPod);
+    EXPECT_EQ(Wiersze(e->PIT36PIT37_PrzychEmer),
+              std::string("Dane z PIT-40A=30000;Dane z PIT-11A=12000"));
+    EXPECT_EQ(e->PIT36PIT37_PrzychEmer->GetValue(), zl(42000));
+    EXPECT_EQ(e->PIT36PIT37_DochodEmer->GetValue(), zl(42000));
+    // The PIT-40A gives its advance settled with the amount to pay, the PIT-11A its collected advance.
+    ASSERT_FALSE(a40->ZaliczkaNaPodatekZRozlZapl->GetEmpty());
+    EXPECT_EQ(Wiersze(e->PIT36PIT37_ZalEmer),
+              "Dane z PIT-40A=" + std::to_string(a40->ZaliczkaNaPodatekZRozlZapl->GetValue().Trunc()) + ";Dane z PIT-11A=800");
+    EXPECT_EQ(e->PIT36PIT37_ZalEmer->GetCaption(),
+              QStringLiteral("Emerytury - renty oraz inne krajowe świadczenia, o których mowa w art. 34 ust. 7 "
+                             "ustawy\r\nZaliczka pobrana przez płatnika"));
+}
+
+// The PIT-11A revenue row has its own gate: no PIT-36/PIT-37 of the person is asked for.
+TEST_F(InfoRows, Pit11ARevenueRowNeedsNoReturnOfThePerson) {
+    TPITSkala* r = Zeznanie(false, rroMalzonkowOsobno);
+    TPIT40A11A* a11 = PIT40A11A(r, true, false, kdPod);
+    a11->PrzychodEmerytKraj->SetValue(zl(12000));
+    a11->ZaliczkaEmerytKraj->SetValue(zl(800));
+    // The return turned into a PIT-36S: no PIT-36 or PIT-37 of the person any more.
+    r->PITSkala_CzymJestem->JestemPIT36->SetValue(true);
+    r->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
+    Przelicz(r);
+    TPIT36PIT37_Emer* e = r->DochodyEmerytura->DochodyOsoby(kdPod);
+    EXPECT_EQ(Wiersze(e->PIT36PIT37_PrzychEmer), std::string("Dane z PIT-11A=12000"));
+    EXPECT_EQ(Wiersze(e->PIT36PIT37_ZalEmer), std::string()) << "the advance rows keep the return test";
+}
+
+// ---------------------------------------------------------------- personal activity and PIT-R
+
+TEST_F(InfoRows, Art13RevenueRowsByTheNumberOfPitRForms) {
+    // The PIT-11 takes its amount from social duties over from the PIT-R attached to it.
+    struct Case {
+        int Glowne;
+        bool Zalacznik, PITRIstnieje;
+        const char* Oczekiwane; // "L" stands for the aggregate's total of the PIT-R forms
+    } const cases[] = {
+        {0, false, false, "Dane z PIT-11=1000"},
+        {0, true, true, "Dane z PIT-11=1000;Dane z PIT-11 lub/i PIT/R=300"},
+        // the PIT-11 amount typed while no PIT-R is attached is emptied by the PIT-11 itself
+        {0, false, true, "Dane z PIT-11=1000"},
+        {1, false, false, "Dane z PIT-11=1000;Dane z PIT-11 lub/i PIT/R=450"},
+        {1, true, true, "Dane z PIT-11=1000;Dane z PIT-11 lub/i PIT/R=L"},
+    };
+    for (const Case& c : cases) {
+        TPITSkala* r = Zeznanie();
+        TPIT11* f = PIT11(r);
+        f->DzialOs->RodzajDzialWykOs->Art13Pkt5->SetValue(true);
+        f->DzialOs->PrzychodDzialOsKraj->SetValue(zl(1000));
+        f->DzialOs->PIT11_DzialOsobPITRIstnieje->SetValue(c.PITRIstnieje);
+        for (int i = 0; i < c.Glowne; ++i) {
+            auto* p = dynamic_cast<TPITR*>(Zestaw(r)->AddForm(QStringLiteral("TPITR"), kdPod));
+            ASSERT_NE(p, nullptr);
+            p->Zakres->Uproszczony->SetValue(true);
+            p->Miesiac[0]->KwWyplaconaKraj->SetValue(zl(450));
+            p->RazemKwPoOdliczKwWolnychKraj->SetValue(zl(450));
+        }
+        if (c.Zalacznik) {
+            TPITR* z = f->RycoR->AddPITR();
+            z->Zakres->Uproszczony->SetValue(true);
+            z->Miesiac[0]->KwWyplaconaKraj->SetValue(zl(300));
+            z->RazemKwPoOdliczKwWolnychKraj->SetValue(zl(300));
+        }
+        Przelicz(r);
+        auto* kraj = r->DochodyDzialOsob->DochodyOsoby(kdPod)->PIT36PIT37_PrzychDzialOsob->PIT36PIT37_ppKrajPrzychDzialOsob;
+        std::string oczekiwane = c.Oczekiwane;
+        if (const auto l = oczekiwane.find("=L"); l != std::string::npos) {
+            TPFKwotowe* laczna = InfoAgregat(r, kdPod)->GetLacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj();
+            ASSERT_FALSE(laczna->GetEmpty());
+            oczekiwane.replace(l + 1, 1, std::to_string(laczna->GetValue().Trunc()));
+        }
+        EXPECT_EQ(Wiersze(kraj), oczekiwane) << c.Glowne << c.Zalacznik << c.PITRIstnieje;
+    }
+}
+
+TEST_F(InfoRows, MandateCostsLumpSumOrActual) {
+    TPITSkala* r = Zeznanie();
+    TPIT11* a = PIT11(r);
+    a->PIT11_UmowaZlecPonad26Lat->PIT11_PrzychodUmowaZlecKraj->SetValue(zl(10000));
+    a->PIT11_UmowaZlecPonad26Lat->PIT11_KosztyUmowaZlecKraj->SetValue(zl(2000));
+    TPIT11* b = PIT11(r);
+    b->PIT11_UmowaZlecDo26Lat->PIT11_KosztyFaktyczneUmowaZlecKraj->SetValue(zl(700));
+    // The 20 % cost kinds are one choice kept equal over the person's forms; the mixture is typed apart.
+    for (TPIT11* f : {a, b})
+        for (TPFEnum* k : {static_cast<TPFEnum*>(f->PIT11_UmowaZlecPonad26Lat->PIT11_RodzajStosKosztUmowaZlecKraj),
+                           static_cast<TPFEnum*>(f->PIT11_UmowaZlecDo26Lat->PIT11_RodzajStosKosztUmowaZlecKraj)})
+            k->SetSynchronization(false);
+    a->PIT11_UmowaZlecPonad26Lat->PIT11_RodzajStosKosztUmowaZlecKraj->Procentowe->SetValue(true);
+    b->PIT11_UmowaZlecDo26Lat->PIT11_RodzajStosKosztUmowaZlecKraj->Faktyczne->SetValue(true);
+    Przelicz(r);
+    TPIT36PIT37_DzialOsob* d = r->DochodyDzialOsob->DochodyOsoby(kdPod);
+    auto* koszty = d->PIT36PIT37_KosztyDzialOsobUmZlecArt13Pkt8;
+    EXPECT_EQ(Wiersze(koszty->PIT36PIT37_ppKrajKosztyDzialOsobUmZlecArt13Pkt8), std::string("Dane z PIT-11=2000"))
+        << "percentage costs on the over-26 section win";
+    EXPECT_EQ(koszty->GetValue(), zl(2000)) << "on PIT-37 the total is its domestic part";
+    EXPECT_EQ(d->PIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8->GetValue(), zl(10000));
+
+    // Percentage costs only on the senior section while art. 13 pkt 8 activity has actual costs: no row.
+    TPITSkala* r2 = Zeznanie();
+    TPIT11* c = PIT11(r2);
+    c->PIT11_UmowaZlecWiekEmerytalny->PIT11_KosztyUmowaZlecKraj->SetValue(zl(400));
+    TPIT11* e = PIT11(r2);
+    e->DzialOs->RodzajDzialWykOs->Art13Pkt8->SetValue(true);
+    e->DzialOs->KosztyFaktyczneDzialOsKraj->SetValue(zl(100));
+    c->PIT11_UmowaZlecWiekEmerytalny->PIT11_RodzajStosKosztUmowaZlecKraj->SetSynchronization(false);
+    e->DzialOs->RodzajStosKosztDzialOsKraj->SetSynchronization(false);
+    c->PIT11_UmowaZlecWiekEmerytalny->PIT11_RodzajStosKosztUmowaZlecKraj->Procentowe->SetValue(true);
+    e->DzialOs->RodzajStosKosztDzialOsKraj->Faktyczne->SetValue(true);
+    Przelicz(r2);
+    EXPECT_TRUE(r2->DochodyDzialOsob->DochodyOsoby(kdPod)
+                    ->PIT36PIT37_KosztyDzialOsobUmZlecArt13Pkt8->PIT36PIT37_ppKrajKosztyDzialOsobUmZlecArt13Pkt8->GetEmpty());
+}
+
+TEST_F(InfoRows, Art13CostsOfOnePointPercentageRowFirst) {
+    TPITSkala* r = Zeznanie();
+    TPIT11* a = PIT11(r);
+    TPIT11* b = PIT11(r);
+    for (TPIT11* f : {a, b})
+        f->DzialOs->RodzajDzialWykOs->Art13Pkt5->SetValue(true);
+    a->DzialOs->KosztyFaktyczneDzialOsKraj->SetValue(zl(90));
+    b->DzialOs->KosztyDzialOsKraj->SetValue(zl(60));
+    // The kinds are one choice kept equal over the person's forms; the mixture is held by the user's lock.
+    for (TPIT11* f : {a, b})
+        f->DzialOs->RodzajStosKosztDzialOsKraj->SetCalcLockByUser(true);
+    a->DzialOs->RodzajStosKosztDzialOsKraj->Faktyczne->SetValue(true);
+    b->DzialOs->RodzajStosKosztDzialOsKraj->Procentowe->SetValue(true);
+    Przelicz(r);
+    ASSERT_EQ(a->DzialOs->KosztyFaktyczneDzialOsKraj->GetValue(), zl(90));
+    ASSERT_TRUE(a->DzialOs->RodzajStosKosztDzialOsKraj->Faktyczne->GetValue());
+    auto* kraj = r->DochodyDzialOsob->DochodyOsoby(kdPod)
+                     ->PIT36PIT37_KosztyDzialOsob->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8KwKraj;
+    EXPECT_EQ(Wiersze(kraj), std::string("Dane z PIT-11=60;Dane z PIT-11=90"));
+}
+
+// ---------------------------------------------------------------- cost options
+
+TEST_F(InfoRows, CostOptionsPreselectedFromPit11s) {
+    TPITSkala* r = Zeznanie();
+    TPIT11* a = PIT11(r);
+    TPIT11* b = PIT11(r);
+    a->SPKraj->PrzychodSP->SetValue(zl(1000));
+    a->SPKraj->IloscStosPracaSP->Jeden->SetValue(true);
+    b->SPKraj->PrzychodSP->SetValue(zl(1000));
+    b->SPKraj->IloscStosPracaSP->WiecejNizJedenZDojazdem->SetValue(true);
+    b->SPKraj->KosztDodatekRozlakaSP->ZDodatkiem->SetValue(true);
+    Przelicz(r);
+    auto* inf = SP(r)->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPBezAutorskDodatkInf;
+    EXPECT_TRUE(inf->PIT36PIT37_ppKosztySPIloscSP->ZWieluSP->GetValue());
+    EXPECT_TRUE(inf->PIT36PIT37_ppKosztySPInfoDojazd->BezDojazdu->GetValue()) << "commuting with a separation allowance";
+    EXPECT_TRUE(inf->PIT36PIT37_ppKosztySPDodatekZaRozlake->BylWyplDodatekZaRozlake->GetValue());
+}
+
+// ---------------------------------------------------------------- maternity benefit
+
+TEST_F(InfoRows, MaternityRevenueTakesTheSeniorTaxableAmountOnlyFromVersion29) {
+    for (const char* wersja : {"29", "28"}) {
+        TPITSkala* r = Zeznanie();
+        TPIT11* f = PIT11(r);
+        f->SetVersion(QLatin1String(wersja));
+        f->PIT11_ZasilkiMacierzynskie->PIT11_PrzychodZasilkiMacierzynskiePozostale->SetValue(zl(10000));
+        f->PIT11_ZasilkiMacierzynskieWiekEmerytalny->PIT11_PrzychodZasilkiMacierzynskieWiekEmerytOpodatkowane->SetValue(zl(2000));
+        Przelicz(r);
+        TPIT36PIT37_PrzychZZasilkuMacierzyns* m =
+            r->PIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow->DochodyOsoby(kdPod)->PIT36PIT37_PrzychZZasilkuMacierzyns;
+        const std::string kwota = wersja[1] == '9' ? "12000" : "10000";
+        EXPECT_EQ(Wiersze(m->PIT36PIT37_ppKrajPrzychZZasilkuMacierzyns), "Dane z PIT-11 lub/i PIT-11A=" + kwota)
+            << wersja;
+        EXPECT_EQ(m->GetValue(), wersja[1] == '9' ? zl(12000) : zl(10000));
+        // On PIT-37 a typed foreign part is ignored.
+        m->PIT36_ppZagrPrzychZZasilkuMacierzyns->SetValue(zl(5));
+        Przelicz(r);
+        EXPECT_EQ(m->GetValue(), wersja[1] == '9' ? zl(12000) : zl(10000));
+    }
+}
+
+// ---------------------------------------------------------------- exempt revenue
+
+TEST_F(InfoRows, ExemptTotalKeepsItsOwnPartAndAsksTheAggregationOnceAfterATypedRow) {
+    TPITSkala* r = Zeznanie();
+    PIT11(r)->SPKraj->PrzychodSP->SetValue(zl(1000));
+    Przelicz(r);
+    auto* osoba = dynamic_cast<Ex2022::uPodatnicy::TCalcPodatnik*>(
+        dynamic_cast<IPodatnicy*>(Zestaw(r)->Podatnicy)->GetPodatnik(kdPod));
+    ASSERT_NE(osoba, nullptr);
+    auto* ulgi = dynamic_cast<Ex2022::uPodatnicy::TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia*>(
+        osoba->GetKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia());
+    ASSERT_NE(ulgi, nullptr);
+    TTbPrzychodZwolniony* sp = Info(r)->PIT36PIT37_PrzychZwolnOdPodatStosPrac;
+    // No exempt revenue anywhere: the own part stays unassigned and nothing asks for another run.
+    const int przed = ulgi->IloscObliczen();
+    Przelicz(r);
+    EXPECT_FALSE(sp->SumWithoutDescription.isValid());
+    EXPECT_EQ(ulgi->IloscObliczen(), przed);
+    // One typed row of 100.00: the total holds it as its own part and the aggregation runs exactly once more.
+    sp->Pkt148Kraj->SumatorAdd(QVariant::fromValue(zl(100)), QStringLiteral("moje"), false);
+    const int poWpisie = ulgi->IloscObliczen();
+    Przelicz(r);
+    EXPECT_EQ(sp->GetValue(), zl(100));
+    EXPECT_EQ(TPFKwotowe::VariantToCurrency(sp->SumWithoutDescription), zl(100));
+    EXPECT_EQ(ulgi->IloscObliczen(), poWpisie + 1);
+    Przelicz(r);
+    EXPECT_EQ(ulgi->IloscObliczen(), poWpisie + 1) << "the pass settles";
+}
+
+TEST_F(InfoRows, ExemptDomesticPartAddsTheAggregationRowToTheUsersRow) {
+    TPITSkala* r = Zeznanie();
+    r->DaneIdentyfikacyjneOsobyFizycznej->DaneIdentyfikacyjneOsoby(kdPod)->DataUrodzenia->SetDate(QDate(2000, 5, 1));
+    TPIT11* f = PIT11(r);
+    f->SPKraj->PrzychodSP->SetValue(zl(2000));
+    f->PIT11_WTymPrzychodSPArt21Ust1Pkt148->SetValue(zl(2000));
+    f->PIT11_WTymPrzychodSP_RyczaltArt21Ust1Pkt148->SetValue(zl(2000));
+    TTbPrzychodZwolniony* sp = Info(r)->PIT36PIT37_PrzychZwolnOdPodatStosPrac;
+    sp->Pkt148Kraj->SumatorAdd(QVariant::fromValue(zl(100)), QStringLiteral("moje"), false);
+    Przelicz(r);
+    EXPECT_EQ(sp->Pkt148Kraj->GetValue(), zl(2100)) << Wiersze(sp->Pkt148Kraj);
+    EXPECT_EQ(sp->Pkt148->GetValue(), zl(2100));
+    EXPECT_EQ(sp->GetValue(), zl(2100));
+    EXPECT_EQ(TPFKwotowe::VariantToCurrency(sp->SumWithoutDescription), zl(100));
+}
+
+TEST_F(InfoRows, TypedBusinessPartStaysWithTheSumFinding) {
+    TPITSkala* r = Zeznanie(true);
+    auto* zg = static_cast<TPITZG*>(r->RycoZG->RycoZGOsoby(kdPod)->AddPITZG());
+    ASSERT_NE(zg, nullptr);
+    zg->PIT36->DG->PITZG_BDochodDG->PITZG_ppBPrzychDGArt21Ust1Pkt152->SetValue(zl(4000));
+    TTbPrzychodZwolniony* dg = Info(r)->PIT36_PrzychZwolnOdPodatZPDG;
+    Przelicz(r);
+    EXPECT_EQ(dg->Pkt152Zagr->GetValue(), zl(4000));
+    EXPECT_EQ(dg->Pkt152->GetValue(), zl(4000));
+    dg->Pkt152->SetValue(zl(5000));
+    Przelicz(r, true);
+    EXPECT_EQ(dg->Pkt152->GetValue(), zl(5000));
+    EXPECT_TRUE(Ma(dg->Pkt152, "Suma kwot krajowych i zagranicznych nie jest równa kwocie ogółem")) << Teksty(dg->Pkt152).join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(InfoRows, ExemptTotalsKeepThePartOrder) {
+    TPITSkala* r = Zeznanie();
+    TTbPrzychodZwolniony* sp = Info(r)->PIT36PIT37_PrzychZwolnOdPodatStosPrac;
+    QStringList klasy;
+    for (int i = 0; i < sp->ChildCount(); ++i)
+        klasy << sp->GetChilds(i)->ClassName();
+    EXPECT_EQ(klasy, (QStringList{"TPIT36PIT37_ppPkt148PrzychZwolnOdPodatStosPrac", "TPIT36PIT37_ppPkt152PrzychZwolnOdPodatStosPrac",
+                                  "TPIT36PIT37_ppPkt153PrzychZwolnOdPodatStosPrac", "TPIT36PIT37_ppPkt154PrzychZwolnOdPodatStosPrac",
+                                  "TPIT36PIT37_ppPkt148PrzychZwolnOdPodatStosPracKraj", "TPIT36PIT37_ppPkt148PrzychZwolnOdPodatStosPracZagr",
+                                  "TPIT36PIT37_ppPkt152PrzychZwolnOdPodatStosPracKraj", "TPIT36PIT37_ppPkt152PrzychZwolnOdPodatStosPracZagr",
+                                  "TPIT36PIT37_ppPkt153PrzychZwolnOdPodatStosPracKraj", "TPIT36PIT37_ppPkt153PrzychZwolnOdPodatStosPracZagr",
+                                  "TPIT36PIT37_ppPkt154PrzychZwolnOdPodatStosPracKraj", "TPIT36PIT37_ppPkt154PrzychZwolnOdPodatStosPracZagr"}));
+    EXPECT_EQ(sp->Pkt148->GetCaption(),
+              QStringLiteral("Przychody ze stosunku służbowego, stosunku pracy, pracy nakładczej, spółdzielczego stosunku "
+                             "pracy objęte zwolnieniem w ramach ulgi dla młodych, o której mowa w art. 21 ust. 1 pkt 148 "
+                             "ustawy"));
+    EXPECT_EQ(Info(r)->PIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8->Pkt152Kraj->GetCaption(),
+              QStringLiteral("Przychody krajowe z umów zlecenia, o których mowa w art. 13 pkt 8 ustawy, objęte zwolnieniem "
+                             "w ramach ulgi na powrót, o której mowa w art. 21 ust. 1 pkt 152 ustawy"));
+}
+
+// ---------------------------------------------------------------- declarations
+
+TEST_F(InfoRows, ReliefDeclarationsAgainstBirthDateAmountsAndAnnexes) {
+    struct Case {
+        const char* Nazwa;
+        QDate Urodzenie;
+        int Ulga; // 148, 153, 154
+        bool Kwota;
+        QStringList Poczatki; // the findings' openings on the declaration box
+    } const cases[] = {
+        {"young born 15.03.1995", QDate(1995, 3, 15), 148, false, {"Kwadrat w poz."}},
+        {"young born 1.01.1996", QDate(1996, 1, 1), 148, false, {"Zaznaczono kwadrat w poz."}},
+        {"young, no birth date", QDate(), 148, false, {"Kwadrat w poz."}},
+        {"senior born 1963 with an amount", QDate(1963, 6, 1), 154, true, {"Kwadrat w poz."}},
+        {"senior born 1962 with an amount", QDate(1962, 6, 1), 154, true, {}},
+        {"4+ without PIT/O and amounts", QDate(1980, 1, 1), 153, false, {"W przypadku zaznaczenia", "Zaznaczono kwadrat w poz."}},
+    };
+    for (const Case& c : cases) {
+        TPITSkala* r = Zeznanie();
+        auto* dane = r->DaneIdentyfikacyjneOsobyFizycznej->DaneIdentyfikacyjneOsoby(kdPod);
+        if (c.Urodzenie.isValid())
+            dane->DataUrodzenia->SetDate(c.Urodzenie);
+        TDodatkoweInformacjePodatnika* a = Info(r);
+        TPFLogiczne* pole = c.Ulga == 148   ? a->PIT36PIT37_UlgaDlaMlodychArt21Ust1Pkt148
+                            : c.Ulga == 153 ? a->PIT36PIT37_UlgaDlaRodzin4PlusArt21Ust1Pkt153
+                                            : a->PIT36PIT37_UlgaDlaPracujSeniorArt21Ust1Pkt154;
+        pole->SetValue(true);
+        if (c.Kwota)
+            a->PIT36PIT37_PrzychZwolnOdPodatStosPrac->Pkt154->SetValue(zl(1000));
+        Przelicz(r, true);
+        QStringList poczatki;
+        for (const QString& t : Teksty(pole))
+            for (const char* p : {"Kwadrat w poz.", "Zaznaczono kwadrat w poz.", "W przypadku zaznaczenia"})
+                if (t.startsWith(QString::fromUtf8(p)))
+                    poczatki << QString::fromUtf8(p);
+        QStringList oczekiwane;
+        for (const QString& p : c.Poczatki)
+            oczekiwane << p;
+        EXPECT_EQ(poczatki, oczekiwane) << c.Nazwa << ": " << Teksty(pole).join(QLatin1Char('|')).toStdString();
+    }
+}
+
+TEST_F(InfoRows, YoungReliefTailNamesPitZgOnAnOrdinaryPit36AndSpouseBoxesAreSilentWhenTaxedSeparately) {
+    TPITSkala* r = Zeznanie(true);
+    r->DaneIdentyfikacyjneOsobyFizycznej->DaneIdentyfikacyjneOsoby(kdPod)->DataUrodzenia->SetDate(QDate(1999, 1, 1));
+    Info(r)->PIT36PIT37_UlgaDlaMlodychArt21Ust1Pkt148->SetValue(true);
+    Info(r, kdMal)->PIT36PIT37_UlgaNaPowrotArt21Ust1Pkt152->SetValue(true);
+    Przelicz(r, true);
+    EXPECT_TRUE(Ma(Info(r)->PIT36PIT37_UlgaDlaMlodychArt21Ust1Pkt148, "(PIT/ZG) w części \"Przychody zwolnione\""));
+    EXPECT_FALSE(Ma(Info(r, kdMal)->PIT36PIT37_UlgaNaPowrotArt21Ust1Pkt152, "Zaznaczono kwadrat"))
+        << "the spouse's declaration is not checked while the spouse's boxes may not be filled";
+}
+
+TEST_F(InfoRows, Pkt63aBoxAsksForTheOwnPersonsPitSe) {
+    TPITSkala* r = Zeznanie(true);
+    Info(r)->PIT36_KorzystZeZwolnArt21Ust1Pkt63aLub63b->SetValue(true);
+    Przelicz(r, true);
+    EXPECT_TRUE(Ma(Info(r)->PIT36_KorzystZeZwolnArt21Ust1Pkt63aLub63b, "należy wypełnić załącznik PIT/SE podatnika."));
+}
+
+// ---------------------------------------------------------------- end to end
+
+TEST_F(InfoRows, Pit37ReachesItsTaxFromInformationFormsAlone) {
+    TPITSkala* r = Zeznanie();
+    TPIT11* a = PIT11(r);
+    TPIT11* b = PIT11(r);
+    a->SPKraj->PrzychodSP->SetValue(zl(60000));
+    a->SPKraj->KosztUstawaSP->SetValue(zl(3000));
+    a->SPKraj->IloscStosPracaSP->Jeden->SetValue(true);
+    a->SP->ZaliczkaSP->SetValue(zl(4000));
+    b->SPKraj->PrzychodSP->SetValue(zl(40000));
+    b->SPKraj->KosztUstawaSP->SetValue(zl(3000));
+    b->SPKraj->IloscStosPracaSP->Jeden->SetValue(true);
+    b->SP->ZaliczkaSP->SetValue(zl(2000));
+    TPIT40A11A* e = PIT40A11A(r, false, true);
+    e->PrzychodEmerytKraj->SetValue(zl(20000));
+    e->ZaliczkaEmerytKraj->SetValue(zl(1000));
+    auto* pitr = dynamic_cast<TPITR*>(Zestaw(r)->AddForm(QStringLiteral("TPITR"), kdPod));
+    ASSERT_NE(pitr, nullptr);
+    pitr->RazemKwPoOdliczKwWolnychKraj->SetValue(zl(5000));
+    Przelicz(r);
+    // Revenue 60,000 + 40,000 + 20,000 + 5,000; costs one employment limited to 3,000 zł.
+    TDochodyStosunekPracy* sp = SP(r);
+    EXPECT_EQ(sp->PIT36PIT37_PrzychSP->GetValue(), zl(100000));
+    EXPECT_EQ(sp->PIT36PIT37_KosztySP->GetValue(), zl(3000));
+    TPIT36PIT37_RazemDochody* razem = r->RazemDochodyMalzonkow->DochodyOsoby(kdPod);
+    EXPECT_EQ(razem->PIT36PIT37_RazemPrzych->GetValue(), zl(125000));
+    EXPECT_EQ(razem->PIT36PIT37_RazemDochod->GetValue(), zl(122000));
+    EXPECT_EQ(razem->PIT36PIT37_RazemZal->GetValue(), zl(6000) + e->ZaliczkaNaPodatekZRozlZapl->GetValue());
+    TPIT36PIT37_PodatekNalezny* podatek = r->ObliczenieZobowiazaniaPodatkowego->PIT36PIT37_PodatekNalezny;
+    EXPECT_FALSE(podatek->GetEmpty());
+    EXPECT_GT(podatek->GetValue(), Currency());
+    EXPECT_FALSE(r->KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty->GetEmpty() && r->KwDoZaplaty->PIT36PIT37_Nadplata->GetEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(InfoRows, TypedForeignMandatePartWithoutPitZgAsksForTheAnnex) {
+    TPITSkala* r = Zeznanie(true);
+    auto* przychod = r->DochodyDzialOsob->DochodyOsoby(kdPod)->PIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8;
+    przychod->PIT36_ppZagrPrzychDzialOsobUmZlecArt13Pkt8->SetValue(zl(800));
+    Przelicz(r, true);
+    EXPECT_EQ(przychod->PIT36_ppZagrPrzychDzialOsobUmZlecArt13Pkt8->GetValue(), zl(800));
+    EXPECT_TRUE(Ma(przychod->PIT36_ppZagrPrzychDzialOsobUmZlecArt13Pkt8, "Nie załączono załącznika(-ów) PIT/ZG podatnika."));
+    EXPECT_EQ(przychod->GetValue(), zl(800)) << "on an ordinary PIT-36 the total adds the foreign part";
+}
+
+TEST_F(InfoRows, RightsAdvanceMissingBesideRevenueAsksForTheAdvanceUntilZeroIsTyped) {
+    TPITSkala* r = Zeznanie(true);
+    TPIT36PIT37_Prawa* p = r->DochodyPrawa->DochodyOsoby(kdPod);
+    p->PIT36PIT37_PrzychPrawa->PIT36PIT37_ppKrajPrzychPrawa->SetValue(zl(1000));
+    Przelicz(r, true);
+    EXPECT_TRUE(Ma(p->PIT36PIT37_ZalPrawa, "nie podano kwoty należnej zaliczki Jeśli należnej zaliczki nie było, wpisz 0."))
+        << Teksty(p->PIT36PIT37_ZalPrawa).join(QLatin1Char('|')).toStdString();
+    p->PIT36PIT37_ZalPrawa->SetValue(Currency());
+    Przelicz(r, true);
+    EXPECT_FALSE(Ma(p->PIT36PIT37_ZalPrawa, "Podano przychód"));
+}
+
+} // namespace
+
+namespace {
+
+// The 50 % cost kinds of the employment sections decide which boxes take the 50 % revenue and costs.
+TEST_F(InfoRows, FiftyPercentEmploymentAmountsFollowTheDeclaredKindAndRows) {
+    struct Case {
+        const char* Nazwa;
+        bool Procentowe;
+        bool Gorne; // actual costs: upper rows (else lower)
+        const char* PrzychSPKraj;
+        const char* Przych50;
+        const char* Koszty50;
+        const char* Autorskie;
+    } const cases[] = {
+        {"percentage", true, false, "Dane z PIT-11=10000", "Dane z PIT-11=8000", "Dane z PIT-11=4000", ""},
+        {"actual, lower rows", false, false, "Dane z PIT-11=10000", "Dane z PIT-11=8000", "Dane z PIT-11=1500", ""},
+        {"actual, upper rows", false, true, "Dane z PIT-11=10000;Dane z PIT-11=8000", "", "", "Dane z PIT-11=1500"},
+    };
+    for (const Case& c : cases) {
+        TPITSkala* r = Zeznanie();
+        TPIT11* f = PIT11(r);
+        f->SPKraj->PrzychodSP->SetValue(zl(10000));
+        f->SPKraj->Przychod50ProcKosztySPKraj->SetValue(zl(8000));
+        if (c.Procentowe) {
+            f->SPKraj->Koszty50ProcSPKraj->SetValue(zl(4000));
+            f->SP->RodzajStosKosztSP->Procentowe->SetValue(true);
+        } else {
+            f->SPKraj->KosztyFaktSPKraj->SetValue(zl(1500));
+            f->SP->RodzajStosKosztSP->Faktyczne->SetValue(true);
+            (c.Gorne ? f->SP->WierszPrzychodKosztyZKosztamiFaktSP->GornePoz : f->SP->WierszPrzychodKosztyZKosztamiFaktSP->DolnePoz)
+                ->SetValue(true);
+        }
+        Przelicz(r);
+        TDochodyStosunekPracy* sp = SP(r);
+        EXPECT_EQ(Wiersze(sp->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj), c.PrzychSPKraj) << c.Nazwa;
+        EXPECT_EQ(Wiersze(sp->PIT36PIT37_PrzychSP50ProcKoszty->PIT36PIT37_ppPrzychSP50ProcKosztyKraj), c.Przych50) << c.Nazwa;
+        EXPECT_EQ(Wiersze(sp->PIT36PIT37_KosztySP50Proc->PIT36PIT37_ppKosztySP50ProcKraj), c.Koszty50) << c.Nazwa;
+        EXPECT_EQ(Wiersze(sp->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPAutorskie->PIT36PIT37_ppKosztySPAutorskieKraj), c.Autorskie)
+            << c.Nazwa;
+    }
+}
+
+TEST_F(InfoRows, CashBenefitAdvanceComesFromAPit11AOnly) {
+    for (bool jakoPIT11A : {true, false}) {
+        TPITSkala* r = Zeznanie();
+        TPIT40A11A* f = PIT40A11A(r, jakoPIT11A, !jakoPIT11A);
+        f->PrzychodZasilekPieniezny->SetValue(zl(3000));
+        f->ZaliczkaZasilekPieniezny->SetValue(zl(300));
+        Przelicz(r);
+        TPIT36PIT37_InneZrodla* inne = r->DochodyInneZrodla->DochodyOsoby(kdPod);
+        EXPECT_EQ(Wiersze(inne->PIT36PIT37_ZalInneZrodla), jakoPIT11A ? "Dane z PIT-11A=300" : "") << jakoPIT11A;
+        EXPECT_EQ(Wiersze(inne->PIT36PIT37_PrzychInneZrodla->PIT36PIT37_ppKrajPrzychInneZrodla),
+                  jakoPIT11A ? "Dane z PIT-11A=3000" : "")
+            << jakoPIT11A;
+    }
+}
+
+TEST_F(InfoRows, ReturnReliefNotTickedLooksAtTheBusinessPartOnlyOnPit36) {
+    for (bool pit36 : {true, false}) {
+        TPITSkala* r = Zeznanie(pit36);
+        Info(r)->PIT36_PrzychZwolnOdPodatZPDG->Pkt152->SetValue(zl(1000));
+        Przelicz(r, true);
+        TPFLogiczne* pole = Info(r)->PIT36PIT37_UlgaNaPowrotArt21Ust1Pkt152;
+        EXPECT_EQ(Ma(pole, "Nie zaznaczono kwadratu"), pit36) << Teksty(pole).join(QLatin1Char('|')).toStdString();
+    }
+}
+
+} // namespace
