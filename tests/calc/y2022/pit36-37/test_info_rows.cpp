@@ -405,7 +405,10 @@ TEST_F(InfoRows, TypedBusinessPartStaysWithTheSumFinding) {
     TPITSkala* r = Zeznanie(true);
     auto* zg = static_cast<TPITZG*>(r->RycoZG->RycoZGOsoby(kdPod)->AddPITZG());
     ASSERT_NE(zg, nullptr);
-    zg->PIT36->DG->PITZG_BDochodDG->PITZG_ppBPrzychDGArt21Ust1Pkt152->SetValue(zl(4000));
+    // Typed by the user: without a PIT/B the annex would otherwise take the (empty) PIT/B amount.
+    auto* zgDg = zg->PIT36->DG->PITZG_BDochodDG->PITZG_ppBPrzychDGArt21Ust1Pkt152;
+    zgDg->SetValue(zl(4000));
+    zgDg->SetCalcLockByUser(true);
     TTbPrzychodZwolniony* dg = Info(r)->PIT36_PrzychZwolnOdPodatZPDG;
     Przelicz(r);
     EXPECT_EQ(dg->Pkt152Zagr->GetValue(), zl(4000));
