@@ -571,3 +571,19 @@ TEST_F(Reliefs, AnExceptionLeavesTheNodeReadyForItsNextRun) {
 }
 
 } // namespace ttax
+
+#include "calc/y2022/pit36-37/taxbase_sections.h"
+
+namespace ttax {
+
+// The limit of 50 % costs reads the person's exempt employment revenue on the real scale return.
+TEST_F(Reliefs, LimitOfFiftyPercentCostsOnTheRealReturn) {
+    auto* z = Zestaw(rroMalzonkowRazem);
+    auto* r = Skala(z, kdPod);
+    Ustaw(r->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdPod)->PIT36PIT37_PrzychZwolnOdPodatStosPrac, 9000000);
+    Ustaw(r->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdMal)->PIT36PIT37_PrzychZwolnOdPodatStosPrac, 5000000);
+    EXPECT_EQ(Osoba(z, kdPod)->LimitB655E03C().Raw / 100, 3447200);
+    EXPECT_EQ(Osoba(z, kdMal)->LimitB655E03C().Raw / 100, 7000000);
+}
+
+} // namespace ttax
