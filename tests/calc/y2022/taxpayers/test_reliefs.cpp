@@ -1,5 +1,6 @@
 // The zero-tax relief node, the 50 %-cost tests, the per-person totals and the cross-form checks on
 // real PIT-11 and PIT-R forms.
+#include "calc/framework/exception.h"
 #include "calc/framework/node_tree.h"
 #include "calc/y2022/formset/cost_kind_choices.h"
 #include "calc/y2022/formset/identification_context.h"
@@ -23,15 +24,34 @@ public:
     QVariant Wlasna;
     QVariant GetSumWithoutDescription() override { return Wlasna; }
 };
+// Asks the relief node to calculate while the node reads it: a re-entrant request.
+class TPIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8 : public TKwota2Nieujemna, public ISumWithoutDescription {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    TFormNode* Wezel = nullptr;
+    int Wywolania = 0;
+    bool Rzuc = false;
+    QVariant GetSumWithoutDescription() override {
+        if (Rzuc)
+            throw ERycoError(QStringLiteral("test"));
+        if (Wezel) {
+            ++Wywolania;
+            Wezel->Calculate(true);
+        }
+        return QVariant();
+    }
+};
 class TDodatkoweInformacjePodatnika : public TFormulKogoData {
 public:
     using TFormulKogoData::TFormulKogoData;
     TPIT36PIT37_PrzychZwolnOdPodatStosPrac* StosPrac = nullptr;
+    TPIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8* UmZlec = nullptr;
 
 protected:
     void InitializeChilds() override {
         TFormulKogoData::InitializeChilds();
         StosPrac = CreateObj<TPIT36PIT37_PrzychZwolnOdPodatStosPrac>(this);
+        UmZlec = CreateObj<TPIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8>(this);
     }
 };
 class TDodatkoweInformacjeMalzonkow : public TFormNode {
@@ -451,6 +471,119 @@ TEST_F(Reliefs, ReturnsOfThePersonLowerTheLimit) {
     Ulgi(z, kdMal)->SetToCalculate(true);
     Przelicz(z);
     EXPECT_EQ(G(Ulgi(z, kdMal)->LimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154PoPomnOKwZZezn), 0);
+}
+
+} // namespace ttax
+
+#include "calc/y2022/info-pit36l/pit40a11a.h"
+
+namespace ttax {
+
+TEST_F(Reliefs, CrossFormChecksOfRowsActivityKindsAndPit40A) {
+    using Ex2022::uPIT40A11A::TPIT40A11A;
+    {
+        // Two author's-rights sections with actual costs in different rows.
+        auto* z = Zestaw(rroPodatnika);
+        auto* a = PIT11(z);
+        Ustaw(a->PrAutor->KosztyFaktPrAutorKraj, 100000);
+        a->PrAutor->RodzajStosKosztPrAutor->Faktyczne->SetValue(true);
+        a->PrAutor->WierszPrzychodKosztyZKosztamiFaktPrAutor->DolnePoz->SetValue(true);
+        a->PrAutor->WierszPrzychodKosztyZKosztamiFaktPrAutor->SetCalcLockByUser(true);
+        auto* b = PIT11(z);
+        Ustaw(b->PrAutor->KosztyFaktPrAutorKraj, 100000);
+        b->PrAutor->RodzajStosKosztPrAutor->Faktyczne->SetValue(true);
+        b->PrAutor->WierszPrzychodKosztyZKosztamiFaktPrAutor->GornePoz->SetValue(true);
+        Przelicz(z, true);
+        EXPECT_EQ(Waga(z, QStringLiteral("wiersza \"Prawa autorskie ...\") jest RÓŻNY")), errMid)
+            << Teksty(z).join(u'|').toStdString();
+        EXPECT_EQ(Waga(z, QStringLiteral("(50% czy faktyczne)")), -1);
+    }
+    {
+        // Personal activity of art. 13 pkt 8 with percentage costs, a contract over 26 with actual costs.
+        auto* z = Zestaw(rroPodatnika);
+        auto* a = PIT11(z);
+        Ustaw(a->DzialOs->PrzychodDzialOsKraj, 100000);
+        a->DzialOs->RodzajDzialWykOs->Art13Pkt8->SetValue(true);
+        a->DzialOs->RodzajStosKosztDzialOsKraj->Procentowe->SetValue(true);
+        a->DzialOs->RodzajStosKosztDzialOsKraj->SetCalcLockByUser(true);
+        auto* b = PIT11(z);
+        auto* umowa = b->PIT11_UmowaZlecPonad26Lat;
+        Ustaw(static_cast<TPFKwotowe*>(PierwszyPotomekKlasy(umowa, QStringLiteral("TPIT11_PrzychodUmowaZlecKraj"))),
+              100000);
+        static_cast<TEnumItem*>(PierwszyPotomekKlasy(
+                                    PierwszyPotomekKlasy(umowa, QStringLiteral("TPIT11_RodzajStosKosztUmowaZlecKraj")),
+                                    QStringLiteral("TFaktyczne")))
+            ->SetValue(true);
+        Przelicz(z, true);
+        EXPECT_EQ(Waga(z, QStringLiteral("art. 13 pkt 8 ustawy")), errMid) << Teksty(z).join(u'|').toStdString();
+    }
+    {
+        // One PIT-40A with a revenue and no other form: M9 without a PIT-OP, nothing with one.
+        auto* z = Zestaw(rroPodatnika);
+        auto* a = Dodaj<TPIT40A11A>(z, "TPIT40A11A", kdPod);
+        a->PIT40A11A_SkresleniePIT11A->SetValue(true);
+        Ustaw(a->PrzychodEmerytKraj, 100000);
+        Przelicz(z, true);
+        const QString m9 = QStringLiteral("Dołącz formularz PIT-37 lub PIT-36 lub PIT-OP do rozliczenia!");
+        EXPECT_EQ(Waga(z, m9), errMid) << Teksty(z).join(u'|').toStdString();
+        Dodaj(z, "TPITOP", kdPod);
+        Przelicz(z, true);
+        EXPECT_EQ(Waga(z, m9), -1);
+    }
+}
+
+} // namespace ttax
+
+namespace ttax {
+
+TEST_F(Reliefs, ReEntrantRequestChangesNothing) {
+    auto* z = Zestaw(rroPodatnika);
+    auto* skala = Dodaj<TSkalaTest>(z, "TSkalaTest", kdPod);
+    auto* u = Ulgi(z, kdPod);
+    skala->Dodatkowe->Osoba[kdPod]->UmZlec->Wezel = u;
+    auto* f = PIT11(z);
+    Ustaw(f->PIT11_WTymPrzychodSP_RyczaltArt21Ust1Pkt148, 6000000);
+    Ustaw(f->PIT11_WTymPrzychodSP_RyczaltArt21Ust1Pkt[2], 4000001);
+    const int przed = u->IloscObliczen();
+    Przelicz(z);
+    EXPECT_GT(skala->Dodatkowe->Osoba[kdPod]->UmZlec->Wywolania, 0);
+    EXPECT_EQ(u->IloscObliczen(), przed + 1);
+    EXPECT_EQ(G(u->RazemPrzychodZwolnionySPUlgaDlaMlodych), 5131679);
+    EXPECT_EQ(G(u->RazemPrzychodZwolnionySPWiekEmerytalny), 3421121);
+}
+
+} // namespace ttax
+
+namespace ttax {
+
+TEST_F(Reliefs, AnExceptionLeavesTheNodeReadyForItsNextRun) {
+    auto* z = Zestaw(rroPodatnika);
+    auto* skala = Dodaj<TSkalaTest>(z, "TSkalaTest", kdPod);
+    auto* u = Ulgi(z, kdPod);
+    auto* f = PIT11(z);
+    Ustaw(f->PIT11_WTymPrzychodSP_RyczaltArt21Ust1Pkt148, 100000);
+    skala->Dodatkowe->Osoba[kdPod]->UmZlec->Rzuc = true;
+    EXPECT_ANY_THROW(Przelicz(z));
+    skala->Dodatkowe->Osoba[kdPod]->UmZlec->Rzuc = false;
+    u->SetToCalculate(true);
+    Przelicz(z);
+    EXPECT_EQ(G(u->RazemPrzychodZwolnionySPUlgaDlaMlodych), 100000);
+}
+
+} // namespace ttax
+
+#include "calc/y2022/pit36-37/taxbase_sections.h"
+
+namespace ttax {
+
+// The limit of 50 % costs reads the person's exempt employment revenue on the real scale return.
+TEST_F(Reliefs, LimitOfFiftyPercentCostsOnTheRealReturn) {
+    auto* z = Zestaw(rroMalzonkowRazem);
+    auto* r = Skala(z, kdPod);
+    Ustaw(r->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdPod)->PIT36PIT37_PrzychZwolnOdPodatStosPrac, 9000000);
+    Ustaw(r->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdMal)->PIT36PIT37_PrzychZwolnOdPodatStosPrac, 5000000);
+    EXPECT_EQ(Osoba(z, kdPod)->LimitB655E03C().Raw / 100, 3447200);
+    EXPECT_EQ(Osoba(z, kdMal)->LimitB655E03C().Raw / 100, 7000000);
 }
 
 } // namespace ttax
