@@ -572,6 +572,7 @@ TEST_F(Reliefs, AnExceptionLeavesTheNodeReadyForItsNextRun) {
 
 } // namespace ttax
 
+#include "calc/y2022/pit36-37/taxbase_exempt.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
 
 namespace ttax {
@@ -580,8 +581,12 @@ namespace ttax {
 TEST_F(Reliefs, LimitOfFiftyPercentCostsOnTheRealReturn) {
     auto* z = Zestaw(rroMalzonkowRazem);
     auto* r = Skala(z, kdPod);
-    Ustaw(r->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdPod)->PIT36PIT37_PrzychZwolnOdPodatStosPrac, 9000000);
-    Ustaw(r->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdMal)->PIT36PIT37_PrzychZwolnOdPodatStosPrac, 5000000);
+    // The user's own rows of the exempt young-person revenue; the total sums its parts.
+    r->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdPod)->PIT36PIT37_PrzychZwolnOdPodatStosPrac->Pkt148Kraj->SumatorAdd(
+        QVariant::fromValue(Currency::FromInt(90000)), QStringLiteral("moje"), false);
+    r->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdMal)->PIT36PIT37_PrzychZwolnOdPodatStosPrac->Pkt148Kraj->SumatorAdd(
+        QVariant::fromValue(Currency::FromInt(50000)), QStringLiteral("moje"), false);
+    z->GlobalSettings()->PerformCalculations();
     EXPECT_EQ(Osoba(z, kdPod)->LimitB655E03C().Raw / 100, 3447200);
     EXPECT_EQ(Osoba(z, kdMal)->LimitB655E03C().Raw / 100, 7000000);
 }
