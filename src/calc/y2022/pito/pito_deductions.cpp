@@ -13,6 +13,7 @@
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
 #include "calc/y2022/pito/pito.h"
+#include "calc/y2022/pito/pito_rows.h"
 
 #include <optional>
 
@@ -69,57 +70,7 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
 };
 
-class TPITO_ZwrotSwiadczen : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-class TPITO_UlgaInternetowa : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-class TPITO_Termomodernizacja : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-class TPITO_WplatyNaIKZE : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-class TPITO_InneUlgiOdDochodu : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-class TPITO_ppInneUlgiOdDochodu_opis : public TPFTekst {
-public:
-    using TPFTekst::TPFTekst;
-};
-
-class TPITO_SkladkiCzlonkowskieZwiazkiZawodowe : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-class TPITO_WydatkiNaNabycieObjecieUdzialowAkcji : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
 class TPITO_UlgaNaZabytki : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-class TPITO_UlgaZaWyszkolenieUczniow : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-class TPITO_SkladkiZUSAktywiz : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
 };
@@ -132,16 +83,6 @@ public:
 class TPITO_UlgaArt27g : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-class TPITO_InneUlgiOdPodatku : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-class TPITO_ppInneUlgiOdPodatku_opis : public TPFTekst {
-public:
-    using TPFTekst::TPFTekst;
 };
 
 // The person's total of part B: the rows of PIT/O no. 1, empty on further annexes.
@@ -193,6 +134,12 @@ public:
 class TPITO_InneUlgiOdPodatku_opis : public TPFTekst {
 public:
     using TPFTekst::TPFTekst;
+
+protected:
+    void DoCalculate() override {
+        TPFTekst::DoCalculate();
+        PolaczOpisyInnychUlg(this, true);
+    }
 };
 class TPITO_LiczbaDzieci : public TABSLiczba {
 public:

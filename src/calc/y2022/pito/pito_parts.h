@@ -23,9 +23,11 @@ public:
     using TRok::TRok;
 };
 
+// Joins both persons' descriptions of the other reliefs from income on PIT/O no. 1.
 class TPITO_InneUlgiOdDochodu_opis : public TPFTekst {
 public:
     using TPFTekst::TPFTekst;
+    void DoCalculate() override;
 };
 
 class TPITO_ppSposobObliczeniaUlgaArt27g : public TPFEnum {
@@ -48,7 +50,9 @@ public:
     using TPFLogiczne::TPFLogiczne;
 };
 
+// The footer line: built on PIT/O no. 1, copied from the first annex of the list on the others.
 class TPITO_IdDaneDoStopk : public Ex2022::UPITClasses::TIdDaneDoStopk {
 public:
     using TIdDaneDoStopk::TIdDaneDoStopk;
+    void DoCalculate() override;
 };
