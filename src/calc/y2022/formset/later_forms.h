@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 class TFormNode;
 class TPoleFormularza;
@@ -113,6 +114,65 @@ public:
     virtual bool NoneFormsOr16_19_Only() { return false; }
     virtual bool NoneFormsOr16_19_36L_OP_Only() { return false; }
     virtual bool NoneFormsOr16_19_ZAP3_NIP7_Only() { return false; }
+
+    // --- The 50 %-cost tests of the person's PIT-11 forms, the data tests of the information forms,
+    // the per-person totals and the zero-tax relief node; read by the PIT-36/37 boxes and the
+    // contribution totals. An aggregate that does not know answers "no", 0 or nullptr.
+    virtual bool F_2E8EBB10() { return false; }
+    virtual bool F_530A1B11() { return false; }
+    virtual bool F_B007243C() { return false; }
+    virtual bool F_9B58AFE3() { return false; }
+    virtual bool F_63760C4A_60E6_4b9d_AFDF_0B36575F5842() { return false; }
+    virtual bool F_61675A6B() { return false; }
+    virtual bool F_F11877FC() { return false; }
+    virtual bool F_3DAB0080_3D43_4109_B8EB_90390B0BF452() { return false; }
+    virtual bool F_3E2C118C_E4E1_4206_BC1B_52EAB6F89DC4() { return false; }
+    virtual bool F_A0EC9418_6963_4f6e_AA25_F3811BB34887() { return false; }
+    virtual bool F_4053F90F_8966_436b_BAEE_0AF22097F83D() { return false; }
+    virtual bool F_A1113B92() { return false; }
+    // The remaining limit of 50 % costs.
+    virtual Currency LimitB655E03C() { return Currency(); }
+    // Data tests of the person's information forms.
+    virtual bool MaDaneZInformacji() { return false; }
+    virtual bool MaDaneZInformacjiLubPIT40A() { return false; }
+    virtual bool JedenPIT40A() { return false; }
+    virtual bool PIT40AZawieraDane() { return false; }
+    virtual bool MaPrzychodArt20Ust1() { return false; }
+    virtual bool MaKwotyPITR() { return false; }
+    virtual bool MaKwotyPITRLubDzialOs() { return false; }
+    // The person's main PIT-R forms plus those attached to the person's PIT-11 forms.
+    virtual int IloscPITR() { return 0; }
+    // Form queries of the information forms (added to the collection when one is given).
+    virtual bool PIT40AIstnieje() { return false; }
+    virtual bool PIT11AIstnieje() { return false; }
+    virtual bool PITRGlownyIstnieje() { return false; }
+    virtual bool PITRZalaczIstnieje() { return false; }
+    virtual bool PIT40A11AExists(QList<TFormNode*>* pCollection = nullptr) { return false; }
+    virtual bool PITRGlownyExists(QList<TFormNode*>* pCollection = nullptr) { return false; }
+    virtual bool PITRZalacznikExists(QList<TFormNode*>* pCollection = nullptr) { return false; }
+    virtual bool PITRGlownyZalacznikExists(QList<TFormNode*>* pCollection = nullptr) { return false; }
+    // The aggregate's total boxes (children 4 and 6 to 11).
+    virtual TPFKwotowe* GetLacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj() { return nullptr; }
+    virtual TPFKwotowe* GetLaczneKoszty50ProcPrAutorKraj() { return nullptr; }
+    virtual TPFKwotowe* GetLaczne50ProcSPKraj() { return nullptr; }
+    virtual TPFKwotowe* GetLacznaKwWyplStypendiumArt21Ust1Pkt40b() { return nullptr; }
+    virtual TPFKwotowe* GetLaczneKosztySPIPrAutorFormWejsc() { return nullptr; }
+    virtual TPFKwotowe* GetKoszty50ProcSPKrajLimitowane() { return nullptr; }
+    virtual TPFKwotowe* GetKoszty50ProcPrAutorKrajLimitowane() { return nullptr; }
+    // The zero-tax relief node (KwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia; a box whose
+    // own part changes calls SetToCalculate(true) on it) and one of its 113 children by field name,
+    // e.g. "RazemPrzychodZwolnionySPUlgaDlaMlodych" (the class name with its T is accepted too).
+    virtual TFormNode* GetKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia() { return nullptr; }
+    virtual TPFKwotowe* KwotaZwolnionaDo26RokuZycia(const QString& pNazwa) { return nullptr; }
+};
+
+// An exempt-revenue box of the PIT-36/37 that keeps its amount less the entries taken over from the
+// information forms (unassigned when none); the zero-tax relief node of the person reads it as a plain
+// value, so the box calls SetToCalculate(true) on that node when the value changes.
+class ISumWithoutDescription {
+public:
+    virtual ~ISumWithoutDescription() = default;
+    virtual QVariant GetSumWithoutDescription() = 0;
 };
 
 // The set's node of the two aggregates (TPodatnicy).

@@ -56,16 +56,16 @@ public:
     bool PIT8CExists(QList<TFormNode*>* pCollection = nullptr, const QString& Version = QString()) override;
     bool PIT38Exists(QList<TFormNode*>* pCollection = nullptr);
     bool PIT38Istnieje() { return PIT38Exists(); }
-    bool PIT40A11AExists(QList<TFormNode*>* pCollection = nullptr);
+    bool PIT40A11AExists(QList<TFormNode*>* pCollection = nullptr) override;
     bool PIT40A11AIstnieje() override { return PIT40A11AExists(); }
-    bool PIT40AIstnieje();
-    bool PIT11AIstnieje();
+    bool PIT40AIstnieje() override;
+    bool PIT11AIstnieje() override;
     bool PITOPExists(QList<TFormNode*>* pCollection = nullptr);
-    bool PITRGlownyExists(QList<TFormNode*>* pCollection = nullptr);
-    bool PITRGlownyIstnieje();
-    bool PITRZalacznikExists(QList<TFormNode*>* pCollection = nullptr);
-    bool PITRZalaczIstnieje();
-    bool PITRGlownyZalacznikExists(QList<TFormNode*>* pCollection = nullptr);
+    bool PITRGlownyExists(QList<TFormNode*>* pCollection = nullptr) override;
+    bool PITRGlownyIstnieje() override;
+    bool PITRZalacznikExists(QList<TFormNode*>* pCollection = nullptr) override;
+    bool PITRZalaczIstnieje() override;
+    bool PITRGlownyZalacznikExists(QList<TFormNode*>* pCollection = nullptr) override;
     bool Check1() override;
 
     // --- whole-set predicates ---
