@@ -23,9 +23,11 @@ Currency SumaWyjsc(TCalcPodatnik* p, std::initializer_list<const char*> pKlasy) 
     Currency s;
     if (!p || !p->KwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia)
         return s;
-    for (const char* k : pKlasy)
-        s += WartoscKlasy(p->KwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia,
-                          QStringLiteral("T") + QString::fromLatin1(k));
+    for (const char* k : pKlasy) {
+        const QString nazwa = QString::fromLatin1(k);
+        TPFKwotowe* b = p->KwotaZwolnionaDo26RokuZycia(nazwa);
+        s += b ? Wartosc(b) : WartoscKlasy(p->KwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia, QStringLiteral("T") + nazwa);
+    }
     return s;
 }
 
@@ -71,34 +73,25 @@ bool MaKwoty(TFormNode* pNode, const QSet<QString>& pPomin) {
     return false;
 }
 
-// Income beside the single PIT-40A on the person's PIT-11A and PIT-11 forms, or a scholarship.
-bool InnyDochod(TCalcPodatnik* p, bool pGrupa) {
-    const QSet<QString> pomin11A = pGrupa ? QSet<QString>{QStringLiteral("TZwrotPotracenieArt34Ust10Ust10b")}
-                                          : QSet<QString>{QStringLiteral("TSkladkaZdrowotna")};
+// Income beside the single PIT-40A on the person's PIT-11A and PIT-11 forms, or a scholarship, as the
+// refunds total reads it: a refund on a PIT-11A counts, contributions on a PIT-11 do not.
+bool InnyDochod(TCalcPodatnik* p) {
     for (TFormNode* f : FormyPIT40A11A(p, false, true))
-        if (MaKwoty(f, pomin11A))
+        if (MaKwoty(f, {QStringLiteral("TSkladkaZdrowotna")}))
             return true;
-    QSet<QString> pomin11;
-    if (pGrupa)
-        pomin11 = {QStringLiteral("TPIT11_RazemPrzychodArt20Ust1")};
-    else
-        pomin11 = {QStringLiteral("TPIT11_pp1SkladkaZUS"), QStringLiteral("TPIT11_pp2SkladkaZUS"),
-                   QStringLiteral("TPIT11_SkladkaZUSPrzychodZwolnionyZPobranymiZaliczkami"),
-                   QStringLiteral("TPIT11_pp1SkladkaZUSPrzychodZwolnionyZPobranymiZaliczkami"),
-                   QStringLiteral("TPIT11_pp2SkladkaZUSPrzychodZwolnionyZPobranymiZaliczkami"),
-                   QStringLiteral("TPIT11_SkladkaZUSPrzychodZwolniony"), QStringLiteral("TSkladkaZdrowotna"),
-                   QStringLiteral("TPIT11_SkladkaCzlonkowskaZwiazkiZawodowe"), QStringLiteral("TPIT11_SkladkaZUS"),
-                   QStringLiteral("TPIT11_ZaliczkaUmowaZlec")};
+    const QSet<QString> pomin11{QStringLiteral("TPIT11_pp1SkladkaZUS"), QStringLiteral("TPIT11_pp2SkladkaZUS"),
+                                QStringLiteral("TPIT11_SkladkaZUSPrzychodZwolnionyZPobranymiZaliczkami"),
+                                QStringLiteral("TPIT11_pp1SkladkaZUSPrzychodZwolnionyZPobranymiZaliczkami"),
+                                QStringLiteral("TPIT11_pp2SkladkaZUSPrzychodZwolnionyZPobranymiZaliczkami"),
+                                QStringLiteral("TPIT11_SkladkaZUSPrzychodZwolniony"), QStringLiteral("TSkladkaZdrowotna"),
+                                QStringLiteral("TPIT11_SkladkaCzlonkowskaZwiazkiZawodowe"),
+                                QStringLiteral("TPIT11_SkladkaZUS"), QStringLiteral("TPIT11_ZaliczkaUmowaZlec")};
     QList<TFormNode*> pit11;
     p->PIT11Exists(&pit11);
-    bool pustyPIT11 = false;
-    for (TFormNode* f : pit11) {
+    for (TFormNode* f : pit11)
         if (MaKwoty(f, pomin11))
             return true;
-        pustyPIT11 = true;
-    }
-    const bool stypendium = Wartosc(p->LacznaKwWyplStypendiumArt21Ust1Pkt40b) != Currency();
-    return pGrupa ? stypendium : (pustyPIT11 && stypendium);
+    return !pit11.isEmpty() && Wartosc(p->LacznaKwWyplStypendiumArt21Ust1Pkt40b) != Currency();
 }
 
 QString DopelniaczSkladek(TCalcPodatnik* p) { return p->PodatnikCaption(dekDopKogoCzego); }
@@ -162,7 +155,8 @@ TDecyzjaZwrotow DecyzjaZwrotow(TCalcPodatnik* p, bool pGrupa) {
     }
     if (!s || *s <= Currency())
         return d;
-    bool doKroku8 = n40A != 1 || InnyDochod(p, pGrupa);
+    // The group evaluates the aggregate's data test as it stands; the total box its own variant.
+    bool doKroku8 = n40A != 1 || (pGrupa ? p->MaDaneZInformacji() : InnyDochod(p));
     if (!doKroku8) {
         QList<TFormNode*> pitr;
         p->PITRGlownyZalacznikExists(&pitr);
