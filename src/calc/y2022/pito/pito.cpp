@@ -40,6 +40,8 @@ using namespace pito_cpp;
 
 // ---------------------------------------------------------------- unit routines
 
+TFormulDataList* ListaZalacznikowPITO(TFormNode* pMainForm) { return ListaPITO(pMainForm); }
+
 TRodzajGlownego RodzajGlownego(TFormNode* pMainForm) {
     if (!pMainForm)
         return TRodzajGlownego::Inny;

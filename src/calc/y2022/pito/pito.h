@@ -170,6 +170,8 @@ void OpisPodatkuZeznaniaPomniejszonego(TFormNode* pNode, QString& pTekst);
 bool CzyPolaZabytkowWynikowe(TFormNode* pNode);
 // The PIT/O that holds a box, cached in the box.
 TPITO* PITOPola(TFormNode* pPole);
+// The main return's list of PIT/O annexes (nullptr for a form without one).
+TFormulDataList* ListaZalacznikowPITO(TFormNode* pMainForm);
 // The kind of the main return of an annex.
 enum class TRodzajGlownego { Inny, Skala, PIT28, PIT36L };
 TRodzajGlownego RodzajGlownego(TFormNode* pMainForm);

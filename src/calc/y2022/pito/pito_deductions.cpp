@@ -13,6 +13,7 @@
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
 #include "calc/y2022/pito/pito.h"
+#include "calc/y2022/pito/pito_donations.h"
 #include "calc/y2022/pito/pito_rows.h"
 
 #include <optional>
@@ -20,49 +21,12 @@
 namespace Ex2022::PITOClasses {
 
 // Rows whose rules come with their own reliefs; here they only hold their amounts.
+// 6 % of the income (for a PIT-28 the revenue) of the group's person.
 class TPITO_Limit6ProcDarowizn : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-class TPITO_DarowiznaLimitowanaPozytekPubliczny : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-class TPITO_DarowiznaLimitowanaKultReligijny : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-class TPITO_DarowiznaLimitowanaKrwiodawstwo : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-class TPITO_DarowiznaLimitowanaKsztalcenieZawodowe : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-class TPITO_DarowiznaLimitowanaOdbudowPalacKamienic : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-class TPITO_DarowiznaLimitowanaPrzeciwCOVID19 : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-class TPITO_DarowiznaLimitowanaTabletLaptop : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-class TPITO_DarowiznaOdrebneUstawy : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
+    bool ZmiennaFormularza() override { return true; }
+    void DoCalculate() override;
 };
 
 class TPITO_Rehabilitacyjne : public TKwota2Nieujemna {
@@ -422,6 +386,55 @@ void TPITO_RazemOdliczeniaOdPodatku::DoCalculate() {
         return;
     Ustaw(this, Suma({g->PITO_UlgaZaWyszkolenieUczniow, g->PITO_SkladkiZUSAktywiz, g->PITO_UlgaNaDzieci,
                       g->PITO_UlgaArt27g, g->PITO_InneUlgiOdPodatku}));
+}
+
+void TPITO_Limit6ProcDarowizn::DoCalculate() {
+    TKwota2Nieujemna::DoCalculate();
+    TPITO* pito = PITOPola(this);
+    if (pito && !pito->CzyWykonacObliczenia(this))
+        return;
+    if (!pito || pito->NumerZalacznika() != 1 || !pito->MainForm())
+        return;
+    TFormNode* glowny = pito->MainForm();
+    auto* grupa = dynamic_cast<TFormulKogoData*>(Parent());
+    if (!grupa)
+        return;
+    const bool s = glowny->GetSTypeFormul();
+    Currency podstawa;
+    switch (RodzajGlownego(glowny)) {
+    case TRodzajGlownego::PIT28:
+        if (!grupa->PodatnikOnForm())
+            return;
+        podstawa = W(glowny, "TPIT28_RazemOgolemPrzychody") + W(glowny, "TPIT28_Art17PrzychodyOgolem");
+        break;
+    case TRodzajGlownego::Skala: {
+        auto* r = static_cast<TPITSkala*>(glowny);
+        const TKogoDane k = grupa->GetKogoDane();
+        if (r->CzyPIT37())
+            podstawa = WOsoby(r->RazemDochodyMalzonkow, k, "TPIT36PIT37_RazemDochod");
+        else if (s)
+            podstawa = WOsoby(r->DochodyDG, kdPod, "TPIT36_DochodDG");
+        else
+            podstawa = WOsoby(r->RazemDochodyMalzonkow, k, "TPIT36PIT37_RazemDochod") +
+                       WOsoby(r->DochodMaloletnichDzieciMalzonkow, k, "TPIT36_DochodMaloletnichDzieci");
+        break;
+    }
+    case TRodzajGlownego::PIT36L:
+        podstawa = W(glowny, "TPIT36L_DochodDG") + (s ? Currency() : W(glowny, "TPIT36L_DochodDSPR"));
+        break;
+    case TRodzajGlownego::Inny: return;
+    }
+    if (podstawa <= Currency()) {
+        SetValue(Currency());
+        return;
+    }
+    // 6 % held to four decimals (ties to even), then stored through the box, which rounds to grosze.
+    const int64_t iloczyn = podstawa.Raw * 6;
+    int64_t czesc = iloczyn / 100;
+    const int64_t reszta = iloczyn % 100;
+    if (reszta > 50 || (reszta == 50 && (czesc % 2) != 0))
+        ++czesc;
+    SetValue(Currency::FromRaw(czesc));
 }
 
 void TPITO_MaxKwOdliczeniaOdDochodu::DoCalculate() {

@@ -371,11 +371,14 @@ TEST_F(PitO, RowsShareWhatTheCapLeaves) {
     auto* g = B(a, 1);
     g->PITO_MaxKwOdliczeniaOdDochodu->SetCalcLockByUser(true);
     a->PITO_OdliczeniaOdPodatku->PITO_MaxKwOdliczeniaOdPodatku->SetCalcLockByUser(true);
+    // The rows are kept as set: the rule is asked directly.
     auto ustaw = [](TKwota2Nieujemna* p, std::optional<double> v) {
+        p->SetCalcLockByUser(false);
         if (v)
             p->SetValue(Zl(*v));
         else
             p->SetEmpty(true);
+        p->SetCalcLockByUser(true);
     };
     const struct {
         std::optional<double> L, M, Wczesniej, Wpis;
