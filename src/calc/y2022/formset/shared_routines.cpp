@@ -476,8 +476,10 @@ void ObliczLekiDoOdliczenia(TPFKwotowe* pLeki, TPFKwotowe* pDoOdliczenia, TPFLog
                                                            "kwot wydaną na leki w danym miesiącu pomniejszoną o %f "
                                                            "zł.")),
                                       {limit});
-        } else if (pLimit > e && d > Currency()) {
-            pDoOdliczenia->AddErr(errMid, mniej, {limit});
+        } else if (pLimit > e) {
+            // Less than the threshold spent: only a deduction is wrong.
+            if (d > Currency())
+                pDoOdliczenia->AddErr(errMid, mniej, {limit});
         } else if (n == 1) {
             if (e < d)
                 pDoOdliczenia->AddErr(errMid, Plain(QStringLiteral("Kwota do odliczenia za dany miesiąc przekracza "

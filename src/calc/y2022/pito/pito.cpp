@@ -13,6 +13,7 @@
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pito/pito_list.h"
 #include "calc/y2022/pito/pito_deductions.h"
+#include "calc/y2022/pito/pito_rehab.h"
 #include "calc/y2022/pito/pito_parts.h"
 
 using Ex2022::UPITClasses::TCustomDaneIdentyfikacyjneOsobyFizycznej;
@@ -327,8 +328,17 @@ Currency TPITO::Termomodernizacja(TKogoDane pKogo) {
     return g && g->PITO_Termomodernizacja ? g->PITO_Termomodernizacja->GetValue() : Currency();
 }
 
-TPFKwotowe* TPITO::Leki(TKogoDane, int) { return nullptr; }
-TPFKwotowe* TPITO::LekiDoOdliczenia(TKogoDane, int) { return nullptr; }
+TPFKwotowe* TPITO::Leki(TKogoDane pKogo, int pMiesiac) {
+    PO::TOdliczeniaOdDochodu* g = OdliczeniaOdDochoduOsoby(pKogo);
+    auto* r = g ? dynamic_cast<PO::TPITO_Rehabilitacyjne*>(g->PITO_Rehabilitacyjne) : nullptr;
+    return r && pMiesiac >= 1 && pMiesiac <= 12 ? r->PITO_pp1Rehabilitacyjne->PITO_ppLeki[pMiesiac - 1] : nullptr;
+}
+TPFKwotowe* TPITO::LekiDoOdliczenia(TKogoDane pKogo, int pMiesiac) {
+    PO::TOdliczeniaOdDochodu* g = OdliczeniaOdDochoduOsoby(pKogo);
+    auto* r = g ? dynamic_cast<PO::TPITO_Rehabilitacyjne*>(g->PITO_Rehabilitacyjne) : nullptr;
+    return r && pMiesiac >= 1 && pMiesiac <= 12 ? r->PITO_pp1Rehabilitacyjne->PITO_ppLekiDoOdliczenia[pMiesiac - 1]
+                                                : nullptr;
+}
 
 bool TPITO::ZawieraDaneOsoby(TKogoDane pKogo) {
     QList<TFormNode*> wezly{OdliczeniaOdDochoduOsoby(pKogo), OdliczeniaOdPodatkuOsoby(pKogo)};

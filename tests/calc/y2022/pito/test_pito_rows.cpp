@@ -219,3 +219,82 @@ TEST_F(PitORows, MissingAmountOfADescribedReliefOnlyInCheckAllMode) {
 }
 
 } // namespace pito_rows_test
+
+#include "calc/y2022/pito/pito_rehab.h"
+
+namespace pito_rows_test {
+
+class PitORehab : public PitORows {
+protected:
+    static TPITO_pp1Rehabilitacyjne* R(TPITO* o) {
+        return static_cast<TPITO_Rehabilitacyjne*>(B(o, 1)->PITO_Rehabilitacyjne)->PITO_pp1Rehabilitacyjne;
+    }
+};
+
+TEST_F(PitORehab, MonthlyMedicinesAboveTheThresholdAndTheYearlyItems) {
+    TPITO* o = Zalacznik(50000);
+    TPITO_pp1Rehabilitacyjne* r = R(o);
+    r->PITO_ppLeki[0]->SetValue(Zl(150));
+    r->PITO_ppLeki[1]->SetValue(Zl(100));
+    r->PITO_PiesAsystujacy->SetValue(Zl(3000));
+    r->PITO_SamochodOsobowy->SetValue(Zl(2280));
+    r->PITO_OdliczeniaRehabilitacyjneBezLimitu->SetValue(Zl(10));
+    Sprawdz(o);
+    EXPECT_EQ(r->PITO_ppLekiDoOdliczenia[0]->GetValue(), Zl(50));
+    ASSERT_FALSE(r->PITO_ppLekiDoOdliczenia[1]->GetEmpty());
+    EXPECT_EQ(r->PITO_ppLekiDoOdliczenia[1]->GetValue(), Zl(0));
+    EXPECT_TRUE(r->PITO_ppLekiDoOdliczenia[2]->GetEmpty());
+    EXPECT_EQ(r->PITO_PiesAsystujacyDoOdliczenia->GetValue(), Zl(2280));
+    EXPECT_EQ(Teksty(r->PITO_PiesAsystujacy).filter(QStringLiteral("dotyczące psa asystującego do limitu")).size(), 1);
+    EXPECT_EQ(r->PITO_SamochodOsobowyDoOdliczenia->GetValue(), Zl(2280));
+    EXPECT_TRUE(Teksty(r->PITO_SamochodOsobowy).isEmpty());
+    EXPECT_EQ(r->GetValue(), Zl(50 + 0 + 2280 + 2280 + 10));
+    EXPECT_EQ(B(o, 1)->PITO_Rehabilitacyjne->GetValue(), Zl(4620));
+}
+
+TEST_F(PitORehab, SwitchOnKeepsTypedDeductionsAndChecksTheThreshold) {
+    TPITO* o = Zalacznik(50000);
+    TPITO_pp1Rehabilitacyjne* r = R(o);
+    r->PITO_ppLeki[0]->SetValue(Zl(80));
+    Sprawdz(o);
+    EXPECT_EQ(r->PITO_ppLekiDoOdliczenia[0]->GetValue(), Zl(0));
+    EXPECT_TRUE(Teksty(r->PITO_ppLekiDoOdliczenia[0]).isEmpty()) << Teksty(r->PITO_ppLekiDoOdliczenia[0]).join('|').toStdString();
+    r->PITO_ppRehabNieObliczajAutomatem->SetValue(true);
+    Przelicz(o);
+    EXPECT_TRUE(r->PITO_ppLekiDoOdliczenia[0]->GetEmpty()) << "the computed deduction is cleared once";
+    r->PITO_ppLekiDoOdliczenia[0]->SetValue(Zl(10));
+    Sprawdz(o);
+    EXPECT_EQ(r->PITO_ppLekiDoOdliczenia[0]->GetValue(), Zl(10));
+    EXPECT_EQ(Teksty(r->PITO_ppLekiDoOdliczenia[0]).filter(QStringLiteral("mniej niż 100,00 zł")).size(), 1)
+        << Teksty(r->PITO_ppLekiDoOdliczenia[0]).join('|').toStdString();
+}
+
+// The threshold and the yearly limits bind the person once over the annexes of all returns.
+TEST_F(PitORehab, ChecksOverThePersonsReturns) {
+    TPITSkala* s = nullptr;
+    TPITO* o = Zalacznik(50000, &s);
+    TZestawFormularzy* z = s->GetContextClass<TZestawFormularzy>();
+    auto* p28 = Forma<TPIT28>(z, "TPIT28");
+    p28->Przychody->SetValue(Zl(50000));
+    TPITO* o28 = p28->PIT28_RycoO->AddPITO();
+    for (TPITO* a : {o, o28}) {
+        R(a)->PITO_ppRehabNieObliczajAutomatem->SetValue(true);
+        R(a)->PITO_ppLeki[4]->SetValue(Zl(150));
+        R(a)->PITO_ppLekiDoOdliczenia[4]->SetValue(Zl(50));
+    }
+    R(o)->PITO_PiesAsystujacy->SetValue(Zl(2000));
+    R(o28)->PITO_PiesAsystujacy->SetValue(Zl(1000));
+    Sprawdz(z);
+    const QString suma = QStringLiteral("Suma kwot do odliczenia za dany miesiąc");
+    EXPECT_TRUE(Teksty(R(o)->PITO_ppLekiDoOdliczenia[4]).filter(suma).isEmpty());
+    for (TPITO* a : {o, o28})
+        EXPECT_EQ(Teksty(R(a)->PITO_PiesAsystujacy).filter(QStringLiteral("łącznie na wszystkich PIT/O podatnik")).size(), 1);
+    for (TPITO* a : {o, o28})
+        R(a)->PITO_ppLekiDoOdliczenia[4]->SetValue(Zl(120));
+    Sprawdz(z);
+    for (TPITO* a : {o, o28})
+        EXPECT_EQ(Teksty(R(a)->PITO_ppLekiDoOdliczenia[4]).filter(suma).size(), 1)
+            << Teksty(R(a)->PITO_ppLekiDoOdliczenia[4]).join('|').toStdString();
+}
+
+} // namespace pito_rows_test
