@@ -13,6 +13,8 @@
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pito/pito_list.h"
 #include "calc/y2022/pito/pito_deductions.h"
+#include "calc/y2022/pito/pito_donations.h"
+#include "calc/y2022/pito/pito_monument.h"
 #include "calc/y2022/pito/pito_rehab.h"
 #include "calc/y2022/pito/pito_parts.h"
 
@@ -338,6 +340,33 @@ TPFKwotowe* TPITO::LekiDoOdliczenia(TKogoDane pKogo, int pMiesiac) {
     auto* r = g ? dynamic_cast<PO::TPITO_Rehabilitacyjne*>(g->PITO_Rehabilitacyjne) : nullptr;
     return r && pMiesiac >= 1 && pMiesiac <= 12 ? r->PITO_pp1Rehabilitacyjne->PITO_ppLekiDoOdliczenia[pMiesiac - 1]
                                                 : nullptr;
+}
+
+Currency TPITO::DarowiznaKsztalcenieZawodowe(TKogoDane pKogo) {
+    PO::TOdliczeniaOdDochodu* g = OdliczeniaOdDochoduOsoby(pKogo);
+    auto* r = g ? dynamic_cast<PO::TWierszDarowizny*>(g->PITO_DarowiznaLimitowanaKsztalcenieZawodowe) : nullptr;
+    return r && !r->Wpis->GetEmpty() ? r->Wpis->GetValue() : Currency();
+}
+
+TPoleFormularza* TPITO::UlgaNaZabytki(TKogoDane pPozycja, int pRodzaj) {
+    PO::TOdliczeniaOdDochodu* g =
+        PITO_OdliczeniaOdDochoduMalzonkow ? PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(pPozycja == kdMal ? 2 : 1)
+                                          : nullptr;
+    auto* w = g ? dynamic_cast<PO::TPITO_UlgaNaZabytki*>(g->PITO_UlgaNaZabytki) : nullptr;
+    if (!w || pRodzaj < 1 || pRodzaj > 4)
+        return nullptr;
+    return pRodzaj == 4 ? static_cast<TPoleFormularza*>(w->PITO_pp4aUlgaNaZabytki) : w->PITO_ppAaUlgaNaZabytki[pRodzaj - 1];
+}
+
+TPoleFormularza* TPITO::UlgaDlaRodzin4PlusDziecka(TKogoDane pPozycja, int pDziecko) {
+    if (pDziecko < 1 || pDziecko > PITO_DaneIdentyfikacyjneDziecka_Max)
+        return nullptr;
+    TFormNode* para = PotomekKlasy(PITO_DaneIdentyfikacyjneDziecka[pDziecko - 1], QStringLiteral("TPITO_OdliczeniePITMalzonkow"));
+    TFormNode* osoba = nullptr;
+    for (int i = 0; para && i < para->ChildCount(); ++i)
+        if (auto* g = dynamic_cast<TFormulKogoData*>(para->GetChilds(i)); g && g->PodatnikOnForm() == (pPozycja != kdMal))
+            osoba = g;
+    return dynamic_cast<TPoleFormularza*>(PotomekKlasy(osoba, QStringLiteral("TPITO_UlgaDlaRodzin4Plus")));
 }
 
 bool TPITO::ZawieraDaneOsoby(TKogoDane pKogo) {

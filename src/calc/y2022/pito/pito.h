@@ -4,6 +4,7 @@
 // PIT/O no. 1 calculates rows, totals and maxima, and every calculated box asks CzyWykonacObliczenia first.
 
 #include "calc/framework/form_bases.h"
+#include "calc/y2022/formset/cross_form_checks.h"
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/identification_data.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
@@ -71,7 +72,8 @@ class TPITO : public TZalacznikKogoData,
               public Ex2022::UPITClasses::IPITOTermomodernizacja,
               public IPITOLeki,
               public IZawieraDaneOsoby,
-              public IPITOZalacznik {
+              public IPITOZalacznik,
+              public Ex2022::UPITClasses::IPITOMiedzyformularzowe {
 public:
     // The list a PIT/O is added to gives the person; AKogoDane is kept for the form registry's signature.
     TPITO(TFormNode* AParent, TKogoDane AKogoDane, const QString& ACaption = QString(), bool AEnable = true,
@@ -113,6 +115,10 @@ public:
     TPFKwotowe* LekiDoOdliczenia(TKogoDane pKogo, int pMiesiac) override;
     // IZawieraDaneOsoby
     bool ZawieraDaneOsoby(TKogoDane pKogo) override;
+    // IPITOMiedzyformularzowe
+    Currency DarowiznaKsztalcenieZawodowe(TKogoDane pKogo) override;
+    TPoleFormularza* UlgaNaZabytki(TKogoDane pPozycja, int pRodzaj) override;
+    TPoleFormularza* UlgaDlaRodzin4PlusDziecka(TKogoDane pPozycja, int pDziecko) override;
     // IPITOZalacznik
     int NumerPITO() override { return NumerZalacznika(); }
     TFormNode* GlownyFormularzPITO() override { return MainForm(); }

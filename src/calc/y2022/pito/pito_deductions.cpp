@@ -14,6 +14,7 @@
 #include "calc/y2022/pit36-37/taxbase_sections.h"
 #include "calc/y2022/pito/pito.h"
 #include "calc/y2022/pito/pito_donations.h"
+#include "calc/y2022/pito/pito_monument.h"
 #include "calc/y2022/pito/pito_rehab.h"
 #include "calc/y2022/pito/pito_rows.h"
 
@@ -28,11 +29,6 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     bool ZmiennaFormularza() override { return true; }
     void DoCalculate() override;
-};
-
-class TPITO_UlgaNaZabytki : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
 };
 
 class TPITO_UlgaNaDzieci : public TKwota2Nieujemna {
