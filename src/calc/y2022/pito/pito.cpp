@@ -191,6 +191,9 @@ void TPITO::AfterConstruction() {
     FPitPodatnik = new TPITOPodatnik(this, true);
     FPitMalznek = new TPITOPodatnik(this, false);
     TZalacznikKogoData::AfterConstruction();
+    // A new annex takes part in the split of the spouses' joint monument amounts.
+    if (auto* z = GetContextClass<TZestawFormularzy>(); z && z->FPITO_UlgaNaZabytki_PodzialKwot)
+        z->FPITO_UlgaNaZabytki_PodzialKwot->SetToCalculate(true);
 }
 
 void TPITO::BeforeDestruction() {
