@@ -162,3 +162,28 @@ TEST_F(Monument, JointAcquisitionWithTheTaxpayersCapUsedUp) {
 }
 
 } // namespace pito_monument_test
+
+namespace pito_monument_test {
+
+// The set's joint amount agrees with every PIT/O no. 1 of the spouses, or the form set is told.
+TEST_F(Monument, JointAmountsOfTheAnnexesMustAgree) {
+    TZestawFormularzy* z = Zestaw(rroMalzonkowOsobno);
+    TPITSkala* rp = Zeznanie(z, 37, kdPod);
+    TPITSkala* rm = Zeznanie(z, 37, kdMal);
+    TPITO* op = Dodaj(rp);
+    TPITO* om = Dodaj(rm);
+    auto* wezel = dynamic_cast<TPFKwotowe*>(z->UlgaNaZabytkiKwDoPodzialu_pp1a);
+    Z(op, kdPod)->PITO_ppAaUlgaNaZabytki[0]->SetValue(Zl(1000));
+    Sprawdz(z);
+    EXPECT_EQ(V(wezel), Zl(1000));
+    EXPECT_TRUE(Teksty(z).filter(QStringLiteral("muszą być zgodne")).isEmpty());
+    // A box kept apart by the user's lock differs: the node is not written and the set is told.
+    Z(om, kdMal)->PITO_ppAaUlgaNaZabytki[0]->SetCalcLockByUser(true);
+    Z(op, kdPod)->PITO_ppAaUlgaNaZabytki[0]->SetValue(Zl(1200));
+    Sprawdz(z);
+    ASSERT_EQ(V(Z(om, kdMal)->PITO_ppAaUlgaNaZabytki[0]), Zl(1000)) << "the lock keeps the spouse's amount";
+    EXPECT_EQ(Teksty(z).filter(QStringLiteral("fundusz remontowy")).size(), 1) << Teksty(z).join('|').toStdString();
+    EXPECT_EQ(V(wezel), Zl(1000));
+}
+
+} // namespace pito_monument_test
