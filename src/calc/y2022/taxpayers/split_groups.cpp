@@ -819,6 +819,10 @@ void TPodzialSkladekZdrowotnychRazemPITWejsc::DoCalculate() {
     if (!p)
         return;
     static_cast<TPodzialSkladekZUSRazemPITWejsc*>(p->PodzialSkladekZUSRazemPITWejsc)->ObliczKwotySkladek();
+    // The lump-sum maximum is not computed this year.
+    if (!RazemKwSkladekZdrowotnychPITWejsc->GetEmpty())
+        if (auto* m = PoleKlasy(p, QStringLiteral("TMaxKwOdliczeniaSkladkaZdrowotnaRyczaltPITWejsc")))
+            m->SetEmpty(true);
     PodzielKwoty();
     if (!p->PIT11Exists() && !p->PIT40A11AExists() && !Wlacznik(PodzialKwSkladekZdrowotnychPITWejscObliczAuto)) {
         KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36PIT37->SetEmpty(true);

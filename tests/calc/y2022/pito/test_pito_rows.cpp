@@ -48,6 +48,8 @@ TEST_F(PitORows, PublicBenefitDonationIsCappedAtSixPercentWithTheShortMessage) {
     const QStringList t = Teksty(w->Wpis);
     ASSERT_EQ(t.filter(QStringLiteral("do wysokości 6% dochodu")).size(), 1) << t.join('|').toStdString();
     EXPECT_FALSE(t.filter(QStringLiteral("6%")).first().contains(QStringLiteral("pomniejszonego")));
+    EXPECT_TRUE(t.filter(QStringLiteral("6%")).first().contains(QStringLiteral("z poz. <poz_TPIT36PIT37_RazemDochod_id")))
+        << "the base box of the return is named";
 }
 
 TEST_F(PitORows, SecondDonationTakesWhatTheLimitLeavesAndSpeaksOfTheRowsAbove) {
