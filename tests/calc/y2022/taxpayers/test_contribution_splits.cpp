@@ -216,3 +216,136 @@ TEST_F(Splits, JointTrainingReliefSharesTheJointTax) {
 }
 
 } // namespace tsplit
+
+namespace tsplit {
+
+// The zero-tax relief outputs the ZUS totals read, placed as boxes of their classes under the relief node.
+class TRazemPrzychodZwolnionySPUlgaDlaMlodych : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+
+class ZusExempt : public Splits {
+protected:
+    struct TUklad {
+        TZestawFormularzy* Z = nullptr;
+        TPITSkala* R = nullptr;
+        TCalcPodatnik* P = nullptr;
+    };
+    TUklad Uklad(bool pPIT36, double pPrzychod, double pZwolnionyPraca, double pZwolnionyDG) {
+        TUklad u;
+        u.Z = Zestaw(rroPodatnika);
+        u.R = Skala(u.Z, kdPod, pPIT36);
+        u.P = Osoba(u.Z, kdPod);
+        auto* pit11 = Dodaj<TPIT11>(u.Z, "TPIT11", kdPod);
+        pit11->PIT11_pp1SkladkaZUS->SetValue(Zl(600));
+        pit11->PIT11_pp2SkladkaZUS->SetValue(Zl(400));
+        auto* e = TFormNode::CreateObj<TRazemPrzychodZwolnionySPUlgaDlaMlodych>(
+            u.P->KwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia);
+        e->SetValue(Zl(pZwolnionyPraca + pZwolnionyDG));
+        TFormNode* dod = u.R->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdPod);
+        auto wpisz = [](TPFKwotowe* b, double v) {
+            ASSERT_NE(b, nullptr);
+            b->SetValue(Zl(v));
+            b->SetCalcLockByUser(true);
+        };
+        if (pZwolnionyPraca > 0)
+            wpisz(TbKwotaKlasy(dod, QStringLiteral("TPIT36PIT37_PrzychZwolnOdPodatStosPrac")), pZwolnionyPraca);
+        if (pZwolnionyDG > 0)
+            wpisz(TbKwotaKlasy(dod, QStringLiteral("TPIT36_PrzychZwolnOdPodatZPDG")), pZwolnionyDG);
+        wpisz(TbKwotaKlasy(u.R->RazemDochodyMalzonkow->OsobaBezwzgledna(kdPod), QStringLiteral("TPIT36PIT37_RazemPrzych")),
+              pPrzychod);
+        return u;
+    }
+};
+
+// L = 1000, X' = 1000, P = 2000: S = 333.33, T = 666.67, Z = 333.33.
+TEST_F(ZusExempt, ContributionsDividedInProportionToRevenue) {
+    TUklad u = Uklad(false, 2000, 1000, 0);
+    Przelicz(u.Z);
+    Przelicz(u.Z);
+    EXPECT_EQ(u.P->LacznaKwSkladekZUS->GetValue(), Zl(1000));
+    EXPECT_EQ(ZUS(u.P)->RazemKwSkladekZUSPITWejsc->GetValue(), Zl(666.67));
+    EXPECT_EQ(u.P->LacznaKwSkladekZUSZwolnionychArt21Ust1Pkt148Pkt152Pkt153Pkt154->GetValue(), Zl(333.33));
+}
+
+// All exempt revenue is PIT-36 business revenue and the return shows no revenue: no division, S = 0.
+TEST_F(ZusExempt, NoRevenueBesideTheExemptBusinessDividesNothing) {
+    TUklad u = Uklad(true, 0, 0, 1000);
+    Przelicz(u.Z);
+    Przelicz(u.Z);
+    EXPECT_EQ(u.P->LacznaKwSkladekZUS->GetValue(), Zl(1000));
+    EXPECT_EQ(ZUS(u.P)->RazemKwSkladekZUSPITWejsc->GetValue(), Zl(1000));
+    EXPECT_TRUE(u.P->LacznaKwSkladekZUSZwolnionychArt21Ust1Pkt148Pkt152Pkt153Pkt154->GetEmpty());
+}
+
+// The return declares exempt revenue the PIT-11 forms do not show: the totals are emptied and explained.
+TEST_F(ZusExempt, ExemptRevenueOfTheReturnDifferingFromThePayersEmptiesTheTotals) {
+    TUklad u = Uklad(false, 2000, 1000, 0);
+    TPFKwotowe* x = TbKwotaKlasy(u.R->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdPod),
+                                 QStringLiteral("TPIT36PIT37_PrzychZwolnOdPodatStosPrac"));
+    x->SetCalcLockByUser(false);
+    x->SetValue(Zl(1000.01));
+    x->SetCalcLockByUser(true);
+    u.Z->InvalidateBranch();
+    Przelicz(u.Z, true);
+    EXPECT_TRUE(u.P->LacznaKwSkladekZUS->GetEmpty());
+    EXPECT_TRUE(ZUS(u.P)->RazemKwSkladekZUSPITWejsc->GetEmpty());
+    EXPECT_EQ(Teksty(u.Z).filter(QStringLiteral("Na rozliczeniu rocznym podatnik wykazał kwoty przychodów zwolnionych")).size(), 1)
+        << Teksty(u.Z).join('|').toStdString();
+}
+
+// Switched off, the program stops computing the parts; the typed deductible total is the user's.
+TEST_F(ZusExempt, SwitchOffLeavesTheDeductibleTotalToTheUser) {
+    TUklad u = Uklad(false, 2000, 1000, 0);
+    u.P->KwSkladekZUSZdrowotnychDoOdliczObliczAuto->SetValue(false);
+    Przelicz(u.Z);
+    EXPECT_EQ(u.P->LacznaKwSkladekZUS->GetValue(), Zl(1000));
+    EXPECT_TRUE(ZUS(u.P)->RazemKwSkladekZUSPITWejsc->GetEmpty());
+    EXPECT_FALSE(ZUS(u.P)->RazemKwSkladekZUSPITWejsc->GetIsResultField());
+    u.Z->InvalidateBranch();
+    Przelicz(u.Z, true);
+    EXPECT_EQ(Teksty(ZUS(u.P)->RazemKwSkladekZUSPITWejsc)
+                  .filter(QStringLiteral("Nie podano łącznej kwoty składek na ubezpieczenia społeczne do odliczenia"))
+                  .size(),
+              1);
+    ZUS(u.P)->RazemKwSkladekZUSPITWejsc->SetValue(Zl(700));
+    Przelicz(u.Z);
+    EXPECT_EQ(ZUS(u.P)->RazemKwSkladekZUSPITWejsc->GetValue(), Zl(700));
+    EXPECT_EQ(ZUS(u.P)->KwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37->GetValue(), Zl(700));
+}
+
+// Health contributions: the global total from PIT-11 and PIT-40A/11A; the typed deductible total goes to
+// the PIT-36/37 share; a share without a total is reported.
+TEST_F(Splits, HealthTotalsAndTheirSplit) {
+    TZestawFormularzy* z = Zestaw(rroPodatnika);
+    Skala(z, kdPod);
+    auto* a = Dodaj<TPIT11>(z, "TPIT11", kdPod);
+    a->SkladkaZdrowotna->SetValue(Zl(900));
+    auto* f = Dodaj<TPIT40A11A>(z, "TPIT40A11A", kdPod);
+    f->PIT40A11A_SkresleniePIT11A->SetValue(true);
+    f->SkladkaZdrowotna->SetValue(Zl(100));
+    TCalcPodatnik* p = Osoba(z, kdPod);
+    auto* zdr = static_cast<Ex2022::uPodatnicy::TPodzialSkladekZdrowotnychRazemPITWejsc*>(p->PodzialSkladekZdrowotnychRazemPITWejsc);
+    Przelicz(z);
+    EXPECT_EQ(p->LacznaKwSkladekZdrowotnych->GetValue(), Zl(1000));
+    zdr->RazemKwSkladekZdrowotnychPITWejsc->SetValue(Zl(800));
+    Przelicz(z);
+    EXPECT_EQ(zdr->KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36PIT37->GetValue(), Zl(800));
+    EXPECT_TRUE(zdr->KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT28->GetEmpty());
+
+    zdr->PodzialKwSkladekZdrowotnychPITWejscObliczAuto->SetValue(false);
+    zdr->RazemKwSkladekZdrowotnychPITWejsc->SetEmpty(true);
+    zdr->KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT28->SetValue(Zl(50));
+    z->InvalidateBranch();
+    Przelicz(z, true);
+    EXPECT_EQ(zdr->KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT28->GetValue(), Zl(50));
+    // The PIT-36/37 share keeps the program's last value when the switch goes off, so it carries the message.
+    EXPECT_EQ(zdr->KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36PIT37->GetValue(), Zl(800));
+    EXPECT_EQ(Teksty(zdr->KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36PIT37)
+                  .filter(QStringLiteral("pomimo braku łącznej kwoty składek na ubezpieczenie zdrowotne"))
+                  .size(),
+              1);
+}
+
+} // namespace tsplit
