@@ -10,6 +10,8 @@
 #include "calc/y2022/formset/person_record.h"
 #include "calc/y2022/taxpayers/contribution_totals.h"
 #include "calc/y2022/taxpayers/cross_return_totals.h"
+#include "calc/y2022/taxpayers/input_totals.h"
+#include "calc/y2022/taxpayers/relief_node.h"
 #include "calc/y2022/taxpayers/split_groups.h"
 
 namespace Ex2022::uPodatnicy {
@@ -18,34 +20,6 @@ namespace podatnicy_cpp {
 
 // Children of the aggregate whose rules live with the totals, reliefs and splits; here they hold
 // their place, class and value kind.
-class TLacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-class TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia : public TFormNode {
-public:
-    using TFormNode::TFormNode;
-};
-class TLaczneKoszty50ProcPrAutorKraj : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-class TLacznaKwWyplStypendiumArt21Ust1Pkt40b : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-class TLaczneKosztySPIPrAutorFormWejsc : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-class TKoszty50ProcSPKrajLimitowane : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-class TKoszty50ProcPrAutorKrajLimitowane : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
 // Maxima that are not computed this year: they stay empty.
 class TMaxKwOdliczeniaSkladkaZUSPITWejsc : public TKwota2Nieujemna {
 public:

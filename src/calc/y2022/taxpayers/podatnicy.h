@@ -19,6 +19,7 @@ class TUrzadSkarbowyPodatnika;
 namespace Ex2022::uPodatnicy {
 
 class TCalcPodatnik;
+class TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia;
 
 class TPodatnicy : public TFormNode, public IPodatnicy {
 public:
@@ -76,6 +77,54 @@ public:
     bool NoneFormsOr37Only(const QStringList& Forms);
     bool NoneFormsOr37Only() { return NoneFormsOr37Only(QStringList()); }
 
+    // --- 50 %-cost tests of the person's PIT-11 forms and the remaining limit of 50 % costs ---
+    bool F_320AE8C1_46F6_4e50_AD48_B9058C250BAB() override;
+    bool F_2E8EBB10() override;
+    bool F_E43EE675_6DCB_449e_A877_78D218D97B15() override;
+    bool F_530A1B11() override;
+    bool F_C75C0521_472C_4762_93DB_E9B00FCCEA4E() override;
+    bool F_B007243C() override;
+    bool F_9B58AFE3() override;
+    bool F_63760C4A_60E6_4b9d_AFDF_0B36575F5842() override;
+    bool F_61675A6B() override;
+    bool F_F11877FC() override;
+    bool F_3DAB0080_3D43_4109_B8EB_90390B0BF452() override;
+    bool F_3E2C118C_E4E1_4206_BC1B_52EAB6F89DC4() override;
+    bool F_A0EC9418_6963_4f6e_AA25_F3811BB34887() override;
+    bool F_816908C9_0C32_4313_BEA7_41D8D07DCA2B() override;
+    bool F_1F7C5313_783B_441b_A80D_9A7F0980E05A() override;
+    bool F_4053F90F_8966_436b_BAEE_0AF22097F83D() override;
+    bool F_20CA764C_8F2B_4e21_93D4_D5B06427053A() override;
+    bool F_A1113B92() override;
+    Currency LimitB655E03C() override;
+    Currency RazemPrzychodOpodatkowanySP50ProcWczesniejZwolUlgaDlaMlodych() override;
+    Currency RazemPrzychodOpodatkowanySP50ProcWczesniejZwolWiekEmerytalny() override;
+    Currency RazemPrzychodOpodatkowanySP50ProcWczesniejZwolPowrotZZagr() override;
+    Currency RazemPrzychodOpodatkowanySP50ProcWczesniejZwolUlgaRodzina4Plus() override;
+
+    // --- data tests of the information forms ---
+    bool MaDaneZInformacji() override;
+    bool MaDaneZInformacjiLubPIT40A() override;
+    bool JedenPIT40A() override;
+    bool PIT40AZawieraDane() override;
+    bool MaPrzychodArt20Ust1() override;
+    bool MaKwotyPITR() override;
+    bool MaKwotyPITRLubDzialOs() override;
+    int IloscPITR() override;
+
+    // --- totals and the relief node through the interface ---
+    TPFKwotowe* GetLacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj() override { return LacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj; }
+    TPFKwotowe* GetLaczneKoszty50ProcPrAutorKraj() override { return LaczneKoszty50ProcPrAutorKraj; }
+    TPFKwotowe* GetLaczne50ProcSPKraj() override { return Laczne50ProcSPKraj; }
+    TPFKwotowe* GetLacznaKwWyplStypendiumArt21Ust1Pkt40b() override { return LacznaKwWyplStypendiumArt21Ust1Pkt40b; }
+    TPFKwotowe* GetLaczneKosztySPIPrAutorFormWejsc() override { return LaczneKosztySPIPrAutorFormWejsc; }
+    TPFKwotowe* GetKoszty50ProcSPKrajLimitowane() override { return Koszty50ProcSPKrajLimitowane; }
+    TPFKwotowe* GetKoszty50ProcPrAutorKrajLimitowane() override { return Koszty50ProcPrAutorKrajLimitowane; }
+    TFormNode* GetKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia() override;
+    TPFKwotowe* KwotaZwolnionaDo26RokuZycia(const QString& pNazwa) override;
+    // The four 50 % costs to deduct of the relief node (empty counts as 0).
+    Currency KosztyDoOdliczeniaZUlg();
+
     // --- what the foundation asks ---
     QList<TFormNode*> PolaBuforuDanychIdentyfikacyjnych() override;
     TFormNode* DaneIdentyfikacyjneOsoby() override;
@@ -90,7 +139,7 @@ public:
     UPITClasses::TUrzadSkarbowyPodatnika* UrzadSkarbowy = nullptr;
     TPFLogiczne* Ten_urzad_wykaz_na_wspolnym_rozliczeniu_malzonkow = nullptr;
     TPFKwotowe* LacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj = nullptr;
-    TFormNode* KwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia = nullptr;
+    TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia* KwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia = nullptr;
     TPFKwotowe* LaczneKoszty50ProcPrAutorKraj = nullptr;
     TPFKwotowe* Laczne50ProcSPKraj = nullptr;
     TPFKwotowe* LacznaKwWyplStypendiumArt21Ust1Pkt40b = nullptr;
@@ -122,8 +171,20 @@ public:
 protected:
     void InitializeChilds() override;
     void DoCalculate() override;
+    void DoCheckErrors() override;
 
 private:
+    // The cross-form checks of the person, in their order.
+    void SprawdzKoszty50ProcPIT11();
+    void SprawdzRodzajKosztowArt13(const QString& pPunkt);
+    void SprawdzRodzajKosztowArt13Pkt8();
+    void SprawdzNieodliczoneSkladkiZUS();
+    void KomunikatLimitKosztow50Proc();
+    void SprawdzBrakZeznaniaPIT36PIT37();
+    void SprawdzBrakPIT38();
+    void SprawdzWierszePrzychodowZwolnionych();
+    void SprawdzWierszeStosunkuPracy();
+
     // Forms of the set that belong to the person, a joint PIT-36/37 counting for both when asked.
     bool NalezyDoOsoby(TFormularzKogoData* pForm, bool pWspolnySkalaObu) const;
     bool Zbierz(const QString& pKlasa, QList<TFormNode*>* pCollection, const QString& pVersion = QString());

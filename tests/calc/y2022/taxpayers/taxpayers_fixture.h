@@ -76,13 +76,20 @@ class TNazwisko : public TPFTekst {
 public:
     using TPFTekst::TPFTekst;
 };
-// A lump-sum return with its person's name and one PIT/O.
+class TPIT28_PrzychZwolnOdPodatArt21Ust1Pkt152 : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+// A lump-sum return (or its S variant) with its person's name, one PIT/O and an exempt-revenue box.
 class TPIT28 : public TFormularzKogoData {
 public:
     using TFormularzKogoData::TFormularzKogoData;
     TPierwszeImie* Imie = nullptr;
     TNazwisko* Nazwisko = nullptr;
     TPITO* PITO = nullptr;
+    TPIT28_PrzychZwolnOdPodatArt21Ust1Pkt152* Pkt152 = nullptr;
+    bool S = false;
+    bool GetSTypeFormul() override { return S; }
 
 protected:
     void InitializeChilds() override {
@@ -90,6 +97,7 @@ protected:
         Imie = CreateObj<TPierwszeImie>(this);
         Nazwisko = CreateObj<TNazwisko>(this);
         PITO = CreateObj<TPITO>(this);
+        Pkt152 = CreateObj<TPIT28_PrzychZwolnOdPodatArt21Ust1Pkt152>(this);
     }
 };
 class TPIT36L : public TFormularzKogoData {

@@ -101,8 +101,9 @@ TEST_F(CoupleTotals, MinorWithoutAScaleReturnOnlyInTheCheckAllMode) {
                 f->PITO->Osoba[kdPod]->IKZE->SetValue(gr(kwota));
             Przelicz(z, wszystkie);
             EXPECT_EQ(Ma(z, kMaloletniBezZeznania), wszystkie && kwota > 0) << wszystkie << kwota;
-            if (wszystkie && kwota)
+            if (wszystkie && kwota) {
                 EXPECT_EQ(Waga(z, kMaloletniBezZeznania), errInfo);
+            }
         }
     }
     // Born 2004: an adult, the minor rule does not apply.

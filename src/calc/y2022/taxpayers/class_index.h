@@ -1,0 +1,26 @@
+#pragma once
+// The boxes of one form by class name, found in one walk: the aggregate reads many boxes of each
+// information form by class, and a walk per box would repeat the same search dozens of times.
+
+#include <QHash>
+#include <QString>
+
+class TFormNode;
+
+namespace Ex2022::uPodatnicy {
+
+class TIndeksKlas {
+public:
+    explicit TIndeksKlas(TFormNode* pForm);
+    // The first descendant of the class (depth first, in child order), inside the first section of the
+    // section class when one is given (a section is a child of the form); nullptr when there is none.
+    TFormNode* Wezel(const char* pSekcja, const char* pPole) const;
+    TFormNode* Forma() const { return FForma; }
+
+private:
+    void Dodaj(TFormNode* pNode, const QString& pSekcja, bool pZapiszSekcje);
+    TFormNode* FForma;
+    QHash<QString, TFormNode*> FWezly;
+};
+
+} // namespace Ex2022::uPodatnicy
