@@ -525,26 +525,31 @@ namespace {
 Currency Wart(TPFKwotowe* p) { return p && !p->GetEmpty() ? p->GetValue() : Currency(); }
 } // namespace
 
+QList<TPFKwotowe*> LancuchCzesciB(TOdliczeniaOdDochodu* g) {
+    return {g->PITO_DarowiznaLimitowanaPozytekPubliczny, g->PITO_DarowiznaLimitowanaKultReligijny,
+            g->PITO_DarowiznaLimitowanaKrwiodawstwo, g->PITO_DarowiznaLimitowanaKsztalcenieZawodowe,
+            g->PITO_DarowiznaLimitowanaOdbudowPalacKamienic, g->PITO_DarowiznaLimitowanaPrzeciwCOVID19,
+            g->PITO_DarowiznaLimitowanaTabletLaptop, g->PITO_DarowiznaOdrebneUstawy, g->PITO_Rehabilitacyjne,
+            g->PITO_ZwrotSwiadczen, g->PITO_UlgaInternetowa, g->PITO_Termomodernizacja, g->PITO_WplatyNaIKZE,
+            g->PITO_SkladkiCzlonkowskieZwiazkiZawodowe, g->PITO_WydatkiNaNabycieObjecieUdzialowAkcji,
+            g->PITO_InneUlgiOdDochodu, g->PITO_UlgaNaZabytki};
+}
+
+QString OdwolaniaPol(const QList<TPoleFormularza*>& pPola) { return pito_deductions_cpp::Odwolania(pPola); }
+
 TWynikWiersza RegulaPozostalegoDochodu(TOdliczeniaOdDochodu* g, int pPozycjaWLancuchu,
                                        const std::optional<Currency>& pWpis) {
     TWynikWiersza w;
     if (!g || pPozycjaWLancuchu < 1 || pPozycjaWLancuchu > 17)
         return w;
-    TKwota2Nieujemna* const lancuch[17] = {
-        g->PITO_DarowiznaLimitowanaPozytekPubliczny, g->PITO_DarowiznaLimitowanaKultReligijny,
-        g->PITO_DarowiznaLimitowanaKrwiodawstwo, g->PITO_DarowiznaLimitowanaKsztalcenieZawodowe,
-        g->PITO_DarowiznaLimitowanaOdbudowPalacKamienic, g->PITO_DarowiznaLimitowanaPrzeciwCOVID19,
-        g->PITO_DarowiznaLimitowanaTabletLaptop, g->PITO_DarowiznaOdrebneUstawy, g->PITO_Rehabilitacyjne,
-        g->PITO_ZwrotSwiadczen, g->PITO_UlgaInternetowa, g->PITO_Termomodernizacja, g->PITO_WplatyNaIKZE,
-        g->PITO_SkladkiCzlonkowskieZwiazkiZawodowe, g->PITO_WydatkiNaNabycieObjecieUdzialowAkcji,
-        g->PITO_InneUlgiOdDochodu, g->PITO_UlgaNaZabytki};
+    const QList<TPFKwotowe*> lancuch = LancuchCzesciB(g);
     if (!pWpis)
         return w;
     const Currency l = Wart(g->PITO_Limit6ProcDarowizn), m = Wart(g->PITO_MaxKwOdliczeniaOdDochodu);
     const bool limit6 = pPozycjaWLancuchu <= 5 && l < m;
     Currency r = limit6 ? l : m;
     for (int i = 0; i < pPozycjaWLancuchu - 1; ++i) {
-        TKwota2Nieujemna* p = lancuch[i];
+        TPFKwotowe* p = lancuch[i];
         w.SaWczesniejsze = w.SaWczesniejsze || !p->GetEmpty();
         r = r - Wart(p);
     }

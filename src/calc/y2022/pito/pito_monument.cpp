@@ -28,15 +28,7 @@ const QString kKropki = QStringLiteral("\r\n(w miejsce kropek należy rozumieć:
                                        "kolumny)");
 
 // The sixteen rows of part B counted before the monument row.
-QList<TPFKwotowe*> PrzedZabytkami(TOdliczeniaOdDochodu* g) {
-    return {g->PITO_DarowiznaLimitowanaPozytekPubliczny, g->PITO_DarowiznaLimitowanaKultReligijny,
-            g->PITO_DarowiznaLimitowanaKrwiodawstwo, g->PITO_DarowiznaLimitowanaKsztalcenieZawodowe,
-            g->PITO_DarowiznaLimitowanaOdbudowPalacKamienic, g->PITO_DarowiznaLimitowanaPrzeciwCOVID19,
-            g->PITO_DarowiznaLimitowanaTabletLaptop, g->PITO_DarowiznaOdrebneUstawy, g->PITO_Rehabilitacyjne,
-            g->PITO_ZwrotSwiadczen, g->PITO_UlgaInternetowa, g->PITO_Termomodernizacja, g->PITO_WplatyNaIKZE,
-            g->PITO_SkladkiCzlonkowskieZwiazkiZawodowe, g->PITO_WydatkiNaNabycieObjecieUdzialowAkcji,
-            g->PITO_InneUlgiOdDochodu};
-}
+QList<TPFKwotowe*> PrzedZabytkami(TOdliczeniaOdDochodu* g) { return LancuchCzesciB(g).mid(0, 16); }
 
 // The row's boxes in the order of deduction: payments, works, acquisition, then the three joint shares.
 QList<TPFKwotowe*> KolejnoscWiersza(TPITO_UlgaNaZabytki* w) {
@@ -77,14 +69,9 @@ void KomunikatPrzyciecia(TPITO_UlgaNaZabytki* w, int pPozycja, TPoleFormularza* 
     for (int i = 0; i < pPozycja; ++i)
         nizej << k[i];
     nizej << g->PITO_WydatkiNaNabycieObjecieUdzialowAkcji << g->PITO_InneUlgiOdDochodu;
-    QString t;
-    for (int i = 0; i < nizej.size(); ++i) {
-        if (i > 0)
-            t += i == nizej.size() - 1 ? QStringLiteral(" i ") : QStringLiteral(", ");
-        t += nizej[i]->NumerPola();
-    }
     KomunikatSkorygowanoOdliczenie(Przed(w, pPozycja).Wypelnione, pPole, o->MainForm(),
-                                   QStringLiteral("części B oraz odliczenia z poz. ") + t + QStringLiteral("."),
+                                   QStringLiteral("części B oraz odliczenia z poz. ") + OdwolaniaPol(nizej) +
+                                       QStringLiteral("."),
                                    g->PodatnikOnForm());
 }
 

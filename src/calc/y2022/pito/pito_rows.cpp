@@ -33,28 +33,9 @@ void UstawRow(TPFKwotowe* p, const std::optional<Currency>& v) {
     else
         p->SetEmpty(true);
 }
-// Box references joined by ", " with " i " before the last.
-QString OdwolaniaRow(const QList<TPoleFormularza*>& pPola) {
-    QString t;
-    for (int i = 0; i < pPola.size(); ++i) {
-        if (i > 0)
-            t += i == pPola.size() - 1 ? QStringLiteral(" i ") : QStringLiteral(", ");
-        t += pPola[i]->NumerPola();
-    }
-    return t;
-}
-
 // The rows of part B before chain position pPozycja (1-based; 16 is the other reliefs, 17 the monument).
 QList<TPFKwotowe*> Wczesniejsze(TOdliczeniaOdDochodu* g, int pPozycja) {
-    const QList<TPFKwotowe*> lancuch{
-        g->PITO_DarowiznaLimitowanaPozytekPubliczny, g->PITO_DarowiznaLimitowanaKultReligijny,
-        g->PITO_DarowiznaLimitowanaKrwiodawstwo, g->PITO_DarowiznaLimitowanaKsztalcenieZawodowe,
-        g->PITO_DarowiznaLimitowanaOdbudowPalacKamienic, g->PITO_DarowiznaLimitowanaPrzeciwCOVID19,
-        g->PITO_DarowiznaLimitowanaTabletLaptop, g->PITO_DarowiznaOdrebneUstawy, g->PITO_Rehabilitacyjne,
-        g->PITO_ZwrotSwiadczen, g->PITO_UlgaInternetowa, g->PITO_Termomodernizacja, g->PITO_WplatyNaIKZE,
-        g->PITO_SkladkiCzlonkowskieZwiazkiZawodowe, g->PITO_WydatkiNaNabycieObjecieUdzialowAkcji,
-        g->PITO_InneUlgiOdDochodu};
-    return lancuch.mid(0, pPozycja - 1);
+    return LancuchCzesciB(g).mid(0, pPozycja - 1);
 }
 Currency SumaRow(const QList<TPFKwotowe*>& l) {
     Currency s;
@@ -334,6 +315,15 @@ using pito_rows_cpp::KwotaRow;
 using pito_rows_cpp::SlowoGrupy;
 using pito_rows_cpp::WartRow;
 
+bool TWierszPITO::ZacznijWierszB() {
+    TPITO* o = PITOPola(this);
+    if (o && !o->CzyWykonacObliczenia(this))
+        return false;
+    TKwota2Nieujemna::DoCalculate();
+    const auto k = pito_rows_cpp::Kontekst(this);
+    return k.Liczy && k.GrupaB;
+}
+
 void TWierszPITO::InitializeChilds() {
     TKwota2Nieujemna::InitializeChilds();
     Wpis = UtworzWpis(SlowoGrupy(dynamic_cast<TFormulKogoData*>(Parent())));
@@ -349,13 +339,9 @@ TKwota2Nieujemna* TPITO_ZwrotSwiadczen::UtworzWpis(const QString& o) {
 }
 
 void TPITO_ZwrotSwiadczen::DoCalculate() {
-    TPITO* o = PITOPola(this);
-    if (o && !o->CzyWykonacObliczenia(this))
+    if (!ZacznijWierszB())
         return;
-    TKwota2Nieujemna::DoCalculate();
     const auto k = pito_rows_cpp::Kontekst(this);
-    if (!k.Liczy || !k.GrupaB)
-        return;
     const TWynikWiersza w = RegulaPozostalegoDochodu(k.GrupaB, 10, KwotaRow(Wpis));
     pito_rows_cpp::UstawRow(this, w.Wartosc);
     if (w.Korekta == TKorektaWiersza::Dochod)
@@ -373,13 +359,9 @@ TKwota2Nieujemna* TPITO_UlgaInternetowa::UtworzWpis(const QString& o) {
 }
 
 void TPITO_UlgaInternetowa::DoCalculate() {
-    TPITO* o = PITOPola(this);
-    if (o && !o->CzyWykonacObliczenia(this))
+    if (!ZacznijWierszB())
         return;
-    TKwota2Nieujemna::DoCalculate();
     const auto k = pito_rows_cpp::Kontekst(this);
-    if (!k.Liczy || !k.GrupaB)
-        return;
     const QString osoba = SlowoGrupy(k.GrupaB);
     if (!Wpis->GetEmpty() && PITO_ppUlgaInternetowa->GetValue()) {
         SetValue(Currency());
@@ -404,13 +386,9 @@ TKwota2Nieujemna* TPITO_Termomodernizacja::UtworzWpis(const QString& o) {
 }
 
 void TPITO_Termomodernizacja::DoCalculate() {
-    TPITO* o = PITOPola(this);
-    if (o && !o->CzyWykonacObliczenia(this))
+    if (!ZacznijWierszB())
         return;
-    TKwota2Nieujemna::DoCalculate();
     const auto k = pito_rows_cpp::Kontekst(this);
-    if (!k.Liczy || !k.GrupaB)
-        return;
     pito_rows_cpp::WierszZLimitem(this, k, pito_rows_cpp::Wczesniejsze(k.GrupaB, 12),
                                   GlobalSettings()->LimitPodatkowy(56, pito_rows_cpp::kRokRow), [&] {
                                       Wpis->AddErr(errInfo,
@@ -432,13 +410,9 @@ TKwota2Nieujemna* TPITO_WplatyNaIKZE::UtworzWpis(const QString& o) {
 }
 
 void TPITO_WplatyNaIKZE::DoCalculate() {
-    TPITO* o = PITOPola(this);
-    if (o && !o->CzyWykonacObliczenia(this))
+    if (!ZacznijWierszB())
         return;
-    TKwota2Nieujemna::DoCalculate();
     const auto k = pito_rows_cpp::Kontekst(this);
-    if (!k.Liczy || !k.GrupaB)
-        return;
     const bool dzialalnosc = PITO_ppWplatyNaIKZEProwadzPozarolDzial->GetValue();
     const int rodzaj = dzialalnosc ? 5 : 4;
     pito_rows_cpp::WierszZLimitem(
@@ -462,13 +436,9 @@ TKwota2Nieujemna* TPITO_SkladkiCzlonkowskieZwiazkiZawodowe::UtworzWpis(const QSt
 }
 
 void TPITO_SkladkiCzlonkowskieZwiazkiZawodowe::DoCalculate() {
-    TPITO* o = PITOPola(this);
-    if (o && !o->CzyWykonacObliczenia(this))
+    if (!ZacznijWierszB())
         return;
-    TKwota2Nieujemna::DoCalculate();
     const auto k = pito_rows_cpp::Kontekst(this);
-    if (!k.Liczy || !k.GrupaB)
-        return;
     // The income left is the bound when it is not above the limit.
     pito_rows_cpp::WierszZLimitem(this, k, pito_rows_cpp::Wczesniejsze(k.GrupaB, 14),
                                   GlobalSettings()->LimitPodatkowy(62, pito_rows_cpp::kRokRow), [&] {
@@ -493,13 +463,9 @@ TKwota2Nieujemna* TPITO_WydatkiNaNabycieObjecieUdzialowAkcji::UtworzWpis(const Q
 }
 
 void TPITO_WydatkiNaNabycieObjecieUdzialowAkcji::DoCalculate() {
-    TPITO* o = PITOPola(this);
-    if (o && !o->CzyWykonacObliczenia(this))
+    if (!ZacznijWierszB())
         return;
-    TKwota2Nieujemna::DoCalculate();
     const auto k = pito_rows_cpp::Kontekst(this);
-    if (!k.Liczy || !k.GrupaB)
-        return;
     if (!Wpis->Wypelniono()) {
         SetEmpty(true);
         return;
@@ -536,13 +502,9 @@ TKwota2Nieujemna* TPITO_InneUlgiOdDochodu::UtworzWpis(const QString& o) {
 }
 
 void TPITO_InneUlgiOdDochodu::DoCalculate() {
-    TPITO* o = PITOPola(this);
-    if (o && !o->CzyWykonacObliczenia(this))
+    if (!ZacznijWierszB())
         return;
-    TKwota2Nieujemna::DoCalculate();
     const auto k = pito_rows_cpp::Kontekst(this);
-    if (!k.Liczy || !k.GrupaB)
-        return;
     const QList<TPFKwotowe*> przed = pito_rows_cpp::Wczesniejsze(k.GrupaB, 16);
     const Currency R = WartRow(k.GrupaB->PITO_MaxKwOdliczeniaOdDochodu) - pito_rows_cpp::SumaRow(przed);
     if (!Wpis->Wypelniono())
@@ -637,7 +599,7 @@ void TWierszPodatkuPITO::DoCalculate() {
             if (nr * 2 + poz < NumerWiersza() * 2 + pozycja)
                 przed << wiersz(nr, poz);
     Wpis->AddInfo(Ex2022::Komunikat(wstep + Zakonczenie()),
-                  {osoba, QVariant::fromValue(Wpis->GetValue()), podatek, pito_rows_cpp::OdwolaniaRow(przed)});
+                  {osoba, QVariant::fromValue(Wpis->GetValue()), podatek, OdwolaniaPol(przed)});
 }
 
 // ---------------------------------------------------------------- descriptions

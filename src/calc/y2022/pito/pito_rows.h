@@ -18,6 +18,9 @@ protected:
     void InitializeChilds() override;
     // Creates the entry box (caption with the group's person word).
     virtual TKwota2Nieujemna* UtworzWpis(const QString& pOsoba) = 0;
+    // The start of a part B row's calculation: the annex's switch, the inherited calculation; true when the
+    // row computes here (PIT/O no. 1 with a main return, inside a person group).
+    bool ZacznijWierszB();
 };
 
 class TPITO_ZwrotSwiadczen : public TWierszPITO {

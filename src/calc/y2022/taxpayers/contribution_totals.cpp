@@ -21,12 +21,12 @@ TCalcPodatnik* OsobaSkladek(const TFormNode* pNode) { return pNode->GetContextCl
 
 Currency SumaWyjsc(TCalcPodatnik* p, std::initializer_list<const char*> pKlasy) {
     Currency s;
-    if (!p || !p->KwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia)
+    if (!p)
         return s;
     for (const char* k : pKlasy) {
         const QString nazwa = QString::fromLatin1(k);
         TPFKwotowe* b = p->KwotaZwolnionaDo26RokuZycia(nazwa);
-        s += b ? Wartosc(b) : WartoscKlasy(p->KwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia, QStringLiteral("T") + nazwa);
+        s += b ? WartoscPolaOsoby(b) : WartoscPolaKlasy(p->GetKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia(), QStringLiteral("T") + nazwa);
     }
     return s;
 }
@@ -91,7 +91,7 @@ bool InnyDochod(TCalcPodatnik* p) {
     for (TFormNode* f : pit11)
         if (MaKwoty(f, pomin11))
             return true;
-    return !pit11.isEmpty() && Wartosc(p->LacznaKwWyplStypendiumArt21Ust1Pkt40b) != Currency();
+    return !pit11.isEmpty() && WartoscPolaOsoby(p->LacznaKwWyplStypendiumArt21Ust1Pkt40b) != Currency();
 }
 
 QString DopelniaczSkladek(TCalcPodatnik* p) { return p->PodatnikCaption(dekDopKogoCzego); }
@@ -148,7 +148,7 @@ TDecyzjaZwrotow DecyzjaZwrotow(TCalcPodatnik* p, bool pGrupa) {
     std::optional<Currency> s;
     int n40A = 0;
     for (TFormNode* f : FormyPIT40A11A(p, false, false)) {
-        Dodaj(s, Kwota(PoleKlasy(f, QStringLiteral("TZwrotPotracenieArt34Ust10Ust10b"))));
+        DodajKwote(s, KwotaPolaOsoby(PoleKlasyOsoby(f, QStringLiteral("TZwrotPotracenieArt34Ust10Ust10b"))));
         auto* m = dynamic_cast<UPITClasses::IPIT40A11AZastapienie*>(f);
         if (m && m->SkresleniePIT11A())
             ++n40A;
@@ -161,19 +161,19 @@ TDecyzjaZwrotow DecyzjaZwrotow(TCalcPodatnik* p, bool pGrupa) {
         QList<TFormNode*> pitr;
         p->PITRGlownyZalacznikExists(&pitr);
         if (pitr.size() > 1)
-            doKroku8 = Wartosc(p->LacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj) != Currency();
+            doKroku8 = WartoscPolaOsoby(p->LacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj) != Currency();
         else if (pitr.size() == 1) {
             QList<TFormNode*> glowne;
             p->PITRGlownyExists(&glowne);
             for (TFormNode* r : glowne)
-                doKroku8 = doKroku8 || WartoscKlasy(r, QStringLiteral("TRazemKwPoOdliczKwWolnychKraj")) != Currency();
+                doKroku8 = doKroku8 || WartoscPolaKlasy(r, QStringLiteral("TRazemKwPoOdliczKwWolnychKraj")) != Currency();
             if (!doKroku8) {
                 QList<TFormNode*> pit11;
                 p->PIT11Exists(&pit11);
                 for (TFormNode* f : pit11) {
                     auto* lista = dynamic_cast<TFormulDataList*>(PierwszyPotomekKlasy(f, QStringLiteral("TRycoR")));
                     if (lista && lista->Count() > 0 &&
-                        WartoscKlasy(f, QStringLiteral("TPIT11_PrzychodDzialOsZPITRKraj")) != Currency())
+                        WartoscPolaKlasy(f, QStringLiteral("TPIT11_PrzychodDzialOsZPITRKraj")) != Currency())
                         doKroku8 = true;
                 }
             }
@@ -239,7 +239,7 @@ void TLacznaKwSkladekZUS::DoCheckErrors() {
     if (!p || !GetIsCheckAllErrors())
         return;
     auto* zus = static_cast<TPodzialSkladekZUSRazemPITWejsc*>(p->PodzialSkladekZUSRazemPITWejsc);
-    if (PrzychodZwolnionyE16(p) > Currency() && Wartosc(this) > Currency() &&
+    if (PrzychodZwolnionyE16(p) > Currency() && WartoscPolaOsoby(this) > Currency() &&
         !p->KwSkladekZUSZdrowotnychDoOdliczObliczAuto->GetValue() && !zus->RazemKwSkladekZUSPITWejsc->Wypelniono())
         zus->RazemKwSkladekZUSPITWejsc->AddErr(
             errLow, Komunikat(QStringLiteral(
@@ -254,11 +254,11 @@ void TLacznaKwSkladekZdrowotnych::DoCalculate() {
         QList<TFormNode*> pit11;
         p->PIT11Exists(&pit11);
         for (TFormNode* f : pit11)
-            Dodaj(s, Kwota(PoleKlasy(f, QStringLiteral("TSkladkaZdrowotna"))));
+            DodajKwote(s, KwotaPolaOsoby(PoleKlasyOsoby(f, QStringLiteral("TSkladkaZdrowotna"))));
         for (TFormNode* f : FormyPIT40A11A(p, false, false))
-            Dodaj(s, Kwota(PoleKlasy(f, QStringLiteral("TSkladkaZdrowotna"))));
+            DodajKwote(s, KwotaPolaOsoby(PoleKlasyOsoby(f, QStringLiteral("TSkladkaZdrowotna"))));
     }
-    Ustaw(this, s);
+    UstawKwote(this, s);
 }
 
 void TSumaSkladekZwolnionych::SetIsResultField(bool) {
@@ -302,21 +302,21 @@ void TPodzialSkladekZUSRazemPITWejsc::ObliczKwotySkladek() {
     }
     std::optional<Currency> A, D1, Z1;
     for (TFormNode* f : pit11) {
-        auto k = [f](const char* c) { return Kwota(PoleKlasy(f, QString::fromLatin1(c))); };
+        auto k = [f](const char* c) { return KwotaPolaOsoby(PoleKlasyOsoby(f, QString::fromLatin1(c))); };
         for (const char* c : {"TPIT11_pp1SkladkaZUS", "TPIT11_pp2SkladkaZUS",
                               "TPIT11_SkladkaZUSPrzychodZwolnionyZPobranymiZaliczkami", "TPIT11_SkladkaZUSPrzychodZwolniony"})
-            Dodaj(A, k(c));
-        Dodaj(D1, k("TPIT11_pp1SkladkaZUS"));
-        Dodaj(D1, k("TPIT11_pp1SkladkaZUSPrzychodZwolnionyZPobranymiZaliczkami"));
-        Dodaj(Z1, k("TPIT11_pp2SkladkaZUS"));
-        Dodaj(Z1, k("TPIT11_pp2SkladkaZUSPrzychodZwolnionyZPobranymiZaliczkami"));
-        Dodaj(Z1, k("TPIT11_SkladkaZUSPrzychodZwolniony"));
+            DodajKwote(A, k(c));
+        DodajKwote(D1, k("TPIT11_pp1SkladkaZUS"));
+        DodajKwote(D1, k("TPIT11_pp1SkladkaZUSPrzychodZwolnionyZPobranymiZaliczkami"));
+        DodajKwote(Z1, k("TPIT11_pp2SkladkaZUS"));
+        DodajKwote(Z1, k("TPIT11_pp2SkladkaZUSPrzychodZwolnionyZPobranymiZaliczkami"));
+        DodajKwote(Z1, k("TPIT11_SkladkaZUSPrzychodZwolniony"));
     }
     const Currency e16 = PrzychodZwolnionyE16(p);
     if (e16 <= Currency()) {
         L->SetEmpty(true);
         Z->SetEmpty(true);
-        Ustaw(T, D1);
+        UstawKwote(T, D1);
         return;
     }
     TFormNode* skala = p->PITSkala();
@@ -339,9 +339,9 @@ void TPodzialSkladekZUSRazemPITWejsc::ObliczKwotySkladek() {
     for (const char* c : {"TPIT36PIT37_PrzychZwolnOdPodatStosPrac", "TPIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8",
                           "TPIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn",
                           "TPIT36PIT37_PrzychZwolnOdPodatZZasilkuMacierzyn"})
-        xBezDG += WartoscKlasy(dod, QString::fromLatin1(c));
+        xBezDG += WartoscPolaKlasy(dod, QString::fromLatin1(c));
     const Currency x =
-        xBezDG + (JestPIT36Skladek(skala) ? WartoscKlasy(dod, QStringLiteral("TPIT36_PrzychZwolnOdPodatZPDG")) : Currency());
+        xBezDG + (JestPIT36Skladek(skala) ? WartoscPolaKlasy(dod, QStringLiteral("TPIT36_PrzychZwolnOdPodatZPDG")) : Currency());
     if (x != e16) {
         oproznij();
         DoZestawu(p,
@@ -355,10 +355,10 @@ void TPodzialSkladekZUSRazemPITWejsc::ObliczKwotySkladek() {
                   {MianownikSkladek(p)});
         return;
     }
-    auto* zus = dynamic_cast<TTbSkladkaZPIT11*>(PoleKlasy(
+    auto* zus = dynamic_cast<TTbSkladkaZPIT11*>(PoleKlasyOsoby(
         CzescOsoby(skala, QStringLiteral("TOdliczeniaOdDochoduStratMalzonkow"), kto), QStringLiteral("TPIT36PIT37_ppSkladkaZUS")));
     auto* dziec = dynamic_cast<TTbSkladkaZPIT11*>(
-        PoleKlasy(CzescOsoby(skala, QStringLiteral("TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow"), kto),
+        PoleKlasyOsoby(CzescOsoby(skala, QStringLiteral("TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow"), kto),
                   QStringLiteral("TPIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154")));
     auto wlasne = [](TTbSkladkaZPIT11* b) {
         return b && b->SumWithoutDescription.isValid() && b->SumWithoutDescription.value<Currency>() > Currency();
@@ -379,7 +379,7 @@ void TPodzialSkladekZUSRazemPITWejsc::ObliczKwotySkladek() {
                        DopelniaczSkladek(p)});
         return;
     }
-    Ustaw(L, A);
+    UstawKwote(L, A);
     if (!p->KwSkladekZUSZdrowotnychDoOdliczObliczAuto->GetValue()) {
         if (T->GetLastUpdateBy() == lubCalculations || Z->GetLastUpdateBy() == lubCalculations) {
             T->SetEmpty(true);
@@ -393,15 +393,15 @@ void TPodzialSkladekZUSRazemPITWejsc::ObliczKwotySkladek() {
         return;
     }
     if (PrzychodZwolnionyW(p) == e16) {
-        Ustaw(T, D1);
-        Ustaw(Z, Z1);
+        UstawKwote(T, D1);
+        UstawKwote(Z, Z1);
         return;
     }
     // Divided in proportion to exempt and taxable revenue; no taxable revenue and no exempt part beside
     // the business one gives no exempt share.
-    const Currency l = Wartosc(L);
+    const Currency l = WartoscPolaOsoby(L);
     const Currency przych =
-        WartoscKlasy(CzescOsoby(skala, QStringLiteral("TPIT36PIT37_RazemDochodyMalzonkow"), kto),
+        WartoscPolaKlasy(CzescOsoby(skala, QStringLiteral("TPIT36PIT37_RazemDochodyMalzonkow"), kto),
                      QStringLiteral("TPIT36PIT37_RazemPrzych"));
     const Currency dzielnik = przych + xBezDG;
     Currency s;

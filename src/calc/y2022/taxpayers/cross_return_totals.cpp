@@ -61,7 +61,7 @@ struct TKontekst {
     }
     void Przekroczenie(TFormNode* pSuma, int pLimit, const QString& pTekst) const {
         auto* s = pSuma->GlobalSettings();
-        if (Wartosc(static_cast<TPFKwotowe*>(pSuma)) > s->LimitPodatkowy(pLimit, kRok))
+        if (WartoscPolaOsoby(static_cast<TPFKwotowe*>(pSuma)) > s->LimitPodatkowy(pLimit, kRok))
             Zestaw->AddErr(errMid, Komunikat(pTekst), {Etykieta(Osoba), s->LimitPodatkowyAsText(pLimit, kRok)});
     }
 };
@@ -89,9 +89,9 @@ void SumaPITO(TPFKwotowe* pSuma, std::initializer_list<TRodzajZeznania> pRodzaje
         if (std::find(pRodzaje.begin(), pRodzaje.end(), r) == pRodzaje.end())
             return;
         for (TPITO* a : ZalacznikiPITOZeznania(f))
-            Dodaj(s, Kwota(pWiersz(a->OdliczeniaOdDochoduOsoby(k.Osoba->GetKogoDane()))));
+            DodajKwote(s, KwotaPolaOsoby(pWiersz(a->OdliczeniaOdDochoduOsoby(k.Osoba->GetKogoDane()))));
     });
-    Ustaw(pSuma, s);
+    UstawKwote(pSuma, s);
     k.Przekroczenie(pSuma, pLimit, pTekst);
 }
 
@@ -135,19 +135,19 @@ void SumaZwolnionych(TPFKwotowe* pSuma, const std::function<std::optional<Curren
         const TRodzajZeznania r = RodzajSumy(f);
         if (r == rzInny || (r == rzSkala && !k.Wlasny(f) && !k.Razem) || (r != rzSkala && !k.Wlasny(f)))
             return;
-        Dodaj(s, pKwota(f, r));
+        DodajKwote(s, pKwota(f, r));
         ++n;
     });
     if (n < 2)
         s.reset();
-    Ustaw(pSuma, s);
+    UstawKwote(pSuma, s);
     k.Przekroczenie(pSuma, pLimit, pTekst);
 }
 
 std::optional<Currency> SumaKlas(TFormNode* pKorzen, const QStringList& pKlasy) {
     std::optional<Currency> s;
     for (const QString& c : pKlasy)
-        Dodaj(s, Kwota(PoleKlasy(pKorzen, c)));
+        DodajKwote(s, KwotaPolaOsoby(PoleKlasyOsoby(pKorzen, c)));
     return s;
 }
 
@@ -176,7 +176,7 @@ void TNabycieZabytkuNieruchomegoOgolem::DoCalculate() {
     TSumaMiedzyzeznaniowa::DoCalculate();
     SumaPITO(this, {rzPIT28, rzSkala, rzPIT36L},
              [](TFormNode* g) {
-                 return PoleKlasy(Wiersz(g, "TPITO_UlgaNaZabytki"), QStringLiteral("TPITO_pp3UlgaNaZabytkiDoOdliczenia"));
+                 return PoleKlasyOsoby(Wiersz(g, "TPITO_UlgaNaZabytki"), QStringLiteral("TPITO_pp3UlgaNaZabytkiDoOdliczenia"));
              },
              64,
              QStringLiteral("Suma wydatków poniesionych na odpłatne nabycie zabytku nieruchomego wpisanego do rejestru "
@@ -193,12 +193,12 @@ void TOdliczZTytKUPCelZwiekszPrzychArt26gbOgolem::DoCalculate() {
     k.Kazde([&](TFormNode* f) {
         const TRodzajZeznania r = RodzajSumy(f);
         if (r == rzSkala && (k.Wlasny(f) || k.Razem))
-            Dodaj(s, Kwota(PoleKlasy(CzescParySumy(f, QStringLiteral("TOdliczeniaOdDochoduMalzonkow"), k.Osoba->GetKogoDane()),
+            DodajKwote(s, KwotaPolaOsoby(PoleKlasyOsoby(CzescParySumy(f, QStringLiteral("TOdliczeniaOdDochoduMalzonkow"), k.Osoba->GetKogoDane()),
                                      QStringLiteral("TPIT36_OdliczZTytKUPCelZwiekszPrzychArt26gb"))));
         else if (r == rzPIT36L && k.Wlasny(f))
-            Dodaj(s, Kwota(PoleKlasy(f, QStringLiteral("TPIT36L_OdliczZTytKUPCelZwiekszPrzychArt26gb"))));
+            DodajKwote(s, KwotaPolaOsoby(PoleKlasyOsoby(f, QStringLiteral("TPIT36L_OdliczZTytKUPCelZwiekszPrzychArt26gb"))));
     });
-    Ustaw(this, s);
+    UstawKwote(this, s);
     k.Przekroczenie(this, 68,
                     QStringLiteral("Suma kwot do odliczenia z tytułu kosztów uzyskania przychodów poniesionych w celu "
                                    "zwiększenia przychodów ze sprzedaży produktów, na podstawie art. 26gb ustawy, danej "
@@ -219,23 +219,23 @@ void TOdliczZTytWydatkTerminalPlatniczArt26hdOgolem::DoCalculate() {
         TFormNode* g = nullptr;
         int i = -1;
         if (r == rzSkala && JestPIT36Sumy(f) && (k.Wlasny(f) || k.Razem)) {
-            g = PoleKlasy(CzescParySumy(f, QStringLiteral("TOdliczeniaOdDochoduMalzonkow"), k.Osoba->GetKogoDane()),
+            g = PoleKlasyOsoby(CzescParySumy(f, QStringLiteral("TOdliczeniaOdDochoduMalzonkow"), k.Osoba->GetKogoDane()),
                           QStringLiteral("TPIT36_OdliczZTytWydatkTerminalPlatniczArt26hd"));
             i = 0;
         } else if (r == rzPIT36L && k.Wlasny(f)) {
-            g = PoleKlasy(f, QStringLiteral("TPIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd"));
+            g = PoleKlasyOsoby(f, QStringLiteral("TPIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd"));
             i = 1;
         } else if (r == rzPIT28 && k.Wlasny(f)) {
-            g = PoleKlasy(f, QStringLiteral("TPIT28_TerminalPlatniczyArt11Ust3a"));
+            g = PoleKlasyOsoby(f, QStringLiteral("TPIT28_TerminalPlatniczyArt11Ust3a"));
             i = 2;
         }
         if (i < 0)
             return;
         grupy[i] = g;
         ++n;
-        Dodaj(s, Kwota(static_cast<TPFKwotowe*>(g)));
+        DodajKwote(s, KwotaPolaOsoby(static_cast<TPFKwotowe*>(g)));
     });
-    Ustaw(this, s);
+    UstawKwote(this, s);
     if (n == 0)
         return;
     static const QString wybWydatkow[3] = {QStringLiteral("TPIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow"),
@@ -297,9 +297,9 @@ void TPrzychZwolnOdPodatPunktuOgolem::DoCalculate() {
         this,
         [&](TFormNode* f, TRodzajZeznania r) -> std::optional<Currency> {
             if (r == rzPIT36L)
-                return Kwota(PoleKlasy(f, QStringLiteral("TPIT36L_PrzychZwolnOdPodatArt21Ust1Pkt") + n));
+                return KwotaPolaOsoby(PoleKlasyOsoby(f, QStringLiteral("TPIT36L_PrzychZwolnOdPodatArt21Ust1Pkt") + n));
             if (r == rzPIT28)
-                return Kwota(PoleKlasy(f, QStringLiteral("TPIT28_PrzychZwolnOdPodatArt21Ust1Pkt") + n));
+                return KwotaPolaOsoby(PoleKlasyOsoby(f, QStringLiteral("TPIT28_PrzychZwolnOdPodatArt21Ust1Pkt") + n));
             TFormNode* dod = CzescParySumy(f, QStringLiteral("TDodatkoweInformacjeMalzonkow"), kto);
             QStringList klasy{QStringLiteral("TPIT36PIT37_ppPkt%1PrzychZwolnOdPodatStosPrac").arg(pkt),
                               QStringLiteral("TPIT36PIT37_ppPkt%1PrzychZwolnOdPodatUmZlecArt13Pkt8").arg(pkt),

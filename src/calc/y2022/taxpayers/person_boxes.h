@@ -14,37 +14,37 @@
 namespace Ex2022::uPodatnicy {
 
 // The first amount box of that class under pKorzen (depth first), nullptr when none.
-inline TPFKwotowe* PoleKlasy(TFormNode* pKorzen, const QString& pKlasa) {
+inline TPFKwotowe* PoleKlasyOsoby(TFormNode* pKorzen, const QString& pKlasa) {
     return pKorzen ? dynamic_cast<TPFKwotowe*>(PierwszyPotomekKlasy(pKorzen, pKlasa)) : nullptr;
 }
-inline std::optional<Currency> Kwota(TPFKwotowe* p) {
+inline std::optional<Currency> KwotaPolaOsoby(TPFKwotowe* p) {
     if (!p || p->GetEmpty())
         return std::nullopt;
     return p->GetValue();
 }
-inline Currency Wartosc(TPFKwotowe* p) { return Kwota(p).value_or(Currency()); }
-inline Currency WartoscKlasy(TFormNode* pKorzen, const QString& pKlasa) { return Wartosc(PoleKlasy(pKorzen, pKlasa)); }
+inline Currency WartoscPolaOsoby(TPFKwotowe* p) { return KwotaPolaOsoby(p).value_or(Currency()); }
+inline Currency WartoscPolaKlasy(TFormNode* pKorzen, const QString& pKlasa) { return WartoscPolaOsoby(PoleKlasyOsoby(pKorzen, pKlasa)); }
 // Empty plus empty stays empty; empty plus an amount gives the amount.
-inline void Dodaj(std::optional<Currency>& pSuma, const std::optional<Currency>& pSkladnik) {
+inline void DodajKwote(std::optional<Currency>& pSuma, const std::optional<Currency>& pSkladnik) {
     if (pSkladnik)
         pSuma = pSuma.value_or(Currency()) + *pSkladnik;
 }
-inline void Ustaw(TPFKwotowe* pPole, const std::optional<Currency>& pWartosc) {
+inline void UstawKwote(TPFKwotowe* pPole, const std::optional<Currency>& pWartosc) {
     if (pWartosc)
         pPole->SetValue(*pWartosc);
     else
         pPole->SetEmpty(true);
 }
 // A box the user set (typed, imported or loaded).
-inline bool OdUzytkownika(TPoleFormularza* p) { return p && p->GetLastUpdateBy() == lubExternal; }
+inline bool OdUzytkownikaPole(TPoleFormularza* p) { return p && p->GetLastUpdateBy() == lubExternal; }
 // A box the program filled: set by a calculation or a result field.
-inline bool OdProgramu(TPoleFormularza* p) {
+inline bool OdProgramuPole(TPoleFormularza* p) {
     return p && (p->GetLastUpdateBy() == lubCalculations || p->GetIsResultField());
 }
 // Empties the boxes that are not empty and were filled by the program.
-inline void WyczyscObliczone(std::initializer_list<TPFKwotowe*> pPola) {
+inline void WyczyscObliczonePola(std::initializer_list<TPFKwotowe*> pPola) {
     for (TPFKwotowe* p : pPola)
-        if (p && !p->GetEmpty() && OdProgramu(p))
+        if (p && !p->GetEmpty() && OdProgramuPole(p))
             p->SetEmpty(true);
 }
 

@@ -59,7 +59,7 @@ TPFKwotowe* PierwszyNiepusty(std::initializer_list<TPFKwotowe*> pPola) {
 Currency SumaUdzialow(std::initializer_list<TPFKwotowe*> pPola) {
     Currency s;
     for (TPFKwotowe* p : pPola)
-        s += Wartosc(p);
+        s += WartoscPolaOsoby(p);
     return s;
 }
 TUserMsg Sprawdzany(TUserMsgWeight pWaga, bool pTrybWszystkich, const QString& pTekst) {
@@ -85,7 +85,7 @@ protected:
             SetValue(*d.Kwota);
         else if (!d.Zwolnij)
             SetEmpty(true);
-        else if (OdProgramu(this)) {
+        else if (OdProgramuPole(this)) {
             // Released: a computed value goes, a typed one stays.
             SetEmpty(true);
             SetIsResultField(false);
@@ -207,14 +207,14 @@ protected:
                 // Only the PIT-36/37 share is carried over automatically.
                 przenies = !NaPIT28();
             } else {
-                if (OdProgramu(this))
+                if (OdProgramuPole(this))
                     SetEmpty(true);
-                przenies = n1 && OdUzytkownika(this) && !GetEmpty();
+                przenies = n1 && OdUzytkownikaPole(this) && !GetEmpty();
             }
-        } else if (OdUzytkownika(this)) {
+        } else if (OdUzytkownikaPole(this)) {
             if (auto_)
                 SetEmpty(true);
-        } else if (OdProgramu(this))
+        } else if (OdProgramuPole(this))
             SetEmpty(true);
         CzyPrzenosic->SetValue(przenies);
         TPFKwotowe::SetIsResultField(auto_);
@@ -451,7 +451,7 @@ void TPodzialOdliczOdDochPrzychRazemPITWejsc::DoCheckErrors() {
                                              "ustawy odliczaną od dochodu na PIT-36/PIT-37 lub/i od przychodu na "
                                              "PIT-28 pomimo braku kwoty do podziału w polu \"Łączna kwota zwrotów "
                                              "(potrąceń), ...\".")));
-    else if (!T->GetEmpty() && cel && Wartosc(T) < SumaUdzialow({P, R}))
+    else if (!T->GetEmpty() && cel && WartoscPolaOsoby(T) < SumaUdzialow({P, R}))
         cel->AddErr(errHigh,
                     Komunikat(QStringLiteral("Suma kwot \"z tego\" zwrotów (potrąceń), o których mowa w art. 34 ust. "
                                              "10-10b ustawy odliczanych od dochodu na PIT-36/PIT-37 lub/i od przychodu "
@@ -491,7 +491,7 @@ void TPodzialOdliczOdDochPrzychRazemPITWejsc::PodzielKwoty(bool pObliczenia) {
     TPFKwotowe* P = KwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT36PIT37;
     TPFKwotowe* R = KwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT28;
     const bool auto_ = Wlacznik(PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto);
-    const bool wpisane = OdUzytkownika(P) || OdUzytkownika(R);
+    const bool wpisane = OdUzytkownikaPole(P) || OdUzytkownikaPole(R);
     if (T->GetEmpty()) {
         if (wpisane) {
             if (auto_ && pObliczenia) {
@@ -499,7 +499,7 @@ void TPodzialOdliczOdDochPrzychRazemPITWejsc::PodzielKwoty(bool pObliczenia) {
                 R->SetEmpty(true);
             }
         } else if (pObliczenia)
-            WyczyscObliczone({P, R});
+            WyczyscObliczonePola({P, R});
         return;
     }
     TFormNode* skala = p->PITSkala();
@@ -508,7 +508,7 @@ void TPodzialOdliczOdDochPrzychRazemPITWejsc::PodzielKwoty(bool pObliczenia) {
                          p->PIT36Istnieje() || NieS(pit28);
     if (!miejsce) {
         if (pObliczenia)
-            WyczyscObliczone({P, R});
+            WyczyscObliczonePola({P, R});
         return;
     }
     if (auto_) {
@@ -517,7 +517,7 @@ void TPodzialOdliczOdDochPrzychRazemPITWejsc::PodzielKwoty(bool pObliczenia) {
         SprawdzZalacznikiPITO(pObliczenia);
     } else {
         if (pObliczenia)
-            WyczyscObliczone({P, R});
+            WyczyscObliczonePola({P, R});
         if (wpisane)
             SprawdzZalacznikiPITO(pObliczenia);
     }
@@ -538,20 +538,20 @@ void TPodzialOdliczOdDochPrzychRazemPITWejsc::SprawdzZalacznikiPITO(bool pOblicz
         if (wpis && wpis->Sumator()) {
             const QVariant przejete = wpis->Sumator()->SumCalculatedByDescription(QStringLiteral("Dane z PIT-40A/11A"));
             const Currency stare = przejete.isValid() ? przejete.value<Currency>() : Currency();
-            if (stare != Wartosc(P) || przejete.isValid() != !P->GetEmpty())
+            if (stare != WartoscPolaOsoby(P) || przejete.isValid() != !P->GetEmpty())
                 wpis->SetToCalculate(true);
         }
     }
     if (pObliczenia || !z || !ProgramPIT() || !auto_)
         return;
-    if (!a && Wartosc(P) != Currency())
+    if (!a && WartoscPolaOsoby(P) != Currency())
         z->AddErr(errMid,
                   Komunikat(QStringLiteral("Na formularzu(-ach) PIT-40A/11A %s podano kwotę zwrotu (potrącenia) do "
                                            "odliczenia od dochodu/przychodu, którą program w całości/części "
                                            "przypisał do odliczenia na PIT/O do PIT-36/PIT-37. Dołącz załącznik "
                                            "PIT/O do PIT-36/PIT-37!")),
                   {DopelniaczPodzialu(p)});
-    if (!PierwszyZalacznik(p->PIT28()) && Wartosc(R) != Currency())
+    if (!PierwszyZalacznik(p->PIT28()) && WartoscPolaOsoby(R) != Currency())
         z->AddErr(errMid,
                   Komunikat(QStringLiteral("Na formularzu(-ach) PIT-40A/11A %s podano kwotę zwrotu (potrącenia) do "
                                            "odliczenia od dochodu/przychodu, którą program w całości/części "
@@ -569,7 +569,7 @@ void TRazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc::DoCalculate() {
     QList<TFormNode*> pit11;
     if (p && p->PIT11Exists(&pit11))
         for (TFormNode* f : pit11)
-            Dodaj(s, Kwota(PoleKlasy(f, QStringLiteral("TPIT11_SkladkaCzlonkowskaZwiazkiZawodowe"))));
+            DodajKwote(s, KwotaPolaOsoby(PoleKlasyOsoby(f, QStringLiteral("TPIT11_SkladkaCzlonkowskaZwiazkiZawodowe"))));
     if (!s || *s <= Currency()) {
         SetEmpty(true);
         return;
@@ -600,7 +600,7 @@ void TRazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc::DoCheckErrors() {
                                               "odliczaną od dochodu na PIT-36/PIT-37 lub/i od przychodu na PIT-28 "
                                               "pomimo braku kwoty do podziału w polu \"Łączna kwota składek "
                                               "członkowskich, ...\".")));
-    else if (Wypelniono() && udzial && SumaUdzialow({P, R}) > Wartosc(this))
+    else if (Wypelniono() && udzial && SumaUdzialow({P, R}) > WartoscPolaOsoby(this))
         cel->AddErr(Sprawdzany(TUserMsgWeight::High, true,
                                QStringLiteral("Suma kwot \"z tego\" składek członkowskich na rzecz związków "
                                               "zawodowych odliczanych od dochodu na PIT-36/PIT-37 lub/i od przychodu "
@@ -629,7 +629,7 @@ QString NiepelneZalaczniki(TCalcPodatnik* p, const QString& pSkladnik, const QSt
             continue;
         for (TPITO* a : ZalacznikiPITOZeznania(f)) {
             TFormNode* g = a->OdliczeniaOdDochoduOsoby(p->GetKogoDane());
-            if (WartoscKlasy(g, pSkladnik) > WartoscKlasy(g, pWiersz)) {
+            if (WartoscPolaKlasy(g, pSkladnik) > WartoscPolaKlasy(g, pWiersz)) {
                 l << symbol;
                 break;
             }
@@ -646,7 +646,7 @@ void TPodzialKwOdliczenOdDochPrzychPITWejscObliczAuto::DoCheckErrors() {
         return;
     const QString skladki = NiepelneZalaczniki(p, QStringLiteral("TPITO_pp1SkladkiCzlonkowskieZwiazkiZawodowe"),
                                                QStringLiteral("TPITO_SkladkiCzlonkowskieZwiazkiZawodowe"));
-    if (!skladki.isEmpty() && Wartosc(g->RazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc) > Currency())
+    if (!skladki.isEmpty() && WartoscPolaOsoby(g->RazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc) > Currency())
         g->RazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc->AddErr(
             errInfo,
             Komunikat(QStringLiteral(
@@ -659,7 +659,7 @@ void TPodzialKwOdliczenOdDochPrzychPITWejscObliczAuto::DoCheckErrors() {
                 "zwrotów (potrąceń), %s\" (jeśli ta kwota wystąpiła).")),
             {skladki, skladki});
     const QString zwroty = NiepelneZalaczniki(p, QStringLiteral("TPITO_pp1ZwrotSwiadczen"), QStringLiteral("TPITO_ZwrotSwiadczen"));
-    if (!zwroty.isEmpty() && Wartosc(g->RazemKwOdliczenOdDochPrzychPITWejsc) > Currency())
+    if (!zwroty.isEmpty() && WartoscPolaOsoby(g->RazemKwOdliczenOdDochPrzychPITWejsc) > Currency())
         g->RazemKwOdliczenOdDochPrzychPITWejsc->AddErr(
             errInfo,
             Komunikat(QStringLiteral(
@@ -696,14 +696,14 @@ void TPodzialKwSkladekZUSPITWejscObliczAuto::DoCheckErrors() {
     QStringList l;
     if (TFormNode* skala = p->PITSkala()) {
         TFormNode* czesc = CzescParyPodzialu(skala, QStringLiteral("TOdliczeniaOdDochoduStratMalzonkow"), p->GetKogoDane());
-        if (WartoscKlasy(czesc, QStringLiteral("TPIT36PIT37_ppSkladkaZUS")) >
-            WartoscKlasy(czesc, QStringLiteral("TPIT36PIT37_SkladkaZUS")))
+        if (WartoscPolaKlasy(czesc, QStringLiteral("TPIT36PIT37_ppSkladkaZUS")) >
+            WartoscPolaKlasy(czesc, QStringLiteral("TPIT36PIT37_SkladkaZUS")))
             l << SymbolSkali(skala);
     }
     if (TFormNode* pit28 = p->PIT28())
-        if (WartoscKlasy(pit28, QStringLiteral("TPIT28_ppSkladkiZUS")) > WartoscKlasy(pit28, QStringLiteral("TPIT28_SkladkiZUS")))
+        if (WartoscPolaKlasy(pit28, QStringLiteral("TPIT28_ppSkladkiZUS")) > WartoscPolaKlasy(pit28, QStringLiteral("TPIT28_SkladkiZUS")))
             l << QStringLiteral("PIT-28");
-    if (!l.isEmpty() && Wartosc(g->RazemKwSkladekZUSPITWejsc) > Currency())
+    if (!l.isEmpty() && WartoscPolaOsoby(g->RazemKwSkladekZUSPITWejsc) > Currency())
         g->RazemKwSkladekZUSPITWejsc->AddErr(
             errInfo,
             Komunikat(QStringLiteral(
@@ -724,10 +724,10 @@ void TPodzialKwSkladekZdrowotnychPITWejscObliczAuto::DoCheckErrors() {
     if (!skala)
         return;
     TFormNode* czesc = CzescParyPodzialu(skala, QStringLiteral("TPIT36_OdliczeniaOdPodatkuMalzonkow"), p->GetKogoDane());
-    if (WartoscKlasy(czesc, QStringLiteral("TPIT36PIT37_ppSkladkaZdrowotna")) <=
-        WartoscKlasy(czesc, QStringLiteral("TPIT36PIT37_SkladkaZdrowotna")))
+    if (WartoscPolaKlasy(czesc, QStringLiteral("TPIT36PIT37_ppSkladkaZdrowotna")) <=
+        WartoscPolaKlasy(czesc, QStringLiteral("TPIT36PIT37_SkladkaZdrowotna")))
         return;
-    if (Wartosc(g->RazemKwSkladekZdrowotnychPITWejsc) > Currency())
+    if (WartoscPolaOsoby(g->RazemKwSkladekZdrowotnychPITWejsc) > Currency())
         g->RazemKwSkladekZdrowotnychPITWejsc->AddErr(
             errInfo,
             Komunikat(QStringLiteral(
@@ -770,19 +770,19 @@ void TPodzialSkladekZUSRazemPITWejsc::PodzielKwoty() {
     TPFKwotowe* R = KwSkladekZUSPITWejscZTegoOdliczNaPIT28;
     const bool auto_ = Wlacznik(PodzialKwSkladekZUSPITWejscObliczAuto);
     if (T->GetEmpty()) {
-        if (OdUzytkownika(P) || OdUzytkownika(R)) {
+        if (OdUzytkownikaPole(P) || OdUzytkownikaPole(R)) {
             if (auto_) {
                 P->SetEmpty(true);
                 R->SetEmpty(true);
             }
         } else
-            WyczyscObliczone({P, R});
+            WyczyscObliczonePola({P, R});
         return;
     }
     if ((p->PIT37Istnieje() || p->PIT36Istnieje() || NieS(p->PIT28())) && auto_)
         PodzielAutomatycznie();
     else
-        WyczyscObliczone({P, R});
+        WyczyscObliczonePola({P, R});
 }
 
 void TPodzialSkladekZUSRazemPITWejsc::DoCheckErrors() {
@@ -796,7 +796,7 @@ void TPodzialSkladekZUSRazemPITWejsc::DoCheckErrors() {
                                  "Podano kwotę składek na ubezpieczenia społeczne odliczaną od dochodu na "
                                  "PIT-36/PIT-37 lub/i od przychodu na PIT-28 pomimo braku łącznej kwoty składek na "
                                  "ubezpieczenia społeczne.")));
-    else if (!T->GetEmpty() && cel && Wartosc(T) < SumaUdzialow({P, R}))
+    else if (!T->GetEmpty() && cel && WartoscPolaOsoby(T) < SumaUdzialow({P, R}))
         cel->AddErr(errHigh, Komunikat(QStringLiteral(
                                  "Suma kwot \"z tego\" składek na ubezpieczenia społeczne odliczanych od dochodu na "
                                  "PIT-36/PIT-37 i/lub od przychodu na PIT-28 przekracza łączną kwotę składek "
@@ -821,7 +821,7 @@ void TPodzialSkladekZdrowotnychRazemPITWejsc::DoCalculate() {
     static_cast<TPodzialSkladekZUSRazemPITWejsc*>(p->PodzialSkladekZUSRazemPITWejsc)->ObliczKwotySkladek();
     // The lump-sum maximum is not computed this year.
     if (!RazemKwSkladekZdrowotnychPITWejsc->GetEmpty())
-        if (auto* m = PoleKlasy(p, QStringLiteral("TMaxKwOdliczeniaSkladkaZdrowotnaRyczaltPITWejsc")))
+        if (auto* m = PoleKlasyOsoby(p, QStringLiteral("TMaxKwOdliczeniaSkladkaZdrowotnaRyczaltPITWejsc")))
             m->SetEmpty(true);
     PodzielKwoty();
     if (!p->PIT11Exists() && !p->PIT40A11AExists() && !Wlacznik(PodzialKwSkladekZdrowotnychPITWejscObliczAuto)) {
@@ -841,12 +841,12 @@ void TPodzialSkladekZdrowotnychRazemPITWejsc::PodzielKwoty() {
     const bool auto_ = Wlacznik(PodzialKwSkladekZdrowotnychPITWejscObliczAuto);
     auto zeruj = [&] {
         for (TPFKwotowe* b : {P, L, R})
-            if (OdProgramu(b)) {
+            if (OdProgramuPole(b)) {
                 b->SetEmpty(true);
                 b->SetIsResultField(auto_);
             }
     };
-    const bool wpisane = OdUzytkownika(P) || OdUzytkownika(L) || OdUzytkownika(R);
+    const bool wpisane = OdUzytkownikaPole(P) || OdUzytkownikaPole(L) || OdUzytkownikaPole(R);
     if (T->GetEmpty()) {
         if (!wpisane)
             zeruj();
@@ -883,7 +883,7 @@ void TPodzialSkladekZdrowotnychRazemPITWejsc::DoCheckErrors() {
                                  "Podano kwotę składek na ubezpieczenie zdrowotne odliczaną od podatku na "
                                  "PIT-36/PIT-37 lub/i od ryczałtu na PIT-28 lub/i od podatku na PIT-36L pomimo braku "
                                  "łącznej kwoty składek na ubezpieczenie zdrowotne.")));
-    else if (!T->GetEmpty() && cel && Wartosc(T) < SumaUdzialow({P, L, R}))
+    else if (!T->GetEmpty() && cel && WartoscPolaOsoby(T) < SumaUdzialow({P, L, R}))
         cel->AddErr(errHigh, Komunikat(QStringLiteral(
                                  "Suma kwot \"z tego\" składek na ubezpieczenie zdrowotne odliczanych od podatku na "
                                  "PIT-36/PIT-37 lub/i od ryczałtu na PIT-28 lub/i od podatku na PIT-36L przekracza "

@@ -219,12 +219,6 @@ TEST_F(Splits, JointTrainingReliefSharesTheJointTax) {
 
 namespace tsplit {
 
-// The zero-tax relief outputs the ZUS totals read, placed as boxes of their classes under the relief node.
-class TRazemPrzychodZwolnionySPUlgaDlaMlodych : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
 class ZusExempt : public Splits {
 protected:
     struct TUklad {
@@ -240,9 +234,13 @@ protected:
         auto* pit11 = Dodaj<TPIT11>(u.Z, "TPIT11", kdPod);
         pit11->PIT11_pp1SkladkaZUS->SetValue(Zl(600));
         pit11->PIT11_pp2SkladkaZUS->SetValue(Zl(400));
-        auto* e = TFormNode::CreateObj<TRazemPrzychodZwolnionySPUlgaDlaMlodych>(
-            u.P->KwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia);
-        e->SetValue(Zl(pZwolnionyPraca + pZwolnionyDG));
+        // The relief node's output, kept as typed.
+        TPFKwotowe* e = u.P->KwotaZwolnionaDo26RokuZycia(QStringLiteral("RazemPrzychodZwolnionySPUlgaDlaMlodych"));
+        EXPECT_NE(e, nullptr);
+        if (e) {
+            e->SetValue(Zl(pZwolnionyPraca + pZwolnionyDG));
+            e->SetCalcLockByUser(true);
+        }
         TFormNode* dod = u.R->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdPod);
         auto wpisz = [](TPFKwotowe* b, double v) {
             ASSERT_NE(b, nullptr);
