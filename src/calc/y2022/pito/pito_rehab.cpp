@@ -6,6 +6,7 @@
 #include "calc/y2022/formset/shared_routines.h"
 #include "calc/y2022/pito/pito.h"
 #include "calc/y2022/pito/pito_deductions.h"
+#include "calc/y2022/pito/pito_rows.h"
 
 #include <optional>
 
@@ -21,17 +22,7 @@ QString SlowoRehab(const TFormNode* p) {
 }
 
 // A typed box of the entry: its check asks the switch about boxes that must stay empty.
-class TWydatekRehab : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-
-protected:
-    void DoCheckErrors() override {
-        TKwota2Nieujemna::DoCheckErrors();
-        if (TPITO* o = PITOPola(this))
-            o->CzyWykonacObliczenia2(this, false);
-    }
-};
+using TWydatekRehab = TWpisPITO;
 
 TPITO_pp1Rehabilitacyjne* Wpis(const TFormNode* p) { return p->GetContextClass<TPITO_pp1Rehabilitacyjne>(); }
 

@@ -69,19 +69,6 @@ TKontekstWiersza Kontekst(TFormNode* pWiersz, bool pBramaNajpierw = true) {
     return k;
 }
 
-// Entry boxes whose check asks the switch (its messages about boxes that must stay empty).
-class TWpisPITO : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-
-protected:
-    void DoCheckErrors() override {
-        TKwota2Nieujemna::DoCheckErrors();
-        if (TPITO* o = PITOPola(this))
-            o->CzyWykonacObliczenia2(this, false);
-    }
-};
-
 // An entry box that takes a share of the person's split as a calculated row.
 class TWpisZPodzialu : public TWpisPITO {
 public:
@@ -175,36 +162,41 @@ protected:
     }
 };
 
-class TPITO_pp1InneUlgiOdDochodu : public TKwota2Nieujemna {
+// The entry of an other relief: missing while its description is given (PIT/O no. 1, check-all mode).
+class TWpisInnejUlgi : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
 
 protected:
+    virtual TPFTekst* Opis() const = 0;
     void DoCheckErrors() override {
         TPITO* o = PITOPola(this);
         if (o && !o->CzyWykonacObliczenia(this))
             return;
         TKwota2Nieujemna::DoCheckErrors();
-        auto* g = dynamic_cast<TOdliczeniaOdDochodu*>(Parent() ? Parent()->Parent() : nullptr);
-        if (o && g && o->NumerZalacznika() == 1 && GetIsCheckAllErrors() && g->PITO_ppInneUlgiOdDochodu_opis->Wypelniono() &&
-            !Wypelniono())
+        TPFTekst* opis = Opis();
+        if (o && opis && o->NumerZalacznika() == 1 && GetIsCheckAllErrors() && opis->Wypelniono() && GetEmpty())
             AddErr(errMid, Ex2022::Komunikat(QStringLiteral("Nie podano kwoty ulgi w poz. %s.")), {NumerPola()});
     }
 };
-class TPITO_pp1InneUlgiOdPodatku : public TKwota2Nieujemna {
+class TPITO_pp1InneUlgiOdDochodu : public TWpisInnejUlgi {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
+    using TWpisInnejUlgi::TWpisInnejUlgi;
 
 protected:
-    void DoCheckErrors() override {
-        TPITO* o = PITOPola(this);
-        if (o && !o->CzyWykonacObliczenia(this))
-            return;
-        TKwota2Nieujemna::DoCheckErrors();
+    TPFTekst* Opis() const override {
+        auto* g = dynamic_cast<TOdliczeniaOdDochodu*>(Parent() ? Parent()->Parent() : nullptr);
+        return g ? g->PITO_ppInneUlgiOdDochodu_opis : nullptr;
+    }
+};
+class TPITO_pp1InneUlgiOdPodatku : public TWpisInnejUlgi {
+public:
+    using TWpisInnejUlgi::TWpisInnejUlgi;
+
+protected:
+    TPFTekst* Opis() const override {
         auto* g = dynamic_cast<TOdliczeniaOdPodatku*>(Parent() ? Parent()->Parent() : nullptr);
-        if (o && g && o->NumerZalacznika() == 1 && GetIsCheckAllErrors() && g->PITO_ppInneUlgiOdPodatku_opis->Wypelniono() &&
-            GetEmpty())
-            AddErr(errMid, Ex2022::Komunikat(QStringLiteral("Nie podano kwoty ulgi w poz. %s.")), {NumerPola()});
+        return g ? g->PITO_ppInneUlgiOdPodatku_opis : nullptr;
     }
 };
 
@@ -314,6 +306,12 @@ namespace Ex2022::PITOClasses {
 using pito_rows_cpp::KwotaRow;
 using pito_rows_cpp::SlowoGrupy;
 using pito_rows_cpp::WartRow;
+
+void TWpisPITO::DoCheckErrors() {
+    TKwota2Nieujemna::DoCheckErrors();
+    if (TPITO* o = PITOPola(this))
+        o->CzyWykonacObliczenia2(this, false);
+}
 
 bool TWierszPITO::ZacznijWierszB() {
     TPITO* o = PITOPola(this);

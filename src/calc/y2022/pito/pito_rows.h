@@ -8,6 +8,15 @@
 
 namespace Ex2022::PITOClasses {
 
+// A typed box whose check asks the annex's switch (its messages about boxes that must stay empty).
+class TWpisPITO : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCheckErrors() override;
+};
+
 // A row with its one entry box; the row takes from the entry what its caps leave.
 class TWierszPITO : public TKwota2Nieujemna {
 public:
