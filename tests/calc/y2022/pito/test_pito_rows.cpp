@@ -300,3 +300,30 @@ TEST_F(PitORehab, ChecksOverThePersonsReturns) {
 }
 
 } // namespace pito_rows_test
+
+#include "calc/y2022/formset/owner_account.h"
+
+namespace pito_rows_test {
+
+// The set-level rules read the real annexes: the person's thermo-modernisation total over all annexes
+// and the vocational-training donation of a person without business revenue.
+TEST_F(PitORows, SetRulesReadTheRealAnnexes) {
+    TPITSkala* r = nullptr;
+    TPITO* o = Zalacznik(100000, &r);
+    TPITO* o2 = Dodaj(r);
+    TZestawFormularzy* z = r->GetContextClass<TZestawFormularzy>();
+    W(B(o, 1)->PITO_Termomodernizacja)->Wpis->SetValue(Zl(40000));
+    B(o2, 1)->PITO_Termomodernizacja->SetValue(Zl(20000)); // further annexes keep what they hold
+    Czesc(o, 2, 4)->SetValue(Zl(100));
+    Sprawdz(z);
+    auto* para = dynamic_cast<Ex2022::UPITClasses::TTermomodernizacjaWydatkiOgolemMalzonkow*>(
+        z->TermomodernizacjaWydatkiOgolemMalzonkow);
+    ASSERT_NE(para, nullptr);
+    EXPECT_EQ(para->GetTermomodernizacjaWydatkiOgolemOsoby(kdPod)->TermomodernizacjaWydatkiOgolem->GetValue(), Zl(60000));
+    EXPECT_EQ(Teksty(z).filter(QStringLiteral("przedsięwzięcia termomodernizacyjnego danej osoby")).size(), 1)
+        << Teksty(z).join('|').toStdString();
+    EXPECT_EQ(Teksty(z).filter(QStringLiteral("na cele kształcenia zawodowego")).size(), 1)
+        << Teksty(z).join('|').toStdString();
+}
+
+} // namespace pito_rows_test
