@@ -56,6 +56,7 @@ TEST_F(Monument, OwnExpensesWithinTheIncomeLeftAndTheAcquisitionCap) {
 
 TEST_F(Monument, SingleTaxpayerNeverSplitsAndTheJointBoxesAreEmptied) {
     TZestawFormularzy* z = Zestaw(rroPodatnika);
+    EXPECT_EQ(z->FPITO_UlgaNaZabytki_PodzialKwot->ClassName(), QStringLiteral("TPITO_UlgaNaZabytki_PodzialKwot"));
     TPITSkala* r = Zeznanie(z, 37);
     Dochod(r, kdPod, 10000);
     TPITO* o = Dodaj(r);

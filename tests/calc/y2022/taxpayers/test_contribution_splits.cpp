@@ -181,6 +181,8 @@ TEST_F(Splits, TypedRefundTotalStaysWhenTheRuleReleasesIt) {
 // The ZUS group of the spouse in a settlement of one taxpayer leaves its shares alone.
 TEST_F(Splits, SpouseSharesUntouchedOutsideASpousesSettlement) {
     TZestawFormularzy* z = Zestaw(rroPodatnika);
+    EXPECT_EQ(z->PodzialSkladekZdrowotnychRazemPITWejsc_Podatnikow->ClassName(),
+              QStringLiteral("TPodzialSkladekZdrowotnychRazemPITWejsc_Podatnikow"));
     TCalcPodatnik* m = Osoba(z, kdMal);
     ZUS(m)->KwSkladekZUSPITWejscZTegoOdliczNaPIT28->SetValue(Zl(40));
     Przelicz(z);
