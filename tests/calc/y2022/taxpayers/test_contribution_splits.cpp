@@ -96,6 +96,11 @@ TEST_F(Splits, Pit37WithTwoPit11AndAPitOTakesTheZusShareAndTheCappedFees) {
         QStringLiteral("Skorygowano kwotę składek członkowskich podatnika na rzecz związków zawodowych do 500 zł.")))
         << Teksty(dues->Wpis).join('|').toStdString();
     EXPECT_EQ(Obliczone(dues->Wpis, QStringLiteral("Dane z PIT-11")), 1);
+    const QStringList notice = Teksty(g->RazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc)
+                                   .filter(QStringLiteral("Z wprowadzonych danych wynika, że na PIT/O do PIT-37 nie "
+                                                          "odliczono w całości możliwych do odliczenia składek "
+                                                          "członkowskich"));
+    EXPECT_EQ(notice.size(), 1) << Teksty(g->RazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc).join('|').toStdString();
 
     // Switched off, the program's shares go and the user's typed share stays.
     ZUS(p)->PodzialKwSkladekZUSPITWejscObliczAuto->SetValue(false);
