@@ -327,3 +327,20 @@ TEST_F(PitORows, SetRulesReadTheRealAnnexes) {
 }
 
 } // namespace pito_rows_test
+
+namespace pito_rows_test {
+
+// A donation entry typed over its part D sum is kept by the user's lock and told where it comes from.
+TEST_F(PitORows, TypedDonationEntryPointsToPartD) {
+    TPITO* o = Zalacznik(10000);
+    Czesc(o, 0, 8)->SetValue(Zl(100));
+    auto* w = Darowizna(o, B(o, 1)->PITO_DarowiznaOdrebneUstawy);
+    w->Wpis->SetValue(Zl(300));
+    w->Wpis->SetCalcLockByUser(true);
+    Sprawdz(o);
+    EXPECT_EQ(w->Wpis->GetValue(), Zl(300));
+    EXPECT_EQ(Teksty(w->Wpis).filter(QStringLiteral("zostanie obliczona na podstawie kwot wpisanych w części(-ach) D")).size(), 1)
+        << Teksty(w->Wpis).join('|').toStdString();
+}
+
+} // namespace pito_rows_test

@@ -181,6 +181,13 @@ TEST_F(CrossReturn, PaymentTerminalOptionsMustAgreeBeforeTheLimitApplies) {
     Przelicz(z, true);
     EXPECT_TRUE(Teksty(z).filter(m6).isEmpty());
     EXPECT_EQ(Teksty(z).filter(QStringLiteral("przekracza limit 2500 zł")).size(), 1) << Teksty(z).join('|').toStdString();
+
+    // Expenses of art. 26hd ust. 2 on both returns: the 2,000 zł limit.
+    for (TFormNode* g : {static_cast<TFormNode*>(g28), Ex2022::PierwszyPotomekKlasy(l, QStringLiteral("TPIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd"))})
+        static_cast<TPFEnum*>(g->GetChilds(0))->GetItems(1)->Check();
+    z->InvalidateBranch();
+    Przelicz(z, true);
+    EXPECT_EQ(Teksty(z).filter(QStringLiteral("przekracza limit 2000 zł")).size(), 1) << Teksty(z).join('|').toStdString();
 }
 
 } // namespace tcross
