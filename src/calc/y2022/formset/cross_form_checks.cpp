@@ -288,26 +288,30 @@ void Komunikaty_Ulga_Na_Zabytki(int pRodzaj, TPoleFormularza* pPoleZestawu, cons
         pPoleZestawu->SetEmpty(true);
         return;
     }
-    QVariant ref;
-    bool first = true, equal = true;
+    // Amounts compare by value with an empty amount as 0; the node takes the first box's value.
+    auto kwota = [](TPoleFormularza* s) {
+        auto* k = dynamic_cast<TPFKwotowe*>(s);
+        return k && !k->GetEmpty() ? k->GetValue() : Currency();
+    };
+    TPoleFormularza* pierwszy = nullptr;
+    bool equal = true;
     for (TPoleFormularza* s : slots) {
         if (!s) continue;
-        const QVariant v = pRodzaj == 4 ? QVariant(s->Wypelniono()) : s->GetAsVariant();
-        if (first) {
-            ref = v;
-            first = false;
-        } else if (pRodzaj == 4 ? v.toBool() != ref.toBool() : v != ref) {
+        if (!pierwszy)
+            pierwszy = s;
+        else if (pRodzaj == 4 ? s->Wypelniono() != pierwszy->Wypelniono() : kwota(s) != kwota(pierwszy))
             equal = false;
-        }
     }
-    if (equal)
-        pPoleZestawu->SetAsVariant(ref);
-    else
+    if (!equal)
         z->AddErr(errHigh, pKomunikat);
+    else if (pRodzaj == 4)
+        pPoleZestawu->SetAsVariant(QVariant(pierwszy->Wypelniono()));
+    else
+        pPoleZestawu->SetAsVariant(pierwszy->GetAsVariant());
 }
 
 void TUlgaNaZabytkiKwDoPodzialu_pp1a::DoCalculate() {
-    TKwota2::DoCalculate();
+    TKwota2Nieujemna::DoCalculate();
     Komunikaty_Ulga_Na_Zabytki(
         1, this,
         Komunikat(QStringLiteral(
@@ -321,7 +325,7 @@ void TUlgaNaZabytkiKwDoPodzialu_pp1a::DoCalculate() {
 }
 
 void TUlgaNaZabytkiKwDoPodzialu_pp2a::DoCalculate() {
-    TKwota2::DoCalculate();
+    TKwota2Nieujemna::DoCalculate();
     Komunikaty_Ulga_Na_Zabytki(
         2, this,
         Komunikat(QStringLiteral("Wspólne wydatki małżonków poniesione na prace konserwatorskie, "
@@ -334,7 +338,7 @@ void TUlgaNaZabytkiKwDoPodzialu_pp2a::DoCalculate() {
 }
 
 void TUlgaNaZabytkiKwDoPodzialu_pp3a::DoCalculate() {
-    TKwota2::DoCalculate();
+    TKwota2Nieujemna::DoCalculate();
     Komunikaty_Ulga_Na_Zabytki(
         3, this,
         Komunikat(QStringLiteral(

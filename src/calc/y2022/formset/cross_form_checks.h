@@ -69,24 +69,28 @@ QString NazwaOsoby(TZestawFormularzy* pZestaw, TKogoDane pKogo);
 // Keeps the set's box of one monument-relief kind (1-4) equal to the spouses' PIT/O No. 1 boxes.
 void Komunikaty_Ulga_Na_Zabytki(int pRodzaj, TPoleFormularza* pPoleZestawu, const TUserMsg& pKomunikat);
 
-class TUlgaNaZabytkiKwDoPodzialu_pp1a : public TKwota2 {
+class TUlgaNaZabytkiKwDoPodzialu_pp1a : public TKwota2Nieujemna {
 public:
-    using TKwota2::TKwota2;
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    bool ZmiennaFormularza() override { return true; }
     void DoCalculate() override;
 };
-class TUlgaNaZabytkiKwDoPodzialu_pp2a : public TKwota2 {
+class TUlgaNaZabytkiKwDoPodzialu_pp2a : public TKwota2Nieujemna {
 public:
-    using TKwota2::TKwota2;
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    bool ZmiennaFormularza() override { return true; }
     void DoCalculate() override;
 };
-class TUlgaNaZabytkiKwDoPodzialu_pp3a : public TKwota2 {
+class TUlgaNaZabytkiKwDoPodzialu_pp3a : public TKwota2Nieujemna {
 public:
-    using TKwota2::TKwota2;
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    bool ZmiennaFormularza() override { return true; }
     void DoCalculate() override;
 };
 class TUlgaNaZabytkiKwDoPodzialu_pp4a : public TPFLogiczne {
 public:
     using TPFLogiczne::TPFLogiczne;
+    bool ZmiennaFormularza() override { return true; }
     void DoCalculate() override;
 };
 

@@ -13,6 +13,7 @@
 #include "calc/y2022/formset/later_forms.h"
 
 #include <QMutex>
+#include <functional>
 #include <QMutexLocker>
 
 namespace shared_routines_cpp {
@@ -476,8 +477,10 @@ void ObliczLekiDoOdliczenia(TPFKwotowe* pLeki, TPFKwotowe* pDoOdliczenia, TPFLog
                                                            "kwot wydaną na leki w danym miesiącu pomniejszoną o %f "
                                                            "zł.")),
                                       {limit});
-        } else if (pLimit > e && d > Currency()) {
-            pDoOdliczenia->AddErr(errMid, mniej, {limit});
+        } else if (pLimit > e) {
+            // Less than the threshold spent: only a deduction is wrong.
+            if (d > Currency())
+                pDoOdliczenia->AddErr(errMid, mniej, {limit});
         } else if (n == 1) {
             if (e < d)
                 pDoOdliczenia->AddErr(errMid, Plain(QStringLiteral("Kwota do odliczenia za dany miesiąc przekracza "
@@ -538,6 +541,61 @@ bool PodatnikNaFormularzu(TFormulKogoData* pGrupa) {
 }
 
 QString Osoba(bool pPodatnik) { return pPodatnik ? QStringLiteral("podatnika") : QStringLiteral("małżonka"); }
+
+TPoleFormularza* PoleKlasyPodstawy(TFormNode* pNode, const QString& pKlasa) {
+    for (int i = 0; pNode && i < pNode->ChildCount(); ++i) {
+        TFormNode* c = pNode->GetChilds(i);
+        if (c->ClassName() == pKlasa)
+            return dynamic_cast<TPoleFormularza*>(c);
+        if (TPoleFormularza* d = PoleKlasyPodstawy(c, pKlasa))
+            return d;
+    }
+    return nullptr;
+}
+// The box of a person in a per-person pair of the return (the pair's child of that person).
+TPoleFormularza* PoleOsobyPodstawy(TFormNode* pZeznanie, const QString& pPara, TKogoDane pKogo, const QString& pKlasa) {
+    std::function<TFormNode*(TFormNode*)> szukaj = [&](TFormNode* n) -> TFormNode* {
+        for (int i = 0; n && i < n->ChildCount(); ++i) {
+            TFormNode* c = n->GetChilds(i);
+            if (c->ClassName() == pPara)
+                return c;
+            if (TFormNode* d = szukaj(c))
+                return d;
+        }
+        return nullptr;
+    };
+    TFormNode* para = szukaj(pZeznanie);
+    for (int i = 0; para && i < para->ChildCount(); ++i)
+        if (auto* g = dynamic_cast<TFormulKogoData*>(para->GetChilds(i)); g && g->KogoDane() == pKogo)
+            return PoleKlasyPodstawy(g, pKlasa);
+    return nullptr;
+}
+QString Numer(TPoleFormularza* p) { return p ? p->NumerPola() : QString(); }
+
+// The numbers of the base boxes of the 6 % limit on a return that does not give them itself.
+QStringList NumeryPodstawy6Proc(TFormNode* pZeznanie, TKogoDane pKogo) {
+    const QString razem = QStringLiteral("TPIT36PIT37_RazemDochodyMalzonkow");
+    switch (RodzajZeznania(pZeznanie)) {
+    case TZeznanie::PIT28:
+    case TZeznanie::PIT28S:
+        return {Numer(PoleKlasyPodstawy(pZeznanie, QStringLiteral("TPIT28_RazemOgolemPrzychody"))),
+                Numer(PoleKlasyPodstawy(pZeznanie, QStringLiteral("TPIT28_Art17PrzychodyOgolem")))};
+    case TZeznanie::PIT36:
+        return {Numer(PoleOsobyPodstawy(pZeznanie, razem, pKogo, QStringLiteral("TPIT36PIT37_RazemDochod"))),
+                Numer(PoleOsobyPodstawy(pZeznanie, QStringLiteral("TPIT36_DochodMaloletnichDzieciMalzonkow"), pKogo,
+                                        QStringLiteral("TPIT36_DochodMaloletnichDzieci")))};
+    case TZeznanie::PIT36S:
+    case TZeznanie::PIT37:
+        return {Numer(PoleOsobyPodstawy(pZeznanie, razem, pKogo, QStringLiteral("TPIT36PIT37_RazemDochod")))};
+    case TZeznanie::PIT36L:
+        return {Numer(PoleKlasyPodstawy(pZeznanie, QStringLiteral("TPIT36L_DochodDG"))),
+                Numer(PoleKlasyPodstawy(pZeznanie, QStringLiteral("TPIT36L_DochodDSPR")))};
+    case TZeznanie::PIT36LS:
+        return {Numer(PoleKlasyPodstawy(pZeznanie, QStringLiteral("TPIT36L_DochodDG")))};
+    case TZeznanie::Brak: break;
+    }
+    return {};
+}
 
 } // namespace shared_routines_cpp
 
@@ -612,7 +670,7 @@ void KomunikatSkorygowanoOdliczenieDo6Proc(bool pPomniejszony, TPoleFormularza* 
     const QString osoba = Osoba(podatnik);
     const TKogoDane kogo = pGrupa ? pGrupa->KogoDane() : kdPod;
     auto* podstawa = dynamic_cast<IPodstawaOdliczenia6Proc*>(pZeznanie);
-    QStringList nry = podstawa ? podstawa->NumeryPolPodstawy6Proc(kogo) : QStringList();
+    QStringList nry = podstawa ? podstawa->NumeryPolPodstawy6Proc(kogo) : NumeryPodstawy6Proc(pZeznanie, kogo);
     while (nry.size() < 2)
         nry.append(QString());
     const QString nr = pOdliczenie->NumerPola();

@@ -13,6 +13,9 @@
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pito/pito_list.h"
 #include "calc/y2022/pito/pito_deductions.h"
+#include "calc/y2022/pito/pito_donations.h"
+#include "calc/y2022/pito/pito_monument.h"
+#include "calc/y2022/pito/pito_rehab.h"
 #include "calc/y2022/pito/pito_parts.h"
 
 using Ex2022::UPITClasses::TCustomDaneIdentyfikacyjneOsobyFizycznej;
@@ -39,6 +42,8 @@ TFormulDataList* ListaPITO(TFormNode* pMainForm) {
 using namespace pito_cpp;
 
 // ---------------------------------------------------------------- unit routines
+
+TFormulDataList* ListaZalacznikowPITO(TFormNode* pMainForm) { return ListaPITO(pMainForm); }
 
 TRodzajGlownego RodzajGlownego(TFormNode* pMainForm) {
     if (!pMainForm)
@@ -186,6 +191,9 @@ void TPITO::AfterConstruction() {
     FPitPodatnik = new TPITOPodatnik(this, true);
     FPitMalznek = new TPITOPodatnik(this, false);
     TZalacznikKogoData::AfterConstruction();
+    // A new annex takes part in the split of the spouses' joint monument amounts.
+    if (auto* z = GetContextClass<TZestawFormularzy>(); z && z->FPITO_UlgaNaZabytki_PodzialKwot)
+        z->FPITO_UlgaNaZabytki_PodzialKwot->SetToCalculate(true);
 }
 
 void TPITO::BeforeDestruction() {
@@ -325,8 +333,44 @@ Currency TPITO::Termomodernizacja(TKogoDane pKogo) {
     return g && g->PITO_Termomodernizacja ? g->PITO_Termomodernizacja->GetValue() : Currency();
 }
 
-TPFKwotowe* TPITO::Leki(TKogoDane, int) { return nullptr; }
-TPFKwotowe* TPITO::LekiDoOdliczenia(TKogoDane, int) { return nullptr; }
+TPFKwotowe* TPITO::Leki(TKogoDane pKogo, int pMiesiac) {
+    PO::TOdliczeniaOdDochodu* g = OdliczeniaOdDochoduOsoby(pKogo);
+    auto* r = g ? dynamic_cast<PO::TPITO_Rehabilitacyjne*>(g->PITO_Rehabilitacyjne) : nullptr;
+    return r && pMiesiac >= 1 && pMiesiac <= 12 ? r->PITO_pp1Rehabilitacyjne->PITO_ppLeki[pMiesiac - 1] : nullptr;
+}
+TPFKwotowe* TPITO::LekiDoOdliczenia(TKogoDane pKogo, int pMiesiac) {
+    PO::TOdliczeniaOdDochodu* g = OdliczeniaOdDochoduOsoby(pKogo);
+    auto* r = g ? dynamic_cast<PO::TPITO_Rehabilitacyjne*>(g->PITO_Rehabilitacyjne) : nullptr;
+    return r && pMiesiac >= 1 && pMiesiac <= 12 ? r->PITO_pp1Rehabilitacyjne->PITO_ppLekiDoOdliczenia[pMiesiac - 1]
+                                                : nullptr;
+}
+
+Currency TPITO::DarowiznaKsztalcenieZawodowe(TKogoDane pKogo) {
+    PO::TOdliczeniaOdDochodu* g = OdliczeniaOdDochoduOsoby(pKogo);
+    auto* r = g ? dynamic_cast<PO::TWierszDarowizny*>(g->PITO_DarowiznaLimitowanaKsztalcenieZawodowe) : nullptr;
+    return r && !r->Wpis->GetEmpty() ? r->Wpis->GetValue() : Currency();
+}
+
+TPoleFormularza* TPITO::UlgaNaZabytki(TKogoDane pPozycja, int pRodzaj) {
+    PO::TOdliczeniaOdDochodu* g =
+        PITO_OdliczeniaOdDochoduMalzonkow ? PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(pPozycja == kdMal ? 2 : 1)
+                                          : nullptr;
+    auto* w = g ? dynamic_cast<PO::TPITO_UlgaNaZabytki*>(g->PITO_UlgaNaZabytki) : nullptr;
+    if (!w || pRodzaj < 1 || pRodzaj > 4)
+        return nullptr;
+    return pRodzaj == 4 ? static_cast<TPoleFormularza*>(w->PITO_pp4aUlgaNaZabytki) : w->PITO_ppAaUlgaNaZabytki[pRodzaj - 1];
+}
+
+TPoleFormularza* TPITO::UlgaDlaRodzin4PlusDziecka(TKogoDane pPozycja, int pDziecko) {
+    if (pDziecko < 1 || pDziecko > PITO_DaneIdentyfikacyjneDziecka_Max)
+        return nullptr;
+    TFormNode* para = PotomekKlasy(PITO_DaneIdentyfikacyjneDziecka[pDziecko - 1], QStringLiteral("TPITO_OdliczeniePITMalzonkow"));
+    TFormNode* osoba = nullptr;
+    for (int i = 0; para && i < para->ChildCount(); ++i)
+        if (auto* g = dynamic_cast<TFormulKogoData*>(para->GetChilds(i)); g && g->PodatnikOnForm() == (pPozycja != kdMal))
+            osoba = g;
+    return dynamic_cast<TPoleFormularza*>(PotomekKlasy(osoba, QStringLiteral("TPITO_UlgaDlaRodzin4Plus")));
+}
 
 bool TPITO::ZawieraDaneOsoby(TKogoDane pKogo) {
     QList<TFormNode*> wezly{OdliczeniaOdDochoduOsoby(pKogo), OdliczeniaOdPodatkuOsoby(pKogo)};

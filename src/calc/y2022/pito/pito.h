@@ -4,6 +4,7 @@
 // PIT/O no. 1 calculates rows, totals and maxima, and every calculated box asks CzyWykonacObliczenia first.
 
 #include "calc/framework/form_bases.h"
+#include "calc/y2022/formset/cross_form_checks.h"
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/identification_data.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
@@ -71,7 +72,8 @@ class TPITO : public TZalacznikKogoData,
               public Ex2022::UPITClasses::IPITOTermomodernizacja,
               public IPITOLeki,
               public IZawieraDaneOsoby,
-              public IPITOZalacznik {
+              public IPITOZalacznik,
+              public Ex2022::UPITClasses::IPITOMiedzyformularzowe {
 public:
     // The list a PIT/O is added to gives the person; AKogoDane is kept for the form registry's signature.
     TPITO(TFormNode* AParent, TKogoDane AKogoDane, const QString& ACaption = QString(), bool AEnable = true,
@@ -113,6 +115,10 @@ public:
     TPFKwotowe* LekiDoOdliczenia(TKogoDane pKogo, int pMiesiac) override;
     // IZawieraDaneOsoby
     bool ZawieraDaneOsoby(TKogoDane pKogo) override;
+    // IPITOMiedzyformularzowe
+    Currency DarowiznaKsztalcenieZawodowe(TKogoDane pKogo) override;
+    TPoleFormularza* UlgaNaZabytki(TKogoDane pPozycja, int pRodzaj) override;
+    TPoleFormularza* UlgaDlaRodzin4PlusDziecka(TKogoDane pPozycja, int pDziecko) override;
     // IPITOZalacznik
     int NumerPITO() override { return NumerZalacznika(); }
     TFormNode* GlownyFormularzPITO() override { return MainForm(); }
@@ -170,6 +176,8 @@ void OpisPodatkuZeznaniaPomniejszonego(TFormNode* pNode, QString& pTekst);
 bool CzyPolaZabytkowWynikowe(TFormNode* pNode);
 // The PIT/O that holds a box, cached in the box.
 TPITO* PITOPola(TFormNode* pPole);
+// The main return's list of PIT/O annexes (nullptr for a form without one).
+TFormulDataList* ListaZalacznikowPITO(TFormNode* pMainForm);
 // The kind of the main return of an annex.
 enum class TRodzajGlownego { Inny, Skala, PIT28, PIT36L };
 TRodzajGlownego RodzajGlownego(TFormNode* pMainForm);

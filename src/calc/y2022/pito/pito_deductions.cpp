@@ -13,115 +13,22 @@
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
 #include "calc/y2022/pito/pito.h"
+#include "calc/y2022/pito/pito_donations.h"
+#include "calc/y2022/pito/pito_monument.h"
+#include "calc/y2022/pito/pito_rehab.h"
+#include "calc/y2022/pito/pito_rows.h"
 
 #include <optional>
 
 namespace Ex2022::PITOClasses {
 
 // Rows whose rules come with their own reliefs; here they only hold their amounts.
+// 6 % of the income (for a PIT-28 the revenue) of the group's person.
 class TPITO_Limit6ProcDarowizn : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-class TPITO_DarowiznaLimitowanaPozytekPubliczny : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-class TPITO_DarowiznaLimitowanaKultReligijny : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-class TPITO_DarowiznaLimitowanaKrwiodawstwo : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-class TPITO_DarowiznaLimitowanaKsztalcenieZawodowe : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-class TPITO_DarowiznaLimitowanaOdbudowPalacKamienic : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-class TPITO_DarowiznaLimitowanaPrzeciwCOVID19 : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-class TPITO_DarowiznaLimitowanaTabletLaptop : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-class TPITO_DarowiznaOdrebneUstawy : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-class TPITO_Rehabilitacyjne : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-class TPITO_ZwrotSwiadczen : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-class TPITO_UlgaInternetowa : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-class TPITO_Termomodernizacja : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-class TPITO_WplatyNaIKZE : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-class TPITO_InneUlgiOdDochodu : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-class TPITO_ppInneUlgiOdDochodu_opis : public TPFTekst {
-public:
-    using TPFTekst::TPFTekst;
-};
-
-class TPITO_SkladkiCzlonkowskieZwiazkiZawodowe : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-class TPITO_WydatkiNaNabycieObjecieUdzialowAkcji : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-class TPITO_UlgaNaZabytki : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-class TPITO_UlgaZaWyszkolenieUczniow : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-class TPITO_SkladkiZUSAktywiz : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
+    bool ZmiennaFormularza() override { return true; }
+    void DoCalculate() override;
 };
 
 class TPITO_UlgaNaDzieci : public TKwota2Nieujemna {
@@ -132,16 +39,6 @@ public:
 class TPITO_UlgaArt27g : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-class TPITO_InneUlgiOdPodatku : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-class TPITO_ppInneUlgiOdPodatku_opis : public TPFTekst {
-public:
-    using TPFTekst::TPFTekst;
 };
 
 // The person's total of part B: the rows of PIT/O no. 1, empty on further annexes.
@@ -193,6 +90,12 @@ public:
 class TPITO_InneUlgiOdPodatku_opis : public TPFTekst {
 public:
     using TPFTekst::TPFTekst;
+
+protected:
+    void DoCalculate() override {
+        TPFTekst::DoCalculate();
+        PolaczOpisyInnychUlg(this, true);
+    }
 };
 class TPITO_LiczbaDzieci : public TABSLiczba {
 public:
@@ -477,6 +380,55 @@ void TPITO_RazemOdliczeniaOdPodatku::DoCalculate() {
                       g->PITO_UlgaArt27g, g->PITO_InneUlgiOdPodatku}));
 }
 
+void TPITO_Limit6ProcDarowizn::DoCalculate() {
+    TKwota2Nieujemna::DoCalculate();
+    TPITO* pito = PITOPola(this);
+    if (pito && !pito->CzyWykonacObliczenia(this))
+        return;
+    if (!pito || pito->NumerZalacznika() != 1 || !pito->MainForm())
+        return;
+    TFormNode* glowny = pito->MainForm();
+    auto* grupa = dynamic_cast<TFormulKogoData*>(Parent());
+    if (!grupa)
+        return;
+    const bool s = glowny->GetSTypeFormul();
+    Currency podstawa;
+    switch (RodzajGlownego(glowny)) {
+    case TRodzajGlownego::PIT28:
+        if (!grupa->PodatnikOnForm())
+            return;
+        podstawa = W(glowny, "TPIT28_RazemOgolemPrzychody") + W(glowny, "TPIT28_Art17PrzychodyOgolem");
+        break;
+    case TRodzajGlownego::Skala: {
+        auto* r = static_cast<TPITSkala*>(glowny);
+        const TKogoDane k = grupa->GetKogoDane();
+        if (r->CzyPIT37())
+            podstawa = WOsoby(r->RazemDochodyMalzonkow, k, "TPIT36PIT37_RazemDochod");
+        else if (s)
+            podstawa = WOsoby(r->DochodyDG, kdPod, "TPIT36_DochodDG");
+        else
+            podstawa = WOsoby(r->RazemDochodyMalzonkow, k, "TPIT36PIT37_RazemDochod") +
+                       WOsoby(r->DochodMaloletnichDzieciMalzonkow, k, "TPIT36_DochodMaloletnichDzieci");
+        break;
+    }
+    case TRodzajGlownego::PIT36L:
+        podstawa = W(glowny, "TPIT36L_DochodDG") + (s ? Currency() : W(glowny, "TPIT36L_DochodDSPR"));
+        break;
+    case TRodzajGlownego::Inny: return;
+    }
+    if (podstawa <= Currency()) {
+        SetValue(Currency());
+        return;
+    }
+    // 6 % held to four decimals (ties to even), then stored through the box, which rounds to grosze.
+    const int64_t iloczyn = podstawa.Raw * 6;
+    int64_t czesc = iloczyn / 100;
+    const int64_t reszta = iloczyn % 100;
+    if (reszta > 50 || (reszta == 50 && (czesc % 2) != 0))
+        ++czesc;
+    SetValue(Currency::FromRaw(czesc));
+}
+
 void TPITO_MaxKwOdliczeniaOdDochodu::DoCalculate() {
     TPITO* pito = PITOPola(this);
     if (pito && !pito->CzyWykonacObliczenia(this))
@@ -573,26 +525,31 @@ namespace {
 Currency Wart(TPFKwotowe* p) { return p && !p->GetEmpty() ? p->GetValue() : Currency(); }
 } // namespace
 
+QList<TPFKwotowe*> LancuchCzesciB(TOdliczeniaOdDochodu* g) {
+    return {g->PITO_DarowiznaLimitowanaPozytekPubliczny, g->PITO_DarowiznaLimitowanaKultReligijny,
+            g->PITO_DarowiznaLimitowanaKrwiodawstwo, g->PITO_DarowiznaLimitowanaKsztalcenieZawodowe,
+            g->PITO_DarowiznaLimitowanaOdbudowPalacKamienic, g->PITO_DarowiznaLimitowanaPrzeciwCOVID19,
+            g->PITO_DarowiznaLimitowanaTabletLaptop, g->PITO_DarowiznaOdrebneUstawy, g->PITO_Rehabilitacyjne,
+            g->PITO_ZwrotSwiadczen, g->PITO_UlgaInternetowa, g->PITO_Termomodernizacja, g->PITO_WplatyNaIKZE,
+            g->PITO_SkladkiCzlonkowskieZwiazkiZawodowe, g->PITO_WydatkiNaNabycieObjecieUdzialowAkcji,
+            g->PITO_InneUlgiOdDochodu, g->PITO_UlgaNaZabytki};
+}
+
+QString OdwolaniaPol(const QList<TPoleFormularza*>& pPola) { return pito_deductions_cpp::Odwolania(pPola); }
+
 TWynikWiersza RegulaPozostalegoDochodu(TOdliczeniaOdDochodu* g, int pPozycjaWLancuchu,
                                        const std::optional<Currency>& pWpis) {
     TWynikWiersza w;
     if (!g || pPozycjaWLancuchu < 1 || pPozycjaWLancuchu > 17)
         return w;
-    TKwota2Nieujemna* const lancuch[17] = {
-        g->PITO_DarowiznaLimitowanaPozytekPubliczny, g->PITO_DarowiznaLimitowanaKultReligijny,
-        g->PITO_DarowiznaLimitowanaKrwiodawstwo, g->PITO_DarowiznaLimitowanaKsztalcenieZawodowe,
-        g->PITO_DarowiznaLimitowanaOdbudowPalacKamienic, g->PITO_DarowiznaLimitowanaPrzeciwCOVID19,
-        g->PITO_DarowiznaLimitowanaTabletLaptop, g->PITO_DarowiznaOdrebneUstawy, g->PITO_Rehabilitacyjne,
-        g->PITO_ZwrotSwiadczen, g->PITO_UlgaInternetowa, g->PITO_Termomodernizacja, g->PITO_WplatyNaIKZE,
-        g->PITO_SkladkiCzlonkowskieZwiazkiZawodowe, g->PITO_WydatkiNaNabycieObjecieUdzialowAkcji,
-        g->PITO_InneUlgiOdDochodu, g->PITO_UlgaNaZabytki};
+    const QList<TPFKwotowe*> lancuch = LancuchCzesciB(g);
     if (!pWpis)
         return w;
     const Currency l = Wart(g->PITO_Limit6ProcDarowizn), m = Wart(g->PITO_MaxKwOdliczeniaOdDochodu);
     const bool limit6 = pPozycjaWLancuchu <= 5 && l < m;
     Currency r = limit6 ? l : m;
     for (int i = 0; i < pPozycjaWLancuchu - 1; ++i) {
-        TKwota2Nieujemna* p = lancuch[i];
+        TPFKwotowe* p = lancuch[i];
         w.SaWczesniejsze = w.SaWczesniejsze || !p->GetEmpty();
         r = r - Wart(p);
     }

@@ -126,6 +126,10 @@ struct TWynikWiersza {
 // earlier rows (the first five also capped by the 6 % limit when that is strictly lower).
 TWynikWiersza RegulaPozostalegoDochodu(TOdliczeniaOdDochodu* pGrupa, int pPozycjaWLancuchu,
                                        const std::optional<Currency>& pWpis);
+// The 17 rows of part B in chain order (1 the public-benefit donation ... 17 the monument relief).
+QList<TPFKwotowe*> LancuchCzesciB(TOdliczeniaOdDochodu* pGrupa);
+// Box references joined by ", " with " i " before the last.
+QString OdwolaniaPol(const QList<TPoleFormularza*>& pPola);
 // Part C: row 1, 2, 4 or 5 of a position (1 or 2) shares the annex's maximum with the rows before it
 // (row by row, position 1 before position 2).
 TWynikWiersza RegulaPozostalegoPodatku(TFormNode* pPITO, int pWiersz, int pPozycja, const std::optional<Currency>& pWpis);

@@ -23,9 +23,11 @@ public:
     using TRok::TRok;
 };
 
+// Joins both persons' descriptions of the other reliefs from income on PIT/O no. 1.
 class TPITO_InneUlgiOdDochodu_opis : public TPFTekst {
 public:
     using TPFTekst::TPFTekst;
+    void DoCalculate() override;
 };
 
 class TPITO_ppSposobObliczeniaUlgaArt27g : public TPFEnum {
@@ -33,9 +35,31 @@ public:
     using TPFEnum::TPFEnum;
 };
 
+namespace Ex2022::PITOClasses {
+class TPITO_KwotaDarowiznyMalzonkow;
+}
+// The name and the country of a donee: missing only in a section that holds something.
+class TPITO_NazwaObdarowanego : public TPFTekst {
+public:
+    using TPFTekst::TPFTekst;
+    void DoCheckErrors() override;
+};
+class TPITO_KrajObdarowanego : public TPFTekst {
+public:
+    using TPFTekst::TPFTekst;
+    void DoCheckErrors() override;
+};
+// A donee of part D: name, country, and per person the amounts given in each kind.
 class TPITO_InformacjaOObdarowanymIDarowiznie : public TFormNode {
 public:
     using TFormNode::TFormNode;
+    TPITO_NazwaObdarowanego* PITO_NazwaObdarowanego = nullptr;
+    TPITO_KrajObdarowanego* PITO_KrajObdarowanego = nullptr;
+    Ex2022::PITOClasses::TPITO_KwotaDarowiznyMalzonkow* PITO_KwotaDarowiznyMalzonkow = nullptr;
+    bool SekcjaJestPusta();
+
+protected:
+    void InitializeChilds() override;
 };
 
 class TPITO_DaneIdentyfikacyjneDziecka : public TFormNode {
@@ -48,7 +72,9 @@ public:
     using TPFLogiczne::TPFLogiczne;
 };
 
+// The footer line: built on PIT/O no. 1, copied from the first annex of the list on the others.
 class TPITO_IdDaneDoStopk : public Ex2022::UPITClasses::TIdDaneDoStopk {
 public:
     using TIdDaneDoStopk::TIdDaneDoStopk;
+    void DoCalculate() override;
 };

@@ -8,6 +8,8 @@
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/person_record.h"
+#include "calc/y2022/taxpayers/contribution_totals.h"
+#include "calc/y2022/taxpayers/cross_return_totals.h"
 #include "calc/y2022/taxpayers/input_totals.h"
 #include "calc/y2022/taxpayers/relief_node.h"
 #include "calc/y2022/taxpayers/split_groups.h"
@@ -59,63 +61,6 @@ class TRoznicaMaxKwPozostalaDoOdliczeniaSkala : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
 };
-class TKwSkladekZUSZdrowotnychDoOdliczObliczAuto : public TPFLogiczne {
-public:
-    using TPFLogiczne::TPFLogiczne;
-};
-class TLacznaKwSkladekZUS : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-class TLacznaKwSkladekZdrowotnych : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-class TLacznaKwSkladekZUSZwolnionychArt21Ust1Pkt148Pkt152Pkt153Pkt154 : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-class TLacznaKwSkladekZdrowotnychZwolnionychArt21Ust1Pkt148 : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-class TSkladkiCzlonkowskieZwiazkiZawodoweOgolem : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-class TWydatkiNaNabycieObjecieUdzialowAkcjiOgolem : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-class TNabycieZabytkuNieruchomegoOgolem : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-class TOdliczZTytKUPCelZwiekszPrzychArt26gbOgolem : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-class TOdliczZTytWydatkTerminalPlatniczArt26hdOgolem : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-class TPrzychZwolnOdPodatArt21Ust1Pkt152Ogolem : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-class TPrzychZwolnOdPodatArt21Ust1Pkt153Ogolem : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-class TPrzychZwolnOdPodatArt21Ust1Pkt154Ogolem : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-class TPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154Ogolem : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
 // The person's 50 % employment costs over the person's PIT-11 forms.
 class TLaczne50ProcSPKraj : public TKwota2Nieujemna {
 public:
@@ -301,28 +246,35 @@ void TCalcPodatnik::InitializeChilds() {
         Dziecko<TWspolnaMaxKwOdliczeniaSkladkaZdrowotnaSkalaPITWejsc>(this),
         Dziecko<TRoznicaMaxKwPozostalaDoOdliczeniaSkala>(this),
     };
-    auto* auto26 = Dziecko<TKwSkladekZUSZdrowotnychDoOdliczObliczAuto>(
+    KwSkladekZUSZdrowotnychDoOdliczObliczAuto = Dziecko<TKwSkladekZUSZdrowotnychDoOdliczObliczAuto>(
         this, QStringLiteral("Kwoty \"Łączna kwota składek ...\" wykazywane poniżej oblicz automatycznie"));
-    auto26->SetValue(true);
-    Dalsze << auto26
-           << Dziecko<TLacznaKwSkladekZUS>(this, QStringLiteral("Globalna kwota składek na ubezpieczenie społeczne"))
-           << Dziecko<TLacznaKwSkladekZdrowotnych>(this,
-                                                   QStringLiteral("Globalna kwota składek na ubezpieczenie zdrowotne"))
-           << Dziecko<TLacznaKwSkladekZUSZwolnionychArt21Ust1Pkt148Pkt152Pkt153Pkt154>(
-                  this, QStringLiteral("Łączna kwota składek na ubezpieczenie społeczne zapłacona od przychodów "
-                                       "zwolnionych na podst. art. 21 ust. 1 pkt 148 ustawy o PDoF"))
-           << Dziecko<TLacznaKwSkladekZdrowotnychZwolnionychArt21Ust1Pkt148>(
-                  this, QStringLiteral("Łączna kwota składek na ubezpieczenie zdrowotne zapłacona od przychodów "
-                                       "zwolnionych na podst. art. 21 ust. 1 pkt 148 ustawy o PDoF"))
-           << Dziecko<TSkladkiCzlonkowskieZwiazkiZawodoweOgolem>(this)
-           << Dziecko<TWydatkiNaNabycieObjecieUdzialowAkcjiOgolem>(this)
-           << Dziecko<TNabycieZabytkuNieruchomegoOgolem>(this)
-           << Dziecko<TOdliczZTytKUPCelZwiekszPrzychArt26gbOgolem>(this)
-           << Dziecko<TOdliczZTytWydatkTerminalPlatniczArt26hdOgolem>(this)
-           << Dziecko<TPrzychZwolnOdPodatArt21Ust1Pkt152Ogolem>(this)
-           << Dziecko<TPrzychZwolnOdPodatArt21Ust1Pkt153Ogolem>(this)
-           << Dziecko<TPrzychZwolnOdPodatArt21Ust1Pkt154Ogolem>(this)
-           << Dziecko<TPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154Ogolem>(this);
+    LacznaKwSkladekZUS =
+        Dziecko<TLacznaKwSkladekZUS>(this, QStringLiteral("Globalna kwota składek na ubezpieczenie społeczne"));
+    LacznaKwSkladekZdrowotnych =
+        Dziecko<TLacznaKwSkladekZdrowotnych>(this, QStringLiteral("Globalna kwota składek na ubezpieczenie zdrowotne"));
+    LacznaKwSkladekZUSZwolnionychArt21Ust1Pkt148Pkt152Pkt153Pkt154 =
+        Dziecko<TLacznaKwSkladekZUSZwolnionychArt21Ust1Pkt148Pkt152Pkt153Pkt154>(
+            this, QStringLiteral("Łączna kwota składek na ubezpieczenie społeczne zapłacona od przychodów "
+                                 "zwolnionych na podst. art. 21 ust. 1 pkt 148 ustawy o PDoF"));
+    LacznaKwSkladekZdrowotnychZwolnionychArt21Ust1Pkt148 = Dziecko<TLacznaKwSkladekZdrowotnychZwolnionychArt21Ust1Pkt148>(
+        this, QStringLiteral("Łączna kwota składek na ubezpieczenie zdrowotne zapłacona od przychodów zwolnionych na "
+                             "podst. art. 21 ust. 1 pkt 148 ustawy o PDoF"));
+    SkladkiCzlonkowskieZwiazkiZawodoweOgolem = Dziecko<TSkladkiCzlonkowskieZwiazkiZawodoweOgolem>(this);
+    WydatkiNaNabycieObjecieUdzialowAkcjiOgolem = Dziecko<TWydatkiNaNabycieObjecieUdzialowAkcjiOgolem>(this);
+    NabycieZabytkuNieruchomegoOgolem = Dziecko<TNabycieZabytkuNieruchomegoOgolem>(this);
+    OdliczZTytKUPCelZwiekszPrzychArt26gbOgolem = Dziecko<TOdliczZTytKUPCelZwiekszPrzychArt26gbOgolem>(this);
+    OdliczZTytWydatkTerminalPlatniczArt26hdOgolem = Dziecko<TOdliczZTytWydatkTerminalPlatniczArt26hdOgolem>(this);
+    PrzychZwolnOdPodatArt21Ust1Pkt152Ogolem = Dziecko<TPrzychZwolnOdPodatArt21Ust1Pkt152Ogolem>(this);
+    PrzychZwolnOdPodatArt21Ust1Pkt153Ogolem = Dziecko<TPrzychZwolnOdPodatArt21Ust1Pkt153Ogolem>(this);
+    PrzychZwolnOdPodatArt21Ust1Pkt154Ogolem = Dziecko<TPrzychZwolnOdPodatArt21Ust1Pkt154Ogolem>(this);
+    PrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154Ogolem = Dziecko<TPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154Ogolem>(this);
+    Dalsze << KwSkladekZUSZdrowotnychDoOdliczObliczAuto << LacznaKwSkladekZUS << LacznaKwSkladekZdrowotnych
+           << LacznaKwSkladekZUSZwolnionychArt21Ust1Pkt148Pkt152Pkt153Pkt154
+           << LacznaKwSkladekZdrowotnychZwolnionychArt21Ust1Pkt148 << SkladkiCzlonkowskieZwiazkiZawodoweOgolem
+           << WydatkiNaNabycieObjecieUdzialowAkcjiOgolem << NabycieZabytkuNieruchomegoOgolem
+           << OdliczZTytKUPCelZwiekszPrzychArt26gbOgolem << OdliczZTytWydatkTerminalPlatniczArt26hdOgolem
+           << PrzychZwolnOdPodatArt21Ust1Pkt152Ogolem << PrzychZwolnOdPodatArt21Ust1Pkt153Ogolem
+           << PrzychZwolnOdPodatArt21Ust1Pkt154Ogolem << PrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154Ogolem;
 
     FPodzialOdliczenAuto = odl->PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto;
     FPodzialZUSAuto = zus->PodzialKwSkladekZUSPITWejscObliczAuto;

@@ -152,6 +152,21 @@ public:
     TFormNode* PodzialSkladekZdrowotnychRazemPITWejsc = nullptr;
     // Children 16 to 39 (maxima, contribution switch and totals, cross-return totals).
     QList<TFormNode*> Dalsze;
+    // Children 26 to 39 by name: the contribution switch and totals, and the cross-return totals.
+    TPFLogiczne* KwSkladekZUSZdrowotnychDoOdliczObliczAuto = nullptr;
+    TPFKwotowe* LacznaKwSkladekZUS = nullptr;
+    TPFKwotowe* LacznaKwSkladekZdrowotnych = nullptr;
+    TPFKwotowe* LacznaKwSkladekZUSZwolnionychArt21Ust1Pkt148Pkt152Pkt153Pkt154 = nullptr;
+    TPFKwotowe* LacznaKwSkladekZdrowotnychZwolnionychArt21Ust1Pkt148 = nullptr;
+    TPFKwotowe* SkladkiCzlonkowskieZwiazkiZawodoweOgolem = nullptr;
+    TPFKwotowe* WydatkiNaNabycieObjecieUdzialowAkcjiOgolem = nullptr;
+    TPFKwotowe* NabycieZabytkuNieruchomegoOgolem = nullptr;
+    TPFKwotowe* OdliczZTytKUPCelZwiekszPrzychArt26gbOgolem = nullptr;
+    TPFKwotowe* OdliczZTytWydatkTerminalPlatniczArt26hdOgolem = nullptr;
+    TPFKwotowe* PrzychZwolnOdPodatArt21Ust1Pkt152Ogolem = nullptr;
+    TPFKwotowe* PrzychZwolnOdPodatArt21Ust1Pkt153Ogolem = nullptr;
+    TPFKwotowe* PrzychZwolnOdPodatArt21Ust1Pkt154Ogolem = nullptr;
+    TPFKwotowe* PrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154Ogolem = nullptr;
 
 protected:
     void InitializeChilds() override;

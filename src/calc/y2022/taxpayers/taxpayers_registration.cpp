@@ -4,10 +4,14 @@
 #include "calc/y2022/taxpayers/couple_totals.h"
 #include "calc/y2022/taxpayers/harmful_list.h"
 #include "calc/y2022/taxpayers/podatnicy.h"
+#include "calc/y2022/taxpayers/split_groups.h"
 
 void RejestrujKlasyPodatnicy() {
     RejestrujWezelZestawu(QStringLiteral("TPodatnicy"), [](TFormNode* p) {
         return TFormNode::CreateObj<Ex2022::uPodatnicy::TPodatnicy>(p);
+    });
+    RejestrujWezelZestawu(QStringLiteral("TPodzialSkladekZdrowotnychRazemPITWejsc_Podatnikow"), [](TFormNode* p) {
+        return TFormNode::CreateObj<Ex2022::uPodatnicy::TPodzialSkladekZdrowotnychRazemPITWejsc_Podatnikow>(p);
     });
     RejestrujSumyMalzonkow();
     WypelnijPanstwaSzkodliwejKonkurencji();

@@ -49,12 +49,13 @@ protected:
                 return true;
         return false;
     }
-    // A PIT/O whose part C holds an amount for each position.
+    // A PIT/O whose part C holds an amount for each position (kept as typed: the annex's own rule, which
+    // caps its rows, is not what these tests look at).
     static TPITO* PITO(TPITSkala* r, double pD1, double pD2) {
         auto* o = dynamic_cast<TPITO*>(r->RycoO->AddPITO());
         EXPECT_NE(o, nullptr);
-        o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1)->PITO_UlgaZaWyszkolenieUczniow->SetValue(Zl(pD1));
-        o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(2)->PITO_UlgaZaWyszkolenieUczniow->SetValue(Zl(pD2));
+        Wpisz(o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1)->PITO_UlgaZaWyszkolenieUczniow, pD1);
+        Wpisz(o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(2)->PITO_UlgaZaWyszkolenieUczniow, pD2);
         return o;
     }
     std::vector<TZestawFormularzy*> FZestawy;

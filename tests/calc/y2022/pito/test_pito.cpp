@@ -1,5 +1,7 @@
 #include "pito_fixture.h"
 
+#include "calc/y2022/pito/pito_rows.h"
+
 #include "calc/framework/text_boxes.h"
 #include "calc/y2022/formset/identification_boxes.h"
 #include "calc/y2022/formset/identification_number.h"
@@ -119,6 +121,7 @@ TEST_F(PitO, PositionAndPersonGettersOfBothPersons) {
 
     EXPECT_FALSE(pod->ZawieraDaneOsoby(kdPod));
     C(pod, 2)->PITO_InneUlgiOdPodatku->SetValue(Zl(10));
+    C(pod, 2)->PITO_InneUlgiOdPodatku->SetCalcLockByUser(true);
     EXPECT_TRUE(pod->ZawieraDaneOsoby(kdMal));
     EXPECT_FALSE(pod->ZawieraDaneOsoby(kdPod));
 }
@@ -263,8 +266,11 @@ TEST_F(PitO, TotalsAndMaximaFollowTheMainReturn) {
     zus1->SetValue(Zl(3000));
     zus1->SetCalcLockByUser(true);
     B(a, 1)->PITO_UlgaInternetowa->SetValue(Zl(700));
+    B(a, 1)->PITO_UlgaInternetowa->SetCalcLockByUser(true);
     B(a, 1)->PITO_Termomodernizacja->SetValue(Zl(300));
+    B(a, 1)->PITO_Termomodernizacja->SetCalcLockByUser(true);
     C(a, 2)->PITO_SkladkiZUSAktywiz->SetValue(Zl(120));
+    C(a, 2)->PITO_SkladkiZUSAktywiz->SetCalcLockByUser(true);
     Przelicz(z);
     EXPECT_EQ(B(a, 1)->PITO_MaxKwOdliczeniaOdDochodu->GetValue(), Zl(47000));
     EXPECT_EQ(B(a, 2)->PITO_MaxKwOdliczeniaOdDochodu->GetValue(), Zl(20000));
@@ -324,7 +330,9 @@ TEST_F(PitO, JointReturnTakesOverPartCOfTheFirstAnnex) {
     r->ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek->SetValue(Zl(3000));
     r->ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek->SetCalcLockByUser(true);
     C(a, 1)->PITO_UlgaZaWyszkolenieUczniow->SetValue(Zl(5000));
+    C(a, 1)->PITO_UlgaZaWyszkolenieUczniow->SetCalcLockByUser(true);
     C(b, 1)->PITO_InneUlgiOdPodatku->SetValue(Zl(200));
+    C(b, 1)->PITO_InneUlgiOdPodatku->SetCalcLockByUser(true);
     Przelicz(z);
     TPFKwotowe* o1 = r->OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(kdPod)->PIT36PIT37_OdliczeniaOdPodatku;
     EXPECT_EQ(o1->GetValue(), Zl(3000)) << "capped at the tax";
@@ -363,11 +371,14 @@ TEST_F(PitO, RowsShareWhatTheCapLeaves) {
     auto* g = B(a, 1);
     g->PITO_MaxKwOdliczeniaOdDochodu->SetCalcLockByUser(true);
     a->PITO_OdliczeniaOdPodatku->PITO_MaxKwOdliczeniaOdPodatku->SetCalcLockByUser(true);
+    // The rows are kept as set: the rule is asked directly.
     auto ustaw = [](TKwota2Nieujemna* p, std::optional<double> v) {
+        p->SetCalcLockByUser(false);
         if (v)
             p->SetValue(Zl(*v));
         else
             p->SetEmpty(true);
+        p->SetCalcLockByUser(true);
     };
     const struct {
         std::optional<double> L, M, Wczesniej, Wpis;
@@ -396,6 +407,7 @@ TEST_F(PitO, RowsShareWhatTheCapLeaves) {
     // Part C: row 1 of position 1 and 2, then row 2 of position 1, against a tax of 1,000.
     a->PITO_OdliczeniaOdPodatku->PITO_MaxKwOdliczeniaOdPodatku->SetValue(Zl(1000));
     C(a, 1)->PITO_UlgaZaWyszkolenieUczniow->SetValue(Zl(700));
+    C(a, 1)->PITO_UlgaZaWyszkolenieUczniow->SetCalcLockByUser(true);
     TWynikWiersza w = RegulaPozostalegoPodatku(a, 1, 1, Zl(1200));
     EXPECT_EQ(*w.Wartosc, Zl(1000));
     EXPECT_EQ(w.Korekta, TKorektaWiersza::Podatek);
@@ -403,6 +415,7 @@ TEST_F(PitO, RowsShareWhatTheCapLeaves) {
     EXPECT_EQ(*w.Wartosc, Zl(300));
     EXPECT_EQ(w.Korekta, TKorektaWiersza::PodatekPomniejszony);
     C(a, 2)->PITO_UlgaZaWyszkolenieUczniow->SetValue(Zl(400));
+    C(a, 2)->PITO_UlgaZaWyszkolenieUczniow->SetCalcLockByUser(true);
     w = RegulaPozostalegoPodatku(a, 2, 1, Zl(50));
     EXPECT_EQ(*w.Wartosc, Zl(0)) << "nothing left";
     w = RegulaPozostalegoPodatku(a, 1, 2, Zl(200));
@@ -480,7 +493,9 @@ TEST_F(PitO, SharePurchaseOnALumpSumReturnIsMarkedOnce) {
     TZestawFormularzy* z = Zestaw(rroPodatnika);
     auto* p28 = Forma<TPIT28>(z, "TPIT28");
     TPITO* c = p28->PIT28_RycoO->AddPITO();
-    auto* pp1 = TFormNode::CreateObj<TPITO_pp1WydatkiNaNabycieObjecieUdzialowAkcji>(B(c, 1));
+    auto* pp1 = static_cast<Ex2022::PITOClasses::TPITO_WydatkiNaNabycieObjecieUdzialowAkcji*>(
+                    B(c, 1)->PITO_WydatkiNaNabycieObjecieUdzialowAkcji)
+                    ->PITO_pp1WydatkiNaNabycieObjecieUdzialowAkcji;
     TFormNode::CreateObj<TPytajacePole>(B(c, 1));
     TFormNode::CreateObj<TPytajacePole>(B(c, 2));
     pp1->SetValue(Zl(100));

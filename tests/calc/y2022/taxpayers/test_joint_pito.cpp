@@ -70,9 +70,13 @@ TEST_F(JointPitO, AggregatesFindTheReturnAndSumTheAnnexesAcrossRemovalAndReload)
     r->ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek->SetCalcLockByUser(true);
     a->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1)->PITO_UlgaZaWyszkolenieUczniow->SetValue(
         Zl(5000));
+    a->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1)->PITO_UlgaZaWyszkolenieUczniow->SetCalcLockByUser(true);
     b->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1)->PITO_InneUlgiOdPodatku->SetValue(Zl(200));
+    b->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1)->PITO_InneUlgiOdPodatku->SetCalcLockByUser(true);
     a->PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(2)->PITO_WplatyNaIKZE->SetValue(Zl(1000));
+    a->PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(2)->PITO_WplatyNaIKZE->SetCalcLockByUser(true);
     b->PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(2)->PITO_WplatyNaIKZE->SetValue(Zl(500));
+    b->PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(2)->PITO_WplatyNaIKZE->SetCalcLockByUser(true);
     Przelicz(z);
     TPFKwotowe* odliczenia =
         r->OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(kdPod)->PIT36PIT37_OdliczeniaOdPodatku;

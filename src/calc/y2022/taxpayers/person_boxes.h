@@ -1,0 +1,51 @@
+#pragma once
+// Reading boxes of forms that the aggregate reaches only by class name (the information forms and the
+// returns of other libraries), with the framework's empty-aware sums.
+
+#include "calc/framework/amount_boxes.h"
+#include "calc/framework/form_box.h"
+#include "calc/y2022/formset/identification_context.h"
+
+#include <QList>
+#include <QString>
+#include <initializer_list>
+#include <optional>
+
+namespace Ex2022::uPodatnicy {
+
+// The first amount box of that class under pKorzen (depth first), nullptr when none.
+inline TPFKwotowe* PoleKlasyOsoby(TFormNode* pKorzen, const QString& pKlasa) {
+    return pKorzen ? dynamic_cast<TPFKwotowe*>(PierwszyPotomekKlasy(pKorzen, pKlasa)) : nullptr;
+}
+inline std::optional<Currency> KwotaPolaOsoby(TPFKwotowe* p) {
+    if (!p || p->GetEmpty())
+        return std::nullopt;
+    return p->GetValue();
+}
+inline Currency WartoscPolaOsoby(TPFKwotowe* p) { return KwotaPolaOsoby(p).value_or(Currency()); }
+inline Currency WartoscPolaKlasy(TFormNode* pKorzen, const QString& pKlasa) { return WartoscPolaOsoby(PoleKlasyOsoby(pKorzen, pKlasa)); }
+// Empty plus empty stays empty; empty plus an amount gives the amount.
+inline void DodajKwote(std::optional<Currency>& pSuma, const std::optional<Currency>& pSkladnik) {
+    if (pSkladnik)
+        pSuma = pSuma.value_or(Currency()) + *pSkladnik;
+}
+inline void UstawKwote(TPFKwotowe* pPole, const std::optional<Currency>& pWartosc) {
+    if (pWartosc)
+        pPole->SetValue(*pWartosc);
+    else
+        pPole->SetEmpty(true);
+}
+// A box the user set (typed, imported or loaded).
+inline bool OdUzytkownikaPole(TPoleFormularza* p) { return p && p->GetLastUpdateBy() == lubExternal; }
+// A box the program filled: set by a calculation or a result field.
+inline bool OdProgramuPole(TPoleFormularza* p) {
+    return p && (p->GetLastUpdateBy() == lubCalculations || p->GetIsResultField());
+}
+// Empties the boxes that are not empty and were filled by the program.
+inline void WyczyscObliczonePola(std::initializer_list<TPFKwotowe*> pPola) {
+    for (TPFKwotowe* p : pPola)
+        if (p && !p->GetEmpty() && OdProgramuPole(p))
+            p->SetEmpty(true);
+}
+
+} // namespace Ex2022::uPodatnicy

@@ -1,0 +1,193 @@
+// Totals of a person over the person's returns and their statutory limits, reported to the form set.
+#include "taxpayers_fixture.h"
+
+#include "calc/y2022/formset/person_record.h"
+#include "calc/y2022/pit36-37/skala_sections.h"
+#include "calc/y2022/pit36-37/taxbase_common.h"
+#include "calc/y2022/pit36-37/taxbase_sections.h"
+#include "calc/y2022/pito/pito.h"
+#include "calc/y2022/pito/pito_deductions.h"
+#include "calc/y2022/pito/pito_registration.h"
+#include "calc/y2022/pito/pito_rows.h"
+
+namespace tcross {
+
+using namespace ttax;
+using Ex2022::PITOClasses::TWierszPITO;
+
+Currency Zl(double v) { return Currency::FromDouble(v); }
+
+class TPIT36L_PrzychZwolnOdPodatArt21Ust1Pkt152 : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TPIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TPIT28_TerminalPlatniczyArt11Ust3a : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TWydatkiOkreslWArt26hdUst1Ustawy : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
+class TWydatkiOkreslWArt26hdUst2Ustawy : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
+class TPodatnZwolnZObowProwadzEwidenSprzedaz : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
+class TPodatnikInnyNizPowyzej : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
+class TRodzajWydatkow : public TPFEnum {
+public:
+    using TPFEnum::TPFEnum;
+
+protected:
+    void InitializeChilds() override {
+        TPFEnum::InitializeChilds();
+        AddEnum<TWydatkiOkreslWArt26hdUst1Ustawy>();
+        AddEnum<TWydatkiOkreslWArt26hdUst2Ustawy>();
+    }
+};
+class TRodzajPodatnika : public TPFEnum {
+public:
+    using TPFEnum::TPFEnum;
+
+protected:
+    void InitializeChilds() override {
+        TPFEnum::InitializeChilds();
+        AddEnum<TPodatnZwolnZObowProwadzEwidenSprzedaz>();
+        AddEnum<TPodatnikInnyNizPowyzej>();
+    }
+};
+class TPIT36L_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow : public TRodzajWydatkow {
+public:
+    using TRodzajWydatkow::TRodzajWydatkow;
+};
+class TPIT36L_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika : public TRodzajPodatnika {
+public:
+    using TRodzajPodatnika::TRodzajPodatnika;
+};
+class TPIT28_ppTerminalPlatniczyRodzajWydatkow : public TRodzajWydatkow {
+public:
+    using TRodzajWydatkow::TRodzajWydatkow;
+};
+class TPIT28_ppTerminalPlatniczyRodzajPodatnika : public TRodzajPodatnika {
+public:
+    using TRodzajPodatnika::TRodzajPodatnika;
+};
+
+class CrossReturn : public Taxpayers {
+protected:
+    static void SetUpTestSuite() {
+        Taxpayers::SetUpTestSuite();
+        RejestrujKlasyPITOZalacznika();
+    }
+    // A terminal group with its two choices: option 0 or 1 of each, -1 for none.
+    template <class TGrupa, class TWyd, class TPod>
+    static TKwota2Nieujemna* Terminal(TFormNode* f, double v, int pWydatki, int pPodatnik) {
+        auto* g = TFormNode::CreateObj<TGrupa>(f);
+        auto* w = TFormNode::CreateObj<TWyd>(g);
+        auto* p = TFormNode::CreateObj<TPod>(g);
+        g->SetValue(Zl(v));
+        if (pWydatki >= 0)
+            w->GetItems(pWydatki)->Check();
+        if (pPodatnik >= 0)
+            p->GetItems(pPodatnik)->Check();
+        return g;
+    }
+};
+
+TEST_F(CrossReturn, UnionDuesOverAllAnnexesAgainstTheLimit) {
+    TZestawFormularzy* z = Zestaw(rroPodatnika);
+    TPITSkala* r = Skala(z, kdPod);
+    auto* d = TbKwotaKlasy(r->RazemDochodyMalzonkow->OsobaBezwzgledna(kdPod), QStringLiteral("TPIT36PIT37_RazemDochod"));
+    d->SetValue(Zl(50000));
+    d->SetCalcLockByUser(true);
+    auto* a = dynamic_cast<::TPITO*>(r->RycoO->AddPITO());
+    auto* b = dynamic_cast<::TPITO*>(r->RycoO->AddPITO());
+    TCalcPodatnik* p = Osoba(z, kdPod);
+    p->DaneIdentyfikacyjne->PierwszeImie->SetValue(QStringLiteral("Jan"));
+    p->DaneIdentyfikacyjne->Nazwisko->SetValue(QStringLiteral("Kowalski"));
+    static_cast<TWierszPITO*>(a->OdliczeniaOdDochoduOsoby(kdPod)->PITO_SkladkiCzlonkowskieZwiazkiZawodowe)->Wpis->SetValue(Zl(300));
+    // Further annexes do not calculate their rows: the typed amount stays and is summed.
+    b->OdliczeniaOdDochoduOsoby(kdPod)->PITO_SkladkiCzlonkowskieZwiazkiZawodowe->SetValue(Zl(200));
+    Przelicz(z);
+    EXPECT_EQ(p->SkladkiCzlonkowskieZwiazkiZawodoweOgolem->GetValue(), Zl(500));
+    const QString m1 = QStringLiteral("Suma składek członkowskich na rzecz związków zawodowych danej osoby fizycznej");
+    z->InvalidateBranch();
+    Przelicz(z, true);
+    EXPECT_TRUE(Teksty(z).filter(m1).isEmpty()) << "equal to the limit";
+    b->OdliczeniaOdDochoduOsoby(kdPod)->PITO_SkladkiCzlonkowskieZwiazkiZawodowe->SetValue(Zl(200.01));
+    z->InvalidateBranch();
+    Przelicz(z, true);
+    ASSERT_EQ(Teksty(z).filter(m1).size(), 1);
+    EXPECT_TRUE(Teksty(z).filter(m1).first().contains(QStringLiteral("fizycznej (Jan Kowalski) wykazanych w PIT/O")))
+        << Teksty(z).filter(m1).first().toStdString();
+}
+
+TEST_F(CrossReturn, ExemptRevenueOfOnePointNeedsTwoReturns) {
+    TZestawFormularzy* z = Zestaw(rroPodatnika);
+    TPITSkala* r = Skala(z, kdPod);
+    auto* pkt = TbKwotaKlasy(r->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdPod),
+                             QStringLiteral("TPIT36PIT37_ppPkt152PrzychZwolnOdPodatStosPrac"));
+    ASSERT_NE(pkt, nullptr);
+    pkt->SetValue(Zl(90000));
+    pkt->SetCalcLockByUser(true);
+    auto* grupa = TbKwotaKlasy(r->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdPod),
+                               QStringLiteral("TPIT36PIT37_PrzychZwolnOdPodatStosPrac"));
+    grupa->SetValue(Zl(90000));
+    grupa->SetCalcLockByUser(true);
+    TCalcPodatnik* p = Osoba(z, kdPod);
+    const QString m7 = QStringLiteral("art. 21 ust. 1 pkt 152 ustawy");
+    z->InvalidateBranch();
+    Przelicz(z, true);
+    EXPECT_TRUE(p->PrzychZwolnOdPodatArt21Ust1Pkt152Ogolem->GetEmpty());
+    EXPECT_TRUE(Teksty(z).filter(m7).isEmpty());
+    auto* l = Dodaj(z, "TPIT36L", kdPod);
+    TFormNode::CreateObj<TPIT36L_PrzychZwolnOdPodatArt21Ust1Pkt152>(l)->SetValue(Zl(100));
+    z->InvalidateBranch();
+    Przelicz(z, true);
+    EXPECT_EQ(p->PrzychZwolnOdPodatArt21Ust1Pkt152Ogolem->GetValue(), Zl(90100));
+    EXPECT_EQ(Teksty(z).filter(m7).size(), 1) << Teksty(z).join('|').toStdString();
+    EXPECT_EQ(p->PrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154Ogolem->GetValue(), Zl(90100));
+}
+
+TEST_F(CrossReturn, PaymentTerminalOptionsMustAgreeBeforeTheLimitApplies) {
+    TZestawFormularzy* z = Zestaw(rroPodatnika);
+    auto* l = Dodaj(z, "TPIT36L", kdPod);
+    auto* r = Dodaj(z, "TPIT28", kdPod);
+    Terminal<TPIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd, TPIT36L_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow,
+             TPIT36L_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika>(l, 1300, 0, 0);
+    auto* g28 = Terminal<TPIT28_TerminalPlatniczyArt11Ust3a, TPIT28_ppTerminalPlatniczyRodzajWydatkow,
+                         TPIT28_ppTerminalPlatniczyRodzajPodatnika>(r, 1300, 0, 1);
+    TCalcPodatnik* p = Osoba(z, kdPod);
+    const QString m5 = QStringLiteral("przekracza limit 2");
+    const QString m6 = QStringLiteral("Brak spójności zaznaczeń");
+    z->InvalidateBranch();
+    Przelicz(z, true);
+    EXPECT_EQ(p->OdliczZTytWydatkTerminalPlatniczArt26hdOgolem->GetValue(), Zl(2600));
+    EXPECT_EQ(Teksty(z).filter(m6).size(), 1) << Teksty(z).join('|').toStdString();
+    EXPECT_TRUE(Teksty(z).filter(m5).isEmpty());
+    static_cast<TPFEnum*>(g28->GetChilds(1))->GetItems(0)->Check();
+    z->InvalidateBranch();
+    Przelicz(z, true);
+    EXPECT_TRUE(Teksty(z).filter(m6).isEmpty());
+    EXPECT_EQ(Teksty(z).filter(QStringLiteral("przekracza limit 2500 zł")).size(), 1) << Teksty(z).join('|').toStdString();
+
+    // Expenses of art. 26hd ust. 2 on both returns: the 2,000 zł limit.
+    for (TFormNode* g : {static_cast<TFormNode*>(g28), Ex2022::PierwszyPotomekKlasy(l, QStringLiteral("TPIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd"))})
+        static_cast<TPFEnum*>(g->GetChilds(0))->GetItems(1)->Check();
+    z->InvalidateBranch();
+    Przelicz(z, true);
+    EXPECT_EQ(Teksty(z).filter(QStringLiteral("przekracza limit 2000 zł")).size(), 1) << Teksty(z).join('|').toStdString();
+}
+
+} // namespace tcross
