@@ -277,6 +277,12 @@ TEST_F(ZusExempt, ContributionsDividedInProportionToRevenue) {
 // All exempt revenue is PIT-36 business revenue and the return shows no revenue: no division, S = 0.
 TEST_F(ZusExempt, NoRevenueBesideTheExemptBusinessDividesNothing) {
     TUklad u = Uklad(true, 0, 0, 1000);
+    // The return would carry the payers' exempt employment revenue itself; the user states none.
+    TPFKwotowe* praca = TbKwotaKlasy(u.R->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdPod),
+                                     QStringLiteral("TPIT36PIT37_PrzychZwolnOdPodatStosPrac"));
+    ASSERT_NE(praca, nullptr);
+    praca->SetValue(Zl(0));
+    praca->SetCalcLockByUser(true);
     Przelicz(u.Z);
     Przelicz(u.Z);
     EXPECT_EQ(u.P->LacznaKwSkladekZUS->GetValue(), Zl(1000));
