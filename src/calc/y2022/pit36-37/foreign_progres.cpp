@@ -796,13 +796,6 @@ void ZgSprawdzKilkaZG(TPoleFormularza* pMetoda, TPITSkala* pZeznanie, const QStr
 
 // ---------------------------------------------------------------- the method choice
 
-void TDochodyOsiagnieteZaGranicaPrzezProgram::DoInitializeTransferValue() {
-    TEnumItem::DoInitializeTransferValue();
-    auto* zestaw = GetContextClass<TZestawFormularzy>();
-    if (ZgWlasna(this) || (zestaw && zestaw->_IsRodzajRozliczenia(rroMalzonkowRazem)))
-        SetInitValue(true);
-}
-
 void TPIT36_ppDochodyOsiagnieteZaGranica::InitializeChilds() {
     TPFEnum::InitializeChilds();
     DochodyOsiagnieteZaGranicaSamodzielnie = AddEnum<TDochodyOsiagnieteZaGranicaSamodzielnie>();

@@ -173,13 +173,6 @@ void TPIT36_ZagranicaDochodDzialOsobMetProporcjon::DoCalculate() {
 
 // ---------------------------------------------------------------- the proportion choice and its amounts
 
-void TDochodyOsiagnieteZaGranicaMetProporcjonPrzezProgram::DoInitializeTransferValue() {
-    TEnumItem::DoInitializeTransferValue();
-    auto* zestaw = GetContextClass<TZestawFormularzy>();
-    if (ZgWlasna(this) || (zestaw && zestaw->_IsRodzajRozliczenia(rroMalzonkowRazem)))
-        SetInitValue(true);
-}
-
 void TPIT36_pp1aPodatekZaplaconyZaGranica::InitializeChilds() {
     TPFEnum::InitializeChilds();
     DochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie = AddEnum<TDochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie>();
