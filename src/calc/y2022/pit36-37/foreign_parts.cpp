@@ -262,7 +262,7 @@ void TCzescZagraniczna::DoCalculate() {
         return;
     DochodyUstaw(this, ZgSuma(z, GetKogoPole(), w.Sciezka));
     // The pension box gives its typed-value finding itself.
-    if (w.Bramka == TBramka::Emerytura && sprawdzanie && pit36 && !s && HasValueNotEqualError()) {
+    if (w.Bramka == TBramka::Emerytura && sprawdzanie && pit36 && !s && AddErrorValueNotEqual()) {
         const bool maZG = !DochodyZalacznikiZG(z, GetKogoPole()).isEmpty();
         if (!maZG || MozeBycWykazana(z, this))
             AddErr(KomunikatZG(this, z, true));

@@ -139,14 +139,24 @@ void PgUstalWyborSP(TPFEnum* pWybor, bool pProporcja, const char* pKlasaWyboru, 
     PgWybierz(pWybor, jest ? pGdyJest : pInaczej);
 }
 
+// pOpcje: the finding names the two options instead of the two choices.
 void PgSprawdzNiezgodnosc(TPFEnum* pWybor, bool pProporcja, const char* pKlasaWyboru, const QString& pKlasaOpcjiZG,
-                        TEnumItem* pWybranaNaZeznaniu, const QString& pTekst) {
+                          TEnumItem* pWybranaNaZeznaniu, const QString& pTekst, bool pOpcje = false) {
     TPITSkala* z = KontekstowyFormularzWezla(pWybor);
     if (!DochodyWybrane(pWybranaNaZeznaniu))
         return;
-    if (TPoleFormularza* zg =
-            ZgPierwszyWybor(z, pWybor->GetKogoPole(), PgSciezkaWyboruSP(pProporcja, pKlasaWyboru), pKlasaOpcjiZG))
-        pWybor->AddErr(errMid, ZgKomunikat(TUserMsgWeight::Mid, false, pTekst), {zg->NumerPola(), pWybor->NumerPola()});
+    auto* zg = dynamic_cast<TPFEnum*>(
+        ZgPierwszyWybor(z, pWybor->GetKogoPole(), PgSciezkaWyboruSP(pProporcja, pKlasaWyboru), pKlasaOpcjiZG));
+    if (!zg)
+        return;
+    QString naZG = zg->NumerPola(), tutaj = pWybor->NumerPola();
+    if (pOpcje) {
+        for (int i = 0; i < zg->EnumCount(); ++i)
+            if (TEnumItem* o = zg->GetItems(i); o && JestKlasy(o, pKlasaOpcjiZG))
+                naZG = o->NumerPola();
+        tutaj = pWybranaNaZeznaniu->NumerPola();
+    }
+    pWybor->AddErr(errMid, ZgKomunikat(TUserMsgWeight::Mid, false, pTekst), {naZG, tutaj});
 }
 
 const QString PgkNiezgodnoscIlosc = QStringLiteral("Przynajmniej na jednym załączniku PIT/ZG w poz. %s zaznaczono \"wiele\" "
@@ -190,7 +200,8 @@ void PgSprawdzWyborSP(TPFEnum* pWybor, int pRodzaj, bool pProporcja) {
     } else {
         ErrIfEnumEmptyC(PgSprawdzWszystko(pWybor), g->Koszty, pWybor, g->Inf && g->Inf->Dojazd ? g->Inf->Dojazd->ZDojazdem : nullptr);
         PgSprawdzNiezgodnosc(pWybor, pProporcja, "KosztySPDodatekZaRozlake", QStringLiteral("TPITZG_BylWyplDodatekZaRozlake"),
-                           static_cast<TPIT36_DodatekZaRozlake*>(pWybor)->NieBylWyplDodatekZaRozlake, PgkNiezgodnoscDodatek);
+                           static_cast<TPIT36_DodatekZaRozlake*>(pWybor)->NieBylWyplDodatekZaRozlake, PgkNiezgodnoscDodatek,
+                             !pProporcja);
     }
 }
 

@@ -294,6 +294,16 @@ TEST_F(ForeignIncome, TypedForeignPartAsksForTheAnnex) {
                                      "podatnika. Proszę wpisać kwotę kosztów")));
 }
 
+TEST_F(ForeignIncome, TypedForeignPensionAsksForTheAnnexFromItsCalculation) {
+    TPITSkala* r = Zeznanie();
+    TPFKwotowe* e1 = r->DochodyInneZrodla->DochodyOsoby(kdPod)->PIT36PIT37_PrzychInneZrodla->PIT36_ppE1PrzychInneZrodla;
+    Przelicz(r);
+    e1->SetValue(zl(200));
+    Przelicz(r, true);
+    EXPECT_EQ(e1->GetValue(), zl(200));
+    EXPECT_TRUE(Ma(e1, QStringLiteral("Nie załączono załącznika(-ów) PIT/ZG podatnika.")));
+}
+
 TEST_F(ForeignIncome, PensionCheckAndPitBCrossCheck) {
     TPITSkala* r = Zeznanie();
     TPITZG* zg = ZG(r);
@@ -382,6 +392,25 @@ TEST_F(ForeignIncome, ProgressionArt13Pkt7CapOverSeveralAnnexes) {
                                     "\"Z JEDNEGO stosunku prawnego\"")),
                   !kilku);
     }
+}
+
+TEST_F(ForeignIncome, OneEmploymentOnSeveralAnnexesWarnsUntilTheUserComputes) {
+    TPITSkala* r = Zeznanie();
+    PrzezProgram(r);
+    for (int i = 0; i < 2; ++i) {
+        auto* a = ZG(r)->PIT36->StosunekPracy->PITZG_ADochodSP->PITZG_ppASPBezAutors50Proc;
+        a->PrzychSP->SetValue(zl(20000));
+        a->KosztySPKw->SetValue(zl(2000));
+        a->PITZG_ppAKosztySPBezAutorskDodatkInf->ZJednegoSP->SetValue(true);
+    }
+    Przelicz(r, true);
+    TPIT36_ppDochodyOsiagnieteZaGranica* m = Sekcja(r)->PIT36_ppDochodyOsiagnieteZaGranica;
+    const QString tekst = QStringLiteral("z dokonanym wyborem \"jeden\" stosunek pracy w poz.");
+    EXPECT_EQ(Sekcja(r)->PIT36_ZagranicaDochodSPMetProgres->GetValue(), zl(37000));
+    EXPECT_TRUE(Ma(m->DochodyOsiagnieteZaGranicaPrzezProgram, tekst));
+    m->DochodyOsiagnieteZaGranicaSamodzielnie->SetValue(true);
+    Przelicz(r, true);
+    EXPECT_FALSE(Ma(m->DochodyOsiagnieteZaGranicaSamodzielnie, tekst));
 }
 
 TEST_F(ForeignIncome, SectionFollowsTheMethodChoice) {
@@ -474,6 +503,31 @@ TEST_F(ForeignIncome, CreditedTaxIsCutToTheLimit) {
         EXPECT_EQ(Ma(p->PIT36_pp2PodatekZaplaconyZaGranica, QStringLiteral("skorygowano kwotę podatku zapłaconego za granicą")),
                   podatek > 150000);
     }
+}
+
+TEST_F(ForeignIncome, CreditNeedsTheForeignIncomeAndAPositiveBase) {
+    const QString brak = QStringLiteral("Nie wykazano kwoty dochodu uzyskanego za granicą pomimo podania kwoty podatku.");
+    TPITSkala* r = Zeznanie();
+    PrzezProgram(r);
+    PrzezProgram(r, kdMal);
+    Wpisz(Podatek(r)->PIT36_pp2PodatekZaplaconyZaGranica, zl(100));
+    Wpisz(Podatek(r, kdMal)->PIT36_pp2PodatekZaplaconyZaGranica, zl(100));
+    Przelicz(r, true);
+    EXPECT_TRUE(Podatek(r)->GetEmpty());
+    EXPECT_TRUE(Ma(Podatek(r)->PIT36_pp1PodatekZaplaconyZaGranica, brak));
+    EXPECT_FALSE(Ma(Podatek(r, kdMal)->PIT36_pp1PodatekZaplaconyZaGranica, brak)); // taxed separately
+
+    // A base of 0 gives 0 with the correction finding.
+    TPITSkala* r2 = Zeznanie();
+    TPIT36_PodatekZaplaconyZaGranica* p = Podatek(r2);
+    p->PIT36_pp1aPodatekZaplaconyZaGranica->DochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie->SetValue(true);
+    Wpisz(p->PIT36_pp1PodatekZaplaconyZaGranica, zl(1000));
+    Wpisz(p->PIT36_pp2PodatekZaplaconyZaGranica, zl(100));
+    Wpisz(r2->RazemDochodyMalzonkow->GetDochody(kdPod)->PIT36PIT37_RazemDochod, Currency());
+    Przelicz(r2, true);
+    EXPECT_FALSE(p->GetEmpty());
+    EXPECT_EQ(p->GetValue(), Currency());
+    EXPECT_TRUE(Ma(p->PIT36_pp2PodatekZaplaconyZaGranica, QStringLiteral("skorygowano kwotę podatku zapłaconego za granicą")));
 }
 
 TEST_F(ForeignIncome, CreditedTaxCountsOnlyOnPit36) {
