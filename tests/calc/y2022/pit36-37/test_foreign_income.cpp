@@ -138,6 +138,7 @@ TEST_F(ForeignIncome, EveryAnnexReadLandsOnTheLiveBox) {
     TPIT36_OdplatZbycInnychRzeczy* od = r->DochodyOdplatZbycInnychRzeczy->DochodyOsoby(kdPod);
     TPIT36_DzialNierejestrArt20Ust1baPakiet* nr = r->DzialNierejestrArt20Ust1baPakietMalzonkow->DochodyOsoby(kdPod);
     TDodatkoweInformacjePodatnika* info = r->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdPod);
+    TPIT36_SprzPrzetProdRoslZwierzPakiet* sprz = r->PIT36_SprzPrzetProdRoslZwierzPakietMalzonkow->DochodyOsoby(kdPod);
     TPIT36_DochodyOsiagnieteZaGranica* s = Sekcja(r);
     TZgGrupaSP* gA = s->PIT36_ZagranicaDochodSPMetProgres->Grupa;
     TZgGrupaSP50* gA50 = s->PIT36_ZagranicaDochodSPMetProgres->Grupa50;
@@ -197,7 +198,19 @@ TEST_F(ForeignIncome, EveryAnnexReadLandsOnTheLiveBox) {
          {biz->PITZG_ppBInneZrodlaPrzychZZasilkuMacierzynsArt21Ust1Pkt153}},
         {"exempt business 152", info->PIT36_PrzychZwolnOdPodatZPDG->Pkt152Zagr,
          {c->DG->PITZG_BDochodDG->PITZG_ppBPrzychDGArt21Ust1Pkt152}},
+        {"training",
+         r->PIT36PIT37_PrzychPrakAbsStazUcznMalzonkow->DochodyOsoby(kdPod)->PIT36PIT37_PrzychPrakAbsStazUczn
+             ->PIT36_ppZagrPrzychPrakAbsStazUczn,
+         {biz->PITZG_ppBInneZrodlaPrakAbsStazUczn}},
+        {"processed products revenue", sprz->PIT36_PrzychSprzPrzetProdRoslZwierz->PIT36_ppZagrPrzychSprzPrzetProdRoslZwierz,
+         {biz->PITZG_ppBPrzychSprzPrzetProdRoslZwierz}},
+        {"processed products costs", sprz->PIT36_KosztySprzPrzetProdRoslZwierz->PIT36_ppZagrKosztySprzPrzetProdRoslZwierz,
+         {biz->PITZG_ppBKUPSprzPrzetProdRoslZwierz}},
         // part A into the progression section
+        {"A processed products revenue", s->PIT36_ZagranicaDochodSPRZMetProgres->PIT36_ZagranicaPrzychodSPRZMetProgres,
+         {aiz->PITZG_ppAPrzychSprzPrzetProdRoslZwierz}},
+        {"A processed products costs", s->PIT36_ZagranicaDochodSPRZMetProgres->PIT36_ZagranicaKosztySPRZMetProgres,
+         {aiz->PITZG_ppAKUPSprzPrzetProdRoslZwierz}},
         {"A revenue", gA->Przychod, {asp->PrzychSP}},
         {"A costs", gA->Koszty, {asp->KosztySPKw}},
         {"A tickets", gA->Bilety, {asp->KosztySPBilety}},
