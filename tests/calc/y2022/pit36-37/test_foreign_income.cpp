@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -104,6 +105,59 @@ void Kwoty(TFormNode* n, QList<TPFKwotowe*>& l) {
     }
 }
 
+struct TCzesc {
+    int nr;
+    TPFKwotowe* pole;
+    TPFKwotowe* zg;
+};
+
+// The 25 foreign parts of the own person with their live part-B box of the annex.
+std::vector<TCzesc> Czesci(TPITSkala* r, TPITZG* zg) {
+    TDochodyZG_PIT36* c = zg->PIT36;
+    TPITZG_SPBezAutors50Proc* bsp = c->StosunekPracy->PITZG_BDochodSP->PITZG_ppBSPBezAutors50Proc;
+    TPITZG_SPZAutors50Proc* b50 = c->StosunekPracy->PITZG_BDochodSP->PITZG_ppBSPZAutors50Proc;
+    TPITZG_BDochodDzialOsob* bdz = c->DzialOsob->PITZG_BDochodDzialOsob;
+    TPITZG_BDochodInneZrodlaIEmer* biz = c->InneZrodla->PITZG_BDochodInneZrodlaIEmer;
+    TPITZG_BDochodPrawa* bpr = c->Prawa->PITZG_BDochodPrawa;
+    TDochodyStosunekPracy* sp = r->DochodyStosunekPracy->DochodyOsoby(kdPod);
+    TPIT36_DG* dg = r->DochodyDG->DochodyOsoby(kdPod);
+    TPIT36PIT37_DzialOsob* dz = r->DochodyDzialOsob->DochodyOsoby(kdPod);
+    TPIT36PIT37_KosztyDzialOsob* kdz = dz->PIT36PIT37_KosztyDzialOsob;
+    TPIT36_Najem* nj = r->DochodyNajem->DochodyOsoby(kdPod);
+    TPIT36PIT37_Prawa* pr = r->DochodyPrawa->DochodyOsoby(kdPod);
+    TPIT36PIT37_InneZrodla* iz = r->DochodyInneZrodla->DochodyOsoby(kdPod);
+    TPIT36_OdplatZbycInnychRzeczy* od = r->DochodyOdplatZbycInnychRzeczy->DochodyOsoby(kdPod);
+    TPIT36_DzialNierejestrArt20Ust1baPakiet* nr = r->DzialNierejestrArt20Ust1baPakietMalzonkow->DochodyOsoby(kdPod);
+    return {
+        {1, sp->PIT36PIT37_PrzychSP->PIT36_ppPrzychSPZagr, bsp->PrzychSP},
+        {2, sp->PIT36PIT37_PrzychSP50ProcKoszty->PIT36_ppPrzychSP50ProcKosztyZagr, b50->PrzychSP50ProcKoszty},
+        {3, sp->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPAutorskie->PIT36_ppKosztySPAutorskieZagr, bsp->KosztySPAutorskie},
+        {4, sp->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPBilety->PIT36PIT37_ppKosztySPZagrBilety, bsp->KosztySPBilety},
+        {5, sp->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPKw->PIT36_ppKosztySPKwZagr, bsp->KosztySPKw},
+        {6, sp->PIT36PIT37_KosztySP50Proc->PIT36_ppKosztySP50ProcZagr, b50->KosztySP50Proc},
+        {7, dg->PIT36_PrzychDG->PIT36_pp3PrzychDG, c->DG->PITZG_BDochodDG->PITZG_ppBPrzychDG},
+        {8, dg->PIT36_KosztyDG->PIT36_pp2KosztyDG, c->DG->PITZG_BDochodDG->PITZG_ppBKosztyDG},
+        {9, dz->PIT36PIT37_PrzychDzialOsob->PIT36_ppZagrPrzychDzialOsob, bdz->PrzychDzialOsob},
+        {10, kdz->PIT36_ppKosztyDzialOsob_Art13Pkt7->PIT36_ppKosztyDzialOsob_Art13Pkt7KwZagr, bdz->Art13Pkt7Kw},
+        {11, kdz->PIT36_ppKosztyDzialOsob_Art13Pkt9->PIT36_ppKosztyDzialOsob_Art13Pkt9KwZagr, bdz->Art13Pkt9Kw},
+        {12, kdz->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8->PIT36_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8KwZagr,
+         bdz->Art13Pkt2iOd4Do6i8Kw},
+        {13, nj->PIT36_PrzychNajem->PIT36_pp1PrzychNajem, c->Najem->PITZG_BDochodNajem->PITZG_ppBPrzychNajem},
+        {14, nj->PIT36_KosztyNajem->PIT36_pp1KosztyNajem, c->Najem->PITZG_BDochodNajem->PITZG_ppBKosztyNajem},
+        {15, pr->PIT36PIT37_PrzychPrawa50ProcKoszty->PIT36_ppZagrPrzychPrawa50ProcKoszty, bpr->PITZG_ppBPrzychPrawa50ProcKoszty},
+        {16, pr->PIT36PIT37_PrzychPrawa->PIT36_ppZagrPrzychPrawa, bpr->PITZG_ppBPrzychPrawa},
+        {17, pr->PIT36PIT37_KosztyPrawa50Proc->PIT36_ppZagrKosztyPrawa50Proc, bpr->PITZG_ppBKosztyPrawa50Proc},
+        {18, pr->PIT36PIT37_KosztyPrawa->PIT36_ppZagrKosztyPrawa, bpr->PITZG_ppBKosztyPrawa},
+        {19, iz->PIT36PIT37_PrzychInneZrodla->PIT36_ppE1PrzychInneZrodla, biz->PITZG_pp1BPrzychEmer},
+        {20, iz->PIT36PIT37_PrzychInneZrodla->PIT36_ppZagrPrzychInneZrodla, biz->PITZG_pp7BInneZrodla},
+        {21, iz->PIT36PIT37_KosztyInneZrodla->PIT36_ppZagrKosztyInneZrodla, biz->PITZG_pp8BInneZrodla},
+        {22, od->PIT36_PrzychOdplatZbycInnychRzeczy->Zagr, biz->PITZG_pp5BInneZrodla},
+        {23, od->PIT36_KosztyOdplatZbycInnychRzeczy->Zagr, biz->PITZG_pp6BInneZrodla},
+        {24, nr->PIT36_PrzychDzialNierejestrArt20Ust1ba->Zagr, biz->PITZG_pp9BInneZrodla},
+        {25, nr->PIT36_KosztyDzialNierejestrArt20Ust1ba->Zagr, biz->PITZG_pp10BInneZrodla},
+    };
+}
+
 // ---------------------------------------------------------------- every annex read on a real annex
 
 TEST_F(ForeignIncome, EveryAnnexReadLandsOnTheLiveBox) {
@@ -119,24 +173,15 @@ TEST_F(ForeignIncome, EveryAnnexReadLandsOnTheLiveBox) {
     Przelicz(r);
 
     auto* bsp = static_cast<TPITZG_ppBSPBezAutors50Proc*>(c->StosunekPracy->PITZG_BDochodSP->PITZG_ppBSPBezAutors50Proc);
-    auto* b50 = c->StosunekPracy->PITZG_BDochodSP->PITZG_ppBSPZAutors50Proc;
     auto* asp = c->StosunekPracy->PITZG_ADochodSP->PITZG_ppASPBezAutors50Proc;
     auto* a50 = c->StosunekPracy->PITZG_ADochodSP->PITZG_ppASPZAutors50Proc;
     auto* bdz = c->DzialOsob->PITZG_BDochodDzialOsob;
     auto* adz = c->DzialOsob->PITZG_ADochodDzialOsob;
     auto* biz = c->InneZrodla->PITZG_BDochodInneZrodlaIEmer;
     auto* aiz = c->InneZrodla->PITZG_ADochodInneZrodlaIEmer;
-    auto* bpr = c->Prawa->PITZG_BDochodPrawa;
     auto* apr = c->Prawa->PITZG_ADochodPrawa;
 
-    TDochodyStosunekPracy* sp = SP(r);
-    TPIT36_DG* dg = r->DochodyDG->DochodyOsoby(kdPod);
     TPIT36PIT37_DzialOsob* dz = r->DochodyDzialOsob->DochodyOsoby(kdPod);
-    TPIT36_Najem* nj = r->DochodyNajem->DochodyOsoby(kdPod);
-    TPIT36PIT37_Prawa* pr = r->DochodyPrawa->DochodyOsoby(kdPod);
-    TPIT36PIT37_InneZrodla* iz = r->DochodyInneZrodla->DochodyOsoby(kdPod);
-    TPIT36_OdplatZbycInnychRzeczy* od = r->DochodyOdplatZbycInnychRzeczy->DochodyOsoby(kdPod);
-    TPIT36_DzialNierejestrArt20Ust1baPakiet* nr = r->DzialNierejestrArt20Ust1baPakietMalzonkow->DochodyOsoby(kdPod);
     TDodatkoweInformacjePodatnika* info = r->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdPod);
     TPIT36_SprzPrzetProdRoslZwierzPakiet* sprz = r->PIT36_SprzPrzetProdRoslZwierzPakietMalzonkow->DochodyOsoby(kdPod);
     TPIT36_DochodyOsiagnieteZaGranica* s = Sekcja(r);
@@ -150,37 +195,6 @@ TEST_F(ForeignIncome, EveryAnnexReadLandsOnTheLiveBox) {
         TPFKwotowe* pole;
         std::vector<TPFKwotowe*> zg;
     } odczyty[] = {
-        // part B into the foreign parts of the sources
-        {"1", sp->PIT36PIT37_PrzychSP->PIT36_ppPrzychSPZagr, {bsp->PrzychSP}},
-        {"2", sp->PIT36PIT37_PrzychSP50ProcKoszty->PIT36_ppPrzychSP50ProcKosztyZagr, {b50->PrzychSP50ProcKoszty}},
-        {"3", sp->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPAutorskie->PIT36_ppKosztySPAutorskieZagr, {bsp->KosztySPAutorskie}},
-        {"4", sp->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPBilety->PIT36PIT37_ppKosztySPZagrBilety, {bsp->KosztySPBilety}},
-        {"5", sp->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPKw->PIT36_ppKosztySPKwZagr, {bsp->KosztySPKw}},
-        {"6", sp->PIT36PIT37_KosztySP50Proc->PIT36_ppKosztySP50ProcZagr, {b50->KosztySP50Proc}},
-        {"7", dg->PIT36_PrzychDG->PIT36_pp3PrzychDG, {c->DG->PITZG_BDochodDG->PITZG_ppBPrzychDG}},
-        {"8", dg->PIT36_KosztyDG->PIT36_pp2KosztyDG, {c->DG->PITZG_BDochodDG->PITZG_ppBKosztyDG}},
-        {"9", dz->PIT36PIT37_PrzychDzialOsob->PIT36_ppZagrPrzychDzialOsob, {bdz->PrzychDzialOsob}},
-        {"10", dz->PIT36PIT37_KosztyDzialOsob->PIT36_ppKosztyDzialOsob_Art13Pkt7->PIT36_ppKosztyDzialOsob_Art13Pkt7KwZagr,
-         {bdz->Art13Pkt7Kw}},
-        {"11", dz->PIT36PIT37_KosztyDzialOsob->PIT36_ppKosztyDzialOsob_Art13Pkt9->PIT36_ppKosztyDzialOsob_Art13Pkt9KwZagr,
-         {bdz->Art13Pkt9Kw}},
-        {"12",
-         dz->PIT36PIT37_KosztyDzialOsob->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8
-             ->PIT36_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8KwZagr,
-         {bdz->Art13Pkt2iOd4Do6i8Kw}},
-        {"13", nj->PIT36_PrzychNajem->PIT36_pp1PrzychNajem, {c->Najem->PITZG_BDochodNajem->PITZG_ppBPrzychNajem}},
-        {"14", nj->PIT36_KosztyNajem->PIT36_pp1KosztyNajem, {c->Najem->PITZG_BDochodNajem->PITZG_ppBKosztyNajem}},
-        {"15", pr->PIT36PIT37_PrzychPrawa50ProcKoszty->PIT36_ppZagrPrzychPrawa50ProcKoszty, {bpr->PITZG_ppBPrzychPrawa50ProcKoszty}},
-        {"16", pr->PIT36PIT37_PrzychPrawa->PIT36_ppZagrPrzychPrawa, {bpr->PITZG_ppBPrzychPrawa}},
-        {"17", pr->PIT36PIT37_KosztyPrawa50Proc->PIT36_ppZagrKosztyPrawa50Proc, {bpr->PITZG_ppBKosztyPrawa50Proc}},
-        {"18", pr->PIT36PIT37_KosztyPrawa->PIT36_ppZagrKosztyPrawa, {bpr->PITZG_ppBKosztyPrawa}},
-        {"19", iz->PIT36PIT37_PrzychInneZrodla->PIT36_ppE1PrzychInneZrodla, {biz->PITZG_pp1BPrzychEmer}},
-        {"20", iz->PIT36PIT37_PrzychInneZrodla->PIT36_ppZagrPrzychInneZrodla, {biz->PITZG_pp7BInneZrodla}},
-        {"21", iz->PIT36PIT37_KosztyInneZrodla->PIT36_ppZagrKosztyInneZrodla, {biz->PITZG_pp8BInneZrodla}},
-        {"22", od->PIT36_PrzychOdplatZbycInnychRzeczy->Zagr, {biz->PITZG_pp5BInneZrodla}},
-        {"23", od->PIT36_KosztyOdplatZbycInnychRzeczy->Zagr, {biz->PITZG_pp6BInneZrodla}},
-        {"24", nr->PIT36_PrzychDzialNierejestrArt20Ust1ba->Zagr, {biz->PITZG_pp9BInneZrodla}},
-        {"25", nr->PIT36_KosztyDzialNierejestrArt20Ust1ba->Zagr, {biz->PITZG_pp10BInneZrodla}},
         // part B read by the information-form rows
         {"mandate revenue", dz->PIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8->PIT36_ppZagrPrzychDzialOsobUmZlecArt13Pkt8,
          {bdz->PrzychDzialOsobUmZlecArt13Pkt8}},
@@ -260,6 +274,10 @@ TEST_F(ForeignIncome, EveryAnnexReadLandsOnTheLiveBox) {
         // the tax paid abroad
         {"tax paid", Podatek(r)->PIT36_pp2PodatekZaplaconyZaGranica, {c->PITZG_RazemPodatekZaplaconyZaGranica}},
     };
+    for (const TCzesc& cz : Czesci(r, zg)) {
+        EXPECT_FALSE(cz.pole->GetEmpty()) << cz.nr;
+        EXPECT_EQ(cz.pole->GetValue(), cz.zg->GetValue()) << cz.nr;
+    }
     for (const auto& o : odczyty) {
         Currency oczekiwana;
         for (TPFKwotowe* p : o.zg)
@@ -292,6 +310,40 @@ TEST_F(ForeignIncome, ForeignPartsSumOnlyThePersonsAnnexes) {
     EXPECT_FALSE(SP(r2)->PIT36PIT37_PrzychSP->PIT36_ppPrzychSPZagr->GetEmpty());
     EXPECT_EQ(SP(r2)->PIT36PIT37_PrzychSP->PIT36_ppPrzychSPZagr->GetValue(), Currency());
     EXPECT_TRUE(SP(r3)->PIT36PIT37_PrzychSP->PIT36_ppPrzychSPZagr->GetEmpty());
+}
+
+TEST_F(ForeignIncome, ForeignPartsOnTheOtherVariants) {
+    // After a PIT-36 calculation the annex changes: on PIT-36S and on PIT-37 some parts follow it, some are
+    // emptied and the others keep their value (on PIT-37 those are switched off and not read here).
+    const struct {
+        bool pit37;
+        std::vector<int> licz, pusty;
+    } warianty[] = {{false, {7, 8, 16, 18, 19}, {5, 22, 23}}, {true, {}, {5, 22, 23}}};
+    for (const auto& w : warianty) {
+        TPITSkala* r = Zeznanie();
+        TPITZG* zg = ZG(r);
+        const std::vector<TCzesc> czesci = Czesci(r, zg);
+        for (size_t i = 0; i < czesci.size(); ++i)
+            Wpisz(czesci[i].zg, zl(1000 + int64_t(i)));
+        Przelicz(r);
+        for (const TCzesc& cz : czesci)
+            Wpisz(cz.zg, cz.zg->GetValue() + zl(100));
+        if (w.pit37)
+            r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
+        else
+            r->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
+        Przelicz(r);
+        for (size_t i = 0; i < czesci.size(); ++i) {
+            const TCzesc& cz = czesci[i];
+            auto jest = [&](const std::vector<int>& l) { return std::find(l.begin(), l.end(), cz.nr) != l.end(); };
+            if (jest(w.pusty))
+                EXPECT_TRUE(cz.pole->GetEmpty()) << w.pit37 << " " << cz.nr;
+            else if (w.pit37)
+                continue;
+            else
+                EXPECT_EQ(cz.pole->GetValue(), zl(1000 + int64_t(i) + (jest(w.licz) ? 100 : 0))) << w.pit37 << " " << cz.nr;
+        }
+    }
 }
 
 TEST_F(ForeignIncome, TypedForeignPartAsksForTheAnnex) {
