@@ -539,6 +539,28 @@ TEST_F(ForeignIncome, ProportionEmploymentIncomeFromTheForeignParts) {
     EXPECT_TRUE(p->PIT36_pp1PodatekZaplaconyZaGranica->GetEmpty());
 }
 
+TEST_F(ForeignIncome, ProportionArt13OnSeveralAnnexesWarnsAboveTheOneRelationshipLimit) {
+    for (int64_t drugie : {150001, 150000}) {
+        TPITSkala* r = Zeznanie();
+        PrzezProgram(r);
+        for (int64_t koszty : {int64_t(150000), drugie}) {
+            auto* b = ZG(r)->PIT36->DzialOsob->PITZG_BDochodDzialOsob;
+            b->PrzychDzialOsob->SetValue(zl(10000));
+            b->Art13Pkt7Kw->SetValue(gr(koszty));
+            b->Art13Pkt7IloscPodm->GetItems(0)->SetValue(true);
+        }
+        Przelicz(r, true);
+        TPIT36_PodatekZaplaconyZaGranica* p = Podatek(r);
+        EXPECT_TRUE(p->PIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProporcjon->ZJednegoSP->GetValue());
+        EXPECT_EQ(p->PIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt7KwMetProporcjon->GetValue(), zl(3000));
+        EXPECT_EQ(p->PIT36_ZagranicaDochodDzialOsobMetProporcjon->GetValue(), zl(17000));
+        EXPECT_EQ(Ma(p->PIT36_pp1aPodatekZaplaconyZaGranica->DochodyOsiagnieteZaGranicaMetProporcjonPrzezProgram,
+                     QStringLiteral("z dokonanym wyborem \"Z JEDNEGO stosunku prawnego\"")),
+                  drugie > 150000)
+            << drugie;
+    }
+}
+
 TEST_F(ForeignIncome, CreditLimitIsExact) {
     const struct {
         int64_t pp1, t, i; // ten-thousandths
