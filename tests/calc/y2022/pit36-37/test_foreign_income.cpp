@@ -431,6 +431,25 @@ TEST_F(ForeignIncome, ProgressionEmploymentLimit) {
     }
 }
 
+TEST_F(ForeignIncome, UserEmploymentChoiceAgainstTheAnnexIsReported) {
+    TPITSkala* r = Zeznanie();
+    PrzezProgram(r);
+    auto* a = ZG(r)->PIT36->StosunekPracy->PITZG_ADochodSP->PITZG_ppASPBezAutors50Proc;
+    a->PrzychSP->SetValue(zl(30000));
+    a->KosztySPKw->SetValue(zl(4000));
+    a->PITZG_ppAKosztySPBezAutorskDodatkInf->ZWieluSP->SetValue(true);
+    Przelicz(r);
+    TPIT36_IloscStosunkowPracy* ilosc = Sekcja(r)->PIT36_ZagranicaDochodSPMetProgres->Grupa->Inf->Ilosc;
+    EXPECT_TRUE(ilosc->ZWieluSP->GetValue());
+    const QString tekst = QStringLiteral("zaznaczono \"wiele\" stosunków pracy, a w poz.");
+    EXPECT_FALSE(Ma(ilosc->ZJednegoSP, tekst));
+    ilosc->ZJednegoSP->SetValue(true); // the user's choice stays
+    Przelicz(r, true);
+    EXPECT_TRUE(ilosc->ZJednegoSP->GetValue());
+    EXPECT_TRUE(Ma(ilosc->ZJednegoSP, tekst));
+    EXPECT_EQ(Sekcja(r)->PIT36_ZagranicaDochodSPMetProgres->Grupa->PoLimicie->GetValue(), zl(3000));
+}
+
 TEST_F(ForeignIncome, ProgressionArt13Pkt7CapOverSeveralAnnexes) {
     for (bool kilku : {false, true}) {
         TPITSkala* r = Zeznanie();
