@@ -2,6 +2,7 @@
 
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/pit36-37/ea_calc_records.h"
+#include "calc/y2022/pit36-37/foreign_parts.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/road_base_income.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
@@ -12,9 +13,7 @@
         using TKwota2Nieujemna::TKwota2Nieujemna;                                                              \
     };
 
-INCOME_BIZ_LEAF(TPIT36_pp3PrzychDG)
 INCOME_BIZ_LEAF(TPIT36_DochodPITZArt44Ust7A)
-INCOME_BIZ_LEAF(TPIT36_pp2KosztyDG)
 INCOME_BIZ_LEAF(TPIT36_StrataPITZArt44Ust7A)
 INCOME_BIZ_LEAF(TPIT36_pp1PrzychDSPR)
 INCOME_BIZ_LEAF(TPIT36_pp2PrzychDSPR)

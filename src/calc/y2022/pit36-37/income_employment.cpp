@@ -3,24 +3,11 @@
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/cost_kind_choices.h"
 #include "calc/y2022/formset/shared_routines.h"
+#include "calc/y2022/pit36-37/foreign_parts.h"
 #include "calc/y2022/pit36-37/income_info_parts.h"
 #include "calc/y2022/pit36-37/income_info_rows.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
-
-#define INCOME_EMP_LEAF(Klasa)                                                                                \
-    class Klasa : public TKwota2Nieujemna {                                                                    \
-    public:                                                                                                    \
-        using TKwota2Nieujemna::TKwota2Nieujemna;                                                              \
-    };
-
-INCOME_EMP_LEAF(TPIT36_ppPrzychSPZagr)
-INCOME_EMP_LEAF(TPIT36_ppPrzychSP50ProcKosztyZagr)
-INCOME_EMP_LEAF(TPIT36_ppKosztySP50ProcZagr)
-INCOME_EMP_LEAF(TPIT36_ppKosztySPAutorskieZagr)
-INCOME_EMP_LEAF(TPIT36PIT37_ppKosztySPZagrBilety)
-INCOME_EMP_LEAF(TPIT36_ppKosztySPKwZagr)
-#undef INCOME_EMP_LEAF
 
 namespace income_employment_cpp {
 

@@ -1,6 +1,7 @@
 // Rental, property rights and other sources rows of the scale-rate return.
 
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/pit36-37/foreign_parts.h"
 #include "calc/y2022/pit36-37/income_info_parts.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
@@ -12,17 +13,8 @@
     };
 
 INCOME_OTHER_LEAF(TPIT36_ppPrzychNajem)
-INCOME_OTHER_LEAF(TPIT36_pp1PrzychNajem)
 INCOME_OTHER_LEAF(TPIT36_ppKosztyNajem)
-INCOME_OTHER_LEAF(TPIT36_pp1KosztyNajem)
-INCOME_OTHER_LEAF(TPIT36_ppZagrPrzychPrawa50ProcKoszty)
-INCOME_OTHER_LEAF(TPIT36_ppZagrPrzychPrawa)
-INCOME_OTHER_LEAF(TPIT36_ppZagrKosztyPrawa50Proc)
-INCOME_OTHER_LEAF(TPIT36_ppZagrKosztyPrawa)
-INCOME_OTHER_LEAF(TPIT36_ppE1PrzychInneZrodla)
-INCOME_OTHER_LEAF(TPIT36_ppZagrPrzychInneZrodla)
 INCOME_OTHER_LEAF(TPIT36_ppE3PrzychInneZrodla)
-INCOME_OTHER_LEAF(TPIT36_ppZagrKosztyInneZrodla)
 #undef INCOME_OTHER_LEAF
 
 namespace income_other_cpp {

@@ -4,6 +4,7 @@
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/cost_kind_choices.h"
 #include "calc/y2022/formset/later_forms.h"
+#include "calc/y2022/pit36-37/foreign_parts.h"
 #include "calc/y2022/pit36-37/income_info_parts.h"
 #include "calc/y2022/pit36-37/income_info_rows.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -15,12 +16,8 @@
         using TKwota2Nieujemna::TKwota2Nieujemna;                                                              \
     };
 
-INCOME_ART13_LEAF(TPIT36_ppZagrPrzychDzialOsob)
-INCOME_ART13_LEAF(TPIT36_ppKosztyDzialOsob_Art13Pkt7KwZagr)
 INCOME_ART13_LEAF(TPIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt7Kw)
-INCOME_ART13_LEAF(TPIT36_ppKosztyDzialOsob_Art13Pkt9KwZagr)
 INCOME_ART13_LEAF(TPIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt9Kw)
-INCOME_ART13_LEAF(TPIT36_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8KwZagr)
 INCOME_ART13_LEAF(TPIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt2iOd4Do6i8Kw)
 #undef INCOME_ART13_LEAF
 

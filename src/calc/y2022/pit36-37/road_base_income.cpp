@@ -8,6 +8,8 @@
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/later_forms.h"
+#include "calc/y2022/formset/shared_routines.h"
+#include "calc/y2022/pit36-37/foreign_parts.h"
 #include "calc/y2022/pit36-37/income_info_rows.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
@@ -21,13 +23,9 @@ namespace road_base_income_cpp {
         using TKwota2Nieujemna::TKwota2Nieujemna;                                                              \
     };
 ROAD_BASE_LEAF(TPIT36_ppKrajPrzychOdplatZbycInnychRzeczy)
-ROAD_BASE_LEAF(TPIT36_ppZagrPrzychOdplatZbycInnychRzeczy)
 ROAD_BASE_LEAF(TPIT36_ppKrajKosztyOdplatZbycInnychRzeczy)
-ROAD_BASE_LEAF(TPIT36_ppZagrKosztyOdplatZbycInnychRzeczy)
 ROAD_BASE_LEAF(TPIT36_ppKrajPrzychDzialNierejestrArt20Ust1ba)
-ROAD_BASE_LEAF(TPIT36_ppZagrPrzychDzialNierejestrArt20Ust1ba)
 ROAD_BASE_LEAF(TPIT36_ppKrajKosztyDzialNierejestrArt20Ust1ba)
-ROAD_BASE_LEAF(TPIT36_ppZagrKosztyDzialNierejestrArt20Ust1ba)
 #undef ROAD_BASE_LEAF
 
 const QString kNL = QStringLiteral("\r\n");

@@ -2,6 +2,7 @@
 
 #include "calc/framework/global_settings.h"
 #include "calc/framework/money.h"
+#include "calc/y2022/pit36-37/foreign_income.h"
 #include "calc/y2022/pit36-37/income_sections.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/road_tax_common.h"
@@ -505,12 +506,12 @@ void TPIT36_KwotaDoZaplatyOsoby::InitializeChilds() {
         QStringLiteral("Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. 30a ust. 1 pkt "
                        "1-5 ustawy, uzyskanych poza granicami Rzeczypospolitej Polskiej"),
         true);
-    PIT36_PodZaplaconyZaGranicaArt30aUst9 = CreateObj<TKwota2Nieujemna>(
+    PIT36_PodZaplaconyZaGranicaArt30aUst9 = CreateObj<TPIT36_PodZaplaconyZaGranicaArt30aUst9>(
         this,
         QStringLiteral("Podatek zapłacony za granicą przez ") + kto +
             QStringLiteral(", o którym mowa w art. 30a ust. 9 ustawy - możliwy do odliczenia przeliczony na złote"),
         true);
-    PIT36_RoznicaPomZryczPodAPodZaplZaGranica = CreateObj<TKwota2Nieujemna>(
+    PIT36_RoznicaPomZryczPodAPodZaplZaGranica = CreateObj<TPIT36_RoznicaPomZryczPodAPodZaplZaGranica>(
         this, QStringLiteral("Różnica między zryczałtowanym podatkiem a podatkiem zapłaconym za granicą"), true);
     PIT36_PodatekWykazWPITIP =
         CreateObj<TPIT36_PodatekWykazWPITIP>(this, QStringLiteral("Podatek wykazany w załączniku PIT/IP"), true);

@@ -9,11 +9,21 @@
 #include "calc/y2022/pit36-37/road_tax_scale.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
+#include "calc/y2022/pit36-37/taxbase_sections.h"
 
 namespace road_tax_tax_cpp {
 
 TFormNode* OsobaPodatku(TPITSkala* r, TKogoDane p) {
     return r && r->ObliczeniePodatkuMalzonkow ? r->ObliczeniePodatkuMalzonkow->Pozycja(p) : nullptr;
+}
+// The person's foreign-income section box and credited tax paid abroad.
+TPFKwotowe* SekcjaZagranica(TPITSkala* r, TKogoDane p) {
+    auto* o = dynamic_cast<TObliczeniePodatkuOsoby*>(OsobaPodatku(r, p));
+    return o ? o->PIT36_DochodyOsiagnieteZaGranica : nullptr;
+}
+TPFKwotowe* PodatekZagranica(TPITSkala* r, TKogoDane p) {
+    auto* o = dynamic_cast<TObliczeniePodatkuOsoby*>(OsobaPodatku(r, p));
+    return o ? o->PIT36_PodatekZaplaconyZaGranica : nullptr;
 }
 TFormNode* OsobaOdliczen(TPITSkala* r, TKogoDane p) {
     return r && r->OdliczeniaOdPodatkuMalzonkow ? r->OdliczeniaOdPodatkuMalzonkow->Pozycja(p) : nullptr;
@@ -85,8 +95,8 @@ void TPIT36PIT37_ObliczonyPodatek::DoCalculate() {
     d.ZwyklyPIT36 = RtZwyklyPIT36(this);
     d.Indywidualne = RtIndywidualne(this);
     if (!d.PIT37) {
-        d.Zagranica1 = Opcjonalna(RtKwotaKlasy(OsobaPodatku(r, kdPod), "TPIT36_DochodyOsiagnieteZaGranica"));
-        d.Zagranica2 = Opcjonalna(RtKwotaKlasy(OsobaPodatku(r, kdMal), "TPIT36_DochodyOsiagnieteZaGranica"));
+        d.Zagranica1 = Opcjonalna(SekcjaZagranica(r, kdPod));
+        d.Zagranica2 = Opcjonalna(SekcjaZagranica(r, kdMal));
     }
     SetValue(RtPodatekObliczony(GlobalSettings(), d));
 }
@@ -169,9 +179,9 @@ void TPIT36_Podatek::DoCalculate() {
         return;
     }
     Currency v = RtWartosc(RtObliczonyPodatek(r)) + RtWartosc(RtDoliczenia(r)) -
-                 RtWartosc(RtKwotaKlasy(OsobaPodatku(r, kdPod), "TPIT36_PodatekZaplaconyZaGranica"));
+                 RtWartosc(PodatekZagranica(r, kdPod));
     if (r->CzyPIT36() && !r->GetSTypeFormul())
-        v -= RtWartosc(RtKwotaKlasy(OsobaPodatku(r, kdMal), "TPIT36_PodatekZaplaconyZaGranica"));
+        v -= RtWartosc(PodatekZagranica(r, kdMal));
     SetValue(v > Currency() ? v : Currency());
 }
 

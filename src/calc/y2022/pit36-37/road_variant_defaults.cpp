@@ -1,3 +1,4 @@
+#include "calc/y2022/pit36-37/foreign_income.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/road_variant_form.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
@@ -26,6 +27,14 @@ void TSkala_NieBylWyplDodatekZaRozlake::DoInitializeTransferValue() {
     UstawDomyslna(this);
 }
 void TSkala_ZJednegoStosunkuPrawnego::DoInitializeTransferValue() {
+    TEnumItem::DoInitializeTransferValue();
+    UstawDomyslna(this);
+}
+void TDochodyOsiagnieteZaGranicaPrzezProgram::DoInitializeTransferValue() {
+    TEnumItem::DoInitializeTransferValue();
+    UstawDomyslna(this);
+}
+void TDochodyOsiagnieteZaGranicaMetProporcjonPrzezProgram::DoInitializeTransferValue() {
     TEnumItem::DoInitializeTransferValue();
     UstawDomyslna(this);
 }

@@ -3,6 +3,7 @@
 #include "calc/framework/box_sums.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/pit36-37/foreign_income.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/road_base_totals.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
@@ -21,8 +22,6 @@ void TbKomunikatyDrugiejOsoby(TSkalaParaMalzonkow* pPara) {
     public:                                                                                                    \
         using TKwota2Nieujemna::TKwota2Nieujemna;                                                              \
     };
-RYCO_TB_PLAIN(TPIT36_DochodyOsiagnieteZaGranica)
-RYCO_TB_PLAIN(TPIT36_PodatekZaplaconyZaGranica)
 RYCO_TB_PLAIN(TPIT36PIT37_SkladkaZdrowotna)
 #undef RYCO_TB_PLAIN
 

@@ -353,6 +353,7 @@ TEST_F(IncomeSources, Art13CostsAreCutToTheStatutoryLimit) {
                                                       : k->PIT36_ppKosztyDzialOsob_Art13Pkt9;
         Wpisz(g->Kraj, row.Kraj);
         Wpisz(g->Zagr, row.Zagr);
+        g->Zagr->SetCalcLockByUser(true); // typed: the part otherwise sums the (absent) PIT/ZG annexes
         if (row.Kilka)
             g->Ilosc->ZKilkuStosunkowPrawnych->SetValue(true);
         Przelicz(r);
@@ -425,6 +426,7 @@ TEST_F(IncomeSources, OtherSourcesIncomeOnPit36TakesTheRemainingIncomeNotRevenue
     TPIT36PIT37_InneZrodla* i = r->DochodyInneZrodla->DochodyOsoby(kdPod);
     i->PIT36PIT37_PrzychInneZrodla->PIT36PIT37_ppKrajPrzychInneZrodla->SetValue(zl(10000));
     i->PIT36PIT37_PrzychInneZrodla->PIT36_ppE1PrzychInneZrodla->SetValue(zl(200));
+    i->PIT36PIT37_PrzychInneZrodla->PIT36_ppE1PrzychInneZrodla->SetCalcLockByUser(true);
     i->PIT36PIT37_DochodInneZrodla->PIT36_DochodPozostaleInneZrodla->SetValue(zl(50));
     Przelicz(r);
     EXPECT_EQ(i->PIT36PIT37_DochodInneZrodla->GetValue(), zl(250));

@@ -381,6 +381,7 @@ TEST_F(RoadIdent, OnlyForeignPensionStatement) {
         {true, false, {}}, {true, true, niepotrzebnie}, {false, false, nieZaznaczono}, {false, true, {}}};
     for (const auto& p : przypadki) {
         emer->SetValue(Currency::FromDouble(12000));
+        emer->SetCalcLockByUser(true); // typed: the box otherwise sums the (absent) PIT/ZG annexes
         if (p.praca)
             sp->SetValue(Currency::FromDouble(5000));
         else

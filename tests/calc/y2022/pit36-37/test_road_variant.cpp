@@ -1,9 +1,11 @@
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/pit36-37/foreign_income.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/road_variant_form.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
+#include "calc/y2022/pit36-37/taxbase_sections.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +144,11 @@ TEST(RoadVariantDefaults, OptionsChosenForOwnColumnAndJointlyForTheOther) {
                               ->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm;
             auto* zwrot =
                 TFormNode::CreateObj<TTestObliczKwDodatkZwrotUlgaNaDzieci>(r->DochodyStosunekPracy->Pozycja(p));
+            TObliczeniePodatkuOsoby* o = r->ObliczeniePodatkuMalzonkow->Pozycja(p);
+            auto* metoda =
+                dynamic_cast<TPIT36_DochodyOsiagnieteZaGranica*>(o->PIT36_DochodyOsiagnieteZaGranica)->PIT36_ppDochodyOsiagnieteZaGranica;
+            auto* proporcja =
+                dynamic_cast<TPIT36_PodatekZaplaconyZaGranica*>(o->PIT36_PodatekZaplaconyZaGranica)->PIT36_pp1aPodatekZaplaconyZaGranica;
             const struct {
                 TEnumItem* opcja;
                 TEnumItem* inna;
@@ -153,6 +160,9 @@ TEST(RoadVariantDefaults, OptionsChosenForOwnColumnAndJointlyForTheOther) {
                 {art13->ZJednegoStosunkuPrawnego, art13->ZKilkuStosunkowPrawnych},
                 {zwrot->KwDodatkZwrotUlgaNaDzieciObliczPrzezProgram,
                  zwrot->KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie},
+                {metoda->DochodyOsiagnieteZaGranicaPrzezProgram, metoda->DochodyOsiagnieteZaGranicaSamodzielnie},
+                {proporcja->DochodyOsiagnieteZaGranicaMetProporcjonPrzezProgram,
+                 proporcja->DochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie},
             };
             const bool oczekiwane = p == kdPod || rodzaj == rroMalzonkowRazem;
             for (const auto& o : opcje) {
