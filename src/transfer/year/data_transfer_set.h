@@ -10,6 +10,7 @@
 #include <memory>
 
 class TZestawFormularzy;
+class TPFTekst;
 class TDataTransferSet;
 class TPodatnik;
 class IPodatnik;

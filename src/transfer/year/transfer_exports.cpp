@@ -226,6 +226,22 @@ void TDataTransferUPOA::Calculate() {
     }
 }
 
+namespace transfer_exports_adapters {
+template <class I> void Adapter(I** pOut, TDataTransferSet* pSet, bool pBound) {
+    using namespace transfer_exports_cpp;
+    TIntfPtr<I> result;
+    try {
+        const TEFilingHooks hooks = Hooks();
+        if (hooks.CreateAdapter && (pSet || !pBound))
+            if (TIntfPtr<IInterface> made = hooks.CreateAdapter(pSet, I::IID))
+                result = Supports<I>(made.Get());
+    } catch (...) {
+        result.Reset();
+    }
+    PutIntf(pOut, result);
+}
+} // namespace transfer_exports_adapters
+
 // ---------------------------------------------------------------- exports
 
 extern "C" {
@@ -308,21 +324,6 @@ int ExtractCurrentUPO(char16_t* UPO, int UPOSize, const char16_t* UPOData) {
     return transfer_exports_cpp::PutText(UPO, UPOSize, upo);
 }
 
-namespace transfer_exports_adapters {
-template <class I> void Adapter(I** pOut, TDataTransferSet* pSet, bool pBound) {
-    using namespace transfer_exports_cpp;
-    TIntfPtr<I> result;
-    try {
-        const TEFilingHooks hooks = Hooks();
-        if (hooks.CreateAdapter && (pSet || !pBound))
-            if (TIntfPtr<IInterface> made = hooks.CreateAdapter(pSet, I::IID))
-                result = Supports<I>(made.Get());
-    } catch (...) {
-        result.Reset();
-    }
-    PutIntf(pOut, result);
-}
-} // namespace transfer_exports_adapters
 
 void GetSendToEDeklaracje(ISendToEDeklaracje** Adapter, IInterface* Set) {
     transfer_exports_adapters::Adapter(Adapter, transfer_exports_cpp::OwnSet(Set), true);

@@ -8,6 +8,7 @@
 // explicit removal (the set's RemoveForm and friends); a removed wrapper that a client still holds is
 // detached: no parent, and its model is gone or no longer reached.
 
+#include "calc/framework/calc_types.h"
 #include "transfer/data_transfer_form.h"
 #include "transfer/year/year_forms.h"
 
