@@ -290,8 +290,8 @@ void TDataTransferForm_::RemoveAnnex(TAnnexList& List, int Person, TDataTransfer
     if (RemoveModel && !GetNoRemoveForms() && list->ModelList)
         if (TFormulDataList* models = ModelListOf(*list, Person))
             if (TFormularz* model = Annex->Form())
-                if (const int index = models->IndexOf(model); index >= 0)
-                    models->RemoveItem(index);
+                if (const int index = models->IndexOf(model); index >= 0 && !models->RemoveItem(index))
+                    return; // the model keeps its annex (a PIT/D under a PIT/2K): so does the view
     items.erase(it);
     TDataTransferFormV2::RemoveChildForm(Annex);
     Annex->SetParent(nullptr);
