@@ -287,7 +287,7 @@ void TDataTransferForm_::RemoveAnnex(TAnnexList& List, int Person, TDataTransfer
     auto it = std::find(items.begin(), items.end(), Annex);
     if (it == items.end())
         return;
-    if (RemoveModel && !GetNoRemoveForms() && list->ModelList)
+    if (RemoveModel && !GetNoRemoveForms() && list->ModelList && !list->KeepModel)
         if (TFormulDataList* models = ModelListOf(*list, Person))
             if (TFormularz* model = Annex->Form())
                 if (const int index = models->IndexOf(model); index >= 0 && !models->RemoveItem(index))
@@ -482,7 +482,22 @@ TDataTransferAPAP::TDataTransferAPAP(UDataTransferImpl::TMainInterfacedObject* A
                                      TFormularz* AFormularz)
     : TYearWrapper(AParent, AIndex, AFormularz) {
     AddAnnexList(APAP, false, true, year_wrappers_cpp::ListByClass(this, QStringLiteral("TAPAPy")),
-                 year_wrappers_cpp::Maker<TDataTransferAPAP>(), QStringLiteral("FillDataTransferAPAPOrZal"));
+                 year_wrappers_cpp::Maker<TDataTransferAPAP>(), QStringLiteral("FillDataTransferAPAPOrZal"))
+        .KeepModel = true;
+}
+
+TDataTransferPIT38::TDataTransferPIT38(UDataTransferImpl::TMainInterfacedObject* AParent, int AIndex,
+                                       TFormularz* AFormularz)
+    : TYearWrapper(AParent, AIndex, AFormularz) {
+    AddAnnexList(PITZG, false, true, year_wrappers_cpp::ListByClass(this, QStringLiteral("TRycoZG")),
+                 year_wrappers_cpp::Maker<TDataTransferPITZG>(), QStringLiteral("FillDataTransferPITZG"));
+}
+
+TDataTransferPIT39::TDataTransferPIT39(UDataTransferImpl::TMainInterfacedObject* AParent, int AIndex,
+                                       TFormularz* AFormularz)
+    : TYearWrapper(AParent, AIndex, AFormularz) {
+    AddAnnexList(PITZG, false, true, year_wrappers_cpp::ListByClass(this, QStringLiteral("TRycoZG")),
+                 year_wrappers_cpp::Maker<TDataTransferPITZG>(), QStringLiteral("FillDataTransferPITZG"));
 }
 
 TDataTransferPITDZ::TDataTransferPITDZ(UDataTransferImpl::TMainInterfacedObject* AParent, int AIndex,

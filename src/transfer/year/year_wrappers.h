@@ -193,6 +193,8 @@ struct TAnnexList {
     std::function<TFormulDataList*(TKogoDane)> ModelList;
     std::function<TDataTransferForm_*(TDataTransferForm_* Owner, int Index, TFormularz* Model)> Make;
     QString Map; // the field map run on a new wrapper
+    // The remover only takes the wrapper out of the list (the APA-P annex under the APA-P).
+    bool KeepModel = false;
     std::vector<TDataTransferForm_*> Items[2];
 };
 
@@ -426,23 +428,42 @@ public:
 
 class TDataTransferPIT38 : public TYearWrapper<TDataTransferCommonOwner, IDataTransferPIT38> {
 public:
-    using TYearWrapper::TYearWrapper;
+    TDataTransferPIT38(UDataTransferImpl::TMainInterfacedObject* AParent, int AIndex, TFormularz* AFormularz);
+
+protected:
+    bool RoutesWithoutKogo(TRyco_2022 Kind) const override {
+        return Kind == PITZG || TDataTransferCommonOwner::RoutesWithoutKogo(Kind);
+    }
 };
 class TDataTransferPIT39 : public TYearWrapper<TDataTransferCommonOwner, IDataTransferPIT39> {
 public:
-    using TYearWrapper::TYearWrapper;
+    TDataTransferPIT39(UDataTransferImpl::TMainInterfacedObject* AParent, int AIndex, TFormularz* AFormularz);
+
+protected:
+    bool RoutesWithoutKogo(TRyco_2022 Kind) const override {
+        return Kind == PITZG || TDataTransferCommonOwner::RoutesWithoutKogo(Kind);
+    }
 };
 class TDataTransferPIT16A : public TYearWrapper<TDataTransferCommonOwner, IDataTransferPIT16A> {
 public:
     using TYearWrapper::TYearWrapper;
+
+protected:
+    bool RoutesWithoutKogo(TRyco_2022 Kind) const override { return Kind == ORDZU || Kind == UPO; }
 };
 class TDataTransferPITCSR : public TYearWrapper<TDataTransferCommonOwner, IDataTransferPITCSR> {
 public:
     using TYearWrapper::TYearWrapper;
+
+protected:
+    bool RoutesWithoutKogo(TRyco_2022 Kind) const override { return Kind == ORDZU || Kind == UPO; }
 };
 class TDataTransferPITRB : public TYearWrapper<TDataTransferCommonOwner, IDataTransferPITRB> {
 public:
     using TYearWrapper::TYearWrapper;
+
+protected:
+    bool RoutesWithoutKogo(TRyco_2022 Kind) const override { return Kind == ORDZU || Kind == UPO; }
 };
 class TDataTransferPITCFC : public TYearWrapper<TDataTransferCommonOwner, IDataTransferPITCFC> {
 public:
@@ -451,10 +472,16 @@ public:
 class TDataTransferZAP3 : public TYearWrapper<TDataTransferCommonOwner, IDataTransferZAP3> {
 public:
     using TYearWrapper::TYearWrapper;
+
+protected:
+    bool RoutesWithoutKogo(TRyco_2022 Kind) const override { return Kind == UPO; }
 };
 class TDataTransferPITOP : public TYearWrapper<TDataTransferCommonOwner, IDataTransferPITOP> {
 public:
     using TYearWrapper::TYearWrapper;
+
+protected:
+    bool RoutesWithoutKogo(TRyco_2022 Kind) const override { return Kind == UPO; }
 };
 class TDataTransferDSF1 : public TYearWrapper<TDataTransferCommonOwner, IDataTransferDSF1> {
 public:
@@ -465,7 +492,7 @@ public:
     TDataTransferPIT11(UDataTransferImpl::TMainInterfacedObject* AParent, int AIndex, TFormularz* AFormularz);
 
 protected:
-    bool RoutesWithoutKogo(TRyco_2022 Kind) const override { return Kind == PITR_21; }
+    bool RoutesWithoutKogo(TRyco_2022 Kind) const override { return Kind == PITR_21 || Kind == UPO; }
     void AfterNewAnnex(TAnnexList& List, TDataTransferForm_* Annex, TKogoDane Kogo) override;
 };
 class TDataTransferNIP7 : public TYearWrapper<TDataTransferCommonOwner, IDataTransferNIP7> {
@@ -474,18 +501,24 @@ public:
 
 protected:
     bool RoutesWithoutKogo(TRyco_2022 Kind) const override {
-        return Kind == NIP7B2_5 || Kind == NIP7C3_5 || Kind == NIP7D2_5;
+        return Kind == NIP7B2_5 || Kind == NIP7C3_5 || Kind == NIP7D2_5 || Kind == UPO;
     }
 };
 class TDataTransferAPAP : public TYearWrapper<TDataTransferCommonOwner, IDataTransferAPAP> {
 public:
     TDataTransferAPAP(UDataTransferImpl::TMainInterfacedObject* AParent, int AIndex, TFormularz* AFormularz);
+
+protected:
+    bool RoutesWithoutKogo(TRyco_2022 Kind) const override { return false; }
 };
 class TDataTransferPITDZ : public TYearWrapper<TDataTransferCommonOwner, IDataTransferPITDZ> {
 public:
     TDataTransferPITDZ(UDataTransferImpl::TMainInterfacedObject* AParent, int AIndex, TFormularz* AFormularz);
     // Named by its caption; the kind stays unknown.
     bool IPIT(TRyco_2022& Kind) override { return false; }
+
+protected:
+    bool RoutesWithoutKogo(TRyco_2022 Kind) const override { return false; }
 };
 
 class TDataTransferSSER : public TYearWrapper<TDataTransferPITForm, IDataTransferSSER> {
