@@ -124,6 +124,19 @@ TEST(SymbolRegistry, TheBuilderRegistersTheLandedMapsAndTheExportsAnswer) {
     ResetSymbolRegistry();
 }
 
+TEST(SymbolRegistry, TheEmbeddedTextIsTheBuildersWithTheSectionCounts) {
+    ResetSymbolRegistry();
+    const QString embedded = LoadSymbolsListText(2022);
+    ASSERT_TRUE(embedded.startsWith(QStringLiteral("cPITO.PITO.DaneIdentyfikacyjneDziecka_%N=6\r\n"
+                                                   "cPITO.PITO.InformacjaOObdarowanymIDarowiznie_%N=7\r\n#\r\n")));
+    const QString built = BuildSymbolsList();
+    EXPECT_EQ(embedded.mid(embedded.indexOf(QStringLiteral("#\r\n"))), built.mid(built.indexOf(QStringLiteral("#\r\n"))));
+    int32_t v = 0;
+    EXPECT_TRUE(FindIntegerValue(u"cPITO.PITO.DaneIdentyfikacyjneDziecka_%N", &v));
+    EXPECT_EQ(v, 6);
+    ResetSymbolRegistry();
+}
+
 TEST(TransferExports, CurrentReceiptOfTheSendingData) {
     auto data = [](const QString& states, const QStringList& entries, bool zip, bool bom, bool hex) {
         QByteArray body = bom ? QByteArray("\xEF\xBB\xBF") + entries.join(u',').toUtf8() : entries.join(u',').toLatin1();
