@@ -104,9 +104,12 @@ int TPodatnik::QueryInterface(const QUuid& IID, void** Obj) {
 }
 
 void TPodatnik::ReleaseItems() {
+    // An item a client still holds must not point at a set that may go before it.
     for (TDataTransferItem*& item : FItems)
-        if (TDataTransferItem* i = std::exchange(item, nullptr))
+        if (TDataTransferItem* i = std::exchange(item, nullptr)) {
+            i->SetZestawInternal(nullptr);
             i->_Release();
+        }
 }
 
 void TPodatnik::Rebind() {

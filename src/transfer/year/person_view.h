@@ -72,6 +72,10 @@ public:
     // Binds the items to the boxes of the set's current form set (after a change of the form set; items a
     // client still holds keep their old, dead binding).
     void Rebind();
+    // The item of a row (0 to 40); none when the person's node lacks the box.
+    TDataTransferItem* ItemAt(int pIndex) const {
+        return pIndex >= 0 && pIndex < cItemCount ? FItems[size_t(pIndex)] : nullptr;
+    }
 
     TIntfPtr<IDataTransferString> GetNrIdent() override { return Item<IDataTransferString>(0); }
     TIntfPtr<IDataTransferString> GetNazwisko() override { return Item<IDataTransferString>(1); }

@@ -5,8 +5,10 @@
 #include "transfer/year/person_view.h"
 #include "year_fixture.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 
 namespace year_set_test {
 
@@ -268,6 +270,10 @@ TEST(YearSet, PersonViewReadsAndWritesThePersonRecord) {
     EXPECT_TRUE(pod->GetUrzadSkarbowy());
     EXPECT_TRUE(pod->GetWykazTenUrzad());
     EXPECT_TRUE(pod->GetKwotyTylkoNa36());
+    // Every row of the view finds its box in the person's node.
+    auto* view = dynamic_cast<TPodatnik*>(pod.Get());
+    for (int i = 0; i < TPodatnik::cItemCount; ++i)
+        EXPECT_NE(view->ItemAt(i), nullptr) << PodatnikSources()[size_t(i)].Box;
     // A new form set after a kind change: the view binds the new record.
     set->SetRodzajRozliczenia(rrMalzonkowRazem);
     EXPECT_TRUE(pod->GetImie()->GetAsString().isEmpty());
@@ -289,6 +295,48 @@ TEST(YearSet, VariableFieldsTreeFollowsTheModel) {
     EXPECT_EQ(tree->GetNazwaKlasy(), QStringLiteral("nil"));
     EXPECT_TRUE(tree->GetNazwaObiektu().isEmpty());
     EXPECT_EQ(tree->GetUsrMessages()->Count(), 0);
+}
+
+TEST(YearSet, LoadingDataRoutesTheLoadedValues) {
+    TIntfPtr<IDataTransferSet> set = NowyZestaw(rrPodatnika);
+    TIntfPtr<IDataTransferForm> pit37 = Formularz(set->GetPITSkala(kogo_podatnika, true, rp_PIT37));
+    set->SetLoadingData(true);
+    EXPECT_TRUE(set->GetLoadingData());
+    pit37->FindItem(52)->SetAsCurr(Zl(60000));
+    pit37->FindItem(53001)->SetAsCurr(Zl(3000));
+    pit37->FindItem(56)->SetAsCurr(Zl(3000));
+    set->SetLoadingData(false);
+    EXPECT_FALSE(set->GetLoadingData());
+    EXPECT_EQ(pit37->FindItem(137)->GetAsCurr(), Zl(3240));
+    const std::vector<int> zmienione = pit37->GetCalcNrPolList();
+    EXPECT_NE(std::find(zmienione.begin(), zmienione.end(), 137), zmienione.end());
+}
+
+TEST(YearSet, OtherOwnersAnnexes) {
+    TIntfPtr<IDataTransferSet> set = NowyZestaw(rrPodatnika);
+    // A PIT-R under a PIT-11 gets the version of its year.
+    TIntfPtr<IDataTransferPIT11> pit11 = set->GetPIT11_29(kogo_podatnika, 0, true);
+    TIntfPtr<IDataTransferForm> pitr = Supports<IDataTransferPITForm>(pit11.Get())->GetPIT(PITR_21, 0, true, urpUspDefault);
+    ASSERT_TRUE(pitr);
+    EXPECT_EQ(Model(pitr.Get())->Version(), QStringLiteral("20"));
+    EXPECT_EQ(pitr->GetShortCaption(), QStringLiteral("PIT-R(21)"));
+    // The NIP-7 annexes leave their model annex behind only with NoRemoveForms.
+    TIntfPtr<IDataTransferNIP7> nip7 = set->GetNIP7(kogo_podatnika, true);
+    auto* owner = dynamic_cast<TDataTransferForm_*>(nip7.Get());
+    ASSERT_TRUE(owner->GetAnnex(NIP7B2_5, kogo_podatnika, 1, true));
+    TFormularz* model = owner->GetAnnex(NIP7B2_5, kogo_podatnika, 0, false)->Form();
+    ASSERT_NE(model, nullptr);
+    TFormNodeHandle handle = model->WeakHandle();
+    set->SetNoRemoveForms(true);
+    set->RemoveForm(owner->GetAnnex(NIP7B2_5, kogo_podatnika, 0, false), false);
+    EXPECT_TRUE(handle.Alive());
+    set->SetNoRemoveForms(false);
+    TFormNodeHandle second = owner->GetAnnex(NIP7B2_5, kogo_podatnika, 0, false)->Form()->WeakHandle();
+    set->RemoveForm(owner->GetAnnex(NIP7B2_5, kogo_podatnika, 0, false), false);
+    EXPECT_FALSE(second.Alive());
+    EXPECT_EQ(owner->AnnexCount(NIP7B2_5), 0);
+    // The receipt under any return.
+    EXPECT_TRUE(Supports<IDataTransferPITForm>(nip7.Get())->GetPIT(UPO, 0, true, urpUspDefault));
 }
 
 } // namespace year_set_test
