@@ -402,6 +402,11 @@ TIntfPtr<IDataTransferForm> TDataTransferPITForm::GetUSPWForm(int Index, bool Cr
     return static_cast<IDataTransferForm*>(uspw);
 }
 
+TIntfPtr<IDataTransferUSPW> TDataTransferPITForm::USPWAs(int Index, bool CreateNew, TUSPRodzajPowiazan RodzajPowiazan) {
+    TIntfPtr<IDataTransferForm> form = GetUSPWForm(Index, CreateNew, RodzajPowiazan);
+    return form ? TIntfPtr<IDataTransferUSPW>(dynamic_cast<IDataTransferUSPW*>(form.Get())) : nullptr;
+}
+
 TIntfPtr<IDataTransferForm> TDataTransferPITForm::GetPIT(TRyco_2022 Kind, int Index, bool CreateNew,
                                                          TUSPRodzajPowiazan RodzajPowiazan) {
     if (!RoutesWithoutKogo(Kind) || !AnnexList(Kind))
@@ -792,8 +797,7 @@ RYCO_PITSKALA_GETTER_KOGO(GetDataTransferPITWZ, IDataTransferPITWZ, PITWZ)
 
 TIntfPtr<IDataTransferUSPW> TDataTransferPITSkala::GetDataTransferUSPW(int Index, bool CreateNew,
                                                                        TUSPRodzajPowiazan RodzajPowiazan) {
-    TIntfPtr<IDataTransferForm> form = GetUSPWForm(Index, CreateNew, RodzajPowiazan);
-    return form ? dynamic_cast<IDataTransferUSPW*>(form.Get()) : nullptr;
+    return USPWAs(Index, CreateNew, RodzajPowiazan);
 }
 
 bool TDataTransferPITSkalaS::IPIT(TRyco_2022& Kind) {

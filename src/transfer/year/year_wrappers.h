@@ -83,20 +83,6 @@ RYCO_PLAIN_FORM_INTERFACE(IDataTransferPITOPBIS, IDataTransferForm, "{7E5C7FF5-E
 RYCO_PLAIN_FORM_INTERFACE(IDataTransferPITR, IDataTransferForm, "{09F4FD12-5F5E-4E43-A304-CF82FE8F1D02}")
 RYCO_PLAIN_FORM_INTERFACE(IDataTransferPIT40A11A, IDataTransferForm, "{3A8F1770-EC2F-48B2-AB0B-F157701DE31A}")
 RYCO_PLAIN_FORM_INTERFACE(IDataTransferPIT8C, IDataTransferForm, "{CB0998B1-D7DA-44EB-BB00-25A60B33BD35}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferDSF1, IDataTransferForm, "{740D91D1-A5B1-418E-ABE8-7883A027AFED}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferAPAP, IDataTransferForm, "{F4CE51C1-3158-458C-9C7A-C52B5723B3EA}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferPITDZ, IDataTransferForm, "{EFD659F7-356D-4B0E-861C-12B6AC2A63F4}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferPIT11, IDataTransferForm, "{3562875B-0BA5-4F8B-AC06-042410EAB567}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferPITOP, IDataTransferForm, "{FDC2DADA-1C42-4A7E-B038-7916D4972CE0}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferNIP7, IDataTransferForm, "{E566E06B-8D39-4E8B-BCDC-432EA35FE682}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferPIT38, IDataTransferPITForm, "{2F183345-EDF5-4653-A6E3-8FC96817099A}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferPIT39, IDataTransferPITForm, "{96983543-BE95-41F3-8E5D-419C36B0CF49}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferPIT16A, IDataTransferPITForm, "{9657DBAD-80A4-4142-8626-AE85D210BBE7}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferPITCSR, IDataTransferPITForm, "{D6159F24-1861-438D-B9C6-26FE248D7E14}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferPITRB, IDataTransferPITForm, "{CB7011B4-B4C6-4E64-AFBD-25447E1138D0}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferPITCFC, IDataTransferPITForm, "{28DA63AB-328D-4854-855D-53DB16060467}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferZAP3, IDataTransferPITForm, "{8070EFA4-7D7C-4EBD-BA33-3EBA4CBE6812}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferSSER, IDataTransferPITForm, "{D29B928A-7C45-4177-980B-52D6E823638C}")
 #undef RYCO_PLAIN_FORM_INTERFACE
 
 class IDataTransferUSPW : public virtual IDataTransferForm {
@@ -114,9 +100,73 @@ public:
     static inline const QUuid IID = QUuid::fromString(u"{D42BC106-63AC-4C47-8344-52B6176D3F16}");
     virtual int GetWariantS() = 0;
     virtual void SetWariantS(int Value) = 0;
+    virtual TIntfPtr<IDataTransferPITB> GetDataTransferPITB(int Index, bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferPITZ> GetDataTransferPITZ(int Index, bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferPITZG> GetDataTransferPITZG(int Index, bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferPITO> GetDataTransferPITO(int Index, bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferPITDS> GetDataTransferPITDS(int Index, bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferPITBR> GetDataTransferPITBR(int Index, bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferORDZU> GetDataTransferORDZU(int Index, bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferUSPW> GetDataTransferUSPW(int Index, bool CreateNew,
+                                                            TUSPRodzajPowiazan RodzajPowiazan) = 0;
+    virtual TIntfPtr<IDataTransferPITMIT> GetDataTransferPITMIT(int Index, bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferPITNZI> GetDataTransferPITNZI(int Index, bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferPITPM> GetDataTransferPITPM(int Index, bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferPITIP> GetDataTransferPITIP(int Index, bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferPITSE> GetDataTransferPITSE(int Index, bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferPITWZ> GetDataTransferPITWZ(int Index, bool CreateNew) = 0;
+    virtual int PITBCount() = 0;
+    virtual int PITBRCount() = 0;
+    virtual int PITZCount() = 0;
+    virtual int PITZGCount() = 0;
+    virtual int PITOCount() = 0;
+    virtual int ORDZUCount() = 0;
+    virtual int UPOACount() = 0;
+    virtual int USPWCount() = 0;
+    virtual int PITMITCount() = 0;
+    virtual int PITNZICount() = 0;
+    virtual int PITPMCount() = 0;
+    virtual int PITIPCount() = 0;
+    virtual int PITSECount() = 0;
+    virtual int PITWZCount() = 0;
 
 protected:
     ~IDataTransferPIT36L() = default;
+};
+
+class IDataTransferPIT38 : public virtual IDataTransferPITForm {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{2F183345-EDF5-4653-A6E3-8FC96817099A}");
+    virtual TIntfPtr<IDataTransferPITZG> GetDataTransferPITZG(int Index, bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferORDZU> GetDataTransferORDZU(int Index, bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferUSPW> GetDataTransferUSPW(int Index, bool CreateNew,
+                                                            TUSPRodzajPowiazan RodzajPowiazan) = 0;
+    virtual int PITZGCount() = 0;
+    virtual int ORDZUCount() = 0;
+    virtual int UPOACount() = 0;
+    virtual int USPWCount() = 0;
+
+protected:
+    ~IDataTransferPIT38() = default;
+};
+
+class IDataTransferPIT39 : public virtual IDataTransferPITForm {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{96983543-BE95-41F3-8E5D-419C36B0CF49}");
+    virtual TIntfPtr<IDataTransferPITZG> GetDataTransferPITZG(int Index, bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferORDZU> GetDataTransferORDZU(int Index, bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferUSPW> GetDataTransferUSPW(int Index, bool CreateNew,
+                                                            TUSPRodzajPowiazan RodzajPowiazan) = 0;
+    virtual int PITZGCount() = 0;
+    virtual int ORDZUCount() = 0;
+    virtual int UPOACount() = 0;
+    virtual int USPWCount() = 0;
+
+protected:
+    ~IDataTransferPIT39() = default;
 };
 
 class IDataTransferPIT28 : public virtual IDataTransferPITForm {
@@ -124,9 +174,175 @@ public:
     static inline const QUuid IID = QUuid::fromString(u"{87B1FBE5-B9F4-433E-AA2F-C33C80E72272}");
     virtual TDataTransferPIT28_CzymJestem GetCzymJestem() = 0;
     virtual void SetCzymJestem(TDataTransferPIT28_CzymJestem Value) = 0;
+    virtual TIntfPtr<IDataTransferPIT28B> GetDataTransferPIT28B(int Index, bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferPITD> GetDataTransferPITD(int Index, bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferPIT2K> GetDataTransferPIT2K(int Index, bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferPITO> GetDataTransferPITO(int Index, bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferORDZU> GetDataTransferORDZU(int Index, bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferPITWZR> GetDataTransferPITWZR(int Index, bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferUSPW> GetDataTransferUSPW(int Index, bool CreateNew,
+                                                            TUSPRodzajPowiazan RodzajPowiazan) = 0;
+    virtual int PIT28BCount() = 0;
+    virtual int PITDCount() = 0;
+    virtual int PIT2KCount() = 0;
+    virtual int PITOCount() = 0;
+    virtual int ORDZUCount() = 0;
+    virtual int PITWZRCount() = 0;
+    virtual int UPOACount() = 0;
+    virtual int USPWCount() = 0;
 
 protected:
     ~IDataTransferPIT28() = default;
+};
+
+class IDataTransferPIT16A : public virtual IDataTransferPITForm {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{9657DBAD-80A4-4142-8626-AE85D210BBE7}");
+    virtual TIntfPtr<IDataTransferORDZU> GetDataTransferORDZU(int Index, bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) = 0;
+    virtual int ORDZUCount() = 0;
+    virtual int UPOACount() = 0;
+
+protected:
+    ~IDataTransferPIT16A() = default;
+};
+
+class IDataTransferPITCSR : public virtual IDataTransferPITForm {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{D6159F24-1861-438D-B9C6-26FE248D7E14}");
+    virtual TIntfPtr<IDataTransferORDZU> GetDataTransferORDZU(int Index, bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) = 0;
+    virtual int ORDZUCount() = 0;
+    virtual int UPOACount() = 0;
+
+protected:
+    ~IDataTransferPITCSR() = default;
+};
+
+class IDataTransferPITRB : public virtual IDataTransferPITForm {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{CB7011B4-B4C6-4E64-AFBD-25447E1138D0}");
+    virtual TIntfPtr<IDataTransferORDZU> GetDataTransferORDZU(int Index, bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) = 0;
+    virtual int ORDZUCount() = 0;
+    virtual int UPOACount() = 0;
+
+protected:
+    ~IDataTransferPITRB() = default;
+};
+
+class IDataTransferPITCFC : public virtual IDataTransferPITForm {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{28DA63AB-328D-4854-855D-53DB16060467}");
+    virtual TIntfPtr<IDataTransferPITCFI> GetDataTransferCFI(int Index, bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferORDZU> GetDataTransferORDZU(int Index, bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferUSPW> GetDataTransferUSPW(int Index, bool CreateNew,
+                                                            TUSPRodzajPowiazan RodzajPowiazan) = 0;
+    virtual int ORDZUCount() = 0;
+    virtual int UPOACount() = 0;
+
+protected:
+    ~IDataTransferPITCFC() = default;
+};
+
+class IDataTransferZAP3 : public virtual IDataTransferPITForm {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{8070EFA4-7D7C-4EBD-BA33-3EBA4CBE6812}");
+    virtual TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) = 0;
+    virtual int UPOACount() = 0;
+
+protected:
+    ~IDataTransferZAP3() = default;
+};
+
+class IDataTransferPITOP : public virtual IDataTransferForm {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{FDC2DADA-1C42-4A7E-B038-7916D4972CE0}");
+    virtual TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) = 0;
+    virtual int UPOACount() = 0;
+
+protected:
+    ~IDataTransferPITOP() = default;
+};
+
+class IDataTransferSSER : public virtual IDataTransferPITForm {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{D29B928A-7C45-4177-980B-52D6E823638C}");
+    virtual TIntfPtr<IDataTransferSSERA> GetDataTransferSSERA(int Index, bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferSSEA> GetDataTransferSSEA(int Index, bool CreateNew) = 0;
+
+protected:
+    ~IDataTransferSSER() = default;
+};
+
+class IDataTransferPIT11 : public virtual IDataTransferForm {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{3562875B-0BA5-4F8B-AC06-042410EAB567}");
+    virtual int UPOACount() = 0;
+    virtual int PITRCount() = 0;
+    virtual TIntfPtr<IDataTransferPITR> GetDataTransferPITR(int Index, bool CreateNew) = 0;
+
+protected:
+    ~IDataTransferPIT11() = default;
+};
+
+class IDataTransferPITDZ : public virtual IDataTransferForm {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{EFD659F7-356D-4B0E-861C-12B6AC2A63F4}");
+    virtual TIntfPtr<IDataTransferPITDZ> GetDataTransferPITDZ(int Index, bool CreateNew) = 0;
+    virtual int PITDZCount() = 0;
+    virtual TIntfPtr<IDataTransferORDZU> GetDataTransferORDZU(int Index, bool CreateNew) = 0;
+    virtual int ORDZUCount() = 0;
+    virtual TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) = 0;
+    virtual int UPOACount() = 0;
+
+protected:
+    ~IDataTransferPITDZ() = default;
+};
+
+class IDataTransferNIP7 : public virtual IDataTransferForm {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{E566E06B-8D39-4E8B-BCDC-432EA35FE682}");
+    virtual TIntfPtr<IDataTransferNIP7IdZagr> GetDataTransferNIP7IdZagr(int Index, bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferNIP7AdrDzial> GetDataTransferNIP7AdrDzial(int Index, bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferNIP7RachDzial> GetDataTransferNIP7RachDzial(int Index, bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) = 0;
+    virtual int NIP7IdZagrCount() = 0;
+    virtual int NIP7AdrDzialCount() = 0;
+    virtual int NIP7RachDzialCount() = 0;
+    virtual int UPOACount() = 0;
+
+protected:
+    ~IDataTransferNIP7() = default;
+};
+
+class IDataTransferDSF1 : public virtual IDataTransferForm {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{740D91D1-A5B1-418E-ABE8-7883A027AFED}");
+    virtual TIntfPtr<IDataTransferUSPW> GetDataTransferUSPW(int Index, bool CreateNew,
+                                                            TUSPRodzajPowiazan RodzajPowiazan) = 0;
+    virtual int USPWCount() = 0;
+    virtual TIntfPtr<IDataTransferORDZU> GetDataTransferORDZU(int Index, bool CreateNew) = 0;
+    virtual int ORDZUCount() = 0;
+    virtual TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) = 0;
+    virtual int UPOACount() = 0;
+
+protected:
+    ~IDataTransferDSF1() = default;
+};
+
+class IDataTransferAPAP : public virtual IDataTransferForm {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{F4CE51C1-3158-458C-9C7A-C52B5723B3EA}");
+    virtual TIntfPtr<IDataTransferAPAP> GetDataTransferAPAP(int Index, bool CreateNew) = 0;
+    virtual int APAPCount() = 0;
+    virtual TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) = 0;
+    virtual int UPOACount() = 0;
+
+protected:
+    ~IDataTransferAPAP() = default;
 };
 
 class IDataTransferPITSkala : public virtual IDataTransferPITForm {
@@ -232,6 +448,11 @@ public:
     void DropAnnexList(TRyco_2022 Kind);
     TDataTransferSet* YearSet() const;
     bool OwnsAnnex(const TDataTransferForm* Child) const;
+    // The annex of a list without person as the interface of its kind (nil when there is none).
+    template <class I> TIntfPtr<I> AnnexAs(TRyco_2022 Kind, int Index, bool CreateNew) {
+        TDataTransferForm_* annex = GetAnnex(Kind, kogo_podatnika, Index, CreateNew);
+        return annex ? TIntfPtr<I>(dynamic_cast<I*>(annex)) : nullptr;
+    }
 
 protected:
     TAnnexList& AddAnnexList(TRyco_2022 Kind, bool PerPerson, bool PlaceIndex,
@@ -265,6 +486,8 @@ public:
     TIntfPtr<IDataTransferForm> GetPIT(TRyco_2022 Kind, int Index, bool CreateNew,
                                        TUSPRodzajPowiazan RodzajPowiazan) override;
     TIntfPtr<IDataTransferForm> GetPIT(TRyco_2022 Kind, TKogoDanePIT Kogo, int Index, bool CreateNew) override;
+
+    TIntfPtr<IDataTransferUSPW> USPWAs(int Index, bool CreateNew, TUSPRodzajPowiazan RodzajPowiazan);
 
 protected:
     // The kinds the owner routes through GetPIT, with and without a person.
@@ -429,6 +652,17 @@ public:
 class TDataTransferPIT38 : public TYearWrapper<TDataTransferCommonOwner, IDataTransferPIT38> {
 public:
     TDataTransferPIT38(UDataTransferImpl::TMainInterfacedObject* AParent, int AIndex, TFormularz* AFormularz);
+    TIntfPtr<IDataTransferPITZG> GetDataTransferPITZG(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPITZG>(PITZG, Index, CreateNew); }
+    TIntfPtr<IDataTransferORDZU> GetDataTransferORDZU(int Index, bool CreateNew) override { return AnnexAs<IDataTransferORDZU>(ORDZU, Index, CreateNew); }
+    TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) override { return AnnexAs<IDataTransferUPOA>(UPO, Index, CreateNew); }
+    TIntfPtr<IDataTransferUSPW> GetDataTransferUSPW(int Index, bool CreateNew,
+                                                    TUSPRodzajPowiazan RodzajPowiazan) override {
+        return USPWAs(Index, CreateNew, RodzajPowiazan);
+    }
+    int PITZGCount() override { return AnnexCount(PITZG); }
+    int ORDZUCount() override { return AnnexCount(ORDZU); }
+    int UPOACount() override { return AnnexCount(UPO); }
+    int USPWCount() override { return AnnexCount(USPW1); }
 
 protected:
     bool RoutesWithoutKogo(TRyco_2022 Kind) const override {
@@ -438,6 +672,17 @@ protected:
 class TDataTransferPIT39 : public TYearWrapper<TDataTransferCommonOwner, IDataTransferPIT39> {
 public:
     TDataTransferPIT39(UDataTransferImpl::TMainInterfacedObject* AParent, int AIndex, TFormularz* AFormularz);
+    TIntfPtr<IDataTransferPITZG> GetDataTransferPITZG(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPITZG>(PITZG, Index, CreateNew); }
+    TIntfPtr<IDataTransferORDZU> GetDataTransferORDZU(int Index, bool CreateNew) override { return AnnexAs<IDataTransferORDZU>(ORDZU, Index, CreateNew); }
+    TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) override { return AnnexAs<IDataTransferUPOA>(UPO, Index, CreateNew); }
+    TIntfPtr<IDataTransferUSPW> GetDataTransferUSPW(int Index, bool CreateNew,
+                                                    TUSPRodzajPowiazan RodzajPowiazan) override {
+        return USPWAs(Index, CreateNew, RodzajPowiazan);
+    }
+    int PITZGCount() override { return AnnexCount(PITZG); }
+    int ORDZUCount() override { return AnnexCount(ORDZU); }
+    int UPOACount() override { return AnnexCount(UPO); }
+    int USPWCount() override { return AnnexCount(USPW1); }
 
 protected:
     bool RoutesWithoutKogo(TRyco_2022 Kind) const override {
@@ -447,6 +692,10 @@ protected:
 class TDataTransferPIT16A : public TYearWrapper<TDataTransferCommonOwner, IDataTransferPIT16A> {
 public:
     using TYearWrapper::TYearWrapper;
+    TIntfPtr<IDataTransferORDZU> GetDataTransferORDZU(int Index, bool CreateNew) override { return AnnexAs<IDataTransferORDZU>(ORDZU, Index, CreateNew); }
+    TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) override { return AnnexAs<IDataTransferUPOA>(UPO, Index, CreateNew); }
+    int ORDZUCount() override { return AnnexCount(ORDZU); }
+    int UPOACount() override { return AnnexCount(UPO); }
 
 protected:
     bool RoutesWithoutKogo(TRyco_2022 Kind) const override { return Kind == ORDZU || Kind == UPO; }
@@ -454,6 +703,10 @@ protected:
 class TDataTransferPITCSR : public TYearWrapper<TDataTransferCommonOwner, IDataTransferPITCSR> {
 public:
     using TYearWrapper::TYearWrapper;
+    TIntfPtr<IDataTransferORDZU> GetDataTransferORDZU(int Index, bool CreateNew) override { return AnnexAs<IDataTransferORDZU>(ORDZU, Index, CreateNew); }
+    TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) override { return AnnexAs<IDataTransferUPOA>(UPO, Index, CreateNew); }
+    int ORDZUCount() override { return AnnexCount(ORDZU); }
+    int UPOACount() override { return AnnexCount(UPO); }
 
 protected:
     bool RoutesWithoutKogo(TRyco_2022 Kind) const override { return Kind == ORDZU || Kind == UPO; }
@@ -461,6 +714,10 @@ protected:
 class TDataTransferPITRB : public TYearWrapper<TDataTransferCommonOwner, IDataTransferPITRB> {
 public:
     using TYearWrapper::TYearWrapper;
+    TIntfPtr<IDataTransferORDZU> GetDataTransferORDZU(int Index, bool CreateNew) override { return AnnexAs<IDataTransferORDZU>(ORDZU, Index, CreateNew); }
+    TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) override { return AnnexAs<IDataTransferUPOA>(UPO, Index, CreateNew); }
+    int ORDZUCount() override { return AnnexCount(ORDZU); }
+    int UPOACount() override { return AnnexCount(UPO); }
 
 protected:
     bool RoutesWithoutKogo(TRyco_2022 Kind) const override { return Kind == ORDZU || Kind == UPO; }
@@ -468,10 +725,21 @@ protected:
 class TDataTransferPITCFC : public TYearWrapper<TDataTransferCommonOwner, IDataTransferPITCFC> {
 public:
     using TYearWrapper::TYearWrapper;
+    TIntfPtr<IDataTransferPITCFI> GetDataTransferCFI(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPITCFI>(PITCFI, Index, CreateNew); }
+    TIntfPtr<IDataTransferORDZU> GetDataTransferORDZU(int Index, bool CreateNew) override { return AnnexAs<IDataTransferORDZU>(ORDZU, Index, CreateNew); }
+    TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) override { return AnnexAs<IDataTransferUPOA>(UPO, Index, CreateNew); }
+    TIntfPtr<IDataTransferUSPW> GetDataTransferUSPW(int Index, bool CreateNew,
+                                                    TUSPRodzajPowiazan RodzajPowiazan) override {
+        return USPWAs(Index, CreateNew, RodzajPowiazan);
+    }
+    int ORDZUCount() override { return AnnexCount(ORDZU); }
+    int UPOACount() override { return AnnexCount(UPO); }
 };
 class TDataTransferZAP3 : public TYearWrapper<TDataTransferCommonOwner, IDataTransferZAP3> {
 public:
     using TYearWrapper::TYearWrapper;
+    TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) override { return AnnexAs<IDataTransferUPOA>(UPO, Index, CreateNew); }
+    int UPOACount() override { return AnnexCount(UPO); }
 
 protected:
     bool RoutesWithoutKogo(TRyco_2022 Kind) const override { return Kind == UPO; }
@@ -479,6 +747,8 @@ protected:
 class TDataTransferPITOP : public TYearWrapper<TDataTransferCommonOwner, IDataTransferPITOP> {
 public:
     using TYearWrapper::TYearWrapper;
+    TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) override { return AnnexAs<IDataTransferUPOA>(UPO, Index, CreateNew); }
+    int UPOACount() override { return AnnexCount(UPO); }
 
 protected:
     bool RoutesWithoutKogo(TRyco_2022 Kind) const override { return Kind == UPO; }
@@ -486,10 +756,22 @@ protected:
 class TDataTransferDSF1 : public TYearWrapper<TDataTransferCommonOwner, IDataTransferDSF1> {
 public:
     using TYearWrapper::TYearWrapper;
+    TIntfPtr<IDataTransferUSPW> GetDataTransferUSPW(int Index, bool CreateNew,
+                                                    TUSPRodzajPowiazan RodzajPowiazan) override {
+        return USPWAs(Index, CreateNew, RodzajPowiazan);
+    }
+    int USPWCount() override { return AnnexCount(USPW1); }
+    TIntfPtr<IDataTransferORDZU> GetDataTransferORDZU(int Index, bool CreateNew) override { return AnnexAs<IDataTransferORDZU>(ORDZU, Index, CreateNew); }
+    int ORDZUCount() override { return AnnexCount(ORDZU); }
+    TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) override { return AnnexAs<IDataTransferUPOA>(UPO, Index, CreateNew); }
+    int UPOACount() override { return AnnexCount(UPO); }
 };
 class TDataTransferPIT11 : public TYearWrapper<TDataTransferCommonOwner, IDataTransferPIT11> {
 public:
     TDataTransferPIT11(UDataTransferImpl::TMainInterfacedObject* AParent, int AIndex, TFormularz* AFormularz);
+    int UPOACount() override { return AnnexCount(UPO); }
+    int PITRCount() override { return AnnexCount(PITR_21); }
+    TIntfPtr<IDataTransferPITR> GetDataTransferPITR(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPITR>(PITR_21, Index, CreateNew); }
 
 protected:
     bool RoutesWithoutKogo(TRyco_2022 Kind) const override { return Kind == PITR_21 || Kind == UPO; }
@@ -498,6 +780,14 @@ protected:
 class TDataTransferNIP7 : public TYearWrapper<TDataTransferCommonOwner, IDataTransferNIP7> {
 public:
     TDataTransferNIP7(UDataTransferImpl::TMainInterfacedObject* AParent, int AIndex, TFormularz* AFormularz);
+    TIntfPtr<IDataTransferNIP7IdZagr> GetDataTransferNIP7IdZagr(int Index, bool CreateNew) override { return AnnexAs<IDataTransferNIP7IdZagr>(NIP7B2_5, Index, CreateNew); }
+    TIntfPtr<IDataTransferNIP7AdrDzial> GetDataTransferNIP7AdrDzial(int Index, bool CreateNew) override { return AnnexAs<IDataTransferNIP7AdrDzial>(NIP7C3_5, Index, CreateNew); }
+    TIntfPtr<IDataTransferNIP7RachDzial> GetDataTransferNIP7RachDzial(int Index, bool CreateNew) override { return AnnexAs<IDataTransferNIP7RachDzial>(NIP7D2_5, Index, CreateNew); }
+    TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) override { return AnnexAs<IDataTransferUPOA>(UPO, Index, CreateNew); }
+    int NIP7IdZagrCount() override { return AnnexCount(NIP7B2_5); }
+    int NIP7AdrDzialCount() override { return AnnexCount(NIP7C3_5); }
+    int NIP7RachDzialCount() override { return AnnexCount(NIP7D2_5); }
+    int UPOACount() override { return AnnexCount(UPO); }
 
 protected:
     bool RoutesWithoutKogo(TRyco_2022 Kind) const override {
@@ -507,6 +797,10 @@ protected:
 class TDataTransferAPAP : public TYearWrapper<TDataTransferCommonOwner, IDataTransferAPAP> {
 public:
     TDataTransferAPAP(UDataTransferImpl::TMainInterfacedObject* AParent, int AIndex, TFormularz* AFormularz);
+    TIntfPtr<IDataTransferAPAP> GetDataTransferAPAP(int Index, bool CreateNew) override { return AnnexAs<IDataTransferAPAP>(APAP, Index, CreateNew); }
+    int APAPCount() override { return AnnexCount(APAP); }
+    TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) override { return AnnexAs<IDataTransferUPOA>(UPO, Index, CreateNew); }
+    int UPOACount() override { return AnnexCount(UPO); }
 
 protected:
     bool RoutesWithoutKogo(TRyco_2022 Kind) const override { return false; }
@@ -514,6 +808,12 @@ protected:
 class TDataTransferPITDZ : public TYearWrapper<TDataTransferCommonOwner, IDataTransferPITDZ> {
 public:
     TDataTransferPITDZ(UDataTransferImpl::TMainInterfacedObject* AParent, int AIndex, TFormularz* AFormularz);
+    TIntfPtr<IDataTransferPITDZ> GetDataTransferPITDZ(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPITDZ>(PITDZ, Index, CreateNew); }
+    int PITDZCount() override { return AnnexCount(PITDZ); }
+    TIntfPtr<IDataTransferORDZU> GetDataTransferORDZU(int Index, bool CreateNew) override { return AnnexAs<IDataTransferORDZU>(ORDZU, Index, CreateNew); }
+    int ORDZUCount() override { return AnnexCount(ORDZU); }
+    TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) override { return AnnexAs<IDataTransferUPOA>(UPO, Index, CreateNew); }
+    int UPOACount() override { return AnnexCount(UPO); }
     // Named by its caption; the kind stays unknown.
     bool IPIT(TRyco_2022& Kind) override { return false; }
 
@@ -524,6 +824,8 @@ protected:
 class TDataTransferSSER : public TYearWrapper<TDataTransferPITForm, IDataTransferSSER> {
 public:
     TDataTransferSSER(UDataTransferImpl::TMainInterfacedObject* AParent, int AIndex, TFormularz* AFormularz);
+    TIntfPtr<IDataTransferSSERA> GetDataTransferSSERA(int Index, bool CreateNew) override { return AnnexAs<IDataTransferSSERA>(SSERA, Index, CreateNew); }
+    TIntfPtr<IDataTransferSSEA> GetDataTransferSSEA(int Index, bool CreateNew) override { return AnnexAs<IDataTransferSSEA>(SSEA, Index, CreateNew); }
 
 protected:
     bool RoutesWithoutKogo(TRyco_2022 Kind) const override { return Kind == SSERA || Kind == SSEA; }
@@ -532,6 +834,38 @@ protected:
 class TDataTransferPIT36L : public TYearWrapper<TDataTransferCommonOwner, IDataTransferPIT36L> {
 public:
     using TYearWrapper::TYearWrapper;
+    TIntfPtr<IDataTransferPITB> GetDataTransferPITB(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPITB>(PITB, Index, CreateNew); }
+    TIntfPtr<IDataTransferPITZ> GetDataTransferPITZ(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPITZ>(PITZ, Index, CreateNew); }
+    TIntfPtr<IDataTransferPITZG> GetDataTransferPITZG(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPITZG>(PITZG, Index, CreateNew); }
+    TIntfPtr<IDataTransferPITO> GetDataTransferPITO(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPITO>(PITO, Index, CreateNew); }
+    TIntfPtr<IDataTransferPITDS> GetDataTransferPITDS(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPITDS>(PITDS, Index, CreateNew); }
+    TIntfPtr<IDataTransferPITBR> GetDataTransferPITBR(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPITBR>(PITBR, Index, CreateNew); }
+    TIntfPtr<IDataTransferORDZU> GetDataTransferORDZU(int Index, bool CreateNew) override { return AnnexAs<IDataTransferORDZU>(ORDZU, Index, CreateNew); }
+    TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) override { return AnnexAs<IDataTransferUPOA>(UPO, Index, CreateNew); }
+    TIntfPtr<IDataTransferUSPW> GetDataTransferUSPW(int Index, bool CreateNew,
+                                                    TUSPRodzajPowiazan RodzajPowiazan) override {
+        return USPWAs(Index, CreateNew, RodzajPowiazan);
+    }
+    TIntfPtr<IDataTransferPITMIT> GetDataTransferPITMIT(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPITMIT>(PITMIT, Index, CreateNew); }
+    TIntfPtr<IDataTransferPITNZI> GetDataTransferPITNZI(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPITNZI>(PITNZI, Index, CreateNew); }
+    TIntfPtr<IDataTransferPITPM> GetDataTransferPITPM(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPITPM>(PITPM, Index, CreateNew); }
+    TIntfPtr<IDataTransferPITIP> GetDataTransferPITIP(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPITIP>(PITIP, Index, CreateNew); }
+    TIntfPtr<IDataTransferPITSE> GetDataTransferPITSE(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPITSE>(PITSE, Index, CreateNew); }
+    TIntfPtr<IDataTransferPITWZ> GetDataTransferPITWZ(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPITWZ>(PITWZ, Index, CreateNew); }
+    int PITBCount() override { return AnnexCount(PITB); }
+    int PITBRCount() override { return AnnexCount(PITBR); }
+    int PITZCount() override { return AnnexCount(PITZ); }
+    int PITZGCount() override { return AnnexCount(PITZG); }
+    int PITOCount() override { return AnnexCount(PITO); }
+    int ORDZUCount() override { return AnnexCount(ORDZU); }
+    int UPOACount() override { return AnnexCount(UPO); }
+    int USPWCount() override { return AnnexCount(USPW1); }
+    int PITMITCount() override { return AnnexCount(PITMIT); }
+    int PITNZICount() override { return AnnexCount(PITNZI); }
+    int PITPMCount() override { return AnnexCount(PITPM); }
+    int PITIPCount() override { return AnnexCount(PITIP); }
+    int PITSECount() override { return AnnexCount(PITSE); }
+    int PITWZCount() override { return AnnexCount(PITWZ); }
     int GetWariantS() override;
     void SetWariantS(int Value) override;
 };
@@ -544,6 +878,25 @@ public:
 class TDataTransferPIT28 : public TYearWrapper<TDataTransferCommonOwner, IDataTransferPIT28> {
 public:
     using TYearWrapper::TYearWrapper;
+    TIntfPtr<IDataTransferPIT28B> GetDataTransferPIT28B(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPIT28B>(PIT28B, Index, CreateNew); }
+    TIntfPtr<IDataTransferPITD> GetDataTransferPITD(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPITD>(PITD, Index, CreateNew); }
+    TIntfPtr<IDataTransferPIT2K> GetDataTransferPIT2K(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPIT2K>(PIT2K, Index, CreateNew); }
+    TIntfPtr<IDataTransferPITO> GetDataTransferPITO(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPITO>(PITO, Index, CreateNew); }
+    TIntfPtr<IDataTransferORDZU> GetDataTransferORDZU(int Index, bool CreateNew) override { return AnnexAs<IDataTransferORDZU>(ORDZU, Index, CreateNew); }
+    TIntfPtr<IDataTransferPITWZR> GetDataTransferPITWZR(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPITWZR>(PITWZR, Index, CreateNew); }
+    TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) override { return AnnexAs<IDataTransferUPOA>(UPO, Index, CreateNew); }
+    TIntfPtr<IDataTransferUSPW> GetDataTransferUSPW(int Index, bool CreateNew,
+                                                    TUSPRodzajPowiazan RodzajPowiazan) override {
+        return USPWAs(Index, CreateNew, RodzajPowiazan);
+    }
+    int PIT28BCount() override { return AnnexCount(PIT28B); }
+    int PITDCount() override { return AnnexCount(PITD); }
+    int PIT2KCount() override { return AnnexCount(PIT2K); }
+    int PITOCount() override { return AnnexCount(PITO); }
+    int ORDZUCount() override { return AnnexCount(ORDZU); }
+    int PITWZRCount() override { return AnnexCount(PITWZR); }
+    int UPOACount() override { return AnnexCount(UPO); }
+    int USPWCount() override { return AnnexCount(USPW1); }
     TDataTransferPIT28_CzymJestem GetCzymJestem() override;
     void SetCzymJestem(TDataTransferPIT28_CzymJestem Value) override;
 };

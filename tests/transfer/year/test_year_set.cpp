@@ -337,6 +337,27 @@ TEST(YearSet, OtherOwnersAnnexes) {
     EXPECT_EQ(owner->AnnexCount(NIP7B2_5), 0);
     // The receipt under any return.
     EXPECT_TRUE(Supports<IDataTransferPITForm>(nip7.Get())->GetPIT(UPO, 0, true, urpUspDefault));
+    EXPECT_EQ(nip7->UPOACount(), 1);
+    // The typed getters of the other owners.
+    TIntfPtr<IDataTransferPIT38> pit38 = set->GetPIT38(kogo_podatnika, true);
+    ASSERT_TRUE(pit38);
+    TIntfPtr<IDataTransferPITZG> zg = pit38->GetDataTransferPITZG(1, true);
+    ASSERT_TRUE(zg);
+    EXPECT_EQ(pit38->PITZGCount(), 2);
+    EXPECT_EQ(zg->GetFormIndex(), 1);
+    EXPECT_EQ(pit38->GetPIT(PITZG, 0, false, urpUspDefault).Get(),
+              static_cast<IDataTransferForm*>(pit38->GetDataTransferPITZG(0, false).Get()));
+    TIntfPtr<IDataTransferDSF1> dsf1 = set->GetDSF1(kogo_podatnika, 0, true);
+    ASSERT_TRUE(dsf1);
+    TIntfPtr<IDataTransferUSPW> order = dsf1->GetDataTransferUSPW(0, true, urpUsp2);
+    ASSERT_TRUE(order);
+    EXPECT_EQ(order->GetCzyJestem(), jestem_USPW2);
+    EXPECT_EQ(dsf1->USPWCount(), 1);
+    // A return without model in this build has empty lists.
+    TIntfPtr<IDataTransferPIT36L> pit36l = set->GetPIT36L(kogo_podatnika, true);
+    EXPECT_FALSE(pit36l->GetDataTransferPITB(0, true));
+    EXPECT_EQ(pit36l->PITBCount(), 0);
+    EXPECT_TRUE(pit36l->GetDataTransferUPOA(0, true));
 }
 
 } // namespace year_set_test
