@@ -170,6 +170,27 @@ TEST(YearSet, ClearAndKindChangeLeaveHeldWrappersWithoutModel) {
     EXPECT_TRUE(set->GetPITSkala(kogo_podatnika, true, rp_PIT37));
 }
 
+TEST(YearSet, AWrapperHeldPastTheSetsEndHasNoModel) {
+    TIntfPtr<IDataTransferPITSkala> w;
+    TIntfPtr<IDataTransferItem> item;
+    TIntfPtr<IDataTransferPITO> pito;
+    TIntfPtr<IPodatnik> pod;
+    {
+        TIntfPtr<IDataTransferSet> set = NowyZestaw(rrPodatnika);
+        set->SetNoRemoveForms(true); // the form set goes with the set anyway
+        w = set->GetPITSkala(kogo_podatnika, true, rp_PIT37);
+        item = w->FindItem(137);
+        pito = w->GetDataTransferPITO(0, true);
+        pod = set->GetPodatnik(kogo_podatnika);
+        pod.Reset(); // the views belong to the set
+    }
+    EXPECT_EQ(Model(Formularz(w).Get()), nullptr);
+    EXPECT_EQ(Model(pito.Get()), nullptr);
+    EXPECT_EQ(w->ChildFormCount(), 0);
+    EXPECT_TRUE(item->GetIsEmpty());
+    EXPECT_EQ(w->GetShortCaption(), QStringLiteral("PIT-37"));
+}
+
 TEST(YearSet, ListGettersOfTheSet) {
     TIntfPtr<IDataTransferSet> set = NowyZestaw(rrPodatnika);
     EXPECT_FALSE(set->GetDSF1(kogo_podatnika, 0, false));
