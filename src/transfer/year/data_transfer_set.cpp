@@ -36,9 +36,13 @@ TEnumRodzajRozliczenia KindToFormSetKind(int pKind) {
     }
 }
 
-int Person(TKogoDanePIT pKogo) { return pKogo == kogo_malzonka ? 1 : 0; }
+int Person(TKogoDanePIT pKogo) {
+    return pKogo == kogo_malzonka ? 1 : 0;
+}
 
-bool Selected(TEnumItem* pOption) { return pOption && pOption->GetValue(); }
+bool Selected(TEnumItem* pOption) {
+    return pOption && pOption->GetValue();
+}
 
 template <class I> TIntfPtr<I> As(TDataTransferForm_* pForm) {
     return pForm ? TIntfPtr<I>(dynamic_cast<I*>(pForm)) : nullptr;
@@ -79,7 +83,8 @@ int TDataTransferSet::QueryInterface(const QUuid& IID, void** Obj) {
     if (Obj && IID == IDataTransferSet::IID)
         return Answer(static_cast<IDataTransferSet*>(this), static_cast<TCustomDataTransferSet*>(this), Obj);
     if (Obj && IID == IDataTransferSet_RycoEx::IID)
-        return Answer(static_cast<IDataTransferSet_RycoEx*>(this), static_cast<TCustomDataTransferSet*>(this), Obj);
+        return Answer(static_cast<IDataTransferSet_RycoEx*>(this), static_cast<TCustomDataTransferSet*>(this),
+                      Obj);
     return TCustomDataTransferSet::QueryInterface(IID, Obj);
 }
 
@@ -88,8 +93,7 @@ void TDataTransferSet::CreateZestaw(TDataTransfer_RodzajRozliczenia pKind) {
 }
 
 void TDataTransferSet::FreeZestaw() {
-    if (TZestawFormularzy* z = std::exchange(FZestaw, nullptr))
-        z->Free();
+    if (TZestawFormularzy* z = std::exchange(FZestaw, nullptr)) z->Free();
 }
 
 std::vector<TDataTransferSet::TSingle*> TDataTransferSet::Singles() {
@@ -99,7 +103,8 @@ std::vector<TDataTransferSet::TSingle*> TDataTransferSet::Singles() {
 
 std::vector<TDataTransferSet::TList*> TDataTransferSet::Lists() {
     std::vector<TList*> lists{&FUPOA, &FPITOPBIS};
-    for (TList* pair : {FPITCFC, FPIT11_28, FPIT11_29, FPITR_21, FPIT8C_10, FPIT40A11A, FPITOP, FDSF1, FAPAP}) {
+    for (TList* pair :
+         {FPITCFC, FPIT11_28, FPIT11_29, FPITR_21, FPIT8C_10, FPIT40A11A, FPITOP, FDSF1, FAPAP}) {
         lists.push_back(&pair[0]);
         lists.push_back(&pair[1]);
     }
@@ -108,22 +113,26 @@ std::vector<TDataTransferSet::TList*> TDataTransferSet::Lists() {
 
 // ---------------------------------------------------------------- base operations
 
-bool TDataTransferSet::GetCalcEnabled() { return FZestaw && FZestaw->GetCalcEnabled(); }
-
-void TDataTransferSet::SetCalcEnabled(bool Value) {
-    if (FZestaw)
-        FZestaw->SetCalcEnabled(Value);
+bool TDataTransferSet::GetCalcEnabled() {
+    return FZestaw && FZestaw->GetCalcEnabled();
 }
 
-TFormulDataList* TDataTransferSet::GetFormulDataList() { return FZestaw; }
+void TDataTransferSet::SetCalcEnabled(bool Value) {
+    if (FZestaw) FZestaw->SetCalcEnabled(Value);
+}
 
-TCustomZestawFormularzy* TDataTransferSet::GetZestawCustom() { return FZestaw; }
+TFormulDataList* TDataTransferSet::GetFormulDataList() {
+    return FZestaw;
+}
+
+TCustomZestawFormularzy* TDataTransferSet::GetZestawCustom() {
+    return FZestaw;
+}
 
 void TDataTransferSet::RemoveChildForm(TDataTransferForm* Form) {
     const bool mine = std::find(FForms.begin(), FForms.end(), Form) != FForms.end() && Form->Parent() == this;
     TCustomDataTransferSet::RemoveChildForm(Form);
-    if (!mine)
-        return;
+    if (!mine) return;
     // The set's references to the wrapper go (each was one counted reference).
     int released = 0;
     for (TSingle* single : Singles())
@@ -141,63 +150,63 @@ void TDataTransferSet::RemoveChildForm(TDataTransferForm* Form) {
         Form->_Release();
 }
 
-void TDataTransferSet::DropWrapper(TDataTransferForm* pForm) { RemoveChildForm(pForm); }
+void TDataTransferSet::DropWrapper(TDataTransferForm* pForm) {
+    RemoveChildForm(pForm);
+}
 
 void TDataTransferSet::Clear() {
     // Every top-level wrapper is detached with its annexes; wrappers nobody holds go.
     std::vector<TDataTransferForm*> top;
     for (auto it = FForms.rbegin(); it != FForms.rend(); ++it)
-        if ((*it)->Parent() == this)
-            top.push_back(*it);
+        if ((*it)->Parent() == this) top.push_back(*it);
     for (TDataTransferForm* form : top) {
         TIntfPtr<IDataTransferForm> hold(static_cast<IDataTransferForm*>(form));
-        if (auto* year = dynamic_cast<TDataTransferForm_*>(form))
-            year->DetachAnnexes();
+        if (auto* year = dynamic_cast<TDataTransferForm_*>(form)) year->DetachAnnexes();
         DropWrapper(form);
     }
     if (!FNoRemoveForms) {
         FreeZestaw();
-        if (FPodatnik)
-            FPodatnik->Rebind();
-        if (FMalzonek)
-            FMalzonek->Rebind();
+        if (FPodatnik) FPodatnik->Rebind();
+        if (FMalzonek) FMalzonek->Rebind();
     }
 }
 
-bool TDataTransferSet::GetCheckAllErrors() { return FZestaw && FZestaw->GlobalSettings()->CheckAllErrors(); }
+bool TDataTransferSet::GetCheckAllErrors() {
+    return FZestaw && FZestaw->GlobalSettings()->CheckAllErrors();
+}
 
 void TDataTransferSet::SetCheckAllErrors(bool Value) {
     if (FZestaw && FZestaw->GlobalSettings()->CheckAllErrors() != Value)
         FZestaw->GlobalSettings()->SetCheckAllErrors(Value);
 }
 
-int TDataTransferSet::ErrorCount() { return FZestaw ? FZestaw->ErrorCount() : 0; }
+int TDataTransferSet::ErrorCount() {
+    return FZestaw ? FZestaw->ErrorCount() : 0;
+}
 
 TIntfPtr<IDataTransferError> TDataTransferSet::GetError(int Index) {
-    if (!FZestaw || Index < 0 || Index >= FZestaw->ErrorCount())
-        return {};
+    if (!FZestaw || Index < 0 || Index >= FZestaw->ErrorCount()) return {};
     return CreateDataTransferError(this, false, false, FZestaw->GetErrors()->GetError(Index));
 }
 
 void TDataTransferSet::RemoveShortLocks() {
-    if (!FZestaw)
-        return;
+    if (!FZestaw) return;
     FZestaw->RemoveShortLocks();
     FZestaw->InvalidateBranch();
 }
 
 void TDataTransferSet::SetSavingDataToSend(bool Value) {
-    if (FZestaw)
-        FZestaw->GlobalSettings()->SetSavingDataToSend(Value);
+    if (FZestaw) FZestaw->GlobalSettings()->SetSavingDataToSend(Value);
 }
 
-bool TDataTransferSet::GetSavingDataToSend() { return FZestaw && FZestaw->GlobalSettings()->SavingDataToSend(); }
+bool TDataTransferSet::GetSavingDataToSend() {
+    return FZestaw && FZestaw->GlobalSettings()->SavingDataToSend();
+}
 
 QString TDataTransferSet::GetAsJSON() {
     QJsonObject object;
     for (TDataTransferForm* form : FForms) {
-        if (form->Parent() != this)
-            continue;
+        if (form->Parent() != this) continue;
         const QString name = form->GetShortCaption();
         QJsonArray array = object.value(name).toArray();
         array.append(QJsonDocument::fromJson(form->GetAsJSON().toUtf8()).object());
@@ -209,11 +218,9 @@ QString TDataTransferSet::GetAsJSON() {
 // ---------------------------------------------------------------- removal
 
 void TDataTransferSet::RemoveForm(IDataTransferForm* Form, bool OnlyTransfer) {
-    if (!Form)
-        return;
+    if (!Form) return;
     auto* form = dynamic_cast<TDataTransferForm_*>(Form);
-    if (!form)
-        return;
+    if (!form) return;
     // An annex leaves through its owner's remover.
     if (auto* owner = dynamic_cast<TDataTransferForm_*>(form->Parent())) {
         if (OnlyTransfer) {
@@ -232,8 +239,7 @@ void TDataTransferSet::RemoveForm(IDataTransferForm* Form, bool OnlyTransfer) {
         }
         return;
     }
-    if (form->Parent() != this)
-        return;
+    if (form->Parent() != this) return;
     RemoveFormInternal(form, OnlyTransfer);
 }
 
@@ -252,16 +258,14 @@ void TDataTransferSet::RemoveFormInternal(TDataTransferForm_* pForm, bool pOnlyT
     TFormularz* model = pForm->Form();
     DropWrapper(pForm);
     if (!pOnlyTransfer && !FNoRemoveForms && FZestaw && model)
-        if (const int index = FZestaw->ItemIndex(model); index >= 0)
-            FZestaw->RemoveItem(index);
+        if (const int index = FZestaw->ItemIndex(model); index >= 0) FZestaw->RemoveItem(index);
 }
 
 void TDataTransferSet::SweepUnheld(TDataTransferForm_* pForm) {
     // Children first, last first; an annex held by nobody but its owner goes.
     std::vector<TDataTransferForm_*> annexes;
     for (int i = pForm->ChildFormCount() - 1; i >= 0; --i)
-        if (auto* child = dynamic_cast<TDataTransferForm_*>(pForm->ChildForm(i)))
-            annexes.push_back(child);
+        if (auto* child = dynamic_cast<TDataTransferForm_*>(pForm->ChildForm(i))) annexes.push_back(child);
     for (TDataTransferForm_* annex : annexes) {
         TIntfPtr<IDataTransferForm> hold(static_cast<IDataTransferForm*>(annex));
         SweepUnheld(annex);
@@ -275,66 +279,70 @@ void TDataTransferSet::RemoveFormWithoutDataTransfer() {
     std::vector<TDataTransferForm_*> top;
     for (auto it = FForms.rbegin(); it != FForms.rend(); ++it)
         if ((*it)->Parent() == this)
-            if (auto* year = dynamic_cast<TDataTransferForm_*>(*it))
-                top.push_back(year);
+            if (auto* year = dynamic_cast<TDataTransferForm_*>(*it)) top.push_back(year);
     for (TDataTransferForm_* form : top) {
         TIntfPtr<IDataTransferForm> hold(static_cast<IDataTransferForm*>(form));
         SweepUnheld(form);
-        if (form->_RefCount() == 2 && form->ChildFormCount() == 0)
-            RemoveFormInternal(form, false);
+        if (form->_RefCount() == 2 && form->ChildFormCount() == 0) RemoveFormInternal(form, false);
     }
 }
 
 // ---------------------------------------------------------------- switches
 
 namespace data_transfer_set_cpp {
-QString BoxText(TPFTekst* pBox) { return pBox ? pBox->GetValue() : QString(); }
+QString BoxText(TPFTekst* pBox) {
+    return pBox ? pBox->GetValue() : QString();
+}
 } // namespace data_transfer_set_cpp
 
 void TDataTransferSet::SetOPPBox(TPFTekst* pBox, const QString& pValue) {
-    if (!pBox)
-        return;
+    if (!pBox) return;
     if (pValue.trimmed().isEmpty())
         pBox->SetEmpty(true);
     else
         pBox->SetValue(pValue);
 }
 
-QString TDataTransferSet::GetOPP_DefaultKRS() { return FZestaw ? data_transfer_set_cpp::BoxText(FZestaw->OPP_DefaultKRS) : QString(); }
+QString TDataTransferSet::GetOPP_DefaultKRS() {
+    return FZestaw ? data_transfer_set_cpp::BoxText(FZestaw->OPP_DefaultKRS) : QString();
+}
 void TDataTransferSet::SetOPP_DefaultKRS(const QString& Value) {
-    if (FZestaw)
-        SetOPPBox(FZestaw->OPP_DefaultKRS, Value);
+    if (FZestaw) SetOPPBox(FZestaw->OPP_DefaultKRS, Value);
 }
-QString TDataTransferSet::GetOPP_DefaultName() { return FZestaw ? data_transfer_set_cpp::BoxText(FZestaw->OPP_DefaultName) : QString(); }
+QString TDataTransferSet::GetOPP_DefaultName() {
+    return FZestaw ? data_transfer_set_cpp::BoxText(FZestaw->OPP_DefaultName) : QString();
+}
 void TDataTransferSet::SetOPP_DefaultName(const QString& Value) {
-    if (FZestaw)
-        SetOPPBox(FZestaw->OPP_DefaultName, Value);
+    if (FZestaw) SetOPPBox(FZestaw->OPP_DefaultName, Value);
 }
-QString TDataTransferSet::GetOPP_DefaultCel() { return FZestaw ? data_transfer_set_cpp::BoxText(FZestaw->OPP_DefaultCel) : QString(); }
+QString TDataTransferSet::GetOPP_DefaultCel() {
+    return FZestaw ? data_transfer_set_cpp::BoxText(FZestaw->OPP_DefaultCel) : QString();
+}
 void TDataTransferSet::SetOPP_DefaultCel(const QString& Value) {
-    if (FZestaw)
-        SetOPPBox(FZestaw->OPP_DefaultCel, Value);
+    if (FZestaw) SetOPPBox(FZestaw->OPP_DefaultCel, Value);
 }
 
 void TDataTransferSet::SetSynchronizationEnabled(bool Value) {
-    if (FZestaw)
-        FZestaw->SetSynchronizationEnabled(Value);
+    if (FZestaw) FZestaw->SetSynchronizationEnabled(Value);
 }
-bool TDataTransferSet::GetSynchronizationEnabled() { return FZestaw && FZestaw->SynchronizationEnabled(); }
+bool TDataTransferSet::GetSynchronizationEnabled() {
+    return FZestaw && FZestaw->SynchronizationEnabled();
+}
 void TDataTransferSet::SetAutoClearShortLock(bool Value) {
-    if (FZestaw)
-        FZestaw->SetAutoClearShortLock(Value);
+    if (FZestaw) FZestaw->SetAutoClearShortLock(Value);
 }
-bool TDataTransferSet::GetAutoClearShortLock() { return FZestaw && FZestaw->GetAutoClearShortLock(); }
-bool TDataTransferSet::GetLoadingData() { return FZestaw && !FZestaw->SynchronizationEnabled(); }
+bool TDataTransferSet::GetAutoClearShortLock() {
+    return FZestaw && FZestaw->GetAutoClearShortLock();
+}
+bool TDataTransferSet::GetLoadingData() {
+    return FZestaw && !FZestaw->SynchronizationEnabled();
+}
 
 void TDataTransferSet::SetLoadingData(bool Value) {
-    if (!FZestaw)
-        return;
+    if (!FZestaw) return;
     TGlobalSettings* gs = FZestaw->GlobalSettings();
     const bool lockBefore = gs->LockUpdateLastMofifiedBy();
-    if (!Value)
-        gs->SetLockUpdateLastMofifiedBy(true);
+    if (!Value) gs->SetLockUpdateLastMofifiedBy(true);
     try {
         FZestaw->SetSynchronizationEnabled(!Value);
         gs->SetLoadingData(Value);
@@ -353,33 +361,25 @@ void TDataTransferSet::SetLoadingData(bool Value) {
         }
     } catch (...) {
         gs->SetSettingLoadedValue(false);
-        if (!Value)
-            gs->SetLockUpdateLastMofifiedBy(lockBefore);
+        if (!Value) gs->SetLockUpdateLastMofifiedBy(lockBefore);
         throw;
     }
-    if (!Value)
-        gs->SetLockUpdateLastMofifiedBy(lockBefore);
+    if (!Value) gs->SetLockUpdateLastMofifiedBy(lockBefore);
 }
 
 TDataTransfer_RodzajRozliczenia TDataTransferSet::GetRodzajRozliczenia() {
     using data_transfer_set_cpp::Selected;
     TCustomRodzajRozliczenia* box = FZestaw ? FZestaw->RodzajRozliczeniaBox() : nullptr;
-    if (!box)
-        return rrUndefined;
-    if (Selected(box->RozliczeniePodatnika))
-        return rrPodatnika;
-    if (Selected(box->RozliczenieOsobySamotnieWychowujacejDziecko))
-        return rrOsobySamotnieWychowujacejDziecko;
-    if (Selected(box->RozliczenieMalzonkowRazem))
-        return rrMalzonkowRazem;
-    if (Selected(box->RozliczenieMalzonkowOsobno))
-        return rrMalzonkowOsobno;
+    if (!box) return rrUndefined;
+    if (Selected(box->RozliczeniePodatnika)) return rrPodatnika;
+    if (Selected(box->RozliczenieOsobySamotnieWychowujacejDziecko)) return rrOsobySamotnieWychowujacejDziecko;
+    if (Selected(box->RozliczenieMalzonkowRazem)) return rrMalzonkowRazem;
+    if (Selected(box->RozliczenieMalzonkowOsobno)) return rrMalzonkowOsobno;
     return rrUndefined;
 }
 
 void TDataTransferSet::SetRodzajRozliczenia(TDataTransfer_RodzajRozliczenia Value) {
-    if (Value == GetRodzajRozliczenia())
-        return;
+    if (Value == GetRodzajRozliczenia()) return;
     const bool keep = FNoRemoveForms;
     Clear();
     // The form set it replaces goes in any case: nothing else reaches it.
@@ -390,33 +390,34 @@ void TDataTransferSet::SetRodzajRozliczenia(TDataTransfer_RodzajRozliczenia Valu
     FMalzonek->Rebind();
 }
 
-bool TDataTransferSet::GetBuforDanychIdentyfikacyjnychAktywny() { return FZestaw && FZestaw->GetBuforDanychIdentyfikacyjnychAktywny(); }
+bool TDataTransferSet::GetBuforDanychIdentyfikacyjnychAktywny() {
+    return FZestaw && FZestaw->GetBuforDanychIdentyfikacyjnychAktywny();
+}
 void TDataTransferSet::SetBuforDanychIdentyfikacyjnychAktywny(bool Value) {
-    if (FZestaw)
-        FZestaw->SetBuforDanychIdentyfikacyjnychAktywny(Value);
+    if (FZestaw) FZestaw->SetBuforDanychIdentyfikacyjnychAktywny(Value);
 }
 bool TDataTransferSet::GetKomunikatyDanychIdentyfikacyjnychAktywne() {
     return FZestaw && FZestaw->GetKomunikatyDanychIdentyfikacyjnychAktywne();
 }
 void TDataTransferSet::SetKomunikatyDanychIdentyfikacyjnychAktywne(bool Value) {
-    if (FZestaw)
-        FZestaw->SetKomunikatyDanychIdentyfikacyjnychAktywne(Value);
+    if (FZestaw) FZestaw->SetKomunikatyDanychIdentyfikacyjnychAktywne(Value);
 }
 bool TDataTransferSet::GetKomunikatyNaZakladcePodsumowaniaAktywne() {
     return FZestaw && FZestaw->GetKomunikatyNaZakladcePodsumowaniaAktywne();
 }
 void TDataTransferSet::SetKomunikatyNaZakladcePodsumowaniaAktywne(bool Value) {
-    if (FZestaw)
-        FZestaw->SetKomunikatyNaZakladcePodsumowaniaAktywne(Value);
+    if (FZestaw) FZestaw->SetKomunikatyNaZakladcePodsumowaniaAktywne(Value);
 }
-bool TDataTransferSet::GetAsystentAktywny() { return FZestaw && FZestaw->GetAsystentAktywny(); }
+bool TDataTransferSet::GetAsystentAktywny() {
+    return FZestaw && FZestaw->GetAsystentAktywny();
+}
 void TDataTransferSet::SetAsystentAktywny(bool Value) {
-    if (FZestaw)
-        FZestaw->SetAsystentAktywny(Value);
+    if (FZestaw) FZestaw->SetAsystentAktywny(Value);
 }
 
 bool TDataTransferSet::GetRozliczPrzedsiebiorstwoWSpadku() {
-    auto* czyje = FZestaw ? dynamic_cast<Ex2022::UPITClasses::TRozliczCzyje*>(FZestaw->FRozliczCzyje) : nullptr;
+    auto* czyje =
+        FZestaw ? dynamic_cast<Ex2022::UPITClasses::TRozliczCzyje*>(FZestaw->FRozliczCzyje) : nullptr;
     return czyje && data_transfer_set_cpp::Selected(czyje->RozliczPrzedsiebiorstwoWSpadku);
 }
 
@@ -433,19 +434,18 @@ TIntfPtr<IVarFieldTree> TDataTransferSet::GetVarFieldTree() {
 }
 
 void TDataTransferSet::DeepEmpty() {
-    if (FZestaw)
-        FZestaw->SetDeepEmpty(true);
+    if (FZestaw) FZestaw->SetDeepEmpty(true);
 }
 
-bool TDataTransferSet::GetKalkulatorHPN() { return FZestaw && FZestaw->Mirror_Kalkulator_HPN; }
+bool TDataTransferSet::GetKalkulatorHPN() {
+    return FZestaw && FZestaw->Mirror_Kalkulator_HPN;
+}
 
 void TDataTransferSet::SetKalkulatorHPN(bool Value) {
-    if (!FZestaw || Value == GetKalkulatorHPN())
-        return;
+    if (!FZestaw || Value == GetKalkulatorHPN()) return;
     for (TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka})
         if (TDataTransferPITSkala* wrapper = PITSkala(kogo))
-            if (auto* model = dynamic_cast<TPITSkala*>(wrapper->Form()))
-                model->SetKalkulatorHPN(Value);
+            if (auto* model = dynamic_cast<TPITSkala*>(wrapper->Form())) model->SetKalkulatorHPN(Value);
     FZestaw->Mirror_Kalkulator_HPN = Value;
     FZestaw->PITSettings()->SetMirror_Kalkulator_HPN(Value);
 }
@@ -453,32 +453,26 @@ void TDataTransferSet::SetKalkulatorHPN(bool Value) {
 // ---------------------------------------------------------------- calculation
 
 void TDataTransferSet::Calculate() {
-    if (FCalculateLock)
-        return;
+    if (FCalculateLock) return;
     data_transfer_set_cpp::TCalculateLock lock(FCalculateLock);
     const std::vector<TDataTransferForm*> forms = FForms;
     for (TDataTransferForm* form : forms)
-        if (std::find(FForms.begin(), FForms.end(), form) != FForms.end())
-            form->Calculate();
-    if (GetLoadingData() && FZestaw)
-        FZestaw->InvalidateBranch();
+        if (std::find(FForms.begin(), FForms.end(), form) != FForms.end()) form->Calculate();
+    if (GetLoadingData() && FZestaw) FZestaw->InvalidateBranch();
     RoutePendingChanges();
 }
 
 TDataTransferForm* TDataTransferSet::WrapperOfModel(TFormNode* pModel) const {
     for (TDataTransferForm* form : FForms)
-        if (form->Form() == pModel)
-            return form;
+        if (form->Form() == pModel) return form;
     return nullptr;
 }
 
 void TDataTransferSet::RoutePendingChanges() {
-    if (!FZestaw)
-        return;
+    if (!FZestaw) return;
     while (TFormNode* node = FZestaw->GetNextModifedObject())
         if (auto* model = dynamic_cast<TFormularz*>(node))
-            if (TDataTransferForm* wrapper = WrapperOfModel(model))
-                RouteFormChanges(model, wrapper);
+            if (TDataTransferForm* wrapper = WrapperOfModel(model)) RouteFormChanges(model, wrapper);
 }
 
 void TDataTransferSet::RouteFormChanges(TFormularz* pModel, TDataTransferForm* pForm) {
@@ -486,15 +480,12 @@ void TDataTransferSet::RouteFormChanges(TFormularz* pModel, TDataTransferForm* p
         if (auto* sub = dynamic_cast<TFormularz*>(node)) {
             TDataTransferForm* wrapper = WrapperOfModel(sub);
             for (int i = 0; !wrapper && i < pForm->ChildFormCount(); ++i)
-                if (pForm->ChildForm(i)->Form() == sub)
-                    wrapper = pForm->ChildForm(i);
-            if (wrapper)
-                RouteFormChanges(sub, wrapper);
+                if (pForm->ChildForm(i)->Form() == sub) wrapper = pForm->ChildForm(i);
+            if (wrapper) RouteFormChanges(sub, wrapper);
             continue;
         }
         TIntfPtr<IDataTransferItem> found = pForm->FindItemByItemID(QString::number(node->ID()));
-        if (auto* item = dynamic_cast<TDataTransferItem*>(found.Get()))
-            pForm->AddCalcItem(item);
+        if (auto* item = dynamic_cast<TDataTransferItem*>(found.Get())) pForm->AddCalcItem(item);
     }
 }
 
@@ -511,8 +502,7 @@ TDataTransferForm_* TDataTransferSet::GetSingle(TSingle& pStore, TKogoDanePIT pK
                                                 const QString& pMap) {
     const int p = data_transfer_set_cpp::Person(pKogo);
     if (!FZestaw) {
-        if (pStore.Items[p])
-            DropWrapper(pStore.Items[p]);
+        if (pStore.Items[p]) DropWrapper(pStore.Items[p]);
         return nullptr;
     }
     if (pCreateNew && !pStore.Items[p]) {
@@ -520,12 +510,10 @@ TDataTransferForm_* TDataTransferSet::GetSingle(TSingle& pStore, TKogoDanePIT pK
         TDataTransferForm_* wrapper = pMake(this, 0, model);
         wrapper->_AddRef();
         pStore.Items[p] = wrapper;
-        if (model && pBeforeInit)
-            pBeforeInit(model);
+        if (model && pBeforeInit) pBeforeInit(model);
         wrapper->SetToInitValues(true);
         if (model) {
-            if (pBeforeMap)
-                pBeforeMap(model);
+            if (pBeforeMap) pBeforeMap(model);
             RunFieldMap(pMap, model, wrapper);
         }
     }
@@ -535,22 +523,18 @@ TDataTransferForm_* TDataTransferSet::GetSingle(TSingle& pStore, TKogoDanePIT pK
 TDataTransferForm_* TDataTransferSet::GetListed(TList& pList, TKogoDanePIT pKogo, int pIndex, bool pCreateNew,
                                                 const QString& pClass, const TMaker& pMake, TRyco_2022 pKind,
                                                 bool pSetKind, const QString& pVersion, const QString& pMap) {
-    if (!FZestaw)
-        return nullptr;
+    if (!FZestaw) return nullptr;
     if (pCreateNew && pIndex >= 0) {
         while (static_cast<int>(pList.size()) <= pIndex) {
             TFormularz* model = pClass.isEmpty() ? nullptr : FZestaw->AddForm(pClass, KogoToKogoDane(pKogo));
             const bool modelless = pClass.isEmpty();
             TDataTransferForm_* wrapper = pMake(this, modelless ? 0 : static_cast<int>(pList.size()), model);
             wrapper->_AddRef();
-            if (pSetKind)
-                wrapper->SetPIT(pKind);
-            if (model && !pVersion.isEmpty())
-                model->SetVersion(pVersion);
+            if (pSetKind) wrapper->SetPIT(pKind);
+            if (model && !pVersion.isEmpty()) model->SetVersion(pVersion);
             pList.push_back(wrapper);
             wrapper->SetToInitValues(true);
-            if (model || modelless)
-                RunFieldMap(pMap, model, wrapper);
+            if (model || modelless) RunFieldMap(pMap, model, wrapper);
         }
     }
     return pIndex >= 0 && pIndex < static_cast<int>(pList.size()) ? pList[size_t(pIndex)] : nullptr;
@@ -572,8 +556,7 @@ TIntfPtr<IDataTransferPITSkala> TDataTransferSet::GetPITSkala(TKogoDanePIT Kogo,
     const bool osobno = FZestaw && FZestaw->RodzajRozliczeniaBox() &&
                         Selected(FZestaw->RodzajRozliczeniaBox()->RozliczenieMalzonkowOsobno);
     if (!FZestaw || (p == 1 && !osobno)) {
-        if (slot)
-            DropWrapper(slot);
+        if (slot) DropWrapper(slot);
         return {};
     }
     auto choose = [&](TDataTransferPITSkala* pWrapper, bool pCompare) {
@@ -583,8 +566,9 @@ TIntfPtr<IDataTransferPITSkala> TDataTransferSet::GetPITSkala(TKogoDanePIT Kogo,
             if (!pCompare || pWrapper->GetCzyJestem() != jestem_PIT36) {
                 pWrapper->SetCzyJestem(jestem_PIT36);
                 if (model)
-                    (RodzajPowiazan == rp_PIT36 ? static_cast<TEnumItem*>(model->PITSkala_CzymJestemDlaPIT36->JestemPIT36)
-                                                : model->PITSkala_CzymJestemDlaPIT36->JestemPIT36S)
+                    (RodzajPowiazan == rp_PIT36
+                         ? static_cast<TEnumItem*>(model->PITSkala_CzymJestemDlaPIT36->JestemPIT36)
+                         : model->PITSkala_CzymJestemDlaPIT36->JestemPIT36S)
                         ->SetValue(true);
                 changed = true;
             }
@@ -601,8 +585,7 @@ TIntfPtr<IDataTransferPITSkala> TDataTransferSet::GetPITSkala(TKogoDanePIT Kogo,
             if (choose(wrapper, true)) {
                 wrapper->ReRegister();
                 wrapper->SetToInitValues(true);
-                if (TFormularz* model = wrapper->Form())
-                    FillDataTransferPITSkala(model, wrapper);
+                if (TFormularz* model = wrapper->Form()) FillDataTransferPITSkala(model, wrapper);
             }
         } else {
             TFormularz* model = FZestaw->AddForm(QStringLiteral("TPITSkala"), KogoToKogoDane(Kogo));
@@ -613,22 +596,22 @@ TIntfPtr<IDataTransferPITSkala> TDataTransferSet::GetPITSkala(TKogoDanePIT Kogo,
             slot = created;
             choose(created, false);
             created->SetToInitValues(true);
-            if (model)
-                FillDataTransferPITSkala(model, created);
+            if (model) FillDataTransferPITSkala(model, created);
         }
         return As<IDataTransferPITSkala>(slot);
     }
     auto* wrapper = dynamic_cast<TDataTransferPITSkala*>(slot);
-    if (!wrapper)
-        return {};
+    if (!wrapper) return {};
     const TDataTransfer_CzymJestem kind = wrapper->GetCzyJestem();
     switch (RodzajPowiazan) {
     case rp_Default:
         return As<IDataTransferPITSkala>(wrapper);
     case rp_PIT36:
-        return kind == jestem_PIT36 && !wrapper->GetSTypeFormul() ? As<IDataTransferPITSkala>(wrapper) : nullptr;
+        return kind == jestem_PIT36 && !wrapper->GetSTypeFormul() ? As<IDataTransferPITSkala>(wrapper)
+                                                                  : nullptr;
     case rp_PIT36S:
-        return kind == jestem_PIT36 && wrapper->GetSTypeFormul() ? As<IDataTransferPITSkala>(wrapper) : nullptr;
+        return kind == jestem_PIT36 && wrapper->GetSTypeFormul() ? As<IDataTransferPITSkala>(wrapper)
+                                                                 : nullptr;
     case rp_PIT37:
         return kind == jestem_PIT37 ? As<IDataTransferPITSkala>(wrapper) : nullptr;
     }
@@ -643,8 +626,7 @@ void SelectOption(TFormularz* pModel, const QString& pClass) {
         TFormNode* n = stack.back();
         stack.pop_back();
         if (n != pModel && n->ClassName() == pClass) {
-            if (auto* option = dynamic_cast<TEnumItem*>(n))
-                option->Check();
+            if (auto* option = dynamic_cast<TEnumItem*>(n)) option->Check();
             return;
         }
         for (int i = n->ChildCount() - 1; i >= 0; --i)
@@ -653,32 +635,37 @@ void SelectOption(TFormularz* pModel, const QString& pClass) {
 }
 } // namespace data_transfer_set_cpp
 
-#define RYCO_SET_SINGLE(Getter, Intf, Store, Class, Wrapper, Option, Map)                                     \
-    TIntfPtr<Intf> TDataTransferSet::Getter(TKogoDanePIT Kogo, bool CreateNew) {                              \
-        using namespace data_transfer_set_cpp;                                                                 \
-        const QString option = QStringLiteral(Option);                                                         \
-        return As<Intf>(GetSingle(                                                                             \
-            Store, Kogo, CreateNew, QStringLiteral(Class), Maker<Wrapper>(), nullptr,                          \
-            [option](TFormularz* m) {                                                                          \
-                if (!option.isEmpty())                                                                         \
-                    SelectOption(m, option);                                                                   \
-            },                                                                                                 \
-            QStringLiteral(Map)));                                                                             \
+#define RYCO_SET_SINGLE(Getter, Intf, Store, Class, Wrapper, Option, Map)                                    \
+    TIntfPtr<Intf> TDataTransferSet::Getter(TKogoDanePIT Kogo, bool CreateNew) {                             \
+        using namespace data_transfer_set_cpp;                                                               \
+        const QString option = QStringLiteral(Option);                                                       \
+        return As<Intf>(GetSingle(                                                                           \
+            Store, Kogo, CreateNew, QStringLiteral(Class), Maker<Wrapper>(), nullptr,                        \
+            [option](TFormularz* m) {                                                                        \
+                if (!option.isEmpty()) SelectOption(m, option);                                              \
+            },                                                                                               \
+            QStringLiteral(Map)));                                                                           \
     }
 RYCO_SET_SINGLE(GetPIT36L, IDataTransferPIT36L, FPIT36L, "TPIT36L", TDataTransferPIT36L, "TJestemPIT36L",
                 "FillDataTransferPIT36LOrLS")
 RYCO_SET_SINGLE(GetPIT36LS, IDataTransferPIT36L, FPIT36LS, "TPIT36L", TDataTransferPIT36LS, "TJestemPIT36LS",
                 "FillDataTransferPIT36LOrLS")
-RYCO_SET_SINGLE(GetPIT38, IDataTransferPIT38, FPIT38, "TPIT38", TDataTransferPIT38, "", "FillDataTransferPIT38")
-RYCO_SET_SINGLE(GetPIT39, IDataTransferPIT39, FPIT39, "TPIT39", TDataTransferPIT39, "", "FillDataTransferPIT39")
-RYCO_SET_SINGLE(GetPIT28, IDataTransferPIT28, FPIT28, "TPIT28", TDataTransferPIT28, "TPIT28", "FillDataTransferPIT28OrS")
+RYCO_SET_SINGLE(GetPIT38, IDataTransferPIT38, FPIT38, "TPIT38", TDataTransferPIT38, "",
+                "FillDataTransferPIT38")
+RYCO_SET_SINGLE(GetPIT39, IDataTransferPIT39, FPIT39, "TPIT39", TDataTransferPIT39, "",
+                "FillDataTransferPIT39")
+RYCO_SET_SINGLE(GetPIT28, IDataTransferPIT28, FPIT28, "TPIT28", TDataTransferPIT28, "TPIT28",
+                "FillDataTransferPIT28OrS")
 RYCO_SET_SINGLE(GetPIT28S, IDataTransferPIT28, FPIT28S, "TPIT28", TDataTransferPIT28S, "TPIT28S",
                 "FillDataTransferPIT28OrS")
-RYCO_SET_SINGLE(GetPIT16A, IDataTransferPIT16A, FPIT16A, "TPIT16A", TDataTransferPIT16A, "", "FillDataTransferPIT16A")
+RYCO_SET_SINGLE(GetPIT16A, IDataTransferPIT16A, FPIT16A, "TPIT16A", TDataTransferPIT16A, "",
+                "FillDataTransferPIT16A")
 RYCO_SET_SINGLE(GetZAP3, IDataTransferZAP3, FZAP3, "TZAP3", TDataTransferZAP3, "", "FillDataTransferZAP3")
 RYCO_SET_SINGLE(GetNIP7, IDataTransferNIP7, FNIP7, "TNIP7", TDataTransferNIP7, "", "FillDataTransferNIP7")
-RYCO_SET_SINGLE(GetPITCSR, IDataTransferPITCSR, FPITCSR, "TPITCSR", TDataTransferPITCSR, "", "FillDataTransferPITCSR")
-RYCO_SET_SINGLE(GetPITRB, IDataTransferPITRB, FPITRB, "TPITRB", TDataTransferPITRB, "", "FillDataTransferPITRB")
+RYCO_SET_SINGLE(GetPITCSR, IDataTransferPITCSR, FPITCSR, "TPITCSR", TDataTransferPITCSR, "",
+                "FillDataTransferPITCSR")
+RYCO_SET_SINGLE(GetPITRB, IDataTransferPITRB, FPITRB, "TPITRB", TDataTransferPITRB, "",
+                "FillDataTransferPITRB")
 #undef RYCO_SET_SINGLE
 
 TIntfPtr<IDataTransferPITDZ> TDataTransferSet::GetPITDZ(TKogoDanePIT Kogo, bool CreateNew) {
@@ -686,32 +673,34 @@ TIntfPtr<IDataTransferPITDZ> TDataTransferSet::GetPITDZ(TKogoDanePIT Kogo, bool 
     return As<IDataTransferPITDZ>(GetSingle(
         FPITDZ, Kogo, CreateNew, QStringLiteral("TPITDZ"), Maker<TDataTransferPITDZ>(),
         [](TFormularz* m) {
-            if (auto* dz = dynamic_cast<TPITDZ*>(m); dz && dz->PITDZGlow)
-                dz->PITDZGlow->Check();
+            if (auto* dz = dynamic_cast<TPITDZ*>(m); dz && dz->PITDZGlow) dz->PITDZGlow->Check();
         },
         nullptr, QStringLiteral("FillDataTransferPITDZOrZal")));
 }
 
-#define RYCO_SET_LIST(Getter, Intf, Store, Class, Wrapper, Kind, SetKind, Version, Map)                       \
-    TIntfPtr<Intf> TDataTransferSet::Getter(TKogoDanePIT Kogo, int Index, bool CreateNew) {                   \
-        using namespace data_transfer_set_cpp;                                                                 \
-        return As<Intf>(GetListed(PersonList(Store, Kogo), Kogo, Index, CreateNew, QStringLiteral(Class),     \
-                                  Maker<Wrapper>(), Kind, SetKind, QStringLiteral(Version),                    \
-                                  QStringLiteral(Map)));                                                       \
+#define RYCO_SET_LIST(Getter, Intf, Store, Class, Wrapper, Kind, SetKind, Version, Map)                      \
+    TIntfPtr<Intf> TDataTransferSet::Getter(TKogoDanePIT Kogo, int Index, bool CreateNew) {                  \
+        using namespace data_transfer_set_cpp;                                                               \
+        return As<Intf>(GetListed(PersonList(Store, Kogo), Kogo, Index, CreateNew, QStringLiteral(Class),    \
+                                  Maker<Wrapper>(), Kind, SetKind, QStringLiteral(Version),                  \
+                                  QStringLiteral(Map)));                                                     \
     }
-RYCO_SET_LIST(GetDSF1, IDataTransferDSF1, FDSF1, "TDSF1", TDataTransferDSF1, DSF1, false, "", "FillDataTransferDSF1")
-RYCO_SET_LIST(GetAPAP, IDataTransferAPAP, FAPAP, "TAPAP", TDataTransferAPAP, APAP, false, "", "FillDataTransferAPAPOrZal")
+RYCO_SET_LIST(GetDSF1, IDataTransferDSF1, FDSF1, "TDSF1", TDataTransferDSF1, DSF1, false, "",
+              "FillDataTransferDSF1")
+RYCO_SET_LIST(GetAPAP, IDataTransferAPAP, FAPAP, "TAPAP", TDataTransferAPAP, APAP, false, "",
+              "FillDataTransferAPAPOrZal")
 RYCO_SET_LIST(GetPITCFC, IDataTransferPITCFC, FPITCFC, "TPITCFC", TDataTransferPITCFC, PITCFC, false, "",
               "FillDataTransferPITCFC")
-RYCO_SET_LIST(GetPITOP, IDataTransferPITOP, FPITOP, "TPITOP", TDataTransferPITOP, PITOP, false, "", "FillDataTransferPITOP")
+RYCO_SET_LIST(GetPITOP, IDataTransferPITOP, FPITOP, "TPITOP", TDataTransferPITOP, PITOP, false, "",
+              "FillDataTransferPITOP")
 RYCO_SET_LIST(GetPIT11_28, IDataTransferPIT11, FPIT11_28, "TPIT11", TDataTransferPIT11, PIT11_26, true, "28",
               "FillDataTransferPIT11")
 RYCO_SET_LIST(GetPIT11_29, IDataTransferPIT11, FPIT11_29, "TPIT11", TDataTransferPIT11, PIT11_26, true, "29",
               "FillDataTransferPIT11")
 RYCO_SET_LIST(GetPITR_21, IDataTransferPITR, FPITR_21, "TPITR", TDataTransferPITR, PITR_21, true, "20",
               "FillDataTransferPITR")
-RYCO_SET_LIST(GetPIT40A11A, IDataTransferPIT40A11A, FPIT40A11A, "TPIT40A11A", TDataTransferPIT40A11A, PIT40A11A_21,
-              true, "21", "FillDataTransferPIT40A11A")
+RYCO_SET_LIST(GetPIT40A11A, IDataTransferPIT40A11A, FPIT40A11A, "TPIT40A11A", TDataTransferPIT40A11A,
+              PIT40A11A_21, true, "21", "FillDataTransferPIT40A11A")
 RYCO_SET_LIST(GetPIT8C, IDataTransferPIT8C, FPIT8C_10, "TPIT8C", TDataTransferPIT8C, PIT8C_10, true, "10",
               "FillDataTransferPIT8C")
 #undef RYCO_SET_LIST
@@ -730,15 +719,15 @@ TIntfPtr<IDataTransferPITOPBIS> TDataTransferSet::GetPITOPBIS(int Index, bool Cr
                                                QStringLiteral("FillDataTransferPITOPBIS")));
 }
 
-TIntfPtr<IDataTransferForm> TDataTransferSet::GetPIT(TRyco_2022 Kind, TKogoDanePIT Kogo, int Index, bool CreateNew) {
+TIntfPtr<IDataTransferForm> TDataTransferSet::GetPIT(TRyco_2022 Kind, TKogoDanePIT Kogo, int Index,
+                                                     bool CreateNew) {
     auto form = [](auto p) -> TIntfPtr<IDataTransferForm> {
         return p ? TIntfPtr<IDataTransferForm>(static_cast<IDataTransferForm*>(p.Get())) : nullptr;
     };
     switch (Kind) {
     case PIT37:
     case PIT36: {
-        if (Index != 0)
-            return {};
+        if (Index != 0) return {};
         const TKogoDanePIT kogo = GetRodzajRozliczenia() == rrMalzonkowRazem ? kogo_podatnika : Kogo;
         return form(GetPITSkala(kogo, CreateNew, Kind == PIT37 ? rp_PIT37 : rp_PIT36));
     }

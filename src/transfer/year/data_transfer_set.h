@@ -94,7 +94,8 @@ public:
     virtual void DeepEmpty() = 0;
     virtual void SetKalkulatorHPN(bool Value) = 0;
     virtual bool GetKalkulatorHPN() = 0;
-    virtual TIntfPtr<IDataTransferForm> GetPIT(TRyco_2022 Kind, TKogoDanePIT Kogo, int Index, bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferForm> GetPIT(TRyco_2022 Kind, TKogoDanePIT Kogo, int Index,
+                                               bool CreateNew) = 0;
 
 protected:
     ~IDataTransferSet() = default;
@@ -198,7 +199,8 @@ public:
     void DeepEmpty() override;
     void SetKalkulatorHPN(bool Value) override;
     bool GetKalkulatorHPN() override;
-    TIntfPtr<IDataTransferForm> GetPIT(TRyco_2022 Kind, TKogoDanePIT Kogo, int Index, bool CreateNew) override;
+    TIntfPtr<IDataTransferForm> GetPIT(TRyco_2022 Kind, TKogoDanePIT Kogo, int Index,
+                                       bool CreateNew) override;
 
     // The PIT-36/37 wrapper of the person (none when there is none).
     TDataTransferPITSkala* PITSkala(TKogoDanePIT Kogo) const;
@@ -234,10 +236,10 @@ private:
     std::vector<TList*> Lists();
 
     TZestawFormularzy* FZestaw = nullptr;
-    TSingle FPITSkala, FPIT36L, FPIT36LS, FPIT38, FPIT39, FPIT28, FPIT28S, FPIT16A, FPITCSR, FPITRB, FZAP3, FNIP7,
-        FPITDZ;
-    TList FPITCFC[2], FPIT11_28[2], FPIT11_29[2], FPITR_21[2], FPIT8C_10[2], FPIT40A11A[2], FPITOP[2], FDSF1[2],
-        FAPAP[2];
+    TSingle FPITSkala, FPIT36L, FPIT36LS, FPIT38, FPIT39, FPIT28, FPIT28S, FPIT16A, FPITCSR, FPITRB, FZAP3,
+        FNIP7, FPITDZ;
+    TList FPITCFC[2], FPIT11_28[2], FPIT11_29[2], FPITR_21[2], FPIT8C_10[2], FPIT40A11A[2], FPITOP[2],
+        FDSF1[2], FAPAP[2];
     TList FUPOA, FPITOPBIS;
     std::unique_ptr<TPodatnik> FPodatnik, FMalzonek;
     TIntfPtr<TCustomDataTransferParams> FParams;

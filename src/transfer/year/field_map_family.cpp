@@ -46,8 +46,7 @@ private:
 
 bool Below(TFormNode* pNode, TFormNode* pAncestor) {
     for (TFormNode* n = pNode->Parent(); n; n = n->Parent())
-        if (n == pAncestor)
-            return true;
+        if (n == pAncestor) return true;
     return false;
 }
 
@@ -76,8 +75,7 @@ TFormNode* Resolve(const TModelIndex& pIndex, const QString& pPath, QString* pEr
             bool ok = false;
             const int n = part.mid(1).toInt(&ok);
             if (!ok || n < 0 || n >= current->ChildCount()) {
-                if (pError)
-                    *pError = QStringLiteral("brak węzła %1 w ścieżce %2").arg(part, pPath);
+                if (pError) *pError = QStringLiteral("brak węzła %1 w ścieżce %2").arg(part, pPath);
                 return nullptr;
             }
             current = current->GetChilds(n);
@@ -91,8 +89,7 @@ TFormNode* Resolve(const TModelIndex& pIndex, const QString& pPath, QString* pEr
                     break;
                 }
         if (!found) {
-            if (pError)
-                *pError = QStringLiteral("brak węzła %1 w ścieżce %2").arg(part, pPath);
+            if (pError) *pError = QStringLiteral("brak węzła %1 w ścieżce %2").arg(part, pPath);
             return nullptr;
         }
         current = found;
@@ -102,16 +99,14 @@ TFormNode* Resolve(const TModelIndex& pIndex, const QString& pPath, QString* pEr
 
 // The model path of a box row: its binding, else its analytic less the value kind.
 QString ModelPath(const TFieldMapRow& pRow) {
-    if (!pRow.Binding.isEmpty())
-        return pRow.Binding;
+    if (!pRow.Binding.isEmpty()) return pRow.Binding;
     const qsizetype dot = pRow.Analytic.lastIndexOf(u'.');
     return dot < 0 ? QString() : pRow.Analytic.left(dot);
 }
 
 void RegisterTable(TDataTransferForm* pForm, const QString& pTable) {
     const std::vector<TFieldMapRecord>* records = TFieldMapCatalog::Year2022().TableRecords(pTable);
-    if (!records || records->empty())
-        return;
+    if (!records || records->empty()) return;
     std::vector<TNrPola_Analytic_Record> table;
     table.reserve(records->size());
     for (const TFieldMapRecord& r : *records)
@@ -120,30 +115,28 @@ void RegisterTable(TDataTransferForm* pForm, const QString& pTable) {
 }
 
 void RunMapByName(const QString& pMap, TFormularz* pModel, TDataTransferForm* pForm) {
-    if (const TFieldMap* map = TFieldMapCatalog::Year2022().Find(pMap))
-        RunFieldMapTable(*map, pModel, pForm);
+    if (const TFieldMap* map = TFieldMapCatalog::Year2022().Find(pMap)) RunFieldMapTable(*map, pModel, pForm);
 }
 
-bool OptionSelected(TEnumItem* pOption) { return pOption && pOption->GetValue(); }
+bool OptionSelected(TEnumItem* pOption) {
+    return pOption && pOption->GetValue();
+}
 
 } // namespace field_map_family_cpp
 
 TFormNode* ResolveFieldMapPath(TFormNode* pModel, const QString& pPath, QString* pError) {
-    if (!pModel)
-        return nullptr;
+    if (!pModel) return nullptr;
     field_map_family_cpp::TModelIndex index(pModel);
     return field_map_family_cpp::Resolve(index, pPath, pError);
 }
 
 void RunFieldMapTable(const TFieldMap& pMap, TFormularz* pModel, TDataTransferForm* pForm) {
     using namespace field_map_family_cpp;
-    if (!pForm)
-        return;
+    if (!pForm) return;
     // Tables shared by the maps of one dispatcher are registered by the dispatcher.
-    static const QStringList shared = {QStringLiteral("PITSkala"), QStringLiteral("PIT36L"), QStringLiteral("PIT11"),
-                                       QStringLiteral("PITDZ")};
-    if (!pMap.Table.isEmpty() && !shared.contains(pMap.Table))
-        RegisterTable(pForm, pMap.Table);
+    static const QStringList shared = {QStringLiteral("PITSkala"), QStringLiteral("PIT36L"),
+                                       QStringLiteral("PIT11"), QStringLiteral("PITDZ")};
+    if (!pMap.Table.isEmpty() && !shared.contains(pMap.Table)) RegisterTable(pForm, pMap.Table);
     std::unique_ptr<TModelIndex> index;
     QHash<QString, TDataTransferItem*> bySymbol;
     for (const TFieldMapRow& row : pMap.Rows) {
@@ -169,16 +162,14 @@ void RunFieldMapTable(const TFieldMap& pMap, TFormularz* pModel, TDataTransferFo
         }
         case TFieldMapRow::rkBox: {
             // A wrapper without model registers no box (the form set refused the form).
-            if (!pModel)
-                return;
-            if (!index)
-                index = std::make_unique<TModelIndex>(pModel);
+            if (!pModel) return;
+            if (!index) index = std::make_unique<TModelIndex>(pModel);
             QString error;
             auto* box = dynamic_cast<TPoleFormularza*>(Resolve(*index, ModelPath(row), &error));
             if (!box)
                 throw ERycoError(QStringLiteral("Mapa %1, pole %2: %3")
-                                     .arg(pMap.Name, row.Symbol, error.isEmpty() ? QStringLiteral("to nie jest pole")
-                                                                                 : error));
+                                     .arg(pMap.Name, row.Symbol,
+                                          error.isEmpty() ? QStringLiteral("to nie jest pole") : error));
             TDataTransferItem* item = nullptr;
             if (row.Parent.isEmpty()) {
                 item = row.Label.isEmpty() ? pForm->AddEx(row.Symbol, box, analytic)
@@ -222,8 +213,7 @@ void RunFieldMap(const QString& pMap, TFormularz* pModel, TDataTransferForm* pFo
 void FillDataTransferPITSkala(TFormularz* pModel, TDataTransferForm* pForm) {
     using namespace field_map_family_cpp;
     auto* skala = dynamic_cast<TPITSkala*>(pModel);
-    if (!skala || !pForm)
-        return;
+    if (!skala || !pForm) return;
     RegisterTable(pForm, QStringLiteral("PITSkala"));
     if (OptionSelected(skala->PITSkala_CzymJestem->JestemPIT36))
         RunMapByName(skala->GetSTypeFormul() ? QStringLiteral("FillDataTransferPIT36S")
@@ -234,8 +224,7 @@ void FillDataTransferPITSkala(TFormularz* pModel, TDataTransferForm* pForm) {
 }
 
 void FillDataTransferPIT36LOrLS(TFormularz* pModel, TDataTransferForm* pForm) {
-    if (!pModel)
-        return;
+    if (!pModel) return;
     field_map_family_cpp::RegisterTable(pForm, QStringLiteral("PIT36L"));
     field_map_family_cpp::RunMapByName(pModel->GetSTypeFormul() ? QStringLiteral("FillDataTransferPIT36LS")
                                                                 : QStringLiteral("FillDataTransferPIT36L"),
@@ -243,16 +232,14 @@ void FillDataTransferPIT36LOrLS(TFormularz* pModel, TDataTransferForm* pForm) {
 }
 
 void FillDataTransferPIT28OrS(TFormularz* pModel, TDataTransferForm* pForm) {
-    if (!pModel)
-        return;
+    if (!pModel) return;
     field_map_family_cpp::RunMapByName(pModel->GetSTypeFormul() ? QStringLiteral("FillDataTransferPIT28S")
                                                                 : QStringLiteral("FillDataTransferPIT28"),
                                        pModel, pForm);
 }
 
 void FillDataTransferPIT11(TFormularz* pModel, TDataTransferForm* pForm) {
-    if (!pModel)
-        return;
+    if (!pModel) return;
     field_map_family_cpp::RegisterTable(pForm, QStringLiteral("PIT11"));
     field_map_family_cpp::RunMapByName(pModel->Version() == QStringLiteral("28")
                                            ? QStringLiteral("FillDataTransferPIT11wer28")
@@ -262,8 +249,7 @@ void FillDataTransferPIT11(TFormularz* pModel, TDataTransferForm* pForm) {
 
 void FillDataTransferAPAPOrZal(TFormularz* pModel, TDataTransferForm* pForm) {
     auto* apap = dynamic_cast<TAPAP*>(pModel);
-    if (!apap)
-        return;
+    if (!apap) return;
     TEnumItem* glowny = apap->APAP_CzymJestem && apap->APAP_CzymJestem->EnumCount() > 0
                             ? apap->APAP_CzymJestem->GetItems(0)
                             : nullptr;
@@ -275,8 +261,7 @@ void FillDataTransferAPAPOrZal(TFormularz* pModel, TDataTransferForm* pForm) {
 
 void FillDataTransferPITDZOrZal(TFormularz* pModel, TDataTransferForm* pForm) {
     auto* pitdz = dynamic_cast<TPITDZ*>(pModel);
-    if (!pitdz)
-        return;
+    if (!pitdz) return;
     field_map_family_cpp::RegisterTable(pForm, QStringLiteral("PITDZ"));
     field_map_family_cpp::RunMapByName(field_map_family_cpp::OptionSelected(pitdz->PITDZGlow)
                                            ? QStringLiteral("FillDataTransferPITDZ")
@@ -285,8 +270,7 @@ void FillDataTransferPITDZOrZal(TFormularz* pModel, TDataTransferForm* pForm) {
 }
 
 void FillDataTransferUPOA(TDataTransferForm* pForm) {
-    if (!pForm)
-        return;
+    if (!pForm) return;
     pForm->Add(QStringLiteral("UPOData"), dtt_Text, QStringLiteral("UPOA.UpoData"));
     static const struct {
         int Nr;
@@ -312,14 +296,13 @@ void FillDataTransferUPOA(TDataTransferForm* pForm) {
 }
 
 void FillDataTransferPITOPBIS(TDataTransferForm* pForm) {
-    if (!pForm)
-        return;
+    if (!pForm) return;
     static const struct {
         const char* Symbol;
         const char* Analytic;
-    } rows[] = {{"1", "NipPesel"},  {"101_1", "Pesel"},        {"102_1", "Nip"},  {"600", "NrRef"},
-                {"4", "Rok"},       {"5", "UrzadSkarbowy"},    {"6", "Nazwisko"}, {"7", "PierwszeImie"},
-                {"8", "DataUrodzenia"}, {"9", "KRS"},          {"10", "Cel"},     {"11_1", "Zgoda"},
+    } rows[] = {{"1", "NipPesel"},      {"101_1", "Pesel"},     {"102_1", "Nip"},  {"600", "NrRef"},
+                {"4", "Rok"},           {"5", "UrzadSkarbowy"}, {"6", "Nazwisko"}, {"7", "PierwszeImie"},
+                {"8", "DataUrodzenia"}, {"9", "KRS"},           {"10", "Cel"},     {"11_1", "Zgoda"},
                 {"12", "ChybaKwota"},   {"1234", "Data"}};
     for (const auto& r : rows) {
         const QString symbol = QLatin1String(r.Symbol);
@@ -333,8 +316,7 @@ void FillDataTransferPITOPBIS(TDataTransferForm* pForm) {
 }
 
 void FillDataTransferParams(TCustomDataTransferParams* pParams, TZestawFormularzy* pZestaw) {
-    if (!pParams || !pZestaw || !pZestaw->GlobalSettings())
-        return;
+    if (!pParams || !pZestaw || !pZestaw->GlobalSettings()) return;
     // The limit table keeps amounts times 10 000; for 2022 this limit is unset (the largest amount).
     const Currency limit = pZestaw->GlobalSettings()->LimitPodatkowy(28, 2022);
     pParams->Add(QStringLiteral("LimitDochodNiePowodujacyZaplatyPodatku"), 2022,

@@ -12,8 +12,7 @@ namespace person_view_cpp {
 using Ex2022::UPITClasses::TDaneIdentyfikacyjnePodatnika;
 
 TPoleFormularza* IdentityBox(TDaneIdentyfikacyjnePodatnika* d, const QString& pName) {
-    if (!d)
-        return nullptr;
+    if (!d) return nullptr;
     const struct {
         const char* Name;
         TPoleFormularza* Box;
@@ -36,56 +35,54 @@ TPoleFormularza* IdentityBox(TDaneIdentyfikacyjnePodatnika* d, const QString& pN
                  {"BrakWspolnMajatkow", d->BrakWspolnMajatkow},
                  {"KwotyTylkoNa36", d->KwotyTylkoNa36}};
     for (const auto& b : boxes)
-        if (pName == QLatin1String(b.Name))
-            return b.Box;
+        if (pName == QLatin1String(b.Name)) return b.Box;
     return nullptr;
 }
 } // namespace person_view_cpp
 
 const std::array<TPodatnikSource, TPodatnik::cItemCount>& PodatnikSources() {
-    static const std::array<TPodatnikSource, TPodatnik::cItemCount> sources = {{
-    {"D", "NrIdent"},
-    {"D", "Nazwisko"},
-    {"D", "PierwszeImie"},
-    {"D", "DataUrodzenia"},
-    {"D", "Kraj"},
-    {"D", "Wojewodztwo"},
-    {"D", "Powiat"},
-    {"D", "Gmina"},
-    {"D", "Ulica"},
-    {"D", "NrDomu"},
-    {"D", "NrLokalu"},
-    {"D", "Miejscowosc"},
-    {"D", "KodPocztowy"},
-    {"D", "Poczta"},
-    {"", "UrzadSkarbowy"},
-    {"", "Ten_urząd_wykaż_na_wspólnym_rozliczeniu_małżonków"},
-    {"D", "PodatnikBezMalzonek"},
-    {"D", "MalzonekZmarl"},
-    {"D", "BrakWspolnMajatkow"},
-    {"D", "KwotyTylkoNa36"},
-    {"O", "RazemKwOdliczenOdDochPrzychPITWejsc"},
-    {"O", "KwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT36PIT37"},
-    {"O", "PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto"},
-    {"Z", "RazemKwSkladekZUSPITWejsc"},
-    {"Z", "KwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37"},
-    {"Z", "KwSkladekZUSPITWejscZTegoOdliczNaPIT28"},
-    {"Z", "PodzialKwSkladekZUSPITWejscObliczAuto"},
-    {"H", "RazemKwSkladekZdrowotnychPITWejsc"},
-    {"H", "KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36PIT37"},
-    {"H", "KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36L"},
-    {"H", "KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT28"},
-    {"H", "PodzialKwSkladekZdrowotnychPITWejscObliczAuto"},
-    {"", "LacznaKwSkladekZdrowotnych"},
-    {"", "LacznaKwSkladekZUS"},
-    {"", "KwSkladekZUSZdrowotnychDoOdliczObliczAuto"},
-    {"", "LacznaKwSkladekZUSZwolnionychArt21Ust1Pkt148Pkt152Pkt153Pkt154"},
-    {"", "LacznaKwSkladekZdrowotnychZwolnionychArt21Ust1Pkt148"},
-    {"O", "RazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc"},
-    {"O", "KwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT36PIT37"},
-    {"O", "KwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT28"},
-    {"O", "KwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT28"}
-    }};
+    static const std::array<TPodatnikSource, TPodatnik::cItemCount> sources = {
+        {{"D", "NrIdent"},
+         {"D", "Nazwisko"},
+         {"D", "PierwszeImie"},
+         {"D", "DataUrodzenia"},
+         {"D", "Kraj"},
+         {"D", "Wojewodztwo"},
+         {"D", "Powiat"},
+         {"D", "Gmina"},
+         {"D", "Ulica"},
+         {"D", "NrDomu"},
+         {"D", "NrLokalu"},
+         {"D", "Miejscowosc"},
+         {"D", "KodPocztowy"},
+         {"D", "Poczta"},
+         {"", "UrzadSkarbowy"},
+         {"", "Ten_urząd_wykaż_na_wspólnym_rozliczeniu_małżonków"},
+         {"D", "PodatnikBezMalzonek"},
+         {"D", "MalzonekZmarl"},
+         {"D", "BrakWspolnMajatkow"},
+         {"D", "KwotyTylkoNa36"},
+         {"O", "RazemKwOdliczenOdDochPrzychPITWejsc"},
+         {"O", "KwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT36PIT37"},
+         {"O", "PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto"},
+         {"Z", "RazemKwSkladekZUSPITWejsc"},
+         {"Z", "KwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37"},
+         {"Z", "KwSkladekZUSPITWejscZTegoOdliczNaPIT28"},
+         {"Z", "PodzialKwSkladekZUSPITWejscObliczAuto"},
+         {"H", "RazemKwSkladekZdrowotnychPITWejsc"},
+         {"H", "KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36PIT37"},
+         {"H", "KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36L"},
+         {"H", "KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT28"},
+         {"H", "PodzialKwSkladekZdrowotnychPITWejscObliczAuto"},
+         {"", "LacznaKwSkladekZdrowotnych"},
+         {"", "LacznaKwSkladekZUS"},
+         {"", "KwSkladekZUSZdrowotnychDoOdliczObliczAuto"},
+         {"", "LacznaKwSkladekZUSZwolnionychArt21Ust1Pkt148Pkt152Pkt153Pkt154"},
+         {"", "LacznaKwSkladekZdrowotnychZwolnionychArt21Ust1Pkt148"},
+         {"O", "RazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc"},
+         {"O", "KwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT36PIT37"},
+         {"O", "KwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT28"},
+         {"O", "KwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT28"}}};
     return sources;
 }
 
@@ -95,11 +92,12 @@ TPodatnik::TPodatnik(TDataTransferSet* pZestaw, TKogoDanePIT Kogo, bool pAutoFre
     Rebind();
 }
 
-TPodatnik::~TPodatnik() { ReleaseItems(); }
+TPodatnik::~TPodatnik() {
+    ReleaseItems();
+}
 
 int TPodatnik::QueryInterface(const QUuid& IID, void** Obj) {
-    if (Obj && IID == IPodatnik::IID)
-        return Answer(static_cast<IPodatnik*>(this), this, Obj);
+    if (Obj && IID == IPodatnik::IID) return Answer(static_cast<IPodatnik*>(this), this, Obj);
     return TMainInterfacedObject::QueryInterface(IID, Obj);
 }
 
@@ -119,9 +117,9 @@ void TPodatnik::Rebind() {
     auto* podatnicy = zestaw ? dynamic_cast<Ex2022::uPodatnicy::TPodatnicy*>(zestaw->Podatnicy) : nullptr;
     for (int i = 0; i < cItemCount; ++i) {
         // The person node is fetched afresh for every row.
-        Ex2022::uPodatnicy::TCalcPodatnik* osoba = podatnicy ? podatnicy->Podatnik(static_cast<TKogoDane>(FKogo)) : nullptr;
-        if (!osoba)
-            continue;
+        Ex2022::uPodatnicy::TCalcPodatnik* osoba =
+            podatnicy ? podatnicy->Podatnik(static_cast<TKogoDane>(FKogo)) : nullptr;
+        if (!osoba) continue;
         const QString section = QLatin1String(PodatnikSources()[size_t(i)].Section);
         const QString name = QString::fromUtf8(PodatnikSources()[size_t(i)].Box);
         TPoleFormularza* box = nullptr;
@@ -140,8 +138,7 @@ void TPodatnik::Rebind() {
             box = root ? dynamic_cast<TPoleFormularza*>(ResolveFieldMapPath(root, name)) : nullptr;
         }
         TDataTransferItem* item = box ? CreateDataTransferItem(box) : nullptr;
-        if (!item)
-            continue;
+        if (!item) continue;
         item->_AddRef();
         item->SetZestawInternal(FZestaw);
         FItems[size_t(i)] = item;

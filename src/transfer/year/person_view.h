@@ -52,10 +52,12 @@ public:
     virtual TIntfPtr<IDataTransferCurr> GetLacznaKwSkladekZdrowotnych() = 0;
     virtual TIntfPtr<IDataTransferCurr> GetLacznaKwSkladekZUS() = 0;
     virtual TIntfPtr<IDataTransferBool> GetKwSkladekZUSZdrowotnychDoOdliczObliczAuto() = 0;
-    virtual TIntfPtr<IDataTransferCurr> GetLacznaKwSkladekZUSZwolnionychArt21Ust1Pkt148Pkt152Pkt153Pkt154() = 0;
+    virtual TIntfPtr<IDataTransferCurr>
+    GetLacznaKwSkladekZUSZwolnionychArt21Ust1Pkt148Pkt152Pkt153Pkt154() = 0;
     virtual TIntfPtr<IDataTransferCurr> GetLacznaKwSkladekZdrowotnychZwolnionychArt21Ust1Pkt148() = 0;
     virtual TIntfPtr<IDataTransferCurr> GetRazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc() = 0;
-    virtual TIntfPtr<IDataTransferCurr> GetKwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT36PIT37() = 0;
+    virtual TIntfPtr<IDataTransferCurr>
+    GetKwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT36PIT37() = 0;
     virtual TIntfPtr<IDataTransferCurr> GetKwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT28() = 0;
     virtual TIntfPtr<IDataTransferCurr> GetKwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT28() = 0;
 
@@ -97,27 +99,67 @@ public:
     TIntfPtr<IDataTransferBool> GetMalzonekZmarl() override { return Item<IDataTransferBool>(17); }
     TIntfPtr<IDataTransferBool> GetBrakWspolnMajatkow() override { return Item<IDataTransferBool>(18); }
     TIntfPtr<IDataTransferBool> GetKwotyTylkoNa36() override { return Item<IDataTransferBool>(19); }
-    TIntfPtr<IDataTransferCurr> GetRazemKwOdliczenOdDochPrzychPITWejsc() override { return Item<IDataTransferCurr>(20); }
-    TIntfPtr<IDataTransferCurr> GetKwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT36PIT37() override { return Item<IDataTransferCurr>(21); }
-    TIntfPtr<IDataTransferBool> GetPodzialKwOdliczenOdDochPrzychPITWejscObliczAuto() override { return Item<IDataTransferBool>(22); }
-    TIntfPtr<IDataTransferCurr> GetRazemKwSkladekZUSPITWejsc() override { return Item<IDataTransferCurr>(23); }
-    TIntfPtr<IDataTransferCurr> GetKwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37() override { return Item<IDataTransferCurr>(24); }
-    TIntfPtr<IDataTransferCurr> GetKwSkladekZUSPITWejscZTegoOdliczNaPIT28() override { return Item<IDataTransferCurr>(25); }
-    TIntfPtr<IDataTransferBool> GetPodzialKwSkladekZUSPITWejscObliczAuto() override { return Item<IDataTransferBool>(26); }
-    TIntfPtr<IDataTransferCurr> GetRazemKwSkladekZdrowotnychPITWejsc() override { return Item<IDataTransferCurr>(27); }
-    TIntfPtr<IDataTransferCurr> GetKwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36PIT37() override { return Item<IDataTransferCurr>(28); }
-    TIntfPtr<IDataTransferCurr> GetKwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36L() override { return Item<IDataTransferCurr>(29); }
-    TIntfPtr<IDataTransferCurr> GetKwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT28() override { return Item<IDataTransferCurr>(30); }
-    TIntfPtr<IDataTransferBool> GetPodzialKwSkladekZdrowotnychPITWejscObliczAuto() override { return Item<IDataTransferBool>(31); }
-    TIntfPtr<IDataTransferCurr> GetLacznaKwSkladekZdrowotnych() override { return Item<IDataTransferCurr>(32); }
+    TIntfPtr<IDataTransferCurr> GetRazemKwOdliczenOdDochPrzychPITWejsc() override {
+        return Item<IDataTransferCurr>(20);
+    }
+    TIntfPtr<IDataTransferCurr> GetKwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT36PIT37() override {
+        return Item<IDataTransferCurr>(21);
+    }
+    TIntfPtr<IDataTransferBool> GetPodzialKwOdliczenOdDochPrzychPITWejscObliczAuto() override {
+        return Item<IDataTransferBool>(22);
+    }
+    TIntfPtr<IDataTransferCurr> GetRazemKwSkladekZUSPITWejsc() override {
+        return Item<IDataTransferCurr>(23);
+    }
+    TIntfPtr<IDataTransferCurr> GetKwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37() override {
+        return Item<IDataTransferCurr>(24);
+    }
+    TIntfPtr<IDataTransferCurr> GetKwSkladekZUSPITWejscZTegoOdliczNaPIT28() override {
+        return Item<IDataTransferCurr>(25);
+    }
+    TIntfPtr<IDataTransferBool> GetPodzialKwSkladekZUSPITWejscObliczAuto() override {
+        return Item<IDataTransferBool>(26);
+    }
+    TIntfPtr<IDataTransferCurr> GetRazemKwSkladekZdrowotnychPITWejsc() override {
+        return Item<IDataTransferCurr>(27);
+    }
+    TIntfPtr<IDataTransferCurr> GetKwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36PIT37() override {
+        return Item<IDataTransferCurr>(28);
+    }
+    TIntfPtr<IDataTransferCurr> GetKwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36L() override {
+        return Item<IDataTransferCurr>(29);
+    }
+    TIntfPtr<IDataTransferCurr> GetKwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT28() override {
+        return Item<IDataTransferCurr>(30);
+    }
+    TIntfPtr<IDataTransferBool> GetPodzialKwSkladekZdrowotnychPITWejscObliczAuto() override {
+        return Item<IDataTransferBool>(31);
+    }
+    TIntfPtr<IDataTransferCurr> GetLacznaKwSkladekZdrowotnych() override {
+        return Item<IDataTransferCurr>(32);
+    }
     TIntfPtr<IDataTransferCurr> GetLacznaKwSkladekZUS() override { return Item<IDataTransferCurr>(33); }
-    TIntfPtr<IDataTransferBool> GetKwSkladekZUSZdrowotnychDoOdliczObliczAuto() override { return Item<IDataTransferBool>(34); }
-    TIntfPtr<IDataTransferCurr> GetLacznaKwSkladekZUSZwolnionychArt21Ust1Pkt148Pkt152Pkt153Pkt154() override { return Item<IDataTransferCurr>(35); }
-    TIntfPtr<IDataTransferCurr> GetLacznaKwSkladekZdrowotnychZwolnionychArt21Ust1Pkt148() override { return Item<IDataTransferCurr>(36); }
-    TIntfPtr<IDataTransferCurr> GetRazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc() override { return Item<IDataTransferCurr>(37); }
-    TIntfPtr<IDataTransferCurr> GetKwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT36PIT37() override { return Item<IDataTransferCurr>(38); }
-    TIntfPtr<IDataTransferCurr> GetKwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT28() override { return Item<IDataTransferCurr>(39); }
-    TIntfPtr<IDataTransferCurr> GetKwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT28() override { return Item<IDataTransferCurr>(40); }
+    TIntfPtr<IDataTransferBool> GetKwSkladekZUSZdrowotnychDoOdliczObliczAuto() override {
+        return Item<IDataTransferBool>(34);
+    }
+    TIntfPtr<IDataTransferCurr> GetLacznaKwSkladekZUSZwolnionychArt21Ust1Pkt148Pkt152Pkt153Pkt154() override {
+        return Item<IDataTransferCurr>(35);
+    }
+    TIntfPtr<IDataTransferCurr> GetLacznaKwSkladekZdrowotnychZwolnionychArt21Ust1Pkt148() override {
+        return Item<IDataTransferCurr>(36);
+    }
+    TIntfPtr<IDataTransferCurr> GetRazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc() override {
+        return Item<IDataTransferCurr>(37);
+    }
+    TIntfPtr<IDataTransferCurr> GetKwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT36PIT37() override {
+        return Item<IDataTransferCurr>(38);
+    }
+    TIntfPtr<IDataTransferCurr> GetKwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT28() override {
+        return Item<IDataTransferCurr>(39);
+    }
+    TIntfPtr<IDataTransferCurr> GetKwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT28() override {
+        return Item<IDataTransferCurr>(40);
+    }
 
 private:
     template <class I> TIntfPtr<I> Item(int pIndex) {

@@ -13,7 +13,9 @@
 
 namespace symbol_registry_cpp {
 
-bool LessNoCase(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; }
+bool LessNoCase(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) < 0;
+}
 
 // Inserts in front of the equal names, so a lookup (lower bound) finds the one added last.
 void InsertFront(TRegistryIndex& pIndex, const QString& pName, int pValue) {
@@ -22,8 +24,7 @@ void InsertFront(TRegistryIndex& pIndex, const QString& pName, int pValue) {
 
 const int* FindFirst(const TRegistryIndex& pIndex, const QString& pName) {
     auto it = pIndex.lower_bound(pName);
-    if (it == pIndex.end() || it->first.compare(pName, Qt::CaseInsensitive) != 0)
-        return nullptr;
+    if (it == pIndex.end() || it->first.compare(pName, Qt::CaseInsensitive) != 0) return nullptr;
     return &it->second;
 }
 
@@ -59,8 +60,7 @@ QStringList SplitCommaText(const QString& pText) {
 }
 
 QString QuoteField(const QString& pField) {
-    if (!pField.contains(u',') && !pField.contains(u'"'))
-        return pField;
+    if (!pField.contains(u',') && !pField.contains(u'"')) return pField;
     QString q = pField;
     q.replace(QStringLiteral("\""), QStringLiteral("\"\""));
     return u'"' + q + u'"';
@@ -90,8 +90,7 @@ public:
 bool LoadLocked() {
     TRegistryState& s = State();
     std::unique_lock lock(s.Lock);
-    if (s.Loaded.load())
-        return true;
+    if (s.Loaded.load()) return true;
     const QString text = LoadSymbolsListTextWith(ROK_Transfer, s.Data.SectionCounts.Text());
     ParseSymbolsList(text, s.Data);
     // An empty registry is loaded again by the next lookup.
@@ -105,15 +104,15 @@ public:
         std::shared_lock lock(State().Lock);
         return State().Data.SymbolRegistry.FindAnalytic(PITName, FieldSymbol, Analytic);
     }
-    bool FindSubfieldsAnalyticsbyAnalytic(const QString& Analytic, URycoAnalytics::IStringList* Result) override {
+    bool FindSubfieldsAnalyticsbyAnalytic(const QString& Analytic,
+                                          URycoAnalytics::IStringList* Result) override {
         QStringList found;
         bool ok = false;
         {
             std::shared_lock lock(State().Lock);
             ok = State().Data.SymbolRegistry.FindSubfieldsAnalyticsbyAnalytic(Analytic, found);
         }
-        if (Result)
-            Result->SetText(found.join(QStringLiteral("\r\n")));
+        if (Result) Result->SetText(found.join(QStringLiteral("\r\n")));
         return ok;
     }
     bool FindSubfieldsAnalyticsBySymbol(const QString& PITName, const QString& FieldSymbol,
@@ -124,8 +123,7 @@ public:
             std::shared_lock lock(State().Lock);
             ok = State().Data.SymbolRegistry.FindSubfieldsAnalyticsBySymbol(PITName, FieldSymbol, found);
         }
-        if (Result)
-            Result->SetText(found.join(QStringLiteral("\r\n")));
+        if (Result) Result->SetText(found.join(QStringLiteral("\r\n")));
         return ok;
     }
     QString FindSymbolByAnalytic(const QString& Analytic) override {
@@ -152,8 +150,7 @@ public:
 
 namespace URycoAnalytics {
 int TStringList_::QueryInterface(const QUuid& IID, void** Obj) {
-    if (Obj && IID == IStringList::IID)
-        return Answer(static_cast<IStringList*>(this), this, Obj);
+    if (Obj && IID == IStringList::IID) return Answer(static_cast<IStringList*>(this), this, Obj);
     return TMainInterfacedObject::QueryInterface(IID, Obj);
 }
 
@@ -161,16 +158,13 @@ void TStringList_::SetText(const QString& Value) {
     QString text = Value;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     FLines = text.split(u'\n');
-    if (!FLines.isEmpty() && FLines.last().isEmpty())
-        FLines.removeLast();
-    if (FSorted)
-        FLines.sort(Qt::CaseInsensitive);
+    if (!FLines.isEmpty() && FLines.last().isEmpty()) FLines.removeLast();
+    if (FSorted) FLines.sort(Qt::CaseInsensitive);
 }
 
 void TStringList_::SetSorted(bool Value) {
     FSorted = Value;
-    if (FSorted)
-        FLines.sort(Qt::CaseInsensitive);
+    if (FSorted) FLines.sort(Qt::CaseInsensitive);
 }
 } // namespace URycoAnalytics
 
@@ -208,10 +202,10 @@ void TRycoAnalytics::Add(const QString& PITName, const QString& FieldSymbol, con
     AddName(PITName + u'_' + FieldSymbol, Analytic, KeyFormSymbolAndFieldUserSymbol);
 }
 
-void TRycoAnalytics::AddName(const QString& Name, const QString& Analytic, bool KeyFormSymbolAndFieldUserSymbol) {
+void TRycoAnalytics::AddName(const QString& Name, const QString& Analytic,
+                             bool KeyFormSymbolAndFieldUserSymbol) {
     TSortedStringList::Add(Name + u'=' + Analytic);
-    if (!KeyFormSymbolAndFieldUserSymbol)
-        return;
+    if (!KeyFormSymbolAndFieldUserSymbol) return;
     FAnalyticList << Analytic;
     symbol_registry_cpp::InsertFront(FSortByFormSymbolAndFieldUserSymbol, Name,
                                      static_cast<int>(FAnalyticList.size()) - 1);
@@ -226,7 +220,8 @@ void TRycoAnalytics::Clear() {
     FSortByAnalyticValid = false;
 }
 
-bool TRycoAnalytics::FindAnalytic(const QString& PITName, const QString& FieldSymbol, QString& Analytic) const {
+bool TRycoAnalytics::FindAnalytic(const QString& PITName, const QString& FieldSymbol,
+                                  QString& Analytic) const {
     const int i = IndexOfName(PITName + u'_' + FieldSymbol);
     Analytic = i >= 0 ? GetValueFromIndex(i) : QString();
     return i >= 0;
@@ -234,14 +229,12 @@ bool TRycoAnalytics::FindAnalytic(const QString& PITName, const QString& FieldSy
 
 QString TRycoAnalytics::FindSymbolByAnalytic(const QString& Analytic) const {
     for (const auto& [name, index] : FSortByFormSymbolAndFieldUserSymbol)
-        if (FAnalyticList[index].compare(Analytic, Qt::CaseInsensitive) == 0)
-            return name;
+        if (FAnalyticList[index].compare(Analytic, Qt::CaseInsensitive) == 0) return name;
     return QString();
 }
 
 void TRycoAnalytics::BuildSortByAnalytic() const {
-    if (FSortByAnalyticValid)
-        return;
+    if (FSortByAnalyticValid) return;
     FSortByAnalytic = FAnalyticList;
     std::stable_sort(FSortByAnalytic.begin(), FSortByAnalytic.end(), &symbol_registry_cpp::LessNoCase);
     FSortByAnalyticValid = true;
@@ -255,13 +248,11 @@ QStringList TRycoAnalytics::SortedByAnalytic() const {
 bool TRycoAnalytics::FindSubfieldsAnalyticsbyAnalytic(const QString& Analytic, QStringList& Result) const {
     Result.clear();
     const qsizetype dot = Analytic.lastIndexOf(u'.');
-    if (dot < 0)
-        return false;
+    if (dot < 0) return false;
     BuildSortByAnalytic();
     auto entry = std::lower_bound(FSortByAnalytic.begin(), FSortByAnalytic.end(), Analytic,
                                   &symbol_registry_cpp::LessNoCase);
-    if (entry == FSortByAnalytic.end() || entry->compare(Analytic, Qt::CaseInsensitive) != 0)
-        return false;
+    if (entry == FSortByAnalytic.end() || entry->compare(Analytic, Qt::CaseInsensitive) != 0) return false;
     const QString base = Analytic.left(dot);
     const QString kind = Analytic.mid(dot);
     auto take = [&](const QString& a, bool& stop) {
@@ -275,18 +266,14 @@ bool TRycoAnalytics::FindSubfieldsAnalyticsbyAnalytic(const QString& Analytic, Q
     for (auto it = entry; it != FSortByAnalytic.begin();) {
         --it;
         bool stop = false;
-        if (take(*it, stop))
-            before.prepend(*it);
-        if (stop)
-            break;
+        if (take(*it, stop)) before.prepend(*it);
+        if (stop) break;
     }
     Result = before;
     for (auto it = std::next(entry); it != FSortByAnalytic.end(); ++it) {
         bool stop = false;
-        if (take(*it, stop))
-            Result << *it;
-        if (stop)
-            break;
+        if (take(*it, stop)) Result << *it;
+        if (stop) break;
     }
     return !Result.isEmpty();
 }
@@ -294,17 +281,14 @@ bool TRycoAnalytics::FindSubfieldsAnalyticsbyAnalytic(const QString& Analytic, Q
 bool TRycoAnalytics::FindSubfieldsAnalyticsBySymbol(const QString& PITName, const QString& FieldSymbol,
                                                     QStringList& Result) const {
     QString analytic;
-    if (!FindAnalytic(PITName, FieldSymbol, analytic))
-        return false;
+    if (!FindAnalytic(PITName, FieldSymbol, analytic)) return false;
     const qsizetype dot = analytic.lastIndexOf(u'.');
     const QString kind = dot < 0 ? QString() : analytic.mid(dot);
     for (char16_t letter = u'a'; letter <= u'z'; ++letter) {
         QString sub;
-        if (!FindAnalytic(PITName, FieldSymbol + QChar(letter), sub))
-            break;
+        if (!FindAnalytic(PITName, FieldSymbol + QChar(letter), sub)) break;
         const qsizetype subDot = sub.lastIndexOf(u'.');
-        if ((subDot < 0 ? QString() : sub.mid(subDot)).compare(kind, Qt::CaseInsensitive) == 0)
-            Result << sub;
+        if ((subDot < 0 ? QString() : sub.mid(subDot)).compare(kind, Qt::CaseInsensitive) == 0) Result << sub;
     }
     return true;
 }
@@ -313,12 +297,13 @@ QStringList TRycoAnalytics::GetSymbolsAndAnalytics(const QString& PITName) const
     QStringList result;
     const QString prefix = PITName + u'_';
     for (const QString& line : FStrings)
-        if (line.startsWith(prefix, Qt::CaseInsensitive))
-            result << line.mid(prefix.size());
+        if (line.startsWith(prefix, Qt::CaseInsensitive)) result << line.mid(prefix.size());
     return result;
 }
 
-void TIntegerValuesList::Add(const QString& Name, int32_t Value) { FList[Name] = Value; }
+void TIntegerValuesList::Add(const QString& Name, int32_t Value) {
+    FList[Name] = Value;
+}
 
 bool TIntegerValuesList::Find_(const QString& Name, int32_t& Value) const {
     auto it = FList.find(Name);
@@ -342,8 +327,7 @@ void TIntegerValuesList::SetText(const QString& Text) {
         const QString name = eq < 0 ? line : line.left(eq);
         bool ok = false;
         const int32_t value = eq < 0 ? 0 : line.mid(eq + 1).trimmed().toInt(&ok);
-        if (FList.find(name) == FList.end())
-            FList.emplace(name, ok ? value : 0);
+        if (FList.find(name) == FList.end()) FList.emplace(name, ok ? value : 0);
     }
 }
 
@@ -367,8 +351,7 @@ void ParseSymbolsList(const QString& pText, TSymbolRegistryData& pData) {
     for (qsizetype i = first; i < lines.size(); ++i) {
         const QString& line = lines[i];
         const qsizetype eq = line.indexOf(u'=');
-        if (eq <= 0)
-            continue;
+        if (eq <= 0) continue;
         const QStringList fields = SplitCommaText(line.left(eq));
         const QString analytic = line.mid(eq + 1);
         const int keyed = fields.size() == 6 ? 3 : fields.size() == 4 ? 2 : -1;
@@ -376,8 +359,7 @@ void ParseSymbolsList(const QString& pText, TSymbolRegistryData& pData) {
             if (f == 0) {
                 bool ok = false;
                 const int number = fields[0].toInt(&ok);
-                if (ok)
-                    pData.FieldNumbers.Add(analytic, number);
+                if (ok) pData.FieldNumbers.Add(analytic, number);
             } else if (f == 1) {
                 pData.SymbolLabels.insert(analytic.toUpper(), fields[1]);
             } else if (!fields[f].isEmpty()) {
@@ -389,25 +371,24 @@ void ParseSymbolsList(const QString& pText, TSymbolRegistryData& pData) {
 
 namespace symbol_registry_cpp {
 QString ItemLabel(IDataTransferItem* pItem) {
-    if (const QString label = pItem->GetUserSymbol(); !label.isEmpty())
-        return label;
-    if (const QString symbol = pItem->GetSymbol(); !symbol.isEmpty())
-        return symbol;
+    if (const QString label = pItem->GetUserSymbol(); !label.isEmpty()) return label;
+    if (const QString symbol = pItem->GetSymbol(); !symbol.isEmpty()) return symbol;
     return QString::number(pItem->GetnrPola());
 }
 
-void AddFormSymbols(IDataTransferForm* pForm, QStringList& pRecords, std::map<QString, int, bool (*)(const QString&, const QString&)>& pAnalytics) {
-    if (!pForm)
-        return;
+void AddFormSymbols(IDataTransferForm* pForm, QStringList& pRecords,
+                    std::map<QString, int, bool (*)(const QString&, const QString&)>& pAnalytics) {
+    if (!pForm) return;
     QString code, family;
     if (TIntfPtr<IDataTransferForm_> year = Supports<IDataTransferForm_>(pForm)) {
         TRyco_2022 kind;
         if (year->IPIT(kind)) {
             const TFormulNameRecord& rec = FormulNameRecord(kind);
             if (rec.Index != static_cast<int>(kind))
-                throw ERycoError(QStringLiteral("Niezgodność formularza z pozycją w tablicy PIT: dla poz.%1 jest %2")
-                                     .arg(static_cast<int>(kind))
-                                     .arg(rec.Symbol));
+                throw ERycoError(
+                    QStringLiteral("Niezgodność formularza z pozycją w tablicy PIT: dla poz.%1 jest %2")
+                        .arg(static_cast<int>(kind))
+                        .arg(rec.Symbol));
             code = rec.Symbol;
             family = rec.Family;
         }
@@ -415,8 +396,7 @@ void AddFormSymbols(IDataTransferForm* pForm, QStringList& pRecords, std::map<QS
     for (int i = 0; i < pForm->ItemCount(); ++i) {
         TIntfPtr<IDataTransferItem> item = pForm->GetItem(i);
         const QString analytic = item->GetAnalytic();
-        if (pAnalytics.count(analytic))
-            DuplicateKeyError(analytic);
+        if (pAnalytics.count(analytic)) DuplicateKeyError(analytic);
         const QString symbol = item->GetSymbol();
         const QString label = item->GetUserSymbol();
         QString number;
@@ -426,19 +406,14 @@ void AddFormSymbols(IDataTransferForm* pForm, QStringList& pRecords, std::map<QS
             const QString head = symbol.section(u'_', 0, 0);
             bool ok = false;
             head.toInt(&ok);
-            if (ok)
-                number = head;
+            if (ok) number = head;
         }
         QStringList fields{number, ItemLabel(item.Get())};
         const bool hasLabel = !label.isEmpty() && label != symbol;
-        if (!code.isEmpty() && !symbol.isEmpty())
-            fields << code + u'_' + symbol;
-        if (!code.isEmpty() && hasLabel)
-            fields << code + u'_' + label;
-        if (!family.isEmpty() && !symbol.isEmpty())
-            fields << family + u'_' + symbol;
-        if (!family.isEmpty() && hasLabel)
-            fields << family + u'_' + label;
+        if (!code.isEmpty() && !symbol.isEmpty()) fields << code + u'_' + symbol;
+        if (!code.isEmpty() && hasLabel) fields << code + u'_' + label;
+        if (!family.isEmpty() && !symbol.isEmpty()) fields << family + u'_' + symbol;
+        if (!family.isEmpty() && hasLabel) fields << family + u'_' + label;
         for (QString& f : fields)
             f = QuoteField(f);
         pRecords << fields.join(u',');
@@ -451,22 +426,22 @@ namespace symbol_registry_cpp {
 QString BuildSymbolsListWith(const QString& pCounts) {
     auto* set = new TDataTransferSet(rrMalzonkowOsobno);
     TIntfPtr<IDataTransferSet> hold(static_cast<IDataTransferSet*>(set));
-    if (set->Zestaw())
-        set->Zestaw()->Mirror_UlgaAbolicyjna = true;
+    if (set->Zestaw()) set->Zestaw()->Mirror_UlgaAbolicyjna = true;
     QStringList records;
     std::map<QString, int, bool (*)(const QString&, const QString&)> analytics(&LessNoCase);
-    auto add = [&](const TIntfPtr<IDataTransferForm>& pForm) { AddFormSymbols(pForm.Get(), records, analytics); };
+    auto add = [&](const TIntfPtr<IDataTransferForm>& pForm) {
+        AddFormSymbols(pForm.Get(), records, analytics);
+    };
     auto addWithAnnexes = [&](const TIntfPtr<IDataTransferForm>& pForm) {
         add(pForm);
-        if (!pForm)
-            return;
+        if (!pForm) return;
         for (int i = 0; i < pForm->ChildFormCount(); ++i)
             add(pForm->GetChildForm(i));
     };
     const TKogoDanePIT pod = kogo_podatnika;
     if (TIntfPtr<IDataTransferPITSkala> pit36 = set->GetPITSkala(pod, true, rp_PIT36)) {
-        for (TRyco_2022 k : {PITB, PITDS, PITZ, PITZG, PITWZ, PITSE, PITBR, PITM, SSER, PITD, PIT2K, PITO, ORDZU,
-                             PITMIT, PITNZI, PITPM, PITIP, USPW1}) {
+        for (TRyco_2022 k : {PITB, PITDS, PITZ, PITZG, PITWZ, PITSE, PITBR, PITM, SSER, PITD, PIT2K, PITO,
+                             ORDZU, PITMIT, PITNZI, PITPM, PITIP, USPW1}) {
             TIntfPtr<IDataTransferForm> annex = pit36->GetPIT(k, pod, 0, true);
             if (k == SSER && annex)
                 if (TIntfPtr<IDataTransferPITForm> sser = Supports<IDataTransferPITForm>(annex.Get())) {
@@ -482,29 +457,25 @@ QString BuildSymbolsListWith(const QString& pCounts) {
     for (auto form : {TIntfPtr<IDataTransferForm>(set->GetPIT36L(pod, true)),
                       TIntfPtr<IDataTransferForm>(set->GetPIT36LS(pod, true))}) {
         addWithAnnexes(form);
-        if (form)
-            set->RemoveForm(form.Get(), false);
+        if (form) set->RemoveForm(form.Get(), false);
     }
     add(set->GetPIT38(pod, true));
     add(set->GetPIT39(pod, true));
     for (auto form : {TIntfPtr<IDataTransferForm>(set->GetPIT28S(pod, true)),
                       TIntfPtr<IDataTransferForm>(set->GetPIT28(pod, true))}) {
         addWithAnnexes(form);
-        if (form)
-            set->RemoveForm(form.Get(), false);
+        if (form) set->RemoveForm(form.Get(), false);
     }
     add(set->GetDSF1(pod, 0, true));
     add(set->GetZAP3(pod, true));
     if (TIntfPtr<IDataTransferPITCFC> cfc = set->GetPITCFC(pod, 0, true))
         addWithAnnexes(TIntfPtr<IDataTransferForm>(cfc));
     if (TIntfPtr<IDataTransferPITDZ> dz = set->GetPITDZ(pod, true)) {
-        if (auto* owner = dynamic_cast<TDataTransferForm_*>(dz.Get()))
-            owner->GetAnnex(PITDZ, pod, 0, true);
+        if (auto* owner = dynamic_cast<TDataTransferForm_*>(dz.Get())) owner->GetAnnex(PITDZ, pod, 0, true);
         addWithAnnexes(TIntfPtr<IDataTransferForm>(dz));
     }
     if (TIntfPtr<IDataTransferAPAP> apap = set->GetAPAP(pod, 0, true)) {
-        if (auto* owner = dynamic_cast<TDataTransferForm_*>(apap.Get()))
-            owner->GetAnnex(APAP, pod, 0, true);
+        if (auto* owner = dynamic_cast<TDataTransferForm_*>(apap.Get())) owner->GetAnnex(APAP, pod, 0, true);
         addWithAnnexes(TIntfPtr<IDataTransferForm>(apap));
     }
     if (TIntfPtr<IDataTransferNIP7> nip7 = set->GetNIP7(pod, true)) {
@@ -530,8 +501,7 @@ QString BuildSymbolsListWith(const QString& pCounts) {
 
 QString LoadSymbolsListTextWith(int pRok, const QString& pCounts) {
     const QString name = QStringLiteral("SymbolsList%1_MapSymbols").arg(pRok).toUpper();
-    if (ResourceExists(name))
-        return LoadResourceTextByCodec(name, "windows-1250");
+    if (ResourceExists(name)) return LoadResourceTextByCodec(name, "windows-1250");
     return BuildSymbolsListWith(pCounts);
 }
 } // namespace symbol_registry_cpp
@@ -556,22 +526,24 @@ QString LoadSymbolsListText(int pRok) {
 
 bool EnsureSymbolRegistry() {
     using namespace symbol_registry_cpp;
-    if (State().Loaded.load())
-        return true;
-    if (gBusy)
-        return false;
+    if (State().Loaded.load()) return true;
+    if (gBusy) return false;
     TBusyGuard busy;
     return LoadLocked();
 }
 
-const TSymbolRegistryData& SymbolRegistryData() { return symbol_registry_cpp::State().Data; }
+const TSymbolRegistryData& SymbolRegistryData() {
+    return symbol_registry_cpp::State().Data;
+}
 
 void SymbolRegistryAddSectionCount(const QString& pAnalytic, int pCount) {
     std::unique_lock lock(symbol_registry_cpp::State().Lock);
     symbol_registry_cpp::State().Data.SectionCounts.Add(pAnalytic, pCount);
 }
 
-bool SymbolRegistryBusy() { return symbol_registry_cpp::gBusy; }
+bool SymbolRegistryBusy() {
+    return symbol_registry_cpp::gBusy;
+}
 
 TIntfPtr<IRycoAnalytics> CreateRycoAnalytics() {
     EnsureSymbolRegistry();
@@ -581,36 +553,29 @@ TIntfPtr<IRycoAnalytics> CreateRycoAnalytics() {
 
 QString RegistryAnalyticToLabel(const QString& pAnalytic) {
     using namespace symbol_registry_cpp;
-    if (gBusy)
-        return QString();
+    if (gBusy) return QString();
     TBusyGuard busy;
-    if (!State().Loaded.load())
-        LoadLocked();
+    if (!State().Loaded.load()) LoadLocked();
     std::shared_lock lock(State().Lock);
     return State().Data.SymbolLabels.value(pAnalytic.toUpper());
 }
 
 bool RegistryFindIntegerValue(const QString& pName, int32_t& pValue) {
     using namespace symbol_registry_cpp;
-    if (gBusy)
-        return false;
+    if (gBusy) return false;
     TBusyGuard busy;
-    if (!State().Loaded.load())
-        LoadLocked();
+    if (!State().Loaded.load()) LoadLocked();
     std::shared_lock lock(State().Lock);
-    if (State().Data.SectionCounts.Find_(pName, pValue))
-        return true;
+    if (State().Data.SectionCounts.Find_(pName, pValue)) return true;
     return State().Data.FieldNumbers.Find_(pName, pValue);
 }
 
 bool ConvertFieldSymbolToAnalytic(const QString& pPITName, const QString& pSymbol, QString& pAnalytic) {
     using namespace symbol_registry_cpp;
     pAnalytic.clear();
-    if (gBusy)
-        return false;
+    if (gBusy) return false;
     TBusyGuard busy;
-    if (!State().Loaded.load())
-        LoadLocked();
+    if (!State().Loaded.load()) LoadLocked();
     std::shared_lock lock(State().Lock);
     return State().Data.SymbolRegistry.FindAnalytic(pPITName, pSymbol, pAnalytic);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The symbol registry of the year: analytics, field numbers and printed labels converted into one another for
 // the whole program, without any form set open. Loaded once per process from the year's registry text
-// (resource SYMBOLSLIST2022_MAPSYMBOLS), or built from a temporary set when the resource is missing; read-only
-// afterwards. The load runs under a lock; a lookup made on a thread that is loading returns at once.
+// (resource SYMBOLSLIST2022_MAPSYMBOLS), or built from a temporary set when the resource is missing;
+// read-only afterwards. The load runs under a lock; a lookup made on a thread that is loading returns at
+// once.
 
 #include "transfer/data_transfer_base.h"
 
@@ -31,10 +32,14 @@ class TStringList_ : public UDataTransferImpl::TMainInterfacedObject, public vir
 public:
     int QueryInterface(const QUuid& IID, void** Obj) override;
     void SetText(const QString& Value) override;
-    QString GetText() override { return FLines.isEmpty() ? QString() : FLines.join(QStringLiteral("\r\n")) + "\r\n"; }
+    QString GetText() override {
+        return FLines.isEmpty() ? QString() : FLines.join(QStringLiteral("\r\n")) + "\r\n";
+    }
     void SetSorted(bool Value) override;
     int Count() override { return static_cast<int>(FLines.size()); }
-    QString GetStrings(int Index) override { return Index >= 0 && Index < FLines.size() ? FLines[Index] : QString(); }
+    QString GetStrings(int Index) override {
+        return Index >= 0 && Index < FLines.size() ? FLines[Index] : QString();
+    }
     const QStringList& Lines() const { return FLines; }
 
 private:
@@ -72,7 +77,8 @@ public:
     bool FindAnalytic(const QString& PITName, const QString& FieldSymbol, QString& Analytic) const;
     QString FindSymbolByAnalytic(const QString& Analytic) const;
     bool FindSubfieldsAnalyticsbyAnalytic(const QString& Analytic, QStringList& Result) const;
-    bool FindSubfieldsAnalyticsBySymbol(const QString& PITName, const QString& FieldSymbol, QStringList& Result) const;
+    bool FindSubfieldsAnalyticsBySymbol(const QString& PITName, const QString& FieldSymbol,
+                                        QStringList& Result) const;
     QStringList GetSymbolsAndAnalytics(const QString& PITName) const;
     // The analytics of the keyed entries, sorted (built on demand).
     QStringList SortedByAnalytic() const;
@@ -106,7 +112,8 @@ private:
 class IRycoAnalytics : public virtual IInterface {
 public:
     virtual bool FindAnalytic(const QString& PITName, const QString& FieldSymbol, QString& Analytic) = 0;
-    virtual bool FindSubfieldsAnalyticsbyAnalytic(const QString& Analytic, URycoAnalytics::IStringList* Result) = 0;
+    virtual bool FindSubfieldsAnalyticsbyAnalytic(const QString& Analytic,
+                                                  URycoAnalytics::IStringList* Result) = 0;
     virtual bool FindSubfieldsAnalyticsBySymbol(const QString& PITName, const QString& FieldSymbol,
                                                 URycoAnalytics::IStringList* Result) = 0;
     virtual QString FindSymbolByAnalytic(const QString& Analytic) = 0;

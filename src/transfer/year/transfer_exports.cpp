@@ -21,13 +21,14 @@ TEFilingHooks Hooks() {
     return gHooks;
 }
 
-QString Text(const char16_t* p) { return p ? QString::fromUtf16(p) : QString(); }
+QString Text(const char16_t* p) {
+    return p ? QString::fromUtf16(p) : QString();
+}
 
 int PutText(char16_t* pBuffer, int pSize, const QString& pText) {
     if (pBuffer && pSize > 0) {
         const int n = std::min<int>(static_cast<int>(pText.size()), pSize - 1);
-        if (n > 0)
-            std::memcpy(pBuffer, pText.utf16(), size_t(n) * sizeof(char16_t));
+        if (n > 0) std::memcpy(pBuffer, pText.utf16(), size_t(n) * sizeof(char16_t));
         pBuffer[n] = 0;
     }
     return static_cast<int>(pText.size());
@@ -35,10 +36,8 @@ int PutText(char16_t* pBuffer, int pSize, const QString& pText) {
 
 // Hands an interface to the caller with one counted reference (the previous one released).
 template <class I> void PutIntf(I** pOut, const TIntfPtr<I>& pValue) {
-    if (!pOut)
-        return;
-    if (I* old = std::exchange(*pOut, nullptr))
-        old->_Release();
+    if (!pOut) return;
+    if (I* old = std::exchange(*pOut, nullptr)) old->_Release();
     if (pValue) {
         pValue->_AddRef();
         *pOut = pValue.Get();
@@ -69,8 +68,7 @@ QByteArray UpToZero(const QByteArray& pBytes) {
 // Comma text with a strict delimiter: only commas separate, double quotes group.
 QStringList StrictCommaText(const QString& pText) {
     QStringList fields;
-    if (pText.isEmpty())
-        return fields;
+    if (pText.isEmpty()) return fields;
     QString field;
     bool quoted = false;
     for (qsizetype i = 0; i < pText.size(); ++i) {
@@ -102,15 +100,16 @@ QStringList StrictCommaText(const QString& pText) {
 QString ValueOf(const QStringList& pLines, const QString& pName) {
     for (const QString& line : pLines) {
         const qsizetype eq = line.indexOf(u'=');
-        if (eq >= 0 && line.left(eq).compare(pName, Qt::CaseInsensitive) == 0)
-            return line.mid(eq + 1);
+        if (eq >= 0 && line.left(eq).compare(pName, Qt::CaseInsensitive) == 0) return line.mid(eq + 1);
     }
     return QString();
 }
 
 } // namespace transfer_exports_cpp
 
-void SetKonwerterZestawuFactory(TKonwerterZestawuFactory Factory) { transfer_exports_cpp::gKonwerter.store(Factory); }
+void SetKonwerterZestawuFactory(TKonwerterZestawuFactory Factory) {
+    transfer_exports_cpp::gKonwerter.store(Factory);
+}
 
 void SetEFilingHooks(const TEFilingHooks& Hooks) {
     std::lock_guard lock(transfer_exports_cpp::gHooksLock);
@@ -121,16 +120,12 @@ void SetEFilingHooks(const TEFilingHooks& Hooks) {
 
 bool HexToBytes(const QByteArray& pHex, QByteArray& pBytes) {
     pBytes.clear();
-    if (pHex.size() % 2 != 0)
-        return false;
+    if (pHex.size() % 2 != 0) return false;
     pBytes.reserve(pHex.size() / 2);
     auto digit = [](char c) -> int {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
         return -1;
     };
     for (qsizetype i = 0; i < pHex.size(); i += 2) {
@@ -158,8 +153,7 @@ QString ExtractCurrentUPOText(const QString& pUPOData) {
     QByteArray text = ToAnsi(pUPOData);
     if (!text.startsWith("Type=")) {
         QByteArray bytes;
-        if (!HexToBytes(text.trimmed(), bytes))
-            return QString();
+        if (!HexToBytes(text.trimmed(), bytes)) return QString();
         text = UpToZero(bytes);
     }
     QString lines = FromAnsi(text);
@@ -167,19 +161,16 @@ QString ExtractCurrentUPOText(const QString& pUPOData) {
     const QStringList list = lines.split(u'\n');
     const QStringList states = StrictCommaText(ValueOf(list, QStringLiteral("States")));
     const qsizetype position = states.lastIndexOf(QStringLiteral("200"));
-    if (position < 0)
-        return QString();
+    if (position < 0) return QString();
     QByteArray data;
-    if (!HexToBytes(ToAnsi(ValueOf(list, QStringLiteral("Data"))).trimmed(), data))
-        return QString();
+    if (!HexToBytes(ToAnsi(ValueOf(list, QStringLiteral("Data"))).trimmed(), data)) return QString();
     QString entries;
     if (ValueOf(list, QStringLiteral("zip")) != QStringLiteral("1")) {
         entries = FromAnsi(UpToZero(data));
     } else {
         QByteArray inflated;
         // Receipts are a few kB: a stream inflating beyond the cap is taken as damaged.
-        if (!InflateCapped(data, inflated, cUPOInflateCap))
-            return QString();
+        if (!InflateCapped(data, inflated, cUPOInflateCap)) return QString();
         if (inflated.startsWith("\xEF\xBB\xBF"))
             entries = FromAnsi(ToAnsi(QString::fromUtf8(inflated.mid(3))));
         else
@@ -199,8 +190,7 @@ void TDataTransferUPOA::Calculate() {
         else if (auto* owner = dynamic_cast<TDataTransferForm_*>(Parent()))
             data = owner->GetUPOData();
         data = transfer_exports_cpp::FromAnsi(transfer_exports_cpp::ToAnsi(data));
-        if (data == FUPOData)
-            return;
+        if (data == FUPOData) return;
         QStringList fields;
         const QString upo = ExtractCurrentUPOText(data);
         if (!upo.isEmpty()) {
@@ -213,14 +203,12 @@ void TDataTransferUPOA::Calculate() {
         }
         bool all = true;
         for (TDataTransferItem* item : FItems) {
-            if (item->GetnrPola() == 0)
-                continue;
+            if (item->GetnrPola() == 0) continue;
             auto* unbound = dynamic_cast<TDataTransferItemWithoutPF*>(item);
             if (!unbound || !unbound->SetResult(transfer_exports_cpp::ValueOf(fields, item->GetSymbol())))
                 all = false;
         }
-        if (all)
-            FUPOData = data;
+        if (all) FUPOData = data;
     } catch (...) {
         // The refresh never fails: the items and the remembered data stay as they were.
     }
@@ -285,7 +273,8 @@ bool CheckConvertRodzajRozliczenia(IDataTransferSet* Set, uint8_t RodzajRozlicze
     return ok;
 }
 
-void TransformZestawToRodzajRozliczenia(IDataTransferSet** NewSet, IDataTransferSet* Set, uint8_t RodzajRozliczenia) {
+void TransformZestawToRodzajRozliczenia(IDataTransferSet** NewSet, IDataTransferSet* Set,
+                                        uint8_t RodzajRozliczenia) {
     using namespace transfer_exports_cpp;
     TIntfPtr<IDataTransferSet> result;
     try {
@@ -324,7 +313,6 @@ int ExtractCurrentUPO(char16_t* UPO, int UPOSize, const char16_t* UPOData) {
     return transfer_exports_cpp::PutText(UPO, UPOSize, upo);
 }
 
-
 void GetSendToEDeklaracje(ISendToEDeklaracje** Adapter, IInterface* Set) {
     transfer_exports_adapters::Adapter(Adapter, transfer_exports_cpp::OwnSet(Set), true);
 }
@@ -359,11 +347,9 @@ int ConvertAnalyticToFieldNumber(char16_t* Text, int TextSize, const char16_t* A
 bool FindIntegerValue(const char16_t* Name, int32_t* Value) {
     try {
         int32_t v = Value ? *Value : 0;
-        if (SymbolRegistryBusy())
-            return false;
+        if (SymbolRegistryBusy()) return false;
         const bool found = RegistryFindIntegerValue(transfer_exports_cpp::Text(Name), v);
-        if (Value)
-            *Value = found ? v : 0;
+        if (Value) *Value = found ? v : 0;
         return found;
     } catch (...) {
         return false;
@@ -389,8 +375,7 @@ void SetDateFormatSettings(char16_t DateSeparator, const char16_t* ShortDateForm
         // The host's format letters: "m" is the month there (a short date has no minutes).
         QString format = transfer_exports_cpp::Text(ShortDateFormat);
         format.replace(u'm', u'M');
-        if (!format.isEmpty() && DateSeparator != 0)
-            SetCalcDateFormat(QChar(DateSeparator), format);
+        if (!format.isEmpty() && DateSeparator != 0) SetCalcDateFormat(QChar(DateSeparator), format);
     } catch (...) {
     }
 }

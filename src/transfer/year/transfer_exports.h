@@ -43,8 +43,8 @@ struct TEFilingHooks {
     // An adapter bound to the set (nil set: bound to none, empty data); the interface IID asked for.
     TIntfPtr<IInterface> (*CreateAdapter)(TDataTransferSet* Set, const QUuid& IID) = nullptr;
     // Numbered receipt fields (lines "number=value") from the receipt's XML and text; true when any.
-    bool (*FillUPOFields)(QStringList& Lines, const QString& Xml, const QString& Upo, const QString& CodeLists) =
-        nullptr;
+    bool (*FillUPOFields)(QStringList& Lines, const QString& Xml, const QString& Upo,
+                          const QString& CodeLists) = nullptr;
     // The cached tax-office code lists, schema versions 4 and 3.
     QString (*KodyUrzedowSkarbowych)() = nullptr;
 };
@@ -60,8 +60,8 @@ constexpr qsizetype cUPOInflateCap = 16 * 1024 * 1024;
 
 extern "C" {
 RYCO_EXPORT void CreateDataTransferSet(IDataTransferSet** Set, uint8_t RodzajRozliczenia);
-RYCO_EXPORT bool CheckConvertRodzajRozliczenia(IDataTransferSet* Set, uint8_t RodzajRozliczenia, char16_t* Message,
-                                               int MessageSize);
+RYCO_EXPORT bool CheckConvertRodzajRozliczenia(IDataTransferSet* Set, uint8_t RodzajRozliczenia,
+                                               char16_t* Message, int MessageSize);
 RYCO_EXPORT void TransformZestawToRodzajRozliczenia(IDataTransferSet** NewSet, IDataTransferSet* Set,
                                                     uint8_t RodzajRozliczenia);
 RYCO_EXPORT void CreateVarFieldsTree(IVarFieldTree** Tree, ICustomDataTransferSet* Set);
@@ -73,7 +73,7 @@ RYCO_EXPORT void GetSendToEDeklaracjeIntEx(ISendToEDeklaracjeEx** Adapter);
 RYCO_EXPORT void GetRycoAnalytics(IRycoAnalytics** Analytics);
 RYCO_EXPORT int ConvertAnalyticToFieldNumber(char16_t* Text, int TextSize, const char16_t* Analytic);
 RYCO_EXPORT bool FindIntegerValue(const char16_t* Name, int32_t* Value);
-RYCO_EXPORT int ConvertErrorText(char16_t* Text, int TextSize, ICustomDataTransferSet* Set, const char16_t* Message,
-                                 void* Reserved);
+RYCO_EXPORT int ConvertErrorText(char16_t* Text, int TextSize, ICustomDataTransferSet* Set,
+                                 const char16_t* Message, void* Reserved);
 RYCO_EXPORT void SetDateFormatSettings(char16_t DateSeparator, const char16_t* ShortDateFormat);
 }

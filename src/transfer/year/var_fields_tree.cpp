@@ -7,8 +7,7 @@
 #include "transfer/year/data_transfer_set.h"
 
 TVarFieldTreeNode::TVarFieldTreeNode(TFormNode* pCalcNode) {
-    if (pCalcNode)
-        FCalcNode = pCalcNode->WeakHandle();
+    if (pCalcNode) FCalcNode = pCalcNode->WeakHandle();
     AddChildsOf(pCalcNode);
 }
 
@@ -18,14 +17,12 @@ TVarFieldTreeNode::~TVarFieldTreeNode() {
 }
 
 int TVarFieldTreeNode::QueryInterface(const QUuid& IID, void** Obj) {
-    if (Obj && IID == IVarFieldTreeNode::IID)
-        return Answer(static_cast<IVarFieldTreeNode*>(this), this, Obj);
+    if (Obj && IID == IVarFieldTreeNode::IID) return Answer(static_cast<IVarFieldTreeNode*>(this), this, Obj);
     return TMainInterfacedObject::QueryInterface(IID, Obj);
 }
 
 void TVarFieldTreeNode::AddChildsOf(TFormNode* pNode) {
-    if (!pNode)
-        return;
+    if (!pNode) return;
     for (int i = 0; i < pNode->ChildCount(); ++i) {
         auto* child = new TVarFieldTreeNode(pNode->GetChilds(i));
         child->_AddRef();
@@ -37,11 +34,9 @@ void TVarFieldTreeNode::AddChildsOf(TFormNode* pNode) {
 }
 
 bool TVarFieldTreeNode::HasVarFields() {
-    if (GetIsVarField())
-        return true;
+    if (GetIsVarField()) return true;
     for (TVarFieldTreeNode* child : FChilds)
-        if (child->HasVarFields())
-            return true;
+        if (child->HasVarFields()) return true;
     return false;
 }
 
@@ -55,7 +50,9 @@ QString TVarFieldTreeNode::GetNazwaObiektu() {
     return node ? node->GetCaption() : QString();
 }
 
-bool TVarFieldTreeNode::GetIsField() { return dynamic_cast<TPoleFormularza*>(CalcNode()) != nullptr; }
+bool TVarFieldTreeNode::GetIsField() {
+    return dynamic_cast<TPoleFormularza*>(CalcNode()) != nullptr;
+}
 
 bool TVarFieldTreeNode::GetIsVarField() {
     auto* box = dynamic_cast<TPoleFormularza*>(CalcNode());
@@ -69,11 +66,9 @@ QVariant TVarFieldTreeNode::GetValue() {
 
 void TVarFieldTreeNode::SetValue(const QVariant& Value) {
     auto* box = dynamic_cast<TPoleFormularza*>(CalcNode());
-    if (!box)
-        return;
+    if (!box) return;
     box->SetAsText(Value.toString());
-    if (box->GlobalSettings())
-        box->GlobalSettings()->PerformCalculations();
+    if (box->GlobalSettings()) box->GlobalSettings()->PerformCalculations();
 }
 
 bool TVarFieldTreeNode::GetLocked() {
@@ -83,16 +78,13 @@ bool TVarFieldTreeNode::GetLocked() {
 
 void TVarFieldTreeNode::SetLocked(bool Value) {
     TFormNode* node = CalcNode();
-    if (!node)
-        return;
+    if (!node) return;
     node->SetCalcLockByUser(Value);
-    if (node->GlobalSettings())
-        node->GlobalSettings()->PerformCalculations();
+    if (node->GlobalSettings()) node->GlobalSettings()->PerformCalculations();
 }
 
 TIntfPtr<IVarFieldTreeNode> TVarFieldTreeNode::GetItem(int Index) {
-    if (Index < 0 || Index >= ItemCount())
-        return {};
+    if (Index < 0 || Index >= ItemCount()) return {};
     return static_cast<IVarFieldTreeNode*>(FChilds[size_t(Index)]);
 }
 
@@ -116,27 +108,23 @@ void TVarFieldTree::Update(ICustomDataTransferSet* Set) {
     TIntfPtr<IDataTransferSet_RycoEx> own = Set ? Supports<IDataTransferSet_RycoEx>(Set) : nullptr;
     TDataTransferSet* set = own ? own->RycoSet() : nullptr;
     TFormNode* zestaw = set ? set->GetZestawCustom() : nullptr;
-    if (!zestaw)
-        return;
+    if (!zestaw) return;
     FCalcNode = zestaw->WeakHandle();
     AddChildsOf(zestaw);
 }
 
 TVarFieldMessages::TVarFieldMessages(TFormNode* pNode) {
-    if (pNode)
-        FFormNode = pNode->WeakHandle();
+    if (pNode) FFormNode = pNode->WeakHandle();
 }
 
 int TVarFieldMessages::QueryInterface(const QUuid& IID, void** Obj) {
-    if (Obj && IID == IVarFieldMessages::IID)
-        return Answer(static_cast<IVarFieldMessages*>(this), this, Obj);
+    if (Obj && IID == IVarFieldMessages::IID) return Answer(static_cast<IVarFieldMessages*>(this), this, Obj);
     return TMainInterfacedObject::QueryInterface(IID, Obj);
 }
 
 QString TVarFieldMessages::GetItem(int Index) {
     TFormNode* node = FFormNode.Get();
-    if (!node || Index < 0 || Index >= node->ErrorCount())
-        return QString();
+    if (!node || Index < 0 || Index >= node->ErrorCount()) return QString();
     return node->GetErrors()->GetError(Index)->GetText();
 }
 

@@ -27,47 +27,82 @@ const QUuid* KindInterface(int pKind) {
     case PIT36L:
     case PIT36LS:
         return &IDataTransferPIT36L::IID;
-    case PIT38: return &IDataTransferPIT38::IID;
-    case PIT39: return &IDataTransferPIT39::IID;
+    case PIT38:
+        return &IDataTransferPIT38::IID;
+    case PIT39:
+        return &IDataTransferPIT39::IID;
     case PIT28:
     case PIT28S:
         return &IDataTransferPIT28::IID;
-    case PIT16A: return &IDataTransferPIT16A::IID;
-    case PITCFC: return &IDataTransferPITCFC::IID;
-    case ZAP3: return &IDataTransferZAP3::IID;
-    case NIP7: return &IDataTransferNIP7::IID;
-    case NIP7B2_5: return &IDataTransferNIP7IdZagr::IID;
-    case NIP7C3_5: return &IDataTransferNIP7AdrDzial::IID;
-    case NIP7D2_5: return &IDataTransferNIP7RachDzial::IID;
-    case PITMIT: return &IDataTransferPITMIT::IID;
-    case PITNZI: return &IDataTransferPITNZI::IID;
-    case PITPM: return &IDataTransferPITPM::IID;
-    case PITIP: return &IDataTransferPITIP::IID;
-    case PITSE: return &IDataTransferPITSE::IID;
-    case PITWZ: return &IDataTransferPITWZ::IID;
-    case PITCFI: return &IDataTransferPITCFI::IID;
-    case PITO: return &IDataTransferPITO::IID;
-    case PITB: return &IDataTransferPITB::IID;
-    case PITD: return &IDataTransferPITD::IID;
-    case PITDS: return &IDataTransferPITDS::IID;
-    case PITBR: return &IDataTransferPITBR::IID;
-    case PIT2K: return &IDataTransferPIT2K::IID;
-    case PITZ: return &IDataTransferPITZ::IID;
-    case PITZG: return &IDataTransferPITZG::IID;
-    case PITM: return &IDataTransferPITM::IID;
-    case PIT28A: return &pit28a;
-    case PIT28B: return &IDataTransferPIT28B::IID;
-    case ORDZU: return &IDataTransferORDZU::IID;
-    case PITWZR: return &IDataTransferPITWZR::IID;
-    case SSEA: return &IDataTransferSSEA::IID;
-    case SSERA: return &IDataTransferSSERA::IID;
-    case SSER: return &IDataTransferSSER::IID;
-    case DSF1: return &IDataTransferDSF1::IID;
-    case APAP: return &IDataTransferAPAP::IID;
+    case PIT16A:
+        return &IDataTransferPIT16A::IID;
+    case PITCFC:
+        return &IDataTransferPITCFC::IID;
+    case ZAP3:
+        return &IDataTransferZAP3::IID;
+    case NIP7:
+        return &IDataTransferNIP7::IID;
+    case NIP7B2_5:
+        return &IDataTransferNIP7IdZagr::IID;
+    case NIP7C3_5:
+        return &IDataTransferNIP7AdrDzial::IID;
+    case NIP7D2_5:
+        return &IDataTransferNIP7RachDzial::IID;
+    case PITMIT:
+        return &IDataTransferPITMIT::IID;
+    case PITNZI:
+        return &IDataTransferPITNZI::IID;
+    case PITPM:
+        return &IDataTransferPITPM::IID;
+    case PITIP:
+        return &IDataTransferPITIP::IID;
+    case PITSE:
+        return &IDataTransferPITSE::IID;
+    case PITWZ:
+        return &IDataTransferPITWZ::IID;
+    case PITCFI:
+        return &IDataTransferPITCFI::IID;
+    case PITO:
+        return &IDataTransferPITO::IID;
+    case PITB:
+        return &IDataTransferPITB::IID;
+    case PITD:
+        return &IDataTransferPITD::IID;
+    case PITDS:
+        return &IDataTransferPITDS::IID;
+    case PITBR:
+        return &IDataTransferPITBR::IID;
+    case PIT2K:
+        return &IDataTransferPIT2K::IID;
+    case PITZ:
+        return &IDataTransferPITZ::IID;
+    case PITZG:
+        return &IDataTransferPITZG::IID;
+    case PITM:
+        return &IDataTransferPITM::IID;
+    case PIT28A:
+        return &pit28a;
+    case PIT28B:
+        return &IDataTransferPIT28B::IID;
+    case ORDZU:
+        return &IDataTransferORDZU::IID;
+    case PITWZR:
+        return &IDataTransferPITWZR::IID;
+    case SSEA:
+        return &IDataTransferSSEA::IID;
+    case SSERA:
+        return &IDataTransferSSERA::IID;
+    case SSER:
+        return &IDataTransferSSER::IID;
+    case DSF1:
+        return &IDataTransferDSF1::IID;
+    case APAP:
+        return &IDataTransferAPAP::IID;
     case USPW1:
     case USPW2:
         return &IDataTransferUSPW::IID;
-    case UPO: return &IDataTransferUPOA::IID;
+    case UPO:
+        return &IDataTransferUPOA::IID;
     case PIT40A11A_18:
     case PIT40A11A_19:
     case PIT40A11A_20:
@@ -75,14 +110,19 @@ const QUuid* KindInterface(int pKind) {
     case PIT8C:
     case PIT8C_11:
         return &IDataTransferPIT8C::IID;
-    case PITOP: return &IDataTransferPITOP::IID;
-    case PITOPBIS: return &IDataTransferPITOPBIS::IID;
-    case PITR_21: return &IDataTransferPITR::IID;
+    case PITOP:
+        return &IDataTransferPITOP::IID;
+    case PITOPBIS:
+        return &IDataTransferPITOPBIS::IID;
+    case PITR_21:
+        return &IDataTransferPITR::IID;
     case PIT11_25:
     case PIT11_26:
         return &IDataTransferPIT11::IID;
-    case PITCSR: return &IDataTransferPITCSR::IID;
-    case PITRB: return &IDataTransferPITRB::IID;
+    case PITCSR:
+        return &IDataTransferPITCSR::IID;
+    case PITRB:
+        return &IDataTransferPITRB::IID;
     default:
         return nullptr;
     }
@@ -90,14 +130,12 @@ const QUuid* KindInterface(int pKind) {
 
 // The first node of the class under the model (breadth first); none without model.
 TFormNode* FindByClass(TFormNode* pRoot, const QString& pClass) {
-    if (!pRoot)
-        return nullptr;
+    if (!pRoot) return nullptr;
     std::deque<TFormNode*> queue{pRoot};
     while (!queue.empty()) {
         TFormNode* n = queue.front();
         queue.pop_front();
-        if (n != pRoot && n->ClassName() == pClass)
-            return n;
+        if (n != pRoot && n->ClassName() == pClass) return n;
         for (int i = 0; i < n->ChildCount(); ++i)
             queue.push_back(n->GetChilds(i));
     }
@@ -106,7 +144,9 @@ TFormNode* FindByClass(TFormNode* pRoot, const QString& pClass) {
 
 // A model list found by its class in the owner's model.
 std::function<TFormulDataList*(TKogoDane)> ListByClass(TDataTransferForm_* pOwner, const QString& pClass) {
-    return [pOwner, pClass](TKogoDane) { return dynamic_cast<TFormulDataList*>(FindByClass(pOwner->Form(), pClass)); };
+    return [pOwner, pClass](TKogoDane) {
+        return dynamic_cast<TFormulDataList*>(FindByClass(pOwner->Form(), pClass));
+    };
 }
 
 template <class T> std::function<TDataTransferForm_*(TDataTransferForm_*, int, TFormularz*)> Maker() {
@@ -139,7 +179,9 @@ TEnumItem* Option(TFormNode* pModel, const QString& pClass) {
     return dynamic_cast<TEnumItem*>(FindByClass(pModel, pClass));
 }
 
-bool Selected(TEnumItem* pOption) { return pOption && pOption->GetValue(); }
+bool Selected(TEnumItem* pOption) {
+    return pOption && pOption->GetValue();
+}
 
 } // namespace year_wrappers_cpp
 
@@ -160,7 +202,9 @@ TDataTransferForm_::TDataTransferForm_(UDataTransferImpl::TMainInterfacedObject*
                                        TFormularz* AFormularz)
     : TDataTransferFormV2(AParent, AIndex, AFormularz) {}
 
-TDataTransferForm_::~TDataTransferForm_() { DetachAnnexes(); }
+TDataTransferForm_::~TDataTransferForm_() {
+    DetachAnnexes();
+}
 
 int TDataTransferForm_::QueryInterface(const QUuid& IID, void** Obj) {
     if (Obj && IID == IDataTransferForm_::IID)
@@ -180,8 +224,7 @@ bool TDataTransferForm_::IPIT(TRyco_2022& Kind) {
     for (int k = 0; k < cRyco2022Count; ++k) {
         const QUuid* iid = year_wrappers_cpp::KindInterface(k);
         void* p = nullptr;
-        if (!iid || QueryInterface(*iid, &p) != S_OK_INTF || !p)
-            continue;
+        if (!iid || QueryInterface(*iid, &p) != S_OK_INTF || !p) continue;
         _Release();
         FPIT = static_cast<TRyco_2022>(k);
         FIsPIT = true;
@@ -193,17 +236,17 @@ bool TDataTransferForm_::IPIT(TRyco_2022& Kind) {
 
 QString TDataTransferForm_::GetShortCaption() {
     TRyco_2022 kind;
-    if (IPIT(kind))
-        return FormulNameRecord(kind).Caption;
+    if (IPIT(kind)) return FormulNameRecord(kind).Caption;
     return TDataTransferFormV2::GetShortCaption();
 }
 
-TDataTransferSet* TDataTransferForm_::YearSet() const { return dynamic_cast<TDataTransferSet*>(Zestaw()); }
+TDataTransferSet* TDataTransferForm_::YearSet() const {
+    return dynamic_cast<TDataTransferSet*>(Zestaw());
+}
 
-TAnnexList& TDataTransferForm_::AddAnnexList(TRyco_2022 Kind, bool PerPerson, bool PlaceIndex,
-                                             std::function<TFormulDataList*(TKogoDane)> ModelList,
-                                             std::function<TDataTransferForm_*(TDataTransferForm_*, int, TFormularz*)> Make,
-                                             const QString& Map) {
+TAnnexList& TDataTransferForm_::AddAnnexList(
+    TRyco_2022 Kind, bool PerPerson, bool PlaceIndex, std::function<TFormulDataList*(TKogoDane)> ModelList,
+    std::function<TDataTransferForm_*(TDataTransferForm_*, int, TFormularz*)> Make, const QString& Map) {
     TAnnexList list;
     list.Kind = Kind;
     list.PerPerson = PerPerson;
@@ -216,32 +259,28 @@ TAnnexList& TDataTransferForm_::AddAnnexList(TRyco_2022 Kind, bool PerPerson, bo
 }
 
 TAnnexList* TDataTransferForm_::AnnexList(TRyco_2022 Kind) {
-    if (Kind == USPW2)
-        Kind = USPW1;
+    if (Kind == USPW2) Kind = USPW1;
     for (TAnnexList& list : FAnnexes)
-        if (list.Kind == Kind)
-            return &list;
+        if (list.Kind == Kind) return &list;
     return nullptr;
 }
 
 TFormulDataList* TDataTransferForm_::ModelListOf(TAnnexList& List, int Person) {
-    if (!List.ModelList || !Form())
-        return nullptr;
+    if (!List.ModelList || !Form()) return nullptr;
     return List.ModelList(List.PerPerson ? KogoToKogoDane(Person) : kdUndef);
 }
 
 bool TDataTransferForm_::OwnsAnnex(const TDataTransferForm* Child) const {
     for (const TAnnexList& list : FAnnexes)
         for (const auto& items : list.Items)
-            if (std::find(items.begin(), items.end(), Child) != items.end())
-                return true;
+            if (std::find(items.begin(), items.end(), Child) != items.end()) return true;
     return false;
 }
 
-TDataTransferForm_* TDataTransferForm_::GetAnnex(TRyco_2022 Kind, TKogoDanePIT Kogo, int Index, bool CreateNew) {
+TDataTransferForm_* TDataTransferForm_::GetAnnex(TRyco_2022 Kind, TKogoDanePIT Kogo, int Index,
+                                                 bool CreateNew) {
     TAnnexList* list = AnnexList(Kind);
-    if (!list)
-        return nullptr;
+    if (!list) return nullptr;
     const int person = list->PerPerson && Kogo == kogo_malzonka ? 1 : 0;
     if (CreateNew && Index >= 0) {
         while (static_cast<int>(AnnexList(Kind)->Items[person].size()) <= Index) {
@@ -252,8 +291,7 @@ TDataTransferForm_* TDataTransferForm_::GetAnnex(TRyco_2022 Kind, TKogoDanePIT K
                 TFormulDataList* models = ModelListOf(*list, person);
                 model = models ? dynamic_cast<TFormularz*>(models->AddItem()) : nullptr;
                 // The model refuses the annex: the list does not grow.
-                if (!model)
-                    break;
+                if (!model) break;
             }
             auto& items = list->Items[person];
             const int formIndex = list->PlaceIndex ? static_cast<int>(items.size()) : 0;
@@ -261,8 +299,7 @@ TDataTransferForm_* TDataTransferForm_::GetAnnex(TRyco_2022 Kind, TKogoDanePIT K
             annex->_AddRef();
             items.push_back(annex);
             if (FPendingUSPW2)
-                if (auto* uspw = dynamic_cast<TDataTransferUSPW*>(annex))
-                    uspw->SetCzyJestem(jestem_USPW2);
+                if (auto* uspw = dynamic_cast<TDataTransferUSPW*>(annex)) uspw->SetCzyJestem(jestem_USPW2);
             AfterNewAnnex(*list, annex, list->PerPerson ? KogoToKogoDane(person) : kdUndef);
             annex->SetToInitValues(true);
             RunFieldMap(list->Map, model, annex);
@@ -274,19 +311,18 @@ TDataTransferForm_* TDataTransferForm_::GetAnnex(TRyco_2022 Kind, TKogoDanePIT K
 
 int TDataTransferForm_::AnnexCount(TRyco_2022 Kind, TKogoDanePIT Kogo) {
     TAnnexList* list = AnnexList(Kind);
-    if (!list)
-        return 0;
+    if (!list) return 0;
     return static_cast<int>(list->Items[list->PerPerson && Kogo == kogo_malzonka ? 1 : 0].size());
 }
 
-void TDataTransferForm_::RemoveAnnex(TAnnexList& List, int Person, TDataTransferForm_* Annex, bool RemoveModel) {
+void TDataTransferForm_::RemoveAnnex(TAnnexList& List, int Person, TDataTransferForm_* Annex,
+                                     bool RemoveModel) {
     const TRyco_2022 kind = List.Kind;
     BeforeRemoveAnnex(List, Annex);
     TAnnexList* list = AnnexList(kind); // the hook may have changed the lists
     auto& items = list->Items[Person];
     auto it = std::find(items.begin(), items.end(), Annex);
-    if (it == items.end())
-        return;
+    if (it == items.end()) return;
     if (RemoveModel && !GetNoRemoveForms() && list->ModelList && !list->KeepModel)
         if (TFormulDataList* models = ModelListOf(*list, Person))
             if (TFormularz* model = Annex->Form())
@@ -313,8 +349,7 @@ void TDataTransferForm_::RemoveChildForm(TDataTransferForm* Child) {
 
 void TDataTransferForm_::DropAnnexList(TRyco_2022 Kind) {
     TAnnexList* list = AnnexList(Kind);
-    if (!list)
-        return;
+    if (!list) return;
     for (int p = 0; p < 2; ++p) {
         std::vector<TDataTransferForm_*> items;
         items.swap(list->Items[p]);
@@ -322,8 +357,7 @@ void TDataTransferForm_::DropAnnexList(TRyco_2022 Kind) {
             if (!GetNoRemoveForms() && list->ModelList)
                 if (TFormulDataList* models = ModelListOf(*list, p))
                     if (TFormularz* model = annex->Form())
-                        if (const int index = models->IndexOf(model); index >= 0)
-                            models->RemoveItem(index);
+                        if (const int index = models->IndexOf(model); index >= 0) models->RemoveItem(index);
             TDataTransferFormV2::RemoveChildForm(annex);
             annex->SetParent(nullptr);
             annex->_Release();
@@ -341,8 +375,7 @@ void TDataTransferForm_::ClearAnnexes() {
                     last = &list;
                     person = p;
                 }
-        if (!last)
-            break;
+        if (!last) break;
         TDataTransferForm_* annex = last->Items[person].back();
         annex->ClearAnnexes();
         RemoveAnnex(*last, person, annex, true);
@@ -377,7 +410,7 @@ bool TDataTransferPITForm::RoutesWithoutKogo(TRyco_2022 Kind) const {
 }
 
 TIntfPtr<IDataTransferForm> TDataTransferPITForm::GetUSPWForm(int Index, bool CreateNew,
-                                                               TUSPRodzajPowiazan RodzajPowiazan) {
+                                                              TUSPRodzajPowiazan RodzajPowiazan) {
     FPendingUSPW2 = CreateNew && RodzajPowiazan == urpUsp2;
     TDataTransferForm_* annex = nullptr;
     try {
@@ -388,39 +421,34 @@ TIntfPtr<IDataTransferForm> TDataTransferPITForm::GetUSPWForm(int Index, bool Cr
     }
     FPendingUSPW2 = false;
     auto* uspw = dynamic_cast<TDataTransferUSPW*>(annex);
-    if (!uspw)
-        return {};
+    if (!uspw) return {};
     if (CreateNew) {
         uspw->SetCzyJestem(RodzajPowiazan == urpUsp2 ? jestem_USPW2 : jestem_USPW1);
         return static_cast<IDataTransferForm*>(uspw);
     }
     const TDataTransfer_CzyJestem kind = uspw->GetCzyJestem();
-    if (RodzajPowiazan == urpUsp1 && kind != jestem_USPW1)
-        return {};
-    if (RodzajPowiazan == urpUsp2 && kind != jestem_USPW2)
-        return {};
+    if (RodzajPowiazan == urpUsp1 && kind != jestem_USPW1) return {};
+    if (RodzajPowiazan == urpUsp2 && kind != jestem_USPW2) return {};
     return static_cast<IDataTransferForm*>(uspw);
 }
 
-TIntfPtr<IDataTransferUSPW> TDataTransferPITForm::USPWAs(int Index, bool CreateNew, TUSPRodzajPowiazan RodzajPowiazan) {
+TIntfPtr<IDataTransferUSPW> TDataTransferPITForm::USPWAs(int Index, bool CreateNew,
+                                                         TUSPRodzajPowiazan RodzajPowiazan) {
     TIntfPtr<IDataTransferForm> form = GetUSPWForm(Index, CreateNew, RodzajPowiazan);
     return form ? TIntfPtr<IDataTransferUSPW>(dynamic_cast<IDataTransferUSPW*>(form.Get())) : nullptr;
 }
 
 TIntfPtr<IDataTransferForm> TDataTransferPITForm::GetPIT(TRyco_2022 Kind, int Index, bool CreateNew,
                                                          TUSPRodzajPowiazan RodzajPowiazan) {
-    if (!RoutesWithoutKogo(Kind) || !AnnexList(Kind))
-        return {};
-    if (Kind == USPW1 || Kind == USPW2)
-        return GetUSPWForm(Index, CreateNew, RodzajPowiazan);
+    if (!RoutesWithoutKogo(Kind) || !AnnexList(Kind)) return {};
+    if (Kind == USPW1 || Kind == USPW2) return GetUSPWForm(Index, CreateNew, RodzajPowiazan);
     TDataTransferForm_* annex = GetAnnex(Kind, kogo_podatnika, Index, CreateNew);
     return annex ? static_cast<IDataTransferForm*>(annex) : nullptr;
 }
 
 TIntfPtr<IDataTransferForm> TDataTransferPITForm::GetPIT(TRyco_2022 Kind, TKogoDanePIT Kogo, int Index,
                                                          bool CreateNew) {
-    if (!RoutesWithKogo(Kind))
-        return GetPIT(Kind, Index, CreateNew, urpUspDefault);
+    if (!RoutesWithKogo(Kind)) return GetPIT(Kind, Index, CreateNew, urpUspDefault);
     TDataTransferForm_* annex = GetAnnex(Kind, Kogo, Index, CreateNew);
     return annex ? static_cast<IDataTransferForm*>(annex) : nullptr;
 }
@@ -429,19 +457,15 @@ TIntfPtr<IDataTransferForm> TDataTransferPITForm::GetPIT(TRyco_2022 Kind, TKogoD
 
 TDataTransfer_CzyJestem TDataTransferUSPW::GetCzyJestem() {
     auto* model = dynamic_cast<TUSPW*>(Form());
-    if (!model || !model->CzymJestemUSPW)
-        return jestem_niewim;
-    if (year_wrappers_cpp::Selected(model->CzymJestemUSPW->USP1Item))
-        return jestem_USPW1;
-    if (year_wrappers_cpp::Selected(model->CzymJestemUSPW->USP2Item))
-        return jestem_USPW2;
+    if (!model || !model->CzymJestemUSPW) return jestem_niewim;
+    if (year_wrappers_cpp::Selected(model->CzymJestemUSPW->USP1Item)) return jestem_USPW1;
+    if (year_wrappers_cpp::Selected(model->CzymJestemUSPW->USP2Item)) return jestem_USPW2;
     return jestem_niewim;
 }
 
 void TDataTransferUSPW::SetCzyJestem(TDataTransfer_CzyJestem Value) {
     auto* model = dynamic_cast<TUSPW*>(Form());
-    if (!model || !model->CzymJestemUSPW)
-        return;
+    if (!model || !model->CzymJestemUSPW) return;
     if (Value < 2 && model->CzymJestemUSPW->USP1Item)
         model->CzymJestemUSPW->USP1Item->Check();
     else if (Value == 2 && model->CzymJestemUSPW->USP2Item)
@@ -450,8 +474,8 @@ void TDataTransferUSPW::SetCzyJestem(TDataTransfer_CzyJestem Value) {
 
 // ---------------------------------------------------------------- owners
 
-TDataTransferCommonOwner::TDataTransferCommonOwner(UDataTransferImpl::TMainInterfacedObject* AParent, int AIndex,
-                                                   TFormularz* AFormularz)
+TDataTransferCommonOwner::TDataTransferCommonOwner(UDataTransferImpl::TMainInterfacedObject* AParent,
+                                                   int AIndex, TFormularz* AFormularz)
     : TDataTransferPITForm(AParent, AIndex, AFormularz) {
     year_wrappers_cpp::AddCommonLists(this, FAnnexes);
 }
@@ -466,8 +490,7 @@ TDataTransferPIT11::TDataTransferPIT11(UDataTransferImpl::TMainInterfacedObject*
 void TDataTransferPIT11::AfterNewAnnex(TAnnexList& List, TDataTransferForm_* Annex, TKogoDane Kogo) {
     if (List.Kind == PITR_21) {
         Annex->SetPIT(PITR_21);
-        if (TFormularz* model = Annex->Form())
-            model->SetVersion(QStringLiteral("20"));
+        if (TFormularz* model = Annex->Form()) model->SetVersion(QStringLiteral("20"));
     }
 }
 
@@ -511,28 +534,30 @@ TDataTransferPITDZ::TDataTransferPITDZ(UDataTransferImpl::TMainInterfacedObject*
     // Its kind has no interface of its own: references and JSON name it by its caption.
     SetFormSymbol(FormulNameRecord(PITDZ).Caption);
     AddAnnexList(PITDZ, false, true, year_wrappers_cpp::ListByClass(this, QStringLiteral("TPITDZy")),
-                 year_wrappers_cpp::Maker<TDataTransferPITDZ>(), QStringLiteral("FillDataTransferPITDZOrZal"));
+                 year_wrappers_cpp::Maker<TDataTransferPITDZ>(),
+                 QStringLiteral("FillDataTransferPITDZOrZal"));
 }
 
 TDataTransferSSER::TDataTransferSSER(UDataTransferImpl::TMainInterfacedObject* AParent, int AIndex,
                                      TFormularz* AFormularz)
     : TYearWrapper(AParent, AIndex, AFormularz) {
     using namespace year_wrappers_cpp;
-    AddAnnexList(SSERA, false, true, ListByClass(this, QStringLiteral("TSSERAy")), Maker<TDataTransferSSERA>(),
-                 QStringLiteral("FillDataTransferSSERA"));
+    AddAnnexList(SSERA, false, true, ListByClass(this, QStringLiteral("TSSERAy")),
+                 Maker<TDataTransferSSERA>(), QStringLiteral("FillDataTransferSSERA"));
     AddAnnexList(SSEA, false, true, ListByClass(this, QStringLiteral("TSSEAy")), Maker<TDataTransferSSEA>(),
                  QStringLiteral("FillDataTransferSSEA"));
 }
 
 int TDataTransferPIT36L::GetWariantS() {
-    return year_wrappers_cpp::Selected(year_wrappers_cpp::Option(Form(), QStringLiteral("TJestemPIT36LS"))) ? 2 : 1;
+    return year_wrappers_cpp::Selected(year_wrappers_cpp::Option(Form(), QStringLiteral("TJestemPIT36LS")))
+               ? 2
+               : 1;
 }
 
 void TDataTransferPIT36L::SetWariantS(int Value) {
-    TEnumItem* option = year_wrappers_cpp::Option(
-        Form(), Value == 2 ? QStringLiteral("TJestemPIT36LS") : QStringLiteral("TJestemPIT36L"));
-    if (option)
-        option->Check();
+    TEnumItem* option = year_wrappers_cpp::Option(Form(), Value == 2 ? QStringLiteral("TJestemPIT36LS")
+                                                                     : QStringLiteral("TJestemPIT36L"));
+    if (option) option->Check();
 }
 
 bool TDataTransferPIT36LS::IPIT(TRyco_2022& Kind) {
@@ -542,15 +567,15 @@ bool TDataTransferPIT36LS::IPIT(TRyco_2022& Kind) {
 }
 
 TDataTransferPIT28_CzymJestem TDataTransferPIT28::GetCzymJestem() {
-    return year_wrappers_cpp::Selected(year_wrappers_cpp::Option(Form(), QStringLiteral("TPIT28S"))) ? cjPIT28_PIT28S
-                                                                                                       : cjPIT28_PIT28;
+    return year_wrappers_cpp::Selected(year_wrappers_cpp::Option(Form(), QStringLiteral("TPIT28S")))
+               ? cjPIT28_PIT28S
+               : cjPIT28_PIT28;
 }
 
 void TDataTransferPIT28::SetCzymJestem(TDataTransferPIT28_CzymJestem Value) {
-    TEnumItem* option = year_wrappers_cpp::Option(
-        Form(), Value == cjPIT28_PIT28S ? QStringLiteral("TPIT28S") : QStringLiteral("TPIT28"));
-    if (option)
-        option->Check();
+    TEnumItem* option = year_wrappers_cpp::Option(Form(), Value == cjPIT28_PIT28S ? QStringLiteral("TPIT28S")
+                                                                                  : QStringLiteral("TPIT28"));
+    if (option) option->Check();
 }
 
 bool TDataTransferPIT28S::IPIT(TRyco_2022& Kind) {
@@ -563,16 +588,16 @@ bool TDataTransferPIT28S::IPIT(TRyco_2022& Kind) {
 
 namespace year_wrappers_cpp {
 // A person-bound annex list of the return: the person's list of the pair.
-template <class TPara> std::function<TFormulDataList*(TKogoDane)> PairList(TDataTransferForm_* pOwner,
-                                                                          TPara* TPITSkala::*pField) {
+template <class TPara>
+std::function<TFormulDataList*(TKogoDane)> PairList(TDataTransferForm_* pOwner, TPara* TPITSkala::*pField) {
     return [pOwner, pField](TKogoDane pKogo) -> TFormulDataList* {
         auto* skala = dynamic_cast<TPITSkala*>(pOwner->Form());
         TPara* para = skala ? skala->*pField : nullptr;
         return para ? dynamic_cast<TFormulDataList*>(para->OsobaBezwzgledna(pKogo)) : nullptr;
     };
 }
-template <class TLista> std::function<TFormulDataList*(TKogoDane)> PlainList(TDataTransferForm_* pOwner,
-                                                                            TLista* TPITSkala::*pField) {
+template <class TLista>
+std::function<TFormulDataList*(TKogoDane)> PlainList(TDataTransferForm_* pOwner, TLista* TPITSkala::*pField) {
     return [pOwner, pField](TKogoDane) -> TFormulDataList* {
         auto* skala = dynamic_cast<TPITSkala*>(pOwner->Form());
         return skala ? dynamic_cast<TFormulDataList*>(skala->*pField) : nullptr;
@@ -608,7 +633,8 @@ TDataTransferPITSkala::TDataTransferPITSkala(UDataTransferImpl::TMainInterfacedO
                  QStringLiteral("FillDataTransferORDZU"));
     AddAnnexList(USPW1, false, false, PlainList(this, &TPITSkala::USPWy), Maker<TDataTransferUSPW>(),
                  QStringLiteral("FillDataTransferUSPW"));
-    AddAnnexList(UPO, false, false, nullptr, Maker<TDataTransferUPOA>(), QStringLiteral("FillDataTransferUPOA"));
+    AddAnnexList(UPO, false, false, nullptr, Maker<TDataTransferUPOA>(),
+                 QStringLiteral("FillDataTransferUPOA"));
     AddAnnexList(PITMIT, true, false, PairList(this, &TPITSkala::RycoMIT), Maker<TDataTransferPITMIT>(),
                  QStringLiteral("FillDataTransferPITMIT"));
     AddAnnexList(PITNZI, true, false, PairList(this, &TPITSkala::RycoNZI), Maker<TDataTransferPITNZI>(),
@@ -625,19 +651,15 @@ TDataTransferPITSkala::TDataTransferPITSkala(UDataTransferImpl::TMainInterfacedO
 
 TDataTransfer_CzymJestem TDataTransferPITSkala::GetCzyJestem() {
     auto* skala = dynamic_cast<TPITSkala*>(Form());
-    if (!skala)
-        return jestem_niewiem;
-    if (year_wrappers_cpp::Selected(skala->PITSkala_CzymJestem->JestemPIT36))
-        return jestem_PIT36;
-    if (year_wrappers_cpp::Selected(skala->PITSkala_CzymJestem->JestemPIT37))
-        return jestem_PIT37;
+    if (!skala) return jestem_niewiem;
+    if (year_wrappers_cpp::Selected(skala->PITSkala_CzymJestem->JestemPIT36)) return jestem_PIT36;
+    if (year_wrappers_cpp::Selected(skala->PITSkala_CzymJestem->JestemPIT37)) return jestem_PIT37;
     return jestem_niewiem;
 }
 
 void TDataTransferPITSkala::SetCzyJestem(TDataTransfer_CzymJestem Value) {
     auto* skala = dynamic_cast<TPITSkala*>(Form());
-    if (!skala)
-        return;
+    if (!skala) return;
     if (Value < 2)
         skala->PITSkala_CzymJestem->JestemPIT36->Check();
     else if (Value == 2)
@@ -651,8 +673,7 @@ int TDataTransferPITSkala::GetWariantS() {
 
 void TDataTransferPITSkala::SetWariantS(int Value) {
     auto* skala = dynamic_cast<TPITSkala*>(Form());
-    if (!skala)
-        return;
+    if (!skala) return;
     if (Value == 2)
         skala->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
     else
@@ -686,8 +707,7 @@ bool TDataTransferPITSkala::RoutesWithoutKogo(TRyco_2022 Kind) const {
 
 TDataTransferPITSkala* TDataTransferPITSkala::OtherPITSkala() const {
     TDataTransferSet* set = YearSet();
-    if (!set)
-        return nullptr;
+    if (!set) return nullptr;
     TDataTransferPITSkala* mine = set->PITSkala(kogo_podatnika);
     return mine == this ? set->PITSkala(kogo_malzonka) : mine;
 }
@@ -739,40 +759,37 @@ void TDataTransferPITSkala::BeforeRemoveAnnex(TAnnexList& List, TDataTransferFor
             if (TAnnexList* list2k = AnnexList(PIT2K); list2k && !list2k->Items[0].empty())
                 RemoveAnnex(*list2k, 0, list2k->Items[0].back(), true);
     } else if (List.Kind == SSER) {
-        if (!GetNoRemoveForms() && Annex->Form())
-            Annex->ClearAnnexes();
+        if (!GetNoRemoveForms() && Annex->Form()) Annex->ClearAnnexes();
     }
 }
 
 void TDataTransferPITSkala::AfterRemoveAnnex(TAnnexList& List, TDataTransferForm_* Annex, int Person) {
-    if (List.Kind != PITB)
-        return;
+    if (List.Kind != PITB) return;
     TAnnexList* pitz = AnnexList(PITZ);
     TAnnexList* pitb = AnnexList(PITB);
-    if (!pitz || !pitb)
-        return;
+    if (!pitz || !pitb) return;
     for (TDataTransferForm_* z : pitz->Items[Person])
         if (auto* link = dynamic_cast<TDataTransferPITZ*>(z);
             link && link->FPITB_DoTegoPITZ &&
-            dynamic_cast<TDataTransferForm*>(link->FPITB_DoTegoPITZ.Get()) == static_cast<TDataTransferForm*>(Annex))
+            dynamic_cast<TDataTransferForm*>(link->FPITB_DoTegoPITZ.Get()) ==
+                static_cast<TDataTransferForm*>(Annex))
             link->FPITB_DoTegoPITZ.Reset();
-    if (pitb->Items[Person].empty())
-        return;
+    if (pitb->Items[Person].empty()) return;
     auto* first = dynamic_cast<TDataTransferPITB*>(pitb->Items[Person].front());
     for (TDataTransferForm_* z : pitz->Items[Person])
         if (auto* link = dynamic_cast<TDataTransferPITZ*>(z); link && !link->FPITB_DoTegoPITZ && first)
             link->FPITB_DoTegoPITZ = static_cast<IDataTransferPITB*>(first);
 }
 
-#define RYCO_PITSKALA_GETTER_KOGO(Name, Intf, Kind)                                                           \
-    TIntfPtr<Intf> TDataTransferPITSkala::Name(TKogoDanePIT Kogo, int Index, bool CreateNew) {                 \
-        TDataTransferForm_* annex = GetAnnex(Kind, Kogo, Index, CreateNew);                                    \
-        return annex ? dynamic_cast<Intf*>(annex) : nullptr;                                                   \
+#define RYCO_PITSKALA_GETTER_KOGO(Name, Intf, Kind)                                                          \
+    TIntfPtr<Intf> TDataTransferPITSkala::Name(TKogoDanePIT Kogo, int Index, bool CreateNew) {               \
+        TDataTransferForm_* annex = GetAnnex(Kind, Kogo, Index, CreateNew);                                  \
+        return annex ? dynamic_cast<Intf*>(annex) : nullptr;                                                 \
     }
-#define RYCO_PITSKALA_GETTER(Name, Intf, Kind)                                                                \
-    TIntfPtr<Intf> TDataTransferPITSkala::Name(int Index, bool CreateNew) {                                    \
-        TDataTransferForm_* annex = GetAnnex(Kind, kogo_podatnika, Index, CreateNew);                          \
-        return annex ? dynamic_cast<Intf*>(annex) : nullptr;                                                   \
+#define RYCO_PITSKALA_GETTER(Name, Intf, Kind)                                                               \
+    TIntfPtr<Intf> TDataTransferPITSkala::Name(int Index, bool CreateNew) {                                  \
+        TDataTransferForm_* annex = GetAnnex(Kind, kogo_podatnika, Index, CreateNew);                        \
+        return annex ? dynamic_cast<Intf*>(annex) : nullptr;                                                 \
     }
 RYCO_PITSKALA_GETTER_KOGO(GetDataTransferPITB, IDataTransferPITB, PITB)
 RYCO_PITSKALA_GETTER(GetDataTransferPITD, IDataTransferPITD, PITD)

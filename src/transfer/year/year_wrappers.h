@@ -1,7 +1,7 @@
 #pragma once
 // The year's per-form data-transfer wrappers: one wrapper per form and annex of a 2022 settlement, bound to
-// its model form. A return's wrapper owns the wrappers of its annexes: its getters make the annex in the model
-// and its wrapper together, hand them out by kind and index, count them and remove them again.
+// its model form. A return's wrapper owns the wrappers of its annexes: its getters make the annex in the
+// model and its wrapper together, hand them out by kind and index, count them and remove them again.
 //
 // Lifetime: the set and every owning wrapper hold one counted reference on each wrapper they list, so a
 // client releasing its references never takes a form out of the settlement. Forms and annexes leave only by
@@ -39,20 +39,21 @@ public:
     static inline const QUuid IID = QUuid::fromString(u"{8D1C2E16-5F03-4EED-9154-9F41C1845BD8}");
     virtual TIntfPtr<IDataTransferForm> GetPIT(TRyco_2022 Kind, int Index, bool CreateNew,
                                                TUSPRodzajPowiazan RodzajPowiazan) = 0;
-    virtual TIntfPtr<IDataTransferForm> GetPIT(TRyco_2022 Kind, TKogoDanePIT Kogo, int Index, bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferForm> GetPIT(TRyco_2022 Kind, TKogoDanePIT Kogo, int Index,
+                                               bool CreateNew) = 0;
 
 protected:
     ~IDataTransferPITForm() = default;
 };
 
 // Per-form interfaces without operations of their own.
-#define RYCO_PLAIN_FORM_INTERFACE(Name, Base, Guid)                                                           \
-    class Name : public virtual Base {                                                                         \
-    public:                                                                                                    \
-        static inline const QUuid IID = QUuid::fromString(u##Guid);                                            \
-                                                                                                               \
-    protected:                                                                                                 \
-        ~Name() = default;                                                                                     \
+#define RYCO_PLAIN_FORM_INTERFACE(Name, Base, Guid)                                                          \
+    class Name : public virtual Base {                                                                       \
+    public:                                                                                                  \
+        static inline const QUuid IID = QUuid::fromString(u##Guid);                                          \
+                                                                                                             \
+    protected:                                                                                               \
+        ~Name() = default;                                                                                   \
     };
 RYCO_PLAIN_FORM_INTERFACE(IDataTransferPITB, IDataTransferForm, "{81AD4E25-3101-4243-9E8F-D0BC7343952D}")
 RYCO_PLAIN_FORM_INTERFACE(IDataTransferPITD, IDataTransferForm, "{6BF9EE88-283F-4462-A161-50F18FADEF62}")
@@ -76,9 +77,12 @@ RYCO_PLAIN_FORM_INTERFACE(IDataTransferSSERA, IDataTransferForm, "{C975A0F8-8FC6
 RYCO_PLAIN_FORM_INTERFACE(IDataTransferSSEA, IDataTransferForm, "{25E047D7-DFD3-4A50-BDDC-396BE83CE9B8}")
 RYCO_PLAIN_FORM_INTERFACE(IDataTransferORDZU, IDataTransferForm, "{276C1814-DAE1-47F6-955E-5ACBCED0C4DF}")
 RYCO_PLAIN_FORM_INTERFACE(IDataTransferUPOA, IDataTransferForm, "{437F97C2-4519-4D51-86D2-846364DF9222}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferNIP7IdZagr, IDataTransferForm, "{2BA1A72B-07DE-4979-B954-E2EF15E7EF28}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferNIP7AdrDzial, IDataTransferForm, "{E9E70C4D-4766-4EDB-ACFB-CA2CD288750A}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferNIP7RachDzial, IDataTransferForm, "{C510A0CB-3BA2-4B6E-A942-85D18061042F}")
+RYCO_PLAIN_FORM_INTERFACE(IDataTransferNIP7IdZagr, IDataTransferForm,
+                          "{2BA1A72B-07DE-4979-B954-E2EF15E7EF28}")
+RYCO_PLAIN_FORM_INTERFACE(IDataTransferNIP7AdrDzial, IDataTransferForm,
+                          "{E9E70C4D-4766-4EDB-ACFB-CA2CD288750A}")
+RYCO_PLAIN_FORM_INTERFACE(IDataTransferNIP7RachDzial, IDataTransferForm,
+                          "{C510A0CB-3BA2-4B6E-A942-85D18061042F}")
 RYCO_PLAIN_FORM_INTERFACE(IDataTransferPITOPBIS, IDataTransferForm, "{7E5C7FF5-E10C-4101-AD65-3706825EB67C}")
 RYCO_PLAIN_FORM_INTERFACE(IDataTransferPITR, IDataTransferForm, "{09F4FD12-5F5E-4E43-A304-CF82FE8F1D02}")
 RYCO_PLAIN_FORM_INTERFACE(IDataTransferPIT40A11A, IDataTransferForm, "{3A8F1770-EC2F-48B2-AB0B-F157701DE31A}")
@@ -357,21 +361,30 @@ public:
     virtual TIntfPtr<IDataTransferPIT2K> GetDataTransferPIT2K(int Index, bool CreateNew) = 0;
     virtual TIntfPtr<IDataTransferPITO> GetDataTransferPITO(int Index, bool CreateNew) = 0;
     virtual TIntfPtr<IDataTransferPITZ> GetDataTransferPITZ(TKogoDanePIT Kogo, int Index, bool CreateNew) = 0;
-    virtual TIntfPtr<IDataTransferPITZG> GetDataTransferPITZG(TKogoDanePIT Kogo, int Index, bool CreateNew) = 0;
-    virtual TIntfPtr<IDataTransferPITDS> GetDataTransferPITDS(TKogoDanePIT Kogo, int Index, bool CreateNew) = 0;
-    virtual TIntfPtr<IDataTransferPITBR> GetDataTransferPITBR(TKogoDanePIT Kogo, int Index, bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferPITZG> GetDataTransferPITZG(TKogoDanePIT Kogo, int Index,
+                                                              bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferPITDS> GetDataTransferPITDS(TKogoDanePIT Kogo, int Index,
+                                                              bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferPITBR> GetDataTransferPITBR(TKogoDanePIT Kogo, int Index,
+                                                              bool CreateNew) = 0;
     virtual TIntfPtr<IDataTransferPITM> GetDataTransferPITM(TKogoDanePIT Kogo, int Index, bool CreateNew) = 0;
     virtual TIntfPtr<IDataTransferORDZU> GetDataTransferORDZU(int Index, bool CreateNew) = 0;
     virtual TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) = 0;
     virtual TIntfPtr<IDataTransferSSER> GetDataTransferSSER(TKogoDanePIT Kogo, int Index, bool CreateNew) = 0;
     virtual TIntfPtr<IDataTransferUSPW> GetDataTransferUSPW(int Index, bool CreateNew,
                                                             TUSPRodzajPowiazan RodzajPowiazan) = 0;
-    virtual TIntfPtr<IDataTransferPITMIT> GetDataTransferPITMIT(TKogoDanePIT Kogo, int Index, bool CreateNew) = 0;
-    virtual TIntfPtr<IDataTransferPITNZI> GetDataTransferPITNZI(TKogoDanePIT Kogo, int Index, bool CreateNew) = 0;
-    virtual TIntfPtr<IDataTransferPITPM> GetDataTransferPITPM(TKogoDanePIT Kogo, int Index, bool CreateNew) = 0;
-    virtual TIntfPtr<IDataTransferPITIP> GetDataTransferPITIP(TKogoDanePIT Kogo, int Index, bool CreateNew) = 0;
-    virtual TIntfPtr<IDataTransferPITSE> GetDataTransferPITSE(TKogoDanePIT Kogo, int Index, bool CreateNew) = 0;
-    virtual TIntfPtr<IDataTransferPITWZ> GetDataTransferPITWZ(TKogoDanePIT Kogo, int Index, bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferPITMIT> GetDataTransferPITMIT(TKogoDanePIT Kogo, int Index,
+                                                                bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferPITNZI> GetDataTransferPITNZI(TKogoDanePIT Kogo, int Index,
+                                                                bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferPITPM> GetDataTransferPITPM(TKogoDanePIT Kogo, int Index,
+                                                              bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferPITIP> GetDataTransferPITIP(TKogoDanePIT Kogo, int Index,
+                                                              bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferPITSE> GetDataTransferPITSE(TKogoDanePIT Kogo, int Index,
+                                                              bool CreateNew) = 0;
+    virtual TIntfPtr<IDataTransferPITWZ> GetDataTransferPITWZ(TKogoDanePIT Kogo, int Index,
+                                                              bool CreateNew) = 0;
     virtual int PITBCount(TKogoDanePIT Kogo) = 0;
     virtual int PITBRCount(TKogoDanePIT Kogo) = 0;
     virtual int PITDCount() = 0;
@@ -440,7 +453,7 @@ public:
 
     // --- annex lists ---
     TAnnexList* AnnexList(TRyco_2022 Kind);
-    // The annex getter of every list (Algorithms of the annex lists).
+    // The getter of every annex list: grows the list (model annex and wrapper together) up to Index.
     TDataTransferForm_* GetAnnex(TRyco_2022 Kind, TKogoDanePIT Kogo, int Index, bool CreateNew);
     int AnnexCount(TRyco_2022 Kind, TKogoDanePIT Kogo = kogo_podatnika);
     // Empties a list without destroying its wrappers (they are released and detached); unless the set's
@@ -485,7 +498,8 @@ public:
     int QueryInterface(const QUuid& IID, void** Obj) override;
     TIntfPtr<IDataTransferForm> GetPIT(TRyco_2022 Kind, int Index, bool CreateNew,
                                        TUSPRodzajPowiazan RodzajPowiazan) override;
-    TIntfPtr<IDataTransferForm> GetPIT(TRyco_2022 Kind, TKogoDanePIT Kogo, int Index, bool CreateNew) override;
+    TIntfPtr<IDataTransferForm> GetPIT(TRyco_2022 Kind, TKogoDanePIT Kogo, int Index,
+                                       bool CreateNew) override;
 
     TIntfPtr<IDataTransferUSPW> USPWAs(int Index, bool CreateNew, TUSPRodzajPowiazan RodzajPowiazan);
 
@@ -493,7 +507,8 @@ protected:
     // The kinds the owner routes through GetPIT, with and without a person.
     virtual bool RoutesWithKogo(TRyco_2022 Kind) const { return false; }
     virtual bool RoutesWithoutKogo(TRyco_2022 Kind) const;
-    virtual TIntfPtr<IDataTransferForm> GetUSPWForm(int Index, bool CreateNew, TUSPRodzajPowiazan RodzajPowiazan);
+    virtual TIntfPtr<IDataTransferForm> GetUSPWForm(int Index, bool CreateNew,
+                                                    TUSPRodzajPowiazan RodzajPowiazan);
 };
 
 // A wrapper class answering its own per-form interface.
@@ -646,15 +661,22 @@ public:
 // The owner of ORD-ZU, US-PW and UPO-A lists found in its model (the common annexes of most returns).
 class TDataTransferCommonOwner : public TDataTransferPITForm {
 public:
-    TDataTransferCommonOwner(UDataTransferImpl::TMainInterfacedObject* AParent, int AIndex, TFormularz* AFormularz);
+    TDataTransferCommonOwner(UDataTransferImpl::TMainInterfacedObject* AParent, int AIndex,
+                             TFormularz* AFormularz);
 };
 
 class TDataTransferPIT38 : public TYearWrapper<TDataTransferCommonOwner, IDataTransferPIT38> {
 public:
     TDataTransferPIT38(UDataTransferImpl::TMainInterfacedObject* AParent, int AIndex, TFormularz* AFormularz);
-    TIntfPtr<IDataTransferPITZG> GetDataTransferPITZG(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPITZG>(PITZG, Index, CreateNew); }
-    TIntfPtr<IDataTransferORDZU> GetDataTransferORDZU(int Index, bool CreateNew) override { return AnnexAs<IDataTransferORDZU>(ORDZU, Index, CreateNew); }
-    TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) override { return AnnexAs<IDataTransferUPOA>(UPO, Index, CreateNew); }
+    TIntfPtr<IDataTransferPITZG> GetDataTransferPITZG(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferPITZG>(PITZG, Index, CreateNew);
+    }
+    TIntfPtr<IDataTransferORDZU> GetDataTransferORDZU(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferORDZU>(ORDZU, Index, CreateNew);
+    }
+    TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferUPOA>(UPO, Index, CreateNew);
+    }
     TIntfPtr<IDataTransferUSPW> GetDataTransferUSPW(int Index, bool CreateNew,
                                                     TUSPRodzajPowiazan RodzajPowiazan) override {
         return USPWAs(Index, CreateNew, RodzajPowiazan);
@@ -672,9 +694,15 @@ protected:
 class TDataTransferPIT39 : public TYearWrapper<TDataTransferCommonOwner, IDataTransferPIT39> {
 public:
     TDataTransferPIT39(UDataTransferImpl::TMainInterfacedObject* AParent, int AIndex, TFormularz* AFormularz);
-    TIntfPtr<IDataTransferPITZG> GetDataTransferPITZG(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPITZG>(PITZG, Index, CreateNew); }
-    TIntfPtr<IDataTransferORDZU> GetDataTransferORDZU(int Index, bool CreateNew) override { return AnnexAs<IDataTransferORDZU>(ORDZU, Index, CreateNew); }
-    TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) override { return AnnexAs<IDataTransferUPOA>(UPO, Index, CreateNew); }
+    TIntfPtr<IDataTransferPITZG> GetDataTransferPITZG(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferPITZG>(PITZG, Index, CreateNew);
+    }
+    TIntfPtr<IDataTransferORDZU> GetDataTransferORDZU(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferORDZU>(ORDZU, Index, CreateNew);
+    }
+    TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferUPOA>(UPO, Index, CreateNew);
+    }
     TIntfPtr<IDataTransferUSPW> GetDataTransferUSPW(int Index, bool CreateNew,
                                                     TUSPRodzajPowiazan RodzajPowiazan) override {
         return USPWAs(Index, CreateNew, RodzajPowiazan);
@@ -692,8 +720,12 @@ protected:
 class TDataTransferPIT16A : public TYearWrapper<TDataTransferCommonOwner, IDataTransferPIT16A> {
 public:
     using TYearWrapper::TYearWrapper;
-    TIntfPtr<IDataTransferORDZU> GetDataTransferORDZU(int Index, bool CreateNew) override { return AnnexAs<IDataTransferORDZU>(ORDZU, Index, CreateNew); }
-    TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) override { return AnnexAs<IDataTransferUPOA>(UPO, Index, CreateNew); }
+    TIntfPtr<IDataTransferORDZU> GetDataTransferORDZU(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferORDZU>(ORDZU, Index, CreateNew);
+    }
+    TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferUPOA>(UPO, Index, CreateNew);
+    }
     int ORDZUCount() override { return AnnexCount(ORDZU); }
     int UPOACount() override { return AnnexCount(UPO); }
 
@@ -703,8 +735,12 @@ protected:
 class TDataTransferPITCSR : public TYearWrapper<TDataTransferCommonOwner, IDataTransferPITCSR> {
 public:
     using TYearWrapper::TYearWrapper;
-    TIntfPtr<IDataTransferORDZU> GetDataTransferORDZU(int Index, bool CreateNew) override { return AnnexAs<IDataTransferORDZU>(ORDZU, Index, CreateNew); }
-    TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) override { return AnnexAs<IDataTransferUPOA>(UPO, Index, CreateNew); }
+    TIntfPtr<IDataTransferORDZU> GetDataTransferORDZU(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferORDZU>(ORDZU, Index, CreateNew);
+    }
+    TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferUPOA>(UPO, Index, CreateNew);
+    }
     int ORDZUCount() override { return AnnexCount(ORDZU); }
     int UPOACount() override { return AnnexCount(UPO); }
 
@@ -714,8 +750,12 @@ protected:
 class TDataTransferPITRB : public TYearWrapper<TDataTransferCommonOwner, IDataTransferPITRB> {
 public:
     using TYearWrapper::TYearWrapper;
-    TIntfPtr<IDataTransferORDZU> GetDataTransferORDZU(int Index, bool CreateNew) override { return AnnexAs<IDataTransferORDZU>(ORDZU, Index, CreateNew); }
-    TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) override { return AnnexAs<IDataTransferUPOA>(UPO, Index, CreateNew); }
+    TIntfPtr<IDataTransferORDZU> GetDataTransferORDZU(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferORDZU>(ORDZU, Index, CreateNew);
+    }
+    TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferUPOA>(UPO, Index, CreateNew);
+    }
     int ORDZUCount() override { return AnnexCount(ORDZU); }
     int UPOACount() override { return AnnexCount(UPO); }
 
@@ -725,9 +765,15 @@ protected:
 class TDataTransferPITCFC : public TYearWrapper<TDataTransferCommonOwner, IDataTransferPITCFC> {
 public:
     using TYearWrapper::TYearWrapper;
-    TIntfPtr<IDataTransferPITCFI> GetDataTransferCFI(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPITCFI>(PITCFI, Index, CreateNew); }
-    TIntfPtr<IDataTransferORDZU> GetDataTransferORDZU(int Index, bool CreateNew) override { return AnnexAs<IDataTransferORDZU>(ORDZU, Index, CreateNew); }
-    TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) override { return AnnexAs<IDataTransferUPOA>(UPO, Index, CreateNew); }
+    TIntfPtr<IDataTransferPITCFI> GetDataTransferCFI(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferPITCFI>(PITCFI, Index, CreateNew);
+    }
+    TIntfPtr<IDataTransferORDZU> GetDataTransferORDZU(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferORDZU>(ORDZU, Index, CreateNew);
+    }
+    TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferUPOA>(UPO, Index, CreateNew);
+    }
     TIntfPtr<IDataTransferUSPW> GetDataTransferUSPW(int Index, bool CreateNew,
                                                     TUSPRodzajPowiazan RodzajPowiazan) override {
         return USPWAs(Index, CreateNew, RodzajPowiazan);
@@ -738,7 +784,9 @@ public:
 class TDataTransferZAP3 : public TYearWrapper<TDataTransferCommonOwner, IDataTransferZAP3> {
 public:
     using TYearWrapper::TYearWrapper;
-    TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) override { return AnnexAs<IDataTransferUPOA>(UPO, Index, CreateNew); }
+    TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferUPOA>(UPO, Index, CreateNew);
+    }
     int UPOACount() override { return AnnexCount(UPO); }
 
 protected:
@@ -747,7 +795,9 @@ protected:
 class TDataTransferPITOP : public TYearWrapper<TDataTransferCommonOwner, IDataTransferPITOP> {
 public:
     using TYearWrapper::TYearWrapper;
-    TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) override { return AnnexAs<IDataTransferUPOA>(UPO, Index, CreateNew); }
+    TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferUPOA>(UPO, Index, CreateNew);
+    }
     int UPOACount() override { return AnnexCount(UPO); }
 
 protected:
@@ -761,9 +811,13 @@ public:
         return USPWAs(Index, CreateNew, RodzajPowiazan);
     }
     int USPWCount() override { return AnnexCount(USPW1); }
-    TIntfPtr<IDataTransferORDZU> GetDataTransferORDZU(int Index, bool CreateNew) override { return AnnexAs<IDataTransferORDZU>(ORDZU, Index, CreateNew); }
+    TIntfPtr<IDataTransferORDZU> GetDataTransferORDZU(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferORDZU>(ORDZU, Index, CreateNew);
+    }
     int ORDZUCount() override { return AnnexCount(ORDZU); }
-    TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) override { return AnnexAs<IDataTransferUPOA>(UPO, Index, CreateNew); }
+    TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferUPOA>(UPO, Index, CreateNew);
+    }
     int UPOACount() override { return AnnexCount(UPO); }
 };
 class TDataTransferPIT11 : public TYearWrapper<TDataTransferCommonOwner, IDataTransferPIT11> {
@@ -771,7 +825,9 @@ public:
     TDataTransferPIT11(UDataTransferImpl::TMainInterfacedObject* AParent, int AIndex, TFormularz* AFormularz);
     int UPOACount() override { return AnnexCount(UPO); }
     int PITRCount() override { return AnnexCount(PITR_21); }
-    TIntfPtr<IDataTransferPITR> GetDataTransferPITR(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPITR>(PITR_21, Index, CreateNew); }
+    TIntfPtr<IDataTransferPITR> GetDataTransferPITR(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferPITR>(PITR_21, Index, CreateNew);
+    }
 
 protected:
     bool RoutesWithoutKogo(TRyco_2022 Kind) const override { return Kind == PITR_21 || Kind == UPO; }
@@ -780,10 +836,18 @@ protected:
 class TDataTransferNIP7 : public TYearWrapper<TDataTransferCommonOwner, IDataTransferNIP7> {
 public:
     TDataTransferNIP7(UDataTransferImpl::TMainInterfacedObject* AParent, int AIndex, TFormularz* AFormularz);
-    TIntfPtr<IDataTransferNIP7IdZagr> GetDataTransferNIP7IdZagr(int Index, bool CreateNew) override { return AnnexAs<IDataTransferNIP7IdZagr>(NIP7B2_5, Index, CreateNew); }
-    TIntfPtr<IDataTransferNIP7AdrDzial> GetDataTransferNIP7AdrDzial(int Index, bool CreateNew) override { return AnnexAs<IDataTransferNIP7AdrDzial>(NIP7C3_5, Index, CreateNew); }
-    TIntfPtr<IDataTransferNIP7RachDzial> GetDataTransferNIP7RachDzial(int Index, bool CreateNew) override { return AnnexAs<IDataTransferNIP7RachDzial>(NIP7D2_5, Index, CreateNew); }
-    TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) override { return AnnexAs<IDataTransferUPOA>(UPO, Index, CreateNew); }
+    TIntfPtr<IDataTransferNIP7IdZagr> GetDataTransferNIP7IdZagr(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferNIP7IdZagr>(NIP7B2_5, Index, CreateNew);
+    }
+    TIntfPtr<IDataTransferNIP7AdrDzial> GetDataTransferNIP7AdrDzial(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferNIP7AdrDzial>(NIP7C3_5, Index, CreateNew);
+    }
+    TIntfPtr<IDataTransferNIP7RachDzial> GetDataTransferNIP7RachDzial(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferNIP7RachDzial>(NIP7D2_5, Index, CreateNew);
+    }
+    TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferUPOA>(UPO, Index, CreateNew);
+    }
     int NIP7IdZagrCount() override { return AnnexCount(NIP7B2_5); }
     int NIP7AdrDzialCount() override { return AnnexCount(NIP7C3_5); }
     int NIP7RachDzialCount() override { return AnnexCount(NIP7D2_5); }
@@ -797,9 +861,13 @@ protected:
 class TDataTransferAPAP : public TYearWrapper<TDataTransferCommonOwner, IDataTransferAPAP> {
 public:
     TDataTransferAPAP(UDataTransferImpl::TMainInterfacedObject* AParent, int AIndex, TFormularz* AFormularz);
-    TIntfPtr<IDataTransferAPAP> GetDataTransferAPAP(int Index, bool CreateNew) override { return AnnexAs<IDataTransferAPAP>(APAP, Index, CreateNew); }
+    TIntfPtr<IDataTransferAPAP> GetDataTransferAPAP(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferAPAP>(APAP, Index, CreateNew);
+    }
     int APAPCount() override { return AnnexCount(APAP); }
-    TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) override { return AnnexAs<IDataTransferUPOA>(UPO, Index, CreateNew); }
+    TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferUPOA>(UPO, Index, CreateNew);
+    }
     int UPOACount() override { return AnnexCount(UPO); }
 
 protected:
@@ -808,11 +876,17 @@ protected:
 class TDataTransferPITDZ : public TYearWrapper<TDataTransferCommonOwner, IDataTransferPITDZ> {
 public:
     TDataTransferPITDZ(UDataTransferImpl::TMainInterfacedObject* AParent, int AIndex, TFormularz* AFormularz);
-    TIntfPtr<IDataTransferPITDZ> GetDataTransferPITDZ(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPITDZ>(PITDZ, Index, CreateNew); }
+    TIntfPtr<IDataTransferPITDZ> GetDataTransferPITDZ(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferPITDZ>(PITDZ, Index, CreateNew);
+    }
     int PITDZCount() override { return AnnexCount(PITDZ); }
-    TIntfPtr<IDataTransferORDZU> GetDataTransferORDZU(int Index, bool CreateNew) override { return AnnexAs<IDataTransferORDZU>(ORDZU, Index, CreateNew); }
+    TIntfPtr<IDataTransferORDZU> GetDataTransferORDZU(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferORDZU>(ORDZU, Index, CreateNew);
+    }
     int ORDZUCount() override { return AnnexCount(ORDZU); }
-    TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) override { return AnnexAs<IDataTransferUPOA>(UPO, Index, CreateNew); }
+    TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferUPOA>(UPO, Index, CreateNew);
+    }
     int UPOACount() override { return AnnexCount(UPO); }
     // Named by its caption; the kind stays unknown.
     bool IPIT(TRyco_2022& Kind) override { return false; }
@@ -824,8 +898,12 @@ protected:
 class TDataTransferSSER : public TYearWrapper<TDataTransferPITForm, IDataTransferSSER> {
 public:
     TDataTransferSSER(UDataTransferImpl::TMainInterfacedObject* AParent, int AIndex, TFormularz* AFormularz);
-    TIntfPtr<IDataTransferSSERA> GetDataTransferSSERA(int Index, bool CreateNew) override { return AnnexAs<IDataTransferSSERA>(SSERA, Index, CreateNew); }
-    TIntfPtr<IDataTransferSSEA> GetDataTransferSSEA(int Index, bool CreateNew) override { return AnnexAs<IDataTransferSSEA>(SSEA, Index, CreateNew); }
+    TIntfPtr<IDataTransferSSERA> GetDataTransferSSERA(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferSSERA>(SSERA, Index, CreateNew);
+    }
+    TIntfPtr<IDataTransferSSEA> GetDataTransferSSEA(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferSSEA>(SSEA, Index, CreateNew);
+    }
 
 protected:
     bool RoutesWithoutKogo(TRyco_2022 Kind) const override { return Kind == SSERA || Kind == SSEA; }
@@ -834,24 +912,52 @@ protected:
 class TDataTransferPIT36L : public TYearWrapper<TDataTransferCommonOwner, IDataTransferPIT36L> {
 public:
     using TYearWrapper::TYearWrapper;
-    TIntfPtr<IDataTransferPITB> GetDataTransferPITB(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPITB>(PITB, Index, CreateNew); }
-    TIntfPtr<IDataTransferPITZ> GetDataTransferPITZ(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPITZ>(PITZ, Index, CreateNew); }
-    TIntfPtr<IDataTransferPITZG> GetDataTransferPITZG(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPITZG>(PITZG, Index, CreateNew); }
-    TIntfPtr<IDataTransferPITO> GetDataTransferPITO(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPITO>(PITO, Index, CreateNew); }
-    TIntfPtr<IDataTransferPITDS> GetDataTransferPITDS(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPITDS>(PITDS, Index, CreateNew); }
-    TIntfPtr<IDataTransferPITBR> GetDataTransferPITBR(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPITBR>(PITBR, Index, CreateNew); }
-    TIntfPtr<IDataTransferORDZU> GetDataTransferORDZU(int Index, bool CreateNew) override { return AnnexAs<IDataTransferORDZU>(ORDZU, Index, CreateNew); }
-    TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) override { return AnnexAs<IDataTransferUPOA>(UPO, Index, CreateNew); }
+    TIntfPtr<IDataTransferPITB> GetDataTransferPITB(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferPITB>(PITB, Index, CreateNew);
+    }
+    TIntfPtr<IDataTransferPITZ> GetDataTransferPITZ(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferPITZ>(PITZ, Index, CreateNew);
+    }
+    TIntfPtr<IDataTransferPITZG> GetDataTransferPITZG(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferPITZG>(PITZG, Index, CreateNew);
+    }
+    TIntfPtr<IDataTransferPITO> GetDataTransferPITO(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferPITO>(PITO, Index, CreateNew);
+    }
+    TIntfPtr<IDataTransferPITDS> GetDataTransferPITDS(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferPITDS>(PITDS, Index, CreateNew);
+    }
+    TIntfPtr<IDataTransferPITBR> GetDataTransferPITBR(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferPITBR>(PITBR, Index, CreateNew);
+    }
+    TIntfPtr<IDataTransferORDZU> GetDataTransferORDZU(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferORDZU>(ORDZU, Index, CreateNew);
+    }
+    TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferUPOA>(UPO, Index, CreateNew);
+    }
     TIntfPtr<IDataTransferUSPW> GetDataTransferUSPW(int Index, bool CreateNew,
                                                     TUSPRodzajPowiazan RodzajPowiazan) override {
         return USPWAs(Index, CreateNew, RodzajPowiazan);
     }
-    TIntfPtr<IDataTransferPITMIT> GetDataTransferPITMIT(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPITMIT>(PITMIT, Index, CreateNew); }
-    TIntfPtr<IDataTransferPITNZI> GetDataTransferPITNZI(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPITNZI>(PITNZI, Index, CreateNew); }
-    TIntfPtr<IDataTransferPITPM> GetDataTransferPITPM(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPITPM>(PITPM, Index, CreateNew); }
-    TIntfPtr<IDataTransferPITIP> GetDataTransferPITIP(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPITIP>(PITIP, Index, CreateNew); }
-    TIntfPtr<IDataTransferPITSE> GetDataTransferPITSE(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPITSE>(PITSE, Index, CreateNew); }
-    TIntfPtr<IDataTransferPITWZ> GetDataTransferPITWZ(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPITWZ>(PITWZ, Index, CreateNew); }
+    TIntfPtr<IDataTransferPITMIT> GetDataTransferPITMIT(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferPITMIT>(PITMIT, Index, CreateNew);
+    }
+    TIntfPtr<IDataTransferPITNZI> GetDataTransferPITNZI(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferPITNZI>(PITNZI, Index, CreateNew);
+    }
+    TIntfPtr<IDataTransferPITPM> GetDataTransferPITPM(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferPITPM>(PITPM, Index, CreateNew);
+    }
+    TIntfPtr<IDataTransferPITIP> GetDataTransferPITIP(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferPITIP>(PITIP, Index, CreateNew);
+    }
+    TIntfPtr<IDataTransferPITSE> GetDataTransferPITSE(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferPITSE>(PITSE, Index, CreateNew);
+    }
+    TIntfPtr<IDataTransferPITWZ> GetDataTransferPITWZ(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferPITWZ>(PITWZ, Index, CreateNew);
+    }
     int PITBCount() override { return AnnexCount(PITB); }
     int PITBRCount() override { return AnnexCount(PITBR); }
     int PITZCount() override { return AnnexCount(PITZ); }
@@ -878,13 +984,27 @@ public:
 class TDataTransferPIT28 : public TYearWrapper<TDataTransferCommonOwner, IDataTransferPIT28> {
 public:
     using TYearWrapper::TYearWrapper;
-    TIntfPtr<IDataTransferPIT28B> GetDataTransferPIT28B(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPIT28B>(PIT28B, Index, CreateNew); }
-    TIntfPtr<IDataTransferPITD> GetDataTransferPITD(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPITD>(PITD, Index, CreateNew); }
-    TIntfPtr<IDataTransferPIT2K> GetDataTransferPIT2K(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPIT2K>(PIT2K, Index, CreateNew); }
-    TIntfPtr<IDataTransferPITO> GetDataTransferPITO(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPITO>(PITO, Index, CreateNew); }
-    TIntfPtr<IDataTransferORDZU> GetDataTransferORDZU(int Index, bool CreateNew) override { return AnnexAs<IDataTransferORDZU>(ORDZU, Index, CreateNew); }
-    TIntfPtr<IDataTransferPITWZR> GetDataTransferPITWZR(int Index, bool CreateNew) override { return AnnexAs<IDataTransferPITWZR>(PITWZR, Index, CreateNew); }
-    TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) override { return AnnexAs<IDataTransferUPOA>(UPO, Index, CreateNew); }
+    TIntfPtr<IDataTransferPIT28B> GetDataTransferPIT28B(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferPIT28B>(PIT28B, Index, CreateNew);
+    }
+    TIntfPtr<IDataTransferPITD> GetDataTransferPITD(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferPITD>(PITD, Index, CreateNew);
+    }
+    TIntfPtr<IDataTransferPIT2K> GetDataTransferPIT2K(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferPIT2K>(PIT2K, Index, CreateNew);
+    }
+    TIntfPtr<IDataTransferPITO> GetDataTransferPITO(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferPITO>(PITO, Index, CreateNew);
+    }
+    TIntfPtr<IDataTransferORDZU> GetDataTransferORDZU(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferORDZU>(ORDZU, Index, CreateNew);
+    }
+    TIntfPtr<IDataTransferPITWZR> GetDataTransferPITWZR(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferPITWZR>(PITWZR, Index, CreateNew);
+    }
+    TIntfPtr<IDataTransferUPOA> GetDataTransferUPOA(int Index, bool CreateNew) override {
+        return AnnexAs<IDataTransferUPOA>(UPO, Index, CreateNew);
+    }
     TIntfPtr<IDataTransferUSPW> GetDataTransferUSPW(int Index, bool CreateNew,
                                                     TUSPRodzajPowiazan RodzajPowiazan) override {
         return USPWAs(Index, CreateNew, RodzajPowiazan);
@@ -908,7 +1028,8 @@ public:
 
 class TDataTransferPITSkala : public TYearWrapper<TDataTransferPITForm, IDataTransferPITSkala> {
 public:
-    TDataTransferPITSkala(UDataTransferImpl::TMainInterfacedObject* AParent, int AIndex, TFormularz* AFormularz);
+    TDataTransferPITSkala(UDataTransferImpl::TMainInterfacedObject* AParent, int AIndex,
+                          TFormularz* AFormularz);
 
     TDataTransfer_CzymJestem GetCzyJestem() override;
     void SetCzyJestem(TDataTransfer_CzymJestem Value) override;
@@ -928,8 +1049,10 @@ public:
     TIntfPtr<IDataTransferSSER> GetDataTransferSSER(TKogoDanePIT Kogo, int Index, bool CreateNew) override;
     TIntfPtr<IDataTransferUSPW> GetDataTransferUSPW(int Index, bool CreateNew,
                                                     TUSPRodzajPowiazan RodzajPowiazan) override;
-    TIntfPtr<IDataTransferPITMIT> GetDataTransferPITMIT(TKogoDanePIT Kogo, int Index, bool CreateNew) override;
-    TIntfPtr<IDataTransferPITNZI> GetDataTransferPITNZI(TKogoDanePIT Kogo, int Index, bool CreateNew) override;
+    TIntfPtr<IDataTransferPITMIT> GetDataTransferPITMIT(TKogoDanePIT Kogo, int Index,
+                                                        bool CreateNew) override;
+    TIntfPtr<IDataTransferPITNZI> GetDataTransferPITNZI(TKogoDanePIT Kogo, int Index,
+                                                        bool CreateNew) override;
     TIntfPtr<IDataTransferPITPM> GetDataTransferPITPM(TKogoDanePIT Kogo, int Index, bool CreateNew) override;
     TIntfPtr<IDataTransferPITIP> GetDataTransferPITIP(TKogoDanePIT Kogo, int Index, bool CreateNew) override;
     TIntfPtr<IDataTransferPITSE> GetDataTransferPITSE(TKogoDanePIT Kogo, int Index, bool CreateNew) override;

@@ -1,8 +1,8 @@
 #include "calc/framework/form_bases.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
-#include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
+#include "calc/y2022/pit36-37/skala_sections.h"
 #include "year_fixture.h"
 
 namespace annex_rules_test {
@@ -10,9 +10,15 @@ namespace annex_rules_test {
 TPITSkala* Model(const TIntfPtr<IDataTransferPITSkala>& p) {
     return dynamic_cast<TPITSkala*>(dynamic_cast<TDataTransferForm*>(p.Get())->Form());
 }
-int Count(TFormNode* pList) { return dynamic_cast<TFormulDataList*>(pList)->GetCountWithoutCalcInvok(); }
-TDataTransferPITZ* AsPITZ(const TIntfPtr<IDataTransferPITZ>& p) { return dynamic_cast<TDataTransferPITZ*>(p.Get()); }
-IDataTransferPITB* Link(const TIntfPtr<IDataTransferPITZ>& p) { return AsPITZ(p)->FPITB_DoTegoPITZ.Get(); }
+int Count(TFormNode* pList) {
+    return dynamic_cast<TFormulDataList*>(pList)->GetCountWithoutCalcInvok();
+}
+TDataTransferPITZ* AsPITZ(const TIntfPtr<IDataTransferPITZ>& p) {
+    return dynamic_cast<TDataTransferPITZ*>(p.Get());
+}
+IDataTransferPITB* Link(const TIntfPtr<IDataTransferPITZ>& p) {
+    return AsPITZ(p)->FPITB_DoTegoPITZ.Get();
+}
 
 TEST(AnnexRules, PitZOfTheSpouseOnAJointReturnMakesAndLinksHerPitB) {
     TIntfPtr<IDataTransferSet> set = NowyZestaw(rrMalzonkowRazem);

@@ -12,12 +12,17 @@ namespace pit37_end_to_end_test {
 // Revenue 60,000, costs 3,000 and advances as given; the return's own figures: income 57,000, tax 3,240.
 void Wypelnij(const TIntfPtr<IDataTransferForm>& pForm, double pZaliczki, bool pPoAnalityce) {
     if (pPoAnalityce) {
-        pForm->FindItemByAnalytic(QStringLiteral("PIT37.PIT36PIT37.Podatnik.PIT36PIT37_PrzychSP.PIT36PIT37_ppPrzychSPKraj.Kwota"))
+        pForm
+            ->FindItemByAnalytic(QStringLiteral(
+                "PIT37.PIT36PIT37.Podatnik.PIT36PIT37_PrzychSP.PIT36PIT37_ppPrzychSPKraj.Kwota"))
             ->SetAsCurr(Zl(60000));
-        pForm->FindItemByAnalytic(QStringLiteral("PIT37.PIT36PIT37.Podatnik.PIT36PIT37_KosztySP.PIT36PIT37_ppKosztySPKw."
-                                                 "PIT36PIT37_ppKosztySPKwKraj.Kwota"))
+        pForm
+            ->FindItemByAnalytic(
+                QStringLiteral("PIT37.PIT36PIT37.Podatnik.PIT36PIT37_KosztySP.PIT36PIT37_ppKosztySPKw."
+                               "PIT36PIT37_ppKosztySPKwKraj.Kwota"))
             ->SetAsCurr(Zl(3000));
-        pForm->FindItemByAnalytic(QStringLiteral("pit37.pit36pit37.podatnik.pit36pit37_zalsp.kwota"))->SetAsCurr(Zl(pZaliczki));
+        pForm->FindItemByAnalytic(QStringLiteral("pit37.pit36pit37.podatnik.pit36pit37_zalsp.kwota"))
+            ->SetAsCurr(Zl(pZaliczki));
     } else {
         pForm->FindItem(52)->SetAsCurr(Zl(60000));
         // A sub-box takes its number from its parent: 53a is 53001.
@@ -58,8 +63,8 @@ TEST(Pit37EndToEnd, TheTableGivesLabelsAndTheFooter) {
     EXPECT_EQ(stopka->GetUserSymbol(), QStringLiteral("id_dane"));
     EXPECT_EQ(stopka->GetAnalytic(), QStringLiteral("PIT37.PIT36PIT37.IdDaneDoStopk.Tekst"));
     // A check box of a map with a table shows its own symbol as label.
-    TIntfPtr<IDataTransferItem> hpn =
-        pit37->FindItemByAnalytic(QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_CzyProgrObliczHPN.Tak.Logiczny"));
+    TIntfPtr<IDataTransferItem> hpn = pit37->FindItemByAnalytic(
+        QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_CzyProgrObliczHPN.Tak.Logiczny"));
     ASSERT_TRUE(hpn);
     EXPECT_EQ(hpn->GetUserSymbol(), QStringLiteral("137a_1"));
     EXPECT_EQ(hpn->GetParentItem()->GetSymbol(), QStringLiteral("137"));

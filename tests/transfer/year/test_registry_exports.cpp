@@ -19,7 +19,9 @@ QString Upo(const QString& pData) {
     return QString::fromUtf16(buffer);
 }
 
-QString Hex(const QByteArray& p) { return QString::fromLatin1(p.toHex()); }
+QString Hex(const QByteArray& p) {
+    return QString::fromLatin1(p.toHex());
+}
 
 const char* const cTekst =
     "cPITO.PITO.DaneIdentyfikacyjneDziecka_%N=6\r\n"
@@ -51,7 +53,8 @@ TEST(SymbolRegistry, ParsesRecordsKeyedNamesAndCounts) {
     EXPECT_TRUE(d.SymbolRegistry.FindAnalytic(QStringLiteral("APAP_1C"), QStringLiteral("F.1.35"), a));
     EXPECT_EQ(a, QStringLiteral("APAPZal.Drugi.Kwota"));
     // A two-field record: a label and a number, no registry name.
-    EXPECT_EQ(d.SymbolLabels.value(QStringLiteral("PITDZ.ADRESOSOBYFIZYCZNEJ.GMINA.TEKST")), QStringLiteral("14"));
+    EXPECT_EQ(d.SymbolLabels.value(QStringLiteral("PITDZ.ADRESOSOBYFIZYCZNEJ.GMINA.TEKST")),
+              QStringLiteral("14"));
     int32_t n = 0;
     EXPECT_TRUE(d.FieldNumbers.Find_(QStringLiteral("PITDZ.AdresOsobyFizycznej.Gmina.Tekst"), n));
     EXPECT_FALSE(d.SymbolRegistry.FindAnalytic(QStringLiteral("PITDZ"), QStringLiteral("14"), a));
@@ -61,25 +64,31 @@ TEST(SymbolRegistry, ParsesRecordsKeyedNamesAndCounts) {
     EXPECT_EQ(d.SymbolLabels.value(QStringLiteral("X.CYTAT.TEKST")), QStringLiteral("a \"b\""));
     // Lettered sub-boxes of the same kind.
     QStringList subs;
-    EXPECT_TRUE(d.SymbolRegistry.FindSubfieldsAnalyticsBySymbol(QStringLiteral("PIT37"), QStringLiteral("44"), subs));
-    EXPECT_EQ(subs, (QStringList{QStringLiteral("PIT37.PIT36PIT37.Podatnik.Przych.PIT36PIT37_ppPierwszy.Kwota"),
-                                 QStringLiteral("PIT37.PIT36PIT37.Podatnik.Przych.PIT36PIT37_ppTrzeci.Kwota")}));
+    EXPECT_TRUE(
+        d.SymbolRegistry.FindSubfieldsAnalyticsBySymbol(QStringLiteral("PIT37"), QStringLiteral("44"), subs));
+    EXPECT_EQ(subs,
+              (QStringList{QStringLiteral("PIT37.PIT36PIT37.Podatnik.Przych.PIT36PIT37_ppPierwszy.Kwota"),
+                           QStringLiteral("PIT37.PIT36PIT37.Podatnik.Przych.PIT36PIT37_ppTrzeci.Kwota")}));
     subs.clear();
-    EXPECT_TRUE(d.SymbolRegistry.FindSubfieldsAnalyticsBySymbol(QStringLiteral("PIT37"), QStringLiteral("700"), subs));
+    EXPECT_TRUE(d.SymbolRegistry.FindSubfieldsAnalyticsBySymbol(QStringLiteral("PIT37"),
+                                                                QStringLiteral("700"), subs));
     EXPECT_TRUE(subs.isEmpty());
-    EXPECT_FALSE(d.SymbolRegistry.FindSubfieldsAnalyticsBySymbol(QStringLiteral("PIT37"), QStringLiteral("999"), subs));
+    EXPECT_FALSE(d.SymbolRegistry.FindSubfieldsAnalyticsBySymbol(QStringLiteral("PIT37"),
+                                                                 QStringLiteral("999"), subs));
     EXPECT_FALSE(d.SymbolRegistry.FindSubfieldsAnalyticsbyAnalytic(QStringLiteral("BezKropki"), subs));
     EXPECT_TRUE(subs.isEmpty());
     EXPECT_TRUE(d.SymbolRegistry.FindSubfieldsAnalyticsbyAnalytic(
         QStringLiteral("PIT37.PIT36PIT37.Podatnik.Przych.Kwota"), subs));
-    EXPECT_EQ(subs, (QStringList{QStringLiteral("PIT37.PIT36PIT37.Podatnik.Przych.PIT36PIT37_ppPierwszy.Kwota"),
-                                 QStringLiteral("PIT37.PIT36PIT37.Podatnik.Przych.PIT36PIT37_ppTrzeci.Kwota")}));
+    EXPECT_EQ(subs,
+              (QStringList{QStringLiteral("PIT37.PIT36PIT37.Podatnik.Przych.PIT36PIT37_ppPierwszy.Kwota"),
+                           QStringLiteral("PIT37.PIT36PIT37.Podatnik.Przych.PIT36PIT37_ppTrzeci.Kwota")}));
     EXPECT_EQ(d.SymbolRegistry.GetSymbolsAndAnalytics(QStringLiteral("PIT37")).size(), 7);
 }
 
 TEST(SymbolRegistry, TextWithoutHashLineIsAllRecords) {
     TSymbolRegistryData d;
-    ParseSymbolsList(QStringLiteral("a=1\r\n700,id_dane,P_700,P_id_dane,F_700,F_id_dane=F.X.Tekst\r\nbez\r\n"), d);
+    ParseSymbolsList(
+        QStringLiteral("a=1\r\n700,id_dane,P_700,P_id_dane,F_700,F_id_dane=F.X.Tekst\r\nbez\r\n"), d);
     EXPECT_EQ(d.SectionCounts.Count(), 0);
     EXPECT_EQ(d.SymbolLabels.size(), 1); // "a=1" is a one-field record: no label
     QString a;
@@ -106,19 +115,22 @@ TEST(SymbolRegistry, TheBuilderRegistersTheLandedMapsAndTheExportsAnswer) {
     EXPECT_TRUE(ConvertFieldSymbolToAnalytic(QStringLiteral("P37_29"), QStringLiteral("id_dane"), analytic));
     EXPECT_TRUE(ConvertFieldSymbolToAnalytic(QStringLiteral("P37_29"), QStringLiteral("137"), analytic));
     EXPECT_EQ(analytic, QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_PodatekNalezny.Kwota"));
-    EXPECT_EQ(Buf(&::ConvertAnalyticToFieldNumber, QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_KwotaDoZaplaty.Kwota")),
+    EXPECT_EQ(Buf(&::ConvertAnalyticToFieldNumber,
+                  QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_KwotaDoZaplaty.Kwota")),
               QStringLiteral("138"));
     IRycoAnalytics* raw = nullptr;
     GetRycoAnalytics(&raw);
     TIntfPtr<IRycoAnalytics> analytics = TIntfPtr<IRycoAnalytics>::Adopt(raw);
     ASSERT_TRUE(analytics);
     EXPECT_TRUE(analytics->FindAnalytic(QStringLiteral("PIT37"), QStringLiteral("138"), analytic));
-    EXPECT_EQ(analytics->FindSymbolByAnalytic(QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_KwotaDoZaplaty.Kwota")),
-              QStringLiteral("P37_29_138"));
+    EXPECT_EQ(
+        analytics->FindSymbolByAnalytic(QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_KwotaDoZaplaty.Kwota")),
+        QStringLiteral("P37_29_138"));
     auto* list = new URycoAnalytics::TStringList_();
     TIntfPtr<URycoAnalytics::IStringList> result(static_cast<URycoAnalytics::IStringList*>(list));
     result->SetText(QStringLiteral("stare"));
-    EXPECT_FALSE(analytics->FindSubfieldsAnalyticsBySymbol(QStringLiteral("PIT37"), QStringLiteral("9999"), list));
+    EXPECT_FALSE(
+        analytics->FindSubfieldsAnalyticsBySymbol(QStringLiteral("PIT37"), QStringLiteral("9999"), list));
     EXPECT_EQ(result->Count(), 0);
     EXPECT_GT(analytics->SortedByAnalytic()->Count(), 0);
     ResetSymbolRegistry();
@@ -127,10 +139,12 @@ TEST(SymbolRegistry, TheBuilderRegistersTheLandedMapsAndTheExportsAnswer) {
 TEST(SymbolRegistry, TheEmbeddedTextIsTheBuildersWithTheSectionCounts) {
     ResetSymbolRegistry();
     const QString embedded = LoadSymbolsListText(2022);
-    ASSERT_TRUE(embedded.startsWith(QStringLiteral("cPITO.PITO.DaneIdentyfikacyjneDziecka_%N=6\r\n"
-                                                   "cPITO.PITO.InformacjaOObdarowanymIDarowiznie_%N=7\r\n#\r\n")));
+    ASSERT_TRUE(
+        embedded.startsWith(QStringLiteral("cPITO.PITO.DaneIdentyfikacyjneDziecka_%N=6\r\n"
+                                           "cPITO.PITO.InformacjaOObdarowanymIDarowiznie_%N=7\r\n#\r\n")));
     const QString built = BuildSymbolsList();
-    EXPECT_EQ(embedded.mid(embedded.indexOf(QStringLiteral("#\r\n"))), built.mid(built.indexOf(QStringLiteral("#\r\n"))));
+    EXPECT_EQ(embedded.mid(embedded.indexOf(QStringLiteral("#\r\n"))),
+              built.mid(built.indexOf(QStringLiteral("#\r\n"))));
     int32_t v = 0;
     EXPECT_TRUE(FindIntegerValue(u"cPITO.PITO.DaneIdentyfikacyjneDziecka_%N", &v));
     EXPECT_EQ(v, 6);
@@ -139,7 +153,8 @@ TEST(SymbolRegistry, TheEmbeddedTextIsTheBuildersWithTheSectionCounts) {
 
 TEST(TransferExports, CurrentReceiptOfTheSendingData) {
     auto data = [](const QString& states, const QStringList& entries, bool zip, bool bom, bool hex) {
-        QByteArray body = bom ? QByteArray("\xEF\xBB\xBF") + entries.join(u',').toUtf8() : entries.join(u',').toLatin1();
+        QByteArray body =
+            bom ? QByteArray("\xEF\xBB\xBF") + entries.join(u',').toUtf8() : entries.join(u',').toLatin1();
         QString text = QStringLiteral("Type=1\r\nStates=") + states + QStringLiteral("\r\nzip=") +
                        (zip ? QStringLiteral("1") : QStringLiteral("0")) + QStringLiteral("\r\nData=") +
                        Hex(zip ? ZlibDeflate(body) : body) + QStringLiteral("\r\n");
@@ -153,9 +168,11 @@ TEST(TransferExports, CurrentReceiptOfTheSendingData) {
     for (const auto& c : cases)
         for (bool hex : {false, true})
             for (bool zip : {false, true})
-                EXPECT_EQ(Upo(data(QString::fromLatin1(c.States), three, zip, false, hex)), QString::fromLatin1(c.Expected))
+                EXPECT_EQ(Upo(data(QString::fromLatin1(c.States), three, zip, false, hex)),
+                          QString::fromLatin1(c.Expected))
                     << c.States << hex << zip;
-    EXPECT_EQ(Upo(data(QStringLiteral("200"), {QStringLiteral("Zażółć")}, true, true, false)), QStringLiteral("Zażółć"));
+    EXPECT_EQ(Upo(data(QStringLiteral("200"), {QStringLiteral("Zażółć")}, true, true, false)),
+              QStringLiteral("Zażółć"));
     // Broken input gives nothing: an odd hex digit, a non-digit, a damaged stream.
     EXPECT_TRUE(Upo(QStringLiteral("54797")).isEmpty());
     EXPECT_TRUE(Upo(QStringLiteral("5479ZZ")).isEmpty());
@@ -208,8 +225,12 @@ TEST(TransferExports, ConversionAndAdaptersAnswerWithoutTheirProviders) {
     // A converter that blocks with blanks only lets the conversion through.
     SetKonwerterZestawuFactory([](TDataTransferSet*) -> std::unique_ptr<IKonwerterZestawu> {
         struct TBlanks : IKonwerterZestawu {
-            QString CheckConversionTo(TDataTransfer_RodzajRozliczenia, bool) override { return QStringLiteral("  \t"); }
-            TIntfPtr<IDataTransferSet> KonwertujDo(TDataTransfer_RodzajRozliczenia k) override { return NowyZestaw(k); }
+            QString CheckConversionTo(TDataTransfer_RodzajRozliczenia, bool) override {
+                return QStringLiteral("  \t");
+            }
+            TIntfPtr<IDataTransferSet> KonwertujDo(TDataTransfer_RodzajRozliczenia k) override {
+                return NowyZestaw(k);
+            }
         };
         return std::make_unique<TBlanks>();
     });

@@ -12,11 +12,14 @@
 
 namespace year_set_test {
 
-TIntfPtr<IDataTransferPITSkala> PIT36(const TIntfPtr<IDataTransferSet>& pSet, TKogoDanePIT pKogo = kogo_podatnika) {
+TIntfPtr<IDataTransferPITSkala> PIT36(const TIntfPtr<IDataTransferSet>& pSet,
+                                      TKogoDanePIT pKogo = kogo_podatnika) {
     return pSet->GetPITSkala(pKogo, true, rp_PIT36);
 }
 
-TFormularz* Model(IDataTransferForm* pForm) { return pForm ? dynamic_cast<TDataTransferForm*>(pForm)->Form() : nullptr; }
+TFormularz* Model(IDataTransferForm* pForm) {
+    return pForm ? dynamic_cast<TDataTransferForm*>(pForm)->Form() : nullptr;
+}
 
 int FormCount(TZestawFormularzy* pZestaw, const QString& pClass) {
     int n = 0;
@@ -36,7 +39,8 @@ TEST(YearSet, JointSettlementHasOnePit37ForBothPersons) {
     EXPECT_FALSE(set->GetPIT(PIT37, kogo_podatnika, 1, true));
     EXPECT_FALSE(set->GetPIT(PIT36S, kogo_podatnika, 0, true));
     // The other person's boxes are on the joint form.
-    EXPECT_TRUE(pit37->FindItemByAnalytic(QStringLiteral("PIT37.PIT36PIT37.Malzonek.PIT36PIT37_OdliczeniaOdPodatku.Kwota")));
+    EXPECT_TRUE(pit37->FindItemByAnalytic(
+        QStringLiteral("PIT37.PIT36PIT37.Malzonek.PIT36PIT37_OdliczeniaOdPodatku.Kwota")));
 }
 
 TEST(YearSet, Pit36AndPit37SwitchInPlace) {
@@ -337,7 +341,8 @@ TEST(YearSet, OtherOwnersAnnexes) {
     TIntfPtr<IDataTransferSet> set = NowyZestaw(rrPodatnika);
     // A PIT-R under a PIT-11 gets the version of its year.
     TIntfPtr<IDataTransferPIT11> pit11 = set->GetPIT11_29(kogo_podatnika, 0, true);
-    TIntfPtr<IDataTransferForm> pitr = Supports<IDataTransferPITForm>(pit11.Get())->GetPIT(PITR_21, 0, true, urpUspDefault);
+    TIntfPtr<IDataTransferForm> pitr =
+        Supports<IDataTransferPITForm>(pit11.Get())->GetPIT(PITR_21, 0, true, urpUspDefault);
     ASSERT_TRUE(pitr);
     EXPECT_EQ(Model(pitr.Get())->Version(), QStringLiteral("20"));
     EXPECT_EQ(pitr->GetShortCaption(), QStringLiteral("PIT-R(21)"));

@@ -17,7 +17,9 @@ inline TDataTransferSet* Obiekt(const TIntfPtr<IDataTransferSet>& pSet) {
     return own ? own->RycoSet() : nullptr;
 }
 
-inline Currency Zl(double v) { return Currency::FromDouble(v); }
+inline Currency Zl(double v) {
+    return Currency::FromDouble(v);
+}
 
 inline TIntfPtr<IDataTransferForm> Formularz(const TIntfPtr<IDataTransferPITSkala>& p) {
     return p ? TIntfPtr<IDataTransferForm>(static_cast<IDataTransferForm*>(p.Get())) : nullptr;

@@ -14,13 +14,10 @@ QString LineError(int pLine, const QString& pText) {
 } // namespace field_map_table_cpp
 
 bool FieldMapNumericSymbol(const QString& pSymbol, int* pNumber) {
-    if (pSymbol.isEmpty() || pSymbol.size() > 9)
-        return false;
+    if (pSymbol.isEmpty() || pSymbol.size() > 9) return false;
     for (QChar c : pSymbol)
-        if (c < u'0' || c > u'9')
-            return false;
-    if (pNumber)
-        *pNumber = pSymbol.toInt();
+        if (c < u'0' || c > u'9') return false;
+    if (pNumber) *pNumber = pSymbol.toInt();
     return true;
 }
 
@@ -31,10 +28,8 @@ bool ReadFieldMapText(const QString& pText, std::vector<TFieldMap>& pMaps, QStri
     for (int i = 0; i < lines.size(); ++i) {
         const int line = i + 1;
         QString text = lines[i];
-        if (text.endsWith(u'\r'))
-            text.chop(1);
-        if (text.trimmed().isEmpty() || text.trimmed().startsWith(u'#'))
-            continue;
+        if (text.endsWith(u'\r')) text.chop(1);
+        if (text.trimmed().isEmpty() || text.trimmed().startsWith(u'#')) continue;
         if (text.startsWith(QStringLiteral("map "))) {
             pMaps.push_back(TFieldMap());
             current = &pMaps.back();
@@ -125,8 +120,7 @@ bool FieldMapRecordOfRow(const TFieldMap& pMap, const TFieldMapRow& pRow, TField
         pRecord.AnalyticID = pMap.Prefix + pRow.Analytic;
         return true;
     }
-    if (pRow.Kind != TFieldMapRow::rkBox)
-        return false;
+    if (pRow.Kind != TFieldMapRow::rkBox) return false;
     int number = 0;
     if (FieldMapNumericSymbol(pRow.Symbol, &number)) {
         pRecord.nrPola = number;
@@ -149,15 +143,13 @@ TFieldMapCatalog::TFieldMapCatalog(const QStringList& pTexts) {
 
 void TFieldMapCatalog::AddText(const QString& pText) {
     QString error;
-    if (!ReadFieldMapText(pText, FMaps, error))
-        throw ERycoError(error);
+    if (!ReadFieldMapText(pText, FMaps, error)) throw ERycoError(error);
 }
 
 void TFieldMapCatalog::BuildTables() {
     std::vector<const TFieldMap*> withTable;
     for (const TFieldMap& map : FMaps)
-        if (!map.Table.isEmpty())
-            withTable.push_back(&map);
+        if (!map.Table.isEmpty()) withTable.push_back(&map);
     std::stable_sort(withTable.begin(), withTable.end(), [](const TFieldMap* a, const TFieldMap* b) {
         return a->Table != b->Table ? a->Table < b->Table : a->TableOrder < b->TableOrder;
     });
@@ -166,8 +158,7 @@ void TFieldMapCatalog::BuildTables() {
             FTables.emplace_back(map->Table, std::vector<TFieldMapRecord>());
         for (const TFieldMapRow& row : map->Rows) {
             TFieldMapRecord record;
-            if (FieldMapRecordOfRow(*map, row, record))
-                FTables.back().second.push_back(record);
+            if (FieldMapRecordOfRow(*map, row, record)) FTables.back().second.push_back(record);
         }
     }
 }
@@ -193,15 +184,13 @@ const TFieldMapCatalog& TFieldMapCatalog::Year2022() {
 
 const TFieldMap* TFieldMapCatalog::Find(const QString& pMapName) const {
     for (const TFieldMap& map : FMaps)
-        if (map.Name == pMapName)
-            return &map;
+        if (map.Name == pMapName) return &map;
     return nullptr;
 }
 
 const std::vector<TFieldMapRecord>* TFieldMapCatalog::TableRecords(const QString& pTable) const {
     for (const auto& table : FTables)
-        if (table.first == pTable)
-            return &table.second;
+        if (table.first == pTable) return &table.second;
     return nullptr;
 }
 

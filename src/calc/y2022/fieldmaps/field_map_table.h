@@ -1,7 +1,8 @@
 #pragma once
 // The field maps of the year's forms as committed data tables, with their reader. A table file holds one or
 // more maps; each map is its prefix, its rows in registration order and the name of the registration table
-// its records go to. The reader knows nothing of the data-transfer view, so the resource generators use it too.
+// its records go to. The reader knows nothing of the data-transfer view, so the resource generators use it
+// too.
 //
 // File format (UTF-8, one entry per line, fields separated by "|", "#" starts a comment line):
 //   map <routine name>                 starts a map
