@@ -379,6 +379,14 @@ TEST(YearSet, OtherOwnersAnnexes) {
     ASSERT_TRUE(order);
     EXPECT_EQ(order->GetCzyJestem(), jestem_USPW2);
     EXPECT_EQ(dsf1->USPWCount(), 1);
+    // Removing the APA-P annex never removes its model annex.
+    TIntfPtr<IDataTransferAPAP> apap = set->GetAPAP(kogo_podatnika, 0, true);
+    TIntfPtr<IDataTransferAPAP> zal = apap->GetDataTransferAPAP(0, true);
+    ASSERT_TRUE(zal);
+    TFormNodeHandle zalModel = Model(zal.Get())->WeakHandle();
+    set->RemoveForm(zal.Get(), false);
+    EXPECT_EQ(apap->APAPCount(), 0);
+    EXPECT_TRUE(zalModel.Alive());
     // A return without model in this build has empty lists.
     TIntfPtr<IDataTransferPIT36L> pit36l = set->GetPIT36L(kogo_podatnika, true);
     EXPECT_FALSE(pit36l->GetDataTransferPITB(0, true));
