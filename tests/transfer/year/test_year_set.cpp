@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <functional>
 
 namespace year_set_test {
 
@@ -313,8 +314,19 @@ TEST(YearSet, VariableFieldsTreeFollowsTheModel) {
     EXPECT_FALSE(tree->GetIsField());
     EXPECT_FALSE(tree->GetValue().isValid());
     tree->SetValue(QStringLiteral("1")); // not a box: nothing
+    // Only branches that lead to variables are kept: every leaf is a variable box.
+    int leaves = 0;
+    std::function<void(IVarFieldTreeNode*)> walk = [&](IVarFieldTreeNode* n) {
+        if (n->ItemCount() == 0) {
+            EXPECT_TRUE(n->GetIsVarField()) << n->GetNazwaKlasy().toStdString();
+            ++leaves;
+        }
+        for (int i = 0; i < n->ItemCount(); ++i)
+            walk(n->GetItem(i).Get());
+    };
     for (int i = 0; i < tree->ItemCount(); ++i)
-        EXPECT_TRUE(tree->GetItem(i)); // kept branches only
+        walk(tree->GetItem(i).Get());
+    EXPECT_GT(leaves, 0);
     EXPECT_FALSE(tree->GetItem(tree->ItemCount()));
     set->Clear();
     EXPECT_EQ(tree->GetNazwaKlasy(), QStringLiteral("nil"));
