@@ -1,5 +1,7 @@
 #include "calc/framework/format_settings.h"
 
+#include <mutex>
+
 #include <QLocale>
 #include <QStringList>
 
@@ -276,9 +278,24 @@ QString RenderSection(const FormatSection& s, const std::string& intDigits, cons
 
 } // namespace format_settings_detail
 
-const TFormatSettings& CalcFormatSettings() {
-    static const TFormatSettings fs = format_settings_detail::BuildCalc();
+namespace format_settings_detail {
+TFormatSettings& CalcSettingsStore() {
+    static TFormatSettings fs = BuildCalc();
     return fs;
+}
+std::mutex& CalcSettingsLock() {
+    static std::mutex lock;
+    return lock;
+}
+} // namespace format_settings_detail
+
+const TFormatSettings& CalcFormatSettings() { return format_settings_detail::CalcSettingsStore(); }
+
+void SetCalcDateFormat(QChar pDateSeparator, const QString& pShortDateFormat) {
+    std::lock_guard lock(format_settings_detail::CalcSettingsLock());
+    TFormatSettings& fs = format_settings_detail::CalcSettingsStore();
+    fs.DateSeparator = pDateSeparator;
+    fs.ShortDateFormat = pShortDateFormat;
 }
 
 const TFormatSettings& LocaleFormatSettings() {

@@ -23,6 +23,9 @@ struct TFormatSettings {
 
 // The calculations' fixed Polish format: "," decimals, " " thousands, "dd-MM-yyyy", "zł".
 const TFormatSettings& CalcFormatSettings();
+// The date separator and short date format of those settings: start-up configuration (set before any
+// form set works; the setters are serialised, readers take no lock).
+void SetCalcDateFormat(QChar pDateSeparator, const QString& pShortDateFormat);
 // The Polish locale's own settings (the fallback when a text does not read with CalcFormatSettings).
 const TFormatSettings& LocaleFormatSettings();
 

@@ -40,7 +40,7 @@ QList<TFormNode*> TAdres::Czesci() const {
 void TAdres::BeforeDestruction() {
     if (FZarejestrowano)
         for (TFormNode* part : Czesci())
-            WyrejestrujPoleAdresowe(part);
+            WyrejestrujPoleAdresowe(this, part);
     TFormNode::BeforeDestruction();
 }
 
@@ -98,7 +98,7 @@ void TAdresZKrajem::InitializeChilds() {
 }
 
 void TAdresZKrajem::BeforeDestruction() {
-    if (FZarejestrowano) WyrejestrujPoleAdresowe(Kraj);
+    if (FZarejestrowano) WyrejestrujPoleAdresowe(this, Kraj);
     TAdres::BeforeDestruction();
 }
 

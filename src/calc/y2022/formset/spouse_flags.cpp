@@ -12,9 +12,11 @@ void ZarejestrujPoleAdresowe(TFormNode* pBox) {
     if (TZestawFormularzy* set = ZestawWezla(pBox)) set->ListaDanychAdresowych().append(pBox);
 }
 
-void WyrejestrujPoleAdresowe(TFormNode* pBox) {
-    if (pBox->GlobalSettings()->DestroyingTree()) return;
-    if (TZestawFormularzy* set = ZestawWezla(pBox)) set->ListaDanychAdresowych().removeOne(pBox);
+void WyrejestrujPoleAdresowe(TFormNode* pBox) { WyrejestrujPoleAdresowe(pBox, pBox); }
+
+void WyrejestrujPoleAdresowe(TFormNode* pOwner, TFormNode* pBox) {
+    if (pOwner->GlobalSettings()->DestroyingTree()) return;
+    if (TZestawFormularzy* set = ZestawWezla(pOwner)) set->ListaDanychAdresowych().removeOne(pBox);
 }
 
 // ---------------------------------------------------------------- had no spouse

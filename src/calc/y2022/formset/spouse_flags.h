@@ -54,5 +54,8 @@ public:
 // Adds a box to / removes it from the form set's address list (nothing outside a form set).
 void ZarejestrujPoleAdresowe(TFormNode* pBox);
 void WyrejestrujPoleAdresowe(TFormNode* pBox);
+// The same for a box of pOwner that may be freed already (children go before their parent): the set is
+// found from the owner and the box is only compared, never read.
+void WyrejestrujPoleAdresowe(TFormNode* pOwner, TFormNode* pBox);
 
 } // namespace Ex2022::UPITClasses

@@ -1,0 +1,80 @@
+#pragma once
+// The field maps of the year's forms as committed data tables, with their reader. A table file holds one or
+// more maps; each map is its prefix, its rows in registration order and the name of the registration table
+// its records go to. The reader knows nothing of the data-transfer view, so the resource generators use it
+// too.
+//
+// File format (UTF-8, one entry per line, fields separated by "|", "#" starts a comment line):
+//   map <routine name>                 starts a map
+//   prefix <analytic prefix>           the prefix the rows leave out
+//   table <table name> <order>         the map's records join that table, maps ordered by <order>
+//   box|Symbol|Label|Analytic|Parent|Binding
+//                                      an item bound to a model box; Parent is the parent row's symbol for a
+//                                      sub-box; Binding, when given, is the model path to use instead of the
+//                                      analytic (for rows whose analytic does not name the model box)
+//   alias|Alias|Symbol                 a further name of the item registered under Symbol
+//   unbound|Symbol|Type|Analytic       an item holding its own value (Type: text)
+//   record|nrPola|Symbol|UserSymbol|Analytic
+//                                      an extra record of the map's table (a deviation from the rows)
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+struct TFieldMapRow {
+    enum TKind { rkBox, rkAlias, rkUnbound, rkRecord };
+    TKind Kind = rkBox;
+    QString Symbol;
+    QString Label;    // rkBox: printed label; rkAlias: the alias; rkUnbound: data type word
+    QString Analytic; // without the map's prefix
+    QString Parent;   // rkBox: the parent row's symbol (sub-box), else empty
+    QString Binding;  // rkBox: model path when the analytic does not name the model box
+    int nrPola = 0;   // rkRecord only
+    int Line = 0;     // line in its file, for messages
+};
+
+// One row of a registration table (the facade's TNrPola_Analytic_Record, without its dependency).
+struct TFieldMapRecord {
+    int nrPola = 0;
+    QString Symbol;
+    QString UserSymbol;
+    QString AnalyticID;
+};
+
+struct TFieldMap {
+    QString Name;
+    QString Prefix;
+    QString Table; // empty: the map registers no table
+    int TableOrder = 0;
+    std::vector<TFieldMapRow> Rows;
+};
+
+// Parses one table file; false with a Polish message naming the line on the first bad line.
+bool ReadFieldMapText(const QString& pText, std::vector<TFieldMap>& pMaps, QString& pError);
+
+// True for a symbol of digits only (its field number in pNumber).
+bool FieldMapNumericSymbol(const QString& pSymbol, int* pNumber = nullptr);
+
+// The records a row gives by the table rule (none for rows bound to no model box).
+bool FieldMapRecordOfRow(const TFieldMap& pMap, const TFieldMapRow& pRow, TFieldMapRecord& pRecord);
+
+// Every map of the year, read once from the committed tables (thread-safe; read-only afterwards).
+class TFieldMapCatalog {
+public:
+    static const TFieldMapCatalog& Year2022();
+    // Reads the given texts (used by tests and generators); a bad text raises ERycoError.
+    explicit TFieldMapCatalog(const QStringList& pTexts);
+
+    const TFieldMap* Find(const QString& pMapName) const;
+    // The records of a table: its maps' records in map order, each map's rows in order.
+    const std::vector<TFieldMapRecord>* TableRecords(const QString& pTable) const;
+    QStringList MapNames() const;
+
+private:
+    TFieldMapCatalog() = default;
+    void AddText(const QString& pText);
+    void BuildTables();
+
+    std::vector<TFieldMap> FMaps;
+    std::vector<std::pair<QString, std::vector<TFieldMapRecord>>> FTables;
+};

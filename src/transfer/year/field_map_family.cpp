@@ -1,0 +1,324 @@
+#include "transfer/year/field_map_family.h"
+
+#include "calc/framework/choice_boxes.h"
+#include "calc/framework/exception.h"
+#include "calc/framework/form_bases.h"
+#include "calc/framework/form_box.h"
+#include "calc/framework/global_settings.h"
+#include "calc/y2022/capital-foreign/apap.h"
+#include "calc/y2022/capital-foreign/pitdz.h"
+#include "calc/y2022/fieldmaps/field_map_table.h"
+#include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
+#include "calc/y2022/pit36-37/skala_kind.h"
+#include "transfer/data_transfer_form.h"
+#include "transfer/data_transfer_params.h"
+
+#include <QHash>
+#include <deque>
+
+namespace field_map_family_cpp {
+
+// The model's nodes by class name, in breadth-first order, built once per map run.
+class TModelIndex {
+public:
+    explicit TModelIndex(TFormNode* pRoot) : FRoot(pRoot) {
+        std::deque<TFormNode*> queue{pRoot};
+        while (!queue.empty()) {
+            TFormNode* n = queue.front();
+            queue.pop_front();
+            FByClass[n->ClassName()].append(n);
+            for (int i = 0; i < n->ChildCount(); ++i)
+                queue.push_back(n->GetChilds(i));
+        }
+    }
+    const QList<TFormNode*>* Find(const QString& pClass) const {
+        auto it = FByClass.constFind(pClass);
+        return it == FByClass.constEnd() ? nullptr : &*it;
+    }
+    TFormNode* Root() const { return FRoot; }
+
+private:
+    TFormNode* FRoot;
+    QHash<QString, QList<TFormNode*>> FByClass;
+};
+
+bool Below(TFormNode* pNode, TFormNode* pAncestor) {
+    for (TFormNode* n = pNode->Parent(); n; n = n->Parent())
+        if (n == pAncestor) return true;
+    return false;
+}
+
+// 0 no person, 1 the return's own person, 2 the other one.
+int PersonOf(TFormNode* pNode, TFormNode* pStop) {
+    for (TFormNode* n = pNode; n && n != pStop; n = n->Parent())
+        if (auto* group = dynamic_cast<TFormulKogoData*>(n); group && !dynamic_cast<TSkalaParaMalzonkow*>(n))
+            return group->PodatnikOnForm() ? 1 : 2;
+    return 0;
+}
+
+TFormNode* Resolve(const TModelIndex& pIndex, const QString& pPath, QString* pError) {
+    TFormNode* current = pIndex.Root();
+    int person = 0;
+    const QStringList parts = pPath.split(u'.', Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        if (part == QStringLiteral("Podatnik")) {
+            person = 1;
+            continue;
+        }
+        if (part == QStringLiteral("Malzonek")) {
+            person = 2;
+            continue;
+        }
+        if (part.startsWith(u'#')) {
+            bool ok = false;
+            const int n = part.mid(1).toInt(&ok);
+            if (!ok || n < 0 || n >= current->ChildCount()) {
+                if (pError) *pError = QStringLiteral("brak węzła %1 w ścieżce %2").arg(part, pPath);
+                return nullptr;
+            }
+            current = current->GetChilds(n);
+            continue;
+        }
+        TFormNode* found = nullptr;
+        if (const QList<TFormNode*>* nodes = pIndex.Find(u'T' + part))
+            for (TFormNode* n : *nodes)
+                if (Below(n, current) && (person == 0 || PersonOf(n, pIndex.Root()) == person)) {
+                    found = n;
+                    break;
+                }
+        if (!found) {
+            if (pError) *pError = QStringLiteral("brak węzła %1 w ścieżce %2").arg(part, pPath);
+            return nullptr;
+        }
+        current = found;
+    }
+    return current;
+}
+
+// The model path of a box row: its binding, else its analytic less the value kind.
+QString ModelPath(const TFieldMapRow& pRow) {
+    if (!pRow.Binding.isEmpty()) return pRow.Binding;
+    const qsizetype dot = pRow.Analytic.lastIndexOf(u'.');
+    return dot < 0 ? QString() : pRow.Analytic.left(dot);
+}
+
+void RegisterTable(TDataTransferForm* pForm, const QString& pTable) {
+    const std::vector<TFieldMapRecord>* records = TFieldMapCatalog::Year2022().TableRecords(pTable);
+    if (!records || records->empty()) return;
+    std::vector<TNrPola_Analytic_Record> table;
+    table.reserve(records->size());
+    for (const TFieldMapRecord& r : *records)
+        table.push_back({r.nrPola, r.Symbol, r.UserSymbol, r.AnalyticID});
+    pForm->AddTransferArray(table.data(), static_cast<int>(table.size()) - 1);
+}
+
+void RunMapByName(const QString& pMap, TFormularz* pModel, TDataTransferForm* pForm) {
+    if (const TFieldMap* map = TFieldMapCatalog::Year2022().Find(pMap)) RunFieldMapTable(*map, pModel, pForm);
+}
+
+bool OptionSelected(TEnumItem* pOption) {
+    return pOption && pOption->GetValue();
+}
+
+} // namespace field_map_family_cpp
+
+TFormNode* ResolveFieldMapPath(TFormNode* pModel, const QString& pPath, QString* pError) {
+    if (!pModel) return nullptr;
+    field_map_family_cpp::TModelIndex index(pModel);
+    return field_map_family_cpp::Resolve(index, pPath, pError);
+}
+
+void RunFieldMapTable(const TFieldMap& pMap, TFormularz* pModel, TDataTransferForm* pForm) {
+    using namespace field_map_family_cpp;
+    if (!pForm) return;
+    // Tables shared by the maps of one dispatcher are registered by the dispatcher.
+    static const QStringList shared = {QStringLiteral("PITSkala"), QStringLiteral("PIT36L"),
+                                       QStringLiteral("PIT11"), QStringLiteral("PITDZ")};
+    if (!pMap.Table.isEmpty() && !shared.contains(pMap.Table)) RegisterTable(pForm, pMap.Table);
+    std::unique_ptr<TModelIndex> index;
+    QHash<QString, TDataTransferItem*> bySymbol;
+    for (const TFieldMapRow& row : pMap.Rows) {
+        const QString analytic = pMap.Prefix + row.Analytic;
+        switch (row.Kind) {
+        case TFieldMapRow::rkRecord:
+            break;
+        case TFieldMapRow::rkUnbound: {
+            int number = 0;
+            TDataTransferItem* item = FieldMapNumericSymbol(row.Symbol, &number)
+                                          ? pForm->Add(number, dtt_Text, analytic)
+                                          : pForm->Add(row.Symbol, dtt_Text, analytic);
+            bySymbol.insert(row.Symbol, item);
+            break;
+        }
+        case TFieldMapRow::rkAlias: {
+            TDataTransferItem* item = bySymbol.value(row.Symbol);
+            if (!item)
+                throw ERycoError(QStringLiteral("Mapa %1: alias %2 do nieznanego pola %3")
+                                     .arg(pMap.Name, row.Label, row.Symbol));
+            pForm->AA(row.Label, item);
+            break;
+        }
+        case TFieldMapRow::rkBox: {
+            // A wrapper without model registers no box (the form set refused the form).
+            if (!pModel) return;
+            if (!index) index = std::make_unique<TModelIndex>(pModel);
+            QString error;
+            auto* box = dynamic_cast<TPoleFormularza*>(Resolve(*index, ModelPath(row), &error));
+            if (!box)
+                throw ERycoError(QStringLiteral("Mapa %1, pole %2: %3")
+                                     .arg(pMap.Name, row.Symbol,
+                                          error.isEmpty() ? QStringLiteral("to nie jest pole") : error));
+            TDataTransferItem* item = nullptr;
+            if (row.Parent.isEmpty()) {
+                item = row.Label.isEmpty() ? pForm->AddEx(row.Symbol, box, analytic)
+                                           : pForm->AddEx(row.Symbol, row.Label, analytic, box);
+            } else {
+                TDataTransferItem* parent = bySymbol.value(row.Parent);
+                if (!parent)
+                    throw ERycoError(QStringLiteral("Mapa %1: pole %2 pod nieznanym polem %3")
+                                         .arg(pMap.Name, row.Symbol, row.Parent));
+                item = row.Label.isEmpty() ? parent->AddEx(row.Symbol, box, analytic)
+                                           : parent->AddEx(row.Symbol, row.Label, analytic, box);
+            }
+            bySymbol.insert(row.Symbol, item);
+            break;
+        }
+        }
+    }
+}
+
+void RunFieldMap(const QString& pMap, TFormularz* pModel, TDataTransferForm* pForm) {
+    if (pMap == QStringLiteral("FillDataTransferPITSkala"))
+        FillDataTransferPITSkala(pModel, pForm);
+    else if (pMap == QStringLiteral("FillDataTransferPIT36LOrLS"))
+        FillDataTransferPIT36LOrLS(pModel, pForm);
+    else if (pMap == QStringLiteral("FillDataTransferPIT28OrS"))
+        FillDataTransferPIT28OrS(pModel, pForm);
+    else if (pMap == QStringLiteral("FillDataTransferPIT11"))
+        FillDataTransferPIT11(pModel, pForm);
+    else if (pMap == QStringLiteral("FillDataTransferAPAPOrZal"))
+        FillDataTransferAPAPOrZal(pModel, pForm);
+    else if (pMap == QStringLiteral("FillDataTransferPITDZOrZal"))
+        FillDataTransferPITDZOrZal(pModel, pForm);
+    else if (pMap == QStringLiteral("FillDataTransferUPOA"))
+        FillDataTransferUPOA(pForm);
+    else if (pMap == QStringLiteral("FillDataTransferPITOPBIS"))
+        FillDataTransferPITOPBIS(pForm);
+    else
+        field_map_family_cpp::RunMapByName(pMap, pModel, pForm);
+}
+
+void FillDataTransferPITSkala(TFormularz* pModel, TDataTransferForm* pForm) {
+    using namespace field_map_family_cpp;
+    auto* skala = dynamic_cast<TPITSkala*>(pModel);
+    if (!skala || !pForm) return;
+    RegisterTable(pForm, QStringLiteral("PITSkala"));
+    if (OptionSelected(skala->PITSkala_CzymJestem->JestemPIT36))
+        RunMapByName(skala->GetSTypeFormul() ? QStringLiteral("FillDataTransferPIT36S")
+                                             : QStringLiteral("FillDataTransferPIT36"),
+                     pModel, pForm);
+    else
+        RunMapByName(QStringLiteral("FillDataTransferPIT37"), pModel, pForm);
+}
+
+void FillDataTransferPIT36LOrLS(TFormularz* pModel, TDataTransferForm* pForm) {
+    if (!pModel) return;
+    field_map_family_cpp::RegisterTable(pForm, QStringLiteral("PIT36L"));
+    field_map_family_cpp::RunMapByName(pModel->GetSTypeFormul() ? QStringLiteral("FillDataTransferPIT36LS")
+                                                                : QStringLiteral("FillDataTransferPIT36L"),
+                                       pModel, pForm);
+}
+
+void FillDataTransferPIT28OrS(TFormularz* pModel, TDataTransferForm* pForm) {
+    if (!pModel) return;
+    field_map_family_cpp::RunMapByName(pModel->GetSTypeFormul() ? QStringLiteral("FillDataTransferPIT28S")
+                                                                : QStringLiteral("FillDataTransferPIT28"),
+                                       pModel, pForm);
+}
+
+void FillDataTransferPIT11(TFormularz* pModel, TDataTransferForm* pForm) {
+    if (!pModel) return;
+    field_map_family_cpp::RegisterTable(pForm, QStringLiteral("PIT11"));
+    field_map_family_cpp::RunMapByName(pModel->Version() == QStringLiteral("28")
+                                           ? QStringLiteral("FillDataTransferPIT11wer28")
+                                           : QStringLiteral("FillDataTransferPIT11wer29"),
+                                       pModel, pForm);
+}
+
+void FillDataTransferAPAPOrZal(TFormularz* pModel, TDataTransferForm* pForm) {
+    auto* apap = dynamic_cast<TAPAP*>(pModel);
+    if (!apap) return;
+    TEnumItem* glowny = apap->APAP_CzymJestem && apap->APAP_CzymJestem->EnumCount() > 0
+                            ? apap->APAP_CzymJestem->GetItems(0)
+                            : nullptr;
+    field_map_family_cpp::RunMapByName(field_map_family_cpp::OptionSelected(glowny)
+                                           ? QStringLiteral("FillDataTransferAPAP")
+                                           : QStringLiteral("FillDataTransferAPAPZal"),
+                                       pModel, pForm);
+}
+
+void FillDataTransferPITDZOrZal(TFormularz* pModel, TDataTransferForm* pForm) {
+    auto* pitdz = dynamic_cast<TPITDZ*>(pModel);
+    if (!pitdz) return;
+    field_map_family_cpp::RegisterTable(pForm, QStringLiteral("PITDZ"));
+    field_map_family_cpp::RunMapByName(field_map_family_cpp::OptionSelected(pitdz->PITDZGlow)
+                                           ? QStringLiteral("FillDataTransferPITDZ")
+                                           : QStringLiteral("FillDataTransferPITDZZal"),
+                                       pModel, pForm);
+}
+
+void FillDataTransferUPOA(TDataTransferForm* pForm) {
+    if (!pForm) return;
+    pForm->Add(QStringLiteral("UPOData"), dtt_Text, QStringLiteral("UPOA.UpoData"));
+    static const struct {
+        int Nr;
+        const char* Analytic;
+    } rows[] = {{1, "NazwaPodmiotu"},
+                {2, "IDDokumentu"},
+                {3, "DataDokumentu"},
+                {4, "SkrotDokumentu_przedPodpisem"},
+                {5, "SkrotDokumentu_zPodpisem"},
+                {6, "StrukturaLogiczna"},
+                {7, "NrIdentPodmiotu1_nazwa"},
+                {8, "NrIdentPodmiotu1"},
+                {9, "NrIdentPodmiotu2_nazwa"},
+                {10, "NrIdentPodmiotu2"},
+                {11, "UrzadSkarbowy"},
+                {12, "StempelCzasu"},
+                {13, "DataWystawieniaUPO"},
+                {23, "ImieNazwiskoPodatnika"},
+                {24, "SymbolZeznania"},
+                {25, "OkresZeznania"}};
+    for (const auto& r : rows)
+        pForm->Add(r.Nr, dtt_Text, QStringLiteral("UPOA.") + QLatin1String(r.Analytic));
+}
+
+void FillDataTransferPITOPBIS(TDataTransferForm* pForm) {
+    if (!pForm) return;
+    static const struct {
+        const char* Symbol;
+        const char* Analytic;
+    } rows[] = {{"1", "NipPesel"},      {"101_1", "Pesel"},     {"102_1", "Nip"},  {"600", "NrRef"},
+                {"4", "Rok"},           {"5", "UrzadSkarbowy"}, {"6", "Nazwisko"}, {"7", "PierwszeImie"},
+                {"8", "DataUrodzenia"}, {"9", "KRS"},           {"10", "Cel"},     {"11_1", "Zgoda"},
+                {"12", "ChybaKwota"},   {"1234", "Data"}};
+    for (const auto& r : rows) {
+        const QString symbol = QLatin1String(r.Symbol);
+        const QString analytic = QStringLiteral("PITOP.") + QLatin1String(r.Analytic);
+        int number = 0;
+        if (FieldMapNumericSymbol(symbol, &number))
+            pForm->Add(number, dtt_Text, analytic);
+        else
+            pForm->Add(symbol, dtt_Text, analytic);
+    }
+}
+
+void FillDataTransferParams(TCustomDataTransferParams* pParams, TZestawFormularzy* pZestaw) {
+    if (!pParams || !pZestaw || !pZestaw->GlobalSettings()) return;
+    // The limit table keeps amounts times 10 000; for 2022 this limit is unset (the largest amount).
+    const Currency limit = pZestaw->GlobalSettings()->LimitPodatkowy(28, 2022);
+    pParams->Add(QStringLiteral("LimitDochodNiePowodujacyZaplatyPodatku"), 2022,
+                 static_cast<long double>(limit.Raw) / 10000.0L);
+}
