@@ -528,6 +528,13 @@ TDataTransferPIT39::TDataTransferPIT39(UDataTransferImpl::TMainInterfacedObject*
                  year_wrappers_cpp::Maker<TDataTransferPITZG>(), QStringLiteral("FillDataTransferPITZG"));
 }
 
+TDataTransferPITCFC::TDataTransferPITCFC(UDataTransferImpl::TMainInterfacedObject* AParent, int AIndex,
+                                         TFormularz* AFormularz)
+    : TYearWrapper(AParent, AIndex, AFormularz) {
+    AddAnnexList(PITCFI, false, true, year_wrappers_cpp::ListByClass(this, QStringLiteral("TPITCFIy")),
+                 year_wrappers_cpp::Maker<TDataTransferPITCFI>(), QStringLiteral("FillDataTransferPITCFI"));
+}
+
 TDataTransferPITDZ::TDataTransferPITDZ(UDataTransferImpl::TMainInterfacedObject* AParent, int AIndex,
                                        TFormularz* AFormularz)
     : TYearWrapper(AParent, AIndex, AFormularz) {

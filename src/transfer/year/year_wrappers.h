@@ -764,7 +764,7 @@ protected:
 };
 class TDataTransferPITCFC : public TYearWrapper<TDataTransferCommonOwner, IDataTransferPITCFC> {
 public:
-    using TYearWrapper::TYearWrapper;
+    TDataTransferPITCFC(UDataTransferImpl::TMainInterfacedObject* AParent, int AIndex, TFormularz* AFormularz);
     TIntfPtr<IDataTransferPITCFI> GetDataTransferCFI(int Index, bool CreateNew) override {
         return AnnexAs<IDataTransferPITCFI>(PITCFI, Index, CreateNew);
     }

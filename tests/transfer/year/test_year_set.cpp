@@ -385,6 +385,15 @@ TEST(YearSet, OtherOwnersAnnexes) {
     EXPECT_EQ(zg->GetFormIndex(), 1);
     EXPECT_EQ(pit38->GetPIT(PITZG, 0, false, urpUspDefault).Get(),
               static_cast<IDataTransferForm*>(pit38->GetDataTransferPITZG(0, false).Get()));
+    TIntfPtr<IDataTransferPITCFC> cfc = set->GetPITCFC(kogo_podatnika, 0, true);
+    ASSERT_TRUE(cfc);
+    ASSERT_TRUE(Model(cfc.Get()));
+    TIntfPtr<IDataTransferPITCFI> cfi = cfc->GetDataTransferCFI(1, true);
+    ASSERT_TRUE(cfi);
+    EXPECT_EQ(cfi->GetFormIndex(), 1);
+    ASSERT_TRUE(Model(cfi.Get()));
+    EXPECT_EQ(Model(cfi.Get())->ClassName(), QLatin1String("TPITCFI"));
+    EXPECT_TRUE(cfc->GetDataTransferCFI(0, false));
     TIntfPtr<IDataTransferDSF1> dsf1 = set->GetDSF1(kogo_podatnika, 0, true);
     ASSERT_TRUE(dsf1);
     TIntfPtr<IDataTransferUSPW> order = dsf1->GetDataTransferUSPW(0, true, urpUsp2);
