@@ -3188,59 +3188,310 @@ public:
     }
 };
 
+class TPIT28_OdliczenieOd20BezLimitu : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    bool ZmiennaFormularza() override { return true; }
+};
+
 class TPIT28_OdliczenieOd20 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void InitializeChilds() override {
+        TKwota2Nieujemna::InitializeChilds();
+        CreateObj<TPIT28_OdliczenieOd20BezLimitu>(this, QStringLiteral("2% (przed przycięciem do limitu)"));
+    }
+};
+
+class TPIT28_OdliczenieOd30BezLimitu : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    bool ZmiennaFormularza() override { return true; }
 };
 
 class TPIT28_OdliczenieOd30 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void InitializeChilds() override {
+        TKwota2Nieujemna::InitializeChilds();
+        CreateObj<TPIT28_OdliczenieOd30BezLimitu>(this, QStringLiteral("3% (przed przycięciem do limitu)"));
+    }
+};
+
+class TPIT28_OdliczenieOd55BezLimitu : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    bool ZmiennaFormularza() override { return true; }
 };
 
 class TPIT28_OdliczenieOd55 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void InitializeChilds() override {
+        TKwota2Nieujemna::InitializeChilds();
+        CreateObj<TPIT28_OdliczenieOd55BezLimitu>(this, QStringLiteral("5,5% (przed przycięciem do limitu)"));
+    }
+};
+
+class TPIT28_OdliczenieOd85DGiSPBezLimitu : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    bool ZmiennaFormularza() override { return true; }
 };
 
 class TPIT28_OdliczenieOd85DGiSP : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void InitializeChilds() override {
+        TKwota2Nieujemna::InitializeChilds();
+        CreateObj<TPIT28_OdliczenieOd85DGiSPBezLimitu>(this, QStringLiteral("8,5% (przed przycięciem do limitu)"));
+    }
+};
+
+class TPIT28_OdliczenieOd100BezLimitu : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    bool ZmiennaFormularza() override { return true; }
 };
 
 class TPIT28_OdliczenieOd100 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void InitializeChilds() override {
+        TKwota2Nieujemna::InitializeChilds();
+        CreateObj<TPIT28_OdliczenieOd100BezLimitu>(this, QStringLiteral("10% (przed przycięciem do limitu)"));
+    }
+};
+
+class TPIT28_OdliczenieOd120BezLimitu : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    bool ZmiennaFormularza() override { return true; }
 };
 
 class TPIT28_OdliczenieOd120 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void InitializeChilds() override {
+        TKwota2Nieujemna::InitializeChilds();
+        CreateObj<TPIT28_OdliczenieOd120BezLimitu>(this, QStringLiteral("12% (przed przycięciem do limitu)"));
+    }
+};
+
+class TPIT28_OdliczenieOd125DGiSPBezLimitu : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    bool ZmiennaFormularza() override { return true; }
 };
 
 class TPIT28_OdliczenieOd125DGiSP : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void InitializeChilds() override {
+        TKwota2Nieujemna::InitializeChilds();
+        CreateObj<TPIT28_OdliczenieOd125DGiSPBezLimitu>(this, QStringLiteral("12,5% (przed przycięciem do limitu)"));
+    }
+};
+
+class TPIT28_OdliczenieOd140BezLimitu : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    bool ZmiennaFormularza() override { return true; }
 };
 
 class TPIT28_OdliczenieOd140 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void InitializeChilds() override {
+        TKwota2Nieujemna::InitializeChilds();
+        CreateObj<TPIT28_OdliczenieOd140BezLimitu>(this, QStringLiteral("14% (przed przycięciem do limitu)"));
+    }
+};
+
+class TPIT28_OdliczenieOd170BezLimitu : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    bool ZmiennaFormularza() override { return true; }
 };
 
 class TPIT28_OdliczenieOd170 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void InitializeChilds() override {
+        TKwota2Nieujemna::InitializeChilds();
+        CreateObj<TPIT28_OdliczenieOd170BezLimitu>(this, QStringLiteral("17% (przed przycięciem do limitu)"));
+    }
+};
+
+class TPIT28_OdliczenieOd150BezLimitu : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    bool ZmiennaFormularza() override { return true; }
 };
 
 class TPIT28_OdliczenieOd150 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void InitializeChilds() override {
+        TKwota2Nieujemna::InitializeChilds();
+        CreateObj<TPIT28_OdliczenieOd150BezLimitu>(this, QStringLiteral("15% (przed przycięciem do limitu)"));
+    }
+};
+
+class TPIT28_OdliczenieOdArt17BezLimitu : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    bool ZmiennaFormularza() override { return true; }
+};
+
+class TPIT28_OdliczenieOd20Art17BezLimitu : public TPIT28_OdliczenieOdArt17BezLimitu {
+public:
+    using TPIT28_OdliczenieOdArt17BezLimitu::TPIT28_OdliczenieOdArt17BezLimitu;
+};
+
+class TPIT28_OdliczenieOd30Art17BezLimitu : public TPIT28_OdliczenieOdArt17BezLimitu {
+public:
+    using TPIT28_OdliczenieOdArt17BezLimitu::TPIT28_OdliczenieOdArt17BezLimitu;
+};
+
+class TPIT28_OdliczenieOd55Art17BezLimitu : public TPIT28_OdliczenieOdArt17BezLimitu {
+public:
+    using TPIT28_OdliczenieOdArt17BezLimitu::TPIT28_OdliczenieOdArt17BezLimitu;
+};
+
+class TPIT28_OdliczenieOd85Art17BezLimitu : public TPIT28_OdliczenieOdArt17BezLimitu {
+public:
+    using TPIT28_OdliczenieOdArt17BezLimitu::TPIT28_OdliczenieOdArt17BezLimitu;
+};
+
+class TPIT28_OdliczenieOd100Art17BezLimitu : public TPIT28_OdliczenieOdArt17BezLimitu {
+public:
+    using TPIT28_OdliczenieOdArt17BezLimitu::TPIT28_OdliczenieOdArt17BezLimitu;
+};
+
+class TPIT28_OdliczenieOd120Art17BezLimitu : public TPIT28_OdliczenieOdArt17BezLimitu {
+public:
+    using TPIT28_OdliczenieOdArt17BezLimitu::TPIT28_OdliczenieOdArt17BezLimitu;
+};
+
+class TPIT28_OdliczenieOd125Art17BezLimitu : public TPIT28_OdliczenieOdArt17BezLimitu {
+public:
+    using TPIT28_OdliczenieOdArt17BezLimitu::TPIT28_OdliczenieOdArt17BezLimitu;
+};
+
+class TPIT28_OdliczenieOd140Art17BezLimitu : public TPIT28_OdliczenieOdArt17BezLimitu {
+public:
+    using TPIT28_OdliczenieOdArt17BezLimitu::TPIT28_OdliczenieOdArt17BezLimitu;
+};
+
+class TPIT28_OdliczenieOd170Art17BezLimitu : public TPIT28_OdliczenieOdArt17BezLimitu {
+public:
+    using TPIT28_OdliczenieOdArt17BezLimitu::TPIT28_OdliczenieOdArt17BezLimitu;
+};
+
+class TPIT28_OdliczenieOd150Art17BezLimitu : public TPIT28_OdliczenieOdArt17BezLimitu {
+public:
+    using TPIT28_OdliczenieOdArt17BezLimitu::TPIT28_OdliczenieOdArt17BezLimitu;
+};
+
+class TPIT28_OdliczenieOd20Art17 : public TPIT28_OdliczenieOdArt17BezLimitu {
+public:
+    using TPIT28_OdliczenieOdArt17BezLimitu::TPIT28_OdliczenieOdArt17BezLimitu;
+};
+
+class TPIT28_OdliczenieOd30Art17 : public TPIT28_OdliczenieOdArt17BezLimitu {
+public:
+    using TPIT28_OdliczenieOdArt17BezLimitu::TPIT28_OdliczenieOdArt17BezLimitu;
+};
+
+class TPIT28_OdliczenieOd55Art17 : public TPIT28_OdliczenieOdArt17BezLimitu {
+public:
+    using TPIT28_OdliczenieOdArt17BezLimitu::TPIT28_OdliczenieOdArt17BezLimitu;
+};
+
+class TPIT28_OdliczenieOd85Art17 : public TPIT28_OdliczenieOdArt17BezLimitu {
+public:
+    using TPIT28_OdliczenieOdArt17BezLimitu::TPIT28_OdliczenieOdArt17BezLimitu;
+};
+
+class TPIT28_OdliczenieOd100Art17 : public TPIT28_OdliczenieOdArt17BezLimitu {
+public:
+    using TPIT28_OdliczenieOdArt17BezLimitu::TPIT28_OdliczenieOdArt17BezLimitu;
+};
+
+class TPIT28_OdliczenieOd120Art17 : public TPIT28_OdliczenieOdArt17BezLimitu {
+public:
+    using TPIT28_OdliczenieOdArt17BezLimitu::TPIT28_OdliczenieOdArt17BezLimitu;
+};
+
+class TPIT28_OdliczenieOd125Art17 : public TPIT28_OdliczenieOdArt17BezLimitu {
+public:
+    using TPIT28_OdliczenieOdArt17BezLimitu::TPIT28_OdliczenieOdArt17BezLimitu;
+};
+
+class TPIT28_OdliczenieOd140Art17 : public TPIT28_OdliczenieOdArt17BezLimitu {
+public:
+    using TPIT28_OdliczenieOdArt17BezLimitu::TPIT28_OdliczenieOdArt17BezLimitu;
+};
+
+class TPIT28_OdliczenieOd150Art17 : public TPIT28_OdliczenieOdArt17BezLimitu {
+public:
+    using TPIT28_OdliczenieOdArt17BezLimitu::TPIT28_OdliczenieOdArt17BezLimitu;
+};
+
+class TPIT28_OdliczenieOd170Art17 : public TPIT28_OdliczenieOdArt17BezLimitu {
+public:
+    using TPIT28_OdliczenieOdArt17BezLimitu::TPIT28_OdliczenieOdArt17BezLimitu;
 };
 
 class TPIT28_OdliczenieOdArt17 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void InitializeChilds() override {
+        TKwota2Nieujemna::InitializeChilds();
+        CreateObj<TPIT28_OdliczenieOd20Art17BezLimitu>(this, QStringLiteral("Kwota wydatków podlegająca odliczeniu od przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy i opodatkowanych stawką 2% (przed przycięciem do limitu)"));
+        CreateObj<TPIT28_OdliczenieOd30Art17BezLimitu>(this, QStringLiteral("Kwota wydatków podlegająca odliczeniu od przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy i opodatkowanych stawką 3% (przed przycięciem do limitu)"));
+        CreateObj<TPIT28_OdliczenieOd55Art17BezLimitu>(this, QStringLiteral("Kwota wydatków podlegająca odliczeniu od przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy i opodatkowanych stawką 5,5% (przed przycięciem do limitu)"));
+        CreateObj<TPIT28_OdliczenieOd85Art17BezLimitu>(this, QStringLiteral("Kwota wydatków podlegająca odliczeniu od przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy i opodatkowanych stawką 8,5% (przed przycięciem do limitu)"));
+        CreateObj<TPIT28_OdliczenieOd100Art17BezLimitu>(this, QStringLiteral("Kwota wydatków podlegająca odliczeniu od przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy i opodatkowanych stawką 10% (przed przycięciem do limitu)"));
+        CreateObj<TPIT28_OdliczenieOd120Art17BezLimitu>(this, QStringLiteral("Kwota wydatków podlegająca odliczeniu od przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy i opodatkowanych stawką 12% (przed przycięciem do limitu)"));
+        CreateObj<TPIT28_OdliczenieOd125Art17BezLimitu>(this, QStringLiteral("Kwota wydatków podlegająca odliczeniu od przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy i opodatkowanych stawką 12,5% (przed przycięciem do limitu)"));
+        CreateObj<TPIT28_OdliczenieOd140Art17BezLimitu>(this, QStringLiteral("Kwota wydatków podlegająca odliczeniu od przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy i opodatkowanych stawką 14% (przed przycięciem do limitu)"));
+        CreateObj<TPIT28_OdliczenieOd170Art17BezLimitu>(this, QStringLiteral("Kwota wydatków podlegająca odliczeniu od przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy i opodatkowanych stawką 17% (przed przycięciem do limitu)"));
+        CreateObj<TPIT28_OdliczenieOd150Art17BezLimitu>(this, QStringLiteral("Kwota wydatków podlegająca odliczeniu od przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy i opodatkowanych stawką 15% (przed przycięciem do limitu)"));
+        CreateObj<TPIT28_OdliczenieOd20Art17>(this, QString());
+        CreateObj<TPIT28_OdliczenieOd30Art17>(this, QString());
+        CreateObj<TPIT28_OdliczenieOd55Art17>(this, QString());
+        CreateObj<TPIT28_OdliczenieOd85Art17>(this, QString());
+        CreateObj<TPIT28_OdliczenieOd100Art17>(this, QString());
+        CreateObj<TPIT28_OdliczenieOd120Art17>(this, QString());
+        CreateObj<TPIT28_OdliczenieOd125Art17>(this, QString());
+        CreateObj<TPIT28_OdliczenieOd140Art17>(this, QString());
+        CreateObj<TPIT28_OdliczenieOd150Art17>(this, QString());
+        CreateObj<TPIT28_OdliczenieOd170Art17>(this, QString());
+    }
 };
 
 class TPIT28_PrzychPoOdlicz20 : public TKwota2Nieujemna {
@@ -3303,9 +3554,80 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
 };
 
+class TPIT28_PrzychPoOdlicznArt17 : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    bool ZmiennaFormularza() override { return true; }
+};
+
+class TPIT28_PrzychPoOdlicz20Art17 : public TPIT28_PrzychPoOdlicznArt17 {
+public:
+    using TPIT28_PrzychPoOdlicznArt17::TPIT28_PrzychPoOdlicznArt17;
+};
+
+class TPIT28_PrzychPoOdlicz30Art17 : public TPIT28_PrzychPoOdlicznArt17 {
+public:
+    using TPIT28_PrzychPoOdlicznArt17::TPIT28_PrzychPoOdlicznArt17;
+};
+
+class TPIT28_PrzychPoOdlicz55Art17 : public TPIT28_PrzychPoOdlicznArt17 {
+public:
+    using TPIT28_PrzychPoOdlicznArt17::TPIT28_PrzychPoOdlicznArt17;
+};
+
+class TPIT28_PrzychPoOdlicz85Art17 : public TPIT28_PrzychPoOdlicznArt17 {
+public:
+    using TPIT28_PrzychPoOdlicznArt17::TPIT28_PrzychPoOdlicznArt17;
+};
+
+class TPIT28_PrzychPoOdlicz100Art17 : public TPIT28_PrzychPoOdlicznArt17 {
+public:
+    using TPIT28_PrzychPoOdlicznArt17::TPIT28_PrzychPoOdlicznArt17;
+};
+
+class TPIT28_PrzychPoOdlicz120Art17 : public TPIT28_PrzychPoOdlicznArt17 {
+public:
+    using TPIT28_PrzychPoOdlicznArt17::TPIT28_PrzychPoOdlicznArt17;
+};
+
+class TPIT28_PrzychPoOdlicz125Art17 : public TPIT28_PrzychPoOdlicznArt17 {
+public:
+    using TPIT28_PrzychPoOdlicznArt17::TPIT28_PrzychPoOdlicznArt17;
+};
+
+class TPIT28_PrzychPoOdlicz140Art17 : public TPIT28_PrzychPoOdlicznArt17 {
+public:
+    using TPIT28_PrzychPoOdlicznArt17::TPIT28_PrzychPoOdlicznArt17;
+};
+
+class TPIT28_PrzychPoOdlicz170Art17 : public TPIT28_PrzychPoOdlicznArt17 {
+public:
+    using TPIT28_PrzychPoOdlicznArt17::TPIT28_PrzychPoOdlicznArt17;
+};
+
+class TPIT28_PrzychPoOdlicz150Art17 : public TPIT28_PrzychPoOdlicznArt17 {
+public:
+    using TPIT28_PrzychPoOdlicznArt17::TPIT28_PrzychPoOdlicznArt17;
+};
+
 class TPIT28_PrzychPoOdliczArt17 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void InitializeChilds() override {
+        TKwota2Nieujemna::InitializeChilds();
+        CreateObj<TPIT28_PrzychPoOdlicz20Art17>(this, QStringLiteral("Przychody określone przez organ podatkowy na podstawie art. 17 ustawy opodatkowane stawką 2% - po odliczeniach"));
+        CreateObj<TPIT28_PrzychPoOdlicz30Art17>(this, QStringLiteral("Przychody określone przez organ podatkowy na podstawie art. 17 ustawy opodatkowane stawką 3% - po odliczeniach"));
+        CreateObj<TPIT28_PrzychPoOdlicz55Art17>(this, QStringLiteral("Przychody określone przez organ podatkowy na podstawie art. 17 ustawy opodatkowane stawką 5,5% - po odliczeniach"));
+        CreateObj<TPIT28_PrzychPoOdlicz85Art17>(this, QStringLiteral("Przychody określone przez organ podatkowy na podstawie art. 17 ustawy opodatkowane stawką 8,5% - po odliczeniach"));
+        CreateObj<TPIT28_PrzychPoOdlicz100Art17>(this, QStringLiteral("Przychody określone przez organ podatkowy na podstawie art. 17 ustawy opodatkowane stawką 10% - po odliczeniach"));
+        CreateObj<TPIT28_PrzychPoOdlicz120Art17>(this, QStringLiteral("Przychody określone przez organ podatkowy na podstawie art. 17 ustawy opodatkowane stawką 12% - po odliczeniach"));
+        CreateObj<TPIT28_PrzychPoOdlicz125Art17>(this, QStringLiteral("Przychody określone przez organ podatkowy na podstawie art. 17 ustawy opodatkowane stawką 12,5% - po odliczeniach"));
+        CreateObj<TPIT28_PrzychPoOdlicz140Art17>(this, QStringLiteral("Przychody określone przez organ podatkowy na podstawie art. 17 ustawy opodatkowane stawką 14% - po odliczeniach"));
+        CreateObj<TPIT28_PrzychPoOdlicz170Art17>(this, QStringLiteral("Przychody określone przez organ podatkowy na podstawie art. 17 ustawy opodatkowane stawką 17% - po odliczeniach"));
+        CreateObj<TPIT28_PrzychPoOdlicz150Art17>(this, QStringLiteral("Przychody określone przez organ podatkowy na podstawie art. 17 ustawy opodatkowane stawką 15% - po odliczeniach"));
+    }
 };
 
 class TPIT28_PrzychodPoOdliczeniachLacznie : public TKwota2Nieujemna {
@@ -3408,9 +3730,153 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
 };
 
+class TPIT28_ppPodatekZaplaconyZaGranicaPrzych20 : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+
+class TPIT28_ppPodatekZaplaconyZaGranicaPrzych30 : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+
+class TPIT28_ppPodatekZaplaconyZaGranicaPrzych55 : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+
+class TPIT28_ppPodatekZaplaconyZaGranicaPrzychDGiSP85 : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+
+class TPIT28_ppPodatekZaplaconyZaGranicaPrzychNajem85 : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+
+class TPIT28_ppPodatekZaplaconyZaGranicaPrzych100 : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+
+class TPIT28_ppPodatekZaplaconyZaGranicaPrzych120 : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+
+class TPIT28_ppPodatekZaplaconyZaGranicaPrzych140 : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+
+class TPIT28_ppPodatekZaplaconyZaGranicaPrzychNajem125 : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+
+class TPIT28_ppPodatekZaplaconyZaGranicaPrzychDGiSP125 : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+
+class TPIT28_ppPodatekZaplaconyZaGranicaPrzych170 : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+
+class TPIT28_ppPodatekZaplaconyZaGranicaPrzych150 : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+
+class TPIT28_ppPodatekZaplaconyZaGranicaPrzych20art17 : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+
+class TPIT28_ppPodatekZaplaconyZaGranicaPrzych30art17 : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+
+class TPIT28_ppPodatekZaplaconyZaGranicaPrzych55art17 : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+
+class TPIT28_ppPodatekZaplaconyZaGranicaPrzych85art17 : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+
+class TPIT28_ppPodatekZaplaconyZaGranicaPrzych100art17 : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+
+class TPIT28_ppPodatekZaplaconyZaGranicaPrzych120art17 : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+
+class TPIT28_ppPodatekZaplaconyZaGranicaPrzych140art17 : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+
+class TPIT28_ppPodatekZaplaconyZaGranicaPrzych125art17 : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+
+class TPIT28_ppPodatekZaplaconyZaGranicaPrzych170art17 : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+
+class TPIT28_ppPodatekZaplaconyZaGranicaPrzych150art17 : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+
+class TPIT28_ppPodatekZaplaconyZaGranica : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    bool ZmiennaFormularza() override { return true; }
+};
+
 class TPIT28_PodatekZaplaconyZaGranica : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void InitializeChilds() override {
+        TKwota2Nieujemna::InitializeChilds();
+        CreateObj<TPIT28_ppPodatekZaplaconyZaGranicaPrzych20>(this, QStringLiteral("Podatek zapłacony za granicą przeliczony na złote (od przychodów objętych ryczałtem według stawki 2%)"));
+        CreateObj<TPIT28_ppPodatekZaplaconyZaGranicaPrzych30>(this, QStringLiteral("Podatek zapłacony za granicą przeliczony na złote (od przychodów objętych ryczałtem według stawki 3%)"));
+        CreateObj<TPIT28_ppPodatekZaplaconyZaGranicaPrzych55>(this, QStringLiteral("Podatek zapłacony za granicą przeliczony na złote (od przychodów objętych ryczałtem według stawki 5,5%)"));
+        CreateObj<TPIT28_ppPodatekZaplaconyZaGranicaPrzychDGiSP85>(this, QStringLiteral("Podatek zapłacony za granicą przeliczony na złote (od przychodów z działalności objętych ryczałtem według stawki 8,5%)"));
+        CreateObj<TPIT28_ppPodatekZaplaconyZaGranicaPrzychNajem85>(this, QStringLiteral("Podatek zapłacony za granicą przeliczony na złote (od przychodów z najmu objętych ryczałtem według stawki 8,5%)"));
+        CreateObj<TPIT28_ppPodatekZaplaconyZaGranicaPrzych100>(this, QStringLiteral("Podatek zapłacony za granicą przeliczony na złote (od przychodów objętych ryczałtem według stawki 10%)"));
+        CreateObj<TPIT28_ppPodatekZaplaconyZaGranicaPrzych120>(this, QStringLiteral("Podatek zapłacony za granicą przeliczony na złote (od przychodów objętych ryczałtem według stawki 12%)"));
+        CreateObj<TPIT28_ppPodatekZaplaconyZaGranicaPrzych140>(this, QStringLiteral("Podatek zapłacony za granicą przeliczony na złote (od przychodów objętych ryczałtem według stawki 14%)"));
+        CreateObj<TPIT28_ppPodatekZaplaconyZaGranicaPrzychNajem125>(this, QString());
+        CreateObj<TPIT28_ppPodatekZaplaconyZaGranicaPrzychDGiSP125>(this, QStringLiteral("Podatek zapłacony za granicą przeliczony na złote (od przychodów z działalności objętych ryczałtem według stawki 12,5%)"));
+        CreateObj<TPIT28_ppPodatekZaplaconyZaGranicaPrzych170>(this, QStringLiteral("Podatek zapłacony za granicą przeliczony na złote (od przychodów objętych ryczałtem według stawki 17%)"));
+        CreateObj<TPIT28_ppPodatekZaplaconyZaGranicaPrzych150>(this, QStringLiteral("Podatek zapłacony za granicą przeliczony na złote (od przychodów objętych ryczałtem według stawki 15%)"));
+        CreateObj<TPIT28_ppPodatekZaplaconyZaGranicaPrzych20art17>(this, QStringLiteral("Podatek zapłacony za granicą przeliczony na złote (od przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy objętych ryczałtem według stawki 2%)"));
+        CreateObj<TPIT28_ppPodatekZaplaconyZaGranicaPrzych30art17>(this, QStringLiteral("Podatek zapłacony za granicą przeliczony na złote (od przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy objętych ryczałtem według stawki 3%)"));
+        CreateObj<TPIT28_ppPodatekZaplaconyZaGranicaPrzych55art17>(this, QStringLiteral("Podatek zapłacony za granicą przeliczony na złote (od przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy objętych ryczałtem według stawki 5,5%)"));
+        CreateObj<TPIT28_ppPodatekZaplaconyZaGranicaPrzych85art17>(this, QStringLiteral("Podatek zapłacony za granicą przeliczony na złote (od przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy objętych ryczałtem według stawki 8,5%)"));
+        CreateObj<TPIT28_ppPodatekZaplaconyZaGranicaPrzych100art17>(this, QStringLiteral("Podatek zapłacony za granicą przeliczony na złote (od przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy objętych ryczałtem według stawki 10%)"));
+        CreateObj<TPIT28_ppPodatekZaplaconyZaGranicaPrzych120art17>(this, QStringLiteral("Podatek zapłacony za granicą przeliczony na złote (od przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy objętych ryczałtem według stawki 12%)"));
+        CreateObj<TPIT28_ppPodatekZaplaconyZaGranicaPrzych140art17>(this, QStringLiteral("Podatek zapłacony za granicą przeliczony na złote (od przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy objętych ryczałtem według stawki 14%)"));
+        CreateObj<TPIT28_ppPodatekZaplaconyZaGranicaPrzych125art17>(this, QStringLiteral("Podatek zapłacony za granicą przeliczony na złote (od przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy objętych ryczałtem według stawki 12,5%)"));
+        CreateObj<TPIT28_ppPodatekZaplaconyZaGranicaPrzych170art17>(this, QStringLiteral("Podatek zapłacony za granicą przeliczony na złote (od przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy objętych ryczałtem według stawki 17%)"));
+        CreateObj<TPIT28_ppPodatekZaplaconyZaGranicaPrzych150art17>(this, QStringLiteral("Podatek zapłacony za granicą przeliczony na złote (od przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy objętych ryczałtem według stawki 15%)"));
+        CreateObj<TPIT28_ppPodatekZaplaconyZaGranica>(this, QStringLiteral("Podatek zapłacony za granicą - zgodnie z art. 27 ust. 9 i 9a ustawy o podatku dochodowym w związku z art. 12 ust. 12 ustawy - razem po przycięciu do limitów wynikających z ustawy"));
+    }
 };
 
 class TPIT28_RyczaltOdPrzychodowEwidencjonowanych : public TKwota2Nieujemna {
@@ -3428,14 +3894,43 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
 };
 
+class TPIT28_OdliczMieszkOdPodPrzedLimitem : public TPIT28_GeneratorCalcs {
+public:
+    using TPIT28_GeneratorCalcs::TPIT28_GeneratorCalcs;
+};
+
+class TPIT28_UlgiMieszkDoOdliczOdPodWLatachNast : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    bool ZmiennaFormularza() override { return true; }
+};
+
 class TPIT28_OdliczMieszkOdPodPoLimicie : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void InitializeChilds() override {
+        TKwota2Nieujemna::InitializeChilds();
+        CreateObj<TPIT28_OdliczMieszkOdPodPrzedLimitem>(this, QStringLiteral("Odliczenia mieszkaniowe (z PIT/D) przed przycięciem do limitu"));
+        CreateObj<TPIT28_UlgiMieszkDoOdliczOdPodWLatachNast>(this, QStringLiteral("Ulgi mieszkaniowe do odliczenia w latach następnych"));
+    }
+};
+
+class TPIT28_ppKwotaNaleznegoRyczaltu : public TKwotaCNieujemna {
+public:
+    using TKwotaCNieujemna::TKwotaCNieujemna;
 };
 
 class TPIT28_KwotaNaleznegoRyczaltu : public UPITClasses::TPodatekNalezny {
 public:
     using UPITClasses::TPodatekNalezny::TPodatekNalezny;
+
+protected:
+    void InitializeChilds() override {
+        UPITClasses::TPodatekNalezny::InitializeChilds();
+        CreateObj<TPIT28_ppKwotaNaleznegoRyczaltu>(this, QStringLiteral("W tym kwota należnego ryczałtu OBJĘTEGO ZWOLNIENIEM na podst. art. 21 ust. 6-13 ustawy"));
+    }
 };
 
 class TPIT28_RokZaciagnieciaKredytuPodatkowego : public UPITClasses::TABSRok {
@@ -3448,14 +3943,37 @@ public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
 };
 
+class TTakKorzystZwolnienieOdCalosciPrzychPrzyRyczal : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
+
+class TTakKorzystZwolnienieOdCzesciPrzychPrzyRyczal : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
+
+class TNieKorzystZwolnieniePrzychPrzyRyczal : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
+
 class TPIT28_CzyZwolnienie : public TPFEnum {
 public:
     using TPFEnum::TPFEnum;
+
+protected:
+    void InitializeChilds() override {
+        TPFEnum::InitializeChilds();
+        AddEnum<TTakKorzystZwolnienieOdCalosciPrzychPrzyRyczal>()->SetCaption(QStringLiteral("tak, od całości przychodów"));
+        AddEnum<TTakKorzystZwolnienieOdCzesciPrzychPrzyRyczal>()->SetCaption(QStringLiteral("tak, od części przychodów"));
+        AddEnum<TNieKorzystZwolnieniePrzychPrzyRyczal>()->SetCaption(QStringLiteral("nie"));
+    }
 };
 
-class TPIT28_SumaZaliczekWplaconych_DodatkDzialan : public TPFLogiczne {
+class TPIT28_SumaZaliczekWplaconych_DodatkDzialan : public UPITClasses::TPoleLogiczneTakNie {
 public:
-    using TPFLogiczne::TPFLogiczne;
+    using UPITClasses::TPoleLogiczneTakNie::TPoleLogiczneTakNie;
 };
 
 class TPIT28_SumaZaliczekWplaconych : public TKwotaCNieujemna {
@@ -3599,6 +4117,12 @@ public:
 class TPIT28_PosiadaczRachunku : public TPFTekst {
 public:
     using TPFTekst::TPFTekst;
+
+protected:
+    void InitializeChilds() override {
+        TPFTekst::InitializeChilds();
+        CreateObj<TPFLogiczne>(this, QStringLiteral("Przepisz imię i nazwisko składającego,\r\nUwaga: tę opcję można wybrać tylko wtedy gdy składający jest jedynym posiadaczem rachunku."));
+    }
 };
 
 class TPIT28_KrajSiedzibyBankuOddz : public TPFTekst {
@@ -3606,9 +4130,26 @@ public:
     using TPFTekst::TPFTekst;
 };
 
+class TPIT28_NumerIBAN : public TPFTekst {
+public:
+    using TPFTekst::TPFTekst;
+};
+
+class TPIT28_KodSWIFT : public TPFTekst {
+public:
+    using TPFTekst::TPFTekst;
+};
+
 class TPIT28_PelnyNumerRach : public TFormNode {
 public:
     using TFormNode::TFormNode;
+
+protected:
+    void InitializeChilds() override {
+        TFormNode::InitializeChilds();
+        CreateObj<TPIT28_NumerIBAN>(this, QStringLiteral("Numer IBAN"));
+        CreateObj<TPIT28_KodSWIFT>(this, QStringLiteral("Kod SWIFT"));
+    }
 };
 
 class TPIT28_WartZmniejszPrzychArt11Ust4Pkt1Ust9 : public TKwota2Nieujemna {
@@ -3985,14 +4526,38 @@ public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
 };
 
+class TPIT28_OdliczenieOd85NajemBezLimitu : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    bool ZmiennaFormularza() override { return true; }
+};
+
 class TPIT28_OdliczenieOd85Najem : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void InitializeChilds() override {
+        TKwota2Nieujemna::InitializeChilds();
+        CreateObj<TPIT28_OdliczenieOd85NajemBezLimitu>(this, QStringLiteral("8,5% (przed przycięciem do limitu)"));
+    }
+};
+
+class TPIT28_OdliczenieOd125NajemBezLimitu : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    bool ZmiennaFormularza() override { return true; }
 };
 
 class TPIT28_OdliczenieOd125Najem : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void InitializeChilds() override {
+        TKwota2Nieujemna::InitializeChilds();
+        CreateObj<TPIT28_OdliczenieOd125NajemBezLimitu>(this, QStringLiteral("12,5% (przed przycięciem do limitu)"));
+    }
 };
 
 class TPIT28_OdliczeniaOgolemArt11Ust1aIUst3a : public TKwota2Nieujemna {
@@ -4140,54 +4705,347 @@ public:
     }
 };
 
+class TPIT28_OdliczenieArt11Ust1aIUst3aOd30BezLimitu : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    bool ZmiennaFormularza() override { return true; }
+};
+
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd30 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void InitializeChilds() override {
+        TKwota2Nieujemna::InitializeChilds();
+        CreateObj<TPIT28_OdliczenieArt11Ust1aIUst3aOd30BezLimitu>(this, QStringLiteral("3% (przed przycięciem do limitu)"));
+    }
+};
+
+class TPIT28_OdliczenieArt11Ust1aIUst3aOd55BezLimitu : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    bool ZmiennaFormularza() override { return true; }
 };
 
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd55 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void InitializeChilds() override {
+        TKwota2Nieujemna::InitializeChilds();
+        CreateObj<TPIT28_OdliczenieArt11Ust1aIUst3aOd55BezLimitu>(this, QStringLiteral("5,5% (przed przycięciem do limitu)"));
+    }
+};
+
+class TPIT28_OdliczenieArt11Ust1aIUst3aOd85BezLimitu : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    bool ZmiennaFormularza() override { return true; }
 };
 
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd85 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void InitializeChilds() override {
+        TKwota2Nieujemna::InitializeChilds();
+        CreateObj<TPIT28_OdliczenieArt11Ust1aIUst3aOd85BezLimitu>(this, QStringLiteral("8,5% (przed przycięciem do limitu)"));
+    }
+};
+
+class TPIT28_OdliczenieArt11Ust1aIUst3aOd100BezLimitu : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    bool ZmiennaFormularza() override { return true; }
 };
 
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd100 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void InitializeChilds() override {
+        TKwota2Nieujemna::InitializeChilds();
+        CreateObj<TPIT28_OdliczenieArt11Ust1aIUst3aOd100BezLimitu>(this, QStringLiteral("10% (przed przycięciem do limitu)"));
+    }
+};
+
+class TPIT28_OdliczenieArt11Ust1aIUst3aOd120BezLimitu : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    bool ZmiennaFormularza() override { return true; }
 };
 
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd120 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void InitializeChilds() override {
+        TKwota2Nieujemna::InitializeChilds();
+        CreateObj<TPIT28_OdliczenieArt11Ust1aIUst3aOd120BezLimitu>(this, QStringLiteral("12% (przed przycięciem do limitu)"));
+    }
+};
+
+class TPIT28_OdliczenieArt11Ust1aIUst3aOd125BezLimitu : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    bool ZmiennaFormularza() override { return true; }
 };
 
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd125 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void InitializeChilds() override {
+        TKwota2Nieujemna::InitializeChilds();
+        CreateObj<TPIT28_OdliczenieArt11Ust1aIUst3aOd125BezLimitu>(this, QStringLiteral("12,5% (przed przycięciem do limitu)"));
+    }
+};
+
+class TPIT28_OdliczenieArt11Ust1aIUst3aOd140BezLimitu : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    bool ZmiennaFormularza() override { return true; }
 };
 
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd140 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void InitializeChilds() override {
+        TKwota2Nieujemna::InitializeChilds();
+        CreateObj<TPIT28_OdliczenieArt11Ust1aIUst3aOd140BezLimitu>(this, QStringLiteral("14% (przed przycięciem do limitu)"));
+    }
+};
+
+class TPIT28_OdliczenieArt11Ust1aIUst3aOd150BezLimitu : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    bool ZmiennaFormularza() override { return true; }
 };
 
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd150 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void InitializeChilds() override {
+        TKwota2Nieujemna::InitializeChilds();
+        CreateObj<TPIT28_OdliczenieArt11Ust1aIUst3aOd150BezLimitu>(this, QStringLiteral("15% (przed przycięciem do limitu)"));
+    }
+};
+
+class TPIT28_OdliczenieArt11Ust1aIUst3aOd170BezLimitu : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    bool ZmiennaFormularza() override { return true; }
 };
 
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd170 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void InitializeChilds() override {
+        TKwota2Nieujemna::InitializeChilds();
+        CreateObj<TPIT28_OdliczenieArt11Ust1aIUst3aOd170BezLimitu>(this, QStringLiteral("17% (przed przycięciem do limitu)"));
+    }
+};
+
+class TPIT28_UdzialProcentowyPrzychRazemnArt17DG : public TPFProcent {
+public:
+    using TPFProcent::TPFProcent;
+    bool ZmiennaFormularza() override { return true; }
+};
+
+class TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17BezLimitu : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    bool ZmiennaFormularza() override { return true; }
+};
+
+class TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17 : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    bool ZmiennaFormularza() override { return true; }
+};
+
+class TPIT28_UdzialProcentowyPrzychRazem30Art17DG : public TPIT28_UdzialProcentowyPrzychRazemnArt17DG {
+public:
+    using TPIT28_UdzialProcentowyPrzychRazemnArt17DG::TPIT28_UdzialProcentowyPrzychRazemnArt17DG;
+};
+
+class TPIT28_UdzialProcentowyPrzychRazem55Art17DG : public TPIT28_UdzialProcentowyPrzychRazemnArt17DG {
+public:
+    using TPIT28_UdzialProcentowyPrzychRazemnArt17DG::TPIT28_UdzialProcentowyPrzychRazemnArt17DG;
+};
+
+class TPIT28_UdzialProcentowyPrzychRazem85Art17DG : public TPIT28_UdzialProcentowyPrzychRazemnArt17DG {
+public:
+    using TPIT28_UdzialProcentowyPrzychRazemnArt17DG::TPIT28_UdzialProcentowyPrzychRazemnArt17DG;
+};
+
+class TPIT28_UdzialProcentowyPrzychRazem100Art17DG : public TPIT28_UdzialProcentowyPrzychRazemnArt17DG {
+public:
+    using TPIT28_UdzialProcentowyPrzychRazemnArt17DG::TPIT28_UdzialProcentowyPrzychRazemnArt17DG;
+};
+
+class TPIT28_UdzialProcentowyPrzychRazem120Art17DG : public TPIT28_UdzialProcentowyPrzychRazemnArt17DG {
+public:
+    using TPIT28_UdzialProcentowyPrzychRazemnArt17DG::TPIT28_UdzialProcentowyPrzychRazemnArt17DG;
+};
+
+class TPIT28_UdzialProcentowyPrzychRazem125Art17DG : public TPIT28_UdzialProcentowyPrzychRazemnArt17DG {
+public:
+    using TPIT28_UdzialProcentowyPrzychRazemnArt17DG::TPIT28_UdzialProcentowyPrzychRazemnArt17DG;
+};
+
+class TPIT28_UdzialProcentowyPrzychRazem140Art17DG : public TPIT28_UdzialProcentowyPrzychRazemnArt17DG {
+public:
+    using TPIT28_UdzialProcentowyPrzychRazemnArt17DG::TPIT28_UdzialProcentowyPrzychRazemnArt17DG;
+};
+
+class TPIT28_UdzialProcentowyPrzychRazem150Art17DG : public TPIT28_UdzialProcentowyPrzychRazemnArt17DG {
+public:
+    using TPIT28_UdzialProcentowyPrzychRazemnArt17DG::TPIT28_UdzialProcentowyPrzychRazemnArt17DG;
+};
+
+class TPIT28_UdzialProcentowyPrzychRazem170Art17DG : public TPIT28_UdzialProcentowyPrzychRazemnArt17DG {
+public:
+    using TPIT28_UdzialProcentowyPrzychRazemnArt17DG::TPIT28_UdzialProcentowyPrzychRazemnArt17DG;
+};
+
+class TPIT28_OdliczenieArt11Ust1aIUst3aOd30Art17BezLimitu : public TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17BezLimitu {
+public:
+    using TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17BezLimitu::TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17BezLimitu;
+};
+
+class TPIT28_OdliczenieArt11Ust1aIUst3aOd55Art17BezLimitu : public TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17BezLimitu {
+public:
+    using TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17BezLimitu::TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17BezLimitu;
+};
+
+class TPIT28_OdliczenieArt11Ust1aIUst3aOd85Art17BezLimitu : public TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17BezLimitu {
+public:
+    using TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17BezLimitu::TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17BezLimitu;
+};
+
+class TPIT28_OdliczenieArt11Ust1aIUst3aOd100Art17BezLimitu : public TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17BezLimitu {
+public:
+    using TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17BezLimitu::TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17BezLimitu;
+};
+
+class TPIT28_OdliczenieArt11Ust1aIUst3aOd120Art17BezLimitu : public TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17BezLimitu {
+public:
+    using TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17BezLimitu::TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17BezLimitu;
+};
+
+class TPIT28_OdliczenieArt11Ust1aIUst3aOd125Art17BezLimitu : public TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17BezLimitu {
+public:
+    using TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17BezLimitu::TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17BezLimitu;
+};
+
+class TPIT28_OdliczenieArt11Ust1aIUst3aOd140Art17BezLimitu : public TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17BezLimitu {
+public:
+    using TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17BezLimitu::TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17BezLimitu;
+};
+
+class TPIT28_OdliczenieArt11Ust1aIUst3aOd150Art17BezLimitu : public TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17BezLimitu {
+public:
+    using TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17BezLimitu::TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17BezLimitu;
+};
+
+class TPIT28_OdliczenieArt11Ust1aIUst3aOd170Art17BezLimitu : public TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17BezLimitu {
+public:
+    using TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17BezLimitu::TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17BezLimitu;
+};
+
+class TPIT28_OdliczenieArt11Ust1aIUst3aOd30Art17 : public TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17 {
+public:
+    using TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17::TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17;
+};
+
+class TPIT28_OdliczenieArt11Ust1aIUst3aOd55Art17 : public TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17 {
+public:
+    using TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17::TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17;
+};
+
+class TPIT28_OdliczenieArt11Ust1aIUst3aOd85Art17 : public TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17 {
+public:
+    using TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17::TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17;
+};
+
+class TPIT28_OdliczenieArt11Ust1aIUst3aOd100Art17 : public TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17 {
+public:
+    using TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17::TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17;
+};
+
+class TPIT28_OdliczenieArt11Ust1aIUst3aOd120Art17 : public TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17 {
+public:
+    using TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17::TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17;
+};
+
+class TPIT28_OdliczenieArt11Ust1aIUst3aOd125Art17 : public TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17 {
+public:
+    using TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17::TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17;
+};
+
+class TPIT28_OdliczenieArt11Ust1aIUst3aOd140Art17 : public TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17 {
+public:
+    using TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17::TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17;
+};
+
+class TPIT28_OdliczenieArt11Ust1aIUst3aOd150Art17 : public TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17 {
+public:
+    using TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17::TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17;
+};
+
+class TPIT28_OdliczenieArt11Ust1aIUst3aOd170Art17 : public TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17 {
+public:
+    using TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17::TPIT28_OdliczenieArt11Ust1aIUst3aOdnArt17;
 };
 
 class TPIT28_OdliczenieArt11Ust1aIUst3aOdArt17 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void InitializeChilds() override {
+        TKwota2Nieujemna::InitializeChilds();
+        CreateObj<TPIT28_UdzialProcentowyPrzychRazem30Art17DG>(this, QStringLiteral("Udział kwoty przychodu z pozarolniczej działalności gospodarczej opodatkowanego 3% stawką ryczałtu w ogólnej kwocie przychodu z pozarolniczej działalności gospodarczej"));
+        CreateObj<TPIT28_UdzialProcentowyPrzychRazem55Art17DG>(this, QStringLiteral("Udział kwoty przychodu z pozarolniczej działalności gospodarczej opodatkowanego 5,5% stawką ryczałtu w ogólnej kwocie przychodu z pozarolniczej działalności gospodarczej"));
+        CreateObj<TPIT28_UdzialProcentowyPrzychRazem85Art17DG>(this, QStringLiteral("Udział kwoty przychodu z pozarolniczej działalności gospodarczej opodatkowanego 8,5% stawką ryczałtu w ogólnej kwocie przychodu z pozarolniczej działalności gospodarczej"));
+        CreateObj<TPIT28_UdzialProcentowyPrzychRazem100Art17DG>(this, QStringLiteral("Udział kwoty przychodu z pozarolniczej działalności gospodarczej opodatkowanego 10% stawką ryczałtu w ogólnej kwocie przychodu z pozarolniczej działalności gospodarczej"));
+        CreateObj<TPIT28_UdzialProcentowyPrzychRazem120Art17DG>(this, QStringLiteral("Udział kwoty przychodu z pozarolniczej działalności gospodarczej opodatkowanego 12% stawką ryczałtu w ogólnej kwocie przychodu z pozarolniczej działalności gospodarczej"));
+        CreateObj<TPIT28_UdzialProcentowyPrzychRazem125Art17DG>(this, QStringLiteral("Udział kwoty przychodu z pozarolniczej działalności gospodarczej opodatkowanego 12,5% stawką ryczałtu w ogólnej kwocie przychodu z pozarolniczej działalności gospodarczej"));
+        CreateObj<TPIT28_UdzialProcentowyPrzychRazem140Art17DG>(this, QStringLiteral("Udział kwoty przychodu z pozarolniczej działalności gospodarczej opodatkowanego 14% stawką ryczałtu w ogólnej kwocie przychodu z pozarolniczej działalności gospodarczej"));
+        CreateObj<TPIT28_UdzialProcentowyPrzychRazem150Art17DG>(this, QStringLiteral("Udział kwoty przychodu z pozarolniczej działalności gospodarczej opodatkowanego 15% stawką ryczałtu w ogólnej kwocie przychodu z pozarolniczej działalności gospodarczej"));
+        CreateObj<TPIT28_UdzialProcentowyPrzychRazem170Art17DG>(this, QStringLiteral("Udział kwoty przychodu z pozarolniczej działalności gospodarczej opodatkowanego 17% stawką ryczałtu w ogólnej kwocie przychodu z pozarolniczej działalności gospodarczej"));
+        CreateObj<TPIT28_OdliczenieArt11Ust1aIUst3aOd30Art17BezLimitu>(this, QStringLiteral("Wydatki podlegające odliczeniu od przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy i opodatkowanych stawką 3% (przed przycięciem do limitu)"));
+        CreateObj<TPIT28_OdliczenieArt11Ust1aIUst3aOd55Art17BezLimitu>(this, QStringLiteral("Wydatki podlegające odliczeniu od przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy i opodatkowanych stawką 5,5% (przed przycięciem do limitu)"));
+        CreateObj<TPIT28_OdliczenieArt11Ust1aIUst3aOd85Art17BezLimitu>(this, QStringLiteral("Wydatki podlegające odliczeniu od przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy i opodatkowanych stawką 8,5% (przed przycięciem do limitu)"));
+        CreateObj<TPIT28_OdliczenieArt11Ust1aIUst3aOd100Art17BezLimitu>(this, QStringLiteral("Wydatki podlegające odliczeniu od przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy i opodatkowanych stawką 10% (przed przycięciem do limitu)"));
+        CreateObj<TPIT28_OdliczenieArt11Ust1aIUst3aOd120Art17BezLimitu>(this, QStringLiteral("Wydatki podlegające odliczeniu od przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy i opodatkowanych stawką 12% (przed przycięciem do limitu)"));
+        CreateObj<TPIT28_OdliczenieArt11Ust1aIUst3aOd125Art17BezLimitu>(this, QStringLiteral("Wydatki podlegające odliczeniu od przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy i opodatkowanych stawką 12,5% (przed przycięciem do limitu)"));
+        CreateObj<TPIT28_OdliczenieArt11Ust1aIUst3aOd140Art17BezLimitu>(this, QStringLiteral("Wydatki podlegające odliczeniu od przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy i opodatkowanych stawką 14% (przed przycięciem do limitu)"));
+        CreateObj<TPIT28_OdliczenieArt11Ust1aIUst3aOd150Art17BezLimitu>(this, QStringLiteral("Wydatki podlegające odliczeniu od przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy i opodatkowanych stawką 15% (przed przycięciem do limitu)"));
+        CreateObj<TPIT28_OdliczenieArt11Ust1aIUst3aOd170Art17BezLimitu>(this, QStringLiteral("Wydatki podlegające odliczeniu od przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy i opodatkowanych stawką 17% (przed przycięciem do limitu)"));
+        CreateObj<TPIT28_OdliczenieArt11Ust1aIUst3aOd30Art17>(this, QString());
+        CreateObj<TPIT28_OdliczenieArt11Ust1aIUst3aOd55Art17>(this, QString());
+        CreateObj<TPIT28_OdliczenieArt11Ust1aIUst3aOd85Art17>(this, QString());
+        CreateObj<TPIT28_OdliczenieArt11Ust1aIUst3aOd100Art17>(this, QString());
+        CreateObj<TPIT28_OdliczenieArt11Ust1aIUst3aOd120Art17>(this, QString());
+        CreateObj<TPIT28_OdliczenieArt11Ust1aIUst3aOd125Art17>(this, QString());
+        CreateObj<TPIT28_OdliczenieArt11Ust1aIUst3aOd140Art17>(this, QString());
+        CreateObj<TPIT28_OdliczenieArt11Ust1aIUst3aOd150Art17>(this, QString());
+        CreateObj<TPIT28_OdliczenieArt11Ust1aIUst3aOd170Art17>(this, QString());
+    }
 };
 
 class TPIT28_WartZwiekszPrzychnArt17Art11Ust4Pkt2Ust8 : public TKwota2Nieujemna {
@@ -4393,16 +5251,90 @@ public:
     }
 };
 
+class TPIT28_ppTerminalPlatniczyArt11Ust3a : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+
+class TPodatnZwolnZObowProwadzEwidenSprzedaz : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
+
+class TPodatnikInnyNizPowyzej : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
+
+class TWydatkiOkreslWArt26hdUst1Ustawy : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
+
+class TWydatkiOkreslWArt26hdUst2Ustawy : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
+
+class TPIT28_ppTerminalPlatniczyRodzajPodatnika : public TPFEnum {
+public:
+    using TPFEnum::TPFEnum;
+
+protected:
+    void InitializeChilds() override {
+        TPFEnum::InitializeChilds();
+        AddEnum<TPodatnZwolnZObowProwadzEwidenSprzedaz>()->SetCaption(QStringLiteral("Podatnik zwolniony z obowiązku prowadzenia ewidencji sprzedaży na rzecz osób fizycznych nieprowadzących działalności gospodarczej oraz rolników ryczałtowych przy zastosowaniu kas rejestrujących, zgodnie z przepisami o podatku od towarów i usług"));
+        AddEnum<TPodatnikInnyNizPowyzej>()->SetCaption(QStringLiteral("Podatnik inny niż określony powyżej"));
+    }
+};
+
+class TPIT28_ppTerminalPlatniczyRodzajWydatkow : public TPFEnum {
+public:
+    using TPFEnum::TPFEnum;
+
+protected:
+    void InitializeChilds() override {
+        TPFEnum::InitializeChilds();
+        AddEnum<TWydatkiOkreslWArt26hdUst1Ustawy>()->SetCaption(QStringLiteral("Wydatki określone w art. 26hd ust. 1 ustawy o podatku dochodowym"));
+        AddEnum<TWydatkiOkreslWArt26hdUst2Ustawy>()->SetCaption(QStringLiteral("Wydatki określone w art. 26hd ust. 2 ustawy o podatku dochodowym"));
+    }
+};
+
+class TPIT28_ppTerminalPlatniczy200ProcPoniesWydatk : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+
 class TPIT28_TerminalPlatniczyArt11Ust3a : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void InitializeChilds() override {
+        TKwota2Nieujemna::InitializeChilds();
+        CreateObj<TPIT28_ppTerminalPlatniczyArt11Ust3a>(this, QStringLiteral("Poniesione wydatki na nabycie terminala płatniczego oraz poniesione wydatki związane z obsługą transakcji płatniczych przy użyciu terminala płatniczego, o których mowa w art. 11 ust. 3a ustawy"));
+        CreateObj<TPIT28_ppTerminalPlatniczyRodzajPodatnika>(this, QStringLiteral("Rodzaj podatnika"));
+        CreateObj<TPIT28_ppTerminalPlatniczyRodzajWydatkow>(this, QStringLiteral("Rodzaj wydatków"));
+        CreateObj<TPIT28_ppTerminalPlatniczy200ProcPoniesWydatk>(this, QStringLiteral("Kwota odpowiadająca 200% poniesionych wydatków"));
+    }
+};
+
+class TPIT28_ppSkladkUbezpZdrowotnArt11Ust1a : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    bool ZmiennaFormularza() override { return true; }
 };
 
 class TPIT28_SkladkUbezpZdrowotnArt11Ust1a : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
-};
 
+protected:
+    void InitializeChilds() override {
+        TKwota2Nieujemna::InitializeChilds();
+        CreateObj<TPIT28_ppSkladkUbezpZdrowotnArt11Ust1a>(this, QString());
+    }
+};
 
 void TPIT28::InitializeChilds() {
     TFormularzKogoData::InitializeChilds();
@@ -4715,16 +5647,46 @@ void TPIT28::InitializeChilds() {
     Przypisz(PIT28_WydatkiMieszkDoOdliczOdDochWLatachNast, PIT28_OdliczMieszkOdPrzychPoLimicie, 1);
     PIT28_OdliczeniaOgolem = CreateObj<TPIT28_OdliczeniaOgolem>(this, QStringLiteral("Odliczenia ogółem"));
     PIT28_OdliczenieOd20 = CreateObj<TPIT28_OdliczenieOd20>(this, QStringLiteral("Wydatki podlegające odliczeniu od przychodów opodatkowanych stawką ryczałtu: 2%"));
+    Przypisz(PIT28_OdliczenieOd20BezLimitu, PIT28_OdliczenieOd20, 0);
     PIT28_OdliczenieOd30 = CreateObj<TPIT28_OdliczenieOd30>(this, QStringLiteral("Wydatki podlegające odliczeniu od przychodów opodatkowanych stawką ryczałtu: 3%"));
+    Przypisz(PIT28_OdliczenieOd30BezLimitu, PIT28_OdliczenieOd30, 0);
     PIT28_OdliczenieOd55 = CreateObj<TPIT28_OdliczenieOd55>(this, QStringLiteral("Wydatki podlegające odliczeniu od przychodów opodatkowanych stawką ryczałtu: 5,5%"));
+    Przypisz(PIT28_OdliczenieOd55BezLimitu, PIT28_OdliczenieOd55, 0);
     PIT28_OdliczenieOd85DGiSP = CreateObj<TPIT28_OdliczenieOd85DGiSP>(this, QStringLiteral("Wydatki podlegające odliczeniu od przychodów opodatkowanych stawką ryczałtu: 8,5%"));
+    Przypisz(PIT28_OdliczenieOd85DGiSPBezLimitu, PIT28_OdliczenieOd85DGiSP, 0);
     PIT28_OdliczenieOd100 = CreateObj<TPIT28_OdliczenieOd100>(this, QStringLiteral("Wydatki podlegające odliczeniu od przychodów opodatkowanych stawką ryczałtu: 10%"));
+    Przypisz(PIT28_OdliczenieOd100BezLimitu, PIT28_OdliczenieOd100, 0);
     PIT28_OdliczenieOd120 = CreateObj<TPIT28_OdliczenieOd120>(this, QStringLiteral("Wydatki podlegające odliczeniu od przychodów opodatkowanych stawką ryczałtu: 12%"));
+    Przypisz(PIT28_OdliczenieOd120BezLimitu, PIT28_OdliczenieOd120, 0);
     PIT28_OdliczenieOd125DGiSP = CreateObj<TPIT28_OdliczenieOd125DGiSP>(this, QStringLiteral("Wydatki podlegające odliczeniu od przychodów opodatkowanych stawką ryczałtu: 12,5%"));
+    Przypisz(PIT28_OdliczenieOd125DGiSPBezLimitu, PIT28_OdliczenieOd125DGiSP, 0);
     PIT28_OdliczenieOd140 = CreateObj<TPIT28_OdliczenieOd140>(this, QStringLiteral("Wydatki podlegające odliczeniu od przychodów opodatkowanych stawką ryczałtu: 14%"));
+    Przypisz(PIT28_OdliczenieOd140BezLimitu, PIT28_OdliczenieOd140, 0);
     PIT28_OdliczenieOd170 = CreateObj<TPIT28_OdliczenieOd170>(this, QStringLiteral("Wydatki podlegające odliczeniu od przychodów opodatkowanych stawką ryczałtu: 17%"));
+    Przypisz(PIT28_OdliczenieOd170BezLimitu, PIT28_OdliczenieOd170, 0);
     PIT28_OdliczenieOd150 = CreateObj<TPIT28_OdliczenieOd150>(this, QStringLiteral("Wydatki podlegające odliczeniu od przychodów opodatkowanych stawką ryczałtu: 15%"));
+    Przypisz(PIT28_OdliczenieOd150BezLimitu, PIT28_OdliczenieOd150, 0);
     PIT28_OdliczenieOdArt17 = CreateObj<TPIT28_OdliczenieOdArt17>(this, QStringLiteral("Wydatki podlegające odliczeniu od przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy"));
+    Przypisz(PIT28_OdliczenieOd20Art17BezLimitu, PIT28_OdliczenieOdArt17, 0);
+    Przypisz(PIT28_OdliczenieOd30Art17BezLimitu, PIT28_OdliczenieOdArt17, 1);
+    Przypisz(PIT28_OdliczenieOd55Art17BezLimitu, PIT28_OdliczenieOdArt17, 2);
+    Przypisz(PIT28_OdliczenieOd85Art17BezLimitu, PIT28_OdliczenieOdArt17, 3);
+    Przypisz(PIT28_OdliczenieOd100Art17BezLimitu, PIT28_OdliczenieOdArt17, 4);
+    Przypisz(PIT28_OdliczenieOd120Art17BezLimitu, PIT28_OdliczenieOdArt17, 5);
+    Przypisz(PIT28_OdliczenieOd125Art17BezLimitu, PIT28_OdliczenieOdArt17, 6);
+    Przypisz(PIT28_OdliczenieOd140Art17BezLimitu, PIT28_OdliczenieOdArt17, 7);
+    Przypisz(PIT28_OdliczenieOd170Art17BezLimitu, PIT28_OdliczenieOdArt17, 8);
+    Przypisz(PIT28_OdliczenieOd150Art17BezLimitu, PIT28_OdliczenieOdArt17, 9);
+    Przypisz(PIT28_OdliczenieOd20Art17, PIT28_OdliczenieOdArt17, 10);
+    Przypisz(PIT28_OdliczenieOd30Art17, PIT28_OdliczenieOdArt17, 11);
+    Przypisz(PIT28_OdliczenieOd55Art17, PIT28_OdliczenieOdArt17, 12);
+    Przypisz(PIT28_OdliczenieOd85Art17, PIT28_OdliczenieOdArt17, 13);
+    Przypisz(PIT28_OdliczenieOd100Art17, PIT28_OdliczenieOdArt17, 14);
+    Przypisz(PIT28_OdliczenieOd120Art17, PIT28_OdliczenieOdArt17, 15);
+    Przypisz(PIT28_OdliczenieOd125Art17, PIT28_OdliczenieOdArt17, 16);
+    Przypisz(PIT28_OdliczenieOd140Art17, PIT28_OdliczenieOdArt17, 17);
+    Przypisz(PIT28_OdliczenieOd150Art17, PIT28_OdliczenieOdArt17, 18);
+    Przypisz(PIT28_OdliczenieOd170Art17, PIT28_OdliczenieOdArt17, 19);
     PIT28_PrzychPoOdlicz20 = CreateObj<TPIT28_PrzychPoOdlicz20>(this, QStringLiteral("Kwota przychodów po odliczeniach, opodatkowanych stawką ryczałtu: 2%"));
     PIT28_PrzychPoOdlicz30 = CreateObj<TPIT28_PrzychPoOdlicz30>(this, QStringLiteral("Kwota przychodów po odliczeniach, opodatkowanych stawką ryczałtu: 3%"));
     PIT28_PrzychPoOdlicz55 = CreateObj<TPIT28_PrzychPoOdlicz55>(this, QStringLiteral("Kwota przychodów po odliczeniach, opodatkowanych stawką ryczałtu: 5,5%"));
@@ -4738,6 +5700,16 @@ void TPIT28::InitializeChilds() {
     PIT28_PrzychPoOdlicz150 = CreateObj<TPIT28_PrzychPoOdlicz150>(this, QStringLiteral("Kwota przychodów po odliczeniach, opodatkowanych stawką ryczałtu: 15%"));
     PIT28_PrzychPoOdlicz170 = CreateObj<TPIT28_PrzychPoOdlicz170>(this, QStringLiteral("Kwota przychodów po odliczeniach, opodatkowanych stawką ryczałtu: 17%"));
     PIT28_PrzychPoOdliczArt17 = CreateObj<TPIT28_PrzychPoOdliczArt17>(this, QStringLiteral("Przychody określone przez organ podatkowy na podstawie art. 17 ustawy - po odliczeniach"));
+    Przypisz(PIT28_PrzychPoOdlicz20Art17, PIT28_PrzychPoOdliczArt17, 0);
+    Przypisz(PIT28_PrzychPoOdlicz30Art17, PIT28_PrzychPoOdliczArt17, 1);
+    Przypisz(PIT28_PrzychPoOdlicz55Art17, PIT28_PrzychPoOdliczArt17, 2);
+    Przypisz(PIT28_PrzychPoOdlicz85Art17, PIT28_PrzychPoOdliczArt17, 3);
+    Przypisz(PIT28_PrzychPoOdlicz100Art17, PIT28_PrzychPoOdliczArt17, 4);
+    Przypisz(PIT28_PrzychPoOdlicz120Art17, PIT28_PrzychPoOdliczArt17, 5);
+    Przypisz(PIT28_PrzychPoOdlicz125Art17, PIT28_PrzychPoOdliczArt17, 6);
+    Przypisz(PIT28_PrzychPoOdlicz140Art17, PIT28_PrzychPoOdliczArt17, 7);
+    Przypisz(PIT28_PrzychPoOdlicz170Art17, PIT28_PrzychPoOdliczArt17, 8);
+    Przypisz(PIT28_PrzychPoOdlicz150Art17, PIT28_PrzychPoOdliczArt17, 9);
     PIT28_PrzychodPoOdliczeniachLacznie = CreateObj<TPIT28_PrzychodPoOdliczeniachLacznie>(this, QStringLiteral("Łączne przychody po odliczeniach"));
     PIT28_PrzychOpodArt12Ust1Pkt4LitaZZagr = CreateObj<TPIT28_PrzychOpodArt12Ust1Pkt4LitaZZagr>(this, QStringLiteral("Przychody opodatkowane zgodnie z art. 12 ust. 1 pkt 4 lit. a ustawy osiągnięte za granicą, o które zwiększona jest podstawa obliczenia ryczałtu do ustalenia stopy procentowej (przeliczone na złote)"));
     PIT28_PrzychOpodArt12Ust1Pkt4LitPozostZZagr = CreateObj<TPIT28_PrzychOpodArt12Ust1Pkt4LitPozostZZagr>(this, QStringLiteral("Przychody opodatkowane zgodnie z art. 12 ust. 1 pkt 4 lit. b-g ustawy osiągnięte za granicą, o które zwiększona jest podstawa obliczenia ryczałtu do ustalenia stopy procentowej (przeliczone na złote)"));
@@ -4759,11 +5731,37 @@ void TPIT28::InitializeChilds() {
     PIT28_DoliczeniaDoRyczaltu = CreateObj<TPIT28_DoliczeniaDoRyczaltu>(this, QStringLiteral("Doliczenia do ryczałtu"));
     PIT28_WTymDoliczZZastArt27Ust8AArt12Ust12 = CreateObj<TPIT28_WTymDoliczZZastArt27Ust8AArt12Ust12>(this, QStringLiteral("w tym doliczenie wynikające z zastosowania art. 27 ust. 8 ustawy o podatku dochodowym w związku z art. 12 ust. 12 ustawy"));
     PIT28_PodatekZaplaconyZaGranica = CreateObj<TPIT28_PodatekZaplaconyZaGranica>(this, QStringLiteral("Podatek zapłacony za granicą - zgodnie z art. 27 ust. 9 i 9a ustawy o podatku dochodowym w związku z art. 12 ust. 12 ustawy - możliwy do odliczenia ogółem"));
+    Przypisz(PIT28_ppPodatekZaplaconyZaGranicaPrzych20, PIT28_PodatekZaplaconyZaGranica, 0);
+    Przypisz(PIT28_ppPodatekZaplaconyZaGranicaPrzych30, PIT28_PodatekZaplaconyZaGranica, 1);
+    Przypisz(PIT28_ppPodatekZaplaconyZaGranicaPrzych55, PIT28_PodatekZaplaconyZaGranica, 2);
+    Przypisz(PIT28_ppPodatekZaplaconyZaGranicaPrzychDGiSP85, PIT28_PodatekZaplaconyZaGranica, 3);
+    Przypisz(PIT28_ppPodatekZaplaconyZaGranicaPrzychNajem85, PIT28_PodatekZaplaconyZaGranica, 4);
+    Przypisz(PIT28_ppPodatekZaplaconyZaGranicaPrzych100, PIT28_PodatekZaplaconyZaGranica, 5);
+    Przypisz(PIT28_ppPodatekZaplaconyZaGranicaPrzych120, PIT28_PodatekZaplaconyZaGranica, 6);
+    Przypisz(PIT28_ppPodatekZaplaconyZaGranicaPrzych140, PIT28_PodatekZaplaconyZaGranica, 7);
+    Przypisz(PIT28_ppPodatekZaplaconyZaGranicaPrzychNajem125, PIT28_PodatekZaplaconyZaGranica, 8);
+    Przypisz(PIT28_ppPodatekZaplaconyZaGranicaPrzychDGiSP125, PIT28_PodatekZaplaconyZaGranica, 9);
+    Przypisz(PIT28_ppPodatekZaplaconyZaGranicaPrzych170, PIT28_PodatekZaplaconyZaGranica, 10);
+    Przypisz(PIT28_ppPodatekZaplaconyZaGranicaPrzych150, PIT28_PodatekZaplaconyZaGranica, 11);
+    Przypisz(PIT28_ppPodatekZaplaconyZaGranicaPrzych20art17, PIT28_PodatekZaplaconyZaGranica, 12);
+    Przypisz(PIT28_ppPodatekZaplaconyZaGranicaPrzych30art17, PIT28_PodatekZaplaconyZaGranica, 13);
+    Przypisz(PIT28_ppPodatekZaplaconyZaGranicaPrzych55art17, PIT28_PodatekZaplaconyZaGranica, 14);
+    Przypisz(PIT28_ppPodatekZaplaconyZaGranicaPrzych85art17, PIT28_PodatekZaplaconyZaGranica, 15);
+    Przypisz(PIT28_ppPodatekZaplaconyZaGranicaPrzych100art17, PIT28_PodatekZaplaconyZaGranica, 16);
+    Przypisz(PIT28_ppPodatekZaplaconyZaGranicaPrzych120art17, PIT28_PodatekZaplaconyZaGranica, 17);
+    Przypisz(PIT28_ppPodatekZaplaconyZaGranicaPrzych140art17, PIT28_PodatekZaplaconyZaGranica, 18);
+    Przypisz(PIT28_ppPodatekZaplaconyZaGranicaPrzych125art17, PIT28_PodatekZaplaconyZaGranica, 19);
+    Przypisz(PIT28_ppPodatekZaplaconyZaGranicaPrzych170art17, PIT28_PodatekZaplaconyZaGranica, 20);
+    Przypisz(PIT28_ppPodatekZaplaconyZaGranicaPrzych150art17, PIT28_PodatekZaplaconyZaGranica, 21);
+    Przypisz(PIT28_ppPodatekZaplaconyZaGranica, PIT28_PodatekZaplaconyZaGranica, 22);
     PIT28_RyczaltOdPrzychodowEwidencjonowanych = CreateObj<TPIT28_RyczaltOdPrzychodowEwidencjonowanych>(this, QStringLiteral("Ryczałt"));
     PIT28_OdliczeniaRyczaltuPITO = CreateObj<TPIT28_OdliczeniaRyczaltuPITO>(this, QStringLiteral("\"Odliczenia - wykazane w części: odliczenia od podatku załącznika PIT/O\""));
     PIT28_RyczaltPoOdliczeniach = CreateObj<TPIT28_RyczaltPoOdliczeniach>(this, QStringLiteral("Ryczałt po odliczeniach"));
     PIT28_OdliczMieszkOdPodPoLimicie = CreateObj<TPIT28_OdliczMieszkOdPodPoLimicie>(this, QStringLiteral("Odliczenia mieszkaniowe - wykazane w części: \"kwota przypadająca do odliczenia od podatku w roku podatkowym\" załącznika PIT/D - kwota odliczana w tym roku podatkowym"));
+    Przypisz(PIT28_OdliczMieszkOdPodPrzedLimitem, PIT28_OdliczMieszkOdPodPoLimicie, 0);
+    Przypisz(PIT28_UlgiMieszkDoOdliczOdPodWLatachNast, PIT28_OdliczMieszkOdPodPoLimicie, 1);
     PIT28_KwotaNaleznegoRyczaltu = CreateObj<TPIT28_KwotaNaleznegoRyczaltu>(this, QStringLiteral("Należny ryczałt"));
+    Przypisz(PIT28_ppKwotaNaleznegoRyczaltu, PIT28_KwotaNaleznegoRyczaltu, 0);
     PIT28_RokZaciagnieciaKredytuPodatkowego = CreateObj<TPIT28_RokZaciagnieciaKredytuPodatkowego>(this, QStringLiteral("\"Rok\" - podatkowy, w którym podatnik korzystał ze zwolnienia, o kórym mowa w art. 21 ust. 6-13 ustawy"));
     PIT28_KwotaSplatyKredytuPodatkowego = CreateObj<TPIT28_KwotaSplatyKredytuPodatkowego>(this, QStringLiteral("20% należnego ryczałtu wykazanego w zeznaniu składanym za rok podatkowy objęty zwolnieniem, o którym mowa w art. 21 ust. 6-13 ustawy"));
     PIT28_CzyZwolnienie = CreateObj<TPIT28_CzyZwolnienie>(this, QStringLiteral("Podatnik korzysta ze zwolnienia w roku podatkowym, za który składane jest zeznanie podatkowe"));
@@ -4805,8 +5803,11 @@ void TPIT28::InitializeChilds() {
     // TPosiadaWaznKDR
     Utworz_PosiadaWaznKDR(QStringLiteral("\"... posiada ważną KDR\""));
     PIT28_PosiadaczRachunku = CreateObj<TPIT28_PosiadaczRachunku>(this, QStringLiteral("Posiadacz rachunku"));
+    Przypisz(PIT28_ppPosiadaczRachunkuPrzepisz, PIT28_PosiadaczRachunku, 0);
     PIT28_KrajSiedzibyBankuOddz = CreateObj<TPIT28_KrajSiedzibyBankuOddz>(this, QStringLiteral("Kraj siedziby banku (oddziału)"));
     PIT28_PelnyNumerRach = CreateObj<TPIT28_PelnyNumerRach>(this, QStringLiteral("Pełny numer rachunku"));
+    Przypisz(PIT28_NumerIBAN, PIT28_PelnyNumerRach, 0);
+    Przypisz(PIT28_KodSWIFT, PIT28_PelnyNumerRach, 1);
     // TPFLogiczne
     Utworz_PIT28_WybrKwartOplacRyczalArt21Ust1a(QStringLiteral("podatnik wybrał kwartalny sposób opłacania ryczałtu na podstawie art. 21 ust. 1a ustawy\""));
     // TPFLogiczne
@@ -4881,7 +5882,9 @@ void TPIT28::InitializeChilds() {
     PIT28_PodstObliczRyczalt170 = CreateObj<TPIT28_PodstObliczRyczalt170>(this, QStringLiteral("17%"));
     PIT28_PodstObliczRyczaltArt17 = CreateObj<TPIT28_PodstObliczRyczaltArt17>(this, QStringLiteral("Przychody określone przez organ podatkowy na podstawie art. 17 ustawy po odliczeniach"));
     PIT28_OdliczenieOd85Najem = CreateObj<TPIT28_OdliczenieOd85Najem>(this, QStringLiteral("Wydatki podlegające odliczeniu od przychodów opodatkowanych stawką ryczałtu: 8,5%"));
+    Przypisz(PIT28_OdliczenieOd85NajemBezLimitu, PIT28_OdliczenieOd85Najem, 0);
     PIT28_OdliczenieOd125Najem = CreateObj<TPIT28_OdliczenieOd125Najem>(this, QStringLiteral("Wydatki podlegające odliczeniu od przychodów opodatkowanych stawką ryczałtu: 12,5%"));
+    Przypisz(PIT28_OdliczenieOd125NajemBezLimitu, PIT28_OdliczenieOd125Najem, 0);
     PIT28_OdliczeniaOgolemArt11Ust1aIUst3a = CreateObj<TPIT28_OdliczeniaOgolemArt11Ust1aIUst3a>(this, QStringLiteral("Odliczenia wydatków dotyczących zewnętrznego systemu lokalizacyjnego lub urządzenia pokładowego (tzw. ulga e-Toll)"));
     PIT28_OgolKwPrzychDG = CreateObj<TPIT28_OgolKwPrzychDG>(this, QString());
     PIT28_UdzialProcentowyPrzychRazem30DG = CreateObj<TPIT28_UdzialProcentowyPrzychRazem30DG>(this, QStringLiteral("Udział kwoty przychodu z pozarolniczej działalności gospodarczej opodatkowanego 3% stawką ryczałtu w ogólnej kwocie przychodu z pozarolniczej działalności gospodarczej"));
@@ -4894,15 +5897,51 @@ void TPIT28::InitializeChilds() {
     PIT28_UdzialProcentowyPrzychRazem150DG = CreateObj<TPIT28_UdzialProcentowyPrzychRazem150DG>(this, QStringLiteral("Udział kwoty przychodu z pozarolniczej działalności gospodarczej opodatkowanego 15% stawką ryczałtu w ogólnej kwocie przychodu z pozarolniczej działalności gospodarczej"));
     PIT28_UdzialProcentowyPrzychRazem170DG = CreateObj<TPIT28_UdzialProcentowyPrzychRazem170DG>(this, QStringLiteral("Udział kwoty przychodu z pozarolniczej działalności gospodarczej opodatkowanego 17% stawką ryczałtu w ogólnej kwocie przychodu z pozarolniczej działalności gospodarczej"));
     PIT28_OdliczenieArt11Ust1aIUst3aOd30 = CreateObj<TPIT28_OdliczenieArt11Ust1aIUst3aOd30>(this, QStringLiteral("Wydatki dotyczące zewnętrznego systemu lokalizacyjnego lub urządzenia pokładowego (tzw. ulga e-Toll) podlegające odliczeniu od przychodów opodatkowanych stawką ryczałtu: 3%"));
+    Przypisz(PIT28_OdliczenieArt11Ust1aIUst3aOd30BezLimitu, PIT28_OdliczenieArt11Ust1aIUst3aOd30, 0);
     PIT28_OdliczenieArt11Ust1aIUst3aOd55 = CreateObj<TPIT28_OdliczenieArt11Ust1aIUst3aOd55>(this, QStringLiteral("Wydatki dotyczące zewnętrznego systemu lokalizacyjnego lub urządzenia pokładowego (tzw. ulga e-Toll) podlegające odliczeniu od przychodów opodatkowanych stawką ryczałtu: 5,5%"));
+    Przypisz(PIT28_OdliczenieArt11Ust1aIUst3aOd55BezLimitu, PIT28_OdliczenieArt11Ust1aIUst3aOd55, 0);
     PIT28_OdliczenieArt11Ust1aIUst3aOd85 = CreateObj<TPIT28_OdliczenieArt11Ust1aIUst3aOd85>(this, QStringLiteral("Wydatki dotyczące zewnętrznego systemu lokalizacyjnego lub urządzenia pokładowego (tzw. ulga e-Toll) podlegające odliczeniu od przychodów opodatkowanych stawką ryczałtu: 8,5%"));
+    Przypisz(PIT28_OdliczenieArt11Ust1aIUst3aOd85BezLimitu, PIT28_OdliczenieArt11Ust1aIUst3aOd85, 0);
     PIT28_OdliczenieArt11Ust1aIUst3aOd100 = CreateObj<TPIT28_OdliczenieArt11Ust1aIUst3aOd100>(this, QStringLiteral("Wydatki dotyczące zewnętrznego systemu lokalizacyjnego lub urządzenia pokładowego (tzw. ulga e-Toll) podlegające odliczeniu od przychodów opodatkowanych stawką ryczałtu: 10%"));
+    Przypisz(PIT28_OdliczenieArt11Ust1aIUst3aOd100BezLimitu, PIT28_OdliczenieArt11Ust1aIUst3aOd100, 0);
     PIT28_OdliczenieArt11Ust1aIUst3aOd120 = CreateObj<TPIT28_OdliczenieArt11Ust1aIUst3aOd120>(this, QStringLiteral("Wydatki dotyczące zewnętrznego systemu lokalizacyjnego lub urządzenia pokładowego (tzw. ulga e-Toll) podlegające odliczeniu od przychodów opodatkowanych stawką ryczałtu: 12%"));
+    Przypisz(PIT28_OdliczenieArt11Ust1aIUst3aOd120BezLimitu, PIT28_OdliczenieArt11Ust1aIUst3aOd120, 0);
     PIT28_OdliczenieArt11Ust1aIUst3aOd125 = CreateObj<TPIT28_OdliczenieArt11Ust1aIUst3aOd125>(this, QStringLiteral("Wydatki dotyczące zewnętrznego systemu lokalizacyjnego lub urządzenia pokładowego (tzw. ulga e-Toll) podlegające odliczeniu od przychodów opodatkowanych stawką ryczałtu: 12,5%"));
+    Przypisz(PIT28_OdliczenieArt11Ust1aIUst3aOd125BezLimitu, PIT28_OdliczenieArt11Ust1aIUst3aOd125, 0);
     PIT28_OdliczenieArt11Ust1aIUst3aOd140 = CreateObj<TPIT28_OdliczenieArt11Ust1aIUst3aOd140>(this, QStringLiteral("Wydatki dotyczące zewnętrznego systemu lokalizacyjnego lub urządzenia pokładowego (tzw. ulga e-Toll) podlegające odliczeniu od przychodów opodatkowanych stawką ryczałtu: 14%"));
+    Przypisz(PIT28_OdliczenieArt11Ust1aIUst3aOd140BezLimitu, PIT28_OdliczenieArt11Ust1aIUst3aOd140, 0);
     PIT28_OdliczenieArt11Ust1aIUst3aOd150 = CreateObj<TPIT28_OdliczenieArt11Ust1aIUst3aOd150>(this, QStringLiteral("Wydatki dotyczące zewnętrznego systemu lokalizacyjnego lub urządzenia pokładowego (tzw. ulga e-Toll) podlegające odliczeniu od przychodów opodatkowanych stawką ryczałtu: 15%"));
+    Przypisz(PIT28_OdliczenieArt11Ust1aIUst3aOd150BezLimitu, PIT28_OdliczenieArt11Ust1aIUst3aOd150, 0);
     PIT28_OdliczenieArt11Ust1aIUst3aOd170 = CreateObj<TPIT28_OdliczenieArt11Ust1aIUst3aOd170>(this, QStringLiteral("Wydatki dotyczące zewnętrznego systemu lokalizacyjnego lub urządzenia pokładowego (tzw. ulga e-Toll) podlegające odliczeniu od przychodów opodatkowanych stawką ryczałtu: 17%"));
+    Przypisz(PIT28_OdliczenieArt11Ust1aIUst3aOd170BezLimitu, PIT28_OdliczenieArt11Ust1aIUst3aOd170, 0);
     PIT28_OdliczenieArt11Ust1aIUst3aOdArt17 = CreateObj<TPIT28_OdliczenieArt11Ust1aIUst3aOdArt17>(this, QStringLiteral("Wydatki podlegające odliczeniu od przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy"));
+    Przypisz(PIT28_UdzialProcentowyPrzychRazem30Art17DG, PIT28_OdliczenieArt11Ust1aIUst3aOdArt17, 0);
+    Przypisz(PIT28_UdzialProcentowyPrzychRazem55Art17DG, PIT28_OdliczenieArt11Ust1aIUst3aOdArt17, 1);
+    Przypisz(PIT28_UdzialProcentowyPrzychRazem85Art17DG, PIT28_OdliczenieArt11Ust1aIUst3aOdArt17, 2);
+    Przypisz(PIT28_UdzialProcentowyPrzychRazem100Art17DG, PIT28_OdliczenieArt11Ust1aIUst3aOdArt17, 3);
+    Przypisz(PIT28_UdzialProcentowyPrzychRazem120Art17DG, PIT28_OdliczenieArt11Ust1aIUst3aOdArt17, 4);
+    Przypisz(PIT28_UdzialProcentowyPrzychRazem125Art17DG, PIT28_OdliczenieArt11Ust1aIUst3aOdArt17, 5);
+    Przypisz(PIT28_UdzialProcentowyPrzychRazem140Art17DG, PIT28_OdliczenieArt11Ust1aIUst3aOdArt17, 6);
+    Przypisz(PIT28_UdzialProcentowyPrzychRazem150Art17DG, PIT28_OdliczenieArt11Ust1aIUst3aOdArt17, 7);
+    Przypisz(PIT28_UdzialProcentowyPrzychRazem170Art17DG, PIT28_OdliczenieArt11Ust1aIUst3aOdArt17, 8);
+    Przypisz(PIT28_OdliczenieArt11Ust1aIUst3aOd30Art17BezLimitu, PIT28_OdliczenieArt11Ust1aIUst3aOdArt17, 9);
+    Przypisz(PIT28_OdliczenieArt11Ust1aIUst3aOd55Art17BezLimitu, PIT28_OdliczenieArt11Ust1aIUst3aOdArt17, 10);
+    Przypisz(PIT28_OdliczenieArt11Ust1aIUst3aOd85Art17BezLimitu, PIT28_OdliczenieArt11Ust1aIUst3aOdArt17, 11);
+    Przypisz(PIT28_OdliczenieArt11Ust1aIUst3aOd100Art17BezLimitu, PIT28_OdliczenieArt11Ust1aIUst3aOdArt17, 12);
+    Przypisz(PIT28_OdliczenieArt11Ust1aIUst3aOd120Art17BezLimitu, PIT28_OdliczenieArt11Ust1aIUst3aOdArt17, 13);
+    Przypisz(PIT28_OdliczenieArt11Ust1aIUst3aOd125Art17BezLimitu, PIT28_OdliczenieArt11Ust1aIUst3aOdArt17, 14);
+    Przypisz(PIT28_OdliczenieArt11Ust1aIUst3aOd140Art17BezLimitu, PIT28_OdliczenieArt11Ust1aIUst3aOdArt17, 15);
+    Przypisz(PIT28_OdliczenieArt11Ust1aIUst3aOd150Art17BezLimitu, PIT28_OdliczenieArt11Ust1aIUst3aOdArt17, 16);
+    Przypisz(PIT28_OdliczenieArt11Ust1aIUst3aOd170Art17BezLimitu, PIT28_OdliczenieArt11Ust1aIUst3aOdArt17, 17);
+    Przypisz(PIT28_OdliczenieArt11Ust1aIUst3aOd30Art17, PIT28_OdliczenieArt11Ust1aIUst3aOdArt17, 18);
+    Przypisz(PIT28_OdliczenieArt11Ust1aIUst3aOd55Art17, PIT28_OdliczenieArt11Ust1aIUst3aOdArt17, 19);
+    Przypisz(PIT28_OdliczenieArt11Ust1aIUst3aOd85Art17, PIT28_OdliczenieArt11Ust1aIUst3aOdArt17, 20);
+    Przypisz(PIT28_OdliczenieArt11Ust1aIUst3aOd100Art17, PIT28_OdliczenieArt11Ust1aIUst3aOdArt17, 21);
+    Przypisz(PIT28_OdliczenieArt11Ust1aIUst3aOd120Art17, PIT28_OdliczenieArt11Ust1aIUst3aOdArt17, 22);
+    Przypisz(PIT28_OdliczenieArt11Ust1aIUst3aOd125Art17, PIT28_OdliczenieArt11Ust1aIUst3aOdArt17, 23);
+    Przypisz(PIT28_OdliczenieArt11Ust1aIUst3aOd140Art17, PIT28_OdliczenieArt11Ust1aIUst3aOdArt17, 24);
+    Przypisz(PIT28_OdliczenieArt11Ust1aIUst3aOd150Art17, PIT28_OdliczenieArt11Ust1aIUst3aOdArt17, 25);
+    Przypisz(PIT28_OdliczenieArt11Ust1aIUst3aOd170Art17, PIT28_OdliczenieArt11Ust1aIUst3aOdArt17, 26);
     PIT28_UdzialProcentowyPrzychRazem20Art17SPRZiDG = CreateObj<TPIT28_UdzialProcentowyPrzychRazemnArt17SPRZiDG>(this, PIT28_Przych20art17);
     PIT28_UdzialProcentowyPrzychRazem30Art17SPRZiDG = CreateObj<TPIT28_UdzialProcentowyPrzychRazemnArt17SPRZiDG>(this, PIT28_Przych30art17);
     PIT28_UdzialProcentowyPrzychRazem55Art17SPRZiDG = CreateObj<TPIT28_UdzialProcentowyPrzychRazemnArt17SPRZiDG>(this, PIT28_Przych55art17);
@@ -5007,7 +6046,12 @@ void TPIT28::InitializeChilds() {
     PIT28_UdzialProcentowyPrzychRazem150SPRZiDG = CreateObj<TPIT28_UdzialProcentowyPrzychRazem150SPRZiDG>(this, QStringLiteral("Udział kwoty przychodu z pozarolniczej działalności gospodarczej opodatkowanego według 15% stawki ryczałtu w ogólnej kwocie przychodu ze sprzedaży przetworzonych produktów roślinnych i zwierzęcych i pozarolniczej działalności gospodarczej"));
     PIT28_UdzialProcentowyPrzychRazem170SPRZiDG = CreateObj<TPIT28_UdzialProcentowyPrzychRazem170SPRZiDG>(this, QStringLiteral("Udział kwoty przychodu z pozarolniczej działalności gospodarczej opodatkowanego według 17% stawki ryczałtu w ogólnej kwocie przychodu ze sprzedaży przetworzonych produktów roślinnych i zwierzęcych i pozarolniczej działalności gospodarczej"));
     PIT28_TerminalPlatniczyArt11Ust3a = CreateObj<TPIT28_TerminalPlatniczyArt11Ust3a>(this, QString());
+    Przypisz(PIT28_ppTerminalPlatniczyArt11Ust3a, PIT28_TerminalPlatniczyArt11Ust3a, 0);
+    Przypisz(PIT28_ppTerminalPlatniczyRodzajPodatnika, PIT28_TerminalPlatniczyArt11Ust3a, 1);
+    Przypisz(PIT28_ppTerminalPlatniczyRodzajWydatkow, PIT28_TerminalPlatniczyArt11Ust3a, 2);
+    Przypisz(PIT28_ppTerminalPlatniczy200ProcPoniesWydatk, PIT28_TerminalPlatniczyArt11Ust3a, 3);
     PIT28_SkladkUbezpZdrowotnArt11Ust1a = CreateObj<TPIT28_SkladkUbezpZdrowotnArt11Ust1a>(this, QString());
+    Przypisz(PIT28_ppSkladkUbezpZdrowotnArt11Ust1a, PIT28_SkladkUbezpZdrowotnArt11Ust1a, 0);
     // TIdDaneDoStopk
     Utworz_IdDaneDoStopk(QString());
     UtworzListyNiewypelnianych();

@@ -219,6 +219,9 @@ TEST_F(PIT28Test, VariantSwitchesCaptionsAndPeselAndKeepsThroughClearing) {
               "Przychody z działalności, która nie jest prowadzona w formie spółki cywilnej Ogółem przychody");
     const QList<TFormNode*>& l = f->ListaNIEwypenianych();
     ASSERT_EQ(l.size(), 117);
+    EXPECT_EQ(std::count(l.begin(), l.end(), nullptr), 0);
+    EXPECT_EQ(l[99]->ClassName(), QStringLiteral("TPIT28_ppPodatekZaplaconyZaGranicaPrzych20"));
+    EXPECT_EQ(l[104]->ClassName(), QStringLiteral("TPIT28_UlgiMieszkDoOdliczOdPodWLatachNast"));
     EXPECT_EQ(l.first()->ClassName(), "TKraj");
     EXPECT_EQ(l[10], f->PIT28_pp2PrzychDG30Polska);
     EXPECT_EQ(l.last(), f->PIT28_PodpisPodatnika);
