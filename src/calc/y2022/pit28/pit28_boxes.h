@@ -243,3 +243,26 @@ public:
 };
 
 } // namespace Ex2022::uPIT28
+
+namespace Ex2022::uPIT28 {
+
+// ---------------------------------------------------------------- increases and decreases (PIT/WZR)
+
+enum TRodzajArt17 { raZwiekszenie, raZmniejszenie, raNieodliczone };
+// The PIT/WZR annex the totals read: the last of the list (it keeps the sums of the list), when some
+// annex of the list is enabled.
+TFormNode* ZalacznikWZR(TPIT28* f);
+std::optional<Currency> SumaWZR(TPIT28* f, bool pZmniejszenie);
+void ZmniejszenieOgolem(TPFKwotowe* pBox, TPIT28* f);
+void ZwiekszenieOgolem(TPFKwotowe* pBox, TPIT28* f);
+TError* KomunikatPITWZR(TPoleFormularza* pBox);
+void CzescStawki(TPFKwotowe* pBox, TPFKwotowe* pSuma, int pStawka, TPIT28* f);
+void CzescArt17(TPFKwotowe* pBox, TPIT28* f, TRodzajArt17 pRodzaj);
+void NierozliczoneNaKolejneLata(TPFKwotowe* pBox, TPIT28* f);
+void LacznaCzesci(TPFKwotowe* pBox, TPIT28* f, bool pZwiekszenie);
+void PrzychodPoZmianach(TPFKwotowe* pBox, TPIT28* f, int pStawka);
+void PrzychodPoZmianachArt17(TPFKwotowe* pBox, TPIT28* f);
+void LacznyPrzychodPoZmianach(TPFKwotowe* pBox, TPIT28* f);
+void NieodliczoneOgolem(TPFKwotowe* pBox, TPIT28* f);
+
+} // namespace Ex2022::uPIT28

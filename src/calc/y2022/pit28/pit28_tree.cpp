@@ -4155,6 +4155,14 @@ protected:
 class TPIT28_WartZmniejszPrzychArt11Ust4Pkt1Ust9 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    TError* ValueNotEqualMessage() override { return KomunikatPITWZR(this); }
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPIT28* f = F28(this);
+        if (!f) return;
+        (void)f;
+        ZmniejszenieOgolem(this, f);
+    }
 };
 
 class TPIT28_WartWierzytZmniejszPrzych : public TKwota2Nieujemna {
@@ -4165,51 +4173,121 @@ public:
 class TPIT28_WartZmniejszPrzych20Art11Ust4Pkt1Ust9 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPIT28* f = F28(this);
+        if (!f) return;
+        (void)f;
+        CzescStawki(this, f->PIT28_WartZmniejszPrzychArt11Ust4Pkt1Ust9, 20, f);
+    }
 };
 
 class TPIT28_WartZmniejszPrzych30Art11Ust4Pkt1Ust9 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPIT28* f = F28(this);
+        if (!f) return;
+        (void)f;
+        CzescStawki(this, f->PIT28_WartZmniejszPrzychArt11Ust4Pkt1Ust9, 30, f);
+    }
 };
 
 class TPIT28_WartZmniejszPrzych55Art11Ust4Pkt1Ust9 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPIT28* f = F28(this);
+        if (!f) return;
+        (void)f;
+        CzescStawki(this, f->PIT28_WartZmniejszPrzychArt11Ust4Pkt1Ust9, 55, f);
+    }
 };
 
 class TPIT28_WartZmniejszPrzych85Art11Ust4Pkt1Ust9 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPIT28* f = F28(this);
+        if (!f) return;
+        (void)f;
+        CzescStawki(this, f->PIT28_WartZmniejszPrzychArt11Ust4Pkt1Ust9, 85, f);
+    }
 };
 
 class TPIT28_WartZmniejszPrzych100Art11Ust4Pkt1Ust9 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPIT28* f = F28(this);
+        if (!f) return;
+        (void)f;
+        CzescStawki(this, f->PIT28_WartZmniejszPrzychArt11Ust4Pkt1Ust9, 100, f);
+    }
 };
 
 class TPIT28_WartZmniejszPrzych120Art11Ust4Pkt1Ust9 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPIT28* f = F28(this);
+        if (!f) return;
+        (void)f;
+        CzescStawki(this, f->PIT28_WartZmniejszPrzychArt11Ust4Pkt1Ust9, 120, f);
+    }
 };
 
 class TPIT28_WartZmniejszPrzych125Art11Ust4Pkt1Ust9 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPIT28* f = F28(this);
+        if (!f) return;
+        (void)f;
+        CzescStawki(this, f->PIT28_WartZmniejszPrzychArt11Ust4Pkt1Ust9, 125, f);
+    }
 };
 
 class TPIT28_WartZmniejszPrzych140Art11Ust4Pkt1Ust9 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPIT28* f = F28(this);
+        if (!f) return;
+        (void)f;
+        CzescStawki(this, f->PIT28_WartZmniejszPrzychArt11Ust4Pkt1Ust9, 140, f);
+    }
 };
 
 class TPIT28_WartZmniejszPrzych150Art11Ust4Pkt1Ust9 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPIT28* f = F28(this);
+        if (!f) return;
+        (void)f;
+        CzescStawki(this, f->PIT28_WartZmniejszPrzychArt11Ust4Pkt1Ust9, 150, f);
+    }
 };
 
 class TPIT28_WartZmniejszPrzych170Art11Ust4Pkt1Ust9 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPIT28* f = F28(this);
+        if (!f) return;
+        (void)f;
+        CzescStawki(this, f->PIT28_WartZmniejszPrzychArt11Ust4Pkt1Ust9, 170, f);
+    }
 };
 
 class TPIT28_ppWartZmniejszPrzychArt17Art11Ust4Pkt1Ust9 : public TPIT28_SposobObliczenia {
@@ -4220,6 +4298,13 @@ public:
 class TPIT28_WartZmniejszPrzychArt17Art11Ust4Pkt1Ust9 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPIT28* f = F28(this);
+        if (!f) return;
+        (void)f;
+        CzescArt17(this, f, raZmniejszenie);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -4231,71 +4316,111 @@ protected:
 class TPIT28_LacznaWartZmniejszPrzychArt11Ust4Pkt1Ust9 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPIT28* f = F28(this);
+        if (!f) return;
+        (void)f;
+        LacznaCzesci(this, f, false);
+    }
 };
 
 class TPIT28_WartNierozliczZmniejszPrzychNaKolejnLata : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPIT28* f = F28(this);
+        if (!f) return;
+        (void)f;
+        NierozliczoneNaKolejneLata(this, f);
+    }
 };
 
 class TPIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    TError* ValueNotEqualMessage() override { return KomunikatPITWZR(this); }
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPIT28* f = F28(this);
+        if (!f) return;
+        (void)f;
+        ZwiekszenieOgolem(this, f);
+    }
 };
 
 class TPIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8Internal : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    virtual int Stawka() const = 0;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPIT28* f = F28(this);
+        if (!f) return;
+        (void)f;
+        CzescStawki(this, f->PIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8, Stawka(), f);
+    }
 };
 
 class TPIT28_WartZwiekszPrzych20Art11Ust4Pkt2Ust8 : public TPIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8Internal {
 public:
     using TPIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8Internal::TPIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8Internal;
+    int Stawka() const override { return 20; }
 };
 
 class TPIT28_WartZwiekszPrzych30Art11Ust4Pkt2Ust8 : public TPIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8Internal {
 public:
     using TPIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8Internal::TPIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8Internal;
+    int Stawka() const override { return 30; }
 };
 
 class TPIT28_WartZwiekszPrzych55Art11Ust4Pkt2Ust8 : public TPIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8Internal {
 public:
     using TPIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8Internal::TPIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8Internal;
+    int Stawka() const override { return 55; }
 };
 
 class TPIT28_WartZwiekszPrzych85Art11Ust4Pkt2Ust8 : public TPIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8Internal {
 public:
     using TPIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8Internal::TPIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8Internal;
+    int Stawka() const override { return 85; }
 };
 
 class TPIT28_WartZwiekszPrzych100Art11Ust4Pkt2Ust8 : public TPIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8Internal {
 public:
     using TPIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8Internal::TPIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8Internal;
+    int Stawka() const override { return 100; }
 };
 
 class TPIT28_WartZwiekszPrzych120Art11Ust4Pkt2Ust8 : public TPIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8Internal {
 public:
     using TPIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8Internal::TPIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8Internal;
+    int Stawka() const override { return 120; }
 };
 
 class TPIT28_WartZwiekszPrzych125Art11Ust4Pkt2Ust8 : public TPIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8Internal {
 public:
     using TPIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8Internal::TPIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8Internal;
+    int Stawka() const override { return 125; }
 };
 
 class TPIT28_WartZwiekszPrzych140Art11Ust4Pkt2Ust8 : public TPIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8Internal {
 public:
     using TPIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8Internal::TPIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8Internal;
+    int Stawka() const override { return 140; }
 };
 
 class TPIT28_WartZwiekszPrzych150Art11Ust4Pkt2Ust8 : public TPIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8Internal {
 public:
     using TPIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8Internal::TPIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8Internal;
+    int Stawka() const override { return 150; }
 };
 
 class TPIT28_WartZwiekszPrzych170Art11Ust4Pkt2Ust8 : public TPIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8Internal {
 public:
     using TPIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8Internal::TPIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8Internal;
+    int Stawka() const override { return 170; }
 };
 
 class TPIT28_ppWartZwiekszPrzychArt17Art11Ust4Pkt2Ust8 : public TPIT28_SposobObliczenia {
@@ -4306,6 +4431,13 @@ public:
 class TPIT28_WartZwiekszPrzychArt17Art11Ust4Pkt2Ust8 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPIT28* f = F28(this);
+        if (!f) return;
+        (void)f;
+        CzescArt17(this, f, raZwiekszenie);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -4317,66 +4449,157 @@ protected:
 class TPIT28_LacznaWartZwiekszPrzychArt11Ust4Pkt2Ust8 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPIT28* f = F28(this);
+        if (!f) return;
+        (void)f;
+        LacznaCzesci(this, f, true);
+    }
 };
 
 class TPIT28_PrzychPoZwiekszIZmniejsz20 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPIT28* f = F28(this);
+        if (!f) return;
+        (void)f;
+        PrzychodPoZmianach(this, f, 20);
+    }
 };
 
 class TPIT28_PrzychPoZwiekszIZmniejsz30 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPIT28* f = F28(this);
+        if (!f) return;
+        (void)f;
+        PrzychodPoZmianach(this, f, 30);
+    }
 };
 
 class TPIT28_PrzychPoZwiekszIZmniejsz55 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPIT28* f = F28(this);
+        if (!f) return;
+        (void)f;
+        PrzychodPoZmianach(this, f, 55);
+    }
 };
 
 class TPIT28_PrzychPoZwiekszIZmniejsz85 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPIT28* f = F28(this);
+        if (!f) return;
+        (void)f;
+        PrzychodPoZmianach(this, f, 85);
+    }
 };
 
 class TPIT28_PrzychPoZwiekszIZmniejsz100 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPIT28* f = F28(this);
+        if (!f) return;
+        (void)f;
+        PrzychodPoZmianach(this, f, 100);
+    }
 };
 
 class TPIT28_PrzychPoZwiekszIZmniejsz120 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPIT28* f = F28(this);
+        if (!f) return;
+        (void)f;
+        PrzychodPoZmianach(this, f, 120);
+    }
 };
 
 class TPIT28_PrzychPoZwiekszIZmniejsz125 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPIT28* f = F28(this);
+        if (!f) return;
+        (void)f;
+        PrzychodPoZmianach(this, f, 125);
+    }
 };
 
 class TPIT28_PrzychPoZwiekszIZmniejsz140 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPIT28* f = F28(this);
+        if (!f) return;
+        (void)f;
+        PrzychodPoZmianach(this, f, 140);
+    }
 };
 
 class TPIT28_PrzychPoZwiekszIZmniejsz170 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPIT28* f = F28(this);
+        if (!f) return;
+        (void)f;
+        PrzychodPoZmianach(this, f, 170);
+    }
 };
 
 class TPIT28_PrzychPoZwiekszIZmniejsz150 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPIT28* f = F28(this);
+        if (!f) return;
+        (void)f;
+        PrzychodPoZmianach(this, f, 150);
+    }
 };
 
 class TPIT28_PrzychPoZwiekszIZmniejszArt17 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPIT28* f = F28(this);
+        if (!f) return;
+        (void)f;
+        PrzychodPoZmianachArt17(this, f);
+    }
 };
 
 class TPIT28_LacznPrzychPoZwiekszIZmniejsz : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPIT28* f = F28(this);
+        if (!f) return;
+        (void)f;
+        LacznyPrzychodPoZmianach(this, f);
+    }
 };
 
 class TPIT28_ppWartNieodlWPoprzedLatZmniejszPrzych : public TKwota2Nieujemna {
@@ -4387,6 +4610,13 @@ public:
 class TPIT28_WartNieodlWPoprzedLatZmniejszPrzych : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPIT28* f = F28(this);
+        if (!f) return;
+        (void)f;
+        NieodliczoneOgolem(this, f);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -4398,51 +4628,121 @@ protected:
 class TPIT28_WartNieodlWPoprzedLatZmniejszPrzych20 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPIT28* f = F28(this);
+        if (!f) return;
+        (void)f;
+        CzescStawki(this, f->PIT28_WartNieodlWPoprzedLatZmniejszPrzych, 20, f);
+    }
 };
 
 class TPIT28_WartNieodlWPoprzedLatZmniejszPrzych30 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPIT28* f = F28(this);
+        if (!f) return;
+        (void)f;
+        CzescStawki(this, f->PIT28_WartNieodlWPoprzedLatZmniejszPrzych, 30, f);
+    }
 };
 
 class TPIT28_WartNieodlWPoprzedLatZmniejszPrzych55 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPIT28* f = F28(this);
+        if (!f) return;
+        (void)f;
+        CzescStawki(this, f->PIT28_WartNieodlWPoprzedLatZmniejszPrzych, 55, f);
+    }
 };
 
 class TPIT28_WartNieodlWPoprzedLatZmniejszPrzych85 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPIT28* f = F28(this);
+        if (!f) return;
+        (void)f;
+        CzescStawki(this, f->PIT28_WartNieodlWPoprzedLatZmniejszPrzych, 85, f);
+    }
 };
 
 class TPIT28_WartNieodlWPoprzedLatZmniejszPrzych100 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPIT28* f = F28(this);
+        if (!f) return;
+        (void)f;
+        CzescStawki(this, f->PIT28_WartNieodlWPoprzedLatZmniejszPrzych, 100, f);
+    }
 };
 
 class TPIT28_WartNieodlWPoprzedLatZmniejszPrzych120 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPIT28* f = F28(this);
+        if (!f) return;
+        (void)f;
+        CzescStawki(this, f->PIT28_WartNieodlWPoprzedLatZmniejszPrzych, 120, f);
+    }
 };
 
 class TPIT28_WartNieodlWPoprzedLatZmniejszPrzych125 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPIT28* f = F28(this);
+        if (!f) return;
+        (void)f;
+        CzescStawki(this, f->PIT28_WartNieodlWPoprzedLatZmniejszPrzych, 125, f);
+    }
 };
 
 class TPIT28_WartNieodlWPoprzedLatZmniejszPrzych140 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPIT28* f = F28(this);
+        if (!f) return;
+        (void)f;
+        CzescStawki(this, f->PIT28_WartNieodlWPoprzedLatZmniejszPrzych, 140, f);
+    }
 };
 
 class TPIT28_WartNieodlWPoprzedLatZmniejszPrzych150 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPIT28* f = F28(this);
+        if (!f) return;
+        (void)f;
+        CzescStawki(this, f->PIT28_WartNieodlWPoprzedLatZmniejszPrzych, 150, f);
+    }
 };
 
 class TPIT28_WartNieodlWPoprzedLatZmniejszPrzych170 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPIT28* f = F28(this);
+        if (!f) return;
+        (void)f;
+        CzescStawki(this, f->PIT28_WartNieodlWPoprzedLatZmniejszPrzych, 170, f);
+    }
 };
 
 class TPIT28_ppWartNieodlWPoprzedLatZmniejszPrzychArt17 : public TPIT28_SposobObliczenia {
@@ -4453,6 +4753,13 @@ public:
 class TPIT28_WartNieodlWPoprzedLatZmniejszPrzychArt17 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPIT28* f = F28(this);
+        if (!f) return;
+        (void)f;
+        CzescArt17(this, f, raNieodliczone);
+    }
 
 protected:
     void InitializeChilds() override {

@@ -22,6 +22,7 @@
 namespace pit28_test {
 
 using Ex2022::uPIT28::TPIT28;
+using Ex2022::uPIT28::Nieujemna;
 
 inline Currency Zl(double v) {
     return Currency::FromDouble(v);
