@@ -338,6 +338,8 @@ void TFormNode::SetEnabled(bool v) {
     if (FStates.Contains(s_Enabled) == v)
         return;
     FStates.Set(s_Enabled, v);
+    // What read the state or the value (a disabled box reads empty) has to follow it.
+    InvalidateCalcClients();
     for (int i = 0; i < ChildCount(); ++i)
         GetChilds(i)->SetEnabled(v);
 }

@@ -221,14 +221,14 @@ public:
 protected:
     QString KlasaZalacznika() const override { return QStringLiteral("TPIT28A"); }
 };
-class TRyco28B : public TPIT28ListaZalacznikow {
+class TRyco28B : public TFormulDataListKogoData {
 public:
-    using TPIT28ListaZalacznikow::TPIT28ListaZalacznikow;
-    TFormNode* AddPIT28B() { return AddItem(); }
+    using TFormulDataListKogoData::TFormulDataListKogoData;
+    using TFormulDataListKogoData::AddItem;
+    TFormNode* AddItem() override { return AddPIT28B(); }
+    // The new annex; nothing when no form set is above the list.
+    TFormNode* AddPIT28B();
     QString GetXMLTag() override { return QStringLiteral("TPIT28B"); }
-
-protected:
-    QString KlasaZalacznika() const override { return QStringLiteral("TPIT28B"); }
 };
 class TPIT28_RycoD : public TRycoD {
 public:

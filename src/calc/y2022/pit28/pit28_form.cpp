@@ -24,6 +24,7 @@
 #include "calc/y2022/formset/shared_routines.h"
 #include "calc/y2022/formset/yes_no_boxes.h"
 #include "calc/y2022/pit28/pit28_boxes.h"
+#include "calc/y2022/pit28/pit28b.h"
 #include "calc/y2022/pito/pito.h"
 #include "calc/y2022/pito/pito_list.h"
 
@@ -71,7 +72,8 @@ std::optional<Currency> SumaV(std::initializer_list<TPFKwotowe*> pPola) {
     return s;
 }
 QVariant WartoscPolaZalacznika(TFormNode* pZal, const QString& pKlasa) {
-    auto* p = dynamic_cast<TPFKwotowe*>(PierwszyPotomekKlasy(pZal, pKlasa));
+    auto* b = dynamic_cast<uPIT28B::TPIT28B*>(pZal);
+    auto* p = b ? b->CzescRazem(pKlasa) : dynamic_cast<TPFKwotowe*>(PierwszyPotomekKlasy(pZal, pKlasa));
     return p ? p->GetAsVariant() : QVariant();
 }
 std::optional<Currency> SumaZPIT28B(TFormNode* pBox, const QString& pKlasa) {
@@ -520,6 +522,15 @@ TFormNode* TPIT28ListaZalacznikow::AddItem() {
         return nullptr;
     }
     return TFormulDataListKogoData::AddItem(zal);
+}
+
+TFormNode* TRyco28B::AddPIT28B() {
+    SetLastError(0, QString());
+    if (!GetContextClass<TZestawFormularzy>()) return nullptr;
+    auto* zal = CreateObj<uPIT28B::TPIT28B>(this, GetKogoDane(), QStringLiteral("PIT-28/B"), true, nullptr);
+    TFormulDataListKogoData::AddItem(zal);
+    zal->InvalidateBranch();
+    return zal;
 }
 
 TPITD* TPIT28_RycoD::AddPITD() {
