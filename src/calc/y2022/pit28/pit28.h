@@ -51,7 +51,11 @@ struct TOdrzuconyZalacznikPIT28 {
 class TPIT28 : public TFormularzKogoData,
                public Ex2022::IZalacznikiPITOPITD,
                public Ex2022::IORDZUy,
-               public Ex2022::UPITClasses::IUlgaDlaRodzin4Plus {
+               public Ex2022::UPITClasses::IUlgaDlaRodzin4Plus,
+               public Ex2022::UPITClasses::IPIT28Najem85,
+               public Ex2022::UPITClasses::IPrzychodyDG,
+               public Ex2022::UPITClasses::IDaneIdentyfikacyjneFormy,
+               public IPodstawaOdliczenia6Proc {
 public:
     using TFormularzKogoData::TFormularzKogoData;
     ~TPIT28() override;
@@ -69,6 +73,12 @@ public:
     QList<TFormNode*> ZalacznikiPITD() override;
     int LiczbaORDZU() override;
     TPoleFormularza* UlgaDlaRodzin4PlusArt21Ust1Pkt153(TKogoDane pPozycja) override;
+    // Rental revenue at 8.5 % without the additions (the spouses' limit check).
+    Currency PrzychNajem85() override;
+    bool PrzychodyDGWypelnione(TKogoDane pKogo) override;
+    TFormNode* DaneIdentyfikacyjneFormy() override;
+    // The boxes of the 6 % base: total revenue and Art. 17 revenue.
+    QStringList NumeryPolPodstawy6Proc(TKogoDane pKogo) override;
 
     const QList<TOdrzuconyZalacznikPIT28>& OdrzuconeZalaczniki() const { return FOdrzuconeZalaczniki; }
     // The boxes left empty in each variant (data of the form; the field maps and e-filing read them).

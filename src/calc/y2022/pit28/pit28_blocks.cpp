@@ -14,6 +14,7 @@
 #include "calc/y2022/formset/shared_routines.h"
 #include "calc/y2022/formset/yes_no_boxes.h"
 #include "calc/y2022/pit28/pit28_boxes.h"
+#include "calc/y2022/pit28/pit28a.h"
 #include "calc/y2022/pit28/pit28b.h"
 
 namespace Ex2022::uPIT28 {
@@ -168,5 +169,6 @@ void TPIT28::Utworz_IdDaneDoStopk(const QString&) {
 
 void RejestrujKlasyPIT28() {
     RegisterFormClass<Ex2022::uPIT28::TPIT28>(QStringLiteral("TPIT28"));
+    RegisterFormClass<Ex2022::uPIT28A::TPIT28A>(QStringLiteral("TPIT28A"));
     RegisterFormClass<Ex2022::uPIT28B::TPIT28B>(QStringLiteral("TPIT28B"));
 }

@@ -202,24 +202,14 @@ private:
 
 // ---------------------------------------------------------------- annex lists
 
-// Lists that make their annexes by class name through the form registry.
-class TPIT28ListaZalacznikow : public TFormulDataListKogoData {
+class TRyco28A : public TFormulDataListKogoData {
 public:
     using TFormulDataListKogoData::TFormulDataListKogoData;
     using TFormulDataListKogoData::AddItem;
-    TFormNode* AddItem() override;
-
-protected:
-    virtual QString KlasaZalacznika() const = 0;
-};
-class TRyco28A : public TPIT28ListaZalacznikow {
-public:
-    using TPIT28ListaZalacznikow::TPIT28ListaZalacznikow;
-    TFormNode* AddPIT28A() { return AddItem(); }
+    TFormNode* AddItem() override { return AddPIT28A(); }
+    // The new annex; nothing when no form set is above the list.
+    TFormNode* AddPIT28A();
     QString GetXMLTag() override { return QStringLiteral("TPIT28A"); }
-
-protected:
-    QString KlasaZalacznika() const override { return QStringLiteral("TPIT28A"); }
 };
 class TRyco28B : public TFormulDataListKogoData {
 public:

@@ -24,6 +24,7 @@
 #include "calc/y2022/formset/shared_routines.h"
 #include "calc/y2022/formset/yes_no_boxes.h"
 #include "calc/y2022/pit28/pit28_boxes.h"
+#include "calc/y2022/pit28/pit28a.h"
 #include "calc/y2022/pit28/pit28b.h"
 #include "calc/y2022/pito/pito.h"
 #include "calc/y2022/pito/pito_list.h"
@@ -465,8 +466,8 @@ void TPIT28_GeneratorCalcs::DoCheckErrors() {
         auto skalaZPITD = [&](TKogoDane k) {
             for (int i = 0; zestaw && i < zestaw->FormCount(); ++i) {
                 TFormularzKogoData* z = zestaw->FormAt(i);
-                if (z->GetKogoDane() == k && JestPITSkala(z) && PierwszyPotomekKlasy(z, QStringLiteral("TPITD")))
-                    return true;
+                auto* zal = dynamic_cast<Ex2022::IZalacznikiPITOPITD*>(z);
+                if (z->GetKogoDane() == k && JestPITSkala(z) && zal && !zal->ZalacznikiPITD().isEmpty()) return true;
             }
             return false;
         };
@@ -476,7 +477,8 @@ void TPIT28_GeneratorCalcs::DoCheckErrors() {
         else if (d->Malzonek->GetValue()) {
             if (kod->PIT28->GetValue()) {
                 TFormularzKogoData* inny = zestaw ? zestaw->GetPIT28(druga) : nullptr;
-                komunikat = inny && PierwszyPotomekKlasy(inny, QStringLiteral("TPITD"));
+                auto* zal = dynamic_cast<Ex2022::IZalacznikiPITOPITD*>(inny);
+                komunikat = zal && !zal->ZalacznikiPITD().isEmpty();
             } else
                 komunikat = kod3637 && skalaZPITD(druga);
         }
@@ -508,20 +510,13 @@ void TPIT28_UdzialProcentowyPrzychRazemnArt17SPRZiDG::DoCalculate() {
 
 // ---------------------------------------------------------------- annex lists
 
-TFormNode* TPIT28ListaZalacznikow::AddItem() {
+TFormNode* TRyco28A::AddPIT28A() {
     SetLastError(0, QString());
     if (!GetContextClass<TZestawFormularzy>()) return nullptr;
-    TFormularz* made = TFormRegistry::Create(KlasaZalacznika(), this, GetKogoDane());
-    auto* zal = dynamic_cast<TZalacznik*>(made);
-    if (!zal) {
-        if (made) {
-            RemoveChild(made);
-            made->Free();
-        }
-        SetLastError(4, QStringLiteral("Nieznany rodzaj załącznika: %1").arg(KlasaZalacznika()));
-        return nullptr;
-    }
-    return TFormulDataListKogoData::AddItem(zal);
+    auto* zal = CreateObj<uPIT28A::TPIT28A>(this, GetKogoDane(), QStringLiteral("PIT-28/A"), true, nullptr);
+    TFormulDataListKogoData::AddItem(zal);
+    zal->InvalidateBranch();
+    return zal;
 }
 
 TFormNode* TRyco28B::AddPIT28B() {
@@ -596,6 +591,26 @@ QList<TFormNode*> TPIT28::ZalacznikiPITD() {
 }
 TPoleFormularza* TPIT28::UlgaDlaRodzin4PlusArt21Ust1Pkt153(TKogoDane pPozycja) {
     return pPozycja == kdPod ? PIT28_UlgaDlaRodzin4PlusArt21Ust1Pkt153 : nullptr;
+}
+
+Currency TPIT28::PrzychNajem85() {
+    return N(PIT28_pp1PrzychNajem85Polska) + N(PIT28_pp1PrzychNajem85Zagranica);
+}
+bool TPIT28::PrzychodyDGWypelnione(TKogoDane pKogo) {
+    if (pKogo != GetKogoDane()) return false;
+    for (TPFKwotowe* p : {PIT28_OgolemPrzychodSP, PIT28_OgolemPrzychodDG, PIT28_Przych30art17, PIT28_Przych55art17,
+                          PIT28_Przych85art17, PIT28_Przych100art17, PIT28_Przych120art17, PIT28_Przych125art17,
+                          PIT28_Przych140art17, PIT28_Przych150art17, PIT28_Przych170art17,
+                          PIT28_PrzychZwolnOdPodatArt21Ust1Pkt152, PIT28_PrzychZwolnOdPodatArt21Ust1Pkt153,
+                          PIT28_PrzychZwolnOdPodatArt21Ust1Pkt154})
+        if (Pelne(p)) return true;
+    return false;
+}
+TFormNode* TPIT28::DaneIdentyfikacyjneFormy() {
+    return DaneIdentyfikacyjneIAdres;
+}
+QStringList TPIT28::NumeryPolPodstawy6Proc(TKogoDane) {
+    return {PIT28_RazemOgolemPrzychody->NumerPola(), PIT28_Art17PrzychodyOgolem->NumerPola()};
 }
 
 void TPIT28::DoCalculate() {

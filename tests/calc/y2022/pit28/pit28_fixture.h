@@ -12,6 +12,7 @@
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pito/pito_list.h"
 #include "calc/y2022/pito/pito_registration.h"
+#include "calc/y2022/capital-foreign/pitwzr.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
