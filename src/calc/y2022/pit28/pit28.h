@@ -84,7 +84,9 @@ public:
     // The boxes left empty in each variant (data of the form; the field maps and e-filing read them).
     const QList<TFormNode*>& ListaNIEwypenianychNaPIT28() const { return FListaNIEwypenianychNaPIT28; }
     const QList<TFormNode*>& ListaNIEwypenianychNaPIT28S() const { return FListaNIEwypenianychNaPIT28S; }
-    const QList<TFormNode*>& ListaNIEwypenianych() { return GetSTypeFormul() ? FListaNIEwypenianychNaPIT28S : FListaNIEwypenianychNaPIT28; }
+    const QList<TFormNode*>& ListaNIEwypenianych() {
+        return GetSTypeFormul() ? FListaNIEwypenianychNaPIT28S : FListaNIEwypenianychNaPIT28;
+    }
 
     TRyco28A* PIT28_Ryco28A = nullptr;
     TRyco28B* PIT28_Ryco28B = nullptr;

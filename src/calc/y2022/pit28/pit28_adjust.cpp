@@ -14,7 +14,7 @@ namespace Ex2022::uPIT28 {
 
 namespace pit28_adjust_cpp {
 
-TPFKwotowe* TPIT28::* const kZwiekszArt17[10] = {
+TPFKwotowe* TPIT28::*const kZwiekszArt17[10] = {
     &TPIT28::PIT28_WartZwiekszPrzych20Art17Art11Ust4Pkt2Ust8,
     &TPIT28::PIT28_WartZwiekszPrzych30Art17Art11Ust4Pkt2Ust8,
     &TPIT28::PIT28_WartZwiekszPrzych55Art17Art11Ust4Pkt2Ust8,
@@ -26,7 +26,7 @@ TPFKwotowe* TPIT28::* const kZwiekszArt17[10] = {
     &TPIT28::PIT28_WartZwiekszPrzych150Art17Art11Ust4Pkt2Ust8,
     &TPIT28::PIT28_WartZwiekszPrzych170Art17Art11Ust4Pkt2Ust8,
 };
-TPFKwotowe* TPIT28::* const kZmniejszArt17[10] = {
+TPFKwotowe* TPIT28::*const kZmniejszArt17[10] = {
     &TPIT28::PIT28_WartZmniejszPrzych20Art17Art11Ust4Pkt1Ust9,
     &TPIT28::PIT28_WartZmniejszPrzych30Art17Art11Ust4Pkt1Ust9,
     &TPIT28::PIT28_WartZmniejszPrzych55Art17Art11Ust4Pkt1Ust9,
@@ -38,7 +38,7 @@ TPFKwotowe* TPIT28::* const kZmniejszArt17[10] = {
     &TPIT28::PIT28_WartZmniejszPrzych150Art17Art11Ust4Pkt1Ust9,
     &TPIT28::PIT28_WartZmniejszPrzych170Art17Art11Ust4Pkt1Ust9,
 };
-TPFKwotowe* TPIT28::* const kNieodlArt17[10] = {
+TPFKwotowe* TPIT28::*const kNieodlArt17[10] = {
     &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych20Art17,
     &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych30Art17,
     &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych55Art17,
@@ -50,31 +50,21 @@ TPFKwotowe* TPIT28::* const kNieodlArt17[10] = {
     &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych150Art17,
     &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych170Art17,
 };
-TPFKwotowe* TPIT28::* const kPoZmianachArt17[10] = {
-    &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz20Art17,
-    &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz30Art17,
-    &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz55Art17,
-    &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz85Art17,
-    &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz100Art17,
-    &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz120Art17,
-    &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz125Art17,
-    &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz140Art17,
-    &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz150Art17,
-    &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz170Art17,
+TPFKwotowe* TPIT28::*const kPoZmianachArt17[10] = {
+    &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz20Art17,  &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz30Art17,
+    &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz55Art17,  &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz85Art17,
+    &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz100Art17, &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz120Art17,
+    &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz125Art17, &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz140Art17,
+    &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz150Art17, &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz170Art17,
 };
-TPFKwotowe* TPIT28::* const kPoOdliczArt17[10] = {
-    &TPIT28::PIT28_PrzychPoOdlicz20Art17,
-    &TPIT28::PIT28_PrzychPoOdlicz30Art17,
-    &TPIT28::PIT28_PrzychPoOdlicz55Art17,
-    &TPIT28::PIT28_PrzychPoOdlicz85Art17,
-    &TPIT28::PIT28_PrzychPoOdlicz100Art17,
-    &TPIT28::PIT28_PrzychPoOdlicz120Art17,
-    &TPIT28::PIT28_PrzychPoOdlicz125Art17,
-    &TPIT28::PIT28_PrzychPoOdlicz140Art17,
-    &TPIT28::PIT28_PrzychPoOdlicz150Art17,
-    &TPIT28::PIT28_PrzychPoOdlicz170Art17,
+TPFKwotowe* TPIT28::*const kPoOdliczArt17[10] = {
+    &TPIT28::PIT28_PrzychPoOdlicz20Art17,  &TPIT28::PIT28_PrzychPoOdlicz30Art17,
+    &TPIT28::PIT28_PrzychPoOdlicz55Art17,  &TPIT28::PIT28_PrzychPoOdlicz85Art17,
+    &TPIT28::PIT28_PrzychPoOdlicz100Art17, &TPIT28::PIT28_PrzychPoOdlicz120Art17,
+    &TPIT28::PIT28_PrzychPoOdlicz125Art17, &TPIT28::PIT28_PrzychPoOdlicz140Art17,
+    &TPIT28::PIT28_PrzychPoOdlicz150Art17, &TPIT28::PIT28_PrzychPoOdlicz170Art17,
 };
-TPFKwotowe* TPIT28::* const kZwiekszStawki[10] = {
+TPFKwotowe* TPIT28::*const kZwiekszStawki[10] = {
     &TPIT28::PIT28_WartZwiekszPrzych20Art11Ust4Pkt2Ust8,
     &TPIT28::PIT28_WartZwiekszPrzych30Art11Ust4Pkt2Ust8,
     &TPIT28::PIT28_WartZwiekszPrzych55Art11Ust4Pkt2Ust8,
@@ -86,7 +76,7 @@ TPFKwotowe* TPIT28::* const kZwiekszStawki[10] = {
     &TPIT28::PIT28_WartZwiekszPrzych150Art11Ust4Pkt2Ust8,
     &TPIT28::PIT28_WartZwiekszPrzych170Art11Ust4Pkt2Ust8,
 };
-TPFKwotowe* TPIT28::* const kZmniejszStawki[10] = {
+TPFKwotowe* TPIT28::*const kZmniejszStawki[10] = {
     &TPIT28::PIT28_WartZmniejszPrzych20Art11Ust4Pkt1Ust9,
     &TPIT28::PIT28_WartZmniejszPrzych30Art11Ust4Pkt1Ust9,
     &TPIT28::PIT28_WartZmniejszPrzych55Art11Ust4Pkt1Ust9,
@@ -98,7 +88,7 @@ TPFKwotowe* TPIT28::* const kZmniejszStawki[10] = {
     &TPIT28::PIT28_WartZmniejszPrzych150Art11Ust4Pkt1Ust9,
     &TPIT28::PIT28_WartZmniejszPrzych170Art11Ust4Pkt1Ust9,
 };
-TPFKwotowe* TPIT28::* const kNieodlStawki[10] = {
+TPFKwotowe* TPIT28::*const kNieodlStawki[10] = {
     &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych20,
     &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych30,
     &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych55,
@@ -110,31 +100,20 @@ TPFKwotowe* TPIT28::* const kNieodlStawki[10] = {
     &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych150,
     &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych170,
 };
-TPFKwotowe* TPIT28::* const kPoZmianachStawki[10] = {
-    &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz20,
-    &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz30,
-    &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz55,
-    &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz85,
-    &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz100,
-    &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz120,
-    &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz125,
-    &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz140,
-    &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz150,
-    &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz170,
+TPFKwotowe* TPIT28::*const kPoZmianachStawki[10] = {
+    &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz20,  &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz30,
+    &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz55,  &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz85,
+    &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz100, &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz120,
+    &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz125, &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz140,
+    &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz150, &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz170,
 };
-TPFKwotowe* TPIT28::* const kPoOdliczStawki[10] = {
-    &TPIT28::PIT28_PrzychPoOdlicz20,
-    &TPIT28::PIT28_PrzychPoOdlicz30,
-    &TPIT28::PIT28_PrzychPoOdlicz55,
-    &TPIT28::PIT28_PrzychPoOdlicz85DGiSP,
-    &TPIT28::PIT28_PrzychPoOdlicz100,
-    &TPIT28::PIT28_PrzychPoOdlicz120,
-    &TPIT28::PIT28_PrzychPoOdlicz125DGiSP,
-    &TPIT28::PIT28_PrzychPoOdlicz140,
-    &TPIT28::PIT28_PrzychPoOdlicz150,
+TPFKwotowe* TPIT28::*const kPoOdliczStawki[10] = {
+    &TPIT28::PIT28_PrzychPoOdlicz20,       &TPIT28::PIT28_PrzychPoOdlicz30,  &TPIT28::PIT28_PrzychPoOdlicz55,
+    &TPIT28::PIT28_PrzychPoOdlicz85DGiSP,  &TPIT28::PIT28_PrzychPoOdlicz100, &TPIT28::PIT28_PrzychPoOdlicz120,
+    &TPIT28::PIT28_PrzychPoOdlicz125DGiSP, &TPIT28::PIT28_PrzychPoOdlicz140, &TPIT28::PIT28_PrzychPoOdlicz150,
     &TPIT28::PIT28_PrzychPoOdlicz170,
 };
-TPFProcent* TPIT28::* const kUdzialSPRZiDG[10] = {
+TPFProcent* TPIT28::*const kUdzialSPRZiDG[10] = {
     &TPIT28::PIT28_UdzialProcentowyPrzychRazem20SPRZiDG,
     &TPIT28::PIT28_UdzialProcentowyPrzychRazem30SPRZiDG,
     &TPIT28::PIT28_UdzialProcentowyPrzychRazem55SPRZiDG,
@@ -146,31 +125,21 @@ TPFProcent* TPIT28::* const kUdzialSPRZiDG[10] = {
     &TPIT28::PIT28_UdzialProcentowyPrzychRazem150SPRZiDG,
     &TPIT28::PIT28_UdzialProcentowyPrzychRazem170SPRZiDG,
 };
-TPFProcent* TPIT28::* const kUdzialR[10] = {
-    &TPIT28::PIT28_UdzialProcentowyPrzychRazem20,
-    &TPIT28::PIT28_UdzialProcentowyPrzychRazem30,
-    &TPIT28::PIT28_UdzialProcentowyPrzychRazem55,
-    &TPIT28::PIT28_UdzialProcentowyPrzychRazemDGiSP85,
-    &TPIT28::PIT28_UdzialProcentowyPrzychRazem100,
-    &TPIT28::PIT28_UdzialProcentowyPrzychRazem120,
-    &TPIT28::PIT28_UdzialProcentowyPrzychRazemDGiSP125,
-    &TPIT28::PIT28_UdzialProcentowyPrzychRazem140,
-    &TPIT28::PIT28_UdzialProcentowyPrzychRazem150,
-    &TPIT28::PIT28_UdzialProcentowyPrzychRazem170,
+TPFProcent* TPIT28::*const kUdzialR[10] = {
+    &TPIT28::PIT28_UdzialProcentowyPrzychRazem20,       &TPIT28::PIT28_UdzialProcentowyPrzychRazem30,
+    &TPIT28::PIT28_UdzialProcentowyPrzychRazem55,       &TPIT28::PIT28_UdzialProcentowyPrzychRazemDGiSP85,
+    &TPIT28::PIT28_UdzialProcentowyPrzychRazem100,      &TPIT28::PIT28_UdzialProcentowyPrzychRazem120,
+    &TPIT28::PIT28_UdzialProcentowyPrzychRazemDGiSP125, &TPIT28::PIT28_UdzialProcentowyPrzychRazem140,
+    &TPIT28::PIT28_UdzialProcentowyPrzychRazem150,      &TPIT28::PIT28_UdzialProcentowyPrzychRazem170,
 };
-TPFProcent* TPIT28::* const kUdzialArt17S[10] = {
-    &TPIT28::PIT28_UdzialProcentowyPrzych20art17,
-    &TPIT28::PIT28_UdzialProcentowyPrzych30art17,
-    &TPIT28::PIT28_UdzialProcentowyPrzych55art17,
-    &TPIT28::PIT28_UdzialProcentowyPrzych85art17,
-    &TPIT28::PIT28_UdzialProcentowyPrzych100art17,
-    &TPIT28::PIT28_UdzialProcentowyPrzych120art17,
-    &TPIT28::PIT28_UdzialProcentowyPrzych125art17,
-    &TPIT28::PIT28_UdzialProcentowyPrzych140art17,
-    &TPIT28::PIT28_UdzialProcentowyPrzych150art17,
-    &TPIT28::PIT28_UdzialProcentowyPrzych170art17,
+TPFProcent* TPIT28::*const kUdzialArt17S[10] = {
+    &TPIT28::PIT28_UdzialProcentowyPrzych20art17,  &TPIT28::PIT28_UdzialProcentowyPrzych30art17,
+    &TPIT28::PIT28_UdzialProcentowyPrzych55art17,  &TPIT28::PIT28_UdzialProcentowyPrzych85art17,
+    &TPIT28::PIT28_UdzialProcentowyPrzych100art17, &TPIT28::PIT28_UdzialProcentowyPrzych120art17,
+    &TPIT28::PIT28_UdzialProcentowyPrzych125art17, &TPIT28::PIT28_UdzialProcentowyPrzych140art17,
+    &TPIT28::PIT28_UdzialProcentowyPrzych150art17, &TPIT28::PIT28_UdzialProcentowyPrzych170art17,
 };
-TPFProcent* TPIT28::* const kUdzialArt17[10] = {
+TPFProcent* TPIT28::*const kUdzialArt17[10] = {
     &TPIT28::PIT28_UdzialProcentowyPrzychRazem20Art17SPRZiDG,
     &TPIT28::PIT28_UdzialProcentowyPrzychRazem30Art17SPRZiDG,
     &TPIT28::PIT28_UdzialProcentowyPrzychRazem55Art17SPRZiDG,
@@ -200,32 +169,37 @@ std::optional<Currency> Rozloz(TPFKwotowe* pSuma, TPFProcent* pUdzial) {
 struct TArt17 {
     TPFKwotowe* Suma;
     TPFEnum* Sposob;
-    TPFKwotowe* TPIT28::* const* Instancje;
+    TPFKwotowe* TPIT28::*const* Instancje;
     QString BrakWartosci, BrakSposobu;
 };
 TArt17 Art17(TPIT28* f, TRodzajArt17 pRodzaj) {
     switch (pRodzaj) {
     case raZwiekszenie:
-        return {f->PIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8, f->PIT28_ppWartZwiekszPrzychArt17Art11Ust4Pkt2Ust8,
-                kZwiekszArt17,
-                QStringLiteral("Nie podano wartości zobowiązań i wierzytelności zwiększających przychody określone "
-                               "przez organ podatkowy na podstawie art. 17 ustawy."),
-                QStringLiteral("Nie wybrano sposobu obliczenia wartości zobowiązań i wierzytelności zwiększających "
-                               "przychody określone przez organ podatkowy na podstawie art. 17 ustawy.")};
+        return {f->PIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8,
+                f->PIT28_ppWartZwiekszPrzychArt17Art11Ust4Pkt2Ust8, kZwiekszArt17,
+                QStringLiteral(
+                    "Nie podano wartości zobowiązań i wierzytelności zwiększających przychody określone "
+                    "przez organ podatkowy na podstawie art. 17 ustawy."),
+                QStringLiteral(
+                    "Nie wybrano sposobu obliczenia wartości zobowiązań i wierzytelności zwiększających "
+                    "przychody określone przez organ podatkowy na podstawie art. 17 ustawy.")};
     case raZmniejszenie:
-        return {f->PIT28_WartZmniejszPrzychArt11Ust4Pkt1Ust9, f->PIT28_ppWartZmniejszPrzychArt17Art11Ust4Pkt1Ust9,
-                kZmniejszArt17,
-                QStringLiteral("Nie podano wartości wierzytelności i zobowiązań zmniejszających przychody określone "
-                               "przez organ podatkowy na podstawie art. 17 ustawy."),
-                QStringLiteral("Nie wybrano sposobu obliczenia wartości wierzytelności i zobowiązań zmniejszających "
-                               "przychody określone przez organ podatkowy na podstawie art. 17 ustawy.")};
+        return {f->PIT28_WartZmniejszPrzychArt11Ust4Pkt1Ust9,
+                f->PIT28_ppWartZmniejszPrzychArt17Art11Ust4Pkt1Ust9, kZmniejszArt17,
+                QStringLiteral(
+                    "Nie podano wartości wierzytelności i zobowiązań zmniejszających przychody określone "
+                    "przez organ podatkowy na podstawie art. 17 ustawy."),
+                QStringLiteral(
+                    "Nie wybrano sposobu obliczenia wartości wierzytelności i zobowiązań zmniejszających "
+                    "przychody określone przez organ podatkowy na podstawie art. 17 ustawy.")};
     default:
-        return {f->PIT28_WartNieodlWPoprzedLatZmniejszPrzych, f->PIT28_ppWartNieodlWPoprzedLatZmniejszPrzychArt17,
-                kNieodlArt17,
-                QStringLiteral("Nie podano odliczeń od przychodów określonych przez organ podatkowy na podstawie "
-                               "art. 17 ustawy."),
-                QStringLiteral("Nie wybrano sposobu obliczenia odliczeń od przychodów określonych przez organ "
-                               "podatkowy na podstawie art. 17 ustawy.")};
+        return {
+            f->PIT28_WartNieodlWPoprzedLatZmniejszPrzych, f->PIT28_ppWartNieodlWPoprzedLatZmniejszPrzychArt17,
+            kNieodlArt17,
+            QStringLiteral("Nie podano odliczeń od przychodów określonych przez organ podatkowy na podstawie "
+                           "art. 17 ustawy."),
+            QStringLiteral("Nie wybrano sposobu obliczenia odliczeń od przychodów określonych przez organ "
+                           "podatkowy na podstawie art. 17 ustawy.")};
     }
 }
 bool Samodzielnie(TPFEnum* pSposob) {
@@ -285,10 +259,14 @@ void ZmniejszenieOgolem(TPFKwotowe* pBox, TPIT28* f) {
     if (!Pelne(x) && !Pelne(y)) {
         pBox->SetEmpty(true);
         if (d > Currency()) {
-            QString warunek = QStringLiteral("suma kwot z poz. ") + x->NumerPola() + QStringLiteral(" i ") + y->NumerPola();
-            if (!s) warunek += QStringLiteral(" pomniejszona o sumę kwot z poz. ") + z->NumerPola() + QStringLiteral(" i ") + w->NumerPola();
-            pBox->AddInfo(Komunikat(QStringLiteral("Skorygowano kwotę w poz. %s do postaci pustego pola (zgodnie z opisem "
-                                                   "przed polem: \"Poz. %s wypełnia się, jeżeli %s jest większa od 0.\").")),
+            QString warunek =
+                QStringLiteral("suma kwot z poz. ") + x->NumerPola() + QStringLiteral(" i ") + y->NumerPola();
+            if (!s)
+                warunek += QStringLiteral(" pomniejszona o sumę kwot z poz. ") + z->NumerPola() +
+                           QStringLiteral(" i ") + w->NumerPola();
+            pBox->AddInfo(Komunikat(QStringLiteral(
+                              "Skorygowano kwotę w poz. %s do postaci pustego pola (zgodnie z opisem "
+                              "przed polem: \"Poz. %s wypełnia się, jeżeli %s jest większa od 0.\").")),
                           {pBox->NumerPola(), pBox->NumerPola(), warunek});
         }
         return;
@@ -301,12 +279,14 @@ void ZmniejszenieOgolem(TPFKwotowe* pBox, TPIT28* f) {
     }
     pBox->SetValue(limit);
     if (s)
-        pBox->AddInfo(Komunikat(QStringLiteral("Skorygowano kwotę w poz. %s do wysokości sumy kwot z poz. %s i %s.")),
-                      {pBox->NumerPola(), x->NumerPola(), y->NumerPola()});
+        pBox->AddInfo(
+            Komunikat(QStringLiteral("Skorygowano kwotę w poz. %s do wysokości sumy kwot z poz. %s i %s.")),
+            {pBox->NumerPola(), x->NumerPola(), y->NumerPola()});
     else
-        pBox->AddInfo(Komunikat(QStringLiteral("Skorygowano kwotę w poz. %s do wysokości sumy kwot z poz. %s i %s "
-                                               "pomniejszonej o sumę kwot z poz. %s i %s.")),
-                      {pBox->NumerPola(), x->NumerPola(), y->NumerPola(), z->NumerPola(), w->NumerPola()});
+        pBox->AddInfo(
+            Komunikat(QStringLiteral("Skorygowano kwotę w poz. %s do wysokości sumy kwot z poz. %s i %s "
+                                     "pomniejszonej o sumę kwot z poz. %s i %s.")),
+            {pBox->NumerPola(), x->NumerPola(), y->NumerPola(), z->NumerPola(), w->NumerPola()});
 }
 
 void ZwiekszenieOgolem(TPFKwotowe* pBox, TPIT28* f) {
@@ -320,14 +300,15 @@ void ZwiekszenieOgolem(TPFKwotowe* pBox, TPIT28* f) {
 TError* KomunikatPITWZR(TPoleFormularza* pBox) {
     TPIT28* f = F28(pBox);
     const bool brak = !f || !ZalacznikWZR(f);
-    return new TError(errHigh,
-                      Komunikat(brak ? QStringLiteral("Nie załączono załącznika(-ów) PIT/WZR. Do poz. %s zostanie "
-                                                      "przeniesiona kwota z załącznika PIT/WZR - proszę załączyć "
-                                                      "PIT/WZR i wypełnić na nim odpowiednie pozycje.")
-                                     : QStringLiteral("Do poz. %s zostanie przeniesiona kwota z załącznika PIT/WZR. "
-                                                      "Proszę wypełnić odpowiednie pozycje w załączniku(-ach) "
-                                                      "PIT/WZR.")),
-                      {pBox->NumerPola()});
+    return new TError(
+        errHigh,
+        Komunikat(brak ? QStringLiteral("Nie załączono załącznika(-ów) PIT/WZR. Do poz. %s zostanie "
+                                        "przeniesiona kwota z załącznika PIT/WZR - proszę załączyć "
+                                        "PIT/WZR i wypełnić na nim odpowiednie pozycje.")
+                       : QStringLiteral("Do poz. %s zostanie przeniesiona kwota z załącznika PIT/WZR. "
+                                        "Proszę wypełnić odpowiednie pozycje w załączniku(-ach) "
+                                        "PIT/WZR.")),
+        {pBox->NumerPola()});
 }
 
 void CzescStawki(TPFKwotowe* pBox, TPFKwotowe* pSuma, int pStawka, TPIT28* f) {
@@ -344,7 +325,8 @@ void CzescArt17(TPFKwotowe* pBox, TPIT28* f, TRodzajArt17 pRodzaj) {
         TrybReczny(pBox);
         if (pBox->GetIsCheckAllErrors() && pBox->GetEmpty() && Pelne(a.Suma)) {
             bool udzial = false;
-            for (int i = 0; i < 10; ++i) udzial = udzial || Pelne(f->*kUdzialArt17S[i]);
+            for (int i = 0; i < 10; ++i)
+                udzial = udzial || Pelne(f->*kUdzialArt17S[i]);
             if (udzial) pBox->AddErr(errMid, Komunikat(a.BrakWartosci));
         }
     } else {
@@ -372,7 +354,7 @@ void NierozliczoneNaKolejneLata(TPFKwotowe* pBox, TPIT28* f) {
 
 void LacznaCzesci(TPFKwotowe* pBox, TPIT28* f, bool pZwiekszenie) {
     const bool s = f->GetSTypeFormul();
-    TPFKwotowe* TPIT28::* const* czesci = pZwiekszenie ? kZwiekszStawki : kZmniejszStawki;
+    TPFKwotowe* TPIT28::*const* czesci = pZwiekszenie ? kZwiekszStawki : kZmniejszStawki;
     std::optional<Currency> suma;
     for (int i = s ? 1 : 0; i < 10; ++i)
         if (auto v = Wart(f->*czesci[i])) suma = suma.value_or(Currency()) + *v;
@@ -405,10 +387,11 @@ void PrzychodPoZmianachArt17(TPFKwotowe* pBox, TPIT28* f) {
             (Pelne(f->PIT28_PrzychPoOdliczArt17) || Pelne(f->PIT28_WartZwiekszPrzychArt17Art11Ust4Pkt2Ust8) ||
              Pelne(f->PIT28_WartZmniejszPrzychArt17Art11Ust4Pkt1Ust9)))
             pBox->AddErr(errHigh,
-                         Komunikat(QStringLiteral("Nie podano przychodów określonych przez organ podatkowy na podstawie "
-                                                  "art. 17 ustawy po zwiększeniach i zmniejszeniach i w poz. %s i/lub %s "
-                                                  "zaznaczono sposób obliczenia \"samodzielnie\" - w takim przypadku "
-                                                  "trzeba samodzielnie obliczyć także tą kwotę.")),
+                         Komunikat(QStringLiteral(
+                             "Nie podano przychodów określonych przez organ podatkowy na podstawie "
+                             "art. 17 ustawy po zwiększeniach i zmniejszeniach i w poz. %s i/lub %s "
+                             "zaznaczono sposób obliczenia \"samodzielnie\" - w takim przypadku "
+                             "trzeba samodzielnie obliczyć także tą kwotę.")),
                          {zw->NumerPola(), zm->NumerPola()});
         return;
     }
@@ -447,8 +430,9 @@ void NieodliczoneOgolem(TPFKwotowe* pBox, TPIT28* f) {
     TPFKwotowe* laczny = f->PIT28_LacznPrzychPoZwiekszIZmniejsz;
     if (N(laczny) < N(wpis)) {
         pBox->SetValue(N(laczny));
-        wpis->AddInfo(Komunikat(QStringLiteral("Skorygowano kwotę odliczenia w poz. %s do wysokości kwoty z poz. %s.")),
-                      {pBox->NumerPola(), laczny->NumerPola()});
+        wpis->AddInfo(
+            Komunikat(QStringLiteral("Skorygowano kwotę odliczenia w poz. %s do wysokości kwoty z poz. %s.")),
+            {pBox->NumerPola(), laczny->NumerPola()});
     } else
         pBox->SetValue(N(wpis));
 }

@@ -62,8 +62,9 @@ public:
         const QString t = GetAsText();
         if (!GetEmpty() && !CheckPESEL(t) && !CheckNIP(t))
             AddErr(errLow,
-                   Komunikat(QStringLiteral("Identyfikator podatkowy wpisany w poz. %s nie został rozpoznany jako NIP "
-                                            "lub numer PESEL.")),
+                   Komunikat(QStringLiteral(
+                       "Identyfikator podatkowy wpisany w poz. %s nie został rozpoznany jako NIP "
+                       "lub numer PESEL.")),
                    {NumerPola()});
         KomunikatyMalzonka(this, QStringLiteral("Nie podano identyfikatora podatkowego małżonka."),
                            QStringLiteral("Niepotrzebnie podano identyfikator podatkowy małżonka."));
@@ -83,8 +84,9 @@ public:
     using TPFTekst::TPFTekst;
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
-        KomunikatyMalzonka(this, QStringLiteral("Nie podano urzędu, do którego został złożony załącznik PIT/D."),
-                           QStringLiteral("Niepotrzebnie podano urząd, do którego został złożony załącznik PIT/D."));
+        KomunikatyMalzonka(
+            this, QStringLiteral("Nie podano urzędu, do którego został złożony załącznik PIT/D."),
+            QStringLiteral("Niepotrzebnie podano urząd, do którego został złożony załącznik PIT/D."));
     }
 };
 class TPIT28_InforOZalacznikachDaneMalzonka : public TPFTekst {
@@ -96,7 +98,8 @@ protected:
         TPFTekst::InitializeChilds();
         CreateObj<TPIT28_ppNumerIDMalzonka>(this, QStringLiteral("Identyfikator podatkowy małżonka"));
         CreateObj<TPIT28_ppImieNazwiskoMalzonka>(this, QStringLiteral("Nazwisko i imię małżonka"));
-        CreateObj<TPIT28_ppUSMalzonka>(this, QStringLiteral("Urząd, do którego został złożony załącznik PIT/D"));
+        CreateObj<TPIT28_ppUSMalzonka>(this,
+                                       QStringLiteral("Urząd, do którego został złożony załącznik PIT/D"));
     }
 };
 
@@ -106,8 +109,9 @@ public:
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
         if (!GetEmpty() && !S28(this))
-            AddErr(errMid, Komunikat(QStringLiteral("Na formularzu papierowym podatnik powinien złożyć własnoręczny "
-                                                    "podpis.")));
+            AddErr(errMid,
+                   Komunikat(QStringLiteral("Na formularzu papierowym podatnik powinien złożyć własnoręczny "
+                                            "podpis.")));
     }
 };
 

@@ -5,11 +5,11 @@
 #include "calc/framework/choice_boxes.h"
 #include "calc/framework/number_boxes.h"
 #include "calc/framework/text_boxes.h"
+#include "calc/y2022/annexes/pit2k.h"
+#include "calc/y2022/annexes/pitd.h"
 #include "calc/y2022/formset/identification_data.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
 #include "calc/y2022/formset/place_boxes.h"
-#include "calc/y2022/annexes/pit2k.h"
-#include "calc/y2022/annexes/pitd.h"
 #include "calc/y2022/pit28/pit28.h"
 
 #include <optional>
@@ -24,7 +24,8 @@ bool S28(const TFormNode* pNode);
 // A part (child) of a box as an amount.
 TPFKwotowe* Kid(TFormNode* pBox, int pIndex);
 template <class T> void Przypisz(T*& pMember, TFormNode* pParent, int pIndex) {
-    pMember = pParent && pIndex < pParent->ChildCount() ? dynamic_cast<T*>(pParent->GetChilds(pIndex)) : nullptr;
+    pMember =
+        pParent && pIndex < pParent->ChildCount() ? dynamic_cast<T*>(pParent->GetChilds(pIndex)) : nullptr;
 }
 std::optional<Currency> Wart(TPFKwotowe* p);
 // The value of a box as a number (0 when empty).
@@ -204,8 +205,8 @@ private:
 
 class TRyco28A : public TFormulDataListKogoData {
 public:
-    using TFormulDataListKogoData::TFormulDataListKogoData;
     using TFormulDataListKogoData::AddItem;
+    using TFormulDataListKogoData::TFormulDataListKogoData;
     TFormNode* AddItem() override { return AddPIT28A(); }
     // The new annex; nothing when no form set is above the list.
     TFormNode* AddPIT28A();
@@ -213,8 +214,8 @@ public:
 };
 class TRyco28B : public TFormulDataListKogoData {
 public:
-    using TFormulDataListKogoData::TFormulDataListKogoData;
     using TFormulDataListKogoData::AddItem;
+    using TFormulDataListKogoData::TFormulDataListKogoData;
     TFormNode* AddItem() override { return AddPIT28B(); }
     // The new annex; nothing when no form set is above the list.
     TFormNode* AddPIT28B();

@@ -112,7 +112,8 @@ void UdzialKwotowy(TPFKwotowe* pUdzial, TPFKwotowe* pLicznik, TPFKwotowe* pMiano
         pUdzial->SetEmpty(true);
         return;
     }
-    pUdzial->SetValue(RoundToDigitCurrEps(1, 0.01, pLicznik->GetValue().ToLongDouble() / d.ToLongDouble() * 100.0L));
+    pUdzial->SetValue(
+        RoundToDigitCurrEps(1, 0.01, pLicznik->GetValue().ToLongDouble() / d.ToLongDouble() * 100.0L));
 }
 void UdzialProcentowy(TPFProcent* pUdzial, TPFKwotowe* pLicznik, TPFKwotowe* pMianownik) {
     const Currency d = N(pMianownik);
@@ -153,9 +154,10 @@ void StrataDG(TPFKwotowe* pBox, TPIT28* f) {
     const Currency limit = N(f->PIT28_OgolemPrzychodDG) + N(f->PIT28_OgolemPrzychodSP) + Art17BezDwoch(f);
     pBox->SetValue(Przytnij(N(wpis), limit, przycieto));
     if (przycieto)
-        wpis->AddInfo(Komunikat(QStringLiteral("Kwotę strat z lat ubiegłych z działalności gospodarczej (tj. kwotę %m) "
-                                               "skorygowano do wysokości przychodu z tego źródła.")),
-                      {QVariant::fromValue(N(wpis))});
+        wpis->AddInfo(
+            Komunikat(QStringLiteral("Kwotę strat z lat ubiegłych z działalności gospodarczej (tj. kwotę %m) "
+                                     "skorygowano do wysokości przychodu z tego źródła.")),
+            {QVariant::fromValue(N(wpis))});
 }
 void StrataNajem(TPFKwotowe* pBox, TPIT28* f) {
     TPFKwotowe* wpis = f->PIT28_pp2StratyZLatUbieglychNajem;
@@ -166,10 +168,11 @@ void StrataNajem(TPFKwotowe* pBox, TPIT28* f) {
     bool przycieto = false;
     pBox->SetValue(Przytnij(N(wpis), N(f->PIT28_OgolemPrzychodNajem), przycieto));
     if (przycieto)
-        wpis->AddInfo(Komunikat(QStringLiteral("Kwotę strat z lat ubiegłych z najmu, podnajmu, dzierżawy, "
-                                               "poddzierżawy lub innych umów o podobnym charakterze (tj. kwotę %m) "
-                                               "skorygowano do wysokości przychodu z tego źródła.")),
-                      {QVariant::fromValue(N(wpis))});
+        wpis->AddInfo(
+            Komunikat(QStringLiteral("Kwotę strat z lat ubiegłych z najmu, podnajmu, dzierżawy, "
+                                     "poddzierżawy lub innych umów o podobnym charakterze (tj. kwotę %m) "
+                                     "skorygowano do wysokości przychodu z tego źródła.")),
+            {QVariant::fromValue(N(wpis))});
 }
 void StrataSPPRiZ(TPFKwotowe* pBox, TPIT28* f) {
     TPFKwotowe* wpis = f->PIT28_pp2StratyZLatUbieglychSPPRiZ;
@@ -181,16 +184,19 @@ void StrataSPPRiZ(TPFKwotowe* pBox, TPIT28* f) {
     const Currency limit = N(f->PIT28_OgolemPrzychodSprzedProdRosliZwierz) + N(f->PIT28_Przych20art17);
     pBox->SetValue(Przytnij(N(wpis), limit, przycieto));
     if (przycieto)
-        wpis->AddInfo(Komunikat(QStringLiteral("Kwotę strat z lat ubiegłych ze sprzedaży przetworzonych produktów "
-                                               "roślinnych i zwierzęcych (tj. kwotę %f zł) skorygowano do wysokości "
-                                               "przychodu z tego źródła.")),
-                      {QVariant::fromValue(N(wpis))});
+        wpis->AddInfo(
+            Komunikat(QStringLiteral("Kwotę strat z lat ubiegłych ze sprzedaży przetworzonych produktów "
+                                     "roślinnych i zwierzęcych (tj. kwotę %f zł) skorygowano do wysokości "
+                                     "przychodu z tego źródła.")),
+            {QVariant::fromValue(N(wpis))});
 }
 void StratyRazem(TPFKwotowe* pBox, TPIT28* f) {
     const Currency limit = WszystkiePrzychody(f);
-    const TUserMsg msg = Komunikat(QStringLiteral("Kwotę strat z lat ubiegłych skorygowano do wysokości sumy przychodów "
-                                                  "z poz. %s i %s."));
-    const QVariantList arg = {f->PIT28_RazemOgolemPrzychody->NumerPola(), f->PIT28_Art17PrzychodyOgolem->NumerPola()};
+    const TUserMsg msg =
+        Komunikat(QStringLiteral("Kwotę strat z lat ubiegłych skorygowano do wysokości sumy przychodów "
+                                 "z poz. %s i %s."));
+    const QVariantList arg = {f->PIT28_RazemOgolemPrzychody->NumerPola(),
+                              f->PIT28_Art17PrzychodyOgolem->NumerPola()};
     if (f->GetSTypeFormul()) {
         if (!Pelne(f->PIT28_pp2StratyZLatUbieglychDG)) {
             pBox->SetEmpty(true);
@@ -230,16 +236,18 @@ void StrataZmarlego(TPFKwotowe* pBox, TPIT28* f) {
     bool przycieto = false;
     pBox->SetValue(Przytnij(N(wpis), WszystkiePrzychody(f) - N(f->PIT28_StratyZLatUbieglych), przycieto));
     if (przycieto)
-        wpis->AddInfo(Komunikat(QStringLiteral("Kwotę strat z lat ubiegłych z działalności gospodarczej (tj. kwotę %m "
-                                               "zł) skorygowano do wysokości przychodu z tego źródła po odliczeniu "
-                                               "straty z lat ubiegłych.")),
-                      {QVariant::fromValue(N(wpis))});
+        wpis->AddInfo(
+            Komunikat(QStringLiteral("Kwotę strat z lat ubiegłych z działalności gospodarczej (tj. kwotę %m "
+                                     "zł) skorygowano do wysokości przychodu z tego źródła po odliczeniu "
+                                     "straty z lat ubiegłych.")),
+            {QVariant::fromValue(N(wpis))});
 }
 void SkladkiZUSZPIT11(TPFKwotowe* pBox) {
     pBox->Sumator()->ClearCalculated(pBox, pBox->ID());
     TFormNode* osoba = PodatnikOsoby(pBox, pBox->GetKogoDane());
     auto* zus = dynamic_cast<TPFKwotowe*>(
-        osoba ? PierwszyPotomekKlasy(osoba, QStringLiteral("TKwSkladekZUSPITWejscZTegoOdliczNaPIT28")) : nullptr);
+        osoba ? PierwszyPotomekKlasy(osoba, QStringLiteral("TKwSkladekZUSPITWejscZTegoOdliczNaPIT28"))
+              : nullptr);
     if (zus && !zus->GetEmpty()) pBox->SumatorAdd(zus->GetAsVariant(), QStringLiteral("Dane z PIT-11"), true);
 }
 void SkladkiZUS(TPFKwotowe* pBox, TPIT28* f) {
@@ -251,9 +259,10 @@ void SkladkiZUS(TPFKwotowe* pBox, TPIT28* f) {
     bool przycieto = false;
     pBox->SetValue(Przytnij(N(wpis), WszystkiePrzychody(f) - N(f->PIT28_StratyZLatUbieglych), przycieto));
     if (przycieto)
-        wpis->AddInfo(Komunikat(QStringLiteral("Skorygowano kwotę składek na ubezpieczenia społeczne (tj. kwotę %m) do "
-                                               "wysokości sumy przychodów pomniejszonych o kwotę z poz. %s.")),
-                      {QVariant::fromValue(N(wpis)), f->PIT28_StratyZLatUbieglych->NumerPola()});
+        wpis->AddInfo(
+            Komunikat(QStringLiteral("Skorygowano kwotę składek na ubezpieczenia społeczne (tj. kwotę %m) do "
+                                     "wysokości sumy przychodów pomniejszonych o kwotę z poz. %s.")),
+            {QVariant::fromValue(N(wpis)), f->PIT28_StratyZLatUbieglych->NumerPola()});
 }
 void OdliczeniaPITO(TPFKwotowe* pBox, TPIT28* f) {
     TPITO* pito = nullptr;
@@ -280,11 +289,12 @@ void OdliczeniaPITO(TPFKwotowe* pBox, TPIT28* f) {
                        !Pelne(f->PIT28_StratyZLatUbieglych) && !Pelne(drugi);
     pBox->SetValue(pusto ? Currency() : limit);
     if (pusto && s) return;
-    pBox->AddInfo(Komunikat(QStringLiteral("Skorygowano kwotę w poz. %s do wysokości sumy kwot z poz. %s i %s "
-                                           "pomniejszonej o kwoty z poz. %s i %s.")),
-                  {pBox->NumerPola(), f->PIT28_RazemOgolemPrzychody->NumerPola(),
-                   f->PIT28_Art17PrzychodyOgolem->NumerPola(), f->PIT28_StratyZLatUbieglych->NumerPola(),
-                   drugi->NumerPola()});
+    pBox->AddInfo(
+        Komunikat(QStringLiteral("Skorygowano kwotę w poz. %s do wysokości sumy kwot z poz. %s i %s "
+                                 "pomniejszonej o kwoty z poz. %s i %s.")),
+        {pBox->NumerPola(), f->PIT28_RazemOgolemPrzychody->NumerPola(),
+         f->PIT28_Art17PrzychodyOgolem->NumerPola(), f->PIT28_StratyZLatUbieglych->NumerPola(),
+         drugi->NumerPola()});
 }
 void PrzychodPoOdliczeniach(TPFKwotowe* pBox, TPIT28* f) {
     TPFKwotowe* przed = Kid(pBox, 0);
@@ -310,8 +320,10 @@ void PrzychodPoOdliczeniach(TPFKwotowe* pBox, TPIT28* f) {
     przed->SetValue(x);
     pBox->SetValue(Nieujemna(x));
     if (x < Currency())
-        pBox->AddInfo(Komunikat(QStringLiteral("Suma odliczeń od przychodów jest większa od sumy kwot z poz. %s i %s.")),
-                      {f->PIT28_RazemOgolemPrzychody->NumerPola(), f->PIT28_Art17PrzychodyOgolem->NumerPola()});
+        pBox->AddInfo(
+            Komunikat(
+                QStringLiteral("Suma odliczeń od przychodów jest większa od sumy kwot z poz. %s i %s.")),
+            {f->PIT28_RazemOgolemPrzychody->NumerPola(), f->PIT28_Art17PrzychodyOgolem->NumerPola()});
 }
 
 // ---------------------------------------------------------------- box bases
@@ -330,9 +342,10 @@ void TPIT28_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania::DoCheckErrors()
     if (S28(this)) {
         TPoleFormularza* nr = NrIdent->NumerIdentyfikacyjnyOsobyFizycznej;
         if (GetIsCheckAllErrors() && nr && CheckPESEL(nr->GetAsText()))
-            nr->AddErr(errMid, Komunikat(QStringLiteral("W przypadku przedsiębiorstwa w spadku, w zeznaniu i składanych "
-                                                        "załącznikach, należy wpisać identyfikator podatkowy NIP "
-                                                        "zmarłego przedsiębiorcy.")));
+            nr->AddErr(errMid, Komunikat(QStringLiteral(
+                                   "W przypadku przedsiębiorstwa w spadku, w zeznaniu i składanych "
+                                   "załącznikach, należy wpisać identyfikator podatkowy NIP "
+                                   "zmarłego przedsiębiorcy.")));
         return;
     }
     if (!AdresZamieszkania) return;
@@ -357,7 +370,8 @@ void TPIT28_CzymJestem::DoCalculate() {
     TPFEnum::DoCalculate();
     TPIT28* f = F28(this);
     if (!f) return;
-    if (f->DaneIdentyfikacyjneIAdres) f->DaneIdentyfikacyjneIAdres->NrIdent->SetPESELEnabled(PIT28->GetValue());
+    if (f->DaneIdentyfikacyjneIAdres)
+        f->DaneIdentyfikacyjneIAdres->NrIdent->SetPESELEnabled(PIT28->GetValue());
     for (int i = 0; i < f->ChildCount(); ++i)
         if (auto* p = dynamic_cast<TPIT28_PFUpdateCaption*>(f->GetChilds(i))) p->UpdateCaption();
 }
@@ -381,9 +395,11 @@ void TPIT28_KodFormularzaDlaPITD::InitializeChilds() {
 namespace pit28_form_cpp {
 bool ChecksPITD(TFormNode* pBox, TPIT28*& f) {
     f = F28(pBox);
-    return f && !f->GetSTypeFormul() && pBox->GetIsCheckAllErrors() && f->PIT28_RycoD && f->PIT28_RycoD->Count() == 0;
+    return f && !f->GetSTypeFormul() && pBox->GetIsCheckAllErrors() && f->PIT28_RycoD &&
+           f->PIT28_RycoD->Count() == 0;
 }
-const QString kTylkoJedenZaznaczony = QStringLiteral("W poz. %s zaznaczono jeden z kwadratów, a nie określono zaznaczenia w poz. %s.");
+const QString kTylkoJedenZaznaczony =
+    QStringLiteral("W poz. %s zaznaczono jeden z kwadratów, a nie określono zaznaczenia w poz. %s.");
 } // namespace pit28_form_cpp
 void TPIT28_ZalacznikPITDDolacza::DoCheckErrors() {
     TPFEnum::DoCheckErrors();
@@ -414,21 +430,23 @@ void TPIT28_PFUpdateCaption::UpdateCaption() {
 TPIT28_PrzychDG::TPIT28_PrzychDG(TFormNode* AParent, const QString& ACaptionSufix)
     : TPIT28_PFUpdateCaption(AParent, ACaptionSufix) {
     FCaptionPrefix = QStringLiteral("Przychody z działalności prowadzonej na własne nazwisko ");
-    FCaptionPrefixS = QStringLiteral("Przychody z działalności, która nie jest prowadzona w formie spółki cywilnej ");
+    FCaptionPrefixS =
+        QStringLiteral("Przychody z działalności, która nie jest prowadzona w formie spółki cywilnej ");
 }
 
 namespace pit28_form_cpp {
 TError* KomunikatPIT28B(TPoleFormularza* pPole) {
     TPIT28* f = F28(pPole);
     const bool brak = !f || !f->PIT28_Ryco28B || f->PIT28_Ryco28B->CountEnabled() <= 0;
-    return new TError(errHigh,
-                      Komunikat(brak ? QStringLiteral("Nie załączono załącznika(-ów) PIT-28/B. Do poz. %s zostanie "
-                                                      "przeniesiona kwota z załącznika(-ów) PIT-28/B - proszę "
-                                                      "załączyć PIT-28/B i wypełnić na nim odpowiednie pozycje.")
-                                     : QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z "
-                                                      "załącznika(-ów) PIT-28/B. Proszę wypełnić odpowiednie "
-                                                      "pozycje w załączniku(-ach) PIT-28/B.")),
-                      {pPole->NumerPola()});
+    return new TError(
+        errHigh,
+        Komunikat(brak ? QStringLiteral("Nie załączono załącznika(-ów) PIT-28/B. Do poz. %s zostanie "
+                                        "przeniesiona kwota z załącznika(-ów) PIT-28/B - proszę "
+                                        "załączyć PIT-28/B i wypełnić na nim odpowiednie pozycje.")
+                       : QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z "
+                                        "załącznika(-ów) PIT-28/B. Proszę wypełnić odpowiednie "
+                                        "pozycje w załączniku(-ach) PIT-28/B.")),
+        {pPole->NumerPola()});
 }
 } // namespace pit28_form_cpp
 
@@ -467,7 +485,8 @@ void TPIT28_GeneratorCalcs::DoCheckErrors() {
             for (int i = 0; zestaw && i < zestaw->FormCount(); ++i) {
                 TFormularzKogoData* z = zestaw->FormAt(i);
                 auto* zal = dynamic_cast<Ex2022::IZalacznikiPITOPITD*>(z);
-                if (z->GetKogoDane() == k && JestPITSkala(z) && zal && !zal->ZalacznikiPITD().isEmpty()) return true;
+                if (z->GetKogoDane() == k && JestPITSkala(z) && zal && !zal->ZalacznikiPITD().isEmpty())
+                    return true;
             }
             return false;
         };
@@ -485,8 +504,9 @@ void TPIT28_GeneratorCalcs::DoCheckErrors() {
     }
     if (komunikat)
         AddErr(errHigh,
-               Komunikat(QStringLiteral("Do poz. %s zostanie przeniesiona kwota odliczeń z załącznika PIT/D. Proszę "
-                                        "wypełnić odpowiednie pozycje w załączniku PIT/D.")),
+               Komunikat(QStringLiteral(
+                   "Do poz. %s zostanie przeniesiona kwota odliczeń z załącznika PIT/D. Proszę "
+                   "wypełnić odpowiednie pozycje w załączniku PIT/D.")),
                {NumerPola()});
 }
 
@@ -557,9 +577,11 @@ TPIT2K* TPIT28_Ryco2K::AddPIT2K() {
     }
     TPIT28* f = F28(this);
     if (f && f->PIT28_RycoD && f->PIT28_RycoD->Count() > 0) return TRyco2K::AddPIT2K();
-    SetLastError(2, zestaw->PITDExist()
-                        ? QStringLiteral("Załącznik PIT-2K należy dodać do tego samego zeznania do którego załączono PIT/D.")
-                        : QStringLiteral("Przed dodaniem załącznika PIT-2K należy dodać załącznik PIT/D."));
+    SetLastError(
+        2, zestaw->PITDExist()
+               ? QStringLiteral(
+                     "Załącznik PIT-2K należy dodać do tego samego zeznania do którego załączono PIT/D.")
+               : QStringLiteral("Przed dodaniem załącznika PIT-2K należy dodać załącznik PIT/D."));
     return nullptr;
 }
 
@@ -581,12 +603,14 @@ int TPIT28::LiczbaORDZU() {
 }
 QList<TFormNode*> TPIT28::ZalacznikiPITO() {
     QList<TFormNode*> l;
-    for (int i = 0; PIT28_RycoO && i < PIT28_RycoO->GetCountWithoutCalcInvok(); ++i) l << PIT28_RycoO->GetItem(i);
+    for (int i = 0; PIT28_RycoO && i < PIT28_RycoO->GetCountWithoutCalcInvok(); ++i)
+        l << PIT28_RycoO->GetItem(i);
     return l;
 }
 QList<TFormNode*> TPIT28::ZalacznikiPITD() {
     QList<TFormNode*> l;
-    for (int i = 0; PIT28_RycoD && i < PIT28_RycoD->GetCountWithoutCalcInvok(); ++i) l << PIT28_RycoD->GetItem(i);
+    for (int i = 0; PIT28_RycoD && i < PIT28_RycoD->GetCountWithoutCalcInvok(); ++i)
+        l << PIT28_RycoD->GetItem(i);
     return l;
 }
 TPoleFormularza* TPIT28::UlgaDlaRodzin4PlusArt21Ust1Pkt153(TKogoDane pPozycja) {
@@ -598,11 +622,11 @@ Currency TPIT28::PrzychNajem85() {
 }
 bool TPIT28::PrzychodyDGWypelnione(TKogoDane pKogo) {
     if (pKogo != GetKogoDane()) return false;
-    for (TPFKwotowe* p : {PIT28_OgolemPrzychodSP, PIT28_OgolemPrzychodDG, PIT28_Przych30art17, PIT28_Przych55art17,
-                          PIT28_Przych85art17, PIT28_Przych100art17, PIT28_Przych120art17, PIT28_Przych125art17,
-                          PIT28_Przych140art17, PIT28_Przych150art17, PIT28_Przych170art17,
-                          PIT28_PrzychZwolnOdPodatArt21Ust1Pkt152, PIT28_PrzychZwolnOdPodatArt21Ust1Pkt153,
-                          PIT28_PrzychZwolnOdPodatArt21Ust1Pkt154})
+    for (TPFKwotowe* p : {PIT28_OgolemPrzychodSP, PIT28_OgolemPrzychodDG, PIT28_Przych30art17,
+                          PIT28_Przych55art17, PIT28_Przych85art17, PIT28_Przych100art17,
+                          PIT28_Przych120art17, PIT28_Przych125art17, PIT28_Przych140art17,
+                          PIT28_Przych150art17, PIT28_Przych170art17, PIT28_PrzychZwolnOdPodatArt21Ust1Pkt152,
+                          PIT28_PrzychZwolnOdPodatArt21Ust1Pkt153, PIT28_PrzychZwolnOdPodatArt21Ust1Pkt154})
         if (Pelne(p)) return true;
     return false;
 }
@@ -621,18 +645,21 @@ void TPIT28::DoCalculate() {
 void TPIT28::DoCheckErrors() {
     TFormularzKogoData::DoCheckErrors();
     if (GetSTypeFormul()) return;
-    TPFKwotowe* zwolnione[] = {PIT28_PrzychZwolnOdPodatArt21Ust1Pkt152, PIT28_PrzychZwolnOdPodatArt21Ust1Pkt153,
+    TPFKwotowe* zwolnione[] = {PIT28_PrzychZwolnOdPodatArt21Ust1Pkt152,
+                               PIT28_PrzychZwolnOdPodatArt21Ust1Pkt153,
                                PIT28_PrzychZwolnOdPodatArt21Ust1Pkt154};
     Currency suma;
-    for (TPFKwotowe* p : zwolnione) suma += N(p);
+    for (TPFKwotowe* p : zwolnione)
+        suma += N(p);
     if (suma <= GlobalSettings()->LimitPodatkowy(61, 2022)) return;
     for (TPFKwotowe* p : zwolnione)
         if (Pelne(p)) {
             p->AddErr(errHigh,
-                      Komunikat(QStringLiteral("Suma przychodów z pozarolniczej działalności gospodarczej zwolnionych "
-                                               "od podatku na podstawie art. 21 ust. 1 pkt 152, 153 i 154 ustawy o "
-                                               "podatku dochodowym wykazanych na PIT-28 przekroczyła limit %s zł - "
-                                               "popraw dane.")),
+                      Komunikat(QStringLiteral(
+                          "Suma przychodów z pozarolniczej działalności gospodarczej zwolnionych "
+                          "od podatku na podstawie art. 21 ust. 1 pkt 152, 153 i 154 ustawy o "
+                          "podatku dochodowym wykazanych na PIT-28 przekroczyła limit %s zł - "
+                          "popraw dane.")),
                       {GlobalSettings()->LimitPodatkowyAsText(61, 2022)});
             return;
         }
@@ -640,13 +667,14 @@ void TPIT28::DoCheckErrors() {
 
 bool TPIT28::CzyWypelnionePola() {
     Currency s;
-    for (TPFKwotowe* p : {PIT28_OgolemPrzychodDG, PIT28_OgolemPrzychodSP, PIT28_OgolemPrzychodSprzedProdRosliZwierz,
-                          PIT28_Art17PrzychodyOgolem, PIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8,
-                          PIT28_WartZwiekszPrzychArt17Art11Ust4Pkt2Ust8, PIT28_WartZmniejszPrzychArt11Ust4Pkt1Ust9,
-                          PIT28_WartZmniejszPrzychArt17Art11Ust4Pkt1Ust9, PIT28_ppWartNieodlWPoprzedLatZmniejszPrzych,
-                          PIT28_WartNieodlWPoprzedLatZmniejszPrzychArt17, PIT28_PrzychOpodArt12Ust1Pkt4LitPozostZZagr,
-                          PIT28_PrzychZwolnOdPodatArt21Ust1Pkt152, PIT28_PrzychZwolnOdPodatArt21Ust1Pkt153,
-                          PIT28_PrzychZwolnOdPodatArt21Ust1Pkt154})
+    for (TPFKwotowe* p :
+         {PIT28_OgolemPrzychodDG, PIT28_OgolemPrzychodSP, PIT28_OgolemPrzychodSprzedProdRosliZwierz,
+          PIT28_Art17PrzychodyOgolem, PIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8,
+          PIT28_WartZwiekszPrzychArt17Art11Ust4Pkt2Ust8, PIT28_WartZmniejszPrzychArt11Ust4Pkt1Ust9,
+          PIT28_WartZmniejszPrzychArt17Art11Ust4Pkt1Ust9, PIT28_ppWartNieodlWPoprzedLatZmniejszPrzych,
+          PIT28_WartNieodlWPoprzedLatZmniejszPrzychArt17, PIT28_PrzychOpodArt12Ust1Pkt4LitPozostZZagr,
+          PIT28_PrzychZwolnOdPodatArt21Ust1Pkt152, PIT28_PrzychZwolnOdPodatArt21Ust1Pkt153,
+          PIT28_PrzychZwolnOdPodatArt21Ust1Pkt154})
         s += N(p);
     // The per-rate foreign-tax parts (the rental ones excluded) count too.
     if (PIT28_PodatekZaplaconyZaGranica)
@@ -693,41 +721,54 @@ void TPIT28::UtworzListy() {
     USPWy = CreateObj<TUSPWy>(this, QStringLiteral("USPWy"));
     // The transfer question of the advances names the boxes it sums (the whole year's advances for 2022).
     if (auto* pyt = PIT28_SumaZaliczekWplaconych_DodatkDzialan)
-        pyt->SetCaption(QStringLiteral("Czy przenieść do poz. ") + PIT28_SumaZaliczekWplaconych->NumerPola() +
-                        QStringLiteral(" sumę kwot ryczałtu wykazanych za miesiące od stycznia do grudnia w pozycjach ") +
-                        QStringLiteral("od ") + PIT28_Zaliczka01->NumerPola() + QStringLiteral(" do ") +
-                        PIT28_Zaliczka12->NumerPola() + QStringLiteral(" lub kwot kwartalnych wykazanych w pozycjach ") +
-                        PIT28_Zaliczka03->NumerPola() + QStringLiteral(", ") + PIT28_Zaliczka06->NumerPola() +
-                        QStringLiteral(", ") + PIT28_Zaliczka09->NumerPola() + QStringLiteral(" i ") +
-                        PIT28_Zaliczka12->NumerPola() + QStringLiteral("?"));
+        pyt->SetCaption(
+            QStringLiteral("Czy przenieść do poz. ") + PIT28_SumaZaliczekWplaconych->NumerPola() +
+            QStringLiteral(" sumę kwot ryczałtu wykazanych za miesiące od stycznia do grudnia w pozycjach ") +
+            QStringLiteral("od ") + PIT28_Zaliczka01->NumerPola() + QStringLiteral(" do ") +
+            PIT28_Zaliczka12->NumerPola() + QStringLiteral(" lub kwot kwartalnych wykazanych w pozycjach ") +
+            PIT28_Zaliczka03->NumerPola() + QStringLiteral(", ") + PIT28_Zaliczka06->NumerPola() +
+            QStringLiteral(", ") + PIT28_Zaliczka09->NumerPola() + QStringLiteral(" i ") +
+            PIT28_Zaliczka12->NumerPola() + QStringLiteral("?"));
 }
 
 void TPIT28::UtworzListyNiewypelnianych() {
     FListaNIEwypenianychNaPIT28 = {PIT28_ImieNazwPodpisZarzadcySukcesyj};
     QList<TFormNode*>& l = FListaNIEwypenianychNaPIT28S;
-    for (TPoleFormularza* p : DaneIdentyfikacyjneIAdres->AdresZamieszkania->DziesiecCzesci()) l << p;
+    for (TPoleFormularza* p : DaneIdentyfikacyjneIAdres->AdresZamieszkania->DziesiecCzesci())
+        l << p;
     const QList<QPair<TPFKwotowe*, TPFKwotowe*>> dg = {
-        {PIT28_pp2PrzychDG30Polska, PIT28_pp2PrzychDG30Zagranica},   {PIT28_pp2PrzychDG55Polska, PIT28_pp2PrzychDG55Zagranica},
-        {PIT28_pp2PrzychDG85Polska, PIT28_pp2PrzychDG85Zagranica},   {PIT28_pp2PrzychDG100Polska, PIT28_pp2PrzychDG100Zagranica},
-        {PIT28_pp2PrzychDG120Polska, PIT28_pp2PrzychDG120Zagranica}, {PIT28_pp2PrzychDG140Polska, PIT28_pp2PrzychDG140Zagranica},
-        {PIT28_pp2PrzychDG170Polska, PIT28_pp2PrzychDG170Zagranica}, {PIT28_pp2PrzychDG150Polska, PIT28_pp2PrzychDG150Zagranica},
-        {PIT28_pp2PrzychSP30Polska, PIT28_pp2PrzychSP30Zagranica},   {PIT28_pp2PrzychSP55Polska, PIT28_pp2PrzychSP55Zagranica},
-        {PIT28_pp2PrzychSP85Polska, PIT28_pp2PrzychSP85Zagranica},   {PIT28_pp2PrzychSP100Polska, PIT28_pp2PrzychSP100Zagranica},
-        {PIT28_pp2PrzychSP120Polska, PIT28_pp2PrzychSP120Zagranica}, {PIT28_pp2PrzychSP140Polska, PIT28_pp2PrzychSP140Zagranica},
-        {PIT28_pp2PrzychSP170Polska, PIT28_pp2PrzychSP170Zagranica}, {PIT28_pp2PrzychSP150Polska, PIT28_pp2PrzychSP150Zagranica}};
-    for (const auto& p : dg) l << p.first << p.second;
-    l << PIT28_pp1PrzychNajem85Polska << PIT28_pp1PrzychNajem85Zagranica << PIT28_pp2PrzychNajem85 << PIT28_PrzychNajem85
-      << PIT28_pp1PrzychNajem125Polska << PIT28_pp1PrzychNajem125Zagranica << PIT28_pp2PrzychNajem125
-      << PIT28_PrzychNajem125 << PIT28_OgolemPrzychodNajem;
+        {PIT28_pp2PrzychDG30Polska, PIT28_pp2PrzychDG30Zagranica},
+        {PIT28_pp2PrzychDG55Polska, PIT28_pp2PrzychDG55Zagranica},
+        {PIT28_pp2PrzychDG85Polska, PIT28_pp2PrzychDG85Zagranica},
+        {PIT28_pp2PrzychDG100Polska, PIT28_pp2PrzychDG100Zagranica},
+        {PIT28_pp2PrzychDG120Polska, PIT28_pp2PrzychDG120Zagranica},
+        {PIT28_pp2PrzychDG140Polska, PIT28_pp2PrzychDG140Zagranica},
+        {PIT28_pp2PrzychDG170Polska, PIT28_pp2PrzychDG170Zagranica},
+        {PIT28_pp2PrzychDG150Polska, PIT28_pp2PrzychDG150Zagranica},
+        {PIT28_pp2PrzychSP30Polska, PIT28_pp2PrzychSP30Zagranica},
+        {PIT28_pp2PrzychSP55Polska, PIT28_pp2PrzychSP55Zagranica},
+        {PIT28_pp2PrzychSP85Polska, PIT28_pp2PrzychSP85Zagranica},
+        {PIT28_pp2PrzychSP100Polska, PIT28_pp2PrzychSP100Zagranica},
+        {PIT28_pp2PrzychSP120Polska, PIT28_pp2PrzychSP120Zagranica},
+        {PIT28_pp2PrzychSP140Polska, PIT28_pp2PrzychSP140Zagranica},
+        {PIT28_pp2PrzychSP170Polska, PIT28_pp2PrzychSP170Zagranica},
+        {PIT28_pp2PrzychSP150Polska, PIT28_pp2PrzychSP150Zagranica}};
+    for (const auto& p : dg)
+        l << p.first << p.second;
+    l << PIT28_pp1PrzychNajem85Polska << PIT28_pp1PrzychNajem85Zagranica << PIT28_pp2PrzychNajem85
+      << PIT28_PrzychNajem85 << PIT28_pp1PrzychNajem125Polska << PIT28_pp1PrzychNajem125Zagranica
+      << PIT28_pp2PrzychNajem125 << PIT28_PrzychNajem125 << PIT28_OgolemPrzychodNajem;
     l << PIT28_pp1PrzychSprzedProdRosliZwierz20Polska << PIT28_pp1PrzychSprzedProdRosliZwierz20Zagranica
       << PIT28_pp2PrzychSprzedProdRosliZwierz20 << PIT28_PrzychSprzedProdRosliZwierz20
       << PIT28_OgolemPrzychodSprzedProdRosliZwierz;
     l << PIT28_pp1PrzychRazem20Polska << PIT28_pp1PrzychRazem20Zagranica << PIT28_PrzychRazem20
       << PIT28_pp2PrzychRazem30Polska << PIT28_pp2PrzychRazem30Zagranica << PIT28_pp2PrzychRazem55Polska
-      << PIT28_pp2PrzychRazem55Zagranica << PIT28_pp2PrzychRazemDGiSP85Polska << PIT28_pp2PrzychRazemDGiSP85Zagranica
-      << PIT28_pp2PrzychRazem100Polska << PIT28_pp2PrzychRazem100Zagranica << PIT28_pp1PrzychRazemNajem125Polska
+      << PIT28_pp2PrzychRazem55Zagranica << PIT28_pp2PrzychRazemDGiSP85Polska
+      << PIT28_pp2PrzychRazemDGiSP85Zagranica << PIT28_pp2PrzychRazem100Polska
+      << PIT28_pp2PrzychRazem100Zagranica << PIT28_pp1PrzychRazemNajem125Polska
       << PIT28_pp1PrzychRazemNajem125Zagranica << PIT28_PrzychRazemNajem125 << PIT28_pp2PrzychRazem170Polska
-      << PIT28_pp2PrzychRazem170Zagranica << PIT28_pp2PrzychRazem150Polska << PIT28_pp2PrzychRazem150Zagranica;
+      << PIT28_pp2PrzychRazem170Zagranica << PIT28_pp2PrzychRazem150Polska
+      << PIT28_pp2PrzychRazem150Zagranica;
     l << PIT28_pp1Przych20art17Polska << PIT28_pp1Przych20art17Zagranica << PIT28_pp2Przych20art17
       << PIT28_Przych20art17 << PIT28_pp1Przych125art17SpPolska << PIT28_pp1Przych125art17SpZagranica
       << PIT28_pp2Przych125art17 << PIT28_Przych125art17;
@@ -736,18 +777,21 @@ void TPIT28::UtworzListyNiewypelnianych() {
     l << PIT28_pp2StratyZLatUbieglychNajem << PIT28_pp2StratyZLatUbieglychSPPRiZ << PIT28_ppSkladkiZUS
       << PIT28_SkladkiZUS << PIT28_UlgaOdsetkowa << PIT28_OdliczMieszkOdPrzychPoLimicie
       << PIT28_WydatkiMieszkDoOdliczOdDochWLatachNast;
-    l << PIT28_OdliczenieOd20 << PIT28_OdliczenieOd125DGiSP << PIT28_PrzychPoOdlicz20 << PIT28_PrzychPoOdlicz125Najem
-      << PIT28_Ryczalt20 << PIT28_Ryczalt125DGiSP;
+    l << PIT28_OdliczenieOd20 << PIT28_OdliczenieOd125DGiSP << PIT28_PrzychPoOdlicz20
+      << PIT28_PrzychPoOdlicz125Najem << PIT28_Ryczalt20 << PIT28_Ryczalt125DGiSP;
     // The foreign-tax parts and the housing part of the tax are created with their own boxes' rules.
-    for (const char* k : {"TPIT28_ppPodatekZaplaconyZaGranicaPrzych20", "TPIT28_ppPodatekZaplaconyZaGranicaPrzychDGiSP125",
-                          "TPIT28_ppPodatekZaplaconyZaGranicaPrzych20art17",
-                          "TPIT28_ppPodatekZaplaconyZaGranicaPrzych125art17"})
+    for (const char* k :
+         {"TPIT28_ppPodatekZaplaconyZaGranicaPrzych20", "TPIT28_ppPodatekZaplaconyZaGranicaPrzychDGiSP125",
+          "TPIT28_ppPodatekZaplaconyZaGranicaPrzych20art17",
+          "TPIT28_ppPodatekZaplaconyZaGranicaPrzych125art17"})
         l << PierwszyPotomekKlasy(PIT28_PodatekZaplaconyZaGranica, QString::fromLatin1(k));
     l << PIT28_OdliczMieszkOdPodPoLimicie
-      << PierwszyPotomekKlasy(PIT28_OdliczMieszkOdPodPoLimicie, QStringLiteral("TPIT28_UlgiMieszkDoOdliczOdPodWLatachNast"))
+      << PierwszyPotomekKlasy(PIT28_OdliczMieszkOdPodPoLimicie,
+                              QStringLiteral("TPIT28_UlgiMieszkDoOdliczOdPodWLatachNast"))
       << PIT28_IloscPITD << PIT28_IloscPIT2K;
-    l << PIT28_ZalacznikPITDDolacza->Podatnik << PIT28_ZalacznikPITDDolacza->Malzonek << PIT28_KodFormularzaDlaPITD->PIT28
-      << PIT28_KodFormularzaDlaPITD->PIT36 << PIT28_KodFormularzaDlaPITD->PIT37;
+    l << PIT28_ZalacznikPITDDolacza->Podatnik << PIT28_ZalacznikPITDDolacza->Malzonek
+      << PIT28_KodFormularzaDlaPITD->PIT28 << PIT28_KodFormularzaDlaPITD->PIT36
+      << PIT28_KodFormularzaDlaPITD->PIT37;
     for (int i = 0; i < PIT28_InforOZalacznikachDaneMalzonka->ChildCount(); ++i)
         l << PIT28_InforOZalacznikachDaneMalzonka->GetChilds(i);
     l << PosiadaWaznKDR << PIT28_PodpisPodatnika;

@@ -108,8 +108,9 @@ public:
     }
     TError* ValueNotEqualMessage() override {
         if (GetEmpty()) return nullptr;
-        return new TError(errHigh, Komunikat(QStringLiteral("Podano liczbę składanych załączników PIT-28/B niezgodną z "
-                                                            "ilością faktycznie załączonych.")));
+        return new TError(
+            errHigh, Komunikat(QStringLiteral("Podano liczbę składanych załączników PIT-28/B niezgodną z "
+                                              "ilością faktycznie załączonych.")));
     }
     void DoCheckErrors() override {
         TABSLiczba::DoCheckErrors();
@@ -149,10 +150,16 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_pp1Przych30Polska>(this, QStringLiteral("Przychód spółki z Polski opodatkowany stawką 3% NIEOBJĘTY ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp1Przych30Zagranica>(this, QStringLiteral("Przychód spółki z zagranicy opodatkowany stawką 3% NIEOBJĘTY ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp2Przych30Polska>(this, QStringLiteral("Przychód spółki z Polski opodatkowany stawką 3% OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
-        CreateObj<TPIT28B_pp2Przych30Zagranica>(this, QStringLiteral("Przychód spółki z zagranicy opodatkowany stawką 3% OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp1Przych30Polska>(
+            this, QStringLiteral("Przychód spółki z Polski opodatkowany stawką 3% NIEOBJĘTY ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp1Przych30Zagranica>(
+            this, QStringLiteral("Przychód spółki z zagranicy opodatkowany stawką 3% NIEOBJĘTY ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp2Przych30Polska>(
+            this, QStringLiteral("Przychód spółki z Polski opodatkowany stawką 3% OBJĘTY ZWOLNIENIEM na "
+                                 "podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp2Przych30Zagranica>(
+            this, QStringLiteral("Przychód spółki z zagranicy opodatkowany stawką 3% OBJĘTY ZWOLNIENIEM na "
+                                 "podstawie art. 21 ust. 6-13 ustawy"));
     }
 };
 
@@ -177,8 +184,12 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_ppPrzych30art17Polska>(this, QStringLiteral("Przychód spółki z Polski określony przez organ podatkowy na podstawie art. 17 ustawy ze stawką 3%"));
-        CreateObj<TPIT28B_ppPrzych30art17Zagranica>(this, QStringLiteral("Przychód spółki z zagranicy określony przez organ podatkowy na podstawie art. 17 ustawy ze stawką 3%"));
+        CreateObj<TPIT28B_ppPrzych30art17Polska>(
+            this, QStringLiteral("Przychód spółki z Polski określony przez organ podatkowy na podstawie art. "
+                                 "17 ustawy ze stawką 3%"));
+        CreateObj<TPIT28B_ppPrzych30art17Zagranica>(
+            this, QStringLiteral("Przychód spółki z zagranicy określony przez organ podatkowy na podstawie "
+                                 "art. 17 ustawy ze stawką 3%"));
     }
 };
 
@@ -222,10 +233,19 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_pp1PrzychPodatnika30Polska>(this, QStringLiteral("Przychód z Polski przypadający na podatnika opodatkowany stawką 3% NIEOBJĘTY ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp1PrzychPodatnika30Zagranica>(this, QStringLiteral("Przychód z zagranicy przypadający na podatnika opodatkowany stawką 3% NIEOBJĘTY ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp2PrzychPodatnika30Polska>(this, QStringLiteral("Przychód z Polski przypadający na podatnika opodatkowany stawką 3% OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
-        CreateObj<TPIT28B_pp2PrzychPodatnika30Zagranica>(this, QStringLiteral("Przychód z zagranicy przypadający na podatnika opodatkowany stawką 3% OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp1PrzychPodatnika30Polska>(
+            this,
+            QStringLiteral(
+                "Przychód z Polski przypadający na podatnika opodatkowany stawką 3% NIEOBJĘTY ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp1PrzychPodatnika30Zagranica>(
+            this, QStringLiteral("Przychód z zagranicy przypadający na podatnika opodatkowany stawką 3% "
+                                 "NIEOBJĘTY ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp2PrzychPodatnika30Polska>(
+            this, QStringLiteral("Przychód z Polski przypadający na podatnika opodatkowany stawką 3% OBJĘTY "
+                                 "ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp2PrzychPodatnika30Zagranica>(
+            this, QStringLiteral("Przychód z zagranicy przypadający na podatnika opodatkowany stawką 3% "
+                                 "OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
         CreateObj<TPIT28B_ppIgnorujUdzialProcent30>(this, QStringLiteral("Ignoruj udział procentowy"));
     }
 };
@@ -258,8 +278,12 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_ppPrzychPodatnika30art17Polska>(this, QStringLiteral("Przychód spółki z Polski przypadający na podatnika określony przez organ podatkowy na podstawie art. 17 ustawy ze stawką 3%"));
-        CreateObj<TPIT28B_ppPrzychPodatnika30art17Zagranica>(this, QStringLiteral("Przychód spółki z zagranicy przypadający na podatnika określony przez organ podatkowy na podstawie art. 17 ustawy ze stawką 3%"));
+        CreateObj<TPIT28B_ppPrzychPodatnika30art17Polska>(
+            this, QStringLiteral("Przychód spółki z Polski przypadający na podatnika określony przez organ "
+                                 "podatkowy na podstawie art. 17 ustawy ze stawką 3%"));
+        CreateObj<TPIT28B_ppPrzychPodatnika30art17Zagranica>(
+            this, QStringLiteral("Przychód spółki z zagranicy przypadający na podatnika określony przez "
+                                 "organ podatkowy na podstawie art. 17 ustawy ze stawką 3%"));
         CreateObj<TPIT28B_ppIgnorujUdzialProcent30art17>(this, QStringLiteral("Ignoruj udział procentowy"));
     }
 };
@@ -295,10 +319,18 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_pp1RazemPrzychPodatnika30Polska>(this, QStringLiteral("Razem przychody z Polski przypadające na podatnika opodatkowane stawką 3% NIEOBJĘTE ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp1RazemPrzychPodatnika30Zagranica>(this, QStringLiteral("Razem przychody z zagranicy przypadające na podatnika opodatkowane stawką 3% NIEOBJĘTE ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp2RazemPrzychPodatnika30Polska>(this, QStringLiteral("Razem przychody z Polski przypadające na podatnika opodatkowane stawką 3% OBJĘTE ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
-        CreateObj<TPIT28B_pp2RazemPrzychPodatnika30Zagranica>(this, QStringLiteral("Razem przychody z zagranicy przypadające na podatnika opodatkowane stawką 3% OBJĘTE ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp1RazemPrzychPodatnika30Polska>(
+            this, QStringLiteral("Razem przychody z Polski przypadające na podatnika opodatkowane stawką 3% "
+                                 "NIEOBJĘTE ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp1RazemPrzychPodatnika30Zagranica>(
+            this, QStringLiteral("Razem przychody z zagranicy przypadające na podatnika opodatkowane stawką "
+                                 "3% NIEOBJĘTE ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp2RazemPrzychPodatnika30Polska>(
+            this, QStringLiteral("Razem przychody z Polski przypadające na podatnika opodatkowane stawką 3% "
+                                 "OBJĘTE ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp2RazemPrzychPodatnika30Zagranica>(
+            this, QStringLiteral("Razem przychody z zagranicy przypadające na podatnika opodatkowane stawką "
+                                 "3% OBJĘTE ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
     }
 };
 
@@ -323,8 +355,12 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_ppRazemPrzychPodatnika30art17Polska>(this, QStringLiteral("Razem przychody spółki z Polski przypadające na podatnika określone przez organ podatkowy na podstawie art. 17 ustawy ze stawką 3%"));
-        CreateObj<TPIT28B_ppRazemPrzychPodatnika30art17Zagranica>(this, QStringLiteral("Razem przychody spółki z zagranicy przypadające na podatnika określone przez organ podatkowy na podstawie art. 17 ustawy ze stawką 3%"));
+        CreateObj<TPIT28B_ppRazemPrzychPodatnika30art17Polska>(
+            this, QStringLiteral("Razem przychody spółki z Polski przypadające na podatnika określone przez "
+                                 "organ podatkowy na podstawie art. 17 ustawy ze stawką 3%"));
+        CreateObj<TPIT28B_ppRazemPrzychPodatnika30art17Zagranica>(
+            this, QStringLiteral("Razem przychody spółki z zagranicy przypadające na podatnika określone "
+                                 "przez organ podatkowy na podstawie art. 17 ustawy ze stawką 3%"));
     }
 };
 
@@ -359,10 +395,17 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_pp1Przych55Polska>(this, QStringLiteral("Przychód spółki z Polski opodatkowany stawką 5,5% NIEOBJĘTY ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp1Przych55Zagranica>(this, QStringLiteral("Przychód spółki z zagranicy opodatkowany stawką 5,5% NIEOBJĘTY ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp2Przych55Polska>(this, QStringLiteral("Przychód spółki z Polski opodatkowany stawką 5,5% OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
-        CreateObj<TPIT28B_pp2Przych55Zagranica>(this, QStringLiteral("Przychód spółki z zagranicy opodatkowany stawką 5,5% OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp1Przych55Polska>(
+            this, QStringLiteral("Przychód spółki z Polski opodatkowany stawką 5,5% NIEOBJĘTY ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp1Przych55Zagranica>(
+            this,
+            QStringLiteral("Przychód spółki z zagranicy opodatkowany stawką 5,5% NIEOBJĘTY ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp2Przych55Polska>(
+            this, QStringLiteral("Przychód spółki z Polski opodatkowany stawką 5,5% OBJĘTY ZWOLNIENIEM na "
+                                 "podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp2Przych55Zagranica>(
+            this, QStringLiteral("Przychód spółki z zagranicy opodatkowany stawką 5,5% OBJĘTY ZWOLNIENIEM na "
+                                 "podstawie art. 21 ust. 6-13 ustawy"));
     }
 };
 
@@ -387,8 +430,12 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_ppPrzych55art17Polska>(this, QStringLiteral("Przychód spółki z Polski określony przez organ podatkowy na podstawie art. 17 ustawy ze stawką 5,5%"));
-        CreateObj<TPIT28B_ppPrzych55art17Zagranica>(this, QStringLiteral("Przychód spółki z zagranicy określony przez organ podatkowy na podstawie art. 17 ustawy ze stawką 5,5%"));
+        CreateObj<TPIT28B_ppPrzych55art17Polska>(
+            this, QStringLiteral("Przychód spółki z Polski określony przez organ podatkowy na podstawie art. "
+                                 "17 ustawy ze stawką 5,5%"));
+        CreateObj<TPIT28B_ppPrzych55art17Zagranica>(
+            this, QStringLiteral("Przychód spółki z zagranicy określony przez organ podatkowy na podstawie "
+                                 "art. 17 ustawy ze stawką 5,5%"));
     }
 };
 
@@ -432,10 +479,18 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_pp1PrzychPodatnika55Polska>(this, QStringLiteral("Przychód z Polski przypadający na podatnika opodatkowany stawką 5,5% NIEOBJĘTY ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp1PrzychPodatnika55Zagranica>(this, QStringLiteral("Przychód z zagranicy przypadający na podatnika opodatkowany stawką 5,5% NIEOBJĘTY ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp2PrzychPodatnika55Polska>(this, QStringLiteral("Przychód z Polski przypadający na podatnika opodatkowany stawką 5,5% OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
-        CreateObj<TPIT28B_pp2PrzychPodatnika55Zagranica>(this, QStringLiteral("Przychód z zagranicy przypadający na podatnika opodatkowany stawką 5,5% OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp1PrzychPodatnika55Polska>(
+            this, QStringLiteral("Przychód z Polski przypadający na podatnika opodatkowany stawką 5,5% "
+                                 "NIEOBJĘTY ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp1PrzychPodatnika55Zagranica>(
+            this, QStringLiteral("Przychód z zagranicy przypadający na podatnika opodatkowany stawką 5,5% "
+                                 "NIEOBJĘTY ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp2PrzychPodatnika55Polska>(
+            this, QStringLiteral("Przychód z Polski przypadający na podatnika opodatkowany stawką 5,5% "
+                                 "OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp2PrzychPodatnika55Zagranica>(
+            this, QStringLiteral("Przychód z zagranicy przypadający na podatnika opodatkowany stawką 5,5% "
+                                 "OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
         CreateObj<TPIT28B_ppIgnorujUdzialProcent55>(this, QStringLiteral("Ignoruj udział procentowy"));
     }
 };
@@ -468,8 +523,12 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_ppPrzychPodatnika55art17Polska>(this, QStringLiteral("Przychód spółki z Polski przypadający na podatnika określony przez organ podatkowy na podstawie art. 17 ustawy ze stawką 5,5%"));
-        CreateObj<TPIT28B_ppPrzychPodatnika55art17Zagranica>(this, QStringLiteral("Przychód spółki z zagranicy przypadający na podatnika określony przez organ podatkowy na podstawie art. 17 ustawy ze stawką 5,5%"));
+        CreateObj<TPIT28B_ppPrzychPodatnika55art17Polska>(
+            this, QStringLiteral("Przychód spółki z Polski przypadający na podatnika określony przez organ "
+                                 "podatkowy na podstawie art. 17 ustawy ze stawką 5,5%"));
+        CreateObj<TPIT28B_ppPrzychPodatnika55art17Zagranica>(
+            this, QStringLiteral("Przychód spółki z zagranicy przypadający na podatnika określony przez "
+                                 "organ podatkowy na podstawie art. 17 ustawy ze stawką 5,5%"));
         CreateObj<TPIT28B_ppIgnorujUdzialProcent55art17>(this, QStringLiteral("Ignoruj udział procentowy"));
     }
 };
@@ -505,10 +564,18 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_pp1RazemPrzychPodatnika55Polska>(this, QStringLiteral("Razem przychody z Polski przypadające na podatnika opodatkowane stawką 5,5% NIEOBJĘTE ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp1RazemPrzychPodatnika55Zagranica>(this, QStringLiteral("Razem przychody z zagranicy przypadające na podatnika opodatkowane stawką 5,5% NIEOBJĘTE ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp2RazemPrzychPodatnika55Polska>(this, QStringLiteral("Razem przychody z Polski przypadające na podatnika opodatkowane stawką 5,5% OBJĘTE ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
-        CreateObj<TPIT28B_pp2RazemPrzychPodatnika55Zagranica>(this, QStringLiteral("Razem przychody z zagranicy przypadające na podatnika opodatkowane stawką 5,5% OBJĘTE ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp1RazemPrzychPodatnika55Polska>(
+            this, QStringLiteral("Razem przychody z Polski przypadające na podatnika opodatkowane stawką "
+                                 "5,5% NIEOBJĘTE ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp1RazemPrzychPodatnika55Zagranica>(
+            this, QStringLiteral("Razem przychody z zagranicy przypadające na podatnika opodatkowane stawką "
+                                 "5,5% NIEOBJĘTE ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp2RazemPrzychPodatnika55Polska>(
+            this, QStringLiteral("Razem przychody z Polski przypadające na podatnika opodatkowane stawką "
+                                 "5,5% OBJĘTE ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp2RazemPrzychPodatnika55Zagranica>(
+            this, QStringLiteral("Razem przychody z zagranicy przypadające na podatnika opodatkowane stawką "
+                                 "5,5% OBJĘTE ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
     }
 };
 
@@ -533,8 +600,12 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_ppRazemPrzychPodatnika55art17Polska>(this, QStringLiteral("Razem przychody spółki z Polski przypadające na podatnika określone przez organ podatkowy na podstawie art. 17 ustawy ze stawką 5,5%"));
-        CreateObj<TPIT28B_ppRazemPrzychPodatnika55art17Zagranica>(this, QStringLiteral("Razem przychody spółki z zagranicy przypadające na podatnika określone przez organ podatkowy na podstawie art. 17 ustawy ze stawką 5,5%"));
+        CreateObj<TPIT28B_ppRazemPrzychPodatnika55art17Polska>(
+            this, QStringLiteral("Razem przychody spółki z Polski przypadające na podatnika określone przez "
+                                 "organ podatkowy na podstawie art. 17 ustawy ze stawką 5,5%"));
+        CreateObj<TPIT28B_ppRazemPrzychPodatnika55art17Zagranica>(
+            this, QStringLiteral("Razem przychody spółki z zagranicy przypadające na podatnika określone "
+                                 "przez organ podatkowy na podstawie art. 17 ustawy ze stawką 5,5%"));
     }
 };
 
@@ -569,10 +640,17 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_pp1Przych85Polska>(this, QStringLiteral("Przychód spółki z Polski opodatkowany stawką 8,5% NIEOBJĘTY ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp1Przych85Zagranica>(this, QStringLiteral("Przychód spółki z zagranicy opodatkowany stawką 8,5% NIEOBJĘTY ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp2Przych85Polska>(this, QStringLiteral("Przychód spółki z Polski opodatkowany stawką 8,5% OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
-        CreateObj<TPIT28B_pp2Przych85Zagranica>(this, QStringLiteral("Przychód spółki z zagranicy opodatkowany stawką 8,5% OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp1Przych85Polska>(
+            this, QStringLiteral("Przychód spółki z Polski opodatkowany stawką 8,5% NIEOBJĘTY ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp1Przych85Zagranica>(
+            this,
+            QStringLiteral("Przychód spółki z zagranicy opodatkowany stawką 8,5% NIEOBJĘTY ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp2Przych85Polska>(
+            this, QStringLiteral("Przychód spółki z Polski opodatkowany stawką 8,5% OBJĘTY ZWOLNIENIEM na "
+                                 "podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp2Przych85Zagranica>(
+            this, QStringLiteral("Przychód spółki z zagranicy opodatkowany stawką 8,5% OBJĘTY ZWOLNIENIEM na "
+                                 "podstawie art. 21 ust. 6-13 ustawy"));
     }
 };
 
@@ -597,8 +675,12 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_ppPrzych85art17Polska>(this, QStringLiteral("Przychód spółki z Polski określony przez organ podatkowy na podstawie art. 17 ustawy ze stawką 8,5%"));
-        CreateObj<TPIT28B_ppPrzych85art17Zagranica>(this, QStringLiteral("Przychód spółki z zagranicy określony przez organ podatkowy na podstawie art. 17 ustawy ze stawką 8,5%"));
+        CreateObj<TPIT28B_ppPrzych85art17Polska>(
+            this, QStringLiteral("Przychód spółki z Polski określony przez organ podatkowy na podstawie art. "
+                                 "17 ustawy ze stawką 8,5%"));
+        CreateObj<TPIT28B_ppPrzych85art17Zagranica>(
+            this, QStringLiteral("Przychód spółki z zagranicy określony przez organ podatkowy na podstawie "
+                                 "art. 17 ustawy ze stawką 8,5%"));
     }
 };
 
@@ -642,10 +724,18 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_pp1PrzychPodatnika85Polska>(this, QStringLiteral("Przychód z Polski przypadający na podatnika opodatkowany stawką 8,5% NIEOBJĘTY ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp1PrzychPodatnika85Zagranica>(this, QStringLiteral("Przychód z zagranicy przypadający na podatnika opodatkowany stawką 8,5% NIEOBJĘTY ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp2PrzychPodatnika85Polska>(this, QStringLiteral("Przychód z Polski przypadający na podatnika opodatkowany stawką 8,5% OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
-        CreateObj<TPIT28B_pp2PrzychPodatnika85Zagranica>(this, QStringLiteral("Przychód z zagranicy przypadający na podatnika opodatkowany stawką 8,5% OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp1PrzychPodatnika85Polska>(
+            this, QStringLiteral("Przychód z Polski przypadający na podatnika opodatkowany stawką 8,5% "
+                                 "NIEOBJĘTY ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp1PrzychPodatnika85Zagranica>(
+            this, QStringLiteral("Przychód z zagranicy przypadający na podatnika opodatkowany stawką 8,5% "
+                                 "NIEOBJĘTY ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp2PrzychPodatnika85Polska>(
+            this, QStringLiteral("Przychód z Polski przypadający na podatnika opodatkowany stawką 8,5% "
+                                 "OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp2PrzychPodatnika85Zagranica>(
+            this, QStringLiteral("Przychód z zagranicy przypadający na podatnika opodatkowany stawką 8,5% "
+                                 "OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
         CreateObj<TPIT28B_ppIgnorujUdzialProcent85>(this, QStringLiteral("Ignoruj udział procentowy"));
     }
 };
@@ -678,8 +768,12 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_ppPrzychPodatnika85art17Polska>(this, QStringLiteral("Przychód spółki z Polski przypadający na podatnika określony przez organ podatkowy na podstawie art. 17 ustawy ze stawką 8,5%"));
-        CreateObj<TPIT28B_ppPrzychPodatnika85art17Zagranica>(this, QStringLiteral("Przychód spółki z zagranicy przypadający na podatnika określony przez organ podatkowy na podstawie art. 17 ustawy ze stawką 8,5%"));
+        CreateObj<TPIT28B_ppPrzychPodatnika85art17Polska>(
+            this, QStringLiteral("Przychód spółki z Polski przypadający na podatnika określony przez organ "
+                                 "podatkowy na podstawie art. 17 ustawy ze stawką 8,5%"));
+        CreateObj<TPIT28B_ppPrzychPodatnika85art17Zagranica>(
+            this, QStringLiteral("Przychód spółki z zagranicy przypadający na podatnika określony przez "
+                                 "organ podatkowy na podstawie art. 17 ustawy ze stawką 8,5%"));
         CreateObj<TPIT28B_ppIgnorujUdzialProcent85art17>(this, QStringLiteral("Ignoruj udział procentowy"));
     }
 };
@@ -715,10 +809,18 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_pp1RazemPrzychPodatnika85Polska>(this, QStringLiteral("Razem przychody z Polski przypadające na podatnika opodatkowane stawką 8,5% NIEOBJĘTE ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp1RazemPrzychPodatnika85Zagranica>(this, QStringLiteral("Razem przychody z zagranicy przypadające na podatnika opodatkowane stawką 8,5% NIEOBJĘTE ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp2RazemPrzychPodatnika85Polska>(this, QStringLiteral("Razem przychody z Polski przypadające na podatnika opodatkowane stawką 8,5% OBJĘTE ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
-        CreateObj<TPIT28B_pp2RazemPrzychPodatnika85Zagranica>(this, QStringLiteral("Razem przychody z zagranicy przypadające na podatnika opodatkowane stawką 8,5% OBJĘTE ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp1RazemPrzychPodatnika85Polska>(
+            this, QStringLiteral("Razem przychody z Polski przypadające na podatnika opodatkowane stawką "
+                                 "8,5% NIEOBJĘTE ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp1RazemPrzychPodatnika85Zagranica>(
+            this, QStringLiteral("Razem przychody z zagranicy przypadające na podatnika opodatkowane stawką "
+                                 "8,5% NIEOBJĘTE ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp2RazemPrzychPodatnika85Polska>(
+            this, QStringLiteral("Razem przychody z Polski przypadające na podatnika opodatkowane stawką "
+                                 "8,5% OBJĘTE ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp2RazemPrzychPodatnika85Zagranica>(
+            this, QStringLiteral("Razem przychody z zagranicy przypadające na podatnika opodatkowane stawką "
+                                 "8,5% OBJĘTE ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
     }
 };
 
@@ -743,8 +845,12 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_ppRazemPrzychPodatnika85art17Polska>(this, QStringLiteral("Razem przychody spółki z Polski przypadające na podatnika określone przez organ podatkowy na podstawie art. 17 ustawy ze stawką 8,5%"));
-        CreateObj<TPIT28B_ppRazemPrzychPodatnika85art17Zagranica>(this, QStringLiteral("Razem przychody spółki z zagranicy przypadające na podatnika określone przez organ podatkowy na podstawie art. 17 ustawy ze stawką 8,5%"));
+        CreateObj<TPIT28B_ppRazemPrzychPodatnika85art17Polska>(
+            this, QStringLiteral("Razem przychody spółki z Polski przypadające na podatnika określone przez "
+                                 "organ podatkowy na podstawie art. 17 ustawy ze stawką 8,5%"));
+        CreateObj<TPIT28B_ppRazemPrzychPodatnika85art17Zagranica>(
+            this, QStringLiteral("Razem przychody spółki z zagranicy przypadające na podatnika określone "
+                                 "przez organ podatkowy na podstawie art. 17 ustawy ze stawką 8,5%"));
     }
 };
 
@@ -779,10 +885,17 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_pp1Przych100Polska>(this, QStringLiteral("Przychód spółki z Polski opodatkowany stawką 10% NIEOBJĘTY ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp1Przych100Zagranica>(this, QStringLiteral("Przychód spółki z zagranicy opodatkowany stawką 10% NIEOBJĘTY ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp2Przych100Polska>(this, QStringLiteral("Przychód spółki z Polski opodatkowany stawką 10% OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
-        CreateObj<TPIT28B_pp2Przych100Zagranica>(this, QStringLiteral("Przychód spółki z zagranicy opodatkowany stawką 10% OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp1Przych100Polska>(
+            this, QStringLiteral("Przychód spółki z Polski opodatkowany stawką 10% NIEOBJĘTY ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp1Przych100Zagranica>(
+            this,
+            QStringLiteral("Przychód spółki z zagranicy opodatkowany stawką 10% NIEOBJĘTY ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp2Przych100Polska>(
+            this, QStringLiteral("Przychód spółki z Polski opodatkowany stawką 10% OBJĘTY ZWOLNIENIEM na "
+                                 "podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp2Przych100Zagranica>(
+            this, QStringLiteral("Przychód spółki z zagranicy opodatkowany stawką 10% OBJĘTY ZWOLNIENIEM na "
+                                 "podstawie art. 21 ust. 6-13 ustawy"));
     }
 };
 
@@ -807,8 +920,12 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_ppPrzych100art17Polska>(this, QStringLiteral("Przychód spółki z Polski określony przez organ podatkowy na podstawie art. 17 ustawy ze stawką 10%"));
-        CreateObj<TPIT28B_ppPrzych100art17Zagranica>(this, QStringLiteral("Przychód spółki z zagranicy określony przez organ podatkowy na podstawie art. 17 ustawy ze stawką 10%"));
+        CreateObj<TPIT28B_ppPrzych100art17Polska>(
+            this, QStringLiteral("Przychód spółki z Polski określony przez organ podatkowy na podstawie art. "
+                                 "17 ustawy ze stawką 10%"));
+        CreateObj<TPIT28B_ppPrzych100art17Zagranica>(
+            this, QStringLiteral("Przychód spółki z zagranicy określony przez organ podatkowy na podstawie "
+                                 "art. 17 ustawy ze stawką 10%"));
     }
 };
 
@@ -852,10 +969,19 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_pp1PrzychPodatnika100Polska>(this, QStringLiteral("Przychód z Polski przypadający na podatnika opodatkowany stawką 10% NIEOBJĘTY ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp1PrzychPodatnika100Zagranica>(this, QStringLiteral("Przychód z zagranicy przypadający na podatnika opodatkowany stawką 10% NIEOBJĘTY ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp2PrzychPodatnika100Polska>(this, QStringLiteral("Przychód z Polski przypadający na podatnika opodatkowany stawką 10% OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
-        CreateObj<TPIT28B_pp2PrzychPodatnika100Zagranica>(this, QStringLiteral("Przychód z zagranicy przypadający na podatnika opodatkowany stawką 10% OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp1PrzychPodatnika100Polska>(
+            this,
+            QStringLiteral(
+                "Przychód z Polski przypadający na podatnika opodatkowany stawką 10% NIEOBJĘTY ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp1PrzychPodatnika100Zagranica>(
+            this, QStringLiteral("Przychód z zagranicy przypadający na podatnika opodatkowany stawką 10% "
+                                 "NIEOBJĘTY ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp2PrzychPodatnika100Polska>(
+            this, QStringLiteral("Przychód z Polski przypadający na podatnika opodatkowany stawką 10% OBJĘTY "
+                                 "ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp2PrzychPodatnika100Zagranica>(
+            this, QStringLiteral("Przychód z zagranicy przypadający na podatnika opodatkowany stawką 10% "
+                                 "OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
         CreateObj<TPIT28B_ppIgnorujUdzialProcent100>(this, QStringLiteral("Ignoruj udział procentowy"));
     }
 };
@@ -888,8 +1014,12 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_ppPrzychPodatnika100art17Polska>(this, QStringLiteral("Przychód spółki z Polski przypadający na podatnika określony przez organ podatkowy na podstawie art. 17 ustawy ze stawką 10%"));
-        CreateObj<TPIT28B_ppPrzychPodatnika100art17Zagranica>(this, QStringLiteral("Przychód spółki z zagranicy przypadający na podatnika określony przez organ podatkowy na podstawie art. 17 ustawy ze stawką 10%"));
+        CreateObj<TPIT28B_ppPrzychPodatnika100art17Polska>(
+            this, QStringLiteral("Przychód spółki z Polski przypadający na podatnika określony przez organ "
+                                 "podatkowy na podstawie art. 17 ustawy ze stawką 10%"));
+        CreateObj<TPIT28B_ppPrzychPodatnika100art17Zagranica>(
+            this, QStringLiteral("Przychód spółki z zagranicy przypadający na podatnika określony przez "
+                                 "organ podatkowy na podstawie art. 17 ustawy ze stawką 10%"));
         CreateObj<TPIT28B_ppIgnorujUdzialProcent100art17>(this, QStringLiteral("Ignoruj udział procentowy"));
     }
 };
@@ -925,10 +1055,18 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_pp1RazemPrzychPodatnika100Polska>(this, QStringLiteral("Razem przychody z Polski przypadające na podatnika opodatkowane stawką 10% NIEOBJĘTE ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp1RazemPrzychPodatnika100Zagranica>(this, QStringLiteral("Razem przychody z zagranicy przypadające na podatnika opodatkowane stawką 10% NIEOBJĘTE ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp2RazemPrzychPodatnika100Polska>(this, QStringLiteral("Razem przychody z Polski przypadające na podatnika opodatkowane stawką 10% OBJĘTE ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
-        CreateObj<TPIT28B_pp2RazemPrzychPodatnika100Zagranica>(this, QStringLiteral("Razem przychody z zagranicy przypadające na podatnika opodatkowane stawką 10% OBJĘTE ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp1RazemPrzychPodatnika100Polska>(
+            this, QStringLiteral("Razem przychody z Polski przypadające na podatnika opodatkowane stawką 10% "
+                                 "NIEOBJĘTE ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp1RazemPrzychPodatnika100Zagranica>(
+            this, QStringLiteral("Razem przychody z zagranicy przypadające na podatnika opodatkowane stawką "
+                                 "10% NIEOBJĘTE ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp2RazemPrzychPodatnika100Polska>(
+            this, QStringLiteral("Razem przychody z Polski przypadające na podatnika opodatkowane stawką 10% "
+                                 "OBJĘTE ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp2RazemPrzychPodatnika100Zagranica>(
+            this, QStringLiteral("Razem przychody z zagranicy przypadające na podatnika opodatkowane stawką "
+                                 "10% OBJĘTE ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
     }
 };
 
@@ -953,8 +1091,12 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_ppRazemPrzychPodatnika100art17Polska>(this, QStringLiteral("Razem przychody spółki z Polski przypadające na podatnika określone przez organ podatkowy na podstawie art. 17 ustawy ze stawką 10%"));
-        CreateObj<TPIT28B_ppRazemPrzychPodatnika100art17Zagranica>(this, QStringLiteral("Razem przychody spółki z zagranicy przypadające na podatnika określone przez organ podatkowy na podstawie art. 17 ustawy ze stawką 10%"));
+        CreateObj<TPIT28B_ppRazemPrzychPodatnika100art17Polska>(
+            this, QStringLiteral("Razem przychody spółki z Polski przypadające na podatnika określone przez "
+                                 "organ podatkowy na podstawie art. 17 ustawy ze stawką 10%"));
+        CreateObj<TPIT28B_ppRazemPrzychPodatnika100art17Zagranica>(
+            this, QStringLiteral("Razem przychody spółki z zagranicy przypadające na podatnika określone "
+                                 "przez organ podatkowy na podstawie art. 17 ustawy ze stawką 10%"));
     }
 };
 
@@ -989,10 +1131,17 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_pp1Przych120Polska>(this, QStringLiteral("Przychód spółki z Polski opodatkowany stawką 12% NIEOBJĘTY ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp1Przych120Zagranica>(this, QStringLiteral("Przychód spółki z zagranicy opodatkowany stawką 12% NIEOBJĘTY ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp2Przych120Polska>(this, QStringLiteral("Przychód spółki z Polski opodatkowany stawką 12% OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
-        CreateObj<TPIT28B_pp2Przych120Zagranica>(this, QStringLiteral("Przychód spółki z zagranicy opodatkowany stawką 12% OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp1Przych120Polska>(
+            this, QStringLiteral("Przychód spółki z Polski opodatkowany stawką 12% NIEOBJĘTY ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp1Przych120Zagranica>(
+            this,
+            QStringLiteral("Przychód spółki z zagranicy opodatkowany stawką 12% NIEOBJĘTY ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp2Przych120Polska>(
+            this, QStringLiteral("Przychód spółki z Polski opodatkowany stawką 12% OBJĘTY ZWOLNIENIEM na "
+                                 "podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp2Przych120Zagranica>(
+            this, QStringLiteral("Przychód spółki z zagranicy opodatkowany stawką 12% OBJĘTY ZWOLNIENIEM na "
+                                 "podstawie art. 21 ust. 6-13 ustawy"));
     }
 };
 
@@ -1017,8 +1166,12 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_ppPrzych120art17Polska>(this, QStringLiteral("Przychód spółki z Polski określony przez organ podatkowy na podstawie art. 17 ustawy ze stawką 12%"));
-        CreateObj<TPIT28B_ppPrzych120art17Zagranica>(this, QStringLiteral("Przychód spółki z zagranicy określony przez organ podatkowy na podstawie art. 17 ustawy ze stawką 12%"));
+        CreateObj<TPIT28B_ppPrzych120art17Polska>(
+            this, QStringLiteral("Przychód spółki z Polski określony przez organ podatkowy na podstawie art. "
+                                 "17 ustawy ze stawką 12%"));
+        CreateObj<TPIT28B_ppPrzych120art17Zagranica>(
+            this, QStringLiteral("Przychód spółki z zagranicy określony przez organ podatkowy na podstawie "
+                                 "art. 17 ustawy ze stawką 12%"));
     }
 };
 
@@ -1062,10 +1215,19 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_pp1PrzychPodatnika120Polska>(this, QStringLiteral("Przychód z Polski przypadający na podatnika opodatkowany stawką 12% NIEOBJĘTY ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp1PrzychPodatnika120Zagranica>(this, QStringLiteral("Przychód z zagranicy przypadający na podatnika opodatkowany stawką 12% NIEOBJĘTY ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp2PrzychPodatnika120Polska>(this, QStringLiteral("Przychód z Polski przypadający na podatnika opodatkowany stawką 12% OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
-        CreateObj<TPIT28B_pp2PrzychPodatnika120Zagranica>(this, QStringLiteral("Przychód z zagranicy przypadający na podatnika opodatkowany stawką 12% OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp1PrzychPodatnika120Polska>(
+            this,
+            QStringLiteral(
+                "Przychód z Polski przypadający na podatnika opodatkowany stawką 12% NIEOBJĘTY ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp1PrzychPodatnika120Zagranica>(
+            this, QStringLiteral("Przychód z zagranicy przypadający na podatnika opodatkowany stawką 12% "
+                                 "NIEOBJĘTY ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp2PrzychPodatnika120Polska>(
+            this, QStringLiteral("Przychód z Polski przypadający na podatnika opodatkowany stawką 12% OBJĘTY "
+                                 "ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp2PrzychPodatnika120Zagranica>(
+            this, QStringLiteral("Przychód z zagranicy przypadający na podatnika opodatkowany stawką 12% "
+                                 "OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
         CreateObj<TPIT28B_ppIgnorujUdzialProcent120>(this, QStringLiteral("Ignoruj udział procentowy"));
     }
 };
@@ -1098,8 +1260,12 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_ppPrzychPodatnika120art17Polska>(this, QStringLiteral("Przychód spółki z Polski przypadający na podatnika określony przez organ podatkowy na podstawie art. 17 ustawy ze stawką 12%"));
-        CreateObj<TPIT28B_ppPrzychPodatnika120art17Zagranica>(this, QStringLiteral("Przychód spółki z zagranicy przypadający na podatnika określony przez organ podatkowy na podstawie art. 17 ustawy ze stawką 12%"));
+        CreateObj<TPIT28B_ppPrzychPodatnika120art17Polska>(
+            this, QStringLiteral("Przychód spółki z Polski przypadający na podatnika określony przez organ "
+                                 "podatkowy na podstawie art. 17 ustawy ze stawką 12%"));
+        CreateObj<TPIT28B_ppPrzychPodatnika120art17Zagranica>(
+            this, QStringLiteral("Przychód spółki z zagranicy przypadający na podatnika określony przez "
+                                 "organ podatkowy na podstawie art. 17 ustawy ze stawką 12%"));
         CreateObj<TPIT28B_ppIgnorujUdzialProcent120art17>(this, QStringLiteral("Ignoruj udział procentowy"));
     }
 };
@@ -1135,10 +1301,18 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_pp1RazemPrzychPodatnika120Polska>(this, QStringLiteral("Razem przychody z Polski przypadające na podatnika opodatkowane stawką 12% NIEOBJĘTE ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp1RazemPrzychPodatnika120Zagranica>(this, QStringLiteral("Razem przychody z zagranicy przypadające na podatnika opodatkowane stawką 12% NIEOBJĘTE ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp2RazemPrzychPodatnika120Polska>(this, QStringLiteral("Razem przychody z Polski przypadające na podatnika opodatkowane stawką 12% OBJĘTE ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
-        CreateObj<TPIT28B_pp2RazemPrzychPodatnika120Zagranica>(this, QStringLiteral("Razem przychody z zagranicy przypadające na podatnika opodatkowane stawką 12% OBJĘTE ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp1RazemPrzychPodatnika120Polska>(
+            this, QStringLiteral("Razem przychody z Polski przypadające na podatnika opodatkowane stawką 12% "
+                                 "NIEOBJĘTE ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp1RazemPrzychPodatnika120Zagranica>(
+            this, QStringLiteral("Razem przychody z zagranicy przypadające na podatnika opodatkowane stawką "
+                                 "12% NIEOBJĘTE ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp2RazemPrzychPodatnika120Polska>(
+            this, QStringLiteral("Razem przychody z Polski przypadające na podatnika opodatkowane stawką 12% "
+                                 "OBJĘTE ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp2RazemPrzychPodatnika120Zagranica>(
+            this, QStringLiteral("Razem przychody z zagranicy przypadające na podatnika opodatkowane stawką "
+                                 "12% OBJĘTE ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
     }
 };
 
@@ -1163,8 +1337,12 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_ppRazemPrzychPodatnika120art17Polska>(this, QStringLiteral("Razem przychody spółki z Polski przypadające na podatnika określone przez organ podatkowy na podstawie art. 17 ustawy ze stawką 12%"));
-        CreateObj<TPIT28B_ppRazemPrzychPodatnika120art17Zagranica>(this, QStringLiteral("Razem przychody spółki z zagranicy przypadające na podatnika określone przez organ podatkowy na podstawie art. 17 ustawy ze stawką 12%"));
+        CreateObj<TPIT28B_ppRazemPrzychPodatnika120art17Polska>(
+            this, QStringLiteral("Razem przychody spółki z Polski przypadające na podatnika określone przez "
+                                 "organ podatkowy na podstawie art. 17 ustawy ze stawką 12%"));
+        CreateObj<TPIT28B_ppRazemPrzychPodatnika120art17Zagranica>(
+            this, QStringLiteral("Razem przychody spółki z zagranicy przypadające na podatnika określone "
+                                 "przez organ podatkowy na podstawie art. 17 ustawy ze stawką 12%"));
     }
 };
 
@@ -1199,10 +1377,17 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_pp1Przych125Polska>(this, QStringLiteral("Przychód spółki z Polski opodatkowany stawką 12,5% NIEOBJĘTY ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp1Przych125Zagranica>(this, QStringLiteral("Przychód spółki z zagranicy opodatkowany stawką 12,5% NIEOBJĘTY ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp2Przych125Polska>(this, QStringLiteral("Przychód spółki z Polski opodatkowany stawką 12,5% OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
-        CreateObj<TPIT28B_pp2Przych125Zagranica>(this, QStringLiteral("Przychód spółki z zagranicy opodatkowany stawką 12,5% OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp1Przych125Polska>(
+            this, QStringLiteral("Przychód spółki z Polski opodatkowany stawką 12,5% NIEOBJĘTY ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp1Przych125Zagranica>(
+            this,
+            QStringLiteral("Przychód spółki z zagranicy opodatkowany stawką 12,5% NIEOBJĘTY ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp2Przych125Polska>(
+            this, QStringLiteral("Przychód spółki z Polski opodatkowany stawką 12,5% OBJĘTY ZWOLNIENIEM na "
+                                 "podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp2Przych125Zagranica>(
+            this, QStringLiteral("Przychód spółki z zagranicy opodatkowany stawką 12,5% OBJĘTY ZWOLNIENIEM "
+                                 "na podstawie art. 21 ust. 6-13 ustawy"));
     }
 };
 
@@ -1227,8 +1412,12 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_ppPrzych125art17Polska>(this, QStringLiteral("Przychód spółki z Polski określony przez organ podatkowy na podstawie art. 17 ustawy ze stawką 12,5%"));
-        CreateObj<TPIT28B_ppPrzych125art17Zagranica>(this, QStringLiteral("Przychód spółki z zagranicy określony przez organ podatkowy na podstawie art. 17 ustawy ze stawką 12,5%"));
+        CreateObj<TPIT28B_ppPrzych125art17Polska>(
+            this, QStringLiteral("Przychód spółki z Polski określony przez organ podatkowy na podstawie art. "
+                                 "17 ustawy ze stawką 12,5%"));
+        CreateObj<TPIT28B_ppPrzych125art17Zagranica>(
+            this, QStringLiteral("Przychód spółki z zagranicy określony przez organ podatkowy na podstawie "
+                                 "art. 17 ustawy ze stawką 12,5%"));
     }
 };
 
@@ -1272,10 +1461,18 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_pp1PrzychPodatnika125Polska>(this, QStringLiteral("Przychód z Polski przypadający na podatnika opodatkowany stawką 12,5% NIEOBJĘTY ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp1PrzychPodatnika125Zagranica>(this, QStringLiteral("Przychód z zagranicy przypadający na podatnika opodatkowany stawką 12,5% NIEOBJĘTY ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp2PrzychPodatnika125Polska>(this, QStringLiteral("Przychód z Polski przypadający na podatnika opodatkowany stawką 12,5% OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
-        CreateObj<TPIT28B_pp2PrzychPodatnika125Zagranica>(this, QStringLiteral("Przychód z zagranicy przypadający na podatnika opodatkowany stawką 12,5% OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp1PrzychPodatnika125Polska>(
+            this, QStringLiteral("Przychód z Polski przypadający na podatnika opodatkowany stawką 12,5% "
+                                 "NIEOBJĘTY ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp1PrzychPodatnika125Zagranica>(
+            this, QStringLiteral("Przychód z zagranicy przypadający na podatnika opodatkowany stawką 12,5% "
+                                 "NIEOBJĘTY ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp2PrzychPodatnika125Polska>(
+            this, QStringLiteral("Przychód z Polski przypadający na podatnika opodatkowany stawką 12,5% "
+                                 "OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp2PrzychPodatnika125Zagranica>(
+            this, QStringLiteral("Przychód z zagranicy przypadający na podatnika opodatkowany stawką 12,5% "
+                                 "OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
         CreateObj<TPIT28B_ppIgnorujUdzialProcent125>(this, QStringLiteral("Ignoruj udział procentowy"));
     }
 };
@@ -1308,8 +1505,12 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_ppPrzychPodatnika125art17Polska>(this, QStringLiteral("Przychód spółki z Polski przypadający na podatnika określony przez organ podatkowy na podstawie art. 17 ustawy ze stawką 12,5%"));
-        CreateObj<TPIT28B_ppPrzychPodatnika125art17Zagranica>(this, QStringLiteral("Przychód spółki z zagranicy przypadający na podatnika określony przez organ podatkowy na podstawie art. 17 ustawy ze stawką 12,5%"));
+        CreateObj<TPIT28B_ppPrzychPodatnika125art17Polska>(
+            this, QStringLiteral("Przychód spółki z Polski przypadający na podatnika określony przez organ "
+                                 "podatkowy na podstawie art. 17 ustawy ze stawką 12,5%"));
+        CreateObj<TPIT28B_ppPrzychPodatnika125art17Zagranica>(
+            this, QStringLiteral("Przychód spółki z zagranicy przypadający na podatnika określony przez "
+                                 "organ podatkowy na podstawie art. 17 ustawy ze stawką 12,5%"));
         CreateObj<TPIT28B_ppIgnorujUdzialProcent125art17>(this, QStringLiteral("Ignoruj udział procentowy"));
     }
 };
@@ -1345,10 +1546,18 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_pp1RazemPrzychPodatnika125Polska>(this, QStringLiteral("Razem przychody z Polski przypadające na podatnika opodatkowane stawką 12,5% NIEOBJĘTE ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp1RazemPrzychPodatnika125Zagranica>(this, QStringLiteral("Razem przychody z zagranicy przypadające na podatnika opodatkowane stawką 12,5% NIEOBJĘTE ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp2RazemPrzychPodatnika125Polska>(this, QStringLiteral("Razem przychody z Polski przypadające na podatnika opodatkowane stawką 12,5% OBJĘTE ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
-        CreateObj<TPIT28B_pp2RazemPrzychPodatnika125Zagranica>(this, QStringLiteral("Razem przychody z zagranicy przypadające na podatnika opodatkowane stawką 12,5% OBJĘTE ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp1RazemPrzychPodatnika125Polska>(
+            this, QStringLiteral("Razem przychody z Polski przypadające na podatnika opodatkowane stawką "
+                                 "12,5% NIEOBJĘTE ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp1RazemPrzychPodatnika125Zagranica>(
+            this, QStringLiteral("Razem przychody z zagranicy przypadające na podatnika opodatkowane stawką "
+                                 "12,5% NIEOBJĘTE ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp2RazemPrzychPodatnika125Polska>(
+            this, QStringLiteral("Razem przychody z Polski przypadające na podatnika opodatkowane stawką "
+                                 "12,5% OBJĘTE ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp2RazemPrzychPodatnika125Zagranica>(
+            this, QStringLiteral("Razem przychody z zagranicy przypadające na podatnika opodatkowane stawką "
+                                 "12,5% OBJĘTE ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
     }
 };
 
@@ -1373,8 +1582,12 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_ppRazemPrzychPodatnika125art17Polska>(this, QStringLiteral("Razem przychody spółki z Polski przypadające na podatnika określone przez organ podatkowy na podstawie art. 17 ustawy ze stawką 12,5%"));
-        CreateObj<TPIT28B_ppRazemPrzychPodatnika125art17Zagranica>(this, QStringLiteral("Razem przychody spółki z zagranicy przypadające na podatnika określone przez organ podatkowy na podstawie art. 17 ustawy ze stawką 12,5%"));
+        CreateObj<TPIT28B_ppRazemPrzychPodatnika125art17Polska>(
+            this, QStringLiteral("Razem przychody spółki z Polski przypadające na podatnika określone przez "
+                                 "organ podatkowy na podstawie art. 17 ustawy ze stawką 12,5%"));
+        CreateObj<TPIT28B_ppRazemPrzychPodatnika125art17Zagranica>(
+            this, QStringLiteral("Razem przychody spółki z zagranicy przypadające na podatnika określone "
+                                 "przez organ podatkowy na podstawie art. 17 ustawy ze stawką 12,5%"));
     }
 };
 
@@ -1409,10 +1622,17 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_pp1Przych140Polska>(this, QStringLiteral("Przychód spółki z Polski opodatkowany stawką 14% NIEOBJĘTY ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp1Przych140Zagranica>(this, QStringLiteral("Przychód spółki z zagranicy opodatkowany stawką 14% NIEOBJĘTY ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp2Przych140Polska>(this, QStringLiteral("Przychód spółki z Polski opodatkowany stawką 14% OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
-        CreateObj<TPIT28B_pp2Przych140Zagranica>(this, QStringLiteral("Przychód spółki z zagranicy opodatkowany stawką 14% OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp1Przych140Polska>(
+            this, QStringLiteral("Przychód spółki z Polski opodatkowany stawką 14% NIEOBJĘTY ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp1Przych140Zagranica>(
+            this,
+            QStringLiteral("Przychód spółki z zagranicy opodatkowany stawką 14% NIEOBJĘTY ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp2Przych140Polska>(
+            this, QStringLiteral("Przychód spółki z Polski opodatkowany stawką 14% OBJĘTY ZWOLNIENIEM na "
+                                 "podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp2Przych140Zagranica>(
+            this, QStringLiteral("Przychód spółki z zagranicy opodatkowany stawką 14% OBJĘTY ZWOLNIENIEM na "
+                                 "podstawie art. 21 ust. 6-13 ustawy"));
     }
 };
 
@@ -1437,8 +1657,12 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_ppPrzych140art17Polska>(this, QStringLiteral("Przychód spółki z Polski określony przez organ podatkowy na podstawie art. 17 ustawy ze stawką 14%"));
-        CreateObj<TPIT28B_ppPrzych140art17Zagranica>(this, QStringLiteral("Przychód spółki z zagranicy określony przez organ podatkowy na podstawie art. 17 ustawy ze stawką 14%"));
+        CreateObj<TPIT28B_ppPrzych140art17Polska>(
+            this, QStringLiteral("Przychód spółki z Polski określony przez organ podatkowy na podstawie art. "
+                                 "17 ustawy ze stawką 14%"));
+        CreateObj<TPIT28B_ppPrzych140art17Zagranica>(
+            this, QStringLiteral("Przychód spółki z zagranicy określony przez organ podatkowy na podstawie "
+                                 "art. 17 ustawy ze stawką 14%"));
     }
 };
 
@@ -1482,10 +1706,19 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_pp1PrzychPodatnika140Polska>(this, QStringLiteral("Przychód z Polski przypadający na podatnika opodatkowany stawką 14% NIEOBJĘTY ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp1PrzychPodatnika140Zagranica>(this, QStringLiteral("Przychód z zagranicy przypadający na podatnika opodatkowany stawką 14% NIEOBJĘTY ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp2PrzychPodatnika140Polska>(this, QStringLiteral("Przychód z Polski przypadający na podatnika opodatkowany stawką 14% OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
-        CreateObj<TPIT28B_pp2PrzychPodatnika140Zagranica>(this, QStringLiteral("Przychód z zagranicy przypadający na podatnika opodatkowany stawką 14% OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp1PrzychPodatnika140Polska>(
+            this,
+            QStringLiteral(
+                "Przychód z Polski przypadający na podatnika opodatkowany stawką 14% NIEOBJĘTY ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp1PrzychPodatnika140Zagranica>(
+            this, QStringLiteral("Przychód z zagranicy przypadający na podatnika opodatkowany stawką 14% "
+                                 "NIEOBJĘTY ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp2PrzychPodatnika140Polska>(
+            this, QStringLiteral("Przychód z Polski przypadający na podatnika opodatkowany stawką 14% OBJĘTY "
+                                 "ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp2PrzychPodatnika140Zagranica>(
+            this, QStringLiteral("Przychód z zagranicy przypadający na podatnika opodatkowany stawką 14% "
+                                 "OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
         CreateObj<TPIT28B_ppIgnorujUdzialProcent140>(this, QStringLiteral("Ignoruj udział procentowy"));
     }
 };
@@ -1518,8 +1751,12 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_ppPrzychPodatnika140art17Polska>(this, QStringLiteral("Przychód spółki z Polski przypadający na podatnika określony przez organ podatkowy na podstawie art. 17 ustawy ze stawką 14%"));
-        CreateObj<TPIT28B_ppPrzychPodatnika140art17Zagranica>(this, QStringLiteral("Przychód spółki z zagranicy przypadający na podatnika określony przez organ podatkowy na podstawie art. 17 ustawy ze stawką 14%"));
+        CreateObj<TPIT28B_ppPrzychPodatnika140art17Polska>(
+            this, QStringLiteral("Przychód spółki z Polski przypadający na podatnika określony przez organ "
+                                 "podatkowy na podstawie art. 17 ustawy ze stawką 14%"));
+        CreateObj<TPIT28B_ppPrzychPodatnika140art17Zagranica>(
+            this, QStringLiteral("Przychód spółki z zagranicy przypadający na podatnika określony przez "
+                                 "organ podatkowy na podstawie art. 17 ustawy ze stawką 14%"));
         CreateObj<TPIT28B_ppIgnorujUdzialProcent140art17>(this, QStringLiteral("Ignoruj udział procentowy"));
     }
 };
@@ -1555,10 +1792,18 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_pp1RazemPrzychPodatnika140Polska>(this, QStringLiteral("Razem przychody z Polski przypadające na podatnika opodatkowane stawką 14% NIEOBJĘTE ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp1RazemPrzychPodatnika140Zagranica>(this, QStringLiteral("Razem przychody z zagranicy przypadające na podatnika opodatkowane stawką 14% NIEOBJĘTE ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp2RazemPrzychPodatnika140Polska>(this, QStringLiteral("Razem przychody z Polski przypadające na podatnika opodatkowane stawką 14% OBJĘTE ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
-        CreateObj<TPIT28B_pp2RazemPrzychPodatnika140Zagranica>(this, QStringLiteral("Razem przychody z zagranicy przypadające na podatnika opodatkowane stawką 14% OBJĘTE ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp1RazemPrzychPodatnika140Polska>(
+            this, QStringLiteral("Razem przychody z Polski przypadające na podatnika opodatkowane stawką 14% "
+                                 "NIEOBJĘTE ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp1RazemPrzychPodatnika140Zagranica>(
+            this, QStringLiteral("Razem przychody z zagranicy przypadające na podatnika opodatkowane stawką "
+                                 "14% NIEOBJĘTE ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp2RazemPrzychPodatnika140Polska>(
+            this, QStringLiteral("Razem przychody z Polski przypadające na podatnika opodatkowane stawką 14% "
+                                 "OBJĘTE ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp2RazemPrzychPodatnika140Zagranica>(
+            this, QStringLiteral("Razem przychody z zagranicy przypadające na podatnika opodatkowane stawką "
+                                 "14% OBJĘTE ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
     }
 };
 
@@ -1583,8 +1828,12 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_ppRazemPrzychPodatnika140art17Polska>(this, QStringLiteral("Razem przychody spółki z Polski przypadające na podatnika określone przez organ podatkowy na podstawie art. 17 ustawy ze stawką 14%"));
-        CreateObj<TPIT28B_ppRazemPrzychPodatnika140art17Zagranica>(this, QStringLiteral("Razem przychody spółki z zagranicy przypadające na podatnika określone przez organ podatkowy na podstawie art. 17 ustawy ze stawką 14%"));
+        CreateObj<TPIT28B_ppRazemPrzychPodatnika140art17Polska>(
+            this, QStringLiteral("Razem przychody spółki z Polski przypadające na podatnika określone przez "
+                                 "organ podatkowy na podstawie art. 17 ustawy ze stawką 14%"));
+        CreateObj<TPIT28B_ppRazemPrzychPodatnika140art17Zagranica>(
+            this, QStringLiteral("Razem przychody spółki z zagranicy przypadające na podatnika określone "
+                                 "przez organ podatkowy na podstawie art. 17 ustawy ze stawką 14%"));
     }
 };
 
@@ -1619,10 +1868,17 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_pp1Przych150Polska>(this, QStringLiteral("Przychód spółki z Polski opodatkowany stawką 15% NIEOBJĘTY ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp1Przych150Zagranica>(this, QStringLiteral("Przychód spółki z zagranicy opodatkowany stawką 15% NIEOBJĘTY ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp2Przych150Polska>(this, QStringLiteral("Przychód spółki z Polski opodatkowany stawką 15% OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
-        CreateObj<TPIT28B_pp2Przych150Zagranica>(this, QStringLiteral("Przychód spółki z zagranicy opodatkowany stawką 15% OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp1Przych150Polska>(
+            this, QStringLiteral("Przychód spółki z Polski opodatkowany stawką 15% NIEOBJĘTY ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp1Przych150Zagranica>(
+            this,
+            QStringLiteral("Przychód spółki z zagranicy opodatkowany stawką 15% NIEOBJĘTY ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp2Przych150Polska>(
+            this, QStringLiteral("Przychód spółki z Polski opodatkowany stawką 15% OBJĘTY ZWOLNIENIEM na "
+                                 "podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp2Przych150Zagranica>(
+            this, QStringLiteral("Przychód spółki z zagranicy opodatkowany stawką 15% OBJĘTY ZWOLNIENIEM na "
+                                 "podstawie art. 21 ust. 6-13 ustawy"));
     }
 };
 
@@ -1647,8 +1903,12 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_ppPrzych150art17Zagranica>(this, QStringLiteral("Przychód spółki z zagranicy określony przez organ podatkowy na podstawie art. 17 ustawy ze stawką 15%"));
-        CreateObj<TPIT28B_ppPrzych150art17Polska>(this, QStringLiteral("Przychód spółki z Polski określony przez organ podatkowy na podstawie art. 17 ustawy ze stawką 15%"));
+        CreateObj<TPIT28B_ppPrzych150art17Zagranica>(
+            this, QStringLiteral("Przychód spółki z zagranicy określony przez organ podatkowy na podstawie "
+                                 "art. 17 ustawy ze stawką 15%"));
+        CreateObj<TPIT28B_ppPrzych150art17Polska>(
+            this, QStringLiteral("Przychód spółki z Polski określony przez organ podatkowy na podstawie art. "
+                                 "17 ustawy ze stawką 15%"));
     }
 };
 
@@ -1692,10 +1952,19 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_pp1PrzychPodatnika150Polska>(this, QStringLiteral("Przychód z Polski przypadający na podatnika opodatkowany stawką 15% NIEOBJĘTY ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp1PrzychPodatnika150Zagranica>(this, QStringLiteral("Przychód z zagranicy przypadający na podatnika opodatkowany stawką 15% NIEOBJĘTY ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp2PrzychPodatnika150Polska>(this, QStringLiteral("Przychód z Polski przypadający na podatnika opodatkowany stawką 15% OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
-        CreateObj<TPIT28B_pp2PrzychPodatnika150Zagranica>(this, QStringLiteral("Przychód z zagranicy przypadający na podatnika opodatkowany stawką 15% OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp1PrzychPodatnika150Polska>(
+            this,
+            QStringLiteral(
+                "Przychód z Polski przypadający na podatnika opodatkowany stawką 15% NIEOBJĘTY ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp1PrzychPodatnika150Zagranica>(
+            this, QStringLiteral("Przychód z zagranicy przypadający na podatnika opodatkowany stawką 15% "
+                                 "NIEOBJĘTY ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp2PrzychPodatnika150Polska>(
+            this, QStringLiteral("Przychód z Polski przypadający na podatnika opodatkowany stawką 15% OBJĘTY "
+                                 "ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp2PrzychPodatnika150Zagranica>(
+            this, QStringLiteral("Przychód z zagranicy przypadający na podatnika opodatkowany stawką 15% "
+                                 "OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
         CreateObj<TPIT28B_ppIgnorujUdzialProcent150>(this, QStringLiteral("Ignoruj udział procentowy"));
     }
 };
@@ -1728,8 +1997,12 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_ppPrzychPodatnika150art17Polska>(this, QStringLiteral("Przychód spółki z Polski przypadający na podatnika określony przez organ podatkowy na podstawie art. 17 ustawy ze stawką 15%"));
-        CreateObj<TPIT28B_ppPrzychPodatnika150art17Zagranica>(this, QStringLiteral("Przychód spółki z zagranicy przypadający na podatnika określony przez organ podatkowy na podstawie art. 17 ustawy ze stawką 15%"));
+        CreateObj<TPIT28B_ppPrzychPodatnika150art17Polska>(
+            this, QStringLiteral("Przychód spółki z Polski przypadający na podatnika określony przez organ "
+                                 "podatkowy na podstawie art. 17 ustawy ze stawką 15%"));
+        CreateObj<TPIT28B_ppPrzychPodatnika150art17Zagranica>(
+            this, QStringLiteral("Przychód spółki z zagranicy przypadający na podatnika określony przez "
+                                 "organ podatkowy na podstawie art. 17 ustawy ze stawką 15%"));
         CreateObj<TPIT28B_ppIgnorujUdzialProcent150art17>(this, QStringLiteral("Ignoruj udział procentowy"));
     }
 };
@@ -1765,10 +2038,18 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_pp1RazemPrzychPodatnika150Polska>(this, QStringLiteral("Razem przychody z Polski przypadające na podatnika opodatkowane stawką 15% NIEOBJĘTE ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp1RazemPrzychPodatnika150Zagranica>(this, QStringLiteral("Razem przychody z zagranicy przypadające na podatnika opodatkowane stawką 15% NIEOBJĘTE ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp2RazemPrzychPodatnika150Polska>(this, QStringLiteral("Razem przychody z Polski przypadające na podatnika opodatkowane stawką 15% OBJĘTE ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
-        CreateObj<TPIT28B_pp2RazemPrzychPodatnika150Zagranica>(this, QStringLiteral("Razem przychody z zagranicy przypadające na podatnika opodatkowane stawką 15% OBJĘTE ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp1RazemPrzychPodatnika150Polska>(
+            this, QStringLiteral("Razem przychody z Polski przypadające na podatnika opodatkowane stawką 15% "
+                                 "NIEOBJĘTE ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp1RazemPrzychPodatnika150Zagranica>(
+            this, QStringLiteral("Razem przychody z zagranicy przypadające na podatnika opodatkowane stawką "
+                                 "15% NIEOBJĘTE ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp2RazemPrzychPodatnika150Polska>(
+            this, QStringLiteral("Razem przychody z Polski przypadające na podatnika opodatkowane stawką 15% "
+                                 "OBJĘTE ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp2RazemPrzychPodatnika150Zagranica>(
+            this, QStringLiteral("Razem przychody z zagranicy przypadające na podatnika opodatkowane stawką "
+                                 "15% OBJĘTE ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
     }
 };
 
@@ -1793,8 +2074,12 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_ppRazemPrzychPodatnika150art17Polska>(this, QStringLiteral("Razem przychody spółki z Polski przypadające na podatnika określone przez organ podatkowy na podstawie art. 17 ustawy ze stawką 15%"));
-        CreateObj<TPIT28B_ppRazemPrzychPodatnika150art17Zagranica>(this, QStringLiteral("Razem przychody spółki z zagranicy przypadające na podatnika określone przez organ podatkowy na podstawie art. 17 ustawy ze stawką 15%"));
+        CreateObj<TPIT28B_ppRazemPrzychPodatnika150art17Polska>(
+            this, QStringLiteral("Razem przychody spółki z Polski przypadające na podatnika określone przez "
+                                 "organ podatkowy na podstawie art. 17 ustawy ze stawką 15%"));
+        CreateObj<TPIT28B_ppRazemPrzychPodatnika150art17Zagranica>(
+            this, QStringLiteral("Razem przychody spółki z zagranicy przypadające na podatnika określone "
+                                 "przez organ podatkowy na podstawie art. 17 ustawy ze stawką 15%"));
     }
 };
 
@@ -1829,10 +2114,17 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_pp1Przych170Polska>(this, QStringLiteral("Przychód spółki z Polski opodatkowany stawką 17% NIEOBJĘTY ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp1Przych170Zagranica>(this, QStringLiteral("Przychód spółki z zagranicy opodatkowany stawką 17% NIEOBJĘTY ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp2Przych170Polska>(this, QStringLiteral("Przychód spółki z Polski opodatkowany stawką 17% OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
-        CreateObj<TPIT28B_pp2Przych170Zagranica>(this, QStringLiteral("Przychód spółki z zagranicy opodatkowany stawką 17% OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp1Przych170Polska>(
+            this, QStringLiteral("Przychód spółki z Polski opodatkowany stawką 17% NIEOBJĘTY ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp1Przych170Zagranica>(
+            this,
+            QStringLiteral("Przychód spółki z zagranicy opodatkowany stawką 17% NIEOBJĘTY ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp2Przych170Polska>(
+            this, QStringLiteral("Przychód spółki z Polski opodatkowany stawką 17% OBJĘTY ZWOLNIENIEM na "
+                                 "podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp2Przych170Zagranica>(
+            this, QStringLiteral("Przychód spółki z zagranicy opodatkowany stawką 17% OBJĘTY ZWOLNIENIEM na "
+                                 "podstawie art. 21 ust. 6-13 ustawy"));
     }
 };
 
@@ -1857,8 +2149,12 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_ppPrzych170art17Polska>(this, QStringLiteral("Przychód spółki z Polski określony przez organ podatkowy na podstawie art. 17 ustawy ze stawką 17%"));
-        CreateObj<TPIT28B_ppPrzych170art17Zagranica>(this, QStringLiteral("Przychód spółki z zagranicy określony przez organ podatkowy na podstawie art. 17 ustawy ze stawką 17%"));
+        CreateObj<TPIT28B_ppPrzych170art17Polska>(
+            this, QStringLiteral("Przychód spółki z Polski określony przez organ podatkowy na podstawie art. "
+                                 "17 ustawy ze stawką 17%"));
+        CreateObj<TPIT28B_ppPrzych170art17Zagranica>(
+            this, QStringLiteral("Przychód spółki z zagranicy określony przez organ podatkowy na podstawie "
+                                 "art. 17 ustawy ze stawką 17%"));
     }
 };
 
@@ -1902,10 +2198,19 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_pp1PrzychPodatnika170Polska>(this, QStringLiteral("Przychód z Polski przypadający na podatnika opodatkowany stawką 17% NIEOBJĘTY ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp1PrzychPodatnika170Zagranica>(this, QStringLiteral("Przychód z zagranicy przypadający na podatnika opodatkowany stawką 17% NIEOBJĘTY ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp2PrzychPodatnika170Polska>(this, QStringLiteral("Przychód z Polski przypadający na podatnika opodatkowany stawką 17% OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
-        CreateObj<TPIT28B_pp2PrzychPodatnika170Zagranica>(this, QStringLiteral("Przychód z zagranicy przypadający na podatnika opodatkowany stawką 17% OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp1PrzychPodatnika170Polska>(
+            this,
+            QStringLiteral(
+                "Przychód z Polski przypadający na podatnika opodatkowany stawką 17% NIEOBJĘTY ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp1PrzychPodatnika170Zagranica>(
+            this, QStringLiteral("Przychód z zagranicy przypadający na podatnika opodatkowany stawką 17% "
+                                 "NIEOBJĘTY ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp2PrzychPodatnika170Polska>(
+            this, QStringLiteral("Przychód z Polski przypadający na podatnika opodatkowany stawką 17% OBJĘTY "
+                                 "ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp2PrzychPodatnika170Zagranica>(
+            this, QStringLiteral("Przychód z zagranicy przypadający na podatnika opodatkowany stawką 17% "
+                                 "OBJĘTY ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
         CreateObj<TPIT28B_ppIgnorujUdzialProcent170>(this, QStringLiteral("Ignoruj udział procentowy"));
     }
 };
@@ -1938,8 +2243,12 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_ppPrzychPodatnika170art17Polska>(this, QStringLiteral("Przychód spółki z Polski przypadający na podatnika określony przez organ podatkowy na podstawie art. 17 ustawy ze stawką 17%"));
-        CreateObj<TPIT28B_ppPrzychPodatnika170art17Zagranica>(this, QStringLiteral("Przychód spółki z zagranicy przypadający na podatnika określony przez organ podatkowy na podstawie art. 17 ustawy ze stawką 17%"));
+        CreateObj<TPIT28B_ppPrzychPodatnika170art17Polska>(
+            this, QStringLiteral("Przychód spółki z Polski przypadający na podatnika określony przez organ "
+                                 "podatkowy na podstawie art. 17 ustawy ze stawką 17%"));
+        CreateObj<TPIT28B_ppPrzychPodatnika170art17Zagranica>(
+            this, QStringLiteral("Przychód spółki z zagranicy przypadający na podatnika określony przez "
+                                 "organ podatkowy na podstawie art. 17 ustawy ze stawką 17%"));
         CreateObj<TPIT28B_ppIgnorujUdzialProcent170art17>(this, QStringLiteral("Ignoruj udział procentowy"));
     }
 };
@@ -1975,10 +2284,18 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_pp1RazemPrzychPodatnika170Polska>(this, QStringLiteral("Razem przychody z Polski przypadające na podatnika opodatkowane stawką 17% NIEOBJĘTE ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp1RazemPrzychPodatnika170Zagranica>(this, QStringLiteral("Razem przychody z zagranicy przypadające na podatnika opodatkowane stawką 17% NIEOBJĘTE ZWOLNIENIEM"));
-        CreateObj<TPIT28B_pp2RazemPrzychPodatnika170Polska>(this, QStringLiteral("Razem przychody z Polski przypadające na podatnika opodatkowane stawką 17% OBJĘTE ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
-        CreateObj<TPIT28B_pp2RazemPrzychPodatnika170Zagranica>(this, QStringLiteral("Razem przychody z zagranicy przypadające na podatnika opodatkowane stawką 17% OBJĘTE ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp1RazemPrzychPodatnika170Polska>(
+            this, QStringLiteral("Razem przychody z Polski przypadające na podatnika opodatkowane stawką 17% "
+                                 "NIEOBJĘTE ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp1RazemPrzychPodatnika170Zagranica>(
+            this, QStringLiteral("Razem przychody z zagranicy przypadające na podatnika opodatkowane stawką "
+                                 "17% NIEOBJĘTE ZWOLNIENIEM"));
+        CreateObj<TPIT28B_pp2RazemPrzychPodatnika170Polska>(
+            this, QStringLiteral("Razem przychody z Polski przypadające na podatnika opodatkowane stawką 17% "
+                                 "OBJĘTE ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
+        CreateObj<TPIT28B_pp2RazemPrzychPodatnika170Zagranica>(
+            this, QStringLiteral("Razem przychody z zagranicy przypadające na podatnika opodatkowane stawką "
+                                 "17% OBJĘTE ZWOLNIENIEM na podstawie art. 21 ust. 6-13 ustawy"));
     }
 };
 
@@ -2003,8 +2320,12 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT28B_ppRazemPrzychPodatnika170art17Polska>(this, QStringLiteral("Razem przychody spółki z Polski przypadające na podatnika określone przez organ podatkowy na podstawie art. 17 ustawy ze stawką 17%"));
-        CreateObj<TPIT28B_ppRazemPrzychPodatnika170art17Zagranica>(this, QStringLiteral("Razem przychody spółki z zagranicy przypadające na podatnika określone przez organ podatkowy na podstawie art. 17 ustawy ze stawką 17%"));
+        CreateObj<TPIT28B_ppRazemPrzychPodatnika170art17Polska>(
+            this, QStringLiteral("Razem przychody spółki z Polski przypadające na podatnika określone przez "
+                                 "organ podatkowy na podstawie art. 17 ustawy ze stawką 17%"));
+        CreateObj<TPIT28B_ppRazemPrzychPodatnika170art17Zagranica>(
+            this, QStringLiteral("Razem przychody spółki z zagranicy przypadające na podatnika określone "
+                                 "przez organ podatkowy na podstawie art. 17 ustawy ze stawką 17%"));
     }
 };
 
@@ -2016,35 +2337,75 @@ void TPIT28B_DaneDotyczaceSpolkiIDaneDotyczacePrzychodowSpolki::InitializeChilds
     PIT28B_NIPSP = CreateObj<TPIT28B_NIPSP>(this, QStringLiteral("Identyfikator podatkowy NIP spółki"));
     PIT28B_Udzial = CreateObj<TPIT28B_Udzial>(this, QStringLiteral("Udział podatnika w przychodach spółki"));
     PIT28B_PrzychSP = CreateObj<TPIT28B_PrzychSP>(this, QStringLiteral("Przychód spółki"));
-    Przych[0] = CreateObj<TPIT28B_Przych30>(this, QStringLiteral("Przychód spółki opodatkowany według stawki: 3%"));
-    Przych[1] = CreateObj<TPIT28B_Przych55>(this, QStringLiteral("Przychód spółki opodatkowany według stawki: 5,5%"));
-    Przych[2] = CreateObj<TPIT28B_Przych85>(this, QStringLiteral("Przychód spółki opodatkowany według stawki: 8,5%"));
-    Przych[3] = CreateObj<TPIT28B_Przych100>(this, QStringLiteral("Przychód spółki opodatkowany według stawki: 10%"));
-    Przych[8] = CreateObj<TPIT28B_Przych170>(this, QStringLiteral("Przychód spółki opodatkowany według stawki: 17%"));
-    Przych[5] = CreateObj<TPIT28B_Przych125>(this, QStringLiteral("Przychód spółki opodatkowany według stawki: 12,5%"));
-    Przych17[0] = CreateObj<TPIT28B_Przych30art17>(this, QStringLiteral("Przychód określony na podstawie art. 17 ustawy według stawki 3%"));
-    Przych17[1] = CreateObj<TPIT28B_Przych55art17>(this, QStringLiteral("Przychód określony na podstawie art. 17 ustawy według stawki 5,5%"));
-    Przych17[2] = CreateObj<TPIT28B_Przych85art17>(this, QStringLiteral("Przychód określony na podstawie art. 17 ustawy według stawki 8,5%"));
-    Przych17[3] = CreateObj<TPIT28B_Przych100art17>(this, QStringLiteral("Przychód określony na podstawie art. 17 ustawy według stawki 10%"));
-    Przych17[8] = CreateObj<TPIT28B_Przych170art17>(this, QStringLiteral("Przychód określony na podstawie art. 17 ustawy według stawki 17%"));
-    Przych17[5] = CreateObj<TPIT28B_Przych125art17>(this, QStringLiteral("Przychód określony na podstawie art. 17 ustawy według stawki 12,5%"));
-    PIT28B_PrzychPodatnika = CreateObj<TPIT28B_PrzychPodatnika>(this, QStringLiteral("Przychód przypadający na podatnika"));
-    PrzychPodatnika[0] = CreateObj<TPIT28B_PrzychPodatnika30>(this, QStringLiteral("Przychód przypadający na podatnika opodatkowany według stawki: 3%"));
-    PrzychPodatnika[1] = CreateObj<TPIT28B_PrzychPodatnika55>(this, QStringLiteral("Przychód przypadający na podatnika opodatkowany według stawki: 5,5%"));
-    PrzychPodatnika[2] = CreateObj<TPIT28B_PrzychPodatnika85>(this, QStringLiteral("Przychód przypadający na podatnika opodatkowany według stawki: 8,5%"));
-    PrzychPodatnika[3] = CreateObj<TPIT28B_PrzychPodatnika100>(this, QStringLiteral("Przychód przypadający na podatnika opodatkowany według stawki: 10%"));
-    PrzychPodatnika[8] = CreateObj<TPIT28B_PrzychPodatnika170>(this, QStringLiteral("Przychód przypadający na podatnika opodatkowany według stawki: 17%"));
-    PrzychPodatnika[5] = CreateObj<TPIT28B_PrzychPodatnika125>(this, QStringLiteral("Przychód przypadający na podatnika opodatkowany według stawki: 12,5%"));
-    PrzychPodatnika17[0] = CreateObj<TPIT28B_PrzychPodatnika30art17>(this, QStringLiteral("Przychód przypadający na podatnika określony na podstawie art. 17 ustawy według stawki 3%"));
-    PrzychPodatnika17[1] = CreateObj<TPIT28B_PrzychPodatnika55art17>(this, QStringLiteral("Przychód przypadający na podatnika określony na podstawie art. 17 ustawy według stawki 5,5%"));
-    PrzychPodatnika17[2] = CreateObj<TPIT28B_PrzychPodatnika85art17>(this, QStringLiteral("Przychód przypadający na podatnika określony na podstawie art. 17 ustawy według stawki 8,5%"));
-    PrzychPodatnika17[3] = CreateObj<TPIT28B_PrzychPodatnika100art17>(this, QStringLiteral("Przychód przypadający na podatnika określony na podstawie art. 17 ustawy według stawki 10%"));
-    PrzychPodatnika17[8] = CreateObj<TPIT28B_PrzychPodatnika170art17>(this, QStringLiteral("Przychód przypadający na podatnika określony na podstawie art. 17 ustawy według stawki 17%"));
-    PrzychPodatnika17[5] = CreateObj<TPIT28B_PrzychPodatnika125art17>(this, QStringLiteral("Przychód przypadający na podatnika określony na podstawie art. 17 ustawy według stawki 12,5%"));
-    Przych[7] = CreateObj<TPIT28B_Przych150>(this, QStringLiteral("Przychód spółki opodatkowany według stawki: 15%"));
+    Przych[0] =
+        CreateObj<TPIT28B_Przych30>(this, QStringLiteral("Przychód spółki opodatkowany według stawki: 3%"));
+    Przych[1] =
+        CreateObj<TPIT28B_Przych55>(this, QStringLiteral("Przychód spółki opodatkowany według stawki: 5,5%"));
+    Przych[2] =
+        CreateObj<TPIT28B_Przych85>(this, QStringLiteral("Przychód spółki opodatkowany według stawki: 8,5%"));
+    Przych[3] =
+        CreateObj<TPIT28B_Przych100>(this, QStringLiteral("Przychód spółki opodatkowany według stawki: 10%"));
+    Przych[8] =
+        CreateObj<TPIT28B_Przych170>(this, QStringLiteral("Przychód spółki opodatkowany według stawki: 17%"));
+    Przych[5] = CreateObj<TPIT28B_Przych125>(
+        this, QStringLiteral("Przychód spółki opodatkowany według stawki: 12,5%"));
+    Przych17[0] = CreateObj<TPIT28B_Przych30art17>(
+        this, QStringLiteral("Przychód określony na podstawie art. 17 ustawy według stawki 3%"));
+    Przych17[1] = CreateObj<TPIT28B_Przych55art17>(
+        this, QStringLiteral("Przychód określony na podstawie art. 17 ustawy według stawki 5,5%"));
+    Przych17[2] = CreateObj<TPIT28B_Przych85art17>(
+        this, QStringLiteral("Przychód określony na podstawie art. 17 ustawy według stawki 8,5%"));
+    Przych17[3] = CreateObj<TPIT28B_Przych100art17>(
+        this, QStringLiteral("Przychód określony na podstawie art. 17 ustawy według stawki 10%"));
+    Przych17[8] = CreateObj<TPIT28B_Przych170art17>(
+        this, QStringLiteral("Przychód określony na podstawie art. 17 ustawy według stawki 17%"));
+    Przych17[5] = CreateObj<TPIT28B_Przych125art17>(
+        this, QStringLiteral("Przychód określony na podstawie art. 17 ustawy według stawki 12,5%"));
+    PIT28B_PrzychPodatnika =
+        CreateObj<TPIT28B_PrzychPodatnika>(this, QStringLiteral("Przychód przypadający na podatnika"));
+    PrzychPodatnika[0] = CreateObj<TPIT28B_PrzychPodatnika30>(
+        this, QStringLiteral("Przychód przypadający na podatnika opodatkowany według stawki: 3%"));
+    PrzychPodatnika[1] = CreateObj<TPIT28B_PrzychPodatnika55>(
+        this, QStringLiteral("Przychód przypadający na podatnika opodatkowany według stawki: 5,5%"));
+    PrzychPodatnika[2] = CreateObj<TPIT28B_PrzychPodatnika85>(
+        this, QStringLiteral("Przychód przypadający na podatnika opodatkowany według stawki: 8,5%"));
+    PrzychPodatnika[3] = CreateObj<TPIT28B_PrzychPodatnika100>(
+        this, QStringLiteral("Przychód przypadający na podatnika opodatkowany według stawki: 10%"));
+    PrzychPodatnika[8] = CreateObj<TPIT28B_PrzychPodatnika170>(
+        this, QStringLiteral("Przychód przypadający na podatnika opodatkowany według stawki: 17%"));
+    PrzychPodatnika[5] = CreateObj<TPIT28B_PrzychPodatnika125>(
+        this, QStringLiteral("Przychód przypadający na podatnika opodatkowany według stawki: 12,5%"));
+    PrzychPodatnika17[0] = CreateObj<TPIT28B_PrzychPodatnika30art17>(
+        this,
+        QStringLiteral(
+            "Przychód przypadający na podatnika określony na podstawie art. 17 ustawy według stawki 3%"));
+    PrzychPodatnika17[1] = CreateObj<TPIT28B_PrzychPodatnika55art17>(
+        this,
+        QStringLiteral(
+            "Przychód przypadający na podatnika określony na podstawie art. 17 ustawy według stawki 5,5%"));
+    PrzychPodatnika17[2] = CreateObj<TPIT28B_PrzychPodatnika85art17>(
+        this,
+        QStringLiteral(
+            "Przychód przypadający na podatnika określony na podstawie art. 17 ustawy według stawki 8,5%"));
+    PrzychPodatnika17[3] = CreateObj<TPIT28B_PrzychPodatnika100art17>(
+        this,
+        QStringLiteral(
+            "Przychód przypadający na podatnika określony na podstawie art. 17 ustawy według stawki 10%"));
+    PrzychPodatnika17[8] = CreateObj<TPIT28B_PrzychPodatnika170art17>(
+        this,
+        QStringLiteral(
+            "Przychód przypadający na podatnika określony na podstawie art. 17 ustawy według stawki 17%"));
+    PrzychPodatnika17[5] = CreateObj<TPIT28B_PrzychPodatnika125art17>(
+        this,
+        QStringLiteral(
+            "Przychód przypadający na podatnika określony na podstawie art. 17 ustawy według stawki 12,5%"));
+    Przych[7] =
+        CreateObj<TPIT28B_Przych150>(this, QStringLiteral("Przychód spółki opodatkowany według stawki: 15%"));
     Przych17[7] = CreateObj<TPIT28B_Przych150art17>(this, QStringLiteral("według stawki 15%"));
-    PrzychPodatnika17[7] = CreateObj<TPIT28B_PrzychPodatnika150art17>(this, QStringLiteral("według stawki 15%"));
-    PrzychPodatnika[7] = CreateObj<TPIT28B_PrzychPodatnika150>(this, QStringLiteral("Przychód przypadający na podatnika opodatkowany według stawki: 15%"));
+    PrzychPodatnika17[7] =
+        CreateObj<TPIT28B_PrzychPodatnika150art17>(this, QStringLiteral("według stawki 15%"));
+    PrzychPodatnika[7] = CreateObj<TPIT28B_PrzychPodatnika150>(
+        this, QStringLiteral("Przychód przypadający na podatnika opodatkowany według stawki: 15%"));
     Przych[4] = CreateObj<TPIT28B_Przych120>(this, QString());
     Przych[6] = CreateObj<TPIT28B_Przych140>(this, QString());
     Przych17[4] = CreateObj<TPIT28B_Przych120art17>(this, QString());
@@ -2057,15 +2418,18 @@ void TPIT28B_DaneDotyczaceSpolkiIDaneDotyczacePrzychodowSpolki::InitializeChilds
 
 QList<TPFKwotowe*> TPIT28B_DaneDotyczaceSpolkiIDaneDotyczacePrzychodowSpolki::StawkiSpolki() const {
     QList<TPFKwotowe*> l;
-    for (TPFKwotowe* p : Przych) l << p;
-    for (TPFKwotowe* p : Przych17) l << p;
+    for (TPFKwotowe* p : Przych)
+        l << p;
+    for (TPFKwotowe* p : Przych17)
+        l << p;
     return l;
 }
 
 // Something of the section other than the given box holds a value.
 bool TPIT28B_DaneDotyczaceSpolkiIDaneDotyczacePrzychodowSpolki::CosPoza(TFormNode* pPomin) {
-    for (TPoleFormularza* p : {static_cast<TPoleFormularza*>(PIT28B_NazwaSpolki), static_cast<TPoleFormularza*>(PIT28B_NIPSP),
-                               static_cast<TPoleFormularza*>(PIT28B_Udzial)})
+    for (TPoleFormularza* p :
+         {static_cast<TPoleFormularza*>(PIT28B_NazwaSpolki), static_cast<TPoleFormularza*>(PIT28B_NIPSP),
+          static_cast<TPoleFormularza*>(PIT28B_Udzial)})
         if (p != pPomin && Pelne(p)) return true;
     for (TPFKwotowe* p : StawkiSpolki())
         if (Pelne(p)) return true;
@@ -2078,8 +2442,9 @@ void TPIT28B_DaneDotyczaceSpolkiIDaneDotyczacePrzychodowSpolki::DoCalculate() {
     for (TPFKwotowe* p : StawkiSpolki())
         if (Pelne(p)) return;
     if (Pelne(PIT28B_NazwaSpolki) || Pelne(PIT28B_NIPSP) || Pelne(PIT28B_Udzial))
-        Kid(Przych[0], 0)->AddErr(errLow, Komunikat(QStringLiteral("Nie podano przychodu spółki opodatkowanego wg "
-                                                                   "poszczególnych stawek.")));
+        Kid(Przych[0], 0)
+            ->AddErr(errLow, Komunikat(QStringLiteral("Nie podano przychodu spółki opodatkowanego wg "
+                                                      "poszczególnych stawek.")));
 }
 
 void TPIT28B_DaneDotyczaceSpolkiIDaneDotyczacePrzychodowSpolki::DoCheckErrors() {
@@ -2088,7 +2453,8 @@ void TPIT28B_DaneDotyczaceSpolkiIDaneDotyczacePrzychodowSpolki::DoCheckErrors() 
         if (!CheckNIP(PIT28B_NIPSP->GetAsText()))
             PIT28B_NIPSP->AddErr(errMid, Komunikat(QStringLiteral("Wpisano błędny NIP.")));
     } else if (GetIsCheckAllErrors() && CosPoza(PIT28B_NIPSP))
-        PIT28B_NIPSP->AddErr(errLow, Komunikat(QStringLiteral("Nie podano identyfikatora podatkowego NIP spółki.")));
+        PIT28B_NIPSP->AddErr(errLow,
+                             Komunikat(QStringLiteral("Nie podano identyfikatora podatkowego NIP spółki.")));
     if (GetIsCheckAllErrors() && !Pelne(PIT28B_NazwaSpolki) && CosPoza(PIT28B_NazwaSpolki))
         PIT28B_NazwaSpolki->AddErr(errLow, Komunikat(QStringLiteral("Nie podano nazwy pełnej spółki.")));
 }
@@ -2103,9 +2469,10 @@ void TPIT28B_Udzial::DoCheckErrors() {
         else if (v > 100)
             AddErr(errMid, Komunikat(QStringLiteral("Wpisany procent udziału przekracza 100.")));
         if (DecimalPlaces(v) > 2)
-            AddInfo(Komunikat(QStringLiteral("W poz. %s dopuszczono wprowadzenie udziału podatnika z dowolną ilością "
-                                             "miejsc po przecinku (w celu wykonania dokładnych obliczeń), a wysyłka do "
-                                             "systemu e-Deklaracje zaokrągla tę wartość do dwóch miejsc po przecinku.")),
+            AddInfo(Komunikat(QStringLiteral(
+                        "W poz. %s dopuszczono wprowadzenie udziału podatnika z dowolną ilością "
+                        "miejsc po przecinku (w celu wykonania dokładnych obliczeń), a wysyłka do "
+                        "systemu e-Deklaracje zaokrągla tę wartość do dwóch miejsc po przecinku.")),
                     {NumerPola()});
     } else if (GetIsCheckAllErrors() && s && s->CosPoza(this))
         AddErr(errLow, Komunikat(QStringLiteral("Nie podano udziału podatnika w przychodach spółki.")));
@@ -2129,7 +2496,8 @@ void TPIT28B_PrzychPodatnika::DoCalculate() {
         SetEmpty(true);
         return;
     }
-    SetValue(RoundTo2DecimalsCurr(s->PIT28B_Udzial->GetValue() / 100.0L * s->PIT28B_PrzychSP->GetValue().ToLongDouble()));
+    SetValue(RoundTo2DecimalsCurr(s->PIT28B_Udzial->GetValue() / 100.0L *
+                                  s->PIT28B_PrzychSP->GetValue().ToLongDouble()));
 }
 
 void TPIT28B_CzescPodatnika::DoCalculate() {
@@ -2142,9 +2510,10 @@ void TPIT28B_CzescPodatnika::DoCalculate() {
     if (pomin && pomin->GetValue()) {
         if (GetIsCheckAllErrors() && Pelne(q) && GetEmpty())
             AddErr(errLow,
-                   Komunikat(QStringLiteral("Podano przychód spółki w poz. %s, a nie podano przychodu przypadającego na "
-                                            "podatnika (przychodu opodatkowanego) w poz. %s. Jeśli przychodu "
-                                            "opodatkowanego nie było, wpisz 0,00.")),
+                   Komunikat(QStringLiteral(
+                       "Podano przychód spółki w poz. %s, a nie podano przychodu przypadającego na "
+                       "podatnika (przychodu opodatkowanego) w poz. %s. Jeśli przychodu "
+                       "opodatkowanego nie było, wpisz 0,00.")),
                    {q->NumerPola(), NumerPola()});
         if (GetLastUpdateBy() != lubExternal) SetEmpty(true);
         SetIsResultField(false);
@@ -2160,28 +2529,49 @@ void TPIT28B_CzescPodatnika::DoCalculate() {
 
 void TPIT28B_RazemPrzychodyZDzaialalnosciProwadzonejWFormieSpolki::InitializeChilds() {
     TFormNode::InitializeChilds();
-    Razem[0] = CreateObj<TPIT28B_RazemPrzychPodatnika30>(this, QStringLiteral("Razem przychody przypadające na podatnika opodatkowane według stawki: 3%"));
-    Razem[1] = CreateObj<TPIT28B_RazemPrzychPodatnika55>(this, QStringLiteral("Razem przychody przypadające na podatnika opodatkowane według stawki: 5,5%"));
-    Razem[2] = CreateObj<TPIT28B_RazemPrzychPodatnika85>(this, QStringLiteral("Razem przychody przypadające na podatnika opodatkowane według stawki: 8,5%"));
-    Razem[3] = CreateObj<TPIT28B_RazemPrzychPodatnika100>(this, QStringLiteral("Razem przychody przypadające na podatnika opodatkowane według stawki: 10%"));
-    Razem[8] = CreateObj<TPIT28B_RazemPrzychPodatnika170>(this, QStringLiteral("Razem przychody przypadające na podatnika opodatkowane według stawki: 17%"));
-    Razem[5] = CreateObj<TPIT28B_RazemPrzychPodatnika125>(this, QStringLiteral("Razem przychody przypadające na podatnika opodatkowane według stawki: 12,5%"));
-    Razem17[0] = CreateObj<TPIT28B_RazemPrzychPodatnika30art17>(this, QStringLiteral("Razem przychody przypadające na podatnika określone na podstawie art. 17 ustawy według stawki: 3%"));
-    Razem17[1] = CreateObj<TPIT28B_RazemPrzychPodatnika55art17>(this, QStringLiteral("Razem przychody przypadające na podatnika określone na podstawie art. 17 ustawy według stawki: 5,5%"));
-    Razem17[2] = CreateObj<TPIT28B_RazemPrzychPodatnika85art17>(this, QStringLiteral("Razem przychody przypadające na podatnika określone na podstawie art. 17 ustawy według stawki: 8,5%"));
-    Razem17[3] = CreateObj<TPIT28B_RazemPrzychPodatnika100art17>(this, QStringLiteral("Razem przychody przypadające na podatnika określone na podstawie art. 17 ustawy według stawki: 10%"));
-    Razem17[8] = CreateObj<TPIT28B_RazemPrzychPodatnika170art17>(this, QStringLiteral("Razem przychody przypadające na podatnika określone na podstawie art. 17 ustawy według stawki: 17%"));
-    Razem17[5] = CreateObj<TPIT28B_RazemPrzychPodatnika125art17>(this, QStringLiteral("Razem przychody przypadające na podatnika określone na podstawie art. 17 ustawy według stawki: 12,5%"));
+    Razem[0] = CreateObj<TPIT28B_RazemPrzychPodatnika30>(
+        this, QStringLiteral("Razem przychody przypadające na podatnika opodatkowane według stawki: 3%"));
+    Razem[1] = CreateObj<TPIT28B_RazemPrzychPodatnika55>(
+        this, QStringLiteral("Razem przychody przypadające na podatnika opodatkowane według stawki: 5,5%"));
+    Razem[2] = CreateObj<TPIT28B_RazemPrzychPodatnika85>(
+        this, QStringLiteral("Razem przychody przypadające na podatnika opodatkowane według stawki: 8,5%"));
+    Razem[3] = CreateObj<TPIT28B_RazemPrzychPodatnika100>(
+        this, QStringLiteral("Razem przychody przypadające na podatnika opodatkowane według stawki: 10%"));
+    Razem[8] = CreateObj<TPIT28B_RazemPrzychPodatnika170>(
+        this, QStringLiteral("Razem przychody przypadające na podatnika opodatkowane według stawki: 17%"));
+    Razem[5] = CreateObj<TPIT28B_RazemPrzychPodatnika125>(
+        this, QStringLiteral("Razem przychody przypadające na podatnika opodatkowane według stawki: 12,5%"));
+    Razem17[0] = CreateObj<TPIT28B_RazemPrzychPodatnika30art17>(
+        this, QStringLiteral("Razem przychody przypadające na podatnika określone na podstawie art. 17 "
+                             "ustawy według stawki: 3%"));
+    Razem17[1] = CreateObj<TPIT28B_RazemPrzychPodatnika55art17>(
+        this, QStringLiteral("Razem przychody przypadające na podatnika określone na podstawie art. 17 "
+                             "ustawy według stawki: 5,5%"));
+    Razem17[2] = CreateObj<TPIT28B_RazemPrzychPodatnika85art17>(
+        this, QStringLiteral("Razem przychody przypadające na podatnika określone na podstawie art. 17 "
+                             "ustawy według stawki: 8,5%"));
+    Razem17[3] = CreateObj<TPIT28B_RazemPrzychPodatnika100art17>(
+        this, QStringLiteral("Razem przychody przypadające na podatnika określone na podstawie art. 17 "
+                             "ustawy według stawki: 10%"));
+    Razem17[8] = CreateObj<TPIT28B_RazemPrzychPodatnika170art17>(
+        this, QStringLiteral("Razem przychody przypadające na podatnika określone na podstawie art. 17 "
+                             "ustawy według stawki: 17%"));
+    Razem17[5] = CreateObj<TPIT28B_RazemPrzychPodatnika125art17>(
+        this, QStringLiteral("Razem przychody przypadające na podatnika określone na podstawie art. 17 "
+                             "ustawy według stawki: 12,5%"));
     Razem17[7] = CreateObj<TPIT28B_RazemPrzychPodatnika150art17>(this, QStringLiteral("według stawki: 15%"));
-    Razem[7] = CreateObj<TPIT28B_RazemPrzychPodatnika150>(this, QStringLiteral("Razem przychody przypadające na podatnika opodatkowane według stawki: 15%"));
+    Razem[7] = CreateObj<TPIT28B_RazemPrzychPodatnika150>(
+        this, QStringLiteral("Razem przychody przypadające na podatnika opodatkowane według stawki: 15%"));
     Razem[4] = CreateObj<TPIT28B_RazemPrzychPodatnika120>(this, QString());
     Razem[6] = CreateObj<TPIT28B_RazemPrzychPodatnika140>(this, QString());
     Razem17[4] = CreateObj<TPIT28B_RazemPrzychPodatnika120art17>(this, QString());
     Razem17[6] = CreateObj<TPIT28B_RazemPrzychPodatnika140art17>(this, QString());
     FListaPol.clear();
     for (int j : {0, 2})
-        for (TPFKwotowe* p : Razem) FListaPol << Kid(p, j) << Kid(p, j + 1);
-    for (TPFKwotowe* p : Razem17) FListaPol << Kid(p, 0) << Kid(p, 1);
+        for (TPFKwotowe* p : Razem)
+            FListaPol << Kid(p, j) << Kid(p, j + 1);
+    for (TPFKwotowe* p : Razem17)
+        FListaPol << Kid(p, 0) << Kid(p, 1);
 }
 
 void TPIT28B_RazemPrzychodyZDzaialalnosciProwadzonejWFormieSpolki::DoCheckErrors() {
@@ -2190,7 +2580,8 @@ void TPIT28B_RazemPrzychodyZDzaialalnosciProwadzonejWFormieSpolki::DoCheckErrors
     if (!a || a->PierwszyOsoby()) return;
     for (TPFKwotowe* p : FListaPol)
         if (Pelne(p)) {
-            p->AddErr(errLow, Komunikat(QStringLiteral("Poz. %s wypełnia się tylko na pierwszym PIT-28/B.")), {p->NumerPola()});
+            p->AddErr(errLow, Komunikat(QStringLiteral("Poz. %s wypełnia się tylko na pierwszym PIT-28/B.")),
+                      {p->NumerPola()});
             return;
         }
 }
@@ -2215,27 +2606,32 @@ void TPIT28B::InitializeChilds() {
     for (int i = 0; i < 2; ++i)
         PIT28B_DaneDotyczaceSpolkiIDaneDotyczacePrzychodowSpolki[i] =
             CreateObj<TPIT28B_DaneDotyczaceSpolkiIDaneDotyczacePrzychodowSpolki>(
-                this, QStringLiteral("Dane dotyczące spółki i dane dotyczące przychodów spółki %1").arg(i + 1));
+                this,
+                QStringLiteral("Dane dotyczące spółki i dane dotyczące przychodów spółki %1").arg(i + 1));
     PIT28B_RazemPrzychodyZDzaialalnosciProwadzonejWFormieSpolki =
         CreateObj<TPIT28B_RazemPrzychodyZDzaialalnosciProwadzonejWFormieSpolki>(
-            this, QStringLiteral("Razem przychody z działalności prowadzonej w formie spółki (spółek) osób fizycznych "
-                                 "opodatkowane według poszczególnych stawek"));
+            this, QStringLiteral(
+                      "Razem przychody z działalności prowadzonej w formie spółki (spółek) osób fizycznych "
+                      "opodatkowane według poszczególnych stawek"));
     PIT28B_InformOOkresZawieszenDG = CreateObj<TPFTekst>(
-        this, QStringLiteral("Informacja o okresie zawieszenia działalności gospodarczej prowadzonej w formie spółki "
-                             "(spółek) w roku podatkowym"));
+        this, QStringLiteral(
+                  "Informacja o okresie zawieszenia działalności gospodarczej prowadzonej w formie spółki "
+                  "(spółek) w roku podatkowym"));
     IdDaneDoStopk = CreateObj<Ex2022::UPITClasses::TIdDaneDoStopk>(this);
 
     // The boxes a PIT-28S leaves empty; the order of the rates is that of the official list.
     static const int kKolejnosc[9] = {0, 1, 2, 3, 4, 6, 7, 8, 5};
     FListaPolNiewypelnianychNaS.clear();
     for (auto* s : PIT28B_DaneDotyczaceSpolkiIDaneDotyczacePrzychodowSpolki) {
-        for (int i : kKolejnosc) FListaPolNiewypelnianychNaS << Kid(s->Przych[i], 2) << Kid(s->Przych[i], 3);
+        for (int i : kKolejnosc)
+            FListaPolNiewypelnianychNaS << Kid(s->Przych[i], 2) << Kid(s->Przych[i], 3);
         for (int i : kKolejnosc)
             FListaPolNiewypelnianychNaS << Kid(s->PrzychPodatnika[i], 2) << Kid(s->PrzychPodatnika[i], 3);
     }
     for (int i : kKolejnosc)
-        FListaPolNiewypelnianychNaS << Kid(PIT28B_RazemPrzychodyZDzaialalnosciProwadzonejWFormieSpolki->Razem[i], 2)
-                                    << Kid(PIT28B_RazemPrzychodyZDzaialalnosciProwadzonejWFormieSpolki->Razem[i], 3);
+        FListaPolNiewypelnianychNaS
+            << Kid(PIT28B_RazemPrzychodyZDzaialalnosciProwadzonejWFormieSpolki->Razem[i], 2)
+            << Kid(PIT28B_RazemPrzychodyZDzaialalnosciProwadzonejWFormieSpolki->Razem[i], 3);
     // Index of the parts by class, so that the totals need no tree walks.
     FCzesciPodatnika.clear();
     FCzesciRazem.clear();
@@ -2290,8 +2686,9 @@ void TPIT28B::DoCheckErrors() {
         return;
     }
     if (glowny && glowny->GetSTypeFormul())
-        AddErrToFirstFilledField({FListaPolNiewypelnianychNaS},
-                                 Komunikat(QStringLiteral("Na PIT-28/B załączonym do PIT-28S wypełniono poz. %s - popraw.")));
+        AddErrToFirstFilledField(
+            {FListaPolNiewypelnianychNaS},
+            Komunikat(QStringLiteral("Na PIT-28/B załączonym do PIT-28S wypełniono poz. %s - popraw.")));
 }
 
 } // namespace Ex2022::uPIT28B

@@ -84,8 +84,10 @@ public:
     Ex2022::UPITClasses::TDaneIdentyfikacyjneOsobyFizycznej* DaneIdentyfikacyjne = nullptr;
     Ex2022::UPITClasses::TRok* Rok = nullptr;
     TABSLiczba* PIT28B_LiczbaSklZalacznikowPIT28B = nullptr;
-    TPIT28B_DaneDotyczaceSpolkiIDaneDotyczacePrzychodowSpolki* PIT28B_DaneDotyczaceSpolkiIDaneDotyczacePrzychodowSpolki[2] = {};
-    TPIT28B_RazemPrzychodyZDzaialalnosciProwadzonejWFormieSpolki* PIT28B_RazemPrzychodyZDzaialalnosciProwadzonejWFormieSpolki = nullptr;
+    TPIT28B_DaneDotyczaceSpolkiIDaneDotyczacePrzychodowSpolki*
+        PIT28B_DaneDotyczaceSpolkiIDaneDotyczacePrzychodowSpolki[2] = {};
+    TPIT28B_RazemPrzychodyZDzaialalnosciProwadzonejWFormieSpolki*
+        PIT28B_RazemPrzychodyZDzaialalnosciProwadzonejWFormieSpolki = nullptr;
     TPFTekst* PIT28B_InformOOkresZawieszenDG = nullptr;
     Ex2022::UPITClasses::TIdDaneDoStopk* IdDaneDoStopk = nullptr;
 

@@ -6,13 +6,13 @@
 #include "calc/framework/number_boxes.h"
 #include "calc/y2022/annexes/annexes_registration.h"
 #include "calc/y2022/capital-foreign/capital_foreign_registration.h"
+#include "calc/y2022/capital-foreign/pitwzr.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit28/pit28.h"
 #include "calc/y2022/pit28/pit28_boxes.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pito/pito_list.h"
 #include "calc/y2022/pito/pito_registration.h"
-#include "calc/y2022/capital-foreign/pitwzr.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -22,8 +22,8 @@
 
 namespace pit28_test {
 
-using Ex2022::uPIT28::TPIT28;
 using Ex2022::uPIT28::Nieujemna;
+using Ex2022::uPIT28::TPIT28;
 
 inline Currency Zl(double v) {
     return Currency::FromDouble(v);

@@ -92,7 +92,8 @@ TEST_F(PIT28Test, EarlierYearDecreasesAreCappedAndArt17CanBeTyped) {
     EXPECT_EQ(Teksty(f->PIT28_ppWartNieodlWPoprzedLatZmniejszPrzych).size(), 1);
     EXPECT_EQ(f->PIT28_WartNieodlWPoprzedLatZmniejszPrzych30->GetValue(), Zl(4000));
     // "samodzielnie" on the increase selector: the Art. 17 increase and revenue become typed boxes.
-    auto* sposob = dynamic_cast<Ex2022::uPIT28::TPIT28_SposobObliczenia*>(f->PIT28_ppWartZwiekszPrzychArt17Art11Ust4Pkt2Ust8);
+    auto* sposob = dynamic_cast<Ex2022::uPIT28::TPIT28_SposobObliczenia*>(
+        f->PIT28_ppWartZwiekszPrzychArt17Art11Ust4Pkt2Ust8);
     ASSERT_NE(sposob, nullptr);
     EXPECT_EQ(sposob->ObliczanaSamodzielnie->GetCaption(), "samodzielnie");
     sposob->ObliczanaSamodzielnie->SetValue(true);

@@ -4,6 +4,8 @@
 #include "calc/y2022/annexes/pitd.h"
 #include "calc/y2022/formset/shared_annex_lists.h"
 #include "calc/y2022/pit28/pit28b.h"
+#include "calc/y2022/pit36-37/skala_kind.h"
+#include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pito/pito.h"
 
 using namespace pit28_test;
@@ -16,16 +18,19 @@ TEST_F(PIT28Test, AnnexListsAddAndRefuse) {
     // PIT-2K needs the PIT/D on the same return.
     EXPECT_EQ(f->PIT28_Ryco2K->AddItem(), nullptr);
     EXPECT_EQ(f->PIT28_Ryco2K->LastError(), 2);
-    EXPECT_EQ(f->PIT28_Ryco2K->LastErrorMessage(), "Przed dodaniem załącznika PIT-2K należy dodać załącznik PIT/D.");
+    EXPECT_EQ(f->PIT28_Ryco2K->LastErrorMessage(),
+              "Przed dodaniem załącznika PIT-2K należy dodać załącznik PIT/D.");
     ASSERT_NE(f->PIT28_RycoD->AddItem(), nullptr);
     EXPECT_EQ(g->PIT28_RycoD->AddItem(), nullptr);
-    EXPECT_EQ(g->PIT28_RycoD->LastErrorMessage(), "Do rozliczenia można dołączyć tylko jednen załącznik PIT/D");
+    EXPECT_EQ(g->PIT28_RycoD->LastErrorMessage(),
+              "Do rozliczenia można dołączyć tylko jednen załącznik PIT/D");
     EXPECT_EQ(g->PIT28_Ryco2K->AddItem(), nullptr);
     EXPECT_EQ(g->PIT28_Ryco2K->LastErrorMessage(),
               "Załącznik PIT-2K należy dodać do tego samego zeznania do którego załączono PIT/D.");
     ASSERT_NE(f->PIT28_Ryco2K->AddItem(), nullptr);
     EXPECT_EQ(f->PIT28_Ryco2K->AddItem(), nullptr);
-    EXPECT_EQ(f->PIT28_Ryco2K->LastErrorMessage(), "Do rozliczenia można dołączyć tylko jednen załącznik PIT-2K.");
+    EXPECT_EQ(f->PIT28_Ryco2K->LastErrorMessage(),
+              "Do rozliczenia można dołączyć tylko jednen załącznik PIT-2K.");
     // The PIT/D stays while the PIT-2K needs it; an index outside the list removes nothing.
     EXPECT_FALSE(f->PIT28_RycoD->RemoveItem(0));
     EXPECT_EQ(f->PIT28_RycoD->LastErrorMessage(), "Załącznik PIT-2K nie może istnieć bez załącznika PIT/D.");
@@ -61,7 +66,8 @@ TEST_F(PIT28Test, CountsAndPITDChecks) {
     Wpisz(g->PIT28_UlgaOdsetkowa, 100);
     Przelicz(z2, true);
     const QStringList t = Teksty(g->PIT28_UlgaOdsetkowa);
-    EXPECT_TRUE(t.filter("Kwotę ulgi wpisuje się na załączniku PIT/D.").size() == 1) << t.join("|").toStdString();
+    EXPECT_TRUE(t.filter("Kwotę ulgi wpisuje się na załączniku PIT/D.").size() == 1)
+        << t.join("|").toStdString();
     g->PIT28_ZalacznikPITDDolacza->Podatnik->SetValue(true);
     g->PIT28_KodFormularzaDlaPITD->PIT28->SetValue(true);
     Przelicz(z2, true);
@@ -156,4 +162,37 @@ TEST_F(PIT28Test, RefusedPITDOnReloadIsReported) {
     EXPECT_EQ(h->OdrzuconeZalaczniki()[0].Klasa, "TPITD");
     EXPECT_EQ(h->OdrzuconeZalaczniki()[0].Kod, 2);
     EXPECT_TRUE(g->OdrzuconeZalaczniki().isEmpty());
+}
+
+TEST_F(PIT28Test, PITDOnPIT28AndPIT37OnReload) {
+    // A saved set with a PIT/D on the PIT-28 and a copy under the PIT-37: only one is recreated, the other is
+    // reported by the return that refused it.
+    TZestawFormularzy* z = Zestaw();
+    TPIT28* f = PIT28(z);
+    f->PIT28_RycoD->AddItem();
+    auto* skala = dynamic_cast<TPITSkala*>(z->AddForm(QStringLiteral("TPITSkala"), kdPod));
+    ASSERT_NE(skala, nullptr);
+    skala->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
+    Przelicz(z);
+    pugi::xml_document doc;
+    z->SaveToDocument(doc);
+    pugi::xml_node pitd = doc.find_node([](pugi::xml_node n) { return std::string(n.name()) == "TPITD"; });
+    pugi::xml_node skalaEl =
+        doc.find_node([](pugi::xml_node n) { return std::string(n.name()) == "TPITSkala"; });
+    ASSERT_TRUE(pitd);
+    ASSERT_TRUE(skalaEl);
+    const std::string lista = "node" + std::to_string(skala->RycoD->ID());
+    pugi::xml_node el = skalaEl.find_node([&](pugi::xml_node n) { return lista == n.name(); });
+    ASSERT_TRUE(el);
+    el.append_copy(pitd);
+    TZestawFormularzy* kopia = Zestaw();
+    kopia->LoadFromNode(doc.document_element());
+    TPIT28* g = PIT28Zestawu(kopia);
+    TPITSkala* s = nullptr;
+    for (int i = 0; i < kopia->FormCount(); ++i)
+        if (auto* p = dynamic_cast<TPITSkala*>(kopia->FormAt(i))) s = p;
+    ASSERT_NE(g, nullptr);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(g->ZalacznikiPITD().size() + s->ZalacznikiPITD().size(), 1);
+    EXPECT_EQ(g->OdrzuconeZalaczniki().size() + s->OdrzuconeZalaczniki().size(), 1);
 }

@@ -25,9 +25,10 @@ TEST_F(PIT28Test, PIT28ASumsItsParts) {
     ASSERT_EQ(a->Przychody.size(), 17);
     EXPECT_EQ(a->FieldList().size(), 29);
     EXPECT_EQ(a->Przychody[0]->ClassName(), "TPIT28A_PrzychDG30");
-    EXPECT_EQ(Kid(a->Przychody[0], 0)->GetCaption(),
-              "Przychody z Polski z działalności prowadzonej na własne nazwisko opodatkowane stawką 3,0% NIEOBJĘTE "
-              "ZWOLNIENIEM");
+    EXPECT_EQ(
+        Kid(a->Przychody[0], 0)->GetCaption(),
+        "Przychody z Polski z działalności prowadzonej na własne nazwisko opodatkowane stawką 3,0% NIEOBJĘTE "
+        "ZWOLNIENIEM");
     Przelicz(z);
     EXPECT_TRUE(a->Przychody[0]->GetEmpty());
     Wpisz(Kid(a->Przychody[0], 0), 100);
@@ -45,8 +46,9 @@ TEST_F(PIT28Test, PIT28AChecks) {
     TPIT28A* a = A(f);
     a->PIT28A_Rodzaj->SetAsText(QStringLiteral("handel"));
     Przelicz(z, true);
-    EXPECT_EQ(Teksty(Kid(a->Przychody[0], 0)),
-              QStringList{"Nie podano przychodu w odpowiedniej pozycji. Jeśli przychodu nie było, wpisz 0,00."});
+    EXPECT_EQ(
+        Teksty(Kid(a->Przychody[0], 0)),
+        QStringList{"Nie podano przychodu w odpowiedniej pozycji. Jeśli przychodu nie było, wpisz 0,00."});
     Wpisz(Kid(a->Przychody[7], 0), 10); // rental at 12.5 %
     Przelicz(z, true);
     EXPECT_TRUE(Teksty(Kid(a->Przychody[0], 0)).isEmpty());
@@ -56,7 +58,8 @@ TEST_F(PIT28Test, PIT28AChecks) {
     EXPECT_EQ(Teksty(a->PIT28A_Rodzaj), QStringList{"Nie podano rodzaju prowadzonej działalności."});
     Wpisz(Kid(a->Przychody[0], 0), 10);
     Przelicz(z, true);
-    EXPECT_EQ(Teksty(a->PIT28A_MiejsceProwadzenia), QStringList{"Nie podano miejsca prowadzenia działalności."});
+    EXPECT_EQ(Teksty(a->PIT28A_MiejsceProwadzenia),
+              QStringList{"Nie podano miejsca prowadzenia działalności."});
     Przelicz(z, false);
     EXPECT_TRUE(Teksty(a->PIT28A_Rodzaj).isEmpty());
     // On a PIT-28S the exempt parts and the rental boxes are forbidden, in one message.
@@ -67,8 +70,8 @@ TEST_F(PIT28Test, PIT28AChecks) {
     Przelicz(z);
     const QStringList t = Teksty(Kid(a->Przychody[1], 1));
     ASSERT_EQ(t.size(), 1);
-    EXPECT_EQ(t[0], "Na zeznaniu skreślono \"PIT-28\" i wypełniono poz. " + Kid(a->Przychody[1], 1)->NumerPola() + ", " +
-                        Kid(a->Przychody[6], 0)->NumerPola() + ", " + a->Przychody[6]->NumerPola() +
-                        " na PIT-28/A - popraw dane.");
+    EXPECT_EQ(t[0], "Na zeznaniu skreślono \"PIT-28\" i wypełniono poz. " +
+                        Kid(a->Przychody[1], 1)->NumerPola() + ", " + Kid(a->Przychody[6], 0)->NumerPola() +
+                        ", " + a->Przychody[6]->NumerPola() + " na PIT-28/A - popraw dane.");
     EXPECT_TRUE(Teksty(Kid(a->Przychody[0], 0)).isEmpty());
 }

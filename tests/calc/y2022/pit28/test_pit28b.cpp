@@ -33,10 +33,12 @@ TEST_F(PIT28Test, PIT28BTreeAndSectionOrder) {
     ASSERT_EQ(b->ChildCount(), 8);
     TSekcja* s = Sek(b, 0);
     ASSERT_EQ(s->ChildCount(), 41);
-    const char* const klasy[] = {"TPIT28B_NazwaSpolki", "TPIT28B_NIPSP", "TPIT28B_Udzial", "TPIT28B_PrzychSP",
-                                 "TPIT28B_Przych30", "TPIT28B_Przych55", "TPIT28B_Przych85", "TPIT28B_Przych100",
-                                 "TPIT28B_Przych170", "TPIT28B_Przych125"};
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(s->GetChilds(i)->ClassName(), klasy[i]);
+    const char* const klasy[] = {"TPIT28B_NazwaSpolki", "TPIT28B_NIPSP",     "TPIT28B_Udzial",
+                                 "TPIT28B_PrzychSP",    "TPIT28B_Przych30",  "TPIT28B_Przych55",
+                                 "TPIT28B_Przych85",    "TPIT28B_Przych100", "TPIT28B_Przych170",
+                                 "TPIT28B_Przych125"};
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(s->GetChilds(i)->ClassName(), klasy[i]);
     EXPECT_EQ(s->GetChilds(29)->ClassName(), "TPIT28B_Przych150");
     EXPECT_EQ(s->GetChilds(40)->ClassName(), "TPIT28B_PrzychPodatnika140art17");
     EXPECT_EQ(s->Przych17[7]->GetChilds(0)->ClassName(), "TPIT28B_ppPrzych150art17Zagranica");
@@ -90,7 +92,8 @@ TEST_F(PIT28Test, PIT28BSectionChecks) {
     Przelicz(z, true);
     EXPECT_EQ(Teksty(s->PIT28B_NIPSP), QStringList{"Nie podano identyfikatora podatkowego NIP spółki."});
     EXPECT_EQ(Teksty(s->PIT28B_Udzial), QStringList{"Nie podano udziału podatnika w przychodach spółki."});
-    EXPECT_EQ(Teksty(Kid(s->Przych[i30], 0)), QStringList{"Nie podano przychodu spółki opodatkowanego wg poszczególnych stawek."});
+    EXPECT_EQ(Teksty(Kid(s->Przych[i30], 0)),
+              QStringList{"Nie podano przychodu spółki opodatkowanego wg poszczególnych stawek."});
     EXPECT_TRUE(Teksty(s->PIT28B_NazwaSpolki).isEmpty());
     EXPECT_TRUE(Teksty(Sek(b, 1)->PIT28B_NIPSP).isEmpty());
     s->PIT28B_NIPSP->SetAsText(QStringLiteral("1234567890"));
@@ -107,7 +110,8 @@ TEST_F(PIT28Test, PIT28BTotalsOnTheFirstEnabledAnnexOfThePerson) {
     TPIT28B* b2 = B(f);
     TPIT28B* b3 = B(f);
     for (TPIT28B* b : {b1, b2, b3})
-        for (int i = 0; i < 2; ++i) Sek(b, i)->PIT28B_Udzial->SetValue(100);
+        for (int i = 0; i < 2; ++i)
+            Sek(b, i)->PIT28B_Udzial->SetValue(100);
     Wpisz(Kid(Sek(b1, 0)->Przych[i85], 0), 100);
     Wpisz(Kid(Sek(b1, 1)->Przych[i85], 0), 200);
     Wpisz(Kid(Sek(b2, 0)->Przych[i85], 0), 50);
@@ -139,8 +143,9 @@ TEST_F(PIT28Test, PIT28BTotalsOnTheFirstEnabledAnnexOfThePerson) {
     for (TPFKwotowe* p : b2->PIT28B_RazemPrzychodyZDzaialalnosciProwadzonejWFormieSpolki->ListaPol())
         n += Teksty(p).filter("wypełnia się tylko na pierwszym PIT-28/B").size();
     EXPECT_EQ(n, 1);
-    EXPECT_TRUE(Teksty(Razem(b2, i30, 1)).contains("Poz. " + Razem(b2, i30, 1)->NumerPola() +
-                                                   " wypełnia się tylko na pierwszym PIT-28/B."));
+    EXPECT_TRUE(Teksty(Razem(b2, i30, 1))
+                    .contains("Poz. " + Razem(b2, i30, 1)->NumerPola() +
+                              " wypełnia się tylko na pierwszym PIT-28/B."));
 }
 
 TEST_F(PIT28Test, PIT28BSVariantBoxes) {
@@ -155,8 +160,9 @@ TEST_F(PIT28Test, PIT28BSVariantBoxes) {
     Przelicz(z);
     const QStringList t = Teksty(Kid(s->Przych[i30], 2));
     ASSERT_EQ(t.size(), 1);
-    EXPECT_EQ(t[0], "Na PIT-28/B załączonym do PIT-28S wypełniono poz. " + Kid(s->Przych[i30], 2)->NumerPola() + ", " +
-                        Kid(s->Przych[i55], 3)->NumerPola() + " - popraw.");
+    EXPECT_EQ(t[0], "Na PIT-28/B załączonym do PIT-28S wypełniono poz. " +
+                        Kid(s->Przych[i30], 2)->NumerPola() + ", " + Kid(s->Przych[i55], 3)->NumerPola() +
+                        " - popraw.");
     // No PIT-28/B: a typed partnership part of the PIT-28 is reported with its own number.
     TZestawFormularzy* z2 = Zestaw();
     TPIT28* g = PIT28(z2);
