@@ -2414,6 +2414,42 @@ void TPIT28B_DaneDotyczaceSpolkiIDaneDotyczacePrzychodowSpolki::InitializeChilds
     PrzychPodatnika[6] = CreateObj<TPIT28B_PrzychPodatnika140>(this, QString());
     PrzychPodatnika17[4] = CreateObj<TPIT28B_PrzychPodatnika120art17>(this, QString());
     PrzychPodatnika17[6] = CreateObj<TPIT28B_PrzychPodatnika140art17>(this, QString());
+    PIT28B_Przych30 = Przych[0];
+    PIT28B_Przych55 = Przych[1];
+    PIT28B_Przych85 = Przych[2];
+    PIT28B_Przych100 = Przych[3];
+    PIT28B_Przych120 = Przych[4];
+    PIT28B_Przych125 = Przych[5];
+    PIT28B_Przych140 = Przych[6];
+    PIT28B_Przych150 = Przych[7];
+    PIT28B_Przych170 = Przych[8];
+    PIT28B_Przych30art17 = Przych17[0];
+    PIT28B_Przych55art17 = Przych17[1];
+    PIT28B_Przych85art17 = Przych17[2];
+    PIT28B_Przych100art17 = Przych17[3];
+    PIT28B_Przych120art17 = Przych17[4];
+    PIT28B_Przych125art17 = Przych17[5];
+    PIT28B_Przych140art17 = Przych17[6];
+    PIT28B_Przych150art17 = Przych17[7];
+    PIT28B_Przych170art17 = Przych17[8];
+    PIT28B_PrzychPodatnika30 = PrzychPodatnika[0];
+    PIT28B_PrzychPodatnika55 = PrzychPodatnika[1];
+    PIT28B_PrzychPodatnika85 = PrzychPodatnika[2];
+    PIT28B_PrzychPodatnika100 = PrzychPodatnika[3];
+    PIT28B_PrzychPodatnika120 = PrzychPodatnika[4];
+    PIT28B_PrzychPodatnika125 = PrzychPodatnika[5];
+    PIT28B_PrzychPodatnika140 = PrzychPodatnika[6];
+    PIT28B_PrzychPodatnika150 = PrzychPodatnika[7];
+    PIT28B_PrzychPodatnika170 = PrzychPodatnika[8];
+    PIT28B_PrzychPodatnika30art17 = PrzychPodatnika17[0];
+    PIT28B_PrzychPodatnika55art17 = PrzychPodatnika17[1];
+    PIT28B_PrzychPodatnika85art17 = PrzychPodatnika17[2];
+    PIT28B_PrzychPodatnika100art17 = PrzychPodatnika17[3];
+    PIT28B_PrzychPodatnika120art17 = PrzychPodatnika17[4];
+    PIT28B_PrzychPodatnika125art17 = PrzychPodatnika17[5];
+    PIT28B_PrzychPodatnika140art17 = PrzychPodatnika17[6];
+    PIT28B_PrzychPodatnika150art17 = PrzychPodatnika17[7];
+    PIT28B_PrzychPodatnika170art17 = PrzychPodatnika17[8];
 }
 
 QList<TPFKwotowe*> TPIT28B_DaneDotyczaceSpolkiIDaneDotyczacePrzychodowSpolki::StawkiSpolki() const {
@@ -2566,6 +2602,24 @@ void TPIT28B_RazemPrzychodyZDzaialalnosciProwadzonejWFormieSpolki::InitializeChi
     Razem[6] = CreateObj<TPIT28B_RazemPrzychPodatnika140>(this, QString());
     Razem17[4] = CreateObj<TPIT28B_RazemPrzychPodatnika120art17>(this, QString());
     Razem17[6] = CreateObj<TPIT28B_RazemPrzychPodatnika140art17>(this, QString());
+    PIT28B_RazemPrzychPodatnika30 = Razem[0];
+    PIT28B_RazemPrzychPodatnika55 = Razem[1];
+    PIT28B_RazemPrzychPodatnika85 = Razem[2];
+    PIT28B_RazemPrzychPodatnika100 = Razem[3];
+    PIT28B_RazemPrzychPodatnika120 = Razem[4];
+    PIT28B_RazemPrzychPodatnika125 = Razem[5];
+    PIT28B_RazemPrzychPodatnika140 = Razem[6];
+    PIT28B_RazemPrzychPodatnika150 = Razem[7];
+    PIT28B_RazemPrzychPodatnika170 = Razem[8];
+    PIT28B_RazemPrzychPodatnika30art17 = Razem17[0];
+    PIT28B_RazemPrzychPodatnika55art17 = Razem17[1];
+    PIT28B_RazemPrzychPodatnika85art17 = Razem17[2];
+    PIT28B_RazemPrzychPodatnika100art17 = Razem17[3];
+    PIT28B_RazemPrzychPodatnika120art17 = Razem17[4];
+    PIT28B_RazemPrzychPodatnika125art17 = Razem17[5];
+    PIT28B_RazemPrzychPodatnika140art17 = Razem17[6];
+    PIT28B_RazemPrzychPodatnika150art17 = Razem17[7];
+    PIT28B_RazemPrzychPodatnika170art17 = Razem17[8];
     FListaPol.clear();
     for (int j : {0, 2})
         for (TPFKwotowe* p : Razem)

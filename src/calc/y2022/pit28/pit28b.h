@@ -45,6 +45,43 @@ public:
     TPFKwotowe* Przych17[9] = {};
     TPFKwotowe* PrzychPodatnika[9] = {};
     TPFKwotowe* PrzychPodatnika17[9] = {};
+    // The same rate boxes by name.
+    TPFKwotowe* PIT28B_Przych30 = nullptr;
+    TPFKwotowe* PIT28B_Przych55 = nullptr;
+    TPFKwotowe* PIT28B_Przych85 = nullptr;
+    TPFKwotowe* PIT28B_Przych100 = nullptr;
+    TPFKwotowe* PIT28B_Przych120 = nullptr;
+    TPFKwotowe* PIT28B_Przych125 = nullptr;
+    TPFKwotowe* PIT28B_Przych140 = nullptr;
+    TPFKwotowe* PIT28B_Przych150 = nullptr;
+    TPFKwotowe* PIT28B_Przych170 = nullptr;
+    TPFKwotowe* PIT28B_Przych30art17 = nullptr;
+    TPFKwotowe* PIT28B_Przych55art17 = nullptr;
+    TPFKwotowe* PIT28B_Przych85art17 = nullptr;
+    TPFKwotowe* PIT28B_Przych100art17 = nullptr;
+    TPFKwotowe* PIT28B_Przych120art17 = nullptr;
+    TPFKwotowe* PIT28B_Przych125art17 = nullptr;
+    TPFKwotowe* PIT28B_Przych140art17 = nullptr;
+    TPFKwotowe* PIT28B_Przych150art17 = nullptr;
+    TPFKwotowe* PIT28B_Przych170art17 = nullptr;
+    TPFKwotowe* PIT28B_PrzychPodatnika30 = nullptr;
+    TPFKwotowe* PIT28B_PrzychPodatnika55 = nullptr;
+    TPFKwotowe* PIT28B_PrzychPodatnika85 = nullptr;
+    TPFKwotowe* PIT28B_PrzychPodatnika100 = nullptr;
+    TPFKwotowe* PIT28B_PrzychPodatnika120 = nullptr;
+    TPFKwotowe* PIT28B_PrzychPodatnika125 = nullptr;
+    TPFKwotowe* PIT28B_PrzychPodatnika140 = nullptr;
+    TPFKwotowe* PIT28B_PrzychPodatnika150 = nullptr;
+    TPFKwotowe* PIT28B_PrzychPodatnika170 = nullptr;
+    TPFKwotowe* PIT28B_PrzychPodatnika30art17 = nullptr;
+    TPFKwotowe* PIT28B_PrzychPodatnika55art17 = nullptr;
+    TPFKwotowe* PIT28B_PrzychPodatnika85art17 = nullptr;
+    TPFKwotowe* PIT28B_PrzychPodatnika100art17 = nullptr;
+    TPFKwotowe* PIT28B_PrzychPodatnika120art17 = nullptr;
+    TPFKwotowe* PIT28B_PrzychPodatnika125art17 = nullptr;
+    TPFKwotowe* PIT28B_PrzychPodatnika140art17 = nullptr;
+    TPFKwotowe* PIT28B_PrzychPodatnika150art17 = nullptr;
+    TPFKwotowe* PIT28B_PrzychPodatnika170art17 = nullptr;
 
 protected:
     void InitializeChilds() override;
@@ -58,6 +95,25 @@ public:
 
     TPFKwotowe* Razem[9] = {};
     TPFKwotowe* Razem17[9] = {};
+    // The same totals by name.
+    TPFKwotowe* PIT28B_RazemPrzychPodatnika30 = nullptr;
+    TPFKwotowe* PIT28B_RazemPrzychPodatnika55 = nullptr;
+    TPFKwotowe* PIT28B_RazemPrzychPodatnika85 = nullptr;
+    TPFKwotowe* PIT28B_RazemPrzychPodatnika100 = nullptr;
+    TPFKwotowe* PIT28B_RazemPrzychPodatnika120 = nullptr;
+    TPFKwotowe* PIT28B_RazemPrzychPodatnika125 = nullptr;
+    TPFKwotowe* PIT28B_RazemPrzychPodatnika140 = nullptr;
+    TPFKwotowe* PIT28B_RazemPrzychPodatnika150 = nullptr;
+    TPFKwotowe* PIT28B_RazemPrzychPodatnika170 = nullptr;
+    TPFKwotowe* PIT28B_RazemPrzychPodatnika30art17 = nullptr;
+    TPFKwotowe* PIT28B_RazemPrzychPodatnika55art17 = nullptr;
+    TPFKwotowe* PIT28B_RazemPrzychPodatnika85art17 = nullptr;
+    TPFKwotowe* PIT28B_RazemPrzychPodatnika100art17 = nullptr;
+    TPFKwotowe* PIT28B_RazemPrzychPodatnika120art17 = nullptr;
+    TPFKwotowe* PIT28B_RazemPrzychPodatnika125art17 = nullptr;
+    TPFKwotowe* PIT28B_RazemPrzychPodatnika140art17 = nullptr;
+    TPFKwotowe* PIT28B_RazemPrzychPodatnika150art17 = nullptr;
+    TPFKwotowe* PIT28B_RazemPrzychPodatnika170art17 = nullptr;
 
 protected:
     void InitializeChilds() override;

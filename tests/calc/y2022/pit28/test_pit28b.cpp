@@ -40,6 +40,11 @@ TEST_F(PIT28Test, PIT28BTreeAndSectionOrder) {
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(s->GetChilds(i)->ClassName(), klasy[i]);
     EXPECT_EQ(s->GetChilds(29)->ClassName(), "TPIT28B_Przych150");
+    EXPECT_EQ(s->PIT28B_Przych150, s->GetChilds(29));
+    EXPECT_EQ(s->PIT28B_PrzychPodatnika140art17, s->GetChilds(40));
+    EXPECT_EQ(b->PIT28B_RazemPrzychodyZDzaialalnosciProwadzonejWFormieSpolki->PIT28B_RazemPrzychPodatnika150
+                  ->ClassName(),
+              "TPIT28B_RazemPrzychPodatnika150");
     EXPECT_EQ(s->GetChilds(40)->ClassName(), "TPIT28B_PrzychPodatnika140art17");
     EXPECT_EQ(s->Przych17[7]->GetChilds(0)->ClassName(), "TPIT28B_ppPrzych150art17Zagranica");
     EXPECT_EQ(b->ListaPolNiewypelnianychNaS().size(), 90);
