@@ -645,3 +645,40 @@ TEST_F(PIT28Test, FillTestIgnoresRental) {
     Przelicz(z);
     EXPECT_TRUE(f->CzyWypelnionePolaKonwersja());
 }
+
+TEST_F(PIT28Test, SpouseSignatureAndSuspendedBusinessChecks) {
+    TZestawFormularzy* z = Zestaw();
+    TPIT28* f = PIT28(z);
+    auto* id = dynamic_cast<TPoleFormularza*>(f->PIT28_InforOZalacznikachDaneMalzonka->GetChilds(0));
+    auto* nazwisko = dynamic_cast<TPoleFormularza*>(f->PIT28_InforOZalacznikachDaneMalzonka->GetChilds(1));
+    auto* us = dynamic_cast<TPoleFormularza*>(f->PIT28_InforOZalacznikachDaneMalzonka->GetChilds(2));
+    ASSERT_TRUE(id && nazwisko && us);
+    id->SetAsText(QStringLiteral("123"));
+    f->PIT28_PodpisPodatnika->SetAsText(QStringLiteral("Jan"));
+    Przelicz(z, false);
+    EXPECT_EQ(Teksty(id), QStringList{"Identyfikator podatkowy wpisany w poz. " + id->NumerPola() +
+                                      " nie został rozpoznany jako NIP lub numer PESEL."});
+    EXPECT_EQ(Teksty(f->PIT28_PodpisPodatnika),
+              QStringList{"Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis."});
+    Przelicz(z, true);
+    EXPECT_TRUE(Teksty(id).contains("Niepotrzebnie podano identyfikator podatkowy małżonka."));
+    id->SetEmpty(true);
+    f->PIT28_ZalacznikPITDDolacza->Malzonek->SetValue(true);
+    Przelicz(z, true);
+    EXPECT_EQ(Teksty(id), QStringList{"Nie podano identyfikatora podatkowego małżonka."});
+    EXPECT_EQ(Teksty(nazwisko), QStringList{"Nie podano nazwiska i imienia małżonka."});
+    EXPECT_EQ(Teksty(us), QStringList{"Nie podano urzędu, do którego został złożony załącznik PIT/D."});
+    // Only one of the two PIT/D boxes ticked.
+    const QStringList kod = Teksty(f->PIT28_KodFormularzaDlaPITD->PIT28);
+    EXPECT_EQ(kod.size(), 1);
+    // Revenue while suspended above the business revenue, in check-all mode.
+    Wpisz(f->PIT28_pp1PrzychDG30Polska, 100);
+    Wpisz(f->PIT28_PrzychOsiagWOkresZawieszDG, 200);
+    Przelicz(z, true);
+    EXPECT_EQ(Teksty(f->PIT28_PrzychOsiagWOkresZawieszDG).size(), 1);
+    NaS(f, true);
+    Przelicz(z, true);
+    EXPECT_TRUE(Teksty(f->PIT28_PodpisPodatnika).isEmpty());
+    EXPECT_TRUE(Teksty(f->PIT28_PrzychOsiagWOkresZawieszDG).isEmpty());
+    EXPECT_TRUE(Teksty(nazwisko).isEmpty());
+}
