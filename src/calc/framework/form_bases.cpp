@@ -94,15 +94,14 @@ TFormNode* TFormulDataList::AddItem(TFormNode* AItem) {
 }
 
 bool TFormulDataList::RemoveItem(int index) {
-    if (index < 0)
+    // An index outside the list removes nothing and is no success.
+    if (index < 0 || index >= static_cast<int>(FList.size()))
         return false;
     FGlobalSettings->SetShortLockField(nullptr);
-    if (index < static_cast<int>(FList.size())) {
-        TFormNode* item = FList[size_t(index)];
-        FList.erase(FList.begin() + index);
-        RemoveChild(item);
-        item->Free();
-    }
+    TFormNode* item = FList[size_t(index)];
+    FList.erase(FList.begin() + index);
+    RemoveChild(item);
+    item->Free();
     SetToCalculate(true);
     return true;
 }

@@ -338,6 +338,10 @@ void TFormNode::SetEnabled(bool v) {
     if (FStates.Contains(s_Enabled) == v)
         return;
     FStates.Set(s_Enabled, v);
+    // Outside a calculation, what read the state or the value (a disabled box reads empty) has to follow it;
+    // a calculation that switches nodes keeps its own order.
+    if (FGlobalSettings && FGlobalSettings->StackEmpty())
+        InvalidateCalcClients();
     for (int i = 0; i < ChildCount(); ++i)
         GetChilds(i)->SetEnabled(v);
 }

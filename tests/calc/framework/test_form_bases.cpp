@@ -65,9 +65,9 @@ TEST(FormBases, ListAddRemoveAndEnabledItems) {
 
     EXPECT_FALSE(list->RemoveItem(-1));
     EXPECT_FALSE(list->GetToCalculate());
-    EXPECT_TRUE(list->RemoveItem(5)); // past the end: nothing removed, still marked
+    EXPECT_FALSE(list->RemoveItem(5)); // past the end: nothing removed, nothing changed
     EXPECT_EQ(list->GetCountWithoutCalcInvok(), 3);
-    EXPECT_TRUE(list->GetToCalculate());
+    EXPECT_FALSE(list->GetToCalculate());
 
     TFormNode* second = list->GetItem(1);
     EXPECT_EQ(list->IndexOf(second), 1);

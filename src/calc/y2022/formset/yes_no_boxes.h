@@ -34,4 +34,10 @@ public:
     void DoCheckErrors() override;
 };
 
+// The taxpayer holds a valid Large Family Card (PIT-28, PIT-36L); a plain tick box.
+class TPosiadaWaznKDR : public TPFLogiczne {
+public:
+    using TPFLogiczne::TPFLogiczne;
+};
+
 } // namespace Ex2022::UPITClasses

@@ -1,0 +1,259 @@
+#pragma once
+// The box bases of the PIT-28 tree and the arithmetic its boxes share. Only the pit28 sources include it.
+
+#include "calc/framework/amount_boxes.h"
+#include "calc/framework/choice_boxes.h"
+#include "calc/framework/number_boxes.h"
+#include "calc/framework/text_boxes.h"
+#include "calc/y2022/annexes/pit2k.h"
+#include "calc/y2022/annexes/pitd.h"
+#include "calc/y2022/formset/identification_data.h"
+#include "calc/y2022/formset/kogo_data_bases.h"
+#include "calc/y2022/formset/place_boxes.h"
+#include "calc/y2022/pit28/pit28.h"
+
+#include <optional>
+
+namespace Ex2022::uPIT28 {
+
+// ---------------------------------------------------------------- shared arithmetic
+
+TPIT28* F28(const TFormNode* pNode);
+// The S variant of the node's form.
+bool S28(const TFormNode* pNode);
+// A part (child) of a box as an amount.
+TPFKwotowe* Kid(TFormNode* pBox, int pIndex);
+template <class T> void Przypisz(T*& pMember, TFormNode* pParent, int pIndex) {
+    pMember =
+        pParent && pIndex < pParent->ChildCount() ? dynamic_cast<T*>(pParent->GetChilds(pIndex)) : nullptr;
+}
+std::optional<Currency> Wart(TPFKwotowe* p);
+// The value of a box as a number (0 when empty).
+Currency N(TPFKwotowe* p);
+bool Pelne(TPoleFormularza* p);
+Currency Nieujemna(Currency v);
+void Ustaw(TPFKwotowe* p, const std::optional<Currency>& v);
+// Variant addition: empty summands add nothing; empty only when all are empty.
+std::optional<Currency> SumaV(std::initializer_list<TPFKwotowe*> pPola);
+// The number of the first descendant of a class of an annex (nothing when it has none or it is empty).
+QVariant WartoscPolaZalacznika(TFormNode* pZal, const QString& pKlasa);
+// The sum of a box of the enabled PIT-28/B annexes of the form (the box's person).
+std::optional<Currency> SumaZPIT28B(TFormNode* pBox, const QString& pKlasa);
+// Share of a total in the sum of all revenue (rounded to two decimals); the 2 % shares show 0 when
+// there is no revenue at all.
+void UdzialWeWszystkich(TPFProcent* pUdzial, TPFKwotowe* pLicznik, TPIT28* f, bool pZeroPrzyBrakuMianownika);
+// Share as an amount with two decimals; share as a percentage (stored as the box rounds).
+void UdzialKwotowy(TPFKwotowe* pUdzial, TPFKwotowe* pLicznik, TPFKwotowe* pMianownik);
+void UdzialProcentowy(TPFProcent* pUdzial, TPFKwotowe* pLicznik, TPFKwotowe* pMianownik);
+// Losses, contributions and deductions from revenue.
+void StrataDG(TPFKwotowe* pBox, TPIT28* f);
+void StrataNajem(TPFKwotowe* pBox, TPIT28* f);
+void StrataSPPRiZ(TPFKwotowe* pBox, TPIT28* f);
+void StratyRazem(TPFKwotowe* pBox, TPIT28* f);
+void StrataZmarlego(TPFKwotowe* pBox, TPIT28* f);
+void SkladkiZUSZPIT11(TPFKwotowe* pBox);
+void SkladkiZUS(TPFKwotowe* pBox, TPIT28* f);
+void OdliczeniaPITO(TPFKwotowe* pBox, TPIT28* f);
+void PrzychodPoOdliczeniach(TPFKwotowe* pBox, TPIT28* f);
+
+// ---------------------------------------------------------------- box bases
+
+class TPIT28_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania
+    : public UPITClasses::TCustomDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania {
+public:
+    using UPITClasses::TCustomDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania::
+        TCustomDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania;
+    void DoCalculate() override;
+    void DoCheckErrors() override;
+};
+
+class TPIT28_PIT28 : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
+class TPIT28_PIT28S : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
+class TPIT28_CzymJestem : public TPFEnum {
+public:
+    using TPFEnum::TPFEnum;
+    TEnumItem* PIT28 = nullptr;
+    TEnumItem* PIT28S = nullptr;
+    // The variant is no data of the user and survives clearing the form.
+    bool BrakDanychUzytkownika() override { return true; }
+    void SetDeepEmpty(bool) override {}
+    void DoCalculate() override;
+
+protected:
+    void InitializeChilds() override;
+};
+
+class TPodatnikEnumItem : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
+class TMalzonekEnumItem : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
+class TPIT28EnumItem : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
+class TPIT36EnumItem : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
+class TPIT37EnumItem : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
+class TPIT28_ZalacznikPITDDolacza : public TPFEnum {
+public:
+    using TPFEnum::TPFEnum;
+    TEnumItem* Podatnik = nullptr;
+    TEnumItem* Malzonek = nullptr;
+    void DoCheckErrors() override;
+
+protected:
+    void InitializeChilds() override;
+};
+class TPIT28_KodFormularzaDlaPITD : public TPFEnum {
+public:
+    using TPFEnum::TPFEnum;
+    TEnumItem* PIT28 = nullptr;
+    TEnumItem* PIT36 = nullptr;
+    TEnumItem* PIT37 = nullptr;
+    void DoCheckErrors() override;
+
+protected:
+    void InitializeChilds() override;
+};
+
+// Own-business revenue boxes whose caption follows the variant.
+class TPIT28_PFUpdateCaption : public TKwota2Nieujemna {
+public:
+    TPIT28_PFUpdateCaption(TFormNode* AParent, const QString& ACaptionSufix);
+    void UpdateCaption();
+
+protected:
+    QString FCaptionPrefix;
+    QString FCaptionPrefixS;
+    QString FCaptionSufix;
+};
+class TPIT28_PrzychDG : public TPIT28_PFUpdateCaption {
+public:
+    TPIT28_PrzychDG(TFormNode* AParent, const QString& ACaptionSufix);
+};
+
+// Boxes carried from the enabled PIT-28/B annexes.
+class TPIT28_DaneZPIT28B : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override;
+    TError* ValueNotEqualMessage() override;
+    // The value of this box on one annex (nothing in the base).
+    virtual QVariant WartoscNaZalaczniku(TFormNode*) { return QVariant(); }
+};
+// The partnership parts of the per-rate partnership revenue (summed in their own DoCalculate).
+class TPIT28_CzescSP : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    TError* ValueNotEqualMessage() override;
+    // The exempt parts report like the others only on PIT-28.
+    virtual bool TylkoPIT28() const { return false; }
+};
+
+// Amounts written from the PIT/D annex by the aggregation (or typed).
+class TPIT28_GeneratorCalcs : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCheckErrors() override;
+};
+
+class TPIT28_ObliczanaPrzezProgram : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
+class TPIT28_ObliczanaSamodzielnie : public TEnumItem {
+public:
+    using TEnumItem::TEnumItem;
+};
+// How an Art. 17 amount is found: by the program or by the user.
+class TPIT28_SposobObliczenia : public TPFEnum {
+public:
+    using TPFEnum::TPFEnum;
+    TEnumItem* ObliczanaPrzezProgram = nullptr;
+    TEnumItem* ObliczanaSamodzielnie = nullptr;
+
+protected:
+    void InitializeChilds() override;
+};
+
+class TPIT28_UdzialProcentowyPrzychRazemnArt17SPRZiDG : public TPFProcent {
+public:
+    TPIT28_UdzialProcentowyPrzychRazemnArt17SPRZiDG(TFormNode* AParent, TPFKwotowe* PIT28_Przychnart17);
+    bool ZmiennaFormularza() override { return true; }
+    void DoCalculate() override;
+
+private:
+    TPFKwotowe* FPIT28_Przychnart17;
+};
+
+// ---------------------------------------------------------------- annex lists
+
+class TRyco28A : public TFormulDataListKogoData {
+public:
+    using TFormulDataListKogoData::AddItem;
+    using TFormulDataListKogoData::TFormulDataListKogoData;
+    TFormNode* AddItem() override { return AddPIT28A(); }
+    // The new annex; nothing when no form set is above the list.
+    TFormNode* AddPIT28A();
+    QString GetXMLTag() override { return QStringLiteral("TPIT28A"); }
+};
+class TRyco28B : public TFormulDataListKogoData {
+public:
+    using TFormulDataListKogoData::AddItem;
+    using TFormulDataListKogoData::TFormulDataListKogoData;
+    TFormNode* AddItem() override { return AddPIT28B(); }
+    // The new annex; nothing when no form set is above the list.
+    TFormNode* AddPIT28B();
+    QString GetXMLTag() override { return QStringLiteral("TPIT28B"); }
+};
+class TPIT28_RycoD : public TRycoD {
+public:
+    using TRycoD::TRycoD;
+    TPITD* AddPITD() override;
+    bool RemoveItem(int index) override;
+};
+class TPIT28_Ryco2K : public TRyco2K {
+public:
+    using TRyco2K::TRyco2K;
+    TPIT2K* AddPIT2K() override;
+};
+
+} // namespace Ex2022::uPIT28
+
+namespace Ex2022::uPIT28 {
+
+// ---------------------------------------------------------------- increases and decreases (PIT/WZR)
+
+enum TRodzajArt17 { raZwiekszenie, raZmniejszenie, raNieodliczone };
+// The PIT/WZR annex the totals read: the last of the list (it keeps the sums of the list), when some
+// annex of the list is enabled.
+TFormNode* ZalacznikWZR(TPIT28* f);
+std::optional<Currency> SumaWZR(TPIT28* f, bool pZmniejszenie);
+void ZmniejszenieOgolem(TPFKwotowe* pBox, TPIT28* f);
+void ZwiekszenieOgolem(TPFKwotowe* pBox, TPIT28* f);
+TError* KomunikatPITWZR(TPoleFormularza* pBox);
+void CzescStawki(TPFKwotowe* pBox, TPFKwotowe* pSuma, int pStawka, TPIT28* f);
+void CzescArt17(TPFKwotowe* pBox, TPIT28* f, TRodzajArt17 pRodzaj);
+void NierozliczoneNaKolejneLata(TPFKwotowe* pBox, TPIT28* f);
+void LacznaCzesci(TPFKwotowe* pBox, TPIT28* f, bool pZwiekszenie);
+void PrzychodPoZmianach(TPFKwotowe* pBox, TPIT28* f, int pStawka);
+void PrzychodPoZmianachArt17(TPFKwotowe* pBox, TPIT28* f);
+void LacznyPrzychodPoZmianach(TPFKwotowe* pBox, TPIT28* f);
+void NieodliczoneOgolem(TPFKwotowe* pBox, TPIT28* f);
+
+} // namespace Ex2022::uPIT28

@@ -1,0 +1,85 @@
+#pragma once
+// Form sets with a PIT-28 and the annexes its lists hold.
+
+#include "calc/framework/amount_boxes.h"
+#include "calc/framework/global_settings.h"
+#include "calc/framework/number_boxes.h"
+#include "calc/y2022/annexes/annexes_registration.h"
+#include "calc/y2022/capital-foreign/capital_foreign_registration.h"
+#include "calc/y2022/capital-foreign/pitwzr.h"
+#include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/pit28/pit28.h"
+#include "calc/y2022/pit28/pit28_boxes.h"
+#include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pito/pito_list.h"
+#include "calc/y2022/pito/pito_registration.h"
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <sstream>
+#include <vector>
+
+namespace pit28_test {
+
+using Ex2022::uPIT28::Nieujemna;
+using Ex2022::uPIT28::TPIT28;
+
+inline Currency Zl(double v) {
+    return Currency::FromDouble(v);
+}
+
+inline QStringList Teksty(TFormNode* pNode) {
+    QStringList l;
+    for (int i = 0; i < pNode->ErrorCount(); ++i)
+        l << pNode->GetErrors()->GetError(i)->GetText();
+    return l;
+}
+
+inline std::string Tekst(const pugi::xml_document& d) {
+    std::ostringstream s;
+    d.save(s);
+    return s.str();
+}
+
+class PIT28Test : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        RejestrujKlasyPIT28();
+        RejestrujKlasyPIT36PIT37();
+        RejestrujKlasyZalacznikow();
+        RejestrujKlasyKapitalZagr();
+        RejestrujKlasyPITO();
+    }
+    void TearDown() override {
+        for (TZestawFormularzy* z : FZestawy)
+            z->Free();
+    }
+    TZestawFormularzy* Zestaw(TEnumRodzajRozliczenia pRodzaj = rroPodatnika) {
+        FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
+        return FZestawy.back();
+    }
+    static TPIT28* PIT28(TZestawFormularzy* z, TKogoDane k = kdPod) {
+        auto* f = dynamic_cast<TPIT28*>(z->AddForm(QStringLiteral("TPIT28"), k));
+        EXPECT_NE(f, nullptr);
+        return f;
+    }
+    static void Przelicz(TZestawFormularzy* z, bool pSprawdzWszystko = false) {
+        if (z->GlobalSettings()->CheckAllErrors() != pSprawdzWszystko)
+            z->SetIsCheckAllErrors(pSprawdzWszystko);
+        z->GlobalSettings()->PerformCalculations();
+    }
+    static void Wpisz(TPFKwotowe* p, double v) { p->SetValue(Zl(v)); }
+    static void NaS(TPIT28* f, bool pS) {
+        (pS ? f->CzymJestem->PIT28S : f->CzymJestem->PIT28)->SetValue(true);
+    }
+    static TPIT28* PIT28Zestawu(TZestawFormularzy* z, TKogoDane k = kdPod) {
+        for (int i = 0; i < z->FormCount(); ++i)
+            if (auto* p = dynamic_cast<TPIT28*>(z->FormAt(i)); p && p->GetKogoDane() == k) return p;
+        return nullptr;
+    }
+
+    std::vector<TZestawFormularzy*> FZestawy;
+};
+
+} // namespace pit28_test
