@@ -62,16 +62,6 @@ protected:
     void InitializeChilds() override;
 };
 
-class TPITO_DaneIdentyfikacyjneDziecka : public TFormNode {
-public:
-    using TFormNode::TFormNode;
-};
-
-class TPITO_UlgaNaDzieciObliczanaAutomatycznie : public TPFLogiczne {
-public:
-    using TPFLogiczne::TPFLogiczne;
-};
-
 // The footer line: built on PIT/O no. 1, copied from the first annex of the list on the others.
 class TPITO_IdDaneDoStopk : public Ex2022::UPITClasses::TIdDaneDoStopk {
 public:
