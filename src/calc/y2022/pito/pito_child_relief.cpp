@@ -325,9 +325,15 @@ void TPITO_pp2UlgaNaDzieci::OdswiezWlaczenie(bool pWlasna) {
     PO::TOdliczeniaOdPodatku* grupa = GrupaC(this);
     TZestawFormularzy* z = ZestawRow3(this);
     bool wl = false;
-    if (o && grupa && z && z->PITO_KwWspolnaUlgaNaDzieci) {
-        auto* w = dynamic_cast<TPFKwotowe*>(z->PITO_KwWspolnaUlgaNaDzieci);
-        wl = Wart3(w) > Currency() && z->_RodzajRozliczenia() == rroMalzonkowOsobno &&
+    if (o && grupa && z) {
+        // The joint amount of a separate settlement is that of the taxpayer's sections; summed here, as the
+        // set node writes these options' providers while it runs.
+        Currency w;
+        for (TFormNode* f : ZeznaniaSkalaOsoby(z, kdPod))
+            for (TPITO* a : AneksyZeznania(f))
+                for (int i = 1; i <= TPITO::PITO_DaneIdentyfikacyjneDziecka_Max; ++i)
+                    w = w + Wart3(SekcjaDziecka(a, i)->PITO_MaxKwUlgiNaDzieckoWspolna);
+        wl = w > Currency() && z->_RodzajRozliczenia() == rroMalzonkowOsobno &&
              RodzajGlownego(o->MainForm()) == TRodzajGlownego::Skala && o->NumerZalacznika() == 1 &&
              (!pWlasna || UlgaAutomatyczna(o));
         if (wl) {

@@ -255,7 +255,9 @@ private:
 };
 
 void TPodzialOsobny::Wspolne() {
-    TPFKwotowe* suma[2] = {SumaIndywidualna(C.Z, kdPod), SumaIndywidualna(C.Z, kdMal)};
+    TPFKwotowe* suma[3] = {};
+    suma[kdPod] = SumaIndywidualna(C.Z, kdPod);
+    suma[kdMal] = SumaIndywidualna(C.Z, kdMal);
     for (TKogoDane k : {kdPod, kdMal}) {
         Currency t;
         for (TFormNode* f : C.Wlasne(k))
@@ -426,7 +428,7 @@ void TPITO_KwWspolnaUlgaNaDzieci::DoCalculate() {
         const int n = LiczbaDzieci(decyduje);
         if (decyduje && UlgaAutomatyczna(decyduje) && n > 0) {
             if (n != 1 || (TestDochodowy(c, kdPod, false) && TestDochodowy(c, kdMal, false))) {
-                std::optional<Currency> suma[2];
+                std::optional<Currency> suma[3];
                 for (TFormNode* f : wszystkie)
                     for (TPITO* a : AneksyZeznania(f))
                         for (int i = 1; i <= kSekcje; ++i) {
@@ -526,6 +528,7 @@ void TSynchronizacjaPITO_pp2UlgaNaDzieci::DoCalculate() {
         TPFLogiczne* o = w ? w->PITO_pp2UlgaNaDzieci : nullptr;
         if (!o)
             continue;
+        o->GetValue(); // the node depends on every option
         if (o->ShortLock() && !zrodlo)
             zrodlo = o;
         else if (!cel)
