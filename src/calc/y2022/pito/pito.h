@@ -164,11 +164,20 @@ public:
         FList_KomunikatPITOKwotaRazemAWypelnieniePolaMalPIT36PIT37_PoLewej,
         FList_KomunikatPITOZbedneWypelnieniePolaInformMalzonka_PoLewej;
 
+    // The check of children entered twice among the person's annexes of the return.
+    void SprawdzPowieloneDaneDzieci();
+
 protected:
     void InitializeChilds() override;
+    void DoCheckErrors() override;
 
 private:
     void ZbudujZbiory();
+    // The box lists of the checks, built once after the children exist.
+    void ZbudujListy();
+    // The check mode of the switch: the messages of its restriction rules.
+    void SprawdzKomunikatyOgraniczen();
+    bool FListyZbudowane = false;
     uint32_t Zbiory(TFormNode* pPole);
     TFormNode* FMainForm = nullptr;
     TPITOPodatnik* FPitPodatnik = nullptr;
