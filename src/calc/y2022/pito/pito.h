@@ -62,6 +62,7 @@ class TPITO_DaneIdentyfikacyjneOsobyFizycznej : public Ex2022::UPITClasses::TCus
 public:
     using TCustomDaneIdentyfikacyjneOsobyFizycznej::TCustomDaneIdentyfikacyjneOsobyFizycznej;
     void DoCalculate() override;
+    void DoCheckErrors() override;
 };
 
 // The identification data of both persons: position 1 the annex's person, position 2 the other.

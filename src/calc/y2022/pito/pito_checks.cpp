@@ -558,3 +558,84 @@ void TPITO::SprawdzPowieloneDaneDzieci() {
         }
     }
 }
+
+// ---------------------------------------------------------------- identification, year and waiver
+
+void TPITO_DaneIdentyfikacyjneOsobyFizycznej::DoCheckErrors() {
+    TFormulKogoData::DoCheckErrors();
+    TPITO* o = PITOPola(this);
+    if (!o)
+        return;
+    auto wylaczone = [&](TFormNode* p) { return !o->CzyWykonacObliczenia(p); };
+    if (!PodatnikOnForm()) {
+        TPITO* pierwszy = nullptr;
+        for (TPITO* a : AneksyZeznania(o->MainForm()))
+            if (!pierwszy)
+                pierwszy = a;
+        auto brak = [&](TPoleFormularza* p) { return !p || wylaczone(p) || p->GetEmpty(); };
+        const bool pusta = brak(NrIdent->NumerIdentyfikacyjnyOsobyFizycznej) &&
+                           (wylaczone(NrIdent->SkreslenieNIP) || !NrIdent->SkreslenieNIP->GetValue()) &&
+                           (wylaczone(NrIdent->SkresleniePESEL) || !NrIdent->SkresleniePESEL->GetValue()) &&
+                           brak(Nazwisko) && brak(PierwszeImie) && brak(DataUrodzenia);
+        if (pusta || (pierwszy && pierwszy->BezDanychMalzonka()))
+            return;
+    }
+    NrIdent->CheckNumerIdentyfikacyjny();
+    if (!wylaczone(Nazwisko))
+        CheckNazwisko();
+    if (!wylaczone(PierwszeImie))
+        CheckPierwszeImie();
+    if (!wylaczone(DataUrodzenia))
+        CheckDataUrodzenia();
+}
+
+void TPITO_Rok::DoCheckErrors() {
+    TPITO* o = PITOPola(this);
+    if (!o || o->CzyWykonacObliczenia(this))
+        Ex2022::UPITClasses::TRok::DoCheckErrors();
+}
+
+void TPITO_NieWypelniamDanychMalzonkaNaPITO::DoCheckErrors() {
+    TPFLogiczne::DoCheckErrors();
+    TPITO* o = PITOPola(this);
+    if (!o || !o->CzyWykonacObliczenia(this))
+        return;
+    TFormNode* glowny = o->MainForm();
+    if (!GetValue()) {
+        if (glowny && glowny->GetSTypeFormul()) {
+            const QString nazwa = RodzajGlownego(glowny) == TRodzajGlownego::Inny ? QString() : NazwaZeznania(glowny, true);
+            AddErr(errHigh, M("PIT/O dołączono do zeznania %s - zaznacz kwadrat \"Nie wypełniam danych małżonka\"."),
+                   {nazwa});
+        }
+        return;
+    }
+    auto* z = GetContextClass<TZestawFormularzy>();
+    if (!z)
+        return;
+    // S, P, L: the person has that kind of return, not an S variant, with PIT/O annexes.
+    auto ma = [&](TKogoDane k, TRodzajGlownego r) {
+        for (int i = 0; i < z->FormCount(); ++i) {
+            TFormularzKogoData* f = z->FormAt(i);
+            if (f->GetKogoDane() == k && RodzajGlownego(f) == r && !f->GetSTypeFormul() && !AneksyZeznania(f).isEmpty())
+                return true;
+        }
+        return false;
+    };
+    const TEnumRodzajRozliczenia rodzaj = z->_RodzajRozliczenia();
+    auto spl = [&](TKogoDane k) {
+        return ma(k, TRodzajGlownego::Skala) || ma(k, TRodzajGlownego::PIT28) || ma(k, TRodzajGlownego::PIT36L);
+    };
+    if (rodzaj == rroMalzonkowRazem) {
+        if (ma(kdPod, TRodzajGlownego::Skala) || ma(kdMal, TRodzajGlownego::Skala) ||
+            (ma(kdPod, TRodzajGlownego::PIT28) && ma(kdMal, TRodzajGlownego::PIT28)) ||
+            (ma(kdPod, TRodzajGlownego::PIT36L) && ma(kdMal, TRodzajGlownego::PIT36L)))
+            AddErr(errMid, M("Wybrano rodzaj rozliczenia \"Rozliczenie małżonków RAZEM\" gdzie PIT/O dołączono do "
+                             "PIT-36/PIT-37 lub/i odrębne PIT/O dołączono do dwóch PIT-28 lub/i odrębne PIT/O dołączono "
+                             "do dwóch PIT-36L - w takim przypadku nie zaznacza się przełącznika \"Nie wypełniam danych "
+                             "małżonka\"."));
+    } else if (rodzaj == rroMalzonkowOsobno && spl(kdPod) && spl(kdMal))
+        AddErr(errMid, M("Jeżeli małżonkowie rozliczają się indywidualnie i każdy z nich korzysta z ulgi dla rodzin 4+ lub "
+                         "z odliczeń, załącznik PIT/O wypełnia i dołącza do swojego zeznania każdy z małżonków, podając w "
+                         "nim dane identyfikacyjne obojga małżonków - odznacz przełącznik \"Nie wypełniam danych "
+                         "małżonka\"."));
+}

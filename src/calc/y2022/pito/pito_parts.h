@@ -16,11 +16,13 @@ public:
     void DoInitializeTransferValue() override;
     QString GetContextData() override;
     QString SynchroTypes() override;
+    void DoCheckErrors() override;
 };
 
 class TPITO_Rok : public Ex2022::UPITClasses::TRok {
 public:
     using TRok::TRok;
+    void DoCheckErrors() override;
 };
 
 // Joins both persons' descriptions of the other reliefs from income on PIT/O no. 1.

@@ -137,4 +137,23 @@ TEST_F(PitOChildren, AnnexRestrictionAndSpouseMessages) {
     EXPECT_EQ(Ile(B(c, 1)->PITO_UlgaInternetowa, QStringLiteral("Dołączono PIT/O do PIT-36L i wypełniono poz.")), 1);
 }
 
+TEST_F(PitOChildren, WaiverOfTheSpouseData) {
+    TZestawFormularzy* z = Zestaw(rroMalzonkowOsobno);
+    auto* p28 = Forma<TPIT28>(z, "TPIT28");
+    p28->S = true;
+    TPITO* a = p28->PIT28_RycoO->AddPITO();
+    a->PITO_NieWypelniamDanychMalzonkaNaPITO->SetValue(false);
+    Sprawdz(z);
+    EXPECT_EQ(Ile(a->PITO_NieWypelniamDanychMalzonkaNaPITO, QStringLiteral("PIT/O dołączono do zeznania PIT-28S")), 1);
+
+    TZestawFormularzy* y = Zestaw(rroMalzonkowOsobno);
+    TPITSkala* r = Zeznanie(y, 36);
+    TPITO* b = Dodaj(r);
+    auto* l = Forma<TPIT36L>(y, "TPIT36L", kdMal);
+    l->PIT36L_RycoO->AddPITO();
+    b->PITO_NieWypelniamDanychMalzonkaNaPITO->SetValue(true);
+    Sprawdz(y);
+    EXPECT_EQ(Ile(b->PITO_NieWypelniamDanychMalzonkaNaPITO, QStringLiteral("odznacz przełącznik")), 1);
+}
+
 } // namespace pito_children_test

@@ -259,4 +259,52 @@ TEST_F(ChildRelief, SeparateReturnsShareByHalvesOnlyWhenBothOptionsAgree) {
     EXPECT_EQ(D(b, 1), Zl(1112.04));
 }
 
+TEST_F(ChildRelief, MethodCopiesStayEqual) {
+    TZestawFormularzy* z = Zestaw(rroMalzonkowRazem);
+    TPITSkala* r = PIT37(z, kdPod, 5000);
+    TPITO* o = Dodaj(r);
+    Dziecko(o, 1, QStringLiteral("Jan"));
+    Dziecko(o, 2, QStringLiteral("Ewa"));
+    auto* m = dynamic_cast<TPITO_pp1UlgaNaDzieci*>(o->PITO_OdliczeniaOdPodatku->PITO_pp1UlgaNaDzieci);
+    ASSERT_NE(m, nullptr);
+    Przelicz(z);
+    m->PITO_pp1UlgaNaDzieci_mal->GetItems(2)->Check();
+    m->PITO_pp1UlgaNaDzieci_mal->SetShortLock(true);
+    Przelicz(z);
+    EXPECT_EQ(m->PITO_pp1UlgaNaDzieci_pod->GetValue(), 2) << "the spouse's copy edited last";
+    EXPECT_EQ(m->GetValue(), 2);
+    m->PITO_pp1UlgaNaDzieci_mal->SetShortLock(false);
+    // Two children: the income condition does not apply.
+    auto* e = dynamic_cast<TPITO_pp3UlgaNaDzieci*>(o->PITO_OdliczeniaOdPodatku->PITO_pp3UlgaNaDzieci);
+    EXPECT_TRUE(e->GetEmpty());
+    EXPECT_FALSE(e->GetItems(0)->GetEnabled());
+    // Typed by hand: nothing computed, row 3 sums the typed deductions due.
+    m->PITO_pp1UlgaNaDzieci_pod->GetItems(0)->Check();
+    m->PITO_pp1UlgaNaDzieci_pod->SetShortLock(true);
+    Przelicz(z);
+    m->PITO_pp1UlgaNaDzieci_pod->SetShortLock(false);
+    EXPECT_FALSE(UlgaAutomatyczna(o));
+    Kol(o->PITO_DaneIdentyfikacyjneDziecka[0], 1)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->SetValue(Zl(500));
+    Przelicz(z);
+    EXPECT_EQ(Wiersz3(o, 1)->GetValue(), Zl(500));
+}
+
+TEST_F(ChildRelief, SeparateReturnsAlignTheMethod) {
+    TZestawFormularzy* z = Zestaw(rroMalzonkowOsobno);
+    TPITO* op = Dodaj(PIT37(z, kdPod, 5000));
+    TPITO* om = Dodaj(PIT37(z, kdMal, 5000));
+    Przelicz(z);
+    auto* mp = dynamic_cast<TPITO_pp1UlgaNaDzieci*>(op->PITO_OdliczeniaOdPodatku->PITO_pp1UlgaNaDzieci);
+    auto* mm = dynamic_cast<TPITO_pp1UlgaNaDzieci*>(om->PITO_OdliczeniaOdPodatku->PITO_pp1UlgaNaDzieci);
+    mm->PITO_pp1UlgaNaDzieci_pod->GetItems(2)->Check();
+    mm->PITO_pp1UlgaNaDzieci_pod->SetShortLock(true);
+    Przelicz(z);
+    mm->PITO_pp1UlgaNaDzieci_pod->SetShortLock(false);
+    EXPECT_EQ(mp->PITO_pp1UlgaNaDzieci_pod->GetValue(), 2);
+    mm->PITO_pp1UlgaNaDzieci_pod->GetItems(0)->Check();
+    mm->PITO_pp1UlgaNaDzieci_pod->SetShortLock(true);
+    Przelicz(z);
+    EXPECT_EQ(mp->PITO_pp1UlgaNaDzieci_pod->GetValue(), 1) << "option 3 falls back to option 2";
+}
+
 } // namespace child_relief_test
