@@ -307,4 +307,54 @@ TEST_F(ChildRelief, SeparateReturnsAlignTheMethod) {
     EXPECT_EQ(mp->PITO_pp1UlgaNaDzieci_pod->GetValue(), 1) << "option 3 falls back to option 2";
 }
 
+// Both spouses compute, the joint amount is shared by the tax each still has room for.
+TEST_F(ChildRelief, SeparateReturnsShareByTheTaxRoom) {
+    const struct {
+        double PodatekPod, PodatekMal, DPod, DMal;
+    } przypadki[] = {{0, 5000, 0, 1112.04}, {0, 0, 556.02, 556.02}, {3000, 1000, 834.03, 278.01}};
+    for (const auto& p : przypadki) {
+        TZestawFormularzy* z = Zestaw(rroMalzonkowOsobno);
+        TPITO* op = Dodaj(PIT37(z, kdPod, p.PodatekPod));
+        TPITO* om = Dodaj(PIT37(z, kdMal, p.PodatekMal));
+        TPITO_DaneIdentyfikacyjneDziecka* a = Dziecko(op, 1, QStringLiteral("Jan"));
+        TPITO_DaneIdentyfikacyjneDziecka* b = Dziecko(om, 1, QStringLiteral("Jan"));
+        Przelicz(z);
+        EXPECT_EQ(Kol(a, 1)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->GetValue(), Zl(p.DPod)) << p.PodatekPod << "/" << p.PodatekMal;
+        EXPECT_EQ(Kol(b, 1)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->GetValue(), Zl(p.DMal)) << p.PodatekPod << "/" << p.PodatekMal;
+    }
+}
+
+TEST_F(ChildRelief, SeparateReturnsOnlyTheTaxpayerComputes) {
+    TZestawFormularzy* z = Zestaw(rroMalzonkowOsobno);
+    TPITO* op = Dodaj(PIT37(z, kdPod, 5000));
+    TPITO* om = Dodaj(PIT37(z, kdMal, 5000));
+    TPITO_DaneIdentyfikacyjneDziecka* a = Dziecko(op, 1, QStringLiteral("Jan"));
+    TPITO_DaneIdentyfikacyjneDziecka* b = Dziecko(om, 1, QStringLiteral("Jan"));
+    auto* mm = dynamic_cast<TPITO_pp1UlgaNaDzieci*>(om->PITO_OdliczeniaOdPodatku->PITO_pp1UlgaNaDzieci);
+    mm->PITO_pp1UlgaNaDzieci_pod->GetItems(0)->Check();
+    Kol(b, 1)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->SetValue(Zl(300));
+    Przelicz(z);
+    ASSERT_FALSE(UlgaAutomatyczna(om));
+    EXPECT_EQ(D(a, 1), Zl(556.02));
+    EXPECT_TRUE(Teksty(Kol(a, 1)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci).join("|").contains(QStringLiteral("oblicza ulgę samodzielnie")));
+    EXPECT_EQ(Wiersz3(om, 1)->PITO_ppUlgaNaDzieci->GetValue(), Zl(300)) << "the typing spouse's deductions summed";
+    EXPECT_FALSE(Wiersz3(op, 1)->PITO_pp2UlgaNaDzieci->GetEnabled());
+}
+
+// The form set's family 4+ check reads the real annexes' boxes.
+TEST_F(ChildRelief, FamilyFourPlusCheckReadsTheChildSections) {
+    TZestawFormularzy* z = Zestaw(rroPodatnika);
+    TPITSkala* r = PIT37(z, kdPod, 5000);
+    TPITO* o = Dodaj(r);
+    for (int i = 1; i <= 4; ++i) {
+        Dziecko(o, i, QStringLiteral("D%1").arg(i));
+        Kol(o->PITO_DaneIdentyfikacyjneDziecka[i - 1], 1)->PITO_UlgaDlaRodzin4Plus->SetValue(true);
+    }
+    Przelicz(z, true);
+    z->InvalidateBranch();
+    Przelicz(z, true);
+    TPFLogiczne* pierwsze = Kol(o->PITO_DaneIdentyfikacyjneDziecka[0], 1)->PITO_UlgaDlaRodzin4Plus;
+    EXPECT_TRUE(Teksty(pierwsze).join("|").contains(QStringLiteral("co najmniej czworga"))) << Teksty(pierwsze).join("|").toStdString();
+}
+
 } // namespace child_relief_test
