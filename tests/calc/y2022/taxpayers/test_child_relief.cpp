@@ -357,4 +357,59 @@ TEST_F(ChildRelief, FamilyFourPlusCheckReadsTheChildSections) {
     EXPECT_TRUE(Teksty(pierwsze).join("|").contains(QStringLiteral("co najmniej czworga"))) << Teksty(pierwsze).join("|").toStdString();
 }
 
+TEST_F(ChildRelief, OtherGuardianAndOneChildIncomeChoice) {
+    TZestawFormularzy* z = Zestaw(rroPodatnika);
+    TPITSkala* r = PIT37(z, kdPod, 5000);
+    TPITO* o = Dodaj(r);
+    TPITO_DaneIdentyfikacyjneDziecka* a = Dziecko(o, 1, QStringLiteral("Jan"));
+    Przelicz(z, true);
+    // One child and no income option: computed as if the condition held, the choice carries the errLow.
+    EXPECT_EQ(D(a, 1), Zl(1112.04));
+    auto* e = dynamic_cast<TPITO_pp3UlgaNaDzieci*>(o->PITO_OdliczeniaOdPodatku->PITO_pp3UlgaNaDzieci);
+    EXPECT_TRUE(Teksty(e->PITO_pp3UlgaNaDzieci_pod).join("|").contains(QStringLiteral("Nie zaznaczono kwadratu w poz.")));
+    TPFKwotowe* dochod = Wiersz3(o, 1)->PITO_DochodWarunkujacyOdliczUlgiNaDzieci;
+    // The other guardian deducts the whole section maximum: 0, not empty.
+    TPFKwotowe* inny = Kol(a, 1)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->PITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci;
+    inny->SetValue(Zl(1112.04));
+    Przelicz(z);
+    EXPECT_FALSE(Kol(a, 1)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->GetEmpty());
+    EXPECT_EQ(D(a, 1), Currency());
+    // Option 3 (all returns known) in a one-person settlement: the other guardian's amount is 0.
+    auto* m = dynamic_cast<TPITO_pp1UlgaNaDzieci*>(o->PITO_OdliczeniaOdPodatku->PITO_pp1UlgaNaDzieci);
+    m->PITO_pp1UlgaNaDzieci_pod->GetItems(2)->Check();
+    Przelicz(z);
+    EXPECT_EQ(inny->GetValue(), Currency());
+    EXPECT_EQ(D(a, 1), Zl(1112.04));
+    EXPECT_EQ(e->PITO_pp3UlgaNaDzieci_pod->GetValue(), 2) << "not married preselected for one taxpayer";
+    // Not married: the own income against 56,000.00.
+    auto* d = r->RazemDochodyMalzonkow->OsobaBezwzgledna(kdPod);
+    for (int i = 0; i < d->ChildCount(); ++i)
+        if (d->GetChilds(i)->ClassName() == QStringLiteral("TPIT36PIT37_RazemDochod")) {
+            static_cast<TPFKwotowe*>(d->GetChilds(i))->SetValue(Zl(56000.01));
+            static_cast<TPFKwotowe*>(d->GetChilds(i))->SetCalcLockByUser(true);
+        }
+    Przelicz(z);
+    EXPECT_EQ(dochod->GetValue(), Zl(56000.01));
+    EXPECT_EQ(Wiersz3(o, 1)->PITO_ppUlgaNaDzieci->GetValue(), Currency());
+    EXPECT_EQ(D(a, 1), Currency());
+    // A second child: the income plays no part.
+    Dziecko(o, 2, QStringLiteral("Ewa"));
+    Przelicz(z);
+    EXPECT_EQ(Wiersz3(o, 1)->PITO_ppUlgaNaDzieci->GetValue(), Zl(2224.08));
+}
+
+TEST_F(ChildRelief, NumberOfChildrenTypedWithoutChildren) {
+    TZestawFormularzy* z = Zestaw(rroPodatnika);
+    TPITO* o = Dodaj(PIT37(z, kdPod, 5000));
+    TABSLiczba* n = o->PITO_OdliczeniaOdPodatku->PITO_LiczbaDzieci;
+    n->SetValue(2);
+    Przelicz(z, true);
+    EXPECT_EQ(n->GetValue(), 2);
+    EXPECT_TRUE(Teksty(n).join("|").contains(QStringLiteral("Liczba dzieci jest obliczana")));
+    n->SetValue(0);
+    z->InvalidateBranch();
+    Przelicz(z, true);
+    EXPECT_TRUE(Teksty(n).filter(QStringLiteral("Liczba dzieci jest obliczana")).isEmpty());
+}
+
 } // namespace child_relief_test
