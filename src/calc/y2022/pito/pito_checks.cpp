@@ -7,6 +7,7 @@
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pito/pito.h"
 #include "calc/y2022/pito/pito_children.h"
+#include "calc/y2022/pito/pito_donations.h"
 #include "calc/y2022/pito/pito_parts.h"
 
 #include <initializer_list>
@@ -21,6 +22,16 @@ int PozycjaPola(TFormNode* n, TFormNode* pPITO) {
     return 0;
 }
 void Zbierz(TFormNode* n, TFormNode* pPITO, const QString& pKlasa, int pPoz, QList<TPoleFormularza*>& l) {
+    // The donation summands share one entry class: found through their rows.
+    static const QString kSkladnik = QStringLiteral("TPITO_pp1Darowizna");
+    if (pKlasa.startsWith(kSkladnik)) {
+        QList<TPoleFormularza*> wiersze;
+        Zbierz(n, pPITO, QStringLiteral("TPITO_Darowizna") + pKlasa.mid(kSkladnik.size()), pPoz, wiersze);
+        for (TPoleFormularza* w : wiersze)
+            if (auto* d = dynamic_cast<Ex2022::PITOClasses::TWierszDarowizny*>(w); d && d->Wpis)
+                l.append(d->Wpis);
+        return;
+    }
     for (int i = 0; n && i < n->ChildCount(); ++i) {
         TFormNode* c = n->GetChilds(i);
         if (c->ClassName() == pKlasa)

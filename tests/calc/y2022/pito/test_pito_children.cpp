@@ -6,6 +6,8 @@
 #include "calc/y2022/formset/identification_data.h"
 #include "calc/y2022/formset/identification_number.h"
 #include "calc/y2022/pito/pito_children.h"
+#include "calc/y2022/pito/pito_donations.h"
+#include "calc/y2022/pito/pito_rows.h"
 
 namespace pito_children_test {
 
@@ -154,6 +156,25 @@ TEST_F(PitOChildren, WaiverOfTheSpouseData) {
     b->PITO_NieWypelniamDanychMalzonkaNaPITO->SetValue(true);
     Sprawdz(y);
     EXPECT_EQ(Ile(b->PITO_NieWypelniamDanychMalzonkaNaPITO, QStringLiteral("odznacz przełącznik")), 1);
+}
+
+TEST_F(PitOChildren, Pit36SRestrictionListsEveryFilledBoxOnTheFirst) {
+    TZestawFormularzy* z = Zestaw(rroPodatnika);
+    TPITSkala* r = Zeznanie(z, 36);
+    r->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
+    TPITO* a = Dodaj(r);
+    auto* darowizna = static_cast<Ex2022::PITOClasses::TWierszDarowizny*>(B(a, 1)->PITO_DarowiznaLimitowanaPozytekPubliczny)->Wpis;
+    auto* internet = static_cast<Ex2022::PITOClasses::TWierszPITO*>(B(a, 1)->PITO_UlgaInternetowa)->Wpis;
+    darowizna->SetValue(Zl(100));
+    darowizna->SetCalcLockByUser(true);
+    internet->SetValue(Zl(200));
+    internet->SetCalcLockByUser(true);
+    Sprawdz(z);
+    const QString m1 = QStringLiteral("Dołączono PIT/O do PIT-36S");
+    ASSERT_EQ(Ile(darowizna, m1), 1);
+    EXPECT_EQ(Ile(internet, m1), 0);
+    const QString t = Teksty(darowizna).filter(m1).first();
+    EXPECT_TRUE(t.contains(darowizna->NumerPola() + QStringLiteral(", ")) && t.contains(internet->NumerPola())) << t.toStdString();
 }
 
 } // namespace pito_children_test
