@@ -196,6 +196,9 @@ void TPITO::AfterConstruction() {
     // A new annex takes part in the split of the spouses' joint monument amounts.
     if (auto* z = GetContextClass<TZestawFormularzy>(); z && z->FPITO_UlgaNaZabytki_PodzialKwot)
         z->FPITO_UlgaNaZabytki_PodzialKwot->SetToCalculate(true);
+    // ... and in the child relief of the settlement.
+    if (auto* z = GetContextClass<TZestawFormularzy>(); z && z->PITO_KwWspolnaUlgaNaDzieci)
+        z->PITO_KwWspolnaUlgaNaDzieci->SetToCalculate(true);
 }
 
 void TPITO::BeforeDestruction() {

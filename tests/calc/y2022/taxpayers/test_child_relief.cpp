@@ -1,5 +1,6 @@
 // The child relief end to end: part E of the real PIT/O on real PIT-37 returns, row 3 and the set-level
 // sharing of joint amounts between spouses.
+#include "calc/framework/form_registry.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -21,12 +22,36 @@ using Ex2022::PITOClasses::TPITO_UlgaNaDzieci;
 
 Currency Zl(double v) { return Currency::FromDouble(v); }
 
+class TPIT38_RazemDochod : public TKwota2 {
+public:
+    using TKwota2::TKwota2;
+};
+class TPIT38_DochodWalutWirtual : public TKwota2 {
+public:
+    using TKwota2::TKwota2;
+};
+// The capital-gains return as far as the child relief reads it.
+class TPIT38 : public TFormularzKogoData {
+public:
+    using TFormularzKogoData::TFormularzKogoData;
+    TKwota2* Dochod = nullptr;
+    TKwota2* Waluty = nullptr;
+
+protected:
+    void InitializeChilds() override {
+        TFormularzKogoData::InitializeChilds();
+        Dochod = CreateObj<TPIT38_RazemDochod>(this);
+        Waluty = CreateObj<TPIT38_DochodWalutWirtual>(this);
+    }
+};
+
 class ChildRelief : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         RejestrujKlasyPIT36PIT37();
         RejestrujKlasyPodatnikow();
         RejestrujKlasyPITOZalacznika();
+        RegisterFormClass<TPIT38>(QStringLiteral("TPIT38"));
     }
     void TearDown() override {
         for (TZestawFormularzy* z : FZestawy)
@@ -392,8 +417,28 @@ TEST_F(ChildRelief, OtherGuardianAndOneChildIncomeChoice) {
     EXPECT_EQ(dochod->GetValue(), Zl(56000.01));
     EXPECT_EQ(Wiersz3(o, 1)->PITO_ppUlgaNaDzieci->GetValue(), Currency());
     EXPECT_EQ(D(a, 1), Currency());
+    // The capital gains count too, and may be negative.
+    auto* p38 = dynamic_cast<TPIT38*>(z->AddForm(QStringLiteral("TPIT38"), kdPod));
+    ASSERT_NE(p38, nullptr);
+    p38->Dochod->SetValue(Zl(-500));
+    p38->Waluty->SetValue(Zl(100));
+    Przelicz(z);
+    EXPECT_EQ(dochod->GetValue(), Zl(55600.01));
+    EXPECT_EQ(Wiersz3(o, 1)->PITO_ppUlgaNaDzieci->GetValue(), Zl(1112.04));
     // A second child: the income plays no part.
     Dziecko(o, 2, QStringLiteral("Ewa"));
+    Przelicz(z);
+    EXPECT_EQ(Wiersz3(o, 1)->PITO_ppUlgaNaDzieci->GetValue(), Zl(2224.08));
+}
+
+TEST_F(ChildRelief, AnAnnexAddedAfterTheFirstCalculationTakesPart) {
+    TZestawFormularzy* z = Zestaw(rroMalzonkowRazem);
+    TPITSkala* r = PIT37(z, kdPod, 5000);
+    TPITO* o = Dodaj(r);
+    Dziecko(o, 1, QStringLiteral("Jan"));
+    Przelicz(z);
+    TPITO* o2 = Dodaj(r);
+    Dziecko(o2, 1, QStringLiteral("Ewa"));
     Przelicz(z);
     EXPECT_EQ(Wiersz3(o, 1)->PITO_ppUlgaNaDzieci->GetValue(), Zl(2224.08));
 }
