@@ -63,9 +63,11 @@ void Zaznacz(TPFEnum* e, int v) {
     e->SetIsResultField(false);
 }
 void OdznaczWynik(TPFEnum* e) {
-    e->SetIsResultField(false);
+    if (e->GetIsResultField())
+        e->SetIsResultField(false);
     for (int i = 0; i < e->EnumCount(); ++i)
-        e->GetItems(i)->SetIsResultField(false);
+        if (e->GetItems(i)->TPoleFormularza::GetIsResultField())
+            e->GetItems(i)->SetIsResultField(false);
 }
 void KopiujWlaczenie(TPFEnum* zrodlo, TPFEnum* cel) {
     for (int i = 0; i < zrodlo->EnumCount() && i < cel->EnumCount(); ++i)
@@ -81,6 +83,14 @@ void SprawdzZgodnoscKopii(TPFEnum* k1, TPFEnum* k2) {
                    "Wybór w poz. %s nie jest zgodny z wyborem w poz. %s - popraw wprowadzone dane. Program do obliczeń "
                    "przyjmuje, że w tych dwóch pozycjach wybrano to samo (uwzględnia wybór z poz. %s).")),
                {k2->NumerPola(), k1->NumerPola(), k1->NumerPola()});
+}
+
+// On a joint settlement, asked from the copy of position 1 (the message sits on it).
+void SprawdzZgodnoscKopiiWspolnych(TPFEnum* k1, TPFEnum* k2) {
+    TPITO* o = k1->GetContextClass<TPITO>();
+    auto* z = k1->GetContextClass<TZestawFormularzy>();
+    if (o && z && z->_RodzajRozliczenia() == rroMalzonkowRazem && o->CzyWykonacObliczenia(k1))
+        SprawdzZgodnoscKopii(k1, k2);
 }
 
 TPITO* PierwszyAneks(TPITO* o) {
@@ -135,6 +145,8 @@ void TPITO_pp1UlgaNaDzieci_pod::DoCheckErrors() {
     TPFEnum::DoCheckErrors();
     TPITO* o = GetContextClass<TPITO>();
     auto* wybor = dynamic_cast<TPITO_pp1UlgaNaDzieci*>(Parent());
+    if (FKogo == 1 && wybor)
+        SprawdzZgodnoscKopiiWspolnych(this, wybor->PITO_pp1UlgaNaDzieci_mal);
     if (FKogo != 1 || !o || !wybor || !GetIsCheckAllErrors() || o->NumerZalacznika() != 1 ||
         RodzajGlownego(o->MainForm()) != TRodzajGlownego::Skala)
         return;
@@ -202,14 +214,7 @@ void TPITO_pp1UlgaNaDzieci::AfterCalculate() {
     OdznaczWynik(this);
 }
 
-void TPITO_pp1UlgaNaDzieci::DoCheckErrors() {
-    TPFEnum::DoCheckErrors();
-    TPITO* o = GetContextClass<TPITO>();
-    auto* z = GetContextClass<TZestawFormularzy>();
-    if (!o || !z || z->_RodzajRozliczenia() != rroMalzonkowRazem || !o->CzyWykonacObliczenia(PITO_pp1UlgaNaDzieci_pod))
-        return;
-    SprawdzZgodnoscKopii(PITO_pp1UlgaNaDzieci_pod, PITO_pp1UlgaNaDzieci_mal);
-}
+void TPITO_pp1UlgaNaDzieci::DoCheckErrors() { TPFEnum::DoCheckErrors(); }
 
 // ---------------------------------------------------------------- income condition
 
@@ -352,13 +357,11 @@ void TPITO_pp3UlgaNaDzieci::AfterCalculate() {
     OdznaczWynik(this);
 }
 
-void TPITO_pp3UlgaNaDzieci::DoCheckErrors() {
+void TPITO_pp3UlgaNaDzieci::DoCheckErrors() { TPFEnum::DoCheckErrors(); }
+
+void TPITO_pp3UlgaNaDzieci_pod::DoCheckErrors() {
     TPFEnum::DoCheckErrors();
-    TPITO* o = GetContextClass<TPITO>();
-    auto* z = GetContextClass<TZestawFormularzy>();
-    if (!o || !z || z->_RodzajRozliczenia() != rroMalzonkowRazem || !o->CzyWykonacObliczenia(PITO_pp3UlgaNaDzieci_pod))
-        return;
-    if (PITO_pp3UlgaNaDzieci_pod->GetEmpty() && PITO_pp3UlgaNaDzieci_mal->GetEmpty())
-        return;
-    SprawdzZgodnoscKopii(PITO_pp3UlgaNaDzieci_pod, PITO_pp3UlgaNaDzieci_mal);
+    auto* wybor = dynamic_cast<TPITO_pp3UlgaNaDzieci*>(Parent());
+    if (wybor && wybor->PITO_pp3UlgaNaDzieci_pod == this && (!GetEmpty() || !wybor->PITO_pp3UlgaNaDzieci_mal->GetEmpty()))
+        SprawdzZgodnoscKopiiWspolnych(this, wybor->PITO_pp3UlgaNaDzieci_mal);
 }

@@ -334,6 +334,7 @@ protected:
     void InitializeChilds() override;
     void DoCalculate() override;
     void AfterCalculate() override;
+    void DoCheckErrors() override;
 };
 
 // The income condition of the relief for one child: 0 joint, 1 single parent, 2 not married.

@@ -314,6 +314,23 @@ TEST_F(ChildRelief, MethodCopiesStayEqual) {
     EXPECT_EQ(Wiersz3(o, 1)->GetValue(), Zl(500));
 }
 
+TEST_F(ChildRelief, DisagreeingMethodCopiesOnAJointReturn) {
+    TZestawFormularzy* z = Zestaw(rroMalzonkowRazem);
+    TPITO* o = Dodaj(PIT37(z, kdPod, 5000));
+    Dziecko(o, 1, QStringLiteral("Jan"));
+    auto* m = dynamic_cast<TPITO_pp1UlgaNaDzieci*>(o->PITO_OdliczeniaOdPodatku->PITO_pp1UlgaNaDzieci);
+    Przelicz(z);
+    m->PITO_pp1UlgaNaDzieci_pod->GetItems(1)->Check();
+    m->PITO_pp1UlgaNaDzieci_pod->SetCalcLockByUser(true);
+    m->PITO_pp1UlgaNaDzieci_mal->GetItems(0)->Check();
+    m->PITO_pp1UlgaNaDzieci_mal->SetCalcLockByUser(true);
+    z->InvalidateBranch();
+    Przelicz(z, true);
+    // A choice's messages sit on its options.
+    EXPECT_EQ(Teksty(m->PITO_pp1UlgaNaDzieci_pod->GetItems(0)).filter(QStringLiteral("nie jest zgodny z wyborem")).size(), 1);
+    EXPECT_TRUE(Teksty(m->PITO_pp1UlgaNaDzieci_mal->GetItems(0)).filter(QStringLiteral("nie jest zgodny")).isEmpty());
+}
+
 TEST_F(ChildRelief, SeparateReturnsAlignTheMethod) {
     TZestawFormularzy* z = Zestaw(rroMalzonkowOsobno);
     TPITO* op = Dodaj(PIT37(z, kdPod, 5000));
@@ -347,6 +364,30 @@ TEST_F(ChildRelief, SeparateReturnsShareByTheTaxRoom) {
         EXPECT_EQ(Kol(a, 1)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->GetValue(), Zl(p.DPod)) << p.PodatekPod << "/" << p.PodatekMal;
         EXPECT_EQ(Kol(b, 1)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->GetValue(), Zl(p.DMal)) << p.PodatekPod << "/" << p.PodatekMal;
     }
+}
+
+// One child on both returns, the taxpayer above the not-married limit: the spouse takes the full maximum.
+TEST_F(ChildRelief, SeparateReturnsIncomeAboveTheLimitGivesTheSpouseTheFullAmount) {
+    TZestawFormularzy* z = Zestaw(rroMalzonkowOsobno);
+    TPITSkala* rp = PIT37(z, kdPod, 15000);
+    TPITO* op = Dodaj(rp);
+    TPITO* om = Dodaj(PIT37(z, kdMal, 5000));
+    TPITO_DaneIdentyfikacyjneDziecka* a = Dziecko(op, 1, QStringLiteral("Jan"));
+    TPITO_DaneIdentyfikacyjneDziecka* b = Dziecko(om, 1, QStringLiteral("Jan"));
+    auto* e = dynamic_cast<TPITO_pp3UlgaNaDzieci*>(op->PITO_OdliczeniaOdPodatku->PITO_pp3UlgaNaDzieci);
+    e->PITO_pp3UlgaNaDzieci_pod->SetValue(2);
+    auto* d = rp->RazemDochodyMalzonkow->OsobaBezwzgledna(kdPod);
+    for (int i = 0; i < d->ChildCount(); ++i)
+        if (d->GetChilds(i)->ClassName() == QStringLiteral("TPIT36PIT37_RazemDochod")) {
+            static_cast<TPFKwotowe*>(d->GetChilds(i))->SetValue(Zl(90000));
+            static_cast<TPFKwotowe*>(d->GetChilds(i))->SetCalcLockByUser(true);
+        }
+    Przelicz(z);
+    ASSERT_EQ(e->GetValue(), 2);
+    EXPECT_EQ(D(a, 1), Currency());
+    EXPECT_EQ(Wiersz3(op, 1)->PITO_ppUlgaNaDzieci->GetValue(), Currency());
+    EXPECT_EQ(D(b, 1), Zl(1112.04));
+    EXPECT_EQ(Wiersz3(om, 1)->PITO_ppUlgaNaDzieci->GetValue(), Zl(1112.04));
 }
 
 TEST_F(ChildRelief, SeparateReturnsOnlyTheTaxpayerComputes) {
