@@ -16,6 +16,8 @@
 #include "calc/y2022/pito/pito_donations.h"
 #include "calc/y2022/pito/pito_monument.h"
 #include "calc/y2022/pito/pito_rehab.h"
+#include "calc/y2022/pito/pito_child_relief.h"
+#include "calc/y2022/pito/pito_children.h"
 #include "calc/y2022/pito/pito_parts.h"
 
 using Ex2022::UPITClasses::TCustomDaneIdentyfikacyjneOsobyFizycznej;
@@ -194,6 +196,9 @@ void TPITO::AfterConstruction() {
     // A new annex takes part in the split of the spouses' joint monument amounts.
     if (auto* z = GetContextClass<TZestawFormularzy>(); z && z->FPITO_UlgaNaZabytki_PodzialKwot)
         z->FPITO_UlgaNaZabytki_PodzialKwot->SetToCalculate(true);
+    // ... and in the child relief of the settlement.
+    if (auto* z = GetContextClass<TZestawFormularzy>(); z && z->PITO_KwWspolnaUlgaNaDzieci)
+        z->PITO_KwWspolnaUlgaNaDzieci->SetToCalculate(true);
 }
 
 void TPITO::BeforeDestruction() {
@@ -227,7 +232,7 @@ void TPITO::InitializeChilds() {
     PITO_ppSposobObliczeniaUlgaArt27g = CreateObj<TPITO_ppSposobObliczeniaUlgaArt27g>(this);
     for (TFormNode*& d : PITO_InformacjaOObdarowanymIDarowiznie)
         d = CreateObj<TPITO_InformacjaOObdarowanymIDarowiznie>(this, QStringLiteral("Obdarowany"));
-    for (TFormNode*& d : PITO_DaneIdentyfikacyjneDziecka)
+    for (TPITO_DaneIdentyfikacyjneDziecka*& d : PITO_DaneIdentyfikacyjneDziecka)
         d = CreateObj<TPITO_DaneIdentyfikacyjneDziecka>(this);
     PITO_UlgaNaDzieciObliczanaAutomatycznie = CreateObj<TPITO_UlgaNaDzieciObliczanaAutomatycznie>(
         this, QStringLiteral("PITO_UlgaNaDzieciObliczanaAutomatycznie"));
@@ -380,9 +385,8 @@ bool TPITO::ZawieraDaneOsoby(TKogoDane pKogo) {
     for (TFormNode* w : wezly)
         if (w && !w->GetDeepNull())
             return true;
-    for (TFormNode* s : PITO_DaneIdentyfikacyjneDziecka)
-        if (TFormNode* o = OsobaPary(PotomekKlasy(s, QStringLiteral("TPITO_OdliczeniePITMalzonkow")), pKogo);
-            o && !o->GetDeepNull())
+    for (TPITO_DaneIdentyfikacyjneDziecka* s : PITO_DaneIdentyfikacyjneDziecka)
+        if (TFormNode* o = s->PITO_OdliczeniePITMalzonkow->OdliczeniePITOsoby(pKogo); o && !o->GetDeepNull())
             return true;
     return false;
 }
@@ -401,4 +405,59 @@ std::optional<Currency> TPITO::RazemOdliczeniaOdPodatku(TKogoDane pPozycja) {
                   : nullptr;
     TPFKwotowe* p = g ? g->PITO_RazemOdliczeniaOdPodatku : nullptr;
     return p && !p->GetEmpty() ? std::optional<Currency>(p->GetValue()) : std::nullopt;
+}
+
+// ---------------------------------------------------------------- a person's child-relief boxes
+
+namespace pito_cpp {
+TPITO_pp1UlgaNaDzieci* WyborMetody(TPITO* o) {
+    return o && o->PITO_OdliczeniaOdPodatku ? dynamic_cast<TPITO_pp1UlgaNaDzieci*>(o->PITO_OdliczeniaOdPodatku->PITO_pp1UlgaNaDzieci)
+                                            : nullptr;
+}
+TPITO_pp3UlgaNaDzieci* WyborDochodu(TPITO* o) {
+    return o && o->PITO_OdliczeniaOdPodatku ? dynamic_cast<TPITO_pp3UlgaNaDzieci*>(o->PITO_OdliczeniaOdPodatku->PITO_pp3UlgaNaDzieci)
+                                            : nullptr;
+}
+TPITO_OdliczeniePITOsobaFizyczna* Kolumna(TPITO* o, int pSekcja, int pPozycja) {
+    TPITO_DaneIdentyfikacyjneDziecka* s = SekcjaDziecka(o, pSekcja);
+    return s ? s->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(pPozycja) : nullptr;
+}
+} // namespace pito_cpp
+
+TPFEnum* TPITOPodatnik::PITO_pp1UlgaNaDzieci() const {
+    TPITO_pp1UlgaNaDzieci* e = WyborMetody(FPIT);
+    return !e ? nullptr : FKogoDane == 1 ? static_cast<TPFEnum*>(e->PITO_pp1UlgaNaDzieci_pod) : e->PITO_pp1UlgaNaDzieci_mal;
+}
+TPFEnum* TPITOPodatnik::Dochod() const {
+    TPITO_pp3UlgaNaDzieci* e = WyborDochodu(FPIT);
+    return !e ? nullptr : FKogoDane == 1 ? e->PITO_pp3UlgaNaDzieci_pod : e->PITO_pp3UlgaNaDzieci_mal;
+}
+TEnumItem* TPITOPodatnik::DochodMalzonkowWZwiazkuPrzezCalyRok() const { return Dochod() ? Dochod()->GetItems(0) : nullptr; }
+TEnumItem* TPITOPodatnik::DochodOsSamotnieWychowujacejDziecko() const { return Dochod() ? Dochod()->GetItems(1) : nullptr; }
+TEnumItem* TPITOPodatnik::DochodOsNiePozostajacejWZwiazku() const { return Dochod() ? Dochod()->GetItems(2) : nullptr; }
+TPFLogiczne* TPITOPodatnik::PITO_OdliczenieCalyRok(int pSekcja) const {
+    TPITO_OdliczeniePITOsobaFizyczna* k = Kolumna(FPIT, pSekcja, FKogoDane);
+    return k ? k->PITO_OdliczenieCalyRok : nullptr;
+}
+TPFLogiczne* TPITOPodatnik::PITO_OdliczenieMiesiac(int pSekcja, int pMiesiac) const {
+    TPITO_OdliczeniePITOsobaFizyczna* k = Kolumna(FPIT, pSekcja, FKogoDane);
+    return k ? k->PITO_OdliczenieMiesiacami->GetMiesiac(pMiesiac) : nullptr;
+}
+TKwota2Nieujemna* TPITOPodatnik::PITO_PrzyslugOdliczenieZTytUlgiNaDzieci(int pSekcja) const {
+    TPITO_OdliczeniePITOsobaFizyczna* k = Kolumna(FPIT, pSekcja, FKogoDane);
+    return k ? k->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci : nullptr;
+}
+void TPITOPodatnik::ClearFields() {
+    for (TPFEnum* e : {PITO_pp1UlgaNaDzieci(), Dochod()})
+        if (e)
+            e->SetEmpty(true);
+    for (int s = 1; s <= TPITO::PITO_DaneIdentyfikacyjneDziecka_Max; ++s) {
+        if (TPFLogiczne* r = PITO_OdliczenieCalyRok(s))
+            r->SetValue(false);
+        for (int m = 1; m <= 12; ++m)
+            if (TPFLogiczne* b = PITO_OdliczenieMiesiac(s, m))
+                b->SetValue(false);
+        if (TKwota2Nieujemna* d = PITO_PrzyslugOdliczenieZTytUlgiNaDzieci(s))
+            d->SetEmpty(true);
+    }
 }

@@ -24,6 +24,7 @@ class TPITO_NieWypelniamDanychMalzonkaNaPITO;
 class TPITO_Rok;
 class TPITO_NrZalacznika;
 class TPITO_OdliczeniaOdPodatku;
+class TPITO_DaneIdentyfikacyjneDziecka;
 // The deduction groups share their names with the return's own groups, so they live in a namespace (the
 // class names, which the XML carries, are unchanged).
 namespace Ex2022::PITOClasses {
@@ -34,23 +35,34 @@ class TOdliczeniaOdPodatku;
 } // namespace Ex2022::PITOClasses
 class TPITO_IdDaneDoStopk;
 
-// One person's boxes of the child relief on an annex (position 1 or 2).
+class TEnumItem;
+class TKwota2Nieujemna;
+// One person's boxes of the child relief on an annex, by position (1 the annex's person, 2 the other).
 class TPITOPodatnik {
 public:
-    TPITOPodatnik(class TPITO* pPITO, bool pPodatnik) : FPITO(pPITO), FPodatnik(pPodatnik) {}
-    TPITO* PITO() const { return FPITO; }
-    bool Podatnik() const { return FPodatnik; }
-    void ClearFields() {}
+    TPITOPodatnik(class TPITO* pPIT, bool pPitPodatnik) : FPIT(pPIT), FKogoDane(pPitPodatnik ? 1 : 2) {}
+    TPITO* PITO() const { return FPIT; }
+    bool Podatnik() const { return FKogoDane == 1; }
+    TPFEnum* PITO_pp1UlgaNaDzieci() const;
+    TEnumItem* DochodMalzonkowWZwiazkuPrzezCalyRok() const;
+    TEnumItem* DochodOsSamotnieWychowujacejDziecko() const;
+    TEnumItem* DochodOsNiePozostajacejWZwiazku() const;
+    TPFLogiczne* PITO_OdliczenieCalyRok(int pSekcja) const;
+    TPFLogiczne* PITO_OdliczenieMiesiac(int pSekcja, int pMiesiac) const;
+    TKwota2Nieujemna* PITO_PrzyslugOdliczenieZTytUlgiNaDzieci(int pSekcja) const;
+    void ClearFields();
 
 private:
-    TPITO* FPITO;
-    bool FPodatnik;
+    TPFEnum* Dochod() const;
+    TPITO* FPIT;
+    int FKogoDane;
 };
 
 class TPITO_DaneIdentyfikacyjneOsobyFizycznej : public Ex2022::UPITClasses::TCustomDaneIdentyfikacyjneOsobyFizycznej {
 public:
     using TCustomDaneIdentyfikacyjneOsobyFizycznej::TCustomDaneIdentyfikacyjneOsobyFizycznej;
     void DoCalculate() override;
+    void DoCheckErrors() override;
 };
 
 // The identification data of both persons: position 1 the annex's person, position 2 the other.
@@ -136,7 +148,7 @@ public:
     TPITO_OdliczeniaOdPodatku* PITO_OdliczeniaOdPodatku = nullptr;
     TPFEnum* PITO_ppSposobObliczeniaUlgaArt27g = nullptr;
     TFormNode* PITO_InformacjaOObdarowanymIDarowiznie[7] = {};
-    TFormNode* PITO_DaneIdentyfikacyjneDziecka[PITO_DaneIdentyfikacyjneDziecka_Max] = {};
+    TPITO_DaneIdentyfikacyjneDziecka* PITO_DaneIdentyfikacyjneDziecka[PITO_DaneIdentyfikacyjneDziecka_Max] = {};
     TPFLogiczne* PITO_UlgaNaDzieciObliczanaAutomatycznie = nullptr;
     TPITO_IdDaneDoStopk* IdDaneDoStopk = nullptr;
 
@@ -153,11 +165,20 @@ public:
         FList_KomunikatPITOKwotaRazemAWypelnieniePolaMalPIT36PIT37_PoLewej,
         FList_KomunikatPITOZbedneWypelnieniePolaInformMalzonka_PoLewej;
 
+    // The check of children entered twice among the person's annexes of the return.
+    void SprawdzPowieloneDaneDzieci();
+
 protected:
     void InitializeChilds() override;
+    void DoCheckErrors() override;
 
 private:
     void ZbudujZbiory();
+    // The box lists of the checks, built once after the children exist.
+    void ZbudujListy();
+    // The check mode of the switch: the messages of its restriction rules.
+    void SprawdzKomunikatyOgraniczen();
+    bool FListyZbudowane = false;
     uint32_t Zbiory(TFormNode* pPole);
     TFormNode* FMainForm = nullptr;
     TPITOPodatnik* FPitPodatnik = nullptr;

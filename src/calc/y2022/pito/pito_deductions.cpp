@@ -13,6 +13,8 @@
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
 #include "calc/y2022/pito/pito.h"
+#include "calc/y2022/pito/pito_child_relief.h"
+#include "calc/y2022/pito/pito_children.h"
 #include "calc/y2022/pito/pito_donations.h"
 #include "calc/y2022/pito/pito_monument.h"
 #include "calc/y2022/pito/pito_rehab.h"
@@ -29,11 +31,6 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     bool ZmiennaFormularza() override { return true; }
     void DoCalculate() override;
-};
-
-class TPITO_UlgaNaDzieci : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
 };
 
 class TPITO_UlgaArt27g : public TKwota2Nieujemna {
@@ -71,22 +68,6 @@ public:
     void DoCalculate() override;
 };
 
-class TPITO_pp1UlgaNaDzieci_pod : public TEnumItem {
-public:
-    using TEnumItem::TEnumItem;
-};
-class TPITO_pp1UlgaNaDzieci_mal : public TEnumItem {
-public:
-    using TEnumItem::TEnumItem;
-};
-class TPITO_pp1UlgaNaDzieci : public TPFEnum {
-public:
-    using TPFEnum::TPFEnum;
-};
-class TPITO_pp3UlgaNaDzieci : public TPFEnum {
-public:
-    using TPFEnum::TPFEnum;
-};
 class TPITO_InneUlgiOdPodatku_opis : public TPFTekst {
 public:
     using TPFTekst::TPFTekst;
@@ -96,10 +77,6 @@ protected:
         TPFTekst::DoCalculate();
         PolaczOpisyInnychUlg(this, true);
     }
-};
-class TPITO_LiczbaDzieci : public TABSLiczba {
-public:
-    using TABSLiczba::TABSLiczba;
 };
 
 } // namespace Ex2022::PITOClasses
@@ -304,8 +281,6 @@ void TPITO_OdliczeniaOdPodatku::InitializeChilds() {
     PITO_MaxKwOdliczeniaOdPodatku =
         CreateObj<TPITO_MaxKwOdliczeniaOdPodatku>(this, QStringLiteral("Maksymalna kwota odliczeń od podatku/ryczałtu"));
     PITO_pp1UlgaNaDzieci = CreateObj<TPITO_pp1UlgaNaDzieci>(this);
-    PITO_pp1UlgaNaDzieci->AddEnum<TPITO_pp1UlgaNaDzieci_pod>();
-    PITO_pp1UlgaNaDzieci->AddEnum<TPITO_pp1UlgaNaDzieci_mal>();
     PITO_pp3UlgaNaDzieci = CreateObj<TPITO_pp3UlgaNaDzieci>(
         this, QStringLiteral("Dochód po odliczeniu składek ZUS/KRUS oraz składek zdrowotnych, o których mowa w art. "
                              "30c ust. 2 pkt 2 ustawy o PDoF:"));

@@ -16,11 +16,13 @@ public:
     void DoInitializeTransferValue() override;
     QString GetContextData() override;
     QString SynchroTypes() override;
+    void DoCheckErrors() override;
 };
 
 class TPITO_Rok : public Ex2022::UPITClasses::TRok {
 public:
     using TRok::TRok;
+    void DoCheckErrors() override;
 };
 
 // Joins both persons' descriptions of the other reliefs from income on PIT/O no. 1.
@@ -60,16 +62,6 @@ public:
 
 protected:
     void InitializeChilds() override;
-};
-
-class TPITO_DaneIdentyfikacyjneDziecka : public TFormNode {
-public:
-    using TFormNode::TFormNode;
-};
-
-class TPITO_UlgaNaDzieciObliczanaAutomatycznie : public TPFLogiczne {
-public:
-    using TPFLogiczne::TPFLogiczne;
 };
 
 // The footer line: built on PIT/O no. 1, copied from the first annex of the list on the others.

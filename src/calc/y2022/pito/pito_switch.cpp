@@ -222,8 +222,10 @@ uint32_t TPITO::Zbiory(TFormNode* pPole) {
 bool TPITO::CzyWykonacObliczenia(TFormNode* pPole) { return CzyWykonacObliczenia2(pPole, true); }
 
 bool TPITO::CzyWykonacObliczenia2(TFormNode* pPole, bool Calculate) {
-    if (!Calculate)
-        return false; // the restriction checks run with the annex checks
+    if (!Calculate) {
+        SprawdzKomunikatyOgraniczen();
+        return false;
+    }
     if (!pPole)
         return true;
     const uint32_t z = Zbiory(pPole);

@@ -1,6 +1,7 @@
 #include "calc/y2022/taxpayers/taxpayers_registration.h"
 
 #include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/taxpayers/child_relief_node.h"
 #include "calc/y2022/taxpayers/couple_totals.h"
 #include "calc/y2022/taxpayers/harmful_list.h"
 #include "calc/y2022/taxpayers/podatnicy.h"
@@ -14,6 +15,7 @@ void RejestrujKlasyPodatnicy() {
         return TFormNode::CreateObj<Ex2022::uPodatnicy::TPodzialSkladekZdrowotnychRazemPITWejsc_Podatnikow>(p);
     });
     RejestrujSumyMalzonkow();
+    RejestrujWezlyUlgiNaDzieci();
     WypelnijPanstwaSzkodliwejKonkurencji();
 }
 

@@ -1,5 +1,6 @@
 #include "pito_fixture.h"
 
+#include "calc/y2022/pito/pito_children.h"
 #include "calc/y2022/pito/pito_rows.h"
 
 #include "calc/framework/text_boxes.h"
@@ -45,22 +46,6 @@ public:
 class TPITO_KwotaDarowizny : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-class TPITO_NazwiskoDziecka : public TPFTekst {
-public:
-    using TPFTekst::TPFTekst;
-};
-class TPITO_OdliczeniePITOsobaFizyczna : public TFormulKogoData {
-public:
-    using TFormulKogoData::TFormulKogoData;
-};
-class TPITO_OdliczenieMiesiacami : public TFormNode {
-public:
-    using TFormNode::TFormNode;
-};
-class TPITO_OdliczenieKwiecien : public TPFLogiczne {
-public:
-    using TPFLogiczne::TPFLogiczne;
 };
 
 class PitO : public PitOSet {};
@@ -180,8 +165,8 @@ TEST_F(PitO, SwitchAnswersBySets) {
     EXPECT_TRUE(a->CzyWykonacObliczenia(B(a, 2)->PITO_RazemOdliczeniaOdDochodu)) << "joint taxation";
 
     // Spouse's month of the child relief (set H) and spouse's total (set D) under individual taxation.
-    auto* grupa = TFormNode::CreateObj<TPITO_OdliczeniePITOsobaFizyczna>(a->PITO_DaneIdentyfikacyjneDziecka[2], kdMal, false);
-    auto* kwiecien = TFormNode::CreateObj<TPITO_OdliczenieKwiecien>(TFormNode::CreateObj<TPITO_OdliczenieMiesiacami>(grupa));
+    TPFLogiczne* kwiecien =
+        a->PITO_DaneIdentyfikacyjneDziecka[2]->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(2)->PITO_OdliczenieMiesiacami->GetMiesiac(4);
     EXPECT_TRUE(a->CzyWykonacObliczenia(kwiecien));
     r->PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZyjacym->SetValue(false);
     EXPECT_FALSE(a->CzyWykonacObliczenia(B(a, 2)->PITO_RazemOdliczeniaOdDochodu));
@@ -195,7 +180,7 @@ TEST_F(PitO, SwitchAnswersBySets) {
     auto* pp1 = TFormNode::CreateObj<TPITO_pp1WydatkiNaNabycieObjecieUdzialowAkcji>(B(c, 1));
     auto* pp2 = TFormNode::CreateObj<TPITO_pp2WydatkiNaNabycieObjecieUdzialowAkcji>(B(c, 1));
     auto* art27g = TFormNode::CreateObj<TPITO_pp1UlgaArt27g>(C(c, 2));
-    auto* dziecko = TFormNode::CreateObj<TPITO_NazwiskoDziecka>(c->PITO_DaneIdentyfikacyjneDziecka[0]);
+    TFormNode* dziecko = c->PITO_DaneIdentyfikacyjneDziecka[0]->PITO_NazwiskoDziecka;
     const struct {
         bool S;
         TFormNode* Pole;
@@ -427,10 +412,6 @@ TEST_F(PitO, RowsShareWhatTheCapLeaves) {
 
 namespace pito_test {
 
-class TPITO_OdliczeniePITMalzonkow : public TFormulKogoData {
-public:
-    using TFormulKogoData::TFormulKogoData;
-};
 
 // The annex number's own messages, and person data found in the last child section only.
 TEST_F(PitO, NumberMessagesAndChildDataOfAPerson) {
@@ -445,9 +426,9 @@ TEST_F(PitO, NumberMessagesAndChildDataOfAPerson) {
     delete e;
 
     // A ticked month of the spouse in child section 8.
-    auto* para = TFormNode::CreateObj<TPITO_OdliczeniePITMalzonkow>(a->PITO_DaneIdentyfikacyjneDziecka[7], kdPod, true);
-    auto* mal = TFormNode::CreateObj<TPITO_OdliczeniePITOsobaFizyczna>(para, kdMal, false);
-    auto* kwiecien = TFormNode::CreateObj<TPITO_OdliczenieKwiecien>(mal);
+    TPFLogiczne* kwiecien = a->PITO_DaneIdentyfikacyjneDziecka[7]
+                                ->PITO_OdliczeniePITMalzonkow->OdliczeniePITOsoby(kdMal)
+                                ->PITO_OdliczenieMiesiacami->GetMiesiac(4);
     EXPECT_FALSE(a->ZawieraDaneOsoby(kdMal));
     kwiecien->SetValue(true);
     EXPECT_TRUE(a->ZawieraDaneOsoby(kdMal));

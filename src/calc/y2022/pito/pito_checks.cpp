@@ -1,0 +1,652 @@
+#include "calc/framework/global_settings.h"
+#include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/identification_boxes.h"
+#include "calc/y2022/formset/identification_context.h"
+#include "calc/y2022/formset/identification_number.h"
+#include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/skala_kind.h"
+#include "calc/y2022/pito/pito.h"
+#include "calc/y2022/pito/pito_children.h"
+#include "calc/y2022/pito/pito_donations.h"
+#include "calc/y2022/pito/pito_parts.h"
+
+#include <initializer_list>
+
+namespace pito_checks_cpp {
+
+// Position of a box: 1 or 2 by its nearest person group inside the annex, 0 for an annex-wide box.
+int PozycjaPola(TFormNode* n, TFormNode* pPITO) {
+    for (; n && n != pPITO; n = n->Parent())
+        if (auto* g = dynamic_cast<TFormulKogoData*>(n))
+            return g->PodatnikOnForm() ? 1 : 2;
+    return 0;
+}
+void Zbierz(TFormNode* n, TFormNode* pPITO, const QString& pKlasa, int pPoz, QList<TPoleFormularza*>& l) {
+    // The donation summands share one entry class: found through their rows.
+    static const QString kSkladnik = QStringLiteral("TPITO_pp1Darowizna");
+    if (pKlasa.startsWith(kSkladnik)) {
+        QList<TPoleFormularza*> wiersze;
+        Zbierz(n, pPITO, QStringLiteral("TPITO_Darowizna") + pKlasa.mid(kSkladnik.size()), pPoz, wiersze);
+        for (TPoleFormularza* w : wiersze)
+            if (auto* d = dynamic_cast<Ex2022::PITOClasses::TWierszDarowizny*>(w); d && d->Wpis)
+                l.append(d->Wpis);
+        return;
+    }
+    for (int i = 0; n && i < n->ChildCount(); ++i) {
+        TFormNode* c = n->GetChilds(i);
+        if (c->ClassName() == pKlasa)
+            if (auto* p = dynamic_cast<TPoleFormularza*>(c); p && (pPoz == 0 || PozycjaPola(p, pPITO) == pPoz))
+                l.append(p);
+        Zbierz(c, pPITO, pKlasa, pPoz, l);
+    }
+}
+
+const QStringList kDarowizny{QStringLiteral("PozytekPubliczny"), QStringLiteral("KultReligijny"),
+                             QStringLiteral("Krwiodawstwo"),     QStringLiteral("KsztalcenieZawodowe"),
+                             QStringLiteral("OdbudowPalacKamienic"), QStringLiteral("PrzeciwCOVID19"),
+                             QStringLiteral("TabletLaptop")};
+const QStringList kKwoty{QStringLiteral("PITO_ppDarowiznaLimitowanaPozytekPublicznyKw"),
+                         QStringLiteral("PITO_ppDarowiznaLimitowanaKultReligijnyKw"),
+                         QStringLiteral("PITO_ppDarowiznaLimitowanaKrwiodawstwoKw"),
+                         QStringLiteral("PITO_ppDarowiznaLimitowanaKsztalcenieZawodoweKw"),
+                         QStringLiteral("PITO_ppDarowiznaLimitowanaOdbudowPalacKamienicKw"),
+                         QStringLiteral("PITO_ppDarowiznaLimitowanaPrzeciwCOVID19Proc100KwPrzekIDoOdlicz"),
+                         QStringLiteral("PITO_ppDarowiznaLimitowanaTabletLaptopProc100KwPrzekIDoOdlicz"),
+                         QStringLiteral("PITO_ppDarowiznaOdrebneUstawyKw")};
+
+// Builds a list of boxes in the order the names are given; a name not (yet) on the annex adds nothing.
+class TBudowa {
+public:
+    explicit TBudowa(TPITO* o) : O(o) {}
+    QList<TPoleFormularza*> L;
+    TBudowa& P(int pPoz, std::initializer_list<QString> pNazwy) {
+        for (const QString& n : pNazwy)
+            Zbierz(O, O, QLatin1Char('T') + n, pPoz, L);
+        return *this;
+    }
+    TBudowa& P(int pPoz, const QStringList& pNazwy) {
+        for (const QString& n : pNazwy)
+            Zbierz(O, O, QLatin1Char('T') + n, pPoz, L);
+        return *this;
+    }
+    // In every donee section (1 to 7) the given boxes of position pPoz.
+    TBudowa& Obdarowani(int pPoz, const QStringList& pNazwy) {
+        for (TFormNode* d : O->PITO_InformacjaOObdarowanymIDarowiznie)
+            for (const QString& n : pNazwy)
+                Zbierz(d, O, QLatin1Char('T') + n, pPoz, L);
+        return *this;
+    }
+    TBudowa& Lista(const QList<TPoleFormularza*>& l) {
+        L += l;
+        return *this;
+    }
+    static QStringList Leki(bool pDoOdliczenia) {
+        QStringList l;
+        for (int m = 1; m <= 12; ++m)
+            l << QStringLiteral("PITO_ppLeki%1%2").arg(m, 2, 10, QLatin1Char('0')).arg(pDoOdliczenia ? "DoOdliczenia" : "");
+        return l;
+    }
+
+private:
+    TPITO* O;
+};
+
+QStringList Darowizny(const QStringList& pRodzaje, bool pSkladnik, bool pSuma) {
+    QStringList l;
+    for (const QString& r : pRodzaje) {
+        if (pSkladnik)
+            l << QStringLiteral("PITO_pp1DarowiznaLimitowana") + r;
+        if (pSuma)
+            l << QStringLiteral("PITO_DarowiznaLimitowana") + r;
+    }
+    return l;
+}
+QStringList Rehab() {
+    QStringList l{QStringLiteral("PITO_ppRehabNieObliczajAutomatem")};
+    for (int m = 1; m <= 12; ++m)
+        l << QStringLiteral("PITO_ppLeki%1").arg(m, 2, 10, QLatin1Char('0'))
+          << QStringLiteral("PITO_ppLeki%1DoOdliczenia").arg(m, 2, 10, QLatin1Char('0'));
+    l << QStringLiteral("PITO_PieluchomajtkiPodklady") << QStringLiteral("PITO_PiesAsystujacy")
+      << QStringLiteral("PITO_SamochodOsobowy") << QStringLiteral("PITO_Przewodnik")
+      << QStringLiteral("PITO_OdliczeniaRehabilitacyjneBezLimitu") << QStringLiteral("PITO_pp1Rehabilitacyjne")
+      << QStringLiteral("PITO_Rehabilitacyjne");
+    return l;
+}
+QStringList Zabytki() {
+    QStringList l{QStringLiteral("PITO_pp1UlgaNaZabytki"), QStringLiteral("PITO_pp1UlgaNaZabytkiDoOdliczenia"),
+                  QStringLiteral("PITO_pp2UlgaNaZabytki"), QStringLiteral("PITO_pp2UlgaNaZabytkiDoOdliczenia"),
+                  QStringLiteral("PITO_pp3UlgaNaZabytki"), QStringLiteral("PITO_pp3UlgaNaZabytkiDoOdliczenia")};
+    for (const char* a : {"pp1a", "pp2a", "pp3a"})
+        l << QStringLiteral("PITO_%1UlgaNaZabytki").arg(QLatin1String(a))
+          << QStringLiteral("PITO_%1UlgaNaZabytkiDoOdliczeniaPrzedPrzycieciem").arg(QLatin1String(a))
+          << QStringLiteral("PITO_%1UlgaNaZabytkiDoOdliczenia").arg(QLatin1String(a));
+    l << QStringLiteral("PITO_pp4aUlgaNaZabytki") << QStringLiteral("PITO_UlgaNaZabytki");
+    return l;
+}
+const QStringList kZwrot{QStringLiteral("PITO_pp1ZwrotSwiadczen"), QStringLiteral("PITO_ZwrotSwiadczen")};
+const QStringList kInternet{QStringLiteral("PITO_ppUlgaInternetowa"), QStringLiteral("PITO_pp1UlgaInternetowa"),
+                            QStringLiteral("PITO_UlgaInternetowa")};
+const QStringList kIKZE{QStringLiteral("PITO_ppWplatyNaIKZE"), QStringLiteral("PITO_ppWplatyNaIKZEProwadzPozarolDzial"),
+                        QStringLiteral("PITO_WplatyNaIKZE")};
+const QStringList kZwiazki{QStringLiteral("PITO_pp1SkladkiCzlonkowskieZwiazkiZawodowe"),
+                           QStringLiteral("PITO_SkladkiCzlonkowskieZwiazkiZawodowe")};
+const QStringList kUdzialy{QStringLiteral("PITO_pp1WydatkiNaNabycieObjecieUdzialowAkcji"),
+                           QStringLiteral("PITO_pp2WydatkiNaNabycieObjecieUdzialowAkcji"),
+                           QStringLiteral("PITO_WydatkiNaNabycieObjecieUdzialowAkcji")};
+const QStringList kWyszkolenie{QStringLiteral("PITO_pp1UlgaZaWyszkolenieUczniow"), QStringLiteral("PITO_UlgaZaWyszkolenieUczniow"),
+                               QStringLiteral("PITO_pp1SkladkiZUSAktywiz"), QStringLiteral("PITO_SkladkiZUSAktywiz")};
+
+bool Pusty(TPoleFormularza* p) { return p->GetEmpty(); }
+
+TUserMsg M(const char* t) { return Ex2022::Komunikat(QString::fromUtf8(t)); }
+
+const char* const kM11 = "W poz. %s niepotrzebnie wpisano odliczenia małżonka.";
+const char* const kM13 = "W poz. %s niepotrzebnie określono dodatkowe informacje dotyczące odliczeń małżonka.";
+const char* const kM14 = "Kwotę odliczenia należy wpisać w załączniku PIT/O nr 1.";
+const char* const kM15 = "Rodzaj odliczenia należy wpisać w załączniku PIT/O nr 1.";
+
+// The message on the first filled box of a list, with that box's number.
+void NaPierwszymWypelnionym(const QList<TPoleFormularza*>& l, TErrorWeight w, const TUserMsg& m,
+                            const QVariantList& pReszta = {}) {
+    for (TPoleFormularza* p : l)
+        if (p->Wypelniono()) {
+            p->AddErr(w, m, QVariantList{p->NumerPola()} + pReszta);
+            return;
+        }
+}
+
+// The restriction of the main return: every filled box's number on the first of them.
+void NaPierwszymZNumerami(const QList<TPoleFormularza*>& l, const TUserMsg& m) {
+    QStringList nr;
+    TPoleFormularza* pierwszy = nullptr;
+    for (TPoleFormularza* p : l)
+        if (!Pusty(p)) {
+            if (!pierwszy)
+                pierwszy = p;
+            if (!nr.contains(p->NumerPola()))
+                nr << p->NumerPola();
+        }
+    if (pierwszy)
+        pierwszy->AddErr(errHigh, m, {nr.join(QStringLiteral(", "))});
+}
+
+QString NazwaZeznania(TFormNode* f, bool pZS) {
+    switch (RodzajGlownego(f)) {
+    case TRodzajGlownego::PIT28: return pZS && f->GetSTypeFormul() ? QStringLiteral("PIT-28S") : QStringLiteral("PIT-28");
+    case TRodzajGlownego::PIT36L: return pZS && f->GetSTypeFormul() ? QStringLiteral("PIT-36LS") : QStringLiteral("PIT-36L");
+    case TRodzajGlownego::Skala:
+        if (static_cast<TPITSkala*>(f)->CzyPIT36())
+            return pZS && f->GetSTypeFormul() ? QStringLiteral("PIT-36S") : QStringLiteral("PIT-36");
+        return QStringLiteral("PIT-37");
+    case TRodzajGlownego::Inny: return QString();
+    }
+    return QString();
+}
+
+} // namespace pito_checks_cpp
+
+using namespace pito_checks_cpp;
+
+void TPITO::ZbudujListy() {
+    if (FListyZbudowane)
+        return;
+    FListyZbudowane = true;
+    const QStringList siedem(kKwoty.mid(0, 7));
+    FListaAC = TBudowa(this).Obdarowani(1, siedem).L;
+    FListaBD = TBudowa(this)
+                   .P(1, Darowizny(kDarowizny, true, true))
+                   .P(1, Rehab())
+                   .P(1, kZwrot)
+                   .P(1, kInternet)
+                   .P(1, kIKZE)
+                   .P(1, kZwiazki)
+                   .P(1, Zabytki())
+                   .P(1, kUdzialy)
+                   .Lista(FListaAC)
+                   .L;
+    const QStringList ae{kKwoty[0], kKwoty[1], kKwoty[2], kKwoty[4], kKwoty[7]};
+    FListaAE = TBudowa(this).Obdarowani(1, ae).L;
+    FListaBF = TBudowa(this)
+                   .P(1, Darowizny(kDarowizny.mid(0, 3) + QStringList{kDarowizny[4]}, true, true))
+                   .P(1, {QStringLiteral("PITO_pp1DarowiznaOdrebneUstawy"), QStringLiteral("PITO_DarowiznaOdrebneUstawy")})
+                   .P(1, Rehab())
+                   .P(1, kZwrot)
+                   .P(1, kInternet)
+                   .P(1, kZwiazki)
+                   .P(1, kWyszkolenie)
+                   .Lista(FListaAE)
+                   .L;
+    FListaBDF = TBudowa(this)
+                    .P(1, Darowizny(kDarowizny, true, true))
+                    .P(1, {QStringLiteral("PITO_pp1DarowiznaOdrebneUstawy"), QStringLiteral("PITO_DarowiznaOdrebneUstawy")})
+                    .P(1, Rehab())
+                    .P(1, kZwrot)
+                    .P(1, kInternet)
+                    .P(1, kIKZE)
+                    .P(1, kZwiazki)
+                    .P(1, Zabytki())
+                    .P(1, kUdzialy)
+                    .P(1, kWyszkolenie)
+                    .Obdarowani(1, kKwoty + QStringList{QStringLiteral("PITO_NazwaObdarowanego"),
+                                                        QStringLiteral("PITO_KrajObdarowanego")})
+                    .L;
+    FListaACE = TBudowa(this).Obdarowani(1, kKwoty).L;
+
+    const QStringList dzieci{QStringLiteral("PITO_pp1UlgaNaDzieci"), QStringLiteral("PITO_pp1UlgaNaDzieci_pod"),
+                             QStringLiteral("PITO_pp3UlgaNaDzieci_pod"), QStringLiteral("PITO_pp1UlgaNaDzieci_mal"),
+                             QStringLiteral("PITO_pp3UlgaNaDzieci_mal")};
+    auto ulga = [&](int p) {
+        Ex2022::PITOClasses::TOdliczeniaOdPodatku* g = PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(p);
+        QList<TPoleFormularza*> l{g->PITO_UlgaNaDzieci};
+        Zbierz(g->PITO_UlgaNaDzieci, this, QStringLiteral("TPITO_ppUlgaNaDzieci"), 0, l);
+        return l;
+    };
+    auto pp2 = [&](int p) {
+        QList<TPoleFormularza*> l;
+        Zbierz(PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(p), this, QStringLiteral("TPITO_pp2UlgaNaDzieci"), 0, l);
+        return l;
+    };
+    QList<TPoleFormularza*> pierwsze{PITO_OdliczeniaOdPodatku->PITO_LiczbaDzieci};
+    pierwsze += ulga(1);
+    for (const QString& n : dzieci)
+        Zbierz(PITO_OdliczeniaOdPodatku, this, QLatin1Char('T') + n, 0, pierwsze);
+    pierwsze += ulga(2);
+    FList_ZbedneWypelnieniePola = pierwsze + pp2(1) + pp2(2);
+    FList_ZbedneWypelnieniePola2 = pierwsze;
+    for (TPITO_DaneIdentyfikacyjneDziecka* s : PITO_DaneIdentyfikacyjneDziecka) {
+        TPITO_OdliczeniePITMalzonkow* k = s->PITO_OdliczeniePITMalzonkow;
+        FList_ZbedneWypelnieniePola << k->GetOdliczeniePIT(2)->PITO_UlgaDlaRodzin4Plus;
+        FList_ZbedneWypelnieniePola2 << s->PITO_NazwiskoDziecka << s->PITO_PESELDziecka << s->PITO_ImieDziecka
+                                     << s->PITO_DataUrDziecka << k->GetOdliczeniePIT(1)->PITO_UlgaDlaRodzin4Plus
+                                     << k->GetOdliczeniePIT(2)->PITO_UlgaDlaRodzin4Plus;
+        for (int p : {1, 2}) {
+            TPITO_OdliczeniePITOsobaFizyczna* c = k->GetOdliczeniePIT(p);
+            FList_ZbedneWypelnieniePolaCzescE << c->PITO_OdliczenieCalyRok;
+            for (TPFLogiczne* m : c->PITO_OdliczenieMiesiacami->List())
+                FList_ZbedneWypelnieniePolaCzescE << m;
+            FList_ZbedneWypelnieniePolaCzescE << c->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci
+                                              << c->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->PITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci
+                                              << c->PITO_LiczbaMiesiecyUlgaNaDzieci;
+        }
+        FList_KomunikatPITOZbedneWypelnieniePolaMalzonka_NaDole
+            << k->GetOdliczeniePIT(2)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci
+            << k->GetOdliczeniePIT(2)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->PITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci;
+        FList_KomunikatPITOZbedneWypelnieniePolaInformMalzonka_NaDole << k->GetOdliczeniePIT(2)->PITO_LiczbaMiesiecyUlgaNaDzieci;
+    }
+    const QStringList malzonka1 = TBudowa::Leki(false) + TBudowa::Leki(true) +
+                                  QStringList{QStringLiteral("PITO_PieluchomajtkiPodklady"), QStringLiteral("PITO_PiesAsystujacy"),
+                                              QStringLiteral("PITO_SamochodOsobowy"), QStringLiteral("PITO_Przewodnik"),
+                                              QStringLiteral("PITO_OdliczeniaRehabilitacyjneBezLimitu")};
+    const QStringList ogon{QStringLiteral("PITO_pp1UlgaNaZabytki"), QStringLiteral("PITO_pp2UlgaNaZabytki"),
+                           QStringLiteral("PITO_pp3UlgaNaZabytki"), QStringLiteral("PITO_pp1aUlgaNaZabytki"),
+                           QStringLiteral("PITO_pp2aUlgaNaZabytki"), QStringLiteral("PITO_pp3aUlgaNaZabytki"),
+                           QStringLiteral("PITO_pp1WydatkiNaNabycieObjecieUdzialowAkcji"), QStringLiteral("PITO_pp1InneUlgiOdDochodu"),
+                           QStringLiteral("PITO_pp1UlgaZaWyszkolenieUczniow"), QStringLiteral("PITO_pp1SkladkiZUSAktywiz")};
+    const QStringList art27g{QStringLiteral("PITO_ppSkladkSpolecznDotUlgArt27g"), QStringLiteral("PITO_pp1UlgaArt27gPrzedLimitem"),
+                             QStringLiteral("PITO_pp1UlgaArt27g"), QStringLiteral("PITO_pp1InneUlgiOdPodatku")};
+    FList_KomunikatPITOZbedneWypelnieniePolaMalzonka =
+        TBudowa(this)
+            .P(2, malzonka1 + Darowizny(kDarowizny, true, false))
+            .P(2, {QStringLiteral("PITO_pp1DarowiznaOdrebneUstawy"), QStringLiteral("PITO_pp1ZwrotSwiadczen"),
+                   QStringLiteral("PITO_pp1UlgaInternetowa"), QStringLiteral("PITO_pp1Termomodernizacja"),
+                   QStringLiteral("PITO_ppWplatyNaIKZE"), QStringLiteral("PITO_SkladkiCzlonkowskieZwiazkiZawodowe"),
+                   QStringLiteral("PITO_pp1SkladkiCzlonkowskieZwiazkiZawodowe")})
+            .P(2, ogon + art27g)
+            .L;
+    FList_KomunikatPITOKwotaRazemAWypelnieniePolaMalPIT28 =
+        TBudowa(this).P(2, {QStringLiteral("PITO_RazemOdliczeniaOdDochodu"), QStringLiteral("PITO_RazemOdliczeniaOdPodatku")}).L;
+    FList_KomunikatPITOKwotaRazemAWypelnieniePolaMalPIT36PIT37_PoLewej = FList_KomunikatPITOKwotaRazemAWypelnieniePolaMalPIT28;
+    FList_KomunikatPITOZbedneWypelnieniePolaInformMalzonka =
+        TBudowa(this)
+            .P(2, {QStringLiteral("PITO_ppRehabNieObliczajAutomatem"), QStringLiteral("PITO_ppUlgaInternetowa"),
+                   QStringLiteral("PITO_ppInneUlgiOdDochodu_opis")})
+            .P(0, {QStringLiteral("PITO_ppSposobObliczeniaUlgaArt27g_mal")})
+            .P(2, {QStringLiteral("PITO_pp1UlgaArt27gJakieZrodla"), QStringLiteral("PITO_ppInneUlgiOdPodatku_opis"),
+                   QStringLiteral("PITO_ppWplatyNaIKZEProwadzPozarolDzial"), QStringLiteral("PITO_pp4aUlgaNaZabytki")})
+            .L;
+    const QStringList kwotyOdl{QStringLiteral("PITO_DarowiznaOdrebneUstawy"), QStringLiteral("PITO_Rehabilitacyjne"),
+                               QStringLiteral("PITO_ZwrotSwiadczen"), QStringLiteral("PITO_UlgaInternetowa"),
+                               QStringLiteral("PITO_Termomodernizacja"), QStringLiteral("PITO_WplatyNaIKZE"),
+                               QStringLiteral("PITO_SkladkiCzlonkowskieZwiazkiZawodowe"),
+                               QStringLiteral("PITO_pp1SkladkiCzlonkowskieZwiazkiZawodowe"), QStringLiteral("PITO_UlgaNaZabytki"),
+                               QStringLiteral("PITO_WydatkiNaNabycieObjecieUdzialowAkcji"), QStringLiteral("PITO_InneUlgiOdDochodu"),
+                               QStringLiteral("PITO_RazemOdliczeniaOdDochodu"), QStringLiteral("PITO_UlgaZaWyszkolenieUczniow"),
+                               QStringLiteral("PITO_SkladkiZUSAktywiz"), QStringLiteral("PITO_UlgaArt27g"),
+                               QStringLiteral("PITO_InneUlgiOdPodatku"), QStringLiteral("PITO_RazemOdliczeniaOdPodatku")};
+    FList_KomunikatPITOKwOdliczeniaANumerZalacznika = TBudowa(this)
+                                                          .P(1, Darowizny(kDarowizny, false, true) + kwotyOdl)
+                                                          .P(2, Darowizny(kDarowizny, false, true) + kwotyOdl)
+                                                          .P(2, {QStringLiteral("PITO_UlgaNaDzieci")})
+                                                          .L;
+    FList_KomunikatPITORodzajOdliczeniaANumerZalacznika =
+        QList<TPoleFormularza*>{PITO_InneUlgiOdDochodu_opis, PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis} +
+        TBudowa(this)
+            .P(1, {QStringLiteral("PITO_ppInneUlgiOdDochodu_opis")})
+            .P(2, {QStringLiteral("PITO_ppInneUlgiOdDochodu_opis")})
+            .P(1, {QStringLiteral("PITO_ppInneUlgiOdPodatku_opis")})
+            .P(2, {QStringLiteral("PITO_ppInneUlgiOdPodatku_opis")})
+            .L;
+    QStringList zabytki2{QStringLiteral("PITO_pp1UlgaNaZabytkiDoOdliczenia"), QStringLiteral("PITO_pp2UlgaNaZabytkiDoOdliczenia"),
+                         QStringLiteral("PITO_pp3UlgaNaZabytkiDoOdliczenia")};
+    for (const char* a : {"pp1a", "pp2a", "pp3a"})
+        zabytki2 << QStringLiteral("PITO_%1UlgaNaZabytkiDoOdliczeniaPrzedPrzycieciem").arg(QLatin1String(a));
+    for (const char* a : {"pp1a", "pp2a", "pp3a"})
+        zabytki2 << QStringLiteral("PITO_%1UlgaNaZabytkiDoOdliczenia").arg(QLatin1String(a));
+    TBudowa m2(this);
+    for (TFormNode* d : PITO_InformacjaOObdarowanymIDarowiznie) {
+        for (const QString& n : kKwoty)
+            Zbierz(d, this, QLatin1Char('T') + n, 2, m2.L);
+        Zbierz(d, this, QStringLiteral("TPITO_KwotaDarowizny"), 2, m2.L);
+    }
+    FList_KomunikatPITOZbedneWypelnieniePolaMalzonka2 =
+        m2.P(2, Darowizny(kDarowizny, false, true))
+            .P(2, {QStringLiteral("PITO_DarowiznaOdrebneUstawy"), QStringLiteral("PITO_pp1Rehabilitacyjne"),
+                   QStringLiteral("PITO_Rehabilitacyjne"), QStringLiteral("PITO_ZwrotSwiadczen"),
+                   QStringLiteral("PITO_UlgaInternetowa"), QStringLiteral("PITO_Termomodernizacja"),
+                   QStringLiteral("PITO_WplatyNaIKZE"), QStringLiteral("PITO_SkladkiCzlonkowskieZwiazkiZawodowe"),
+                   QStringLiteral("PITO_pp1SkladkiCzlonkowskieZwiazkiZawodowe")})
+            .P(2, zabytki2)
+            .P(2, {QStringLiteral("PITO_UlgaNaZabytki"), QStringLiteral("PITO_pp2WydatkiNaNabycieObjecieUdzialowAkcji"),
+                   QStringLiteral("PITO_WydatkiNaNabycieObjecieUdzialowAkcji"), QStringLiteral("PITO_InneUlgiOdDochodu"),
+                   QStringLiteral("PITO_UlgaNaDzieci"), QStringLiteral("PITO_UlgaZaWyszkolenieUczniow"),
+                   QStringLiteral("PITO_SkladkiZUSAktywiz"), QStringLiteral("PITO_UlgaArt27g"),
+                   QStringLiteral("PITO_InneUlgiOdPodatku")})
+            .L;
+    FList_KomunikatPITOZbedneWypelnieniePolaMalzonka_PoLewej =
+        TBudowa(this)
+            .P(2, malzonka1 + Darowizny(kDarowizny.mid(0, 5), true, false) + Darowizny(kDarowizny.mid(5), true, true))
+            .P(2, {QStringLiteral("PITO_pp1DarowiznaOdrebneUstawy"), QStringLiteral("PITO_pp1ZwrotSwiadczen"),
+                   QStringLiteral("PITO_pp1UlgaInternetowa"), QStringLiteral("PITO_pp1Termomodernizacja"),
+                   QStringLiteral("PITO_ppWplatyNaIKZE"), QStringLiteral("PITO_pp1SkladkiCzlonkowskieZwiazkiZawodowe")})
+            .P(2, ogon + QStringList{QStringLiteral("PITO_UlgaNaDzieci"), QStringLiteral("PITO_ppUlgaNaDzieci")} + art27g)
+            .L;
+    FList_KomunikatPITOZbedneWypelnieniePolaInformMalzonka_PoLewej =
+        TBudowa(this)
+            .P(2, {QStringLiteral("PITO_ppRehabNieObliczajAutomatem"), QStringLiteral("PITO_ppUlgaInternetowa"),
+                   QStringLiteral("PITO_ppInneUlgiOdDochodu_opis")})
+            .P(0, {QStringLiteral("PITO_pp1UlgaNaDzieci_mal"), QStringLiteral("PITO_pp3UlgaNaDzieci_mal"),
+                   QStringLiteral("PITO_ppSposobObliczeniaUlgaArt27g_mal")})
+            .P(2, {QStringLiteral("PITO_pp1UlgaArt27gJakieZrodla"), QStringLiteral("PITO_pp2UlgaNaDzieci"),
+                   QStringLiteral("PITO_ppInneUlgiOdPodatku_opis"), QStringLiteral("PITO_ppWplatyNaIKZEProwadzPozarolDzial"),
+                   QStringLiteral("PITO_pp4aUlgaNaZabytki")})
+            .L;
+}
+
+void TPITO::DoCheckErrors() {
+    TZalacznikKogoData::DoCheckErrors();
+    ZbudujListy();
+    TFormNode* glowny = MainForm();
+    const TRodzajGlownego rodzaj = RodzajGlownego(glowny);
+    const bool s = glowny && glowny->GetSTypeFormul();
+    const bool nr1 = NumerZalacznika() <= 1;
+    auto* skala = rodzaj == TRodzajGlownego::Skala ? static_cast<TPITSkala*>(glowny) : nullptr;
+    if (skala && skala->CzyPIT36() && s)
+        NaPierwszymZNumerami(nr1 ? FListaBD : FListaAC,
+                             M("Dołączono PIT/O do PIT-36S i wypełniono poz. %s - popraw dane. W przypadku przedsiębiorstwa "
+                               "w spadku z wyborem opodatkowania dochodów podatkiem wg skali nie można skorzystać z "
+                               "odliczenia(-eń), dla którego(-ych) wykazano dane!"));
+    else if (rodzaj == TRodzajGlownego::PIT28 && s)
+        NaPierwszymZNumerami(nr1 ? FListaBD : FListaAC,
+                             M("Dołączono PIT/O do PIT-28S i wypełniono poz. %s - popraw dane. W przypadku przedsiębiorstwa "
+                               "w spadku z wyborem opodatkowania przychodów ryczałtem nie można skorzystać z "
+                               "odliczenia(-eń), dla którego(-ych) wykazano dane!"));
+    else if (rodzaj == TRodzajGlownego::PIT36L)
+        NaPierwszymZNumerami(s ? (nr1 ? FListaBDF : FListaACE) : (nr1 ? FListaBF : FListaAE),
+                             s ? M("Dołączono PIT/O do PIT-36LS i wypełniono poz. %s - popraw dane. W przypadku "
+                                   "przedsiębiorstwa w spadku z wyborem opodatkowania dochodów podatkiem liniowym nie "
+                                   "można skorzystać z odliczenia(-eń), dla którego(-ych) wykazano dane!")
+                               : M("Dołączono PIT/O do PIT-36L i wypełniono poz. %s - popraw dane. W przypadku "
+                                   "opodatkowania dochodów podatkiem liniowym nie można skorzystać z odliczenia(-eń), dla "
+                                   "którego(-ych) wykazano dane!"));
+
+    // The no-spouse mark of the first annex of the list.
+    TPITO* pierwszy = nullptr;
+    for (TPITO* a : AneksyZeznania(glowny))
+        if (!pierwszy && a->NumerZalacznika() == 1)
+            pierwszy = a;
+    if (pierwszy) {
+        auto* d1 = pierwszy->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(1);
+        if (d1->PodatnBezMalzonk && d1->PodatnBezMalzonk->GetValue()) {
+            auto* d2 = DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(2);
+            QString miejsce = QStringLiteral("w poz. ") + d1->PodatnBezMalzonk->NumerPola();
+            TPoleFormularza* cel = nullptr;
+            if (NumerZalacznika() == 1) {
+                for (TPoleFormularza* p : QList<TPoleFormularza*>{d2->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej, d2->Nazwisko,
+                                                                  d2->PierwszeImie, d2->DataUrodzenia})
+                    if (!cel && p && p->Wypelniono())
+                        cel = p;
+            } else {
+                miejsce += QStringLiteral(" na PIT/O nr 1");
+                if (d2->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->Wypelniono())
+                    cel = d2->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej;
+            }
+            if (cel)
+                cel->AddErr(errHigh,
+                            M("Jeśli zaznaczono \"przez cały %s rok podatnik nie miał małżonka\" %s, to nie należy "
+                              "podawać na PIT/O danych małżonka."),
+                            {QStringLiteral("2022"), miejsce});
+        }
+    }
+    if (NumerZalacznika() > 1) {
+        auto* d1 = DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(1);
+        auto* d2 = DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(2);
+        for (TPoleFormularza* p : QList<TPoleFormularza*>{d1->Nazwisko, d2->Nazwisko, d1->PierwszeImie, d2->PierwszeImie,
+                                                          d1->DataUrodzenia, d2->DataUrodzenia})
+            if (p && !p->GetEmpty())
+                p->AddErr(errLow, M("W kolejnych załącznikach PIT/O nie należy wypełniać poz. %s."), {p->NumerPola()});
+    } else
+        SprawdzPowieloneDaneDzieci();
+    CzyWykonacObliczenia2(nullptr, false);
+}
+
+void TPITO::SprawdzKomunikatyOgraniczen() {
+    ZbudujListy();
+    TFormNode* glowny = MainForm();
+    const TRodzajGlownego rodzaj = RodzajGlownego(glowny);
+    const bool s = glowny && glowny->GetSTypeFormul();
+    auto* skala = rodzaj == TRodzajGlownego::Skala ? static_cast<TPITSkala*>(glowny) : nullptr;
+    const bool nr1 = NumerZalacznika() == 1;
+    const bool ograniczony = rodzaj == TRodzajGlownego::PIT28 || rodzaj == TRodzajGlownego::PIT36L ||
+                             (skala && skala->CzyPIT36() && s);
+    const QString nazwa = NazwaZeznania(glowny, true);
+    if (ograniczony) {
+        const QList<TPoleFormularza*>& zbedne = s ? FList_ZbedneWypelnieniePola2 : FList_ZbedneWypelnieniePola;
+        if (skala)
+            NaPierwszymWypelnionym(zbedne, errMid, M("Poz. %s nie wypełniają podatnicy składający załącznik PIT/O wraz z zeznaniem PIT-36S."));
+        else
+            NaPierwszymWypelnionym(zbedne, errMid, M("Poz. %s nie wypełniają podatnicy składający załącznik PIT/O wraz z zeznaniem %s"),
+                                   {nazwa});
+        for (TPoleFormularza* p : FList_ZbedneWypelnieniePolaCzescE)
+            if (p->Wypelniono()) {
+                if (skala)
+                    p->AddErr(errMid, M("Części E w zakresie danych dot. ulgi na dzieci nie wypełniają podatnicy składający "
+                                        "załącznik PIT/O wraz z zeznaniem PIT-36S."));
+                else
+                    p->AddErr(errMid,
+                              M("Części E w zakresie danych dot. ulgi na dzieci nie wypełniają podatnicy składający "
+                                "załącznik PIT/O wraz z zeznaniem %s."),
+                              {nazwa});
+                break;
+            }
+        if (nr1) {
+            NaPierwszymWypelnionym(FList_KomunikatPITOZbedneWypelnieniePolaMalzonka, errMid, M(kM11));
+            for (TPoleFormularza* p : FList_KomunikatPITOKwotaRazemAWypelnieniePolaMalPIT28)
+                if (p->Wypelniono()) {
+                    p->AddErr(errMid,
+                              M("Nie należy wpisywać odliczeń małżonka, jeśli jest wypełniany %s! Osobny PIT/O należy "
+                                "dołączyć do oddzielnego zeznania małżonka!"),
+                              {nazwa});
+                    break;
+                }
+            NaPierwszymWypelnionym(FList_KomunikatPITOZbedneWypelnieniePolaInformMalzonka, errMid, M(kM13));
+        } else {
+            NaPierwszymWypelnionym(FList_KomunikatPITOKwOdliczeniaANumerZalacznika, errMid, M(kM14));
+            NaPierwszymWypelnionym(FList_KomunikatPITORodzajOdliczeniaANumerZalacznika, errMid, M(kM15));
+        }
+        NaPierwszymWypelnionym(FList_KomunikatPITOZbedneWypelnieniePolaMalzonka2, errMid, M(kM11));
+        return;
+    }
+    if (!skala)
+        return;
+    const bool indywidualnie = !OpodatkowanieWspolne(skala);
+    if (!nr1) {
+        TPoleFormularza* liczba = PITO_OdliczeniaOdPodatku->PITO_LiczbaDzieci;
+        if (liczba->Wypelniono())
+            liczba->AddErr(errMid, M("Liczbę dzieci należy wpisać w załączniku PIT/O nr 1."));
+        for (int p : {1, 2})
+            if (TPoleFormularza* u = PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(p)->PITO_UlgaNaDzieci;
+                u->Wypelniono())
+                u->AddErr(errMid, M(kM14), {u->NumerPola()});
+        NaPierwszymWypelnionym(FList_KomunikatPITOKwOdliczeniaANumerZalacznika, errMid, M(kM14));
+        NaPierwszymWypelnionym(FList_KomunikatPITORodzajOdliczeniaANumerZalacznika, errMid, M(kM15));
+        if (indywidualnie)
+            NaPierwszymWypelnionym(FList_KomunikatPITOZbedneWypelnieniePolaMalzonka2, errMid, M(kM11));
+    } else if (indywidualnie) {
+        NaPierwszymWypelnionym(FList_KomunikatPITOZbedneWypelnieniePolaMalzonka_PoLewej, errMid, M(kM11));
+        for (TPoleFormularza* p : FList_KomunikatPITOKwotaRazemAWypelnieniePolaMalPIT36PIT37_PoLewej)
+            if (p->Wypelniono()) {
+                p->AddErr(errMid,
+                          M("Nie należy wpisywać odliczeń małżonka, jeśli w zeznaniu PIT-36 lub PIT-37 w poz. %s nie "
+                            "zaznaczono kwadratu 2 lub 3. Jeśli małżonek składa odrębne zeznanie, należy wypełnić "
+                            "oddzielny PIT/O i dołączyć do zeznania małżonka.\u201D"),
+                          {skala->PIT36PIT37_SposOpodatkowania->NumerPola()});
+                break;
+            }
+        NaPierwszymWypelnionym(FList_KomunikatPITOZbedneWypelnieniePolaInformMalzonka_PoLewej, errMid, M(kM13));
+        NaPierwszymWypelnionym(FList_KomunikatPITOZbedneWypelnieniePolaMalzonka2, errMid, M(kM11));
+    }
+    if (!indywidualnie)
+        return;
+    for (int i = 1; i <= PITO_DaneIdentyfikacyjneDziecka_Max; ++i) {
+        TPITO_OdliczeniePITOsobaFizyczna* k = SekcjaDziecka(this, i)->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(2);
+        TPoleFormularza* cel = k->PITO_OdliczenieCalyRok;
+        if (cel->GetEmpty())
+            cel = k->PITO_OdliczenieMiesiacami->FirstNonEmpty();
+        if (!cel || cel->GetEmpty())
+            cel = k->PITO_UlgaDlaRodzin4Plus;
+        if (cel->Wypelniono())
+            cel->AddErr(errLow, M("Niepotrzebnie zaznaczono kwadrat(-y) małżonka w części E.%s."), {QString::number(i)});
+    }
+    NaPierwszymWypelnionym(FList_KomunikatPITOZbedneWypelnieniePolaMalzonka_NaDole, errMid, M(kM11));
+    NaPierwszymWypelnionym(FList_KomunikatPITOZbedneWypelnieniePolaInformMalzonka_NaDole, errMid, M(kM13));
+}
+
+// ---------------------------------------------------------------- repeated children
+
+void TPITO::SprawdzPowieloneDaneDzieci() {
+    const QString nazwa = NazwaZeznania(MainForm(), false);
+    const TUserMsg msg = Ex2022::Komunikat(
+        QStringLiteral("Podane dane identyfikacyjne dziecka powielają się z danymi wykazanymi w innej(-ych) "
+                       "sekcji(-ach) na PIT/O dołączonym(-ych) do %s. Popraw wprowadzone dane!"),
+        QStringLiteral("Podane dane identyfikacyjne dziecka powielają się z danymi wykazanymi w inne sekcji. Popraw "
+                       "wprowadzone dane!"));
+    QList<TPITO_DaneIdentyfikacyjneDziecka*> widziane;
+    for (TPITO* a : AneksyZeznania(MainForm())) {
+        if (a->GetKogoDane() != GetKogoDane())
+            continue;
+        for (TPITO_DaneIdentyfikacyjneDziecka* s : a->PITO_DaneIdentyfikacyjneDziecka) {
+            bool powtorzony = false;
+            if (s->PITO_PESELDziecka->Wypelniono())
+                for (TPITO_DaneIdentyfikacyjneDziecka* w : widziane)
+                    if (w->PITO_PESELDziecka->Wypelniono() &&
+                        w->PITO_PESELDziecka->GetAsVariant() == s->PITO_PESELDziecka->GetAsVariant()) {
+                        s->PITO_PESELDziecka->AddErr(errHigh, msg, {nazwa});
+                        powtorzony = true;
+                        break;
+                    }
+            if (!powtorzony && s->PITO_ImieDziecka->Wypelniono() && s->PITO_NazwiskoDziecka->Wypelniono() &&
+                s->PITO_DataUrDziecka->Wypelniono())
+                for (TPITO_DaneIdentyfikacyjneDziecka* w : widziane)
+                    if (w->PITO_ImieDziecka->GetAsVariant() == s->PITO_ImieDziecka->GetAsVariant() &&
+                        w->PITO_NazwiskoDziecka->GetAsVariant() == s->PITO_NazwiskoDziecka->GetAsVariant() &&
+                        w->PITO_DataUrDziecka->GetValue() == s->PITO_DataUrDziecka->GetValue()) {
+                        s->PITO_ImieDziecka->AddErr(errHigh, msg, {nazwa});
+                        powtorzony = true;
+                        break;
+                    }
+            if (!powtorzony)
+                widziane.append(s);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- identification, year and waiver
+
+void TPITO_DaneIdentyfikacyjneOsobyFizycznej::DoCheckErrors() {
+    TFormulKogoData::DoCheckErrors();
+    TPITO* o = PITOPola(this);
+    if (!o)
+        return;
+    auto wylaczone = [&](TFormNode* p) { return !o->CzyWykonacObliczenia(p); };
+    if (!PodatnikOnForm()) {
+        TPITO* pierwszy = nullptr;
+        for (TPITO* a : AneksyZeznania(o->MainForm()))
+            if (!pierwszy)
+                pierwszy = a;
+        auto brak = [&](TPoleFormularza* p) { return !p || wylaczone(p) || p->GetEmpty(); };
+        const bool pusta = brak(NrIdent->NumerIdentyfikacyjnyOsobyFizycznej) &&
+                           (wylaczone(NrIdent->SkreslenieNIP) || !NrIdent->SkreslenieNIP->GetValue()) &&
+                           (wylaczone(NrIdent->SkresleniePESEL) || !NrIdent->SkresleniePESEL->GetValue()) &&
+                           brak(Nazwisko) && brak(PierwszeImie) && brak(DataUrodzenia);
+        if (pusta || (pierwszy && pierwszy->BezDanychMalzonka()))
+            return;
+    }
+    NrIdent->CheckNumerIdentyfikacyjny();
+    if (!wylaczone(Nazwisko))
+        CheckNazwisko();
+    if (!wylaczone(PierwszeImie))
+        CheckPierwszeImie();
+    if (!wylaczone(DataUrodzenia))
+        CheckDataUrodzenia();
+}
+
+void TPITO_Rok::DoCheckErrors() {
+    TPITO* o = PITOPola(this);
+    if (!o || o->CzyWykonacObliczenia(this))
+        Ex2022::UPITClasses::TRok::DoCheckErrors();
+}
+
+void TPITO_NieWypelniamDanychMalzonkaNaPITO::DoCheckErrors() {
+    TPFLogiczne::DoCheckErrors();
+    TPITO* o = PITOPola(this);
+    if (!o || !o->CzyWykonacObliczenia(this))
+        return;
+    TFormNode* glowny = o->MainForm();
+    if (!GetValue()) {
+        if (glowny && glowny->GetSTypeFormul()) {
+            const QString nazwa = RodzajGlownego(glowny) == TRodzajGlownego::Inny ? QString() : NazwaZeznania(glowny, true);
+            AddErr(errHigh, M("PIT/O dołączono do zeznania %s - zaznacz kwadrat \"Nie wypełniam danych małżonka\"."),
+                   {nazwa});
+        }
+        return;
+    }
+    auto* z = GetContextClass<TZestawFormularzy>();
+    if (!z)
+        return;
+    // S, P, L: the person has that kind of return, not an S variant, with PIT/O annexes.
+    auto ma = [&](TKogoDane k, TRodzajGlownego r) {
+        for (int i = 0; i < z->FormCount(); ++i) {
+            TFormularzKogoData* f = z->FormAt(i);
+            if (f->GetKogoDane() == k && RodzajGlownego(f) == r && !f->GetSTypeFormul() && !AneksyZeznania(f).isEmpty())
+                return true;
+        }
+        return false;
+    };
+    const TEnumRodzajRozliczenia rodzaj = z->_RodzajRozliczenia();
+    auto spl = [&](TKogoDane k) {
+        return ma(k, TRodzajGlownego::Skala) || ma(k, TRodzajGlownego::PIT28) || ma(k, TRodzajGlownego::PIT36L);
+    };
+    if (rodzaj == rroMalzonkowRazem) {
+        if (ma(kdPod, TRodzajGlownego::Skala) || ma(kdMal, TRodzajGlownego::Skala) ||
+            (ma(kdPod, TRodzajGlownego::PIT28) && ma(kdMal, TRodzajGlownego::PIT28)) ||
+            (ma(kdPod, TRodzajGlownego::PIT36L) && ma(kdMal, TRodzajGlownego::PIT36L)))
+            AddErr(errMid, M("Wybrano rodzaj rozliczenia \"Rozliczenie małżonków RAZEM\" gdzie PIT/O dołączono do "
+                             "PIT-36/PIT-37 lub/i odrębne PIT/O dołączono do dwóch PIT-28 lub/i odrębne PIT/O dołączono "
+                             "do dwóch PIT-36L - w takim przypadku nie zaznacza się przełącznika \"Nie wypełniam danych "
+                             "małżonka\"."));
+    } else if (rodzaj == rroMalzonkowOsobno && spl(kdPod) && spl(kdMal))
+        AddErr(errMid, M("Jeżeli małżonkowie rozliczają się indywidualnie i każdy z nich korzysta z ulgi dla rodzin 4+ lub "
+                         "z odliczeń, załącznik PIT/O wypełnia i dołącza do swojego zeznania każdy z małżonków, podając w "
+                         "nim dane identyfikacyjne obojga małżonków - odznacz przełącznik \"Nie wypełniam danych "
+                         "małżonka\"."));
+}
