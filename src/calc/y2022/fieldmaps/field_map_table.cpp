@@ -70,6 +70,16 @@ bool ReadFieldMapText(const QString& pText, std::vector<TFieldMap>& pMaps, QStri
             row.Analytic = f[3];
             row.Parent = f[4];
             row.Binding = f[5];
+        } else if (f[0] == QStringLiteral("copy") && f.size() == 5) {
+            row.Kind = TFieldMapRow::rkCopy;
+            row.Symbol = f[1];
+            row.Analytic = f[2];
+            row.Parent = f[3];
+            row.Binding = f[4];
+            if (row.Parent.isEmpty() || row.Binding.isEmpty()) {
+                pError = LineError(line, QStringLiteral("kopia bez pola nadrzędnego lub źródłowego"));
+                return false;
+            }
         } else if (f[0] == QStringLiteral("alias") && f.size() == 3) {
             row.Kind = TFieldMapRow::rkAlias;
             row.Label = f[1];

@@ -12,6 +12,8 @@
 //                                      an item bound to a model box; Parent is the parent row's symbol for a
 //                                      sub-box; Binding, when given, is the model path to use instead of the
 //                                      analytic (for rows whose analytic does not name the model box)
+//   copy|Symbol|Analytic|Parent|Source a second item on the model box of the row Source, registered under the
+//                                      row Parent and marked as a duplicate of the Source item
 //   alias|Alias|Symbol                 a further name of the item registered under Symbol
 //   unbound|Symbol|Type|Analytic       an item holding its own value (Type: text)
 //   record|nrPola|Symbol|UserSymbol|Analytic
@@ -22,13 +24,13 @@
 #include <vector>
 
 struct TFieldMapRow {
-    enum TKind { rkBox, rkAlias, rkUnbound, rkRecord };
+    enum TKind { rkBox, rkAlias, rkUnbound, rkRecord, rkCopy };
     TKind Kind = rkBox;
     QString Symbol;
     QString Label;    // rkBox: printed label; rkAlias: the alias; rkUnbound: data type word
     QString Analytic; // without the map's prefix
-    QString Parent;   // rkBox: the parent row's symbol (sub-box), else empty
-    QString Binding;  // rkBox: model path when the analytic does not name the model box
+    QString Parent;   // rkBox: the parent row's symbol (sub-box), else empty; rkCopy: the row it goes under
+    QString Binding;  // rkBox: model path when the analytic does not name the model box; rkCopy: the source row
     int nrPola = 0;   // rkRecord only
     int Line = 0;     // line in its file, for messages
 };
