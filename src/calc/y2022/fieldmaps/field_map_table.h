@@ -7,7 +7,10 @@
 // File format (UTF-8, one entry per line, fields separated by "|", "#" starts a comment line):
 //   map <routine name>                 starts a map
 //   prefix <analytic prefix>           the prefix the rows leave out
-//   table <table name> <order>         the map's records join that table, maps ordered by <order>
+//   table <table name> <order> [listed]
+//                                      the map's records join that table, maps ordered by <order>; with
+//                                      "listed" only its record lines give records (a table whose order
+//                                      differs from the registration order)
 //   box|Symbol|Label|Analytic|Parent|Binding
 //                                      an item bound to a model box; Parent is the parent row's symbol for a
 //                                      sub-box; Binding, when given, is the model path to use instead of the
@@ -48,6 +51,7 @@ struct TFieldMap {
     QString Prefix;
     QString Table; // empty: the map registers no table
     int TableOrder = 0;
+    bool ListedRecords = false; // the table is the map's record lines alone
     std::vector<TFieldMapRow> Rows;
 };
 
