@@ -301,4 +301,26 @@ TEST(MapAnnexRows, WhatTheUserTypesIntoAPitZgAfterTheMapIsTheUsers) {
     EXPECT_FALSE(model->BrakDanychUzytkownika());
 }
 
+TEST(MapAnnexRows, AnAnnexOfAnotherReturnGetsTheSameItems) {
+    TAnnexSet set;
+    TIntfPtr<IDataTransferForm> zPIT36 = set.Annex(QStringLiteral("FillDataTransferPITZG"));
+    TIntfPtr<IDataTransferForm> ordzu36 = set.Annex(QStringLiteral("FillDataTransferORDZU"));
+    TIntfPtr<IDataTransferPIT38> pit38 = set.Set->GetPIT38(kogo_podatnika, true);
+    ASSERT_TRUE(pit38);
+    TIntfPtr<IDataTransferPITZG> zPIT38 = pit38->GetDataTransferPITZG(0, true);
+    TIntfPtr<IDataTransferORDZU> ordzu38 = pit38->GetDataTransferORDZU(0, true);
+    ASSERT_TRUE(zPIT38);
+    ASSERT_TRUE(ordzu38);
+    const std::pair<IDataTransferForm*, IDataTransferForm*> pairs[] = {{zPIT36.Get(), zPIT38.Get()},
+                                                                       {ordzu36.Get(), ordzu38.Get()}};
+    for (const auto& [a, b] : pairs) {
+        ASSERT_EQ(a->ItemCount(), b->ItemCount());
+        for (int i = 0; i < a->ItemCount(); ++i)
+            EXPECT_EQ(a->GetItem(i)->GetAnalytic(), b->GetItem(i)->GetAnalytic()) << i;
+    }
+    // The PIT-38 boxes of PIT/ZG are there on the PIT-36's annex too.
+    EXPECT_TRUE(zPIT36->FindItem(32));
+    EXPECT_TRUE(zPIT36->FindItem(37));
+}
+
 } // namespace map_annexes_rows_test
