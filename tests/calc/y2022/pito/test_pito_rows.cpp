@@ -277,7 +277,7 @@ TEST_F(PitORehab, ChecksOverThePersonsReturns) {
     TPITO* o = Zalacznik(50000, &s);
     TZestawFormularzy* z = s->GetContextClass<TZestawFormularzy>();
     auto* p28 = Forma<TPIT28>(z, "TPIT28");
-    p28->Przychody->SetValue(Zl(50000));
+    p28->PIT28_pp1PrzychDG30Polska->SetValue(Zl(50000));
     TPITO* o28 = p28->PIT28_RycoO->AddPITO();
     for (TPITO* a : {o, o28}) {
         R(a)->PITO_ppRehabNieObliczajAutomatem->SetValue(true);
