@@ -302,6 +302,8 @@ TEST_F(PitO, TotalsAndMaximaFollowTheMainReturn) {
     ASSERT_EQ(p28->PIT28_StratyZLatUbieglych->GetValue(), Zl(2000));
     ASSERT_EQ(p28->PIT28_SkladkiZUS->GetValue(), Zl(1000));
     EXPECT_EQ(B(c, 1)->PITO_MaxKwOdliczeniaOdDochodu->GetValue(), Zl(7500));
+    EXPECT_EQ(B(c, 1)->PITO_Limit6ProcDarowizn->GetValue(), Zl(630)) << "6 % of the revenue with Art. 17 revenue";
+    EXPECT_TRUE(B(c, 2)->PITO_Limit6ProcDarowizn->GetEmpty());
     EXPECT_TRUE(B(c, 2)->PITO_MaxKwOdliczeniaOdDochodu->GetEmpty());
     EXPECT_EQ(c->PITO_OdliczeniaOdPodatku->PITO_MaxKwOdliczeniaOdPodatku->GetValue(), Zl(0)) << "empty tax gives 0";
     p28->PIT28_ppSkladkiZUS->SetValue(Zl(20000));
