@@ -1,10 +1,14 @@
 #pragma once
-// Settlements with a PIT-36/37 and its PIT/O annexes, and small lump-sum and linear-rate returns that
-// carry a PIT/O list with the boxes the annex reads.
+// Settlements with a PIT-36/37 and its PIT/O annexes, the lump-sum return PIT-28, and a small linear-rate
+// return that carries a PIT/O list with the boxes the annex reads.
 
 #include "calc/framework/form_registry.h"
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/annexes/annexes_registration.h"
+#include "calc/y2022/capital-foreign/capital_foreign_registration.h"
 #include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/pit28/pit28.h"
+#include "calc/y2022/pit28/pit28_boxes.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
@@ -18,28 +22,13 @@
 
 namespace pito_fixture {
 
+using Ex2022::uPIT28::TPIT28;
+
 inline Currency Zl(double v) { return Currency::FromDouble(v); }
 
-class TPIT28_RazemOgolemPrzychody : public TKwota2 {
-public:
-    using TKwota2::TKwota2;
-};
-class TPIT28_Art17PrzychodyOgolem : public TKwota2 {
-public:
-    using TKwota2::TKwota2;
-};
-class TPIT28_StratyZLatUbieglych : public TKwota2 {
-public:
-    using TKwota2::TKwota2;
-};
-class TPIT28_SkladkiZUS : public TKwota2 {
-public:
-    using TKwota2::TKwota2;
-};
-class TPIT28_RyczaltOdPrzychodowEwidencjonowanych : public TKwota2 {
-public:
-    using TKwota2::TKwota2;
-};
+// Switches the lump-sum return between PIT-28 and its variant PIT-28S.
+inline void NaS(TPIT28* f, bool pS) { (pS ? f->CzymJestem->PIT28S : f->CzymJestem->PIT28)->SetValue(true); }
+
 class TPIT36L_DochodDG : public TKwota2 {
 public:
     using TKwota2::TKwota2;
@@ -47,31 +36,6 @@ public:
 class TPIT36L_Podatek : public TKwota2 {
 public:
     using TKwota2::TKwota2;
-};
-
-// The lump-sum return as far as its PIT/O reads it.
-class TPIT28 : public TFormularzKogoData {
-public:
-    using TFormularzKogoData::TFormularzKogoData;
-    bool GetSTypeFormul() override { return S; }
-    bool S = false;
-    TRycoO* PIT28_RycoO = nullptr;
-    TKwota2* Przychody = nullptr;
-    TKwota2* Art17 = nullptr;
-    TKwota2* Straty = nullptr;
-    TKwota2* Skladki = nullptr;
-    TKwota2* Ryczalt = nullptr;
-
-protected:
-    void InitializeChilds() override {
-        TFormularzKogoData::InitializeChilds();
-        Przychody = CreateObj<TPIT28_RazemOgolemPrzychody>(this);
-        Art17 = CreateObj<TPIT28_Art17PrzychodyOgolem>(this);
-        Straty = CreateObj<TPIT28_StratyZLatUbieglych>(this);
-        Skladki = CreateObj<TPIT28_SkladkiZUS>(this);
-        Ryczalt = CreateObj<TPIT28_RyczaltOdPrzychodowEwidencjonowanych>(this);
-        PIT28_RycoO = CreateObj<TRycoO>(this, GetKogoDane(), true, QStringLiteral("Ryco O"), true);
-    }
 };
 
 // The linear-rate return as far as its PIT/O reads it.
@@ -103,7 +67,9 @@ protected:
     static void SetUpTestSuite() {
         RejestrujKlasyPIT36PIT37();
         RejestrujKlasyPITOZalacznika();
-        RegisterFormClass<TPIT28>(QStringLiteral("TPIT28"));
+        RejestrujKlasyZalacznikow();
+        RejestrujKlasyKapitalZagr();
+        RejestrujKlasyPIT28();
         RegisterFormClass<TPIT36L>(QStringLiteral("TPIT36L"));
     }
     void TearDown() override {

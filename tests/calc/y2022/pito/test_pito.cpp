@@ -119,7 +119,7 @@ TEST_F(PitO, WaiverStartMonumentFlagAndTaxPhrases) {
     TPITO* a = p28->PIT28_RycoO->AddPITO();
     TPITO* b = p28->PIT28_RycoO->AddPITO();
     Przelicz(z);
-    p28->S = true;
+    NaS(p28, true);
     a->PITO_NieWypelniamDanychMalzonkaNaPITO->DoInitializeTransferValue();
     b->PITO_NieWypelniamDanychMalzonkaNaPITO->DoInitializeTransferValue();
     EXPECT_TRUE(a->PITO_NieWypelniamDanychMalzonkaNaPITO->GetValue());
@@ -127,7 +127,7 @@ TEST_F(PitO, WaiverStartMonumentFlagAndTaxPhrases) {
     QString t;
     OpisPodatkuZeznaniaPomniejszonego(B(a, 1), t);
     EXPECT_EQ(t, "ryczałtu wykazanego w zeznaniu PIT-28S pomniejszonego");
-    p28->S = false;
+    NaS(p28, false);
     a->PITO_NieWypelniamDanychMalzonkaNaPITO->SetEmpty(true);
     a->PITO_NieWypelniamDanychMalzonkaNaPITO->DoInitializeTransferValue();
     EXPECT_FALSE(a->PITO_NieWypelniamDanychMalzonkaNaPITO->GetValue());
@@ -189,7 +189,7 @@ TEST_F(PitO, SwitchAnswersBySets) {
                      {true, pp1, true},    {true, pp2, true},     {true, B(c, 1)->PITO_WydatkiNaNabycieObjecieUdzialowAkcji, true},
                      {false, art27g, true}, {false, dziecko, true}, {true, dziecko, false}};
     for (const auto& p : przypadki) {
-        p28->S = p.S;
+        NaS(p28, p.S);
         EXPECT_EQ(c->CzyWykonacObliczenia(p.Pole), p.Wynik) << p.Pole->ClassName().toStdString() << " S=" << p.S;
     }
     TPIT36L* l = Forma<TPIT36L>(z, "TPIT36L");
@@ -292,15 +292,21 @@ TEST_F(PitO, TotalsAndMaximaFollowTheMainReturn) {
     // PIT-28: only the own column, never below 0.
     auto* p28 = Forma<TPIT28>(Zestaw(rroPodatnika), "TPIT28");
     TPITO* c = p28->PIT28_RycoO->AddPITO();
-    p28->Przychody->SetValue(Zl(10000));
-    p28->Art17->SetValue(Zl(500));
-    p28->Straty->SetValue(Zl(2000));
-    p28->Skladki->SetValue(Zl(1000));
+    p28->PIT28_pp1PrzychDG30Polska->SetValue(Zl(10000));
+    p28->PIT28_pp1Przych20art17Polska->SetValue(Zl(500));
+    p28->PIT28_pp2StratyZLatUbieglychDG->SetValue(Zl(2000));
+    p28->PIT28_ppSkladkiZUS->SetValue(Zl(1000));
     Przelicz(p28);
+    ASSERT_EQ(p28->PIT28_RazemOgolemPrzychody->GetValue(), Zl(10000));
+    ASSERT_EQ(p28->PIT28_Art17PrzychodyOgolem->GetValue(), Zl(500));
+    ASSERT_EQ(p28->PIT28_StratyZLatUbieglych->GetValue(), Zl(2000));
+    ASSERT_EQ(p28->PIT28_SkladkiZUS->GetValue(), Zl(1000));
     EXPECT_EQ(B(c, 1)->PITO_MaxKwOdliczeniaOdDochodu->GetValue(), Zl(7500));
+    EXPECT_EQ(B(c, 1)->PITO_Limit6ProcDarowizn->GetValue(), Zl(630)) << "6 % of the revenue with Art. 17 revenue";
+    EXPECT_TRUE(B(c, 2)->PITO_Limit6ProcDarowizn->GetEmpty());
     EXPECT_TRUE(B(c, 2)->PITO_MaxKwOdliczeniaOdDochodu->GetEmpty());
     EXPECT_EQ(c->PITO_OdliczeniaOdPodatku->PITO_MaxKwOdliczeniaOdPodatku->GetValue(), Zl(0)) << "empty tax gives 0";
-    p28->Skladki->SetValue(Zl(20000));
+    p28->PIT28_ppSkladkiZUS->SetValue(Zl(20000));
     Przelicz(p28);
     EXPECT_EQ(B(c, 1)->PITO_MaxKwOdliczeniaOdDochodu->GetValue(), Zl(0));
 }

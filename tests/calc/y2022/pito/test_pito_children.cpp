@@ -142,7 +142,7 @@ TEST_F(PitOChildren, AnnexRestrictionAndSpouseMessages) {
 TEST_F(PitOChildren, WaiverOfTheSpouseData) {
     TZestawFormularzy* z = Zestaw(rroMalzonkowOsobno);
     auto* p28 = Forma<TPIT28>(z, "TPIT28");
-    p28->S = true;
+    NaS(p28, true);
     TPITO* a = p28->PIT28_RycoO->AddPITO();
     a->PITO_NieWypelniamDanychMalzonkaNaPITO->SetValue(false);
     Sprawdz(z);

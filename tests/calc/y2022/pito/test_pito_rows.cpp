@@ -277,7 +277,7 @@ TEST_F(PitORehab, ChecksOverThePersonsReturns) {
     TPITO* o = Zalacznik(50000, &s);
     TZestawFormularzy* z = s->GetContextClass<TZestawFormularzy>();
     auto* p28 = Forma<TPIT28>(z, "TPIT28");
-    p28->Przychody->SetValue(Zl(50000));
+    p28->PIT28_pp1PrzychDG30Polska->SetValue(Zl(50000));
     TPITO* o28 = p28->PIT28_RycoO->AddPITO();
     for (TPITO* a : {o, o28}) {
         R(a)->PITO_ppRehabNieObliczajAutomatem->SetValue(true);
@@ -341,6 +341,32 @@ TEST_F(PitORows, TypedDonationEntryPointsToPartD) {
     EXPECT_EQ(w->Wpis->GetValue(), Zl(300));
     EXPECT_EQ(Teksty(w->Wpis).filter(QStringLiteral("zostanie obliczona na podstawie kwot wpisanych w części(-ach) D")).size(), 1)
         << Teksty(w->Wpis).join('|').toStdString();
+}
+
+} // namespace pito_rows_test
+
+namespace pito_rows_test {
+
+// The IKZE row on a PIT-28 asks for the business mark when the return shows business revenue of the
+// person; rental revenue alone is no business.
+TEST_F(PitORows, IkzeBusinessMarkFollowsTheBusinessRevenueOfThePit28) {
+    const QString m = QStringLiteral("Na rozliczeniu wykazano dane z pozarolniczej działalności");
+    const struct {
+        bool Dzialalnosc, Znak;
+        int Komunikaty;
+    } przypadki[] = {{true, false, 1}, {true, true, 0}, {false, false, 0}};
+    for (const auto& c : przypadki) {
+        TZestawFormularzy* z = Zestaw(rroPodatnika);
+        auto* p28 = Forma<TPIT28>(z, "TPIT28");
+        (c.Dzialalnosc ? p28->PIT28_pp1PrzychDG30Polska : p28->PIT28_pp1PrzychNajem85Polska)->SetValue(Zl(50000));
+        TPITO* o = p28->PIT28_RycoO->AddPITO();
+        auto* w = static_cast<TPITO_WplatyNaIKZE*>(B(o, 1)->PITO_WplatyNaIKZE);
+        w->Wpis->SetValue(Zl(1000));
+        w->PITO_ppWplatyNaIKZEProwadzPozarolDzial->SetValue(c.Znak);
+        Sprawdz(z);
+        EXPECT_EQ(Teksty(w->PITO_ppWplatyNaIKZEProwadzPozarolDzial).filter(m).size(), c.Komunikaty)
+            << c.Dzialalnosc << c.Znak << Teksty(w->PITO_ppWplatyNaIKZEProwadzPozarolDzial).join('|').toStdString();
+    }
 }
 
 } // namespace pito_rows_test

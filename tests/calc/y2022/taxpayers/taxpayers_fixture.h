@@ -1,6 +1,6 @@
 #pragma once
-// A form set with the real person aggregates, the real PIT-36/37 and information forms, and small
-// test forms and a test PIT/O annex built with the class names the aggregate reads.
+// A form set with the real person aggregates, the real PIT-36/37, PIT-28 and information forms, and
+// small test forms built with the class names the aggregate reads.
 
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/choice_boxes.h"
@@ -8,9 +8,13 @@
 #include "calc/framework/global_settings.h"
 #include "calc/framework/number_boxes.h"
 #include "calc/framework/text_boxes.h"
+#include "calc/y2022/annexes/annexes_registration.h"
+#include "calc/y2022/capital-foreign/capital_foreign_registration.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
 #include "calc/y2022/info-pit36l/info_registration.h"
+#include "calc/y2022/pit28/pit28.h"
+#include "calc/y2022/pit28/pit28_boxes.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/taxpayers/podatnicy.h"
@@ -20,86 +24,10 @@
 
 namespace ttax {
 
+using Ex2022::uPIT28::TPIT28;
 using Ex2022::uPodatnicy::TCalcPodatnik;
 using Ex2022::uPodatnicy::TPodatnicy;
 
-class TPITO_WplatyNaIKZE : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-class TPITO_UlgaInternetowa : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-class TPITO_ppWplatyNaIKZEProwadzPozarolDzial : public TPFLogiczne {
-public:
-    using TPFLogiczne::TPFLogiczne;
-};
-class TDataUrodzenia : public TPFData {
-public:
-    using TPFData::TPFData;
-};
-// One person's rows of the test PIT/O.
-class TOsobaPITO : public TFormulKogoData {
-public:
-    using TFormulKogoData::TFormulKogoData;
-    TPITO_WplatyNaIKZE* IKZE = nullptr;
-    TPITO_ppWplatyNaIKZEProwadzPozarolDzial* Dzialalnosc = nullptr;
-    TPITO_UlgaInternetowa* Internet = nullptr;
-    TDataUrodzenia* Urodzenie = nullptr;
-
-protected:
-    void InitializeChilds() override {
-        TFormulKogoData::InitializeChilds();
-        IKZE = CreateObj<TPITO_WplatyNaIKZE>(this);
-        Dzialalnosc = CreateObj<TPITO_ppWplatyNaIKZEProwadzPozarolDzial>(this);
-        Internet = CreateObj<TPITO_UlgaInternetowa>(this);
-        Urodzenie = CreateObj<TDataUrodzenia>(this);
-    }
-};
-class TPITO : public TFormNode {
-public:
-    using TFormNode::TFormNode;
-    TOsobaPITO* Osoba[3] = {};
-
-protected:
-    void InitializeChilds() override {
-        Osoba[kdPod] = CreateObj<TOsobaPITO>(this, kdPod, true);
-        Osoba[kdMal] = CreateObj<TOsobaPITO>(this, kdMal, false);
-    }
-};
-class TPierwszeImie : public TPFTekst {
-public:
-    using TPFTekst::TPFTekst;
-};
-class TNazwisko : public TPFTekst {
-public:
-    using TPFTekst::TPFTekst;
-};
-class TPIT28_PrzychZwolnOdPodatArt21Ust1Pkt152 : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-// A lump-sum return (or its S variant) with its person's name, one PIT/O and an exempt-revenue box.
-class TPIT28 : public TFormularzKogoData {
-public:
-    using TFormularzKogoData::TFormularzKogoData;
-    TPierwszeImie* Imie = nullptr;
-    TNazwisko* Nazwisko = nullptr;
-    TPITO* PITO = nullptr;
-    TPIT28_PrzychZwolnOdPodatArt21Ust1Pkt152* Pkt152 = nullptr;
-    bool S = false;
-    bool GetSTypeFormul() override { return S; }
-
-protected:
-    void InitializeChilds() override {
-        TFormularzKogoData::InitializeChilds();
-        Imie = CreateObj<TPierwszeImie>(this);
-        Nazwisko = CreateObj<TNazwisko>(this);
-        PITO = CreateObj<TPITO>(this);
-        Pkt152 = CreateObj<TPIT28_PrzychZwolnOdPodatArt21Ust1Pkt152>(this);
-    }
-};
 class TPIT36L : public TFormularzKogoData {
 public:
     using TFormularzKogoData::TFormularzKogoData;
@@ -117,7 +45,9 @@ protected:
         RejestrujKlasyPIT36PIT37();
         RejestrujKlasyInfoPIT36L();
         RejestrujKlasyPodatnikow();
-        RegisterFormClass<TPIT28>(QStringLiteral("TPIT28"));
+        RejestrujKlasyZalacznikow();
+        RejestrujKlasyKapitalZagr();
+        RejestrujKlasyPIT28();
         RegisterFormClass<TPIT36L>(QStringLiteral("TPIT36L"));
         RegisterFormClass<TPITOP>(QStringLiteral("TPITOP"));
     }
@@ -142,6 +72,9 @@ protected:
                 ->SetValue(true);
         return r;
     }
+    TPIT28* PIT28(TZestawFormularzy* z, TKogoDane k = kdPod) { return Dodaj<TPIT28>(z, "TPIT28", k); }
+    // PIT-28 or its variant PIT-28S.
+    static void NaS(TPIT28* f, bool pS) { (pS ? f->CzymJestem->PIT28S : f->CzymJestem->PIT28)->SetValue(true); }
     static TCalcPodatnik* Osoba(TZestawFormularzy* z, TKogoDane k) {
         return static_cast<TPodatnicy*>(z->Podatnicy)->Podatnik(k);
     }

@@ -360,3 +360,44 @@ TEST_F(Splits, HealthTotalsAndTheirSplit) {
 }
 
 } // namespace tsplit
+
+namespace tsplit {
+
+// The PIT-28 share of the PIT-11 contributions, typed by the user, reaches the real PIT-28 as its calculated
+// row and is capped there by the revenue; a larger amount typed on the PIT-28 is reported by the split.
+TEST_F(Splits, Pit28TakesItsShareOfThePit11ContributionsEndToEnd) {
+    TZestawFormularzy* z = Zestaw(rroPodatnika);
+    TPIT28* f = PIT28(z, kdPod);
+    f->PIT28_pp1PrzychDG30Polska->SetValue(Zl(500));
+    auto* a = Dodaj<TPIT11>(z, "TPIT11", kdPod);
+    a->PIT11_pp1SkladkaZUS->SetValue(Zl(1000));
+    TCalcPodatnik* p = Osoba(z, kdPod);
+    Przelicz(z);
+    EXPECT_EQ(ZUS(p)->RazemKwSkladekZUSPITWejsc->GetValue(), Zl(1000));
+    EXPECT_TRUE(ZUS(p)->KwSkladekZUSPITWejscZTegoOdliczNaPIT28->GetEmpty()) << "the automatic split gives none";
+    EXPECT_TRUE(f->PIT28_ppSkladkiZUS->GetEmpty());
+
+    ZUS(p)->PodzialKwSkladekZUSPITWejscObliczAuto->SetValue(false);
+    ZUS(p)->KwSkladekZUSPITWejscZTegoOdliczNaPIT28->SetValue(Zl(600));
+    Przelicz(z);
+    Przelicz(z);
+    EXPECT_EQ(f->PIT28_ppSkladkiZUS->GetValue(), Zl(600));
+    EXPECT_EQ(Obliczone(f->PIT28_ppSkladkiZUS, QStringLiteral("Dane z PIT-11")), 1);
+    EXPECT_EQ(f->PIT28_SkladkiZUS->GetValue(), Zl(500)) << "capped by the revenue";
+
+    // The automatic split again: the row goes; a larger amount typed on the PIT-28 than it deducts.
+    ZUS(p)->PodzialKwSkladekZUSPITWejscObliczAuto->SetValue(true);
+    Przelicz(z);
+    EXPECT_EQ(Obliczone(f->PIT28_ppSkladkiZUS, QStringLiteral("Dane z PIT-11")), 0);
+    f->PIT28_ppSkladkiZUS->SetValue(Zl(800));
+    z->InvalidateBranch();
+    Przelicz(z, true);
+    EXPECT_EQ(f->PIT28_SkladkiZUS->GetValue(), Zl(500));
+    EXPECT_EQ(Teksty(ZUS(p)->RazemKwSkladekZUSPITWejsc)
+                  .filter(QStringLiteral("na PIT-28 nie odliczono w całości możliwych do odliczenia składek"))
+                  .size(),
+              1)
+        << Teksty(ZUS(p)->RazemKwSkladekZUSPITWejsc).join('|').toStdString();
+}
+
+} // namespace tsplit

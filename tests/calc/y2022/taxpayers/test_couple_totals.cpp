@@ -1,6 +1,11 @@
 #include "taxpayers_fixture.h"
 
 #include "calc/y2022/pit36-37/income_sections.h"
+#include "calc/y2022/pito/pito.h"
+#include "calc/y2022/pito/pito_deductions.h"
+#include "calc/y2022/pito/pito_list.h"
+#include "calc/y2022/pito/pito_registration.h"
+#include "calc/y2022/pito/pito_rows.h"
 
 #include <functional>
 
@@ -23,7 +28,39 @@ const QString kMaloletniPonadDochod = QStringLiteral("Suma wpłat na IKZE danej 
 
 class CoupleTotals : public Taxpayers {
 protected:
-    TPIT28* PIT28(TZestawFormularzy* z, TKogoDane k = kdPod) { return Dodaj<TPIT28>(z, "TPIT28", k); }
+    static void SetUpTestSuite() {
+        Taxpayers::SetUpTestSuite();
+        RejestrujKlasyPITOZalacznika();
+    }
+    // PIT/O no. 1 of the return, added on first use.
+    static ::TPITO* PITO(TPIT28* f) {
+        if (f->PIT28_RycoO->Count() == 0)
+            f->PIT28_RycoO->AddPITO();
+        return dynamic_cast<::TPITO*>(f->PIT28_RycoO->GetItem(0));
+    }
+    // The person's row of part B, typed as the user's: the aggregate sums what it holds, whatever its caps.
+    static void Wiersz(TPIT28* f, TKogoDane k, TKwota2Nieujemna* Ex2022::PITOClasses::TOdliczeniaOdDochodu::*pWiersz,
+                       int64_t pGrosze) {
+        TKwota2Nieujemna* w = PITO(f)->OdliczeniaOdDochoduOsoby(k)->*pWiersz;
+        w->SetValue(gr(pGrosze));
+        w->SetCalcLockByUser(true);
+    }
+    static void IKZE(TPIT28* f, TKogoDane k, int64_t pGrosze) {
+        Wiersz(f, k, &Ex2022::PITOClasses::TOdliczeniaOdDochodu::PITO_WplatyNaIKZE, pGrosze);
+    }
+    static void Internet(TPIT28* f, TKogoDane k, int64_t pGrosze) {
+        Wiersz(f, k, &Ex2022::PITOClasses::TOdliczeniaOdDochodu::PITO_UlgaInternetowa, pGrosze);
+    }
+    static void Dzialalnosc(TPIT28* f, TKogoDane k, bool pTak) {
+        static_cast<Ex2022::PITOClasses::TPITO_WplatyNaIKZE*>(PITO(f)->OdliczeniaOdDochoduOsoby(k)->PITO_WplatyNaIKZE)
+            ->PITO_ppWplatyNaIKZEProwadzPozarolDzial->SetValue(pTak);
+    }
+    // The birth date on the PIT/O, kept as typed.
+    static void Urodzenie(TPIT28* f, TKogoDane k, QDate pData) {
+        TPFData* d = PITO(f)->DaneIdentyfikacyjne->DaneIdentyfikacyjneOsoby(k)->DataUrodzenia;
+        d->SetDate(pData);
+        d->SetCalcLockByUser(true);
+    }
     static bool Ma(TFormNode* n, const QString& pFragment) {
         return Teksty(n).join(QStringLiteral(" | ")).contains(pFragment);
     }
@@ -48,7 +85,7 @@ TEST_F(CoupleTotals, NodesAndCaptions) {
 TEST_F(CoupleTotals, NoPitOLeavesBothTotalsEmpty) {
     TZestawFormularzy* z = Zestaw(rroMalzonkowOsobno);
     TPIT28* mal = PIT28(z, kdMal);
-    mal->PITO->Osoba[kdPod]->IKZE->SetValue(gr(900000)); // the taxpayer's column of the spouse's annex
+    IKZE(mal, kdPod, 900000); // the taxpayer's column of the spouse's annex
     Przelicz(z, true);
     EXPECT_TRUE(Suma(z->WplatyNaIKZEOgolem, kdPod)->GetEmpty());
     EXPECT_TRUE(Suma(z->UlgaInternetowaDoOdliczeniaOgolemMalzonkow, kdPod)->GetEmpty());
@@ -73,12 +110,12 @@ TEST_F(CoupleTotals, IkzeLimitsOfAnAdult) {
         TZestawFormularzy* z = Zestaw(rroPodatnika);
         TPIT28* f = PIT28(z);
         if (c.imie) {
-            f->Imie->SetValue(QStringLiteral("Jan"));
-            f->Nazwisko->SetValue(QStringLiteral("Kowalski"));
+            f->DaneIdentyfikacyjneIAdres->PierwszeImie->SetValue(QStringLiteral("Jan"));
+            f->DaneIdentyfikacyjneIAdres->Nazwisko->SetValue(QStringLiteral("Kowalski"));
         }
-        f->PITO->Osoba[kdPod]->IKZE->SetValue(gr(c.grosze));
-        f->PITO->Osoba[kdPod]->Dzialalnosc->SetValue(c.dzialalnosc);
-        f->PITO->Osoba[kdPod]->Urodzenie->SetDate(QDate(2004, 12, 31));
+        IKZE(f, kdPod, c.grosze);
+        Dzialalnosc(f, kdPod, c.dzialalnosc);
+        Urodzenie(f, kdPod, QDate(2004, 12, 31));
         Przelicz(z, true);
         EXPECT_EQ(Suma(z->WplatyNaIKZEOgolem, kdPod)->GetValue(), gr(c.grosze));
         if (c.oczekiwany) {
@@ -96,9 +133,9 @@ TEST_F(CoupleTotals, MinorWithoutAScaleReturnOnlyInTheCheckAllMode) {
         for (int64_t kwota : {0, 100}) {
             TZestawFormularzy* z = Zestaw(rroPodatnika);
             TPIT28* f = PIT28(z);
-            f->PITO->Osoba[kdPod]->Urodzenie->SetDate(QDate(2005, 1, 1));
+            Urodzenie(f, kdPod, QDate(2005, 1, 1));
             if (kwota)
-                f->PITO->Osoba[kdPod]->IKZE->SetValue(gr(kwota));
+                IKZE(f, kdPod, kwota);
             Przelicz(z, wszystkie);
             EXPECT_EQ(Ma(z, kMaloletniBezZeznania), wszystkie && kwota > 0) << wszystkie << kwota;
             if (wszystkie && kwota) {
@@ -109,8 +146,8 @@ TEST_F(CoupleTotals, MinorWithoutAScaleReturnOnlyInTheCheckAllMode) {
     // Born 2004: an adult, the minor rule does not apply.
     TZestawFormularzy* z = Zestaw(rroPodatnika);
     TPIT28* f = PIT28(z);
-    f->PITO->Osoba[kdPod]->Urodzenie->SetDate(QDate(2004, 12, 31));
-    f->PITO->Osoba[kdPod]->IKZE->SetValue(gr(100));
+    Urodzenie(f, kdPod, QDate(2004, 12, 31));
+    IKZE(f, kdPod, 100);
     Przelicz(z, true);
     EXPECT_FALSE(Ma(z, kMaloletniBezZeznania));
 }
@@ -131,8 +168,8 @@ TEST_F(CoupleTotals, MinorCappedByTheEmploymentIncomeOfHisReturn) {
         TZestawFormularzy* z = Zestaw(rroPodatnika);
         TPIT28* f = PIT28(z);
         TPITSkala* r = Skala(z, kdPod);
-        f->PITO->Osoba[kdPod]->Urodzenie->SetDate(QDate(2006, 5, 5));
-        f->PITO->Osoba[kdPod]->IKZE->SetValue(gr(c.ikze));
+        Urodzenie(f, kdPod, QDate(2006, 5, 5));
+        IKZE(f, kdPod, c.ikze);
         auto* sp = r->DochodyStosunekPracy->DochodyOsoby(kdPod);
         sp->PIT36PIT37_PrzychSP->SetCalcLockByUser(true);
         sp->PIT36PIT37_KosztySP->SetCalcLockByUser(true);
@@ -148,7 +185,7 @@ TEST_F(CoupleTotals, InternetLimit) {
     for (int64_t kwota : {76000, 76001}) {
         TZestawFormularzy* z = Zestaw(rroMalzonkowOsobno);
         TPIT28* f = PIT28(z, kdMal);
-        f->PITO->Osoba[kdMal]->Internet->SetValue(gr(kwota));
+        Internet(f, kdMal, kwota);
         Przelicz(z, true);
         EXPECT_EQ(Suma(z->UlgaInternetowaDoOdliczeniaOgolemMalzonkow, kdMal)->GetValue(), gr(kwota));
         EXPECT_TRUE(Suma(z->UlgaInternetowaDoOdliczeniaOgolemMalzonkow, kdPod)->GetEmpty());
@@ -163,7 +200,7 @@ TEST_F(CoupleTotals, InternetMessageNamesThePersonFromTheSynchronisedNameBoxes) 
     TZestawFormularzy* z = Zestaw(rroMalzonkowOsobno);
     TPITSkala* r = Skala(z, kdMal);
     TPIT28* f = PIT28(z, kdMal);
-    f->PITO->Osoba[kdMal]->Internet->SetValue(gr(80000));
+    Internet(f, kdMal, 80000);
     QList<TPoleFormularza*> imie, nazwisko;
     std::function<void(TFormNode*)> walk = [&](TFormNode* n) {
         for (int i = 0; i < n->ChildCount(); ++i) {

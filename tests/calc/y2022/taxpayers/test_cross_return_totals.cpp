@@ -25,10 +25,6 @@ class TPIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd : public TKwota2Nieujemna 
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
 };
-class TPIT28_TerminalPlatniczyArt11Ust3a : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
 class TWydatkiOkreslWArt26hdUst1Ustawy : public TEnumItem {
 public:
     using TEnumItem::TEnumItem;
@@ -72,14 +68,6 @@ public:
     using TRodzajWydatkow::TRodzajWydatkow;
 };
 class TPIT36L_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika : public TRodzajPodatnika {
-public:
-    using TRodzajPodatnika::TRodzajPodatnika;
-};
-class TPIT28_ppTerminalPlatniczyRodzajWydatkow : public TRodzajWydatkow {
-public:
-    using TRodzajWydatkow::TRodzajWydatkow;
-};
-class TPIT28_ppTerminalPlatniczyRodzajPodatnika : public TRodzajPodatnika {
 public:
     using TRodzajPodatnika::TRodzajPodatnika;
 };
@@ -163,11 +151,20 @@ TEST_F(CrossReturn, ExemptRevenueOfOnePointNeedsTwoReturns) {
 TEST_F(CrossReturn, PaymentTerminalOptionsMustAgreeBeforeTheLimitApplies) {
     TZestawFormularzy* z = Zestaw(rroPodatnika);
     auto* l = Dodaj(z, "TPIT36L", kdPod);
-    auto* r = Dodaj(z, "TPIT28", kdPod);
+    TPIT28* r = PIT28(z, kdPod);
     Terminal<TPIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd, TPIT36L_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow,
              TPIT36L_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika>(l, 1300, 0, 0);
-    auto* g28 = Terminal<TPIT28_TerminalPlatniczyArt11Ust3a, TPIT28_ppTerminalPlatniczyRodzajWydatkow,
-                         TPIT28_ppTerminalPlatniczyRodzajPodatnika>(r, 1300, 0, 1);
+    // The PIT-28 terminal box and its two choices (the box stays typed until the tax rules fill it).
+    TPFKwotowe* g28 = r->PIT28_TerminalPlatniczyArt11Ust3a;
+    auto* wydatki28 = dynamic_cast<TPFEnum*>(
+        Ex2022::PierwszyPotomekKlasy(g28, QStringLiteral("TPIT28_ppTerminalPlatniczyRodzajWydatkow")));
+    auto* podatnik28 = dynamic_cast<TPFEnum*>(
+        Ex2022::PierwszyPotomekKlasy(g28, QStringLiteral("TPIT28_ppTerminalPlatniczyRodzajPodatnika")));
+    ASSERT_NE(wydatki28, nullptr);
+    ASSERT_NE(podatnik28, nullptr);
+    g28->SetValue(Zl(1300));
+    wydatki28->GetItems(0)->Check();
+    podatnik28->GetItems(1)->Check();
     TCalcPodatnik* p = Osoba(z, kdPod);
     const QString m5 = QStringLiteral("przekracza limit 2");
     const QString m6 = QStringLiteral("Brak spójności zaznaczeń");
@@ -176,15 +173,18 @@ TEST_F(CrossReturn, PaymentTerminalOptionsMustAgreeBeforeTheLimitApplies) {
     EXPECT_EQ(p->OdliczZTytWydatkTerminalPlatniczArt26hdOgolem->GetValue(), Zl(2600));
     EXPECT_EQ(Teksty(z).filter(m6).size(), 1) << Teksty(z).join('|').toStdString();
     EXPECT_TRUE(Teksty(z).filter(m5).isEmpty());
-    static_cast<TPFEnum*>(g28->GetChilds(1))->GetItems(0)->Check();
+    podatnik28->GetItems(0)->Check();
     z->InvalidateBranch();
     Przelicz(z, true);
     EXPECT_TRUE(Teksty(z).filter(m6).isEmpty());
     EXPECT_EQ(Teksty(z).filter(QStringLiteral("przekracza limit 2500 zł")).size(), 1) << Teksty(z).join('|').toStdString();
 
     // Expenses of art. 26hd ust. 2 on both returns: the 2,000 zł limit.
-    for (TFormNode* g : {static_cast<TFormNode*>(g28), Ex2022::PierwszyPotomekKlasy(l, QStringLiteral("TPIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd"))})
-        static_cast<TPFEnum*>(g->GetChilds(0))->GetItems(1)->Check();
+    wydatki28->GetItems(1)->Check();
+    static_cast<TPFEnum*>(
+        Ex2022::PierwszyPotomekKlasy(l, QStringLiteral("TPIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd"))->GetChilds(0))
+        ->GetItems(1)
+        ->Check();
     z->InvalidateBranch();
     Przelicz(z, true);
     EXPECT_EQ(Teksty(z).filter(QStringLiteral("przekracza limit 2000 zł")).size(), 1) << Teksty(z).join('|').toStdString();

@@ -77,7 +77,7 @@ TEST_F(Taxpayers, PersonWordsByCase) {
 TEST_F(Taxpayers, JointReturnBelongsToBothPersonsOtherFormsToTheirOwn) {
     TZestawFormularzy* razem = Zestaw(rroMalzonkowRazem);
     TPITSkala* wspolny = Skala(razem, kdPod);
-    auto* pit28 = Dodaj(razem, "TPIT28", kdMal);
+    TPIT28* pit28 = PIT28(razem, kdMal);
     TCalcPodatnik* mal = Osoba(razem, kdMal);
     EXPECT_EQ(mal->PITSkala(), wspolny);
     EXPECT_EQ(mal->GetPIT37Istnieje(), wspolny);
@@ -245,7 +245,7 @@ TEST_F(Taxpayers, SplitShareWithoutItsReturnIsDisabledWhileTheAutomaticSplitIsOf
     Przelicz(z);
     EXPECT_FALSE(zus->KwSkladekZUSPITWejscZTegoOdliczNaPIT28->GetEnabled());
     EXPECT_FALSE(zus->KwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37->GetEnabled());
-    Dodaj(z, "TPIT28", kdPod);
+    PIT28(z, kdPod);
     Przelicz(z);
     EXPECT_TRUE(zus->KwSkladekZUSPITWejscZTegoOdliczNaPIT28->GetEnabled());
     EXPECT_FALSE(zus->KwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37->GetEnabled());

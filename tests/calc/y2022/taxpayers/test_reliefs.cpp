@@ -455,14 +455,14 @@ namespace ttax {
 // variant), and on a joint scale return each spouse's own section.
 TEST_F(Reliefs, ReturnsOfThePersonLowerTheLimit) {
     auto* z = Zestaw(rroMalzonkowRazem);
-    auto* pit28 = Dodaj<TPIT28>(z, "TPIT28", kdPod);
-    Ustaw(pit28->Pkt152, 1000000);
+    auto* pit28 = PIT28(z, kdPod);
+    Ustaw(pit28->PIT28_PrzychZwolnOdPodatArt21Ust1Pkt152, 1000000);
     auto* skala = Dodaj<TSkalaTest>(z, "TSkalaTest", kdPod);
     skala->Dodatkowe->Osoba[kdMal]->StosPrac->Wlasna = QVariant::fromValue(Currency::FromRaw(2000000LL * 100));
     Przelicz(z);
     EXPECT_EQ(G(Ulgi(z, kdPod)->LimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154PoPomnOKwZZezn), 7552800);
     EXPECT_EQ(G(Ulgi(z, kdMal)->LimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154PoPomnOKwZZezn), 6552800);
-    pit28->S = true;
+    NaS(pit28, true);
     Ulgi(z, kdPod)->SetToCalculate(true);
     Przelicz(z);
     EXPECT_EQ(G(Ulgi(z, kdPod)->LimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154PoPomnOKwZZezn), 8552800);
