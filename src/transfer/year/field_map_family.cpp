@@ -15,7 +15,9 @@
 #include "transfer/data_transfer_form.h"
 #include "transfer/data_transfer_params.h"
 
+#include <QDebug>
 #include <QHash>
+#include <QSet>
 #include <deque>
 
 namespace field_map_family_cpp {
@@ -139,6 +141,7 @@ void RunFieldMapTable(const TFieldMap& pMap, TFormularz* pModel, TDataTransferFo
     if (!pMap.Table.isEmpty() && !shared.contains(pMap.Table)) RegisterTable(pForm, pMap.Table);
     std::unique_ptr<TModelIndex> index;
     QHash<QString, TDataTransferItem*> bySymbol;
+    QSet<QString> skipped;
     for (const TFieldMapRow& row : pMap.Rows) {
         const QString analytic = pMap.Prefix + row.Analytic;
         switch (row.Kind) {
@@ -154,6 +157,7 @@ void RunFieldMapTable(const TFieldMap& pMap, TFormularz* pModel, TDataTransferFo
         }
         case TFieldMapRow::rkAlias: {
             TDataTransferItem* item = bySymbol.value(row.Symbol);
+            if (!item && skipped.contains(row.Symbol)) break;
             if (!item)
                 throw ERycoError(QStringLiteral("Mapa %1: alias %2 do nieznanego pola %3")
                                      .arg(pMap.Name, row.Label, row.Symbol));
@@ -166,10 +170,15 @@ void RunFieldMapTable(const TFieldMap& pMap, TFormularz* pModel, TDataTransferFo
             if (!index) index = std::make_unique<TModelIndex>(pModel);
             QString error;
             auto* box = dynamic_cast<TPoleFormularza*>(Resolve(*index, ModelPath(row), &error));
-            if (!box)
-                throw ERycoError(QStringLiteral("Mapa %1, pole %2: %3")
-                                     .arg(pMap.Name, row.Symbol,
-                                          error.isEmpty() ? QStringLiteral("to nie jest pole") : error));
+            // A row the model cannot bind costs that box only, not the whole form; the tests keep the shipped
+            // tables free of them.
+            if (!box || (!row.Parent.isEmpty() && skipped.contains(row.Parent))) {
+                if (!box && error.isEmpty()) error = QStringLiteral("to nie jest pole");
+                if (box) error = QStringLiteral("pominięte pole nadrzędne %1").arg(row.Parent);
+                qWarning().noquote() << QStringLiteral("Mapa %1, pole %2 pominięte: %3").arg(pMap.Name, row.Symbol, error);
+                skipped.insert(row.Symbol);
+                break;
+            }
             TDataTransferItem* item = nullptr;
             if (row.Parent.isEmpty()) {
                 item = row.Label.isEmpty() ? pForm->AddEx(row.Symbol, box, analytic)
