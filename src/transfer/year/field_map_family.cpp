@@ -120,6 +120,23 @@ void RunMapByName(const QString& pMap, TFormularz* pModel, TDataTransferForm* pF
     if (const TFieldMap* map = TFieldMapCatalog::Year2022().Find(pMap)) RunFieldMapTable(*map, pModel, pForm);
 }
 
+// The PIT/ZG map registers with its form in the initializing state and always leaves it off again, so what
+// the user types afterwards is the user's and not an initial value.
+class TInitializingScope {
+public:
+    explicit TInitializingScope(TFormularz* pForm) : FForm(pForm) {
+        if (FForm) FForm->SetInitializing(true);
+    }
+    ~TInitializingScope() {
+        if (FForm) FForm->SetInitializing(false);
+    }
+    TInitializingScope(const TInitializingScope&) = delete;
+    TInitializingScope& operator=(const TInitializingScope&) = delete;
+
+private:
+    TFormularz* FForm;
+};
+
 bool OptionSelected(TEnumItem* pOption) {
     return pOption && pOption->GetValue();
 }
@@ -153,6 +170,15 @@ void RunFieldMapTable(const TFieldMap& pMap, TFormularz* pModel, TDataTransferFo
                                           ? pForm->Add(number, dtt_Text, analytic)
                                           : pForm->Add(row.Symbol, dtt_Text, analytic);
             bySymbol.insert(row.Symbol, item);
+            break;
+        }
+        case TFieldMapRow::rkCopy: {
+            TDataTransferItem* parent = bySymbol.value(row.Parent);
+            TDataTransferItem* source = bySymbol.value(row.Binding);
+            if (!parent || !source)
+                throw ERycoError(QStringLiteral("Mapa %1: kopia %2 bez pola %3 lub %4")
+                                     .arg(pMap.Name, row.Symbol, row.Parent, row.Binding));
+            bySymbol.insert(row.Symbol, parent->AddEx(row.Symbol, source, analytic));
             break;
         }
         case TFieldMapRow::rkAlias: {
@@ -215,7 +241,10 @@ void RunFieldMap(const QString& pMap, TFormularz* pModel, TDataTransferForm* pFo
         FillDataTransferUPOA(pForm);
     else if (pMap == QStringLiteral("FillDataTransferPITOPBIS"))
         FillDataTransferPITOPBIS(pForm);
-    else
+    else if (pMap == QStringLiteral("FillDataTransferPITZG")) {
+        field_map_family_cpp::TInitializingScope scope(pModel);
+        field_map_family_cpp::RunMapByName(pMap, pModel, pForm);
+    } else
         field_map_family_cpp::RunMapByName(pMap, pModel, pForm);
 }
 

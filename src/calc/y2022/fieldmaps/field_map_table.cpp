@@ -50,14 +50,15 @@ bool ReadFieldMapText(const QString& pText, std::vector<TFieldMap>& pMaps, QStri
         }
         if (text.startsWith(QStringLiteral("table "))) {
             const QStringList parts = text.mid(6).split(u' ', Qt::SkipEmptyParts);
-            bool ok = parts.size() == 2;
+            bool ok = parts.size() == 2 || (parts.size() == 3 && parts[2] == QStringLiteral("listed"));
             const int order = ok ? parts[1].toInt(&ok) : 0;
             if (!ok) {
-                pError = LineError(line, QStringLiteral("oczekiwano: table <nazwa> <kolejność>"));
+                pError = LineError(line, QStringLiteral("oczekiwano: table <nazwa> <kolejność> [listed]"));
                 return false;
             }
             current->Table = parts[0];
             current->TableOrder = order;
+            current->ListedRecords = parts.size() == 3;
             continue;
         }
         const QStringList f = text.split(u'|');
@@ -70,6 +71,16 @@ bool ReadFieldMapText(const QString& pText, std::vector<TFieldMap>& pMaps, QStri
             row.Analytic = f[3];
             row.Parent = f[4];
             row.Binding = f[5];
+        } else if (f[0] == QStringLiteral("copy") && f.size() == 5) {
+            row.Kind = TFieldMapRow::rkCopy;
+            row.Symbol = f[1];
+            row.Analytic = f[2];
+            row.Parent = f[3];
+            row.Binding = f[4];
+            if (row.Parent.isEmpty() || row.Binding.isEmpty()) {
+                pError = LineError(line, QStringLiteral("kopia bez pola nadrzędnego lub źródłowego"));
+                return false;
+            }
         } else if (f[0] == QStringLiteral("alias") && f.size() == 3) {
             row.Kind = TFieldMapRow::rkAlias;
             row.Label = f[1];
@@ -158,6 +169,7 @@ void TFieldMapCatalog::BuildTables() {
             FTables.emplace_back(map->Table, std::vector<TFieldMapRecord>());
         for (const TFieldMapRow& row : map->Rows) {
             TFieldMapRecord record;
+            if (map->ListedRecords && row.Kind != TFieldMapRow::rkRecord) continue;
             if (FieldMapRecordOfRow(*map, row, record)) FTables.back().second.push_back(record);
         }
     }

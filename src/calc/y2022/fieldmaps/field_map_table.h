@@ -7,11 +7,16 @@
 // File format (UTF-8, one entry per line, fields separated by "|", "#" starts a comment line):
 //   map <routine name>                 starts a map
 //   prefix <analytic prefix>           the prefix the rows leave out
-//   table <table name> <order>         the map's records join that table, maps ordered by <order>
+//   table <table name> <order> [listed]
+//                                      the map's records join that table, maps ordered by <order>; with
+//                                      "listed" only its record lines give records (a table whose order
+//                                      differs from the registration order)
 //   box|Symbol|Label|Analytic|Parent|Binding
 //                                      an item bound to a model box; Parent is the parent row's symbol for a
 //                                      sub-box; Binding, when given, is the model path to use instead of the
 //                                      analytic (for rows whose analytic does not name the model box)
+//   copy|Symbol|Analytic|Parent|Source a second item on the model box of the row Source, registered under the
+//                                      row Parent and marked as a duplicate of the Source item
 //   alias|Alias|Symbol                 a further name of the item registered under Symbol
 //   unbound|Symbol|Type|Analytic       an item holding its own value (Type: text)
 //   record|nrPola|Symbol|UserSymbol|Analytic
@@ -22,13 +27,13 @@
 #include <vector>
 
 struct TFieldMapRow {
-    enum TKind { rkBox, rkAlias, rkUnbound, rkRecord };
+    enum TKind { rkBox, rkAlias, rkUnbound, rkRecord, rkCopy };
     TKind Kind = rkBox;
     QString Symbol;
     QString Label;    // rkBox: printed label; rkAlias: the alias; rkUnbound: data type word
     QString Analytic; // without the map's prefix
-    QString Parent;   // rkBox: the parent row's symbol (sub-box), else empty
-    QString Binding;  // rkBox: model path when the analytic does not name the model box
+    QString Parent;   // rkBox: the parent row's symbol (sub-box), else empty; rkCopy: the row it goes under
+    QString Binding;  // rkBox: model path when the analytic does not name the model box; rkCopy: the source row
     int nrPola = 0;   // rkRecord only
     int Line = 0;     // line in its file, for messages
 };
@@ -46,6 +51,7 @@ struct TFieldMap {
     QString Prefix;
     QString Table; // empty: the map registers no table
     int TableOrder = 0;
+    bool ListedRecords = false; // the table is the map's record lines alone
     std::vector<TFieldMapRow> Rows;
 };
 
