@@ -175,6 +175,10 @@ void RunFieldMapTable(const TFieldMap& pMap, TFormularz* pModel, TDataTransferFo
         case TFieldMapRow::rkCopy: {
             TDataTransferItem* parent = bySymbol.value(row.Parent);
             TDataTransferItem* source = bySymbol.value(row.Binding);
+            if ((!parent && skipped.contains(row.Parent)) || (!source && skipped.contains(row.Binding))) {
+                skipped.insert(row.Symbol);
+                break;
+            }
             if (!parent || !source)
                 throw ERycoError(QStringLiteral("Mapa %1: kopia %2 bez pola %3 lub %4")
                                      .arg(pMap.Name, row.Symbol, row.Parent, row.Binding));
