@@ -272,3 +272,64 @@ TEST(MapPit36Pit37, ModelsTextsTakeThePrintedNumbersThroughTheLabelHook) {
 }
 
 } // namespace map_pit36_37_test
+
+namespace map_pit36_37_joint_test {
+
+// A joint PIT-36 with its business, foreign-income, deductions and housing annexes, filled and calculated
+// through the data-transfer facade alone.
+TEST(MapPit36Pit37, JointPit36WithItsAnnexesThroughTheFacade) {
+    TIntfPtr<IDataTransferSet> set = NowyZestaw(rrMalzonkowRazem);
+    TIntfPtr<IDataTransferPITSkala> zeznanie = set->GetPITSkala(kogo_podatnika, true, rp_PIT36);
+    ASSERT_TRUE(zeznanie);
+    TIntfPtr<IDataTransferForm> pit36 = Formularz(zeznanie);
+    EXPECT_EQ(pit36->GetShortCaption(), QStringLiteral("PIT-36"));
+    TIntfPtr<IDataTransferPITB> pitbW = zeznanie->GetDataTransferPITB(kogo_podatnika, 0, true);
+    TIntfPtr<IDataTransferPITZG> pitzgW = zeznanie->GetDataTransferPITZG(kogo_podatnika, 0, true);
+    TIntfPtr<IDataTransferPITO> pitoW = zeznanie->GetDataTransferPITO(0, true);
+    TIntfPtr<IDataTransferPITD> pitdW = zeznanie->GetDataTransferPITD(0, true);
+    ASSERT_TRUE(pitbW && pitzgW && pitoW && pitdW);
+    TIntfPtr<IDataTransferForm> pitb(static_cast<IDataTransferForm*>(pitbW.Get()));
+    TIntfPtr<IDataTransferForm> pitzg(static_cast<IDataTransferForm*>(pitzgW.Get()));
+    TIntfPtr<IDataTransferForm> pito(static_cast<IDataTransferForm*>(pitoW.Get()));
+    TIntfPtr<IDataTransferForm> pitd(static_cast<IDataTransferForm*>(pitdW.Get()));
+
+    pit36->FindItem(QStringLiteral("NazwiskoPodatnika"))->SetAsText(QStringLiteral("Kowalski"));
+    pit36->FindItem(QStringLiteral("NazwiskoMalzonka"))->SetAsText(QStringLiteral("Kowalska"));
+    // Sub-boxes by number: 89a is 89001.
+    pit36->FindItem(89001)->SetAsCurr(Zl(80000));
+    pit36->FindItem(90001)->SetAsCurr(Zl(3000));
+    pit36->FindItem(93)->SetAsCurr(Zl(5000));
+    pit36->FindItem(151001)->SetAsCurr(Zl(30000));
+    pitb->FindItem(7001)->SetAsCurr(Zl(100000));
+    pitb->FindItem(8001)->SetAsCurr(Zl(40000));
+    pitzg->FindItem(6)->SetAsText(QStringLiteral("Niemcy"));
+    pitzg->FindItem(7)->SetAsText(QStringLiteral("DE"));
+    pitzg->FindItem(8001)->SetAsCurr(Zl(10000));
+    pito->FindItem(11)->SetAsCurr(Zl(500));
+    set->Calculate();
+
+    const struct {
+        IDataTransferForm* Forma;
+        int Nr;
+        double Kwota;
+    } wyniki[] = {
+        // The business annex's income and its transfer to the return.
+        {pitb.Get(), 9, 60000}, {pit36.Get(), 99, 100000}, {pit36.Get(), 100, 40000}, {pit36.Get(), 101, 60000},
+        // Employment less costs, the taxpayer's and the spouse's totals.
+        {pit36.Get(), 89, 80000}, {pit36.Get(), 91, 77000}, {pit36.Get(), 149, 137000}, {pit36.Get(), 211, 30000},
+        // Joint base, half of it, and the tax of both: 2 x (12 % of 83,500 less 3,600).
+        {pit36.Get(), 302, 167000}, {pit36.Get(), 305, 83500}, {pit36.Get(), 306, 12840}, {pit36.Get(), 316, 12840},
+        {pito.Get(), 11, 500}};
+    for (const auto& w : wyniki) {
+        TIntfPtr<IDataTransferItem> item = w.Forma->FindItem(w.Nr);
+        ASSERT_TRUE(item) << w.Nr;
+        EXPECT_EQ(item->GetAsCurr(), Zl(w.Kwota)) << w.Nr;
+    }
+    EXPECT_EQ(pit36->FindItem(525)->GetAsInt(), 1);
+    EXPECT_EQ(pit36->FindItem(531)->GetAsInt(), 1);
+    EXPECT_EQ(pit36->FindItem(534)->GetAsInt(), 1);
+    EXPECT_EQ(pit36->FindItem(535)->GetAsInt(), 1);
+    EXPECT_EQ(pitd->GetShortCaption(), QStringLiteral("PIT/D"));
+}
+
+} // namespace map_pit36_37_joint_test
