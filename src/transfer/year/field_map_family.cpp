@@ -19,6 +19,7 @@
 #include <QHash>
 #include <QSet>
 #include <deque>
+#include <mutex>
 
 namespace field_map_family_cpp {
 
@@ -137,6 +138,18 @@ private:
     TFormularz* FForm;
 };
 
+// One log line per map row for the whole run: every new wrapper of the form would repeat it.
+void LogSkippedRow(const QString& pMap, const QString& pSymbol, const QString& pReason) {
+    static std::mutex lock;
+    static QSet<QString> logged;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        if (logged.contains(pMap + u'|' + pSymbol)) return;
+        logged.insert(pMap + u'|' + pSymbol);
+    }
+    qWarning().noquote() << QStringLiteral("Mapa %1, pole %2 pominięte: %3").arg(pMap, pSymbol, pReason);
+}
+
 bool OptionSelected(TEnumItem* pOption) {
     return pOption && pOption->GetValue();
 }
@@ -205,7 +218,7 @@ void RunFieldMapTable(const TFieldMap& pMap, TFormularz* pModel, TDataTransferFo
             if (!box || (!row.Parent.isEmpty() && skipped.contains(row.Parent))) {
                 if (!box && error.isEmpty()) error = QStringLiteral("to nie jest pole");
                 if (box) error = QStringLiteral("pominięte pole nadrzędne %1").arg(row.Parent);
-                qWarning().noquote() << QStringLiteral("Mapa %1, pole %2 pominięte: %3").arg(pMap.Name, row.Symbol, error);
+                LogSkippedRow(pMap.Name, row.Symbol, error);
                 skipped.insert(row.Symbol);
                 break;
             }

@@ -2,7 +2,9 @@
 #include "calc/framework/form_box.h"
 #include "calc/y2022/fieldmaps/field_map_table.h"
 #include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
+#include "calc/y2022/pit36-37/skala_kind.h"
 #include "transfer/data_transfer_form.h"
 #include "transfer/data_transfer_item.h"
 #include "transfer/year/field_map_family.h"
@@ -333,3 +335,24 @@ TEST(MapPit36Pit37, JointPit36WithItsAnnexesThroughTheFacade) {
 }
 
 } // namespace map_pit36_37_joint_test
+
+namespace map_pit36_37_dispatch_test {
+
+TEST(MapPit36Pit37, WithoutThePit36OptionTheDispatcherGivesPit37WhateverTheSVariantSays) {
+    TIntfPtr<IDataTransferSet> set = NowyZestaw(rrPodatnika);
+    TIntfPtr<IDataTransferForm> f = Formularz(set->GetPITSkala(kogo_podatnika, true, rp_PIT36S));
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->FindItemByAnalytic(QStringLiteral("rPIT36S.PIT36.PIT36PIT37.NrDokumentu.Tekst")));
+    auto* model = dynamic_cast<TPITSkala*>(dynamic_cast<TDataTransferForm*>(f.Get())->Form());
+    ASSERT_NE(model, nullptr);
+    ASSERT_TRUE(model->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->GetValue());
+    // Switched to PIT-37 the S option of the PIT-36 choice stays; the dispatcher gives the PIT-37 items.
+    TIntfPtr<IDataTransferForm> pit37 = Formularz(set->GetPITSkala(kogo_podatnika, true, rp_PIT37));
+    ASSERT_EQ(pit37.Get(), f.Get());
+    EXPECT_TRUE(model->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->GetValue());
+    EXPECT_TRUE(model->GetSTypeFormul());
+    EXPECT_TRUE(pit37->FindItemByAnalytic(QStringLiteral("PIT37.PIT36PIT37.NrDokumentu.Tekst")));
+    EXPECT_FALSE(pit37->FindItemByAnalytic(QStringLiteral("rPIT36S.PIT36.PIT36PIT37.NrDokumentu.Tekst")));
+}
+
+} // namespace map_pit36_37_dispatch_test
