@@ -64,7 +64,7 @@ void BM_TransferJointSettlementCalculate(benchmark::State& state) {
     for (int i = 0; i < 20; ++i) {
         TIntfPtr<IDataTransferPIT11> pit11 = set->GetPIT11_29(i % 2 ? kogo_malzonka : kogo_podatnika, i / 2, true);
         auto* form = dynamic_cast<TDataTransferForm*>(static_cast<IDataTransferForm*>(pit11.Get()));
-        auto* model = form ? dynamic_cast<TPIT11*>(form->Form()) : nullptr;
+        auto* model = form ? dynamic_cast<Ex2022::uPIT11::TPIT11*>(form->Form()) : nullptr;
         if (model && model->SPKraj && model->SPKraj->PrzychodSP) {
             model->SPKraj->PrzychodSP->SetValue(Currency::FromInt(40000 + 1000 * i));
             model->SPKraj->KosztUstawaSP->SetValue(Currency::FromInt(3000));
