@@ -2,7 +2,13 @@
 //   BM_TransferWriteAndCalculate: one box written through its item (the advances, alternating between two
 //                                 values) and the set's Calculate, which recalculates and routes the changes.
 //   BM_TransferCreateSetWithPIT37: a new set with its PIT-37 wrapper and field map.
+//   BM_TransferCreatePIT36Wrapper: a PIT-36 wrapper of a joint settlement: its model, the 1,495-record table
+//                                  and the PIT-36 rows (a new set each time, as for PIT-37).
+//   BM_TransferJointSettlementCalculate: a joint PIT-36 with PIT/B, PIT/ZG, PIT/O and 20 PIT-11, one amount
+//                                        changed and the whole set calculated (PIT-11 filled on their models).
 
+#include "calc/y2022/info-pit36l/pit11.h"
+#include "transfer/data_transfer_form.h"
 #include "transfer/year/data_transfer_set.h"
 #include "transfer/year/transfer_exports.h"
 
@@ -10,9 +16,9 @@
 
 namespace bench_transfer_cpp {
 
-TIntfPtr<IDataTransferSet> NewSet() {
+TIntfPtr<IDataTransferSet> NewSet(uint8_t pKind = rrPodatnika) {
     IDataTransferSet* raw = nullptr;
-    CreateDataTransferSet(&raw, rrPodatnika);
+    CreateDataTransferSet(&raw, pKind);
     return TIntfPtr<IDataTransferSet>::Adopt(raw);
 }
 
@@ -40,5 +46,41 @@ void BM_TransferCreateSetWithPIT37(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TransferCreateSetWithPIT37)->Unit(benchmark::kMillisecond);
+
+void BM_TransferCreatePIT36Wrapper(benchmark::State& state) {
+    for (auto _ : state) {
+        TIntfPtr<IDataTransferSet> set = NewSet(rrMalzonkowRazem);
+        benchmark::DoNotOptimize(set->GetPITSkala(kogo_podatnika, true, rp_PIT36).Get());
+    }
+}
+BENCHMARK(BM_TransferCreatePIT36Wrapper)->Unit(benchmark::kMillisecond);
+
+void BM_TransferJointSettlementCalculate(benchmark::State& state) {
+    TIntfPtr<IDataTransferSet> set = NewSet(rrMalzonkowRazem);
+    TIntfPtr<IDataTransferPITSkala> pit36 = set->GetPITSkala(kogo_podatnika, true, rp_PIT36);
+    pit36->GetDataTransferPITB(kogo_podatnika, 0, true);
+    pit36->GetDataTransferPITZG(kogo_podatnika, 0, true);
+    pit36->GetDataTransferPITO(0, true);
+    for (int i = 0; i < 20; ++i) {
+        TIntfPtr<IDataTransferPIT11> pit11 = set->GetPIT11_29(i % 2 ? kogo_malzonka : kogo_podatnika, i / 2, true);
+        auto* form = dynamic_cast<TDataTransferForm*>(static_cast<IDataTransferForm*>(pit11.Get()));
+        auto* model = form ? dynamic_cast<Ex2022::uPIT11::TPIT11*>(form->Form()) : nullptr;
+        if (model && model->SPKraj && model->SPKraj->PrzychodSP) {
+            model->SPKraj->PrzychodSP->SetValue(Currency::FromInt(40000 + 1000 * i));
+            model->SPKraj->KosztUstawaSP->SetValue(Currency::FromInt(3000));
+        }
+    }
+    pit36->FindItem(QStringLiteral("89"))->SetAsCurr(Currency::FromInt(50000));
+    set->Calculate();
+    TIntfPtr<IDataTransferItem> advances = pit36->FindItem(QStringLiteral("93"));
+    bool odd = false;
+    for (auto _ : state) {
+        advances->SetAsCurr(Currency::FromInt(odd ? 3000 : 4000));
+        odd = !odd;
+        set->Calculate();
+        benchmark::DoNotOptimize(pit36->FindItem(QStringLiteral("302"))->GetAsCurr());
+    }
+}
+BENCHMARK(BM_TransferJointSettlementCalculate)->Unit(benchmark::kMillisecond);
 
 } // namespace bench_transfer_cpp

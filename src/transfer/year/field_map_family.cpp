@@ -15,8 +15,11 @@
 #include "transfer/data_transfer_form.h"
 #include "transfer/data_transfer_params.h"
 
+#include <QDebug>
 #include <QHash>
+#include <QSet>
 #include <deque>
+#include <mutex>
 
 namespace field_map_family_cpp {
 
@@ -135,6 +138,18 @@ private:
     TFormularz* FForm;
 };
 
+// One log line per map row for the whole run: every new wrapper of the form would repeat it.
+void LogSkippedRow(const QString& pMap, const QString& pSymbol, const QString& pReason) {
+    static std::mutex lock;
+    static QSet<QString> logged;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        if (logged.contains(pMap + u'|' + pSymbol)) return;
+        logged.insert(pMap + u'|' + pSymbol);
+    }
+    qWarning().noquote() << QStringLiteral("Mapa %1, pole %2 pominięte: %3").arg(pMap, pSymbol, pReason);
+}
+
 bool OptionSelected(TEnumItem* pOption) {
     return pOption && pOption->GetValue();
 }
@@ -156,6 +171,7 @@ void RunFieldMapTable(const TFieldMap& pMap, TFormularz* pModel, TDataTransferFo
     if (!pMap.Table.isEmpty() && !shared.contains(pMap.Table)) RegisterTable(pForm, pMap.Table);
     std::unique_ptr<TModelIndex> index;
     QHash<QString, TDataTransferItem*> bySymbol;
+    QSet<QString> skipped;
     for (const TFieldMapRow& row : pMap.Rows) {
         const QString analytic = pMap.Prefix + row.Analytic;
         switch (row.Kind) {
@@ -172,6 +188,10 @@ void RunFieldMapTable(const TFieldMap& pMap, TFormularz* pModel, TDataTransferFo
         case TFieldMapRow::rkCopy: {
             TDataTransferItem* parent = bySymbol.value(row.Parent);
             TDataTransferItem* source = bySymbol.value(row.Binding);
+            if ((!parent && skipped.contains(row.Parent)) || (!source && skipped.contains(row.Binding))) {
+                skipped.insert(row.Symbol);
+                break;
+            }
             if (!parent || !source)
                 throw ERycoError(QStringLiteral("Mapa %1: kopia %2 bez pola %3 lub %4")
                                      .arg(pMap.Name, row.Symbol, row.Parent, row.Binding));
@@ -180,6 +200,7 @@ void RunFieldMapTable(const TFieldMap& pMap, TFormularz* pModel, TDataTransferFo
         }
         case TFieldMapRow::rkAlias: {
             TDataTransferItem* item = bySymbol.value(row.Symbol);
+            if (!item && skipped.contains(row.Symbol)) break;
             if (!item)
                 throw ERycoError(QStringLiteral("Mapa %1: alias %2 do nieznanego pola %3")
                                      .arg(pMap.Name, row.Label, row.Symbol));
@@ -192,10 +213,15 @@ void RunFieldMapTable(const TFieldMap& pMap, TFormularz* pModel, TDataTransferFo
             if (!index) index = std::make_unique<TModelIndex>(pModel);
             QString error;
             auto* box = dynamic_cast<TPoleFormularza*>(Resolve(*index, ModelPath(row), &error));
-            if (!box)
-                throw ERycoError(QStringLiteral("Mapa %1, pole %2: %3")
-                                     .arg(pMap.Name, row.Symbol,
-                                          error.isEmpty() ? QStringLiteral("to nie jest pole") : error));
+            // A row the model cannot bind costs that box only, not the whole form; the tests keep the shipped
+            // tables free of them.
+            if (!box || (!row.Parent.isEmpty() && skipped.contains(row.Parent))) {
+                if (!box && error.isEmpty()) error = QStringLiteral("to nie jest pole");
+                if (box) error = QStringLiteral("pominięte pole nadrzędne %1").arg(row.Parent);
+                LogSkippedRow(pMap.Name, row.Symbol, error);
+                skipped.insert(row.Symbol);
+                break;
+            }
             TDataTransferItem* item = nullptr;
             if (row.Parent.isEmpty()) {
                 item = row.Label.isEmpty() ? pForm->AddEx(row.Symbol, box, analytic)

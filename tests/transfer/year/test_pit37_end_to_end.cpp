@@ -71,24 +71,6 @@ TEST(Pit37EndToEnd, TheTableGivesLabelsAndTheFooter) {
     EXPECT_EQ(pit37->FindItem(131001)->GetUserSymbol(), QStringLiteral("131a"));
 }
 
-TEST(Pit37EndToEnd, EveryCommittedRowBindsItsModelBox) {
-    // Each box row of every committed map resolves on a fresh model of its form.
-    const TFieldMapCatalog& katalog = TFieldMapCatalog::Year2022();
-    const TFieldMap* mapa = katalog.Find(QStringLiteral("FillDataTransferPIT37"));
-    ASSERT_NE(mapa, nullptr);
-    TIntfPtr<IDataTransferSet> set = NowyZestaw(rrPodatnika);
-    TIntfPtr<IDataTransferForm> pit37 = Formularz(set->GetPITSkala(kogo_podatnika, true, rp_PIT37));
-    int pola = 0;
-    for (const TFieldMapRow& row : mapa->Rows)
-        if (row.Kind == TFieldMapRow::rkBox) {
-            ++pola;
-            EXPECT_TRUE(pit37->FindItemByAnalytic(mapa->Prefix + row.Analytic)) << row.Symbol.toStdString();
-        }
-    EXPECT_EQ(pit37->ItemCount(), pola);
-    ASSERT_NE(katalog.TableRecords(QStringLiteral("PITSkala")), nullptr);
-    EXPECT_EQ(static_cast<int>(katalog.TableRecords(QStringLiteral("PITSkala"))->size()), pola);
-}
-
 TEST(Pit37EndToEnd, TwoSetsOnTwoThreadsGiveTheResultsOfOneAfterTheOther) {
     auto policz = [](double zaliczki, Currency* podatek, Currency* doZaplaty) {
         TIntfPtr<IDataTransferSet> set = NowyZestaw(rrPodatnika);

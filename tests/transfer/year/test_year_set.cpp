@@ -50,14 +50,17 @@ TEST(YearSet, Pit36AndPit37SwitchInPlace) {
     ASSERT_TRUE(w);
     EXPECT_EQ(w->GetCzyJestem(), jestem_PIT36);
     EXPECT_EQ(w->GetShortCaption(), QStringLiteral("PIT-36"));
-    // The PIT-36 map has not landed: no items; switched to PIT-37 the wrapper registers the PIT-37 boxes.
-    EXPECT_EQ(w->ItemCount(), 0);
+    // The PIT-36 boxes the model holds; switched to PIT-37 the wrapper registers the PIT-37 boxes instead.
+    EXPECT_GT(w->ItemCount(), 0);
+    EXPECT_TRUE(w->FindItem(QStringLiteral("770")));
     TIntfPtr<IDataTransferPITSkala> same = set->GetPITSkala(kogo_podatnika, true, rp_PIT37);
     EXPECT_EQ(same.Get(), w.Get());
     EXPECT_EQ(w->GetCzyJestem(), jestem_PIT37);
     EXPECT_EQ(w->GetShortCaption(), QStringLiteral("PIT-37"));
     const int items = w->ItemCount();
     EXPECT_GT(items, 0);
+    EXPECT_FALSE(w->FindItem(QStringLiteral("770")));
+    EXPECT_TRUE(w->FindItem(QStringLiteral("OPP_Nazwa")));
     set->GetPITSkala(kogo_podatnika, true, rp_PIT37);
     EXPECT_EQ(w->ItemCount(), items);
     // Without creation the kind must match.

@@ -7,6 +7,7 @@
 #include "calc/y2022/formset/kogo_data_bases.h"
 #include "calc/y2022/pit36-37/income_sections.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
 
@@ -69,7 +70,7 @@ TUserMsg ZgKomunikat(TUserMsgWeight pWaga, bool pSprawdzWszystko, const QString&
 
 TError* ZgKomunikatTypowany(TPoleFormularza* pPole, TPITSkala* pZeznanie, const QString& pTekst) {
     const QString w = ZgSlowo(pPole);
-    const QString nr = pPole->NumerPola();
+    const QString nr = SkalaNumerPola(pPole);
     if (DochodyZalacznikiZG(pZeznanie, pPole->GetKogoPole()).isEmpty())
         return new TError(errHigh,
                           ZgKomunikat(TUserMsgWeight::High, false,
@@ -187,7 +188,7 @@ void SprawdzEmerytury(TCzescZagraniczna* pPole, TPITSkala* z) {
                   DochodyKomunikat(TUserMsgWeight::Mid, true,
                                    QStringLiteral("W poz. %s lub %s, lub poz. %s na PIT/ZG nie wpisano kwoty emerytury - "
                                                   "renty zagranicznej albo niepotrzebnie zaznaczono kwadrat w poz. %s.")),
-                  {pPole->NumerPola(), e3 ? e3->NumerPola() : QString(), nrZG, flaga->NumerPola()});
+                  {SkalaNumerPola(pPole), SkalaNumerPola(e3), nrZG, SkalaNumerPola(flaga)});
 }
 
 void SprawdzPITB(TCzescZagraniczna* pPole, TPITSkala* z, bool pPrzychod) {

@@ -2,6 +2,7 @@
 
 #include "calc/framework/money.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 
@@ -67,7 +68,7 @@ void TPITSkala_InneInformacje::DoCalculate() {
                 continue;
             const Currency v = k->GetValue();
             if (v > Currency() && v != Currency::FromDouble(static_cast<double>(RoundToWhole(rtNearest, v.ToDouble()))))
-                numery << k->NumerPola();
+                numery << SkalaNumerPola(k);
         }
         const QString zdanie = ZdanieOPrzypisie11(numery);
         if (!zdanie.isEmpty())

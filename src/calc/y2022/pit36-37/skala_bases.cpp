@@ -1,6 +1,11 @@
 #include "calc/y2022/pit36-37/skala_bases.h"
 
+#include "calc/framework/amount_boxes.h"
+#include "calc/framework/choice_boxes.h"
+#include "calc/framework/field_label_hook.h"
 #include "calc/framework/form_registry.h"
+#include "calc/framework/number_boxes.h"
+#include "calc/framework/text_boxes.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 
@@ -103,4 +108,61 @@ TFormNode* TSkalaListaZalacznikow::DodajZalacznik() {
         return nullptr;
     }
     return AddItem(zal);
+}
+
+namespace skala_bases_cpp {
+
+QString RodzajWartosci(TPoleFormularza* pPole) {
+    if (dynamic_cast<TPFKwotowe*>(pPole)) return QStringLiteral("Kwota");
+    if (dynamic_cast<TPFTekst*>(pPole)) return QStringLiteral("Tekst");
+    if (dynamic_cast<TPFNumeryczne*>(pPole)) return QStringLiteral("Liczba");
+    if (dynamic_cast<TPFData*>(pPole)) return QStringLiteral("Data");
+    if (dynamic_cast<TPFEnum*>(pPole)) return QStringLiteral("Wyliczeniowy");
+    if (dynamic_cast<TPFLogiczne*>(pPole)) return QStringLiteral("Logiczny");
+    return QString();
+}
+
+// "Podatnik." or "Malzonek." by the nearest person group (the return's own person is the taxpayer).
+QString SlowoOsoby(TFormNode* pPole) {
+    for (TFormNode* n = pPole; n; n = n->Parent())
+        if (auto* grupa = dynamic_cast<TFormulKogoData*>(n); grupa && !dynamic_cast<TSkalaParaMalzonkow*>(n))
+            return grupa->PodatnikOnForm() ? QStringLiteral("Podatnik.") : QStringLiteral("Malzonek.");
+    return QString();
+}
+
+QString PrefiksFormy(TPITSkala* pZeznanie) {
+    if (!pZeznanie->CzyPIT36()) return QStringLiteral("PIT37.PIT36PIT37.");
+    return pZeznanie->GetSTypeFormul() ? QStringLiteral("rPIT36S.PIT36.PIT36PIT37.")
+                                       : QStringLiteral("rPIT36.PIT36.PIT36PIT37.");
+}
+
+QString NazwaWezla(const TFormNode* pWezel) {
+    const QString k = pWezel->ClassName();
+    return k.startsWith(u'T') ? k.mid(1) : k;
+}
+
+} // namespace skala_bases_cpp
+
+QString SkalaNumerPola(TPoleFormularza* pPole, const QString& pAnalityka) {
+    using namespace skala_bases_cpp;
+    if (!pPole) return QString();
+    if (TPITSkala* zeznanie = KontekstowyFormularzWezla(pPole)) {
+        const QString prefiks = PrefiksFormy(zeznanie);
+        QStringList analityki;
+        if (!pAnalityka.isEmpty()) {
+            analityki << pAnalityka;
+        } else if (const QString rodzaj = RodzajWartosci(pPole); !rodzaj.isEmpty()) {
+            const QString osoba = SlowoOsoby(pPole);
+            // The box under each of its enclosing boxes, the longest path first.
+            QStringList sciezka = {NazwaWezla(pPole) + u'.' + rodzaj};
+            for (TFormNode* n = pPole->Parent(); dynamic_cast<TPoleFormularza*>(n); n = n->Parent())
+                sciezka.prepend(NazwaWezla(n));
+            for (qsizetype i = 0; i < sciezka.size(); ++i)
+                analityki << osoba + sciezka.mid(i).join(u'.');
+        }
+        for (const QString& a : analityki)
+            if (const QString etykieta = ConvertAnalyticToFieldNumber(prefiks + a); !etykieta.isEmpty())
+                return etykieta;
+    }
+    return pPole->NumerPola();
 }

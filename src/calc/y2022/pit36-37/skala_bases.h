@@ -25,6 +25,12 @@ bool PodatnikOnFormWezla(TFormNode* pNode);
 // The scale-rate return that contains the node.
 TPITSkala* KontekstowyFormularzWezla(const TFormNode* pNode);
 
+// The printed label of a box of the return as the data-transfer view of its form shows it ("437", "53a"),
+// found by the box's analytic through the label hook; pAnalityka is the analytic less the form prefix, or
+// empty to derive it from the box (person word, parent box, the box, value kind). Without an answer of the
+// hook (no view installed, a box no form prints) the framework's own token of the box.
+QString SkalaNumerPola(TPoleFormularza* pPole, const QString& pAnalityka = QString());
+
 // A pair of two per-person children; slot 0 stays empty.
 class TSkalaParaMalzonkow : public TFormulKogoData {
 public:
