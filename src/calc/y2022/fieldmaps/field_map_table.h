@@ -8,10 +8,13 @@
 //   map <routine name>                 starts a map
 //   prefix <analytic prefix>           the prefix the rows leave out
 //   table <table name> <order>         the map's records join that table, maps ordered by <order>
-//   box|Symbol|Label|Analytic|Parent|Binding
+//   box|Symbol|Label|Analytic|Parent|Binding[|0]
 //                                      an item bound to a model box; Parent is the parent row's symbol for a
 //                                      sub-box; Binding, when given, is the model path to use instead of the
-//                                      analytic (for rows whose analytic does not name the model box)
+//                                      analytic (for rows whose analytic does not name the model box; "^."
+//                                      in front starts at the form that owns the model); a
+//                                      trailing "0" gives the row's record field number 0 (a numeric box
+//                                      printed over several positions)
 //   alias|Alias|Symbol                 a further name of the item registered under Symbol
 //   unbound|Symbol|Type|Analytic       an item holding its own value (Type: text)
 //   record|nrPola|Symbol|UserSymbol|Analytic
@@ -30,6 +33,7 @@ struct TFieldMapRow {
     QString Parent;   // rkBox: the parent row's symbol (sub-box), else empty
     QString Binding;  // rkBox: model path when the analytic does not name the model box
     int nrPola = 0;   // rkRecord only
+    bool RecordNumberZero = false; // rkBox: its record carries field number 0
     int Line = 0;     // line in its file, for messages
 };
 
