@@ -107,7 +107,8 @@ TFormNode* OwnerForm(TFormNode* pModel) {
 TFormNode* ResolveInOwner(TFormNode* pModel, const QString& pPath, QString* pError) {
     TFormNode* owner = OwnerForm(pModel);
     if (!owner) {
-        if (pError) *pError = QStringLiteral("formularz nie ma formularza nadrzędnego (ścieżka %1)").arg(pPath);
+        if (pError)
+            *pError = QStringLiteral("formularz nie ma formularza nadrzędnego (ścieżka %1)").arg(pPath);
         return nullptr;
     }
     TModelIndex index(owner);
@@ -143,7 +144,8 @@ bool OptionSelected(TEnumItem* pOption) {
 
 TFormNode* ResolveFieldMapPath(TFormNode* pModel, const QString& pPath, QString* pError) {
     if (!pModel) return nullptr;
-    if (pPath.startsWith(QStringLiteral("^."))) return field_map_family_cpp::ResolveInOwner(pModel, pPath, pError);
+    if (pPath.startsWith(QStringLiteral("^.")))
+        return field_map_family_cpp::ResolveInOwner(pModel, pPath, pError);
     field_map_family_cpp::TModelIndex index(pModel);
     return field_map_family_cpp::Resolve(index, pPath, pError);
 }

@@ -63,7 +63,8 @@ bool ReadFieldMapText(const QString& pText, std::vector<TFieldMap>& pMaps, QStri
         const QStringList f = text.split(u'|');
         TFieldMapRow row;
         row.Line = line;
-        if (f[0] == QStringLiteral("box") && (f.size() == 6 || (f.size() == 7 && f[6] == QStringLiteral("0")))) {
+        if (f[0] == QStringLiteral("box") &&
+            (f.size() == 6 || (f.size() == 7 && f[6] == QStringLiteral("0")))) {
             row.Kind = TFieldMapRow::rkBox;
             row.Symbol = f[1];
             row.Label = f[2];

@@ -28,13 +28,13 @@ struct TFieldMapRow {
     enum TKind { rkBox, rkAlias, rkUnbound, rkRecord };
     TKind Kind = rkBox;
     QString Symbol;
-    QString Label;    // rkBox: printed label; rkAlias: the alias; rkUnbound: data type word
-    QString Analytic; // without the map's prefix
-    QString Parent;   // rkBox: the parent row's symbol (sub-box), else empty
-    QString Binding;  // rkBox: model path when the analytic does not name the model box
-    int nrPola = 0;   // rkRecord only
+    QString Label;                 // rkBox: printed label; rkAlias: the alias; rkUnbound: data type word
+    QString Analytic;              // without the map's prefix
+    QString Parent;                // rkBox: the parent row's symbol (sub-box), else empty
+    QString Binding;               // rkBox: model path when the analytic does not name the model box
+    int nrPola = 0;                // rkRecord only
     bool RecordNumberZero = false; // rkBox: its record carries field number 0
-    int Line = 0;     // line in its file, for messages
+    int Line = 0;                  // line in its file, for messages
 };
 
 // One row of a registration table (the facade's TNrPola_Analytic_Record, without its dependency).
