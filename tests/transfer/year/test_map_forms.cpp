@@ -306,7 +306,9 @@ TEST(MapForms, SampledRowsCarryTheirNumbersLabelsAndAnalytics) {
             EXPECT_EQ(item->GetnrPola(), s.Number);
             EXPECT_EQ(form->FindItem(s.Number), item);
         }
-        if (s.Label) EXPECT_EQ(item->GetUserSymbol(), QString::fromUtf8(s.Label));
+        if (s.Label) {
+            EXPECT_EQ(item->GetUserSymbol(), QString::fromUtf8(s.Label));
+        }
         if (s.Parent) {
             TIntfPtr<IDataTransferItem> parent = item->GetParentItem();
             if (*s.Parent) {
@@ -316,7 +318,9 @@ TEST(MapForms, SampledRowsCarryTheirNumbersLabelsAndAnalytics) {
                 EXPECT_FALSE(parent);
             }
         }
-        if (s.Analytic) EXPECT_EQ(item->GetAnalytic(), QLatin1String(s.Analytic));
+        if (s.Analytic) {
+            EXPECT_EQ(item->GetAnalytic(), QLatin1String(s.Analytic));
+        }
     }
 }
 
@@ -369,8 +373,9 @@ TEST(MapForms, SharedTablesAndTheRecordsWithFieldNumberZero) {
     EXPECT_EQ(zero, 2);
     for (const char* table : {"PIT40A11A", "PIT8C"})
         for (const TFieldMapRecord& r : *katalog.TableRecords(QLatin1String(table)))
-            if (r.AnalyticID.endsWith(QStringLiteral("NazwaOpisPlatnika.Tekst")))
+            if (r.AnalyticID.endsWith(QStringLiteral("NazwaOpisPlatnika.Tekst"))) {
                 EXPECT_EQ(r.nrPola, 0) << table;
+            }
     const std::vector<TFieldMapRecord>* dz = katalog.TableRecords(QStringLiteral("PITDZ"));
     ASSERT_NE(dz, nullptr);
     EXPECT_TRUE((*dz)[0].AnalyticID.startsWith(QStringLiteral("PITDZ.")));
@@ -462,6 +467,34 @@ TEST(MapForms, TwoVersionsOfPit11FilledAndCalculatedThroughTheFacade) {
 } // namespace map_forms_test
 
 namespace map_forms_test {
+
+TEST(MapForms, RepeatedFormsGetTheSameItemsEachOnItsOwnForm) {
+    TIntfPtr<IDataTransferSet> set = NowyZestaw(rrPodatnika);
+    TIntfPtr<IDataTransferForm> cfc1 = F(set->GetPITCFC(kogo_podatnika, 0, true));
+    TIntfPtr<IDataTransferForm> cfc2 = F(set->GetPITCFC(kogo_podatnika, 1, true));
+    ASSERT_TRUE(cfc1 && cfc2);
+    EXPECT_EQ(cfc1->ItemCount(), cfc2->ItemCount());
+    TIntfPtr<IDataTransferItem> a = cfc1->FindItem(QStringLiteral("32_1"));
+    TIntfPtr<IDataTransferItem> b = cfc2->FindItem(QStringLiteral("32_1"));
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->GetAnalytic(), b->GetAnalytic());
+    EXPECT_NE(Box(a), Box(b));
+    // A PIT-R under a PIT-11 and one of the set get the same items.
+    TIntfPtr<IDataTransferForm> pitr = F(set->GetPITR_21(kogo_podatnika, 0, true));
+    TIntfPtr<IDataTransferForm> podPit11 =
+        F(set->GetPIT11_29(kogo_podatnika, 0, true)->GetDataTransferPITR(0, true));
+    ASSERT_TRUE(pitr && podPit11);
+    EXPECT_EQ(pitr->ItemCount(), podPit11->ItemCount());
+    EXPECT_EQ(podPit11->FindItem(60)->GetAnalytic(), pitr->FindItem(60)->GetAnalytic());
+    // Two separate model boxes of ZAP-3 in one option group.
+    TIntfPtr<IDataTransferForm> zap3 = F(set->GetZAP3(kogo_podatnika, true));
+    TIntfPtr<IDataTransferItem> p1 = zap3->FindItem(QStringLiteral("159_1"));
+    TIntfPtr<IDataTransferItem> p2 = zap3->FindItem(QStringLiteral("159_2"));
+    ASSERT_TRUE(p1 && p2);
+    EXPECT_EQ(p1->GetParentItem(), p2->GetParentItem());
+    EXPECT_NE(Box(p1), Box(p2));
+}
 
 TEST(MapForms, RemarksNameThePrintedBoxNumbersFromTheRegistry) {
     TIntfPtr<IDataTransferSet> set = NowyZestaw(rrPodatnika);
