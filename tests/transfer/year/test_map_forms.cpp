@@ -1,7 +1,11 @@
 // The field maps of the stand-alone returns, the information forms, the statements and their annexes: the
 // committed tables against their counts, every row bound on a real model, and sampled rows per form.
 
+#include "calc/framework/amount_boxes.h"
+#include "calc/framework/choice_boxes.h"
 #include "calc/framework/field_label_hook.h"
+#include "calc/framework/number_boxes.h"
+#include "calc/framework/text_boxes.h"
 #include "calc/y2022/capital-foreign/pit38.h"
 #include "calc/y2022/capital-foreign/pit39.h"
 #include "calc/y2022/capital-foreign/pitwzr.h"
@@ -30,6 +34,20 @@ TFormularz* Model(const TIntfPtr<IDataTransferForm>& p) {
 TPoleFormularza* Box(const TIntfPtr<IDataTransferItem>& p) {
     auto* item = p ? dynamic_cast<TDataTransferItem*>(p.Get()) : nullptr;
     return item ? item->PFBox() : nullptr;
+}
+
+// The value kind that ends an analytic agrees with the class of the bound box.
+bool KindAgrees(const QString& pAnalytic, TPoleFormularza* pBox) {
+    const QString kind = pAnalytic.section(u'.', -1);
+    if (kind == QStringLiteral("Kwota")) return dynamic_cast<TPFKwotowe*>(pBox);
+    if (kind == QStringLiteral("Tekst")) return dynamic_cast<TPFTekst*>(pBox);
+    if (kind == QStringLiteral("Logiczny")) return dynamic_cast<TPFLogiczne*>(pBox);
+    if (kind == QStringLiteral("Wyliczeniowy")) return dynamic_cast<TPFEnum*>(pBox);
+    if (kind == QStringLiteral("Liczba") || kind == QStringLiteral("Rok"))
+        return dynamic_cast<TPFNumeryczne*>(pBox);
+    if (kind == QStringLiteral("Data")) return dynamic_cast<TPFData*>(pBox);
+    if (kind == QStringLiteral("Procent")) return dynamic_cast<TPFDouble*>(pBox);
+    return false;
 }
 
 using TGetter = std::function<TIntfPtr<IDataTransferForm>(IDataTransferSet*)>;
@@ -183,6 +201,13 @@ TEST(MapForms, EveryRowBindsItsOwnModelBoxThroughTheFacade) {
             ASSERT_NE(box, nullptr) << row.Symbol.toStdString();
             EXPECT_FALSE(bound.contains(box)) << row.Symbol.toStdString();
             bound.insert(box);
+            // The one stated exception: a fractional box whose analytic ends in "Kwota".
+            const bool exception =
+                map->Name == QStringLiteral("FillDataTransferPITCFI") && row.Symbol == u"26";
+            EXPECT_EQ(KindAgrees(row.Analytic, box), !exception) << row.Symbol.toStdString();
+            if (exception) {
+                EXPECT_TRUE(dynamic_cast<TPFDouble*>(box));
+            }
         }
     }
 }
