@@ -6,6 +6,8 @@
 //                                  and the PIT-36 rows (a new set each time, as for PIT-37).
 //   BM_TransferJointSettlementCalculate: a joint PIT-36 with PIT/B, PIT/ZG, PIT/O and 20 PIT-11, one amount
 //                                        changed and the whole set calculated (PIT-11 filled on their models).
+//   BM_TransferJointWith20PIT11: a joint settlement whose 20 PIT-11 (ten per spouse, both versions) are made,
+//                                mapped and written through their wrappers, then calculated.
 
 #include "calc/y2022/info-pit36l/pit11.h"
 #include "transfer/data_transfer_form.h"
@@ -82,5 +84,25 @@ void BM_TransferJointSettlementCalculate(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TransferJointSettlementCalculate)->Unit(benchmark::kMillisecond);
+
+void BM_TransferJointWith20PIT11(benchmark::State& state) {
+    for (auto _ : state) {
+        IDataTransferSet* raw = nullptr;
+        CreateDataTransferSet(&raw, rrMalzonkowRazem);
+        TIntfPtr<IDataTransferSet> set = TIntfPtr<IDataTransferSet>::Adopt(raw);
+        set->GetPITSkala(kogo_podatnika, true, rp_PIT37);
+        for (TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka})
+            for (int i = 0; i < 10; ++i) {
+                TIntfPtr<IDataTransferPIT11> pit11 =
+                    i % 2 ? set->GetPIT11_28(kogo, i / 2, true) : set->GetPIT11_29(kogo, i / 2, true);
+                pit11->FindItem(29001)->SetAsCurr(Currency::FromInt(6000 + 100 * i));
+                pit11->FindItem(30001)->SetAsCurr(Currency::FromInt(250));
+                pit11->FindItem(33)->SetAsCurr(Currency::FromInt(300));
+            }
+        set->Calculate();
+        benchmark::DoNotOptimize(set.Get());
+    }
+}
+BENCHMARK(BM_TransferJointWith20PIT11)->Unit(benchmark::kMillisecond);
 
 } // namespace bench_transfer_cpp

@@ -100,6 +100,24 @@ TFormNode* Resolve(const TModelIndex& pIndex, const QString& pPath, QString* pEr
     return current;
 }
 
+// A path starting "^." names a box of the form that owns the model (an annex writing its owner's footer).
+TFormNode* OwnerForm(TFormNode* pModel) {
+    for (TFormNode* n = pModel ? pModel->Parent() : nullptr; n; n = n->Parent())
+        if (dynamic_cast<TFormularz*>(n)) return n;
+    return nullptr;
+}
+
+TFormNode* ResolveInOwner(TFormNode* pModel, const QString& pPath, QString* pError) {
+    TFormNode* owner = OwnerForm(pModel);
+    if (!owner) {
+        if (pError)
+            *pError = QStringLiteral("formularz nie ma formularza nadrzędnego (ścieżka %1)").arg(pPath);
+        return nullptr;
+    }
+    TModelIndex index(owner);
+    return Resolve(index, pPath.mid(2), pError);
+}
+
 // The model path of a box row: its binding, else its analytic less the value kind.
 QString ModelPath(const TFieldMapRow& pRow) {
     if (!pRow.Binding.isEmpty()) return pRow.Binding;
@@ -158,6 +176,8 @@ bool OptionSelected(TEnumItem* pOption) {
 
 TFormNode* ResolveFieldMapPath(TFormNode* pModel, const QString& pPath, QString* pError) {
     if (!pModel) return nullptr;
+    if (pPath.startsWith(QStringLiteral("^.")))
+        return field_map_family_cpp::ResolveInOwner(pModel, pPath, pError);
     field_map_family_cpp::TModelIndex index(pModel);
     return field_map_family_cpp::Resolve(index, pPath, pError);
 }
@@ -212,7 +232,10 @@ void RunFieldMapTable(const TFieldMap& pMap, TFormularz* pModel, TDataTransferFo
             if (!pModel) return;
             if (!index) index = std::make_unique<TModelIndex>(pModel);
             QString error;
-            auto* box = dynamic_cast<TPoleFormularza*>(Resolve(*index, ModelPath(row), &error));
+            const QString path = ModelPath(row);
+            auto* box = dynamic_cast<TPoleFormularza*>(path.startsWith(QStringLiteral("^."))
+                                                           ? ResolveInOwner(pModel, path, &error)
+                                                           : Resolve(*index, path, &error));
             // A row the model cannot bind costs that box only, not the whole form; the tests keep the shipped
             // tables free of them.
             if (!box || (!row.Parent.isEmpty() && skipped.contains(row.Parent))) {

@@ -3,6 +3,7 @@
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/box_sums.h"
 #include "calc/framework/choice_boxes.h"
+#include "calc/framework/field_label_hook.h"
 #include "calc/framework/form_registry.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/identifier_checks.h"
@@ -671,8 +672,12 @@ public:
 };
 
 namespace pit38_cpp {
+// The printed number comes from the registry of the data-transfer view; without it, the box's own number.
 QString UwagaPrzypisu5(TPFKwotowe* p47) {
-    return QStringLiteral("Kwotę w poz. %1 obliczono z zastosowaniem przypisu 5).").arg(p47->NumerPola());
+    QString nr =
+        ConvertAnalyticToFieldNumber(QStringLiteral("PIT38.PIT38_RoznicaPomZryczPodAPodZaplZaGranica.Kwota"));
+    if (nr.isEmpty()) nr = p47->NumerPola();
+    return QStringLiteral("Kwotę w poz. %1 obliczono z zastosowaniem przypisu 5).").arg(nr);
 }
 } // namespace pit38_cpp
 

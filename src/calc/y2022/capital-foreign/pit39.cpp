@@ -1,6 +1,7 @@
 #include "calc/y2022/capital-foreign/pit39.h"
 
 #include "calc/framework/amount_boxes.h"
+#include "calc/framework/field_label_hook.h"
 #include "calc/framework/form_registry.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/money.h"
@@ -511,9 +512,12 @@ public:
         TPIT39* f = Forma39(this);
         if (!f || InCheckPass() || GetCalcLock() || ShortLock()) return;
         TPFKwotowe* p33 = f->RoznicaPomZryczPodAPodZaplZaGranica;
+        // The printed number from the registry of the data-transfer view; without it, the box's own number.
+        QString nr = ConvertAnalyticToFieldNumber(
+            QStringLiteral("PIT39.PIT39_RoznicaPomZryczPodAPodZaplZaGranica.Kwota"));
+        if (nr.isEmpty()) nr = p33->NumerPola();
         UPIT38::UtrzymajUwage(
-            this, p33,
-            QStringLiteral("Kwotę w poz. %1 obliczono z zastosowaniem przypisu 4).").arg(p33->NumerPola()));
+            this, p33, QStringLiteral("Kwotę w poz. %1 obliczono z zastosowaniem przypisu 4).").arg(nr));
         FAddErrorValueNotEqual = false;
     }
 };

@@ -64,13 +64,15 @@ bool ReadFieldMapText(const QString& pText, std::vector<TFieldMap>& pMaps, QStri
         const QStringList f = text.split(u'|');
         TFieldMapRow row;
         row.Line = line;
-        if (f[0] == QStringLiteral("box") && f.size() == 6) {
+        if (f[0] == QStringLiteral("box") &&
+            (f.size() == 6 || (f.size() == 7 && f[6] == QStringLiteral("0")))) {
             row.Kind = TFieldMapRow::rkBox;
             row.Symbol = f[1];
             row.Label = f[2];
             row.Analytic = f[3];
             row.Parent = f[4];
             row.Binding = f[5];
+            row.RecordNumberZero = f.size() == 7;
         } else if (f[0] == QStringLiteral("copy") && f.size() == 5) {
             row.Kind = TFieldMapRow::rkCopy;
             row.Symbol = f[1];
@@ -134,7 +136,7 @@ bool FieldMapRecordOfRow(const TFieldMap& pMap, const TFieldMapRow& pRow, TField
     if (pRow.Kind != TFieldMapRow::rkBox) return false;
     int number = 0;
     if (FieldMapNumericSymbol(pRow.Symbol, &number)) {
-        pRecord.nrPola = number;
+        pRecord.nrPola = pRow.RecordNumberZero ? 0 : number;
         pRecord.UserSymbol = pRow.Label;
     } else if (pRow.Parent.isEmpty()) {
         pRecord.Symbol = pRow.Symbol;

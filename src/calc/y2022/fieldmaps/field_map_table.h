@@ -11,10 +11,13 @@
 //                                      the map's records join that table, maps ordered by <order>; with
 //                                      "listed" only its record lines give records (a table whose order
 //                                      differs from the registration order)
-//   box|Symbol|Label|Analytic|Parent|Binding
+//   box|Symbol|Label|Analytic|Parent|Binding[|0]
 //                                      an item bound to a model box; Parent is the parent row's symbol for a
 //                                      sub-box; Binding, when given, is the model path to use instead of the
-//                                      analytic (for rows whose analytic does not name the model box)
+//                                      analytic (for rows whose analytic does not name the model box; "^."
+//                                      in front starts at the form that owns the model); a
+//                                      trailing "0" gives the row's record field number 0 (a numeric box
+//                                      printed over several positions)
 //   copy|Symbol|Analytic|Parent|Source a second item on the model box of the row Source, registered under the
 //                                      row Parent and marked as a duplicate of the Source item
 //   alias|Alias|Symbol                 a further name of the item registered under Symbol
@@ -30,12 +33,13 @@ struct TFieldMapRow {
     enum TKind { rkBox, rkAlias, rkUnbound, rkRecord, rkCopy };
     TKind Kind = rkBox;
     QString Symbol;
-    QString Label;    // rkBox: printed label; rkAlias: the alias; rkUnbound: data type word
-    QString Analytic; // without the map's prefix
-    QString Parent;   // rkBox: the parent row's symbol (sub-box), else empty; rkCopy: the row it goes under
-    QString Binding;  // rkBox: model path when the analytic does not name the model box; rkCopy: the source row
-    int nrPola = 0;   // rkRecord only
-    int Line = 0;     // line in its file, for messages
+    QString Label;                 // rkBox: printed label; rkAlias: the alias; rkUnbound: data type word
+    QString Analytic;              // without the map's prefix
+    QString Parent;                // rkBox: the parent row's symbol (sub-box), else empty; rkCopy: the row it goes under
+    QString Binding;               // rkBox: model path when the analytic does not name the model box; rkCopy: the source row
+    int nrPola = 0;                // rkRecord only
+    bool RecordNumberZero = false; // rkBox: its record carries field number 0
+    int Line = 0;                  // line in its file, for messages
 };
 
 // One row of a registration table (the facade's TNrPola_Analytic_Record, without its dependency).

@@ -2,6 +2,7 @@
 // limit of 50 % costs) and the data tests of the person's information forms.
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/choice_boxes.h"
+#include "calc/framework/field_label_hook.h"
 #include "calc/framework/money.h"
 #include "calc/y2022/formset/cross_form_checks.h"
 #include "calc/y2022/formset/form_set.h"
@@ -740,12 +741,18 @@ void TCalcPodatnik::SprawdzWierszePrzychodowZwolnionych() {
     QList<TFormNode*> pit11;
     if (!PIT11Exists(&pit11, QStringLiteral("29")))
         PIT11Exists(&pit11);
-    auto numer = [&pit11](const char* pKlasa) {
+    // The printed numbers come from the registry of the data-transfer view; without it, the boxes' own.
+    auto numer = [&pit11](const char* pKlasa, const char* pAnalityka) {
+        QString nr = ConvertAnalyticToFieldNumber(QString::fromLatin1(pAnalityka));
+        if (!nr.isEmpty()) return nr;
         auto* b = dynamic_cast<TPoleFormularza*>(Wezel(pit11.value(0), nullptr, pKlasa));
         return b ? b->NumerPola() : QString();
     };
-    const QString n148 = numer("TPIT11_WierszWTymPrzychodSP_50ProcArt21Ust1Pkt148");
-    const QString n152 = numer("TPIT11_WierszWTymPrzychodSP_50ProcArt21Ust1Pkt152Pkt153Pkt154");
+    const QString n148 = numer("TPIT11_WierszWTymPrzychodSP_50ProcArt21Ust1Pkt148",
+                               "PIT11wer29.PIT11.PIT11_WierszWTymPrzychodSP_50ProcArt21Ust1Pkt148.Wyliczeniowy");
+    const QString n152 =
+        numer("TPIT11_WierszWTymPrzychodSP_50ProcArt21Ust1Pkt152Pkt153Pkt154",
+              "PIT11wer29.PIT11.PIT11_WierszWTymPrzychodSP_50ProcArt21Ust1Pkt152Pkt153Pkt154.Wyliczeniowy");
     const QString osoba = FKogoDane == kdPod ? QStringLiteral("podatnika") : QStringLiteral("małżonka");
     z->AddErr(errMid,
               Tekst(QStringLiteral(
