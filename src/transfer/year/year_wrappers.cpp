@@ -455,7 +455,12 @@ TIntfPtr<IDataTransferForm> TDataTransferPITForm::GetPIT(TRyco_2022 Kind, int In
 
 TIntfPtr<IDataTransferForm> TDataTransferPITForm::GetPIT(TRyco_2022 Kind, TKogoDanePIT Kogo, int Index,
                                                          bool CreateNew) {
-    if (!RoutesWithKogo(Kind)) return GetPIT(Kind, Index, CreateNew, urpUspDefault);
+    if (!RoutesWithKogo(Kind)) {
+        // Only an owner of person-bound lists (the PIT-36/37) passes the other kinds on without person.
+        const bool perPerson = std::any_of(FAnnexes.begin(), FAnnexes.end(),
+                                           [](const TAnnexList& pList) { return pList.PerPerson; });
+        return perPerson ? GetPIT(Kind, Index, CreateNew, urpUspDefault) : nullptr;
+    }
     TDataTransferForm_* annex = GetAnnex(Kind, Kogo, Index, CreateNew);
     return annex ? static_cast<IDataTransferForm*>(annex) : nullptr;
 }
