@@ -9,6 +9,8 @@
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/owner_account.h"
 #include "calc/y2022/formset/pit_global_settings.h"
+#include "calc/y2022/pit28/pit28.h"
+#include "calc/y2022/pit28/pit28_boxes.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "transfer/data_transfer_item.h"
@@ -495,6 +497,10 @@ TDataTransferPITSkala* TDataTransferSet::PITSkala(TKogoDanePIT Kogo) const {
     return dynamic_cast<TDataTransferPITSkala*>(FPITSkala.Items[data_transfer_set_cpp::Person(Kogo)]);
 }
 
+TDataTransferPIT28* TDataTransferSet::PIT28Form(TKogoDanePIT Kogo) const {
+    return dynamic_cast<TDataTransferPIT28*>(FPIT28.Items[data_transfer_set_cpp::Person(Kogo)]);
+}
+
 TDataTransferForm_* TDataTransferSet::GetSingle(TSingle& pStore, TKogoDanePIT pKogo, bool pCreateNew,
                                                 const QString& pClass, const TMaker& pMake,
                                                 const std::function<void(TFormularz*)>& pBeforeInit,
@@ -654,10 +660,6 @@ RYCO_SET_SINGLE(GetPIT38, IDataTransferPIT38, FPIT38, "TPIT38", TDataTransferPIT
                 "FillDataTransferPIT38")
 RYCO_SET_SINGLE(GetPIT39, IDataTransferPIT39, FPIT39, "TPIT39", TDataTransferPIT39, "",
                 "FillDataTransferPIT39")
-RYCO_SET_SINGLE(GetPIT28, IDataTransferPIT28, FPIT28, "TPIT28", TDataTransferPIT28, "TPIT28",
-                "FillDataTransferPIT28OrS")
-RYCO_SET_SINGLE(GetPIT28S, IDataTransferPIT28, FPIT28S, "TPIT28", TDataTransferPIT28S, "TPIT28S",
-                "FillDataTransferPIT28OrS")
 RYCO_SET_SINGLE(GetPIT16A, IDataTransferPIT16A, FPIT16A, "TPIT16A", TDataTransferPIT16A, "",
                 "FillDataTransferPIT16A")
 RYCO_SET_SINGLE(GetZAP3, IDataTransferZAP3, FZAP3, "TZAP3", TDataTransferZAP3, "", "FillDataTransferZAP3")
@@ -667,6 +669,31 @@ RYCO_SET_SINGLE(GetPITCSR, IDataTransferPITCSR, FPITCSR, "TPITCSR", TDataTransfe
 RYCO_SET_SINGLE(GetPITRB, IDataTransferPITRB, FPITRB, "TPITRB", TDataTransferPITRB, "",
                 "FillDataTransferPITRB")
 #undef RYCO_SET_SINGLE
+
+namespace data_transfer_set_cpp {
+// The variant of the PIT-28 model, chosen before its map runs.
+std::function<void(TFormularz*)> PIT28Variant(bool pS) {
+    return [pS](TFormularz* pModel) {
+        auto* pit28 = dynamic_cast<Ex2022::uPIT28::TPIT28*>(pModel);
+        if (!pit28 || !pit28->CzymJestem) return;
+        if (TEnumItem* option = pS ? pit28->CzymJestem->PIT28S : pit28->CzymJestem->PIT28) option->SetValue(true);
+    };
+}
+} // namespace data_transfer_set_cpp
+
+TIntfPtr<IDataTransferPIT28> TDataTransferSet::GetPIT28(TKogoDanePIT Kogo, bool CreateNew) {
+    using namespace data_transfer_set_cpp;
+    return As<IDataTransferPIT28>(GetSingle(FPIT28, Kogo, CreateNew, QStringLiteral("TPIT28"),
+                                            Maker<TDataTransferPIT28>(), nullptr, PIT28Variant(false),
+                                            QStringLiteral("FillDataTransferPIT28OrS")));
+}
+
+TIntfPtr<IDataTransferPIT28> TDataTransferSet::GetPIT28S(TKogoDanePIT Kogo, bool CreateNew) {
+    using namespace data_transfer_set_cpp;
+    return As<IDataTransferPIT28>(GetSingle(FPIT28S, Kogo, CreateNew, QStringLiteral("TPIT28"),
+                                            Maker<TDataTransferPIT28S>(), nullptr, PIT28Variant(true),
+                                            QStringLiteral("FillDataTransferPIT28OrS")));
+}
 
 TIntfPtr<IDataTransferPITDZ> TDataTransferSet::GetPITDZ(TKogoDanePIT Kogo, bool CreateNew) {
     using namespace data_transfer_set_cpp;

@@ -204,6 +204,8 @@ public:
 
     // The PIT-36/37 wrapper of the person (none when there is none).
     TDataTransferPITSkala* PITSkala(TKogoDanePIT Kogo) const;
+    // The PIT-28 wrapper of the person (not the PIT-28S one; none when there is none).
+    TDataTransferPIT28* PIT28Form(TKogoDanePIT Kogo) const;
 
 private:
     // One wrapper per person, or a list per person, of one getter.

@@ -4,6 +4,7 @@
 #include "calc/y2022/annexes/annexes_registration.h"
 #include "calc/y2022/capital-foreign/capital_foreign_registration.h"
 #include "calc/y2022/info-pit36l/info_registration.h"
+#include "calc/y2022/pit28/pit28.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pito/pito_registration.h"
 #include "calc/y2022/taxpayers/taxpayers_registration.h"
@@ -20,6 +21,7 @@ void RejestrujKlasyRoku2022() {
         RejestrujKlasyZalacznikow();
         RejestrujKlasyKapitalZagr();
         RejestrujKlasyInfoPIT36L();
+        RejestrujKlasyPIT28();
         SetAnalyticToFieldNumberHook(&RegistryAnalyticToLabel);
     });
 }

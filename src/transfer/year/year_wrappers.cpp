@@ -2,11 +2,18 @@
 
 #include "calc/framework/choice_boxes.h"
 #include "calc/framework/form_bases.h"
+#include "calc/y2022/annexes/pit2k.h"
+#include "calc/y2022/annexes/pitd.h"
 #include "calc/y2022/annexes/uspw.h"
+#include "calc/y2022/capital-foreign/pitwzr.h"
+#include "calc/y2022/formset/shared_annex_lists.h"
+#include "calc/y2022/pit28/pit28.h"
+#include "calc/y2022/pit28/pit28_boxes.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
+#include "calc/y2022/pito/pito_list.h"
 #include "transfer/year/data_transfer_set.h"
 #include "transfer/year/field_map_family.h"
 #include "transfer/year/symbol_registry.h"
@@ -448,7 +455,12 @@ TIntfPtr<IDataTransferForm> TDataTransferPITForm::GetPIT(TRyco_2022 Kind, int In
 
 TIntfPtr<IDataTransferForm> TDataTransferPITForm::GetPIT(TRyco_2022 Kind, TKogoDanePIT Kogo, int Index,
                                                          bool CreateNew) {
-    if (!RoutesWithKogo(Kind)) return GetPIT(Kind, Index, CreateNew, urpUspDefault);
+    if (!RoutesWithKogo(Kind)) {
+        // Only an owner of person-bound lists (the PIT-36/37) passes the other kinds on without person.
+        const bool perPerson = std::any_of(FAnnexes.begin(), FAnnexes.end(),
+                                           [](const TAnnexList& pList) { return pList.PerPerson; });
+        return perPerson ? GetPIT(Kind, Index, CreateNew, urpUspDefault) : nullptr;
+    }
     TDataTransferForm_* annex = GetAnnex(Kind, Kogo, Index, CreateNew);
     return annex ? static_cast<IDataTransferForm*>(annex) : nullptr;
 }
@@ -573,16 +585,135 @@ bool TDataTransferPIT36LS::IPIT(TRyco_2022& Kind) {
     return true;
 }
 
+// ---------------------------------------------------------------- PIT-28
+
+namespace year_wrappers_cpp {
+using Ex2022::uPIT28::TPIT28;
+
+// A list of the PIT-28 model (none without model).
+template <class TLista>
+std::function<TFormulDataList*(TKogoDane)> PIT28List(TDataTransferForm_* pOwner, TLista* TPIT28::*pField) {
+    return [pOwner, pField](TKogoDane) -> TFormulDataList* {
+        auto* pit28 = dynamic_cast<TPIT28*>(pOwner->Form());
+        return pit28 ? dynamic_cast<TFormulDataList*>(pit28->*pField) : nullptr;
+    };
+}
+
+// A return's PIT/2K list, then its PIT/D list, leave the return (rule of one PIT/D with its PIT/2K).
+void DropPITDWithPIT2K(TDataTransferForm_* pOwner) {
+    pOwner->DropAnnexList(PIT2K);
+    pOwner->DropAnnexList(PITD);
+}
+
+// The list of the kind of the taxpayer's PIT-28 when it holds some, else of the spouse's.
+void DropPIT28List(TDataTransferSet* pSet, TRyco_2022 pKind) {
+    for (TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka})
+        if (TDataTransferPIT28* pit28 = pSet->PIT28Form(kogo); pit28 && pit28->AnnexCount(pKind) > 0) {
+            pit28->DropAnnexList(pKind);
+            return;
+        }
+}
+} // namespace year_wrappers_cpp
+
+TDataTransferPIT28::TDataTransferPIT28(UDataTransferImpl::TMainInterfacedObject* AParent, int AIndex,
+                                       TFormularz* AFormularz)
+    : TYearWrapper(AParent, AIndex, AFormularz) {
+    using namespace year_wrappers_cpp;
+    // In this order: clearing goes last list first, so a PIT/2K leaves before its PIT/D.
+    AddAnnexList(PITO, false, true, PIT28List(this, &TPIT28::PIT28_RycoO), Maker<TDataTransferPITO>(),
+                 QStringLiteral("FillDataTransferPITO"));
+    AddAnnexList(PITD, false, false, PIT28List(this, &TPIT28::PIT28_RycoD), Maker<TDataTransferPITD>(),
+                 QStringLiteral("FillDataTransferPITD"));
+    AddAnnexList(PIT2K, false, false, PIT28List(this, &TPIT28::PIT28_Ryco2K), Maker<TDataTransferPIT2K>(),
+                 QStringLiteral("FillDataTransferPIT2K"));
+    AddAnnexList(PIT28B, false, true, PIT28List(this, &TPIT28::PIT28_Ryco28B), Maker<TDataTransferPIT28B>(),
+                 QStringLiteral("FillDataTransferPIT28B"));
+    AddAnnexList(PITWZR, false, false, PIT28List(this, &TPIT28::PITWZRy), Maker<TDataTransferPITWZR>(),
+                 QStringLiteral("FillDataTransferPITWZR"));
+    AddAnnexList(ORDZU, false, false, PIT28List(this, &TPIT28::ORDZUy), Maker<TDataTransferORDZU>(),
+                 QStringLiteral("FillDataTransferORDZU"));
+    AddAnnexList(USPW1, false, false, PIT28List(this, &TPIT28::USPWy), Maker<TDataTransferUSPW>(),
+                 QStringLiteral("FillDataTransferUSPW"));
+    AddAnnexList(UPO, false, false, nullptr, Maker<TDataTransferUPOA>(), QStringLiteral("FillDataTransferUPOA"));
+}
+
 TDataTransferPIT28_CzymJestem TDataTransferPIT28::GetCzymJestem() {
-    return year_wrappers_cpp::Selected(year_wrappers_cpp::Option(Form(), QStringLiteral("TPIT28S")))
-               ? cjPIT28_PIT28S
-               : cjPIT28_PIT28;
+    auto* pit28 = dynamic_cast<Ex2022::uPIT28::TPIT28*>(Form());
+    return pit28 && pit28->CzymJestem && year_wrappers_cpp::Selected(pit28->CzymJestem->PIT28S) ? cjPIT28_PIT28S
+                                                                                                 : cjPIT28_PIT28;
 }
 
 void TDataTransferPIT28::SetCzymJestem(TDataTransferPIT28_CzymJestem Value) {
-    TEnumItem* option = year_wrappers_cpp::Option(Form(), Value == cjPIT28_PIT28S ? QStringLiteral("TPIT28S")
-                                                                                  : QStringLiteral("TPIT28"));
-    if (option) option->Check();
+    auto* pit28 = dynamic_cast<Ex2022::uPIT28::TPIT28*>(Form());
+    if (!pit28 || !pit28->CzymJestem) return;
+    TEnumItem* option = Value == cjPIT28_PIT28S ? pit28->CzymJestem->PIT28S : pit28->CzymJestem->PIT28;
+    if (option) option->SetValue(true);
+}
+
+bool TDataTransferPIT28::RoutesWithoutKogo(TRyco_2022 Kind) const {
+    switch (Kind) {
+    case PITO:
+    case PITD:
+    case PIT2K:
+    case PIT28B:
+    case PITWZR:
+        return true;
+    default:
+        return TDataTransferPITForm::RoutesWithoutKogo(Kind);
+    }
+}
+
+TDataTransferPIT28* TDataTransferPIT28::OtherPIT28() const {
+    TDataTransferSet* set = YearSet();
+    TFormularz* model = Form();
+    if (!set || !model) return nullptr;
+    TDataTransferPIT28* other = nullptr;
+    switch (model->GetKogoForm()) {
+    case kdMal:
+        other = set->PIT28Form(kogo_podatnika);
+        break;
+    case kdPod:
+        other = set->PIT28Form(kogo_malzonka);
+        break;
+    default:
+        break;
+    }
+    return other != this ? other : nullptr;
+}
+
+void TDataTransferPIT28::BeforeNewAnnex(TRyco_2022 Kind, int Person) {
+    using namespace year_wrappers_cpp;
+    if (Kind != PITD && Kind != PIT2K) return;
+    TDataTransferSet* set = YearSet();
+    if (!set) return;
+    TDataTransferPITSkala* pod = set->PITSkala(kogo_podatnika);
+    TDataTransferPITSkala* mal = set->PITSkala(kogo_malzonka);
+    TDataTransferPIT28* other = OtherPIT28();
+    if (Kind == PITD) {
+        // The first return that holds a PIT/D gives it up with its PIT/2K.
+        if (pod && pod->PITDCount() > 0)
+            DropPITDWithPIT2K(pod);
+        else if (mal && mal->PITDCount() > 0)
+            DropPITDWithPIT2K(mal);
+        else if (other && other->PITDCount() > 0)
+            DropPITDWithPIT2K(other);
+        return;
+    }
+    if (pod && pod->PIT2KCount() > 0)
+        pod->DropAnnexList(PIT2K);
+    else if (mal && mal->PIT2KCount() > 0)
+        mal->DropAnnexList(PIT2K);
+    else if (other && other->PIT2KCount() > 0)
+        other->DropAnnexList(PIT2K);
+    // A PIT/2K belongs to the PIT/D of its own return.
+    GetAnnex(PITD, kogo_podatnika, 0, true);
+}
+
+void TDataTransferPIT28::AfterNewAnnex(TAnnexList& List, TDataTransferForm_* Annex, TKogoDane) {
+    if (List.Kind != PIT2K) return;
+    if (auto* pit2k = dynamic_cast<TDataTransferPIT2K*>(Annex))
+        if (auto* pitd = dynamic_cast<TDataTransferPITD*>(GetAnnex(PITD, kogo_podatnika, 0, false)))
+            pit2k->FPITD_DoTegoPIT2K = static_cast<IDataTransferPITD*>(pitd);
 }
 
 bool TDataTransferPIT28S::IPIT(TRyco_2022& Kind) {
@@ -723,11 +854,14 @@ namespace year_wrappers_cpp {
 // Kept apart from the virtual without person: the PIT/D and PIT/2K steps of the return.
 void PITSkalaBeforeNew(TDataTransferPITSkala* pOwner, TRyco_2022 pKind, int pPerson) {
     if (pKind == PITD) {
-        if (TDataTransferPITSkala* other = pOwner->OtherPITSkala(); other && other->PITDCount() > 0) {
-            other->DropAnnexList(PIT2K);
-            other->DropAnnexList(PITD);
+        if (TDataTransferSet* set = pOwner->YearSet()) {
+            DropPIT28List(set, PIT2K);
+            DropPIT28List(set, PITD);
         }
+        if (TDataTransferPITSkala* other = pOwner->OtherPITSkala(); other && other->PITDCount() > 0)
+            DropPITDWithPIT2K(other);
     } else if (pKind == PIT2K) {
+        if (TDataTransferSet* set = pOwner->YearSet()) DropPIT28List(set, PIT2K);
         if (TDataTransferPITSkala* other = pOwner->OtherPITSkala(); other && other->PIT2KCount() > 0)
             other->DropAnnexList(PIT2K);
         pOwner->GetAnnex(PITD, kogo_podatnika, 0, true);

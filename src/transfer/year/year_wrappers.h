@@ -981,9 +981,11 @@ public:
     bool IPIT(TRyco_2022& Kind) override;
 };
 
-class TDataTransferPIT28 : public TYearWrapper<TDataTransferCommonOwner, IDataTransferPIT28> {
+// The lump-sum return PIT-28 over its model TPIT28; its PIT/D and PIT/2K take part in the settlement's
+// one-PIT/D-with-its-PIT/2K rule together with the PIT-36/37 returns.
+class TDataTransferPIT28 : public TYearWrapper<TDataTransferPITForm, IDataTransferPIT28> {
 public:
-    using TYearWrapper::TYearWrapper;
+    TDataTransferPIT28(UDataTransferImpl::TMainInterfacedObject* AParent, int AIndex, TFormularz* AFormularz);
     TIntfPtr<IDataTransferPIT28B> GetDataTransferPIT28B(int Index, bool CreateNew) override {
         return AnnexAs<IDataTransferPIT28B>(PIT28B, Index, CreateNew);
     }
@@ -1019,6 +1021,15 @@ public:
     int USPWCount() override { return AnnexCount(USPW1); }
     TDataTransferPIT28_CzymJestem GetCzymJestem() override;
     void SetCzymJestem(TDataTransferPIT28_CzymJestem Value) override;
+
+    // The other person's PIT-28 of the set (PIT-28S wrappers are never taken): the taxpayer's for the
+    // spouse's return and back; none for a return of no person.
+    TDataTransferPIT28* OtherPIT28() const;
+
+protected:
+    bool RoutesWithoutKogo(TRyco_2022 Kind) const override;
+    void BeforeNewAnnex(TRyco_2022 Kind, int Person) override;
+    void AfterNewAnnex(TAnnexList& List, TDataTransferForm_* Annex, TKogoDane Kogo) override;
 };
 class TDataTransferPIT28S : public TDataTransferPIT28 {
 public:

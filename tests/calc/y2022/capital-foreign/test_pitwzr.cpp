@@ -2,29 +2,18 @@
 #include "calc/y2022/capital-foreign/capital_foreign_registration.h"
 #include "calc/y2022/capital-foreign/pitwzr.h"
 #include "calc/y2022/formset/identification_new.h"
+#include "calc/y2022/pit28/pit28.h"
+#include "calc/y2022/pit28/pit28_boxes.h"
 
 #include <gtest/gtest.h>
 
 namespace pitwzr_test {
 
+using Ex2022::uPIT28::TPIT28;
+
 Currency Zl(double v) {
     return Currency::FromDouble(v);
 }
-
-// A lump-sum return with its PIT/WZR list; S answers the PIT-28S variant.
-class TPIT28WZRTest : public TFormularzKogoData {
-public:
-    using TFormularzKogoData::TFormularzKogoData;
-    TPITWZRy* PITWZRy = nullptr;
-    bool S = false;
-    bool GetSTypeFormul() override { return S; }
-
-protected:
-    void InitializeChilds() override {
-        TFormularzKogoData::InitializeChilds();
-        PITWZRy = CreateObj<TPITWZRy>(this);
-    }
-};
 
 QStringList Teksty(TFormNode* pNode) {
     QStringList l;
@@ -47,9 +36,9 @@ protected:
         for (TFormNode* f : FFormy)
             f->Free();
     }
-    TPIT28WZRTest* PIT28(bool pS = false) {
-        auto* f = TFormNode::CreateObj<TPIT28WZRTest>(nullptr, kdPod);
-        f->S = pS;
+    TPIT28* PIT28(bool pS = false) {
+        auto* f = TFormNode::CreateObj<TPIT28>(nullptr, kdPod);
+        if (pS) f->CzymJestem->PIT28S->SetValue(true);
         FFormy.push_back(f);
         return f;
     }
@@ -89,7 +78,7 @@ TEST_F(PitWzr, TreeOrderAndCaptions) {
 }
 
 TEST_F(PitWzr, SignedBusinessRowsSaleClampedAndSumsOnLastAnnex) {
-    TPIT28WZRTest* f = PIT28();
+    TPIT28* f = PIT28();
     TPITWZR* a = f->PITWZRy->AddPITWZR();
     TPITWZR* b = dynamic_cast<TPITWZR*>(f->PITWZRy->AddItem());
     ASSERT_TRUE(a && b);
@@ -139,7 +128,7 @@ TEST_F(PitWzr, RowCompletenessByPartAndVariant) {
         QStringLiteral("Na PIT/WZR załączonym do PIT-28S nie wypełnia się części dotyczącej sprzedaży "
                        "przetworzonych produktów roślinnych i zwierzęcych.");
     for (bool s : {false, true}) {
-        TPIT28WZRTest* f = PIT28(s);
+        TPIT28* f = PIT28(s);
         TPITWZR* z = f->PITWZRy->AddPITWZR();
         TPITWZR_FormNodeInternal* b = z->Wiersz(0, 0);  // identifier only
         TPITWZR_FormNodeInternal* b2 = z->Wiersz(0, 1); // a mark only
