@@ -1,6 +1,7 @@
 #include "settlement/rozliczenie.h"
 
 #include "settlement/calc_module_intf.h"
+#include "settlement/formul.h"
 #include "settlement/settlement_xml.h"
 
 #include "calc/framework/exception.h"
@@ -52,12 +53,27 @@ void TTimeStamp::LoadText(const QString& Text, bool Present) {
 TRozliczenie::TRozliczenie(IRozliczenieCore* RozliczenieCore, TDataTransfer_RodzajRozliczenia RodzajRozliczenia)
     : FRozliczenieCore(RozliczenieCore),
       FCalcModuleNG(RozliczenieCore ? RozliczenieCore->ActiveCalcModule() : nullptr),
+      FFormulCollections(std::make_unique<TFormulCollections>()),
       FRodzajRozliczenia(RodzajRozliczenia) {}
 
 TRozliczenie::~TRozliczenie() {
     FOnDestroy.BroadCast(this);
     FUndoRedoSaveEnabled = false;
+    // Instances go with the settlement; their forms stay in the set, which is released last.
+    FFormulCollections.reset();
     FCustomDataTransferSet = nullptr;
+}
+
+TPITFormul* TRozliczenie::GetFormulByInternalID(const QString& Value) const {
+    if (Value.isEmpty()) return nullptr;
+    for (TPITFormul* f : FALLPITFormulList)
+        if (f->InternalID() == Value) return f;
+    return nullptr;
+}
+
+void TRozliczenie::DeleteFormul(TPITFormul* PITFormul) {
+    if (!PITFormul) return;
+    if (TFormulCollection* c = PITFormul->OwnerFormulCollection()) c->Delete(PITFormul);
 }
 
 void TRozliczenie::Initialize(TDataTransfer_RodzajRozliczenia Kind, IDataTransferSet* Set) {

@@ -18,6 +18,8 @@
 
 class IRozliczenieCore;
 class ICalcModuleNG;
+class TFormulCollections;
+class TPITFormul;
 
 // A moment kept as Unix seconds of the local wall-clock time, and the attribute that stores it.
 class TTimeStamp {
@@ -56,6 +58,18 @@ public:
     IDataTransferSet* CustomDataTransferSet() const { return FCustomDataTransferSet.Get(); }
     TNotifyEventList& OnDestroy() { return FOnDestroy; }
 
+    // The top-level collections and every instance of the settlement in creation order.
+    TFormulCollections& FormulCollections() { return *FFormulCollections; }
+    std::vector<TPITFormul*>& AllPITFormulList() { return FALLPITFormulList; }
+    TPITFormul* GetFormulByInternalID(const QString& Value) const;
+    void DeleteFormul(TPITFormul* PITFormul);
+    virtual bool IsFormularzWejsciowy(int Kind) const { return false; }
+    virtual void Calculate() {}
+    // While set, instances are made for forms already in the set (no form is created).
+    bool InitializingValues() const { return FInitializingValues; }
+    void SetInitializingValues(bool Value) { FInitializingValues = Value; }
+    bool CreatingXMLStructure() const { return FCreatingXMLStructure; }
+
     // XML of the settlement (the tax year's operations).
     virtual QString GetXML() { return {}; }
     virtual void SetXML(const QString&) {}
@@ -88,6 +102,9 @@ public:
     bool UndoRedoSaveEnabled() const { return FUndoRedoSaveEnabled; }
     void SetUndoRedoSaveEnabled(bool Value) { FUndoRedoSaveEnabled = Value; }
     bool InUndoRedoState() const { return FInUndoRedoState; }
+    bool InUndoRedoSavingState() const { return FInUndoRedoSavingState; }
+    // Whether a form of the kind is one joint form of spouses settling jointly.
+    virtual bool IsFormulJoint(int Kind) const { return false; }
     void SetOnUndoRedoSave(TNotifyEvent Value) { FOnUndoRedoSave = std::move(Value); }
     void SaveModifiedAndRedoUndo();
     void LoadModifiedAndRedoUndo();
@@ -144,6 +161,10 @@ protected:
     bool FCreateOnlyFormylStructure = false;
     bool FLoadOPPLock = false;
     bool FImportDontClearValueOnPodsumowanie = false;
+    bool FInitializingValues = false;
+    bool FCreatingXMLStructure = false;
+    std::vector<TPITFormul*> FALLPITFormulList;
+    std::unique_ptr<TFormulCollections> FFormulCollections;
 
 private:
     TNotifyEvent FOnUndoRedoSave;
