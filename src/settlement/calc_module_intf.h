@@ -3,14 +3,15 @@
 // and the controller of the window. The application core implements both; the document never
 // includes the application.
 
+#include "calc/framework/intf_ptr.h"
 #include "calc/framework/notify_event_list.h"
+#include "transfer/year/data_transfer_set.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 
-class IDataTransferSet;
 class TResourceModule;
 class TRozliczenie;
 class TPITFormul;
@@ -20,11 +21,11 @@ public:
     virtual ~ICalcModuleNG() = default;
     virtual int RokPodatkowy() const = 0;
     // A new set of the given kind (1..4); nullptr when the module cannot make one.
-    virtual IDataTransferSet* CreateDataTransferSet(uint8_t RodzajRozliczenia) = 0;
+    virtual TIntfPtr<IDataTransferSet> CreateDataTransferSet(uint8_t RodzajRozliczenia) = 0;
     // False with a Polish message when the set cannot change to the kind.
     virtual bool CheckConvertRodzajRozliczenia(IDataTransferSet* Set, uint8_t RodzajRozliczenia, QString& Message) = 0;
     // The converted set, or nullptr.
-    virtual IDataTransferSet* TransformZestawToRodzajRozliczenia(IDataTransferSet* Set, uint8_t RodzajRozliczenia) = 0;
+    virtual TIntfPtr<IDataTransferSet> TransformZestawToRodzajRozliczenia(IDataTransferSet* Set, uint8_t RodzajRozliczenia) = 0;
     virtual QString ExtractCurrentUPO(const QString& UPOData) = 0;
     virtual const TResourceModule* GetResourceHandle() const { return nullptr; }
 };

@@ -7,6 +7,8 @@
 #include "transfer/year/data_transfer_set.h"
 #include "transfer/year/year_wrappers.h"
 
+#include "settlement/xml_attr.h"
+
 #include <pugixml.hpp>
 
 #include <map>
@@ -30,15 +32,11 @@ const TFormulNameRecord& EmptyName() {
     return r;
 }
 
-QString Attr(const pugi::xml_node& n, const char* name) { return QString::fromUtf8(n.attribute(name).value()); }
 bool HasAttr(const pugi::xml_node& n, const char* name) { return bool(n.attribute(name)); }
 bool AttrTrue(const pugi::xml_node& n, const char* name) {
-    return Attr(n, name).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    return XmlAttr(n, name).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
-int AttrInt(const pugi::xml_node& n, const char* name) { return Attr(n, name).toInt(); }
-void SetAttr(pugi::xml_node& n, const char* name, const QString& v) {
-    n.append_attribute(name).set_value(v.toUtf8().constData());
-}
+int AttrInt(const pugi::xml_node& n, const char* name) { return XmlAttr(n, name).toInt(); }
 
 QString NodeText(const pugi::xml_node& n) {
     std::ostringstream os;
@@ -65,7 +63,7 @@ QString SumatorText(const pugi::xml_node& sumator) {
     QStringList rows;
     for (pugi::xml_node it : sumator.children())
         if (QString::fromUtf8(it.name()).compare(QLatin1String("SUMATORITEM"), Qt::CaseInsensitive) == 0)
-            rows << CommaTextJoin({Attr(it, "DESCRIPTION"), Attr(it, "VALUE"), QStringLiteral("0")});
+            rows << CommaTextJoin({XmlAttr(it, "DESCRIPTION"), XmlAttr(it, "VALUE"), QStringLiteral("0")});
     return CommaTextJoin(rows);
 }
 
@@ -187,26 +185,26 @@ QString TPITFormul::FilterFieldText(const QString& Analytic, const QString& Valu
 
 void TPITFormul::AddToXMLNode(pugi::xml_node& Parent, bool ForMove) {
     pugi::xml_node f = Parent.append_child("FORMUL");
-    SetAttr(f, "NAME", FormulName().Symbol);
-    SetAttr(f, "KOGO", QString::number(int(FKogo)));
+    XmlSetAttr(f, "NAME", FormulName().Symbol);
+    XmlSetAttr(f, "KOGO", QString::number(int(FKogo)));
     TRozliczenie* r = Rozliczenie();
     const bool undoState = r && r->InUndoRedoSavingState();
     if (IDataTransferForm* form = FDataTransferForm.Get()) {
-        SetAttr(f, "UPO", form->GetUPOData());
+        XmlSetAttr(f, "UPO", form->GetUPOData());
         const QString note = form->GetNote();
-        if (!note.trimmed().isEmpty()) SetAttr(f, "NOTE", note);
+        if (!note.trimmed().isEmpty()) XmlSetAttr(f, "NOTE", note);
         pugi::xml_node o = f.append_child("FORMULOPTIONS");
-        if (!FEditAfterSendTimeStamp.IsEmpty()) SetAttr(o, "EDITAFTERSENDDATESTAMP", FEditAfterSendTimeStamp.SaveText());
-        SetAttr(o, "UPPERCASE", FUpperCaseTexts ? QStringLiteral("true") : QStringLiteral("false"));
+        if (!FEditAfterSendTimeStamp.IsEmpty()) XmlSetAttr(o, "EDITAFTERSENDDATESTAMP", FEditAfterSendTimeStamp.SaveText());
+        XmlSetAttr(o, "UPPERCASE", FUpperCaseTexts ? QStringLiteral("true") : QStringLiteral("false"));
         const QString hidden = CommaTextJoin(FHiddenMessageList).trimmed();
-        if (!hidden.isEmpty()) SetAttr(o, "HIDDENMESSAGES", hidden);
-        if (FVisual.DefaultFont) SetAttr(o, "DEFAULTFONT", QStringLiteral("true"));
-        if (!FVisual.FontFamilly.isEmpty()) SetAttr(o, "FONTFAMILLY", FVisual.FontFamilly);
-        SetAttr(o, "FONTSTYLES", FVisual.FontStyles);
-        SetAttr(o, "FONTCOLOR", QString::number(FVisual.FontColor));
-        if (FVisual.PrzekreslaniePustych) SetAttr(o, "PRZEKRESLANIEPUSTYCH", QStringLiteral("true"));
-        if (FVisual.PrzekreslaniePustychNaEkranie) SetAttr(o, "PRZEKRESLANIEPUSTYCHNAEKRANIE", QStringLiteral("true"));
-        SetAttr(o, "PRZEKRESLANIEPUSTYCHENUM", QString::number(FVisual.PrzekreslaniePustychEnum));
+        if (!hidden.isEmpty()) XmlSetAttr(o, "HIDDENMESSAGES", hidden);
+        if (FVisual.DefaultFont) XmlSetAttr(o, "DEFAULTFONT", QStringLiteral("true"));
+        if (!FVisual.FontFamilly.isEmpty()) XmlSetAttr(o, "FONTFAMILLY", FVisual.FontFamilly);
+        XmlSetAttr(o, "FONTSTYLES", FVisual.FontStyles);
+        XmlSetAttr(o, "FONTCOLOR", QString::number(FVisual.FontColor));
+        if (FVisual.PrzekreslaniePustych) XmlSetAttr(o, "PRZEKRESLANIEPUSTYCH", QStringLiteral("true"));
+        if (FVisual.PrzekreslaniePustychNaEkranie) XmlSetAttr(o, "PRZEKRESLANIEPUSTYCHNAEKRANIE", QStringLiteral("true"));
+        XmlSetAttr(o, "PRZEKRESLANIEPUSTYCHENUM", QString::number(FVisual.PrzekreslaniePustychEnum));
         pugi::xml_node d = f.append_child("FORMULDATA");
         for (int i = 0, n = form->ItemCount(); i < n; ++i) {
             auto item = form->GetItem(i);
@@ -217,18 +215,18 @@ void TPITFormul::AddToXMLNode(pugi::xml_node& Parent, bool ForMove) {
             const bool empty = item->GetIsEmpty();
             if (empty && undoState) continue;
             pugi::xml_node x = d.append_child("FIELD");
-            if (empty) SetAttr(x, "EMPTY", QStringLiteral("true"));
-            if (!analytic.isEmpty()) SetAttr(x, "ANALYTIC", analytic);
-            if (item->GetCalcLockByUser()) SetAttr(x, "LOCK", QStringLiteral("true"));
+            if (empty) XmlSetAttr(x, "EMPTY", QStringLiteral("true"));
+            if (!analytic.isEmpty()) XmlSetAttr(x, "ANALYTIC", analytic);
+            if (item->GetCalcLockByUser()) XmlSetAttr(x, "LOCK", QStringLiteral("true"));
             const QString value = GetItemValueText(item.Get());
-            if (!value.isEmpty()) SetAttr(x, "VALUE", value);
-            SetAttr(x, "VALUESTATE", QString::number(int(item->GetValueState())));
+            if (!value.isEmpty()) XmlSetAttr(x, "VALUE", value);
+            XmlSetAttr(x, "VALUESTATE", QString::number(int(item->GetValueState())));
             const QString input = item->GetInputValue();
-            if (!input.isEmpty()) SetAttr(x, "INPUTVALUE", input);
+            if (!input.isEmpty()) XmlSetAttr(x, "INPUTVALUE", input);
             const QString itemNote = item->GetNote();
-            if (!itemNote.isEmpty()) SetAttr(x, "NOTE", itemNote);
+            if (!itemNote.isEmpty()) XmlSetAttr(x, "NOTE", itemNote);
             const QString sum = item->GetSumatorObliczeniowki();
-            if (!sum.isEmpty()) SetAttr(x, "SUMATOROBLICZENIOWKA", sum);
+            if (!sum.isEmpty()) XmlSetAttr(x, "SUMATOROBLICZENIOWKA", sum);
         }
     }
     if (HasFormulCollections()) {
@@ -263,7 +261,7 @@ void TPITFormul::LoadFromXMLNode(const pugi::xml_node& Node, bool Direct) {
     TRozliczenie* r = Rozliczenie();
     if (r && !Direct && (r->SetXMLOnlyValuesMode() || r->InUndoRedoState())) {
         bool ok = false;
-        const int kogo = Attr(Node, "KOGO").toInt(&ok);
+        const int kogo = XmlAttr(Node, "KOGO").toInt(&ok);
         if (!ok || kogo != int(FKogo)) return;
     }
     LoadContents(Node);
@@ -287,38 +285,38 @@ void TPITFormul::LoadContents(const pugi::xml_node& Node) {
             auto item = form->GetItem(i++);
             if (!item) continue;
             item->SetCalcLockByUser(AttrTrue(x, "LOCK"));
-            SetItemValueFromText(item.Get(), Attr(x, "VALUE"));
-            item->SetInputValue(Attr(x, "INPUTVALUE"));
+            SetItemValueFromText(item.Get(), XmlAttr(x, "VALUE"));
+            item->SetInputValue(XmlAttr(x, "INPUTVALUE"));
         }
         return;
     }
     if (version == QLatin1String("0.1")) {
         for (pugi::xml_node x : Node.child("FORMULDATA").children("FIELD")) {
-            auto item = FindByAnalytic(form, Attr(x, "ANALYTIC"));
+            auto item = FindByAnalytic(form, XmlAttr(x, "ANALYTIC"));
             if (!item) continue;
             item->SetCalcLockByUser(AttrTrue(x, "LOCK"));
             if (AttrTrue(x, "EMPTY")) {
                 item->SetIsEmpty(true);
                 continue;
             }
-            const QString input = Attr(x, "INPUTVALUE");
-            SetItemValueFromText(item.Get(), !input.isEmpty() && item->DataType() < dtt_Bits ? input : Attr(x, "VALUE"));
+            const QString input = XmlAttr(x, "INPUTVALUE");
+            SetItemValueFromText(item.Get(), !input.isEmpty() && item->DataType() < dtt_Bits ? input : XmlAttr(x, "VALUE"));
             item->SetInputValue(input);
         }
         return;
     }
-    if (HasAttr(Node, "UPO")) SetUPOData(Attr(Node, "UPO"));
-    if (HasAttr(Node, "NOTE")) form->SetNote(Attr(Node, "NOTE"));
+    if (HasAttr(Node, "UPO")) SetUPOData(XmlAttr(Node, "UPO"));
+    if (HasAttr(Node, "NOTE")) form->SetNote(XmlAttr(Node, "NOTE"));
     if (pugi::xml_node o = Node.child("FORMULOPTIONS")) {
-        FEditAfterSendTimeStamp.LoadText(Attr(o, "EDITAFTERSENDDATESTAMP"), HasAttr(o, "EDITAFTERSENDDATESTAMP"));
+        FEditAfterSendTimeStamp.LoadText(XmlAttr(o, "EDITAFTERSENDDATESTAMP"), HasAttr(o, "EDITAFTERSENDDATESTAMP"));
         if (HasAttr(o, "UPPERCASE"))
             SetUpperCaseTexts(AttrTrue(o, "UPPERCASE"));
         else if (r && r->RozliczenieCore())
             SetUpperCaseTexts(r->RozliczenieCore()->UpperCaseTexts());
-        FHiddenMessageList = HasAttr(o, "HIDDENMESSAGES") ? CommaTextSplit(Attr(o, "HIDDENMESSAGES"), false) : QStringList();
+        FHiddenMessageList = HasAttr(o, "HIDDENMESSAGES") ? CommaTextSplit(XmlAttr(o, "HIDDENMESSAGES"), false) : QStringList();
         if (HasAttr(o, "DEFAULTFONT")) FVisual.DefaultFont = AttrTrue(o, "DEFAULTFONT");
-        FVisual.FontFamilly = Attr(o, "FONTFAMILLY");
-        FVisual.FontStyles = HasAttr(o, "FONTSTYLES") ? Attr(o, "FONTSTYLES") : QStringLiteral(",,,");
+        FVisual.FontFamilly = XmlAttr(o, "FONTFAMILLY");
+        FVisual.FontStyles = HasAttr(o, "FONTSTYLES") ? XmlAttr(o, "FONTSTYLES") : QStringLiteral(",,,");
         FVisual.FontColor = AttrInt(o, "FONTCOLOR");
         FVisual.PrzekreslaniePustych = AttrTrue(o, "PRZEKRESLANIEPUSTYCH");
         FVisual.PrzekreslaniePustychNaEkranie = AttrTrue(o, "PRZEKRESLANIEPUSTYCHNAEKRANIE");
@@ -327,7 +325,7 @@ void TPITFormul::LoadContents(const pugi::xml_node& Node) {
     const bool onlyValues = r && r->SetXMLOnlyValuesMode();
     const bool clear = !r || !onlyValues || r->SetXMLOnlyValuesClearMode();
     for (pugi::xml_node x : Node.child("FORMULDATA").children("FIELD")) {
-        const QString analytic = Attr(x, "ANALYTIC");
+        const QString analytic = XmlAttr(x, "ANALYTIC");
         if (analytic.contains(QLatin1String("PITO.PITO_UlgaNaDzieci.PITO_pp1UlgaNaDzieci.UlgaNaDzieciObliczanaPrzezProgram")))
             continue;
         auto item = FindByAnalytic(form, analytic);
@@ -336,8 +334,8 @@ void TPITFormul::LoadContents(const pugi::xml_node& Node) {
         if (AttrTrue(x, "EMPTY")) {
             if (clear) item->SetIsEmpty(true);
         } else {
-            const QString value = Attr(x, "VALUE");
-            QString input = Attr(x, "INPUTVALUE");
+            const QString value = XmlAttr(x, "VALUE");
+            QString input = XmlAttr(x, "INPUTVALUE");
             QString text = value;
             if (!input.isEmpty() && item->DataType() < dtt_Bits)
                 text = item->DataType() == dtt_Text && value != input ? value : input;
@@ -348,11 +346,11 @@ void TPITFormul::LoadContents(const pugi::xml_node& Node) {
             }
             item->SetInputValue(input);
         }
-        item->SetNote(Attr(x, "NOTE"));
+        item->SetNote(XmlAttr(x, "NOTE"));
         if (pugi::xml_node s = ChildNoCase(x, "SUMATOR"))
             item->SetSumatorObliczeniowki(SumatorText(s));
         else
-            item->SetSumatorObliczeniowki(Attr(x, "SUMATOROBLICZENIOWKA"));
+            item->SetSumatorObliczeniowki(XmlAttr(x, "SUMATOROBLICZENIOWKA"));
         item->SetValueState(TDataTransferValueState(AttrInt(x, "VALUESTATE")));
     }
 }
@@ -361,7 +359,7 @@ void TPITFormul::Delete() {
     if (FCollection) FCollection->Delete(this);
 }
 
-bool TPITB::CanMove(TPITFormul* Target, QString& Message) {
+bool uRozliczenie::TPITB::CanMove(TPITFormul* Target, QString& Message) {
     Message.clear();
     return Target != nullptr;
 }
@@ -487,7 +485,7 @@ bool TFormulCollection::SymbolMatches(const QString& Name) const {
 void TFormulCollection::AddToXMLNodes(pugi::xml_node& Parent) {
     if (FFormulCollection.empty()) return;
     pugi::xml_node c = Parent.append_child("FORMULCOLLECTION");
-    SetAttr(c, "NAME", FormulName().Symbol);
+    XmlSetAttr(c, "NAME", FormulName().Symbol);
     for (const auto& f : FFormulCollection) f->AddToXMLNode(c);
 }
 
@@ -498,7 +496,7 @@ QString TFormulCollection::GetXML() {
 }
 
 void TFormulCollection::LoadFromXMLNode(const pugi::xml_node& Node) {
-    if (!Node || !SymbolMatches(Attr(Node, "NAME"))) return;
+    if (!Node || !SymbolMatches(XmlAttr(Node, "NAME"))) return;
     FXMLLoading = false;
     const bool joint = FRozliczenie && FRozliczenie->RodzajRozliczenia() == rrMalzonkowRazem &&
                        FRozliczenie->IsFormulJoint(FormulName().Index);
@@ -506,7 +504,7 @@ void TFormulCollection::LoadFromXMLNode(const pugi::xml_node& Node) {
     std::vector<pugi::xml_node> elements[2];
     for (pugi::xml_node f : Node.children("FORMUL")) {
         bool ok = false;
-        int kogo = Attr(f, "KOGO").toInt(&ok);
+        int kogo = XmlAttr(f, "KOGO").toInt(&ok);
         if (!ok) continue;
         if (joint) kogo = 0;
         if (kogo != 0 && kogo != 1) continue;

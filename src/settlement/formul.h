@@ -184,7 +184,9 @@ private:
     bool FXMLLoading = false;
 };
 
-// Year-independent classes per form kind, so code can test what an instance is.
+// Year-independent classes per form kind, so code can test what an instance is. The namespace keeps
+// them apart from the form model's classes of the same names.
+namespace uRozliczenie {
 #define RYCO_FORM_CLASS(Name)                                                                                \
     class T##Name : public TPITFormul {                                                                      \
     public:                                                                                                  \
@@ -233,3 +235,4 @@ class TPIT36Collection : public TFormulCollection {
 public:
     using TFormulCollection::TFormulCollection;
 };
+} // namespace uRozliczenie
