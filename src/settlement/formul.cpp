@@ -20,6 +20,7 @@ namespace formul {
 struct TRegistry {
     std::mutex Lock;
     std::map<QString, TPITFormulFactory> Classes;
+    std::map<QString, QString> HelpGUIDs;
 };
 
 TRegistry& Registry() {
@@ -95,10 +96,18 @@ void TFormulCollections::Clear() {
     while (!FItems.empty()) FItems.pop_back();
 }
 
-void RegisterFormClass(const QString& ClassName, TPITFormulFactory Factory) {
+void RegisterFormClass(const QString& ClassName, TPITFormulFactory Factory, const QString& HelpGUID) {
     auto& r = Registry();
     std::lock_guard g(r.Lock);
     r.Classes[ClassName] = std::move(Factory);
+    r.HelpGUIDs[ClassName] = HelpGUID;
+}
+
+QString FindFormClassHelpGUID(const QString& ClassName) {
+    auto& r = Registry();
+    std::lock_guard g(r.Lock);
+    auto it = r.HelpGUIDs.find(ClassName);
+    return it == r.HelpGUIDs.end() ? QString() : it->second;
 }
 
 TPITFormulFactory FindFormClass(const QString& ClassName) {
@@ -455,6 +464,16 @@ void TFormulCollection::Clear() {
 }
 
 void TFormulCollection::LoadFromCalc() {
+    // Rebuilding follows the set: no form is created on the way.
+    const bool old = FRozliczenie && FRozliczenie->LoadingFromCalc();
+    if (FRozliczenie) FRozliczenie->SetLoadingFromCalc(true);
+    struct TRestore {
+        TRozliczenie* R;
+        bool Old;
+        ~TRestore() {
+            if (R) R->SetLoadingFromCalc(Old);
+        }
+    } restore{FRozliczenie, old};
     Clear();
     const auto grow = [this](TKogoDanePIT kogo) {
         for (;;) {

@@ -38,8 +38,10 @@ private:
 // Instance classes by name, filled by explicit registration functions. A factory makes the instance
 // of the collection's kind for a person, or nothing.
 using TPITFormulFactory = std::function<std::unique_ptr<TPITFormul>(TFormulCollection*, TKogoDanePIT)>;
-void RegisterFormClass(const QString& ClassName, TPITFormulFactory Factory);
+// HelpGUID: the help page of the class's forms that the assistant links to (empty: none).
+void RegisterFormClass(const QString& ClassName, TPITFormulFactory Factory, const QString& HelpGUID = QString());
 TPITFormulFactory FindFormClass(const QString& ClassName);
+QString FindFormClassHelpGUID(const QString& ClassName);
 
 enum TFormatAction { faAdd, faRemove };
 

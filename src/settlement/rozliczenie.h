@@ -90,6 +90,7 @@ public:
     void SetLoadingData(bool Value);
     int LoadingDataRef() const { return FLoadingDataRef; }
     bool LoadingFromCalc() const { return FLoadingFromCalc; }
+    void SetLoadingFromCalc(bool Value) { FLoadingFromCalc = Value; }
 
     // Undo and redo.
     void SaveUndoRedoState(bool Recreate, const QString& StateXML);

@@ -143,6 +143,8 @@ bool TRozliczenie_2022::IsTopLevelKind(int Kind) {
 
 bool TRozliczenie_2022::IsFormularzWejsciowy(int Kind) const { return IsInputKind(Kind); }
 
+bool TRozliczenie_2022::IsInputFormKind(int Kind) { return IsInputKind(Kind); }
+
 bool TRozliczenie_2022::IsFormulJoint(int Kind) const { return Kind == PIT37 || Kind == PIT36 || Kind == PIT36S; }
 
 void TRozliczenie_2022::MakeDataTransferSet() {
@@ -293,4 +295,120 @@ void TRozliczenie_2022::SetXML(const QString& Value) {
     }
     SetLoadingData(false);
     Calculate();
+}
+
+void TRozliczenie_2022::ConvertRodzajRozliczenia(TDataTransfer_RodzajRozliczenia Kind) {
+    if (Kind == RodzajRozliczenia()) return;
+    TIntfPtr<IDataTransferSet> old(CustomDataTransferSet());
+    const TDataTransfer_RodzajRozliczenia oldKind = RodzajRozliczenia();
+    const bool checkAll = old ? old->GetCheckAllErrors() : false;
+    const bool bufor = old ? old->GetBuforDanychIdentyfikacyjnychAktywny() : false;
+    const bool komunikaty = old ? old->GetKomunikatyNaZakladcePodsumowaniaAktywne() : false;
+    // The persons travel in a document of their own, as the blocks are written.
+    const QString persons = GetXML();
+    const auto restore = [&](IDataTransferSet* set) {
+        if (!set) return;
+        set->SetBuforDanychIdentyfikacyjnychAktywny(bufor);
+        set->SetKomunikatyNaZakladcePodsumowaniaAktywne(komunikaty);
+        set->SetCheckAllErrors(checkAll);
+    };
+    try {
+        TIntfPtr<IDataTransferSet> fresh =
+            FCalcModuleNG ? FCalcModuleNG->TransformZestawToRodzajRozliczenia(old.Get(), uint8_t(Kind)) : nullptr;
+        if (!fresh) throw ERycoError(QStringLiteral("Zmiana rodzaju rozliczenia jest niedostępna."));
+        SetDataTransferSet(fresh.Get());
+        SetRodzaj(Kind);
+        LoadFromCalc();
+        pugi::xml_document doc;
+        const QByteArray u = persons.toUtf8();
+        doc.load_buffer(u.constData(), size_t(u.size()));
+        SetLoadingData(true);
+        TIntfPtr<IPodatnik> p[2] = {fresh->GetPodatnik(kogo_podatnika), fresh->GetPodatnik(kogo_malzonka)};
+        for (int kogo = 0; kogo < 2; ++kogo) {
+            if (!p[kogo]) continue;
+            const pugi::xml_node block = doc.child("ROZLICZENIE").child(kBlocks[kogo]);
+            for (const auto& [name, getter] : kPersonValues)
+                if (const pugi::xml_node e = block.child(name))
+                    if (TIntfPtr<IDataTransferItem> item = getter(p[kogo].Get())) {
+                        SetItemValueFromText(item.Get(), XmlAttr(e, "VALUE"));
+                        item->SetValueState(TDataTransferValueState(XmlAttr(e, "VALUESTATE").toInt()));
+                    }
+        }
+        SetLoadingData(false);
+    } catch (...) {
+        if (FLoadingDataRef > 0) SetLoadingData(false);
+        SetDataTransferSet(old.Get());
+        SetRodzaj(oldKind);
+        LoadFromCalc();
+        restore(old.Get());
+        Calculate();
+        throw;
+    }
+    restore(CustomDataTransferSet());
+    Calculate();
+}
+
+bool TRozliczenie_2022::CanDeleteFormul(TFormulCollection* FormulCollection, TPITFormul* PITFormul,
+                                        QString& CanDeleteMessage) {
+    CanDeleteMessage.clear();
+    int mains = 0;
+    for (TPITFormul* f : AllPITFormulList())
+        if (!f->OwnerFormul()) ++mains;
+    if (PITFormul && !PITFormul->OwnerFormul() && mains == 1) {
+        CanDeleteMessage = QStringLiteral("Rozliczenie musi zawierać dokumenty. Nie można usunąć jedynego dokumentu. Aby "
+                                          "usunąć ten najpierw dodaj inny formularz.");
+        return false;
+    }
+    if (!FormulCollection || !PITFormul) return false;
+    bool result = true;
+    TPITFormul* owner = PITFormul->OwnerFormul();
+    const auto ownerCollection = [&](const QString& prefix) -> TFormulCollection* {
+        if (!owner || !owner->HasFormulCollections()) return nullptr;
+        for (int i = 0; i < owner->FormulCollections().Count(); ++i)
+            if (owner->FormulCollections().Items(i)->FormulName().Symbol.startsWith(prefix)) return owner->FormulCollections().Items(i);
+        return nullptr;
+    };
+    if (dynamic_cast<uRozliczenie::TPITD*>(PITFormul) && owner) {
+        const int ownerKind = owner->FormulName().Index;
+        const bool checked = ownerKind == PIT37 || ownerKind == PIT36 || ownerKind == PIT36S || ownerKind == PIT28;
+        TFormulCollection* pit2k = ownerCollection(cFormulSymbols()[PIT2K].Symbol);
+        if (checked && pit2k && pit2k->Count() > 0) {
+            CanDeleteMessage = QStringLiteral("Aby móc usunąć załącznik PIT/D dołączony do \r\n") + owner->FormulName().Caption +
+                               QStringLiteral(" należy najpierw usunąć załącznik PIT-2K dołączony do tego formularza.");
+            result = false;
+        }
+    } else if (dynamic_cast<uRozliczenie::TPITB*>(PITFormul) && owner) {
+        TFormulCollection* br = ownerCollection(QStringLiteral("PBR_"));
+        TFormulCollection* z = ownerCollection(QStringLiteral("PZ_"));
+        const bool dependent = (br && br->GetCountKogoDanePIT(PITFormul->Kogo()) > 0) ||
+                               (z && z->GetCountKogoDanePIT(PITFormul->Kogo()) > 0);
+        result = !(dependent && FormulCollection->GetCountKogoDanePIT(PITFormul->Kogo()) == 1);
+        CanDeleteMessage = QStringLiteral("Aby móc usunąć załącznik PIT/B dołączony do ") + owner->FormulName().Caption +
+                           QStringLiteral(" należy najpierw usunąć wszystkie załączniki zależne od niego (tj. PIT/BR, "
+                                          "PIT/Z) dołączone do tego formularza.");
+    }
+    while (CanDeleteMessage.contains(QLatin1String("  "))) CanDeleteMessage.replace(QLatin1String("  "), QLatin1String(" "));
+    return result;
+}
+
+QString TRozliczenie_2022::FormulClassByGUID(const QString& GUID) {
+    if (GUID.trimmed().isEmpty()) return {};
+    const std::pair<const char*, const char*> classes[] = {
+        {"TPIT11_2022", "TPIT11"}, {"TPITR_2022", "TPITR"}, {"TPIT40A11A_2022", "TPIT40A11A"}, {"TPIT8C_2022", "TPIT8C"}};
+    for (const auto& [yearClass, baseClass] : classes) {
+        const QString help = FindFormClassHelpGUID(QString::fromLatin1(yearClass));
+        if (!help.trimmed().isEmpty() && help.compare(GUID, Qt::CaseInsensitive) == 0) return QString::fromLatin1(baseClass);
+    }
+    return {};
+}
+
+QString TRozliczenie_2022::GetFormulCaptionBySymbol(const QString& Symbol) {
+    const auto cut = [](const QString& s) {
+        const qsizetype i = s.indexOf(QLatin1Char('_'));
+        return i < 0 ? s : s.left(i + 1);
+    };
+    const QString wanted = cut(Symbol);
+    for (const TFormulNameRecord& r : cFormulSymbols())
+        if (cut(r.Symbol).compare(wanted, Qt::CaseInsensitive) == 0) return r.Caption;
+    return {};
 }

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class TFormulCollection;
+
 class TRozliczenie_2022 : public TRozliczenie {
 public:
     TRozliczenie_2022(IRozliczenieCore* RozliczenieCore, TDataTransfer_RodzajRozliczenia RodzajRozliczenia);
@@ -24,9 +26,18 @@ public:
     bool IsFormulJoint(int Kind) const override;
     void LoadFromCalc() override;
 
+    // Kind conversion: the old set and instances come back when the new set cannot be built or loaded.
+    void ConvertRodzajRozliczenia(TDataTransfer_RodzajRozliczenia Kind);
+    bool CanDeleteFormul(TFormulCollection* FormulCollection, TPITFormul* PITFormul, QString& CanDeleteMessage);
+    // The year-independent class ("TPIT11", "TPITR", "TPIT40A11A", "TPIT8C") whose help page this is.
+    static QString FormulClassByGUID(const QString& GUID);
+    static QString GetFormulCaptionBySymbol(const QString& Symbol);
+
     // The instance class of a top-level kind: "T" + the kind's name + "_2022".
     static QString FormulClassName(int Kind);
     static bool IsTopLevelKind(int Kind);
+    // Forms the user copies from a payer's document (PIT-11, PIT-8C, PIT-40A/11A, PIT-R).
+    static bool IsInputFormKind(int Kind);
 
 protected:
     void DoSetLoadingData(bool Value) override;
