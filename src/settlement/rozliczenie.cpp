@@ -5,6 +5,9 @@
 #include "settlement/settlement_xml.h"
 
 #include "calc/framework/exception.h"
+#include "transfer/year/year_forms.h"
+
+#include <mutex>
 
 
 
@@ -28,6 +31,16 @@ struct TRestoreFlag {
     TRestoreFlag(bool& f, bool v) : Flag(f), Old(f) { Flag = v; }
     ~TRestoreFlag() { Flag = Old; }
 };
+
+struct TSymbolsRegister {
+    std::mutex Lock;
+    std::vector<std::pair<int, const TFormulNameArray*>> Items;
+};
+
+TSymbolsRegister& Symbols() {
+    static TSymbolsRegister r;
+    return r;
+}
 
 const char* const kRenames[][2] = {{"PIT", "P"}, {"ZAP", "Z"}, {"SPROF", "SPRMT"}};
 
@@ -231,4 +244,63 @@ bool TRozliczenie::OldRycoSymbolMatches(const QString& OldSymbol, const QString&
         if (Symbol.startsWith(s, Qt::CaseInsensitive) || s.startsWith(Symbol, Qt::CaseInsensitive)) return true;
     }
     return false;
+}
+
+void RegisterFormulSymbols(int Year, const TFormulNameArray* Symbols) {
+    auto& r = rozliczenie::Symbols();
+    std::lock_guard g(r.Lock);
+    for (auto& i : r.Items)
+        if (i.first == Year) {
+            i.second = Symbols;
+            return;
+        }
+    r.Items.emplace_back(Year, Symbols);
+}
+
+const TFormulNameArray* FindFormulSymbols(int Year) {
+    auto& r = rozliczenie::Symbols();
+    std::lock_guard g(r.Lock);
+    for (const auto& i : r.Items)
+        if (i.first == Year) return i.second;
+    return nullptr;
+}
+
+void RejestrujRozliczenie2022() { RegisterFormulSymbols(ROK_Transfer, &cFormulSymbols()); }
+
+void TRozliczenie::ForceCalculate() {
+    const auto firstOf = [this](TDataTransferType type) -> TIntfPtr<IDataTransferItem> {
+        for (TPITFormul* f : FALLPITFormulList)
+            if (IDataTransferForm* form = f->DataTransferForm())
+                for (int i = 0, n = form->ItemCount(); i < n; ++i) {
+                    auto item = form->GetItem(i);
+                    if (item && item->DataType() == type) return item;
+                }
+        return nullptr;
+    };
+    if (auto item = firstOf(dtt_Integer)) {
+        const bool empty = item->GetIsEmpty();
+        const int32_t v = item->GetAsInt();
+        const auto state = item->GetValueState();
+        const auto restore = [&] {
+            item->SetAsInt(v);
+            if (empty) item->SetIsEmpty(true);
+            item->SetValueState(state);
+        };
+        try {
+            item->SetAsInt(v + 1);
+        } catch (...) {
+            restore();
+            throw;
+        }
+        restore();
+    } else if (auto flag = firstOf(dtt_Bool)) {
+        const bool empty = flag->GetIsEmpty();
+        const bool v = flag->GetAsBool();
+        const auto state = flag->GetValueState();
+        flag->SetAsBool(!v);
+        flag->SetAsBool(v);
+        if (empty) flag->SetIsEmpty(true);
+        flag->SetValueState(state);
+    }
+    Calculate();
 }

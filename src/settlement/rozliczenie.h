@@ -7,6 +7,7 @@
 #include "settlement/undo_redo.h"
 
 #include "calc/framework/intf_ptr.h"
+#include "calc/framework/module_exports.h"
 #include "calc/framework/notify_event_list.h"
 #include "transfer/year/data_transfer_set.h"
 
@@ -40,6 +41,12 @@ private:
     qint64 FTimeStamp = 0;
     QString FXMLTag;
 };
+
+// The form-name tables of the tax years, registered by each year's registration function.
+void RegisterFormulSymbols(int Year, const TFormulNameArray* Symbols);
+const TFormulNameArray* FindFormulSymbols(int Year);
+// The year 2022: its form-name table.
+void RejestrujRozliczenie2022();
 
 class TRozliczenie {
 public:
@@ -119,6 +126,9 @@ public:
     TImportKwotaAytoryzacyjnaList* KwotaAutoryzacyjnaList() const { return FKwotaAutoryzacyjnaList.get(); }
     void StoreKwotyAutoryzacyjne();
     virtual void FillDefaultKwotyAutoryzacyjne(TImportKwotaAytoryzacyjnaList& List);
+
+    // Makes the engine recalculate: one integer box (else one yes/no box) is changed and put back as found.
+    void ForceCalculate();
 
     virtual bool OldRycoSymbolMatches(const QString& OldSymbol, const QString& Symbol) const;
 

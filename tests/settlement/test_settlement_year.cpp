@@ -131,3 +131,27 @@ TEST_F(TYearFixture, RecreateRefusesWhatItCannotBuild) {
     Module.FailCreate = true;
     EXPECT_THROW(TRozliczenie_2022::Recreate(&Core, QStringLiteral("<ROZLICZENIE RODZAJROZLICZENIA=\"1\"/>")), ERycoError);
 }
+
+TEST_F(TYearFixture, ForceCalculateLeavesTheValueStateItFound) {
+    TRozliczenie_2022 r(&Core, rrPodatnika);
+    TPITFormul* f = AddPIT37WithPITO(r, kogo_podatnika, 500);
+    ASSERT_TRUE(f);
+    TIntfPtr<IDataTransferItem> first;
+    for (int i = 0; i < f->DataTransferForm()->ItemCount() && !first; ++i)
+        if (f->DataTransferForm()->GetItem(i)->DataType() == dtt_Integer) first = f->DataTransferForm()->GetItem(i);
+    r.Calculate();
+    const QString before = r.GetXML();
+    const auto state = first ? first->GetValueState() : vs_undefined;
+    r.ForceCalculate();
+    EXPECT_EQ(r.GetXML().toStdString(), before.toStdString());
+    if (first) {
+        EXPECT_EQ(first->GetValueState(), state);
+    }
+}
+
+TEST(FormulSymbols, TheYearRegistersItsTable) {
+    RejestrujRozliczenie2022();
+    ASSERT_TRUE(FindFormulSymbols(2022));
+    EXPECT_EQ(FindFormulSymbols(2022)->size(), 71u);
+    EXPECT_FALSE(FindFormulSymbols(2021));
+}
