@@ -364,6 +364,64 @@ void TPITFormul::LoadContents(const pugi::xml_node& Node) {
     }
 }
 
+QString TPITFormul::GetUpperCaseText(const QString& Analytic, const QString& Text) {
+    if (FDataTransferForm) {
+        auto item = FindByAnalytic(FDataTransferForm.Get(), Analytic);
+        if (item && item->GetnrPola() == 600) return Text.toLower();
+    }
+    if (GetOverrideUpperCaseTexts(Analytic)) return Text.toUpper();
+    if (!FUpperCaseTexts || GetIgnoreUpperCase(Analytic)) return Text;
+    return Text.toUpper();
+}
+
+bool TPITFormul::GetIsKogoWspolny(TKogoDanePIT Kogo) const {
+    const TRozliczenie* r = Rozliczenie();
+    if (r && r->RodzajRozliczenia() == rrMalzonkowRazem && r->IsFormulJoint(FormulName().Index)) return true;
+    return Kogo == FKogo;
+}
+
+QString TPITFormul::GetDIGXName() const {
+    const QString std = FormulName().GetStdSymbol();
+    const QString first = std.section(QLatin1Char('|'), 0, 0);
+    return (first.isEmpty() ? FormulName().Symbol : first) + QStringLiteral(".digx");
+}
+
+int TPITFormul::GetAliasIndex() const {
+    TPITFormul* owner = OwnerFormul();
+    if (!owner || !owner->HasFormulCollections()) return 0;
+    int count = 0;
+    TFormulCollections& cs = owner->FormulCollections();
+    for (int i = 0; i < cs.Count(); ++i) {
+        TFormulCollection* c = cs.Items(i);
+        if (c->FormulName().Symbol != FormulName().Symbol) continue;
+        for (int k = 0; k < c->Count(); ++k) {
+            if (c->Get(k)->Kogo() != FKogo) continue;
+            ++count;
+            if (c->Get(k) == this) return count;
+        }
+    }
+    return count;
+}
+
+QString TPITFormul::GetAliasByOsoba(const QString& PodatnikAlias, const QString& MalzonekAlias) const {
+    QString alias = FKogo == kogo_malzonka ? MalzonekAlias : PodatnikAlias;
+    if (OwnerFormul() && alias.contains(QLatin1String("%n")))
+        alias.replace(QLatin1String("%n"), QString::number(GetAliasIndex()));
+    return alias;
+}
+
+QString TPITFormul::GetAliasByPITSymbol(const QString& StdSymbol, const QString& ParentFormSymbol, bool ZExists) const {
+    QString s = StdSymbol;
+    if (FKogo == kogo_malzonka) s += QStringLiteral("_M");
+    const int index = GetAliasIndex();
+    if (ZExists)
+        s += QStringLiteral("_Z") + QString::number(index);
+    else if (index > 1)
+        s += QLatin1Char('_') + QString::number(index);
+    if (!ParentFormSymbol.isEmpty()) s += QLatin1Char('#') + ParentFormSymbol;
+    return s;
+}
+
 void TPITFormul::Delete() {
     if (FCollection) FCollection->Delete(this);
 }

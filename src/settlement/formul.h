@@ -110,6 +110,16 @@ public:
     virtual void CreateSubFormulCollections() {}
 
     QString FilterFieldText(const QString& Analytic, const QString& Value);
+    virtual bool GetOverrideUpperCaseTexts(const QString& Analytic) { return false; }
+    virtual bool GetIgnoreUpperCase(const QString& Analytic) { return false; }
+    QString GetUpperCaseText(const QString& Analytic, const QString& Text);
+    bool GetIsKogoWspolny(TKogoDanePIT Kogo) const;
+    QString GetDIGXName() const;
+
+    // E-filing aliases: the n-th annex of a person of one kind under its owner has index n.
+    int GetAliasIndex() const;
+    QString GetAliasByOsoba(const QString& PodatnikAlias, const QString& MalzonekAlias) const;
+    QString GetAliasByPITSymbol(const QString& StdSymbol, const QString& ParentFormSymbol, bool ZExists) const;
 
     // The "FORMUL" element.
     QString GetXML();
