@@ -1,16 +1,14 @@
 #include "app/compression.h"
 
+#include "calc/framework/text_file.h"
 #include "calc/framework/zlib_stream.h"
 
 #include "app/ansi.h"
 #include "calc/framework/exception.h"
 
-#include <QFile>
-#include <QSaveFile>
 
 namespace compression {
 
-const QByteArray kMarker("\x7A\x69\x50\x01", 4);
 
 QByteArray Utf16LEBytes(const QString& text) {
     QByteArray r;
@@ -63,49 +61,6 @@ QByteArray ZDecompressBytes(const QByteArray& data, qint64 limit) {
 
 bool SaveTextFile(const QByteArray& Text, const QString& FileName, bool Compress) {
     return SaveTextFile(FromAnsi(Text), FileName, Compress);
-}
-
-bool SaveTextFile(const QString& Text, const QString& FileName, bool Compress) {
-    const QByteArray utf8 = Text.toUtf8();
-    QSaveFile f(FileName);
-    if (!f.open(QIODevice::WriteOnly))
-        throw ERycoError(QStringLiteral("Nie można utworzyć pliku \"%1\".").arg(FileName));
-    if (Compress) {
-        f.write(kMarker);
-        f.write(ZCompressBytes(utf8));
-    } else {
-        f.write(utf8);
-    }
-    if (!f.commit()) throw ERycoError(QStringLiteral("Nie można zapisać pliku \"%1\".").arg(FileName));
-    return true;
-}
-
-void LoadTextFile(const QString& FileName, QByteArray& Data) {
-    Data.clear();
-    QFile f(FileName);
-    if (!f.exists()) return;
-    if (!f.open(QIODevice::ReadOnly))
-        throw ERycoError(QStringLiteral("Nie można otworzyć pliku \"%1\".").arg(FileName));
-    const QByteArray all = f.readAll();
-    if (!all.startsWith(kMarker)) {
-        Data = all;
-        return;
-    }
-    QByteArray out;
-    if (Inflate(all.mid(4), out, kMaxInflatedSize, nullptr)) {
-        Data = out;
-        return;
-    }
-    // Older layout: marker, 32-bit little-endian length, zlib stream. The stored length only
-    // checks the result; it never sizes anything.
-    if (all.size() < 8) throw ERycoError(QStringLiteral("Błąd w danych: uszkodzony strumień zlib."));
-    const quint32 stored = quint32(uchar(all[4])) | (quint32(uchar(all[5])) << 8) |
-                           (quint32(uchar(all[6])) << 16) | (quint32(uchar(all[7])) << 24);
-    QString err;
-    if (!Inflate(all.mid(8), out, kMaxInflatedSize, &err)) throw ERycoError(err);
-    if (quint64(out.size()) != stored)
-        throw ERycoError(QStringLiteral("Błąd w danych: niezgodna wielkość zapamiętana z odczytaną."));
-    Data = out;
 }
 
 QByteArray DecodeBase64Strict(const QByteArray& Data) {

@@ -16,8 +16,8 @@ QByteArray ZDecompressBytes(const QByteArray& data, qint64 limit = kMaxInflatedS
 // `Text` is a byte string of the system ANSI code page.
 bool SaveTextFile(const QByteArray& Text, const QString& FileName, bool Compress);
 // Same, from a text: its UTF-8 bytes are written.
-bool SaveTextFile(const QString& Text, const QString& FileName, bool Compress);
-void LoadTextFile(const QString& FileName, QByteArray& Data);
+// The text-file routines live in the framework (calc/framework/text_file.h).
+#include "calc/framework/text_file.h"
 
 QByteArray PackBase64String(const QString& Text);
 QString UnpackBase64String(const QByteArray& Data);

@@ -1,0 +1,77 @@
+#include "calc/framework/text_file.h"
+
+#include "calc/framework/exception.h"
+#include "calc/framework/zlib_stream.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace text_file {
+
+const QByteArray kMarker("\x7A\x69\x50\x01", 4);
+
+bool Inflate(const QByteArray& data, QByteArray& out, QString* error) {
+    out.clear();
+    switch (ZlibInflate(data, out, ZlibDefaultLimit)) {
+    case TZlibResult::Ok:
+        return true;
+    case TZlibResult::TooLarge:
+        if (error) *error = QStringLiteral("Błąd w danych: rozpakowane dane przekraczają dopuszczalną wielkość.");
+        return false;
+    case TZlibResult::Damaged:
+        break;
+    }
+    if (error) *error = QStringLiteral("Błąd w danych: uszkodzony strumień zlib.");
+    return false;
+}
+
+} // namespace text_file
+
+bool SaveTextFile(const QString& Text, const QString& FileName, bool Compress) {
+    return SaveTextFileBytes(Text.toUtf8(), FileName, Compress);
+}
+
+bool SaveTextFileBytes(const QByteArray& Bytes, const QString& FileName, bool Compress) {
+    QSaveFile f(FileName);
+    if (!f.open(QIODevice::WriteOnly))
+        throw ERycoError(QStringLiteral("Nie można utworzyć pliku \"%1\".").arg(FileName));
+    bool ok;
+    if (Compress) {
+        ok = f.write(text_file::kMarker) == text_file::kMarker.size();
+        const QByteArray z = ZlibDeflate(Bytes);
+        ok = ok && f.write(z) == z.size();
+    } else {
+        ok = f.write(Bytes) == Bytes.size();
+    }
+    if (!ok) f.cancelWriting();
+    if (!ok || !f.commit()) throw ERycoError(QStringLiteral("Nie można zapisać pliku \"%1\".").arg(FileName));
+    return true;
+}
+
+void LoadTextFile(const QString& FileName, QByteArray& Data) {
+    Data.clear();
+    QFile f(FileName);
+    if (!f.exists()) return;
+    if (!f.open(QIODevice::ReadOnly))
+        throw ERycoError(QStringLiteral("Nie można otworzyć pliku \"%1\".").arg(FileName));
+    const QByteArray all = f.readAll();
+    if (!all.startsWith(text_file::kMarker)) {
+        Data = all;
+        return;
+    }
+    QByteArray out;
+    if (text_file::Inflate(all.mid(4), out, nullptr)) {
+        Data = out;
+        return;
+    }
+    // Older layout: marker, 32-bit little-endian length, zlib stream. The stored length only
+    // checks the result; it never sizes anything.
+    if (all.size() < 8) throw ERycoError(QStringLiteral("Błąd w danych: uszkodzony strumień zlib."));
+    const quint32 stored = quint32(uchar(all[4])) | (quint32(uchar(all[5])) << 8) |
+                           (quint32(uchar(all[6])) << 16) | (quint32(uchar(all[7])) << 24);
+    QString err;
+    if (!text_file::Inflate(all.mid(8), out, &err)) throw ERycoError(err);
+    if (quint64(out.size()) != stored)
+        throw ERycoError(QStringLiteral("Błąd w danych: niezgodna wielkość zapamiętana z odczytaną."));
+    Data = out;
+}

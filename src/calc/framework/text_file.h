@@ -1,0 +1,15 @@
+#pragma once
+// Text files, plain or in the compressed form: the marker "ziP" 0x01 followed by a zlib stream
+// (files of an older layout carry a 32-bit little-endian length between the two).
+
+#include <QByteArray>
+#include <QString>
+
+// Writes the UTF-8 bytes of `Text` (no byte-order mark) atomically: a failed write leaves the old
+// file whole. Throws ERycoError with a Polish message when the file cannot be written.
+bool SaveTextFile(const QString& Text, const QString& FileName, bool Compress);
+// Same for bytes that are already encoded.
+bool SaveTextFileBytes(const QByteArray& Bytes, const QString& FileName, bool Compress);
+// The file's bytes, expanded when compressed; empty when the file is missing. Throws ERycoError on a
+// file that cannot be opened or a damaged compressed stream.
+void LoadTextFile(const QString& FileName, QByteArray& Data);

@@ -1,0 +1,57 @@
+#pragma once
+// What the settlement document needs of the layers above it: the calculation module of the tax year
+// and the controller of the window. The application core implements both; the document never
+// includes the application.
+
+#include "calc/framework/intf_ptr.h"
+#include "calc/framework/notify_event_list.h"
+#include "transfer/year/data_transfer_set.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+class TResourceModule;
+class TRozliczenie;
+class TPITFormul;
+
+class ICalcModuleNG {
+public:
+    virtual ~ICalcModuleNG() = default;
+    virtual int RokPodatkowy() const = 0;
+    // A new set of the given kind (1..4); nullptr when the module cannot make one.
+    virtual TIntfPtr<IDataTransferSet> CreateDataTransferSet(uint8_t RodzajRozliczenia) = 0;
+    // False with a Polish message when the set cannot change to the kind.
+    virtual bool CheckConvertRodzajRozliczenia(IDataTransferSet* Set, uint8_t RodzajRozliczenia, QString& Message) = 0;
+    // The converted set, or nullptr.
+    virtual TIntfPtr<IDataTransferSet> TransformZestawToRodzajRozliczenia(IDataTransferSet* Set, uint8_t RodzajRozliczenia) = 0;
+    virtual QString ExtractCurrentUPO(const QString& UPOData) = 0;
+    virtual const TResourceModule* GetResourceHandle() const { return nullptr; }
+};
+
+// Answers of the program's message box.
+enum class TMessageAnswer { Tak, Nie, Anuluj, Zamknij };
+
+class IRozliczenieCore {
+public:
+    virtual ~IRozliczenieCore() = default;
+    virtual ICalcModuleNG* ActiveCalcModule() const = 0;
+
+    // Message box on the window; Question asks "Tak"/"Nie", otherwise one "Zamknij" button.
+    virtual TMessageAnswer MessageBox(const QString& Text, bool Question) = 0;
+
+    // Settings read by the document.
+    virtual int UndoRedoLimit() const { return 20; }
+    virtual bool UpperCaseTexts() const { return false; }
+    virtual bool CheckHiddenMessages() const { return true; }
+    virtual bool Importing() const { return false; }
+
+    // Hidden messages: the program-wide list and its setting "HiddenMessages".
+    virtual QStringList& ProgramHiddenMessages() = 0;
+    virtual void SaveProgramHiddenMessages(const QString& CommaText) = 0;
+    // The hidden-message list of the form shown in the active page view; nullptr without one.
+    virtual QStringList* ActivePageViewHiddenMessages() { return nullptr; }
+    // Refreshes this window (false) or every main window of the program (true).
+    virtual void RefreshWindows(bool AllWindows) = 0;
+};

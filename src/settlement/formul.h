@@ -1,0 +1,250 @@
+#pragma once
+// Form instances and their collections: one instance per form of the data-transfer set, grouped by
+// form kind; each writes and reads itself as part of the settlement XML.
+
+#include "settlement/rozliczenie.h"
+
+#include "calc/framework/module_exports.h"
+#include "transfer/data_transfer_intf.h"
+#include "transfer/year/year_forms.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace pugi {
+class xml_node;
+}
+
+class TFormulCollection;
+class TPITFormul;
+
+// Collections of one level: the settlement's, or an instance's annex collections.
+class TFormulCollections {
+public:
+    ~TFormulCollections();
+    int Count() const { return int(FItems.size()); }
+    TFormulCollection* Items(int Index) const { return FItems.at(size_t(Index)).get(); }
+    TFormulCollection* Add(std::unique_ptr<TFormulCollection> Item);
+    TFormulCollection* GetCollectionBySymbol(const QString& Value) const;
+    void Clear();
+
+private:
+    std::vector<std::unique_ptr<TFormulCollection>> FItems;
+};
+
+// Instance classes by name, filled by explicit registration functions. A factory makes the instance
+// of the collection's kind for a person, or nothing.
+using TPITFormulFactory = std::function<std::unique_ptr<TPITFormul>(TFormulCollection*, TKogoDanePIT)>;
+// HelpGUID: the help page of the class's forms that the assistant links to (empty: none).
+void RegisterFormClass(const QString& ClassName, TPITFormulFactory Factory, const QString& HelpGUID = QString());
+TPITFormulFactory FindFormClass(const QString& ClassName);
+QString FindFormClassHelpGUID(const QString& ClassName);
+
+enum TFormatAction { faAdd, faRemove };
+
+class TPITFormul {
+public:
+    TPITFormul(TFormulCollection* Collection, TKogoDanePIT Kogo, IDataTransferForm* DataTransferForm);
+    virtual ~TPITFormul();
+    TPITFormul(const TPITFormul&) = delete;
+    TPITFormul& operator=(const TPITFormul&) = delete;
+
+    // Finds the person's form of the collection's kind at the position of the person's next instance
+    // (created unless the settlement loads from the calculation); nullptr when there is none or an
+    // instance of the collection already holds it. The year's classes make their instances with it.
+    static IDataTransferForm* FindFormForNewInstance(TFormulCollection* Collection, TKogoDanePIT Kogo);
+
+    TRozliczenie* Rozliczenie() const;
+    TFormulCollection* OwnerFormulCollection() const { return FCollection; }
+    TPITFormul* OwnerFormul() const;
+    const TFormulNameRecord& FormulName() const;
+    TKogoDanePIT Kogo() const { return FKogo; }
+    IDataTransferForm* DataTransferForm() const { return FDataTransferForm.Get(); }
+    TFormulCollections& FormulCollections();
+    bool HasFormulCollections() const { return FFormulCollections && FFormulCollections->Count() > 0; }
+    QString InternalID() const;
+
+    bool IsNew() const { return FIsNew; }
+    void SetIsNew(bool Value) { FIsNew = Value; }
+    bool TreeViewExpanded() const { return FTreeViewExpanded; }
+    void SetTreeViewExpanded(bool Value) { FTreeViewExpanded = Value; }
+    bool PrintFormul() const { return FPrintFormul; }
+    void SetPrintFormul(bool Value) { FPrintFormul = Value; }
+    bool SendFormul() const { return FSendFormul; }
+    void SetSendFormul(bool Value) { FSendFormul = Value; }
+    bool UpperCaseTexts() const { return FUpperCaseTexts; }
+    void SetUpperCaseTexts(bool Value);
+    TNotifyEventList& OnUpperCaseTextsChange() { return FOnUpperCaseTextsChange; }
+    QStringList& HiddenMessageList() { return FHiddenMessageList; }
+    TTimeStamp& EditAfterSendTimeStamp() { return FEditAfterSendTimeStamp; }
+    QString UPOData() const;
+    void SetUPOData(const QString& Value);
+
+    // Visual options kept in "FORMULOPTIONS".
+    struct TVisual {
+        bool DefaultFont = true;
+        QString FontFamilly;
+        QString FontStyles = QStringLiteral(",,,");
+        int FontColor = 0;
+        bool PrzekreslaniePustych = false, PrzekreslaniePustychNaEkranie = false;
+        int PrzekreslaniePustychEnum = 0;
+    };
+    TVisual& FormulVisualProperty() { return FVisual; }
+
+    // Box rules the form view and the loader ask; the year's classes override them.
+    virtual bool FilterChar(const QString& Analytic) { return false; }
+    virtual bool FieldIsSaved(const QString& Analytic) { return true; }
+    virtual bool FieldIsMovable(const QString& Analytic) { return true; }
+    virtual QString FormatText(const QString& Analytic, const QString& Value, int SubField, TFormatAction Action) {
+        return Value;
+    }
+    virtual QString GetUserHelpGUID() { return {}; }
+    virtual bool CanMove(TPITFormul* Target, QString& Message) {
+        Message.clear();
+        return false;
+    }
+    // Annex collections of the form kind; the year's classes add theirs.
+    virtual void CreateSubFormulCollections() {}
+
+    QString FilterFieldText(const QString& Analytic, const QString& Value);
+    virtual bool GetOverrideUpperCaseTexts(const QString& Analytic) { return false; }
+    virtual bool GetIgnoreUpperCase(const QString& Analytic) { return false; }
+    QString GetUpperCaseText(const QString& Analytic, const QString& Text);
+    bool GetIsKogoWspolny(TKogoDanePIT Kogo) const;
+    QString GetDIGXName() const;
+
+    // E-filing aliases: the n-th annex of a person of one kind under its owner has index n.
+    int GetAliasIndex() const;
+    QString GetAliasByOsoba(const QString& PodatnikAlias, const QString& MalzonekAlias) const;
+    QString GetAliasByPITSymbol(const QString& StdSymbol, const QString& ParentFormSymbol, bool ZExists) const;
+
+    // The "FORMUL" element.
+    QString GetXML();
+    void SetXML(const QString& Value);
+    void SetXMLDirect(const QString& Value);
+    void AddToXMLNode(pugi::xml_node& Parent, bool ForMove = false);
+    void LoadFromXMLNode(const pugi::xml_node& Node, bool Direct = false);
+
+    // Removes the instance from its collection (and its form from the set).
+    void Delete();
+
+private:
+    void LoadContents(const pugi::xml_node& Node);
+
+    TFormulCollection* FCollection;
+    TKogoDanePIT FKogo;
+    TIntfPtr<IDataTransferForm> FDataTransferForm;
+    bool FIsNew = false;
+    std::unique_ptr<TFormulCollections> FFormulCollections;
+    bool FTreeViewExpanded = true, FPrintFormul = true, FSendFormul = true;
+    bool FUpperCaseTexts = false;
+    QStringList FHiddenMessageList;
+    TVisual FVisual;
+    TNotifyEventList FOnUpperCaseTextsChange;
+    TTimeStamp FEditAfterSendTimeStamp{QStringLiteral("EDITAFTERSENDDATESTAMP")};
+};
+
+class TFormulCollection {
+public:
+    TFormulCollection(TRozliczenie* Rozliczenie, TPITFormul* OwnerFormul, QString PITFormulClass,
+                      const TFormulNameRecord* FormulName, bool FormularzWejsciowy = false);
+    virtual ~TFormulCollection();
+    TFormulCollection(const TFormulCollection&) = delete;
+    TFormulCollection& operator=(const TFormulCollection&) = delete;
+
+    TRozliczenie* Rozliczenie() const { return FRozliczenie; }
+    TPITFormul* OwnerFormul() const { return FOwnerFormul; }
+    const TFormulNameRecord& FormulName() const;
+    const QString& PITFormulClass() const { return FPITFormulClass; }
+    bool FormularzWejsciowy() const { return FFormularzWejsciowy; }
+
+    int Count() const { return int(FFormulCollection.size()); }
+    TPITFormul* Get(int Index) const { return FFormulCollection.at(size_t(Index)).get(); }
+    int GetCountKogoDanePIT(TKogoDanePIT Kogo) const;
+    TPITFormul* GetInstanceOfKogo(int Index, TKogoDanePIT Kogo) const;
+    bool DataTransferFormExistsInCollection(IDataTransferForm* Form) const;
+    int IndexOf(const TPITFormul* Formul) const;
+
+    virtual TPITFormul* AddNew(TKogoDanePIT Kogo);
+    TPITFormul* AddExternal(TKogoDanePIT Kogo);
+    virtual TPITFormul* AddFormulByGUID(const QString& GUID) { return nullptr; }
+    // Frees the instance; with RemoveForm its form leaves the data-transfer set too.
+    bool Delete(TPITFormul* Formul, bool RemoveForm = true);
+    // Frees every instance; the forms stay in the set.
+    void Clear();
+    void LoadFromCalc();
+
+    // Whether an element named so belongs to this collection: exact for input forms, else up to "_".
+    bool SymbolMatches(const QString& Name) const;
+    void AddToXMLNodes(pugi::xml_node& Parent);
+    QString GetXML();
+    void LoadFromXMLNode(const pugi::xml_node& Node);
+
+    bool XMLLoading() const { return FXMLLoading; }
+    void SetXMLLoading(bool Value) { FXMLLoading = Value; }
+
+private:
+    TRozliczenie* FRozliczenie;
+    TPITFormul* FOwnerFormul;
+    const TFormulNameRecord* FFormulName;
+    QString FPITFormulClass;
+    bool FFormularzWejsciowy;
+    std::vector<std::unique_ptr<TPITFormul>> FFormulCollection;
+    bool FXMLLoading = false;
+};
+
+// Year-independent classes per form kind, so code can test what an instance is. The namespace keeps
+// them apart from the form model's classes of the same names.
+namespace uRozliczenie {
+#define RYCO_FORM_CLASS(Name)                                                                                \
+    class T##Name : public TPITFormul {                                                                      \
+    public:                                                                                                  \
+        using TPITFormul::TPITFormul;                                                                        \
+    };                                                                                                       \
+    class T##Name##Collection : public TFormulCollection {                                                   \
+    public:                                                                                                  \
+        using TFormulCollection::TFormulCollection;                                                          \
+    };
+RYCO_FORM_CLASS(UPO) RYCO_FORM_CLASS(PITO) RYCO_FORM_CLASS(PIT2K) RYCO_FORM_CLASS(PITZ) RYCO_FORM_CLASS(PITZG)
+RYCO_FORM_CLASS(PITDS) RYCO_FORM_CLASS(PITBR) RYCO_FORM_CLASS(PITM) RYCO_FORM_CLASS(ORDZU) RYCO_FORM_CLASS(PITWZR)
+RYCO_FORM_CLASS(SSEA) RYCO_FORM_CLASS(SSERA) RYCO_FORM_CLASS(SSER) RYCO_FORM_CLASS(PITMIT) RYCO_FORM_CLASS(PITNZI)
+RYCO_FORM_CLASS(PITPM) RYCO_FORM_CLASS(PITIP) RYCO_FORM_CLASS(PITSE) RYCO_FORM_CLASS(DSF1) RYCO_FORM_CLASS(APAP)
+RYCO_FORM_CLASS(PITCSR) RYCO_FORM_CLASS(PITRB) RYCO_FORM_CLASS(USPW1) RYCO_FORM_CLASS(USPW2) RYCO_FORM_CLASS(PIT28B)
+RYCO_FORM_CLASS(PIT28) RYCO_FORM_CLASS(PIT36L) RYCO_FORM_CLASS(PIT37) RYCO_FORM_CLASS(PIT38) RYCO_FORM_CLASS(PIT39)
+RYCO_FORM_CLASS(PIT16A) RYCO_FORM_CLASS(PITCFI) RYCO_FORM_CLASS(PITCFC) RYCO_FORM_CLASS(ZAP3) RYCO_FORM_CLASS(NIP7)
+RYCO_FORM_CLASS(PITDZ) RYCO_FORM_CLASS(PITR) RYCO_FORM_CLASS(PIT11) RYCO_FORM_CLASS(PIT40A11A) RYCO_FORM_CLASS(PIT8C)
+RYCO_FORM_CLASS(PITOP) RYCO_FORM_CLASS(PITOPBIS) RYCO_FORM_CLASS(PITWZ)
+#undef RYCO_FORM_CLASS
+
+class TPITB : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+    bool CanMove(TPITFormul* Target, QString& Message) override;
+};
+class TPITBCollection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TPITD : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+    bool CanMove(TPITFormul*, QString&) override { return true; }
+};
+class TPITDCollection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TPIT36 : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+    virtual bool IsExistsPIT36SubFormuls() { return false; }
+    virtual void DeletePIT36SubFormuls() {}
+};
+class TPIT36Collection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+} // namespace uRozliczenie

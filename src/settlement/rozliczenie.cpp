@@ -1,0 +1,306 @@
+#include "settlement/rozliczenie.h"
+
+#include "settlement/calc_module_intf.h"
+#include "settlement/formul.h"
+#include "settlement/settlement_xml.h"
+
+#include "calc/framework/exception.h"
+#include "transfer/year/year_forms.h"
+
+#include <mutex>
+
+
+
+namespace rozliczenie {
+
+// One saved copy of the modified reference and the history, carried across a replaced settlement.
+struct TSavedUndoRedo {
+    QString ModifiedXML;
+    int Index = -1;
+    TUndoRedoList States;
+};
+
+TSavedUndoRedo& Saved() {
+    static TSavedUndoRedo s;
+    return s;
+}
+
+struct TRestoreFlag {
+    bool& Flag;
+    bool Old;
+    TRestoreFlag(bool& f, bool v) : Flag(f), Old(f) { Flag = v; }
+    ~TRestoreFlag() { Flag = Old; }
+};
+
+struct TSymbolsRegister {
+    std::mutex Lock;
+    std::vector<std::pair<int, const TFormulNameArray*>> Items;
+};
+
+TSymbolsRegister& Symbols() {
+    static TSymbolsRegister r;
+    return r;
+}
+
+const char* const kRenames[][2] = {{"PIT", "P"}, {"ZAP", "Z"}, {"SPROF", "SPRMT"}};
+
+} // namespace rozliczenie
+
+QDateTime TTimeStamp::AsDateTime() const {
+    // The stored seconds are the local clock reading taken as if it were UTC.
+    const QDateTime utc = QDateTime::fromSecsSinceEpoch(FTimeStamp, Qt::UTC);
+    return QDateTime(utc.date(), utc.time());
+}
+
+void TTimeStamp::SetTimeStamp() {
+    const QDateTime local = QDateTime::currentDateTime();
+    FTimeStamp = QDateTime(local.date(), local.time(), Qt::UTC).toSecsSinceEpoch();
+}
+
+void TTimeStamp::LoadText(const QString& Text, bool Present) {
+    bool ok = false;
+    const qint64 v = Text.toLongLong(&ok);
+    FTimeStamp = Present && ok ? v : 0;
+}
+
+TRozliczenie::TRozliczenie(IRozliczenieCore* RozliczenieCore, TDataTransfer_RodzajRozliczenia RodzajRozliczenia)
+    : FRozliczenieCore(RozliczenieCore),
+      FCalcModuleNG(RozliczenieCore ? RozliczenieCore->ActiveCalcModule() : nullptr),
+      FFormulCollections(std::make_unique<TFormulCollections>()),
+      FRodzajRozliczenia(RodzajRozliczenia) {}
+
+TRozliczenie::~TRozliczenie() {
+    FOnDestroy.BroadCast(this);
+    FUndoRedoSaveEnabled = false;
+    // Instances go with the settlement; their forms stay in the set, which is released last.
+    FFormulCollections.reset();
+    FCustomDataTransferSet = nullptr;
+}
+
+TPITFormul* TRozliczenie::GetFormulByInternalID(const QString& Value) const {
+    if (Value.isEmpty()) return nullptr;
+    for (TPITFormul* f : FALLPITFormulList)
+        if (f->InternalID() == Value) return f;
+    return nullptr;
+}
+
+void TRozliczenie::DeleteFormul(TPITFormul* PITFormul) {
+    if (!PITFormul) return;
+    if (TFormulCollection* c = PITFormul->OwnerFormulCollection()) c->Delete(PITFormul);
+}
+
+void TRozliczenie::Initialize(TDataTransfer_RodzajRozliczenia Kind, IDataTransferSet* Set) {
+    FUndoRedoStates.Clear();
+    FUndoRedoIndex = -1;
+    FInUndoRedoState = FInUndoRedoSavingState = false;
+    FUndoRedoSaveEnabled = true;
+    FKwotyAutoryzacyjne.clear();
+    FKorektaMode = false;
+    FOpis.clear();
+    FLoadingFromCalc = false;
+    FVersion = QStringLiteral("0.4");
+    FRodzajRozliczenia = Kind;
+    FCustomDataTransferSet = Set;
+    if (!Set) MakeDataTransferSet();
+    InitDataTransferSet();
+    CreateFormulCollections();
+    if (Set) LoadFromCalc();
+    ResetModified();
+}
+
+void TRozliczenie::InitDataTransferSet() {
+    FLoadingDataRef = 0;
+    FSetXMLOnlyValues = FSetXMLOnlyValuesClear = FCreateOnlyFormylStructure = false;
+    FLoadOPPLock = FImportDontClearValueOnPodsumowanie = FImportDontPodsumowanie = false;
+}
+
+void TRozliczenie::SetXMLOnlyValues(const QString& Value, bool Clear) {
+    const bool oldClear = FSetXMLOnlyValuesClear;
+    FSetXMLOnlyValues = true;
+    FSetXMLOnlyValuesClear = Clear;
+    try {
+        SetXML(Value);
+    } catch (...) {
+        FSetXMLOnlyValuesClear = oldClear;
+        FSetXMLOnlyValues = false;
+        throw;
+    }
+    FSetXMLOnlyValuesClear = oldClear;
+    FSetXMLOnlyValues = false;
+}
+
+bool TRozliczenie::Modified() {
+    rozliczenie::TRestoreFlag g(FInGettingModified, true);
+    try {
+        return GetXML() != FModifiedXML;
+    } catch (...) {
+        return true;
+    }
+}
+
+void TRozliczenie::ResetModified() {
+    rozliczenie::TRestoreFlag g(FInGettingModified, true);
+    FModifiedXML = GetXML();
+}
+
+void TRozliczenie::SetLoadingData(bool Value) {
+    if (Value) {
+        if (++FLoadingDataRef == 1) DoSetLoadingData(true);
+        return;
+    }
+    if (FLoadingDataRef > 0) --FLoadingDataRef;
+    if (FLoadingDataRef == 0) DoSetLoadingData(false);
+}
+
+void TRozliczenie::SaveUndoRedoState(bool Recreate, const QString& StateXML) {
+    if (LoadingData() || FLoadingFromCalc || !FUndoRedoSaveEnabled) return;
+    if (FUndoRedoIndex != -1)
+        for (int i = FUndoRedoStates.Count() - 1; i > FUndoRedoIndex; --i) FUndoRedoStates.RemoveAndFreeIndex(i);
+    {
+        rozliczenie::TRestoreFlag g(FInUndoRedoSavingState, true);
+        FUndoRedoStates.Add(std::make_unique<TUndoRedoObject>(StateXML.isEmpty() ? GetXML() : StateXML, Recreate));
+    }
+    const int limit = FRozliczenieCore ? FRozliczenieCore->UndoRedoLimit() : 20;
+    while (FUndoRedoStates.Count() > limit && FUndoRedoStates.Count() > 0) FUndoRedoStates.RemoveAndFreeIndex(0);
+    FUndoRedoIndex = FUndoRedoStates.Count() - 1;
+    if (FOnUndoRedoSave) FOnUndoRedoSave(this);
+}
+
+bool TRozliczenie::StepUndoRedo(int Direction, const TNotifyEvent& OnNeedRecreate) {
+    const int target = FUndoRedoIndex + Direction;
+    if (Direction < 0 ? FUndoRedoIndex < 1 : target > FUndoRedoStates.Count() - 1) return false;
+    // Undo leaves the current state, redo enters the next one: the mark of that step decides.
+    const bool recreate = Direction < 0 ? FUndoRedoStates.Items(FUndoRedoIndex)->Recreate()
+                                        : FUndoRedoStates.Items(target)->Recreate();
+    FUndoRedoIndex = target;
+    rozliczenie::TRestoreFlag inState(FInUndoRedoState, true);
+    const QString text = FUndoRedoStates.Items(target)->XML();
+    const auto kind = TDataTransfer_RodzajRozliczenia(GetRodzajRozliczeniaFromXML(text));
+    if (kind != FRodzajRozliczenia || recreate) {
+        if (OnNeedRecreate) OnNeedRecreate(this);
+        IDataTransferSet* old = FCustomDataTransferSet.Get();
+        const bool checkAll = old ? old->GetCheckAllErrors() : false;
+        TIntfPtr<IDataTransferSet> keep(old);
+        try {
+            RecreateDataTransferSet(kind);
+            rozliczenie::TRestoreFlag save(FUndoRedoSaveEnabled, false);
+            LoadFromCalc();
+        } catch (...) {
+            if (FCustomDataTransferSet) FCustomDataTransferSet->SetCheckAllErrors(checkAll);
+            throw;
+        }
+        keep = nullptr;
+        if (FCustomDataTransferSet) FCustomDataTransferSet->SetCheckAllErrors(checkAll);
+    }
+    DeepEmpty();
+    SetXML(text);
+    return true;
+}
+
+void TRozliczenie::SaveModifiedAndRedoUndo() {
+    auto& s = rozliczenie::Saved();
+    s.ModifiedXML = FModifiedXML;
+    s.Index = FUndoRedoIndex;
+    s.States.CopyFrom(FUndoRedoStates);
+}
+
+void TRozliczenie::LoadModifiedAndRedoUndo() {
+    const auto& s = rozliczenie::Saved();
+    FModifiedXML = s.ModifiedXML;
+    FUndoRedoIndex = s.Index;
+    FUndoRedoStates.CopyFrom(s.States);
+}
+
+void TRozliczenie::FillKwotyAutoryzacyjne(TImportKwotaAytoryzacyjnaList& Value) {
+    FKwotyAutoryzacyjne = FKwotyAutoryzacyjne.trimmed();
+    if (!FKwotyAutoryzacyjne.isEmpty()) Value.SetAsString(FKwotyAutoryzacyjne);
+}
+
+TImportKwotaAytoryzacyjnaList* TRozliczenie::EnsureKwotaAutoryzacyjnaList() {
+    if (!FKwotaAutoryzacyjnaList) {
+        FKwotaAutoryzacyjnaList = std::make_unique<TImportKwotaAytoryzacyjnaList>();
+        FillDefaultKwotyAutoryzacyjne(*FKwotaAutoryzacyjnaList);
+    }
+    return FKwotaAutoryzacyjnaList.get();
+}
+
+void TRozliczenie::StoreKwotyAutoryzacyjne() {
+    if (!FKwotaAutoryzacyjnaList) return;
+    FKwotaAutoryzacyjnaList->RemoveEmptyCurrency();
+    FKwotyAutoryzacyjne = FKwotaAutoryzacyjnaList->AsString();
+}
+
+void TRozliczenie::FillDefaultKwotyAutoryzacyjne(TImportKwotaAytoryzacyjnaList& List) {
+    FillDefaultKwotyAutoryzacyjneList(List, FRodzajRozliczenia);
+}
+
+bool TRozliczenie::OldRycoSymbolMatches(const QString& OldSymbol, const QString& Symbol) const {
+    if (Symbol.startsWith(OldSymbol, Qt::CaseInsensitive)) return true;
+    for (const auto& rule : rozliczenie::kRenames) {
+        const QString a = QString::fromLatin1(rule[0]);
+        if (!OldSymbol.startsWith(a, Qt::CaseInsensitive)) continue;
+        QString s = OldSymbol;
+        s.replace(s.indexOf(a, 0, Qt::CaseInsensitive), a.size(), QString::fromLatin1(rule[1]));
+        if (Symbol.startsWith(s, Qt::CaseInsensitive) || s.startsWith(Symbol, Qt::CaseInsensitive)) return true;
+    }
+    return false;
+}
+
+void RegisterFormulSymbols(int Year, const TFormulNameArray* Symbols) {
+    auto& r = rozliczenie::Symbols();
+    std::lock_guard g(r.Lock);
+    for (auto& i : r.Items)
+        if (i.first == Year) {
+            i.second = Symbols;
+            return;
+        }
+    r.Items.emplace_back(Year, Symbols);
+}
+
+const TFormulNameArray* FindFormulSymbols(int Year) {
+    auto& r = rozliczenie::Symbols();
+    std::lock_guard g(r.Lock);
+    for (const auto& i : r.Items)
+        if (i.first == Year) return i.second;
+    return nullptr;
+}
+
+void RejestrujRozliczenie2022() { RegisterFormulSymbols(ROK_Transfer, &cFormulSymbols()); }
+
+void TRozliczenie::ForceCalculate() {
+    const auto firstOf = [this](TDataTransferType type) -> TIntfPtr<IDataTransferItem> {
+        for (TPITFormul* f : FALLPITFormulList)
+            if (IDataTransferForm* form = f->DataTransferForm())
+                for (int i = 0, n = form->ItemCount(); i < n; ++i) {
+                    auto item = form->GetItem(i);
+                    if (item && item->DataType() == type) return item;
+                }
+        return nullptr;
+    };
+    if (auto item = firstOf(dtt_Integer)) {
+        const bool empty = item->GetIsEmpty();
+        const int32_t v = item->GetAsInt();
+        const auto state = item->GetValueState();
+        const auto restore = [&] {
+            item->SetAsInt(v);
+            if (empty) item->SetIsEmpty(true);
+            item->SetValueState(state);
+        };
+        try {
+            item->SetAsInt(v + 1);
+        } catch (...) {
+            restore();
+            throw;
+        }
+        restore();
+    } else if (auto flag = firstOf(dtt_Bool)) {
+        const bool empty = flag->GetIsEmpty();
+        const bool v = flag->GetAsBool();
+        const auto state = flag->GetValueState();
+        flag->SetAsBool(!v);
+        flag->SetAsBool(v);
+        if (empty) flag->SetIsEmpty(true);
+        flag->SetValueState(state);
+    }
+    Calculate();
+}

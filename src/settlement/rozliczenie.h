@@ -1,0 +1,194 @@
+#pragma once
+// The settlement document: one settlement as the user edits it in one window. This year-independent
+// base keeps the kind, the data-transfer set, the undo and redo states, the modified state, the
+// loading count and the authorisation amounts; the settlement of the tax year fills in the rest.
+
+#include "settlement/kwoty_autoryzacyjne.h"
+#include "settlement/undo_redo.h"
+
+#include "calc/framework/intf_ptr.h"
+#include "calc/framework/module_exports.h"
+#include "calc/framework/notify_event_list.h"
+#include "transfer/year/data_transfer_set.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class IRozliczenieCore;
+class ICalcModuleNG;
+class TFormulCollections;
+class TPITFormul;
+
+// A moment kept as Unix seconds of the local wall-clock time, and the attribute that stores it.
+class TTimeStamp {
+public:
+    explicit TTimeStamp(QString XMLTag) : FXMLTag(std::move(XMLTag)) {}
+    bool IsEmpty() const { return FTimeStamp == 0; }
+    qint64 AsInt() const { return FTimeStamp; }
+    void SetAsInt(qint64 Value) { FTimeStamp = Value; }
+    QDateTime AsDateTime() const;
+    void SetTimeStamp();
+    void SetEmpty() { FTimeStamp = 0; }
+    const QString& XMLTag() const { return FXMLTag; }
+    // Attribute text: empty for an empty stamp; reading anything but a 64-bit integer empties it.
+    QString SaveText() const { return IsEmpty() ? QString() : QString::number(FTimeStamp); }
+    void LoadText(const QString& Text, bool Present);
+
+private:
+    qint64 FTimeStamp = 0;
+    QString FXMLTag;
+};
+
+// The form-name tables of the tax years, registered by each year's registration function.
+void RegisterFormulSymbols(int Year, const TFormulNameArray* Symbols);
+const TFormulNameArray* FindFormulSymbols(int Year);
+// The year 2022: its form-name table.
+void RejestrujRozliczenie2022();
+
+class TRozliczenie {
+public:
+    using TNotifyEvent = std::function<void(TRozliczenie*)>;
+
+    TRozliczenie(IRozliczenieCore* RozliczenieCore, TDataTransfer_RodzajRozliczenia RodzajRozliczenia);
+    virtual ~TRozliczenie();
+    TRozliczenie(const TRozliczenie&) = delete;
+    TRozliczenie& operator=(const TRozliczenie&) = delete;
+
+    IRozliczenieCore* RozliczenieCore() const { return FRozliczenieCore; }
+    ICalcModuleNG* CalcModuleNG() const { return FCalcModuleNG; }
+    const QString& Rok() const { return FRok; }
+    const QString& Version() const { return FVersion; }
+    TDataTransfer_RodzajRozliczenia RodzajRozliczenia() const { return FRodzajRozliczenia; }
+    IDataTransferSet* CustomDataTransferSet() const { return FCustomDataTransferSet.Get(); }
+    TNotifyEventList& OnDestroy() { return FOnDestroy; }
+
+    // The top-level collections and every instance of the settlement in creation order.
+    TFormulCollections& FormulCollections() { return *FFormulCollections; }
+    std::vector<TPITFormul*>& AllPITFormulList() { return FALLPITFormulList; }
+    TPITFormul* GetFormulByInternalID(const QString& Value) const;
+    void DeleteFormul(TPITFormul* PITFormul);
+    virtual bool IsFormularzWejsciowy(int Kind) const { return false; }
+    virtual void Calculate() {}
+    // While set, instances are made for forms already in the set (no form is created).
+    bool InitializingValues() const { return FInitializingValues; }
+    void SetInitializingValues(bool Value) { FInitializingValues = Value; }
+    bool CreatingXMLStructure() const { return FCreatingXMLStructure; }
+
+    // XML of the settlement (the tax year's operations).
+    virtual QString GetXML() { return {}; }
+    virtual void SetXML(const QString&) {}
+    QString XML() { return GetXML(); }
+    void SetXMLOnlyValues(const QString& Value, bool Clear);
+    bool SetXMLOnlyValuesMode() const { return FSetXMLOnlyValues; }
+    bool SetXMLOnlyValuesClearMode() const { return FSetXMLOnlyValuesClear; }
+
+    // Modified state: a comparison of XML texts; never raises.
+    bool Modified();
+    void ResetModified();
+    const QString& ModifiedXML() const { return FModifiedXML; }
+    void SetModifiedXML(const QString& Value) { FModifiedXML = Value; }
+
+    // Loading count: the set is told on the step from 0 to 1 and back to 0.
+    virtual bool GetLoadingData() { return false; }
+    bool LoadingData() { return GetLoadingData(); }
+    void SetLoadingData(bool Value);
+    int LoadingDataRef() const { return FLoadingDataRef; }
+    bool LoadingFromCalc() const { return FLoadingFromCalc; }
+    void SetLoadingFromCalc(bool Value) { FLoadingFromCalc = Value; }
+
+    // Undo and redo.
+    void SaveUndoRedoState(bool Recreate, const QString& StateXML);
+    virtual bool Undo(const TNotifyEvent& OnNeedRecreate) { return false; }
+    virtual bool Redo(const TNotifyEvent& OnNeedRecreate) { return false; }
+    bool CanUndo() const { return FUndoRedoIndex > 0; }
+    bool CanRedo() const { return FUndoRedoIndex < FUndoRedoStates.Count() - 1; }
+    int UndoRedoIndex() const { return FUndoRedoIndex; }
+    const TUndoRedoList& UndoRedoStates() const { return FUndoRedoStates; }
+    bool UndoRedoSaveEnabled() const { return FUndoRedoSaveEnabled; }
+    void SetUndoRedoSaveEnabled(bool Value) { FUndoRedoSaveEnabled = Value; }
+    bool InUndoRedoState() const { return FInUndoRedoState; }
+    bool InUndoRedoSavingState() const { return FInUndoRedoSavingState; }
+    // Whether a form of the kind is one joint form of spouses settling jointly.
+    virtual bool IsFormulJoint(int Kind) const { return false; }
+    void SetOnUndoRedoSave(TNotifyEvent Value) { FOnUndoRedoSave = std::move(Value); }
+    void SaveModifiedAndRedoUndo();
+    void LoadModifiedAndRedoUndo();
+
+    // Authorisation amounts.
+    const QString& KwotyAutoryzacyjne() const { return FKwotyAutoryzacyjne; }
+    void SetKwotyAutoryzacyjne(const QString& Value) { FKwotyAutoryzacyjne = Value; }
+    bool IsKwotaAutoryzacyjnaExists() const { return !FKwotyAutoryzacyjne.trimmed().isEmpty(); }
+    void FillKwotyAutoryzacyjne(TImportKwotaAytoryzacyjnaList& Value);
+    TImportKwotaAytoryzacyjnaList* EnsureKwotaAutoryzacyjnaList();
+    TImportKwotaAytoryzacyjnaList* KwotaAutoryzacyjnaList() const { return FKwotaAutoryzacyjnaList.get(); }
+    void StoreKwotyAutoryzacyjne();
+    virtual void FillDefaultKwotyAutoryzacyjne(TImportKwotaAytoryzacyjnaList& List);
+
+    // Makes the engine recalculate: one integer box (else one yes/no box) is changed and put back as found.
+    void ForceCalculate();
+
+    virtual bool OldRycoSymbolMatches(const QString& OldSymbol, const QString& Symbol) const;
+
+    bool KorektaMode() const { return FKorektaMode; }
+    void SetKorektaMode(bool Value) { FKorektaMode = Value; }
+    const QString& Opis() const { return FOpis; }
+    void SetOpis(const QString& Value) { FOpis = Value; }
+    bool LoadOPPLock() const { return FLoadOPPLock; }
+    void SetLoadOPPLock(bool Value) { FLoadOPPLock = Value; }
+
+protected:
+    // Common initialisation: the kind, the set (made when none is given), the collections.
+    void Initialize(TDataTransfer_RodzajRozliczenia Kind, IDataTransferSet* Set);
+    virtual void DoSetLoadingData(bool Value) {}
+    virtual void MakeDataTransferSet() {}
+    virtual void InitDataTransferSet();
+    virtual void CreateFormulCollections() {}
+    virtual void LoadFromCalc() {}
+    virtual void DeepEmpty() {}
+    // A new set of the given kind from the year's module, made the settlement's own.
+    virtual void RecreateDataTransferSet(TDataTransfer_RodzajRozliczenia Kind) {}
+
+    // One step of undo (-1) or redo (+1) as the settlement of the tax year takes it.
+    bool StepUndoRedo(int Direction, const TNotifyEvent& OnNeedRecreate);
+
+    void SetDataTransferSet(IDataTransferSet* Set) { FCustomDataTransferSet = Set; }
+    void SetRodzaj(TDataTransfer_RodzajRozliczenia Value) { FRodzajRozliczenia = Value; }
+    void SetRok(const QString& Value) { FRok = Value; }
+    void SetVersion(const QString& Value) { FVersion = Value; }
+
+    IRozliczenieCore* FRozliczenieCore;
+    ICalcModuleNG* FCalcModuleNG;
+    bool FLoadingFromCalc = false;
+    bool FUndoRedoSaveEnabled = true;
+    bool FInUndoRedoSavingState = false;
+    bool FInGettingModified = false;
+    int FLoadingDataRef = 0;
+    bool FImportDontPodsumowanie = false;
+    bool FInUndoRedoState = false;
+    bool FSetXMLOnlyValues = false, FSetXMLOnlyValuesClear = false;
+    bool FCreateOnlyFormylStructure = false;
+    bool FLoadOPPLock = false;
+    bool FImportDontClearValueOnPodsumowanie = false;
+    bool FInitializingValues = false;
+    bool FCreatingXMLStructure = false;
+    std::vector<TPITFormul*> FALLPITFormulList;
+    std::unique_ptr<TFormulCollections> FFormulCollections;
+
+private:
+    TNotifyEvent FOnUndoRedoSave;
+    QString FOpis;
+    QString FRok = QStringLiteral("0");
+    QString FVersion = QStringLiteral("0.4");
+    TDataTransfer_RodzajRozliczenia FRodzajRozliczenia = rrUndefined;
+    TIntfPtr<IDataTransferSet> FCustomDataTransferSet;
+    QString FModifiedXML;
+    TUndoRedoList FUndoRedoStates;
+    int FUndoRedoIndex = -1;
+    std::unique_ptr<TImportKwotaAytoryzacyjnaList> FKwotaAutoryzacyjnaList;
+    QString FKwotyAutoryzacyjne;
+    TNotifyEventList FOnDestroy;
+    bool FKorektaMode = false;
+};

@@ -1,0 +1,414 @@
+#include "settlement/rozliczenie_2022.h"
+
+#include "settlement/calc_module_intf.h"
+#include "settlement/formul.h"
+#include "settlement/settlement_xml.h"
+#include "settlement/value_text.h"
+
+#include "calc/framework/exception.h"
+#include "transfer/year/person_view.h"
+#include "transfer/year/year_forms.h"
+
+#include "settlement/xml_attr.h"
+
+#include <pugixml.hpp>
+
+#include <map>
+#include <sstream>
+
+namespace rozliczenie_2022 {
+
+using TGetter = TIntfPtr<IDataTransferItem> (*)(IPodatnik*);
+
+#define RYCO_PERSON(Name) {#Name, [](IPodatnik* p) { return TIntfPtr<IDataTransferItem>(p->Get##Name().Get()); }}
+const std::pair<const char*, TGetter> kPersonValues[] = {
+    RYCO_PERSON(NrIdent), RYCO_PERSON(Nazwisko), RYCO_PERSON(Imie), RYCO_PERSON(DataUrodzenia), RYCO_PERSON(Kraj),
+    RYCO_PERSON(Wojewodztwo), RYCO_PERSON(Powiat), RYCO_PERSON(Gmina), RYCO_PERSON(Ulica), RYCO_PERSON(NrDomu),
+    RYCO_PERSON(NrLokalu), RYCO_PERSON(Miescowosc), RYCO_PERSON(KodPocztowy), RYCO_PERSON(Poczta),
+    RYCO_PERSON(UrzadSkarbowy), RYCO_PERSON(WykazTenUrzad), RYCO_PERSON(MalzonekZmarl), RYCO_PERSON(BrakWspolnMajatkow),
+    RYCO_PERSON(KwotyTylkoNa36), RYCO_PERSON(KwSkladekZUSZdrowotnychDoOdliczObliczAuto),
+    RYCO_PERSON(PodzialKwSkladekZUSPITWejscObliczAuto), RYCO_PERSON(PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto),
+    RYCO_PERSON(PodzialKwSkladekZdrowotnychPITWejscObliczAuto), RYCO_PERSON(RazemKwOdliczenOdDochPrzychPITWejsc),
+    RYCO_PERSON(RazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc),
+    RYCO_PERSON(KwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT36PIT37),
+    RYCO_PERSON(KwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT28),
+    RYCO_PERSON(KwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT36PIT37),
+    RYCO_PERSON(KwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT28), RYCO_PERSON(RazemKwSkladekZUSPITWejsc),
+    RYCO_PERSON(KwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37), RYCO_PERSON(KwSkladekZUSPITWejscZTegoOdliczNaPIT28),
+    RYCO_PERSON(RazemKwSkladekZdrowotnychPITWejsc), RYCO_PERSON(KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36PIT37),
+    RYCO_PERSON(KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36L),
+    RYCO_PERSON(KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT28), RYCO_PERSON(LacznaKwSkladekZUS),
+    RYCO_PERSON(LacznaKwSkladekZdrowotnych), RYCO_PERSON(LacznaKwSkladekZUSZwolnionychArt21Ust1Pkt148Pkt152Pkt153Pkt154),
+    RYCO_PERSON(LacznaKwSkladekZdrowotnychZwolnionychArt21Ust1Pkt148)};
+#undef RYCO_PERSON
+
+const char* const kBlocks[2] = {"PODZIALKWOTPODATNIK", "PODZIALKWOTMALZONEK"};
+
+
+bool IsInputKind(int k) {
+    return (k >= PIT40A11A_18 && k <= PIT8C_11) || (k >= PITR_20 && k <= PIT11_29);
+}
+
+// Per-form state that lives only in the instance, carried over a rebuild by the form it holds.
+struct TFormulState {
+    QStringList Hidden;
+    TPITFormul::TVisual Visual;
+    bool UpperCase, Tree, Print, Send;
+    qint64 Stamp;
+};
+
+void CollectState(TFormulCollections& cs, std::map<IDataTransferForm*, TFormulState>& out) {
+    for (int i = 0; i < cs.Count(); ++i) {
+        TFormulCollection* c = cs.Items(i);
+        for (int k = 0; k < c->Count(); ++k) {
+            TPITFormul* f = c->Get(k);
+            if (f->DataTransferForm())
+                out[f->DataTransferForm()] = {f->HiddenMessageList(), f->FormulVisualProperty(), f->UpperCaseTexts(),
+                                              f->TreeViewExpanded(), f->PrintFormul(), f->SendFormul(),
+                                              f->EditAfterSendTimeStamp().AsInt()};
+            if (f->HasFormulCollections()) CollectState(f->FormulCollections(), out);
+        }
+    }
+}
+
+void ApplyState(TFormulCollections& cs, const std::map<IDataTransferForm*, TFormulState>& in) {
+    for (int i = 0; i < cs.Count(); ++i) {
+        TFormulCollection* c = cs.Items(i);
+        for (int k = 0; k < c->Count(); ++k) {
+            TPITFormul* f = c->Get(k);
+            auto it = in.find(f->DataTransferForm());
+            if (it != in.end()) {
+                f->HiddenMessageList() = it->second.Hidden;
+                f->FormulVisualProperty() = it->second.Visual;
+                f->SetUpperCaseTexts(it->second.UpperCase);
+                f->SetTreeViewExpanded(it->second.Tree);
+                f->SetPrintFormul(it->second.Print);
+                f->SetSendFormul(it->second.Send);
+                f->EditAfterSendTimeStamp().SetAsInt(it->second.Stamp);
+            }
+            if (f->HasFormulCollections()) ApplyState(f->FormulCollections(), in);
+        }
+    }
+}
+
+} // namespace rozliczenie_2022
+
+using namespace rozliczenie_2022;
+
+const QStringList& PodzialKwotNames() {
+    static const QStringList names = [] {
+        QStringList l;
+        for (const auto& p : kPersonValues) l << QString::fromLatin1(p.first);
+        return l;
+    }();
+    return names;
+}
+
+TRozliczenie_2022::TRozliczenie_2022(IRozliczenieCore* RozliczenieCore, TDataTransfer_RodzajRozliczenia RodzajRozliczenia)
+    : TRozliczenie(RozliczenieCore, RodzajRozliczenia) {
+    Initialize(RodzajRozliczenia, nullptr);
+}
+
+TRozliczenie_2022::~TRozliczenie_2022() = default;
+
+std::unique_ptr<TRozliczenie_2022> TRozliczenie_2022::Recreate(IRozliczenieCore* RozliczenieCore, const QString& XML) {
+    const int kind = GetRodzajRozliczeniaFromXML(XML);
+    if (kind < rrPodatnika || kind > rrMalzonkowOsobno)
+        throw ERycoError(QStringLiteral("Nieprawidłowe dane. Nie zawierają rodzaju rozliczenia."));
+    auto r = std::make_unique<TRozliczenie_2022>(RozliczenieCore, TDataTransfer_RodzajRozliczenia(kind));
+    r->SetXML(XML);
+    r->ResetModified();
+    r->SaveUndoRedoState(true, XML);
+    return r;
+}
+
+QString TRozliczenie_2022::FormulClassName(int Kind) {
+    QString name = Ryco2022Name(TRyco_2022(Kind));
+    const qsizetype u = name.indexOf(QLatin1Char('_'));
+    // Versions of one form share a class (PIT-11 of two versions, PIT-R ...).
+    if (u > 0 && IsInputKind(Kind)) name = name.left(u);
+    return QStringLiteral("T") + name + QStringLiteral("_2022");
+}
+
+bool TRozliczenie_2022::IsTopLevelKind(int Kind) {
+    switch (Kind) {
+    case PIT37: case PIT36: case PIT36S: case PIT36L: case PIT36LS: case PIT38: case PIT39: case PIT28: case PIT28S:
+    case PIT16A: case PITCFC: case ZAP3: case NIP7: case DSF1: case APAP: case UPO: case PITOP: case PITOPBIS:
+    case PITCSR: case PITRB: case PITDZ:
+        return true;
+    default:
+        return IsInputKind(Kind);
+    }
+}
+
+bool TRozliczenie_2022::IsFormularzWejsciowy(int Kind) const { return IsInputKind(Kind); }
+
+bool TRozliczenie_2022::IsInputFormKind(int Kind) { return IsInputKind(Kind); }
+
+bool TRozliczenie_2022::IsFormulJoint(int Kind) const { return Kind == PIT37 || Kind == PIT36 || Kind == PIT36S; }
+
+void TRozliczenie_2022::MakeDataTransferSet() {
+    if (!FCalcModuleNG) throw ERycoError(QStringLiteral("Brak modułu obliczeniowego roku."));
+    TIntfPtr<IDataTransferSet> set = FCalcModuleNG->CreateDataTransferSet(uint8_t(RodzajRozliczenia()));
+    if (!set) throw ERycoError(QStringLiteral("Nie można utworzyć zestawu danych."));
+    SetDataTransferSet(set.Get());
+}
+
+void TRozliczenie_2022::CreateFormulCollections() {
+    const TFormulNameArray& names = cFormulSymbols();
+    for (int k = 0; k < int(names.size()); ++k)
+        if (IsTopLevelKind(k))
+            FormulCollections().Add(std::make_unique<TFormulCollection>(this, nullptr, FormulClassName(k), &names[size_t(k)],
+                                                                        IsInputKind(k)));
+}
+
+bool TRozliczenie_2022::GetLoadingData() {
+    return CustomDataTransferSet() ? CustomDataTransferSet()->GetLoadingData() : false;
+}
+
+void TRozliczenie_2022::DoSetLoadingData(bool Value) {
+    if (CustomDataTransferSet()) CustomDataTransferSet()->SetLoadingData(Value);
+}
+
+void TRozliczenie_2022::DeepEmpty() {
+    if (CustomDataTransferSet()) CustomDataTransferSet()->DeepEmpty();
+}
+
+void TRozliczenie_2022::RecreateDataTransferSet(TDataTransfer_RodzajRozliczenia Kind) {
+    TIntfPtr<IDataTransferSet> set = FCalcModuleNG ? FCalcModuleNG->CreateDataTransferSet(uint8_t(Kind)) : nullptr;
+    if (!set) throw ERycoError(QStringLiteral("Nie można utworzyć zestawu danych."));
+    SetRodzaj(Kind);
+    SetDataTransferSet(set.Get());
+}
+
+void TRozliczenie_2022::LoadFromCalc() {
+    std::map<IDataTransferForm*, TFormulState> state;
+    CollectState(FormulCollections(), state);
+    const bool old = FLoadingFromCalc;
+    FLoadingFromCalc = true;
+    try {
+        for (int i = 0; i < FormulCollections().Count(); ++i) FormulCollections().Items(i)->LoadFromCalc();
+    } catch (...) {
+        FLoadingFromCalc = old;
+        throw;
+    }
+    FLoadingFromCalc = old;
+    ApplyState(FormulCollections(), state);
+    SaveUndoRedoState(false, QString());
+}
+
+void TRozliczenie_2022::Calculate() {
+    if (CustomDataTransferSet()) CustomDataTransferSet()->Calculate();
+}
+
+QString TRozliczenie_2022::GetXML() {
+    pugi::xml_document doc;
+    pugi::xml_node root = doc.append_child("ROZLICZENIE");
+    IDataTransferSet* set = CustomDataTransferSet();
+    XmlSetAttr(root, "VERSION", QStringLiteral("0.4"));
+    XmlSetAttr(root, "ROKROZLICZENIA", QString::number(FCalcModuleNG ? FCalcModuleNG->RokPodatkowy() : 2022));
+    XmlSetAttr(root, "RODZAJROZLICZENIA", QString::number(int(RodzajRozliczenia())));
+    XmlSetAttr(root, "DEFAULTOPPKRS", set ? set->GetOPP_DefaultKRS() : QString());
+    XmlSetAttr(root, "DEFAULTOPPNAME", set ? set->GetOPP_DefaultName() : QString());
+    XmlSetAttr(root, "KWOTYAUTORYZACYJNE", KwotyAutoryzacyjne());
+    for (int kogo = 0; kogo < 2; ++kogo) {
+        pugi::xml_node block = root.append_child(kBlocks[kogo]);
+        TIntfPtr<IPodatnik> p = set ? set->GetPodatnik(TKogoDanePIT(kogo)) : nullptr;
+        if (!p) continue;
+        for (const auto& [name, getter] : kPersonValues) {
+            TIntfPtr<IDataTransferItem> item = getter(p.Get());
+            const QString value = item ? GetItemValueText(item.Get()) : QString();
+            XmlSetAttr(block, name, value);
+        }
+        for (const auto& [name, getter] : kPersonValues) {
+            TIntfPtr<IDataTransferItem> item = getter(p.Get());
+            pugi::xml_node e = block.append_child(name);
+            XmlSetAttr(e, "VALUE", item ? GetItemValueText(item.Get()) : QString());
+            XmlSetAttr(e, "VALUESTATE", QString::number(item ? int(item->GetValueState()) : 0));
+        }
+    }
+    pugi::xml_node data = root.append_child("ROZLICZENIEDATA");
+    for (int i = 0; i < FormulCollections().Count(); ++i) FormulCollections().Items(i)->AddToXMLNodes(data);
+    std::ostringstream os;
+    root.print(os, "", pugi::format_raw);
+    const QString text = QString::fromStdString(os.str());
+    return FInUndoRedoState ? text : AddRozliczenieCRC(text);
+}
+
+void TRozliczenie_2022::SetXML(const QString& Value) {
+    const QString fixed = FixRozliczenieXMLVersion(Value);
+    pugi::xml_document doc;
+    const QByteArray utf8 = fixed.toUtf8();
+    if (!doc.load_buffer(utf8.constData(), size_t(utf8.size())))
+        throw ERycoError(QStringLiteral("Błąd podczas odczytu danych.\r\nStruktura pliku jest nieprawidłowa."));
+    const pugi::xml_node root = doc.child("ROZLICZENIE");
+    if (!root || !root.attribute("RODZAJROZLICZENIA"))
+        throw ERycoError(QStringLiteral("Nieprawidłowe dane. Nie zawierają rodzaju rozliczenia."));
+    SetLoadingData(true);
+    try {
+        SetVersion(root.attribute("VERSION") ? XmlAttr(root, "VERSION") : QStringLiteral("0"));
+        SetRok(root.attribute("ROKROZLICZENIA") ? XmlAttr(root, "ROKROZLICZENIA") : QStringLiteral("0"));
+        IDataTransferSet* set = CustomDataTransferSet();
+        if (set && !LoadOPPLock()) {
+            if (root.attribute("DEFAULTOPPKRS")) set->SetOPP_DefaultKRS(XmlAttr(root, "DEFAULTOPPKRS"));
+            if (root.attribute("DEFAULTOPPNAME")) set->SetOPP_DefaultName(XmlAttr(root, "DEFAULTOPPNAME"));
+        }
+        const QString kwoty = XmlAttr(root, "KWOTYAUTORYZACYJNE").trimmed();
+        if (!kwoty.isEmpty()) SetKwotyAutoryzacyjne(kwoty);
+        const bool importing = FRozliczenieCore && FRozliczenieCore->Importing();
+        for (int kogo = 0; set && kogo < 2 && !FImportDontPodsumowanie; ++kogo) {
+            TIntfPtr<IPodatnik> p = set->GetPodatnik(TKogoDanePIT(kogo));
+            if (!p) continue;
+            const pugi::xml_node block = root.child(kBlocks[kogo]);
+            int n = 0;
+            for (const auto& [name, getter] : kPersonValues) {
+                if (importing && ++n > 18) break;
+                TIntfPtr<IDataTransferItem> item = getter(p.Get());
+                if (!item) continue;
+                if (const pugi::xml_node e = block.child(name)) {
+                    SetItemValueFromText(item.Get(), XmlAttr(e, "VALUE"));
+                    if (XmlAttr(e, "VALUE").isEmpty() && !FImportDontClearValueOnPodsumowanie) item->SetIsEmpty(true);
+                    item->SetValueState(TDataTransferValueState(XmlAttr(e, "VALUESTATE").toInt()));
+                } else if (block.attribute(name)) {
+                    SetItemValueFromText(item.Get(), XmlAttr(block, name));
+                } else if (!FImportDontClearValueOnPodsumowanie) {
+                    item->SetIsEmpty(true);
+                }
+            }
+        }
+        const pugi::xml_node data = root.child("ROZLICZENIEDATA");
+        for (pugi::xml_node c : data.children("FORMULCOLLECTION"))
+            for (int i = 0; i < FormulCollections().Count(); ++i) FormulCollections().Items(i)->LoadFromXMLNode(c);
+        // Collections whose forms the document does not hold lose their instances.
+        if (!SetXMLOnlyValuesMode())
+            for (int i = 0; i < FormulCollections().Count(); ++i) {
+                TFormulCollection* col = FormulCollections().Items(i);
+                bool present = false;
+                for (pugi::xml_node c : data.children("FORMULCOLLECTION"))
+                    if (col->SymbolMatches(XmlAttr(c, "NAME"))) present = true;
+                if (!present)
+                    while (col->Count() > 0) col->Delete(col->Get(col->Count() - 1));
+            }
+    } catch (...) {
+        SetLoadingData(false);
+        throw;
+    }
+    SetLoadingData(false);
+    Calculate();
+}
+
+void TRozliczenie_2022::ConvertRodzajRozliczenia(TDataTransfer_RodzajRozliczenia Kind) {
+    if (Kind == RodzajRozliczenia()) return;
+    TIntfPtr<IDataTransferSet> old(CustomDataTransferSet());
+    const TDataTransfer_RodzajRozliczenia oldKind = RodzajRozliczenia();
+    const bool checkAll = old ? old->GetCheckAllErrors() : false;
+    const bool bufor = old ? old->GetBuforDanychIdentyfikacyjnychAktywny() : false;
+    const bool komunikaty = old ? old->GetKomunikatyNaZakladcePodsumowaniaAktywne() : false;
+    // The persons travel in a document of their own, as the blocks are written.
+    const QString persons = GetXML();
+    const auto restore = [&](IDataTransferSet* set) {
+        if (!set) return;
+        set->SetBuforDanychIdentyfikacyjnychAktywny(bufor);
+        set->SetKomunikatyNaZakladcePodsumowaniaAktywne(komunikaty);
+        set->SetCheckAllErrors(checkAll);
+    };
+    try {
+        TIntfPtr<IDataTransferSet> fresh =
+            FCalcModuleNG ? FCalcModuleNG->TransformZestawToRodzajRozliczenia(old.Get(), uint8_t(Kind)) : nullptr;
+        if (!fresh) throw ERycoError(QStringLiteral("Zmiana rodzaju rozliczenia jest niedostępna."));
+        SetDataTransferSet(fresh.Get());
+        SetRodzaj(Kind);
+        LoadFromCalc();
+        pugi::xml_document doc;
+        const QByteArray u = persons.toUtf8();
+        doc.load_buffer(u.constData(), size_t(u.size()));
+        SetLoadingData(true);
+        TIntfPtr<IPodatnik> p[2] = {fresh->GetPodatnik(kogo_podatnika), fresh->GetPodatnik(kogo_malzonka)};
+        for (int kogo = 0; kogo < 2; ++kogo) {
+            if (!p[kogo]) continue;
+            const pugi::xml_node block = doc.child("ROZLICZENIE").child(kBlocks[kogo]);
+            for (const auto& [name, getter] : kPersonValues)
+                if (const pugi::xml_node e = block.child(name))
+                    if (TIntfPtr<IDataTransferItem> item = getter(p[kogo].Get())) {
+                        SetItemValueFromText(item.Get(), XmlAttr(e, "VALUE"));
+                        item->SetValueState(TDataTransferValueState(XmlAttr(e, "VALUESTATE").toInt()));
+                    }
+        }
+        SetLoadingData(false);
+    } catch (...) {
+        if (FLoadingDataRef > 0) SetLoadingData(false);
+        SetDataTransferSet(old.Get());
+        SetRodzaj(oldKind);
+        LoadFromCalc();
+        restore(old.Get());
+        Calculate();
+        throw;
+    }
+    restore(CustomDataTransferSet());
+    Calculate();
+}
+
+bool TRozliczenie_2022::CanDeleteFormul(TFormulCollection* FormulCollection, TPITFormul* PITFormul,
+                                        QString& CanDeleteMessage) {
+    CanDeleteMessage.clear();
+    int mains = 0;
+    for (TPITFormul* f : AllPITFormulList())
+        if (!f->OwnerFormul()) ++mains;
+    if (PITFormul && !PITFormul->OwnerFormul() && mains == 1) {
+        CanDeleteMessage = QStringLiteral("Rozliczenie musi zawierać dokumenty. Nie można usunąć jedynego dokumentu. Aby "
+                                          "usunąć ten najpierw dodaj inny formularz.");
+        return false;
+    }
+    if (!FormulCollection || !PITFormul) return false;
+    bool result = true;
+    TPITFormul* owner = PITFormul->OwnerFormul();
+    const auto ownerCollection = [&](const QString& prefix) -> TFormulCollection* {
+        if (!owner || !owner->HasFormulCollections()) return nullptr;
+        for (int i = 0; i < owner->FormulCollections().Count(); ++i)
+            if (owner->FormulCollections().Items(i)->FormulName().Symbol.startsWith(prefix)) return owner->FormulCollections().Items(i);
+        return nullptr;
+    };
+    if (dynamic_cast<uRozliczenie::TPITD*>(PITFormul) && owner) {
+        const int ownerKind = owner->FormulName().Index;
+        const bool checked = ownerKind == PIT37 || ownerKind == PIT36 || ownerKind == PIT36S || ownerKind == PIT28;
+        TFormulCollection* pit2k = ownerCollection(cFormulSymbols()[PIT2K].Symbol);
+        if (checked && pit2k && pit2k->Count() > 0) {
+            CanDeleteMessage = QStringLiteral("Aby móc usunąć załącznik PIT/D dołączony do \r\n") + owner->FormulName().Caption +
+                               QStringLiteral(" należy najpierw usunąć załącznik PIT-2K dołączony do tego formularza.");
+            result = false;
+        }
+    } else if (dynamic_cast<uRozliczenie::TPITB*>(PITFormul) && owner) {
+        TFormulCollection* br = ownerCollection(QStringLiteral("PBR_"));
+        TFormulCollection* z = ownerCollection(QStringLiteral("PZ_"));
+        const bool dependent = (br && br->GetCountKogoDanePIT(PITFormul->Kogo()) > 0) ||
+                               (z && z->GetCountKogoDanePIT(PITFormul->Kogo()) > 0);
+        result = !(dependent && FormulCollection->GetCountKogoDanePIT(PITFormul->Kogo()) == 1);
+        CanDeleteMessage = QStringLiteral("Aby móc usunąć załącznik PIT/B dołączony do ") + owner->FormulName().Caption +
+                           QStringLiteral(" należy najpierw usunąć wszystkie załączniki zależne od niego (tj. PIT/BR, "
+                                          "PIT/Z) dołączone do tego formularza.");
+    }
+    while (CanDeleteMessage.contains(QLatin1String("  "))) CanDeleteMessage.replace(QLatin1String("  "), QLatin1String(" "));
+    return result;
+}
+
+QString TRozliczenie_2022::FormulClassByGUID(const QString& GUID) {
+    if (GUID.trimmed().isEmpty()) return {};
+    const std::pair<const char*, const char*> classes[] = {
+        {"TPIT11_2022", "TPIT11"}, {"TPITR_2022", "TPITR"}, {"TPIT40A11A_2022", "TPIT40A11A"}, {"TPIT8C_2022", "TPIT8C"}};
+    for (const auto& [yearClass, baseClass] : classes) {
+        const QString help = FindFormClassHelpGUID(QString::fromLatin1(yearClass));
+        if (!help.trimmed().isEmpty() && help.compare(GUID, Qt::CaseInsensitive) == 0) return QString::fromLatin1(baseClass);
+    }
+    return {};
+}
+
+QString TRozliczenie_2022::GetFormulCaptionBySymbol(const QString& Symbol) {
+    const auto cut = [](const QString& s) {
+        const qsizetype i = s.indexOf(QLatin1Char('_'));
+        return i < 0 ? s : s.left(i + 1);
+    };
+    const QString wanted = cut(Symbol);
+    for (const TFormulNameRecord& r : cFormulSymbols())
+        if (cut(r.Symbol).compare(wanted, Qt::CaseInsensitive) == 0) return r.Caption;
+    return {};
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The settlement of the tax year 2022: its set comes from the year's calculation module, its
+// top-level collections follow the year's form-name table, and it writes and reads the settlement XML.
+
+#include "settlement/rozliczenie.h"
+
+#include <memory>
+
+class TFormulCollection;
+
+class TRozliczenie_2022 : public TRozliczenie {
+public:
+    TRozliczenie_2022(IRozliczenieCore* RozliczenieCore, TDataTransfer_RodzajRozliczenia RodzajRozliczenia);
+    ~TRozliczenie_2022() override;
+
+    // A settlement read from its XML; nothing half-built survives an error.
+    static std::unique_ptr<TRozliczenie_2022> Recreate(IRozliczenieCore* RozliczenieCore, const QString& XML);
+
+    QString GetXML() override;
+    void SetXML(const QString& Value) override;
+    bool GetLoadingData() override;
+    bool Undo(const TNotifyEvent& OnNeedRecreate) override { return StepUndoRedo(-1, OnNeedRecreate); }
+    bool Redo(const TNotifyEvent& OnNeedRecreate) override { return StepUndoRedo(+1, OnNeedRecreate); }
+    void Calculate() override;
+    bool IsFormularzWejsciowy(int Kind) const override;
+    bool IsFormulJoint(int Kind) const override;
+    void LoadFromCalc() override;
+
+    // Kind conversion: the old set and instances come back when the new set cannot be built or loaded.
+    void ConvertRodzajRozliczenia(TDataTransfer_RodzajRozliczenia Kind);
+    bool CanDeleteFormul(TFormulCollection* FormulCollection, TPITFormul* PITFormul, QString& CanDeleteMessage);
+    // The year-independent class ("TPIT11", "TPITR", "TPIT40A11A", "TPIT8C") whose help page this is.
+    static QString FormulClassByGUID(const QString& GUID);
+    static QString GetFormulCaptionBySymbol(const QString& Symbol);
+
+    // The instance class of a top-level kind: "T" + the kind's name + "_2022".
+    static QString FormulClassName(int Kind);
+    static bool IsTopLevelKind(int Kind);
+    // Forms the user copies from a payer's document (PIT-11, PIT-8C, PIT-40A/11A, PIT-R).
+    static bool IsInputFormKind(int Kind);
+
+protected:
+    void DoSetLoadingData(bool Value) override;
+    void MakeDataTransferSet() override;
+    void CreateFormulCollections() override;
+    void DeepEmpty() override;
+    void RecreateDataTransferSet(TDataTransfer_RodzajRozliczenia Kind) override;
+};
+
+// The names of the person values of the blocks "PODZIALKWOTPODATNIK" and "PODZIALKWOTMALZONEK".
+const QStringList& PodzialKwotNames();

@@ -1,0 +1,279 @@
+#include "settlement/settlement_xml.h"
+
+#include "settlement/calc_module_intf.h"
+
+#include "calc/framework/exception.h"
+#include "calc/framework/text_file.h"
+
+#include <QCryptographicHash>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <pugixml.hpp>
+
+#include <map>
+#include <mutex>
+
+const char* const cXMLBufferStringPrefix = "XMLBufferStringPtr_";
+
+namespace settlement_xml {
+
+const QString kNotFound = QStringLiteral("Nie odnaleziono pliku.");
+const QString kBadStructure = QStringLiteral("Błąd podczas odczytu danych.\r\nStruktura pliku jest nieprawidłowa.");
+const QString kBadCRC = QStringLiteral("Błąd podczas odczytu danych.\r\nSuma kontrolna pliku nie zgadza się – plik "
+                                       "mógł zostać uszkodzony lub zmodyfikowany ręcznie.");
+const QString kAskCRC = QStringLiteral("Uwaga: suma kontrolna pliku nie zgadza się.\r\nPlik mógł zostać uszkodzony "
+                                       "lub modyfikowany ręcznie.\r\n\r\nCzy kontynuować?");
+const QString kBadEncoding = QStringLiteral("Nieobsługiwane kodowanie pliku.");
+const QString kDeclaration = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n");
+
+struct TBufferRegistry {
+    std::mutex Lock;
+    std::map<int, QString> Texts;
+    int Last = 0;
+};
+
+TBufferRegistry& Buffers() {
+    static TBufferRegistry r;
+    return r;
+}
+
+bool TakeBuffer(int number, QString& text) {
+    auto& r = Buffers();
+    std::lock_guard g(r.Lock);
+    auto it = r.Texts.find(number);
+    if (it == r.Texts.end()) return false;
+    text = it->second;
+    return true;
+}
+
+// Position of the root element's start and the end of its start tag ('>' outside quotes).
+bool FindRootStartTag(const QString& text, qsizetype& start, qsizetype& tagEnd) {
+    start = text.indexOf(QLatin1String("<ROZLICZENIE"));
+    while (start >= 0) {
+        const qsizetype after = start + 12;
+        if (after < text.size() && (text[after].isSpace() || text[after] == u'>' || text[after] == u'/')) break;
+        start = text.indexOf(QLatin1String("<ROZLICZENIE"), after);
+    }
+    if (start < 0) return false;
+    QChar quote;
+    for (qsizetype i = start + 12; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (!quote.isNull()) {
+            if (c == quote) quote = QChar();
+        } else if (c == u'"' || c == u'\'') {
+            quote = c;
+        } else if (c == u'>') {
+            tagEnd = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ParseXML(const QString& text, pugi::xml_document& doc, unsigned options = pugi::parse_default) {
+    const QByteArray utf8 = text.toUtf8();
+    return bool(doc.load_buffer(utf8.constData(), size_t(utf8.size()), options, pugi::encoding_utf8));
+}
+
+QString RootAttribute(const QString& xml, const char* name, bool* rootFound = nullptr, bool* yearFound = nullptr) {
+    pugi::xml_document doc;
+    if (!ParseXML(xml, doc, pugi::parse_minimal)) return {};
+    const pugi::xml_node root = doc.child("ROZLICZENIE");
+    if (rootFound) *rootFound = bool(root);
+    if (yearFound) *yearFound = bool(root.attribute("ROKROZLICZENIA"));
+    return QString::fromUtf8(root.attribute(name).value());
+}
+
+bool IsValidUtf8(const QByteArray& bytes, QString& out) {
+    QStringDecoder dec(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    out = dec.decode(bytes);
+    return !dec.hasError();
+}
+
+// Code page 1250 line by line, lines joined and ended by CR LF.
+QString Decode1250Lines(const QByteArray& bytes) {
+    QStringDecoder dec("windows-1250");
+    const QString all = dec.decode(bytes);
+    QString out;
+    out.reserve(all.size() + 16);
+    qsizetype pos = 0;
+    while (pos < all.size()) {
+        qsizetype nl = pos;
+        while (nl < all.size() && all[nl] != u'\r' && all[nl] != u'\n') ++nl;
+        out += QStringView(all).mid(pos, nl - pos);
+        out += QLatin1String("\r\n");
+        if (nl < all.size() && all[nl] == u'\r' && nl + 1 < all.size() && all[nl + 1] == u'\n') ++nl;
+        pos = nl + 1;
+    }
+    return out;
+}
+
+// Decodes the file's bytes (step 5 of the reading rules); false with a message on an unsupported encoding.
+bool DecodeFileBytes(QByteArray bytes, QString& text, QString& error) {
+    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+    const QByteArray head = bytes.left(100).toUpper();
+    if (head.contains("ENCODING")) {
+        static const QRegularExpression rx(QStringLiteral("encoding\\s*=\\s*[\"']([^\"']*)[\"']"),
+                                           QRegularExpression::CaseInsensitiveOption);
+        const auto m = rx.match(QString::fromLatin1(bytes.left(50)));
+        const QString enc = m.hasMatch() ? m.captured(1).trimmed().toUpper() : QString();
+        if (enc.isEmpty() || enc == QLatin1String("UTF-8")) {
+            text = QString::fromUtf8(bytes);
+            return true;
+        }
+        // The system's ANSI code page is 1250; the XML layer knows it under these names.
+        if (enc == QLatin1String("WINDOWS-1250") || enc == QLatin1String("CP1250") || enc == QLatin1String("ANSI")) {
+            text = QStringDecoder("windows-1250").decode(bytes);
+            return true;
+        }
+        error = kBadEncoding;
+        return false;
+    }
+    if (!IsValidUtf8(bytes, text) || text.isEmpty()) text = Decode1250Lines(bytes);
+    return true;
+}
+
+} // namespace settlement_xml
+
+using namespace settlement_xml;
+
+QString RozliczenieXMLDigest(const QString& ElementText) {
+    return QString::fromLatin1(QCryptographicHash::hash(ElementText.toUtf8(), QCryptographicHash::Md5).toHex().toUpper());
+}
+
+QString AddRozliczenieCRC(const QString& ElementText) {
+    qsizetype start = 0, tagEnd = 0;
+    if (!FindRootStartTag(ElementText, start, tagEnd))
+        throw ERycoError(QStringLiteral("Nieprawidłowy dokument rozliczenia."));
+    const qsizetype at = (tagEnd > 0 && ElementText[tagEnd - 1] == u'/') ? tagEnd - 1 : tagEnd;
+    QString out = ElementText;
+    out.insert(at, QStringLiteral(" CRC=\"%1\"").arg(RozliczenieXMLDigest(ElementText)));
+    return out;
+}
+
+bool StripRozliczenieCRC(const QString& Text, QString& Digested, QString& Crc) {
+    Digested.clear();
+    Crc.clear();
+    qsizetype start = 0, tagEnd = 0;
+    if (!FindRootStartTag(Text, start, tagEnd)) return false;
+    const QString tag = Text.mid(start, tagEnd - start + 1);
+    static const QRegularExpression rx(QStringLiteral(" CRC=\"([^\"]*)\""));
+    const auto m = rx.match(tag);
+    if (!m.hasMatch()) return false;
+    Crc = m.captured(1);
+    qsizetype end = Text.size();
+    while (end > tagEnd && Text[end - 1].isSpace()) --end;
+    Digested = Text.mid(start, end - start);
+    Digested.remove(m.capturedStart(0), m.capturedLength(0));
+    return true;
+}
+
+TRozliczenieCRCCheck CheckRozliczenieCRC(const QString& Text) {
+    bool root = false;
+    QString version = RootAttribute(Text, "VERSION", &root);
+    if (!root) return TRozliczenieCRCCheck::Missing;
+    if (version.isEmpty()) version = QStringLiteral("0");
+    if (version == QLatin1String("0") || version == QLatin1String("0.1") || version == QLatin1String("0.2"))
+        return TRozliczenieCRCCheck::NotChecked;
+    QString digested, crc;
+    if (!StripRozliczenieCRC(Text, digested, crc)) return TRozliczenieCRCCheck::Missing;
+    return RozliczenieXMLDigest(digested).compare(crc, Qt::CaseInsensitive) == 0 ? TRozliczenieCRCCheck::Ok
+                                                                                 : TRozliczenieCRCCheck::Mismatch;
+}
+
+bool ReadRozliczenieXMLFile(IRozliczenieCore* Owner, const QString& FileName, QString& XML, QString& Error) {
+    XML.clear();
+    Error.clear();
+    QString text;
+    const QString base = QFileInfo(FileName).fileName();
+    bool fromBuffer = false;
+    if (base.startsWith(QLatin1String(cXMLBufferStringPrefix))) {
+        qsizetype i = qsizetype(strlen(cXMLBufferStringPrefix));
+        qsizetype j = i;
+        while (j < base.size() && base[j].isDigit() && base[j].unicode() < 128) ++j;
+        bool ok = false;
+        const int number = base.mid(i, j - i).toInt(&ok);
+        if (ok && TakeBuffer(number, text)) fromBuffer = true;
+    }
+    if (!fromBuffer) {
+        if (!QFileInfo(FileName).isFile()) {
+            Error = kNotFound;
+            return false;
+        }
+        QByteArray bytes;
+        try {
+            LoadTextFile(FileName, bytes);
+        } catch (const ERycoError& e) {
+            Error = e.Message();
+            return false;
+        }
+        if (!DecodeFileBytes(bytes, text, Error)) return false;
+    }
+    // The checksum covers the text as stored, before line breaks are restored.
+    const QString stored = text;
+    static const QRegularExpression lineBreak(QStringLiteral("&#xA;"), QRegularExpression::CaseInsensitiveOption);
+    text.replace(lineBreak, QStringLiteral("\r\n"));
+    pugi::xml_document doc;
+    if (!ParseXML(text, doc) || !doc.document_element()) {
+        Error = kBadStructure;
+        return false;
+    }
+    const auto check = CheckRozliczenieCRC(stored);
+    if (check == TRozliczenieCRCCheck::Missing || check == TRozliczenieCRCCheck::Mismatch) {
+        if (!Owner || Owner->MessageBox(kAskCRC, true) != TMessageAnswer::Tak) {
+            Error = kBadCRC;
+            return false;
+        }
+    }
+    XML = text;
+    return true;
+}
+
+bool WriteRozliczenieXMLFile(const QString& FileName, const QString& XML, bool Compress, QString& Error) {
+    Error.clear();
+    QString text = XML;
+    if (!text.left(100).contains(QLatin1String("ENCODING"), Qt::CaseInsensitive)) text.prepend(kDeclaration);
+    try {
+        return SaveTextFile(text, FileName, Compress);
+    } catch (const ERycoError& e) {
+        Error = e.Message();
+        return false;
+    }
+}
+
+QString GetVersionFromXML(const QString& XML) {
+    bool root = false, year = false;
+    const QString v = RootAttribute(XML, "VERSION", &root, &year);
+    return root && year ? v : QString();
+}
+
+QString GetRokRozliczeniaFromXML(const QString& XML) { return RootAttribute(XML, "ROKROZLICZENIA"); }
+
+int GetRodzajRozliczeniaFromXML(const QString& XML) { return RootAttribute(XML, "RODZAJROZLICZENIA").toInt(); }
+
+QString FixRozliczenieXMLVersion(const QString& XML) {
+    if (GetVersionFromXML(XML) != QLatin1String("0.3")) return XML;
+    QString out = XML;
+    out.replace(QLatin1String("POP_1"), QLatin1String("POPBIS_1"), Qt::CaseSensitive);
+    return out;
+}
+
+int RegisterXMLBufferString(const QString& Text) {
+    auto& r = Buffers();
+    std::lock_guard g(r.Lock);
+    const int n = ++r.Last;
+    r.Texts[n] = Text;
+    return n;
+}
+
+void UnregisterXMLBufferString(int Number) {
+    auto& r = Buffers();
+    std::lock_guard g(r.Lock);
+    r.Texts.erase(Number);
+}
+
+QString XMLBufferStringFileName(int Number) {
+    return QString::fromLatin1(cXMLBufferStringPrefix) + QString::number(Number) + QStringLiteral(".xml");
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The settlement XML document as text: reading a settlement file (encoding, checksum, well-formedness),
+// writing one atomically, the checksum of the root element, the root's header attributes, the 0.3
+// fix-up and the in-memory texts handed over under "XMLBufferStringPtr_<n>" names.
+
+#include <QString>
+
+class IRozliczenieCore;
+
+// MD5 of the UTF-8 bytes of the element text, 32 upper-case hexadecimal digits.
+QString RozliczenieXMLDigest(const QString& ElementText);
+// The element text with ` CRC="…"` added as the last attribute of the root's start tag.
+QString AddRozliczenieCRC(const QString& ElementText);
+// Removes ` CRC="…"` from the root's start tag of the stored element (declaration and trailing blanks
+// dropped); false when the text holds no root element or the root no checksum.
+bool StripRozliczenieCRC(const QString& Text, QString& Digested, QString& Crc);
+
+enum class TRozliczenieCRCCheck { Ok, NotChecked, Missing, Mismatch };
+// Versions "0" (or none), "0.1" and "0.2" carry no checksum and pass unchecked.
+TRozliczenieCRCCheck CheckRozliczenieCRC(const QString& Text);
+
+// Reads a settlement file or a registered in-memory text: decoded, checksum verified, well-formed.
+// Owner may be nullptr; with an owner a wrong checksum is put to the user as a question.
+bool ReadRozliczenieXMLFile(IRozliczenieCore* Owner, const QString& FileName, QString& XML, QString& Error);
+// Writes a settlement file: declaration + CR LF when the text has none, UTF-8, plain or compressed;
+// a failed write leaves the old file whole and gives the message in Error.
+bool WriteRozliczenieXMLFile(const QString& FileName, const QString& XML, bool Compress, QString& Error);
+
+QString GetVersionFromXML(const QString& XML);
+QString GetRokRozliczeniaFromXML(const QString& XML);
+int GetRodzajRozliczeniaFromXML(const QString& XML);
+QString FixRozliczenieXMLVersion(const QString& XML);
+
+// In-memory texts: numbers are never reused; a taken text stays until it is unregistered.
+int RegisterXMLBufferString(const QString& Text);
+void UnregisterXMLBufferString(int Number);
+QString XMLBufferStringFileName(int Number);
+
+extern const char* const cXMLBufferStringPrefix;

@@ -1,0 +1,157 @@
+#include "year_fakes.h"
+
+#include "settlement/settlement_xml.h"
+
+#include "transfer/year/person_view.h"
+
+#include "calc/framework/currency.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TYearFixture : ::testing::Test {
+    TFakeCalcModule Module;
+    TFakeRozliczenieCore Core;
+    void SetUp() override {
+        RegisterTestFormClasses();
+        Core.Module = &Module;
+    }
+};
+
+TFormulCollection* Collection(TRozliczenie& r, TRyco_2022 kind) {
+    return r.FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(kind)].Symbol);
+}
+
+TPITFormul* AddPIT37WithPITO(TRozliczenie& r, TKogoDanePIT kogo, double revenue) {
+    TPITFormul* pit37 = Collection(r, PIT37)->AddExternal(kogo);
+    EXPECT_TRUE(pit37);
+    if (!pit37) return nullptr;
+    EXPECT_TRUE(pit37->FormulCollections().Items(0)->AddExternal(kogo));
+    pit37->DataTransferForm()->FindItem(52)->SetAsCurr(Currency::FromDouble(revenue));
+    return pit37;
+}
+
+Currency Income(TRozliczenie& r, TKogoDanePIT kogo) {
+    TPITFormul* f = Collection(r, PIT37)->GetInstanceOfKogo(0, kogo);
+    return f ? f->DataTransferForm()->FindItem(52)->GetAsCurr() : Currency::FromInt(-1);
+}
+
+} // namespace
+
+TEST_F(TYearFixture, KindFourSettlementRoundTripsThroughItsXml) {
+    TRozliczenie_2022 r(&Core, rrMalzonkowOsobno);
+    AddPIT37WithPITO(r, kogo_podatnika, 60000);
+    AddPIT37WithPITO(r, kogo_malzonka, 41000.5);
+    r.CustomDataTransferSet()->GetPodatnik(kogo_podatnika)->GetNazwisko()->SetAsString(QStringLiteral("Kowalski"));
+    r.CustomDataTransferSet()->GetPodatnik(kogo_malzonka)->GetNazwisko()->SetAsString(QStringLiteral("Kowalska"));
+    Collection(r, PIT37)->Get(0)->HiddenMessageList() << QStringLiteral("ABC");
+    r.Calculate();
+    EXPECT_EQ(r.AllPITFormulList().size(), 4u);
+
+    const QString xml = r.GetXML();
+    EXPECT_EQ(CheckRozliczenieCRC(xml), TRozliczenieCRCCheck::Ok);
+    EXPECT_TRUE(xml.startsWith(QStringLiteral("<ROZLICZENIE VERSION=\"0.4\" ROKROZLICZENIA=\"2022\" RODZAJROZLICZENIA=\"4\"")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<FORMULCOLLECTION NAME=\"") + cFormulSymbols()[PIT37].Symbol));
+
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("r.xml"));
+    QString error, read;
+    ASSERT_TRUE(WriteRozliczenieXMLFile(name, xml, true, error)) << error.toStdString();
+    ASSERT_TRUE(ReadRozliczenieXMLFile(nullptr, name, read, error)) << error.toStdString();
+
+    auto back = TRozliczenie_2022::Recreate(&Core, read);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->RodzajRozliczenia(), rrMalzonkowOsobno);
+    EXPECT_EQ(back->AllPITFormulList().size(), 4u);
+    EXPECT_EQ(Income(*back, kogo_podatnika), Currency::FromInt(60000));
+    EXPECT_EQ(Income(*back, kogo_malzonka), Currency::FromDouble(41000.5));
+    EXPECT_EQ(back->CustomDataTransferSet()->GetPodatnik(kogo_malzonka)->GetNazwisko()->GetAsString(),
+              QStringLiteral("Kowalska"));
+    EXPECT_EQ(Collection(*back, PIT37)->Get(0)->HiddenMessageList(), QStringList{QStringLiteral("ABC")});
+    EXPECT_EQ(back->GetXML(), xml);
+    EXPECT_FALSE(back->Modified());
+    EXPECT_FALSE(back->CanUndo());
+}
+
+TEST_F(TYearFixture, FullLoadingPairsByPersonAndDropsSurplusInstances) {
+    TRozliczenie_2022 r(&Core, rrMalzonkowOsobno);
+    AddPIT37WithPITO(r, kogo_podatnika, 1000);
+    AddPIT37WithPITO(r, kogo_malzonka, 2000);
+    const QString two = r.GetXML();
+    // Only the taxpayer's return in the document: the spouse's instance goes, with its form.
+    TRozliczenie_2022 one(&Core, rrMalzonkowOsobno);
+    AddPIT37WithPITO(one, kogo_podatnika, 5);
+    const QString onlyTaxpayer = one.GetXML();
+    r.SetXML(onlyTaxpayer);
+    EXPECT_EQ(Collection(r, PIT37)->Count(), 1);
+    EXPECT_EQ(Income(r, kogo_podatnika), Currency::FromInt(5));
+    EXPECT_FALSE(r.CustomDataTransferSet()->GetPIT(PIT37, kogo_malzonka, 0, false));
+    r.SetXML(two);
+    EXPECT_EQ(Collection(r, PIT37)->Count(), 2);
+    EXPECT_EQ(Income(r, kogo_malzonka), Currency::FromInt(2000));
+}
+
+TEST_F(TYearFixture, UndoAndRedoOfAnEdit) {
+    TRozliczenie_2022 r(&Core, rrPodatnika);
+    r.SaveUndoRedoState(false, QString());
+    r.SetUndoRedoSaveEnabled(false);
+    TPITFormul* f = AddPIT37WithPITO(r, kogo_podatnika, 100);
+    r.SetUndoRedoSaveEnabled(true);
+    r.SaveUndoRedoState(true, QString()); // reached by a change of structure
+    f->DataTransferForm()->FindItem(52)->SetAsCurr(Currency::FromInt(200));
+    r.SaveUndoRedoState(false, QString());
+    ASSERT_EQ(r.UndoRedoIndex(), 2);
+    // Undo states leave empty boxes out.
+    EXPECT_FALSE(r.UndoRedoStates().Items(2)->XML().contains(QStringLiteral("EMPTY=\"true\"")));
+    EXPECT_TRUE(r.UndoRedoStates().Items(2)->XML().contains(QStringLiteral(" CRC=\"")));
+    const int created = Module.Created;
+    ASSERT_TRUE(r.Undo({}));
+    EXPECT_EQ(Module.Created, created);
+    EXPECT_EQ(Income(r, kogo_podatnika), Currency::FromInt(100));
+    ASSERT_TRUE(r.Redo({}));
+    EXPECT_EQ(Income(r, kogo_podatnika), Currency::FromInt(200));
+    ASSERT_TRUE(r.Undo({}));
+    int needRecreate = 0;
+    ASSERT_TRUE(r.Undo([&](TRozliczenie*) { ++needRecreate; })); // leaves the marked state: a new set
+    EXPECT_EQ(needRecreate, 1);
+    EXPECT_EQ(Module.Created, created + 1);
+    EXPECT_EQ(Collection(r, PIT37)->Count(), 0);
+    EXPECT_FALSE(r.Undo({}));
+    ASSERT_TRUE(r.Redo({})); // enters it again: a new set, the forms come back
+    EXPECT_EQ(Module.Created, created + 2);
+    EXPECT_EQ(Collection(r, PIT37)->Count(), 1);
+    EXPECT_EQ(Income(r, kogo_podatnika), Currency::FromInt(100));
+}
+
+TEST_F(TYearFixture, RecreateRefusesWhatItCannotBuild) {
+    EXPECT_THROW(TRozliczenie_2022::Recreate(&Core, QStringLiteral("<ROZLICZENIE VERSION=\"0.4\"/>")), ERycoError);
+    Module.FailCreate = true;
+    EXPECT_THROW(TRozliczenie_2022::Recreate(&Core, QStringLiteral("<ROZLICZENIE RODZAJROZLICZENIA=\"1\"/>")), ERycoError);
+}
+
+TEST_F(TYearFixture, ForceCalculateLeavesTheValueStateItFound) {
+    TRozliczenie_2022 r(&Core, rrPodatnika);
+    TPITFormul* f = AddPIT37WithPITO(r, kogo_podatnika, 500);
+    ASSERT_TRUE(f);
+    TIntfPtr<IDataTransferItem> first;
+    for (int i = 0; i < f->DataTransferForm()->ItemCount() && !first; ++i)
+        if (f->DataTransferForm()->GetItem(i)->DataType() == dtt_Integer) first = f->DataTransferForm()->GetItem(i);
+    r.Calculate();
+    const QString before = r.GetXML();
+    const auto state = first ? first->GetValueState() : vs_undefined;
+    r.ForceCalculate();
+    EXPECT_EQ(r.GetXML().toStdString(), before.toStdString());
+    if (first) {
+        EXPECT_EQ(first->GetValueState(), state);
+    }
+}
+
+TEST(FormulSymbols, TheYearRegistersItsTable) {
+    RejestrujRozliczenie2022();
+    ASSERT_TRUE(FindFormulSymbols(2022));
+    EXPECT_EQ(FindFormulSymbols(2022)->size(), 71u);
+    EXPECT_FALSE(FindFormulSymbols(2021));
+}
