@@ -1,6 +1,7 @@
 #include "calc/framework/form_bases.h"
 #include "calc/framework/form_box.h"
 #include "calc/y2022/fieldmaps/field_map_table.h"
+#include "calc/y2022/pito/pito_children.h"
 #include "test_map_annexes_fixture.h"
 
 #include <QSet>
@@ -26,6 +27,17 @@ const TSampledRow cRows[] = {
     {"FillDataTransferPITO", "101", "D.1.1", 101, "PITO_InformacjaOObdarowanymIDarowiznie[1].PITO_NazwaObdarowanego.Tekst", "", "TPITO_NazwaObdarowanego"},
     {"FillDataTransferPITO", "111", "D.2.1", 111, "PITO_InformacjaOObdarowanymIDarowiznie[2].PITO_NazwaObdarowanego.Tekst", "", "TPITO_NazwaObdarowanego"},
     {"FillDataTransferPITO", "45a", "45a", -1, "Malzonek.PITO_InneUlgiOdDochodu.PITO_pp1InneUlgiOdDochodu.Kwota", "45", "TPITO_pp1InneUlgiOdDochodu"},
+    {"FillDataTransferPITO", "11a", "11a", 11001, "Podatnik.PITO_DarowiznaLimitowanaPozytekPubliczny.PITO_pp1DarowiznaLimitowanaPozytekPubliczny.Kwota", "11", "TPITO_pp1DarowiznaLimitowanaPozytekPubliczny"},
+    {"FillDataTransferPITO", "26a", "26a", 26001, "Malzonek.PITO_DarowiznaOdrebneUstawy.PITO_pp1DarowiznaOdrebneUstawy.Kwota", "26", "TPITO_pp1DarowiznaOdrebneUstawy"},
+    {"FillDataTransferPITO", "54c_2", "54c_2", -1, "PITO_pp3UlgaNaDzieci.PITO_pp3UlgaNaDzieci_mal.DochodOsSamotnieWychowujacejDziecko.Logiczny", "54", "TDochodOsSamotnieWychowujacejDziecko"},
+    {"FillDataTransferPITO", "171", "E.1.1", 171, "PITO_DaneIdentyfikacyjneDziecka[1].PITO_PESELDziecka.Tekst", "", "TPITO_PESELDziecka"},
+    {"FillDataTransferPITO", "174", "E.1.4", 174, "PITO_DaneIdentyfikacyjneDziecka[1].PITO_DataUrDziecka.Data", "", "TPITO_DataUrDziecka"},
+    {"FillDataTransferPITO", "176", "E.1.6", 176, "Malzonek.PITO_DaneIdentyfikacyjneDziecka[1].PITO_OdliczeniePITOsobaFizyczna.PITO_LiczbaMiesiecyUlgaNaDzieci.Liczba", "", "TPITO_LiczbaMiesiecyUlgaNaDzieci"},
+    {"FillDataTransferPITO", "E.1.6a", "E.1.6a", 176001, "Malzonek.PITO_DaneIdentyfikacyjneDziecka[1].PITO_OdliczeniePITOsobaFizyczna.PITO_OdliczenieCalyRok.Logiczny", "176", "TPITO_OdliczenieCalyRok"},
+    {"FillDataTransferPITO", "E.3.7a", "E.3.7a", 197001, "Podatnik.PITO_DaneIdentyfikacyjneDziecka[3].PITO_OdliczeniePITOsobaFizyczna.PITO_PrzyslugOdliczenieZTytUlgiNaDzieci.PITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci.Kwota", "197", "TPITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci"},
+    {"FillDataTransferPITO", "242", "E.8.2", 242, "PITO_DaneIdentyfikacyjneDziecka[8].PITO_ImieDziecka.Tekst", "", "TPITO_ImieDziecka"},
+    {"FillDataTransferPITO", "249_1", "E.8.9", -1, "Podatnik.PITO_DaneIdentyfikacyjneDziecka[8].PITO_OdliczeniePITOsobaFizyczna.PITO_UlgaDlaRodzin4Plus.Logiczny", "", "TPITO_UlgaDlaRodzin4Plus"},
+    {"FillDataTransferPITO", "E.8.6b_12", "E.8.6b_12", -1, "Malzonek.PITO_DaneIdentyfikacyjneDziecka[8].PITO_OdliczeniePITOsobaFizyczna.PITO_OdliczenieMiesiac.12.Logiczny", "246", "TPFLogiczne"},
     {"FillDataTransferPITB", "1", "1", 1, "DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst", "", "TNumerIdentyfikacyjny"},
     {"FillDataTransferPITB", "7a", "7a", -1, "PITB_DaneDotyczaceDzialalnosciGospodarczej.PITB_PrzychDG.PITB_ppKrajPrzychDG.Kwota", "7", "TPITB_ppKrajPrzychDG"},
     {"FillDataTransferPITB", "11", "C.1.11", 11, "PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce[1].PITB_NazwaSpolki.Tekst", "", "TPITB_NazwaSpolki"},
@@ -135,6 +147,16 @@ TIntfPtr<IDataTransferItem> Item(const TIntfPtr<IDataTransferForm>& pForm, const
     return pForm->FindItemByAnalytic(QString::fromUtf8(pAnalytic));
 }
 
+// The item of a row of a map's table, found through the row's analytic (sub-boxes are numbered, so their
+// symbols do not find them).
+TIntfPtr<IDataTransferItem> RowItem(const TIntfPtr<IDataTransferForm>& pForm, const char* pMap, const QString& pSymbol) {
+    const TFieldMap* map = TFieldMapCatalog::Year2022().Find(QLatin1String(pMap));
+    if (!map) return {};
+    for (const TFieldMapRow& row : map->Rows)
+        if (row.Kind == TFieldMapRow::rkBox && row.Symbol == pSymbol) return pForm->FindItemByAnalytic(map->Prefix + row.Analytic);
+    return {};
+}
+
 TEST(MapAnnexRows, SubBoxNumbersAboveTheSixteenBitRangeAreFoundAsThemselves) {
     TAnnexSet set;
     TIntfPtr<IDataTransferForm> pitse = set.Annex(QStringLiteral("FillDataTransferPITSE"));
@@ -223,6 +245,8 @@ TEST(MapAnnexRows, RepeatedBlocksBindTheirOwnElements) {
     } cases[] = {
         {"FillDataTransferPITO", {"101", "111", "121", "131", "141", "151", "161"}},
         {"FillDataTransferPITO", {"104", "114", "164", "105", "165"}},
+        {"FillDataTransferPITO", {"171", "181", "191", "201", "211", "221", "231", "241"}},
+        {"FillDataTransferPITO", {"175", "176", "185", "186", "245", "246", "11a", "12a", "25a", "26a"}},
         {"FillDataTransferPITB", {"11", "41"}},
         {"FillDataTransferSSERA", {"4", "9", "29", "34", "39", "159"}},
         {"FillDataTransferPITMIT", {"11", "12", "13", "14", "15", "16", "17", "18", "19", "20", "21", "22"}},
@@ -232,7 +256,7 @@ TEST(MapAnnexRows, RepeatedBlocksBindTheirOwnElements) {
         TIntfPtr<IDataTransferForm> form = set.Annex(QLatin1String(c.Map));
         QSet<TPoleFormularza*> boxes;
         for (const char* s : c.Symbols) {
-            TIntfPtr<IDataTransferItem> item = form->FindItem(QLatin1String(s));
+            TIntfPtr<IDataTransferItem> item = RowItem(form, c.Map, QLatin1String(s));
             ASSERT_TRUE(item) << c.Map << " " << s;
             boxes.insert(Box(item));
         }
@@ -243,6 +267,58 @@ TEST(MapAnnexRows, RepeatedBlocksBindTheirOwnElements) {
     TPoleFormularza* first = Box(pitmit->FindItem(11));
     for (int n = 11; n <= 22; ++n)
         EXPECT_EQ(Box(pitmit->FindItem(n)), first->Parent()->GetChilds(n - 11));
+}
+
+TEST(MapAnnexRows, MonthsOfAChildColumnAreNumberedInTextOrderAndBindTheirMonth) {
+    TAnnexSet set;
+    TIntfPtr<IDataTransferForm> pito = set.Annex(QStringLiteral("FillDataTransferPITO"));
+    for (const char* kolumna : {"E.1.5b_", "E.4.6b_"}) {
+        SCOPED_TRACE(kolumna);
+        TIntfPtr<IDataTransferItem> rok = RowItem(pito, "FillDataTransferPITO", QString::fromLatin1(kolumna).chopped(2) + u'a');
+        ASSERT_TRUE(rok);
+        const int rodzic = rok->GetParentItem()->GetnrPola();
+        EXPECT_EQ(rok->GetnrPola(), rodzic * 1000 + 1);
+        // The month options follow the whole-year box in the order 1, 10, 11, 12, 2, ... 9.
+        const int kolejnosc[] = {1, 10, 11, 12, 2, 3, 4, 5, 6, 7, 8, 9};
+        TPITO_OdliczenieMiesiacami* miesiace = nullptr;
+        for (int i = 0; i < 12; ++i) {
+            const int m = kolejnosc[i];
+            TIntfPtr<IDataTransferItem> item = pito->FindItem(rodzic * 1000 + 2 + i);
+            ASSERT_TRUE(item) << m;
+            EXPECT_EQ(item->GetUserSymbol(), QString::fromLatin1(kolumna) + QString::number(m));
+            EXPECT_EQ(item->GetParentItem().Get(), rok->GetParentItem().Get());
+            if (!miesiace) miesiace = dynamic_cast<TPITO_OdliczenieMiesiacami*>(Box(item)->Parent());
+            ASSERT_TRUE(miesiace);
+            EXPECT_EQ(Box(item), miesiace->GetMiesiac(m)) << m;
+        }
+        // The months belong to the same person's column as the whole-year box.
+        EXPECT_EQ(miesiace->Parent(), Box(rok)->Parent());
+    }
+    // Taxpayer's and spouse's columns of one child are the two persons of that child's section.
+    auto* pod = dynamic_cast<TFormulKogoData*>(Box(pito->FindItem(175))->Parent());
+    auto* mal = dynamic_cast<TFormulKogoData*>(Box(pito->FindItem(176))->Parent());
+    ASSERT_TRUE(pod && mal);
+    EXPECT_TRUE(pod->PodatnikOnForm());
+    EXPECT_FALSE(mal->PodatnikOnForm());
+    EXPECT_EQ(pod->Parent(), mal->Parent());
+}
+
+TEST(MapAnnexRows, TheSpousesChoicesOfTheChildReliefAreTheSpousesBoxes) {
+    TAnnexSet set;
+    TIntfPtr<IDataTransferForm> pito = set.Annex(QStringLiteral("FillDataTransferPITO"));
+    auto box = [&pito](const std::string& s) { return Box(RowItem(pito, "FillDataTransferPITO", QString::fromStdString(s))); };
+    auto* sposob = dynamic_cast<TPITO_pp1UlgaNaDzieci*>(box("53a")->Parent());
+    auto* dochod = dynamic_cast<TPITO_pp3UlgaNaDzieci*>(box("53c")->Parent());
+    ASSERT_TRUE(sposob && dochod);
+    EXPECT_EQ(box("53a"), sposob->PITO_pp1UlgaNaDzieci_pod);
+    EXPECT_EQ(box("54a"), sposob->PITO_pp1UlgaNaDzieci_mal);
+    EXPECT_EQ(box("53c"), dochod->PITO_pp3UlgaNaDzieci_pod);
+    EXPECT_EQ(box("54c"), dochod->PITO_pp3UlgaNaDzieci_mal);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(box("53c_" + std::to_string(i + 1)), dochod->PITO_pp3UlgaNaDzieci_pod->GetChilds(i)) << i;
+        EXPECT_EQ(box("54c_" + std::to_string(i + 1)), dochod->PITO_pp3UlgaNaDzieci_mal->GetChilds(i)) << i;
+        EXPECT_EQ(box("54a_" + std::to_string(i + 1)), sposob->PITO_pp1UlgaNaDzieci_mal->GetChilds(i)) << i;
+    }
 }
 
 TEST(MapAnnexRows, BoxesTheBoxListLeavesOutAreNotRegistered) {

@@ -110,6 +110,35 @@ protected:
     }
 };
 
+// Each row's entry has a class of its own, so its name says which donation it holds.
+#define RYCO_WPIS_DAROWIZNY_DECL(Klasa)                                                                        \
+    class Klasa : public TWpisDarowizny {                                                                      \
+    public:                                                                                                    \
+        using TWpisDarowizny::TWpisDarowizny;                                                                  \
+    };
+RYCO_WPIS_DAROWIZNY_DECL(TPITO_pp1DarowiznaLimitowanaPozytekPubliczny)
+RYCO_WPIS_DAROWIZNY_DECL(TPITO_pp1DarowiznaLimitowanaKultReligijny)
+RYCO_WPIS_DAROWIZNY_DECL(TPITO_pp1DarowiznaLimitowanaKrwiodawstwo)
+RYCO_WPIS_DAROWIZNY_DECL(TPITO_pp1DarowiznaLimitowanaKsztalcenieZawodowe)
+RYCO_WPIS_DAROWIZNY_DECL(TPITO_pp1DarowiznaLimitowanaOdbudowPalacKamienic)
+RYCO_WPIS_DAROWIZNY_DECL(TPITO_pp1DarowiznaLimitowanaPrzeciwCOVID19)
+RYCO_WPIS_DAROWIZNY_DECL(TPITO_pp1DarowiznaLimitowanaTabletLaptop)
+RYCO_WPIS_DAROWIZNY_DECL(TPITO_pp1DarowiznaOdrebneUstawy)
+#undef RYCO_WPIS_DAROWIZNY_DECL
+
+TKwota2Nieujemna* NowyWpis(TFormNode* pWiersz, int pPozycja, const QString& pCaption) {
+    switch (pPozycja) {
+    case 1: return TFormNode::CreateObj<TPITO_pp1DarowiznaLimitowanaPozytekPubliczny>(pWiersz, pCaption);
+    case 2: return TFormNode::CreateObj<TPITO_pp1DarowiznaLimitowanaKultReligijny>(pWiersz, pCaption);
+    case 3: return TFormNode::CreateObj<TPITO_pp1DarowiznaLimitowanaKrwiodawstwo>(pWiersz, pCaption);
+    case 4: return TFormNode::CreateObj<TPITO_pp1DarowiznaLimitowanaKsztalcenieZawodowe>(pWiersz, pCaption);
+    case 5: return TFormNode::CreateObj<TPITO_pp1DarowiznaLimitowanaOdbudowPalacKamienic>(pWiersz, pCaption);
+    case 6: return TFormNode::CreateObj<TPITO_pp1DarowiznaLimitowanaPrzeciwCOVID19>(pWiersz, pCaption);
+    case 7: return TFormNode::CreateObj<TPITO_pp1DarowiznaLimitowanaTabletLaptop>(pWiersz, pCaption);
+    default: return TFormNode::CreateObj<TPITO_pp1DarowiznaOdrebneUstawy>(pWiersz, pCaption);
+    }
+}
+
 } // namespace pito_donations_cpp
 
 namespace Ex2022::PITOClasses {
@@ -134,7 +163,7 @@ void TWierszDarowizny::InitializeChilds() {
     case 8: c = QStringLiteral("Darowizny ") + o + QStringLiteral(" wynikające z odrębnych ustaw"); break;
     default: break;
     }
-    Wpis = CreateObj<pito_donations_cpp::TWpisDarowizny>(this, c);
+    Wpis = pito_donations_cpp::NowyWpis(this, Pozycja(), c);
 }
 
 void TWierszDarowizny::DoCalculate() {
