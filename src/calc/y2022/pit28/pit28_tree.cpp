@@ -3807,6 +3807,10 @@ public:
 class TPIT28_OdliczenieOd20 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        OdliczenieStawki(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -3824,6 +3828,10 @@ public:
 class TPIT28_OdliczenieOd30 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        OdliczenieStawki(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -3841,6 +3849,10 @@ public:
 class TPIT28_OdliczenieOd55 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        OdliczenieStawki(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -3858,6 +3870,10 @@ public:
 class TPIT28_OdliczenieOd85DGiSP : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        OdliczenieStawki(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -3876,6 +3892,10 @@ public:
 class TPIT28_OdliczenieOd100 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        OdliczenieStawki(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -3893,6 +3913,10 @@ public:
 class TPIT28_OdliczenieOd120 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        OdliczenieStawki(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -3910,6 +3934,10 @@ public:
 class TPIT28_OdliczenieOd125DGiSP : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        OdliczenieStawki(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -3928,6 +3956,10 @@ public:
 class TPIT28_OdliczenieOd140 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        OdliczenieStawki(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -3945,6 +3977,10 @@ public:
 class TPIT28_OdliczenieOd170 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        OdliczenieStawki(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -3962,6 +3998,10 @@ public:
 class TPIT28_OdliczenieOd150 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        OdliczenieStawki(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -4079,6 +4119,10 @@ public:
 class TPIT28_OdliczenieOdArt17 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        OdliczenieArt17(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -4149,61 +4193,109 @@ protected:
 class TPIT28_PrzychPoOdlicz20 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        PrzychPoOdliczStawki(this);
+    }
 };
 
 class TPIT28_PrzychPoOdlicz30 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        PrzychPoOdliczStawki(this);
+    }
 };
 
 class TPIT28_PrzychPoOdlicz55 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        PrzychPoOdliczStawki(this);
+    }
 };
 
 class TPIT28_PrzychPoOdlicz85Najem : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        PrzychPoOdliczStawki(this);
+    }
 };
 
 class TPIT28_PrzychPoOdlicz85DGiSP : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        PrzychPoOdliczStawki(this);
+    }
 };
 
 class TPIT28_PrzychPoOdlicz100 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        PrzychPoOdliczStawki(this);
+    }
 };
 
 class TPIT28_PrzychPoOdlicz120 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        PrzychPoOdliczStawki(this);
+    }
 };
 
 class TPIT28_PrzychPoOdlicz125Najem : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        PrzychPoOdliczStawki(this);
+    }
 };
 
 class TPIT28_PrzychPoOdlicz125DGiSP : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        PrzychPoOdliczStawki(this);
+    }
 };
 
 class TPIT28_PrzychPoOdlicz140 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        PrzychPoOdliczStawki(this);
+    }
 };
 
 class TPIT28_PrzychPoOdlicz150 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        PrzychPoOdliczStawki(this);
+    }
 };
 
 class TPIT28_PrzychPoOdlicz170 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        PrzychPoOdliczStawki(this);
+    }
 };
 
 class TPIT28_PrzychPoOdlicznArt17 : public TKwota2Nieujemna {
@@ -4265,6 +4357,10 @@ public:
 class TPIT28_PrzychPoOdliczArt17 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        PrzychPoOdliczArt17(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -4305,6 +4401,10 @@ protected:
 class TPIT28_PrzychodPoOdliczeniachLacznie : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        PrzychPoOdliczLacznie(this);
+    }
 };
 
 class TPIT28_PrzychOpodArt12Ust1Pkt4LitaZZagr : public TKwota2Nieujemna {
@@ -4325,71 +4425,127 @@ public:
 class TPIT28_Ryczalt20 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        RyczaltStawki(this);
+    }
 };
 
 class TPIT28_Ryczalt30 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        RyczaltStawki(this);
+    }
 };
 
 class TPIT28_Ryczalt55 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        RyczaltStawki(this);
+    }
 };
 
 class TPIT28_Ryczalt85Najem : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        RyczaltStawki(this);
+    }
 };
 
 class TPIT28_Ryczalt85DGiSP : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        RyczaltStawki(this);
+    }
 };
 
 class TPIT28_Ryczalt100 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        RyczaltStawki(this);
+    }
 };
 
 class TPIT28_Ryczalt120 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        RyczaltStawki(this);
+    }
 };
 
 class TPIT28_Ryczalt125DGiSP : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        RyczaltStawki(this);
+    }
 };
 
 class TPIT28_Ryczalt125Najem : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        RyczaltStawki(this);
+    }
 };
 
 class TPIT28_Ryczalt140 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        RyczaltStawki(this);
+    }
 };
 
 class TPIT28_Ryczalt170 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        RyczaltStawki(this);
+    }
 };
 
 class TPIT28_Ryczalt150 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        RyczaltStawki(this);
+    }
 };
 
 class TPIT28_RyczaltArt17 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        RyczaltArt17(this);
+    }
 };
 
 class TPIT28_Ryczalt : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        RyczaltRazem(this);
+    }
 };
 
 class TPIT28_DoliczeniaDoRyczaltu : public TKwota2Nieujemna {
@@ -4400,6 +4556,10 @@ public:
 class TPIT28_WTymDoliczZZastArt27Ust8AArt12Ust12 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCheckErrors() override {
+        TKwota2Nieujemna::DoCheckErrors();
+        SprawdzWTymDoliczenie(this);
+    }
 };
 
 class TPIT28_ppPodatekZaplaconyZaGranicaPrzych20 : public TKwota2Nieujemna {
@@ -4515,12 +4675,20 @@ public:
 class TPIT28_ppPodatekZaplaconyZaGranica : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        PodatekZagranicaRazem(this);
+    }
     bool ZmiennaFormularza() override { return true; }
 };
 
 class TPIT28_PodatekZaplaconyZaGranica : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        PodatekZagranica(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -4610,16 +4778,29 @@ protected:
 class TPIT28_RyczaltOdPrzychodowEwidencjonowanych : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        RyczaltOdPrzychEwid(this);
+    }
 };
 
 class TPIT28_OdliczeniaRyczaltuPITO : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    TError* ValueNotEqualMessage() override { return KomunikatPITO(this); }
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        OdliczeniaRyczaltuPITO(this);
+    }
 };
 
 class TPIT28_RyczaltPoOdliczeniach : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        RyczaltPoOdliczeniach(this);
+    }
 };
 
 class TPIT28_OdliczMieszkOdPodPrzedLimitem : public TPIT28_GeneratorCalcs {
@@ -4630,12 +4811,20 @@ public:
 class TPIT28_UlgiMieszkDoOdliczOdPodWLatachNast : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        UlgiMieszkNaLataNast(this);
+    }
     bool ZmiennaFormularza() override { return true; }
 };
 
 class TPIT28_OdliczMieszkOdPodPoLimicie : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        OdliczMieszkPoLimicie(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -4650,11 +4839,23 @@ protected:
 class TPIT28_ppKwotaNaleznegoRyczaltu : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCheckErrors() override {
+        TKwotaCNieujemna::DoCheckErrors();
+        SprawdzKwoteNaleznegoZwolniona(this);
+    }
+    void DoCalculate() override {
+        TKwotaCNieujemna::DoCalculate();
+        KwotaNaleznegoZwolniona(this);
+    }
 };
 
 class TPIT28_KwotaNaleznegoRyczaltu : public UPITClasses::TPodatekNalezny {
 public:
     using UPITClasses::TPodatekNalezny::TPodatekNalezny;
+    void DoCalculate() override {
+        UPITClasses::TPodatekNalezny::DoCalculate();
+        KwotaNaleznegoRyczaltu(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -4669,11 +4870,19 @@ protected:
 class TPIT28_RokZaciagnieciaKredytuPodatkowego : public UPITClasses::TABSRok {
 public:
     using UPITClasses::TABSRok::TABSRok;
+    void DoCheckErrors() override {
+        UPITClasses::TABSRok::DoCheckErrors();
+        SprawdzRokKredytu(this);
+    }
 };
 
 class TPIT28_KwotaSplatyKredytuPodatkowego : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCheckErrors() override {
+        TKwotaCNieujemna::DoCheckErrors();
+        SprawdzKwoteSplaty(this);
+    }
 };
 
 class TTakKorzystZwolnienieOdCalosciPrzychPrzyRyczal : public TEnumItem {
@@ -4694,6 +4903,10 @@ public:
 class TPIT28_CzyZwolnienie : public TPFEnum {
 public:
     using TPFEnum::TPFEnum;
+    void DoCheckErrors() override {
+        TPFEnum::DoCheckErrors();
+        SprawdzCzyZwolnienie(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -4709,11 +4922,27 @@ protected:
 class TPIT28_SumaZaliczekWplaconych_DodatkDzialan : public UPITClasses::TPoleLogiczneTakNie {
 public:
     using UPITClasses::TPoleLogiczneTakNie::TPoleLogiczneTakNie;
+    void DoCheckErrors() override {
+        UPITClasses::TPoleLogiczneTakNie::DoCheckErrors();
+        SprawdzPytanieZaliczek(this);
+    }
+    void DoCalculate() override {
+        UPITClasses::TPoleLogiczneTakNie::DoCalculate();
+        PytanieZaliczek(this);
+    }
 };
 
 class TPIT28_SumaZaliczekWplaconych : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCheckErrors() override {
+        TKwotaCNieujemna::DoCheckErrors();
+        SprawdzSumeZaliczek(this);
+    }
+    void DoCalculate() override {
+        TKwotaCNieujemna::DoCalculate();
+        SumaZaliczekWplaconych(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -4725,71 +4954,127 @@ protected:
 class TPIT28_KwotaDoZaplaty : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCalculate() override {
+        TKwotaCNieujemna::DoCalculate();
+        DoZaplatyLubNadplata(this, false);
+    }
 };
 
 class TPIT28_Nadplata : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCalculate() override {
+        TKwotaCNieujemna::DoCalculate();
+        DoZaplatyLubNadplata(this, true);
+    }
 };
 
 class TPIT28_Zaliczka01 : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCheckErrors() override {
+        TKwotaCNieujemna::DoCheckErrors();
+        SprawdzZaliczke(this);
+    }
 };
 
 class TPIT28_Zaliczka02 : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCheckErrors() override {
+        TKwotaCNieujemna::DoCheckErrors();
+        SprawdzZaliczke(this);
+    }
 };
 
 class TPIT28_Zaliczka03 : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCheckErrors() override {
+        TKwotaCNieujemna::DoCheckErrors();
+        SprawdzZaliczke(this);
+    }
 };
 
 class TPIT28_Zaliczka04 : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCheckErrors() override {
+        TKwotaCNieujemna::DoCheckErrors();
+        SprawdzZaliczke(this);
+    }
 };
 
 class TPIT28_Zaliczka05 : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCheckErrors() override {
+        TKwotaCNieujemna::DoCheckErrors();
+        SprawdzZaliczke(this);
+    }
 };
 
 class TPIT28_Zaliczka06 : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCheckErrors() override {
+        TKwotaCNieujemna::DoCheckErrors();
+        SprawdzZaliczke(this);
+    }
 };
 
 class TPIT28_Zaliczka07 : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCheckErrors() override {
+        TKwotaCNieujemna::DoCheckErrors();
+        SprawdzZaliczke(this);
+    }
 };
 
 class TPIT28_Zaliczka08 : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCheckErrors() override {
+        TKwotaCNieujemna::DoCheckErrors();
+        SprawdzZaliczke(this);
+    }
 };
 
 class TPIT28_Zaliczka09 : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCheckErrors() override {
+        TKwotaCNieujemna::DoCheckErrors();
+        SprawdzZaliczke(this);
+    }
 };
 
 class TPIT28_Zaliczka10 : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCheckErrors() override {
+        TKwotaCNieujemna::DoCheckErrors();
+        SprawdzZaliczke(this);
+    }
 };
 
 class TPIT28_Zaliczka11 : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCheckErrors() override {
+        TKwotaCNieujemna::DoCheckErrors();
+        SprawdzZaliczke(this);
+    }
 };
 
 class TPIT28_Zaliczka12 : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCheckErrors() override {
+        TKwotaCNieujemna::DoCheckErrors();
+        SprawdzZaliczke(this);
+    }
 };
 
 class TPIT28_PrzychOsiagWOkresZawieszDG : public TKwota2Nieujemna {
@@ -5532,66 +5817,118 @@ protected:
 class TPIT28_PodstObliczRyczalt20 : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCalculate() override {
+        TKwotaCNieujemna::DoCalculate();
+        PodstawaStawki(this);
+    }
 };
 
 class TPIT28_PodstObliczRyczalt30 : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCalculate() override {
+        TKwotaCNieujemna::DoCalculate();
+        PodstawaStawki(this);
+    }
 };
 
 class TPIT28_PodstObliczRyczalt55 : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCalculate() override {
+        TKwotaCNieujemna::DoCalculate();
+        PodstawaStawki(this);
+    }
 };
 
 class TPIT28_PodstObliczRyczalt85Najem : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCalculate() override {
+        TKwotaCNieujemna::DoCalculate();
+        PodstawaStawki(this);
+    }
 };
 
 class TPIT28_PodstObliczRyczalt85DGiSP : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCalculate() override {
+        TKwotaCNieujemna::DoCalculate();
+        PodstawaStawki(this);
+    }
 };
 
 class TPIT28_PodstObliczRyczalt100 : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCalculate() override {
+        TKwotaCNieujemna::DoCalculate();
+        PodstawaStawki(this);
+    }
 };
 
 class TPIT28_PodstObliczRyczalt120 : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCalculate() override {
+        TKwotaCNieujemna::DoCalculate();
+        PodstawaStawki(this);
+    }
 };
 
 class TPIT28_PodstObliczRyczalt125Najem : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCalculate() override {
+        TKwotaCNieujemna::DoCalculate();
+        PodstawaStawki(this);
+    }
 };
 
 class TPIT28_PodstObliczRyczalt125DGiSP : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCalculate() override {
+        TKwotaCNieujemna::DoCalculate();
+        PodstawaStawki(this);
+    }
 };
 
 class TPIT28_PodstObliczRyczalt140 : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCalculate() override {
+        TKwotaCNieujemna::DoCalculate();
+        PodstawaStawki(this);
+    }
 };
 
 class TPIT28_PodstObliczRyczalt150 : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCalculate() override {
+        TKwotaCNieujemna::DoCalculate();
+        PodstawaStawki(this);
+    }
 };
 
 class TPIT28_PodstObliczRyczalt170 : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCalculate() override {
+        TKwotaCNieujemna::DoCalculate();
+        PodstawaStawki(this);
+    }
 };
 
 class TPIT28_PodstObliczRyczaltArt17 : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCalculate() override {
+        TKwotaCNieujemna::DoCalculate();
+        PodstawaArt17(this);
+    }
 };
 
 class TPIT28_OdliczenieOd85NajemBezLimitu : public TKwota2Nieujemna {
@@ -5603,6 +5940,10 @@ public:
 class TPIT28_OdliczenieOd85Najem : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        OdliczenieStawki(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -5621,6 +5962,10 @@ public:
 class TPIT28_OdliczenieOd125Najem : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        OdliczenieStawki(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -5633,6 +5978,10 @@ protected:
 class TPIT28_OdliczeniaOgolemArt11Ust1aIUst3a : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        OdliczeniaZdrowotneOgolem(this);
+    }
 };
 
 class TPIT28_OgolKwPrzychDG : public TKwota2Nieujemna {
@@ -5781,12 +6130,20 @@ public:
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd30BezLimitu : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        ZdrowotnaPrzedLimitem(this);
+    }
     bool ZmiennaFormularza() override { return true; }
 };
 
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd30 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        ZdrowotnaStawki(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -5799,12 +6156,20 @@ protected:
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd55BezLimitu : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        ZdrowotnaPrzedLimitem(this);
+    }
     bool ZmiennaFormularza() override { return true; }
 };
 
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd55 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        ZdrowotnaStawki(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -5817,12 +6182,20 @@ protected:
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd85BezLimitu : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        ZdrowotnaPrzedLimitem(this);
+    }
     bool ZmiennaFormularza() override { return true; }
 };
 
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd85 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        ZdrowotnaStawki(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -5835,12 +6208,20 @@ protected:
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd100BezLimitu : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        ZdrowotnaPrzedLimitem(this);
+    }
     bool ZmiennaFormularza() override { return true; }
 };
 
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd100 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        ZdrowotnaStawki(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -5853,12 +6234,20 @@ protected:
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd120BezLimitu : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        ZdrowotnaPrzedLimitem(this);
+    }
     bool ZmiennaFormularza() override { return true; }
 };
 
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd120 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        ZdrowotnaStawki(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -5871,12 +6260,20 @@ protected:
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd125BezLimitu : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        ZdrowotnaPrzedLimitem(this);
+    }
     bool ZmiennaFormularza() override { return true; }
 };
 
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd125 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        ZdrowotnaStawki(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -5889,12 +6286,20 @@ protected:
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd140BezLimitu : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        ZdrowotnaPrzedLimitem(this);
+    }
     bool ZmiennaFormularza() override { return true; }
 };
 
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd140 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        ZdrowotnaStawki(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -5907,12 +6312,20 @@ protected:
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd150BezLimitu : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        ZdrowotnaPrzedLimitem(this);
+    }
     bool ZmiennaFormularza() override { return true; }
 };
 
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd150 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        ZdrowotnaStawki(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -5925,12 +6338,20 @@ protected:
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd170BezLimitu : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        ZdrowotnaPrzedLimitem(this);
+    }
     bool ZmiennaFormularza() override { return true; }
 };
 
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd170 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        ZdrowotnaStawki(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -6114,6 +6535,10 @@ public:
 class TPIT28_OdliczenieArt11Ust1aIUst3aOdArt17 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        ZdrowotnaArt17(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -6535,6 +6960,10 @@ public:
 class TPIT28_SkladkUbezpZdrowotnArt11Ust1a : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        SkladkaZdrowotna(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -7937,17 +8366,7 @@ void TPIT28_PrzychNajem85::DoCheckErrors() {
 }
 
 TError* TPIT28_OdliczeniaPITOprzychodu::ValueNotEqualMessage() {
-    TPIT28* f = F28(this);
-    const bool brak = !f || f->ZalacznikiPITO().isEmpty();
-    return new TError(
-        errHigh,
-        Komunikat(brak ? QStringLiteral("Nie załączono załącznika(-ów) PIT/O. Do poz. %s zostanie "
-                                        "przeniesiona kwota z załącznika PIT/O - proszę załączyć PIT/O "
-                                        "i wypełnić na nim odpowiednie pozycje.")
-                       : QStringLiteral("Do poz. %s zostanie przeniesiona kwota odliczeń z załącznika "
-                                        "PIT/O. Proszę wypełnić odpowiednie pozycje w załączniku(-ach) "
-                                        "PIT/O.")),
-        {NumerPola()});
+    return KomunikatPITO(this);
 }
 
 void TPIT28_UlgaOdsetkowa::DoCheckErrors() {
