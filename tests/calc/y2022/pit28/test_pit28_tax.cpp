@@ -1,0 +1,351 @@
+#include "pit28_fixture.h"
+
+#include "calc/framework/choice_boxes.h"
+#include "calc/framework/number_boxes.h"
+#include "calc/y2022/capital-foreign/pitwzr.h"
+#include "calc/y2022/formset/opp_share.h"
+#include "calc/y2022/formset/yes_no_boxes.h"
+
+using namespace pit28_test;
+using namespace Ex2022::uPIT28;
+
+namespace {
+// A computed box given a value the calculation must keep.
+void Zablokuj(TPoleFormularza* p, double v) {
+    if (auto* k = dynamic_cast<TPFKwotowe*>(p))
+        k->SetValue(Zl(v));
+    else if (auto* d = dynamic_cast<TPFDouble*>(p))
+        d->SetValue(static_cast<long double>(v));
+    p->SetCalcLockByUser(true);
+}
+void Zwolnienie(TPIT28* f, int pKwadrat) {
+    f->PIT28_CzyZwolnienie->GetItems(pKwadrat - 1)->SetValue(true);
+}
+void Przenies(TPIT28* f, bool pTak) {
+    auto* p = dynamic_cast<Ex2022::UPITClasses::TPoleLogiczneTakNie*>(f->PIT28_SumaZaliczekWplaconych_DodatkDzialan);
+    (pTak ? p->Tak : p->Nie)->SetValue(true);
+}
+bool Zawiera(TFormNode* p, const QString& pPoczatek) {
+    for (const QString& t : Teksty(p))
+        if (t.startsWith(pPoczatek)) return true;
+    return false;
+}
+} // namespace
+
+TEST(PIT28Arithmetic, SharesAndRatesAreExactAndRoundHalfAway) {
+    EXPECT_EQ(ProcentKwoty(Zl(100), 33.33), Zl(33.33));
+    EXPECT_EQ(ProcentKwoty(Zl(50), 0.01), Zl(0.01));
+    EXPECT_EQ(ProcentKwoty(Zl(10000), 60), Zl(6000));
+    EXPECT_EQ(RyczaltOdPodstawy(Zl(12345), 85), Zl(1049.33));
+    EXPECT_EQ(RyczaltOdPodstawy(Zl(12345), 55), Zl(678.98));
+    EXPECT_EQ(RyczaltOdPodstawy(Zl(1), 85), Zl(0.09));
+    EXPECT_EQ(RyczaltOdPodstawy(Zl(10000), 5 * 30), Zl(1500));
+}
+
+TEST_F(PIT28Test, DeductionIsSpreadByShareAndTrimmedWithoutMovingTheRest) {
+    TZestawFormularzy* z = Zestaw();
+    TPIT28* f = PIT28(z);
+    Wpisz(f->PIT28_pp1PrzychDG30Polska, 20000);
+    Wpisz(f->PIT28_pp1PrzychDG85Polska, 1500);
+    Zablokuj(f->PIT28_OdliczeniaOgolem, 10000);
+    Zablokuj(f->PIT28_UdzialProcentowyPrzychRazem30, 60);
+    Zablokuj(f->PIT28_UdzialProcentowyPrzychRazemDGiSP85, 40);
+    Przelicz(z);
+    EXPECT_EQ(f->PIT28_OdliczenieOd30->GetValue(), Zl(6000));
+    EXPECT_EQ(f->PIT28_OdliczenieOd85DGiSPBezLimitu->GetValue(), Zl(4000));
+    EXPECT_EQ(f->PIT28_OdliczenieOd85DGiSP->GetValue(), Zl(1500));
+    const QStringList t = Teksty(f->PIT28_OdliczenieOd85DGiSP);
+    ASSERT_EQ(t.size(), 1);
+    EXPECT_TRUE(t[0].contains("4 000,00")) << t[0].toStdString();
+    EXPECT_TRUE(t[0].endsWith(f->PIT28_PrzychRazemDGiSP85->NumerPola() + ".")) << t[0].toStdString();
+    EXPECT_TRUE(Teksty(f->PIT28_OdliczenieOd30).isEmpty());
+    EXPECT_EQ(f->PIT28_PrzychPoOdlicz30->GetValue(), Zl(14000));
+    EXPECT_EQ(f->PIT28_PrzychPoOdlicz85DGiSP->GetValue(), Zl(0));
+    EXPECT_EQ(f->PIT28_PrzychodPoOdliczeniachLacznie->GetValue(), Zl(14000));
+    // No rate line without a share; no Art. 17 deduction without Art. 17 shares.
+    EXPECT_TRUE(f->PIT28_OdliczenieOd20->GetEmpty());
+    EXPECT_TRUE(f->PIT28_OdliczenieOdArt17->GetEmpty());
+}
+
+TEST_F(PIT28Test, Art17DeductionWithZeroSharesIsZeroNotEmpty) {
+    TZestawFormularzy* z = Zestaw();
+    TPIT28* f = PIT28(z);
+    Wpisz(f->PIT28_pp1Przych30art17InnePolska, 1000);
+    Zablokuj(f->PIT28_OdliczeniaOgolem, 500);
+    for (TPFProcent* p : {f->PIT28_UdzialProcentowyPrzych30art17, f->PIT28_UdzialProcentowyPrzych55art17})
+        Zablokuj(p, 0);
+    Przelicz(z);
+    EXPECT_EQ(f->PIT28_OdliczenieOdArt17->GetValue(), Zl(0));
+    EXPECT_FALSE(f->PIT28_OdliczenieOdArt17->GetEmpty());
+    EXPECT_TRUE(f->PIT28_OdliczenieOd30Art17BezLimitu->GetEmpty());
+    EXPECT_EQ(f->PIT28_OdliczenieOd30Art17->GetValue(), Zl(0));
+    // A share above the revenue is trimmed, with the message on the Art. 17 box.
+    f->PIT28_UdzialProcentowyPrzych30art17->SetValue(100.0L);
+    Zablokuj(f->PIT28_OdliczeniaOgolem, 1200);
+    Przelicz(z);
+    EXPECT_EQ(f->PIT28_OdliczenieOd30Art17BezLimitu->GetValue(), Zl(1200));
+    EXPECT_EQ(f->PIT28_OdliczenieOd30Art17->GetValue(), Zl(1000));
+    EXPECT_EQ(f->PIT28_OdliczenieOdArt17->GetValue(), Zl(1000));
+    EXPECT_EQ(Teksty(f->PIT28_OdliczenieOdArt17).size(), 1);
+    EXPECT_EQ(f->PIT28_PrzychPoOdlicz30Art17->GetValue(), Zl(0));
+}
+
+TEST_F(PIT28Test, HealthContributionsAreCappedAndSpreadOverBusinessRates) {
+    TZestawFormularzy* z = Zestaw();
+    TPIT28* f = PIT28(z);
+    Wpisz(f->PIT28_pp1PrzychDG30Polska, 3000);
+    Wpisz(f->PIT28_ppSkladkUbezpZdrowotnArt11Ust1a, 5000);
+    Przelicz(z);
+    EXPECT_EQ(f->PIT28_SkladkUbezpZdrowotnArt11Ust1a->GetValue(), Zl(3000));
+    EXPECT_EQ(Teksty(f->PIT28_ppSkladkUbezpZdrowotnArt11Ust1a).size(), 1);
+    EXPECT_EQ(f->PIT28_OdliczenieArt11Ust1aIUst3aOd30->GetValue(), Zl(3000));
+    EXPECT_EQ(f->PIT28_PrzychPoOdlicz30->GetValue(), Zl(0));
+
+    // 1 000 against a limit of 500 (revenue 10 000 less the rate deduction 9 500).
+    Wpisz(f->PIT28_pp1PrzychDG30Polska, 10000);
+    Wpisz(f->PIT28_ppSkladkUbezpZdrowotnArt11Ust1a, 1000);
+    Zablokuj(f->PIT28_OdliczenieOd30, 9500);
+    Przelicz(z);
+    EXPECT_EQ(f->PIT28_OdliczenieArt11Ust1aIUst3aOd30BezLimitu->GetValue(), Zl(1000));
+    EXPECT_EQ(f->PIT28_OdliczenieArt11Ust1aIUst3aOd30->GetValue(), Zl(500));
+    EXPECT_EQ(Teksty(f->PIT28_OdliczenieArt11Ust1aIUst3aOd30).size(), 1);
+    Zablokuj(f->PIT28_OdliczenieOd30, 10000);
+    Przelicz(z);
+    EXPECT_EQ(f->PIT28_OdliczenieArt11Ust1aIUst3aOd30->GetValue(), Zl(0));
+    EXPECT_TRUE(Teksty(f->PIT28_OdliczenieArt11Ust1aIUst3aOd30).isEmpty());
+
+    // The S variant empties the parts before trimming and the Art. 17 box, and keeps the rest.
+    NaS(f, true);
+    Przelicz(z);
+    EXPECT_TRUE(f->PIT28_OdliczenieArt11Ust1aIUst3aOd30BezLimitu->GetEmpty());
+    EXPECT_TRUE(f->PIT28_OdliczenieArt11Ust1aIUst3aOdArt17->GetEmpty());
+    EXPECT_EQ(f->PIT28_OdliczenieArt11Ust1aIUst3aOd30->GetValue(), Zl(0));
+}
+
+TEST_F(PIT28Test, TaxBaseAndLumpSumByRate) {
+    TZestawFormularzy* z = Zestaw();
+    TPIT28* f = PIT28(z);
+    Przelicz(z);
+    EXPECT_TRUE(f->PIT28_PodstObliczRyczalt30->GetEmpty());
+    EXPECT_TRUE(f->PIT28_Ryczalt->GetEmpty());
+    Wpisz(f->PIT28_pp1PrzychDG85Polska, 12345);
+    Wpisz(f->PIT28_pp1PrzychDG55Polska, 12345);
+    Wpisz(f->PIT28_pp1PrzychDG30Polska, 1000.50);
+    Przelicz(z);
+    EXPECT_EQ(f->PIT28_PodstObliczRyczalt85DGiSP->GetValue(), Zl(12345));
+    EXPECT_EQ(f->PIT28_Ryczalt85DGiSP->GetValue(), Zl(1049.33));
+    EXPECT_EQ(f->PIT28_Ryczalt55->GetValue(), Zl(678.98));
+    EXPECT_EQ(f->PIT28_PodstObliczRyczalt30->GetValue(), Zl(1001));
+    EXPECT_EQ(f->PIT28_Ryczalt30->GetValue(), Zl(30.03));
+    EXPECT_EQ(f->PIT28_Ryczalt->GetValue(), Zl(1049.33 + 678.98 + 30.03));
+}
+
+TEST_F(PIT28Test, Art17LumpSumIsTheLesserOfFiveTimesTheRateAndThreeQuarters) {
+    TZestawFormularzy* z = Zestaw();
+    TPIT28* f = PIT28(z);
+    Wpisz(f->PIT28_pp1Przych30art17InnePolska, 10000);
+    Wpisz(f->PIT28_pp1Przych170art17InnePolska, 10000);
+    Przelicz(z);
+    EXPECT_EQ(f->PIT28_PodstObliczRyczalt30Art17->GetValue(), Zl(10000));
+    EXPECT_EQ(f->PIT28_RyczaltKarny30Art17->GetValue(), Zl(1500));
+    EXPECT_EQ(f->PIT28_RyczaltPrzychod30Art17->GetValue(), Zl(7500));
+    EXPECT_EQ(f->PIT28_Ryczalt30Art17->GetValue(), Zl(1500));
+    EXPECT_EQ(f->PIT28_RyczaltKarny170Art17->GetValue(), Zl(8500));
+    EXPECT_EQ(f->PIT28_Ryczalt170Art17->GetValue(), Zl(7500));
+    EXPECT_EQ(f->PIT28_RyczaltArt17->GetValue(), Zl(9000));
+    EXPECT_EQ(f->PIT28_PodstObliczRyczaltArt17->GetValue(), Zl(20000));
+    EXPECT_EQ(f->PIT28_Ryczalt->GetValue(), Zl(9000));
+
+    // "samodzielnie" clears the calculated values; what the user types then stays.
+    auto* sposob = dynamic_cast<TPIT28_SposobObliczenia*>(f->PIT28_ppWartZmniejszPrzychArt17Art11Ust4Pkt1Ust9);
+    sposob->ObliczanaSamodzielnie->SetValue(true);
+    Przelicz(z, true);
+    EXPECT_TRUE(f->PIT28_RyczaltArt17->GetEmpty());
+    EXPECT_TRUE(f->PIT28_PodstObliczRyczaltArt17->GetEmpty());
+    EXPECT_FALSE(f->PIT28_RyczaltArt17->GetIsResultField());
+    Wpisz(f->PIT28_PodstObliczRyczaltArt17, 15000);
+    Przelicz(z, true);
+    EXPECT_TRUE(Zawiera(f->PIT28_RyczaltArt17, "Nie podano ryczałtu od przychodów określonych"));
+    Wpisz(f->PIT28_RyczaltArt17, 2000);
+    Przelicz(z, true);
+    EXPECT_EQ(f->PIT28_PodstObliczRyczaltArt17->GetValue(), Zl(15000));
+    EXPECT_EQ(f->PIT28_RyczaltArt17->GetValue(), Zl(2000));
+    EXPECT_TRUE(Teksty(f->PIT28_RyczaltArt17).isEmpty());
+}
+
+TEST_F(PIT28Test, ForeignTaxIsCreditedUpToTheRateLimit) {
+    TZestawFormularzy* z = Zestaw();
+    TPIT28* f = PIT28(z);
+    Wpisz(f->PIT28_pp1PrzychDG85Polska, 30000);
+    Wpisz(f->PIT28_pp1PrzychDG85Zagranica, 10000);
+    Wpisz(f->PIT28_ppPodatekZaplaconyZaGranicaPrzychDGiSP85, 500);
+    Przelicz(z);
+    ASSERT_EQ(f->PIT28_Ryczalt85DGiSP->GetValue(), Zl(3400));
+    EXPECT_EQ(f->PIT28_PodatekZaplaconyZaGranica->GetValue(), Zl(500));
+    EXPECT_TRUE(Teksty(f->PIT28_ppPodatekZaplaconyZaGranicaPrzychDGiSP85).isEmpty());
+    Wpisz(f->PIT28_ppPodatekZaplaconyZaGranicaPrzychDGiSP85, 850);
+    Przelicz(z);
+    EXPECT_EQ(f->PIT28_PodatekZaplaconyZaGranica->GetValue(), Zl(850));
+    EXPECT_TRUE(Teksty(f->PIT28_ppPodatekZaplaconyZaGranicaPrzychDGiSP85).isEmpty());
+    Wpisz(f->PIT28_ppPodatekZaplaconyZaGranicaPrzychDGiSP85, 900);
+    Przelicz(z);
+    EXPECT_EQ(f->PIT28_PodatekZaplaconyZaGranica->GetValue(), Zl(850));
+    const QStringList t = Teksty(f->PIT28_ppPodatekZaplaconyZaGranicaPrzychDGiSP85);
+    ASSERT_EQ(t.size(), 1);
+    EXPECT_TRUE(t[0].endsWith("(tj. do kwoty 850,00 zł).")) << t[0].toStdString();
+    EXPECT_EQ(f->PIT28_RyczaltOdPrzychodowEwidencjonowanych->GetValue(), Zl(2550));
+}
+
+TEST_F(PIT28Test, ForeignTaxGuardsAndMissingRevenue) {
+    TZestawFormularzy* z = Zestaw();
+    TPIT28* f = PIT28(z);
+    // 10 %: the guard is the rate total; foreign revenue of 0 gives a limit of 0,00.
+    Wpisz(f->PIT28_pp1PrzychDG100Polska, 1000);
+    Wpisz(f->PIT28_pp1PrzychDG100Zagranica, 0);
+    Wpisz(f->PIT28_pp2PrzychDG100Zagranica, 0);
+    Wpisz(f->PIT28_ppPodatekZaplaconyZaGranicaPrzych100, 50);
+    // 3 %: the guard is the foreign revenue.
+    Wpisz(f->PIT28_pp1PrzychDG30Polska, 1000);
+    Wpisz(f->PIT28_pp1PrzychDG30Zagranica, 0);
+    Wpisz(f->PIT28_ppPodatekZaplaconyZaGranicaPrzych30, 50);
+    // 2 % with foreign revenue 0 and no other revenue: no division, no credit.
+    Wpisz(f->PIT28_pp1PrzychSprzedProdRosliZwierz20Zagranica, 0);
+    Wpisz(f->PIT28_ppPodatekZaplaconyZaGranicaPrzych20, 50);
+    // 5,5 % without foreign revenue.
+    Wpisz(f->PIT28_ppPodatekZaplaconyZaGranicaPrzych55, 50);
+    Przelicz(z, true);
+    EXPECT_EQ(f->PIT28_PodatekZaplaconyZaGranica->GetValue(), Zl(0));
+    EXPECT_EQ(Teksty(f->PIT28_ppPodatekZaplaconyZaGranicaPrzych100).size(), 1);
+    EXPECT_TRUE(Teksty(f->PIT28_ppPodatekZaplaconyZaGranicaPrzych30).isEmpty());
+    EXPECT_TRUE(Teksty(f->PIT28_ppPodatekZaplaconyZaGranicaPrzych20).isEmpty());
+    EXPECT_TRUE(Zawiera(f->PIT28_ppPodatekZaplaconyZaGranicaPrzych55,
+                        "Nie wykazano kwoty przychodu uzyskanego za granicą, pomimo podania kwoty podatku (od "
+                        "przychodów objętych ryczałtem według stawki 5,5%)."));
+}
+
+TEST_F(PIT28Test, ExemptPartOfTheTaxDue) {
+    TZestawFormularzy* z = Zestaw();
+    TPIT28* f = PIT28(z);
+    Wpisz(f->PIT28_pp1PrzychDG30Polska, 22222);
+    Wpisz(f->PIT28_pp2PrzychDG30Polska, 11111);
+    Zwolnienie(f, 3);
+    Przelicz(z);
+    ASSERT_EQ(f->PIT28_Ryczalt->GetValue(), Zl(999.99));
+    // Nothing else reduces or adds: the exempt part is E itself, 333,33 -> 333.
+    EXPECT_EQ(f->PIT28_KwotaNaleznegoRyczaltu->GetValue(), Zl(1000));
+    EXPECT_EQ(f->PIT28_ppKwotaNaleznegoRyczaltu->GetValue(), Zl(333));
+    // With an addition the share q = 0,33 applies to the tax due of 1 000.
+    Wpisz(f->PIT28_DoliczeniaDoRyczaltu, 0.01);
+    Przelicz(z);
+    EXPECT_EQ(f->PIT28_RyczaltOdPrzychodowEwidencjonowanych->GetValue(), Zl(1000));
+    EXPECT_EQ(f->PIT28_KwotaNaleznegoRyczaltu->GetValue(), Zl(1000));
+    EXPECT_EQ(f->PIT28_ppKwotaNaleznegoRyczaltu->GetValue(), Zl(330));
+    // The organisation maximum follows the tax due: 1,5 % of 1 000.
+    EXPECT_EQ(f->OPP->MaxKwotaOPP(), Zl(15));
+}
+
+TEST_F(PIT28Test, AdvancesGivePayableOrOverpaid) {
+    TZestawFormularzy* z = Zestaw();
+    TPIT28* f = PIT28(z);
+    Wpisz(f->PIT28_pp1PrzychDG100Polska, 50000); // tax due 5 000
+    Zwolnienie(f, 3);
+    for (TPFKwotowe* m : Zaliczki(f)) Wpisz(m, 1000);
+    Przenies(f, true);
+    Przelicz(z, true);
+    EXPECT_EQ(f->PIT28_SumaZaliczekWplaconych->GetValue(), Zl(12000));
+    EXPECT_EQ(Teksty(f->PIT28_SumaZaliczekWplaconych).size(), 1);
+    EXPECT_EQ(f->PIT28_KwotaDoZaplaty->GetValue(), Zl(0));
+    EXPECT_EQ(f->PIT28_Nadplata->GetValue(), Zl(7000));
+    // 5 000 against 5 000: both 0, not empty.
+    for (TPFKwotowe* m : Zaliczki(f)) m->SetEmpty(true);
+    Wpisz(f->PIT28_Zaliczka12, 5000);
+    Przelicz(z);
+    EXPECT_EQ(f->PIT28_KwotaDoZaplaty->GetValue(), Zl(0));
+    EXPECT_FALSE(f->PIT28_KwotaDoZaplaty->GetEmpty());
+    EXPECT_EQ(f->PIT28_Nadplata->GetValue(), Zl(0));
+    EXPECT_FALSE(f->PIT28_Nadplata->GetEmpty());
+    // The repayment of an earlier exemption is added to the tax due.
+    Wpisz(f->PIT28_KwotaSplatyKredytuPodatkowego, 300);
+    Przelicz(z);
+    EXPECT_EQ(f->PIT28_KwotaDoZaplaty->GetValue(), Zl(300));
+    // Switching the question to "Nie" empties the computed total, a typed one stays.
+    Przenies(f, false);
+    Przelicz(z);
+    EXPECT_TRUE(f->PIT28_SumaZaliczekWplaconych->GetEmpty());
+    Wpisz(f->PIT28_SumaZaliczekWplaconych, 4000);
+    Przelicz(z);
+    EXPECT_EQ(f->PIT28_SumaZaliczekWplaconych->GetValue(), Zl(4000));
+    EXPECT_EQ(f->PIT28_KwotaDoZaplaty->GetValue(), Zl(1300));
+}
+
+TEST_F(PIT28Test, ExemptionChoiceSteersThePayable) {
+    TZestawFormularzy* z = Zestaw();
+    TPIT28* f = PIT28(z);
+    Wpisz(f->PIT28_pp1PrzychDG100Polska, 60000);
+    Wpisz(f->PIT28_pp2PrzychDG100Polska, 40000); // tax due 10 000
+    f->PITWZRy->AddItem();
+    Zwolnienie(f, 2);
+    Wpisz(f->PIT28_SumaZaliczekWplaconych, 7000);
+    Przenies(f, false);
+    Wpisz(f->PIT28_KwotaSplatyKredytuPodatkowego, 500);
+    Przelicz(z, true);
+    ASSERT_EQ(f->PIT28_KwotaNaleznegoRyczaltu->GetValue(), Zl(10000));
+    // Box 2 with a PIT/WZR: the exempt part is typed, and reported while empty.
+    EXPECT_TRUE(f->PIT28_ppKwotaNaleznegoRyczaltu->GetEmpty());
+    EXPECT_TRUE(Zawiera(f->PIT28_ppKwotaNaleznegoRyczaltu, "Nie podano kwoty \"W tym kwota należnego"));
+    Wpisz(f->PIT28_ppKwotaNaleznegoRyczaltu, 4000);
+    Przelicz(z, true);
+    EXPECT_EQ(f->PIT28_ppKwotaNaleznegoRyczaltu->GetValue(), Zl(4000));
+    EXPECT_EQ(f->PIT28_KwotaDoZaplaty->GetValue(), Zl(0));
+    EXPECT_EQ(f->PIT28_Nadplata->GetValue(), Zl(1000));
+    // The typed repayment is not added with box 2; the choice check names it.
+    // Messages of a choice box go to its options.
+    EXPECT_TRUE(Zawiera(f->PIT28_CzyZwolnienie->GetItems(0), "Podano kwotę 20% należnego ryczałtu"));
+    // An exempt part above the tax due is refused.
+    Wpisz(f->PIT28_ppKwotaNaleznegoRyczaltu, 12000);
+    Przelicz(z, true);
+    EXPECT_TRUE(Zawiera(f->PIT28_ppKwotaNaleznegoRyczaltu, "\"W tym kwota należnego ryczałtu OBJĘTEGO"));
+
+    // Box 1: nothing payable; typed advances are reported.
+    Zwolnienie(f, 1);
+    Wpisz(f->PIT28_Zaliczka05, 100);
+    Przelicz(z, true);
+    EXPECT_TRUE(f->PIT28_KwotaDoZaplaty->GetEmpty());
+    EXPECT_TRUE(f->PIT28_Nadplata->GetEmpty());
+    EXPECT_TRUE(Zawiera(f->PIT28_Zaliczka05, "Zaznaczono kwadrat nr 1 w poz."));
+    EXPECT_TRUE(Zawiera(f->PIT28_SumaZaliczekWplaconych, "Zaznaczono kwadrat nr 1 w poz."));
+}
+
+TEST_F(PIT28Test, RepaymentYearChecks) {
+    TZestawFormularzy* z = Zestaw();
+    TPIT28* f = PIT28(z);
+    Wpisz(f->PIT28_pp1PrzychDG30Polska, 1000);
+    Zwolnienie(f, 3);
+    Wpisz(f->PIT28_KwotaSplatyKredytuPodatkowego, 100);
+    const QString zly = "Zwolnienie, o którym mowa w art. 21 ust. 6-13";
+    for (auto [rok, blad] : {std::pair{2016, true}, {2017, false}, {2021, false}, {2022, true}}) {
+        f->PIT28_RokZaciagnieciaKredytuPodatkowego->SetValue(rok);
+        Przelicz(z, true);
+        EXPECT_EQ(Zawiera(f->PIT28_RokZaciagnieciaKredytuPodatkowego, zly), blad) << rok;
+    }
+    f->PIT28_RokZaciagnieciaKredytuPodatkowego->SetEmpty(true);
+    Przelicz(z, true);
+    EXPECT_TRUE(Zawiera(f->PIT28_RokZaciagnieciaKredytuPodatkowego, "Nie podano roku objętego zwolnieniem"));
+}
+
+TEST_F(PIT28Test, PITODeductionFromTaxIsCapped) {
+    TZestawFormularzy* z = Zestaw();
+    TPIT28* f = PIT28(z);
+    Wpisz(f->PIT28_pp1PrzychDG30Polska, 10000); // 300,00
+    Zwolnienie(f, 3);
+    f->PIT28_RycoO->AddItem();
+    Przelicz(z);
+    EXPECT_TRUE(Pelne(f->PIT28_OdliczeniaRyczaltuPITO) || f->PIT28_OdliczeniaRyczaltuPITO->GetEmpty());
+    Zablokuj(f->PIT28_OdliczeniaRyczaltuPITO, 500);
+    Przelicz(z);
+    EXPECT_EQ(f->PIT28_RyczaltPoOdliczeniach->GetValue(), Zl(0));
+    TError* e = f->PIT28_OdliczeniaRyczaltuPITO->ValueNotEqualMessage();
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->GetText().startsWith("Do poz. ")) << e->GetText().toStdString();
+    delete e;
+}
