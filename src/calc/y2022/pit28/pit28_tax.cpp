@@ -10,6 +10,7 @@
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/yes_no_boxes.h"
 #include "calc/y2022/pit28/pit28_boxes.h"
+#include "calc/y2022/pit28/pit28_shared_policy.h"
 #include "calc/y2022/pito/pito.h"
 
 #include <cmath>
@@ -1107,6 +1108,46 @@ TError* KomunikatPITO(TPoleFormularza* pBox) {
                        : QStringLiteral("Do poz. %s zostanie przeniesiona kwota odliczeń z załącznika PIT/O. Proszę "
                                         "wypełnić odpowiednie pozycje w załączniku(-ach) PIT/O.")),
         {pBox->NumerPola()});
+}
+
+} // namespace Ex2022::uPIT28
+
+namespace Ex2022::uPIT28 {
+
+// ---------------------------------------------------------------- the shared blocks' view of PIT-28
+
+QString TPolitykaPIT28::Imie(TFormNode* n) {
+    TPIT28* f = F28(n);
+    auto* d = f ? f->DaneIdentyfikacyjneIAdres : nullptr;
+    return d && d->PierwszeImie ? d->PierwszeImie->GetAsText() : QString();
+}
+QString TPolitykaPIT28::Nazwisko(TFormNode* n) {
+    TPIT28* f = F28(n);
+    auto* d = f ? f->DaneIdentyfikacyjneIAdres : nullptr;
+    return d && d->Nazwisko ? d->Nazwisko->GetAsText() : QString();
+}
+int TPolitykaPIT28::RokUrodzenia(TFormNode* n) {
+    TPIT28* f = F28(n);
+    auto* d = f ? f->DaneIdentyfikacyjneIAdres : nullptr;
+    if (!d || !d->DataUrodzenia || d->DataUrodzenia->GetEmpty()) return 0;
+    return d->DataUrodzenia->GetDate().year();
+}
+std::optional<Currency> TPolitykaPIT28::LimitDochodowy(TFormNode* n, TUserMsg& m, QVariantList& arg) {
+    TPIT28* f = F28(n);
+    if (!f->GetSTypeFormul()) {
+        m = Komunikat(QStringLiteral("Skorygowano kwotę w poz. %s do wysokości przychodów z pozarolniczej "
+                                     "działalności gospodarczej pomniejszonych o kwotę z poz. %s."));
+        arg = {f->PIT28_SkladkUbezpZdrowotnArt11Ust1a->NumerPola()};
+        return N(f->PIT28_OgolKwPrzychDG) - N(f->PIT28_SkladkUbezpZdrowotnArt11Ust1a);
+    }
+    m = Komunikat(QStringLiteral("Skorygowano kwotę w poz. %s do wysokości sumy kwot z poz. %s i %s pomniejszonej "
+                                 "o kwoty z poz. %s, %s i %s."));
+    arg = {f->PIT28_RazemOgolemPrzychody->NumerPola(), f->PIT28_Art17PrzychodyOgolem->NumerPola(),
+           f->PIT28_StratyZLatUbieglych->NumerPola(), f->PIT28_StratyZLatUbieglychZmarPrzeds->NumerPola(),
+           f->PIT28_OdliczeniaPITOprzychodu->NumerPola()};
+    return N(f->PIT28_RazemOgolemPrzychody) + N(f->PIT28_Art17PrzychodyOgolem) -
+           (N(f->PIT28_StratyZLatUbieglych) + N(f->PIT28_StratyZLatUbieglychZmarPrzeds) +
+            N(f->PIT28_OdliczeniaPITOprzychodu));
 }
 
 } // namespace Ex2022::uPIT28

@@ -18,38 +18,45 @@
 #include "calc/y2022/formset/shared_routines.h"
 #include "calc/y2022/formset/yes_no_boxes.h"
 #include "calc/y2022/pit28/pit28_boxes.h"
+#include "calc/y2022/pit28/pit28_shared_policy.h"
 #include "calc/y2022/pito/pito_list.h"
 
 namespace Ex2022::uPIT28 {
 
-class TPIT28_UlgaNaPowrotArt21Ust1Pkt152 : public TPFLogiczne {
+class TPIT28_UlgaNaPowrotArt21Ust1Pkt152 : public UBlokiRyczaltu::TUlgaArt21T<TPolitykaPIT28, 152> {
 public:
-    using TPFLogiczne::TPFLogiczne;
+    using BazaUlgaNaPowrotArt21Ust1Pkt152 = UBlokiRyczaltu::TUlgaArt21T<TPolitykaPIT28, 152>;
+    using BazaUlgaNaPowrotArt21Ust1Pkt152::TUlgaArt21T;
 };
 
-class TPIT28_PrzychZwolnOdPodatArt21Ust1Pkt152 : public TKwota2Nieujemna {
+class TPIT28_PrzychZwolnOdPodatArt21Ust1Pkt152 : public UBlokiRyczaltu::TKwotaArt21T<TPolitykaPIT28, 152> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
+    using BazaPrzychZwolnOdPodatArt21Ust1Pkt152 = UBlokiRyczaltu::TKwotaArt21T<TPolitykaPIT28, 152>;
+    using BazaPrzychZwolnOdPodatArt21Ust1Pkt152::TKwotaArt21T;
 };
 
-class TPIT28_UlgaDlaRodzin4PlusArt21Ust1Pkt153 : public TPFLogiczne {
+class TPIT28_UlgaDlaRodzin4PlusArt21Ust1Pkt153 : public UBlokiRyczaltu::TUlgaArt21T<TPolitykaPIT28, 153> {
 public:
-    using TPFLogiczne::TPFLogiczne;
+    using BazaUlgaDlaRodzin4PlusArt21Ust1Pkt153 = UBlokiRyczaltu::TUlgaArt21T<TPolitykaPIT28, 153>;
+    using BazaUlgaDlaRodzin4PlusArt21Ust1Pkt153::TUlgaArt21T;
 };
 
-class TPIT28_PrzychZwolnOdPodatArt21Ust1Pkt153 : public TKwota2Nieujemna {
+class TPIT28_PrzychZwolnOdPodatArt21Ust1Pkt153 : public UBlokiRyczaltu::TKwotaArt21T<TPolitykaPIT28, 153> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
+    using BazaPrzychZwolnOdPodatArt21Ust1Pkt153 = UBlokiRyczaltu::TKwotaArt21T<TPolitykaPIT28, 153>;
+    using BazaPrzychZwolnOdPodatArt21Ust1Pkt153::TKwotaArt21T;
 };
 
-class TPIT28_UlgaDlaPracujSeniorArt21Ust1Pkt154 : public TPFLogiczne {
+class TPIT28_UlgaDlaPracujSeniorArt21Ust1Pkt154 : public UBlokiRyczaltu::TUlgaArt21T<TPolitykaPIT28, 154> {
 public:
-    using TPFLogiczne::TPFLogiczne;
+    using BazaUlgaDlaPracujSeniorArt21Ust1Pkt154 = UBlokiRyczaltu::TUlgaArt21T<TPolitykaPIT28, 154>;
+    using BazaUlgaDlaPracujSeniorArt21Ust1Pkt154::TUlgaArt21T;
 };
 
-class TPIT28_PrzychZwolnOdPodatArt21Ust1Pkt154 : public TKwota2Nieujemna {
+class TPIT28_PrzychZwolnOdPodatArt21Ust1Pkt154 : public UBlokiRyczaltu::TKwotaArt21T<TPolitykaPIT28, 154> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
+    using BazaPrzychZwolnOdPodatArt21Ust1Pkt154 = UBlokiRyczaltu::TKwotaArt21T<TPolitykaPIT28, 154>;
+    using BazaPrzychZwolnOdPodatArt21Ust1Pkt154::TKwotaArt21T;
 };
 
 class TPIT28_pp1PrzychDG30Polska : public TKwota2Nieujemna {
@@ -5134,32 +5141,36 @@ public:
     using TPFTekst::TPFTekst;
 };
 
-class TPIT28_PosiadaczRachunku : public TPFTekst {
+class TPIT28_PosiadaczRachunku : public UBlokiRyczaltu::TPosiadaczRachunkuT<TPolitykaPIT28> {
 public:
-    using TPFTekst::TPFTekst;
+    using BazaPosiadaczRachunku = UBlokiRyczaltu::TPosiadaczRachunkuT<TPolitykaPIT28>;
+    using BazaPosiadaczRachunku::TPosiadaczRachunkuT;
 
 protected:
     void InitializeChilds() override {
-        TPFTekst::InitializeChilds();
+        BazaPosiadaczRachunku::InitializeChilds();
         CreateObj<TPFLogiczne>(
             this, QStringLiteral("Przepisz imię i nazwisko składającego,\r\nUwaga: tę opcję można wybrać "
                                  "tylko wtedy gdy składający jest jedynym posiadaczem rachunku."));
     }
 };
 
-class TPIT28_KrajSiedzibyBankuOddz : public TPFTekst {
+class TPIT28_KrajSiedzibyBankuOddz : public UBlokiRyczaltu::TKrajSiedzibyBankuT<TPolitykaPIT28> {
 public:
-    using TPFTekst::TPFTekst;
+    using BazaKrajSiedzibyBankuOddz = UBlokiRyczaltu::TKrajSiedzibyBankuT<TPolitykaPIT28>;
+    using BazaKrajSiedzibyBankuOddz::TKrajSiedzibyBankuT;
 };
 
-class TPIT28_NumerIBAN : public TPFTekst {
+class TPIT28_NumerIBAN : public UBlokiRyczaltu::TNumerIBANT<TPolitykaPIT28> {
 public:
-    using TPFTekst::TPFTekst;
+    using BazaNumerIBAN = UBlokiRyczaltu::TNumerIBANT<TPolitykaPIT28>;
+    using BazaNumerIBAN::TNumerIBANT;
 };
 
-class TPIT28_KodSWIFT : public TPFTekst {
+class TPIT28_KodSWIFT : public UBlokiRyczaltu::TKodSWIFTT<TPolitykaPIT28> {
 public:
-    using TPFTekst::TPFTekst;
+    using BazaKodSWIFT = UBlokiRyczaltu::TKodSWIFTT<TPolitykaPIT28>;
+    using BazaKodSWIFT::TKodSWIFTT;
 };
 
 class TPIT28_PelnyNumerRach : public TFormNode {
@@ -6681,9 +6692,10 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
 };
 
-class TPIT28_WalutaProwadzonRachun : public UPITClasses::TWalutaProwadzonRachun {
+class TPIT28_WalutaProwadzonRachun : public UBlokiRyczaltu::TWalutaRachunkuT<TPolitykaPIT28> {
 public:
-    using UPITClasses::TWalutaProwadzonRachun::TWalutaProwadzonRachun;
+    using BazaWalutaProwadzonRachun = UBlokiRyczaltu::TWalutaRachunkuT<TPolitykaPIT28>;
+    using BazaWalutaProwadzonRachun::TWalutaRachunkuT;
 };
 
 class TPIT28_OgolKwPrzychSPRZiDG : public TKwota2Nieujemna {
@@ -6902,6 +6914,10 @@ public:
 class TPIT28_ppTerminalPlatniczyRodzajPodatnika : public TPFEnum {
 public:
     using TPFEnum::TPFEnum;
+    void DoCheckErrors() override {
+        TPFEnum::DoCheckErrors();
+        UBlokiRyczaltu::SprawdzRodzajPodatnika<TPolitykaPIT28>(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -6917,6 +6933,10 @@ protected:
 class TPIT28_ppTerminalPlatniczyRodzajWydatkow : public TPFEnum {
 public:
     using TPFEnum::TPFEnum;
+    void DoCheckErrors() override {
+        TPFEnum::DoCheckErrors();
+        UBlokiRyczaltu::SprawdzRodzajWydatkow<TPolitykaPIT28>(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -6928,18 +6948,20 @@ protected:
     }
 };
 
-class TPIT28_ppTerminalPlatniczy200ProcPoniesWydatk : public TKwota2Nieujemna {
+class TPIT28_ppTerminalPlatniczy200ProcPoniesWydatk : public UBlokiRyczaltu::TDwiescieProcT<TPolitykaPIT28> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
+    using BazappTerminalPlatniczy200ProcPoniesWydatk = UBlokiRyczaltu::TDwiescieProcT<TPolitykaPIT28>;
+    using BazappTerminalPlatniczy200ProcPoniesWydatk::TDwiescieProcT;
 };
 
-class TPIT28_TerminalPlatniczyArt11Ust3a : public TKwota2Nieujemna {
+class TPIT28_TerminalPlatniczyArt11Ust3a : public UBlokiRyczaltu::TTerminalPlatniczyT<TPolitykaPIT28> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
+    using BazaTerminalPlatniczyArt11Ust3a = UBlokiRyczaltu::TTerminalPlatniczyT<TPolitykaPIT28>;
+    using BazaTerminalPlatniczyArt11Ust3a::TTerminalPlatniczyT;
 
 protected:
     void InitializeChilds() override {
-        TKwota2Nieujemna::InitializeChilds();
+        BazaTerminalPlatniczyArt11Ust3a::InitializeChilds();
         CreateObj<TPIT28_ppTerminalPlatniczyArt11Ust3a>(
             this, QStringLiteral("Poniesione wydatki na nabycie terminala płatniczego oraz poniesione "
                                  "wydatki związane z obsługą transakcji płatniczych przy użyciu terminala "
