@@ -7,6 +7,7 @@
 #include "calc/framework/global_settings.h"
 #include "calc/framework/money.h"
 #include "calc/framework/number_boxes.h"
+#include "calc/framework/text_boxes.h"
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/yes_no_boxes.h"
 #include "calc/y2022/pit28/pit28_boxes.h"
@@ -1119,12 +1120,14 @@ namespace Ex2022::uPIT28 {
 QString TPolitykaPIT28::Imie(TFormNode* n) {
     TPIT28* f = F28(n);
     auto* d = f ? f->DaneIdentyfikacyjneIAdres : nullptr;
-    return d && d->PierwszeImie ? d->PierwszeImie->GetAsText() : QString();
+    auto* t = d ? dynamic_cast<TPFTekst*>(d->PierwszeImie) : nullptr;
+    return t ? t->GetValue() : QString();
 }
 QString TPolitykaPIT28::Nazwisko(TFormNode* n) {
     TPIT28* f = F28(n);
     auto* d = f ? f->DaneIdentyfikacyjneIAdres : nullptr;
-    return d && d->Nazwisko ? d->Nazwisko->GetAsText() : QString();
+    auto* t = d ? dynamic_cast<TPFTekst*>(d->Nazwisko) : nullptr;
+    return t ? t->GetValue() : QString();
 }
 int TPolitykaPIT28::RokUrodzenia(TFormNode* n) {
     TPIT28* f = F28(n);

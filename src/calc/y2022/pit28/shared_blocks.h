@@ -76,7 +76,7 @@ public:
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
         if (P::S(this) || !GetIsCheckAllErrors()) return;
-        if (Wypelniony(this) && Polska(GetAsText()))
+        if (Wypelniony(this) && Polska(GetValue()))
             AddErr(errLow, Komunikat(QStringLiteral("Kraj siedziby banku (oddziału) uzupełnić wyłącznie, gdy "
                                                     "wskazano rachunek zagraniczny.")));
         if (Wypelniony(P::SWIFT(this)) && !Wypelniony(this))
@@ -92,7 +92,7 @@ public:
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
         if (P::S(this)) return;
-        const QString nr = GetAsText();
+        const QString nr = GetValue();
         const TUserMsg dwieLitery = Komunikat(QStringLiteral(
             "W przypadku wysyłki elektronicznej numer rachunku IBAN powinien zaczynać się od dwuliterowego kodu "
             "kraju."));
@@ -107,7 +107,7 @@ public:
             }
         }
         TPFTekst* kraj = P::Kraj(this);
-        if (Wypelniony(this) && (!Wypelniony(kraj) || Polska(kraj->GetAsText())) && CheckIBANCode(nr) != 0)
+        if (Wypelniony(this) && (!Wypelniony(kraj) || Polska(kraj->GetValue())) && CheckIBANCode(nr) != 0)
             AddErr(errMid, Komunikat(QStringLiteral("Pełny numer rachunku wydaje się niepoprawny.")));
     }
 };
@@ -119,10 +119,10 @@ public:
         TPFTekst::DoCheckErrors();
         if (P::S(this) || !GetIsCheckAllErrors()) return;
         TPFTekst* kraj = P::Kraj(this);
-        if (!Wypelniony(kraj) || Polska(kraj->GetAsText())) return;
+        if (!Wypelniony(kraj) || Polska(kraj->GetValue())) return;
         if (!Wypelniony(this))
             AddErr(errLow, Komunikat(QStringLiteral("W przypadku rachunku zagranicznego należy podać kod SWIFT.")));
-        else if (P::PIT28 && (GetAsText().size() < 8 || GetAsText().size() > 11))
+        else if (P::PIT28 && (GetValue().size() < 8 || GetValue().size() > 11))
             AddErr(errLow, Komunikat(QStringLiteral("Kod SWIFT powinien mieć od 8 do 11 znaków (wymaganie "
                                                     "e-wysyłki) - popraw dane.")));
     }
@@ -138,7 +138,7 @@ public:
             return;
         }
         if (P::Nadplata(this) <= Currency() || !DaneBanku<P>(this, this)) return;
-        if (Wypelniony(this) && !IsKodWaluty(GetAsText()))
+        if (Wypelniony(this) && !IsKodWaluty(GetValue()))
             AddErr(errMid, Komunikat(QStringLiteral("Podano błędną walutę, w której prowadzony jest rachunek.")));
         else if (!Wypelniony(this) && GetIsCheckAllErrors())
             AddErr(errLow, Komunikat(QStringLiteral("Nie podano waluty, w której prowadzony jest rachunek.")));

@@ -349,3 +349,151 @@ TEST_F(PIT28Test, PITODeductionFromTaxIsCapped) {
     EXPECT_TRUE(e->GetText().startsWith("Do poz. ")) << e->GetText().toStdString();
     delete e;
 }
+
+TEST_F(PIT28Test, PaymentTerminalReliefIsLimitedAndCapped) {
+    TZestawFormularzy* z = Zestaw();
+    TPIT28* f = PIT28(z);
+    const Currency lim72 = f->GlobalSettings()->LimitPodatkowy(72, 2022);
+    const Currency lim70 = f->GlobalSettings()->LimitPodatkowy(70, 2022);
+    ASSERT_GT(lim72, Currency());
+    ASSERT_GT(lim70, Currency());
+    TPFKwotowe* e = f->PIT28_ppTerminalPlatniczyArt11Ust3a;
+    TPFKwotowe* r = f->PIT28_TerminalPlatniczyArt11Ust3a;
+    Przelicz(z);
+    EXPECT_TRUE(r->GetEmpty());
+    EXPECT_TRUE(f->PIT28_ppTerminalPlatniczy200ProcPoniesWydatk->GetEmpty());
+    Wpisz(f->PIT28_pp1PrzychDG30Polska, 1000000);
+    // Ust. 2: 200 % up to limit 72; equal passes, above it is the limit with its message.
+    f->PIT28_ppTerminalPlatniczyRodzajWydatkow->GetItems(1)->SetValue(true);
+    e->SetValue(Currency::FromRaw(lim72.Raw / 2));
+    Przelicz(z);
+    EXPECT_EQ(f->PIT28_ppTerminalPlatniczy200ProcPoniesWydatk->GetValue(), lim72);
+    EXPECT_EQ(r->GetValue(), lim72);
+    EXPECT_TRUE(Teksty(e).isEmpty());
+    e->SetValue(lim72);
+    Przelicz(z);
+    EXPECT_EQ(r->GetValue(), lim72);
+    ASSERT_EQ(Teksty(e).size(), 1);
+    EXPECT_TRUE(Teksty(e)[0].startsWith("Skorygowano kwotę w poz. " + r->NumerPola() + " do wysokości limitu"));
+    // Ust. 1 for an exempt taxpayer: limit 70; the 200 % box empties.
+    f->PIT28_ppTerminalPlatniczyRodzajWydatkow->GetItems(0)->SetValue(true);
+    f->PIT28_ppTerminalPlatniczyRodzajPodatnika->GetItems(0)->SetValue(true);
+    e->SetValue(lim70 + Zl(1));
+    Przelicz(z);
+    EXPECT_TRUE(f->PIT28_ppTerminalPlatniczy200ProcPoniesWydatk->GetEmpty());
+    EXPECT_EQ(r->GetValue(), lim70);
+    // The relief goes into the deductions total with the health contributions.
+    EXPECT_EQ(f->PIT28_OdliczeniaOgolemArt11Ust1aIUst3a->GetValue(), lim70);
+    // The income cap: business revenue less the health contributions; 0 or less gives 0 and the message.
+    Wpisz(f->PIT28_pp1PrzychDG30Polska, 100);
+    Wpisz(f->PIT28_ppSkladkUbezpZdrowotnArt11Ust1a, 100);
+    e->SetValue(Zl(0));
+    Przelicz(z);
+    EXPECT_EQ(r->GetValue(), Zl(0));
+    EXPECT_EQ(Teksty(e).size(), 1);
+}
+
+TEST_F(PIT28Test, PaymentTerminalChoiceChecks) {
+    TZestawFormularzy* z = Zestaw();
+    TPIT28* f = PIT28(z);
+    TPFEnum* k = f->PIT28_ppTerminalPlatniczyRodzajWydatkow;
+    TPFEnum* p = f->PIT28_ppTerminalPlatniczyRodzajPodatnika;
+    p->GetItems(1)->SetValue(true);
+    Przelicz(z, true);
+    EXPECT_TRUE(Zawiera(f->PIT28_ppTerminalPlatniczyArt11Ust3a,
+                        "Zaznaczono rodzaj wydatków i/lub rodzaj podatnika, a nie podano kwoty w poz. "));
+    Wpisz(f->PIT28_ppTerminalPlatniczyArt11Ust3a, 100);
+    Przelicz(z, true);
+    EXPECT_TRUE(Zawiera(k->GetItems(0), "Nie określono rodzaju wydatków."));
+    EXPECT_TRUE(Zawiera(p->GetItems(0), "Rodzaj podatnika określa się tylko"));
+    k->GetItems(0)->SetValue(true);
+    p->SetEmpty(true);
+    Przelicz(z, true);
+    EXPECT_TRUE(Zawiera(p->GetItems(0), "Nie określono rodzaju podatnika."));
+}
+
+TEST_F(PIT28Test, RefundAccountChecks) {
+    TZestawFormularzy* z = Zestaw();
+    TPIT28* f = PIT28(z);
+    // A valid account typed with blanks and dashes is stored clean; an invalid one as typed.
+    f->PIT28_NumerIBAN->SetValue(QStringLiteral("PL61 1090-1014 0000 0712 1981 2874"));
+    EXPECT_EQ(f->PIT28_NumerIBAN->GetValue(), "PL61109010140000071219812874");
+    f->PIT28_NumerIBAN->SetValue(QStringLiteral("PL61 1090-1014 0000 0712 1981 2875"));
+    EXPECT_EQ(f->PIT28_NumerIBAN->GetValue(), "PL61 1090-1014 0000 0712 1981 2875");
+    Przelicz(z, true);
+    EXPECT_TRUE(Zawiera(f->PIT28_NumerIBAN, "Pełny numer rachunku wydaje się niepoprawny."));
+    // Abroad: no validity test, the SWIFT code is required and of 8 to 11 characters.
+    f->PIT28_KrajSiedzibyBankuOddz->SetValue(QStringLiteral("Niemcy"));
+    Przelicz(z, true);
+    EXPECT_FALSE(Zawiera(f->PIT28_NumerIBAN, "Pełny numer"));
+    EXPECT_TRUE(Zawiera(f->PIT28_KodSWIFT, "W przypadku rachunku zagranicznego należy podać kod SWIFT."));
+    for (auto [kod, blad] : {std::pair{"ABCDEFG", true}, {"ABCDEFGH", false}, {"ABCDEFGHIJK", false},
+                             {"ABCDEFGHIJKL", true}}) {
+        f->PIT28_KodSWIFT->SetValue(QString::fromLatin1(kod));
+        Przelicz(z, true);
+        EXPECT_EQ(Zawiera(f->PIT28_KodSWIFT, "Kod SWIFT powinien mieć od 8 do 11 znaków"), blad) << kod;
+    }
+    f->PIT28_KrajSiedzibyBankuOddz->SetValue(QStringLiteral("polska"));
+    Przelicz(z, true);
+    EXPECT_TRUE(Zawiera(f->PIT28_KrajSiedzibyBankuOddz, "Kraj siedziby banku (oddziału) uzupełnić wyłącznie"));
+    // PIT-28 asks for the holder without an overpayment.
+    EXPECT_TRUE(Zawiera(f->PIT28_PosiadaczRachunku, "Nie podano posiadacza rachunku."));
+    // The copy switch with an empty first name gives the surname alone.
+    f->DaneIdentyfikacyjneIAdres->Nazwisko->SetValue(QStringLiteral("KOWALSKA"));
+    f->PIT28_ppPosiadaczRachunkuPrzepisz->SetValue(true);
+    Przelicz(z);
+    EXPECT_EQ(f->PIT28_PosiadaczRachunku->GetValue(), "KOWALSKA");
+    // The S variant checks nothing of the block.
+    NaS(f, true);
+    f->PIT28_ppPosiadaczRachunkuPrzepisz->SetValue(false);
+    f->PIT28_PosiadaczRachunku->SetEmpty(true);
+    Przelicz(z, true);
+    EXPECT_FALSE(Zawiera(f->PIT28_PosiadaczRachunku, "Nie podano posiadacza"));
+    EXPECT_FALSE(Zawiera(f->PIT28_KrajSiedzibyBankuOddz, "Kraj siedziby"));
+}
+
+TEST_F(PIT28Test, RefundAccountWithOverpayment) {
+    TZestawFormularzy* z = Zestaw();
+    TPIT28* f = PIT28(z);
+    Wpisz(f->PIT28_pp1PrzychDG30Polska, 1000);
+    Zwolnienie(f, 3);
+    Wpisz(f->PIT28_SumaZaliczekWplaconych, 100);
+    f->PIT28_WalutaProwadzonRachun->SetValue(QStringLiteral("XYZ"));
+    Przelicz(z, true);
+    ASSERT_EQ(f->PIT28_Nadplata->GetValue(), Zl(70));
+    EXPECT_TRUE(Zawiera(f->PIT28_NumerIBAN, "Nie podano numeru IBAN."));
+    EXPECT_TRUE(Zawiera(f->PIT28_PosiadaczRachunku, "Nie podano posiadacza rachunku."));
+    // The code is checked once some other bank detail is given.
+    EXPECT_FALSE(Zawiera(f->PIT28_WalutaProwadzonRachun, "Podano błędną walutę"));
+    f->PIT28_PosiadaczRachunku->SetValue(QStringLiteral("JAN KOWALSKI"));
+    Przelicz(z, true);
+    EXPECT_TRUE(Zawiera(f->PIT28_WalutaProwadzonRachun, "Podano błędną walutę"));
+    f->PIT28_WalutaProwadzonRachun->SetValue(QStringLiteral("PLN"));
+    Przelicz(z, true);
+    EXPECT_FALSE(Zawiera(f->PIT28_WalutaProwadzonRachun, "Podano błędną walutę"));
+}
+
+TEST_F(PIT28Test, ExemptRevenueBoxesAgreeWithTheirTicks) {
+    TZestawFormularzy* z = Zestaw();
+    TPIT28* f = PIT28(z);
+    Wpisz(f->PIT28_PrzychZwolnOdPodatArt21Ust1Pkt152, 1000);
+    f->PIT28_UlgaDlaRodzin4PlusArt21Ust1Pkt153->SetValue(true);
+    Przelicz(z, true);
+    EXPECT_TRUE(Zawiera(f->PIT28_UlgaNaPowrotArt21Ust1Pkt152, "Nie zaznaczono kwadratu w poz. "));
+    EXPECT_TRUE(Zawiera(f->PIT28_PrzychZwolnOdPodatArt21Ust1Pkt153, "Nie podano kwoty ulgi dla rodzin 4+"));
+    EXPECT_TRUE(Zawiera(f->PIT28_UlgaDlaRodzin4PlusArt21Ust1Pkt153, "W przypadku zaznaczenia kwadratu w poz. "));
+    // Working seniors: born in 1962 passes, in 1963 fails in every mode.
+    f->PIT28_UlgaDlaPracujSeniorArt21Ust1Pkt154->SetValue(true);
+    auto* data = f->DaneIdentyfikacyjneIAdres->DataUrodzenia;
+    const QString senior = "Ulga dla pracujących seniorów";
+    data->SetAsText(QStringLiteral("31-12-1962"));
+    Przelicz(z);
+    EXPECT_FALSE(Zawiera(f->PIT28_UlgaDlaPracujSeniorArt21Ust1Pkt154, senior));
+    data->SetAsText(QStringLiteral("01-01-1963"));
+    Przelicz(z);
+    EXPECT_TRUE(Zawiera(f->PIT28_UlgaDlaPracujSeniorArt21Ust1Pkt154, senior));
+    NaS(f, true);
+    Przelicz(z, true);
+    EXPECT_FALSE(Zawiera(f->PIT28_UlgaDlaPracujSeniorArt21Ust1Pkt154, senior));
+    EXPECT_FALSE(Zawiera(f->PIT28_UlgaNaPowrotArt21Ust1Pkt152, "Nie zaznaczono kwadratu"));
+}
