@@ -4,7 +4,10 @@
 #include "calc/framework/number_boxes.h"
 #include "calc/y2022/capital-foreign/pitwzr.h"
 #include "calc/y2022/formset/opp_share.h"
+#include "calc/framework/money.h"
 #include "calc/y2022/formset/yes_no_boxes.h"
+#include "calc/y2022/pito/pito.h"
+#include "calc/y2022/pito/pito_deductions.h"
 
 using namespace pit28_test;
 using namespace Ex2022::uPIT28;
@@ -496,4 +499,83 @@ TEST_F(PIT28Test, ExemptRevenueBoxesAgreeWithTheirTicks) {
     Przelicz(z, true);
     EXPECT_FALSE(Zawiera(f->PIT28_UlgaDlaPracujSeniorArt21Ust1Pkt154, senior));
     EXPECT_FALSE(Zawiera(f->PIT28_UlgaNaPowrotArt21Ust1Pkt152, "Nie zaznaczono kwadratu"));
+}
+
+namespace {
+// Own business at 3 % and 8.5 %, rental at 8.5 %, a loss, contributions, a terminal relief, a PIT/O
+// deduction from tax of 200 and twelve advances.
+void DaneZeznania(TPIT28* f, double pZaliczka) {
+    f->PIT28_pp1PrzychDG30Polska->SetValue(Zl(100000));
+    f->PIT28_pp1PrzychDG85Polska->SetValue(Zl(50000));
+    f->PIT28_pp1PrzychNajem85Polska->SetValue(Zl(20000));
+    f->PIT28_pp2StratyZLatUbieglychDG->SetValue(Zl(5000));
+    f->PIT28_ppSkladkiZUS->SetValue(Zl(6000));
+    f->PIT28_ppSkladkUbezpZdrowotnArt11Ust1a->SetValue(Zl(3000));
+    f->PIT28_ppTerminalPlatniczyArt11Ust3a->SetValue(Zl(500));
+    f->PIT28_ppTerminalPlatniczyRodzajWydatkow->GetItems(0)->SetValue(true);
+    f->PIT28_ppTerminalPlatniczyRodzajPodatnika->GetItems(1)->SetValue(true);
+    auto* o = dynamic_cast<TPITO*>(f->PIT28_RycoO->AddItem());
+    ASSERT_NE(o, nullptr);
+    TPFKwotowe* ulga = o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1)->PITO_InneUlgiOdPodatku;
+    ulga->SetValue(Zl(200));
+    ulga->SetCalcLockByUser(true);
+    for (TPFKwotowe* m : Zaliczki(f)) m->SetValue(Zl(pZaliczka));
+    Przenies(f, true);
+}
+} // namespace
+
+TEST_F(PIT28Test, ReturnReachesPayableOrOverpaid) {
+    TZestawFormularzy* z = Zestaw();
+    TPIT28* f = PIT28(z);
+    DaneZeznania(f, 500);
+    Zwolnienie(f, 3);
+    Przelicz(z);
+    EXPECT_EQ(f->PIT28_OdliczeniaOgolem->GetValue(), Zl(11000));
+    EXPECT_EQ(f->PIT28_OdliczenieOd30->GetValue(), Zl(6470.20));
+    EXPECT_EQ(f->PIT28_OdliczenieOd85DGiSP->GetValue(), Zl(3235.10));
+    EXPECT_EQ(f->PIT28_OdliczenieOd85Najem->GetValue(), Zl(1293.60));
+    EXPECT_EQ(f->PIT28_TerminalPlatniczyArt11Ust3a->GetValue(), Zl(500));
+    EXPECT_EQ(f->PIT28_OdliczeniaOgolemArt11Ust1aIUst3a->GetValue(), Zl(3500));
+    EXPECT_EQ(f->PIT28_OdliczenieArt11Ust1aIUst3aOd30->GetValue(), Zl(2333.45));
+    EXPECT_EQ(f->PIT28_OdliczenieArt11Ust1aIUst3aOd85->GetValue(), Zl(1166.55));
+    EXPECT_EQ(f->PIT28_PodstObliczRyczalt30->GetValue(), Zl(91196));
+    EXPECT_EQ(f->PIT28_PodstObliczRyczalt85DGiSP->GetValue(), Zl(45598));
+    EXPECT_EQ(f->PIT28_PodstObliczRyczalt85Najem->GetValue(), Zl(18706));
+    EXPECT_EQ(f->PIT28_Ryczalt->GetValue(), Zl(2735.88 + 3875.83 + 1590.01));
+    EXPECT_EQ(f->PIT28_OdliczeniaRyczaltuPITO->GetValue(), Zl(200));
+    EXPECT_EQ(f->PIT28_KwotaNaleznegoRyczaltu->GetValue(), Zl(8002));
+    EXPECT_EQ(f->PIT28_SumaZaliczekWplaconych->GetValue(), Zl(6000));
+    EXPECT_EQ(f->PIT28_KwotaDoZaplaty->GetValue(), Zl(2002));
+    EXPECT_EQ(f->PIT28_Nadplata->GetValue(), Zl(0));
+    // Higher advances: the overpayment.
+    for (TPFKwotowe* m : Zaliczki(f)) Wpisz(m, 800);
+    Przelicz(z);
+    EXPECT_EQ(f->PIT28_KwotaDoZaplaty->GetValue(), Zl(0));
+    EXPECT_EQ(f->PIT28_Nadplata->GetValue(), Zl(1598));
+    // Box 2 without exempt revenue: nothing; box 1: nothing either.
+    Zwolnienie(f, 2);
+    Przelicz(z);
+    EXPECT_TRUE(f->PIT28_KwotaDoZaplaty->GetEmpty());
+    EXPECT_TRUE(f->PIT28_Nadplata->GetEmpty());
+    Zwolnienie(f, 1);
+    Przelicz(z);
+    EXPECT_TRUE(f->PIT28_KwotaDoZaplaty->GetEmpty());
+    EXPECT_TRUE(f->PIT28_Nadplata->GetEmpty());
+}
+
+TEST_F(PIT28Test, SameDataOnPIT28STakeTheShortRoad) {
+    TZestawFormularzy* z = Zestaw();
+    TPIT28* f = PIT28(z);
+    NaS(f, true);
+    DaneZeznania(f, 500);
+    Przelicz(z);
+    // No health-contribution deduction, no social contributions, the rental lines left out of the total.
+    EXPECT_TRUE(f->PIT28_OdliczenieArt11Ust1aIUst3aOd30BezLimitu->GetEmpty());
+    EXPECT_EQ(N(f->PIT28_PrzychPoOdlicz30), N(f->FPIT28_PrzychRazem30) - N(f->PIT28_OdliczenieOd30));
+    const Currency ryczalt = N(f->PIT28_Ryczalt30) + N(f->PIT28_Ryczalt85DGiSP);
+    EXPECT_EQ(f->PIT28_Ryczalt->GetValue(), ryczalt);
+    const Currency nalezny = RoundCurrToDigit(rtNearest, 1, ryczalt - Zl(200));
+    EXPECT_EQ(f->PIT28_KwotaNaleznegoRyczaltu->GetValue(), nalezny);
+    EXPECT_EQ(f->PIT28_KwotaDoZaplaty->GetValue(), Nieujemna(nalezny - Zl(6000)));
+    EXPECT_EQ(f->PIT28_Nadplata->GetValue(), Nieujemna(Zl(6000) - nalezny));
 }
