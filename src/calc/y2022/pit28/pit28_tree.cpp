@@ -4813,6 +4813,7 @@ public:
 class TPIT28_OdliczMieszkOdPodPrzedLimitem : public TPIT28_GeneratorCalcs {
 public:
     using TPIT28_GeneratorCalcs::TPIT28_GeneratorCalcs;
+    void DoCheckErrors() override;
 };
 
 class TPIT28_UlgiMieszkDoOdliczOdPodWLatachNast : public TKwota2Nieujemna {
@@ -8406,6 +8407,12 @@ void TPIT28_OdliczMieszkOdPrzychPrzedLimitem::DoCheckErrors() {
     TPIT28* f = F28(this);
     if (f && !f->GetSTypeFormul())
         KomunikatBrakuPITD(this, f, QStringLiteral("odliczeń mieszkaniowych od przychodu"));
+}
+
+void TPIT28_OdliczMieszkOdPodPrzedLimitem::DoCheckErrors() {
+    TPIT28_GeneratorCalcs::DoCheckErrors();
+    TPIT28* f = F28(this);
+    if (f) KomunikatBrakuPITD(this, f, QStringLiteral("odliczeń mieszkaniowych od ryczałtu"));
 }
 
 void TPIT28_PrzychOsiagWOkresZawieszDG::DoCheckErrors() {

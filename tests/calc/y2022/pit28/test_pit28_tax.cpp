@@ -579,3 +579,16 @@ TEST_F(PIT28Test, SameDataOnPIT28STakeTheShortRoad) {
     EXPECT_EQ(f->PIT28_KwotaDoZaplaty->GetValue(), Nieujemna(nalezny - Zl(6000)));
     EXPECT_EQ(f->PIT28_Nadplata->GetValue(), Nieujemna(Zl(6000) - nalezny));
 }
+
+TEST_F(PIT28Test, HousingReliefFromTaxIsCappedAndAsksForPITD) {
+    TZestawFormularzy* z = Zestaw();
+    TPIT28* f = PIT28(z);
+    Wpisz(f->PIT28_pp1PrzychDG30Polska, 10000); // 300,00
+    Wpisz(f->PIT28_OdliczMieszkOdPodPrzedLimitem, 500);
+    Przelicz(z, true);
+    EXPECT_EQ(f->PIT28_OdliczMieszkOdPodPoLimicie->GetValue(), Zl(300));
+    EXPECT_EQ(f->PIT28_UlgiMieszkDoOdliczOdPodWLatachNast->GetValue(), Zl(200));
+    EXPECT_EQ(f->PIT28_KwotaNaleznegoRyczaltu->GetValue(), Zl(0));
+    EXPECT_TRUE(Zawiera(f->PIT28_OdliczMieszkOdPodPrzedLimitem,
+                        "Kwotę odliczeń mieszkaniowych od ryczałtu wpisuje się na załączniku PIT/D."));
+}
