@@ -341,12 +341,27 @@ TEST_F(PIT28Test, PITODeductionFromTaxIsCapped) {
     TPIT28* f = PIT28(z);
     Wpisz(f->PIT28_pp1PrzychDG30Polska, 10000); // 300,00
     Zwolnienie(f, 3);
-    f->PIT28_RycoO->AddItem();
     Przelicz(z);
-    EXPECT_TRUE(Pelne(f->PIT28_OdliczeniaRyczaltuPITO) || f->PIT28_OdliczeniaRyczaltuPITO->GetEmpty());
-    Zablokuj(f->PIT28_OdliczeniaRyczaltuPITO, 500);
+    EXPECT_TRUE(f->PIT28_OdliczeniaRyczaltuPITO->GetEmpty());
+    auto* o = dynamic_cast<TPITO*>(f->PIT28_RycoO->AddItem());
+    ASSERT_NE(o, nullptr);
+    // The annex's total kept above the lump sum (the annex caps its own items first).
+    TPFKwotowe* ulga = o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1)->PITO_RazemOdliczeniaOdPodatku;
+    ulga->SetValue(Zl(500));
+    ulga->SetCalcLockByUser(true);
     Przelicz(z);
+    ASSERT_EQ(o->RazemOdliczeniaOdPodatku(kdPod), Zl(500));
+    EXPECT_EQ(f->PIT28_OdliczeniaRyczaltuPITO->GetValue(), Zl(300));
+    EXPECT_EQ(Teksty(f->PIT28_OdliczeniaRyczaltuPITO).size(), 1);
     EXPECT_EQ(f->PIT28_RyczaltPoOdliczeniach->GetValue(), Zl(0));
+    ulga->SetValue(Zl(300));
+    Przelicz(z);
+    EXPECT_EQ(f->PIT28_OdliczeniaRyczaltuPITO->GetValue(), Zl(300));
+    EXPECT_TRUE(Teksty(f->PIT28_OdliczeniaRyczaltuPITO).isEmpty());
+    // A disabled annex is not read.
+    o->SetEnabled(false);
+    Przelicz(z);
+    EXPECT_TRUE(f->PIT28_OdliczeniaRyczaltuPITO->GetEmpty());
     TError* e = f->PIT28_OdliczeniaRyczaltuPITO->ValueNotEqualMessage();
     ASSERT_NE(e, nullptr);
     EXPECT_TRUE(e->GetText().startsWith("Do poz. ")) << e->GetText().toStdString();
