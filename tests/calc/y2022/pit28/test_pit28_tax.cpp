@@ -226,6 +226,22 @@ TEST_F(PIT28Test, ForeignTaxGuardsAndMissingRevenue) {
                         "przychodów objętych ryczałtem według stawki 5,5%)."));
 }
 
+TEST_F(PIT28Test, ForeignTaxOnPIT28SLeavesRentalOutOfTheTotal) {
+    TZestawFormularzy* z = Zestaw();
+    TPIT28* f = PIT28(z);
+    NaS(f, true);
+    Wpisz(f->PIT28_pp1PrzychDG30Polska, 10000);
+    Wpisz(f->PIT28_pp1PrzychDG30Zagranica, 10000);
+    Wpisz(f->PIT28_ppPodatekZaplaconyZaGranicaPrzych30, 100);
+    Wpisz(f->PIT28_pp1PrzychNajem85Zagranica, 1000);
+    Wpisz(f->PIT28_ppPodatekZaplaconyZaGranicaPrzychNajem85, 100);
+    Wpisz(f->PIT28_ppPodatekZaplaconyZaGranicaPrzych20, 100);
+    Przelicz(z, true);
+    // 3 %: limit 10 000 × 600 / 20 000 = 300; the 2 % block does not run.
+    EXPECT_EQ(f->PIT28_PodatekZaplaconyZaGranica->GetValue(), Zl(100));
+    EXPECT_TRUE(Teksty(f->PIT28_ppPodatekZaplaconyZaGranicaPrzych20).isEmpty());
+}
+
 TEST_F(PIT28Test, ExemptPartOfTheTaxDue) {
     TZestawFormularzy* z = Zestaw();
     TPIT28* f = PIT28(z);
@@ -317,6 +333,12 @@ TEST_F(PIT28Test, ExemptionChoiceSteersThePayable) {
     EXPECT_TRUE(f->PIT28_Nadplata->GetEmpty());
     EXPECT_TRUE(Zawiera(f->PIT28_Zaliczka05, "Zaznaczono kwadrat nr 1 w poz."));
     EXPECT_TRUE(Zawiera(f->PIT28_SumaZaliczekWplaconych, "Zaznaczono kwadrat nr 1 w poz."));
+    // A value the user keeps in a result box is reported.
+    f->PIT28_Nadplata->SetValue(Zl(10));
+    f->PIT28_Nadplata->SetCalcLockByUser(true);
+    Przelicz(z, true);
+    EXPECT_EQ(f->PIT28_Nadplata->GetValue(), Zl(10));
+    EXPECT_TRUE(Zawiera(f->PIT28_Nadplata, "Zaznaczono kwadrat nr 1 w poz."));
 }
 
 TEST_F(PIT28Test, RepaymentYearChecks) {
