@@ -805,3 +805,12 @@ bool TFieldList::IsEmpty() const {
             return true;
     return false;
 }
+
+// ---------------------------------------------------------------- refund account
+
+QString NumerIBANDoZapisu(const QString& pTekst) {
+    QString s = pTekst;
+    s.remove(u'-');
+    s.remove(u' ');
+    return CheckIBANCode(s) == 0 ? s : pTekst;
+}

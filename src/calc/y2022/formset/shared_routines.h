@@ -121,3 +121,7 @@ public:
     // True as soon as one listed box is empty; false when all are filled or the list is empty.
     bool IsEmpty() const;
 };
+
+// --- refund account (scale and lump-sum returns) ---
+// The typed account without dashes and blanks when that is a valid account, else as typed.
+QString NumerIBANDoZapisu(const QString& pTekst);

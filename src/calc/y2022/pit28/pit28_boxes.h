@@ -257,3 +257,54 @@ void LacznyPrzychodPoZmianach(TPFKwotowe* pBox, TPIT28* f);
 void NieodliczoneOgolem(TPFKwotowe* pBox, TPIT28* f);
 
 } // namespace Ex2022::uPIT28
+
+namespace Ex2022::uPIT28 {
+
+// ---------------------------------------------------------------- from deductions by rate to the amount payable
+
+// v × licznik / mianownik, rounded half away from zero to a step given in ten-thousandths (exact).
+Currency Ulamek(Currency v, int64_t pLicznik, int64_t pMianownik, int64_t pKrokRaw);
+// A percentage with two decimals of an amount, in grosze.
+Currency ProcentKwoty(Currency v, long double pProcent);
+// A lump sum at a rate given in per mille (20 = 2 %), in grosze.
+Currency RyczaltOdPodstawy(Currency pPodstawa, int pStawkaPromile);
+QList<TPFKwotowe*> Zaliczki(TPIT28* f);
+void OdliczenieStawki(TPFKwotowe* pBox);
+void OdliczenieArt17(TPFKwotowe* pBox);
+void PrzychPoOdliczStawki(TPFKwotowe* pBox);
+void PrzychPoOdliczArt17(TPFKwotowe* pBox);
+void PrzychPoOdliczLacznie(TPFKwotowe* pBox);
+void SkladkaZdrowotna(TPFKwotowe* pBox);
+void OdliczeniaZdrowotneOgolem(TPFKwotowe* pBox);
+void ZdrowotnaPrzedLimitem(TPFKwotowe* pBox);
+void ZdrowotnaStawki(TPFKwotowe* pBox);
+void ZdrowotnaArt17(TPFKwotowe* pBox);
+void PodstawaStawki(TPFKwotowe* pBox);
+void RyczaltStawki(TPFKwotowe* pBox);
+void PodstawaArt17(TPFKwotowe* pBox);
+void RyczaltArt17(TPFKwotowe* pBox);
+void RyczaltRazem(TPFKwotowe* pBox);
+void RyczaltPoOdliczeniach(TPFKwotowe* pBox);
+void SprawdzWTymDoliczenie(TPFKwotowe* pBox);
+void PodatekZagranicaRazem(TPFKwotowe* pBox);
+void PodatekZagranica(TPFKwotowe* pBox);
+void RyczaltOdPrzychEwid(TPFKwotowe* pBox);
+void OdliczeniaRyczaltuPITO(TPFKwotowe* pBox);
+void OdliczMieszkPoLimicie(TPFKwotowe* pBox);
+void UlgiMieszkNaLataNast(TPFKwotowe* pBox);
+void KwotaNaleznegoRyczaltu(TPFKwotowe* pBox);
+void KwotaNaleznegoZwolniona(TPFKwotowe* pBox);
+void SprawdzKwoteNaleznegoZwolniona(TPFKwotowe* pBox);
+void SprawdzCzyZwolnienie(TPFEnum* pBox);
+void SprawdzRokKredytu(TPoleFormularza* pBox);
+void SprawdzKwoteSplaty(TPoleFormularza* pBox);
+void SumaZaliczekWplaconych(TPFKwotowe* pBox);
+void PytanieZaliczek(TPFEnum* pBox);
+void DoZaplatyLubNadplata(TPFKwotowe* pBox, bool pNadplata);
+void SprawdzZaliczke(TPFKwotowe* pBox);
+void SprawdzSumeZaliczek(TPFKwotowe* pBox);
+void SprawdzPytanieZaliczek(TPFEnum* pBox);
+// The value-not-equal message of the boxes carried from the PIT/O annex.
+TError* KomunikatPITO(TPoleFormularza* pBox);
+
+} // namespace Ex2022::uPIT28

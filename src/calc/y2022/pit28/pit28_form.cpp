@@ -265,9 +265,10 @@ void SkladkiZUS(TPFKwotowe* pBox, TPIT28* f) {
             {QVariant::fromValue(N(wpis)), f->PIT28_StratyZLatUbieglych->NumerPola()});
 }
 void OdliczeniaPITO(TPFKwotowe* pBox, TPIT28* f) {
+    // Counting through the list makes the box follow annexes added or removed later.
     TPITO* pito = nullptr;
-    for (TFormNode* n : f->ZalacznikiPITO()) {
-        auto* p = dynamic_cast<TPITO*>(n);
+    for (int i = 0; f->PIT28_RycoO && i < f->PIT28_RycoO->Count(); ++i) {
+        auto* p = dynamic_cast<TPITO*>(f->PIT28_RycoO->GetItem(i));
         if (p && p->GetEnabled() && p->NrZalacznika() == 1) {
             pito = p;
             break;

@@ -18,38 +18,45 @@
 #include "calc/y2022/formset/shared_routines.h"
 #include "calc/y2022/formset/yes_no_boxes.h"
 #include "calc/y2022/pit28/pit28_boxes.h"
+#include "calc/y2022/pit28/pit28_shared_policy.h"
 #include "calc/y2022/pito/pito_list.h"
 
 namespace Ex2022::uPIT28 {
 
-class TPIT28_UlgaNaPowrotArt21Ust1Pkt152 : public TPFLogiczne {
+class TPIT28_UlgaNaPowrotArt21Ust1Pkt152 : public UBlokiRyczaltu::TUlgaArt21T<TPolitykaPIT28, 152> {
 public:
-    using TPFLogiczne::TPFLogiczne;
+    using BazaUlgaNaPowrotArt21Ust1Pkt152 = UBlokiRyczaltu::TUlgaArt21T<TPolitykaPIT28, 152>;
+    using BazaUlgaNaPowrotArt21Ust1Pkt152::TUlgaArt21T;
 };
 
-class TPIT28_PrzychZwolnOdPodatArt21Ust1Pkt152 : public TKwota2Nieujemna {
+class TPIT28_PrzychZwolnOdPodatArt21Ust1Pkt152 : public UBlokiRyczaltu::TKwotaArt21T<TPolitykaPIT28, 152> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
+    using BazaPrzychZwolnOdPodatArt21Ust1Pkt152 = UBlokiRyczaltu::TKwotaArt21T<TPolitykaPIT28, 152>;
+    using BazaPrzychZwolnOdPodatArt21Ust1Pkt152::TKwotaArt21T;
 };
 
-class TPIT28_UlgaDlaRodzin4PlusArt21Ust1Pkt153 : public TPFLogiczne {
+class TPIT28_UlgaDlaRodzin4PlusArt21Ust1Pkt153 : public UBlokiRyczaltu::TUlgaArt21T<TPolitykaPIT28, 153> {
 public:
-    using TPFLogiczne::TPFLogiczne;
+    using BazaUlgaDlaRodzin4PlusArt21Ust1Pkt153 = UBlokiRyczaltu::TUlgaArt21T<TPolitykaPIT28, 153>;
+    using BazaUlgaDlaRodzin4PlusArt21Ust1Pkt153::TUlgaArt21T;
 };
 
-class TPIT28_PrzychZwolnOdPodatArt21Ust1Pkt153 : public TKwota2Nieujemna {
+class TPIT28_PrzychZwolnOdPodatArt21Ust1Pkt153 : public UBlokiRyczaltu::TKwotaArt21T<TPolitykaPIT28, 153> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
+    using BazaPrzychZwolnOdPodatArt21Ust1Pkt153 = UBlokiRyczaltu::TKwotaArt21T<TPolitykaPIT28, 153>;
+    using BazaPrzychZwolnOdPodatArt21Ust1Pkt153::TKwotaArt21T;
 };
 
-class TPIT28_UlgaDlaPracujSeniorArt21Ust1Pkt154 : public TPFLogiczne {
+class TPIT28_UlgaDlaPracujSeniorArt21Ust1Pkt154 : public UBlokiRyczaltu::TUlgaArt21T<TPolitykaPIT28, 154> {
 public:
-    using TPFLogiczne::TPFLogiczne;
+    using BazaUlgaDlaPracujSeniorArt21Ust1Pkt154 = UBlokiRyczaltu::TUlgaArt21T<TPolitykaPIT28, 154>;
+    using BazaUlgaDlaPracujSeniorArt21Ust1Pkt154::TUlgaArt21T;
 };
 
-class TPIT28_PrzychZwolnOdPodatArt21Ust1Pkt154 : public TKwota2Nieujemna {
+class TPIT28_PrzychZwolnOdPodatArt21Ust1Pkt154 : public UBlokiRyczaltu::TKwotaArt21T<TPolitykaPIT28, 154> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
+    using BazaPrzychZwolnOdPodatArt21Ust1Pkt154 = UBlokiRyczaltu::TKwotaArt21T<TPolitykaPIT28, 154>;
+    using BazaPrzychZwolnOdPodatArt21Ust1Pkt154::TKwotaArt21T;
 };
 
 class TPIT28_pp1PrzychDG30Polska : public TKwota2Nieujemna {
@@ -3807,6 +3814,10 @@ public:
 class TPIT28_OdliczenieOd20 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        OdliczenieStawki(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -3824,6 +3835,10 @@ public:
 class TPIT28_OdliczenieOd30 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        OdliczenieStawki(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -3841,6 +3856,10 @@ public:
 class TPIT28_OdliczenieOd55 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        OdliczenieStawki(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -3858,6 +3877,10 @@ public:
 class TPIT28_OdliczenieOd85DGiSP : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        OdliczenieStawki(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -3876,6 +3899,10 @@ public:
 class TPIT28_OdliczenieOd100 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        OdliczenieStawki(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -3893,6 +3920,10 @@ public:
 class TPIT28_OdliczenieOd120 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        OdliczenieStawki(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -3910,6 +3941,10 @@ public:
 class TPIT28_OdliczenieOd125DGiSP : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        OdliczenieStawki(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -3928,6 +3963,10 @@ public:
 class TPIT28_OdliczenieOd140 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        OdliczenieStawki(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -3945,6 +3984,10 @@ public:
 class TPIT28_OdliczenieOd170 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        OdliczenieStawki(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -3962,6 +4005,10 @@ public:
 class TPIT28_OdliczenieOd150 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        OdliczenieStawki(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -4079,6 +4126,10 @@ public:
 class TPIT28_OdliczenieOdArt17 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        OdliczenieArt17(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -4149,61 +4200,109 @@ protected:
 class TPIT28_PrzychPoOdlicz20 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        PrzychPoOdliczStawki(this);
+    }
 };
 
 class TPIT28_PrzychPoOdlicz30 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        PrzychPoOdliczStawki(this);
+    }
 };
 
 class TPIT28_PrzychPoOdlicz55 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        PrzychPoOdliczStawki(this);
+    }
 };
 
 class TPIT28_PrzychPoOdlicz85Najem : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        PrzychPoOdliczStawki(this);
+    }
 };
 
 class TPIT28_PrzychPoOdlicz85DGiSP : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        PrzychPoOdliczStawki(this);
+    }
 };
 
 class TPIT28_PrzychPoOdlicz100 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        PrzychPoOdliczStawki(this);
+    }
 };
 
 class TPIT28_PrzychPoOdlicz120 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        PrzychPoOdliczStawki(this);
+    }
 };
 
 class TPIT28_PrzychPoOdlicz125Najem : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        PrzychPoOdliczStawki(this);
+    }
 };
 
 class TPIT28_PrzychPoOdlicz125DGiSP : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        PrzychPoOdliczStawki(this);
+    }
 };
 
 class TPIT28_PrzychPoOdlicz140 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        PrzychPoOdliczStawki(this);
+    }
 };
 
 class TPIT28_PrzychPoOdlicz150 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        PrzychPoOdliczStawki(this);
+    }
 };
 
 class TPIT28_PrzychPoOdlicz170 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        PrzychPoOdliczStawki(this);
+    }
 };
 
 class TPIT28_PrzychPoOdlicznArt17 : public TKwota2Nieujemna {
@@ -4265,6 +4364,10 @@ public:
 class TPIT28_PrzychPoOdliczArt17 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        PrzychPoOdliczArt17(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -4305,6 +4408,10 @@ protected:
 class TPIT28_PrzychodPoOdliczeniachLacznie : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        PrzychPoOdliczLacznie(this);
+    }
 };
 
 class TPIT28_PrzychOpodArt12Ust1Pkt4LitaZZagr : public TKwota2Nieujemna {
@@ -4325,71 +4432,127 @@ public:
 class TPIT28_Ryczalt20 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        RyczaltStawki(this);
+    }
 };
 
 class TPIT28_Ryczalt30 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        RyczaltStawki(this);
+    }
 };
 
 class TPIT28_Ryczalt55 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        RyczaltStawki(this);
+    }
 };
 
 class TPIT28_Ryczalt85Najem : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        RyczaltStawki(this);
+    }
 };
 
 class TPIT28_Ryczalt85DGiSP : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        RyczaltStawki(this);
+    }
 };
 
 class TPIT28_Ryczalt100 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        RyczaltStawki(this);
+    }
 };
 
 class TPIT28_Ryczalt120 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        RyczaltStawki(this);
+    }
 };
 
 class TPIT28_Ryczalt125DGiSP : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        RyczaltStawki(this);
+    }
 };
 
 class TPIT28_Ryczalt125Najem : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        RyczaltStawki(this);
+    }
 };
 
 class TPIT28_Ryczalt140 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        RyczaltStawki(this);
+    }
 };
 
 class TPIT28_Ryczalt170 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        RyczaltStawki(this);
+    }
 };
 
 class TPIT28_Ryczalt150 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        RyczaltStawki(this);
+    }
 };
 
 class TPIT28_RyczaltArt17 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        RyczaltArt17(this);
+    }
 };
 
 class TPIT28_Ryczalt : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        RyczaltRazem(this);
+    }
 };
 
 class TPIT28_DoliczeniaDoRyczaltu : public TKwota2Nieujemna {
@@ -4400,6 +4563,10 @@ public:
 class TPIT28_WTymDoliczZZastArt27Ust8AArt12Ust12 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCheckErrors() override {
+        TKwota2Nieujemna::DoCheckErrors();
+        SprawdzWTymDoliczenie(this);
+    }
 };
 
 class TPIT28_ppPodatekZaplaconyZaGranicaPrzych20 : public TKwota2Nieujemna {
@@ -4515,12 +4682,20 @@ public:
 class TPIT28_ppPodatekZaplaconyZaGranica : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        PodatekZagranicaRazem(this);
+    }
     bool ZmiennaFormularza() override { return true; }
 };
 
 class TPIT28_PodatekZaplaconyZaGranica : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        PodatekZagranica(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -4610,32 +4785,54 @@ protected:
 class TPIT28_RyczaltOdPrzychodowEwidencjonowanych : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        RyczaltOdPrzychEwid(this);
+    }
 };
 
 class TPIT28_OdliczeniaRyczaltuPITO : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    TError* ValueNotEqualMessage() override { return KomunikatPITO(this); }
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        OdliczeniaRyczaltuPITO(this);
+    }
 };
 
 class TPIT28_RyczaltPoOdliczeniach : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        RyczaltPoOdliczeniach(this);
+    }
 };
 
 class TPIT28_OdliczMieszkOdPodPrzedLimitem : public TPIT28_GeneratorCalcs {
 public:
     using TPIT28_GeneratorCalcs::TPIT28_GeneratorCalcs;
+    void DoCheckErrors() override;
 };
 
 class TPIT28_UlgiMieszkDoOdliczOdPodWLatachNast : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        UlgiMieszkNaLataNast(this);
+    }
     bool ZmiennaFormularza() override { return true; }
 };
 
 class TPIT28_OdliczMieszkOdPodPoLimicie : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        OdliczMieszkPoLimicie(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -4650,11 +4847,23 @@ protected:
 class TPIT28_ppKwotaNaleznegoRyczaltu : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCheckErrors() override {
+        TKwotaCNieujemna::DoCheckErrors();
+        SprawdzKwoteNaleznegoZwolniona(this);
+    }
+    void DoCalculate() override {
+        TKwotaCNieujemna::DoCalculate();
+        KwotaNaleznegoZwolniona(this);
+    }
 };
 
 class TPIT28_KwotaNaleznegoRyczaltu : public UPITClasses::TPodatekNalezny {
 public:
     using UPITClasses::TPodatekNalezny::TPodatekNalezny;
+    void DoCalculate() override {
+        UPITClasses::TPodatekNalezny::DoCalculate();
+        KwotaNaleznegoRyczaltu(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -4669,11 +4878,19 @@ protected:
 class TPIT28_RokZaciagnieciaKredytuPodatkowego : public UPITClasses::TABSRok {
 public:
     using UPITClasses::TABSRok::TABSRok;
+    void DoCheckErrors() override {
+        UPITClasses::TABSRok::DoCheckErrors();
+        SprawdzRokKredytu(this);
+    }
 };
 
 class TPIT28_KwotaSplatyKredytuPodatkowego : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCheckErrors() override {
+        TKwotaCNieujemna::DoCheckErrors();
+        SprawdzKwoteSplaty(this);
+    }
 };
 
 class TTakKorzystZwolnienieOdCalosciPrzychPrzyRyczal : public TEnumItem {
@@ -4694,6 +4911,10 @@ public:
 class TPIT28_CzyZwolnienie : public TPFEnum {
 public:
     using TPFEnum::TPFEnum;
+    void DoCheckErrors() override {
+        TPFEnum::DoCheckErrors();
+        SprawdzCzyZwolnienie(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -4709,11 +4930,27 @@ protected:
 class TPIT28_SumaZaliczekWplaconych_DodatkDzialan : public UPITClasses::TPoleLogiczneTakNie {
 public:
     using UPITClasses::TPoleLogiczneTakNie::TPoleLogiczneTakNie;
+    void DoCheckErrors() override {
+        UPITClasses::TPoleLogiczneTakNie::DoCheckErrors();
+        SprawdzPytanieZaliczek(this);
+    }
+    void DoCalculate() override {
+        UPITClasses::TPoleLogiczneTakNie::DoCalculate();
+        PytanieZaliczek(this);
+    }
 };
 
 class TPIT28_SumaZaliczekWplaconych : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCheckErrors() override {
+        TKwotaCNieujemna::DoCheckErrors();
+        SprawdzSumeZaliczek(this);
+    }
+    void DoCalculate() override {
+        TKwotaCNieujemna::DoCalculate();
+        SumaZaliczekWplaconych(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -4725,71 +4962,127 @@ protected:
 class TPIT28_KwotaDoZaplaty : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCalculate() override {
+        TKwotaCNieujemna::DoCalculate();
+        DoZaplatyLubNadplata(this, false);
+    }
 };
 
 class TPIT28_Nadplata : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCalculate() override {
+        TKwotaCNieujemna::DoCalculate();
+        DoZaplatyLubNadplata(this, true);
+    }
 };
 
 class TPIT28_Zaliczka01 : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCheckErrors() override {
+        TKwotaCNieujemna::DoCheckErrors();
+        SprawdzZaliczke(this);
+    }
 };
 
 class TPIT28_Zaliczka02 : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCheckErrors() override {
+        TKwotaCNieujemna::DoCheckErrors();
+        SprawdzZaliczke(this);
+    }
 };
 
 class TPIT28_Zaliczka03 : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCheckErrors() override {
+        TKwotaCNieujemna::DoCheckErrors();
+        SprawdzZaliczke(this);
+    }
 };
 
 class TPIT28_Zaliczka04 : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCheckErrors() override {
+        TKwotaCNieujemna::DoCheckErrors();
+        SprawdzZaliczke(this);
+    }
 };
 
 class TPIT28_Zaliczka05 : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCheckErrors() override {
+        TKwotaCNieujemna::DoCheckErrors();
+        SprawdzZaliczke(this);
+    }
 };
 
 class TPIT28_Zaliczka06 : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCheckErrors() override {
+        TKwotaCNieujemna::DoCheckErrors();
+        SprawdzZaliczke(this);
+    }
 };
 
 class TPIT28_Zaliczka07 : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCheckErrors() override {
+        TKwotaCNieujemna::DoCheckErrors();
+        SprawdzZaliczke(this);
+    }
 };
 
 class TPIT28_Zaliczka08 : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCheckErrors() override {
+        TKwotaCNieujemna::DoCheckErrors();
+        SprawdzZaliczke(this);
+    }
 };
 
 class TPIT28_Zaliczka09 : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCheckErrors() override {
+        TKwotaCNieujemna::DoCheckErrors();
+        SprawdzZaliczke(this);
+    }
 };
 
 class TPIT28_Zaliczka10 : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCheckErrors() override {
+        TKwotaCNieujemna::DoCheckErrors();
+        SprawdzZaliczke(this);
+    }
 };
 
 class TPIT28_Zaliczka11 : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCheckErrors() override {
+        TKwotaCNieujemna::DoCheckErrors();
+        SprawdzZaliczke(this);
+    }
 };
 
 class TPIT28_Zaliczka12 : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCheckErrors() override {
+        TKwotaCNieujemna::DoCheckErrors();
+        SprawdzZaliczke(this);
+    }
 };
 
 class TPIT28_PrzychOsiagWOkresZawieszDG : public TKwota2Nieujemna {
@@ -4849,32 +5142,36 @@ public:
     using TPFTekst::TPFTekst;
 };
 
-class TPIT28_PosiadaczRachunku : public TPFTekst {
+class TPIT28_PosiadaczRachunku : public UBlokiRyczaltu::TPosiadaczRachunkuT<TPolitykaPIT28> {
 public:
-    using TPFTekst::TPFTekst;
+    using BazaPosiadaczRachunku = UBlokiRyczaltu::TPosiadaczRachunkuT<TPolitykaPIT28>;
+    using BazaPosiadaczRachunku::TPosiadaczRachunkuT;
 
 protected:
     void InitializeChilds() override {
-        TPFTekst::InitializeChilds();
+        BazaPosiadaczRachunku::InitializeChilds();
         CreateObj<TPFLogiczne>(
             this, QStringLiteral("Przepisz imię i nazwisko składającego,\r\nUwaga: tę opcję można wybrać "
                                  "tylko wtedy gdy składający jest jedynym posiadaczem rachunku."));
     }
 };
 
-class TPIT28_KrajSiedzibyBankuOddz : public TPFTekst {
+class TPIT28_KrajSiedzibyBankuOddz : public UBlokiRyczaltu::TKrajSiedzibyBankuT<TPolitykaPIT28> {
 public:
-    using TPFTekst::TPFTekst;
+    using BazaKrajSiedzibyBankuOddz = UBlokiRyczaltu::TKrajSiedzibyBankuT<TPolitykaPIT28>;
+    using BazaKrajSiedzibyBankuOddz::TKrajSiedzibyBankuT;
 };
 
-class TPIT28_NumerIBAN : public TPFTekst {
+class TPIT28_NumerIBAN : public UBlokiRyczaltu::TNumerIBANT<TPolitykaPIT28> {
 public:
-    using TPFTekst::TPFTekst;
+    using BazaNumerIBAN = UBlokiRyczaltu::TNumerIBANT<TPolitykaPIT28>;
+    using BazaNumerIBAN::TNumerIBANT;
 };
 
-class TPIT28_KodSWIFT : public TPFTekst {
+class TPIT28_KodSWIFT : public UBlokiRyczaltu::TKodSWIFTT<TPolitykaPIT28> {
 public:
-    using TPFTekst::TPFTekst;
+    using BazaKodSWIFT = UBlokiRyczaltu::TKodSWIFTT<TPolitykaPIT28>;
+    using BazaKodSWIFT::TKodSWIFTT;
 };
 
 class TPIT28_PelnyNumerRach : public TFormNode {
@@ -5532,66 +5829,118 @@ protected:
 class TPIT28_PodstObliczRyczalt20 : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCalculate() override {
+        TKwotaCNieujemna::DoCalculate();
+        PodstawaStawki(this);
+    }
 };
 
 class TPIT28_PodstObliczRyczalt30 : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCalculate() override {
+        TKwotaCNieujemna::DoCalculate();
+        PodstawaStawki(this);
+    }
 };
 
 class TPIT28_PodstObliczRyczalt55 : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCalculate() override {
+        TKwotaCNieujemna::DoCalculate();
+        PodstawaStawki(this);
+    }
 };
 
 class TPIT28_PodstObliczRyczalt85Najem : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCalculate() override {
+        TKwotaCNieujemna::DoCalculate();
+        PodstawaStawki(this);
+    }
 };
 
 class TPIT28_PodstObliczRyczalt85DGiSP : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCalculate() override {
+        TKwotaCNieujemna::DoCalculate();
+        PodstawaStawki(this);
+    }
 };
 
 class TPIT28_PodstObliczRyczalt100 : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCalculate() override {
+        TKwotaCNieujemna::DoCalculate();
+        PodstawaStawki(this);
+    }
 };
 
 class TPIT28_PodstObliczRyczalt120 : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCalculate() override {
+        TKwotaCNieujemna::DoCalculate();
+        PodstawaStawki(this);
+    }
 };
 
 class TPIT28_PodstObliczRyczalt125Najem : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCalculate() override {
+        TKwotaCNieujemna::DoCalculate();
+        PodstawaStawki(this);
+    }
 };
 
 class TPIT28_PodstObliczRyczalt125DGiSP : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCalculate() override {
+        TKwotaCNieujemna::DoCalculate();
+        PodstawaStawki(this);
+    }
 };
 
 class TPIT28_PodstObliczRyczalt140 : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCalculate() override {
+        TKwotaCNieujemna::DoCalculate();
+        PodstawaStawki(this);
+    }
 };
 
 class TPIT28_PodstObliczRyczalt150 : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCalculate() override {
+        TKwotaCNieujemna::DoCalculate();
+        PodstawaStawki(this);
+    }
 };
 
 class TPIT28_PodstObliczRyczalt170 : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCalculate() override {
+        TKwotaCNieujemna::DoCalculate();
+        PodstawaStawki(this);
+    }
 };
 
 class TPIT28_PodstObliczRyczaltArt17 : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCalculate() override {
+        TKwotaCNieujemna::DoCalculate();
+        PodstawaArt17(this);
+    }
 };
 
 class TPIT28_OdliczenieOd85NajemBezLimitu : public TKwota2Nieujemna {
@@ -5603,6 +5952,10 @@ public:
 class TPIT28_OdliczenieOd85Najem : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        OdliczenieStawki(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -5621,6 +5974,10 @@ public:
 class TPIT28_OdliczenieOd125Najem : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        OdliczenieStawki(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -5633,6 +5990,10 @@ protected:
 class TPIT28_OdliczeniaOgolemArt11Ust1aIUst3a : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        OdliczeniaZdrowotneOgolem(this);
+    }
 };
 
 class TPIT28_OgolKwPrzychDG : public TKwota2Nieujemna {
@@ -5781,12 +6142,20 @@ public:
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd30BezLimitu : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        ZdrowotnaPrzedLimitem(this);
+    }
     bool ZmiennaFormularza() override { return true; }
 };
 
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd30 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        ZdrowotnaStawki(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -5799,12 +6168,20 @@ protected:
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd55BezLimitu : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        ZdrowotnaPrzedLimitem(this);
+    }
     bool ZmiennaFormularza() override { return true; }
 };
 
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd55 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        ZdrowotnaStawki(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -5817,12 +6194,20 @@ protected:
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd85BezLimitu : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        ZdrowotnaPrzedLimitem(this);
+    }
     bool ZmiennaFormularza() override { return true; }
 };
 
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd85 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        ZdrowotnaStawki(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -5835,12 +6220,20 @@ protected:
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd100BezLimitu : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        ZdrowotnaPrzedLimitem(this);
+    }
     bool ZmiennaFormularza() override { return true; }
 };
 
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd100 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        ZdrowotnaStawki(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -5853,12 +6246,20 @@ protected:
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd120BezLimitu : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        ZdrowotnaPrzedLimitem(this);
+    }
     bool ZmiennaFormularza() override { return true; }
 };
 
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd120 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        ZdrowotnaStawki(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -5871,12 +6272,20 @@ protected:
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd125BezLimitu : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        ZdrowotnaPrzedLimitem(this);
+    }
     bool ZmiennaFormularza() override { return true; }
 };
 
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd125 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        ZdrowotnaStawki(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -5889,12 +6298,20 @@ protected:
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd140BezLimitu : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        ZdrowotnaPrzedLimitem(this);
+    }
     bool ZmiennaFormularza() override { return true; }
 };
 
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd140 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        ZdrowotnaStawki(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -5907,12 +6324,20 @@ protected:
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd150BezLimitu : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        ZdrowotnaPrzedLimitem(this);
+    }
     bool ZmiennaFormularza() override { return true; }
 };
 
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd150 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        ZdrowotnaStawki(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -5925,12 +6350,20 @@ protected:
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd170BezLimitu : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        ZdrowotnaPrzedLimitem(this);
+    }
     bool ZmiennaFormularza() override { return true; }
 };
 
 class TPIT28_OdliczenieArt11Ust1aIUst3aOd170 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        ZdrowotnaStawki(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -6114,6 +6547,10 @@ public:
 class TPIT28_OdliczenieArt11Ust1aIUst3aOdArt17 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        ZdrowotnaArt17(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -6256,9 +6693,10 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
 };
 
-class TPIT28_WalutaProwadzonRachun : public UPITClasses::TWalutaProwadzonRachun {
+class TPIT28_WalutaProwadzonRachun : public UBlokiRyczaltu::TWalutaRachunkuT<TPolitykaPIT28> {
 public:
-    using UPITClasses::TWalutaProwadzonRachun::TWalutaProwadzonRachun;
+    using BazaWalutaProwadzonRachun = UBlokiRyczaltu::TWalutaRachunkuT<TPolitykaPIT28>;
+    using BazaWalutaProwadzonRachun::TWalutaRachunkuT;
 };
 
 class TPIT28_OgolKwPrzychSPRZiDG : public TKwota2Nieujemna {
@@ -6477,6 +6915,10 @@ public:
 class TPIT28_ppTerminalPlatniczyRodzajPodatnika : public TPFEnum {
 public:
     using TPFEnum::TPFEnum;
+    void DoCheckErrors() override {
+        TPFEnum::DoCheckErrors();
+        UBlokiRyczaltu::SprawdzRodzajPodatnika<TPolitykaPIT28>(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -6492,6 +6934,10 @@ protected:
 class TPIT28_ppTerminalPlatniczyRodzajWydatkow : public TPFEnum {
 public:
     using TPFEnum::TPFEnum;
+    void DoCheckErrors() override {
+        TPFEnum::DoCheckErrors();
+        UBlokiRyczaltu::SprawdzRodzajWydatkow<TPolitykaPIT28>(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -6503,18 +6949,20 @@ protected:
     }
 };
 
-class TPIT28_ppTerminalPlatniczy200ProcPoniesWydatk : public TKwota2Nieujemna {
+class TPIT28_ppTerminalPlatniczy200ProcPoniesWydatk : public UBlokiRyczaltu::TDwiescieProcT<TPolitykaPIT28> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
+    using BazappTerminalPlatniczy200ProcPoniesWydatk = UBlokiRyczaltu::TDwiescieProcT<TPolitykaPIT28>;
+    using BazappTerminalPlatniczy200ProcPoniesWydatk::TDwiescieProcT;
 };
 
-class TPIT28_TerminalPlatniczyArt11Ust3a : public TKwota2Nieujemna {
+class TPIT28_TerminalPlatniczyArt11Ust3a : public UBlokiRyczaltu::TTerminalPlatniczyT<TPolitykaPIT28> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
+    using BazaTerminalPlatniczyArt11Ust3a = UBlokiRyczaltu::TTerminalPlatniczyT<TPolitykaPIT28>;
+    using BazaTerminalPlatniczyArt11Ust3a::TTerminalPlatniczyT;
 
 protected:
     void InitializeChilds() override {
-        TKwota2Nieujemna::InitializeChilds();
+        BazaTerminalPlatniczyArt11Ust3a::InitializeChilds();
         CreateObj<TPIT28_ppTerminalPlatniczyArt11Ust3a>(
             this, QStringLiteral("Poniesione wydatki na nabycie terminala płatniczego oraz poniesione "
                                  "wydatki związane z obsługą transakcji płatniczych przy użyciu terminala "
@@ -6535,6 +6983,10 @@ public:
 class TPIT28_SkladkUbezpZdrowotnArt11Ust1a : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        SkladkaZdrowotna(this);
+    }
 
 protected:
     void InitializeChilds() override {
@@ -7937,17 +8389,7 @@ void TPIT28_PrzychNajem85::DoCheckErrors() {
 }
 
 TError* TPIT28_OdliczeniaPITOprzychodu::ValueNotEqualMessage() {
-    TPIT28* f = F28(this);
-    const bool brak = !f || f->ZalacznikiPITO().isEmpty();
-    return new TError(
-        errHigh,
-        Komunikat(brak ? QStringLiteral("Nie załączono załącznika(-ów) PIT/O. Do poz. %s zostanie "
-                                        "przeniesiona kwota z załącznika PIT/O - proszę załączyć PIT/O "
-                                        "i wypełnić na nim odpowiednie pozycje.")
-                       : QStringLiteral("Do poz. %s zostanie przeniesiona kwota odliczeń z załącznika "
-                                        "PIT/O. Proszę wypełnić odpowiednie pozycje w załączniku(-ach) "
-                                        "PIT/O.")),
-        {NumerPola()});
+    return KomunikatPITO(this);
 }
 
 void TPIT28_UlgaOdsetkowa::DoCheckErrors() {
@@ -7965,6 +8407,12 @@ void TPIT28_OdliczMieszkOdPrzychPrzedLimitem::DoCheckErrors() {
     TPIT28* f = F28(this);
     if (f && !f->GetSTypeFormul())
         KomunikatBrakuPITD(this, f, QStringLiteral("odliczeń mieszkaniowych od przychodu"));
+}
+
+void TPIT28_OdliczMieszkOdPodPrzedLimitem::DoCheckErrors() {
+    TPIT28_GeneratorCalcs::DoCheckErrors();
+    TPIT28* f = F28(this);
+    if (f) KomunikatBrakuPITD(this, f, QStringLiteral("odliczeń mieszkaniowych od ryczałtu"));
 }
 
 void TPIT28_PrzychOsiagWOkresZawieszDG::DoCheckErrors() {

@@ -2,6 +2,7 @@
 
 #include "calc/framework/global_settings.h"
 #include "calc/framework/identifier_checks.h"
+#include "calc/y2022/formset/shared_routines.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
@@ -62,13 +63,6 @@ QString PosiadaczZImion(bool pPodatnik, bool pMalzonek, const QString& i1, const
     if (pMalzonek)
         osoba(i2, n2);
     return t;
-}
-
-QString NumerIBANDoZapisu(const QString& pTekst) {
-    QString s = pTekst;
-    s.remove(u'-');
-    s.remove(u' ');
-    return CheckIBANCode(s) == 0 ? s : pTekst;
 }
 
 // ---------------------------------------------------------------- who reports the account

@@ -102,5 +102,3 @@ protected:
 // The holder's name from the persons' names, by the two copy options; empty when neither is set.
 QString PosiadaczZImion(bool pPodatnik, bool pMalzonek, const QString& pImie1, const QString& pNazwisko1,
                         const QString& pImie2, const QString& pNazwisko2);
-// The typed account without dashes and blanks when that is a valid account, else as typed.
-QString NumerIBANDoZapisu(const QString& pTekst);

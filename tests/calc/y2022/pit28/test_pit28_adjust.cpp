@@ -19,7 +19,7 @@ TPITWZR* WZR(TPIT28* f, double pZmniejszenie, double pZwiekszenie) {
 TEST_F(PIT28Test, WithoutPITWZRRevenueStaysAsDeducted) {
     TZestawFormularzy* z = Zestaw();
     TPIT28* f = PIT28(z);
-    Wpisz(f->PIT28_PrzychPoOdlicz30, 700);
+    Wpisz(f->PIT28_pp1PrzychDG30Polska, 700);
     Przelicz(z);
     EXPECT_TRUE(f->PIT28_WartZmniejszPrzychArt11Ust4Pkt1Ust9->GetEmpty());
     EXPECT_TRUE(f->PIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8->GetEmpty());
@@ -39,9 +39,9 @@ TEST_F(PIT28Test, WithoutPITWZRRevenueStaysAsDeducted) {
 TEST_F(PIT28Test, DecreaseIsCappedSpreadAndCarried) {
     TZestawFormularzy* z = Zestaw();
     TPIT28* f = PIT28(z);
-    Wpisz(f->PIT28_pp1PrzychDG30Polska, 1000);
-    Wpisz(f->PIT28_pp1PrzychDG55Polska, 1000);
-    Wpisz(f->PIT28_PrzychodPoOdliczeniachLacznie, 3000);
+    // No deductions: the revenue after deductions is the revenue, 3 000 in all.
+    Wpisz(f->PIT28_pp1PrzychDG30Polska, 1500);
+    Wpisz(f->PIT28_pp1PrzychDG55Polska, 1500);
     WZR(f, 5000, 0);
     Przelicz(z);
     EXPECT_EQ(f->PIT28_WartZmniejszPrzychArt11Ust4Pkt1Ust9->GetValue(), Zl(3000));
@@ -51,7 +51,8 @@ TEST_F(PIT28Test, DecreaseIsCappedSpreadAndCarried) {
     EXPECT_EQ(f->PIT28_LacznaWartZmniejszPrzychArt11Ust4Pkt1Ust9->GetValue(), Zl(3000));
     EXPECT_EQ(f->PIT28_WartNierozliczZmniejszPrzychNaKolejnLata->GetValue(), Zl(2000));
     // An odd grosz goes half away from zero at each rate.
-    Wpisz(f->PIT28_PrzychodPoOdliczeniachLacznie, 10000);
+    Wpisz(f->PIT28_pp1PrzychDG30Polska, 5000);
+    Wpisz(f->PIT28_pp1PrzychDG55Polska, 5000);
     f->PITWZRy->RemoveItem(0);
     WZR(f, 1000.01, 0);
     Przelicz(z);
@@ -63,8 +64,7 @@ TEST_F(PIT28Test, DecreaseIsCappedSpreadAndCarried) {
 TEST_F(PIT28Test, TotalsReadTheLastAnnexOfTheList) {
     TZestawFormularzy* z = Zestaw();
     TPIT28* f = PIT28(z);
-    Wpisz(f->PIT28_pp1PrzychDG30Polska, 1000);
-    Wpisz(f->PIT28_PrzychodPoOdliczeniachLacznie, 100000);
+    Wpisz(f->PIT28_pp1PrzychDG30Polska, 100000);
     WZR(f, 100, 10);
     TPITWZR* srodek = WZR(f, 200, 20);
     WZR(f, 300, 30);
@@ -76,7 +76,7 @@ TEST_F(PIT28Test, TotalsReadTheLastAnnexOfTheList) {
     EXPECT_EQ(f->PIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8->GetValue(), ostatni->Suma(1)->GetValue());
     EXPECT_EQ(f->PIT28_WartZwiekszPrzych30Art11Ust4Pkt2Ust8->GetValue(), ostatni->Suma(1)->GetValue());
     EXPECT_EQ(f->PIT28_PrzychPoZwiekszIZmniejsz30->GetValue(),
-              Nieujemna(ostatni->Suma(1)->GetValue() - ostatni->Suma(0)->GetValue()));
+              Zl(100000) + ostatni->Suma(1)->GetValue() - ostatni->Suma(0)->GetValue());
     EXPECT_EQ(f->PIT28_IloscPITWZR->GetValue(), 2);
 }
 
@@ -84,7 +84,6 @@ TEST_F(PIT28Test, EarlierYearDecreasesAreCappedAndArt17CanBeTyped) {
     TZestawFormularzy* z = Zestaw();
     TPIT28* f = PIT28(z);
     Wpisz(f->PIT28_pp1PrzychDG30Polska, 4000);
-    Wpisz(f->PIT28_PrzychPoOdlicz30, 4000);
     Wpisz(f->PIT28_ppWartNieodlWPoprzedLatZmniejszPrzych, 10000);
     Przelicz(z);
     EXPECT_EQ(f->PIT28_LacznPrzychPoZwiekszIZmniejsz->GetValue(), Zl(4000));

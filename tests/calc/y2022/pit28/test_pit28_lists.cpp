@@ -94,7 +94,6 @@ TEST_F(PIT28Test, SavedReturnWithAnnexesReloadsIdentically) {
     f->PIT28_RycoO->AddItem();
     auto* wzr = dynamic_cast<TPITWZR*>(f->PITWZRy->AddItem());
     wzr->Wiersz(0, 0)->Wartosc->SetValue(Zl(800));
-    Wpisz(f->PIT28_PrzychodPoOdliczeniachLacznie, 30000);
     Przelicz(z);
     // Partnership shares: 1500 + 1000 at 3 %, 600 + 400 at 8.5 %.
     EXPECT_EQ(f->PIT28_pp1PrzychSP30Polska->GetValue(), Zl(2500));
