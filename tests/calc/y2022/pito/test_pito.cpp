@@ -305,7 +305,10 @@ TEST_F(PitO, TotalsAndMaximaFollowTheMainReturn) {
     EXPECT_EQ(B(c, 1)->PITO_Limit6ProcDarowizn->GetValue(), Zl(630)) << "6 % of the revenue with Art. 17 revenue";
     EXPECT_TRUE(B(c, 2)->PITO_Limit6ProcDarowizn->GetEmpty());
     EXPECT_TRUE(B(c, 2)->PITO_MaxKwOdliczeniaOdDochodu->GetEmpty());
-    EXPECT_EQ(c->PITO_OdliczeniaOdPodatku->PITO_MaxKwOdliczeniaOdPodatku->GetValue(), Zl(0)) << "empty tax gives 0";
+    // The maximum from tax is the PIT-28's lump sum on the recorded revenue, which the return now computes.
+    ASSERT_GT(p28->PIT28_RyczaltOdPrzychodowEwidencjonowanych->GetValue(), Zl(0));
+    EXPECT_EQ(c->PITO_OdliczeniaOdPodatku->PITO_MaxKwOdliczeniaOdPodatku->GetValue(),
+              p28->PIT28_RyczaltOdPrzychodowEwidencjonowanych->GetValue());
     p28->PIT28_ppSkladkiZUS->SetValue(Zl(20000));
     Przelicz(p28);
     EXPECT_EQ(B(c, 1)->PITO_MaxKwOdliczeniaOdDochodu->GetValue(), Zl(0));

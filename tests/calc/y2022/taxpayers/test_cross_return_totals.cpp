@@ -154,7 +154,8 @@ TEST_F(CrossReturn, PaymentTerminalOptionsMustAgreeBeforeTheLimitApplies) {
     TPIT28* r = PIT28(z, kdPod);
     Terminal<TPIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd, TPIT36L_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow,
              TPIT36L_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika>(l, 1300, 0, 0);
-    // The PIT-28 terminal box and its two choices (the box stays typed until the tax rules fill it).
+    // The PIT-28 terminal box and its two choices; the relief is typed by the user (the return would
+    // otherwise work it out from its expenses and revenue).
     TPFKwotowe* g28 = r->PIT28_TerminalPlatniczyArt11Ust3a;
     auto* wydatki28 = dynamic_cast<TPFEnum*>(
         Ex2022::PierwszyPotomekKlasy(g28, QStringLiteral("TPIT28_ppTerminalPlatniczyRodzajWydatkow")));
@@ -163,6 +164,7 @@ TEST_F(CrossReturn, PaymentTerminalOptionsMustAgreeBeforeTheLimitApplies) {
     ASSERT_NE(wydatki28, nullptr);
     ASSERT_NE(podatnik28, nullptr);
     g28->SetValue(Zl(1300));
+    g28->SetCalcLockByUser(true);
     wydatki28->GetItems(0)->Check();
     podatnik28->GetItems(1)->Check();
     TCalcPodatnik* p = Osoba(z, kdPod);
