@@ -95,9 +95,37 @@ public:
 };
 // The tax office the return is addressed to.
 #include "calc/y2022/pit36-37/road_ident_office.h"
+// The sources of past years' losses named by each person.
+class TPIT36_ppStratyZLatUbieglychOpis : public TPFTekst {
+public:
+    using TPFTekst::TPFTekst;
+
+protected:
+    void DoCheckErrors() override;
+};
+class TPIT36_StratyZLatUbieglychOpisOsoby : public TSkalaOsoba {
+public:
+    using TSkalaOsoba::TSkalaOsoba;
+    TPIT36_ppStratyZLatUbieglychOpis* PIT36_ppStratyZLatUbieglychOpis = nullptr;
+
+protected:
+    void InitializeChilds() override;
+};
+class TPIT36_StratyZLatUbieglychOpisMalzonkow : public TSkalaPara<TPIT36_StratyZLatUbieglychOpisOsoby> {
+public:
+    using TSkalaPara::TSkalaPara;
+    TPIT36_StratyZLatUbieglychOpisOsoby* GetStratyOpis(TKogoDane p) const { return Pozycja(p); }
+    TPIT36_StratyZLatUbieglychOpisOsoby* StratyOpisOsoby(TKogoDane k) const { return Osoby(k); }
+};
+// Both persons' texts joined.
 class TPIT36_StratyZLatUbieglychOpis : public TPFTekst {
 public:
     using TPFTekst::TPFTekst;
+    TPIT36_StratyZLatUbieglychOpisMalzonkow* PIT36_StratyZLatUbieglychOpisMalzonkow = nullptr;
+
+protected:
+    void InitializeChilds() override;
+    void DoCalculate() override;
 };
 // Free text; the return adds (and on recalculation replaces) its sentence about footnote 11.
 class TPITSkala_InneInformacje : public TPFTekst {

@@ -265,6 +265,80 @@ TEST_F(TaxBase, PastYearsLossOfEachSourceCutToThatSourcesIncome) {
     }
 }
 
+// A full PIT-36 lets business losses consume exempt business income too; PIT-36S does not.
+TEST_F(TaxBase, BusinessLossCapTakesExemptIncomeOnlyOnFullPit36) {
+    auto* dg = R->DochodyDG->DochodyOsoby(kdPod);
+    TPIT36_StratyZLatUbieglych* s = Straty();
+    RazemDochod()->SetValue(Zl(100000));
+    RazemDochod()->SetCalcLockByUser(true); // typed over the computed amount
+    for (TPFKwotowe* b : {static_cast<TPFKwotowe*>(dg->PIT36_DochodDG), static_cast<TPFKwotowe*>(dg->PIT36_DochodDGZwol)})
+        b->SetCalcLockByUser(true);
+    dg->PIT36_DochodDG->SetValue(Zl(2000));
+    dg->PIT36_DochodDGZwol->SetValue(Zl(500));
+    struct {
+        bool s;
+        double wpis, wynik;
+        bool ciecie;
+    } przypadki[] = {{false, 3000, 2500, true}, {true, 3000, 2000, true}, {false, 2500, 2500, false}, {false, 0, 0, false}};
+    for (const auto& p : przypadki) {
+        R->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(p.s);
+        s->Wpisana(tsDG)->SetValue(Zl(p.wpis));
+        Przelicz();
+        EXPECT_EQ(s->Ograniczona(tsDG)->GetValue(), Zl(p.wynik)) << p.s << " " << p.wpis;
+        EXPECT_EQ((s->FWystapieniaKorekt & 0x0002) != 0, p.ciecie) << p.s << " " << p.wpis;
+        const QString tekst = QStringLiteral("z pozarolniczej działalności gospodarczej skorygowano do wysokości "
+                                             "dochodu z tego źródła (tj. do kwoty ") +
+                              FormatUserMsgText(QStringLiteral("%m"), {TbKw(Zl(p.wynik))}) + QStringLiteral(").");
+        EXPECT_EQ(Zawiera(s->Wpisana(tsDG), tekst), p.ciecie) << Teksty(s->Wpisana(tsDG)).join(u'|').toStdString();
+    }
+    s->Wpisana(tsDG)->SetEmpty(true);
+    Przelicz();
+    EXPECT_TRUE(s->Ograniczona(tsDG)->GetEmpty());
+    EXPECT_EQ(s->FWystapieniaKorekt & 0x0002, 0);
+}
+
+TEST_F(TaxBase, LossSourcesOfBothPersonsJoinedIntoOneText) {
+    auto* para = R->PIT36_StratyZLatUbieglychOpis->PIT36_StratyZLatUbieglychOpisMalzonkow;
+    auto* t1 = para->GetStratyOpis(kdPod)->PIT36_ppStratyZLatUbieglychOpis;
+    auto* t2 = para->GetStratyOpis(kdMal)->PIT36_ppStratyZLatUbieglychOpis;
+    EXPECT_EQ(t1->GetCaption(), QStringLiteral("Straty z lat ubiegłych podatnika (wymienić źródła):"));
+    EXPECT_EQ(t2->GetCaption(), QStringLiteral("Straty z lat ubiegłych małżonka (wymienić źródła):"));
+    EXPECT_EQ(para->StratyOpisOsoby(kdMal), para->GetStratyOpis(kdMal));
+    t1->SetValue(QStringLiteral("  Najem 2020 "));
+    t2->SetValue(QStringLiteral(" Działalność 2021"));
+    Przelicz();
+    EXPECT_EQ(R->PIT36_StratyZLatUbieglychOpis->GetValue(), QStringLiteral("Najem 2020, działalność 2021"));
+    t1->SetEmpty(true);
+    Przelicz();
+    EXPECT_EQ(R->PIT36_StratyZLatUbieglychOpis->GetValue(), QStringLiteral("Działalność 2021"));
+    t2->SetEmpty(true);
+    Przelicz();
+    EXPECT_TRUE(R->PIT36_StratyZLatUbieglychOpis->GetEmpty());
+}
+
+TEST_F(TaxBase, DeceasedEntrepreneursLossCutToBusinessIncomeAfterLossesOnPit36S) {
+    R->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
+    auto* dg = R->DochodyDG->DochodyOsoby(kdPod)->PIT36_DochodDG;
+    dg->SetValue(Zl(5000));
+    dg->SetCalcLockByUser(true); // typed over the computed amount
+    Straty()->Wpisana(tsDG)->SetValue(Zl(1000));
+    auto* box = R->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod)->PIT36_StratNieodliczPrzezZmarlPrzeds;
+    auto* wpis = dynamic_cast<TKwota2Nieujemna*>(box->GetChilds(0));
+    ASSERT_NE(wpis, nullptr);
+    EXPECT_EQ(wpis->GetCaption(), QStringLiteral("Strata nieodliczona przez zmarłego przedsiębiorcę"));
+    wpis->SetValue(Zl(6000));
+    Przelicz();
+    EXPECT_EQ(box->GetValue(), Zl(4000));
+    EXPECT_TRUE(Zawiera(wpis, QStringLiteral("Kwotę strat nieodliczonych przez zmarłego przedsiębiorcę")))
+        << Teksty(wpis).join(u'|').toStdString();
+    wpis->SetValue(Zl(3000));
+    Przelicz();
+    EXPECT_EQ(box->GetValue(), Zl(3000));
+    wpis->SetEmpty(true);
+    Przelicz();
+    EXPECT_TRUE(box->GetEmpty());
+}
+
 TEST_F(TaxBase, MinorsIncomeAndChildLossLimitFromFirstPitM) {
     auto* m = dynamic_cast<TPITM*>(R->RycoM->RycoMOsoby(kdPod)->AddPITM());
     ASSERT_NE(m, nullptr);
