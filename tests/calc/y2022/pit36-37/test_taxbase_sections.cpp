@@ -164,6 +164,13 @@ protected:
     TPIT36_StratyZLatUbieglych* Straty() {
         return R->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod)->PIT36_StratyZLatUbieglych;
     }
+    // The PIT/D amount of the housing deduction from income, before its cap.
+    static TKwota2Nieujemna* Mieszkaniowe(TOdliczeniaOdDochoduOsoby* o) {
+        return dynamic_cast<TKwota2Nieujemna*>(o->PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu->GetChilds(0));
+    }
+    static TKwota2Nieujemna* NaLataNastepne(TOdliczeniaOdDochoduOsoby* o) {
+        return dynamic_cast<TKwota2Nieujemna*>(o->PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu->GetChilds(1));
+    }
     TZestawFormularzy* FZestaw = nullptr;
     TPITSkala* R = nullptr;
 };
@@ -203,7 +210,7 @@ TEST_F(TaxBase, BaseChainWithoutPitWzAndCutPastYearsAmount) {
     auto* o = R->OdliczeniaOdDochoduMalzonkow->DochodyOsoby(kdPod);
     o->PIT36PIT37_DochodPoOdliczeniach->SetValue(Zl(10000));
     o->PIT36PIT37_DochodPoOdliczeniach->SetCalcLockByUser(true); // typed over the computed amount
-    o->PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu->SetValue(Zl(1000));
+    Mieszkaniowe(o)->SetValue(Zl(1000));
     auto* g = Podstawa();
     g->PIT36_ppNieodlWPoprzedLatZmniejszPodstOblPodat->SetValue(Zl(12000));
     Przelicz();
