@@ -203,4 +203,126 @@ TEST_F(RoadTaxDue, Art30gAmountsAskForThePersonsPitMit) {
     EXPECT_FALSE(Zawiera(z->Razem(), t));
 }
 
+// ---------------------------------------------------------------- deductions from income
+
+// Part B totals of the PIT/O for each position.
+static TPITO* PITODochod(TPITSkala* r, double pD1, double pD2) {
+    auto* o = dynamic_cast<TPITO*>(r->RycoO->AddPITO());
+    EXPECT_NE(o, nullptr);
+    if (!o)
+        return nullptr;
+    for (int i : {1, 2}) {
+        TPFKwotowe* b = o->PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(i)->PITO_RazemOdliczeniaOdDochodu;
+        b->SetValue(Zl(i == 1 ? pD1 : pD2));
+        b->SetCalcLockByUser(true);
+    }
+    return o;
+}
+
+TEST_F(RoadTaxDue, PitODeductionsFromIncomeCappedByIncome) {
+    TPITSkala* r = Zeznanie(rroPodatnika, false);
+    auto* o = r->OdliczeniaOdDochoduMalzonkow->DochodyOsoby(kdPod);
+    TPFKwotowe* od = o->PIT36PIT37_OdliczeniaOdDochodu;
+    TPFKwotowe* dochod = r->RazemDochodyMalzonkow->DochodyOsoby(kdPod)->PIT36PIT37_RazemDochod;
+    TPFKwotowe* zus = r->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod)->PIT36PIT37_SkladkaZUS;
+    Wpisz(dochod, 4000);
+    Wpisz(zus, 500);
+    Przelicz(r);
+    EXPECT_TRUE(od->GetEmpty()) << "no PIT/O";
+    PITODochod(r, 5000, 0);
+    Przelicz(r);
+    EXPECT_EQ(od->GetValue(), Zl(3500));
+    EXPECT_TRUE(Zawiera(od, QStringLiteral("Skorygowano kwotę w poz. %1 do wysokości kwoty z poz. %2 pomniejszonej o "
+                                           "kwotę z poz. %3.")
+                                .arg(od->NumerPola(), dochod->NumerPola(), zus->NumerPola())));
+    Wpisz(dochod, 9000);
+    Przelicz(r);
+    EXPECT_EQ(od->GetValue(), Zl(5000));
+    EXPECT_FALSE(Zawiera(od, QStringLiteral("Skorygowano")));
+
+    // PIT-36: the income after losses and contributions is the cap; an equal amount is not cut.
+    TPITSkala* p = Zeznanie(rroPodatnika, true);
+    TPFKwotowe* czesc = p->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod)->PIT36_DochodPoOdliczenCzesc;
+    TPFKwotowe* od36 = p->OdliczeniaOdDochoduMalzonkow->DochodyOsoby(kdPod)->PIT36PIT37_OdliczeniaOdDochodu;
+    Wpisz(czesc, 2000);
+    PITODochod(p, 2000, 0);
+    Przelicz(p);
+    EXPECT_EQ(od36->GetValue(), Zl(2000));
+    EXPECT_FALSE(Zawiera(od36, QStringLiteral("Skorygowano")));
+    Wpisz(czesc, 1200);
+    Przelicz(p);
+    EXPECT_EQ(od36->GetValue(), Zl(1200));
+    EXPECT_TRUE(Zawiera(od36, QStringLiteral("do wysokości kwoty z poz. ") + czesc->NumerPola()));
+}
+
+TEST_F(RoadTaxDue, PitODeductionTypedWithoutAnnexIsFlagged) {
+    TPITSkala* r = Zeznanie(rroPodatnika, false);
+    TPFKwotowe* od = r->OdliczeniaOdDochoduMalzonkow->DochodyOsoby(kdPod)->PIT36PIT37_OdliczeniaOdDochodu;
+    Wpisz(r->RazemDochodyMalzonkow->DochodyOsoby(kdPod)->PIT36PIT37_RazemDochod, 1000);
+    Wpisz(od, 1500);
+    Przelicz(r);
+    EXPECT_TRUE(Zawiera(od, QStringLiteral("Nie załączono załącznika(-ów) PIT/O.")));
+    EXPECT_TRUE(Zawiera(od, QStringLiteral("jest większa od kwoty dochodu z poz.")));
+    EXPECT_TRUE(Zawiera(od, QStringLiteral("o 500,00 zł!")));
+}
+
+TEST_F(RoadTaxDue, HousingExpensesCutToIncomeRestLeftForLaterYears) {
+    TPITSkala* r = Zeznanie(rroPodatnika, false);
+    auto* o = r->OdliczeniaOdDochoduMalzonkow->DochodyOsoby(kdPod);
+    TPFKwotowe* biezace = o->PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu;
+    auto* przed = dynamic_cast<TPFKwotowe*>(biezace->GetChilds(0));
+    auto* nastepne = dynamic_cast<TPFKwotowe*>(biezace->GetChilds(1));
+    ASSERT_NE(przed, nullptr);
+    ASSERT_NE(nastepne, nullptr);
+    EXPECT_EQ(przed->GetCaption(),
+              QStringLiteral("Odliczenia od dochodu wydatków mieszkaniowych (z PIT/D) przed przycięciem do limitu"));
+    const struct {
+        double dochod;
+        std::optional<double> wpis, biezace, nastepne;
+    } przypadki[] = {{6000, 10000, 6000, 4000}, {0, 10000, 0, 10000}, {20000, 10000, 10000, std::nullopt},
+                     {6000, std::nullopt, std::nullopt, std::nullopt}};
+    auto wartosc = [](TPFKwotowe* b) -> std::optional<double> {
+        return b->GetEmpty() ? std::nullopt : std::optional<double>(b->GetValue().ToDouble());
+    };
+    for (const auto& p : przypadki) {
+        Wpisz(o->PIT36PIT37_DochodPoOdliczeniach, p.dochod);
+        if (p.wpis)
+            przed->SetValue(Zl(*p.wpis));
+        else
+            przed->SetEmpty(true);
+        Przelicz(r);
+        EXPECT_EQ(wartosc(biezace), p.biezace) << p.dochod;
+        EXPECT_EQ(wartosc(nastepne), p.nastepne) << p.dochod;
+    }
+}
+
+TEST_F(RoadTaxDue, MortgageInterestLimitAndPitDReminder) {
+    TPITSkala* r = Zeznanie(rroMalzonkowRazem, false);
+    auto* o1 = r->OdliczeniaOdDochoduMalzonkow->GetDochody(kdPod);
+    TPFKwotowe* odsetki = o1->PIT36PIT37_OdsetkiOdKredytu;
+    Wpisz(r->RazemDochodyMalzonkow->GetDochody(kdPod)->PIT36PIT37_RazemDochod, 3000);
+    Wpisz(r->RazemDochodyMalzonkow->GetDochody(kdMal)->PIT36PIT37_RazemDochod, 1000);
+    Wpisz(r->OdliczeniaOdDochoduStratMalzonkow->GetDochody(kdMal)->PIT36PIT37_SkladkaZUS, 200);
+    odsetki->SetValue(Zl(4000.5));
+    Przelicz(r);
+    EXPECT_TRUE(Zawiera(odsetki, QStringLiteral("Kwotę ulgi wpisuje się na załączniku PIT/D.")));
+    EXPECT_TRUE(Zawiera(odsetki, QStringLiteral("o 200,50 zł. Należy skorygować kwotę odliczenia.")));
+    EXPECT_EQ(odsetki->GetValue(), Zl(4000.5)) << "a typed amount stays";
+
+    r->PIT36PIT37_ZalacznikPITDDolacza->Malzonek->SetValue(true);
+    odsetki->SetValue(Zl(3000));
+    Przelicz(r);
+    EXPECT_FALSE(Zawiera(odsetki, QStringLiteral("wpisuje się na załączniku PIT/D")));
+    EXPECT_FALSE(Zawiera(odsetki, QStringLiteral("przekracza")));
+
+    // On PIT-36S there is neither a limit nor a reminder.
+    TPITSkala* s = Zeznanie(rroPodatnika, true);
+    s->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
+    TPFKwotowe* os = s->OdliczeniaOdDochoduMalzonkow->GetDochody(kdPod)->PIT36PIT37_OdsetkiOdKredytu;
+    os->SetValue(Zl(5000));
+    Przelicz(s);
+    EXPECT_FALSE(Zawiera(os, QStringLiteral("wpisuje się na załączniku PIT/D")));
+    EXPECT_FALSE(Zawiera(os, QStringLiteral("przekracza")));
+}
+
 } // namespace road_tax_due_test
