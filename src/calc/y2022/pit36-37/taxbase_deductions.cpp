@@ -9,22 +9,17 @@
 #include "calc/y2022/pit36-37/road_variant_generator.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_common.h"
+#include "calc/y2022/pit36-37/taxbase_reliefs.h"
 
 #define RYCO_TB_PLAIN(Klasa)                                                                                   \
     class Klasa : public TKwota2Nieujemna {                                                                    \
     public:                                                                                                    \
         using TKwota2Nieujemna::TKwota2Nieujemna;                                                              \
     };
-RYCO_TB_PLAIN(TPIT36_OdliczZTytKUPPoniesNaDzialalnBadawRozwoj)
 RYCO_TB_PLAIN(TPIT36_ppDodatkowaObnizkaDochod)
 RYCO_TB_PLAIN(TPIT36_ppDochodZwolnionyOdPodatku)
 RYCO_TB_PLAIN(TPIT36_ppOdsetkiOdKredytu)
 RYCO_TB_PLAIN(TPIT36_ppWydatkiMieszkDoOdliczOdDochodu)
-RYCO_TB_PLAIN(TPIT36_OdliczZTytKosztProdProbnArt26ga)
-RYCO_TB_PLAIN(TPIT36_OdliczZTytKUPCelZwiekszPrzychArt26gb)
-RYCO_TB_PLAIN(TPIT36_OdliczZTytKUPDzialSportKultSzkolnArt26ha)
-RYCO_TB_PLAIN(TPIT36_OdliczZTytWydatkTerminalPlatniczArt26hd)
-RYCO_TB_PLAIN(TPIT36_OdliczZTytKUPRobotyzacArt52jb)
 #undef RYCO_TB_PLAIN
 
 namespace taxbase_deductions_cpp {
