@@ -5,6 +5,7 @@
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
+#include "calc/y2022/pit36-37/taxbase_reliefs.h"
 #include "calc/y2022/pito/pito.h"
 #include "calc/y2022/pito/pito_deductions.h"
 #include "calc/y2022/pito/pito_registration.h"
@@ -323,6 +324,219 @@ TEST_F(RoadTaxDue, MortgageInterestLimitAndPitDReminder) {
     Przelicz(s);
     EXPECT_FALSE(Zawiera(os, QStringLiteral("wpisuje się na załączniku PIT/D")));
     EXPECT_FALSE(Zawiera(os, QStringLiteral("przekracza")));
+}
+
+// ---------------------------------------------------------------- business reliefs
+
+class BusinessReliefs : public RoadTaxDue {
+protected:
+    void SetUp() override {
+        R = Zeznanie(rroPodatnika, true);
+        O = R->OdliczeniaOdDochoduMalzonkow->DochodyOsoby(kdPod);
+        auto* st = R->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod);
+        Czesc = st->PIT36_DochodPoOdliczenCzesc;
+        DG = R->DochodyDG->DochodyOsoby(kdPod)->PIT36_DochodDG;
+        Odl = O->PIT36PIT37_OdliczeniaOdDochodu;
+    }
+    void Dochody(double pCzesc, double pOdl, double pDG) {
+        Wpisz(Czesc, pCzesc);
+        Wpisz(Odl, pOdl);
+        Wpisz(DG, pDG);
+    }
+    static TKwota2Nieujemna* Wpis(TFormNode* pUlga) { return dynamic_cast<TKwota2Nieujemna*>(pUlga->GetChilds(0)); }
+    static QString Tekst(const char* f, const QStringList& a) {
+        QString t = QString::fromUtf8(f);
+        for (const QString& x : a)
+            t.replace(t.indexOf(QStringLiteral("%s")), 2, x);
+        return t;
+    }
+    // A finding on a choice, or on any of its options it was copied to.
+    static bool ZawieraWybor(TPFEnum* pWybor, const QString& pTekst) {
+        bool jest = Zawiera(pWybor, pTekst);
+        for (int i = 0; i < pWybor->EnumCount(); ++i)
+            jest = jest || Zawiera(pWybor->GetItems(i), pTekst);
+        return jest;
+    }
+    TPITSkala* R = nullptr;
+    TOdliczeniaOdDochoduOsoby* O = nullptr;
+    TPFKwotowe *Czesc = nullptr, *DG = nullptr, *Odl = nullptr;
+};
+
+TEST_F(BusinessReliefs, ReliefsConsumeIncomeInTheirOrderWithTheCapThatBinds) {
+    Dochody(50000, 5000, 40000);
+    TKwota2Nieujemna* ha = O->PIT36_OdliczZTytKUPDzialSportKultSzkolnArt26ha;
+    TKwota2Nieujemna* e = O->PIT36_OdliczZTytKUPPoniesNaDzialalnBadawRozwoj;
+    Wpis(ha)->SetValue(Zl(60000));
+    Przelicz(R);
+    EXPECT_EQ(ha->GetValue(), Zl(40000));
+    EXPECT_TRUE(Zawiera(Wpis(ha), Tekst("Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s.",
+                                        {ha->NumerPola(), DG->NumerPola()})));
+    Wpis(ha)->SetValue(Zl(10000));
+    Wpis(e)->SetValue(Zl(35000));
+    Przelicz(R);
+    EXPECT_EQ(ha->GetValue(), Zl(10000));
+    EXPECT_FALSE(Zawiera(Wpis(ha), QStringLiteral("Skorygowano")));
+    EXPECT_EQ(e->GetValue(), Zl(30000));
+    EXPECT_TRUE(Zawiera(Wpis(e), Tekst("Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s pomniejszonej o "
+                                       "odliczenia z poz. %s.",
+                                       {e->NumerPola(), DG->NumerPola(), ha->NumerPola()})));
+    // The after-deduction cap binds once it is lower; a claim equal to it stays whole.
+    Dochody(30000, 5000, 40000);
+    Wpis(e)->SetValue(Zl(15000));
+    Przelicz(R);
+    EXPECT_EQ(e->GetValue(), Zl(15000));
+    EXPECT_FALSE(Zawiera(Wpis(e), QStringLiteral("Skorygowano")));
+    Wpis(e)->SetValue(Zl(15000.01));
+    Przelicz(R);
+    EXPECT_EQ(e->GetValue(), Zl(15000));
+    EXPECT_TRUE(Zawiera(Wpis(e), Tekst("Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s pomniejszonej o "
+                                       "odliczenia z poz. %s i %s.",
+                                       {e->NumerPola(), Czesc->NumerPola(), Odl->NumerPola(), ha->NumerPola()})));
+    // A cap below zero: nothing, and still the finding; an empty claim empties the relief.
+    Dochody(1000, 5000, 40000);
+    Wpis(ha)->SetEmpty(true);
+    Wpis(e)->SetValue(Zl(0));
+    Przelicz(R);
+    EXPECT_EQ(e->GetValue(), Zl(0));
+    EXPECT_TRUE(Zawiera(Wpis(e), QStringLiteral("Skorygowano")));
+    Wpis(e)->SetEmpty(true);
+    Przelicz(R);
+    EXPECT_TRUE(e->GetEmpty());
+}
+
+TEST_F(BusinessReliefs, FurtherCapsOfTrialProductionAndSalesGrowth) {
+    Dochody(2000000, 0, 12345.67);
+    TKwota2Nieujemna* ga = O->PIT36_OdliczZTytKosztProdProbnArt26ga;
+    Wpis(ga)->SetValue(Zl(5000));
+    Przelicz(R);
+    EXPECT_EQ(ga->GetValue(), Zl(1234.57));
+    EXPECT_TRUE(Zawiera(Wpis(ga), QStringLiteral("do wysokości 10% dochodu osiągniętego z pozarolniczej")));
+    EXPECT_FALSE(Zawiera(Wpis(ga), QStringLiteral("do wysokości kwoty z poz.")));
+    // Cut by income to below 10 %: only the income cap's finding.
+    Wpis(O->PIT36_OdliczZTytKUPDzialSportKultSzkolnArt26ha)->SetValue(Zl(11500));
+    Przelicz(R);
+    EXPECT_EQ(ga->GetValue(), Zl(845.67));
+    EXPECT_TRUE(Zawiera(Wpis(ga), QStringLiteral("do wysokości kwoty z poz.")));
+    EXPECT_FALSE(Zawiera(Wpis(ga), QStringLiteral("10%")));
+    Wpis(O->PIT36_OdliczZTytKUPDzialSportKultSzkolnArt26ha)->SetEmpty(true);
+    Wpis(ga)->SetEmpty(true);
+
+    Dochody(3000000, 0, 2000000);
+    TKwota2Nieujemna* gb = O->PIT36_OdliczZTytKUPCelZwiekszPrzychArt26gb;
+    Wpis(gb)->SetValue(Zl(1500000));
+    Przelicz(R);
+    EXPECT_EQ(gb->GetValue(), Zl(1000000));
+    EXPECT_TRUE(Zawiera(Wpis(gb), Tekst("Skorygowano kwotę w poz. %s do wysokości limitu %s zł.",
+                                        {gb->NumerPola(), QStringLiteral("1000000")})));
+}
+
+TEST_F(BusinessReliefs, EstateReturnSubtractsLossesFromBusinessIncome) {
+    R->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
+    auto* st = R->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod);
+    Dochody(0, 1000, 10000);
+    Wpisz(st->PIT36_StratyZLatUbieglych, 2000);
+    Wpisz(st->PIT36_StratNieodliczPrzezZmarlPrzeds, 3000);
+    TKwota2Nieujemna* jb = O->PIT36_OdliczZTytKUPRobotyzacArt52jb;
+    Wpis(jb)->SetValue(Zl(9000));
+    Przelicz(R);
+    EXPECT_EQ(jb->GetValue(), Zl(4000));
+    EXPECT_TRUE(Zawiera(Wpis(jb), QStringLiteral("pomniejszonej o odliczenia z poz. %1, %2, %3, ")
+                                      .arg(st->PIT36_StratyZLatUbieglych->NumerPola(),
+                                           st->PIT36_StratNieodliczPrzezZmarlPrzeds->NumerPola(), Odl->NumerPola())));
+}
+
+TEST_F(BusinessReliefs, ReliefsAreEmptiedOnPit37) {
+    Dochody(50000, 0, 40000);
+    TKwota2Nieujemna* ha = O->PIT36_OdliczZTytKUPDzialSportKultSzkolnArt26ha;
+    Wpis(ha)->SetValue(Zl(1000));
+    Przelicz(R);
+    EXPECT_EQ(ha->GetValue(), Zl(1000));
+    R->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
+    Przelicz(R);
+    EXPECT_TRUE(ha->GetEmpty());
+}
+
+TEST_F(BusinessReliefs, PaymentTerminalStartsFromTheChosenKindAndItsLimit) {
+    Dochody(100000, 0, 100000);
+    auto* t = dynamic_cast<TPIT36_OdliczZTytWydatkTerminalPlatniczArt26hd*>(O->PIT36_OdliczZTytWydatkTerminalPlatniczArt26hd);
+    ASSERT_NE(t, nullptr);
+    auto* wpis = t->PIT36_ppOdliczZTytWydatkTerminalPlatniczArt26hd;
+    auto* w = t->PIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow;
+    auto* p = t->PIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika;
+    auto* proc = t->PIT36_ppOdliczZTytWydatkTerminalPlatnicz200ProcPoniesWydatk;
+    const struct {
+        TEnumItem *wydatki, *podatnik;
+        double kwota;
+        std::optional<double> dwiescie;
+        double ulga;
+        const char* limit;
+    } przypadki[] = {
+        {w->WydatkiOkreslWArt26hdUst1Ustawy, p->PodatnZwolnZObowProwadzEwidenSprzedaz, 3000, std::nullopt, 2500, "2500"},
+        {w->WydatkiOkreslWArt26hdUst1Ustawy, p->PodatnZwolnZObowProwadzEwidenSprzedaz, 2500, std::nullopt, 2500, nullptr},
+        {w->WydatkiOkreslWArt26hdUst1Ustawy, p->PodatnikInnyNizPowyzej, 800, std::nullopt, 800, nullptr},
+        {w->WydatkiOkreslWArt26hdUst1Ustawy, p->PodatnikInnyNizPowyzej, 1200, std::nullopt, 1000, "1000"},
+        {w->WydatkiOkreslWArt26hdUst2Ustawy, nullptr, 900, 1800, 1800, nullptr},
+        {w->WydatkiOkreslWArt26hdUst2Ustawy, p->PodatnikInnyNizPowyzej, 1200, 2400, 2000, "2000"},
+        {w->WydatkiOkreslWArt26hdUst1Ustawy, nullptr, 5000, std::nullopt, 5000, nullptr},
+        {nullptr, nullptr, 5000, std::nullopt, 5000, nullptr},
+    };
+    for (const auto& c : przypadki) {
+        if (c.wydatki)
+            c.wydatki->SetValue(true);
+        else
+            w->SetEmpty(true);
+        if (c.podatnik)
+            c.podatnik->SetValue(true);
+        else
+            p->SetEmpty(true);
+        wpis->SetValue(Zl(c.kwota));
+        Przelicz(R);
+        const std::string opis = std::to_string(c.kwota);
+        EXPECT_EQ(proc->GetEmpty(), !c.dwiescie.has_value()) << opis;
+        if (c.dwiescie)
+            EXPECT_EQ(proc->GetValue(), Zl(*c.dwiescie)) << opis;
+        EXPECT_EQ(t->GetValue(), Zl(c.ulga)) << opis;
+        EXPECT_EQ(Zawiera(wpis, QStringLiteral("do wysokości limitu")), c.limit != nullptr) << opis;
+        if (c.limit)
+            EXPECT_TRUE(Zawiera(wpis, QStringLiteral("limitu %1 zł.").arg(QString::fromLatin1(c.limit)))) << opis;
+    }
+    // The income cap wins over the limit; its finding alone stays.
+    w->WydatkiOkreslWArt26hdUst1Ustawy->SetValue(true);
+    p->PodatnZwolnZObowProwadzEwidenSprzedaz->SetValue(true);
+    wpis->SetValue(Zl(3000));
+    Wpis(O->PIT36_OdliczZTytKUPDzialSportKultSzkolnArt26ha)->SetValue(Zl(98000));
+    Przelicz(R);
+    EXPECT_EQ(t->GetValue(), Zl(2000));
+    EXPECT_TRUE(Zawiera(wpis, QStringLiteral("do wysokości kwoty z poz.")));
+    EXPECT_FALSE(Zawiera(wpis, QStringLiteral("limitu")));
+}
+
+TEST_F(BusinessReliefs, PaymentTerminalChoicesCheckedInCheckAllMode) {
+    Dochody(100000, 0, 100000);
+    auto* t = dynamic_cast<TPIT36_OdliczZTytWydatkTerminalPlatniczArt26hd*>(O->PIT36_OdliczZTytWydatkTerminalPlatniczArt26hd);
+    auto* wpis = t->PIT36_ppOdliczZTytWydatkTerminalPlatniczArt26hd;
+    auto* w = t->PIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow;
+    auto* p = t->PIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika;
+    TZestawFormularzy* z = R->GetContextClass<TZestawFormularzy>();
+    z->SetIsCheckAllErrors(true);
+    wpis->SetValue(Zl(100));
+    z->InvalidateBranch();
+    Przelicz(R);
+    EXPECT_TRUE(ZawieraWybor(w, QStringLiteral("Nie określono rodzaju wydatków.")));
+    w->WydatkiOkreslWArt26hdUst1Ustawy->SetValue(true);
+    z->InvalidateBranch();
+    Przelicz(R);
+    EXPECT_TRUE(ZawieraWybor(p, QStringLiteral("Nie określono rodzaju podatnika.")));
+    w->WydatkiOkreslWArt26hdUst2Ustawy->SetValue(true);
+    p->PodatnikInnyNizPowyzej->SetValue(true);
+    z->InvalidateBranch();
+    Przelicz(R);
+    EXPECT_TRUE(ZawieraWybor(p, QStringLiteral("Rodzaj podatnika określa się tylko w przypadku zaznaczenia")));
+    wpis->SetEmpty(true);
+    z->InvalidateBranch();
+    Przelicz(R);
+    EXPECT_TRUE(t->GetEmpty());
+    EXPECT_TRUE(Zawiera(wpis, QStringLiteral("Zaznaczono rodzaj wydatków i/lub rodzaj podatnika, a nie podano kwoty")));
 }
 
 } // namespace road_tax_due_test
