@@ -77,15 +77,8 @@ public:
 #include "calc/y2022/pit36-37/road_tax_months.h"
 #include "calc/y2022/pit36-37/road_tax_tax.h"
 
-class TSkalaDodatkowyZwrotZTytuluUlgiNaDzieci : public TFormNode {
-public:
-    using TFormNode::TFormNode;
-    TKwota2Nieujemna* PIT36PIT37_PrzyslugKwRoznicy = nullptr;
-    TKwota2Nieujemna* PIT36PIT37_ppPrzyslugKwRoznicy = nullptr;
-
-protected:
-    void InitializeChilds() override;
-};
+// The additional child-relief refund.
+#include "calc/y2022/pit36-37/road_tax_refund.h"
 
 // --- boxes of the closing parts ---
 

@@ -23,8 +23,6 @@
         using Baza::Baza;                                                                                      \
     };
 RYCO_TB_PLAIN(TPIT36_ppStratNieodliczPrzezZmarlPrzeds, TKwota2Nieujemna)
-RYCO_TB_PLAIN(TPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a, TKwota2Nieujemna)
-RYCO_TB_PLAIN(TPIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow, TKwota2Nieujemna)
 RYCO_TB_PLAIN(TPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2aCzyPrzenos, TPFLogiczne)
 #undef RYCO_TB_PLAIN
 
@@ -744,7 +742,10 @@ void TPIT36PIT37_SkladNaUbezpSpoleczIZdrow::InitializeChilds() {
             this, QStringLiteral("Składki na ubezpieczenia społeczne zapłacone od przychodów zwolnionych na podstawie "
                                  "art. 21 ust. 1 pkt 148 ustawy"));
     PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2aCzyPrzenos =
-        CreateObj<TPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2aCzyPrzenos>(this);
+        CreateObj<TPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2aCzyPrzenos>(
+            this, QStringLiteral("Do poz. PIT36PIT37PITOsobaFizyczna.PIT36PIT37_SkladNaUbezpSpoleczIZdrow."
+                                 "PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a przenieś kwotę z poz. "
+                                 "PIT36PIT37PITOsobaFizyczna.PIT36PIT37_SkladkaZUS.PIT36PIT37_ppSkladkaZUS"));
 }
 
 // ---------------------------------------------------------------- the person's loss and contribution group

@@ -546,9 +546,9 @@ TEST_F(TaxBase, ExemptRevenueContributionsFromPit11AndTheirCheck) {
     TTestCalcPodatnik* p = Podatnik(FZestaw, kdPod);
     ASSERT_NE(p, nullptr);
     p->Zwolnione->SetValue(Zl(800));
-    // The child-relief refund group belongs to the person part of the model: built here in a person group.
-    auto* grupa = TFormNode::CreateObj<TPIT36PIT37_SkladNaUbezpSpoleczIZdrow>(
-        R->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod));
+    auto* grupa = R->DodatkowyZwrotZTytuluUlgiNaDzieci->PITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow
+                      ->DodatkowyZwrotZTytuluUlgiNaDzieciOsoby(kdPod)
+                      ->PIT36PIT37_SkladNaUbezpSpoleczIZdrow;
     TPFKwotowe* zw = grupa->PIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154;
     ASSERT_NE(zw, nullptr);
     const int przed = p->Podzial->Zadania;
@@ -575,8 +575,9 @@ TEST(TaxBaseCurrency, CodesOfTheCurrencyDictionary) {
 
 // Refund due, an account given: the currency must be a known code; nothing without a refund or currency.
 TEST_F(TaxBase, AccountCurrencyCheckedOnTheReturn) {
-    // The return's own total refund box stands for a refund due (the overpayment is computed).
+    // The return's own total refund box, typed over, stands for a refund due.
     auto* nadplata = R->KwDoZaplaty->PIT36PIT37_LacznaKwZwrotu;
+    nadplata->SetCalcLockByUser(true);
     auto* iban = R->PIT36PIT37_PelnyNumerRach->PIT36PIT37_NumerIBAN;
     auto* waluta = R->PIT36PIT37_WalutaProwadzonRachun;
     const QString blad = QStringLiteral("Podano błędną walutę");
