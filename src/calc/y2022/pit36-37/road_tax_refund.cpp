@@ -667,3 +667,31 @@ void TPIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow::DoCalculate() {
     if (!TbPusty(z))
         SumatorAdd(QVariant::fromValue(z->GetValue()), QStringLiteral("Dane z PIT-11 lub/i PIT-40A/11A"), true);
 }
+
+// ---------------------------------------------------------------- per-person accessor
+
+TKwota2Nieujemna* TPITSkalaPodatnik::PIT36PIT37_SkladNaUbezpSpoleczIZdrow() const { return Skladki(FOwner, FKogo); }
+TKwota2Nieujemna* TPITSkalaPodatnik::PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a() const {
+    auto* s = Skladki(FOwner, FKogo);
+    return s ? s->PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a : nullptr;
+}
+TKwota2Nieujemna* TPITSkalaPodatnik::PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow() const {
+    auto* s = Skladki(FOwner, FKogo);
+    return s ? s->PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow : nullptr;
+}
+TKwota2Nieujemna* TPITSkalaPodatnik::PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod() const {
+    return Roznica(FOwner, FKogo);
+}
+TPFEnum* TPITSkalaPodatnik::PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci() const {
+    auto* d = Roznica(FOwner, FKogo);
+    return d ? d->PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci : nullptr;
+}
+void TPITSkalaPodatnik::ClearFields() {
+    for (TPoleFormularza* p : {static_cast<TPoleFormularza*>(PIT36PIT37_SkladNaUbezpSpoleczIZdrow()),
+                               static_cast<TPoleFormularza*>(PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a()),
+                               static_cast<TPoleFormularza*>(PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow()),
+                               static_cast<TPoleFormularza*>(PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod()),
+                               static_cast<TPoleFormularza*>(PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci())})
+        if (p)
+            p->SetEmpty(true);
+}

@@ -7,6 +7,7 @@
 #include "calc/y2022/pit36-37/taxbase_sections.h"
 #include "calc/y2022/pit36-37/taxbase_reliefs.h"
 #include "calc/y2022/pito/pito.h"
+#include "calc/y2022/pito/pito_children.h"
 #include "calc/y2022/pito/pito_deductions.h"
 #include "calc/y2022/pito/pito_registration.h"
 
@@ -537,6 +538,172 @@ TEST_F(BusinessReliefs, PaymentTerminalChoicesCheckedInCheckAllMode) {
     Przelicz(R);
     EXPECT_TRUE(t->GetEmpty());
     EXPECT_TRUE(Zawiera(wpis, QStringLiteral("Zaznaczono rodzaj wydatków i/lub rodzaj podatnika, a nie podano kwoty")));
+}
+
+// ---------------------------------------------------------------- child-relief refund
+
+class ChildReliefRefund : public RoadTaxDue {
+protected:
+    // A PIT/O with the relief due (first child) and deducted at both positions.
+    static TPITO* PITOUlga(TPITSkala* r, double pNal1, double pOdl1, double pNal2 = 0, double pOdl2 = 0) {
+        auto* o = dynamic_cast<TPITO*>(r->RycoO->AddPITO());
+        EXPECT_NE(o, nullptr);
+        if (!o)
+            return nullptr;
+        auto* d = o->PITO_DaneIdentyfikacyjneDziecka[0]->PITO_OdliczeniePITMalzonkow;
+        Wpisz(d->GetOdliczeniePIT(1)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci, pNal1);
+        Wpisz(d->GetOdliczeniePIT(2)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci, pNal2);
+        Wpisz(o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1)->PITO_UlgaNaDzieci, pOdl1);
+        Wpisz(o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(2)->PITO_UlgaNaDzieci, pOdl2);
+        return o;
+    }
+    // Contributions of a position, as the user types the social part.
+    static void Skladki(TPITSkala* r, TKogoDane pPozycja, std::optional<double> v) {
+        TKwota2Nieujemna* s = r->PitPodatnik(pPozycja)->PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a();
+        if (v)
+            s->SetValue(Zl(*v));
+        else
+            s->SetEmpty(true);
+    }
+    static std::optional<double> W(TPFKwotowe* b) {
+        return b->GetEmpty() ? std::nullopt : std::optional<double>(b->GetValue().ToDouble());
+    }
+};
+
+TEST_F(ChildReliefRefund, NoPitOAnywhereGivesNoRefund) {
+    TPITSkala* r = Zeznanie(rroPodatnika, false);
+    Wpisz(r->KwDoZaplaty->PIT36PIT37_Nadplata, 300);
+    Przelicz(r);
+    EXPECT_TRUE(r->PitPodatnik(kdPod)->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod()->GetEmpty());
+    EXPECT_TRUE(r->PitPodatnik(kdMal)->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod()->GetEmpty());
+    EXPECT_TRUE(r->PIT36PIT37_PrzyslugKwRoznicy()->GetEmpty());
+    EXPECT_EQ(r->KwDoZaplaty->PIT36PIT37_LacznaKwZwrotu->GetValue(), Zl(300));
+}
+
+TEST_F(ChildReliefRefund, RefundCappedByContributionsOnAnIndividualReturn) {
+    TPITSkala* r = Zeznanie(rroPodatnika, false);
+    PITOUlga(r, 2000, 1500);
+    Skladki(r, kdPod, 300);
+    Przelicz(r);
+    EXPECT_EQ(W(r->PitPodatnik(kdPod)->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod()), 500);
+    EXPECT_EQ(W(r->PitPodatnik(kdMal)->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod()), std::nullopt);
+    TPFKwotowe* k = r->PIT36PIT37_PrzyslugKwRoznicy();
+    EXPECT_EQ(W(k), 300);
+    EXPECT_TRUE(Zawiera(k, QStringLiteral(" pomniejszoną o kwotę z poz. ") + r->PIT36PIT37_ppPrzyslugKwRoznicy()->NumerPola()));
+    EXPECT_EQ(W(r->PitPodatnik(kdPod)->PIT36PIT37_SkladNaUbezpSpoleczIZdrow()), 300);
+    Skladki(r, kdPod, 600);
+    Przelicz(r);
+    EXPECT_EQ(W(k), 500);
+    EXPECT_FALSE(Zawiera(k, QStringLiteral("skorygowano")));
+    EXPECT_EQ(W(r->KwDoZaplaty->PIT36PIT37_LacznaKwZwrotu), 500);
+
+    // Relief due equal to the one deducted: no difference, no refund, no contributions wanted.
+    TPITSkala* b = Zeznanie(rroPodatnika, false);
+    PITOUlga(b, 1500, 1500);
+    Skladki(b, kdPod, 600);
+    Przelicz(b);
+    EXPECT_TRUE(b->PitPodatnik(kdPod)->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod()->GetEmpty());
+    EXPECT_TRUE(b->PIT36PIT37_PrzyslugKwRoznicy()->GetEmpty());
+    EXPECT_TRUE(b->PitPodatnik(kdPod)->PIT36PIT37_SkladNaUbezpSpoleczIZdrow()->GetEmpty());
+}
+
+TEST_F(ChildReliefRefund, JointRefundCappedByBothPersonsContributions) {
+    TPITSkala* r = Zeznanie(rroMalzonkowRazem, false);
+    PITOUlga(r, 1400, 1000, 300, 0);
+    Skladki(r, kdPod, 500);
+    Skladki(r, kdMal, 100);
+    Przelicz(r);
+    EXPECT_EQ(W(r->PitPodatnik(kdPod)->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod()), 400);
+    EXPECT_EQ(W(r->PitPodatnik(kdMal)->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod()), 300);
+    TPFKwotowe* k = r->PIT36PIT37_PrzyslugKwRoznicy();
+    EXPECT_EQ(W(k), 600);
+    EXPECT_TRUE(Zawiera(k, QStringLiteral("skorygowano przysługującą różnicę do sumy kwot z poz. %1 i %2.")
+                               .arg(r->PitPodatnik(kdPod)->PIT36PIT37_SkladNaUbezpSpoleczIZdrow()->NumerPola(),
+                                    r->PitPodatnik(kdMal)->PIT36PIT37_SkladNaUbezpSpoleczIZdrow()->NumerPola())));
+    Skladki(r, kdMal, 200);
+    Przelicz(r);
+    EXPECT_EQ(W(k), 700);
+}
+
+// Two separate returns: the taxpayer's refund first, the spouse's capped by what is left.
+TEST_F(ChildReliefRefund, SeparateReturnsGiveTheTaxpayersReturnPriority) {
+    FZestawy.push_back(TZestawFormularzy::Create(rroMalzonkowOsobno));
+    TZestawFormularzy* z = FZestawy.back();
+    auto* p = dynamic_cast<TPITSkala*>(z->AddForm(QStringLiteral("TPITSkala"), kdPod));
+    auto* m = dynamic_cast<TPITSkala*>(z->AddForm(QStringLiteral("TPITSkala"), kdMal));
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(m, nullptr);
+    for (TPITSkala* f : {p, m})
+        f->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
+    PITOUlga(p, 1000, 200);
+    PITOUlga(m, 900, 100);
+    Skladki(p, kdPod, 500);
+    Skladki(p, kdMal, 400);
+    Skladki(m, kdPod, 400);
+    Skladki(m, kdMal, 500);
+    Przelicz(p);
+    EXPECT_EQ(W(p->PIT36PIT37_PrzyslugKwRoznicy()), 800);
+    EXPECT_EQ(W(m->PIT36PIT37_ppPrzyslugKwRoznicy()), 800);
+    EXPECT_EQ(W(m->PIT36PIT37_PrzyslugKwRoznicy()), 100);
+    // The taxpayer's refund above both contributions leaves the spouse 0, with the zero finding.
+    Skladki(m, kdPod, 300);
+    Skladki(m, kdMal, 300);
+    Przelicz(p);
+    EXPECT_EQ(W(m->PIT36PIT37_PrzyslugKwRoznicy()), 0);
+    EXPECT_TRUE(Zawiera(m->PIT36PIT37_PrzyslugKwRoznicy(), QStringLiteral("skorygowano kwotę do 0,00")));
+}
+
+TEST_F(ChildReliefRefund, AmountToPayReducedByTheRefundOnPit36) {
+    TPITSkala* r = Zeznanie(rroPodatnika, true);
+    Wpisz(r->KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty, 1000);
+    Wpisz(r->KwDoZaplaty->PIT36PIT37_Nadplata, 50);
+    Wpisz(r->PIT36PIT37_PrzyslugKwRoznicy(), 1200);
+    Przelicz(r);
+    EXPECT_EQ(W(r->KwDoZaplaty->PIT36_KwDoZaplatyPomnOPrzyslugKwRoznicy), 0);
+    EXPECT_EQ(W(r->KwDoZaplaty->PIT36PIT37_LacznaKwZwrotu), 250);
+    Wpisz(r->PIT36PIT37_PrzyslugKwRoznicy(), 300);
+    Przelicz(r);
+    EXPECT_EQ(W(r->KwDoZaplaty->PIT36_KwDoZaplatyPomnOPrzyslugKwRoznicy), 700);
+    EXPECT_EQ(W(r->KwDoZaplaty->PIT36PIT37_LacznaKwZwrotu), 0);
+}
+
+TEST_F(ChildReliefRefund, SocialPartTakenOverOnRequestAndHealthPartKeepsUserRows) {
+    TPITSkala* r = Zeznanie(rroPodatnika, false);
+    TPITSkalaPodatnik* o = r->PitPodatnik(kdPod);
+    auto* suma = dynamic_cast<TPIT36PIT37_SkladNaUbezpSpoleczIZdrow*>(o->PIT36PIT37_SkladNaUbezpSpoleczIZdrow());
+    ASSERT_NE(suma, nullptr);
+    TPFKwotowe* zus = r->OdliczeniaOdDochoduStratMalzonkow->GetDochody(kdPod)->PIT36PIT37_SkladkaZUS->PIT36PIT37_ppSkladkaZUS;
+    TPFKwotowe* spol = o->PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a();
+    zus->SetValue(Zl(1234.56));
+    suma->PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2aCzyPrzenos->SetValue(true);
+    Przelicz(r);
+    EXPECT_EQ(W(spol), 1234.56);
+    EXPECT_TRUE(spol->GetIsResultField());
+    zus->SetEmpty(true);
+    Przelicz(r);
+    EXPECT_TRUE(spol->GetEmpty());
+    zus->SetValue(Zl(100));
+    Przelicz(r);
+    suma->PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2aCzyPrzenos->SetValue(false);
+    Przelicz(r);
+    EXPECT_TRUE(spol->GetEmpty()) << "a value left from the take-over goes";
+    spol->SetValue(Zl(70));
+    Przelicz(r);
+    EXPECT_EQ(W(spol), 70) << "a typed value stays";
+
+    // The spouse's switch on an individual return is refused.
+    TFormNode* przenos2 = r->PitPodatnik(kdMal)->PIT36PIT37_SkladNaUbezpSpoleczIZdrow()->GetChilds(3);
+    dynamic_cast<TPFLogiczne*>(przenos2)->SetValue(true);
+    r->PIT36PIT37_SposOpodatkowania->OpodatkowIndywidualne->SetValue(true);
+    Przelicz(r);
+    EXPECT_TRUE(Zawiera(przenos2, QStringLiteral("Nie można zaznaczyć kwadratu w poz.")));
+    EXPECT_TRUE(r->PitPodatnik(kdMal)->PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a()->GetEmpty());
+
+    // The user's row stays beside the row of the information forms.
+    TPFKwotowe* zdr = o->PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow();
+    zdr->SumatorAdd(QVariant::fromValue(Zl(100)), QStringLiteral("własne"), false);
+    Przelicz(r);
+    EXPECT_EQ(W(zdr), 100);
 }
 
 } // namespace road_tax_due_test
