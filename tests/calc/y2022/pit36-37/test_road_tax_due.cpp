@@ -706,4 +706,23 @@ TEST_F(ChildReliefRefund, SocialPartTakenOverOnRequestAndHealthPartKeepsUserRows
     EXPECT_EQ(W(zdr), 100);
 }
 
+// Outside joint taxation the other person's column (typed, imported) stays out of the sums.
+TEST_F(RoadTaxDue, OtherPersonsColumnIgnoredOutsideJointTaxation) {
+    for (bool pit36 : {false, true}) {
+        TPITSkala* r = Zeznanie(rroPodatnika, pit36);
+        r->PIT36PIT37_SposOpodatkowania->OpodatkowIndywidualne->SetValue(true);
+        Wpisz(r->RazemDochodyMalzonkow->GetDochody(kdPod)->PIT36PIT37_RazemDochod, 60000);
+        Wpisz(r->RazemDochodyMalzonkow->GetDochody(kdMal)->PIT36PIT37_RazemDochod, 50000);
+        Wpisz(r->OdliczeniaOdDochoduStratMalzonkow->GetDochody(kdPod)->PIT36PIT37_SkladkaZUS, 3000);
+        Wpisz(r->OdliczeniaOdDochoduStratMalzonkow->GetDochody(kdMal)->PIT36PIT37_SkladkaZUS, 3000);
+        Wpisz(r->RazemDochodyMalzonkow->GetDochody(kdMal)->PIT36PIT37_RazemZal, 4000);
+        Wpisz(r->ObliczenieZobowiazaniaPodatkowego->PIT36PIT37_PodatekNalezny, 3240);
+        Przelicz(r);
+        if (!pit36)
+            EXPECT_EQ(r->OdliczeniaOdDochoduMalzonkow->GetDochody(kdPod)->PIT36PIT37_DochodPoOdliczeniach->GetValue(),
+                      Zl(57000));
+        EXPECT_EQ(r->KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty->GetValue(), Zl(3240)) << pit36;
+    }
+}
+
 } // namespace road_tax_due_test
