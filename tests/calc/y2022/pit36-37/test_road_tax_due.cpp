@@ -6,6 +6,7 @@
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
 #include "calc/y2022/pit36-37/taxbase_reliefs.h"
+#include "calc/y2022/annexes/annexes_registration.h"
 #include "calc/y2022/pito/pito.h"
 #include "calc/y2022/pito/pito_children.h"
 #include "calc/y2022/pito/pito_deductions.h"
@@ -722,6 +723,45 @@ TEST_F(RoadTaxDue, OtherPersonsColumnIgnoredOutsideJointTaxation) {
             EXPECT_EQ(r->OdliczeniaOdDochoduMalzonkow->GetDochody(kdPod)->PIT36PIT37_DochodPoOdliczeniach->GetValue(),
                       Zl(57000));
         EXPECT_EQ(r->KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty->GetValue(), Zl(3240)) << pit36;
+    }
+}
+
+// Stands in for the PIT/D transfer: writes the mortgage interest in the calculation while it is on.
+class TPrzeniesienieOdsetek : public TFormNode {
+public:
+    using TFormNode::TFormNode;
+    TPFKwotowe* Cel = nullptr;
+    bool Pisz = true;
+
+protected:
+    void DoCalculate() override {
+        TFormNode::DoCalculate();
+        if (Pisz && Cel)
+            Cel->SetValue(Zl(500));
+    }
+};
+
+// A calculated mortgage interest is undone only while no PIT/D can supply it.
+TEST_F(RoadTaxDue, CalculatedMortgageInterestStaysWhileAPitDSuppliesIt) {
+    RejestrujKlasyPITD();
+    for (bool zPITD : {true, false}) {
+        TPITSkala* r = Zeznanie(rroPodatnika, false);
+        if (zPITD)
+            ASSERT_NE(r->RycoD->AddPITD(), nullptr);
+        TPFKwotowe* odsetki = r->OdliczeniaOdDochoduMalzonkow->GetDochody(kdPod)->PIT36PIT37_OdsetkiOdKredytu;
+        auto* w = TFormNode::CreateObj<TPrzeniesienieOdsetek>(r);
+        w->Cel = odsetki;
+        w->SetToCalculate(true);
+        Przelicz(r);
+        w->Pisz = false;
+        odsetki->SetToCalculate(true);
+        Przelicz(r);
+        if (zPITD) {
+            EXPECT_EQ(odsetki->GetValue(), Zl(500));
+            EXPECT_EQ(odsetki->GetLastUpdateBy(), lubCalculations);
+        } else {
+            EXPECT_TRUE(odsetki->GetEmpty());
+        }
     }
 }
 
