@@ -16,11 +16,6 @@
 #include <pugixml.hpp>
 
 
-void TPITSkalaPodatnik::ClearFields() {
-    for (TPoleFormularza* p : FPolaZwrotu)
-        if (p)
-            p->SetEmpty(true);
-}
 
 // ---------------------------------------------------------------- construction
 

@@ -104,14 +104,18 @@ public:
     TPITSkalaPodatnik(TPITSkala* AOwner, bool APodatnik) : FOwner(AOwner), FKogo(APodatnik ? kdPod : kdMal) {}
     TPITSkala* Owner() const { return FOwner; }
     TKogoDane Kogo() const { return FKogo; }
-    // Empties the person's refund boxes (the sections that hold them register them here).
+    // The boxes of its position, looked up on every call.
+    TKwota2Nieujemna* PIT36PIT37_SkladNaUbezpSpoleczIZdrow() const;
+    TKwota2Nieujemna* PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a() const;
+    TKwota2Nieujemna* PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow() const;
+    TKwota2Nieujemna* PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod() const;
+    TPFEnum* PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci() const;
+    // Empties the contributions, their social and health parts, the difference and the choice.
     void ClearFields();
-    QList<TPoleFormularza*>& PolaZwrotu() { return FPolaZwrotu; }
 
 private:
     TPITSkala* FOwner;
     TKogoDane FKogo;
-    QList<TPoleFormularza*> FPolaZwrotu;
 };
 
 // An annex the return could not recreate while a settlement was loaded.

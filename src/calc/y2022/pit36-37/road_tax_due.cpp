@@ -83,6 +83,9 @@ void TPIT36_SumaNaleznychZaliczek::DoCalculate() {
         SetEmpty(true);
     else if (r->GetSTypeFormul())
         RtUstaw(this, RtSuma({r->DochodyDG->GetDochody(kdPod)->PIT36_ZalDG}));
+    else if (!r->WypelnianiePolMalzonkaDozwolone())
+        // the other person's column counts only where it may be filled
+        RtUstaw(this, RtSuma({RazemZal(r, kdPod), ZalDzieci(r, kdPod)}));
     else
         RtUstaw(this, RtSuma({RazemZal(r, kdPod), RazemZal(r, kdMal), ZalDzieci(r, kdPod), ZalDzieci(r, kdMal)}));
 }
@@ -350,12 +353,13 @@ void TRtSaldo::DoCalculate() {
     const Currency n = RtWartosc(r->ObliczenieZobowiazaniaPodatkowego->PIT36PIT37_PodatekNalezny);
     Currency v;
     if (r->CzyPIT37()) {
-        v = n - (RtWartosc(RazemZal(r, kdPod)) + RtWartosc(RazemZal(r, kdMal)));
+        v = n - (RtWartosc(RazemZal(r, kdPod)) +
+                 (r->WypelnianiePolMalzonkaDozwolone() ? RtWartosc(RazemZal(r, kdMal)) : Currency()));
     } else {
         v = RtWartosc(r->KwDoZaplaty->PIT36_RoznNaleznPodatArt30gAPodatkNalezn) + n;
         for (TKogoDane p : {kdPod, kdMal}) {
             TPIT36_KwotaDoZaplatyOsoby* o = r->KwotaDoZaplatyMalzonkow->GetKwotaDoZaplaty(p);
-            if (p == kdMal && r->GetSTypeFormul()) {
+            if (p == kdMal && (r->GetSTypeFormul() || !r->WypelnianiePolMalzonkaDozwolone())) {
                 break;
             }
             if (!r->GetSTypeFormul())

@@ -134,14 +134,21 @@ public:
     TPIT36PIT37_Nadplata(TFormNode* p, const QString& c = QString(), bool e = true) : TRtSaldo(p, c, e, false) {}
 };
 
-// Boxes of the child-relief refund; their calculation belongs to the refund section.
+// The amount to pay less the child-relief refund, and the total refund.
 class TPIT36_KwDoZaplatyPomnOPrzyslugKwRoznicy : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override;
 };
 class TPIT36PIT37_LacznaKwZwrotu : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override;
+    void DoCheckErrors() override;
 };
 
 class TPIT36_ObliczenieZobowiazaniaPodatkowego : public TFormNode {

@@ -49,10 +49,12 @@ void TPIT36PIT37_DochodPoOdliczeniach::DoCalculate() {
         auto* o2 = r->OdliczeniaOdDochoduMalzonkow->GetDochody(kdMal);
         TOdliczeniaOdDochoduStratOsoby* s1 = Straty(r, kdPod, false);
         TOdliczeniaOdDochoduStratOsoby* s2 = Straty(r, kdMal, false);
+        // The other person's column counts only where it may be filled (typed or imported amounts stay out).
+        const bool druga = r->WypelnianiePolMalzonkaDozwolone();
         const std::optional<Currency> x =
-            Roznica({RazemDochod(r, kdPod), RazemDochod(r, kdMal)},
-                    {s1 ? s1->PIT36PIT37_SkladkaZUS : nullptr, s2 ? s2->PIT36PIT37_SkladkaZUS : nullptr,
-                     o1->PIT36PIT37_OdliczeniaOdDochodu, o2->PIT36PIT37_OdliczeniaOdDochodu,
+            Roznica({RazemDochod(r, kdPod), druga ? RazemDochod(r, kdMal) : nullptr},
+                    {s1 ? s1->PIT36PIT37_SkladkaZUS : nullptr, druga && s2 ? s2->PIT36PIT37_SkladkaZUS : nullptr,
+                     o1->PIT36PIT37_OdliczeniaOdDochodu, druga ? o2->PIT36PIT37_OdliczeniaOdDochodu : nullptr,
                      o1->PIT36PIT37_OdsetkiOdKredytu});
         RtUstaw(this, x ? std::optional<Currency>(*x > Currency() ? *x : Currency()) : std::nullopt);
         return;

@@ -66,6 +66,9 @@ protected:
 class TPIT36PIT37_OdliczeniaMieszkanioweOdPodatku : public TPITSkala_GeneratorCalcs {
 public:
     using TPITSkala_GeneratorCalcs::TPITSkala_GeneratorCalcs;
+
+protected:
+    void DoCheckErrors() override;
 };
 
 class TPIT36PIT37_UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych : public TKwota2Nieujemna {

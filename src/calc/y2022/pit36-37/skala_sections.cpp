@@ -26,11 +26,6 @@ void TPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawyPodatnika::DoCheckErrors() {
 
 // ---------------------------------------------------------------- tax groups the return reads
 
-void TSkalaDodatkowyZwrotZTytuluUlgiNaDzieci::InitializeChilds() {
-    TFormNode::InitializeChilds();
-    PIT36PIT37_PrzyslugKwRoznicy = CreateObj<TKwota2Nieujemna>(this);
-    PIT36PIT37_ppPrzyslugKwRoznicy = CreateObj<TKwota2Nieujemna>(PIT36PIT37_PrzyslugKwRoznicy);
-}
 
 // ---------------------------------------------------------------- PIT/D information
 

@@ -77,15 +77,8 @@ public:
 #include "calc/y2022/pit36-37/road_tax_months.h"
 #include "calc/y2022/pit36-37/road_tax_tax.h"
 
-class TSkalaDodatkowyZwrotZTytuluUlgiNaDzieci : public TFormNode {
-public:
-    using TFormNode::TFormNode;
-    TKwota2Nieujemna* PIT36PIT37_PrzyslugKwRoznicy = nullptr;
-    TKwota2Nieujemna* PIT36PIT37_ppPrzyslugKwRoznicy = nullptr;
-
-protected:
-    void InitializeChilds() override;
-};
+// The additional child-relief refund.
+#include "calc/y2022/pit36-37/road_tax_refund.h"
 
 // --- boxes of the closing parts ---
 
@@ -95,9 +88,37 @@ public:
 };
 // The tax office the return is addressed to.
 #include "calc/y2022/pit36-37/road_ident_office.h"
+// The sources of past years' losses named by each person.
+class TPIT36_ppStratyZLatUbieglychOpis : public TPFTekst {
+public:
+    using TPFTekst::TPFTekst;
+
+protected:
+    void DoCheckErrors() override;
+};
+class TPIT36_StratyZLatUbieglychOpisOsoby : public TSkalaOsoba {
+public:
+    using TSkalaOsoba::TSkalaOsoba;
+    TPIT36_ppStratyZLatUbieglychOpis* PIT36_ppStratyZLatUbieglychOpis = nullptr;
+
+protected:
+    void InitializeChilds() override;
+};
+class TPIT36_StratyZLatUbieglychOpisMalzonkow : public TSkalaPara<TPIT36_StratyZLatUbieglychOpisOsoby> {
+public:
+    using TSkalaPara::TSkalaPara;
+    TPIT36_StratyZLatUbieglychOpisOsoby* GetStratyOpis(TKogoDane p) const { return Pozycja(p); }
+    TPIT36_StratyZLatUbieglychOpisOsoby* StratyOpisOsoby(TKogoDane k) const { return Osoby(k); }
+};
+// Both persons' texts joined.
 class TPIT36_StratyZLatUbieglychOpis : public TPFTekst {
 public:
     using TPFTekst::TPFTekst;
+    TPIT36_StratyZLatUbieglychOpisMalzonkow* PIT36_StratyZLatUbieglychOpisMalzonkow = nullptr;
+
+protected:
+    void InitializeChilds() override;
+    void DoCalculate() override;
 };
 // Free text; the return adds (and on recalculation replaces) its sentence about footnote 11.
 class TPITSkala_InneInformacje : public TPFTekst {

@@ -1,34 +1,366 @@
 // Deductions from income, the additional reduction and the exempt special-zone income.
 
+#include "calc/framework/money.h"
+#include "calc/y2022/formset/pito_annex.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/road_base_totals.h"
+#include "calc/y2022/pit36-37/road_tax_tax.h"
 #include "calc/y2022/pit36-37/road_tax_income_after.h"
 #include "calc/y2022/pit36-37/road_variant_generator.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_common.h"
+#include "calc/y2022/pit36-37/taxbase_reliefs.h"
 
 #define RYCO_TB_PLAIN(Klasa)                                                                                   \
     class Klasa : public TKwota2Nieujemna {                                                                    \
     public:                                                                                                    \
         using TKwota2Nieujemna::TKwota2Nieujemna;                                                              \
     };
-RYCO_TB_PLAIN(TPIT36PIT37_OdliczeniaOdDochodu)
-RYCO_TB_PLAIN(TPIT36_OdliczZTytKUPPoniesNaDzialalnBadawRozwoj)
 RYCO_TB_PLAIN(TPIT36_ppDodatkowaObnizkaDochod)
 RYCO_TB_PLAIN(TPIT36_ppDochodZwolnionyOdPodatku)
 RYCO_TB_PLAIN(TPIT36_ppOdsetkiOdKredytu)
 RYCO_TB_PLAIN(TPIT36_ppWydatkiMieszkDoOdliczOdDochodu)
-// Supplied by the PIT/D annex.
+#undef RYCO_TB_PLAIN
+
+namespace taxbase_deductions_cpp {
+
+TPIT36PIT37_RazemDochody* Razem(TPITSkala* r, TKogoDane k) {
+    return r ? r->RazemDochodyMalzonkow->DochodyOsoby(k) : nullptr;
+}
+TOdliczeniaOdDochoduStratOsoby* Straty(TPITSkala* r, TKogoDane k) {
+    return r ? r->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(k) : nullptr;
+}
+TPFKwotowe* RazemDochod(TPITSkala* r, TKogoDane k) {
+    auto* g = Razem(r, k);
+    return g ? g->PIT36PIT37_RazemDochod : nullptr;
+}
+TPFKwotowe* SkladkaZUS(TPITSkala* r, TKogoDane k) {
+    auto* g = Straty(r, k);
+    return g ? g->PIT36PIT37_SkladkaZUS : nullptr;
+}
+QString Nr(TPoleFormularza* p) { return p ? p->NumerPola() : QString(); }
+// The absolute person at a position of the return.
+TKogoDane Pozycja(TPITSkala* r, int pPozycja) {
+    const TKogoDane w = r ? r->GetKogoDane() : kdPod;
+    return pPozycja == 1 ? w : (w == kdPod ? kdMal : kdPod);
+}
+
+// The PIT/O annex numbered 1 of the return's list.
+IPITOZalacznik* PITONr1(TPITSkala* r) {
+    auto* l = r ? reinterpret_cast<TSkalaListaZalacznikow*>(r->RycoO) : nullptr;
+    if (!l)
+        return nullptr;
+    for (int i = 0; i < l->Count(); ++i)
+        if (auto* z = dynamic_cast<IPITOZalacznik*>(l->GetItem(i)); z && z->NumerPITO() == 1)
+            return z;
+    return nullptr;
+}
+bool MaPITO(TPITSkala* r) {
+    auto* l = r ? reinterpret_cast<TSkalaListaZalacznikow*>(r->RycoO) : nullptr;
+    return l && l->Count() > 0;
+}
+
+// PIT-36S: the business income of position 1 less its losses, and the text naming those boxes.
+Currency LimitS(TPITSkala* r, QString& pTekst) {
+    const TKogoDane k = Pozycja(r, 1);
+    TPFKwotowe* dg = TbDochodZrodla(r, TbZrodlo::DG, k);
+    auto* s = Straty(r, k);
+    TPFKwotowe* st = s ? s->PIT36_StratyZLatUbieglych : nullptr;
+    TPFKwotowe* zm = s ? s->PIT36_StratNieodliczPrzezZmarlPrzeds : nullptr;
+    pTekst = Nr(dg) + QStringLiteral(" pomniejszonego o odliczenia z poz. ") + Nr(st) + QStringLiteral(", ") + Nr(zm);
+    return TbW(dg) - (TbW(st) + TbW(zm));
+}
+
+// A typed housing amount belongs on the PIT/D annex.
+void PrzypomnienieOPITD(TPoleFormularza* pPole, const QString& pCo) {
+    TPITSkala* r = TbZeznanie(pPole);
+    if (!r || !pPole->InCheckPass() || pPole->GetLastUpdateBy() != lubExternal || !pPole->Wypelniono())
+        return;
+    auto* dol = r->PIT36PIT37_ZalacznikPITDDolacza;
+    if (!r->ZalacznikiPITD().isEmpty() || (dol && (dol->Podatnik->GetValue() || dol->Malzonek->GetValue())))
+        return;
+    pPole->AddErr(errMid,
+                  TbMsg(TUserMsgWeight::Mid, false,
+                        QStringLiteral("Kwotę %s wpisuje się na załączniku PIT/D. Proszę dołączyć i wypełnić PIT/D, o "
+                                       "ile nie zrobił tego podatnik lub małżonek w osobnym zeznaniu. W takim przypadku "
+                                       "należy zaznaczyć kwadrat w poz. %s.")),
+                  {pCo, Nr(dol)});
+}
+
+} // namespace taxbase_deductions_cpp
+
+// Deductions carried over from the PIT/O annex numbered 1, capped by the person's income.
+class TPIT36PIT37_OdliczeniaOdDochodu : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+
+    TError* ValueNotEqualMessage() override {
+        using namespace taxbase_deductions_cpp;
+        TPITSkala* r = TbZeznanie(this);
+        if (!r || !r->WarunekWypelnianiaMalzonka(this))
+            return nullptr;
+        AddErr(errHigh,
+               TbMsg(TUserMsgWeight::High, false,
+                     MaPITO(r) ? QStringLiteral("Do poz. %s zostanie przeniesiona kwota odliczeń z załącznika PIT/O. "
+                                                "Proszę wypełnić odpowiednie pozycje w załączniku(-ach) PIT/O.")
+                               : QStringLiteral("Nie załączono załącznika(-ów) PIT/O. Do poz. %s zostanie przeniesiona "
+                                                "kwota z załącznika PIT/O - proszę załączyć PIT/O i wypełnić na nim "
+                                                "odpowiednie pozycje.")),
+               {NumerPola()});
+        const QString p = TbSlowoOsoby(this);
+        const Currency v = TbW(this);
+        const TKogoDane k = TbOsoba(this);
+        if (r->CzyPIT37()) {
+            const Currency l = TbW(RazemDochod(r, k)) - TbW(SkladkaZUS(r, k));
+            if (v > l)
+                return new TError(errMid,
+                                  TbMsg(TUserMsgWeight::Mid, false,
+                                        QStringLiteral("Kwota odliczeń %s z poz. %s jest większa od kwoty dochodu z "
+                                                       "poz. %s pomniejszonego o kwotę z poz. %s o %f zł! W poz. %s "
+                                                       "należy skorygować kwotę odliczeń %s.")),
+                                  {p, NumerPola(), Nr(RazemDochod(r, k)), Nr(SkladkaZUS(r, k)), TbKw(v - l), NumerPola(),
+                                   p});
+            return nullptr;
+        }
+        const TUserMsg msg = TbMsg(TUserMsgWeight::Mid, false,
+                                   QStringLiteral("Kwota odliczeń %s z poz. %s jest większa od kwoty dochodu z poz. %s o "
+                                                  "%m zł! W poz. %s należy skorygować kwotę odliczeń %s."));
+        if (r->GetSTypeFormul()) {
+            QString t;
+            const Currency l = LimitS(r, t);
+            if (v > l)
+                return new TError(errMid, msg, {p, NumerPola(), t, TbKw(v - TbNieujemna(l)), NumerPola(), p});
+            return nullptr;
+        }
+        auto* s = Straty(r, k);
+        TPFKwotowe* czesc = s ? s->PIT36_DochodPoOdliczenCzesc : nullptr;
+        const Currency l = TbW(czesc);
+        if (v > l)
+            return new TError(errMid, msg, {p, NumerPola(), Nr(czesc), TbKw(v - l), NumerPola(), p});
+        return nullptr;
+    }
+
+protected:
+    void DoCalculate() override {
+        using namespace taxbase_deductions_cpp;
+        TKwota2Nieujemna::DoCalculate();
+        TPITSkala* r = TbZeznanie(this);
+        if (!r)
+            return;
+        if (!MaPITO(r)) {
+            SetEmpty(true);
+            return;
+        }
+        IPITOZalacznik* pito = PITONr1(r);
+        if (!pito) {
+            // Annexes without the first one give nothing to carry over.
+            SetEmpty(true);
+            return;
+        }
+        const bool s = r->GetSTypeFormul();
+        if (s && !TbOsobaWlasna(this)) {
+            // The estate's return has one person: position 2 carries nothing.
+            SetEmpty(true);
+            return;
+        }
+        const Currency o = pito->RazemOdliczeniaOdDochodu(TbOsobaWlasna(this) || s ? kdPod : kdMal).value_or(Currency());
+        const TKogoDane k = TbOsoba(this);
+        Currency l;
+        QString tekst;
+        QVariantList arg{NumerPola()};
+        if (r->CzyPIT37()) {
+            l = TbW(RazemDochod(r, k)) - TbW(SkladkaZUS(r, k));
+            tekst = QStringLiteral("Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s pomniejszonej o kwotę z poz. "
+                                   "%s.");
+            arg << Nr(RazemDochod(r, k)) << Nr(SkladkaZUS(r, k));
+        } else if (s) {
+            QString t;
+            l = LimitS(r, t);
+            tekst = QStringLiteral("Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s.");
+            arg << t;
+        } else {
+            auto* g = Straty(r, k);
+            TPFKwotowe* czesc = g ? g->PIT36_DochodPoOdliczenCzesc : nullptr;
+            l = TbW(czesc);
+            tekst = QStringLiteral("Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s.");
+            arg << Nr(czesc);
+        }
+        if (o <= l) {
+            SetValue(o);
+            return;
+        }
+        SetValue(TbNieujemna(l));
+        AddErr(errInfo, TbMsg(TUserMsgWeight::Info, false, tekst), arg);
+    }
+};
+
+// Supplied by the PIT/D annex; typed otherwise.
 class TPIT36PIT37_OdsetkiOdKredytu : public TPITSkala_GeneratorCalcs {
 public:
     using TPITSkala_GeneratorCalcs::TPITSkala_GeneratorCalcs;
+
+    TError* ValueNotEqualMessage() override {
+        TPITSkala* r = TbZeznanie(this);
+        if (!r || r->GetSTypeFormul())
+            return nullptr;
+        QVariantList arg;
+        const TUserMsg msg = Limit(r, TbW(this), arg);
+        return arg.isEmpty() ? nullptr : new TError(errMid, msg, arg);
+    }
+
+protected:
+    // The finding when the amount exceeds the income left after the other deductions (no arguments when not).
+    TUserMsg Limit(TPITSkala* r, Currency v, QVariantList& pArg) {
+        using namespace taxbase_deductions_cpp;
+        pArg.clear();
+        if (r->CzyPIT37()) {
+            const TKogoDane k1 = Pozycja(r, 1), k2 = Pozycja(r, 2);
+            auto* o1 = r->OdliczeniaOdDochoduMalzonkow->DochodyOsoby(k1);
+            auto* o2 = r->OdliczeniaOdDochoduMalzonkow->DochodyOsoby(k2);
+            const Currency l = RoundCurrToDigit(1, 0.0001,
+                                                TbW(RazemDochod(r, k1)) + TbW(RazemDochod(r, k2)) -
+                                                    (TbW(SkladkaZUS(r, k1)) + TbW(SkladkaZUS(r, k2)) +
+                                                     TbW(o1->PIT36PIT37_OdliczeniaOdDochodu) +
+                                                     TbW(o2->PIT36PIT37_OdliczeniaOdDochodu)));
+            if (v > l)
+                pArg = {NumerPola(),
+                        Nr(RazemDochod(r, k1)),
+                        Nr(RazemDochod(r, k2)),
+                        Nr(SkladkaZUS(r, k1)),
+                        Nr(SkladkaZUS(r, k2)),
+                        Nr(o1->PIT36PIT37_OdliczeniaOdDochodu),
+                        Nr(o2->PIT36PIT37_OdliczeniaOdDochodu),
+                        TbKw(v - l)};
+            return TbMsg(TUserMsgWeight::Mid, false,
+                         QStringLiteral("Odliczenie z poz. %s przekracza sumę kwot z poz. %s i %s pomniejszoną o "
+                                        "odliczenia z poz. %s, %s, %s i %s o %f zł. Należy skorygować kwotę odliczenia."));
+        }
+        auto* o = GetContextClass<TOdliczeniaOdDochoduOsoby>();
+        auto* g = Straty(r, TbOsoba(this));
+        TPFKwotowe* czesc = g ? g->PIT36_DochodPoOdliczenCzesc : nullptr;
+        if (!o)
+            return TUserMsg();
+        const QList<TPFKwotowe*> odl{o->PIT36PIT37_OdliczeniaOdDochodu,
+                                     o->PIT36_OdliczZTytKUPPoniesNaDzialalnBadawRozwoj,
+                                     o->PIT36_OdliczZTytKosztProdProbnArt26ga,
+                                     o->PIT36_OdliczZTytKUPCelZwiekszPrzychArt26gb,
+                                     o->PIT36_OdliczZTytKUPDzialSportKultSzkolnArt26ha,
+                                     o->PIT36_OdliczZTytWydatkTerminalPlatniczArt26hd,
+                                     o->PIT36_OdliczZTytKUPRobotyzacArt52jb};
+        Currency suma;
+        for (TPFKwotowe* p : odl)
+            suma += TbW(p);
+        const Currency l = RoundCurrToDigit(1, 0.0001, TbW(czesc) - suma);
+        if (v > l) {
+            pArg = {NumerPola(), Nr(czesc)};
+            for (TPFKwotowe* p : odl)
+                pArg << Nr(p);
+            pArg << TbKw(v - l);
+        }
+        return TbMsg(TUserMsgWeight::Mid, false,
+                     QStringLiteral("Odliczenie z poz. %s przekracza kwotę z poz. %s pomniejszoną o odliczenia z poz. "
+                                    "%s, %s, %s, %s, %s, %s i %s o %m zł. Należy skorygować kwotę odliczenia."));
+    }
+    void DoCalculate() override {
+        TPITSkala_GeneratorCalcs::DoCalculate();
+        // The PIT/D transfer rewrites a value it supplies; only a stale one without such a source goes.
+        if (GetLastUpdateBy() == lubCalculations && !GetEmpty() && !PITDDlaZeznania(TbZeznanie(this))) {
+            SetEmpty(true);
+            SetIsResultField(false);
+        }
+    }
+    void DoCheckErrors() override {
+        using namespace taxbase_deductions_cpp;
+        TPITSkala_GeneratorCalcs::DoCheckErrors();
+        TPITSkala* r = TbZeznanie(this);
+        if (!r || !InCheckPass() || GetLastUpdateBy() != lubExternal || r->GetSTypeFormul() || !Wypelniono())
+            return;
+        PrzypomnienieOPITD(this, QStringLiteral("ulgi"));
+        QVariantList arg;
+        const TUserMsg msg = Limit(r, GetValue(), arg);
+        if (!arg.isEmpty())
+            AddErr(errMid, msg, arg);
+    }
 };
-RYCO_TB_PLAIN(TPIT36PIT37_WydatkiMieszkDoOdliczOdDochodu)
-RYCO_TB_PLAIN(TPIT36_OdliczZTytKosztProdProbnArt26ga)
-RYCO_TB_PLAIN(TPIT36_OdliczZTytKUPCelZwiekszPrzychArt26gb)
-RYCO_TB_PLAIN(TPIT36_OdliczZTytKUPDzialSportKultSzkolnArt26ha)
-RYCO_TB_PLAIN(TPIT36_OdliczZTytWydatkTerminalPlatniczArt26hd)
-RYCO_TB_PLAIN(TPIT36_OdliczZTytKUPRobotyzacArt52jb)
-#undef RYCO_TB_PLAIN
+
+// Housing deductions from income as the PIT/D annex gives them, before the cap.
+class TPIT36PIT37_OdliczeniaMieszkanioweOdDochodu : public TPITSkala_GeneratorCalcs {
+public:
+    using TPITSkala_GeneratorCalcs::TPITSkala_GeneratorCalcs;
+
+protected:
+    void DoCheckErrors() override {
+        TPITSkala_GeneratorCalcs::DoCheckErrors();
+        taxbase_deductions_cpp::PrzypomnienieOPITD(this, QStringLiteral("odliczeń mieszkaniowych od dochodu"));
+    }
+};
+
+class TPIT36PIT37_WydatkiMieszkDoOdliczeniaWLatachNastepnych : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override;
+};
+
+// Housing expenses deducted this year: the PIT/D amount up to the income after deductions.
+class TPIT36PIT37_WydatkiMieszkDoOdliczOdDochodu : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    TPIT36PIT37_OdliczeniaMieszkanioweOdDochodu* PIT36PIT37_OdliczeniaMieszkanioweOdDochodu = nullptr;
+    TPIT36PIT37_WydatkiMieszkDoOdliczeniaWLatachNastepnych* PIT36PIT37_WydatkiMieszkDoOdliczeniaWLatachNastepnych =
+        nullptr;
+
+protected:
+    void InitializeChilds() override {
+        TKwota2Nieujemna::InitializeChilds();
+        PIT36PIT37_OdliczeniaMieszkanioweOdDochodu = CreateObj<TPIT36PIT37_OdliczeniaMieszkanioweOdDochodu>(
+            this, QStringLiteral("Odliczenia od dochodu wydatków mieszkaniowych (z PIT/D) przed przycięciem do limitu"));
+        PIT36PIT37_WydatkiMieszkDoOdliczeniaWLatachNastepnych =
+            CreateObj<TPIT36PIT37_WydatkiMieszkDoOdliczeniaWLatachNastepnych>(
+                this, QStringLiteral("Wydatki mieszkaniowe do odliczenia w latach następnych"));
+    }
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPITSkala* r = TbZeznanie(this);
+        if (!r || !r->WarunekWypelnianiaMalzonka(this) || r->GetSTypeFormul())
+            return;
+        TPFKwotowe* przed = PIT36PIT37_OdliczeniaMieszkanioweOdDochodu;
+        if (!TbWypelniony(przed)) {
+            SetEmpty(true);
+            return;
+        }
+        auto* o = GetContextClass<TOdliczeniaOdDochoduOsoby>();
+        TPFKwotowe* po = o ? o->PIT36PIT37_DochodPoOdliczeniach : nullptr;
+        const Currency l = TbNieujemna(TbW(po));
+        if (przed->GetValue() <= l) {
+            SetValue(przed->GetValue());
+            return;
+        }
+        SetValue(l);
+        if (GetIsCheckAllErrors())
+            przed->AddErr(errInfo,
+                          TbMsg(TUserMsgWeight::Info, false,
+                                QStringLiteral("Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s.")),
+                          {NumerPola(), po ? po->NumerPola() : QString()});
+    }
+};
+
+void TPIT36PIT37_WydatkiMieszkDoOdliczeniaWLatachNastepnych::DoCalculate() {
+    TKwota2Nieujemna::DoCalculate();
+    if (TbPIT36S(this))
+        return;
+    auto* w = dynamic_cast<TPIT36PIT37_WydatkiMieszkDoOdliczOdDochodu*>(Parent());
+    TPFKwotowe* przed = w ? w->PIT36PIT37_OdliczeniaMieszkanioweOdDochodu : nullptr;
+    if (TbWypelniony(przed)) {
+        const Currency x = przed->GetValue() - TbW(w);
+        if (x > Currency()) {
+            SetValue(x);
+            return;
+        }
+    }
+    SetEmpty(true);
+}
 
 // Typed by the user; the limit beside it is the income left after the other deductions.
 class TPIT36_DodatkowaObnizkaDochod : public TKwota2Nieujemna {
@@ -159,4 +491,9 @@ void TOdliczeniaOdDochoduOsoby::InitializeChilds() {
     PIT36_OdliczZTytKUPDzialSportKultSzkolnArt26ha = CreateObj<TPIT36_OdliczZTytKUPDzialSportKultSzkolnArt26ha>(this);
     PIT36_OdliczZTytWydatkTerminalPlatniczArt26hd = CreateObj<TPIT36_OdliczZTytWydatkTerminalPlatniczArt26hd>(this);
     PIT36_OdliczZTytKUPRobotyzacArt52jb = CreateObj<TPIT36_OdliczZTytKUPRobotyzacArt52jb>(this);
+}
+
+void TPIT36PIT37_OdliczeniaMieszkanioweOdPodatku::DoCheckErrors() {
+    TPITSkala_GeneratorCalcs::DoCheckErrors();
+    taxbase_deductions_cpp::PrzypomnienieOPITD(this, QStringLiteral("odliczeń mieszkaniowych od podatku"));
 }

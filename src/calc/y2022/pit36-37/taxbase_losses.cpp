@@ -13,6 +13,8 @@
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_common.h"
 
+#include <QLocale>
+
 // ---------------------------------------------------------------- income totals
 
 #define RYCO_TB_PLAIN(Klasa, Baza)                                                                             \
@@ -20,9 +22,7 @@
     public:                                                                                                    \
         using Baza::Baza;                                                                                      \
     };
-RYCO_TB_PLAIN(TPIT36_StratNieodliczPrzezZmarlPrzeds, TKwota2Nieujemna)
-RYCO_TB_PLAIN(TPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a, TKwota2Nieujemna)
-RYCO_TB_PLAIN(TPIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow, TKwota2Nieujemna)
+RYCO_TB_PLAIN(TPIT36_ppStratNieodliczPrzezZmarlPrzeds, TKwota2Nieujemna)
 RYCO_TB_PLAIN(TPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2aCzyPrzenos, TPFLogiczne)
 #undef RYCO_TB_PLAIN
 
@@ -210,6 +210,9 @@ std::optional<Currency> TOgraniczonaStrata::Limit(bool& pJest) {
                                        TbZrodlo::DzialOsob,  TbZrodlo::Najem, TbZrodlo::Prawa,
                                        TbZrodlo::InneZrodla, TbZrodlo::DzialNierejestr};
     const TbZrodlo z = FIndeks == tsSprzPrzet ? TbZrodlo::SPRZ : kZrodla[FIndeks];
+    // On a full PIT-36 business losses may also consume the exempt business income.
+    if (FIndeks == tsDG && !TbPIT36S(this))
+        return TbW(TbDochodZrodla(r, z, k)) + TbW(TbPoleZrodla(r, z, k, QStringLiteral("TPIT36_DochodDGZwol")));
     return TbW(TbDochodZrodla(r, z, k));
 }
 
@@ -260,9 +263,37 @@ void TOgraniczonaStrata::DoCalculate() {
         tekst = QStringLiteral("Kwotę straty z lat ubiegłych z innych źródeł małoletniego dziecka skorygowano do "
                                "wysokości dochodu z innych źródeł małoletniego dziecka (tj. do kwoty %m zł).");
         break;
+    case tsSP:
+        tekst = QStringLiteral("Kwotę strat z lat ubiegłych ze stosunku: pracy, służbowego, spółdzielczego i z pracy "
+                               "nakładczej skorygowano do wysokości dochodu z tego źródła (tj. do kwoty %m).");
+        break;
+    case tsDG:
+        tekst = QStringLiteral("Kwotę strat z lat ubiegłych z pozarolniczej działalności gospodarczej skorygowano do "
+                               "wysokości dochodu z tego źródła (tj. do kwoty %m).");
+        break;
+    case tsDSPR:
+        tekst = QStringLiteral("Kwotę straty z lat ubiegłych z działów specjalnych produkcji rolnej skorygowano do "
+                               "wysokości dochodu z tego źródła (tj. do kwoty %m).");
+        break;
+    case tsDzialOsob:
+        tekst = QStringLiteral("Kwotę strat z lat ubiegłych z działalności wykonywanej osobiście, o której mowa w art. "
+                               "13 ustawy skorygowano do wysokości dochodu z tego źródła (tj. do kwoty %m).");
+        break;
+    case tsNajem:
+        tekst = QStringLiteral("Kwotę strat z lat ubiegłych z najmu i dzierżawy skorygowano do wysokości dochodu z "
+                               "tego źródła (tj. do kwoty %m).");
+        break;
+    case tsPrawa:
+        tekst = QStringLiteral("Kwotę strat z lat ubiegłych z praw autorskich i innych praw, o których mowa w art. 18 "
+                               "ustawy skorygowano do wysokości dochodu z tego źródła (tj. do kwoty %m).");
+        break;
+    case tsInneZrodla:
+        tekst = QStringLiteral("Kwotę straty z lat ubiegłych z innych źrodeł skorygowano do wysokości dochodu z tego "
+                               "źródła (tj. do kwoty %m).");
+        break;
     default:
-        tekst = QStringLiteral("Kwotę strat z lat ubiegłych skorygowano do wysokości dochodu z tego źródła (tj. do "
-                               "kwoty %m zł).");
+        tekst = QStringLiteral("Kwotę strat z lat ubiegłych z działalności nierejestrowanej, określonej w art. 20 ust. "
+                               "1ba ustawy skorygowano do wysokości dochodu z tego źródła (tj. do kwoty %m zł).");
         break;
     }
     wpisana->AddErr(errInfo, TbMsg(TUserMsgWeight::Info, false, tekst), {TbKw(*limit)});
@@ -453,6 +484,102 @@ void TPIT36_StratyZLatUbieglych::DoCheckErrors() {
                      {NumerPola(), r->PIT36_StratyZLatUbieglychOpis->NumerPola()});
 }
 
+// ---------------------------------------------------------------- loss of a deceased entrepreneur
+
+// PIT-36S: the loss the deceased entrepreneur did not deduct, up to the business income left after losses.
+class TPIT36_StratNieodliczPrzezZmarlPrzeds : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    TPIT36_ppStratNieodliczPrzezZmarlPrzeds* PIT36_ppStratNieodliczPrzezZmarlPrzeds = nullptr;
+
+protected:
+    void InitializeChilds() override {
+        TKwota2Nieujemna::InitializeChilds();
+        PIT36_ppStratNieodliczPrzezZmarlPrzeds = CreateObj<TPIT36_ppStratNieodliczPrzezZmarlPrzeds>(
+            this, QStringLiteral("Strata nieodliczona przez zmarłego przedsiębiorcę"));
+    }
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        TPITSkala* r = TbZeznanie(this);
+        if (!r || (!TbOsobaWlasna(this) && !TbWspolneOpodatkowanie(r)) || !TbPIT36S(this))
+            return;
+        TPFKwotowe* wpisana = PIT36_ppStratNieodliczPrzezZmarlPrzeds;
+        if (!TbWypelniony(wpisana)) {
+            SetEmpty(true);
+            return;
+        }
+        auto* osoba = GetContextClass<TOdliczeniaOdDochoduStratOsoby>();
+        TPFKwotowe* dg = TbDochodZrodla(r, TbZrodlo::DG, kdPod);
+        TPFKwotowe* straty = osoba ? osoba->PIT36_StratyZLatUbieglych : nullptr;
+        const Currency l = TbW(dg) - TbW(straty);
+        if (wpisana->GetValue() <= l) {
+            SetValue(wpisana->GetValue());
+            return;
+        }
+        SetValue(TbNieujemna(l));
+        wpisana->AddErr(errInfo,
+                        TbMsg(TUserMsgWeight::Info, false,
+                              QStringLiteral("Kwotę strat nieodliczonych przez zmarłego przedsiębiorcę (tj. kwotę %m zł) "
+                                             "skorygowano do wysokości dochodu z poz. %s pomniejszonego o kwotę z poz. "
+                                             "%s.")),
+                        {TbKw(wpisana->GetValue()), dg ? dg->NumerPola() : QString(),
+                         straty ? straty->NumerPola() : QString()});
+    }
+};
+
+// ---------------------------------------------------------------- sources of the losses
+
+void TPIT36_StratyZLatUbieglychOpis::InitializeChilds() {
+    TPFTekst::InitializeChilds();
+    TPITSkala* r = GetContextClass<TPITSkala>();
+    PIT36_StratyZLatUbieglychOpisMalzonkow = CreateObj<TPIT36_StratyZLatUbieglychOpisMalzonkow>(
+        this, r ? r->GetKogoDane() : kdPod, false, QString(), true);
+}
+
+void TPIT36_StratyZLatUbieglychOpis::DoCalculate() {
+    TPFTekst::DoCalculate();
+    if (!TbPIT36Wlasciwy(this) || !PIT36_StratyZLatUbieglychOpisMalzonkow)
+        return;
+    auto tekst = [this](TKogoDane p) {
+        TPIT36_StratyZLatUbieglychOpisOsoby* o = PIT36_StratyZLatUbieglychOpisMalzonkow->GetStratyOpis(p);
+        TPFTekst* t = o ? o->PIT36_ppStratyZLatUbieglychOpis : nullptr;
+        return t && !t->GetEmpty() ? t->GetValue().trimmed() : QString();
+    };
+    const QString t1 = tekst(kdPod);
+    QString t2 = tekst(kdMal);
+    if (!t1.isEmpty() && !t2.isEmpty()) {
+        t2 = QLocale().toLower(t2.left(1)) + t2.mid(1);
+        SetValue(t1 + QStringLiteral(", ") + t2);
+    } else if (!t1.isEmpty() || !t2.isEmpty()) {
+        SetValue(t1.isEmpty() ? t2 : t1);
+    } else {
+        SetEmpty(true);
+    }
+}
+
+void TPIT36_StratyZLatUbieglychOpisOsoby::InitializeChilds() {
+    TSkalaOsoba::InitializeChilds();
+    PIT36_ppStratyZLatUbieglychOpis = CreateObj<TPIT36_ppStratyZLatUbieglychOpis>(
+        this, QStringLiteral("Straty z lat ubiegłych ") +
+                  (PodatnikOnForm() ? QStringLiteral("podatnika") : QStringLiteral("małżonka")) +
+                  QStringLiteral(" (wymienić źródła):"));
+}
+
+void TPIT36_ppStratyZLatUbieglychOpis::DoCheckErrors() {
+    TPFTekst::DoCheckErrors();
+    TPITSkala* r = TbZeznanie(this);
+    if (!r || !InCheckPass() || !TbPIT36Wlasciwy(this))
+        return;
+    if (!TbOsobaWlasna(this) && !r->WypelnianiePolMalzonkaDozwolone())
+        KomunikatPolaWypelnionegoPrzezUzytkownika(r, this);
+    if (!GetIsCheckAllErrors() || !TbOsobaDozwolona(this) || !GetEmpty())
+        return;
+    auto* s = r->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(TbOsoba(this));
+    if (s && !TbPusty(s->PIT36_StratyZLatUbieglych))
+        AddErr(errLow, TbMsg(TUserMsgWeight::Low, true, QStringLiteral("Brak wymienionych źródeł strat %s.")),
+               {TbSlowoOsoby(this)});
+}
+
 // ---------------------------------------------------------------- social contributions
 
 void TTbSkladkaZPIT11::UzupelnijZPIT11(TPFKwotowe* pKwota, bool pDodajPozycje) {
@@ -615,7 +742,10 @@ void TPIT36PIT37_SkladNaUbezpSpoleczIZdrow::InitializeChilds() {
             this, QStringLiteral("Składki na ubezpieczenia społeczne zapłacone od przychodów zwolnionych na podstawie "
                                  "art. 21 ust. 1 pkt 148 ustawy"));
     PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2aCzyPrzenos =
-        CreateObj<TPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2aCzyPrzenos>(this);
+        CreateObj<TPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2aCzyPrzenos>(
+            this, QStringLiteral("Do poz. PIT36PIT37PITOsobaFizyczna.PIT36PIT37_SkladNaUbezpSpoleczIZdrow."
+                                 "PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a przenieś kwotę z poz. "
+                                 "PIT36PIT37PITOsobaFizyczna.PIT36PIT37_SkladkaZUS.PIT36PIT37_ppSkladkaZUS"));
 }
 
 // ---------------------------------------------------------------- the person's loss and contribution group

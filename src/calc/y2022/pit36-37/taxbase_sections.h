@@ -140,6 +140,25 @@ public:
 
 protected:
     void InitializeChilds() override;
+    void DoCalculate() override;
+    void DoCheckErrors() override;
+};
+// Its social part, taken over from the contributions deducted from income on request.
+class TPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override;
+    void DoCheckErrors() override;
+};
+// Its health part: the information forms' total as a computed row beside the user's rows.
+class TPIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCalculate() override;
 };
 
 class TOdliczeniaOdDochoduStratOsoby : public TSkalaOsoba {

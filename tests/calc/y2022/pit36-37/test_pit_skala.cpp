@@ -370,7 +370,10 @@ TEST_F(PitSkala, PitZCheckOnAdditionalInformation) {
 TEST_F(PitSkala, NoPit36DataUntilLossDescriptionIsTyped) {
     TPITSkala* r = Zeznanie(Zestaw(rroPodatnika));
     EXPECT_TRUE(r->BrakDanychPIT36(kdPod));
-    r->PIT36_StratyZLatUbieglychOpis->SetValue(QStringLiteral("działalność 2020"));
+    r->PIT36_StratyZLatUbieglychOpis->PIT36_StratyZLatUbieglychOpisMalzonkow->GetStratyOpis(kdPod)
+        ->PIT36_ppStratyZLatUbieglychOpis->SetValue(QStringLiteral("działalność 2020"));
+    Przelicz(r);
+    EXPECT_EQ(r->PIT36_StratyZLatUbieglychOpis->GetValue(), QStringLiteral("działalność 2020"));
     EXPECT_FALSE(r->BrakDanychPIT36(kdPod));
     EXPECT_FALSE(r->RycoOZawierajaDaneOsoby(kdPod));
 }
@@ -610,7 +613,8 @@ TEST_F(PitSkala, ForeignExemptPartFollowsPitZgAnnexes) {
 TEST_F(PitSkala, ReturnWithAnnexesRoundTripsThroughTheFormSet) {
     TZestawFormularzy* zrodlo = Zestaw(rroMalzonkowRazem);
     TPITSkala* r = Zeznanie(zrodlo);
-    r->PIT36_StratyZLatUbieglychOpis->SetValue(QStringLiteral("najem 2021"));
+    r->PIT36_StratyZLatUbieglychOpis->PIT36_StratyZLatUbieglychOpisMalzonkow->GetStratyOpis(kdPod)
+        ->PIT36_ppStratyZLatUbieglychOpis->SetValue(QStringLiteral("najem 2021"));
     r->PIT36PIT37_KodFormularzaDlaPITD->PIT37->SetValue(true);
     auto opisz = [](TFormNode* z, const char* opis) {
         ASSERT_NE(z, nullptr);
@@ -640,7 +644,9 @@ TEST_F(PitSkala, ReturnWithAnnexesRoundTripsThroughTheFormSet) {
     ASSERT_EQ(cel->FormCount(), 1);
     auto* w = dynamic_cast<TPITSkala*>(cel->FormAt(0));
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->PIT36_StratyZLatUbieglychOpis->GetValue(), "najem 2021");
+    EXPECT_EQ(w->PIT36_StratyZLatUbieglychOpis->PIT36_StratyZLatUbieglychOpisMalzonkow->GetStratyOpis(kdPod)
+                  ->PIT36_ppStratyZLatUbieglychOpis->GetValue(),
+              "najem 2021");
     EXPECT_TRUE(w->PIT36PIT37_KodFormularzaDlaPITD->PIT37->GetValue());
     auto opis = [](TFormulDataList* pLista, int i) {
         return OpisZal(pLista->GetItem(i))->GetValue();

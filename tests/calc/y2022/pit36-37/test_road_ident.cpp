@@ -119,6 +119,7 @@ TEST_F(RoadIdent, AccountChecks) {
     };
     for (const auto& p : przypadki) {
         R->KwDoZaplaty->PIT36PIT37_LacznaKwZwrotu->SetValue(Currency::FromDouble(p.zwrot));
+        R->KwDoZaplaty->PIT36PIT37_LacznaKwZwrotu->SetCalcLockByUser(true); // typed over the computed amount
         tekst(Iban(), p.iban);
         tekst(Swift(), p.swift);
         tekst(R->PIT36PIT37_KrajSiedzibyBankuOddz, p.kraj);

@@ -5,7 +5,10 @@
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
+#include "calc/y2022/pit36-37/taxbase_reliefs.h"
+#include "calc/y2022/annexes/annexes_registration.h"
 #include "calc/y2022/pito/pito.h"
+#include "calc/y2022/pito/pito_children.h"
 #include "calc/y2022/pito/pito_deductions.h"
 #include "calc/y2022/pito/pito_registration.h"
 
@@ -201,6 +204,565 @@ TEST_F(RoadTaxDue, Art30gAmountsAskForThePersonsPitMit) {
     Przelicz(r);
     EXPECT_TRUE(Zawiera(n->Razem(), t));
     EXPECT_FALSE(Zawiera(z->Razem(), t));
+}
+
+// ---------------------------------------------------------------- deductions from income
+
+// Part B totals of the PIT/O for each position.
+static TPITO* PITODochod(TPITSkala* r, double pD1, double pD2) {
+    auto* o = dynamic_cast<TPITO*>(r->RycoO->AddPITO());
+    EXPECT_NE(o, nullptr);
+    if (!o)
+        return nullptr;
+    for (int i : {1, 2}) {
+        TPFKwotowe* b = o->PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(i)->PITO_RazemOdliczeniaOdDochodu;
+        b->SetValue(Zl(i == 1 ? pD1 : pD2));
+        b->SetCalcLockByUser(true);
+    }
+    return o;
+}
+
+TEST_F(RoadTaxDue, PitODeductionsFromIncomeCappedByIncome) {
+    TPITSkala* r = Zeznanie(rroPodatnika, false);
+    auto* o = r->OdliczeniaOdDochoduMalzonkow->DochodyOsoby(kdPod);
+    TPFKwotowe* od = o->PIT36PIT37_OdliczeniaOdDochodu;
+    TPFKwotowe* dochod = r->RazemDochodyMalzonkow->DochodyOsoby(kdPod)->PIT36PIT37_RazemDochod;
+    TPFKwotowe* zus = r->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod)->PIT36PIT37_SkladkaZUS;
+    Wpisz(dochod, 4000);
+    Wpisz(zus, 500);
+    Przelicz(r);
+    EXPECT_TRUE(od->GetEmpty()) << "no PIT/O";
+    PITODochod(r, 5000, 0);
+    Przelicz(r);
+    EXPECT_EQ(od->GetValue(), Zl(3500));
+    EXPECT_TRUE(Zawiera(od, QStringLiteral("Skorygowano kwotę w poz. %1 do wysokości kwoty z poz. %2 pomniejszonej o "
+                                           "kwotę z poz. %3.")
+                                .arg(od->NumerPola(), dochod->NumerPola(), zus->NumerPola())));
+    Wpisz(dochod, 9000);
+    Przelicz(r);
+    EXPECT_EQ(od->GetValue(), Zl(5000));
+    EXPECT_FALSE(Zawiera(od, QStringLiteral("Skorygowano")));
+
+    // PIT-36: the income after losses and contributions is the cap; an equal amount is not cut.
+    TPITSkala* p = Zeznanie(rroPodatnika, true);
+    TPFKwotowe* czesc = p->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod)->PIT36_DochodPoOdliczenCzesc;
+    TPFKwotowe* od36 = p->OdliczeniaOdDochoduMalzonkow->DochodyOsoby(kdPod)->PIT36PIT37_OdliczeniaOdDochodu;
+    Wpisz(czesc, 2000);
+    PITODochod(p, 2000, 0);
+    Przelicz(p);
+    EXPECT_EQ(od36->GetValue(), Zl(2000));
+    EXPECT_FALSE(Zawiera(od36, QStringLiteral("Skorygowano")));
+    Wpisz(czesc, 1200);
+    Przelicz(p);
+    EXPECT_EQ(od36->GetValue(), Zl(1200));
+    EXPECT_TRUE(Zawiera(od36, QStringLiteral("do wysokości kwoty z poz. ") + czesc->NumerPola()));
+}
+
+TEST_F(RoadTaxDue, PitODeductionTypedWithoutAnnexIsFlagged) {
+    TPITSkala* r = Zeznanie(rroPodatnika, false);
+    TPFKwotowe* od = r->OdliczeniaOdDochoduMalzonkow->DochodyOsoby(kdPod)->PIT36PIT37_OdliczeniaOdDochodu;
+    Wpisz(r->RazemDochodyMalzonkow->DochodyOsoby(kdPod)->PIT36PIT37_RazemDochod, 1000);
+    Wpisz(od, 1500);
+    Przelicz(r);
+    EXPECT_TRUE(Zawiera(od, QStringLiteral("Nie załączono załącznika(-ów) PIT/O.")));
+    EXPECT_TRUE(Zawiera(od, QStringLiteral("jest większa od kwoty dochodu z poz.")));
+    EXPECT_TRUE(Zawiera(od, QStringLiteral("o 500,00 zł!")));
+}
+
+TEST_F(RoadTaxDue, HousingExpensesCutToIncomeRestLeftForLaterYears) {
+    TPITSkala* r = Zeznanie(rroPodatnika, false);
+    auto* o = r->OdliczeniaOdDochoduMalzonkow->DochodyOsoby(kdPod);
+    TPFKwotowe* biezace = o->PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu;
+    auto* przed = dynamic_cast<TPFKwotowe*>(biezace->GetChilds(0));
+    auto* nastepne = dynamic_cast<TPFKwotowe*>(biezace->GetChilds(1));
+    ASSERT_NE(przed, nullptr);
+    ASSERT_NE(nastepne, nullptr);
+    EXPECT_EQ(przed->GetCaption(),
+              QStringLiteral("Odliczenia od dochodu wydatków mieszkaniowych (z PIT/D) przed przycięciem do limitu"));
+    const struct {
+        double dochod;
+        std::optional<double> wpis, biezace, nastepne;
+    } przypadki[] = {{6000, 10000, 6000, 4000}, {0, 10000, 0, 10000}, {20000, 10000, 10000, std::nullopt},
+                     {6000, std::nullopt, std::nullopt, std::nullopt}};
+    auto wartosc = [](TPFKwotowe* b) -> std::optional<double> {
+        return b->GetEmpty() ? std::nullopt : std::optional<double>(b->GetValue().ToDouble());
+    };
+    for (const auto& p : przypadki) {
+        Wpisz(o->PIT36PIT37_DochodPoOdliczeniach, p.dochod);
+        if (p.wpis)
+            przed->SetValue(Zl(*p.wpis));
+        else
+            przed->SetEmpty(true);
+        Przelicz(r);
+        EXPECT_EQ(wartosc(biezace), p.biezace) << p.dochod;
+        EXPECT_EQ(wartosc(nastepne), p.nastepne) << p.dochod;
+    }
+}
+
+TEST_F(RoadTaxDue, MortgageInterestLimitAndPitDReminder) {
+    TPITSkala* r = Zeznanie(rroMalzonkowRazem, false);
+    auto* o1 = r->OdliczeniaOdDochoduMalzonkow->GetDochody(kdPod);
+    TPFKwotowe* odsetki = o1->PIT36PIT37_OdsetkiOdKredytu;
+    Wpisz(r->RazemDochodyMalzonkow->GetDochody(kdPod)->PIT36PIT37_RazemDochod, 3000);
+    Wpisz(r->RazemDochodyMalzonkow->GetDochody(kdMal)->PIT36PIT37_RazemDochod, 1000);
+    Wpisz(r->OdliczeniaOdDochoduStratMalzonkow->GetDochody(kdMal)->PIT36PIT37_SkladkaZUS, 200);
+    odsetki->SetValue(Zl(4000.5));
+    Przelicz(r);
+    EXPECT_TRUE(Zawiera(odsetki, QStringLiteral("Kwotę ulgi wpisuje się na załączniku PIT/D.")));
+    EXPECT_TRUE(Zawiera(odsetki, QStringLiteral("o 200,50 zł. Należy skorygować kwotę odliczenia.")));
+    EXPECT_EQ(odsetki->GetValue(), Zl(4000.5)) << "a typed amount stays";
+
+    r->PIT36PIT37_ZalacznikPITDDolacza->Malzonek->SetValue(true);
+    odsetki->SetValue(Zl(3000));
+    Przelicz(r);
+    EXPECT_FALSE(Zawiera(odsetki, QStringLiteral("wpisuje się na załączniku PIT/D")));
+    EXPECT_FALSE(Zawiera(odsetki, QStringLiteral("przekracza")));
+
+    // On PIT-36S there is neither a limit nor a reminder.
+    TPITSkala* s = Zeznanie(rroPodatnika, true);
+    s->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
+    TPFKwotowe* os = s->OdliczeniaOdDochoduMalzonkow->GetDochody(kdPod)->PIT36PIT37_OdsetkiOdKredytu;
+    os->SetValue(Zl(5000));
+    Przelicz(s);
+    EXPECT_FALSE(Zawiera(os, QStringLiteral("wpisuje się na załączniku PIT/D")));
+    EXPECT_FALSE(Zawiera(os, QStringLiteral("przekracza")));
+}
+
+// ---------------------------------------------------------------- business reliefs
+
+class BusinessReliefs : public RoadTaxDue {
+protected:
+    void SetUp() override {
+        R = Zeznanie(rroPodatnika, true);
+        O = R->OdliczeniaOdDochoduMalzonkow->DochodyOsoby(kdPod);
+        auto* st = R->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod);
+        Czesc = st->PIT36_DochodPoOdliczenCzesc;
+        DG = R->DochodyDG->DochodyOsoby(kdPod)->PIT36_DochodDG;
+        Odl = O->PIT36PIT37_OdliczeniaOdDochodu;
+    }
+    void Dochody(double pCzesc, double pOdl, double pDG) {
+        Wpisz(Czesc, pCzesc);
+        Wpisz(Odl, pOdl);
+        Wpisz(DG, pDG);
+    }
+    static TKwota2Nieujemna* Wpis(TFormNode* pUlga) { return dynamic_cast<TKwota2Nieujemna*>(pUlga->GetChilds(0)); }
+    static QString Tekst(const char* f, const QStringList& a) {
+        QString t = QString::fromUtf8(f);
+        for (const QString& x : a)
+            t.replace(t.indexOf(QStringLiteral("%s")), 2, x);
+        return t;
+    }
+    // A finding on a choice, or on any of its options it was copied to.
+    static bool ZawieraWybor(TPFEnum* pWybor, const QString& pTekst) {
+        bool jest = Zawiera(pWybor, pTekst);
+        for (int i = 0; i < pWybor->EnumCount(); ++i)
+            jest = jest || Zawiera(pWybor->GetItems(i), pTekst);
+        return jest;
+    }
+    TPITSkala* R = nullptr;
+    TOdliczeniaOdDochoduOsoby* O = nullptr;
+    TPFKwotowe *Czesc = nullptr, *DG = nullptr, *Odl = nullptr;
+};
+
+TEST_F(BusinessReliefs, ReliefsConsumeIncomeInTheirOrderWithTheCapThatBinds) {
+    Dochody(50000, 5000, 40000);
+    TKwota2Nieujemna* ha = O->PIT36_OdliczZTytKUPDzialSportKultSzkolnArt26ha;
+    TKwota2Nieujemna* e = O->PIT36_OdliczZTytKUPPoniesNaDzialalnBadawRozwoj;
+    Wpis(ha)->SetValue(Zl(60000));
+    Przelicz(R);
+    EXPECT_EQ(ha->GetValue(), Zl(40000));
+    EXPECT_TRUE(Zawiera(Wpis(ha), Tekst("Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s.",
+                                        {ha->NumerPola(), DG->NumerPola()})));
+    Wpis(ha)->SetValue(Zl(10000));
+    Wpis(e)->SetValue(Zl(35000));
+    Przelicz(R);
+    EXPECT_EQ(ha->GetValue(), Zl(10000));
+    EXPECT_FALSE(Zawiera(Wpis(ha), QStringLiteral("Skorygowano")));
+    EXPECT_EQ(e->GetValue(), Zl(30000));
+    EXPECT_TRUE(Zawiera(Wpis(e), Tekst("Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s pomniejszonej o "
+                                       "odliczenia z poz. %s.",
+                                       {e->NumerPola(), DG->NumerPola(), ha->NumerPola()})));
+    // The after-deduction cap binds once it is lower; a claim equal to it stays whole.
+    Dochody(30000, 5000, 40000);
+    Wpis(e)->SetValue(Zl(15000));
+    Przelicz(R);
+    EXPECT_EQ(e->GetValue(), Zl(15000));
+    EXPECT_FALSE(Zawiera(Wpis(e), QStringLiteral("Skorygowano")));
+    Wpis(e)->SetValue(Zl(15000.01));
+    Przelicz(R);
+    EXPECT_EQ(e->GetValue(), Zl(15000));
+    EXPECT_TRUE(Zawiera(Wpis(e), Tekst("Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s pomniejszonej o "
+                                       "odliczenia z poz. %s i %s.",
+                                       {e->NumerPola(), Czesc->NumerPola(), Odl->NumerPola(), ha->NumerPola()})));
+    // A cap below zero: nothing, and still the finding; an empty claim empties the relief.
+    Dochody(1000, 5000, 40000);
+    Wpis(ha)->SetEmpty(true);
+    Wpis(e)->SetValue(Zl(0));
+    Przelicz(R);
+    EXPECT_EQ(e->GetValue(), Zl(0));
+    EXPECT_TRUE(Zawiera(Wpis(e), QStringLiteral("Skorygowano")));
+    Wpis(e)->SetEmpty(true);
+    Przelicz(R);
+    EXPECT_TRUE(e->GetEmpty());
+}
+
+TEST_F(BusinessReliefs, FurtherCapsOfTrialProductionAndSalesGrowth) {
+    Dochody(2000000, 0, 12345.67);
+    TKwota2Nieujemna* ga = O->PIT36_OdliczZTytKosztProdProbnArt26ga;
+    Wpis(ga)->SetValue(Zl(5000));
+    Przelicz(R);
+    EXPECT_EQ(ga->GetValue(), Zl(1234.57));
+    EXPECT_TRUE(Zawiera(Wpis(ga), QStringLiteral("do wysokości 10% dochodu osiągniętego z pozarolniczej")));
+    EXPECT_FALSE(Zawiera(Wpis(ga), QStringLiteral("do wysokości kwoty z poz.")));
+    // Cut by income to below 10 %: only the income cap's finding.
+    Wpis(O->PIT36_OdliczZTytKUPDzialSportKultSzkolnArt26ha)->SetValue(Zl(11500));
+    Przelicz(R);
+    EXPECT_EQ(ga->GetValue(), Zl(845.67));
+    EXPECT_TRUE(Zawiera(Wpis(ga), QStringLiteral("do wysokości kwoty z poz.")));
+    EXPECT_FALSE(Zawiera(Wpis(ga), QStringLiteral("10%")));
+    Wpis(O->PIT36_OdliczZTytKUPDzialSportKultSzkolnArt26ha)->SetEmpty(true);
+    Wpis(ga)->SetEmpty(true);
+
+    Dochody(3000000, 0, 2000000);
+    TKwota2Nieujemna* gb = O->PIT36_OdliczZTytKUPCelZwiekszPrzychArt26gb;
+    Wpis(gb)->SetValue(Zl(1500000));
+    Przelicz(R);
+    EXPECT_EQ(gb->GetValue(), Zl(1000000));
+    EXPECT_TRUE(Zawiera(Wpis(gb), Tekst("Skorygowano kwotę w poz. %s do wysokości limitu %s zł.",
+                                        {gb->NumerPola(), QStringLiteral("1000000")})));
+}
+
+TEST_F(BusinessReliefs, EstateReturnSubtractsLossesFromBusinessIncome) {
+    R->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
+    auto* st = R->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod);
+    Dochody(0, 1000, 10000);
+    Wpisz(st->PIT36_StratyZLatUbieglych, 2000);
+    Wpisz(st->PIT36_StratNieodliczPrzezZmarlPrzeds, 3000);
+    TKwota2Nieujemna* jb = O->PIT36_OdliczZTytKUPRobotyzacArt52jb;
+    Wpis(jb)->SetValue(Zl(9000));
+    Przelicz(R);
+    EXPECT_EQ(jb->GetValue(), Zl(4000));
+    EXPECT_TRUE(Zawiera(Wpis(jb), QStringLiteral("pomniejszonej o odliczenia z poz. %1, %2, %3, ")
+                                      .arg(st->PIT36_StratyZLatUbieglych->NumerPola(),
+                                           st->PIT36_StratNieodliczPrzezZmarlPrzeds->NumerPola(), Odl->NumerPola())));
+}
+
+TEST_F(BusinessReliefs, ReliefsAreEmptiedOnPit37) {
+    Dochody(50000, 0, 40000);
+    TKwota2Nieujemna* ha = O->PIT36_OdliczZTytKUPDzialSportKultSzkolnArt26ha;
+    Wpis(ha)->SetValue(Zl(1000));
+    Przelicz(R);
+    EXPECT_EQ(ha->GetValue(), Zl(1000));
+    R->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
+    Przelicz(R);
+    EXPECT_TRUE(ha->GetEmpty());
+}
+
+TEST_F(BusinessReliefs, PaymentTerminalStartsFromTheChosenKindAndItsLimit) {
+    Dochody(100000, 0, 100000);
+    auto* t = dynamic_cast<TPIT36_OdliczZTytWydatkTerminalPlatniczArt26hd*>(O->PIT36_OdliczZTytWydatkTerminalPlatniczArt26hd);
+    ASSERT_NE(t, nullptr);
+    auto* wpis = t->PIT36_ppOdliczZTytWydatkTerminalPlatniczArt26hd;
+    auto* w = t->PIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow;
+    auto* p = t->PIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika;
+    auto* proc = t->PIT36_ppOdliczZTytWydatkTerminalPlatnicz200ProcPoniesWydatk;
+    const struct {
+        TEnumItem *wydatki, *podatnik;
+        double kwota;
+        std::optional<double> dwiescie;
+        double ulga;
+        const char* limit;
+    } przypadki[] = {
+        {w->WydatkiOkreslWArt26hdUst1Ustawy, p->PodatnZwolnZObowProwadzEwidenSprzedaz, 3000, std::nullopt, 2500, "2500"},
+        {w->WydatkiOkreslWArt26hdUst1Ustawy, p->PodatnZwolnZObowProwadzEwidenSprzedaz, 2500, std::nullopt, 2500, nullptr},
+        {w->WydatkiOkreslWArt26hdUst1Ustawy, p->PodatnikInnyNizPowyzej, 800, std::nullopt, 800, nullptr},
+        {w->WydatkiOkreslWArt26hdUst1Ustawy, p->PodatnikInnyNizPowyzej, 1200, std::nullopt, 1000, "1000"},
+        {w->WydatkiOkreslWArt26hdUst2Ustawy, nullptr, 900, 1800, 1800, nullptr},
+        {w->WydatkiOkreslWArt26hdUst2Ustawy, p->PodatnikInnyNizPowyzej, 1200, 2400, 2000, "2000"},
+        {w->WydatkiOkreslWArt26hdUst1Ustawy, nullptr, 5000, std::nullopt, 5000, nullptr},
+        {nullptr, nullptr, 5000, std::nullopt, 5000, nullptr},
+    };
+    for (const auto& c : przypadki) {
+        if (c.wydatki)
+            c.wydatki->SetValue(true);
+        else
+            w->SetEmpty(true);
+        if (c.podatnik)
+            c.podatnik->SetValue(true);
+        else
+            p->SetEmpty(true);
+        wpis->SetValue(Zl(c.kwota));
+        Przelicz(R);
+        const std::string opis = std::to_string(c.kwota);
+        EXPECT_EQ(proc->GetEmpty(), !c.dwiescie.has_value()) << opis;
+        if (c.dwiescie)
+            EXPECT_EQ(proc->GetValue(), Zl(*c.dwiescie)) << opis;
+        EXPECT_EQ(t->GetValue(), Zl(c.ulga)) << opis;
+        EXPECT_EQ(Zawiera(wpis, QStringLiteral("do wysokości limitu")), c.limit != nullptr) << opis;
+        if (c.limit)
+            EXPECT_TRUE(Zawiera(wpis, QStringLiteral("limitu %1 zł.").arg(QString::fromLatin1(c.limit)))) << opis;
+    }
+    // The income cap wins over the limit; its finding alone stays.
+    w->WydatkiOkreslWArt26hdUst1Ustawy->SetValue(true);
+    p->PodatnZwolnZObowProwadzEwidenSprzedaz->SetValue(true);
+    wpis->SetValue(Zl(3000));
+    Wpis(O->PIT36_OdliczZTytKUPDzialSportKultSzkolnArt26ha)->SetValue(Zl(98000));
+    Przelicz(R);
+    EXPECT_EQ(t->GetValue(), Zl(2000));
+    EXPECT_TRUE(Zawiera(wpis, QStringLiteral("do wysokości kwoty z poz.")));
+    EXPECT_FALSE(Zawiera(wpis, QStringLiteral("limitu")));
+}
+
+TEST_F(BusinessReliefs, PaymentTerminalChoicesCheckedInCheckAllMode) {
+    Dochody(100000, 0, 100000);
+    auto* t = dynamic_cast<TPIT36_OdliczZTytWydatkTerminalPlatniczArt26hd*>(O->PIT36_OdliczZTytWydatkTerminalPlatniczArt26hd);
+    auto* wpis = t->PIT36_ppOdliczZTytWydatkTerminalPlatniczArt26hd;
+    auto* w = t->PIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow;
+    auto* p = t->PIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika;
+    TZestawFormularzy* z = R->GetContextClass<TZestawFormularzy>();
+    z->SetIsCheckAllErrors(true);
+    wpis->SetValue(Zl(100));
+    z->InvalidateBranch();
+    Przelicz(R);
+    EXPECT_TRUE(ZawieraWybor(w, QStringLiteral("Nie określono rodzaju wydatków.")));
+    w->WydatkiOkreslWArt26hdUst1Ustawy->SetValue(true);
+    z->InvalidateBranch();
+    Przelicz(R);
+    EXPECT_TRUE(ZawieraWybor(p, QStringLiteral("Nie określono rodzaju podatnika.")));
+    w->WydatkiOkreslWArt26hdUst2Ustawy->SetValue(true);
+    p->PodatnikInnyNizPowyzej->SetValue(true);
+    z->InvalidateBranch();
+    Przelicz(R);
+    EXPECT_TRUE(ZawieraWybor(p, QStringLiteral("Rodzaj podatnika określa się tylko w przypadku zaznaczenia")));
+    wpis->SetEmpty(true);
+    z->InvalidateBranch();
+    Przelicz(R);
+    EXPECT_TRUE(t->GetEmpty());
+    EXPECT_TRUE(Zawiera(wpis, QStringLiteral("Zaznaczono rodzaj wydatków i/lub rodzaj podatnika, a nie podano kwoty")));
+}
+
+// ---------------------------------------------------------------- child-relief refund
+
+class ChildReliefRefund : public RoadTaxDue {
+protected:
+    // A PIT/O with the relief due (first child) and deducted at both positions.
+    static TPITO* PITOUlga(TPITSkala* r, double pNal1, double pOdl1, double pNal2 = 0, double pOdl2 = 0) {
+        auto* o = dynamic_cast<TPITO*>(r->RycoO->AddPITO());
+        EXPECT_NE(o, nullptr);
+        if (!o)
+            return nullptr;
+        auto* d = o->PITO_DaneIdentyfikacyjneDziecka[0]->PITO_OdliczeniePITMalzonkow;
+        Wpisz(d->GetOdliczeniePIT(1)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci, pNal1);
+        Wpisz(d->GetOdliczeniePIT(2)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci, pNal2);
+        Wpisz(o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1)->PITO_UlgaNaDzieci, pOdl1);
+        Wpisz(o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(2)->PITO_UlgaNaDzieci, pOdl2);
+        return o;
+    }
+    // Contributions of a position, as the user types the social part.
+    static void Skladki(TPITSkala* r, TKogoDane pPozycja, std::optional<double> v) {
+        TKwota2Nieujemna* s = r->PitPodatnik(pPozycja)->PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a();
+        if (v)
+            s->SetValue(Zl(*v));
+        else
+            s->SetEmpty(true);
+    }
+    static std::optional<double> W(TPFKwotowe* b) {
+        return b->GetEmpty() ? std::nullopt : std::optional<double>(b->GetValue().ToDouble());
+    }
+};
+
+TEST_F(ChildReliefRefund, NoPitOAnywhereGivesNoRefund) {
+    TPITSkala* r = Zeznanie(rroPodatnika, false);
+    Wpisz(r->KwDoZaplaty->PIT36PIT37_Nadplata, 300);
+    Przelicz(r);
+    EXPECT_TRUE(r->PitPodatnik(kdPod)->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod()->GetEmpty());
+    EXPECT_TRUE(r->PitPodatnik(kdMal)->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod()->GetEmpty());
+    EXPECT_TRUE(r->PIT36PIT37_PrzyslugKwRoznicy()->GetEmpty());
+    EXPECT_EQ(r->KwDoZaplaty->PIT36PIT37_LacznaKwZwrotu->GetValue(), Zl(300));
+}
+
+TEST_F(ChildReliefRefund, RefundCappedByContributionsOnAnIndividualReturn) {
+    TPITSkala* r = Zeznanie(rroPodatnika, false);
+    PITOUlga(r, 2000, 1500);
+    Skladki(r, kdPod, 300);
+    Przelicz(r);
+    EXPECT_EQ(W(r->PitPodatnik(kdPod)->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod()), 500);
+    EXPECT_EQ(W(r->PitPodatnik(kdMal)->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod()), std::nullopt);
+    TPFKwotowe* k = r->PIT36PIT37_PrzyslugKwRoznicy();
+    EXPECT_EQ(W(k), 300);
+    EXPECT_TRUE(Zawiera(k, QStringLiteral(" pomniejszoną o kwotę z poz. ") + r->PIT36PIT37_ppPrzyslugKwRoznicy()->NumerPola()));
+    EXPECT_EQ(W(r->PitPodatnik(kdPod)->PIT36PIT37_SkladNaUbezpSpoleczIZdrow()), 300);
+    Skladki(r, kdPod, 600);
+    Przelicz(r);
+    EXPECT_EQ(W(k), 500);
+    EXPECT_FALSE(Zawiera(k, QStringLiteral("skorygowano")));
+    EXPECT_EQ(W(r->KwDoZaplaty->PIT36PIT37_LacznaKwZwrotu), 500);
+
+    // Relief due equal to the one deducted: no difference, no refund, no contributions wanted.
+    TPITSkala* b = Zeznanie(rroPodatnika, false);
+    PITOUlga(b, 1500, 1500);
+    Skladki(b, kdPod, 600);
+    Przelicz(b);
+    EXPECT_TRUE(b->PitPodatnik(kdPod)->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod()->GetEmpty());
+    EXPECT_TRUE(b->PIT36PIT37_PrzyslugKwRoznicy()->GetEmpty());
+    EXPECT_TRUE(b->PitPodatnik(kdPod)->PIT36PIT37_SkladNaUbezpSpoleczIZdrow()->GetEmpty());
+}
+
+TEST_F(ChildReliefRefund, JointRefundCappedByBothPersonsContributions) {
+    TPITSkala* r = Zeznanie(rroMalzonkowRazem, false);
+    PITOUlga(r, 1400, 1000, 300, 0);
+    Skladki(r, kdPod, 500);
+    Skladki(r, kdMal, 100);
+    Przelicz(r);
+    EXPECT_EQ(W(r->PitPodatnik(kdPod)->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod()), 400);
+    EXPECT_EQ(W(r->PitPodatnik(kdMal)->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod()), 300);
+    TPFKwotowe* k = r->PIT36PIT37_PrzyslugKwRoznicy();
+    EXPECT_EQ(W(k), 600);
+    EXPECT_TRUE(Zawiera(k, QStringLiteral("skorygowano przysługującą różnicę do sumy kwot z poz. %1 i %2.")
+                               .arg(r->PitPodatnik(kdPod)->PIT36PIT37_SkladNaUbezpSpoleczIZdrow()->NumerPola(),
+                                    r->PitPodatnik(kdMal)->PIT36PIT37_SkladNaUbezpSpoleczIZdrow()->NumerPola())));
+    Skladki(r, kdMal, 200);
+    Przelicz(r);
+    EXPECT_EQ(W(k), 700);
+}
+
+// Two separate returns: the taxpayer's refund first, the spouse's capped by what is left.
+TEST_F(ChildReliefRefund, SeparateReturnsGiveTheTaxpayersReturnPriority) {
+    FZestawy.push_back(TZestawFormularzy::Create(rroMalzonkowOsobno));
+    TZestawFormularzy* z = FZestawy.back();
+    auto* p = dynamic_cast<TPITSkala*>(z->AddForm(QStringLiteral("TPITSkala"), kdPod));
+    auto* m = dynamic_cast<TPITSkala*>(z->AddForm(QStringLiteral("TPITSkala"), kdMal));
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(m, nullptr);
+    for (TPITSkala* f : {p, m})
+        f->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
+    PITOUlga(p, 1000, 200);
+    PITOUlga(m, 900, 100);
+    Skladki(p, kdPod, 500);
+    Skladki(p, kdMal, 400);
+    Skladki(m, kdPod, 400);
+    Skladki(m, kdMal, 500);
+    Przelicz(p);
+    EXPECT_EQ(W(p->PIT36PIT37_PrzyslugKwRoznicy()), 800);
+    EXPECT_EQ(W(m->PIT36PIT37_ppPrzyslugKwRoznicy()), 800);
+    EXPECT_EQ(W(m->PIT36PIT37_PrzyslugKwRoznicy()), 100);
+    // The taxpayer's refund above both contributions leaves the spouse 0, with the zero finding.
+    Skladki(m, kdPod, 300);
+    Skladki(m, kdMal, 300);
+    Przelicz(p);
+    EXPECT_EQ(W(m->PIT36PIT37_PrzyslugKwRoznicy()), 0);
+    EXPECT_TRUE(Zawiera(m->PIT36PIT37_PrzyslugKwRoznicy(), QStringLiteral("skorygowano kwotę do 0,00")));
+}
+
+TEST_F(ChildReliefRefund, AmountToPayReducedByTheRefundOnPit36) {
+    TPITSkala* r = Zeznanie(rroPodatnika, true);
+    Wpisz(r->KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty, 1000);
+    Wpisz(r->KwDoZaplaty->PIT36PIT37_Nadplata, 50);
+    Wpisz(r->PIT36PIT37_PrzyslugKwRoznicy(), 1200);
+    Przelicz(r);
+    EXPECT_EQ(W(r->KwDoZaplaty->PIT36_KwDoZaplatyPomnOPrzyslugKwRoznicy), 0);
+    EXPECT_EQ(W(r->KwDoZaplaty->PIT36PIT37_LacznaKwZwrotu), 250);
+    Wpisz(r->PIT36PIT37_PrzyslugKwRoznicy(), 300);
+    Przelicz(r);
+    EXPECT_EQ(W(r->KwDoZaplaty->PIT36_KwDoZaplatyPomnOPrzyslugKwRoznicy), 700);
+    EXPECT_EQ(W(r->KwDoZaplaty->PIT36PIT37_LacznaKwZwrotu), 0);
+}
+
+TEST_F(ChildReliefRefund, SocialPartTakenOverOnRequestAndHealthPartKeepsUserRows) {
+    TPITSkala* r = Zeznanie(rroPodatnika, false);
+    TPITSkalaPodatnik* o = r->PitPodatnik(kdPod);
+    auto* suma = dynamic_cast<TPIT36PIT37_SkladNaUbezpSpoleczIZdrow*>(o->PIT36PIT37_SkladNaUbezpSpoleczIZdrow());
+    ASSERT_NE(suma, nullptr);
+    TPFKwotowe* zus = r->OdliczeniaOdDochoduStratMalzonkow->GetDochody(kdPod)->PIT36PIT37_SkladkaZUS->PIT36PIT37_ppSkladkaZUS;
+    TPFKwotowe* spol = o->PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a();
+    zus->SetValue(Zl(1234.56));
+    suma->PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2aCzyPrzenos->SetValue(true);
+    Przelicz(r);
+    EXPECT_EQ(W(spol), 1234.56);
+    EXPECT_TRUE(spol->GetIsResultField());
+    zus->SetEmpty(true);
+    Przelicz(r);
+    EXPECT_TRUE(spol->GetEmpty());
+    zus->SetValue(Zl(100));
+    Przelicz(r);
+    suma->PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2aCzyPrzenos->SetValue(false);
+    Przelicz(r);
+    EXPECT_TRUE(spol->GetEmpty()) << "a value left from the take-over goes";
+    spol->SetValue(Zl(70));
+    Przelicz(r);
+    EXPECT_EQ(W(spol), 70) << "a typed value stays";
+
+    // The spouse's switch on an individual return is refused.
+    TFormNode* przenos2 = r->PitPodatnik(kdMal)->PIT36PIT37_SkladNaUbezpSpoleczIZdrow()->GetChilds(3);
+    dynamic_cast<TPFLogiczne*>(przenos2)->SetValue(true);
+    r->PIT36PIT37_SposOpodatkowania->OpodatkowIndywidualne->SetValue(true);
+    Przelicz(r);
+    EXPECT_TRUE(Zawiera(przenos2, QStringLiteral("Nie można zaznaczyć kwadratu w poz.")));
+    EXPECT_TRUE(r->PitPodatnik(kdMal)->PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a()->GetEmpty());
+
+    // The user's row stays beside the row of the information forms.
+    TPFKwotowe* zdr = o->PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow();
+    zdr->SumatorAdd(QVariant::fromValue(Zl(100)), QStringLiteral("własne"), false);
+    Przelicz(r);
+    EXPECT_EQ(W(zdr), 100);
+}
+
+// Outside joint taxation the other person's column (typed, imported) stays out of the sums.
+TEST_F(RoadTaxDue, OtherPersonsColumnIgnoredOutsideJointTaxation) {
+    for (bool pit36 : {false, true}) {
+        TPITSkala* r = Zeznanie(rroPodatnika, pit36);
+        r->PIT36PIT37_SposOpodatkowania->OpodatkowIndywidualne->SetValue(true);
+        Wpisz(r->RazemDochodyMalzonkow->GetDochody(kdPod)->PIT36PIT37_RazemDochod, 60000);
+        Wpisz(r->RazemDochodyMalzonkow->GetDochody(kdMal)->PIT36PIT37_RazemDochod, 50000);
+        Wpisz(r->OdliczeniaOdDochoduStratMalzonkow->GetDochody(kdPod)->PIT36PIT37_SkladkaZUS, 3000);
+        Wpisz(r->OdliczeniaOdDochoduStratMalzonkow->GetDochody(kdMal)->PIT36PIT37_SkladkaZUS, 3000);
+        Wpisz(r->RazemDochodyMalzonkow->GetDochody(kdMal)->PIT36PIT37_RazemZal, 4000);
+        Wpisz(r->ObliczenieZobowiazaniaPodatkowego->PIT36PIT37_PodatekNalezny, 3240);
+        Przelicz(r);
+        if (!pit36)
+            EXPECT_EQ(r->OdliczeniaOdDochoduMalzonkow->GetDochody(kdPod)->PIT36PIT37_DochodPoOdliczeniach->GetValue(),
+                      Zl(57000));
+        EXPECT_EQ(r->KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty->GetValue(), Zl(3240)) << pit36;
+    }
+}
+
+// Stands in for the PIT/D transfer: writes the mortgage interest in the calculation while it is on.
+class TPrzeniesienieOdsetek : public TFormNode {
+public:
+    using TFormNode::TFormNode;
+    TPFKwotowe* Cel = nullptr;
+    bool Pisz = true;
+
+protected:
+    void DoCalculate() override {
+        TFormNode::DoCalculate();
+        if (Pisz && Cel)
+            Cel->SetValue(Zl(500));
+    }
+};
+
+// A calculated mortgage interest is undone only while no PIT/D can supply it.
+TEST_F(RoadTaxDue, CalculatedMortgageInterestStaysWhileAPitDSuppliesIt) {
+    RejestrujKlasyPITD();
+    for (bool zPITD : {true, false}) {
+        TPITSkala* r = Zeznanie(rroPodatnika, false);
+        if (zPITD)
+            ASSERT_NE(r->RycoD->AddPITD(), nullptr);
+        TPFKwotowe* odsetki = r->OdliczeniaOdDochoduMalzonkow->GetDochody(kdPod)->PIT36PIT37_OdsetkiOdKredytu;
+        auto* w = TFormNode::CreateObj<TPrzeniesienieOdsetek>(r);
+        w->Cel = odsetki;
+        w->SetToCalculate(true);
+        Przelicz(r);
+        w->Pisz = false;
+        odsetki->SetToCalculate(true);
+        Przelicz(r);
+        if (zPITD) {
+            EXPECT_EQ(odsetki->GetValue(), Zl(500));
+            EXPECT_EQ(odsetki->GetLastUpdateBy(), lubCalculations);
+        } else {
+            EXPECT_TRUE(odsetki->GetEmpty());
+        }
+    }
 }
 
 } // namespace road_tax_due_test

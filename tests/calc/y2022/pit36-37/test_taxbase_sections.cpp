@@ -164,6 +164,13 @@ protected:
     TPIT36_StratyZLatUbieglych* Straty() {
         return R->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod)->PIT36_StratyZLatUbieglych;
     }
+    // The PIT/D amount of the housing deduction from income, before its cap.
+    static TKwota2Nieujemna* Mieszkaniowe(TOdliczeniaOdDochoduOsoby* o) {
+        return dynamic_cast<TKwota2Nieujemna*>(o->PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu->GetChilds(0));
+    }
+    static TKwota2Nieujemna* NaLataNastepne(TOdliczeniaOdDochoduOsoby* o) {
+        return dynamic_cast<TKwota2Nieujemna*>(o->PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu->GetChilds(1));
+    }
     TZestawFormularzy* FZestaw = nullptr;
     TPITSkala* R = nullptr;
 };
@@ -203,7 +210,7 @@ TEST_F(TaxBase, BaseChainWithoutPitWzAndCutPastYearsAmount) {
     auto* o = R->OdliczeniaOdDochoduMalzonkow->DochodyOsoby(kdPod);
     o->PIT36PIT37_DochodPoOdliczeniach->SetValue(Zl(10000));
     o->PIT36PIT37_DochodPoOdliczeniach->SetCalcLockByUser(true); // typed over the computed amount
-    o->PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu->SetValue(Zl(1000));
+    Mieszkaniowe(o)->SetValue(Zl(1000));
     auto* g = Podstawa();
     g->PIT36_ppNieodlWPoprzedLatZmniejszPodstOblPodat->SetValue(Zl(12000));
     Przelicz();
@@ -263,6 +270,80 @@ TEST_F(TaxBase, PastYearsLossOfEachSourceCutToThatSourcesIncome) {
         EXPECT_EQ(s->Ograniczona(p.zrodlo)->GetValue(), Zl(700)) << p.zrodlo;
         s->Wpisana(p.zrodlo)->SetEmpty(true);
     }
+}
+
+// A full PIT-36 lets business losses consume exempt business income too; PIT-36S does not.
+TEST_F(TaxBase, BusinessLossCapTakesExemptIncomeOnlyOnFullPit36) {
+    auto* dg = R->DochodyDG->DochodyOsoby(kdPod);
+    TPIT36_StratyZLatUbieglych* s = Straty();
+    RazemDochod()->SetValue(Zl(100000));
+    RazemDochod()->SetCalcLockByUser(true); // typed over the computed amount
+    for (TPFKwotowe* b : {static_cast<TPFKwotowe*>(dg->PIT36_DochodDG), static_cast<TPFKwotowe*>(dg->PIT36_DochodDGZwol)})
+        b->SetCalcLockByUser(true);
+    dg->PIT36_DochodDG->SetValue(Zl(2000));
+    dg->PIT36_DochodDGZwol->SetValue(Zl(500));
+    struct {
+        bool s;
+        double wpis, wynik;
+        bool ciecie;
+    } przypadki[] = {{false, 3000, 2500, true}, {true, 3000, 2000, true}, {false, 2500, 2500, false}, {false, 0, 0, false}};
+    for (const auto& p : przypadki) {
+        R->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(p.s);
+        s->Wpisana(tsDG)->SetValue(Zl(p.wpis));
+        Przelicz();
+        EXPECT_EQ(s->Ograniczona(tsDG)->GetValue(), Zl(p.wynik)) << p.s << " " << p.wpis;
+        EXPECT_EQ((s->FWystapieniaKorekt & 0x0002) != 0, p.ciecie) << p.s << " " << p.wpis;
+        const QString tekst = QStringLiteral("z pozarolniczej działalności gospodarczej skorygowano do wysokości "
+                                             "dochodu z tego źródła (tj. do kwoty ") +
+                              FormatUserMsgText(QStringLiteral("%m"), {TbKw(Zl(p.wynik))}) + QStringLiteral(").");
+        EXPECT_EQ(Zawiera(s->Wpisana(tsDG), tekst), p.ciecie) << Teksty(s->Wpisana(tsDG)).join(u'|').toStdString();
+    }
+    s->Wpisana(tsDG)->SetEmpty(true);
+    Przelicz();
+    EXPECT_TRUE(s->Ograniczona(tsDG)->GetEmpty());
+    EXPECT_EQ(s->FWystapieniaKorekt & 0x0002, 0);
+}
+
+TEST_F(TaxBase, LossSourcesOfBothPersonsJoinedIntoOneText) {
+    auto* para = R->PIT36_StratyZLatUbieglychOpis->PIT36_StratyZLatUbieglychOpisMalzonkow;
+    auto* t1 = para->GetStratyOpis(kdPod)->PIT36_ppStratyZLatUbieglychOpis;
+    auto* t2 = para->GetStratyOpis(kdMal)->PIT36_ppStratyZLatUbieglychOpis;
+    EXPECT_EQ(t1->GetCaption(), QStringLiteral("Straty z lat ubiegłych podatnika (wymienić źródła):"));
+    EXPECT_EQ(t2->GetCaption(), QStringLiteral("Straty z lat ubiegłych małżonka (wymienić źródła):"));
+    EXPECT_EQ(para->StratyOpisOsoby(kdMal), para->GetStratyOpis(kdMal));
+    t1->SetValue(QStringLiteral("  Najem 2020 "));
+    t2->SetValue(QStringLiteral(" Działalność 2021"));
+    Przelicz();
+    EXPECT_EQ(R->PIT36_StratyZLatUbieglychOpis->GetValue(), QStringLiteral("Najem 2020, działalność 2021"));
+    t1->SetEmpty(true);
+    Przelicz();
+    EXPECT_EQ(R->PIT36_StratyZLatUbieglychOpis->GetValue(), QStringLiteral("Działalność 2021"));
+    t2->SetEmpty(true);
+    Przelicz();
+    EXPECT_TRUE(R->PIT36_StratyZLatUbieglychOpis->GetEmpty());
+}
+
+TEST_F(TaxBase, DeceasedEntrepreneursLossCutToBusinessIncomeAfterLossesOnPit36S) {
+    R->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
+    auto* dg = R->DochodyDG->DochodyOsoby(kdPod)->PIT36_DochodDG;
+    dg->SetValue(Zl(5000));
+    dg->SetCalcLockByUser(true); // typed over the computed amount
+    Straty()->Wpisana(tsDG)->SetValue(Zl(1000));
+    auto* box = R->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod)->PIT36_StratNieodliczPrzezZmarlPrzeds;
+    auto* wpis = dynamic_cast<TKwota2Nieujemna*>(box->GetChilds(0));
+    ASSERT_NE(wpis, nullptr);
+    EXPECT_EQ(wpis->GetCaption(), QStringLiteral("Strata nieodliczona przez zmarłego przedsiębiorcę"));
+    wpis->SetValue(Zl(6000));
+    Przelicz();
+    EXPECT_EQ(box->GetValue(), Zl(4000));
+    EXPECT_TRUE(Zawiera(wpis, QStringLiteral("Kwotę strat nieodliczonych przez zmarłego przedsiębiorcę")))
+        << Teksty(wpis).join(u'|').toStdString();
+    wpis->SetValue(Zl(3000));
+    Przelicz();
+    EXPECT_EQ(box->GetValue(), Zl(3000));
+    wpis->SetEmpty(true);
+    Przelicz();
+    EXPECT_TRUE(box->GetEmpty());
 }
 
 TEST_F(TaxBase, MinorsIncomeAndChildLossLimitFromFirstPitM) {
@@ -465,9 +546,9 @@ TEST_F(TaxBase, ExemptRevenueContributionsFromPit11AndTheirCheck) {
     TTestCalcPodatnik* p = Podatnik(FZestaw, kdPod);
     ASSERT_NE(p, nullptr);
     p->Zwolnione->SetValue(Zl(800));
-    // The child-relief refund group belongs to the person part of the model: built here in a person group.
-    auto* grupa = TFormNode::CreateObj<TPIT36PIT37_SkladNaUbezpSpoleczIZdrow>(
-        R->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod));
+    auto* grupa = R->DodatkowyZwrotZTytuluUlgiNaDzieci->PITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow
+                      ->DodatkowyZwrotZTytuluUlgiNaDzieciOsoby(kdPod)
+                      ->PIT36PIT37_SkladNaUbezpSpoleczIZdrow;
     TPFKwotowe* zw = grupa->PIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154;
     ASSERT_NE(zw, nullptr);
     const int przed = p->Podzial->Zadania;
@@ -494,8 +575,9 @@ TEST(TaxBaseCurrency, CodesOfTheCurrencyDictionary) {
 
 // Refund due, an account given: the currency must be a known code; nothing without a refund or currency.
 TEST_F(TaxBase, AccountCurrencyCheckedOnTheReturn) {
-    // The return's own total refund box stands for a refund due (the overpayment is computed).
+    // The return's own total refund box, typed over, stands for a refund due.
     auto* nadplata = R->KwDoZaplaty->PIT36PIT37_LacznaKwZwrotu;
+    nadplata->SetCalcLockByUser(true);
     auto* iban = R->PIT36PIT37_PelnyNumerRach->PIT36PIT37_NumerIBAN;
     auto* waluta = R->PIT36PIT37_WalutaProwadzonRachun;
     const QString blad = QStringLiteral("Podano błędną walutę");

@@ -1,0 +1,697 @@
+// The additional child-relief refund and the contributions that cap it.
+
+#include "calc/y2022/pit36-37/road_tax_refund.h"
+
+#include "calc/framework/box_sums.h"
+#include "calc/framework/global_settings.h"
+#include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/road_tax_common.h"
+#include "calc/y2022/pit36-37/road_variant_form.h"
+#include "calc/y2022/pit36-37/skala_sections.h"
+#include "calc/y2022/pit36-37/taxbase_common.h"
+
+namespace road_tax_refund_cpp {
+
+TZestawFormularzy* Zestaw(TPITSkala* r) { return r ? r->GetContextClass<TZestawFormularzy>() : nullptr; }
+
+QList<TPITSkala*> Zeznania(TPITSkala* r) {
+    QList<TPITSkala*> l;
+    if (TZestawFormularzy* z = Zestaw(r))
+        for (int i = 0; i < z->FormCount(); ++i)
+            if (auto* f = dynamic_cast<TPITSkala*>(z->FormAt(i)))
+                l << f;
+    return l;
+}
+// The first return of the set whose person differs from this one's.
+TPITSkala* InneZeznanie(TPITSkala* r) {
+    for (TPITSkala* f : Zeznania(r))
+        if (f != r && f->GetKogoDane() != r->GetKogoDane())
+            return f;
+    return nullptr;
+}
+bool Osobno(TPITSkala* r) {
+    TZestawFormularzy* z = Zestaw(r);
+    return z && z->_IsRodzajRozliczenia(rroMalzonkowOsobno);
+}
+bool Razem(TPITSkala* r) {
+    TZestawFormularzy* z = Zestaw(r);
+    return z && z->_IsRodzajRozliczenia(rroMalzonkowRazem);
+}
+
+TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciOsoby* Osoba(TPITSkala* r, TKogoDane pPozycja) {
+    auto* b = r ? r->DodatkowyZwrotZTytuluUlgiNaDzieci : nullptr;
+    auto* p = b ? b->PITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow : nullptr;
+    return p ? p->GetDodatkowyZwrotZTytuluUlgiNaDzieci(pPozycja) : nullptr;
+}
+TPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod* Roznica(TPITSkala* r, TKogoDane pPozycja) {
+    auto* o = Osoba(r, pPozycja);
+    return o ? o->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod : nullptr;
+}
+TPIT36PIT37_SkladNaUbezpSpoleczIZdrow* Skladki(TPITSkala* r, TKogoDane pPozycja) {
+    auto* o = Osoba(r, pPozycja);
+    return o ? o->PIT36PIT37_SkladNaUbezpSpoleczIZdrow : nullptr;
+}
+TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci* Wybor(TPITSkala* r) {
+    auto* d = Roznica(r, kdPod);
+    return d ? d->PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci : nullptr;
+}
+bool Samodzielnie(TPITSkala* r) {
+    auto* w = Wybor(r);
+    return w && w->KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie->GetValue();
+}
+bool PrzezProgram(TPITSkala* r) { return !Samodzielnie(r); }
+QString Nr(TPoleFormularza* p) { return p ? p->NumerPola() : QString(); }
+
+// The contributions deducted from income of a position.
+TPFKwotowe* ZUS(TPITSkala* r, TKogoDane pPozycja) {
+    auto* s = r ? r->OdliczeniaOdDochoduStratMalzonkow->GetDochody(pPozycja) : nullptr;
+    return s && s->PIT36PIT37_SkladkaZUS ? s->PIT36PIT37_SkladkaZUS->PIT36PIT37_ppSkladkaZUS : nullptr;
+}
+
+// Boxes of a class in the PIT/O annexes that belong to the annex's own person (position 1) or the other.
+void Zbierz(TFormNode* n, const QString& pKlasa, bool pPozycja1, Currency& s) {
+    if (!n)
+        return;
+    if (n->ClassName() == pKlasa) {
+        if (PodatnikOnFormWezla(n) == pPozycja1)
+            s += TbW(dynamic_cast<TPFKwotowe*>(n));
+        return;
+    }
+    for (int i = 0; i < n->ChildCount(); ++i)
+        Zbierz(n->GetChilds(i), pKlasa, pPozycja1, s);
+}
+Currency Suma(const QList<TFormNode*>& pZal, const char* pKlasa, TKogoDane pPozycja) {
+    Currency s;
+    for (TFormNode* z : pZal)
+        Zbierz(z, QString::fromLatin1(pKlasa), pPozycja == kdPod, s);
+    return s;
+}
+// The child relief due, and the one deducted, of a position over a set of annexes.
+Currency Nalezna(const QList<TFormNode*>& pZal, TKogoDane p) { return Suma(pZal, "TPITO_PrzyslugOdliczenieZTytUlgiNaDzieci", p); }
+Currency Odliczona(const QList<TFormNode*>& pZal, TKogoDane p) { return Suma(pZal, "TPITO_UlgaNaDzieci", p); }
+
+QList<TFormNode*> ZalacznikiOsoby(TPITSkala* r, TKogoDane pKogo) {
+    QList<TFormNode*> l;
+    for (TPITSkala* f : Zeznania(r))
+        if (f->GetKogoDane() == pKogo)
+            l << f->ZalacznikiPITO();
+    return l;
+}
+QList<TFormNode*> WszystkieZalaczniki(TPITSkala* r) {
+    QList<TFormNode*> l;
+    for (TPITSkala* f : Zeznania(r))
+        l << f->ZalacznikiPITO();
+    return l;
+}
+
+// Empties a value the calculation left, keeps a typed one.
+void Wyczysc(TPoleFormularza* p) {
+    if (p->GetLastUpdateBy() != lubExternal)
+        p->SetEmpty(true);
+    p->SetIsResultField(false);
+}
+
+void UstawDodatnia(TPFKwotowe* p, Currency v) {
+    if (v > Currency())
+        p->SetValue(v);
+    else
+        p->SetEmpty(true);
+}
+
+} // namespace road_tax_refund_cpp
+
+using namespace road_tax_refund_cpp;
+
+// ---------------------------------------------------------------- block and persons
+
+void TSkalaDodatkowyZwrotZTytuluUlgiNaDzieci::InitializeChilds() {
+    TFormNode::InitializeChilds();
+    TPITSkala* r = GetContextClass<TPITSkala>();
+    PITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow = CreateObj<TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow>(
+        this, r ? r->GetKogoDane() : kdPod, false, QString(), true);
+    PIT36PIT37_PrzyslugKwRoznicy =
+        CreateObj<TPIT36PIT37_PrzyslugKwRoznicy>(this, QStringLiteral("Przysługująca kwota różnicy"));
+    PIT36PIT37_ppPrzyslugKwRoznicy = PIT36PIT37_PrzyslugKwRoznicy->PIT36PIT37_ppPrzyslugKwRoznicy;
+
+    auto* para = PITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow;
+    auto* r1 = para->GetDodatkowyZwrotZTytuluUlgiNaDzieci(kdPod)->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod;
+    const QString nrR = r1->NumerPola();
+    const QString nrK = PIT36PIT37_PrzyslugKwRoznicy->NumerPola();
+    for (TKogoDane p : {kdPod, kdMal}) {
+        auto* w = para->GetDodatkowyZwrotZTytuluUlgiNaDzieci(p)
+                      ->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod->PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci;
+        w->KwDodatkZwrotUlgaNaDzieciObliczPrzezProgram->SetCaption(
+            QStringLiteral("Kwoty w poz. ") + nrR + QStringLiteral(" - ") + nrK +
+            QStringLiteral(" będą obliczone automatycznie na podstawie danych z dołączonego(-ych) załącznika(-ów) - "
+                           "dotyczy sytuacji gdy oboje małżonkowie byli rodzicami, opiekunami prawnymi, rodzicami "
+                           "zastępczymi wszystkich dzieci wymienionych w części E na PIT/O przez cały rok podatkowy i "
+                           "pozostawali w związku małżeńskim przez cały rok podatkowy (także w sytuacji gdy podatnik "
+                           "zawarł związek małżeński przed rozpoczęciem roku podatkowego a jego małżonek zmarł w "
+                           "trakcie roku podatkowego)"));
+        w->KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie->SetCaption(QStringLiteral("Kwoty w poz. ") + nrR +
+                                                                   QStringLiteral(" - ") + nrK +
+                                                                   QStringLiteral(" będą obliczone samodzielnie - "
+                                                                                  "dotyczy pozostałych sytuacji"));
+    }
+    PIT36PIT37_ppPrzyslugKwRoznicy->SetCaption(
+        QStringLiteral("Przysługująca kwota różnicy z odrębnego PIT-36 / PIT-37 małżonka (dotyczy przypadku gdy w "
+                       "poz. ") +
+        r1->PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci->NumerPola() + QStringLiteral(" wybrano \"Kwoty w poz. ") +
+        nrR + QStringLiteral(" - ") + nrK +
+        QStringLiteral(" będą obliczone automatycznie na podstawie danych ...\")"));
+    // Only the first person's choice is the user's.
+    para->GetDodatkowyZwrotZTytuluUlgiNaDzieci(kdMal)
+        ->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod->PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci->SetEnabled(false);
+}
+
+void TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciOsoby::InitializeChilds() {
+    TSkalaOsoba::InitializeChilds();
+    PIT36PIT37_SkladNaUbezpSpoleczIZdrow = CreateObj<TPIT36PIT37_SkladNaUbezpSpoleczIZdrow>(
+        this, QStringLiteral("Składki na ubezpieczenia społeczne i zdrowotne"));
+    PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod = CreateObj<TPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod>(
+        this, QStringLiteral("Różnica między kwotą przysługującego odliczenia a kwotą odliczoną w zeznaniu podatkowym"));
+}
+
+void TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow::DoCalculate() {
+    TSkalaPara::DoCalculate();
+    TPITSkala* r = TbZeznanie(this);
+    if (!r)
+        return;
+    auto* d1 = GetDodatkowyZwrotZTytuluUlgiNaDzieci(kdPod)->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod;
+    auto* d2 = GetDodatkowyZwrotZTytuluUlgiNaDzieci(kdMal)->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod;
+    if (!PrzezProgram(r)) {
+        Wyczysc(d1);
+        Wyczysc(d2);
+        return;
+    }
+    if (WszystkieZalaczniki(r).isEmpty()) {
+        d1->SetEmpty(true);
+        d2->SetEmpty(true);
+        return;
+    }
+    const TKogoDane p = r->GetKogoDane();
+    const QList<TFormNode*> wlasne = ZalacznikiOsoby(r, p);
+    UstawDodatnia(d1, Nalezna(wlasne, kdPod) - Odliczona(wlasne, kdPod));
+    if (TbWspolneOpodatkowanie(r))
+        UstawDodatnia(d2, Nalezna(ZalacznikiOsoby(r, kdPod), kdMal) - Odliczona(wlasne, kdMal));
+    else
+        d2->SetEmpty(true);
+}
+
+// ---------------------------------------------------------------- differences and the choice
+
+void TPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod::InitializeChilds() {
+    TKwota2Nieujemna::InitializeChilds();
+    PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci = CreateObj<TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci>(this);
+}
+
+void TPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod::DoCalculate() {
+    TKwota2Nieujemna::DoCalculate();
+    TPITSkala* r = TbZeznanie(this);
+    if (!r || r->GetSTypeFormul())
+        return;
+    // The pair writes (and empties) the computed value; clearing it here as well would rewrite it forever.
+    if (!GetIsCheckAllErrors() || !Samodzielnie(r))
+        return;
+    Currency sigma;
+    for (TKogoDane p : {kdPod, kdMal}) {
+        if (auto* a = r->DodatkoweInformacje->GetDodatkoweInformacje(p))
+            for (TPFKwotowe* b : {static_cast<TPFKwotowe*>(a->PIT36PIT37_PrzychZwolnOdPodatStosPrac),
+                                  static_cast<TPFKwotowe*>(a->PIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8),
+                                  static_cast<TPFKwotowe*>(a->PIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn)})
+                sigma += TbW(b);
+        if (auto* g = r->RazemDochodyMalzonkow->GetDochody(p))
+            sigma += TbW(g->PIT36PIT37_RazemPrzych) + TbW(g->PIT36PIT37_RazemKoszty);
+        if (!r->CzyPIT37())
+            if (auto* m = r->DochodMaloletnichDzieciMalzonkow->GetDochody(p))
+                sigma += TbW(m->PIT36_DochodMaloletnichDzieci);
+    }
+    if (sigma <= Currency() || (!TbWypelniony(Skladki(r, kdPod)) && !TbWypelniony(Skladki(r, kdMal))))
+        return;
+    const TUserMsg msg = TbMsg(TUserMsgWeight::Low, true,
+                               QStringLiteral("Nie podano kwoty %s - różnicy między kwotą przysługującego odliczenia a "
+                                              "kwotą odliczoną w zeznaniu podatkowym."));
+    const QList<TFormNode*> wszystkie = WszystkieZalaczniki(r);
+    auto* d1 = Roznica(r, kdPod);
+    if (Nalezna(r->ZalacznikiPITO(), kdPod) - Odliczona(wszystkie, kdPod) > Currency() && d1->GetEmpty())
+        d1->AddErr(errLow, msg, {QStringLiteral("podatnika")});
+    if (TbWspolneOpodatkowanie(r)) {
+        const TKogoDane q = TbOsoba(this) == kdPod ? kdMal : kdPod;
+        auto* d2 = Roznica(r, kdMal);
+        if (Nalezna(ZalacznikiOsoby(r, q), kdMal) - Odliczona(wszystkie, kdMal) > Currency() && d2->GetEmpty())
+            d2->AddErr(errLow, msg, {QStringLiteral("małżonka")});
+    }
+}
+
+void TPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod::DoCheckErrors() {
+    TKwota2Nieujemna::DoCheckErrors();
+    TPITSkala* r = TbZeznanie(this);
+    if (!r || !InCheckPass() || !GetIsCheckAllErrors() || r->GetSTypeFormul() || TbOsobaWlasna(this) ||
+        TbWspolneOpodatkowanie(r) || GetEmpty())
+        return;
+    AddErr(errMid,
+           TbMsg(TUserMsgWeight::Mid, false,
+                 QStringLiteral("Poz. %s wypełnia się jedynie w przypadku łącznego opodatkowania dochodów małżonków.")),
+           {NumerPola()});
+}
+
+void TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci::InitializeChilds() {
+    TPFEnum::InitializeChilds();
+    KwDodatkZwrotUlgaNaDzieciObliczPrzezProgram = AddEnum<TSkala_KwDodatkZwrotUlgaNaDzieciObliczPrzezProgram>();
+    KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie = AddEnum<TKwDodatkZwrotUlgaNaDzieciObliczSamodzielnie>();
+}
+
+void TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci::DoCalculate() {
+    TPFEnum::DoCalculate();
+    TPITSkala* r = TbZeznanie(this);
+    if (!r || !GlobalSettings()->Calculation() || GlobalSettings()->KonwersjaZestawu())
+        return;
+    TPITSkala* inne = InneZeznanie(r);
+    if (!inne || GetCalcLockByUser() || DeepShortLock())
+        return;
+    TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci* w = Wybor(inne);
+    if (!w)
+        return;
+    // Without the user's choice on either return the one created first leads.
+    if (!w->GetCalcLockByUser() && !w->DeepShortLock() && w->ID() >= ID())
+        return;
+    if (w->GetEmpty() || (!w->KwDodatkZwrotUlgaNaDzieciObliczPrzezProgram->GetValue() &&
+                          !w->KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie->GetValue()))
+        SetEmpty(true);
+    else if (w->KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie->GetValue())
+        KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie->SetValue(true);
+    else
+        KwDodatkZwrotUlgaNaDzieciObliczPrzezProgram->SetValue(true);
+    SetIsResultField(false);
+}
+
+void TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci::DoCheckErrors() {
+    TPFEnum::DoCheckErrors();
+    TPITSkala* r = TbZeznanie(this);
+    if (!r || !InCheckPass() || r->GetSTypeFormul() || Wybor(r) != this)
+        return;
+    const QList<TFormNode*> z = r->ZalacznikiPITO();
+    if (Nalezna(z, kdPod) - Odliczona(z, kdPod) <= Currency() && Nalezna(z, kdMal) - Odliczona(z, kdMal) <= Currency())
+        return;
+    if (GetIsCheckAllErrors() && !KwDodatkZwrotUlgaNaDzieciObliczPrzezProgram->GetValue() &&
+        !KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie->GetValue())
+        AddErr(errLow, TbMsg(TUserMsgWeight::Low, true, QStringLiteral("Nie dokonano wyboru w poz. %s.")),
+               {NumerPola()});
+}
+
+// ---------------------------------------------------------------- refund
+
+void TPIT36PIT37_PrzyslugKwRoznicy::InitializeChilds() {
+    TKwota2Nieujemna::InitializeChilds();
+    PIT36PIT37_ppPrzyslugKwRoznicy = CreateObj<TPIT36PIT37_ppPrzyslugKwRoznicy>(this);
+}
+
+void TPIT36PIT37_PrzyslugKwRoznicy::DoCalculate() {
+    TKwota2Nieujemna::DoCalculate();
+    TPITSkala* r = TbZeznanie(this);
+    if (!r || r->GetSTypeFormul())
+        return;
+    if (GetLastUpdateBy() != lubExternal) {
+        SetEmpty(true);
+        SetIsResultField(false);
+    }
+    auto* s1p = Skladki(r, kdPod);
+    auto* s2p = Skladki(r, kdMal);
+    const Currency r1 = TbW(Roznica(r, kdPod)), r2 = TbW(Roznica(r, kdMal));
+    const Currency s1 = TbW(s1p), s2 = TbW(s2p);
+    const bool program = PrzezProgram(r);
+    TZestawFormularzy* z = Zestaw(r);
+    const bool dwa = Osobno(r) && z && z->IstniejaDwaFormularzePITSkala();
+    if (program && TbWspolneOpodatkowanie(r)) {
+        if (r1 + r2 <= Currency()) {
+            SetEmpty(true);
+        } else if (r1 + r2 > s1 + s2) {
+            SetValue(s1 + s2);
+            AddErr(errInfo,
+                   TbMsg(TUserMsgWeight::Info, false,
+                         QStringLiteral("W poz. %s skorygowano przysługującą różnicę do sumy kwot z poz. %s i %s.")),
+                   {NumerPola(), Nr(s1p), Nr(s2p)});
+        } else {
+            SetValue(r1 + r2);
+        }
+    } else if (program) {
+        if (r1 <= Currency()) {
+            SetEmpty(true);
+        } else {
+            const bool podatnika = r->GetKogoDane() == kdPod;
+            const Currency p = podatnika && dwa ? Currency() : TbW(PIT36PIT37_ppPrzyslugKwRoznicy);
+            const Currency limit = s1 + s2 - p;
+            if (r1 + r2 > limit && limit < Currency()) {
+                SetValue(Currency());
+                AddErr(errInfo,
+                       TbMsg(TUserMsgWeight::Info, false,
+                             QStringLiteral("W poz. %s skorygowano kwotę do 0,00 - suma kwot z poz. %s PIT-36 i poz. %s "
+                                            "PIT-37 każdego z małżonków nie może przekroczyć sumy kwot z poz. %s i %s.")),
+                       {NumerPola(), NumerPola(), NumerPola(), Nr(s1p), Nr(s2p)});
+            } else if (r1 + r2 > limit) {
+                SetValue(limit);
+                const QString sufiks = podatnika && dwa ? QString()
+                                                        : QStringLiteral(" pomniejszoną o kwotę z poz. ") +
+                                                              Nr(PIT36PIT37_ppPrzyslugKwRoznicy);
+                AddErr(errInfo,
+                       TbMsg(TUserMsgWeight::Info, false,
+                             QStringLiteral("W poz. %s skorygowano przysługującą różnicę do sumy kwot z poz. %s i %s%s.")),
+                       {NumerPola(), Nr(s1p), Nr(s2p), sufiks});
+            } else {
+                SetValue(r1 + r2);
+            }
+        }
+    } else if (InCheckPass() && GetIsCheckAllErrors() && (TbWypelniony(Roznica(r, kdPod)) || TbWypelniony(Roznica(r, kdMal))) &&
+               GetEmpty()) {
+        AddErr(errLow, TbMsg(TUserMsgWeight::Low, true, QStringLiteral("Nie podano przysługującej różnicy.")), {});
+    }
+    SetIsResultField(program);
+    if (Samodzielnie(r) && TbW(this) > s1 + s2)
+        AddErr(errMid, TbMsg(TUserMsgWeight::Mid, false, QStringLiteral("Kwota z poz. %s przekracza sumę kwot z poz. %s i %s.")),
+               {NumerPola(), Nr(s1p), Nr(s2p)});
+}
+
+namespace road_tax_refund_cpp {
+// All the person's children are known to the first PIT/O, and the taxpayer had a spouse.
+bool WszystkieZnane(TPITSkala* r) {
+    const QList<TFormNode*> z = r->ZalacznikiPITO();
+    if (z.isEmpty())
+        return false;
+    auto* e = dynamic_cast<TEnumItem*>(TbZnajdzKlase(z.first(), QStringLiteral("TUlgaNaDzieciObliczanaPrzezProgramWszystkiePITZnane")));
+    return e && e->GetValue();
+}
+bool BezMalzonka(TPITSkala* r) {
+    auto* p = dynamic_cast<TPFLogiczne*>(TbZnajdzKlase(r, QStringLiteral("TPodatnBezMalzonk")));
+    return p && p->GetValue();
+}
+} // namespace road_tax_refund_cpp
+
+void TPIT36PIT37_ppPrzyslugKwRoznicy::DoCalculate() {
+    TKwota2Nieujemna::DoCalculate();
+    TPITSkala* r = TbZeznanie(this);
+    if (!r || r->GetSTypeFormul() || !GlobalSettings()->Calculation())
+        return;
+    TZestawFormularzy* z = Zestaw(r);
+    if (!z || z->_IsRodzajRozliczenia(rroMalzonkowRazem) || z->_IsRodzajRozliczenia(rroUndefined))
+        return;
+    if (Osobno(r)) {
+        if (Samodzielnie(r)) {
+            Wyczysc(this);
+            return;
+        }
+        if (TPITSkala* inne = InneZeznanie(r)) {
+            TbUstaw(this, TbPusty(inne->PIT36PIT37_PrzyslugKwRoznicy())
+                              ? std::nullopt
+                              : std::optional<Currency>(inne->PIT36PIT37_PrzyslugKwRoznicy()->GetValue()));
+            return;
+        }
+    } else if (Samodzielnie(r)) {
+        Wyczysc(this);
+        return;
+    }
+    if (!WszystkieZnane(r) || BezMalzonka(r))
+        Wyczysc(this);
+    else
+        SetValue(Currency());
+}
+
+void TPIT36PIT37_ppPrzyslugKwRoznicy::DoCheckErrors() {
+    TKwota2Nieujemna::DoCheckErrors();
+    TPITSkala* r = TbZeznanie(this);
+    if (!r || !InCheckPass() || r->GetSTypeFormul())
+        return;
+    if (TbWspolneOpodatkowanie(r)) {
+        if (!GetEmpty())
+            AddErr(errMid,
+                   TbMsg(TUserMsgWeight::Mid, false,
+                         QStringLiteral("Poz. %s nie wypełnia się w przypadku wybrania łącznego opodatkowania dochodów "
+                                        "małżonków.")),
+                   {NumerPola()});
+        return;
+    }
+    if (GetIsCheckAllErrors() && PrzezProgram(r) && !WszystkieZnane(r) && TbW(Roznica(r, kdPod)) > Currency() &&
+        TbW(Skladki(r, kdPod)) + TbW(Skladki(r, kdMal)) > Currency() && GetEmpty()) {
+        TZestawFormularzy* z = Zestaw(r);
+        const TKogoDane inna = r->GetKogoDane() == kdPod ? kdMal : kdPod;
+        if (Osobno(r)) {
+            if (z && !z->PITSkalaWKtorymPodatnikWykazujeSwojeDane(inna))
+                AddErr(errLow,
+                       TbMsg(TUserMsgWeight::Low, true,
+                             QStringLiteral("Nie podano przysługującej różnicy z odrębnego PIT-36 / PIT-37 małżonka. Jeśli "
+                                            "małżonek nie ma takiej kwoty, wpisz 0,00.")),
+                       {});
+        } else if (!BezMalzonka(r)) {
+            AddErr(errLow,
+                   TbMsg(TUserMsgWeight::Low, true,
+                         QStringLiteral("Nie podano przysługującej różnicy z odrębnego PIT-36 / PIT-37 małżonka. Jeśli "
+                                        "wskazanej kwoty nie ma, wpisz 0,00.")),
+                   {});
+        }
+    }
+    if (Samodzielnie(r) && Wypelniono())
+        AddErr(errLow,
+               TbMsg(TUserMsgWeight::Low, false,
+                     QStringLiteral("Poz. %s nie wypełnia się w przypadku zaznaczenia w poz. %s kwadratu \"samodzielnie / "
+                                    "nie będą obliczane\".")),
+               {NumerPola(), Nr(Wybor(r))});
+}
+
+// ---------------------------------------------------------------- amounts payable
+
+void TPIT36_KwDoZaplatyPomnOPrzyslugKwRoznicy::DoCalculate() {
+    TKwota2Nieujemna::DoCalculate();
+    TPITSkala* r = TbZeznanie(this);
+    if (!r || !TbPIT36Wlasciwy(this)) {
+        SetEmpty(true);
+        return;
+    }
+    const Currency t = TbW(r->KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty);
+    const Currency k = TbW(r->PIT36PIT37_PrzyslugKwRoznicy());
+    SetValue(k <= t ? t - k : Currency());
+}
+
+void TPIT36PIT37_LacznaKwZwrotu::DoCalculate() {
+    TKwota2Nieujemna::DoCalculate();
+    TPITSkala* r = TbZeznanie(this);
+    if (!r || r->GetSTypeFormul())
+        return;
+    const Currency n = TbW(r->KwDoZaplaty->PIT36PIT37_Nadplata);
+    const Currency k = TbW(r->PIT36PIT37_PrzyslugKwRoznicy());
+    if (r->CzyPIT37()) {
+        SetValue(n + k);
+        return;
+    }
+    const Currency t = TbW(r->KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty);
+    SetValue(t <= n + k ? n + k - t : Currency());
+}
+
+void TPIT36PIT37_LacznaKwZwrotu::DoCheckErrors() {
+    TKwota2Nieujemna::DoCheckErrors();
+    TPITSkala* r = TbZeznanie(this);
+    if (!r || !InCheckPass() || r->GetSTypeFormul())
+        return;
+    if (TbW(this) > Currency() && TbW(r->PIT36PIT37_PrzyslugKwRoznicy()) > Currency())
+        AddErr(errInfo,
+               TbMsg(TUserMsgWeight::Info, false,
+                     QStringLiteral("Uwaga: na zeznaniu wykazano łączny zwrot, który urząd zwróci podatnikowi - część "
+                                    "tej kwoty dla celów społecznych uznana zostaje za dochód. Upewnij się, czy - "
+                                    "wykazując wszystkie dane w części E na PIT/O - nie utracisz prawa do całości lub "
+                                    "części zasiłku rodzinnego, dodatku do zasiłku rodzinnego itd. (ustawa z dnia 28 "
+                                    "listopada 2003 r. o świadczeniach rodzinnych; Dz. U. z 2022 r. poz. 615, z późn. "
+                                    "zm.).")),
+               {});
+}
+
+// ---------------------------------------------------------------- contributions
+
+namespace road_tax_refund_cpp {
+bool JestZwrot(TPITSkala* r) { return TbW(Roznica(r, kdPod)) > Currency() || TbW(Roznica(r, kdMal)) > Currency(); }
+TPFLogiczne* Przenies(TPITSkala* r, TKogoDane pPozycja) {
+    auto* s = Skladki(r, pPozycja);
+    return s ? s->PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2aCzyPrzenos : nullptr;
+}
+void Przejmij(TPFKwotowe* pCzesc, TPFKwotowe* pZus) {
+    pCzesc->SetIsResultField(true);
+    if (TbWypelniony(pZus))
+        pCzesc->SetValue(pZus->GetValue());
+    else
+        pCzesc->SetEmpty(true);
+}
+} // namespace road_tax_refund_cpp
+
+void TPIT36PIT37_SkladNaUbezpSpoleczIZdrow::DoCalculate() {
+    TKwota2Nieujemna::DoCalculate();
+    TPITSkala* r = TbZeznanie(this);
+    if (!r || r->GetSTypeFormul())
+        return;
+    if (PrzezProgram(r) && !JestZwrot(r)) {
+        SetEmpty(true);
+        return;
+    }
+    TbUstaw(this, TbSuma({PIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154,
+                          PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a,
+                          PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow}));
+}
+
+void TPIT36PIT37_SkladNaUbezpSpoleczIZdrow::DoCheckErrors() {
+    TKwota2Nieujemna::DoCheckErrors();
+    TPITSkala* r = TbZeznanie(this);
+    if (!r || !InCheckPass() || r->GetSTypeFormul())
+        return;
+    TZestawFormularzy* z = Zestaw(r);
+    const bool bezMalzonka = !Razem(r) && !Osobno(r) && BezMalzonka(r);
+    if (JestZwrot(r) && GetIsCheckAllErrors()) {
+        bool brak = false;
+        QString tekst;
+        if (TbOsobaWlasna(this)) {
+            TPFKwotowe* zus = ZUS(r, kdPod);
+            brak = TbWypelniony(zus) ? !TbWypelniony(PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow) : !Wypelniono();
+            tekst = QStringLiteral("Nie podano składek na ubezpieczenia społeczne i zdrowotne podatnika. Jeśli składek "
+                                   "nie było, wpisz 0,00.");
+        } else {
+            tekst = QStringLiteral("Nie podano składek na ubezpieczenia społeczne i zdrowotne małżonka - patrz przypis. "
+                                   "Jeśli składek nie było lub nie ma zastosowania przypis, wpisz 0,00.");
+            TPITSkala* inne = nullptr;
+            for (TPITSkala* f : Zeznania(r))
+                if (f != r) {
+                    inne = f;
+                    break;
+                }
+            if (Osobno(r) && inne && TbWypelniony(ZUS(inne, kdPod)))
+                brak = false;
+            else if (!Osobno(r) && TbWypelniony(ZUS(r, kdMal)))
+                brak = !TbWypelniony(PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow);
+            else
+                brak = !Wypelniono() && !bezMalzonka;
+        }
+        if (brak) {
+            TPoleFormularza* cel = !TbWypelniony(PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a)
+                                       ? static_cast<TPoleFormularza*>(PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a)
+                                   : !TbWypelniony(PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow)
+                                       ? static_cast<TPoleFormularza*>(PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow)
+                                       : nullptr;
+            if (cel)
+                cel->AddErr(errLow, TbMsg(TUserMsgWeight::Low, true, tekst), {});
+        }
+    }
+    if (!TbOsobaWlasna(this) && bezMalzonka) {
+        TPFKwotowe* czesc = r->PIT36PIT37_ppPrzyslugKwRoznicy();
+        if (!Wypelniono() && !TbWypelniony(czesc))
+            return;
+        auto* bm = dynamic_cast<TPoleFormularza*>(TbZnajdzKlase(r, QStringLiteral("TPodatnBezMalzonk")));
+        TPoleFormularza* cel = Wypelniono() ? static_cast<TPoleFormularza*>(this) : czesc;
+        cel->AddErr(errMid,
+                    TbMsg(TUserMsgWeight::Mid, false,
+                          QStringLiteral("Zaznaczono \"przez cały %s rok podatnik nie miał małżonka\" (poz. %s) i "
+                                         "jednocześnie wypełniono pozycje małżonka (poz. %s i/lub %s) - popraw dane.")),
+                    {QStringLiteral("2022"), Nr(bm), NumerPola(), Nr(czesc)});
+    }
+    (void)z;
+}
+
+void TPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a::DoCalculate() {
+    TKwota2Nieujemna::DoCalculate();
+    TPITSkala* r = TbZeznanie(this);
+    if (!r || r->GetSTypeFormul())
+        return;
+    if (TbOsobaWlasna(this)) {
+        if (TPFLogiczne* p = Przenies(r, kdPod); p && p->GetValue())
+            Przejmij(this, ZUS(r, kdPod));
+        else
+            Wyczysc(this);
+        return;
+    }
+    TPFLogiczne* p = Przenies(r, kdMal);
+    if (RtIndywidualne(this) || RtSamotnie(this)) {
+        SetIsResultField(false);
+        if (p && p->GetValue() && InCheckPass())
+            p->AddErr(errMid,
+                      TbMsg(TUserMsgWeight::Mid, false,
+                            QStringLiteral("Nie można zaznaczyć kwadratu w poz. %s w przypadku wyboru sposobu rozliczenia "
+                                           "\"indywidualnie\" / \"w sposób przewidziany dla osób samotnie wychowujących "
+                                           "dzieci\".")),
+                      {p->NumerPola()});
+        return;
+    }
+    if (p && p->GetValue())
+        Przejmij(this, ZUS(r, kdMal));
+    else
+        Wyczysc(this);
+}
+
+void TPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a::DoCheckErrors() {
+    TKwota2Nieujemna::DoCheckErrors();
+    TPITSkala* r = TbZeznanie(this);
+    if (!r || !InCheckPass() || !GetIsCheckAllErrors() || r->GetSTypeFormul() || !JestZwrot(r))
+        return;
+    const TUserMsg wlasny = TbMsg(TUserMsgWeight::Mid, true,
+                                  QStringLiteral("Składki na ubezpieczenia społeczne z poz. %s są mniejsze od składek na "
+                                                 "ubezpieczenia społeczne z poz. %s - popraw dane."));
+    const Currency v = TbW(this);
+    if (TbOsobaWlasna(this)) {
+        if (TbW(ZUS(r, kdPod)) > v)
+            AddErr(errMid, wlasny, {NumerPola(), Nr(ZUS(r, kdPod))});
+        return;
+    }
+    if (Razem(r)) {
+        if (TbW(ZUS(r, kdMal)) > v)
+            AddErr(errMid, wlasny, {NumerPola(), Nr(ZUS(r, kdMal))});
+        return;
+    }
+    if (!Osobno(r))
+        return;
+    const TKogoDane druga = r->GetKogoDane() == kdPod ? kdMal : kdPod;
+    for (TPITSkala* f : Zeznania(r))
+        if (f->GetKogoDane() == druga) {
+            if (TbW(ZUS(f, kdPod)) > v)
+                AddErr(errMid,
+                       TbMsg(TUserMsgWeight::Mid, true,
+                             QStringLiteral("Składki na ubezpieczenia społeczne z poz. %s są mniejsze od składek na "
+                                            "ubezpieczenia społeczne z podpola \"Składki na ubezpieczenia społeczne, "
+                                            "których podstawę wymiaru stanowi dochód / przychód podlegający "
+                                            "opodatkowaniu\" z PIT-36 / PIT-37 ") +
+                                 (druga == kdMal ? QStringLiteral("małżonka") : QStringLiteral("podatnika")) +
+                                 QStringLiteral(" - popraw dane.")),
+                       {NumerPola()});
+            return;
+        }
+}
+
+void TPIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow::DoCalculate() {
+    TKwota2Nieujemna::DoCalculate();
+    if (!GlobalSettings()->Calculation())
+        return;
+    Sumator()->ClearCalculated(this, ID());
+    TPFKwotowe* z = TbPolePodatnika(this, TbOsoba(this), QStringLiteral("TLacznaKwSkladekZdrowotnych"));
+    if (!TbPusty(z))
+        SumatorAdd(QVariant::fromValue(z->GetValue()), QStringLiteral("Dane z PIT-11 lub/i PIT-40A/11A"), true);
+}
+
+// ---------------------------------------------------------------- per-person accessor
+
+TKwota2Nieujemna* TPITSkalaPodatnik::PIT36PIT37_SkladNaUbezpSpoleczIZdrow() const { return Skladki(FOwner, FKogo); }
+TKwota2Nieujemna* TPITSkalaPodatnik::PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a() const {
+    auto* s = Skladki(FOwner, FKogo);
+    return s ? s->PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a : nullptr;
+}
+TKwota2Nieujemna* TPITSkalaPodatnik::PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow() const {
+    auto* s = Skladki(FOwner, FKogo);
+    return s ? s->PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow : nullptr;
+}
+TKwota2Nieujemna* TPITSkalaPodatnik::PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod() const {
+    return Roznica(FOwner, FKogo);
+}
+TPFEnum* TPITSkalaPodatnik::PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci() const {
+    auto* d = Roznica(FOwner, FKogo);
+    return d ? d->PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci : nullptr;
+}
+void TPITSkalaPodatnik::ClearFields() {
+    for (TPoleFormularza* p : {static_cast<TPoleFormularza*>(PIT36PIT37_SkladNaUbezpSpoleczIZdrow()),
+                               static_cast<TPoleFormularza*>(PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a()),
+                               static_cast<TPoleFormularza*>(PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow()),
+                               static_cast<TPoleFormularza*>(PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod()),
+                               static_cast<TPoleFormularza*>(PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci())})
+        if (p)
+            p->SetEmpty(true);
+}
