@@ -29,17 +29,11 @@ struct TWariant {
 const std::vector<TWariant>& Warianty() {
     static const std::vector<TWariant> w = {
         {"FillDataTransferPIT36", rp_PIT36, "PIT-36", 967, 571, 13, 396, 33,
-         {"217a",   "217b",   "226a",   "227a",   "228a",  "229a",  "230a",   "231a",   "232a", "233a",
-          "234a",   "234b",   "234b_1", "234b_2", "234c",  "234c_1", "234c_2", "234d",   "235a", "235b",
-          "235b_1", "235b_2", "235c",   "235c_1", "235c_2", "235d",  "236a",   "237a",   "244a", "244b",
-          "245a",   "245b",   "316b",   "316c",   "424",   "424a",  "424b",   "424b.1", "424c", "425",
-          "425a",   "425b",   "425b.1", "425c",   "426",   "426a",  "426a_1", "426a_2", "427"}},
+         {"316b", "316c", "426a_1"}},
         {"FillDataTransferPIT36S", rp_PIT36S, "PIT-36S", 192, 151, 2, 41, 9,
-         {"28a", "30a", "31a", "32a", "33a", "34a", "34b", "34b_1", "34b_2", "34c", "34c_1", "34c_2", "34d",
-          "35a"}},
+         {}},
         {"FillDataTransferPIT37", rp_PIT37, "PIT-37", 336, 184, 11, 152, 33,
-         {"128a", "128b", "137b", "137c", "140", "140a", "140b", "140b.1", "140c", "141", "141a", "141b",
-          "141b.1", "141c", "142", "142a", "142a_1", "142a_2", "143"}},
+         {"137b", "137c", "142a_1"}},
     };
     return w;
 }
@@ -319,8 +313,9 @@ TEST(MapPit36Pit37, JointPit36WithItsAnnexesThroughTheFacade) {
         {pitb.Get(), 9, 60000}, {pit36.Get(), 99, 100000}, {pit36.Get(), 100, 40000}, {pit36.Get(), 101, 60000},
         // Employment less costs, the taxpayer's and the spouse's totals.
         {pit36.Get(), 89, 80000}, {pit36.Get(), 91, 77000}, {pit36.Get(), 149, 137000}, {pit36.Get(), 211, 30000},
-        // Joint base, half of it, and the tax of both: 2 x (12 % of 83,500 less 3,600).
-        {pit36.Get(), 302, 167000}, {pit36.Get(), 305, 83500}, {pit36.Get(), 306, 12840}, {pit36.Get(), 316, 12840},
+        // Joint base less the PIT/O donation of 500, half of it, and the tax of both: 2 x (12 % of 83,250
+        // less 3,600).
+        {pit36.Get(), 302, 166500}, {pit36.Get(), 305, 83250}, {pit36.Get(), 306, 12780}, {pit36.Get(), 316, 12780},
         {pito.Get(), 11, 500}};
     for (const auto& w : wyniki) {
         TIntfPtr<IDataTransferItem> item = w.Forma->FindItem(w.Nr);
