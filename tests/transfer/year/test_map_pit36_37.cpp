@@ -29,11 +29,11 @@ struct TWariant {
 const std::vector<TWariant>& Warianty() {
     static const std::vector<TWariant> w = {
         {"FillDataTransferPIT36", rp_PIT36, "PIT-36", 967, 571, 13, 396, 33,
-         {"316b", "316c", "426a_1"}},
+         {"316b", "316c"}},
         {"FillDataTransferPIT36S", rp_PIT36S, "PIT-36S", 192, 151, 2, 41, 9,
          {}},
         {"FillDataTransferPIT37", rp_PIT37, "PIT-37", 336, 184, 11, 152, 33,
-         {"137b", "137c", "142a_1"}},
+         {"137b", "137c"}},
     };
     return w;
 }
