@@ -39,7 +39,8 @@ private:
 // of the collection's kind for a person, or nothing.
 using TPITFormulFactory = std::function<std::unique_ptr<TPITFormul>(TFormulCollection*, TKogoDanePIT)>;
 // HelpGUID: the help page of the class's forms that the assistant links to (empty: none).
-void RegisterFormClass(const QString& ClassName, TPITFormulFactory Factory, const QString& HelpGUID = QString());
+void RegisterFormClass(const QString& ClassName, TPITFormulFactory Factory,
+                       const QString& HelpGUID = QString());
 TPITFormulFactory FindFormClass(const QString& ClassName);
 QString FindFormClassHelpGUID(const QString& ClassName);
 
@@ -98,7 +99,8 @@ public:
     virtual bool FilterChar(const QString& Analytic) { return false; }
     virtual bool FieldIsSaved(const QString& Analytic) { return true; }
     virtual bool FieldIsMovable(const QString& Analytic) { return true; }
-    virtual QString FormatText(const QString& Analytic, const QString& Value, int SubField, TFormatAction Action) {
+    virtual QString FormatText(const QString& Analytic, const QString& Value, int SubField,
+                               TFormatAction Action) {
         return Value;
     }
     virtual QString GetUserHelpGUID() { return {}; }
@@ -119,7 +121,8 @@ public:
     // E-filing aliases: the n-th annex of a person of one kind under its owner has index n.
     int GetAliasIndex() const;
     QString GetAliasByOsoba(const QString& PodatnikAlias, const QString& MalzonekAlias) const;
-    QString GetAliasByPITSymbol(const QString& StdSymbol, const QString& ParentFormSymbol, bool ZExists) const;
+    QString GetAliasByPITSymbol(const QString& StdSymbol, const QString& ParentFormSymbol,
+                                bool ZExists) const;
 
     // The "FORMUL" element.
     QString GetXML();
@@ -199,25 +202,350 @@ private:
 // Year-independent classes per form kind, so code can test what an instance is. The namespace keeps
 // them apart from the form model's classes of the same names.
 namespace uRozliczenie {
-#define RYCO_FORM_CLASS(Name)                                                                                \
-    class T##Name : public TPITFormul {                                                                      \
-    public:                                                                                                  \
-        using TPITFormul::TPITFormul;                                                                        \
-    };                                                                                                       \
-    class T##Name##Collection : public TFormulCollection {                                                   \
-    public:                                                                                                  \
-        using TFormulCollection::TFormulCollection;                                                          \
-    };
-RYCO_FORM_CLASS(UPO) RYCO_FORM_CLASS(PITO) RYCO_FORM_CLASS(PIT2K) RYCO_FORM_CLASS(PITZ) RYCO_FORM_CLASS(PITZG)
-RYCO_FORM_CLASS(PITDS) RYCO_FORM_CLASS(PITBR) RYCO_FORM_CLASS(PITM) RYCO_FORM_CLASS(ORDZU) RYCO_FORM_CLASS(PITWZR)
-RYCO_FORM_CLASS(SSEA) RYCO_FORM_CLASS(SSERA) RYCO_FORM_CLASS(SSER) RYCO_FORM_CLASS(PITMIT) RYCO_FORM_CLASS(PITNZI)
-RYCO_FORM_CLASS(PITPM) RYCO_FORM_CLASS(PITIP) RYCO_FORM_CLASS(PITSE) RYCO_FORM_CLASS(DSF1) RYCO_FORM_CLASS(APAP)
-RYCO_FORM_CLASS(PITCSR) RYCO_FORM_CLASS(PITRB) RYCO_FORM_CLASS(USPW1) RYCO_FORM_CLASS(USPW2) RYCO_FORM_CLASS(PIT28B)
-RYCO_FORM_CLASS(PIT28) RYCO_FORM_CLASS(PIT36L) RYCO_FORM_CLASS(PIT37) RYCO_FORM_CLASS(PIT38) RYCO_FORM_CLASS(PIT39)
-RYCO_FORM_CLASS(PIT16A) RYCO_FORM_CLASS(PITCFI) RYCO_FORM_CLASS(PITCFC) RYCO_FORM_CLASS(ZAP3) RYCO_FORM_CLASS(NIP7)
-RYCO_FORM_CLASS(PITDZ) RYCO_FORM_CLASS(PITR) RYCO_FORM_CLASS(PIT11) RYCO_FORM_CLASS(PIT40A11A) RYCO_FORM_CLASS(PIT8C)
-RYCO_FORM_CLASS(PITOP) RYCO_FORM_CLASS(PITOPBIS) RYCO_FORM_CLASS(PITWZ)
-#undef RYCO_FORM_CLASS
+class TUPO : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+};
+class TUPOCollection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TPITO : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+};
+class TPITOCollection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TPIT2K : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+};
+class TPIT2KCollection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TPITZ : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+};
+class TPITZCollection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TPITZG : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+};
+class TPITZGCollection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TPITDS : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+};
+class TPITDSCollection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TPITBR : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+};
+class TPITBRCollection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TPITM : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+};
+class TPITMCollection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TORDZU : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+};
+class TORDZUCollection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TPITWZR : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+};
+class TPITWZRCollection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TSSEA : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+};
+class TSSEACollection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TSSERA : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+};
+class TSSERACollection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TSSER : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+};
+class TSSERCollection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TPITMIT : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+};
+class TPITMITCollection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TPITNZI : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+};
+class TPITNZICollection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TPITPM : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+};
+class TPITPMCollection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TPITIP : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+};
+class TPITIPCollection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TPITSE : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+};
+class TPITSECollection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TDSF1 : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+};
+class TDSF1Collection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TAPAP : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+};
+class TAPAPCollection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TPITCSR : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+};
+class TPITCSRCollection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TPITRB : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+};
+class TPITRBCollection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TUSPW1 : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+};
+class TUSPW1Collection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TUSPW2 : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+};
+class TUSPW2Collection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TPIT28B : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+};
+class TPIT28BCollection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TPIT28 : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+};
+class TPIT28Collection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TPIT36L : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+};
+class TPIT36LCollection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TPIT37 : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+};
+class TPIT37Collection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TPIT38 : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+};
+class TPIT38Collection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TPIT39 : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+};
+class TPIT39Collection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TPIT16A : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+};
+class TPIT16ACollection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TPITCFI : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+};
+class TPITCFICollection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TPITCFC : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+};
+class TPITCFCCollection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TZAP3 : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+};
+class TZAP3Collection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TNIP7 : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+};
+class TNIP7Collection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TPITDZ : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+};
+class TPITDZCollection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TPITR : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+};
+class TPITRCollection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TPIT11 : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+};
+class TPIT11Collection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TPIT40A11A : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+};
+class TPIT40A11ACollection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TPIT8C : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+};
+class TPIT8CCollection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TPITOP : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+};
+class TPITOPCollection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TPITOPBIS : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+};
+class TPITOPBISCollection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
+class TPITWZ : public TPITFormul {
+public:
+    using TPITFormul::TPITFormul;
+};
+class TPITWZCollection : public TFormulCollection {
+public:
+    using TFormulCollection::TFormulCollection;
+};
 
 class TPITB : public TPITFormul {
 public:

@@ -65,13 +65,13 @@ const TLiniaRycz kLinieRycz[] = {
     {30, &TPIT28::PIT28_OdliczenieOd30, &TPIT28::PIT28_OdliczenieOd30BezLimitu, &TPIT28::FPIT28_PrzychRazem30,
      &TPIT28::PIT28_PrzychPoOdlicz30, &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd30,
      &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz30, &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych30,
-     &TPIT28::PIT28_PodstObliczRyczalt30, &TPIT28::PIT28_Ryczalt30, &TPIT28::PIT28_UdzialProcentowyPrzychRazem30,
-     true, klM, false},
+     &TPIT28::PIT28_PodstObliczRyczalt30, &TPIT28::PIT28_Ryczalt30,
+     &TPIT28::PIT28_UdzialProcentowyPrzychRazem30, true, klM, false},
     {55, &TPIT28::PIT28_OdliczenieOd55, &TPIT28::PIT28_OdliczenieOd55BezLimitu, &TPIT28::PIT28_PrzychRazem55,
      &TPIT28::PIT28_PrzychPoOdlicz55, &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd55,
      &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz55, &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych55,
-     &TPIT28::PIT28_PodstObliczRyczalt55, &TPIT28::PIT28_Ryczalt55, &TPIT28::PIT28_UdzialProcentowyPrzychRazem55,
-     true, klM, false},
+     &TPIT28::PIT28_PodstObliczRyczalt55, &TPIT28::PIT28_Ryczalt55,
+     &TPIT28::PIT28_UdzialProcentowyPrzychRazem55, true, klM, false},
     {85, &TPIT28::PIT28_OdliczenieOd85DGiSP, &TPIT28::PIT28_OdliczenieOd85DGiSPBezLimitu,
      &TPIT28::PIT28_PrzychRazemDGiSP85, &TPIT28::PIT28_PrzychPoOdlicz85DGiSP,
      &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd85, &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz85,
@@ -81,16 +81,16 @@ const TLiniaRycz kLinieRycz[] = {
      &TPIT28::PIT28_PrzychRazemNajem85, &TPIT28::PIT28_PrzychPoOdlicz85Najem, nullptr, nullptr, nullptr,
      &TPIT28::PIT28_PodstObliczRyczalt85Najem, &TPIT28::PIT28_Ryczalt85Najem,
      &TPIT28::PIT28_UdzialProcentowyPrzychRazemNajem85, false, klMZl, true},
-    {100, &TPIT28::PIT28_OdliczenieOd100, &TPIT28::PIT28_OdliczenieOd100BezLimitu, &TPIT28::PIT28_PrzychRazem100,
-     &TPIT28::PIT28_PrzychPoOdlicz100, &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd100,
-     &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz100, &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych100,
-     &TPIT28::PIT28_PodstObliczRyczalt100, &TPIT28::PIT28_Ryczalt100,
-     &TPIT28::PIT28_UdzialProcentowyPrzychRazem100, true, klM, false},
-    {120, &TPIT28::PIT28_OdliczenieOd120, &TPIT28::PIT28_OdliczenieOd120BezLimitu, &TPIT28::PIT28_PrzychRazem120,
-     &TPIT28::PIT28_PrzychPoOdlicz120, &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd120,
-     &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz120, &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych120,
-     &TPIT28::PIT28_PodstObliczRyczalt120, &TPIT28::PIT28_Ryczalt120,
-     &TPIT28::PIT28_UdzialProcentowyPrzychRazem120, true, klM, false},
+    {100, &TPIT28::PIT28_OdliczenieOd100, &TPIT28::PIT28_OdliczenieOd100BezLimitu,
+     &TPIT28::PIT28_PrzychRazem100, &TPIT28::PIT28_PrzychPoOdlicz100,
+     &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd100, &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz100,
+     &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych100, &TPIT28::PIT28_PodstObliczRyczalt100,
+     &TPIT28::PIT28_Ryczalt100, &TPIT28::PIT28_UdzialProcentowyPrzychRazem100, true, klM, false},
+    {120, &TPIT28::PIT28_OdliczenieOd120, &TPIT28::PIT28_OdliczenieOd120BezLimitu,
+     &TPIT28::PIT28_PrzychRazem120, &TPIT28::PIT28_PrzychPoOdlicz120,
+     &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd120, &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz120,
+     &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych120, &TPIT28::PIT28_PodstObliczRyczalt120,
+     &TPIT28::PIT28_Ryczalt120, &TPIT28::PIT28_UdzialProcentowyPrzychRazem120, true, klM, false},
     {125, &TPIT28::PIT28_OdliczenieOd125DGiSP, &TPIT28::PIT28_OdliczenieOd125DGiSPBezLimitu,
      &TPIT28::PIT28_PrzychRazemDGiSP125, &TPIT28::PIT28_PrzychPoOdlicz125DGiSP,
      &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd125, &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz125,
@@ -100,86 +100,151 @@ const TLiniaRycz kLinieRycz[] = {
      &TPIT28::PIT28_PrzychRazemNajem125, &TPIT28::PIT28_PrzychPoOdlicz125Najem, nullptr, nullptr, nullptr,
      &TPIT28::PIT28_PodstObliczRyczalt125Najem, &TPIT28::PIT28_Ryczalt125Najem,
      &TPIT28::PIT28_UdzialProcentowyPrzychRazemNajem125, false, klMZl, true},
-    {140, &TPIT28::PIT28_OdliczenieOd140, &TPIT28::PIT28_OdliczenieOd140BezLimitu, &TPIT28::PIT28_PrzychRazem140,
-     &TPIT28::PIT28_PrzychPoOdlicz140, &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd140,
-     &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz140, &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych140,
-     &TPIT28::PIT28_PodstObliczRyczalt140, &TPIT28::PIT28_Ryczalt140,
-     &TPIT28::PIT28_UdzialProcentowyPrzychRazem140, true, klM, false},
-    {150, &TPIT28::PIT28_OdliczenieOd150, &TPIT28::PIT28_OdliczenieOd150BezLimitu, &TPIT28::PIT28_PrzychRazem150,
-     &TPIT28::PIT28_PrzychPoOdlicz150, &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd150,
-     &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz150, &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych150,
-     &TPIT28::PIT28_PodstObliczRyczalt150, &TPIT28::PIT28_Ryczalt150,
-     &TPIT28::PIT28_UdzialProcentowyPrzychRazem150, true, klM, false},
-    {170, &TPIT28::PIT28_OdliczenieOd170, &TPIT28::PIT28_OdliczenieOd170BezLimitu, &TPIT28::PIT28_PrzychRazem170,
-     &TPIT28::PIT28_PrzychPoOdlicz170, &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd170,
-     &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz170, &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych170,
-     &TPIT28::PIT28_PodstObliczRyczalt170, &TPIT28::PIT28_Ryczalt170,
-     &TPIT28::PIT28_UdzialProcentowyPrzychRazem170, true, klM, false},
+    {140, &TPIT28::PIT28_OdliczenieOd140, &TPIT28::PIT28_OdliczenieOd140BezLimitu,
+     &TPIT28::PIT28_PrzychRazem140, &TPIT28::PIT28_PrzychPoOdlicz140,
+     &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd140, &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz140,
+     &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych140, &TPIT28::PIT28_PodstObliczRyczalt140,
+     &TPIT28::PIT28_Ryczalt140, &TPIT28::PIT28_UdzialProcentowyPrzychRazem140, true, klM, false},
+    {150, &TPIT28::PIT28_OdliczenieOd150, &TPIT28::PIT28_OdliczenieOd150BezLimitu,
+     &TPIT28::PIT28_PrzychRazem150, &TPIT28::PIT28_PrzychPoOdlicz150,
+     &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd150, &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz150,
+     &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych150, &TPIT28::PIT28_PodstObliczRyczalt150,
+     &TPIT28::PIT28_Ryczalt150, &TPIT28::PIT28_UdzialProcentowyPrzychRazem150, true, klM, false},
+    {170, &TPIT28::PIT28_OdliczenieOd170, &TPIT28::PIT28_OdliczenieOd170BezLimitu,
+     &TPIT28::PIT28_PrzychRazem170, &TPIT28::PIT28_PrzychPoOdlicz170,
+     &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd170, &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz170,
+     &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych170, &TPIT28::PIT28_PodstObliczRyczalt170,
+     &TPIT28::PIT28_Ryczalt170, &TPIT28::PIT28_UdzialProcentowyPrzychRazem170, true, klM, false},
 };
 
 // One rate of the revenue determined under art. 17 (order 20, 30, 55, 85, 100, 120, 125, 140, 150, 170).
 struct TStawka17 {
     int Stawka;
-    PKw Przychod, BezLimitu, Odliczenie, PoOdliczeniu, Zdrowotna, ZdrowBezLimitu, PoZmianach, Nieodliczone, Podstawa,
-        RyczaltPrzychod, RyczaltKarny, Ryczalt;
+    PKw Przychod, BezLimitu, Odliczenie, PoOdliczeniu, Zdrowotna, ZdrowBezLimitu, PoZmianach, Nieodliczone,
+        Podstawa, RyczaltPrzychod, RyczaltKarny, Ryczalt;
     PPr Udzial, UdzialDG;
 };
 
-#define PIT28_ART17(r, zdrow, zdrowBL, udzDG)                                                                   \
-    {r,                                                                                                        \
-     &TPIT28::PIT28_Przych##r##art17,                                                                          \
-     &TPIT28::PIT28_OdliczenieOd##r##Art17BezLimitu,                                                           \
-     &TPIT28::PIT28_OdliczenieOd##r##Art17,                                                                    \
-     &TPIT28::PIT28_PrzychPoOdlicz##r##Art17,                                                                  \
-     zdrow,                                                                                                    \
-     zdrowBL,                                                                                                  \
-     &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz##r##Art17,                                                        \
-     &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych##r##Art17,                                             \
-     &TPIT28::PIT28_PodstObliczRyczalt##r##Art17,                                                              \
-     &TPIT28::PIT28_RyczaltPrzychod##r##Art17,                                                                 \
-     &TPIT28::PIT28_RyczaltKarny##r##Art17,                                                                    \
-     &TPIT28::PIT28_Ryczalt##r##Art17,                                                                         \
-     &TPIT28::PIT28_UdzialProcentowyPrzych##r##art17,                                                          \
-     udzDG}
-#define PIT28_ART17DG(r)                                                                                       \
-    PIT28_ART17(r, &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd##r##Art17,                                      \
-                &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd##r##Art17BezLimitu,                                \
-                &TPIT28::PIT28_UdzialProcentowyPrzychRazem##r##Art17DG)
-
 const TStawka17 kStawki17[] = {
-    PIT28_ART17(20, nullptr, nullptr, nullptr),
-    PIT28_ART17DG(30),
-    PIT28_ART17DG(55),
-    PIT28_ART17DG(85),
-    PIT28_ART17DG(100),
-    PIT28_ART17DG(120),
-    PIT28_ART17DG(125),
-    PIT28_ART17DG(140),
-    PIT28_ART17DG(150),
-    PIT28_ART17DG(170),
+    {20, &TPIT28::PIT28_Przych20art17, &TPIT28::PIT28_OdliczenieOd20Art17BezLimitu,
+     &TPIT28::PIT28_OdliczenieOd20Art17, &TPIT28::PIT28_PrzychPoOdlicz20Art17, nullptr, nullptr,
+     &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz20Art17,
+     &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych20Art17, &TPIT28::PIT28_PodstObliczRyczalt20Art17,
+     &TPIT28::PIT28_RyczaltPrzychod20Art17, &TPIT28::PIT28_RyczaltKarny20Art17, &TPIT28::PIT28_Ryczalt20Art17,
+     &TPIT28::PIT28_UdzialProcentowyPrzych20art17, nullptr},
+    {30, &TPIT28::PIT28_Przych30art17, &TPIT28::PIT28_OdliczenieOd30Art17BezLimitu,
+     &TPIT28::PIT28_OdliczenieOd30Art17, &TPIT28::PIT28_PrzychPoOdlicz30Art17,
+     &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd30Art17,
+     &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd30Art17BezLimitu,
+     &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz30Art17,
+     &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych30Art17, &TPIT28::PIT28_PodstObliczRyczalt30Art17,
+     &TPIT28::PIT28_RyczaltPrzychod30Art17, &TPIT28::PIT28_RyczaltKarny30Art17, &TPIT28::PIT28_Ryczalt30Art17,
+     &TPIT28::PIT28_UdzialProcentowyPrzych30art17, &TPIT28::PIT28_UdzialProcentowyPrzychRazem30Art17DG},
+    {55, &TPIT28::PIT28_Przych55art17, &TPIT28::PIT28_OdliczenieOd55Art17BezLimitu,
+     &TPIT28::PIT28_OdliczenieOd55Art17, &TPIT28::PIT28_PrzychPoOdlicz55Art17,
+     &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd55Art17,
+     &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd55Art17BezLimitu,
+     &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz55Art17,
+     &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych55Art17, &TPIT28::PIT28_PodstObliczRyczalt55Art17,
+     &TPIT28::PIT28_RyczaltPrzychod55Art17, &TPIT28::PIT28_RyczaltKarny55Art17, &TPIT28::PIT28_Ryczalt55Art17,
+     &TPIT28::PIT28_UdzialProcentowyPrzych55art17, &TPIT28::PIT28_UdzialProcentowyPrzychRazem55Art17DG},
+    {85, &TPIT28::PIT28_Przych85art17, &TPIT28::PIT28_OdliczenieOd85Art17BezLimitu,
+     &TPIT28::PIT28_OdliczenieOd85Art17, &TPIT28::PIT28_PrzychPoOdlicz85Art17,
+     &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd85Art17,
+     &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd85Art17BezLimitu,
+     &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz85Art17,
+     &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych85Art17, &TPIT28::PIT28_PodstObliczRyczalt85Art17,
+     &TPIT28::PIT28_RyczaltPrzychod85Art17, &TPIT28::PIT28_RyczaltKarny85Art17, &TPIT28::PIT28_Ryczalt85Art17,
+     &TPIT28::PIT28_UdzialProcentowyPrzych85art17, &TPIT28::PIT28_UdzialProcentowyPrzychRazem85Art17DG},
+    {100, &TPIT28::PIT28_Przych100art17, &TPIT28::PIT28_OdliczenieOd100Art17BezLimitu,
+     &TPIT28::PIT28_OdliczenieOd100Art17, &TPIT28::PIT28_PrzychPoOdlicz100Art17,
+     &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd100Art17,
+     &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd100Art17BezLimitu,
+     &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz100Art17,
+     &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych100Art17, &TPIT28::PIT28_PodstObliczRyczalt100Art17,
+     &TPIT28::PIT28_RyczaltPrzychod100Art17, &TPIT28::PIT28_RyczaltKarny100Art17,
+     &TPIT28::PIT28_Ryczalt100Art17, &TPIT28::PIT28_UdzialProcentowyPrzych100art17,
+     &TPIT28::PIT28_UdzialProcentowyPrzychRazem100Art17DG},
+    {120, &TPIT28::PIT28_Przych120art17, &TPIT28::PIT28_OdliczenieOd120Art17BezLimitu,
+     &TPIT28::PIT28_OdliczenieOd120Art17, &TPIT28::PIT28_PrzychPoOdlicz120Art17,
+     &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd120Art17,
+     &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd120Art17BezLimitu,
+     &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz120Art17,
+     &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych120Art17, &TPIT28::PIT28_PodstObliczRyczalt120Art17,
+     &TPIT28::PIT28_RyczaltPrzychod120Art17, &TPIT28::PIT28_RyczaltKarny120Art17,
+     &TPIT28::PIT28_Ryczalt120Art17, &TPIT28::PIT28_UdzialProcentowyPrzych120art17,
+     &TPIT28::PIT28_UdzialProcentowyPrzychRazem120Art17DG},
+    {125, &TPIT28::PIT28_Przych125art17, &TPIT28::PIT28_OdliczenieOd125Art17BezLimitu,
+     &TPIT28::PIT28_OdliczenieOd125Art17, &TPIT28::PIT28_PrzychPoOdlicz125Art17,
+     &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd125Art17,
+     &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd125Art17BezLimitu,
+     &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz125Art17,
+     &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych125Art17, &TPIT28::PIT28_PodstObliczRyczalt125Art17,
+     &TPIT28::PIT28_RyczaltPrzychod125Art17, &TPIT28::PIT28_RyczaltKarny125Art17,
+     &TPIT28::PIT28_Ryczalt125Art17, &TPIT28::PIT28_UdzialProcentowyPrzych125art17,
+     &TPIT28::PIT28_UdzialProcentowyPrzychRazem125Art17DG},
+    {140, &TPIT28::PIT28_Przych140art17, &TPIT28::PIT28_OdliczenieOd140Art17BezLimitu,
+     &TPIT28::PIT28_OdliczenieOd140Art17, &TPIT28::PIT28_PrzychPoOdlicz140Art17,
+     &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd140Art17,
+     &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd140Art17BezLimitu,
+     &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz140Art17,
+     &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych140Art17, &TPIT28::PIT28_PodstObliczRyczalt140Art17,
+     &TPIT28::PIT28_RyczaltPrzychod140Art17, &TPIT28::PIT28_RyczaltKarny140Art17,
+     &TPIT28::PIT28_Ryczalt140Art17, &TPIT28::PIT28_UdzialProcentowyPrzych140art17,
+     &TPIT28::PIT28_UdzialProcentowyPrzychRazem140Art17DG},
+    {150, &TPIT28::PIT28_Przych150art17, &TPIT28::PIT28_OdliczenieOd150Art17BezLimitu,
+     &TPIT28::PIT28_OdliczenieOd150Art17, &TPIT28::PIT28_PrzychPoOdlicz150Art17,
+     &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd150Art17,
+     &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd150Art17BezLimitu,
+     &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz150Art17,
+     &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych150Art17, &TPIT28::PIT28_PodstObliczRyczalt150Art17,
+     &TPIT28::PIT28_RyczaltPrzychod150Art17, &TPIT28::PIT28_RyczaltKarny150Art17,
+     &TPIT28::PIT28_Ryczalt150Art17, &TPIT28::PIT28_UdzialProcentowyPrzych150art17,
+     &TPIT28::PIT28_UdzialProcentowyPrzychRazem150Art17DG},
+    {170, &TPIT28::PIT28_Przych170art17, &TPIT28::PIT28_OdliczenieOd170Art17BezLimitu,
+     &TPIT28::PIT28_OdliczenieOd170Art17, &TPIT28::PIT28_PrzychPoOdlicz170Art17,
+     &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd170Art17,
+     &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd170Art17BezLimitu,
+     &TPIT28::PIT28_PrzychPoZwiekszIZmniejsz170Art17,
+     &TPIT28::PIT28_WartNieodlWPoprzedLatZmniejszPrzych170Art17, &TPIT28::PIT28_PodstObliczRyczalt170Art17,
+     &TPIT28::PIT28_RyczaltPrzychod170Art17, &TPIT28::PIT28_RyczaltKarny170Art17,
+     &TPIT28::PIT28_Ryczalt170Art17, &TPIT28::PIT28_UdzialProcentowyPrzych170art17,
+     &TPIT28::PIT28_UdzialProcentowyPrzychRazem170Art17DG},
 };
-#undef PIT28_ART17DG
-#undef PIT28_ART17
 
 // The business rates of the health-contribution deduction.
 struct TLiniaZdrow {
     PKw Czesc, BezLimitu, Udzial, Przychod, Odliczenie;
 };
-#define PIT28_DG(r, przych, odl)                                                                               \
-    {&TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd##r, &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd##r##BezLimitu,  \
-     &TPIT28::PIT28_UdzialProcentowyPrzychRazem##r##DG, &TPIT28::przych, &TPIT28::odl}
 const TLiniaZdrow kLinieZdrow[] = {
-    PIT28_DG(30, FPIT28_PrzychRazem30, PIT28_OdliczenieOd30),
-    PIT28_DG(55, PIT28_PrzychRazem55, PIT28_OdliczenieOd55),
-    PIT28_DG(85, PIT28_PrzychRazemDGiSP85, PIT28_OdliczenieOd85DGiSP),
-    PIT28_DG(100, PIT28_PrzychRazem100, PIT28_OdliczenieOd100),
-    PIT28_DG(120, PIT28_PrzychRazem120, PIT28_OdliczenieOd120),
-    PIT28_DG(125, PIT28_PrzychRazemDGiSP125, PIT28_OdliczenieOd125DGiSP),
-    PIT28_DG(140, PIT28_PrzychRazem140, PIT28_OdliczenieOd140),
-    PIT28_DG(150, PIT28_PrzychRazem150, PIT28_OdliczenieOd150),
-    PIT28_DG(170, PIT28_PrzychRazem170, PIT28_OdliczenieOd170),
+    {&TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd30, &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd30BezLimitu,
+     &TPIT28::PIT28_UdzialProcentowyPrzychRazem30DG, &TPIT28::FPIT28_PrzychRazem30,
+     &TPIT28::PIT28_OdliczenieOd30},
+    {&TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd55, &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd55BezLimitu,
+     &TPIT28::PIT28_UdzialProcentowyPrzychRazem55DG, &TPIT28::PIT28_PrzychRazem55,
+     &TPIT28::PIT28_OdliczenieOd55},
+    {&TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd85, &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd85BezLimitu,
+     &TPIT28::PIT28_UdzialProcentowyPrzychRazem85DG, &TPIT28::PIT28_PrzychRazemDGiSP85,
+     &TPIT28::PIT28_OdliczenieOd85DGiSP},
+    {&TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd100, &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd100BezLimitu,
+     &TPIT28::PIT28_UdzialProcentowyPrzychRazem100DG, &TPIT28::PIT28_PrzychRazem100,
+     &TPIT28::PIT28_OdliczenieOd100},
+    {&TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd120, &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd120BezLimitu,
+     &TPIT28::PIT28_UdzialProcentowyPrzychRazem120DG, &TPIT28::PIT28_PrzychRazem120,
+     &TPIT28::PIT28_OdliczenieOd120},
+    {&TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd125, &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd125BezLimitu,
+     &TPIT28::PIT28_UdzialProcentowyPrzychRazem125DG, &TPIT28::PIT28_PrzychRazemDGiSP125,
+     &TPIT28::PIT28_OdliczenieOd125DGiSP},
+    {&TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd140, &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd140BezLimitu,
+     &TPIT28::PIT28_UdzialProcentowyPrzychRazem140DG, &TPIT28::PIT28_PrzychRazem140,
+     &TPIT28::PIT28_OdliczenieOd140},
+    {&TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd150, &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd150BezLimitu,
+     &TPIT28::PIT28_UdzialProcentowyPrzychRazem150DG, &TPIT28::PIT28_PrzychRazem150,
+     &TPIT28::PIT28_OdliczenieOd150},
+    {&TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd170, &TPIT28::PIT28_OdliczenieArt11Ust1aIUst3aOd170BezLimitu,
+     &TPIT28::PIT28_UdzialProcentowyPrzychRazem170DG, &TPIT28::PIT28_PrzychRazem170,
+     &TPIT28::PIT28_OdliczenieOd170},
 };
-#undef PIT28_DG
 
 const TLiniaRycz* LiniaRyczPola(TPIT28* f, TFormNode* pBox) {
     for (const TLiniaRycz& l : kLinieRycz)
@@ -248,12 +313,14 @@ void OdliczenieStawki(TPFKwotowe* pBox) {
     if (N(przychod) < przed) {
         pBox->SetValue(N(przychod));
         static const QString kTekst[] = {
-            QStringLiteral("Skorygowano kwotę wydatków podlegających odliczeniu (tj. kwotę %f zł) do wysokości "
-                           "kwoty przychodu z poz. %s."),
+            QStringLiteral(
+                "Skorygowano kwotę wydatków podlegających odliczeniu (tj. kwotę %f zł) do wysokości "
+                "kwoty przychodu z poz. %s."),
             QStringLiteral("Skorygowano kwotę wydatków podlegających odliczeniu (tj. kwotę %m) do wysokości "
                            "kwoty przychodu z poz. %s."),
-            QStringLiteral("Skorygowano kwotę wydatków podlegających odliczeniu (tj. kwotę %m zł) do wysokości "
-                           "kwoty przychodu z poz. %s.")};
+            QStringLiteral(
+                "Skorygowano kwotę wydatków podlegających odliczeniu (tj. kwotę %m zł) do wysokości "
+                "kwoty przychodu z poz. %s.")};
         pBox->AddInfo(Komunikat(kTekst[l->Kom]), {KwArg(przed), przychod->NumerPola()});
     } else {
         pBox->SetValue(przed);
@@ -307,7 +374,7 @@ void PrzychPoOdliczStawki(TPFKwotowe* pBox) {
     if (s && l->Najem && l->Stawka == 125) return;
     const bool zdrow = !s && l->Zdrowotna;
     UstawNieujV(pBox, zdrow ? RoznicaV(f->*l->Przychod, {f->*l->Odliczenie, f->*l->Zdrowotna})
-                               : RoznicaV(f->*l->Przychod, {f->*l->Odliczenie}));
+                            : RoznicaV(f->*l->Przychod, {f->*l->Odliczenie}));
 }
 
 void PrzychPoOdliczArt17(TPFKwotowe* pBox) {
@@ -377,7 +444,8 @@ void ZdrowotnaPrzedLimitem(TPFKwotowe* pBox) {
         return;
     }
     // The share is a percentage held in an amount box (two decimals).
-    pBox->SetValue(Ulamek(N(f->PIT28_OdliczeniaOgolemArt11Ust1aIUst3a), udzial.Raw, 100 * Currency::Scale, 100));
+    pBox->SetValue(
+        Ulamek(N(f->PIT28_OdliczeniaOgolemArt11Ust1aIUst3a), udzial.Raw, 100 * Currency::Scale, 100));
 }
 
 void ZdrowotnaStawki(TPFKwotowe* pBox) {
@@ -398,10 +466,11 @@ void ZdrowotnaStawki(TPFKwotowe* pBox) {
         pBox->SetValue(Currency());
     else {
         pBox->SetValue(limit);
-        pBox->AddInfo(Komunikat(QStringLiteral("Skorygowano kwotę odliczeń na podstawie art. 11 ust. 1a i 3a "
-                                               "ustawy (tj. kwotę %m zł) do wysokości kwoty przychodu z poz. %s "
-                                               "pomniejszonej o kwotę z poz. %s.")),
-                      {KwArg(N(przed)), przychod->NumerPola(), odl->NumerPola()});
+        pBox->AddInfo(
+            Komunikat(QStringLiteral("Skorygowano kwotę odliczeń na podstawie art. 11 ust. 1a i 3a "
+                                     "ustawy (tj. kwotę %m zł) do wysokości kwoty przychodu z poz. %s "
+                                     "pomniejszonej o kwotę z poz. %s.")),
+            {KwArg(N(przed)), przychod->NumerPola(), odl->NumerPola()});
     }
 }
 
@@ -425,8 +494,9 @@ void ZdrowotnaArt17(TPFKwotowe* pBox) {
         TPFKwotowe* przychod = f->*a.Przychod;
         const Currency dg = N(f->PIT28_OgolKwPrzychDG);
         if (Pelne(przychod) && dg != Currency())
-            udz->SetValue(RoundToDigitCurrEps(1, 0.01, N(przychod).ToLongDouble() / dg.ToLongDouble() * 100.0L)
-                              .ToLongDouble());
+            udz->SetValue(
+                RoundToDigitCurrEps(1, 0.01, N(przychod).ToLongDouble() / dg.ToLongDouble() * 100.0L)
+                    .ToLongDouble());
         else
             udz->SetEmpty(true);
         TPFKwotowe* przed = f->*a.ZdrowBezLimitu;
@@ -446,12 +516,12 @@ void ZdrowotnaArt17(TPFKwotowe* pBox) {
             czesc->SetValue(Currency());
         else {
             czesc->SetValue(limit);
-            pBox->AddInfo(
-                Komunikat(QStringLiteral("Skorygowano kwotę odliczeń na podstawie art. 11 ust. 1a i 3a ustawy "
-                                         "(tj. kwotę %m zł) do wysokości kwoty przychodu z poz. %s pomniejszonej "
-                                         "o kwotę wydatków przypadających na ten przychód uwzględniony w poz. "
-                                         "%s.")),
-                {KwArg(N(przed)), przychod->NumerPola(), f->PIT28_OdliczenieOdArt17->NumerPola()});
+            pBox->AddInfo(Komunikat(QStringLiteral(
+                              "Skorygowano kwotę odliczeń na podstawie art. 11 ust. 1a i 3a ustawy "
+                              "(tj. kwotę %m zł) do wysokości kwoty przychodu z poz. %s pomniejszonej "
+                              "o kwotę wydatków przypadających na ten przychód uwzględniony w poz. "
+                              "%s.")),
+                          {KwArg(N(przed)), przychod->NumerPola(), f->PIT28_OdliczenieOdArt17->NumerPola()});
         }
         if (auto v = Wart(czesc)) suma = suma.value_or(Currency()) + *v;
     }
@@ -506,12 +576,13 @@ void PodstawaArt17(TPFKwotowe* pBox) {
         if (pBox->GetIsCheckAllErrors() && pBox->GetEmpty() &&
             (Pelne(f->PIT28_PrzychPoZwiekszIZmniejszArt17) ||
              Pelne(f->PIT28_WartNieodlWPoprzedLatZmniejszPrzychArt17)))
-            pBox->AddErr(errHigh,
-                         Komunikat(QStringLiteral(
-                             "Nie podano przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy "
-                             "po odliczeniach i w poz. %s i/lub %s i/lub %s zaznaczono sposób obliczenia "
-                             "\"samodzielnie\" - w takim przypadku trzeba samodzielnie obliczyć także tą kwotę.")),
-                         NumerySposobow(f));
+            pBox->AddErr(
+                errHigh,
+                Komunikat(QStringLiteral(
+                    "Nie podano przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy "
+                    "po odliczeniach i w poz. %s i/lub %s i/lub %s zaznaczono sposób obliczenia "
+                    "\"samodzielnie\" - w takim przypadku trzeba samodzielnie obliczyć także tą kwotę.")),
+                NumerySposobow(f));
         return;
     }
     pBox->SetIsResultField(true);
@@ -532,12 +603,13 @@ void RyczaltArt17(TPFKwotowe* pBox) {
     if (!s && TrybRecznyArt17(f)) {
         TrybRecznyPola(pBox);
         if (pBox->GetIsCheckAllErrors() && pBox->GetEmpty() && Pelne(f->PIT28_PodstObliczRyczaltArt17))
-            pBox->AddErr(errHigh,
-                         Komunikat(QStringLiteral(
-                             "Nie podano ryczałtu od przychodów określonych przez organ podatkowy na podstawie "
-                             "art. 17 ustawy i w poz. %s i/lub %s i/lub %s zaznaczono sposób obliczenia "
-                             "\"samodzielnie\" - w takim przypadku trzeba samodzielnie obliczyć także tą kwotę.")),
-                         NumerySposobow(f));
+            pBox->AddErr(
+                errHigh,
+                Komunikat(QStringLiteral(
+                    "Nie podano ryczałtu od przychodów określonych przez organ podatkowy na podstawie "
+                    "art. 17 ustawy i w poz. %s i/lub %s i/lub %s zaznaczono sposób obliczenia "
+                    "\"samodzielnie\" - w takim przypadku trzeba samodzielnie obliczyć także tą kwotę.")),
+                NumerySposobow(f));
         return;
     }
     pBox->SetIsResultField(true);
@@ -551,8 +623,9 @@ void RyczaltArt17(TPFKwotowe* pBox) {
         TPFKwotowe* zPrzychodu = f->*a.RyczaltPrzychod;
         TPFKwotowe* karny = f->*a.RyczaltKarny;
         TPFKwotowe* r = f->*a.Ryczalt;
-        Ustaw(zPrzychodu, Wart(f->*a.Przychod) ? std::optional<Currency>(Ulamek(N(f->*a.Przychod), 75, 100, 100))
-                                               : std::nullopt);
+        Ustaw(zPrzychodu, Wart(f->*a.Przychod)
+                              ? std::optional<Currency>(Ulamek(N(f->*a.Przychod), 75, 100, 100))
+                              : std::nullopt);
         Ustaw(karny, Wart(f->*a.Podstawa)
                          ? std::optional<Currency>(RyczaltOdPodstawy(N(f->*a.Podstawa), 5 * a.Stawka))
                          : std::nullopt);
@@ -578,14 +651,16 @@ void RyczaltRazem(TPFKwotowe* pBox) {
 void RyczaltPoOdliczeniach(TPFKwotowe* pBox) {
     TPIT28* f = F28(pBox);
     if (!f) return;
-    UstawNieujV(pBox, RoznicaV(f->PIT28_RyczaltOdPrzychodowEwidencjonowanych, {f->PIT28_OdliczeniaRyczaltuPITO}));
+    UstawNieujV(pBox,
+                RoznicaV(f->PIT28_RyczaltOdPrzychodowEwidencjonowanych, {f->PIT28_OdliczeniaRyczaltuPITO}));
 }
 
 void SprawdzWTymDoliczenie(TPFKwotowe* pBox) {
     TPIT28* f = F28(pBox);
     if (f && pBox->GetIsCheckAllErrors() && Pelne(pBox) && N(f->PIT28_DoliczeniaDoRyczaltu) < N(pBox))
-        pBox->AddErr(errLow, Komunikat(QStringLiteral("Kwota \"w tym doliczenie wynikające ...\" jest większa od "
-                                                      "kwoty \"Doliczenia do ryczałtu\".")));
+        pBox->AddErr(errLow,
+                     Komunikat(QStringLiteral("Kwota \"w tym doliczenie wynikające ...\" jest większa od "
+                                              "kwoty \"Doliczenia do ryczałtu\".")));
 }
 
 // ---------------------------------------------------------------- tax paid abroad
@@ -606,62 +681,186 @@ void PodatekZagranicaRazem(TPFKwotowe* pBox) {
     TPIT28* f = F28(pBox);
     if (!f) return;
     using T = TPIT28;
-    static const QString kArt17Tekst =
-        QStringLiteral("określonych przez organ podatkowy na podstawie art. 17 ustawy objętych ryczałtem według stawki ");
-#define B17(r, sp, inne, lab)                                                                                  \
-    {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzych##r##art17, {&T::sp, &T::inne}, &T::PIT28_Ryczalt##r##Art17,  \
-     &T::PIT28_Przych##r##art17, sLF, lab, false, true}
+    static const QString kArt17Tekst = QStringLiteral(
+        "określonych przez organ podatkowy na podstawie art. 17 ustawy objętych ryczałtem według stawki ");
     static const TBlokZagr kBloki[] = {
-        {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzych20, {&T::PIT28_pp1PrzychRazem20Zagranica}, &T::PIT28_Ryczalt20,
-         &T::PIT28_PrzychRazem20, sBrak, "objętych ryczałtem według stawki 2%", true, false},
+        {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzych20,
+         {&T::PIT28_pp1PrzychRazem20Zagranica},
+         &T::PIT28_Ryczalt20,
+         &T::PIT28_PrzychRazem20,
+         sBrak,
+         "objętych ryczałtem według stawki 2%",
+         true,
+         false},
         {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzych30,
-         {&T::PIT28_pp1PrzychRazem30Zagranica, &T::PIT28_pp2PrzychRazem30Zagranica}, &T::PIT28_Ryczalt30,
-         &T::FPIT28_PrzychRazem30, sF, "objętych ryczałtem według stawki 3%", false, true},
+         {&T::PIT28_pp1PrzychRazem30Zagranica, &T::PIT28_pp2PrzychRazem30Zagranica},
+         &T::PIT28_Ryczalt30,
+         &T::FPIT28_PrzychRazem30,
+         sF,
+         "objętych ryczałtem według stawki 3%",
+         false,
+         true},
         {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzych55,
-         {&T::PIT28_pp1PrzychRazem55Zagranica, &T::PIT28_pp2PrzychRazem55Zagranica}, &T::PIT28_Ryczalt55,
-         &T::PIT28_PrzychRazem55, sF, "objętych ryczałtem według stawki 5,5%", false, true},
-        {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzychNajem85, {&T::PIT28_pp1PrzychRazemNajem85Zagranica},
-         &T::PIT28_Ryczalt85Najem, &T::PIT28_PrzychRazemNajem85, sFiR,
-         "z najmu objętych ryczałtem według stawki 8,5%", false, false},
+         {&T::PIT28_pp1PrzychRazem55Zagranica, &T::PIT28_pp2PrzychRazem55Zagranica},
+         &T::PIT28_Ryczalt55,
+         &T::PIT28_PrzychRazem55,
+         sF,
+         "objętych ryczałtem według stawki 5,5%",
+         false,
+         true},
+        {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzychNajem85,
+         {&T::PIT28_pp1PrzychRazemNajem85Zagranica},
+         &T::PIT28_Ryczalt85Najem,
+         &T::PIT28_PrzychRazemNajem85,
+         sFiR,
+         "z najmu objętych ryczałtem według stawki 8,5%",
+         false,
+         false},
         {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzychDGiSP85,
          {&T::PIT28_pp1PrzychRazemDGiSP85Zagranica, &T::PIT28_pp2PrzychRazemDGiSP85Zagranica},
-         &T::PIT28_Ryczalt85DGiSP, &T::PIT28_PrzychRazemDGiSP85, sF,
-         "z działalności objętych ryczałtem według stawki 8,5%", false, true},
+         &T::PIT28_Ryczalt85DGiSP,
+         &T::PIT28_PrzychRazemDGiSP85,
+         sF,
+         "z działalności objętych ryczałtem według stawki 8,5%",
+         false,
+         true},
         {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzych100,
-         {&T::PIT28_pp1PrzychRazem100Zagranica, &T::PIT28_pp2PrzychRazem100Zagranica}, &T::PIT28_Ryczalt100,
-         &T::PIT28_PrzychRazem100, sR, "objętych ryczałtem według stawki 10%", false, true},
+         {&T::PIT28_pp1PrzychRazem100Zagranica, &T::PIT28_pp2PrzychRazem100Zagranica},
+         &T::PIT28_Ryczalt100,
+         &T::PIT28_PrzychRazem100,
+         sR,
+         "objętych ryczałtem według stawki 10%",
+         false,
+         true},
         {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzych120,
-         {&T::PIT28_pp1PrzychRazem120Zagranica, &T::PIT28_pp2PrzychRazem120Zagranica}, &T::PIT28_Ryczalt120,
-         &T::PIT28_PrzychRazem120, sR, "objętych ryczałtem według stawki 12%", false, true},
+         {&T::PIT28_pp1PrzychRazem120Zagranica, &T::PIT28_pp2PrzychRazem120Zagranica},
+         &T::PIT28_Ryczalt120,
+         &T::PIT28_PrzychRazem120,
+         sR,
+         "objętych ryczałtem według stawki 12%",
+         false,
+         true},
         {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzych140,
-         {&T::PIT28_pp1PrzychRazem140Zagranica, &T::PIT28_pp2PrzychRazem140Zagranica}, &T::PIT28_Ryczalt140,
-         &T::PIT28_PrzychRazem140, sR, "objętych ryczałtem według stawki 14%", false, true},
-        {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzychNajem125, {&T::PIT28_pp1PrzychRazemNajem125Zagranica},
-         &T::PIT28_Ryczalt125Najem, &T::PIT28_PrzychRazemNajem125, sFiR,
-         "z najmu objętych ryczałtem według stawki 12,5%", false, false},
+         {&T::PIT28_pp1PrzychRazem140Zagranica, &T::PIT28_pp2PrzychRazem140Zagranica},
+         &T::PIT28_Ryczalt140,
+         &T::PIT28_PrzychRazem140,
+         sR,
+         "objętych ryczałtem według stawki 14%",
+         false,
+         true},
+        {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzychNajem125,
+         {&T::PIT28_pp1PrzychRazemNajem125Zagranica},
+         &T::PIT28_Ryczalt125Najem,
+         &T::PIT28_PrzychRazemNajem125,
+         sFiR,
+         "z najmu objętych ryczałtem według stawki 12,5%",
+         false,
+         false},
         {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzychDGiSP125,
          {&T::PIT28_pp1PrzychRazemDGiSP125Zagranica, &T::PIT28_pp2PrzychRazemDGiSP125Zagranica},
-         &T::PIT28_Ryczalt125DGiSP, &T::PIT28_PrzychRazemDGiSP125, sF,
-         "z działalności objętych ryczałtem według stawki 12,5%", false, true},
+         &T::PIT28_Ryczalt125DGiSP,
+         &T::PIT28_PrzychRazemDGiSP125,
+         sF,
+         "z działalności objętych ryczałtem według stawki 12,5%",
+         false,
+         true},
         {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzych170,
-         {&T::PIT28_pp1PrzychRazem170Zagranica, &T::PIT28_pp2PrzychRazem170Zagranica}, &T::PIT28_Ryczalt170,
-         &T::PIT28_PrzychRazem170, sR, "objętych ryczałtem według stawki 17%", false, true},
+         {&T::PIT28_pp1PrzychRazem170Zagranica, &T::PIT28_pp2PrzychRazem170Zagranica},
+         &T::PIT28_Ryczalt170,
+         &T::PIT28_PrzychRazem170,
+         sR,
+         "objętych ryczałtem według stawki 17%",
+         false,
+         true},
         {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzych150,
-         {&T::PIT28_pp1PrzychRazem150Zagranica, &T::PIT28_pp2PrzychRazem150Zagranica}, &T::PIT28_Ryczalt150,
-         &T::PIT28_PrzychRazem150, sR, "objętych ryczałtem według stawki 15%", false, true},
-        {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzych20art17, {&T::PIT28_pp1Przych20art17Zagranica},
-         &T::PIT28_Ryczalt20Art17, &T::PIT28_Przych20art17, sBrak, "2%", true, false},
-        B17(30, PIT28_pp1Przych30art17SpZagranica, PIT28_pp1Przych30art17InneZagranica, "3%"),
-        B17(55, PIT28_pp1Przych55art17SpZagranica, PIT28_pp1Przych55art17InneZagranica, "5,5%"),
-        B17(85, PIT28_ppPrzych85art17DGSpZagranica, PIT28_ppPrzych85art17DGInneZagranica, "8,5%"),
-        B17(100, PIT28_pp1Przych100art17SpZagranica, PIT28_pp1Przych100art17InneZagranica, "10%"),
-        B17(120, PIT28_pp1Przych120art17SpZagranica, PIT28_pp1Przych120art17InneZagranica, "12%"),
-        B17(125, PIT28_pp1Przych125art17SpZagranica, PIT28_pp1Przych125art17InneZagranica, "12,5%"),
-        B17(140, PIT28_pp1Przych140art17SpZagranica, PIT28_pp1Przych140art17InneZagranica, "14%"),
-        B17(170, PIT28_pp1Przych170art17SpZagranica, PIT28_pp1Przych170art17InneZagranica, "17%"),
-        B17(150, PIT28_pp1Przych150art17SpZagranica, PIT28_pp1Przych150art17InneZagranica, "15%"),
+         {&T::PIT28_pp1PrzychRazem150Zagranica, &T::PIT28_pp2PrzychRazem150Zagranica},
+         &T::PIT28_Ryczalt150,
+         &T::PIT28_PrzychRazem150,
+         sR,
+         "objętych ryczałtem według stawki 15%",
+         false,
+         true},
+        {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzych20art17,
+         {&T::PIT28_pp1Przych20art17Zagranica},
+         &T::PIT28_Ryczalt20Art17,
+         &T::PIT28_Przych20art17,
+         sBrak,
+         "2%",
+         true,
+         false},
+        {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzych30art17,
+         {&T::PIT28_pp1Przych30art17SpZagranica, &T::PIT28_pp1Przych30art17InneZagranica},
+         &T::PIT28_Ryczalt30Art17,
+         &T::PIT28_Przych30art17,
+         sLF,
+         "3%",
+         false,
+         true},
+        {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzych55art17,
+         {&T::PIT28_pp1Przych55art17SpZagranica, &T::PIT28_pp1Przych55art17InneZagranica},
+         &T::PIT28_Ryczalt55Art17,
+         &T::PIT28_Przych55art17,
+         sLF,
+         "5,5%",
+         false,
+         true},
+        {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzych85art17,
+         {&T::PIT28_ppPrzych85art17DGSpZagranica, &T::PIT28_ppPrzych85art17DGInneZagranica},
+         &T::PIT28_Ryczalt85Art17,
+         &T::PIT28_Przych85art17,
+         sLF,
+         "8,5%",
+         false,
+         true},
+        {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzych100art17,
+         {&T::PIT28_pp1Przych100art17SpZagranica, &T::PIT28_pp1Przych100art17InneZagranica},
+         &T::PIT28_Ryczalt100Art17,
+         &T::PIT28_Przych100art17,
+         sLF,
+         "10%",
+         false,
+         true},
+        {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzych120art17,
+         {&T::PIT28_pp1Przych120art17SpZagranica, &T::PIT28_pp1Przych120art17InneZagranica},
+         &T::PIT28_Ryczalt120Art17,
+         &T::PIT28_Przych120art17,
+         sLF,
+         "12%",
+         false,
+         true},
+        {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzych125art17,
+         {&T::PIT28_pp1Przych125art17SpZagranica, &T::PIT28_pp1Przych125art17InneZagranica},
+         &T::PIT28_Ryczalt125Art17,
+         &T::PIT28_Przych125art17,
+         sLF,
+         "12,5%",
+         false,
+         true},
+        {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzych140art17,
+         {&T::PIT28_pp1Przych140art17SpZagranica, &T::PIT28_pp1Przych140art17InneZagranica},
+         &T::PIT28_Ryczalt140Art17,
+         &T::PIT28_Przych140art17,
+         sLF,
+         "14%",
+         false,
+         true},
+        {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzych170art17,
+         {&T::PIT28_pp1Przych170art17SpZagranica, &T::PIT28_pp1Przych170art17InneZagranica},
+         &T::PIT28_Ryczalt170Art17,
+         &T::PIT28_Przych170art17,
+         sLF,
+         "17%",
+         false,
+         true},
+        {&T::PIT28_ppPodatekZaplaconyZaGranicaPrzych150art17,
+         {&T::PIT28_pp1Przych150art17SpZagranica, &T::PIT28_pp1Przych150art17InneZagranica},
+         &T::PIT28_Ryczalt150Art17,
+         &T::PIT28_Przych150art17,
+         sLF,
+         "15%",
+         false,
+         true},
     };
-#undef B17
     const bool s = f->GetSTypeFormul();
     std::optional<Currency> suma;
     for (const TBlokZagr& b : kBloki) {
@@ -677,26 +876,39 @@ void PodatekZagranicaRazem(TPFKwotowe* pBox) {
             }
         if (!pokazany) {
             if (t->GetIsCheckAllErrors()) {
-                const QString tekst = b.Straz == sLF || (b.Straz == sBrak && b.T != &T::PIT28_ppPodatekZaplaconyZaGranicaPrzych20)
+                const QString tekst = b.Straz == sLF || (b.Straz == sBrak &&
+                                                         b.T != &T::PIT28_ppPodatekZaplaconyZaGranicaPrzych20)
                                           ? kArt17Tekst + QString::fromUtf8(b.Tekst)
                                           : QString::fromUtf8(b.Tekst);
-                t->AddErr(errMid, Komunikat(QStringLiteral("Nie wykazano kwoty przychodu uzyskanego za granicą, "
-                                                           "pomimo podania kwoty podatku (od przychodów ") +
-                                            tekst + QStringLiteral(").")));
+                t->AddErr(errMid,
+                          Komunikat(QStringLiteral("Nie wykazano kwoty przychodu uzyskanego za granicą, "
+                                                   "pomimo podania kwoty podatku (od przychodów ") +
+                                    tekst + QStringLiteral(").")));
             }
             continue;
         }
         const Currency l = N(f->*b.L), r = N(f->*b.R);
         bool straz = true;
         switch (b.Straz) {
-        case sF: straz = fz != Currency(); break;
-        case sFiR: straz = fz != Currency() && r != Currency(); break;
-        case sR: straz = r != Currency(); break;
-        case sLF: straz = l != Currency() && fz != Currency(); break;
-        case sBrak: straz = r != Currency(); break; // no division by a zero total
+        case sF:
+            straz = fz != Currency();
+            break;
+        case sFiR:
+            straz = fz != Currency() && r != Currency();
+            break;
+        case sR:
+            straz = r != Currency();
+            break;
+        case sLF:
+            straz = l != Currency() && fz != Currency();
+            break;
+        case sBrak:
+            straz = r != Currency();
+            break; // no division by a zero total
         }
         if (!straz) continue;
-        const Currency m = RoundToDigitCurrEps(1, 0.01, fz.ToLongDouble() * l.ToLongDouble() / r.ToLongDouble());
+        const Currency m =
+            RoundToDigitCurrEps(1, 0.01, fz.ToLongDouble() * l.ToLongDouble() / r.ToLongDouble());
         Currency c;
         if (N(t) <= m) {
             c = RoundCurrToDigitEps(1, 0.01, N(t));
@@ -717,23 +929,28 @@ void PodatekZagranica(TPFKwotowe* pBox) {
     if (f) Ustaw(pBox, Wart(f->PIT28_ppPodatekZaplaconyZaGranica));
 }
 
-
 // ---------------------------------------------------------------- tax due and deductions from tax
 
 namespace pit28_tax_cpp {
-bool Kwadrat1(TPIT28* f) { return OpcjaWybrana(f->PIT28_CzyZwolnienie, 0); }
-bool Kwadrat2(TPIT28* f) { return OpcjaWybrana(f->PIT28_CzyZwolnienie, 1); }
-bool Kwadrat3(TPIT28* f) { return OpcjaWybrana(f->PIT28_CzyZwolnienie, 2); }
+bool Kwadrat1(TPIT28* f) {
+    return OpcjaWybrana(f->PIT28_CzyZwolnienie, 0);
+}
+bool Kwadrat2(TPIT28* f) {
+    return OpcjaWybrana(f->PIT28_CzyZwolnienie, 1);
+}
+bool Kwadrat3(TPIT28* f) {
+    return OpcjaWybrana(f->PIT28_CzyZwolnienie, 2);
+}
 
 struct TStawkaZwolniona {
     PKw Razem, Polska, Zagranica, Podstawa;
     int Stawka;
 };
 const TStawkaZwolniona kStawkiZwolnione[] = {
-    {&TPIT28::FPIT28_PrzychRazem30, &TPIT28::PIT28_pp2PrzychRazem30Polska, &TPIT28::PIT28_pp2PrzychRazem30Zagranica,
-     &TPIT28::PIT28_PodstObliczRyczalt30, 30},
-    {&TPIT28::PIT28_PrzychRazem55, &TPIT28::PIT28_pp2PrzychRazem55Polska, &TPIT28::PIT28_pp2PrzychRazem55Zagranica,
-     &TPIT28::PIT28_PodstObliczRyczalt55, 55},
+    {&TPIT28::FPIT28_PrzychRazem30, &TPIT28::PIT28_pp2PrzychRazem30Polska,
+     &TPIT28::PIT28_pp2PrzychRazem30Zagranica, &TPIT28::PIT28_PodstObliczRyczalt30, 30},
+    {&TPIT28::PIT28_PrzychRazem55, &TPIT28::PIT28_pp2PrzychRazem55Polska,
+     &TPIT28::PIT28_pp2PrzychRazem55Zagranica, &TPIT28::PIT28_PodstObliczRyczalt55, 55},
     {&TPIT28::PIT28_PrzychRazemDGiSP85, &TPIT28::PIT28_pp2PrzychRazemDGiSP85Polska,
      &TPIT28::PIT28_pp2PrzychRazemDGiSP85Zagranica, &TPIT28::PIT28_PodstObliczRyczalt85DGiSP, 85},
     {&TPIT28::PIT28_PrzychRazem100, &TPIT28::PIT28_pp2PrzychRazem100Polska,
@@ -756,7 +973,8 @@ bool ZwolnionyPokazany(TPIT28* f) {
 }
 Currency SumaZaliczek(TPIT28* f) {
     Currency s;
-    for (TPFKwotowe* z : Zaliczki(f)) s += N(z);
+    for (TPFKwotowe* z : Zaliczki(f))
+        s += N(z);
     return s;
 }
 bool JakasZaliczka(TPIT28* f) {
@@ -813,8 +1031,9 @@ void OdliczeniaRyczaltuPITO(TPFKwotowe* pBox) {
     TPFKwotowe* krok4 = f->PIT28_RyczaltOdPrzychodowEwidencjonowanych;
     if (d && N(krok4) < *d) {
         Ustaw(pBox, Wart(krok4).value_or(Currency()));
-        pBox->AddInfo(Komunikat(QStringLiteral("Skorygowano kwotę w poz. %s do wysokości kwoty ryczałtu z poz. %s.")),
-                      {pBox->NumerPola(), krok4->NumerPola()});
+        pBox->AddInfo(
+            Komunikat(QStringLiteral("Skorygowano kwotę w poz. %s do wysokości kwoty ryczałtu z poz. %s.")),
+            {pBox->NumerPola(), krok4->NumerPola()});
     } else {
         Ustaw(pBox, d);
     }
@@ -865,12 +1084,13 @@ void KwotaNaleznegoZwolniona(TPFKwotowe* pBox) {
             pBox->SetIsResultField(false);
         }
         if (pBox->GetEmpty())
-            pBox->AddErr(errHigh,
-                         Komunikat(QStringLiteral(
-                             "Nie podano kwoty \"W tym kwota należnego ryczałtu OBJĘTEGO ZWOLNIENIEM na podst. "
-                             "art. 21 ust. 6-13 ustawy\" - w przypadku zaznaczenia w poz. %s kwadratu nr 2 i "
-                             "dołączenia PIT/WZR należy samodzielnie obliczyć tę kwotę.")),
-                         {f->PIT28_CzyZwolnienie->NumerPola()});
+            pBox->AddErr(
+                errHigh,
+                Komunikat(QStringLiteral(
+                    "Nie podano kwoty \"W tym kwota należnego ryczałtu OBJĘTEGO ZWOLNIENIEM na podst. "
+                    "art. 21 ust. 6-13 ustawy\" - w przypadku zaznaczenia w poz. %s kwadratu nr 2 i "
+                    "dołączenia PIT/WZR należy samodzielnie obliczyć tę kwotę.")),
+                {f->PIT28_CzyZwolnienie->NumerPola()});
         return;
     }
     pBox->SetIsResultField(true);
@@ -900,9 +1120,10 @@ void KwotaNaleznegoZwolniona(TPFKwotowe* pBox) {
 void SprawdzKwoteNaleznegoZwolniona(TPFKwotowe* pBox) {
     TPIT28* f = F28(pBox);
     if (f && !f->GetSTypeFormul() && N(f->PIT28_KwotaNaleznegoRyczaltu) < N(pBox))
-        pBox->AddErr(errHigh, Komunikat(QStringLiteral("\"W tym kwota należnego ryczałtu OBJĘTEGO ZWOLNIENIEM na "
-                                                       "podst. art. 21 ust. 6-13 ustawy\" nie może być wyższa od "
-                                                       "kwoty należnego ryczałtu.")));
+        pBox->AddErr(errHigh,
+                     Komunikat(QStringLiteral("\"W tym kwota należnego ryczałtu OBJĘTEGO ZWOLNIENIEM na "
+                                              "podst. art. 21 ust. 6-13 ustawy\" nie może być wyższa od "
+                                              "kwoty należnego ryczałtu.")));
 }
 
 void SprawdzCzyZwolnienie(TPFEnum* pBox) {
@@ -921,11 +1142,12 @@ void SprawdzCzyZwolnienie(TPFEnum* pBox) {
     } else if (!Kwadrat1(f)) {
         if (Kwadrat3(f)) {
             if (all && ZwolnionyPokazany(f))
-                pBox->AddErr(errLow,
-                             Komunikat(QStringLiteral("Wykazano kwotę przychodu zwolnionego w części zawierającej "
-                                                      "poz. %s-%s i zaznaczono kwadrat nr 3 w poz. %s.")),
-                             {f->PIT28_PrzychDG30->NumerPola(), f->PIT28_UdzialProcentowyPrzych170art17->NumerPola(),
-                              pBox->NumerPola()});
+                pBox->AddErr(
+                    errLow,
+                    Komunikat(QStringLiteral("Wykazano kwotę przychodu zwolnionego w części zawierającej "
+                                             "poz. %s-%s i zaznaczono kwadrat nr 3 w poz. %s.")),
+                    {f->PIT28_PrzychDG30->NumerPola(), f->PIT28_UdzialProcentowyPrzych170art17->NumerPola(),
+                     pBox->NumerPola()});
             return;
         }
         const Currency zw152 = N(f->PIT28_PrzychZwolnOdPodatArt21Ust1Pkt152) +
@@ -940,20 +1162,23 @@ void SprawdzCzyZwolnienie(TPFEnum* pBox) {
         else
             m = Pelne(f->PIT28_RazemOgolemPrzychody) || Pelne(f->PIT28_Art17PrzychodyOgolem) ||
                 Pelne(f->PIT28_PrzychZwolnOdPodatArt21Ust1Pkt152) ||
-                Pelne(f->PIT28_PrzychZwolnOdPodatArt21Ust1Pkt153) || Pelne(f->PIT28_PrzychZwolnOdPodatArt21Ust1Pkt154);
+                Pelne(f->PIT28_PrzychZwolnOdPodatArt21Ust1Pkt153) ||
+                Pelne(f->PIT28_PrzychZwolnOdPodatArt21Ust1Pkt154);
         if (m)
-            pBox->GetItems(0)->AddErr(errMid, Komunikat(QStringLiteral("Nie zaznaczono żadnego z kwadratów w poz. %s.")),
-                                      {pBox->NumerPola()});
+            pBox->GetItems(0)->AddErr(
+                errMid, Komunikat(QStringLiteral("Nie zaznaczono żadnego z kwadratów w poz. %s.")),
+                {pBox->NumerPola()});
         return;
     }
     if (!all) return;
     if (Pelne(f->PIT28_RokZaciagnieciaKredytuPodatkowego))
-        pBox->AddErr(errLow,
-                     Komunikat(QStringLiteral(
-                         "Podano rok zwolnienia w poz. %s i jednocześnie w poz. %s zaznaczono kwadrat nr 1 lub 2. "
-                         "Zwolnienie z art. 21 ust. 6-13 ustawy przysługuje podatnikowi rozpoczynającemu "
-                         "pozarolniczą działalność gospodarczą.")),
-                     {f->PIT28_RokZaciagnieciaKredytuPodatkowego->NumerPola(), pBox->NumerPola()});
+        pBox->AddErr(
+            errLow,
+            Komunikat(QStringLiteral(
+                "Podano rok zwolnienia w poz. %s i jednocześnie w poz. %s zaznaczono kwadrat nr 1 lub 2. "
+                "Zwolnienie z art. 21 ust. 6-13 ustawy przysługuje podatnikowi rozpoczynającemu "
+                "pozarolniczą działalność gospodarczą.")),
+            {f->PIT28_RokZaciagnieciaKredytuPodatkowego->NumerPola(), pBox->NumerPola()});
     if (Pelne(f->PIT28_KwotaSplatyKredytuPodatkowego))
         pBox->AddErr(errLow,
                      Komunikat(QStringLiteral(
@@ -975,26 +1200,29 @@ void SprawdzRokKredytu(TPoleFormularza* pBox) {
     if (!Pelne(pBox)) {
         if (Pelne(f->PIT28_KwotaSplatyKredytuPodatkowego))
             pBox->AddErr(errLow,
-                         Komunikat(QStringLiteral("Nie podano roku objętego zwolnieniem pomimo podania kwoty w poz. %s.")),
+                         Komunikat(QStringLiteral(
+                             "Nie podano roku objętego zwolnieniem pomimo podania kwoty w poz. %s.")),
                          {f->PIT28_KwotaSplatyKredytuPodatkowego->NumerPola()});
         return;
     }
     const int rok = f->PIT28_RokZaciagnieciaKredytuPodatkowego->GetValue();
     if (rok < 2017 || rok > 2021)
-        pBox->AddErr(errLow, Komunikat(QStringLiteral("Zwolnienie, o którym mowa w art. 21 ust. 6-13 ustawy, można "
-                                                      "doliczać przez 5 lat następujących bezpośrednio po roku, w "
-                                                      "którym korzystano ze zwolnienia.")));
+        pBox->AddErr(errLow,
+                     Komunikat(QStringLiteral("Zwolnienie, o którym mowa w art. 21 ust. 6-13 ustawy, można "
+                                              "doliczać przez 5 lat następujących bezpośrednio po roku, w "
+                                              "którym korzystano ze zwolnienia.")));
 }
 
 void SprawdzKwoteSplaty(TPoleFormularza* pBox) {
     TPIT28* f = F28(pBox);
     if (!f || !SprawdzacSplate(f, pBox)) return;
     if (!Pelne(pBox) && Pelne(f->PIT28_RokZaciagnieciaKredytuPodatkowego))
-        pBox->AddErr(errLow,
-                     Komunikat(QStringLiteral("Nie podano kwoty 20%% należnego ryczałtu wykazanego w zeznaniu "
-                                              "składanym za rok podatkowy objęty zwolnieniem pomimo podania roku "
-                                              "w poz. %s.")),
-                     {f->PIT28_RokZaciagnieciaKredytuPodatkowego->NumerPola()});
+        pBox->AddErr(
+            errLow,
+            Komunikat(QStringLiteral("Nie podano kwoty 20%% należnego ryczałtu wykazanego w zeznaniu "
+                                     "składanym za rok podatkowy objęty zwolnieniem pomimo podania roku "
+                                     "w poz. %s.")),
+            {f->PIT28_RokZaciagnieciaKredytuPodatkowego->NumerPola()});
 }
 
 // ---------------------------------------------------------------- advances, payable, overpaid
@@ -1002,14 +1230,16 @@ void SprawdzKwoteSplaty(TPoleFormularza* pBox) {
 void SumaZaliczekWplaconych(TPFKwotowe* pBox) {
     TPIT28* f = F28(pBox);
     if (!f) return;
-    auto* pyt = dynamic_cast<UPITClasses::TPoleLogiczneTakNie*>(f->PIT28_SumaZaliczekWplaconych_DodatkDzialan);
+    auto* pyt =
+        dynamic_cast<UPITClasses::TPoleLogiczneTakNie*>(f->PIT28_SumaZaliczekWplaconych_DodatkDzialan);
     const bool tak = pyt && pyt->Tak->GetValue();
     if (tak) {
         pBox->SetIsResultField(true);
         pBox->SetValue(SumaZaliczek(f));
         if (pBox->GetIsCheckAllErrors())
-            pBox->AddInfo(Komunikat(QStringLiteral("Przeniesiono sumę kwot z poz. %s-%s do poz. %s.")),
-                          {f->PIT28_Zaliczka01->NumerPola(), f->PIT28_Zaliczka12->NumerPola(), pBox->NumerPola()});
+            pBox->AddInfo(
+                Komunikat(QStringLiteral("Przeniesiono sumę kwot z poz. %s-%s do poz. %s.")),
+                {f->PIT28_Zaliczka01->NumerPola(), f->PIT28_Zaliczka12->NumerPola(), pBox->NumerPola()});
         return;
     }
     if (pBox->GetIsResultField() && pBox->GetLastUpdateBy() == lubCalculations) pBox->SetEmpty(true);
@@ -1061,12 +1291,14 @@ void SprawdzZaliczke(TPFKwotowe* pBox) {
     if (JakasZaliczka(f) || N(f->PIT28_RazemOgolemPrzychody) <= Currency()) return;
     const QVariantList arg = {f->PIT28_Zaliczka01->NumerPola(), pBox->NumerPola()};
     if (!sv && Kwadrat2(f))
-        pBox->AddErr(errHigh,
-                     Komunikat(QStringLiteral("W części zawierającej poz. %s-%s nie wpisano kwot zaliczek od części "
-                                              "niezwolnionej.")),
-                     arg);
+        pBox->AddErr(
+            errHigh,
+            Komunikat(QStringLiteral("W części zawierającej poz. %s-%s nie wpisano kwot zaliczek od części "
+                                     "niezwolnionej.")),
+            arg);
     else if (sv || Kwadrat3(f))
-        pBox->AddErr(errHigh, Komunikat(QStringLiteral("W części zawierającej poz. %s-%s nie wpisano kwot zaliczek.")),
+        pBox->AddErr(errHigh,
+                     Komunikat(QStringLiteral("W części zawierającej poz. %s-%s nie wpisano kwot zaliczek.")),
                      arg);
 }
 
@@ -1078,12 +1310,14 @@ void SprawdzSumeZaliczek(TPFKwotowe* pBox) {
         if (Pelne(pBox)) pBox->AddErr(errLow, Komunikat(TekstW(f, pBox)), ArgW(f, f->PIT28_Zaliczka12));
         return;
     }
-    auto* pyt = dynamic_cast<UPITClasses::TPoleLogiczneTakNie*>(f->PIT28_SumaZaliczekWplaconych_DodatkDzialan);
+    auto* pyt =
+        dynamic_cast<UPITClasses::TPoleLogiczneTakNie*>(f->PIT28_SumaZaliczekWplaconych_DodatkDzialan);
     const bool warunek = sv ? true : ((Kwadrat2(f) || Kwadrat3(f)) && pyt && pyt->Nie->GetValue());
     if (pBox->GetIsCheckAllErrors() && !Pelne(pBox) && JakasZaliczka(f) && warunek)
-        pBox->AddErr(errHigh, Komunikat(QStringLiteral("Nie wpisano kwoty wpłaconego ryczałtu za miesiące od stycznia "
-                                                       "do grudnia roku podatkowego lub za I, II, III i IV kwartał "
-                                                       "roku podatkowego.")));
+        pBox->AddErr(errHigh,
+                     Komunikat(QStringLiteral("Nie wpisano kwoty wpłaconego ryczałtu za miesiące od stycznia "
+                                              "do grudnia roku podatkowego lub za I, II, III i IV kwartał "
+                                              "roku podatkowego.")));
 }
 
 void SprawdzPytanieZaliczek(TPFEnum* pBox) {
@@ -1104,11 +1338,13 @@ TError* KomunikatPITO(TPoleFormularza* pBox) {
     const bool brak = !f || f->ZalacznikiPITO().isEmpty();
     return new TError(
         errHigh,
-        Komunikat(brak ? QStringLiteral("Nie załączono załącznika(-ów) PIT/O. Do poz. %s zostanie przeniesiona "
-                                        "kwota z załącznika PIT/O - proszę załączyć PIT/O i wypełnić na nim "
-                                        "odpowiednie pozycje.")
-                       : QStringLiteral("Do poz. %s zostanie przeniesiona kwota odliczeń z załącznika PIT/O. Proszę "
-                                        "wypełnić odpowiednie pozycje w załączniku(-ach) PIT/O.")),
+        Komunikat(
+            brak
+                ? QStringLiteral("Nie załączono załącznika(-ów) PIT/O. Do poz. %s zostanie przeniesiona "
+                                 "kwota z załącznika PIT/O - proszę załączyć PIT/O i wypełnić na nim "
+                                 "odpowiednie pozycje.")
+                : QStringLiteral("Do poz. %s zostanie przeniesiona kwota odliczeń z załącznika PIT/O. Proszę "
+                                 "wypełnić odpowiednie pozycje w załączniku(-ach) PIT/O.")),
         {pBox->NumerPola()});
 }
 
@@ -1144,8 +1380,9 @@ std::optional<Currency> TPolitykaPIT28::LimitDochodowy(TFormNode* n, TUserMsg& m
         arg = {f->PIT28_SkladkUbezpZdrowotnArt11Ust1a->NumerPola()};
         return N(f->PIT28_OgolKwPrzychDG) - N(f->PIT28_SkladkUbezpZdrowotnArt11Ust1a);
     }
-    m = Komunikat(QStringLiteral("Skorygowano kwotę w poz. %s do wysokości sumy kwot z poz. %s i %s pomniejszonej "
-                                 "o kwoty z poz. %s, %s i %s."));
+    m = Komunikat(
+        QStringLiteral("Skorygowano kwotę w poz. %s do wysokości sumy kwot z poz. %s i %s pomniejszonej "
+                       "o kwoty z poz. %s, %s i %s."));
     arg = {f->PIT28_RazemOgolemPrzychody->NumerPola(), f->PIT28_Art17PrzychodyOgolem->NumerPola(),
            f->PIT28_StratyZLatUbieglych->NumerPola(), f->PIT28_StratyZLatUbieglychZmarPrzeds->NumerPola(),
            f->PIT28_OdliczeniaPITOprzychodu->NumerPola()};
