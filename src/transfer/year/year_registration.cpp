@@ -8,7 +8,11 @@
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pito/pito_registration.h"
 #include "calc/y2022/taxpayers/taxpayers_registration.h"
+#include "calc/framework/module_exports.h"
+#include "calc/y2022/formset/year_exports.h"
+#include "platform/export_table.h"
 #include "transfer/year/symbol_registry.h"
+#include "transfer/year/transfer_exports.h"
 
 #include <mutex>
 
@@ -23,5 +27,25 @@ void RejestrujKlasyRoku2022() {
         RejestrujKlasyInfoPIT36L();
         RejestrujKlasyPIT28();
         SetAnalyticToFieldNumberHook(&RegistryAnalyticToLabel);
+        // The year's entry points, for the module that binds them from the running program.
+        using platform::RegisterExportFunction;
+        RegisterExportFunction(QStringLiteral("SetApplicationType"), &SetApplicationType);
+        RegisterExportFunction(QStringLiteral("SetApplicationTestMode"), &SetApplicationTestMode);
+        RegisterExportFunction(QStringLiteral("SetOPPModule"), &SetOPPModule);
+        RegisterExportFunction(QStringLiteral("GetRokPodatkowy"), &GetRokPodatkowy);
+        RegisterExportFunction(QStringLiteral("GetOkresRozliczen"), &GetOkresRozliczen);
+        RegisterExportFunction(QStringLiteral("LimitPodatkowy"), &LimitPodatkowy);
+        RegisterExportFunction(QStringLiteral("LimitPodatkowyEx"), &LimitPodatkowyEx);
+        RegisterExportFunction(QStringLiteral("LimitPodatkowyAsText"), &LimitPodatkowyAsText);
+        RegisterExportFunction(QStringLiteral("CreateDataTransferSet"), &CreateDataTransferSet);
+        RegisterExportFunction(QStringLiteral("CheckConvertRodzajRozliczenia"), &CheckConvertRodzajRozliczenia);
+        RegisterExportFunction(QStringLiteral("TransformZestawToRodzajRozliczenia"), &TransformZestawToRodzajRozliczenia);
+        RegisterExportFunction(QStringLiteral("ExtractCurrentUPO"), &ExtractCurrentUPO);
+        RegisterExportFunction(QStringLiteral("GetSendToEDeklaracjeEx"), &GetSendToEDeklaracjeEx);
+        RegisterExportFunction(QStringLiteral("GetSendToEDeklaracjeIntEx"), &GetSendToEDeklaracjeIntEx);
+        RegisterExportFunction(QStringLiteral("GetRycoAnalytics"), &GetRycoAnalytics);
+        RegisterExportFunction(QStringLiteral("ConvertAnalyticToFieldNumber"), static_cast<int (*)(char16_t*, int, const char16_t*)>(&ConvertAnalyticToFieldNumber));
+        RegisterExportFunction(QStringLiteral("ConvertErrorText"), &ConvertErrorText);
+        RegisterExportFunction(QStringLiteral("SetDateFormatSettings"), &SetDateFormatSettings);
     });
 }
