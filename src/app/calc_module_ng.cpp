@@ -1,0 +1,297 @@
+#include "app/calc_module_ng.h"
+
+#include "app/calc_module_ng2022.h"
+#include "app/core_settings.h"
+#include "app/utils.h"
+#include "calc/framework/exception.h"
+#include "calc/framework/resources.h"
+#include "transfer/year/symbol_registry.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace calc_module_ng {
+IModuleDownloadServices* gDownloadServices = nullptr;
+constexpr int cMB_ICONERROR = 0x10;
+QString FromBuffer(char16_t* Text) { return Text ? QString::fromUtf16(Text) : QString(); }
+TCalcModulesNG* gCurrentRegistry = nullptr;
+const TWebsiteModuleList* CurrentWebsiteModuleList() {
+    return gCurrentRegistry ? gCurrentRegistry->WebsiteModuleList() : nullptr;
+}
+} // namespace calc_module_ng
+
+void SetModuleDownloadServices(IModuleDownloadServices* Services) { calc_module_ng::gDownloadServices = Services; }
+IModuleDownloadServices* ModuleDownloadServices() { return calc_module_ng::gDownloadServices; }
+
+// ----- TWebsiteModuleList -----
+
+TWebsiteModuleList TWebsiteModuleList::FromText(const QString& Text) {
+    TWebsiteModuleList list;
+    for (const QString& line : Text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")), Qt::SkipEmptyParts))
+        list.append(line);
+    return list;
+}
+
+TWebsiteModuleRecord TWebsiteModuleList::GetModule(const QString& ModuleName) const {
+    for (const QString& line : *this) {
+        const QStringList f = line.split(u';');
+        if (f.value(0).compare(ModuleName, Qt::CaseInsensitive) != 0)
+            continue;
+        TWebsiteModuleRecord r;
+        r.Name = f.value(0);
+        r.Version = f.value(1);
+        bool ok = false;
+        const qlonglong t = f.value(2).trimmed().toLongLong(&ok);
+        r.DateTime = ok ? t : 0;
+        return r;
+    }
+    return {};
+}
+
+// ----- TCalcModuleNG -----
+
+TCalcModuleNG::TCalcModuleNG() = default;
+
+TCalcModuleNG::~TCalcModuleNG() {
+    FBazaKRS.reset();
+    if (DLLHandle() != THandleKind::None)
+        TCalcModuleNG::UnbindExports();
+}
+
+const TResourceModule* TCalcModuleNG::GetResourceHandle() const { return ProgramResourceModule(); }
+
+void TCalcModuleNG::LoadLibrary() {
+    if (FIsLoaded)
+        return;
+    TDLLBaseModule::LoadLibrary();
+    FIsLoaded = true;
+    FBazaKRS = std::make_unique<TBazaKRS>(GetResourceHandle());
+}
+
+void TCalcModuleNG::BindExports() {
+    TDLLBaseModule::BindExports();
+    if (BindExport(QStringLiteral("SetApplicationType"), FSetApplicationType))
+        FSetApplicationType(1);
+    const bool silent = SilentLoadDLL();
+    SetSilentLoadDLL(true);
+    if (BindExport(QStringLiteral("SetApplicationTestMode"), FSetApplicationTestMode))
+        FSetApplicationTestMode(1);
+    SetSilentLoadDLL(silent);
+    BindExport(QStringLiteral("ReadNGFile"), FReadNGFile);
+    SetSilentLoadDLL(true);
+    BindExport(QStringLiteral("ReadTextData"), FReadTextData);
+    BindExport(QStringLiteral("GetRycoAnalytics"), FGetRycoAnalytics);
+    BindExport(QStringLiteral("RecognizeImportDataType"), FRecognizeImportDataType);
+    BindExport(QStringLiteral("GetPodstawaPrawna"), FGetPodstawaPrawna);
+    BindExport(QStringLiteral("GetPlikiPomocy"), FGetPlikiPomocy);
+    BindExport(QStringLiteral("CreateAsystent"), FCreateAsystent);
+    SetSilentLoadDLL(silent);
+    FOldDLL = !(FGetPodstawaPrawna && FGetPlikiPomocy);
+}
+
+void TCalcModuleNG::UnbindExports() {
+    FSetApplicationType = nullptr;
+    FSetApplicationTestMode = nullptr;
+    FGetPodstawaPrawna = nullptr;
+    FGetPlikiPomocy = nullptr;
+    FCreateAsystent = nullptr;
+    FReadNGFile = nullptr;
+    FRecognizeImportDataType = nullptr;
+    FReadTextData = nullptr;
+    FGetRycoAnalytics = nullptr;
+    TDLLBaseModule::UnbindExports();
+}
+
+TIntfPtr<IRycoAnalytics> TCalcModuleNG::RycoAnalytics() {
+    if (!FGetRycoAnalytics)
+        throw ERycoError(QStringLiteral("W module %1 Brak GetRycoAnalytics").arg(ModuleName()));
+    IRycoAnalytics* a = nullptr;
+    FGetRycoAnalytics(&a);
+    return TIntfPtr<IRycoAnalytics>::Adopt(a);
+}
+
+void* TCalcModuleNG::CreateAsystent() {
+    void* a = nullptr;
+    if (FCreateAsystent)
+        FCreateAsystent(&a);
+    return a;
+}
+
+QString TCalcModuleNG::NormalizeHelpElemId(const QString& pElemId) {
+    QString id = pElemId;
+    id.remove(u'{').remove(u'}');
+    const qsizetype bis = id.toUpper().indexOf(QStringLiteral("_BIS"));
+    if (bis >= 0) {
+        const qsizetype dot = id.indexOf(u'.', bis);
+        id.remove(bis, dot < 0 ? id.size() - bis : dot - bis);
+    }
+    return id;
+}
+
+bool TCalcModuleNG::CallHelp(THelpTextProc* Proc, const QString& pElemId, const QString& pPodstawaId, QString& Html,
+                             void* pObject) {
+    const QString id = NormalizeHelpElemId(pElemId);
+    if (!Proc)
+        return false;
+    char16_t* out = nullptr;
+    try {
+        Proc(reinterpret_cast<const char16_t*>(id.utf16()), reinterpret_cast<const char16_t*>(pPodstawaId.utf16()),
+             &out, pObject);
+    } catch (...) {
+    }
+    Html = calc_module_ng::FromBuffer(out);
+    return true;
+}
+
+bool TCalcModuleNG::GetPodstawaPrawna(const QString& pElemId, const QString& pPodstawaId, QString& Html,
+                                      void* pObject) {
+    return CallHelp(FGetPodstawaPrawna, pElemId, pPodstawaId, Html, pObject);
+}
+
+bool TCalcModuleNG::GetPlikiPomocy(const QString& pElemId, const QString& pPodstawaId, QString& Html, void* pObject) {
+    return CallHelp(FGetPlikiPomocy, pElemId, pPodstawaId, Html, pObject);
+}
+
+void TCalcModuleNG::AddToMorvaliaMapArray(TWerdaliaType WerdaliaType, const QString& Source,
+                                          const QString& WebAddress) {
+    FMorvaliaMapArray.push_back({Source, WebAddress, WerdaliaType});
+}
+
+bool TCalcModuleNG::MorvaliaAddress(TWerdaliaType WerdaliaType, bool CheckInternetConnection, QString& WebAddress,
+                                    const QString& Source) {
+    WebAddress.clear();
+    if (!HelpFilesFromWerdaliaSetting())
+        return false;
+    const QString base = CoreSetting(core_settings::cMorvaliaBaseAddress).trimmed();
+    if (base.isEmpty())
+        return false;
+    const QString key = Source.toUpper();
+    for (const TMorvaliaMapRecord& r : FMorvaliaMapArray) {
+        if (r.WerdaliaType == WerdaliaType && r.Source.toUpper() == key) {
+            WebAddress = base + QString::number(RokPodatkowy()) + r.WebAddress +
+                         GetEncyclopediaLinkQuery(CoreSetting(core_settings::cMorvaliaLinkCode));
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TCalcModuleNG::CanLoad(void* AOwner) {
+    if (FIsLoaded)
+        return true;
+    const QString file = GetDLLFileName();
+    // A module of the program's own exports has no file to fetch.
+    if (file.isEmpty())
+        return true;
+    const QString path = QDir(ProgramFolder()).filePath(QFileInfo(file).fileName());
+    const bool exists = QFileInfo(path).isFile();
+    bool answer = exists;
+    if (const TWebsiteModuleList* list = calc_module_ng::CurrentWebsiteModuleList()) {
+        const TWebsiteModuleRecord rec = list->GetModule(QFileInfo(file).fileName());
+        IModuleDownloadServices* ui = ModuleDownloadServices();
+        if (!rec.IsEmpty() && ui) {
+            if (exists) {
+                if (QFileInfo(path).birthTime().isValid() &&
+                    QFileInfo(path).birthTime().toSecsSinceEpoch() < rec.DateTime)
+                    ui->ShowUpdateDialog(true, rec);
+            } else {
+                answer = ui->ShowUpdateDialog(false, rec);
+            }
+        }
+    }
+    if (!answer)
+        ShowAppMessageBox(QStringLiteral("Czynność nie może być kontynuowana bez pliku ") + QFileInfo(file).fileName() +
+                              u'.',
+                          ApplicationTitle(), calc_module_ng::cMB_ICONERROR);
+    return answer;
+}
+
+// ----- TCalcModulesNG -----
+
+
+TCalcModulesNG::TCalcModulesNG() {
+    calc_module_ng::gCurrentRegistry = this;
+    UpdateWebsiteModuleList();
+    RegisterModules();
+}
+
+TCalcModulesNG::~TCalcModulesNG() {
+    FreeModules();
+    if (calc_module_ng::gCurrentRegistry == this)
+        calc_module_ng::gCurrentRegistry = nullptr;
+}
+
+void TCalcModulesNG::RegisterModules() {
+    if (auto m = TCalcModuleNG2022::CanCreate())
+        FCalcModulesNGList.push_back(std::move(m));
+}
+
+void TCalcModulesNG::FreeModules() {
+    while (!FCalcModulesNGList.empty())
+        FCalcModulesNGList.pop_back();
+}
+
+void TCalcModulesNG::Refresh() {
+    FreeModules();
+    RegisterModules();
+}
+
+bool TCalcModulesNG::CanUpdateModuleList() const {
+    return !CoreSetting(core_settings::cModuleListAddress).trimmed().isEmpty();
+}
+
+void TCalcModulesNG::UpdateWebsiteModuleList() {
+    FWebsiteModuleList.reset();
+    if (!CanUpdateModuleList() || !ModuleDownloadServices())
+        return;
+    QString text;
+    if (ModuleDownloadServices()->FetchText(CoreSetting(core_settings::cModuleListAddress).trimmed(), text))
+        FWebsiteModuleList = std::make_unique<TWebsiteModuleList>(TWebsiteModuleList::FromText(text));
+}
+
+TCalcModuleNG* TCalcModulesNG::GetCalcModuleNG(int Year) const {
+    for (const auto& m : FCalcModulesNGList)
+        if (m->RokPodatkowy() == Year)
+            return m.get();
+    return nullptr;
+}
+
+TCalcModuleNG* TCalcModulesNG::HighestModule() const {
+    TCalcModuleNG* best = nullptr;
+    for (const auto& m : FCalcModulesNGList)
+        if (!best || m->RokPodatkowy() > best->RokPodatkowy())
+            best = m.get();
+    return best;
+}
+
+// ----- TTabAdrModule -----
+
+TTabAdrModule::TTabAdrModule(int HighestYear) : FHighestYear(HighestYear) { AfterConstruction(); }
+
+TTabAdrModule::~TTabAdrModule() { TTabAdrModule::UnbindExports(); }
+
+QString TTabAdrModule::GetDLLFileName() {
+    int year = std::max(QDate::currentDate().year(), FHighestYear);
+    for (; year > 2016; --year) {
+        const QString path = QDir(ProgramFolder()).filePath(QStringLiteral("TabAdr%1.so").arg(year));
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return QStringLiteral("TabAdr2022.so");
+}
+
+void TTabAdrModule::BindExports() {
+    TDLLBaseModule::BindExports();
+    if (BindExport(QStringLiteral("GetDictionaryIntf"), FGetDictionaryIntf))
+        FGetDictionaryIntf(&FAdrDictIntf);
+}
+
+void TTabAdrModule::UnbindExports() {
+    FAdrDictIntf = nullptr;
+    FGetDictionaryIntf = nullptr;
+    TDLLBaseModule::UnbindExports();
+}

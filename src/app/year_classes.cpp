@@ -1,0 +1,29 @@
+#include "app/year_classes.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace year_classes {
+QHash<QString, TImportManagerClass>& ImportManagers() {
+    static QHash<QString, TImportManagerClass> h;
+    return h;
+}
+QSet<QString>& WindowClasses() {
+    static QSet<QString> s;
+    return s;
+}
+} // namespace year_classes
+
+std::unique_ptr<TRozliczenie> TImportManager::ImportFile(const QString& FileName, QString& Message) {
+    Message = QStringLiteral("Import rozliczenia z pliku %1 nie jest dostępny.").arg(FileName);
+    return nullptr;
+}
+
+void RegisterImportManagerClass(const QString& Name, TImportManagerClass Factory) {
+    year_classes::ImportManagers().insert(Name, std::move(Factory));
+}
+TImportManagerClass FindImportManagerClass(const QString& Name) {
+    return year_classes::ImportManagers().value(Name);
+}
+void RegisterYearWindowClass(const QString& Name) { year_classes::WindowClasses().insert(Name); }
+bool IsYearWindowClassRegistered(const QString& Name) { return year_classes::WindowClasses().contains(Name); }

@@ -1,0 +1,41 @@
+#pragma once
+// The classes a tax year gives a window: its settlement, import manager, split-of-amounts dialog and
+// summary frame. The windows and the import register theirs by class name; until they do, the year gets
+// the base import manager and no dialog or frame.
+
+#include "settlement/rozliczenie.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class TRozliczenieCore;
+class TMainFormBase;
+
+// The base import manager: it imports nothing and says so.
+class TImportManager {
+public:
+    explicit TImportManager(TRozliczenieCore* RozliczenieCore) : FRozliczenieCore(RozliczenieCore) {}
+    virtual ~TImportManager() = default;
+    TRozliczenieCore* RozliczenieCore() const { return FRozliczenieCore; }
+    // No settlement; the message says why.
+    virtual std::unique_ptr<TRozliczenie> ImportFile(const QString& FileName, QString& Message);
+
+private:
+    TRozliczenieCore* FRozliczenieCore;
+};
+
+using TImportManagerClass = std::function<std::unique_ptr<TImportManager>(TRozliczenieCore*)>;
+// A settlement of the year rebuilt from its XML (Recreate); throws on a document it cannot read.
+using TRozliczenieClass = std::function<std::unique_ptr<TRozliczenie>(IRozliczenieCore*, const QString& XML)>;
+// The windows of the year are opaque here; the UI gives them.
+using TPodsumowanieFrameClass = QString;
+using TPodzialKwotFormClass = QString;
+
+// Import managers by class name ("TImportManager_2022" ...), filled by the import's registration.
+void RegisterImportManagerClass(const QString& Name, TImportManagerClass Factory);
+TImportManagerClass FindImportManagerClass(const QString& Name);
+// Window classes by name, filled by the UI's registration; true when known.
+void RegisterYearWindowClass(const QString& Name);
+bool IsYearWindowClassRegistered(const QString& Name);
