@@ -1,6 +1,9 @@
 #include "services/app_services_settings.h"
 
+#include "app/core.h"
 #include "app/encryption.h"
+#include "calc/framework/exception.h"
+#include "platform/process_transport.h"
 #include "app/settings_module.h"
 
 #include <QDir>
@@ -15,8 +18,12 @@ QString TAppServicesSettings::UniqueID() const { return FSettings.GetUniqueID();
 bool TAppServicesSettings::DownloadNewVersionViaBrowser() const { return FSettings.GetDownloadNewVersionViaBrowser(); }
 
 QString TAppServicesSettings::TempDirectory() const {
-    const QString dir = QDir::tempPath() + QStringLiteral("/Ryco2022Kvo/");
-    QDir().mkpath(dir);
+    // The application object's private folder of the user.
+    if (Core)
+        return Core->TempDirectory();
+    const QString dir = TCore::DefaultTempDirectory();
+    if (!platform::TProcessTransport::PreparePrivateFolder(QDir::cleanPath(dir)))
+        throw ERycoError(QStringLiteral("Folder tymczasowy %1 nie należy do bieżącego użytkownika.").arg(dir));
     return dir;
 }
 
