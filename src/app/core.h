@@ -1,0 +1,136 @@
+#pragma once
+// The application object: creates and frees the long-lived modules in a fixed order under the start-up
+// lock, lists the main windows and the timers, and hosts the receiver of messages from other processes.
+
+#include "app/calc_module_ng.h"
+#include "app/main_form_base.h"
+#include "calc/framework/notify_event_list.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class IDataBaseModule;
+class QTimer;
+class TDictionaryModule;
+class TFieldHistoryModule;
+class TFormulSettings;
+class TRycoProcessMessageReceiver;
+class TSettingsModule;
+class TRozliczenieCore;
+
+// Modules of the libraries above the core, made through the factory table that the main routine fills.
+enum class TCoreModuleKind {
+    cmIcons,
+    cmAddressTables, // the locality and street tables with their threads
+    cmHelpFile,
+    cmUpdate,
+    cmHistoryOpenFiles,
+    cmOPP,
+    cmKursyWalut,
+    cmPlugins
+};
+QString CoreModuleName(TCoreModuleKind Kind);
+
+struct TCoreFactories {
+    std::map<TCoreModuleKind, std::function<std::shared_ptr<void>(class TCore&)>> Modules;
+    std::function<std::shared_ptr<IDataBaseModule>(class TCore&)> DataBase;
+};
+// The table TCore::Initialize uses; the main routine fills it first.
+TCoreFactories& CoreFactories();
+
+// The rendering switches read at start-up (kept, not applied: the toolkit draws on its own).
+struct TRenderingFlags {
+    bool GlobalUseDirect2D = true, GlobalUseHWEffects = false, GlobalUseDX10 = true, GlobalUseDX10Software = true,
+         GlobalUseDX = true, GlobalUseDXInDX9Mode = false, GlobalUseDXSoftware = false,
+         GlobalDisableFocusEffect = true, GlobalUseGDIPlusClearType = true, GlobalUseGPUCanvas = false,
+         RestoreMainWindowPosition = true;
+    static TRenderingFlags Read();
+};
+extern bool RestoreMainWindowPosition;
+
+class TCore {
+public:
+    // Creates the core (and its modules) unless it exists or the command line holds /CopyAndRun.
+    static void Initialize();
+    static void Finalize();
+    TCore();
+    ~TCore();
+    TCore(const TCore&) = delete;
+    TCore& operator=(const TCore&) = delete;
+
+    // Main windows
+    const std::vector<TMainFormBase*>& MainFormList() const { return FMainFormList; }
+    void RegisterMainForm(TMainFormBase* Value);
+    void UnRegisterMainForm(TMainFormBase* Value);
+    TNotifyEventList& OnAddMainForm() { return FOnAddMainForm; }
+    TNotifyEventList& OnRemoveMainForm() { return FOnRemoveMainForm; }
+    TNotifyEventList& OnAddRemoveMainForm() { return FOnAddRemoveMainForm; }
+    TNotifyEventList& OnInitModulesList() { return FOnInitModulesList; }
+    std::vector<QTimer*>& AllTimerList() { return FAllTimerList; }
+    std::vector<QTimer*>& NonWindowedTimerList() { return FNonWindowedTimerList; }
+    static void DisableTimers(const std::vector<QTimer*>& TimerList);
+    TMainFormBase* MainFormByWindowsHandle(qint64 Handle) const;
+
+    // Modules
+    TSettingsModule* SettingsModule() const { return FSettingsModule.get(); }
+    TFormulSettings* FormulSettings() const { return FFormulSettings.get(); }
+    TCalcModulesNG* CalcModulesNG() const { return FCalcModulesNG.get(); }
+    TTabAdrModule* TabAdrModule() const { return FTabAdrModule.get(); }
+    TDictionaryModule* DictionaryModule() const { return FDictionaryModule.get(); }
+    TFieldHistoryModule* FieldHistoryModule() const { return FFieldHistoryModule.get(); }
+    IDataBaseModule* DataBaseModule() const { return FDataBaseModule.get(); }
+    std::shared_ptr<void> Module(TCoreModuleKind Kind) const;
+    QStringList& HiddenMessageList() { return FHiddenMessageList; }
+    TRycoProcessMessageReceiver* RycoProcessMessageReceiver() const { return FRycoProcessMessageReceiver.get(); }
+    // What the set-up made, in order (for the start-up line and the log).
+    const QStringList& CreatedModules() const { return FCreatedModules; }
+    const TRenderingFlags& RenderingFlags() const { return FRenderingFlags; }
+
+    bool FImporting = false;
+    bool FAddingNewWindow = false;
+
+    // Called by a controller after it tried to open a database record.
+    void OnTryRozliczenieOpen(TRozliczenieCore* RozliczenieCore, const QString& ID, bool Result);
+    // The plug-in's hand-back of a generated settlement.
+    bool NewRozliczenieFromXML(const QString& XML, qint64& WindowHandle, QString& ErrorText);
+
+    // A private folder of the user (0700) for downloads and work files.
+    QString TempDirectory();
+    QString OverrideTempDirectory() const { return FOverrideTempDirectory; }
+    void SetOverrideTempDirectory(const QString& Value) { FOverrideTempDirectory = Value; }
+    static QString DefaultTempDirectory();
+    // The folder of the start-up lock and the message sockets (per user, 0700).
+    static QString RuntimeFolder();
+    static void SetRuntimeFolder(const QString& Folder);
+    static QString FileVersion();
+
+private:
+    void AfterConstruction();
+    void AddModule(TCoreModuleKind Kind);
+
+    std::vector<TMainFormBase*> FMainFormList;
+    TNotifyEventList FOnInitModulesList, FOnAddMainForm, FOnRemoveMainForm, FOnAddRemoveMainForm;
+    std::vector<QTimer*> FAllTimerList, FNonWindowedTimerList;
+    std::unique_ptr<TSettingsModule> FSettingsModule;
+    std::unique_ptr<TFormulSettings> FFormulSettings;
+    std::unique_ptr<TCalcModulesNG> FCalcModulesNG;
+    std::unique_ptr<TTabAdrModule> FTabAdrModule;
+    std::shared_ptr<IDataBaseModule> FDataBaseModule;
+    std::unique_ptr<TDictionaryModule> FDictionaryModule;
+    std::unique_ptr<TFieldHistoryModule> FFieldHistoryModule;
+    std::vector<std::pair<TCoreModuleKind, std::shared_ptr<void>>> FModules; // freed last first
+    QStringList FHiddenMessageList;
+    std::unique_ptr<TRycoProcessMessageReceiver> FRycoProcessMessageReceiver;
+    QString FOverrideTempDirectory;
+    TMainFormBase* FMainFormRozliczenieVisible = nullptr;
+    QStringList FCreatedModules;
+    TRenderingFlags FRenderingFlags;
+};
+
+// The one application object, or nullptr.
+extern TCore* Core;

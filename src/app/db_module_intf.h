@@ -1,0 +1,56 @@
+#pragma once
+// What the settlement controller uses of the settlement database module: the connection check, the
+// current record and the document list. The database module implements it.
+
+#include "calc/framework/notify_event_list.h"
+
+#include <QString>
+
+class TMainFormBase;
+class TRozliczenie;
+
+// The document list of the database (one current document).
+class IRycoZubZeznania {
+public:
+    virtual ~IRycoZubZeznania() = default;
+    virtual void SetEditMode(bool Value) = 0;
+    virtual void Open() = 0;
+    virtual void SetKindFilter(int Kind) = 0;
+    virtual void SetIDFilter(const QString& ID, bool Temporary) = 0;
+    virtual void ClearIDFilter() = 0;
+    virtual bool Eof() = 0;
+    virtual void Next() = 0;
+    virtual bool HasCurrent() = 0;
+    virtual QString GetID() = 0;
+    virtual QString GetCaption() = 0;
+    virtual void SetCaption(const QString& Value) = 0;
+    virtual QString GetDescription() = 0;
+    virtual void SetDescription(const QString& Value) = 0;
+    virtual void SetYear(int Value) = 0;
+    virtual void Append(bool Temporary) = 0;
+    virtual bool AddDocument(const QString& FileName, int Kind, int Year, bool Value) = 0;
+    virtual void Delete(const QString& ID, bool Value, const QString& ExchangeFolder) = 0;
+};
+
+class IDataBaseModule {
+public:
+    virtual ~IDataBaseModule() = default;
+    virtual bool CheckConnectionStability(TMainFormBase* Owner) = 0;
+    virtual bool SetCurrentRecord(TMainFormBase* Owner, const QString& ID, bool ShowNotFound, bool CheckConnection) = 0;
+    // The current record's data; Packed when it is stored compressed.
+    virtual bool CurrentRecordLoadData(QString& Data, bool& Packed, bool ForUpdate) = 0;
+    virtual QString CurrentRecordCaption() = 0;
+    virtual QString CurrentRecordDescription() = 0;
+    virtual bool CurrentRecordIsTemporary() = 0;
+    virtual IRycoZubZeznania* Zeznania() = 0;
+    virtual void CurrentRecordSaveData(const QString& XML) = 0;
+    virtual void CurrentRecordSavePITInfo(TRozliczenie* Rozliczenie) = 0;
+    virtual void Post(bool Temporary) = 0;
+    virtual void CurrentRecordSaveOsoba(TRozliczenie* Rozliczenie, bool Value) = 0;
+    virtual bool CanSaveFiletoExchangeFolder(const QString& ID, QString& FileName) = 0;
+    virtual bool SaveFiletoExchangeFolder(const QString& ID, bool Overwrite, const QString& FileName,
+                                          QString& ErrorText) = 0;
+    virtual bool Connect() { return CheckConnectionStability(nullptr); }
+    virtual TNotifyEventList& OnRefreshDataSet() = 0;
+    virtual TNotifyEventList& OnConnect() = 0;
+};

@@ -1,0 +1,161 @@
+#pragma once
+// What the application core, the settlement controller and the message receiver ask of a main window
+// and of the form view laid over it. The windows derive from these; tests use doubles.
+
+#include "transfer/data_transfer_intf.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class TPITFormul;
+class TRozliczenie;
+class TRozliczenieCore;
+class THiddenMessagesModule;
+class IRycoZubZeznania;
+
+enum TMessageTypeEnum { mteHigh = 0, mteMid = 1, mteLow = 2, mteInfo = 3, mteNote = 4, mteSumator = 5, mteNull = 6 };
+enum class TWidokStronyMode { wsmDefault, wsmOnePage, wsmTwoPages, wsmContinuous };
+
+// One field control of the form view.
+class TFormulControl {
+public:
+    virtual ~TFormulControl() = default;
+    virtual void UpdateControl() = 0;
+    virtual void CreateSubFieldForm() {}
+    virtual TFormulControl* FindNextControl(bool Reverse, bool Wrap) { return nullptr; }
+    virtual IDataTransferItem* DataTransferItem() const = 0;
+    virtual TPITFormul* PITFormul() const = 0;
+    // The layout record's symbol of the box.
+    virtual QString LayoutSymbol() const { return {}; }
+    virtual bool IsSubFieldControl() const { return false; }
+    // The on-screen control: whether there is one, and its state.
+    virtual bool HasOnScreenControl() const { return true; }
+    virtual bool OnScreenEnabled() const { return true; }
+    virtual void SetOnScreenVisible(bool Value) {}
+    virtual bool IsFocused() const { return false; }
+    virtual void SetFocus() {}
+};
+
+// A page view of one form tab.
+class TWidokStronFormularzy {
+public:
+    virtual ~TWidokStronFormularzy() = default;
+    virtual bool Active() const = 0;
+    virtual void SetActive(bool Value) = 0;
+    virtual TPITFormul* GetFormul() const = 0;
+    virtual void SetZoom(int Value) {}
+    virtual void SetWidokStronyMode(TWidokStronyMode Value) {}
+    virtual void HideSubFieldPanel() {}
+    virtual void ReleasePageBitmaps() {}
+};
+
+// One line of the message panel.
+class TFormulMessage {
+public:
+    // Nullptr when a control is given whose on-screen control is missing or disabled.
+    static std::unique_ptr<TFormulMessage> CanCreate(TMessageTypeEnum MessageType, const QString& Text,
+                                                     const QString& TextEx, TPITFormul* Formul,
+                                                     TFormulControl* Control, THiddenMessagesModule* Hidden,
+                                                     int Code);
+    TMessageTypeEnum MessageType = mteNull;
+    QString Text, TextEx;
+    TPITFormul* Formul = nullptr;
+    TFormulControl* Control = nullptr;
+    int Code = 0;
+    bool Hidden = false;
+    QString Key; // filled when the message enters a list
+};
+
+class TMessagePanel {
+public:
+    virtual ~TMessagePanel() = default;
+    virtual void Clear(bool FireUpdate) = 0;
+    virtual void Add(std::unique_ptr<TFormulMessage> Message) = 0;
+    virtual void UpdatePanel() = 0;
+    // Messages shown (all kinds).
+    virtual int CountAll() const = 0;
+};
+
+// The main window as the core, the controller and the receiver see it.
+class TMainFormBase {
+public:
+    TMainFormBase();
+    virtual ~TMainFormBase();
+    TMainFormBase(const TMainFormBase&) = delete;
+    TMainFormBase& operator=(const TMainFormBase&) = delete;
+
+    TRozliczenieCore* RozliczenieCore() const { return FRozliczenieCore.get(); }
+    // A per-process id of the window (never 0).
+    qint64 WindowsHandle() const { return FWindowsHandle; }
+
+    virtual bool RozliczenieVisible() const = 0;
+    // False when the window refused to leave the settlement view.
+    virtual bool SetRozliczenieVisible(bool Value) = 0;
+    virtual bool AsystentVisible() const { return false; }
+    virtual void SetAsystentVisible(bool Value) {}
+    virtual bool PodsumowanieVisible() const { return false; }
+    virtual bool CoDalejVisible() const { return false; }
+
+    virtual TMainFormBase* NoweOkno() = 0;
+    virtual void NoweRozliczeniePodatnika() {}
+    virtual bool OpenRozliczenieFromXML(const QString& XML) = 0;
+    virtual bool OpenRozliczenieFromXMLFile(const QString& FileName, bool DeleteAfter) = 0;
+    virtual bool OpenRozliczenieFromClipboard() { return false; }
+    virtual bool ShowImportFormModalOpen(const QString& FileName) { return false; }
+    virtual void BringToFront() {}
+    virtual void ClearCloseChecks() {}
+    virtual void Close() = 0;
+
+    // The menu bar for other processes.
+    virtual void SetMenuBarHide(bool Value) {}
+    virtual QString MenuBarAsJSON() const { return QStringLiteral("[]"); }
+    virtual bool MenuBarClickByItemID(const QString& ItemID) { return false; }
+
+    // Saving and names.
+    virtual QString CurrentFileName() const { return FCurrentFileName; }
+    virtual void SetCurrentFileName(const QString& Value) { FCurrentFileName = Value; }
+    virtual void SetSaved(bool Value) { FSaved = Value; }
+    bool Saved() const { return FSaved; }
+    bool FOverrideSaveAsQuery = false;
+    virtual void DoAfterSave() {}
+    virtual QString GetSuggestName(TRozliczenie* Rozliczenie) { return QStringLiteral("Rozliczenie"); }
+    virtual void UpdateHistoryFiles() {}
+    virtual bool ChooseFolder(const QString& Caption, QString& Folder) { return false; }
+    // The save-under-a-name dialog on a new database record; false when cancelled.
+    virtual bool ShowDBSaveDialog(IRycoZubZeznania* Record, bool& ExchangeFolder) { return true; }
+
+    // Questions and messages; Buttons: the captions of the buttons, the answer is the chosen index (-1: none).
+    virtual int MessageBox(const QString& Text, const QString& Caption, int Icon, const QStringList& Buttons) = 0;
+
+    // Before a change of the settlement kind.
+    virtual bool Mantis0005675() { return true; }
+    virtual bool Mantis0005656(int RodzajRozliczenia) { return true; }
+    virtual int CanEditSentFormul(const QString& Text) { return 1; }
+
+    // Tabs, tree, summary and the message panel.
+    virtual void ClearFormulTab() {}
+    virtual void SaveWidokStronyModeAllTabs() {}
+    virtual void LoadWidokStronyModeAllTabs() {}
+    virtual void ClearPodsumowanieFrames() {}
+    virtual void SetCheckBoxRodzajRozliczenia(int RodzajRozliczenia) {}
+    virtual void UpdateTabItems() {}
+    virtual void UpdatePodsumowaniePodzialKwotFrame() {}
+    virtual void FormulTreeClear() {}
+    virtual void FormulTreeUpdate() {}
+    virtual void FormulTreeSelect(const QString& InternalID) {}
+    virtual TMessagePanel* MessagePanel() { return nullptr; }
+    virtual void LockInterface() {}
+    virtual void UnlockInterface() {}
+
+protected:
+    // Descendants call this once they are ready: it makes the window's controller.
+    void CreateRozliczenieCore();
+
+private:
+    std::unique_ptr<TRozliczenieCore> FRozliczenieCore;
+    qint64 FWindowsHandle;
+    QString FCurrentFileName;
+    bool FSaved = false;
+};

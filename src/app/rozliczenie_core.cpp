@@ -1,0 +1,1056 @@
+#include "app/rozliczenie_core.h"
+
+#include "app/compression.h"
+#include "app/core.h"
+#include "app/db_module_intf.h"
+#include "app/settings_module.h"
+#include "app/utils.h"
+#include "calc/framework/resources.h"
+#include "settlement/formul.h"
+#include "settlement/rozliczenie.h"
+#include "settlement/rozliczenie_2022.h"
+#include "settlement/settlement_xml.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace rozliczenie_core {
+constexpr int cIconError = 0x10;
+constexpr int cIconQuestion = 0x20;
+constexpr int cIconWarning = 0x30;
+constexpr int cIconInfo = 0x40;
+
+TMessageTypeEnum MapWeight(TDataTransferErrorWeight Weight) {
+    switch (Weight) {
+    case err_Info:
+        return mteInfo;
+    case err_Low:
+        return mteLow;
+    case err_Mid:
+        return mteMid;
+    case err_High:
+        return mteHigh;
+    default:
+        return mteNull;
+    }
+}
+
+QString BoxNumber(TFormulControl* Control) {
+    if (!Control || !Control->DataTransferItem())
+        return {};
+    QString nr = Control->DataTransferItem()->GetUserSymbol();
+    const qsizetype u = nr.indexOf(u'_');
+    if (u >= 0)
+        nr.truncate(u);
+    return nr;
+}
+
+// 12 -> 0000120, 12a -> 000012a: a number sorts before its lettered variants.
+QString PaddedBoxNumber(const QString& Nr) {
+    if (!Nr.isEmpty() && Nr.back().isDigit())
+        return Nr.rightJustified(6, u'0') + u'0';
+    return Nr.rightJustified(7, u'0');
+}
+
+struct TBusy {
+    TBusy() { BeginBusyCursor(); }
+    ~TBusy() { EndBusyCursor(); }
+};
+} // namespace rozliczenie_core
+
+using namespace rozliczenie_core;
+
+// ----- TFormulMessage -----
+
+std::unique_ptr<TFormulMessage> TFormulMessage::CanCreate(TMessageTypeEnum MessageType, const QString& Text,
+                                                          const QString& TextEx, TPITFormul* Formul,
+                                                          TFormulControl* Control, THiddenMessagesModule* Hidden,
+                                                          int Code) {
+    if (Control && (!Control->HasOnScreenControl() || !Control->OnScreenEnabled()))
+        return nullptr;
+    auto m = std::make_unique<TFormulMessage>();
+    m->MessageType = MessageType;
+    m->Text = Text;
+    m->TextEx = TextEx;
+    m->Formul = Formul;
+    m->Control = Control;
+    m->Code = Code;
+    m->Hidden = Hidden && Hidden->IsExists(Text);
+    return m;
+}
+
+// ----- TMainFormBase -----
+
+namespace rozliczenie_core {
+qint64 gNextWindowsHandle = 1;
+}
+
+TMainFormBase::TMainFormBase() : FWindowsHandle(rozliczenie_core::gNextWindowsHandle++) {}
+TMainFormBase::~TMainFormBase() = default;
+void TMainFormBase::CreateRozliczenieCore() {
+    if (!FRozliczenieCore)
+        FRozliczenieCore = std::make_unique<TRozliczenieCore>(this);
+}
+
+// ----- TRozliczenieCore -----
+
+TRozliczenieCore::TRozliczenieCore(TMainFormBase* MainForm, TCalcModulesNG* Modules)
+    : FMainForm(MainForm), FModules(Modules ? Modules : (Core ? Core->CalcModulesNG() : nullptr)) {
+    FHiddenMessagesModule = std::make_unique<THiddenMessagesModule>(this);
+    FOnWidokStronFormularzyActiveChange.Add([this](void*) { FActiveWidokStronFormularzy = nullptr; }, this);
+    if (Core && Core->SettingsModule())
+        FZoom = Core->SettingsModule()->GetFormulZoom();
+    FNrPrzelacznikaRegEx.setPattern(QStringLiteral("^.*_(.+)$"));
+    FDataBaseCurrentID.clear();
+    if (FModules)
+        SetActiveCalcModule(FModules->HighestModule());
+}
+
+TRozliczenieCore::~TRozliczenieCore() {
+    FImportManager.reset();
+    FHiddenMessagesModule.reset();
+    FOnWidokStronFormularzyActiveChange.Remove(this);
+}
+
+void TRozliczenieCore::SetRozliczenie(std::unique_ptr<TRozliczenie> Value) {
+    if (!Value)
+        FDataBaseCurrentID.clear();
+    FRozliczenie = std::move(Value);
+}
+
+void TRozliczenieCore::SetActiveCalcModule(TCalcModuleNG* Value) {
+    if (Value == FActiveCalcModule)
+        return;
+    TBusy busy;
+    FActiveCalcModule = Value;
+    if (Value)
+        Value->LoadLibrary();
+    FImportManager.reset();
+    FImportManagerClass = nullptr;
+    FRozliczenieClass = nullptr;
+    FPodsumowanieFrameClass.clear();
+    FPodzialKwotFormClass.clear();
+    if (Value)
+        Value->SetClassTypes(FImportManagerClass, FRozliczenieClass, FPodsumowanieFrameClass, FPodzialKwotFormClass);
+    ClearResourceCache();
+    FOnActiveCalcModuleChangeList.BroadCast(Value);
+}
+
+void TRozliczenieCore::RestoreActiveCalcModule() {
+    if (!FSavedCalcModule)
+        return;
+    TCalcModuleNG* m = FSavedCalcModule;
+    FSavedCalcModule = nullptr;
+    SetActiveCalcModule(m);
+}
+
+TImportManager* TRozliczenieCore::ImportManager() {
+    if (!FImportManager)
+        FImportManager = FImportManagerClass ? FImportManagerClass(this) : std::make_unique<TImportManager>(this);
+    return FImportManager.get();
+}
+
+// ----- controls and page views -----
+
+void TRozliczenieCore::UpdateControls() {
+    FHiddenMessagesModule->BeginUpdate();
+    struct TEnd {
+        TRozliczenieCore* C;
+        ~TEnd() {
+            C->FHiddenMessagesModule->EndUpdate();
+            C->FOnAfterUpdateControls.BroadCast(C);
+        }
+    } end{this};
+    for (size_t i = 0; i < FControlList.size(); ++i)
+        FControlList[i]->UpdateControl();
+    RefreshMessagePanel();
+}
+
+void TRozliczenieCore::HideControls() {
+    for (TFormulControl* c : FControlList)
+        c->SetOnScreenVisible(false);
+}
+
+void TRozliczenieCore::FormulControlResetFocus() {
+    for (TFormulControl* c : FControlList)
+        if (c->IsFocused()) {
+            SetFocusedControl(nullptr);
+            break;
+        }
+}
+
+void TRozliczenieCore::JumpToNextControl(TFormulControl* FocusedControl, bool Reverse) {
+    if (!FocusedControl || !FocusedControl->IsFocused())
+        return;
+    if (TFormulControl* next = FocusedControl->FindNextControl(Reverse, false))
+        next->SetFocus();
+}
+
+void TRozliczenieCore::SetFocusedControl(TFormulControl* Value) {
+    if (Value == FFocusedControl)
+        return;
+    FFocusedControl = Value;
+    if (OnFocusedControlChange)
+        OnFocusedControlChange(Value);
+}
+
+TWidokStronFormularzy* TRozliczenieCore::ActiveWidokStronFormularzy() {
+    if (FActiveWidokStronFormularzy)
+        return FActiveWidokStronFormularzy;
+    for (TWidokStronFormularzy* v : FWidokStronFormularzyList)
+        if (v->Active())
+            return FActiveWidokStronFormularzy = v;
+    return nullptr;
+}
+
+int TRozliczenieCore::IndexOfActiveWidokStronFormularzy() const {
+    for (size_t i = 0; i < FWidokStronFormularzyList.size(); ++i)
+        if (FWidokStronFormularzyList[i]->Active())
+            return int(i);
+    return -1;
+}
+
+TWidokStronFormularzy* TRozliczenieCore::GetWidokStronFormularzyByFormul(TPITFormul* Formul) const {
+    for (TWidokStronFormularzy* v : FWidokStronFormularzyList)
+        if (v->GetFormul() == Formul)
+            return v;
+    return nullptr;
+}
+
+bool TRozliczenieCore::WidokStronFormularzyActiveByFormul(TPITFormul* Formul) {
+    if (!Formul)
+        return false;
+    TWidokStronFormularzy* v = GetWidokStronFormularzyByFormul(Formul);
+    if (!v)
+        return false;
+    v->SetActive(true);
+    return true;
+}
+
+void TRozliczenieCore::HideSubFieldPanel() {
+    for (TWidokStronFormularzy* v : FWidokStronFormularzyList)
+        v->HideSubFieldPanel();
+}
+
+void TRozliczenieCore::WidokStronFormularzyRenderCacheSetActive(TWidokStronFormularzy* Value) {
+    std::erase(FWidokStronFormularzyRenderCache, Value);
+    FWidokStronFormularzyRenderCache.insert(FWidokStronFormularzyRenderCache.begin(), Value);
+    while (FWidokStronFormularzyRenderCache.size() > 5) {
+        FWidokStronFormularzyRenderCache.back()->ReleasePageBitmaps();
+        FWidokStronFormularzyRenderCache.pop_back();
+    }
+}
+
+void TRozliczenieCore::SetZoom(int Value) {
+    if (Value == FZoom)
+        return;
+    FZoom = Value;
+    RefreshZoom();
+}
+
+void TRozliczenieCore::RefreshZoom() {
+    if (TWidokStronFormularzy* v = ActiveWidokStronFormularzy())
+        v->SetZoom(FZoom);
+}
+
+void TRozliczenieCore::SetWidokStronyMode(TWidokStronyMode Value) {
+    FWidokStronyMode = Value;
+    RefreshWidokStronyMode();
+}
+
+void TRozliczenieCore::RefreshWidokStronyMode() {
+    if (TWidokStronFormularzy* v = ActiveWidokStronFormularzy())
+        v->SetWidokStronyMode(FWidokStronyMode);
+}
+
+// ----- messages -----
+
+void TRozliczenieCore::ClearMessagePanel() {
+    if (TMessagePanel* p = FMainForm ? FMainForm->MessagePanel() : nullptr)
+        p->Clear(false);
+}
+
+TPITFormul* TRozliczenieCore::RootOf(TPITFormul* Formul) const {
+    while (Formul && Formul->OwnerFormul())
+        Formul = Formul->OwnerFormul();
+    return Formul;
+}
+
+QString TRozliczenieCore::FormulCaption(TPITFormul* Formul) const {
+    IDataTransferForm* f = Formul ? Formul->DataTransferForm() : nullptr;
+    if (!f)
+        return {};
+    const QString user = f->GetUserCaption();
+    if (!user.isEmpty())
+        return user;
+    const QString bySymbol = TRozliczenie_2022::GetFormulCaptionBySymbol(f->GetFormSymbol());
+    return bySymbol.isEmpty() ? f->GetShortCaption() : bySymbol;
+}
+
+QString TRozliczenieCore::MessageDisplayText(const TFormulMessage& M) {
+    if (!M.Formul)
+        return M.Text;
+    TWidokStronFormularzy* active = ActiveWidokStronFormularzy();
+    const bool otherForm = !active || active->GetFormul() != M.Formul;
+    const int kind = FRozliczenie ? int(FRozliczenie->RodzajRozliczenia()) : 0;
+    const bool spouses = kind == 3 || kind == 4;
+    const bool brackets = M.Control || otherForm || spouses;
+    const bool caption = otherForm || spouses;
+    QString s;
+    if (brackets)
+        s += u'(';
+    if (caption)
+        s += FormulCaption(M.Formul);
+    if (M.Control)
+        s += QStringLiteral(" poz. ") + BoxNumber(M.Control);
+    if (brackets)
+        s += QStringLiteral(") ");
+    s += M.Text;
+    return s.replace(QStringLiteral("( "), QStringLiteral("("));
+}
+
+QString TRozliczenieCore::MessageKey(const TFormulMessage& M) {
+    if (!M.Formul)
+        return (u' ' + M.Text).toUpper();
+    TWidokStronFormularzy* active = ActiveWidokStronFormularzy();
+    const bool otherForm = !active || active->GetFormul() != M.Formul;
+    const int kind = FRozliczenie ? int(FRozliczenie->RodzajRozliczenia()) : 0;
+    const bool spouses = kind == 3 || kind == 4;
+    const bool brackets = M.Control || otherForm || spouses;
+    const bool caption = otherForm || spouses;
+    QString s = QString(otherForm ? u'1' : u'0') + QString(M.Formul->OwnerFormul() ? u'1' : u'0');
+    if (brackets)
+        s += u'(';
+    if (caption)
+        s += FormulCaption(M.Formul);
+    if (M.Control)
+        s += QStringLiteral(" poz. ") + PaddedBoxNumber(BoxNumber(M.Control));
+    if (brackets)
+        s += QStringLiteral(") ");
+    s += M.Text;
+    return s.replace(QStringLiteral("( "), QStringLiteral("(")).toUpper();
+}
+
+bool TRozliczenieCore::SubFieldSortsLower(TFormulControl* NewControl, TFormulControl* OldControl) const {
+    const auto tail = [this](TFormulControl* c, QString& out) {
+        if (!c->DataTransferItem())
+            return false;
+        const auto m = FNrPrzelacznikaRegEx.match(c->DataTransferItem()->GetUserSymbol());
+        if (!m.hasMatch())
+            return false;
+        out = m.captured(1);
+        return true;
+    };
+    QString a, b;
+    if (!tail(NewControl, a) || !tail(OldControl, b))
+        return false;
+    const qsizetype w = std::max(a.size(), b.size());
+    return a.rightJustified(w, u'0') < b.rightJustified(w, u'0');
+}
+
+void TRozliczenieCore::AddMessage(TMessageList& List, std::unique_ptr<TFormulMessage> Message) {
+    if (!Message)
+        return;
+    Message->Key = MessageKey(*Message);
+    auto it = std::find_if(List.Items.begin(), List.Items.end(), [&](const auto& m) {
+        return m->Formul && m->Formul == Message->Formul && m->Key == Message->Key;
+    });
+    if (it != List.Items.end() && Message->Control) {
+        TFormulControl* old = (*it)->Control;
+        const bool oldSub = old && old->IsSubFieldControl();
+        const bool newSub = Message->Control->IsSubFieldControl();
+        if (oldSub || !newSub) {
+            if (!(oldSub && newSub && SubFieldSortsLower(Message->Control, old)))
+                return; // the one already listed stays
+        }
+        List.Items.erase(it);
+    }
+    List.Items.push_back(std::move(Message));
+}
+
+void TRozliczenieCore::RefreshMessagePanel() {
+    TMessagePanel* panel = FMainForm ? FMainForm->MessagePanel() : nullptr;
+    if (FRefreshMessagePanelLockRef > 0 || !panel)
+        return;
+    if (!FRozliczenie) {
+        panel->Clear(true);
+        return;
+    }
+    TMessageList notes, info, low, mid, high;
+    TMessageList* byType[] = {&high, &mid, &low, &info};
+    bool anyError = false;
+    THiddenMessagesModule* hidden = FHiddenMessagesModule.get();
+    const auto addErrors = [&](IDataTransfer* Source, TPITFormul* Formul, TFormulControl* Control, int Code) {
+        const int n = Source->ErrorCount();
+        for (int i = 0; i < n; ++i) {
+            TIntfPtr<IDataTransferError> e = Source->GetError(i);
+            if (!e)
+                continue;
+            const TMessageTypeEnum t = MapWeight(e->GetWeight());
+            if (t == mteNull)
+                continue;
+            anyError = true;
+            AddMessage(*byType[int(t)],
+                       TFormulMessage::CanCreate(t, e->GetText(), e->GetTextEx(), Formul, Control, hidden, Code));
+        }
+    };
+    IDataTransferSet* set = FRozliczenie->CustomDataTransferSet();
+    // 1. the set itself
+    if (set) {
+        const int n = set->ErrorCount();
+        for (int i = 0; i < n; ++i) {
+            TIntfPtr<IDataTransferError> e = set->GetError(i);
+            if (!e)
+                continue;
+            const TMessageTypeEnum t = MapWeight(e->GetWeight());
+            if (t == mteNull)
+                continue;
+            anyError = true;
+            AddMessage(*byType[int(t)],
+                       TFormulMessage::CanCreate(t, e->GetText(), e->GetTextEx(), nullptr, nullptr, hidden, 0));
+        }
+    }
+    TWidokStronFormularzy* active = ActiveWidokStronFormularzy();
+    TPITFormul* shownRoot = active ? RootOf(active->GetFormul()) : nullptr;
+    const auto inShownTree = [&](TPITFormul* f) { return !active || RootOf(f) == shownRoot; };
+    const bool checkAll = set && set->GetCheckAllErrors();
+    // 2. the forms of the shown tree
+    for (TPITFormul* f : FRozliczenie->AllPITFormulList()) {
+        IDataTransferForm* form = f->DataTransferForm();
+        if (!form || !inShownTree(f))
+            continue;
+        addErrors(form, f, nullptr, 0);
+        if (checkAll && !form->GetNote().isEmpty())
+            AddMessage(notes, TFormulMessage::CanCreate(mteNote, QStringLiteral("Notatka do formularza: ") +
+                                                                     form->GetNote(),
+                                                         QString(), f, nullptr, hidden, 0));
+    }
+    // 3. the split of amounts between the spouses is listed by the year's dialog (none registered here)
+    // 4. the boxes of the shown tree
+    for (TFormulControl* c : FControlList) {
+        IDataTransferItem* item = c->DataTransferItem();
+        if (!item || !inShownTree(c->PITFormul()) || item->GetIsDuplikat())
+            continue;
+        addErrors(item, c->PITFormul(), c, 0);
+        if (checkAll && !item->GetNote().isEmpty())
+            AddMessage(notes, TFormulMessage::CanCreate(mteNote, item->GetNote(), QString(), c->PITFormul(), c,
+                                                        hidden, 0));
+    }
+    // 5. a digest of the other forms
+    if (!FMainForm->PodsumowanieVisible() && !FMainForm->CoDalejVisible()) {
+        struct TRecord {
+            TPITFormul* Formul;
+            int Weight;
+            TFormulControl* Control;
+        };
+        std::vector<TRecord> records;
+        std::vector<std::pair<TPITFormul*, TFormulControl*>> withNotes;
+        const auto noteForm = [&](TPITFormul* f, TFormulControl* c) {
+            if (std::none_of(withNotes.begin(), withNotes.end(), [f](const auto& p) { return p.first == f; }))
+                withNotes.emplace_back(f, c);
+        };
+        for (TFormulControl* c : FControlList) {
+            IDataTransferItem* item = c->DataTransferItem();
+            if (!item || (active && inShownTree(c->PITFormul())))
+                continue;
+            TPITFormul* f = c->PITFormul();
+            const int n = item->ErrorCount();
+            if (n == 0) {
+                if (!item->GetNote().trimmed().isEmpty())
+                    noteForm(f, c);
+            } else {
+                int w = -1;
+                for (int i = 0; i < n; ++i)
+                    if (TIntfPtr<IDataTransferError> e = item->GetError(i))
+                        w = std::max(w, int(e->GetWeight()));
+                auto r = std::find_if(records.begin(), records.end(), [f](const TRecord& x) { return x.Formul == f; });
+                if (r == records.end())
+                    records.push_back({f, w, c});
+                else if (w > r->Weight) {
+                    r->Weight = w;
+                    r->Control = c;
+                }
+            }
+            if (f && f->DataTransferForm() && !f->DataTransferForm()->GetNote().isEmpty())
+                noteForm(f, c);
+        }
+        for (const TRecord& r : records) {
+            TMessageTypeEnum t = mteNull;
+            if (r.Weight == int(err_Low))
+                t = mteLow;
+            else if (r.Weight == int(err_Mid))
+                t = mteMid;
+            else if (r.Weight == int(err_High))
+                t = mteHigh;
+            if (t == mteNull)
+                continue;
+            AddMessage(*byType[int(t)],
+                       TFormulMessage::CanCreate(
+                           t, QStringLiteral("Wystąpiły błędy na formularzu %1.").arg(FormulCaption(r.Formul)),
+                           QString(), r.Formul, r.Control, hidden, 0));
+        }
+        for (const auto& p : withNotes)
+            AddMessage(high, TFormulMessage::CanCreate(
+                                 mteNote, QStringLiteral("Formularz %1 zawiera notatki.").arg(FormulCaption(p.first)),
+                                 QString(), p.first, p.second, hidden, 0));
+    }
+    // 6. onto the panel
+    if (!anyError) {
+        panel->Clear(true);
+        return;
+    }
+    const auto exchangeSort = [](TMessageList& L) {
+        auto& v = L.Items;
+        for (size_t i = 0; i < v.size(); ++i)
+            for (size_t j = i + 1; j < v.size(); ++j)
+                if (v[j]->Key < v[i]->Key)
+                    std::swap(v[i], v[j]);
+    };
+    for (TMessageList* l : {&high, &mid, &low, &info, &notes})
+        exchangeSort(*l);
+    panel->Clear(false);
+    for (TMessageList* l : {&high, &mid, &low, &info, &notes})
+        for (auto& m : l->Items) {
+            m->Text = MessageDisplayText(*m);
+            if (m->Hidden)
+                hidden->IncHiddenMessageCount();
+            panel->Add(std::move(m));
+        }
+    panel->UpdatePanel();
+    if (panel->CountAll() == 0)
+        panel->Clear(true);
+}
+
+TMessageTypeEnum TRozliczenieCore::GetHighestErrorItem(IDataTransferItem* Item) {
+    if (!Item)
+        return mteNull;
+    int r = mteNull;
+    const bool showHidden = FHiddenMessagesModule->VisibleHiddenMessages();
+    const int n = Item->ErrorCount();
+    for (int i = 0; i < n; ++i) {
+        TIntfPtr<IDataTransferError> e = Item->GetError(i);
+        if (!e || (!showHidden && FHiddenMessagesModule->IsExists(e->GetText())))
+            continue;
+        r = std::min(r, int(MapWeight(e->GetWeight())));
+    }
+    const int subs = Item->SubfieldCount();
+    for (int i = 0; i < subs; ++i) {
+        TIntfPtr<IDataTransferItem> s = Item->GetSubField(i);
+        if (s && s.Get() != Item)
+            r = std::min(r, int(GetHighestErrorItem(s.Get())));
+    }
+    return TMessageTypeEnum(r);
+}
+
+TMessageTypeEnum TRozliczenieCore::GetHighestErrorForm(IDataTransferForm* Form) {
+    if (!Form)
+        return mteNull;
+    int r = mteNull;
+    const int n = Form->ItemCount();
+    for (int i = 0; i < n; ++i)
+        r = std::min(r, int(GetHighestErrorItem(Form->GetItem(i).Get())));
+    return TMessageTypeEnum(r);
+}
+
+// ----- database -----
+
+IDataBaseModule* TRozliczenieCore::DataBaseModule() const {
+    if (FDataBaseModule)
+        return FDataBaseModule;
+    return Core ? Core->DataBaseModule() : nullptr;
+}
+
+int TRozliczenieCore::ShowError(const QString& Text) {
+    return FMainForm->MessageBox(Text, ApplicationTitle(), cIconError, {QStringLiteral("Zamknij")});
+}
+
+void TRozliczenieCore::DataBaseSaveCurrentRecordID() {
+    FDataBaseCurrentSavedID = FDataBaseCurrentID;
+    FDataBaseTemporarySavedID = FDataBaseTemporaryID;
+}
+
+void TRozliczenieCore::DataBaseLoadCurrentRecordID() {
+    FDataBaseCurrentID = std::exchange(FDataBaseCurrentSavedID, QString());
+    FDataBaseTemporaryID = std::exchange(FDataBaseTemporarySavedID, QString());
+}
+
+void TRozliczenieCore::DataBaseDeleteTemporary() {
+    if (FDataBaseTemporaryID.isEmpty())
+        return;
+    if (IDataBaseModule* db = DataBaseModule())
+        if (IRycoZubZeznania* z = db->Zeznania())
+            z->Delete(FDataBaseTemporaryID, true, QString());
+    FDataBaseTemporaryID.clear();
+}
+
+void TRozliczenieCore::DataBaseSetLastImportedFile(const QString& FileName, int Year) {
+    FDataBaseLastImportedFileName = FileName;
+    FDataBaseLastImportedYear = Year;
+}
+
+bool TRozliczenieCore::DataBaseLoad(const QString& ID) {
+    bool result = false;
+    struct TTell {
+        TRozliczenieCore* C;
+        const QString& ID;
+        bool& R;
+        ~TTell() {
+            if (Core)
+                Core->OnTryRozliczenieOpen(C, ID, R);
+        }
+    } tell{this, ID, result};
+    IDataBaseModule* db = DataBaseModule();
+    if (!db || !db->CheckConnectionStability(FMainForm))
+        return false;
+    FMainForm->SetRozliczenieVisible(false);
+    if (FMainForm->RozliczenieVisible())
+        return false;
+    if (!db->SetCurrentRecord(FMainForm, ID, true, false))
+        return false;
+    try {
+        QString data;
+        bool packed = false;
+        if (!db->CurrentRecordLoadData(data, packed, true) || data.trimmed().isEmpty())
+            return false;
+        if (packed) {
+            try {
+                data = ZDecompressString(data);
+            } catch (...) {
+            }
+        }
+        bool ok = false;
+        const int year = GetRokRozliczeniaFromXML(data).toInt(&ok);
+        if (!ok) {
+            ShowError(QStringLiteral("Błędny rok zapisanego rozliczenia."));
+            return false;
+        }
+        if (!FActiveCalcModule || year != FActiveCalcModule->RokPodatkowy()) {
+            TCalcModuleNG* m = FModules ? FModules->GetCalcModuleNG(year) : nullptr;
+            if (!m) {
+                ShowError(QStringLiteral("Brak modułu obliczeń za % rok.").replace(u'%', QString::number(year)));
+                return false;
+            }
+            if (!m->CanLoad(FMainForm))
+                return false;
+            SaveActiveCalcModule();
+            SetActiveCalcModule(m);
+        }
+        FDataBaseCurrentID.clear();
+        FDataBaseTemporaryID.clear();
+        if (!FRozliczenieClass)
+            throw ERycoError(QStringLiteral("Brak klasy rozliczenia."));
+        std::unique_ptr<TRozliczenie> r = FRozliczenieClass(this, data);
+        r->SetOpis(db->CurrentRecordDescription());
+        FRozliczenie = std::move(r);
+        FMainForm->SetRozliczenieVisible(true);
+        FMainForm->SetCurrentFileName(db->CurrentRecordCaption());
+        if (db->CurrentRecordIsTemporary())
+            FDataBaseTemporaryID = ID;
+        else
+            FDataBaseCurrentID = ID;
+        result = true;
+    } catch (...) {
+        ShowError(QStringLiteral("Błąd podczas odczytu danych."));
+        result = false;
+    }
+    return result;
+}
+
+void TRozliczenieCore::WriteRecord(bool Temporary, bool IsNew) {
+    IDataBaseModule* db = DataBaseModule();
+    IRycoZubZeznania* z = db->Zeznania();
+    z->SetYear(FActiveCalcModule ? FActiveCalcModule->RokPodatkowy() : 0);
+    QString caption = FMainForm->CurrentFileName();
+    if (caption.isEmpty() && IsDataBaseLastImportedFile()) {
+        caption = QFileInfo(FDataBaseLastImportedFileName).completeBaseName();
+        caption.replace(QString::number(FDataBaseLastImportedYear),
+                        QString::number(FActiveCalcModule ? FActiveCalcModule->RokPodatkowy() : 0));
+    }
+    if (caption.isEmpty())
+        caption = FMainForm->GetSuggestName(FRozliczenie.get());
+    z->SetCaption(caption);
+    const auto writeData = [&] {
+        db->CurrentRecordSaveData(FRozliczenie->GetXML());
+        db->CurrentRecordSavePITInfo(FRozliczenie.get());
+        db->Post(Temporary);
+        db->CurrentRecordSaveOsoba(FRozliczenie.get(), true);
+    };
+    writeData();
+    if (Temporary) {
+        FDataBaseTemporaryID = z->GetID();
+        return;
+    }
+    FDataBaseCurrentID = z->GetID();
+    if (IsNew && !FMainForm->FOverrideSaveAsQuery)
+        z->SetDescription(QString());
+    bool exchange = Core && Core->SettingsModule() && Core->SettingsModule()->GetFilesExchangeFolderActive();
+    if (IsNew && !FMainForm->ShowDBSaveDialog(z, exchange)) {
+        const QString folder = exchange && Core->SettingsModule() ? Core->SettingsModule()->GetFilesExchangeFolder()
+                                                                  : QString();
+        z->Delete(FDataBaseCurrentID, false, folder);
+        z->Delete(FDataBaseCurrentID, true, folder);
+        FDataBaseCurrentID.clear();
+        return;
+    }
+    writeData();
+    FRozliczenie->ResetModified();
+    FRozliczenie->SetOpis(z->GetDescription());
+    FMainForm->SetCurrentFileName(z->GetCaption());
+    FMainForm->SetSaved(true);
+    FMainForm->DoAfterSave();
+    DataBaseDeleteTemporary();
+    DataBaseClearLastImportedFile();
+    if (exchange)
+        CopyToExchangeFolder();
+}
+
+void TRozliczenieCore::DataBaseSave(bool Temporary) {
+    TBusy busy;
+    IDataBaseModule* db = DataBaseModule();
+    if (!db || !FRozliczenie || !db->CheckConnectionStability(FMainForm))
+        return;
+    IRycoZubZeznania* z = db->Zeznania();
+    if (!z)
+        return;
+    const QString key = Temporary ? FDataBaseTemporaryID : FDataBaseCurrentID;
+    const bool wasNew = FDataBaseCurrentID.isEmpty();
+    bool found = false;
+    if (!key.isEmpty()) {
+        z->SetEditMode(false);
+        z->Open();
+        z->SetKindFilter(Temporary ? 2 : 0);
+        if (!key.trimmed().isEmpty())
+            z->SetIDFilter(key, Temporary);
+        else
+            z->ClearIDFilter();
+        for (; !z->Eof(); z->Next())
+            if (z->GetID() == key) {
+                found = true;
+                break;
+            }
+    }
+    if (found) {
+        WriteRecord(Temporary, false);
+    } else {
+        z->SetEditMode(false);
+        z->Open();
+        if (!Temporary && IsDataBaseLastImportedFile()) {
+            z->AddDocument(FDataBaseLastImportedFileName, 10, FDataBaseLastImportedYear, true);
+        } else {
+            if (FDataBaseSaveAsMode && z->HasCurrent())
+                FRozliczenie->SetOpis(z->GetDescription());
+            z->Append(false);
+            z->SetDescription(FRozliczenie->Opis());
+        }
+        WriteRecord(Temporary, wasNew || !found);
+    }
+    RefreshMessagePanel();
+    db->OnRefreshDataSet().BroadCast(db);
+}
+
+void TRozliczenieCore::CopyToExchangeFolder() {
+    TSettingsModule* s = Core ? Core->SettingsModule() : nullptr;
+    IDataBaseModule* db = DataBaseModule();
+    if (!s || !db || !s->GetFilesExchangeFolderActive() || !FMainForm->RozliczenieVisible())
+        return;
+    QString folder = s->MainRecord().FilesExchangeFolder.trimmed().isEmpty() ? QString() : s->GetFilesExchangeFolder();
+    if (folder.isEmpty()) {
+        if (FMainForm->MessageBox(QStringLiteral("Folder wymiany służy do wymiany rozliczeń pomiędzy dwoma komputerami "
+                                                 "użytkownika.\nFolder wymiany może być umieszczony na nośniku "
+                                                 "wymiennym np. pendrive."),
+                                  QStringLiteral("Zapis rozliczenia do foldera wymiany"), cIconQuestion,
+                                  {QStringLiteral("Ok"), QStringLiteral("Anuluj")}) != 0)
+            return;
+    } else if (!QFileInfo(folder).isDir()) {
+        if (FMainForm->MessageBox(
+                QStringLiteral("Nie mogę znaleźć foldera\n\n\"%1\".\n\nCzy wybrać inny folder?").arg(folder),
+                QStringLiteral("Zapis do foldera wymiany"), cIconQuestion,
+                {QStringLiteral("Tak"), QStringLiteral("Nie")}) != 0)
+            return;
+        folder.clear();
+    }
+    if (folder.isEmpty()) {
+        QString chosen;
+        if (!FMainForm->ChooseFolder(QStringLiteral("Wskaż folder wymiany plików rozliczeń"), chosen) ||
+            chosen.isEmpty())
+            return;
+        folder = AddPathDelimiter(chosen);
+        s->SetFilesExchangeFolder(folder);
+        s->Save();
+    }
+    if (!QFileInfo(folder).isDir())
+        return;
+    QString caption = FMainForm->CurrentFileName();
+    if (caption.startsWith(u'@'))
+        caption.remove(0, 1);
+    QString name = SanitizeFileName(caption + u'.' + FDataBaseCurrentID + QStringLiteral(".RycoZub"));
+    if (!db->CanSaveFiletoExchangeFolder(FDataBaseCurrentID, name))
+        return;
+    QString error;
+    if (db->SaveFiletoExchangeFolder(FDataBaseCurrentID, true, QDir(folder).filePath(name), error))
+        FMainForm->UpdateHistoryFiles();
+}
+
+// ----- settlement kind -----
+
+bool TRozliczenieCore::CheckConvertRozliczenie(int ARodzajRozliczenia, bool EditMode, TRozliczenie* Rozliczenie) {
+    TRozliczenie* r = Rozliczenie ? Rozliczenie : FRozliczenie.get();
+    if (!r || !FActiveCalcModule)
+        return false;
+    QString message;
+    if (!FActiveCalcModule->CheckConvertRodzajRozliczenia(r->CustomDataTransferSet(), uint8_t(ARodzajRozliczenia),
+                                                          message)) {
+        FMainForm->MessageBox(message, ApplicationTitle(), cIconWarning, {QStringLiteral("Zamknij")});
+        return false;
+    }
+    if (ARodzajRozliczenia != int(r->RodzajRozliczenia()) && EditMode)
+        return FMainForm->Mantis0005675() && FMainForm->Mantis0005656(ARodzajRozliczenia);
+    return true;
+}
+
+bool TRozliczenieCore::ConvertRozliczenie(int ARodzajRozliczenia, bool UpdateTabs, bool EditMode) {
+    if (!FRozliczenie)
+        return false;
+    TFormulControl* focused = FFocusedControl;
+    FormulControlResetFocus();
+    const auto giveBack = [&] {
+        if (focused)
+            focused->SetFocus();
+    };
+    const auto flag = [](bool v) { return v ? QStringLiteral("-1") : QStringLiteral("0"); };
+    bool go = ARodzajRozliczenia != int(FRozliczenie->RodzajRozliczenia());
+    if (go && !FLockDialog0006646)
+        go = FMainForm->CanEditSentFormul(QStringLiteral("C=") + QString::number(ARodzajRozliczenia) +
+                                          QStringLiteral(";UpdateTabs=") + flag(UpdateTabs) +
+                                          QStringLiteral(";EditMode=") + flag(EditMode) + u';') == 1;
+    go = go && CheckConvertRozliczenie(ARodzajRozliczenia, false, nullptr);
+    if (!go) {
+        giveBack();
+        return ARodzajRozliczenia == int(FRozliczenie->RodzajRozliczenia());
+    }
+    if (!EditMode && !(FMainForm->Mantis0005675() && FMainForm->Mantis0005656(ARodzajRozliczenia))) {
+        giveBack();
+        return false;
+    }
+    if (!UpdateTabs) {
+        FMainForm->SaveWidokStronyModeAllTabs();
+        if (FMainForm->PodsumowanieVisible())
+            FMainForm->ClearPodsumowanieFrames();
+    }
+    FMainForm->ClearFormulTab();
+    FMainForm->FormulTreeClear();
+    auto* year = dynamic_cast<TRozliczenie_2022*>(FRozliczenie.get());
+    try {
+        if (year)
+            year->ConvertRodzajRozliczenia(TDataTransfer_RodzajRozliczenia(ARodzajRozliczenia));
+    } catch (const ERycoError& e) {
+        FMainForm->MessageBox(e.Message(), ApplicationTitle(), cIconWarning, {QStringLiteral("Zamknij")});
+    }
+    if (!UpdateTabs) {
+        FMainForm->FormulTreeUpdate();
+        RefreshMessagePanel();
+        FMainForm->LoadWidokStronyModeAllTabs();
+    }
+    FMainForm->SetCheckBoxRodzajRozliczenia(int(FRozliczenie->RodzajRozliczenia()));
+    FMainForm->UpdateTabItems();
+    if (UpdateTabs) {
+        FMainForm->FormulTreeUpdate();
+        RefreshMessagePanel();
+        if (FMainForm->PodsumowanieVisible())
+            FMainForm->UpdatePodsumowaniePodzialKwotFrame();
+    }
+    return int(FRozliczenie->RodzajRozliczenia()) == ARodzajRozliczenia;
+}
+
+// ----- texts -----
+
+QString TRozliczenieCore::GetTextNr(TPITFormul* PITFormul, IDataTransferItem* DataTransferItem) {
+    if (!DataTransferItem)
+        return {};
+    for (TFormulControl* c : FControlList)
+        if (c->PITFormul() == PITFormul && c->DataTransferItem())
+            c->CreateSubFieldForm();
+    const QString analytic = DataTransferItem->GetAnalytic().toUpper();
+    for (TFormulControl* c : FControlList) {
+        if (c->PITFormul() != PITFormul || !c->DataTransferItem() ||
+            c->DataTransferItem()->GetAnalytic().toUpper() != analytic)
+            continue;
+        QString r;
+        if (!c->LayoutSymbol().contains(u'_')) {
+            r = c->DataTransferItem()->GetUserSymbol();
+            if (r.isEmpty())
+                r = c->LayoutSymbol();
+        }
+        return r == u"0" ? QString() : r;
+    }
+    return {};
+}
+
+void TRozliczenieCore::SaveUpperCaseSettings() {
+    QStringList lines;
+    if (FRozliczenie)
+        for (TPITFormul* f : FRozliczenie->AllPITFormulList())
+            lines.append(f->InternalID() + u'=' + (f->UpperCaseTexts() ? QStringLiteral("-1") : QStringLiteral("0")));
+    FSavedUpperCaseSettings = lines.join(u'\n');
+}
+
+void TRozliczenieCore::LoadUpperCaseSettings() {
+    if (!FRozliczenie)
+        return;
+    QHash<QString, QString> values;
+    for (const QString& line : FSavedUpperCaseSettings.split(u'\n', Qt::SkipEmptyParts)) {
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq > 0)
+            values.insert(line.left(eq), line.mid(eq + 1));
+    }
+    for (TPITFormul* f : FRozliczenie->AllPITFormulList()) {
+        const auto it = values.constFind(f->InternalID());
+        if (it == values.constEnd())
+            continue;
+        const QString v = it->trimmed().toLower();
+        if (v == u"-1" || v == u"1" || v == u"true")
+            f->SetUpperCaseTexts(true);
+        else if (v == u"0" || v == u"false")
+            f->SetUpperCaseTexts(false);
+    }
+}
+
+QString TRozliczenieCore::ReplaceSpans(const QString& Text, const QString& Open, const QString& Close,
+                                       const std::function<QString(const QString&)>& Callback) {
+    QString out;
+    qsizetype pos = 0;
+    while (true) {
+        const qsizetype a = Text.indexOf(Open, pos, Qt::CaseInsensitive);
+        const qsizetype b = a < 0 ? -1 : Text.indexOf(Close, a + Open.size(), Qt::CaseInsensitive);
+        if (a < 0 || b < 0) {
+            out += Text.mid(pos);
+            return out;
+        }
+        out += Text.mid(pos, a - pos);
+        out += Callback(Text.mid(a + Open.size(), b - a - Open.size()));
+        pos = b + Close.size();
+    }
+}
+
+QString TRozliczenieCore::ReplaceAnalitycSymbols(const QString& Text) {
+    QString s = Text;
+    s.replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    s = ReplaceSpans(s, QStringLiteral("<rok>"), QStringLiteral("</rok>"), [this](const QString& v) { return OnReplaceRok(v); });
+    s = ReplaceSpans(s, QStringLiteral("<limit>"), QStringLiteral("</limit>"),
+                     [this](const QString& v) { return OnReplaceLimit(v); });
+    s = ReplaceSpans(s, QStringLiteral("<nr_pola>"), QStringLiteral("</nr_pola>"),
+                     [this](const QString& v) { return OnReplaceAnalyticToFieldNumber(v); });
+    s.replace(QStringLiteral("zł zł"), QStringLiteral("zł"));
+    s.replace(QStringLiteral("złzł"), QStringLiteral("zł"));
+    return s;
+}
+
+QString TRozliczenieCore::OnReplaceRok(const QString& Value) {
+    QString letters;
+    for (QChar c : Value)
+        if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))
+            letters += c;
+    QString rest = Value;
+    if (!letters.isEmpty())
+        rest.remove(letters);
+    rest.remove(u' ');
+    const int year = FActiveCalcModule ? FActiveCalcModule->RokPodatkowy() : 0;
+    bool ok = false;
+    const int delta = rest.trimmed().toInt(&ok);
+    return QString::number(!rest.trimmed().isEmpty() && ok ? year + delta : year);
+}
+
+QString TRozliczenieCore::OnReplaceLimit(const QString& Value) {
+    return FActiveCalcModule ? FActiveCalcModule->LimitPodatkowyAsText(Value, FActiveCalcModule->RokPodatkowy())
+                             : QString();
+}
+
+QString TRozliczenieCore::OnReplaceAnalyticToFieldNumber(const QString& Value) {
+    if (!FRozliczenie)
+        return {};
+    const QString key = Value.toUpper();
+    TIntfPtr<IDataTransferItem> found;
+    TWidokStronFormularzy* active = ActiveWidokStronFormularzy();
+    if (active && active->GetFormul() && active->GetFormul()->DataTransferForm())
+        found = active->GetFormul()->DataTransferForm()->FindItemByAnalytic(key);
+    if (!found) {
+        QStringList searched;
+        for (TPITFormul* f : FRozliczenie->AllPITFormulList()) {
+            IDataTransferForm* form = f->DataTransferForm();
+            if (!form || searched.contains(form->GetFormSymbol()))
+                continue;
+            searched.append(form->GetFormSymbol());
+            found = form->FindItemByAnalytic(key);
+            if (found)
+                break;
+        }
+    }
+    QString nr;
+    if (found) {
+        nr = found->GetUserSymbol();
+        if (nr.isEmpty())
+            nr = found->GetSymbol();
+        if (nr.isEmpty())
+            nr = QString::number(found->GetnrPola());
+    } else if (FActiveCalcModule) {
+        nr = FActiveCalcModule->ConvertAnalyticToFieldNumber(Value);
+    }
+    const qsizetype u = nr.indexOf(u'_');
+    if (u >= 0)
+        nr.truncate(u);
+    return nr;
+}
+
+// ----- IRozliczenieCore -----
+
+TMessageAnswer TRozliczenieCore::MessageBox(const QString& Text, bool Question) {
+    if (Question)
+        return FMainForm->MessageBox(Text, ApplicationTitle(), cIconQuestion,
+                                     {QStringLiteral("Tak"), QStringLiteral("Nie")}) == 0
+                   ? TMessageAnswer::Tak
+                   : TMessageAnswer::Nie;
+    FMainForm->MessageBox(Text, ApplicationTitle(), cIconError, {QStringLiteral("Zamknij")});
+    return TMessageAnswer::Zamknij;
+}
+
+int TRozliczenieCore::UndoRedoLimit() const {
+    return Core && Core->FormulSettings() ? Core->FormulSettings()->UndoRedoHistoryCount() : 20;
+}
+
+bool TRozliczenieCore::UpperCaseTexts() const {
+    return Core && Core->SettingsModule() && Core->SettingsModule()->GetUpperCaseTexts();
+}
+
+bool TRozliczenieCore::CheckHiddenMessages() const {
+    return !Core || !Core->SettingsModule() || Core->SettingsModule()->GetCheckHiddenMessages();
+}
+
+bool TRozliczenieCore::Importing() const { return Core && Core->FImporting; }
+
+QStringList& TRozliczenieCore::ProgramHiddenMessages() {
+    return Core ? Core->HiddenMessageList() : FOwnHiddenMessages;
+}
+
+void TRozliczenieCore::SaveProgramHiddenMessages(const QString& CommaText) {
+    if (Core && Core->SettingsModule()) {
+        Core->SettingsModule()->SetHiddenMessages(CommaText);
+        Core->SettingsModule()->Save();
+    }
+}
+
+QStringList* TRozliczenieCore::ActivePageViewHiddenMessages() {
+    TWidokStronFormularzy* v = ActiveWidokStronFormularzy();
+    return v && v->GetFormul() ? &v->GetFormul()->HiddenMessageList() : nullptr;
+}
+
+void TRozliczenieCore::RefreshWindows(bool AllWindows) {
+    if (!AllWindows || !Core) {
+        UpdateControls();
+        return;
+    }
+    for (TMainFormBase* w : Core->MainFormList())
+        if (w->RozliczenieCore())
+            w->RozliczenieCore()->UpdateControls();
+}

@@ -1,0 +1,202 @@
+#pragma once
+// The controller of the settlement open in one window: the document, the active calculation module, the
+// window's field controls and page views, the message panel, the database road and the exchange folder.
+
+#include "app/calc_module_ng.h"
+#include "app/main_form_base.h"
+#include "app/year_classes.h"
+#include "calc/framework/notify_event_list.h"
+#include "settlement/calc_module_intf.h"
+#include "settlement/hidden_messages.h"
+
+#include <QRegularExpression>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class IDataBaseModule;
+class QTimer;
+
+class TRozliczenieCore : public IRozliczenieCore {
+public:
+    // Modules: the registry of yearly modules (nullptr: the application's).
+    explicit TRozliczenieCore(TMainFormBase* MainForm, TCalcModulesNG* Modules = nullptr);
+    ~TRozliczenieCore() override;
+    TRozliczenieCore(const TRozliczenieCore&) = delete;
+    TRozliczenieCore& operator=(const TRozliczenieCore&) = delete;
+
+    TMainFormBase* MainForm() const { return FMainForm; }
+
+    // Settlement
+    TRozliczenie* Rozliczenie() const { return FRozliczenie.get(); }
+    void SetRozliczenie(std::unique_ptr<TRozliczenie> Value);
+    void FreeAndNilRozliczenie() { FRozliczenie.reset(); }
+
+    // Calculation module
+    ICalcModuleNG* ActiveCalcModule() const override { return FActiveCalcModule; }
+    TCalcModuleNG* ActiveCalcModuleNG() const { return FActiveCalcModule; }
+    void SetActiveCalcModule(TCalcModuleNG* Value);
+    void SaveActiveCalcModule() { FSavedCalcModule = FActiveCalcModule; }
+    void RestoreActiveCalcModule();
+    TNotifyEventList& OnActiveCalcModuleChange() { return FOnActiveCalcModuleChangeList; }
+    TImportManager* ImportManager();
+    const TRozliczenieClass& RozliczenieClass() const { return FRozliczenieClass; }
+    const TPodzialKwotFormClass& PodzialKwotFormClass() const { return FPodzialKwotFormClass; }
+    const TPodsumowanieFrameClass& PodsumowanieFrameClass() const { return FPodsumowanieFrameClass; }
+
+    // Field controls and page views (listed, not owned)
+    std::vector<TFormulControl*>& ControlList() { return FControlList; }
+    std::vector<TWidokStronFormularzy*>& WidokStronFormularzyList() { return FWidokStronFormularzyList; }
+    std::vector<QTimer*>& TimerList() { return FTimerList; }
+    void UpdateControls();
+    void HideControls();
+    void FormulControlResetFocus();
+    void JumpToNextControl(TFormulControl* FocusedControl, bool Reverse);
+    TFormulControl* FocusedControl() const { return FFocusedControl; }
+    void SetFocusedControl(TFormulControl* Value);
+    std::function<void(TFormulControl*)> OnFocusedControlChange;
+    TWidokStronFormularzy* ActiveWidokStronFormularzy();
+    void ResetActiveWidokStronFormularzy() { FActiveWidokStronFormularzy = nullptr; }
+    int IndexOfActiveWidokStronFormularzy() const;
+    TWidokStronFormularzy* GetWidokStronFormularzyByFormul(TPITFormul* Formul) const;
+    bool WidokStronFormularzyActiveByFormul(TPITFormul* Formul);
+    void HideSubFieldPanel();
+    void WidokStronFormularzyRenderCacheSetActive(TWidokStronFormularzy* Value);
+    const std::vector<TWidokStronFormularzy*>& WidokStronFormularzyRenderCache() const {
+        return FWidokStronFormularzyRenderCache;
+    }
+    TNotifyEventList& OnAfterUpdateControls() { return FOnAfterUpdateControls; }
+    TNotifyEventList& OnWidokStronFormularzyFree() { return FOnWidokStronFormularzyFree; }
+    TNotifyEventList& OnWidokStronFormularzyActiveChange() { return FOnWidokStronFormularzyActiveChange; }
+
+    int Zoom() const { return FZoom; }
+    void SetZoom(int Value);
+    void ZoomIn() { SetZoom(FZoom + 10); }
+    void ZoomOut() { SetZoom(FZoom - 10); }
+    void ZoomReset() { SetZoom(0); }
+    void RefreshZoom();
+    TWidokStronyMode WidokStronyMode() const { return FWidokStronyMode; }
+    void SetWidokStronyMode(TWidokStronyMode Value);
+    void RefreshWidokStronyMode();
+
+    // Messages
+    void RefreshMessagePanel();
+    void RefreshMessagePanelLock() { ++FRefreshMessagePanelLockRef; }
+    void RefreshMessagePanelUnlock() { --FRefreshMessagePanelLockRef; }
+    void ClearMessagePanel();
+    TMessageTypeEnum GetHighestErrorItem(IDataTransferItem* DataTransferItem);
+    TMessageTypeEnum GetHighestErrorForm(IDataTransferForm* DataTransferForm);
+    THiddenMessagesModule* HiddenMessagesModule() const { return FHiddenMessagesModule.get(); }
+    bool CheckAllErrors() const { return FCheckAllErrors; }
+    void SetCheckAllErrors(bool Value) { FCheckAllErrors = Value; }
+    bool KomunikatyPodsumowanie() const { return FKomunikatyPodsumowanie; }
+    void SetKomunikatyPodsumowanie(bool Value) { FKomunikatyPodsumowanie = Value; }
+    bool PodsumowanieControlsLock() const { return FPodsumowanieControlsLock; }
+    void SetPodsumowanieControlsLock(bool Value) { FPodsumowanieControlsLock = Value; }
+    // The key a message sorts by and the text the panel shows.
+    QString MessageKey(const TFormulMessage& Message);
+    QString MessageDisplayText(const TFormulMessage& Message);
+
+    // Database and exchange folder
+    bool DataBaseLoad(const QString& ID);
+    void DataBaseSave(bool Temporary);
+    QString DataBaseCurrentRecordID() const { return FDataBaseCurrentID; }
+    QString DataBaseTermoraryRecordID() const { return FDataBaseTemporaryID; }
+    void DataBaseClearCurrentRecord() { FDataBaseCurrentID.clear(); }
+    void DataBaseClearTemporaryRecord() { FDataBaseTemporaryID.clear(); }
+    void DataBaseSaveCurrentRecordID();
+    void DataBaseLoadCurrentRecordID();
+    bool DataBaseIsTemporaryRecord() const { return FDataBaseCurrentID.isEmpty() && !FDataBaseTemporaryID.isEmpty(); }
+    void DataBaseDeleteTemporary();
+    void DataBaseSetLastImportedFile(const QString& FileName, int Year);
+    void DataBaseClearLastImportedFile() { DataBaseSetLastImportedFile(QString(), 0); }
+    bool IsDataBaseLastImportedFile() const {
+        return !FDataBaseLastImportedFileName.trimmed().isEmpty() && FDataBaseLastImportedYear != 0;
+    }
+    bool DataBaseSaveAsMode() const { return FDataBaseSaveAsMode; }
+    void SetDataBaseSaveAsMode(bool Value) { FDataBaseSaveAsMode = Value; }
+    // The database module used (nullptr: the application's).
+    void SetDataBaseModule(IDataBaseModule* Value) { FDataBaseModule = Value; }
+    IDataBaseModule* DataBaseModule() const;
+    void CopyToExchangeFolder();
+
+    // Settlement kind
+    bool CheckConvertRozliczenie(int ARodzajRozliczenia, bool EditMode, TRozliczenie* Rozliczenie);
+    bool ConvertRozliczenie(int ARodzajRozliczenia, bool UpdateTabs, bool EditMode);
+    bool LockDialog0006646() const { return FLockDialog0006646; }
+    void SetLockDialog0006646(bool Value) { FLockDialog0006646 = Value; }
+
+    // Form instances and texts
+    QString GetTextNr(TPITFormul* PITFormul, IDataTransferItem* DataTransferItem);
+    void SaveUpperCaseSettings();
+    void LoadUpperCaseSettings();
+    QString ReplaceAnalitycSymbols(const QString& Text);
+    QString OnReplaceRok(const QString& Value);
+    QString OnReplaceLimit(const QString& Value);
+    QString OnReplaceAnalyticToFieldNumber(const QString& Value);
+    static QString OnDeleteHTMLLink(const QString&) { return {}; }
+    // Every span from Open to Close replaced by the callback of its inner text.
+    static QString ReplaceSpans(const QString& Text, const QString& Open, const QString& Close,
+                                const std::function<QString(const QString&)>& Callback);
+
+    // IRozliczenieCore
+    TMessageAnswer MessageBox(const QString& Text, bool Question) override;
+    int UndoRedoLimit() const override;
+    bool UpperCaseTexts() const override;
+    bool CheckHiddenMessages() const override;
+    bool Importing() const override;
+    QStringList& ProgramHiddenMessages() override;
+    void SaveProgramHiddenMessages(const QString& CommaText) override;
+    QStringList* ActivePageViewHiddenMessages() override;
+    void RefreshWindows(bool AllWindows) override;
+
+private:
+    struct TMessageList {
+        std::vector<std::unique_ptr<TFormulMessage>> Items;
+    };
+    void AddMessage(TMessageList& List, std::unique_ptr<TFormulMessage> Message);
+    bool SubFieldSortsLower(TFormulControl* NewControl, TFormulControl* OldControl) const;
+    TPITFormul* RootOf(TPITFormul* Formul) const;
+    QString FormulCaption(TPITFormul* Formul) const;
+    void WriteRecord(bool Temporary, bool IsNew);
+    int ShowError(const QString& Text);
+
+    TMainFormBase* FMainForm;
+    TCalcModulesNG* FModules;
+    IDataBaseModule* FDataBaseModule = nullptr;
+    TFormulControl* FFocusedControl = nullptr;
+    std::vector<TFormulControl*> FControlList;
+    std::vector<TWidokStronFormularzy*> FWidokStronFormularzyList;
+    std::vector<QTimer*> FTimerList;
+    TWidokStronFormularzy* FActiveWidokStronFormularzy = nullptr;
+    TNotifyEventList FOnActiveCalcModuleChangeList;
+    std::unique_ptr<TRozliczenie> FRozliczenie;
+    TCalcModuleNG* FActiveCalcModule = nullptr;
+    TCalcModuleNG* FSavedCalcModule = nullptr;
+    bool FPodsumowanieControlsLock = false;
+    bool FCheckAllErrors = false;
+    bool FKomunikatyPodsumowanie = false;
+    std::unique_ptr<THiddenMessagesModule> FHiddenMessagesModule;
+    TNotifyEventList FOnAfterUpdateControls;
+    TNotifyEventList FOnWidokStronFormularzyFree;
+    TNotifyEventList FOnWidokStronFormularzyActiveChange;
+    std::vector<TWidokStronFormularzy*> FWidokStronFormularzyRenderCache;
+    QString FSavedUpperCaseSettings;
+    QString FDataBaseCurrentID, FDataBaseCurrentSavedID;
+    QString FDataBaseTemporaryID, FDataBaseTemporarySavedID;
+    QString FDataBaseLastImportedFileName;
+    int FDataBaseLastImportedYear = 0;
+    std::unique_ptr<TImportManager> FImportManager;
+    TImportManagerClass FImportManagerClass;
+    TRozliczenieClass FRozliczenieClass;
+    TPodsumowanieFrameClass FPodsumowanieFrameClass;
+    TPodzialKwotFormClass FPodzialKwotFormClass;
+    TWidokStronyMode FWidokStronyMode = TWidokStronyMode::wsmDefault;
+    int FZoom = 0;
+    bool FLockDialog0006646 = false;
+    bool FDataBaseSaveAsMode = false;
+    int FRefreshMessagePanelLockRef = 0;
+    QRegularExpression FNrPrzelacznikaRegEx;
+    QStringList FOwnHiddenMessages; // without an application object
+};

@@ -1,0 +1,84 @@
+#include "main/main_setup.h"
+
+#include "app/core.h"
+#include "app/settings_module.h"
+#include "app/utils.h"
+#include "import/dict_interface.h"
+#include "import/import_registration.h"
+#include "import/locality_street_tables.h"
+#include "services/app_services_settings.h"
+#include "services/kursy_walut.h"
+#include "services/update_module.h"
+#include "settlement/rozliczenie.h"
+#include "transfer/year/year_registration.h"
+
+#include <QFileInfo>
+#include <QProcess>
+
+namespace main_setup {
+// No windows yet: the update module reports through the log.
+class THeadlessUpdateHost : public IUpdateHost {
+public:
+    bool HasMainForm() override { return Core && !Core->MainFormList().empty(); }
+    bool MainFormCloseQuery() override { return true; }
+    void CloseMainForm() override {}
+    void ShowMessage(const QString& title, const QString& text, const QString&, TMessageImage) override {
+        qInfo().noquote() << title << text;
+    }
+    bool StartProgram(const QString& file, const QStringList& args) override {
+        return QProcess::startDetached(file, args);
+    }
+    bool OpenUrl(const QString& httpsUrl) override { return ShellOpen(httpsUrl); }
+};
+
+struct TServices {
+    std::unique_ptr<TAppServicesSettings> Settings;
+    THeadlessUpdateHost Host;
+};
+std::shared_ptr<TServices> gServices;
+
+TAppServicesSettings& ServicesSettings(TCore& C) {
+    if (!gServices) {
+        gServices = std::make_shared<TServices>();
+        gServices->Settings = std::make_unique<TAppServicesSettings>(*C.SettingsModule());
+    }
+    return *gServices->Settings;
+}
+} // namespace main_setup
+
+void PrepareCoreFactories() {
+    RejestrujKlasyRoku2022();
+    RejestrujRozliczenie2022();
+    RejestrujEksportyImportu();
+
+    TCoreFactories& f = CoreFactories();
+    f.Modules[TCoreModuleKind::cmAddressTables] = [](TCore&) -> std::shared_ptr<void> {
+        StartTabAdrInitThreads();
+        StartTabMieUliThreads(QFileInfo(ProgramFilePath()).fileName());
+        // The holder stops the threads when the core frees it.
+        return std::shared_ptr<void>(reinterpret_cast<void*>(1), [](void*) {
+            StopTabMieUliThreads();
+            StopTabAdrInitThreads();
+        });
+    };
+    f.Modules[TCoreModuleKind::cmUpdate] = [](TCore& C) -> std::shared_ptr<void> {
+        auto& s = main_setup::ServicesSettings(C);
+        return std::make_shared<TUpdateModule>(&s, &main_setup::gServices->Host);
+    };
+    f.Modules[TCoreModuleKind::cmKursyWalut] = [](TCore& C) -> std::shared_ptr<void> {
+        return std::make_shared<TKursWalutModule>(&main_setup::ServicesSettings(C));
+    };
+}
+
+QString StartedLine() {
+    if (!Core)
+        return QStringLiteral("Ryco 2022 Asystent: program nie został uruchomiony.");
+    TCalcModuleNG* m = Core->CalcModulesNG() ? Core->CalcModulesNG()->HighestModule() : nullptr;
+    QString year = m ? QString::number(m->RokPodatkowy()) : QStringLiteral("brak");
+    const bool bound = m && m->DLLHandle() == TDLLBaseModule::THandleKind::OwnModule;
+    return QStringLiteral("Ryco 2022 Asystent uruchomiony: moduł obliczeń za %1 rok %2, baza rozliczeń %3, "
+                          "moduły: %4. Okno główne nie jest jeszcze dostępne - koniec pracy.")
+        .arg(year, bound ? QStringLiteral("powiązany z programem") : QStringLiteral("niepowiązany"),
+             Core->DataBaseModule() ? QStringLiteral("otwarta") : QStringLiteral("niedostępna"),
+             Core->CreatedModules().join(QStringLiteral(", ")));
+}

@@ -1,0 +1,10 @@
+#pragma once
+// What the main routine prepares before the application object is made: the libraries' registrations
+// (which fill the export table) and the factory table of the modules above the core.
+
+#include <QString>
+
+// Registers the libraries and fills the factory table. DataBase: whether the database module is made.
+void PrepareCoreFactories();
+// The line printed when the program starts without a main window.
+QString StartedLine();
