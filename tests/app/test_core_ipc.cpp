@@ -1,0 +1,276 @@
+#include "app/core.h"
+#include "app/core_settings.h"
+#include "app/encryption.h"
+#include "app/process_message_receiver.h"
+#include "app/process_messanger.h"
+#include "app/settings_module.h"
+#include "calc/framework/exception.h"
+#include "app_doubles.h"
+#include "calc/framework/dictionary_intf.h"
+#include "platform/export_table.h"
+#include "settlement/rozliczenie.h"
+#include "test_fixture.h"
+#include "transfer/year/year_registration.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHostInfo>
+#include <QLockFile>
+
+#include <thread>
+#include <unistd.h>
+
+namespace test_core_ipc {
+// An address provider that knows nothing.
+class TEmptyAdrDict : public IAdrDictIntf {
+public:
+    bool KrajeMf(bool, const QString&, const QString&, std::shared_ptr<IDictKrajeMf>&) override { return false; }
+    bool KrajeUeMf(bool, const QString&, const QString&, std::shared_ptr<IDictKrajeUeMf>&) override { return false; }
+    bool Wojewodztwa(bool, std::shared_ptr<IDictWojewodztwa>&) override { return false; }
+    bool Powiaty(bool, const QString&, const QString&, std::shared_ptr<IDictPowiaty>&) override { return false; }
+    bool Gminy(bool, const QString&, const QString&, const QString&, std::shared_ptr<IDictGminy>&) override {
+        return false;
+    }
+    bool Miejscowosci(bool, const QString&, const QString&, const QString&, const QString&, const QString&,
+                      std::shared_ptr<IDictMiejscowosci>&) override {
+        return false;
+    }
+    bool Ulice(bool, const QString&, std::shared_ptr<IDictUlice>&) override { return false; }
+    bool UrzedySkarbowe(bool, const QString&, const QString&, const QString&,
+                        std::shared_ptr<IDictUrzadySkarbowe>&) override {
+        return false;
+    }
+};
+void NoDictionary(IAdrDictIntf** p) {
+    static TEmptyAdrDict dict;
+    *p = &dict;
+}
+} // namespace test_core_ipc
+
+TEST(Messages, ValuesKeysAndCredentials) {
+    app_doubles::App();
+    using M = TRycoProcessMessanger;
+    const QString m = M::BuildMessage({{u"MESSAGETYPE"_qs, u"MOZ"_qs},
+                                       {u"ID"_qs, u"NEW:ROK=2019,DS=RYCO"_qs},
+                                       {u"MESSAGETYPE"_qs, u"MMM"_qs},
+                                       {u"MESSAGESENDER"_qs, u"#1F"_qs}});
+    EXPECT_EQ(M::GetValue(m, u"messagetype"_qs), u"MMM"_qs); // the later one wins
+    EXPECT_EQ(M::GetValue(m, u"ID"_qs), u"NEW:ROK=2019,DS=RYCO"_qs);
+    EXPECT_EQ(M::GetValue(m, u"BRAK"_qs), QString());
+    EXPECT_EQ(M::SenderFromText(m, 5), 31);
+    EXPECT_EQ(M::SenderFromText(u"MESSAGESENDER=abc"_qs, 5), 5);
+    EXPECT_EQ(M::WindowHandleFromText(u"WINDOWSHANDLE=x"_qs), 0);
+    EXPECT_EQ(OpenZestawActionFromWord(u"setopened"_qs), TOpenZestawActionEnum::oza_SetOpened);
+    EXPECT_EQ(OpenZestawActionFromWord(u"cokolwiek"_qs), TOpenZestawActionEnum::oza_Default);
+
+    const QString id = u"NEW:ID=5,DS=VORZUB,LOGIN=jan,PASS=tajne"_qs;
+    const QString prot = M::ProtectCredentials(id);
+    EXPECT_FALSE(prot.contains(u"tajne"));
+    EXPECT_TRUE(prot.contains(u"PASS=ENC:"));
+    const QString enc = M::GetValue(prot.mid(4), u"PASS"_qs);
+    EXPECT_EQ(M::UnprotectCredential(enc), u"tajne"_qs);
+    EXPECT_EQ(M::UnprotectCredential(u"tajne"_qs), QString());
+    EXPECT_EQ(M::DropCredentials(id), u"NEW:ID=5,DS=VORZUB"_qs);
+    TRycoProcessMessanger requester(QDir::tempPath() + u"/ryco-test-none-"_qs + QString::number(getpid()), 77);
+    const QString cmd = requester.OpenZestawCommandLine(id);
+    const QString decoded = QString::fromUtf8(QByteArray::fromBase64(cmd.mid(11).toLatin1()));
+    EXPECT_FALSE(decoded.contains(u"LOGIN") || decoded.contains(u"tajne"));
+    EXPECT_EQ(M::GetValue(decoded, u"MESSAGESENDER"_qs), u"77"_qs);
+}
+
+TEST(Messages, MenuFromJSON) {
+    app_doubles::App();
+    TRycoProcessMessanger m(QDir::tempPath() + u"/ryco-test-menu-"_qs + QString::number(getpid()), 78);
+    TRycoWindow w(&m, 12, 34);
+    w.Menu()->LoadFromJSON(uR"([{"ID":"a","CAPTION":"Plik","ENABLED":"true","ITEMS":[{"ID":"a1","CHECKED":"true"}]},
+                                {"ID":"b","VISIBLE":"tak","SHORTCUT":65}])"_qs);
+    ASSERT_EQ(w.Menu()->Items().size(), 2u);
+    EXPECT_TRUE(w.Menu()->Items()[0]->Enabled());
+    EXPECT_FALSE(w.Menu()->Items()[1]->Visible());
+    EXPECT_EQ(w.Menu()->Items()[1]->Shortcut(), 65);
+    ASSERT_NE(w.Menu()->FindMenuItemByID(u"a1"_qs), nullptr);
+    EXPECT_TRUE(w.Menu()->FindMenuItemByID(u"a1"_qs)->Checked());
+    EXPECT_EQ(w.Menu()->FindMenuItemByID(u"a1"_qs)->Parent(), w.Menu()->Items()[0].get());
+    w.Menu()->LoadFromJSON(u"{}"_qs);
+    EXPECT_TRUE(w.Menu()->Items().empty());
+}
+
+class CoreTest : public AppTempTest {
+protected:
+    static void SetUpTestSuite() {
+        RejestrujKlasyRoku2022();
+        RejestrujRozliczenie2022();
+        platform::RegisterExportFunction(QStringLiteral("GetDictionaryIntf"), &test_core_ipc::NoDictionary);
+    }
+    void SetUp() override {
+        AppTempTest::SetUp();
+        app_doubles::App();
+        TCore::SetRuntimeFolder(Path("run"));
+        CoreFactories() = TCoreFactories();
+        CoreFactories().DataBase = [this](TCore&) {
+            return std::shared_ptr<IDataBaseModule>(&db, [](IDataBaseModule*) {});
+        };
+    }
+    void TearDown() override {
+        TCore::Finalize();
+        CoreFactories() = TCoreFactories();
+        TCore::SetRuntimeFolder(QString());
+        AppTempTest::TearDown();
+    }
+    TFakeDataBase db;
+};
+
+TEST_F(CoreTest, SetUpOrderTempFolderAndShutDown) {
+    TCore::Initialize();
+    ASSERT_NE(Core, nullptr);
+    EXPECT_EQ(Core->CreatedModules(), (QStringList{u"ustawienia"_qs, u"moduły obliczeń"_qs, u"baza rozliczeń"_qs,
+                                                   u"słowniki"_qs, u"historia pól"_qs, u"odbiornik komunikatów"_qs}));
+    EXPECT_FALSE(Core->SettingsModule()->GetUniqueID().isEmpty());
+    EXPECT_NE(Core->RycoProcessMessageReceiver(), nullptr);
+    const QString temp = Core->TempDirectory();
+    EXPECT_TRUE(temp.endsWith(QStringLiteral("Ryco2022Kvo-%1/").arg(getuid())));
+    EXPECT_EQ(QFile::permissions(temp) & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
+    Core->SetOverrideTempDirectory(u"   "_qs);
+    EXPECT_EQ(Core->TempDirectory(), temp);
+    ASSERT_TRUE(QFile::link(Path("run"), Path("alien")));
+    Core->SetOverrideTempDirectory(Path("alien"));
+    EXPECT_THROW(Core->TempDirectory(), ERycoError);
+    TCore::Finalize();
+    EXPECT_EQ(Core, nullptr);
+}
+
+TEST_F(CoreTest, SecondInstanceWaitsForTheStartupLockAndTakesOverADeadOne) {
+    QDir().mkpath(Path("run"));
+    const QString lockPath = Path("run/{20EAE007-0D1A-4E5D-B689-ADC2A789D5A3}.lock");
+    {
+        auto holder = std::make_unique<QLockFile>(lockPath);
+        ASSERT_TRUE(holder->tryLock(0));
+        std::thread release([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            holder->unlock();
+        });
+        QElapsedTimer t;
+        t.start();
+        TCore::Initialize();
+        release.join();
+        EXPECT_GE(t.elapsed(), 250);
+        ASSERT_NE(Core, nullptr);
+        TCore::Finalize();
+    }
+    // A lock left by a process that is gone.
+    QFile stale(lockPath);
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write(QByteArray("999999\nRyco2022Kvo\n") + QSysInfo::machineHostName().toUtf8() + '\n');
+    stale.close();
+    QElapsedTimer t;
+    t.start();
+    TCore::Initialize();
+    EXPECT_NE(Core, nullptr);
+    EXPECT_LT(t.elapsed(), 5000);
+}
+
+// A requester of another program talks to the core's receiver.
+class ReceiverTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        TCore::Initialize();
+        ASSERT_NE(Core, nullptr);
+        first = std::make_unique<TTestWindow>(true, true);
+        first->FVisible = true;
+        requester = std::make_unique<TRycoProcessMessanger>(Path("run"), 9001);
+        receiverId = Core->RycoProcessMessageReceiver()->RycoProcessMessanger()->Handle();
+        // One test process: the credentials name the requester's instance.
+        Core->RycoProcessMessageReceiver()->RycoProcessMessanger()->Transport()->SetPeerInfoOverride(
+            [this](const platform::TPeerInfo& p) {
+                platform::TPeerInfo r = p;
+                r.Pid = 9001;
+                r.Uid = peerUid;
+                return r;
+            });
+        requester->Transport()->SetPeerInfoOverride([this](const platform::TPeerInfo& p) {
+            platform::TPeerInfo r = p;
+            r.Pid = receiverId;
+            return r;
+        });
+        requester->OnOpenZestaw = [this](TRycoProcessMessanger*, THandleValue, THandleValue Wnd, const QString& ID,
+                                         TOpenZestawActionEnum A) {
+            reports << OpenZestawActionWord(A) + u'@' + QString::number(Wnd) + u':' + ID;
+        };
+    }
+    void TearDown() override {
+        requester.reset();
+        first.reset();
+        CoreTest::TearDown();
+    }
+    std::unique_ptr<TTestWindow> first;
+    std::unique_ptr<TRycoProcessMessanger> requester;
+    qint64 receiverId = 0;
+    qint64 peerUid = getuid();
+    QStringList reports;
+};
+
+TEST_F(ReceiverTest, OpenRequestMakesAWindowAndReportsBackWhileTheRequesterWaits) {
+    ASSERT_TRUE(requester->IsReceiverExists());
+    EXPECT_TRUE(requester->OpenZestaw(QStringLiteral("/nonexistent/Ryco2022Kvo"), QStringLiteral("NEW:ROK=2019")));
+    ASSERT_EQ(first->Children.size(), 1u);
+    TTestWindow* w = first->Children[0].get();
+    EXPECT_EQ(w->NewSettlements, 1);
+    EXPECT_EQ(w->RozliczenieCore()->ActiveCalcModuleNG()->RokPodatkowy(), 2022); // no 2019 module: the highest
+    const QString h = QString::number(w->WindowsHandle());
+    EXPECT_EQ(reports, QStringList{u"WINDOWCREATED@"_qs + h + u":NEW:ROK=2019"_qs});
+    ASSERT_EQ(requester->WindowCount(), 1);
+
+    // A second request served by the same window, then the window closes: both requesters hear it.
+    Core->RycoProcessMessageReceiver()->AddHandler(w->WindowsHandle(), u"INNE"_qs, 9001);
+    w->Children.clear();
+    first->Children.clear();
+    EXPECT_EQ(reports.mid(1), (QStringList{u"WINDOWCLOSED@"_qs + h + u":INNE"_qs,
+                                           u"WINDOWCLOSED@"_qs + h + u":NEW:ROK=2019"_qs}));
+    EXPECT_EQ(requester->WindowCount(), 0);
+}
+
+TEST_F(ReceiverTest, RequestsOfAnotherUserAreIgnored) {
+    peerUid = qint64(getuid()) + 1;
+    EXPECT_TRUE(requester->OpenZestaw(QStringLiteral("/nonexistent/Ryco2022Kvo"), QString()));
+    EXPECT_TRUE(first->Children.empty());
+    EXPECT_TRUE(reports.isEmpty());
+    EXPECT_TRUE(Core->RycoProcessMessageReceiver()->Handlers().empty());
+}
+
+TEST_F(ReceiverTest, PlainCredentialsAndForeignFilesAreRefused) {
+    // Plain credentials straight in a socket message are refused.
+    EXPECT_TRUE(requester->SendMessage(receiverId, TRycoProcessMessanger::BuildMessage(
+                                                       {{u"MESSAGETYPE"_qs, u"MOZ"_qs},
+                                                        {u"ID"_qs, u"NEW:DS=VORZUB,LOGIN=jan,PASS=tajne"_qs},
+                                                        {u"WINDOWSHANDLE"_qs, u"0"_qs}})));
+    EXPECT_TRUE(first->Children.empty());
+
+    // A settlement file outside the hand-over folder is opened but never deleted.
+    first->FVisible = false;
+    QFile f(Path("zestaw.xml"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<ROZLICZENIE/>");
+    f.close();
+    first->RozliczenieCore()->FreeAndNilRozliczenie();
+    EXPECT_TRUE(requester->SendMessage(receiverId, TRycoProcessMessanger::BuildMessage(
+                                                       {{u"MESSAGETYPE"_qs, u"NMF_CRFN"_qs},
+                                                        {u"FILENAME"_qs, Path("zestaw.xml")},
+                                                        {u"DELETEAFTER"_qs, u"1"_qs}})));
+    EXPECT_EQ(first->OpenedFiles, QStringList{Path("zestaw.xml")});
+    QFile g(Path("run/przekazany.xml"));
+    ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+    g.write("<ROZLICZENIE/>");
+    g.close();
+    EXPECT_TRUE(requester->SendMessage(receiverId, TRycoProcessMessanger::BuildMessage(
+                                                       {{u"MESSAGETYPE"_qs, u"NMF_CRFN"_qs},
+                                                        {u"FILENAME"_qs, Path("run/przekazany.xml")},
+                                                        {u"DELETEAFTER"_qs, u"1"_qs}})));
+    EXPECT_EQ(first->OpenedFiles.last(), Path("run/przekazany.xml") + u"|delete"_qs);
+    // A folder is no settlement file.
+    EXPECT_TRUE(requester->SendMessage(receiverId, TRycoProcessMessanger::BuildMessage(
+                                                       {{u"MESSAGETYPE"_qs, u"NMF_CRFN"_qs},
+                                                        {u"FILENAME"_qs, Path("run")}})));
+    EXPECT_EQ(first->OpenedFiles.size(), 2);
+}
