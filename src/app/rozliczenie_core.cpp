@@ -289,48 +289,34 @@ QString TRozliczenieCore::FormulCaption(TPITFormul* Formul) const {
     return bySymbol.isEmpty() ? f->GetShortCaption() : bySymbol;
 }
 
-QString TRozliczenieCore::MessageDisplayText(const TFormulMessage& M) {
-    if (!M.Formul)
-        return M.Text;
+// The pieces shared by the display text and the key; Padded pads the box number for sorting.
+QString TRozliczenieCore::MessageText(const TFormulMessage& M, bool Padded) {
     TWidokStronFormularzy* active = ActiveWidokStronFormularzy();
     const bool otherForm = !active || active->GetFormul() != M.Formul;
     const int kind = FRozliczenie ? int(FRozliczenie->RodzajRozliczenia()) : 0;
     const bool spouses = kind == 3 || kind == 4;
     const bool brackets = M.Control || otherForm || spouses;
-    const bool caption = otherForm || spouses;
     QString s;
+    if (Padded)
+        s = QString(otherForm ? u'1' : u'0') + QString(M.Formul->OwnerFormul() ? u'1' : u'0');
     if (brackets)
         s += u'(';
-    if (caption)
+    if (otherForm || spouses)
         s += FormulCaption(M.Formul);
     if (M.Control)
-        s += QStringLiteral(" poz. ") + BoxNumber(M.Control);
+        s += QStringLiteral(" poz. ") + (Padded ? PaddedBoxNumber(BoxNumber(M.Control)) : BoxNumber(M.Control));
     if (brackets)
         s += QStringLiteral(") ");
     s += M.Text;
     return s.replace(QStringLiteral("( "), QStringLiteral("("));
 }
 
+QString TRozliczenieCore::MessageDisplayText(const TFormulMessage& M) {
+    return M.Formul ? MessageText(M, false) : M.Text;
+}
+
 QString TRozliczenieCore::MessageKey(const TFormulMessage& M) {
-    if (!M.Formul)
-        return (u' ' + M.Text).toUpper();
-    TWidokStronFormularzy* active = ActiveWidokStronFormularzy();
-    const bool otherForm = !active || active->GetFormul() != M.Formul;
-    const int kind = FRozliczenie ? int(FRozliczenie->RodzajRozliczenia()) : 0;
-    const bool spouses = kind == 3 || kind == 4;
-    const bool brackets = M.Control || otherForm || spouses;
-    const bool caption = otherForm || spouses;
-    QString s = QString(otherForm ? u'1' : u'0') + QString(M.Formul->OwnerFormul() ? u'1' : u'0');
-    if (brackets)
-        s += u'(';
-    if (caption)
-        s += FormulCaption(M.Formul);
-    if (M.Control)
-        s += QStringLiteral(" poz. ") + PaddedBoxNumber(BoxNumber(M.Control));
-    if (brackets)
-        s += QStringLiteral(") ");
-    s += M.Text;
-    return s.replace(QStringLiteral("( "), QStringLiteral("(")).toUpper();
+    return (M.Formul ? MessageText(M, true) : u' ' + M.Text).toUpper();
 }
 
 bool TRozliczenieCore::SubFieldSortsLower(TFormulControl* NewControl, TFormulControl* OldControl) const {

@@ -156,6 +156,7 @@ private:
         std::vector<std::unique_ptr<TFormulMessage>> Items;
     };
     void AddMessage(TMessageList& List, std::unique_ptr<TFormulMessage> Message);
+    QString MessageText(const TFormulMessage& Message, bool Padded);
     bool SubFieldSortsLower(TFormulControl* NewControl, TFormulControl* OldControl) const;
     TPITFormul* RootOf(TPITFormul* Formul) const;
     QString FormulCaption(TPITFormul* Formul) const;

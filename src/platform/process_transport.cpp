@@ -179,14 +179,16 @@ bool TProcessTransport::WriteFrame(QLocalSocket& Socket, char Kind, const QStrin
     return true;
 }
 
-bool TProcessTransport::Send(qint64 PeerId, const QString& Message) {
+bool TProcessTransport::Connect(QLocalSocket& Socket, qint64 PeerId) const {
     if (PeerId == 0)
         return false;
+    Socket.connectToServer(PathOf(PeerId));
+    return Socket.waitForConnected(2000);
+}
+
+bool TProcessTransport::Send(qint64 PeerId, const QString& Message) {
     QLocalSocket socket;
-    socket.connectToServer(PathOf(PeerId));
-    if (!socket.waitForConnected(2000))
-        return false;
-    if (!WriteFrame(socket, process_transport::cKindSend, Message))
+    if (!Connect(socket, PeerId) || !WriteFrame(socket, process_transport::cKindSend, Message))
         return false;
     QEventLoop loop;
     bool timedOut = false;
@@ -213,11 +215,8 @@ bool TProcessTransport::Send(qint64 PeerId, const QString& Message) {
 }
 
 bool TProcessTransport::Post(qint64 PeerId, const QString& Message) {
-    if (PeerId == 0)
-        return false;
     QLocalSocket socket;
-    socket.connectToServer(PathOf(PeerId));
-    if (!socket.waitForConnected(2000))
+    if (!Connect(socket, PeerId))
         return false;
     const bool ok = WriteFrame(socket, process_transport::cKindPost, Message);
     socket.disconnectFromServer();

@@ -70,6 +70,7 @@ private:
     void OnNewConnection();
     void OnReadyRead(QLocalSocket* Socket);
     bool WriteFrame(QLocalSocket& Socket, char Kind, const QString& Message);
+    bool Connect(QLocalSocket& Socket, qint64 PeerId) const;
 
     QString FIdentifier;
     QString FFolder;

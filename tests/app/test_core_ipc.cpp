@@ -9,6 +9,7 @@
 #include "calc/framework/dictionary_intf.h"
 #include "platform/export_table.h"
 #include "settlement/rozliczenie.h"
+#include "settlement/rozliczenie_2022.h"
 #include "test_fixture.h"
 #include "transfer/year/year_registration.h"
 
@@ -273,4 +274,26 @@ TEST_F(ReceiverTest, PlainCredentialsAndForeignFilesAreRefused) {
                                                        {{u"MESSAGETYPE"_qs, u"NMF_CRFN"_qs},
                                                         {u"FILENAME"_qs, Path("run")}})));
     EXPECT_EQ(first->OpenedFiles.size(), 2);
+}
+
+TEST_F(ReceiverTest, DatabaseRecordOpensInANewWindowAndItsFateIsReported) {
+    // The record's settlement, written by a controller of the year.
+    {
+        TTestWindow maker(false, true);
+        maker.RozliczenieCore()->SetRozliczenie(
+            std::make_unique<TRozliczenie_2022>(maker.RozliczenieCore(), TDataTransfer_RodzajRozliczenia(1)));
+        db.Recs.push_back({u"7"_qs, u"Kowalski"_qs, QString(), maker.RozliczenieCore()->Rozliczenie()->GetXML(), false,
+                           2022});
+    }
+    EXPECT_TRUE(requester->OpenZestaw(QStringLiteral("/nonexistent/Ryco2022Kvo"), QStringLiteral("7")));
+    ASSERT_EQ(first->Children.size(), 1u);
+    TTestWindow* w = first->Children[0].get();
+    const QString h = QString::number(w->WindowsHandle());
+    ASSERT_NE(w->RozliczenieCore()->Rozliczenie(), nullptr);
+    EXPECT_EQ(reports, (QStringList{u"WINDOWCREATED@"_qs + h + u":7"_qs, u"SETOPENED@"_qs + h + u":7"_qs}));
+    w->RozliczenieCore()->FreeAndNilRozliczenie();
+    EXPECT_EQ(reports.last(), u"SETCLOSED@"_qs + h + u":7"_qs);
+    // A record that is not there.
+    EXPECT_TRUE(requester->OpenZestaw(QStringLiteral("/nonexistent/Ryco2022Kvo"), QStringLiteral("99")));
+    EXPECT_TRUE(reports.last().startsWith(u"ERROR@"_qs));
 }
