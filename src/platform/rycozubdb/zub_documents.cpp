@@ -740,6 +740,12 @@ bool TZubZeznania::ImportExchangeFiles(const QString& FolderOrFiles, bool, bool 
                 continue;
             }
             rec = new TZubRecord(FDb.Get(), row, false);
+            // The file the document wrote itself is not a new version.
+            if (rec->EnsureData() && rec->Data() == bytes) {
+                skipped << path;
+                if (DeleteFile) QFile::remove(path);
+                continue;
+            }
         } else {
             row = TDocumentRow();
             row.ID = id.isEmpty() ? QUuid::createUuid().toString(QUuid::WithBraces).toUpper() : id;
