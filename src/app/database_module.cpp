@@ -300,7 +300,6 @@ bool TDataBaseModule::SetCurrentRecord(QObject* Owner, const QString& ID, bool C
     if (CheckConnection && !CheckConnectionStability(Owner, false)) return false;
     if (!FRycoZubZeznania) return false;
     bool found = false;
-    FRycoZubZeznania->Open();
     FRycoZubZeznania->SetIDFilter(ID, false);
     FRycoZubZeznania->Open();
     FRycoZubZeznania->First();

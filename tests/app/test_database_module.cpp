@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QSqlQuery>
 
 namespace {
 
@@ -146,6 +148,61 @@ TEST_F(DataBaseModuleTest, AFailingLoginNeverShowsThePassword) {
     EXPECT_FALSE(module->LastErrorMessage().contains(QStringLiteral("a;b=\"c"))) << module->LastErrorMessage().toStdString();
     EXPECT_FALSE(module->ConnectionTest(rycozubdb::JoinConnectionString(cs)));
     EXPECT_FALSE(module->LastErrorMessage().contains(QStringLiteral("a;b=\"c")));
+}
+
+TEST_F(DataBaseModuleTest, ALostServerConnectionIsReportedOnceAndOffersTryAgain) {
+    TTestDatabase base(QStringLiteral("mysql"));
+    RYCO_REQUIRE_DATABASE(base);
+    Make(base.ConnectionString());
+    int tries = 0;
+    module->Hooks().Polacz = [&](QObject*) { ++tries; };
+    module->SetConnected(true);
+    ASSERT_TRUE(module->Connected()) << module->LastErrorMessage().toStdString();
+    EXPECT_TRUE(module->CheckConnectionStability(nullptr, false));
+    {
+        // The same user may end its own sessions: end every one but this.
+        const auto cs = rycozubdb::ParseConnectionString(base.ConnectionString());
+        QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("killer"));
+        raw.setHostName(rycozubdb::ConnectionValue(cs, QStringLiteral("Server")));
+        raw.setPort(rycozubdb::ConnectionValue(cs, QStringLiteral("Port")).toInt());
+        raw.setUserName(rycozubdb::ConnectionValue(cs, QStringLiteral("User_Name")));
+        raw.setPassword(rycozubdb::ConnectionValue(cs, QStringLiteral("Password")));
+        ASSERT_TRUE(raw.open());
+        QSqlQuery q(raw);
+        q.prepare(QStringLiteral("SELECT id FROM information_schema.processlist WHERE id <> CONNECTION_ID() AND db = ?"));
+        q.addBindValue(rycozubdb::ConnectionValue(cs, QStringLiteral("Database")));
+        ASSERT_TRUE(q.exec());
+        QList<qlonglong> ids;
+        while (q.next()) ids << q.value(0).toLongLong();
+        ASSERT_FALSE(ids.isEmpty());
+        for (qlonglong id : ids) QSqlQuery(raw).exec(QStringLiteral("KILL ") + QString::number(id));
+        raw.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("killer"));
+    answer = sdber_TryAgain;
+    EXPECT_FALSE(module->CheckConnectionStability(nullptr, false));
+    EXPECT_FALSE(module->Connected());
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Utracono połączenie z serwerem."))) << errors[0].toStdString();
+    EXPECT_EQ(buttons[0], QStringLiteral("TS"));
+    EXPECT_EQ(tries, 1);
+}
+
+TEST_F(DataBaseModuleTest, ChangingTheActiveConnectionTellsAndReconnects) {
+    Make(QStringLiteral("DriverID=SQLite;ArchType=1;Database=") + Path("a.sdb"));
+    module->Settings().SaveActiveItem();
+    int changes = 0;
+    module->OnDataBaseChange().Add([&](void* sender) {
+        EXPECT_EQ(sender, module.get());
+        ++changes;
+    });
+    module->SetConnected(true);
+    ASSERT_TRUE(module->Connected());
+    module->Settings().SetTempAsString(CommaTextOfItem(QStringLiteral("DriverID=SQLite;ArchType=1;Database=") + Path("b.sdb")));
+    module->Settings().Save();
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(module->Connected());
+    EXPECT_TRUE(QFile::exists(Path("b.sdb")));
 }
 
 class DataBaseModuleDriverTest : public DataBaseModuleTest, public ::testing::WithParamInterface<const char*> {};

@@ -102,7 +102,6 @@ TEST_F(DataBaseSettingsTest, PasswordsAreQuotedWhenNeededAndMaskedWhenShown) {
     viaText.SetAsString(back.AsString());
     EXPECT_EQ(viaText.Password, QStringLiteral("a;b=\"c"));
     EXPECT_TRUE(viaText.Active());
-    EXPECT_FALSE(back.Active() && viaText.Active() && false);
 
     item.Password = QStringLiteral("Tajne");
     const QString shown = item.ConnectionStringPasswordEncoded();
@@ -124,6 +123,15 @@ TEST_F(DataBaseSettingsTest, PasswordsAreQuotedWhenNeededAndMaskedWhenShown) {
     os.Password = QStringLiteral("x");
     EXPECT_FALSE(os.ConnectionString().contains(QStringLiteral("Password")));
     EXPECT_TRUE(os.ConnectionString().contains(QStringLiteral("OSAuthent=Yes")));
+    os.Server = QStringLiteral("sql");
+    os.Port = QStringLiteral("1433");
+    os.DataBase = QStringLiteral("ryco");
+    TDataBaseSettngItem osBack(&list);
+    osBack.SetConnectionString(os.ConnectionString());
+    EXPECT_EQ(osBack.DBType, dbt_MSSQL);
+    EXPECT_TRUE(osBack.OSAuthen);
+    EXPECT_EQ(osBack.ConnectionString(), os.ConnectionString());
+    EXPECT_EQ(osBack.Description(), QStringLiteral("Sieciowa baza danych - ryco"));
 }
 
 TEST_F(DataBaseSettingsTest, SaveCopiesTheWorkingListAndTellsAChangedConnection) {

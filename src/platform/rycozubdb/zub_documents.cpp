@@ -150,6 +150,11 @@ TZubRecord::TZubRecord(TZubDB* Db, const TDocumentRow& Row, bool IsNew) : FDb(Db
     FPack = Row.Packed;
 }
 
+TZubRecord::~TZubRecord() {
+    // A person block may outlive its record: it then stops marking the record.
+    for (auto& p : FPersons) p.second->FTouched = nullptr;
+}
+
 bool TZubRecord::EnsurePersons() {
     if (FPersonsLoaded) return true;
     QSqlQuery q(DbPtr()->Db());
@@ -170,6 +175,7 @@ bool TZubRecord::EnsurePersons() {
 }
 
 void TZubRecord::ClearPersons() {
+    for (auto& p : FPersons) p.second->FTouched = nullptr;
     FPersons.clear();
     FPersonsLoaded = true;
     FPersonsTouched = true;

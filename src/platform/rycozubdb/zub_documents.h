@@ -54,6 +54,7 @@ struct TDocumentRow {
 class TZubRecord final : public TCounted<IRycoZubRecord> {
 public:
     TZubRecord(TZubDB* Db, const TDocumentRow& Row, bool IsNew);
+    ~TZubRecord() override;
 
     void ClearPersons() override;
     TIntfPtr<IDaneOsobyF> GetPerson(int Kogo, int Reserved) override;
