@@ -1,6 +1,9 @@
 #include "../platform/rycozubdb/db_test_support.h"
 #include "app/database_module.h"
 #include "app/settings_module.h"
+#include "settlement/calc_module_intf.h"
+#include "settlement/database_record.h"
+#include "settlement/rozliczenie.h"
 #include "test_fixture.h"
 
 #include <QCoreApplication>
@@ -203,6 +206,66 @@ TEST_F(DataBaseModuleTest, ChangingTheActiveConnectionTellsAndReconnects) {
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(module->Connected());
     EXPECT_TRUE(QFile::exists(Path("b.sdb")));
+}
+
+class TNoWindowCore : public IRozliczenieCore {
+public:
+    QStringList Hidden;
+    ICalcModuleNG* ActiveCalcModule() const override { return nullptr; }
+    TMessageAnswer MessageBox(const QString&, bool) override { return TMessageAnswer::Zamknij; }
+    QStringList& ProgramHiddenMessages() override { return Hidden; }
+    void SaveProgramHiddenMessages(const QString&) override {}
+    void RefreshWindows(bool) override {}
+};
+
+// A settlement of two persons that writes them as the year's settlement does.
+class TPersonsRozliczenie : public TRozliczenie, public IRozliczenieDataBaseRecord {
+public:
+    explicit TPersonsRozliczenie(IRozliczenieCore* core) : TRozliczenie(core, rrPodatnika) {}
+    TDaneOsobyRecord Osoby[2];
+    void AddOsobaToDataBaseRecord(IRycoZubRecord* Record, int Kogo) override {
+        ::AddOsobaToDataBaseRecord(Record, Kogo, Osoby[Kogo]);
+    }
+};
+
+TEST_F(DataBaseModuleTest, SettlementWritesItsPersonsAndAnAnsiDocumentStillOpens) {
+    Make(QStringLiteral("DriverID=SQLite;ArchType=1;Database=") + Path("a.sdb"));
+    module->SetConnected(true);
+    ASSERT_TRUE(module->Connected());
+    TNoWindowCore core;
+    TPersonsRozliczenie r(&core);
+    r.Osoby[0].NrIdent = QStringLiteral("5260250274");
+    r.Osoby[0].Nazwisko = QStringLiteral("Kowalski");
+    r.Osoby[1].NrIdent = QStringLiteral("80010112345");
+    r.Osoby[1].Imie = QStringLiteral("Anna");
+    r.Osoby[1].DataUrodzenia = QDate(1980, 1, 1);
+    IRycoZubZeznania* z = module->RycoZubZeznania();
+    z->Append(false);
+    z->GetCurrentRecord()->SetName(QStringLiteral("Małżonkowie"));
+    module->CurrentRecordSavePITInfo(&r);
+    module->CurrentRecordSaveOsoba(&r, true);
+    // Bytes of the older ANSI code page: not UTF-8.
+    const QByteArray cp1250("<R>\xBF\xF3\xB3w</R>");
+    z->GetCurrentRecord()->SaveData(cp1250.constData(), int(cp1250.size()), false);
+    ASSERT_TRUE(z->Post(false));
+    const QString id = z->GetCurrentRecord()->GetID();
+    ASSERT_TRUE(module->SetCurrentRecord(nullptr, id, true, false));
+    const QString info = module->GetCurrentRecordInfoAsText(nullptr);
+    EXPECT_TRUE(info.contains(QStringLiteral("NIP=5260250274"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("PESEL=80010112345")));
+    EXPECT_TRUE(info.contains(QStringLiteral("MALZONEK=")));
+    QString value;
+    bool ansi = false;
+    ASSERT_TRUE(module->CurrentRecordLoadData(nullptr, value, ansi, false));
+    EXPECT_TRUE(ansi);
+    EXPECT_EQ(value, QStringLiteral("<R>żółw</R>"));
+    // Clearing leaves only what the settlement writes again.
+    r.Osoby[1] = TDaneOsobyRecord();
+    module->CurrentRecordSaveOsoba(&r, true);
+    ASSERT_TRUE(z->Post(false));
+    ASSERT_TRUE(module->SetCurrentRecord(nullptr, id, false, false));
+    EXPECT_FALSE(module->GetCurrentRecordInfoAsText(nullptr).contains(QStringLiteral("MALZONEK")));
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 class DataBaseModuleDriverTest : public DataBaseModuleTest, public ::testing::WithParamInterface<const char*> {};
