@@ -1,4 +1,5 @@
 #include "app/database_settings.h"
+#include "app/encryption.h"
 #include "app/settings_module.h"
 #include "test_fixture.h"
 
@@ -112,6 +113,10 @@ TEST_F(DataBaseSettingsTest, PasswordsAreQuotedWhenNeededAndMaskedWhenShown) {
     EXPECT_EQ(back.Password, QStringLiteral("p w"));
     EXPECT_EQ(back.ArchiveType, dba_Folder);
     EXPECT_EQ(back.ArchiveFolder, QStringLiteral("/x"));
+
+    back.SetConnectionStringFromBiuro(QStringLiteral("DriverID=MySQL;Database=r;User_Name=u;Password=") +
+                                      EncryptDecryptString(QStringLiteral("tajne;1"), true));
+    EXPECT_EQ(back.Password, QStringLiteral("tajne;1"));
 
     TDataBaseSettngItem sqlite(&list);
     sqlite.DataBase = QStringLiteral("/a.sdb");

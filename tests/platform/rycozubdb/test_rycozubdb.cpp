@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QThread>
 #include <csignal>
+#include <thread>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -418,6 +419,42 @@ TEST(RycoZubDBConnection, SQLiteFileIsPrivateWalAndArchivedOncePerDay) {
     EXPECT_TRUE(QFile::exists(archive));
     EXPECT_EQ(QDir(QDir(base.Folder()).filePath(QStringLiteral("sub/Archiwum"))).entryList(QDir::Files).size(), 10);
     db->Disconnect();
+}
+
+TEST(RycoZubDBConnection, FormsAreReplacedOnEachSaveAndAnInstanceWorksOnItsOwnThread) {
+    TTestDatabase base(QStringLiteral("sqlite"));
+    QString id;
+    std::thread worker([&]() {
+        TIntfPtr<IRycoZubDB> db = NewDb();
+        ASSERT_TRUE(db->Connect(base.ConnectionString(), 0, 0));
+        TIntfPtr<IRycoZubZeznania> z = db->GetZeznania();
+        z->Append(false);
+        TIntfPtr<IRycoZubRecord> r = z->GetCurrentRecord();
+        r->AddForm(QStringLiteral("PIT-37"), QStringLiteral("P37_29"))->SetRefNo(QStringLiteral("ref1"));
+        r->AddForm(QStringLiteral("PIT/O"), QStringLiteral("PITO_25"));
+        ASSERT_TRUE(z->Post(false));
+        r->AddForm(QStringLiteral("PIT-36"), QStringLiteral("P36_29"))->SetStatus(200);
+        ASSERT_TRUE(z->Post(false));
+        id = r->GetID();
+        db->Disconnect();
+    });
+    worker.join();
+    ASSERT_FALSE(id.isEmpty());
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw-forms"));
+        raw.setDatabaseName(rycozubdb::ConnectionValue(rycozubdb::ParseConnectionString(base.ConnectionString()),
+                                                       QStringLiteral("Database")));
+        ASSERT_TRUE(raw.open());
+        QSqlQuery q(raw);
+        ASSERT_TRUE(q.prepare(QStringLiteral("SELECT caption, symbol, status FROM rz_forms WHERE doc_id = ? ORDER BY pos")));
+        q.addBindValue(id);
+        ASSERT_TRUE(q.exec());
+        QStringList forms;
+        while (q.next()) forms << q.value(0).toString() + QLatin1Char('/') + q.value(1).toString() + QLatin1Char('/') + q.value(2).toString();
+        EXPECT_EQ(forms, QStringList{QStringLiteral("PIT-36/P36_29/200")});
+        raw.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("raw-forms"));
 }
 
 // A process that saves in a loop is killed; the file stays sound and holds one whole document.
