@@ -583,7 +583,7 @@ bool uRozliczenie::TPITB::CanMove(TPITFormul* Target, QString& Message) {
         TXMLFormul* parent = c->OwnFormul();
         if (!parent || parent->FMaxCount != 1) continue;
         TPITFormul* mine = owner->FormulBySymbolFirst(parent->FType, int(Kogo()));
-        if (mine && Target->FormulBySymbolFirst(parent->FType, int(Kogo()))) {
+        if (mine && Target->FormulBySymbolFirst(parent->FType)) {
             Message = QStringLiteral("Aby przenieść ") + FormulName().Caption + QStringLiteral(", usuń załącznik ") +
                       mine->FormulName().Caption + QStringLiteral(" dla jednego z formularzy.");
             result = false;

@@ -397,7 +397,8 @@ void TRozliczenie::SetPodatnikBezMalzonka(bool Value) {
 }
 
 void TRozliczenie::SetAllFormulToPrint() {
-    for (TPITFormul* f : FALLPITFormulList) f->SetPrintFormul(true);
+    // An input form is never printed.
+    for (TPITFormul* f : FALLPITFormulList) f->SetPrintFormul(!f->IsFormularzWejsciowy());
 }
 
 void TRozliczenie::SetIsNotNewFormuls() {
@@ -457,10 +458,11 @@ void TRozliczenie::ImportOldRycoXML(const QString& Value) {
         AfterImportOldRycoXML(root);
     } catch (...) {
         for (TPITFormul* f : FALLPITFormulList) f->FinishImportOldRycoXML();
-        ResetModified();
         SetLoadingData(false);
+        ResetModified();
         throw;
     }
-    ResetModified();
+    // The reference is taken once the set has left its loading state.
     SetLoadingData(false);
+    ResetModified();
 }
