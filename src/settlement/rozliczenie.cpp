@@ -3,6 +3,7 @@
 #include "settlement/calc_module_intf.h"
 #include "settlement/formul.h"
 #include "settlement/settlement_xml.h"
+#include "settlement/spouses_xml.h"
 
 #include "calc/framework/exception.h"
 #include "calc/framework/settlement_structure.h"
@@ -465,4 +466,8 @@ void TRozliczenie::ImportOldRycoXML(const QString& Value) {
     // The reference is taken once the set has left its loading state.
     SetLoadingData(false);
     ResetModified();
+}
+
+bool TRozliczenie::ZamianaOsobNaRozliczeniu(QString& AXML) {
+    return ::ZamianaOsobNaRozliczeniu(GetXML(), AXML, RodzajRozliczenia() == rrMalzonkowRazem ? XMLRozliczenie() : nullptr);
 }

@@ -197,6 +197,8 @@ public:
     virtual void BeforeImportOldRycoXML(pugi::xml_node& Node) {}
     virtual void AfterImportOldRycoXML(pugi::xml_node& Node) {}
     virtual TKogoDanePIT GetOldRycoFormKogo(const pugi::xml_node& FormNode) { return kogo_podatnika; }
+    // The document with the persons swapped (kinds 3 and 4); false for the other kinds.
+    bool ZamianaOsobNaRozliczeniu(QString& AXML);
     // Offers the "FORM" children of Node to the collections, in document order.
     void ImportOldRycoXMLNode(TFormulCollections& Collections, pugi::xml_node& Node);
 

@@ -3,9 +3,11 @@
 #include "settlement/hidden_messages.h"
 #include "settlement/import_manager.h"
 #include "settlement/settlement_xml.h"
+#include "settlement/spouses_xml.h"
 #include "settlement/value_text.h"
 
 #include "calc/framework/currency.h"
+#include "calc/framework/exception.h"
 #include "calc/framework/settlement_structure.h"
 #include "transfer/year/person_view.h"
 
@@ -531,4 +533,78 @@ TEST_F(TStructureFixture, OldPITOPOfVersion03LoadsIntoThePITOPBISCollection) {
     current.SetXML(xml);
     EXPECT_EQ(Collection(current, PITOPBIS)->Count(), 0);
     EXPECT_EQ(Collection(current, PITOP)->Count(), 1);
+}
+
+TEST(JointSwap, FormsFollowTheirStructureEntriesAndTheSameAddressStays) {
+    auto structure = TXMLRozliczenie::CanCreate(static_cast<const TResourceModule*>(nullptr), rrMalzonkowRazem);
+    ASSERT_TRUE(structure);
+    const QString xml = QStringLiteral(
+        "<ROZLICZENIE RODZAJROZLICZENIA=\"3\"><PODZIALKWOTPODATNIK Imie=\"Jan\"/><PODZIALKWOTMALZONEK Imie=\"Ewa\"/>"
+        "<ROZLICZENIEDATA><FORMULCOLLECTION NAME=\"P37_29\"><FORMUL NAME=\"P37_29\" KOGO=\"0\"><FORMULDATA>"
+        "<FIELD ANALYTIC=\"PIT37.PIT36PIT37.Podatnik.X\" VALUE=\"1\"/>"
+        "<FIELD ANALYTIC=\"PIT37.PIT36PIT37.Malzonek.X\" VALUE=\"2\"/>"
+        "<FIELD ANALYTIC=\"PIT37.Malzonek.AdresOsobyFizycznej.AdresZamieszMalzonkTakiSamJakPodatn.Logiczny\" VALUE=\"-1\"/>"
+        "<FIELD ANALYTIC=\"PIT37.Podatnik.AdresOsobyFizycznej.Ulica.Tekst\" VALUE=\"Polna\"/>"
+        "</FORMULDATA><SUBFORMULS><FORMULCOLLECTION NAME=\"PO_27\"><FORMUL NAME=\"PO_27\" KOGO=\"0\"><FORMULDATA>"
+        "<FIELD ANALYTIC=\"PITO.Podatnik.Y\" VALUE=\"3\"/></FORMULDATA></FORMUL></FORMULCOLLECTION></SUBFORMULS>"
+        "</FORMUL></FORMULCOLLECTION><FORMULCOLLECTION NAME=\"P11_29\"><FORMUL NAME=\"P11_29\" KOGO=\"0\"/>"
+        "</FORMULCOLLECTION></ROZLICZENIEDATA></ROZLICZENIE>");
+    QString out;
+    ASSERT_TRUE(ZamianaOsobNaRozliczeniu(xml, out, structure.get()));
+    EXPECT_TRUE(out.contains(QStringLiteral("<PODZIALKWOTMALZONEK Imie=\"Jan\"")));
+    EXPECT_TRUE(out.contains(QStringLiteral("ANALYTIC=\"PIT37.PIT36PIT37.Malzonek.X\" VALUE=\"1\"")));
+    EXPECT_TRUE(out.contains(QStringLiteral("ANALYTIC=\"PIT37.PIT36PIT37.Podatnik.X\" VALUE=\"2\"")));
+    // The address is the taxpayer's for both: its boxes stay.
+    EXPECT_TRUE(out.contains(QStringLiteral("ANALYTIC=\"PIT37.Podatnik.AdresOsobyFizycznej.Ulica.Tekst\"")));
+    EXPECT_TRUE(out.contains(QStringLiteral("ANALYTIC=\"PIT37.Malzonek.AdresOsobyFizycznej.AdresZamieszMalzonkTakiSamJakPodatn.Logiczny\"")));
+    EXPECT_TRUE(out.contains(QStringLiteral("ANALYTIC=\"PITO.Malzonek.Y\""))); // a joint annex
+    EXPECT_TRUE(out.contains(QStringLiteral("<FORMUL NAME=\"P11_29\" KOGO=\"1\"")));
+
+    QString unknown = xml;
+    unknown.replace(QStringLiteral("NAME=\"PO_27\""), QStringLiteral("NAME=\"PX_1\""));
+    try {
+        ZamianaOsobNaRozliczeniu(unknown, out, structure.get());
+        ADD_FAILURE();
+    } catch (const ERycoError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Wystapił nieznany symbol załącznika \"PX_1\"!"));
+    }
+}
+
+TEST_F(TStructureFixture, PersonValuesClearedAndAnnexesCopied) {
+    TRozliczenie_2022 r(&Core, rrMalzonkowOsobno);
+    TIntfPtr<IPodatnik> p = r.CustomDataTransferSet()->GetPodatnik(kogo_podatnika);
+    p->GetNazwisko()->SetAsString(QStringLiteral("Nowak"));
+    p->GetUlica()->SetAsString(QStringLiteral("Polna"));
+    p->GetUrzadSkarbowy()->SetAsString(QStringLiteral("0202"));
+    p->GetKwotyTylkoNa36()->SetAsBool(true);
+    r.ClearOsobaUrzadIAdres(kogo_podatnika);
+    EXPECT_TRUE(p->GetUlica()->GetAsString().isEmpty());
+    EXPECT_TRUE(p->GetUrzadSkarbowy()->GetAsString().isEmpty());
+    EXPECT_EQ(p->GetNazwisko()->GetAsString(), QStringLiteral("Nowak"));
+    const bool only36 = p->GetKwotyTylkoNa36()->GetAsBool();
+    const bool only36Empty = p->GetKwotyTylkoNa36()->GetIsEmpty();
+    r.ClearPodsumowanie(kogo_podatnika);
+    EXPECT_TRUE(p->GetNazwisko()->GetIsEmpty());
+    EXPECT_EQ(p->GetKwotyTylkoNa36()->GetAsBool(), only36);
+    EXPECT_EQ(p->GetKwotyTylkoNa36()->GetIsEmpty(), only36Empty);
+
+    TPITFormul* a = Collection(r, PIT37)->AddExternal(kogo_podatnika);
+    TPITFormul* b = Collection(r, PIT37)->AddExternal(kogo_malzonka);
+    ASSERT_TRUE(a && b);
+    TPITFormul* pito = a->FormulCollections().Items(0)->AddExternal(kogo_podatnika);
+    ASSERT_TRUE(pito);
+    auto text = FirstOfType(pito->DataTransferForm(), dtt_Text);
+    text->SetAsString(QStringLiteral("dziecko"));
+    TPITFormul* copy = nullptr;
+    EXPECT_TRUE(r.CopySubFormul(pito, a, &copy)); // a second PIT/O under the same form
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->DataTransferForm()->FindItemByAnalytic(text->GetAnalytic())->GetAsString(), QStringLiteral("dziecko"));
+    copy->Delete();
+    ASSERT_TRUE(r.MoveSubFormuls<uRozliczenie::TPITO>(kogo_podatnika, a, b));
+    EXPECT_EQ(a->FormulBySymbolCount(cFormulSymbols()[PITO].Symbol), 0);
+    TPITFormul* there = b->FormulBySymbolFirst(cFormulSymbols()[PITO].Symbol);
+    ASSERT_TRUE(there);
+    EXPECT_EQ(there->DataTransferForm()->FindItemByAnalytic(text->GetAnalytic())->GetAsString(), QStringLiteral("dziecko"));
+    // Nothing of the person to move: true, nothing changes.
+    EXPECT_TRUE(r.MoveSubFormuls<uRozliczenie::TPITO>(kogo_malzonka, a, b));
 }
