@@ -522,7 +522,11 @@ QString TPITFormul::GetUpperCaseText(const QString& Analytic, const QString& Tex
 
 bool TPITFormul::GetIsKogoWspolny(TKogoDanePIT Kogo) const {
     const TRozliczenie* r = Rozliczenie();
-    if (r && r->RodzajRozliczenia() == rrMalzonkowRazem && r->IsFormulJoint(FormulName().Index)) return true;
+    if (r && r->RodzajRozliczenia() == rrMalzonkowRazem) {
+        // The structure entry tells a joint form; without one the year's list of joint forms does.
+        TXMLFormul* entry = GetXMLFormul();
+        if (entry ? entry->FWspolny : r->IsFormulJoint(FormulName().Index)) return true;
+    }
     return Kogo == FKogo;
 }
 
