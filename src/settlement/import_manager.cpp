@@ -36,13 +36,14 @@ bool ValueTrue(const pugi::xml_node& Field) {
 
 using namespace import_manager;
 
-TImportOldFileCache::TImportOldFileCache(IRozliczenieCore* RozliczenieCore, const QString& FormulSymbol)
-    : FRozliczenieCore(RozliczenieCore), FFormulSymbol(FormulSymbol.toUpper()) {}
+TImportOldFileCache::TImportOldFileCache(IRozliczenieCore* RozliczenieCore, const QString& FormulSymbol,
+                                         TImportManager* Manager)
+    : FRozliczenieCore(RozliczenieCore), FManager(Manager), FFormulSymbol(FormulSymbol.toUpper()) {}
 
 bool TImportOldFileCache::CanImport(const QString& Analytic) {
     QString path = Analytic;
     path.remove(QStringLiteral("_parent"), Qt::CaseInsensitive);
-    TImportManager* manager = FRozliczenieCore ? FRozliczenieCore->ImportManager() : nullptr;
+    TImportManager* manager = FManager ? FManager : FRozliczenieCore ? FRozliczenieCore->ImportManager() : nullptr;
     if (!manager || manager->ImportType() != itPrieviousYear) return true;
     if (FImportFileExists == ifeUndef) {
         FImportFileExists = ifeFalse;
@@ -114,6 +115,6 @@ bool TImportManager::CanImportAnalytic(const QString& FormulSymbol, const QStrin
     const QString symbol = FormulSymbol.toUpper();
     for (const auto& c : FImportOldFileCacheList)
         if (c->FormulSymbol() == symbol) return c->CanImport(Analytic);
-    FImportOldFileCacheList.push_back(std::make_unique<TImportOldFileCache>(FRozliczenieCore, symbol));
+    FImportOldFileCacheList.push_back(std::make_unique<TImportOldFileCache>(FRozliczenieCore, symbol, this));
     return FImportOldFileCacheList.back()->CanImport(Analytic);
 }

@@ -20,15 +20,19 @@ enum TImportType { itNone = 0, itPrieviousYear = 1 };
 enum TImportFileExists { ifeUndef, ifeFalse, ifeTrue };
 
 // The boxes of one current form that a previous-year import may take over.
+class TImportManager;
+
 class TImportOldFileCache {
 public:
-    TImportOldFileCache(IRozliczenieCore* RozliczenieCore, const QString& FormulSymbol);
+    // Manager: the manager whose import type counts (nullptr: the controller's).
+    TImportOldFileCache(IRozliczenieCore* RozliczenieCore, const QString& FormulSymbol, TImportManager* Manager = nullptr);
     const QString& FormulSymbol() const { return FFormulSymbol; }
     TImportFileExists ImportFileExists() const { return FImportFileExists; }
     bool CanImport(const QString& Analytic);
 
 private:
     IRozliczenieCore* FRozliczenieCore;
+    TImportManager* FManager;
     QString FFormulSymbol;
     TImportFileExists FImportFileExists = ifeUndef;
     std::unique_ptr<QStringList> FAnalytics;

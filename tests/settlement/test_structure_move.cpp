@@ -349,6 +349,8 @@ TEST_F(TStructureFixture, ImportFilterAndAuthorisationAmounts) {
 
     // Amounts of a previous-year document fill the matching candidate.
     Core.Manager = nullptr;
+    // The filter follows its own manager, not the controller's.
+    EXPECT_FALSE(manager.CanImportAnalytic(QStringLiteral("P38_16"), QStringLiteral("*")));
     TPITFormul* pit = Collection(filtered, PIT37)->AddExternal(kogo_podatnika);
     ASSERT_TRUE(pit);
     pugi::xml_document doc;
