@@ -10,9 +10,9 @@ class TMainFormBase;
 class TRozliczenie;
 
 // The document list of the database (one current document).
-class IRycoZubZeznania {
+class IDocumentList {
 public:
-    virtual ~IRycoZubZeznania() = default;
+    virtual ~IDocumentList() = default;
     virtual void SetEditMode(bool Value) = 0;
     virtual void Open() = 0;
     virtual void SetKindFilter(int Kind) = 0;
@@ -42,7 +42,7 @@ public:
     virtual QString CurrentRecordCaption() = 0;
     virtual QString CurrentRecordDescription() = 0;
     virtual bool CurrentRecordIsTemporary() = 0;
-    virtual IRycoZubZeznania* Zeznania() = 0;
+    virtual IDocumentList* Zeznania() = 0;
     virtual void CurrentRecordSaveData(const QString& XML) = 0;
     virtual void CurrentRecordSavePITInfo(TRozliczenie* Rozliczenie) = 0;
     virtual void Post(bool Temporary) = 0;

@@ -13,7 +13,7 @@ class TPITFormul;
 class TRozliczenie;
 class TRozliczenieCore;
 class THiddenMessagesModule;
-class IRycoZubZeznania;
+class IDocumentList;
 
 enum TMessageTypeEnum { mteHigh = 0, mteMid = 1, mteLow = 2, mteInfo = 3, mteNote = 4, mteSumator = 5, mteNull = 6 };
 enum class TWidokStronyMode { wsmDefault, wsmOnePage, wsmTwoPages, wsmContinuous };
@@ -124,7 +124,7 @@ public:
     virtual void UpdateHistoryFiles() {}
     virtual bool ChooseFolder(const QString& Caption, QString& Folder) { return false; }
     // The save-under-a-name dialog on a new database record; false when cancelled.
-    virtual bool ShowDBSaveDialog(IRycoZubZeznania* Record, bool& ExchangeFolder) { return true; }
+    virtual bool ShowDBSaveDialog(IDocumentList* Record, bool& ExchangeFolder) { return true; }
 
     // Questions and messages; Buttons: the captions of the buttons, the answer is the chosen index (-1: none).
     virtual int MessageBox(const QString& Text, const QString& Caption, int Icon, const QStringList& Buttons) = 0;

@@ -566,7 +566,7 @@ void TRozliczenieCore::DataBaseDeleteTemporary() {
     if (FDataBaseTemporaryID.isEmpty())
         return;
     if (IDataBaseModule* db = DataBaseModule())
-        if (IRycoZubZeznania* z = db->Zeznania())
+        if (IDocumentList* z = db->Zeznania())
             z->Delete(FDataBaseTemporaryID, true, QString());
     FDataBaseTemporaryID.clear();
 }
@@ -646,7 +646,7 @@ bool TRozliczenieCore::DataBaseLoad(const QString& ID) {
 
 void TRozliczenieCore::WriteRecord(bool Temporary, bool IsNew) {
     IDataBaseModule* db = DataBaseModule();
-    IRycoZubZeznania* z = db->Zeznania();
+    IDocumentList* z = db->Zeznania();
     z->SetYear(FActiveCalcModule ? FActiveCalcModule->RokPodatkowy() : 0);
     QString caption = FMainForm->CurrentFileName();
     if (caption.isEmpty() && IsDataBaseLastImportedFile()) {
@@ -697,7 +697,7 @@ void TRozliczenieCore::DataBaseSave(bool Temporary) {
     IDataBaseModule* db = DataBaseModule();
     if (!db || !FRozliczenie || !db->CheckConnectionStability(FMainForm))
         return;
-    IRycoZubZeznania* z = db->Zeznania();
+    IDocumentList* z = db->Zeznania();
     if (!z)
         return;
     const QString key = Temporary ? FDataBaseTemporaryID : FDataBaseCurrentID;

@@ -76,7 +76,7 @@ public:
     void Set(TSettingsRecord& R, const QVariant& V) const;
 };
 
-enum TFormulFontColor { ffcDefault, ffcBlack, ffcBlue };
+#include "settlement/formul_font_color.h"
 enum TFontStyle { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 
 class TSettingsFont {

@@ -1,6 +1,7 @@
 // The main routine of Ryco2022Kvo.
 
 #include "app/core.h"
+#include "app/db_module_intf.h"
 #include "app/dll_base_module.h"
 #include "app/rozliczenie_core.h"
 #include "app/settings_module.h"
@@ -59,6 +60,9 @@ int main(int argc, char** argv) {
                 Core->SettingsModule()->SetNoSave(true);
         } else if (ProcessStartupParams(DefaultStartupGateEnv())) {
             if (Core) {
+                // The database connects to the active item of its list (the SQLite file by default).
+                if (IDataBaseModule* db = Core->DataBaseModule())
+                    db->Connect();
                 {
                     main_cpp::THeadlessWindow probe; // binds the year's module as the first window will
                 }

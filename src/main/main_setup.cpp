@@ -1,6 +1,7 @@
 #include "main/main_setup.h"
 
 #include "app/core.h"
+#include "app/db_module_road.h"
 #include "app/settings_module.h"
 #include "app/utils.h"
 #include "import/dict_interface.h"
@@ -61,6 +62,9 @@ void PrepareCoreFactories() {
             StopTabAdrInitThreads();
         });
     };
+    f.DataBase = [](TCore& C) -> std::shared_ptr<IDataBaseModule> {
+        return std::make_shared<TDataBaseModuleRoad>(std::make_unique<TDataBaseModule>(C.SettingsModule()));
+    };
     f.Modules[TCoreModuleKind::cmUpdate] = [](TCore& C) -> std::shared_ptr<void> {
         auto& s = main_setup::ServicesSettings(C);
         return std::make_shared<TUpdateModule>(&s, &main_setup::gServices->Host);
@@ -69,6 +73,19 @@ void PrepareCoreFactories() {
         return std::make_shared<TKursWalutModule>(&main_setup::ServicesSettings(C));
     };
 }
+
+namespace main_setup {
+QString DataBaseState() {
+    auto* road = dynamic_cast<TDataBaseModuleRoad*>(Core->DataBaseModule());
+    if (!road)
+        return QStringLiteral("niedostępna");
+    if (!road->Module()->Connected())
+        return QStringLiteral("nie połączona (") + road->Module()->LastErrorMessage() + u')';
+    const TDataBaseSettngItem* item = road->Module()->Settings().GetActiveItem();
+    return QStringLiteral("otwarta") + (item ? QStringLiteral(" (") + item->DataBase + u')' : QString());
+}
+} // namespace main_setup
+using main_setup::DataBaseState;
 
 QString StartedLine() {
     if (!Core)
@@ -79,6 +96,6 @@ QString StartedLine() {
     return QStringLiteral("Ryco 2022 Asystent uruchomiony: moduł obliczeń za %1 rok %2, baza rozliczeń %3, "
                           "moduły: %4. Okno główne nie jest jeszcze dostępne - koniec pracy.")
         .arg(year, bound ? QStringLiteral("powiązany z programem") : QStringLiteral("niepowiązany"),
-             Core->DataBaseModule() ? QStringLiteral("otwarta") : QStringLiteral("niedostępna"),
+             DataBaseState(),
              Core->CreatedModules().join(QStringLiteral(", ")));
 }

@@ -15,6 +15,8 @@
 class TResourceModule;
 class TRozliczenie;
 class TPITFormul;
+class THiddenMessagesModule;
+class TImportManager;
 
 class ICalcModuleNG {
 public:
@@ -32,6 +34,9 @@ public:
 
 // Answers of the program's message box.
 enum class TMessageAnswer { Tak, Nie, Anuluj, Zamknij };
+// Answers of the PIT-40A/11A dialog and of the N/S variant choice.
+enum TPIT40A10ADialogResult { uPIT40A10ADialog_Cancel, uPIT40A10ADialog_PIT40A, uPIT40A10ADialog_PIT11A };
+enum class TPITSDialogResult { Cancel, N, S };
 
 class IRozliczenieCore {
 public:
@@ -54,4 +59,24 @@ public:
     virtual QStringList* ActivePageViewHiddenMessages() { return nullptr; }
     // Refreshes this window (false) or every main window of the program (true).
     virtual void RefreshWindows(bool AllWindows) = 0;
+
+    // --- the form instances' settings, the adding dialogs, conversion and the import manager ---
+    // The window's hidden-messages module; nullptr without one.
+    virtual THiddenMessagesModule* HiddenMessagesModule() { return nullptr; }
+    // The settings' form font (family, styles as "b,i,u,s" flags) and colour (TFormulFontColor).
+    virtual QString FormFontFamilly() const { return {}; }
+    virtual QString FormFontStyles() const { return QStringLiteral(",,,"); }
+    virtual int FormFontColor() const { return 0; }
+    // Raised after the settings were saved; nullptr when the settings raise nothing.
+    virtual TNotifyEventList* OnSettingsSave() { return nullptr; }
+    virtual TPIT40A10ADialogResult ShowPIT40A11ADialog() { return uPIT40A10ADialog_Cancel; }
+    virtual TPITSDialogResult ShowPITSDialog(const QString& NName, const QString& SName) {
+        return TPITSDialogResult::Cancel;
+    }
+    // Converts the window's settlement to the kind; false when it did not happen.
+    virtual bool ConvertRozliczenie(uint8_t RodzajRozliczenia, bool UpdateTabs, bool EditMode) { return false; }
+    // The year's import manager (made on first use); nullptr without one.
+    virtual TImportManager* ImportManager() { return nullptr; }
+    virtual void MessageWarning(const QString& Text) { MessageBox(Text, false); }
+    virtual QString ApplicationName() const { return QStringLiteral("Ryco"); }
 };

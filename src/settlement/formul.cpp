@@ -3,7 +3,13 @@
 #include "settlement/calc_module_intf.h"
 #include "settlement/value_text.h"
 
+#include "settlement/hidden_messages.h"
+#include "settlement/import_manager.h"
+
 #include "calc/framework/comma_text.h"
+#include "calc/framework/exception.h"
+#include "calc/framework/format_settings.h"
+#include "calc/framework/settlement_structure.h"
 #include "transfer/year/data_transfer_set.h"
 #include "transfer/year/year_wrappers.h"
 
@@ -11,8 +17,11 @@
 
 #include <pugixml.hpp>
 
+#include <QRegularExpression>
+
 #include <map>
 #include <mutex>
+#include <set>
 #include <sstream>
 
 namespace formul {
@@ -21,6 +30,7 @@ struct TRegistry {
     std::mutex Lock;
     std::map<QString, TPITFormulFactory> Classes;
     std::map<QString, QString> HelpGUIDs;
+    std::map<QString, QString> HelpGUIDsMalzonka;
 };
 
 TRegistry& Registry() {
@@ -74,6 +84,26 @@ pugi::xml_node ChildNoCase(const pugi::xml_node& n, const char* name) {
     return {};
 }
 
+struct TFlagGuard {
+    TRozliczenie* R;
+    bool Old;
+    TFlagGuard(TRozliczenie* r, bool v) : R(r), Old(r ? r->InGettingModified() : false) {
+        if (R) R->SetInGettingModified(v);
+    }
+    ~TFlagGuard() {
+        if (R) R->SetInGettingModified(Old);
+    }
+};
+
+// "˙" marks a line break in the older program's texts.
+QString OldRycoText(const QString& Text) {
+    QString t = Text;
+    t.replace(QChar(0x02D9), QStringLiteral("\r\n"));
+    return t;
+}
+
+bool EntryJoint(TXMLFormul* Entry) { return Entry && Entry->FWspolny; }
+
 } // namespace formul
 
 using namespace formul;
@@ -96,18 +126,21 @@ void TFormulCollections::Clear() {
     while (!FItems.empty()) FItems.pop_back();
 }
 
-void RegisterFormClass(const QString& ClassName, TPITFormulFactory Factory, const QString& HelpGUID) {
+void RegisterFormClass(const QString& ClassName, TPITFormulFactory Factory, const QString& HelpGUID,
+                       const QString& HelpGUIDMalzonka) {
     auto& r = Registry();
     std::lock_guard g(r.Lock);
     r.Classes[ClassName] = std::move(Factory);
     r.HelpGUIDs[ClassName] = HelpGUID;
+    r.HelpGUIDsMalzonka[ClassName] = HelpGUIDMalzonka.isEmpty() ? HelpGUID : HelpGUIDMalzonka;
 }
 
-QString FindFormClassHelpGUID(const QString& ClassName) {
+QString FindFormClassHelpGUID(const QString& ClassName, TKogoDanePIT Kogo) {
     auto& r = Registry();
     std::lock_guard g(r.Lock);
-    auto it = r.HelpGUIDs.find(ClassName);
-    return it == r.HelpGUIDs.end() ? QString() : it->second;
+    const auto& map = Kogo == kogo_malzonka ? r.HelpGUIDsMalzonka : r.HelpGUIDs;
+    auto it = map.find(ClassName);
+    return it == map.end() ? QString() : it->second;
 }
 
 TPITFormulFactory FindFormClass(const QString& ClassName) {
@@ -117,11 +150,109 @@ TPITFormulFactory FindFormClass(const QString& ClassName) {
     return it == r.Classes.end() ? TPITFormulFactory() : it->second;
 }
 
+// --- TFormulVisualProperty ---
+
+TFormulVisualProperty::TFormulVisualProperty(IRozliczenieCore* RozliczenieCore) : FRozliczenieCore(RozliczenieCore) {
+    if (FRozliczenieCore) {
+        FValues.FontFamilly = FRozliczenieCore->FormFontFamilly();
+        if (TNotifyEventList* e = FRozliczenieCore->OnSettingsSave())
+            e->Add([this](void*) { SettingsSaved(); }, this);
+    }
+}
+
+TFormulVisualProperty::~TFormulVisualProperty() {
+    if (FRozliczenieCore)
+        if (TNotifyEventList* e = FRozliczenieCore->OnSettingsSave()) e->Remove(this);
+}
+
+void TFormulVisualProperty::Changed() {
+    FFormulPropertyChanged = true;
+    if (!FFormulPropertyUpdating) FOnFormulPropertyChange.BroadCast(this);
+}
+
+void TFormulVisualProperty::SetValues(const TValues& Value) {
+    TValues v = Value;
+    if (v.FontFamilly.isEmpty() && FRozliczenieCore) v.FontFamilly = FRozliczenieCore->FormFontFamilly();
+    if (v == FValues) return;
+    FValues = v;
+    Changed();
+}
+
+#define RYCO_VISUAL_SETTER(Name, Type, Field)          \
+    void TFormulVisualProperty::Set##Name(Type Value) { \
+        if (FValues.Field == Value) return;            \
+        FValues.Field = Value;                         \
+        Changed();                                     \
+    }
+RYCO_VISUAL_SETTER(DefaultFont, bool, DefaultFont)
+RYCO_VISUAL_SETTER(PrzekreslaniePustychPol, bool, PrzekreslaniePustych)
+RYCO_VISUAL_SETTER(PrzekreslaniePustychPolNaEkranie, bool, PrzekreslaniePustychNaEkranie)
+#undef RYCO_VISUAL_SETTER
+
+void TFormulVisualProperty::SetFontStyles(const QString& Value) {
+    if (FValues.FontStyles == Value) return;
+    FValues.FontStyles = Value;
+    Changed();
+}
+
+void TFormulVisualProperty::SetFontColor(TFormulFontColor Value) {
+    if (FValues.FontColor == int(Value)) return;
+    FValues.FontColor = int(Value);
+    Changed();
+}
+
+void TFormulVisualProperty::SetPrzekreslaniePustychPolEnum(TPrzekreslaniePustychPolEnum Value) {
+    if (FValues.PrzekreslaniePustychEnum == int(Value)) return;
+    FValues.PrzekreslaniePustychEnum = int(Value);
+    Changed();
+}
+
+void TFormulVisualProperty::SetFontFamilly(const QString& Value) {
+    const QString v = Value.isEmpty() && FRozliczenieCore ? FRozliczenieCore->FormFontFamilly() : Value;
+    if (FValues.FontFamilly == v) return;
+    FValues.FontFamilly = v;
+    Changed();
+}
+
+void TFormulVisualProperty::BeginUpdate() {
+    FFormulPropertyUpdating = true;
+    FFormulPropertyChanged = false;
+}
+
+bool TFormulVisualProperty::EndUpdate() {
+    FFormulPropertyUpdating = false;
+    if (!FFormulPropertyChanged) return false;
+    FOnFormulPropertyChange.BroadCast(this);
+    return true;
+}
+
+void TFormulVisualProperty::SettingsSaved() {
+    if (FValues.DefaultFont || FValues.FontColor == ffcDefault) FOnFormulPropertyChange.BroadCast(this);
+}
+
+QString TFormulVisualProperty::EffectiveFontFamilly() const {
+    return FValues.DefaultFont && FRozliczenieCore ? FRozliczenieCore->FormFontFamilly() : FValues.FontFamilly;
+}
+
+QString TFormulVisualProperty::EffectiveFontStyles() const {
+    return FValues.DefaultFont && FRozliczenieCore ? FRozliczenieCore->FormFontStyles() : FValues.FontStyles;
+}
+
+TFormulFontColor TFormulVisualProperty::EffectiveFontColor() const {
+    if (FValues.FontColor != ffcDefault || !FRozliczenieCore) return TFormulFontColor(FValues.FontColor);
+    return TFormulFontColor(FRozliczenieCore->FormFontColor());
+}
+
+quint32 TFormulVisualProperty::EffectiveFontColorARGB() const {
+    return EffectiveFontColor() == ffcBlack ? 0xFF000000u : 0xFF00008Bu;
+}
+
 // --- TPITFormul ---
 
 TPITFormul::TPITFormul(TFormulCollection* Collection, TKogoDanePIT Kogo, IDataTransferForm* DataTransferForm)
     : FCollection(Collection), FKogo(Kogo), FDataTransferForm(DataTransferForm) {
     TRozliczenie* r = Rozliczenie();
+    FVisual = std::make_unique<TFormulVisualProperty>(r ? r->RozliczenieCore() : nullptr);
     if (r) {
         FIsNew = r->CreatingXMLStructure() && !r->LoadingData() && !r->LoadingFromCalc();
         if (r->RozliczenieCore()) FUpperCaseTexts = r->RozliczenieCore()->UpperCaseTexts();
@@ -198,6 +329,7 @@ void TPITFormul::AddToXMLNode(pugi::xml_node& Parent, bool ForMove) {
     XmlSetAttr(f, "KOGO", QString::number(int(FKogo)));
     TRozliczenie* r = Rozliczenie();
     const bool undoState = r && r->InUndoRedoSavingState();
+    const bool fingerprint = r && r->InGettingModified();
     if (IDataTransferForm* form = FDataTransferForm.Get()) {
         XmlSetAttr(f, "UPO", form->GetUPOData());
         const QString note = form->GetNote();
@@ -207,13 +339,14 @@ void TPITFormul::AddToXMLNode(pugi::xml_node& Parent, bool ForMove) {
         XmlSetAttr(o, "UPPERCASE", FUpperCaseTexts ? QStringLiteral("true") : QStringLiteral("false"));
         const QString hidden = CommaTextJoin(FHiddenMessageList).trimmed();
         if (!hidden.isEmpty()) XmlSetAttr(o, "HIDDENMESSAGES", hidden);
-        if (FVisual.DefaultFont) XmlSetAttr(o, "DEFAULTFONT", QStringLiteral("true"));
-        if (!FVisual.FontFamilly.isEmpty()) XmlSetAttr(o, "FONTFAMILLY", FVisual.FontFamilly);
-        XmlSetAttr(o, "FONTSTYLES", FVisual.FontStyles);
-        XmlSetAttr(o, "FONTCOLOR", QString::number(FVisual.FontColor));
-        if (FVisual.PrzekreslaniePustych) XmlSetAttr(o, "PRZEKRESLANIEPUSTYCH", QStringLiteral("true"));
-        if (FVisual.PrzekreslaniePustychNaEkranie) XmlSetAttr(o, "PRZEKRESLANIEPUSTYCHNAEKRANIE", QStringLiteral("true"));
-        XmlSetAttr(o, "PRZEKRESLANIEPUSTYCHENUM", QString::number(FVisual.PrzekreslaniePustychEnum));
+        const TVisual& v = FVisual->Values();
+        if (v.DefaultFont) XmlSetAttr(o, "DEFAULTFONT", QStringLiteral("true"));
+        if (!v.FontFamilly.isEmpty()) XmlSetAttr(o, "FONTFAMILLY", v.FontFamilly);
+        XmlSetAttr(o, "FONTSTYLES", v.FontStyles);
+        XmlSetAttr(o, "FONTCOLOR", QString::number(v.FontColor));
+        if (v.PrzekreslaniePustych) XmlSetAttr(o, "PRZEKRESLANIEPUSTYCH", QStringLiteral("true"));
+        if (v.PrzekreslaniePustychNaEkranie) XmlSetAttr(o, "PRZEKRESLANIEPUSTYCHNAEKRANIE", QStringLiteral("true"));
+        XmlSetAttr(o, "PRZEKRESLANIEPUSTYCHENUM", QString::number(v.PrzekreslaniePustychEnum));
         pugi::xml_node d = f.append_child("FORMULDATA");
         for (int i = 0, n = form->ItemCount(); i < n; ++i) {
             auto item = form->GetItem(i);
@@ -221,6 +354,16 @@ void TPITFormul::AddToXMLNode(pugi::xml_node& Parent, bool ForMove) {
             const QString analytic = item->GetAnalytic();
             if (!FieldIsSaved(analytic)) continue;
             if (ForMove && !FieldIsMovable(analytic)) continue;
+            if (fingerprint) {
+                // Only what the user typed tells a changed form.
+                pugi::xml_node x = d.append_child("FIELD");
+                const QString own = item->GetIsEmpty() ? QString() : item->GetAsText();
+                if (!own.isEmpty()) XmlSetAttr(x, "VALUE", own);
+                if (const QString in = item->GetInputValue(); !in.isEmpty()) XmlSetAttr(x, "INPUTVALUE", in);
+                if (const QString n = item->GetNote(); !n.isEmpty()) XmlSetAttr(x, "NOTE", n);
+                if (const QString sm = item->GetSumatorObliczeniowki(); !sm.isEmpty()) XmlSetAttr(x, "SUMATOROBLICZENIOWKA", sm);
+                continue;
+            }
             const bool empty = item->GetIsEmpty();
             if (empty && undoState) continue;
             pugi::xml_node x = d.append_child("FIELD");
@@ -242,6 +385,7 @@ void TPITFormul::AddToXMLNode(pugi::xml_node& Parent, bool ForMove) {
         pugi::xml_node s = f.append_child("SUBFORMULS");
         for (int i = 0; i < FFormulCollections->Count(); ++i) FFormulCollections->Items(i)->AddToXMLNodes(s);
     }
+    if (r && r->OnCreateFormul()) r->OnCreateFormul()(this);
 }
 
 QString TPITFormul::GetXML() {
@@ -323,13 +467,15 @@ void TPITFormul::LoadContents(const pugi::xml_node& Node) {
         else if (r && r->RozliczenieCore())
             SetUpperCaseTexts(r->RozliczenieCore()->UpperCaseTexts());
         FHiddenMessageList = HasAttr(o, "HIDDENMESSAGES") ? CommaTextSplit(XmlAttr(o, "HIDDENMESSAGES"), false) : QStringList();
-        if (HasAttr(o, "DEFAULTFONT")) FVisual.DefaultFont = AttrTrue(o, "DEFAULTFONT");
-        FVisual.FontFamilly = XmlAttr(o, "FONTFAMILLY");
-        FVisual.FontStyles = HasAttr(o, "FONTSTYLES") ? XmlAttr(o, "FONTSTYLES") : QStringLiteral(",,,");
-        FVisual.FontColor = AttrInt(o, "FONTCOLOR");
-        FVisual.PrzekreslaniePustych = AttrTrue(o, "PRZEKRESLANIEPUSTYCH");
-        FVisual.PrzekreslaniePustychNaEkranie = AttrTrue(o, "PRZEKRESLANIEPUSTYCHNAEKRANIE");
-        FVisual.PrzekreslaniePustychEnum = AttrInt(o, "PRZEKRESLANIEPUSTYCHENUM");
+        TVisual v = FVisual->Values();
+        if (HasAttr(o, "DEFAULTFONT")) v.DefaultFont = AttrTrue(o, "DEFAULTFONT");
+        v.FontFamilly = XmlAttr(o, "FONTFAMILLY");
+        v.FontStyles = HasAttr(o, "FONTSTYLES") ? XmlAttr(o, "FONTSTYLES") : QStringLiteral(",,,");
+        v.FontColor = AttrInt(o, "FONTCOLOR");
+        v.PrzekreslaniePustych = AttrTrue(o, "PRZEKRESLANIEPUSTYCH");
+        v.PrzekreslaniePustychNaEkranie = AttrTrue(o, "PRZEKRESLANIEPUSTYCHNAEKRANIE");
+        v.PrzekreslaniePustychEnum = AttrInt(o, "PRZEKRESLANIEPUSTYCHENUM");
+        FVisual->SetValues(v);
     }
     const bool onlyValues = r && r->SetXMLOnlyValuesMode();
     const bool clear = !r || !onlyValues || r->SetXMLOnlyValuesClearMode();
@@ -376,7 +522,11 @@ QString TPITFormul::GetUpperCaseText(const QString& Analytic, const QString& Tex
 
 bool TPITFormul::GetIsKogoWspolny(TKogoDanePIT Kogo) const {
     const TRozliczenie* r = Rozliczenie();
-    if (r && r->RodzajRozliczenia() == rrMalzonkowRazem && r->IsFormulJoint(FormulName().Index)) return true;
+    if (r && r->RodzajRozliczenia() == rrMalzonkowRazem) {
+        // The structure entry tells a joint form; without one the year's list of joint forms does.
+        TXMLFormul* entry = GetXMLFormul();
+        if (entry ? entry->FWspolny : r->IsFormulJoint(FormulName().Index)) return true;
+    }
     return Kogo == FKogo;
 }
 
@@ -428,7 +578,22 @@ void TPITFormul::Delete() {
 
 bool uRozliczenie::TPITB::CanMove(TPITFormul* Target, QString& Message) {
     Message.clear();
-    return Target != nullptr;
+    TXMLFormul* entry = GetXMLFormul();
+    TPITFormul* owner = OwnerFormul();
+    if (!entry || !Target || !owner) return false;
+    if (OwnerFormulCollection()->GetCountKogoDanePIT(Kogo()) != 1 || entry->FDependentConditionList.isEmpty()) return true;
+    bool result = true;
+    for (TXMLCondition* c : entry->FDependentConditionList) {
+        TXMLFormul* parent = c->OwnFormul();
+        if (!parent || parent->FMaxCount != 1) continue;
+        TPITFormul* mine = owner->FormulBySymbolFirst(parent->FType, int(Kogo()));
+        if (mine && Target->FormulBySymbolFirst(parent->FType)) {
+            Message = QStringLiteral("Aby przenieść ") + FormulName().Caption + QStringLiteral(", usuń załącznik ") +
+                      mine->FormulName().Caption + QStringLiteral(" dla jednego z formularzy.");
+            result = false;
+        }
+    }
+    return result;
 }
 
 // --- TFormulCollection ---
@@ -438,7 +603,10 @@ TFormulCollection::TFormulCollection(TRozliczenie* Rozliczenie, TPITFormul* Owne
     : FRozliczenie(Rozliczenie), FOwnerFormul(OwnerFormul), FFormulName(FormulName),
       FPITFormulClass(std::move(PITFormulClass)), FFormularzWejsciowy(FormularzWejsciowy) {}
 
-TFormulCollection::~TFormulCollection() { Clear(); }
+TFormulCollection::~TFormulCollection() {
+    Clear();
+    ReleaseXMLFormul();
+}
 
 const TFormulNameRecord& TFormulCollection::FormulName() const { return FFormulName ? *FFormulName : EmptyName(); }
 
@@ -476,6 +644,7 @@ TPITFormul* TFormulCollection::AddNew(TKogoDanePIT Kogo) {
     FFormulCollection.push_back(std::move(f));
     TPITFormul* added = FFormulCollection.back().get();
     added->FormulCollections();
+    SetStructureCount(Kogo, GetCountKogoDanePIT(Kogo));
     if (FRozliczenie) FRozliczenie->SaveUndoRedoState(false, QString());
     return added;
 }
@@ -507,11 +676,13 @@ bool TFormulCollection::Delete(TPITFormul* Formul, bool RemoveForm) {
         }
         std::unique_ptr<TPITFormul> owned = std::move(FFormulCollection[size_t(i)]);
         FFormulCollection.erase(FFormulCollection.begin() + i);
+        const TKogoDanePIT kogo = owned->Kogo();
         // Releasing the last reference deletes nothing in the set; the form leaves through the set.
         TIntfPtr<IDataTransferForm> form(owned->DataTransferForm());
         owned.reset();
         if (RemoveForm && form && FRozliczenie && FRozliczenie->CustomDataTransferSet())
             FRozliczenie->CustomDataTransferSet()->RemoveForm(form.Get(), false);
+        if (FXMLFormul) SetStructureCount(kogo, GetCountKogoDanePIT(kogo));
         return true;
     }
     return false;
@@ -519,6 +690,7 @@ bool TFormulCollection::Delete(TPITFormul* Formul, bool RemoveForm) {
 
 void TFormulCollection::Clear() {
     while (!FFormulCollection.empty()) FFormulCollection.pop_back();
+    ResetStructureCounts();
 }
 
 void TFormulCollection::LoadFromCalc() {
@@ -572,8 +744,21 @@ QString TFormulCollection::GetXML() {
     return doc.first_child() ? NodeText(doc.first_child()) : QString();
 }
 
+bool TFormulCollection::BoundForLoading() {
+    TXMLRozliczenie* structure = FRozliczenie ? FRozliczenie->XMLRozliczenie() : nullptr;
+    if (!structure || GetXMLFormul()) return true;
+    // A kind the structure does not describe at all is still read.
+    for (TXMLFormul* e : structure->FFormulList)
+        if (e->FType == FormulName().Symbol) return false;
+    return true;
+}
+
 void TFormulCollection::LoadFromXMLNode(const pugi::xml_node& Node) {
     if (!Node || !SymbolMatches(XmlAttr(Node, "NAME"))) return;
+    IRozliczenieCore* core = FRozliczenie ? FRozliczenie->RozliczenieCore() : nullptr;
+    if (TImportManager* m = core ? core->ImportManager() : nullptr; m && !m->CanImportAnalytic(FormulName().Symbol, QStringLiteral("*")))
+        return;
+    if (!BoundForLoading()) return;
     FXMLLoading = false;
     const bool joint = FRozliczenie && FRozliczenie->RodzajRozliczenia() == rrMalzonkowRazem &&
                        FRozliczenie->IsFormulJoint(FormulName().Index);
@@ -607,4 +792,442 @@ void TFormulCollection::LoadFromXMLNode(const pugi::xml_node& Node) {
         TPITFormul* f = Get(i);
         if (std::find(loaded.begin(), loaded.end(), f) == loaded.end()) Delete(f);
     }
+}
+
+// --- TPITFormul: structure, moving, messages, fingerprint, sending, old-file import ---
+
+TXMLFormul* TPITFormul::GetXMLFormul() const { return FCollection ? FCollection->GetXMLFormul() : nullptr; }
+
+bool TPITFormul::IsFormularzWejsciowy() const {
+    if (TXMLFormul* e = GetXMLFormul())
+        if (TXMLFormulGroup* g = e->GetFormulGroup()) return g->FID == 3;
+    const TRozliczenie* r = Rozliczenie();
+    return r && r->IsFormularzWejsciowy(FormulName().Index);
+}
+
+void TPITFormul::CreateStructure(TXMLFormul* XMLFormul) {
+    if (!XMLFormul) return;
+    if (TXMLFormulType* t = XMLFormul->GetFormulTypeRef(); t && FDataTransferForm) {
+        const bool s = XMLFormul->GetFormularzSType(int(FKogo));
+        if (!t->FNTypeAnalytic.isEmpty())
+            if (auto item = FindByAnalytic(FDataTransferForm.Get(), t->FNTypeAnalytic)) item->SetAsBool(s);
+        if (!t->FSTypeAnalytic.isEmpty())
+            if (auto item = FindByAnalytic(FDataTransferForm.Get(), t->FSTypeAnalytic)) item->SetAsBool(!s);
+    }
+    TFormulCollections& cs = FormulCollections();
+    for (TXMLNode* child : XMLFormul->ChildNodes())
+        if (auto* entry = dynamic_cast<TXMLFormul*>(child))
+            for (int i = 0; i < cs.Count(); ++i) cs.Items(i)->CreateStructure(entry);
+}
+
+void TPITFormul::SetNType() {
+    TXMLFormul* e = GetXMLFormul();
+    TXMLFormulType* t = e ? e->GetFormulTypeRef() : nullptr;
+    if (!t || t->FSTypeAnalytic.isEmpty() || !FDataTransferForm) return;
+    if (auto item = FindByAnalytic(FDataTransferForm.Get(), t->FSTypeAnalytic)) item->SetAsBool(true);
+}
+
+QString TPITFormul::GetXMLMoveFormul() {
+    FMovingFormul = true;
+    try {
+        pugi::xml_document doc;
+        AddToXMLNode(doc, true);
+        FMovingFormul = false;
+        return NodeText(doc.first_child());
+    } catch (...) {
+        FMovingFormul = false;
+        throw;
+    }
+}
+
+QString TPITFormul::SwapPersonsInMovedXML(const QString& XML) {
+    static const QString pod = QStringLiteral(".Podatnik."), mal = QStringLiteral(".Malzonek.");
+    QString text = XML;
+    std::vector<std::pair<QString, QString>> pairs;
+    std::set<QString> seen;
+    for (qsizetype from = 0;;) {
+        const qsizetype i = text.indexOf(pod, from, Qt::CaseInsensitive);
+        if (i < 0) break;
+        const qsizetype q = text.indexOf(QLatin1Char('"'), i);
+        if (q < 0) break;
+        const QString stretch = text.mid(i, q - i + 1);
+        const QString paired = mal + stretch.mid(pod.size());
+        if (seen.insert(stretch.toUpper()).second && text.contains(paired, Qt::CaseInsensitive))
+            pairs.emplace_back(stretch, paired);
+        from = q + 1;
+    }
+    // Through marks, so that the two persons' values change places.
+    const auto mark = [](char side, size_t k) {
+        return QString(QChar(1)) + QLatin1Char(side) + QString::number(k) + QChar(2);
+    };
+    for (size_t k = 0; k < pairs.size(); ++k) {
+        text.replace(pairs[k].first, mark('A', k), Qt::CaseInsensitive);
+        text.replace(pairs[k].second, mark('B', k), Qt::CaseInsensitive);
+    }
+    for (size_t k = 0; k < pairs.size(); ++k) {
+        text.replace(mark('A', k), pairs[k].second);
+        text.replace(mark('B', k), pairs[k].first);
+    }
+    static const QRegularExpression empty(QStringLiteral("<FIELD\\s+EMPTY\\s*=\\s*\"true\"[^>]*>"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    text.remove(empty);
+    return text;
+}
+
+bool TPITFormul::Move(TPITFormul* Target, TPITFormul*& New) {
+    New = nullptr;
+    TPITFormul* owner = OwnerFormul();
+    TRozliczenie* r = Rozliczenie();
+    if (!owner || !Target || !r || Target == owner) return false;
+    QString message;
+    if (!CanMove(Target, message)) return false;
+    r->SetUndoRedoSaveEnabled(false);
+    r->SetLoadingData(true);
+    const QString ownerXML = owner->GetXML(), targetXML = Target->GetXML();
+    TXMLFormul* ownEntry = GetXMLFormul();
+    const bool targetJoint = EntryJoint(Target->GetXMLFormul());
+    const bool swap = !targetJoint && owner->Kogo() != Target->Kogo();
+    const TKogoDanePIT newKogo = (!targetJoint || EntryJoint(ownEntry)) ? Target->Kogo() : owner->Kogo();
+    struct TRecord {
+        QString Symbol, XML;
+        TPITFormul* ToDelete;
+    };
+    std::vector<TRecord> records;
+    try {
+        if (ownEntry && OwnerFormulCollection()->GetCountKogoDanePIT(FKogo) == 1) {
+            std::set<TPITFormul*> taken;
+            for (TXMLCondition* c : ownEntry->FDependentConditionList) {
+                TXMLFormul* dependent = c->OwnFormul();
+                TFormulCollection* dc =
+                    dependent && owner->HasFormulCollections() ? owner->FormulCollections().GetCollectionBySymbol(dependent->FType) : nullptr;
+                for (int k = 0; dc && k < dc->Count(); ++k)
+                    if (TPITFormul* f = dc->Get(k); f->Kogo() == FKogo && taken.insert(f).second)
+                        records.push_back({dc->FormulName().Symbol, f->GetXML(), f});
+            }
+        }
+        records.push_back({FormulName().Symbol, GetXMLMoveFormul(), this});
+        if (swap)
+            for (TRecord& rec : records) rec.XML = SwapPersonsInMovedXML(rec.XML);
+        // From here on this annex is gone: only the records are used.
+        for (TRecord& rec : records) rec.ToDelete->Delete();
+        const auto add = [&](const TRecord& rec) {
+            TFormulCollection* tc = Target->FormulCollections().GetCollectionBySymbol(rec.Symbol);
+            TPITFormul* f = tc ? tc->AddExternal(newKogo) : nullptr;
+            if (!f) throw ERycoError(QStringLiteral("Nie można przenieść załącznika do wskazanego formularza."));
+            f->SetXMLDirect(rec.XML);
+            return f;
+        };
+        New = add(records.back());
+        for (size_t i = 0; i + 1 < records.size(); ++i) add(records[i]);
+    } catch (...) {
+        New = nullptr;
+        owner->SetXMLDirect(ownerXML);
+        Target->SetXMLDirect(targetXML);
+        r->SetUndoRedoSaveEnabled(true);
+        r->SetLoadingData(false);
+        throw;
+    }
+    r->SetUndoRedoSaveEnabled(true);
+    r->SetLoadingData(false);
+    if (IDataTransferSet* set = r->CustomDataTransferSet()) set->RemoveShortLocks();
+    r->SaveUndoRedoState(false, QString());
+    return true;
+}
+
+TPITFormul* TPITFormul::IsErrorMessageFormul(const QList<TDataTransferErrorWeight>& Weights, bool CheckSubFormuls) {
+    if (Weights.isEmpty()) return nullptr;
+    TRozliczenie* r = Rozliczenie();
+    IRozliczenieCore* core = r ? r->RozliczenieCore() : nullptr;
+    THiddenMessagesModule* hidden = core && !core->CheckHiddenMessages() ? core->HiddenMessagesModule() : nullptr;
+    if (IDataTransferForm* form = FDataTransferForm.Get())
+        for (int i = 0, n = form->ItemCount(); i < n; ++i) {
+            auto item = form->GetItem(i);
+            if (!item) continue;
+            for (int e = 0, m = item->ErrorCount(); e < m; ++e) {
+                auto error = item->GetError(e);
+                if (!error || !Weights.contains(error->GetWeight())) continue;
+                if (hidden && hidden->IsExists(error->GetText(), &FHiddenMessageList)) continue;
+                return this;
+            }
+        }
+    if (CheckSubFormuls && HasFormulCollections())
+        for (int i = 0; i < FFormulCollections->Count(); ++i) {
+            TFormulCollection* c = FFormulCollections->Items(i);
+            for (int k = 0; k < c->Count(); ++k)
+                if (TPITFormul* f = c->Get(k)->IsErrorMessageFormul(Weights, true)) return f;
+        }
+    return nullptr;
+}
+
+void TPITFormul::SaveModified() {
+    TFlagGuard g(Rozliczenie(), true);
+    FSaveModified = GetXML();
+}
+
+bool TPITFormul::IsModified() {
+    TFlagGuard g(Rozliczenie(), true);
+    return GetXML() != FSaveModified;
+}
+
+void TPITFormul::SaveDataToSend() {
+    TRozliczenie* r = Rozliczenie();
+    IDataTransferSet* set = r ? r->CustomDataTransferSet() : nullptr;
+    if (set) set->SetSavingDataToSend(true);
+    try {
+        FFixedTexts.clear();
+        if (IDataTransferForm* form = FDataTransferForm.Get())
+            for (int i = 0, n = form->ItemCount(); i < n; ++i) {
+                auto item = form->GetItem(i);
+                if (!item) continue;
+                QString text = GetItemValueText(item.Get());
+                if (item->DataType() == dtt_Text && !text.trimmed().isEmpty()) {
+                    text.replace(QStringLiteral("\r\n"), QStringLiteral("ţ"));
+                    text.replace(QLatin1Char('\n'), QStringLiteral("ţ"));
+                    text.replace(QLatin1Char('\r'), QStringLiteral("ţ"));
+                }
+                FFixedTexts[item->GetAnalytic().toUpper()] = text;
+            }
+    } catch (...) {
+        if (set) set->SetSavingDataToSend(false);
+        throw;
+    }
+    if (set) set->SetSavingDataToSend(false);
+}
+
+void TPITFormul::LoadDataFromSend() { FFixedTexts.clear(); }
+
+QString TPITFormul::FixedText(const QString& Analytic) const {
+    const auto it = FFixedTexts.find(Analytic.toUpper());
+    return it == FFixedTexts.end() ? QString() : it->second;
+}
+
+bool TPITFormul::HasImportOldRycoXMLNode() const { return FImportOldRycoXMLNode != nullptr; }
+
+void TPITFormul::SetImportOldRycoXMLNode(const pugi::xml_node& Value) {
+    if (!Value) return;
+    FImportOldRycoXMLNode = Value.internal_object();
+    TRozliczenie* r = Rozliczenie();
+    if (IDataTransferForm* form = FDataTransferForm.Get())
+        for (pugi::xml_node x : Value.child("DATA_FIELDS").children("FIELD")) {
+            if (!x.attribute("SYMBOL")) continue;
+            auto item = form->FindItem(XmlAttr(x, "SYMBOL"));
+            if (!item) continue;
+            const QString value = XmlAttr(x, "VALUE");
+            switch (item->DataType()) {
+            case dtt_Text:
+                item->SetAsString(FilterFieldText(item->GetAnalytic(),
+                                                  OldRycoText(x.attribute("OUTPUTTEXT") ? XmlAttr(x, "OUTPUTTEXT") : value)));
+                break;
+            case dtt_Bool:
+                item->SetAsBool(value.toUpper() == QLatin1String("TRUE") || value.toUpper() == QLatin1String("01"));
+                break;
+            case dtt_Bits:
+                item->SetAsText(value);
+                break;
+            case dtt_DateTime: {
+                QDate d;
+                if (TryStrToDate(value.trimmed(), d, CalcFormatSettings())) SetItemValueFromText(item.Get(), value.trimmed());
+                break;
+            }
+            default:
+                SetItemValueFromText(item.Get(), value);
+            }
+            if (x.attribute("NOTE")) item->SetNote(XmlAttr(x, "NOTE"));
+            if (x.attribute("SUM")) item->SetSumatorObliczeniowki(XmlAttr(x, "SUM"));
+            if (XmlAttr(x, "LOCK") == QLatin1String("1")) item->SetCalcLockByUser(true);
+        }
+    if (pugi::xml_node children = Value.child("CHILD_FORMS"); children && r) r->ImportOldRycoXMLNode(FormulCollections(), children);
+}
+
+void TPITFormul::FinishImportOldRycoXML() {
+    if (!FImportOldRycoXMLNode) return;
+    const pugi::xml_node node(FImportOldRycoXMLNode);
+    FImportOldRycoXMLNode = nullptr;
+    IDataTransferForm* form = FDataTransferForm.Get();
+    if (!form) return;
+    for (pugi::xml_node x : node.child("DATA_FIELDS").children("FIELD")) {
+        if (!x.attribute("SYMBOL")) continue;
+        auto item = form->FindItem(XmlAttr(x, "SYMBOL"));
+        if (item && item->DataType() == dtt_Text) item->SetInputValue(OldRycoText(XmlAttr(x, "VALUE")));
+    }
+}
+
+TPITFormul* TPITFormul::AddSubFormul(const TPITFormul* Sample, TKogoDanePIT Kogo) {
+    if (!Sample) return nullptr;
+    TFormulCollections& cs = FormulCollections();
+    const QString sampleClass = Sample->OwnerFormulCollection() ? Sample->OwnerFormulCollection()->PITFormulClass() : QString();
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < cs.Count(); ++i) {
+            TFormulCollection* c = cs.Items(i);
+            const bool fits = pass == 0 ? (!sampleClass.isEmpty() && c->PITFormulClass() == sampleClass)
+                                        : c->FormulName().Index == Sample->FormulName().Index;
+            if (fits) return c->AddExternal(Kogo);
+        }
+    return nullptr;
+}
+
+TPITFormul* TPITFormul::AddSubFormul(const QString& FormulSymbol, TKogoDanePIT Kogo) {
+    TFormulCollection* c = FormulCollections().GetCollectionBySymbol(FormulSymbol);
+    return c ? c->AddExternal(Kogo) : nullptr;
+}
+
+bool TPITFormul::GetCanAddSubFormul(TKogoDanePIT Kogo) {
+    TFormulCollections& cs = FormulCollections();
+    for (int i = 0; i < cs.Count(); ++i)
+        if (cs.Items(i)->GetCanAdd(Kogo)) return true;
+    return false;
+}
+
+TPITFormul* TPITFormul::FormulBySymbolFirst(const QString& Symbol, int Kogo) {
+    if (!HasFormulCollections()) return nullptr;
+    for (int i = 0; i < FFormulCollections->Count(); ++i) {
+        TFormulCollection* c = FFormulCollections->Items(i);
+        for (int k = 0; k < c->Count(); ++k)
+            if (TPITFormul* f = c->Get(k); f->FormulName().Symbol == Symbol && (Kogo < 0 || int(f->Kogo()) == Kogo)) return f;
+    }
+    return nullptr;
+}
+
+int TPITFormul::FormulBySymbolCount(const QString& Symbol, int Kogo) {
+    int n = 0;
+    if (!HasFormulCollections()) return 0;
+    for (int i = 0; i < FFormulCollections->Count(); ++i) {
+        TFormulCollection* c = FFormulCollections->Items(i);
+        for (int k = 0; k < c->Count(); ++k)
+            if (TPITFormul* f = c->Get(k); f->FormulName().Symbol == Symbol && (Kogo < 0 || int(f->Kogo()) == Kogo)) ++n;
+    }
+    return n;
+}
+
+bool TPITFormul::PodatnikBezMalzonka() {
+    const QString analytic = GetPodatnikBezMalzonkaAnalytic();
+    if (analytic.isEmpty() || !FDataTransferForm) return false;
+    auto item = FindByAnalytic(FDataTransferForm.Get(), analytic);
+    return item && item->DataType() == dtt_Bool && item->GetAsBool();
+}
+
+void TPITFormul::SetPodatnikBezMalzonka(bool Value) {
+    const QString analytic = GetPodatnikBezMalzonkaAnalytic();
+    if (analytic.isEmpty() || !FDataTransferForm) return;
+    auto item = FindByAnalytic(FDataTransferForm.Get(), analytic);
+    if (!item || item->DataType() != dtt_Bool) return;
+    item->SetAsBool(Value);
+    if (TRozliczenie* r = Rozliczenie()) r->Calculate();
+}
+
+// --- TFormulCollection: structure, messages ---
+
+TXMLFormul* TFormulCollection::GetXMLFormul() {
+    if (!FRozliczenie) return nullptr;
+    // A structure made anew for another kind drops what was cached (destroy notification).
+    TXMLRozliczenie* structure = FRozliczenie->XMLRozliczenie();
+    if (FXMLFormul || !structure) return FXMLFormul;
+    const QString symbol = FormulName().Symbol;
+    for (TXMLFormul* e : structure->FFormulList) {
+        if (e->FType != symbol) continue;
+        TXMLFormul* parent = e->GetParentFormul();
+        if (parent ? (!FOwnerFormul || parent->FType != FOwnerFormul->FormulName().Symbol) : FOwnerFormul != nullptr) continue;
+        FXMLFormul = e;
+        std::weak_ptr<TFormulCollection*> alive = FAlive;
+        auto handler = [alive](TXMLNode* node) {
+            if (auto p = alive.lock(); p && (*p)->FXMLFormul == node) (*p)->FXMLFormul = nullptr;
+        };
+        auto& list = e->FOnDestroy;
+        const auto free = std::find_if(list.begin(), list.end(), [](const auto& h) { return !h; });
+        if (free != list.end()) {
+            *free = handler;
+            FXMLFormulSlot = size_t(free - list.begin());
+        } else {
+            list.push_back(handler);
+            FXMLFormulSlot = list.size() - 1;
+        }
+        return e;
+    }
+    return nullptr;
+}
+
+void TFormulCollection::ReleaseXMLFormul() {
+    if (FXMLFormul && FXMLFormulSlot < FXMLFormul->FOnDestroy.size()) FXMLFormul->FOnDestroy[FXMLFormulSlot] = nullptr;
+    FXMLFormul = nullptr;
+}
+
+bool TFormulCollection::GetCanAdd(TKogoDanePIT Kogo) {
+    TXMLFormul* e = GetXMLFormul();
+    if (!e || !e->GetEnabled(int(Kogo))) return false;
+    if (e->FMaxCount != 0 && GetCountKogoDanePIT(Kogo) >= e->FMaxCount) return false;
+    for (TXMLNode* child : e->ChildNodes())
+        if (auto* c = dynamic_cast<TXMLCondition*>(child); c && !c->GetIsResult(int(Kogo))) return false;
+    return true;
+}
+
+void TFormulCollection::SetStructureCount(TKogoDanePIT Kogo, int Value) {
+    TXMLFormul* e = GetXMLFormul();
+    if (!e) return;
+    const int v = std::max(0, Value);
+    e->SetCount(int(Kogo), v);
+    if (v == 0) e->SetFormularzSType(int(Kogo), false);
+}
+
+void TFormulCollection::UpdateStructureCounts() {
+    for (const auto& f : FFormulCollection) SetStructureCount(f->Kogo(), GetCountKogoDanePIT(f->Kogo()) - 1);
+}
+
+void TFormulCollection::ResetStructureCounts() {
+    // Only an entry already bound: freeing instances never reads the structure.
+    TXMLFormul* e = FXMLFormul;
+    if (!e) return;
+    const auto reset = [e](int kogo) {
+        e->SetCount(kogo, 0);
+        e->SetFormularzSType(kogo, false);
+    };
+    if (FOwnerFormul && FRozliczenie && FRozliczenie->RodzajRozliczenia() == rrMalzonkowOsobno) {
+        reset(int(FOwnerFormul->Kogo()));
+    } else {
+        reset(0);
+        reset(1);
+    }
+}
+
+void TFormulCollection::CreateStructure(TXMLFormul* XMLFormul) {
+    if (!XMLFormul || XMLFormul->FType != FormulName().Symbol) return;
+    TXMLFormul* parent = XMLFormul->GetParentFormul();
+    std::vector<TKogoDanePIT> persons;
+    if (parent && parent->GetEnabled(1))
+        persons.push_back(FOwnerFormul ? FOwnerFormul->Kogo() : kogo_podatnika);
+    else
+        persons = {kogo_podatnika, kogo_malzonka};
+    const bool deleteOnly = FRozliczenie && FRozliczenie->CreatingXMLStructureDeleteOnlyMainFormul();
+    const auto trim = [this](TKogoDanePIT kogo, int keep) {
+        while (GetCountKogoDanePIT(kogo) > keep) Delete(GetInstanceOfKogo(GetCountKogoDanePIT(kogo) - 1, kogo));
+    };
+    for (TKogoDanePIT kogo : persons) {
+        const int k = int(kogo);
+        if (XMLFormul->GetIsCollection() && !XMLFormul->CollectionFormulList().isEmpty()) {
+            const std::vector<TXMLFormul*> list(XMLFormul->CollectionFormulList().begin(), XMLFormul->CollectionFormulList().end());
+            std::vector<int> counts;
+            for (TXMLFormul* e : list) counts.push_back(e->GetCount(k));
+            trim(kogo, int(list.size()));
+            if (deleteOnly) continue;
+            const int have = GetCountKogoDanePIT(kogo);
+            for (int i = 0; i < have; ++i) GetInstanceOfKogo(i, kogo)->CreateStructure(list[size_t(i)]);
+            for (size_t i = size_t(have); i < list.size(); ++i)
+                if (counts[i] > 0)
+                    if (TPITFormul* f = AddExternal(kogo)) f->CreateStructure(list[i]);
+        } else {
+            const int count = XMLFormul->GetCount(k);
+            trim(kogo, count);
+            if (deleteOnly) continue;
+            for (int i = 0; i < count; ++i) {
+                TPITFormul* f = GetInstanceOfKogo(i, kogo);
+                if (!f) f = AddExternal(kogo);
+                if (f) f->CreateStructure(XMLFormul);
+            }
+        }
+    }
+}
+
+TPITFormul* TFormulCollection::IsErrorMessageFormul(const QList<TDataTransferErrorWeight>& Weights) {
+    for (const auto& f : FFormulCollection)
+        if (f->IsErrorMessage(Weights, true)) return f.get();
+    return nullptr;
 }

@@ -11,15 +11,87 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
 namespace pugi {
 class xml_node;
+class xml_document;
+struct xml_node_struct;
 }
 
 class TFormulCollection;
 class TPITFormul;
+class TXMLFormul;
+class THiddenMessagesModule;
+
+// Display options of one form instance: the font (the settings' form font unless an own one is
+// chosen), its colour and the crossing-out of empty boxes. Changes are broadcast to the form views.
+#include "settlement/formul_font_color.h"
+enum TPrzekreslaniePustychPolEnum { fvefvLine = 0, fvefvCross = 1 };
+
+class TFormulVisualProperty {
+public:
+    // The stored values, as "FORMULOPTIONS" keeps them.
+    struct TValues {
+        bool DefaultFont = true;
+        QString FontFamilly;
+        QString FontStyles = QStringLiteral(",,,");
+        int FontColor = ffcDefault;
+        bool PrzekreslaniePustych = false, PrzekreslaniePustychNaEkranie = false;
+        int PrzekreslaniePustychEnum = fvefvLine;
+        bool operator==(const TValues&) const = default;
+    };
+
+    explicit TFormulVisualProperty(IRozliczenieCore* RozliczenieCore = nullptr);
+    ~TFormulVisualProperty();
+    TFormulVisualProperty(const TFormulVisualProperty&) = delete;
+    TFormulVisualProperty& operator=(const TFormulVisualProperty&) = delete;
+
+    const TValues& Values() const { return FValues; }
+    // All values at once; one broadcast when something changed.
+    void SetValues(const TValues& Value);
+
+    bool DefaultFont() const { return FValues.DefaultFont; }
+    void SetDefaultFont(bool Value);
+    const QString& FontFamilly() const { return FValues.FontFamilly; }
+    void SetFontFamilly(const QString& Value);
+    const QString& FontStyles() const { return FValues.FontStyles; }
+    void SetFontStyles(const QString& Value);
+    TFormulFontColor FontColor() const { return TFormulFontColor(FValues.FontColor); }
+    void SetFontColor(TFormulFontColor Value);
+    bool PrzekreslaniePustychPol() const { return FValues.PrzekreslaniePustych; }
+    void SetPrzekreslaniePustychPol(bool Value);
+    bool PrzekreslaniePustychPolNaEkranie() const { return FValues.PrzekreslaniePustychNaEkranie; }
+    void SetPrzekreslaniePustychPolNaEkranie(bool Value);
+    TPrzekreslaniePustychPolEnum PrzekreslaniePustychPolEnum() const {
+        return TPrzekreslaniePustychPolEnum(FValues.PrzekreslaniePustychEnum);
+    }
+    void SetPrzekreslaniePustychPolEnum(TPrzekreslaniePustychPolEnum Value);
+
+    void BeginUpdate();
+    // Closes the update; true (and one broadcast) when something changed in it.
+    bool EndUpdate();
+    TNotifyEventList& OnFormulPropertyChange() { return FOnFormulPropertyChange; }
+
+    // What a view draws with: the settings' family and colour where the form keeps the default.
+    QString EffectiveFontFamilly() const;
+    QString EffectiveFontStyles() const;
+    TFormulFontColor EffectiveFontColor() const;
+    // Black (FF000000) for ffcBlack, else dark blue (FF00008B).
+    quint32 EffectiveFontColorARGB() const;
+
+private:
+    void Changed();
+    void SettingsSaved();
+
+    IRozliczenieCore* FRozliczenieCore;
+    bool FFormulPropertyUpdating = false;
+    bool FFormulPropertyChanged = false;
+    TValues FValues;
+    TNotifyEventList FOnFormulPropertyChange;
+};
 
 // Collections of one level: the settlement's, or an instance's annex collections.
 class TFormulCollections {
@@ -39,10 +111,11 @@ private:
 // of the collection's kind for a person, or nothing.
 using TPITFormulFactory = std::function<std::unique_ptr<TPITFormul>(TFormulCollection*, TKogoDanePIT)>;
 // HelpGUID: the help page of the class's forms that the assistant links to (empty: none).
+// HelpGUIDMalzonka: the spouse's page when it differs (empty: the same page).
 void RegisterFormClass(const QString& ClassName, TPITFormulFactory Factory,
-                       const QString& HelpGUID = QString());
+                       const QString& HelpGUID = QString(), const QString& HelpGUIDMalzonka = QString());
 TPITFormulFactory FindFormClass(const QString& ClassName);
-QString FindFormClassHelpGUID(const QString& ClassName);
+QString FindFormClassHelpGUID(const QString& ClassName, TKogoDanePIT Kogo = kogo_podatnika);
 
 enum TFormatAction { faAdd, faRemove };
 
@@ -84,16 +157,8 @@ public:
     QString UPOData() const;
     void SetUPOData(const QString& Value);
 
-    // Visual options kept in "FORMULOPTIONS".
-    struct TVisual {
-        bool DefaultFont = true;
-        QString FontFamilly;
-        QString FontStyles = QStringLiteral(",,,");
-        int FontColor = 0;
-        bool PrzekreslaniePustych = false, PrzekreslaniePustychNaEkranie = false;
-        int PrzekreslaniePustychEnum = 0;
-    };
-    TVisual& FormulVisualProperty() { return FVisual; }
+    using TVisual = TFormulVisualProperty::TValues;
+    TFormulVisualProperty& FormulVisualProperty() { return *FVisual; }
 
     // Box rules the form view and the loader ask; the year's classes override them.
     virtual bool FilterChar(const QString& Analytic) { return false; }
@@ -134,6 +199,65 @@ public:
     // Removes the instance from its collection (and its form from the set).
     void Delete();
 
+    // --- structure binding, moving, messages, fingerprint, sending and the old-file import ---
+    // The structure entry of the collection holding the instance; nullptr when none fits.
+    TXMLFormul* GetXMLFormul() const;
+    bool IsFormularzWejsciowy() const;
+    // Sets the variant boxes from the entry, then offers the entry's annex entries to the annexes.
+    void CreateStructure(TXMLFormul* XMLFormul);
+    // The box of the form type's S variant set to true.
+    void SetNType();
+    // Moves this annex under Target; New is the moved instance. False when it is no annex or may not move.
+    virtual bool Move(TPITFormul* Target, TPITFormul*& New);
+    // The "FORMUL" element with only the boxes that may move.
+    QString GetXMLMoveFormul();
+    // Exchanges the persons' values in a moved element and drops the boxes marked empty.
+    static QString SwapPersonsInMovedXML(const QString& XML);
+
+    // The first instance (this, else with CheckSubFormuls an annex) holding a counted message of one
+    // of the weights; a message the user hid counts only while hidden messages are checked.
+    TPITFormul* IsErrorMessageFormul(const QList<TDataTransferErrorWeight>& Weights, bool CheckSubFormuls);
+    bool IsErrorMessage(const QList<TDataTransferErrorWeight>& Weights, bool CheckSubFormuls) {
+        return IsErrorMessageFormul(Weights, CheckSubFormuls) != nullptr;
+    }
+
+    // Fingerprint of the instance's values (what the user typed), compared by IsModified.
+    void SaveModified();
+    bool IsModified();
+
+    // Texts the boxes stand for while e-filing: their value texts, lines of text boxes joined by "ţ".
+    void SaveDataToSend();
+    void LoadDataFromSend();
+    // The fixed text of a box while e-filing data is prepared; empty when there is none.
+    QString FixedText(const QString& Analytic) const;
+
+    // Fills the form from an element of an older program's document, and its annexes from its
+    // "CHILD_FORMS"; FinishImportOldRycoXML then sets the input texts and lets the element go.
+    void SetImportOldRycoXMLNode(const pugi::xml_node& Value);
+    void FinishImportOldRycoXML();
+    bool HasImportOldRycoXMLNode() const;
+
+    // Annexes: the first annex collection holding instances of the sample's kind adds one.
+    TPITFormul* AddSubFormul(const TPITFormul* Sample, TKogoDanePIT Kogo);
+    TPITFormul* AddSubFormul(const QString& FormulSymbol, TKogoDanePIT Kogo);
+    bool GetCanAddSubFormul(TKogoDanePIT Kogo);
+    TPITFormul* FormulBySymbolFirst(const QString& Symbol, int Kogo = -1);
+    int FormulBySymbolCount(const QString& Symbol, int Kogo = -1);
+    // Annexes of a class anywhere below this form, optionally of one person (Kogo -1: both).
+    template <class T> std::vector<T*> FormulListByClass(int Kogo = -1);
+    template <class T> T* FormulByClassFirst(int Kogo = -1) {
+        const auto l = FormulListByClass<T>(Kogo);
+        return l.empty() ? nullptr : l.front();
+    }
+    template <class T> int FormulByClassCount(int Kogo = -1) { return int(FormulListByClass<T>(Kogo).size()); }
+
+    // The box that marks a taxpayer without a spouse, and the office the return is addressed to;
+    // none in the base (the year's rule classes answer).
+    virtual QString GetPodatnikBezMalzonkaAnalytic() { return {}; }
+    virtual QString GetUrzadAdresowaniaZeznania() { return {}; }
+    bool PodatnikBezMalzonka();
+    void SetPodatnikBezMalzonka(bool Value);
+
 private:
     void LoadContents(const pugi::xml_node& Node);
 
@@ -145,9 +269,13 @@ private:
     bool FTreeViewExpanded = true, FPrintFormul = true, FSendFormul = true;
     bool FUpperCaseTexts = false;
     QStringList FHiddenMessageList;
-    TVisual FVisual;
+    std::unique_ptr<TFormulVisualProperty> FVisual;
     TNotifyEventList FOnUpperCaseTextsChange;
     TTimeStamp FEditAfterSendTimeStamp{QStringLiteral("EDITAFTERSENDDATESTAMP")};
+    QString FSaveModified;
+    bool FMovingFormul = false;
+    std::map<QString, QString> FFixedTexts;
+    pugi::xml_node_struct* FImportOldRycoXMLNode = nullptr;
 };
 
 class TFormulCollection {
@@ -189,7 +317,27 @@ public:
     bool XMLLoading() const { return FXMLLoading; }
     void SetXMLLoading(bool Value) { FXMLLoading = Value; }
 
+    // --- structure binding, messages and the old-file import ---
+    // The entry of the settlement's structure for this form kind at this level; nullptr when none fits.
+    TXMLFormul* GetXMLFormul();
+    // Whether the person may get another instance: enabled, below the maximum, every condition true.
+    bool GetCanAdd(TKogoDanePIT Kogo);
+    void SetStructureCount(TKogoDanePIT Kogo, int Value);
+    void UpdateStructureCounts();
+    // Builds the instances a structure entry of this kind prescribes.
+    void CreateStructure(TXMLFormul* XMLFormul);
+    TPITFormul* IsErrorMessageFormul(const QList<TDataTransferErrorWeight>& Weights);
+    bool IsErrorMessage(const QList<TDataTransferErrorWeight>& Weights) { return IsErrorMessageFormul(Weights) != nullptr; }
+    bool GetVisibleOnTreeView() const { return true; }
+
 private:
+    bool BoundForLoading();
+    void ResetStructureCounts();
+    void ReleaseXMLFormul();
+    TXMLFormul* FXMLFormul = nullptr;
+    size_t FXMLFormulSlot = 0;
+    std::shared_ptr<TFormulCollection*> FAlive = std::make_shared<TFormulCollection*>(this);
+
     TRozliczenie* FRozliczenie;
     TPITFormul* FOwnerFormul;
     const TFormulNameRecord* FFormulName;
@@ -198,6 +346,52 @@ private:
     std::vector<std::unique_ptr<TPITFormul>> FFormulCollection;
     bool FXMLLoading = false;
 };
+
+template <class T> std::vector<T*> TPITFormul::FormulListByClass(int Kogo) {
+    std::vector<T*> out;
+    if (!HasFormulCollections()) return out;
+    TFormulCollections& cs = FormulCollections();
+    for (int i = 0; i < cs.Count(); ++i) {
+        TFormulCollection* c = cs.Items(i);
+        for (int k = 0; k < c->Count(); ++k) {
+            TPITFormul* f = c->Get(k);
+            if (auto* t = dynamic_cast<T*>(f); t && (Kogo < 0 || int(f->Kogo()) == Kogo)) out.push_back(t);
+            const auto deeper = f->FormulListByClass<T>(Kogo);
+            out.insert(out.end(), deeper.begin(), deeper.end());
+        }
+    }
+    return out;
+}
+
+// The same searches over the settlement's collections.
+template <class T> std::vector<T*> FormulListByClass(TFormulCollections& Collections, int Kogo = -1) {
+    std::vector<T*> out;
+    for (int i = 0; i < Collections.Count(); ++i) {
+        TFormulCollection* c = Collections.Items(i);
+        for (int k = 0; k < c->Count(); ++k) {
+            TPITFormul* f = c->Get(k);
+            if (auto* t = dynamic_cast<T*>(f); t && (Kogo < 0 || int(f->Kogo()) == Kogo)) out.push_back(t);
+            const auto deeper = f->FormulListByClass<T>(Kogo);
+            out.insert(out.end(), deeper.begin(), deeper.end());
+        }
+    }
+    return out;
+}
+
+template <class T> std::vector<T*> TRozliczenie::FormulListByClass(int Kogo) {
+    return ::FormulListByClass<T>(FormulCollections(), Kogo);
+}
+
+template <class T> bool TRozliczenie::MoveSubFormuls(TKogoDanePIT Kogo, TPITFormul* Source, TPITFormul* Dest) {
+    if (!Source || !Dest) return false;
+    std::vector<TPITFormul*> copied;
+    for (T* f : Source->FormulListByClass<T>(int(Kogo))) {
+        if (!CopySubFormul(f, Dest)) return false;
+        copied.push_back(f);
+    }
+    for (auto it = copied.rbegin(); it != copied.rend(); ++it) (*it)->Delete();
+    return true;
+}
 
 // Year-independent classes per form kind, so code can test what an instance is. The namespace keeps
 // them apart from the form model's classes of the same names.

@@ -3,9 +3,15 @@
 #include "settlement/calc_module_intf.h"
 #include "settlement/formul.h"
 #include "settlement/settlement_xml.h"
+#include "settlement/spouses_xml.h"
 
 #include "calc/framework/exception.h"
+#include "calc/framework/settlement_structure.h"
 #include "transfer/year/year_forms.h"
+
+#include "settlement/xml_attr.h"
+
+#include <pugixml.hpp>
 
 #include <mutex>
 
@@ -75,6 +81,7 @@ TRozliczenie::~TRozliczenie() {
     // Instances go with the settlement; their forms stay in the set, which is released last.
     FFormulCollections.reset();
     FCustomDataTransferSet = nullptr;
+    FXMLRozliczenie.reset();
 }
 
 TPITFormul* TRozliczenie::GetFormulByInternalID(const QString& Value) const {
@@ -303,4 +310,164 @@ void TRozliczenie::ForceCalculate() {
         flag->SetValueState(state);
     }
     Calculate();
+}
+
+TXMLRozliczenie* TRozliczenie::XMLRozliczenie() {
+    const int kind = int(FRodzajRozliczenia);
+    if (FXMLRozliczenieKind != kind || (FXMLRozliczenie && FXMLRozliczenie->RodzajRozliczenia() != kind)) {
+        // The old entry goes first: its destruction tells the collections to drop what they cached.
+        FXMLRozliczenie.reset();
+        FXMLRozliczenieKind = kind;
+        FXMLRozliczenie = TXMLRozliczenie::CanCreate(FCalcModuleNG ? FCalcModuleNG->GetResourceHandle() : nullptr, kind);
+    }
+    return FXMLRozliczenie.get();
+}
+
+void TRozliczenie::SetXMLRozliczenie(TXMLRozliczenie* Value) {
+    FUndoRedoSaveEnabled = false;
+    FCreatingXMLStructure = true;
+    FCreatingXMLStructureDeleteOnlyMainFormul = true;
+    const auto pass = [&] {
+        if (!Value) return;
+        for (TXMLNode* child : Value->ChildNodes())
+            if (auto* entry = dynamic_cast<TXMLFormul*>(child))
+                for (int i = 0; i < FFormulCollections->Count(); ++i) FFormulCollections->Items(i)->CreateStructure(entry);
+    };
+    try {
+        try {
+            pass();
+        } catch (...) {
+            FCreatingXMLStructureDeleteOnlyMainFormul = false;
+            throw;
+        }
+        FCreatingXMLStructureDeleteOnlyMainFormul = false;
+        pass();
+    } catch (...) {
+        FCreatingXMLStructure = false;
+        FUndoRedoSaveEnabled = true;
+        SaveUndoRedoState(true, QString());
+        throw;
+    }
+    FCreatingXMLStructure = false;
+    FUndoRedoSaveEnabled = true;
+    SaveUndoRedoState(true, QString());
+}
+
+TPITFormul* TRozliczenie::CanAdd(TFormulCollection* FormulCollection, TKogoDanePIT Kogo) {
+    return FormulCollection ? FormulCollection->AddExternal(Kogo) : nullptr;
+}
+
+TPITFormul* TRozliczenie::AddFormul(const QString& CollectionSymbol, TKogoDanePIT Kogo) {
+    TFormulCollection* c = FFormulCollections->GetCollectionBySymbol(CollectionSymbol);
+    return c ? c->AddExternal(Kogo) : nullptr;
+}
+
+void TRozliczenie::ToCalculate() {
+    IDataTransferSet* set = CustomDataTransferSet();
+    if (!set) return;
+    for (int i = 0, n = set->FormCount(); i < n; ++i) {
+        TIntfPtr<IDataTransferForm> form = set->GetForms(i);
+        if (!form || form->ItemCount() == 0) continue;
+        TIntfPtr<IDataTransferItem> item = form->GetItem(0);
+        if (!item) continue;
+        item->SetCalcLockByUser(!item->GetCalcLockByUser());
+        item->SetCalcLockByUser(!item->GetCalcLockByUser());
+        return;
+    }
+}
+
+void TRozliczenie::AddEditAfterSendTimeStamp() {
+    for (TPITFormul* f : FALLPITFormulList)
+        if (IDataTransferForm* form = f->DataTransferForm(); form && form->FindItem(600)) f->EditAfterSendTimeStamp().SetTimeStamp();
+}
+
+bool TRozliczenie::IsEditAfterSendTimeStampEmpty() {
+    for (TPITFormul* f : FALLPITFormulList)
+        if (f->EditAfterSendTimeStamp().IsEmpty()) return true;
+    return false;
+}
+
+bool TRozliczenie::PodatnikBezMalzonka() {
+    for (TPITFormul* f : std::vector<TPITFormul*>(FALLPITFormulList))
+        if (f->PodatnikBezMalzonka()) return true;
+    return false;
+}
+
+void TRozliczenie::SetPodatnikBezMalzonka(bool Value) {
+    for (TPITFormul* f : std::vector<TPITFormul*>(FALLPITFormulList)) f->SetPodatnikBezMalzonka(Value);
+}
+
+void TRozliczenie::SetAllFormulToPrint() {
+    // An input form is never printed.
+    for (TPITFormul* f : FALLPITFormulList) f->SetPrintFormul(!f->IsFormularzWejsciowy());
+}
+
+void TRozliczenie::SetIsNotNewFormuls() {
+    for (TPITFormul* f : FALLPITFormulList) f->SetIsNew(false);
+}
+
+void TRozliczenie::SetNType() {
+    for (TPITFormul* f : std::vector<TPITFormul*>(FALLPITFormulList)) f->SetNType();
+}
+
+bool TRozliczenie::CopySubFormul(TPITFormul* SubFormul, TPITFormul* Dest, TPITFormul** NewFormul) {
+    if (NewFormul) *NewFormul = nullptr;
+    if (!SubFormul || !Dest) return false;
+    TPITFormul* added = Dest->AddSubFormul(SubFormul, SubFormul->Kogo());
+    if (!added) return false;
+    added->SetXMLDirect(SubFormul->GetXML());
+    if (NewFormul) *NewFormul = added;
+    return true;
+}
+
+void TRozliczenie::ImportOldRycoXMLNode(TFormulCollections& Collections, pugi::xml_node& Node) {
+    if (!Node) return;
+    SortOldRycoForms(Node);
+    for (pugi::xml_node form : Node.children()) {
+        if (QString::fromUtf8(form.name()).compare(QLatin1String("FORM"), Qt::CaseInsensitive) != 0) continue;
+        const QString symbol = XmlAttr(form, "SYMBOL");
+        for (int i = 0; i < Collections.Count(); ++i) {
+            TFormulCollection* c = Collections.Items(i);
+            if (!OldRycoSymbolMatches(symbol, c->FormulName().Symbol)) continue;
+            const TKogoDanePIT kogo = GetOldRycoFormKogo(form);
+            TPITFormul* owner = c->OwnerFormul();
+            if (owner && dynamic_cast<uRozliczenie::TSSER*>(owner) && owner->Kogo() != kogo) continue;
+            if (TPITFormul* f = c->AddExternal(kogo)) {
+                f->SetImportOldRycoXMLNode(form);
+                if (dynamic_cast<uRozliczenie::TSSER*>(f) && f->HasFormulCollections()) {
+                    pugi::xml_node children = form.parent().child("CHILD_FORMS");
+                    ImportOldRycoXMLNode(f->FormulCollections(), children);
+                }
+            }
+            break;
+        }
+    }
+}
+
+void TRozliczenie::ImportOldRycoXML(const QString& Value) {
+    pugi::xml_document doc;
+    const QByteArray u = Value.toUtf8();
+    SetLoadingData(true);
+    try {
+        if (!doc.load_buffer(u.constData(), size_t(u.size())))
+            throw ERycoError(QStringLiteral("Błąd podczas odczytu danych.\r\nStruktura pliku jest nieprawidłowa."));
+        pugi::xml_node root = doc.document_element();
+        BeforeImportOldRycoXML(root);
+        ImportOldRycoXMLNode(*FFormulCollections, root);
+        for (TPITFormul* f : std::vector<TPITFormul*>(FALLPITFormulList)) f->FinishImportOldRycoXML();
+        Calculate();
+        AfterImportOldRycoXML(root);
+    } catch (...) {
+        for (TPITFormul* f : FALLPITFormulList) f->FinishImportOldRycoXML();
+        SetLoadingData(false);
+        ResetModified();
+        throw;
+    }
+    // The reference is taken once the set has left its loading state.
+    SetLoadingData(false);
+    ResetModified();
+}
+
+bool TRozliczenie::ZamianaOsobNaRozliczeniu(QString& AXML) {
+    return ::ZamianaOsobNaRozliczeniu(GetXML(), AXML, RodzajRozliczenia() == rrMalzonkowRazem ? XMLRozliczenie() : nullptr);
 }

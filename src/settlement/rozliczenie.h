@@ -20,7 +20,12 @@
 class IRozliczenieCore;
 class ICalcModuleNG;
 class TFormulCollections;
+class TFormulCollection;
 class TPITFormul;
+class TXMLRozliczenie;
+namespace pugi {
+class xml_node;
+}
 
 // A moment kept as Unix seconds of the local wall-clock time, and the attribute that stores it.
 class TTimeStamp {
@@ -41,6 +46,9 @@ private:
     qint64 FTimeStamp = 0;
     QString FXMLTag;
 };
+
+// Whose settlement it is: a person's, or an enterprise in probate's.
+enum TDataTransfer_RozliczCzyje { rc_RozliczOsobaFizyczna, rc_RozliczPrzedsiebiorstwoWSpadku };
 
 // The form-name tables of the tax years, registered by each year's registration function.
 void RegisterFormulSymbols(int Year, const TFormulNameArray* Symbols);
@@ -139,6 +147,61 @@ public:
     bool LoadOPPLock() const { return FLoadOPPLock; }
     void SetLoadOPPLock(bool Value) { FLoadOPPLock = Value; }
 
+    // --- structure binding, settlement-wide switches, annex moves and the old-file import ---
+    using TFormulEvent = std::function<void(TPITFormul*)>;
+    // The structure entry of the current kind, made anew when the kind changed; nullptr without one.
+    TXMLRozliczenie* XMLRozliczenie();
+    // Binds the settlement to a structure: surplus main forms go first, then every form is built.
+    void SetXMLRozliczenie(TXMLRozliczenie* Value);
+    bool CreatingXMLStructureDeleteOnlyMainFormul() const { return FCreatingXMLStructureDeleteOnlyMainFormul; }
+    const TFormulEvent& OnCreateFormul() const { return FOnCreateFormul; }
+    void SetOnCreateFormul(TFormulEvent Value) { FOnCreateFormul = std::move(Value); }
+    bool InGettingModified() const { return FInGettingModified; }
+    void SetInGettingModified(bool Value) { FInGettingModified = Value; }
+    bool SendingToEdek() const { return FSendingToEdek; }
+    void SetSendingToEdek(bool Value) { FSendingToEdek = Value; }
+
+    // Adds an instance; the year asks the user first for some forms. Nullptr when nothing was added.
+    virtual TPITFormul* CanAdd(TFormulCollection* FormulCollection, TKogoDanePIT Kogo);
+    virtual TPITFormul* AddFormulByGUID(const QString& GUID) { return nullptr; }
+    // The first top-level collection of the symbol adds an instance.
+    TPITFormul* AddFormul(const QString& CollectionSymbol, TKogoDanePIT Kogo);
+
+    // Makes the engine recalculate without changing a value (one lock flag flipped twice).
+    void ToCalculate();
+    void AddEditAfterSendTimeStamp();
+    bool IsEditAfterSendTimeStampEmpty();
+    bool PodatnikBezMalzonka();
+    void SetPodatnikBezMalzonka(bool Value);
+    void SetAllFormulToPrint();
+    void SetIsNotNewFormuls();
+    void SetNType();
+    virtual TDataTransfer_RozliczCzyje GetRozliczCzyje() { return rc_RozliczOsobaFizyczna; }
+    TDataTransfer_RozliczCzyje RozliczCzyje() { return GetRozliczCzyje(); }
+    virtual void ClearPodsumowanie(TKogoDanePIT Kogo) {}
+
+    // Copies an annex under Dest (same kind, same person); NewFormul is the copy.
+    bool CopySubFormul(TPITFormul* SubFormul, TPITFormul* Dest, TPITFormul** NewFormul = nullptr);
+    // Moves the person's annexes of the class from Source to Dest; nothing is deleted unless all copied.
+    template <class T> bool MoveSubFormuls(TKogoDanePIT Kogo, TPITFormul* Source, TPITFormul* Dest);
+    template <class T> std::vector<T*> FormulListByClass(int Kogo = -1);
+    template <class T> T* FormulByClassFirst(int Kogo = -1) {
+        const auto l = FormulListByClass<T>(Kogo);
+        return l.empty() ? nullptr : l.front();
+    }
+    template <class T> int FormulByClassCount(int Kogo = -1) { return int(FormulListByClass<T>(Kogo).size()); }
+
+    // A document of the older program line: its "FORM" elements fill new instances.
+    void ImportOldRycoXML(const QString& Value);
+    virtual void SortOldRycoForms(pugi::xml_node& Node) {}
+    virtual void BeforeImportOldRycoXML(pugi::xml_node& Node) {}
+    virtual void AfterImportOldRycoXML(pugi::xml_node& Node) {}
+    virtual TKogoDanePIT GetOldRycoFormKogo(const pugi::xml_node& FormNode) { return kogo_podatnika; }
+    // The document with the persons swapped (kinds 3 and 4); false for the other kinds.
+    bool ZamianaOsobNaRozliczeniu(QString& AXML);
+    // Offers the "FORM" children of Node to the collections, in document order.
+    void ImportOldRycoXMLNode(TFormulCollections& Collections, pugi::xml_node& Node);
+
 protected:
     // Common initialisation: the kind, the set (made when none is given), the collections.
     void Initialize(TDataTransfer_RodzajRozliczenia Kind, IDataTransferSet* Set);
@@ -191,4 +254,9 @@ private:
     QString FKwotyAutoryzacyjne;
     TNotifyEventList FOnDestroy;
     bool FKorektaMode = false;
+    std::unique_ptr<TXMLRozliczenie> FXMLRozliczenie;
+    int FXMLRozliczenieKind = -1;
+    bool FCreatingXMLStructureDeleteOnlyMainFormul = false;
+    bool FSendingToEdek = false;
+    TFormulEvent FOnCreateFormul;
 };

@@ -6,6 +6,7 @@
 #include "settlement/value_text.h"
 
 #include "calc/framework/exception.h"
+#include "calc/framework/settlement_structure.h"
 #include "transfer/year/person_view.h"
 #include "transfer/year/year_forms.h"
 
@@ -63,7 +64,7 @@ void CollectState(TFormulCollections& cs, std::map<IDataTransferForm*, TFormulSt
         for (int k = 0; k < c->Count(); ++k) {
             TPITFormul* f = c->Get(k);
             if (f->DataTransferForm())
-                out[f->DataTransferForm()] = {f->HiddenMessageList(), f->FormulVisualProperty(), f->UpperCaseTexts(),
+                out[f->DataTransferForm()] = {f->HiddenMessageList(), f->FormulVisualProperty().Values(), f->UpperCaseTexts(),
                                               f->TreeViewExpanded(), f->PrintFormul(), f->SendFormul(),
                                               f->EditAfterSendTimeStamp().AsInt()};
             if (f->HasFormulCollections()) CollectState(f->FormulCollections(), out);
@@ -79,7 +80,7 @@ void ApplyState(TFormulCollections& cs, const std::map<IDataTransferForm*, TForm
             auto it = in.find(f->DataTransferForm());
             if (it != in.end()) {
                 f->HiddenMessageList() = it->second.Hidden;
-                f->FormulVisualProperty() = it->second.Visual;
+                f->FormulVisualProperty().SetValues(it->second.Visual);
                 f->SetUpperCaseTexts(it->second.UpperCase);
                 f->SetTreeViewExpanded(it->second.Tree);
                 f->SetPrintFormul(it->second.Print);
@@ -391,12 +392,14 @@ bool TRozliczenie_2022::CanDeleteFormul(TFormulCollection* FormulCollection, TPI
     return result;
 }
 
-QString TRozliczenie_2022::FormulClassByGUID(const QString& GUID) {
+QString TRozliczenie_2022::FormulClassByGUID(const QString& GUID) { return FormulClassByGUID(GUID, kogo_podatnika); }
+
+QString TRozliczenie_2022::FormulClassByGUID(const QString& GUID, TKogoDanePIT Kogo) {
     if (GUID.trimmed().isEmpty()) return {};
     const std::pair<const char*, const char*> classes[] = {
         {"TPIT11_2022", "TPIT11"}, {"TPITR_2022", "TPITR"}, {"TPIT40A11A_2022", "TPIT40A11A"}, {"TPIT8C_2022", "TPIT8C"}};
     for (const auto& [yearClass, baseClass] : classes) {
-        const QString help = FindFormClassHelpGUID(QString::fromLatin1(yearClass));
+        const QString help = FindFormClassHelpGUID(QString::fromLatin1(yearClass), Kogo);
         if (!help.trimmed().isEmpty() && help.compare(GUID, Qt::CaseInsensitive) == 0) return QString::fromLatin1(baseClass);
     }
     return {};
@@ -411,4 +414,279 @@ QString TRozliczenie_2022::GetFormulCaptionBySymbol(const QString& Symbol) {
     for (const TFormulNameRecord& r : cFormulSymbols())
         if (cut(r.Symbol).compare(wanted, Qt::CaseInsensitive) == 0) return r.Caption;
     return {};
+}
+
+namespace rozliczenie_2022 {
+
+const char* const kYearRenames[][2] = {{"ZAP3_3", "Z3_6"},   {"PITZ_6B", "PZ_11"},  {"PIT2K_8C", "P2K_9"},
+                                       {"PITM_7B", "PM_9"},   {"SERA_3A", "SERA_3B"}, {"SSEA_2", "SEA_2A"},
+                                       {"SSER_5A", "SER_5B"}, {"UPOA_4", "UPO_4S1"}};
+
+void SetBool(IDataTransferForm* Form, const QString& Analytic, bool Value) {
+    if (!Form) return;
+    if (auto item = Form->FindItemByAnalytic(Analytic)) item->SetAsBool(Value);
+}
+
+int BoolState(IDataTransferForm* Form, const QString& Analytic) {
+    auto item = Form ? Form->FindItemByAnalytic(Analytic) : nullptr;
+    return item ? (item->GetAsBool() ? 1 : 0) : -1;
+}
+
+int OldFormKey(const pugi::xml_node& Form) {
+    for (pugi::xml_node f : Form.child("DATA_FIELDS").children("FIELD"))
+        if (XmlAttr(f, "SYMBOL") == QLatin1String("4")) {
+            bool ok = false;
+            const int v = XmlAttr(f, "VALUE").trimmed().toInt(&ok);
+            return ok ? v : -1;
+        }
+    return -1;
+}
+
+bool HoldsOldForm(const pugi::xml_node& Node, const TRozliczenie& R, const QString& Symbol) {
+    for (pugi::xml_node c : Node.children()) {
+        if (QString::fromUtf8(c.name()).compare(QLatin1String("FORM"), Qt::CaseInsensitive) == 0 &&
+            R.OldRycoSymbolMatches(XmlAttr(c, "SYMBOL"), Symbol))
+            return true;
+        if (HoldsOldForm(c, R, Symbol)) return true;
+    }
+    return false;
+}
+
+bool IsPIT36or37(TPITFormul* f) {
+    return dynamic_cast<uRozliczenie::TPIT36*>(f) || dynamic_cast<uRozliczenie::TPIT37*>(f);
+}
+
+} // namespace rozliczenie_2022
+
+std::unique_ptr<TRozliczenie_2022> TRozliczenie_2022::CreateStructure(IRozliczenieCore* RozliczenieCore,
+                                                                      TXMLRozliczenie* XMLRozliczenie,
+                                                                      TFormulEvent OnCreateFormul) {
+    if (!XMLRozliczenie) throw ERycoError(QStringLiteral("Brak struktury rozliczenia."));
+    auto r = std::make_unique<TRozliczenie_2022>(RozliczenieCore, TDataTransfer_RodzajRozliczenia(XMLRozliczenie->RodzajRozliczenia()));
+    r->SetOnCreateFormul(std::move(OnCreateFormul));
+    r->FCreatingXMLStructure = true;
+    r->SetUndoRedoSaveEnabled(false);
+    const auto finish = [&] {
+        r->SetOnCreateFormul({});
+        r->FCreatingXMLStructure = false;
+        r->SetUndoRedoSaveEnabled(true);
+        r->SaveUndoRedoState(true, QString());
+    };
+    try {
+        for (TXMLNode* child : XMLRozliczenie->ChildNodes())
+            if (auto* entry = dynamic_cast<TXMLFormul*>(child))
+                for (int i = 0; i < r->FormulCollections().Count(); ++i) r->FormulCollections().Items(i)->CreateStructure(entry);
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+    return r;
+}
+
+TPITFormul* TRozliczenie_2022::CanAdd(TFormulCollection* FormulCollection, TKogoDanePIT Kogo) {
+    if (!FormulCollection) return nullptr;
+    if (!FormulCollection->OwnerFormul() && FormulCollection->FormulName().Symbol.startsWith(QLatin1String("P40A_"))) {
+        const TPIT40A10ADialogResult answer =
+            FRozliczenieCore ? FRozliczenieCore->ShowPIT40A11ADialog() : uPIT40A10ADialog_Cancel;
+        if (answer == uPIT40A10ADialog_Cancel) return nullptr;
+        TPITFormul* f = TRozliczenie::CanAdd(FormulCollection, Kogo);
+        if (f)
+            SetBool(f->DataTransferForm(),
+                    answer == uPIT40A10ADialog_PIT11A ? QStringLiteral("PIT40A11Awer21.PIT40A11A.PIT40A11A_SkresleniePIT40A.Logiczny")
+                                                      : QStringLiteral("PIT40A11Awer21.PIT40A11A.PIT40A11A_SkresleniePIT11A.Logiczny"),
+                    true);
+        return f;
+    }
+    TXMLFormul* entry = FormulCollection->GetXMLFormul();
+    TXMLFormulType* type = entry ? entry->GetFormulTypeRef() : nullptr;
+    if (!type || type->FNTypeAnalytic.isEmpty() || type->FSTypeAnalytic.isEmpty()) return TRozliczenie::CanAdd(FormulCollection, Kogo);
+    bool s = false, n = false;
+    for (TXMLNode* child : entry->ChildNodes())
+        if (auto* c = dynamic_cast<TXMLCondition*>(child); c && c->FIsSType && c->FFormularzSType) s = true;
+    for (TPITFormul* f : AllPITFormulList()) {
+        if (f->FormulName().Symbol != FormulCollection->FormulName().Symbol) continue;
+        const int nv = BoolState(f->DataTransferForm(), type->FNTypeAnalytic);
+        const int sv = BoolState(f->DataTransferForm(), type->FSTypeAnalytic);
+        if (nv == 0 && sv == 1) s = true;
+        if (nv == 1 && sv == 0) n = true;
+    }
+    TPITSDialogResult variant = s ? TPITSDialogResult::S : n ? TPITSDialogResult::N : TPITSDialogResult::Cancel;
+    if (variant == TPITSDialogResult::Cancel && FRozliczenieCore)
+        variant = FRozliczenieCore->ShowPITSDialog(type->FTitle.section(QLatin1Char('/'), 0, 0).trimmed(),
+                                                   type->FTitle.section(QLatin1Char('/'), 1).trimmed());
+    if (variant == TPITSDialogResult::Cancel) return nullptr;
+    TPITFormul* f = TRozliczenie::CanAdd(FormulCollection, Kogo);
+    if (f) {
+        SetBool(f->DataTransferForm(), type->FNTypeAnalytic, variant == TPITSDialogResult::N);
+        SetBool(f->DataTransferForm(), type->FSTypeAnalytic, variant == TPITSDialogResult::S);
+    }
+    return f;
+}
+
+TPITFormul* TRozliczenie_2022::AddFormulByGUID(const QString& GUID) {
+    const std::pair<const char*, const char*> targets[] = {{"TPIT8C", "P8C_11"}, {"TPIT40A11A", "P40A_21"}, {"TPITR", "PR_21"}};
+    for (const TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka}) {
+        const QString cls = FormulClassByGUID(GUID, kogo);
+        for (const auto& [name, symbol] : targets) {
+            if (cls != QLatin1String(name)) continue;
+            if (kogo == kogo_malzonka && (RodzajRozliczenia() == rrPodatnika || RodzajRozliczenia() == rrOsobySamotnieWychowujacejDziecko))
+                if (!FRozliczenieCore || !FRozliczenieCore->ConvertRozliczenie(rrMalzonkowRazem, true, false)) return nullptr;
+            TFormulCollection* c = FormulCollections().GetCollectionBySymbol(QString::fromLatin1(symbol));
+            return c ? c->AddExternal(kogo) : nullptr;
+        }
+    }
+    return TRozliczenie::AddFormulByGUID(GUID);
+}
+
+TDataTransfer_RozliczCzyje TRozliczenie_2022::GetRozliczCzyje() {
+    IDataTransferSet* set = CustomDataTransferSet();
+    return set && set->GetRozliczPrzedsiebiorstwoWSpadku() ? rc_RozliczPrzedsiebiorstwoWSpadku : rc_RozliczOsobaFizyczna;
+}
+
+void TRozliczenie_2022::ClearPodsumowanie(TKogoDanePIT Kogo) {
+    IDataTransferSet* set = CustomDataTransferSet();
+    TIntfPtr<IPodatnik> p = set ? set->GetPodatnik(Kogo) : nullptr;
+    if (!p) return;
+    int row = 0;
+    for (const auto& [name, getter] : kPersonValues) {
+        ++row;
+        if (row == 19 || row == 39 || row == 40) continue;
+        if (TIntfPtr<IDataTransferItem> item = getter(p.Get())) item->SetIsEmpty(true);
+    }
+    if (auto item = p->GetPodatnikBezMalzonka()) item->SetIsEmpty(true);
+}
+
+void TRozliczenie_2022::ClearOsobaUrzadIAdres(TKogoDanePIT Kogo) {
+    IDataTransferSet* set = CustomDataTransferSet();
+    TIntfPtr<IPodatnik> p = set ? set->GetPodatnik(Kogo) : nullptr;
+    if (!p) return;
+    // Kraj .. Poczta are rows 5 to 14, the tax office row 15.
+    for (int row = 5; row <= 15; ++row)
+        if (TIntfPtr<IDataTransferItem> item = kPersonValues[row - 1].second(p.Get())) item->SetAsString(QString());
+}
+
+bool TRozliczenie_2022::OldRycoSymbolMatches(const QString& OldSymbol, const QString& Symbol) const {
+    if (TRozliczenie::OldRycoSymbolMatches(OldSymbol, Symbol)) return true;
+    for (const auto& rule : kYearRenames) {
+        const QString a = QString::fromLatin1(rule[0]);
+        if (!OldSymbol.startsWith(a, Qt::CaseInsensitive)) continue;
+        QString s = OldSymbol;
+        s.replace(s.indexOf(a, 0, Qt::CaseInsensitive), a.size(), QString::fromLatin1(rule[1]));
+        if (Symbol.startsWith(s, Qt::CaseInsensitive) || s.startsWith(Symbol, Qt::CaseInsensitive)) return true;
+    }
+    return false;
+}
+
+void TRozliczenie_2022::SortOldRycoForms(pugi::xml_node& Node) {
+    std::vector<pugi::xml_node> forms;
+    for (pugi::xml_node c : Node.children())
+        if (QString::fromUtf8(c.name()).compare(QLatin1String("FORM"), Qt::CaseInsensitive) == 0 &&
+            OldRycoSymbolMatches(XmlAttr(c, "SYMBOL"), cFormulSymbols()[size_t(PITO)].Symbol))
+            forms.push_back(c);
+    for (size_t i = 0; i < forms.size(); ++i)
+        for (size_t j = i + 1; j < forms.size(); ++j)
+            if (OldFormKey(forms[j]) < OldFormKey(forms[i])) {
+                // Exchange the two elements in the document, then in the list.
+                pugi::xml_node mark = Node.insert_child_after(pugi::node_comment, forms[j]);
+                Node.insert_move_before(forms[j], forms[i]);
+                Node.insert_move_before(forms[i], mark);
+                Node.remove_child(mark);
+                std::swap(forms[i], forms[j]);
+            }
+}
+
+void TRozliczenie_2022::BeforeImportOldRycoXML(pugi::xml_node& Node) {
+    IDataTransferSet* set = CustomDataTransferSet();
+    TIntfPtr<IPodatnik> p = set ? set->GetPodatnik(kogo_podatnika) : nullptr;
+    for (pugi::xml_node c : Node.children("SETTING"))
+        if (XmlAttr(c, "ATTRIBUTE") == QLatin1String("MalzonekZmarl") && p)
+            if (auto item = p->GetMalzonekZmarl()) item->SetAsBool(true);
+}
+
+void TRozliczenie_2022::AfterImportOldRycoXML(pugi::xml_node& Node) {
+    if (HoldsOldForm(Node, *this, QStringLiteral("ZAP3_3")) && FRozliczenieCore) {
+        const QString year = QString::number(FCalcModuleNG ? FCalcModuleNG->RokPodatkowy() : 2022);
+        const QString app = FRozliczenieCore->ApplicationName();
+        FRozliczenieCore->MessageWarning(
+            QStringLiteral("UWAGA: ZAP-3 został utworzony przez użytkownika w wersji 3 za pomocą programu Ryco ") + year +
+            QStringLiteral(" Zub a teraz próbowano otworzyć go za pomocą innego ") + QStringLiteral("programu (tj. ") + app +
+            QStringLiteral(") z ZAP-3 w wersji 4. Nastąpiło otwarcie ZAP-3 w ") +
+            QStringLiteral("wersji 4 po konwersji wykonanej przez program z wersji 3."));
+    }
+    IDataTransferSet* set = CustomDataTransferSet();
+    if (!set) return;
+    TIntfPtr<IPodatnik> persons[2] = {set->GetPodatnik(kogo_podatnika), set->GetPodatnik(kogo_malzonka)};
+    std::vector<TPITFormul*> mains;
+    for (TPITFormul* f : AllPITFormulList())
+        if (!f->OwnerFormul()) mains.push_back(f);
+    const auto office = [&](TKogoDanePIT kogo, bool skip36and37) {
+        for (TPITFormul* f : mains) {
+            if (f->Kogo() != kogo || (skip36and37 && IsPIT36or37(f))) continue;
+            const QString o = f->GetUrzadAdresowaniaZeznania().trimmed();
+            if (!o.isEmpty()) return o;
+        }
+        return QString();
+    };
+    const auto write = [&](TKogoDanePIT kogo, const QString& o) {
+        if (o.isEmpty() || !persons[kogo]) return;
+        if (auto item = persons[kogo]->GetUrzadSkarbowy()) item->SetAsString(o);
+    };
+    const auto wykaz = [&](TKogoDanePIT kogo) {
+        if (persons[kogo])
+            if (auto item = persons[kogo]->GetWykazTenUrzad()) item->SetAsBool(true);
+    };
+    const auto zmarl = [&] {
+        auto item = persons[0] ? persons[0]->GetMalzonekZmarl() : nullptr;
+        return item && item->GetAsBool();
+    };
+    switch (RodzajRozliczenia()) {
+    case rrPodatnika:
+    case rrOsobySamotnieWychowujacejDziecko:
+        write(kogo_podatnika, office(kogo_podatnika, false));
+        break;
+    case rrMalzonkowOsobno:
+        write(kogo_podatnika, office(kogo_podatnika, false));
+        write(kogo_malzonka, office(kogo_malzonka, false));
+        break;
+    case rrMalzonkowRazem: {
+        const bool only36and37 = !mains.empty() && std::all_of(mains.begin(), mains.end(), IsPIT36or37);
+        if (only36and37) {
+            const QString o = office(kogo_podatnika, false);
+            write(kogo_podatnika, o);
+            if (!zmarl()) wykaz(kogo_podatnika);
+        } else if (zmarl()) {
+            write(kogo_podatnika, office(kogo_podatnika, false));
+            write(kogo_malzonka, office(kogo_malzonka, false));
+        } else {
+            const QString o = office(kogo_podatnika, false);
+            if (!o.isEmpty()) {
+                if (office(kogo_podatnika, true).compare(o, Qt::CaseInsensitive) == 0) {
+                    write(kogo_podatnika, o);
+                    wykaz(kogo_podatnika);
+                }
+                if (office(kogo_malzonka, false).compare(o, Qt::CaseInsensitive) == 0) {
+                    write(kogo_malzonka, o);
+                    wykaz(kogo_malzonka);
+                }
+            }
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    const bool onlyZap3 = !mains.empty() && std::all_of(mains.begin(), mains.end(), [](TPITFormul* f) {
+        return dynamic_cast<uRozliczenie::TZAP3*>(f) || dynamic_cast<uRozliczenie::TPIT16A*>(f);
+    });
+    if (onlyZap3)
+        for (auto& p : persons)
+            if (p)
+                if (auto item = p->GetUrzadSkarbowy()) item->SetAsString(QString());
+}
+
+TKogoDanePIT TRozliczenie_2022::GetOldRycoFormKogo(const pugi::xml_node& FormNode) {
+    if (!FormNode.attribute("DESCRIPTION")) return kogo_podatnika;
+    const QString d = XmlAttr(FormNode, "DESCRIPTION").toUpper();
+    return d.contains(QStringLiteral("ŻONY")) || d.contains(QStringLiteral("MAŁŻON")) ? kogo_malzonka : kogo_podatnika;
 }

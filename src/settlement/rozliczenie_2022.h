@@ -39,6 +39,27 @@ public:
     // Forms the user copies from a payer's document (PIT-11, PIT-8C, PIT-40A/11A, PIT-R).
     static bool IsInputFormKind(int Kind);
 
+    // --- structure, adding, persons and the older program's documents ---
+    // A new settlement with the instances a structure entry prescribes.
+    static std::unique_ptr<TRozliczenie_2022> CreateStructure(IRozliczenieCore* RozliczenieCore,
+                                                              TXMLRozliczenie* XMLRozliczenie,
+                                                              TFormulEvent OnCreateFormul = {});
+    // The PIT-40A/11A collection asks which of the two it is; forms with an N and an S variant ask
+    // the variant unless the settlement already decides it.
+    TPITFormul* CanAdd(TFormulCollection* FormulCollection, TKogoDanePIT Kogo) override;
+    // A PIT-8C, PIT-40A/11A or PIT-R for the person whose help page this is.
+    TPITFormul* AddFormulByGUID(const QString& GUID) override;
+    static QString FormulClassByGUID(const QString& GUID, TKogoDanePIT Kogo);
+    TDataTransfer_RozliczCzyje GetRozliczCzyje() override;
+    void ClearPodsumowanie(TKogoDanePIT Kogo) override;
+    // Empties the tax office and the ten address values of the person.
+    void ClearOsobaUrzadIAdres(TKogoDanePIT Kogo);
+    bool OldRycoSymbolMatches(const QString& OldSymbol, const QString& Symbol) const override;
+    void SortOldRycoForms(pugi::xml_node& Node) override;
+    void BeforeImportOldRycoXML(pugi::xml_node& Node) override;
+    void AfterImportOldRycoXML(pugi::xml_node& Node) override;
+    TKogoDanePIT GetOldRycoFormKogo(const pugi::xml_node& FormNode) override;
+
 protected:
     void DoSetLoadingData(bool Value) override;
     void MakeDataTransferSet() override;

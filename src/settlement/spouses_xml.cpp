@@ -2,6 +2,9 @@
 
 #include "settlement/xml_attr.h"
 
+#include "calc/framework/exception.h"
+#include "calc/framework/settlement_structure.h"
+
 #include <pugixml.hpp>
 
 #include <functional>
@@ -92,7 +95,14 @@ void SwapBlockNames(pugi::xml_node root) {
 }
 
 // Person boxes of a joint form change places: ".Podatnik." <-> ".Malzonek.", "_Podatnik" <-> "_Malzonek".
+// When the spouse's address is marked as the taxpayer's, the address boxes stay where they are.
 void SwapAnalytics(pugi::xml_node formulData) {
+    static const QLatin1String sameFlag(".adresosobyfizycznej.adreszamieszmalzonktakisamjakpodatn.");
+    static const QLatin1String address(".adresosobyfizycznej.");
+    bool sameAddress = false;
+    for (pugi::xml_node f : formulData.children("FIELD"))
+        if (XmlAttr(f, "ANALYTIC").toLower().indexOf(sameFlag, 1) > 0 && XmlAttr(f, "VALUE").trimmed() == QLatin1String("-1"))
+            sameAddress = true;
     for (pugi::xml_node f : formulData.children("FIELD")) {
         pugi::xml_attribute a = f.attribute("ANALYTIC");
         if (!a) continue;
@@ -102,12 +112,52 @@ void SwapAnalytics(pugi::xml_node formulData) {
             const qsizetype i = s.indexOf(QLatin1String(from), 1, Qt::CaseInsensitive);
             s.replace(i, qsizetype(strlen(from)), QLatin1String(to));
         };
-        if (lower.indexOf(QLatin1String(".podatnik."), 1) > 0) swapFirst(".Podatnik.", ".Malzonek.");
-        else if (lower.indexOf(QLatin1String("_podatnik"), 1) > 0) swapFirst("_Podatnik", "_Malzonek");
-        else if (lower.indexOf(QLatin1String(".malzonek."), 1) > 0) swapFirst(".Malzonek.", ".Podatnik.");
-        else if (lower.indexOf(QLatin1String("_malzonek"), 1) > 0) swapFirst("_Malzonek", "_Podatnik");
+        const bool isAddress = lower.indexOf(address, 1) > 0;
+        if (lower.indexOf(QLatin1String(".podatnik."), 1) > 0) {
+            if (!(sameAddress && isAddress)) swapFirst(".Podatnik.", ".Malzonek.");
+        } else if (lower.indexOf(QLatin1String("_podatnik"), 1) > 0) {
+            swapFirst("_Podatnik", "_Malzonek");
+        } else if (lower.indexOf(QLatin1String(".malzonek."), 1) > 0) {
+            const bool keep = sameAddress ? isAddress : lower.indexOf(sameFlag, 1) > 0;
+            if (!keep) swapFirst(".Malzonek.", ".Podatnik.");
+        } else if (lower.indexOf(QLatin1String("_malzonek"), 1) > 0) {
+            swapFirst("_Malzonek", "_Podatnik");
+        }
         a.set_value(s.toUtf8().constData());
     }
+}
+
+TXMLFormul* EntryOf(const TXMLNode* Parent, const QString& Name) {
+    for (TXMLNode* c : Parent->ChildNodes())
+        if (auto* e = dynamic_cast<TXMLFormul*>(c); e && e->FType == Name) return e;
+    return nullptr;
+}
+
+// Kind 3: each collection by its structure entry; joint forms (and ORD-ZU) swap their person boxes,
+// the others change person when their entry is enabled for both.
+bool SwapJointByStructure(pugi::xml_node Collections, const TXMLNode* ParentEntry, bool Annexes) {
+    bool processed = false;
+    for (pugi::xml_node c : Collections.children("FORMULCOLLECTION")) {
+        const QString name = XmlAttr(c, "NAME");
+        TXMLFormul* entry = EntryOf(ParentEntry, name);
+        if (!entry)
+            throw ERycoError((Annexes ? QStringLiteral("Wystapił nieznany symbol załącznika \"%1\"!")
+                                      : QStringLiteral("Wystapił nieznany symbol formularza \"%1\"!"))
+                                 .arg(name));
+        const bool joint = entry->FWspolny || entry->FType.startsWith(QLatin1String("ORZU_"));
+        for (pugi::xml_node f : c.children("FORMUL")) {
+            if (joint) {
+                SwapAnalytics(f.child("FORMULDATA"));
+            } else if (entry->GetEnabled(0) && entry->GetEnabled(1)) {
+                pugi::xml_attribute k = f.attribute("KOGO");
+                if (!k) k = f.append_attribute("KOGO");
+                k.set_value(XmlAttr(f, "KOGO").trimmed() == QLatin1String("0") ? "1" : "0");
+            }
+            processed = true;
+            if (pugi::xml_node sub = f.child("SUBFORMULS")) SwapJointByStructure(sub, entry, true);
+        }
+    }
+    return processed;
 }
 
 } // namespace spouses_xml
@@ -243,6 +293,19 @@ bool ZamianaOsobNaRozliczeniu(const QString& XML, QString& AXML, bool (*Joint)(c
         processed = true;
     });
     if (!processed) return false;
+    SwapBlockNames(root);
+    AXML = Text(root);
+    return true;
+}
+
+bool ZamianaOsobNaRozliczeniu(const QString& XML, QString& AXML, TXMLRozliczenie* Structure) {
+    AXML.clear();
+    pugi::xml_document doc;
+    if (!Parse(XML, doc)) return false;
+    pugi::xml_node root = doc.child("ROZLICZENIE");
+    if (!root) return false;
+    if (Kind(root) != 3 || !Structure) return ZamianaOsobNaRozliczeniu(XML, AXML);
+    if (!SwapJointByStructure(root.child("ROZLICZENIEDATA"), Structure, false)) return false;
     SwapBlockNames(root);
     AXML = Text(root);
     return true;

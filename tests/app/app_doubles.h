@@ -85,7 +85,7 @@ public:
         ++Questions;
         return AgreeKindChange;
     }
-    bool ShowDBSaveDialog(IRycoZubZeznania*, bool&) override {
+    bool ShowDBSaveDialog(IDocumentList*, bool&) override {
         ++SaveDialogs;
         return AcceptSaveDialog;
     }
@@ -151,7 +151,7 @@ public:
 };
 
 // An in-memory document list.
-class TFakeDataBase : public IDataBaseModule, public IRycoZubZeznania {
+class TFakeDataBase : public IDataBaseModule, public IDocumentList {
 public:
     struct TRec {
         QString ID, Caption, Description, Data;
@@ -184,7 +184,7 @@ public:
     QString CurrentRecordCaption() override { return Recs.at(size_t(Cur)).Caption; }
     QString CurrentRecordDescription() override { return Recs.at(size_t(Cur)).Description; }
     bool CurrentRecordIsTemporary() override { return Recs.at(size_t(Cur)).Temporary; }
-    IRycoZubZeznania* Zeznania() override { return this; }
+    IDocumentList* Zeznania() override { return this; }
     void CurrentRecordSaveData(const QString& XML) override { Recs.at(size_t(Cur)).Data = XML; }
     void CurrentRecordSavePITInfo(TRozliczenie*) override {}
     void Post(bool Temporary) override { Recs.at(size_t(Cur)).Temporary = Temporary; }

@@ -46,6 +46,28 @@ public:
     }
 };
 
+class TTestPITB : public uRozliczenie::TPITB {
+public:
+    using uRozliczenie::TPITB::TPITB;
+};
+class TTestPITZ : public uRozliczenie::TPITZ {
+public:
+    using uRozliczenie::TPITZ::TPITZ;
+};
+
+// A PIT-36 with its PIT/B and the PIT/Z that depends on it.
+class TTestPIT36 : public uRozliczenie::TPIT36 {
+public:
+    using uRozliczenie::TPIT36::TPIT36;
+    void CreateSubFormulCollections() override {
+        const auto& names = cFormulSymbols();
+        FormulCollections().Add(std::make_unique<uRozliczenie::TPITBCollection>(Rozliczenie(), this, QStringLiteral("TPITB_2022"),
+                                                                                &names[size_t(PITB)]));
+        FormulCollections().Add(std::make_unique<uRozliczenie::TPITZCollection>(Rozliczenie(), this, QStringLiteral("TPITZ_2022"),
+                                                                                &names[size_t(PITZ)]));
+    }
+};
+
 inline void RegisterTestFormClasses() {
     RegisterFormClass(QStringLiteral("TPIT37_2022"), MakeForSet<TTestPIT37>);
     RegisterFormClass(QStringLiteral("TPITO_2022"), MakeForSet<TTestPITO>);

@@ -1,0 +1,159 @@
+#pragma once
+// The program's access to the settlement database: the library RycoZubDB loaded from the program's
+// folder, the main connection to the active item of the connection list, the current document, the
+// exchange folder and the person search. Message boxes and dialogs are hooks the user interface installs;
+// without them messages go to the log.
+
+#include "app/database_settings.h"
+#include "app/notify_event_list.h"
+#include "platform/rycozubdb/rycozubdb_intf.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QLibrary;
+class QObject;
+class TRozliczenie;
+class TSettingsModule;
+class TDataBaseModule;
+
+enum TShowDataBaseErrorResult { sdber_Settings, sdber_TryAgain, sdber_Close };
+
+enum TImportResult : uint8_t {
+    ir_unknown, ir_OK_ToAppend, ir_OK_ToOwerwrite, ir_OwerwriteDate, ir_Exists, ir_SameExists, ir_ConflictBefore,
+    ir_ConflictAfter, ir_ConflictDeleted, ir_Err_FileNotFound, ir_Err_DateOdBounds, ir_Err_FileNull,
+    ir_Err_FileCorrupted, ir_Err_FileNotRyco, ir_Err_Indefinite
+};
+
+enum TDataBaseMessagePicture { dbmp_Error, dbmp_Warning, dbmp_Info };
+
+// What the user interface installs.
+struct TDataBaseModuleHooks {
+    // The database-error box (close, and on request settings and try-again buttons).
+    std::function<TShowDataBaseErrorResult(QObject* Owner, const QString& Caption, bool TryAgainButton,
+                                           bool SettingsButton, const QString& Text)>
+        ShowDataBaseError;
+    // The program's message box with one button "Zamknij".
+    std::function<void(QObject* Owner, const QString& Caption, TDataBaseMessagePicture Picture, const QString& Text)>
+        MessageBox;
+    // The settings window on its database tab.
+    std::function<void(QObject* Owner)> ShowSettingsDBTab;
+    // The main window's connect command.
+    std::function<void(QObject* Owner)> Polacz;
+    // The database-folder dialog; empty when cancelled.
+    std::function<QString()> GetDBPath;
+    // Captions of the main window's program menu and its connect item.
+    QString ProgramMenuCaption = QStringLiteral("Program");
+    QString ConnectMenuCaption = QStringLiteral("Połącz");
+};
+
+struct TDBOsoba {
+    TDataBaseModule* FDataBaseModule = nullptr;
+    int FPodmiotID = 0;
+    QStringList FWarianty, FPracownicy;
+    bool FWariantsUpdated = false, FPracownicyUpdated = false;
+    QString FAddCaptionToFieldsData;
+    void Clear();
+    QStringList GetWarianty();
+    QStringList GetPracownicy();
+};
+using TDBOsoby = std::vector<TDBOsoba>;
+
+class TDataBaseModule {
+public:
+    // Settings: the program's settings module (DBSettings, the exchange folder). LibraryPath: the library
+    // file; empty for "libRycoZubDB.so" in the folder of the program file.
+    explicit TDataBaseModule(TSettingsModule* SettingsModule, const QString& LibraryPath = QString());
+    ~TDataBaseModule();
+    TDataBaseModule(const TDataBaseModule&) = delete;
+    TDataBaseModule& operator=(const TDataBaseModule&) = delete;
+
+    TDataBaseModuleHooks& Hooks() { return FHooks; }
+    TDataBaseSettings& Settings() { return *FDataBaseSettings; }
+    QString LibraryPath() const;
+
+    // Loads the library once; nullptr when it is absent.
+    TCreateRycoZubDB CreateRycoZubDB();
+    // A new instance of the library (its own connection, for its own thread); null without the library.
+    TIntfPtr<IRycoZubDB> NewRycoZubDB();
+    IRycoZubDB* RycoZubDB() const { return FRycoZubDB.Get(); }
+    IRycoZubZeznania* RycoZubZeznania() const { return FRycoZubZeznania.Get(); }
+    IRycoZubOSOBYF* RycoZubOSOBYF() const { return FRycoZubOSOBYF.Get(); }
+
+    TNotifyEventList& OnConnecting() { return FOnConnecting; }
+    TNotifyEventList& OnConnectingFail() { return FOnConnectingFail; }
+    TNotifyEventList& OnConnected() { return FOnConnected; }
+    TNotifyEventList& OnDisconnect() { return FOnDisconnect; }
+    TNotifyEventList& OnDataBaseChange() { return FOnDataBaseChange; }
+    TNotifyEventList& OnRefreshDataSet() { return FOnRefreshDataSet; }
+
+    QString LastErrorMessage() const { return FLastErrorMessage; }
+    void SetLastErrorMessage(const QString& Value);
+    QString LastDirDef() const { return FLastDirDef; }
+    void SetLastDirDef(const QString& Value) { FLastDirDef = Value; }
+
+    // Setting True connects to the active item of the list (OnConnected, else LastErrorMessage and
+    // OnConnectingFail); False disconnects (OnDisconnect).
+    bool Connected() const { return FConnected; }
+    void SetConnected(bool Value);
+
+    bool ConnectionTest(const QString& ConnectionString);
+    bool CheckConnectionStability(QObject* Owner, bool LockEventList);
+
+    bool SetCurrentRecord(QObject* Owner, const QString& ID, bool CheckConnection, bool ShowNotFoundMessage);
+    bool CurrentRecordLoadData(QObject* Owner, QString& Value, bool& Ansi, bool DataOpenUpdate);
+    void CurrentRecordSaveData(const QString& Value);
+    void CurrentRecordSavePITInfo(TRozliczenie* Rozliczenie);
+    void CurrentRecordSaveOsoba(TRozliczenie* Rozliczenie, bool ADaneClear);
+    QString GetCurrentRecordInfoAsText(IRycoZubRecord* Record);
+    bool RenameCaption(QObject* Owner, const QString& ID, const QString& NewCaption, const QString& NewNotes);
+
+    TShowDataBaseErrorResult ShowLastErrorMessageBox(QObject* Owner, bool SettingsButton, bool TryAgainButton,
+                                                     const QString& DefaultText);
+    void SetLockEventList(bool Value);
+
+    bool ImportNewFilesFromExchangeFolder(QString& IDDOCSAdded);
+    bool ImportFilesFromExchangeFolder(const QString& FilesNames, QString& IDDOCSAdded);
+    bool CanSaveFiletoExchangeFolder(const QString& IDDOC, QString& FileName);
+    bool SaveFiletoExchangeFolder(const QString& IDDOC, bool Owerwrite, QString& FileName, QString& ErrorText);
+
+    TDBOsoby GetOsobyFromRYCO(QObject* Owner, const QString& SearchText, const QString& ID);
+    // No accounting-office database in this system: OpenBR answers False and nobody is found.
+    bool OpenBR(const QString& Login, const QString& Password);
+    bool CloseBR() { return true; }
+    TDBOsoby GetOsobyFromBR(QObject* Owner, const QString& SearchText);
+    void ShowLastErrorBR(QObject* Owner);
+
+    static QString DaneOsobyToStr(IDaneOsobyF* DaneOsoby);
+    static QString DaneOsobyToCaption(const QString& Context);
+    static QString GetDaneOsobyValue(const QString& Context, const QString& Name);
+    static QString SetDaneOsobyValue(const QString& Context, const QString& Name, const QString& Value);
+
+private:
+    void ShowMessage(QObject* Owner, TDataBaseMessagePicture Picture, const QString& Text);
+    TShowDataBaseErrorResult ShowDataBaseError(QObject* Owner, bool TryAgain, bool Settings, const QString& Text);
+    QString ExchangeFolder() const;
+    QString CutPassword(const QString& Text) const;
+    void Disconnect();
+
+    TSettingsModule* FSettingsModule;
+    std::unique_ptr<TDataBaseSettings> FDataBaseSettings;
+    QString FLibraryPath;
+    std::unique_ptr<QLibrary> FDLLHandle;
+    bool FLoadTried = false;
+    TCreateRycoZubDB FCreateRycoZubDB = nullptr;
+    TIntfPtr<IRycoZubDB> FRycoZubDB;
+    TIntfPtr<IRycoZubZeznania> FRycoZubZeznania;
+    TIntfPtr<IRycoZubOSOBYF> FRycoZubOSOBYF;
+    bool FVORZUBIsOpen = false;
+    TNotifyEventList FOnConnecting, FOnConnectingFail, FOnConnected, FOnDisconnect, FOnDataBaseChange,
+        FOnRefreshDataSet;
+    QString FLastErrorMessage;
+    QString FLastDirDef;
+    bool FConnected = false;
+    QString FConnectedPassword;
+    TDataBaseModuleHooks FHooks;
+};

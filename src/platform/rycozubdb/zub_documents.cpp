@@ -1,0 +1,856 @@
+#include "platform/rycozubdb/zub_documents.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <QSqlQuery>
+#include <QUuid>
+#include <QXmlStreamReader>
+#include <exception>
+
+namespace rycozubdb {
+
+namespace zub_documents {
+
+enum : uint8_t {
+    ir_unknown, ir_OK_ToAppend, ir_OK_ToOwerwrite, ir_OwerwriteDate, ir_Exists, ir_SameExists, ir_ConflictBefore,
+    ir_ConflictAfter, ir_ConflictDeleted, ir_Err_FileNotFound, ir_Err_DateOdBounds, ir_Err_FileNull,
+    ir_Err_FileCorrupted, ir_Err_FileNotRyco, ir_Err_Indefinite
+};
+
+const char* const kColumns = "id, name, description, year, kind, packed, created, modified, trash, source_path, "
+                             "source_time, source_year, imported";
+
+// Escapes the LIKE wildcards with "!".
+QString LikePattern(const QString& Text) {
+    QString out;
+    for (const QChar c : Text.toUpper()) {
+        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('!')) out += QLatin1Char('!');
+        out += c;
+    }
+    return QLatin1Char('%') + out + QLatin1Char('%');
+}
+
+bool ReadExchangeFile(const QString& Path, QByteArray& Data, QString& Error) {
+    QFile f(Path);
+    if (f.size() > kMaxExchangeFileSize) {
+        Error = QStringLiteral("Plik jest zbyt duży: ") + Path;
+        return false;
+    }
+    if (!f.open(QIODevice::ReadOnly)) {
+        Error = QStringLiteral("Nie można odczytać pliku: ") + Path;
+        return false;
+    }
+    Data = f.read(kMaxExchangeFileSize + 1);
+    if (Data.size() > kMaxExchangeFileSize) {
+        Error = QStringLiteral("Plik jest zbyt duży: ") + Path;
+        return false;
+    }
+    return true;
+}
+
+// A settlement file: well-formed XML with a root element; its year when the root names one.
+bool IsSettlementXML(const QByteArray& Data, int& Year) {
+    QXmlStreamReader xml(Data);
+    bool root = false;
+    Year = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && !root) {
+            root = true;
+            for (const auto& a : xml.attributes())
+                if (a.name().compare(QLatin1String("ROKROZLICZENIA"), Qt::CaseInsensitive) == 0)
+                    Year = a.value().toInt();
+        } else if (xml.isStartElement() && Year == 0 &&
+                   xml.name().compare(QLatin1String("ROKROZLICZENIA"), Qt::CaseInsensitive) == 0) {
+            Year = xml.readElementText().trimmed().toInt();
+        }
+    }
+    return root && !xml.hasError();
+}
+
+bool WriteFileAtomically(const QString& Path, const QByteArray& Data, QString& Error) {
+    QSaveFile f(Path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(Data) != Data.size() || !f.commit()) {
+        Error = QStringLiteral("Nie można zapisać pliku: ") + Path;
+        return false;
+    }
+    return true;
+}
+
+QString NormalizedID(const QString& Text) {
+    const QUuid u = QUuid::fromString(Text.trimmed());
+    return u.isNull() ? QString() : u.toString(QUuid::WithBraces).toUpper();
+}
+
+} // namespace zub_documents
+
+// ---------------------------------------------------------------- persons
+
+QString TZubOsoba::GetValue(int Index) {
+    if (Index == dof_DataUrodzenia) return FBirth == 0.0 ? QString() : DaysToDate(FBirth).toString(QStringLiteral("dd-MM-yyyy"));
+    return Index >= 0 && Index < kDaneOsobyFieldCount ? FValues[size_t(Index)] : QString();
+}
+
+void TZubOsoba::SetDate(int Index, double Value) {
+    if (Index != dof_DataUrodzenia) return;
+    FBirth = Value;
+    if (FTouched) *FTouched = true;
+}
+
+void TZubOsoba::SetValue(int Index, const QString& Value) {
+    if (Index < 0 || Index >= kDaneOsobyFieldCount || Index == dof_DataUrodzenia) return;
+    FValues[size_t(Index)] = Value;
+    if (FTouched) *FTouched = true;
+}
+
+QString TZubOsoba::FieldsText() const {
+    QJsonArray a;
+    for (const QString& v : FValues) a.append(v);
+    return QString::fromUtf8(QJsonDocument(a).toJson(QJsonDocument::Compact));
+}
+
+void TZubOsoba::SetFieldsText(const QString& Text) {
+    const QJsonArray a = QJsonDocument::fromJson(Text.toUtf8()).array();
+    for (int i = 0; i < kDaneOsobyFieldCount; ++i) FValues[size_t(i)] = i < a.size() ? a[i].toString() : QString();
+}
+
+bool TZubOsoba::IsEmpty() const {
+    if (FBirth != 0.0) return false;
+    for (int i = 1; i < kDaneOsobyFieldCount; ++i)
+        if (!FValues[size_t(i)].trimmed().isEmpty()) return false;
+    return true;
+}
+
+QString TZubOsoba::PersonKey() const {
+    const QString nip = FValues[dof_NIP].trimmed(), pesel = FValues[dof_PESEL].trimmed();
+    if (!nip.isEmpty()) return QStringLiteral("N:") + nip;
+    if (!pesel.isEmpty()) return QStringLiteral("P:") + pesel;
+    return QStringLiteral("O:") + FValues[dof_Imie].trimmed().toUpper() + QLatin1Char('|') +
+           FValues[dof_Nazwisko].trimmed().toUpper() + QLatin1Char('|') + QString::number(qint64(FBirth));
+}
+
+QString TZubOsoba::SearchText() const {
+    QStringList parts;
+    for (int i : {dof_NIP, dof_PESEL, dof_Imie, dof_Nazwisko, dof_Miejscowosc, dof_Ulica})
+        parts << FValues[size_t(i)].trimmed();
+    return parts.join(QLatin1Char(' ')).toUpper();
+}
+
+// ---------------------------------------------------------------- record
+
+TZubRecord::TZubRecord(TZubDB* Db, const TDocumentRow& Row, bool IsNew) : FDb(Db), FRow(Row), FIsNew(IsNew) {
+    if (IsNew) {
+        FDataLoaded = true;
+        FPersonsLoaded = true;
+    }
+    FPack = Row.Packed;
+}
+
+TZubRecord::~TZubRecord() {
+    // A person block may outlive its record: it then stops marking the record.
+    for (auto& p : FPersons) p.second->FTouched = nullptr;
+}
+
+bool TZubRecord::EnsurePersons() {
+    if (FPersonsLoaded) return true;
+    QSqlQuery q(DbPtr()->Db());
+    if (!DbPtr()->Exec(q, QStringLiteral("SELECT kogo, birth, fields FROM rz_persons WHERE doc_id = ? ORDER BY kogo, pos"),
+                       {FRow.ID}))
+        return false;
+    FPersons.clear();
+    while (q.next()) {
+        TIntfPtr<TZubOsoba> o(new TZubOsoba);
+        o->FBirth = q.value(1).toDouble();
+        o->SetFieldsText(q.value(2).toString());
+        o->FValues[dof_ID] = FRow.ID;
+        o->FTouched = &FPersonsTouched;
+        FPersons.emplace_back(q.value(0).toInt(), o);
+    }
+    FPersonsLoaded = true;
+    return true;
+}
+
+void TZubRecord::ClearPersons() {
+    for (auto& p : FPersons) p.second->FTouched = nullptr;
+    FPersons.clear();
+    FPersonsLoaded = true;
+    FPersonsTouched = true;
+}
+
+TIntfPtr<IDaneOsobyF> TZubRecord::GetPerson(int Kogo, int) {
+    EnsurePersons();
+    for (auto& p : FPersons)
+        if (p.first == Kogo) return TIntfPtr<IDaneOsobyF>(p.second.Get());
+    TIntfPtr<TZubOsoba> o(new TZubOsoba);
+    o->FValues[dof_ID] = FRow.ID;
+    o->FTouched = &FPersonsTouched;
+    FPersons.emplace_back(Kogo, o);
+    FPersonsTouched = true;
+    return TIntfPtr<IDaneOsobyF>(o.Get());
+}
+
+bool TZubRecord::GetPersons(int Kogo, TDanePodatnikow& Persons) {
+    Persons.clear();
+    if (!EnsurePersons()) return false;
+    for (auto& p : FPersons)
+        if (p.first == Kogo) Persons.emplace_back(new TZubDanePodatnika(p.second.Get()));
+    return !Persons.empty();
+}
+
+int TZubRecord::PersonCount() {
+    EnsurePersons();
+    int n = 0;
+    for (auto& p : FPersons)
+        if (!p.second->IsEmpty()) ++n;
+    return n;
+}
+
+TIntfPtr<IRycoZubForm> TZubRecord::AddForm(const QString& Caption, const QString& Symbol) {
+    if (!FFormsTouched) FForms.clear();
+    FFormsTouched = true;
+    TIntfPtr<TZubForm> f(new TZubForm);
+    f->FCaption = Caption;
+    f->FSymbol = Symbol;
+    FForms.push_back(f);
+    return TIntfPtr<IRycoZubForm>(f.Get());
+}
+
+bool TZubRecord::EnsureData() {
+    if (FDataLoaded) return true;
+    QSqlQuery q(DbPtr()->Db());
+    if (!DbPtr()->Exec(q, QStringLiteral("SELECT data, packed FROM rz_documents WHERE id = ?"), {FRow.ID})) return false;
+    if (!q.next()) {
+        DbPtr()->SetError(QStringLiteral("Nie znaleziono dokumentu."));
+        return false;
+    }
+    FRow.Packed = q.value(1).toInt() != 0;
+    const QByteArray stored = q.value(0).toByteArray();
+    try {
+        FData = FRow.Packed ? UnpackData(stored) : stored;
+    } catch (const std::exception&) {
+        DbPtr()->SetError(QStringLiteral("Dokument w bazie danych jest uszkodzony."));
+        return false;
+    }
+    FPack = FRow.Packed;
+    FDataLoaded = true;
+    return true;
+}
+
+bool TZubRecord::LoadData(char* Data, int& Size, bool& Flag, bool, const QString& ExchangeFolder, bool DeleteFile) {
+    DbPtr()->ClearError();
+    if (!EnsureData()) return false;
+    if (!ExchangeFolder.trimmed().isEmpty() && Data == nullptr) {
+        // A newer exchange file of this document replaces what the database holds.
+        const QString path = QDir(ExchangeFolder).absoluteFilePath(ExchangeFileName(FRow.Name, FRow.ID));
+        const QFileInfo fi(path);
+        if (fi.isFile() && fi.lastModified().toUTC() > TextTime(FRow.Modified)) {
+            QByteArray bytes;
+            QString error;
+            int year = 0;
+            if (zub_documents::ReadExchangeFile(path, bytes, error) && zub_documents::IsSettlementXML(bytes, year)) {
+                FData = bytes;
+                FDataChanged = true;
+                if (DeleteFile) QFile::remove(path);
+            }
+        }
+    }
+    Flag = FPack;
+    if (Data == nullptr) {
+        Size = int(FData.size());
+        return true;
+    }
+    if (Size < FData.size()) {
+        DbPtr()->SetError(QStringLiteral("Bufor danych jest za mały."));
+        return false;
+    }
+    memcpy(Data, FData.constData(), size_t(FData.size()));
+    Size = int(FData.size());
+    return true;
+}
+
+void TZubRecord::SaveData(const char* Data, int Size, bool Pack) {
+    FData = Size > 0 && Data ? QByteArray(Data, Size) : QByteArray();
+    FPack = Pack;
+    FDataLoaded = true;
+    FDataChanged = true;
+}
+
+bool TZubRecord::Post(bool Temporary) {
+    TZubDB* db = DbPtr();
+    db->ClearError();
+    if (!db->IsOpen()) {
+        db->SetError(QStringLiteral("Brak połączenia z bazą danych."));
+        return false;
+    }
+    if (!EnsurePersons()) return false;
+    QByteArray stored;
+    if (FDataChanged) {
+        try {
+            stored = FPack ? PackData(FData) : FData;
+        } catch (const std::exception&) {
+            db->SetError(QStringLiteral("Nie można spakować dokumentu."));
+            return false;
+        }
+    }
+    const QString now = NowText();
+    const bool imported = !FRow.SourcePath.isEmpty() && FRow.Imported == QLatin1String("pending");
+    TDocumentRow row = FRow;
+    row.Kind = Temporary ? 2 : 0;
+    row.Modified = now;
+    if (imported) row.Imported = now;
+    if (FRestore) row.Trash = false;
+    if (row.Created.isEmpty()) row.Created = now;
+    if (!db->Begin()) return false;
+    QSqlQuery q(db->Db());
+    bool ok;
+    if (FIsNew) {
+        ok = db->Exec(q, QStringLiteral("INSERT INTO rz_documents (id, name, description, year, kind, packed, data, "
+                                        "created, modified, trash, source_path, source_time, source_year, imported) "
+                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                      {row.ID, row.Name, row.Description, row.Year, row.Kind, int(FPack), stored, row.Created,
+                       row.Modified, 0, row.SourcePath, row.SourceTime, row.SourceYear, row.Imported});
+    } else {
+        ok = db->Exec(q, QStringLiteral("UPDATE rz_documents SET name = ?, description = ?, year = ?, kind = ?, "
+                                        "modified = ?, trash = ?, source_path = ?, source_time = ?, source_year = ?, "
+                                        "imported = ? WHERE id = ?"),
+                      {row.Name, row.Description, row.Year, row.Kind, row.Modified, int(row.Trash), row.SourcePath,
+                       row.SourceTime, row.SourceYear, row.Imported, row.ID});
+        if (ok && FDataChanged)
+            ok = db->Exec(q, QStringLiteral("UPDATE rz_documents SET data = ?, packed = ? WHERE id = ?"),
+                          {stored, int(FPack), row.ID});
+    }
+    if (ok && (FPersonsTouched || FIsNew)) {
+        ok = db->Exec(q, QStringLiteral("DELETE FROM rz_persons WHERE doc_id = ?"), {row.ID});
+        int pos = 0;
+        for (auto& p : FPersons) {
+            if (!ok) break;
+            ok = db->Exec(q, QStringLiteral("INSERT INTO rz_persons (doc_id, kogo, pos, birth, fields) VALUES (?, ?, ?, ?, ?)"),
+                          {row.ID, p.first, pos++, p.second->FBirth, p.second->FieldsText()});
+            if (ok && !p.second->IsEmpty()) {
+                // The person list keeps the newest data of each person.
+                const QString key = p.second->PersonKey();
+                ok = db->Exec(q, QStringLiteral("DELETE FROM rz_people WHERE pkey = ?"), {key}) &&
+                     db->Exec(q, QStringLiteral("INSERT INTO rz_people (pkey, birth, fields, search, modified) "
+                                                "VALUES (?, ?, ?, ?, ?)"),
+                              {key, p.second->FBirth, p.second->FieldsText(), p.second->SearchText(), now});
+            }
+        }
+    }
+    if (ok && (FFormsTouched || FIsNew)) {
+        ok = db->Exec(q, QStringLiteral("DELETE FROM rz_forms WHERE doc_id = ?"), {row.ID});
+        int pos = 0;
+        for (auto& f : FForms) {
+            if (!ok) break;
+            ok = db->Exec(q, QStringLiteral("INSERT INTO rz_forms (doc_id, pos, caption, symbol, refno, status) "
+                                            "VALUES (?, ?, ?, ?, ?, ?)"),
+                          {row.ID, pos++, f->FCaption, f->FSymbol, f->FRefNo, f->FStatus});
+        }
+    }
+    if (!ok) {
+        db->Rollback();
+        return false;
+    }
+    if (!db->Commit()) return false;
+    FRow = row;
+    FRow.Packed = FPack;
+    FIsNew = false;
+    FDataChanged = false;
+    FPersonsTouched = false;
+    FFormsTouched = false;
+    FRestore = false;
+    return true;
+}
+
+// ---------------------------------------------------------------- document list
+
+bool TZubZeznania::ReadRows(const QString& Where, const QVariantList& Params, std::vector<TDocumentRow>& Rows) {
+    Rows.clear();
+    QSqlQuery q(FDb->Db());
+    q.setForwardOnly(true);
+    if (!FDb->Exec(q, QStringLiteral("SELECT %1 FROM rz_documents%2 ORDER BY modified DESC, id")
+                          .arg(QLatin1String(zub_documents::kColumns), Where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + Where),
+                   Params))
+        return false;
+    while (q.next()) {
+        TDocumentRow r;
+        r.ID = q.value(0).toString();
+        r.Name = q.value(1).toString();
+        r.Description = q.value(2).toString();
+        r.Year = q.value(3).toInt();
+        r.Kind = q.value(4).toInt();
+        r.Packed = q.value(5).toInt() != 0;
+        r.Created = q.value(6).toString();
+        r.Modified = q.value(7).toString();
+        r.Trash = q.value(8).toInt() != 0;
+        r.SourcePath = q.value(9).toString();
+        r.SourceTime = q.value(10).toString();
+        r.SourceYear = q.value(11).toInt();
+        r.Imported = q.value(12).toString();
+        Rows.push_back(r);
+    }
+    return true;
+}
+
+bool TZubZeznania::FindRow(const QString& ID, TDocumentRow& Row) {
+    std::vector<TDocumentRow> rows;
+    if (!ReadRows(QStringLiteral("id = ?"), {ID}, rows) || rows.empty()) return false;
+    Row = rows.front();
+    return true;
+}
+
+void TZubZeznania::SetIDFilter(const QString& IDs, bool WithTrash) {
+    FIDFilter = SplitQuotedList(IDs);
+    FWithTrash = WithTrash;
+}
+
+bool TZubZeznania::Open() {
+    FDb->ClearError();
+    FCurrent.Reset();
+    FCursorRecord.Reset();
+    FCursorRecordIndex = -1;
+    FIndex = 0;
+    QStringList where;
+    QVariantList params;
+    if (!FWithTrash) where << QStringLiteral("trash = 0");
+    if (FKindFilter >= 0) {
+        where << QStringLiteral("kind = ?");
+        params << FKindFilter;
+    }
+    if (!FIDFilter.isEmpty()) {
+        QStringList marks;
+        for (const QString& id : FIDFilter) {
+            marks << QStringLiteral("?");
+            params << id;
+        }
+        where << QStringLiteral("id IN (%1)").arg(marks.join(QLatin1Char(',')));
+    }
+    if (!FDb->IsOpen()) {
+        FRows.clear();
+        FDb->SetError(QStringLiteral("Brak połączenia z bazą danych."));
+        return false;
+    }
+    return ReadRows(where.join(QStringLiteral(" AND ")), params, FRows);
+}
+
+TIntfPtr<IRycoZubRecord> TZubZeznania::GetCurrentRecord() {
+    if (FCurrent) return TIntfPtr<IRycoZubRecord>(FCurrent.Get());
+    if (FIndex < 0 || FIndex >= int(FRows.size())) return {};
+    if (FCursorRecordIndex != FIndex || !FCursorRecord) {
+        FCursorRecord = new TZubRecord(FDb.Get(), FRows[size_t(FIndex)], false);
+        FCursorRecordIndex = FIndex;
+    }
+    return TIntfPtr<IRycoZubRecord>(FCursorRecord.Get());
+}
+
+void TZubZeznania::Next() {
+    FCurrent.Reset();
+    ++FIndex;
+}
+
+void TZubZeznania::Append(bool) {
+    TDocumentRow row;
+    row.ID = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+    row.Year = QDate::currentDate().year() - 1;
+    FCurrent = new TZubRecord(FDb.Get(), row, true);
+}
+
+bool TZubZeznania::Post(bool Temporary) {
+    TIntfPtr<IRycoZubRecord> cur = GetCurrentRecord();
+    if (!cur) {
+        FDb->SetError(QStringLiteral("Nie wybrano dokumentu."));
+        return false;
+    }
+    auto* rec = static_cast<TZubRecord*>(cur.Get());
+    if (rec->IsNew() && rec->GetName().trimmed().isEmpty()) rec->SetName(QStringLiteral("Rozliczenie"));
+    return rec->Post(Temporary);
+}
+
+bool TZubZeznania::Delete(const QString& ID, bool Purge, const QString& ExchangeFolder) {
+    FDb->ClearError();
+    TDocumentRow row;
+    if (!FindRow(ID, row)) {
+        if (FDb->GetLastError().isEmpty()) FDb->SetError(QStringLiteral("Nie znaleziono dokumentu."));
+        return false;
+    }
+    QSqlQuery q(FDb->Db());
+    if (!Purge) return FDb->Exec(q, QStringLiteral("UPDATE rz_documents SET trash = 1 WHERE id = ?"), {ID});
+    if (!FDb->Begin()) return false;
+    const bool ok = FDb->Exec(q, QStringLiteral("DELETE FROM rz_forms WHERE doc_id = ?"), {ID}) &&
+                    FDb->Exec(q, QStringLiteral("DELETE FROM rz_persons WHERE doc_id = ?"), {ID}) &&
+                    FDb->Exec(q, QStringLiteral("DELETE FROM rz_documents WHERE id = ?"), {ID});
+    if (!ok) {
+        FDb->Rollback();
+        return false;
+    }
+    if (!FDb->Commit()) return false;
+    if (!ExchangeFolder.trimmed().isEmpty())
+        QFile::remove(QDir(ExchangeFolder).absoluteFilePath(ExchangeFileName(row.Name, row.ID)));
+    return true;
+}
+
+bool TZubZeznania::Restore(const QString& ID) {
+    FDb->ClearError();
+    QSqlQuery q(FDb->Db());
+    if (ID.trimmed().isEmpty()) return FDb->Exec(q, QStringLiteral("UPDATE rz_documents SET trash = 0 WHERE trash <> 0"));
+    return FDb->Exec(q, QStringLiteral("UPDATE rz_documents SET trash = 0 WHERE id = ?"), {ID});
+}
+
+int TZubZeznania::EmptyTrash() {
+    std::vector<TDocumentRow> rows;
+    if (!ReadRows(QStringLiteral("trash <> 0"), {}, rows)) return 0;
+    int n = 0;
+    for (const auto& r : rows)
+        if (Delete(r.ID, true, QString())) ++n;
+    return n;
+}
+
+bool TZubZeznania::Rename(const QString& ID, const QString& NewCaption, const QString& NewNotes,
+                          const QString& ExchangeFolder) {
+    FDb->ClearError();
+    TDocumentRow row;
+    if (NewCaption.trimmed().isEmpty() || !FindRow(ID, row)) {
+        if (FDb->GetLastError().isEmpty()) FDb->SetError(QStringLiteral("Nie znaleziono dokumentu."));
+        return false;
+    }
+    QSqlQuery q(FDb->Db());
+    if (!FDb->Exec(q, QStringLiteral("UPDATE rz_documents SET name = ?, description = ?, modified = ? WHERE id = ?"),
+                   {NewCaption, NewNotes, NowText(), ID}))
+        return false;
+    if (!ExchangeFolder.trimmed().isEmpty()) {
+        const QDir dir(ExchangeFolder);
+        const QString from = dir.absoluteFilePath(ExchangeFileName(row.Name, ID));
+        const QString to = dir.absoluteFilePath(ExchangeFileName(NewCaption, ID));
+        if (from != to && QFile::exists(from)) {
+            QFile::remove(to);
+            QFile::rename(from, to);
+        }
+    }
+    return true;
+}
+
+uint8_t TZubZeznania::DocumentVerdict(const QString& FileName, int Year, bool Overwrite, TDocumentRow* Match) {
+    using namespace zub_documents;
+    const QFileInfo fi(FileName);
+    if (!fi.isFile()) return ir_Err_FileNotFound;
+    if (Year < 2017 || Year > QDate::currentDate().year()) return ir_Err_DateOdBounds;
+    if (fi.size() == 0) return ir_Err_FileNull;
+    QFile f(FileName);
+    if (!f.open(QIODevice::ReadOnly)) return ir_Err_FileCorrupted;
+    const QByteArray head = f.read(6);
+    if (head.size() < 6) return ir_Err_FileCorrupted;
+    if (head != QByteArray("\xFF\xFF\xFF" "F3I", 6)) return ir_Err_FileNotRyco;
+    const QString fileTime = TimeText(fi.lastModified());
+    std::vector<TDocumentRow> rows;
+    if (!ReadRows(QStringLiteral("source_path = ? AND source_year = ?"), {fi.absoluteFilePath(), Year}, rows))
+        return ir_Err_Indefinite;
+    if (rows.empty()) {
+        if (!ReadRows(QStringLiteral("name = ? AND year = ? AND trash = 0"), {fi.completeBaseName(), Year}, rows))
+            return ir_Err_Indefinite;
+        return rows.empty() || Overwrite ? ir_OK_ToAppend : ir_SameExists;
+    }
+    const TDocumentRow& d = rows.front();
+    if (Match) *Match = d;
+    uint8_t v;
+    if (d.Trash) v = ir_ConflictDeleted;
+    else if (fileTime == d.SourceTime) return ir_Exists;
+    else if (fileTime > d.SourceTime) v = d.Modified > d.Imported ? ir_ConflictAfter : ir_OwerwriteDate;
+    else v = ir_ConflictBefore;
+    return Overwrite ? uint8_t(ir_OK_ToOwerwrite) : v;
+}
+
+uint8_t TZubZeznania::CheckDocument(const QString& FileName, int, int Year) {
+    FDb->ClearError();
+    return DocumentVerdict(FileName, Year, false, nullptr);
+}
+
+uint8_t TZubZeznania::AddDocument(const QString& FileName, int, int Year, bool Overwrite) {
+    using namespace zub_documents;
+    FDb->ClearError();
+    TDocumentRow match;
+    const uint8_t v = DocumentVerdict(FileName, Year, Overwrite, &match);
+    const QFileInfo fi(FileName);
+    if (v == ir_OK_ToAppend) {
+        Append(false);
+        FCurrent->SetName(fi.completeBaseName());
+        FCurrent->SetYear(Year);
+    } else if (v == ir_OK_ToOwerwrite) {
+        FCurrent = new TZubRecord(FDb.Get(), match, false);
+        FCurrent->FRestore = true;
+        FCurrent->ClearPersons();
+    } else
+        return v;
+    TDocumentRow& r = FCurrent->Row();
+    r.SourcePath = fi.absoluteFilePath();
+    r.SourceTime = TimeText(fi.lastModified());
+    r.SourceYear = Year;
+    r.Imported = QStringLiteral("pending");
+    return v;
+}
+
+uint8_t TZubZeznania::RecordVerdict(IRycoZubRecord* Source, bool Overwrite, TDocumentRow* Match) {
+    using namespace zub_documents;
+    if (!Source) return ir_Err_FileNotFound;
+    int size = 0;
+    bool flag = false;
+    if (!Source->LoadData(nullptr, size, flag, false, QString(), false)) return ir_Err_FileCorrupted;
+    if (size <= 0) return ir_Err_FileNull;
+    const QString sourceTime = TimeText(Source->GetModifyDate());
+    TDocumentRow d;
+    if (!FindRow(Source->GetID(), d)) {
+        if (!FDb->GetLastError().isEmpty()) return ir_Err_Indefinite;
+        std::vector<TDocumentRow> rows;
+        if (!ReadRows(QStringLiteral("name = ? AND year = ? AND trash = 0"), {Source->GetName(), Source->GetYear()}, rows))
+            return ir_Err_Indefinite;
+        return rows.empty() || Overwrite ? ir_OK_ToAppend : ir_SameExists;
+    }
+    if (Match) *Match = d;
+    const QString known = d.SourceTime.isEmpty() ? d.Modified : d.SourceTime;
+    uint8_t v;
+    if (d.Trash) v = ir_ConflictDeleted;
+    else if (sourceTime == known) return ir_Exists;
+    else if (sourceTime > known) v = !d.Imported.isEmpty() && d.Modified > d.Imported ? ir_ConflictAfter : ir_OwerwriteDate;
+    else v = ir_ConflictBefore;
+    return Overwrite ? uint8_t(ir_OK_ToOwerwrite) : v;
+}
+
+uint8_t TZubZeznania::CheckRecord(IRycoZubRecord* Source) {
+    FDb->ClearError();
+    return RecordVerdict(Source, false, nullptr);
+}
+
+uint8_t TZubZeznania::ImportRecord(IRycoZubRecord* Source, bool Overwrite) {
+    using namespace zub_documents;
+    FDb->ClearError();
+    TDocumentRow match;
+    const uint8_t v = RecordVerdict(Source, Overwrite, &match);
+    if (v != ir_OK_ToAppend && v != ir_OK_ToOwerwrite) return v;
+    int size = 0;
+    bool packed = false;
+    if (!Source->LoadData(nullptr, size, packed, false, QString(), false)) return ir_Err_FileCorrupted;
+    QByteArray data(size, Qt::Uninitialized);
+    if (!Source->LoadData(data.data(), size, packed, false, QString(), false)) return ir_Err_FileCorrupted;
+    TIntfPtr<TZubRecord> rec;
+    if (v == ir_OK_ToOwerwrite) {
+        rec = new TZubRecord(FDb.Get(), match, false);
+        rec->FRestore = true;
+    } else {
+        TDocumentRow row;
+        row.ID = match.ID.isEmpty() ? NormalizedID(Source->GetID()) : match.ID;
+        TDocumentRow clash;
+        if (row.ID.isEmpty() || FindRow(row.ID, clash)) row.ID = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+        row.Created = TimeText(Source->GetCreateDate());
+        rec = new TZubRecord(FDb.Get(), row, true);
+    }
+    rec->SetName(Source->GetName());
+    rec->SetDescription(Source->GetDescription());
+    rec->SetYear(Source->GetYear());
+    rec->SaveData(data.constData(), int(data.size()), packed);
+    rec->ClearPersons();
+    for (int kogo : {0, 1}) {
+        TDanePodatnikow persons;
+        if (!Source->GetPersons(kogo, persons)) continue;
+        for (auto& p : persons) {
+            TIntfPtr<IDaneOsobyF> from = p->GetDaneOsoby();
+            TIntfPtr<IDaneOsobyF> to = rec->GetPerson(kogo, 0);
+            for (int i = 1; i < kDaneOsobyFieldCount; ++i)
+                if (i != dof_DataUrodzenia) to->SetValue(i, from->GetValue(i));
+            to->SetDate(dof_DataUrodzenia, from->GetDate(dof_DataUrodzenia));
+            break;
+        }
+    }
+    TDocumentRow& r = rec->Row();
+    r.SourceTime = TimeText(Source->GetModifyDate());
+    r.Imported = QStringLiteral("pending");
+    r.SourcePath = QStringLiteral("record:") + Source->GetID();
+    if (!rec->Post(Source->IsTemporary())) return ir_Err_Indefinite;
+    FCurrent = rec;
+    return v;
+}
+
+bool TZubZeznania::CanSaveToExchangeFolder(const QString& Folder, const QString& ID, QString& FileName) {
+    FDb->ClearError();
+    TDocumentRow row;
+    if (Folder.trimmed().isEmpty() || !QFileInfo(Folder).isDir() || !FindRow(ID, row)) return false;
+    FileName = QDir(Folder).absoluteFilePath(ExchangeFileName(row.Name, row.ID));
+    return true;
+}
+
+bool TZubZeznania::SaveToExchangeFolder(const QString& Folder, const QString& ID, bool Overwrite, QString& FileName,
+                                        QString& ErrorText) {
+    QString path;
+    if (!CanSaveToExchangeFolder(Folder, ID, path)) {
+        ErrorText = QStringLiteral("Nie można zapisać dokumentu w folderze wymiany plików.");
+        return false;
+    }
+    if (QFile::exists(path) && !Overwrite) {
+        ErrorText = QStringLiteral("Plik już istnieje: ") + path;
+        return false;
+    }
+    TDocumentRow row;
+    FindRow(ID, row);
+    TIntfPtr<TZubRecord> rec(new TZubRecord(FDb.Get(), row, false));
+    if (!rec->EnsureData()) {
+        ErrorText = FDb->GetLastError();
+        return false;
+    }
+    if (!zub_documents::WriteFileAtomically(path, rec->Data(), ErrorText)) return false;
+    FileName = path;
+    return true;
+}
+
+bool TZubZeznania::ImportExchangeFiles(const QString& FolderOrFiles, bool, bool DeleteFile, QString& AddedIDs,
+                                       QString& Skipped, QString& Errors) {
+    using namespace zub_documents;
+    FDb->ClearError();
+    QStringList files;
+    const QFileInfo target(FolderOrFiles.trimmed());
+    if (!FolderOrFiles.trimmed().isEmpty() && target.isDir()) {
+        const QDir dir(target.absoluteFilePath());
+        for (const QString& f : dir.entryList({QStringLiteral("*.RycoZub")}, QDir::Files, QDir::Name))
+            files << dir.absoluteFilePath(f);
+    } else
+        files = SplitQuotedList(FolderOrFiles);
+    QStringList added, skipped, errors;
+    for (const QString& path : files) {
+        QByteArray bytes;
+        QString error;
+        int year = 0;
+        const QFileInfo fi(path);
+        if (!fi.isFile() || fi.isSymLink()) {
+            errors << QStringLiteral("Nie znalazłem pliku: ") + path;
+            continue;
+        }
+        if (!ReadExchangeFile(path, bytes, error)) {
+            errors << error;
+            continue;
+        }
+        if (!IsSettlementXML(bytes, year)) {
+            errors << QStringLiteral("Plik nie zawiera rozliczenia: ") + path;
+            continue;
+        }
+        // "<name>.<ID>.RycoZub": the ID is the last part before the extension.
+        const QString base = fi.completeBaseName();
+        const int dot = base.lastIndexOf(QLatin1Char('.'));
+        const QString id = dot > 0 ? NormalizedID(base.mid(dot + 1)) : QString();
+        const QString name = dot > 0 ? base.left(dot) : base;
+        TDocumentRow row;
+        TIntfPtr<TZubRecord> rec;
+        if (!id.isEmpty() && FindRow(id, row)) {
+            if (TimeText(fi.lastModified()) <= row.Modified) {
+                skipped << path;
+                if (DeleteFile) QFile::remove(path);
+                continue;
+            }
+            rec = new TZubRecord(FDb.Get(), row, false);
+            // The file the document wrote itself is not a new version.
+            if (rec->EnsureData() && rec->Data() == bytes) {
+                skipped << path;
+                if (DeleteFile) QFile::remove(path);
+                continue;
+            }
+        } else {
+            row = TDocumentRow();
+            row.ID = id.isEmpty() ? QUuid::createUuid().toString(QUuid::WithBraces).toUpper() : id;
+            row.Name = name;
+            row.Year = year > 0 ? year : QDate::currentDate().year() - 1;
+            rec = new TZubRecord(FDb.Get(), row, true);
+        }
+        rec->SaveData(bytes.constData(), int(bytes.size()), false);
+        if (!rec->Post(false)) {
+            errors << FDb->GetLastError();
+            continue;
+        }
+        added << QLatin1Char('"') + rec->GetID() + QLatin1Char('"');
+        if (DeleteFile) QFile::remove(path);
+    }
+    AddedIDs = added.join(QLatin1Char(','));
+    Skipped = skipped.join(QLatin1Char('\n'));
+    Errors = errors.join(QLatin1Char('\n'));
+    if (!errors.isEmpty()) FDb->SetError(Errors);
+    return errors.isEmpty();
+}
+
+// ---------------------------------------------------------------- person list
+
+bool TZubOsobyF::Query(const QString& Where, const QVariantList& Params) {
+    FPeople.clear();
+    FIndex = 0;
+    QSqlQuery q(FDb->Db());
+    if (!FDb->IsOpen() ||
+        !FDb->Exec(q, QStringLiteral("SELECT pkey, birth, fields FROM rz_people%1 ORDER BY search")
+                          .arg(Where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + Where),
+                   Params))
+        return false;
+    while (q.next()) {
+        TIntfPtr<TZubOsoba> o(new TZubOsoba);
+        o->FBirth = q.value(1).toDouble();
+        o->SetFieldsText(q.value(2).toString());
+        o->FValues[dof_ID] = q.value(0).toString();
+        FPeople.push_back(o);
+    }
+    return true;
+}
+
+bool TZubOsobyF::Open() { return Query(QString(), {}); }
+
+void TZubOsobyF::Search(int, const QString& Text, int) {
+    Query(QStringLiteral("search LIKE ? ESCAPE '!'"), {zub_documents::LikePattern(Text.trimmed())});
+}
+
+void TZubOsobyF::FilterByID(int, int, const QString& ID, int) {
+    Query(QStringLiteral("pkey = ?"), {ID.trimmed()});
+}
+
+TIntfPtr<IDaneOsobyF> TZubOsobyF::GetCurrent() {
+    if (FIndex < 0 || FIndex >= int(FPeople.size())) return {};
+    return TIntfPtr<IDaneOsobyF>(FPeople[size_t(FIndex)].Get());
+}
+
+// ---------------------------------------------------------------- small tables
+
+bool TZubTable::AppendRow(const QDateTime& Date, const QString& Key, const QString& Name, const QString& Data) {
+    QSqlQuery q(FDb->Db());
+    return FDb->Exec(q, QStringLiteral("INSERT INTO rz_tables (tbl, rdate, rkey, rname, rdata) VALUES (?, ?, ?, ?, ?)"),
+                     {FName, TimeText(Date), Key, Name, Data});
+}
+
+bool TZubTable::DeleteRow(const QString& Key, const QString& Data) {
+    QSqlQuery q(FDb->Db());
+    return FDb->Exec(q, QStringLiteral("DELETE FROM rz_tables WHERE tbl = ? AND rkey = ? AND rdata = ?"), {FName, Key, Data});
+}
+
+bool TZubTable::UpdateRow(const QString& OldKey, const QString& OldData, const QString& NewKey, const QString& NewName,
+                          const QString& NewData) {
+    QSqlQuery q(FDb->Db());
+    return FDb->Exec(q, QStringLiteral("UPDATE rz_tables SET rkey = ?, rname = ?, rdata = ? WHERE tbl = ? AND rkey = ? AND rdata = ?"),
+                     {NewKey, NewName, NewData, FName, OldKey, OldData});
+}
+
+bool TZubTable::Open() {
+    FRows.clear();
+    FIndex = 0;
+    QSqlQuery q(FDb->Db());
+    if (!FDb->IsOpen() ||
+        !FDb->Exec(q, QStringLiteral("SELECT rdate, rkey, rname, rdata FROM rz_tables WHERE tbl = ? ORDER BY rdate, rkey"),
+                   {FName}))
+        return false;
+    while (q.next())
+        FRows.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()});
+    return true;
+}
+
+bool TZubTable::ReadRow(QDateTime& Date, QString& Key, QString& Name, QString& Data) {
+    if (Eof()) return false;
+    const auto& r = FRows[size_t(FIndex)];
+    Date = TextTime(r[0]);
+    Key = r[1];
+    Name = r[2];
+    Data = r[3];
+    return true;
+}
+
+} // namespace rycozubdb

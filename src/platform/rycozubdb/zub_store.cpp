@@ -1,0 +1,375 @@
+#include "platform/rycozubdb/zub_store.h"
+
+#include "platform/rycozubdb/connection_string.h"
+#include "platform/rycozubdb/zub_documents.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QTimeZone>
+#include <QUuid>
+#include <stdexcept>
+#include <zlib.h>
+
+namespace rycozubdb {
+
+namespace zub_store {
+
+const char* const kMSSQLNotSupported = "Baza danych typu MSSQL nie jest obsługiwana w tej wersji programu.";
+constexpr int kArchiveKeep = 10;
+
+QString MaskPassword(QString Text, const QString& Password) {
+    if (!Password.isEmpty()) Text.replace(Password, QString(Password.size(), QChar(0x25CF)));
+    return Text;
+}
+
+} // namespace zub_store
+
+QString TimeText(const QDateTime& Utc) { return Utc.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ")); }
+QString NowText() { return TimeText(QDateTime::currentDateTimeUtc()); }
+QDateTime TextTime(const QString& Text) {
+    QDateTime t = QDateTime::fromString(Text, QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
+    t.setTimeSpec(Qt::UTC);
+    return t;
+}
+double DateToDays(const QDate& Date) { return Date.isValid() ? double(QDate(1899, 12, 30).daysTo(Date)) : 0.0; }
+QDate DaysToDate(double Days) { return Days == 0.0 ? QDate() : QDate(1899, 12, 30).addDays(qint64(Days)); }
+
+QByteArray PackData(const QByteArray& Plain) {
+    uLongf size = compressBound(uLong(Plain.size()));
+    QByteArray out(int(size), Qt::Uninitialized);
+    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(Plain.constData()),
+                  uLong(Plain.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
+        throw std::runtime_error("compression failed");
+    out.resize(int(size));
+    return out.toBase64();
+}
+
+QByteArray UnpackData(const QByteArray& Packed) {
+    const auto decoded = QByteArray::fromBase64Encoding(Packed.trimmed(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded) throw std::runtime_error("damaged packed document");
+    const QByteArray& in = *decoded;
+    z_stream zs{};
+    if (inflateInit(&zs) != Z_OK) throw std::runtime_error("inflate failed");
+    QByteArray out;
+    char buf[65536];
+    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
+    zs.avail_in = uInt(in.size());
+    int rc = Z_OK;
+    while (rc != Z_STREAM_END) {
+        zs.next_out = reinterpret_cast<Bytef*>(buf);
+        zs.avail_out = sizeof buf;
+        rc = inflate(&zs, Z_NO_FLUSH);
+        if (rc != Z_OK && rc != Z_STREAM_END) {
+            inflateEnd(&zs);
+            throw std::runtime_error("damaged packed document");
+        }
+        out.append(buf, int(sizeof buf - zs.avail_out));
+        if (out.size() > 256 * 1024 * 1024 || (rc == Z_OK && zs.avail_in == 0 && zs.avail_out != 0)) {
+            inflateEnd(&zs);
+            throw std::runtime_error("damaged packed document");
+        }
+    }
+    inflateEnd(&zs);
+    return out;
+}
+
+QString ExchangeFileName(const QString& Name, const QString& ID) {
+    QString n = Name;
+    if (n.startsWith(QLatin1Char('@'))) n.remove(0, 1);
+    for (QChar& c : n)
+        if (c < QChar(32) || QStringLiteral("\\/:*?\"<>|").contains(c)) c = QLatin1Char('_');
+    n = n.trimmed();
+    if (n.isEmpty() || n == QLatin1String(".") || n == QLatin1String("..")) n = QStringLiteral("_");
+    return n + QLatin1Char('.') + ID + QStringLiteral(".RycoZub");
+}
+
+QStringList SplitQuotedList(const QString& Text) {
+    QStringList items;
+    QString cur;
+    bool quoted = false, any = false;
+    for (int i = 0; i < Text.size(); ++i) {
+        const QChar c = Text[i];
+        if (quoted) {
+            if (c == QLatin1Char('"')) {
+                if (i + 1 < Text.size() && Text[i + 1] == QLatin1Char('"')) {
+                    cur += c;
+                    ++i;
+                } else
+                    quoted = false;
+            } else
+                cur += c;
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+            any = true;
+        } else if (c == QLatin1Char(',')) {
+            items << cur.trimmed();
+            cur.clear();
+        } else {
+            cur += c;
+            any = true;
+        }
+    }
+    if (any || !cur.isEmpty()) items << cur.trimmed();
+    items.removeAll(QString());
+    return items;
+}
+
+TZubDB::TZubDB() : FConnectionName(QStringLiteral("RycoZubDB-") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
+
+TZubDB::~TZubDB() { Close(); }
+
+bool TZubDB::IsOpen() const { return FDb.isValid() && FDb.isOpen(); }
+
+void TZubDB::SetError(const QString& Text) { FLastError = zub_store::MaskPassword(Text, FPassword); }
+
+bool TZubDB::Exec(QSqlQuery& Query, const QString& Sql, const QVariantList& Params) {
+    if (!Query.prepare(Sql)) {
+        SetError(Query.lastError().text());
+        return false;
+    }
+    for (const QVariant& p : Params) Query.addBindValue(p);
+    if (!Query.exec()) {
+        SetError(Query.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+bool TZubDB::Begin() {
+    if (FBatch > 0) return true;
+    if (!FDb.transaction()) {
+        SetError(FDb.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+bool TZubDB::Commit() {
+    if (FBatch > 0) return true;
+    if (!FDb.commit()) {
+        SetError(FDb.lastError().text());
+        FDb.rollback();
+        return false;
+    }
+    return true;
+}
+
+void TZubDB::Rollback() {
+    if (FBatch == 0) FDb.rollback();
+}
+
+void TZubDB::BeginBatch() {
+    if (IsOpen() && FBatch++ == 0) FDb.transaction();
+}
+
+void TZubDB::EndBatch() {
+    if (FBatch > 0 && --FBatch == 0 && IsOpen())
+        if (!FDb.commit()) {
+            SetError(FDb.lastError().text());
+            FDb.rollback();
+        }
+}
+
+void TZubDB::Close() {
+    if (FDb.isValid()) {
+        FDb.close();
+        FDb = QSqlDatabase();
+        QSqlDatabase::removeDatabase(FConnectionName);
+    }
+    FDriver = sd_None;
+    FBatch = 0;
+}
+
+void TZubDB::Disconnect() { Close(); }
+
+bool TZubDB::OpenConnection(const QString& ConnectionString, const QString& Name, QSqlDatabase& Db, bool Create) {
+    const TConnectionPairs cs = ParseConnectionString(ConnectionString);
+    const QString driver = ConnectionValue(cs, QStringLiteral("DriverID"));
+    FPassword = ConnectionValue(cs, QStringLiteral("Password"));
+    if (driver.compare(QLatin1String("MSSQL"), Qt::CaseInsensitive) == 0) {
+        SetError(QString::fromUtf8(zub_store::kMSSQLNotSupported));
+        return false;
+    }
+    if (driver.compare(QLatin1String("MySQL"), Qt::CaseInsensitive) == 0) {
+        Db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), Name);
+        Db.setHostName(ConnectionValue(cs, QStringLiteral("Server")));
+        bool ok = false;
+        const int port = ConnectionValue(cs, QStringLiteral("Port")).toInt(&ok);
+        if (ok && port > 0) Db.setPort(port);
+        Db.setDatabaseName(ConnectionValue(cs, QStringLiteral("Database")));
+        Db.setUserName(ConnectionValue(cs, QStringLiteral("User_Name")));
+        Db.setPassword(FPassword);
+        Db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=5;MYSQL_OPT_READ_TIMEOUT=30;MYSQL_OPT_WRITE_TIMEOUT=30"));
+    } else {
+        const QString path = ConnectionValue(cs, QStringLiteral("Database")).trimmed();
+        if (path.isEmpty()) {
+            SetError(QStringLiteral("Nie podano pliku bazy danych."));
+            return false;
+        }
+        QFileInfo fi(path);
+        if (!fi.exists()) {
+            if (!Create) {
+                if (!fi.absoluteDir().exists()) {
+                    SetError(QStringLiteral("Folder bazy danych nie istnieje: ") + fi.absolutePath());
+                    return false;
+                }
+                return true;
+            }
+            QDir().mkpath(fi.absolutePath());
+            QFile f(path);
+            // Settlements hold personal data: the file is readable by its owner only.
+            if (!f.open(QIODevice::WriteOnly) ||
+                !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+                SetError(QStringLiteral("Nie można utworzyć pliku bazy danych: ") + path);
+                return false;
+            }
+        }
+        Db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Name);
+        Db.setDatabaseName(path);
+        Db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    }
+    if (!Db.open()) {
+        SetError(Db.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+bool TZubDB::Connect(const QString& ConnectionString, int, int) {
+    Close();
+    ClearError();
+    if (!OpenConnection(ConnectionString, FConnectionName, FDb, true)) {
+        Close();
+        return false;
+    }
+    const QString driver = ConnectionValue(ParseConnectionString(ConnectionString), QStringLiteral("DriverID"));
+    FDriver = driver.compare(QLatin1String("MySQL"), Qt::CaseInsensitive) == 0 ? sd_MySQL : sd_SQLite;
+    QSqlQuery q(FDb);
+    if (FDriver == sd_SQLite) {
+        if (!Exec(q, QStringLiteral("PRAGMA journal_mode=WAL")) || !Exec(q, QStringLiteral("PRAGMA synchronous=FULL")) ||
+            !Exec(q, QStringLiteral("PRAGMA foreign_keys=ON"))) {
+            Close();
+            return false;
+        }
+        for (const char* ext : {"-wal", "-shm"}) {
+            QFile side(FDb.databaseName() + QLatin1String(ext));
+            if (side.exists()) side.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
+    } else if (!Exec(q, QStringLiteral("SET NAMES utf8mb4"))) {
+        Close();
+        return false;
+    }
+    if (!CreateSchema()) {
+        Close();
+        return false;
+    }
+    if (FDriver == sd_SQLite) Archive(ConnectionString);
+    return true;
+}
+
+bool TZubDB::CreateSchema() {
+    const QString suffix = FDriver == sd_MySQL ? QStringLiteral(" ENGINE=InnoDB DEFAULT CHARSET=utf8mb4") : QString();
+    const QStringList ddl = {
+        QStringLiteral("CREATE TABLE IF NOT EXISTS rz_version (version INT NOT NULL)"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS rz_documents (id VARCHAR(40) NOT NULL PRIMARY KEY, "
+                       "name VARCHAR(255) NOT NULL, description LONGTEXT, year INT NOT NULL, kind INT NOT NULL, "
+                       "packed INT NOT NULL, data LONGBLOB, created VARCHAR(32), modified VARCHAR(32), "
+                       "trash INT NOT NULL, source_path LONGTEXT, source_time VARCHAR(32), source_year INT, "
+                       "imported VARCHAR(32))"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS rz_persons (doc_id VARCHAR(40) NOT NULL, kogo INT NOT NULL, "
+                       "pos INT NOT NULL, birth DOUBLE, fields LONGTEXT, PRIMARY KEY (doc_id, kogo, pos))"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS rz_forms (doc_id VARCHAR(40) NOT NULL, pos INT NOT NULL, "
+                       "caption LONGTEXT, symbol VARCHAR(64), refno VARCHAR(128), status INT, "
+                       "PRIMARY KEY (doc_id, pos))"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS rz_people (pkey VARCHAR(190) NOT NULL PRIMARY KEY, "
+                       "birth DOUBLE, fields LONGTEXT, search LONGTEXT, modified VARCHAR(32))"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS rz_tables (tbl VARCHAR(64) NOT NULL, rdate VARCHAR(32), "
+                       "rkey VARCHAR(190), rname LONGTEXT, rdata LONGTEXT)"),
+    };
+    QSqlQuery q(FDb);
+    if (!Begin()) return false;
+    for (const QString& s : ddl)
+        if (!Exec(q, s + suffix)) {
+            Rollback();
+            return false;
+        }
+    if (!Exec(q, QStringLiteral("SELECT version FROM rz_version"))) {
+        Rollback();
+        return false;
+    }
+    if (!q.next()) {
+        if (!Exec(q, QStringLiteral("INSERT INTO rz_version (version) VALUES (?)"), {kSchemaVersion})) {
+            Rollback();
+            return false;
+        }
+    } else if (q.value(0).toInt() > kSchemaVersion) {
+        Rollback();
+        SetError(QStringLiteral("Baza danych pochodzi z nowszej wersji programu."));
+        return false;
+    }
+    return Commit();
+}
+
+void TZubDB::Archive(const QString& ConnectionString) {
+    const TConnectionPairs cs = ParseConnectionString(ConnectionString);
+    const QString type = ConnectionValue(cs, QStringLiteral("ArchType")).trimmed();
+    if (type == QLatin1String("1")) return;
+    QString folder = type == QLatin1String("2") ? ConnectionValue(cs, QStringLiteral("ArchDir")).trimmed() : QString();
+    if (folder.isEmpty()) folder = QFileInfo(FDb.databaseName()).absolutePath() + QStringLiteral("/Archiwum");
+    QDir dir(folder);
+    const QString name = QStringLiteral("RycoZub-") + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) +
+                         QStringLiteral(".sdb");
+    if (dir.exists(name)) return;
+    if (!QDir().mkpath(folder)) return;
+    QSqlQuery q(FDb);
+    const QString target = dir.absoluteFilePath(name);
+    // A failed archive must not stop the connection.
+    if (!q.prepare(QStringLiteral("VACUUM INTO ?"))) return;
+    q.addBindValue(target);
+    if (!q.exec()) return;
+    QFile(target).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QStringList old = dir.entryList({QStringLiteral("RycoZub-*.sdb")}, QDir::Files, QDir::Name);
+    while (old.size() > zub_store::kArchiveKeep) dir.remove(old.takeFirst());
+}
+
+bool TZubDB::TestConnection(const QString& ConnectionString) {
+    ClearError();
+    const QString name = FConnectionName + QStringLiteral("-test");
+    bool ok;
+    {
+        QSqlDatabase db;
+        ok = OpenConnection(ConnectionString, name, db, false);
+        if (db.isValid()) db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+bool TZubDB::CheckConnection() {
+    if (!IsOpen()) {
+        SetError(QStringLiteral("Brak połączenia z bazą danych."));
+        return false;
+    }
+    QSqlQuery q(FDb);
+    return Exec(q, QStringLiteral("SELECT 1")) && q.next();
+}
+
+TIntfPtr<IRycoZubZeznania> TZubDB::GetZeznania() { return TIntfPtr<IRycoZubZeznania>(new TZubZeznania(this)); }
+TIntfPtr<IRycoZubOSOBYF> TZubDB::GetOsobyF() { return TIntfPtr<IRycoZubOSOBYF>(new TZubOsobyF(this)); }
+TIntfPtr<IRycoZubTable> TZubDB::GetTable(const QString& Name) {
+    return TIntfPtr<IRycoZubTable>(new TZubTable(this, Name));
+}
+
+} // namespace rycozubdb
+
+// Entry points of the library.
+extern "C" Q_DECL_EXPORT IRycoZubDB* CreateRycoZubDB() {
+    auto* db = new rycozubdb::TZubDB();
+    db->_AddRef();
+    return db;
+}
+
+extern "C" Q_DECL_EXPORT void CloseLibrary() {}

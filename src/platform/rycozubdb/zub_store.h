@@ -1,0 +1,93 @@
+#pragma once
+// The store behind the library's interfaces: one Qt SQL connection per instance (SQLite or MariaDB/MySQL),
+// one schema for both drivers, every statement with bound parameters.
+
+#include "platform/rycozubdb/rycozubdb_intf.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <atomic>
+
+namespace rycozubdb {
+
+// Reference counting of the library's objects.
+template <class Base> class TCounted : public Base {
+public:
+    void _AddRef() override { FRef.fetch_add(1); }
+    void _Release() override {
+        if (FRef.fetch_sub(1) == 1) delete this;
+    }
+
+protected:
+    virtual ~TCounted() = default;
+
+private:
+    std::atomic<int> FRef{0};
+};
+
+enum TStoreDriver { sd_None, sd_SQLite, sd_MySQL };
+
+constexpr int kSchemaVersion = 1;
+constexpr qint64 kMaxExchangeFileSize = qint64(64) * 1024 * 1024;
+
+class TZubDB;
+
+QString NowText();
+QString TimeText(const QDateTime& Utc);
+QDateTime TextTime(const QString& Text);
+double DateToDays(const QDate& Date);
+QDate DaysToDate(double Days);
+QByteArray PackData(const QByteArray& Plain);
+// Throws std::runtime_error on damaged data.
+QByteArray UnpackData(const QByteArray& Packed);
+QString ExchangeFileName(const QString& Name, const QString& ID);
+QStringList SplitQuotedList(const QString& Text);
+
+// The database connection of one library instance.
+class TZubDB final : public TCounted<IRycoZubDB> {
+public:
+    TZubDB();
+    ~TZubDB() override;
+
+    void Disconnect() override;
+    QString GetLastError() override { return FLastError; }
+    TIntfPtr<IRycoZubZeznania> GetZeznania() override;
+    TIntfPtr<IRycoZubOSOBYF> GetOsobyF() override;
+    bool GetCheckFlag() override { return FCheckFlag; }
+    void SetCheckFlag(bool Value) override { FCheckFlag = Value; }
+    bool Connect(const QString& ConnectionString, int Reserved1, int Reserved2) override;
+    void BeginBatch() override;
+    void EndBatch() override;
+    bool TestConnection(const QString& ConnectionString) override;
+    bool CheckConnection() override;
+    TIntfPtr<IRycoZubTable> GetTable(const QString& Name) override;
+
+    bool IsOpen() const;
+    QSqlDatabase& Db() { return FDb; }
+    TStoreDriver Driver() const { return FDriver; }
+    // Runs a statement with its parameters; false with the error kept.
+    bool Exec(QSqlQuery& Query, const QString& Sql, const QVariantList& Params = {});
+    void SetError(const QString& Text);
+    void ClearError() { FLastError.clear(); }
+    bool Begin();
+    bool Commit();
+    void Rollback();
+
+private:
+    bool OpenConnection(const QString& ConnectionString, const QString& Name, QSqlDatabase& Db, bool Create);
+    bool CreateSchema();
+    void Archive(const QString& ConnectionString);
+    void Close();
+
+    QSqlDatabase FDb;
+    QString FConnectionName;
+    TStoreDriver FDriver = sd_None;
+    QString FPassword;
+    QString FLastError;
+    bool FCheckFlag = true;
+    int FBatch = 0;
+};
+
+} // namespace rycozubdb

@@ -1,0 +1,98 @@
+#include "app/database_settings.h"
+#include "app/db_module_road.h"
+#include "app/rozliczenie_core.h"
+#include "app/settings_module.h"
+#include "app_doubles.h"
+#include "settlement/rozliczenie.h"
+#include "settlement/rozliczenie_2022.h"
+#include "test_fixture.h"
+#include "transfer/year/year_registration.h"
+
+// The controller's database road on the real module and library, on an SQLite file.
+class ControllerDataBaseTest : public AppTempTest {
+protected:
+    static void SetUpTestSuite() {
+        RejestrujKlasyRoku2022();
+        RejestrujRozliczenie2022();
+    }
+    void SetUp() override {
+        app_doubles::App();
+        AppTempTest::SetUp();
+        settings = std::make_unique<TSettingsModule>();
+        TDataBaseSettngItemList list;
+        TDataBaseSettngItem item(&list);
+        item.SetConnectionString(QStringLiteral("DriverID=SQLite;Database=") + Path("r.sdb"));
+        item.SetActive(true);
+        QString t = item.AsString();
+        t.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+        TDataBaseSettings init(settings.get());
+        init.SetTempAsString(u'"' + t + u'"');
+        init.Save();
+        road = std::make_unique<TDataBaseModuleRoad>(std::make_unique<TDataBaseModule>(
+            settings.get(), QCoreApplication::applicationDirPath() + QStringLiteral("/libRycoZubDB.so")));
+        ASSERT_TRUE(road->Connect()) << road->Module()->LastErrorMessage().toStdString();
+        modules = std::make_unique<TCalcModulesNG>();
+        rc = std::make_unique<TRozliczenieCore>(&window, modules.get());
+        rc->SetDataBaseModule(road.get());
+    }
+    void TearDown() override {
+        rc.reset();
+        modules.reset();
+        road.reset();
+        settings.reset();
+        AppTempTest::TearDown();
+    }
+    void NewSettlement(int Kind) {
+        rc->SetRozliczenie(std::make_unique<TRozliczenie_2022>(rc.get(), TDataTransfer_RodzajRozliczenia(Kind)));
+    }
+    TTestWindow window;
+    std::unique_ptr<TSettingsModule> settings;
+    std::unique_ptr<TDataBaseModuleRoad> road;
+    std::unique_ptr<TCalcModulesNG> modules;
+    std::unique_ptr<TRozliczenieCore> rc;
+};
+
+TEST_F(ControllerDataBaseTest, SavesLoadsAndReplacesATemporaryRecord) {
+    NewSettlement(1);
+    window.SetCurrentFileName(QStringLiteral("Kowalski 2022"));
+    rc->DataBaseSave(false);
+    const QString id = rc->DataBaseCurrentRecordID();
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(window.SaveDialogs, 1);
+    EXPECT_FALSE(rc->Rozliczenie()->Modified());
+    const QString xml = rc->Rozliczenie()->GetXML();
+
+    rc->FreeAndNilRozliczenie();
+    window.SetCurrentFileName(QString());
+    ASSERT_TRUE(rc->DataBaseLoad(id));
+    EXPECT_EQ(rc->DataBaseCurrentRecordID(), id);
+    EXPECT_EQ(window.CurrentFileName(), u"Kowalski 2022"_qs);
+    EXPECT_EQ(int(rc->Rozliczenie()->RodzajRozliczenia()), 1);
+    EXPECT_EQ(rc->Rozliczenie()->GetXML(), xml);
+
+    // A temporary save, loaded back and saved for good: a new record, and the temporary one is gone.
+    rc->FreeAndNilRozliczenie();
+    NewSettlement(1);
+    window.SetCurrentFileName(QStringLiteral("Szkic"));
+    rc->DataBaseSave(true);
+    const QString temp = rc->DataBaseTermoraryRecordID();
+    ASSERT_FALSE(temp.isEmpty());
+    rc->FreeAndNilRozliczenie();
+    ASSERT_TRUE(rc->DataBaseLoad(temp));
+    EXPECT_TRUE(rc->DataBaseIsTemporaryRecord());
+    rc->DataBaseSave(false);
+    const QString final = rc->DataBaseCurrentRecordID();
+    EXPECT_FALSE(final.isEmpty());
+    EXPECT_NE(final, temp);
+    EXPECT_TRUE(rc->DataBaseTermoraryRecordID().isEmpty());
+    EXPECT_FALSE(road->SetCurrentRecord(&window, temp, false, false));
+    EXPECT_TRUE(road->SetCurrentRecord(&window, final, false, false));
+    EXPECT_EQ(road->CurrentRecordCaption(), u"Szkic"_qs);
+
+    // A cancelled dialog of a new record leaves no record behind.
+    rc->DataBaseClearCurrentRecord();
+    window.AcceptSaveDialog = false;
+    window.SetCurrentFileName(QStringLiteral("Porzucone"));
+    rc->DataBaseSave(false);
+    EXPECT_TRUE(rc->DataBaseCurrentRecordID().isEmpty());
+}

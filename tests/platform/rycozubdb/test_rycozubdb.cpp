@@ -1,0 +1,517 @@
+#include "db_test_support.h"
+#include "platform/rycozubdb/rycozubdb_intf.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QThread>
+#include <csignal>
+#include <thread>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern "C" IRycoZubDB* CreateRycoZubDB();
+
+namespace {
+
+TIntfPtr<IRycoZubDB> NewDb() { return TIntfPtr<IRycoZubDB>::Adopt(CreateRycoZubDB()); }
+
+TIntfPtr<IRycoZubRecord> Find(IRycoZubZeznania* z, const QString& id, bool withTrash = false) {
+    z->SetIDFilter(QLatin1Char('"') + id + QLatin1Char('"'), withTrash);
+    z->Open();
+    z->SetIDFilter(QString(), false);
+    for (z->First(); !z->Eof(); z->Next())
+        if (z->GetCurrentRecord()->GetID() == id) return z->GetCurrentRecord();
+    return {};
+}
+
+QByteArray Load(IRycoZubRecord* r, bool* packed = nullptr, const QString& folder = QString()) {
+    int size = 0;
+    bool flag = false;
+    if (!r->LoadData(nullptr, size, flag, false, folder, false)) return "<error>";
+    QByteArray data(size, Qt::Uninitialized);
+    if (!r->LoadData(data.data(), size, flag, false, folder, false)) return "<error>";
+    if (packed) *packed = flag;
+    return data;
+}
+
+QString NewDocument(IRycoZubZeznania* z, const QString& name, const QByteArray& data, bool pack, int year = 2022) {
+    z->Append(false);
+    TIntfPtr<IRycoZubRecord> r = z->GetCurrentRecord();
+    r->SetName(name);
+    r->SetYear(year);
+    r->SaveData(data.constData(), int(data.size()), pack);
+    EXPECT_TRUE(z->Post(false)) << z->GetLastError().toStdString();
+    return r->GetID();
+}
+
+class RycoZubDBTest : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        base = std::make_unique<TTestDatabase>(QString::fromLatin1(GetParam()));
+        if (!base->Available()) GTEST_SKIP() << "RYCO_TEST_MYSQL is not set (tools/test starts a MariaDB server)";
+        db = NewDb();
+        ASSERT_TRUE(db->Connect(base->ConnectionString(), 0, 0)) << db->GetLastError().toStdString();
+        z = db->GetZeznania();
+    }
+    void TearDown() override {
+        z.Reset();
+        if (db) db->Disconnect();
+        db.Reset();
+        base.reset();
+    }
+    std::unique_ptr<TTestDatabase> base;
+    TIntfPtr<IRycoZubDB> db;
+    TIntfPtr<IRycoZubZeznania> z;
+};
+
+TEST_P(RycoZubDBTest, DocumentRoundTripsThroughSaveListLoadRenameTrashRestoreAndPurge) {
+    const QByteArray xml = QStringLiteral("<?xml version=\"1.0\"?><R ROKROZLICZENIA=\"2022\">żółć</R>").toUtf8();
+    z->Append(false);
+    TIntfPtr<IRycoZubRecord> r = z->GetCurrentRecord();
+    r->SetName(QStringLiteral("Kowalski 2022"));
+    r->SetDescription(QStringLiteral("opis"));
+    r->SetYear(2022);
+    r->SaveData(xml.constData(), int(xml.size()), true);
+    TIntfPtr<IDaneOsobyF> p = r->GetPerson(0, 0);
+    p->SetValue(dof_PESEL, QStringLiteral("80010112345"));
+    p->SetValue(dof_Imie, QStringLiteral("Jan"));
+    p->SetValue(dof_Nazwisko, QStringLiteral("Kowalski"));
+    p->SetDate(dof_DataUrodzenia, 29221.0);
+    r->AddForm(QStringLiteral("PIT-37"), QStringLiteral("P37_29"))->SetStatus(200);
+    ASSERT_TRUE(z->Post(false)) << z->GetLastError().toStdString();
+    const QString id = r->GetID();
+    EXPECT_TRUE(id.startsWith(QLatin1Char('{')));
+
+    // A second connection sees the whole document.
+    TIntfPtr<IRycoZubDB> other = NewDb();
+    ASSERT_TRUE(other->Connect(base->ConnectionString(), 0, 0));
+    TIntfPtr<IRycoZubZeznania> oz = other->GetZeznania();
+    TIntfPtr<IRycoZubRecord> back = Find(oz.Get(), id);
+    ASSERT_TRUE(back);
+    bool packed = false;
+    EXPECT_EQ(Load(back.Get(), &packed), xml);
+    EXPECT_TRUE(packed);
+    EXPECT_EQ(back->GetName(), QStringLiteral("Kowalski 2022"));
+    EXPECT_EQ(back->GetDescription(), QStringLiteral("opis"));
+    EXPECT_EQ(back->GetYear(), 2022);
+    EXPECT_FALSE(back->IsTemporary());
+    EXPECT_EQ(back->PersonCount(), 1);
+    EXPECT_TRUE(back->GetCreateDate().isValid());
+    EXPECT_EQ(back->GetCreateDate().timeSpec(), Qt::UTC);
+    TDanePodatnikow persons;
+    ASSERT_TRUE(back->GetPersons(0, persons));
+    EXPECT_EQ(persons[0]->GetDaneOsoby()->GetValue(dof_Nazwisko), QStringLiteral("Kowalski"));
+    EXPECT_EQ(persons[0]->GetDaneOsoby()->GetDate(dof_DataUrodzenia), 29221.0);
+    EXPECT_FALSE(back->GetPersons(1, persons));
+
+    // Saving again replaces data and keeps one document.
+    const QByteArray xml2 = QByteArray("<R>2</R>");
+    back->SaveData(xml2.constData(), int(xml2.size()), false);
+    ASSERT_TRUE(oz->Post(true));
+    TIntfPtr<IRycoZubRecord> again = Find(z.Get(), id);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(Load(again.Get(), &packed), xml2);
+    EXPECT_FALSE(packed);
+    EXPECT_TRUE(again->IsTemporary());
+    EXPECT_EQ(again->PersonCount(), 1);
+    z->SetKindFilter(2);
+    z->Open();
+    int temporary = 0;
+    for (z->First(); !z->Eof(); z->Next()) ++temporary;
+    EXPECT_EQ(temporary, 1);
+    z->SetKindFilter(0);
+    z->Open();
+    EXPECT_TRUE(z->Eof());
+    z->SetKindFilter(-1);
+
+    ASSERT_TRUE(z->Rename(id, QStringLiteral("Nowa nazwa"), QStringLiteral("nowy opis"), QString()));
+    EXPECT_EQ(Find(z.Get(), id)->GetName(), QStringLiteral("Nowa nazwa"));
+    EXPECT_FALSE(z->Rename(QStringLiteral("{00000000-0000-0000-0000-000000000001}"), QStringLiteral("x"), QString(), QString()));
+
+    ASSERT_TRUE(z->Delete(id, false, QString()));
+    EXPECT_FALSE(Find(z.Get(), id));
+    EXPECT_TRUE(Find(z.Get(), id, true));
+    ASSERT_TRUE(z->Restore(id));
+    EXPECT_TRUE(Find(z.Get(), id));
+    ASSERT_TRUE(z->Delete(id, false, QString()));
+    EXPECT_EQ(z->EmptyTrash(), 1);
+    EXPECT_FALSE(Find(z.Get(), id, true));
+    other->Disconnect();
+}
+
+TEST_P(RycoZubDBTest, IDFilterBindsEveryQuotedIDAndNeverRunsText) {
+    const QString a = NewDocument(z.Get(), QStringLiteral("a"), "<a/>", false);
+    const QString b = NewDocument(z.Get(), QStringLiteral("b"), "<b/>", false);
+    NewDocument(z.Get(), QStringLiteral("c"), "<c/>", false);
+    z->SetIDFilter(QStringLiteral("\"%1\",\"%2\"").arg(a, b), false);
+    z->Open();
+    QStringList seen;
+    for (z->First(); !z->Eof(); z->Next()) seen << z->GetCurrentRecord()->GetID();
+    seen.sort();
+    QStringList expected{a, b};
+    expected.sort();
+    EXPECT_EQ(seen, expected);
+    z->SetIDFilter(QStringLiteral("\"x') OR 1=1 --\""), false);
+    z->Open();
+    EXPECT_TRUE(z->Eof());
+    z->SetIDFilter(QString(), false);
+    z->Open();
+    int all = 0;
+    for (z->First(); !z->Eof(); z->Next()) ++all;
+    EXPECT_EQ(all, 3);
+}
+
+TEST_P(RycoZubDBTest, PersonListHoldsOneRowPerPersonAndSearchesLiterally) {
+    struct P { const char* nip; const char* pesel; const char* imie; const char* nazwisko; };
+    const P people[] = {{"", "80010112345", "Jan", "Kowalski"}, {"5260250274", "", "Firma", "100%_Zysk"},
+                        {"", "", "Anna", "Nowak"}};
+    for (const P& x : people) {
+        z->Append(false);
+        TIntfPtr<IRycoZubRecord> r = z->GetCurrentRecord();
+        r->SetName(QString::fromUtf8(x.nazwisko));
+        TIntfPtr<IDaneOsobyF> p = r->GetPerson(0, 0);
+        p->SetValue(dof_NIP, QString::fromUtf8(x.nip));
+        p->SetValue(dof_PESEL, QString::fromUtf8(x.pesel));
+        p->SetValue(dof_Imie, QString::fromUtf8(x.imie));
+        p->SetValue(dof_Nazwisko, QString::fromUtf8(x.nazwisko));
+        ASSERT_TRUE(z->Post(false));
+    }
+    // Saving Jan again with a new address refreshes his row, it does not add one.
+    z->Append(false);
+    TIntfPtr<IDaneOsobyF> jan = z->GetCurrentRecord()->GetPerson(0, 0);
+    jan->SetValue(dof_PESEL, QStringLiteral("80010112345"));
+    jan->SetValue(dof_Imie, QStringLiteral("Jan"));
+    jan->SetValue(dof_Nazwisko, QStringLiteral("Kowalski"));
+    jan->SetValue(dof_Miejscowosc, QStringLiteral("Kraków"));
+    ASSERT_TRUE(z->Post(false));
+
+    TIntfPtr<IRycoZubOSOBYF> o = db->GetOsobyF();
+    ASSERT_TRUE(o->Open());
+    int count = 0;
+    for (o->First(); !o->Eof(); o->Next()) ++count;
+    EXPECT_EQ(count, 3);
+    const struct { const char* text; QStringList surnames; } cases[] = {
+        {"kowal", {QStringLiteral("Kowalski")}},
+        {"%", {QStringLiteral("100%_Zysk")}},
+        {"_", {QStringLiteral("100%_Zysk")}},
+        {"' OR '1'='1", {}},
+        {"5260250274", {QStringLiteral("100%_Zysk")}},
+    };
+    for (const auto& c : cases) {
+        o->Search(0, QString::fromUtf8(c.text), 4);
+        QStringList found;
+        for (o->First(); !o->Eof(); o->Next()) found << o->GetCurrent()->GetValue(dof_Nazwisko);
+        EXPECT_EQ(found, c.surnames) << c.text;
+    }
+    o->Search(0, QStringLiteral("kowal"), 4);
+    o->First();
+    ASSERT_FALSE(o->Eof());
+    EXPECT_EQ(o->GetCurrent()->GetValue(dof_Miejscowosc), QStringLiteral("Kraków"));
+    const QString key = o->GetCurrent()->GetValue(dof_ID);
+    o->FilterByID(0, 0, key, 0);
+    o->First();
+    ASSERT_FALSE(o->Eof());
+    EXPECT_EQ(o->GetCurrent()->GetValue(dof_Imie), QStringLiteral("Jan"));
+}
+
+TEST_P(RycoZubDBTest, SmallTablesAppendUpdateDeleteAndWalk) {
+    TIntfPtr<IRycoZubTable> t = db->GetTable(QStringLiteral("OPPUSERS"));
+    const QDateTime when(QDate(2023, 3, 1), QTime(10, 0), Qt::UTC);
+    ASSERT_TRUE(t->AppendRow(when, QStringLiteral("0000012345"), QStringLiteral("Fundacja"), QStringLiteral("cel")));
+    ASSERT_TRUE(t->AppendRow(when.addSecs(60), QStringLiteral("0000099999"), QStringLiteral("Inna"), QStringLiteral("d")));
+    ASSERT_TRUE(db->GetTable(QStringLiteral("DEFAULTOPPUSERS"))->AppendRow(when, QStringLiteral("k"), QString(), QString()));
+    ASSERT_TRUE(t->UpdateRow(QStringLiteral("0000012345"), QStringLiteral("cel"), QStringLiteral("0000012345"),
+                             QStringLiteral("Fundacja 2"), QStringLiteral("cel 2")));
+    ASSERT_TRUE(t->DeleteRow(QStringLiteral("0000099999"), QStringLiteral("d")));
+    ASSERT_TRUE(t->Open());
+    QDateTime d;
+    QString k, n, v;
+    t->First();
+    ASSERT_TRUE(t->ReadRow(d, k, n, v));
+    EXPECT_EQ(d, when);
+    EXPECT_EQ(n, QStringLiteral("Fundacja 2"));
+    EXPECT_EQ(v, QStringLiteral("cel 2"));
+    t->Next();
+    EXPECT_TRUE(t->Eof());
+}
+
+TEST_P(RycoZubDBTest, ExchangeFolderSavesLoadsNewerFilesAndImportsOnlySettlements) {
+    QTemporaryDir folder;
+    const QString id = NewDocument(z.Get(), QStringLiteral("Jan/Kowalski"), "<R>1</R>", true);
+    QString file, error;
+    ASSERT_TRUE(z->CanSaveToExchangeFolder(folder.path(), id, file));
+    EXPECT_EQ(QFileInfo(file).fileName(), QStringLiteral("Jan_Kowalski.") + id + QStringLiteral(".RycoZub"));
+    ASSERT_TRUE(z->SaveToExchangeFolder(folder.path(), id, false, file, error));
+    EXPECT_FALSE(z->SaveToExchangeFolder(folder.path(), id, false, file, error));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("<R>1</R>"));
+    f.close();
+    EXPECT_FALSE(z->CanSaveToExchangeFolder(folder.filePath(QStringLiteral("missing")), id, file));
+
+    // A newer file of the document wins when loading with the folder.
+    QThread::msleep(20);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<R>2</R>");
+    f.close();
+    f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(5), QFileDevice::FileModificationTime);
+    EXPECT_EQ(Load(Find(z.Get(), id).Get(), nullptr, folder.path()), QByteArray("<R>2</R>"));
+    EXPECT_EQ(Load(Find(z.Get(), id).Get()), QByteArray("<R>1</R>"));
+
+    // Imports: a settlement file, a file that is not XML, a missing file.
+    QFile in(folder.filePath(QStringLiteral("Nowy.RycoZub")));
+    ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+    in.write("<?xml version=\"1.0\"?><ROZLICZENIE ROKROZLICZENIA=\"2021\"/>");
+    in.close();
+    QFile bad(folder.filePath(QStringLiteral("Zly.RycoZub")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("\x00\x01 not xml", 10);
+    bad.close();
+    QString added, skipped, errors;
+    EXPECT_FALSE(z->ImportExchangeFiles(folder.path(), true, false, added, skipped, errors));
+    EXPECT_TRUE(errors.contains(QStringLiteral("Zly.RycoZub")));
+    const QStringList ids = added.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    ASSERT_EQ(ids.size(), 2); // the document's own newer file and the new one
+    TIntfPtr<IRycoZubRecord> imported;
+    for (const QString& q : ids) {
+        const QString plain = QString(q).remove(QLatin1Char('"'));
+        if (plain != id) imported = Find(z.Get(), plain);
+    }
+    ASSERT_TRUE(imported);
+    EXPECT_EQ(imported->GetName(), QStringLiteral("Nowy"));
+    EXPECT_EQ(imported->GetYear(), 2021);
+    EXPECT_EQ(Load(Find(z.Get(), id).Get()), QByteArray("<R>2</R>"));
+
+    // Purging with the folder removes the document's exchange file.
+    ASSERT_TRUE(z->Delete(id, true, folder.path()));
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST_P(RycoZubDBTest, AddDocumentVerdictsFollowTheSourceFile) {
+    QTemporaryDir folder;
+    const QString old = folder.filePath(QStringLiteral("stary.f3i"));
+    auto write = [](const QString& path, const QByteArray& data, int ageSeconds) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(data);
+        f.close();
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-ageSeconds), QFileDevice::FileModificationTime);
+        f.close();
+    };
+    const QByteArray container("\xFF\xFF\xFF" "F3I_ 1.0.0 header", 20);
+    write(old, container, 100);
+    write(folder.filePath(QStringLiteral("pusty.f3i")), QByteArray(), 0);
+    write(folder.filePath(QStringLiteral("obcy.f3i")), "something else", 0);
+    EXPECT_EQ(z->CheckDocument(folder.filePath(QStringLiteral("brak.f3i")), 10, 2020), 9);
+    EXPECT_EQ(z->CheckDocument(old, 10, 2016), 10);
+    EXPECT_EQ(z->CheckDocument(old, 10, QDate::currentDate().year() + 1), 10);
+    EXPECT_EQ(z->CheckDocument(folder.filePath(QStringLiteral("pusty.f3i")), 10, 2020), 11);
+    EXPECT_EQ(z->CheckDocument(folder.filePath(QStringLiteral("obcy.f3i")), 10, 2020), 13);
+    EXPECT_EQ(z->CheckDocument(old, 10, 2020), 1);
+
+    ASSERT_EQ(z->AddDocument(old, 10, 2020, false), 1);
+    TIntfPtr<IRycoZubRecord> r = z->GetCurrentRecord();
+    r->SetName(QStringLiteral("Z roku 2020"));
+    r->SaveData("<R/>", 4, false);
+    ASSERT_TRUE(z->Post(false));
+    const QString id = r->GetID();
+    EXPECT_EQ(z->CheckDocument(old, 10, 2020), 4);       // unchanged
+    write(old, container, 50);
+    EXPECT_EQ(z->CheckDocument(old, 10, 2020), 3);       // file newer, document untouched
+    write(old, container, 200);
+    EXPECT_EQ(z->CheckDocument(old, 10, 2020), 6);       // file older
+    write(old, container, 50);
+    QThread::msleep(5);
+    ASSERT_TRUE(z->Rename(id, QStringLiteral("Zmieniony"), QString(), QString()));
+    EXPECT_EQ(z->CheckDocument(old, 10, 2020), 7);       // edited since the import
+    ASSERT_TRUE(z->Delete(id, false, QString()));
+    EXPECT_EQ(z->CheckDocument(old, 10, 2020), 8);       // the imported one is in the trash
+    ASSERT_EQ(z->AddDocument(old, 10, 2020, true), 2);   // overwritten, out of the trash
+    ASSERT_TRUE(z->Post(false));
+    EXPECT_TRUE(Find(z.Get(), id));
+    EXPECT_EQ(z->CheckDocument(old, 10, 2020), 4);
+
+    // Another document of the same name and year.
+    const QString twin = folder.filePath(QStringLiteral("Bliźniak.f3i"));
+    write(twin, container, 10);
+    NewDocument(z.Get(), QStringLiteral("Bliźniak"), "<R/>", false, 2020);
+    EXPECT_EQ(z->CheckDocument(twin, 10, 2020), 5);
+    EXPECT_EQ(z->AddDocument(twin, 10, 2020, true), 1);
+}
+
+TEST_P(RycoZubDBTest, ImportRecordCopiesADocumentOfAnotherConnection) {
+    TTestDatabase sourceBase(QStringLiteral("sqlite"));
+    TIntfPtr<IRycoZubDB> src = NewDb();
+    ASSERT_TRUE(src->Connect(sourceBase.ConnectionString(), 0, 0));
+    TIntfPtr<IRycoZubZeznania> sz = src->GetZeznania();
+    sz->Append(false);
+    TIntfPtr<IRycoZubRecord> s = sz->GetCurrentRecord();
+    s->SetName(QStringLiteral("Obcy"));
+    s->SetYear(2021);
+    s->SaveData("<R>obcy</R>", 11, true);
+    s->GetPerson(1, 0)->SetValue(dof_Nazwisko, QStringLiteral("Nowak"));
+    ASSERT_TRUE(sz->Post(false));
+
+    EXPECT_EQ(z->CheckRecord(s.Get()), 1);
+    ASSERT_EQ(z->ImportRecord(s.Get(), false), 1);
+    TIntfPtr<IRycoZubRecord> copy = Find(z.Get(), s->GetID());
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(Load(copy.Get()), QByteArray("<R>obcy</R>"));
+    TDanePodatnikow persons;
+    ASSERT_TRUE(copy->GetPersons(1, persons));
+    EXPECT_EQ(persons[0]->GetDaneOsoby()->GetValue(dof_Nazwisko), QStringLiteral("Nowak"));
+    EXPECT_EQ(z->CheckRecord(s.Get()), 4);
+    QThread::msleep(5);
+    s->SaveData("<R>nowszy</R>", 13, false);
+    ASSERT_TRUE(sz->Post(false));
+    EXPECT_EQ(z->CheckRecord(s.Get()), 3);
+    EXPECT_EQ(z->ImportRecord(s.Get(), true), 2);
+    EXPECT_EQ(Load(Find(z.Get(), s->GetID()).Get()), QByteArray("<R>nowszy</R>"));
+    src->Disconnect();
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, RycoZubDBTest, ::testing::Values("sqlite", "mysql"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST(RycoZubDBConnection, RefusesMSSQLAndReportsMissingFolders) {
+    EnsureTestApp();
+    TIntfPtr<IRycoZubDB> db = NewDb();
+    EXPECT_FALSE(db->Connect(QStringLiteral("DriverID=MSSQL;Database=x;Server=s;Port=1;OSAuthent=Yes"), 0, 0));
+    EXPECT_EQ(db->GetLastError(), QStringLiteral("Baza danych typu MSSQL nie jest obsługiwana w tej wersji programu."));
+    EXPECT_FALSE(db->TestConnection(QStringLiteral("DriverID=SQLite;Database=/nonexistent-folder/x/RycoZub.sdb")));
+    EXPECT_FALSE(db->GetLastError().isEmpty());
+    EXPECT_FALSE(db->CheckConnection());
+    EXPECT_FALSE(db->GetZeznania()->Open());
+}
+
+TEST(RycoZubDBConnection, SQLiteFileIsPrivateWalAndArchivedOncePerDay) {
+    TTestDatabase base(QStringLiteral("sqlite"));
+    const QString file = QDir(base.Folder()).filePath(QStringLiteral("sub/Moja;baza.sdb"));
+    const QString cs = QStringLiteral("DriverID=SQLite;Database=\"") + file + QStringLiteral("\";ArchType=0;ArchDir=");
+    TIntfPtr<IRycoZubDB> db = NewDb();
+    ASSERT_TRUE(db->Connect(cs, 0, 0)) << db->GetLastError().toStdString();
+    EXPECT_EQ(QFile(file).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw-wal"));
+        raw.setDatabaseName(file);
+        ASSERT_TRUE(raw.open());
+        QSqlQuery q(raw);
+        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA journal_mode")) && q.next());
+        EXPECT_EQ(q.value(0).toString(), QStringLiteral("wal"));
+        raw.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("raw-wal"));
+    const QString archive = QDir(base.Folder()).filePath(QStringLiteral("sub/Archiwum/RycoZub-") +
+                                                         QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) +
+                                                         QStringLiteral(".sdb"));
+    EXPECT_TRUE(QFile::exists(archive));
+    // Old archives beyond ten go.
+    for (int i = 1; i <= 12; ++i) {
+        QFile f(QDir(base.Folder()).filePath(QStringLiteral("sub/Archiwum/RycoZub-2001-01-%1.sdb").arg(i, 2, 10, QLatin1Char('0'))));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QFile::remove(archive);
+    db->Disconnect();
+    ASSERT_TRUE(db->Connect(cs, 0, 0));
+    EXPECT_TRUE(QFile::exists(archive));
+    EXPECT_EQ(QDir(QDir(base.Folder()).filePath(QStringLiteral("sub/Archiwum"))).entryList(QDir::Files).size(), 10);
+    db->Disconnect();
+}
+
+TEST(RycoZubDBConnection, FormsAreReplacedOnEachSaveAndAnInstanceWorksOnItsOwnThread) {
+    TTestDatabase base(QStringLiteral("sqlite"));
+    QString id;
+    std::thread worker([&]() {
+        TIntfPtr<IRycoZubDB> db = NewDb();
+        ASSERT_TRUE(db->Connect(base.ConnectionString(), 0, 0));
+        TIntfPtr<IRycoZubZeznania> z = db->GetZeznania();
+        z->Append(false);
+        TIntfPtr<IRycoZubRecord> r = z->GetCurrentRecord();
+        r->AddForm(QStringLiteral("PIT-37"), QStringLiteral("P37_29"))->SetRefNo(QStringLiteral("ref1"));
+        r->AddForm(QStringLiteral("PIT/O"), QStringLiteral("PITO_25"));
+        ASSERT_TRUE(z->Post(false));
+        r->AddForm(QStringLiteral("PIT-36"), QStringLiteral("P36_29"))->SetStatus(200);
+        ASSERT_TRUE(z->Post(false));
+        id = r->GetID();
+        db->Disconnect();
+    });
+    worker.join();
+    ASSERT_FALSE(id.isEmpty());
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw-forms"));
+        raw.setDatabaseName(rycozubdb::ConnectionValue(rycozubdb::ParseConnectionString(base.ConnectionString()),
+                                                       QStringLiteral("Database")));
+        ASSERT_TRUE(raw.open());
+        QSqlQuery q(raw);
+        ASSERT_TRUE(q.prepare(QStringLiteral("SELECT caption, symbol, status FROM rz_forms WHERE doc_id = ? ORDER BY pos")));
+        q.addBindValue(id);
+        ASSERT_TRUE(q.exec());
+        QStringList forms;
+        while (q.next()) forms << q.value(0).toString() + QLatin1Char('/') + q.value(1).toString() + QLatin1Char('/') + q.value(2).toString();
+        EXPECT_EQ(forms, QStringList{QStringLiteral("PIT-36/P36_29/200")});
+        raw.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("raw-forms"));
+}
+
+// A process that saves in a loop is killed; the file stays sound and holds one whole document.
+TEST(RycoZubDBConnection, KilledWriterLeavesTheOldOrTheNewDocumentWhole) {
+    TTestDatabase base(QStringLiteral("sqlite"));
+    QString id;
+    {
+        TIntfPtr<IRycoZubDB> db = NewDb();
+        ASSERT_TRUE(db->Connect(base.ConnectionString(), 0, 0));
+        TIntfPtr<IRycoZubZeznania> z = db->GetZeznania();
+        id = NewDocument(z.Get(), QStringLiteral("pętla"), QByteArray(300000, 'a'), false);
+        db->Disconnect();
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        TIntfPtr<IRycoZubDB> db = NewDb();
+        if (!db->Connect(base.ConnectionString(), 0, 0)) _exit(2);
+        TIntfPtr<IRycoZubZeznania> z = db->GetZeznania();
+        for (int i = 0;; ++i) {
+            TIntfPtr<IRycoZubRecord> r = Find(z.Get(), id);
+            if (!r) _exit(3);
+            const QByteArray data(300000 + (i % 7) * 1000, char('a' + i % 26));
+            r->SaveData(data.constData(), int(data.size()), i % 2 == 0);
+            r->GetPerson(0, 0)->SetValue(dof_Nazwisko, QString(QChar('a' + i % 26)));
+            if (!z->Post(false)) _exit(4);
+        }
+    }
+    QThread::msleep(700);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, WNOHANG), 0) << "the writer stopped by itself: " << WEXITSTATUS(status);
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw-check"));
+        raw.setDatabaseName(rycozubdb::ConnectionValue(rycozubdb::ParseConnectionString(base.ConnectionString()),
+                                                       QStringLiteral("Database")));
+        ASSERT_TRUE(raw.open());
+        QSqlQuery q(raw);
+        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA integrity_check")) && q.next());
+        EXPECT_EQ(q.value(0).toString(), QStringLiteral("ok"));
+        raw.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("raw-check"));
+    TIntfPtr<IRycoZubDB> db = NewDb();
+    ASSERT_TRUE(db->Connect(base.ConnectionString(), 0, 0));
+    TIntfPtr<IRycoZubZeznania> z = db->GetZeznania();
+    TIntfPtr<IRycoZubRecord> r = Find(z.Get(), id);
+    ASSERT_TRUE(r);
+    const QByteArray data = Load(r.Get());
+    ASSERT_GE(data.size(), 300000);
+    EXPECT_EQ(data.count(data[0]), data.size()) << "a document mixed of two saves";
+    EXPECT_TRUE(data.size() == 300000 || data[0] != 'a' || data.size() % 1000 == 0);
+    TDanePodatnikow persons;
+    if (r->GetPersons(0, persons) && data[0] != 'a')
+        EXPECT_EQ(persons[0]->GetDaneOsoby()->GetValue(dof_Nazwisko), QString(QChar::fromLatin1(data[0])));
+    db->Disconnect();
+}
+
+} // namespace
