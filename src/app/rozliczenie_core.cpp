@@ -368,7 +368,7 @@ void TRozliczenieCore::RefreshMessagePanel() {
     TMessageList* byType[] = {&high, &mid, &low, &info};
     bool anyError = false;
     THiddenMessagesModule* hidden = FHiddenMessagesModule.get();
-    const auto addErrors = [&](IDataTransfer* Source, TPITFormul* Formul, TFormulControl* Control, int Code) {
+    const auto addErrors = [&](auto* Source, TPITFormul* Formul, TFormulControl* Control, int Code) {
         const int n = Source->ErrorCount();
         for (int i = 0; i < n; ++i) {
             TIntfPtr<IDataTransferError> e = Source->GetError(i);
@@ -384,20 +384,8 @@ void TRozliczenieCore::RefreshMessagePanel() {
     };
     IDataTransferSet* set = FRozliczenie->CustomDataTransferSet();
     // 1. the set itself
-    if (set) {
-        const int n = set->ErrorCount();
-        for (int i = 0; i < n; ++i) {
-            TIntfPtr<IDataTransferError> e = set->GetError(i);
-            if (!e)
-                continue;
-            const TMessageTypeEnum t = MapWeight(e->GetWeight());
-            if (t == mteNull)
-                continue;
-            anyError = true;
-            AddMessage(*byType[int(t)],
-                       TFormulMessage::CanCreate(t, e->GetText(), e->GetTextEx(), nullptr, nullptr, hidden, 0));
-        }
-    }
+    if (set)
+        addErrors(set, nullptr, nullptr, 0);
     TWidokStronFormularzy* active = ActiveWidokStronFormularzy();
     TPITFormul* shownRoot = active ? RootOf(active->GetFormul()) : nullptr;
     const auto inShownTree = [&](TPITFormul* f) { return !active || RootOf(f) == shownRoot; };
