@@ -3,6 +3,7 @@
 #include "app/core.h"
 #include "app/core_settings.h"
 #include "app/db_module_intf.h"
+#include "app/db_module_road.h"
 #include "app/rozliczenie_core.h"
 #include "app/string_list_core.h"
 #include "app/utils.h"
@@ -282,6 +283,35 @@ void TRycoProcessMessageReceiver::OnOpenZestaw(THandleValue MessageSender, THand
         }
     if (!target)
         FDoNotCreateNewWindow = false;
+    // 4. the person context of a new settlement, from the program's database or the office's
+    const auto param = [&](const QString& Name) {
+        QString v;
+        for (const QString& p : params)
+            if (p.toUpper().startsWith(Name + u'='))
+                v = p.mid(Name.size() + 1);
+        return v;
+    };
+    if (hasParams)
+        if (auto* road = dynamic_cast<TDataBaseModuleRoad*>(FCore->DataBaseModule())) {
+            TDataBaseModule* db = road->Module();
+            TDBOsoby persons;
+            if (param(QStringLiteral("DS")).compare(QStringLiteral("VORZUB"), Qt::CaseInsensitive) != 0)
+                persons = db->GetOsobyFromRYCO(nullptr, QString(), param(QStringLiteral("ID")));
+            else if (db->OpenBR(TRycoProcessMessanger::UnprotectCredential(param(QStringLiteral("LOGIN"))),
+                                TRycoProcessMessanger::UnprotectCredential(param(QStringLiteral("PASS")))))
+                persons = db->GetOsobyFromBR(nullptr, QString());
+            const QString wanted = param(QStringLiteral("ID")).toUpper();
+            for (TDBOsoba& person : persons) {
+                const QStringList texts = person.GetWarianty() + person.GetPracownicy();
+                const auto hit = std::find_if(texts.begin(), texts.end(), [&](const QString& t) {
+                    return TDataBaseModule::GetDaneOsobyValue(t, QStringLiteral("ID")) == wanted;
+                });
+                if (hit != texts.end()) {
+                    FTemporaryOsobaContext = *hit;
+                    break;
+                }
+            }
+        }
     // 5. the window
     TMainFormBase* window = nullptr;
     if (FDoNotCreateNewWindow && target) {
@@ -293,13 +323,6 @@ void TRycoProcessMessageReceiver::OnOpenZestaw(THandleValue MessageSender, THand
         return;
     window->BringToFront();
     // 6. the action
-    const auto param = [&](const QString& Name) {
-        QString v;
-        for (const QString& p : params)
-            if (p.toUpper().startsWith(Name + u'='))
-                v = p.mid(Name.size() + 1);
-        return v;
-    };
     TRozliczenieCore* rc = window->RozliczenieCore();
     if (ZestawID.trimmed().isEmpty() || hasParams) {
         if (rc && FCore->CalcModulesNG()) {
