@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -26,6 +28,80 @@ const TWebsiteModuleList* CurrentWebsiteModuleList() {
 
 void SetModuleDownloadServices(IModuleDownloadServices* Services) { calc_module_ng::gDownloadServices = Services; }
 IModuleDownloadServices* ModuleDownloadServices() { return calc_module_ng::gDownloadServices; }
+
+// ----- module download -----
+
+namespace calc_module_ng {
+QString gModuleFolder;
+}
+
+QString ModuleFolder() {
+    if (!calc_module_ng::gModuleFolder.isEmpty())
+        return calc_module_ng::gModuleFolder;
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).filePath(QStringLiteral("modules"));
+}
+void SetModuleFolder(const QString& Folder) { calc_module_ng::gModuleFolder = Folder; }
+
+TDLLModuleDownloadThread::TDLLModuleDownloadThread(const TWebsiteModuleRecord& Record, const QString& ListAddress,
+                                                   const QString& TempFolder)
+    : FRecord(Record), FListAddress(ListAddress), FTempFolder(TempFolder) {}
+
+QString TDLLModuleDownloadThread::PlainFileName(const QString& Name) {
+    const QString plain = QFileInfo(QString(Name).replace(u'\\', u'/')).fileName().trimmed();
+    return plain == u"." || plain == u".." ? QString() : plain;
+}
+
+void TDLLModuleDownloadThread::run() {
+    IModuleDownloadServices* services = ModuleDownloadServices();
+    const QString name = PlainFileName(FRecord.Name);
+    QString error;
+    const QString temp = QDir(FTempFolder).filePath(name);
+    const auto cleanUp = [&] {
+        QFile::remove(temp);
+        QFile::remove(temp + QStringLiteral(".sig"));
+    };
+    const auto progress = [this](qint64 Total, qint64 Received, bool& Cancel) {
+        Q_EMIT Progress(Total, Received);
+        if (FAbortDownloadFile) {
+            FUserAbort = true;
+            Cancel = true;
+        }
+    };
+    const QUrl address = QUrl(FListAddress).resolved(QUrl(u'/' + name));
+    if (name.isEmpty() || !services)
+        error = QStringLiteral("Nieprawidłowa nazwa modułu.");
+    else if (address.scheme() != u"https")
+        error = QStringLiteral("Moduły są pobierane tylko przez HTTPS.");
+    else if (!services->DownloadFile(address.toString(), temp, progress, error) ||
+             !services->DownloadFile(address.toString() + QStringLiteral(".sig"), temp + QStringLiteral(".sig"),
+                                     progress, error)) {
+        if (error.isEmpty())
+            error = QStringLiteral("Nie udało się pobrać pliku.");
+    } else if (!services->VerifySignature(temp, error)) {
+        error = QStringLiteral("Podpis modułu jest nieprawidłowy. ") + error;
+    } else {
+        const QString folder = ModuleFolder();
+        const QString target = QDir(folder).filePath(name);
+        if (!dll_base_module_private::PrivateFolder(folder))
+            error = QStringLiteral("Nie można przygotować foldera modułów.");
+        else {
+            QFile::remove(target);
+            QFile::remove(target + QStringLiteral(".sig"));
+            if (!QFile::copy(temp, target) || !QFile::copy(temp + QStringLiteral(".sig"), target + QStringLiteral(".sig")))
+                error = QStringLiteral("Nie można zapisać modułu w folderze ") + folder;
+            else if (FRecord.DateTime > 0) {
+                QFile f(target);
+                if (f.open(QIODevice::ReadWrite))
+                    f.setFileTime(QDateTime::fromSecsSinceEpoch(FRecord.DateTime), QFileDevice::FileModificationTime);
+            }
+        }
+    }
+    cleanUp();
+    if (FUserAbort)
+        error = QStringLiteral("Pobieranie aktualizacji zostało przerwane przez uzytkownika.");
+    FExceptionMessage = error;
+    FSucceeded = !FUserAbort && error.trimmed().isEmpty();
+}
 
 // ----- TWebsiteModuleList -----
 

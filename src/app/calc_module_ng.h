@@ -10,6 +10,10 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QThread>
+
+#include <atomic>
+#include <functional>
 
 #include <cstdint>
 #include <memory>
@@ -50,9 +54,50 @@ public:
     virtual bool FetchText(const QString& Address, QString& Text) = 0;
     // The update or download question; true when the file is now in place.
     virtual bool ShowUpdateDialog(bool Update, const TWebsiteModuleRecord& Record) = 0;
+    // Fetches Address into the file; Progress(total, received, cancel). False with the error.
+    virtual bool DownloadFile(const QString& Address, const QString& FileName,
+                              const std::function<void(qint64, qint64, bool&)>& Progress, QString& Error) = 0;
+    // The detached signature (FileName + ".sig") checked against the publisher's key.
+    virtual bool VerifySignature(const QString& FileName, QString& Error) = 0;
 };
 void SetModuleDownloadServices(IModuleDownloadServices* Services);
 IModuleDownloadServices* ModuleDownloadServices();
+
+// The per-user folder of downloaded modules (0700); tests point it elsewhere.
+QString ModuleFolder();
+void SetModuleFolder(const QString& Folder);
+
+// Fetches a module file of the list and its signature, checks the signature and only then puts the file
+// into the module folder. Runs on its own thread; the dialog listens to Progress and Finished.
+class TDLLModuleDownloadThread : public QThread {
+    Q_OBJECT
+public:
+    // ListAddress: the module list's address; the file is fetched from its server root.
+    TDLLModuleDownloadThread(const TWebsiteModuleRecord& Record, const QString& ListAddress,
+                             const QString& TempFolder);
+    void Abort() { FAbortDownloadFile = true; }
+    bool Succeeded() const { return FSucceeded; }
+    bool UserAbort() const { return FUserAbort; }
+    QString ExceptionMessage() const { return FExceptionMessage; }
+    // The text of the error box of a failed download.
+    static QString ErrorText(const QString& Message) {
+        return QStringLiteral("Wystąpił błąd z pobieraniem modułu.\r\n\r\n") + Message;
+    }
+    // The plain file name of a server's module name; empty when it is none.
+    static QString PlainFileName(const QString& Name);
+Q_SIGNALS:
+    void Progress(qint64 Total, qint64 Received);
+
+protected:
+    void run() override;
+
+private:
+    TWebsiteModuleRecord FRecord;
+    QString FListAddress, FTempFolder;
+    std::atomic<bool> FAbortDownloadFile{false};
+    bool FUserAbort = false, FSucceeded = false;
+    QString FExceptionMessage;
+};
 
 // Entry points the base binds.
 using TSetApplicationTypeProc = void(uint8_t);

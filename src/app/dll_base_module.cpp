@@ -1,5 +1,6 @@
 #include "app/dll_base_module.h"
 
+#include "app/calc_module_ng.h"
 #include "app/utils.h"
 #include "calc/framework/exception.h"
 
@@ -44,6 +45,9 @@ int gRetryDelay = 500;
 
 void ShowError(const QString& Caption, const QString& Text) { ShowAppMessageBox(Text, Caption, cMB_ICONERROR); }
 
+} // namespace dll_base_module
+
+namespace dll_base_module_private {
 // The folder must be ours, not a link, and closed to others.
 bool PrivateFolder(const QString& Folder) {
     const QByteArray p = QFile::encodeName(Folder);
@@ -56,6 +60,10 @@ bool PrivateFolder(const QString& Folder) {
         return false;
     return (st.st_mode & 0777) == 0700 || chmod(p.constData(), 0700) == 0;
 }
+} // namespace dll_base_module_private
+
+namespace dll_base_module {
+using dll_base_module_private::PrivateFolder;
 
 QByteArray Sha256(const QByteArray& Data) { return QCryptographicHash::hash(Data, QCryptographicHash::Sha256); }
 } // namespace dll_base_module
@@ -161,7 +169,16 @@ void TDLLBaseModule::LoadLibrary() {
 
     // Only by full path from the program's folder: a bare name is never searched for.
     const QString baseName = QFileInfo(FDLLFileName).fileName();
-    const QString path = QDir(ProgramFolder()).filePath(baseName);
+    QString path = QDir(ProgramFolder()).filePath(baseName);
+    // A module fetched from the server loads from the user's module folder only while its signature holds.
+    const QString fetched = QDir(ModuleFolder()).filePath(baseName);
+    if (!QFileInfo(path).isFile() && QFileInfo(fetched).isFile()) {
+        QString error;
+        if (ModuleDownloadServices() && ModuleDownloadServices()->VerifySignature(fetched, error))
+            path = fetched;
+        else
+            qWarning().noquote() << QStringLiteral("Moduł bez ważnego podpisu pominięty: ") + fetched + u' ' + error;
+    }
     if (QFileInfo(path).isFile()) {
         FDLLFileName = path;
         if (!LoadFile(path)) {

@@ -12,6 +12,11 @@
 
 class QLibrary;
 
+namespace dll_base_module_private {
+// Creates the folder when missing; false when it is a link, another user's, or cannot be closed to others.
+bool PrivateFolder(const QString& Folder);
+}
+
 // The silent abort after a carried copy could not be written (the box has been shown).
 class EDLLAbort : public std::exception {
 public:

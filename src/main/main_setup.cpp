@@ -8,12 +8,15 @@
 #include "import/import_registration.h"
 #include "import/locality_street_tables.h"
 #include "services/app_services_settings.h"
+#include "services/https_client.h"
+#include "calc/framework/exception.h"
 #include "services/kursy_walut.h"
 #include "services/update_module.h"
 #include "settlement/rozliczenie.h"
 #include "transfer/year/year_registration.h"
 
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QProcess>
 
 namespace main_setup {
@@ -45,9 +48,54 @@ TAppServicesSettings& ServicesSettings(TCore& C) {
     }
     return *gServices->Settings;
 }
+// Module files of other years: fetched with the services' HTTPS client, checked with the publisher's key.
+class TModuleDownloadServices : public IModuleDownloadServices {
+public:
+    bool FetchText(const QString& Address, QString& Text) override {
+        try {
+            auto client = CreateHTTPSClient(Core ? Core->SettingsModule()->GetInternetSettings() : QString(), true);
+            Text = client->Get(Address);
+            return client->ResponseCode() == 200 && !Text.isEmpty();
+        } catch (...) {
+            return false;
+        }
+    }
+    // The download dialog comes with the windows.
+    bool ShowUpdateDialog(bool, const TWebsiteModuleRecord&) override { return false; }
+    bool DownloadFile(const QString& Address, const QString& FileName,
+                      const std::function<void(qint64, qint64, bool&)>& Progress, QString& Error) override {
+        try {
+            auto client = CreateHTTPSClient(Core ? Core->SettingsModule()->GetInternetSettings() : QString(), true);
+            client->OnProgress = [&](qint64 Total, qint64 Received, bool& Cancel) { Progress(Total, Received, Cancel); };
+            QSaveFile file(FileName);
+            if (!file.open(QIODevice::WriteOnly)) {
+                Error = file.errorString();
+                return false;
+            }
+            const int code = client->Get(Address, &file);
+            if (code != 200) {
+                Error = QStringLiteral("Serwer odpowiedział kodem %1.").arg(code);
+                return false;
+            }
+            return file.commit();
+        } catch (const ERycoError& e) {
+            Error = e.Message();
+            return false;
+        }
+    }
+    bool VerifySignature(const QString& FileName, QString& Error) override {
+        if (!Core || !Core->SettingsModule()) {
+            Error = QStringLiteral("Brak klucza wydawcy.");
+            return false;
+        }
+        return VerifyInstallerSignature(FileName, ServicesSettings(*Core).UpdatePublisherKey(), Error);
+    }
+};
+TModuleDownloadServices gModuleDownloadServices;
 } // namespace main_setup
 
 void PrepareCoreFactories() {
+    SetModuleDownloadServices(&main_setup::gModuleDownloadServices);
     RejestrujKlasyRoku2022();
     RejestrujRozliczenie2022();
     RejestrujEksportyImportu();

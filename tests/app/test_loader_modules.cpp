@@ -265,3 +265,82 @@ TEST_F(YearModuleTest, AddressDictionaryModuleBindsFromTheProgram) {
     }
     TDLLBaseModule::SetProgramFolder(QString());
 }
+
+namespace test_loader_modules {
+// Serves files from a map and signs what it is told to.
+class TFakeDownloads : public IModuleDownloadServices {
+public:
+    bool FetchText(const QString&, QString&) override { return false; }
+    bool ShowUpdateDialog(bool, const TWebsiteModuleRecord&) override { return false; }
+    bool DownloadFile(const QString& Address, const QString& FileName,
+                      const std::function<void(qint64, qint64, bool&)>& Progress, QString& Error) override {
+        Asked << Address;
+        bool cancel = false;
+        Progress(10, 5, cancel);
+        if (cancel)
+            return false;
+        QFile f(FileName);
+        if (!f.open(QIODevice::WriteOnly))
+            return false;
+        f.write(Address.endsWith(u".sig") ? QByteArray("sig") : QByteArray("module"));
+        return true;
+    }
+    bool VerifySignature(const QString& FileName, QString& Error) override {
+        Verified << QFileInfo(FileName).fileName();
+        Error = SignatureOk ? QString() : QStringLiteral("zły podpis");
+        return SignatureOk;
+    }
+    QStringList Asked, Verified;
+    bool SignatureOk = true;
+};
+} // namespace test_loader_modules
+
+TEST_F(LoaderTest, DownloadedModulesLandOnlyWithAValidSignature) {
+    TFakeDownloads services;
+    SetModuleDownloadServices(&services);
+    SetModuleFolder(Path("modules"));
+    QDir().mkpath(Path("tmp"));
+    TWebsiteModuleRecord rec{QStringLiteral("../../Ryco2021Kvo.so"), QStringLiteral("1.0"), 1650000000};
+    {
+        TDLLModuleDownloadThread t(rec, QStringLiteral("https://moduly.example/lista/list.txt"), Path("tmp"));
+        t.start();
+        t.wait();
+        EXPECT_TRUE(t.Succeeded()) << t.ExceptionMessage().toStdString();
+        // The server's name is reduced to a plain file name, fetched from the server root.
+        EXPECT_EQ(services.Asked, (QStringList{u"https://moduly.example/Ryco2021Kvo.so"_qs,
+                                               u"https://moduly.example/Ryco2021Kvo.so.sig"_qs}));
+        EXPECT_TRUE(QFileInfo::exists(Path("modules/Ryco2021Kvo.so")));
+        EXPECT_EQ(QFileInfo(Path("modules/Ryco2021Kvo.so")).lastModified().toSecsSinceEpoch(), 1650000000);
+        EXPECT_FALSE(QFileInfo::exists(Path("tmp/Ryco2021Kvo.so")));
+    }
+    services.SignatureOk = false;
+    rec.Name = QStringLiteral("Ryco2020Kvo.so");
+    {
+        TDLLModuleDownloadThread t(rec, QStringLiteral("https://moduly.example/list.txt"), Path("tmp"));
+        t.start();
+        t.wait();
+        EXPECT_FALSE(t.Succeeded());
+        EXPECT_TRUE(t.ExceptionMessage().contains(u"Podpis"));
+        EXPECT_FALSE(QFileInfo::exists(Path("modules/Ryco2020Kvo.so")));
+    }
+    {
+        TDLLModuleDownloadThread t(rec, QStringLiteral("http://moduly.example/list.txt"), Path("tmp"));
+        t.start();
+        t.wait();
+        EXPECT_FALSE(t.Succeeded()); // never over plain HTTP
+    }
+    {
+        TDLLModuleDownloadThread t(rec, QStringLiteral("https://moduly.example/list.txt"), Path("tmp"));
+        t.Abort();
+        t.start();
+        t.wait();
+        EXPECT_TRUE(t.UserAbort());
+        EXPECT_EQ(t.ExceptionMessage(), u"Pobieranie aktualizacji zostało przerwane przez uzytkownika."_qs);
+    }
+    // A fetched module whose signature no longer holds is not loaded.
+    TTestModule m(QStringLiteral("Ryco2021Kvo.so"));
+    EXPECT_THROW(m.LoadLibrary(), ERycoError); // skipped: no program file, no resource
+    EXPECT_EQ(m.DLLHandle(), TDLLBaseModule::THandleKind::None);
+    SetModuleDownloadServices(nullptr);
+    SetModuleFolder(QString());
+}
