@@ -296,6 +296,13 @@ TCalcModulesNG::TCalcModulesNG() {
 }
 
 TCalcModulesNG::~TCalcModulesNG() {
+    // A running list thread is let go: it frees itself and nobody takes its list.
+    if (TWebSiteListUpdater* u = std::exchange(FWebSiteListUpdater, nullptr)) {
+        QObject::disconnect(u, &QThread::finished, u, nullptr);
+        QObject::connect(u, &QThread::finished, u, &QObject::deleteLater);
+        if (u->isFinished())
+            u->deleteLater();
+    }
     FreeModules();
     if (calc_module_ng::gCurrentRegistry == this)
         calc_module_ng::gCurrentRegistry = nullptr;
@@ -320,13 +327,30 @@ bool TCalcModulesNG::CanUpdateModuleList() const {
     return !CoreSetting(core_settings::cModuleListAddress).trimmed().isEmpty();
 }
 
+void TWebSiteListUpdater::run() {
+    try {
+        if (IModuleDownloadServices* s = ModuleDownloadServices())
+            FFetched = s->FetchText(FAddress, FText);
+    } catch (...) {
+        FFetched = false; // no list
+    }
+}
+
 void TCalcModulesNG::UpdateWebsiteModuleList() {
+    if (FWebSiteListUpdater)
+        return;
     FWebsiteModuleList.reset();
     if (!CanUpdateModuleList() || !ModuleDownloadServices())
         return;
-    QString text;
-    if (ModuleDownloadServices()->FetchText(CoreSetting(core_settings::cModuleListAddress).trimmed(), text))
-        FWebsiteModuleList = std::make_unique<TWebsiteModuleList>(TWebsiteModuleList::FromText(text));
+    auto* updater = new TWebSiteListUpdater(CoreSetting(core_settings::cModuleListAddress).trimmed());
+    FWebSiteListUpdater = updater;
+    QObject::connect(updater, &QThread::finished, updater, [this, updater] {
+        if (updater->Fetched())
+            FWebsiteModuleList = std::make_unique<TWebsiteModuleList>(TWebsiteModuleList::FromText(updater->Text()));
+        FWebSiteListUpdater = nullptr;
+        updater->deleteLater();
+    });
+    updater->start();
 }
 
 TCalcModuleNG* TCalcModulesNG::GetCalcModuleNG(int Year) const {

@@ -185,6 +185,22 @@ protected:
     std::unique_ptr<TBazaKRS> FBazaKRS;
 };
 
+// Fetches the module list on its own thread; the registry takes the list on the main thread.
+class TWebSiteListUpdater : public QThread {
+    Q_OBJECT
+public:
+    explicit TWebSiteListUpdater(const QString& Address) : FAddress(Address) {}
+    bool Fetched() const { return FFetched; }
+    QString Text() const { return FText; }
+
+protected:
+    void run() override;
+
+private:
+    QString FAddress, FText;
+    bool FFetched = false;
+};
+
 class TCalcModulesNG {
 public:
     TCalcModulesNG();
@@ -200,12 +216,14 @@ public:
     const std::vector<std::unique_ptr<TCalcModuleNG>>& CalcModuleList() const { return FCalcModulesNGList; }
     const TWebsiteModuleList* WebsiteModuleList() const { return FWebsiteModuleList.get(); }
     void SetWebsiteModuleList(std::unique_ptr<TWebsiteModuleList> List) { FWebsiteModuleList = std::move(List); }
+    bool IsUpdatingModuleList() const { return FWebSiteListUpdater != nullptr; }
 
 private:
     void RegisterModules();
     void FreeModules();
     std::vector<std::unique_ptr<TCalcModuleNG>> FCalcModulesNGList;
     std::unique_ptr<TWebsiteModuleList> FWebsiteModuleList;
+    TWebSiteListUpdater* FWebSiteListUpdater = nullptr; // frees itself when done
 };
 
 using TGetDictionaryIntfProc = void(IAdrDictIntf**);

@@ -1,5 +1,6 @@
 #include "app/calc_module_ng.h"
 #include "app/calc_module_ng2022.h"
+#include "app/core_settings.h"
 #include "app/dll_base_module.h"
 #include "calc/framework/exception.h"
 #include "platform/export_table.h"
@@ -11,10 +12,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
 #include <QThread>
 
 namespace test_loader_modules {
 int OwnAnswer() { return 5; }
+void EnsureApp() {
+    static int argc = 1;
+    static char name[] = "test_app";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        new QCoreApplication(argc, argv);
+}
 
 class TTestModule : public TDLLBaseModule {
 public:
@@ -343,4 +352,36 @@ TEST_F(LoaderTest, DownloadedModulesLandOnlyWithAValidSignature) {
     EXPECT_EQ(m.DLLHandle(), TDLLBaseModule::THandleKind::None);
     SetModuleDownloadServices(nullptr);
     SetModuleFolder(QString());
+}
+
+namespace test_loader_modules {
+class TListServer : public TFakeDownloads {
+public:
+    bool FetchText(const QString& Address, QString& Text) override {
+        Asked << Address;
+        Text = QStringLiteral("Ryco2021Kvo.so;1.2;1650000000");
+        return true;
+    }
+};
+} // namespace test_loader_modules
+
+TEST_F(YearModuleTest, ModuleListIsFetchedOnItsOwnThreadOnlyWhenAnAddressIsSet) {
+    test_loader_modules::EnsureApp();
+    TListServer services;
+    SetModuleDownloadServices(&services);
+    {
+        TCalcModulesNG off;
+        EXPECT_FALSE(off.IsUpdatingModuleList());
+        EXPECT_TRUE(services.Asked.isEmpty());
+    }
+    SetCoreSetting(core_settings::cModuleListAddress, QStringLiteral("https://moduly.example/list.txt"));
+    TCalcModulesNG on;
+    EXPECT_TRUE(on.CanUpdateModuleList());
+    for (int i = 0; i < 500 && on.IsUpdatingModuleList(); ++i) {
+        QThread::msleep(10);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_NE(on.WebsiteModuleList(), nullptr) << on.IsUpdatingModuleList() << " asked " << services.Asked.join(u',').toStdString();
+    EXPECT_EQ(on.WebsiteModuleList()->GetModule(QStringLiteral("ryco2021kvo.so")).Version, u"1.2"_qs);
+    SetModuleDownloadServices(nullptr);
 }
