@@ -109,6 +109,8 @@ TRozliczenieCore::TRozliczenieCore(TMainFormBase* MainForm, TCalcModulesNG* Modu
 }
 
 TRozliczenieCore::~TRozliczenieCore() {
+    // The settlement goes first: its own shut-down may still ask its controller.
+    FRozliczenie.reset();
     FImportManager.reset();
     FHiddenMessagesModule.reset();
     FOnWidokStronFormularzyActiveChange.Remove(this);
