@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <optional>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -258,6 +260,32 @@ TMainFormBase* TCore::MainFormByWindowsHandle(qint64 Handle) const {
 void TCore::OnTryRozliczenieOpen(TRozliczenieCore* RozliczenieCore, const QString& ID, bool Result) {
     if (FRycoProcessMessageReceiver)
         FRycoProcessMessageReceiver->BroadCastZestawOpened(RozliczenieCore, ID, Result);
+}
+
+bool TCore::OpenItemFromId(TMainFormBase* MainForm, const QString& TextId, void*) {
+    if (!MainForm)
+        return false;
+    const auto prepare = [&](const QString& Marker) -> std::optional<QString> {
+        const qsizetype at = TextId.indexOf(Marker);
+        if (at < 0)
+            return std::nullopt;
+        if (!MainForm->RozliczenieVisible())
+            MainForm->NoweRozliczeniePodatnika();
+        if (!MainForm->AsystentVisible())
+            MainForm->SetAsystentVisible(true);
+        if (!MainForm->AsystentVisible())
+            return QString();
+        return TextId.mid(at + Marker.size());
+    };
+    if (TextId.contains(QStringLiteral("OpenAsystent"))) {
+        const auto guid = prepare(QStringLiteral("OpenAsystent"));
+        return guid && !guid->isNull() && MainForm->AsystentCreateFrameByGUID(*guid);
+    }
+    if (TextId.contains(QStringLiteral("OpenFormul"))) {
+        const auto guid = prepare(QStringLiteral("OpenFormul"));
+        return guid && !guid->isNull() && MainForm->AsystentCreateFormulByGUID(*guid);
+    }
+    return false;
 }
 
 bool TCore::NewRozliczenieFromXML(const QString& XML, qint64& WindowHandle, QString& ErrorText) {

@@ -96,6 +96,8 @@ public:
 
     // Called by a controller after it tried to open a database record.
     void OnTryRozliczenieOpen(TRozliczenieCore* RozliczenieCore, const QString& ID, bool Result);
+    // Opens an assistant topic ("OpenAsystent" + GUID) or a form ("OpenFormul" + GUID) in the window.
+    bool OpenItemFromId(TMainFormBase* MainForm, const QString& TextId, void* AOwnerMessage = nullptr);
     // The plug-in's hand-back of a generated settlement.
     bool NewRozliczenieFromXML(const QString& XML, qint64& WindowHandle, QString& ErrorText);
 

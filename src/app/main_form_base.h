@@ -100,6 +100,9 @@ public:
 
     virtual TMainFormBase* NoweOkno() = 0;
     virtual void NoweRozliczeniePodatnika() {}
+    // The assistant of the window: a topic frame or a form by its GUID; false when it has none.
+    virtual bool AsystentCreateFrameByGUID(const QString& GUID) { return false; }
+    virtual bool AsystentCreateFormulByGUID(const QString& GUID) { return false; }
     virtual bool OpenRozliczenieFromXML(const QString& XML) = 0;
     virtual bool OpenRozliczenieFromXMLFile(const QString& FileName, bool DeleteAfter) = 0;
     virtual bool OpenRozliczenieFromClipboard() { return false; }

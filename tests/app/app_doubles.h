@@ -66,7 +66,22 @@ public:
         Children.push_back(std::make_unique<TTestWindow>(FRegister, true));
         return Children.back().get();
     }
-    void NoweRozliczeniePodatnika() override { ++NewSettlements; }
+    void NoweRozliczeniePodatnika() override {
+        ++NewSettlements;
+        FVisible = true;
+    }
+    bool AsystentVisible() const override { return FAsystent; }
+    void SetAsystentVisible(bool Value) override { FAsystent = Value && AsystentAvailable; }
+    bool AsystentCreateFrameByGUID(const QString& GUID) override {
+        Opened << u"frame:"_qs + GUID;
+        return true;
+    }
+    bool AsystentCreateFormulByGUID(const QString& GUID) override {
+        Opened << u"form:"_qs + GUID;
+        return true;
+    }
+    bool FAsystent = false, AsystentAvailable = true;
+    QStringList Opened;
     bool OpenRozliczenieFromXML(const QString&) override { return false; }
     bool OpenRozliczenieFromXMLFile(const QString& FileName, bool DeleteAfter) override {
         OpenedFiles << FileName + (DeleteAfter ? QStringLiteral("|delete") : QString());

@@ -297,3 +297,21 @@ TEST_F(ReceiverTest, DatabaseRecordOpensInANewWindowAndItsFateIsReported) {
     EXPECT_TRUE(requester->OpenZestaw(QStringLiteral("/nonexistent/Ryco2022Kvo"), QStringLiteral("99")));
     EXPECT_TRUE(reports.last().startsWith(u"ERROR@"_qs));
 }
+
+TEST_F(CoreTest, OpenItemFromIdStartsASettlementAndTheAssistant) {
+    TCore::Initialize();
+    ASSERT_NE(Core, nullptr);
+    TTestWindow w;
+    const QString guid = u"{A09465FA-A482-4734-9C82-58A374F82C06}"_qs;
+    EXPECT_TRUE(Core->OpenItemFromId(&w, u"OpenAsystent"_qs + guid));
+    EXPECT_EQ(w.NewSettlements, 1);
+    EXPECT_TRUE(w.AsystentVisible());
+    EXPECT_TRUE(Core->OpenItemFromId(&w, u"x:OpenFormul"_qs + guid));
+    EXPECT_EQ(w.NewSettlements, 1); // the settlement is there now
+    EXPECT_EQ(w.Opened, (QStringList{u"frame:"_qs + guid, u"form:"_qs + guid}));
+    EXPECT_FALSE(Core->OpenItemFromId(&w, guid));
+    TTestWindow noAssistant;
+    noAssistant.AsystentAvailable = false;
+    EXPECT_FALSE(Core->OpenItemFromId(&noAssistant, u"OpenAsystent"_qs + guid));
+    EXPECT_TRUE(noAssistant.Opened.isEmpty());
+}
