@@ -383,11 +383,9 @@ void TPIT36_ObliczenieZobowiazaniaPodatkowego::InitializeChilds() {
         this, QStringLiteral("Różnica między podatkiem należnym a sumą należnych zaliczek"));
     PIT36_RoznicaPomSumaZalNalAPodatkiem = CreateObj<TPIT36_RoznicaPomSumaZalNalAPodatkiem>(
         this, QStringLiteral("Różnica między sumą należnych zaliczek a podatkiem należnym"));
-    PIT36PIT37_CzyProgrObliczHPN = CreateObj<TPFEnum>(this);
-    Tak = PIT36PIT37_CzyProgrObliczHPN->AddEnum<TEnumItem>();
-    Tak->SetCaption(QStringLiteral("Tak"));
-    Nie = PIT36PIT37_CzyProgrObliczHPN->AddEnum<TEnumItem>();
-    Nie->SetCaption(QStringLiteral("Nie"));
+    PIT36PIT37_CzyProgrObliczHPN = CreateObj<TPIT36PIT37_CzyProgrObliczHPN>(this);
+    PIT36PIT37_WynikHPNKwota = CreateObj<TPIT36PIT37_WynikHPNKwota>(this);
+    PIT36PIT37_OpisZwrotuPoHPN = CreateObj<TPIT36PIT37_OpisZwrotuPoHPN>(this);
 }
 
 void TPIT36PIT37_KwDoZaplaty::InitializeChilds() {

@@ -5,6 +5,7 @@
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/choice_boxes.h"
 #include "calc/y2022/formset/result_boxes.h"
+#include "calc/y2022/formset/yes_no_boxes.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
 
 class TPITSkala;
@@ -151,19 +152,58 @@ protected:
     void DoCheckErrors() override;
 };
 
+// Whether the program computes the hypothetical tax of the middle-class relief (options Tak, Nie).
+class TPIT36PIT37_CzyProgrObliczHPN : public Ex2022::UPITClasses::TPoleLogiczneTakNie {
+public:
+    using TPoleLogiczneTakNie::TPoleLogiczneTakNie;
+};
+// The hypothetical tax due the calculator found in its copy of the settlement.
+class TPIT36PIT37_WynikHPNKwota : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCheckErrors() override;
+};
+// The calculator's answer in words.
+class TPIT36PIT37_OpisZwrotuPoHPN : public TPFTekst {
+public:
+    using TPFTekst::TPFTekst;
+};
+
 class TPIT36_ObliczenieZobowiazaniaPodatkowego : public TFormNode {
 public:
     using TFormNode::TFormNode;
+    // Set while the calculator runs; blocks a second run from the copy's recalculation.
+    bool FKalkulator_HPN_Running = false;
     TPIT36PIT37_PodatekNalezny* PIT36PIT37_PodatekNalezny = nullptr;
     TPIT36_SumaNaleznychZaliczek* PIT36_SumaNaleznychZaliczek = nullptr;
     TPIT36_RoznicaPomPodatkiemASumaZalNal* PIT36_RoznicaPomPodatkiemASumaZalNal = nullptr;
     TPIT36_RoznicaPomSumaZalNalAPodatkiem* PIT36_RoznicaPomSumaZalNalAPodatkiem = nullptr;
-    TPFEnum* PIT36PIT37_CzyProgrObliczHPN = nullptr;
-    TEnumItem* Tak = nullptr;
-    TEnumItem* Nie = nullptr;
+    TPIT36PIT37_CzyProgrObliczHPN* PIT36PIT37_CzyProgrObliczHPN = nullptr;
+    TPIT36PIT37_WynikHPNKwota* PIT36PIT37_WynikHPNKwota = nullptr;
+    TPIT36PIT37_OpisZwrotuPoHPN* PIT36PIT37_OpisZwrotuPoHPN = nullptr;
+
+    // The middle-class relief calculator (road_tax_hpn.cpp).
+    void ObliczKalkulatorHPN();
+    void WykonajKalkulatorHPN();
+    bool PrzychodyKwalifikujaDoHPN(TKogoDane pPozycja);
+    void ObliczUlgeDlaKlasySredniej(TKogoDane pPozycja);
+    Currency SumaSkladekZRycoB(TKogoDane pPozycja);
+    static bool PrzychodWPrzedzialeHPN(Currency pKwota);
+    // Runs started since the section was built (each saves, reloads and recalculates the settlement).
+    int LiczbaUruchomienHPN() const { return FLiczbaUruchomienHPN; }
+    // Why the last run could not compute the copy (empty after a sound run).
+    QString BladKalkulatoraHPN() const { return FBladKalkulatoraHPN; }
 
 protected:
     void InitializeChilds() override;
+    void DoCalculate() override;
+
+private:
+    void ObliczUlgeOsoby(TKogoDane pPozycja, bool pWlasnyPrzychod);
+    int FLiczbaUruchomienHPN = 0;
+    QString FBladKalkulatoraHPN;
 };
 
 class TPIT36PIT37_KwDoZaplaty : public TFormNode {

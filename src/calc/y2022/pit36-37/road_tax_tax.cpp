@@ -35,26 +35,11 @@ TPFTekst* Tekst(TFormNode* pNode, const char* pKlasa) {
     return dynamic_cast<TPFTekst*>(DochodyZnajdzKlase(pNode, QString::fromLatin1(pKlasa)));
 }
 
-// The PIT/O annex numbered 1 of the return's list.
-IPITOZalacznik* PITONr1(TPITSkala* r) {
-    TSkalaListaZalacznikow* l = r ? reinterpret_cast<TSkalaListaZalacznikow*>(r->RycoO) : nullptr;
-    if (!l)
-        return nullptr;
-    for (int i = 0; i < l->Count(); ++i)
-        if (auto* z = dynamic_cast<IPITOZalacznik*>(l->GetItem(i)); z && z->NumerPITO() == 1)
-            return z;
-    return nullptr;
-}
-
 // The part C total of a position of the annex's person pair.
 std::optional<Currency> PITOOdliczenia(IPITOZalacznik* pPITO, TKogoDane pPozycja) {
     return pPITO ? pPITO->RazemOdliczeniaOdPodatku(pPozycja) : std::nullopt;
 }
 
-bool MaPITO(TPITSkala* r) {
-    auto* l = r ? reinterpret_cast<TSkalaListaZalacznikow*>(r->RycoO) : nullptr;
-    return l && l->Count() > 0;
-}
 
 const QString kPITOPrzeniesienie = QStringLiteral(
     "Do poz. %s zostanie przeniesiona kwota odliczeń z załącznika PIT/O. Proszę wypełnić odpowiednie pozycje w "
@@ -195,7 +180,7 @@ void TPIT36PIT37_OdliczeniaOdPodatku::DoCalculate() {
     const bool wlasna = RtOsobaWlasna(this);
     if (!wlasna && (r->GetSTypeFormul() || !RtWspolne(this)))
         return;
-    IPITOZalacznik* pito = PITONr1(r);
+    IPITOZalacznik* pito = RtPITONr1(r);
     if (!pito) {
         SetEmpty(true);
         return;
@@ -255,13 +240,13 @@ void TPIT36PIT37_OdliczeniaOdPodatku::DoCheckErrors() {
         }
     }
     if (RtWspolne(this) && GetLastUpdateBy() == lubExternal && !GetEmpty())
-        AddErr(errHigh, RtKomunikat(TUserMsgWeight::High, false, MaPITO(r) ? kPITOPrzeniesienie : kPITOBrak),
+        AddErr(errHigh, RtKomunikat(TUserMsgWeight::High, false, RtMaPITO(r) ? kPITOPrzeniesienie : kPITOBrak),
                {NumerPola()});
 }
 
 TError* TPIT36PIT37_OdliczeniaOdPodatku::ValueNotEqualMessage() {
     TPITSkala* r = KontekstowyFormularzWezla(this);
-    return new TError(errHigh, RtKomunikat(TUserMsgWeight::High, false, PITONr1(r) ? kPITOPrzeniesienie : kPITOBrak),
+    return new TError(errHigh, RtKomunikat(TUserMsgWeight::High, false, RtPITONr1(r) ? kPITOPrzeniesienie : kPITOBrak),
                       {NumerPola()});
 }
 

@@ -45,20 +45,6 @@ TKogoDane Pozycja(TPITSkala* r, int pPozycja) {
     return pPozycja == 1 ? w : (w == kdPod ? kdMal : kdPod);
 }
 
-// The PIT/O annex numbered 1 of the return's list.
-IPITOZalacznik* PITONr1(TPITSkala* r) {
-    auto* l = r ? reinterpret_cast<TSkalaListaZalacznikow*>(r->RycoO) : nullptr;
-    if (!l)
-        return nullptr;
-    for (int i = 0; i < l->Count(); ++i)
-        if (auto* z = dynamic_cast<IPITOZalacznik*>(l->GetItem(i)); z && z->NumerPITO() == 1)
-            return z;
-    return nullptr;
-}
-bool MaPITO(TPITSkala* r) {
-    auto* l = r ? reinterpret_cast<TSkalaListaZalacznikow*>(r->RycoO) : nullptr;
-    return l && l->Count() > 0;
-}
 
 // PIT-36S: the business income of position 1 less its losses, and the text naming those boxes.
 Currency LimitS(TPITSkala* r, QString& pTekst) {
@@ -101,7 +87,7 @@ public:
             return nullptr;
         AddErr(errHigh,
                TbMsg(TUserMsgWeight::High, false,
-                     MaPITO(r) ? QStringLiteral("Do poz. %s zostanie przeniesiona kwota odliczeń z załącznika PIT/O. "
+                     RtMaPITO(r) ? QStringLiteral("Do poz. %s zostanie przeniesiona kwota odliczeń z załącznika PIT/O. "
                                                 "Proszę wypełnić odpowiednie pozycje w załączniku(-ach) PIT/O.")
                                : QStringLiteral("Nie załączono załącznika(-ów) PIT/O. Do poz. %s zostanie przeniesiona "
                                                 "kwota z załącznika PIT/O - proszę załączyć PIT/O i wypełnić na nim "
@@ -147,11 +133,11 @@ protected:
         TPITSkala* r = TbZeznanie(this);
         if (!r)
             return;
-        if (!MaPITO(r)) {
+        if (!RtMaPITO(r)) {
             SetEmpty(true);
             return;
         }
-        IPITOZalacznik* pito = PITONr1(r);
+        IPITOZalacznik* pito = RtPITONr1(r);
         if (!pito) {
             // Annexes without the first one give nothing to carry over.
             SetEmpty(true);
