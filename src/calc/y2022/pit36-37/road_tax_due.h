@@ -8,6 +8,9 @@
 #include "calc/y2022/formset/yes_no_boxes.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
 
+#include <QList>
+#include <optional>
+
 class TPITSkala;
 
 class TPIT36PIT37_PodatekNalezny : public Ex2022::UPITClasses::TPodatekNalezny {
@@ -191,6 +194,11 @@ public:
     void ObliczUlgeDlaKlasySredniej(TKogoDane pPozycja);
     Currency SumaSkladekZRycoB(TKogoDane pPozycja);
     static bool PrzychodWPrzedzialeHPN(Currency pKwota);
+    // The refund of the difference from the real tax, the hypothetical one and the child-relief
+    // differences of the real set and the copy (nothing for an empty box); pUlgaNaDzieci tells which text.
+    static Currency ZwrotRoznicyHPN(Currency pT, Currency pH, std::optional<Currency> pR, std::optional<Currency> pM,
+                                    bool& pUlgaNaDzieci);
+    static QString OpisZwrotuHPN(Currency pZwrot, bool pUlgaNaDzieci);
     // Runs started since the section was built (each saves, reloads and recalculates the settlement).
     int LiczbaUruchomienHPN() const { return FLiczbaUruchomienHPN; }
     // Why the last run could not compute the copy (empty after a sound run).
@@ -199,11 +207,16 @@ public:
 protected:
     void InitializeChilds() override;
     void DoCalculate() override;
+    void DoCheckErrors() override;
 
 private:
     void ObliczUlgeOsoby(TKogoDane pPozycja, bool pWlasnyPrzychod);
+    // Employment revenue of a position, on PIT-36 with the business income that is not a loss.
+    Currency PrzychodHPN(TKogoDane pPozycja);
     int FLiczbaUruchomienHPN = 0;
     QString FBladKalkulatoraHPN;
+    bool FUruchomionoWPrzebiegu = false;
+    QList<qint64> FOdciskHPN;
 };
 
 class TPIT36PIT37_KwDoZaplaty : public TFormNode {

@@ -34,8 +34,11 @@ void TPIT36_Kalkulator_HPN::Wyczysc() {
     for (TPFKwotowe* p : {static_cast<TPFKwotowe*>(UlgaDlaKlasySredniej), static_cast<TPFKwotowe*>(PrzychWarunkObliczPodatkHipotetycz),
                           static_cast<TPFKwotowe*>(PrzychDoObliczUlgiKlasySredniej),
                           static_cast<TPFKwotowe*>(UlgaDlaKlasySredniejPrzedOgranicz),
-                          static_cast<TPFKwotowe*>(PrzychWarunkObliczPodatkHipotetyczWspolPol)})
+                          static_cast<TPFKwotowe*>(PrzychWarunkObliczPodatkHipotetyczWspolPol)}) {
+        // Only the calculator writes these boxes: a lock on one is a leftover, not the user's value.
+        p->SetCalcLockByUser(false);
         p->SetEmpty(true);
+    }
 }
 
 void TKalkulator_HPNMalzonkow::InitializeChilds() {
@@ -150,6 +153,21 @@ Currency TPIT36_ObliczenieZobowiazaniaPodatkowego::SumaSkladekZRycoB(TKogoDane p
     return s;
 }
 
+Currency TPIT36_ObliczenieZobowiazaniaPodatkowego::PrzychodHPN(TKogoDane pPozycja) {
+    TPITSkala* r = KontekstowyFormularzWezla(this);
+    TDochodyStosunekPracy* sp = r->DochodyStosunekPracy->GetDochody(pPozycja);
+    Currency w = RtWartosc(sp->PIT36PIT37_PrzychSP) + RtWartosc(sp->PIT36PIT37_PrzychSP50ProcKoszty);
+    // On PIT-36 the business income counts unless it is a loss.
+    if (RtPIT36(this)) {
+        TPIT36_DG* dg = r->DochodyDG->GetDochody(pPozycja);
+        const Currency koszty = RtWartosc(dg->PIT36_KosztyDG) - SumaSkladekZRycoB(pPozycja);
+        const Currency dochod = RtWartosc(dg->PIT36_PrzychDG) - koszty;
+        if (dochod >= Currency())
+            w += dochod;
+    }
+    return w;
+}
+
 bool TPIT36_ObliczenieZobowiazaniaPodatkowego::PrzychodyKwalifikujaDoHPN(TKogoDane pPozycja) {
     const bool wspolnie = RtWspolne(this);
     if (pPozycja == kdMal && !wspolnie)
@@ -158,21 +176,8 @@ bool TPIT36_ObliczenieZobowiazaniaPodatkowego::PrzychodyKwalifikujaDoHPN(TKogoDa
     TKalkulator_HPNMalzonkow* para = r->Kalkulator_HPNMalzonkow;
     TPIT36_Kalkulator_HPN* n = para->GetKalkulator_HPN(pPozycja);
     const bool pit36 = RtPIT36(this);
-    // Employment revenue, and on PIT-36 the business income when it is not a loss.
-    auto przychod = [&](TKogoDane q) {
-        TDochodyStosunekPracy* sp = r->DochodyStosunekPracy->GetDochody(q);
-        Currency w = RtWartosc(sp->PIT36PIT37_PrzychSP) + RtWartosc(sp->PIT36PIT37_PrzychSP50ProcKoszty);
-        if (pit36) {
-            TPIT36_DG* dg = r->DochodyDG->GetDochody(q);
-            const Currency koszty = RtWartosc(dg->PIT36_KosztyDG) - SumaSkladekZRycoB(q);
-            const Currency dochod = RtWartosc(dg->PIT36_PrzychDG) - koszty;
-            if (dochod >= Currency())
-                w += dochod;
-        }
-        return w;
-    };
     if (wspolnie) {
-        const Currency w1 = przychod(kdPod), w2 = przychod(kdMal);
+        const Currency w1 = PrzychodHPN(kdPod), w2 = PrzychodHPN(kdMal);
         para->GetKalkulator_HPN(kdPod)->PrzychWarunkObliczPodatkHipotetycz->SetValue(w1);
         para->GetKalkulator_HPN(kdMal)->PrzychWarunkObliczPodatkHipotetycz->SetValue(w2);
         const Currency v1 = RtWartosc(para->GetKalkulator_HPN(kdPod)->PrzychWarunkObliczPodatkHipotetycz);
@@ -193,7 +198,7 @@ bool TPIT36_ObliczenieZobowiazaniaPodatkowego::PrzychodyKwalifikujaDoHPN(TKogoDa
         }
         return true;
     }
-    n->PrzychWarunkObliczPodatkHipotetycz->SetValue(przychod(pPozycja));
+    n->PrzychWarunkObliczPodatkHipotetycz->SetValue(PrzychodHPN(pPozycja));
     const Currency v = RtWartosc(n->PrzychWarunkObliczPodatkHipotetycz);
     if (v < Currency::FromInt(kDolnaGranica) || v > Currency::FromInt(kGornaGranica)) {
         PIT36PIT37_WynikHPNKwota->SetEmpty(true);
@@ -239,10 +244,29 @@ void TPIT36_ObliczenieZobowiazaniaPodatkowego::ObliczUlgeDlaKlasySredniej(TKogoD
     n->UlgaDlaKlasySredniej->SetValue(RtWartosc(n->UlgaDlaKlasySredniejPrzedOgranicz));
 }
 
+void TPIT36_ObliczenieZobowiazaniaPodatkowego::DoCheckErrors() {
+    TFormNode::DoCheckErrors();
+    FUruchomionoWPrzebiegu = false;
+}
+
 void TPIT36_ObliczenieZobowiazaniaPodatkowego::WykonajKalkulatorHPN() {
+    TPITSkala* r = KontekstowyFormularzWezla(this);
+    // What the run depends on, read first so that everything on the road to the tax is current. A second
+    // request within the same calculation pass (the engine asks again after the run's own writes) with
+    // the same inputs would repeat the same copy: it is skipped.
+    TPFKwotowe* roznica = r->DodatkowyZwrotZTytuluUlgiNaDzieci->PIT36PIT37_PrzyslugKwRoznicy;
+    QList<qint64> odcisk = {RtWartosc(PIT36PIT37_PodatekNalezny).Raw, roznica->GetEmpty() ? -1 : RtWartosc(roznica).Raw,
+                            RtPIT36(this), RtWspolne(this), PrzychodHPN(kdPod).Raw};
+    if (RtWspolne(this))
+        odcisk << PrzychodHPN(kdMal).Raw;
+    if (FUruchomionoWPrzebiegu && odcisk == FOdciskHPN)
+        return;
+    FUruchomionoWPrzebiegu = true;
+    FOdciskHPN = odcisk;
+    // The check pass ends the pass for this section.
+    SetToCheckErrors(true);
     ++FLiczbaUruchomienHPN;
     FBladKalkulatoraHPN.clear();
-    TPITSkala* r = KontekstowyFormularzWezla(this);
     auto* zestaw = GetContextClass<TZestawFormularzy>();
     TKalkulator_HPNMalzonkow* para = r->Kalkulator_HPNMalzonkow;
     TPrzyslugujZwrotRoznicyPodatku* d = para->PrzyslugujZwrotRoznicyPodatku;
@@ -335,28 +359,33 @@ void TPIT36_ObliczenieZobowiazaniaPodatkowego::WykonajKalkulatorHPN() {
     }
 
     PIT36PIT37_WynikHPNKwota->SetValue(h);
-    const bool mZero = mPuste || m == Currency();
-    const QString brak = QStringLiteral("Nie przysługuje zwrot różnicy podatku");
-    Currency kwota;
     bool ulgaNaDzieci = false;
-    if (rPuste && mZero) {
-        kwota = t - h > Currency() ? t - h : Currency();
-    } else if (rPuste) {
-        kwota = t + m;
-        ulgaNaDzieci = true;
-    } else if (m > Currency() && m >= rr) {
-        kwota = m - rr;
-        ulgaNaDzieci = true;
+    d->SetValue(ZwrotRoznicyHPN(t, h, rPuste ? std::nullopt : std::optional<Currency>(rr),
+                                mPuste ? std::nullopt : std::optional<Currency>(m), ulgaNaDzieci));
+    PIT36PIT37_OpisZwrotuPoHPN->SetValue(OpisZwrotuHPN(RtWartosc(d), ulgaNaDzieci));
+}
+
+Currency TPIT36_ObliczenieZobowiazaniaPodatkowego::ZwrotRoznicyHPN(Currency pT, Currency pH, std::optional<Currency> pR,
+                                                                   std::optional<Currency> pM, bool& pUlgaNaDzieci) {
+    const Currency r = pR.value_or(Currency()), m = pM.value_or(Currency());
+    pUlgaNaDzieci = false;
+    if (r == Currency() && m == Currency())
+        return pT - pH > Currency() ? pT - pH : Currency();
+    if (r == Currency()) {
+        pUlgaNaDzieci = true;
+        return pT + m;
     }
-    d->SetValue(kwota);
-    const Currency dd = RtWartosc(d);
-    if (dd <= Currency())
-        PIT36PIT37_OpisZwrotuPoHPN->SetValue(brak);
-    else if (ulgaNaDzieci)
-        PIT36PIT37_OpisZwrotuPoHPN->SetValue(
-            QStringLiteral("Przysługuje zwrot różnicy nadwyżki z tytułu ulgi na dzieci w kwocie ") + Kwota(dd) +
-            QStringLiteral(" zł"));
-    else
-        PIT36PIT37_OpisZwrotuPoHPN->SetValue(QStringLiteral("Przysługuje zwrot różnicy podatku w kwocie ") + Kwota(dd) +
-                                             QStringLiteral(" zł"));
+    if (m > Currency() && r > Currency() && m >= r) {
+        pUlgaNaDzieci = true;
+        return m - r;
+    }
+    return Currency();
+}
+
+QString TPIT36_ObliczenieZobowiazaniaPodatkowego::OpisZwrotuHPN(Currency pZwrot, bool pUlgaNaDzieci) {
+    if (pZwrot <= Currency())
+        return QStringLiteral("Nie przysługuje zwrot różnicy podatku");
+    return (pUlgaNaDzieci ? QStringLiteral("Przysługuje zwrot różnicy nadwyżki z tytułu ulgi na dzieci w kwocie ")
+                          : QStringLiteral("Przysługuje zwrot różnicy podatku w kwocie ")) +
+           Kwota(pZwrot) + QStringLiteral(" zł");
 }
