@@ -1,4 +1,5 @@
 #include "calc/y2022/pit36-37/road_tax_common.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 
 #include "calc/y2022/pit36-37/income_sections.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -35,7 +36,7 @@ TUserMsg RtKomunikat(TUserMsgWeight pWaga, bool pSprawdzWszystko, const QString&
     return m;
 }
 
-QString RtNumer(TPoleFormularza* pPole) { return pPole ? pPole->NumerPola() : QString(); }
+QString RtNumer(TPoleFormularza* pPole) { return pPole ? SkalaNumerPola(pPole) : QString(); }
 
 bool RtWybrane(TEnumItem* pOpcja) { return pOpcja && pOpcja->GetValue(); }
 

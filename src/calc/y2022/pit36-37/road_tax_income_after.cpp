@@ -1,4 +1,5 @@
 #include "calc/y2022/pit36-37/road_tax_income_after.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/pit36-37/income_sections.h"
@@ -90,7 +91,7 @@ void TPIT36PIT37_DochodPoOdliczeniach::DoCalculate() {
     if (x && *x < Currency()) {
         SetValue(Currency());
         AddErr(errInfo, RtKomunikat(TUserMsgWeight::Info, false, QStringLiteral("Obliczono dochód w poz. %s.")),
-               {NumerPola() + QStringLiteral(" korygując kwotę odliczeń do wysokości dochodu z poz. ") + RtNumer(od)});
+               {SkalaNumerPola(this) + QStringLiteral(" korygując kwotę odliczeń do wysokości dochodu z poz. ") + RtNumer(od)});
         return;
     }
     RtUstaw(this, x);
@@ -126,7 +127,7 @@ void TPIT36_DochodPoOdliczenCzesc::DoCalculate() {
                RtKomunikat(TUserMsgWeight::Info, false,
                            QStringLiteral("W poz. %s skorygowano sumę odliczeń %s z poz. %s do wysokości sumy "
                                           "dochodów z poz. %s i %s.")),
-               {NumerPola(), RtOsobaWlasna(this) ? QStringLiteral("podatnika") : QStringLiteral("małżonka"),
+               {SkalaNumerPola(this), RtOsobaWlasna(this) ? QStringLiteral("podatnika") : QStringLiteral("małżonka"),
                 RtNumer(s->PIT36_StratyZLatUbieglych) + QStringLiteral(" i ") + RtNumer(s->PIT36PIT37_SkladkaZUS),
                 RtNumer(razem), RtNumer(dzieci)});
         return;

@@ -1,4 +1,5 @@
 #include "calc/y2022/pit36-37/road_tax_tax.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 
 #include "calc/framework/global_settings.h"
 #include "calc/framework/money.h"
@@ -195,7 +196,7 @@ void TPIT36PIT37_OdliczeniaOdPodatku::DoCalculate() {
     }
     SetValue(x);
     QString tekst;
-    QVariantList arg{NumerPola()};
+    QVariantList arg{SkalaNumerPola(this)};
     if (r->CzyPIT37()) {
         tekst = wlasna ? QStringLiteral("Skorygowano kwotę w poz. %s do wysokości sumy kwot z poz. %s i %s.")
                        : QStringLiteral("Skorygowano kwotę w poz. %s do wysokości sumy kwot z poz. %s i %s "
@@ -227,7 +228,7 @@ void TPIT36PIT37_OdliczeniaOdPodatku::DoCheckErrors() {
                        RtKomunikat(TUserMsgWeight::Mid, false,
                                    QStringLiteral("Suma odliczeń z poz. %s i %s jest większa od sumy kwot z poz. %s i "
                                                   "%s o %m zł! Należy skorygować kwoty odliczeń.")),
-                       {RtNumer(o1), NumerPola(), RtNumer(RtObliczonyPodatek(r)), RtNumer(RtDoliczenia(r)),
+                       {RtNumer(o1), SkalaNumerPola(this), RtNumer(RtObliczonyPodatek(r)), RtNumer(RtDoliczenia(r)),
                         QVariant::fromValue((suma - t).ToDouble())});
         } else {
             const Currency t = RtWartosc(RtPodatek(r));
@@ -236,18 +237,18 @@ void TPIT36PIT37_OdliczeniaOdPodatku::DoCheckErrors() {
                        RtKomunikat(TUserMsgWeight::Mid, false,
                                    QStringLiteral("Suma odliczeń z poz. %s i %s jest większa od kwoty podatku z poz. "
                                                   "%s o %m zł! Należy skorygować kwoty odliczeń.")),
-                       {RtNumer(o1), NumerPola(), RtNumer(RtPodatek(r)), QVariant::fromValue((suma - t).ToDouble())});
+                       {RtNumer(o1), SkalaNumerPola(this), RtNumer(RtPodatek(r)), QVariant::fromValue((suma - t).ToDouble())});
         }
     }
     if (RtWspolne(this) && GetLastUpdateBy() == lubExternal && !GetEmpty())
         AddErr(errHigh, RtKomunikat(TUserMsgWeight::High, false, RtMaPITO(r) ? kPITOPrzeniesienie : kPITOBrak),
-               {NumerPola()});
+               {SkalaNumerPola(this)});
 }
 
 TError* TPIT36PIT37_OdliczeniaOdPodatku::ValueNotEqualMessage() {
     TPITSkala* r = KontekstowyFormularzWezla(this);
     return new TError(errHigh, RtKomunikat(TUserMsgWeight::High, false, RtPITONr1(r) ? kPITOPrzeniesienie : kPITOBrak),
-                      {NumerPola()});
+                      {SkalaNumerPola(this)});
 }
 
 // ---------------------------------------------------------------- tax after deductions, housing relief
@@ -300,7 +301,7 @@ void TPIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat::DoCalculate() {
             m->AddErr(errInfo,
                       RtKomunikat(TUserMsgWeight::Info, true,
                                   QStringLiteral("Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s.")),
-                      {NumerPola(), RtNumer(a)});
+                      {SkalaNumerPola(this), RtNumer(a)});
     } else {
         SetValue(m->GetValue());
     }
