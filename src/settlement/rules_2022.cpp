@@ -274,6 +274,48 @@ TIntfPtr<IDataTransferForm> PlainFormGetter(IDataTransferForm* Owner, TRyco_2022
     return {};
 }
 
+IDataTransferForm* FindTopForm(TFormulCollection* Collection, TKogoDanePIT Kogo) {
+    TRozliczenie* r = Collection->Rozliczenie();
+    IDataTransferSet* set = r ? r->CustomDataTransferSet() : nullptr;
+    if (!set) return nullptr;
+    const int i = Collection->GetCountKogoDanePIT(Kogo);
+    const bool c = !r->LoadingFromCalc();
+    // A joint return is the taxpayer's form whoever asks.
+    const TKogoDanePIT joint = r->RodzajRozliczenia() == rrMalzonkowRazem ? kogo_podatnika : Kogo;
+    auto up = [](auto p) { return TIntfPtr<IDataTransferForm>(p.Get()); };
+    TIntfPtr<IDataTransferForm> form;
+    switch (Collection->FormulName().Index) {
+    case PIT37: form = up(set->GetPITSkala(joint, c, rp_PIT37)); break;
+    case PIT36: form = up(set->GetPITSkala(joint, c, rp_PIT36)); break;
+    case PIT36S: form = up(set->GetPITSkala(joint, c, rp_PIT36S)); break;
+    case PIT36L: form = up(set->GetPIT36L(Kogo, c)); break;
+    case PIT36LS: form = up(set->GetPIT36LS(Kogo, c)); break;
+    case PIT38: form = up(set->GetPIT38(Kogo, c)); break;
+    case PIT39: form = up(set->GetPIT39(Kogo, c)); break;
+    case PIT28: form = up(set->GetPIT28(Kogo, c)); break;
+    case PIT28S: form = up(set->GetPIT28S(Kogo, c)); break;
+    case PIT16A: form = up(set->GetPIT16A(Kogo, c)); break;
+    case PITCFC: form = up(set->GetPITCFC(Kogo, i, c)); break;
+    case ZAP3: form = up(set->GetZAP3(Kogo, c)); break;
+    case NIP7: form = up(set->GetNIP7(Kogo, c)); break;
+    case DSF1: form = up(set->GetDSF1(Kogo, i, c)); break;
+    case APAP: form = up(set->GetAPAP(Kogo, i, c)); break;
+    case PITCSR: form = up(set->GetPITCSR(Kogo, c)); break;
+    case PITRB: form = up(set->GetPITRB(Kogo, c)); break;
+    case PITDZ: form = up(set->GetPITDZ(Kogo, c)); break;
+    case PITOP: form = up(set->GetPITOP(Kogo, i, c)); break;
+    case PITOPBIS: form = up(set->GetPITOPBIS(i, c)); break;
+    case PIT11_28: form = up(set->GetPIT11_28(Kogo, i, c)); break;
+    case PIT11_29: form = up(set->GetPIT11_29(Kogo, i, c)); break;
+    case PITR_21: form = up(set->GetPITR_21(Kogo, i, c)); break;
+    case PIT40A11A_21: form = up(set->GetPIT40A11A(Kogo, i, c)); break;
+    case PIT8C_11: form = up(set->GetPIT8C(Kogo, i, c)); break;
+    default: return TPITFormul::FindFormForNewInstance(Collection, Kogo);
+    }
+    if (!form || Collection->DataTransferFormExistsInCollection(form.Get())) return nullptr;
+    return form.Get();
+}
+
 IDataTransferForm* FindAnnexForm(TFormulCollection* Collection, TKogoDanePIT Asked, std::initializer_list<QUuid> Owners,
                                  TPersonRule Rule, TKogoDanePIT& Kogo, int Slip) {
     TPITFormul* owner = Collection->OwnerFormul();

@@ -327,10 +327,13 @@ std::unique_ptr<TPITFormul> MakeAnnex(TFormulCollection* Collection, TKogoDanePI
     IDataTransferForm* form = FindAnnexForm(Collection, Asked, Owners, Rule, kogo, Slip);
     return form ? std::make_unique<T>(Collection, kogo, form) : nullptr;
 }
+// The person's form of a top-level kind from the settlement's set (the next one of the kinds a person
+// may hold several of); nullptr when there is none or the collection holds it already.
+IDataTransferForm* FindTopForm(TFormulCollection* Collection, TKogoDanePIT Kogo);
 // Creation of a top-level form from the settlement's set (nothing under an owner form).
 template <class T> std::unique_ptr<TPITFormul> MakeTop(TFormulCollection* Collection, TKogoDanePIT Asked) {
     if (Collection->OwnerFormul()) return nullptr;
-    IDataTransferForm* form = TPITFormul::FindFormForNewInstance(Collection, Asked);
+    IDataTransferForm* form = FindTopForm(Collection, Asked);
     return form ? std::make_unique<T>(Collection, Asked, form) : nullptr;
 }
 

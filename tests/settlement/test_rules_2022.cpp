@@ -1,0 +1,450 @@
+#include "year_fakes.h"
+
+#include "settlement/rules_2022.h"
+
+#include "calc/framework/resources.h"
+
+#include <gtest/gtest.h>
+
+using rules_2022::CollectionOfKind;
+
+namespace {
+
+struct TRulesFixture : ::testing::Test {
+    TFakeCalcModule Module;
+    TFakeRozliczenieCore Core;
+    void SetUp() override {
+        RejestrujKlasyRozliczenia2022();
+        Core.Module = &Module;
+    }
+};
+
+TFormulCollection* Top(TRozliczenie& r, TRyco_2022 kind) {
+    return r.FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(kind)].Symbol);
+}
+
+TPITFormul* Add(TRozliczenie& r, TRyco_2022 kind, TKogoDanePIT kogo) {
+    TFormulCollection* c = Top(r, kind);
+    return c ? c->AddExternal(kogo) : nullptr;
+}
+
+TPITFormul* AddAnnex(TPITFormul* owner, TRyco_2022 kind, TKogoDanePIT kogo) {
+    TFormulCollection* c = CollectionOfKind(owner, kind);
+    return c ? c->AddExternal(kogo) : nullptr;
+}
+
+void Tick(TPITFormul* f, const QString& path, bool value = true) {
+    auto item = f->DataTransferForm()->FindItemByAnalytic(path);
+    ASSERT_TRUE(item) << path.toStdString();
+    item->SetAsBool(value);
+}
+
+void SetText(TPITFormul* f, const QString& path, const QString& value) {
+    auto item = f->DataTransferForm()->FindItemByAnalytic(path);
+    ASSERT_TRUE(item) << path.toStdString();
+    item->SetAsText(value);
+}
+
+QStringList Order(TPITFormul* f) {
+    QStringList l;
+    f->GetFieldsOrderList(l);
+    return l;
+}
+
+// The boxes of a block as the form view reads them.
+QStringList BlockBoxes(const QString& id) {
+    const QString text = LoadResourceTextByCodec(FieldOrderResourceName(id), "windows-1250");
+    QStringList out;
+    for (QString line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        line = line.trimmed();
+        if (line.startsWith(u'{') && line.endsWith(u'}')) line = line.mid(1, line.size() - 2);
+        out << line.trimmed().toUpper();
+    }
+    return out;
+}
+
+const QString cJoint37 = QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowWspolnieZMalzonkiemZyjacym.Logiczny");
+const QString cIndiv37 = QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowIndywidualne.Logiczny");
+const QString cIndiv36 = QStringLiteral("rPIT36.PIT36.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowIndywidualne.Logiczny");
+
+} // namespace
+
+TEST_F(TRulesFixture, EveryRuleClassOfTheYearIsRegistered) {
+    for (const char* name :
+         {"TPIT37_2022", "TPIT36_2022", "TPIT36S_2022", "TPIT36L_2022", "TPIT36LS_2022", "TPIT38_2022", "TPIT39_2022",
+          "TPIT28_2022", "TPIT28S_2022", "TPIT16A_2022", "TPITCFC_2022", "TZAP3_2022", "TNIP7_2022", "TDSF1_2022",
+          "TAPAP_2022", "TUPO_2022", "TPITOP_2022", "TPITOPBIS_2022", "TPITCSR_2022", "TPITRB_2022", "TPITDZ_2022",
+          "TPIT11_2022", "TPITR_2022", "TPIT40A11A_2022", "TPIT8C_2022", "TPITO_2022", "TPITB_2022", "TPITBR_2022",
+          "TPITZ_2022", "TPITZG_2022", "TPITDS_2022", "TPITM_2022", "TPITD_2022", "TPIT2K_2022", "TPIT28B_2022",
+          "TPITWZR_2022", "TORDZU_2022", "TSSER_2022", "TSSEA_2022", "TSSERA_2022", "TUSPW1_2022", "TUSPW2_2022",
+          "TPITMIT_2022", "TPITNZI_2022", "TPITPM_2022", "TPITIP_2022", "TPITSE_2022", "TPITWZ_2022", "TPITCFI_2022",
+          "TAPAPZ_2022", "TNIP7B2_5_2022", "TNIP7C3_5_2022", "TNIP7D2_5_2022", "TPITDZZ_2022"})
+        EXPECT_TRUE(FindFormClass(QString::fromLatin1(name))) << name;
+    // Every top-level collection of the settlement has its class.
+    TRozliczenie_2022 r(&Core, rrPodatnika);
+    for (int i = 0; i < r.FormulCollections().Count(); ++i) {
+        const QString cls = r.FormulCollections().Items(i)->PITFormulClass();
+        EXPECT_TRUE(FindFormClass(cls)) << cls.toStdString();
+    }
+}
+
+TEST_F(TRulesFixture, CaptionRules) {
+    {
+        TRozliczenie_2022 r(&Core, rrPodatnika);
+        TPITFormul* pit37 = Add(r, PIT37, kogo_podatnika);
+        ASSERT_TRUE(pit37);
+        EXPECT_EQ(pit37->GetCaption(), QStringLiteral("PIT-37"));
+        TPITFormul* upo = AddAnnex(pit37, UPO, kogo_podatnika);
+        ASSERT_TRUE(upo);
+        EXPECT_EQ(upo->GetCaption(), QStringLiteral("UPO podatnika")); // rule C names the person even here
+        TPITFormul* pito = AddAnnex(pit37, PITO, kogo_podatnika);
+        ASSERT_TRUE(pito);
+        EXPECT_EQ(pito->GetCaption(), QStringLiteral("PIT/O"));
+    }
+    {
+        TRozliczenie_2022 r(&Core, rrMalzonkowRazem);
+        TPITFormul* pit37 = Add(r, PIT37, kogo_podatnika);
+        ASSERT_TRUE(pit37);
+        EXPECT_EQ(pit37->GetCaption(), QStringLiteral("PIT-37 wspólny"));
+        EXPECT_EQ(AddAnnex(pit37, UPO, kogo_podatnika)->GetCaption(), QStringLiteral("UPO wspólny"));
+        EXPECT_EQ(AddAnnex(pit37, ORDZU, kogo_podatnika)->GetCaption(), QStringLiteral("ORD-ZU wspólny"));
+        EXPECT_EQ(AddAnnex(pit37, PITO, kogo_podatnika)->GetCaption(), QStringLiteral("PIT/O wspólny"));
+        TPITFormul* pit28 = Add(r, PIT28, kogo_malzonka);
+        ASSERT_TRUE(pit28);
+        EXPECT_EQ(pit28->GetCaption(), QStringLiteral("PIT-28 małżonka"));
+        // A PIT/O under a PIT-28 keeps the person word in a joint settlement.
+        EXPECT_EQ(AddAnnex(pit28, PITO, kogo_malzonka)->GetCaption(), QStringLiteral("PIT/O małżonka"));
+    }
+    {
+        TRozliczenie_2022 r(&Core, rrMalzonkowOsobno);
+        TPITFormul* pit37 = Add(r, PIT37, kogo_malzonka);
+        ASSERT_TRUE(pit37);
+        EXPECT_EQ(pit37->GetCaption(), QStringLiteral("PIT-37 małżonka"));
+        EXPECT_FALSE(pit37->SubFieldsIsVisible(QStringLiteral("PIT37.PIT36PIT37.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst")));
+    }
+}
+
+TEST_F(TRulesFixture, AnnexCreationFollowsThePersonRules) {
+    TRozliczenie_2022 r(&Core, rrMalzonkowRazem);
+    TPITFormul* pit36 = Add(r, PIT36, kogo_podatnika);
+    ASSERT_TRUE(pit36);
+    // Joint PIT-36: the UPO is made for the asked person.
+    TPITFormul* upo = AddAnnex(pit36, UPO, kogo_malzonka);
+    ASSERT_TRUE(upo);
+    EXPECT_EQ(upo->Kogo(), kogo_malzonka);
+    // PIT/B is kept per person: two for the taxpayer, one for the spouse.
+    TPITFormul* b1 = AddAnnex(pit36, PITB, kogo_podatnika);
+    TPITFormul* b2 = AddAnnex(pit36, PITB, kogo_podatnika);
+    TPITFormul* b3 = AddAnnex(pit36, PITB, kogo_malzonka);
+    ASSERT_TRUE(b1 && b2 && b3);
+    EXPECT_NE(b1->DataTransferForm(), b2->DataTransferForm());
+    EXPECT_EQ(b3->Kogo(), kogo_malzonka);
+    // PIT/D only for the owner's person.
+    EXPECT_FALSE(AddAnnex(pit36, PITD, kogo_malzonka));
+    EXPECT_TRUE(AddAnnex(pit36, PITD, kogo_podatnika));
+
+    // A PIT-38 takes its own person whatever is asked.
+    TPITFormul* pit38 = Add(r, PIT38, kogo_podatnika);
+    ASSERT_TRUE(pit38);
+    TPITFormul* upo38 = AddAnnex(pit38, UPO, kogo_malzonka);
+    ASSERT_TRUE(upo38);
+    EXPECT_EQ(upo38->Kogo(), kogo_podatnika);
+    // No SSE-R under a PIT-38: it has no such collection, and the class refuses the owner anyway.
+    EXPECT_FALSE(CollectionOfKind(pit38, SSER));
+    EXPECT_TRUE(AddAnnex(pit36, SSER, kogo_podatnika));
+
+    // A DSF-1 collection under an owner makes nothing; a second top-level return on the same form neither.
+    TFormulCollection* pit38s = Top(r, PIT38);
+    EXPECT_FALSE(FindFormClass(QStringLiteral("TPIT38_2022"))(pit38s, kogo_podatnika));
+}
+
+TEST_F(TRulesFixture, LoadingFromTheCalculationTakesOnlyExistingAnnexes) {
+    TRozliczenie_2022 r(&Core, rrPodatnika);
+    TPITFormul* pit36 = Add(r, PIT36, kogo_podatnika);
+    ASSERT_TRUE(pit36);
+    ASSERT_TRUE(AddAnnex(pit36, PITB, kogo_podatnika));
+    ASSERT_TRUE(AddAnnex(pit36, PITB, kogo_podatnika));
+    // Rebuilt from the calculation: the two annexes come back, a third call gives nothing.
+    r.LoadFromCalc();
+    TPITFormul* again = Top(r, PIT36)->Get(0);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(CollectionOfKind(again, PITB)->Count(), 2);
+}
+
+TEST_F(TRulesFixture, PaymentSlipText) {
+    TRozliczenie_2022 r(&Core, rrPodatnika);
+    TPITFormul* pit36 = Add(r, PIT36, kogo_podatnika);
+    TPITFormul* slip = AddAnnex(pit36, USPW1, kogo_podatnika);
+    ASSERT_TRUE(slip);
+    const QString account = QStringLiteral("USPW.USPW_NrRachunku.Tekst");
+    struct TCase {
+        const char* Box;
+        const char* Typed;
+        const char* Stored;
+        const char* Shown;
+    } cases[] = {
+        {"USPW.USPW_NrRachunku.Tekst", "12345678901234567890123456", "12345678901234567890123456",
+         "12 3456 7890 1234 5678 9012 3456"},
+        {"USPW.USPW_NrRachunku.Tekst", "12-3456 7890", "1234567890", "12 3456 7890"},
+        {"USPW.USPW_NrRachunkuLubKwotaSlownie.Tekst", "12 3456", "123456", "12 3456"},
+        {"USPW.USPW_NrRachunku.Tekst", "12 34A6", "12 34A6", "12 34A6"},
+        {"USPW.USPW_NrRachunku.Tekst", "", "", ""},
+        {"uspw.uspw_kwota.kwota", "1 234,50*", "1234,50", "**1234,50"},
+        {"USPW.USPW_Kwota.Kwota", "1\u00A0000,00", "1000,00", "**1000,00"},
+    };
+    for (const TCase& c : cases) {
+        const QString box = QString::fromLatin1(c.Box);
+        const QString typed = QString::fromUtf8(c.Typed);
+        const QString stored = slip->FormatText(box, typed, 0, faRemove);
+        EXPECT_EQ(stored, QString::fromUtf8(c.Stored)) << c.Box << " " << c.Typed;
+        EXPECT_EQ(slip->FormatText(box, stored, 0, faAdd), QString::fromUtf8(c.Shown)) << c.Box << " " << c.Typed;
+    }
+    // A sub-box keeps its text.
+    EXPECT_EQ(slip->FormatText(QStringLiteral("USPW.USPW_Kwota.Kwota"), QStringLiteral("1 2"), 1, faAdd), QStringLiteral("1 2"));
+    EXPECT_EQ(slip->FormatText(account, QStringLiteral("12 34"), 1, faRemove), QStringLiteral("12 34"));
+
+    EXPECT_FALSE(slip->VisibleBackgroundField(QStringLiteral("USPW.USPW_US1.Tekst")));
+    EXPECT_TRUE(slip->VisibleBackgroundField(QStringLiteral("uspw.uspw_us1.tekst"))); // exact case only
+    EXPECT_TRUE(slip->FilterChar(QStringLiteral("uspw.USPW_IDENTYFIKATOR.tekst")));
+    const TIntegerRecord len = slip->GetFieldMaxLength(QStringLiteral("USPW.USPW_NrRachunkuLubKwotaSlownie.Tekst"));
+    EXPECT_FALSE(len.Empty);
+    EXPECT_EQ(len.Value, 0);
+    EXPECT_TRUE(slip->GetFieldMaxLength(account).Empty);
+    EXPECT_EQ(slip->TextAlign(QStringLiteral("USPW.USPW_Kwota.Kwota"), false), ftaLeft);
+    EXPECT_EQ(slip->TextAlign(QStringLiteral("USPW.USPW_Kwota.Kwota"), true), ftaDefault);
+    EXPECT_EQ(slip->GetListType(QStringLiteral("USPW.USPW_TypIdentyfikatora.Tekst")), ltTypIdentyfikatoraOsoby);
+    TFormulSendNameRecord send;
+    slip->DoGetFormulSendNameRecord(send);
+    EXPECT_TRUE(send.IsEmpty());
+    EXPECT_EQ(Order(slip), QStringList{QStringLiteral("314B0C63-5E83-41e1-9FD4-C1DDBB61A082USPM1_1")});
+}
+
+TEST_F(TRulesFixture, OrdZuBlocksFollowTheWayOfTaxation) {
+    TRozliczenie_2022 r(&Core, rrMalzonkowRazem);
+    TPITFormul* pit37 = Add(r, PIT37, kogo_podatnika);
+    TPITFormul* ordzu = AddAnnex(pit37, ORDZU, kogo_podatnika);
+    ASSERT_TRUE(ordzu);
+    Tick(pit37, cJoint37, false);
+    Tick(pit37, QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowWspolnieZMalzonkiemZmarlym.Logiczny"), false);
+    EXPECT_EQ(Order(ordzu), (QStringList{QStringLiteral("B85C2460-6F31-4964-B5BB-9A8F82BF6724"),
+                                          QStringLiteral("4797C817-A059-417c-B514-D3F0B1FEF422"),
+                                          QStringLiteral("9640F5D8-8875-4a8d-B4AD-C38DB6AB16CE")}));
+    Tick(pit37, cJoint37);
+    EXPECT_EQ(Order(ordzu), (QStringList{QStringLiteral("B85C2460-6F31-4964-B5BB-9A8F82BF6724"),
+                                          QStringLiteral("CA91CB3F-DCC3-48ab-A671-194325EFBCF8"),
+                                          QStringLiteral("4797C817-A059-417c-B514-D3F0B1FEF422"),
+                                          QStringLiteral("2C079970-F800-4974-959C-2A4223830B74"),
+                                          QStringLiteral("9640F5D8-8875-4a8d-B4AD-C38DB6AB16CE")}));
+    TFormulSendNameRecord send;
+    ordzu->DoGetFormulSendNameRecord(send);
+    EXPECT_EQ(send.Symbol, QStringLiteral("ORZU_3A"));
+    EXPECT_TRUE(send.Alias.endsWith(QStringLiteral("#PIT37")));
+
+    // Under a PIT-36S only the first two blocks, whatever the joint boxes hold.
+    TRozliczenie_2022 one(&Core, rrPodatnika);
+    TPITFormul* pit36s = Add(one, PIT36S, kogo_podatnika);
+    ASSERT_TRUE(pit36s);
+    TPITFormul* ordzuS = AddAnnex(pit36s, ORDZU, kogo_podatnika);
+    ASSERT_TRUE(ordzuS);
+    EXPECT_EQ(Order(ordzuS), (QStringList{QStringLiteral("B85C2460-6F31-4964-B5BB-9A8F82BF6724"),
+                                           QStringLiteral("C485DB6A-43B2-43af-B780-714B44800E27")}));
+}
+
+TEST_F(TRulesFixture, PITOAnswers) {
+    TRozliczenie_2022 r(&Core, rrMalzonkowOsobno);
+    TPITFormul* pit37 = Add(r, PIT37, kogo_podatnika);
+    TPITFormul* pito = AddAnnex(pit37, PITO, kogo_podatnika);
+    ASSERT_TRUE(pito);
+    SetText(pito, QStringLiteral("PITO.PITO_NrZalacznika.Liczba"), QStringLiteral("1"));
+    const QString nip = QStringLiteral("526-000-12-46"), pesel = QStringLiteral("440514 01359");
+    const QString row1 = QStringLiteral("PITO.PITO_DaneIdentyfikacyjneDziecka[1].PITO_PESELDziecka.Tekst");
+    const QString row7 = QStringLiteral("PITO.PITO_DaneIdentyfikacyjneDziecka[7].PITO_PESELDziecka.Tekst");
+    EXPECT_TRUE(pito->FilterChar(row1.toLower()));
+    EXPECT_FALSE(pito->GetFilterSlownikValue(row1, nip));
+    EXPECT_TRUE(pito->GetFilterSlownikValue(row1, pesel));
+    EXPECT_TRUE(pito->GetFilterSlownikValue(row7, nip));
+    EXPECT_EQ(pito->GetListType(QStringLiteral("PITO.PITO_InformacjaOObdarowanymIDarowiznie[7].PITO_KrajObdarowanego.Tekst")), ltKraj);
+
+    // Child amounts in place while the spouse's PIT-37 has no PIT/O; exact case only.
+    const QString child = QStringLiteral("PITO.Podatnik.PITO_DaneIdentyfikacyjneDziecka[1].PITO_OdliczeniePITOsobaFizyczna."
+                                         "PITO_PrzyslugOdliczenieZTytUlgiNaDzieci.Kwota");
+    TPITFormul* spouse37 = Add(r, PIT37, kogo_malzonka);
+    ASSERT_TRUE(spouse37);
+    EXPECT_TRUE(pito->SubFieldsIsVisible(child));
+    ASSERT_TRUE(AddAnnex(spouse37, PITO, kogo_malzonka));
+    EXPECT_FALSE(pito->SubFieldsIsVisible(child));
+    EXPECT_TRUE(pito->SubFieldsIsVisible(child.toLower()));
+
+    TFormulSendNameRecord send;
+    pito->DoGetFormulSendNameRecord(send);
+    EXPECT_EQ(send.Symbol, QStringLiteral("PITO_27"));
+    EXPECT_EQ(send.Alias, QStringLiteral("PITO#PIT37"));
+    EXPECT_EQ(send.Caption, QStringLiteral("PIT/O podatnika"));
+
+    // A further annex: identifiers, annex number, then the donee rows; no personal data, no reliefs.
+    SetText(pito, QStringLiteral("PITO.PITO_NrZalacznika.Liczba"), QStringLiteral("2"));
+    const QStringList further = Order(pito);
+    ASSERT_GE(further.size(), 3);
+    EXPECT_EQ(further[0], FieldOrderBlockID(QStringLiteral("PO_27"), QStringLiteral("ident")));
+    EXPECT_EQ(further[1], FieldOrderBlockID(QStringLiteral("PO_27"), QStringLiteral("nrzal")));
+    EXPECT_EQ(further[2], FieldOrderBlockID(QStringLiteral("PO_27"), QStringLiteral("darowizna[1]/obdarowany")));
+    EXPECT_FALSE(further.contains(FieldOrderBlockID(QStringLiteral("PO_27"), QStringLiteral("P/dane"))));
+}
+
+TEST_F(TRulesFixture, PITOOrderUnderAnIndividualPIT37HasNoSpouseBlocks) {
+    TRozliczenie_2022 r(&Core, rrPodatnika);
+    TPITFormul* pit37 = Add(r, PIT37, kogo_podatnika);
+    TPITFormul* pito = AddAnnex(pit37, PITO, kogo_podatnika);
+    ASSERT_TRUE(pito);
+    SetText(pito, QStringLiteral("PITO.PITO_NrZalacznika.Liczba"), QStringLiteral("1"));
+    Tick(pit37, cIndiv37, false);
+    Tick(pit37, QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowJakoOsSamotnieWychowDzieci.Logiczny"), false);
+    const QStringList joint = Order(pito);
+    Tick(pit37, cIndiv37);
+    const QStringList one = Order(pito);
+    auto id = [](const char* n) { return FieldOrderBlockID(QStringLiteral("PO_27"), QLatin1String(n)); };
+    EXPECT_TRUE(joint.contains(id("M/dane")));
+    EXPECT_FALSE(one.contains(id("M/dane")));
+    EXPECT_EQ(one.indexOf(id("M/niewypelniam")), one.indexOf(id("P/dane")) + 1);
+    for (const QString& b : one) EXPECT_FALSE(b == id("M/UlgaNaDzieci") || b == id("dziecko[1]/M/4plus"));
+    // Every block is named once.
+    EXPECT_EQ(QSet<QString>(joint.begin(), joint.end()).size(), joint.size());
+}
+
+TEST_F(TRulesFixture, ReturnAnswers) {
+    TRozliczenie_2022 r(&Core, rrPodatnika);
+    TPITFormul* pit28 = Add(r, PIT28, kogo_podatnika);
+    ASSERT_TRUE(pit28);
+    EXPECT_EQ(pit28->GetListType(QStringLiteral("rpit28.pit28.krsopp.tekst")), ltOPP);
+    EXPECT_EQ(pit28->GetListType(QStringLiteral("rPIT28.PIT28.PIT28_WalutaProwadzonRachun.Tekst")), ltWaluty);
+    EXPECT_TRUE(pit28->GetOverrideUpperCaseTexts(QStringLiteral("rPIT28.PIT28.PIT28_WalutaProwadzonRachun.Tekst")));
+    EXPECT_EQ(pit28->GetSlownik(QStringLiteral("rPIT28.PIT28.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst")),
+              QStringLiteral("Identyfikatory podatkowe"));
+    QStringList group;
+    pit28->GetAdresRefFields(QStringLiteral("RPIT28.PIT28.ADRESOSOBYFIZYCZNEJ.POWIAT.TEKST"), group);
+    EXPECT_EQ(group, (QStringList{QStringLiteral("rPIT28.PIT28.AdresOsobyFizycznej.Kraj.Tekst"),
+                                  QStringLiteral("rPIT28.PIT28.AdresOsobyFizycznej.Wojewodztwo.Tekst"),
+                                  QStringLiteral("rPIT28.PIT28.AdresOsobyFizycznej.Powiat.Tekst"),
+                                  QStringLiteral("rPIT28.PIT28.AdresOsobyFizycznej.Gmina.Tekst")}));
+    group.clear();
+    pit28->GetAdresRefFields(QStringLiteral("rPIT28.PIT28.CelSzczegolowyOPP.Tekst"), group);
+    EXPECT_EQ(group.size(), 3);
+    EXPECT_FALSE(pit28->GetKwotaDoZaplaty().FEmpty);
+    TFormulSendNameRecord send;
+    pit28->DoGetFormulSendNameRecord(send);
+    EXPECT_EQ(send.Symbol, QStringLiteral("P28_25"));
+    EXPECT_EQ(send.Alias, QStringLiteral("P28_25"));
+
+    TPITFormul* cfc = Add(r, PITCFC, kogo_podatnika);
+    ASSERT_TRUE(cfc);
+    EXPECT_TRUE(cfc->GetKwotaNadplaty().FEmpty);
+    EXPECT_FALSE(cfc->GetKwotaDoZaplaty().FEmpty);
+
+    TPITFormul* pit36l = Add(r, PIT36L, kogo_podatnika);
+    ASSERT_TRUE(pit36l);
+    const QString id = QStringLiteral("rPIT36L.PIT36L.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst");
+    EXPECT_TRUE(pit36l->GetFilterSlownikValue(id, QStringLiteral("526-000-12-46")));
+    EXPECT_FALSE(pit36l->GetFilterSlownikValue(id, QStringLiteral("44051401359")));
+    EXPECT_FALSE(pit36l->GetFilterSlownikValue(id, QStringLiteral("440514-013 59")));
+
+    TPITFormul* pit37 = Add(r, PIT37, kogo_podatnika);
+    ASSERT_TRUE(pit37);
+    EXPECT_FALSE(pit37->FieldIsSaved(QStringLiteral("pit37.pit36pit37.PIT36PIT37_WynikHPNKwota.Kwota")));
+    EXPECT_TRUE(pit37->FieldIsSaved(QStringLiteral("PIT37.PIT36PIT37.PIT37_Nadplata.Kwota")));
+    EXPECT_EQ(pit37->GetListType(QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_KrajSiedzibyBankuOddz.Tekst")), ltKrajWithoutPolska);
+    // The saved form never carries the HPN boxes.
+    EXPECT_FALSE(pit37->GetXML().contains(QStringLiteral("WynikHPNKwota"), Qt::CaseInsensitive));
+}
+
+TEST_F(TRulesFixture, PIT36AnswersAndOrder) {
+    TRozliczenie_2022 r(&Core, rrPodatnika);
+    TPITFormul* pit36 = Add(r, PIT36, kogo_podatnika);
+    ASSERT_TRUE(pit36);
+    auto* p36 = dynamic_cast<uRozliczenie::TPIT36*>(pit36);
+    ASSERT_TRUE(p36);
+    EXPECT_EQ(pit36->GetListType(QStringLiteral("rPIT36.PIT36.PIT36PIT37.PIT36PIT37_KrajSiedzibyBankuOddz.Tekst")),
+              ltKrajWydaniaISOMfWithoutPolska);
+    const TIMGHelpRecord help = pit36->IMGHelp(QStringLiteral("rPIT36.PIT36.PIT36PIT37.PIT36PIT37_ObliczonyPodatek.Kwota"));
+    EXPECT_EQ(help.IMGFiles.size(), 3);
+    EXPECT_TRUE(help.Title.contains(QStringLiteral("z zastosowaniem  stopy")));
+    EXPECT_TRUE(pit36->IMGHelp(QStringLiteral("rpit36.pit36.pit36pit37.pit36pit37_obliczonypodatek.kwota")).IsEmpty());
+
+    EXPECT_FALSE(p36->IsExistsPIT36SubFormuls());
+    ASSERT_TRUE(AddAnnex(pit36, PITPM, kogo_podatnika));
+    ASSERT_TRUE(AddAnnex(pit36, PITO, kogo_podatnika));
+    EXPECT_TRUE(p36->IsExistsPIT36SubFormuls());
+    p36->DeletePIT36SubFormuls();
+    EXPECT_FALSE(p36->IsExistsPIT36SubFormuls());
+    EXPECT_EQ(CollectionOfKind(pit36, PITO)->Count(), 1);
+
+    Tick(pit36, cIndiv36);
+    const QStringList order = Order(pit36);
+    ASSERT_GE(order.size(), 3);
+    EXPECT_EQ(order.mid(0, 3), (QStringList{QStringLiteral("B8C47864-96AC-432a-9C75-496433280F42"),
+                                           QStringLiteral("5B4DB2CF-A1C6-47dc-941D-C442EC12B633"),
+                                           QStringLiteral("A17665D5-3BF7-46f5-A9B9-5CC28DA9EBFB")}));
+    EXPECT_FALSE(order.contains(QStringLiteral("FEEC0763-A529-427c-A7A5-E9DA139D488E"))); // spouse's signature
+    EXPECT_FALSE(order.contains(QStringLiteral("3CBCC25D-D507-433e-9280-59440E6DC1ED")));
+}
+
+TEST_F(TRulesFixture, StatementsAndInformationForms) {
+    TRozliczenie_2022 r(&Core, rrPodatnika);
+    TPITFormul* csr = Add(r, PITCSR, kogo_podatnika);
+    ASSERT_TRUE(csr);
+    Tick(csr, QStringLiteral("PITCSR.SkresleniePITCSR.Logiczny"));
+    Tick(csr, QStringLiteral("PITCSR.SkresleniePITCSRS.Logiczny"), false);
+    EXPECT_EQ(Order(csr), (QStringList{QStringLiteral("7B03019F-8434-470a-8390-A5E3A7EA7A66"),
+                                        QStringLiteral("9830C481-955C-4b16-8B01-571D37AF3F8F")}));
+    EXPECT_EQ(csr->GetDIGXName(), QStringLiteral("PCSRS_1.DigX"));
+    EXPECT_FALSE(csr->GetIsFieldEnabled(QStringLiteral("pitcsr.skresleniepitcsr.logiczny")));
+
+    TPITFormul* p40 = Add(r, PIT40A11A_21, kogo_podatnika);
+    ASSERT_TRUE(p40);
+    EXPECT_FALSE(p40->PrintFormul());
+    Tick(p40, QStringLiteral("PIT40A11Awer21.PIT40A11A.PIT40A11A_SkresleniePIT11A.Logiczny"));
+    EXPECT_EQ(Order(p40), (QStringList{QStringLiteral("690537A1-8F5A-4678-A40A-6A47B37DA5E8"),
+                                        QStringLiteral("B573C134-1AD0-400b-B134-F22C804BC669"),
+                                        QStringLiteral("AB8A05C9-680D-46bf-9524-9CDE2536854F"),
+                                        QStringLiteral("5B9C56E9-3D69-43ea-95E2-BD352D53863D")}));
+    TPITFormul* zap3 = Add(r, ZAP3, kogo_podatnika);
+    ASSERT_TRUE(zap3);
+    const QString id = QStringLiteral("ZAP3.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst");
+    EXPECT_FALSE(zap3->GetFilterSlownikValue(id, QStringLiteral("526-000-12-46")));
+    EXPECT_TRUE(zap3->GetFilterSlownikValue(id, QStringLiteral("44051401359")));
+    EXPECT_TRUE(zap3->GetIgnoreUpperCase(QStringLiteral("zap3.zap3_email.tekst")));
+}
+
+TEST(Rules2022, CurrencyText) {
+    TFormatSettings fs;
+    fs.DecimalSeparator = u',';
+    fs.ThousandSeparator = u' ';
+    EXPECT_EQ(CurrencyToText2022(Currency::FromDouble(1234567.891), fs), QStringLiteral("1 234 567,89"));
+    EXPECT_EQ(CurrencyToText2022(Currency::FromInt(0), fs), QStringLiteral("0,00"));
+    fs.DecimalSeparator = u'.';
+    fs.ThousandSeparator = u',';
+    EXPECT_EQ(CurrencyToText2022(Currency::FromDouble(-1000.005), fs), QStringLiteral("-1,000.01"));
+}
+
+// Block sizes the printed forms give, read from the generated resources.
+TEST(Rules2022, GeneratedBlockSizes) {
+    struct TSize {
+        QString Id;
+        int Boxes;
+    } sizes[] = {
+        {FieldOrderBlockID(QStringLiteral("PDS_6"), QStringLiteral("1")), 64},
+        {FieldOrderBlockID(QStringLiteral("PM_9"), QStringLiteral("1")), 47},
+        {FieldOrderBlockID(QStringLiteral("PD_30A"), QStringLiteral("1")), 8},
+        {FieldOrderBlockID(QStringLiteral("PD_30A"), QStringLiteral("3")), 44},
+        {FieldOrderBlockID(QStringLiteral("P2K_9"), QStringLiteral("1")), 7},
+        {FieldOrderBlockID(QStringLiteral("P2K_9"), QStringLiteral("3")), 16},
+        {QStringLiteral("314B0C63-5E83-41e1-9FD4-C1DDBB61A082USPM1_1"), 16},
+        {QStringLiteral("314B0C63-5E83-41e1-9FD4-C1DDBB61A082USPM2_1"), 16},
+        {QStringLiteral("B85C2460-6F31-4964-B5BB-9A8F82BF6724"), 3},
+        {QStringLiteral("C485DB6A-43B2-43af-B780-714B44800E27"), 5},
+    };
+    for (const TSize& s : sizes) EXPECT_EQ(BlockBoxes(s.Id).size(), s.Boxes) << s.Id.toStdString();
+    EXPECT_EQ(BlockBoxes(QStringLiteral("314B0C63-5E83-41e1-9FD4-C1DDBB61A082USPM1_1")).first(),
+              QStringLiteral("USPW.USPW_US1.TEKST"));
+    EXPECT_EQ(FieldOrderResourceName(QStringLiteral("b85c2460-6f31-4964-b5bb-9a8f82bf6724")),
+              QStringLiteral("FOB85C24606F314964B5BB9A8F82BF6724"));
+}
