@@ -12,6 +12,7 @@
 //   under <path prefix>         every box of the map whose path begins with the prefix
 //   box <path>                  one box
 //   skip <path>                 leaves a box out of what the block's other lines gave
+//   omit <text>                 leaves out every box so far whose path contains the text
 // Paths are whole analytic paths, compared without regard to case. The build stops on an unknown path,
 // an empty block or an identifier given twice with different contents.
 #include <QByteArray>
@@ -201,6 +202,10 @@ int main(int argc, char** argv) {
             const qsizetype before = paths.size();
             paths.removeIf([&](const QString& p) { return p.compare(rest, Qt::CaseInsensitive) == 0; });
             if (paths.size() == before) Fail(QStringLiteral("wiersz %1: pola %2 nie ma w bloku").arg(lineNo).arg(rest));
+        } else if (word == QLatin1String("omit")) {
+            const qsizetype before = paths.size();
+            paths.removeIf([&](const QString& p) { return p.contains(rest, Qt::CaseInsensitive); });
+            if (paths.size() == before) Fail(QStringLiteral("wiersz %1: żadne pole bloku nie zawiera %2").arg(lineNo).arg(rest));
         } else {
             Fail(QStringLiteral("wiersz %1: nieznane polecenie %2").arg(lineNo).arg(word));
         }
