@@ -343,9 +343,9 @@ IDataTransferForm* FindAnnexForm(TFormulCollection* Collection, TKogoDanePIT Ask
         const bool skala = *found == IDataTransferPITSkala::IID;
         form = Slip ? pit->GetPIT(kind, index, create, variant)
                     : skala ? pit->GetPIT(kind, Kogo, index, create) : pit->GetPIT(kind, index, create, urpUspDefault);
-    } else {
-        form = PlainFormGetter(of, kind, index, create, variant);
     }
+    // Owners whose annexes the kind-based access does not reach (APA-P, NIP-7 parts ...).
+    if (!form) form = PlainFormGetter(of, kind, index, create, variant);
     if (!form || Collection->DataTransferFormExistsInCollection(form.Get())) return nullptr;
     return form.Get();
 }

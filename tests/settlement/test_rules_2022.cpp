@@ -448,3 +448,170 @@ TEST(Rules2022, GeneratedBlockSizes) {
     EXPECT_EQ(FieldOrderResourceName(QStringLiteral("b85c2460-6f31-4964-b5bb-9a8f82bf6724")),
               QStringLiteral("FOB85C24606F314964B5BB9A8F82BF6724"));
 }
+
+namespace {
+
+// Forms whose field-order blocks are generated; the rest wait for their field maps or stretches.
+bool BlocksTabled(int Kind) {
+    switch (Kind) {
+    case PIT37: case PIT36: case PIT28: case PIT28S: case PIT36L: case PIT36LS: case PIT28B: case PITNZI:
+    case PITIP: case PITSE: case PITWZ: case PITCFI: case PITCSR: case PITRB:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// Every instance of the settlement, annexes included.
+void Walk(TPITFormul* f, std::vector<TPITFormul*>& out) {
+    out.push_back(f);
+    if (!f->HasFormulCollections()) return;
+    for (int i = 0; i < f->FormulCollections().Count(); ++i)
+        for (int k = 0; k < f->FormulCollections().Items(i)->Count(); ++k) Walk(f->FormulCollections().Items(i)->Get(k), out);
+}
+
+// Adds one instance of every kind that can be made: each top-level kind, and under each instance
+// every annex kind it carries (two levels deep).
+void AddEverything(TRozliczenie& r, TKogoDanePIT kogo) {
+    for (int i = 0; i < r.FormulCollections().Count(); ++i) r.FormulCollections().Items(i)->AddExternal(kogo);
+    for (int level = 0; level < 2; ++level) {
+        std::vector<TPITFormul*> all;
+        for (int i = 0; i < r.FormulCollections().Count(); ++i)
+            for (int k = 0; k < r.FormulCollections().Items(i)->Count(); ++k) all.push_back(r.FormulCollections().Items(i)->Get(k));
+        std::vector<TPITFormul*> flat;
+        for (TPITFormul* f : all) Walk(f, flat);
+        for (TPITFormul* f : flat) {
+            TFormulCollections& cs = f->FormulCollections();
+            for (int i = 0; i < cs.Count(); ++i)
+                if (cs.Items(i)->GetCountKogoDanePIT(kogo) == 0) cs.Items(i)->AddExternal(kogo);
+        }
+    }
+}
+
+// The conditions the rules read: ways of taxation, annex numbers, status and strike-out boxes.
+const char* const cConditionBoxes[] = {
+    "PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowIndywidualne.Logiczny",
+    "PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowWspolnieZMalzonkiemZyjacym.Logiczny",
+    "PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowWspolnieZMalzonkiemZmarlym.Logiczny",
+    "rPIT36.PIT36.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowIndywidualne.Logiczny",
+    "rPIT36.PIT36.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowWspolnieZMalzonkiemZyjacym.Logiczny",
+    "rPIT36.PIT36.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowWspolnieZMalzonkiemZmarlym.Logiczny",
+    "PITBR.PITBR_PodatPosiadStatusCBR.Tak.Logiczny", "PITBR.PITBR_PodatPosiadStatusCBR.Nie.Logiczny",
+    "PIT40A11Awer21.PIT40A11A.PIT40A11A_SkresleniePIT40A.Logiczny",
+    "PIT40A11Awer21.PIT40A11A.PIT40A11A_SkresleniePIT11A.Logiczny"};
+
+// Only forms under the path's root are searched (finding a box by its path is a linear search).
+void SetEverywhere(const std::vector<TPITFormul*>& all, const QString& path, bool value) {
+    const QString root = path.section(u'.', 0, 0);
+    for (TPITFormul* f : all) {
+        IDataTransferForm* form = f->DataTransferForm();
+        if (form->ItemCount() == 0 || form->GetItem(0)->GetAnalytic().section(u'.', 0, 0).compare(root, Qt::CaseInsensitive) != 0)
+            continue;
+        if (auto item = form->FindItemByAnalytic(path)) item->SetAsBool(value);
+    }
+}
+
+} // namespace
+
+TEST_F(TRulesFixture, EveryBlockAClassCanNameHasItsResource) {
+    QSet<QString> missing, named;
+    QSet<int> kindsSeen;
+    for (TDataTransfer_RodzajRozliczenia kind : {rrPodatnika, rrMalzonkowRazem, rrMalzonkowOsobno}) {
+        TRozliczenie_2022 r(&Core, kind);
+        r.SetUndoRedoSaveEnabled(false); // no undo state per added form
+        AddEverything(r, kogo_podatnika);
+        if (kind == rrMalzonkowOsobno) AddEverything(r, kogo_malzonka);
+        std::vector<TPITFormul*> all(r.AllPITFormulList().begin(), r.AllPITFormulList().end());
+        auto collect = [&]() {
+            for (TPITFormul* f : all) {
+                kindsSeen.insert(f->FormulName().Index);
+                if (!BlocksTabled(f->FormulName().Index)) continue;
+                QStringList ids;
+                f->GetFieldsOrderList(ids);
+                for (const QString& id : ids) {
+                    named.insert(id);
+                    if (!ResourceExists(FieldOrderResourceName(id)))
+                        missing.insert(f->FormulName().Symbol + QStringLiteral(": ") + id);
+                }
+            }
+        };
+        collect();
+        for (const char* box : cConditionBoxes) {
+            SetEverywhere(all, QLatin1String(box), true);
+            collect();
+            SetEverywhere(all, QLatin1String(box), false);
+        }
+        for (const char* nr : {"1", "2"}) {
+            for (TPITFormul* f : all)
+                if (f->FormulName().Index == PITO) SetText(f, QStringLiteral("PITO.PITO_NrZalacznika.Liczba"), QLatin1String(nr));
+            collect();
+        }
+    }
+    EXPECT_TRUE(missing.isEmpty()) << QStringList(missing.values()).join(u'\n').toStdString();
+    // The walk reached the annexes and the slips.
+    for (int k : {PITO, PITB, PITZG, PITD, PIT2K, ORDZU, USPW1, USPW2, UPO, SSER, SSEA, SSERA, PITMIT, NIP7B2_5, APAPZ})
+        EXPECT_TRUE(kindsSeen.contains(k)) << k;
+    EXPECT_GT(named.size(), 150);
+}
+
+TEST_F(TRulesFixture, JointSettlementEndToEnd) {
+    TRozliczenie_2022 r(&Core, rrMalzonkowRazem);
+    TPITFormul* pit36 = Add(r, PIT36, kogo_podatnika);
+    ASSERT_TRUE(pit36);
+    Tick(pit36, QStringLiteral("rPIT36.PIT36.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowWspolnieZMalzonkiemZyjacym.Logiczny"));
+    TPITFormul* b1 = AddAnnex(pit36, PITB, kogo_podatnika);
+    TPITFormul* b2 = AddAnnex(pit36, PITB, kogo_podatnika);
+    TPITFormul* pito = AddAnnex(pit36, PITO, kogo_malzonka);
+    TPITFormul* zg = AddAnnex(pit36, PITZG, kogo_malzonka);
+    TPITFormul* ordzu = AddAnnex(pit36, ORDZU, kogo_podatnika);
+    TPITFormul* slip = AddAnnex(pit36, USPW1, kogo_podatnika);
+    TPITFormul* upo = AddAnnex(pit36, UPO, kogo_malzonka);
+    ASSERT_TRUE(b1 && b2 && pito && zg && ordzu && slip && upo);
+    SetText(pito, QStringLiteral("PITO.PITO_NrZalacznika.Liczba"), QStringLiteral("1"));
+
+    // Rules.
+    EXPECT_EQ(pit36->GetCaption(), QStringLiteral("PIT-36 wspólny"));
+    EXPECT_EQ(b1->GetCaption(), QStringLiteral("PIT/B podatnika"));
+    EXPECT_EQ(pito->GetCaption(), QStringLiteral("PIT/O wspólny"));
+    EXPECT_EQ(zg->GetCaption(), QStringLiteral("PIT/ZG małżonka"));
+    EXPECT_EQ(ordzu->GetCaption(), QStringLiteral("ORD-ZU wspólny"));
+    EXPECT_EQ(upo->GetCaption(), QStringLiteral("UPO wspólny"));
+    EXPECT_EQ(zg->GetAdditionalTreeViewItemDescriptionAnalytic(), QStringLiteral("PITZG.PITZG_Panstwo.Tekst"));
+    TFormulSendNameRecord send;
+    zg->DoGetFormulSendNameRecord(send);
+    EXPECT_EQ(send.Symbol, zg->FormulName().FStdSymbol.section(u'|', 0, 0));
+    EXPECT_TRUE(send.Alias.endsWith(QStringLiteral("#PIT36")));
+    EXPECT_EQ(b1->GetListType(QStringLiteral("PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej.PITB_ZagranicaDG[3].PITB_ppZagrKraj_koszty.Tekst")),
+              ltKrajWithoutPolska);
+    EXPECT_EQ(b1->GetCustomSlownik(QStringLiteral("PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej.PITB_PrzychDG.PITB_ppZagrKraj.Tekst")),
+              QStringLiteral("Kraje"));
+    EXPECT_FALSE(b1->FieldIsMovable(QStringLiteral("PITB.DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst")));
+    EXPECT_EQ(pit36->GetCelZlozeniaKorektaAnalytic(), QStringLiteral("rPIT36.PIT36.PIT36PIT37.CelZlozenia.KorektaZeznania.Logiczny"));
+    QStringList group;
+    pit36->GetAdresRefFields(QStringLiteral("rPIT36.PIT36.PIT36PIT37.Malzonek.AdresOsobyFizycznej.Gmina.Tekst"), group);
+    EXPECT_EQ(group.size(), 4);
+    EXPECT_TRUE(group.first().startsWith(QStringLiteral("rPIT36.PIT36.PIT36PIT37.Malzonek.")));
+    EXPECT_TRUE(pit36->SubFieldsIsVisible(QStringLiteral("rPIT36.PIT36.PIT36PIT37.Malzonek.AdresOsobyFizycznej.Kraj.Tekst")));
+
+    // Only the last PIT/B of the person carries the totals.
+    const QString totals = FieldOrderBlockID(QStringLiteral("PB_20"), QStringLiteral("8"));
+    EXPECT_FALSE(Order(b1).contains(totals));
+    EXPECT_TRUE(Order(b2).contains(totals));
+    // Exempt revenue blocks under a plain PIT-36.
+    EXPECT_TRUE(Order(b1).contains(FieldOrderBlockID(QStringLiteral("PB_20"), QStringLiteral("2zw"))));
+
+    // The keyboard order of every annex lists its boxes once, and each is a box of the form.
+    for (TPITFormul* f : {b1, b2, pito, zg, ordzu, slip}) {
+        QStringList boxes;
+        for (const QString& id : Order(f)) boxes << BlockBoxes(id);
+        ASSERT_FALSE(boxes.isEmpty()) << f->FormulName().Symbol.toStdString();
+        EXPECT_EQ(QSet<QString>(boxes.begin(), boxes.end()).size(), boxes.size()) << f->FormulName().Symbol.toStdString();
+        for (const QString& b : boxes)
+            EXPECT_TRUE(f->DataTransferForm()->FindItemByAnalytic(b)) << f->FormulName().Symbol.toStdString() << " " << b.toStdString();
+    }
+    EXPECT_TRUE(Order(upo).isEmpty());
+    // The joint PIT-36 names each of its blocks once.
+    const QStringList order = Order(pit36);
+    EXPECT_EQ(QSet<QString>(order.begin(), order.end()).size(), order.size());
+    EXPECT_TRUE(order.contains(QStringLiteral("586C1210-D07D-4e0e-A2AE-1C7BA63D2CCE")));
+}
