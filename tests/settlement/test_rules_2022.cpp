@@ -455,7 +455,7 @@ namespace {
 bool BlocksTabled(int Kind) {
     switch (Kind) {
     case PIT37: case PIT36: case PIT28: case PIT28S: case PIT36L: case PIT36LS: case PIT28B: case PITNZI:
-    case PITIP: case PITSE: case PITWZ: case PITCFI: case PITCSR: case PITRB:
+    case PITIP: case PITSE: case PITWZ: case PITCFI:
         return false;
     default:
         return true;
@@ -586,6 +586,12 @@ TEST_F(TRulesFixture, JointSettlementEndToEnd) {
     EXPECT_EQ(b1->GetCustomSlownik(QStringLiteral("PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej.PITB_PrzychDG.PITB_ppZagrKraj.Tekst")),
               QStringLiteral("Kraje"));
     EXPECT_FALSE(b1->FieldIsMovable(QStringLiteral("PITB.DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst")));
+    // A remembered NIP with dashes is offered for the partnership's NIP; a valid PESEL is not.
+    const QString nipBox = QStringLiteral("PITB.PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce[2].PITB_NIPSP.Tekst");
+    EXPECT_TRUE(b1->FilterChar(nipBox));
+    EXPECT_TRUE(b1->GetFilterSlownikValue(nipBox, QStringLiteral("526-000-12-46")));
+    EXPECT_FALSE(b1->GetFilterSlownikValue(nipBox, QStringLiteral("440514 013-59")));
+    EXPECT_TRUE(b1->GetFilterSlownikValue(QStringLiteral("PITB.Rok.Rok"), QStringLiteral("44051401359")));
     EXPECT_EQ(pit36->GetCelZlozeniaKorektaAnalytic(), QStringLiteral("rPIT36.PIT36.PIT36PIT37.CelZlozenia.KorektaZeznania.Logiczny"));
     QStringList group;
     pit36->GetAdresRefFields(QStringLiteral("rPIT36.PIT36.PIT36PIT37.Malzonek.AdresOsobyFizycznej.Gmina.Tekst"), group);
