@@ -454,7 +454,7 @@ namespace {
 // Forms whose field-order blocks are generated; the rest wait for their field maps or stretches.
 bool BlocksTabled(int Kind) {
     switch (Kind) {
-    case PIT37: case PIT36: case PIT28: case PIT28S: case PIT36L: case PIT36LS: case PIT28B: case PITNZI:
+    case PIT37: case PIT36: case PIT28: case PIT28S: case PIT36L: case PIT36LS: case PIT28B:
     case PITIP: case PITCFI:
         return false;
     default:
