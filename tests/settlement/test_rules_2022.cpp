@@ -455,7 +455,7 @@ namespace {
 bool BlocksTabled(int Kind) {
     switch (Kind) {
     case PIT37: case PIT36: case PIT28: case PIT28S: case PIT36L: case PIT36LS: case PIT28B:
-    case PITIP: case PITCFI:
+    case PITCFI:
         return false;
     default:
         return true;
