@@ -176,6 +176,8 @@ public:
     virtual QString OPPMessage() { return {}; }
     virtual TIntegerRecord GetFieldMaxLength(const QString& Analytic) { return {}; }
     virtual bool GetIsFieldEnabled(const QString& Analytic) { return true; }
+    // Whether the forms tree shows the instance.
+    virtual bool GetVisibleOnTreeView() { return true; }
     // Picture help of a box (empty record: none).
     virtual TIMGHelpRecord IMGHelp(const QString& Analytic) { return {}; }
     // --- end of the per-box screen rules ---

@@ -670,6 +670,7 @@ protected:
 class TPITOPBIS_2022 : public TRuled_2022<uRozliczenie::TPITOPBIS> {
 public:
     using TRuled_2022::TRuled_2022;
+    bool GetVisibleOnTreeView() override { return false; }
 
 protected:
     const TFormRules& Rules() const override {

@@ -412,6 +412,15 @@ TEST_F(TRulesFixture, StatementsAndInformationForms) {
     EXPECT_FALSE(zap3->GetFilterSlownikValue(id, QStringLiteral("526-000-12-46")));
     EXPECT_TRUE(zap3->GetFilterSlownikValue(id, QStringLiteral("44051401359")));
     EXPECT_TRUE(zap3->GetIgnoreUpperCase(QStringLiteral("zap3.zap3_email.tekst")));
+    // PIT-OP-BIS is never in the tree and uses the PIT-OP order.
+    TPITFormul* bis = Add(r, PITOPBIS, kogo_podatnika);
+    ASSERT_TRUE(bis);
+    EXPECT_FALSE(bis->GetVisibleOnTreeView());
+    EXPECT_EQ(Order(bis), QStringList{QStringLiteral("A633B688-0D20-420b-B08C-1E1F4CC5B16A")});
+    TPITFormul* p11 = Add(r, PIT11_29, kogo_malzonka);
+    ASSERT_TRUE(p11);
+    EXPECT_EQ(p11->GetUserHelpGUID(), QStringLiteral("01c56e9dcad940d1a6c0a892a7bcb170"));
+    EXPECT_TRUE(p11->GetVisibleOnTreeView());
 }
 
 TEST(Rules2022, CurrencyText) {
