@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 using rules_2022::CollectionOfKind;
+using TBoxSetForTest = QSet<QString>;
 
 namespace {
 
@@ -450,6 +451,56 @@ TEST(Rules2022, GeneratedBlockSizes) {
         {QStringLiteral("314B0C63-5E83-41e1-9FD4-C1DDBB61A082USPM2_1"), 16},
         {QStringLiteral("B85C2460-6F31-4964-B5BB-9A8F82BF6724"), 3},
         {QStringLiteral("C485DB6A-43B2-43af-B780-714B44800E27"), 5},
+        // PIT-37 steps 1a, 1c, 1d, 1f, 1h, 2, 3, 4a, 4b, 4c, 5, 7, 9, 10, 15.
+        {QStringLiteral("06FBC973-6BC1-4222-85E3-D0E2F31454E6"), 15},
+        {QStringLiteral("C975664A-08CC-4d9f-AF32-4BE6EAFEB003"), 11},
+        {QStringLiteral("608C0E18-FFD4-4a58-887A-AB630D00F8AE"), 19},
+        {QStringLiteral("BDD82124-2602-4536-849D-77624173D971"), 14},
+        {QStringLiteral("CB2FDB84-1163-43a2-82ED-0A4E8E89DD24"), 9},
+        {QStringLiteral("8ADC4CFD-3FC5-4b21-A409-B0D85668702A"), 33},
+        {QStringLiteral("E3565F3B-D78B-4ff7-8391-5E748C6DE260"), 66},
+        {QStringLiteral("87533F53-B5AA-49f5-9931-C705B00BB737"), 51},
+        {QStringLiteral("7DE8805A-B20F-41ec-9DC2-AD03B93040E1"), 15},
+        {QStringLiteral("0DB8CCC6-465E-4bb0-8593-CA0EAEEE1B08"), 51},
+        {QStringLiteral("B7916689-4DDA-43cd-A965-403DEC019674"), 21},
+        {QStringLiteral("BA7386D3-7291-4057-A98B-90061C2C893C"), 13},
+        {QStringLiteral("F7EE0496-F526-4223-8A12-2CD077C14C6F"), 6},
+        {QStringLiteral("72F54F34-0EE3-4aad-8B17-95DEDDE82C50"), 18},
+        {QStringLiteral("C6A5CE2D-9ED6-490f-9214-52820A3FCE1A"), 3},
+        {QStringLiteral("5589C2A7-0315-4964-889D-43537634F179"), 6},
+        // PIT/O, PIT/ZG, PIT/B, PIT/BR, PIT/Z, PIT/WZR and PIT-40A/11A.
+        {FieldOrderBlockID(QStringLiteral("PO_27"), QStringLiteral("P/Rehabilitacyjne")), 32},
+        {FieldOrderBlockID(QStringLiteral("PO_27"), QStringLiteral("M/UlgaNaZabytki")), 17},
+        {FieldOrderBlockID(QStringLiteral("PO_27"), QStringLiteral("P/UlgaNaDzieci")), 10},
+        {FieldOrderBlockID(QStringLiteral("PO_27"), QStringLiteral("M/UlgaNaDzieci")), 9},
+        {FieldOrderBlockID(QStringLiteral("PO_27"), QStringLiteral("ident")), 6},
+        {FieldOrderBlockID(QStringLiteral("PO_27"), QStringLiteral("darowizna[7]/M")), 9},
+        {FieldOrderBlockID(QStringLiteral("PZG_7C"), QStringLiteral("1")), 9},
+        {FieldOrderBlockID(QStringLiteral("PZG_7C"), QStringLiteral("A/spolki")), 35},
+        {FieldOrderBlockID(QStringLiteral("PZG_7C"), QStringLiteral("A/dzialalnosc")), 5},
+        {FieldOrderBlockID(QStringLiteral("PZG_7C"), QStringLiteral("A/osobiste")), 92},
+        {FieldOrderBlockID(QStringLiteral("PZG_7C"), QStringLiteral("38")), 9},
+        {FieldOrderBlockID(QStringLiteral("PZG_7C"), QStringLiteral("39")), 5},
+        {FieldOrderBlockID(QStringLiteral("PB_20"), QStringLiteral("2zw")), 35},
+        {FieldOrderBlockID(QStringLiteral("PB_20"), QStringLiteral("2")), 14},
+        {FieldOrderBlockID(QStringLiteral("PB_20"), QStringLiteral("3")), 33},
+        {FieldOrderBlockID(QStringLiteral("PB_20"), QStringLiteral("4zw")), 36},
+        {FieldOrderBlockID(QStringLiteral("PB_20"), QStringLiteral("6")), 15},
+        {FieldOrderBlockID(QStringLiteral("PB_20"), QStringLiteral("5")), 50},
+        {FieldOrderBlockID(QStringLiteral("PB_20"), QStringLiteral("7")), 33},
+        {FieldOrderBlockID(QStringLiteral("PB_20"), QStringLiteral("8")), 23},
+        {FieldOrderBlockID(QStringLiteral("PBR_6"), QStringLiteral("2c")), 35},
+        {FieldOrderBlockID(QStringLiteral("PBR_6"), QStringLiteral("2e")), 12},
+        {FieldOrderBlockID(QStringLiteral("PBR_6"), QStringLiteral("3")), 30},
+        {FieldOrderBlockID(QStringLiteral("PZ_11"), QStringLiteral("2")), 29},
+        {FieldOrderBlockID(QStringLiteral("PZ_11"), QStringLiteral("3")), 21},
+        {FieldOrderBlockID(QStringLiteral("PWZR_2A"), QStringLiteral("1")), 22},
+        {FieldOrderBlockID(QStringLiteral("PWZR_2A"), QStringLiteral("6")), 14},
+        {QStringLiteral("690537A1-8F5A-4678-A40A-6A47B37DA5E8"), 5},
+        {QStringLiteral("B573C134-1AD0-400b-B134-F22C804BC669"), 9},
+        {QStringLiteral("A6496AE0-9982-4763-A112-89237481420B"), 18},
+        {QStringLiteral("AB8A05C9-680D-46bf-9524-9CDE2536854F"), 3},
+        {QStringLiteral("5B9C56E9-3D69-43ea-95E2-BD352D53863D"), 4},
     };
     for (const TSize& s : sizes) EXPECT_EQ(BlockBoxes(s.Id).size(), s.Boxes) << s.Id.toStdString();
     EXPECT_EQ(BlockBoxes(QStringLiteral("314B0C63-5E83-41e1-9FD4-C1DDBB61A082USPM1_1")).first(),
@@ -463,7 +514,7 @@ namespace {
 // Forms whose field-order blocks are generated; the rest wait for their field maps or stretches.
 bool BlocksTabled(int Kind) {
     switch (Kind) {
-    case PIT37: case PIT36: case PIT28: case PIT28S: case PIT36L: case PIT36LS: case PIT28B:
+    case PIT36: case PIT28: case PIT28S: case PIT36L: case PIT36LS: case PIT28B:
     case PITCFI:
         return false;
     default:
@@ -625,6 +676,21 @@ TEST_F(TRulesFixture, JointSettlementEndToEnd) {
             EXPECT_TRUE(f->DataTransferForm()->FindItemByAnalytic(b)) << f->FormulName().Symbol.toStdString() << " " << b.toStdString();
     }
     EXPECT_TRUE(Order(upo).isEmpty());
+    // A joint PIT-37 of the same settlement: its boxes once each, all of them boxes of the form.
+    TRozliczenie_2022 r37(&Core, rrMalzonkowRazem);
+    TPITFormul* pit37 = Add(r37, PIT37, kogo_podatnika);
+    ASSERT_TRUE(pit37);
+    Tick(pit37, cJoint37);
+    Tick(pit37, QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_ZalacznikPITDDolacza.Malzonek.Logiczny"));
+    QStringList boxes37;
+    for (const QString& id : Order(pit37)) boxes37 << BlockBoxes(id);
+    EXPECT_GT(boxes37.size(), 250);
+    EXPECT_EQ(QSet<QString>(boxes37.begin(), boxes37.end()).size(), boxes37.size());
+    // The year's PIT-37 model has no nodes for two HPN boxes of the printed form (its field map skips them).
+    const TBoxSetForTest noModel{QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_WYNIKHPNKWOTA.KWOTA"),
+                                 QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_OPISZWROTUPOHPN.TEKST")};
+    for (const QString& b : boxes37)
+        if (!noModel.contains(b)) EXPECT_TRUE(pit37->DataTransferForm()->FindItemByAnalytic(b)) << b.toStdString();
     // The joint PIT-36 names each of its blocks once.
     const QStringList order = Order(pit36);
     EXPECT_EQ(QSet<QString>(order.begin(), order.end()).size(), order.size());
