@@ -1,0 +1,82 @@
+#include "pit36l_fixture.h"
+
+namespace pit36l_test {
+
+// Exempt revenue summing to the limit passes; one grosz more reports on the first filled box.
+TEST_F(PIT36LTest, ExemptRevenueLimit) {
+    for (double nadwyzka : {0.0, 0.01}) {
+        TPIT36L* f = PIT36L(Zestaw());
+        const Currency limit = f->GlobalSettings()->LimitPodatkowy(61, 2022);
+        f->PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt153->SetValue(limit - Zl(1000));
+        f->PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt154->SetValue(Zl(1000 + nadwyzka));
+        Przelicz(f);
+        EXPECT_EQ(Zawiera(f->PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt153, QStringLiteral("przekroczyła limit")),
+                  nadwyzka > 0);
+        EXPECT_FALSE(Zawiera(f->PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt154, QStringLiteral("przekroczyła limit")));
+    }
+}
+
+TEST_F(PIT36LTest, YearOfExemptionMustBeWithinFiveYears) {
+    for (int rok : {2016, 2017, 2021, 2022}) {
+        TPIT36L* f = PIT36L(Zestaw());
+        f->PIT36L_RokZwolnieniaArt44Ust7a->SetValue(rok);
+        Przelicz(f, true);
+        EXPECT_EQ(Zawiera(f->PIT36L_RokZwolnieniaArt44Ust7a, QStringLiteral("można doliczać przez 5 lat")),
+                  rok == 2016 || rok == 2022)
+            << rok;
+        EXPECT_TRUE(Zawiera(f->PIT36L_RokZwolnieniaArt44Ust7a, QStringLiteral("podatnik korzystał")));
+    }
+}
+
+TEST_F(PIT36LTest, AdvancesDueAgainstTheMonths) {
+    TPIT36L* f = PIT36L(Zestaw());
+    NaS(f, true);
+    Wpisz(f->PIT36L_ZaliczkaDG, 1000);
+    Wpisz(f->PIT36L_NaleznZalArt44Ust1Pkt1M[1], 900);
+    Przelicz(f, true);
+    EXPECT_TRUE(Zawiera(f->PIT36L_NaleznZalArt44Ust1Pkt1M[1], QStringLiteral("różni się od kwoty z poz.")));
+    // With a loss and months 1-3 at 300 followed by a 0, the difference is accepted.
+    TPIT36L* g = PIT36L(Zestaw());
+    NaS(g, true);
+    DodajB(g, 100, 500);
+    Wpisz(g->PIT36L_ZaliczkaDG, 1000);
+    for (int m = 1; m <= 3; ++m)
+        Wpisz(g->PIT36L_NaleznZalArt44Ust1Pkt1M[m], 300);
+    Wpisz(g->PIT36L_NaleznZalArt44Ust1Pkt1M[4], 0);
+    Przelicz(g, true);
+    EXPECT_GT(g->PIT36L_StrataDG->GetValue(), Currency());
+    EXPECT_FALSE(Zawiera(g->PIT36L_NaleznZalArt44Ust1Pkt1M[1], QStringLiteral("różni się")));
+}
+
+TEST_F(PIT36LTest, BoxChecksOfTitlesAndChoices) {
+    TPIT36L* f = PIT36L(Zestaw());
+    f->PIT36L_TytulDoliczeniaDoPodatku->SetValue(QStringLiteral("ulga"));
+    f->PIT36L_WybMetUstalRoznKursArt14bUst2->SetValue(true);
+    f->PIT36L_RezygnZeStosUstalRoznKursArt14bUst2->SetValue(true);
+    f->PIT36L_KorzystZeZwolnArt21Ust1Pkt63b->SetValue(true);
+    f->PIT36L_PodpisPodatnika->SetValue(QStringLiteral("Jan"));
+    Przelicz(f, true);
+    EXPECT_TRUE(Zawiera(f->PIT36L_DoliczeniaDoPodatku, QStringLiteral("pomimo podania tytułu")));
+    EXPECT_TRUE(Zawiera(f->PIT36L_RezygnZeStosUstalRoznKursArt14bUst2, QStringLiteral("Zaznaczono jednocześnie")));
+    EXPECT_TRUE(Zawiera(f->PIT36L_KorzystZeZwolnArt21Ust1Pkt63b, QStringLiteral("należy wypełnić załącznik PIT/SE")));
+    EXPECT_TRUE(Zawiera(f->PIT36L_PodpisPodatnika, QStringLiteral("własnoręczny podpis")));
+}
+
+// PIT/WZ totals change the loss when there is one, else the base.
+TEST_F(PIT36LTest, PITWZTotalsGoToLossOrBase) {
+    TPIT36L* f = PIT36L(Zestaw());
+    f->PIT36L_RycoWZ->AddItem();
+    Wpisz(f->PIT36L_ppPrzychDGUtrataPrawIDoliczen, 10000);
+    f->PIT36L_PITWZppDGSumaKwZmniejszStratZwiekszPodstOblPodNaPIT36L->SetValue(Zl(2000));
+    f->PIT36L_PITWZppDGSumaKwZmniejszStratZwiekszPodstOblPodNaPIT36L->SetCalcLockByUser(true);
+    Wpisz(f->PIT36L_ppNieodlWPoprzedLatZmniejszPodstOblPodat, 50000);
+    Przelicz(f);
+    EXPECT_EQ(Odczyt(f->PIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DG), -1);
+    EXPECT_EQ(Odczyt(f->PIT36L_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7DG), 2000);
+    EXPECT_EQ(Odczyt(f->PIT36L_PodstOblPodatPoZwiekszZmniejsz), 12000);
+    EXPECT_EQ(Odczyt(f->PIT36L_NieodlWPoprzedLatZmniejszPodstOblPodat), 12000);
+    EXPECT_EQ(Odczyt(f->PIT36L_PodstOblPodatPoOdlicz), 0);
+    EXPECT_TRUE(Zawiera(f->PIT36L_ppNieodlWPoprzedLatZmniejszPodstOblPodat, QStringLiteral("Kwotę odliczenia skorygowano")));
+}
+
+} // namespace pit36l_test
