@@ -140,7 +140,7 @@ public:
 class TKwotaCNieujemnaMonthArray : public TFormNode {
 public:
     using TFormNode::TFormNode;
-    TPFKwotowe* Miesiac[13] = {};
+    TPFKwotowe* Month[13] = {};
 
 protected:
     void InitializeChilds() override;

@@ -3,6 +3,7 @@
 // lump-sum taxes, the month totals, the amount payable, the annex counts and the box checks.
 
 #include "calc/framework/amount_boxes.h"
+#include "calc/framework/field_label_hook.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/money.h"
 #include "calc/framework/number_boxes.h"
@@ -1257,9 +1258,11 @@ void Oblicz_PIT36L_InneInformacje(TPFTekst* p) {
     QString t = BezNoty(p->GetValue());
     const Currency r = N(f->PIT36L_RoznicaPomZryczPodatkiemAPodZaplZaGranica);
     if (!f->GetSTypeFormul() && NieCalyZloty(r)) {
-        const QString nota = QStringLiteral("Kwotę w poz. ") +
-                             f->PIT36L_RoznicaPomZryczPodatkiemAPodZaplZaGranica->NumerPola() +
-                             QStringLiteral(" obliczono z zastosowaniem przypisu 5).");
+        // The printed number comes from the registry of the data-transfer view; without it, the box's token.
+        QString nr = ConvertAnalyticToFieldNumber(
+            QStringLiteral("rPIT36L.PIT36L.PIT36L_RoznicaPomZryczPodatkiemAPodZaplZaGranica.Kwota"));
+        if (nr.isEmpty()) nr = f->PIT36L_RoznicaPomZryczPodatkiemAPodZaplZaGranica->NumerPola();
+        const QString nota = QStringLiteral("Kwotę w poz. ") + nr + QStringLiteral(" obliczono z zastosowaniem przypisu 5).");
         t = t.isEmpty() ? nota : t + QStringLiteral(" ") + nota;
     }
     if (t.isEmpty())

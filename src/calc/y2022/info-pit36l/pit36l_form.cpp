@@ -176,11 +176,11 @@ using namespace pit36l_form_cpp;
 void TKwotaCNieujemnaMonthArray::InitializeChilds() {
     TFormNode::InitializeChilds();
     for (int m = 1; m <= 12; ++m)
-        Miesiac[m] = CreateObj<TKwotaCNieujemna>(this, QString());
+        Month[m] = CreateObj<TKwotaCNieujemna>(this, QString());
 }
 void TKwotaCNieujemnaMonthArray::NazwijMiesiace(const QString& pPrefix) {
     for (int m = 1; m <= 12; ++m)
-        Miesiac[m]->SetCaption(pPrefix + QStringLiteral(" ") + Rzymska(m));
+        Month[m]->SetCaption(pPrefix + QStringLiteral(" ") + Rzymska(m));
 }
 void TPIT36L_ZryczPodDochArt44Ust1b::InitializeChilds() {
     TKwotaCNieujemnaMonthArray::InitializeChilds();

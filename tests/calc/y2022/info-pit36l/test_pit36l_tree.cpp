@@ -222,7 +222,7 @@ TEST_F(PIT36LTest, NewFormHasItsRowsInCreationOrder) {
     auto* odsetki = dynamic_cast<Ex2022::uPIT36L::TKwotaCNieujemnaMonthArray*>(f->PIT36L_OdsetkiArt22eUst1Pkt4IUst2);
     ASSERT_NE(odsetki, nullptr);
     EXPECT_EQ(odsetki->ChildCount(), 12);
-    EXPECT_EQ(odsetki->Miesiac[9]->GetCaption(), QStringLiteral("Odsetki IX"));
+    EXPECT_EQ(odsetki->Month[9]->GetCaption(), QStringLiteral("Odsetki IX"));
     // The lump-sum tax captions name rows 55 and 56 by their box-number tokens.
     const QString poz = f->PIT36L_ZryczPodObliczOdPrzychPozaRP->NumerPola() + QStringLiteral(", ") +
                         f->PIT36L_PodatekZaplZaGranicaArt30aUst9->NumerPola() + QStringLiteral(" i w części L");
