@@ -183,8 +183,8 @@ std::optional<Currency> SumaZG(TPIT36L* f, const char* pKlasa) {
         TFormNode* zal = l->GetItem(i);
         if (!zal->GetEnabled()) continue;
         if (f->PIT36L_Progresja->GetValue()) {
-            TFormNode* kraj = PierwszyPotomekKlasy(zal, QStringLiteral("TPITZG_Panstwo"));
-            if (kraj && IsPanstwoSzkodliwa(kraj->GetAsText(), 2022)) continue;
+            auto* kraj = dynamic_cast<TPFTekst*>(PierwszyPotomekKlasy(zal, QStringLiteral("TPITZG_Panstwo")));
+            if (kraj && IsPanstwoSzkodliwa(kraj->GetValue().trimmed(), 2022)) continue;
         }
         s = Plus(s, Kl(zal, pKlasa));
     }

@@ -144,3 +144,30 @@ TEST_F(PIT36LTest, LostDeductionsChangeLossOrBase) {
 }
 
 } // namespace pit36l_test
+
+namespace pit36l_test {
+
+// With the progression flag forced on, a PIT/ZG of a harmful tax jurisdiction drops out of the foreign sums.
+TEST_F(PIT36LTest, HarmfulCountrySkippedOnlyWithProgression) {
+    const QList<TPanstwoSzkodliwaKonkurencjaPodatkowa> dotad = PanstwaSzkodliwejKonkurencji();
+    TPanstwoSzkodliwaKonkurencjaPodatkowa wpis;
+    wpis.Name = QStringLiteral("WYSPY TESTOWE");
+    UstawPanstwaSzkodliwejKonkurencji({wpis});
+    TPIT36L* f = PIT36L(Zestaw());
+    for (auto [kraj, kwota] : {std::pair{QStringLiteral("Wyspy Testowe"), 500.0}, {QStringLiteral("NIEMCY"), 300.0}}) {
+        auto* zg = dynamic_cast<TPITZG*>(f->PIT36L_RycoZG->AddItem());
+        ASSERT_NE(zg, nullptr);
+        zg->Panstwo->SetValue(kraj);
+        TPFKwotowe* p = zg->PIT36L->PITZG_DochodDGLin->PITZG_ppBPrzychDGLin;
+        p->SetValue(Zl(kwota));
+        p->SetCalcLockByUser(true);
+    }
+    Przelicz(f);
+    EXPECT_EQ(Odczyt(f->PIT36L_ppPrzychDGZZagr), 800);
+    f->PIT36L_Progresja->SetValue(true);
+    Przelicz(f);
+    EXPECT_EQ(Odczyt(f->PIT36L_ppPrzychDGZZagr), 300);
+    UstawPanstwaSzkodliwejKonkurencji(dotad);
+}
+
+} // namespace pit36l_test
