@@ -80,3 +80,43 @@ TEST_F(PIT36LTest, PITWZTotalsGoToLossOrBase) {
 }
 
 } // namespace pit36l_test
+
+namespace pit36l_test {
+
+// Exempt revenue of pkt 153: the domestic part from the business part and both partnership blocks of every
+// PIT/B, the foreign part from PIT/ZG; the amount is their sum.
+TEST_F(PIT36LTest, ExemptRevenuePartsFromPITBAndPITZG) {
+    TPIT36L* f = PIT36L(Zestaw());
+    TPITB* b1 = DodajB(f, 1000, 0);
+    TPITB* b2 = DodajB(f, 1000, 0);
+    Wpisz(b1->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_PrzychDG->PITB_ppKrajPrzychDGArt21Ust1Pkt153, 100);
+    Wpisz(b2->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_PrzychDG->PITB_ppKrajPrzychDGArt21Ust1Pkt153, 50);
+    auto* zg = dynamic_cast<TPITZG*>(f->PIT36L_RycoZG->AddItem());
+    TPFKwotowe* zagr = zg->PIT36L->PITZG_DochodDGLin->PITZG_ppBPrzychDGLinArt21Ust1Pkt153;
+    zagr->SetValue(Zl(30));
+    zagr->SetCalcLockByUser(true);
+    f->PIT36L_UlgaDlaRodzin4PlusArt21Ust1Pkt153->SetValue(true);
+    Przelicz(f, true);
+    EXPECT_EQ(Odczyt(f->PIT36L_ppPrzychZwolnOdPodatArt21Ust1Pkt153Kraj), 150);
+    EXPECT_EQ(Odczyt(f->PIT36L_ppPrzychZwolnOdPodatArt21Ust1Pkt153Zagr), 30);
+    EXPECT_EQ(Odczyt(f->PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt153), 180);
+    EXPECT_TRUE(f->PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt153->GetIsResultField());
+    // Ticked without a PIT/O: the families 4+ message.
+    EXPECT_TRUE(Zawiera(f->PIT36L_UlgaDlaRodzin4PlusArt21Ust1Pkt153, QStringLiteral("należy do zeznania dołączyć PIT/O")));
+    EXPECT_TRUE(Odczyt(f->PIT36L_ppPrzychZwolnOdPodatArt21Ust1Pkt152Kraj) == -1);
+}
+
+// The refund account is checked only with an overpayment.
+TEST_F(PIT36LTest, RefundAccountCheckedWithAnOverpayment) {
+    TPIT36L* f = PIT36L(Zestaw());
+    f->PIT36L_PosiadaczRachunku->SetValue(QStringLiteral("Jan Kowalski"));
+    Przelicz(f, true);
+    EXPECT_FALSE(Zawiera(f->PIT36L_NumerIBAN, QStringLiteral("Nie podano numeru IBAN.")));
+    Wpisz(f->PIT36L_ZaplaconZalArt44Ust1Pkt1M[1], 100);
+    Przelicz(f, true);
+    EXPECT_EQ(Odczyt(f->PIT36L_Nadplata), 100);
+    EXPECT_TRUE(Zawiera(f->PIT36L_NumerIBAN, QStringLiteral("Nie podano numeru IBAN.")));
+    EXPECT_TRUE(Zawiera(f->PIT36L_WalutaProwadzonRachun, QStringLiteral("Nie podano waluty")));
+}
+
+} // namespace pit36l_test
