@@ -171,3 +171,51 @@ TEST_F(PIT36LTest, HarmfulCountrySkippedOnlyWithProgression) {
 }
 
 } // namespace pit36l_test
+
+namespace pit36l_test {
+
+// Sales-growth relief above limit 68 within the income: the limit with its message only; the terminal
+// relief's limit message goes to the expenses box for kind 70 and to the relief box for kind 71.
+TEST_F(PIT36LTest, ReliefLimitsAndWhereTheirMessagesGo) {
+    TPIT36L* f = PIT36L(Zestaw());
+    const Currency l68 = f->GlobalSettings()->LimitPodatkowy(68, 2022);
+    Wpisz(f->PIT36L_ppPrzychDGUtrataPrawIDoliczen, 10000000);
+    f->PIT36L_ppOdliczZTytKUPCelZwiekszPrzychArt26gb->SetValue(l68 + Zl(1));
+    Przelicz(f);
+    EXPECT_EQ(f->PIT36L_OdliczZTytKUPCelZwiekszPrzychArt26gb->GetValue(), l68);
+    const QStringList t = Teksty(f->PIT36L_ppOdliczZTytKUPCelZwiekszPrzychArt26gb);
+    ASSERT_EQ(t.size(), 1);
+    EXPECT_TRUE(t[0].contains(QStringLiteral("do wysokości limitu")));
+    for (int rodzaj : {0, 1}) {
+        TPIT36L* g = PIT36L(Zestaw());
+        const Currency limit = g->GlobalSettings()->LimitPodatkowy(rodzaj == 0 ? 70 : 71, 2022);
+        Wpisz(g->PIT36L_ppPrzychDGUtrataPrawIDoliczen, 10000000);
+        g->PIT36L_ppOdliczZTytWydatkTerminalPlatniczArt26hd->SetValue(limit + Zl(1));
+        g->PIT36L_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow->GetItems(0)->SetValue(true);
+        g->PIT36L_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika->GetItems(rodzaj)->SetValue(true);
+        Przelicz(g);
+        EXPECT_EQ(g->PIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd->GetValue(), limit) << rodzaj;
+        TFormNode* naE = g->PIT36L_ppOdliczZTytWydatkTerminalPlatniczArt26hd;
+        TFormNode* naR = g->PIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd;
+        EXPECT_EQ(Zawiera(naE, QStringLiteral("do wysokości limitu")), rodzaj == 0) << rodzaj;
+        EXPECT_EQ(Zawiera(naR, QStringLiteral("do wysokości limitu")), rodzaj == 1) << rodzaj;
+    }
+}
+
+// PIT-36LS caps the reliefs by the business income less losses, the deceased's loss and PIT/O.
+TEST_F(PIT36LTest, ReliefsInTheSVariantUseTheirOwnCap) {
+    TPIT36L* f = PIT36L(Zestaw());
+    NaS(f, true);
+    Wpisz(f->PIT36L_ppPrzychDGUtrataPrawIDoliczen, 1000);
+    Wpisz(f->PIT36L_ppStrataNieodliczPrzezZmarlPrzeds, 300);
+    Wpisz(f->PIT36L_ppPrzychDSPRUtrataPrawIDoliczen, 5000);
+    Wpisz(f->PIT36L_ppOdliczZTytKUPPoniesNaDzialalnBadawRozwoj, 2000);
+    Przelicz(f);
+    EXPECT_EQ(Odczyt(f->PIT36L_StrataNieodliczPrzezZmarlPrzeds), 300);
+    EXPECT_EQ(Odczyt(f->PIT36L_OdliczZTytKUPPoniesNaDzialalnBadawRozwoj), 700);
+    EXPECT_EQ(Odczyt(f->PIT36L_DochodPoOdliczeniach), 0);
+    EXPECT_TRUE(Zawiera(f->PIT36L_ppOdliczZTytKUPPoniesNaDzialalnBadawRozwoj,
+                        QStringLiteral("do wysokości kwoty z poz.")));
+}
+
+} // namespace pit36l_test
