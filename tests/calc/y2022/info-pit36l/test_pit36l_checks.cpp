@@ -120,3 +120,36 @@ TEST_F(PIT36LTest, RefundAccountCheckedWithAnOverpayment) {
 }
 
 } // namespace pit36l_test
+
+namespace pit36l_test {
+
+// Part C of PIT/Z filled while the five-year statement is cleared: the return's message goes to the first
+// filled box of the part in tree order (the annex reports its own typed box besides).
+TEST_F(PIT36LTest, PartCOfPITZNeedsTheStatement) {
+    TPIT36L* f = PIT36L(Zestaw());
+    DodajB(f, 100, 0);
+    auto* z = dynamic_cast<TPITZ*>(f->PIT36L_RycoZ->AddItem());
+    ASSERT_NE(z, nullptr);
+    z->PITZ_ppKrajPrzychodZPITB->SetValue(Zl(500));
+    z->PITZ_ppKrajPrzychodZPITB->SetCalcLockByUser(true);
+    TPFLogiczne* flaga = f->PIT36L_InfDodat_5LatZwolnienieArt44Ust7a7f;
+    flaga->SetValue(false);
+    flaga->SetCalcLockByUser(true);
+    Przelicz(f);
+    const QString tekst = QStringLiteral("Część C na PIT/Z wypełniają podatnicy");
+    EXPECT_TRUE(Zawiera(z->PITZ_PrzychodZPITB, tekst));
+    flaga->SetValue(true);
+    Przelicz(f);
+    EXPECT_FALSE(Zawiera(z->PITZ_PrzychodZPITB, tekst));
+}
+
+// The lump-sum tax parts in grosze round away from zero.
+TEST_F(PIT36LTest, LumpSumGroszePartsRoundAwayFromZero) {
+    TPIT36L* f = PIT36L(Zestaw());
+    f->PIT36L_pp1ZryczPodDochArt29_30_30a->SetAsText(QStringLiteral("10,001"));
+    Przelicz(f);
+    EXPECT_EQ(Odczyt(f->PIT36L_pp1ZryczPodDochArt29_30_30a), 10.01);
+    EXPECT_EQ(Odczyt(f->PIT36L_ZryczPodDochArt29_30_30a), 10.01);
+}
+
+} // namespace pit36l_test
