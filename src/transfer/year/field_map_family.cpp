@@ -19,6 +19,7 @@
 #include <QHash>
 #include <QSet>
 #include <deque>
+#include <memory>
 #include <mutex>
 
 namespace field_map_family_cpp {
@@ -125,14 +126,28 @@ QString ModelPath(const TFieldMapRow& pRow) {
     return dot < 0 ? QString() : pRow.Analytic.left(dot);
 }
 
-void RegisterTable(TDataTransferForm* pForm, const QString& pTable) {
+// Each table of the catalog made once with its index and shared by every form that registers it.
+std::shared_ptr<const TTransferTable> SharedTable(const QString& pTable) {
+    static std::mutex lock;
+    static QHash<QString, std::shared_ptr<const TTransferTable>> tables;
+    std::lock_guard<std::mutex> guard(lock);
+    auto it = tables.constFind(pTable);
+    if (it != tables.constEnd()) return *it;
+    std::shared_ptr<const TTransferTable> made;
     const std::vector<TFieldMapRecord>* records = TFieldMapCatalog::Year2022().TableRecords(pTable);
-    if (!records || records->empty()) return;
-    std::vector<TNrPola_Analytic_Record> table;
-    table.reserve(records->size());
-    for (const TFieldMapRecord& r : *records)
-        table.push_back({r.nrPola, r.Symbol, r.UserSymbol, r.AnalyticID});
-    pForm->AddTransferArray(table.data(), static_cast<int>(table.size()) - 1);
+    if (records && !records->empty()) {
+        std::vector<TNrPola_Analytic_Record> table;
+        table.reserve(records->size());
+        for (const TFieldMapRecord& r : *records)
+            table.push_back({r.nrPola, r.Symbol, r.UserSymbol, r.AnalyticID});
+        made = TDataTransferForm::MakeTransferTable(table.data(), static_cast<int>(table.size()) - 1);
+    }
+    tables.insert(pTable, made);
+    return made;
+}
+
+void RegisterTable(TDataTransferForm* pForm, const QString& pTable) {
+    if (std::shared_ptr<const TTransferTable> table = SharedTable(pTable)) pForm->AddTransferTable(table);
 }
 
 void RunMapByName(const QString& pMap, TFormularz* pModel, TDataTransferForm* pForm) {

@@ -278,6 +278,32 @@ TEST(MapPit28, TheAnnexTableCarriesTheOptionRecordsBeforeTheirOptions) {
     EXPECT_EQ(c2->nrPola, 107);
 }
 
+TEST(MapPit28, TheAnnexKeepsBothPartnershipsAndTheRateOrder) {
+    TIntfPtr<IDataTransferSet> set = NowyZestaw(rrPodatnika);
+    TIntfPtr<IDataTransferForm> annex = F(set->GetPIT28(kogo_podatnika, true)->GetDataTransferPIT28B(0, true));
+    ASSERT_TRUE(annex);
+    // Revenue by rate, boxes 11 to 19 (and 111 to 119 of the second partnership), in the order of the rates.
+    const char* rates[] = {"30", "55", "85", "100", "120", "125", "140", "150", "170"};
+    for (int i = 0; i < 9; ++i)
+        for (int base : {0, 100}) {
+            SCOPED_TRACE(base + 11 + i);
+            TIntfPtr<IDataTransferItem> item = annex->FindItem(base + 11 + i);
+            ASSERT_TRUE(item);
+            EXPECT_TRUE(item->GetAnalytic().endsWith(QStringLiteral(".PIT28B_Przych%1.Kwota").arg(QLatin1String(rates[i]))));
+            EXPECT_EQ(item->GetAnalytic().contains(QStringLiteral("[2]")), base == 100);
+        }
+    // The two partnerships are two model blocks.
+    EXPECT_NE(Box(annex->FindItem(7))->Parent(), Box(annex->FindItem(107))->Parent());
+    EXPECT_EQ(annex->FindItem(48)->SubfieldCount(), 4);
+    EXPECT_EQ(annex->FindItem(57)->SubfieldCount(), 2);
+    EXPECT_EQ(annex->FindItem(65)->SubfieldCount(), 2);
+    // The option that ignores the share percentage is a sub-box of its amount, labelled by its symbol.
+    TIntfPtr<IDataTransferItem> option = annex->FindItem(130001);
+    ASSERT_TRUE(option);
+    EXPECT_EQ(option->GetUserSymbol(), QStringLiteral("C.2.30.1_1"));
+    EXPECT_TRUE(dynamic_cast<TPFLogiczne*>(Box(option)));
+}
+
 TEST(MapPit28, APit28WithItsAnnexesFilledAndCalculatedThroughTheFacade) {
     TIntfPtr<IDataTransferSet> set = NowyZestaw(rrPodatnika);
     TIntfPtr<IDataTransferPIT28> pit28 = set->GetPIT28(kogo_podatnika, true);
