@@ -119,6 +119,39 @@ QString FindFormClassHelpGUID(const QString& ClassName, TKogoDanePIT Kogo = kogo
 
 enum TFormatAction { faAdd, faRemove };
 
+// --- Answer types of the per-box screen rules (the year's rule classes fill them) ---
+enum TListType {
+    ltNull, ltUS, ltUSNaczelnik, ltKraj, ltKrajWithoutPolska, ltKodKraju, ltKodKrajuWithoutPolska, ltKrajUE,
+    ltKrajUEWithoutPolska, ltKodKrajuUE, ltKodKrajuUEWithoutPolska, ltKodKrajuPITTP, ltKodKrajuWydaniaISOMf,
+    ltKrajWydaniaISOMf, ltKodKrajuWydaniaISOMfWithoutPolska, ltKrajWydaniaISOMfWithoutPolska, ltWojewodztwo,
+    ltPowiat, ltGmina, ltSSE, ltSSERodzajKosztu, ltTypIdentyfikatoraOsoby, ltOPP, ltNumerWyboruDSPR, ltUSOSDP,
+    ltRodzajDokumentuTozsamosci, ltNazwaOrganuProwadzacegoEwidencjeLubRejestr, ltNazwaEwidencjiLubRejestru,
+    ltRodzajID, ltWaluty
+};
+enum TFormulTooltipType { fttNull, fttCalendar, fttNote, fttSumator, fttYear, fttList, fttMonth };
+enum TFormulTextAlign { ftaDefault, ftaLeft, ftaCenter, ftaRight };
+struct TIntegerRecord {
+    int Value = 0;
+    bool Empty = true;
+};
+struct TCurrencyRecord {
+    Currency Value;
+    bool FEmpty = true;
+};
+struct TFormulSendNameRecord {
+    QString Symbol, Alias, Caption;
+    static TFormulSendNameRecord Create(const QString& Symbol, const QString& Alias, const QString& Caption) {
+        return {Symbol, Alias, Caption};
+    }
+    bool IsEmpty() const { return Symbol.isEmpty() && Alias.isEmpty() && Caption.isEmpty(); }
+    void Clear() { *this = {}; }
+};
+struct TIMGHelpRecord {
+    QString Title;
+    QStringList IMGFiles;
+    bool IsEmpty() const { return Title.isEmpty() && IMGFiles.isEmpty(); }
+};
+
 class TPITFormul {
 public:
     TPITFormul(TFormulCollection* Collection, TKogoDanePIT Kogo, IDataTransferForm* DataTransferForm);
@@ -176,12 +209,50 @@ public:
     // Annex collections of the form kind; the year's classes add theirs.
     virtual void CreateSubFormulCollections() {}
 
+    // --- Per-box screen rules and summary values asked by the form view, the tree and e-filing ---
+    // Neutral answers here; the year's rule classes answer their own boxes and pass the rest on.
+    virtual QString GetCaption() const { return FormulName().Caption; }
+    // Appends field-order block identifiers (resources "FO" + identifier without dashes).
+    virtual void GetFieldsOrderList(QStringList& List) {}
+    virtual TCurrencyRecord GetKwotaDoZaplaty() { return {}; }
+    virtual TCurrencyRecord GetKwotaNadplaty() { return {}; }
+    virtual TCurrencyRecord GetKwotaRoznicy() { return {}; }
+    virtual QString GetImiePodatnika() { return {}; }
+    virtual QString GetNazwiskoPodatnika() { return {}; }
+    virtual QString GetImieMalzonka() { return {}; }
+    virtual QString GetNazwiskoMalzonka() { return {}; }
+    virtual QString GetUrzadAdresowaniaZeznania() { return {}; }
+    virtual QString GetCelZlozeniaZlozenieAnalytic() { return {}; }
+    virtual QString GetCelZlozeniaKorektaAnalytic() { return {}; }
+    virtual void DoGetFormulSendNameRecord(TFormulSendNameRecord& Record) {}
+    virtual QString GetPodatnikBezMalzonkaAnalytic() { return {}; }
+    virtual QString GetAdditionalTreeViewItemDescriptionAnalytic() { return {}; }
+    virtual QString GetSlownik(const QString& Analytic) { return {}; }
+    virtual bool GetFilterSlownikValue(const QString& Analytic, const QString& Value) { return true; }
+    virtual bool GetCanClearByImport(const QString& Analytic) { return true; }
+    virtual QString GetCustomSlownik(const QString& Analytic) { return {}; }
+    virtual bool FieldIsVisible(const QString& Analytic) { return true; }
+    virtual bool SubFieldsIsVisible(const QString& Analytic) { return true; }
+    virtual bool VisibleBackgroundField(const QString& Analytic) { return true; }
+    virtual TListType GetListType(const QString& Analytic) { return ltNull; }
+    virtual void GetAdresRefFields(const QString& Analytic, QStringList& Fields) {}
+    virtual TFormulTooltipType GetTooltipType(const QString& Analytic) { return fttNull; }
+    virtual TFormulTextAlign TextAlign(const QString& Analytic, bool SubField) { return ftaDefault; }
+    virtual QString OPPMessage() { return {}; }
+    virtual TIntegerRecord GetFieldMaxLength(const QString& Analytic) { return {}; }
+    virtual bool GetIsFieldEnabled(const QString& Analytic) { return true; }
+    // Whether the forms tree shows the instance.
+    virtual bool GetVisibleOnTreeView() { return true; }
+    // Picture help of a box (empty record: none).
+    virtual TIMGHelpRecord IMGHelp(const QString& Analytic) { return {}; }
+    // --- end of the per-box screen rules ---
+
     QString FilterFieldText(const QString& Analytic, const QString& Value);
     virtual bool GetOverrideUpperCaseTexts(const QString& Analytic) { return false; }
     virtual bool GetIgnoreUpperCase(const QString& Analytic) { return false; }
     QString GetUpperCaseText(const QString& Analytic, const QString& Text);
     bool GetIsKogoWspolny(TKogoDanePIT Kogo) const;
-    QString GetDIGXName() const;
+    virtual QString GetDIGXName() const;
 
     // E-filing aliases: the n-th annex of a person of one kind under its owner has index n.
     int GetAliasIndex() const;
@@ -251,10 +322,8 @@ public:
     }
     template <class T> int FormulByClassCount(int Kogo = -1) { return int(FormulListByClass<T>(Kogo).size()); }
 
-    // The box that marks a taxpayer without a spouse, and the office the return is addressed to;
-    // none in the base (the year's rule classes answer).
-    virtual QString GetPodatnikBezMalzonkaAnalytic() { return {}; }
-    virtual QString GetUrzadAdresowaniaZeznania() { return {}; }
+    // The box that marks a taxpayer without a spouse and the office the return is addressed to are
+    // screen-rule answers (above).
     bool PodatnikBezMalzonka();
     void SetPodatnikBezMalzonka(bool Value);
 

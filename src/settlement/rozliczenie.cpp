@@ -1,4 +1,5 @@
 #include "settlement/rozliczenie.h"
+#include "settlement/rules_2022.h"
 
 #include "settlement/calc_module_intf.h"
 #include "settlement/formul.h"
@@ -272,7 +273,10 @@ const TFormulNameArray* FindFormulSymbols(int Year) {
     return nullptr;
 }
 
-void RejestrujRozliczenie2022() { RegisterFormulSymbols(ROK_Transfer, &cFormulSymbols()); }
+void RejestrujRozliczenie2022() {
+    RegisterFormulSymbols(ROK_Transfer, &cFormulSymbols());
+    RejestrujKlasyRozliczenia2022();
+}
 
 void TRozliczenie::ForceCalculate() {
     const auto firstOf = [this](TDataTransferType type) -> TIntfPtr<IDataTransferItem> {

@@ -6,6 +6,8 @@
 #include "settlement/value_text.h"
 
 #include "calc/framework/exception.h"
+#include "calc/framework/format_settings.h"
+#include "calc/framework/identifier_checks.h"
 #include "calc/framework/settlement_structure.h"
 #include "transfer/year/person_view.h"
 #include "transfer/year/year_forms.h"
@@ -44,6 +46,32 @@ const std::pair<const char*, TGetter> kPersonValues[] = {
 #undef RYCO_PERSON
 
 const char* const kBlocks[2] = {"PODZIALKWOTPODATNIK", "PODZIALKWOTMALZONEK"};
+
+// Rows of kPersonValues: 1 NrIdent, 2 Nazwisko, 3 Imie, 4 DataUrodzenia, 5 to 14 the address.
+constexpr int kRowNazwisko = 2, kRowImie = 3, kRowAdres = 5;
+// The names of the address values in the database's person text, rows 5 to 14.
+const char* const kAdresNames[10] = {"KRAJ",  "WOJEWODZTWO", "POWIAT",   "GMINA",       "ULICA",
+                                     "NRDOMU", "NRLOKALU",    "MIEJSCOWOSC", "KODPOCZTOWY", "POCZTA"};
+const QDate kDateBase(1899, 12, 30);
+
+QString ItemText(IPodatnik* p, int Row) {
+    TIntfPtr<IDataTransferItem> item = kPersonValues[Row - 1].second(p);
+    return item ? item->GetAsString().trimmed() : QString();
+}
+
+void SetItemText(IPodatnik* p, int Row, const QString& Value) {
+    TIntfPtr<IDataTransferItem> item = kPersonValues[Row - 1].second(p);
+    if (!item) return;
+    if (Value.isEmpty()) item->SetIsEmpty(true);
+    else item->SetAsString(Value);
+}
+
+QString LineValue(const QStringList& Lines, const char* Name) {
+    const QString key = QString::fromLatin1(Name) + QLatin1Char('=');
+    for (const QString& line : Lines)
+        if (line.startsWith(key, Qt::CaseInsensitive)) return line.mid(key.size()).trimmed();
+    return {};
+}
 
 
 bool IsInputKind(int k) {
@@ -689,4 +717,61 @@ TKogoDanePIT TRozliczenie_2022::GetOldRycoFormKogo(const pugi::xml_node& FormNod
     if (!FormNode.attribute("DESCRIPTION")) return kogo_podatnika;
     const QString d = XmlAttr(FormNode, "DESCRIPTION").toUpper();
     return d.contains(QStringLiteral("ŻONY")) || d.contains(QStringLiteral("MAŁŻON")) ? kogo_malzonka : kogo_podatnika;
+}
+
+TDaneOsobyRecord TRozliczenie_2022::GetDaneOsobyRecord(TKogoDanePIT Kogo) {
+    TDaneOsobyRecord o;
+    IDataTransferSet* set = CustomDataTransferSet();
+    TIntfPtr<IPodatnik> p = set ? set->GetPodatnik(Kogo) : nullptr;
+    if (!p) return o;
+    o.NrIdent = p->GetNrIdent() ? p->GetNrIdent()->GetAsString().trimmed() : QString();
+    o.Imie = ItemText(p.Get(), kRowImie);
+    o.Nazwisko = ItemText(p.Get(), kRowNazwisko);
+    if (TIntfPtr<IDataTransferDate> d = p->GetDataUrodzenia(); d && !d->GetIsEmpty())
+        o.DataUrodzenia = kDateBase.addDays(qint64(d->GetAsDate()));
+    QString* adres[10] = {&o.Kraj,  &o.Wojewodztwo, &o.Powiat,   &o.Gmina,       &o.Ulica,
+                          &o.NrDomu, &o.NrLokalu,    &o.Miescowosc, &o.KodPocztowy, &o.Poczta};
+    for (int i = 0; i < 10; ++i) *adres[i] = ItemText(p.Get(), kRowAdres + i);
+    return o;
+}
+
+void TRozliczenie_2022::AddOsobaToDataBaseRecord(IRycoZubRecord* Record, int Kogo) {
+    ::AddOsobaToDataBaseRecord(Record, Kogo, GetDaneOsobyRecord(TKogoDanePIT(Kogo)));
+}
+
+QString TRozliczenie_2022::GetOsobaDataToDataBaseRecord(TKogoDanePIT Kogo) {
+    const TDaneOsobyRecord o = GetDaneOsobyRecord(Kogo);
+    QStringList lines;
+    auto add = [&lines](const char* name, const QString& value) {
+        if (!value.isEmpty()) lines << QString::fromLatin1(name) + QLatin1Char('=') + value;
+    };
+    add(CheckNIP(o.NrIdent) ? "NIP" : "PESEL", o.NrIdent);
+    add("IMIE", o.Imie);
+    add("NAZWISKO", o.Nazwisko);
+    if (o.DataUrodzenia.isValid()) add("DATAURODZENIA", DateToStr(o.DataUrodzenia, CalcFormatSettings()));
+    const QString adres[10] = {o.Kraj,  o.Wojewodztwo, o.Powiat,   o.Gmina,       o.Ulica,
+                               o.NrDomu, o.NrLokalu,    o.Miescowosc, o.KodPocztowy, o.Poczta};
+    for (int i = 0; i < 10; ++i) add(kAdresNames[i], adres[i]);
+    return lines.isEmpty() ? QString() : lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
+void TRozliczenie_2022::SetOsobaDataFromDataBaseRecord(const QString& DaneOsoby, TKogoDanePIT Kogo) {
+    IDataTransferSet* set = CustomDataTransferSet();
+    TIntfPtr<IPodatnik> p = set ? set->GetPodatnik(Kogo) : nullptr;
+    if (!p) return;
+    QString text = DaneOsoby;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const QString nip = LineValue(lines, "NIP");
+    SetItemText(p.Get(), 1, CheckNIP(nip) ? nip : LineValue(lines, "PESEL"));
+    SetItemText(p.Get(), kRowImie, LineValue(lines, "IMIE"));
+    SetItemText(p.Get(), kRowNazwisko, LineValue(lines, "NAZWISKO"));
+    if (TIntfPtr<IDataTransferDate> d = p->GetDataUrodzenia()) {
+        QDate date;
+        if (TryStrToDate(LineValue(lines, "DATAURODZENIA"), date, CalcFormatSettings()))
+            d->SetAsDate(double(kDateBase.daysTo(date)));
+        else
+            d->SetIsEmpty(true);
+    }
+    for (int i = 0; i < 10; ++i) SetItemText(p.Get(), kRowAdres + i, LineValue(lines, kAdresNames[i]));
 }

@@ -2,13 +2,14 @@
 // The settlement of the tax year 2022: its set comes from the year's calculation module, its
 // top-level collections follow the year's form-name table, and it writes and reads the settlement XML.
 
+#include "settlement/database_record.h"
 #include "settlement/rozliczenie.h"
 
 #include <memory>
 
 class TFormulCollection;
 
-class TRozliczenie_2022 : public TRozliczenie {
+class TRozliczenie_2022 : public TRozliczenie, public IRozliczenieDataBaseRecord {
 public:
     TRozliczenie_2022(IRozliczenieCore* RozliczenieCore, TDataTransfer_RodzajRozliczenia RodzajRozliczenia);
     ~TRozliczenie_2022() override;
@@ -59,6 +60,15 @@ public:
     void BeforeImportOldRycoXML(pugi::xml_node& Node) override;
     void AfterImportOldRycoXML(pugi::xml_node& Node) override;
     TKogoDanePIT GetOldRycoFormKogo(const pugi::xml_node& FormNode) override;
+
+    // --- the persons and the settlement database ---
+    // The identification and address of a person as the database record keeps them.
+    TDaneOsobyRecord GetDaneOsobyRecord(TKogoDanePIT Kogo);
+    void AddOsobaToDataBaseRecord(IRycoZubRecord* Record, int Kogo) override;
+    // NAME=VALUE lines (CR LF) of the person's identification and address; empty values left out.
+    QString GetOsobaDataToDataBaseRecord(TKogoDanePIT Kogo);
+    // Reads such lines back: a value given is written, a missing or empty one empties its item.
+    void SetOsobaDataFromDataBaseRecord(const QString& DaneOsoby, TKogoDanePIT Kogo);
 
 protected:
     void DoSetLoadingData(bool Value) override;

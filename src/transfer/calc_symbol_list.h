@@ -16,5 +16,5 @@ public:
 
 private:
     QStringList FEntries;
-    TSortedKeyList<int> FSort{TKeyDuplicates::Ignore};
+    TKeyIndex<int> FSort{TKeyDuplicates::Ignore};
 };

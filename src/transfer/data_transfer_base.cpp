@@ -3,6 +3,7 @@
 #include "calc/framework/exception.h"
 #include "calc/framework/module_exports.h"
 
+#include <QHash>
 #include <cxxabi.h>
 #include <cstdlib>
 #include <typeinfo>
@@ -56,12 +57,21 @@ void TMainInterfacedObject::Free() {
 }
 
 QString TMainInterfacedObject::ClassName() const {
+    // Demangling costs far more than the lookup; every item registration asks its form's name.
+    thread_local QHash<const std::type_info*, QString> names;
+    const std::type_info* type = &typeid(*this);
+    auto it = names.constFind(type);
+    if (it != names.constEnd())
+        return *it;
     int status = 0;
-    char* raw = abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status);
-    QString name = QString::fromLatin1(status == 0 && raw ? raw : typeid(*this).name());
+    char* raw = abi::__cxa_demangle(type->name(), nullptr, nullptr, &status);
+    QString name = QString::fromLatin1(status == 0 && raw ? raw : type->name());
     std::free(raw);
     const qsizetype colon = name.lastIndexOf(QStringLiteral("::"));
-    return colon >= 0 ? name.mid(colon + 2) : name;
+    if (colon >= 0)
+        name = name.mid(colon + 2);
+    names.insert(type, name);
+    return name;
 }
 
 } // namespace UDataTransferImpl

@@ -200,30 +200,50 @@ bool TDataTransferForm::GetNoRemoveForms() const {
 
 // ---------------------------------------------------------------- tables
 
-void TDataTransferForm::AddTransferArray(const TNrPola_Analytic_Record* Table, int HighIndex) {
-    if (!FTransferArray_sort)
-        FTransferArray_sort = std::make_unique<TSortedKeyList<int>>(TKeyDuplicates::Error);
-    else
-        FTransferArray_sort->SetDuplicates(TKeyDuplicates::Ignore);
-    // All or nothing: a table refused for a repeated analytic adds no row.
-    if (FTransferArray_sort->Duplicates() == TKeyDuplicates::Error) {
-        TSortedKeyList<int> probe(TKeyDuplicates::Error);
-        for (const auto& [key, index] : FTransferArray_sort->Map())
-            probe.Add(key, index);
-        for (int i = 0; i <= HighIndex; ++i)
-            probe.Add(Table[i].AnalyticID, i);
-    }
+std::shared_ptr<const TTransferTable> TDataTransferForm::MakeTransferTable(const TNrPola_Analytic_Record* Table,
+                                                                          int HighIndex) {
+    auto table = std::make_shared<TTransferTable>();
+    table->Records.reserve(size_t(HighIndex + 1));
     for (int i = 0; i <= HighIndex; ++i) {
-        FTransferArray_sort->Add(Table[i].AnalyticID, static_cast<int>(FTransferArray.size()));
-        FTransferArray.push_back(Table[i]);
+        table->Index.Add(Table[i].AnalyticID, i);
+        table->Records.push_back(Table[i]);
     }
+    return table;
+}
+
+void TDataTransferForm::AddTransferTable(const std::shared_ptr<const TTransferTable>& Table) {
+    if (!Table)
+        return;
+    if (!FTransferTable) {
+        FTransferTable = Table;
+        return;
+    }
+    // A further table: its analytics already known are ignored (the first record keeps them).
+    auto merged = std::make_shared<TTransferTable>(*FTransferTable);
+    merged->Index.SetDuplicates(TKeyDuplicates::Ignore);
+    for (const TNrPola_Analytic_Record& r : Table->Records) {
+        merged->Index.Add(r.AnalyticID, static_cast<int>(merged->Records.size()));
+        merged->Records.push_back(r);
+    }
+    FTransferTable = std::move(merged);
+}
+
+void TDataTransferForm::AddTransferArray(const TNrPola_Analytic_Record* Table, int HighIndex) {
+    // All or nothing: a first table refused for a repeated analytic adds no row.
+    if (!FTransferTable) {
+        FTransferTable = MakeTransferTable(Table, HighIndex);
+        return;
+    }
+    auto added = std::make_shared<TTransferTable>();
+    added->Records.assign(Table, Table + HighIndex + 1);
+    AddTransferTable(added);
 }
 
 bool TDataTransferForm::FindTransferRec(const QString& Analytic, TNrPola_Analytic_Record& Row) const {
-    const int* index = FTransferArray_sort ? FTransferArray_sort->Find(Analytic) : nullptr;
+    const int* index = FTransferTable ? FTransferTable->Index.Find(Analytic) : nullptr;
     if (!index)
         return false;
-    Row = FTransferArray[size_t(*index)];
+    Row = FTransferTable->Records[size_t(*index)];
     return true;
 }
 

@@ -26,6 +26,13 @@ struct TNrPola_Analytic_Record {
     QString AnalyticID;
 };
 
+// A registration table with its index by analytic (case-blind). Immutable once made, so the forms of one
+// kind share the one their map registers.
+struct TTransferTable {
+    std::vector<TNrPola_Analytic_Record> Records;
+    TKeyIndex<int> Index{TKeyDuplicates::Error};
+};
+
 // One value of a form snapshot.
 struct TRFormValue {
     QString analitics;
@@ -67,6 +74,10 @@ public:
 
     // --- registration ---
     void AddTransferArray(const TNrPola_Analytic_Record* Table, int HighIndex);
+    // The table made once (a repeated analytic raises ERycoError), for forms that share it.
+    static std::shared_ptr<const TTransferTable> MakeTransferTable(const TNrPola_Analytic_Record* Table,
+                                                                   int HighIndex);
+    void AddTransferTable(const std::shared_ptr<const TTransferTable>& Table);
     TDataTransferItem* AddEx(const QString& Symbol, TPoleFormularza* PoleFormularza, const QString& Analytic);
     TDataTransferItem* AddEx(const QString& Symbol, const QString& UserSymbol, const QString& Analytic,
                              TPoleFormularza* PoleFormularza);
@@ -181,9 +192,9 @@ protected:
 
     std::vector<TDataTransferItem*> FItems;
     bool FToInitValues = false;
-    TSortedKeyList<TDataTransferItem*> FItemsSort;
-    TSortedKeyList<TDataTransferItem*> FItemsSortByAnalytic;
-    TSortedKeyList<TDataTransferItem*> FItemsSortByItemID;
+    TKeyIndex<TDataTransferItem*> FItemsSort;
+    TKeyIndex<TDataTransferItem*> FItemsSortByAnalytic;
+    TKeyIndex<TDataTransferItem*> FItemsSortByItemID;
     TFormNodeHandle FForm;
     TCalcSymbolList FCalcSymbolList;
     std::vector<TDataTransferForm*> FChildForms;
@@ -194,8 +205,7 @@ protected:
     std::vector<std::unique_ptr<TFormPartRec>> FFormParts;
     bool FHasFormParts = false;
     TFormPartRec* FCurrentFormPart = nullptr;
-    std::unique_ptr<TSortedKeyList<int>> FTransferArray_sort;
-    std::vector<TNrPola_Analytic_Record> FTransferArray;
+    std::shared_ptr<const TTransferTable> FTransferTable;
     QString FNote;
     UDataTransferImpl::TMainInterfacedObject* FParent = nullptr;
 };

@@ -7,23 +7,24 @@ void DuplicateKeyError(const QString& pKey) {
 TGlobalAnalyticAndSymbolList::TGlobalAnalyticAndSymbolList() = default;
 
 bool TGlobalAnalyticAndSymbolList::Add(const QString& Analytic, const QString& Symbol, const QString& FormSymbol) {
-    if (FSortedByAnalytic.Contains(Analytic))
+    if (FByAnalytic.Contains(Analytic))
         return false;
     const int index = static_cast<int>(FList.size());
     FList.push_back({Analytic, Symbol, FormSymbol});
     FSortedByAnalytic.Add(Analytic, index);
+    FByAnalytic.Add(Analytic, index);
     FSortedBySymbols.Add(FormSymbol + u'_' + Symbol, index);
     return true;
 }
 
 QString TGlobalAnalyticAndSymbolList::FindSymbolByAnalytic(const QString& Analytic) const {
-    const int* i = FSortedByAnalytic.Find(Analytic);
+    const int* i = FByAnalytic.Find(Analytic);
     return i ? FList[size_t(*i)].Symbol : QString();
 }
 
 bool TGlobalAnalyticAndSymbolList::FindByAnalytic(const QString& Analytic, QString& Symbol,
                                                   QString& FormClassName) const {
-    const int* i = FSortedByAnalytic.Find(Analytic);
+    const int* i = FByAnalytic.Find(Analytic);
     Symbol = i ? FList[size_t(*i)].Symbol : QString();
     FormClassName = i ? FList[size_t(*i)].FormClassName : QString();
     return i != nullptr;
@@ -81,6 +82,7 @@ bool TGlobalAnalyticAndSymbolList::FindSubfieldsAnalyticsbyAnalytic(const QStrin
 void TGlobalAnalyticAndSymbolList::Clear() {
     FList.clear();
     FSortedByAnalytic.Clear();
+    FByAnalytic.Clear();
     FSortedBySymbols.Clear();
 }
 

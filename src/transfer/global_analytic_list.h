@@ -20,7 +20,7 @@ public:
 
     // False and no change when the analytic is known.
     bool Add(const QString& Analytic, const QString& Symbol, const QString& FormSymbol);
-    bool Contains(const QString& Analytic) const { return FSortedByAnalytic.Contains(Analytic); }
+    bool Contains(const QString& Analytic) const { return FByAnalytic.Contains(Analytic); }
     QString FindSymbolByAnalytic(const QString& Analytic) const;
     bool FindByAnalytic(const QString& Analytic, QString& Symbol, QString& FormClassName) const;
     bool FindAnalyticBySymbol(const QString& FormSymbol, const QString& FieldSymbol, QString& Analytic) const;
@@ -31,8 +31,9 @@ public:
 
 private:
     std::vector<TRAnalyticAndSymbol> FList;
-    TSortedKeyList<int> FSortedByAnalytic{TKeyDuplicates::Ignore};
-    TSortedKeyList<int> FSortedBySymbols{TKeyDuplicates::Ignore};
+    TSortedKeyList<int> FSortedByAnalytic{TKeyDuplicates::Ignore}; // walked in order by the sub-field search
+    TKeyIndex<int> FByAnalytic{TKeyDuplicates::Ignore};             // the same keys, for lookups
+    TKeyIndex<int> FSortedBySymbols{TKeyDuplicates::Ignore};
 };
 
 // The calling thread's list.

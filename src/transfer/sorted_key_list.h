@@ -5,10 +5,47 @@
 #include "calc/framework/exception.h"
 
 #include <QString>
+#include <QStringView>
+#include <cstdint>
+#include <cstring>
 #include <map>
+#include <unordered_map>
+
+// The order of QString::compare(..., Qt::CaseInsensitive), quicker on these keys: the run both keys share
+// exactly (analytics share long prefixes) is skipped four units at a time, ASCII letters are folded here,
+// and Qt's full folding takes over from the first other character that differs.
+inline int CaseFoldCompare(QStringView a, QStringView b) {
+    const qsizetype n = a.size() < b.size() ? a.size() : b.size();
+    const char16_t* pa = a.utf16();
+    const char16_t* pb = b.utf16();
+    qsizetype i = 0;
+    while (i < n) {
+        while (i + 4 <= n) {
+            uint64_t x, y;
+            std::memcpy(&x, pa + i, sizeof x);
+            std::memcpy(&y, pb + i, sizeof y);
+            if (x != y) break;
+            i += 4;
+        }
+        while (i < n && pa[i] == pb[i])
+            ++i;
+        if (i == n) break;
+        char16_t x = pa[i], y = pb[i];
+        if (x >= 0x80 || y >= 0x80) {
+            // Start at the whole character when the difference is in the low half of a pair.
+            const qsizetype from = i > 0 && QChar::isHighSurrogate(pa[i - 1]) ? i - 1 : i;
+            return a.mid(from).compare(b.mid(from), Qt::CaseInsensitive);
+        }
+        if (x >= u'A' && x <= u'Z') x = char16_t(x + 32);
+        if (y >= u'A' && y <= u'Z') y = char16_t(y + 32);
+        if (x != y) return x < y ? -1 : 1;
+        ++i;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
 
 struct TCaseFoldLess {
-    bool operator()(const QString& a, const QString& b) const { return a.compare(b, Qt::CaseInsensitive) < 0; }
+    bool operator()(const QString& a, const QString& b) const { return CaseFoldCompare(a, b) < 0; }
 };
 
 enum class TKeyDuplicates : uint8_t { Ignore, Error };
@@ -16,27 +53,56 @@ enum class TKeyDuplicates : uint8_t { Ignore, Error };
 // The refusal of a key already in a list that takes no duplicates.
 [[noreturn]] void DuplicateKeyError(const QString& pKey);
 
-template <class T> class TSortedKeyList {
-public:
-    using TMap = std::map<QString, T, TCaseFoldLess>;
+// A hash consistent with CaseFoldCompare: every character is hashed case-folded.
+struct TCaseFoldHash {
+    size_t operator()(const QString& pKey) const {
+        uint64_t h = 1469598103934665603ull;
+        const char16_t* p = QStringView(pKey).utf16();
+        const qsizetype n = pKey.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            char32_t c = p[i];
+            if (c < 0x80) {
+                if (c >= u'A' && c <= u'Z') c += 32;
+            } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
+                c = QChar::toCaseFolded(QChar::surrogateToUcs4(char16_t(c), p[++i]));
+            } else {
+                c = QChar::toCaseFolded(c);
+            }
+            h = (h ^ c) * 1099511628211ull;
+        }
+        return size_t(h);
+    }
+};
 
-    explicit TSortedKeyList(TKeyDuplicates pDuplicates = TKeyDuplicates::Error) : FDuplicates(pDuplicates) {}
+struct TCaseFoldEqual {
+    bool operator()(const QString& a, const QString& b) const {
+        return a.size() == b.size() && CaseFoldCompare(a, b) == 0;
+    }
+};
+
+// A keyed list over the map type M (keys compare case-blind).
+template <class M> class TKeyListOf {
+public:
+    using TMap = M;
+    using TValue = typename M::mapped_type;
+
+    explicit TKeyListOf(TKeyDuplicates pDuplicates = TKeyDuplicates::Error) : FDuplicates(pDuplicates) {}
 
     TKeyDuplicates Duplicates() const { return FDuplicates; }
     void SetDuplicates(TKeyDuplicates v) { FDuplicates = v; }
     // False (ignored) or the duplicate-key error when the key is present.
-    bool Add(const QString& pKey, const T& pValue) {
+    bool Add(const QString& pKey, const TValue& pValue) {
         auto [it, inserted] = FMap.emplace(pKey, pValue);
         if (!inserted && FDuplicates == TKeyDuplicates::Error)
             DuplicateKeyError(pKey);
         return inserted;
     }
     bool Contains(const QString& pKey) const { return FMap.find(pKey) != FMap.end(); }
-    const T* Find(const QString& pKey) const {
+    const TValue* Find(const QString& pKey) const {
         auto it = FMap.find(pKey);
         return it == FMap.end() ? nullptr : &it->second;
     }
-    void Set(const QString& pKey, const T& pValue) { FMap[pKey] = pValue; }
+    void Set(const QString& pKey, const TValue& pValue) { FMap[pKey] = pValue; }
     void Remove(const QString& pKey) { FMap.erase(pKey); }
     void Clear() { FMap.clear(); }
     int Count() const { return static_cast<int>(FMap.size()); }
@@ -47,3 +113,9 @@ private:
     TMap FMap;
     TKeyDuplicates FDuplicates;
 };
+
+// The list walked in key order.
+template <class T> using TSortedKeyList = TKeyListOf<std::map<QString, T, TCaseFoldLess>>;
+// The lists only looked up, never walked in order: the same keys and answers, by hash.
+template <class T>
+using TKeyIndex = TKeyListOf<std::unordered_map<QString, T, TCaseFoldHash, TCaseFoldEqual>>;

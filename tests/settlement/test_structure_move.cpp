@@ -30,17 +30,12 @@ template <class T, class G> TPITFormulFactory MakeWith(G Getter) {
     };
 }
 
-const char* const kExtraClasses[] = {"TPIT36_2022",     "TPITB_2022",     "TPITZ_2022",  "TPIT11_2022",   "TPIT8C_2022",
-                                     "TPIT40A11A_2022", "TPITRB_2022",    "TPITOP_2022", "TPITOPBIS_2022"};
 
 struct TStructureFixture : ::testing::Test {
     TFakeCalcModule Module;
     TFakeRozliczenieCore Core;
     void SetUp() override {
         RegisterTestFormClasses();
-        RegisterFormClass(QStringLiteral("TPIT36_2022"), MakeForSet<TTestPIT36>);
-        RegisterFormClass(QStringLiteral("TPITB_2022"), MakeForSet<TTestPITB>);
-        RegisterFormClass(QStringLiteral("TPITZ_2022"), MakeForSet<TTestPITZ>);
         RegisterFormClass(QStringLiteral("TPIT11_2022"), MakeWith<uRozliczenie::TPIT11>([](IDataTransferSet* s, TKogoDanePIT k, int i, bool c) {
                               return s->GetPIT11_28(k, i, c);
                           }));
@@ -64,10 +59,8 @@ struct TStructureFixture : ::testing::Test {
                           }));
         Core.Module = &Module;
     }
-    // The other suites of this program know only the PIT-37 and the PIT/O.
-    void TearDown() override {
-        for (const char* name : kExtraClasses) RegisterFormClass(QString::fromLatin1(name), {});
-    }
+    // The other suites see the year's own classes again.
+    void TearDown() override { RejestrujKlasyRozliczenia2022(); }
 };
 
 TFormulCollection* Collection(TRozliczenie& r, TRyco_2022 kind) {

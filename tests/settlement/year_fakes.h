@@ -1,11 +1,11 @@
 #pragma once
-// The year's module over the real data-transfer set, and instance classes for the tests (the
-// screen-rule classes of the year register the real ones).
+// The year's module over the real data-transfer set; instances come from the year's rule classes.
 
 #include "fake_core.h"
 
 #include "settlement/formul.h"
 #include "settlement/rozliczenie_2022.h"
+#include "settlement/rules_2022.h"
 
 #include "transfer/year/transfer_exports.h"
 
@@ -31,44 +31,5 @@ template <class T> std::unique_ptr<TPITFormul> MakeForSet(TFormulCollection* c, 
     return form ? std::make_unique<T>(c, kogo, form) : nullptr;
 }
 
-class TTestPITO : public uRozliczenie::TPITO {
-public:
-    using uRozliczenie::TPITO::TPITO;
-};
-
-class TTestPIT37 : public uRozliczenie::TPIT37 {
-public:
-    using uRozliczenie::TPIT37::TPIT37;
-    void CreateSubFormulCollections() override {
-        const auto& names = cFormulSymbols();
-        FormulCollections().Add(std::make_unique<uRozliczenie::TPITOCollection>(Rozliczenie(), this, QStringLiteral("TPITO_2022"),
-                                                                  &names[size_t(PITO)]));
-    }
-};
-
-class TTestPITB : public uRozliczenie::TPITB {
-public:
-    using uRozliczenie::TPITB::TPITB;
-};
-class TTestPITZ : public uRozliczenie::TPITZ {
-public:
-    using uRozliczenie::TPITZ::TPITZ;
-};
-
-// A PIT-36 with its PIT/B and the PIT/Z that depends on it.
-class TTestPIT36 : public uRozliczenie::TPIT36 {
-public:
-    using uRozliczenie::TPIT36::TPIT36;
-    void CreateSubFormulCollections() override {
-        const auto& names = cFormulSymbols();
-        FormulCollections().Add(std::make_unique<uRozliczenie::TPITBCollection>(Rozliczenie(), this, QStringLiteral("TPITB_2022"),
-                                                                                &names[size_t(PITB)]));
-        FormulCollections().Add(std::make_unique<uRozliczenie::TPITZCollection>(Rozliczenie(), this, QStringLiteral("TPITZ_2022"),
-                                                                                &names[size_t(PITZ)]));
-    }
-};
-
-inline void RegisterTestFormClasses() {
-    RegisterFormClass(QStringLiteral("TPIT37_2022"), MakeForSet<TTestPIT37>);
-    RegisterFormClass(QStringLiteral("TPITO_2022"), MakeForSet<TTestPITO>);
-}
+// The year's rule classes replace whatever a test registered before.
+inline void RegisterTestFormClasses() { RejestrujKlasyRozliczenia2022(); }

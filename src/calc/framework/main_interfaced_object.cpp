@@ -3,12 +3,13 @@
 #include <QHash>
 #include <cxxabi.h>
 #include <cstdlib>
-#include <typeindex>
 #include <typeinfo>
 
 namespace main_interfaced_object_cpp {
-// Per thread, so form sets calculated on worker threads share nothing mutable.
-thread_local QHash<std::type_index, QString> gClassNames;
+// Per thread, so form sets calculated on worker threads share nothing mutable. Keyed by the type's record:
+// hashing a pointer is cheap where hashing the type's name is not (a type met under two records is only
+// demangled twice).
+thread_local QHash<const std::type_info*, QString> gClassNames;
 
 QString Demangle(const std::type_info& pInfo) {
     int status = 0;
@@ -34,7 +35,7 @@ QString Demangle(const std::type_info& pInfo) {
 
 QString TMainInterfacedObject::ClassName() const {
     using namespace main_interfaced_object_cpp;
-    const std::type_index key(typeid(*this));
+    const std::type_info* key = &typeid(*this);
     auto it = gClassNames.constFind(key);
     if (it != gClassNames.constEnd())
         return *it;

@@ -38,7 +38,7 @@ void TFormNode::InitNode(const QString& ACaption, bool AEnabled) {
 
 void TFormNode::AfterConstruction() {
     TMainInterfacedObject::AfterConstruction();
-    FObjGuid = QUuid::createUuid();
+    FObjGuid = QUuid();
     FAddErrorValueNotEqual = FAddErrorBadFormat = FAddErrorOutOfRange = false;
     FAddErrorSumatorBadFormat = FAddErrorSumatorItemOutOfRange = FAddErrorSumatorSumOutOfRange = false;
     FStates = TFormulDataStates{s_Enabled, s_ToCalculate, s_IsEmpty};

@@ -95,7 +95,11 @@ public:
 
     // --- identity and tree ---
     int ID() const { return FID; }
-    QUuid ObjGuid() const { return FObjGuid; }
+    // Made when first asked: the random source is slow and most nodes are never asked.
+    QUuid ObjGuid() const {
+        if (FObjGuid.isNull()) FObjGuid = QUuid::createUuid();
+        return FObjGuid;
+    }
     TFormNode* Parent() const { return FParent; }
     TFormNode* Obj() { return this; }
     int ChildCount() const { return FChilds ? static_cast<int>(FChilds->size()) : 0; }
@@ -337,7 +341,7 @@ protected:
     TFormulDataStates FStates;
     TCalcLinks FValueClients, FCheckClients;
     QString FImputValue;
-    QUuid FObjGuid;
+    mutable QUuid FObjGuid;
     bool FSynchronization = false;
     std::unique_ptr<std::vector<TFormNode*>> FChilds;
     bool FLoadedImputAssigned = false;

@@ -652,9 +652,9 @@ void SelectOption(TFormularz* pModel, const QString& pClass) {
             },                                                                                               \
             QStringLiteral(Map)));                                                                           \
     }
-RYCO_SET_SINGLE(GetPIT36L, IDataTransferPIT36L, FPIT36L, "TPIT36L", TDataTransferPIT36L, "TJestemPIT36L",
+RYCO_SET_SINGLE(GetPIT36L, IDataTransferPIT36L, FPIT36L, "TPIT36L", TDataTransferPIT36L, "TPIT36L_JestemPIT36L",
                 "FillDataTransferPIT36LOrLS")
-RYCO_SET_SINGLE(GetPIT36LS, IDataTransferPIT36L, FPIT36LS, "TPIT36L", TDataTransferPIT36LS, "TJestemPIT36LS",
+RYCO_SET_SINGLE(GetPIT36LS, IDataTransferPIT36L, FPIT36LS, "TPIT36L", TDataTransferPIT36LS, "TPIT36L_JestemPIT36LS",
                 "FillDataTransferPIT36LOrLS")
 RYCO_SET_SINGLE(GetPIT38, IDataTransferPIT38, FPIT38, "TPIT38", TDataTransferPIT38, "",
                 "FillDataTransferPIT38")

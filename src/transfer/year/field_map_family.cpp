@@ -19,6 +19,7 @@
 #include <QHash>
 #include <QSet>
 #include <deque>
+#include <memory>
 #include <mutex>
 
 namespace field_map_family_cpp {
@@ -61,10 +62,10 @@ int PersonOf(TFormNode* pNode, TFormNode* pStop) {
     return 0;
 }
 
-TFormNode* Resolve(const TModelIndex& pIndex, const QString& pPath, QString* pError) {
+TFormNode* Resolve(const TModelIndex& pIndex, const QStringList& parts, QString* pError) {
     TFormNode* current = pIndex.Root();
     int person = 0;
-    const QStringList parts = pPath.split(u'.', Qt::SkipEmptyParts);
+    const auto pathText = [&] { return parts.join(u'.'); };
     for (const QString& part : parts) {
         if (part == QStringLiteral("Podatnik")) {
             person = 1;
@@ -78,7 +79,7 @@ TFormNode* Resolve(const TModelIndex& pIndex, const QString& pPath, QString* pEr
             bool ok = false;
             const int n = part.mid(1).toInt(&ok);
             if (!ok || n < 0 || n >= current->ChildCount()) {
-                if (pError) *pError = QStringLiteral("brak węzła %1 w ścieżce %2").arg(part, pPath);
+                if (pError) *pError = QStringLiteral("brak węzła %1 w ścieżce %2").arg(part, pathText());
                 return nullptr;
             }
             current = current->GetChilds(n);
@@ -92,7 +93,7 @@ TFormNode* Resolve(const TModelIndex& pIndex, const QString& pPath, QString* pEr
                     break;
                 }
         if (!found) {
-            if (pError) *pError = QStringLiteral("brak węzła %1 w ścieżce %2").arg(part, pPath);
+            if (pError) *pError = QStringLiteral("brak węzła %1 w ścieżce %2").arg(part, pathText());
             return nullptr;
         }
         current = found;
@@ -107,32 +108,41 @@ TFormNode* OwnerForm(TFormNode* pModel) {
     return nullptr;
 }
 
-TFormNode* ResolveInOwner(TFormNode* pModel, const QString& pPath, QString* pError) {
+// pParts: the path after "^.".
+TFormNode* ResolveInOwner(TFormNode* pModel, const QStringList& pParts, QString* pError) {
     TFormNode* owner = OwnerForm(pModel);
     if (!owner) {
         if (pError)
-            *pError = QStringLiteral("formularz nie ma formularza nadrzędnego (ścieżka %1)").arg(pPath);
+            *pError = QStringLiteral("formularz nie ma formularza nadrzędnego (ścieżka ^.%1)").arg(pParts.join(u'.'));
         return nullptr;
     }
     TModelIndex index(owner);
-    return Resolve(index, pPath.mid(2), pError);
+    return Resolve(index, pParts, pError);
 }
 
-// The model path of a box row: its binding, else its analytic less the value kind.
-QString ModelPath(const TFieldMapRow& pRow) {
-    if (!pRow.Binding.isEmpty()) return pRow.Binding;
-    const qsizetype dot = pRow.Analytic.lastIndexOf(u'.');
-    return dot < 0 ? QString() : pRow.Analytic.left(dot);
+
+// Each table of the catalog made once with its index and shared by every form that registers it.
+std::shared_ptr<const TTransferTable> SharedTable(const QString& pTable) {
+    static std::mutex lock;
+    static QHash<QString, std::shared_ptr<const TTransferTable>> tables;
+    std::lock_guard<std::mutex> guard(lock);
+    auto it = tables.constFind(pTable);
+    if (it != tables.constEnd()) return *it;
+    std::shared_ptr<const TTransferTable> made;
+    const std::vector<TFieldMapRecord>* records = TFieldMapCatalog::Year2022().TableRecords(pTable);
+    if (records && !records->empty()) {
+        std::vector<TNrPola_Analytic_Record> table;
+        table.reserve(records->size());
+        for (const TFieldMapRecord& r : *records)
+            table.push_back({r.nrPola, r.Symbol, r.UserSymbol, r.AnalyticID});
+        made = TDataTransferForm::MakeTransferTable(table.data(), static_cast<int>(table.size()) - 1);
+    }
+    tables.insert(pTable, made);
+    return made;
 }
 
 void RegisterTable(TDataTransferForm* pForm, const QString& pTable) {
-    const std::vector<TFieldMapRecord>* records = TFieldMapCatalog::Year2022().TableRecords(pTable);
-    if (!records || records->empty()) return;
-    std::vector<TNrPola_Analytic_Record> table;
-    table.reserve(records->size());
-    for (const TFieldMapRecord& r : *records)
-        table.push_back({r.nrPola, r.Symbol, r.UserSymbol, r.AnalyticID});
-    pForm->AddTransferArray(table.data(), static_cast<int>(table.size()) - 1);
+    if (std::shared_ptr<const TTransferTable> table = SharedTable(pTable)) pForm->AddTransferTable(table);
 }
 
 void RunMapByName(const QString& pMap, TFormularz* pModel, TDataTransferForm* pForm) {
@@ -177,9 +187,9 @@ bool OptionSelected(TEnumItem* pOption) {
 TFormNode* ResolveFieldMapPath(TFormNode* pModel, const QString& pPath, QString* pError) {
     if (!pModel) return nullptr;
     if (pPath.startsWith(QStringLiteral("^.")))
-        return field_map_family_cpp::ResolveInOwner(pModel, pPath, pError);
+        return field_map_family_cpp::ResolveInOwner(pModel, pPath.mid(2).split(u'.', Qt::SkipEmptyParts), pError);
     field_map_family_cpp::TModelIndex index(pModel);
-    return field_map_family_cpp::Resolve(index, pPath, pError);
+    return field_map_family_cpp::Resolve(index, pPath.split(u'.', Qt::SkipEmptyParts), pError);
 }
 
 void RunFieldMapTable(const TFieldMap& pMap, TFormularz* pModel, TDataTransferForm* pForm) {
@@ -193,7 +203,7 @@ void RunFieldMapTable(const TFieldMap& pMap, TFormularz* pModel, TDataTransferFo
     QHash<QString, TDataTransferItem*> bySymbol;
     QSet<QString> skipped;
     for (const TFieldMapRow& row : pMap.Rows) {
-        const QString analytic = pMap.Prefix + row.Analytic;
+        const QString& analytic = row.FullAnalytic;
         switch (row.Kind) {
         case TFieldMapRow::rkRecord:
             break;
@@ -232,10 +242,8 @@ void RunFieldMapTable(const TFieldMap& pMap, TFormularz* pModel, TDataTransferFo
             if (!pModel) return;
             if (!index) index = std::make_unique<TModelIndex>(pModel);
             QString error;
-            const QString path = ModelPath(row);
-            auto* box = dynamic_cast<TPoleFormularza*>(path.startsWith(QStringLiteral("^."))
-                                                           ? ResolveInOwner(pModel, path, &error)
-                                                           : Resolve(*index, path, &error));
+            auto* box = dynamic_cast<TPoleFormularza*>(row.PathInOwner ? ResolveInOwner(pModel, row.PathParts, &error)
+                                                                        : Resolve(*index, row.PathParts, &error));
             // A row the model cannot bind costs that box only, not the whole form; the tests keep the shipped
             // tables free of them.
             if (!box || (!row.Parent.isEmpty() && skipped.contains(row.Parent))) {

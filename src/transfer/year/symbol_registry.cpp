@@ -5,10 +5,12 @@
 #include "calc/y2022/formset/form_set.h"
 #include "transfer/year/data_transfer_set.h"
 #include "transfer/year/year_forms.h"
+#include "transfer/year/year_wrappers.h"
 
 #include <QSet>
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <shared_mutex>
 
 namespace symbol_registry_cpp {
@@ -432,12 +434,14 @@ QString BuildSymbolsListWith(const QString& pCounts) {
     auto add = [&](const TIntfPtr<IDataTransferForm>& pForm) {
         AddFormSymbols(pForm.Get(), records, analytics);
     };
-    auto addWithAnnexes = [&](const TIntfPtr<IDataTransferForm>& pForm) {
-        add(pForm);
-        if (!pForm) return;
-        for (int i = 0; i < pForm->ChildFormCount(); ++i)
-            add(pForm->GetChildForm(i));
-    };
+    // A form and every annex made under it, annexes of annexes included (SSE-R's SSE/A and SSE-R/A).
+    std::function<void(const TIntfPtr<IDataTransferForm>&)> addWithAnnexes =
+        [&](const TIntfPtr<IDataTransferForm>& pForm) {
+            add(pForm);
+            if (!pForm) return;
+            for (int i = 0; i < pForm->ChildFormCount(); ++i)
+                addWithAnnexes(pForm->GetChildForm(i));
+        };
     const TKogoDanePIT pod = kogo_podatnika;
     if (TIntfPtr<IDataTransferPITSkala> pit36 = set->GetPITSkala(pod, true, rp_PIT36)) {
         for (TRyco_2022 k : {PITB, PITDS, PITZ, PITZG, PITWZ, PITSE, PITBR, PITM, SSER, PITD, PIT2K, PITO,
@@ -454,22 +458,32 @@ QString BuildSymbolsListWith(const QString& pCounts) {
     }
     add(set->GetPITSkala(pod, true, rp_PIT36S));
     add(set->GetPITSkala(kogo_malzonka, true, rp_PIT37));
-    for (auto form : {TIntfPtr<IDataTransferForm>(set->GetPIT36L(pod, true)),
-                      TIntfPtr<IDataTransferForm>(set->GetPIT36LS(pod, true))}) {
+    // The two variants of one return share the person's model: each is made only once the other is gone.
+    for (bool s : {false, true}) {
+        TIntfPtr<IDataTransferForm> form(s ? TIntfPtr<IDataTransferForm>(set->GetPIT36LS(pod, true))
+                                           : TIntfPtr<IDataTransferForm>(set->GetPIT36L(pod, true)));
         addWithAnnexes(form);
         if (form) set->RemoveForm(form.Get(), false);
     }
     add(set->GetPIT38(pod, true));
     add(set->GetPIT39(pod, true));
-    for (auto form : {TIntfPtr<IDataTransferForm>(set->GetPIT28S(pod, true)),
-                      TIntfPtr<IDataTransferForm>(set->GetPIT28(pod, true))}) {
-        addWithAnnexes(form);
-        if (form) set->RemoveForm(form.Get(), false);
+    if (TIntfPtr<IDataTransferForm> pit28s = TIntfPtr<IDataTransferForm>(set->GetPIT28S(pod, true))) {
+        add(pit28s);
+        set->RemoveForm(pit28s.Get(), false);
+    }
+    // The annexes of PIT-28 alone; those it shares with PIT-36 are registered there.
+    if (TIntfPtr<IDataTransferPIT28> pit28 = set->GetPIT28(pod, true)) {
+        pit28->GetDataTransferPIT28B(0, true);
+        pit28->GetDataTransferPITWZR(0, true);
+        addWithAnnexes(TIntfPtr<IDataTransferForm>(pit28));
+        set->RemoveForm(static_cast<IDataTransferForm*>(pit28.Get()), false);
     }
     add(set->GetDSF1(pod, 0, true));
     add(set->GetZAP3(pod, true));
-    if (TIntfPtr<IDataTransferPITCFC> cfc = set->GetPITCFC(pod, 0, true))
+    if (TIntfPtr<IDataTransferPITCFC> cfc = set->GetPITCFC(pod, 0, true)) {
+        cfc->GetDataTransferCFI(0, true);
         addWithAnnexes(TIntfPtr<IDataTransferForm>(cfc));
+    }
     if (TIntfPtr<IDataTransferPITDZ> dz = set->GetPITDZ(pod, true)) {
         if (auto* owner = dynamic_cast<TDataTransferForm_*>(dz.Get())) owner->GetAnnex(PITDZ, pod, 0, true);
         addWithAnnexes(TIntfPtr<IDataTransferForm>(dz));

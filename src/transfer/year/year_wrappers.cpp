@@ -568,14 +568,14 @@ TDataTransferSSER::TDataTransferSSER(UDataTransferImpl::TMainInterfacedObject* A
 }
 
 int TDataTransferPIT36L::GetWariantS() {
-    return year_wrappers_cpp::Selected(year_wrappers_cpp::Option(Form(), QStringLiteral("TJestemPIT36LS")))
+    return year_wrappers_cpp::Selected(year_wrappers_cpp::Option(Form(), QStringLiteral("TPIT36L_JestemPIT36LS")))
                ? 2
                : 1;
 }
 
 void TDataTransferPIT36L::SetWariantS(int Value) {
-    TEnumItem* option = year_wrappers_cpp::Option(Form(), Value == 2 ? QStringLiteral("TJestemPIT36LS")
-                                                                     : QStringLiteral("TJestemPIT36L"));
+    TEnumItem* option = year_wrappers_cpp::Option(Form(), Value == 2 ? QStringLiteral("TPIT36L_JestemPIT36LS")
+                                                                     : QStringLiteral("TPIT36L_JestemPIT36L"));
     if (option) option->Check();
 }
 

@@ -56,6 +56,7 @@ TEST(NodeTree, ConstructionBuildsChildrenInCreationOrderAndStartsEnabled) {
     EXPECT_TRUE(tree->GlobalSettings()->ConstructionList().IsEmpty());
     EXPECT_FALSE(form->ObjGuid().isNull());
     EXPECT_NE(form->ObjGuid(), form->First->ObjGuid());
+    EXPECT_EQ(form->ObjGuid(), form->ObjGuid());
     EXPECT_EQ(form->RefCount(), 1);
     EXPECT_EQ(form->GetDescription(QString(), 5), QStringLiteral("2"));
     EXPECT_EQ(form->Inner->ClassPath(), QStringLiteral("TTestSet.TBuiltForm.TGroup.TTestBox"));

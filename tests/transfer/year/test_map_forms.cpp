@@ -15,6 +15,7 @@
 #include "transfer/data_transfer_item.h"
 #include "transfer/year/field_map_family.h"
 #include "transfer/year/year_wrappers.h"
+#include "map_rows_fixture.h"
 #include "year_fixture.h"
 
 #include <QSet>
@@ -22,32 +23,12 @@
 
 namespace map_forms_test {
 
-template <class T> TIntfPtr<IDataTransferForm> F(const TIntfPtr<T>& p) {
-    return p ? TIntfPtr<IDataTransferForm>(static_cast<IDataTransferForm*>(p.Get())) : nullptr;
-}
+using map_rows_fixture::Box;
+using map_rows_fixture::F;
 
 TFormularz* Model(const TIntfPtr<IDataTransferForm>& p) {
     auto* form = p ? dynamic_cast<TDataTransferForm*>(p.Get()) : nullptr;
     return form ? form->Formularz() : nullptr;
-}
-
-TPoleFormularza* Box(const TIntfPtr<IDataTransferItem>& p) {
-    auto* item = p ? dynamic_cast<TDataTransferItem*>(p.Get()) : nullptr;
-    return item ? item->PFBox() : nullptr;
-}
-
-// The value kind that ends an analytic agrees with the class of the bound box.
-bool KindAgrees(const QString& pAnalytic, TPoleFormularza* pBox) {
-    const QString kind = pAnalytic.section(u'.', -1);
-    if (kind == QStringLiteral("Kwota")) return dynamic_cast<TPFKwotowe*>(pBox);
-    if (kind == QStringLiteral("Tekst")) return dynamic_cast<TPFTekst*>(pBox);
-    if (kind == QStringLiteral("Logiczny")) return dynamic_cast<TPFLogiczne*>(pBox);
-    if (kind == QStringLiteral("Wyliczeniowy")) return dynamic_cast<TPFEnum*>(pBox);
-    if (kind == QStringLiteral("Liczba") || kind == QStringLiteral("Rok"))
-        return dynamic_cast<TPFNumeryczne*>(pBox);
-    if (kind == QStringLiteral("Data")) return dynamic_cast<TPFData*>(pBox);
-    if (kind == QStringLiteral("Procent")) return dynamic_cast<TPFDouble*>(pBox);
-    return false;
 }
 
 using TGetter = std::function<TIntfPtr<IDataTransferForm>(IDataTransferSet*)>;
@@ -184,30 +165,12 @@ TEST(MapForms, EveryRowBindsItsOwnModelBoxThroughTheFacade) {
         TIntfPtr<IDataTransferSet> set = NowyZestaw(rrPodatnika);
         TIntfPtr<IDataTransferForm> form = getter(set.Get());
         ASSERT_TRUE(form);
-        QSet<TPoleFormularza*> bound;
-        QHash<QString, QString> analyticOf;
-        for (const TFieldMapRow& row : map->Rows) {
-            if (row.Kind == TFieldMapRow::rkAlias) {
-                TIntfPtr<IDataTransferItem> byAlias = form->FindItem(row.Label);
-                ASSERT_TRUE(byAlias) << row.Label.toStdString();
-                EXPECT_EQ(byAlias->GetAnalytic(), analyticOf.value(row.Symbol)) << row.Label.toStdString();
-                continue;
-            }
-            if (row.Kind != TFieldMapRow::rkBox) continue;
-            analyticOf.insert(row.Symbol, map->Prefix + row.Analytic);
-            TIntfPtr<IDataTransferItem> item = form->FindItemByAnalytic(map->Prefix + row.Analytic);
-            ASSERT_TRUE(item) << row.Symbol.toStdString();
-            TPoleFormularza* box = Box(item);
-            ASSERT_NE(box, nullptr) << row.Symbol.toStdString();
-            EXPECT_FALSE(bound.contains(box)) << row.Symbol.toStdString();
-            bound.insert(box);
-            // The one stated exception: a fractional box whose analytic ends in "Kwota".
-            const bool exception =
-                map->Name == QStringLiteral("FillDataTransferPITCFI") && row.Symbol == u"26";
-            EXPECT_EQ(KindAgrees(row.Analytic, box), !exception) << row.Symbol.toStdString();
-            if (exception) {
-                EXPECT_TRUE(dynamic_cast<TPFDouble*>(box));
-            }
+        // The one stated exception: a fractional box whose analytic ends in "Kwota".
+        map_rows_fixture::CheckEveryRowBinds(*map, form.Get(), [&](const TFieldMapRow& row) {
+            return map->Name == QStringLiteral("FillDataTransferPITCFI") && row.Symbol == u"26";
+        });
+        if (map->Name == QStringLiteral("FillDataTransferPITCFI")) {
+            EXPECT_TRUE(dynamic_cast<TPFDouble*>(Box(form->FindItem(26))));
         }
     }
 }
@@ -236,14 +199,7 @@ TEST(MapForms, TheDebtAnnexRowsBindOnItsModel) {
 }
 
 TEST(MapForms, SampledRowsCarryTheirNumbersLabelsAndAnalytics) {
-    struct TSample {
-        const char* Map;
-        const char* Symbol;
-        int Number;         // 0: not checked
-        const char* Label;  // nullptr: not checked
-        const char* Parent; // symbol of the parent item; "" for a top-level item, nullptr: not checked
-        const char* Analytic;
-    };
+    using map_rows_fixture::TSample;
     static const TSample samples[] = {
         {"FillDataTransferPIT38", "1", 1, nullptr, "",
          "PIT38.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"},
@@ -319,34 +275,8 @@ TEST(MapForms, SampledRowsCarryTheirNumbersLabelsAndAnalytics) {
     QHash<QString, TIntfPtr<IDataTransferForm>> forms;
     for (const auto& [mapName, getter] : Forms())
         forms.insert(QLatin1String(mapName), getter(set.Get()));
-    for (const TSample& s : samples) {
-        SCOPED_TRACE(std::string(s.Map) + " " + s.Symbol);
-        TIntfPtr<IDataTransferForm> form = forms.value(QLatin1String(s.Map));
-        ASSERT_TRUE(form);
-        TIntfPtr<IDataTransferItem> item = form->FindItem(QLatin1String(s.Symbol));
-        if (!item && s.Number) item = form->FindItem(s.Number);
-        if (!item && s.Analytic) item = form->FindItemByAnalytic(QLatin1String(s.Analytic));
-        ASSERT_TRUE(item);
-        if (s.Number) {
-            EXPECT_EQ(item->GetnrPola(), s.Number);
-            EXPECT_EQ(form->FindItem(s.Number), item);
-        }
-        if (s.Label) {
-            EXPECT_EQ(item->GetUserSymbol(), QString::fromUtf8(s.Label));
-        }
-        if (s.Parent) {
-            TIntfPtr<IDataTransferItem> parent = item->GetParentItem();
-            if (*s.Parent) {
-                ASSERT_TRUE(parent);
-                EXPECT_EQ(parent->GetSymbol(), QLatin1String(s.Parent));
-            } else {
-                EXPECT_FALSE(parent);
-            }
-        }
-        if (s.Analytic) {
-            EXPECT_EQ(item->GetAnalytic(), QLatin1String(s.Analytic));
-        }
-    }
+    for (const TSample& s : samples)
+        map_rows_fixture::CheckSample(s, forms.value(QLatin1String(s.Map)).Get());
 }
 
 TEST(MapForms, MonthlyBoxesAreTheModelsMonthBoxes) {

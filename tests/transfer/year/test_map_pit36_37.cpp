@@ -1,3 +1,4 @@
+#include "calc/framework/calc_messages.h"
 #include "calc/framework/field_label_hook.h"
 #include "calc/framework/form_box.h"
 #include "calc/y2022/fieldmaps/field_map_table.h"
@@ -29,11 +30,11 @@ struct TWariant {
 const std::vector<TWariant>& Warianty() {
     static const std::vector<TWariant> w = {
         {"FillDataTransferPIT36", rp_PIT36, "PIT-36", 967, 571, 13, 396, 33,
-         {"316b", "316c"}},
+         {}},
         {"FillDataTransferPIT36S", rp_PIT36S, "PIT-36S", 192, 151, 2, 41, 9,
          {}},
         {"FillDataTransferPIT37", rp_PIT37, "PIT-37", 336, 184, 11, 152, 33,
-         {"137b", "137c"}},
+         {}},
     };
     return w;
 }
@@ -265,6 +266,32 @@ TEST(MapPit36Pit37, ModelsTextsTakeThePrintedNumbersThroughTheLabelHook) {
     TPoleFormularza* koszty = Pole(pit37->FindItem(53001));
     ASSERT_NE(koszty, nullptr);
     EXPECT_EQ(SkalaNumerPola(koszty), QStringLiteral("53a"));
+    // The PIT/ZG box the pension check names, by its analytic in the annex map.
+    EXPECT_EQ(ConvertAnalyticToFieldNumber(
+                  QStringLiteral("PITZG.PITZG_ADochodInneZrodlaIEmer.PITZG_pp1APrzychEmer.Kwota")),
+              QStringLiteral("24a"));
+}
+
+// A finding of the return names its boxes by their printed numbers: deductions of 8,000 typed into box 124
+// of a PIT-37 with income 7,000 and no PIT/O.
+TEST(MapPit36Pit37, FindingsOfTheReturnNameThePrintedNumbers) {
+    TIntfPtr<IDataTransferSet> set = NowyZestaw(rrPodatnika);
+    TIntfPtr<IDataTransferForm> pit37 = Zeznanie(set, rp_PIT37);
+    pit37->FindItem(52)->SetAsCurr(Zl(10000));
+    pit37->FindItem(53001)->SetAsCurr(Zl(3000));
+    pit37->FindItem(124)->SetAsCurr(Zl(8000));
+    set->Calculate();
+    TPoleFormularza* odliczenia = Pole(pit37->FindItem(124));
+    ASSERT_NE(odliczenia, nullptr);
+    QStringList teksty;
+    for (int i = 0; i < odliczenia->ErrorCount(); ++i)
+        teksty << odliczenia->GetErrors()->GetError(i)->GetText();
+    const QString wszystkie = teksty.join(u'|');
+    EXPECT_TRUE(wszystkie.contains(QStringLiteral("Nie załączono załącznika(-ów) PIT/O. Do poz. 124 zostanie")))
+        << wszystkie.toStdString();
+    EXPECT_TRUE(wszystkie.contains(QStringLiteral("z poz. 124 jest większa od kwoty dochodu z poz. ")))
+        << wszystkie.toStdString();
+    EXPECT_FALSE(wszystkie.contains(QStringLiteral("<poz_"))) << wszystkie.toStdString();
 }
 
 } // namespace map_pit36_37_test
@@ -351,3 +378,35 @@ TEST(MapPit36Pit37, WithoutThePit36OptionTheDispatcherGivesPit37WhateverTheSVari
 }
 
 } // namespace map_pit36_37_dispatch_test
+
+namespace map_pit36_37_hpn_test {
+
+// The middle-class relief through the facade alone: revenue 80,000 less costs 3,000 gives the tax 5,640;
+// the calculator's copy deducts the relief 4,576.47 (base 72,424) at 17 % less 5,100: 7,212. The results
+// are read by their numbers 137b and 137c.
+TEST(MapPit36Pit37, MiddleClassReliefResultsThroughTheFacade) {
+    TIntfPtr<IDataTransferSet> set = NowyZestaw(rrPodatnika);
+    TIntfPtr<IDataTransferForm> pit37 = Formularz(set->GetPITSkala(kogo_podatnika, true, rp_PIT37));
+    ASSERT_TRUE(pit37);
+    pit37->FindItem(52)->SetAsCurr(Zl(80000));
+    pit37->FindItem(53001)->SetAsCurr(Zl(3000));
+    set->Calculate();
+    EXPECT_EQ(pit37->FindItem(137)->GetAsCurr(), Zl(5640));
+    set->SetKalkulatorHPN(true);
+    EXPECT_TRUE(set->GetKalkulatorHPN());
+    TIntfPtr<IDataTransferItem> wynik =
+        pit37->FindItemByAnalytic(QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_WynikHPNKwota.Kwota"));
+    TIntfPtr<IDataTransferItem> opis =
+        pit37->FindItemByAnalytic(QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_OpisZwrotuPoHPN.Tekst"));
+    ASSERT_TRUE(wynik);
+    ASSERT_TRUE(opis);
+    EXPECT_EQ(wynik->GetUserSymbol(), QStringLiteral("137b"));
+    EXPECT_EQ(opis->GetUserSymbol(), QStringLiteral("137c"));
+    EXPECT_EQ(wynik->GetAsCurr(), Zl(7212));
+    EXPECT_EQ(opis->GetAsString(), QStringLiteral("Nie przysługuje zwrot różnicy podatku"));
+    EXPECT_EQ(pit37->FindItem(137)->GetAsCurr(), Zl(5640));
+    set->SetKalkulatorHPN(false);
+    EXPECT_FALSE(set->GetKalkulatorHPN());
+}
+
+} // namespace map_pit36_37_hpn_test

@@ -214,10 +214,10 @@ TEST(YearSet, ListGettersOfTheSet) {
     EXPECT_TRUE(Supports<IDataTransferForm_>(trzeci.Get())->IPIT(kind));
     EXPECT_EQ(kind, PIT11_26);
     EXPECT_FALSE(set->GetPIT11_28(kogo_podatnika, -1, true));
-    // Forms without model in this build still give a wrapper without items.
+    // A single form of the person gets the items of its map.
     TIntfPtr<IDataTransferPIT28> pit28 = set->GetPIT28(kogo_podatnika, true);
     ASSERT_TRUE(pit28);
-    EXPECT_EQ(pit28->ItemCount(), 0);
+    EXPECT_GT(pit28->ItemCount(), 0);
     EXPECT_EQ(pit28->GetShortCaption(), QStringLiteral("PIT-28"));
     TIntfPtr<IDataTransferPITDZ> dz = set->GetPITDZ(kogo_podatnika, true);
     ASSERT_TRUE(dz);

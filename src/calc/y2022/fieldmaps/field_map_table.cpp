@@ -23,6 +23,7 @@ bool FieldMapNumericSymbol(const QString& pSymbol, int* pNumber) {
 
 bool ReadFieldMapText(const QString& pText, std::vector<TFieldMap>& pMaps, QString& pError) {
     using namespace field_map_table_cpp;
+    const size_t first = pMaps.size();
     const QStringList lines = pText.split(u'\n');
     TFieldMap* current = nullptr;
     for (int i = 0; i < lines.size(); ++i) {
@@ -121,6 +122,18 @@ bool ReadFieldMapText(const QString& pText, std::vector<TFieldMap>& pMaps, QStri
         }
         current->Rows.push_back(row);
     }
+    for (size_t m = first; m < pMaps.size(); ++m)
+        for (TFieldMapRow& row : pMaps[m].Rows) {
+            row.FullAnalytic = pMaps[m].Prefix + row.Analytic;
+            if (row.Kind != TFieldMapRow::rkBox) continue;
+            QString path = row.Binding;
+            if (path.isEmpty()) {
+                const qsizetype dot = row.Analytic.lastIndexOf(u'.');
+                path = dot < 0 ? QString() : row.Analytic.left(dot);
+            }
+            row.PathInOwner = path.startsWith(QStringLiteral("^."));
+            row.PathParts = (row.PathInOwner ? path.mid(2) : path).split(u'.', Qt::SkipEmptyParts);
+        }
     return true;
 }
 

@@ -40,6 +40,11 @@ struct TFieldMapRow {
     int nrPola = 0;                // rkRecord only
     bool RecordNumberZero = false; // rkBox: its record carries field number 0
     int Line = 0;                  // line in its file, for messages
+    // Made once when read, so every form the map fills reuses them: the prefix and the analytic, and for a
+    // box the parts of its model path (the binding, else the analytic less its value kind; "^." left out).
+    QString FullAnalytic;
+    QStringList PathParts;
+    bool PathInOwner = false;
 };
 
 // One row of a registration table (the facade's TNrPola_Analytic_Record, without its dependency).

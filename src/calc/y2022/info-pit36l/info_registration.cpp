@@ -6,4 +6,5 @@ void RejestrujKlasyInfoPIT36L() {
     RejestrujKlasyPIT8C();
     RejestrujKlasyPIT40A11A();
     RejestrujKlasyPIT16A();
+    RejestrujKlasyPIT36L();
 }

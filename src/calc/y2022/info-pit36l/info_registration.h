@@ -9,3 +9,4 @@ void RejestrujKlasyPITR();
 void RejestrujKlasyPIT8C();
 void RejestrujKlasyPIT40A11A();
 void RejestrujKlasyPIT16A();
+void RejestrujKlasyPIT36L();

@@ -7,6 +7,7 @@
 #include "calc/y2022/formset/kogo_data_bases.h"
 #include "calc/y2022/pit36-37/income_sections.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/framework/field_label_hook.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
@@ -182,8 +183,13 @@ void SprawdzEmerytury(TCzescZagraniczna* pPole, TPITSkala* z) {
     QString nrZG;
     const QList<TFormNode*> zal = DochodyZalacznikiZG(z, pPole->GetKogoPole());
     if (!zal.isEmpty())
-        if (auto* p = dynamic_cast<TPoleFormularza*>(ZgWezel(zal.first(), sciezkaA)))
-            nrZG = p->NumerPola();
+        if (auto* p = dynamic_cast<TPoleFormularza*>(ZgWezel(zal.first(), sciezkaA))) {
+            // The annex's printed label, found by the box's analytic in the PIT/ZG map.
+            nrZG = ConvertAnalyticToFieldNumber(
+                QStringLiteral("PITZG.PITZG_ADochodInneZrodlaIEmer.PITZG_pp1APrzychEmer.Kwota"));
+            if (nrZG.isEmpty())
+                nrZG = p->NumerPola();
+        }
     pPole->AddErr(errMid,
                   DochodyKomunikat(TUserMsgWeight::Mid, true,
                                    QStringLiteral("W poz. %s lub %s, lub poz. %s na PIT/ZG nie wpisano kwoty emerytury - "

@@ -3,6 +3,7 @@
 // cost limits, and the employment groups and art. 13 counts both methods share.
 
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
 #include "calc/y2022/formset/shared_routines.h"
 #include "calc/y2022/pit36-37/foreign_income.h"
@@ -149,12 +150,12 @@ void PgSprawdzNiezgodnosc(TPFEnum* pWybor, bool pProporcja, const char* pKlasaWy
         ZgPierwszyWybor(z, pWybor->GetKogoPole(), PgSciezkaWyboruSP(pProporcja, pKlasaWyboru), pKlasaOpcjiZG));
     if (!zg)
         return;
-    QString naZG = zg->NumerPola(), tutaj = pWybor->NumerPola();
+    QString naZG = SkalaNumerPola(zg), tutaj = SkalaNumerPola(pWybor);
     if (pOpcje) {
         for (int i = 0; i < zg->EnumCount(); ++i)
             if (TEnumItem* o = zg->GetItems(i); o && JestKlasy(o, pKlasaOpcjiZG))
-                naZG = o->NumerPola();
-        tutaj = pWybranaNaZeznaniu->NumerPola();
+                naZG = SkalaNumerPola(o);
+        tutaj = SkalaNumerPola(pWybranaNaZeznaniu);
     }
     pWybor->AddErr(errMid, ZgKomunikat(TUserMsgWeight::Mid, false, pTekst), {naZG, tutaj});
 }
@@ -638,7 +639,7 @@ void TZgIloscPodm::DoCheckErrors() {
         if (TPoleFormularza* zg = ZgPierwszyWybor(z, GetKogoPole(), PgSciezkaIlosciArt13(Proporcja(), Punkt()),
                                                   QStringLiteral("TPITZG_ZKilkuStosunkowPrawnych")))
             AddErr(errMid, ZgKomunikat(TUserMsgWeight::Mid, false, PgTekstNiezgodnosciArt13(Proporcja())),
-                   {zg->NumerPola(), NumerPola()});
+                   {SkalaNumerPola(zg), SkalaNumerPola(this)});
     if (GetEmpty() && PgSprawdzWszystko(this)) {
         TFormNode* cel = Proporcja() ? static_cast<TFormNode*>(this) : ZgSekcjaOsoby(this);
         if (cel)
@@ -776,7 +777,7 @@ void ZgSprawdzBrakMimoZG(TPoleFormularza* pPole, TPITSkala* pZeznanie, const QSt
         pPole->AddErr(errLow,
                       ZgKomunikat(TUserMsgWeight::Low, true,
                                   QStringLiteral("Nie wypełniono poz. %s pomimo załączenia PIT/ZG z wypełnioną poz. %s.")),
-                      {pPole->NumerPola(), suma->NumerPola()});
+                      {SkalaNumerPola(pPole), SkalaNumerPola(suma)});
 }
 
 void ZgSprawdzBrakWyboru(TPFEnum* pWybor, TPITSkala* pZeznanie, const QString& pKlasa, TErrorWeight pWaga) {
@@ -786,7 +787,7 @@ void ZgSprawdzBrakWyboru(TPFEnum* pWybor, TPITSkala* pZeznanie, const QString& p
     pWybor->AddErr(pWaga,
                    ZgKomunikat(pWaga == errMid ? TUserMsgWeight::Mid : TUserMsgWeight::Low, true,
                                QStringLiteral("Nie dokonano wyboru w poz. %s.")),
-                   {pWybor->NumerPola()});
+                   {SkalaNumerPola(pWybor)});
 }
 
 void ZgSprawdzKilkaZG(TPoleFormularza* pMetoda, TPITSkala* pZeznanie, const QStringList& pSciezka,
@@ -802,7 +803,7 @@ void ZgSprawdzKilkaZG(TPoleFormularza* pMetoda, TPITSkala* pZeznanie, const QStr
                                                "\"zazębiają się\", to w poz. %s zaznacz, że kwota będzie obliczona "
                                                "\"samodzielnie\".")
                                     .arg(pWybor)),
-                    {drugi->NumerPola(), pMetoda->NumerPola()});
+                    {SkalaNumerPola(drugi), SkalaNumerPola(pMetoda)});
 }
 
 // ---------------------------------------------------------------- the method choice

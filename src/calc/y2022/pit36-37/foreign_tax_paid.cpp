@@ -2,6 +2,7 @@
 // abroad with its credit limit, the art. 30a ust. 9 tax paid abroad and the difference to the flat-rate tax.
 
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/framework/money.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
@@ -387,7 +388,7 @@ void TPIT36_PodatekZaplaconyZaGranica::DoCalculate() {
                                                         "wysokości limitu wynikającego z przepisów."));
     if (dochod <= Currency()) {
         SetValue(Currency());
-        pp2->AddErr(errInfo, korekta, {NumerPola()});
+        pp2->AddErr(errInfo, korekta, {SkalaNumerPola(this)});
         return;
     }
     auto* obliczony = z->ObliczeniePodatku ? dynamic_cast<TPFKwotowe*>(DochodyZnajdzKlase(
@@ -399,7 +400,7 @@ void TPIT36_PodatekZaplaconyZaGranica::DoCalculate() {
         return;
     }
     SetValue(limit);
-    pp2->AddErr(errInfo, korekta, {NumerPola()});
+    pp2->AddErr(errInfo, korekta, {SkalaNumerPola(this)});
 }
 
 // ---------------------------------------------------------------- art. 30a ust. 9 and the difference
@@ -444,7 +445,7 @@ void TPIT36_PodZaplaconyZaGranicaArt30aUst9::DoCalculate() {
                          ZgKomunikat(TUserMsgWeight::Info, true,
                                      QStringLiteral("Przy obliczaniu wartości w poz. %s skorygowano kwotę z poz. %s (tj. "
                                                     "kwotę %m) do wysokości kwoty z poz. %s (tj. kwoty %m).")),
-                         {NumerPola(), p[k]->NumerPola(), QVariant::fromValue(pk), fk[k]->NumerPola(), QVariant::fromValue(fv)});
+                         {SkalaNumerPola(this), SkalaNumerPola(p[k]), QVariant::fromValue(pk), SkalaNumerPola(fk[k]), QVariant::fromValue(fv)});
     }
     SetValue(suma);
 }

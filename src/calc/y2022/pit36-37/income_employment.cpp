@@ -1,6 +1,7 @@
 // Employment and pension rows of the scale-rate return, and the employment cost options.
 
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/formset/cost_kind_choices.h"
 #include "calc/y2022/formset/shared_routines.h"
 #include "calc/y2022/pit36-37/foreign_parts.h"
@@ -243,10 +244,10 @@ void TPIT36PIT37_KosztySP50Proc::DoCheckErrors() {
     if (DochodyWypelnione(autorskie) && DochodyWypelnione(this)) {
         QString drugi;
         if (z->CzyPIT37())
-            drugi = QStringLiteral("albo pole ") + NumerPola();
+            drugi = QStringLiteral("albo pole ") + SkalaNumerPola(this);
         else
-            drugi = QStringLiteral("i/lub ") + autorskie->PIT36_ppKosztySPAutorskieZagr->NumerPola() +
-                    QStringLiteral(" (przez podanie danych na PIT/ZG) albo pole ") + NumerPola() +
+            drugi = QStringLiteral("i/lub ") + SkalaNumerPola(autorskie->PIT36_ppKosztySPAutorskieZagr) +
+                    QStringLiteral(" (przez podanie danych na PIT/ZG) albo pole ") + SkalaNumerPola(this) +
                     QStringLiteral(" ") +
                     (PodatnikOnFormWezla(this) ? QStringLiteral("podatnika") : QStringLiteral("małżonka"));
         PIT36PIT37_ppKosztySP50ProcKraj->AddErr(
@@ -254,7 +255,7 @@ void TPIT36PIT37_KosztySP50Proc::DoCheckErrors() {
             DochodyKomunikat(TUserMsgWeight::Low, false,
                              QStringLiteral("Należy wypełnić tylko jedną pozycję dot. kosztów uzyskania przychodów z "
                                             "tytułu praw autorskich w ramach stosunku pracy, tj. podpole %s %s.")),
-            {autorskie->PIT36PIT37_ppKosztySPAutorskieKraj->NumerPola(), drugi});
+            {SkalaNumerPola(autorskie->PIT36PIT37_ppKosztySPAutorskieKraj), drugi});
     }
     TPIT36PIT37_Prawa* prawa =
         z->DochodyPrawa ? z->DochodyPrawa->DochodyOsoby(GetKogoPole()) : nullptr;
@@ -267,7 +268,7 @@ void TPIT36PIT37_KosztySP50Proc::DoCheckErrors() {
                                             "można zastosować 50%% koszty uzyskania przychodów na podstawie art. 22 "
                                             "ust. 9 pkt 3 ustawy - wpisana kwota może pozostać w poz. %s, jeśli są "
                                             "to koszty uzyskania przychodów faktycznie poniesione.")),
-            {GlobalSettings()->LimitPodatkowyAsText(7, 2022), NumerPola()});
+            {GlobalSettings()->LimitPodatkowyAsText(7, 2022), SkalaNumerPola(this)});
     TPFKwotowe* zwolniony =
         DochodyPrzychodZwolniony(this, QStringLiteral("TPIT36PIT37_PrzychZwolnOdPodatStosPrac"));
     if (DochodyWypelnione(zwolniony) && DochodyWartosc(s->PIT36PIT37_PrzychSP50ProcKoszty) < DochodyWartosc(this))
@@ -348,7 +349,7 @@ void PorownajZG(TPFEnum* pPole, TEnumItem* pSprzeczna, const QString& pKlasaZG, 
         return;
     TPoleFormularza* zg = DochodyPierwszyZGZOpcja(z, pPole->GetKogoPole(), pKlasaZG, pOpcjaZG);
     if (zg && DochodyWybrane(pSprzeczna))
-        pPole->AddErr(errMid, DochodyKomunikat(TUserMsgWeight::Mid, false, pTekst), {zg->NumerPola(), pPole->NumerPola()});
+        pPole->AddErr(errMid, DochodyKomunikat(TUserMsgWeight::Mid, false, pTekst), {SkalaNumerPola(zg), SkalaNumerPola(pPole)});
 }
 
 } // namespace income_employment_cpp

@@ -2,6 +2,7 @@
 // domestic parts, the advances, the pensions and the contracts of mandate.
 
 #include "calc/y2022/pit36-37/income_info_parts.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 
 #include "calc/framework/global_settings.h"
 #include "calc/framework/money.h"
@@ -764,7 +765,7 @@ TError* IpKomunikatZagrUmZlec(TKwota2Nieujemna* pPole, bool pPrzychod) {
     if (!wlasna && !z->OpodatkowanieZMalzonkiem())
         return nullptr;
     const QString w = wlasna ? QStringLiteral("podatnika") : QStringLiteral("małżonka");
-    const QString nr = pPole->NumerPola();
+    const QString nr = SkalaNumerPola(pPole);
     TUserMsg m;
     QVariantList args;
     if (DochodyZalacznikiZG(z, pPole->GetKogoPole()).isEmpty()) {
@@ -911,11 +912,11 @@ TError* TPIT36_ppZagrPrzychZZasilkuMacierzyns::ValueNotEqualMessage() {
                                            QStringLiteral("Nie załączono załącznika(-ów) PIT/ZG %s. Do poz. %s zostanie "
                                                           "przeniesiona kwota z załącznika PIT/ZG %s - proszę załączyć "
                                                           "PIT/ZG %s i wypełnić na nim odpowiednie pozycje.")),
-                          {w, NumerPola(), w, w});
+                          {w, SkalaNumerPola(this), w, w});
     return new TError(errHigh,
                       DochodyKomunikat(TUserMsgWeight::High, false,
                                        QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z "
                                                       "załącznika(-ów) PIT/ZG %s. Proszę wypełnić odpowiednie pozycje w "
                                                       "załączniku(-ach) PIT/ZG %s.")),
-                      {NumerPola(), w, w});
+                      {SkalaNumerPola(this), w, w});
 }

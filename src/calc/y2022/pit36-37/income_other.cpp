@@ -1,6 +1,7 @@
 // Rental, property rights and other sources rows of the scale-rate return.
 
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/pit36-37/foreign_parts.h"
 #include "calc/y2022/pit36-37/income_info_parts.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -132,14 +133,14 @@ void TPIT36PIT37_KosztyPrawa50Proc::DoCheckErrors() {
                 DochodyKomunikat(TUserMsgWeight::Low, false,
                                  poczatek + QStringLiteral("wpisana kwota może pozostać w poz. %s, jeśli są to koszty "
                                                            "uzyskania przychodów faktycznie poniesione.")),
-                {limitTekst, NumerPola()});
+                {limitTekst, SkalaNumerPola(this)});
     } else if (GetValue() + e->GetValue() > limit) {
         PIT36PIT37_ppKrajKosztyPrawa50Proc->AddErr(
             errLow,
             DochodyKomunikat(TUserMsgWeight::Low, false,
                              poczatek + QStringLiteral("wpisane kwoty mogą pozostać w poz. %s i %s, jeśli są to koszty "
                                                        "uzyskania przychodów faktycznie poniesione.")),
-            {limitTekst, NumerPola(), e->NumerPola()});
+            {limitTekst, SkalaNumerPola(this), SkalaNumerPola(e)});
     }
 }
 

@@ -2,6 +2,7 @@
 // and pkt 9.
 
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/formset/cost_kind_choices.h"
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/pit36-37/foreign_parts.h"
@@ -252,7 +253,7 @@ void TDochodyIloscPodmArt13::SprawdzZG() {
                                   "jednego podmiotu albo od tego samego podmiotu, ale z tytułu KILKU stosunków "
                                   "prawnych\", a w poz. %s zaznaczono \"Z JEDNEGO stosunku prawnego\" - popraw "
                                   "zaznaczenia.")),
-               {zg->NumerPola(), NumerPola()});
+               {SkalaNumerPola(zg), SkalaNumerPola(this)});
 }
 
 void TDochodyIloscPodmArt13::DoCalculate() {

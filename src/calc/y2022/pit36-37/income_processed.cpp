@@ -2,6 +2,7 @@
 // foreign ones brought over from the person's PIT/ZG annexes) and their foreign income by both methods.
 
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/pit36-37/income_info_parts.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
@@ -13,7 +14,7 @@ bool PIT36Wlasciwy(TPITSkala* z) { return z && z->CzyPIT36() && !z->GetSTypeForm
 // The user's value differs from the one brought over from the PIT/ZG annexes.
 TError* KomunikatZG(TPoleFormularza* pPole, const QString& pWyraz) {
     TPITSkala* z = KontekstowyFormularzWezla(pPole);
-    const QString nr = pPole->NumerPola();
+    const QString nr = SkalaNumerPola(pPole);
     if (DochodyZalacznikiZG(z, pPole->GetKogoPole()).isEmpty())
         return new TError(errHigh,
                           DochodyKomunikat(TUserMsgWeight::High, false,

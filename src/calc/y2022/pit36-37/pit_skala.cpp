@@ -380,11 +380,11 @@ void TPITSkala::SetKalkulatorHPN(bool Value) {
     if (!Value)
         return;
     TPIT36_ObliczenieZobowiazaniaPodatkowego* o = ObliczenieZobowiazaniaPodatkowego;
-    o->Tak->SetValue(true);
+    o->PIT36PIT37_CzyProgrObliczHPN->Tak->SetValue(true);
     struct Wylacz {
         TEnumItem* nie;
         ~Wylacz() { nie->SetValue(true); }
-    } wylacz{o->Nie};
+    } wylacz{o->PIT36PIT37_CzyProgrObliczHPN->Nie};
     GlobalSettings()->PerformCalculations();
 }
 

@@ -1,4 +1,5 @@
 #include "calc/y2022/pit36-37/road_annex_counts.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -110,13 +111,13 @@ TError* KomunikatPITZ(TPITSkala* r, TRaLiczbaZalacznikow* pPole, int pLiczba) {
                        ? Blad(errLow, TUserMsgWeight::Low, QStringLiteral("Można załączyć tylko jeden PIT/Z%s."), {sufiks})
                        : Blad(errLow, TUserMsgWeight::Low,
                               QStringLiteral("W poz. %s wpisano %d. Można załączyć tylko jeden PIT/Z%s."),
-                              {pPole->NumerPola(), v, sufiks});
+                              {SkalaNumerPola(pPole), v, sufiks});
         if (RtWspolne(r)) {
             const QString t = QStringLiteral("Można załączyć tylko dwa PIT/Z (po jednym dla podatnika i małżonka), "
                                              "jeśli podatnik rozlicza się wspólnie z małżonkiem.");
             return v == pLiczba ? Blad(errLow, TUserMsgWeight::Low, t)
                                 : Blad(errLow, TUserMsgWeight::Low, QStringLiteral("W poz. %s wpisano %d. ") + t,
-                                       {pPole->NumerPola(), v});
+                                       {SkalaNumerPola(pPole), v});
         }
         return nullptr;
     }
@@ -168,7 +169,7 @@ TError* TRaLiczbaZalacznikow::ValueNotEqualMessage() {
                                     .arg(sym))
                          : nullptr;
         return v >= 2 ? Blad(errMid, TUserMsgWeight::Mid,
-                             QStringLiteral("Liczba załączników %1 w poz. %s jest różna od 1.").arg(sym), {NumerPola()})
+                             QStringLiteral("Liczba załączników %1 w poz. %s jest różna od 1.").arg(sym), {SkalaNumerPola(this)})
                       : nullptr;
     }
     if (!Warunek(r, o.Warunek))
@@ -212,5 +213,5 @@ void TRaLiczbaZalacznikow::DoCheckErrors() {
                            QStringLiteral("Jeśli odliczenie wydatków na spłatę odsetek od kredytu (pożyczki) wystąpiło "
                                           "pierwszy raz, to do zeznania należy dołączyć informację PIT-2K i w poz. %s "
                                           "należy wpisać 1.")),
-               {NumerPola()});
+               {SkalaNumerPola(this)});
 }

@@ -1,6 +1,7 @@
 // Who attached the PIT/D and to which return: asked only while this return carries no PIT/D.
 
 #include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/pit36-37/road_tax_common.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
@@ -34,7 +35,7 @@ void TPIT36PIT37_ZalacznikPITDDolacza::DoCheckErrors() {
         return;
     TPIT36PIT37_KodFormularzaDlaPITD* kod = KontekstowyFormularzWezla(this)->PIT36PIT37_KodFormularzaDlaPITD;
     if (kod && KtorakolwiekOpcja({kod->PIT28, kod->PIT36, kod->PIT37}) && !KtorakolwiekOpcja({Podatnik, Malzonek}))
-        AddErr(errLow, BrakZaznaczenia(), {kod->NumerPola(), NumerPola()});
+        AddErr(errLow, BrakZaznaczenia(), {SkalaNumerPola(kod), SkalaNumerPola(this)});
 }
 
 void TPIT36PIT37_KodFormularzaDlaPITD::DoCheckErrors() {
@@ -43,5 +44,5 @@ void TPIT36PIT37_KodFormularzaDlaPITD::DoCheckErrors() {
         return;
     TPIT36PIT37_ZalacznikPITDDolacza* kto = KontekstowyFormularzWezla(this)->PIT36PIT37_ZalacznikPITDDolacza;
     if (kto && KtorakolwiekOpcja({kto->Podatnik, kto->Malzonek}) && !KtorakolwiekOpcja({PIT28, PIT36, PIT37}))
-        AddErr(errLow, BrakZaznaczenia(), {kto->NumerPola(), NumerPola()});
+        AddErr(errLow, BrakZaznaczenia(), {SkalaNumerPola(kto), SkalaNumerPola(this)});
 }

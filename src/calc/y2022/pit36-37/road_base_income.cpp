@@ -2,6 +2,7 @@
 // annexes and information forms.
 
 #include "calc/y2022/pit36-37/road_base_income.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 
 #include "calc/framework/box_sums.h"
 #include "calc/framework/global_settings.h"
@@ -143,7 +144,7 @@ TError* KomunikatKrajDG(TKwota2Nieujemna* pPole, bool pPrzychod) {
         return nullptr;
     const TKontekstDG k = KontekstDG(pPole);
     const bool pitz = DochodyTypS(pPole) ? k.F : (k.Y || k.F);
-    const QString o = SlowoOsoby(pPole), nr = pPole->NumerPola();
+    const QString o = SlowoOsoby(pPole), nr = SkalaNumerPola(pPole);
     const bool jest = pitz ? k.PITZ != nullptr : k.PITB != nullptr;
     if (!jest) {
         const QString t =
@@ -249,13 +250,13 @@ void DochodLubStrataDG(TKwota2Nieujemna* pPole, bool pDochod) {
     if (w.BrakPITZ) {
         if (pDochod) {
             if (wypelnione && pPole->GetValue() != P) {
-                pPole->AddErr(errHigh, Komunikat(kBrakPITZ), {pPole->NumerPola()});
+                pPole->AddErr(errHigh, Komunikat(kBrakPITZ), {SkalaNumerPola(pPole)});
                 pPole->SetValue(P);
             } else
                 DochodyUstaw(pPole, pWpisane ? std::optional<Currency>(P) : std::nullopt);
         } else {
             if (wypelnione)
-                pPole->AddErr(errHigh, Komunikat(kBrakPITZ), {pPole->NumerPola()});
+                pPole->AddErr(errHigh, Komunikat(kBrakPITZ), {SkalaNumerPola(pPole)});
             pPole->SetEmpty(true);
         }
         return;
@@ -264,12 +265,12 @@ void DochodLubStrataDG(TKwota2Nieujemna* pPole, bool pDochod) {
         const bool inna = wypelnione && pPole->GetValue() != P;
         DochodyUstaw(pPole, pWpisane ? std::optional<Currency>(P) : std::nullopt);
         if (inna)
-            pPole->AddErr(errHigh, Komunikat(kBrakPITB), {o, pPole->NumerPola(), o, o});
+            pPole->AddErr(errHigh, Komunikat(kBrakPITB), {o, SkalaNumerPola(pPole), o, o});
         if (DochodyWypelnione(pPole) && pPole->GetValue() == Currency())
             pPole->SetEmpty(true);
     } else {
         if (wypelnione)
-            pPole->AddErr(errHigh, Komunikat(kBrakPITB), {o, pPole->NumerPola(), o, o});
+            pPole->AddErr(errHigh, Komunikat(kBrakPITB), {o, SkalaNumerPola(pPole), o, o});
         pPole->SetEmpty(true);
     }
 }
@@ -374,7 +375,7 @@ void TPIT36_pp2PrzychDG::DoCalculate() {
                                     "bezpośrednio w poz. %s wykazać kwoty zwiększające przychód z tytułu utraty "
                                     "prawa do ulg inwestycyjnych - upewnij się w swoim urzędzie skarbowym co do "
                                     "zasadności wypełnienia podpola %s.")),
-           {z->GetCaption(), przychod->NumerPola(), NumerPola()});
+           {z->GetCaption(), SkalaNumerPola(przychod), SkalaNumerPola(this)});
 }
 
 void TPIT36_DochodDG::DoCalculate() {
@@ -412,7 +413,7 @@ void TPIT36_DochodDGZwol::DoCheckErrors() {
                                     "obliczaniu wartości w poz. %s, %s i %s program przyjmuje, że nie wystąpiła taka "
                                     "sytuacja."),
                      TUserMsgWeight::Info),
-           {dg->PIT36_DochodDG->NumerPola(), dg->PIT36_StrataDG->NumerPola(), NumerPola()});
+           {SkalaNumerPola(dg->PIT36_DochodDG), SkalaNumerPola(dg->PIT36_StrataDG), SkalaNumerPola(this)});
 }
 
 TError* TPIT36_DochodDGZwol::ValueNotEqualMessage() {
@@ -425,12 +426,12 @@ TError* TPIT36_DochodDGZwol::ValueNotEqualMessage() {
                           Komunikat(QStringLiteral("Do poz. %s zostanie przeniesiona kwota dochodu objętego "
                                                    "zwolnieniem z załącznika PIT/Z %s - proszę załączyć PIT/Z %s i "
                                                    "wypełnić na nim odpowiednie pozycje.")),
-                          {NumerPola(), o, o});
+                          {SkalaNumerPola(this), o, o});
     return new TError(errHigh,
                       Komunikat(QStringLiteral("Nie załączono załącznika PIT/Z %s. Do poz. %s zostanie przeniesiona "
                                                "kwota z załącznika PIT/Z %s - proszę załączyć PIT/Z %s i wypełnić na "
                                                "nim odpowiednie pozycje.")),
-                      {o, NumerPola(), o, o});
+                      {o, SkalaNumerPola(this), o, o});
 }
 
 // ---------------------------------------------------------------- special agricultural production
@@ -448,7 +449,7 @@ TError* KomunikatDS(TPoleFormularza* pPole, bool pPrzychod) {
     if (!z)
         return nullptr;
     TPIT36_RycoDS* l = z->RycoDS ? z->RycoDS->RycoDSOsoby(pPole->GetKogoPole()) : nullptr;
-    const QString o = SlowoOsoby(pPole), nr = pPole->NumerPola();
+    const QString o = SlowoOsoby(pPole), nr = SkalaNumerPola(pPole);
     if (l && l->Count() > 0)
         return new TError(
             errHigh,
@@ -495,7 +496,7 @@ void TPIT36_KosztyDSPR::DoCheckErrors() {
         DochodyWartosc(s->PIT36_PrzychDSPR->PIT36_pp3PrzychDSPR) == Currency())
         AddErr(errMid, Komunikat(QStringLiteral("Podatnicy nieprowadzący ksiąg nie wypełniają poz. %s."),
                                  TUserMsgWeight::Mid),
-               {NumerPola()});
+               {SkalaNumerPola(this)});
 }
 
 void TPIT36_DochodDSPR::DoCalculate() {

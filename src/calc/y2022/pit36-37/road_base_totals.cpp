@@ -2,6 +2,7 @@
 // for a single parent (the tax on the half is doubled with the tax).
 
 #include "calc/y2022/pit36-37/road_base_totals.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -166,11 +167,11 @@ TError* TPIT36_ZalMaloletnichDzieci::ValueNotEqualMessage() {
     if (l && l->Count() > 0) {
         m.Def = QStringLiteral("Do poz. %s zostanie przeniesiona kwota należnej zaliczki z załącznika PIT/M %s. Proszę "
                                "wpisać kwotę należnej zaliczki w załączniku PIT/M %s.");
-        return new TError(errHigh, m, {NumerPola(), o, o});
+        return new TError(errHigh, m, {SkalaNumerPola(this), o, o});
     }
     m.Def = QStringLiteral("Nie załączono załącznika PIT/M %s Do poz. %s zostanie przeniesiona kwota z załącznika "
                            "PIT/M %s - proszę załączyć PIT/M %s i wypełnić na nim odpowiednie pozycje.");
-    return new TError(errHigh, m, {o, NumerPola(), o, o});
+    return new TError(errHigh, m, {o, SkalaNumerPola(this), o, o});
 }
 
 // ---------------------------------------------------------------- tax base

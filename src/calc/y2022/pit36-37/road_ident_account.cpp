@@ -1,4 +1,5 @@
 #include "calc/y2022/pit36-37/road_ident_account.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 
 #include "calc/framework/global_settings.h"
 #include "calc/framework/identifier_checks.h"
@@ -225,6 +226,6 @@ void TPIT36PIT37_PosiadaWaznKDR::DoCheckErrors() {
         Msg(TUserMsgWeight::Low,
             QStringLiteral("W poz. %s można zaznaczyć kwadrat \"małżonek\" wyłącznie w przypadku zaznaczenia w poz. %s "
                            "kwadratu nr 2.")),
-        {PIT36PIT37_MalzonekPosiadaWaznKDR->NumerPola(),
-         r->PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZyjacym->NumerPola()});
+        {SkalaNumerPola(PIT36PIT37_MalzonekPosiadaWaznKDR),
+         SkalaNumerPola(r->PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZyjacym)});
 }

@@ -1,4 +1,5 @@
 #include "calc/y2022/pit36-37/road_ident_checks.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 
 #include "calc/framework/global_settings.h"
 #include "calc/framework/identifier_checks.h"
@@ -77,7 +78,7 @@ void TPITSkala_PodpisOsoby::DoCheckErrors() {
     } else if (IcWybrano(r, &TPIT36PIT37_SposOpodatkowania::OpodatkowWspolnieZMalzonkiemZmarlym)) {
         PIT36PIT37_Podpis->AddErr(errMid,
                                   IcMsg(TUserMsgWeight::Mid, QStringLiteral("Nie należy wypełniać tej poz. %s.")),
-                                  {PIT36PIT37_Podpis->NumerPola()});
+                                  {SkalaNumerPola(PIT36PIT37_Podpis)});
     }
 }
 
@@ -108,7 +109,7 @@ void TPIT36PIT37_CertyfikatRezydencji::DoCheckErrors() {
             AddErr(errLow,
                    IcMsg(TUserMsgWeight::Low,
                        QStringLiteral("Zaznaczono poz. %s i %s, a wpisano tylko 1 certyfikat rezydencji w poz. %s.")),
-                   {w1->NumerPola(), w2->NumerPola(), NumerPola()});
+                   {SkalaNumerPola(w1), SkalaNumerPola(w2), SkalaNumerPola(this)});
         return;
     }
     if (!IcWszystko(this) || !(w1->GetValue() || w2->GetValue()))
@@ -116,8 +117,8 @@ void TPIT36PIT37_CertyfikatRezydencji::DoCheckErrors() {
     const bool indywidualnie =
         IcWybrano(r, &TPIT36PIT37_SposOpodatkowania::OpodatkowIndywidualne) ||
         IcWybrano(r, &TPIT36PIT37_SposOpodatkowania::OpodatkowJakoOsSamotnieWychowDzieci);
-    const QString poz = IcWspolnie(r) || !indywidualnie ? w1->NumerPola() + QStringLiteral(" i/lub ") + w2->NumerPola()
-                                                      : w1->NumerPola();
+    const QString poz = IcWspolnie(r) || !indywidualnie ? SkalaNumerPola(w1) + QStringLiteral(" i/lub ") + SkalaNumerPola(w2)
+                                                      : SkalaNumerPola(w1);
     AddErr(errLow,
            IcMsg(TUserMsgWeight::Low,
                QStringLiteral("Obowiązek złożenia certyfikatu rezydencji ciąży na podatnikach mających miejsce "
@@ -153,7 +154,7 @@ void TPIT36PIT37_NumerIDMalzonka::DoCheckErrors() {
                IcMsg(TUserMsgWeight::Low,
                    QStringLiteral("Identyfikator podatkowy wpisany w poz. %s nie został rozpoznany jako NIP lub numer "
                                   "PESEL.")),
-               {NumerPola()});
+               {SkalaNumerPola(this)});
     IcBrakLubNiepotrzebnie(this, QStringLiteral("Nie podano identyfikatora podatkowego małżonka."),
                          QStringLiteral("Niepotrzebnie podano identyfikator podatkowy małżonka."));
 }

@@ -1,4 +1,5 @@
 #include "calc/y2022/pit36-37/road_ident_statements.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -92,13 +93,13 @@ void TPIT36_InfDodat_PrzychWylacznieZEmerZagr::DoCheckErrors() {
                TbMsg(TUserMsgWeight::Low, false,
                      QStringLiteral("Niepotrzebnie zaznaczono kwadrat w poz. %s %s. Przychody z emerytury - renty "
                                     "zagr. nie są jedynymi uzyskanymi przychodami.")),
-               {NumerPola(), p});
+               {SkalaNumerPola(this), p});
     else if (!inne && !GetValue() && GlobalSettings()->CheckAllErrors() && EmeryturaZagrOsoby(r, k))
         AddErr(errLow,
                TbMsg(TUserMsgWeight::Low, true,
                      QStringLiteral("Nie zaznaczono kwadratu w poz. %s %s, chociaż wpisana kwota emerytury - renty "
                                     "zagr. jest jedynym przychodem.")),
-               {NumerPola(), p});
+               {SkalaNumerPola(this), p});
 }
 
 using road_ident_statements_cpp::IsInfo;
@@ -143,14 +144,14 @@ void TPIT36_InfDodat_5LatZwolnienieArt44Ust7a::DoCheckErrors() {
         AddErr(errMid,
                TbMsg(TUserMsgWeight::Mid, false,
                      QStringLiteral("Zaznaczono kwadraty w poz. %s i %s. Można zaznaczyć tylko jeden z nich.")),
-               {rok->NumerPola(), NumerPola()});
+               {SkalaNumerPola(rok), SkalaNumerPola(this)});
         return;
     }
     if (d->PIT36_RokZwolnieniaArt44Ust7a->Wypelniono() && !GetValue())
         AddErr(errLow,
                TbMsg(TUserMsgWeight::Low, false,
                      QStringLiteral("Nie zaznaczono kwadratu w poz. %s albo niepotrzebnie podano rok w poz. %s.")),
-               {NumerPola(), d->PIT36_RokZwolnieniaArt44Ust7a->NumerPola()});
+               {SkalaNumerPola(this), SkalaNumerPola(d->PIT36_RokZwolnieniaArt44Ust7a)});
 }
 
 // ---------------------------------------------------------------- exchange differences, advances, books
@@ -163,7 +164,7 @@ void TPIT36_RezygnZeStosUstalRoznKursArt14bUst2::DoCheckErrors() {
         return;
     if (d->PIT36_WybMetUstalRoznKursArt14bUst2->Wypelniono() && Wypelniono())
         AddErr(errMid, TbMsg(TUserMsgWeight::Mid, false, QStringLiteral("Zaznaczono jednocześnie poz. %s i %s.")),
-               {d->PIT36_WybMetUstalRoznKursArt14bUst2->NumerPola(), NumerPola()});
+               {SkalaNumerPola(d->PIT36_WybMetUstalRoznKursArt14bUst2), SkalaNumerPola(this)});
 }
 
 void TPIT36_WybWplacZalFormUproszczonArt44Ust6b::DoCheckErrors() {
@@ -176,7 +177,7 @@ void TPIT36_WybWplacZalFormUproszczonArt44Ust6b::DoCheckErrors() {
         AddErr(errMid,
                TbMsg(TUserMsgWeight::Mid, false,
                      QStringLiteral("E-wysyłka nie pozwala wypełnić jednocześnie poz. %s i %s - popraw dane.")),
-               {d->PIT36_WybrKwartSposWplacZalArt44Ust3g->NumerPola(), NumerPola()});
+               {SkalaNumerPola(d->PIT36_WybrKwartSposWplacZalArt44Ust3g), SkalaNumerPola(this)});
 }
 
 void TPIT36_WybProwadzKsiagRachArt24aUst5::DoCheckErrors() {
@@ -195,5 +196,5 @@ void TPIT36_WybProwadzKsiagRachArt24aUst5::DoCheckErrors() {
     }
     if (!brak.isEmpty())
         AddErr(errLow, TbMsg(TUserMsgWeight::Low, true, QStringLiteral("Zaznaczono kwadrat w poz. %s, a do zeznania %s.")),
-               {NumerPola(), brak});
+               {SkalaNumerPola(this), brak});
 }

@@ -1,4 +1,5 @@
 #include "calc/y2022/pit36-37/road_tax_advance_check.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 
 #include "calc/y2022/pit36-37/income_sections.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -71,7 +72,7 @@ void RtSprawdzNalezneZaliczkiArt44(TPIT36_NaleznZalArt44Ust1M* t, TFormNode* pCe
     if (r->GetSTypeFormul() && wlasna) {
         if (RtWypelnione(zalDG) && RtWypelnione(razem)) {
             if (razem->GetValue() != ZlParzyste(zalDG->GetValue()) && (RtWartosc(strataDG) <= Currency() || !stop))
-                Dodaj(pCel, razem, errMid, f1, {razem->NumerPola(), QStringLiteral("kwoty z poz. ") + zalDG->NumerPola()});
+                Dodaj(pCel, razem, errMid, f1, {SkalaNumerPola(razem), QStringLiteral("kwoty z poz. ") + SkalaNumerPola(zalDG)});
         } else if (RtWypelnione(zalDG)) {
             if (zalDG->GetValue() > Currency())
                 Dodaj(pCel, styczen, errLow, f2);
@@ -80,7 +81,7 @@ void RtSprawdzNalezneZaliczkiArt44(TPIT36_NaleznZalArt44Ust1M* t, TFormNode* pCe
                           RtKomunikat(TUserMsgWeight::Mid, true,
                                       QStringLiteral("Wykazano należne zaliczki podatnika w poz. %s, a nie podano "
                                                      "kwoty w poz. %s.")),
-                          {razem->NumerPola(), zalDG->NumerPola()});
+                          {SkalaNumerPola(razem), SkalaNumerPola(zalDG)});
         }
         return;
     }
@@ -98,7 +99,7 @@ void RtSprawdzNalezneZaliczkiArt44(TPIT36_NaleznZalArt44Ust1M* t, TFormNode* pCe
                                                      "osiągniętych w 2022 r. z tzw. najmu prywatnego lub ze sprzedaży "
                                                      "przetworzonych produktów roślinnych i zwierzęcych, wykazują te "
                                                      "wpłaty WYŁĄCZNIE w poz. %s.")),
-                          {kto, razem->NumerPola(), zalDG->NumerPola(), zalDSPR->NumerPola(),
+                          {kto, SkalaNumerPola(razem), SkalaNumerPola(zalDG), SkalaNumerPola(zalDSPR),
                            RtNumer(r->KwDoZaplaty->PIT36_SumaWplaconychZaliczek)});
         return;
     }
@@ -108,14 +109,14 @@ void RtSprawdzNalezneZaliczkiArt44(TPIT36_NaleznZalArt44Ust1M* t, TFormNode* pCe
             Dodaj(pCel, styczen, errMid,
                             RtKomunikat(TUserMsgWeight::Mid, true,
                                         QStringLiteral("Kwota z poz. %s różni się od kwoty wykazanej w poz. %s.")),
-                            {razem->NumerPola(), zalDG->NumerPola()});
+                            {SkalaNumerPola(razem), SkalaNumerPola(zalDG)});
     } else if (RtWypelnione(razem)) {
         const Currency v = zalDGZl + RtWartosc(zalDSPR);
         if (razem->GetValue() != v &&
             (RtWartosc(strataDSPR) + ZlParzyste(RtWartosc(strataDG)) <= Currency() || !stop))
             Dodaj(pCel, razem, errMid, f1,
-                          {razem->NumerPola(), QStringLiteral("sumy kwot z poz. ") + zalDG->NumerPola() +
-                                                   QStringLiteral(" i poz. ") + zalDSPR->NumerPola()});
+                          {SkalaNumerPola(razem), QStringLiteral("sumy kwot z poz. ") + SkalaNumerPola(zalDG) +
+                                                   QStringLiteral(" i poz. ") + SkalaNumerPola(zalDSPR)});
     } else {
         Currency v = zalDGZl;
         if (pp3Dodatni && !RtWypelnione(pp1))

@@ -1,8 +1,11 @@
 #include "calc/y2022/pit36-37/road_tax_common.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 
 #include "calc/y2022/pit36-37/income_sections.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
+#include "calc/y2022/pit36-37/skala_sections.h"
+#include "calc/y2022/formset/pito_annex.h"
 
 bool RtWypelnione(TPoleFormularza* pPole) { return pPole && pPole->GetEnabled() && !pPole->GetEmpty(); }
 
@@ -33,7 +36,7 @@ TUserMsg RtKomunikat(TUserMsgWeight pWaga, bool pSprawdzWszystko, const QString&
     return m;
 }
 
-QString RtNumer(TPoleFormularza* pPole) { return pPole ? pPole->NumerPola() : QString(); }
+QString RtNumer(TPoleFormularza* pPole) { return pPole ? SkalaNumerPola(pPole) : QString(); }
 
 bool RtWybrane(TEnumItem* pOpcja) { return pOpcja && pOpcja->GetValue(); }
 
@@ -91,4 +94,19 @@ TKogoDane RtOsoba(const TFormNode* pNode) {
 
 TPFKwotowe* RtKwotaKlasy(TFormNode* pNode, const char* pKlasa) {
     return DochodyZnajdzKwote(pNode, QString::fromLatin1(pKlasa));
+}
+
+IPITOZalacznik* RtPITONr1(TPITSkala* r) {
+    auto* l = r ? reinterpret_cast<TSkalaListaZalacznikow*>(r->RycoO) : nullptr;
+    if (!l)
+        return nullptr;
+    for (int i = 0; i < l->Count(); ++i)
+        if (auto* z = dynamic_cast<IPITOZalacznik*>(l->GetItem(i)); z && z->NumerPITO() == 1)
+            return z;
+    return nullptr;
+}
+
+bool RtMaPITO(TPITSkala* r) {
+    auto* l = r ? reinterpret_cast<TSkalaListaZalacznikow*>(r->RycoO) : nullptr;
+    return l && l->Count() > 0;
 }

@@ -9,6 +9,7 @@
 #include <optional>
 
 class TPITSkala;
+class IPITOZalacznik;
 
 // The statutory limits are always those of the tax year.
 constexpr int kRtRok = 2022;
@@ -39,3 +40,6 @@ bool RtOsobaWlasna(const TFormNode* pNode);
 TKogoDane RtOsoba(const TFormNode* pNode);
 // The first box of a class below the node (depth first).
 TPFKwotowe* RtKwotaKlasy(TFormNode* pNode, const char* pKlasa);
+// The PIT/O annex numbered 1 of the return's list, and whether the list holds any PIT/O.
+IPITOZalacznik* RtPITONr1(TPITSkala* r);
+bool RtMaPITO(TPITSkala* r);

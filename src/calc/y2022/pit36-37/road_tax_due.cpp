@@ -1,4 +1,5 @@
 #include "calc/y2022/pit36-37/road_tax_due.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 
 #include "calc/framework/global_settings.h"
 #include "calc/framework/money.h"
@@ -151,7 +152,7 @@ void TPIT36_SumaWplaconychZaliczek_DodatkDzialan::DoCheckErrors() {
                    RtWartosc(ZaplaconyArt30g(r, p)) > Currency();
     }
     if (zaliczki && GetEmpty())
-        AddErr(RtKomunikat(TUserMsgWeight::Low, true, QStringLiteral("Nie dokonano wyboru w poz. %s.")), {NumerPola()});
+        AddErr(RtKomunikat(TUserMsgWeight::Low, true, QStringLiteral("Nie dokonano wyboru w poz. %s.")), {SkalaNumerPola(this)});
     if (!pelny)
         return;
     TDodatkoweInformacjePodatnika* d1 = r->DodatkoweInformacje->GetDodatkoweInformacje(kdPod);
@@ -172,7 +173,7 @@ void TPIT36_SumaWplaconychZaliczek_DodatkDzialan::DoCheckErrors() {
                                   "w 2022 r. z tzw. najmu prywatnego lub ze sprzedaży przetworzonych produktów "
                                   "roślinnych i zwierzęcych, wykazują te wpłaty wyłącznie w poz. %s\" (należy doliczyć "
                                   "je samodzielnie).")),
-               {RtNumer(pole(d1, najem)), RtNumer(pole(d2, sprz)), NumerPola(),
+               {RtNumer(pole(d1, najem)), RtNumer(pole(d2, sprz)), SkalaNumerPola(this),
                 RtNumer(r->KwDoZaplaty->PIT36_SumaWplaconychZaliczek)});
 }
 
@@ -217,13 +218,13 @@ void TPIT36_ppSumaWplaconychZaliczek::DoCheckErrors() {
         AddErr(errInfo,
                RtKomunikat(TUserMsgWeight::Info, false,
                            QStringLiteral("Obliczono kwotę w poz. %s jako sumę kwot z poz. %s, %s i %s.")),
-               {NumerPola(), RtNumer(razem), RtNumer(dzieci), RtNumer(art30g)});
+               {SkalaNumerPola(this), RtNumer(razem), RtNumer(dzieci), RtNumer(art30g)});
     else if (OpcjaW(r))
         AddErr(errInfo,
                RtKomunikat(TUserMsgWeight::Info, false,
                            QStringLiteral("Obliczono kwotę w poz. %s jako sumę kwot z poz. %s (z wyłączeniem kwot z "
                                           "poz. %s i %s), %s, %s i %s.")),
-               {NumerPola(), RtNumer(razem), RtNumer(r->DochodyDG->DochodyOsoby(k)->PIT36_ZalDG),
+               {SkalaNumerPola(this), RtNumer(razem), RtNumer(r->DochodyDG->DochodyOsoby(k)->PIT36_ZalDG),
                 RtNumer(r->DochodyDSPR->DochodyOsoby(k)->PIT36_ZalDSPR), RtNumer(dzieci), RtNumer(art44),
                 RtNumer(art30g)});
 }
@@ -254,13 +255,13 @@ void TPIT36_SumaWplaconychZaliczek::DoCalculate() {
         SetIsResultField(true);
         SetValue(Calkowite(RtWartosc(s) + RtWartosc(art30g1)));
         if (sprawdz)
-            AddErr(errInfo, obliczono, {NumerPola(), RtNumer(s), RtNumer(art30g1)});
+            AddErr(errInfo, obliczono, {SkalaNumerPola(this), RtNumer(s), RtNumer(art30g1)});
     } else if (OpcjaW(r)) {
         TPFKwotowe* art44 = ZaplaconeArt44(r, kdPod);
         SetIsResultField(true);
         SetValue(Calkowite(RtWartosc(art44) + RtWartosc(art30g1)));
         if (sprawdz)
-            AddErr(errInfo, obliczono, {NumerPola(), RtNumer(art30g1), RtNumer(art44)});
+            AddErr(errInfo, obliczono, {SkalaNumerPola(this), RtNumer(art30g1), RtNumer(art44)});
     } else {
         // The computed sum stays as the start of the user's entry.
         if (GetLastUpdateBy() == lubCalculations)
@@ -273,9 +274,9 @@ void TPIT36_SumaWplaconychZaliczek::DoCalculate() {
     if (zwykly) {
         if (RtWartosc(art30g1) + RtWartosc(ZaplaconyArt30g(r, kdMal)) > RtWartosc(this))
             if (TPFKwotowe* pp = ppSumaWplaconych(r, kdPod))
-                pp->AddErr(errLow, mniejsza, {NumerPola(), t});
+                pp->AddErr(errLow, mniejsza, {SkalaNumerPola(this), t});
     } else if (RtWartosc(art30g1) > RtWartosc(this)) {
-        AddErr(errLow, mniejsza, {NumerPola(), t});
+        AddErr(errLow, mniejsza, {SkalaNumerPola(this), t});
     }
 }
 
@@ -383,11 +384,9 @@ void TPIT36_ObliczenieZobowiazaniaPodatkowego::InitializeChilds() {
         this, QStringLiteral("Różnica między podatkiem należnym a sumą należnych zaliczek"));
     PIT36_RoznicaPomSumaZalNalAPodatkiem = CreateObj<TPIT36_RoznicaPomSumaZalNalAPodatkiem>(
         this, QStringLiteral("Różnica między sumą należnych zaliczek a podatkiem należnym"));
-    PIT36PIT37_CzyProgrObliczHPN = CreateObj<TPFEnum>(this);
-    Tak = PIT36PIT37_CzyProgrObliczHPN->AddEnum<TEnumItem>();
-    Tak->SetCaption(QStringLiteral("Tak"));
-    Nie = PIT36PIT37_CzyProgrObliczHPN->AddEnum<TEnumItem>();
-    Nie->SetCaption(QStringLiteral("Nie"));
+    PIT36PIT37_CzyProgrObliczHPN = CreateObj<TPIT36PIT37_CzyProgrObliczHPN>(this);
+    PIT36PIT37_WynikHPNKwota = CreateObj<TPIT36PIT37_WynikHPNKwota>(this);
+    PIT36PIT37_OpisZwrotuPoHPN = CreateObj<TPIT36PIT37_OpisZwrotuPoHPN>(this);
 }
 
 void TPIT36PIT37_KwDoZaplaty::InitializeChilds() {
@@ -490,13 +489,13 @@ TError* TPIT36_PodatekWykazWPITIP::ValueNotEqualMessage() {
                           RtKomunikat(TUserMsgWeight::High, false,
                                       QStringLiteral("Do poz. %s zostanie przeniesiona kwota z załącznika PIT/IP %s. "
                                                      "Proszę wypełnić odpowiednie pozycje w załączniku PIT/IP %s.")),
-                          {NumerPola(), w, w});
+                          {SkalaNumerPola(this), w, w});
     return new TError(errHigh,
                       RtKomunikat(TUserMsgWeight::High, false,
                                   QStringLiteral("Nie załączono załącznika PIT/IP %s. Do poz. %s zostanie przeniesiona "
                                                  "kwota z załącznika PIT/IP %s - proszę załączyć PIT/IP %s i wypełnić "
                                                  "na nim odpowiednie pozycje.")),
-                      {w, NumerPola(), w, w});
+                      {w, SkalaNumerPola(this), w, w});
 }
 
 void TPIT36_KwotaDoZaplatyOsoby::InitializeChilds() {

@@ -5,7 +5,11 @@
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/choice_boxes.h"
 #include "calc/y2022/formset/result_boxes.h"
+#include "calc/y2022/formset/yes_no_boxes.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
+
+#include <QList>
+#include <optional>
 
 class TPITSkala;
 
@@ -151,19 +155,68 @@ protected:
     void DoCheckErrors() override;
 };
 
+// Whether the program computes the hypothetical tax of the middle-class relief (options Tak, Nie).
+class TPIT36PIT37_CzyProgrObliczHPN : public Ex2022::UPITClasses::TPoleLogiczneTakNie {
+public:
+    using TPoleLogiczneTakNie::TPoleLogiczneTakNie;
+};
+// The hypothetical tax due the calculator found in its copy of the settlement.
+class TPIT36PIT37_WynikHPNKwota : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+
+protected:
+    void DoCheckErrors() override;
+};
+// The calculator's answer in words.
+class TPIT36PIT37_OpisZwrotuPoHPN : public TPFTekst {
+public:
+    using TPFTekst::TPFTekst;
+};
+
 class TPIT36_ObliczenieZobowiazaniaPodatkowego : public TFormNode {
 public:
     using TFormNode::TFormNode;
+    // Set while the calculator runs; blocks a second run from the copy's recalculation.
+    bool FKalkulator_HPN_Running = false;
     TPIT36PIT37_PodatekNalezny* PIT36PIT37_PodatekNalezny = nullptr;
     TPIT36_SumaNaleznychZaliczek* PIT36_SumaNaleznychZaliczek = nullptr;
     TPIT36_RoznicaPomPodatkiemASumaZalNal* PIT36_RoznicaPomPodatkiemASumaZalNal = nullptr;
     TPIT36_RoznicaPomSumaZalNalAPodatkiem* PIT36_RoznicaPomSumaZalNalAPodatkiem = nullptr;
-    TPFEnum* PIT36PIT37_CzyProgrObliczHPN = nullptr;
-    TEnumItem* Tak = nullptr;
-    TEnumItem* Nie = nullptr;
+    TPIT36PIT37_CzyProgrObliczHPN* PIT36PIT37_CzyProgrObliczHPN = nullptr;
+    TPIT36PIT37_WynikHPNKwota* PIT36PIT37_WynikHPNKwota = nullptr;
+    TPIT36PIT37_OpisZwrotuPoHPN* PIT36PIT37_OpisZwrotuPoHPN = nullptr;
+
+    // The middle-class relief calculator (road_tax_hpn.cpp).
+    void ObliczKalkulatorHPN();
+    void WykonajKalkulatorHPN();
+    bool PrzychodyKwalifikujaDoHPN(TKogoDane pPozycja);
+    void ObliczUlgeDlaKlasySredniej(TKogoDane pPozycja);
+    Currency SumaSkladekZRycoB(TKogoDane pPozycja);
+    static bool PrzychodWPrzedzialeHPN(Currency pKwota);
+    // The refund of the difference from the real tax, the hypothetical one and the child-relief
+    // differences of the real set and the copy (nothing for an empty box); pUlgaNaDzieci tells which text.
+    static Currency ZwrotRoznicyHPN(Currency pT, Currency pH, std::optional<Currency> pR, std::optional<Currency> pM,
+                                    bool& pUlgaNaDzieci);
+    static QString OpisZwrotuHPN(Currency pZwrot, bool pUlgaNaDzieci);
+    // Runs started since the section was built (each saves, reloads and recalculates the settlement).
+    int LiczbaUruchomienHPN() const { return FLiczbaUruchomienHPN; }
+    // Why the last run could not compute the copy (empty after a sound run).
+    QString BladKalkulatoraHPN() const { return FBladKalkulatoraHPN; }
 
 protected:
     void InitializeChilds() override;
+    void DoCalculate() override;
+    void DoCheckErrors() override;
+
+private:
+    void ObliczUlgeOsoby(TKogoDane pPozycja, bool pWlasnyPrzychod);
+    // Employment revenue of a position, on PIT-36 with the business income that is not a loss.
+    Currency PrzychodHPN(TKogoDane pPozycja);
+    int FLiczbaUruchomienHPN = 0;
+    QString FBladKalkulatoraHPN;
+    bool FUruchomionoWPrzebiegu = false;
+    QList<qint64> FOdciskHPN;
 };
 
 class TPIT36PIT37_KwDoZaplaty : public TFormNode {

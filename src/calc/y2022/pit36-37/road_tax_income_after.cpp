@@ -1,14 +1,16 @@
 #include "calc/y2022/pit36-37/road_tax_income_after.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/pit36-37/income_sections.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/road_tax_common.h"
+#include "calc/y2022/pit36-37/road_tax_hpn.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
 
-// The middle-class relief deducted inside the calculator's copy is not available yet: without the
-// calculator the relief is 0 in every form set.
+// The middle-class relief is deducted only inside the calculator's copy of the settlement; in every other
+// form set it counts as 0.
 
 namespace road_tax_income_after_cpp {
 
@@ -51,11 +53,13 @@ void TPIT36PIT37_DochodPoOdliczeniach::DoCalculate() {
         TOdliczeniaOdDochoduStratOsoby* s2 = Straty(r, kdMal, false);
         // The other person's column counts only where it may be filled (typed or imported amounts stay out).
         const bool druga = r->WypelnianiePolMalzonkaDozwolone();
-        const std::optional<Currency> x =
+        std::optional<Currency> x =
             Roznica({RazemDochod(r, kdPod), druga ? RazemDochod(r, kdMal) : nullptr},
                     {s1 ? s1->PIT36PIT37_SkladkaZUS : nullptr, druga && s2 ? s2->PIT36PIT37_SkladkaZUS : nullptr,
                      o1->PIT36PIT37_OdliczeniaOdDochodu, druga ? o2->PIT36PIT37_OdliczeniaOdDochodu : nullptr,
                      o1->PIT36PIT37_OdsetkiOdKredytu});
+        if (x)
+            *x -= UlgaKlasySredniejWKopii(this, kdPod) + (druga ? UlgaKlasySredniejWKopii(this, kdMal) : Currency());
         RtUstaw(this, x ? std::optional<Currency>(*x > Currency() ? *x : Currency()) : std::nullopt);
         return;
     }
@@ -87,7 +91,7 @@ void TPIT36PIT37_DochodPoOdliczeniach::DoCalculate() {
     if (x && *x < Currency()) {
         SetValue(Currency());
         AddErr(errInfo, RtKomunikat(TUserMsgWeight::Info, false, QStringLiteral("Obliczono dochód w poz. %s.")),
-               {NumerPola() + QStringLiteral(" korygując kwotę odliczeń do wysokości dochodu z poz. ") + RtNumer(od)});
+               {SkalaNumerPola(this) + QStringLiteral(" korygując kwotę odliczeń do wysokości dochodu z poz. ") + RtNumer(od)});
         return;
     }
     RtUstaw(this, x);
@@ -114,14 +118,16 @@ void TPIT36_DochodPoOdliczenCzesc::DoCalculate() {
     TPIT36_DochodyMaloletnichDzieci* dz =
         r->DochodMaloletnichDzieciMalzonkow ? r->DochodMaloletnichDzieciMalzonkow->DochodyOsoby(k) : nullptr;
     TPFKwotowe* dzieci = dz ? dz->PIT36_DochodMaloletnichDzieci : nullptr;
-    const std::optional<Currency> x = Roznica({razem, dzieci}, {s->PIT36_StratyZLatUbieglych, s->PIT36PIT37_SkladkaZUS});
+    std::optional<Currency> x = Roznica({razem, dzieci}, {s->PIT36_StratyZLatUbieglych, s->PIT36PIT37_SkladkaZUS});
+    if (x)
+        *x -= UlgaKlasySredniejOsobyWKopii(this, k);
     if (x && *x < Currency()) {
         SetValue(Currency());
         AddErr(errInfo,
                RtKomunikat(TUserMsgWeight::Info, false,
                            QStringLiteral("W poz. %s skorygowano sumę odliczeń %s z poz. %s do wysokości sumy "
                                           "dochodów z poz. %s i %s.")),
-               {NumerPola(), RtOsobaWlasna(this) ? QStringLiteral("podatnika") : QStringLiteral("małżonka"),
+               {SkalaNumerPola(this), RtOsobaWlasna(this) ? QStringLiteral("podatnika") : QStringLiteral("małżonka"),
                 RtNumer(s->PIT36_StratyZLatUbieglych) + QStringLiteral(" i ") + RtNumer(s->PIT36PIT37_SkladkaZUS),
                 RtNumer(razem), RtNumer(dzieci)});
         return;

@@ -1,4 +1,5 @@
 #include "calc/y2022/pit36-37/road_tax_months.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/shared_routines.h"
@@ -80,7 +81,7 @@ void TRtMiesiacZaplacony::DoCalculate() {
                                       QStringLiteral("W poz. %s wartość niezgodna z obliczoną - patrz dokonane "
                                                      "zaznaczenie w podpolu z kolumny \"I\" dla analogicznego "
                                                      "tytułu zapłaconych kwot.")),
-                          {pPole->NumerPola()});
+                          {SkalaNumerPola(pPole)});
     });
 }
 

@@ -1,6 +1,7 @@
 // The additional child-relief refund and the contributions that cap it.
 
 #include "calc/y2022/pit36-37/road_tax_refund.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 
 #include "calc/framework/box_sums.h"
 #include "calc/framework/global_settings.h"
@@ -61,7 +62,7 @@ bool Samodzielnie(TPITSkala* r) {
     return w && w->KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie->GetValue();
 }
 bool PrzezProgram(TPITSkala* r) { return !Samodzielnie(r); }
-QString Nr(TPoleFormularza* p) { return p ? p->NumerPola() : QString(); }
+QString Nr(TPoleFormularza* p) { return p ? SkalaNumerPola(p) : QString(); }
 
 // The contributions deducted from income of a position.
 TPFKwotowe* ZUS(TPITSkala* r, TKogoDane pPozycja) {
@@ -157,7 +158,7 @@ void TSkalaDodatkowyZwrotZTytuluUlgiNaDzieci::InitializeChilds() {
     PIT36PIT37_ppPrzyslugKwRoznicy->SetCaption(
         QStringLiteral("Przysługująca kwota różnicy z odrębnego PIT-36 / PIT-37 małżonka (dotyczy przypadku gdy w "
                        "poz. ") +
-        r1->PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci->NumerPola() + QStringLiteral(" wybrano \"Kwoty w poz. ") +
+        SkalaNumerPola(r1->PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci) + QStringLiteral(" wybrano \"Kwoty w poz. ") +
         nrR + QStringLiteral(" - ") + nrK +
         QStringLiteral(" będą obliczone automatycznie na podstawie danych ...\")"));
     // Only the first person's choice is the user's.
@@ -253,7 +254,7 @@ void TPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod::DoCheckErrors() {
     AddErr(errMid,
            TbMsg(TUserMsgWeight::Mid, false,
                  QStringLiteral("Poz. %s wypełnia się jedynie w przypadku łącznego opodatkowania dochodów małżonków.")),
-           {NumerPola()});
+           {SkalaNumerPola(this)});
 }
 
 void TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci::InitializeChilds() {
@@ -297,7 +298,7 @@ void TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci::DoCheckErrors() {
     if (GetIsCheckAllErrors() && !KwDodatkZwrotUlgaNaDzieciObliczPrzezProgram->GetValue() &&
         !KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie->GetValue())
         AddErr(errLow, TbMsg(TUserMsgWeight::Low, true, QStringLiteral("Nie dokonano wyboru w poz. %s.")),
-               {NumerPola()});
+               {SkalaNumerPola(this)});
 }
 
 // ---------------------------------------------------------------- refund
@@ -331,7 +332,7 @@ void TPIT36PIT37_PrzyslugKwRoznicy::DoCalculate() {
             AddErr(errInfo,
                    TbMsg(TUserMsgWeight::Info, false,
                          QStringLiteral("W poz. %s skorygowano przysługującą różnicę do sumy kwot z poz. %s i %s.")),
-                   {NumerPola(), Nr(s1p), Nr(s2p)});
+                   {SkalaNumerPola(this), Nr(s1p), Nr(s2p)});
         } else {
             SetValue(r1 + r2);
         }
@@ -348,7 +349,7 @@ void TPIT36PIT37_PrzyslugKwRoznicy::DoCalculate() {
                        TbMsg(TUserMsgWeight::Info, false,
                              QStringLiteral("W poz. %s skorygowano kwotę do 0,00 - suma kwot z poz. %s PIT-36 i poz. %s "
                                             "PIT-37 każdego z małżonków nie może przekroczyć sumy kwot z poz. %s i %s.")),
-                       {NumerPola(), NumerPola(), NumerPola(), Nr(s1p), Nr(s2p)});
+                       {SkalaNumerPola(this), SkalaNumerPola(this), SkalaNumerPola(this), Nr(s1p), Nr(s2p)});
             } else if (r1 + r2 > limit) {
                 SetValue(limit);
                 const QString sufiks = podatnika && dwa ? QString()
@@ -357,7 +358,7 @@ void TPIT36PIT37_PrzyslugKwRoznicy::DoCalculate() {
                 AddErr(errInfo,
                        TbMsg(TUserMsgWeight::Info, false,
                              QStringLiteral("W poz. %s skorygowano przysługującą różnicę do sumy kwot z poz. %s i %s%s.")),
-                       {NumerPola(), Nr(s1p), Nr(s2p), sufiks});
+                       {SkalaNumerPola(this), Nr(s1p), Nr(s2p), sufiks});
             } else {
                 SetValue(r1 + r2);
             }
@@ -369,7 +370,7 @@ void TPIT36PIT37_PrzyslugKwRoznicy::DoCalculate() {
     SetIsResultField(program);
     if (Samodzielnie(r) && TbW(this) > s1 + s2)
         AddErr(errMid, TbMsg(TUserMsgWeight::Mid, false, QStringLiteral("Kwota z poz. %s przekracza sumę kwot z poz. %s i %s.")),
-               {NumerPola(), Nr(s1p), Nr(s2p)});
+               {SkalaNumerPola(this), Nr(s1p), Nr(s2p)});
 }
 
 namespace road_tax_refund_cpp {
@@ -427,7 +428,7 @@ void TPIT36PIT37_ppPrzyslugKwRoznicy::DoCheckErrors() {
                    TbMsg(TUserMsgWeight::Mid, false,
                          QStringLiteral("Poz. %s nie wypełnia się w przypadku wybrania łącznego opodatkowania dochodów "
                                         "małżonków.")),
-                   {NumerPola()});
+                   {SkalaNumerPola(this)});
         return;
     }
     if (GetIsCheckAllErrors() && PrzezProgram(r) && !WszystkieZnane(r) && TbW(Roznica(r, kdPod)) > Currency() &&
@@ -454,7 +455,7 @@ void TPIT36PIT37_ppPrzyslugKwRoznicy::DoCheckErrors() {
                TbMsg(TUserMsgWeight::Low, false,
                      QStringLiteral("Poz. %s nie wypełnia się w przypadku zaznaczenia w poz. %s kwadratu \"samodzielnie / "
                                     "nie będą obliczane\".")),
-               {NumerPola(), Nr(Wybor(r))});
+               {SkalaNumerPola(this), Nr(Wybor(r))});
 }
 
 // ---------------------------------------------------------------- amounts payable
@@ -585,7 +586,7 @@ void TPIT36PIT37_SkladNaUbezpSpoleczIZdrow::DoCheckErrors() {
                     TbMsg(TUserMsgWeight::Mid, false,
                           QStringLiteral("Zaznaczono \"przez cały %s rok podatnik nie miał małżonka\" (poz. %s) i "
                                          "jednocześnie wypełniono pozycje małżonka (poz. %s i/lub %s) - popraw dane.")),
-                    {QStringLiteral("2022"), Nr(bm), NumerPola(), Nr(czesc)});
+                    {QStringLiteral("2022"), Nr(bm), SkalaNumerPola(this), Nr(czesc)});
     }
     (void)z;
 }
@@ -611,7 +612,7 @@ void TPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a::DoCalculate() {
                             QStringLiteral("Nie można zaznaczyć kwadratu w poz. %s w przypadku wyboru sposobu rozliczenia "
                                            "\"indywidualnie\" / \"w sposób przewidziany dla osób samotnie wychowujących "
                                            "dzieci\".")),
-                      {p->NumerPola()});
+                      {SkalaNumerPola(p)});
         return;
     }
     if (p && p->GetValue())
@@ -631,12 +632,12 @@ void TPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a::DoCheckErrors() {
     const Currency v = TbW(this);
     if (TbOsobaWlasna(this)) {
         if (TbW(ZUS(r, kdPod)) > v)
-            AddErr(errMid, wlasny, {NumerPola(), Nr(ZUS(r, kdPod))});
+            AddErr(errMid, wlasny, {SkalaNumerPola(this), Nr(ZUS(r, kdPod))});
         return;
     }
     if (Razem(r)) {
         if (TbW(ZUS(r, kdMal)) > v)
-            AddErr(errMid, wlasny, {NumerPola(), Nr(ZUS(r, kdMal))});
+            AddErr(errMid, wlasny, {SkalaNumerPola(this), Nr(ZUS(r, kdMal))});
         return;
     }
     if (!Osobno(r))
@@ -653,7 +654,7 @@ void TPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a::DoCheckErrors() {
                                             "opodatkowaniu\" z PIT-36 / PIT-37 ") +
                                  (druga == kdMal ? QStringLiteral("małżonka") : QStringLiteral("podatnika")) +
                                  QStringLiteral(" - popraw dane.")),
-                       {NumerPola()});
+                       {SkalaNumerPola(this)});
             return;
         }
 }

@@ -1,4 +1,5 @@
 #include "calc/y2022/pit36-37/road_tax_tax.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 
 #include "calc/framework/global_settings.h"
 #include "calc/framework/money.h"
@@ -35,26 +36,11 @@ TPFTekst* Tekst(TFormNode* pNode, const char* pKlasa) {
     return dynamic_cast<TPFTekst*>(DochodyZnajdzKlase(pNode, QString::fromLatin1(pKlasa)));
 }
 
-// The PIT/O annex numbered 1 of the return's list.
-IPITOZalacznik* PITONr1(TPITSkala* r) {
-    TSkalaListaZalacznikow* l = r ? reinterpret_cast<TSkalaListaZalacznikow*>(r->RycoO) : nullptr;
-    if (!l)
-        return nullptr;
-    for (int i = 0; i < l->Count(); ++i)
-        if (auto* z = dynamic_cast<IPITOZalacznik*>(l->GetItem(i)); z && z->NumerPITO() == 1)
-            return z;
-    return nullptr;
-}
-
 // The part C total of a position of the annex's person pair.
 std::optional<Currency> PITOOdliczenia(IPITOZalacznik* pPITO, TKogoDane pPozycja) {
     return pPITO ? pPITO->RazemOdliczeniaOdPodatku(pPozycja) : std::nullopt;
 }
 
-bool MaPITO(TPITSkala* r) {
-    auto* l = r ? reinterpret_cast<TSkalaListaZalacznikow*>(r->RycoO) : nullptr;
-    return l && l->Count() > 0;
-}
 
 const QString kPITOPrzeniesienie = QStringLiteral(
     "Do poz. %s zostanie przeniesiona kwota odliczeń z załącznika PIT/O. Proszę wypełnić odpowiednie pozycje w "
@@ -195,7 +181,7 @@ void TPIT36PIT37_OdliczeniaOdPodatku::DoCalculate() {
     const bool wlasna = RtOsobaWlasna(this);
     if (!wlasna && (r->GetSTypeFormul() || !RtWspolne(this)))
         return;
-    IPITOZalacznik* pito = PITONr1(r);
+    IPITOZalacznik* pito = RtPITONr1(r);
     if (!pito) {
         SetEmpty(true);
         return;
@@ -210,7 +196,7 @@ void TPIT36PIT37_OdliczeniaOdPodatku::DoCalculate() {
     }
     SetValue(x);
     QString tekst;
-    QVariantList arg{NumerPola()};
+    QVariantList arg{SkalaNumerPola(this)};
     if (r->CzyPIT37()) {
         tekst = wlasna ? QStringLiteral("Skorygowano kwotę w poz. %s do wysokości sumy kwot z poz. %s i %s.")
                        : QStringLiteral("Skorygowano kwotę w poz. %s do wysokości sumy kwot z poz. %s i %s "
@@ -242,7 +228,7 @@ void TPIT36PIT37_OdliczeniaOdPodatku::DoCheckErrors() {
                        RtKomunikat(TUserMsgWeight::Mid, false,
                                    QStringLiteral("Suma odliczeń z poz. %s i %s jest większa od sumy kwot z poz. %s i "
                                                   "%s o %m zł! Należy skorygować kwoty odliczeń.")),
-                       {RtNumer(o1), NumerPola(), RtNumer(RtObliczonyPodatek(r)), RtNumer(RtDoliczenia(r)),
+                       {RtNumer(o1), SkalaNumerPola(this), RtNumer(RtObliczonyPodatek(r)), RtNumer(RtDoliczenia(r)),
                         QVariant::fromValue((suma - t).ToDouble())});
         } else {
             const Currency t = RtWartosc(RtPodatek(r));
@@ -251,18 +237,18 @@ void TPIT36PIT37_OdliczeniaOdPodatku::DoCheckErrors() {
                        RtKomunikat(TUserMsgWeight::Mid, false,
                                    QStringLiteral("Suma odliczeń z poz. %s i %s jest większa od kwoty podatku z poz. "
                                                   "%s o %m zł! Należy skorygować kwoty odliczeń.")),
-                       {RtNumer(o1), NumerPola(), RtNumer(RtPodatek(r)), QVariant::fromValue((suma - t).ToDouble())});
+                       {RtNumer(o1), SkalaNumerPola(this), RtNumer(RtPodatek(r)), QVariant::fromValue((suma - t).ToDouble())});
         }
     }
     if (RtWspolne(this) && GetLastUpdateBy() == lubExternal && !GetEmpty())
-        AddErr(errHigh, RtKomunikat(TUserMsgWeight::High, false, MaPITO(r) ? kPITOPrzeniesienie : kPITOBrak),
-               {NumerPola()});
+        AddErr(errHigh, RtKomunikat(TUserMsgWeight::High, false, RtMaPITO(r) ? kPITOPrzeniesienie : kPITOBrak),
+               {SkalaNumerPola(this)});
 }
 
 TError* TPIT36PIT37_OdliczeniaOdPodatku::ValueNotEqualMessage() {
     TPITSkala* r = KontekstowyFormularzWezla(this);
-    return new TError(errHigh, RtKomunikat(TUserMsgWeight::High, false, PITONr1(r) ? kPITOPrzeniesienie : kPITOBrak),
-                      {NumerPola()});
+    return new TError(errHigh, RtKomunikat(TUserMsgWeight::High, false, RtPITONr1(r) ? kPITOPrzeniesienie : kPITOBrak),
+                      {SkalaNumerPola(this)});
 }
 
 // ---------------------------------------------------------------- tax after deductions, housing relief
@@ -315,7 +301,7 @@ void TPIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat::DoCalculate() {
             m->AddErr(errInfo,
                       RtKomunikat(TUserMsgWeight::Info, true,
                                   QStringLiteral("Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s.")),
-                      {NumerPola(), RtNumer(a)});
+                      {SkalaNumerPola(this), RtNumer(a)});
     } else {
         SetValue(m->GetValue());
     }

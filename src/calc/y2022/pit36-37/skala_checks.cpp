@@ -1,4 +1,5 @@
 #include "calc/framework/calc_records.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/shared_annex_lists.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
@@ -44,13 +45,13 @@ void KomunikatPolaWypelnionegoPrzezUzytkownika(TPITSkala* pZeznanie, TPoleFormul
     if (pPole->GetIsResultField() && !pPole->ShortLock() && !pPole->GetCalcLock())
         return;
     const QString sposob =
-        pZeznanie->PIT36PIT37_SposOpodatkowania ? pZeznanie->PIT36PIT37_SposOpodatkowania->NumerPola() : QString();
+        pZeznanie->PIT36PIT37_SposOpodatkowania ? SkalaNumerPola(pZeznanie->PIT36PIT37_SposOpodatkowania) : QString();
     pPole->AddErr(errMid,
                   skala_checks_cpp::Komunikat(
                       TUserMsgWeight::Undefined, false,
                       QStringLiteral("Wpisano dane małżonka w poz. %s. Należy zmienić sposób rozliczenia (na "
                                      "rozliczenie małżonków razem) lub usunąć dane małżonka.")),
-                  {pPole->NumerPola(), sposob});
+                  {SkalaNumerPola(pPole), sposob});
 }
 
 void TPITSkala::AddMessages(TFormNode* pFormNode) {
@@ -94,9 +95,9 @@ void TPITSkala::SprawdzPITZ(TKogoDane pPozycja) {
     if (z->Count() == 0) {
         const QString tekst = QStringLiteral("Zaznaczono kwadrat w poz. %s, a nie dołączono do zestawu PIT/Z %s.");
         if (!s && rok && rok->GetValue())
-            rok->AddErr(errLow, Komunikat(TUserMsgWeight::Undefined, false, tekst), {rok->NumerPola(), w});
+            rok->AddErr(errLow, Komunikat(TUserMsgWeight::Undefined, false, tekst), {SkalaNumerPola(rok), w});
         if (piecLat && piecLat->GetValue())
-            piecLat->AddErr(errLow, Komunikat(TUserMsgWeight::Undefined, false, tekst), {piecLat->NumerPola(), w});
+            piecLat->AddErr(errLow, Komunikat(TUserMsgWeight::Undefined, false, tekst), {SkalaNumerPola(piecLat), w});
         return;
     }
     TFormNode* pierwszy = z->GetItem(0);
@@ -111,13 +112,13 @@ void TPITSkala::SprawdzPITZ(TKogoDane pPozycja) {
                             Komunikat(TUserMsgWeight::Undefined, false,
                                       QStringLiteral("Nie zaznaczono kwadratu w poz. %s lub niepotrzebnie dołączono "
                                                      "do zestawu PIT/Z.")),
-                            {piecLat->NumerPola()});
+                            {SkalaNumerPola(piecLat)});
     } else if (rok && piecLat && !rok->GetValue() && !piecLat->GetValue()) {
         rok->AddErr(errLow,
                     Komunikat(TUserMsgWeight::Undefined, false,
                               QStringLiteral("Nie zaznaczono kwadratu w poz. %s lub %s albo niepotrzebnie dołączono do "
                                              "zestawu PIT/Z %s.")),
-                    {rok->NumerPola(), piecLat->NumerPola(), w});
+                    {SkalaNumerPola(rok), SkalaNumerPola(piecLat), w});
     }
 }
 
@@ -193,7 +194,7 @@ void KontrolaCzesciZagrPrzychoduZwolnionego(TPITSkala* pZeznanie, TKwota2Nieujem
             pPole->SetEmpty(true);
         return;
     }
-    const QString numer = pPole->NumerPola();
+    const QString numer = SkalaNumerPola(pPole);
     if (p > 0)
         pPole->AddErr(Komunikat(TUserMsgWeight::High, false,
                                 QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z załącznika(-ów) "

@@ -1,4 +1,5 @@
 #include "calc/y2022/pit36-37/skala_kind.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -116,6 +117,6 @@ void TPIT36PIT37_SposOpodatkowania::DoCheckErrors() {
         m.Def = QStringLiteral("Kwadrat \"1. indywidualnie\" w poz. %s można zaznaczyć tylko w przypadku wybrania "
                                "rozliczenia indywidualnego - zmień rodzaj rozliczenia na \"Rozliczenie "
                                "indywidualne\".");
-        OpodatkowIndywidualne->AddErr(m, {NumerPola()});
+        OpodatkowIndywidualne->AddErr(m, {SkalaNumerPola(this)});
     }
 }

@@ -184,7 +184,8 @@ class TPIT36_ImieNazwPodpisZarzadcySukcesyj : public TPFTekst {
 public:
     using TPFTekst::TPFTekst;
 };
-RYCO_SKALA_PARA(TKalkulator_HPNMalzonkow, TKalkulator_HPNOsoby)
+// The middle-class relief calculator.
+#include "calc/y2022/pit36-37/road_tax_hpn.h"
 
 #undef RYCO_SKALA_PARA
 #undef RYCO_SKALA_GRUPA

@@ -2,6 +2,7 @@
 // of business activity (DG), special branches (DSPR) and sales of processed products (SPRZ).
 
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_common.h"
@@ -56,13 +57,13 @@ protected:
                                                    "(po uwzględnieniu warunków wymienionych na zeznaniu) kwota z "
                                                    "załącznika PIT/WZ %s - proszę załączyć PIT/WZ %s i wypełnić na nim "
                                                    "odpowiednie pozycje.")),
-                              {w, NumerPola(), w, w});
+                              {w, SkalaNumerPola(this), w, w});
         return new TError(errHigh,
                           TbMsg(TUserMsgWeight::High, false,
                                 QStringLiteral("Do poz. %s zostanie przeniesiona (po uwzględnieniu warunków wymienionych "
                                                "na zeznaniu) kwota z załącznika PIT/WZ %s. Proszę wypełnić odpowiednie "
                                                "pozycje w załączniku PIT/WZ %s.")),
-                          {NumerPola(), w, w});
+                          {SkalaNumerPola(this), w, w});
     }
 };
 
@@ -89,7 +90,7 @@ protected:
             AddErr(errMid,
                    TbMsg(TUserMsgWeight::Mid, false,
                          QStringLiteral("Nie można jednocześnie wpisać kwot w poz. %s lub/i %s oraz %s.")),
-                   {dg ? dg->NumerPola() : QString(), dspr ? dspr->NumerPola() : QString(), suma->NumerPola()});
+                   {dg ? SkalaNumerPola(dg) : QString(), dspr ? SkalaNumerPola(dspr) : QString(), SkalaNumerPola(suma)});
     }
 };
 class TPIT36_pp2UtrataPrawDoOdliczen : public TPole {
@@ -526,7 +527,7 @@ protected:
         pp->AddErr(errInfo,
                    TbMsg(TUserMsgWeight::Info, false,
                          QStringLiteral("Kwotę odliczenia skorygowano do wysokości kwoty z poz. %s.")),
-                   {podstawa->NumerPola()});
+                   {SkalaNumerPola(podstawa)});
     }
 };
 

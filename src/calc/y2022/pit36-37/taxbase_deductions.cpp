@@ -1,6 +1,7 @@
 // Deductions from income, the additional reduction and the exempt special-zone income.
 
 #include "calc/framework/money.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/formset/pito_annex.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/road_base_totals.h"
@@ -38,27 +39,13 @@ TPFKwotowe* SkladkaZUS(TPITSkala* r, TKogoDane k) {
     auto* g = Straty(r, k);
     return g ? g->PIT36PIT37_SkladkaZUS : nullptr;
 }
-QString Nr(TPoleFormularza* p) { return p ? p->NumerPola() : QString(); }
+QString Nr(TPoleFormularza* p) { return p ? SkalaNumerPola(p) : QString(); }
 // The absolute person at a position of the return.
 TKogoDane Pozycja(TPITSkala* r, int pPozycja) {
     const TKogoDane w = r ? r->GetKogoDane() : kdPod;
     return pPozycja == 1 ? w : (w == kdPod ? kdMal : kdPod);
 }
 
-// The PIT/O annex numbered 1 of the return's list.
-IPITOZalacznik* PITONr1(TPITSkala* r) {
-    auto* l = r ? reinterpret_cast<TSkalaListaZalacznikow*>(r->RycoO) : nullptr;
-    if (!l)
-        return nullptr;
-    for (int i = 0; i < l->Count(); ++i)
-        if (auto* z = dynamic_cast<IPITOZalacznik*>(l->GetItem(i)); z && z->NumerPITO() == 1)
-            return z;
-    return nullptr;
-}
-bool MaPITO(TPITSkala* r) {
-    auto* l = r ? reinterpret_cast<TSkalaListaZalacznikow*>(r->RycoO) : nullptr;
-    return l && l->Count() > 0;
-}
 
 // PIT-36S: the business income of position 1 less its losses, and the text naming those boxes.
 Currency LimitS(TPITSkala* r, QString& pTekst) {
@@ -101,12 +88,12 @@ public:
             return nullptr;
         AddErr(errHigh,
                TbMsg(TUserMsgWeight::High, false,
-                     MaPITO(r) ? QStringLiteral("Do poz. %s zostanie przeniesiona kwota odliczeń z załącznika PIT/O. "
+                     RtMaPITO(r) ? QStringLiteral("Do poz. %s zostanie przeniesiona kwota odliczeń z załącznika PIT/O. "
                                                 "Proszę wypełnić odpowiednie pozycje w załączniku(-ach) PIT/O.")
                                : QStringLiteral("Nie załączono załącznika(-ów) PIT/O. Do poz. %s zostanie przeniesiona "
                                                 "kwota z załącznika PIT/O - proszę załączyć PIT/O i wypełnić na nim "
                                                 "odpowiednie pozycje.")),
-               {NumerPola()});
+               {SkalaNumerPola(this)});
         const QString p = TbSlowoOsoby(this);
         const Currency v = TbW(this);
         const TKogoDane k = TbOsoba(this);
@@ -118,7 +105,7 @@ public:
                                         QStringLiteral("Kwota odliczeń %s z poz. %s jest większa od kwoty dochodu z "
                                                        "poz. %s pomniejszonego o kwotę z poz. %s o %f zł! W poz. %s "
                                                        "należy skorygować kwotę odliczeń %s.")),
-                                  {p, NumerPola(), Nr(RazemDochod(r, k)), Nr(SkladkaZUS(r, k)), TbKw(v - l), NumerPola(),
+                                  {p, SkalaNumerPola(this), Nr(RazemDochod(r, k)), Nr(SkladkaZUS(r, k)), TbKw(v - l), SkalaNumerPola(this),
                                    p});
             return nullptr;
         }
@@ -129,14 +116,14 @@ public:
             QString t;
             const Currency l = LimitS(r, t);
             if (v > l)
-                return new TError(errMid, msg, {p, NumerPola(), t, TbKw(v - TbNieujemna(l)), NumerPola(), p});
+                return new TError(errMid, msg, {p, SkalaNumerPola(this), t, TbKw(v - TbNieujemna(l)), SkalaNumerPola(this), p});
             return nullptr;
         }
         auto* s = Straty(r, k);
         TPFKwotowe* czesc = s ? s->PIT36_DochodPoOdliczenCzesc : nullptr;
         const Currency l = TbW(czesc);
         if (v > l)
-            return new TError(errMid, msg, {p, NumerPola(), Nr(czesc), TbKw(v - l), NumerPola(), p});
+            return new TError(errMid, msg, {p, SkalaNumerPola(this), Nr(czesc), TbKw(v - l), SkalaNumerPola(this), p});
         return nullptr;
     }
 
@@ -147,11 +134,11 @@ protected:
         TPITSkala* r = TbZeznanie(this);
         if (!r)
             return;
-        if (!MaPITO(r)) {
+        if (!RtMaPITO(r)) {
             SetEmpty(true);
             return;
         }
-        IPITOZalacznik* pito = PITONr1(r);
+        IPITOZalacznik* pito = RtPITONr1(r);
         if (!pito) {
             // Annexes without the first one give nothing to carry over.
             SetEmpty(true);
@@ -167,7 +154,7 @@ protected:
         const TKogoDane k = TbOsoba(this);
         Currency l;
         QString tekst;
-        QVariantList arg{NumerPola()};
+        QVariantList arg{SkalaNumerPola(this)};
         if (r->CzyPIT37()) {
             l = TbW(RazemDochod(r, k)) - TbW(SkladkaZUS(r, k));
             tekst = QStringLiteral("Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s pomniejszonej o kwotę z poz. "
@@ -223,7 +210,7 @@ protected:
                                                      TbW(o1->PIT36PIT37_OdliczeniaOdDochodu) +
                                                      TbW(o2->PIT36PIT37_OdliczeniaOdDochodu)));
             if (v > l)
-                pArg = {NumerPola(),
+                pArg = {SkalaNumerPola(this),
                         Nr(RazemDochod(r, k1)),
                         Nr(RazemDochod(r, k2)),
                         Nr(SkladkaZUS(r, k1)),
@@ -252,7 +239,7 @@ protected:
             suma += TbW(p);
         const Currency l = RoundCurrToDigit(1, 0.0001, TbW(czesc) - suma);
         if (v > l) {
-            pArg = {NumerPola(), Nr(czesc)};
+            pArg = {SkalaNumerPola(this), Nr(czesc)};
             for (TPFKwotowe* p : odl)
                 pArg << Nr(p);
             pArg << TbKw(v - l);
@@ -342,7 +329,7 @@ protected:
             przed->AddErr(errInfo,
                           TbMsg(TUserMsgWeight::Info, false,
                                 QStringLiteral("Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s.")),
-                          {NumerPola(), po ? po->NumerPola() : QString()});
+                          {SkalaNumerPola(this), po ? SkalaNumerPola(po) : QString()});
     }
 };
 
@@ -403,9 +390,9 @@ protected:
         TPFKwotowe* limit = O()->PIT36_ppDodatkowaObnizkaDochod;
         limit->SetValue(TbNieujemna(l));
         if (InCheckPass() && GetValue() > limit->GetValue()) {
-            QVariantList args{NumerPola(), CzescDochodu() ? CzescDochodu()->NumerPola() : QString()};
+            QVariantList args{SkalaNumerPola(this), CzescDochodu() ? SkalaNumerPola(CzescDochodu()) : QString()};
             for (TKwota2Nieujemna* p : Odliczenia())
-                args << p->NumerPola();
+                args << SkalaNumerPola(p);
             args << TbKw(limit->GetValue());
             AddErr(errMid,
                    TbMsg(TUserMsgWeight::Mid, false,
@@ -441,7 +428,7 @@ protected:
                    TbMsg(TUserMsgWeight::Mid, false,
                          QStringLiteral("Jednocześnie wpisano kwoty w poz. %s oraz %s. Nie można jednocześnie korzystać "
                                         "z odliczenia dochodu zwolnionego i dodatkowej obniżki.")),
-                   {NumerPola(), o->PIT36_DodatkowaObnizkaDochod->NumerPola()});
+                   {SkalaNumerPola(this), SkalaNumerPola(o->PIT36_DodatkowaObnizkaDochod)});
         TPFKwotowe* limit = o->PIT36_ppDochodZwolnionyOdPodatku;
         limit->SetValue(
             TbNieujemna(TbW(o->PIT36PIT37_DochodPoOdliczeniach) - TbW(o->PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu)));
@@ -451,8 +438,8 @@ protected:
                          QStringLiteral("Kwota dochodu zwolnionego od podatku z poz. %s jest większa od kwoty dochodu po "
                                         "odliczeniach z poz. %s po odliczeniu kwoty z poz. %s. Należy pomniejszyć kwotę "
                                         "dochodu zwolnionego do kwoty %m zł!")),
-                   {NumerPola(), o->PIT36PIT37_DochodPoOdliczeniach->NumerPola(),
-                    o->PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu->NumerPola(), TbKw(limit->GetValue())});
+                   {SkalaNumerPola(this), SkalaNumerPola(o->PIT36PIT37_DochodPoOdliczeniach),
+                    SkalaNumerPola(o->PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu), TbKw(limit->GetValue())});
     }
 };
 

@@ -2,6 +2,7 @@
 // parts from PIT/ZG and business parts from PIT/B.
 
 #include "calc/y2022/pit36-37/taxbase_exempt.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/pit36-37/income_info_rows.h"
@@ -122,12 +123,12 @@ TError* TPrzychodZwolnionyKrajDG::ValueNotEqualMessage() {
                           Wysoki(QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z załącznika(-ów) "
                                                 "PIT/B %s. Proszę wpisać kwotę przychodu w załączniku(-ach) PIT/B %s w "
                                                 "części \"Przychody zwolnione\".")),
-                          {NumerPola(), w, w});
+                          {SkalaNumerPola(this), w, w});
     return new TError(errHigh,
                       Wysoki(QStringLiteral("Nie załączono załącznika(-ów) PIT/B %s. Do poz. %s zostanie przeniesiona "
                                             "kwota z załącznika(-ów) PIT/B %s z części \"Przychody zwolnione\" - proszę "
                                             "załączyć PIT/B %s i wypełnić odpowiednie pozycje.")),
-                      {w, NumerPola(), w, w});
+                      {w, SkalaNumerPola(this), w, w});
 }
 
 void TPrzychodZwolnionyZagrDG::DoCalculate() {
@@ -153,12 +154,12 @@ TError* TPrzychodZwolnionyZagrDG::ValueNotEqualMessage() {
                           Wysoki(QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z załącznika(-ów) "
                                                 "PIT/ZG %s. Proszę wpisać kwotę przychodu w załączniku(-ach) PIT/B %s w "
                                                 "części \"Przychody zwolnione\".")),
-                          {NumerPola(), w, w});
+                          {SkalaNumerPola(this), w, w});
     return new TError(errHigh,
                       Wysoki(QStringLiteral("Nie załączono załącznika(-ów) PIT/ZG %s. Do poz. %s zostanie przeniesiona "
                                             "kwota z załącznika(-ów) PIT/ZG %s z części \"Przychody zwolnione\" - "
                                             "proszę załączyć PIT/ZG %s oraz na PIT/B %s wypełnić odpowiednie pozycje.")),
-                      {w, NumerPola(), w, w, w});
+                      {w, SkalaNumerPola(this), w, w, w});
 }
 
 void TTbPrzychodZwolniony::PolaczCzesc(TKwota2Nieujemna* pCzesc, TKwota2Nieujemna* pKraj, TKwota2Nieujemna* pZagr) {

@@ -2,6 +2,7 @@
 // the exempt revenue of art. 21 ust. 1 pkt 148, 152, 153 and 154 with its limits.
 
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/road_ident_statements.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
@@ -120,9 +121,9 @@ bool JakasWypelniona(const QList<TPoleFormularza*>& pPola) {
 
 void Dolacz(const TDeklaracja& d, TErrorWeight pWaga, TUserMsgWeight pMsg, bool pWszystko, const QString& pTekst,
             const QList<TPoleFormularza*>& pPola, const QVariantList& pDalej = {}) {
-    QVariantList args{d.Pole->NumerPola()};
+    QVariantList args{SkalaNumerPola(d.Pole)};
     for (TPoleFormularza* p : pPola)
-        args << (p ? p->NumerPola() : QString());
+        args << (p ? SkalaNumerPola(p) : QString());
     args << pDalej;
     d.Pole->AddErr(pWaga, TbMsg(pMsg, pWszystko, pTekst), args);
 }
@@ -303,7 +304,7 @@ void TPIT36_RokZwolnieniaArt44Ust7a::DoCheckErrors() {
         AddErr(errLow,
                TbMsg(TUserMsgWeight::Low, false,
                      QStringLiteral("Nie wypełniono poz. %s albo w poz. %s niepotrzebnie zaznaczono kwadrat%s.")),
-               {NumerPola(), a->PIT36_InfDodat_5LatZwolnienieArt44Ust7a->NumerPola(), t1});
+               {SkalaNumerPola(this), SkalaNumerPola(a->PIT36_InfDodat_5LatZwolnienieArt44Ust7a), t1});
     } else if (GlobalSettings()->CheckAllErrors() && (GetValue() > 2021 || GetValue() <= 2016)) {
         AddErr(errLow,
                TbMsg(TUserMsgWeight::Low, true,
@@ -412,7 +413,7 @@ void SprawdzBlok(const QList<TPoleFormularza*>& pPola, Currency pLimit, const QS
         return;
     QVariantList args;
     for (TPoleFormularza* p : pPola)
-        args << p->NumerPola();
+        args << SkalaNumerPola(p);
     args << TbKw(pLimit);
     cel->AddErr(errHigh, TbMsg(TUserMsgWeight::High, false, pTekst), args);
 }

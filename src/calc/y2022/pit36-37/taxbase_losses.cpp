@@ -1,6 +1,7 @@
 // Income totals, minors' income, losses of past years and the social contributions deducted.
 
 #include "calc/framework/box_sums.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/framework/calc_records.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/money.h"
@@ -85,7 +86,7 @@ private:
                      QStringLiteral("Nie załączono załącznika PIT/M %s Do poz. %s zostanie przeniesiona kwota z "
                                     "załącznika PIT/M %s - proszę załączyć PIT/M %s i wypełnić na nim odpowiednie "
                                     "pozycje.")),
-               {w, NumerPola(), w, w});
+               {w, SkalaNumerPola(this), w, w});
     }
     void A3() {
         if (!Komunikaty())
@@ -95,7 +96,7 @@ private:
                TbMsg(TUserMsgWeight::High, false,
                      QStringLiteral("Do poz. %s zostanie przeniesiona kwota dochodu z załącznika PIT/M %s. Proszę "
                                     "wpisać kwotę dochodu w załączniku PIT/M %s.")),
-               {NumerPola(), w, w});
+               {SkalaNumerPola(this), w, w});
     }
 };
 
@@ -456,8 +457,8 @@ void TPIT36_StratyZLatUbieglych::DoCheckErrors() {
         return;
     TPFKwotowe* razem = RazemDochod(this);
     TPFKwotowe* dzieci = DochodMaloletnich(this);
-    const QString nrR = razem ? razem->NumerPola() : QString();
-    const QString nrD = dzieci ? dzieci->NumerPola() : QString();
+    const QString nrR = razem ? SkalaNumerPola(razem) : QString();
+    const QString nrD = dzieci ? SkalaNumerPola(dzieci) : QString();
     TKwota2Nieujemna* inne = Wpisana(tsInneZrodla);
     const Currency dochod = TbW(razem) + TbW(dzieci);
     if (Wypelniono() && TbW(razem) == Currency() && TbW(dzieci) == Currency()) {
@@ -466,7 +467,7 @@ void TPIT36_StratyZLatUbieglych::DoCheckErrors() {
                 w->AddErr(errMid,
                           TbMsg(TUserMsgWeight::Mid, false,
                                 QStringLiteral("W poz. %s wpisano odliczenia, chociaż w poz. %s nie wystąpił dochód.")),
-                          {NumerPola(), nrR + QStringLiteral(" i/lub ") + nrD});
+                          {SkalaNumerPola(this), nrR + QStringLiteral(" i/lub ") + nrD});
                 break;
             }
     } else if (Wypelniono() && GetValue() > dochod) {
@@ -474,14 +475,14 @@ void TPIT36_StratyZLatUbieglych::DoCheckErrors() {
                      TbMsg(TUserMsgWeight::Mid, false,
                            QStringLiteral("Odliczenie z poz. %s przekracza dochód %s wykazany w poz. %s o %m zł. "
                                           "Należy zmniejszyć kwotę odliczenia.")),
-                     {NumerPola(), TbSlowoOsoby(this), nrR + QStringLiteral(" i ") + nrD, TbKw(GetValue() - dochod)});
+                     {SkalaNumerPola(this), TbSlowoOsoby(this), nrR + QStringLiteral(" i ") + nrD, TbKw(GetValue() - dochod)});
     }
     TPITSkala* r = TbZeznanie(this);
     if (!Wypelniono() && r && TbWypelniony(r->PIT36_StratyZLatUbieglychOpis))
         inne->AddErr(errLow,
                      TbMsg(TUserMsgWeight::Low, true,
                            QStringLiteral("Nie wpisano kwoty w poz. %s lub niepotrzebnie wpisano tekst w poz. %s.")),
-                     {NumerPola(), r->PIT36_StratyZLatUbieglychOpis->NumerPola()});
+                     {SkalaNumerPola(this), SkalaNumerPola(r->PIT36_StratyZLatUbieglychOpis)});
 }
 
 // ---------------------------------------------------------------- loss of a deceased entrepreneur
@@ -522,8 +523,8 @@ protected:
                               QStringLiteral("Kwotę strat nieodliczonych przez zmarłego przedsiębiorcę (tj. kwotę %m zł) "
                                              "skorygowano do wysokości dochodu z poz. %s pomniejszonego o kwotę z poz. "
                                              "%s.")),
-                        {TbKw(wpisana->GetValue()), dg ? dg->NumerPola() : QString(),
-                         straty ? straty->NumerPola() : QString()});
+                        {TbKw(wpisana->GetValue()), dg ? SkalaNumerPola(dg) : QString(),
+                         straty ? SkalaNumerPola(straty) : QString()});
     }
 };
 
@@ -634,7 +635,7 @@ void TPIT36PIT37_SkladkaZUS::DoCalculate() {
     const TUserMsg msg =
         TbMsg(TUserMsgWeight::Info, false,
               QStringLiteral("Skorygowano kwotę składki na ubezpieczenia społeczne %s do wysokości dochodu z poz. %s."));
-    const QString nrR = razem ? razem->NumerPola() : QString();
+    const QString nrR = razem ? SkalaNumerPola(razem) : QString();
     if (r->CzyPIT37()) {
         if (TbPusty(wpisana)) {
             SetEmpty(true);
@@ -661,7 +662,7 @@ void TPIT36PIT37_SkladkaZUS::DoCalculate() {
     }
     SetValue(TbNieujemna(limit));
     wpisana->AddErr(errInfo, msg,
-                    {TbSlowoOsoby(this), nrR + QStringLiteral(" i ") + (dzieci ? dzieci->NumerPola() : QString()) +
+                    {TbSlowoOsoby(this), nrR + QStringLiteral(" i ") + (dzieci ? SkalaNumerPola(dzieci) : QString()) +
                                              QStringLiteral(" pomniejszonego o odliczenia")});
 }
 
@@ -703,12 +704,12 @@ void TPIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154::DoCheckErrors(
     const bool wlasne = CzesciZwolnioneWypelnione(r, r->DodatkoweInformacje->DodatkoweInformacjeOsoby(k));
     if (TbWspolneOpodatkowanie(r)) {
         if (!wlasne)
-            AddErr(errLow, a, {NumerPola()});
+            AddErr(errLow, a, {SkalaNumerPola(this)});
         return;
     }
     if (TbOsobaWlasna(this)) {
         if (!wlasne)
-            AddErr(errLow, a, {NumerPola()});
+            AddErr(errLow, a, {SkalaNumerPola(this)});
         return;
     }
     auto* zestaw = GetContextClass<TZestawFormularzy>();
@@ -725,7 +726,7 @@ void TPIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154::DoCheckErrors(
                          QStringLiteral("Wykazano kwotę w poz. %s, a nie wypełniono części \"Przychody zwolnione od "
                                         "podatku na podstawie art. 21 ust. 1 pkt 148, 152, 153 i 154 ustawy\" na "
                                         "PIT-36/PIT-37 małżonka - popraw dane.")),
-                   {NumerPola()});
+                   {SkalaNumerPola(this)});
         return;
     }
 }

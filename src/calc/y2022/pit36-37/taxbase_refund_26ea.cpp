@@ -1,4 +1,5 @@
 #include "calc/y2022/pit36-37/taxbase_refund_26ea.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/calc_messages.h"
@@ -40,14 +41,14 @@ void TPIT36_InfDodatZwrotNiewykorzystOdliczArt26ea::DoCheckErrors() {
     const bool dodatnia = kwota && !kwota->GetEmpty() && kwota->GetValue() > Currency();
     if (GetValue() && !pierwszy)
         AddErr(errLow, Tekst(QStringLiteral("Zaznaczono kwadrat w poz. %s, a nie dołączono do zestawu PIT/BR %s.")),
-               {NumerPola(), osoba});
+               {SkalaNumerPola(this), osoba});
     else if (GetValue() && pierwszy && !dodatnia)
         AddErr(errLow,
                Tekst(QStringLiteral("Zaznaczono kwadrat w poz. %s, a na pierwszym PIT/BR %s nie podano kwoty większej "
                                     "od 0,00 w poz. %s.")),
-               {NumerPola(), osoba, kwota ? kwota->NumerPola() : QString()});
+               {SkalaNumerPola(this), osoba, kwota ? SkalaNumerPola(kwota) : QString()});
     else if (!GetValue() && dodatnia)
         AddErr(errLow, Tekst(QStringLiteral("Nie zaznaczono kwadratu w poz. %s, a na pierwszym PIT/BR %s podano kwotę "
                                             "w poz. %s.")),
-               {NumerPola(), osoba, kwota->NumerPola()});
+               {SkalaNumerPola(this), osoba, SkalaNumerPola(kwota)});
 }

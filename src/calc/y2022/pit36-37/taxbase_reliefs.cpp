@@ -1,6 +1,7 @@
 // Business reliefs from income and the payment terminal relief.
 
 #include "calc/y2022/pit36-37/taxbase_reliefs.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -30,7 +31,7 @@ constexpr int kLimit26hdUst1Pkt1 = 70;
 constexpr int kLimit26hdUst1Pkt2 = 71;
 constexpr int kLimit26hdUst2 = 72;
 
-QString Nr(TPoleFormularza* p) { return p ? p->NumerPola() : QString(); }
+QString Nr(TPoleFormularza* p) { return p ? SkalaNumerPola(p) : QString(); }
 
 // "Skorygowano ..." naming the income box and n subtracted boxes.
 QString TekstCiecia(int n) {
@@ -101,7 +102,7 @@ void TUlgaDzialalnosci::DoCalculate() {
         sumaE += TbW(p);
 
     Currency cap;
-    QVariantList arg{NumerPola()};
+    QVariantList arg{SkalaNumerPola(this)};
     if (!s) {
         const Currency a = TbW(czesc) - TbW(odl) - sumaE;
         const Currency b = TbW(dg) - sumaE;
@@ -184,7 +185,7 @@ bool TPIT36_OdliczZTytKosztProdProbnArt26ga::DalszyLimit(Currency& pR, QString& 
     pR = l;
     pTekst = QStringLiteral("Skorygowano kwotę w poz. %s do wysokości 10%% dochodu osiągniętego z pozarolniczej "
                             "działalności gospodarczej z poz. %s.");
-    pArg = {NumerPola(), Nr(dg)};
+    pArg = {SkalaNumerPola(this), Nr(dg)};
     return true;
 }
 
@@ -205,7 +206,7 @@ bool TPIT36_OdliczZTytKUPCelZwiekszPrzychArt26gb::DalszyLimit(Currency& pR, QStr
         return false;
     pR = l;
     pTekst = TekstLimitu();
-    pArg = {NumerPola(), GlobalSettings()->LimitPodatkowyAsText(kLimit26gb, 2022)};
+    pArg = {SkalaNumerPola(this), GlobalSettings()->LimitPodatkowyAsText(kLimit26gb, 2022)};
     return true;
 }
 
@@ -279,7 +280,7 @@ bool TPIT36_OdliczZTytWydatkTerminalPlatniczArt26hd::Poczatek(Currency& pS, QStr
     }
     pS = l;
     pTekst = TekstLimitu();
-    pArg = {NumerPola(), GlobalSettings()->LimitPodatkowyAsText(rodzaj, 2022)};
+    pArg = {SkalaNumerPola(this), GlobalSettings()->LimitPodatkowyAsText(rodzaj, 2022)};
     return true;
 }
 
@@ -293,7 +294,7 @@ void TPIT36_OdliczZTytWydatkTerminalPlatniczArt26hd::DoCheckErrors() {
                       TbMsg(TUserMsgWeight::Low, true,
                             QStringLiteral("Zaznaczono rodzaj wydatków i/lub rodzaj podatnika, a nie podano kwoty w "
                                            "poz. %s - popraw dane.")),
-                      {FWpis->NumerPola()});
+                      {SkalaNumerPola(FWpis)});
 }
 
 void TPIT36_ppOdliczZTytWydatkTerminalPlatnicz200ProcPoniesWydatk::DoCalculate() {

@@ -1,6 +1,6 @@
 #pragma once
-// Returns for the PIT/B and PIT/IP tests: a PIT-36 of the return model, a small linear-rate return with
-// the annex lists it will hold; the real PIT/WZ gives the list sums PIT/IP reads.
+// Returns for the PIT/B and PIT/IP tests: a PIT-36 of the return model and the linear-rate return; the real
+// PIT/WZ gives the list sums PIT/IP reads.
 
 #include "calc/framework/dictionary_module.h"
 #include "calc/framework/form_registry.h"
@@ -12,6 +12,8 @@
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/formset/shared_routines.h"
+#include "calc/y2022/info-pit36l/pit36l.h"
+#include "calc/y2022/info-pit36l/pit36l_boxes.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
@@ -22,48 +24,8 @@
 namespace annexes_pitb_test {
 
 
-class TTestRycoWZ : public TFormulDataListKogoData {
-public:
-    using TFormulDataListKogoData::AddItem;
-    using TFormulDataListKogoData::TFormulDataListKogoData;
-    TFormNode* AddItem() override {
-        return TFormulDataListKogoData::AddItem(
-            CreateObj<TPITWZ>(this, GetKogoDane(), QStringLiteral("PIT/WZ"), true));
-    }
-};
-
-// The linear-rate return as its annexes see it.
-class TTestPIT36L : public TFormularzKogoData, public IPIT36LZalaczniki {
-public:
-    using TFormularzKogoData::TFormularzKogoData;
-    TRycoB* RycoB = nullptr;
-    TRycoIP* RycoIP = nullptr;
-    TTestRycoWZ* RycoWZ = nullptr;
-    TPFLogiczne* PiecLat = nullptr;
-    TPFNumeryczne* RokZwolnienia = nullptr;
-    bool S = false;
-
-    bool GetSTypeFormul() override { return S; }
-    TFormNode* ListaZalacznikow(const QString& k) override {
-        if (k == QLatin1String("TPITB")) return RycoB;
-        if (k == QLatin1String("TPITIP")) return RycoIP;
-        if (k == QLatin1String("TPITWZ")) return RycoWZ;
-        return nullptr;
-    }
-    TPoleFormularza* Pole5LatZwolnienie() override { return PiecLat; }
-    TPoleFormularza* PoleRokZwolnienia() override { return RokZwolnienia; }
-
-protected:
-    void InitializeChilds() override {
-        TFormularzKogoData::InitializeChilds();
-        SetCaption(QStringLiteral("PIT-36L"));
-        PiecLat = CreateObj<TPFLogiczne>(this, QString(), true);
-        RokZwolnienia = CreateObj<TPFNumeryczne>(this, QString(), true);
-        RycoB = CreateObj<TRycoB>(this, GetKogoDane(), true, QStringLiteral("PIT/B"), true);
-        RycoIP = CreateObj<TRycoIP>(this, GetKogoDane(), true, QStringLiteral("PIT/IP"), true);
-        RycoWZ = CreateObj<TTestRycoWZ>(this, GetKogoDane(), true, QStringLiteral("PIT/WZ"), true);
-    }
-};
+// The linear-rate return is the real one.
+using TPIT36L = Ex2022::uPIT36L::TPIT36L;
 
 inline Currency zl(double v) {
     return Currency::FromDouble(v);
@@ -86,7 +48,7 @@ protected:
         RejestrujKlasyPITB();
         RejestrujKlasyPITIP();
         RejestrujKlasyPITWZ();
-        RegisterFormClass<TTestPIT36L>(QStringLiteral("TTestPIT36L"));
+        RejestrujKlasyPIT36L();
         TDMKraje& kraje = GetDictionaryModule()->KrajeWydaniaISOMf();
         if (kraje.Count() == 0)
             for (auto [kod, nazwa] : {std::pair{"DE", "NIEMCY"}, {"AD", "ANDORA"}, {"FR", "FRANCJA"}})
@@ -96,7 +58,6 @@ protected:
     }
     static void TearDownTestSuite() {
         UstawPanstwaSzkodliwejKonkurencji({});
-        TFormRegistry::Unregister(QStringLiteral("TTestPIT36L"));
     }
     void TearDown() override {
         for (TZestawFormularzy* z : FZestawy)
@@ -118,10 +79,10 @@ protected:
         Przelicz(r);
         return r;
     }
-    TTestPIT36L* PIT36L(bool pS = false) {
-        auto* r = dynamic_cast<TTestPIT36L*>(Zestaw()->AddForm(QStringLiteral("TTestPIT36L"), kdPod));
+    TPIT36L* PIT36L(bool pS = false) {
+        auto* r = dynamic_cast<TPIT36L*>(Zestaw()->AddForm(QStringLiteral("TPIT36L"), kdPod));
         EXPECT_NE(r, nullptr);
-        r->S = pS;
+        (pS ? r->CzymJestem->JestemPIT36LS : r->CzymJestem->JestemPIT36L)->SetValue(true);
         return r;
     }
     static TPITB* DodajB(TPITSkala* r, TKogoDane k = kdPod) {

@@ -11,6 +11,8 @@
 #include "calc/y2022/annexes/pitpm.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/later_forms.h"
+#include "calc/y2022/info-pit36l/pit36l.h"
+#include "calc/y2022/info-pit36l/pit36l_boxes.h"
 #include "calc/y2022/pit36-37/income_sections.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
@@ -20,28 +22,8 @@
 
 namespace pitds_fixture {
 
-// The linear-rate return as the PIT/DS sees it.
-class TTestPIT36LDS : public TFormularzKogoData, public IPIT36LZalaczniki {
-public:
-    using TFormularzKogoData::TFormularzKogoData;
-    TRycoDS* PIT36L_RycoDS = nullptr;
-    TRycoMIT* PIT36L_RycoMIT = nullptr;
-    TFormNode* ListaZalacznikow(const QString& k) override {
-        if (k == QLatin1String("TPITDS")) return PIT36L_RycoDS;
-        if (k == QLatin1String("TPITMIT")) return PIT36L_RycoMIT;
-        return nullptr;
-    }
-    TPoleFormularza* Pole5LatZwolnienie() override { return nullptr; }
-    TPoleFormularza* PoleRokZwolnienia() override { return nullptr; }
-
-protected:
-    void InitializeChilds() override {
-        TFormularzKogoData::InitializeChilds();
-        SetCaption(QStringLiteral("PIT-36L"));
-        PIT36L_RycoDS = CreateObj<TRycoDS>(this, GetKogoDane(), true, QStringLiteral("PIT/DS"), true);
-        PIT36L_RycoMIT = CreateObj<TRycoMIT>(this, GetKogoDane(), true, QStringLiteral("PIT/MIT"), true);
-    }
-};
+// The linear-rate return is the real one.
+using TPIT36L = Ex2022::uPIT36L::TPIT36L;
 
 inline Currency Zl(double v) {
     return Currency::FromDouble(v);
@@ -73,7 +55,7 @@ protected:
         if (kraje.Count() == 0)
             for (auto [kod, nazwa] : {std::pair{"DE", "NIEMCY"}, {"FR", "FRANCJA"}})
                 new TDMKraj(&kraje, QString::fromLatin1(kod), QString::fromLatin1(nazwa));
-        RegisterFormClass<TTestPIT36LDS>(QStringLiteral("TTestPIT36LDS"));
+        RejestrujKlasyPIT36L();
         // A branch number with a letter, to show the lookup ignores the letter case.
         TDMNumerWyboruDSPRList& l = GetDictionaryModule()->NumerWyboruDSPRRecords();
         bool jest = false;
@@ -81,7 +63,6 @@ protected:
             jest = jest || l.GetItem(i)->Numer == QLatin1String("9A");
         if (!jest) new TDMNumerWyboruDSPR(&l, 2, QStringLiteral("9A"), QStringLiteral("Dział próbny"));
     }
-    static void TearDownTestSuite() { TFormRegistry::Unregister(QStringLiteral("TTestPIT36LDS")); }
     void TearDown() override {
         for (TZestawFormularzy* z : FZestawy)
             z->Free();
@@ -99,8 +80,8 @@ protected:
         Przelicz(r);
         return r;
     }
-    TTestPIT36LDS* PIT36L() {
-        auto* r = dynamic_cast<TTestPIT36LDS*>(Zestaw()->AddForm(QStringLiteral("TTestPIT36LDS"), kdPod));
+    TPIT36L* PIT36L() {
+        auto* r = dynamic_cast<TPIT36L*>(Zestaw()->AddForm(QStringLiteral("TPIT36L"), kdPod));
         EXPECT_NE(r, nullptr);
         return r;
     }

@@ -6,39 +6,19 @@
 
 namespace annexes_pitb_test {
 
-// The linear-rate return with its PIT/Z list.
-class TTestPIT36LZ : public TTestPIT36L {
-public:
-    using TTestPIT36L::TTestPIT36L;
-    TRycoZ* RycoZ = nullptr;
-    TFormNode* ListaZalacznikow(const QString& k) override {
-        if (k == QLatin1String("TPITZ")) return RycoZ;
-        return TTestPIT36L::ListaZalacznikow(k);
-    }
-
-protected:
-    void InitializeChilds() override {
-        TTestPIT36L::InitializeChilds();
-        SetCaption(QStringLiteral("PIT-36L"));
-        RycoZ = CreateObj<TRycoZ>(this, GetKogoDane(), true, QStringLiteral("PIT/Z"), true);
-    }
-};
-
 class PitZFixture : public PitBFixture {
 protected:
     static void SetUpTestSuite() {
         PitBFixture::SetUpTestSuite();
         RejestrujKlasyPITZ();
-        RegisterFormClass<TTestPIT36LZ>(QStringLiteral("TTestPIT36LZ"));
     }
     static void TearDownTestSuite() {
-        TFormRegistry::Unregister(QStringLiteral("TTestPIT36LZ"));
         PitBFixture::TearDownTestSuite();
     }
-    TTestPIT36LZ* PIT36LZ(bool pS = false) {
-        auto* r = dynamic_cast<TTestPIT36LZ*>(Zestaw()->AddForm(QStringLiteral("TTestPIT36LZ"), kdPod));
-        EXPECT_NE(r, nullptr);
-        r->S = pS;
+    // The linear-rate return with a PIT/B, so that its list lets a PIT/Z in.
+    TPIT36L* PIT36LZ(bool pS = false) {
+        TPIT36L* r = PIT36L(pS);
+        r->PIT36L_RycoB->AddItem();
         return r;
     }
     // The return lets a PIT/Z in only after a PIT/B: one is added when the person has none.

@@ -307,8 +307,8 @@ TEST_F(PitB, ClearingByTheHarmfulJurisdictionList) {
 TEST_F(PitB, CaptionsFollowTheReturn) {
     TPITSkala* r = PIT36();
     TPITB* b = DodajB(r);
-    TTestPIT36L* l = PIT36L();
-    TPITB* bl = l->RycoB->AddPITB();
+    TPIT36L* l = PIT36L();
+    TPITB* bl = l->PIT36L_RycoB->AddPITB();
     const QString k1 =
         QStringLiteral("Przychód uzyskany z zagranicy, o którym mowa w %1 ustawy (wykazany także w "
                        "informacji PIT/ZG)");
@@ -335,12 +335,12 @@ TEST_F(PitB, CaptionsFollowTheReturn) {
 // Under the linear-rate return's own list: totals on its last annex, box 26 from its first PIT/IP, the
 // S-variant finding names PIT-36LS.
 TEST_F(PitB, WorksUnderTheLinearReturnList) {
-    TTestPIT36L* l = PIT36L(true);
-    TPITB* b1 = l->RycoB->AddPITB();
-    TPITB* b2 = l->RycoB->AddPITB();
+    TPIT36L* l = PIT36L(true);
+    TPITB* b1 = l->PIT36L_RycoB->AddPITB();
+    TPITB* b2 = l->PIT36L_RycoB->AddPITB();
     B(b1)->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(zl(700));
     B(b1)->PITB_PrzychDG->PITB_ppKrajPrzychDGArt21Ust1Pkt153->SetValue(zl(1));
-    TPITIP* ip = l->RycoIP->AddPITIP();
+    TPITIP* ip = l->PIT36L_RycoIP->AddPITIP();
     ip->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1NieKorzystArt44Ust7a
         ->SetValue(zl(50));
     Przelicz(l);
@@ -351,7 +351,7 @@ TEST_F(PitB, WorksUnderTheLinearReturnList) {
     EXPECT_EQ(b2->PITB_NrZalacznika->GetValue(), 2);
     EXPECT_TRUE(Zawiera(B(b1)->PITB_PrzychDG->PITB_ppKrajPrzychDGArt21Ust1Pkt153,
                         QStringLiteral("Dołączono PIT/B do PIT-36LS i wypełniono poz.")));
-    ASSERT_TRUE(l->RycoB->RemoveItem(0));
+    ASSERT_TRUE(l->PIT36L_RycoB->RemoveItem(0));
     Przelicz(l);
     EXPECT_EQ(b2->PITB_NrZalacznika->GetValue(), 1);
     EXPECT_TRUE(b2->PITB_LaczneKwoty->PITB_LacznyPrzych->GetEmpty());

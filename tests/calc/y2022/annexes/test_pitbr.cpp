@@ -7,32 +7,13 @@
 
 namespace annexes_pitb_test {
 
-// The linear-rate return with its PIT/BR list.
-class TTestPIT36LBR : public TTestPIT36L {
-public:
-    using TTestPIT36L::TTestPIT36L;
-    TRycoBR* RycoBR = nullptr;
-    TFormNode* ListaZalacznikow(const QString& k) override {
-        if (k == QLatin1String("TPITBR")) return RycoBR;
-        return TTestPIT36L::ListaZalacznikow(k);
-    }
-
-protected:
-    void InitializeChilds() override {
-        TTestPIT36L::InitializeChilds();
-        RycoBR = CreateObj<TRycoBR>(this, GetKogoDane(), true, QStringLiteral("PIT/BR"), true);
-    }
-};
-
 class PitBR : public PitBFixture {
 protected:
     static void SetUpTestSuite() {
         PitBFixture::SetUpTestSuite();
         RejestrujKlasyPITBR();
-        RegisterFormClass<TTestPIT36LBR>(QStringLiteral("TTestPIT36LBR"));
     }
     static void TearDownTestSuite() {
-        TFormRegistry::Unregister(QStringLiteral("TTestPIT36LBR"));
         TFormRegistry::Unregister(QStringLiteral("TPITBR"));
         PitBFixture::TearDownTestSuite();
     }
@@ -85,10 +66,10 @@ TEST_F(PitBR, Art26eaLimitOnBothReturns) {
         EXPECT_EQ(Odczyt(z->PITBR_KwArt26eaUst1I2MaxPIT36), row.Max) << row.K42;
         EXPECT_EQ(Odczyt(z->PITBR_KwArt26eaUst1I2MaxPIT36L), -1);
     }
-    auto* l = dynamic_cast<TTestPIT36LBR*>(Zestaw()->AddForm(QStringLiteral("TTestPIT36LBR"), kdPod));
-    ASSERT_NE(l, nullptr);
-    l->RycoB->AddPITB();
-    TPITBR* z = l->RycoBR->AddPITBR();
+    TPIT36L* l = PIT36L();
+    l->PIT36L_RycoB->AddItem();
+    TPITBR* z = l->PIT36L_RycoBR->AddPITBR();
+    ASSERT_NE(z, nullptr);
     Wpisz(z->KosztyKwalifikowane[1], 10000);
     Wpisz(z->PITBR_KosztKwalifikDoOdliczOgraniczDoKwDochDG, 4000);
     Przelicz(l);

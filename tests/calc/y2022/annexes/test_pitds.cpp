@@ -189,7 +189,7 @@ TEST_F(PitDS, AnnexNumberChecks) {
 }
 
 TEST_F(PitDS, LinearRateReturnListNumbersAndTotals) {
-    TTestPIT36LDS* l = PIT36L();
+    TPIT36L* l = PIT36L();
     auto* a = dynamic_cast<TPITDS*>(l->PIT36L_RycoDS->AddItem());
     auto* b = l->PIT36L_RycoDS->AddPITDS();
     ASSERT_NE(a, nullptr);

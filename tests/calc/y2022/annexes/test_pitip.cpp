@@ -107,8 +107,8 @@ TEST_F(PitIP, WithoutPitWzTheTotalsAreEmpty) {
 // On a linear return 21b goes to 24 with the calculation's finding, the annex's own check and the check of
 // 21b.
 TEST_F(PitIP, ExemptIncomeOnTheLinearReturn) {
-    TTestPIT36L* l = PIT36L();
-    TPITIP* ip = l->RycoIP->AddPITIP();
+    TPIT36L* l = PIT36L();
+    TPITIP* ip = l->PIT36L_RycoIP->AddPITIP();
     B21b(ip)->SetValue(zl(100));
     Przelicz(l);
     EXPECT_EQ(Odczyt(ip->PITIP_DochKwNiePodlOpodZwArt44Ust7a), 100);
@@ -216,8 +216,8 @@ TEST_F(PitIP, BoxesOfOtherReturnKinds) {
                  ip->PITIP_DochKwNiePodlOpodZwArt44Ust7a->NumerPola())));
     EXPECT_EQ(ip->PITIP_DochKwNiePodlOpodZwArt21Ust1Pkt63a->ErrorCount(), 0);
 
-    TTestPIT36L* l = PIT36L();
-    TPITIP* ipl = l->RycoIP->AddPITIP();
+    TPIT36L* l = PIT36L();
+    TPITIP* ipl = l->PIT36L_RycoIP->AddPITIP();
     ipl->PITIP_DochKwNiePodlOpodZwArt21Ust1Pkt63a->SetValue(zl(5));
     Przelicz(l);
     EXPECT_TRUE(Zawiera(

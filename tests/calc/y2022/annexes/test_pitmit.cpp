@@ -72,7 +72,7 @@ TEST_F(PitMIT, TaxBaseOnlyOnTheFirstAnnexAndRowChecks) {
 }
 
 TEST_F(PitMIT, LinearRateReturnCountsItsList) {
-    TTestPIT36LDS* l = PIT36L();
+    TPIT36L* l = PIT36L();
     auto* a = dynamic_cast<TPITMIT*>(l->PIT36L_RycoMIT->AddItem());
     TPITMIT* b = l->PIT36L_RycoMIT->AddPITMIT();
     ASSERT_NE(a, nullptr);

@@ -6,6 +6,8 @@
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/identification_new.h"
 #include "calc/y2022/formset/later_forms.h"
+#include "calc/y2022/info-pit36l/pit36l.h"
+#include "calc/y2022/info-pit36l/pit36l_boxes.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
@@ -22,28 +24,7 @@ Currency Zl(double v) {
 }
 
 
-// A linear-rate return with its PIT/WZ and PIT/IP lists.
-class TPIT36LWZTest : public TFormularzKogoData, public IPIT36LZalaczniki {
-public:
-    using TFormularzKogoData::TFormularzKogoData;
-    TRycoWZ* PIT36L_RycoWZ = nullptr;
-    TRycoIP* PIT36L_RycoIP = nullptr;
-    bool S = false;
-    bool GetSTypeFormul() override { return S; }
-    TFormNode* ListaZalacznikow(const QString& pKlasa) override {
-        if (pKlasa == QLatin1String("TPITWZ")) return PIT36L_RycoWZ;
-        return pKlasa == QLatin1String("TPITIP") ? PIT36L_RycoIP : nullptr;
-    }
-    TPoleFormularza* Pole5LatZwolnienie() override { return nullptr; }
-    TPoleFormularza* PoleRokZwolnienia() override { return nullptr; }
-
-protected:
-    void InitializeChilds() override {
-        TFormularzKogoData::InitializeChilds();
-        PIT36L_RycoWZ = CreateObj<TRycoWZ>(this);
-        PIT36L_RycoIP = CreateObj<TRycoIP>(this);
-    }
-};
+using TPIT36L = Ex2022::uPIT36L::TPIT36L;
 
 QStringList Teksty(TFormNode* pNode) {
     QStringList l;
@@ -82,6 +63,7 @@ protected:
         RejestrujKlasyPIT36PIT37();
         RejestrujKlasyPITWZ();
         RejestrujKlasyPITIP();
+        RejestrujKlasyPIT36L();
     }
     void TearDown() override {
         for (TZestawFormularzy* z : FZestawy)
@@ -97,9 +79,11 @@ protected:
         Przelicz(r);
         return r;
     }
-    TPIT36LWZTest* PIT36L() {
-        auto* f = TFormNode::CreateObj<TPIT36LWZTest>(nullptr, kdPod);
-        FFormy.push_back(f);
+    TPIT36L* PIT36L(bool pS) {
+        FZestawy.push_back(TZestawFormularzy::Create(rroPodatnika));
+        auto* f = dynamic_cast<TPIT36L*>(FZestawy.back()->AddForm(QStringLiteral("TPIT36L"), kdPod));
+        EXPECT_NE(f, nullptr);
+        (pS ? f->CzymJestem->JestemPIT36LS : f->CzymJestem->JestemPIT36L)->SetValue(true);
         return f;
     }
     static TPITWZ* Dodaj(TPITSkala* r, TKogoDane k = kdPod) {
@@ -378,8 +362,7 @@ TEST_F(PitWz, VariantFindingsOnPit36) {
 
 TEST_F(PitWz, LinearReturnListAndFindings) {
     for (bool s : {false, true}) {
-        TPIT36LWZTest* f = PIT36L();
-        f->S = s;
+        TPIT36L* f = PIT36L(s);
         TPITWZ* a = f->PIT36L_RycoWZ->AddPITWZ();
         TPITWZ* b = dynamic_cast<TPITWZ*>(f->PIT36L_RycoWZ->AddItem());
         ASSERT_TRUE(a && b);

@@ -172,8 +172,12 @@ TEST_F(PitZ, PartsFilledOnTheWrongReturn) {
                         QStringLiteral("Części B na PIT/Z nie wypełnia się, jeśli PIT/Z jest załącznikiem do PIT-36S.")));
 
     // A linear-rate return: only the first filled box of part B carries the art. 30c finding.
-    TTestPIT36LZ* l = PIT36LZ();
-    TPITZ* zl36 = l->RycoZ->AddPITZ();
+    TPIT36L* l = PIT36LZ();
+    TPITZ* zl36 = l->PIT36L_RycoZ->AddPITZ();
+    ASSERT_NE(zl36, nullptr);
+    // The return ticks its five-year statement when a PIT/Z is attached; here the user has cleared it.
+    l->PIT36L_InfDodat_5LatZwolnienieArt44Ust7a7f->SetValue(false);
+    l->PIT36L_InfDodat_5LatZwolnienieArt44Ust7a7f->SetCalcLockByUser(true);
     zl36->PITZ_PrzychodyNiezwolnione->SetValue(zl(1));
     zl36->PITZ_PrzychodyZwolnione->SetValue(zl(2));
     zl36->PITZ_DochodZPITB->SetValue(zl(3));
@@ -187,8 +191,8 @@ TEST_F(PitZ, PartsFilledOnTheWrongReturn) {
     EXPECT_TRUE(z->PITZ_ppZagrPrzychodZPITB->GetCaption().contains(QStringLiteral("art. 27 ust. 9 i 9a")));
 
     // With the five-year statement of the linear-rate return the year goes to its box.
-    l->PiecLat->SetValue(true);
-    l->RokZwolnienia->SetValue(2018);
+    l->PIT36L_InfDodat_5LatZwolnienieArt44Ust7a7f->SetValue(true);
+    l->PIT36L_RokZwolnieniaArt44Ust7a->SetValue(2018);
     Przelicz(l);
     EXPECT_FALSE(Zawiera(zl36->PITZ_DochodZPITB, QStringLiteral("zaznaczyli na PIT-36L kwadrat")));
     EXPECT_EQ(zl36->PITZ_RokObjetyZwolnieniem->GetValue(), 2018);

@@ -17,6 +17,7 @@
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
 #include "calc/y2022/info-pit36l/info_registration.h"
+#include "calc/y2022/info-pit36l/pit36l.h"
 #include "calc/y2022/pit36-37/road_base_income.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
@@ -35,40 +36,8 @@ inline Currency Zl(double v) {
     return Currency::FromDouble(v);
 }
 
-class TPIT36L_DochodDG : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-class TPIT36L_DochodDSPR : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-class TPIT36L_pp1SkladkiZUS : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-class TPIT36L_ppSkladkUbezpZdrowotnArt30cUst2Pkt2 : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-// The linear-tax return holds only the boxes the levy return reads.
-class TPIT36L : public TFormularzKogoData {
-public:
-    using TFormularzKogoData::TFormularzKogoData;
-    TPFKwotowe* DochodDG = nullptr;
-    TPFKwotowe* DochodDSPR = nullptr;
-    TPFKwotowe* SkladkiZUS = nullptr;
-    TPFKwotowe* SkladkiZdrowotne = nullptr;
-
-protected:
-    void InitializeChilds() override {
-        TFormularzKogoData::InitializeChilds();
-        DochodDG = CreateObj<TPIT36L_DochodDG>(this, QStringLiteral("DG"));
-        DochodDSPR = CreateObj<TPIT36L_DochodDSPR>(this, QStringLiteral("DSPR"));
-        SkladkiZUS = CreateObj<TPIT36L_pp1SkladkiZUS>(this, QStringLiteral("ZUS"));
-        SkladkiZdrowotne = CreateObj<TPIT36L_ppSkladkUbezpZdrowotnArt30cUst2Pkt2>(this, QStringLiteral("Zdr"));
-    }
-};
+// The linear-tax return is the real one; the levy return reads its income and contribution boxes.
+using TPIT36L = Ex2022::uPIT36L::TPIT36L;
 
 inline std::string Xml(TZestawFormularzy* z) {
     pugi::xml_document doc;
@@ -92,9 +61,7 @@ protected:
         RejestrujKlasyZalacznikow();
         RejestrujKlasyKapitalZagr();
         RejestrujKlasyInfoPIT36L();
-        RegisterFormClass<TPIT36L>(QStringLiteral("TPIT36L"));
     }
-    static void TearDownTestSuite() { TFormRegistry::Unregister(QStringLiteral("TPIT36L")); }
     void TearDown() override {
         for (TZestawFormularzy* z : FZestawy)
             z->Free();

@@ -11,6 +11,7 @@
 #include "calc/y2022/formset/identification_registration.h"
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/formset/person_record.h"
+#include "calc/y2022/info-pit36l/pit36l.h"
 #include "calc/y2022/pit36-37/income_sections.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
@@ -24,21 +25,7 @@
 
 namespace stmta_test {
 
-class TPIT36L_DochodDG : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-class TPIT36L : public TFormularzKogoData {
-public:
-    using TFormularzKogoData::TFormularzKogoData;
-    TKwota2Nieujemna* PIT36L_DochodDG = nullptr;
-
-protected:
-    void InitializeChilds() override {
-        TFormularzKogoData::InitializeChilds();
-        PIT36L_DochodDG = CreateObj<TPIT36L_DochodDG>(this, QString());
-    }
-};
+using TPIT36L = Ex2022::uPIT36L::TPIT36L;
 
 // The persons of the set with their records, so that addresses synchronise.
 class TOsobaTestowa : public TFormulKogoData, public ICalcPodatnik {
@@ -96,9 +83,8 @@ protected:
         RejestrujKlasyPIT36PIT37();
         RejestrujKlasyKapitalZagr();
         RejestrujKlasyZalacznikow();
-        RegisterFormClass<TPIT36L>(QStringLiteral("TPIT36L"));
+        RejestrujKlasyPIT36L();
     }
-    static void TearDownTestSuite() { TFormRegistry::Unregister(QStringLiteral("TPIT36L")); }
     void TearDown() override {
         for (TZestawFormularzy* z : FZestawy)
             z->Free();

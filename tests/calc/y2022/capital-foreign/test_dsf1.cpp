@@ -86,10 +86,11 @@ TEST_F(Cfc, OnYesIncomeAndContributionsComeFromTheOtherReturns) {
     // a linear-tax return adds its income and contributions
     auto* l = Forma<TPIT36L>(z, "TPIT36L");
     ASSERT_NE(l, nullptr);
-    l->DochodDG->SetValue(Zl(100000));
-    l->DochodDSPR->SetValue(Zl(40000));
-    l->SkladkiZUS->SetValue(Zl(12000));
-    l->SkladkiZdrowotne->SetValue(Zl(9000));
+    // Business income 100 000 and special-branch income 40 000 with no annexes behind them.
+    l->PIT36L_ppPrzychDGUtrataPrawIDoliczen->SetValue(Zl(100000));
+    l->PIT36L_ppPrzychDSPRUtrataPrawIDoliczen->SetValue(Zl(40000));
+    l->PIT36L_pp1SkladkiZUS->SetValue(Zl(12000));
+    l->PIT36L_ppSkladkUbezpZdrowotnArt30cUst2Pkt2->SetValue(Zl(9000));
     Przelicz(z);
     EXPECT_EQ(d->ppLacznDochodLiniowka->GetValue(), Zl(140000));
     EXPECT_EQ(d->ppSkladLiniowka->GetValue(), Zl(12000));

@@ -62,7 +62,7 @@ TEST_F(PitCsr, OnlyAPIT36AndAPIT36LAreSources) {
     EXPECT_TRUE(f->PITCSR_DochodPozarolnDG->GetEmpty());
     EXPECT_FALSE(f->PITCSR_DochodPozarolnDG->GetIsResultField());
     auto* l = Dodaj<TPIT36L>(z, "TPIT36L");
-    l->PIT36L_DochodDG->SetValue(Zl(5000));
+    l->PIT36L_ppPrzychDGUtrataPrawIDoliczen->SetValue(Zl(5000));
     Przelicz(z);
     EXPECT_EQ(f->PITCSR_DochodPozarolnDG->GetValue(), Zl(5000));
     EXPECT_TRUE(f->PITCSR_DochodPozarolnDG->GetIsResultField());
@@ -72,7 +72,7 @@ TEST_F(PitCsr, PIT36AndPIT36LAdd) {
     TZestawFormularzy* z = Zestaw();
     Skala(z, true, Zl(30000));
     auto* l = Dodaj<TPIT36L>(z, "TPIT36L");
-    l->PIT36L_DochodDG->SetValue(Zl(5000));
+    l->PIT36L_ppPrzychDGUtrataPrawIDoliczen->SetValue(Zl(5000));
     TPITCSR* f = CSR(z);
     f->PITCSR_CzyObliczDochodPozarolnDG->Tak->SetValue(true);
     Przelicz(z);

@@ -87,7 +87,7 @@ TEST_F(PitRb, IncomeFromThePersonsPIT36AndPIT36L) {
     EXPECT_EQ(f->PITRB_DochodPozarolnDG->GetValue(), Zl(30000));
     EXPECT_TRUE(f->PITRB_DochodPozarolnDG->GetIsResultField());
     auto* l = Dodaj<TPIT36L>(z, "TPIT36L");
-    l->PIT36L_DochodDG->SetValue(Zl(5000));
+    l->PIT36L_ppPrzychDGUtrataPrawIDoliczen->SetValue(Zl(5000));
     Przelicz(z);
     EXPECT_EQ(f->PITRB_DochodPozarolnDG->GetValue(), Zl(35000));
 

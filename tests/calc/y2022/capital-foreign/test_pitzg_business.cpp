@@ -4,45 +4,22 @@
 #include "calc/y2022/annexes/pitb.h"
 #include "calc/y2022/capital-foreign/pitzg_business.h"
 #include "calc/y2022/formset/later_forms.h"
+#include "calc/y2022/info-pit36l/pit36l.h"
 
 #include <memory>
 
 namespace pitzg_test {
 
-// The linear-rate return as its PIT/ZG and PIT/B annexes see it.
-class TTestPIT36LZG : public TFormularzKogoData, public IPIT36LZalaczniki {
-public:
-    using TFormularzKogoData::TFormularzKogoData;
-    TRycoB* RycoB = nullptr;
-    TRycoZG* RycoZG = nullptr;
-    TFormNode* ListaZalacznikow(const QString& k) override {
-        if (k == QLatin1String("TPITB")) return RycoB;
-        if (k == QLatin1String("TPITZG")) return RycoZG;
-        return nullptr;
-    }
-    TPoleFormularza* Pole5LatZwolnienie() override { return nullptr; }
-    TPoleFormularza* PoleRokZwolnienia() override { return nullptr; }
-
-protected:
-    void InitializeChilds() override {
-        TFormularzKogoData::InitializeChilds();
-        SetCaption(QStringLiteral("PIT-36L"));
-        RycoB = CreateObj<TRycoB>(this, GetKogoDane(), true, QStringLiteral("PIT/B"), true);
-        RycoZG = CreateObj<TRycoZG>(this, GetKogoDane(), true, QStringLiteral("PIT/ZG"), true);
-    }
-};
-
 class PitZgBiznes : public PitZg {
 protected:
     static void SetUpTestSuite() {
         PitZg::SetUpTestSuite();
-        RegisterFormClass<TTestPIT36LZG>(QStringLiteral("TTestPIT36LZG"));
+        RejestrujKlasyPIT36L();
         TDMKraje& kraje = GetDictionaryModule()->KrajeWydaniaISOMf();
         if (kraje.Count() == 0)
             for (auto [kod, nazwa] : {std::pair{"DE", "NIEMCY"}, {"AD", "ANDORA"}, {"FR", "FRANCJA"}})
                 new TDMKraj(&kraje, QString::fromLatin1(kod), QString::fromLatin1(nazwa));
     }
-    static void TearDownTestSuite() { TFormRegistry::Unregister(QStringLiteral("TTestPIT36LZG")); }
     static TPITB* DodajB(TPITSkala* r) {
         auto* b = dynamic_cast<TPITB*>(r->RycoB->RycoBOsoby(kdPod)->AddPITB());
         EXPECT_NE(b, nullptr);
@@ -142,9 +119,9 @@ TEST_F(PitZgBiznes, RowsWithoutCountryAndMessagesOfATypedAmount) {
 
 TEST_F(PitZgBiznes, LinearReturnWithoutPitBAndThePit37Costs) {
     TZestawFormularzy* zs = Zestaw();
-    auto* l = dynamic_cast<TTestPIT36LZG*>(zs->AddForm(QStringLiteral("TTestPIT36LZG"), kdPod));
+    auto* l = dynamic_cast<Ex2022::uPIT36L::TPIT36L*>(zs->AddForm(QStringLiteral("TPIT36L"), kdPod));
     ASSERT_NE(l, nullptr);
-    TPITZG* z = l->RycoZG->AddPITZG();
+    TPITZG* z = l->PIT36L_RycoZG->AddPITZG();
     z->Panstwo->SetValue(QStringLiteral("Niemcy"));
     TPITZG_DochodDGLin* lin = z->PIT36L->PITZG_DochodDGLin;
     Wpisz(lin->PITZG_ppBPrzychDGLin, 100);

@@ -393,8 +393,8 @@ TEST_F(PitSkala, MiddleClassReliefRunLeavesChoiceOnNo) {
     r->SetKalkulatorHPN(false);
     EXPECT_TRUE(o->PIT36PIT37_CzyProgrObliczHPN->GetEmpty());
     r->SetKalkulatorHPN(true);
-    EXPECT_TRUE(o->Nie->GetValue());
-    EXPECT_FALSE(o->Tak->GetValue());
+    EXPECT_TRUE(o->PIT36PIT37_CzyProgrObliczHPN->Nie->GetValue());
+    EXPECT_FALSE(o->PIT36PIT37_CzyProgrObliczHPN->Tak->GetValue());
 }
 
 TEST_F(PitSkala, AnnexAdditionsAreRefusedWhereNotAllowed) {

@@ -668,6 +668,38 @@ TEST_F(ChildReliefRefund, AmountToPayReducedByTheRefundOnPit36) {
     EXPECT_EQ(W(r->KwDoZaplaty->PIT36PIT37_LacznaKwZwrotu), 0);
 }
 
+// A PIT-36 from business income to the amount to pay: income 100,000 less a loss of 10,000 and the R&D and
+// robotisation reliefs (5,000 and 3,000) gives the base 82,000 and the tax 12 % x 82,000 - 3,600 = 6,240;
+// the child relief due is 8,000, of which 6,240 is deducted from the tax; the rest, 1,760, is refunded up to the
+// contributions of 1,000; the flat-rate tax of 1,500 to pay is reduced by that refund to 500.
+TEST_F(ChildReliefRefund, Pit36WithALossTwoReliefsAndTheRefundReachesItsAmountToPay) {
+    TPITSkala* r = Zeznanie(rroPodatnika, true);
+    r->PITSkala_CzymJestemDlaPIT36->JestemPIT36->SetValue(true);
+    TPIT36_DG* dg = r->DochodyDG->DochodyOsoby(kdPod);
+    // The business figures as the PIT/B would bring them.
+    Wpisz(dg->PIT36_PrzychDG, 150000);
+    Wpisz(dg->PIT36_KosztyDG, 50000);
+    Wpisz(dg->PIT36_DochodDG, 100000);
+    r->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod)->PIT36_StratyZLatUbieglych->Wpisana(tsDG)->SetValue(
+        Zl(10000));
+    TOdliczeniaOdDochoduOsoby* o = r->OdliczeniaOdDochoduMalzonkow->DochodyOsoby(kdPod);
+    dynamic_cast<TKwota2Nieujemna*>(o->PIT36_OdliczZTytKUPPoniesNaDzialalnBadawRozwoj->GetChilds(0))->SetValue(Zl(5000));
+    dynamic_cast<TKwota2Nieujemna*>(o->PIT36_OdliczZTytKUPRobotyzacArt52jb->GetChilds(0))->SetValue(Zl(3000));
+    PITOUlga(r, 8000, 6240);
+    Skladki(r, kdPod, 1000);
+    Wpisz(r->KwotaDoZaplatyMalzonkow->KwotaDoZaplatyOsoby(kdPod)->PIT36_pp1ZryczPodDochArt29_30_30a, 1500);
+    Przelicz(r);
+    EXPECT_EQ(W(r->RazemDochodyMalzonkow->DochodyOsoby(kdPod)->PIT36PIT37_RazemDochod), 100000);
+    EXPECT_EQ(W(r->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod)->PIT36_DochodPoOdliczenCzesc), 90000);
+    EXPECT_EQ(W(o->PIT36PIT37_DochodPoOdliczeniach), 82000);
+    EXPECT_EQ(W(r->ObliczeniePodatku->PIT36_Podatek), 6240);
+    EXPECT_EQ(W(r->OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(kdPod)->PIT36PIT37_OdliczeniaOdPodatku), 6240);
+    EXPECT_EQ(W(r->ObliczenieZobowiazaniaPodatkowego->PIT36PIT37_PodatekNalezny), 0);
+    EXPECT_EQ(W(r->PIT36PIT37_PrzyslugKwRoznicy()), 1000);
+    EXPECT_EQ(W(r->KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty), 1500);
+    EXPECT_EQ(W(r->KwDoZaplaty->PIT36_KwDoZaplatyPomnOPrzyslugKwRoznicy), 500);
+}
+
 TEST_F(ChildReliefRefund, SocialPartTakenOverOnRequestAndHealthPartKeepsUserRows) {
     TPITSkala* r = Zeznanie(rroPodatnika, false);
     TPITSkalaPodatnik* o = r->PitPodatnik(kdPod);

@@ -266,11 +266,7 @@ TEST_F(PitO, TotalsAndMaximaFollowTheMainReturn) {
     EXPECT_EQ(a->Termomodernizacja(kdPod), Zl(300));
 
     // In the middle-class relief calculator's copy the relief of both persons is subtracted as well.
-    class TUlgaDlaKlasySredniej : public TKwota2 {
-    public:
-        using TKwota2::TKwota2;
-    };
-    auto* hpn = TFormNode::CreateObj<TUlgaDlaKlasySredniej>(r->Kalkulator_HPNMalzonkow->OsobaBezwzgledna(kdMal));
+    TPFKwotowe* hpn = r->Kalkulator_HPNMalzonkow->Kalkulator_HPNOsoby(kdMal)->UlgaDlaKlasySredniej;
     hpn->SetValue(Zl(1500));
     hpn->SetCalcLockByUser(true);
     dynamic_cast<TPITGlobalSettings*>(z->GlobalSettings())->SetMirror_Kalkulator_HPN(true);
