@@ -1,5 +1,6 @@
 #include "app/calc_module_ng2022.h"
 
+#include "app/rozliczenie_core.h"
 #include "calc/framework/settlement_structure.h"
 #include "settlement/rozliczenie.h"
 #include "settlement/rozliczenie_2022.h"

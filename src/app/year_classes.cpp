@@ -14,11 +14,6 @@ QSet<QString>& WindowClasses() {
 }
 } // namespace year_classes
 
-std::unique_ptr<TRozliczenie> TImportManager::ImportFile(const QString& FileName, QString& Message) {
-    Message = QStringLiteral("Import rozliczenia z pliku %1 nie jest dostępny.").arg(FileName);
-    return nullptr;
-}
-
 void RegisterImportManagerClass(const QString& Name, TImportManagerClass Factory) {
     year_classes::ImportManagers().insert(Name, std::move(Factory));
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The classes a tax year gives a window: its settlement, import manager, split-of-amounts dialog and
 // summary frame. The windows and the import register theirs by class name; until they do, the year gets
-// the base import manager and no dialog or frame.
+// the settlement's base import manager and no dialog or frame.
 
+#include "settlement/import_manager.h"
 #include "settlement/rozliczenie.h"
 
 #include <QString>
@@ -12,19 +13,6 @@
 
 class TRozliczenieCore;
 class TMainFormBase;
-
-// The base import manager: it imports nothing and says so.
-class TImportManager {
-public:
-    explicit TImportManager(TRozliczenieCore* RozliczenieCore) : FRozliczenieCore(RozliczenieCore) {}
-    virtual ~TImportManager() = default;
-    TRozliczenieCore* RozliczenieCore() const { return FRozliczenieCore; }
-    // No settlement; the message says why.
-    virtual std::unique_ptr<TRozliczenie> ImportFile(const QString& FileName, QString& Message);
-
-private:
-    TRozliczenieCore* FRozliczenieCore;
-};
 
 using TImportManagerClass = std::function<std::unique_ptr<TImportManager>(TRozliczenieCore*)>;
 // A settlement of the year rebuilt from its XML (Recreate); throws on a document it cannot read.

@@ -55,9 +55,7 @@ TEST_F(ControllerTest, CreatedWithTheHighestModuleBoundAndTheYearsClasses) {
     EXPECT_EQ(rc->ActiveCalcModuleNG()->DLLHandle(), TDLLBaseModule::THandleKind::OwnModule);
     EXPECT_TRUE(rc->RozliczenieClass());
     ASSERT_NE(rc->ImportManager(), nullptr);
-    QString message;
-    EXPECT_EQ(rc->ImportManager()->ImportFile(QStringLiteral("a.xml"), message), nullptr);
-    EXPECT_FALSE(message.isEmpty());
+    EXPECT_EQ(rc->ImportManager()->RozliczenieCore(), rc.get());
     int changes = 0;
     rc->OnActiveCalcModuleChange().Add([&](void*) { ++changes; });
     rc->SetActiveCalcModule(rc->ActiveCalcModuleNG());
