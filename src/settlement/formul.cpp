@@ -62,6 +62,11 @@ QString CutAfterUnderscore(const QString& s) {
 }
 
 TIntfPtr<IDataTransferItem> FindByAnalytic(IDataTransferForm* form, const QString& analytic) {
+    // The form's own index first (a settlement reads thousands of fields); it also answers by symbol,
+    // so only an item of that very analytic counts.
+    if (auto item = form->FindItemByAnalytic(analytic);
+        item && item->GetAnalytic().compare(analytic, Qt::CaseInsensitive) == 0)
+        return item;
     for (int i = 0, n = form->ItemCount(); i < n; ++i) {
         auto item = form->GetItem(i);
         if (item && item->GetAnalytic().compare(analytic, Qt::CaseInsensitive) == 0) return item;
