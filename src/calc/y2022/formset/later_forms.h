@@ -201,3 +201,13 @@ public:
     virtual ~IPierwszyPIT2K() = default;
     virtual TFormNode* PierwszyPIT2K() = 0;
 };
+
+// --- Abolition relief (art. 27g): what the in-memory copies of the set ask of the annexes of other
+// libraries.
+// The PIT/B annex: empties the foreign data of every place whose country is not on the list of harmful
+// tax jurisdictions (the business section and both partnership sections).
+class ICzyszczenieZagranicyPITB {
+public:
+    virtual ~ICzyszczenieZagranicyPITB() = default;
+    virtual void CzyscZagraniceSpozaListySzkodliwej() {}
+};
