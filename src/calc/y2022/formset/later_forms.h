@@ -211,3 +211,9 @@ public:
     virtual ~ICzyszczenieZagranicyPITB() = default;
     virtual void CzyscZagraniceSpozaListySzkodliwej() {}
 };
+// --- The set's generators: the settlement-kind checks ask a PIT-28 or PIT-36L whether it carries amounts.
+class IWypelnionePolaZeznania {
+public:
+    virtual ~IWypelnionePolaZeznania() = default;
+    virtual bool CzyWypelnionePola() { return false; }
+};
