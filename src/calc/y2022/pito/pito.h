@@ -173,6 +173,9 @@ public:
     void Calculate_PITO_pp1UlgaArt27gPrzedLimitem();
     // Why the last copy of the set for the abolition relief failed (empty when it did not).
     QString FBladKopiiUlgiArt27g;
+    // What the set's generator found about the relief of this annex in its last calculation (weight, text);
+    // the annex's method copy attaches them in the check pass.
+    QList<std::pair<int, QString>> FKomunikatyUlgiArt27g;
 
 protected:
     void InitializeChilds() override;

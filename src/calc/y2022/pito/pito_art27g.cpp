@@ -298,8 +298,12 @@ void TPITO_ppSposobObliczeniaUlgaArt27g_pod::DoCheckErrors() {
     if (!o || !m || o->NumerZalacznika() != 1 || !o->CzyWykonacObliczenia(this))
         return;
     // A copy that failed in the last run: no relief came from it.
-    if (this == m->PITO_ppSposobObliczeniaUlgaArt27g_pod && !o->FBladKopiiUlgiArt27g.isEmpty())
-        AddErr(errHigh, Ex2022::Komunikat(KomunikatNieudanejKopiiUlgiAbolicyjnej()), {o->FBladKopiiUlgiArt27g});
+    if (this == m->PITO_ppSposobObliczeniaUlgaArt27g_pod) {
+        if (!o->FBladKopiiUlgiArt27g.isEmpty())
+            AddErr(errHigh, Ex2022::Komunikat(KomunikatNieudanejKopiiUlgiAbolicyjnej()), {o->FBladKopiiUlgiArt27g});
+        for (const auto& k : o->FKomunikatyUlgiArt27g)
+            AddErr(static_cast<TErrorWeight>(k.first), Ex2022::Komunikat(k.second));
+    }
     if (GetEmpty() || GetValue() != 0)
         return;
     TFormNode* glowny = o->MainForm();
@@ -630,6 +634,30 @@ void TPITO_pp1UlgaArt27g::DoCheckErrors() {
     TPITO* o = GetContextClass<TPITO>();
     if (!o || !o->CzyWykonacObliczenia(this) || o->NumerZalacznika() > 1)
         return;
+    // The row took less than the relief: the correction is reported on the relief.
+    if (o->NumerZalacznika() == 1) {
+        using namespace Ex2022::PITOClasses;
+        const int pozycja = PozycjaWiersza(this);
+        const std::optional<Currency> r = Kwota(this);
+        const TWynikWiersza w = RegulaPozostalegoPodatku(o, 4, pozycja, r);
+        const QString wstep = QStringLiteral("Skorygowano kwotę odliczenia %s z tytułu ulgi abolicyjnej, o której mowa w "
+                                             "art. 27g ustawy (tj. kwotę %m zł) do wysokości %s");
+        QString podatek;
+        if (w.Korekta == TKorektaWiersza::Podatek) {
+            OpisPodatkuZeznania(this, podatek);
+            AddInfo(Ex2022::Komunikat(wstep + QStringLiteral(".")), {SlowoPozycji(pozycja), QVariant::fromValue(*r), podatek});
+        } else if (w.Korekta == TKorektaWiersza::PodatekPomniejszony) {
+            OpisPodatkuZeznaniaPomniejszonego(this, podatek);
+            QList<TPoleFormularza*> przed;
+            for (auto f : {&TOdliczeniaOdPodatku::PITO_UlgaZaWyszkolenieUczniow, &TOdliczeniaOdPodatku::PITO_SkladkiZUSAktywiz})
+                for (int p : {1, 2})
+                    przed << o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(p)->*f;
+            if (pozycja == 2)
+                przed << o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1)->PITO_UlgaArt27g;
+            AddInfo(Ex2022::Komunikat(wstep + QStringLiteral(" o odliczenia z poz. %s.")),
+                    {SlowoPozycji(pozycja), QVariant::fromValue(*r), podatek, OdwolaniaPol(przed)});
+        }
+    }
     auto* m = Metoda(o);
     TFormNode* glowny = o->MainForm();
     const TRodzajGlownego rodzaj = RodzajGlownego(glowny);
@@ -697,26 +725,6 @@ void TPITO_UlgaArt27g::DoCalculate() {
         SetValue(*w.Wartosc);
     else
         SetEmpty(true);
-    if (w.Korekta == TKorektaWiersza::Brak || !InCheckPass())
-        return;
-    const QString wstep = QStringLiteral("Skorygowano kwotę odliczenia %s z tytułu ulgi abolicyjnej, o której mowa w "
-                                         "art. 27g ustawy (tj. kwotę %m zł) do wysokości %s");
-    QString podatek;
-    if (w.Korekta == TKorektaWiersza::Podatek) {
-        OpisPodatkuZeznania(this, podatek);
-        PITO_pp1UlgaArt27g->AddInfo(Ex2022::Komunikat(wstep + QStringLiteral(".")),
-                                    {SlowoPozycji(pozycja), QVariant::fromValue(*r), podatek});
-        return;
-    }
-    OpisPodatkuZeznaniaPomniejszonego(this, podatek);
-    QList<TPoleFormularza*> przed;
-    for (auto f : {&TOdliczeniaOdPodatku::PITO_UlgaZaWyszkolenieUczniow, &TOdliczeniaOdPodatku::PITO_SkladkiZUSAktywiz})
-        for (int p : {1, 2})
-            przed << o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(p)->*f;
-    if (pozycja == 2)
-        przed << o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1)->PITO_UlgaArt27g;
-    PITO_pp1UlgaArt27g->AddInfo(Ex2022::Komunikat(wstep + QStringLiteral(" o odliczenia z poz. %s.")),
-                                {SlowoPozycji(pozycja), QVariant::fromValue(*r), podatek, OdwolaniaPol(przed)});
 }
 
 // ---------------------------------------------------------------- the PIT-36L copy
@@ -740,13 +748,15 @@ void TPITO::Calculate_PITO_pp1UlgaArt27gPrzedLimitem() {
     const Currency podatekF = Wart(dynamic_cast<TPFKwotowe*>(PierwszyPotomekKlasy(f, QStringLiteral("TPIT36L_Podatek"))));
     const Currency skladkiUlgi = Wart(wiersz->PITO_ppSkladkSpolecznDotUlgArt27g);
     const int nr = NumerZalacznika();
+    auto* formaF = dynamic_cast<TFormularzKogoData*>(f);
+    const TKogoDane osobaF = formaF ? formaF->GetKogoDane() : kogo;
     std::optional<Currency> podatekKopii;
     try {
         TKopiaUlgiAbolicyjnej kopia(z);
         TZestawFormularzy* k = kopia.Zestaw();
         for (int i = 0; i < k->FormCount(); ++i) {
             TFormularzKogoData* f2 = k->FormAt(i);
-            if (f2->ClassName() != QStringLiteral("TPIT36L") || f2->GetKogoDane() != f->GetContextClass<TFormularzKogoData>()->GetKogoDane())
+            if (f2->ClassName() != QStringLiteral("TPIT36L") || f2->GetKogoDane() != osobaF)
                 continue;
             // Foreign income of countries off the harmful list is exempt: the copy drops it.
             auto* lista = dynamic_cast<TFormulDataList*>(

@@ -83,6 +83,22 @@ void ZwolnijWybor(TPFEnum* p) {
         p->GetItems(i)->SetIsResultField(false);
 }
 
+void DodajBlad(TFormNode* pCel, TErrorWeight pWaga, const TUserMsg& pKomunikat, const QVariantList& pArgs) {
+    if (!pCel)
+        return;
+    if (pCel->GetToCheckErrors())
+        pCel->Calculate(false);
+    pCel->AddErr(pWaga, pKomunikat, pArgs);
+}
+
+void DodajInfo(TPoleFormularza* pCel, const TUserMsg& pKomunikat, const QVariantList& pArgs) {
+    if (!pCel)
+        return;
+    if (pCel->GetToCheckErrors())
+        pCel->Calculate(false);
+    pCel->AddInfo(pKomunikat, pArgs);
+}
+
 void ZaznaczWynik(TPFEnum* p, int pIndeks) {
     if (!p || pIndeks < 0 || pIndeks >= p->EnumCount())
         return;

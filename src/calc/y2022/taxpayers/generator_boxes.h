@@ -49,6 +49,10 @@ void UstawWynik(TPFTekst* p, const QString& v);
 // options).
 void Zwolnij(TPoleFormularza* p);
 void ZwolnijWybor(TPFEnum* p);
+// A finding of the generator on another node: that node is checked first when its check is pending, so that
+// its own check does not clear the finding afterwards.
+void DodajBlad(TFormNode* pCel, TErrorWeight pWaga, const TUserMsg& pKomunikat, const QVariantList& pArgs = {});
+void DodajInfo(TPoleFormularza* pCel, const TUserMsg& pKomunikat, const QVariantList& pArgs = {});
 // Selects an option of a choice as a derived value.
 void ZaznaczWynik(TPFEnum* p, int pIndeks);
 

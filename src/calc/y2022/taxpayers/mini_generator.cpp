@@ -167,7 +167,8 @@ void TMiniGenerator::DoCalculate() {
     using namespace mini_generator_cpp;
     TFormNode::DoCalculate();
     auto* z = dynamic_cast<TZestawFormularzy*>(Parent());
-    if (!z || !GlobalSettings()->Calculation())
+    // Runs in both passes: values in the calculation pass, findings in the check pass.
+    if (!z)
         return;
     // Reading the count makes a form added later recalculate this node.
     z->Count();
@@ -221,7 +222,7 @@ void TMiniGenerator::LimityKosztow(TZestawFormularzy* z) {
                 const Currency suma = w(QStringLiteral("TPIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt%1Kw").arg(QLatin1String(pkt)).toLatin1().constData()) +
                                       w(QStringLiteral("TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt%1KwMetProgres").arg(QLatin1String(pkt)).toLatin1().constData());
                 if (suma > limit(3))
-                    r->AddErr(errHigh2,
+                    DodajBlad(r, errHigh2,
                               Ex2022::Komunikat(wstep + QStringLiteral("u z kilku stosunków prawnych art. 13 pkt ") +
                                                 QLatin1String(pkt) +
                                                 QStringLiteral(" ustawy przekracza przysługujący limit kosztów w wysokości "
@@ -232,7 +233,7 @@ void TMiniGenerator::LimityKosztow(TZestawFormularzy* z) {
                                  w("TPIT36_Zagranica50ProcKosztySPMetProgres") +
                                  w("TPIT36_Zagranica50ProcKosztyPrawaAutorskieMetProgres");
             if (p50 > limit(7))
-                r->AddErr(errLow,
+                DodajBlad(r, errLow,
                           Ex2022::Komunikat(wstep + QStringLiteral(
                                                         "ów %s, dla których można zastosować 50%% koszty uzyskania "
                                                         "przychodów na podstawie art. 22 ust. 9 pkt 1-3 ustawy przekracza "
@@ -262,7 +263,7 @@ void TMiniGenerator::LimityKosztow(TZestawFormularzy* z) {
             const QString koniec = wiele ? QStringLiteral(".")
                                          : QStringLiteral(", jeśli przedziały czasowe uzyskiwania poszczególnych "
                                                           "przychodów ze stosunku pracy nie zazębiają się.");
-            r->AddErr(wiele ? errHigh : errLow,
+            DodajBlad(r, wiele ? errHigh : errLow,
                       Ex2022::Komunikat(wstep + QStringLiteral("u z ") + opis +
                                         QStringLiteral(" przekracza przysługujący limit kosztów w wysokości %s zł - "
                                                        "popraw wprowadzone dane dla %s") +
@@ -284,13 +285,13 @@ void TMiniGenerator::InformacjaPITD(TZestawFormularzy* z, TFormNode* r, bool pPI
         ZwolnijWybor(p.Dolacza);
     } else if (wlasny) {
         if (wszystkie && p.Dolacza && !p.Dolacza->GetEmpty())
-            p.Dolacza->AddErr(errLow, Ex2022::Komunikat(kInnyZalacznik), QVariantList{p.Dolacza->NumerPola()});
+            DodajBlad(p.Dolacza, errLow, Ex2022::Komunikat(kInnyZalacznik), QVariantList{p.Dolacza->NumerPola()});
         ZwolnijWybor(p.Dolacza);
     } else if (p.Dolacza) {
         const bool skladajacy = Ex2022::OsobaWezla(d) == osoba;
         ZaznaczWynik(p.Dolacza, skladajacy ? 0 : 1);
         if (wszystkie && WyborWartosc(p.Dolacza) != (skladajacy ? 0 : 1))
-            p.Dolacza->AddErr(
+            DodajBlad(p.Dolacza, 
                 errLow,
                 Ex2022::Komunikat(skladajacy ? QStringLiteral("W poz. %s zaznaczono kwadrat nr 2, a z wprowadzonych danych "
                                                               "wynika, że załącznik PIT/D dołącza do swojego zeznania "
@@ -305,7 +306,7 @@ void TMiniGenerator::InformacjaPITD(TZestawFormularzy* z, TFormNode* r, bool pPI
         ZwolnijWybor(p.Kod);
     } else if (wlasny) {
         if (wszystkie && p.Kod && !p.Kod->GetEmpty())
-            p.Kod->AddErr(errLow, Ex2022::Komunikat(kInnyZalacznik), QVariantList{p.Kod->NumerPola()});
+            DodajBlad(p.Kod, errLow, Ex2022::Komunikat(kInnyZalacznik), QVariantList{p.Kod->NumerPola()});
         ZwolnijWybor(p.Kod);
     } else if (p.Kod) {
         const int kod = KodZeznania(ZeznaniePITD(d));
@@ -318,7 +319,7 @@ void TMiniGenerator::InformacjaPITD(TZestawFormularzy* z, TFormNode* r, bool pPI
                                               "że załącznik PIT/D dołączono do zeznania PIT-36.",
                                               "W poz. %s zaznaczono inny kwadrat niż nr 3, a z wprowadzonych danych wynika, "
                                               "że załącznik PIT/D dołączono do zeznania PIT-37."};
-                p.Kod->AddErr(errLow, Ex2022::Komunikat(QString::fromUtf8(teksty[kod])), QVariantList{p.Kod->NumerPola()});
+                DodajBlad(p.Kod, errLow, Ex2022::Komunikat(QString::fromUtf8(teksty[kod])), QVariantList{p.Kod->NumerPola()});
             }
         }
     }
@@ -326,13 +327,13 @@ void TMiniGenerator::InformacjaPITD(TZestawFormularzy* z, TFormNode* r, bool pPI
     const int wlasnyKod = pPIT28 ? 0 : KodZeznania(r);
     if (wszystkie && !wlasny && WyborWartosc(p.Dolacza) == 0 && WyborWartosc(p.Kod) == wlasnyKod && p.Ilosc) {
         if (pPIT28)
-            p.Ilosc->AddErr(errMid,
+            DodajBlad(p.Ilosc, errMid,
                             Ex2022::Komunikat(QStringLiteral(
                                 "Jeżeli podatnik dołącza do swojego PIT-28 załącznik PIT/D, to w poz. %s wpisuje \"1\" i "
                                 "nie zaznacza przełączników w poz. %s i %s - załącz PIT/D i usuń zaznaczenia.")),
                             QVariantList{p.Ilosc->NumerPola(), p.Dolacza->NumerPola(), p.Kod->NumerPola()});
         else
-            p.Ilosc->AddErr(errMid,
+            DodajBlad(p.Ilosc, errMid,
                             Ex2022::Komunikat(QStringLiteral(
                                 "Jeżeli podatnik dołącza do swojego %s załącznik PIT/D, to w poz. %s wpisuje \"1\" i nie "
                                 "zaznacza przełączników w poz. %s i %s - załącz PIT/D i usuń zaznaczenia.")),
@@ -460,7 +461,7 @@ void TMiniGenerator::UlgiMieszkanioweWPIT28(TZestawFormularzy* z, TFormNode* pp)
         if (rodzaj == 0 && *kwota > Wartosc(przychod)) {
             cel->SetValue(Wartosc(przychod));
             if (InCheckPass())
-                cel->AddInfo(Ex2022::Komunikat(QStringLiteral("Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s.")),
+                DodajInfo(cel, Ex2022::Komunikat(QStringLiteral("Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s.")),
                              QVariantList{cel->NumerPola(), przychod ? przychod->NumerPola() : QString()});
         } else {
             cel->SetValue(*kwota);
@@ -538,7 +539,7 @@ void TMiniGenerator::UlgiMieszkanioweWPITSkala(TZestawFormularzy* z, TPITSkala* 
     auto info37 = [&](TPFKwotowe* c) {
         if (!InCheckPass())
             return;
-        c->AddInfo(Ex2022::Komunikat(QStringLiteral("Skorygowano kwotę w poz. %s do wysokości sumy kwot z poz. %s i %s "
+        DodajInfo(c, Ex2022::Komunikat(QStringLiteral("Skorygowano kwotę w poz. %s do wysokości sumy kwot z poz. %s i %s "
                                                     "pomniejszonej o kwoty z poz. %s, %s, %s i %s.")),
                    QVariantList{c->NumerPola(), numer("TPIT36PIT37_RazemDochod", 1), numer("TPIT36PIT37_RazemDochod", 2),
                                 numer("TPIT36PIT37_SkladkaZUS", 1), numer("TPIT36PIT37_SkladkaZUS", 2),
@@ -550,7 +551,7 @@ void TMiniGenerator::UlgiMieszkanioweWPITSkala(TZestawFormularzy* z, TPITSkala* 
         QVariantList a{c->NumerPola(), numer("TPIT36_DochodPoOdliczenCzesc", kol), numer("TPIT36PIT37_OdliczeniaOdDochodu", kol)};
         for (const char* b : biznes)
             a << numer(b, kol);
-        c->AddInfo(Ex2022::Komunikat(QStringLiteral("Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s pomniejszonej "
+        DodajInfo(c, Ex2022::Komunikat(QStringLiteral("Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s pomniejszonej "
                                                     "o kwoty z poz. %s, %s, %s, %s, %s, %s i %s.")),
                    a);
     };
@@ -652,7 +653,7 @@ void TMiniGenerator::KontrolaPIT16A(TZestawFormularzy* z, TKogoDane k) {
         if (auto* b = dynamic_cast<TPoleFormularza*>(Potomek(p, c)); b && !b->GetEmpty())
             inne = true;
     if (inne)
-        z->AddErr(errHigh,
+        DodajBlad(z, errHigh,
                   Ex2022::Komunikat(QStringLiteral("Dla %s załączono PIT-16A i jednocześnie na PIT-28 wykazano inne przychody "
                                                    "niż z najmu, podnajmu, dzierżawy, poddzierżawy i/lub załączono PIT-28/B "
                                                    "- popraw dane.")),

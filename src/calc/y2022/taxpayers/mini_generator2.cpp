@@ -347,7 +347,8 @@ namespace Ex2022::uPodatnicy {
 void TMiniGenerator2::DoCalculate() {
     TFormNode::DoCalculate();
     auto* z = dynamic_cast<TZestawFormularzy*>(Parent());
-    if (!z || !GlobalSettings()->Calculation())
+    // Runs in both passes: values in the calculation pass, findings in the check pass.
+    if (!z)
         return;
     // Reading the count makes a form added later recalculate this node.
     z->Count();
@@ -365,6 +366,8 @@ void TMiniGenerator2::UlgaAbolicyjna(TZestawFormularzy* z) {
         TFormularzKogoData* f = z->FormAt(i);
         if (auto* r = dynamic_cast<TPITSkala*>(f)) {
             for (TPITO* o : AneksyZeznania(r)) {
+                if (!sprawdzanie)
+                    o->FKomunikatyUlgiArt27g.clear();
                 if (o->NumerZalacznika() != 1)
                     continue;
                 TPITO_ppSposobObliczeniaUlgaArt27g* m = MetodaArt27g(o);
@@ -375,9 +378,8 @@ void TMiniGenerator2::UlgaAbolicyjna(TZestawFormularzy* z) {
                     UlgaAbolicyjnaPITSkala(z, r, o);
                     continue;
                 }
-                if (m && m->PrzezProgram() && sprawdzanie)
-                    m->PITO_ppSposobObliczeniaUlgaArt27g_pod->AddErr(
-                        errMid, Ex2022::Komunikat(QString::fromUtf8(r->CzyPIT37() ? kBezPITZG37 : kBezPITZG)));
+                if (m && m->PrzezProgram() && !sprawdzanie)
+                    o->FKomunikatyUlgiArt27g.append({errMid, QString::fromUtf8(r->CzyPIT37() ? kBezPITZG37 : kBezPITZG)});
                 for (int p : {1, 2})
                     if (TPITO_UlgaArt27g* w = UlgaArt27gPozycji(o, p))
                         OproznijObliczone(w->PITO_pp1UlgaArt27gPrzedLimitem);
@@ -385,21 +387,24 @@ void TMiniGenerator2::UlgaAbolicyjna(TZestawFormularzy* z) {
         } else if (Klasa(f, "TPIT28")) {
             for (TPITO* o : AneksyZeznania(f)) {
                 TPITO_ppSposobObliczeniaUlgaArt27g* m = MetodaArt27g(o);
-                if (o->NumerZalacznika() == 1 && m && m->PrzezProgram() && sprawdzanie) {
+                if (!sprawdzanie)
+                    o->FKomunikatyUlgiArt27g.clear();
+                if (o->NumerZalacznika() == 1 && m && m->PrzezProgram() && !sprawdzanie) {
                     const QString s = f->GetSTypeFormul() ? QStringLiteral("PIT-28S") : QStringLiteral("PIT-28");
-                    m->PITO_ppSposobObliczeniaUlgaArt27g_pod->AddErr(
-                        errMid,
-                        Ex2022::Komunikat(QStringLiteral(
-                            "W zestawie PIT/O z %s program nie jest w stanie (ze względu na ograniczoną ilość podanych "
-                            "danych tj. brak możliwości załączenia PIT/ZG do %s) obliczyć ulgi abolicyjnej, o której "
-                            "mowa w art. 27g ustawy - odznacz obliczenie przez program (tj. obliczenie automatyczne).")),
-                        QVariantList{s, s});
+                    o->FKomunikatyUlgiArt27g.append(
+                        {errMid, QStringLiteral("W zestawie PIT/O z %1 program nie jest w stanie (ze względu na ograniczoną "
+                                                "ilość podanych danych tj. brak możliwości załączenia PIT/ZG do %1) "
+                                                "obliczyć ulgi abolicyjnej, o której mowa w art. 27g ustawy - odznacz "
+                                                "obliczenie przez program (tj. obliczenie automatyczne).")
+                                     .arg(s)});
                 }
             }
         } else if (Klasa(f, "TPIT36L")) {
             auto* l = dynamic_cast<IPIT36LZalaczniki*>(f);
             auto ile = [&](const char* k) { return l ? Elementy(l->ListaZalacznikow(QString::fromLatin1(k))).size() : 0; };
             for (TPITO* o : AneksyZeznania(f)) {
+                if (!sprawdzanie)
+                    o->FKomunikatyUlgiArt27g.clear();
                 if (o->NumerZalacznika() != 1)
                     continue;
                 TPITO_ppSposobObliczeniaUlgaArt27g* m = MetodaArt27g(o);
@@ -411,9 +416,8 @@ void TMiniGenerator2::UlgaAbolicyjna(TZestawFormularzy* z) {
                         OproznijObliczone(w->PITO_pp1UlgaArt27gPrzedLimitem);
                         w->PITO_pp1UlgaArt27g->PrzeliczTeraz();
                     } else if (ile("TPITZG") == 0) {
-                        if (sprawdzanie)
-                            m->PITO_ppSposobObliczeniaUlgaArt27g_pod->AddErr(
-                                errMid, Ex2022::Komunikat(QString::fromUtf8(kBezPITZG36L)));
+                        if (!sprawdzanie)
+                            o->FKomunikatyUlgiArt27g.append({errMid, QString::fromUtf8(kBezPITZG36L)});
                         OproznijObliczone(w->PITO_pp1UlgaArt27gPrzedLimitem);
                     } else if (!sprawdzanie && !GlobalSettings()->KonwersjaZestawu()) {
                         o->Calculate_PITO_pp1UlgaArt27gPrzedLimitem();
@@ -594,7 +598,7 @@ void TMiniGenerator2::KontrolaWdowy(TZestawFormularzy* z) {
                     formy << f->GetCaption();
         }
         if (!formy.isEmpty())
-            z->AddErr(errMid,
+            DodajBlad(z, errMid,
                       Ex2022::Komunikat(QStringLiteral(
                           "Na PIT-36 / PIT-37 wybrano sposób rozliczenia podatku \"w sposób przewidziany dla wdów i "
                           "wdowców\" i jednocześnie wypełniono formularze %s dla osoby zmarłej (pełniącej rolę "
@@ -621,7 +625,7 @@ void TMiniGenerator2::KontrolaRodzajuRozliczenia(TZestawFormularzy* z) {
         pit36l = pit36l || Klasa(f, "TPIT36L");
     }
     if (pit28)
-        z->AddErr(errHigh,
+        DodajBlad(z, errHigh,
                   Ex2022::Komunikat(
                       samotny ? QStringLiteral("Wybrano rozliczenie osoby samotnie wychowującej dziecko i jednocześnie "
                                                "na PIT-28 wykazano inne kwoty niż dotyczące tzw. najmu prywatnego - w "
@@ -641,7 +645,7 @@ void TMiniGenerator2::KontrolaRodzajuRozliczenia(TZestawFormularzy* z) {
         const QString koniec = QStringLiteral(
             " (wyjątkiem jest \"zerowy\" z pozarolniczej działalności gospodarczej / działów specjalnych produkcji "
             "rolnej PIT-36L).");
-        z->AddErr(errHigh,
+        DodajBlad(z, errHigh,
                   Ex2022::Komunikat(samotny ? QStringLiteral("Wybrano rozliczenie osoby samotnie wychowującej dziecko") +
                                                   srodek + QStringLiteral("osoby samotnie wychowującej dziecko") + koniec
                                             : QStringLiteral("Wybrano rozliczenie małżonków RAZEM") + srodek +
