@@ -7,6 +7,7 @@
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/formset/place_boxes.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/road_ident_office.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/taxpayers/generator_boxes.h"
@@ -364,7 +365,9 @@ void TMiniGenerator::InformacjaPITD(TZestawFormularzy* z, TFormNode* r, bool pPI
             forma = z->FindFormKogo(QStringLiteral("TPIT28"), skladajacy);
         else if (kod == 1 || kod == 2)
             forma = z->FindFormKogo(QStringLiteral("TPITSkala"), skladajacy);
-        if (forma)
+        if (auto* skala = dynamic_cast<TPITSkala*>(forma))
+            UstawWynik(p.US, skala->UrzadSkarbowy ? skala->UrzadSkarbowy->GetValue().trimmed() : QString());
+        else if (forma)
             UstawWynik(p.US, TekstTypu(forma, 3).trimmed());
         return;
     }

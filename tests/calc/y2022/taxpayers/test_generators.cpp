@@ -7,6 +7,7 @@
 #include "calc/y2022/formset/identification_boxes.h"
 #include "calc/y2022/formset/place_boxes.h"
 #include "calc/y2022/formset/shared_routines.h"
+#include "calc/y2022/pit36-37/road_ident_office.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
 #include "calc/y2022/pito/pito.h"
@@ -263,16 +264,22 @@ TEST_F(Generators, PitDCountsAndTheSpousesPit28PointsToTheTaxpayersPit36) {
     ASSERT_NE(d, nullptr);
     TPIT28* p = PIT28(z, kdMal);
     auto* i = dynamic_cast<Ex2022::IZalacznikIdentyfikacja*>(d);
+    ASSERT_NE(i, nullptr);
     TFormNode* blok = i->DaneIdentyfikacyjneBloku(kdPod);
+    ASSERT_NE(PierwszyTypu<TNumerIdentyfikacyjny>(blok), nullptr);
+    ASSERT_NE(PierwszyTypu<TNazwisko>(blok), nullptr);
+    ASSERT_NE(PierwszyTypu<TPierwszeImie>(blok), nullptr);
     PierwszyTypu<TNumerIdentyfikacyjny>(blok)->SetValue(QStringLiteral("44051401458"));
     PierwszyTypu<TNazwisko>(blok)->SetValue(QStringLiteral("Kowal"));
     PierwszyTypu<TPierwszeImie>(blok)->SetValue(QStringLiteral("Jan"));
-    PierwszyTypu<TUrzadSkarbowy>(r)->SetValue(QStringLiteral("Urząd Skarbowy w Woli"));
+    r->UrzadSkarbowy->SetValue(QStringLiteral("Urząd Skarbowy w Woli"));
     Przelicz(z);
     EXPECT_EQ(r->PIT36PIT37_IloscPITD->GetValue(), 1);
     EXPECT_TRUE(r->PIT36PIT37_IloscPIT2K->GetEmpty());
     auto* dolacza = Ex2022::uPodatnicy::Wybor(p, "TPIT28_ZalacznikPITDDolacza");
     auto* kod = Ex2022::uPodatnicy::Wybor(p, "TPIT28_KodFormularzaDlaPITD");
+    ASSERT_NE(dolacza, nullptr);
+    ASSERT_NE(kod, nullptr);
     EXPECT_EQ(dolacza->GetValue(), 1);
     EXPECT_EQ(kod->GetValue(), 1);
     EXPECT_EQ(Ex2022::uPodatnicy::Tekstowe(p, "TPIT28_ppNumerIDMalzonka")->GetValue(), QStringLiteral("44051401458"));
