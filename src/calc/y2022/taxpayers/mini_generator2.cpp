@@ -303,6 +303,69 @@ TDaneAdresowe AdresDlaPIT36L(TZestawFormularzy* z, TKogoDane k) {
     return {};
 }
 
+// The PIT/BR amounts a payment order does not take over (check-all mode): on the amount of the order.
+void KomunikatyPITBR(TZestawFormularzy* z, TFormNode* f, TRodzajPrzelewu r, TFormNode* u) {
+    TPFKwotowe* kwota = Kwotowe(u, "TUSPW_Kwota");
+    if (!kwota)
+        return;
+    const QString kis = QStringLiteral(
+        " - program nie uwzględnił tej kwoty na przelewie podatkowym, ponieważ KIS podał \"Kwotę wykazywaną w poz. %s "
+        "załącznika PIT/BR traktuje się na równi z nadpłatą. Natomiast nadpłaty podlegają zaliczeniu z urzędu na poczet "
+        "zaległości podatkowych wraz z odsetkami za zwłokę, odsetek za zwłokę od nieuregulowanych w terminie zaliczek na "
+        "podatek, kosztów upomnienia oraz bieżących zobowiązań podatkowych.\"");
+    const QString koniec1 = QStringLiteral(
+        ". Jeśli mimo to chcesz uwzględnić tę kwotę na tym przelewie podatkowym, to zmień kwotę i zablokuj obliczenia "
+        "pola.");
+    const QString srodek2 = QStringLiteral(
+        " - upewnij się w swoim urzędzie skarbowym, czy prawidłowo uwzględniłeś ją w przelewie podatkowym (w zeznaniu %s "
+        "nie została przewidziana żadna odrębna pozycja na takie zwiększenie, a jedynie jest pozycja \"doliczenia do "
+        "podatku\"). Program przepisuje kwotę z %s na przelew podatkowy.");
+    auto pierwszy = [](const QList<TFormNode*>& br, const char* pKlasa) -> TPFKwotowe* {
+        for (TFormNode* b : br)
+            if (TPFKwotowe* k = Kwotowe(b, pKlasa); k && Wartosc(k) > Currency())
+                return k;
+        return nullptr;
+    };
+    const QString forma = f->GetCaption();
+    if (r == rpPIT36L) {
+        auto* l = dynamic_cast<IPIT36LZalaczniki*>(f);
+        const QList<TFormNode*> br = l ? Elementy(l->ListaZalacznikow(QStringLiteral("TPITBR"))) : QList<TFormNode*>();
+        if (TPFKwotowe* k = pierwszy(br, "TPITBR_KwArt26eaUst1I2"))
+            DodajBlad(kwota, errLow,
+                      Ex2022::Komunikat(QStringLiteral("Uwaga: na PIT/BR załączonym do %s podano kwotę w poz. %s") + kis +
+                                        koniec1),
+                      QVariantList{forma, k->NumerPola(), k->NumerPola()});
+        if (TPFKwotowe* k = pierwszy(br, "TPITBR_KwZwrotDoUrzSkarbArt26eaUst5a"))
+            DodajBlad(kwota, errLow,
+                      Ex2022::Komunikat(QStringLiteral("Uwaga: na PIT/BR załączonym do %s podano kwotę w poz. %s") +
+                                        srodek2),
+                      QVariantList{forma, k->NumerPola(), forma, forma});
+        return;
+    }
+    auto* s = dynamic_cast<TPITSkala*>(f);
+    if (!s)
+        return;
+    const bool osobno = z->_RodzajRozliczenia() == rroMalzonkowOsobno;
+    for (TKogoDane k : {kdPod, kdMal}) {
+        if (k == kdMal && !osobno && !s->OpodatkowanieZMalzonkiem())
+            continue;
+        const QList<TFormNode*> br = Elementy(OsobaParyGen(s->RycoBR, k));
+        const QString osoba = k == kdPod ? QStringLiteral("podatnika") : QStringLiteral("małżonka");
+        if (TPFKwotowe* b = pierwszy(br, "TPITBR_KwArt26eaUst1I2"))
+            DodajBlad(kwota, errLow,
+                      Ex2022::Komunikat(QStringLiteral("Uwaga: na PIT/BR %s załączonym do %s podano kwotę w poz. %s") + kis +
+                                        QStringLiteral(" i \"nadpłata dotyczy tylko tego podatnika / małżonka, który "
+                                                       "dołącza PIT/BR\"") +
+                                        koniec1),
+                      QVariantList{osoba, forma, b->NumerPola(), b->NumerPola()});
+        if (TPFKwotowe* b = pierwszy(br, "TPITBR_KwZwrotDoUrzSkarbArt26eaUst5a"))
+            DodajBlad(kwota, errLow,
+                      Ex2022::Komunikat(QStringLiteral("Uwaga: na PIT/BR %s załączonym do %s podano kwotę w poz. %s") +
+                                        srodek2),
+                      QVariantList{osoba, forma, b->NumerPola(), forma, forma});
+    }
+}
+
 void WypelnijPrzelew(TZestawFormularzy* z, TFormNode* f, TRodzajPrzelewu r, TFormNode* u) {
     UstawWynik(Kwotowe(u, "TUSPW_Kwota"), KwotaPrzelewu(f, r));
     UstawWynik(Tekstowe(u, "TUSPW_SymbolFormularza"), SymbolPrzelewu(f, r));
@@ -326,6 +389,8 @@ void WypelnijPrzelew(TZestawFormularzy* z, TFormNode* f, TRodzajPrzelewu r, TFor
         nazwa = NazwaIAdres(dane);
     }
     UstawWynik(Tekstowe(u, "TUSPW_Nazwa1"), nazwa);
+    if ((r == rpPIT36 || r == rpPIT36L) && f->InCheckPass() && f->GetIsCheckAllErrors())
+        KomunikatyPITBR(z, f, r, u);
     auto* nr = PierwszyTypu<Ex2022::UPITClasses::TNumerIdentyfikacyjny>(dane.Dane);
     TPFTekst* id = Tekstowe(u, "TUSPW_Identyfikator");
     TPFTekst* typ = Tekstowe(u, "TUSPW_TypIdentyfikatora");

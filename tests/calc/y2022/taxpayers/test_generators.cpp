@@ -4,6 +4,7 @@
 #include "taxpayers_fixture.h"
 
 #include "calc/y2022/capital-foreign/pitzg.h"
+#include "calc/y2022/capital-foreign/pitzg_sections.h"
 #include "calc/y2022/formset/identification_boxes.h"
 #include "calc/y2022/formset/place_boxes.h"
 #include "calc/y2022/formset/shared_routines.h"
@@ -34,8 +35,8 @@ protected:
         z->GlobalSettings()->PerformCalculations();
     }
     static TPITO* PITO(TFormNode* pLista) { return dynamic_cast<TPITO*>(static_cast<TFormulDataList*>(pLista)->AddItem()); }
-    static TPITZG* ZG(TRycoZG* l, const QString& pKraj) {
-        TPITZG* zg = l->AddPITZG();
+    template <class TLista> static TPITZG* ZG(TLista* l, const QString& pKraj) {
+        auto* zg = dynamic_cast<TPITZG*>(l->AddPITZG());
         zg->Panstwo->SetValue(pKraj);
         return zg;
     }
@@ -148,6 +149,33 @@ TEST_F(Generators, Pit37WithTheProgramsMethodAndNoPitZgAsksForAPit36) {
     Sprawdz(z);
     EXPECT_TRUE(Ma(Metoda(o)->PITO_ppSposobObliczeniaUlgaArt27g_pod,
                    QStringLiteral("należy zmienić rodzaj formularza na PIT-36")));
+}
+
+TEST_F(Generators, JointPit36WithPitZgOfBothSpousesBuildsTheCopyAndWritesBothReliefs) {
+    TZestawFormularzy* z = Zestaw(rroMalzonkowRazem);
+    TPITSkala* r = Skala(z, kdPod, true);
+    r->PITSkala_CzymJestemDlaPIT36->JestemPIT36->SetValue(true);
+    r->PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZyjacym->SetValue(true);
+    for (TKogoDane k : {kdPod, kdMal}) {
+        TPITZG* zg = ZG(r->RycoZG->RycoZGOsoby(k), QStringLiteral("Niemcy"));
+        zg->PIT36->DG->PITZG_BDochodDG->PITZG_ppBPrzychDG->SetValue(Zl(k == kdPod ? 90000 : 30000));
+        zg->PIT36->DG->PITZG_BDochodDG->PITZG_ppBKosztyDG->SetValue(Zl(1000));
+        zg->PIT36->DG->PITZG_BPodatekDG->SetValue(Zl(k == kdPod ? 9000 : 3000));
+    }
+    TPITO* o = dynamic_cast<TPITO*>(r->RycoO->AddPITO());
+    Wybierz(o, 0);
+    const int kopie = LiczbaKopiiUlgiAbolicyjnej();
+    Przelicz(z);
+    EXPECT_GT(LiczbaKopiiUlgiAbolicyjnej(), kopie);
+    const Currency pod = Kw(UlgaArt27gOsoby(o, kdPod)->PITO_pp1UlgaArt27gPrzedLimitem);
+    const Currency mal = Kw(UlgaArt27gOsoby(o, kdMal)->PITO_pp1UlgaArt27gPrzedLimitem);
+    EXPECT_FALSE(UlgaArt27gOsoby(o, kdPod)->PITO_pp1UlgaArt27gPrzedLimitem->GetEmpty());
+    EXPECT_GE(pod, mal);
+    // The copy is freed and the set is unchanged by it: a second pass gives the same relief.
+    z->InvalidateBranch();
+    Przelicz(z);
+    EXPECT_EQ(Kw(UlgaArt27gOsoby(o, kdPod)->PITO_pp1UlgaArt27gPrzedLimitem), pod);
+    EXPECT_EQ(Kw(UlgaArt27gOsoby(o, kdMal)->PITO_pp1UlgaArt27gPrzedLimitem), mal);
 }
 
 // ---------------------------------------------------------------- payment orders
