@@ -317,6 +317,28 @@ TEST_F(Generators, PitDCountsAndTheSpousesPit28PointsToTheTaxpayersPit36) {
     EXPECT_TRUE(r->PIT36PIT37_ZalacznikPITDDolacza->GetEmpty());
 }
 
+TEST_F(Generators, PitDAndPit2KCountsFollowTheLists) {
+    TZestawFormularzy* z = Zestaw(rroMalzonkowOsobno);
+    TPITSkala* r = Skala(z, kdPod);
+    Przelicz(z);
+    EXPECT_TRUE(r->PIT36PIT37_IloscPITD->GetEmpty());
+    // A return added after the first calculation is kept in step as well.
+    TPITSkala* drugi = Skala(z, kdMal);
+    ASSERT_NE(drugi->RycoD->AddPITD(), nullptr);
+    Przelicz(z);
+    EXPECT_EQ(drugi->PIT36PIT37_IloscPITD->GetValue(), 1);
+    EXPECT_TRUE(drugi->PIT36PIT37_IloscPIT2K->GetEmpty());
+    EXPECT_TRUE(r->PIT36PIT37_IloscPITD->GetEmpty()) << "the PIT/D is the other return's";
+    ASSERT_NE(drugi->Ryco2K->AddPIT2K(), nullptr);
+    Przelicz(z);
+    EXPECT_EQ(drugi->PIT36PIT37_IloscPIT2K->GetValue(), 1);
+    ASSERT_TRUE(drugi->Ryco2K->RemoveItem(0));
+    ASSERT_TRUE(drugi->RycoD->RemoveItem(0));
+    Przelicz(z);
+    EXPECT_TRUE(drugi->PIT36PIT37_IloscPITD->GetEmpty());
+    EXPECT_TRUE(drugi->PIT36PIT37_IloscPIT2K->GetEmpty());
+}
+
 TEST_F(Generators, Pit28InterestReliefIsCappedAtTheRevenueAfterDeductions) {
     struct TCase {
         int Odsetki, Wynik;
