@@ -545,16 +545,20 @@ void TPITO_pp1UlgaArt27g::DoCalculate() {
         return;
     TPITO_pp1UlgaArt27gPrzedLimitem* przed = row->PITO_pp1UlgaArt27gPrzedLimitem;
     const Currency l = Limit(this);
+    // Writes only what changes: the check pass runs this body again, and a write there would wake the
+    // boxes that read this one.
     auto wpis = [&] {
-        if (GetLastUpdateBy() != lubExternal)
+        if (GetLastUpdateBy() != lubExternal && !GetEmpty())
             SetEmpty(true);
         SetIsResultField(false);
     };
     auto wynik = [&](const std::optional<Currency>& v) {
-        if (v)
-            SetValue(*v);
-        else
+        if (v) {
+            if (GetEmpty() || GetValue() != *v)
+                SetValue(*v);
+        } else if (!GetEmpty()) {
             SetEmpty(true);
+        }
         SetIsResultField(true);
     };
     auto zLimitem = [&] {
@@ -715,16 +719,19 @@ void TPITO_UlgaArt27g::DoCalculate() {
     if (!o || !o->MainForm())
         return;
     if (o->NumerZalacznika() != 1) {
-        SetEmpty(true);
+        if (!GetEmpty())
+            SetEmpty(true);
         return;
     }
     const int pozycja = PozycjaWiersza(this);
     const std::optional<Currency> r = Kwota(PITO_pp1UlgaArt27g);
     const TWynikWiersza w = RegulaPozostalegoPodatku(o, 4, pozycja, r);
-    if (w.Wartosc)
-        SetValue(*w.Wartosc);
-    else
+    if (w.Wartosc) {
+        if (GetEmpty() || GetValue() != *w.Wartosc)
+            SetValue(*w.Wartosc);
+    } else if (!GetEmpty()) {
         SetEmpty(true);
+    }
 }
 
 // ---------------------------------------------------------------- the PIT-36L copy
