@@ -85,4 +85,16 @@ TEST_F(PitOArt27g, JointReturnTheSpousesChoiceIsFollowedByTheOthers) {
     EXPECT_EQ(m->Osoby(kdMal), m->PITO_ppSposobObliczeniaUlgaArt27g_mal);
 }
 
+// The spouse's boxes of the row on a return of one person: the annex's "not needed" finding names them.
+TEST_F(PitOArt27g, SpousesBoxOfTheRowIsReportedOnASinglePersonsReturn) {
+    TZestawFormularzy* z = Zestaw(rroPodatnika);
+    TPITSkala* r = Zeznanie(z, 37);
+    TPITO* o = Dodaj(r);
+    TPITO_UlgaArt27g* w = UlgaArt27gPozycji(o, 2);
+    w->PITO_ppSkladkSpolecznDotUlgArt27g->SetValue(Zl(50));
+    Sprawdz(z);
+    EXPECT_TRUE(Ma(w->PITO_ppSkladkSpolecznDotUlgArt27g, QStringLiteral("niepotrzebnie wpisano odliczenia małżonka")))
+        << Teksty(w->PITO_ppSkladkSpolecznDotUlgArt27g).join(u'|').toStdString();
+}
+
 } // namespace pito_art27g_test
