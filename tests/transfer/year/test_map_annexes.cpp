@@ -96,8 +96,8 @@ TEST(MapAnnexes, EveryMapHasTheCountsOfItsBoxListAndRegistersThemAll) {
         EXPECT_EQ(shipped.Labelled + pending.Labelled, m.Part.Labelled);
         EXPECT_EQ(shipped.Sub + pending.Sub, m.Part.Sub);
         EXPECT_EQ(shipped.Copies + pending.Copies, m.Part.Copies);
-        // Only PIT/O keeps rows for boxes its model lacks (the parts of the art. 27g relief).
-        EXPECT_EQ(pending.Items, QLatin1String(m.Map) == u"FillDataTransferPITO" ? 20 : 0);
+        // Every row binds a box of the model (the art. 27g rows of PIT/O included).
+        EXPECT_EQ(pending.Items, 0);
         if (m.Records < 0) {
             EXPECT_TRUE(map->Table.isEmpty());
         } else {

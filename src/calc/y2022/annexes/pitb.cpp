@@ -1459,3 +1459,9 @@ void TPITB::DoCheckErrors() {
                         : QStringLiteral("Dołączono PIT/B do PIT-36LS i wypełniono poz. %s - popraw dane.")),
             {numery});
 }
+
+void TPITB::CzyscZagraniceSpozaListySzkodliwej() {
+    PITB_DaneDotyczaceDzialalnosciGospodarczej->CzyscJesliPanstwoNieJestNaLiscieSzkodliwejKonkurencji();
+    PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce1->CzyscJesliPanstwoNieJestNaLiscieSzkodliwejKonkurencji();
+    PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce2->CzyscJesliPanstwoNieJestNaLiscieSzkodliwejKonkurencji();
+}

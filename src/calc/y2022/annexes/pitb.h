@@ -6,6 +6,7 @@
 #include "calc/framework/number_boxes.h"
 #include "calc/framework/text_boxes.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
+#include "calc/y2022/formset/later_forms.h"
 
 #include <QList>
 #include <optional>
@@ -257,9 +258,10 @@ protected:
     void InitializeChilds() override;
 };
 
-class TPITB : public TZalacznikKogoData {
+class TPITB : public TZalacznikKogoData, public ICzyszczenieZagranicyPITB {
 public:
     using TZalacznikKogoData::TZalacznikKogoData;
+    void CzyscZagraniceSpozaListySzkodliwej() override;
 
     Ex2022::UPITClasses::TDaneIdentyfikacyjneOsobyFizycznej* DaneIdentyfikacyjne = nullptr;
     TABSLiczba* Rok = nullptr;

@@ -201,3 +201,19 @@ public:
     virtual ~IPierwszyPIT2K() = default;
     virtual TFormNode* PierwszyPIT2K() = 0;
 };
+
+// --- Abolition relief (art. 27g): what the in-memory copies of the set ask of the annexes of other
+// libraries.
+// The PIT/B annex: empties the foreign data of every place whose country is not on the list of harmful
+// tax jurisdictions (the business section and both partnership sections).
+class ICzyszczenieZagranicyPITB {
+public:
+    virtual ~ICzyszczenieZagranicyPITB() = default;
+    virtual void CzyscZagraniceSpozaListySzkodliwej() {}
+};
+// --- The set's generators: the settlement-kind checks ask a PIT-28 or PIT-36L whether it carries amounts.
+class IWypelnionePolaZeznania {
+public:
+    virtual ~IWypelnionePolaZeznania() = default;
+    virtual bool CzyWypelnionePola() { return false; }
+};

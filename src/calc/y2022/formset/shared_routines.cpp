@@ -741,8 +741,10 @@ void ListaPanstwSzkodliwych(int pRok, QStringList& pLista) {
 bool IsPanstwoSzkodliwa(const QString& pNazwa, int pRok) {
     QStringList lista;
     ListaPanstwSzkodliwych(pRok, lista);
+    // Compared trimmed: a country typed with a trailing blank is the same country.
+    const QString nazwa = pNazwa.trimmed();
     for (const QString& n : lista)
-        if (QString::compare(n, pNazwa, Qt::CaseInsensitive) == 0)
+        if (QString::compare(n.trimmed(), nazwa, Qt::CaseInsensitive) == 0)
             return true;
     return false;
 }

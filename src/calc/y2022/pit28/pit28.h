@@ -49,6 +49,7 @@ struct TOdrzuconyZalacznikPIT28 {
 };
 
 class TPIT28 : public TFormularzKogoData,
+               public IWypelnionePolaZeznania,
                public Ex2022::IZalacznikiPITOPITD,
                public Ex2022::IORDZUy,
                public Ex2022::UPITClasses::IUlgaDlaRodzin4Plus,
@@ -66,7 +67,7 @@ public:
     bool IsKorekta() override;
     void RecreateZalaczniki() override;
     // The form carries amounts (the taxpayer aggregation and the kind converter ask).
-    bool CzyWypelnionePola();
+    bool CzyWypelnionePola() override;
     bool CzyWypelnionePolaKonwersja() { return CzyWypelnionePola(); }
 
     QList<TFormNode*> ZalacznikiPITO() override;

@@ -1,5 +1,4 @@
 #include "calc/y2022/pit36-37/pit_skala.h"
-#include "calc/y2022/pit36-37/aggr_mini_generator.h"
 
 #include "calc/framework/calc_records.h"
 #include "calc/framework/form_registry.h"
@@ -392,5 +391,4 @@ void TPITSkala::SetKalkulatorHPN(bool Value) {
 
 void RejestrujKlasyPIT36PIT37() {
     RegisterFormClass<TPITSkala>(QStringLiteral("TPITSkala"));
-    RejestrujMiniGenerator();
 }

@@ -11,6 +11,7 @@
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
+#include "calc/y2022/pito/pito_art27g.h"
 #include "calc/y2022/pito/pito_list.h"
 #include "calc/y2022/pito/pito_deductions.h"
 #include "calc/y2022/pito/pito_donations.h"

@@ -168,6 +168,15 @@ public:
     // The check of children entered twice among the person's annexes of the return.
     void SprawdzPowieloneDaneDzieci();
 
+    // The abolition relief before the limit of the own person on an annex of a PIT-36L, from an in-memory
+    // copy of the set without the exempt foreign income.
+    void Calculate_PITO_pp1UlgaArt27gPrzedLimitem();
+    // Why the last copy of the set for the abolition relief failed (empty when it did not).
+    QString FBladKopiiUlgiArt27g;
+    // What the set's generator found about the relief of this annex in its last calculation (weight, text);
+    // the annex's method copy attaches them in the check pass.
+    QList<std::pair<int, QString>> FKomunikatyUlgiArt27g;
+
 protected:
     void InitializeChilds() override;
     void DoCheckErrors() override;

@@ -13,6 +13,7 @@
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
 #include "calc/y2022/pito/pito.h"
+#include "calc/y2022/pito/pito_art27g.h"
 #include "calc/y2022/pito/pito_child_relief.h"
 #include "calc/y2022/pito/pito_children.h"
 #include "calc/y2022/pito/pito_donations.h"
@@ -31,11 +32,6 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     bool ZmiennaFormularza() override { return true; }
     void DoCalculate() override;
-};
-
-class TPITO_UlgaArt27g : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
 };
 
 // The person's total of part B: the rows of PIT/O no. 1, empty on further annexes.

@@ -32,11 +32,6 @@ public:
     void DoCalculate() override;
 };
 
-class TPITO_ppSposobObliczeniaUlgaArt27g : public TPFEnum {
-public:
-    using TPFEnum::TPFEnum;
-};
-
 namespace Ex2022::PITOClasses {
 class TPITO_KwotaDarowiznyMalzonkow;
 }

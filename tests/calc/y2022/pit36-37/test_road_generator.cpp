@@ -14,6 +14,8 @@ namespace road_generator_test {
 TEST(RoadGenerator, TypedHousingDeductionFlaggedWhileAPitDReachesTheReturn) {
     RejestrujKlasyPIT36PIT37();
     RejestrujKlasyPITD();
+    // The choices are typed here: the set's generator (registered by other suites) stays out.
+    RejestrujWezelZestawu(QStringLiteral("TMiniGenerator"), [](TFormNode*) -> TFormNode* { return nullptr; });
     const QString tekst = QStringLiteral("zostanie przeniesiona kwota odliczeń z załącznika PIT/D");
     enum Dolacza { brak, podatnik, malzonek };
     const struct {
@@ -53,6 +55,10 @@ TEST(RoadGenerator, TypedHousingDeductionFlaggedWhileAPitDReachesTheReturn) {
         ASSERT_NE(pole, nullptr);
         if (p.wpisana)
             pole->SetValue(Currency::FromDouble(500));
+        // The PIT/D counts as the set's generator (taxpayers library) writes them.
+        for (TPITSkala* f : {r, m})
+            if (f->RycoD->Count() > 0)
+                f->PIT36PIT37_IloscPITD->SetValue(1);
         r->GlobalSettings()->PerformCalculations();
         bool jest = false;
         for (int i = 0; i < pole->ErrorCount(); ++i)

@@ -776,6 +776,8 @@ protected:
 // A calculated mortgage interest is undone only while no PIT/D can supply it.
 TEST_F(RoadTaxDue, CalculatedMortgageInterestStaysWhileAPitDSuppliesIt) {
     RejestrujKlasyPITD();
+    // The interest is written by the test node: the set's generator (registered by other suites) stays out.
+    RejestrujWezelZestawu(QStringLiteral("TMiniGenerator"), [](TFormNode*) -> TFormNode* { return nullptr; });
     for (bool zPITD : {true, false}) {
         TPITSkala* r = Zeznanie(rroPodatnika, false);
         if (zPITD)

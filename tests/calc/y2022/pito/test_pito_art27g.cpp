@@ -1,0 +1,100 @@
+// Row 4 of part C: the relief of art. 27g, its box 1 by the main return and box 4, and the method choice.
+
+#include "pito_fixture.h"
+
+#include "calc/y2022/pito/pito_art27g.h"
+
+namespace pito_art27g_test {
+
+using namespace pito_fixture;
+
+class PitOArt27g : public PitOSet {
+protected:
+    static TPITO_ppSposobObliczeniaUlgaArt27g* Metoda(TPITO* o) {
+        return static_cast<TPITO_ppSposobObliczeniaUlgaArt27g*>(o->PITO_ppSposobObliczeniaUlgaArt27g);
+    }
+    static bool Ma(TFormNode* n, const QString& pFragment) {
+        for (const QString& t : Teksty(n))
+            if (t.contains(pFragment))
+                return true;
+        return false;
+    }
+};
+
+TEST_F(PitOArt27g, Pit36BoxOneFollowsWhatThePersonEarned) {
+    struct TCase {
+        int Opcja; // -1 nothing chosen
+        double Wynik; // -1 empty
+        const char* Komunikat;
+    };
+    const TCase przypadki[] = {
+        {0, 2000, "nie ogranicza jej do wysokości limitu"},
+        {1, -1, "należy samodzielnie obliczyć kwotę"},
+        {2, 1360, "ograniczono do wysokości limitu"},
+        {-1, -1, nullptr},
+    };
+    for (const TCase& c : przypadki) {
+        SCOPED_TRACE(c.Opcja);
+        TZestawFormularzy* z = Zestaw(rroPodatnika);
+        TPITSkala* r = Zeznanie(z, 36);
+        TPITO* o = Dodaj(r);
+        Metoda(o)->PITO_ppSposobObliczeniaUlgaArt27g_pod->GetItems(0)->Check();
+        Przelicz(z);
+        EXPECT_EQ(Metoda(o)->GetValue(), 0) << "the annex-level choice follows the person's copy";
+        TPITO_UlgaArt27g* w = UlgaArt27gPozycji(o, 1);
+        w->PITO_pp1UlgaArt27gPrzedLimitem->SetValue(Zl(2000));
+        if (c.Opcja >= 0)
+            w->PITO_pp1UlgaArt27gJakieZrodla->GetItems(c.Opcja)->Check();
+        Sprawdz(z);
+        if (c.Wynik < 0)
+            EXPECT_TRUE(w->PITO_pp1UlgaArt27g->GetEmpty());
+        else
+            EXPECT_EQ(w->PITO_pp1UlgaArt27g->GetValue(), Zl(c.Wynik));
+        if (c.Komunikat)
+            EXPECT_TRUE(Ma(w->PITO_pp1UlgaArt27g, QString::fromUtf8(c.Komunikat))) << Teksty(w->PITO_pp1UlgaArt27g).join(u'|').toStdString();
+    }
+}
+
+TEST_F(PitOArt27g, TypedReliefStaysOnAPit37AndTheUsersMethodFlagsBox3) {
+    TZestawFormularzy* z = Zestaw(rroPodatnika);
+    TPITSkala* r = Zeznanie(z, 37);
+    TPITO* o = Dodaj(r);
+    Metoda(o)->PITO_ppSposobObliczeniaUlgaArt27g_pod->GetItems(1)->Check();
+    TPITO_UlgaArt27g* w = UlgaArt27gPozycji(o, 1);
+    w->PITO_pp1UlgaArt27g->SetValue(Zl(300));
+    w->PITO_pp1UlgaArt27gPrzedLimitem->SetValue(Zl(100));
+    w->PITO_pp1UlgaArt27gJakieZrodla->GetItems(0)->Check();
+    Sprawdz(z);
+    EXPECT_EQ(w->PITO_pp1UlgaArt27g->GetValue(), Zl(300));
+    EXPECT_FALSE(w->PITO_pp1UlgaArt27g->GetIsResultField());
+    EXPECT_TRUE(Ma(w->PITO_pp1UlgaArt27gPrzedLimitem, QStringLiteral("może być uzupełniona tylko w przypadku")));
+    EXPECT_TRUE(Ma(w->PITO_pp1UlgaArt27gJakieZrodla->GetItems(0), QStringLiteral("innego zeznania niż PIT-36")));
+}
+
+TEST_F(PitOArt27g, JointReturnTheSpousesChoiceIsFollowedByTheOthers) {
+    TZestawFormularzy* z = Zestaw(rroMalzonkowRazem);
+    TPITSkala* r = Zeznanie(z, 36);
+    TPITO* o = Dodaj(r);
+    TPITO_ppSposobObliczeniaUlgaArt27g* m = Metoda(o);
+    m->PITO_ppSposobObliczeniaUlgaArt27g_mal->GetItems(1)->SetShortLock(true);
+    m->PITO_ppSposobObliczeniaUlgaArt27g_mal->GetItems(1)->Check();
+    Przelicz(z);
+    EXPECT_EQ(m->GetValue(), 1);
+    EXPECT_EQ(m->PITO_ppSposobObliczeniaUlgaArt27g_pod->GetValue(), 1);
+    m->PITO_ppSposobObliczeniaUlgaArt27g_mal->GetItems(1)->SetShortLock(false);
+    EXPECT_EQ(m->Osoby(kdMal), m->PITO_ppSposobObliczeniaUlgaArt27g_mal);
+}
+
+// The spouse's boxes of the row on a return of one person: the annex's "not needed" finding names them.
+TEST_F(PitOArt27g, SpousesBoxOfTheRowIsReportedOnASinglePersonsReturn) {
+    TZestawFormularzy* z = Zestaw(rroPodatnika);
+    TPITSkala* r = Zeznanie(z, 37);
+    TPITO* o = Dodaj(r);
+    TPITO_UlgaArt27g* w = UlgaArt27gPozycji(o, 2);
+    w->PITO_ppSkladkSpolecznDotUlgArt27g->SetValue(Zl(50));
+    Sprawdz(z);
+    EXPECT_TRUE(Ma(w->PITO_ppSkladkSpolecznDotUlgArt27g, QStringLiteral("niepotrzebnie wpisano odliczenia małżonka")))
+        << Teksty(w->PITO_ppSkladkSpolecznDotUlgArt27g).join(u'|').toStdString();
+}
+
+} // namespace pito_art27g_test

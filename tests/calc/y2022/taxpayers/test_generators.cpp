@@ -1,0 +1,385 @@
+// The set's two generators: the art. 27g relief through the in-memory copy, the PIT/D information and
+// housing reliefs, the payment orders and the settlement-kind checks.
+
+#include "taxpayers_fixture.h"
+
+#include "calc/y2022/capital-foreign/pitzg.h"
+#include "calc/y2022/capital-foreign/pitzg_sections.h"
+#include "calc/y2022/formset/identification_boxes.h"
+#include "calc/y2022/formset/place_boxes.h"
+#include "calc/y2022/formset/shared_routines.h"
+#include "calc/y2022/pit36-37/road_ident_office.h"
+#include "calc/y2022/pit36-37/skala_sections.h"
+#include "calc/y2022/pit36-37/taxbase_sections.h"
+#include "calc/y2022/pito/pito.h"
+#include "calc/y2022/pito/pito_art27g.h"
+#include "calc/y2022/pito/pito_deductions.h"
+#include "calc/y2022/pito/pito_mirror.h"
+#include "calc/y2022/pito/pito_rows.h"
+#include "calc/y2022/taxpayers/generator_boxes.h"
+
+namespace generators_test {
+
+using namespace ttax;
+using Ex2022::uPodatnicy::PierwszyTypu;
+
+Currency Zl(int v) { return Currency::FromInt(v); }
+Currency Kw(TPFKwotowe* p) { return p->GetEmpty() ? Currency() : p->GetValue(); }
+
+class Generators : public Taxpayers {
+protected:
+    // Calculation and check pass of the whole set in check-all mode.
+    static void Sprawdz(TZestawFormularzy* z) {
+        z->GlobalSettings()->SetCheckAllErrors(true);
+        z->InvalidateBranch();
+        z->GlobalSettings()->PerformCalculations();
+    }
+    static TPITO* PITO(TFormNode* pLista) { return dynamic_cast<TPITO*>(static_cast<TFormulDataList*>(pLista)->AddItem()); }
+    template <class TLista> static TPITZG* ZG(TLista* l, const QString& pKraj) {
+        auto* zg = dynamic_cast<TPITZG*>(l->AddPITZG());
+        zg->Panstwo->SetValue(pKraj);
+        return zg;
+    }
+    static TPITO_ppSposobObliczeniaUlgaArt27g* Metoda(TPITO* o) {
+        return static_cast<TPITO_ppSposobObliczeniaUlgaArt27g*>(o->PITO_ppSposobObliczeniaUlgaArt27g);
+    }
+    // The method as the user picks it on the copy of the annex's own person (the annex-level box follows).
+    static void Wybierz(TPITO* o, int pOpcja) {
+        Metoda(o)->PITO_ppSposobObliczeniaUlgaArt27g_pod->GetItems(pOpcja)->Check();
+        Metoda(o)->GetItems(pOpcja)->Check();
+    }
+    static TPITO_UlgaArt27g* Wiersz(TPITO* o, int pPozycja) { return UlgaArt27gPozycji(o, pPozycja); }
+    // A finding on a node; a choice carries its findings on its options.
+    static bool Ma(TFormNode* n, const QString& pFragment) { return WagaW(n, pFragment) >= 0; }
+    static int WagaW(TFormNode* n, const QString& pFragment) {
+        const int w = Waga(n, pFragment);
+        if (w >= 0 || !dynamic_cast<TPFEnum*>(n))
+            return w;
+        return n->ChildCount() > 0 ? Waga(n->GetChilds(0), pFragment) : -1;
+    }
+    // A PIT-36L with a PIT/O that leaves the relief to the program and one PIT/ZG of the country.
+    TPIT36L* PIT36L(TZestawFormularzy* z, const QString& pKraj, TPITO** pPITO) {
+        auto* l = Dodaj<TPIT36L>(z, "TPIT36L", kdPod);
+        l->PIT36L_PodatekBazowy->SetValue(Zl(9000));
+        l->PIT36L_pp1SkladkiZUS->SetValue(Zl(3000));
+        ZG(l->PIT36L_RycoZG, pKraj);
+        *pPITO = PITO(l->PIT36L_RycoO);
+        Wybierz(*pPITO, 0);
+        return l;
+    }
+};
+
+TEST_F(Generators, Pit36lReliefComesFromTheCopyWithinTheLimitAndTheTaxLeft) {
+    TZestawFormularzy* z = Zestaw(rroPodatnika);
+    TPITO* o = nullptr;
+    TPIT36L* l = PIT36L(z, QStringLiteral("Niemcy"), &o);
+    const int kopie = LiczbaKopiiUlgiAbolicyjnej();
+    Sprawdz(z);
+    TPITO_UlgaArt27g* w = Wiersz(o, 1);
+    EXPECT_EQ(Kw(w->PITO_pp1UlgaArt27gPrzedLimitem), Zl(2000));
+    EXPECT_EQ(Kw(w->PITO_pp1UlgaArt27g), Zl(1360));
+    EXPECT_TRUE(Ma(w->PITO_pp1UlgaArt27g, QStringLiteral("ograniczono do wysokości limitu wynikającego z art. 27g")));
+    EXPECT_EQ(Kw(w), Zl(1360));
+    EXPECT_GT(LiczbaKopiiUlgiAbolicyjnej(), kopie);
+    // Contributions paid in the relief countries above those of the return.
+    w->PITO_ppSkladkSpolecznDotUlgArt27g->SetValue(Zl(3500));
+    Sprawdz(z);
+    EXPECT_TRUE(Ma(w->PITO_ppSkladkSpolecznDotUlgArt27g, QStringLiteral("przekracza kwotę z poz.")));
+    EXPECT_EQ(Kw(w->PITO_pp1UlgaArt27gPrzedLimitem), Zl(2000));
+    // Row 1 leaves 1,000 zł of the tax: the row keeps that, and the correction names the earlier rows.
+    auto* w1 = static_cast<Ex2022::PITOClasses::TWierszPITO*>(
+        o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1)->PITO_UlgaZaWyszkolenieUczniow);
+    w1->Wpis->SetValue(Zl(10000));
+    Sprawdz(z);
+    EXPECT_EQ(Kw(w), Zl(1000));
+    EXPECT_TRUE(Ma(w->PITO_pp1UlgaArt27g, QStringLiteral("z tytułu ulgi abolicyjnej")));
+}
+
+TEST_F(Generators, HarmfulCountriesStayInTheCopyAlsoWithATrailingBlank) {
+    for (const char* kraj : {"Andora", "Andora ", "andora"}) {
+        SCOPED_TRACE(kraj);
+        TZestawFormularzy* z = Zestaw(rroPodatnika);
+        TPITO* o = nullptr;
+        PIT36L(z, QString::fromLatin1(kraj), &o);
+        Przelicz(z);
+        EXPECT_EQ(Kw(Wiersz(o, 1)->PITO_pp1UlgaArt27gPrzedLimitem), Currency());
+    }
+    EXPECT_TRUE(IsPanstwoSzkodliwa(QStringLiteral("Andora "), 2022));
+}
+
+TEST_F(Generators, AFailedCopyGivesNoReliefAndTellsTheUser) {
+    TZestawFormularzy* z = Zestaw(rroPodatnika);
+    TPITO* o = nullptr;
+    PIT36L(z, QStringLiteral("Niemcy"), &o);
+    UstawAwarieKopiiUlgiAbolicyjnej(true);
+    Sprawdz(z);
+    UstawAwarieKopiiUlgiAbolicyjnej(false);
+    TPITO_UlgaArt27g* w = Wiersz(o, 1);
+    EXPECT_TRUE(w->PITO_pp1UlgaArt27gPrzedLimitem->GetEmpty());
+    EXPECT_TRUE(w->GetEmpty());
+    EXPECT_EQ(WagaW(Metoda(o)->PITO_ppSposobObliczeniaUlgaArt27g_pod, QStringLiteral("Nie udało się obliczyć ulgi abolicyjnej")),
+              errHigh);
+    // The next run that succeeds clears it.
+    z->InvalidateBranch();
+    Sprawdz(z);
+    EXPECT_EQ(Kw(w->PITO_pp1UlgaArt27gPrzedLimitem), Zl(2000));
+    EXPECT_FALSE(Ma(Metoda(o)->PITO_ppSposobObliczeniaUlgaArt27g_pod, QStringLiteral("Nie udało się")));
+}
+
+TEST_F(Generators, ReliefByTheUserIsKeptAndPit28ReportsThatItCannotCompute) {
+    TZestawFormularzy* z = Zestaw(rroPodatnika);
+    TPIT28* p = PIT28(z);
+    TPITO* o = PITO(p->PIT28_RycoO);
+    Wybierz(o, 0);
+    Sprawdz(z);
+    EXPECT_TRUE(Ma(Metoda(o)->PITO_ppSposobObliczeniaUlgaArt27g_pod,
+                   QStringLiteral("W zestawie PIT/O z PIT-28 program nie jest w stanie")));
+    Wybierz(o, 1);
+    Wiersz(o, 1)->PITO_pp1UlgaArt27g->SetValue(Zl(700));
+    Sprawdz(z);
+    EXPECT_EQ(Kw(Wiersz(o, 1)->PITO_pp1UlgaArt27g), Zl(700));
+    EXPECT_FALSE(Wiersz(o, 1)->PITO_pp1UlgaArt27g->GetIsResultField());
+}
+
+TEST_F(Generators, Pit37WithTheProgramsMethodAndNoPitZgAsksForAPit36) {
+    TZestawFormularzy* z = Zestaw(rroPodatnika);
+    TPITSkala* r = Skala(z, kdPod);
+    TPITO* o = dynamic_cast<TPITO*>(r->RycoO->AddPITO());
+    Wybierz(o, 0);
+    Sprawdz(z);
+    EXPECT_TRUE(Ma(Metoda(o)->PITO_ppSposobObliczeniaUlgaArt27g_pod,
+                   QStringLiteral("należy zmienić rodzaj formularza na PIT-36")));
+}
+
+TEST_F(Generators, JointPit36WithPitZgOfBothSpousesBuildsTheCopyAndWritesBothReliefs) {
+    TZestawFormularzy* z = Zestaw(rroMalzonkowRazem);
+    TPITSkala* r = Skala(z, kdPod, true);
+    r->PITSkala_CzymJestemDlaPIT36->JestemPIT36->SetValue(true);
+    r->PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZyjacym->SetValue(true);
+    for (TKogoDane k : {kdPod, kdMal}) {
+        TPITZG* zg = ZG(r->RycoZG->RycoZGOsoby(k), QStringLiteral("Niemcy"));
+        zg->PIT36->DG->PITZG_BDochodDG->PITZG_ppBPrzychDG->SetValue(Zl(k == kdPod ? 90000 : 30000));
+        zg->PIT36->DG->PITZG_BDochodDG->PITZG_ppBKosztyDG->SetValue(Zl(1000));
+        zg->PIT36->DG->PITZG_BPodatekDG->SetValue(Zl(k == kdPod ? 9000 : 3000));
+    }
+    TPITO* o = dynamic_cast<TPITO*>(r->RycoO->AddPITO());
+    Wybierz(o, 0);
+    const int kopie = LiczbaKopiiUlgiAbolicyjnej();
+    Przelicz(z);
+    EXPECT_GT(LiczbaKopiiUlgiAbolicyjnej(), kopie);
+    const Currency pod = Kw(UlgaArt27gOsoby(o, kdPod)->PITO_pp1UlgaArt27gPrzedLimitem);
+    const Currency mal = Kw(UlgaArt27gOsoby(o, kdMal)->PITO_pp1UlgaArt27gPrzedLimitem);
+    EXPECT_FALSE(UlgaArt27gOsoby(o, kdPod)->PITO_pp1UlgaArt27gPrzedLimitem->GetEmpty());
+    EXPECT_GE(pod, mal);
+    // The copy is freed and the set is unchanged by it: a second pass gives the same relief.
+    z->InvalidateBranch();
+    Przelicz(z);
+    EXPECT_EQ(Kw(UlgaArt27gOsoby(o, kdPod)->PITO_pp1UlgaArt27gPrzedLimitem), pod);
+    EXPECT_EQ(Kw(UlgaArt27gOsoby(o, kdMal)->PITO_pp1UlgaArt27gPrzedLimitem), mal);
+}
+
+// ---------------------------------------------------------------- payment orders
+
+TEST_F(Generators, PaymentOrderTakesTheAmountSymbolOfficeAndAddress) {
+    TZestawFormularzy* z = Zestaw(rroPodatnika);
+    TPIT28* p = PIT28(z);
+    auto* u = p->USPWy->AddUSPW();
+    using namespace Ex2022::UPITClasses;
+    struct TAdresCase {
+        const char* Ulica;
+        const char* Kraj;
+        const char* Tekst;
+    };
+    const TAdresCase przypadki[] = {
+        {"", "POLSKA", "Kowal Jan, Wola 5/2, 00-001 Wola"},
+        {"Polna", "POLSKA", "Kowal Jan, ul. Polna 5/2, 00-001 Wola"},
+        {"Polna", "NIEMCY", "Kowal Jan, NIEMCY, ul. Polna 5/2, 00-001 Wola"},
+    };
+    PierwszyTypu<TNazwisko>(p)->SetValue(QStringLiteral("Kowal"));
+    PierwszyTypu<TPierwszeImie>(p)->SetValue(QStringLiteral("Jan"));
+    for (const TAdresCase& c : przypadki) {
+        SCOPED_TRACE(c.Tekst);
+        // The address block resets its parts when the country or the locality changes: typed in that order.
+        PierwszyTypu<TKraj>(p)->SetValue(QString::fromLatin1(c.Kraj));
+        Przelicz(z);
+        PierwszyTypu<TMiejscowosc>(p)->SetValue(QStringLiteral("Wola"));
+        Przelicz(z);
+        PierwszyTypu<TUlica>(p)->SetValue(QString::fromLatin1(c.Ulica));
+        PierwszyTypu<TNrDomu>(p)->SetValue(QStringLiteral("5"));
+        PierwszyTypu<TNrLokalu>(p)->SetValue(QStringLiteral("2"));
+        PierwszyTypu<TKodPocztowy>(p)->SetValue(QStringLiteral("00-001"));
+        Przelicz(z);
+        EXPECT_EQ(Ex2022::uPodatnicy::Tekstowe(u, "TUSPW_Nazwa1")->GetValue().toStdString(), c.Tekst);
+    }
+    EXPECT_EQ(Ex2022::uPodatnicy::Tekstowe(u, "TUSPW_US1")->GetValue(),
+              QStringLiteral("URZĄD SKARBOWY CENTRUM ROZLICZENIOWE"));
+    EXPECT_EQ(Ex2022::uPodatnicy::Tekstowe(u, "TUSPW_SymbolFormularza")->GetValue(), p->GetCaption());
+    // An identifier that is neither a NIP nor a PESEL is copied without a type.
+    PierwszyTypu<TNumerIdentyfikacyjny>(p)->SetValue(QStringLiteral("12345"));
+    Przelicz(z);
+    EXPECT_EQ(Ex2022::uPodatnicy::Tekstowe(u, "TUSPW_Identyfikator")->GetValue(), QStringLiteral("12345"));
+    EXPECT_TRUE(Ex2022::uPodatnicy::Tekstowe(u, "TUSPW_TypIdentyfikatora")->GetValue().isEmpty());
+    PierwszyTypu<TNumerIdentyfikacyjny>(p)->SetValue(QStringLiteral("44051401458"));
+    Przelicz(z);
+    EXPECT_EQ(Ex2022::uPodatnicy::Tekstowe(u, "TUSPW_TypIdentyfikatora")->GetValue(), QStringLiteral("P"));
+}
+
+TEST_F(Generators, Pit37PaymentOrderReadsZeroWhenTheRefundExceedsTheAmountToPay) {
+    TZestawFormularzy* z = Zestaw(rroPodatnika);
+    TPITSkala* r = Skala(z, kdPod);
+    auto* u = r->USPWy->AddUSPW();
+    auto* doZaplaty = Ex2022::uPodatnicy::Kwotowe(r, "TPIT36PIT37_KwotaDoZaplaty");
+    auto* zwrot = Ex2022::uPodatnicy::Kwotowe(r, "TPIT36PIT37_LacznaKwZwrotu");
+    for (TPFKwotowe* b : {doZaplaty, zwrot})
+        b->SetCalcLockByUser(true);
+    doZaplaty->SetValue(Zl(100));
+    zwrot->SetValue(Zl(150));
+    Przelicz(z);
+    auto* kwota = Ex2022::uPodatnicy::Kwotowe(u, "TUSPW_Kwota");
+    EXPECT_FALSE(kwota->GetEmpty());
+    EXPECT_EQ(Kw(kwota), Currency());
+    zwrot->SetValue(Zl(40));
+    Przelicz(z);
+    EXPECT_EQ(Kw(kwota), Zl(60));
+    EXPECT_EQ(Ex2022::uPodatnicy::Tekstowe(u, "TUSPW_SymbolFormularza")->GetValue(), QStringLiteral("PIT-37"));
+}
+
+TEST_F(Generators, Pit36lPaymentOrderWithoutAnAddressFormHasTheNameOnly) {
+    TZestawFormularzy* z = Zestaw(rroPodatnika);
+    TPITO* o = nullptr;
+    TPIT36L* l = PIT36L(z, QStringLiteral("Andora"), &o);
+    auto* u = l->USPWy->AddUSPW();
+    using namespace Ex2022::UPITClasses;
+    // The stand-in return has no identification: the text stays empty, no address form is there.
+    Przelicz(z);
+    EXPECT_TRUE(Ex2022::uPodatnicy::Tekstowe(u, "TUSPW_Nazwa1")->GetValue().isEmpty());
+    TPIT28* p = PIT28(z);
+    PierwszyTypu<TMiejscowosc>(p)->SetValue(QStringLiteral("Wola"));
+    Przelicz(z);
+    PierwszyTypu<TNrDomu>(p)->SetValue(QStringLiteral("5"));
+    PierwszyTypu<TNazwisko>(p)->SetValue(QStringLiteral("Kowal"));
+    PierwszyTypu<TPierwszeImie>(p)->SetValue(QStringLiteral("Jan"));
+    Przelicz(z);
+    EXPECT_EQ(Ex2022::uPodatnicy::Tekstowe(u, "TUSPW_Nazwa1")->GetValue().toStdString(), "Kowal Jan, Wola 5, Wola");
+}
+
+// ---------------------------------------------------------------- settlement-kind checks
+
+TEST_F(Generators, KindChecksOfPit36lAndTheWidowCheck) {
+    TZestawFormularzy* z = Zestaw(rroOsobySamotnieWychowujacejDziecko);
+    TPITO* o = nullptr;
+    PIT36L(z, QStringLiteral("Andora"), &o);
+    Sprawdz(z);
+    EXPECT_EQ(Waga(z, QStringLiteral("Wybrano rozliczenie osoby samotnie wychowującej dziecko i jednocześnie na PIT-36L")),
+              errHigh);
+
+    TZestawFormularzy* w = Zestaw(rroMalzonkowRazem);
+    TPITSkala* r = Skala(w, kdPod, true);
+    Dodaj(w, "TPIT38", kdMal);
+    Przelicz(w);
+    r->PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZmarlym->Check();
+    Sprawdz(w);
+    EXPECT_EQ(Waga(w, QStringLiteral("w sposób przewidziany dla wdów i wdowców")), errMid);
+}
+
+// ---------------------------------------------------------------- PIT/D and housing reliefs
+
+TEST_F(Generators, PitDCountsAndTheSpousesPit28PointsToTheTaxpayersPit36) {
+    TZestawFormularzy* z = Zestaw(rroMalzonkowOsobno);
+    TPITSkala* r = Skala(z, kdPod, true);
+    using namespace Ex2022::UPITClasses;
+    auto* d = r->RycoD->AddPITD();
+    ASSERT_NE(d, nullptr);
+    TPIT28* p = PIT28(z, kdMal);
+    auto* i = dynamic_cast<Ex2022::IZalacznikIdentyfikacja*>(d);
+    ASSERT_NE(i, nullptr);
+    TFormNode* blok = i->DaneIdentyfikacyjneBloku(kdPod);
+    ASSERT_NE(PierwszyTypu<TNumerIdentyfikacyjny>(blok), nullptr);
+    ASSERT_NE(PierwszyTypu<TNazwisko>(blok), nullptr);
+    ASSERT_NE(PierwszyTypu<TPierwszeImie>(blok), nullptr);
+    PierwszyTypu<TNumerIdentyfikacyjny>(blok)->SetValue(QStringLiteral("44051401458"));
+    PierwszyTypu<TNazwisko>(blok)->SetValue(QStringLiteral("Kowal"));
+    PierwszyTypu<TPierwszeImie>(blok)->SetValue(QStringLiteral("Jan"));
+    r->UrzadSkarbowy->SetValue(QStringLiteral("Urząd Skarbowy w Woli"));
+    Przelicz(z);
+    EXPECT_EQ(r->PIT36PIT37_IloscPITD->GetValue(), 1);
+    EXPECT_TRUE(r->PIT36PIT37_IloscPIT2K->GetEmpty());
+    auto* dolacza = Ex2022::uPodatnicy::Wybor(p, "TPIT28_ZalacznikPITDDolacza");
+    auto* kod = Ex2022::uPodatnicy::Wybor(p, "TPIT28_KodFormularzaDlaPITD");
+    ASSERT_NE(dolacza, nullptr);
+    ASSERT_NE(kod, nullptr);
+    EXPECT_EQ(dolacza->GetValue(), 1);
+    EXPECT_EQ(kod->GetValue(), 1);
+    EXPECT_EQ(Ex2022::uPodatnicy::Tekstowe(p, "TPIT28_ppNumerIDMalzonka")->GetValue(), QStringLiteral("44051401458"));
+    EXPECT_EQ(Ex2022::uPodatnicy::Tekstowe(p, "TPIT28_ppImieNazwiskoMalzonka")->GetValue(), QStringLiteral("Kowal Jan"));
+    EXPECT_EQ(Ex2022::uPodatnicy::Tekstowe(p, "TPIT28_ppUSMalzonka")->GetValue(), QStringLiteral("Urząd Skarbowy w Woli"));
+    // The return's own PIT/D: its choices are released.
+    EXPECT_TRUE(r->PIT36PIT37_ZalacznikPITDDolacza->GetEmpty());
+}
+
+TEST_F(Generators, PitDAndPit2KCountsFollowTheLists) {
+    TZestawFormularzy* z = Zestaw(rroMalzonkowOsobno);
+    TPITSkala* r = Skala(z, kdPod);
+    Przelicz(z);
+    EXPECT_TRUE(r->PIT36PIT37_IloscPITD->GetEmpty());
+    // A return added after the first calculation is kept in step as well.
+    TPITSkala* drugi = Skala(z, kdMal);
+    ASSERT_NE(drugi->RycoD->AddPITD(), nullptr);
+    Przelicz(z);
+    EXPECT_EQ(drugi->PIT36PIT37_IloscPITD->GetValue(), 1);
+    EXPECT_TRUE(drugi->PIT36PIT37_IloscPIT2K->GetEmpty());
+    EXPECT_TRUE(r->PIT36PIT37_IloscPITD->GetEmpty()) << "the PIT/D is the other return's";
+    ASSERT_NE(drugi->Ryco2K->AddPIT2K(), nullptr);
+    Przelicz(z);
+    EXPECT_EQ(drugi->PIT36PIT37_IloscPIT2K->GetValue(), 1);
+    ASSERT_TRUE(drugi->Ryco2K->RemoveItem(0));
+    ASSERT_TRUE(drugi->RycoD->RemoveItem(0));
+    Przelicz(z);
+    EXPECT_TRUE(drugi->PIT36PIT37_IloscPITD->GetEmpty());
+    EXPECT_TRUE(drugi->PIT36PIT37_IloscPIT2K->GetEmpty());
+}
+
+TEST_F(Generators, Pit28InterestReliefIsCappedAtTheRevenueAfterDeductions) {
+    struct TCase {
+        int Odsetki, Wynik;
+        bool Info;
+    };
+    for (const TCase& c : {TCase{8000, 5000, true}, TCase{4000, 4000, false}}) {
+        SCOPED_TRACE(c.Odsetki);
+        TZestawFormularzy* z = Zestaw(rroPodatnika);
+        TPIT28* p = PIT28(z);
+        auto* d = p->PIT28_RycoD->AddItem();
+        ASSERT_NE(d, nullptr);
+        auto* suma = Ex2022::uPodatnicy::Kwotowe(d, "TPITD_OdliczOdDoch_Odsetki_PIT28");
+        suma->SetCalcLockByUser(true);
+        suma->SetValue(Zl(c.Odsetki));
+        auto* przychod = Ex2022::uPodatnicy::Kwotowe(p, "TPIT28_PrzychodPoOdliczeniach");
+        przychod->SetCalcLockByUser(true);
+        przychod->SetValue(Zl(5000));
+        Sprawdz(z);
+        auto* ulga = Ex2022::uPodatnicy::Kwotowe(p, "TPIT28_UlgaOdsetkowa");
+        EXPECT_EQ(Kw(ulga), Zl(c.Wynik));
+        EXPECT_EQ(Ma(ulga, QStringLiteral("do wysokości kwoty z poz.")), c.Info);
+    }
+}
+
+TEST_F(Generators, TypedHousingValuesStayWithoutARouteToTheReturn) {
+    TZestawFormularzy* z = Zestaw(rroMalzonkowOsobno);
+    TPITSkala* r = Skala(z, kdPod);
+    TPIT28* p = PIT28(z, kdMal);
+    ASSERT_NE(p->PIT28_RycoD->AddItem(), nullptr);
+    auto* odsetki = r->OdliczeniaOdDochoduMalzonkow->GetDochody(kdPod)->PIT36PIT37_OdsetkiOdKredytu;
+    odsetki->SetValue(Zl(800));
+    Przelicz(z);
+    EXPECT_EQ(Kw(odsetki), Zl(800));
+    // A PIT-28 with no PIT/D anywhere keeps its typed interest, not as a result box.
+    TZestawFormularzy* z2 = Zestaw(rroPodatnika);
+    TPIT28* p2 = PIT28(z2);
+    auto* ulga = Ex2022::uPodatnicy::Kwotowe(p2, "TPIT28_UlgaOdsetkowa");
+    ulga->SetValue(Zl(300));
+    Przelicz(z2);
+    EXPECT_EQ(Kw(ulga), Zl(300));
+    EXPECT_FALSE(ulga->GetIsResultField());
+}
+
+} // namespace generators_test
