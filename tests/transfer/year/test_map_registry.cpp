@@ -150,8 +150,8 @@ TEST(MapRegistry, EveryMapOfTheYearHasTheFiguresOfTheRegister) {
             case TFieldMapRow::rkRecord: break;
             }
         }
-        // Only PIT/O keeps pending rows (sub-boxes of the art. 27g relief).
-        EXPECT_EQ(pending.value(name), name == u"FillDataTransferPITO" ? 20 : 0);
+        // No map keeps pending rows.
+        EXPECT_EQ(pending.value(name), 0);
         sub += pending.value(name);
         EXPECT_EQ(top, f.TopLevel);
         EXPECT_EQ(labelled, f.Labelled);

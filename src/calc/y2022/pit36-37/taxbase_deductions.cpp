@@ -5,6 +5,7 @@
 #include "calc/y2022/formset/pito_annex.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/road_base_totals.h"
+#include "calc/y2022/pit36-37/road_tax_common.h"
 #include "calc/y2022/pit36-37/road_tax_tax.h"
 #include "calc/y2022/pit36-37/road_tax_income_after.h"
 #include "calc/y2022/pit36-37/road_variant_generator.h"
