@@ -1,6 +1,7 @@
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/form_bases.h"
 #include "calc/framework/global_settings.h"
+#include "calc/framework/number_boxes.h"
 #include "calc/y2022/annexes/pitb.h"
 #include "calc/y2022/annexes/pitbr.h"
 #include "calc/y2022/annexes/pitds.h"
@@ -310,6 +311,106 @@ TEST(Pit36LFacade, ReturnWithTwoPitBAndAPitOFilledThroughTheFacadeReachesItsTax)
             zeznanie->FindItemByAnalytic(p + QStringLiteral("PIT36L_KwotaDoZaplaty.Kwota"));
         ASSERT_TRUE(doZaplaty);
         EXPECT_EQ(doZaplaty->GetAsCurr(), Zl(w.DoZaplaty));
+    }
+}
+
+// The return's own full scenario (two PIT/B, PIT/ZG, PIT/DS, PIT/O, PIT/WZ, health contributions, the R&D
+// and terminal reliefs, twelve months of advances) typed through the facade alone gives its figures.
+TEST(Pit36LFacade, FullScenarioThroughTheFacadeGivesTheReturnsFigures) {
+    struct TWariant {
+        bool S;
+        const char* Prefix;
+        double DochodPoOdliczeniach, Podstawa, Podatek, PodatekNalezny, DoZaplaty;
+    };
+    const TWariant warianty[] = {{false, "rPIT36L.PIT36L.", 87800, 86800, 16492, 15492, 3492},
+                                 {true, "rPIT36LS.PIT36L.", 86800, 85800, 16302, 15302, 3302}};
+    for (const TWariant& w : warianty) {
+        SCOPED_TRACE(w.Prefix);
+        TIntfPtr<IDataTransferSet> set = NowyZestaw(rrPodatnika);
+        TIntfPtr<IDataTransferPIT36L> f = Zeznanie(set, w.S);
+        ASSERT_TRUE(f);
+        TIntfPtr<IDataTransferForm> zeznanie(Form(f));
+        const QString p = QLatin1String(w.Prefix);
+        const double b[2][2] = {{100000, 40000}, {50000, 20000}};
+        for (int i = 0; i < 2; ++i) {
+            TIntfPtr<IDataTransferForm> bf(Form(f->GetDataTransferPITB(i, true)));
+            Wpisz(bf, QStringLiteral("PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej.PITB_PrzychDG.PITB_ppKrajPrzychDG.Kwota"), b[i][0]);
+            Wpisz(bf, QStringLiteral("PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej.PITB_KosztyDG.PITB_ppKrajKosztyDG.Kwota"), b[i][1]);
+        }
+        // The foreign amounts are typed over what the annex would derive.
+        TIntfPtr<IDataTransferForm> zg(Form(f->GetDataTransferPITZG(0, true)));
+        ASSERT_TRUE(zg);
+        zg->FindItemByAnalytic(QStringLiteral("PITZG.PITZG_Panstwo.Tekst"))->SetAsString(QStringLiteral("Niemcy"));
+        for (auto [a, v] : {std::pair{"PITZG.PITZG_DochodDGLin.PITZG_ppBPrzychDGLin.Kwota", 20000.0},
+                            {"PITZG.PITZG_DochodDGLin.PITZG_ppBKosztyDGLin.Kwota", 5000.0},
+                            {"PITZG.PITZG_PodatekDGLin.Kwota", 1000.0}}) {
+            TIntfPtr<IDataTransferItem> item = zg->FindItemByAnalytic(QLatin1String(a));
+            ASSERT_TRUE(item) << a;
+            item->SetAsCurr(Zl(v));
+            item->SetCalcLockByUser(true);
+        }
+        TIntfPtr<IDataTransferForm> ds(Form(f->GetDataTransferPITDS(0, true)));
+        ASSERT_TRUE(ds);
+        Wpisz(ds, QStringLiteral("PITDS.PITDS_DaneDotyczaceDSPRIndywid[1].PITDS_PrzychDSPRIndywid.Kwota"), 10000);
+        Wpisz(ds, QStringLiteral("PITDS.PITDS_DaneDotyczaceDSPRIndywid[1].PITDS_KosztyDSPRIndywid.Kwota"), 4000);
+        Wpisz(TIntfPtr<IDataTransferForm>(Form(f->GetDataTransferPITO(0, true))),
+              QStringLiteral("PITO.Podatnik.PITO_Termomodernizacja.PITO_pp1Termomodernizacja.Kwota"), 700);
+        TIntfPtr<IDataTransferForm> wz(Form(f->GetDataTransferPITWZ(0, true)));
+        ASSERT_TRUE(wz);
+        wz->FindItemByAnalytic(QStringLiteral("PITWZ.PITWZ_DaneDluznikIWierzytelNieUreg[1].PITWZ_NazwaDluznikNieUreg.Tekst"))
+            ->SetAsString(QStringLiteral("Kontrahent"));
+        wz->FindItemByAnalytic(QStringLiteral("PITWZ.PITWZ_DaneDluznikIWierzytelNieUreg[1].PITWZ_NrFaktRachUmowDluzNieUreg.Tekst"))
+            ->SetAsString(QStringLiteral("FV 1/2022"));
+        wz->FindItemByAnalytic(QStringLiteral("PITWZ.PITWZ_DaneDluznikIWierzytelNieUreg[1].PITWZ_DataFaktRachUmowDluzNieUreg.Data"))
+            ->SetAsDate(TPFData::DateToDays(QDate(2022, 3, 1)));
+        Wpisz(wz,
+              QStringLiteral("PITWZ.PITWZ_DaneDluznikIWierzytelNieUreg[1].PITWZ_WartWierzytDluzNieUreg."
+                             "PITWZ_ppWartWierzytDluzNieUregNaZezn.Kwota"),
+              1000);
+        if (!w.S)
+            Wpisz(zeznanie,
+                  p + QStringLiteral("PIT36L_SkladkUbezpZdrowotnArt30cUst2Pkt2.PIT36L_ppSkladkUbezpZdrowotnArt30cUst2Pkt2.Kwota"),
+                  5000);
+        Wpisz(zeznanie,
+              p + QStringLiteral("PIT36L_OdliczZTytKUPPoniesNaDzialalnBadawRozwoj.PIT36L_ppOdliczZTytKUPPoniesNaDzialalnBadawRozwoj.Kwota"),
+              2000);
+        Wpisz(zeznanie,
+              p + QStringLiteral("PIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd.PIT36L_ppOdliczZTytWydatkTerminalPlatniczArt26hd.Kwota"),
+              500);
+        for (const char* a : {"PIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd.PIT36L_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow."
+                              "WydatkiOkreslWArt26hdUst1Ustawy.Logiczny",
+                              "PIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd.PIT36L_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika."
+                              "PodatnikInnyNizPowyzej.Logiczny"}) {
+            TIntfPtr<IDataTransferItem> item = zeznanie->FindItemByAnalytic(p + QLatin1String(a));
+            ASSERT_TRUE(item) << a;
+            item->SetAsBool(true);
+        }
+        for (int mc = 1; mc <= 12; ++mc) {
+            const QString nr = QStringLiteral("%1").arg(mc, 2, 10, QLatin1Char('0'));
+            Wpisz(zeznanie, p + QStringLiteral("PIT36L_NaleznZalArt44Ust1Pkt1M%1.Kwota").arg(nr), 1000);
+            Wpisz(zeznanie, p + QStringLiteral("PIT36L_ZaplaconZalArt44Ust1Pkt1M%1.Kwota").arg(nr), 1000);
+        }
+        Wpisz(zeznanie, p + QStringLiteral("PIT36L_ZaliczkaDG.Kwota"), 12000);
+        set->Calculate();
+
+        auto czytaj = [&](const char* pAnalityka) {
+            TIntfPtr<IDataTransferItem> item = zeznanie->FindItemByAnalytic(p + QLatin1String(pAnalityka));
+            EXPECT_TRUE(item) << pAnalityka;
+            return item ? item->GetAsCurr().ToDouble() : -1;
+        };
+        EXPECT_EQ(czytaj("PIT36L_DochodDG.Kwota"), 90000);
+        EXPECT_EQ(czytaj("PIT36L_DochodPoOdliczeniach.Kwota"), w.DochodPoOdliczeniach);
+        EXPECT_EQ(czytaj("PIT36L_PodstawaObliczeniaPodatku.Kwota"), w.Podstawa);
+        EXPECT_EQ(czytaj("PIT36L_ObliczonyPodatek.Kwota"), w.Podatek);
+        EXPECT_EQ(czytaj("PIT36L_PodatekNalezny.Kwota"), w.PodatekNalezny);
+        EXPECT_EQ(czytaj("PIT36L_KwotaDoZaplaty.Kwota"), w.DoZaplaty);
+        if (!w.S) {
+            EXPECT_EQ(czytaj("PIT36L_DochodDSPR.Kwota"), 6000);
+            EXPECT_EQ(czytaj("PIT36L_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8.Kwota"), 1000);
+            EXPECT_EQ(czytaj("PIT36L_PodatekZaplaconyZaGranicaArt30cUst4i5.Kwota"), 1000);
+        }
+        // Whole złoty in the S variant.
+        EXPECT_EQ(dynamic_cast<TKwota2NieujemnaORTKwotaCNieujemna*>(Model(f)->PIT36L_KwotaDoZaplaty)->Rounded(), w.S);
     }
 }
 
