@@ -4,9 +4,19 @@
 #include "calc/framework/form_bases.h"
 #include "calc/y2022/annexes/pit2k.h"
 #include "calc/y2022/annexes/pitd.h"
+#include "calc/y2022/annexes/pitds.h"
+#include "calc/y2022/annexes/pitip.h"
+#include "calc/y2022/annexes/pitmit.h"
+#include "calc/y2022/annexes/pitnzi.h"
+#include "calc/y2022/annexes/pitpm.h"
+#include "calc/y2022/annexes/pitse.h"
+#include "calc/y2022/annexes/pitwz.h"
 #include "calc/y2022/annexes/uspw.h"
 #include "calc/y2022/capital-foreign/pitwzr.h"
+#include "calc/y2022/capital-foreign/pitzg.h"
 #include "calc/y2022/formset/shared_annex_lists.h"
+#include "calc/y2022/info-pit36l/pit36l.h"
+#include "calc/y2022/info-pit36l/pit36l_boxes.h"
 #include "calc/y2022/pit28/pit28.h"
 #include "calc/y2022/pit28/pit28_boxes.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -188,6 +198,31 @@ TEnumItem* Option(TFormNode* pModel, const QString& pClass) {
 
 bool Selected(TEnumItem* pOption) {
     return pOption && pOption->GetValue();
+}
+
+// A new PIT/Z belongs to the owner's first PIT/B of the person (counted: the link keeps it).
+void LinkPITZ(TDataTransferForm_* pOwner, TDataTransferForm_* pPITZ, TKogoDanePIT pKogo) {
+    if (auto* pitz = dynamic_cast<TDataTransferPITZ*>(pPITZ))
+        if (auto* pitb = dynamic_cast<TDataTransferPITB*>(pOwner->GetAnnex(PITB, pKogo, 0, false)))
+            pitz->FPITB_DoTegoPITZ = static_cast<IDataTransferPITB*>(pitb);
+}
+
+// After a PIT/B left the person's list: its PIT/Zs lose the link and join the first PIT/B left.
+void RelinkPITZ(TDataTransferForm_* pOwner, TDataTransferForm_* pRemoved, int pPerson) {
+    TAnnexList* pitz = pOwner->AnnexList(PITZ);
+    TAnnexList* pitb = pOwner->AnnexList(PITB);
+    if (!pitz || !pitb) return;
+    for (TDataTransferForm_* z : pitz->Items[pPerson])
+        if (auto* link = dynamic_cast<TDataTransferPITZ*>(z);
+            link && link->FPITB_DoTegoPITZ &&
+            dynamic_cast<TDataTransferForm*>(link->FPITB_DoTegoPITZ.Get()) ==
+                static_cast<TDataTransferForm*>(pRemoved))
+            link->FPITB_DoTegoPITZ.Reset();
+    if (pitb->Items[pPerson].empty()) return;
+    auto* first = dynamic_cast<TDataTransferPITB*>(pitb->Items[pPerson].front());
+    for (TDataTransferForm_* z : pitz->Items[pPerson])
+        if (auto* link = dynamic_cast<TDataTransferPITZ*>(z); link && !link->FPITB_DoTegoPITZ && first)
+            link->FPITB_DoTegoPITZ = static_cast<IDataTransferPITB*>(first);
 }
 
 } // namespace year_wrappers_cpp
@@ -567,6 +602,83 @@ TDataTransferSSER::TDataTransferSSER(UDataTransferImpl::TMainInterfacedObject* A
                  QStringLiteral("FillDataTransferSSEA"));
 }
 
+namespace year_wrappers_cpp {
+using Ex2022::uPIT36L::TPIT36L;
+
+// A list of the PIT-36L model (none without model).
+template <class TLista>
+std::function<TFormulDataList*(TKogoDane)> PIT36LList(TDataTransferForm_* pOwner, TLista* TPIT36L::*pField) {
+    return [pOwner, pField](TKogoDane) -> TFormulDataList* {
+        auto* pit36l = dynamic_cast<TPIT36L*>(pOwner->Form());
+        return pit36l ? dynamic_cast<TFormulDataList*>(pit36l->*pField) : nullptr;
+    };
+}
+} // namespace year_wrappers_cpp
+
+TDataTransferPIT36L::TDataTransferPIT36L(UDataTransferImpl::TMainInterfacedObject* AParent, int AIndex,
+                                         TFormularz* AFormularz)
+    : TYearWrapper(AParent, AIndex, AFormularz) {
+    using namespace year_wrappers_cpp;
+    // PIT/B first: clearing goes last list first, so the annexes that need a PIT/B leave before it.
+    AddAnnexList(PITB, false, true, PIT36LList(this, &TPIT36L::PIT36L_RycoB), Maker<TDataTransferPITB>(),
+                 QStringLiteral("FillDataTransferPITB"));
+    AddAnnexList(PITZ, false, false, PIT36LList(this, &TPIT36L::PIT36L_RycoZ), Maker<TDataTransferPITZ>(),
+                 QStringLiteral("FillDataTransferPITZ"));
+    AddAnnexList(PITZG, false, true, PIT36LList(this, &TPIT36L::PIT36L_RycoZG), Maker<TDataTransferPITZG>(),
+                 QStringLiteral("FillDataTransferPITZG"));
+    AddAnnexList(PITO, false, true, PIT36LList(this, &TPIT36L::PIT36L_RycoO), Maker<TDataTransferPITO>(),
+                 QStringLiteral("FillDataTransferPITO"));
+    AddAnnexList(PITDS, false, true, PIT36LList(this, &TPIT36L::PIT36L_RycoDS), Maker<TDataTransferPITDS>(),
+                 QStringLiteral("FillDataTransferPITDS"));
+    AddAnnexList(PITBR, false, true, PIT36LList(this, &TPIT36L::PIT36L_RycoBR), Maker<TDataTransferPITBR>(),
+                 QStringLiteral("FillDataTransferPITBR"));
+    AddAnnexList(PITMIT, false, true, PIT36LList(this, &TPIT36L::PIT36L_RycoMIT), Maker<TDataTransferPITMIT>(),
+                 QStringLiteral("FillDataTransferPITMIT"));
+    AddAnnexList(PITNZI, false, true, PIT36LList(this, &TPIT36L::PIT36L_RycoNZI), Maker<TDataTransferPITNZI>(),
+                 QStringLiteral("FillDataTransferPITNZI"));
+    AddAnnexList(PITPM, false, true, PIT36LList(this, &TPIT36L::PIT36L_RycoPM), Maker<TDataTransferPITPM>(),
+                 QStringLiteral("FillDataTransferPITPM"));
+    AddAnnexList(PITIP, false, true, PIT36LList(this, &TPIT36L::PIT36L_RycoIP), Maker<TDataTransferPITIP>(),
+                 QStringLiteral("FillDataTransferPITIP"));
+    AddAnnexList(PITSE, false, true, PIT36LList(this, &TPIT36L::PIT36L_RycoSE), Maker<TDataTransferPITSE>(),
+                 QStringLiteral("FillDataTransferPITSE"));
+    AddAnnexList(PITWZ, false, true, PIT36LList(this, &TPIT36L::PIT36L_RycoWZ), Maker<TDataTransferPITWZ>(),
+                 QStringLiteral("FillDataTransferPITWZ"));
+}
+
+bool TDataTransferPIT36L::RoutesWithoutKogo(TRyco_2022 Kind) const {
+    switch (Kind) {
+    case PITB:
+    case PITZ:
+    case PITZG:
+    case PITO:
+    case PITDS:
+    case PITBR:
+    case PITMIT:
+    case PITNZI:
+    case PITPM:
+    case PITIP:
+    case PITSE:
+    case PITWZ:
+        return true;
+    default:
+        return TDataTransferCommonOwner::RoutesWithoutKogo(Kind);
+    }
+}
+
+void TDataTransferPIT36L::BeforeNewAnnex(TRyco_2022 Kind, int) {
+    // A PIT/Z belongs to the return's first PIT/B.
+    if (Kind == PITZ) GetAnnex(PITB, kogo_podatnika, 0, true);
+}
+
+void TDataTransferPIT36L::AfterNewAnnex(TAnnexList& List, TDataTransferForm_* Annex, TKogoDane) {
+    if (List.Kind == PITZ) year_wrappers_cpp::LinkPITZ(this, Annex, kogo_podatnika);
+}
+
+void TDataTransferPIT36L::AfterRemoveAnnex(TAnnexList& List, TDataTransferForm_* Annex, int Person) {
+    if (List.Kind == PITB) year_wrappers_cpp::RelinkPITZ(this, Annex, Person);
+}
+
 int TDataTransferPIT36L::GetWariantS() {
     return year_wrappers_cpp::Selected(year_wrappers_cpp::Option(Form(), QStringLiteral("TPIT36L_JestemPIT36LS")))
                ? 2
@@ -886,10 +998,7 @@ void TDataTransferPITSkala::AfterNewAnnex(TAnnexList& List, TDataTransferForm_* 
             if (auto* pitd = dynamic_cast<TDataTransferPITD*>(GetAnnex(PITD, kogo_podatnika, 0, false)))
                 pit2k->FPITD_DoTegoPIT2K = static_cast<IDataTransferPITD*>(pitd);
     } else if (List.Kind == PITZ) {
-        if (auto* pitz = dynamic_cast<TDataTransferPITZ*>(Annex))
-            if (auto* pitb = dynamic_cast<TDataTransferPITB*>(
-                    GetAnnex(PITB, Kogo == kdMal ? kogo_malzonka : kogo_podatnika, 0, false)))
-                pitz->FPITB_DoTegoPITZ = static_cast<IDataTransferPITB*>(pitb);
+        year_wrappers_cpp::LinkPITZ(this, Annex, Kogo == kdMal ? kogo_malzonka : kogo_podatnika);
     }
 }
 
@@ -905,21 +1014,7 @@ void TDataTransferPITSkala::BeforeRemoveAnnex(TAnnexList& List, TDataTransferFor
 }
 
 void TDataTransferPITSkala::AfterRemoveAnnex(TAnnexList& List, TDataTransferForm_* Annex, int Person) {
-    if (List.Kind != PITB) return;
-    TAnnexList* pitz = AnnexList(PITZ);
-    TAnnexList* pitb = AnnexList(PITB);
-    if (!pitz || !pitb) return;
-    for (TDataTransferForm_* z : pitz->Items[Person])
-        if (auto* link = dynamic_cast<TDataTransferPITZ*>(z);
-            link && link->FPITB_DoTegoPITZ &&
-            dynamic_cast<TDataTransferForm*>(link->FPITB_DoTegoPITZ.Get()) ==
-                static_cast<TDataTransferForm*>(Annex))
-            link->FPITB_DoTegoPITZ.Reset();
-    if (pitb->Items[Person].empty()) return;
-    auto* first = dynamic_cast<TDataTransferPITB*>(pitb->Items[Person].front());
-    for (TDataTransferForm_* z : pitz->Items[Person])
-        if (auto* link = dynamic_cast<TDataTransferPITZ*>(z); link && !link->FPITB_DoTegoPITZ && first)
-            link->FPITB_DoTegoPITZ = static_cast<IDataTransferPITB*>(first);
+    if (List.Kind == PITB) year_wrappers_cpp::RelinkPITZ(this, Annex, Person);
 }
 
 #define RYCO_PITSKALA_GETTER_KOGO(Name, Intf, Kind)                                                          \

@@ -909,9 +909,10 @@ protected:
     bool RoutesWithoutKogo(TRyco_2022 Kind) const override { return Kind == SSERA || Kind == SSEA; }
 };
 
+// The flat-rate return PIT-36L over its model TPIT36L: its annex lists are the model's own (no person).
 class TDataTransferPIT36L : public TYearWrapper<TDataTransferCommonOwner, IDataTransferPIT36L> {
 public:
-    using TYearWrapper::TYearWrapper;
+    TDataTransferPIT36L(UDataTransferImpl::TMainInterfacedObject* AParent, int AIndex, TFormularz* AFormularz);
     TIntfPtr<IDataTransferPITB> GetDataTransferPITB(int Index, bool CreateNew) override {
         return AnnexAs<IDataTransferPITB>(PITB, Index, CreateNew);
     }
@@ -972,8 +973,15 @@ public:
     int PITIPCount() override { return AnnexCount(PITIP); }
     int PITSECount() override { return AnnexCount(PITSE); }
     int PITWZCount() override { return AnnexCount(PITWZ); }
+    int PITDSCount() { return AnnexCount(PITDS); }
     int GetWariantS() override;
     void SetWariantS(int Value) override;
+
+protected:
+    bool RoutesWithoutKogo(TRyco_2022 Kind) const override;
+    void BeforeNewAnnex(TRyco_2022 Kind, int Person) override;
+    void AfterNewAnnex(TAnnexList& List, TDataTransferForm_* Annex, TKogoDane Kogo) override;
+    void AfterRemoveAnnex(TAnnexList& List, TDataTransferForm_* Annex, int Person) override;
 };
 class TDataTransferPIT36LS : public TDataTransferPIT36L {
 public:

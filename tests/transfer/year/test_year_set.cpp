@@ -411,10 +411,10 @@ TEST(YearSet, OtherOwnersAnnexes) {
     set->RemoveForm(zal.Get(), false);
     EXPECT_EQ(apap->APAPCount(), 0);
     EXPECT_TRUE(zalModel.Alive());
-    // A return without model in this build has empty lists.
+    // The PIT-36L's lists grow on its model's own lists.
     TIntfPtr<IDataTransferPIT36L> pit36l = set->GetPIT36L(kogo_podatnika, true);
-    EXPECT_FALSE(pit36l->GetDataTransferPITB(0, true));
-    EXPECT_EQ(pit36l->PITBCount(), 0);
+    EXPECT_TRUE(pit36l->GetDataTransferPITB(0, true));
+    EXPECT_EQ(pit36l->PITBCount(), 1);
     EXPECT_TRUE(pit36l->GetDataTransferUPOA(0, true));
 }
 
