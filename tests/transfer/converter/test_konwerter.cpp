@@ -1,0 +1,172 @@
+// The settlement kind converter through the facade's exports and directly.
+
+#include "calc/framework/amount_boxes.h"
+#include "calc/framework/global_settings.h"
+#include "calc/framework/text_boxes.h"
+#include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/pit36-37/pit_skala.h"
+#include "transfer/converter/konwerter_zestawu.h"
+#include "transfer/year/data_transfer_set.h"
+#include "transfer/year/transfer_exports.h"
+#include "transfer/year/year_wrappers.h"
+
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+TIntfPtr<IDataTransferSet> Nowy(uint8_t pRodzaj) {
+    RejestrujKonwerterZestawu();
+    IDataTransferSet* raw = nullptr;
+    CreateDataTransferSet(&raw, pRodzaj);
+    return TIntfPtr<IDataTransferSet>::Adopt(raw);
+}
+
+TDataTransferSet* Obj(const TIntfPtr<IDataTransferSet>& p) {
+    TIntfPtr<IDataTransferSet_RycoEx> own = Supports<IDataTransferSet_RycoEx>(p.Get());
+    return own ? own->RycoSet() : nullptr;
+}
+
+TFormularz* Model(IInterface* p) {
+    auto* w = dynamic_cast<TDataTransferForm*>(p);
+    return w ? w->Form() : nullptr;
+}
+
+QString Sprawdz(const TIntfPtr<IDataTransferSet>& pSet, uint8_t pNa, bool* pOk = nullptr) {
+    char16_t buf[4096] = {};
+    const bool ok = CheckConvertRodzajRozliczenia(pSet.Get(), pNa, buf, 4096);
+    if (pOk) *pOk = ok;
+    return QString::fromUtf16(buf);
+}
+
+TIntfPtr<IDataTransferSet> Konwertuj(const TIntfPtr<IDataTransferSet>& pSet, uint8_t pNa) {
+    IDataTransferSet* raw = nullptr;
+    TransformZestawToRodzajRozliczenia(&raw, pSet.Get(), pNa);
+    return TIntfPtr<IDataTransferSet>::Adopt(raw);
+}
+
+// A one-taxpayer settlement with a PIT-37 whose document number is typed, and a PIT-38 with a receipt.
+TIntfPtr<IDataTransferSet> Podatnika(uint8_t pRodzaj = 1) {
+    TIntfPtr<IDataTransferSet> set = Nowy(pRodzaj);
+    TIntfPtr<IDataTransferPITSkala> pit37 = set->GetPITSkala(kogo_podatnika, true, rp_PIT37);
+    auto* skala = dynamic_cast<TPITSkala*>(Model(pit37.Get()));
+    skala->NrDokumentu->SetAsText(QStringLiteral("ABC-1"));
+    TIntfPtr<IDataTransferPIT38> pit38 = set->GetPIT38(kogo_podatnika, true);
+    Model(pit38.Get())->SetUPOData(QStringLiteral("UPO-38"));
+    return set;
+}
+
+} // namespace
+
+TEST(KonwerterZestawu, TekstyBlokad) {
+    TIntfPtr<IDataTransferSet> set = Nowy(1);
+    set->GetPIT28S(kogo_podatnika, true);
+    set->GetPITSkala(kogo_podatnika, true, rp_PIT36S);
+    bool ok = true;
+    EXPECT_EQ(Sprawdz(set, 4, &ok),
+              QStringLiteral("W rozliczeniu występują dane uniemożliwiające rozliczenie osobne małżonków:\r\n"
+                             " - formularz PIT-28S,\r\n - formularz PIT-36S."));
+    EXPECT_FALSE(ok);
+    // The same kind, and a single parent to any kind, block nothing.
+    EXPECT_TRUE(Sprawdz(set, 1, &ok).isEmpty());
+    EXPECT_TRUE(ok);
+    TIntfPtr<IDataTransferSet> samotnie = Nowy(2);
+    samotnie->GetPIT28S(kogo_podatnika, true);
+    EXPECT_TRUE(Sprawdz(samotnie, 1).isEmpty());
+    EXPECT_TRUE(Sprawdz(samotnie, 4).isEmpty());
+}
+
+TEST(KonwerterZestawu, FormularzeMalzonkaBlokujaRazOsobnoNaPodatnika) {
+    TIntfPtr<IDataTransferSet> set = Nowy(4);
+    set->GetPIT11_28(kogo_malzonka, 0, true);
+    set->GetPIT11_28(kogo_malzonka, 1, true);
+    EXPECT_EQ(Sprawdz(set, 1), QStringLiteral("W rozliczeniu występują dane uniemożliwiające rozliczenie "
+                                              "indywidualne:\r\n - formularze małżonka."));
+    EXPECT_TRUE(Sprawdz(set, 3).isEmpty());
+}
+
+TEST(KonwerterZestawu, EksportOdmawiaBezZmianyRodzaju) {
+    TIntfPtr<IDataTransferSet> set = Podatnika();
+    EXPECT_FALSE(Konwertuj(set, 0));
+    EXPECT_FALSE(Konwertuj(set, 1));
+}
+
+TEST(KonwerterZestawu, PodatnikaNaOsobnoKopiujeZwrotIFormularze) {
+    TIntfPtr<IDataTransferSet> set = Podatnika();
+    const int przed = Obj(set)->Zestaw()->FormCount();
+    TIntfPtr<IDataTransferSet> cel = Konwertuj(set, 4);
+    ASSERT_TRUE(cel);
+    EXPECT_EQ(cel->GetRodzajRozliczenia(), rrMalzonkowOsobno);
+    auto* zwrot = dynamic_cast<TPITSkala*>(Model(cel->GetPITSkala(kogo_podatnika, false, rp_PIT37).Get()));
+    ASSERT_TRUE(zwrot);
+    EXPECT_EQ(zwrot->NrDokumentu->GetAsVariant().toString(), QStringLiteral("ABC-1"));
+    TFormularz* pit38 = Model(cel->GetPIT38(kogo_podatnika, false).Get());
+    ASSERT_TRUE(pit38);
+    EXPECT_EQ(pit38->UPOData(), QStringLiteral("UPO-38"));
+    EXPECT_FALSE(Obj(cel)->Zestaw()->GlobalSettings()->KonwersjaZestawu());
+    // The source is untouched.
+    EXPECT_EQ(Obj(set)->Zestaw()->FormCount(), przed);
+    EXPECT_EQ(set->GetRodzajRozliczenia(), rrPodatnika);
+}
+
+TEST(KonwerterZestawu, OsobnoNaRazemINazad) {
+    TIntfPtr<IDataTransferSet> set = Nowy(4);
+    auto* pod = dynamic_cast<TPITSkala*>(Model(set->GetPITSkala(kogo_podatnika, true, rp_PIT37).Get()));
+    auto* mal = dynamic_cast<TPITSkala*>(Model(set->GetPITSkala(kogo_malzonka, true, rp_PIT37).Get()));
+    ASSERT_TRUE(pod && mal);
+    pod->NrDokumentu->SetAsText(QStringLiteral("P-1"));
+    set->GetPIT38(kogo_malzonka, true);
+    TIntfPtr<IDataTransferSet> razem = Konwertuj(set, 3);
+    ASSERT_TRUE(razem);
+    auto* wspolny = dynamic_cast<TPITSkala*>(Model(razem->GetPITSkala(kogo_podatnika, false, rp_PIT37).Get()));
+    ASSERT_TRUE(wspolny);
+    EXPECT_EQ(wspolny->NrDokumentu->GetAsVariant().toString(), QStringLiteral("P-1"));
+    EXPECT_EQ(wspolny->PopFormPod, pfPIT37);
+    EXPECT_EQ(wspolny->PopFormMal, pfPIT37);
+    EXPECT_TRUE(razem->GetPIT38(kogo_malzonka, false));
+    TIntfPtr<IDataTransferSet> osobno = Konwertuj(razem, 4);
+    ASSERT_TRUE(osobno);
+    EXPECT_TRUE(osobno->GetPITSkala(kogo_podatnika, false, rp_PIT37));
+    EXPECT_TRUE(osobno->GetPITSkala(kogo_malzonka, false, rp_PIT37));
+    EXPECT_TRUE(osobno->GetPIT38(kogo_malzonka, false));
+    // To one taxpayer the spouse's forms stay behind.
+    TIntfPtr<IDataTransferSet> jeden = Konwertuj(set, 1);
+    ASSERT_TRUE(jeden);
+    EXPECT_FALSE(jeden->GetPIT38(kogo_malzonka, false));
+}
+
+TEST(KonwerterZestawu, WyjatekKrokuNieDajeZestawu) {
+    TIntfPtr<IDataTransferSet> set = Podatnika();
+    TKonwerterZestawu konwerter(Obj(set));
+    konwerter.SetPoKroku([](const char* krok) {
+        if (QLatin1String(krok) == QLatin1String("KopiujPIT38")) throw std::runtime_error("krok");
+    });
+    EXPECT_THROW(konwerter.KonwertujDo(rrMalzonkowOsobno), std::runtime_error);
+    EXPECT_FALSE(Obj(set)->Zestaw()->GlobalSettings()->KonwersjaZestawu());
+}
+
+TEST(KonwerterZestawu, DwaWatki) {
+    TIntfPtr<IDataTransferSet> a = Podatnika(), b = Podatnika(2);
+    TIntfPtr<IDataTransferSet> ra, rb;
+    std::thread t1([&] { ra = Konwertuj(a, 4); });
+    std::thread t2([&] { rb = Konwertuj(b, 1); });
+    t1.join();
+    t2.join();
+    ASSERT_TRUE(ra && rb);
+    EXPECT_EQ(ra->GetRodzajRozliczenia(), rrMalzonkowOsobno);
+    EXPECT_EQ(rb->GetRodzajRozliczenia(), rrPodatnika);
+}
+
+TEST(KonwerterZestawu, DoliczeniaDoPodatku) {
+    TIntfPtr<IDataTransferSet> a = Podatnika(), b = Podatnika();
+    auto* za = dynamic_cast<TPITSkala*>(Model(a->GetPITSkala(kogo_podatnika, false, rp_PIT37).Get()));
+    auto* zb = dynamic_cast<TPITSkala*>(Model(b->GetPITSkala(kogo_podatnika, false, rp_PIT37).Get()));
+    // Two plain amounts add up.
+    auto* pa = dynamic_cast<TPFKwotowe*>(za->PIT36PIT37_ppPrzyslugKwRoznicy());
+    auto* pb = dynamic_cast<TPFKwotowe*>(zb->PIT36PIT37_ppPrzyslugKwRoznicy());
+    ASSERT_TRUE(pa && pb);
+    pa->SetValue(Currency::FromDouble(100));
+    pb->SetValue(Currency::FromDouble(50));
+    TKonwerterZestawu::KopiujDoliczeniaDoPodatku(pa, pb);
+    EXPECT_EQ(pb->GetValue(), Currency::FromDouble(150));
+}
