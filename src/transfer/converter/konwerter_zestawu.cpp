@@ -18,6 +18,8 @@
 #include "calc/y2022/pito/pito.h"
 #include "calc/y2022/pito/pito_children.h"
 #include "calc/y2022/pito/pito_deductions.h"
+#include "calc/y2022/pito/pito_donations.h"
+#include "calc/y2022/pito/pito_parts.h"
 #include "calc/y2022/taxpayers/podatnicy.h"
 #include "transfer/year/year_wrappers.h"
 
@@ -671,9 +673,9 @@ void TKonwerterZestawu::KopiujZalacznikiZwrotu(TDataTransferForm_* pSourceWrappe
     for (TRyco_2022 kind : {PITB, PITZ, PITBR, PITDS, PITD, PIT2K, PITM, PITO, PITZG, SSER, ORDZU, USPW1, PITMIT,
                             PITNZI, PITPM, PITIP, PITSE, PITWZ, UPO}) {
         const bool wspolna = kind == PITD || kind == PIT2K || kind == PITO;
+        if (kind == PITO && FBezPITO) continue;
         if ((kind == ORDZU || kind == USPW1 || kind == UPO) && !pWszystkieWspolne) continue;
         if (!wspolna) {
-            KopiujListy(pSourceWrapper, pTarget, pZKogo == pNaKogo ? pZKogo : pNaKogo, {}, doc);
             TFormulDataList* lista = ListaModelu(pSourceWrapper, kind, pZKogo);
             if (kind == UPO) {
                 KopiujListy(pSourceWrapper, pTarget, pNaKogo, {UPO}, doc);
@@ -701,8 +703,10 @@ void TKonwerterZestawu::KopiujZalacznikiZwrotu(TDataTransferForm_* pSourceWrappe
             KopiujWezel(src, cel->Form(), doc);
             if (kind == PITO) {
                 const int z = RodzajZrodla(), na = FTargetZestaw->GetRodzajRozliczenia();
-                RegulyPITO(static_cast<TFormularz*>(src), cel->Form(), na == 1 || na == 2, z != 4 || na != 1,
-                           z == 1 && na == 3);
+                const int para = z * 10 + na;
+                const bool art27g = para == 13 || para == 14 || para == 21 || para == 23 || para == 24;
+                const bool bezMalzonka = para == 41 || para == 42 || para == 31 || para == 32;
+                RegulyPITO(static_cast<TFormularz*>(src), cel->Form(), bezMalzonka, art27g, para == 13);
             }
         }
     }
@@ -778,14 +782,18 @@ void TKonwerterZestawu::RegulaWlasnegoZwrotu() {
 }
 
 void TKonwerterZestawu::RozdzielPITSkala() {
-    TPITSkala* src = ZwrotZrodla(kdPod, nullptr);
+    TIntfPtr<IDataTransferPITSkala> w = FSourceZestaw->GetPITSkala(kogo_podatnika, false, rp_PIT37);
+    if (!w) w = FSourceZestaw->GetPITSkala(kogo_podatnika, false, rp_PIT36);
+    TDataTransferForm_* obj = Obiekt(w.Get());
+    auto* src = obj ? dynamic_cast<TPITSkala*>(obj->Form()) : nullptr;
     if (!src) return;
-    const bool pod36 = src->PopFormPod == pfUndef ? src->CzyPIT36() : src->PopFormPod == pfPIT36;
-    KopiujZwrotOsoby(src, kdPod, pod36);
-    if (src->PopFormMal != pfUndef || MaDaneOsoby(src, kdMal) || MaDanePIT36Osoby(src, kdMal)) {
-        const bool mal36 = src->PopFormMal == pfUndef ? MaDanePIT36Osoby(src, kdMal) : src->PopFormMal == pfPIT36;
-        KopiujZwrotOsoby(src, kdMal, mal36);
-    }
+    const bool pit36 = src->CzyPIT36();
+    const bool bezZapisu = src->PopFormPod == pfUndef && src->PopFormMal == pfUndef;
+    if (pit36 && (src->PopFormPod == pfPIT36 || MaDanePIT36Osoby(src, kdPod) || bezZapisu))
+        KopiujZwrotOsoby(src, kdPod, true);
+    else if (src->PopFormPod == pfPIT37 || MaDaneOsoby(src, kdPod) || (!pit36 && bezZapisu))
+        KopiujZwrotOsoby(src, kdPod, false);
+    KopiujZwrotOsoby(src, kdMal, pit36 && (src->PopFormMal == pfPIT36 || MaDanePIT36Osoby(src, kdMal)));
 }
 
 void TKonwerterZestawu::PolaczPITSkala() {
@@ -799,6 +807,7 @@ void TKonwerterZestawu::PolaczPITSkala() {
     auto* dst = cel ? dynamic_cast<TPITSkala*>(cel->Form()) : nullptr;
     if (!dst) return;
     pugi::xml_document doc;
+    FBezPITO = true;
     if (pod) {
         KopiujCzesciZwrotu(pod, kdPod, dst, kdPod, true, doc);
         KopiujZalacznikiZwrotu(wPod, pod, kdPod, cel, kdPod, true);
@@ -809,8 +818,259 @@ void TKonwerterZestawu::PolaczPITSkala() {
         KopiujZalacznikiZwrotu(wMal, mal, kdMal, cel, kdMal, !pod);
         dst->PopFormMal = mal->CzyPIT36() ? pfPIT36 : pfPIT37;
     }
+    FBezPITO = false;
+    if (mal) {
+        PolaczKwotyWspolne(pod, mal, dst);
+        PolaczORDZU(wMal, cel, pod != nullptr);
+    }
+    PolaczPITO(wPod, wMal, cel);
+    if (TFormNode* roznica = Znajdz(dst, "TPIT36PIT37_ppPrzyslugKwRoznicy")) roznica->SetEmpty(true);
     KopiujRachunekBankowy(pod ? pod : mal, dst);
     Krok("PolaczPITSkala");
+}
+
+// ---------------------------------------------------------------- PIT/O of a join
+
+namespace konwerter_zestawu_cpp {
+
+TPITO* PITOCelu(TDataTransferForm_* pCel, int pIndeks, bool pUtworz) {
+    TDataTransferForm_* w = pCel->GetAnnex(PITO, kogo_podatnika, pIndeks, pUtworz);
+    return w ? dynamic_cast<TPITO*>(w->Form()) : nullptr;
+}
+
+QVariant Wartosc(TFormNode* pNode) {
+    auto* pole = dynamic_cast<TPoleFormularza*>(pNode);
+    return pole && !pole->GetEmpty() ? pole->GetAsVariant() : QVariant();
+}
+
+void Ustaw(TFormNode* pCel, TFormNode* pZrodlo) {
+    auto* cel = dynamic_cast<TPoleFormularza*>(pCel);
+    if (!cel) return;
+    const QVariant v = Wartosc(pZrodlo);
+    if (v.isValid()) cel->SetAsVariant(v);
+    else cel->SetEmpty(true);
+}
+
+bool Rowne(TFormNode* a, TFormNode* b) {
+    const QVariant va = Wartosc(a), vb = Wartosc(b);
+    return va.isValid() == vb.isValid() && (!va.isValid() || va.toString() == vb.toString());
+}
+
+// Art. 27g choice of the joint PIT/O 0 from the spouse's annex S (and the taxpayer's T at the same index).
+void Art27gMalzonka(TPITO* pCel, TPITO* pT, TPITO* pS) {
+    TPFEnum* cel = pCel->PITO_ppSposobObliczeniaUlgaArt27g;
+    TPFEnum* s = pS->PITO_ppSposobObliczeniaUlgaArt27g;
+    if (!cel || !s) return;
+    TPFEnum* t = pT ? pT->PITO_ppSposobObliczeniaUlgaArt27g : nullptr;
+    const uint8_t samodzielnie = 1;
+    if (t && !t->GetEmpty() && (s->GetEmpty() || s->GetValue() != t->GetValue())) {
+        cel->SetValue(samodzielnie);
+        return;
+    }
+    if (!s->GetEmpty()) cel->SetValue(s->GetValue());
+}
+
+} // namespace konwerter_zestawu_cpp
+
+// ---------------------------------------------------------------- shared parts of a join
+
+namespace konwerter_zestawu_cpp {
+
+const char* const cKwotyWspolne[] = {
+    "TPIT36_PodstawObliczPodatkPrzedDochZZagrDotStopProc", "TPIT36PIT37_PodstawaObliczeniaPodatku",
+    "TPIT36PIT37_ObliczonyPodatek", "TPIT36PIT37_DoliczeniaDoPodatku", "TPIT36_Podatek",
+    "TPIT36PIT37_PodatekPoOdliczeniach", "TPIT36PIT37_OdliczeniaMieszkanioweOdPodatku",
+    "TPIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat", "TPIT36PIT37_UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych",
+    "TPIT36PIT37_PodatekNalezny", "TPIT36_SumaNaleznychZaliczek", "TPIT36_RoznicaPomPodatkiemASumaZalNal",
+    "TPIT36_RoznicaPomSumaZalNalAPodatkiem", "TPIT36PIT37_PrzyslugKwRoznicy", "TPIT36PIT37_ppPrzyslugKwRoznicy",
+    "TPIT36_SumaWplaconychZaliczek", "TPIT36PIT37_KwotaDoZaplaty", "TPIT36_KwDoZaplatyPomnOPrzyslugKwRoznicy",
+    "TPIT36PIT37_Nadplata", "TPIT36PIT37_LacznaKwZwrotu", "TPIT36PIT37_DochPrzychWykazNaPodstArt45Ust3c"};
+
+// The text rule of a join: the spouse's text is appended when it differs (ignoring letter case).
+void PolaczTekst(TFormNode* pCel, TFormNode* pZrodlo) {
+    auto* cel = dynamic_cast<TPoleFormularza*>(pCel);
+    if (!cel) return;
+    const QString a = Wartosc(pCel).toString(), b = Wartosc(pZrodlo).toString();
+    if (b.isEmpty() || a.toUpper() == b.toUpper()) return;
+    cel->SetAsVariant(a.isEmpty() ? b : a + QStringLiteral(", ") + b);
+}
+
+} // namespace konwerter_zestawu_cpp
+
+void TKonwerterZestawu::PolaczKwotyWspolne(TPITSkala* pPod, TPITSkala* pMal, TPITSkala* pCel) {
+    for (const char* klasa : cKwotyWspolne) {
+        auto* cel = dynamic_cast<TPFKwotowe*>(Znajdz(pCel, klasa));
+        auto* mal = dynamic_cast<TPFKwotowe*>(Znajdz(pMal, klasa));
+        if (!cel || !mal || cel->GetIsResultField()) continue;
+        auto* pod = pPod ? dynamic_cast<TPFKwotowe*>(Znajdz(pPod, klasa)) : nullptr;
+        if (QLatin1String(klasa) == QLatin1String("TPIT36PIT37_DoliczeniaDoPodatku")) {
+            KopiujDoliczeniaDoPodatku(mal, cel);
+        } else if (!mal->GetEmpty()) {
+            cel->SetValue((cel->GetEmpty() ? Currency() : cel->GetValue()) + mal->GetValue());
+        }
+        cel->SetCalcLockByUser((pod && pod->GetCalcLockByUser()) || mal->GetCalcLockByUser());
+    }
+}
+
+void TKonwerterZestawu::PolaczORDZU(TDataTransferForm_* pMal, TDataTransferForm_* pCel, bool pJestPodatnik) {
+    pugi::xml_document doc;
+    TFormulDataList* lista = ListaModelu(pMal, ORDZU, kdUndef);
+    const int n = lista ? lista->GetCountWithoutCalcInvok() : 0;
+    for (int i = 0; i < n; ++i) {
+        TDataTransferForm_* w = pCel->GetAnnex(ORDZU, kogo_podatnika, i, true);
+        if (!w || !w->Form()) continue;
+        TFormNode* src = lista->GetItem(i);
+        if (!pJestPodatnik) {
+            KopiujWezel(src, w->Form(), doc);
+            continue;
+        }
+        KopiujWezel(CzescPozycji(Znajdz(src, "TORDZU_Podmioty"), kdPod),
+                    CzescPozycji(Znajdz(w->Form(), "TORDZU_Podmioty"), kdMal), doc);
+        PolaczTekst(Znajdz(w->Form(), "TORDZU_UzasadnPrzyczynZlozeniaKorekty"),
+                    Znajdz(src, "TORDZU_UzasadnPrzyczynZlozeniaKorekty"));
+    }
+}
+
+void TKonwerterZestawu::PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_* pMal, TDataTransferForm_* pCel) {
+    pugi::xml_document doc;
+    TFormulDataList* lPod = ListaModelu(pPod, PITO, kdUndef);
+    TFormulDataList* lMal = ListaModelu(pMal, PITO, kdUndef);
+    const int nPod = lPod ? lPod->GetCountWithoutCalcInvok() : 0;
+    const int nMal = lMal ? lMal->GetCountWithoutCalcInvok() : 0;
+    for (int i = 0; i < nPod; ++i) {
+        auto* src = dynamic_cast<TPITO*>(lPod->GetItem(i));
+        TPITO* cel = PITOCelu(pCel, i, true);
+        if (!src || !cel) continue;
+        KopiujWezel(src, cel, doc);
+        if (src->PITO_ppSposobObliczeniaUlgaArt27g && cel->PITO_ppSposobObliczeniaUlgaArt27g &&
+            !src->PITO_ppSposobObliczeniaUlgaArt27g->GetEmpty())
+            cel->PITO_ppSposobObliczeniaUlgaArt27g->SetValue(src->PITO_ppSposobObliczeniaUlgaArt27g->GetValue());
+        for (TFormNode* d : cel->PITO_InformacjaOObdarowanymIDarowiznie)
+            if (auto* blok = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(d))
+                blok->IstnialPrzedKonwersjaDlaPodatnika = !blok->GetDeepEmpty();
+        for (TPITO_DaneIdentyfikacyjneDziecka* blok : cel->PITO_DaneIdentyfikacyjneDziecka)
+            if (blok) blok->IstnialPrzedKonwersjaDlaPodatnika = !blok->GetDeepEmpty();
+    }
+    // Every donation or child block of the joint PIT/O annexes in placing order.
+    auto bloki = [&](auto pWez) {
+        std::vector<TFormNode*> wynik;
+        for (int i = 0; i < pCel->AnnexCount(PITO); ++i)
+            if (TPITO* p = PITOCelu(pCel, i, false)) pWez(p, wynik);
+        return wynik;
+    };
+    for (int i = 0; i < nMal; ++i) {
+        auto* src = dynamic_cast<TPITO*>(lMal->GetItem(i));
+        if (!src) continue;
+        // The spouse's own parts go to part 2 of the joint PIT/O at the same index.
+        TPITO* cel = PITOCelu(pCel, i, false);
+        if (!cel) {
+            cel = PITOCelu(pCel, i, true);
+            if (!cel) continue;
+            if (i == 0) KopiujWezel(src->PITO_OdliczeniaOdPodatku, cel->PITO_OdliczeniaOdPodatku, doc);
+        }
+        if (src->DaneIdentyfikacyjne && cel->DaneIdentyfikacyjne)
+            KopiujWezel(src->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(1),
+                        cel->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(2), doc);
+        KopiujWezel(CzescPozycji(Znajdz(src, "TOdliczeniaOdDochoduMalzonkow"), kdPod),
+                    CzescPozycji(Znajdz(cel, "TOdliczeniaOdDochoduMalzonkow"), kdMal), doc);
+        KopiujWezel(CzescPozycji(Znajdz(src, "TOdliczeniaOdPodatkuMalzonkow"), kdPod),
+                    CzescPozycji(Znajdz(cel, "TOdliczeniaOdPodatkuMalzonkow"), kdMal), doc);
+        if (i == 0 && src->PITO_OdliczeniaOdPodatku && cel->PITO_OdliczeniaOdPodatku) {
+            PolaczTekst(cel->PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis,
+                        src->PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis);
+        }
+        if (TPITO* zero = PITOCelu(pCel, 0, false))
+            Art27gMalzonka(zero, i < nPod ? dynamic_cast<TPITO*>(lPod->GetItem(i)) : nullptr, src);
+        // Donations: to the same donee, else to an empty block, else to a new annex.
+        for (TFormNode* d : src->PITO_InformacjaOObdarowanymIDarowiznie) {
+            auto* D = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(d);
+            if (!D || D->GetDeepEmpty()) continue;
+            auto wszystkie = bloki([](TPITO* p, std::vector<TFormNode*>& w) {
+                for (TFormNode* b : p->PITO_InformacjaOObdarowanymIDarowiznie) w.push_back(b);
+            });
+            TPITO_InformacjaOObdarowanymIDarowiznie* B = nullptr;
+            bool zNazwa = true;
+            if (!Wartosc(D->PITO_NazwaObdarowanego).toString().isEmpty() ||
+                !Wartosc(D->PITO_KrajObdarowanego).toString().isEmpty())
+                for (TFormNode* b : wszystkie) {
+                    auto* k = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(b);
+                    if (k && Rowne(k->PITO_NazwaObdarowanego, D->PITO_NazwaObdarowanego) &&
+                        Rowne(k->PITO_KrajObdarowanego, D->PITO_KrajObdarowanego) &&
+                        CzescPozycji(static_cast<TFormNode*>(k->PITO_KwotaDarowiznyMalzonkow), kdMal) &&
+                        CzescPozycji(static_cast<TFormNode*>(k->PITO_KwotaDarowiznyMalzonkow), kdMal)->GetDeepEmpty()) {
+                        B = k;
+                        zNazwa = false;
+                        break;
+                    }
+                }
+            if (!B)
+                for (TFormNode* b : wszystkie)
+                    if (b && b->GetDeepEmpty()) {
+                        B = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(b);
+                        break;
+                    }
+            if (!B) {
+                TPITO* nowy = PITOCelu(pCel, pCel->AnnexCount(PITO), true);
+                if (!nowy) continue;
+                B = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(nowy->PITO_InformacjaOObdarowanymIDarowiznie[0]);
+                if (!B) continue;
+            }
+            if (zNazwa) {
+                Ustaw(B->PITO_NazwaObdarowanego, D->PITO_NazwaObdarowanego);
+                Ustaw(B->PITO_KrajObdarowanego, D->PITO_KrajObdarowanego);
+            }
+            KopiujWezel(CzescPozycji(static_cast<TFormNode*>(D->PITO_KwotaDarowiznyMalzonkow), kdPod),
+                        CzescPozycji(static_cast<TFormNode*>(B->PITO_KwotaDarowiznyMalzonkow), kdMal), doc);
+            B->IstnialPrzedKonwersjaDlaMalzonka = true;
+        }
+        // Children: the same child, else an unused block, else a new annex.
+        for (TPITO_DaneIdentyfikacyjneDziecka* K : src->PITO_DaneIdentyfikacyjneDziecka) {
+            if (!K || K->GetDeepNull()) continue;
+            auto tozsamosc = [](TPITO_DaneIdentyfikacyjneDziecka* x) {
+                return std::vector<TFormNode*>{x->PITO_NazwiskoDziecka, x->PITO_PESELDziecka, x->PITO_ImieDziecka,
+                                               x->PITO_DataUrDziecka};
+            };
+            bool maTozsamosc = false;
+            for (TFormNode* n : tozsamosc(K)) maTozsamosc = maTozsamosc || Wartosc(n).isValid();
+            auto wszystkie = bloki([](TPITO* p, std::vector<TFormNode*>& w) {
+                for (TFormNode* b : p->PITO_DaneIdentyfikacyjneDziecka) w.push_back(b);
+            });
+            TPITO_DaneIdentyfikacyjneDziecka* B = nullptr;
+            bool zTozsamoscia = true;
+            if (maTozsamosc)
+                for (TFormNode* b : wszystkie) {
+                    auto* k = dynamic_cast<TPITO_DaneIdentyfikacyjneDziecka*>(b);
+                    if (!k) continue;
+                    bool rowne = true;
+                    auto tk = tozsamosc(k), tK = tozsamosc(K);
+                    for (size_t j = 0; j < tk.size(); ++j) rowne = rowne && Rowne(tk[j], tK[j]);
+                    TFormNode* czesc = CzescPozycji(static_cast<TFormNode*>(k->PITO_OdliczeniePITMalzonkow), kdMal);
+                    if (rowne && czesc && czesc->GetDeepEmpty()) {
+                        B = k;
+                        zTozsamoscia = false;
+                        break;
+                    }
+                }
+            if (!B)
+                for (TFormNode* b : wszystkie)
+                    if (b && b->GetDeepNull()) {
+                        B = dynamic_cast<TPITO_DaneIdentyfikacyjneDziecka*>(b);
+                        break;
+                    }
+            if (!B) {
+                TPITO* nowy = PITOCelu(pCel, pCel->AnnexCount(PITO), true);
+                if (!nowy || !nowy->PITO_DaneIdentyfikacyjneDziecka[0]) continue;
+                B = nowy->PITO_DaneIdentyfikacyjneDziecka[0];
+            }
+            if (zTozsamoscia) {
+                auto tb = tozsamosc(B), tK = tozsamosc(K);
+                for (size_t j = 0; j < tb.size(); ++j) Ustaw(tb[j], tK[j]);
+            }
+            KopiujWezel(CzescPozycji(static_cast<TFormNode*>(K->PITO_OdliczeniePITMalzonkow), kdPod),
+                        CzescPozycji(static_cast<TFormNode*>(B->PITO_OdliczeniePITMalzonkow), kdMal), doc);
+            B->IstnialPrzedKonwersjaDlaMalzonka = true;
+        }
+    }
 }
 
 // ---------------------------------------------------------------- registration

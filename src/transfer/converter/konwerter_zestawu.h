@@ -71,6 +71,11 @@ private:
     // The person's annexes of the source return into the target return of the person.
     void KopiujZalacznikiZwrotu(TDataTransferForm_* pSourceWrapper, TPITSkala* pSource, TKogoDane pZKogo,
                                 TDataTransferForm_* pTarget, TKogoDane pNaKogo, bool pWszystkieWspolne);
+    // The spouse's entered shared amounts added to the joint return's; the spouse's ORD-ZU merged.
+    void PolaczKwotyWspolne(TPITSkala* pPod, TPITSkala* pMal, TPITSkala* pCel);
+    void PolaczORDZU(TDataTransferForm_* pMal, TDataTransferForm_* pCel, bool pJestPodatnik);
+    // The PIT/O annexes of the two own returns into those of the joint return.
+    void PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_* pMal, TDataTransferForm_* pCel);
     void RegulyPITO(TFormularz* pSource, TFormularz* pTarget, bool pWyczyscMalzonka, bool pArt27g,
                     bool pUlgaDzieci);
     void KopiujRachunekBankowy(TPITSkala* pSource, TPITSkala* pTarget);
@@ -83,6 +88,7 @@ private:
     TDataTransferSet* FSourceZestaw = nullptr;
     TDataTransferSet* FTargetZestaw = nullptr;
     TTestFormularza FTestPIT36L;
+    bool FBezPITO = false; // the join places the PIT/O annexes itself
     std::function<void(const char*)> FPoKroku;
 };
 

@@ -5,6 +5,11 @@
 #include "calc/framework/text_boxes.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pito/pito.h"
+#include "calc/y2022/pito/pito_donations.h"
+#include "calc/y2022/pito/pito_parts.h"
+
+#include <pugixml.hpp>
 #include "transfer/converter/konwerter_zestawu.h"
 #include "transfer/year/data_transfer_set.h"
 #include "transfer/year/transfer_exports.h"
@@ -169,4 +174,116 @@ TEST(KonwerterZestawu, DoliczeniaDoPodatku) {
     pb->SetValue(Currency::FromDouble(50));
     TKonwerterZestawu::KopiujDoliczeniaDoPodatku(pa, pb);
     EXPECT_EQ(pb->GetValue(), Currency::FromDouble(150));
+}
+
+namespace {
+
+TFormNode* Szukaj(TFormNode* pRoot, const QString& pKlasa) {
+    for (int i = 0; pRoot && i < pRoot->ChildCount(); ++i) {
+        TFormNode* c = pRoot->GetChilds(i);
+        if (dynamic_cast<TFormularz*>(c)) continue;
+        if (c->ClassName() == pKlasa) return c;
+        if (TFormNode* f = Szukaj(c, pKlasa)) return f;
+    }
+    return nullptr;
+}
+
+TPITO* PITOZwrotu(const TIntfPtr<IDataTransferSet>& pSet, TKogoDanePIT pKogo, int pIndeks, bool pUtworz) {
+    TIntfPtr<IDataTransferPITSkala> w = pSet->GetPITSkala(pKogo, pUtworz, rp_Default);
+    if (!w) return nullptr;
+    TIntfPtr<IDataTransferPITO> pito = w->GetDataTransferPITO(pIndeks, pUtworz);
+    return dynamic_cast<TPITO*>(Model(pito.Get()));
+}
+
+void Darowizna(TPITO* pPITO, int pBlok, const QString& pNazwa, double pKwota) {
+    auto* blok = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(pPITO->PITO_InformacjaOObdarowanymIDarowiznie[pBlok]);
+    ASSERT_TRUE(blok);
+    blok->PITO_NazwaObdarowanego->SetAsVariant(pNazwa);
+    blok->PITO_KrajObdarowanego->SetAsVariant(QStringLiteral("PL"));
+    auto* kwoty = dynamic_cast<Ex2022::PITOClasses::TPITO_KwotaDarowiznyMalzonkow*>(
+        Szukaj(blok, QStringLiteral("TPITO_KwotaDarowiznyMalzonkow")));
+    ASSERT_TRUE(kwoty);
+    TPFKwotowe* kwota = kwoty->GetKwotaDarowizny(1)->PITO_KwotaDarowizny->Czesci[5];
+    ASSERT_TRUE(kwota);
+    kwota->SetAsText(QString::number(pKwota));
+    ASSERT_FALSE(kwota->GetEmpty());
+}
+
+int ZajeteDarowizny(TPITO* pPITO) {
+    int n = 0;
+    for (TFormNode* b : pPITO->PITO_InformacjaOObdarowanymIDarowiznie) n += b && !b->GetDeepEmpty() ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+TEST(KonwerterZestawu, PITOMalzonkowLaczySieWWspolnym) {
+    TIntfPtr<IDataTransferSet> set = Nowy(4);
+    set->GetPITSkala(kogo_podatnika, true, rp_PIT37);
+    set->GetPITSkala(kogo_malzonka, true, rp_PIT37);
+    TPITO* pod = PITOZwrotu(set, kogo_podatnika, 0, true);
+    TPITO* mal = PITOZwrotu(set, kogo_malzonka, 0, true);
+    ASSERT_TRUE(pod && mal);
+    Darowizna(pod, 0, QStringLiteral("Fundacja"), 100);
+    Darowizna(mal, 0, QStringLiteral("Fundacja"), 50);  // the same donee: one block
+    Darowizna(mal, 1, QStringLiteral("FUNDACJA"), 20);  // another letter case: a block of its own
+    Obj(set)->Zestaw()->GetNextModifedObject(); // typed amounts survive the source's own calculation
+    TIntfPtr<IDataTransferSet> razem = Konwertuj(set, 3);
+    ASSERT_TRUE(razem);
+    TPITO* wspolny = PITOZwrotu(razem, kogo_podatnika, 0, false);
+    ASSERT_TRUE(wspolny);
+    EXPECT_EQ(ZajeteDarowizny(wspolny), 2);
+    auto* blok = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(wspolny->PITO_InformacjaOObdarowanymIDarowiznie[0]);
+    EXPECT_TRUE(blok->IstnialPrzedKonwersjaDlaPodatnika);
+    EXPECT_TRUE(blok->IstnialPrzedKonwersjaDlaMalzonka);
+    TFormNode* kwoty = Szukaj(blok, QStringLiteral("TPITO_KwotaDarowiznyMalzonkow"));
+    ASSERT_TRUE(kwoty && kwoty->ChildCount() >= 2);
+    EXPECT_FALSE(kwoty->GetChilds(0)->GetDeepEmpty());
+    EXPECT_FALSE(kwoty->GetChilds(1)->GetDeepEmpty());
+}
+
+TEST(KonwerterZestawu, PIT11WedlugWersji) {
+    TIntfPtr<IDataTransferSet> set = Podatnika();
+    set->GetPIT11_28(kogo_podatnika, 0, true);
+    set->GetPIT11_29(kogo_podatnika, 0, true);
+    set->GetPIT11_28(kogo_podatnika, 1, true);
+    TIntfPtr<IDataTransferSet> cel = Konwertuj(set, 4);
+    ASSERT_TRUE(cel);
+    EXPECT_TRUE(cel->GetPIT11_28(kogo_podatnika, 0, false));
+    EXPECT_TRUE(cel->GetPIT11_28(kogo_podatnika, 1, false));
+    EXPECT_TRUE(cel->GetPIT11_29(kogo_podatnika, 0, false));
+    EXPECT_FALSE(cel->GetPIT11_29(kogo_podatnika, 1, false));
+}
+
+TEST(KonwerterZestawu, RozdzielenieWedlugZapisanychZwrotow) {
+    // Joined from the spouse's PIT-37 alone: the taxpayer gets no return after the split.
+    TIntfPtr<IDataTransferSet> set = Nowy(4);
+    set->GetPITSkala(kogo_malzonka, true, rp_PIT37);
+    TIntfPtr<IDataTransferSet> razem = Konwertuj(set, 3);
+    ASSERT_TRUE(razem);
+    auto* wspolny = dynamic_cast<TPITSkala*>(Model(razem->GetPITSkala(kogo_podatnika, false, rp_Default).Get()));
+    ASSERT_TRUE(wspolny);
+    EXPECT_EQ(wspolny->PopFormPod, pfUndef);
+    EXPECT_EQ(wspolny->PopFormMal, pfPIT37);
+    TIntfPtr<IDataTransferSet> osobno = Konwertuj(razem, 4);
+    ASSERT_TRUE(osobno);
+    EXPECT_FALSE(osobno->GetPITSkala(kogo_podatnika, false, rp_Default));
+    EXPECT_TRUE(osobno->GetPITSkala(kogo_malzonka, false, rp_PIT37));
+}
+
+TEST(KonwerterZestawu, ZapisPoprzednichZwrotowWElemencie) {
+    TIntfPtr<IDataTransferSet> set = Nowy(3);
+    auto* z = dynamic_cast<TPITSkala*>(Model(set->GetPITSkala(kogo_podatnika, true, rp_PIT36).Get()));
+    ASSERT_TRUE(z);
+    z->PopFormPod = pfPIT37;
+    z->PopFormMal = pfPIT36;
+    pugi::xml_document doc;
+    pugi::xml_node root = doc;
+    z->SaveToNode(root, false);
+    EXPECT_EQ(doc.document_element().attribute("popformpod").as_int(), int(pfPIT37));
+    z->PopFormPod = pfUndef;
+    z->PopFormMal = pfUndef;
+    z->LoadFromNode(doc.document_element(), 0);
+    EXPECT_EQ(z->PopFormPod, pfPIT37);
+    EXPECT_EQ(z->PopFormMal, pfPIT36);
 }
