@@ -57,14 +57,22 @@ TKogoDane Osoba(TFormNode* pNode) {
     return kogo ? kogo->GetKogoDane() : kdUndef;
 }
 
-// The first node of the class in the subtree (nested forms not entered).
+// The nearest node of the class in the subtree, level by level (nested forms not entered): the sections
+// asked for lie directly under their form.
 TFormNode* Znajdz(TFormNode* pRoot, const char* pKlasa) {
     if (!pRoot) return nullptr;
-    for (int i = 0; i < pRoot->ChildCount(); ++i) {
-        TFormNode* c = pRoot->GetChilds(i);
-        if (dynamic_cast<TFormularz*>(c)) continue;
-        if (Klasy(c, pKlasa)) return c;
-        if (TFormNode* f = Znajdz(c, pKlasa)) return f;
+    const QLatin1String klasa(pKlasa);
+    std::vector<TFormNode*> poziom{pRoot}, nastepny;
+    while (!poziom.empty()) {
+        nastepny.clear();
+        for (TFormNode* n : poziom)
+            for (int i = 0; i < n->ChildCount(); ++i) {
+                TFormNode* c = n->GetChilds(i);
+                if (dynamic_cast<TFormularz*>(c)) continue;
+                if (c->ClassName() == klasa) return c;
+                nastepny.push_back(c);
+            }
+        poziom.swap(nastepny);
     }
     return nullptr;
 }
