@@ -677,7 +677,8 @@ void TKonwerterZestawu::KopiujZalacznikiZwrotu(TDataTransferForm_* pSourceWrappe
                                                TKogoDane pZKogo, TDataTransferForm_* pTarget, TKogoDane pNaKogo,
                                                bool pWszystkieWspolne) {
     pugi::xml_document doc;
-    const bool dolacz = pZKogo != pNaKogo || !pWszystkieWspolne;
+    // The person's shared annexes take consecutive places, leaving no gap where the other's stood.
+    const bool dolacz = true;
     for (TRyco_2022 kind : {PITB, PITZ, PITBR, PITDS, PITD, PIT2K, PITM, PITO, PITZG, SSER, ORDZU, USPW1, PITMIT,
                             PITNZI, PITPM, PITIP, PITSE, PITWZ, UPO}) {
         const bool wspolna = kind == PITD || kind == PIT2K || kind == PITO;
@@ -756,7 +757,11 @@ void TKonwerterZestawu::KopiujZwrotOsoby(TPITSkala* pSource, TKogoDane pKogo, bo
     if (!dst) return;
     pugi::xml_document doc;
     KopiujCzesciZwrotu(pSource, pKogo, dst, pKogo, true, doc);
-    KopiujZalacznikiZwrotu(Wrapper(FSourceZestaw, pSource), pSource, pKogo, cel, pKogo, pKogo == kdPod);
+    TDataTransferForm_* zrodlo = Wrapper(FSourceZestaw, pSource);
+    FBezPITO = true;
+    KopiujZalacznikiZwrotu(zrodlo, pSource, pKogo, cel, pKogo, pKogo == kdPod);
+    FBezPITO = false;
+    RozdzielPITO(zrodlo, pKogo, cel);
     Krok("KopiujZwrotOsoby");
 }
 
@@ -1077,6 +1082,108 @@ void TKonwerterZestawu::PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_*
             KopiujWezel(CzescPozycji(static_cast<TFormNode*>(K->PITO_OdliczeniePITMalzonkow), kdPod),
                         CzescPozycji(static_cast<TFormNode*>(B->PITO_OdliczeniePITMalzonkow), kdMal), doc);
             B->IstnialPrzedKonwersjaDlaMalzonka = true;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- PIT/O of a split
+
+void TKonwerterZestawu::RozdzielPITO(TDataTransferForm_* pWspolny, TKogoDane pKogo, TDataTransferForm_* pWlasny) {
+    pugi::xml_document doc;
+    TFormulDataList* lista = ListaModelu(pWspolny, PITO, kdUndef);
+    const int n = lista ? lista->GetCountWithoutCalcInvok() : 0;
+    if (n == 0) return;
+    const TKogoDane partner = InnaOsoba(pKogo);
+    bool danePod = false, daneMal = false;
+    for (int i = 0; i < n; ++i)
+        if (auto* j = dynamic_cast<TPITO*>(lista->GetItem(i))) {
+            danePod = danePod || j->ZawieraDaneOsoby(kdPod);
+            daneMal = daneMal || j->ZawieraDaneOsoby(kdMal);
+        }
+    // The header of an own annex: the first takes the person's deductions, later ones the identification.
+    auto naglowek = [&](TPITO* J, TPITO* T) {
+        const bool pierwszy = pWlasny->AnnexCount(PITO) == 0 || PITOCelu(pWlasny, 0, false) == T;
+        if (J->DaneIdentyfikacyjne && T->DaneIdentyfikacyjne) {
+            KopiujWezel(J->DaneIdentyfikacyjne->DaneIdentyfikacyjneOsoby(pKogo), T->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(1), doc);
+            KopiujWezel(J->DaneIdentyfikacyjne->DaneIdentyfikacyjneOsoby(partner), T->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(2), doc);
+        }
+        if (!pierwszy) return;
+        for (const char* k : {"TOdliczeniaOdDochoduMalzonkow", "TOdliczeniaOdPodatkuMalzonkow"})
+            KopiujWezel(CzescOsoby(Znajdz(J, k), pKogo), CzescPozycji(Znajdz(T, k), kdPod), doc);
+        auto* jp1 = dynamic_cast<TPITO_pp1UlgaNaDzieci*>(Znajdz(J, "TPITO_pp1UlgaNaDzieci"));
+        auto* tp1 = dynamic_cast<TPITO_pp1UlgaNaDzieci*>(Znajdz(T, "TPITO_pp1UlgaNaDzieci"));
+        if (jp1 && tp1)
+            KopiujWezel(pKogo == kdPod ? jp1->PITO_pp1UlgaNaDzieci_pod : jp1->PITO_pp1UlgaNaDzieci_mal, tp1->PITO_pp1UlgaNaDzieci_pod, doc);
+        auto* jp3 = dynamic_cast<TPITO_pp3UlgaNaDzieci*>(Znajdz(J, "TPITO_pp3UlgaNaDzieci"));
+        auto* tp3 = dynamic_cast<TPITO_pp3UlgaNaDzieci*>(Znajdz(T, "TPITO_pp3UlgaNaDzieci"));
+        if (jp3 && tp3 && jp3->PITO_pp3UlgaNaDzieci_mal && tp3->PITO_pp3UlgaNaDzieci_pod)
+            Ustaw(tp3->PITO_pp3UlgaNaDzieci_pod, pKogo == kdPod ? jp3->PITO_pp3UlgaNaDzieci_pod : jp3->PITO_pp3UlgaNaDzieci_mal);
+        Ustaw(T->PITO_InneUlgiOdDochodu_opis, J->PITO_InneUlgiOdDochodu_opis);
+        if (J->PITO_OdliczeniaOdPodatku && T->PITO_OdliczeniaOdPodatku)
+            Ustaw(T->PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis, J->PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis);
+    };
+    // The first free entry of the kind among the own annexes, else one of a new annex.
+    auto wolny = [&](TPITO* J, bool pDarowizna) -> TFormNode* {
+        for (int i = 0; i < pWlasny->AnnexCount(PITO); ++i)
+            if (TPITO* t = PITOCelu(pWlasny, i, false)) {
+                if (pDarowizna) {
+                    for (TFormNode* b : t->PITO_InformacjaOObdarowanymIDarowiznie)
+                        if (b && b->GetDeepNull()) return b;
+                } else {
+                    for (TFormNode* b : t->PITO_DaneIdentyfikacyjneDziecka)
+                        if (b && b->GetDeepNull()) return b;
+                }
+            }
+        TPITO* nowy = PITOCelu(pWlasny, pWlasny->AnnexCount(PITO), true);
+        if (!nowy) return nullptr;
+        naglowek(J, nowy);
+        return pDarowizna ? nowy->PITO_InformacjaOObdarowanymIDarowiznie[0]
+                          : static_cast<TFormNode*>(nowy->PITO_DaneIdentyfikacyjneDziecka[0]);
+    };
+    const bool pelny = pKogo == kdPod ? (danePod || !daneMal) : daneMal;
+    if (pelny) PITOCelu(pWlasny, 0, true);
+    for (int i = 0; i < n; ++i) {
+        auto* J = dynamic_cast<TPITO*>(lista->GetItem(i));
+        if (!J) continue;
+        if (pelny && i == 0)
+            if (TPITO* t = PITOCelu(pWlasny, 0, false)) {
+                naglowek(J, t);
+                if (J->PITO_ppSposobObliczeniaUlgaArt27g && t->PITO_ppSposobObliczeniaUlgaArt27g &&
+                    !J->PITO_ppSposobObliczeniaUlgaArt27g->GetEmpty())
+                    t->PITO_ppSposobObliczeniaUlgaArt27g->SetValue(J->PITO_ppSposobObliczeniaUlgaArt27g->GetValue());
+            }
+        for (TFormNode* d : J->PITO_InformacjaOObdarowanymIDarowiznie) {
+            auto* D = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(d);
+            if (!D) continue;
+            TFormNode* kwoty = static_cast<TFormNode*>(D->PITO_KwotaDarowiznyMalzonkow);
+            TFormNode* moja = CzescOsoby(kwoty, pKogo);
+            TFormNode* inna = CzescOsoby(kwoty, partner);
+            const bool nazwa = Wartosc(D->PITO_NazwaObdarowanego).isValid() || Wartosc(D->PITO_KrajObdarowanego).isValid();
+            if (!((moja && !moja->GetDeepEmpty()) || (pKogo == kdPod && nazwa && (!inna || inna->GetDeepEmpty()))))
+                continue;
+            auto* B = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(wolny(J, true));
+            if (!B) continue;
+            Ustaw(B->PITO_NazwaObdarowanego, D->PITO_NazwaObdarowanego);
+            Ustaw(B->PITO_KrajObdarowanego, D->PITO_KrajObdarowanego);
+            KopiujWezel(moja, CzescPozycji(static_cast<TFormNode*>(B->PITO_KwotaDarowiznyMalzonkow), kdPod), doc);
+        }
+        for (TPITO_DaneIdentyfikacyjneDziecka* K : J->PITO_DaneIdentyfikacyjneDziecka) {
+            if (!K) continue;
+            TFormNode* bloki = static_cast<TFormNode*>(K->PITO_OdliczeniePITMalzonkow);
+            TFormNode* moj = CzescOsoby(bloki, pKogo);
+            TFormNode* inny = CzescOsoby(bloki, partner);
+            const bool znany = Wartosc(K->PITO_ImieDziecka).isValid() || Wartosc(K->PITO_NazwiskoDziecka).isValid() ||
+                               Wartosc(K->PITO_DataUrDziecka).isValid() || Wartosc(K->PITO_PESELDziecka).isValid();
+            if (!(MaDaneUzytkownika(moj) || (moj && !moj->GetDeepEmpty()) ||
+                  (pKogo == kdPod && znany && (!inny || inny->GetDeepEmpty()))))
+                continue;
+            auto* B = dynamic_cast<TPITO_DaneIdentyfikacyjneDziecka*>(wolny(J, false));
+            if (!B) continue;
+            Ustaw(B->PITO_ImieDziecka, K->PITO_ImieDziecka);
+            Ustaw(B->PITO_NazwiskoDziecka, K->PITO_NazwiskoDziecka);
+            Ustaw(B->PITO_DataUrDziecka, K->PITO_DataUrDziecka);
+            Ustaw(B->PITO_PESELDziecka, K->PITO_PESELDziecka);
+            KopiujWezel(moj, CzescPozycji(static_cast<TFormNode*>(B->PITO_OdliczeniePITMalzonkow), kdPod), doc);
         }
     }
 }

@@ -76,6 +76,8 @@ private:
     void PolaczORDZU(TDataTransferForm_* pMal, TDataTransferForm_* pCel, bool pJestPodatnik);
     // The PIT/O annexes of the two own returns into those of the joint return.
     void PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_* pMal, TDataTransferForm_* pCel);
+    // One person's share of a joint return's PIT/O annexes into the PIT/O annexes of the own return.
+    void RozdzielPITO(TDataTransferForm_* pWspolny, TKogoDane pKogo, TDataTransferForm_* pWlasny);
     void RegulyPITO(TFormularz* pSource, TFormularz* pTarget, bool pWyczyscMalzonka, bool pArt27g,
                     bool pUlgaDzieci);
     void KopiujRachunekBankowy(TPITSkala* pSource, TPITSkala* pTarget);

@@ -195,7 +195,7 @@ TPITO* PITOZwrotu(const TIntfPtr<IDataTransferSet>& pSet, TKogoDanePIT pKogo, in
     return dynamic_cast<TPITO*>(Model(pito.Get()));
 }
 
-void Darowizna(TPITO* pPITO, int pBlok, const QString& pNazwa, double pKwota) {
+void Darowizna(TPITO* pPITO, int pBlok, const QString& pNazwa, double pKwota, int pCzesc = 1) {
     auto* blok = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(pPITO->PITO_InformacjaOObdarowanymIDarowiznie[pBlok]);
     ASSERT_TRUE(blok);
     blok->PITO_NazwaObdarowanego->SetAsVariant(pNazwa);
@@ -203,7 +203,7 @@ void Darowizna(TPITO* pPITO, int pBlok, const QString& pNazwa, double pKwota) {
     auto* kwoty = dynamic_cast<Ex2022::PITOClasses::TPITO_KwotaDarowiznyMalzonkow*>(
         Szukaj(blok, QStringLiteral("TPITO_KwotaDarowiznyMalzonkow")));
     ASSERT_TRUE(kwoty);
-    TPFKwotowe* kwota = kwoty->GetKwotaDarowizny(1)->PITO_KwotaDarowizny->Czesci[5];
+    TPFKwotowe* kwota = kwoty->GetKwotaDarowizny(pCzesc)->PITO_KwotaDarowizny->Czesci[5];
     ASSERT_TRUE(kwota);
     kwota->SetAsText(QString::number(pKwota));
     ASSERT_FALSE(kwota->GetEmpty());
@@ -286,4 +286,29 @@ TEST(KonwerterZestawu, ZapisPoprzednichZwrotowWElemencie) {
     z->LoadFromNode(doc.document_element(), 0);
     EXPECT_EQ(z->PopFormPod, pfPIT37);
     EXPECT_EQ(z->PopFormMal, pfPIT36);
+}
+
+TEST(KonwerterZestawu, PITOWspolnegoRozdzielaSieNaOsoby) {
+    TIntfPtr<IDataTransferSet> set = Nowy(3);
+    set->GetPITSkala(kogo_podatnika, true, rp_PIT37);
+    TPITO* wspolny = PITOZwrotu(set, kogo_podatnika, 0, true);
+    ASSERT_TRUE(wspolny);
+    Darowizna(wspolny, 0, QStringLiteral("Fundacja A"), 100, 1);
+    Darowizna(wspolny, 1, QStringLiteral("Fundacja B"), 40, 2);
+    Obj(set)->Zestaw()->GetNextModifedObject();
+    TIntfPtr<IDataTransferSet> osobno = Konwertuj(set, 4);
+    ASSERT_TRUE(osobno);
+    TPITO* pod = PITOZwrotu(osobno, kogo_podatnika, 0, false);
+    TPITO* mal = PITOZwrotu(osobno, kogo_malzonka, 0, false);
+    ASSERT_TRUE(pod && mal);
+    EXPECT_EQ(ZajeteDarowizny(pod), 1);
+    EXPECT_EQ(ZajeteDarowizny(mal), 1);
+    auto* blok = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(mal->PITO_InformacjaOObdarowanymIDarowiznie[0]);
+    EXPECT_EQ(blok->PITO_NazwaObdarowanego->GetAsVariant().toString(), QStringLiteral("Fundacja B"));
+    // To one taxpayer the spouse's donation stays behind.
+    TIntfPtr<IDataTransferSet> jeden = Konwertuj(set, 1);
+    ASSERT_TRUE(jeden);
+    TPITO* tylko = PITOZwrotu(jeden, kogo_podatnika, 0, false);
+    ASSERT_TRUE(tylko);
+    EXPECT_EQ(ZajeteDarowizny(tylko), 1);
 }
