@@ -1,6 +1,8 @@
 // The settlement kind converter through the facade's exports and directly.
 
 #include "calc/framework/amount_boxes.h"
+#include "calc/framework/box_sums.h"
+#include "calc/framework/comma_text.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/text_boxes.h"
 #include "calc/y2022/formset/form_set.h"
@@ -311,4 +313,37 @@ TEST(KonwerterZestawu, PITOWspolnegoRozdzielaSieNaOsoby) {
     TPITO* tylko = PITOZwrotu(jeden, kogo_podatnika, 0, false);
     ASSERT_TRUE(tylko);
     EXPECT_EQ(ZajeteDarowizny(tylko), 1);
+}
+
+TEST(KonwerterZestawu, PokwitowanieTylkoZRodzajemOsobnym) {
+    TIntfPtr<IDataTransferSet> set = Podatnika();
+    TIntfPtr<IDataTransferPITSkala> zwrot = set->GetPITSkala(kogo_podatnika, false, rp_PIT37);
+    Model(zwrot.Get())->SetUPOData(QStringLiteral("UPO-37"));
+    zwrot->GetDataTransferUPOA(0, true);
+    for (uint8_t na : {uint8_t(2), uint8_t(4)}) {
+        TIntfPtr<IDataTransferSet> cel = Konwertuj(set, na);
+        ASSERT_TRUE(cel);
+        TIntfPtr<IDataTransferPITSkala> z = cel->GetPITSkala(kogo_podatnika, false, rp_PIT37);
+        ASSERT_TRUE(z);
+        EXPECT_EQ(Model(z.Get())->UPOData(), na == 4 ? QStringLiteral("UPO-37") : QString()) << int(na);
+        EXPECT_EQ(z->UPOACount(), na == 4 ? 1 : 0) << int(na);
+    }
+}
+
+TEST(KonwerterZestawu, DoliczeniaZWierszamiUzytkownika) {
+    TIntfPtr<IDataTransferSet> a = Podatnika(), b = Podatnika();
+    auto* za = dynamic_cast<TPITSkala*>(Model(a->GetPITSkala(kogo_podatnika, false, rp_PIT37).Get()));
+    auto* zb = dynamic_cast<TPITSkala*>(Model(b->GetPITSkala(kogo_podatnika, false, rp_PIT37).Get()));
+    auto* zrodlo = dynamic_cast<TPFKwotowe*>(za->PIT36PIT37_ppPrzyslugKwRoznicy());
+    auto* cel = dynamic_cast<TPFKwotowe*>(zb->PIT36PIT37_ppPrzyslugKwRoznicy());
+    ASSERT_TRUE(zrodlo && cel && cel->Sumator());
+    // The target's user row stays, its calculated row goes, the source's plain 30 becomes a row.
+    cel->Sumator()->SetValue(CommaTextJoin({CommaTextJoin({QStringLiteral("a"), QStringLiteral("20"), QStringLiteral("false")}),
+                                            CommaTextJoin({QStringLiteral("b"), QStringLiteral("5"), QStringLiteral("true")})}));
+    zrodlo->SetValue(Currency::FromDouble(30));
+    TKonwerterZestawu::KopiujDoliczeniaDoPodatku(zrodlo, cel);
+    ASSERT_EQ(cel->Sumator()->Count(), 2);
+    EXPECT_EQ(cel->Sumator()->GetItem(0)->Description(), QStringLiteral("a"));
+    EXPECT_EQ(cel->Sumator()->GetItem(1)->Description(), QString());
+    EXPECT_EQ(cel->GetValue(), Currency::FromDouble(50));
 }
