@@ -683,6 +683,7 @@ void TKonwerterZestawu::KopiujZalacznikiZwrotu(TDataTransferForm_* pSourceWrappe
                             PITNZI, PITPM, PITIP, PITSE, PITWZ, UPO}) {
         const bool wspolna = kind == PITD || kind == PIT2K || kind == PITO;
         if (kind == PITO && FBezPITO) continue;
+        if ((kind == PITD || kind == PIT2K) && FBezPITD) continue;
         if ((kind == ORDZU || kind == USPW1 || kind == UPO) && !pWszystkieWspolne) continue;
         if (!wspolna) {
             TFormulDataList* lista = ListaModelu(pSourceWrapper, kind, pZKogo);
@@ -828,7 +829,10 @@ void TKonwerterZestawu::PolaczPITSkala() {
     }
     if (mal) {
         KopiujCzesciZwrotu(mal, kdMal, dst, kdMal, !pod, doc);
+        FBezPITD = true;
         KopiujZalacznikiZwrotu(wMal, mal, kdMal, cel, kdMal, !pod);
+        FBezPITD = false;
+        PolaczPITDMalzonka(wMal, cel);
         dst->PopFormMal = mal->CzyPIT36() ? pfPIT36 : pfPIT37;
     }
     FBezPITO = false;
@@ -922,6 +926,34 @@ void TKonwerterZestawu::PolaczKwotyWspolne(TPITSkala* pPod, TPITSkala* pMal, TPI
             cel->SetValue((cel->GetEmpty() ? Currency() : cel->GetValue()) + mal->GetValue());
         }
         cel->SetCalcLockByUser((pod && pod->GetCalcLockByUser()) || mal->GetCalcLockByUser());
+    }
+}
+
+void TKonwerterZestawu::PolaczPITDMalzonka(TDataTransferForm_* pMal, TDataTransferForm_* pCel) {
+    pugi::xml_document doc;
+    for (TRyco_2022 kind : {PITD, PIT2K}) {
+        TFormulDataList* lista = ListaModelu(pMal, kind, kdUndef);
+        const int n = lista ? lista->GetCountWithoutCalcInvok() : 0;
+        for (int i = 0; i < n; ++i) {
+            TFormNode* src = lista->GetItem(i);
+            const bool byl = i < pCel->AnnexCount(kind);
+            TDataTransferForm_* w = pCel->GetAnnex(kind, kogo_podatnika, i, true);
+            TFormNode* cel = w ? w->Form() : nullptr;
+            if (!cel) continue;
+            const int m = std::min(src->ChildCount(), cel->ChildCount());
+            for (int c = 0; c < m; ++c) {
+                TFormNode* s1 = src->GetChilds(c);
+                TFormNode* t1 = cel->GetChilds(c);
+                if (s1->ClassName() != t1->ClassName()) continue;
+                if (CzescOsoby(s1, kdMal)) {
+                    KopiujWezel(CzescOsoby(s1, kdMal), CzescOsoby(t1, kdMal), doc);
+                    TFormNode* pod = CzescOsoby(t1, kdPod);
+                    if (!byl || (pod && pod->GetDeepEmpty())) KopiujWezel(CzescOsoby(s1, kdPod), pod, doc);
+                } else if (!byl) {
+                    KopiujWezel(s1, t1, doc);
+                }
+            }
+        }
     }
 }
 

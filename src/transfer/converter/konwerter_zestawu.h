@@ -73,6 +73,9 @@ private:
                                 TDataTransferForm_* pTarget, TKogoDane pNaKogo, bool pWszystkieWspolne);
     // The spouse's entered shared amounts added to the joint return's; the spouse's ORD-ZU merged.
     void PolaczKwotyWspolne(TPITSkala* pPod, TPITSkala* pMal, TPITSkala* pCel);
+    // The spouse's PIT/D and PIT/2K into the joint return's at the same index, each person's part onto that
+    // person's part; the taxpayer's own part is filled only where it is empty.
+    void PolaczPITDMalzonka(TDataTransferForm_* pMal, TDataTransferForm_* pCel);
     void PolaczORDZU(TDataTransferForm_* pMal, TDataTransferForm_* pCel, bool pJestPodatnik);
     // The PIT/O annexes of the two own returns into those of the joint return.
     void PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_* pMal, TDataTransferForm_* pCel);
@@ -90,7 +93,8 @@ private:
     TDataTransferSet* FSourceZestaw = nullptr;
     TDataTransferSet* FTargetZestaw = nullptr;
     TTestFormularza FTestPIT36L;
-    bool FBezPITO = false; // the join places the PIT/O annexes itself
+    bool FBezPITO = false;  // the join places the PIT/O annexes itself
+    bool FBezPITD = false;  // the join places the spouse's PIT/D and PIT/2K itself
     std::function<void(const char*)> FPoKroku;
 };
 

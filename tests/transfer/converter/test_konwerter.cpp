@@ -7,6 +7,7 @@
 #include "calc/framework/text_boxes.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/annexes/pitd.h"
 #include "calc/y2022/pito/pito.h"
 #include "calc/y2022/pito/pito_donations.h"
 #include "calc/y2022/pito/pito_parts.h"
@@ -346,4 +347,26 @@ TEST(KonwerterZestawu, DoliczeniaZWierszamiUzytkownika) {
     EXPECT_EQ(cel->Sumator()->GetItem(0)->Description(), QStringLiteral("a"));
     EXPECT_EQ(cel->Sumator()->GetItem(1)->Description(), QString());
     EXPECT_EQ(cel->GetValue(), Currency::FromDouble(50));
+}
+
+TEST(KonwerterZestawu, PITDMalzonkaWypelniaCzescMalzonkaWspolnego) {
+    // The model keeps one PIT/D per settlement: here the spouse's own return carries it.
+    TIntfPtr<IDataTransferSet> set = Nowy(4);
+    set->GetPITSkala(kogo_podatnika, true, rp_PIT37);
+    TIntfPtr<IDataTransferPITSkala> mal = set->GetPITSkala(kogo_malzonka, true, rp_PIT37);
+    auto* dMal = dynamic_cast<TPITD*>(Model(mal->GetDataTransferPITD(0, true).Get()));
+    ASSERT_TRUE(dMal);
+    TPFKwotowe* kwota = dMal->PITD_DaneMalzonkow->GetDaneOsobyFizycznej(kdPod)->PITD_KwotaOdliczOdPod_PIT36PIT37;
+    kwota->SetAsText(QStringLiteral("30"));
+    ASSERT_EQ(dMal->PITD_DaneMalzonkow->GetDaneOsobyFizycznej(kdPod)->GetKogoDane(), kdMal);
+    TIntfPtr<IDataTransferSet> razem = Konwertuj(set, 3);
+    ASSERT_TRUE(razem);
+    TIntfPtr<IDataTransferPITSkala> wspolny = razem->GetPITSkala(kogo_podatnika, false, rp_Default);
+    ASSERT_TRUE(wspolny);
+    ASSERT_EQ(wspolny->PITDCount(), 1);
+    auto* d = dynamic_cast<TPITD*>(Model(wspolny->GetDataTransferPITD(0, false).Get()));
+    ASSERT_TRUE(d);
+    // The persons are exchanged: the spouse's amount stands in the joint annex's spouse part.
+    EXPECT_FALSE(d->PITD_DaneMalzonkow->DochodyOsoby(kdMal)->PITD_KwotaOdliczOdPod_PIT36PIT37->GetEmpty());
+    EXPECT_TRUE(d->PITD_DaneMalzonkow->DochodyOsoby(kdPod)->PITD_KwotaOdliczOdPod_PIT36PIT37->GetEmpty());
 }
