@@ -14,6 +14,7 @@
 #include "calc/y2022/formset/pito_annex.h"
 #include "calc/y2022/pit28/pit28.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/road_ident_account.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/pito/pito.h"
 #include "calc/y2022/pito/pito_children.h"
@@ -751,6 +752,38 @@ void TKonwerterZestawu::KopiujRachunekBankowy(TPITSkala* pSource, TPITSkala* pTa
     if (!(a && b && a->GetAsText() == b->GetAsText())) t->SetDeepEmpty(true);
 }
 
+namespace konwerter_zestawu_cpp {
+
+// The card and account flags of the return's two persons: {the own person's box, the other person's box}.
+std::vector<std::pair<TPFLogiczne*, TPFLogiczne*>> FlagiOsob(TPITSkala* f) {
+    std::vector<std::pair<TPFLogiczne*, TPFLogiczne*>> flagi;
+    if (auto* k = f->PIT36PIT37_PosiadaWaznKDR)
+        flagi.push_back({k->PIT36PIT37_PodatnikPosiadaWaznKDR, k->PIT36PIT37_MalzonekPosiadaWaznKDR});
+    if (auto* r = f->PIT36PIT37_OsobaZglaszajacaRachunek)
+        flagi.push_back({r->PIT36PIT37_PodatnikZglaszajRachunek, r->PIT36PIT37_MalzonekZglaszajRachunek});
+    if (auto* p = f->PIT36PIT37_PosiadaczRachunku; p && p->PIT36PIT37_ppPosiadaczRachunkuPrzepisz)
+        flagi.push_back({p->PIT36PIT37_ppPosiadaczRachunkuPrzepisz->PIT36PIT37_ppPosiadaczRachunkuPodatnikPrzepisz,
+                         p->PIT36PIT37_ppPosiadaczRachunkuPrzepisz->PIT36PIT37_ppPosiadaczRachunkuMalzonekPrzepisz});
+    return flagi;
+}
+
+// The flags of one person of a return onto the flags of a person of another (false: the own person).
+void PrzeniesFlagi(TPITSkala* pZ, bool pZInnej, TPITSkala* pNa, bool pNaInna) {
+    auto z = FlagiOsob(pZ), na = FlagiOsob(pNa);
+    for (size_t i = 0; i < std::min(z.size(), na.size()); ++i) {
+        TPFLogiczne* src = pZInnej ? z[i].second : z[i].first;
+        TPFLogiczne* dst = pNaInna ? na[i].second : na[i].first;
+        if (!src || !dst) continue;
+        if (dynamic_cast<TEnumItem*>(dst)) {
+            if (src->GetValue()) dst->SetValue(true);
+        } else {
+            dst->SetValue(src->GetValue());
+        }
+    }
+}
+
+} // namespace konwerter_zestawu_cpp
+
 void TKonwerterZestawu::KopiujZwrotOsoby(TPITSkala* pSource, TKogoDane pKogo, bool pJakoPIT36) {
     TDataTransferForm_* cel =
         Obiekt(FTargetZestaw->GetPITSkala(KogoDanePIT(pKogo), true, pJakoPIT36 ? rp_PIT36 : rp_PIT37).Get());
@@ -758,6 +791,8 @@ void TKonwerterZestawu::KopiujZwrotOsoby(TPITSkala* pSource, TKogoDane pKogo, bo
     if (!dst) return;
     pugi::xml_document doc;
     KopiujCzesciZwrotu(pSource, pKogo, dst, pKogo, true, doc);
+    // The spouse's own flags are the joint return's flags of the other person.
+    if (pKogo == kdMal) PrzeniesFlagi(pSource, true, dst, false);
     TDataTransferForm_* zrodlo = Wrapper(FSourceZestaw, pSource);
     FBezPITO = true;
     KopiujZalacznikiZwrotu(zrodlo, pSource, pKogo, cel, pKogo, pKogo == kdPod);
@@ -833,6 +868,7 @@ void TKonwerterZestawu::PolaczPITSkala() {
         KopiujZalacznikiZwrotu(wMal, mal, kdMal, cel, kdMal, !pod);
         FBezPITD = false;
         PolaczPITDMalzonka(wMal, cel);
+        PrzeniesFlagi(mal, false, dst, true);
         dst->PopFormMal = mal->CzyPIT36() ? pfPIT36 : pfPIT37;
     }
     FBezPITO = false;

@@ -7,6 +7,7 @@
 #include "calc/framework/text_boxes.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/road_ident_account.h"
 #include "calc/y2022/annexes/pitd.h"
 #include "calc/y2022/pito/pito.h"
 #include "calc/y2022/pito/pito_donations.h"
@@ -369,4 +370,25 @@ TEST(KonwerterZestawu, PITDMalzonkaWypelniaCzescMalzonkaWspolnego) {
     // The persons are exchanged: the spouse's amount stands in the joint annex's spouse part.
     EXPECT_FALSE(d->PITD_DaneMalzonkow->DochodyOsoby(kdMal)->PITD_KwotaOdliczOdPod_PIT36PIT37->GetEmpty());
     EXPECT_TRUE(d->PITD_DaneMalzonkow->DochodyOsoby(kdPod)->PITD_KwotaOdliczOdPod_PIT36PIT37->GetEmpty());
+}
+
+TEST(KonwerterZestawu, KartaDuzejRodzinyMalzonkaPrzechodziNaJegoPozycje) {
+    TIntfPtr<IDataTransferSet> set = Nowy(4);
+    set->GetPITSkala(kogo_podatnika, true, rp_PIT37);
+    auto* mal = dynamic_cast<TPITSkala*>(Model(set->GetPITSkala(kogo_malzonka, true, rp_PIT37).Get()));
+    ASSERT_TRUE(mal);
+    mal->PIT36PIT37_PosiadaWaznKDR->PIT36PIT37_PodatnikPosiadaWaznKDR->SetValue(true);
+    TIntfPtr<IDataTransferSet> razem = Konwertuj(set, 3);
+    ASSERT_TRUE(razem);
+    auto* wspolny = dynamic_cast<TPITSkala*>(Model(razem->GetPITSkala(kogo_podatnika, false, rp_Default).Get()));
+    ASSERT_TRUE(wspolny);
+    EXPECT_TRUE(wspolny->PIT36PIT37_PosiadaWaznKDR->PIT36PIT37_MalzonekPosiadaWaznKDR->GetValue());
+    EXPECT_FALSE(wspolny->PIT36PIT37_PosiadaWaznKDR->PIT36PIT37_PodatnikPosiadaWaznKDR->GetValue());
+    TIntfPtr<IDataTransferSet> osobno = Konwertuj(razem, 4);
+    ASSERT_TRUE(osobno);
+    auto* pod2 = dynamic_cast<TPITSkala*>(Model(osobno->GetPITSkala(kogo_podatnika, false, rp_Default).Get()));
+    auto* mal2 = dynamic_cast<TPITSkala*>(Model(osobno->GetPITSkala(kogo_malzonka, false, rp_Default).Get()));
+    ASSERT_TRUE(pod2 && mal2);
+    EXPECT_FALSE(pod2->PIT36PIT37_PosiadaWaznKDR->PIT36PIT37_PodatnikPosiadaWaznKDR->GetValue());
+    EXPECT_TRUE(mal2->PIT36PIT37_PosiadaWaznKDR->PIT36PIT37_PodatnikPosiadaWaznKDR->GetValue());
 }
