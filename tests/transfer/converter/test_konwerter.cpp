@@ -392,3 +392,33 @@ TEST(KonwerterZestawu, KartaDuzejRodzinyMalzonkaPrzechodziNaJegoPozycje) {
     EXPECT_FALSE(pod2->PIT36PIT37_PosiadaWaznKDR->PIT36PIT37_PodatnikPosiadaWaznKDR->GetValue());
     EXPECT_TRUE(mal2->PIT36PIT37_PosiadaWaznKDR->PIT36PIT37_PodatnikPosiadaWaznKDR->GetValue());
 }
+
+TEST(KonwerterZestawu, DaneMalzonkaWCzesciMalzonkaIZPowrotem) {
+    TIntfPtr<IDataTransferSet> set = Nowy(4);
+    set->GetPITSkala(kogo_podatnika, true, rp_PIT37);
+    auto* mal = dynamic_cast<TPITSkala*>(Model(set->GetPITSkala(kogo_malzonka, true, rp_PIT37).Get()));
+    ASSERT_TRUE(mal);
+    auto nazwisko = [](TPITSkala* f, TKogoDane kogo) {
+        TFormNode* sekcja = static_cast<TFormNode*>(
+            Szukaj(f, QStringLiteral("TPITSkala_DaneIdentyfikacyjneMalzonkowZAdresemZamieszkania")));
+        TFormNode* czesc = nullptr;
+        for (int i = 0; sekcja && i < sekcja->ChildCount(); ++i)
+            if (auto* k = dynamic_cast<TFormulKogoData*>(sekcja->GetChilds(i)); k && k->GetKogoDane() == kogo)
+                czesc = k;
+        return dynamic_cast<TPoleFormularza*>(Szukaj(czesc, QStringLiteral("TNazwisko")));
+    };
+    TPoleFormularza* zrodlo = nazwisko(mal, kdMal);
+    ASSERT_TRUE(zrodlo);
+    zrodlo->SetAsVariant(QStringLiteral("Kowalska"));
+    TIntfPtr<IDataTransferSet> razem = Konwertuj(set, 3);
+    ASSERT_TRUE(razem);
+    auto* wspolny = dynamic_cast<TPITSkala*>(Model(razem->GetPITSkala(kogo_podatnika, false, rp_Default).Get()));
+    ASSERT_TRUE(wspolny && nazwisko(wspolny, kdMal) && nazwisko(wspolny, kdPod));
+    EXPECT_EQ(nazwisko(wspolny, kdMal)->GetAsVariant().toString(), QStringLiteral("Kowalska"));
+    EXPECT_TRUE(nazwisko(wspolny, kdPod)->GetEmpty());
+    TIntfPtr<IDataTransferSet> osobno = Konwertuj(razem, 4);
+    ASSERT_TRUE(osobno);
+    auto* mal2 = dynamic_cast<TPITSkala*>(Model(osobno->GetPITSkala(kogo_malzonka, false, rp_Default).Get()));
+    ASSERT_TRUE(mal2 && nazwisko(mal2, kdMal));
+    EXPECT_EQ(nazwisko(mal2, kdMal)->GetAsVariant().toString(), QStringLiteral("Kowalska"));
+}
