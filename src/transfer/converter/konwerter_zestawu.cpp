@@ -659,6 +659,15 @@ bool PomijanyWezel(TPITSkala* f, TFormNode* c) {
            k == QLatin1String("TSSERyMalzonkow") || k == QLatin1String("TORDZUy") || k == QLatin1String("TUSPWy");
 }
 
+// The joint tax computation typed on a joint return belongs to the taxpayer's own return, not the spouse's.
+bool PodatekWspolny(TFormNode* c) {
+    const QString k = c->ClassName();
+    for (const char* klasa : {"TObliczeniePodatku", "TPIT36_OdliczeniaOdPodatku", "TPIT36_ObliczenieZobowiazaniaPodatkowego",
+                              "TPIT36PIT37_KwDoZaplaty", "TPIT36PIT37_DochPrzychWykazNaPodstArt45Ust3c"})
+        if (k == QLatin1String(klasa)) return true;
+    return false;
+}
+
 // One person's parts of a return onto the parts of a person of another; the single nodes too when asked.
 void KopiujCzesciZwrotu(TPITSkala* pSrc, TKogoDane pZKogo, TPITSkala* pDst, TKogoDane pNaKogo, bool pWspolne,
                         pugi::xml_document& pDoc) {
@@ -668,7 +677,7 @@ void KopiujCzesciZwrotu(TPITSkala* pSrc, TKogoDane pZKogo, TPITSkala* pDst, TKog
         TFormNode* t = pDst->GetChilds(i);
         if (PomijanyWezel(pSrc, c) || c->ClassName() != t->ClassName()) continue;
         if (TFormNode* czesc = CzescOsoby(c, pZKogo)) TKonwerterZestawu::KopiujWezel(czesc, CzescOsoby(t, pNaKogo), pDoc);
-        else if (pWspolne) TKonwerterZestawu::KopiujWezel(c, t, pDoc);
+        else if (pWspolne && !(pZKogo == kdMal && PodatekWspolny(c))) TKonwerterZestawu::KopiujWezel(c, t, pDoc);
     }
 }
 
