@@ -690,17 +690,13 @@ void TKonwerterZestawu::KopiujZalacznikiZwrotu(TDataTransferForm_* pSourceWrappe
     // The person's shared annexes take consecutive places, leaving no gap where the other's stood.
     const bool dolacz = true;
     for (TRyco_2022 kind : {PITB, PITZ, PITBR, PITDS, PITD, PIT2K, PITM, PITO, PITZG, SSER, ORDZU, USPW1, PITMIT,
-                            PITNZI, PITPM, PITIP, PITSE, PITWZ, UPO}) {
+                            PITNZI, PITPM, PITIP, PITSE, PITWZ}) {
         const bool wspolna = kind == PITD || kind == PIT2K || kind == PITO;
         if (kind == PITO && FBezPITO) continue;
         if ((kind == PITD || kind == PIT2K) && FBezPITD) continue;
-        if ((kind == ORDZU || kind == USPW1 || kind == UPO) && !pWszystkieWspolne) continue;
+        if ((kind == ORDZU || kind == USPW1) && !pWszystkieWspolne) continue;
         if (!wspolna) {
             TFormulDataList* lista = ListaModelu(pSourceWrapper, kind, pZKogo);
-            if (kind == UPO) {
-                KopiujListy(pSourceWrapper, pTarget, pNaKogo, {UPO}, doc);
-                continue;
-            }
             const int n = lista ? lista->GetCountWithoutCalcInvok() : 0;
             for (int i = 0; i < n; ++i) {
                 TDataTransferForm_* cel = pTarget->GetAnnex(kind, KogoDanePIT(pNaKogo), i, true);
@@ -823,8 +819,8 @@ void TKonwerterZestawu::KopiujPojedynczyZwrot(int pZ, int pNa) {
     const bool pokwitowanie = pNa == 4 || pZ == 4;
     if (pokwitowanie) cel->Form()->SetUPOData(w->Form()->UPOData());
     KopiujZalacznikiZwrotu(w, src, kdPod, cel, kdPod, true);
-    if (!pokwitowanie)
-        while (cel->AnnexCount(UPO) > 0) cel->RemoveChildForm(cel->GetAnnex(UPO, kogo_podatnika, 0, false));
+    // The receipt stays with a return that keeps its person's own filing; a new joint or single one has none.
+    if (pokwitowanie) KopiujListy(w, cel, kdPod, {UPO}, doc);
     if (pNa == 3)
         if (auto* pole = dynamic_cast<TFormNode*>(Znajdz(dst, "TPIT36PIT37_ppPrzyslugKwRoznicy"))) pole->SetEmpty(true);
     KopiujRachunekBankowy(src, dst);

@@ -422,3 +422,16 @@ TEST(KonwerterZestawu, DaneMalzonkaWCzesciMalzonkaIZPowrotem) {
     ASSERT_TRUE(mal2 && nazwisko(mal2, kdMal));
     EXPECT_EQ(nazwisko(mal2, kdMal)->GetAsVariant().toString(), QStringLiteral("Kowalska"));
 }
+
+TEST(KonwerterZestawu, WspolnyZwrotBezPokwitowan) {
+    TIntfPtr<IDataTransferSet> set = Nowy(4);
+    TIntfPtr<IDataTransferPITSkala> pod = set->GetPITSkala(kogo_podatnika, true, rp_PIT37);
+    Model(pod.Get())->SetUPOData(QStringLiteral("UPO"));
+    pod->GetDataTransferUPOA(0, true);
+    TIntfPtr<IDataTransferSet> razem = Konwertuj(set, 3);
+    ASSERT_TRUE(razem);
+    TIntfPtr<IDataTransferPITSkala> wspolny = razem->GetPITSkala(kogo_podatnika, false, rp_Default);
+    ASSERT_TRUE(wspolny);
+    EXPECT_EQ(wspolny->UPOACount(), 0);
+    EXPECT_TRUE(Model(wspolny.Get())->UPOData().isEmpty());
+}
