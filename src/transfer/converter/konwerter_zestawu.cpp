@@ -874,6 +874,11 @@ void TKonwerterZestawu::PolaczPITSkala() {
         FBezPITD = false;
         PolaczPITDMalzonka(wMal, cel);
         PrzeniesFlagi(mal, false, dst, true);
+        // The spouse's payment orders go along when the taxpayer's return brought none.
+        if (pod) {
+            TFormulDataList* uspw = ListaModelu(wPod, USPW1, kdUndef);
+            if (!uspw || uspw->GetCountWithoutCalcInvok() == 0) KopiujListy(wMal, cel, kdMal, {USPW1}, doc);
+        }
         dst->PopFormMal = mal->CzyPIT36() ? pfPIT36 : pfPIT37;
     }
     FBezPITO = false;

@@ -435,3 +435,15 @@ TEST(KonwerterZestawu, WspolnyZwrotBezPokwitowan) {
     EXPECT_EQ(wspolny->UPOACount(), 0);
     EXPECT_TRUE(Model(wspolny.Get())->UPOData().isEmpty());
 }
+
+TEST(KonwerterZestawu, PoleceniaMalzonkaGdyPodatnikNieMaWlasnych) {
+    TIntfPtr<IDataTransferSet> set = Nowy(4);
+    set->GetPITSkala(kogo_podatnika, true, rp_PIT37);
+    TIntfPtr<IDataTransferPITSkala> mal = set->GetPITSkala(kogo_malzonka, true, rp_PIT37);
+    ASSERT_TRUE(mal->GetDataTransferUSPW(0, true, urpUspDefault));
+    TIntfPtr<IDataTransferSet> razem = Konwertuj(set, 3);
+    ASSERT_TRUE(razem);
+    TIntfPtr<IDataTransferPITSkala> wspolny = razem->GetPITSkala(kogo_podatnika, false, rp_Default);
+    ASSERT_TRUE(wspolny);
+    EXPECT_EQ(wspolny->USPWCount(), 1);
+}
