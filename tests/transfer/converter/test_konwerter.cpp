@@ -10,6 +10,7 @@
 #include "calc/y2022/pit36-37/road_ident_account.h"
 #include "calc/y2022/annexes/pitd.h"
 #include "calc/y2022/pito/pito.h"
+#include "calc/y2022/pito/pito_children.h"
 #include "calc/y2022/pito/pito_donations.h"
 #include "calc/y2022/pito/pito_parts.h"
 
@@ -446,4 +447,32 @@ TEST(KonwerterZestawu, PoleceniaMalzonkaGdyPodatnikNieMaWlasnych) {
     TIntfPtr<IDataTransferPITSkala> wspolny = razem->GetPITSkala(kogo_podatnika, false, rp_Default);
     ASSERT_TRUE(wspolny);
     EXPECT_EQ(wspolny->USPWCount(), 1);
+}
+
+TEST(KonwerterZestawu, RazemNaPodatnikaTylkoBezwzglednie) {
+    TIntfPtr<IDataTransferSet> set = Nowy(3);
+    set->GetPIT11_28(kogo_malzonka, 0, true);
+    TKonwerterZestawu konwerter(Obj(set));
+    EXPECT_TRUE(konwerter.CheckConversionTo(rrPodatnika, false).isEmpty());
+    EXPECT_EQ(konwerter.CheckConversionTo(rrPodatnika, true),
+              QStringLiteral("W rozliczeniu występują dane uniemożliwiające rozliczenie indywidualne:\r\n"
+                             " - formularze małżonka."));
+}
+
+TEST(KonwerterZestawu, UlgaNaDzieciSamotnieBlokujeKazdyRodzaj) {
+    TIntfPtr<IDataTransferSet> set = Nowy(4);
+    set->GetPITSkala(kogo_podatnika, true, rp_PIT37);
+    TPITO* pito = PITOZwrotu(set, kogo_podatnika, 0, true);
+    ASSERT_TRUE(pito);
+    auto* pp3 = dynamic_cast<TPITO_pp3UlgaNaDzieci*>(Szukaj(pito, QStringLiteral("TPITO_pp3UlgaNaDzieci")));
+    ASSERT_TRUE(pp3 && pp3->PITO_pp3UlgaNaDzieci_pod && pp3->PITO_pp3UlgaNaDzieci_pod->EnumCount() > 1);
+    TEnumItem* samotnie = pp3->PITO_pp3UlgaNaDzieci_pod->GetItems(1);
+    samotnie->SetValue(true);
+    ASSERT_TRUE(samotnie->GetValue());
+    const QString linia = QStringLiteral(" - zaznaczono poz. ") + samotnie->GetCaption() + QStringLiteral(".");
+    for (uint8_t na : {uint8_t(1), uint8_t(2), uint8_t(3), uint8_t(4)}) {
+        const QString tekst = Sprawdz(set, na);
+        EXPECT_TRUE(tekst.endsWith(linia)) << int(na) << qPrintable(tekst);
+        EXPECT_TRUE(tekst.startsWith(QStringLiteral("W rozliczeniu występują dane uniemożliwiające rozliczenie ")));
+    }
 }
