@@ -30,8 +30,40 @@ TPITSkala::~TPITSkala() {
 void TPITSkala::AfterConstruction() {
     FPitPodatnik = new TPITSkalaPodatnik(this, true);
     FPitMalznek = new TPITSkalaPodatnik(this, false);
+    if (FNode) WczytajPopForm(pugi::xml_node(FNode));
     // Builds the tree, then (for a saved return) loads its children and recreates its annexes.
     TFormularzKogoData::AfterConstruction();
+}
+
+namespace pit_skala_cpp {
+
+// The returns a joint return was made of, kept as two attributes of its element (absent: none recorded).
+const char* const cPopFormPod = "popformpod";
+const char* const cPopFormMal = "popformmal";
+
+TPopForm PopFormZTekstu(const pugi::xml_attribute& pAttr, TPopForm pDomyslna) {
+    if (!pAttr) return pDomyslna;
+    const int v = pAttr.as_int(0);
+    return v == pfPIT36 ? pfPIT36 : v == pfPIT37 ? pfPIT37 : pfUndef;
+}
+
+} // namespace pit_skala_cpp
+
+void TPITSkala::WczytajPopForm(const pugi::xml_node& pNode) {
+    PopFormPod = pit_skala_cpp::PopFormZTekstu(pNode.attribute(pit_skala_cpp::cPopFormPod), PopFormPod);
+    PopFormMal = pit_skala_cpp::PopFormZTekstu(pNode.attribute(pit_skala_cpp::cPopFormMal), PopFormMal);
+}
+
+pugi::xml_node TPITSkala::CreateNode(pugi::xml_node& pParent) {
+    pugi::xml_node element = TFormularzKogoData::CreateNode(pParent);
+    if (PopFormPod != pfUndef) element.append_attribute(pit_skala_cpp::cPopFormPod) = int(PopFormPod);
+    if (PopFormMal != pfUndef) element.append_attribute(pit_skala_cpp::cPopFormMal) = int(PopFormMal);
+    return element;
+}
+
+void TPITSkala::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
+    WczytajPopForm(pNode);
+    TFormularzKogoData::LoadFromNode(pNode, pOfset);
 }
 
 namespace pit_skala_cpp {

@@ -12,6 +12,9 @@
 #include <QList>
 #include <QString>
 
+namespace pugi {
+class xml_node;
+}
 class TPITSkala;
 class TPFTekst;
 class TPFEnum;
@@ -200,8 +203,11 @@ public:
 
     void SetKalkulatorHPN(bool Value);
 
+    // Saved with the return as two attributes of its element (older files: pfUndef).
     TPopForm PopFormPod = pfUndef;
     TPopForm PopFormMal = pfUndef;
+    pugi::xml_node CreateNode(pugi::xml_node& pParent) override;
+    void LoadFromNode(const pugi::xml_node& pNode, int pOfset = 0) override;
 
     // --- children, in creation order ---
     TPITSkala_CzymJestem* PITSkala_CzymJestem = nullptr;
@@ -309,6 +315,7 @@ protected:
 
 private:
     void UstawOpisyZNumerowPol();
+    void WczytajPopForm(const pugi::xml_node& pNode);
     void SprawdzPITZ(TKogoDane pPozycja);
 
     TPITSkalaPodatnik* FPitPodatnik = nullptr;

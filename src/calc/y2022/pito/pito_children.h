@@ -244,6 +244,9 @@ public:
     TPoleFormularza* FirstCheckedYearOrMountOso(TKogoDane pPodatnik);
     bool WUzyciu() { return PITO_WymaganeDaneDziecka->GetValue(); }
     int Numer();
+    // Marks of a joint return made from two own returns (as on the donation blocks).
+    bool IstnialPrzedKonwersjaDlaPodatnika = false;
+    bool IstnialPrzedKonwersjaDlaMalzonka = false;
 
 protected:
     void InitializeChilds() override;

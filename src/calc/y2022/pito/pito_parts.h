@@ -54,6 +54,10 @@ public:
     TPITO_KrajObdarowanego* PITO_KrajObdarowanego = nullptr;
     Ex2022::PITOClasses::TPITO_KwotaDarowiznyMalzonkow* PITO_KwotaDarowiznyMalzonkow = nullptr;
     bool SekcjaJestPusta();
+    // Marks of a joint return made from two own returns: the block came filled from the taxpayer's own
+    // PIT/O, and it took the spouse's part.
+    bool IstnialPrzedKonwersjaDlaPodatnika = false;
+    bool IstnialPrzedKonwersjaDlaMalzonka = false;
 
 protected:
     void InitializeChilds() override;

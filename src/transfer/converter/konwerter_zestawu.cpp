@@ -1,0 +1,1279 @@
+// The settlement kind converter: the pair checks, the conversion entry point and its drivers.
+
+#include "transfer/converter/konwerter_zestawu.h"
+
+#include "calc/framework/box_sums.h"
+#include "calc/framework/choice_boxes.h"
+#include "calc/framework/comma_text.h"
+#include "calc/framework/amount_boxes.h"
+#include "calc/framework/form_bases.h"
+#include "calc/framework/form_box.h"
+#include "calc/framework/global_settings.h"
+#include "calc/framework/node_tree.h"
+#include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/pito_annex.h"
+#include "calc/y2022/pit28/pit28.h"
+#include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/road_ident_account.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
+#include "calc/y2022/pito/pito.h"
+#include "calc/y2022/pito/pito_children.h"
+#include "calc/y2022/pito/pito_deductions.h"
+#include "calc/y2022/pito/pito_donations.h"
+#include "calc/y2022/pito/pito_parts.h"
+#include "calc/y2022/taxpayers/podatnicy.h"
+#include "transfer/year/year_wrappers.h"
+
+#include <pugixml.hpp>
+
+namespace konwerter_zestawu_cpp {
+
+const QString cLinia[] = {
+    QStringLiteral(" - formularze małżonka"),
+    QStringLiteral(" - formularze wspólne z danymi małżonka"),
+    QStringLiteral(" - formularz PIT-16A podatnika"),
+    QStringLiteral(" - formularz PIT-16A małżonka"),
+    QStringLiteral(" - formularz PIT-16A"),
+    QStringLiteral(" - formularz PIT-36L (nie \"zerowy\" z pozarolniczej działalności gospodarczej / działów "
+                   "specjalnych produkcji rolnej)"),
+    QStringLiteral(" - formularz PIT-36L podatnika (nie \"zerowy\" z pozarolniczej działalności gospodarczej / "
+                   "działów specjalnych produkcji rolnej)"),
+    QStringLiteral(" - formularz PIT-36L małżonka (nie \"zerowy\" z pozarolniczej działalności gospodarczej / "
+                   "działów specjalnych produkcji rolnej)"),
+    QStringLiteral(" - formularz PIT-28 (inne poz. niż dotyczące tzw. najmu prywatnego większe od 0,00)"),
+    QStringLiteral(" - formularz PIT-28 podatnika (inne poz. niż dotyczące tzw. najmu prywatnego większe od 0,00)"),
+    QStringLiteral(" - formularz PIT-28 małżonka (inne poz. niż dotyczące tzw. najmu prywatnego większe od 0,00)"),
+    QStringLiteral(" - formularz PIT-28S"),
+    QStringLiteral(" - formularz PIT-36LS"),
+    QStringLiteral(" - formularz PIT-36S"),
+};
+enum TLinia { lA, lB, lC, lD, lE, lF, lG, lH, lI, lJ, lK, lL, lM, lN };
+
+bool Klasy(const TFormNode* pNode, const char* pKlasa) {
+    return pNode && pNode->ClassName() == QLatin1String(pKlasa);
+}
+
+TKogoDane Osoba(TFormNode* pNode) {
+    auto* kogo = dynamic_cast<IKogoDane*>(pNode);
+    return kogo ? kogo->GetKogoDane() : kdUndef;
+}
+
+// The nearest node of the class in the subtree, level by level (nested forms not entered): the sections
+// asked for lie directly under their form.
+TFormNode* Znajdz(TFormNode* pRoot, const char* pKlasa) {
+    if (!pRoot) return nullptr;
+    const QLatin1String klasa(pKlasa);
+    std::vector<TFormNode*> poziom{pRoot}, nastepny;
+    while (!poziom.empty()) {
+        nastepny.clear();
+        for (TFormNode* n : poziom)
+            for (int i = 0; i < n->ChildCount(); ++i) {
+                TFormNode* c = n->GetChilds(i);
+                if (dynamic_cast<TFormularz*>(c)) continue;
+                if (c->ClassName() == klasa) return c;
+                nastepny.push_back(c);
+            }
+        poziom.swap(nastepny);
+    }
+    return nullptr;
+}
+
+// The two person parts of a per-couple section: position 1 the form's own person, 2 the other; empty when
+// the node is not such a section.
+std::pair<TFormNode*, TFormNode*> Czesci(TFormNode* pNode) {
+    if (auto* para = dynamic_cast<TSkalaParaMalzonkow*>(pNode))
+        return {para->OsobaPozycji(kdPod), para->OsobaPozycji(kdMal)};
+    TFormNode* first = nullptr;
+    TFormNode* second = nullptr;
+    for (int i = 0; i < pNode->ChildCount(); ++i) {
+        TFormNode* c = pNode->GetChilds(i);
+        if (!dynamic_cast<TFormulKogoData*>(c) || dynamic_cast<TFormularz*>(c)) continue;
+        if (!first) first = c;
+        else if (!second && c->ClassName() == first->ClassName()) second = c;
+    }
+    if (!second) return {nullptr, nullptr};
+    if (auto* k = dynamic_cast<TFormulKogoData*>(second); k && k->PodatnikOnForm()) std::swap(first, second);
+    return {first, second};
+}
+
+TFormNode* CzescPozycji(TFormNode* pNode, TKogoDane pPozycja) {
+    auto [p1, p2] = Czesci(pNode);
+    return pPozycja == kdMal ? p2 : p1;
+}
+
+TFormNode* CzescOsoby(TFormNode* pNode, TKogoDane pKogo) {
+    auto [p1, p2] = Czesci(pNode);
+    if (!p1) return nullptr;
+    return Osoba(p1) == pKogo ? p1 : p2;
+}
+
+// Every annex model of a list of the wrapper (for the absolute person).
+TFormulDataList* ListaModelu(TDataTransferForm_* pWrapper, TRyco_2022 pKind, TKogoDane pKogo) {
+    if (!pWrapper) return nullptr;
+    TAnnexList* list = pWrapper->AnnexList(pKind);
+    if (!list || !list->ModelList) return nullptr;
+    return list->ModelList(list->PerPerson ? pKogo : kdUndef);
+}
+
+TDataTransferForm_* Obiekt(IInterface* pIntf) {
+    return dynamic_cast<TDataTransferForm_*>(pIntf);
+}
+
+} // namespace konwerter_zestawu_cpp
+
+using namespace konwerter_zestawu_cpp;
+
+TKonwerterZestawu::TKonwerterZestawu(TDataTransferSet* pSource) : FSourceZestaw(pSource) {}
+
+// ---------------------------------------------------------------- node copy
+
+void TKonwerterZestawu::KopiujWezel(TFormNode* pSource, TFormNode* pTarget, pugi::xml_document& pDoc) {
+    if (!pSource || !pTarget || pSource->ClassName() != pTarget->ClassName()) return;
+    pDoc.reset();
+    pugi::xml_node root = pDoc;
+    pSource->SaveToNodeConvert(root, false);
+    pTarget->LoadFromNode(pDoc.document_element(), pSource->ID() - pTarget->ID());
+}
+
+bool TKonwerterZestawu::MaDaneUzytkownika(TFormNode* pNode) {
+    auto dane = [](TFormNode* n) {
+        auto* pole = dynamic_cast<TPoleFormularza*>(n);
+        if (!pole) return false;
+        const bool wartosc = dynamic_cast<TPFLogiczne*>(pole) ? static_cast<TPFLogiczne*>(pole)->GetValue()
+                                                                : !pole->GetEmpty();
+        return wartosc && (!pole->GetIsResultField() || pole->GetCalcLock());
+    };
+    std::function<bool(TFormNode*)> pola = [&](TFormNode* n) {
+        if (dane(n)) return true;
+        for (int i = 0; i < n->ChildCount(); ++i) {
+            TFormNode* c = n->GetChilds(i);
+            if (dynamic_cast<TPoleFormularza*>(c) && pola(c)) return true;
+        }
+        return false;
+    };
+    return pNode && pola(pNode);
+}
+
+void TKonwerterZestawu::KopiujDoliczeniaDoPodatku(TPoleFormularza* pSource, TPoleFormularza* pTarget) {
+    auto* src = dynamic_cast<TPFKwotowe*>(pSource);
+    auto* dst = dynamic_cast<TPFKwotowe*>(pTarget);
+    if (!src || !dst || src->GetEmpty()) return;
+    TSumator* ss = src->Sumator();
+    TSumator* ts = dst->Sumator();
+    const bool srcRows = ss && ss->Count() > 0;
+    const bool dstRows = ts && ts->Count() > 0;
+    if (srcRows && !ss->NotCalculatedExist()) return;
+    if ((dstRows && ts->NotCalculatedExist()) || (srcRows && ss->NotCalculatedExist())) {
+        QStringList rows;
+        auto dodaj = [&](TPFKwotowe* b, TSumator* s, bool hasRows) {
+            if (b->GetEmpty() || hasRows) {
+                for (int i = 0; s && i < s->Count(); ++i)
+                    if (!s->GetItem(i)->Calculated())
+                        rows << CommaTextJoin({s->GetItem(i)->Description(), s->GetItem(i)->Value(),
+                                               QStringLiteral("0")});
+            } else {
+                rows << CommaTextJoin({QString(), TSumator::ValueText(b->GetAsVariant()), QStringLiteral("0")});
+            }
+        };
+        dodaj(dst, ts, dstRows);
+        dodaj(src, ss, srcRows);
+        if (ts) ts->SetValue(CommaTextJoin(rows));
+        return;
+    }
+    const bool dstPlain = !dst->GetEmpty() && !dstRows;
+    const bool srcPlain = !srcRows;
+    if (dstPlain || srcPlain)
+        dst->SetValue((dstPlain ? dst->GetValue() : Currency()) + (srcPlain ? src->GetValue() : Currency()));
+}
+
+// ---------------------------------------------------------------- blockers
+
+void TKonwerterZestawu::DodajLinie(QString& pText, const QString& pLine) const {
+    pText = pText.isEmpty() ? pLine : pText + QStringLiteral("\r\n") + pLine;
+}
+
+bool TKonwerterZestawu::PIT36LNiezerowy(TFormNode* pForm) {
+    if (FTestPIT36L) return FTestPIT36L(pForm);
+    // Without the form's own test: any box the user typed blocks.
+    for (int i = 0; i < pForm->ChildCount(); ++i)
+        if (!dynamic_cast<TFormularz*>(pForm->GetChilds(i)) && MaDaneUzytkownika(pForm->GetChilds(i)))
+            return true;
+    return false;
+}
+
+bool TKonwerterZestawu::PIT28Wypelniony(TFormNode* pForm) {
+    auto* pit28 = dynamic_cast<Ex2022::uPIT28::TPIT28*>(pForm);
+    return pit28 && pit28->CzyWypelnionePolaKonwersja();
+}
+
+QString TKonwerterZestawu::SprawdzPare(int pZ, int pNa, bool pAbsolute) {
+    TZestawFormularzy* zestaw = FSourceZestaw->Zestaw();
+    QString text;
+    bool linia[14] = {};
+    bool pit28Wypelniony = false, pit28S = false;
+    bool pit28Pod = false, pit28Inny = false;
+    // The spouse's own annex lists of a return (position 2).
+    auto maZalMalz = [&](TPITSkala* pSkala) {
+        TDataTransferForm_* w = Wrapper(FSourceZestaw, pSkala);
+        const TKogoDane inna = InnaOsoba(pSkala->GetKogoDane());
+        for (TRyco_2022 k : {PITB, PITZ, PITZG, PITM, SSER, PITMIT, PITNZI, PITPM, PITIP, PITSE, PITWZ, PITDS})
+            if (TFormulDataList* l = ListaModelu(w, k, inna); l && l->GetCountWithoutCalcInvok() > 0) return true;
+        return false;
+    };
+    for (int i = 0; zestaw && i < zestaw->FormCount(); ++i) {
+        TFormularzKogoData* f = zestaw->FormAt(i);
+        const bool s = f->GetSTypeFormul();
+        const bool pit36l = Klasy(f, "TPIT36L"), pit28 = Klasy(f, "TPIT28"), pit16a = Klasy(f, "TPIT16A");
+        auto* skala = dynamic_cast<TPITSkala*>(f);
+        const bool pit36s = skala && skala->CzyPIT36() && s;
+        const TKogoDane kogo = f->GetKogoDane();
+        const int para = pZ * 10 + pNa;
+        switch (para) {
+        case 12:
+        case 13:
+            if (pit36l && !s) {
+                if (PIT36LNiezerowy(f)) linia[lF] = true;
+            } else if (pit16a) linia[lE] = true;
+            else if (pit28) {
+                if (s) {
+                    linia[lL] = true;
+                    pit28S = true;
+                }
+                pit28Wypelniony = PIT28Wypelniony(f);
+            } else if (pit36l && s) linia[lM] = true;
+            else if (pit36s) linia[lN] = true;
+            break;
+        case 14:
+            if (pit28 && s) linia[lL] = true;
+            else if (pit36l && s) linia[lM] = true;
+            else if (pit36s) linia[lN] = true;
+            break;
+        case 23:
+            if (pit36l && PIT36LNiezerowy(f)) linia[lF] = true;
+            else if (pit16a) linia[lE] = true;
+            else if (pit28) pit28Wypelniony = PIT28Wypelniony(f);
+            break;
+        case 31:
+        case 32:
+            if (!pAbsolute) break;
+            if (kogo == kdMal) {
+                linia[lA] = true;
+            } else if (skala) {
+                if (skala->RycoOZawierajaDaneOsoby(kdMal)) linia[lB] = true;
+                if (maZalMalz(skala)) linia[lA] = true;
+            } else if (pit16a) linia[lC] = true;
+            else if (para == 32 && pit36l && PIT36LNiezerowy(f)) linia[lF] = true;
+            else if (para == 32 && pit28) pit28Pod = PIT28Wypelniony(f);
+            break;
+        case 41:
+            if (kogo == kdMal) linia[lA] = true;
+            break;
+        case 42:
+        case 43:
+            if (para == 42 && kogo == kdMal) linia[lA] = true;
+            if (kogo == kdPod) {
+                if (pit36l && PIT36LNiezerowy(f)) linia[lG] = true;
+                else if (pit16a) linia[lC] = true;
+                else if (pit28 && PIT28Wypelniony(f)) linia[lJ] = true;
+            } else {
+                if (para == 43 && pit36l && PIT36LNiezerowy(f)) linia[lH] = true;
+                else if (pit16a) linia[lD] = true;
+                else if (pit28 && PIT28Wypelniony(f)) linia[lK] = true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    (void)pit28Inny;
+    if ((pZ == 1 && (pNa == 2 || pNa == 3)) && pit28Wypelniony && !pit28S) linia[lI] = true;
+    if (pZ == 2 && pNa == 3 && pit28Wypelniony) linia[lI] = true;
+    if (pZ == 3 && pNa == 2 && pit28Pod) linia[lJ] = true;
+    std::vector<TLinia> order;
+    switch (pZ * 10 + pNa) {
+    case 12:
+    case 13: order = {lF, lE, lL, lM, lN, lI}; break;
+    case 14: order = {lL, lM, lN}; break;
+    case 23: order = {lF, lE, lI}; break;
+    case 31: order = {lA, lB, lC}; break;
+    case 32: order = {lA, lB, lF, lC, lJ}; break;
+    case 41: order = {lA}; break;
+    case 42: order = {lG, lC, lJ, lA, lD, lK}; break;
+    case 43: order = {lG, lC, lJ, lH, lD, lK}; break;
+    default: break;
+    }
+    for (TLinia l : order)
+        if (linia[l]) DodajLinie(text, cLinia[l]);
+    return text;
+}
+
+QString TKonwerterZestawu::SprawdzUlgeNaDzieci() {
+    QString text;
+    for (int i = 0; i < FSourceZestaw->FormCount(); ++i) {
+        auto* w = dynamic_cast<TDataTransferPITSkala*>(FSourceZestaw->GetForms(i).Get());
+        TPITSkala* skala = w ? dynamic_cast<TPITSkala*>(w->Form()) : nullptr;
+        if (!skala) continue;
+        for (TFormNode* node : skala->ZalacznikiPITO()) {
+            auto* pito = dynamic_cast<TPITO*>(node);
+            auto* pp3 = pito ? dynamic_cast<TPITO_pp3UlgaNaDzieci*>(
+                                   Znajdz(pito, "TPITO_pp3UlgaNaDzieci"))
+                             : nullptr;
+            if (!pp3) continue;
+            TEnumItem* zaznaczona = nullptr;
+            for (TPFEnum* czesc : {static_cast<TPFEnum*>(pp3->PITO_pp3UlgaNaDzieci_pod),
+                                   static_cast<TPFEnum*>(pp3->PITO_pp3UlgaNaDzieci_mal)}) {
+                for (int o = 1; czesc && o <= 2 && !zaznaczona; ++o)
+                    if (o < czesc->EnumCount() && czesc->GetItems(o)->GetValue()) zaznaczona = czesc->GetItems(o);
+                if (zaznaczona) break;
+            }
+            if (zaznaczona) {
+                text = QStringLiteral(" - zaznaczono poz. ") + zaznaczona->GetCaption();
+                break;
+            }
+        }
+    }
+    return text;
+}
+
+QString TKonwerterZestawu::CheckConversionTo(TDataTransfer_RodzajRozliczenia pRodzajRozliczenia, bool pAbsolute) {
+    const int z = FSourceZestaw->GetRodzajRozliczenia();
+    const int na = pRodzajRozliczenia;
+    QString text;
+    if (z != 0 && z != na && na >= 1 && na <= 4) text = SprawdzPare(z, na, pAbsolute);
+    if (z == 4) {
+        const QString ulga = SprawdzUlgeNaDzieci();
+        if (!ulga.isEmpty()) DodajLinie(text, ulga);
+    }
+    if (text.isEmpty()) return text;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(",\r\n"));
+    if (text.trimmed().endsWith(QLatin1Char(','))) {
+        text = text.trimmed();
+        text.chop(1);
+    }
+    static const char* const cSlowa[] = {"", "indywidualne:", "jako osoba samotnie wychowująca dzieci:",
+                                         "wspólne małżonków:", "osobne małżonków:"};
+    const QString naglowek = QStringLiteral("W rozliczeniu występują dane uniemożliwiające rozliczenie ") +
+                             QString::fromUtf8(na >= 1 && na <= 4 ? cSlowa[na] : "");
+    return naglowek + QStringLiteral("\r\n ") + text.trimmed() + QStringLiteral(".");
+}
+
+// ---------------------------------------------------------------- helpers
+
+TDataTransferForm_* TKonwerterZestawu::Wrapper(TDataTransferSet* pSet, TFormNode* pModel) const {
+    for (int i = 0; pModel && i < pSet->FormCount(); ++i)
+        if (auto* w = Obiekt(pSet->GetForms(i).Get()); w && w->Form() == pModel) return w;
+    return nullptr;
+}
+
+TPITSkala* TKonwerterZestawu::ZwrotZrodla(TKogoDane pKogo, TDataTransferForm_** pWrapper) const {
+    TIntfPtr<IDataTransferPITSkala> w = FSourceZestaw->GetPITSkala(KogoDanePIT(pKogo), false, rp_PIT36);
+    if (!w) w = FSourceZestaw->GetPITSkala(KogoDanePIT(pKogo), false, rp_PIT37);
+    TDataTransferForm_* obj = Obiekt(w.Get());
+    if (pWrapper) *pWrapper = obj;
+    return obj ? dynamic_cast<TPITSkala*>(obj->Form()) : nullptr;
+}
+
+bool TKonwerterZestawu::MaDanePIT36Osoby(TPITSkala* pForm, TKogoDane pPozycja) {
+    for (const char* klasa :
+         {"TDodatkoweInformacjeMalzonkow", "TPIT36_DGMalzonkow", "TPIT36_DSPRMalzonkow", "TPIT36_NajemMalzonkow", "TPIT36_DochodMaloletnichDzieciMalzonkow", "TKwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow", "TPIT36_KwotaDoZaplatyMalzonkow", "TPIT36_ZryczPodDochArt44Ust1bMalzonkow", "TPIT36_OdsetkiArt22eUst1Pkt4IUst2Malzonkow", "TPIT36_NaleznZalArt44Ust1MMalzonkow", "TPIT36_NaleznPodatekArt30gMMalzonkow", "TPIT36_ZaplaconPodatekArt30gMMalzonkow", "TPIT36_ZaplaconZalArt44Ust1MMalzonkow", "TPIT36_NalezneZalArt44Ust1a1cI7UstawyMalzonkow"})
+        if (TFormNode* sekcja = Znajdz(pForm, klasa); sekcja && MaDaneUzytkownika(CzescPozycji(sekcja, pPozycja))) return true;
+    TDataTransferForm_* w = Wrapper(FSourceZestaw, pForm);
+    const TKogoDane kogo = pPozycja == kdMal ? InnaOsoba(pForm->GetKogoDane()) : pForm->GetKogoDane();
+    for (TRyco_2022 k : {PITB, PITM, PITZG, PITZ, SSER, PITDS, PITMIT, PITNZI, PITPM, PITIP, PITSE, PITWZ})
+        if (TFormulDataList* l = ListaModelu(w, k, kogo); l && l->GetCountWithoutCalcInvok() > 0) return true;
+    return false;
+}
+
+bool TKonwerterZestawu::MaDaneOsoby(TPITSkala* pForm, TKogoDane pPozycja) {
+    for (const char* klasa : {"TPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawyMalzonkow", "TDochodyStosunekPracyMalzonkow", "TPIT36PIT37_EmerMalzonkow", "TPIT36PIT37_DzialOsobMalzonkow", "TPIT36PIT37_PrawaMalzonkow", "TPIT36PIT37_PrzychPrakAbsStazUcznMalzonkow", "TPIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow", "TPIT36PIT37_InneZrodlaMalzonkow", "TOdliczeniaOdDochoduStratMalzonkow", "TOdliczeniaOdDochoduMalzonkow", "TPIT36_OdliczeniaOdPodatkuMalzonkow", "TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow"})
+        if (TFormNode* sekcja = Znajdz(pForm, klasa); sekcja && MaDaneUzytkownika(CzescPozycji(sekcja, pPozycja))) return true;
+    TDataTransferForm_* w = Wrapper(FSourceZestaw, pForm);
+    const TKogoDane kogo = pPozycja == kdMal ? InnaOsoba(pForm->GetKogoDane()) : pForm->GetKogoDane();
+    for (TRyco_2022 k : {PITB, PITM, PITZG, PITZ, SSER})
+        if (TFormulDataList* l = ListaModelu(w, k, kogo); l && l->GetCountWithoutCalcInvok() > 0) return true;
+    return false;
+}
+
+// ---------------------------------------------------------------- conversion
+
+TIntfPtr<IDataTransferSet> TKonwerterZestawu::KonwertujDo(TDataTransfer_RodzajRozliczenia pRodzajRozliczenia) {
+    IDataTransferSet* raw = nullptr;
+    CreateDataTransferSet(&raw, pRodzajRozliczenia);
+    TIntfPtr<IDataTransferSet> result = TIntfPtr<IDataTransferSet>::Adopt(raw);
+    TIntfPtr<IDataTransferSet_RycoEx> own = Supports<IDataTransferSet_RycoEx>(result.Get());
+    FTargetZestaw = own ? own->RycoSet() : nullptr;
+    if (!FTargetZestaw || !FTargetZestaw->Zestaw()) return {};
+    TGlobalSettings* settings = FTargetZestaw->Zestaw()->GlobalSettings();
+    settings->SetKonwersjaZestawu(true);
+    try {
+        FTargetZestaw->SetinitializingValues(true);
+        FTargetZestaw->SetCheckAllErrors(FSourceZestaw->GetCheckAllErrors());
+        FTargetZestaw->SetOPP_DefaultKRS(FSourceZestaw->GetOPP_DefaultKRS());
+        FTargetZestaw->SetOPP_DefaultName(FSourceZestaw->GetOPP_DefaultName());
+        FTargetZestaw->SetBuforDanychIdentyfikacyjnychAktywny(FSourceZestaw->GetBuforDanychIdentyfikacyjnychAktywny());
+        FTargetZestaw->SetAsystentAktywny(FSourceZestaw->GetAsystentAktywny());
+        // The split of social contributions is typed in the target, not computed.
+        TFormNode* podatnicy = FTargetZestaw->Zestaw()->Podatnicy;
+        if (auto* auto_ = dynamic_cast<TPFLogiczne*>(Znajdz(podatnicy, "TPodzialKwSkladekZUSPITWejscObliczAuto")))
+            auto_->SetValue(false);
+        for (const char* k : {"TKwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37", "TKwSkladekZUSPITWejscZTegoOdliczNaPIT28"})
+            if (auto* pole = dynamic_cast<TPoleFormularza*>(Znajdz(podatnicy, k))) pole->SetIsResultField(false);
+        KonwertujFormularze();
+        pugi::xml_document doc;
+        KopiujWezel(FSourceZestaw->Zestaw()->Podatnicy, podatnicy, doc);
+    } catch (...) {
+        settings->SetKonwersjaZestawu(false);
+        FTargetZestaw = nullptr;
+        throw; // the target goes with result
+    }
+    settings->SetKonwersjaZestawu(false);
+    FTargetZestaw->SetinitializingValues(false);
+    return result;
+}
+
+int TKonwerterZestawu::RodzajZrodla() const {
+    return FSourceZestaw->GetRodzajRozliczenia();
+}
+
+void TKonwerterZestawu::KonwertujFormularze() {
+    struct TPoKonwersji {
+        TDataTransferSet* Set;
+        ~TPoKonwersji() { Set->Zestaw()->GetNextModifedObject(); }
+    } poKonwersji{FTargetZestaw};
+    KopiujDaneOsob();
+    const int z = RodzajZrodla();
+    const int na = FTargetZestaw->GetRodzajRozliczenia();
+    if (z == na || z < 1 || z > 4 || na < 1 || na > 4) return;
+    switch (z * 10 + na) {
+    case 12: KrokiOsoby(kdPod, true, false, false); KopiujPojedynczyZwrot(z, na); break;
+    case 13: KrokiOsoby(kdPod, true, true, false); KopiujPojedynczyZwrot(z, na); break;
+    case 14: KrokiOsoby(kdPod, false, false, false); KopiujPojedynczyZwrot(z, na); break;
+    case 21: KrokiOsoby(kdPod, false, false, false); KopiujPojedynczyZwrot(z, na); break;
+    case 23: KrokiOsoby(kdPod, true, true, false); KopiujPojedynczyZwrot(z, na); break;
+    case 24: KrokiOsoby(kdPod, false, false, false); KopiujPojedynczyZwrot(z, na); break;
+    case 31:
+    case 32: KrokiOsoby(kdPod, false, false, false); RegulaWlasnegoZwrotu(); break;
+    case 34:
+        KrokiOsoby(kdPod, false, false, false);
+        KrokiOsoby(kdMal, false, false, false);
+        RozdzielPITSkala();
+        break;
+    case 41: KrokiOsoby(kdPod, false, false, false); KopiujPojedynczyZwrot(z, na); break;
+    case 42: KrokiOsoby(kdPod, true, false, false); KopiujPojedynczyZwrot(z, na); break;
+    case 43:
+        KrokiOsoby(kdPod, true, true, true);
+        KrokiOsoby(kdMal, false, true, true);
+        PolaczPITSkala();
+        break;
+    default: break;
+    }
+}
+
+void TKonwerterZestawu::KopiujDaneOsob() {
+    pugi::xml_document doc;
+    auto* src = dynamic_cast<Ex2022::uPodatnicy::TPodatnicy*>(FSourceZestaw->Zestaw()->Podatnicy);
+    auto* dst = dynamic_cast<Ex2022::uPodatnicy::TPodatnicy*>(FTargetZestaw->Zestaw()->Podatnicy);
+    if (!src || !dst) return;
+    KopiujWezel(src->Podatnik(kdPod), dst->Podatnik(kdPod), doc);
+    const int z = RodzajZrodla(), na = FTargetZestaw->GetRodzajRozliczenia();
+    if ((z == 3 || z == 4) && (na == 3 || na == 4)) KopiujWezel(src->Podatnik(kdMal), dst->Podatnik(kdMal), doc);
+    Krok("KopiujDaneOsob");
+}
+
+void TKonwerterZestawu::KrokiOsoby(TKogoDane pKogo, bool pBezPIT36LS, bool pBezPIT16A, bool pPITOPPoPIT8C) {
+    std::vector<const char*> kroki = {"KopiujPIT28",   "KopiujPIT28S", "KopiujPIT36L",   "KopiujPIT36LS",
+                                      "KopiujPIT38",   "KopiujPIT39",  "KopiujDSF1",     "KopiujPITCSR",
+                                      "KopiujPITRB",   "KopiujAPAP",   "KopiujPITCFC",   "KopiujPITDZ",
+                                      "KopiujPIT16A",  "KopiujPITOP",  "KopiujZAP3",     "KopiujNIP7",
+                                      "KopiujPIT11",   "KopiujPITR",   "KopiujPIT40A11A", "KopiujPIT8C"};
+    if (pPITOPPoPIT8C) {
+        kroki.erase(kroki.begin() + 13);
+        kroki.push_back("KopiujPITOP");
+    }
+    for (const char* k : kroki) {
+        const QString krok = QString::fromLatin1(k);
+        if (pBezPIT36LS && krok == QLatin1String("KopiujPIT36LS")) continue;
+        if (pBezPIT16A && krok == QLatin1String("KopiujPIT16A")) continue;
+        if (krok == QLatin1String("KopiujZAP3")) KopiujZAP3(pKogo);
+        else KopiujFormy(krok, pKogo);
+        Krok(k);
+    }
+}
+
+namespace konwerter_zestawu_cpp {
+
+using TGetter = std::function<TIntfPtr<IInterface>(TDataTransferSet*, TKogoDanePIT, int, bool)>;
+
+template <class F> TGetter G(F f) {
+    return [f](TDataTransferSet* s, TKogoDanePIT k, int i, bool c) -> TIntfPtr<IInterface> {
+        auto p = f(s, k, i, c);
+        return p ? TIntfPtr<IInterface>(static_cast<IInterface*>(static_cast<IDataTransferForm*>(p.Get()))) : nullptr;
+    };
+}
+
+struct TKrokFormy {
+    const char* Krok;
+    const char* Klasa;
+    int S;              // -1 either variant
+    const char* Wersja; // only forms of that version (nullptr: any)
+    bool Indeks;        // the target is chosen by the running index
+    bool UPO;
+    TGetter Getter;
+    std::vector<TRyco_2022> Zalaczniki; // UPO: the receipt annexes, only created
+};
+
+const std::vector<TKrokFormy>& Kroki() {
+    static const std::vector<TKrokFormy> kroki = [] {
+        const std::vector<TRyco_2022> pit28 = {PIT28B, PITD, PIT2K, PITO, ORDZU, PITWZR, USPW1, UPO};
+        const std::vector<TRyco_2022> pit36l = {PITB,  PITZ,   PITDS,  PITBR, PITZG, PITO,  ORDZU,
+                                                USPW1, UPO,    PITMIT, PITNZI, PITPM, PITIP, PITSE, PITWZ};
+        std::vector<TRyco_2022> pit36ls = pit36l;
+        pit36ls.erase(pit36ls.begin() + 2);
+        return std::vector<TKrokFormy>{
+            {"KopiujPIT28", "TPIT28", 0, nullptr, false, true,
+             G([](TDataTransferSet* s, TKogoDanePIT k, int, bool c) { return s->GetPIT28(k, c); }), pit28},
+            {"KopiujPIT28S", "TPIT28", 1, nullptr, false, true,
+             G([](TDataTransferSet* s, TKogoDanePIT k, int, bool c) { return s->GetPIT28S(k, c); }), pit28},
+            {"KopiujPIT36L", "TPIT36L", 0, nullptr, false, true,
+             G([](TDataTransferSet* s, TKogoDanePIT k, int, bool c) { return s->GetPIT36L(k, c); }), pit36l},
+            {"KopiujPIT36LS", "TPIT36L", 1, nullptr, false, true,
+             G([](TDataTransferSet* s, TKogoDanePIT k, int, bool c) { return s->GetPIT36LS(k, c); }), pit36ls},
+            {"KopiujPIT38", "TPIT38", -1, nullptr, false, true,
+             G([](TDataTransferSet* s, TKogoDanePIT k, int, bool c) { return s->GetPIT38(k, c); }),
+             {PITZG, ORDZU, USPW1, UPO}},
+            {"KopiujPIT39", "TPIT39", -1, nullptr, false, true,
+             G([](TDataTransferSet* s, TKogoDanePIT k, int, bool c) { return s->GetPIT39(k, c); }),
+             {PITZG, ORDZU, USPW1, UPO}},
+            {"KopiujDSF1", "TDSF1", -1, nullptr, true, true,
+             G([](TDataTransferSet* s, TKogoDanePIT k, int i, bool c) { return s->GetDSF1(k, i, c); }),
+             {ORDZU, USPW1, UPO}},
+            {"KopiujPITCSR", "TPITCSR", -1, nullptr, false, true,
+             G([](TDataTransferSet* s, TKogoDanePIT k, int, bool c) { return s->GetPITCSR(k, c); }), {ORDZU, UPO}},
+            {"KopiujPITRB", "TPITRB", -1, nullptr, false, true,
+             G([](TDataTransferSet* s, TKogoDanePIT k, int, bool c) { return s->GetPITRB(k, c); }), {ORDZU, UPO}},
+            {"KopiujAPAP", "TAPAP", -1, nullptr, true, true,
+             G([](TDataTransferSet* s, TKogoDanePIT k, int i, bool c) { return s->GetAPAP(k, i, c); }), {APAP, UPO}},
+            {"KopiujPITCFC", "TPITCFC", -1, nullptr, true, true,
+             G([](TDataTransferSet* s, TKogoDanePIT k, int i, bool c) { return s->GetPITCFC(k, i, c); }),
+             {PITCFI, ORDZU, USPW1, UPO}},
+            {"KopiujPITDZ", "TPITDZ", -1, nullptr, false, true,
+             G([](TDataTransferSet* s, TKogoDanePIT k, int, bool c) { return s->GetPITDZ(k, c); }),
+             {PITDZ, ORDZU, UPO}},
+            {"KopiujPIT16A", "TPIT16A", -1, nullptr, false, true,
+             G([](TDataTransferSet* s, TKogoDanePIT k, int, bool c) { return s->GetPIT16A(k, c); }), {ORDZU, UPO}},
+            {"KopiujPITOP", "TPITOP", -1, nullptr, false, true,
+             G([](TDataTransferSet* s, TKogoDanePIT k, int, bool c) { return s->GetPITOP(k, 0, c); }), {UPO}},
+            {"KopiujNIP7", "TNIP7", -1, nullptr, false, true,
+             G([](TDataTransferSet* s, TKogoDanePIT k, int, bool c) { return s->GetNIP7(k, c); }),
+             {NIP7B2_5, NIP7C3_5, NIP7D2_5, UPO}},
+            {"KopiujPIT11", "TPIT11", -1, "28", true, false,
+             G([](TDataTransferSet* s, TKogoDanePIT k, int i, bool c) { return s->GetPIT11_28(k, i, c); }), {PITR_21}},
+            {"KopiujPIT11", "TPIT11", -1, "29", true, false,
+             G([](TDataTransferSet* s, TKogoDanePIT k, int i, bool c) { return s->GetPIT11_29(k, i, c); }), {PITR_21}},
+            {"KopiujPITR", "TPITR", -1, nullptr, true, false,
+             G([](TDataTransferSet* s, TKogoDanePIT k, int i, bool c) { return s->GetPITR_21(k, i, c); }), {}},
+            {"KopiujPIT40A11A", "TPIT40A11A", -1, nullptr, true, false,
+             G([](TDataTransferSet* s, TKogoDanePIT k, int i, bool c) { return s->GetPIT40A11A(k, i, c); }), {}},
+            {"KopiujPIT8C", "TPIT8C", -1, "10", true, false,
+             G([](TDataTransferSet* s, TKogoDanePIT k, int i, bool c) { return s->GetPIT8C(k, i, c); }), {}},
+        };
+    }();
+    return kroki;
+}
+
+// Copies the annex lists of a source form wrapper onto the target wrapper (same kinds, same indexes).
+void KopiujListy(TDataTransferForm_* pZrodlo, TDataTransferForm_* pCel, TKogoDane pKogo,
+                 const std::vector<TRyco_2022>& pListy, pugi::xml_document& pDoc) {
+    for (TRyco_2022 kind : pListy) {
+        if (kind == UPO) {
+            const int n = pZrodlo ? pZrodlo->AnnexCount(UPO) : 0;
+            for (int i = 0; i < n; ++i) pCel->GetAnnex(UPO, kogo_podatnika, i, true);
+            continue;
+        }
+        TFormulDataList* lista = ListaModelu(pZrodlo, kind, pKogo);
+        const int n = lista ? lista->GetCountWithoutCalcInvok() : 0;
+        for (int i = 0; i < n; ++i) {
+            TDataTransferForm_* cel = pCel->GetAnnex(kind, TKonwerterZestawu::KogoDanePIT(pKogo), i, true);
+            if (!cel || !cel->Form()) continue;
+            TFormNode* src = lista->GetItem(i);
+            if (auto* f = dynamic_cast<TFormularz*>(src)) cel->Form()->SetUPOData(f->UPOData());
+            TKonwerterZestawu::KopiujWezel(src, cel->Form(), pDoc);
+            if (kind == SSER) {
+                TDataTransferForm_* zr = nullptr;
+                if (pZrodlo)
+                    if (TDataTransferForm_* w = pZrodlo->GetAnnex(SSER, TKonwerterZestawu::KogoDanePIT(pKogo), i, false))
+                        zr = w;
+                KopiujListy(zr, cel, pKogo, {SSEA, SSERA}, pDoc);
+            }
+        }
+    }
+}
+
+} // namespace konwerter_zestawu_cpp
+
+void TKonwerterZestawu::KopiujFormy(const QString& pKrok, TKogoDane pKogo) {
+    TZestawFormularzy* zestaw = FSourceZestaw->Zestaw();
+    for (const TKrokFormy& krok : Kroki()) {
+        if (pKrok != QLatin1String(krok.Krok)) continue;
+        pugi::xml_document doc;
+        int indeks = 0;
+        for (int i = 0; i < zestaw->FormCount(); ++i) {
+            TFormularzKogoData* f = zestaw->FormAt(i);
+            if (!Klasy(f, krok.Klasa) || f->GetKogoDane() != pKogo) continue;
+            if (krok.S >= 0 && f->GetSTypeFormul() != (krok.S == 1)) continue;
+            if (krok.Wersja && f->GetVersion() != QLatin1String(krok.Wersja)) continue;
+            const int idx = krok.Indeks ? indeks++ : 0;
+            TDataTransferForm_* cel = Obiekt(krok.Getter(FTargetZestaw, KogoDanePIT(pKogo), idx, true).Get());
+            if (!cel || !cel->Form()) continue;
+            if (krok.UPO) cel->Form()->SetUPOData(f->UPOData());
+            KopiujWezel(f, cel->Form(), doc);
+            KopiujListy(Wrapper(FSourceZestaw, f), cel, pKogo, krok.Zalaczniki, doc);
+        }
+    }
+}
+
+void TKonwerterZestawu::KopiujZAP3(TKogoDane pKogo) {
+    TZestawFormularzy* zestaw = FSourceZestaw->Zestaw();
+    pugi::xml_document doc;
+    for (int i = 0; i < zestaw->FormCount(); ++i) {
+        TFormularzKogoData* f = zestaw->FormAt(i);
+        if (!Klasy(f, "TZAP3") || f->GetKogoDane() != pKogo) continue;
+        TDataTransferForm_* cel = Obiekt(FTargetZestaw->GetZAP3(KogoDanePIT(pKogo), true).Get());
+        if (!cel || !cel->Form()) continue;
+        cel->Form()->SetUPOData(f->UPOData());
+        KopiujWezel(f, cel->Form(), doc);
+        KopiujListy(Wrapper(FSourceZestaw, f), cel, pKogo, {UPO}, doc);
+    }
+}
+
+// ---------------------------------------------------------------- returns
+
+namespace konwerter_zestawu_cpp {
+
+// The return's children that do not travel with its boxes: its kind choices and its annex lists.
+bool PomijanyWezel(TPITSkala* f, TFormNode* c) {
+    (void)f;
+    const QString k = c->ClassName();
+    return dynamic_cast<TFormularz*>(c) || k.startsWith(QLatin1String("TPITSkala_CzymJestem")) ||
+           k == QLatin1String("TPITSkala_AktualizacjaPolPIT36PIT37") || k.contains(QLatin1String("Ryco")) ||
+           k == QLatin1String("TSSERyMalzonkow") || k == QLatin1String("TORDZUy") || k == QLatin1String("TUSPWy");
+}
+
+// The joint tax computation typed on a joint return belongs to the taxpayer's own return, not the spouse's.
+bool PodatekWspolny(TFormNode* c) {
+    const QString k = c->ClassName();
+    for (const char* klasa : {"TObliczeniePodatku", "TPIT36_OdliczeniaOdPodatku", "TPIT36_ObliczenieZobowiazaniaPodatkowego",
+                              "TPIT36PIT37_KwDoZaplaty", "TPIT36PIT37_DochPrzychWykazNaPodstArt45Ust3c"})
+        if (k == QLatin1String(klasa)) return true;
+    return false;
+}
+
+// One person's parts of a return onto the parts of a person of another; the single nodes too when asked.
+void KopiujCzesciZwrotu(TPITSkala* pSrc, TKogoDane pZKogo, TPITSkala* pDst, TKogoDane pNaKogo, bool pWspolne,
+                        pugi::xml_document& pDoc) {
+    const int n = std::min(pSrc->ChildCount(), pDst->ChildCount());
+    for (int i = 0; i < n; ++i) {
+        TFormNode* c = pSrc->GetChilds(i);
+        TFormNode* t = pDst->GetChilds(i);
+        if (PomijanyWezel(pSrc, c) || c->ClassName() != t->ClassName()) continue;
+        if (TFormNode* czesc = CzescOsoby(c, pZKogo)) TKonwerterZestawu::KopiujWezel(czesc, CzescOsoby(t, pNaKogo), pDoc);
+        else if (pWspolne && !(pZKogo == kdMal && PodatekWspolny(c))) TKonwerterZestawu::KopiujWezel(c, t, pDoc);
+    }
+}
+
+} // namespace konwerter_zestawu_cpp
+
+void TKonwerterZestawu::KopiujZalacznikiZwrotu(TDataTransferForm_* pSourceWrapper, TPITSkala* pSource,
+                                               TKogoDane pZKogo, TDataTransferForm_* pTarget, TKogoDane pNaKogo,
+                                               bool pWszystkieWspolne) {
+    pugi::xml_document doc;
+    // The person's shared annexes take consecutive places, leaving no gap where the other's stood.
+    const bool dolacz = true;
+    for (TRyco_2022 kind : {PITB, PITZ, PITBR, PITDS, PITD, PIT2K, PITM, PITO, PITZG, SSER, ORDZU, USPW1, PITMIT,
+                            PITNZI, PITPM, PITIP, PITSE, PITWZ}) {
+        const bool wspolna = kind == PITD || kind == PIT2K || kind == PITO;
+        if (kind == PITO && FBezPITO) continue;
+        if ((kind == PITD || kind == PIT2K) && FBezPITD) continue;
+        if ((kind == ORDZU || kind == USPW1) && !pWszystkieWspolne) continue;
+        if (!wspolna) {
+            TFormulDataList* lista = ListaModelu(pSourceWrapper, kind, pZKogo);
+            const int n = lista ? lista->GetCountWithoutCalcInvok() : 0;
+            for (int i = 0; i < n; ++i) {
+                TDataTransferForm_* cel = pTarget->GetAnnex(kind, KogoDanePIT(pNaKogo), i, true);
+                if (!cel || !cel->Form()) continue;
+                KopiujWezel(lista->GetItem(i), cel->Form(), doc);
+                if (kind == SSER)
+                    KopiujListy(pSourceWrapper->GetAnnex(SSER, KogoDanePIT(pZKogo), i, false), cel, pNaKogo,
+                                {SSEA, SSERA}, doc);
+            }
+            continue;
+        }
+        TFormulDataList* lista = ListaModelu(pSourceWrapper, kind, kdUndef);
+        const int n = lista ? lista->GetCountWithoutCalcInvok() : 0;
+        for (int i = 0; i < n; ++i) {
+            TFormNode* src = lista->GetItem(i);
+            if (Osoba(src) != pZKogo) continue;
+            const int idx = dolacz ? pTarget->AnnexCount(kind) : i;
+            TDataTransferForm_* cel = pTarget->GetAnnex(kind, kogo_podatnika, idx, true);
+            if (!cel || !cel->Form()) continue;
+            KopiujWezel(src, cel->Form(), doc);
+            if (kind == PITO) {
+                const int z = RodzajZrodla(), na = FTargetZestaw->GetRodzajRozliczenia();
+                const int para = z * 10 + na;
+                const bool art27g = para == 13 || para == 14 || para == 21 || para == 23 || para == 24;
+                const bool bezMalzonka = para == 41 || para == 42 || para == 31 || para == 32;
+                RegulyPITO(static_cast<TFormularz*>(src), cel->Form(), bezMalzonka, art27g, para == 13);
+            }
+        }
+    }
+}
+
+void TKonwerterZestawu::RegulyPITO(TFormularz* pSource, TFormularz* pTarget, bool pWyczyscMalzonka, bool pArt27g,
+                                   bool pUlgaDzieci) {
+    auto* src = dynamic_cast<TPITO*>(pSource);
+    auto* dst = dynamic_cast<TPITO*>(pTarget);
+    if (!src || !dst) return;
+    if (pWyczyscMalzonka && dst->DaneIdentyfikacyjne)
+        if (TFormNode* malz = dst->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(2)) malz->SetDeepEmpty(true);
+    if (pUlgaDzieci) {
+        auto* s = dynamic_cast<TPFEnum*>(Znajdz(src, "TPITO_pp1UlgaNaDzieci_pod"));
+        auto* t = dynamic_cast<TPFEnum*>(Znajdz(dst, "TPITO_pp1UlgaNaDzieci_pod"));
+        if (s && t && !s->GetEmpty()) t->SetValue(s->GetValue());
+    }
+    if (pArt27g && src->PITO_ppSposobObliczeniaUlgaArt27g && dst->PITO_ppSposobObliczeniaUlgaArt27g &&
+        !src->PITO_ppSposobObliczeniaUlgaArt27g->GetEmpty())
+        dst->PITO_ppSposobObliczeniaUlgaArt27g->SetValue(src->PITO_ppSposobObliczeniaUlgaArt27g->GetValue());
+}
+
+void TKonwerterZestawu::KopiujRachunekBankowy(TPITSkala* pSource, TPITSkala* pTarget) {
+    // Joining two own returns: the attorney stays only when both returns name the same one.
+    if (RodzajZrodla() != 4 || FTargetZestaw->GetRodzajRozliczenia() != 3) return;
+    TFormNode* a = nullptr;
+    TFormNode* b = nullptr;
+    if (TPITSkala* pod = ZwrotZrodla(kdPod, nullptr)) a = Znajdz(pod, "TPITSkala_ImieINazwiskoPelnomocnika");
+    if (TPITSkala* mal = ZwrotZrodla(kdMal, nullptr)) b = Znajdz(mal, "TPITSkala_ImieINazwiskoPelnomocnika");
+    TFormNode* t = Znajdz(pTarget, "TPITSkala_ImieINazwiskoPelnomocnika");
+    if (!t) return;
+    if (!(a && b && a->GetAsText() == b->GetAsText())) t->SetDeepEmpty(true);
+}
+
+namespace konwerter_zestawu_cpp {
+
+// The card and account flags of the return's two persons: {the own person's box, the other person's box}.
+std::vector<std::pair<TPFLogiczne*, TPFLogiczne*>> FlagiOsob(TPITSkala* f) {
+    std::vector<std::pair<TPFLogiczne*, TPFLogiczne*>> flagi;
+    if (auto* k = f->PIT36PIT37_PosiadaWaznKDR)
+        flagi.push_back({k->PIT36PIT37_PodatnikPosiadaWaznKDR, k->PIT36PIT37_MalzonekPosiadaWaznKDR});
+    if (auto* r = f->PIT36PIT37_OsobaZglaszajacaRachunek)
+        flagi.push_back({r->PIT36PIT37_PodatnikZglaszajRachunek, r->PIT36PIT37_MalzonekZglaszajRachunek});
+    if (auto* p = f->PIT36PIT37_PosiadaczRachunku; p && p->PIT36PIT37_ppPosiadaczRachunkuPrzepisz)
+        flagi.push_back({p->PIT36PIT37_ppPosiadaczRachunkuPrzepisz->PIT36PIT37_ppPosiadaczRachunkuPodatnikPrzepisz,
+                         p->PIT36PIT37_ppPosiadaczRachunkuPrzepisz->PIT36PIT37_ppPosiadaczRachunkuMalzonekPrzepisz});
+    return flagi;
+}
+
+// The flags of one person of a return onto the flags of a person of another (false: the own person).
+void PrzeniesFlagi(TPITSkala* pZ, bool pZInnej, TPITSkala* pNa, bool pNaInna) {
+    auto z = FlagiOsob(pZ), na = FlagiOsob(pNa);
+    for (size_t i = 0; i < std::min(z.size(), na.size()); ++i) {
+        TPFLogiczne* src = pZInnej ? z[i].second : z[i].first;
+        TPFLogiczne* dst = pNaInna ? na[i].second : na[i].first;
+        if (!src || !dst) continue;
+        if (dynamic_cast<TEnumItem*>(dst)) {
+            if (src->GetValue()) dst->SetValue(true);
+        } else {
+            dst->SetValue(src->GetValue());
+        }
+    }
+}
+
+} // namespace konwerter_zestawu_cpp
+
+void TKonwerterZestawu::KopiujZwrotOsoby(TPITSkala* pSource, TKogoDane pKogo, bool pJakoPIT36) {
+    TDataTransferForm_* cel =
+        Obiekt(FTargetZestaw->GetPITSkala(KogoDanePIT(pKogo), true, pJakoPIT36 ? rp_PIT36 : rp_PIT37).Get());
+    auto* dst = cel ? dynamic_cast<TPITSkala*>(cel->Form()) : nullptr;
+    if (!dst) return;
+    pugi::xml_document doc;
+    KopiujCzesciZwrotu(pSource, pKogo, dst, pKogo, true, doc);
+    // The spouse's own flags are the joint return's flags of the other person.
+    if (pKogo == kdMal) PrzeniesFlagi(pSource, true, dst, false);
+    TDataTransferForm_* zrodlo = Wrapper(FSourceZestaw, pSource);
+    FBezPITO = true;
+    KopiujZalacznikiZwrotu(zrodlo, pSource, pKogo, cel, pKogo, pKogo == kdPod);
+    FBezPITO = false;
+    RozdzielPITO(zrodlo, pKogo, cel);
+    Krok("KopiujZwrotOsoby");
+}
+
+void TKonwerterZestawu::KopiujPojedynczyZwrot(int pZ, int pNa) {
+    TDataTransferForm_* w = nullptr;
+    TPITSkala* src = ZwrotZrodla(kdPod, &w);
+    if (!src || (src->CzyPIT36() && src->GetSTypeFormul())) return;
+    TDataTransferForm_* cel =
+        Obiekt(FTargetZestaw->GetPITSkala(kogo_podatnika, true, src->CzyPIT36() ? rp_PIT36 : rp_PIT37).Get());
+    auto* dst = cel ? dynamic_cast<TPITSkala*>(cel->Form()) : nullptr;
+    if (!dst) return;
+    pugi::xml_document doc;
+    KopiujCzesciZwrotu(src, kdPod, dst, kdPod, true, doc);
+    const bool pokwitowanie = pNa == 4 || pZ == 4;
+    if (pokwitowanie) cel->Form()->SetUPOData(w->Form()->UPOData());
+    KopiujZalacznikiZwrotu(w, src, kdPod, cel, kdPod, true);
+    // The receipt stays with a return that keeps its person's own filing; a new joint or single one has none.
+    if (pokwitowanie) KopiujListy(w, cel, kdPod, {UPO}, doc);
+    if (pNa == 3)
+        if (auto* pole = dynamic_cast<TFormNode*>(Znajdz(dst, "TPIT36PIT37_ppPrzyslugKwRoznicy"))) pole->SetEmpty(true);
+    KopiujRachunekBankowy(src, dst);
+    Krok("KopiujPojedynczyZwrot");
+}
+
+void TKonwerterZestawu::RegulaWlasnegoZwrotu() {
+    TPITSkala* src = ZwrotZrodla(kdPod, nullptr);
+    if (!src) return;
+    // A joint return whose taxpayer had a PIT-37 gives a PIT-37 even when the joint one is a PIT-36.
+    const bool pit36 = src->CzyPIT36() && src->PopFormPod != pfPIT37;
+    KopiujZwrotOsoby(src, kdPod, pit36 && src->PopFormPod != pfUndef ? src->PopFormPod == pfPIT36 : pit36);
+}
+
+void TKonwerterZestawu::RozdzielPITSkala() {
+    TIntfPtr<IDataTransferPITSkala> w = FSourceZestaw->GetPITSkala(kogo_podatnika, false, rp_PIT37);
+    if (!w) w = FSourceZestaw->GetPITSkala(kogo_podatnika, false, rp_PIT36);
+    TDataTransferForm_* obj = Obiekt(w.Get());
+    auto* src = obj ? dynamic_cast<TPITSkala*>(obj->Form()) : nullptr;
+    if (!src) return;
+    const bool pit36 = src->CzyPIT36();
+    const bool bezZapisu = src->PopFormPod == pfUndef && src->PopFormMal == pfUndef;
+    if (pit36 && (src->PopFormPod == pfPIT36 || MaDanePIT36Osoby(src, kdPod) || bezZapisu))
+        KopiujZwrotOsoby(src, kdPod, true);
+    else if (src->PopFormPod == pfPIT37 || MaDaneOsoby(src, kdPod) || (!pit36 && bezZapisu))
+        KopiujZwrotOsoby(src, kdPod, false);
+    KopiujZwrotOsoby(src, kdMal, pit36 && (src->PopFormMal == pfPIT36 || MaDanePIT36Osoby(src, kdMal)));
+}
+
+void TKonwerterZestawu::PolaczPITSkala() {
+    TDataTransferForm_* wPod = nullptr;
+    TDataTransferForm_* wMal = nullptr;
+    TPITSkala* pod = ZwrotZrodla(kdPod, &wPod);
+    TPITSkala* mal = ZwrotZrodla(kdMal, &wMal);
+    if (!pod && !mal) return;
+    const bool pit36 = (pod && pod->CzyPIT36()) || (mal && mal->CzyPIT36());
+    TDataTransferForm_* cel = Obiekt(FTargetZestaw->GetPITSkala(kogo_podatnika, true, pit36 ? rp_PIT36 : rp_PIT37).Get());
+    auto* dst = cel ? dynamic_cast<TPITSkala*>(cel->Form()) : nullptr;
+    if (!dst) return;
+    pugi::xml_document doc;
+    FBezPITO = true;
+    if (pod) {
+        KopiujCzesciZwrotu(pod, kdPod, dst, kdPod, true, doc);
+        KopiujZalacznikiZwrotu(wPod, pod, kdPod, cel, kdPod, true);
+        dst->PopFormPod = pod->CzyPIT36() ? pfPIT36 : pfPIT37;
+    }
+    if (mal) {
+        KopiujCzesciZwrotu(mal, kdMal, dst, kdMal, !pod, doc);
+        FBezPITD = true;
+        KopiujZalacznikiZwrotu(wMal, mal, kdMal, cel, kdMal, !pod);
+        FBezPITD = false;
+        PolaczPITDMalzonka(wMal, cel);
+        PrzeniesFlagi(mal, false, dst, true);
+        // The spouse's payment orders go along when the taxpayer's return brought none.
+        if (pod) {
+            TFormulDataList* uspw = ListaModelu(wPod, USPW1, kdUndef);
+            if (!uspw || uspw->GetCountWithoutCalcInvok() == 0) KopiujListy(wMal, cel, kdMal, {USPW1}, doc);
+        }
+        dst->PopFormMal = mal->CzyPIT36() ? pfPIT36 : pfPIT37;
+    }
+    FBezPITO = false;
+    if (mal) {
+        PolaczKwotyWspolne(pod, mal, dst);
+        PolaczORDZU(wMal, cel, pod != nullptr);
+    }
+    PolaczPITO(wPod, wMal, cel);
+    if (TFormNode* roznica = Znajdz(dst, "TPIT36PIT37_ppPrzyslugKwRoznicy")) roznica->SetEmpty(true);
+    KopiujRachunekBankowy(pod ? pod : mal, dst);
+    Krok("PolaczPITSkala");
+}
+
+// ---------------------------------------------------------------- PIT/O of a join
+
+namespace konwerter_zestawu_cpp {
+
+TPITO* PITOCelu(TDataTransferForm_* pCel, int pIndeks, bool pUtworz) {
+    TDataTransferForm_* w = pCel->GetAnnex(PITO, kogo_podatnika, pIndeks, pUtworz);
+    return w ? dynamic_cast<TPITO*>(w->Form()) : nullptr;
+}
+
+QVariant Wartosc(TFormNode* pNode) {
+    auto* pole = dynamic_cast<TPoleFormularza*>(pNode);
+    return pole && !pole->GetEmpty() ? pole->GetAsVariant() : QVariant();
+}
+
+void Ustaw(TFormNode* pCel, TFormNode* pZrodlo) {
+    auto* cel = dynamic_cast<TPoleFormularza*>(pCel);
+    if (!cel) return;
+    const QVariant v = Wartosc(pZrodlo);
+    if (v.isValid()) cel->SetAsVariant(v);
+    else cel->SetEmpty(true);
+}
+
+bool Rowne(TFormNode* a, TFormNode* b) {
+    const QVariant va = Wartosc(a), vb = Wartosc(b);
+    return va.isValid() == vb.isValid() && (!va.isValid() || va.toString() == vb.toString());
+}
+
+// Art. 27g choice of the joint PIT/O 0 from the spouse's annex S (and the taxpayer's T at the same index).
+void Art27gMalzonka(TPITO* pCel, TPITO* pT, TPITO* pS) {
+    TPFEnum* cel = pCel->PITO_ppSposobObliczeniaUlgaArt27g;
+    TPFEnum* s = pS->PITO_ppSposobObliczeniaUlgaArt27g;
+    if (!cel || !s) return;
+    TPFEnum* t = pT ? pT->PITO_ppSposobObliczeniaUlgaArt27g : nullptr;
+    const uint8_t samodzielnie = 1;
+    if (t && !t->GetEmpty() && (s->GetEmpty() || s->GetValue() != t->GetValue())) {
+        cel->SetValue(samodzielnie);
+        return;
+    }
+    if (!s->GetEmpty()) cel->SetValue(s->GetValue());
+}
+
+} // namespace konwerter_zestawu_cpp
+
+// ---------------------------------------------------------------- shared parts of a join
+
+namespace konwerter_zestawu_cpp {
+
+const char* const cKwotyWspolne[] = {
+    "TPIT36_PodstawObliczPodatkPrzedDochZZagrDotStopProc", "TPIT36PIT37_PodstawaObliczeniaPodatku",
+    "TPIT36PIT37_ObliczonyPodatek", "TPIT36PIT37_DoliczeniaDoPodatku", "TPIT36_Podatek",
+    "TPIT36PIT37_PodatekPoOdliczeniach", "TPIT36PIT37_OdliczeniaMieszkanioweOdPodatku",
+    "TPIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat", "TPIT36PIT37_UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych",
+    "TPIT36PIT37_PodatekNalezny", "TPIT36_SumaNaleznychZaliczek", "TPIT36_RoznicaPomPodatkiemASumaZalNal",
+    "TPIT36_RoznicaPomSumaZalNalAPodatkiem", "TPIT36PIT37_PrzyslugKwRoznicy", "TPIT36PIT37_ppPrzyslugKwRoznicy",
+    "TPIT36_SumaWplaconychZaliczek", "TPIT36PIT37_KwotaDoZaplaty", "TPIT36_KwDoZaplatyPomnOPrzyslugKwRoznicy",
+    "TPIT36PIT37_Nadplata", "TPIT36PIT37_LacznaKwZwrotu", "TPIT36PIT37_DochPrzychWykazNaPodstArt45Ust3c"};
+
+// The text rule of a join: the spouse's text is appended when it differs (ignoring letter case).
+void PolaczTekst(TFormNode* pCel, TFormNode* pZrodlo) {
+    auto* cel = dynamic_cast<TPoleFormularza*>(pCel);
+    if (!cel) return;
+    const QString a = Wartosc(pCel).toString(), b = Wartosc(pZrodlo).toString();
+    if (b.isEmpty() || a.toUpper() == b.toUpper()) return;
+    cel->SetAsVariant(a.isEmpty() ? b : a + QStringLiteral(", ") + b);
+}
+
+} // namespace konwerter_zestawu_cpp
+
+void TKonwerterZestawu::PolaczKwotyWspolne(TPITSkala* pPod, TPITSkala* pMal, TPITSkala* pCel) {
+    for (const char* klasa : cKwotyWspolne) {
+        auto* cel = dynamic_cast<TPFKwotowe*>(Znajdz(pCel, klasa));
+        auto* mal = dynamic_cast<TPFKwotowe*>(Znajdz(pMal, klasa));
+        if (!cel || !mal || cel->GetIsResultField()) continue;
+        auto* pod = pPod ? dynamic_cast<TPFKwotowe*>(Znajdz(pPod, klasa)) : nullptr;
+        if (QLatin1String(klasa) == QLatin1String("TPIT36PIT37_DoliczeniaDoPodatku")) {
+            KopiujDoliczeniaDoPodatku(mal, cel);
+        } else if (!mal->GetEmpty()) {
+            cel->SetValue((cel->GetEmpty() ? Currency() : cel->GetValue()) + mal->GetValue());
+        }
+        cel->SetCalcLockByUser((pod && pod->GetCalcLockByUser()) || mal->GetCalcLockByUser());
+    }
+}
+
+void TKonwerterZestawu::PolaczPITDMalzonka(TDataTransferForm_* pMal, TDataTransferForm_* pCel) {
+    pugi::xml_document doc;
+    for (TRyco_2022 kind : {PITD, PIT2K}) {
+        TFormulDataList* lista = ListaModelu(pMal, kind, kdUndef);
+        const int n = lista ? lista->GetCountWithoutCalcInvok() : 0;
+        for (int i = 0; i < n; ++i) {
+            TFormNode* src = lista->GetItem(i);
+            const bool byl = i < pCel->AnnexCount(kind);
+            TDataTransferForm_* w = pCel->GetAnnex(kind, kogo_podatnika, i, true);
+            TFormNode* cel = w ? w->Form() : nullptr;
+            if (!cel) continue;
+            const int m = std::min(src->ChildCount(), cel->ChildCount());
+            for (int c = 0; c < m; ++c) {
+                TFormNode* s1 = src->GetChilds(c);
+                TFormNode* t1 = cel->GetChilds(c);
+                if (s1->ClassName() != t1->ClassName()) continue;
+                if (CzescOsoby(s1, kdMal)) {
+                    KopiujWezel(CzescOsoby(s1, kdMal), CzescOsoby(t1, kdMal), doc);
+                    TFormNode* pod = CzescOsoby(t1, kdPod);
+                    if (!byl || (pod && pod->GetDeepEmpty())) KopiujWezel(CzescOsoby(s1, kdPod), pod, doc);
+                } else if (!byl) {
+                    KopiujWezel(s1, t1, doc);
+                }
+            }
+        }
+    }
+}
+
+void TKonwerterZestawu::PolaczORDZU(TDataTransferForm_* pMal, TDataTransferForm_* pCel, bool pJestPodatnik) {
+    pugi::xml_document doc;
+    TFormulDataList* lista = ListaModelu(pMal, ORDZU, kdUndef);
+    const int n = lista ? lista->GetCountWithoutCalcInvok() : 0;
+    for (int i = 0; i < n; ++i) {
+        TDataTransferForm_* w = pCel->GetAnnex(ORDZU, kogo_podatnika, i, true);
+        if (!w || !w->Form()) continue;
+        TFormNode* src = lista->GetItem(i);
+        if (!pJestPodatnik) {
+            KopiujWezel(src, w->Form(), doc);
+            continue;
+        }
+        KopiujWezel(CzescPozycji(Znajdz(src, "TORDZU_Podmioty"), kdPod),
+                    CzescPozycji(Znajdz(w->Form(), "TORDZU_Podmioty"), kdMal), doc);
+        PolaczTekst(Znajdz(w->Form(), "TORDZU_UzasadnPrzyczynZlozeniaKorekty"),
+                    Znajdz(src, "TORDZU_UzasadnPrzyczynZlozeniaKorekty"));
+    }
+}
+
+void TKonwerterZestawu::PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_* pMal, TDataTransferForm_* pCel) {
+    pugi::xml_document doc;
+    TFormulDataList* lPod = ListaModelu(pPod, PITO, kdUndef);
+    TFormulDataList* lMal = ListaModelu(pMal, PITO, kdUndef);
+    const int nPod = lPod ? lPod->GetCountWithoutCalcInvok() : 0;
+    const int nMal = lMal ? lMal->GetCountWithoutCalcInvok() : 0;
+    for (int i = 0; i < nPod; ++i) {
+        auto* src = dynamic_cast<TPITO*>(lPod->GetItem(i));
+        TPITO* cel = PITOCelu(pCel, i, true);
+        if (!src || !cel) continue;
+        KopiujWezel(src, cel, doc);
+        if (src->PITO_ppSposobObliczeniaUlgaArt27g && cel->PITO_ppSposobObliczeniaUlgaArt27g &&
+            !src->PITO_ppSposobObliczeniaUlgaArt27g->GetEmpty())
+            cel->PITO_ppSposobObliczeniaUlgaArt27g->SetValue(src->PITO_ppSposobObliczeniaUlgaArt27g->GetValue());
+        for (TFormNode* d : cel->PITO_InformacjaOObdarowanymIDarowiznie)
+            if (auto* blok = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(d))
+                blok->IstnialPrzedKonwersjaDlaPodatnika = !blok->GetDeepEmpty();
+        for (TPITO_DaneIdentyfikacyjneDziecka* blok : cel->PITO_DaneIdentyfikacyjneDziecka)
+            if (blok) blok->IstnialPrzedKonwersjaDlaPodatnika = !blok->GetDeepEmpty();
+    }
+    // Every donation or child block of the joint PIT/O annexes in placing order.
+    auto bloki = [&](auto pWez) {
+        std::vector<TFormNode*> wynik;
+        for (int i = 0; i < pCel->AnnexCount(PITO); ++i)
+            if (TPITO* p = PITOCelu(pCel, i, false)) pWez(p, wynik);
+        return wynik;
+    };
+    for (int i = 0; i < nMal; ++i) {
+        auto* src = dynamic_cast<TPITO*>(lMal->GetItem(i));
+        if (!src) continue;
+        // The spouse's own parts go to part 2 of the joint PIT/O at the same index.
+        TPITO* cel = PITOCelu(pCel, i, false);
+        if (!cel) {
+            cel = PITOCelu(pCel, i, true);
+            if (!cel) continue;
+            if (i == 0) KopiujWezel(src->PITO_OdliczeniaOdPodatku, cel->PITO_OdliczeniaOdPodatku, doc);
+        }
+        if (src->DaneIdentyfikacyjne && cel->DaneIdentyfikacyjne)
+            KopiujWezel(src->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(1),
+                        cel->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(2), doc);
+        KopiujWezel(CzescPozycji(Znajdz(src, "TOdliczeniaOdDochoduMalzonkow"), kdPod),
+                    CzescPozycji(Znajdz(cel, "TOdliczeniaOdDochoduMalzonkow"), kdMal), doc);
+        KopiujWezel(CzescPozycji(Znajdz(src, "TOdliczeniaOdPodatkuMalzonkow"), kdPod),
+                    CzescPozycji(Znajdz(cel, "TOdliczeniaOdPodatkuMalzonkow"), kdMal), doc);
+        if (i == 0 && src->PITO_OdliczeniaOdPodatku && cel->PITO_OdliczeniaOdPodatku) {
+            PolaczTekst(cel->PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis,
+                        src->PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis);
+        }
+        if (TPITO* zero = PITOCelu(pCel, 0, false))
+            Art27gMalzonka(zero, i < nPod ? dynamic_cast<TPITO*>(lPod->GetItem(i)) : nullptr, src);
+        // Donations: to the same donee, else to an empty block, else to a new annex.
+        for (TFormNode* d : src->PITO_InformacjaOObdarowanymIDarowiznie) {
+            auto* D = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(d);
+            if (!D || D->GetDeepEmpty()) continue;
+            auto wszystkie = bloki([](TPITO* p, std::vector<TFormNode*>& w) {
+                for (TFormNode* b : p->PITO_InformacjaOObdarowanymIDarowiznie) w.push_back(b);
+            });
+            TPITO_InformacjaOObdarowanymIDarowiznie* B = nullptr;
+            bool zNazwa = true;
+            if (!Wartosc(D->PITO_NazwaObdarowanego).toString().isEmpty() ||
+                !Wartosc(D->PITO_KrajObdarowanego).toString().isEmpty())
+                for (TFormNode* b : wszystkie) {
+                    auto* k = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(b);
+                    if (k && Rowne(k->PITO_NazwaObdarowanego, D->PITO_NazwaObdarowanego) &&
+                        Rowne(k->PITO_KrajObdarowanego, D->PITO_KrajObdarowanego) &&
+                        CzescPozycji(static_cast<TFormNode*>(k->PITO_KwotaDarowiznyMalzonkow), kdMal) &&
+                        CzescPozycji(static_cast<TFormNode*>(k->PITO_KwotaDarowiznyMalzonkow), kdMal)->GetDeepEmpty()) {
+                        B = k;
+                        zNazwa = false;
+                        break;
+                    }
+                }
+            if (!B)
+                for (TFormNode* b : wszystkie)
+                    if (b && b->GetDeepEmpty()) {
+                        B = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(b);
+                        break;
+                    }
+            if (!B) {
+                TPITO* nowy = PITOCelu(pCel, pCel->AnnexCount(PITO), true);
+                if (!nowy) continue;
+                B = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(nowy->PITO_InformacjaOObdarowanymIDarowiznie[0]);
+                if (!B) continue;
+            }
+            if (zNazwa) {
+                Ustaw(B->PITO_NazwaObdarowanego, D->PITO_NazwaObdarowanego);
+                Ustaw(B->PITO_KrajObdarowanego, D->PITO_KrajObdarowanego);
+            }
+            KopiujWezel(CzescPozycji(static_cast<TFormNode*>(D->PITO_KwotaDarowiznyMalzonkow), kdPod),
+                        CzescPozycji(static_cast<TFormNode*>(B->PITO_KwotaDarowiznyMalzonkow), kdMal), doc);
+            B->IstnialPrzedKonwersjaDlaMalzonka = true;
+        }
+        // Children: the same child, else an unused block, else a new annex.
+        for (TPITO_DaneIdentyfikacyjneDziecka* K : src->PITO_DaneIdentyfikacyjneDziecka) {
+            if (!K || K->GetDeepNull()) continue;
+            auto tozsamosc = [](TPITO_DaneIdentyfikacyjneDziecka* x) {
+                return std::vector<TFormNode*>{x->PITO_NazwiskoDziecka, x->PITO_PESELDziecka, x->PITO_ImieDziecka,
+                                               x->PITO_DataUrDziecka};
+            };
+            bool maTozsamosc = false;
+            for (TFormNode* n : tozsamosc(K)) maTozsamosc = maTozsamosc || Wartosc(n).isValid();
+            auto wszystkie = bloki([](TPITO* p, std::vector<TFormNode*>& w) {
+                for (TFormNode* b : p->PITO_DaneIdentyfikacyjneDziecka) w.push_back(b);
+            });
+            TPITO_DaneIdentyfikacyjneDziecka* B = nullptr;
+            bool zTozsamoscia = true;
+            if (maTozsamosc)
+                for (TFormNode* b : wszystkie) {
+                    auto* k = dynamic_cast<TPITO_DaneIdentyfikacyjneDziecka*>(b);
+                    if (!k) continue;
+                    bool rowne = true;
+                    auto tk = tozsamosc(k), tK = tozsamosc(K);
+                    for (size_t j = 0; j < tk.size(); ++j) rowne = rowne && Rowne(tk[j], tK[j]);
+                    TFormNode* czesc = CzescPozycji(static_cast<TFormNode*>(k->PITO_OdliczeniePITMalzonkow), kdMal);
+                    if (rowne && czesc && czesc->GetDeepEmpty()) {
+                        B = k;
+                        zTozsamoscia = false;
+                        break;
+                    }
+                }
+            if (!B)
+                for (TFormNode* b : wszystkie)
+                    if (b && b->GetDeepNull()) {
+                        B = dynamic_cast<TPITO_DaneIdentyfikacyjneDziecka*>(b);
+                        break;
+                    }
+            if (!B) {
+                TPITO* nowy = PITOCelu(pCel, pCel->AnnexCount(PITO), true);
+                if (!nowy || !nowy->PITO_DaneIdentyfikacyjneDziecka[0]) continue;
+                B = nowy->PITO_DaneIdentyfikacyjneDziecka[0];
+            }
+            if (zTozsamoscia) {
+                auto tb = tozsamosc(B), tK = tozsamosc(K);
+                for (size_t j = 0; j < tb.size(); ++j) Ustaw(tb[j], tK[j]);
+            }
+            KopiujWezel(CzescPozycji(static_cast<TFormNode*>(K->PITO_OdliczeniePITMalzonkow), kdPod),
+                        CzescPozycji(static_cast<TFormNode*>(B->PITO_OdliczeniePITMalzonkow), kdMal), doc);
+            B->IstnialPrzedKonwersjaDlaMalzonka = true;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- PIT/O of a split
+
+void TKonwerterZestawu::RozdzielPITO(TDataTransferForm_* pWspolny, TKogoDane pKogo, TDataTransferForm_* pWlasny) {
+    pugi::xml_document doc;
+    TFormulDataList* lista = ListaModelu(pWspolny, PITO, kdUndef);
+    const int n = lista ? lista->GetCountWithoutCalcInvok() : 0;
+    if (n == 0) return;
+    const TKogoDane partner = InnaOsoba(pKogo);
+    bool danePod = false, daneMal = false;
+    for (int i = 0; i < n; ++i)
+        if (auto* j = dynamic_cast<TPITO*>(lista->GetItem(i))) {
+            danePod = danePod || j->ZawieraDaneOsoby(kdPod);
+            daneMal = daneMal || j->ZawieraDaneOsoby(kdMal);
+        }
+    // The header of an own annex: the first takes the person's deductions, later ones the identification.
+    auto naglowek = [&](TPITO* J, TPITO* T) {
+        const bool pierwszy = pWlasny->AnnexCount(PITO) == 0 || PITOCelu(pWlasny, 0, false) == T;
+        if (J->DaneIdentyfikacyjne && T->DaneIdentyfikacyjne) {
+            KopiujWezel(J->DaneIdentyfikacyjne->DaneIdentyfikacyjneOsoby(pKogo), T->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(1), doc);
+            KopiujWezel(J->DaneIdentyfikacyjne->DaneIdentyfikacyjneOsoby(partner), T->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(2), doc);
+        }
+        if (!pierwszy) return;
+        for (const char* k : {"TOdliczeniaOdDochoduMalzonkow", "TOdliczeniaOdPodatkuMalzonkow"})
+            KopiujWezel(CzescOsoby(Znajdz(J, k), pKogo), CzescPozycji(Znajdz(T, k), kdPod), doc);
+        auto* jp1 = dynamic_cast<TPITO_pp1UlgaNaDzieci*>(Znajdz(J, "TPITO_pp1UlgaNaDzieci"));
+        auto* tp1 = dynamic_cast<TPITO_pp1UlgaNaDzieci*>(Znajdz(T, "TPITO_pp1UlgaNaDzieci"));
+        if (jp1 && tp1)
+            KopiujWezel(pKogo == kdPod ? jp1->PITO_pp1UlgaNaDzieci_pod : jp1->PITO_pp1UlgaNaDzieci_mal, tp1->PITO_pp1UlgaNaDzieci_pod, doc);
+        auto* jp3 = dynamic_cast<TPITO_pp3UlgaNaDzieci*>(Znajdz(J, "TPITO_pp3UlgaNaDzieci"));
+        auto* tp3 = dynamic_cast<TPITO_pp3UlgaNaDzieci*>(Znajdz(T, "TPITO_pp3UlgaNaDzieci"));
+        if (jp3 && tp3 && jp3->PITO_pp3UlgaNaDzieci_mal && tp3->PITO_pp3UlgaNaDzieci_pod)
+            Ustaw(tp3->PITO_pp3UlgaNaDzieci_pod, pKogo == kdPod ? jp3->PITO_pp3UlgaNaDzieci_pod : jp3->PITO_pp3UlgaNaDzieci_mal);
+        Ustaw(T->PITO_InneUlgiOdDochodu_opis, J->PITO_InneUlgiOdDochodu_opis);
+        if (J->PITO_OdliczeniaOdPodatku && T->PITO_OdliczeniaOdPodatku)
+            Ustaw(T->PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis, J->PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis);
+    };
+    // The first free entry of the kind among the own annexes, else one of a new annex.
+    auto wolny = [&](TPITO* J, bool pDarowizna) -> TFormNode* {
+        for (int i = 0; i < pWlasny->AnnexCount(PITO); ++i)
+            if (TPITO* t = PITOCelu(pWlasny, i, false)) {
+                if (pDarowizna) {
+                    for (TFormNode* b : t->PITO_InformacjaOObdarowanymIDarowiznie)
+                        if (b && b->GetDeepNull()) return b;
+                } else {
+                    for (TFormNode* b : t->PITO_DaneIdentyfikacyjneDziecka)
+                        if (b && b->GetDeepNull()) return b;
+                }
+            }
+        TPITO* nowy = PITOCelu(pWlasny, pWlasny->AnnexCount(PITO), true);
+        if (!nowy) return nullptr;
+        naglowek(J, nowy);
+        return pDarowizna ? nowy->PITO_InformacjaOObdarowanymIDarowiznie[0]
+                          : static_cast<TFormNode*>(nowy->PITO_DaneIdentyfikacyjneDziecka[0]);
+    };
+    const bool pelny = pKogo == kdPod ? (danePod || !daneMal) : daneMal;
+    if (pelny) PITOCelu(pWlasny, 0, true);
+    for (int i = 0; i < n; ++i) {
+        auto* J = dynamic_cast<TPITO*>(lista->GetItem(i));
+        if (!J) continue;
+        if (pelny && i == 0)
+            if (TPITO* t = PITOCelu(pWlasny, 0, false)) {
+                naglowek(J, t);
+                if (J->PITO_ppSposobObliczeniaUlgaArt27g && t->PITO_ppSposobObliczeniaUlgaArt27g &&
+                    !J->PITO_ppSposobObliczeniaUlgaArt27g->GetEmpty())
+                    t->PITO_ppSposobObliczeniaUlgaArt27g->SetValue(J->PITO_ppSposobObliczeniaUlgaArt27g->GetValue());
+            }
+        for (TFormNode* d : J->PITO_InformacjaOObdarowanymIDarowiznie) {
+            auto* D = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(d);
+            if (!D) continue;
+            TFormNode* kwoty = static_cast<TFormNode*>(D->PITO_KwotaDarowiznyMalzonkow);
+            TFormNode* moja = CzescOsoby(kwoty, pKogo);
+            TFormNode* inna = CzescOsoby(kwoty, partner);
+            const bool nazwa = Wartosc(D->PITO_NazwaObdarowanego).isValid() || Wartosc(D->PITO_KrajObdarowanego).isValid();
+            if (!((moja && !moja->GetDeepEmpty()) || (pKogo == kdPod && nazwa && (!inna || inna->GetDeepEmpty()))))
+                continue;
+            auto* B = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(wolny(J, true));
+            if (!B) continue;
+            Ustaw(B->PITO_NazwaObdarowanego, D->PITO_NazwaObdarowanego);
+            Ustaw(B->PITO_KrajObdarowanego, D->PITO_KrajObdarowanego);
+            KopiujWezel(moja, CzescPozycji(static_cast<TFormNode*>(B->PITO_KwotaDarowiznyMalzonkow), kdPod), doc);
+        }
+        for (TPITO_DaneIdentyfikacyjneDziecka* K : J->PITO_DaneIdentyfikacyjneDziecka) {
+            if (!K) continue;
+            TFormNode* bloki = static_cast<TFormNode*>(K->PITO_OdliczeniePITMalzonkow);
+            TFormNode* moj = CzescOsoby(bloki, pKogo);
+            TFormNode* inny = CzescOsoby(bloki, partner);
+            const bool znany = Wartosc(K->PITO_ImieDziecka).isValid() || Wartosc(K->PITO_NazwiskoDziecka).isValid() ||
+                               Wartosc(K->PITO_DataUrDziecka).isValid() || Wartosc(K->PITO_PESELDziecka).isValid();
+            if (!(MaDaneUzytkownika(moj) || (moj && !moj->GetDeepEmpty()) ||
+                  (pKogo == kdPod && znany && (!inny || inny->GetDeepEmpty()))))
+                continue;
+            auto* B = dynamic_cast<TPITO_DaneIdentyfikacyjneDziecka*>(wolny(J, false));
+            if (!B) continue;
+            Ustaw(B->PITO_ImieDziecka, K->PITO_ImieDziecka);
+            Ustaw(B->PITO_NazwiskoDziecka, K->PITO_NazwiskoDziecka);
+            Ustaw(B->PITO_DataUrDziecka, K->PITO_DataUrDziecka);
+            Ustaw(B->PITO_PESELDziecka, K->PITO_PESELDziecka);
+            KopiujWezel(moj, CzescPozycji(static_cast<TFormNode*>(B->PITO_OdliczeniePITMalzonkow), kdPod), doc);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- registration
+
+namespace konwerter_zestawu_cpp {
+std::unique_ptr<IKonwerterZestawu> Utworz(TDataTransferSet* pSource) {
+    return std::make_unique<TKonwerterZestawu>(pSource);
+}
+} // namespace konwerter_zestawu_cpp
+
+void RejestrujKonwerterZestawu() {
+    SetKonwerterZestawuFactory(&konwerter_zestawu_cpp::Utworz);
+}

@@ -1,0 +1,478 @@
+// The settlement kind converter through the facade's exports and directly.
+
+#include "calc/framework/amount_boxes.h"
+#include "calc/framework/box_sums.h"
+#include "calc/framework/comma_text.h"
+#include "calc/framework/global_settings.h"
+#include "calc/framework/text_boxes.h"
+#include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/road_ident_account.h"
+#include "calc/y2022/annexes/pitd.h"
+#include "calc/y2022/pito/pito.h"
+#include "calc/y2022/pito/pito_children.h"
+#include "calc/y2022/pito/pito_donations.h"
+#include "calc/y2022/pito/pito_parts.h"
+
+#include <pugixml.hpp>
+#include "transfer/converter/konwerter_zestawu.h"
+#include "transfer/year/data_transfer_set.h"
+#include "transfer/year/transfer_exports.h"
+#include "transfer/year/year_wrappers.h"
+
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+TIntfPtr<IDataTransferSet> Nowy(uint8_t pRodzaj) {
+    RejestrujKonwerterZestawu();
+    IDataTransferSet* raw = nullptr;
+    CreateDataTransferSet(&raw, pRodzaj);
+    return TIntfPtr<IDataTransferSet>::Adopt(raw);
+}
+
+TDataTransferSet* Obj(const TIntfPtr<IDataTransferSet>& p) {
+    TIntfPtr<IDataTransferSet_RycoEx> own = Supports<IDataTransferSet_RycoEx>(p.Get());
+    return own ? own->RycoSet() : nullptr;
+}
+
+TFormularz* Model(IInterface* p) {
+    auto* w = dynamic_cast<TDataTransferForm*>(p);
+    return w ? w->Form() : nullptr;
+}
+
+QString Sprawdz(const TIntfPtr<IDataTransferSet>& pSet, uint8_t pNa, bool* pOk = nullptr) {
+    char16_t buf[4096] = {};
+    const bool ok = CheckConvertRodzajRozliczenia(pSet.Get(), pNa, buf, 4096);
+    if (pOk) *pOk = ok;
+    return QString::fromUtf16(buf);
+}
+
+TIntfPtr<IDataTransferSet> Konwertuj(const TIntfPtr<IDataTransferSet>& pSet, uint8_t pNa) {
+    IDataTransferSet* raw = nullptr;
+    TransformZestawToRodzajRozliczenia(&raw, pSet.Get(), pNa);
+    return TIntfPtr<IDataTransferSet>::Adopt(raw);
+}
+
+// A one-taxpayer settlement with a PIT-37 whose document number is typed, and a PIT-38 with a receipt.
+TIntfPtr<IDataTransferSet> Podatnika(uint8_t pRodzaj = 1) {
+    TIntfPtr<IDataTransferSet> set = Nowy(pRodzaj);
+    TIntfPtr<IDataTransferPITSkala> pit37 = set->GetPITSkala(kogo_podatnika, true, rp_PIT37);
+    auto* skala = dynamic_cast<TPITSkala*>(Model(pit37.Get()));
+    skala->NrDokumentu->SetAsText(QStringLiteral("ABC-1"));
+    TIntfPtr<IDataTransferPIT38> pit38 = set->GetPIT38(kogo_podatnika, true);
+    Model(pit38.Get())->SetUPOData(QStringLiteral("UPO-38"));
+    return set;
+}
+
+} // namespace
+
+TEST(KonwerterZestawu, TekstyBlokad) {
+    TIntfPtr<IDataTransferSet> set = Nowy(1);
+    set->GetPIT28S(kogo_podatnika, true);
+    set->GetPITSkala(kogo_podatnika, true, rp_PIT36S);
+    bool ok = true;
+    EXPECT_EQ(Sprawdz(set, 4, &ok),
+              QStringLiteral("W rozliczeniu występują dane uniemożliwiające rozliczenie osobne małżonków:\r\n"
+                             " - formularz PIT-28S,\r\n - formularz PIT-36S."));
+    EXPECT_FALSE(ok);
+    // The same kind, and a single parent to any kind, block nothing.
+    EXPECT_TRUE(Sprawdz(set, 1, &ok).isEmpty());
+    EXPECT_TRUE(ok);
+    TIntfPtr<IDataTransferSet> samotnie = Nowy(2);
+    samotnie->GetPIT28S(kogo_podatnika, true);
+    EXPECT_TRUE(Sprawdz(samotnie, 1).isEmpty());
+    EXPECT_TRUE(Sprawdz(samotnie, 4).isEmpty());
+}
+
+TEST(KonwerterZestawu, FormularzeMalzonkaBlokujaRazOsobnoNaPodatnika) {
+    TIntfPtr<IDataTransferSet> set = Nowy(4);
+    set->GetPIT11_28(kogo_malzonka, 0, true);
+    set->GetPIT11_28(kogo_malzonka, 1, true);
+    EXPECT_EQ(Sprawdz(set, 1), QStringLiteral("W rozliczeniu występują dane uniemożliwiające rozliczenie "
+                                              "indywidualne:\r\n - formularze małżonka."));
+    EXPECT_TRUE(Sprawdz(set, 3).isEmpty());
+}
+
+TEST(KonwerterZestawu, EksportOdmawiaBezZmianyRodzaju) {
+    TIntfPtr<IDataTransferSet> set = Podatnika();
+    EXPECT_FALSE(Konwertuj(set, 0));
+    EXPECT_FALSE(Konwertuj(set, 1));
+}
+
+TEST(KonwerterZestawu, PodatnikaNaOsobnoKopiujeZwrotIFormularze) {
+    TIntfPtr<IDataTransferSet> set = Podatnika();
+    const int przed = Obj(set)->Zestaw()->FormCount();
+    TIntfPtr<IDataTransferSet> cel = Konwertuj(set, 4);
+    ASSERT_TRUE(cel);
+    EXPECT_EQ(cel->GetRodzajRozliczenia(), rrMalzonkowOsobno);
+    auto* zwrot = dynamic_cast<TPITSkala*>(Model(cel->GetPITSkala(kogo_podatnika, false, rp_PIT37).Get()));
+    ASSERT_TRUE(zwrot);
+    EXPECT_EQ(zwrot->NrDokumentu->GetAsVariant().toString(), QStringLiteral("ABC-1"));
+    TFormularz* pit38 = Model(cel->GetPIT38(kogo_podatnika, false).Get());
+    ASSERT_TRUE(pit38);
+    EXPECT_EQ(pit38->UPOData(), QStringLiteral("UPO-38"));
+    EXPECT_FALSE(Obj(cel)->Zestaw()->GlobalSettings()->KonwersjaZestawu());
+    // The source is untouched.
+    EXPECT_EQ(Obj(set)->Zestaw()->FormCount(), przed);
+    EXPECT_EQ(set->GetRodzajRozliczenia(), rrPodatnika);
+}
+
+TEST(KonwerterZestawu, OsobnoNaRazemINazad) {
+    TIntfPtr<IDataTransferSet> set = Nowy(4);
+    auto* pod = dynamic_cast<TPITSkala*>(Model(set->GetPITSkala(kogo_podatnika, true, rp_PIT37).Get()));
+    auto* mal = dynamic_cast<TPITSkala*>(Model(set->GetPITSkala(kogo_malzonka, true, rp_PIT37).Get()));
+    ASSERT_TRUE(pod && mal);
+    pod->NrDokumentu->SetAsText(QStringLiteral("P-1"));
+    set->GetPIT38(kogo_malzonka, true);
+    TIntfPtr<IDataTransferSet> razem = Konwertuj(set, 3);
+    ASSERT_TRUE(razem);
+    auto* wspolny = dynamic_cast<TPITSkala*>(Model(razem->GetPITSkala(kogo_podatnika, false, rp_PIT37).Get()));
+    ASSERT_TRUE(wspolny);
+    EXPECT_EQ(wspolny->NrDokumentu->GetAsVariant().toString(), QStringLiteral("P-1"));
+    EXPECT_EQ(wspolny->PopFormPod, pfPIT37);
+    EXPECT_EQ(wspolny->PopFormMal, pfPIT37);
+    EXPECT_TRUE(razem->GetPIT38(kogo_malzonka, false));
+    TIntfPtr<IDataTransferSet> osobno = Konwertuj(razem, 4);
+    ASSERT_TRUE(osobno);
+    EXPECT_TRUE(osobno->GetPITSkala(kogo_podatnika, false, rp_PIT37));
+    EXPECT_TRUE(osobno->GetPITSkala(kogo_malzonka, false, rp_PIT37));
+    EXPECT_TRUE(osobno->GetPIT38(kogo_malzonka, false));
+    // To one taxpayer the spouse's forms stay behind.
+    TIntfPtr<IDataTransferSet> jeden = Konwertuj(set, 1);
+    ASSERT_TRUE(jeden);
+    EXPECT_FALSE(jeden->GetPIT38(kogo_malzonka, false));
+}
+
+TEST(KonwerterZestawu, WyjatekKrokuNieDajeZestawu) {
+    TIntfPtr<IDataTransferSet> set = Podatnika();
+    TKonwerterZestawu konwerter(Obj(set));
+    konwerter.SetPoKroku([](const char* krok) {
+        if (QLatin1String(krok) == QLatin1String("KopiujPIT38")) throw std::runtime_error("krok");
+    });
+    EXPECT_THROW(konwerter.KonwertujDo(rrMalzonkowOsobno), std::runtime_error);
+    EXPECT_FALSE(Obj(set)->Zestaw()->GlobalSettings()->KonwersjaZestawu());
+}
+
+TEST(KonwerterZestawu, DwaWatki) {
+    TIntfPtr<IDataTransferSet> a = Podatnika(), b = Podatnika(2);
+    TIntfPtr<IDataTransferSet> ra, rb;
+    std::thread t1([&] { ra = Konwertuj(a, 4); });
+    std::thread t2([&] { rb = Konwertuj(b, 1); });
+    t1.join();
+    t2.join();
+    ASSERT_TRUE(ra && rb);
+    EXPECT_EQ(ra->GetRodzajRozliczenia(), rrMalzonkowOsobno);
+    EXPECT_EQ(rb->GetRodzajRozliczenia(), rrPodatnika);
+}
+
+TEST(KonwerterZestawu, DoliczeniaDoPodatku) {
+    TIntfPtr<IDataTransferSet> a = Podatnika(), b = Podatnika();
+    auto* za = dynamic_cast<TPITSkala*>(Model(a->GetPITSkala(kogo_podatnika, false, rp_PIT37).Get()));
+    auto* zb = dynamic_cast<TPITSkala*>(Model(b->GetPITSkala(kogo_podatnika, false, rp_PIT37).Get()));
+    // Two plain amounts add up.
+    auto* pa = dynamic_cast<TPFKwotowe*>(za->PIT36PIT37_ppPrzyslugKwRoznicy());
+    auto* pb = dynamic_cast<TPFKwotowe*>(zb->PIT36PIT37_ppPrzyslugKwRoznicy());
+    ASSERT_TRUE(pa && pb);
+    pa->SetValue(Currency::FromDouble(100));
+    pb->SetValue(Currency::FromDouble(50));
+    TKonwerterZestawu::KopiujDoliczeniaDoPodatku(pa, pb);
+    EXPECT_EQ(pb->GetValue(), Currency::FromDouble(150));
+}
+
+namespace {
+
+TFormNode* Szukaj(TFormNode* pRoot, const QString& pKlasa) {
+    for (int i = 0; pRoot && i < pRoot->ChildCount(); ++i) {
+        TFormNode* c = pRoot->GetChilds(i);
+        if (dynamic_cast<TFormularz*>(c)) continue;
+        if (c->ClassName() == pKlasa) return c;
+        if (TFormNode* f = Szukaj(c, pKlasa)) return f;
+    }
+    return nullptr;
+}
+
+TPITO* PITOZwrotu(const TIntfPtr<IDataTransferSet>& pSet, TKogoDanePIT pKogo, int pIndeks, bool pUtworz) {
+    TIntfPtr<IDataTransferPITSkala> w = pSet->GetPITSkala(pKogo, pUtworz, rp_Default);
+    if (!w) return nullptr;
+    TIntfPtr<IDataTransferPITO> pito = w->GetDataTransferPITO(pIndeks, pUtworz);
+    return dynamic_cast<TPITO*>(Model(pito.Get()));
+}
+
+void Darowizna(TPITO* pPITO, int pBlok, const QString& pNazwa, double pKwota, int pCzesc = 1) {
+    auto* blok = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(pPITO->PITO_InformacjaOObdarowanymIDarowiznie[pBlok]);
+    ASSERT_TRUE(blok);
+    blok->PITO_NazwaObdarowanego->SetAsVariant(pNazwa);
+    blok->PITO_KrajObdarowanego->SetAsVariant(QStringLiteral("PL"));
+    auto* kwoty = dynamic_cast<Ex2022::PITOClasses::TPITO_KwotaDarowiznyMalzonkow*>(
+        Szukaj(blok, QStringLiteral("TPITO_KwotaDarowiznyMalzonkow")));
+    ASSERT_TRUE(kwoty);
+    TPFKwotowe* kwota = kwoty->GetKwotaDarowizny(pCzesc)->PITO_KwotaDarowizny->Czesci[5];
+    ASSERT_TRUE(kwota);
+    kwota->SetAsText(QString::number(pKwota));
+    ASSERT_FALSE(kwota->GetEmpty());
+}
+
+int ZajeteDarowizny(TPITO* pPITO) {
+    int n = 0;
+    for (TFormNode* b : pPITO->PITO_InformacjaOObdarowanymIDarowiznie) n += b && !b->GetDeepEmpty() ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+TEST(KonwerterZestawu, PITOMalzonkowLaczySieWWspolnym) {
+    TIntfPtr<IDataTransferSet> set = Nowy(4);
+    set->GetPITSkala(kogo_podatnika, true, rp_PIT37);
+    set->GetPITSkala(kogo_malzonka, true, rp_PIT37);
+    TPITO* pod = PITOZwrotu(set, kogo_podatnika, 0, true);
+    TPITO* mal = PITOZwrotu(set, kogo_malzonka, 0, true);
+    ASSERT_TRUE(pod && mal);
+    Darowizna(pod, 0, QStringLiteral("Fundacja"), 100);
+    Darowizna(mal, 0, QStringLiteral("Fundacja"), 50);  // the same donee: one block
+    Darowizna(mal, 1, QStringLiteral("FUNDACJA"), 20);  // another letter case: a block of its own
+    Obj(set)->Zestaw()->GetNextModifedObject(); // typed amounts survive the source's own calculation
+    TIntfPtr<IDataTransferSet> razem = Konwertuj(set, 3);
+    ASSERT_TRUE(razem);
+    TPITO* wspolny = PITOZwrotu(razem, kogo_podatnika, 0, false);
+    ASSERT_TRUE(wspolny);
+    EXPECT_EQ(ZajeteDarowizny(wspolny), 2);
+    auto* blok = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(wspolny->PITO_InformacjaOObdarowanymIDarowiznie[0]);
+    EXPECT_TRUE(blok->IstnialPrzedKonwersjaDlaPodatnika);
+    EXPECT_TRUE(blok->IstnialPrzedKonwersjaDlaMalzonka);
+    TFormNode* kwoty = Szukaj(blok, QStringLiteral("TPITO_KwotaDarowiznyMalzonkow"));
+    ASSERT_TRUE(kwoty && kwoty->ChildCount() >= 2);
+    EXPECT_FALSE(kwoty->GetChilds(0)->GetDeepEmpty());
+    EXPECT_FALSE(kwoty->GetChilds(1)->GetDeepEmpty());
+}
+
+TEST(KonwerterZestawu, PIT11WedlugWersji) {
+    TIntfPtr<IDataTransferSet> set = Podatnika();
+    set->GetPIT11_28(kogo_podatnika, 0, true);
+    set->GetPIT11_29(kogo_podatnika, 0, true);
+    set->GetPIT11_28(kogo_podatnika, 1, true);
+    TIntfPtr<IDataTransferSet> cel = Konwertuj(set, 4);
+    ASSERT_TRUE(cel);
+    EXPECT_TRUE(cel->GetPIT11_28(kogo_podatnika, 0, false));
+    EXPECT_TRUE(cel->GetPIT11_28(kogo_podatnika, 1, false));
+    EXPECT_TRUE(cel->GetPIT11_29(kogo_podatnika, 0, false));
+    EXPECT_FALSE(cel->GetPIT11_29(kogo_podatnika, 1, false));
+}
+
+TEST(KonwerterZestawu, RozdzielenieWedlugZapisanychZwrotow) {
+    // Joined from the spouse's PIT-37 alone: the taxpayer gets no return after the split.
+    TIntfPtr<IDataTransferSet> set = Nowy(4);
+    set->GetPITSkala(kogo_malzonka, true, rp_PIT37);
+    TIntfPtr<IDataTransferSet> razem = Konwertuj(set, 3);
+    ASSERT_TRUE(razem);
+    auto* wspolny = dynamic_cast<TPITSkala*>(Model(razem->GetPITSkala(kogo_podatnika, false, rp_Default).Get()));
+    ASSERT_TRUE(wspolny);
+    EXPECT_EQ(wspolny->PopFormPod, pfUndef);
+    EXPECT_EQ(wspolny->PopFormMal, pfPIT37);
+    TIntfPtr<IDataTransferSet> osobno = Konwertuj(razem, 4);
+    ASSERT_TRUE(osobno);
+    EXPECT_FALSE(osobno->GetPITSkala(kogo_podatnika, false, rp_Default));
+    EXPECT_TRUE(osobno->GetPITSkala(kogo_malzonka, false, rp_PIT37));
+}
+
+TEST(KonwerterZestawu, ZapisPoprzednichZwrotowWElemencie) {
+    TIntfPtr<IDataTransferSet> set = Nowy(3);
+    auto* z = dynamic_cast<TPITSkala*>(Model(set->GetPITSkala(kogo_podatnika, true, rp_PIT36).Get()));
+    ASSERT_TRUE(z);
+    z->PopFormPod = pfPIT37;
+    z->PopFormMal = pfPIT36;
+    pugi::xml_document doc;
+    pugi::xml_node root = doc;
+    z->SaveToNode(root, false);
+    EXPECT_EQ(doc.document_element().attribute("popformpod").as_int(), int(pfPIT37));
+    z->PopFormPod = pfUndef;
+    z->PopFormMal = pfUndef;
+    z->LoadFromNode(doc.document_element(), 0);
+    EXPECT_EQ(z->PopFormPod, pfPIT37);
+    EXPECT_EQ(z->PopFormMal, pfPIT36);
+}
+
+TEST(KonwerterZestawu, PITOWspolnegoRozdzielaSieNaOsoby) {
+    TIntfPtr<IDataTransferSet> set = Nowy(3);
+    set->GetPITSkala(kogo_podatnika, true, rp_PIT37);
+    TPITO* wspolny = PITOZwrotu(set, kogo_podatnika, 0, true);
+    ASSERT_TRUE(wspolny);
+    Darowizna(wspolny, 0, QStringLiteral("Fundacja A"), 100, 1);
+    Darowizna(wspolny, 1, QStringLiteral("Fundacja B"), 40, 2);
+    Obj(set)->Zestaw()->GetNextModifedObject();
+    TIntfPtr<IDataTransferSet> osobno = Konwertuj(set, 4);
+    ASSERT_TRUE(osobno);
+    TPITO* pod = PITOZwrotu(osobno, kogo_podatnika, 0, false);
+    TPITO* mal = PITOZwrotu(osobno, kogo_malzonka, 0, false);
+    ASSERT_TRUE(pod && mal);
+    EXPECT_EQ(ZajeteDarowizny(pod), 1);
+    EXPECT_EQ(ZajeteDarowizny(mal), 1);
+    auto* blok = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(mal->PITO_InformacjaOObdarowanymIDarowiznie[0]);
+    EXPECT_EQ(blok->PITO_NazwaObdarowanego->GetAsVariant().toString(), QStringLiteral("Fundacja B"));
+    // To one taxpayer the spouse's donation stays behind.
+    TIntfPtr<IDataTransferSet> jeden = Konwertuj(set, 1);
+    ASSERT_TRUE(jeden);
+    TPITO* tylko = PITOZwrotu(jeden, kogo_podatnika, 0, false);
+    ASSERT_TRUE(tylko);
+    EXPECT_EQ(ZajeteDarowizny(tylko), 1);
+}
+
+TEST(KonwerterZestawu, PokwitowanieTylkoZRodzajemOsobnym) {
+    TIntfPtr<IDataTransferSet> set = Podatnika();
+    TIntfPtr<IDataTransferPITSkala> zwrot = set->GetPITSkala(kogo_podatnika, false, rp_PIT37);
+    Model(zwrot.Get())->SetUPOData(QStringLiteral("UPO-37"));
+    zwrot->GetDataTransferUPOA(0, true);
+    for (uint8_t na : {uint8_t(2), uint8_t(4)}) {
+        TIntfPtr<IDataTransferSet> cel = Konwertuj(set, na);
+        ASSERT_TRUE(cel);
+        TIntfPtr<IDataTransferPITSkala> z = cel->GetPITSkala(kogo_podatnika, false, rp_PIT37);
+        ASSERT_TRUE(z);
+        EXPECT_EQ(Model(z.Get())->UPOData(), na == 4 ? QStringLiteral("UPO-37") : QString()) << int(na);
+        EXPECT_EQ(z->UPOACount(), na == 4 ? 1 : 0) << int(na);
+    }
+}
+
+TEST(KonwerterZestawu, DoliczeniaZWierszamiUzytkownika) {
+    TIntfPtr<IDataTransferSet> a = Podatnika(), b = Podatnika();
+    auto* za = dynamic_cast<TPITSkala*>(Model(a->GetPITSkala(kogo_podatnika, false, rp_PIT37).Get()));
+    auto* zb = dynamic_cast<TPITSkala*>(Model(b->GetPITSkala(kogo_podatnika, false, rp_PIT37).Get()));
+    auto* zrodlo = dynamic_cast<TPFKwotowe*>(za->PIT36PIT37_ppPrzyslugKwRoznicy());
+    auto* cel = dynamic_cast<TPFKwotowe*>(zb->PIT36PIT37_ppPrzyslugKwRoznicy());
+    ASSERT_TRUE(zrodlo && cel && cel->Sumator());
+    // The target's user row stays, its calculated row goes, the source's plain 30 becomes a row.
+    cel->Sumator()->SetValue(CommaTextJoin({CommaTextJoin({QStringLiteral("a"), QStringLiteral("20"), QStringLiteral("false")}),
+                                            CommaTextJoin({QStringLiteral("b"), QStringLiteral("5"), QStringLiteral("true")})}));
+    zrodlo->SetValue(Currency::FromDouble(30));
+    TKonwerterZestawu::KopiujDoliczeniaDoPodatku(zrodlo, cel);
+    ASSERT_EQ(cel->Sumator()->Count(), 2);
+    EXPECT_EQ(cel->Sumator()->GetItem(0)->Description(), QStringLiteral("a"));
+    EXPECT_EQ(cel->Sumator()->GetItem(1)->Description(), QString());
+    EXPECT_EQ(cel->GetValue(), Currency::FromDouble(50));
+}
+
+TEST(KonwerterZestawu, PITDMalzonkaWypelniaCzescMalzonkaWspolnego) {
+    // The model keeps one PIT/D per settlement: here the spouse's own return carries it.
+    TIntfPtr<IDataTransferSet> set = Nowy(4);
+    set->GetPITSkala(kogo_podatnika, true, rp_PIT37);
+    TIntfPtr<IDataTransferPITSkala> mal = set->GetPITSkala(kogo_malzonka, true, rp_PIT37);
+    auto* dMal = dynamic_cast<TPITD*>(Model(mal->GetDataTransferPITD(0, true).Get()));
+    ASSERT_TRUE(dMal);
+    TPFKwotowe* kwota = dMal->PITD_DaneMalzonkow->GetDaneOsobyFizycznej(kdPod)->PITD_KwotaOdliczOdPod_PIT36PIT37;
+    kwota->SetAsText(QStringLiteral("30"));
+    ASSERT_EQ(dMal->PITD_DaneMalzonkow->GetDaneOsobyFizycznej(kdPod)->GetKogoDane(), kdMal);
+    TIntfPtr<IDataTransferSet> razem = Konwertuj(set, 3);
+    ASSERT_TRUE(razem);
+    TIntfPtr<IDataTransferPITSkala> wspolny = razem->GetPITSkala(kogo_podatnika, false, rp_Default);
+    ASSERT_TRUE(wspolny);
+    ASSERT_EQ(wspolny->PITDCount(), 1);
+    auto* d = dynamic_cast<TPITD*>(Model(wspolny->GetDataTransferPITD(0, false).Get()));
+    ASSERT_TRUE(d);
+    // The persons are exchanged: the spouse's amount stands in the joint annex's spouse part.
+    EXPECT_FALSE(d->PITD_DaneMalzonkow->DochodyOsoby(kdMal)->PITD_KwotaOdliczOdPod_PIT36PIT37->GetEmpty());
+    EXPECT_TRUE(d->PITD_DaneMalzonkow->DochodyOsoby(kdPod)->PITD_KwotaOdliczOdPod_PIT36PIT37->GetEmpty());
+}
+
+TEST(KonwerterZestawu, KartaDuzejRodzinyMalzonkaPrzechodziNaJegoPozycje) {
+    TIntfPtr<IDataTransferSet> set = Nowy(4);
+    set->GetPITSkala(kogo_podatnika, true, rp_PIT37);
+    auto* mal = dynamic_cast<TPITSkala*>(Model(set->GetPITSkala(kogo_malzonka, true, rp_PIT37).Get()));
+    ASSERT_TRUE(mal);
+    mal->PIT36PIT37_PosiadaWaznKDR->PIT36PIT37_PodatnikPosiadaWaznKDR->SetValue(true);
+    TIntfPtr<IDataTransferSet> razem = Konwertuj(set, 3);
+    ASSERT_TRUE(razem);
+    auto* wspolny = dynamic_cast<TPITSkala*>(Model(razem->GetPITSkala(kogo_podatnika, false, rp_Default).Get()));
+    ASSERT_TRUE(wspolny);
+    EXPECT_TRUE(wspolny->PIT36PIT37_PosiadaWaznKDR->PIT36PIT37_MalzonekPosiadaWaznKDR->GetValue());
+    EXPECT_FALSE(wspolny->PIT36PIT37_PosiadaWaznKDR->PIT36PIT37_PodatnikPosiadaWaznKDR->GetValue());
+    TIntfPtr<IDataTransferSet> osobno = Konwertuj(razem, 4);
+    ASSERT_TRUE(osobno);
+    auto* pod2 = dynamic_cast<TPITSkala*>(Model(osobno->GetPITSkala(kogo_podatnika, false, rp_Default).Get()));
+    auto* mal2 = dynamic_cast<TPITSkala*>(Model(osobno->GetPITSkala(kogo_malzonka, false, rp_Default).Get()));
+    ASSERT_TRUE(pod2 && mal2);
+    EXPECT_FALSE(pod2->PIT36PIT37_PosiadaWaznKDR->PIT36PIT37_PodatnikPosiadaWaznKDR->GetValue());
+    EXPECT_TRUE(mal2->PIT36PIT37_PosiadaWaznKDR->PIT36PIT37_PodatnikPosiadaWaznKDR->GetValue());
+}
+
+TEST(KonwerterZestawu, DaneMalzonkaWCzesciMalzonkaIZPowrotem) {
+    TIntfPtr<IDataTransferSet> set = Nowy(4);
+    set->GetPITSkala(kogo_podatnika, true, rp_PIT37);
+    auto* mal = dynamic_cast<TPITSkala*>(Model(set->GetPITSkala(kogo_malzonka, true, rp_PIT37).Get()));
+    ASSERT_TRUE(mal);
+    auto nazwisko = [](TPITSkala* f, TKogoDane kogo) {
+        TFormNode* sekcja = static_cast<TFormNode*>(
+            Szukaj(f, QStringLiteral("TPITSkala_DaneIdentyfikacyjneMalzonkowZAdresemZamieszkania")));
+        TFormNode* czesc = nullptr;
+        for (int i = 0; sekcja && i < sekcja->ChildCount(); ++i)
+            if (auto* k = dynamic_cast<TFormulKogoData*>(sekcja->GetChilds(i)); k && k->GetKogoDane() == kogo)
+                czesc = k;
+        return dynamic_cast<TPoleFormularza*>(Szukaj(czesc, QStringLiteral("TNazwisko")));
+    };
+    TPoleFormularza* zrodlo = nazwisko(mal, kdMal);
+    ASSERT_TRUE(zrodlo);
+    zrodlo->SetAsVariant(QStringLiteral("Kowalska"));
+    TIntfPtr<IDataTransferSet> razem = Konwertuj(set, 3);
+    ASSERT_TRUE(razem);
+    auto* wspolny = dynamic_cast<TPITSkala*>(Model(razem->GetPITSkala(kogo_podatnika, false, rp_Default).Get()));
+    ASSERT_TRUE(wspolny && nazwisko(wspolny, kdMal) && nazwisko(wspolny, kdPod));
+    EXPECT_EQ(nazwisko(wspolny, kdMal)->GetAsVariant().toString(), QStringLiteral("Kowalska"));
+    EXPECT_TRUE(nazwisko(wspolny, kdPod)->GetEmpty());
+    TIntfPtr<IDataTransferSet> osobno = Konwertuj(razem, 4);
+    ASSERT_TRUE(osobno);
+    auto* mal2 = dynamic_cast<TPITSkala*>(Model(osobno->GetPITSkala(kogo_malzonka, false, rp_Default).Get()));
+    ASSERT_TRUE(mal2 && nazwisko(mal2, kdMal));
+    EXPECT_EQ(nazwisko(mal2, kdMal)->GetAsVariant().toString(), QStringLiteral("Kowalska"));
+}
+
+TEST(KonwerterZestawu, WspolnyZwrotBezPokwitowan) {
+    TIntfPtr<IDataTransferSet> set = Nowy(4);
+    TIntfPtr<IDataTransferPITSkala> pod = set->GetPITSkala(kogo_podatnika, true, rp_PIT37);
+    Model(pod.Get())->SetUPOData(QStringLiteral("UPO"));
+    pod->GetDataTransferUPOA(0, true);
+    TIntfPtr<IDataTransferSet> razem = Konwertuj(set, 3);
+    ASSERT_TRUE(razem);
+    TIntfPtr<IDataTransferPITSkala> wspolny = razem->GetPITSkala(kogo_podatnika, false, rp_Default);
+    ASSERT_TRUE(wspolny);
+    EXPECT_EQ(wspolny->UPOACount(), 0);
+    EXPECT_TRUE(Model(wspolny.Get())->UPOData().isEmpty());
+}
+
+TEST(KonwerterZestawu, PoleceniaMalzonkaGdyPodatnikNieMaWlasnych) {
+    TIntfPtr<IDataTransferSet> set = Nowy(4);
+    set->GetPITSkala(kogo_podatnika, true, rp_PIT37);
+    TIntfPtr<IDataTransferPITSkala> mal = set->GetPITSkala(kogo_malzonka, true, rp_PIT37);
+    ASSERT_TRUE(mal->GetDataTransferUSPW(0, true, urpUspDefault));
+    TIntfPtr<IDataTransferSet> razem = Konwertuj(set, 3);
+    ASSERT_TRUE(razem);
+    TIntfPtr<IDataTransferPITSkala> wspolny = razem->GetPITSkala(kogo_podatnika, false, rp_Default);
+    ASSERT_TRUE(wspolny);
+    EXPECT_EQ(wspolny->USPWCount(), 1);
+}
+
+TEST(KonwerterZestawu, RazemNaPodatnikaTylkoBezwzglednie) {
+    TIntfPtr<IDataTransferSet> set = Nowy(3);
+    set->GetPIT11_28(kogo_malzonka, 0, true);
+    TKonwerterZestawu konwerter(Obj(set));
+    EXPECT_TRUE(konwerter.CheckConversionTo(rrPodatnika, false).isEmpty());
+    EXPECT_EQ(konwerter.CheckConversionTo(rrPodatnika, true),
+              QStringLiteral("W rozliczeniu występują dane uniemożliwiające rozliczenie indywidualne:\r\n"
+                             " - formularze małżonka."));
+}
+
+TEST(KonwerterZestawu, UlgaNaDzieciSamotnieBlokujeKazdyRodzaj) {
+    TIntfPtr<IDataTransferSet> set = Nowy(4);
+    set->GetPITSkala(kogo_podatnika, true, rp_PIT37);
+    TPITO* pito = PITOZwrotu(set, kogo_podatnika, 0, true);
+    ASSERT_TRUE(pito);
+    auto* pp3 = dynamic_cast<TPITO_pp3UlgaNaDzieci*>(Szukaj(pito, QStringLiteral("TPITO_pp3UlgaNaDzieci")));
+    ASSERT_TRUE(pp3 && pp3->PITO_pp3UlgaNaDzieci_pod && pp3->PITO_pp3UlgaNaDzieci_pod->EnumCount() > 1);
+    TEnumItem* samotnie = pp3->PITO_pp3UlgaNaDzieci_pod->GetItems(1);
+    samotnie->SetValue(true);
+    ASSERT_TRUE(samotnie->GetValue());
+    const QString linia = QStringLiteral(" - zaznaczono poz. ") + samotnie->GetCaption() + QStringLiteral(".");
+    for (uint8_t na : {uint8_t(1), uint8_t(2), uint8_t(3), uint8_t(4)}) {
+        const QString tekst = Sprawdz(set, na);
+        EXPECT_TRUE(tekst.endsWith(linia)) << int(na) << qPrintable(tekst);
+        EXPECT_TRUE(tekst.startsWith(QStringLiteral("W rozliczeniu występują dane uniemożliwiające rozliczenie ")));
+    }
+}
