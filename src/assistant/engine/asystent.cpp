@@ -10,6 +10,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <mutex>
 
 namespace asystent_cpp {
 // Resets a flag on the way out, also when an exception passes.
@@ -28,7 +29,20 @@ QString KindName(TDataTransfer_RodzajRozliczenia k) {
     default: return QStringLiteral("Undefined");
     }
 }
+
+std::mutex gTopicsLock;
+std::vector<TAsyTopicMaker> gTopics;
+
+std::vector<TAsyTopicMaker> TopicMakers() {
+    std::lock_guard lock(gTopicsLock);
+    return gTopics;
+}
 } // namespace asystent_cpp
+
+void SetAsystentTopicMakers(std::vector<TAsyTopicMaker> Makers) {
+    std::lock_guard lock(asystent_cpp::gTopicsLock);
+    asystent_cpp::gTopics = std::move(Makers);
+}
 
 namespace uAstSystem {
 
@@ -43,6 +57,8 @@ void* TAsystent::QueryIntf(const QUuid& IID) {
 void TAsystent::InitNode() {
     FModifiedField = nullptr;
     TRootNode::InitNode();
+    for (TAsyTopicMaker make : asystent_cpp::TopicMakers())
+        make(this);
     FObslugatorFormularzyWejsciowych = NewAsyNode<TAstObslugatorFormularzyWejsciowych>(this);
     FPodzialKwot = NewAsyNode<TSubNode>(this, QString(), QString());
 }
@@ -84,17 +100,18 @@ TAsystentJSONDialogs* TAsystent::JSONDialogs() const {
 }
 
 std::vector<TAsyNode*> TAsystent::UpdateOrder() const {
-    // The built topic rows in the topic update order; nodes added later follow in child order.
+    // The installed topic rows in child order (the topic libraries install them in the update order),
+    // then the input-forms handler, then the split node.
     std::vector<TAsyNode*> order;
+    for (TSysNode* c : FChilds) {
+        auto* a = dynamic_cast<TAsyNode*>(c);
+        if (a && a != FObslugatorFormularzyWejsciowych && a != FPodzialKwot)
+            order.push_back(a);
+    }
     if (FObslugatorFormularzyWejsciowych)
         order.push_back(FObslugatorFormularzyWejsciowych);
     if (FPodzialKwot)
         order.push_back(FPodzialKwot);
-    for (TSysNode* c : FChilds) {
-        auto* a = dynamic_cast<TAsyNode*>(c);
-        if (a && a != FObslugatorFormularzyWejsciowych && a != FPodzialKwot)
-            order.insert(order.end() - (FPodzialKwot ? 1 : 0), a);
-    }
     return order;
 }
 

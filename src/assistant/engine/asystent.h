@@ -46,6 +46,11 @@ protected:
 
 class TAsystentJSONDialogs;
 
+// The topic collections the root makes after its built-in nodes, in order (the topic libraries install
+// their rows at start-up, before any root exists).
+using TAsyTopicMaker = TAsyCollection* (*)(TSysNode* Root);
+void SetAsystentTopicMakers(std::vector<TAsyTopicMaker> Makers);
+
 namespace uAstSystem {
 class TAsystent : public TRootNode, public virtual IAsystent {
 public:
