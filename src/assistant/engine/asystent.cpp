@@ -145,6 +145,7 @@ TPITSkalaRodzajPowiazan TAsystent::RequiredSkalaType(TKogoDane Kogo, TPITSkalaRo
 
 bool TAsystent::CheckSettlementKind() {
     const TEnumRodzajRozliczenia k = RequiredRodzajRozliczenia();
+    const TEnumRodzajRozliczenia previous = FTargetRR;
     FTargetRR = k;
     QString text;
     switch (k) {
@@ -170,7 +171,10 @@ bool TAsystent::CheckSettlementKind() {
     switch (answer) {
     case 0: FTargetRR = rroMalzonkowRazem; return true;
     case 1: FTargetRR = rroMalzonkowOsobno; return true;
-    case 2: return false;
+    case 2:
+        // A refused change keeps the kind the answers had before it, so no rewrite converts the set.
+        FTargetRR = previous;
+        return false;
     default: FTargetRR = k; return true;
     }
 }
