@@ -22,11 +22,7 @@ struct TInitGuard {
 };
 
 bool IsHeldAtRoot(THolderClass c) {
-    switch (c) {
-    case THolderClass::None:
-    case THolderClass::THPITO: return false;
-    default: return true;
-    }
+    return c != THolderClass::None && c < THolderClass::THPITO;
 }
 
 } // namespace holder_tree_cpp
@@ -105,15 +101,32 @@ THolderClass THolder::HolderClassOfForm(IDataTransferForm* pForm) {
     test(static_cast<IDataTransferPIT16A*>(nullptr), THolderClass::THPIT16A);
     test(static_cast<IDataTransferPITCFC*>(nullptr), THolderClass::THPITCFC);
     test(static_cast<IDataTransferZAP3*>(nullptr), THolderClass::THZAP3);
+    test(static_cast<IDataTransferUPOA*>(nullptr), THolderClass::THUPOA);
     test(static_cast<IDataTransferPITO*>(nullptr), THolderClass::THPITO);
+    test(static_cast<IDataTransferPITB*>(nullptr), THolderClass::THPITB);
+    test(static_cast<IDataTransferPITDS*>(nullptr), THolderClass::THPITDS);
+    test(static_cast<IDataTransferPITBR*>(nullptr), THolderClass::THPITBR);
+    test(static_cast<IDataTransferPITD*>(nullptr), THolderClass::THPITD);
+    test(static_cast<IDataTransferPIT2K*>(nullptr), THolderClass::THPIT2K);
+    test(static_cast<IDataTransferPITZ*>(nullptr), THolderClass::THPITZ);
+    test(static_cast<IDataTransferPITZG*>(nullptr), THolderClass::THPITZG);
+    test(static_cast<IDataTransferPITM*>(nullptr), THolderClass::THPITM);
+    test(static_cast<IDataTransferORDZU*>(nullptr), THolderClass::THORDZU);
     test(static_cast<IDataTransferPIT11*>(nullptr), THolderClass::THPIT11);
     test(static_cast<IDataTransferPITR*>(nullptr), THolderClass::THPITR);
     test(static_cast<IDataTransferPIT40A11A*>(nullptr), THolderClass::THPIT40A11A);
     test(static_cast<IDataTransferPIT8C*>(nullptr), THolderClass::THPIT8C);
     test(static_cast<IDataTransferPITOP*>(nullptr), THolderClass::THPITOP);
+    test(static_cast<IDataTransferPITIP*>(nullptr), THolderClass::THPITIP);
+    test(static_cast<IDataTransferPITMIT*>(nullptr), THolderClass::THPITMIT);
+    test(static_cast<IDataTransferPITPM*>(nullptr), THolderClass::THPITPM);
+    test(static_cast<IDataTransferPITNZI*>(nullptr), THolderClass::THPITNZI);
+    test(static_cast<IDataTransferPITCFI*>(nullptr), THolderClass::THPITPM); // no holder class of its own
     test(static_cast<IDataTransferAPAP*>(nullptr), THolderClass::THAPAP);
     test(static_cast<IDataTransferDSF1*>(nullptr), THolderClass::THDSF1);
     test(static_cast<IDataTransferNIP7*>(nullptr), THolderClass::THNIP7);
+    test(static_cast<IDataTransferPITSE*>(nullptr), THolderClass::THPITSE);
+    test(static_cast<IDataTransferPITWZ*>(nullptr), THolderClass::THPITWZ);
     return c;
 }
 
@@ -124,27 +137,77 @@ THolder* THolder::FindHolderOfForm(IDataTransferForm* pForm) const {
     return nullptr;
 }
 
-void THolder::LoadChildHolders() {
-    // The PIT/O annexes of the scale return and of the other returns that carry one.
-    auto load = [this](auto getter) {
-        for (int i = 0;; ++i) {
-            TIntfPtr<IDataTransferPITO> a = getter(i, false);
-            if (!a)
-                break;
-            IDataTransferForm* f = a.Get();
-            if (!FindHolderOfForm(f))
-                new THolder(this, THolderClass::THPITO, TIntfPtr<IDataTransferForm>(f));
-        }
+namespace holder_tree_cpp {
+template <class I, class F> std::function<TIntfPtr<IDataTransferForm>(IDataTransferForm*, TKogoDanePIT, int, bool)>
+Getter(F pGet) {
+    return [pGet](IDataTransferForm* pForm, TKogoDanePIT pKogo, int pIndex, bool pCreate) {
+        TIntfPtr<I> f = Supports<I>(pForm);
+        if (!f)
+            return TIntfPtr<IDataTransferForm>();
+        auto a = pGet(f.Get(), pKogo, pIndex, pCreate);
+        return a ? TIntfPtr<IDataTransferForm>(static_cast<IDataTransferForm*>(a.Get())) : TIntfPtr<IDataTransferForm>();
     };
-    if (FClass == THolderClass::THPITSkala) {
-        if (auto s = Supports<IDataTransferPITSkala>(FFormularz.Get()))
-            load([&](int i, bool c) { return s->GetDataTransferPITO(i, c); });
-    } else if (FClass == THolderClass::THPIT28) {
-        if (auto s = Supports<IDataTransferPIT28>(FFormularz.Get()))
-            load([&](int i, bool c) { return s->GetDataTransferPITO(i, c); });
-    } else if (FClass == THolderClass::THPIT36L) {
-        if (auto s = Supports<IDataTransferPIT36L>(FFormularz.Get()))
-            load([&](int i, bool c) { return s->GetDataTransferPITO(i, c); });
+}
+} // namespace holder_tree_cpp
+
+const std::vector<THolder::TAnnexKind>& THolder::AnnexKinds(THolderClass pParent) {
+    using namespace holder_tree_cpp;
+    using S = IDataTransferPITSkala;
+    using C = THolderClass;
+    static const std::vector<TAnnexKind> skala = {
+        {C::THPITB, true, true, Getter<S>([](S* f, TKogoDanePIT k, int i, bool c) { return f->GetDataTransferPITB(k, i, c); })},
+        {C::THPITBR, true, true, Getter<S>([](S* f, TKogoDanePIT k, int i, bool c) { return f->GetDataTransferPITBR(k, i, c); })},
+        {C::THPITSE, true, true, Getter<S>([](S* f, TKogoDanePIT k, int i, bool c) { return f->GetDataTransferPITSE(k, i, c); })},
+        {C::THPITWZ, true, true, Getter<S>([](S* f, TKogoDanePIT k, int i, bool c) { return f->GetDataTransferPITWZ(k, i, c); })},
+        {C::THPITZ, true, true, Getter<S>([](S* f, TKogoDanePIT k, int i, bool c) { return f->GetDataTransferPITZ(k, i, c); })},
+        {C::THPITDS, true, true, Getter<S>([](S* f, TKogoDanePIT k, int i, bool c) { return f->GetDataTransferPITDS(k, i, c); })},
+        {C::THPITD, false, true, Getter<S>([](S* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferPITD(i, c); })},
+        {C::THPIT2K, false, true, Getter<S>([](S* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferPIT2K(i, c); })},
+        {C::THPITO, false, true, Getter<S>([](S* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferPITO(i, c); })},
+        {C::THPITZG, true, true, Getter<S>([](S* f, TKogoDanePIT k, int i, bool c) { return f->GetDataTransferPITZG(k, i, c); })},
+        {C::THPITM, true, true, Getter<S>([](S* f, TKogoDanePIT k, int i, bool c) { return f->GetDataTransferPITM(k, i, c); })},
+        {C::THORDZU, false, true, Getter<S>([](S* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferORDZU(i, c); })},
+        {C::THUPOA, false, true, Getter<S>([](S* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferUPOA(i, c); })},
+        {C::THPITIP, true, false, Getter<S>([](S* f, TKogoDanePIT k, int i, bool c) { return f->GetDataTransferPITIP(k, i, c); })},
+        {C::THPITMIT, true, false, Getter<S>([](S* f, TKogoDanePIT k, int i, bool c) { return f->GetDataTransferPITMIT(k, i, c); })},
+        {C::THPITPM, true, false, Getter<S>([](S* f, TKogoDanePIT k, int i, bool c) { return f->GetDataTransferPITPM(k, i, c); })},
+        {C::THPITNZI, true, false, Getter<S>([](S* f, TKogoDanePIT k, int i, bool c) { return f->GetDataTransferPITNZI(k, i, c); })},
+    };
+    using P11 = IDataTransferPIT11;
+    static const std::vector<TAnnexKind> pit11 = {
+        {C::THPITR, false, true, Getter<P11>([](P11* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferPITR(i, c); })},
+    };
+    using P28 = IDataTransferPIT28;
+    static const std::vector<TAnnexKind> pit28 = {
+        {C::THPITO, false, true, Getter<P28>([](P28* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferPITO(i, c); })},
+    };
+    using P36L = IDataTransferPIT36L;
+    static const std::vector<TAnnexKind> pit36l = {
+        {C::THPITO, false, true, Getter<P36L>([](P36L* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferPITO(i, c); })},
+    };
+    static const std::vector<TAnnexKind> none;
+    switch (pParent) {
+    case C::THPITSkala: return skala;
+    case C::THPIT11: return pit11;
+    case C::THPIT28: return pit28;
+    case C::THPIT36L: return pit36l;
+    default: return none;
+    }
+}
+
+void THolder::LoadChildHolders() {
+    for (const TAnnexKind& k : AnnexKinds(FClass)) {
+        for (TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka}) {
+            for (int i = 0;; ++i) {
+                TIntfPtr<IDataTransferForm> a = k.Get(FFormularz.Get(), kogo, i, false);
+                if (!a)
+                    break;
+                if (!FindHolderOfForm(a.Get()))
+                    new THolder(this, k.Class, a);
+            }
+            if (!k.PerPerson)
+                break;
+        }
     }
 }
 
@@ -161,18 +224,19 @@ THolder* THolder::FHolder(THolderClass pHolderClass, TKogoDane pKogo, bool pCrea
         if (n++ == want)
             return h;
     }
-    if (!pCreateNew || pHolderClass != THolderClass::THPITO)
+    if (!pCreateNew)
         return nullptr;
-    TIntfPtr<IDataTransferPITO> a;
-    if (auto s = Supports<IDataTransferPITSkala>(FFormularz.Get()))
-        a = s->GetDataTransferPITO(want, true);
-    else if (auto s28 = Supports<IDataTransferPIT28>(FFormularz.Get()))
-        a = s28->GetDataTransferPITO(want, true);
-    else if (auto sl = Supports<IDataTransferPIT36L>(FFormularz.Get()))
-        a = sl->GetDataTransferPITO(want, true);
-    if (!a)
-        return nullptr;
-    return new THolder(this, THolderClass::THPITO, TIntfPtr<IDataTransferForm>(a.Get()));
+    for (const TAnnexKind& k : AnnexKinds(FClass)) {
+        if (k.Class != pHolderClass || !k.CanCreate)
+            continue;
+        TIntfPtr<IDataTransferForm> a = k.Get(FFormularz.Get(), ConvertToPIT(pKogo), want, true);
+        if (!a)
+            return nullptr;
+        if (THolder* h = FindHolderOfForm(a.Get()))
+            return h;
+        return new THolder(this, pHolderClass, a);
+    }
+    return nullptr;
 }
 
 THolder* THolder::FHolderLast(THolderClass pHolderClass, TKogoDane pKogo, bool pCreateNew,
@@ -217,8 +281,21 @@ void THolder::ReleaseAllEmptyForms() {
     if (FClass == THolderClass::THPIT11 || FClass == THolderClass::THPITR || FClass == THolderClass::THPIT40A11A ||
         FClass == THolderClass::THPIT8C)
         return;
-    if (f->BrakDanychUzytkownika())
-        ReleaseWithForm();
+    if (!f->BrakDanychUzytkownika())
+        return;
+    if (FClass == THolderClass::THPITB && FParent) {
+        // A PIT/B stays while the business annexes of its person hold data.
+        const TKogoDane k = KogoDane();
+        for (THolderClass c : {THolderClass::THPITBR, THolderClass::THPITZ, THolderClass::THPITSE, THolderClass::THPITWZ})
+            if (!FParent->IsEmptyHolder(c, k))
+                return;
+    }
+    ReleaseWithForm();
+}
+
+bool THolder::IsEmptyHolder(THolderClass pClass, TKogoDane pKogo) {
+    THolder* h = FHolder(pClass, pKogo, false, 0, rp_Default);
+    return !h || !h->Form() || h->Form()->BrakDanychUzytkownika();
 }
 
 void THolder::ClearCreatedByAssistant() {
@@ -269,12 +346,19 @@ void THZestaw::SetZestaw(IDataTransferSet* pZestaw) {
 void THZestaw::LoadChildHolders() {
     if (!FZestaw)
         return;
+    // PIT-R annexes a PIT-11 keeps are held under that PIT-11's holder.
+    std::set<IDataTransferForm*> underPIT11;
+    for (int i = 0; i < FZestaw->FormCount(); ++i)
+        if (TIntfPtr<IDataTransferPIT11> p = Supports<IDataTransferPIT11>(FZestaw->GetForms(i).Get()))
+            for (int r = 0; r < p->PITRCount(); ++r)
+                if (TIntfPtr<IDataTransferPITR> pr = p->GetDataTransferPITR(r, false))
+                    underPIT11.insert(static_cast<IDataTransferForm*>(pr.Get()));
     for (int i = 0; i < FZestaw->FormCount(); ++i) {
         TIntfPtr<IDataTransferForm> f = FZestaw->GetForms(i);
         if (!f)
             continue;
         const THolderClass c = HolderClassOfForm(f.Get());
-        if (!holder_tree_cpp::IsHeldAtRoot(c))
+        if (!holder_tree_cpp::IsHeldAtRoot(c) || (c == THolderClass::THPITR && underPIT11.count(f.Get())))
             continue;
         if (THolder* h = FindHolderOfForm(f.Get())) {
             h->LoadChildHolders();
@@ -316,14 +400,22 @@ THolder* THZestaw::FHolder(THolderClass pHolderClass, TKogoDane pKogo, bool pCre
         }
         if (f)
             found = FindHolderOfForm(f.Get()) ? FindHolderOfForm(f.Get()) : new THolder(this, pHolderClass, f);
-    } else if (found && pHolderClass == THolderClass::THPITSkala &&
-               (pSkalaTyp == rp_PIT36 || pSkalaTyp == rp_PIT37)) {
-        // The set switches an existing PIT-36/PIT-37 to the asked kind.
-        TIntfPtr<IDataTransferForm> f = s->GetPITSkala(kogo, true, pSkalaTyp).Get();
-        if (f && f.Get() != found->Formularz()) {
-            delete found;
-            found = new THolder(this, THolderClass::THPITSkala, f);
-            found->LoadChildHolders();
+    } else if (found && pHolderClass == THolderClass::THPITSkala && pCreateNew) {
+        // A PIT-36 asked where a PIT-37 stands (or the reverse): the set switches the form, the holder is new.
+        TIntfPtr<IDataTransferPITSkala> held = Supports<IDataTransferPITSkala>(found->Formularz());
+        const bool other = held && ((held->GetCzyJestem() == jestem_PIT36 && pSkalaTyp == rp_PIT37) ||
+                                    (held->GetCzyJestem() == jestem_PIT37 && pSkalaTyp == rp_PIT36));
+        if (other) {
+            TIntfPtr<IDataTransferForm> f = s->GetPITSkala(kogo, true, pSkalaTyp).Get();
+            THolder* old = found;
+            found = f ? new THolder(this, THolderClass::THPITSkala, f) : nullptr;
+            if (found) {
+                // The annex holders move with the form: the old holder's children are loaded again.
+                delete old;
+                found->LoadChildHolders();
+            } else {
+                delete old;
+            }
         }
     }
     return found;

@@ -7,6 +7,7 @@
 #include "calc/y2022/formset/form_set.h"
 #include "transfer/year/data_transfer_set.h"
 
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -34,7 +35,24 @@ enum class THolderClass : uint8_t {
     THAPAP,
     THDSF1,
     THNIP7,
-    THPITO
+    // annexes (they find, never create, and hold no children)
+    THPITO,
+    THPITB,
+    THPITBR,
+    THPITZ,
+    THPITDS,
+    THPITZG,
+    THPITM,
+    THPITD,
+    THPIT2K,
+    THPITSE,
+    THPITWZ,
+    THORDZU,
+    THUPOA,
+    THPITIP,
+    THPITMIT,
+    THPITPM,
+    THPITNZI
 };
 
 class THolder {
@@ -72,8 +90,18 @@ public:
     static TEnumRodzajRozliczenia Convert(TDataTransfer_RodzajRozliczenia pKind);
     static THolderClass HolderClassOfForm(IDataTransferForm* pForm);
 
+    // The annex kinds a holder of this class loads, in loading order, and the getter of each.
+    struct TAnnexKind {
+        THolderClass Class;
+        bool PerPerson;
+        bool CanCreate;
+        std::function<TIntfPtr<IDataTransferForm>(IDataTransferForm*, TKogoDanePIT, int, bool)> Get;
+    };
+    static const std::vector<TAnnexKind>& AnnexKinds(THolderClass pParent);
+
 protected:
     THolder* FindHolderOfForm(IDataTransferForm* pForm) const;
+    bool IsEmptyHolder(THolderClass pClass, TKogoDane pKogo);
     THolder* FParent = nullptr;
     THolderClass FClass;
     TIntfPtr<IDataTransferForm> FFormularz;

@@ -1,0 +1,173 @@
+#include "engine_fixture.h"
+
+#include "assistant/engine/input_forms.h"
+#include "calc/framework/form_bases.h"
+
+namespace {
+
+TIntfPtr<IDataTransferSet> NewSet(TDataTransfer_RodzajRozliczenia pKind) {
+    IDataTransferSet* raw = nullptr;
+    CreateDataTransferSet(&raw, pKind);
+    return TIntfPtr<IDataTransferSet>::Adopt(raw);
+}
+
+template <class I> IDataTransferForm* F(const TIntfPtr<I>& p) {
+    return static_cast<IDataTransferForm*>(p.Get());
+}
+
+// Puts user data into the first box of a form that takes a typed amount.
+bool FillSomeBox(IDataTransferForm* pForm) {
+    for (int i = 0; i < pForm->ItemCount(); ++i) {
+        TIntfPtr<IDataTransferItem> item = pForm->GetItem(i);
+        if (!item)
+            continue;
+        try {
+            item->SetAsCurr(Currency::FromInt(100));
+        } catch (...) {
+            continue;
+        }
+        if (auto* w = dynamic_cast<TDataTransferForm*>(pForm); w && w->Form() && !w->Form()->BrakDanychUzytkownika())
+            return true;
+    }
+    return false;
+}
+
+int CountOf(THolder* pHolder, THolderClass pClass) {
+    int n = 0;
+    for (int i = 0; i < pHolder->Count(); ++i)
+        n += pHolder->Item(i)->Class() == pClass;
+    return n;
+}
+
+} // namespace
+
+TEST(HolderTree, LoadsFormsAndKeepsPITRUnderItsPIT11) {
+    TIntfPtr<IDataTransferSet> set = NewSet(rrPodatnika);
+    ASSERT_TRUE(set->GetPITSkala(kogo_podatnika, true, rp_PIT37));
+    TIntfPtr<IDataTransferPIT11> p11 = set->GetPIT11_29(kogo_podatnika, 0, true);
+    ASSERT_TRUE(p11);
+    ASSERT_TRUE(p11->GetDataTransferPITR(0, true));
+    ASSERT_TRUE(p11->GetDataTransferPITR(1, true));
+    THZestaw z(set.Get());
+    EXPECT_EQ(z.Count(), 2);
+    THolder* h11 = z.FHolder(THolderClass::THPIT11, kdPod, false, 0, rp_Default);
+    ASSERT_NE(h11, nullptr);
+    EXPECT_EQ(CountOf(h11, THolderClass::THPITR), 2);
+    EXPECT_EQ(CountOf(&z, THolderClass::THPITR), 0);
+    EXPECT_EQ(z.RodzajRozliczenia(), rroPodatnika);
+    // Rebinding the same set keeps the holders.
+    z.SetZestaw(set.Get());
+    EXPECT_EQ(z.FHolder(THolderClass::THPIT11, kdPod, false, 0, rp_Default), h11);
+    EXPECT_EQ(z.FHolderLast(THolderClass::THPIT11, kdUndef, false, rp_Default), h11);
+}
+
+TEST(HolderTree, AnnexFindOrCreate) {
+    TIntfPtr<IDataTransferSet> set = NewSet(rrPodatnika);
+    TIntfPtr<IDataTransferPITSkala> pit = set->GetPITSkala(kogo_podatnika, true, rp_PIT36);
+    ASSERT_TRUE(pit->GetDataTransferPITO(0, true));
+    THZestaw z(set.Get());
+    THolder* hs = z.PITSkala(kdPod);
+    ASSERT_NE(hs, nullptr);
+    EXPECT_EQ(hs->FHolder(THolderClass::THPITO, kdUndef, false, 1, rp_Default), nullptr);
+    THolder* o = hs->FHolder(THolderClass::THPITO, kdUndef, true, 1, rp_Default);
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(hs->Item(hs->Count() - 1), o);
+    EXPECT_EQ(CountOf(hs, THolderClass::THPITO), 2);
+    // Classes the form cannot create give none.
+    EXPECT_EQ(hs->FHolder(THolderClass::THPIT11, kdUndef, true, 0, rp_Default), nullptr);
+}
+
+TEST(HolderTree, SwitchesPIT37ToPIT36) {
+    TIntfPtr<IDataTransferSet> set = NewSet(rrPodatnika);
+    ASSERT_TRUE(set->GetPITSkala(kogo_podatnika, true, rp_PIT37));
+    ASSERT_TRUE(set->GetPIT11_29(kogo_podatnika, 0, true));
+    THZestaw z(set.Get());
+    THolder* old = z.PITSkala(kdPod);
+    EXPECT_EQ(z.FHolder(THolderClass::THPITSkala, kdPod, true, 0, rp_Default), old);
+    THolder* h = z.FHolder(THolderClass::THPITSkala, kdPod, true, 0, rp_PIT36);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(z.Item(z.Count() - 1), h);
+    EXPECT_EQ(CountOf(&z, THolderClass::THPITSkala), 1);
+    EXPECT_EQ(Supports<IDataTransferPITSkala>(h->Formularz())->GetCzyJestem(), jestem_PIT36);
+}
+
+TEST(HolderTree, LastHolderOfThePerson) {
+    TIntfPtr<IDataTransferSet> set = NewSet(rrMalzonkowRazem);
+    THZestaw z(set.Get());
+    THolder* first = z.FHolderLast(THolderClass::THPIT11, kdMal, true, rp_Default);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->KogoDane(), kdMal);
+    z.FHolder(THolderClass::THPIT11, kdMal, true, 1, rp_Default);
+    THolder* third = z.FHolder(THolderClass::THPIT11, kdMal, true, 2, rp_Default);
+    const int count = z.Count();
+    EXPECT_EQ(z.FHolderLast(THolderClass::THPIT11, kdMal, true, rp_Default), third);
+    EXPECT_EQ(z.Count(), count);
+    EXPECT_EQ(z.FHolder(THolderClass::THPIT11, kdPod, false, 0, rp_Default), nullptr);
+}
+
+TEST(HolderTree, ReleasingForms) {
+    TIntfPtr<IDataTransferSet> set = NewSet(rrPodatnika);
+    TIntfPtr<IDataTransferPITSkala> pit = set->GetPITSkala(kogo_podatnika, true, rp_PIT36);
+    TIntfPtr<IDataTransferPITB> b = pit->GetDataTransferPITB(kogo_podatnika, 0, true);
+    TIntfPtr<IDataTransferPITZ> pz = pit->GetDataTransferPITZ(kogo_podatnika, 0, true);
+    ASSERT_TRUE(b && pz);
+    ASSERT_TRUE(FillSomeBox(F(pz)));
+    TIntfPtr<IDataTransferPIT11> p11 = set->GetPIT11_29(kogo_podatnika, 0, true);
+    TIntfPtr<IDataTransferPIT8C> p8c = set->GetPIT8C(kogo_podatnika, 0, true);
+    b.Reset();
+    pz.Reset();
+    THZestaw z(set.Get());
+    THolder* hs = z.PITSkala(kdPod);
+    ASSERT_NE(hs, nullptr);
+    ASSERT_TRUE(FillSomeBox(hs->Formularz()));
+    z.ReleaseAllEmptyForms();
+    EXPECT_EQ(CountOf(hs, THolderClass::THPITB), 1); // kept beside a PIT/Z with data
+    EXPECT_EQ(CountOf(hs, THolderClass::THPITZ), 1);
+    EXPECT_EQ(CountOf(&z, THolderClass::THPIT11), 1); // information forms are never released here
+    EXPECT_EQ(CountOf(&z, THolderClass::THPIT8C), 1);
+    // A spouse's annex is found only with no person or the spouse.
+    EXPECT_EQ(hs->FHolder(THolderClass::THPITB, kdMal, false, 0, rp_Default), nullptr);
+    EXPECT_NE(hs->FHolder(THolderClass::THPITB, kdUndef, false, 0, rp_Default), nullptr);
+}
+
+TEST(HolderTree, FormsCreatedWhileBoundAreReleased) {
+    TIntfPtr<IDataTransferSet> set = NewSet(rrPodatnika);
+    THZestaw z(set.Get());
+    THolder* h = z.FHolder(THolderClass::THPITSkala, kdPod, true, 0, rp_PIT37);
+    ASSERT_NE(h, nullptr);
+    ASSERT_TRUE(h->Form()->CreatedByAsystent());
+    THolder* p11 = z.FHolder(THolderClass::THPIT11, kdPod, true, 0, rp_Default);
+    ASSERT_NE(p11, nullptr);
+    p11->Form()->SetCreatedByAsystent(false); // added on the user's request
+    z.ReleaseFormsCreatedByAssistant();
+    z.ReleaseAllEmptyForms();
+    EXPECT_EQ(z.PITSkala(kdPod), nullptr);
+    EXPECT_FALSE(set->GetPITSkala(kogo_podatnika, false, rp_Default));
+    EXPECT_EQ(CountOf(&z, THolderClass::THPIT11), 1);
+    // Unbinding clears the mark of what is left.
+    TFormularz* f = p11->Form();
+    f->SetCreatedByAsystent(true);
+    z.SetZestaw(nullptr);
+    EXPECT_FALSE(f->CreatedByAsystent());
+    EXPECT_EQ(z.Count(), 0);
+}
+
+TEST(InputForms, PIT11WithDataMakesThePIT37AndPIT8CThePIT38) {
+    TIntfPtr<IDataTransferSet> set = NewSet(rrPodatnika);
+    auto* root = NewAsyNode<uAstSystem::TAsystent>();
+    TIntfPtr<IAsystent> ref(static_cast<IAsystent*>(root));
+    TIntfPtr<IDataTransferPIT11> p11 = set->GetPIT11_29(kogo_podatnika, 0, true);
+    root->SetZestaw(set.Get());
+    root->Update();
+    EXPECT_EQ(root->Holder()->PITSkala(kdPod), nullptr); // an empty PIT-11 asks for nothing
+    ASSERT_TRUE(FillSomeBox(F(p11)));
+    root->Update();
+    EXPECT_NE(root->Holder()->PITSkala(kdPod), nullptr);
+    THolder* h8c = root->Holder()->FHolder(THolderClass::THPIT8C, kdPod, true, 0, rp_Default);
+    ASSERT_NE(h8c, nullptr);
+    h8c->Form()->SetCreatedByAsystent(false);
+    ASSERT_TRUE(FillSomeBox(h8c->Formularz()));
+    root->Update();
+    EXPECT_NE(root->Holder()->FHolder(THolderClass::THPIT38, kdPod, false, 0, rp_Default), nullptr);
+    root->ReleseZestaw();
+}
