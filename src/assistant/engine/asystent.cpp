@@ -37,6 +37,10 @@ std::vector<TAsyTopicMaker> TopicMakers() {
     std::lock_guard lock(gTopicsLock);
     return gTopics;
 }
+
+TKogoDane KogoOf(TKogoDanePIT pKogo) {
+    return pKogo == kogo_podatnika ? kdPod : kdMal;
+}
 } // namespace asystent_cpp
 
 void SetAsystentTopicMakers(std::vector<TAsyTopicMaker> Makers) {
@@ -312,6 +316,85 @@ void TAsystent::SetAsJSON(const QString& Value) {
     }
     if (FHolder->Zestaw())
         RebuildForms();
+}
+
+// ---------------------------------------------------------------- form commands
+
+bool TAsystent::CheckRequiredConversionForMalzonek() {
+    const TEnumRodzajRozliczenia c = FHolder->RodzajRozliczenia();
+    if (c == rroMalzonkowRazem || c == rroMalzonkowOsobno || c == rroUndefined)
+        return true;
+    uint8_t answer = 2;
+    char16_t msg[2] = {};
+    auto ask = [this](const QString& pText, bool pOsobne, bool pWspolne) -> uint8_t {
+        return FAsystentDialogsIntf ? FAsystentDialogsIntf->ShowConvertRozliczenieDialog(pText, pOsobne, pWspolne) : 2;
+    };
+    if (CheckConvertRodzajRozliczenia(FHolder->Zestaw(), rrMalzonkowRazem, msg, 1))
+        answer = ask(QStringLiteral("Wymagana jest konwersja na rozliczenie MAŁŻONKÓW RAZEM lub MAŁŻONKÓW OSOBNO."),
+                     true, true);
+    else if (CheckConvertRodzajRozliczenia(FHolder->Zestaw(), rrMalzonkowOsobno, msg, 1))
+        answer = ask(QStringLiteral("Wymagana jest konwersja na rozliczenie MAŁŻONKÓW OSOBNO."), true, false);
+    if (answer > 1)
+        return false;
+    FHolder->ReleaseFormsCreatedByAssistant();
+    IDataTransferSet* converted = nullptr;
+    TransformZestawToRodzajRozliczenia(&converted, FHolder->Zestaw(), answer == 1 ? rrMalzonkowOsobno : rrMalzonkowRazem);
+    if (!converted)
+        return false;
+    TIntfPtr<IDataTransferSet> keep = TIntfPtr<IDataTransferSet>::Adopt(converted);
+    FHolder->SetZestaw(keep.Get());
+    return true;
+}
+
+bool TAsystent::DodajFormularz(THolderClass pClass, TKogoDanePIT pKogo) {
+    if (!FHolder->Zestaw())
+        return false;
+    if (pKogo != kogo_podatnika && !CheckRequiredConversionForMalzonek())
+        return false;
+    IDataTransferSet* s = FHolder->Zestaw();
+    int index = 0;
+    auto exists = [&](int i) -> bool {
+        switch (pClass) {
+        case THolderClass::THPIT11: return bool(s->GetPIT11_29(pKogo, i, false));
+        case THolderClass::THPITR: return bool(s->GetPITR_21(pKogo, i, false));
+        case THolderClass::THPIT40A11A: return bool(s->GetPIT40A11A(pKogo, i, false));
+        case THolderClass::THPIT8C: return bool(s->GetPIT8C(pKogo, i, false));
+        case THolderClass::THPITOP: return bool(s->GetPITOP(pKogo, i, false));
+        default: return false;
+        }
+    };
+    while (exists(index))
+        ++index;
+    THolder* h = FHolder->FHolder(pClass, asystent_cpp::KogoOf(pKogo), true, index, rp_Default);
+    if (!h)
+        return false;
+    // Added on the user's request: form rewrites must not free it.
+    if (TFormularz* f = h->Form())
+        f->SetCreatedByAsystent(false);
+    return true;
+}
+
+void TAsystent::UsunFormularz(THolderClass pClass, TKogoDanePIT pKogo, int pIndex) {
+    if (THolder* h = FHolder->FHolder(pClass, asystent_cpp::KogoOf(pKogo), false, pIndex, rp_Default))
+        h->ReleaseWithForm();
+}
+
+bool TAsystent::DodajPITRdoPIT11(TKogoDanePIT Kogo, int Index) {
+    THolder* p11 = FHolder->FHolder(THolderClass::THPIT11, asystent_cpp::KogoOf(Kogo), false, Index, rp_Default);
+    if (!p11)
+        return false;
+    THolder* r = p11->FHolder(THolderClass::THPITR, kdUndef, true, 0, rp_Default);
+    if (!r)
+        return false;
+    if (TFormularz* f = r->Form())
+        f->SetCreatedByAsystent(false);
+    return true;
+}
+
+void TAsystent::UsunPITRzPIT11(TKogoDanePIT Kogo, int Index) {
+    THolder* p11 = FHolder->FHolder(THolderClass::THPIT11, asystent_cpp::KogoOf(Kogo), false, Index, rp_Default);
+    if (THolder* r = p11 ? p11->FHolder(THolderClass::THPITR, kdUndef, false, 0, rp_Default) : nullptr)
+        r->ReleaseWithForm();
 }
 
 } // namespace uAstSystem

@@ -28,6 +28,17 @@ public:
     static inline const QUuid IID = QUuid::fromString(u"{620D46E5-C265-4C33-BA0F-85DF356D4280}");
     virtual TIntfPtr<IDataTransferSet> GetZestaw() = 0;
     virtual void SetZestaw(IDataTransferSet* Value) = 0;
+    // Form commands: the person is the set's code; a removal takes the form's position.
+    virtual bool DodajPIT11(TKogoDanePIT Kogo) = 0;
+    virtual void UsunPIT11(TKogoDanePIT Kogo, int Index) = 0;
+    virtual bool DodajPITR(TKogoDanePIT Kogo) = 0;
+    virtual void UsunPITR(TKogoDanePIT Kogo, int Index) = 0;
+    virtual bool DodajPITRdoPIT11(TKogoDanePIT Kogo, int Index) = 0;
+    virtual void UsunPITRzPIT11(TKogoDanePIT Kogo, int Index) = 0;
+    virtual bool DodajPIT40A11A(TKogoDanePIT Kogo) = 0;
+    virtual void UsunPIT40A11A(TKogoDanePIT Kogo, int Index) = 0;
+    virtual bool DodajPIT8C(TKogoDanePIT Kogo) = 0;
+    virtual void UsunPIT8C(TKogoDanePIT Kogo, int Index) = 0;
     virtual void CreateWebServiceAsystentDialogs() = 0;
     virtual void SetAsystentDialogs(IAsystentDialogs* Value) = 0;
     virtual TIntfPtr<IAsystentDialogs> GetAsystentDialogs() = 0;
@@ -61,6 +72,20 @@ public:
     void SetAsJSON(const QString& Value) override;
     TIntfPtr<IDataTransferSet> GetZestaw() override;
     void SetZestaw(IDataTransferSet* Value) override;
+    bool DodajPIT11(TKogoDanePIT Kogo) override { return DodajFormularz(THolderClass::THPIT11, Kogo); }
+    void UsunPIT11(TKogoDanePIT Kogo, int Index) override { UsunFormularz(THolderClass::THPIT11, Kogo, Index); }
+    bool DodajPITR(TKogoDanePIT Kogo) override { return DodajFormularz(THolderClass::THPITR, Kogo); }
+    void UsunPITR(TKogoDanePIT Kogo, int Index) override { UsunFormularz(THolderClass::THPITR, Kogo, Index); }
+    bool DodajPITRdoPIT11(TKogoDanePIT Kogo, int Index) override;
+    void UsunPITRzPIT11(TKogoDanePIT Kogo, int Index) override;
+    bool DodajPIT40A11A(TKogoDanePIT Kogo) override { return DodajFormularz(THolderClass::THPIT40A11A, Kogo); }
+    void UsunPIT40A11A(TKogoDanePIT Kogo, int Index) override {
+        UsunFormularz(THolderClass::THPIT40A11A, Kogo, Index);
+    }
+    bool DodajPIT8C(TKogoDanePIT Kogo) override { return DodajFormularz(THolderClass::THPIT8C, Kogo); }
+    void UsunPIT8C(TKogoDanePIT Kogo, int Index) override { UsunFormularz(THolderClass::THPIT8C, Kogo, Index); }
+    bool DodajPITOP(TKogoDanePIT Kogo) { return DodajFormularz(THolderClass::THPITOP, Kogo); }
+    bool CheckRequiredConversionForMalzonek();
     void CreateWebServiceAsystentDialogs() override;
     void SetAsystentDialogs(IAsystentDialogs* Value) override { FAsystentDialogsIntf = Value; }
     TIntfPtr<IAsystentDialogs> GetAsystentDialogs() override { return FAsystentDialogsIntf; }
@@ -96,6 +121,8 @@ protected:
     void Destroy() override;
 
 private:
+    bool DodajFormularz(THolderClass pClass, TKogoDanePIT pKogo);
+    void UsunFormularz(THolderClass pClass, TKogoDanePIT pKogo, int pIndex);
     // The topic nodes in the update order (the rows that exist), then any other engine node.
     std::vector<TAsyNode*> UpdateOrder() const;
 

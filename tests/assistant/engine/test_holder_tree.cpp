@@ -171,3 +171,44 @@ TEST(InputForms, PIT11WithDataMakesThePIT37AndPIT8CThePIT38) {
     EXPECT_NE(root->Holder()->FHolder(THolderClass::THPIT38, kdPod, false, 0, rp_Default), nullptr);
     root->ReleseZestaw();
 }
+
+using FormCommands = TEngineEnv;
+
+TEST_F(FormCommands, AddAndRemoveInformationForms) {
+    TIntfPtr<IDataTransferSet> set = NewSet(rrPodatnika);
+    ASSERT_TRUE(set->GetPIT11_29(kogo_podatnika, 0, true));
+    ASSERT_TRUE(set->GetPIT11_29(kogo_podatnika, 1, true));
+    auto* root = NewAsyNode<uAstSystem::TAsystent>();
+    TIntfPtr<IAsystent> ref(static_cast<IAsystent*>(root));
+    root->SetZestaw(set.Get());
+    ASSERT_TRUE(root->DodajPIT11(kogo_podatnika));
+    THolder* third = root->Holder()->FHolder(THolderClass::THPIT11, kdPod, false, 2, rp_Default);
+    ASSERT_NE(third, nullptr);
+    EXPECT_FALSE(third->Form()->CreatedByAsystent());
+    EXPECT_TRUE(root->DodajPITRdoPIT11(kogo_podatnika, 2));
+    EXPECT_EQ(CountOf(third, THolderClass::THPITR), 1);
+    root->UsunPITRzPIT11(kogo_podatnika, 2);
+    EXPECT_EQ(CountOf(third, THolderClass::THPITR), 0);
+    root->UsunPIT11(kogo_podatnika, 0);
+    EXPECT_EQ(CountOf(root->Holder(), THolderClass::THPIT11), 2);
+    root->UsunPIT8C(kogo_podatnika, 4); // nothing there: nothing happens
+    root->ReleseZestaw();
+}
+
+TEST_F(FormCommands, SpouseFormAsksForTheConversion) {
+    TIntfPtr<IDataTransferSet> set = NewSet(rrPodatnika);
+    auto* root = NewAsyNode<uAstSystem::TAsystent>();
+    TIntfPtr<IAsystent> ref(static_cast<IAsystent*>(root));
+    auto* dialogs = new TScriptDialogs;
+    root->SetAsystentDialogs(dialogs);
+    root->SetZestaw(set.Get());
+    dialogs->Answer = 2;
+    EXPECT_FALSE(root->DodajPIT8C(kogo_malzonka));
+    EXPECT_EQ(root->GetZestaw()->GetRodzajRozliczenia(), rrPodatnika);
+    dialogs->Answer = 1;
+    EXPECT_TRUE(root->DodajPIT8C(kogo_malzonka));
+    EXPECT_EQ(root->GetZestaw()->GetRodzajRozliczenia(), rrMalzonkowOsobno);
+    EXPECT_NE(root->Holder()->FHolder(THolderClass::THPIT8C, kdMal, false, 0, rp_Default), nullptr);
+    EXPECT_EQ(dialogs->Asked, 2);
+    root->ReleseZestaw();
+}
