@@ -6,6 +6,7 @@
 #include "calc/framework/calc_messages.h"
 #include "calc/framework/form_bases.h"
 #include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/pit36-37/pit_skala.h"
 #include "transfer/year/transfer_exports.h"
 
 #include <QJsonDocument>
@@ -144,6 +145,19 @@ TEnumRodzajRozliczenia TAsystent::RequiredRodzajRozliczenia() {
 }
 
 TPITSkalaRodzajPowiazan TAsystent::RequiredSkalaType(TKogoDane Kogo, TPITSkalaRodzajPowiazan Value) {
+    // PIT-36 data already on the person's return keeps it a PIT-36.
+    auto pit36Data = [this](TKogoDane pOwner, TKogoDane pPosition) {
+        THolder* h = FHolder->Zestaw() ? FHolder->PITSkala(pOwner) : nullptr;
+        auto* f = h ? dynamic_cast<TPITSkala*>(h->Form()) : nullptr;
+        return f && !f->BrakDanychPIT36(pPosition);
+    };
+    const bool joint = FHolder->Zestaw() && FHolder->RodzajRozliczenia() == rroMalzonkowRazem;
+    if (Kogo == kdPod || joint) {
+        if (pit36Data(kdPod, kdPod) || (joint && pit36Data(kdPod, kdMal)))
+            return rp_PIT36;
+    } else if (pit36Data(kdMal, kdPod)) {
+        return rp_PIT36;
+    }
     return TAsyNode::RequiredSkalaType(Kogo, Value);
 }
 

@@ -2,6 +2,8 @@
 
 #include "assistant/engine/input_forms.h"
 #include "calc/framework/form_bases.h"
+#include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/taxbase_sections.h"
 
 namespace {
 
@@ -210,5 +212,23 @@ TEST_F(FormCommands, SpouseFormAsksForTheConversion) {
     EXPECT_EQ(root->GetZestaw()->GetRodzajRozliczenia(), rrMalzonkowOsobno);
     EXPECT_NE(root->Holder()->FHolder(THolderClass::THPIT8C, kdMal, false, 0, rp_Default), nullptr);
     EXPECT_EQ(dialogs->Asked, 2);
+    root->ReleseZestaw();
+}
+
+TEST(AsystentRoot, PIT36DataKeepsTheReturnAPIT36) {
+    TIntfPtr<IDataTransferSet> set = NewSet(rrPodatnika);
+    ASSERT_TRUE(set->GetPITSkala(kogo_podatnika, true, rp_PIT36));
+    auto* root = NewAsyNode<uAstSystem::TAsystent>();
+    TIntfPtr<IAsystent> ref(static_cast<IAsystent*>(root));
+    root->SetZestaw(set.Get());
+    EXPECT_EQ(root->RequiredSkalaType(kdPod, rp_PIT37), rp_PIT37); // no PIT-36 data yet: the fold
+    auto* f = dynamic_cast<TPITSkala*>(root->Holder()->PITSkala(kdPod)->Form());
+    ASSERT_NE(f, nullptr);
+    auto* box = f->OdliczeniaOdDochoduMalzonkow->Pozycja(kdPod)->PIT36_DochodZwolnionyOdPodatku;
+    box->SetValue(Currency::FromInt(500));
+    box->SetLastUpdateBy(lubExternal);
+    ASSERT_FALSE(f->BrakDanychPIT36(kdPod));
+    EXPECT_EQ(root->RequiredSkalaType(kdPod, rp_PIT37), rp_PIT36);
+    EXPECT_EQ(root->RequiredSkalaType(kdMal, rp_PIT37), rp_PIT37); // the spouse's own return decides for it
     root->ReleseZestaw();
 }
