@@ -15,5 +15,17 @@ public:
     // The person holds data on a root form of that holder kind.
     bool MaDane(THolderClass pClass, TKogoDane pKogo) const;
     bool MaDanePIT11(TKogoDane pKogo) const;
+    // PIT-8C data of any kind, with capital income (the PIT-38 test), with a scholarship.
+    bool MaDanePIT8C(TKogoDane pKogo) const;
     bool MaDanePIT8CKapitaly(TKogoDane pKogo) const;
+    bool MaDanePIT8CStypendium(TKogoDane pKogo) const;
+
+    // The tests of one form.
+    static bool FormPIT11MaDane(TFormularz* pForm);
+    static bool FormPIT8CMaDane(TFormularz* pForm);
+    static bool FormPIT8CKapitaly(TFormularz* pForm);
+    static bool FormPIT8CStypendium(TFormularz* pForm);
+
+private:
+    bool Test(THolderClass pClass, TKogoDane pKogo, bool (*pTest)(TFormularz*)) const;
 };

@@ -2,6 +2,8 @@
 
 #include "assistant/engine/input_forms.h"
 #include "calc/framework/form_bases.h"
+#include "calc/y2022/info-pit36l/pit11.h"
+#include "calc/y2022/info-pit36l/pit8c.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
 
@@ -154,24 +156,81 @@ TEST(HolderTree, FormsCreatedWhileBoundAreReleased) {
     EXPECT_EQ(z.Count(), 0);
 }
 
-TEST(InputForms, PIT11WithDataMakesThePIT37AndPIT8CThePIT38) {
-    TIntfPtr<IDataTransferSet> set = NewSet(rrPodatnika);
-    auto* root = NewAsyNode<uAstSystem::TAsystent>();
-    TIntfPtr<IAsystent> ref(static_cast<IAsystent*>(root));
-    TIntfPtr<IDataTransferPIT11> p11 = set->GetPIT11_29(kogo_podatnika, 0, true);
-    root->SetZestaw(set.Get());
-    root->Update();
-    EXPECT_EQ(root->Holder()->PITSkala(kdPod), nullptr); // an empty PIT-11 asks for nothing
-    ASSERT_TRUE(FillSomeBox(F(p11)));
-    root->Update();
-    EXPECT_NE(root->Holder()->PITSkala(kdPod), nullptr);
-    THolder* h8c = root->Holder()->FHolder(THolderClass::THPIT8C, kdPod, true, 0, rp_Default);
-    ASSERT_NE(h8c, nullptr);
-    h8c->Form()->SetCreatedByAsystent(false);
-    ASSERT_TRUE(FillSomeBox(h8c->Formularz()));
-    root->Update();
-    EXPECT_NE(root->Holder()->FHolder(THolderClass::THPIT38, kdPod, false, 0, rp_Default), nullptr);
-    root->ReleseZestaw();
+namespace {
+struct TInputRun {
+    TIntfPtr<IDataTransferSet> Set;
+    uAstSystem::TAsystent* Root = NewAsyNode<uAstSystem::TAsystent>();
+    TIntfPtr<IAsystent> Ref{static_cast<IAsystent*>(Root)};
+    explicit TInputRun(TDataTransfer_RodzajRozliczenia pKind) : Set(NewSet(pKind)) {
+        Root->SetZestaw(Set.Get());
+        Root->Update();
+    }
+    ~TInputRun() { Root->ReleseZestaw(); }
+    template <class T> T* Add(THolderClass pClass, TKogoDane pKogo) {
+        THolder* h = Root->Holder()->FHolder(pClass, pKogo, true, 0, rp_Default);
+        h->Form()->SetCreatedByAsystent(false);
+        return dynamic_cast<T*>(h->Form());
+    }
+    bool Has(THolderClass pClass, TKogoDane pKogo) {
+        return Root->Holder()->FHolder(pClass, pKogo, false, 0, rp_Default) != nullptr;
+    }
+};
+} // namespace
+
+TEST(InputForms, PIT11WithDataMakesThePIT37) {
+    TInputRun run(rrPodatnika);
+    auto* p11 = run.Add<Ex2022::uPIT11::TPIT11>(THolderClass::THPIT11, kdPod);
+    ASSERT_NE(p11, nullptr);
+    run.Root->Update();
+    EXPECT_FALSE(run.Has(THolderClass::THPITSkala, kdPod)); // an empty PIT-11 asks for nothing
+    p11->PIT11_SkladkaZUS->SetValue(Currency::FromInt(300));
+    run.Root->Update();
+    EXPECT_TRUE(run.Has(THolderClass::THPITSkala, kdPod));
+}
+
+TEST(InputForms, SpouseDataAsksForSpousesJointly) {
+    TInputRun run(rrPodatnika);
+    auto* handler = dynamic_cast<TAstObslugatorFormularzyWejsciowych*>(run.Root->ObslugatorFormularzyWejsciowych());
+    ASSERT_NE(handler, nullptr);
+    // The spouse's form held in a joint set, asked in a one-taxpayer answer.
+    TInputRun joint(rrMalzonkowRazem);
+    auto* p11 = joint.Add<Ex2022::uPIT11::TPIT11>(THolderClass::THPIT11, kdMal);
+    p11->SkladkaZdrowotna->SetValue(Currency::FromInt(50));
+    auto* jh = dynamic_cast<TAstObslugatorFormularzyWejsciowych*>(joint.Root->ObslugatorFormularzyWejsciowych());
+    EXPECT_EQ(jh->RequiredRodzajRozliczenia(rroPodatnika), rroMalzonkowRazem);
+    EXPECT_EQ(jh->RequiredRodzajRozliczenia(rroMalzonkowOsobno), rroMalzonkowOsobno);
+    EXPECT_EQ(handler->RequiredRodzajRozliczenia(rroPodatnika), rroPodatnika);
+    joint.Root->Update();
+    EXPECT_TRUE(joint.Has(THolderClass::THPITSkala, kdPod)); // the joint return of the taxpayer
+}
+
+TEST(InputForms, PIT8CCapitalIncomeMakesThePIT38AndAScholarshipThePIT37) {
+    {
+        TInputRun run(rrPodatnika);
+        auto* p8c = run.Add<Ex2022::uPIT8C::TPIT8C>(THolderClass::THPIT8C, kdPod);
+        ASSERT_NE(p8c, nullptr);
+        p8c->Przychody[0]->SetValue(Currency::FromInt(1000));
+        run.Root->Update();
+        EXPECT_TRUE(run.Has(THolderClass::THPIT38, kdPod));
+        EXPECT_FALSE(run.Has(THolderClass::THPITSkala, kdPod));
+    }
+    {
+        TInputRun run(rrPodatnika);
+        auto* p8c = run.Add<Ex2022::uPIT8C::TPIT8C>(THolderClass::THPIT8C, kdPod);
+        p8c->PIT8C_WyplaconaKwStypendium->SetValue(Currency::FromInt(4000));
+        run.Root->Update();
+        EXPECT_TRUE(run.Has(THolderClass::THPITSkala, kdPod));
+        EXPECT_FALSE(run.Has(THolderClass::THPIT38, kdPod));
+        EXPECT_EQ(run.Root->ObslugatorFormularzyWejsciowych()->RequiredSkalaType(kdPod, rp_Default), rp_PIT37);
+    }
+    {
+        // An article-19 revenue without a taxation option is no capital income.
+        TInputRun run(rrPodatnika);
+        auto* p8c = run.Add<Ex2022::uPIT8C::TPIT8C>(THolderClass::THPIT8C, kdPod);
+        p8c->PIT8C_PrzychodZbyciePapierWartoscArt19->SetValue(Currency::FromInt(700));
+        run.Root->Update();
+        EXPECT_FALSE(run.Has(THolderClass::THPIT38, kdPod));
+    }
 }
 
 using FormCommands = TEngineEnv;
