@@ -55,11 +55,9 @@ bool TAstObslugatorFormularzyWejsciowych::FormPIT11MaDane(TFormularz* pForm) {
     return DeepFilled(f->InneZrodla) || Filled(f->PIT11_SkladkaZUS) || Filled(f->SkladkaZdrowotna);
 }
 
-bool TAstObslugatorFormularzyWejsciowych::FormPIT8CKapitaly(TFormularz* pForm) {
-    using namespace input_forms_cpp;
-    auto* f = dynamic_cast<Ex2022::uPIT8C::TPIT8C*>(pForm);
-    if (!f)
-        return false;
+namespace input_forms_cpp {
+// The five capital sections or the five totals of article 30b hold data.
+bool Art30bFilled(Ex2022::uPIT8C::TPIT8C* f) {
     for (TFormNode* n : f->Sekcje)
         if (DeepFilled(n))
             return true;
@@ -70,6 +68,17 @@ bool TAstObslugatorFormularzyWejsciowych::FormPIT8CKapitaly(TFormularz* pForm) {
                          static_cast<TFormNode*>(f->PIT8C_StrataRazemArt30bUst2)})
         if (Filled(n))
             return true;
+    return false;
+}
+} // namespace input_forms_cpp
+
+bool TAstObslugatorFormularzyWejsciowych::FormPIT8CKapitaly(TFormularz* pForm) {
+    using namespace input_forms_cpp;
+    auto* f = dynamic_cast<Ex2022::uPIT8C::TPIT8C*>(pForm);
+    if (!f)
+        return false;
+    if (Art30bFilled(f))
+        return true;
     const bool option = (f->PodlegaOpodatkCalosc && f->PodlegaOpodatkCalosc->GetValue()) ||
                         (f->PodlegaOpodatkCzesc && f->PodlegaOpodatkCzesc->GetValue());
     return Filled(f->PIT8C_PrzychodZbyciePapierWartoscArt19) && option &&
@@ -86,17 +95,9 @@ bool TAstObslugatorFormularzyWejsciowych::FormPIT8CMaDane(TFormularz* pForm) {
     auto* f = dynamic_cast<Ex2022::uPIT8C::TPIT8C*>(pForm);
     if (!f)
         return false;
-    if (DeepFilled(f->PIT8C_Stypendium))
+    if (DeepFilled(f->PIT8C_Stypendium) || Art30bFilled(f))
         return true;
-    for (TFormNode* n : f->Sekcje)
-        if (DeepFilled(n))
-            return true;
-    for (TFormNode* n : {static_cast<TFormNode*>(f->PIT8C_PrzychodRazemArt30bUst2),
-                         static_cast<TFormNode*>(f->PIT8C_KosztUzyskPrzychRazemArt30bUst2),
-                         static_cast<TFormNode*>(f->PIT8C_InnyKosztUzyskPrzychRazemArt30bUst2),
-                         static_cast<TFormNode*>(f->PIT8C_DochodRazemArt30bUst2),
-                         static_cast<TFormNode*>(f->PIT8C_StrataRazemArt30bUst2),
-                         static_cast<TFormNode*>(f->PIT8C_PrzychodZbyciePapierWartoscArt19),
+    for (TFormNode* n : {static_cast<TFormNode*>(f->PIT8C_PrzychodZbyciePapierWartoscArt19),
                          static_cast<TFormNode*>(f->PIT8C_InformPrzychodPapierWartoscAOpodatk),
                          static_cast<TFormNode*>(f->PIT8C_PrzychodOpodatkZbyciePapierWartoscArt19),
                          static_cast<TFormNode*>(f->PIT8C_KosztZbyciePapierWartoscArt19)})
