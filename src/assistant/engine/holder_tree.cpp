@@ -2,7 +2,10 @@
 
 #include "assistant/engine/engine_nodes.h"
 #include "calc/framework/form_bases.h"
+#include "calc/framework/choice_boxes.h"
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/pit28/pit28.h"
+#include "calc/y2022/pit28/pit28_boxes.h"
 #include "calc/y2022/formset/form_set.h"
 #include "transfer/data_transfer_form.h"
 #include "transfer/year/transfer_exports.h"
@@ -398,8 +401,15 @@ THolder* THZestaw::FHolder(THolderClass pHolderClass, TKogoDane pKogo, bool pCre
         case THolderClass::THPITOP: f = s->GetPITOP(kogo, idx, true).Get(); break;
         default: break;
         }
-        if (f)
+        if (f) {
             found = FindHolderOfForm(f.Get()) ? FindHolderOfForm(f.Get()) : new THolder(this, pHolderClass, f);
+            // A PIT-28 the assistant makes is the plain one (a found PIT-28S keeps the user's variant); the
+            // set's own switch selects the plain PIT-36.
+            if (auto* p28 = pHolderClass == THolderClass::THPIT28 ? dynamic_cast<Ex2022::uPIT28::TPIT28*>(found->Form())
+                                                                  : nullptr;
+                p28 && p28->CzymJestem && p28->CzymJestem->PIT28 && !p28->CzymJestem->PIT28S->GetValue())
+                p28->CzymJestem->PIT28->SetValue(true);
+        }
     } else if (found && pHolderClass == THolderClass::THPITSkala && pCreateNew) {
         // A PIT-36 asked where a PIT-37 stands (or the reverse): the set switches the form, the holder is new.
         TIntfPtr<IDataTransferPITSkala> held = Supports<IDataTransferPITSkala>(found->Formularz());

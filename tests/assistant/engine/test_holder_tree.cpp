@@ -4,6 +4,8 @@
 #include "calc/framework/form_bases.h"
 #include "calc/y2022/info-pit36l/pit11.h"
 #include "calc/y2022/info-pit36l/pit8c.h"
+#include "calc/y2022/pit28/pit28.h"
+#include "calc/y2022/pit28/pit28_boxes.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
 
@@ -290,4 +292,18 @@ TEST(AsystentRoot, PIT36DataKeepsTheReturnAPIT36) {
     EXPECT_EQ(root->RequiredSkalaType(kdPod, rp_PIT37), rp_PIT36);
     EXPECT_EQ(root->RequiredSkalaType(kdMal, rp_PIT37), rp_PIT37); // the spouse's own return decides for it
     root->ReleseZestaw();
+}
+
+TEST(HolderTree, CreatedPIT28IsThePlainOne) {
+    TIntfPtr<IDataTransferSet> set = NewSet(rrPodatnika);
+    THZestaw z(set.Get());
+    THolder* h = z.FHolder(THolderClass::THPIT28, kdPod, true, 0, rp_Default);
+    ASSERT_NE(h, nullptr);
+    auto* f = dynamic_cast<Ex2022::uPIT28::TPIT28*>(h->Form());
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->CzymJestem->PIT28->GetValue());
+    // A found PIT-28S keeps the user's variant.
+    f->CzymJestem->PIT28S->SetValue(true);
+    EXPECT_EQ(z.FHolder(THolderClass::THPIT28, kdPod, true, 0, rp_Default), h);
+    EXPECT_TRUE(f->CzymJestem->PIT28S->GetValue());
 }
