@@ -1,7 +1,10 @@
 #include "engine_fixture.h"
 
 #include "assistant/engine/input_forms.h"
+#include "assistant/engine/state_checks.h"
 #include "calc/framework/form_bases.h"
+#include "calc/y2022/pit36-37/income_sections.h"
+#include "calc/y2022/pit36-37/road_base_income.h"
 #include "calc/y2022/info-pit36l/pit11.h"
 #include "calc/y2022/info-pit36l/pit8c.h"
 #include "calc/y2022/pit28/pit28.h"
@@ -306,4 +309,39 @@ TEST(HolderTree, CreatedPIT28IsThePlainOne) {
     f->CzymJestem->PIT28S->SetValue(true);
     EXPECT_EQ(z.FHolder(THolderClass::THPIT28, kdPod, true, 0, rp_Default), h);
     EXPECT_TRUE(f->CzymJestem->PIT28S->GetValue());
+}
+
+TEST(StateChecks, AmountsInTheReturns) {
+    {
+        TIntfPtr<IDataTransferSet> set = NewSet(rrPodatnika);
+        THZestaw z(set.Get());
+        TFormsStateCheck check(&z);
+        EXPECT_FALSE(check.IstniejaKwotyWZrodlachPrzychodu(kdPod, foRyczalt)); // no PIT-28
+        auto* f = dynamic_cast<Ex2022::uPIT28::TPIT28*>(z.FHolder(THolderClass::THPIT28, kdPod, true, 0, rp_Default)->Form());
+        ASSERT_NE(f, nullptr);
+        EXPECT_FALSE(check.IstniejaKwotyWZrodlachPrzychodu(kdPod, foRyczalt));
+        f->PIT28_PrzychDG125->SetValue(Currency::FromInt(1000)); // the 12.5 % row counts too
+        EXPECT_TRUE(check.IstniejaKwotyWZrodlachPrzychodu(kdPod, foRyczalt));
+        EXPECT_FALSE(check.IstniejaKwotySkladekZdrowotnych(kdPod, foRyczalt));
+        EXPECT_FALSE(check.IstniejaKwotySkladekSpolecznych(kdPod, foRyczalt));
+        f->PIT28_ppSkladkiZUS->SetValue(Currency::FromInt(100));
+        EXPECT_TRUE(check.IstniejaKwotySkladekSpolecznych(kdPod, foRyczalt));
+    }
+    {
+        // The spouse of a joint settlement is read from the taxpayer's return.
+        TIntfPtr<IDataTransferSet> set = NewSet(rrMalzonkowRazem);
+        THZestaw z(set.Get());
+        TFormsStateCheck check(&z);
+        auto* f = dynamic_cast<TPITSkala*>(z.FHolder(THolderClass::THPITSkala, kdPod, true, 0, rp_PIT37)->Form());
+        ASSERT_NE(f, nullptr);
+        EXPECT_FALSE(check.IstniejaKwotySkladekSpolecznych(kdMal, foSkala));
+        EXPECT_FALSE(check.IstniejaKwotyWZrodlachPrzychodu(kdPod, foSkala));
+        EXPECT_FALSE(check.IstniejaKwotyWZrodlachPrzychodu(kdMal, foSkala));
+        f->OdliczeniaOdDochoduStratMalzonkow->Osoby(kdMal)->PIT36PIT37_SkladkaZUS->SetValue(Currency::FromInt(200));
+        EXPECT_TRUE(check.IstniejaKwotySkladekSpolecznych(kdMal, foSkala));
+        EXPECT_FALSE(check.IstniejaKwotySkladekSpolecznych(kdPod, foSkala));
+        f->DochodyStosunekPracy->DochodyOsoby(kdMal)->PIT36PIT37_PrzychSP->SetValue(Currency::FromInt(5000));
+        EXPECT_TRUE(check.IstniejaKwotyWZrodlachPrzychodu(kdMal, foSkala));
+        EXPECT_FALSE(check.IstniejaKwotyWZrodlachPrzychodu(kdPod, foSkala));
+    }
 }
