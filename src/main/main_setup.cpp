@@ -13,6 +13,7 @@
 #include "services/kursy_walut.h"
 #include "services/update_module.h"
 #include "settlement/rozliczenie.h"
+#include "transfer/converter/konwerter_zestawu.h"
 #include "transfer/year/year_registration.h"
 
 #include <QFileInfo>
@@ -97,6 +98,7 @@ TModuleDownloadServices gModuleDownloadServices;
 void PrepareCoreFactories() {
     SetModuleDownloadServices(&main_setup::gModuleDownloadServices);
     RejestrujKlasyRoku2022();
+    RejestrujKonwerterZestawu();
     RejestrujRozliczenie2022();
     RejestrujEksportyImportu();
 

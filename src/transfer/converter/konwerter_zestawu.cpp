@@ -12,6 +12,7 @@
 #include "calc/framework/node_tree.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/pito_annex.h"
+#include "calc/y2022/info-pit36l/pit36l.h"
 #include "calc/y2022/pit28/pit28.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/road_ident_account.h"
@@ -194,7 +195,8 @@ void TKonwerterZestawu::DodajLinie(QString& pText, const QString& pLine) const {
 
 bool TKonwerterZestawu::PIT36LNiezerowy(TFormNode* pForm) {
     if (FTestPIT36L) return FTestPIT36L(pForm);
-    // Without the form's own test: any box the user typed blocks.
+    if (auto* pit36l = dynamic_cast<Ex2022::uPIT36L::TPIT36L*>(pForm)) return pit36l->CzyWypelnionePolaKonwersja();
+    // Another form: any box the user typed blocks.
     for (int i = 0; i < pForm->ChildCount(); ++i)
         if (!dynamic_cast<TFormularz*>(pForm->GetChilds(i)) && MaDaneUzytkownika(pForm->GetChilds(i)))
             return true;

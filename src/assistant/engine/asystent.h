@@ -1,0 +1,135 @@
+#pragma once
+// The engine root: owns the topic collections, the holder tree over the form set and the question
+// interface, and runs the update cycle after every accepted change.
+
+#include "assistant/engine/engine_nodes.h"
+#include "transfer/year/data_transfer_set.h"
+
+class THolder;
+
+// The questions the engine asks its user (the window, or the JSON caller).
+class IAsystentDialogs : public virtual IInterface {
+public:
+    virtual bool ShowCreateSkalaRyczaltDialogResult() = 0;
+    virtual uint8_t ShowConvertRozliczenieDialog(const QString& Text, bool OsobneEnabled, bool WspolneEnabled) = 0;
+    virtual bool ShowAcceptKraj(const QString& Text) = 0;
+    virtual uint8_t ShowDialogMantis0005234(const QString& Text) = 0;
+    virtual void ShowOKDialog(const QString& Text) = 0;
+    virtual bool ShowDialogMantis0005063(const QString& Text, TKogoDane Kogo) = 0;
+    virtual uint8_t ShowDialogMantis0005928(bool OsobnoEnabled) = 0;
+    virtual uint8_t ShowDialogMantis0006357(const QString& Text) = 0;
+
+protected:
+    ~IAsystentDialogs() = default;
+};
+
+class IAsystent : public virtual IAsyNode {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{620D46E5-C265-4C33-BA0F-85DF356D4280}");
+    virtual TIntfPtr<IDataTransferSet> GetZestaw() = 0;
+    virtual void SetZestaw(IDataTransferSet* Value) = 0;
+    // Form commands: the person is the set's code; a removal takes the form's position.
+    virtual bool DodajPIT11(TKogoDanePIT Kogo) = 0;
+    virtual void UsunPIT11(TKogoDanePIT Kogo, int Index) = 0;
+    virtual bool DodajPITR(TKogoDanePIT Kogo) = 0;
+    virtual void UsunPITR(TKogoDanePIT Kogo, int Index) = 0;
+    virtual bool DodajPITRdoPIT11(TKogoDanePIT Kogo, int Index) = 0;
+    virtual void UsunPITRzPIT11(TKogoDanePIT Kogo, int Index) = 0;
+    virtual bool DodajPIT40A11A(TKogoDanePIT Kogo) = 0;
+    virtual void UsunPIT40A11A(TKogoDanePIT Kogo, int Index) = 0;
+    virtual bool DodajPIT8C(TKogoDanePIT Kogo) = 0;
+    virtual void UsunPIT8C(TKogoDanePIT Kogo, int Index) = 0;
+    virtual void CreateWebServiceAsystentDialogs() = 0;
+    virtual void SetAsystentDialogs(IAsystentDialogs* Value) = 0;
+    virtual TIntfPtr<IAsystentDialogs> GetAsystentDialogs() = 0;
+    virtual void Update() = 0;
+    virtual void ReleseZestaw() = 0;
+    virtual void SetJSONOutputDetails(bool Value) = 0;
+    virtual bool GetJSONOutputDetails() = 0;
+    virtual void SetJSONOutputEmptyFields(bool Value) = 0;
+    virtual bool GetJSONOutputEmptyFields() = 0;
+    virtual void SetJSONOutputResultFieldsOnly(bool Value) = 0;
+    virtual bool GetJSONOutputResultFieldsOnly() = 0;
+
+protected:
+    ~IAsystent() = default;
+};
+
+class TAsystentJSONDialogs;
+
+// The topic collections the root makes after its built-in nodes, in order (the topic libraries install
+// their rows at start-up, before any root exists).
+using TAsyTopicMaker = TAsyCollection* (*)(TSysNode* Root);
+void SetAsystentTopicMakers(std::vector<TAsyTopicMaker> Makers);
+
+namespace uAstSystem {
+class TAsystent : public TRootNode, public virtual IAsystent {
+public:
+    TAsystent();
+
+    // IAsyNode / IAsystent
+    QString GetAsJSON() override { return TAsyNode::GetAsJSON(); }
+    void SetAsJSON(const QString& Value) override;
+    TIntfPtr<IDataTransferSet> GetZestaw() override;
+    void SetZestaw(IDataTransferSet* Value) override;
+    bool DodajPIT11(TKogoDanePIT Kogo) override { return DodajFormularz(THolderClass::THPIT11, Kogo); }
+    void UsunPIT11(TKogoDanePIT Kogo, int Index) override { UsunFormularz(THolderClass::THPIT11, Kogo, Index); }
+    bool DodajPITR(TKogoDanePIT Kogo) override { return DodajFormularz(THolderClass::THPITR, Kogo); }
+    void UsunPITR(TKogoDanePIT Kogo, int Index) override { UsunFormularz(THolderClass::THPITR, Kogo, Index); }
+    bool DodajPITRdoPIT11(TKogoDanePIT Kogo, int Index) override;
+    void UsunPITRzPIT11(TKogoDanePIT Kogo, int Index) override;
+    bool DodajPIT40A11A(TKogoDanePIT Kogo) override { return DodajFormularz(THolderClass::THPIT40A11A, Kogo); }
+    void UsunPIT40A11A(TKogoDanePIT Kogo, int Index) override {
+        UsunFormularz(THolderClass::THPIT40A11A, Kogo, Index);
+    }
+    bool DodajPIT8C(TKogoDanePIT Kogo) override { return DodajFormularz(THolderClass::THPIT8C, Kogo); }
+    void UsunPIT8C(TKogoDanePIT Kogo, int Index) override { UsunFormularz(THolderClass::THPIT8C, Kogo, Index); }
+    bool DodajPITOP(TKogoDanePIT Kogo) { return DodajFormularz(THolderClass::THPITOP, Kogo); }
+    bool CheckRequiredConversionForMalzonek();
+    void CreateWebServiceAsystentDialogs() override;
+    void SetAsystentDialogs(IAsystentDialogs* Value) override { FAsystentDialogsIntf = Value; }
+    TIntfPtr<IAsystentDialogs> GetAsystentDialogs() override { return FAsystentDialogsIntf; }
+    void Update() override;
+    void ReleseZestaw() override;
+    void SetJSONOutputDetails(bool Value) override { FJSONOutputDetails = Value; }
+    bool GetJSONOutputDetails() override { return FJSONOutputDetails; }
+    void SetJSONOutputEmptyFields(bool Value) override { FJSONOutputEmptyFields = Value; }
+    bool GetJSONOutputEmptyFields() override { return FJSONOutputEmptyFields; }
+    void SetJSONOutputResultFieldsOnly(bool Value) override { FJSONOutputResultFieldsOnly = Value; }
+    bool GetJSONOutputResultFieldsOnly() override { return FJSONOutputResultFieldsOnly; }
+
+    void InitNode() override;
+    void Changed(TSysNode* Sender, TSysNode* Node, bool& Accept) override;
+    void RemoveChild(TSysNode* Node) override;
+    std::optional<TAsyJSONValue> BuildJSON() override;
+    void CheckErrors() override;
+    TPITSkalaRodzajPowiazan RequiredSkalaType(TKogoDane Kogo, TPITSkalaRodzajPowiazan Value) override;
+    TEnumRodzajRozliczenia RequiredRodzajRozliczenia();
+    using TAsyNode::RequiredRodzajRozliczenia;
+    QString ConvertErrorText(const QString& Text) override;
+
+    void RebuildForms();
+    void UpdateAllForms();
+    bool CheckSettlementKind();
+    TEnumRodzajRozliczenia TargetRR() const { return FTargetRR; }
+    TSubNode* ObslugatorFormularzyWejsciowych() const { return FObslugatorFormularzyWejsciowych; }
+    // The JSON question interface when that is the one bound (none otherwise).
+    TAsystentJSONDialogs* JSONDialogs() const;
+
+protected:
+    void* QueryIntf(const QUuid& IID) override;
+    void Destroy() override;
+
+private:
+    bool DodajFormularz(THolderClass pClass, TKogoDanePIT pKogo);
+    void UsunFormularz(THolderClass pClass, TKogoDanePIT pKogo, int pIndex);
+    // The topic nodes in the update order (the rows that exist), then any other engine node.
+    std::vector<TAsyNode*> UpdateOrder() const;
+
+    TEnumRodzajRozliczenia FTargetRR = rroUndefined;
+    TSubNode* FObslugatorFormularzyWejsciowych = nullptr;
+    TSubNode* FPodzialKwot = nullptr;
+    TIntfPtr<IAsystentDialogs> FAsystentDialogsIntf;
+    QString FJSONInputData;
+};
+} // namespace uAstSystem
