@@ -551,17 +551,6 @@ TEST(Rules2022, GeneratedBlockSizes) {
 
 namespace {
 
-// Forms whose field-order blocks are generated; the rest wait for their field maps or stretches.
-bool BlocksTabled(int Kind) {
-    switch (Kind) {
-    case PIT28: case PIT28S: case PIT36L: case PIT36LS: case PIT28B:
-    case PITCFI:
-        return false;
-    default:
-        return true;
-    }
-}
-
 // Every instance of the settlement, annexes included.
 void Walk(TPITFormul* f, std::vector<TPITFormul*>& out) {
     out.push_back(f);
@@ -625,7 +614,6 @@ TEST_F(TRulesFixture, EveryBlockAClassCanNameHasItsResource) {
         auto collect = [&]() {
             for (TPITFormul* f : all) {
                 kindsSeen.insert(f->FormulName().Index);
-                if (!BlocksTabled(f->FormulName().Index)) continue;
                 QStringList ids;
                 f->GetFieldsOrderList(ids);
                 for (const QString& id : ids) {
@@ -652,6 +640,65 @@ TEST_F(TRulesFixture, EveryBlockAClassCanNameHasItsResource) {
     for (int k : {PITO, PITB, PITZG, PITD, PIT2K, ORDZU, USPW1, USPW2, UPO, SSER, SSEA, SSERA, PITMIT, NIP7B2_5, APAPZ})
         EXPECT_TRUE(kindsSeen.contains(k)) << k;
     EXPECT_GT(named.size(), 150);
+}
+
+TEST_F(TRulesFixture, PIT28BDropsTheSecondSummandsUnderPIT28S) {
+    for (const TRyco_2022 kind : {PIT28, PIT28S}) {
+        TRozliczenie_2022 r(&Core, rrPodatnika);
+        TPITFormul* pit28 = Add(r, kind, kogo_podatnika);
+        ASSERT_TRUE(pit28);
+        TPITFormul* b = AddAnnex(pit28, PIT28B, kogo_podatnika);
+        ASSERT_TRUE(b);
+        const QStringList order = Order(b);
+        EXPECT_EQ(order.size(), kind == PIT28 ? 91 : 46);
+        QStringList boxes;
+        for (const QString& id : order) boxes << BlockBoxes(id);
+        EXPECT_EQ(QSet<QString>(boxes.begin(), boxes.end()).size(), boxes.size());
+        int second = 0;
+        for (const QString& box : boxes) {
+            EXPECT_TRUE(b->DataTransferForm()->FindItemByAnalytic(box)) << box.toStdString();
+            if (box.contains(QStringLiteral(".PIT28B_PP2"))) ++second;
+        }
+        EXPECT_EQ(second, kind == PIT28 ? 90 : 0);
+        EXPECT_EQ(boxes.first(), QStringLiteral("PIT28B.DANEIDENTYFIKACYJNEOSOBYFIZYCZNEJ.NUMERID.TEKST"));
+        EXPECT_EQ(boxes.last(), QStringLiteral("PIT28B.PIT28B_INFORMOOKRESZAWIESZENDG.TEKST"));
+        // The return itself is one block of the whole form.
+        QStringList own;
+        for (const QString& id : Order(pit28)) own << BlockBoxes(id);
+        EXPECT_GT(own.size(), 100);
+        for (const QString& box : own) EXPECT_TRUE(pit28->DataTransferForm()->FindItemByAnalytic(box)) << box.toStdString();
+    }
+}
+
+TEST_F(TRulesFixture, PITCFIBlocksFollowTheKindsOfTheControlledCompany) {
+    TRozliczenie_2022 r(&Core, rrPodatnika);
+    TPITFormul* cfc = Add(r, PITCFC, kogo_podatnika);
+    ASSERT_TRUE(cfc);
+    TPITFormul* cfi = AddAnnex(cfc, PITCFI, kogo_podatnika);
+    ASSERT_TRUE(cfi);
+    auto boxes = [&]() {
+        QStringList out;
+        for (const QString& id : Order(cfi)) out << BlockBoxes(id);
+        return out;
+    };
+    // Texts are read as values, without the field number of their stored form.
+    SetText(cfc, QStringLiteral("PITCFC.DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst"), QStringLiteral("Anna"));
+    EXPECT_EQ(cfc->GetImiePodatnika(), QStringLiteral("Anna"));
+    // A later annex: the heading and the closing amount only.
+    SetText(cfi, QStringLiteral("PITCFI.PITCFI_NrZalacznika.Tekst"), QStringLiteral("02"));
+    EXPECT_EQ(boxes().size(), 3 + 5 + 1);
+    // The first annex with no kind ticked: every box of the form once.
+    SetText(cfi, QStringLiteral("PITCFI.PITCFI_NrZalacznika.Tekst"), QStringLiteral("01"));
+    const QStringList all = boxes();
+    EXPECT_EQ(QSet<QString>(all.begin(), all.end()).size(), all.size());
+    EXPECT_EQ(all.size(), 3 + 2 + 5 + 110 + 1);
+    // Only pkt 4: the boxes of the other kinds drop out, the order stays free of repeats.
+    Tick(cfc, QStringLiteral("PITCFC.PITCFC_ZagrJednKontrolowana.PITCFC_ZagrJednOKtorejMowaW.Art30fUst3Pkt4.Logiczny"));
+    const QStringList p4 = boxes();
+    EXPECT_EQ(QSet<QString>(p4.begin(), p4.end()).size(), p4.size());
+    EXPECT_FALSE(p4.contains(QStringLiteral("PITCFI.PITCFI_PRZYCHZAGRJEDNKONTROL.KWOTA")));
+    EXPECT_TRUE(p4.contains(QStringLiteral("PITCFI.PITCFI_SUMAWARTAKTYWZAGRJEDNART30FUST3PKT4LITC.KWOTA")));
+    for (const QString& box : p4) EXPECT_TRUE(cfi->DataTransferForm()->FindItemByAnalytic(box)) << box.toStdString();
 }
 
 TEST_F(TRulesFixture, JointSettlementEndToEnd) {
