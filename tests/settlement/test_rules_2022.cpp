@@ -396,6 +396,39 @@ TEST_F(TRulesFixture, PIT36AnswersAndOrder) {
     EXPECT_EQ(spouse.size(), 5) << spouse.join(u' ').toStdString();
 }
 
+TEST_F(TRulesFixture, DeletingAPIT36SavesOneUndoStateForRebuilding) {
+    TRozliczenie_2022 r(&Core, rrPodatnika);
+    TPITFormul* pit36 = Add(r, PIT36, kogo_podatnika);
+    ASSERT_TRUE(pit36);
+    ASSERT_TRUE(AddAnnex(pit36, PITB, kogo_podatnika));
+    ASSERT_TRUE(AddAnnex(pit36, PITB, kogo_podatnika));
+    ASSERT_TRUE(AddAnnex(pit36, PITO, kogo_podatnika));
+    TPITFormul* pit37 = Add(r, PIT37, kogo_podatnika);
+    ASSERT_TRUE(pit37);
+    ASSERT_TRUE(r.UndoRedoSaveEnabled());
+    const int before = r.UndoRedoStates().Count();
+    const int formsBefore = int(r.AllPITFormulList().size());
+    r.DeleteFormul(pit36);
+    EXPECT_EQ(r.UndoRedoStates().Count(), before + 1);
+    EXPECT_TRUE(r.UndoRedoStates().Items(r.UndoRedoStates().Count() - 1)->Recreate());
+    EXPECT_EQ(int(r.AllPITFormulList().size()), formsBefore - 4);
+    EXPECT_TRUE(r.UndoRedoSaveEnabled());
+    // The saved state is the settlement without the PIT-36, the PIT-37 still in it.
+    const QString state = r.UndoRedoStates().Items(r.UndoRedoStates().Count() - 1)->XML();
+    EXPECT_FALSE(state.contains(QStringLiteral("FORMUL NAME=\"P36_30\"")));
+    EXPECT_FALSE(state.contains(QStringLiteral("FORMUL NAME=\"PB_20\"")));
+    EXPECT_TRUE(state.contains(QStringLiteral("FORMUL NAME=\"P37_29\"")));
+
+    // With saving switched off nothing is saved and the switch stays off.
+    TPITFormul* again = Add(r, PIT36, kogo_podatnika);
+    ASSERT_TRUE(again);
+    r.SetUndoRedoSaveEnabled(false);
+    const int off = r.UndoRedoStates().Count();
+    r.DeleteFormul(again);
+    EXPECT_EQ(r.UndoRedoStates().Count(), off);
+    EXPECT_FALSE(r.UndoRedoSaveEnabled());
+}
+
 TEST_F(TRulesFixture, StatementsAndInformationForms) {
     TRozliczenie_2022 r(&Core, rrPodatnika);
     TPITFormul* csr = Add(r, PITCSR, kogo_podatnika);
