@@ -670,7 +670,7 @@ TEST_F(TRulesFixture, EveryBlockAClassCanNameHasItsResource) {
     }
     EXPECT_TRUE(missing.isEmpty()) << QStringList(missing.values()).join(u'\n').toStdString();
     // The walk reached the annexes and the slips.
-    for (int k : {PITO, PITB, PITZG, PITD, PIT2K, ORDZU, USPW1, USPW2, UPO, SSER, SSEA, SSERA, PITMIT, NIP7B2_5, APAPZ})
+    for (int k : {PITO, PITB, PITZG, PITD, PIT2K, ORDZU, USPW1, USPW2, UPO, SSER, SSEA, SSERA, PITMIT, NIP7B2_5, APAPZ, PIT28B, PITCFI})
         EXPECT_TRUE(kindsSeen.contains(k)) << k;
     EXPECT_GT(named.size(), 150);
 }
