@@ -1,4 +1,5 @@
 #include "settlement/rules_2022.h"
+#include "settlement/value_text.h"
 
 #include "calc/framework/identifier_checks.h"
 #include "transfer/year/data_transfer_set.h"
@@ -56,7 +57,8 @@ bool Ticked(IDataTransferForm* Form, const QString& Analytic) {
 
 QString FieldText(IDataTransferForm* Form, const QString& Analytic) {
     auto item = Item(Form, Analytic);
-    return item ? item->GetAsText() : QString();
+    // The value alone: the item's text form carries its field number before "=".
+    return item ? GetItemValueText(item.Get()) : QString();
 }
 
 TCurrencyRecord FieldCurrency(IDataTransferForm* Form, const QString& Analytic) {
@@ -267,6 +269,9 @@ TIntfPtr<IDataTransferForm> PlainFormGetter(IDataTransferForm* Owner, TRyco_2022
         break;
     case PITR_21:
         if (auto o = Supports<IDataTransferPIT11>(Owner)) return up(o->GetDataTransferPITR(Index, Create));
+        break;
+    case PITCFI:
+        if (auto o = Supports<IDataTransferPITCFC>(Owner)) return up(o->GetDataTransferCFI(Index, Create));
         break;
     default:
         break;

@@ -182,6 +182,7 @@ protected:                                                                      
 class TPIT36_2022 : public TRuled_2022<uRozliczenie::TPIT36> {
 public:
     using TRuled_2022::TRuled_2022;
+    ~TPIT36_2022() override;
     void CreateSubFormulCollections() override;
     bool IsExistsPIT36SubFormuls() override;
     void DeletePIT36SubFormuls() override;

@@ -543,9 +543,19 @@ void TPIT2K_2022::GetFieldsOrderList(QStringList& List) {
 }
 
 RYCO_CLASS_2022(TPIT28B_2022, TPIT28B)
+public:
+    void GetFieldsOrderList(QStringList& List) override;
 RYCO_END_2022
 std::unique_ptr<TPITFormul> TPIT28B_2022::Create(TFormulCollection* Collection, TKogoDanePIT Kogo) {
     return MakeAnnex<TPIT28B_2022>(Collection, Kogo, {IDataTransferPIT28::IID});
+}
+// The even blocks hold only the second summands of a rate, which the PIT-28S version does not print.
+void TPIT28B_2022::GetFieldsOrderList(QStringList& List) {
+    TPITFormul* o = OwnerFormul();
+    const auto owner = o ? Supports<IDataTransferPIT28>(o->DataTransferForm()) : TIntfPtr<IDataTransferPIT28>();
+    const bool s = owner && owner->GetCzymJestem() == cjPIT28_PIT28S;
+    for (int n = 1; n <= 91; ++n)
+        if (!s || n % 2 == 1) List << FieldOrderBlockID(FormulName().Symbol, QString::number(n));
 }
 RYCO_RULES(TPIT28B_2022)
     r.PESELFilter = true;

@@ -280,6 +280,24 @@ TSposob Sposob(IDataTransferForm* Form, const QString& Root) {
 }
 } // namespace rules_2022_returns
 
+// Removing a PIT-36 is one step of undo, marked for rebuilding the view, however many annexes go with it.
+// By now the instance has left its collection, so the saved state no longer holds it and nothing of this
+// object is asked for. Teardown of the settlement, loading and undo steps save nothing.
+TPIT36_2022::~TPIT36_2022() {
+    TRozliczenie* r = Rozliczenie();
+    if (!r) return;
+    if (r->UndoRedoSaveEnabled() && !r->InUndoRedoState() && !r->InUndoRedoSavingState())
+        r->SaveUndoRedoState(true, QString());
+    struct TRestore {
+        TRozliczenie* R;
+        bool Old;
+        ~TRestore() { R->SetUndoRedoSaveEnabled(Old); }
+    } restore{r, r->UndoRedoSaveEnabled()};
+    r->SetUndoRedoSaveEnabled(false);
+    if (HasFormulCollections())
+        for (int i = 0; i < FormulCollections().Count(); ++i) FormulCollections().Items(i)->Clear();
+}
+
 void TPIT36_2022::CreateSubFormulCollections() {
     AddCollections(this, {PITB, PITBR, PITZ, PITSE, PITWZ, PITDS, SSER, PITD, PIT2K, PITM, PITO, PITZG, PITMIT, PITNZI,
                           PITPM, PITIP, ORDZU, USPW1, USPW2, UPO});

@@ -386,6 +386,47 @@ TEST_F(TRulesFixture, PIT36AnswersAndOrder) {
                                            QStringLiteral("A17665D5-3BF7-46f5-A9B9-5CC28DA9EBFB")}));
     EXPECT_FALSE(order.contains(QStringLiteral("FEEC0763-A529-427c-A7A5-E9DA139D488E"))); // spouse's signature
     EXPECT_FALSE(order.contains(QStringLiteral("3CBCC25D-D507-433e-9280-59440E6DC1ED")));
+    // Its boxes once each; of the spouse only the rows the always-present blocks share with the taxpayer
+    // and the PIT/D tick for the spouse.
+    QStringList single, spouse;
+    for (const QString& id : order) single << BlockBoxes(id);
+    EXPECT_EQ(QSet<QString>(single.begin(), single.end()).size(), single.size());
+    for (const QString& b : single)
+        if (b.contains(QStringLiteral(".MALZONEK."))) spouse << b;
+    EXPECT_EQ(spouse.size(), 5) << spouse.join(u' ').toStdString();
+}
+
+TEST_F(TRulesFixture, DeletingAPIT36SavesOneUndoStateForRebuilding) {
+    TRozliczenie_2022 r(&Core, rrPodatnika);
+    TPITFormul* pit36 = Add(r, PIT36, kogo_podatnika);
+    ASSERT_TRUE(pit36);
+    ASSERT_TRUE(AddAnnex(pit36, PITB, kogo_podatnika));
+    ASSERT_TRUE(AddAnnex(pit36, PITB, kogo_podatnika));
+    ASSERT_TRUE(AddAnnex(pit36, PITO, kogo_podatnika));
+    TPITFormul* pit37 = Add(r, PIT37, kogo_podatnika);
+    ASSERT_TRUE(pit37);
+    ASSERT_TRUE(r.UndoRedoSaveEnabled());
+    const int before = r.UndoRedoStates().Count();
+    const int formsBefore = int(r.AllPITFormulList().size());
+    r.DeleteFormul(pit36);
+    EXPECT_EQ(r.UndoRedoStates().Count(), before + 1);
+    EXPECT_TRUE(r.UndoRedoStates().Items(r.UndoRedoStates().Count() - 1)->Recreate());
+    EXPECT_EQ(int(r.AllPITFormulList().size()), formsBefore - 4);
+    EXPECT_TRUE(r.UndoRedoSaveEnabled());
+    // The saved state is the settlement without the PIT-36, the PIT-37 still in it.
+    const QString state = r.UndoRedoStates().Items(r.UndoRedoStates().Count() - 1)->XML();
+    EXPECT_FALSE(state.contains(QStringLiteral("FORMUL NAME=\"P36_30\"")));
+    EXPECT_FALSE(state.contains(QStringLiteral("FORMUL NAME=\"PB_20\"")));
+    EXPECT_TRUE(state.contains(QStringLiteral("FORMUL NAME=\"P37_29\"")));
+
+    // With saving switched off nothing is saved and the switch stays off.
+    TPITFormul* again = Add(r, PIT36, kogo_podatnika);
+    ASSERT_TRUE(again);
+    r.SetUndoRedoSaveEnabled(false);
+    const int off = r.UndoRedoStates().Count();
+    r.DeleteFormul(again);
+    EXPECT_EQ(r.UndoRedoStates().Count(), off);
+    EXPECT_FALSE(r.UndoRedoSaveEnabled());
 }
 
 TEST_F(TRulesFixture, StatementsAndInformationForms) {
@@ -468,6 +509,38 @@ TEST(Rules2022, GeneratedBlockSizes) {
         {QStringLiteral("72F54F34-0EE3-4aad-8B17-95DEDDE82C50"), 18},
         {QStringLiteral("C6A5CE2D-9ED6-490f-9214-52820A3FCE1A"), 3},
         {QStringLiteral("5589C2A7-0315-4964-889D-43537634F179"), 6},
+        // PIT-36, every step whose size is given.
+        {QStringLiteral("B8C47864-96AC-432a-9C75-496433280F42"), 15},
+        {QStringLiteral("5B4DB2CF-A1C6-47dc-941D-C442EC12B633"), 1},
+        {QStringLiteral("A17665D5-3BF7-46f5-A9B9-5CC28DA9EBFB"), 85},
+        {QStringLiteral("236371F9-52AD-4ba4-A93A-9B4126423946"), 19},
+        {QStringLiteral("1E171659-4FA9-4a48-B3F0-946252805F1A"), 14},
+        {QStringLiteral("C148444D-8A2E-49e8-A462-8B788BED950B"), 9},
+        {QStringLiteral("7B21836D-66FB-4665-B2C4-E9133CE49D2B"), 148},
+        {QStringLiteral("1D6FEDDD-7A11-4497-A378-91C4BDFCAE72"), 138},
+        {QStringLiteral("B2513FED-250F-4b47-B4BE-9C2FBDDC9A8C"), 17},
+        {QStringLiteral("3CBCC25D-D507-433e-9280-59440E6DC1ED"), 138},
+        {QStringLiteral("F2464025-28AE-421f-A778-96896954E3C6"), 33},
+        {QStringLiteral("0BCF744A-537C-45b1-9B68-6D8D23E2E3B3"), 83},
+        {QStringLiteral("1E551AD0-4E1E-4dab-A5D9-CE334AC3A18B"), 152},
+        {QStringLiteral("34B6AB18-A1A1-47de-A220-61CAE2E17537"), 56},
+        {QStringLiteral("A4B9D03D-7D10-4764-A7D4-AED704D07100"), 56},
+        {QStringLiteral("296C4A7E-698B-49b0-A8F3-F1140279CFC2"), 6},
+        {QStringLiteral("2D7FB6A4-A1F1-4284-AE19-EA7EB17ADA27"), 1},
+        {QStringLiteral("0839B992-B931-4e01-9FE2-CE7B588F9D54"), 6},
+        {QStringLiteral("6F937201-2DEF-47ac-A35F-BF81FB2162EE"), 5},
+        {QStringLiteral("2D778C27-60B3-4fd1-B088-8F07770338A7"), 2},
+        {QStringLiteral("4A70770F-F8D0-4118-B3FB-A9BA1625A556"), 12},
+        {QStringLiteral("CD2954F0-9932-45ef-AEBB-358F1C9B4B2A"), 24},
+        {QStringLiteral("456122AB-AE79-4cfe-9A7A-3D3C5A71090C"), 16},
+        {QStringLiteral("0E0E0BF0-63F5-4ef2-8E8C-C70346F7B05F"), 12},
+        {QStringLiteral("B20BB33D-7E91-48c2-9D69-3B75FB902C01"), 12},
+        {QStringLiteral("C79B9947-4EB2-4c35-A63D-AC046A6B62C2"), 12},
+        {QStringLiteral("64BF8498-3D9C-4357-AE3B-C3D9E5C5DAF1"), 12},
+        {QStringLiteral("3E04FAED-DF1B-4e61-B49E-3CF2A916BF7E"), 12},
+        {QStringLiteral("A178ABAA-66BF-4ea9-BC63-CC974919B364"), 29},
+        {QStringLiteral("29BF510A-6FAF-471c-9EFE-3E46B6D0ED7A"), 3},
+        {QStringLiteral("5A3BE159-2C82-4784-BC9D-96D802449E2D"), 6},
         // PIT/O, PIT/ZG, PIT/B, PIT/BR, PIT/Z, PIT/WZR and PIT-40A/11A.
         {FieldOrderBlockID(QStringLiteral("PO_27"), QStringLiteral("P/Rehabilitacyjne")), 32},
         {FieldOrderBlockID(QStringLiteral("PO_27"), QStringLiteral("M/UlgaNaZabytki")), 17},
@@ -510,17 +583,6 @@ TEST(Rules2022, GeneratedBlockSizes) {
 }
 
 namespace {
-
-// Forms whose field-order blocks are generated; the rest wait for their field maps or stretches.
-bool BlocksTabled(int Kind) {
-    switch (Kind) {
-    case PIT36: case PIT28: case PIT28S: case PIT36L: case PIT36LS: case PIT28B:
-    case PITCFI:
-        return false;
-    default:
-        return true;
-    }
-}
 
 // Every instance of the settlement, annexes included.
 void Walk(TPITFormul* f, std::vector<TPITFormul*>& out) {
@@ -585,7 +647,6 @@ TEST_F(TRulesFixture, EveryBlockAClassCanNameHasItsResource) {
         auto collect = [&]() {
             for (TPITFormul* f : all) {
                 kindsSeen.insert(f->FormulName().Index);
-                if (!BlocksTabled(f->FormulName().Index)) continue;
                 QStringList ids;
                 f->GetFieldsOrderList(ids);
                 for (const QString& id : ids) {
@@ -609,9 +670,68 @@ TEST_F(TRulesFixture, EveryBlockAClassCanNameHasItsResource) {
     }
     EXPECT_TRUE(missing.isEmpty()) << QStringList(missing.values()).join(u'\n').toStdString();
     // The walk reached the annexes and the slips.
-    for (int k : {PITO, PITB, PITZG, PITD, PIT2K, ORDZU, USPW1, USPW2, UPO, SSER, SSEA, SSERA, PITMIT, NIP7B2_5, APAPZ})
+    for (int k : {PITO, PITB, PITZG, PITD, PIT2K, ORDZU, USPW1, USPW2, UPO, SSER, SSEA, SSERA, PITMIT, NIP7B2_5, APAPZ, PIT28B, PITCFI})
         EXPECT_TRUE(kindsSeen.contains(k)) << k;
     EXPECT_GT(named.size(), 150);
+}
+
+TEST_F(TRulesFixture, PIT28BDropsTheSecondSummandsUnderPIT28S) {
+    for (const TRyco_2022 kind : {PIT28, PIT28S}) {
+        TRozliczenie_2022 r(&Core, rrPodatnika);
+        TPITFormul* pit28 = Add(r, kind, kogo_podatnika);
+        ASSERT_TRUE(pit28);
+        TPITFormul* b = AddAnnex(pit28, PIT28B, kogo_podatnika);
+        ASSERT_TRUE(b);
+        const QStringList order = Order(b);
+        EXPECT_EQ(order.size(), kind == PIT28 ? 91 : 46);
+        QStringList boxes;
+        for (const QString& id : order) boxes << BlockBoxes(id);
+        EXPECT_EQ(QSet<QString>(boxes.begin(), boxes.end()).size(), boxes.size());
+        int second = 0;
+        for (const QString& box : boxes) {
+            EXPECT_TRUE(b->DataTransferForm()->FindItemByAnalytic(box)) << box.toStdString();
+            if (box.contains(QStringLiteral(".PIT28B_PP2"))) ++second;
+        }
+        EXPECT_EQ(second, kind == PIT28 ? 90 : 0);
+        EXPECT_EQ(boxes.first(), QStringLiteral("PIT28B.DANEIDENTYFIKACYJNEOSOBYFIZYCZNEJ.NUMERID.TEKST"));
+        EXPECT_EQ(boxes.last(), QStringLiteral("PIT28B.PIT28B_INFORMOOKRESZAWIESZENDG.TEKST"));
+        // The return itself is one block of the whole form.
+        QStringList own;
+        for (const QString& id : Order(pit28)) own << BlockBoxes(id);
+        EXPECT_GT(own.size(), 100);
+        for (const QString& box : own) EXPECT_TRUE(pit28->DataTransferForm()->FindItemByAnalytic(box)) << box.toStdString();
+    }
+}
+
+TEST_F(TRulesFixture, PITCFIBlocksFollowTheKindsOfTheControlledCompany) {
+    TRozliczenie_2022 r(&Core, rrPodatnika);
+    TPITFormul* cfc = Add(r, PITCFC, kogo_podatnika);
+    ASSERT_TRUE(cfc);
+    TPITFormul* cfi = AddAnnex(cfc, PITCFI, kogo_podatnika);
+    ASSERT_TRUE(cfi);
+    auto boxes = [&]() {
+        QStringList out;
+        for (const QString& id : Order(cfi)) out << BlockBoxes(id);
+        return out;
+    };
+    // Texts are read as values, without the field number of their stored form.
+    SetText(cfc, QStringLiteral("PITCFC.DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst"), QStringLiteral("Anna"));
+    EXPECT_EQ(cfc->GetImiePodatnika(), QStringLiteral("Anna"));
+    // A later annex: the heading and the closing amount only.
+    SetText(cfi, QStringLiteral("PITCFI.PITCFI_NrZalacznika.Tekst"), QStringLiteral("02"));
+    EXPECT_EQ(boxes().size(), 3 + 5 + 1);
+    // The first annex with no kind ticked: every box of the form once.
+    SetText(cfi, QStringLiteral("PITCFI.PITCFI_NrZalacznika.Tekst"), QStringLiteral("01"));
+    const QStringList all = boxes();
+    EXPECT_EQ(QSet<QString>(all.begin(), all.end()).size(), all.size());
+    EXPECT_EQ(all.size(), 3 + 2 + 5 + 110 + 1);
+    // Only pkt 4: the boxes of the other kinds drop out, the order stays free of repeats.
+    Tick(cfc, QStringLiteral("PITCFC.PITCFC_ZagrJednKontrolowana.PITCFC_ZagrJednOKtorejMowaW.Art30fUst3Pkt4.Logiczny"));
+    const QStringList p4 = boxes();
+    EXPECT_EQ(QSet<QString>(p4.begin(), p4.end()).size(), p4.size());
+    EXPECT_FALSE(p4.contains(QStringLiteral("PITCFI.PITCFI_PRZYCHZAGRJEDNKONTROL.KWOTA")));
+    EXPECT_TRUE(p4.contains(QStringLiteral("PITCFI.PITCFI_SUMAWARTAKTYWZAGRJEDNART30FUST3PKT4LITC.KWOTA")));
+    for (const QString& box : p4) EXPECT_TRUE(cfi->DataTransferForm()->FindItemByAnalytic(box)) << box.toStdString();
 }
 
 TEST_F(TRulesFixture, JointSettlementEndToEnd) {
@@ -691,8 +811,18 @@ TEST_F(TRulesFixture, JointSettlementEndToEnd) {
                                  QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_OPISZWROTUPOHPN.TEKST")};
     for (const QString& b : boxes37)
         if (!noModel.contains(b)) EXPECT_TRUE(pit37->DataTransferForm()->FindItemByAnalytic(b)) << b.toStdString();
-    // The joint PIT-36 names each of its blocks once.
+    // The joint PIT-36 names each of its blocks once, and lists its boxes once, all of them boxes of the form.
     const QStringList order = Order(pit36);
     EXPECT_EQ(QSet<QString>(order.begin(), order.end()).size(), order.size());
     EXPECT_TRUE(order.contains(QStringLiteral("586C1210-D07D-4e0e-A2AE-1C7BA63D2CCE")));
+    QStringList boxes36;
+    for (const QString& id : order) boxes36 << BlockBoxes(id);
+    EXPECT_EQ(QSet<QString>(boxes36.begin(), boxes36.end()).size(), boxes36.size());
+    EXPECT_GT(boxes36.size(), 900);
+    for (const QString& b : boxes36) EXPECT_TRUE(pit36->DataTransferForm()->FindItemByAnalytic(b)) << b.toStdString();
+    // Printed order: the heading first, the attorney last, the spouse's address after the same-address box.
+    EXPECT_EQ(boxes36.first(), QStringLiteral("RPIT36.PIT36.PIT36PIT37.PODATNIK.DANEIDENTYFIKACYJNEOSOBYFIZYCZNEJ.SKRESLENIENIP.LOGICZNY"));
+    EXPECT_EQ(boxes36.last(), QStringLiteral("RPIT36.PIT36.PIT36PIT37.PIT36PIT37_IMIENAZWISKOPELNOMOCNIKA.TEKST"));
+    EXPECT_EQ(boxes36.indexOf(QStringLiteral("RPIT36.PIT36.PIT36PIT37.MALZONEK.ADRESOSOBYFIZYCZNEJ.KRAJ.TEKST")),
+              boxes36.indexOf(QStringLiteral("RPIT36.PIT36.PIT36PIT37.MALZONEK.ADRESOSOBYFIZYCZNEJ.ADRESZAMIESZMALZONKTAKISAMJAKPODATN.LOGICZNY")) + 1);
 }
