@@ -63,7 +63,6 @@ QString CutAfterUnderscore(const QString& s) {
     return i < 0 ? u : u.left(i + 1);
 }
 
-
 // The old child element "SUMATOR" as the summing-sheet text.
 QString SumatorText(const pugi::xml_node& sumator) {
     QStringList rows;
