@@ -11,8 +11,6 @@
 
 namespace database_record {
 
-constexpr int kNrRefField = 600;
-
 QString ValueOfLines(const QString& Text, const QString& Name) {
     QString lines = Text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -78,10 +76,7 @@ void AddPITInfoToDataBaseRecord(IRycoZubRecord* Record, TRozliczenie& Rozliczeni
         const auto& name = f->FormulName();
         TIntfPtr<IRycoZubForm> form = Record->AddForm(name.Caption, name.Symbol);
         if (!form) continue;
-        QString refNo;
-        if (IDataTransferForm* dtf = f->DataTransferForm())
-            if (TIntfPtr<IDataTransferItem> item = dtf->FindItem(database_record::kNrRefField)) refNo = item->GetAsText();
-        form->SetRefNo(refNo);
+        form->SetRefNo(f->GeteDekNrRef());
         form->SetStatus(DataBaseRecordStatusNo(Rozliczenie.CalcModuleNG(), f->UPOData()));
     }
 }

@@ -5,6 +5,7 @@
 
 #include "settlement/hidden_messages.h"
 #include "settlement/import_manager.h"
+#include "settlement/rules_2022.h"
 
 #include "calc/framework/comma_text.h"
 #include "calc/framework/exception.h"
@@ -17,6 +18,7 @@
 
 #include <pugixml.hpp>
 
+#include <QCryptographicHash>
 #include <QRegularExpression>
 
 #include <map>
@@ -61,19 +63,6 @@ QString CutAfterUnderscore(const QString& s) {
     return i < 0 ? u : u.left(i + 1);
 }
 
-TIntfPtr<IDataTransferItem> FindByAnalytic(IDataTransferForm* form, const QString& analytic) {
-    // The form's own index first (a settlement reads thousands of fields); it also answers by symbol,
-    // so only an item of that very analytic counts.
-    if (auto item = form->FindItemByAnalytic(analytic);
-        item && item->GetAnalytic().compare(analytic, Qt::CaseInsensitive) == 0)
-        return item;
-    for (int i = 0, n = form->ItemCount(); i < n; ++i) {
-        auto item = form->GetItem(i);
-        if (item && item->GetAnalytic().compare(analytic, Qt::CaseInsensitive) == 0) return item;
-    }
-    return nullptr;
-}
-
 // The old child element "SUMATOR" as the summing-sheet text.
 QString SumatorText(const pugi::xml_node& sumator) {
     QStringList rows;
@@ -109,7 +98,35 @@ QString OldRycoText(const QString& Text) {
 
 bool EntryJoint(TXMLFormul* Entry) { return Entry && Entry->FWspolny; }
 
+// The platform's yes/no reading: a number (non-zero is yes), "true" or "false" in any case.
+bool TryTextToBool(const QString& Text, bool& Value) {
+    const QString t = Text.trimmed();
+    bool ok = false;
+    const double d = t.toDouble(&ok);
+    if (ok) {
+        Value = d != 0;
+        return true;
+    }
+    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return Value = true, true;
+    if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return Value = false, true;
+    return false;
+}
+
 } // namespace formul
+
+TIntfPtr<IDataTransferItem> FindFormFieldByAnalytic(IDataTransferForm* form, const QString& analytic) {
+    if (!form || analytic.isEmpty()) return nullptr;
+    // The form's own index first (a settlement reads thousands of fields); it also answers by symbol,
+    // so only an item of that very analytic counts.
+    if (auto item = form->FindItemByAnalytic(analytic);
+        item && item->GetAnalytic().compare(analytic, Qt::CaseInsensitive) == 0)
+        return item;
+    for (int i = 0, n = form->ItemCount(); i < n; ++i) {
+        auto item = form->GetItem(i);
+        if (item && item->GetAnalytic().compare(analytic, Qt::CaseInsensitive) == 0) return item;
+    }
+    return nullptr;
+}
 
 using namespace formul;
 
@@ -450,7 +467,7 @@ void TPITFormul::LoadContents(const pugi::xml_node& Node) {
     }
     if (version == QLatin1String("0.1")) {
         for (pugi::xml_node x : Node.child("FORMULDATA").children("FIELD")) {
-            auto item = FindByAnalytic(form, XmlAttr(x, "ANALYTIC"));
+            auto item = FindFormFieldByAnalytic(form, XmlAttr(x, "ANALYTIC"));
             if (!item) continue;
             item->SetCalcLockByUser(AttrTrue(x, "LOCK"));
             if (AttrTrue(x, "EMPTY")) {
@@ -488,7 +505,7 @@ void TPITFormul::LoadContents(const pugi::xml_node& Node) {
         const QString analytic = XmlAttr(x, "ANALYTIC");
         if (analytic.contains(QLatin1String("PITO.PITO_UlgaNaDzieci.PITO_pp1UlgaNaDzieci.UlgaNaDzieciObliczanaPrzezProgram")))
             continue;
-        auto item = FindByAnalytic(form, analytic);
+        auto item = FindFormFieldByAnalytic(form, analytic);
         if (!item) continue;
         item->SetCalcLockByUser(AttrTrue(x, "LOCK"));
         if (AttrTrue(x, "EMPTY")) {
@@ -517,7 +534,7 @@ void TPITFormul::LoadContents(const pugi::xml_node& Node) {
 
 QString TPITFormul::GetUpperCaseText(const QString& Analytic, const QString& Text) {
     if (FDataTransferForm) {
-        auto item = FindByAnalytic(FDataTransferForm.Get(), Analytic);
+        auto item = FindFormFieldByAnalytic(FDataTransferForm.Get(), Analytic);
         if (item && item->GetnrPola() == 600) return Text.toLower();
     }
     if (GetOverrideUpperCaseTexts(Analytic)) return Text.toUpper();
@@ -649,6 +666,7 @@ TPITFormul* TFormulCollection::AddNew(TKogoDanePIT Kogo) {
     FFormulCollection.push_back(std::move(f));
     TPITFormul* added = FFormulCollection.back().get();
     added->FormulCollections();
+    added->AfterConstruction();
     SetStructureCount(Kogo, GetCountKogoDanePIT(Kogo));
     if (FRozliczenie) FRozliczenie->SaveUndoRedoState(false, QString());
     return added;
@@ -770,12 +788,16 @@ void TFormulCollection::LoadFromXMLNode(const pugi::xml_node& Node) {
     // Elements per person in document order.
     std::vector<pugi::xml_node> elements[2];
     for (pugi::xml_node f : Node.children("FORMUL")) {
-        bool ok = false;
-        int kogo = XmlAttr(f, "KOGO").toInt(&ok);
-        if (!ok) continue;
-        if (joint) kogo = 0;
-        if (kogo != 0 && kogo != 1) continue;
-        elements[kogo].push_back(f);
+        const QString text = XmlAttr(f, "KOGO");
+        TKogoDanePIT kogo = kogo_podatnika;
+        if (!TPITFormul::GetKogoFromText(GetXMLFormul(), text, kogo)) {
+            bool number = false;
+            text.trimmed().toInt(&number);
+            if (!joint || !number) continue;
+        }
+        // Without a structure entry the year's list of joint forms tells a joint form.
+        if (joint) kogo = kogo_podatnika;
+        elements[int(kogo)].push_back(f);
     }
     const bool onlyValues = FRozliczenie && FRozliczenie->SetXMLOnlyValuesMode();
     if (onlyValues || (FRozliczenie && FRozliczenie->InUndoRedoState())) {
@@ -815,9 +837,9 @@ void TPITFormul::CreateStructure(TXMLFormul* XMLFormul) {
     if (TXMLFormulType* t = XMLFormul->GetFormulTypeRef(); t && FDataTransferForm) {
         const bool s = XMLFormul->GetFormularzSType(int(FKogo));
         if (!t->FNTypeAnalytic.isEmpty())
-            if (auto item = FindByAnalytic(FDataTransferForm.Get(), t->FNTypeAnalytic)) item->SetAsBool(s);
+            if (auto item = FindFormFieldByAnalytic(FDataTransferForm.Get(), t->FNTypeAnalytic)) item->SetAsBool(s);
         if (!t->FSTypeAnalytic.isEmpty())
-            if (auto item = FindByAnalytic(FDataTransferForm.Get(), t->FSTypeAnalytic)) item->SetAsBool(!s);
+            if (auto item = FindFormFieldByAnalytic(FDataTransferForm.Get(), t->FSTypeAnalytic)) item->SetAsBool(!s);
     }
     TFormulCollections& cs = FormulCollections();
     for (TXMLNode* child : XMLFormul->ChildNodes())
@@ -829,7 +851,7 @@ void TPITFormul::SetNType() {
     TXMLFormul* e = GetXMLFormul();
     TXMLFormulType* t = e ? e->GetFormulTypeRef() : nullptr;
     if (!t || t->FSTypeAnalytic.isEmpty() || !FDataTransferForm) return;
-    if (auto item = FindByAnalytic(FDataTransferForm.Get(), t->FSTypeAnalytic)) item->SetAsBool(true);
+    if (auto item = FindFormFieldByAnalytic(FDataTransferForm.Get(), t->FSTypeAnalytic)) item->SetAsBool(true);
 }
 
 QString TPITFormul::GetXMLMoveFormul() {
@@ -893,11 +915,7 @@ bool TPITFormul::Move(TPITFormul* Target, TPITFormul*& New) {
     const bool targetJoint = EntryJoint(Target->GetXMLFormul());
     const bool swap = !targetJoint && owner->Kogo() != Target->Kogo();
     const TKogoDanePIT newKogo = (!targetJoint || EntryJoint(ownEntry)) ? Target->Kogo() : owner->Kogo();
-    struct TRecord {
-        QString Symbol, XML;
-        TPITFormul* ToDelete;
-    };
-    std::vector<TRecord> records;
+    std::vector<TFormulRecord> records;
     try {
         if (ownEntry && OwnerFormulCollection()->GetCountKogoDanePIT(FKogo) == 1) {
             std::set<TPITFormul*> taken;
@@ -907,16 +925,19 @@ bool TPITFormul::Move(TPITFormul* Target, TPITFormul*& New) {
                     dependent && owner->HasFormulCollections() ? owner->FormulCollections().GetCollectionBySymbol(dependent->FType) : nullptr;
                 for (int k = 0; dc && k < dc->Count(); ++k)
                     if (TPITFormul* f = dc->Get(k); f->Kogo() == FKogo && taken.insert(f).second)
-                        records.push_back({dc->FormulName().Symbol, f->GetXML(), f});
+                        records.push_back({dc->PITFormulClass(), f->GetXML(), f});
             }
         }
-        records.push_back({FormulName().Symbol, GetXMLMoveFormul(), this});
+        records.push_back({FCollection->PITFormulClass(), GetXMLMoveFormul(), this});
         if (swap)
-            for (TRecord& rec : records) rec.XML = SwapPersonsInMovedXML(rec.XML);
+            for (TFormulRecord& rec : records) rec.XML = SwapPersonsInMovedXML(rec.XML);
         // From here on this annex is gone: only the records are used.
-        for (TRecord& rec : records) rec.ToDelete->Delete();
-        const auto add = [&](const TRecord& rec) {
-            TFormulCollection* tc = Target->FormulCollections().GetCollectionBySymbol(rec.Symbol);
+        for (TFormulRecord& rec : records) rec.FormulToDelete->Delete();
+        const auto add = [&](const TFormulRecord& rec) {
+            TFormulCollection* tc = nullptr;
+            TFormulCollections& targets = Target->FormulCollections();
+            for (int i = 0; i < targets.Count() && !tc; ++i)
+                if (targets.Items(i)->PITFormulClass() == rec.FormulClass) tc = targets.Items(i);
             TPITFormul* f = tc ? tc->AddExternal(newKogo) : nullptr;
             if (!f) throw ERycoError(QStringLiteral("Nie można przenieść załącznika do wskazanego formularza."));
             f->SetXMLDirect(rec.XML);
@@ -1107,14 +1128,13 @@ int TPITFormul::FormulBySymbolCount(const QString& Symbol, int Kogo) {
 bool TPITFormul::PodatnikBezMalzonka() {
     const QString analytic = GetPodatnikBezMalzonkaAnalytic();
     if (analytic.isEmpty() || !FDataTransferForm) return false;
-    auto item = FindByAnalytic(FDataTransferForm.Get(), analytic);
-    return item && item->DataType() == dtt_Bool && item->GetAsBool();
+    return GetFormFieldBool(FDataTransferForm.Get(), analytic);
 }
 
 void TPITFormul::SetPodatnikBezMalzonka(bool Value) {
     const QString analytic = GetPodatnikBezMalzonkaAnalytic();
     if (analytic.isEmpty() || !FDataTransferForm) return;
-    auto item = FindByAnalytic(FDataTransferForm.Get(), analytic);
+    auto item = FindFormFieldByAnalytic(FDataTransferForm.Get(), analytic);
     if (!item || item->DataType() != dtt_Bool) return;
     item->SetAsBool(Value);
     if (TRozliczenie* r = Rozliczenie()) r->Calculate();
@@ -1235,4 +1255,194 @@ TPITFormul* TFormulCollection::IsErrorMessageFormul(const QList<TDataTransferErr
     for (const auto& f : FFormulCollection)
         if (f->IsErrorMessage(Weights, true)) return f.get();
     return nullptr;
+}
+
+// --- TPITFormul: values of boxes, locks, identity and e-filing names, XML attribute routines ---
+
+bool GetFormFieldBool(IDataTransferForm* Form, const QString& Analytic) {
+    auto item = FindFormFieldByAnalytic(Form, Analytic);
+    return item && item->DataType() == dtt_Bool && item->GetAsBool();
+}
+
+void SetFormulValuesFromText(TPITFormul* Formul, const QString& Text) {
+    IDataTransferForm* form = Formul ? Formul->DataTransferForm() : nullptr;
+    if (!form) return;
+    QString lines = Text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (const QString& line : lines.split(QLatin1Char('\n'))) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq <= 0) continue;
+        auto item = form->FindItem(line.left(eq));
+        if (!item) continue;
+        const QString value = line.mid(eq + 1);
+        bool b = false;
+        if (item->DataType() == dtt_Bool && formul::TryTextToBool(value, b))
+            item->SetAsBool(b);
+        else
+            item->SetAsText(value);
+    }
+}
+
+void TPITFormul::AfterConstruction() {
+    TXMLFormul* entry = Rozliczenie() ? GetXMLFormul() : nullptr;
+    if (!entry || !FFormulCollections) return;
+    std::vector<TXMLFormul*> forms;
+    for (TXMLNode* child : entry->ChildNodes())
+        if (auto* e = dynamic_cast<TXMLFormul*>(child)) forms.push_back(e);
+    if (forms.empty() || FFormulCollections->Count() < int(forms.size())) return;
+    for (int k = 0; k < int(forms.size()); ++k)
+        for (int i = k; i < FFormulCollections->Count(); ++i)
+            if (FFormulCollections->Items(i)->FormulName().Symbol == forms[size_t(k)]->FType) {
+                FFormulCollections->Swap(k, i);
+                break;
+            }
+}
+
+void TPITFormul::UpdateControl(const QString& Analytic) {
+    TXMLFormul* entry = GetXMLFormul();
+    TXMLFormulType* type = entry ? entry->GetFormulTypeRef() : nullptr;
+    if (!type || type->FSTypeAnalytic.isEmpty() || Analytic.toUpper() != type->FSTypeAnalytic.toUpper()) return;
+    entry->SetFormularzSType(int(FKogo), !GetFormFieldBool(FDataTransferForm.Get(), Analytic));
+}
+
+bool TPITFormul::DeleteSubFormul(TPITFormul* PITFormul) {
+    if (!PITFormul || !HasFormulCollections()) return false;
+    for (int i = 0; i < FFormulCollections->Count(); ++i)
+        if (FFormulCollections->Items(i)->Delete(PITFormul)) return true;
+    return false;
+}
+
+TFormulCollection* TPITFormul::GetOwnerFormulCollection() const {
+    const QString symbol = FormulName().Symbol;
+    if (TPITFormul* owner = OwnerFormul()) {
+        if (owner->HasFormulCollections())
+            if (TFormulCollection* c = owner->FormulCollections().GetCollectionBySymbol(symbol)) return c;
+    } else if (TRozliczenie* r = Rozliczenie()) {
+        if (TFormulCollection* c = r->FormulCollections().GetCollectionBySymbol(symbol)) return c;
+    }
+    return FCollection;
+}
+
+TPITFormul* TPITFormul::GetLastOwnerFormul() const {
+    TPITFormul* top = OwnerFormul();
+    while (top && top->OwnerFormul()) top = top->OwnerFormul();
+    return top;
+}
+
+void TPITFormul::SetCurrencyRecord(const TCurrencyRecord& Value, const QString& Analytic) {
+    if (Value.FEmpty) return;
+    auto item = FindFormFieldByAnalytic(FDataTransferForm.Get(), Analytic);
+    if (item && item->DataType() == dtt_Currency) item->SetAsCurr(Value.Value);
+}
+
+Currency TPITFormul::GetFieldCurrency(const QString& Analytic) {
+    auto item = FindFormFieldByAnalytic(FDataTransferForm.Get(), Analytic);
+    return item && item->DataType() == dtt_Currency ? item->GetAsCurr() : Currency();
+}
+
+QString TPITFormul::GetFieldText(const QString& Analytic) {
+    auto item = FindFormFieldByAnalytic(FDataTransferForm.Get(), Analytic);
+    return item ? GetItemValueText(item.Get()) : QString();
+}
+
+void TPITFormul::CalcLock(bool Value) {
+    if (IDataTransferForm* form = FDataTransferForm.Get())
+        for (int i = 0, n = form->ItemCount(); i < n; ++i)
+            if (auto item = form->GetItem(i)) item->SetCalcLock(Value);
+    if (HasFormulCollections())
+        for (int i = 0; i < FFormulCollections->Count(); ++i) FFormulCollections->Items(i)->CalcLock(Value);
+}
+
+const QStringList& TPITFormul::GetAllFieldAnalytics() {
+    if (!FCacheAllFieldsAnalitycsFilled && FDataTransferForm) {
+        IDataTransferForm* form = FDataTransferForm.Get();
+        for (int i = 0, n = form->ItemCount(); i < n; ++i)
+            if (auto item = form->GetItem(i)) {
+                const QString a = item->GetAnalytic();
+                if (!a.toUpper().contains(QLatin1String("_PARENT"))) FCacheAllFieldsAnalitycs << a;
+            }
+        FCacheAllFieldsAnalitycsFilled = true;
+    }
+    return FCacheAllFieldsAnalitycs;
+}
+
+QString TPITFormul::FieldsOrder(QStringList& Value) {
+    GetFieldsOrderList(Value);
+    // The list's text: every line ended by CR LF, then trimmed.
+    QString text;
+    for (const QString& s : Value) text += s + QStringLiteral("\r\n");
+    return QString::fromLatin1(
+        QCryptographicHash::hash(text.trimmed().toUtf8(), QCryptographicHash::Md5).toHex().toUpper());
+}
+
+bool TPITFormul::GetKogoFromText(TXMLFormul* XMLFormul, const QString& Text, TKogoDanePIT& Kogo) {
+    bool ok = false;
+    const int k = Text.trimmed().toInt(&ok);
+    if (!ok) return false;
+    TXMLRozliczenie* structure = XMLFormul ? XMLFormul->GetRozliczenie() : nullptr;
+    if (XMLFormul && XMLFormul->FWspolny && structure && structure->RodzajRozliczenia() == rrMalzonkowRazem) {
+        Kogo = kogo_podatnika;
+        return true;
+    }
+    if (k != 0 && k != 1) return false;
+    Kogo = TKogoDanePIT(k);
+    return true;
+}
+
+QString TPITFormul::GetSendCaption() {
+    const QString caption = GetCaption();
+    const TRozliczenie* r = Rozliczenie();
+    if (!r || r->RodzajRozliczenia() != rrMalzonkowOsobno) return caption;
+    const QString word = KogoToText(FKogo);
+    QString c = caption;
+    c.remove(word, Qt::CaseInsensitive);
+    return c.trimmed() + u' ' + word;
+}
+
+TFormulSendNameRecord TPITFormul::GetFormulSendNameRecord() {
+    TFormulSendNameRecord rec;
+    DoGetFormulSendNameRecord(rec);
+    if (!rec.IsEmpty() && !rec.Caption.trimmed().isEmpty() && GetIsKorekta()) rec.Caption += QStringLiteral(" korekta");
+    return rec;
+}
+
+QString TPITFormul::GeteDekNrRef() {
+    auto item = FDataTransferForm ? FDataTransferForm->FindItem(600) : nullptr;
+    return item ? GetItemValueText(item.Get()) : QString();
+}
+
+void TPITFormul::SeteDekNrRef(const QString& Value) {
+    if (auto item = FDataTransferForm ? FDataTransferForm->FindItem(600) : nullptr) SetItemValueFromText(item.Get(), Value);
+}
+
+bool TPITFormul::GetIsKorekta() {
+    const QString analytic = GetCelZlozeniaKorektaAnalytic();
+    return !analytic.isEmpty() && GetFormFieldBool(FDataTransferForm.Get(), analytic);
+}
+
+void TPITFormul::SetIsKorekta(bool Value) {
+    const QString analytic = GetCelZlozeniaKorektaAnalytic();
+    if (analytic.isEmpty()) return;
+    auto item = FindFormFieldByAnalytic(FDataTransferForm.Get(), analytic);
+    if (item && item->DataType() == dtt_Bool) item->SetAsBool(Value);
+}
+
+QString TPITFormul::GetOPPMessageText(const QString& FirstAnalytic, const QString& SecondAnalytic) {
+    return rules_2022::OPPMessageText(this, FirstAnalytic, SecondAnalytic);
+}
+
+QString TPITFormul::GetXMLNodeString(const pugi::xml_node& Node, const char* Name) { return XmlAttr(Node, Name); }
+
+void TPITFormul::SetXMLNodeString(pugi::xml_node& Node, const char* Name, const QString& Value) {
+    if (!Value.isEmpty()) XmlSetAttr(Node, Name, Value);
+}
+
+bool TPITFormul::GetXMLNodeBoolean(const pugi::xml_node& Node, const char* Name) { return formul::AttrTrue(Node, Name); }
+
+void TPITFormul::SetXMLNodeBoolean(pugi::xml_node& Node, const char* Name, bool Value) {
+    if (Value) XmlSetAttr(Node, Name, QStringLiteral("true"));
+}
+
+void TFormulCollection::CalcLock(bool Value) {
+    for (const auto& f : FFormulCollection) f->CalcLock(Value);
 }

@@ -101,6 +101,7 @@ public:
     TFormulCollection* Items(int Index) const { return FItems.at(size_t(Index)).get(); }
     TFormulCollection* Add(std::unique_ptr<TFormulCollection> Item);
     TFormulCollection* GetCollectionBySymbol(const QString& Value) const;
+    void Swap(int A, int B) { std::swap(FItems.at(size_t(A)), FItems.at(size_t(B))); }
     void Clear();
 
 private:
@@ -133,24 +134,63 @@ enum TFormulTextAlign { ftaDefault, ftaLeft, ftaCenter, ftaRight };
 struct TIntegerRecord {
     int Value = 0;
     bool Empty = true;
+    static TIntegerRecord Create(int Value, bool Empty) { return {Value, Empty}; }
 };
 struct TCurrencyRecord {
     Currency Value;
     bool FEmpty = true;
+    static TCurrencyRecord Create(Currency Value, bool Empty) { return {Value, Empty}; }
+    bool Empty() const { return FEmpty; }
+    // An empty record adds nothing; a filled one makes the sum filled.
+    void Add(const TCurrencyRecord& Other) {
+        if (Other.FEmpty) return;
+        FEmpty = false;
+        Value += Other.Value;
+    }
+    void SetEmpty(bool IsEmpty) {
+        FEmpty = IsEmpty;
+        if (IsEmpty) Value = Currency();
+    }
 };
 struct TFormulSendNameRecord {
     QString Symbol, Alias, Caption;
     static TFormulSendNameRecord Create(const QString& Symbol, const QString& Alias, const QString& Caption) {
         return {Symbol, Alias, Caption};
     }
-    bool IsEmpty() const { return Symbol.isEmpty() && Alias.isEmpty() && Caption.isEmpty(); }
+    bool IsEmpty() const {
+        return Symbol.trimmed().isEmpty() && Alias.trimmed().isEmpty() && Caption.trimmed().isEmpty();
+    }
     void Clear() { *this = {}; }
 };
-struct TIMGHelpRecord {
+// How a long text continues in further boxes; MaxCount -1: it does not.
+struct TSplitTextRecord {
+    int MaxCount = -1;
+    QString Analytic;
+    static TSplitTextRecord Create(int MaxCount, const QString& Analytic) { return {MaxCount, Analytic}; }
+};
+struct TIMGRecord {
     QString Title;
     QStringList IMGFiles;
     bool IsEmpty() const { return Title.isEmpty() && IMGFiles.isEmpty(); }
 };
+// The earlier name, still used by the year's rule classes.
+using TIMGHelpRecord = TIMGRecord;
+// One instance carried by a move: its class, its element and the instance it replaces.
+struct TFormulRecord {
+    QString FormulClass;
+    QString XML;
+    TPITFormul* FormulToDelete = nullptr;
+};
+
+// --- Routines on a form of the set ---
+// The first box whose analytic path equals the given one (any case); nullptr when none.
+TIntfPtr<IDataTransferItem> FindFormFieldByAnalytic(IDataTransferForm* Form, const QString& Analytic);
+// The yes/no value of that box; false when it is missing or no yes/no box.
+bool GetFormFieldBool(IDataTransferForm* Form, const QString& Analytic);
+// Lines "symbol=value": each box found by symbol takes the value; unknown symbols are skipped.
+void SetFormulValuesFromText(TPITFormul* Formul, const QString& Text);
+// The person word of captions: "podatnika", "małżonka".
+QString KogoToText(TKogoDanePIT Kogo);
 
 class TPITFormul {
 public:
@@ -244,7 +284,7 @@ public:
     // Whether the forms tree shows the instance.
     virtual bool GetVisibleOnTreeView() { return true; }
     // Picture help of a box (empty record: none).
-    virtual TIMGHelpRecord IMGHelp(const QString& Analytic) { return {}; }
+    virtual TIMGRecord IMGHelp(const QString& Analytic) { return {}; }
     // --- end of the per-box screen rules ---
 
     QString FilterFieldText(const QString& Analytic, const QString& Value);
@@ -327,6 +367,54 @@ public:
     bool PodatnikBezMalzonka();
     void SetPodatnikBezMalzonka(bool Value);
 
+    // --- values of boxes, locks, identity and e-filing names, XML attribute routines ---
+    // An instance without settlement or form, made only to ask the class its questions.
+    template <class T> static std::unique_ptr<T> CreateEmpty() {
+        return std::make_unique<T>(nullptr, kogo_podatnika, nullptr);
+    }
+    // Called once the instance and its annex collections exist: the annex collections take the
+    // order of the structure entry's form entries.
+    virtual void AfterConstruction();
+    virtual TSplitTextRecord GetSplitText(const QString& Analytic) { return {}; }
+    // Told after the user changed a box: the S-variant box drives the entry's S flag of the person.
+    virtual void UpdateControl(const QString& Analytic);
+    bool DeleteSubFormul(TPITFormul* PITFormul);
+    // The collection (of the owner's annexes, else of the settlement) with this instance's symbol.
+    TFormulCollection* GetOwnerFormulCollection() const;
+    // The topmost owner; nullptr for a top-level form.
+    TPITFormul* GetLastOwnerFormul() const;
+
+    // Sets an amount box from a filled record; other boxes and empty records are left alone.
+    void SetCurrencyRecord(const TCurrencyRecord& Value, const QString& Analytic);
+    Currency GetFieldCurrency(const QString& Analytic);
+    QString GetFieldText(const QString& Analytic);
+    // The calculation lock of every box of the form and of its annexes.
+    void CalcLock(bool Value);
+    // Analytic paths of all boxes without "_PARENT", in box order (read once).
+    const QStringList& GetAllFieldAnalytics();
+    // Fills Value with the field-order blocks; the MD5 (upper-case hex) of the list's text.
+    QString FieldsOrder(QStringList& Value);
+
+    // The person of an element's "KOGO" text; a joint form of a joint settlement is the taxpayer's.
+    static bool GetKogoFromText(TXMLFormul* XMLFormul, const QString& Text, TKogoDanePIT& Kogo);
+    QString GetSendCaption();
+    TFormulSendNameRecord GetFormulSendNameRecord();
+    // The e-filing reference number: the value text of box 600.
+    QString GeteDekNrRef();
+    void SeteDekNrRef(const QString& Value);
+    bool GetIsKorekta();
+    void SetIsKorekta(bool Value);
+    // The organisation-share message of the box at FirstAnalytic, else the requested amount of the
+    // box at SecondAnalytic with its message.
+    QString GetOPPMessageText(const QString& FirstAnalytic, const QString& SecondAnalytic);
+
+    // Attributes: texts written only when not empty, flags only when true; missing ones read empty/false.
+    static QString GetXMLNodeString(const pugi::xml_node& Node, const char* Name);
+    static void SetXMLNodeString(pugi::xml_node& Node, const char* Name, const QString& Value);
+    static bool GetXMLNodeBoolean(const pugi::xml_node& Node, const char* Name);
+    static void SetXMLNodeBoolean(pugi::xml_node& Node, const char* Name, bool Value);
+    // --- end of values, locks and identity ---
+
 private:
     void LoadContents(const pugi::xml_node& Node);
 
@@ -345,6 +433,8 @@ private:
     bool FMovingFormul = false;
     std::map<QString, QString> FFixedTexts;
     pugi::xml_node_struct* FImportOldRycoXMLNode = nullptr;
+    QStringList FCacheAllFieldsAnalitycs;
+    bool FCacheAllFieldsAnalitycsFilled = false;
 };
 
 class TFormulCollection {
@@ -398,6 +488,8 @@ public:
     TPITFormul* IsErrorMessageFormul(const QList<TDataTransferErrorWeight>& Weights);
     bool IsErrorMessage(const QList<TDataTransferErrorWeight>& Weights) { return IsErrorMessageFormul(Weights) != nullptr; }
     bool GetVisibleOnTreeView() const { return true; }
+    // TPITFormul::CalcLock on every instance.
+    void CalcLock(bool Value);
 
 private:
     bool BoundForLoading();

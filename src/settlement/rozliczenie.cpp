@@ -278,6 +278,11 @@ void RejestrujRozliczenie2022() {
     RejestrujKlasyRozliczenia2022();
 }
 
+void TRozliczenie::CalcLock(bool Value) {
+    FCalcLock = Value;
+    for (int i = 0; i < FFormulCollections->Count(); ++i) FFormulCollections->Items(i)->CalcLock(Value);
+}
+
 void TRozliczenie::ForceCalculate() {
     const auto firstOf = [this](TDataTransferType type) -> TIntfPtr<IDataTransferItem> {
         for (TPITFormul* f : FALLPITFormulList)

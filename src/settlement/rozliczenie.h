@@ -137,6 +137,9 @@ public:
 
     // Makes the engine recalculate: one integer box (else one yes/no box) is changed and put back as found.
     void ForceCalculate();
+    // The calculation lock of every box of every form (annexes included); kept as the last value set.
+    void CalcLock(bool Value);
+    bool GetCalcLock() const { return FCalcLock; }
 
     virtual bool OldRycoSymbolMatches(const QString& OldSymbol, const QString& Symbol) const;
 
@@ -237,6 +240,7 @@ protected:
     bool FImportDontClearValueOnPodsumowanie = false;
     bool FInitializingValues = false;
     bool FCreatingXMLStructure = false;
+    bool FCalcLock = false;
     std::vector<TPITFormul*> FALLPITFormulList;
     std::unique_ptr<TFormulCollections> FFormulCollections;
 

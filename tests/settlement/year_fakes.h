@@ -9,6 +9,8 @@
 
 #include "transfer/year/transfer_exports.h"
 
+#include <gtest/gtest.h>
+
 class TFakeCalcModule : public ICalcModuleNG {
 public:
     bool FailCreate = false;
@@ -33,3 +35,18 @@ template <class T> std::unique_ptr<TPITFormul> MakeForSet(TFormulCollection* c, 
 
 // The year's rule classes replace whatever a test registered before.
 inline void RegisterTestFormClasses() { RejestrujKlasyRozliczenia2022(); }
+
+// A fixture with the year's module and rule classes in place.
+struct TYearModuleFixture : ::testing::Test {
+    TFakeCalcModule Module;
+    TFakeRozliczenieCore Core;
+    void SetUp() override {
+        RegisterTestFormClasses();
+        Core.Module = &Module;
+    }
+};
+
+// The settlement's top-level collection of a form kind.
+inline TFormulCollection* YearCollection(TRozliczenie& r, TRyco_2022 kind) {
+    return r.FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(kind)].Symbol);
+}
