@@ -114,6 +114,10 @@ bool TryTextToBool(const QString& Text, bool& Value) {
 
 } // namespace formul
 
+QString KogoToText(TKogoDanePIT Kogo) {
+    return Kogo == kogo_malzonka ? QStringLiteral("małżonka") : QStringLiteral("podatnika");
+}
+
 TIntfPtr<IDataTransferItem> FindFormFieldByAnalytic(IDataTransferForm* form, const QString& analytic) {
     if (!form || analytic.isEmpty()) return nullptr;
     // The form's own index first (a settlement reads thousands of fields); it also answers by symbol,

@@ -174,7 +174,6 @@ struct TIMGRecord {
     bool IsEmpty() const { return Title.isEmpty() && IMGFiles.isEmpty(); }
 };
 // The earlier name, still used by the year's rule classes.
-using TIMGHelpRecord = TIMGRecord;
 // One instance carried by a move: its class, its element and the instance it replaces.
 struct TFormulRecord {
     QString FormulClass;

@@ -12,10 +12,6 @@
 
 // ---------------------------------------------------------------- shared helpers
 
-QString KogoToText(TKogoDanePIT Kogo) {
-    return Kogo == kogo_malzonka ? QStringLiteral("małżonka") : QStringLiteral("podatnika");
-}
-
 QString CurrencyToText2022(Currency Value, const TFormatSettings& Settings) {
     return CurrToStrF(Value, ffNumber, 2, Settings);
 }

@@ -13,8 +13,6 @@
 // Registers every rule class of the year by name in the settlement's rule-class registry.
 void RejestrujKlasyRozliczenia2022();
 
-// The person word of captions: "podatnika", "małżonka".
-QString KogoToText(TKogoDanePIT Kogo);
 
 // An amount with two decimals and the thousands separator of the given format (used by imports).
 QString CurrencyToText2022(Currency Value, const TFormatSettings& Settings);
@@ -188,7 +186,7 @@ public:
     void DeletePIT36SubFormuls() override;
     bool GetIsFieldEnabled(const QString& Analytic) override;
     bool SubFieldsIsVisible(const QString& Analytic) override;
-    TIMGHelpRecord IMGHelp(const QString& Analytic) override;
+    TIMGRecord IMGHelp(const QString& Analytic) override;
 };
 class TPIT36N_2022 : public TPIT36_2022 {
 public:

@@ -330,13 +330,13 @@ bool TPIT36_2022::SubFieldsIsVisible(const QString& Analytic) {
     return !SkalaSubFieldsHidden(this, root, Analytic) && TRuled_2022::SubFieldsIsVisible(Analytic);
 }
 
-TIMGHelpRecord TPIT36_2022::IMGHelp(const QString& Analytic) {
+TIMGRecord TPIT36_2022::IMGHelp(const QString& Analytic) {
     // Compared exactly, letter case counts.
     const QString box = dynamic_cast<TPIT36S_2022*>(this)
                             ? QStringLiteral("rPIT36S.PIT36.PIT36PIT37.PIT36PIT37_ObliczonyPodatek.Kwota")
                             : QStringLiteral("rPIT36.PIT36.PIT36PIT37.PIT36PIT37_ObliczonyPodatek.Kwota");
     if (Analytic != box) return TRuled_2022::IMGHelp(Analytic);
-    TIMGHelpRecord r;
+    TIMGRecord r;
     r.Title = QStringLiteral("Pismo wyjaśniające zasady obliczania podatku dochodowego z zastosowaniem  stopy procentowej");
     r.IMGFiles = {QStringLiteral("ObliczonyPodatekHELP1_PNG"), QStringLiteral("ObliczonyPodatekHELP2_PNG"),
                   QStringLiteral("ObliczonyPodatekHELP3_PNG")};

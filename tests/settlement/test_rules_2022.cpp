@@ -365,7 +365,7 @@ TEST_F(TRulesFixture, PIT36AnswersAndOrder) {
     ASSERT_TRUE(p36);
     EXPECT_EQ(pit36->GetListType(QStringLiteral("rPIT36.PIT36.PIT36PIT37.PIT36PIT37_KrajSiedzibyBankuOddz.Tekst")),
               ltKrajWydaniaISOMfWithoutPolska);
-    const TIMGHelpRecord help = pit36->IMGHelp(QStringLiteral("rPIT36.PIT36.PIT36PIT37.PIT36PIT37_ObliczonyPodatek.Kwota"));
+    const TIMGRecord help = pit36->IMGHelp(QStringLiteral("rPIT36.PIT36.PIT36PIT37.PIT36PIT37_ObliczonyPodatek.Kwota"));
     EXPECT_EQ(help.IMGFiles.size(), 3);
     EXPECT_TRUE(help.Title.contains(QStringLiteral("z zastosowaniem  stopy")));
     EXPECT_TRUE(pit36->IMGHelp(QStringLiteral("rpit36.pit36.pit36pit37.pit36pit37_obliczonypodatek.kwota")).IsEmpty());
