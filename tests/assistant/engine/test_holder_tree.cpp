@@ -7,6 +7,8 @@
 #include "calc/y2022/pit36-37/road_base_income.h"
 #include "calc/y2022/info-pit36l/pit11.h"
 #include "calc/y2022/info-pit36l/pit36l.h"
+#include "calc/y2022/info-pit36l/pit40a11a.h"
+#include "calc/y2022/info-pit36l/pitr.h"
 #include "calc/y2022/info-pit36l/pit8c.h"
 #include "calc/y2022/pit28/pit28.h"
 #include "calc/y2022/pit28/pit28_boxes.h"
@@ -245,6 +247,34 @@ TEST(InputForms, PIT11WithDataMakesThePIT37) {
     p11->PIT11_SkladkaZUS->SetValue(Currency::FromInt(300));
     run.Root->Update();
     EXPECT_TRUE(run.Has(THolderClass::THPITSkala, kdPod));
+}
+
+TEST(InputForms, PITRAndPIT40A11AByTheirBoxes) {
+    {
+        TInputRun run(rrMalzonkowRazem);
+        auto* r = run.Add<Ex2022::uPITR::TPITR>(THolderClass::THPITR, kdMal);
+        ASSERT_NE(r, nullptr);
+        auto* h = dynamic_cast<TAstObslugatorFormularzyWejsciowych*>(run.Root->ObslugatorFormularzyWejsciowych());
+        EXPECT_FALSE(h->MaDane(THolderClass::THPITR, kdMal));
+        EXPECT_EQ(h->RequiredRodzajRozliczenia(rroPodatnika), rroPodatnika);
+        r->Miesiac[11]->KwWolnaArt21Ust1Pkt17Kraj->SetValue(Currency::FromInt(120)); // December only
+        EXPECT_TRUE(h->MaDane(THolderClass::THPITR, kdMal));
+        EXPECT_FALSE(h->MaDane(THolderClass::THPITR, kdPod));
+        EXPECT_EQ(h->RequiredRodzajRozliczenia(rroPodatnika), rroMalzonkowRazem);
+        EXPECT_EQ(h->RequiredRodzajRozliczenia(rroMalzonkowOsobno), rroMalzonkowOsobno);
+        run.Root->Update();
+        EXPECT_TRUE(run.Has(THolderClass::THPITSkala, kdPod)); // the joint return
+    }
+    {
+        TInputRun run(rrPodatnika);
+        auto* a = run.Add<Ex2022::uPIT40A11A::TPIT40A11A>(THolderClass::THPIT40A11A, kdPod);
+        ASSERT_NE(a, nullptr);
+        run.Root->Update();
+        EXPECT_FALSE(run.Has(THolderClass::THPITSkala, kdPod));
+        a->ZwrotSkladkaZdrowotna->SetValue(Currency::FromInt(40));
+        run.Root->Update();
+        EXPECT_TRUE(run.Has(THolderClass::THPITSkala, kdPod));
+    }
 }
 
 TEST(InputForms, SpouseDataAsksForSpousesJointly) {
