@@ -60,20 +60,20 @@ bool TKontrolaFormularza::CzyIstniejeFormularz_i_Dane(THolderClass pClass, TKogo
     return false;
 }
 
-bool TKontrolaFormularza::JakJestPITOPToUsun(TKogoDane pKogo) {
-    THolder* h = Pierwszy(THolderClass::THPITOP, pKogo);
+bool TKontrolaFormularza::Usun(THolderClass pClass, TKogoDane pKogo) {
+    THolder* h = Pierwszy(pClass, pKogo);
     if (!h)
         return false;
     h->ReleaseWithForm();
     return true;
 }
 
+bool TKontrolaFormularza::JakJestPITOPToUsun(TKogoDane pKogo) {
+    return Usun(THolderClass::THPITOP, pKogo);
+}
+
 bool TKontrolaFormularza::JakJestPITSkalaToUsun(TKogoDane pKogo) {
-    THolder* h = Pierwszy(THolderClass::THPITSkala, pKogo);
-    if (!h)
-        return false;
-    h->ReleaseWithForm();
-    return true;
+    return Usun(THolderClass::THPITSkala, pKogo);
 }
 
 int TKontrolaFormularza::IlePIT40A(TKogoDane pKogo) const {

@@ -22,5 +22,6 @@ public:
 
 private:
     THolder* Pierwszy(THolderClass pClass, TKogoDane pKogo) const;
+    bool Usun(THolderClass pClass, TKogoDane pKogo);
     THZestaw* FHolder;
 };
