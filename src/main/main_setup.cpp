@@ -4,6 +4,7 @@
 #include "app/db_module_road.h"
 #include "app/settings_module.h"
 #include "app/utils.h"
+#include "assistant/engine/asystent_exports.h"
 #include "import/dict_interface.h"
 #include "import/import_registration.h"
 #include "import/locality_street_tables.h"
@@ -101,6 +102,7 @@ void PrepareCoreFactories() {
     RejestrujKonwerterZestawu();
     RejestrujRozliczenie2022();
     RejestrujEksportyImportu();
+    RejestrujEksportyAsystenta();
 
     TCoreFactories& f = CoreFactories();
     f.Modules[TCoreModuleKind::cmAddressTables] = [](TCore&) -> std::shared_ptr<void> {

@@ -1,8 +1,10 @@
 #include "assistant/engine/asystent.h"
 
+#include "assistant/engine/form_control.h"
 #include "assistant/engine/holder_tree.h"
 #include "assistant/engine/input_forms.h"
 #include "assistant/engine/json_dialogs.h"
+#include "assistant/engine/split_node.h"
 #include "calc/framework/calc_messages.h"
 #include "calc/framework/form_bases.h"
 #include "calc/y2022/formset/form_set.h"
@@ -65,7 +67,7 @@ void TAsystent::InitNode() {
     for (TAsyTopicMaker make : asystent_cpp::TopicMakers())
         make(this);
     FObslugatorFormularzyWejsciowych = NewAsyNode<TAstObslugatorFormularzyWejsciowych>(this);
-    FPodzialKwot = NewAsyNode<TSubNode>(this, QString(), QString());
+    FPodzialKwot = NewAsyNode<TPodzialKwot>(this);
 }
 
 void TAsystent::Destroy() {
@@ -132,6 +134,12 @@ void TAsystent::Update() {
     FReconstruction = false;
     bool accept = true;
     Changed(this, this, accept);
+}
+
+void TAsystent::WygenerujSkladkiZUS() {
+    for (TSysNode* c : FChilds)
+        if (auto* col = dynamic_cast<TAsyCollection*>(c); col && col->GetJSONTag() == u"SkladkiZus")
+            col->Update();
 }
 
 TEnumRodzajRozliczenia TAsystent::RequiredRodzajRozliczenia() {
@@ -206,6 +214,13 @@ void TAsystent::Changed(TSysNode* Sender, TSysNode* Node, bool& Accept) {
         return;
     asystent_cpp::TFlagGuard guard(FInNodesUpdating);
     RebuildForms();
+    {
+        // Two PIT-40A of one person leave no room for the person's PIT-OP.
+        TKontrolaFormularza k(FHolder.get());
+        for (TKogoDane p : {kdPod, kdMal})
+            if (k.IlePIT40A(p) > 1)
+                k.JakJestPITOPToUsun(p);
+    }
     if (auto* f = dynamic_cast<TAsyField*>(FModifiedField))
         f->UpdateField(nullptr, false, true);
     FModifiedField = nullptr;

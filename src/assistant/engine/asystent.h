@@ -44,6 +44,7 @@ public:
     virtual TIntfPtr<IAsystentDialogs> GetAsystentDialogs() = 0;
     virtual void Update() = 0;
     virtual void ReleseZestaw() = 0;
+    virtual void WygenerujSkladkiZUS() = 0;
     virtual void SetJSONOutputDetails(bool Value) = 0;
     virtual bool GetJSONOutputDetails() = 0;
     virtual void SetJSONOutputEmptyFields(bool Value) = 0;
@@ -91,6 +92,7 @@ public:
     TIntfPtr<IAsystentDialogs> GetAsystentDialogs() override { return FAsystentDialogsIntf; }
     void Update() override;
     void ReleseZestaw() override;
+    void WygenerujSkladkiZUS() override;
     void SetJSONOutputDetails(bool Value) override { FJSONOutputDetails = Value; }
     bool GetJSONOutputDetails() override { return FJSONOutputDetails; }
     void SetJSONOutputEmptyFields(bool Value) override { FJSONOutputEmptyFields = Value; }

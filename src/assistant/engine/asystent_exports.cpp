@@ -1,9 +1,11 @@
 #include "assistant/engine/asystent_exports.h"
 
 #include "calc/framework/exception.h"
+#include "platform/export_table.h"
 #include "transfer/year/transfer_exports.h"
 
 #include <cstring>
+#include <mutex>
 
 namespace asystent_exports_cpp {
 char16_t* NewText(const QString& s) {
@@ -114,4 +116,15 @@ bool GetZestawFromAsystentJSON(char16_t** Text, const char16_t* AsystentJSON, ch
 
 void FreeAsystentText(char16_t* Text) {
     delete[] Text;
+}
+
+void RejestrujEksportyAsystenta() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        using platform::RegisterExportFunction;
+        RegisterExportFunction(QStringLiteral("CreateAsystent"), &CreateAsystent);
+        RegisterExportFunction(QStringLiteral("CalculateAsystentJSON"), &CalculateAsystentJSON);
+        RegisterExportFunction(QStringLiteral("GetZestawFromAsystentJSON"), &GetZestawFromAsystentJSON);
+        RegisterExportFunction(QStringLiteral("FreeAsystentText"), &FreeAsystentText);
+    });
 }

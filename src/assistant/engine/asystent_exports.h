@@ -13,3 +13,6 @@ RYCO_EXPORT bool CalculateAsystentJSON(char16_t** JSON, const char16_t* InJSON, 
 RYCO_EXPORT bool GetZestawFromAsystentJSON(char16_t** Text, const char16_t* AsystentJSON, char16_t** ErrText);
 RYCO_EXPORT void FreeAsystentText(char16_t* Text);
 }
+
+// Puts the entry points above into the program's export table, for the year module that binds them.
+void RejestrujEksportyAsystenta();

@@ -104,6 +104,7 @@ THolderClass THolder::HolderClassOfForm(IDataTransferForm* pForm) {
     test(static_cast<IDataTransferPIT16A*>(nullptr), THolderClass::THPIT16A);
     test(static_cast<IDataTransferPITCFC*>(nullptr), THolderClass::THPITCFC);
     test(static_cast<IDataTransferZAP3*>(nullptr), THolderClass::THZAP3);
+    test(static_cast<IDataTransferSSER*>(nullptr), THolderClass::THSSER);
     test(static_cast<IDataTransferUPOA*>(nullptr), THolderClass::THUPOA);
     test(static_cast<IDataTransferPITO*>(nullptr), THolderClass::THPITO);
     test(static_cast<IDataTransferPITB*>(nullptr), THolderClass::THPITB);
@@ -114,7 +115,11 @@ THolderClass THolder::HolderClassOfForm(IDataTransferForm* pForm) {
     test(static_cast<IDataTransferPITZ*>(nullptr), THolderClass::THPITZ);
     test(static_cast<IDataTransferPITZG*>(nullptr), THolderClass::THPITZG);
     test(static_cast<IDataTransferPITM*>(nullptr), THolderClass::THPITM);
+    test(static_cast<IDataTransferSSERA*>(nullptr), THolderClass::THSSERA);
+    test(static_cast<IDataTransferSSEA*>(nullptr), THolderClass::THSSEA);
     test(static_cast<IDataTransferORDZU*>(nullptr), THolderClass::THORDZU);
+    test(static_cast<IDataTransferUSPW*>(nullptr), THolderClass::THUSPW);
+    test(static_cast<IDataTransferPIT28B*>(nullptr), THolderClass::THPIT28B);
     test(static_cast<IDataTransferPIT11*>(nullptr), THolderClass::THPIT11);
     test(static_cast<IDataTransferPITR*>(nullptr), THolderClass::THPITR);
     test(static_cast<IDataTransferPIT40A11A*>(nullptr), THolderClass::THPIT40A11A);
@@ -130,6 +135,10 @@ THolderClass THolder::HolderClassOfForm(IDataTransferForm* pForm) {
     test(static_cast<IDataTransferNIP7*>(nullptr), THolderClass::THNIP7);
     test(static_cast<IDataTransferPITSE*>(nullptr), THolderClass::THPITSE);
     test(static_cast<IDataTransferPITWZ*>(nullptr), THolderClass::THPITWZ);
+    test(static_cast<IDataTransferPITWZR*>(nullptr), THolderClass::THPITWZR);
+    test(static_cast<IDataTransferNIP7IdZagr*>(nullptr), THolderClass::THNIP7IdZagr);
+    test(static_cast<IDataTransferNIP7AdrDzial*>(nullptr), THolderClass::THNIP7AdrDzial);
+    test(static_cast<IDataTransferNIP7RachDzial*>(nullptr), THolderClass::THNIP7RachDzial);
     return c;
 }
 
@@ -155,8 +164,8 @@ Getter(F pGet) {
 
 const std::vector<THolder::TAnnexKind>& THolder::AnnexKinds(THolderClass pParent) {
     using namespace holder_tree_cpp;
-    using S = IDataTransferPITSkala;
     using C = THolderClass;
+    using S = IDataTransferPITSkala;
     static const std::vector<TAnnexKind> skala = {
         {C::THPITB, true, true, Getter<S>([](S* f, TKogoDanePIT k, int i, bool c) { return f->GetDataTransferPITB(k, i, c); })},
         {C::THPITBR, true, true, Getter<S>([](S* f, TKogoDanePIT k, int i, bool c) { return f->GetDataTransferPITBR(k, i, c); })},
@@ -171,22 +180,87 @@ const std::vector<THolder::TAnnexKind>& THolder::AnnexKinds(THolderClass pParent
         {C::THPITM, true, true, Getter<S>([](S* f, TKogoDanePIT k, int i, bool c) { return f->GetDataTransferPITM(k, i, c); })},
         {C::THORDZU, false, true, Getter<S>([](S* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferORDZU(i, c); })},
         {C::THUPOA, false, true, Getter<S>([](S* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferUPOA(i, c); })},
+        {C::THSSER, true, true, Getter<S>([](S* f, TKogoDanePIT k, int i, bool c) { return f->GetDataTransferSSER(k, i, c); })},
+        {C::THUSPW, false, true, Getter<S>([](S* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferUSPW(i, c, urpUspDefault); })},
         {C::THPITIP, true, false, Getter<S>([](S* f, TKogoDanePIT k, int i, bool c) { return f->GetDataTransferPITIP(k, i, c); })},
         {C::THPITMIT, true, false, Getter<S>([](S* f, TKogoDanePIT k, int i, bool c) { return f->GetDataTransferPITMIT(k, i, c); })},
         {C::THPITPM, true, false, Getter<S>([](S* f, TKogoDanePIT k, int i, bool c) { return f->GetDataTransferPITPM(k, i, c); })},
         {C::THPITNZI, true, false, Getter<S>([](S* f, TKogoDanePIT k, int i, bool c) { return f->GetDataTransferPITNZI(k, i, c); })},
     };
+    using P36L = IDataTransferPIT36L;
+    static const std::vector<TAnnexKind> pit36l = {
+        {C::THPITB, false, true, Getter<P36L>([](P36L* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferPITB(i, c); })},
+        {C::THPITBR, false, true, Getter<P36L>([](P36L* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferPITBR(i, c); })},
+        {C::THPITSE, false, true, Getter<P36L>([](P36L* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferPITSE(i, c); })},
+        {C::THPITWZ, false, true, Getter<P36L>([](P36L* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferPITWZ(i, c); })},
+        {C::THPITZ, false, true, Getter<P36L>([](P36L* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferPITZ(i, c); })},
+        {C::THPITDS, false, true, Getter<P36L>([](P36L* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferPITDS(i, c); })},
+        {C::THPITZG, false, true, Getter<P36L>([](P36L* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferPITZG(i, c); })},
+        {C::THPITO, false, true, Getter<P36L>([](P36L* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferPITO(i, c); })},
+        {C::THORDZU, false, true, Getter<P36L>([](P36L* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferORDZU(i, c); })},
+        {C::THUPOA, false, true, Getter<P36L>([](P36L* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferUPOA(i, c); })},
+        {C::THUSPW, false, true, Getter<P36L>([](P36L* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferUSPW(i, c, urpUspDefault); })},
+        {C::THPITNZI, false, true, Getter<P36L>([](P36L* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferPITNZI(i, c); })},
+        {C::THPITMIT, false, false, Getter<P36L>([](P36L* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferPITMIT(i, c); })},
+        {C::THPITIP, false, true, Getter<P36L>([](P36L* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferPITIP(i, c); })},
+        {C::THPITPM, false, true, Getter<P36L>([](P36L* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferPITPM(i, c); })},
+    };
+    using P28 = IDataTransferPIT28;
+    static const std::vector<TAnnexKind> pit28 = {
+        {C::THPIT28B, false, true, Getter<P28>([](P28* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferPIT28B(i, c); })},
+        {C::THPITWZR, false, true, Getter<P28>([](P28* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferPITWZR(i, c); })},
+        {C::THPITD, false, true, Getter<P28>([](P28* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferPITD(i, c); })},
+        {C::THPIT2K, false, true, Getter<P28>([](P28* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferPIT2K(i, c); })},
+        {C::THPITO, false, true, Getter<P28>([](P28* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferPITO(i, c); })},
+        {C::THORDZU, false, true, Getter<P28>([](P28* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferORDZU(i, c); })},
+        {C::THUPOA, false, true, Getter<P28>([](P28* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferUPOA(i, c); })},
+        {C::THUSPW, false, true, Getter<P28>([](P28* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferUSPW(i, c, urpUspDefault); })},
+    };
+    using P38 = IDataTransferPIT38;
+    static const std::vector<TAnnexKind> pit38 = {
+        {C::THPITZG, false, true, Getter<P38>([](P38* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferPITZG(i, c); })},
+        {C::THORDZU, false, true, Getter<P38>([](P38* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferORDZU(i, c); })},
+        {C::THUPOA, false, true, Getter<P38>([](P38* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferUPOA(i, c); })},
+        {C::THUSPW, false, true, Getter<P38>([](P38* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferUSPW(i, c, urpUspDefault); })},
+    };
+    using P39 = IDataTransferPIT39;
+    static const std::vector<TAnnexKind> pit39 = {
+        {C::THPITZG, false, true, Getter<P39>([](P39* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferPITZG(i, c); })},
+        {C::THORDZU, false, true, Getter<P39>([](P39* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferORDZU(i, c); })},
+        {C::THUPOA, false, true, Getter<P39>([](P39* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferUPOA(i, c); })},
+        {C::THUSPW, false, true, Getter<P39>([](P39* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferUSPW(i, c, urpUspDefault); })},
+    };
+    using CFC = IDataTransferPITCFC;
+    static const std::vector<TAnnexKind> pitcfc = {
+        {C::THORDZU, false, true, Getter<CFC>([](CFC* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferORDZU(i, c); })},
+        {C::THUPOA, false, true, Getter<CFC>([](CFC* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferUPOA(i, c); })},
+        {C::THUSPW, false, true, Getter<CFC>([](CFC* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferUSPW(i, c, urpUspDefault); })},
+        {C::THPITPM, false, false, Getter<CFC>([](CFC* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferCFI(i, c); })},
+    };
+    using P16 = IDataTransferPIT16A;
+    static const std::vector<TAnnexKind> pit16a = {
+        {C::THORDZU, false, true, Getter<P16>([](P16* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferORDZU(i, c); })},
+    };
+    using SR = IDataTransferSSER;
+    static const std::vector<TAnnexKind> ssr = {
+        {C::THSSERA, false, true, Getter<SR>([](SR* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferSSERA(i, c); })},
+        {C::THSSEA, false, true, Getter<SR>([](SR* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferSSEA(i, c); })},
+    };
     using P11 = IDataTransferPIT11;
     static const std::vector<TAnnexKind> pit11 = {
         {C::THPITR, false, true, Getter<P11>([](P11* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferPITR(i, c); })},
     };
-    using P28 = IDataTransferPIT28;
-    static const std::vector<TAnnexKind> pit28 = {
-        {C::THPITO, false, true, Getter<P28>([](P28* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferPITO(i, c); })},
+    using AP = IDataTransferAPAP;
+    static const std::vector<TAnnexKind> apap = {
+        {C::THAPAP, false, true, Getter<AP>([](AP* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferAPAP(i, c); })},
+        {C::THUPOA, false, true, Getter<AP>([](AP* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferUPOA(i, c); })},
     };
-    using P36L = IDataTransferPIT36L;
-    static const std::vector<TAnnexKind> pit36l = {
-        {C::THPITO, false, true, Getter<P36L>([](P36L* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferPITO(i, c); })},
+    using N7 = IDataTransferNIP7;
+    static const std::vector<TAnnexKind> nip7 = {
+        {C::THNIP7IdZagr, false, true, Getter<N7>([](N7* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferNIP7IdZagr(i, c); })},
+        {C::THNIP7AdrDzial, false, true, Getter<N7>([](N7* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferNIP7AdrDzial(i, c); })},
+        {C::THNIP7RachDzial, false, true, Getter<N7>([](N7* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferNIP7RachDzial(i, c); })},
+        {C::THUPOA, false, true, Getter<N7>([](N7* f, TKogoDanePIT, int i, bool c) { return f->GetDataTransferUPOA(i, c); })},
     };
     static const std::vector<TAnnexKind> none;
     switch (pParent) {
@@ -194,6 +268,13 @@ const std::vector<THolder::TAnnexKind>& THolder::AnnexKinds(THolderClass pParent
     case C::THPIT11: return pit11;
     case C::THPIT28: return pit28;
     case C::THPIT36L: return pit36l;
+    case C::THPIT38: return pit38;
+    case C::THPIT39: return pit39;
+    case C::THPITCFC: return pitcfc;
+    case C::THPIT16A: return pit16a;
+    case C::THSSER: return ssr;
+    case C::THAPAP: return apap;
+    case C::THNIP7: return nip7;
     default: return none;
     }
 }
@@ -206,7 +287,7 @@ void THolder::LoadChildHolders() {
                 if (!a)
                     break;
                 if (!FindHolderOfForm(a.Get()))
-                    new THolder(this, k.Class, a);
+                    (new THolder(this, k.Class, a))->LoadChildHolders(); // an SSER brings its own annexes
             }
             if (!k.PerPerson)
                 break;
@@ -429,6 +510,12 @@ THolder* THZestaw::FHolder(THolderClass pHolderClass, TKogoDane pKogo, bool pCre
         }
     }
     return found;
+}
+
+QString THZestaw::Translate(const QString& pClass, int pId) const {
+    TDataTransferSet* s = GetZestaw();
+    auto* n = s ? static_cast<TFormNode*>(s->Zestaw()) : nullptr;
+    return n ? n->GetDescription(pClass, pId) : QString();
 }
 
 THolder* THZestaw::PITSkala(TKogoDane pKogo) const {

@@ -52,7 +52,17 @@ enum class THolderClass : uint8_t {
     THPITIP,
     THPITMIT,
     THPITPM,
-    THPITNZI
+    THPITNZI,
+    THPITWZR,
+    THPIT28B,
+    THUSPW,
+    THSSERA,
+    THSSEA,
+    THNIP7IdZagr,
+    THNIP7AdrDzial,
+    THNIP7RachDzial,
+    // an annex with annexes of its own
+    THSSER
 };
 
 class THolder {
@@ -120,6 +130,7 @@ public:
     THolder* FHolder(THolderClass pHolderClass, TKogoDane pKogo, bool pCreateNew, int pIndex,
                      TPITSkalaRodzajPowiazan pSkalaTyp) override;
     THolder* PITSkala(TKogoDane pKogo) const;
+    QString Translate(const QString& pClass, int pId) const;
     void UpdateAvaibleRodzajRozliczenia();
     const std::set<TEnumRodzajRozliczenia>& AvaibleRodzajRozliczenia() const { return FAvaible; }
 

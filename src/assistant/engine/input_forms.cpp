@@ -4,7 +4,9 @@
 #include "calc/framework/form_bases.h"
 #include "calc/framework/choice_boxes.h"
 #include "calc/y2022/info-pit36l/pit11.h"
+#include "calc/y2022/info-pit36l/pit40a11a.h"
 #include "calc/y2022/info-pit36l/pit8c.h"
+#include "calc/y2022/info-pit36l/pitr.h"
 
 namespace input_forms_cpp {
 bool Filled(TFormNode* pNode) {
@@ -14,10 +16,6 @@ bool Filled(TFormNode* pNode) {
 // section of employment income is not deep-empty by its computed boxes alone).
 bool DeepFilled(TFormNode* pNode) {
     return pNode && !pNode->GetDeepEmpty() && !pNode->BrakDanychUzytkownika();
-}
-// PIT-R and PIT-40A/11A: the form holds user data.
-bool UserData(TFormularz* pForm) {
-    return pForm && !pForm->BrakDanychUzytkownika();
 }
 } // namespace input_forms_cpp
 
@@ -53,6 +51,34 @@ bool TAstObslugatorFormularzyWejsciowych::FormPIT11MaDane(TFormularz* pForm) {
             if (Filled(n))
                 return true;
     return DeepFilled(f->InneZrodla) || Filled(f->PIT11_SkladkaZUS) || Filled(f->SkladkaZdrowotna);
+}
+
+bool TAstObslugatorFormularzyWejsciowych::FormPITRMaDane(TFormularz* pForm) {
+    auto* f = dynamic_cast<Ex2022::uPITR::TPITR*>(pForm);
+    if (!f)
+        return false;
+    for (auto* m : f->Miesiac)
+        if (m)
+            for (TFormNode* n : {static_cast<TFormNode*>(m->KwWyplaconaKraj),
+                                 static_cast<TFormNode*>(m->KwWolnaArt21Ust1Pkt16LitBKraj),
+                                 static_cast<TFormNode*>(m->KwWolnaArt21Ust1Pkt17Kraj),
+                                 static_cast<TFormNode*>(m->KwPoOdliczKwWolnychKraj)})
+                if (input_forms_cpp::Filled(n))
+                    return true;
+    return false;
+}
+
+bool TAstObslugatorFormularzyWejsciowych::FormPIT40A11AMaDane(TFormularz* pForm) {
+    auto* f = dynamic_cast<Ex2022::uPIT40A11A::TPIT40A11A*>(pForm);
+    if (!f)
+        return false;
+    for (TFormNode* n : {f->PrzychodEmerytKraj, f->ZaliczkaEmerytKraj, f->PrzychodZasilekPieniezny,
+                         f->ZaliczkaZasilekPieniezny, f->ZwrotPotracenieArt34Ust10Ust10b, f->SkladkaZdrowotna,
+                         f->ZwrotSkladkaZdrowotna, f->PrzychodZwolArt21Ust1Pkt2Pkt75Pkt100, f->PodstObliczPodatku,
+                         f->PIT40A11APodatekNalezny, f->RoznicaPodatekNalAZaliczka, f->ZaliczkaNaPodatekZRozlZapl})
+        if (input_forms_cpp::Filled(n))
+            return true;
+    return false;
 }
 
 namespace input_forms_cpp {
@@ -122,7 +148,9 @@ bool TAstObslugatorFormularzyWejsciowych::MaDane(THolderClass pClass, TKogoDane 
     switch (pClass) {
     case THolderClass::THPIT11: return Test(pClass, pKogo, &FormPIT11MaDane);
     case THolderClass::THPIT8C: return Test(pClass, pKogo, &FormPIT8CMaDane);
-    default: return Test(pClass, pKogo, &input_forms_cpp::UserData);
+    case THolderClass::THPITR: return Test(pClass, pKogo, &FormPITRMaDane);
+    case THolderClass::THPIT40A11A: return Test(pClass, pKogo, &FormPIT40A11AMaDane);
+    default: return false;
     }
 }
 

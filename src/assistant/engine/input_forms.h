@@ -23,6 +23,8 @@ public:
     // The tests of one form.
     static bool FormPIT11MaDane(TFormularz* pForm);
     static bool FormPIT8CMaDane(TFormularz* pForm);
+    static bool FormPITRMaDane(TFormularz* pForm);
+    static bool FormPIT40A11AMaDane(TFormularz* pForm);
     static bool FormPIT8CKapitaly(TFormularz* pForm);
     static bool FormPIT8CStypendium(TFormularz* pForm);
 

@@ -1,6 +1,7 @@
 #include "assistant/engine/state_checks.h"
 
 #include "calc/framework/amount_boxes.h"
+#include "calc/y2022/info-pit36l/pit36l.h"
 #include "calc/y2022/pit28/pit28.h"
 #include "calc/y2022/pit36-37/income_sections.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -44,7 +45,8 @@ bool TFormsStateCheck::IstniejaKwotySkladekSpolecznych(TKogoDane pOsoba, TFormaO
     }
     if (auto* r = pForma == foRyczalt ? dynamic_cast<Ex2022::uPIT28::TPIT28*>(f) : nullptr)
         return r->PIT28_ppSkladkiZUS && !r->PIT28_ppSkladkiZUS->GetEmpty();
-    // The PIT-36L model has no contribution boxes in this build.
+    if (auto* l = pForma == foLiniowka ? dynamic_cast<Ex2022::uPIT36L::TPIT36L*>(f) : nullptr)
+        return l->PIT36L_pp1SkladkiZUS && !l->PIT36L_pp1SkladkiZUS->GetEmpty();
     return false;
 }
 
@@ -56,6 +58,13 @@ bool TFormsStateCheck::IstniejaKwotyWZrodlachPrzychodu(TKogoDane pOsoba, TFormaO
                              part(s->DochodyDSPR), part(s->DochodyDzialOsob), part(s->DochodyNajem),
                              part(s->DochodyPrawa), part(s->DochodyOdplatZbycInnychRzeczy), part(s->DochodyInneZrodla)})
             if (state_checks_cpp::HasAmount(n))
+                return true;
+        return false;
+    }
+    if (auto* l = pForma == foLiniowka ? dynamic_cast<Ex2022::uPIT36L::TPIT36L*>(f) : nullptr) {
+        for (TPFKwotowe* b : {l->PIT36L_PrzychDG, l->PIT36L_KosztyDG, l->PIT36L_ZaliczkaDG, l->PIT36L_PrzychDSPR,
+                              l->PIT36L_KosztyDSPR, l->PIT36L_ZaliczkaDSPR})
+            if (b && !b->GetDeepNull())
                 return true;
         return false;
     }

@@ -5,6 +5,7 @@
 #include "assistant/engine/asystent.h"
 #include "assistant/engine/asystent_exports.h"
 #include "assistant/engine/holder_tree.h"
+#include "transfer/converter/konwerter_zestawu.h"
 #include "transfer/year/transfer_exports.h"
 
 #include <QJsonDocument>
@@ -95,20 +96,6 @@ inline TAsyCollection* MakeTestCol(TSysNode* pRoot) {
     return NewAsyNode<TTestCol>(pRoot);
 }
 
-// Empty sets of the asked kind stand in for the settlement-kind converter.
-class TFakeKonwerter : public IKonwerterZestawu {
-public:
-    QString CheckConversionTo(TDataTransfer_RodzajRozliczenia, bool) override { return QString(); }
-    TIntfPtr<IDataTransferSet> KonwertujDo(TDataTransfer_RodzajRozliczenia Kind) override {
-        IDataTransferSet* raw = nullptr;
-        CreateDataTransferSet(&raw, Kind);
-        return TIntfPtr<IDataTransferSet>::Adopt(raw);
-    }
-};
-inline std::unique_ptr<IKonwerterZestawu> MakeFakeKonwerter(TDataTransferSet*) {
-    return std::make_unique<TFakeKonwerter>();
-}
-
 class TScriptDialogs : public IAsystentDialogs {
 public:
     int QueryInterface(const QUuid&, void** Obj) override {
@@ -163,11 +150,11 @@ inline QString Calculate(const QString& pIn, bool pDetails = false, bool pEmpty 
     return text;
 }
 
-// Installs the test topic and the stand-in converter for one test.
+// Installs the test topic and the settlement-kind converter for one test.
 struct TEngineEnv : public ::testing::Test {
     void SetUp() override {
         SetAsystentTopicMakers({&MakeTestCol});
-        SetKonwerterZestawuFactory(&MakeFakeKonwerter);
+        RejestrujKonwerterZestawu();
     }
     void TearDown() override {
         SetAsystentTopicMakers({});

@@ -6,6 +6,9 @@
 #include "calc/y2022/pit36-37/income_sections.h"
 #include "calc/y2022/pit36-37/road_base_income.h"
 #include "calc/y2022/info-pit36l/pit11.h"
+#include "calc/y2022/info-pit36l/pit36l.h"
+#include "calc/y2022/info-pit36l/pit40a11a.h"
+#include "calc/y2022/info-pit36l/pitr.h"
 #include "calc/y2022/info-pit36l/pit8c.h"
 #include "calc/y2022/pit28/pit28.h"
 #include "calc/y2022/pit28/pit28_boxes.h"
@@ -84,6 +87,59 @@ TEST(HolderTree, AnnexFindOrCreate) {
     EXPECT_EQ(CountOf(hs, THolderClass::THPITO), 2);
     // Classes the form cannot create give none.
     EXPECT_EQ(hs->FHolder(THolderClass::THPIT11, kdUndef, true, 0, rp_Default), nullptr);
+}
+
+TEST(HolderTree, AnnexTablesOfTheOtherReturns) {
+    TIntfPtr<IDataTransferSet> set = NewSet(rrPodatnika);
+    TIntfPtr<IDataTransferPITSkala> pit = set->GetPITSkala(kogo_podatnika, true, rp_PIT36);
+    TIntfPtr<IDataTransferSSER> sser = pit->GetDataTransferSSER(kogo_podatnika, 0, true);
+    ASSERT_TRUE(sser);
+    ASSERT_TRUE(sser->GetDataTransferSSERA(0, true));
+    ASSERT_TRUE(pit->GetDataTransferUSPW(0, true, urpUspDefault));
+    TIntfPtr<IDataTransferPIT36L> l = set->GetPIT36L(kogo_podatnika, true);
+    ASSERT_TRUE(l->GetDataTransferPITZG(0, true));
+    ASSERT_TRUE(set->GetPIT28(kogo_podatnika, true)->GetDataTransferPIT28B(0, true));
+    ASSERT_TRUE(set->GetNIP7(kogo_podatnika, true)->GetDataTransferNIP7AdrDzial(0, true));
+    THZestaw z(set.Get());
+    // Loading: an SSER brings its own annexes, USP-W sits under the scale return.
+    THolder* hs = z.PITSkala(kdPod);
+    ASSERT_NE(hs, nullptr);
+    THolder* hSser = hs->FHolder(THolderClass::THSSER, kdUndef, false, 0, rp_Default);
+    ASSERT_NE(hSser, nullptr);
+    EXPECT_EQ(CountOf(hSser, THolderClass::THSSERA), 1);
+    EXPECT_NE(hSser->FHolder(THolderClass::THSSEA, kdUndef, true, 0, rp_Default), nullptr);
+    EXPECT_EQ(CountOf(hs, THolderClass::THUSPW), 1);
+    THolder* hl = z.FHolder(THolderClass::THPIT36L, kdPod, false, 0, rp_Default);
+    ASSERT_NE(hl, nullptr);
+    EXPECT_EQ(CountOf(hl, THolderClass::THPITZG), 1);
+    THolder* h28 = z.FHolder(THolderClass::THPIT28, kdPod, false, 0, rp_Default);
+    ASSERT_NE(h28, nullptr);
+    EXPECT_EQ(CountOf(h28, THolderClass::THPIT28B), 1);
+    THolder* h7 = z.FHolder(THolderClass::THNIP7, kdPod, false, 0, rp_Default);
+    ASSERT_NE(h7, nullptr);
+    EXPECT_EQ(CountOf(h7, THolderClass::THNIP7AdrDzial), 1);
+    // Creating per table: the PIT-36L creates a PIT/B but no PIT/MIT; PIT-38 and PIT-16A their annexes.
+    EXPECT_NE(hl->FHolder(THolderClass::THPITB, kdUndef, true, 0, rp_Default), nullptr);
+    EXPECT_EQ(hl->FHolder(THolderClass::THPITMIT, kdUndef, true, 0, rp_Default), nullptr);
+    EXPECT_NE(h28->FHolder(THolderClass::THUSPW, kdUndef, true, 0, rp_Default), nullptr);
+    THolder* h38 = z.FHolder(THolderClass::THPIT38, kdPod, true, 0, rp_Default);
+    ASSERT_NE(h38, nullptr);
+    EXPECT_NE(h38->FHolder(THolderClass::THPITZG, kdUndef, true, 0, rp_Default), nullptr);
+    EXPECT_EQ(h38->FHolder(THolderClass::THPITO, kdUndef, true, 0, rp_Default), nullptr);
+    THolder* h16 = z.FHolder(THolderClass::THPIT16A, kdPod, true, 0, rp_Default);
+    ASSERT_NE(h16, nullptr);
+    EXPECT_NE(h16->FHolder(THolderClass::THORDZU, kdUndef, true, 0, rp_Default), nullptr);
+    // A new holder over the same set finds what the first one made.
+    THZestaw again(set.Get());
+    THolder* hl2 = again.FHolder(THolderClass::THPIT36L, kdPod, false, 0, rp_Default);
+    ASSERT_NE(hl2, nullptr);
+    EXPECT_EQ(CountOf(hl2, THolderClass::THPITB), 1);
+    EXPECT_EQ(CountOf(again.FHolder(THolderClass::THPIT38, kdPod, false, 0, rp_Default), THolderClass::THPITZG), 1);
+    // Translate names a node of the bound form set by its identifier.
+    TFormularz* f = hs->Form();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(z.Translate(QString(), f->ID()), QStringLiteral("PIT-36 (25) i PIT-37 (24)"));
+    EXPECT_TRUE(z.Translate(QString(), -12345).isEmpty());
 }
 
 TEST(HolderTree, SwitchesPIT37ToPIT36) {
@@ -191,6 +247,34 @@ TEST(InputForms, PIT11WithDataMakesThePIT37) {
     p11->PIT11_SkladkaZUS->SetValue(Currency::FromInt(300));
     run.Root->Update();
     EXPECT_TRUE(run.Has(THolderClass::THPITSkala, kdPod));
+}
+
+TEST(InputForms, PITRAndPIT40A11AByTheirBoxes) {
+    {
+        TInputRun run(rrMalzonkowRazem);
+        auto* r = run.Add<Ex2022::uPITR::TPITR>(THolderClass::THPITR, kdMal);
+        ASSERT_NE(r, nullptr);
+        auto* h = dynamic_cast<TAstObslugatorFormularzyWejsciowych*>(run.Root->ObslugatorFormularzyWejsciowych());
+        EXPECT_FALSE(h->MaDane(THolderClass::THPITR, kdMal));
+        EXPECT_EQ(h->RequiredRodzajRozliczenia(rroPodatnika), rroPodatnika);
+        r->Miesiac[11]->KwWolnaArt21Ust1Pkt17Kraj->SetValue(Currency::FromInt(120)); // December only
+        EXPECT_TRUE(h->MaDane(THolderClass::THPITR, kdMal));
+        EXPECT_FALSE(h->MaDane(THolderClass::THPITR, kdPod));
+        EXPECT_EQ(h->RequiredRodzajRozliczenia(rroPodatnika), rroMalzonkowRazem);
+        EXPECT_EQ(h->RequiredRodzajRozliczenia(rroMalzonkowOsobno), rroMalzonkowOsobno);
+        run.Root->Update();
+        EXPECT_TRUE(run.Has(THolderClass::THPITSkala, kdPod)); // the joint return
+    }
+    {
+        TInputRun run(rrPodatnika);
+        auto* a = run.Add<Ex2022::uPIT40A11A::TPIT40A11A>(THolderClass::THPIT40A11A, kdPod);
+        ASSERT_NE(a, nullptr);
+        run.Root->Update();
+        EXPECT_FALSE(run.Has(THolderClass::THPITSkala, kdPod));
+        a->ZwrotSkladkaZdrowotna->SetValue(Currency::FromInt(40));
+        run.Root->Update();
+        EXPECT_TRUE(run.Has(THolderClass::THPITSkala, kdPod));
+    }
 }
 
 TEST(InputForms, SpouseDataAsksForSpousesJointly) {
@@ -326,6 +410,23 @@ TEST(StateChecks, AmountsInTheReturns) {
         EXPECT_FALSE(check.IstniejaKwotySkladekSpolecznych(kdPod, foRyczalt));
         f->PIT28_ppSkladkiZUS->SetValue(Currency::FromInt(100));
         EXPECT_TRUE(check.IstniejaKwotySkladekSpolecznych(kdPod, foRyczalt));
+    }
+    {
+        // The linear return of each spouse answers for that spouse.
+        TIntfPtr<IDataTransferSet> set = NewSet(rrMalzonkowOsobno);
+        THZestaw z(set.Get());
+        TFormsStateCheck check(&z);
+        EXPECT_FALSE(check.IstniejaKwotyWZrodlachPrzychodu(kdMal, foLiniowka)); // no PIT-36L
+        auto* f = dynamic_cast<Ex2022::uPIT36L::TPIT36L*>(z.FHolder(THolderClass::THPIT36L, kdMal, true, 0, rp_Default)->Form());
+        ASSERT_NE(f, nullptr);
+        EXPECT_FALSE(check.IstniejaKwotyWZrodlachPrzychodu(kdMal, foLiniowka));
+        EXPECT_FALSE(check.IstniejaKwotySkladekSpolecznych(kdMal, foLiniowka));
+        f->PIT36L_ZaliczkaDSPR->SetValue(Currency::FromInt(300));
+        EXPECT_TRUE(check.IstniejaKwotyWZrodlachPrzychodu(kdMal, foLiniowka));
+        EXPECT_FALSE(check.IstniejaKwotyWZrodlachPrzychodu(kdPod, foLiniowka));
+        f->PIT36L_pp1SkladkiZUS->SetValue(Currency::FromInt(100));
+        EXPECT_TRUE(check.IstniejaKwotySkladekSpolecznych(kdMal, foLiniowka));
+        EXPECT_FALSE(check.IstniejaKwotySkladekZdrowotnych(kdMal, foLiniowka));
     }
     {
         // The spouse of a joint settlement is read from the taxpayer's return.
