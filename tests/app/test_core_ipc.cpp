@@ -7,6 +7,7 @@
 #include "calc/framework/exception.h"
 #include "app_doubles.h"
 #include "calc/framework/dictionary_intf.h"
+#include "platform/desktop_entries.h"
 #include "platform/export_table.h"
 #include "settlement/rozliczenie.h"
 #include "settlement/rozliczenie_2022.h"
@@ -314,4 +315,31 @@ TEST_F(CoreTest, OpenItemFromIdStartsASettlementAndTheAssistant) {
     noAssistant.AsystentAvailable = false;
     EXPECT_FALSE(Core->OpenItemFromId(&noAssistant, u"OpenAsystent"_qs + guid));
     EXPECT_TRUE(noAssistant.Opened.isEmpty());
+}
+
+TEST_F(CoreTest, RemoveDeletesOwnEntriesAndSettingsAndWritesNothingBack) {
+    platform::SetShortcutFolders(Path("desktop"), Path("menu"));
+    QDir().mkpath(Path("desktop"));
+    QDir().mkpath(Path("menu/Ryco 2022 Asystent"));
+    const auto write = [this](const char* Name, const QByteArray& Exec) {
+        QFile f(Path(Name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Desktop Entry]\nType=Application\nExec=" + Exec + "\n");
+    };
+    write("desktop/Ryco 2022 Asystent.desktop", "\"" + Path("bin/Ryco2022Kvo").toUtf8() + "\" %f");
+    write("menu/Ryco 2022 Asystent/Ryco 2022 Asystent.desktop", "Ryco2022Kvo");
+    write("menu/Ryco 2022 Asystent.desktop", "inny-program");
+    TCore::Initialize();
+    ASSERT_NE(Core, nullptr);
+    Core->SettingsModule()->SetHistoryFields(u"abc"_qs);
+    Core->SettingsModule()->Save();
+    const QString key = QStringLiteral("Software\\Kvo_software\\R2022");
+    ASSERT_TRUE(platform::TSettingsStore::KeyExists(HKEY_CURRENT_USER, key));
+    Core->RemoveUserInstallation();
+    TCore::Finalize(); // the history would be saved here
+    platform::SetShortcutFolders(QString(), QString());
+    EXPECT_FALSE(QFile::exists(Path("desktop/Ryco 2022 Asystent.desktop")));
+    EXPECT_FALSE(QFile::exists(Path("menu/Ryco 2022 Asystent")));
+    EXPECT_TRUE(QFile::exists(Path("menu/Ryco 2022 Asystent.desktop"))); // another program's entry stays
+    EXPECT_FALSE(platform::TSettingsStore::KeyExists(HKEY_CURRENT_USER, key));
 }
