@@ -3,6 +3,7 @@
 #include "app/encryption.h"
 #include "app/process_message_receiver.h"
 #include "app/process_messanger.h"
+#include "app/ryco_library.h"
 #include "app/settings_module.h"
 #include "calc/framework/exception.h"
 #include "app_doubles.h"
@@ -342,4 +343,34 @@ TEST_F(CoreTest, RemoveDeletesOwnEntriesAndSettingsAndWritesNothingBack) {
     EXPECT_FALSE(QFile::exists(Path("menu/Ryco 2022 Asystent")));
     EXPECT_TRUE(QFile::exists(Path("menu/Ryco 2022 Asystent.desktop"))); // another program's entry stays
     EXPECT_FALSE(platform::TSettingsStore::KeyExists(HKEY_CURRENT_USER, key));
+}
+
+TEST_F(CoreTest, HostRoadRunsTheProgramThroughTheExportedInterfaceAndAlwaysFreesTheCore) {
+    RejestrujEksportyAplikacji();
+    const auto get = reinterpret_cast<void (*)(IRycoLibrary**)>(platform::FindExport(u"GetRycoLibraryInterface"_qs));
+    ASSERT_NE(get, nullptr);
+    IRycoLibrary* raw = nullptr;
+    get(&raw);
+    ASSERT_NE(raw, nullptr);
+    TIntfPtr<IRycoLibrary> lib = TIntfPtr<IRycoLibrary>::Adopt(raw);
+    QStringList steps;
+    RycoLibraryHooks().StartupGate = [&] {
+        steps << (Core ? u"gate with core"_qs : u"gate"_qs);
+        return false;
+    };
+    RycoLibraryHooks().RunMainForm = [&] {
+        steps << (Core && ApplicationTitle() == u"Ryco 2022 Asystent"_qs ? u"window"_qs : u"bad"_qs);
+        throw ERycoError(u"okno"_qs);
+        return true;
+    };
+    // The gate ends it: no window, the core is gone.
+    lib->ShowMainForm();
+    EXPECT_EQ(Core, nullptr);
+    EXPECT_EQ(steps, QStringList{u"gate with core"_qs});
+    // The gate allows: the window runs; a failure in it still frees the core.
+    RycoLibraryHooks().StartupGate = nullptr;
+    EXPECT_THROW(lib->ShowMainForm(), ERycoError);
+    EXPECT_EQ(Core, nullptr);
+    EXPECT_EQ(steps.last(), u"window"_qs);
+    RycoLibraryHooks() = TRycoLibraryHooks();
 }
