@@ -9,6 +9,7 @@
 #include "app/utils.h"
 #include "calc/framework/dictionary_module.h"
 #include "calc/framework/exception.h"
+#include "platform/desktop_entries.h"
 #include "platform/process_transport.h"
 #include "platform/settings_store.h"
 
@@ -191,6 +192,13 @@ void TCore::AfterConstruction() {
     FRycoProcessMessageReceiver = std::make_unique<TRycoProcessMessageReceiver>(this);
     FCreatedModules.append(QStringLiteral("odbiornik komunikatów"));
     // The lock goes with `lock` leaving scope, also when a step above raised.
+}
+
+void TCore::RemoveUserInstallation() {
+    platform::DeleteShortcuts(QStringLiteral("Ryco 2022 Asystent"), true, true, ProgramFilePath());
+    TSettingsModule::Remove();
+    if (FSettingsModule)
+        FSettingsModule->SetNoSave(true);
 }
 
 TCore::~TCore() {

@@ -101,6 +101,9 @@ public:
     // The plug-in's hand-back of a generated settlement.
     bool NewRozliczenieFromXML(const QString& XML, qint64& WindowHandle, QString& ErrorText);
 
+    // /REMOVE: the program's desktop and menu entries and the stored settings go; nothing is written back.
+    void RemoveUserInstallation();
+
     // A private folder of the user (0700) for downloads and work files.
     QString TempDirectory();
     QString OverrideTempDirectory() const { return FOverrideTempDirectory; }

@@ -132,6 +132,10 @@ public:
     // Questions and messages; Buttons: the captions of the buttons, the answer is the chosen index (-1: none).
     virtual int MessageBox(const QString& Text, const QString& Caption, int Icon, const QStringList& Buttons) = 0;
 
+    // At a module switch: the user dictionaries of earlier program years into the field history of the year
+    // (the UI library reads their files).
+    virtual void ImportOldSlowniki(int Year, const QString& Library) {}
+
     // Before a change of the settlement kind.
     virtual bool Mantis0005675() { return true; }
     virtual bool Mantis0005656(int RodzajRozliczenia) { return true; }

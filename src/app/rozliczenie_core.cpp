@@ -136,6 +136,8 @@ void TRozliczenieCore::SetActiveCalcModule(TCalcModuleNG* Value) {
     FPodzialKwotFormClass.clear();
     if (Value)
         Value->SetClassTypes(FImportManagerClass, FRozliczenieClass, FPodsumowanieFrameClass, FPodzialKwotFormClass);
+    if (Value && FMainForm)
+        FMainForm->ImportOldSlowniki(Value->GetRokPodatkowy(), Value->DLLFileName());
     ClearResourceCache();
     FOnActiveCalcModuleChangeList.BroadCast(Value);
 }
@@ -403,7 +405,10 @@ void TRozliczenieCore::RefreshMessagePanel() {
                                                                      form->GetNote(),
                                                          QString(), f, nullptr, hidden, 0));
     }
-    // 3. the split of amounts between the spouses is listed by the year's dialog (none registered here)
+    // 3. the split of amounts between the spouses, as the year's split dialog lists it
+    for (const TPodzialKwotItem& p : GetPodzialKwotItems(FPodzialKwotFormClass, FMainForm))
+        if (p.DataTransferItem)
+            addErrors(p.DataTransferItem.Get(), nullptr, nullptr, p.OthersErrors);
     // 4. the boxes of the shown tree
     for (TFormulControl* c : FControlList) {
         IDataTransferItem* item = c->DataTransferItem();
@@ -841,6 +846,34 @@ bool TRozliczenieCore::ConvertRozliczenie(int ARodzajRozliczenia, bool UpdateTab
 }
 
 // ----- texts -----
+
+bool TRozliczenieCore::MoveFormul(TMainFormBase* AOwner, TPITFormul* Source, TPITFormul* Target) {
+    if (!Source)
+        return false;
+    QString message;
+    if (!Source->CanMove(Target, message)) {
+        TMainFormBase* owner = AOwner ? AOwner : FMainForm;
+        if (owner)
+            owner->MessageBox(message, ApplicationTitle(), cIconInfo, {QStringLiteral("Zamknij")});
+        return false;
+    }
+    FMainForm->LockInterface();
+    bool result = false;
+    try {
+        FMainForm->ClearFormulTab();
+        TPITFormul* moved = nullptr;
+        result = Source->Move(Target, moved);
+        if (result && moved)
+            FMainForm->FormulTreeSelect(moved->InternalID());
+    } catch (...) {
+        FMainForm->FormulTreeUpdate();
+        FMainForm->UnlockInterface();
+        throw;
+    }
+    FMainForm->FormulTreeUpdate();
+    FMainForm->UnlockInterface();
+    return result;
+}
 
 QString TRozliczenieCore::GetTextNr(TPITFormul* PITFormul, IDataTransferItem* DataTransferItem) {
     if (!DataTransferItem)

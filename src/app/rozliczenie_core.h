@@ -128,6 +128,8 @@ public:
     void SetLockDialog0006646(bool Value) { FLockDialog0006646 = Value; }
 
     // Form instances and texts
+    // Moves an annex under Target (the box of a refusal belongs to AOwner, else the controller's window).
+    bool MoveFormul(TMainFormBase* AOwner, TPITFormul* Source, TPITFormul* Target);
     QString GetTextNr(TPITFormul* PITFormul, IDataTransferItem* DataTransferItem);
     void SaveUpperCaseSettings();
     void LoadUpperCaseSettings();

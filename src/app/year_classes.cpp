@@ -12,6 +12,10 @@ QSet<QString>& WindowClasses() {
     static QSet<QString> s;
     return s;
 }
+QHash<QString, TPodzialKwotItemsFunc>& PodzialKwotItems() {
+    static QHash<QString, TPodzialKwotItemsFunc> h;
+    return h;
+}
 } // namespace year_classes
 
 void RegisterImportManagerClass(const QString& Name, TImportManagerClass Factory) {
@@ -22,3 +26,12 @@ TImportManagerClass FindImportManagerClass(const QString& Name) {
 }
 void RegisterYearWindowClass(const QString& Name) { year_classes::WindowClasses().insert(Name); }
 bool IsYearWindowClassRegistered(const QString& Name) { return year_classes::WindowClasses().contains(Name); }
+
+void RegisterPodzialKwotFormClass(const QString& Name, TPodzialKwotItemsFunc Items) {
+    RegisterYearWindowClass(Name);
+    year_classes::PodzialKwotItems().insert(Name, std::move(Items));
+}
+TPodzialKwotItemArray GetPodzialKwotItems(const QString& Name, TMainFormBase* MainForm) {
+    const TPodzialKwotItemsFunc f = year_classes::PodzialKwotItems().value(Name);
+    return f ? f(MainForm) : TPodzialKwotItemArray{};
+}

@@ -55,9 +55,8 @@ int main(int argc, char** argv) {
         PrepareCoreFactories();
         TCore::Initialize();
         if (ParamExists(QStringLiteral("/REMOVE"))) {
-            TSettingsModule::Remove();
-            if (Core && Core->SettingsModule())
-                Core->SettingsModule()->SetNoSave(true);
+            if (Core)
+                Core->RemoveUserInstallation();
         } else if (ProcessStartupParams(DefaultStartupGateEnv())) {
             if (Core) {
                 // The database connects to the active item of its list (the SQLite file by default).

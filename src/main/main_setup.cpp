@@ -2,6 +2,7 @@
 
 #include "app/core.h"
 #include "app/db_module_road.h"
+#include "app/ryco_library.h"
 #include "app/settings_module.h"
 #include "app/utils.h"
 #include "assistant/engine/asystent_exports.h"
@@ -12,6 +13,7 @@
 #include "services/https_client.h"
 #include "calc/framework/exception.h"
 #include "services/kursy_walut.h"
+#include "services/param_str.h"
 #include "services/update_module.h"
 #include "settlement/rozliczenie.h"
 #include "transfer/converter/konwerter_zestawu.h"
@@ -103,6 +105,9 @@ void PrepareCoreFactories() {
     RejestrujRozliczenie2022();
     RejestrujEksportyImportu();
     RejestrujEksportyAsystenta();
+    RejestrujEksportyAplikacji();
+    // A host that runs the program as a library passes the same gate; the main window comes with the UI.
+    RycoLibraryHooks().StartupGate = [] { return ProcessStartupParams(DefaultStartupGateEnv()); };
 
     TCoreFactories& f = CoreFactories();
     f.Modules[TCoreModuleKind::cmAddressTables] = [](TCore&) -> std::shared_ptr<void> {

@@ -105,6 +105,15 @@ public:
         return AcceptSaveDialog;
     }
     TMessagePanel* MessagePanel() override { return HasPanel ? &Panel : nullptr; }
+    void ClearFormulTab() override { Calls << QStringLiteral("tabs"); }
+    void FormulTreeUpdate() override { Calls << QStringLiteral("tree"); }
+    void FormulTreeSelect(const QString& InternalID) override { Calls << u"select:"_qs + InternalID; }
+    void LockInterface() override { Calls << QStringLiteral("lock"); }
+    void UnlockInterface() override { Calls << QStringLiteral("unlock"); }
+    void ImportOldSlowniki(int Year, const QString& Library) override {
+        OldDictionaries << QString::number(Year) + u'|' + Library;
+    }
+    QStringList Calls, OldDictionaries;
     bool PodsumowanieVisible() const override { return false; }
 
     TTestPanel Panel;

@@ -1,10 +1,13 @@
 #include "app/rozliczenie_core.h"
 #include "app_doubles.h"
+#include "calc/framework/exception.h"
 #include "settlement/formul.h"
 #include "settlement/rozliczenie.h"
 #include "settlement/rozliczenie_2022.h"
 #include "test_fixture.h"
 #include "transfer/year/year_registration.h"
+
+#include <algorithm>
 
 class ControllerTest : public AppTempTest {
 protected:
@@ -234,4 +237,74 @@ TEST_F(ControllerTest, ARefusedKindChangeShowsTheSettlementsTextAndChangesNothin
     // The own kind is no change: true without asking.
     EXPECT_TRUE(rc->ConvertRozliczenie(1, true, true));
     EXPECT_EQ(window.Questions, 0);
+}
+
+// An annex that moves only onto an allowed target and hands back its moved copy.
+class TMovableFormul : public TPITFormul {
+public:
+    TMovableFormul() : TPITFormul(nullptr, TKogoDanePIT(0), nullptr) {}
+    bool CanMove(TPITFormul* Target, QString& Message) override {
+        if (Target == Allowed)
+            return true;
+        Message = QStringLiteral("Załącznika nie można przenieść do tego formularza.");
+        return false;
+    }
+    bool Move(TPITFormul*, TPITFormul*& New) override {
+        if (Throw)
+            throw ERycoError(QStringLiteral("Błąd przenoszenia"));
+        Moved = std::make_unique<TPITFormul>(nullptr, TKogoDanePIT(1), nullptr);
+        New = Moved.get();
+        return true;
+    }
+    TPITFormul* Allowed = nullptr;
+    bool Throw = false;
+    std::unique_ptr<TPITFormul> Moved;
+};
+
+TEST_F(ControllerTest, MoveFormulAsksTheFormShowsItsRefusalAndRebuildsTheTree) {
+    TMovableFormul source;
+    TPITFormul target(nullptr, TKogoDanePIT(0), nullptr), other(nullptr, TKogoDanePIT(0), nullptr);
+    source.Allowed = &target;
+    // Refused: the form's text in a box of the given owner, the window untouched.
+    TTestWindow owner;
+    EXPECT_FALSE(rc->MoveFormul(&owner, &source, &other));
+    EXPECT_EQ(owner.Boxes, QStringList{u"Załącznika nie można przenieść do tego formularza."_qs});
+    EXPECT_TRUE(window.Boxes.isEmpty());
+    EXPECT_TRUE(window.Calls.isEmpty());
+    // Allowed: under the locked interface, the moved instance selected, the tree always rebuilt.
+    EXPECT_TRUE(rc->MoveFormul(nullptr, &source, &target));
+    ASSERT_NE(source.Moved, nullptr);
+    EXPECT_EQ(window.Calls,
+              (QStringList{u"lock"_qs, u"tabs"_qs, u"select:"_qs + source.Moved->InternalID(), u"tree"_qs, u"unlock"_qs}));
+    // A failing move still leaves the interface unlocked and the tree rebuilt.
+    window.Calls.clear();
+    source.Throw = true;
+    EXPECT_THROW(rc->MoveFormul(nullptr, &source, &target), ERycoError);
+    EXPECT_EQ(window.Calls, (QStringList{u"lock"_qs, u"tabs"_qs, u"tree"_qs, u"unlock"_qs}));
+}
+
+TEST_F(ControllerTest, SplitOfAmountsErrorsReachThePanelWithTheirCodes) {
+    // The user dictionaries of earlier years were offered to the window at the module switch.
+    EXPECT_EQ(window.OldDictionaries, QStringList{u"2022|"_qs + rc->ActiveCalcModuleNG()->DLLFileName()});
+    static TPodzialKwotItemArray items;
+    auto* item = new TFakeItem(QStringLiteral("120"));
+    item->AddError(QStringLiteral("Suma kwot podziału nie zgadza się z kwotą łączną"), err_High);
+    items = {{TIntfPtr<IDataTransferItem>(item), 17}, {{}, 18}};
+    RegisterPodzialKwotFormClass(QStringLiteral("TPodzialKwotForm_2022"),
+                                 [](TMainFormBase*) { return items; });
+    TTestWindow second;
+    TRozliczenieCore rc2(&second, modules.get());
+    EXPECT_EQ(rc2.PodzialKwotFormClass(), u"TPodzialKwotForm_2022"_qs);
+    rc2.SetRozliczenie(std::make_unique<TRozliczenie_2022>(&rc2, TDataTransfer_RodzajRozliczenia(3)));
+    rc2.UpdateControls();
+    const auto it = std::find_if(second.Panel.Items.begin(), second.Panel.Items.end(), [](const auto& m) {
+        return m->Text.contains(u"Suma kwot podziału");
+    });
+    ASSERT_NE(it, second.Panel.Items.end());
+    EXPECT_EQ((*it)->Code, 17);
+    EXPECT_EQ((*it)->Formul, nullptr);
+    EXPECT_EQ((*it)->Control, nullptr);
+    // An unknown class lists nothing.
+    EXPECT_TRUE(GetPodzialKwotItems(QStringLiteral("TNieznany"), &second).empty());
+    items.clear();
 }

@@ -1,12 +1,17 @@
 #include "app/core.h"
 #include "app/core_settings.h"
+#include "app/database_module.h"
+#include "app/database_settings.h"
+#include "app/db_module_road.h"
 #include "app/encryption.h"
 #include "app/process_message_receiver.h"
 #include "app/process_messanger.h"
+#include "app/ryco_library.h"
 #include "app/settings_module.h"
 #include "calc/framework/exception.h"
 #include "app_doubles.h"
 #include "calc/framework/dictionary_intf.h"
+#include "platform/desktop_entries.h"
 #include "platform/export_table.h"
 #include "settlement/rozliczenie.h"
 #include "settlement/rozliczenie_2022.h"
@@ -176,8 +181,10 @@ class ReceiverTest : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
+        BeforeCore();
         TCore::Initialize();
         ASSERT_NE(Core, nullptr);
+        AfterCore();
         first = std::make_unique<TTestWindow>(true, true);
         first->FVisible = true;
         requester = std::make_unique<TRycoProcessMessanger>(Path("run"), 9001);
@@ -205,6 +212,8 @@ protected:
         first.reset();
         CoreTest::TearDown();
     }
+    virtual void BeforeCore() {}
+    virtual void AfterCore() {}
     std::unique_ptr<TTestWindow> first;
     std::unique_ptr<TRycoProcessMessanger> requester;
     qint64 receiverId = 0;
@@ -314,4 +323,125 @@ TEST_F(CoreTest, OpenItemFromIdStartsASettlementAndTheAssistant) {
     noAssistant.AsystentAvailable = false;
     EXPECT_FALSE(Core->OpenItemFromId(&noAssistant, u"OpenAsystent"_qs + guid));
     EXPECT_TRUE(noAssistant.Opened.isEmpty());
+}
+
+TEST_F(CoreTest, RemoveDeletesOwnEntriesAndSettingsAndWritesNothingBack) {
+    platform::SetShortcutFolders(Path("desktop"), Path("menu"));
+    QDir().mkpath(Path("desktop"));
+    QDir().mkpath(Path("menu/Ryco 2022 Asystent"));
+    const auto write = [this](const char* Name, const QByteArray& Exec) {
+        QFile f(Path(Name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Desktop Entry]\nType=Application\nExec=" + Exec + "\n");
+    };
+    write("desktop/Ryco 2022 Asystent.desktop", "\"" + Path("bin/Ryco2022Kvo").toUtf8() + "\" %f");
+    write("menu/Ryco 2022 Asystent/Ryco 2022 Asystent.desktop", "Ryco2022Kvo");
+    write("menu/Ryco 2022 Asystent.desktop", "inny-program");
+    TCore::Initialize();
+    ASSERT_NE(Core, nullptr);
+    Core->SettingsModule()->SetHistoryFields(u"abc"_qs);
+    Core->SettingsModule()->Save();
+    const QString key = QStringLiteral("Software\\Kvo_software\\R2022");
+    ASSERT_TRUE(platform::TSettingsStore::KeyExists(HKEY_CURRENT_USER, key));
+    Core->RemoveUserInstallation();
+    TCore::Finalize(); // the history would be saved here
+    platform::SetShortcutFolders(QString(), QString());
+    EXPECT_FALSE(QFile::exists(Path("desktop/Ryco 2022 Asystent.desktop")));
+    EXPECT_FALSE(QFile::exists(Path("menu/Ryco 2022 Asystent")));
+    EXPECT_TRUE(QFile::exists(Path("menu/Ryco 2022 Asystent.desktop"))); // another program's entry stays
+    EXPECT_FALSE(platform::TSettingsStore::KeyExists(HKEY_CURRENT_USER, key));
+}
+
+TEST_F(CoreTest, HostRoadRunsTheProgramThroughTheExportedInterfaceAndAlwaysFreesTheCore) {
+    RejestrujEksportyAplikacji();
+    const auto get = reinterpret_cast<void (*)(IRycoLibrary**)>(platform::FindExport(u"GetRycoLibraryInterface"_qs));
+    ASSERT_NE(get, nullptr);
+    IRycoLibrary* raw = nullptr;
+    get(&raw);
+    ASSERT_NE(raw, nullptr);
+    TIntfPtr<IRycoLibrary> lib = TIntfPtr<IRycoLibrary>::Adopt(raw);
+    QStringList steps;
+    RycoLibraryHooks().StartupGate = [&] {
+        steps << (Core ? u"gate with core"_qs : u"gate"_qs);
+        return false;
+    };
+    RycoLibraryHooks().RunMainForm = [&] {
+        steps << (Core && ApplicationTitle() == u"Ryco 2022 Asystent"_qs ? u"window"_qs : u"bad"_qs);
+        throw ERycoError(u"okno"_qs);
+        return true;
+    };
+    // The gate ends it: no window, the core is gone.
+    lib->ShowMainForm();
+    EXPECT_EQ(Core, nullptr);
+    EXPECT_EQ(steps, QStringList{u"gate with core"_qs});
+    // The gate allows: the window runs; a failure in it still frees the core.
+    RycoLibraryHooks().StartupGate = nullptr;
+    EXPECT_THROW(lib->ShowMainForm(), ERycoError);
+    EXPECT_EQ(Core, nullptr);
+    EXPECT_EQ(steps.last(), u"window"_qs);
+    RycoLibraryHooks() = TRycoLibraryHooks();
+}
+
+// The person context of a new settlement, from persons stored in the program's database (SQLite file).
+class ReceiverPersonsTest : public ReceiverTest {
+protected:
+    void BeforeCore() override {
+        {
+            TSettingsModule settings;
+            TDataBaseSettngItemList list;
+            TDataBaseSettngItem item(&list);
+            item.SetConnectionString(QStringLiteral("DriverID=SQLite;Database=") + Path("osoby.sdb"));
+            item.SetActive(true);
+            QString t = item.AsString();
+            t.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+            TDataBaseSettings init(&settings);
+            init.SetTempAsString(u'"' + t + u'"');
+            init.Save();
+        }
+        CoreFactories().DataBase = [](TCore& C) -> std::shared_ptr<IDataBaseModule> {
+            return std::make_shared<TDataBaseModuleRoad>(std::make_unique<TDataBaseModule>(
+                C.SettingsModule(), QCoreApplication::applicationDirPath() + QStringLiteral("/libRycoZubDB.so")));
+        };
+    }
+    void AfterCore() override {
+        road = dynamic_cast<TDataBaseModuleRoad*>(Core->DataBaseModule());
+        ASSERT_NE(road, nullptr);
+        ASSERT_TRUE(road->Connect()) << road->Module()->LastErrorMessage().toStdString();
+        IRycoZubZeznania* z = road->Module()->RycoZubZeznania();
+        for (const char* name : {"Kowalski", "Nowak"}) {
+            z->Append(false);
+            TIntfPtr<IRycoZubRecord> rec = z->GetCurrentRecord();
+            rec->SetName(QString::fromLatin1(name));
+            rec->SetYear(2022);
+            TIntfPtr<IDaneOsobyF> p = rec->GetPerson(0, 0);
+            p->SetValue(dof_Imie, QStringLiteral("Jan"));
+            p->SetValue(dof_Nazwisko, QString::fromLatin1(name));
+            ASSERT_TRUE(z->Post(false));
+        }
+    }
+    QString PersonID(const QString& Name) {
+        const TDBOsoby found = road->Module()->GetOsobyFromRYCO(nullptr, Name, QString());
+        return found.size() == 1 ? TDataBaseModule::GetDaneOsobyValue(found[0].FWarianty.value(0), u"ID"_qs)
+                                 : QString();
+    }
+    TDataBaseModuleRoad* road = nullptr;
+};
+
+TEST_F(ReceiverPersonsTest, ANewSettlementRequestTakesThePersonOfItsIdFromTheDatabase) {
+    const QString nowak = PersonID(u"Nowak"_qs);
+    ASSERT_FALSE(nowak.isEmpty());
+    ASSERT_NE(nowak, PersonID(u"Kowalski"_qs));
+    auto* receiver = Core->RycoProcessMessageReceiver();
+    EXPECT_TRUE(requester->OpenZestaw(QStringLiteral("/nonexistent/Ryco2022Kvo"), u"NEW:ID="_qs + nowak + u",DS=RYCO"_qs));
+    ASSERT_EQ(first->Children.size(), 1u);
+    const QString context = receiver->TakeTemporaryOsobaContext();
+    EXPECT_EQ(TDataBaseModule::GetDaneOsobyValue(context, u"NAZWISKO"_qs), u"Nowak"_qs) << context.toStdString();
+    EXPECT_EQ(TDataBaseModule::GetDaneOsobyValue(context, u"ID"_qs), nowak);
+    // An id nobody has leaves no context; the office's database is not there.
+    EXPECT_TRUE(requester->OpenZestaw(QStringLiteral("/nonexistent/Ryco2022Kvo"), u"NEW:ID=999999,DS=RYCO"_qs));
+    EXPECT_TRUE(receiver->TemporaryOsobaContext().isEmpty());
+    EXPECT_TRUE(requester->OpenZestaw(
+        QStringLiteral("/nonexistent/Ryco2022Kvo"),
+        TRycoProcessMessanger::ProtectCredentials(u"NEW:ID="_qs + nowak + u",DS=VORZUB,LOGIN=jan,PASS=tajne"_qs)));
+    EXPECT_TRUE(receiver->TemporaryOsobaContext().isEmpty());
 }
