@@ -59,7 +59,8 @@ class TPIT36L : public TFormularzKogoData,
                 public Ex2022::UPITClasses::IPrzychodyDG,
                 public Ex2022::UPITClasses::IDaneIdentyfikacyjneFormy,
                 public IPodstawaOdliczenia6Proc,
-                public IPIT36LZalaczniki {
+                public IPIT36LZalaczniki,
+                public IWypelnionePolaZeznania {
 public:
     using TFormularzKogoData::TFormularzKogoData;
     ~TPIT36L() override;
@@ -70,7 +71,7 @@ public:
     bool IsKorekta() override;
     void RecreateZalaczniki() override;
     // The form carries amounts (the taxpayer aggregation and the kind converter ask).
-    bool CzyWypelnionePola();
+    bool CzyWypelnionePola() override;
     bool CzyWypelnionePolaKonwersja() { return CzyWypelnionePola(); }
 
     QList<TFormNode*> ZalacznikiPITO() override;

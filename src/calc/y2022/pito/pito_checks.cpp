@@ -490,6 +490,11 @@ void TPITO::DoCheckErrors() {
 }
 
 void TPITO::SprawdzKomunikatyOgraniczen() {
+    // Only the annex's own check attaches these. A box's check that did would become a check provider of the
+    // boxes named; on a choice (the finding goes to every option) the options' providers re-check each other
+    // without end. The annex reads every box listed, so it is re-checked whenever one of them changes.
+    if (CurrentCalculating() != this)
+        return;
     ZbudujListy();
     TFormNode* glowny = MainForm();
     const TRodzajGlownego rodzaj = RodzajGlownego(glowny);

@@ -322,13 +322,5 @@ void TPITO_KwotaDarowiznyMalzonkow::InitializeChilds() {
                                                      QStringLiteral("Dane małżonka"));
 }
 
-void TPITO_KwotaDarowiznyMalzonkow::DoCheckErrors() {
-    TFormulKogoData::DoCheckErrors();
-    TPITO* o = PITOPola(this);
-    if (!o)
-        return;
-    for (TKwota2Nieujemna* c : FGrupy[1]->PITO_KwotaDarowizny->Czesci)
-        o->CzyWykonacObliczenia2(c, false);
-}
 
 } // namespace Ex2022::PITOClasses

@@ -70,7 +70,6 @@ public:
 
 protected:
     void InitializeChilds() override;
-    void DoCheckErrors() override;
 
 private:
     TPITO_KwotaDarowiznyOsoby* FGrupy[2] = {};

@@ -315,13 +315,6 @@ public:
     using TPFLogiczne::TPFLogiczne;
     void SetValue(bool v) override { TPFLogiczne::SetValue(v); }
     void SetEmpty(bool v) override { TPFLogiczne::SetEmpty(v); }
-
-protected:
-    void DoCalculate() override {
-        TPFLogiczne::DoCalculate();
-        if (TPITO* o = PITOPola(this))
-            o->CzyWykonacObliczenia2(this, false);
-    }
 };
 
 } // namespace pito_rehab_cpp

@@ -649,7 +649,7 @@ void TMiniGenerator::KontrolaPIT16A(TZestawFormularzy* z, TKogoDane k) {
     TFormNode* p = z->FindFormKogo(QStringLiteral("TPIT28"), k);
     if (!InCheckPass() || !p || p->GetSTypeFormul() || !z->FindFormKogo(QStringLiteral("TPIT16A"), k))
         return;
-    bool inne = !Elementy(Potomek(p, "TPIT28_Ryco28B")).isEmpty();
+    bool inne = !Elementy(Potomek(p, "TRyco28B")).isEmpty();
     for (const char* c : {"TPIT28_PrzychZwolnOdPodatArt21Ust1Pkt152", "TPIT28_PrzychZwolnOdPodatArt21Ust1Pkt153",
                           "TPIT28_PrzychZwolnOdPodatArt21Ust1Pkt154", "TPIT28_OgolemPrzychodDG", "TPIT28_OgolemPrzychodSP",
                           "TPIT28_OgolemPrzychodSprzedProdRosliZwierz", "TPIT28_Art17PrzychodyOgolem"})

@@ -4,6 +4,14 @@
 
 #include "calc/y2022/pito/pito_art27g.h"
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
 namespace pito_art27g_test {
 
 using namespace pito_fixture;
@@ -95,6 +103,56 @@ TEST_F(PitOArt27g, SpousesBoxOfTheRowIsReportedOnASinglePersonsReturn) {
     Sprawdz(z);
     EXPECT_TRUE(Ma(w->PITO_ppSkladkSpolecznDotUlgArt27g, QStringLiteral("niepotrzebnie wpisano odliczenia małżonka")))
         << Teksty(w->PITO_ppSkladkSpolecznDotUlgArt27g).join(u'|').toStdString();
+}
+
+// Aborts the test run when the guarded scope does not end in time, so a check pass that never ends fails.
+class TStraznik {
+public:
+    explicit TStraznik(int pSekundy)
+        : FWatek([this, pSekundy] {
+              std::unique_lock<std::mutex> l(FMutex);
+              if (!FWarunek.wait_for(l, std::chrono::seconds(pSekundy), [this] { return FKoniec; })) {
+                  std::fprintf(stderr, "the check pass did not end within %d s\n", pSekundy);
+                  std::abort();
+              }
+          }) {}
+    ~TStraznik() {
+        {
+            std::lock_guard<std::mutex> l(FMutex);
+            FKoniec = true;
+        }
+        FWarunek.notify_all();
+        FWatek.join();
+    }
+
+private:
+    std::mutex FMutex;
+    std::condition_variable FWarunek;
+    bool FKoniec = false;
+    std::thread FWatek;
+};
+
+// The spouse's box 2 filled and checked, then emptied and box 4 ticked: both findings move between the boxes
+// and the check pass ends.
+TEST_F(PitOArt27g, SpousesBoxesOfTheRowFilledInTurnEndTheCheckPass) {
+    TZestawFormularzy* z = Zestaw(rroPodatnika);
+    TPITSkala* r = Zeznanie(z, 37);
+    TPITO* o = Dodaj(r);
+    TPITO_UlgaArt27g* w = UlgaArt27gPozycji(o, 2);
+    TStraznik straznik(60);
+    w->PITO_ppSkladkSpolecznDotUlgArt27g->SetValue(Zl(50));
+    Sprawdz(z);
+    EXPECT_TRUE(Ma(w->PITO_ppSkladkSpolecznDotUlgArt27g, QStringLiteral("niepotrzebnie wpisano odliczenia małżonka")));
+    w->PITO_ppSkladkSpolecznDotUlgArt27g->SetEmpty(true);
+    w->PITO_pp1UlgaArt27gJakieZrodla->GetItems(0)->Check();
+    Sprawdz(z);
+    EXPECT_TRUE(Teksty(w->PITO_ppSkladkSpolecznDotUlgArt27g).isEmpty());
+    EXPECT_FALSE(Teksty(w->PITO_pp1UlgaArt27gJakieZrodla->GetItems(0)).isEmpty());
+    w->PITO_pp1UlgaArt27gJakieZrodla->SetEmpty(true);
+    w->PITO_ppSkladkSpolecznDotUlgArt27g->SetValue(Zl(70));
+    Sprawdz(z);
+    EXPECT_TRUE(Ma(w->PITO_ppSkladkSpolecznDotUlgArt27g, QStringLiteral("niepotrzebnie wpisano odliczenia małżonka")));
+    EXPECT_TRUE(Teksty(w->PITO_pp1UlgaArt27gJakieZrodla->GetItems(0)).isEmpty());
 }
 
 } // namespace pito_art27g_test

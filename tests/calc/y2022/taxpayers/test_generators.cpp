@@ -263,6 +263,25 @@ TEST_F(Generators, Pit36lPaymentOrderWithoutAnAddressFormHasTheNameOnly) {
     EXPECT_EQ(Ex2022::uPodatnicy::Tekstowe(u, "TUSPW_Nazwa1")->GetValue().toStdString(), "Kowal Jan, Wola 5, Wola");
 }
 
+// A PIT-16A beside a PIT-28: only rent revenue may stand there; an attached PIT-28/B is other revenue.
+class TPIT16A : public TFormularzKogoData {
+public:
+    using TFormularzKogoData::TFormularzKogoData;
+};
+
+TEST_F(Generators, Pit16aBesideAPit28WithOtherRevenueIsReported) {
+    RegisterFormClass<TPIT16A>(QStringLiteral("TPIT16A"));
+    const QString tekst = QStringLiteral("Dla podatnika załączono PIT-16A i jednocześnie na PIT-28 wykazano inne przychody");
+    TZestawFormularzy* z = Zestaw(rroPodatnika);
+    TPIT28* p = PIT28(z);
+    Dodaj(z, "TPIT16A", kdPod);
+    Sprawdz(z);
+    EXPECT_EQ(Waga(z, tekst), -1);
+    static_cast<TFormulDataList*>(static_cast<TFormNode*>(p->PIT28_Ryco28B))->AddItem();
+    Sprawdz(z);
+    EXPECT_EQ(Waga(z, tekst), errHigh);
+}
+
 // ---------------------------------------------------------------- settlement-kind checks
 
 TEST_F(Generators, KindChecksOfPit36lAndTheWidowCheck) {
