@@ -8,6 +8,7 @@
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/road_ident_account.h"
+#include "calc/y2022/pit36-37/road_tax_due.h"
 #include "calc/y2022/annexes/pitd.h"
 #include "calc/y2022/pito/pito.h"
 #include "calc/y2022/pito/pito_children.h"
@@ -475,4 +476,21 @@ TEST(KonwerterZestawu, UlgaNaDzieciSamotnieBlokujeKazdyRodzaj) {
         EXPECT_TRUE(tekst.endsWith(linia)) << int(na) << qPrintable(tekst);
         EXPECT_TRUE(tekst.startsWith(QStringLiteral("W rozliczeniu występują dane uniemożliwiające rozliczenie ")));
     }
+}
+
+TEST(KonwerterZestawu, SposobZaliczekPIT36MalzonkaPrzyLaczeniu) {
+    TIntfPtr<IDataTransferSet> set = Nowy(4);
+    auto* pod = dynamic_cast<TPITSkala*>(Model(set->GetPITSkala(kogo_podatnika, true, rp_PIT37).Get()));
+    auto* mal = dynamic_cast<TPITSkala*>(Model(set->GetPITSkala(kogo_malzonka, true, rp_PIT36).Get()));
+    ASSERT_TRUE(pod && pod->CzyPIT37() && mal && mal->CzyPIT36());
+    // The spouse's PIT-36 chose to type the paid advances herself; the taxpayer's PIT-37 has no such choice.
+    auto* sposob = mal->KwDoZaplaty->PIT36_SumaWplaconychZaliczek->PIT36_SumaWplaconychZaliczek_DodatkDzialan;
+    ASSERT_TRUE(sposob);
+    sposob->SumaWplacZalObliczSamodzielnie->SetValue(true);
+    TIntfPtr<IDataTransferSet> razem = Konwertuj(set, 3);
+    ASSERT_TRUE(razem);
+    auto* wspolny = dynamic_cast<TPITSkala*>(Model(razem->GetPITSkala(kogo_podatnika, false, rp_Default).Get()));
+    ASSERT_TRUE(wspolny && wspolny->CzyPIT36());
+    auto* cel = wspolny->KwDoZaplaty->PIT36_SumaWplaconychZaliczek->PIT36_SumaWplaconychZaliczek_DodatkDzialan;
+    EXPECT_TRUE(cel->SumaWplacZalObliczSamodzielnie->GetValue());
 }
