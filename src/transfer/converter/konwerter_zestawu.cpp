@@ -16,7 +16,9 @@
 #include "calc/y2022/pit28/pit28.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/road_ident_account.h"
+#include "calc/y2022/pit36-37/road_ident_office.h"
 #include "calc/y2022/pit36-37/road_tax_due.h"
+#include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/pito/pito.h"
@@ -793,6 +795,29 @@ void PrzeniesFlagi(TPITSkala* pZ, bool pZInnej, TPITSkala* pNa, bool pNaInna) {
 
 } // namespace konwerter_zestawu_cpp
 
+namespace konwerter_zestawu_cpp {
+QVariant Wartosc(TFormNode* pNode);
+void Ustaw(TFormNode* pCel, TFormNode* pZrodlo);
+} // namespace konwerter_zestawu_cpp
+
+// Who attaches the PIT/D, seen from the spouse: the taxpayer of the joint return is the other person of hers.
+void TKonwerterZestawu::ZamienDolaczeniePITD(TPITSkala* pSource, TPITSkala* pTarget) {
+    TPIT36PIT37_ZalacznikPITDDolacza* z = pSource->PIT36PIT37_ZalacznikPITDDolacza;
+    TPIT36PIT37_ZalacznikPITDDolacza* d = pTarget->PIT36PIT37_ZalacznikPITDDolacza;
+    if (!z || !d || !z->Podatnik || !z->Malzonek || !d->Podatnik || !d->Malzonek) return;
+    if (z->Podatnik->GetValue()) d->Malzonek->SetValue(true);
+    else if (z->Malzonek->GetValue()) d->Podatnik->SetValue(true);
+}
+
+// With the identification buffer on, the own return's tax office is the one of its person's record.
+void TKonwerterZestawu::UrzadZBufora(TKogoDane pKogo, TPITSkala* pTarget) {
+    if (!FSourceZestaw->GetBuforDanychIdentyfikacyjnychAktywny() || !pTarget->UrzadSkarbowy) return;
+    auto* osoby = dynamic_cast<Ex2022::uPodatnicy::TPodatnicy*>(FSourceZestaw->Zestaw()->Podatnicy);
+    Ex2022::uPodatnicy::TCalcPodatnik* osoba = osoby ? osoby->Podatnik(pKogo) : nullptr;
+    if (auto* urzad = osoba ? dynamic_cast<TPoleFormularza*>(osoba->UrzadSkarbowyOsoby()) : nullptr)
+        Ustaw(pTarget->UrzadSkarbowy, urzad);
+}
+
 void TKonwerterZestawu::KopiujZwrotOsoby(TPITSkala* pSource, TKogoDane pKogo, bool pJakoPIT36) {
     TDataTransferForm_* cel =
         Obiekt(FTargetZestaw->GetPITSkala(KogoDanePIT(pKogo), true, pJakoPIT36 ? rp_PIT36 : rp_PIT37).Get());
@@ -806,7 +831,11 @@ void TKonwerterZestawu::KopiujZwrotOsoby(TPITSkala* pSource, TKogoDane pKogo, bo
     FBezPITO = true;
     KopiujZalacznikiZwrotu(zrodlo, pSource, pKogo, cel, pKogo, pKogo == kdPod);
     FBezPITO = false;
+    // The spouse's own PIT-37 takes the payment orders along; her own PIT-36 of a split gets none.
+    if (pKogo == kdMal && !pJakoPIT36) KopiujListy(zrodlo, cel, kdMal, {USPW1}, doc);
     RozdzielPITO(zrodlo, pKogo, cel);
+    if (pJakoPIT36 && pKogo == kdMal) ZamienDolaczeniePITD(pSource, dst);
+    UrzadZBufora(pKogo, dst);
     Krok("KopiujZwrotOsoby");
 }
 

@@ -9,6 +9,7 @@
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/road_ident_account.h"
 #include "calc/y2022/pit36-37/road_tax_due.h"
+#include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/annexes/pitd.h"
 #include "calc/y2022/pito/pito.h"
 #include "calc/y2022/pito/pito_children.h"
@@ -493,4 +494,36 @@ TEST(KonwerterZestawu, SposobZaliczekPIT36MalzonkaPrzyLaczeniu) {
     ASSERT_TRUE(wspolny && wspolny->CzyPIT36());
     auto* cel = wspolny->KwDoZaplaty->PIT36_SumaWplaconychZaliczek->PIT36_SumaWplaconychZaliczek_DodatkDzialan;
     EXPECT_TRUE(cel->SumaWplacZalObliczSamodzielnie->GetValue());
+}
+
+TEST(KonwerterZestawu, WlasnyZwrotMalzonkaZWspolnego) {
+    for (TPopForm malzonka : {pfPIT36, pfPIT37}) {
+        SCOPED_TRACE(int(malzonka));
+        TIntfPtr<IDataTransferSet> set = Nowy(3);
+        TIntfPtr<IDataTransferPITSkala> w = set->GetPITSkala(kogo_podatnika, true, rp_PIT36);
+        auto* wspolny = dynamic_cast<TPITSkala*>(Model(w.Get()));
+        ASSERT_TRUE(wspolny && wspolny->PIT36PIT37_ZalacznikPITDDolacza);
+        wspolny->PopFormPod = pfPIT36;
+        wspolny->PopFormMal = malzonka;
+        wspolny->PIT36PIT37_ZalacznikPITDDolacza->Podatnik->SetValue(true);
+        ASSERT_TRUE(w->GetDataTransferUSPW(0, true, urpUspDefault));
+        TIntfPtr<IDataTransferSet> osobno = Konwertuj(set, 4);
+        ASSERT_TRUE(osobno);
+        TIntfPtr<IDataTransferPITSkala> wp = osobno->GetPITSkala(kogo_podatnika, false, rp_Default);
+        TIntfPtr<IDataTransferPITSkala> wm = osobno->GetPITSkala(kogo_malzonka, false, rp_Default);
+        ASSERT_TRUE(wp && wm);
+        auto* pod = dynamic_cast<TPITSkala*>(Model(wp.Get()));
+        auto* mal = dynamic_cast<TPITSkala*>(Model(wm.Get()));
+        ASSERT_TRUE(pod && mal);
+        EXPECT_EQ(mal->CzyPIT36(), malzonka == pfPIT36);
+        // The taxpayer keeps the orders; the spouse's own PIT-36 gets none, her PIT-37 takes them along.
+        EXPECT_EQ(wp->USPWCount(), 1);
+        EXPECT_EQ(wm->USPWCount(), malzonka == pfPIT36 ? 0 : 1);
+        EXPECT_TRUE(pod->PIT36PIT37_ZalacznikPITDDolacza->Podatnik->GetValue());
+        if (malzonka == pfPIT36) {
+            // Seen from the spouse the PIT/D is attached by the other person.
+            EXPECT_TRUE(mal->PIT36PIT37_ZalacznikPITDDolacza->Malzonek->GetValue());
+            EXPECT_FALSE(mal->PIT36PIT37_ZalacznikPITDDolacza->Podatnik->GetValue());
+        }
+    }
 }
