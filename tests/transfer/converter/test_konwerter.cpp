@@ -8,6 +8,7 @@
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/road_ident_account.h"
+#include "calc/y2022/info-pit36l/pit36l.h"
 #include "calc/y2022/pit36-37/road_tax_due.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/annexes/pitd.h"
@@ -526,4 +527,45 @@ TEST(KonwerterZestawu, WlasnyZwrotMalzonkaZWspolnego) {
             EXPECT_FALSE(mal->PIT36PIT37_ZalacznikPITDDolacza->Podatnik->GetValue());
         }
     }
+}
+
+TEST(KonwerterZestawu, PIT36LBlokujeTylkoNiezerowy) {
+    const QString linia = QStringLiteral(" - formularz PIT-36L (nie \"zerowy\" z pozarolniczej działalności gospodarczej / "
+                                         "działów specjalnych produkcji rolnej)");
+    TIntfPtr<IDataTransferSet> set = Nowy(1);
+    auto* pit36l = dynamic_cast<Ex2022::uPIT36L::TPIT36L*>(Model(set->GetPIT36L(kogo_podatnika, true).Get()));
+    ASSERT_TRUE(pit36l);
+    // A form without the amounts of the business is a "zero" one and blocks nothing.
+    Obj(set)->Zestaw()->GetNextModifedObject();
+    EXPECT_FALSE(Sprawdz(set, 2).contains(linia)) << qPrintable(Sprawdz(set, 2));
+    pit36l->PIT36L_PrzychDG->SetAsText(QStringLiteral("1000"));
+    Obj(set)->Zestaw()->GetNextModifedObject();
+    EXPECT_TRUE(Sprawdz(set, 2).contains(linia)) << qPrintable(Sprawdz(set, 2));
+    EXPECT_TRUE(Sprawdz(set, 3).contains(linia));
+    EXPECT_FALSE(Sprawdz(set, 4).contains(linia));
+}
+
+TEST(KonwerterZestawu, DarowiznaPonadBlokiWspolnegoPITODajeNowyZalacznik) {
+    TIntfPtr<IDataTransferSet> set = Nowy(4);
+    set->GetPITSkala(kogo_podatnika, true, rp_PIT37);
+    set->GetPITSkala(kogo_malzonka, true, rp_PIT37);
+    TPITO* pod = PITOZwrotu(set, kogo_podatnika, 0, true);
+    TPITO* mal = PITOZwrotu(set, kogo_malzonka, 0, true);
+    ASSERT_TRUE(pod && mal);
+    const int bloki = int(std::size(pod->PITO_InformacjaOObdarowanymIDarowiznie));
+    ASSERT_GT(bloki, 1);
+    for (int i = 0; i < bloki; ++i) Darowizna(pod, i, QStringLiteral("Fundacja %1").arg(i), 10 + i);
+    Darowizna(mal, 0, QStringLiteral("Inna fundacja"), 5);
+    Obj(set)->Zestaw()->GetNextModifedObject();
+    TIntfPtr<IDataTransferSet> razem = Konwertuj(set, 3);
+    ASSERT_TRUE(razem);
+    TPITO* pierwszy = PITOZwrotu(razem, kogo_podatnika, 0, false);
+    TPITO* drugi = PITOZwrotu(razem, kogo_podatnika, 1, false);
+    ASSERT_TRUE(pierwszy && drugi);
+    EXPECT_EQ(ZajeteDarowizny(pierwszy), bloki);
+    EXPECT_EQ(ZajeteDarowizny(drugi), 1);
+    auto* blok = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(drugi->PITO_InformacjaOObdarowanymIDarowiznie[0]);
+    EXPECT_EQ(blok->PITO_NazwaObdarowanego->GetAsVariant().toString(), QStringLiteral("Inna fundacja"));
+    EXPECT_TRUE(blok->IstnialPrzedKonwersjaDlaMalzonka);
+    EXPECT_FALSE(blok->IstnialPrzedKonwersjaDlaPodatnika);
 }
