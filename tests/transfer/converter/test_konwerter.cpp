@@ -569,3 +569,38 @@ TEST(KonwerterZestawu, DarowiznaPonadBlokiWspolnegoPITODajeNowyZalacznik) {
     EXPECT_TRUE(blok->IstnialPrzedKonwersjaDlaMalzonka);
     EXPECT_FALSE(blok->IstnialPrzedKonwersjaDlaPodatnika);
 }
+
+TEST(KonwerterZestawu, UzasadnienieORDZUPoLaczeniu) {
+    struct TPrzypadek {
+        QString Podatnika, Malzonka, Wspolne;
+    };
+    const TPrzypadek przypadki[] = {
+        {QStringLiteral("Błąd w kwocie"), QStringLiteral("BŁĄD W KWOCIE"), QStringLiteral("Błąd w kwocie")},
+        {QStringLiteral("Błąd w kwocie"), QStringLiteral("Nowy PIT-11"), QStringLiteral("Błąd w kwocie, Nowy PIT-11")},
+        {QString(), QStringLiteral("Nowy PIT-11"), QStringLiteral("Nowy PIT-11")},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(qPrintable(p.Wspolne));
+        TIntfPtr<IDataTransferSet> set = Nowy(4);
+        int i = 0;
+        for (TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka}) {
+            TIntfPtr<IDataTransferPITSkala> z = set->GetPITSkala(kogo, true, rp_PIT37);
+            TFormularz* ordzu = Model(z->GetDataTransferORDZU(0, true).Get());
+            ASSERT_TRUE(ordzu);
+            auto* tekst = dynamic_cast<TPoleFormularza*>(Szukaj(ordzu, QStringLiteral("TORDZU_UzasadnPrzyczynZlozeniaKorekty")));
+            ASSERT_TRUE(tekst);
+            const QString& t = i++ == 0 ? p.Podatnika : p.Malzonka;
+            if (!t.isEmpty()) tekst->SetAsVariant(t);
+        }
+        TIntfPtr<IDataTransferSet> razem = Konwertuj(set, 3);
+        ASSERT_TRUE(razem);
+        TIntfPtr<IDataTransferPITSkala> w = razem->GetPITSkala(kogo_podatnika, false, rp_Default);
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->ORDZUCount(), 1);
+        TFormularz* ordzu = Model(w->GetDataTransferORDZU(0, false).Get());
+        ASSERT_TRUE(ordzu);
+        auto* tekst = dynamic_cast<TPoleFormularza*>(Szukaj(ordzu, QStringLiteral("TORDZU_UzasadnPrzyczynZlozeniaKorekty")));
+        ASSERT_TRUE(tekst);
+        EXPECT_EQ(tekst->GetAsVariant().toString(), p.Wspolne);
+    }
+}
