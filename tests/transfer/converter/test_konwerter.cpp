@@ -604,3 +604,35 @@ TEST(KonwerterZestawu, UzasadnienieORDZUPoLaczeniu) {
         EXPECT_EQ(tekst->GetAsVariant().toString(), p.Wspolne);
     }
 }
+
+TEST(KonwerterZestawu, DzieciPonadBlokiWlasnegoPITO) {
+    TIntfPtr<IDataTransferSet> set = Nowy(3);
+    set->GetPITSkala(kogo_podatnika, true, rp_PIT37);
+    TPITO* pierwszy = PITOZwrotu(set, kogo_podatnika, 0, true);
+    TPITO* drugi = PITOZwrotu(set, kogo_podatnika, 1, true);
+    ASSERT_TRUE(pierwszy && drugi);
+    const int bloki = int(std::size(pierwszy->PITO_DaneIdentyfikacyjneDziecka));
+    auto dziecko = [](TPITO* pPITO, int pBlok, int pNr) {
+        TPITO_DaneIdentyfikacyjneDziecka* d = pPITO->PITO_DaneIdentyfikacyjneDziecka[pBlok];
+        ASSERT_TRUE(d);
+        d->PITO_ImieDziecka->SetAsVariant(QStringLiteral("Dziecko %1").arg(pNr));
+        d->PITO_NazwiskoDziecka->SetAsVariant(QStringLiteral("Kowalski"));
+    };
+    for (int i = 0; i < bloki; ++i) dziecko(pierwszy, i, i);
+    dziecko(drugi, 0, bloki); // one child more than an annex holds
+    TIntfPtr<IDataTransferSet> osobno = Konwertuj(set, 4);
+    ASSERT_TRUE(osobno);
+    auto zajete = [](TPITO* p) {
+        int n = 0;
+        for (TPITO_DaneIdentyfikacyjneDziecka* d : p->PITO_DaneIdentyfikacyjneDziecka) n += d && !d->GetDeepNull() ? 1 : 0;
+        return n;
+    };
+    TPITO* w0 = PITOZwrotu(osobno, kogo_podatnika, 0, false);
+    TPITO* w1 = PITOZwrotu(osobno, kogo_podatnika, 1, false);
+    ASSERT_TRUE(w0 && w1);
+    EXPECT_EQ(zajete(w0), bloki);
+    EXPECT_EQ(zajete(w1), 1);
+    EXPECT_EQ(w1->PITO_DaneIdentyfikacyjneDziecka[0]->PITO_ImieDziecka->GetAsVariant().toString(),
+              QStringLiteral("Dziecko %1").arg(bloki));
+    EXPECT_FALSE(PITOZwrotu(osobno, kogo_podatnika, 2, false));
+}
