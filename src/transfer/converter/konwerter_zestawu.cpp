@@ -16,6 +16,10 @@
 #include "calc/y2022/pit28/pit28.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/road_ident_account.h"
+#include "calc/y2022/pit36-37/road_ident_office.h"
+#include "calc/y2022/pit36-37/road_tax_due.h"
+#include "calc/y2022/pit36-37/skala_sections.h"
+#include "calc/y2022/pit36-37/taxbase_sections.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/pito/pito.h"
 #include "calc/y2022/pito/pito_children.h"
@@ -791,6 +795,29 @@ void PrzeniesFlagi(TPITSkala* pZ, bool pZInnej, TPITSkala* pNa, bool pNaInna) {
 
 } // namespace konwerter_zestawu_cpp
 
+namespace konwerter_zestawu_cpp {
+QVariant Wartosc(TFormNode* pNode);
+void Ustaw(TFormNode* pCel, TFormNode* pZrodlo);
+} // namespace konwerter_zestawu_cpp
+
+// Who attaches the PIT/D, seen from the spouse: the taxpayer of the joint return is the other person of hers.
+void TKonwerterZestawu::ZamienDolaczeniePITD(TPITSkala* pSource, TPITSkala* pTarget) {
+    TPIT36PIT37_ZalacznikPITDDolacza* z = pSource->PIT36PIT37_ZalacznikPITDDolacza;
+    TPIT36PIT37_ZalacznikPITDDolacza* d = pTarget->PIT36PIT37_ZalacznikPITDDolacza;
+    if (!z || !d || !z->Podatnik || !z->Malzonek || !d->Podatnik || !d->Malzonek) return;
+    if (z->Podatnik->GetValue()) d->Malzonek->SetValue(true);
+    else if (z->Malzonek->GetValue()) d->Podatnik->SetValue(true);
+}
+
+// With the identification buffer on, the own return's tax office is the one of its person's record.
+void TKonwerterZestawu::UrzadZBufora(TKogoDane pKogo, TPITSkala* pTarget) {
+    if (!FSourceZestaw->GetBuforDanychIdentyfikacyjnychAktywny() || !pTarget->UrzadSkarbowy) return;
+    auto* osoby = dynamic_cast<Ex2022::uPodatnicy::TPodatnicy*>(FSourceZestaw->Zestaw()->Podatnicy);
+    Ex2022::uPodatnicy::TCalcPodatnik* osoba = osoby ? osoby->Podatnik(pKogo) : nullptr;
+    if (auto* urzad = osoba ? dynamic_cast<TPoleFormularza*>(osoba->UrzadSkarbowyOsoby()) : nullptr)
+        Ustaw(pTarget->UrzadSkarbowy, urzad);
+}
+
 void TKonwerterZestawu::KopiujZwrotOsoby(TPITSkala* pSource, TKogoDane pKogo, bool pJakoPIT36) {
     TDataTransferForm_* cel =
         Obiekt(FTargetZestaw->GetPITSkala(KogoDanePIT(pKogo), true, pJakoPIT36 ? rp_PIT36 : rp_PIT37).Get());
@@ -804,7 +831,11 @@ void TKonwerterZestawu::KopiujZwrotOsoby(TPITSkala* pSource, TKogoDane pKogo, bo
     FBezPITO = true;
     KopiujZalacznikiZwrotu(zrodlo, pSource, pKogo, cel, pKogo, pKogo == kdPod);
     FBezPITO = false;
+    // The spouse's own PIT-37 takes the payment orders along; her own PIT-36 of a split gets none.
+    if (pKogo == kdMal && !pJakoPIT36) KopiujListy(zrodlo, cel, kdMal, {USPW1}, doc);
     RozdzielPITO(zrodlo, pKogo, cel);
+    if (pJakoPIT36 && pKogo == kdMal) ZamienDolaczeniePITD(pSource, dst);
+    UrzadZBufora(pKogo, dst);
     Krok("KopiujZwrotOsoby");
 }
 
@@ -852,6 +883,60 @@ void TKonwerterZestawu::RozdzielPITSkala() {
     KopiujZwrotOsoby(src, kdMal, pit36 && (src->PopFormMal == pfPIT36 || MaDanePIT36Osoby(src, kdMal)));
 }
 
+namespace konwerter_zestawu_cpp {
+
+QVariant Wartosc(TFormNode* pNode);
+void Ustaw(TFormNode* pCel, TFormNode* pZrodlo);
+
+// A direct transfer of one box's value, when both boxes exist.
+void UstawPole(TPoleFormularza* pCel, TPoleFormularza* pZrodlo) {
+    if (pCel && pZrodlo) Ustaw(pCel, pZrodlo);
+}
+
+// A person's box of a per-person section of the return, by position.
+template <class TCzesc, class TSekcja, class TPole>
+TPoleFormularza* PoleCzesci(TSekcja* pSekcja, TKogoDane pPozycja, TPole* TCzesc::*pPole) {
+    auto* czesc = pSekcja ? dynamic_cast<TCzesc*>(CzescPozycji(pSekcja, pPozycja)) : nullptr;
+    return czesc ? czesc->*pPole : nullptr;
+}
+
+TPoleFormularza* SumaZaliczekOsoby(TPITSkala* pZwrot, TKogoDane pPozycja) {
+    return PoleCzesci(pZwrot->DodatkoweInformacje, pPozycja, &TDodatkoweInformacjePodatnika::PIT36_ppSumaWplaconychZaliczek);
+}
+
+TPoleFormularza* RazemZaliczkiOsoby(TPITSkala* pZwrot, TKogoDane pPozycja) {
+    return PoleCzesci(pZwrot->RazemDochodyMalzonkow, pPozycja, &TPIT36PIT37_RazemDochody::PIT36PIT37_RazemZal);
+}
+
+TPoleFormularza* SposobSumyZaliczek(TPITSkala* pZwrot) {
+    TPIT36PIT37_KwDoZaplaty* kw = pZwrot->KwDoZaplaty;
+    if (!kw) return nullptr;
+    if (kw->PIT36_SumaWplaconychZaliczek && kw->PIT36_SumaWplaconychZaliczek->PIT36_SumaWplaconychZaliczek_DodatkDzialan)
+        return kw->PIT36_SumaWplaconychZaliczek->PIT36_SumaWplaconychZaliczek_DodatkDzialan;
+    return kw->PIT36_SumaWplaconychZaliczek_DodatkDzialan;
+}
+
+// Advance payments of a join of returns of different kinds: the PIT-36 side's option, and the person of the
+// PIT-37 side gets the total of its advances as its paid advances.
+void WymienZaliczki(TPITSkala* pPod, TPITSkala* pMal, TPITSkala* pCel) {
+    if (!pPod || !pMal || pPod->CzyPIT36() == pMal->CzyPIT36()) return;
+    if (pMal->CzyPIT36()) {
+        UstawPole(SposobSumyZaliczek(pCel), SposobSumyZaliczek(pMal));
+        UstawPole(SumaZaliczekOsoby(pCel, kdPod), RazemZaliczkiOsoby(pPod, kdPod));
+    } else {
+        UstawPole(SumaZaliczekOsoby(pCel, kdMal), RazemZaliczkiOsoby(pMal, kdPod));
+    }
+}
+
+// The spouse's record of the target says she lives at the taxpayer's address.
+bool AdresJakPodatnika(TDataTransferSet* pSet) {
+    auto* osoby = dynamic_cast<Ex2022::uPodatnicy::TPodatnicy*>(pSet->Zestaw()->Podatnicy);
+    auto* pole = osoby ? dynamic_cast<TPFLogiczne*>(Znajdz(osoby->Podatnik(kdMal), "TAdrZamieszMalzonkTakiSamJakPodatn")) : nullptr;
+    return pole && pole->GetValue();
+}
+
+} // namespace konwerter_zestawu_cpp
+
 void TKonwerterZestawu::PolaczPITSkala() {
     TDataTransferForm_* wPod = nullptr;
     TDataTransferForm_* wMal = nullptr;
@@ -870,7 +955,16 @@ void TKonwerterZestawu::PolaczPITSkala() {
         dst->PopFormPod = pod->CzyPIT36() ? pfPIT36 : pfPIT37;
     }
     if (mal) {
+        // The spouse's address travels only when she does not live at the taxpayer's.
+        TFormNode* adres = AdresJakPodatnika(FTargetZestaw) ? dst->AdresZamieszkaniaBloku(kdMal) : nullptr;
+        pugi::xml_document przed;
+        if (adres) {
+            pugi::xml_node root = przed;
+            adres->SaveToNodeConvert(root, false);
+        }
         KopiujCzesciZwrotu(mal, kdMal, dst, kdMal, !pod, doc);
+        if (adres) adres->LoadFromNode(przed.document_element(), 0);
+        WymienZaliczki(pod, mal, dst);
         FBezPITD = true;
         KopiujZalacznikiZwrotu(wMal, mal, kdMal, cel, kdMal, !pod);
         FBezPITD = false;

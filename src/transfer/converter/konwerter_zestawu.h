@@ -84,6 +84,8 @@ private:
     void RegulyPITO(TFormularz* pSource, TFormularz* pTarget, bool pWyczyscMalzonka, bool pArt27g,
                     bool pUlgaDzieci);
     void KopiujRachunekBankowy(TPITSkala* pSource, TPITSkala* pTarget);
+    void ZamienDolaczeniePITD(TPITSkala* pSource, TPITSkala* pTarget);
+    void UrzadZBufora(TKogoDane pKogo, TPITSkala* pTarget);
     void Krok(const char* pName) {
         if (FPoKroku) FPoKroku(pName);
     }

@@ -8,6 +8,9 @@
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/road_ident_account.h"
+#include "calc/y2022/info-pit36l/pit36l.h"
+#include "calc/y2022/pit36-37/road_tax_due.h"
+#include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/annexes/pitd.h"
 #include "calc/y2022/pito/pito.h"
 #include "calc/y2022/pito/pito_children.h"
@@ -475,4 +478,161 @@ TEST(KonwerterZestawu, UlgaNaDzieciSamotnieBlokujeKazdyRodzaj) {
         EXPECT_TRUE(tekst.endsWith(linia)) << int(na) << qPrintable(tekst);
         EXPECT_TRUE(tekst.startsWith(QStringLiteral("W rozliczeniu występują dane uniemożliwiające rozliczenie ")));
     }
+}
+
+TEST(KonwerterZestawu, SposobZaliczekPIT36MalzonkaPrzyLaczeniu) {
+    TIntfPtr<IDataTransferSet> set = Nowy(4);
+    auto* pod = dynamic_cast<TPITSkala*>(Model(set->GetPITSkala(kogo_podatnika, true, rp_PIT37).Get()));
+    auto* mal = dynamic_cast<TPITSkala*>(Model(set->GetPITSkala(kogo_malzonka, true, rp_PIT36).Get()));
+    ASSERT_TRUE(pod && pod->CzyPIT37() && mal && mal->CzyPIT36());
+    // The spouse's PIT-36 chose to type the paid advances herself; the taxpayer's PIT-37 has no such choice.
+    auto* sposob = mal->KwDoZaplaty->PIT36_SumaWplaconychZaliczek->PIT36_SumaWplaconychZaliczek_DodatkDzialan;
+    ASSERT_TRUE(sposob);
+    sposob->SumaWplacZalObliczSamodzielnie->SetValue(true);
+    TIntfPtr<IDataTransferSet> razem = Konwertuj(set, 3);
+    ASSERT_TRUE(razem);
+    auto* wspolny = dynamic_cast<TPITSkala*>(Model(razem->GetPITSkala(kogo_podatnika, false, rp_Default).Get()));
+    ASSERT_TRUE(wspolny && wspolny->CzyPIT36());
+    auto* cel = wspolny->KwDoZaplaty->PIT36_SumaWplaconychZaliczek->PIT36_SumaWplaconychZaliczek_DodatkDzialan;
+    EXPECT_TRUE(cel->SumaWplacZalObliczSamodzielnie->GetValue());
+}
+
+TEST(KonwerterZestawu, WlasnyZwrotMalzonkaZWspolnego) {
+    for (TPopForm malzonka : {pfPIT36, pfPIT37}) {
+        SCOPED_TRACE(int(malzonka));
+        TIntfPtr<IDataTransferSet> set = Nowy(3);
+        TIntfPtr<IDataTransferPITSkala> w = set->GetPITSkala(kogo_podatnika, true, rp_PIT36);
+        auto* wspolny = dynamic_cast<TPITSkala*>(Model(w.Get()));
+        ASSERT_TRUE(wspolny && wspolny->PIT36PIT37_ZalacznikPITDDolacza);
+        wspolny->PopFormPod = pfPIT36;
+        wspolny->PopFormMal = malzonka;
+        wspolny->PIT36PIT37_ZalacznikPITDDolacza->Podatnik->SetValue(true);
+        ASSERT_TRUE(w->GetDataTransferUSPW(0, true, urpUspDefault));
+        TIntfPtr<IDataTransferSet> osobno = Konwertuj(set, 4);
+        ASSERT_TRUE(osobno);
+        TIntfPtr<IDataTransferPITSkala> wp = osobno->GetPITSkala(kogo_podatnika, false, rp_Default);
+        TIntfPtr<IDataTransferPITSkala> wm = osobno->GetPITSkala(kogo_malzonka, false, rp_Default);
+        ASSERT_TRUE(wp && wm);
+        auto* pod = dynamic_cast<TPITSkala*>(Model(wp.Get()));
+        auto* mal = dynamic_cast<TPITSkala*>(Model(wm.Get()));
+        ASSERT_TRUE(pod && mal);
+        EXPECT_EQ(mal->CzyPIT36(), malzonka == pfPIT36);
+        // The taxpayer keeps the orders; the spouse's own PIT-36 gets none, her PIT-37 takes them along.
+        EXPECT_EQ(wp->USPWCount(), 1);
+        EXPECT_EQ(wm->USPWCount(), malzonka == pfPIT36 ? 0 : 1);
+        EXPECT_TRUE(pod->PIT36PIT37_ZalacznikPITDDolacza->Podatnik->GetValue());
+        if (malzonka == pfPIT36) {
+            // Seen from the spouse the PIT/D is attached by the other person.
+            EXPECT_TRUE(mal->PIT36PIT37_ZalacznikPITDDolacza->Malzonek->GetValue());
+            EXPECT_FALSE(mal->PIT36PIT37_ZalacznikPITDDolacza->Podatnik->GetValue());
+        }
+    }
+}
+
+TEST(KonwerterZestawu, PIT36LBlokujeTylkoNiezerowy) {
+    const QString linia = QStringLiteral(" - formularz PIT-36L (nie \"zerowy\" z pozarolniczej działalności gospodarczej / "
+                                         "działów specjalnych produkcji rolnej)");
+    TIntfPtr<IDataTransferSet> set = Nowy(1);
+    auto* pit36l = dynamic_cast<Ex2022::uPIT36L::TPIT36L*>(Model(set->GetPIT36L(kogo_podatnika, true).Get()));
+    ASSERT_TRUE(pit36l);
+    // A form without the amounts of the business is a "zero" one and blocks nothing.
+    Obj(set)->Zestaw()->GetNextModifedObject();
+    EXPECT_FALSE(Sprawdz(set, 2).contains(linia)) << qPrintable(Sprawdz(set, 2));
+    pit36l->PIT36L_PrzychDG->SetAsText(QStringLiteral("1000"));
+    Obj(set)->Zestaw()->GetNextModifedObject();
+    EXPECT_TRUE(Sprawdz(set, 2).contains(linia)) << qPrintable(Sprawdz(set, 2));
+    EXPECT_TRUE(Sprawdz(set, 3).contains(linia));
+    EXPECT_FALSE(Sprawdz(set, 4).contains(linia));
+}
+
+TEST(KonwerterZestawu, DarowiznaPonadBlokiWspolnegoPITODajeNowyZalacznik) {
+    TIntfPtr<IDataTransferSet> set = Nowy(4);
+    set->GetPITSkala(kogo_podatnika, true, rp_PIT37);
+    set->GetPITSkala(kogo_malzonka, true, rp_PIT37);
+    TPITO* pod = PITOZwrotu(set, kogo_podatnika, 0, true);
+    TPITO* mal = PITOZwrotu(set, kogo_malzonka, 0, true);
+    ASSERT_TRUE(pod && mal);
+    const int bloki = int(std::size(pod->PITO_InformacjaOObdarowanymIDarowiznie));
+    ASSERT_GT(bloki, 1);
+    for (int i = 0; i < bloki; ++i) Darowizna(pod, i, QStringLiteral("Fundacja %1").arg(i), 10 + i);
+    Darowizna(mal, 0, QStringLiteral("Inna fundacja"), 5);
+    Obj(set)->Zestaw()->GetNextModifedObject();
+    TIntfPtr<IDataTransferSet> razem = Konwertuj(set, 3);
+    ASSERT_TRUE(razem);
+    TPITO* pierwszy = PITOZwrotu(razem, kogo_podatnika, 0, false);
+    TPITO* drugi = PITOZwrotu(razem, kogo_podatnika, 1, false);
+    ASSERT_TRUE(pierwszy && drugi);
+    EXPECT_EQ(ZajeteDarowizny(pierwszy), bloki);
+    EXPECT_EQ(ZajeteDarowizny(drugi), 1);
+    auto* blok = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(drugi->PITO_InformacjaOObdarowanymIDarowiznie[0]);
+    EXPECT_EQ(blok->PITO_NazwaObdarowanego->GetAsVariant().toString(), QStringLiteral("Inna fundacja"));
+    EXPECT_TRUE(blok->IstnialPrzedKonwersjaDlaMalzonka);
+    EXPECT_FALSE(blok->IstnialPrzedKonwersjaDlaPodatnika);
+}
+
+TEST(KonwerterZestawu, UzasadnienieORDZUPoLaczeniu) {
+    struct TPrzypadek {
+        QString Podatnika, Malzonka, Wspolne;
+    };
+    const TPrzypadek przypadki[] = {
+        {QStringLiteral("Błąd w kwocie"), QStringLiteral("BŁĄD W KWOCIE"), QStringLiteral("Błąd w kwocie")},
+        {QStringLiteral("Błąd w kwocie"), QStringLiteral("Nowy PIT-11"), QStringLiteral("Błąd w kwocie, Nowy PIT-11")},
+        {QString(), QStringLiteral("Nowy PIT-11"), QStringLiteral("Nowy PIT-11")},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(qPrintable(p.Wspolne));
+        TIntfPtr<IDataTransferSet> set = Nowy(4);
+        int i = 0;
+        for (TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka}) {
+            TIntfPtr<IDataTransferPITSkala> z = set->GetPITSkala(kogo, true, rp_PIT37);
+            TFormularz* ordzu = Model(z->GetDataTransferORDZU(0, true).Get());
+            ASSERT_TRUE(ordzu);
+            auto* tekst = dynamic_cast<TPoleFormularza*>(Szukaj(ordzu, QStringLiteral("TORDZU_UzasadnPrzyczynZlozeniaKorekty")));
+            ASSERT_TRUE(tekst);
+            const QString& t = i++ == 0 ? p.Podatnika : p.Malzonka;
+            if (!t.isEmpty()) tekst->SetAsVariant(t);
+        }
+        TIntfPtr<IDataTransferSet> razem = Konwertuj(set, 3);
+        ASSERT_TRUE(razem);
+        TIntfPtr<IDataTransferPITSkala> w = razem->GetPITSkala(kogo_podatnika, false, rp_Default);
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->ORDZUCount(), 1);
+        TFormularz* ordzu = Model(w->GetDataTransferORDZU(0, false).Get());
+        ASSERT_TRUE(ordzu);
+        auto* tekst = dynamic_cast<TPoleFormularza*>(Szukaj(ordzu, QStringLiteral("TORDZU_UzasadnPrzyczynZlozeniaKorekty")));
+        ASSERT_TRUE(tekst);
+        EXPECT_EQ(tekst->GetAsVariant().toString(), p.Wspolne);
+    }
+}
+
+TEST(KonwerterZestawu, DzieciPonadBlokiWlasnegoPITO) {
+    TIntfPtr<IDataTransferSet> set = Nowy(3);
+    set->GetPITSkala(kogo_podatnika, true, rp_PIT37);
+    TPITO* pierwszy = PITOZwrotu(set, kogo_podatnika, 0, true);
+    TPITO* drugi = PITOZwrotu(set, kogo_podatnika, 1, true);
+    ASSERT_TRUE(pierwszy && drugi);
+    const int bloki = int(std::size(pierwszy->PITO_DaneIdentyfikacyjneDziecka));
+    auto dziecko = [](TPITO* pPITO, int pBlok, int pNr) {
+        TPITO_DaneIdentyfikacyjneDziecka* d = pPITO->PITO_DaneIdentyfikacyjneDziecka[pBlok];
+        ASSERT_TRUE(d);
+        d->PITO_ImieDziecka->SetAsVariant(QStringLiteral("Dziecko %1").arg(pNr));
+        d->PITO_NazwiskoDziecka->SetAsVariant(QStringLiteral("Kowalski"));
+    };
+    for (int i = 0; i < bloki; ++i) dziecko(pierwszy, i, i);
+    dziecko(drugi, 0, bloki); // one child more than an annex holds
+    TIntfPtr<IDataTransferSet> osobno = Konwertuj(set, 4);
+    ASSERT_TRUE(osobno);
+    auto zajete = [](TPITO* p) {
+        int n = 0;
+        for (TPITO_DaneIdentyfikacyjneDziecka* d : p->PITO_DaneIdentyfikacyjneDziecka) n += d && !d->GetDeepNull() ? 1 : 0;
+        return n;
+    };
+    TPITO* w0 = PITOZwrotu(osobno, kogo_podatnika, 0, false);
+    TPITO* w1 = PITOZwrotu(osobno, kogo_podatnika, 1, false);
+    ASSERT_TRUE(w0 && w1);
+    EXPECT_EQ(zajete(w0), bloki);
+    EXPECT_EQ(zajete(w1), 1);
+    EXPECT_EQ(w1->PITO_DaneIdentyfikacyjneDziecka[0]->PITO_ImieDziecka->GetAsVariant().toString(),
+              QStringLiteral("Dziecko %1").arg(bloki));
+    EXPECT_FALSE(PITOZwrotu(osobno, kogo_podatnika, 2, false));
 }
