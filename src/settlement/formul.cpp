@@ -204,16 +204,26 @@ void TFormulVisualProperty::SetValues(const TValues& Value) {
     Changed();
 }
 
-#define RYCO_VISUAL_SETTER(Name, Type, Field)          \
-    void TFormulVisualProperty::Set##Name(Type Value) { \
-        if (FValues.Field == Value) return;            \
-        FValues.Field = Value;                         \
-        Changed();                                     \
-    }
-RYCO_VISUAL_SETTER(DefaultFont, bool, DefaultFont)
-RYCO_VISUAL_SETTER(PrzekreslaniePustychPol, bool, PrzekreslaniePustych)
-RYCO_VISUAL_SETTER(PrzekreslaniePustychPolNaEkranie, bool, PrzekreslaniePustychNaEkranie)
-#undef RYCO_VISUAL_SETTER
+namespace formul_cpp {
+// Sets one stored option and tells the listeners, only on a change.
+template <class T> bool SetVisualValue(T& Field, const T& Value) {
+    if (Field == Value) return false;
+    Field = Value;
+    return true;
+}
+} // namespace formul_cpp
+
+void TFormulVisualProperty::SetDefaultFont(bool Value) {
+    if (formul_cpp::SetVisualValue(FValues.DefaultFont, Value)) Changed();
+}
+
+void TFormulVisualProperty::SetPrzekreslaniePustychPol(bool Value) {
+    if (formul_cpp::SetVisualValue(FValues.PrzekreslaniePustych, Value)) Changed();
+}
+
+void TFormulVisualProperty::SetPrzekreslaniePustychPolNaEkranie(bool Value) {
+    if (formul_cpp::SetVisualValue(FValues.PrzekreslaniePustychNaEkranie, Value)) Changed();
+}
 
 void TFormulVisualProperty::SetFontStyles(const QString& Value) {
     if (FValues.FontStyles == Value) return;

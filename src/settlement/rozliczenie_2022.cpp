@@ -23,27 +23,52 @@ namespace rozliczenie_2022 {
 
 using TGetter = TIntfPtr<IDataTransferItem> (*)(IPodatnik*);
 
-#define RYCO_PERSON(Name) {#Name, [](IPodatnik* p) { return TIntfPtr<IDataTransferItem>(p->Get##Name().Get()); }}
+// One person value as the data-transfer item of the person view.
+template <auto Get> TIntfPtr<IDataTransferItem> PersonItem(IPodatnik* p) {
+    return TIntfPtr<IDataTransferItem>((p->*Get)().Get());
+}
+
 const std::pair<const char*, TGetter> kPersonValues[] = {
-    RYCO_PERSON(NrIdent), RYCO_PERSON(Nazwisko), RYCO_PERSON(Imie), RYCO_PERSON(DataUrodzenia), RYCO_PERSON(Kraj),
-    RYCO_PERSON(Wojewodztwo), RYCO_PERSON(Powiat), RYCO_PERSON(Gmina), RYCO_PERSON(Ulica), RYCO_PERSON(NrDomu),
-    RYCO_PERSON(NrLokalu), RYCO_PERSON(Miescowosc), RYCO_PERSON(KodPocztowy), RYCO_PERSON(Poczta),
-    RYCO_PERSON(UrzadSkarbowy), RYCO_PERSON(WykazTenUrzad), RYCO_PERSON(MalzonekZmarl), RYCO_PERSON(BrakWspolnMajatkow),
-    RYCO_PERSON(KwotyTylkoNa36), RYCO_PERSON(KwSkladekZUSZdrowotnychDoOdliczObliczAuto),
-    RYCO_PERSON(PodzialKwSkladekZUSPITWejscObliczAuto), RYCO_PERSON(PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto),
-    RYCO_PERSON(PodzialKwSkladekZdrowotnychPITWejscObliczAuto), RYCO_PERSON(RazemKwOdliczenOdDochPrzychPITWejsc),
-    RYCO_PERSON(RazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc),
-    RYCO_PERSON(KwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT36PIT37),
-    RYCO_PERSON(KwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT28),
-    RYCO_PERSON(KwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT36PIT37),
-    RYCO_PERSON(KwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT28), RYCO_PERSON(RazemKwSkladekZUSPITWejsc),
-    RYCO_PERSON(KwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37), RYCO_PERSON(KwSkladekZUSPITWejscZTegoOdliczNaPIT28),
-    RYCO_PERSON(RazemKwSkladekZdrowotnychPITWejsc), RYCO_PERSON(KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36PIT37),
-    RYCO_PERSON(KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36L),
-    RYCO_PERSON(KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT28), RYCO_PERSON(LacznaKwSkladekZUS),
-    RYCO_PERSON(LacznaKwSkladekZdrowotnych), RYCO_PERSON(LacznaKwSkladekZUSZwolnionychArt21Ust1Pkt148Pkt152Pkt153Pkt154),
-    RYCO_PERSON(LacznaKwSkladekZdrowotnychZwolnionychArt21Ust1Pkt148)};
-#undef RYCO_PERSON
+    {"NrIdent", &PersonItem<&IPodatnik::GetNrIdent>},
+    {"Nazwisko", &PersonItem<&IPodatnik::GetNazwisko>},
+    {"Imie", &PersonItem<&IPodatnik::GetImie>},
+    {"DataUrodzenia", &PersonItem<&IPodatnik::GetDataUrodzenia>},
+    {"Kraj", &PersonItem<&IPodatnik::GetKraj>},
+    {"Wojewodztwo", &PersonItem<&IPodatnik::GetWojewodztwo>},
+    {"Powiat", &PersonItem<&IPodatnik::GetPowiat>},
+    {"Gmina", &PersonItem<&IPodatnik::GetGmina>},
+    {"Ulica", &PersonItem<&IPodatnik::GetUlica>},
+    {"NrDomu", &PersonItem<&IPodatnik::GetNrDomu>},
+    {"NrLokalu", &PersonItem<&IPodatnik::GetNrLokalu>},
+    {"Miescowosc", &PersonItem<&IPodatnik::GetMiescowosc>},
+    {"KodPocztowy", &PersonItem<&IPodatnik::GetKodPocztowy>},
+    {"Poczta", &PersonItem<&IPodatnik::GetPoczta>},
+    {"UrzadSkarbowy", &PersonItem<&IPodatnik::GetUrzadSkarbowy>},
+    {"WykazTenUrzad", &PersonItem<&IPodatnik::GetWykazTenUrzad>},
+    {"MalzonekZmarl", &PersonItem<&IPodatnik::GetMalzonekZmarl>},
+    {"BrakWspolnMajatkow", &PersonItem<&IPodatnik::GetBrakWspolnMajatkow>},
+    {"KwotyTylkoNa36", &PersonItem<&IPodatnik::GetKwotyTylkoNa36>},
+    {"KwSkladekZUSZdrowotnychDoOdliczObliczAuto", &PersonItem<&IPodatnik::GetKwSkladekZUSZdrowotnychDoOdliczObliczAuto>},
+    {"PodzialKwSkladekZUSPITWejscObliczAuto", &PersonItem<&IPodatnik::GetPodzialKwSkladekZUSPITWejscObliczAuto>},
+    {"PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto", &PersonItem<&IPodatnik::GetPodzialKwOdliczenOdDochPrzychPITWejscObliczAuto>},
+    {"PodzialKwSkladekZdrowotnychPITWejscObliczAuto", &PersonItem<&IPodatnik::GetPodzialKwSkladekZdrowotnychPITWejscObliczAuto>},
+    {"RazemKwOdliczenOdDochPrzychPITWejsc", &PersonItem<&IPodatnik::GetRazemKwOdliczenOdDochPrzychPITWejsc>},
+    {"RazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc", &PersonItem<&IPodatnik::GetRazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc>},
+    {"KwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT36PIT37", &PersonItem<&IPodatnik::GetKwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT36PIT37>},
+    {"KwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT28", &PersonItem<&IPodatnik::GetKwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT28>},
+    {"KwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT36PIT37", &PersonItem<&IPodatnik::GetKwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT36PIT37>},
+    {"KwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT28", &PersonItem<&IPodatnik::GetKwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT28>},
+    {"RazemKwSkladekZUSPITWejsc", &PersonItem<&IPodatnik::GetRazemKwSkladekZUSPITWejsc>},
+    {"KwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37", &PersonItem<&IPodatnik::GetKwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37>},
+    {"KwSkladekZUSPITWejscZTegoOdliczNaPIT28", &PersonItem<&IPodatnik::GetKwSkladekZUSPITWejscZTegoOdliczNaPIT28>},
+    {"RazemKwSkladekZdrowotnychPITWejsc", &PersonItem<&IPodatnik::GetRazemKwSkladekZdrowotnychPITWejsc>},
+    {"KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36PIT37", &PersonItem<&IPodatnik::GetKwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36PIT37>},
+    {"KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36L", &PersonItem<&IPodatnik::GetKwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT36L>},
+    {"KwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT28", &PersonItem<&IPodatnik::GetKwSkladekZdrowotnychPITWejscZTegoOdliczNaPIT28>},
+    {"LacznaKwSkladekZUS", &PersonItem<&IPodatnik::GetLacznaKwSkladekZUS>},
+    {"LacznaKwSkladekZdrowotnych", &PersonItem<&IPodatnik::GetLacznaKwSkladekZdrowotnych>},
+    {"LacznaKwSkladekZUSZwolnionychArt21Ust1Pkt148Pkt152Pkt153Pkt154", &PersonItem<&IPodatnik::GetLacznaKwSkladekZUSZwolnionychArt21Ust1Pkt148Pkt152Pkt153Pkt154>},
+    {"LacznaKwSkladekZdrowotnychZwolnionychArt21Ust1Pkt148", &PersonItem<&IPodatnik::GetLacznaKwSkladekZdrowotnychZwolnionychArt21Ust1Pkt148>}};
 
 const char* const kBlocks[2] = {"PODZIALKWOTPODATNIK", "PODZIALKWOTMALZONEK"};
 
