@@ -47,47 +47,237 @@ protected:
 };
 
 // Per-form interfaces without operations of their own.
-#define RYCO_PLAIN_FORM_INTERFACE(Name, Base, Guid)                                                          \
-    class Name : public virtual Base {                                                                       \
-    public:                                                                                                  \
-        static inline const QUuid IID = QUuid::fromString(u##Guid);                                          \
-                                                                                                             \
-    protected:                                                                                               \
-        ~Name() = default;                                                                                   \
-    };
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferPITB, IDataTransferForm, "{81AD4E25-3101-4243-9E8F-D0BC7343952D}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferPITD, IDataTransferForm, "{6BF9EE88-283F-4462-A161-50F18FADEF62}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferPIT2K, IDataTransferForm, "{AC76CC90-3B70-4F3D-8B21-DF88071C0461}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferPITO, IDataTransferForm, "{F7F3E55C-661B-4E3B-AD5F-7A6688EF3E70}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferPITZ, IDataTransferForm, "{9E02C5CF-1F2B-4F31-9326-51BC5F6B0B68}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferPITZG, IDataTransferForm, "{66BEAFD8-E5DE-4143-9391-D755D3FF1BC2}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferPITDS, IDataTransferForm, "{74882C58-EF06-4E8A-A050-F88A899C7908}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferPITBR, IDataTransferForm, "{89F4AB58-5267-485D-847D-C6839AE625FE}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferPITM, IDataTransferForm, "{1A963FCB-8682-4B7B-B982-5193289EEC60}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferPITMIT, IDataTransferForm, "{C076CA57-C7D1-49A8-8ACD-F338227F227C}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferPITNZI, IDataTransferForm, "{40C82B41-E16A-4B53-9537-8C33BE018DFB}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferPITPM, IDataTransferForm, "{543D3ED2-022B-478A-BAF2-00F50540388E}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferPITIP, IDataTransferForm, "{535FAABE-1F0D-4A5E-B175-6A46C8171BA6}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferPITSE, IDataTransferForm, "{B24FA0A0-0C01-4B95-B072-097932F385AF}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferPITWZ, IDataTransferForm, "{7350B560-EECC-4EA3-AF03-2A97A60D0788}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferPITCFI, IDataTransferForm, "{D4E74079-5B77-44E8-87CF-EFA46F159A9A}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferPITWZR, IDataTransferForm, "{D7BC946A-B945-4EC4-8862-6EF23D001124}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferPIT28B, IDataTransferForm, "{F7421C3E-3D2C-4C47-BD0C-BA75AECECACB}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferSSERA, IDataTransferForm, "{C975A0F8-8FC6-4004-AA02-563CA9E631BF}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferSSEA, IDataTransferForm, "{25E047D7-DFD3-4A50-BDDC-396BE83CE9B8}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferORDZU, IDataTransferForm, "{276C1814-DAE1-47F6-955E-5ACBCED0C4DF}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferUPOA, IDataTransferForm, "{437F97C2-4519-4D51-86D2-846364DF9222}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferNIP7IdZagr, IDataTransferForm,
-                          "{2BA1A72B-07DE-4979-B954-E2EF15E7EF28}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferNIP7AdrDzial, IDataTransferForm,
-                          "{E9E70C4D-4766-4EDB-ACFB-CA2CD288750A}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferNIP7RachDzial, IDataTransferForm,
-                          "{C510A0CB-3BA2-4B6E-A942-85D18061042F}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferPITOPBIS, IDataTransferForm, "{7E5C7FF5-E10C-4101-AD65-3706825EB67C}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferPITR, IDataTransferForm, "{09F4FD12-5F5E-4E43-A304-CF82FE8F1D02}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferPIT40A11A, IDataTransferForm, "{3A8F1770-EC2F-48B2-AB0B-F157701DE31A}")
-RYCO_PLAIN_FORM_INTERFACE(IDataTransferPIT8C, IDataTransferForm, "{CB0998B1-D7DA-44EB-BB00-25A60B33BD35}")
-#undef RYCO_PLAIN_FORM_INTERFACE
+class IDataTransferPITB : public virtual IDataTransferForm {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{81AD4E25-3101-4243-9E8F-D0BC7343952D}");
+
+protected:
+    ~IDataTransferPITB() = default;
+};
+
+class IDataTransferPITD : public virtual IDataTransferForm {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{6BF9EE88-283F-4462-A161-50F18FADEF62}");
+
+protected:
+    ~IDataTransferPITD() = default;
+};
+
+class IDataTransferPIT2K : public virtual IDataTransferForm {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{AC76CC90-3B70-4F3D-8B21-DF88071C0461}");
+
+protected:
+    ~IDataTransferPIT2K() = default;
+};
+
+class IDataTransferPITO : public virtual IDataTransferForm {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{F7F3E55C-661B-4E3B-AD5F-7A6688EF3E70}");
+
+protected:
+    ~IDataTransferPITO() = default;
+};
+
+class IDataTransferPITZ : public virtual IDataTransferForm {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{9E02C5CF-1F2B-4F31-9326-51BC5F6B0B68}");
+
+protected:
+    ~IDataTransferPITZ() = default;
+};
+
+class IDataTransferPITZG : public virtual IDataTransferForm {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{66BEAFD8-E5DE-4143-9391-D755D3FF1BC2}");
+
+protected:
+    ~IDataTransferPITZG() = default;
+};
+
+class IDataTransferPITDS : public virtual IDataTransferForm {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{74882C58-EF06-4E8A-A050-F88A899C7908}");
+
+protected:
+    ~IDataTransferPITDS() = default;
+};
+
+class IDataTransferPITBR : public virtual IDataTransferForm {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{89F4AB58-5267-485D-847D-C6839AE625FE}");
+
+protected:
+    ~IDataTransferPITBR() = default;
+};
+
+class IDataTransferPITM : public virtual IDataTransferForm {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{1A963FCB-8682-4B7B-B982-5193289EEC60}");
+
+protected:
+    ~IDataTransferPITM() = default;
+};
+
+class IDataTransferPITMIT : public virtual IDataTransferForm {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{C076CA57-C7D1-49A8-8ACD-F338227F227C}");
+
+protected:
+    ~IDataTransferPITMIT() = default;
+};
+
+class IDataTransferPITNZI : public virtual IDataTransferForm {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{40C82B41-E16A-4B53-9537-8C33BE018DFB}");
+
+protected:
+    ~IDataTransferPITNZI() = default;
+};
+
+class IDataTransferPITPM : public virtual IDataTransferForm {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{543D3ED2-022B-478A-BAF2-00F50540388E}");
+
+protected:
+    ~IDataTransferPITPM() = default;
+};
+
+class IDataTransferPITIP : public virtual IDataTransferForm {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{535FAABE-1F0D-4A5E-B175-6A46C8171BA6}");
+
+protected:
+    ~IDataTransferPITIP() = default;
+};
+
+class IDataTransferPITSE : public virtual IDataTransferForm {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{B24FA0A0-0C01-4B95-B072-097932F385AF}");
+
+protected:
+    ~IDataTransferPITSE() = default;
+};
+
+class IDataTransferPITWZ : public virtual IDataTransferForm {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{7350B560-EECC-4EA3-AF03-2A97A60D0788}");
+
+protected:
+    ~IDataTransferPITWZ() = default;
+};
+
+class IDataTransferPITCFI : public virtual IDataTransferForm {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{D4E74079-5B77-44E8-87CF-EFA46F159A9A}");
+
+protected:
+    ~IDataTransferPITCFI() = default;
+};
+
+class IDataTransferPITWZR : public virtual IDataTransferForm {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{D7BC946A-B945-4EC4-8862-6EF23D001124}");
+
+protected:
+    ~IDataTransferPITWZR() = default;
+};
+
+class IDataTransferPIT28B : public virtual IDataTransferForm {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{F7421C3E-3D2C-4C47-BD0C-BA75AECECACB}");
+
+protected:
+    ~IDataTransferPIT28B() = default;
+};
+
+class IDataTransferSSERA : public virtual IDataTransferForm {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{C975A0F8-8FC6-4004-AA02-563CA9E631BF}");
+
+protected:
+    ~IDataTransferSSERA() = default;
+};
+
+class IDataTransferSSEA : public virtual IDataTransferForm {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{25E047D7-DFD3-4A50-BDDC-396BE83CE9B8}");
+
+protected:
+    ~IDataTransferSSEA() = default;
+};
+
+class IDataTransferORDZU : public virtual IDataTransferForm {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{276C1814-DAE1-47F6-955E-5ACBCED0C4DF}");
+
+protected:
+    ~IDataTransferORDZU() = default;
+};
+
+class IDataTransferUPOA : public virtual IDataTransferForm {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{437F97C2-4519-4D51-86D2-846364DF9222}");
+
+protected:
+    ~IDataTransferUPOA() = default;
+};
+class IDataTransferNIP7IdZagr : public virtual IDataTransferForm {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{2BA1A72B-07DE-4979-B954-E2EF15E7EF28}");
+
+protected:
+    ~IDataTransferNIP7IdZagr() = default;
+};
+
+class IDataTransferNIP7AdrDzial : public virtual IDataTransferForm {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{E9E70C4D-4766-4EDB-ACFB-CA2CD288750A}");
+
+protected:
+    ~IDataTransferNIP7AdrDzial() = default;
+};
+
+class IDataTransferNIP7RachDzial : public virtual IDataTransferForm {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{C510A0CB-3BA2-4B6E-A942-85D18061042F}");
+
+protected:
+    ~IDataTransferNIP7RachDzial() = default;
+};
+
+class IDataTransferPITOPBIS : public virtual IDataTransferForm {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{7E5C7FF5-E10C-4101-AD65-3706825EB67C}");
+
+protected:
+    ~IDataTransferPITOPBIS() = default;
+};
+
+class IDataTransferPITR : public virtual IDataTransferForm {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{09F4FD12-5F5E-4E43-A304-CF82FE8F1D02}");
+
+protected:
+    ~IDataTransferPITR() = default;
+};
+
+class IDataTransferPIT40A11A : public virtual IDataTransferForm {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{3A8F1770-EC2F-48B2-AB0B-F157701DE31A}");
+
+protected:
+    ~IDataTransferPIT40A11A() = default;
+};
+
+class IDataTransferPIT8C : public virtual IDataTransferForm {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{CB0998B1-D7DA-44EB-BB00-25A60B33BD35}");
+
+protected:
+    ~IDataTransferPIT8C() = default;
+};
+
 
 class IDataTransferUSPW : public virtual IDataTransferForm {
 public:
