@@ -67,7 +67,7 @@ QString Answers(int pItems) {
 }
 
 void BM_CalculateAsystentJSON_300Answers(benchmark::State& state) {
-    SetAsystentTopicMakers({&MakeBench});
+    SetAsystentTopicMaker(TAsyTopicRow::DaneIdentyfikacyjne, &MakeBench);
     const QString in = Answers(100);
     for (auto _ : state) {
         char16_t* out = nullptr;
@@ -77,7 +77,7 @@ void BM_CalculateAsystentJSON_300Answers(benchmark::State& state) {
         FreeAsystentText(out);
         FreeAsystentText(err);
     }
-    SetAsystentTopicMakers({});
+    ClearAsystentTopicMakers();
 }
 BENCHMARK(BM_CalculateAsystentJSON_300Answers)->Unit(benchmark::kMillisecond);
 

@@ -13,6 +13,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <array>
 #include <mutex>
 
 namespace asystent_cpp {
@@ -34,9 +35,9 @@ QString KindName(TDataTransfer_RodzajRozliczenia k) {
 }
 
 std::mutex gTopicsLock;
-std::vector<TAsyTopicMaker> gTopics;
+std::array<TAsyTopicMaker, AsyTopicRowCount> gTopics{};
 
-std::vector<TAsyTopicMaker> TopicMakers() {
+std::array<TAsyTopicMaker, AsyTopicRowCount> TopicMakers() {
     std::lock_guard lock(gTopicsLock);
     return gTopics;
 }
@@ -46,9 +47,31 @@ TKogoDane KogoOf(TKogoDanePIT pKogo) {
 }
 } // namespace asystent_cpp
 
-void SetAsystentTopicMakers(std::vector<TAsyTopicMaker> Makers) {
+void SetAsystentTopicMaker(TAsyTopicRow Row, TAsyTopicMaker Maker) {
     std::lock_guard lock(asystent_cpp::gTopicsLock);
-    asystent_cpp::gTopics = std::move(Makers);
+    asystent_cpp::gTopics[static_cast<int>(Row)] = Maker;
+}
+
+void ClearAsystentTopicMakers() {
+    std::lock_guard lock(asystent_cpp::gTopicsLock);
+    asystent_cpp::gTopics.fill(nullptr);
+}
+
+const std::vector<TAsyTopicRow>& AsystentTopicUpdateOrder() {
+    using R = TAsyTopicRow;
+    static const std::vector<TAsyTopicRow> order{
+        R::UlgaNaDzieci, R::Darowizny, R::Rehabilitacja, R::Internet, R::Termomodernizacja, R::IKZE,
+        R::WyszkolUczniow, R::SkladkiSpolGosp, R::UlgaAbolicyjna, R::InneOdliczeniaOdDochodu,
+        R::InneOdliczeniaOdPodatku, R::DGZasadyOgolne, R::DGRyczalt, R::PrzychodyZwolnioneOdPodatku,
+        R::StosunekPracy, R::Emerytura, R::DzialalnoscOsobista, R::PrawaAutorskie,
+        R::DzialySpecjalneProdukcjiRolnej, R::DzialySpecjalneProdukcjiRolnejBezKsiag,
+        R::OdplatneZbycieRzeczyArt10, R::InneZrodla, R::DzialalnoscNierejestrowana,
+        R::PrzetworstwoRoslinIZwierzat, R::NajemSkala, R::NajemRyczalt, R::SprzPrzetProdRosZwierzRyczal,
+        R::ZrodlaPIT38, R::WalutyWirtualne, R::ZrodlaPIT39, R::ObslugatorFormularzyWejsciowych,
+        R::ZaliczkiSkala, R::ZaliczkiPIT36L, R::ZaliczkiPIT38, R::ZaliczkiPIT39, R::ZaliczkiPIT28,
+        R::PodatekZaplaconyZaGranica, R::ZwolnienieRyczalt, R::SkladkiZus, R::PodzialKwot,
+        R::ZwrotNienalezniePobranychSwiadczen, R::DaneIdentyfikacyjne};
+    return order;
 }
 
 namespace uAstSystem {
@@ -64,10 +87,19 @@ void* TAsystent::QueryIntf(const QUuid& IID) {
 void TAsystent::InitNode() {
     FModifiedField = nullptr;
     TRootNode::InitNode();
-    for (TAsyTopicMaker make : asystent_cpp::TopicMakers())
-        make(this);
-    FObslugatorFormularzyWejsciowych = NewAsyNode<TAstObslugatorFormularzyWejsciowych>(this);
-    FPodzialKwot = NewAsyNode<TPodzialKwot>(this);
+    FRows.fill(nullptr);
+    const auto makers = asystent_cpp::TopicMakers();
+    for (int row = 0; row < AsyTopicRowCount; ++row) {
+        if (row == static_cast<int>(TAsyTopicRow::ObslugatorFormularzyWejsciowych)) {
+            FObslugatorFormularzyWejsciowych = NewAsyNode<TAstObslugatorFormularzyWejsciowych>(this);
+            FRows[row] = FObslugatorFormularzyWejsciowych;
+        } else if (row == static_cast<int>(TAsyTopicRow::PodzialKwot)) {
+            FPodzialKwot = NewAsyNode<TPodzialKwot>(this);
+            FRows[row] = FPodzialKwot;
+        } else if (makers[row]) {
+            FRows[row] = makers[row](this);
+        }
+    }
 }
 
 void TAsystent::Destroy() {
@@ -80,6 +112,9 @@ void TAsystent::RemoveChild(TSysNode* Node) {
         FObslugatorFormularzyWejsciowych = nullptr;
     if (Node == FPodzialKwot)
         FPodzialKwot = nullptr;
+    for (TAsyNode*& row : FRows)
+        if (row == Node)
+            row = nullptr;
     TRootNode::RemoveChild(Node);
 }
 
@@ -107,18 +142,10 @@ TAsystentJSONDialogs* TAsystent::JSONDialogs() const {
 }
 
 std::vector<TAsyNode*> TAsystent::UpdateOrder() const {
-    // The installed topic rows in child order (the topic libraries install them in the update order),
-    // then the input-forms handler, then the split node.
     std::vector<TAsyNode*> order;
-    for (TSysNode* c : FChilds) {
-        auto* a = dynamic_cast<TAsyNode*>(c);
-        if (a && a != FObslugatorFormularzyWejsciowych && a != FPodzialKwot)
-            order.push_back(a);
-    }
-    if (FObslugatorFormularzyWejsciowych)
-        order.push_back(FObslugatorFormularzyWejsciowych);
-    if (FPodzialKwot)
-        order.push_back(FPodzialKwot);
+    for (TAsyTopicRow row : AsystentTopicUpdateOrder())
+        if (TAsyNode* n = TopicNode(row))
+            order.push_back(n);
     return order;
 }
 

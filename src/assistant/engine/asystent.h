@@ -5,6 +5,9 @@
 #include "assistant/engine/engine_nodes.h"
 #include "transfer/year/data_transfer_set.h"
 
+#include <array>
+#include <vector>
+
 class THolder;
 
 // The questions the engine asks its user (the window, or the JSON caller).
@@ -58,10 +61,27 @@ protected:
 
 class TAsystentJSONDialogs;
 
-// The topic collections the root makes after its built-in nodes, in order (the topic libraries install
-// their rows at start-up, before any root exists).
+// The root's children by their row of the creation table: the child order is the JSON order, and the
+// update cycle visits them in its own fixed order (AsystentTopicUpdateOrder). Rows 42 and 44 are the
+// root's built-in nodes; the topic libraries install the other rows at start-up, before any root exists.
+enum class TAsyTopicRow : int {
+    DaneIdentyfikacyjne = 3, DGZasadyOgolne, DGRyczalt, ZwolnienieRyczalt, PrzychodyZwolnioneOdPodatku,
+    StosunekPracy, Emerytura, DzialalnoscOsobista, PrawaAutorskie, DzialySpecjalneProdukcjiRolnej,
+    DzialySpecjalneProdukcjiRolnejBezKsiag, OdplatneZbycieRzeczyArt10, InneZrodla, DzialalnoscNierejestrowana,
+    PrzetworstwoRoslinIZwierzat, NajemSkala, NajemRyczalt, SprzPrzetProdRosZwierzRyczal, ZrodlaPIT38,
+    WalutyWirtualne, ZrodlaPIT39, ZaliczkiSkala, ZaliczkiPIT36L, ZaliczkiPIT38, ZaliczkiPIT39, ZaliczkiPIT28,
+    PodatekZaplaconyZaGranica, SkladkiZus, UlgaNaDzieci, Darowizny, Rehabilitacja, Internet,
+    Termomodernizacja, IKZE, WyszkolUczniow, SkladkiSpolGosp, UlgaAbolicyjna, InneOdliczeniaOdDochodu,
+    InneOdliczeniaOdPodatku, ObslugatorFormularzyWejsciowych, ZwrotNienalezniePobranychSwiadczen, PodzialKwot
+};
+constexpr int AsyTopicRowCount = static_cast<int>(TAsyTopicRow::PodzialKwot) + 1;
+const std::vector<TAsyTopicRow>& AsystentTopicUpdateOrder();
+
 using TAsyTopicMaker = TAsyCollection* (*)(TSysNode* Root);
-void SetAsystentTopicMakers(std::vector<TAsyTopicMaker> Makers);
+// Installs (or with nullptr removes) the maker of one topic row.
+void SetAsystentTopicMaker(TAsyTopicRow Row, TAsyTopicMaker Maker);
+// Removes every installed topic row (tests).
+void ClearAsystentTopicMakers();
 
 namespace uAstSystem {
 class TAsystent : public TRootNode, public virtual IAsystent {
@@ -115,6 +135,8 @@ public:
     bool CheckSettlementKind();
     TEnumRodzajRozliczenia TargetRR() const { return FTargetRR; }
     TSubNode* ObslugatorFormularzyWejsciowych() const { return FObslugatorFormularzyWejsciowych; }
+    // The node of one creation-table row (none when that topic is not installed or was freed).
+    TAsyNode* TopicNode(TAsyTopicRow Row) const { return FRows[static_cast<int>(Row)]; }
     // The JSON question interface when that is the one bound (none otherwise).
     TAsystentJSONDialogs* JSONDialogs() const;
 
@@ -131,6 +153,7 @@ private:
     TEnumRodzajRozliczenia FTargetRR = rroUndefined;
     TSubNode* FObslugatorFormularzyWejsciowych = nullptr;
     TSubNode* FPodzialKwot = nullptr;
+    std::array<TAsyNode*, AsyTopicRowCount> FRows{};
     TIntfPtr<IAsystentDialogs> FAsystentDialogsIntf;
     QString FJSONInputData;
 };

@@ -153,11 +153,11 @@ inline QString Calculate(const QString& pIn, bool pDetails = false, bool pEmpty 
 // Installs the test topic and the settlement-kind converter for one test.
 struct TEngineEnv : public ::testing::Test {
     void SetUp() override {
-        SetAsystentTopicMakers({&MakeTestCol});
+        SetAsystentTopicMaker(TAsyTopicRow::DaneIdentyfikacyjne, &MakeTestCol);
         RejestrujKonwerterZestawu();
     }
     void TearDown() override {
-        SetAsystentTopicMakers({});
+        ClearAsystentTopicMakers();
         SetKonwerterZestawuFactory(nullptr);
     }
 };
