@@ -105,7 +105,8 @@ using THelpTextProc = void(const char16_t* ElemId, const char16_t* PodstawaId, c
 using TCreateAsystentProc = void(void** Asystent);
 using TReadNGFileProc = bool(const char16_t*, uint8_t*, char16_t**, char16_t**);
 using TRecognizeImportDataTypeProc = uint8_t(const char16_t*, uint16_t*);
-using TReadTextDataProc = bool(const char16_t*, uint8_t*, char16_t**, char16_t**);
+// Text, out name, out settlement XML, out kind, out messages (texts freed with FreeNGText).
+using TReadTextDataProc = bool(const char16_t*, char16_t**, char16_t**, uint8_t*, char16_t**);
 using TGetRycoAnalyticsProc = void(IRycoAnalytics**);
 
 class TCalcModuleNG : public TDLLBaseModule, public ICalcModuleNG {
