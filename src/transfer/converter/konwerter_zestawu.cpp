@@ -18,6 +18,8 @@
 #include "calc/y2022/pit36-37/road_ident_account.h"
 #include "calc/y2022/pit36-37/road_ident_office.h"
 #include "calc/y2022/pit36-37/road_tax_due.h"
+#include "calc/y2022/pit36-37/road_tax_refund.h"
+#include "calc/y2022/pit36-37/road_tax_tax.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
@@ -674,14 +676,20 @@ bool PodatekWspolny(TFormNode* c) {
     return false;
 }
 
+// The nodes an own return made from a joint one takes box by box or person by person, not whole.
+bool WezelWlasnegoZwrotu(TFormNode* c) {
+    return PodatekWspolny(c) || c->ClassName() == QLatin1String("TSkalaDodatkowyZwrotZTytuluUlgiNaDzieci");
+}
+
 // One person's parts of a return onto the parts of a person of another; the single nodes too when asked.
 void KopiujCzesciZwrotu(TPITSkala* pSrc, TKogoDane pZKogo, TPITSkala* pDst, TKogoDane pNaKogo, bool pWspolne,
-                        pugi::xml_document& pDoc) {
+                        pugi::xml_document& pDoc, bool pWlasnyZwrot = false) {
     const int n = std::min(pSrc->ChildCount(), pDst->ChildCount());
     for (int i = 0; i < n; ++i) {
         TFormNode* c = pSrc->GetChilds(i);
         TFormNode* t = pDst->GetChilds(i);
         if (PomijanyWezel(pSrc, c) || c->ClassName() != t->ClassName()) continue;
+        if (pWlasnyZwrot && WezelWlasnegoZwrotu(c)) continue;
         if (TFormNode* czesc = CzescOsoby(c, pZKogo)) TKonwerterZestawu::KopiujWezel(czesc, CzescOsoby(t, pNaKogo), pDoc);
         else if (pWspolne && !(pZKogo == kdMal && PodatekWspolny(c))) TKonwerterZestawu::KopiujWezel(c, t, pDoc);
     }
@@ -818,13 +826,97 @@ void TKonwerterZestawu::UrzadZBufora(TKogoDane pKogo, TPITSkala* pTarget) {
         Ustaw(pTarget->UrzadSkarbowy, urzad);
 }
 
+namespace konwerter_zestawu_cpp {
+
+TPoleFormularza* SposobSumyZaliczek(TPITSkala* pZwrot);
+void UstawPole(TPoleFormularza* pCel, TPoleFormularza* pZrodlo);
+
+// The additional child refund of an own return: the person's part, and the social insurance of both
+// persons with the own person's first.
+void KopiujZwrotUlgiNaDzieci(TPITSkala* pSrc, TKogoDane pKogo, TPITSkala* pDst, pugi::xml_document& pDoc) {
+    TSkalaDodatkowyZwrotZTytuluUlgiNaDzieci* z = pSrc->DodatkowyZwrotZTytuluUlgiNaDzieci;
+    TSkalaDodatkowyZwrotZTytuluUlgiNaDzieci* d = pDst->DodatkowyZwrotZTytuluUlgiNaDzieci;
+    auto* zp = z ? z->PITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow : nullptr;
+    auto* dp = d ? d->PITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow : nullptr;
+    if (!zp || !dp) return;
+    TKonwerterZestawu::KopiujWezel(zp->Osoby(pKogo), dp->Pozycja(kdPod), pDoc);
+    const std::pair<TKogoDane, TKogoDane> skladki[] = {{pKogo, kdPod}, {TKonwerterZestawu::InnaOsoba(pKogo), kdMal}};
+    for (auto [zKogo, naPozycje] : skladki) {
+        auto* zo = zp->Osoby(zKogo);
+        auto* dpoz = dp->Pozycja(naPozycje);
+        if (zo && dpoz)
+            TKonwerterZestawu::KopiujWezel(zo->PIT36PIT37_SkladNaUbezpSpoleczIZdrow,
+                                           dpoz->PIT36PIT37_SkladNaUbezpSpoleczIZdrow, pDoc);
+    }
+}
+
+// The taxpayer's typed boxes of the joint tax computation, each with its value and lock; the rest the
+// own return computes.
+void KopiujPodatekPodatnika(TPITSkala* pSrc, TPITSkala* pDst, bool pPIT36) {
+    using TPole = TPoleFormularza* (*)(TPITSkala*);
+    static const TPole cWspolne[] = {
+        [](TPITSkala* f) -> TPoleFormularza* { return f->ObliczeniePodatku ? f->ObliczeniePodatku->PIT36_PodstawObliczPodatkPrzedDochZZagrDotStopProc : nullptr; },
+        [](TPITSkala* f) -> TPoleFormularza* { return f->ObliczeniePodatku ? f->ObliczeniePodatku->PIT36PIT37_PodstawaObliczeniaPodatku : nullptr; },
+        [](TPITSkala* f) -> TPoleFormularza* { return f->ObliczeniePodatku ? f->ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek : nullptr; },
+    };
+    auto doliczenia = [](TPITSkala* f) -> TPoleFormularza* { return f->ObliczeniePodatku ? f->ObliczeniePodatku->PIT36PIT37_DoliczeniaDoPodatku : nullptr; };
+    auto podatek = [](TPITSkala* f) -> TPoleFormularza* { return f->ObliczeniePodatku ? f->ObliczeniePodatku->PIT36_Podatek : nullptr; };
+    auto poOdliczeniach = [](TPITSkala* f) -> TPoleFormularza* { return f->OdliczeniaOdPodatku ? f->OdliczeniaOdPodatku->PIT36PIT37_PodatekPoOdliczeniach : nullptr; };
+    auto mieszk = [](TPITSkala* f) { return f->OdliczeniaOdPodatku ? f->OdliczeniaOdPodatku->PIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat : nullptr; };
+    auto zob = [](TPITSkala* f) { return f->ObliczenieZobowiazaniaPodatkowego; };
+    auto zwrot = [](TPITSkala* f) { return f->DodatkowyZwrotZTytuluUlgiNaDzieci; };
+    auto kw = [](TPITSkala* f) { return f->KwDoZaplaty; };
+    std::vector<std::function<TPoleFormularza*(TPITSkala*)>> lista(std::begin(cWspolne), std::end(cWspolne));
+    if (pPIT36) lista.push_back(doliczenia);
+    lista.push_back(podatek);
+    if (!pPIT36) lista.push_back(poOdliczeniach);
+    lista.push_back([=](TPITSkala* f) -> TPoleFormularza* { auto* m = mieszk(f); return m ? m->PIT36PIT37_OdliczeniaMieszkanioweOdPodatku : nullptr; });
+    lista.push_back([=](TPITSkala* f) -> TPoleFormularza* { return mieszk(f); });
+    lista.push_back([=](TPITSkala* f) -> TPoleFormularza* { auto* m = mieszk(f); return m ? m->PIT36PIT37_UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych : nullptr; });
+    lista.push_back([=](TPITSkala* f) -> TPoleFormularza* { return zob(f) ? zob(f)->PIT36PIT37_PodatekNalezny : nullptr; });
+    lista.push_back([=](TPITSkala* f) -> TPoleFormularza* { return zob(f) ? zob(f)->PIT36_SumaNaleznychZaliczek : nullptr; });
+    if (pPIT36) {
+        lista.push_back([=](TPITSkala* f) -> TPoleFormularza* { return zob(f) ? zob(f)->PIT36_RoznicaPomPodatkiemASumaZalNal : nullptr; });
+        lista.push_back([=](TPITSkala* f) -> TPoleFormularza* { return zob(f) ? zob(f)->PIT36_RoznicaPomSumaZalNalAPodatkiem : nullptr; });
+    }
+    lista.push_back([=](TPITSkala* f) -> TPoleFormularza* { return zwrot(f) ? zwrot(f)->PIT36PIT37_PrzyslugKwRoznicy : nullptr; });
+    lista.push_back([=](TPITSkala* f) -> TPoleFormularza* { auto* z = zwrot(f); return z && z->PIT36PIT37_PrzyslugKwRoznicy ? z->PIT36PIT37_PrzyslugKwRoznicy->PIT36PIT37_ppPrzyslugKwRoznicy : nullptr; });
+    if (pPIT36) {
+        lista.push_back([=](TPITSkala* f) -> TPoleFormularza* { return kw(f) ? kw(f)->PIT36_SumaWplaconychZaliczek : nullptr; });
+        lista.push_back([=](TPITSkala* f) -> TPoleFormularza* { return kw(f) ? kw(f)->PIT36PIT37_KwotaDoZaplaty : nullptr; });
+        lista.push_back([=](TPITSkala* f) -> TPoleFormularza* { return kw(f) ? kw(f)->PIT36_KwDoZaplatyPomnOPrzyslugKwRoznicy : nullptr; });
+        lista.push_back([=](TPITSkala* f) -> TPoleFormularza* { return kw(f) ? kw(f)->PIT36PIT37_Nadplata : nullptr; });
+        lista.push_back([=](TPITSkala* f) -> TPoleFormularza* { return kw(f) ? kw(f)->PIT36PIT37_LacznaKwZwrotu : nullptr; });
+    }
+    lista.push_back([](TPITSkala* f) -> TPoleFormularza* { return f->PIT36PIT37_DochPrzychWykazNaPodstArt45Ust3c; });
+    // A computed box the user locked is his value too.
+    auto wpisane = [](TPoleFormularza* z) { return z && (!z->GetIsResultField() || z->GetCalcLockByUser()); };
+    for (const auto& pole : lista) {
+        TPoleFormularza* z = pole(pSrc);
+        TPoleFormularza* d = pole(pDst);
+        if (!d || !wpisane(z)) continue;
+        Ustaw(d, z);
+        d->SetCalcLockByUser(z->GetCalcLockByUser());
+    }
+    if (!pPIT36 && wpisane(doliczenia(pSrc)))
+        TKonwerterZestawu::KopiujDoliczeniaDoPodatku(doliczenia(pSrc), doliczenia(pDst));
+}
+
+} // namespace konwerter_zestawu_cpp
+
 void TKonwerterZestawu::KopiujZwrotOsoby(TPITSkala* pSource, TKogoDane pKogo, bool pJakoPIT36) {
     TDataTransferForm_* cel =
         Obiekt(FTargetZestaw->GetPITSkala(KogoDanePIT(pKogo), true, pJakoPIT36 ? rp_PIT36 : rp_PIT37).Get());
     auto* dst = cel ? dynamic_cast<TPITSkala*>(cel->Form()) : nullptr;
     if (!dst) return;
     pugi::xml_document doc;
-    KopiujCzesciZwrotu(pSource, pKogo, dst, pKogo, true, doc);
+    KopiujCzesciZwrotu(pSource, pKogo, dst, pKogo, true, doc, true);
+    KopiujZwrotUlgiNaDzieci(pSource, pKogo, dst, doc);
+    if (pJakoPIT36) {
+        TPoleFormularza* sposob = SposobSumyZaliczek(pSource);
+        if (sposob && !sposob->GetEmpty()) UstawPole(SposobSumyZaliczek(dst), sposob);
+    }
+    if (pKogo == kdPod) KopiujPodatekPodatnika(pSource, dst, pJakoPIT36);
     // The spouse's own flags are the joint return's flags of the other person.
     if (pKogo == kdMal) PrzeniesFlagi(pSource, true, dst, false);
     TDataTransferForm_* zrodlo = Wrapper(FSourceZestaw, pSource);
@@ -1278,8 +1370,18 @@ void TKonwerterZestawu::RozdzielPITO(TDataTransferForm_* pWspolny, TKogoDane pKo
     auto naglowek = [&](TPITO* J, TPITO* T) {
         const bool pierwszy = pWlasny->AnnexCount(PITO) == 0 || PITOCelu(pWlasny, 0, false) == T;
         if (J->DaneIdentyfikacyjne && T->DaneIdentyfikacyjne) {
-            KopiujWezel(J->DaneIdentyfikacyjne->DaneIdentyfikacyjneOsoby(pKogo), T->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(1), doc);
-            KopiujWezel(J->DaneIdentyfikacyjne->DaneIdentyfikacyjneOsoby(partner), T->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(2), doc);
+            auto* jOsoby = J->DaneIdentyfikacyjne->DaneIdentyfikacyjneOsoby(pKogo);
+            auto* jPartnera = J->DaneIdentyfikacyjne->DaneIdentyfikacyjneOsoby(partner);
+            auto* tOsoby = T->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(1);
+            auto* tPartnera = T->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(2);
+            if (pierwszy) {
+                KopiujWezel(jOsoby, tOsoby, doc);
+                KopiujWezel(jPartnera, tPartnera, doc);
+            } else if (jOsoby && jPartnera && tOsoby && tPartnera) {
+                // A later annex names the persons by their numbers only.
+                KopiujWezel(jOsoby->NrIdent, tOsoby->NrIdent, doc);
+                KopiujWezel(jPartnera->NrIdent, tPartnera->NrIdent, doc);
+            }
         }
         if (!pierwszy) return;
         for (const char* k : {"TOdliczeniaOdDochoduMalzonkow", "TOdliczeniaOdPodatkuMalzonkow"})

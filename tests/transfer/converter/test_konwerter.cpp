@@ -10,6 +10,11 @@
 #include "calc/y2022/pit36-37/road_ident_account.h"
 #include "calc/y2022/info-pit36l/pit36l.h"
 #include "calc/y2022/pit36-37/road_tax_due.h"
+#include "calc/y2022/pit36-37/road_tax_refund.h"
+#include "calc/framework/currency.h"
+#include "calc/y2022/formset/identification_data.h"
+#include "calc/y2022/formset/identification_number.h"
+#include "calc/y2022/formset/identification_boxes.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/annexes/pitd.h"
 #include "calc/y2022/pito/pito.h"
@@ -620,6 +625,12 @@ TEST(KonwerterZestawu, DzieciPonadBlokiWlasnegoPITO) {
     };
     for (int i = 0; i < bloki; ++i) dziecko(pierwszy, i, i);
     dziecko(drugi, 0, bloki); // one child more than an annex holds
+    const std::pair<int, QString> osoby[] = {{1, QStringLiteral("44051401458")}, {2, QStringLiteral("85121213456")}};
+    for (const auto& [osoba, numer] : osoby) {
+        auto* dane = drugi->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(osoba);
+        dane->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->SetAsVariant(numer);
+        dane->Nazwisko->SetAsVariant(QStringLiteral("Kowalski"));
+    }
     TIntfPtr<IDataTransferSet> osobno = Konwertuj(set, 4);
     ASSERT_TRUE(osobno);
     auto zajete = [](TPITO* p) {
@@ -635,4 +646,64 @@ TEST(KonwerterZestawu, DzieciPonadBlokiWlasnegoPITO) {
     EXPECT_EQ(w1->PITO_DaneIdentyfikacyjneDziecka[0]->PITO_ImieDziecka->GetAsVariant().toString(),
               QStringLiteral("Dziecko %1").arg(bloki));
     EXPECT_FALSE(PITOZwrotu(osobno, kogo_podatnika, 2, false));
+    // The added annex's header names the persons by their numbers only (the spouse's number on an own
+    // return's PIT/O is the target's own business, as on the first annex).
+    auto* naglowek = w1->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(1);
+    auto* naglowekMalzonka = w1->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(2);
+    EXPECT_EQ(naglowek->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->GetAsVariant().toString(), QStringLiteral("44051401458"));
+    EXPECT_TRUE(naglowek->Nazwisko->GetEmpty());
+    EXPECT_TRUE(naglowekMalzonka->Nazwisko->GetEmpty());
+}
+
+namespace {
+
+TPFKwotowe* SkladkiZwrotu(TPITSkala* pZwrot, TKogoDane pPozycja) {
+    auto* para = pZwrot->DodatkowyZwrotZTytuluUlgiNaDzieci->PITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow;
+    return para->Pozycja(pPozycja)->PIT36PIT37_SkladNaUbezpSpoleczIZdrow;
+}
+
+} // namespace
+
+TEST(KonwerterZestawu, WlasneZwrotyZWspolnegoSkladkiIPodatek) {
+    TIntfPtr<IDataTransferSet> set = Nowy(3);
+    auto* wspolny = dynamic_cast<TPITSkala*>(Model(set->GetPITSkala(kogo_podatnika, true, rp_PIT36).Get()));
+    ASSERT_TRUE(wspolny);
+    wspolny->PopFormPod = pfPIT36;
+    wspolny->PopFormMal = pfPIT36;
+    // Both persons' contributions of the child refund and a tax due typed over the computed one.
+    const std::pair<TKogoDane, double> skladki[] = {{kdPod, 100}, {kdMal, 50}};
+    for (auto [osoba, kwota] : skladki) {
+        TPFKwotowe* s = SkladkiZwrotu(wspolny, osoba);
+        s->SetAsText(QString::number(kwota));
+        s->SetCalcLockByUser(true);
+    }
+    TPoleFormularza* nalezny = wspolny->ObliczenieZobowiazaniaPodatkowego->PIT36PIT37_PodatekNalezny;
+    nalezny->SetAsText(QStringLiteral("1234"));
+    nalezny->SetCalcLockByUser(true);
+    Obj(set)->Zestaw()->GetNextModifedObject();
+    struct TPrzypadek {
+        uint8_t Na;
+        TKogoDanePIT Kogo;
+        double Pierwsza, Druga;
+        bool Podatek;
+    };
+    const TPrzypadek przypadki[] = {
+        {4, kogo_podatnika, 100, 50, true},
+        {4, kogo_malzonka, 50, 100, false},  // the spouse's own first
+        {1, kogo_podatnika, 100, 50, true},
+        {2, kogo_podatnika, 100, 50, true},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(testing::Message() << int(p.Na) << "/" << int(p.Kogo));
+        TIntfPtr<IDataTransferSet> cel = Konwertuj(set, p.Na);
+        ASSERT_TRUE(cel);
+        auto* zwrot = dynamic_cast<TPITSkala*>(Model(cel->GetPITSkala(p.Kogo, false, rp_Default).Get()));
+        ASSERT_TRUE(zwrot && zwrot->CzyPIT36());
+        EXPECT_EQ(SkladkiZwrotu(zwrot, kdPod)->GetValue(), Currency::FromDouble(p.Pierwsza));
+        EXPECT_EQ(SkladkiZwrotu(zwrot, kdMal)->GetValue(), Currency::FromDouble(p.Druga));
+        TPoleFormularza* cNalezny = zwrot->ObliczenieZobowiazaniaPodatkowego->PIT36PIT37_PodatekNalezny;
+        EXPECT_EQ(cNalezny->GetCalcLockByUser(), p.Podatek);
+        if (p.Podatek) EXPECT_EQ(dynamic_cast<TPFKwotowe*>(cNalezny)->GetValue(), Currency::FromInt(1234));
+        else EXPECT_NE(dynamic_cast<TPFKwotowe*>(cNalezny)->GetValue(), Currency::FromInt(1234));
+    }
 }
