@@ -6,7 +6,9 @@
 #include "calc/framework/text_boxes.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit28/pit28.h"
 #include "calc/y2022/pito/pito.h"
+#include "calc/y2022/pito/pito_children.h"
 #include "calc/y2022/pito/pito_donations.h"
 #include "calc/y2022/pito/pito_parts.h"
 
@@ -16,6 +18,7 @@
 #include "transfer/year/year_wrappers.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -178,6 +181,43 @@ void Darowizna(TPITO* pPITO, int pBlok, const QString& pNazwa, int pCzesc) {
             kw->GetKwotaDarowizny(pCzesc)->PITO_KwotaDarowizny->Czesci[5]->SetAsText(QString::number(40 + pBlok));
 }
 
+// A child of a PIT/O block, claimed for the whole year by the annex's person.
+void Dziecko(TPITO* pPITO, int pBlok, const QString& pImie, const QString& pPesel) {
+    TPITO_DaneIdentyfikacyjneDziecka* d = pPITO->PITO_DaneIdentyfikacyjneDziecka[pBlok];
+    ASSERT_TRUE(d);
+    d->PITO_ImieDziecka->SetAsVariant(pImie);
+    d->PITO_NazwiskoDziecka->SetAsVariant(QStringLiteral("Nowak"));
+    d->PITO_PESELDziecka->SetAsVariant(pPesel);
+    d->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(1)->PITO_OdliczenieCalyRok->SetValue(true);
+}
+
+// The additions of a kind-4 fixture: the taxpayer's correction with its reason, children in both PIT/O
+// (one shared by the spouses) and a PIT-28 of a private rental only.
+void DodatkiOsobno(IDataTransferSet* pSet) {
+    TIntfPtr<IDataTransferPITSkala> pod = pSet->GetPITSkala(kogo_podatnika, false, rp_Default);
+    TIntfPtr<IDataTransferPITSkala> mal = pSet->GetPITSkala(kogo_malzonka, false, rp_Default);
+    ASSERT_TRUE(pod && mal);
+    TFormularz* ordzu = Model(pod->GetDataTransferORDZU(0, true).Get());
+    ASSERT_TRUE(ordzu);
+    bool uzasadnienie = false;
+    Pola(ordzu, [&](TPoleFormularza* p) {
+        if (p->ClassName() != QLatin1String("TORDZU_UzasadnPrzyczynZlozeniaKorekty")) return;
+        p->SetAsVariant(QStringLiteral("Korekta kwoty przychodu"));
+        uzasadnienie = true;
+    });
+    ASSERT_TRUE(uzasadnienie);
+    auto* pitoPod = dynamic_cast<TPITO*>(Model(pod->GetDataTransferPITO(0, false).Get()));
+    auto* pitoMal = dynamic_cast<TPITO*>(Model(mal->GetDataTransferPITO(0, false).Get()));
+    ASSERT_TRUE(pitoPod && pitoMal);
+    Dziecko(pitoPod, 0, QStringLiteral("Anna"), QStringLiteral("15231512345"));
+    Dziecko(pitoPod, 1, QStringLiteral("Jan"), QStringLiteral("18281812346"));
+    Dziecko(pitoMal, 0, QStringLiteral("Jan"), QStringLiteral("18281812346"));
+    auto* pit28 = dynamic_cast<Ex2022::uPIT28::TPIT28*>(Model(pSet->GetPIT28(kogo_podatnika, true).Get()));
+    ASSERT_TRUE(pit28);
+    pit28->PIT28_pp1PrzychNajem85Polska->SetAsText(QStringLiteral("24000"));
+    pit28->PIT28_pp1PrzychNajem125Polska->SetAsText(QStringLiteral("110000"));
+}
+
 // A person's return with its annexes.
 void Zwrot(IDataTransferSet* pSet, TKogoDanePIT pKogo, TRodzajPowiazan pRodzaj, bool pWspolny, int& pLicznik) {
     TIntfPtr<IDataTransferPITSkala> z = pSet->GetPITSkala(pKogo, true, pRodzaj);
@@ -218,6 +258,7 @@ TIntfPtr<IDataTransferSet> Fixture(uint8_t pRodzaj) {
     Wpisz(Model(set->GetPIT11_29(kogo_podatnika, 0, true).Get()), kdUndef, 3, licznik, pit11);
     Wpisz(Model(set->GetPIT38(kogo_podatnika, true).Get()), kdUndef, 3, licznik);
     if (pRodzaj >= 3) Wpisz(Model(set->GetPIT11_28(kogo_malzonka, 0, true).Get()), kdUndef, 3, licznik, pit11);
+    if (pRodzaj == 4) DodatkiOsobno(set.Get());
     Obj(set)->Zestaw()->GetNextModifedObject();
     return set;
 }
@@ -282,6 +323,18 @@ TEST(KonwerterZestawuFixtures, DwanascieKonwersji) {
         if (z >= 3) {
             EXPECT_TRUE(rodzaje.count("PITSkalaM"));
             EXPECT_TRUE(rodzaje.count("PIT11_28M"));
+        }
+        if (z == 4) {
+            EXPECT_TRUE(rodzaje.count("PIT28P"));
+            auto jest = [&](const char* pCzesc, const char* pOsoba) {
+                return std::any_of(przed.begin(), przed.end(), [&](const TWartosc& w) {
+                    return w.Osoba == QLatin1String(pOsoba) && w.Sciezka.contains(QLatin1String(pCzesc));
+                });
+            };
+            EXPECT_TRUE(jest("TORDZU_UzasadnPrzyczynZlozeniaKorekty", "P"));
+            EXPECT_TRUE(jest("TPITO_OdliczenieCalyRok", "P"));
+            EXPECT_TRUE(jest("TPITO_OdliczenieCalyRok", "M"));
+            EXPECT_TRUE(Sprawdz(zrodlo, 1).indexOf(QStringLiteral("PIT-28")) < 0) << qPrintable(Sprawdz(zrodlo, 1));
         }
         for (uint8_t na : {uint8_t(1), uint8_t(2), uint8_t(3), uint8_t(4)}) {
             if (na == z) continue;
