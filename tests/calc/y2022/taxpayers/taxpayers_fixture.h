@@ -1,6 +1,6 @@
 #pragma once
-// A form set with the real person aggregates, the real PIT-36/37, PIT-28 and information forms, and
-// small test forms built with the class names the aggregate reads.
+// A form set with the real person aggregates, the real PIT-36/37, PIT-28, PIT-36L and information forms,
+// and small test forms built with the class names the aggregate reads.
 
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/choice_boxes.h"
@@ -17,6 +17,7 @@
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/formset/shared_annex_lists.h"
 #include "calc/y2022/info-pit36l/info_registration.h"
+#include "calc/y2022/info-pit36l/pit36l.h"
 #include "calc/y2022/pit28/pit28.h"
 #include "calc/y2022/pit28/pit28_boxes.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -31,73 +32,10 @@
 namespace ttax {
 
 using Ex2022::uPIT28::TPIT28;
+using Ex2022::uPIT36L::TPIT36L;
 using Ex2022::uPodatnicy::TCalcPodatnik;
 using Ex2022::uPodatnicy::TPodatnicy;
 
-// A small linear-rate return with the boxes and lists the generators and PIT/O read (the real PIT-36L is
-// built elsewhere): its tax is the typed base plus 2,000 zł for every PIT/ZG, so a copy without an exempt
-// PIT/ZG shows the relief.
-class TPIT36L_PodatekBazowy : public TKwota2 {
-public:
-    using TKwota2::TKwota2;
-};
-class TPIT36L_pp1SkladkiZUS : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-class TPIT36L_KwotaDoZaplaty : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-class TPIT36L_Podatek : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-    TKwota2* Baza = nullptr;
-    TFormulDataList* ZG = nullptr;
-
-protected:
-    void DoCalculate() override {
-        TKwota2Nieujemna::DoCalculate();
-        SetValue((Baza->GetEmpty() ? Currency() : Baza->GetValue()) + Currency::FromInt(2000) * ZG->Count());
-    }
-};
-class TPIT36L : public TFormularzKogoData, public IPIT36LZalaczniki, public IWypelnionePolaZeznania {
-public:
-    using TFormularzKogoData::TFormularzKogoData;
-    TKwota2* PIT36L_PodatekBazowy = nullptr;
-    TKwota2Nieujemna* PIT36L_pp1SkladkiZUS = nullptr;
-    TPIT36L_Podatek* PIT36L_Podatek = nullptr;
-    TKwota2Nieujemna* PIT36L_KwotaDoZaplaty = nullptr;
-    TRycoO* PIT36L_RycoO = nullptr;
-    TRycoZG* PIT36L_RycoZG = nullptr;
-    TUSPWy* USPWy = nullptr;
-    TFormNode* ListaZalacznikow(const QString& pKlasa) override {
-        return pKlasa == u"TPITZG" ? PIT36L_RycoZG : nullptr;
-    }
-    TPoleFormularza* Pole5LatZwolnienie() override { return nullptr; }
-    TPoleFormularza* PoleRokZwolnienia() override { return nullptr; }
-    bool CzyWypelnionePola() override { return !PIT36L_PodatekBazowy->GetEmpty() && PIT36L_PodatekBazowy->GetValue() > Currency(); }
-    void RecreateZalaczniki() override {
-        TFormularzKogoData::RecreateZalaczniki();
-        Ex2022::UPIT38::OdtworzZalaczniki(
-            this, {{QStringLiteral("TPITO"), PIT36L_RycoO}, {QStringLiteral("TPITZG"), PIT36L_RycoZG}, {QStringLiteral("TUSPW"), USPWy}});
-    }
-
-protected:
-    void InitializeChilds() override {
-        TFormularzKogoData::InitializeChilds();
-        SetCaption(QStringLiteral("PIT-36L"));
-        PIT36L_PodatekBazowy = CreateObj<TPIT36L_PodatekBazowy>(this);
-        PIT36L_pp1SkladkiZUS = CreateObj<TPIT36L_pp1SkladkiZUS>(this);
-        PIT36L_RycoZG = CreateObj<TRycoZG>(this, GetKogoDane(), true, QStringLiteral("Ryco ZG"), true);
-        PIT36L_Podatek = CreateObj<TPIT36L_Podatek>(this);
-        PIT36L_Podatek->Baza = PIT36L_PodatekBazowy;
-        PIT36L_Podatek->ZG = PIT36L_RycoZG;
-        PIT36L_KwotaDoZaplaty = CreateObj<TPIT36L_KwotaDoZaplaty>(this);
-        PIT36L_RycoO = CreateObj<TRycoO>(this, GetKogoDane(), true, QStringLiteral("Ryco O"), true);
-        USPWy = CreateObj<TUSPWy>(this, GetKogoDane(), true, QStringLiteral("USPWy"), true);
-    }
-};
 class TPITOP : public TFormularzKogoData {
 public:
     using TFormularzKogoData::TFormularzKogoData;
@@ -115,7 +53,6 @@ protected:
         RejestrujKlasyKapitalZagr();
         RejestrujKlasyPIT28();
         RejestrujKlasyPITOZalacznika();
-        RegisterFormClass<TPIT36L>(QStringLiteral("TPIT36L"));
         RegisterFormClass<TPITOP>(QStringLiteral("TPITOP"));
     }
     void TearDown() override {

@@ -17,79 +17,11 @@ using Ex2022::PITOClasses::TWierszPITO;
 
 Currency Zl(double v) { return Currency::FromDouble(v); }
 
-class TPIT36L_PrzychZwolnOdPodatArt21Ust1Pkt152 : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-class TPIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd : public TKwota2Nieujemna {
-public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-class TWydatkiOkreslWArt26hdUst1Ustawy : public TEnumItem {
-public:
-    using TEnumItem::TEnumItem;
-};
-class TWydatkiOkreslWArt26hdUst2Ustawy : public TEnumItem {
-public:
-    using TEnumItem::TEnumItem;
-};
-class TPodatnZwolnZObowProwadzEwidenSprzedaz : public TEnumItem {
-public:
-    using TEnumItem::TEnumItem;
-};
-class TPodatnikInnyNizPowyzej : public TEnumItem {
-public:
-    using TEnumItem::TEnumItem;
-};
-class TRodzajWydatkow : public TPFEnum {
-public:
-    using TPFEnum::TPFEnum;
-
-protected:
-    void InitializeChilds() override {
-        TPFEnum::InitializeChilds();
-        AddEnum<TWydatkiOkreslWArt26hdUst1Ustawy>();
-        AddEnum<TWydatkiOkreslWArt26hdUst2Ustawy>();
-    }
-};
-class TRodzajPodatnika : public TPFEnum {
-public:
-    using TPFEnum::TPFEnum;
-
-protected:
-    void InitializeChilds() override {
-        TPFEnum::InitializeChilds();
-        AddEnum<TPodatnZwolnZObowProwadzEwidenSprzedaz>();
-        AddEnum<TPodatnikInnyNizPowyzej>();
-    }
-};
-class TPIT36L_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow : public TRodzajWydatkow {
-public:
-    using TRodzajWydatkow::TRodzajWydatkow;
-};
-class TPIT36L_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika : public TRodzajPodatnika {
-public:
-    using TRodzajPodatnika::TRodzajPodatnika;
-};
-
 class CrossReturn : public Taxpayers {
 protected:
     static void SetUpTestSuite() {
         Taxpayers::SetUpTestSuite();
         RejestrujKlasyPITOZalacznika();
-    }
-    // A terminal group with its two choices: option 0 or 1 of each, -1 for none.
-    template <class TGrupa, class TWyd, class TPod>
-    static TKwota2Nieujemna* Terminal(TFormNode* f, double v, int pWydatki, int pPodatnik) {
-        auto* g = TFormNode::CreateObj<TGrupa>(f);
-        auto* w = TFormNode::CreateObj<TWyd>(g);
-        auto* p = TFormNode::CreateObj<TPod>(g);
-        g->SetValue(Zl(v));
-        if (pWydatki >= 0)
-            w->GetItems(pWydatki)->Check();
-        if (pPodatnik >= 0)
-            p->GetItems(pPodatnik)->Check();
-        return g;
     }
 };
 
@@ -139,8 +71,9 @@ TEST_F(CrossReturn, ExemptRevenueOfOnePointNeedsTwoReturns) {
     Przelicz(z, true);
     EXPECT_TRUE(p->PrzychZwolnOdPodatArt21Ust1Pkt152Ogolem->GetEmpty());
     EXPECT_TRUE(Teksty(z).filter(m7).isEmpty());
-    auto* l = Dodaj(z, "TPIT36L", kdPod);
-    TFormNode::CreateObj<TPIT36L_PrzychZwolnOdPodatArt21Ust1Pkt152>(l)->SetValue(Zl(100));
+    auto* l = Dodaj<TPIT36L>(z, "TPIT36L", kdPod);
+    l->PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt152->SetValue(Zl(100));
+    l->PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt152->SetCalcLockByUser(true);
     z->InvalidateBranch();
     Przelicz(z, true);
     EXPECT_EQ(p->PrzychZwolnOdPodatArt21Ust1Pkt152Ogolem->GetValue(), Zl(90100));
@@ -150,10 +83,12 @@ TEST_F(CrossReturn, ExemptRevenueOfOnePointNeedsTwoReturns) {
 
 TEST_F(CrossReturn, PaymentTerminalOptionsMustAgreeBeforeTheLimitApplies) {
     TZestawFormularzy* z = Zestaw(rroPodatnika);
-    auto* l = Dodaj(z, "TPIT36L", kdPod);
+    auto* l = Dodaj<TPIT36L>(z, "TPIT36L", kdPod);
     TPIT28* r = PIT28(z, kdPod);
-    Terminal<TPIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd, TPIT36L_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow,
-             TPIT36L_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika>(l, 1300, 0, 0);
+    l->PIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd->SetValue(Zl(1300));
+    l->PIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd->SetCalcLockByUser(true);
+    l->PIT36L_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow->GetItems(0)->Check();
+    l->PIT36L_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika->GetItems(0)->Check();
     // The PIT-28 terminal box and its two choices; the relief is typed by the user (the return would
     // otherwise work it out from its expenses and revenue).
     TPFKwotowe* g28 = r->PIT28_TerminalPlatniczyArt11Ust3a;
@@ -183,10 +118,7 @@ TEST_F(CrossReturn, PaymentTerminalOptionsMustAgreeBeforeTheLimitApplies) {
 
     // Expenses of art. 26hd ust. 2 on both returns: the 2,000 zł limit.
     wydatki28->GetItems(1)->Check();
-    static_cast<TPFEnum*>(
-        Ex2022::PierwszyPotomekKlasy(l, QStringLiteral("TPIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd"))->GetChilds(0))
-        ->GetItems(1)
-        ->Check();
+    l->PIT36L_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow->GetItems(1)->Check();
     z->InvalidateBranch();
     Przelicz(z, true);
     EXPECT_EQ(Teksty(z).filter(QStringLiteral("przekracza limit 2000 zł")).size(), 1) << Teksty(z).join('|').toStdString();

@@ -3,6 +3,8 @@
 
 #include "taxpayers_fixture.h"
 
+#include "calc/y2022/annexes/pitb.h"
+#include "calc/y2022/info-pit36l/pit36l_boxes.h"
 #include "calc/y2022/capital-foreign/pitzg.h"
 #include "calc/y2022/capital-foreign/pitzg_sections.h"
 #include "calc/y2022/formset/identification_boxes.h"
@@ -57,12 +59,20 @@ protected:
             return w;
         return n->ChildCount() > 0 ? Waga(n->GetChilds(0), pFragment) : -1;
     }
-    // A PIT-36L with a PIT/O that leaves the relief to the program and one PIT/ZG of the country.
+    // A PIT-36L with a business revenue of 50,000 zł at home and 10,000 zł in the country (PIT/B and one
+    // PIT/ZG), contributions of 3,000 zł and a PIT/O that leaves the relief to the program: without the
+    // foreign revenue the tax falls by 19 % of it, 1,900 zł.
     TPIT36L* PIT36L(TZestawFormularzy* z, const QString& pKraj, TPITO** pPITO) {
         auto* l = Dodaj<TPIT36L>(z, "TPIT36L", kdPod);
-        l->PIT36L_PodatekBazowy->SetValue(Zl(9000));
+        auto* b = dynamic_cast<TPITB*>(l->PIT36L_RycoB->AddItem());
+        TPITB_PrzychDG* przychod = b->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_PrzychDG;
+        przychod->PITB_ppKrajPrzychDG->SetValue(Zl(50000));
+        przychod->PITB_ppZagrPrzychDG->SetValue(Zl(10000));
+        przychod->PITB_ppZagrKraj->SetValue(pKraj);
         l->PIT36L_pp1SkladkiZUS->SetValue(Zl(3000));
-        ZG(l->PIT36L_RycoZG, pKraj);
+        TPFKwotowe* zagranica = ZG(l->PIT36L_RycoZG, pKraj)->PIT36L->PITZG_DochodDGLin->PITZG_ppBPrzychDGLin;
+        zagranica->SetValue(Zl(10000));
+        zagranica->SetCalcLockByUser(true);
         *pPITO = PITO(l->PIT36L_RycoO);
         Wybierz(*pPITO, 0);
         return l;
@@ -75,8 +85,9 @@ TEST_F(Generators, Pit36lReliefComesFromTheCopyWithinTheLimitAndTheTaxLeft) {
     TPIT36L* l = PIT36L(z, QStringLiteral("Niemcy"), &o);
     const int kopie = LiczbaKopiiUlgiAbolicyjnej();
     Sprawdz(z);
+    EXPECT_EQ(Kw(l->PIT36L_Podatek), Zl(10830));
     TPITO_UlgaArt27g* w = Wiersz(o, 1);
-    EXPECT_EQ(Kw(w->PITO_pp1UlgaArt27gPrzedLimitem), Zl(2000));
+    EXPECT_EQ(Kw(w->PITO_pp1UlgaArt27gPrzedLimitem), Zl(1900));
     EXPECT_EQ(Kw(w->PITO_pp1UlgaArt27g), Zl(1360));
     EXPECT_TRUE(Ma(w->PITO_pp1UlgaArt27g, QStringLiteral("ograniczono do wysokości limitu wynikającego z art. 27g")));
     EXPECT_EQ(Kw(w), Zl(1360));
@@ -85,13 +96,14 @@ TEST_F(Generators, Pit36lReliefComesFromTheCopyWithinTheLimitAndTheTaxLeft) {
     w->PITO_ppSkladkSpolecznDotUlgArt27g->SetValue(Zl(3500));
     Sprawdz(z);
     EXPECT_TRUE(Ma(w->PITO_ppSkladkSpolecznDotUlgArt27g, QStringLiteral("przekracza kwotę z poz.")));
-    EXPECT_EQ(Kw(w->PITO_pp1UlgaArt27gPrzedLimitem), Zl(2000));
-    // Row 1 leaves 1,000 zł of the tax: the row keeps that, and the correction names the earlier rows.
+    // The copy's contributions become 0, not below: its tax is 19 % of 50,000 zł, 9,500 zł.
+    EXPECT_EQ(Kw(w->PITO_pp1UlgaArt27gPrzedLimitem), Zl(1330));
+    // Row 1 leaves 830 zł of the tax: the row keeps that, and the correction names the earlier rows.
     auto* w1 = static_cast<Ex2022::PITOClasses::TWierszPITO*>(
         o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1)->PITO_UlgaZaWyszkolenieUczniow);
     w1->Wpis->SetValue(Zl(10000));
     Sprawdz(z);
-    EXPECT_EQ(Kw(w), Zl(1000));
+    EXPECT_EQ(Kw(w), Zl(830));
     EXPECT_TRUE(Ma(w->PITO_pp1UlgaArt27g, QStringLiteral("z tytułu ulgi abolicyjnej")));
 }
 
@@ -122,7 +134,7 @@ TEST_F(Generators, AFailedCopyGivesNoReliefAndTellsTheUser) {
     // The next run that succeeds clears it.
     z->InvalidateBranch();
     Sprawdz(z);
-    EXPECT_EQ(Kw(w->PITO_pp1UlgaArt27gPrzedLimitem), Zl(2000));
+    EXPECT_EQ(Kw(w->PITO_pp1UlgaArt27gPrzedLimitem), Zl(1900));
     EXPECT_FALSE(Ma(Metoda(o)->PITO_ppSposobObliczeniaUlgaArt27g_pod, QStringLiteral("Nie udało się")));
 }
 
@@ -250,9 +262,13 @@ TEST_F(Generators, Pit36lPaymentOrderWithoutAnAddressFormHasTheNameOnly) {
     TPIT36L* l = PIT36L(z, QStringLiteral("Andora"), &o);
     auto* u = l->USPWy->AddUSPW();
     using namespace Ex2022::UPITClasses;
-    // The stand-in return has no identification: the text stays empty, no address form is there.
     Przelicz(z);
     EXPECT_TRUE(Ex2022::uPodatnicy::Tekstowe(u, "TUSPW_Nazwa1")->GetValue().isEmpty());
+    // The return's own name without another form that gives an address.
+    PierwszyTypu<TNazwisko>(l)->SetValue(QStringLiteral("Kowal"));
+    PierwszyTypu<TPierwszeImie>(l)->SetValue(QStringLiteral("Jan"));
+    Przelicz(z);
+    EXPECT_EQ(Ex2022::uPodatnicy::Tekstowe(u, "TUSPW_Nazwa1")->GetValue().toStdString(), "Kowal Jan, ");
     TPIT28* p = PIT28(z);
     PierwszyTypu<TMiejscowosc>(p)->SetValue(QStringLiteral("Wola"));
     Przelicz(z);
