@@ -4,6 +4,7 @@
 #include "taxpayers_fixture.h"
 
 #include "calc/y2022/annexes/pitb.h"
+#include "calc/y2022/annexes/pitbr.h"
 #include "calc/y2022/info-pit36l/pit36l_boxes.h"
 #include "calc/y2022/capital-foreign/pitzg.h"
 #include "calc/y2022/capital-foreign/pitzg_sections.h"
@@ -12,6 +13,7 @@
 #include "calc/y2022/formset/shared_routines.h"
 #include "calc/y2022/pit36-37/road_ident_office.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
+#include "calc/y2022/pit36-37/taxbase_common.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
 #include "calc/y2022/pito/pito.h"
 #include "calc/y2022/pito/pito_art27g.h"
@@ -19,6 +21,8 @@
 #include "calc/y2022/pito/pito_mirror.h"
 #include "calc/y2022/pito/pito_rows.h"
 #include "calc/y2022/taxpayers/generator_boxes.h"
+
+#include <cmath>
 
 namespace generators_test {
 
@@ -58,6 +62,13 @@ protected:
         if (w >= 0 || !dynamic_cast<TPFEnum*>(n))
             return w;
         return n->ChildCount() > 0 ? Waga(n->GetChilds(0), pFragment) : -1;
+    }
+    // A joint PIT-36 of spouses taxed together.
+    TPITSkala* WspolnyPIT36(TZestawFormularzy* z) {
+        TPITSkala* r = Skala(z, kdPod, true);
+        r->PITSkala_CzymJestemDlaPIT36->JestemPIT36->SetValue(true);
+        r->PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZyjacym->SetValue(true);
+        return r;
     }
     // A PIT-36L with a business revenue of 50,000 zł at home and 10,000 zł in the country (PIT/B and one
     // PIT/ZG), contributions of 3,000 zł and a PIT/O that leaves the relief to the program: without the
@@ -165,9 +176,7 @@ TEST_F(Generators, Pit37WithTheProgramsMethodAndNoPitZgAsksForAPit36) {
 
 TEST_F(Generators, JointPit36WithPitZgOfBothSpousesBuildsTheCopyAndWritesBothReliefs) {
     TZestawFormularzy* z = Zestaw(rroMalzonkowRazem);
-    TPITSkala* r = Skala(z, kdPod, true);
-    r->PITSkala_CzymJestemDlaPIT36->JestemPIT36->SetValue(true);
-    r->PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZyjacym->SetValue(true);
+    TPITSkala* r = WspolnyPIT36(z);
     for (TKogoDane k : {kdPod, kdMal}) {
         TPITZG* zg = ZG(r->RycoZG->RycoZGOsoby(k), QStringLiteral("Niemcy"));
         zg->PIT36->DG->PITZG_BDochodDG->PITZG_ppBPrzychDG->SetValue(Zl(k == kdPod ? 90000 : 30000));
@@ -188,6 +197,43 @@ TEST_F(Generators, JointPit36WithPitZgOfBothSpousesBuildsTheCopyAndWritesBothRel
     Przelicz(z);
     EXPECT_EQ(Kw(UlgaArt27gOsoby(o, kdPod)->PITO_pp1UlgaArt27gPrzedLimitem), pod);
     EXPECT_EQ(Kw(UlgaArt27gOsoby(o, kdMal)->PITO_pp1UlgaArt27gPrzedLimitem), mal);
+}
+
+TEST_F(Generators, JointPit36ReliefIsSplitByTheSpousesForeignIncomeShares) {
+    TZestawFormularzy* z = Zestaw(rroMalzonkowRazem);
+    TPITSkala* r = WspolnyPIT36(z);
+    // Employment abroad by the proportional method only, no tax paid there: the copy exempts it with
+    // progression and keeps no tax, so the whole tax is the relief to split.
+    for (TKogoDane k : {kdPod, kdMal}) {
+        TPITZG* zg = ZG(r->RycoZG->RycoZGOsoby(k), QStringLiteral("Niemcy"));
+        zg->PIT36->StosunekPracy->PITZG_BDochodSP->PITZG_ppBSPBezAutors50Proc->PrzychSP->SetValue(
+            Zl(k == kdPod ? 100000 : 50000));
+    }
+    TPITO* o = dynamic_cast<TPITO*>(r->RycoO->AddPITO());
+    Wybierz(o, 0);
+    // Both persons leave their foreign income to the program.
+    using namespace Ex2022::uPodatnicy;
+    for (TKogoDane k : {kdPod, kdMal})
+        for (auto [wybor, opcja] :
+             {std::pair{"TPIT36_ppDochodyOsiagnieteZaGranica", "TDochodyOsiagnieteZaGranicaPrzezProgram"},
+              {"TPIT36_pp1aPodatekZaplaconyZaGranica", "TDochodyOsiagnieteZaGranicaMetProporcjonPrzezProgram"}})
+            Opcja(Wybor(r->ObliczeniePodatkuMalzonkow->OsobaBezwzgledna(k), wybor), opcja)->Check();
+    Przelicz(z);
+    auto dochod = [&](TKogoDane k) {
+        return Kw(Kwotowe(r->ObliczeniePodatkuMalzonkow->OsobaBezwzgledna(k), "TPIT36_ZagranicaDochodSPMetProporcjon"));
+    };
+    const Currency u = dochod(kdPod), zm = dochod(kdMal);
+    ASSERT_GT(u, Currency());
+    ASSERT_GT(zm, Currency());
+    const Currency d = Kw(r->ObliczeniePodatku->PIT36_Podatek);
+    ASSERT_GT(d, Currency());
+    const Currency pod = Kw(UlgaArt27gOsoby(o, kdPod)->PITO_pp1UlgaArt27gPrzedLimitem);
+    const Currency mal = Kw(UlgaArt27gOsoby(o, kdMal)->PITO_pp1UlgaArt27gPrzedLimitem);
+    EXPECT_EQ(pod + mal, d);
+    // The taxpayer's share to four decimals, of the whole difference.
+    const long double udzial = std::round(u.ToLongDouble() / (u + zm).ToLongDouble() * 10000) / 10000;
+    EXPECT_EQ(pod, Currency::FromDouble(std::round(d.ToLongDouble() * udzial * 100) / 100));
+    EXPECT_GT(mal, Currency());
 }
 
 // ---------------------------------------------------------------- payment orders
@@ -256,6 +302,39 @@ TEST_F(Generators, Pit37PaymentOrderReadsZeroWhenTheRefundExceedsTheAmountToPay)
     EXPECT_EQ(Ex2022::uPodatnicy::Tekstowe(u, "TUSPW_SymbolFormularza")->GetValue(), QStringLiteral("PIT-37"));
 }
 
+// A PIT/BR amount treated as an overpayment is not on the order; a refund to the office is, and both are
+// told on the order's amount in check-all mode.
+TEST_F(Generators, PitBrAmountsAreToldOnThePit36PaymentOrder) {
+    struct TCase {
+        const char* Pole;
+        const char* Fragment;
+    };
+    const TCase przypadki[] = {
+        {"TPITBR_KwArt26eaUst1I2", "program nie uwzględnił tej kwoty na przelewie podatkowym"},
+        {"TPITBR_KwZwrotDoUrzSkarbArt26eaUst5a", "upewnij się w swoim urzędzie skarbowym"},
+    };
+    for (const TCase& c : przypadki) {
+        SCOPED_TRACE(c.Pole);
+        TZestawFormularzy* z = Zestaw(rroPodatnika);
+        TPITSkala* r = Skala(z, kdPod, true);
+        auto* u = r->USPWy->AddUSPW();
+        // A PIT/BR follows a PIT/B.
+        ASSERT_NE(static_cast<TFormulDataList*>(static_cast<TFormNode*>(r->RycoB->RycoBOsoby(kdPod)))->AddItem(), nullptr);
+        TFormNode* br = static_cast<TFormulDataList*>(static_cast<TFormNode*>(r->RycoBR->RycoBROsoby(kdPod)))->AddItem();
+        ASSERT_NE(br, nullptr);
+        TPFKwotowe* kwotaBR = Ex2022::uPodatnicy::Kwotowe(br, c.Pole);
+        ASSERT_NE(kwotaBR, nullptr);
+        kwotaBR->SetValue(Zl(700));
+        kwotaBR->SetCalcLockByUser(true);
+        auto* kwota = Ex2022::uPodatnicy::Kwotowe(u, "TUSPW_Kwota");
+        Przelicz(z);
+        EXPECT_EQ(Waga(kwota, QString::fromUtf8(c.Fragment)), -1);
+        Sprawdz(z);
+        EXPECT_EQ(Waga(kwota, QString::fromUtf8(c.Fragment)), errLow) << Teksty(kwota).join('|').toStdString();
+        EXPECT_EQ(Waga(kwota, QStringLiteral("Uwaga: na PIT/BR podatnika załączonym do PIT-36 podano kwotę w poz.")), errLow);
+    }
+}
+
 TEST_F(Generators, Pit36lPaymentOrderWithoutAnAddressFormHasTheNameOnly) {
     TZestawFormularzy* z = Zestaw(rroPodatnika);
     TPITO* o = nullptr;
@@ -280,13 +359,7 @@ TEST_F(Generators, Pit36lPaymentOrderWithoutAnAddressFormHasTheNameOnly) {
 }
 
 // A PIT-16A beside a PIT-28: only rent revenue may stand there; an attached PIT-28/B is other revenue.
-class TPIT16A : public TFormularzKogoData {
-public:
-    using TFormularzKogoData::TFormularzKogoData;
-};
-
 TEST_F(Generators, Pit16aBesideAPit28WithOtherRevenueIsReported) {
-    RegisterFormClass<TPIT16A>(QStringLiteral("TPIT16A"));
     const QString tekst = QStringLiteral("Dla podatnika załączono PIT-16A i jednocześnie na PIT-28 wykazano inne przychody");
     TZestawFormularzy* z = Zestaw(rroPodatnika);
     TPIT28* p = PIT28(z);
@@ -296,6 +369,83 @@ TEST_F(Generators, Pit16aBesideAPit28WithOtherRevenueIsReported) {
     static_cast<TFormulDataList*>(static_cast<TFormNode*>(p->PIT28_Ryco28B))->AddItem();
     Sprawdz(z);
     EXPECT_EQ(Waga(z, tekst), errHigh);
+}
+
+// Every box the check reads, typed alone beside the private rental the PIT-16A allows.
+TEST_F(Generators, Pit16aBesideTypedRevenueBoxesOfAPit28IsReported) {
+    const QString tekst = QStringLiteral("Dla podatnika załączono PIT-16A i jednocześnie na PIT-28 wykazano inne przychody");
+    for (const char* pole : {"", "TPIT28_PrzychZwolnOdPodatArt21Ust1Pkt152", "TPIT28_PrzychZwolnOdPodatArt21Ust1Pkt153",
+                             "TPIT28_PrzychZwolnOdPodatArt21Ust1Pkt154", "TPIT28_OgolemPrzychodDG", "TPIT28_OgolemPrzychodSP",
+                             "TPIT28_OgolemPrzychodSprzedProdRosliZwierz", "TPIT28_Art17PrzychodyOgolem"}) {
+        SCOPED_TRACE(pole);
+        TZestawFormularzy* z = Zestaw(rroPodatnika);
+        TPIT28* p = PIT28(z);
+        Dodaj(z, "TPIT16A", kdPod);
+        p->PIT28_pp1PrzychNajem85Polska->SetValue(Zl(20000));
+        if (*pole) {
+            TPFKwotowe* b = Ex2022::uPodatnicy::Kwotowe(p, pole);
+            ASSERT_NE(b, nullptr);
+            b->SetValue(Zl(1000));
+            b->SetCalcLockByUser(true);
+        }
+        Sprawdz(z);
+        EXPECT_EQ(Waga(z, tekst), *pole ? int(errHigh) : -1);
+    }
+}
+
+// The PIT-36 cost limits of both parts (domestic and foreign by progression) in check-all mode.
+TEST_F(Generators, CostLimitsOfAPit36) {
+    struct TCase {
+        const char* Pole;
+        double Kwota;
+        const char* Opcja;  // an employment option ticked, or none
+        double Bilety;
+        const char* Fragment;
+        int Waga;
+    };
+    const QString wstep = QStringLiteral("kwota kosztów uzyskania przychod");
+    const TCase przypadki[] = {
+        {"TPIT36PIT37_ppKosztySPKwPoLimicie", 3000.01, nullptr, 0, "u z jednego stosunku pracy przekracza", errLow},
+        {"TPIT36PIT37_ppKosztySPKwPoLimicie", 3000, nullptr, 0, nullptr, -1},
+        {"TPIT36PIT37_ppKosztySPKwPoLimicie", 4500.01, "TZWieluSP", 0, "u z wielu stosunków pracy przekracza", errHigh},
+        {"TPIT36PIT37_ppKosztySPKwPoLimicie", 4500, "TZWieluSP", 0, nullptr, -1},
+        // Costs no higher than the tickets: no employment-cost check, whatever the amounts.
+        {"TPIT36PIT37_ppKosztySPKwPoLimicie", 5000, nullptr, 5000, nullptr, -1},
+        {"TPIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt7Kw", 4500.01, nullptr, 0, "art. 13 pkt 7 ustawy przekracza", errHigh2},
+        {"TPIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt9Kw", 4500.01, nullptr, 0, "art. 13 pkt 9 ustawy przekracza", errHigh2},
+        {"TPIT36PIT37_KosztySP50Proc", 120000.01, nullptr, 0, "można zastosować 50", errLow},
+        {"TPIT36PIT37_KosztySP50Proc", 120000, nullptr, 0, nullptr, -1},
+    };
+    for (const TCase& c : przypadki) {
+        SCOPED_TRACE(testing::Message() << c.Pole << " " << c.Kwota);
+        TZestawFormularzy* z = Zestaw(rroPodatnika);
+        TPITSkala* r = Skala(z, kdPod, true);
+        auto wpisz = [&](const char* pKlasa, double pKwota) {
+            TPFKwotowe* b = Ex2022::uPodatnicy::Kwotowe(r, pKlasa);
+            ASSERT_NE(b, nullptr) << pKlasa;
+            b->SetValue(Currency::FromDouble(pKwota));
+            b->SetCalcLockByUser(true);
+        };
+        const bool praca = QLatin1String(c.Pole).startsWith(QLatin1String("TPIT36PIT37_ppKosztySPKwPo"));
+        if (praca) {
+            wpisz("TPIT36PIT37_ppKosztySPKw", c.Kwota);
+            if (c.Bilety > 0) wpisz("TPIT36PIT37_ppKosztySPBilety", c.Bilety);
+        }
+        wpisz(c.Pole, c.Kwota);
+        if (c.Opcja) {
+            auto* o = dynamic_cast<TEnumItem*>(Ex2022::uPodatnicy::Potomek(r, c.Opcja));
+            ASSERT_NE(o, nullptr);
+            o->Check();
+        }
+        Sprawdz(z);
+        const QStringList limity = Teksty(r).filter(wstep);
+        if (!c.Fragment) {
+            EXPECT_TRUE(limity.isEmpty()) << limity.join('|').toStdString();
+            continue;
+        }
+        EXPECT_EQ(Waga(r, QString::fromUtf8(c.Fragment)), c.Waga) << Teksty(r).join('|').toStdString();
+        EXPECT_EQ(limity.size(), 1) << limity.join('|').toStdString();
+    }
 }
 
 // ---------------------------------------------------------------- settlement-kind checks
@@ -395,6 +545,52 @@ TEST_F(Generators, Pit28InterestReliefIsCappedAtTheRevenueAfterDeductions) {
         auto* ulga = Ex2022::uPodatnicy::Kwotowe(p, "TPIT28_UlgaOdsetkowa");
         EXPECT_EQ(Kw(ulga), Zl(c.Wynik));
         EXPECT_EQ(Ma(ulga, QStringLiteral("do wysokości kwoty z poz.")), c.Info);
+    }
+}
+
+// A PIT-37 with its own PIT/D: filed jointly with a living spouse it takes the PIT/D's totals, alone the
+// filer's own amount; the interest is capped at the income less contributions and deductions.
+TEST_F(Generators, Pit37HousingReliefsFromItsPitD) {
+    struct TCase {
+        TEnumRodzajRozliczenia Rodzaj;
+        int Dochod, Odsetki;
+        bool Info;
+    };
+    const TCase przypadki[] = {
+        {rroMalzonkowRazem, 50000, 2000, false},
+        {rroPodatnika, 50000, 500, false},
+        {rroMalzonkowRazem, 1500, 1500, true},
+    };
+    for (const TCase& c : przypadki) {
+        SCOPED_TRACE(testing::Message() << int(c.Rodzaj) << " " << c.Dochod);
+        TZestawFormularzy* z = Zestaw(c.Rodzaj);
+        TPITSkala* r = Skala(z, kdPod);
+        if (c.Rodzaj == rroMalzonkowRazem)
+            r->PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZyjacym->SetValue(true);
+        auto* dochod = TbKwotaKlasy(r->RazemDochodyMalzonkow->OsobaBezwzgledna(kdPod), QStringLiteral("TPIT36PIT37_RazemDochod"));
+        dochod->SetValue(Zl(c.Dochod));
+        dochod->SetCalcLockByUser(true);
+        TFormNode* d = static_cast<TFormulDataList*>(static_cast<TFormNode*>(r->RycoD))->AddItem();
+        ASSERT_NE(d, nullptr);
+        auto wpisz = [](TFormNode* pGdzie, const char* pKlasa, int pKwota) {
+            TPFKwotowe* b = Ex2022::uPodatnicy::Kwotowe(pGdzie, pKlasa);
+            ASSERT_NE(b, nullptr) << pKlasa;
+            b->SetValue(Zl(pKwota));
+            b->SetCalcLockByUser(true);
+        };
+        wpisz(d, "TPITD_OdliczOdDoch_Odsetki_PIT36PIT37", 2000);
+        TFormNode* bloki = Ex2022::uPodatnicy::Potomek(d, "TPITD_DaneMalzonkow");
+        ASSERT_NE(bloki, nullptr);
+        int blok = 0;
+        for (int i = 0; i < bloki->ChildCount(); ++i)
+            if (dynamic_cast<TFormulKogoData*>(bloki->GetChilds(i)))
+                wpisz(bloki->GetChilds(i), "TPITD_KwotaOdliczOdDoch_Odsetki_PIT36PIT37", ++blok == 1 ? 500 : 1500);
+        ASSERT_EQ(blok, 2);
+        Sprawdz(z);
+        auto* odsetki = r->OdliczeniaOdDochoduMalzonkow->GetDochody(kdPod)->PIT36PIT37_OdsetkiOdKredytu;
+        EXPECT_EQ(Kw(odsetki), Zl(c.Odsetki));
+        EXPECT_TRUE(odsetki->GetIsResultField());
+        EXPECT_EQ(Ma(odsetki, QStringLiteral("do wysokości sumy kwot z poz.")), c.Info);
     }
 }
 
