@@ -248,6 +248,8 @@ void TAsystent::Changed(TSysNode* Sender, TSysNode* Node, bool& Accept) {
             if (k.IlePIT40A(p) > 1)
                 k.JakJestPITOPToUsun(p);
     }
+    if (FShowDialogMantis0006357_Assigned)
+        ZastosujOdpowiedziPIT40A();
     if (auto* f = dynamic_cast<TAsyField*>(FModifiedField))
         f->UpdateField(nullptr, false, true);
     FModifiedField = nullptr;

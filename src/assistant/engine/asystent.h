@@ -48,6 +48,8 @@ public:
     virtual void Update() = 0;
     virtual void ReleseZestaw() = 0;
     virtual void WygenerujSkladkiZUS() = 0;
+    // The page changed: asks whether income shown only on a PIT-40A makes a PIT-37 or a PIT-OP.
+    virtual void DoOnChangeBookmark() = 0;
     virtual void SetJSONOutputDetails(bool Value) = 0;
     virtual bool GetJSONOutputDetails() = 0;
     virtual void SetJSONOutputEmptyFields(bool Value) = 0;
@@ -156,5 +158,21 @@ private:
     std::array<TAsyNode*, AsyTopicRowCount> FRows{};
     TIntfPtr<IAsystentDialogs> FAsystentDialogsIntf;
     QString FJSONInputData;
+
+    // --- the PIT-40A question: asked on a page change, its answers applied by the update cycle ---
+public:
+    void DoOnChangeBookmark() override;
+    // The question was asked (for anybody, and for the spouse).
+    bool PytaniePIT40AZadane() const { return FShowDialogMantis0006357_Assigned; }
+    bool PytaniePIT40AMalzonkaZadane() const { return FShowDialogMantis0006357_Mal_Assigned; }
+    // The person's income is shown only on one PIT-40A: the PIT-37 repeats it and holds nothing else.
+    bool DochodyTylkoNaPIT40A(TKogoDane pKogo);
+
+private:
+    // The stored answer of the person: 0 PIT-37, 1 PIT-OP.
+    uint8_t OdpowiedzPIT40A(TKogoDane pKogo) const;
+    void ZastosujOdpowiedziPIT40A();
+    bool FShowDialogMantis0006357_Assigned = false;
+    bool FShowDialogMantis0006357_Mal_Assigned = false;
 };
 } // namespace uAstSystem

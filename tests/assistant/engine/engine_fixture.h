@@ -133,6 +133,13 @@ private:
     int FRef = 0;
 };
 
+// A new empty form set of the kind.
+inline TIntfPtr<IDataTransferSet> NewSet(TDataTransfer_RodzajRozliczenia pKind) {
+    IDataTransferSet* raw = nullptr;
+    CreateDataTransferSet(&raw, pKind);
+    return TIntfPtr<IDataTransferSet>::Adopt(raw);
+}
+
 inline QJsonObject JsonOf(const QString& pText) {
     return QJsonDocument::fromJson(pText.toUtf8()).object();
 }

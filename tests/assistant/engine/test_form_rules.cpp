@@ -10,12 +10,6 @@
 #include "transfer/year/person_view.h"
 
 namespace test_form_rules {
-TIntfPtr<IDataTransferSet> NewSet(TDataTransfer_RodzajRozliczenia pKind) {
-    IDataTransferSet* raw = nullptr;
-    CreateDataTransferSet(&raw, pKind);
-    return TIntfPtr<IDataTransferSet>::Adopt(raw);
-}
-
 struct TRun {
     TIntfPtr<IDataTransferSet> Set;
     uAstSystem::TAsystent* Root = NewAsyNode<uAstSystem::TAsystent>();

@@ -17,12 +17,6 @@
 
 namespace {
 
-TIntfPtr<IDataTransferSet> NewSet(TDataTransfer_RodzajRozliczenia pKind) {
-    IDataTransferSet* raw = nullptr;
-    CreateDataTransferSet(&raw, pKind);
-    return TIntfPtr<IDataTransferSet>::Adopt(raw);
-}
-
 template <class I> IDataTransferForm* F(const TIntfPtr<I>& p) {
     return static_cast<IDataTransferForm*>(p.Get());
 }
