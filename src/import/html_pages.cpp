@@ -23,6 +23,7 @@ std::mutex Lock;
 QStringList TempFiles;
 QString FirstCreated;
 bool ForWebService = false;
+QString FolderWithoutCore;
 
 void Remember(const QString& FileName) {
     std::lock_guard<std::mutex> guard(Lock);
@@ -48,11 +49,14 @@ bool Names(const QString& Text, const char* What) { return Text.contains(QLatin1
 QString HTMLTempFolder() {
     if (Core)
         return Core->TempDirectory();
-    const QString dir = TCore::DefaultTempDirectory();
+    const QString dir =
+        html_pages::FolderWithoutCore.isEmpty() ? TCore::DefaultTempDirectory() : AddPathDelimiter(html_pages::FolderWithoutCore);
     if (!platform::TProcessTransport::PreparePrivateFolder(QDir::cleanPath(dir)))
         throw ERycoError(QStringLiteral("Folder tymczasowy %1 nie należy do bieżącego użytkownika.").arg(dir));
     return dir;
 }
+
+void SetHTMLTempFolderWithoutCore(const QString& Folder) { html_pages::FolderWithoutCore = Folder; }
 
 void SetGenerateForWebService(bool Value) { html_pages::ForWebService = Value; }
 bool GenerateForWebService() { return html_pages::ForWebService; }

@@ -12,6 +12,8 @@ extern bool LinksTargetTop;
 
 // The folder of temporary pages: the core's per-user folder (0700), with a trailing separator.
 QString HTMLTempFolder();
+// Without a core: the folder used instead of the default one (tests); empty gives the default back.
+void SetHTMLTempFolderWithoutCore(const QString& Folder);
 // While pages are made for the web service they go through PrepareHTMLForWeb first.
 void SetGenerateForWebService(bool Value);
 bool GenerateForWebService();
