@@ -29,15 +29,6 @@ bool HasResource(TCalcModuleNG* Module, const QString& Name) {
     return ResourceExists(Name, Module ? Module->GetResourceHandle() : nullptr);
 }
 
-void WriteText(const QString& FileName, const QString& Text) {
-    QSaveFile f(FileName);
-    if (!f.open(QIODevice::WriteOnly))
-        throw ERycoError(QStringLiteral("Nie można zapisać pliku %1.").arg(FileName));
-    f.write(Text.toUtf8());
-    if (!f.commit())
-        throw ERycoError(QStringLiteral("Nie można zapisać pliku %1.").arg(FileName));
-}
-
 struct TBusy {
     TBusy() { PushBusyCursor(); }
     ~TBusy() { PopBusyCursor(); }
@@ -81,6 +72,15 @@ TCalcModuleNG* THelpFileModule::CalcModuleOf(void* AOwner) const {
     if (FHooks.CalcModuleOf)
         return FHooks.CalcModuleOf(AOwner);
     return Core && Core->CalcModulesNG() ? Core->CalcModulesNG()->HighestModule() : nullptr;
+}
+
+bool THelpFileModule::OpenedInEncyclopedia(TCalcModuleNG* Module, const QString& WindowTitle, const QString& Topic) {
+    QString address;
+    if (!Module->MorvaliaAddress(TWerdaliaType::ttUndef, true, address, Topic))
+        return false;
+    if (FHooks.OpenAddress)
+        FHooks.OpenAddress(address, WindowTitle);
+    return true;
 }
 
 bool THelpFileModule::IsFormulResourceExists(const QString& FormulSymbol, TCalcModuleNG* CalcModuleNG) {
@@ -153,7 +153,7 @@ QString THelpFileModule::CreateHelpFiles(const QString& FormulName, const QStrin
 QString THelpFileModule::CreateHelpFiles(TCalcModuleNG* CalcModule, const QString& ResourceName) {
     const QString text = help_file_module::ReadText(CalcModule, ResourceName);
     const QString fileName = HTMLTempFolder() + QFileInfo(ResourceName).fileName() + QStringLiteral(".HTML");
-    help_file_module::WriteText(fileName, text);
+    WriteHTMLFile(fileName, text);
     return fileName;
 }
 
@@ -167,9 +167,7 @@ void THelpFileModule::SavePagesToFiles(TCalcModuleNG* CalcModule, const QString&
     for (THTMLPage& p : FHTMLPages) {
         p.CurrentFilePath = PathFile;
         const QString text = p.HTML.split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))).join(QStringLiteral("\r\n"));
-        QString page = ConvertHTMLLinks(CalcModule, ReplaceProgramName(text), 0);
-        page.replace(QStringLiteral("charset=windows-1250"), QStringLiteral("charset=utf-8"), Qt::CaseInsensitive);
-        help_file_module::WriteText(PathFile + p.Name, page);
+        WriteHTMLFile(PathFile + p.Name, ConvertHTMLLinks(CalcModule, ReplaceProgramName(text), 0));
     }
 }
 
@@ -295,14 +293,8 @@ void THelpFileModule::ShowHelpMenuHtml(void* AOwner, const QString& WindowTitle,
                                        const QString& HTMLIndexFileName) {
     help_file_module::TBusy busy;
     TCalcModuleNG* module = CalcModuleOf(AOwner);
-    if (!module)
+    if (!module || OpenedInEncyclopedia(module, WindowTitle, ResourceName))
         return;
-    QString address;
-    if (module->MorvaliaAddress(TWerdaliaType::ttUndef, true, address, ResourceName)) {
-        if (FHooks.OpenAddress)
-            FHooks.OpenAddress(address, WindowTitle);
-        return;
-    }
     const QString folder = ExtractToTemp(module, ResourceName);
     if (folder.isEmpty())
         return;
@@ -317,7 +309,7 @@ void THelpFileModule::ShowHelpMenuHtml(void* AOwner, const QString& WindowTitle,
     f.close();
     if (FHooks.ReplaceAnalitycSymbols)
         text = FHooks.ReplaceAnalitycSymbols(AOwner, text);
-    help_file_module::WriteText(index, ReplaceProgramName(text));
+    WriteHTMLFile(index, ReplaceProgramName(text));
     if (FHooks.ShowFile)
         FHooks.ShowFile(AOwner, WindowTitle, index);
 }
@@ -325,14 +317,8 @@ void THelpFileModule::ShowHelpMenuHtml(void* AOwner, const QString& WindowTitle,
 void THelpFileModule::ShowHelpMenuPodstawaPrawna(void* AOwner, const QString& WindowTitle, const QString& Analytic) {
     help_file_module::TBusy busy;
     TCalcModuleNG* module = CalcModuleOf(AOwner);
-    if (!module)
+    if (!module || OpenedInEncyclopedia(module, WindowTitle, Analytic))
         return;
-    QString address;
-    if (module->MorvaliaAddress(TWerdaliaType::ttUndef, true, address, Analytic)) {
-        if (FHooks.OpenAddress)
-            FHooks.OpenAddress(address, WindowTitle);
-        return;
-    }
     QString html;
     if (module->GetPlikiPomocy(Analytic, QString(), html, nullptr) && !html.isEmpty()) {
     } else if (module->GetPlikiPomocy(QString(), Analytic, html, nullptr) && !html.isEmpty()) {

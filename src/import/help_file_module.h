@@ -61,6 +61,8 @@ public:
 
 private:
     TCalcModuleNG* CalcModuleOf(void* AOwner) const;
+    // The online encyclopedia's page of the topic, when the module offers one.
+    bool OpenedInEncyclopedia(TCalcModuleNG* Module, const QString& WindowTitle, const QString& Topic);
     std::vector<THTMLPage> FHTMLPages;
     THelpFileHooks FHooks;
 };

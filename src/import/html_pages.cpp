@@ -31,17 +31,6 @@ void Remember(const QString& FileName) {
         TempFiles << FileName;
 }
 
-// Pages are written as UTF-8, so a head that names another code page is corrected.
-void WritePage(const QString& FileName, QString Text) {
-    Text.replace(QStringLiteral("charset=windows-1250"), QStringLiteral("charset=utf-8"), Qt::CaseInsensitive);
-    QSaveFile f(FileName);
-    if (!f.open(QIODevice::WriteOnly))
-        throw ERycoError(QStringLiteral("Nie można zapisać pliku %1.").arg(FileName));
-    f.write(Text.toUtf8());
-    if (!f.commit())
-        throw ERycoError(QStringLiteral("Nie można zapisać pliku %1.").arg(FileName));
-}
-
 bool Names(const QString& Text, const char* What) { return Text.contains(QLatin1String(What), Qt::CaseInsensitive); }
 
 } // namespace html_pages
@@ -54,6 +43,18 @@ QString HTMLTempFolder() {
     if (!platform::TProcessTransport::PreparePrivateFolder(QDir::cleanPath(dir)))
         throw ERycoError(QStringLiteral("Folder tymczasowy %1 nie należy do bieżącego użytkownika.").arg(dir));
     return dir;
+}
+
+// Pages are written as UTF-8, so a head that names another code page is corrected.
+void WriteHTMLFile(const QString& FileName, const QString& Text) {
+    QString page = Text;
+    page.replace(QStringLiteral("charset=windows-1250"), QStringLiteral("charset=utf-8"), Qt::CaseInsensitive);
+    QSaveFile f(FileName);
+    if (!f.open(QIODevice::WriteOnly))
+        throw ERycoError(QStringLiteral("Nie można zapisać pliku %1.").arg(FileName));
+    f.write(page.toUtf8());
+    if (!f.commit())
+        throw ERycoError(QStringLiteral("Nie można zapisać pliku %1.").arg(FileName));
 }
 
 void SetHTMLTempFolderWithoutCore(const QString& Folder) { html_pages::FolderWithoutCore = Folder; }
@@ -103,7 +104,7 @@ QString ConvertLegalBasisLink(TCalcModuleNG* CalcModule, const QString& LinkText
             html.trimmed().isEmpty())
             return LinkText;
         const QString fileName = HTMLTempFolder() + NewTempHTMLFileName();
-        html_pages::WritePage(fileName, GenerateForWebService() ? PrepareHTMLForWeb(html) : html);
+        WriteHTMLFile(fileName, GenerateForWebService() ? PrepareHTMLForWeb(html) : html);
         html_pages::Remember(fileName);
         target = fileName;
     }
@@ -190,7 +191,7 @@ QString SaveHTMLPageToTemp(TCalcModuleNG* CalcModule, const QString& Text) {
         std::lock_guard<std::mutex> guard(html_pages::Lock);
         html_pages::FirstCreated = fileName;
     }
-    html_pages::WritePage(fileName, GenerateForWebService() ? PrepareHTMLForWeb(t) : t);
+    WriteHTMLFile(fileName, GenerateForWebService() ? PrepareHTMLForWeb(t) : t);
     html_pages::Remember(fileName);
     return fileName;
 }

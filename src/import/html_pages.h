@@ -20,6 +20,9 @@ bool GenerateForWebService();
 // The page SaveHTMLPageToTemp made last.
 QString FirstCreatedHTMLHelpFile();
 
+// Writes a page whole as UTF-8 (a head naming code page 1250 is corrected); raises ERycoError on failure.
+void WriteHTMLFile(const QString& FileName, const QString& Text);
+
 QString ReplaceTaxYearTag(TCalcModuleNG* CalcModule, const QString& Text);
 QString ConvertLegalBasisLink(TCalcModuleNG* CalcModule, const QString& LinkText, int Mode);
 QString ConvertHTMLLinks(TCalcModuleNG* CalcModule, const QString& Text, int Mode);

@@ -167,6 +167,7 @@ TLegalTextsNotifier* LegalTextsNotifier() {
 
 void StartLoading(const TResourceModule* Module) {
     using namespace legal_texts;
+    LegalTextsNotifier(); // made on the starting thread, never on the loader
     std::lock_guard<std::mutex> guard(Lock);
     if (Started)
         return;

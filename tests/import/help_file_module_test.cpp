@@ -78,9 +78,6 @@ protected:
     std::unique_ptr<TFolderModule> module;
 };
 
-} // namespace help_file_module_test
-
-using namespace help_file_module_test;
 
 TEST_F(HelpFileModuleTest, InstructionOpensAtTheBoxAnchor) {
     Write(res.filePath(u"PITD_HTM"_qs), "<html>main <a name=pdCA></a></html>");
@@ -161,3 +158,5 @@ TEST_F(HelpFileModuleTest, HelpMenuShowsTheUnpackedIndexOrTheBoxTexts) {
     help.ShowHelpMenuPodstawaPrawna(nullptr, u"Podstawa"_qs, u"PIT37.X.Kwota"_qs);
     EXPECT_TRUE(html.isEmpty());
 }
+
+} // namespace help_file_module_test

@@ -49,9 +49,6 @@ protected:
     TCalcModuleNG2022 calc;
 };
 
-} // namespace html_pages_test
-
-using namespace html_pages_test;
 
 TEST_F(HtmlPagesTest, LegalBasisLinksBecomeTemporaryPages) {
     const QString link = ConvertLegalBasisLink(&calc, u"<a href=\"Art. 27\">{11111111-2222-3333-4444-555555555555}</a>"_qs, 0);
@@ -108,3 +105,5 @@ TEST_F(HtmlPagesTest, HelpLinksOfExistingFilesForTheWebService) {
     EXPECT_EQ(PrepareHTMLForWeb(text), u"<helplink HREF=\"file://"_qs + file +
                                            u"\" onclick=\"ShowHelpFrame(this)\">Pomoc</helplink> <a href=\"file:///brak.htm\">B</a>"_qs);
 }
+
+} // namespace html_pages_test

@@ -76,9 +76,6 @@ protected:
     TResourceModule module;
 };
 
-} // namespace legal_texts_test
-
-using namespace legal_texts_test;
 using uPodstawaPrawnaImpl::PlikiPomocyHtml;
 using uPodstawaPrawnaImpl::PodstawaPrawnaHtml;
 
@@ -216,3 +213,5 @@ TEST(FieldsExtAttributesTest, DamagedTableGivesNoObjectAndIsTriedAgainWithoutCur
     ClearResourceCache();
     uFieldsExtAttributes::ResetSharedFieldsExtAttributes();
 }
+
+} // namespace legal_texts_test

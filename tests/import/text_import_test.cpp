@@ -46,9 +46,6 @@ protected:
     }
 };
 
-} // namespace text_import_test
-
-using namespace text_import_test;
 
 TEST_F(TextImportTest, SettingsOnlyGiveAnEmptyKindOneSettlementWithAValidChecksum) {
     TResult r;
@@ -200,3 +197,5 @@ TEST_F(TextImportTest, AnnexWithoutParentJoinsTheLastMainForm) {
         u"Dla załącznika \"FORM:PIT/O\" wskazany formularz głowny \"PIT99\" nie został wcześniej zdefiniowany."_qs))
         << missing.Err.toStdString();
 }
+
+} // namespace text_import_test
