@@ -198,4 +198,15 @@ TEST_F(TextImportTest, AnnexWithoutParentJoinsTheLastMainForm) {
         << missing.Err.toStdString();
 }
 
+TEST_F(TextImportTest, ARepeatedSingleMainFormIsReported) {
+    TResult r;
+    Read(QStringLiteral("[FORM:PIT37,a]\r\n[FORM:PIT/O]\r\n[FORM:PIT37,b]\r\n"), r);
+    EXPECT_TRUE(r.Err.contains(u"Powtórzono formularz: FORM:PIT37,b"_qs)) << r.Err.toStdString();
+    // the section is still taken
+    int formuls = 0;
+    for (pugi::xml_node f : r.Data().child("FORMULCOLLECTION").children("FORMUL"))
+        (void)f, ++formuls;
+    EXPECT_EQ(formuls, 2);
+}
+
 } // namespace text_import_test
