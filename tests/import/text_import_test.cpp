@@ -209,4 +209,11 @@ TEST_F(TextImportTest, ARepeatedSingleMainFormIsReported) {
     EXPECT_EQ(formuls, 2);
 }
 
+TEST_F(TextImportTest, MoreAnnexesThanTheStructureAllows) {
+    TResult r;
+    Read(QStringLiteral("[FORM:PIT37]\r\n[FORM:PIT/D,1]\r\n[FORM:PIT/D,2]\r\n"), r);
+    EXPECT_TRUE(r.Err.contains(u"Do formularza \"FORM:PIT37\" dodano 2 zał. \"PD_30A\". Maksymalna ilość to 1."_qs))
+        << r.Err.toStdString();
+}
+
 } // namespace text_import_test
