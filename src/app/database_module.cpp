@@ -1,6 +1,10 @@
 #include "app/database_module.h"
 
 #include "app/ansi.h"
+#include "app/calc_module_ng.h"
+#include "app/core.h"
+#include "app/ini_files.h"
+#include "app/rozliczenie_core.h"
 #include "app/settings_module.h"
 #include "app/utils.h"
 #include "calc/framework/comma_text.h"
@@ -10,10 +14,13 @@
 #include "settlement/rozliczenie.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QLibrary>
 #include <QStringDecoder>
 #include <exception>
+#include <stdexcept>
 
 namespace database_module {
 
@@ -539,4 +546,439 @@ QString TDataBaseModule::DaneOsobyToCaption(const QString& Context) {
     else if (!nip.isEmpty())
         caption += QStringLiteral(" NIP: ") + nip;
     return caption;
+}
+
+// ----- document imports -----
+
+namespace database_module {
+
+QString CommaValue(const QString& CommaText, const QString& Name) {
+    for (const QString& item : CommaTextSplit(CommaText, true)) {
+        const qsizetype eq = item.indexOf(u'=');
+        if (eq > 0 && item.left(eq).compare(Name, Qt::CaseInsensitive) == 0)
+            return item.mid(eq + 1);
+    }
+    return {};
+}
+
+QString WithValue(const QString& CommaText, const QString& Name, const QString& Value) {
+    QStringList items = CommaTextSplit(CommaText, true);
+    for (QString& item : items)
+        if (item.section(u'=', 0, 0).compare(Name, Qt::CaseInsensitive) == 0) {
+            item = Name + u'=' + Value;
+            return CommaTextJoin(items);
+        }
+    items << Name + u'=' + Value;
+    return CommaTextJoin(items);
+}
+
+bool IsConflict(int Code) { return Code >= ir_ConflictBefore - 1 && Code <= ir_ConflictDeleted; }
+
+QString IndexFileName(const QString& Folder, int Year) {
+    return AddPathDelimiter(Folder) + QStringLiteral("RYCO%1NG.index").arg(Year);
+}
+
+// An index entry that stays inside the data folder (no absolute name, no "..").
+bool InsideFolder(const QString& Folder, const QString& Entry) {
+    if (Entry.isEmpty() || QDir::isAbsolutePath(Entry) || Entry.contains(u'\\'))
+        return false;
+    const QString root = QDir::cleanPath(Folder) + u'/';
+    return QDir::cleanPath(root + Entry).startsWith(root);
+}
+
+// A full path inside the folder, as the candidates give it.
+bool UnderFolder(const QString& Folder, const QString& File) {
+    return QDir::isAbsolutePath(File) && QDir::cleanPath(File) == File &&
+           File.startsWith(QDir::cleanPath(Folder) + u'/');
+}
+
+// The password of a connection text, cut from texts that are shown or logged.
+QString CutConnectionPassword(const QString& Text, const QString& ConnectionString) {
+    const QString password =
+        rycozubdb::ConnectionValue(rycozubdb::ParseConnectionString(ConnectionString), QStringLiteral("Password"));
+    QString t = Text;
+    if (!password.isEmpty())
+        t.replace(password, QString(password.size(), QChar(0x25CF)));
+    return t;
+}
+
+} // namespace database_module
+
+QStringList TDataBaseModule::OldRycoKeyIdentity(const QString& Key, const QString& Suffix) {
+    if (Key.trimmed() == QLatin1String("?"))
+        return {};
+    QString nip, pesel, rest = Key;
+    const qsizetype first = Key.indexOf(u'_');
+    if (first >= 0) {
+        const QString id = Key.left(first).trimmed().remove(u'-');
+        (id.size() >= 10 ? nip : pesel) = id;
+        rest = Key.mid(first + 1);
+    }
+    QString imie, nazwisko;
+    const qsizetype last = rest.lastIndexOf(u'_');
+    if (last >= 0) {
+        imie = rest.mid(last + 1);
+        nazwisko = rest.left(last).replace(u'_', u' ').trimmed();
+    } else {
+        imie = rest;
+        nazwisko = rest.trimmed();
+    }
+    if (nip.isEmpty() && pesel.isEmpty() && imie.isEmpty() && nazwisko.isEmpty())
+        return {};
+    return {QStringLiteral("NIP") + Suffix + u'=' + nip, QStringLiteral("PESEL") + Suffix + u'=' + pesel,
+            QStringLiteral("nazwisko") + Suffix + u'=' + nazwisko, QStringLiteral("imie") + Suffix + u'=' + imie};
+}
+
+QString TDataBaseModule::OldRycoDataFolder(int Year, const QString& DirDef) {
+    if (!DirDef.trimmed().isEmpty())
+        return AddPathDelimiter(DirDef);
+    QList<int> years;
+    if (Year != 0)
+        years << Year;
+    else
+        for (int y = QDate::currentDate().year(); y >= 2017; --y)
+            years << y;
+    for (int y : years) {
+        const auto value = platform::TSettingsStore::ReadValue(
+            platform::TRegistryRoot::CurrentUser, QStringLiteral("Software\\ZubSoft\\RYCO%1NG\\UserFolders").arg(y),
+            QStringLiteral("DocumentsDir_def"));
+        if (value && !value->trimmed().isEmpty())
+            return AddPathDelimiter(*value);
+    }
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty())
+        documents = QDir::homePath();
+    return AddPathDelimiter(AddPathDelimiter(documents) + QStringLiteral("Dokumenty Wep"));
+}
+
+QStringList TDataBaseModule::OldRycoCandidates(const QString& Folder, int Year) {
+    using namespace database_module;
+    QStringList candidates, files;
+    const QString index = IndexFileName(Folder, Year);
+    if (!QFileInfo(index).isFile())
+        return candidates;
+    TFastMemIniFile ini(index);
+    QStringList keys;
+    ini.ReadSection(QStringLiteral("podatnicy"), keys);
+    for (const QString& key : keys) {
+        QStringList entries;
+        ini.ReadSectionValues(QStringLiteral("formul_") + key, entries);
+        for (const QString& entry : entries) {
+            const qsizetype eq = entry.indexOf(u'=');
+            const QString name = (eq < 0 ? entry : entry.left(eq)).trimmed();
+            const QString caption = eq < 0 ? QString() : entry.mid(eq + 1);
+            if (name.isEmpty())
+                continue;
+            // An entry outside the folder is kept under its own name and fails as a missing file.
+            const QString path = InsideFolder(Folder, name) ? QDir::cleanPath(AddPathDelimiter(Folder) + name) : name;
+            const int at = int(files.indexOf(path));
+            if (at < 0) {
+                files << path;
+                QStringList items = {QStringLiteral("FileName=") + path, QStringLiteral("Caption=") + caption};
+                items << OldRycoKeyIdentity(key, QString());
+                candidates << CommaTextJoin(items);
+            } else if (CommaValue(candidates[at], QStringLiteral("NIP2")).isEmpty() &&
+                       CommaValue(candidates[at], QStringLiteral("PESEL2")).isEmpty()) {
+                QStringList items = CommaTextSplit(candidates[at], true);
+                items << OldRycoKeyIdentity(key, QStringLiteral("2"));
+                candidates[at] = CommaTextJoin(items);
+            }
+        }
+    }
+    return candidates;
+}
+
+unsigned TDataBaseModule::CountImported(const TImportRecordResultArray& Results, bool& Conflict, bool& Error) {
+    unsigned count = 0;
+    Conflict = Error = false;
+    for (const TImportRecordResult& r : Results) {
+        if (r.ImportResult == ir_OK_ToAppend || r.ImportResult == ir_OK_ToOwerwrite)
+            ++count;
+        else if (r.ImportResult >= ir_ConflictBefore - 1 && r.ImportResult <= ir_ConflictDeleted)
+            Conflict = true;
+        else if (r.ImportResult >= ir_Err_FileNotFound)
+            Error = true;
+    }
+    return count;
+}
+
+unsigned TDataBaseModule::CanImportFromOldRyco(QList<int>& YearList, unsigned& Count, bool OwerwriteMode,
+                                               const QString& DirDef) {
+    using namespace database_module;
+    FLastDirDef = DirDef;
+    Count = 0;
+    const QList<int> asked = YearList;
+    for (int year = 2017; year <= QDate::currentDate().year(); ++year) {
+        if (!asked.isEmpty() && !asked.contains(year))
+            continue;
+        const QString folder = OldRycoDataFolder(year, DirDef);
+        const QStringList candidates = OldRycoCandidates(folder, year);
+        unsigned added = 0;
+        for (const QString& c : candidates) {
+            if (OwerwriteMode) {
+                ++added;
+                continue;
+            }
+            if (!FRycoZubZeznania)
+                break;
+            const QString file = CommaValue(c, QStringLiteral("FileName"));
+            if (!UnderFolder(folder, file))
+                continue;
+            const int code = FRycoZubZeznania->CheckDocument(file, 10, year);
+            if (code == ir_OK_ToAppend || code == ir_OK_ToOwerwrite || IsConflict(code)) {
+                ++added;
+                if (asked.isEmpty())
+                    break;
+            }
+        }
+        Count += added;
+        if (added > 0 && !YearList.contains(year))
+            YearList << year;
+    }
+    return Count;
+}
+
+TImportRecordResultArray TDataBaseModule::ImportFromOldRyco(QList<int>& YearList, bool OverwriteAll,
+                                                            const TOnWorkImport& OnWorkImport,
+                                                            const QStringList* OverrideList, const QString& DirDef) {
+    using namespace database_module;
+    TImportRecordResultArray results;
+    if (!FRycoZubZeznania)
+        return results;
+    // (candidate, data folder, from the override list)
+    struct TItem {
+        QString Text, Folder;
+        int Year;
+    };
+    std::vector<TItem> items;
+    unsigned count = 0;
+    if (!OverrideList) {
+        // Counted in the folder that is walked (an empty folder here would count another one).
+        CanImportFromOldRyco(YearList, count, OverwriteAll, DirDef);
+        if (count == 0)
+            return results;
+        for (int year : YearList) {
+            const QString folder = OldRycoDataFolder(year, DirDef);
+            for (const QString& c : OldRycoCandidates(folder, year))
+                items.push_back({WithValue(c, QStringLiteral("Rok"), QString::number(year)), folder, year});
+        }
+    } else {
+        for (const QString& c : *OverrideList) {
+            bool ok = false;
+            int year = CommaValue(c, QStringLiteral("Rok")).trimmed().toInt(&ok);
+            if (!ok)
+                year = QDate::currentDate().year();
+            const QString file = CommaValue(c, QStringLiteral("FileName"));
+            items.push_back({c, QFileInfo(file).absolutePath(), year});
+        }
+        count = unsigned(items.size());
+    }
+    TRozliczenieCore converter(nullptr);
+    bool imported = false;
+    unsigned index = 0;
+    for (const TItem& item : items) {
+        const QString file = CommaValue(item.Text, QStringLiteral("FileName"));
+        uint8_t code = ir_Err_FileNotFound;
+        try {
+            if (UnderFolder(item.Folder, file)) {
+                code = FRycoZubZeznania->AddDocument(file, 10, item.Year, OverwriteAll || OverrideList);
+                if (OverrideList && IsConflict(code))
+                    code = ir_OK_ToOwerwrite;
+            }
+        } catch (...) {
+            code = ir_Err_Indefinite;
+        }
+        results.push_back({item.Text, TImportResult(code)});
+        ++index;
+        if (OnWorkImport)
+            OnWorkImport(nullptr, QFileInfo(file).fileName(), index, count);
+        if (code != ir_OK_ToAppend && code != ir_OK_ToOwerwrite)
+            continue;
+        try {
+            TIntfPtr<IRycoZubRecord> rec = FRycoZubZeznania->GetCurrentRecord();
+            if (!rec)
+                throw std::runtime_error("no current record");
+            rec->SetName(CommaValue(item.Text, QStringLiteral("Caption")));
+            TCalcModulesNG* modules = Core ? Core->CalcModulesNG() : nullptr;
+            TCalcModuleNG* module = modules ? modules->GetCalcModuleNG(item.Year) : nullptr;
+            if (!module && modules)
+                module = modules->HighestModule();
+            if (module)
+                converter.SetActiveCalcModule(module);
+            TRozliczenie* settlement = FImportHooks.ImportOldRyco ? FImportHooks.ImportOldRyco(converter, file, item.Year)
+                                                                  : nullptr;
+            if (settlement) {
+                CurrentRecordSaveOsoba(settlement, true);
+                CurrentRecordSavePITInfo(settlement);
+                CurrentRecordSaveData(settlement->XML());
+            }
+            if (rec->PersonCount() == 0) {
+                TIntfPtr<IDaneOsobyF> p = rec->GetPerson(0, 0);
+                p->SetValue(dof_NIP, CommaValue(item.Text, QStringLiteral("NIP")));
+                p->SetValue(dof_PESEL, CommaValue(item.Text, QStringLiteral("PESEL")));
+                p->SetValue(dof_Nazwisko, CommaValue(item.Text, QStringLiteral("nazwisko")));
+                p->SetValue(dof_Imie, CommaValue(item.Text, QStringLiteral("imie")));
+            }
+            if (!FRycoZubZeznania->Post(false))
+                results.back().ImportResult = ir_Err_Indefinite;
+            else
+                imported = true;
+        } catch (...) {
+            results.back().ImportResult = ir_Err_Indefinite;
+        }
+        converter.FreeAndNilRozliczenie();
+    }
+    if (imported)
+        FOnRefreshDataSet.BroadCast(this);
+    return results;
+}
+
+bool TDataBaseModule::CanImportFromDB(QObject* Owner, const QString& ConnectionString) {
+    using namespace database_module;
+    if (!CheckConnectionStability(Owner, false) || !FRycoZubZeznania)
+        return false;
+    bool result = false;
+    try {
+        TIntfPtr<IRycoZubDB> db = NewRycoZubDB();
+        if (!db)
+            return false;
+        if (!db->Connect(ConnectionString, 0, 0)) {
+            SetLastErrorMessage(CutConnectionPassword(db->GetLastError(), ConnectionString));
+            ShowLastErrorMessageBox(Owner, false, false, QStringLiteral("Błąd podczas połączenia z bazą danych."));
+            return false;
+        }
+        TIntfPtr<IRycoZubZeznania> source = db->GetZeznania();
+        if (source && source->Open())
+            for (source->First(); !source->Eof(); source->Next()) {
+                const int code = FRycoZubZeznania->CheckRecord(source->GetCurrentRecord().Get());
+                if (code == ir_OK_ToAppend || code == ir_OK_ToOwerwrite || IsConflict(code)) {
+                    result = true;
+                    break;
+                }
+            }
+        SetLastErrorMessage(CutConnectionPassword(db->GetLastError(), ConnectionString));
+        db->Disconnect();
+    } catch (...) {
+        if (!FLastErrorMessage.isEmpty())
+            FLastErrorMessage = QStringLiteral("Błąd podłączenia do bazy danych.");
+        ShowLastErrorMessageBox(Owner, false, false, QStringLiteral("Błąd podczas połączenia z bazą danych."));
+        result = false;
+    }
+    return result;
+}
+
+TImportRecordResultArray TDataBaseModule::ImportFromDB(QObject* Owner, const QString& ConnectionString,
+                                                       const TOnWorkImport& OnImportingFile, bool& ConnectError,
+                                                       const QStringList* OverrideList) {
+    using namespace database_module;
+    TImportRecordResultArray results;
+    if (!CheckConnectionStability(Owner, false) || !FRycoZubZeznania)
+        return results;
+    TDataBaseSettngItemList list;
+    TDataBaseSettngItem temp(&list);
+    temp.SetConnectionString(ConnectionString);
+    const QString database = temp.DataBase;
+    FLastErrorMessage.clear();
+    TIntfPtr<IRycoZubDB> db = NewRycoZubDB();
+    if (!db || !db->Connect(ConnectionString, 0, 0)) {
+        ConnectError = true;
+        if (db)
+            SetLastErrorMessage(CutConnectionPassword(db->GetLastError(), ConnectionString));
+        ShowLastErrorMessageBox(Owner, false, false,
+                                QStringLiteral("Błąd podłączenia do bazy danych \"") + database + QStringLiteral("\"."));
+        return results;
+    }
+    bool imported = false;
+    try {
+        TIntfPtr<IRycoZubZeznania> source = db->GetZeznania();
+        if (OverrideList) {
+            QStringList ids;
+            for (const QString& item : *OverrideList)
+                ids << u'"' + CommaValue(item, QStringLiteral("ID")).trimmed() + u'"';
+            source->SetIDFilter(ids.join(u','), false);
+        }
+        unsigned count = 0;
+        if (source->Open()) {
+            for (source->First(); !source->Eof(); source->Next())
+                ++count;
+            unsigned index = 0;
+            for (source->First(); !source->Eof(); source->Next()) {
+                TIntfPtr<IRycoZubRecord> rec = source->GetCurrentRecord();
+                uint8_t code = ir_Err_Indefinite;
+                try {
+                    code = FRycoZubZeznania->ImportRecord(rec.Get(), OverrideList != nullptr);
+                } catch (...) {
+                    code = ir_Err_Indefinite;
+                }
+                if (OverrideList && IsConflict(code))
+                    code = ir_OK_ToOwerwrite;
+                const QString name = rec ? rec->GetName() : QString();
+                results.push_back({CommaTextJoin({QStringLiteral("ID=") + (rec ? rec->GetID() : QString()),
+                                                  QStringLiteral("FileName=") + name}),
+                                   TImportResult(code)});
+                if (OnImportingFile)
+                    OnImportingFile(nullptr, name, ++index, count);
+                if (code == ir_OK_ToAppend || code == ir_OK_ToOwerwrite)
+                    imported = true;
+            }
+        }
+        SetLastErrorMessage(CutConnectionPassword(db->GetLastError(), ConnectionString));
+    } catch (...) {
+        SetLastErrorMessage(QStringLiteral("Błąd podłączenia do bazy danych."));
+    }
+    db->Disconnect();
+    if (imported)
+        FOnRefreshDataSet.BroadCast(this);
+    return results;
+}
+
+void TDataBaseModule::Import(QObject* Owner, QList<int>* FileImportYearList, const QString& DBImportConnectionString,
+                             bool OwerwriteAll, const std::function<void()>& OnBeginImport,
+                             const TOnWorkImport& OnWorkImport, const std::function<void()>& OnEndImport) {
+    const auto frame = [this](bool visible, int position) {
+        if (FImportHooks.WorkImportFrame)
+            FImportHooks.WorkImportFrame(visible, position);
+    };
+    frame(false, 0);
+    FLastImportMessage.clear();
+    if (!CheckConnectionStability(Owner, false))
+        return;
+    bool connectError = false;
+    if (OnBeginImport)
+        OnBeginImport();
+    PushBusyCursor();
+    if (FRycoZubDB)
+        FRycoZubDB->BeginBatch();
+    const auto run = [&](const QStringList* overrideList) {
+        if (FileImportYearList)
+            return ImportFromOldRyco(*FileImportYearList, OwerwriteAll, OnWorkImport, overrideList, FLastDirDef);
+        return ImportFromDB(Owner, DBImportConnectionString, OnWorkImport, connectError, overrideList);
+    };
+    bool conflict = false, error = false, total = false;
+    TImportRecordResultArray results = run(nullptr);
+    unsigned count = CountImported(results, conflict, error);
+    if ((conflict || error) && FImportHooks.ShowImportReport) {
+        QStringList overrideList;
+        if (FImportHooks.ShowImportReport(Owner, results, overrideList) && !overrideList.isEmpty()) {
+            frame(true, 0);
+            if (FImportHooks.ProcessMessages)
+                FImportHooks.ProcessMessages();
+            results = run(&overrideList);
+            bool c2 = false, e2 = false;
+            const unsigned more = CountImported(results, c2, e2);
+            total = more > 0;
+            count += more;
+        }
+    }
+    frame(false, 0);
+    if (FRycoZubDB)
+        FRycoZubDB->EndBatch();
+    if (OnEndImport)
+        OnEndImport();
+    PopBusyCursor();
+    if (!connectError) {
+        FLastImportMessage = QStringLiteral("Zaimportowano ") + (total ? QStringLiteral("łącznie ") : QString()) +
+                             QString::number(count) + QStringLiteral(" dokumenty(-ów).");
+        ShowMessage(Owner, dbmp_Info, FLastImportMessage);
+    }
 }

@@ -8,6 +8,7 @@
 #include "app/notify_event_list.h"
 #include "platform/rycozubdb/rycozubdb_intf.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -17,6 +18,7 @@
 class QLibrary;
 class QObject;
 class TRozliczenie;
+class TRozliczenieCore;
 class TSettingsModule;
 class TDataBaseModule;
 
@@ -48,6 +50,29 @@ struct TDataBaseModuleHooks {
     // Captions of the main window's program menu and its connect item.
     QString ProgramMenuCaption = QStringLiteral("Program");
     QString ConnectMenuCaption = QStringLiteral("Połącz");
+};
+
+// One item tried by an import: the comma text that described it and its verdict.
+struct TImportRecordResult {
+    QString CommaTextData;
+    TImportResult ImportResult = ir_unknown;
+};
+using TImportRecordResultArray = std::vector<TImportRecordResult>;
+// Progress of an import: the item's caption, its running index and the count.
+using TOnWorkImport = std::function<void(QObject* Sender, const QString& Caption, unsigned Index, unsigned Count)>;
+
+// What document imports need of the windows and of the earlier years' import.
+struct TDataBaseImportHooks {
+    // The import report: true when the user confirmed; OverrideList receives the chosen items' texts.
+    std::function<bool(QObject* Owner, const TImportRecordResultArray& Results, QStringList& OverrideList)>
+        ShowImportReport;
+    // The progress frame: shown at a position, or hidden (Visible false).
+    std::function<void(bool Visible, int Position)> WorkImportFrame;
+    // Reads an earlier year's settlement file into the converter (its yearly module is selected);
+    // the settlement stays the converter's. Null when the file gives none.
+    std::function<TRozliczenie*(TRozliczenieCore& Converter, const QString& FileName, int Year)> ImportOldRyco;
+    // Lets queued events run once (between the passes).
+    std::function<void()> ProcessMessages;
 };
 
 struct TDBOsoba {
@@ -120,6 +145,27 @@ public:
     bool CanSaveFiletoExchangeFolder(const QString& IDDOC, QString& FileName);
     bool SaveFiletoExchangeFolder(const QString& IDDOC, bool Owerwrite, QString& FileName, QString& ErrorText);
 
+    // Imports of documents: earlier years' data folders (their index files) and another database.
+    TDataBaseImportHooks& ImportHooks() { return FImportHooks; }
+    unsigned CanImportFromOldRyco(QList<int>& YearList, unsigned& Count, bool OwerwriteMode, const QString& DirDef);
+    TImportRecordResultArray ImportFromOldRyco(QList<int>& YearList, bool OverwriteAll, const TOnWorkImport& OnWorkImport,
+                                               const QStringList* OverrideList, const QString& DirDef);
+    bool CanImportFromDB(QObject* Owner, const QString& ConnectionString);
+    TImportRecordResultArray ImportFromDB(QObject* Owner, const QString& ConnectionString,
+                                          const TOnWorkImport& OnImportingFile, bool& ConnectError,
+                                          const QStringList* OverrideList);
+    void Import(QObject* Owner, QList<int>* FileImportYearList, const QString& DBImportConnectionString,
+                bool OwerwriteAll, const std::function<void()>& OnBeginImport, const TOnWorkImport& OnWorkImport,
+                const std::function<void()>& OnEndImport);
+    // The data folder of an earlier year (DirDef when given) and the candidates its index file lists.
+    static QString OldRycoDataFolder(int Year, const QString& DirDef);
+    static QStringList OldRycoCandidates(const QString& Folder, int Year);
+    // NIP, PESEL, surname and first name of an index key, as NAME=VALUE pairs (Suffix "" or "2").
+    static QStringList OldRycoKeyIdentity(const QString& Key, const QString& Suffix);
+    // Counting of a result array: codes 1 and 2 imported, 5 to 8 conflicts, 9 to 14 errors.
+    static unsigned CountImported(const TImportRecordResultArray& Results, bool& Conflict, bool& Error);
+    QString LastImportMessage() const { return FLastImportMessage; }
+
     TDBOsoby GetOsobyFromRYCO(QObject* Owner, const QString& SearchText, const QString& ID);
     // No accounting-office database in this system: OpenBR answers False and nobody is found.
     bool OpenBR(const QString& Login, const QString& Password);
@@ -156,4 +202,6 @@ private:
     bool FConnected = false;
     QString FConnectedPassword;
     TDataBaseModuleHooks FHooks;
+    TDataBaseImportHooks FImportHooks;
+    QString FLastImportMessage;
 };

@@ -1,7 +1,10 @@
 #include "import/import_registration.h"
 
 #include "import/dict_interface.h"
+#include "import/fields_ext_attributes.h"
+#include "import/legal_texts.h"
 #include "import/ng_exports.h"
+#include "import/text_import.h"
 #include "platform/export_table.h"
 
 #include <mutex>
@@ -15,5 +18,11 @@ void RejestrujEksportyImportu() {
         RegisterExportFunction(QStringLiteral("ReadNGBufferString"), &ReadNGBufferString);
         RegisterExportFunction(QStringLiteral("RecognizeImportDataType"), &RecognizeImportDataType);
         RegisterExportFunction(QStringLiteral("FreeNGText"), &FreeNGText);
+        // Text import, box attributes, legal-basis and help texts of the year module.
+        RegisterExportFunction(QStringLiteral("ReadTextData"), &ReadTextData);
+        RegisterExportFunction(QStringLiteral("GetFieldsExtAttriutes"), &GetFieldsExtAttriutes);
+        RegisterExportFunction(QStringLiteral("GetPodstawaPrawna"), &GetPodstawaPrawna);
+        RegisterExportFunction(QStringLiteral("GetPlikiPomocy"), &GetPlikiPomocy);
+        uDataWrap::StartLoading();
     });
 }

@@ -2,6 +2,8 @@
 // Exported import functions: UTF-16 texts in, texts out allocated by the library and freed with
 // FreeNGText. Nothing is thrown across this border.
 
+#include <QString>
+
 #include <cstdint>
 
 #define RYCO_NG_EXPORT __attribute__((visibility("default")))
@@ -20,3 +22,9 @@ RYCO_NG_EXPORT uint8_t RecognizeImportDataType(const char16_t* FileNameOrStartDa
 // Frees a text returned by the functions above; null is allowed.
 RYCO_NG_EXPORT void FreeNGText(char16_t* Text);
 }
+
+namespace ng_exports {
+// A copy for the caller, freed with FreeNGText; null when memory runs out.
+char16_t* ToUtf16(const QString& text);
+QString FromUtf16(const char16_t* text);
+} // namespace ng_exports

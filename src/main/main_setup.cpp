@@ -7,6 +7,7 @@
 #include "app/utils.h"
 #include "assistant/engine/asystent_exports.h"
 #include "import/dict_interface.h"
+#include "import/help_file_module.h"
 #include "import/import_registration.h"
 #include "import/locality_street_tables.h"
 #include "services/app_services_settings.h"
@@ -121,6 +122,9 @@ void PrepareCoreFactories() {
     };
     f.DataBase = [](TCore& C) -> std::shared_ptr<IDataBaseModule> {
         return std::make_shared<TDataBaseModuleRoad>(std::make_unique<TDataBaseModule>(C.SettingsModule()));
+    };
+    f.Modules[TCoreModuleKind::cmHelpFile] = [](TCore&) -> std::shared_ptr<void> {
+        return std::make_shared<THelpFileModule>();
     };
     f.Modules[TCoreModuleKind::cmUpdate] = [](TCore& C) -> std::shared_ptr<void> {
         auto& s = main_setup::ServicesSettings(C);

@@ -1,0 +1,219 @@
+#include "import/import_registration.h"
+#include "import/ng_exports.h"
+#include "import/text_import.h"
+#include "settlement/settlement_xml.h"
+#include "transfer/year/symbol_registry.h"
+#include "transfer/year/year_registration.h"
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+namespace text_import_test {
+
+struct TResult {
+    bool Ok = false;
+    QString Name, XML, Err;
+    quint8 Rodzaj = 0;
+    pugi::xml_document Doc;
+    pugi::xml_node Data() const { return Doc.child("ROZLICZENIE").child("ROZLICZENIEDATA"); }
+};
+
+void Read(const QString& text, TResult& r) {
+    r.Ok = uRycoNGReader::ReadTextData(text, r.Name, r.XML, r.Rodzaj, r.Err);
+    if (!r.XML.isEmpty())
+        ASSERT_TRUE(r.Doc.load_string(r.XML.toStdString().c_str())) << r.XML.toStdString();
+}
+
+pugi::xml_node FieldOf(pugi::xml_node formul, const QString& analyticEnd) {
+    for (pugi::xml_node f : formul.child("FORMULDATA").children("FIELD"))
+        if (QString::fromUtf8(f.attribute("ANALYTIC").value()).endsWith(analyticEnd))
+            return f;
+    return {};
+}
+
+int FieldCount(pugi::xml_node formul) {
+    int n = 0;
+    for (pugi::xml_node f : formul.child("FORMULDATA").children("FIELD"))
+        (void)f, ++n;
+    return n;
+}
+
+class TextImportTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        RejestrujKlasyRoku2022();
+        ASSERT_TRUE(EnsureSymbolRegistry() || SymbolRegistryData().SymbolRegistry.Count() > 0);
+    }
+};
+
+
+TEST_F(TextImportTest, SettingsOnlyGiveAnEmptyKindOneSettlementWithAValidChecksum) {
+    TResult r;
+    Read(QStringLiteral("[Rozliczenie]\r\nNazwa=Jan Kowalski\r\n"), r);
+    EXPECT_TRUE(r.Ok) << r.Err.toStdString();
+    EXPECT_EQ(r.Name, u"Jan Kowalski");
+    EXPECT_EQ(r.Rodzaj, 1);
+    pugi::xml_node root = r.Doc.child("ROZLICZENIE");
+    EXPECT_STREQ(root.attribute("VERSION").value(), "0.4");
+    EXPECT_STREQ(root.attribute("ROKROZLICZENIA").value(), "2022");
+    EXPECT_STREQ(root.attribute("RODZAJROZLICZENIA").value(), "1");
+    EXPECT_TRUE(r.Data());
+    EXPECT_FALSE(r.Data().first_child());
+    EXPECT_EQ(CheckRozliczenieCRC(r.XML), TRozliczenieCRCCheck::Ok);
+}
+
+TEST_F(TextImportTest, CallEndingErrors) {
+    const struct {
+        const char16_t* text;
+        const char16_t* error;
+    } cases[] = {
+        {u"[Inne]\r\na=1", u"Dane nie zawierają danych do importu rozliczenia ani pojedyńczych formularzy."},
+        {u"[Rozliczenie]\r\nrodzaj=x", u"Nieprawidłowa wartość \"x\" rodzaju rozliczenia."},
+        {u"[Rozliczenie]\r\nrodzaj=7", u"Nieprawidłowy numer \"7\" rodzaju rozliczenia."},
+    };
+    for (const auto& c : cases) {
+        TResult r;
+        Read(QString::fromUtf16(c.text), r);
+        EXPECT_FALSE(r.Ok);
+        EXPECT_EQ(r.Err, QString::fromUtf16(c.error));
+        EXPECT_TRUE(r.XML.isEmpty());
+    }
+}
+
+TEST_F(TextImportTest, FormSectionsResolveSymbolsFormatsAndRepetitions) {
+    TResult r;
+    Read(QStringLiteral("[Rozliczenie]\r\n"
+                        "[FORM:pit-37,a]\r\n*DecSep=,\r\n*ThSep=.\r\n44=1.234,50\r\n14=01-02-1980\r\n"
+                        "12=Kowalski\r\n12=kowalski\r\n"),
+         r);
+    EXPECT_TRUE(r.Ok) << r.Err.toStdString();
+    pugi::xml_node collection = r.Data().child("FORMULCOLLECTION");
+    ASSERT_TRUE(collection);
+    EXPECT_STREQ(collection.attribute("NAME").value(), "P37_29");
+    pugi::xml_node formul = collection.child("FORMUL");
+    EXPECT_STREQ(formul.attribute("KOGO").value(), "0");
+    pugi::xml_node amount = FieldOf(formul, u"PrzychZwolnOdPodatStosPrac.Kwota"_qs);
+    ASSERT_TRUE(amount);
+    EXPECT_STREQ(amount.attribute("VALUE").value(), "1.234,50");
+    EXPECT_STREQ(amount.attribute("INPUTVALUE").value(), "1 234,50");
+    EXPECT_STREQ(amount.attribute("LOCK").value(), "true");
+    EXPECT_STREQ(amount.attribute("VALUESTATE").value(), "1");
+    pugi::xml_node name = FieldOf(formul, u"Nazwisko.Tekst"_qs);
+    EXPECT_FALSE(name.attribute("LOCK"));
+    // the same value in another letter case is no repetition
+    EXPECT_EQ(FieldCount(formul), 4);
+
+    TResult twice;
+    Read(QStringLiteral("[FORM:PIT37]\r\n12=Kowalski\r\n12=Nowak\r\n"), twice);
+    EXPECT_FALSE(twice.Ok);
+    EXPECT_TRUE(twice.Err.startsWith(u"Nastąpiło powtórzenie danych [Symbol:"_qs)) << twice.Err.toStdString();
+    EXPECT_TRUE(twice.Err.contains(u"Dane poprzednie:\"Kowalski\", Dane powtórzone:\"Nowak\"]"_qs));
+    EXPECT_EQ(FieldCount(twice.Data().child("FORMULCOLLECTION").child("FORMUL")), 2);
+}
+
+TEST_F(TextImportTest, TwoSectionsOfOneFormAndSectionErrors) {
+    TResult r;
+    Read(QStringLiteral("[FORM:PIT37,1]\r\n[FORM:PIT37,2]\r\n"), r);
+    pugi::xml_node collection = r.Data().child("FORMULCOLLECTION");
+    int formuls = 0;
+    for (pugi::xml_node f : collection.children("FORMUL"))
+        (void)f, ++formuls;
+    EXPECT_EQ(formuls, 2);
+    EXPECT_FALSE(collection.next_sibling("FORMULCOLLECTION"));
+
+    TResult bad;
+    Read(QStringLiteral("[FORM:XYZ]\r\n[FORM:PIT37]\r\n*kogo=ab\r\n"), bad);
+    EXPECT_FALSE(bad.Ok);
+    EXPECT_TRUE(bad.Err.contains(u"W [FORM:XYZ] niewłaściwy symbol / nazwa rodziny formularza.\r\n"_qs));
+    EXPECT_TRUE(bad.Err.contains(u"W P37_29 miewłaściwa wartość \"*kogo=ab\""_qs));
+    EXPECT_FALSE(bad.Data().first_child());
+}
+
+TEST_F(TextImportTest, UnknownBoxesAreReportedUnlessQuiet) {
+    TResult r;
+    Read(QStringLiteral("[FORM:PIT37]\r\n-99999=5\r\n"), r);
+    EXPECT_TRUE(r.Ok) << r.Err.toStdString();
+    TResult loud;
+    Read(QStringLiteral("[FORM:PIT37]\r\n99999=5\r\n"), loud);
+    EXPECT_FALSE(loud.Ok);
+    EXPECT_EQ(loud.Err, u"W danych \"FORM:PIT37\" wystąpił nieznany numer pola \"99999=5\"\r\n"_qs);
+}
+
+TEST_F(TextImportTest, KindFromTheDataThePersonsOrTheSettings) {
+    const struct {
+        const char16_t* text;
+        int kind;
+    } cases[] = {
+        // the joint-taxation option decides only when it reads as yes
+        {u"[FORM:PIT37]\r\n6_2=1\r\n", 3},
+        {u"[FORM:PIT37]\r\n6_2=0\r\n", 1},
+        {u"[FORM:PIT37]\r\n6_4=1\r\n", 2},
+        {u"[FORM:PIT37]\r\n*kogo=1\r\n", 4},
+        {u"[Rozliczenie]\r\nrodzaj=2\r\n[FORM:PIT37]\r\n", 2},
+        {u"[Rozliczenie]\r\nrodzaj=3\r\n[FORM:PIT37]\r\n*kogo=1\r\n", 4},
+        {u"[Rozliczenie]\r\nrodzaj=2\r\n[FORM:PIT37]\r\n6_1=1\r\n", 1},
+    };
+    for (const auto& c : cases) {
+        TResult r;
+        Read(QString::fromUtf16(c.text), r);
+        EXPECT_EQ(int(r.Rodzaj), c.kind) << QString::fromUtf16(c.text).toStdString() << r.Err.toStdString();
+        EXPECT_EQ(QString::fromUtf8(r.Doc.child("ROZLICZENIE").attribute("RODZAJROZLICZENIA").value()).toInt(),
+                  c.kind);
+    }
+}
+
+TEST_F(TextImportTest, ExportCatchesConversionErrorsAndIsRegistered) {
+    RejestrujEksportyImportu();
+    char16_t *name = nullptr, *xml = nullptr, *err = nullptr;
+    uint8_t kind = 9;
+    const QString text = QStringLiteral("[FORM:PIT37]\r\n14=32||13\r\n");
+    EXPECT_FALSE(ReadTextData(reinterpret_cast<const char16_t*>(text.utf16()), &name, &xml, &kind, &err));
+    EXPECT_TRUE(QString::fromUtf16(err).contains(u"niedozwolone znaki ||"_qs)) << QString::fromUtf16(err).toStdString();
+    FreeNGText(name);
+    FreeNGText(xml);
+    FreeNGText(err);
+}
+
+TEST_F(TextImportTest, AnnexWithoutParentJoinsTheLastMainForm) {
+    TResult r;
+    Read(QStringLiteral("[FORM:PIT37]\r\n[FORM:PIT36]\r\n[FORM:PIT/O]\r\n1=12345678903\r\n"), r);
+    EXPECT_TRUE(r.Ok) << r.Err.toStdString();
+    pugi::xml_node pit37 = r.Data().find_child_by_attribute("FORMULCOLLECTION", "NAME", "P37_29");
+    pugi::xml_node pit36 = r.Data().find_child_by_attribute("FORMULCOLLECTION", "NAME", "P36_30");
+    ASSERT_TRUE(pit37);
+    ASSERT_TRUE(pit36);
+    EXPECT_FALSE(pit37.child("FORMUL").child("SUBFORMULS"));
+    pugi::xml_node annex = pit36.child("FORMUL").child("SUBFORMULS").child("FORMULCOLLECTION");
+    ASSERT_TRUE(annex) << r.XML.toStdString();
+    EXPECT_TRUE(FieldOf(annex.child("FORMUL"), u"NumerID.Tekst"_qs));
+
+    TResult orphan;
+    Read(QStringLiteral("[FORM:PIT/O]\r\n"), orphan);
+    EXPECT_TRUE(orphan.Err.contains(u"Dla załacznika \"FORM:PIT/O\" nie określono formularza nadrzędnego."_qs))
+        << orphan.Err.toStdString();
+    TResult missing;
+    Read(QStringLiteral("[FORM:PIT/O]\r\n*parent=PIT99\r\n"), missing);
+    EXPECT_TRUE(missing.Err.contains(
+        u"Dla załącznika \"FORM:PIT/O\" wskazany formularz głowny \"PIT99\" nie został wcześniej zdefiniowany."_qs))
+        << missing.Err.toStdString();
+}
+
+TEST_F(TextImportTest, ARepeatedSingleMainFormIsReported) {
+    TResult r;
+    Read(QStringLiteral("[FORM:PIT37,a]\r\n[FORM:PIT/O]\r\n[FORM:PIT37,b]\r\n"), r);
+    EXPECT_TRUE(r.Err.contains(u"Powtórzono formularz: FORM:PIT37,b"_qs)) << r.Err.toStdString();
+    // the section is still taken
+    int formuls = 0;
+    for (pugi::xml_node f : r.Data().child("FORMULCOLLECTION").children("FORMUL"))
+        (void)f, ++formuls;
+    EXPECT_EQ(formuls, 2);
+}
+
+TEST_F(TextImportTest, MoreAnnexesThanTheStructureAllows) {
+    TResult r;
+    Read(QStringLiteral("[FORM:PIT37]\r\n[FORM:PIT/D,1]\r\n[FORM:PIT/D,2]\r\n"), r);
+    EXPECT_TRUE(r.Err.contains(u"Do formularza \"FORM:PIT37\" dodano 2 zał. \"PD_30A\". Maksymalna ilość to 1."_qs))
+        << r.Err.toStdString();
+}
+
+} // namespace text_import_test
