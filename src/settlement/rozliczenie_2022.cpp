@@ -3,6 +3,7 @@
 #include "settlement/calc_module_intf.h"
 #include "settlement/formul.h"
 #include "settlement/settlement_xml.h"
+#include "settlement/summary_report.h"
 #include "settlement/value_text.h"
 
 #include "calc/framework/exception.h"
@@ -234,6 +235,8 @@ void TRozliczenie_2022::RecreateDataTransferSet(TDataTransfer_RodzajRozliczenia 
     SetRodzaj(Kind);
     SetDataTransferSet(set.Get());
 }
+
+QString TRozliczenie_2022::GetPodsumowanieRaport() { return GeneratePodsumowanieRaport(CustomDataTransferSet()); }
 
 void TRozliczenie_2022::LoadFromCalc() {
     std::map<IDataTransferForm*, TFormulState> state;

@@ -26,6 +26,8 @@ public:
     bool IsFormularzWejsciowy(int Kind) const override;
     bool IsFormulJoint(int Kind) const override;
     void LoadFromCalc() override;
+    // The summary report ("RAPORT" XML) of the settlement's set.
+    QString GetPodsumowanieRaport();
 
     // Kind conversion: the old set and instances come back when the new set cannot be built or loaded.
     void ConvertRodzajRozliczenia(TDataTransfer_RodzajRozliczenia Kind);
