@@ -312,3 +312,42 @@ TEST_F(TImportFixture, AFailedLoadResetsTheFlags) {
     EXPECT_EQ(m.ImportType(), itNone);
     EXPECT_EQ(m.ImportingYear(), -1);
 }
+
+TEST_F(TImportFixture, ChildrenOfPITOAnnexesMoveToTheFirstSlots) {
+    auto child = [](int Slot, const QString& Name) {
+        return Field(QStringLiteral("PITO.PITO_DaneIdentyfikacyjneDziecka[%1].PITO_ImieDziecka.Tekst").arg(Slot), Name);
+    };
+    const QString pito = QStringLiteral("<FORMULCOLLECTION NAME=\"PO_24\">"
+                                        "<FORMUL NAME=\"PO_24\" KOGO=\"0\"><FORMULDATA>%1</FORMULDATA></FORMUL>"
+                                        "<FORMUL NAME=\"PO_24\" KOGO=\"0\"><FORMULDATA>%2</FORMULDATA></FORMUL>"
+                                        "</FORMULCOLLECTION>")
+                             .arg(child(1, QStringLiteral("Anna")) + child(3, QStringLiteral("Bartek")), child(2, QStringLiteral("Celina")));
+    auto names = [&](int Year) {
+        TImportManager_2022 m(&Core);
+        QString msg;
+        auto r = m.ImportPrieviousYear(nullptr, Settlement(Year, rrPodatnika, Formul(QStringLiteral("P37_28"), 0, QString(), pito)),
+                                       msg, nullptr);
+        QStringList out;
+        if (!r) return out;
+        for (auto* f : r->FormulListByClass<uRozliczenie::TPITO>())
+            for (int slot = 1; slot <= 3; ++slot)
+                out << f->GetFieldText(QStringLiteral("PITO.PITO_DaneIdentyfikacyjneDziecka[%1].PITO_ImieDziecka.Tekst").arg(slot));
+        return out;
+    };
+    EXPECT_EQ(names(2021), (QStringList{QStringLiteral("Anna"), QStringLiteral("Bartek"), QStringLiteral("Celina"), QString(),
+                                        QString(), QString()}));
+    EXPECT_EQ(names(2022), (QStringList{QStringLiteral("Anna"), QString(), QStringLiteral("Bartek"), QString(),
+                                        QStringLiteral("Celina"), QString()}));
+}
+
+TEST_F(TImportFixture, AnOldRycoDocumentOfThePreviousYearIsCarriedOver) {
+    Module.ReaderXML = QStringLiteral("<ROOT><FORM SYMBOL=\"PIT37_25\" DESCRIPTION=\"PIT-37\"/></ROOT>");
+    TImportManager_2022 m(&Core);
+    QString msg;
+    auto r = m.ImportOldRyco(QStringLiteral("/tmp/dane.ryco2021ng"), msg);
+    ASSERT_TRUE(r) << msg.toStdString();
+    EXPECT_EQ(r->AllPITFormulList().size(), 1u);
+    EXPECT_FALSE(r->LoadingData());
+    EXPECT_FALSE(r->Modified());
+    EXPECT_EQ(m.ImportType(), itNone);
+}
