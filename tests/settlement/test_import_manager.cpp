@@ -351,3 +351,22 @@ TEST_F(TImportFixture, AnOldRycoDocumentOfThePreviousYearIsCarriedOver) {
     EXPECT_FALSE(r->Modified());
     EXPECT_EQ(m.ImportType(), itNone);
 }
+
+TEST_F(TImportFixture, AuthorisationAmountsOfThePreviousYearAreStored) {
+    TImportManager_2022 m(&Core);
+    Core.Manager = &m;
+    m.SetImportAnalyticFilter(false);
+    m.SetImportWithKwotyAutoryzacyjne(true);
+    ASSERT_EQ(m.RokKwotyAutoryzujacej(), 2021);
+    QString msg;
+    auto r = m.ImportPrieviousYear(
+        nullptr,
+        Settlement(2021, rrPodatnika,
+                   Formul(QStringLiteral("P37_28"), 0,
+                          Field(QStringLiteral("PIT37.PIT36PIT37.Podatnik.PIT36PIT37_RazemPrzych.Kwota"), QStringLiteral("45000,5")))),
+        msg, nullptr);
+    Core.Manager = nullptr;
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->KwotyAutoryzacyjne().contains(QStringLiteral("45000,5"))) << r->KwotyAutoryzacyjne().toStdString();
+    EXPECT_FALSE(r->KwotaAutoryzacyjnaList());
+}
