@@ -18,7 +18,8 @@ struct TSample {
         Rozliczenie = std::make_unique<TRozliczenie_2022>(&Core, rrMalzonkowOsobno);
         Rozliczenie->SetUndoRedoSaveEnabled(false);
         for (TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka}) {
-            for (TRyco_2022 kind : {PIT36, PIT36L, PIT28, PIT38, PIT39, PITCFC, DSF1, PIT16A, PITRB, PITCSR}) {
+            for (TRyco_2022 kind :
+                 {PIT36, PIT36L, PIT28, PIT38, PIT39, PITCFC, DSF1, PIT16A, PITRB, PITCSR}) {
                 TFormulCollection* c = YearCollection(*Rozliczenie, kind);
                 if (c) c->AddExternal(kogo);
             }

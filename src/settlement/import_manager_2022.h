@@ -13,8 +13,10 @@ public:
     explicit TImportManager_2022(IRozliczenieCore* RozliczenieCore, int RokKwotyAutoryzujacej = -2);
 
     void LoadFormulMapSymbols(QStringList& List) override;
-    std::unique_ptr<TRozliczenie> ImportFromXML(const QString& XML, int Year, QString& Msg, int RodzajRozliczenia) override;
-    std::unique_ptr<TRozliczenie> ImportPrieviousYear(TRozliczenie* CurrentRozliczenie, const QString& pXML, QString& Msg,
+    std::unique_ptr<TRozliczenie> ImportFromXML(const QString& XML, int Year, QString& Msg,
+                                                int RodzajRozliczenia) override;
+    std::unique_ptr<TRozliczenie> ImportPrieviousYear(TRozliczenie* CurrentRozliczenie, const QString& pXML,
+                                                      QString& Msg,
                                                       TRozliczenie* ExistingRozliczenie) override;
     std::unique_ptr<TRozliczenie> ImportOldRyco(const QString& FileName, QString& Msg) override;
     std::unique_ptr<TRozliczenie> ImportIniText(const QString& FileNameOrData, QString& Msg) override;

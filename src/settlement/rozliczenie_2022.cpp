@@ -634,6 +634,8 @@ bool TRozliczenie_2022::OldRycoSymbolMatches(const QString& OldSymbol, const QSt
     return false;
 }
 
+int TRozliczenie_2022::OldRycoFormSequence(const pugi::xml_node& Form) { return OldFormKey(Form); }
+
 void TRozliczenie_2022::SortOldRycoForms(pugi::xml_node& Node) {
     std::vector<pugi::xml_node> forms;
     for (pugi::xml_node c : Node.children())

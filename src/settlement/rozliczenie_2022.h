@@ -59,6 +59,8 @@ public:
     void ClearOsobaUrzadIAdres(TKogoDanePIT Kogo);
     bool OldRycoSymbolMatches(const QString& OldSymbol, const QString& Symbol) const override;
     void SortOldRycoForms(pugi::xml_node& Node) override;
+    // The sequence value of an older program's "FORM" (its box "4"); -1 without one.
+    static int OldRycoFormSequence(const pugi::xml_node& Form);
     void BeforeImportOldRycoXML(pugi::xml_node& Node) override;
     void AfterImportOldRycoXML(pugi::xml_node& Node) override;
     TKogoDanePIT GetOldRycoFormKogo(const pugi::xml_node& FormNode) override;

@@ -22,7 +22,8 @@ char16_t* Copy(const QString& s) {
     return out;
 }
 
-bool FakeReadTextData(const char16_t* Text, char16_t** Name, char16_t** XML, uint8_t* Kind, char16_t** Messages) {
+bool FakeReadTextData(const char16_t* Text, char16_t** Name, char16_t** XML, uint8_t* Kind,
+                      char16_t** Messages) {
     gText = QString::fromUtf16(Text);
     *Name = Copy(QStringLiteral("dane"));
     *XML = Copy(gXML);

@@ -32,7 +32,8 @@ public:
         Error = ReaderMessage;
         return ReaderResult;
     }
-    bool ReadTextDataText(const QString& Text, QString& Name, QString& XML, uint8_t& Kind, QString& Messages) override {
+    bool ReadTextDataText(const QString& Text, QString& Name, QString& XML, uint8_t& Kind,
+                          QString& Messages) override {
         Read << Text;
         Kind = ReaderKind;
         XML = ReaderXML;
@@ -68,30 +69,34 @@ struct TImportFixture : ::testing::Test {
     }
 };
 
-const QString cHousingExp = QStringLiteral("PIT37.PIT36PIT37.Podatnik.PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu."
-                                           "PIT36PIT37_WydatkiMieszkDoOdliczeniaWLatachNastepnych.Kwota");
+const QString cHousingExp =
+    QStringLiteral("PIT37.PIT36PIT37.Podatnik.PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu."
+                   "PIT36PIT37_WydatkiMieszkDoOdliczeniaWLatachNastepnych.Kwota");
 
 QString Field(const QString& Analytic, const QString& Value) {
     return QStringLiteral("<FIELD ANALYTIC=\"%1\" VALUE=\"%2\"/>").arg(Analytic, Value);
 }
 QString Formul(const QString& Collection, int Kogo, const QString& Fields, const QString& Sub = {}) {
-    return QStringLiteral("<FORMULCOLLECTION NAME=\"%1\"><FORMUL NAME=\"%1\" KOGO=\"%2\"><FORMULDATA>%3</FORMULDATA>"
-                          "<SUBFORMULS>%4</SUBFORMULS></FORMUL></FORMULCOLLECTION>")
+    return QStringLiteral(
+               "<FORMULCOLLECTION NAME=\"%1\"><FORMUL NAME=\"%1\" KOGO=\"%2\"><FORMULDATA>%3</FORMULDATA>"
+               "<SUBFORMULS>%4</SUBFORMULS></FORMUL></FORMULCOLLECTION>")
         .arg(Collection)
         .arg(Kogo)
         .arg(Fields, Sub);
 }
 QString Settlement(int Year, int Kind, const QString& Data) {
-    return QStringLiteral("<ROZLICZENIE VERSION=\"0.4\" ROKROZLICZENIA=\"%1\" RODZAJROZLICZENIA=\"%2\"><ROZLICZENIEDATA>%3"
+    return QStringLiteral("<ROZLICZENIE VERSION=\"0.4\" ROKROZLICZENIA=\"%1\" "
+                          "RODZAJROZLICZENIA=\"%2\"><ROZLICZENIEDATA>%3"
                           "</ROZLICZENIEDATA></ROZLICZENIE>")
         .arg(Year)
         .arg(Kind)
         .arg(Data);
 }
 
-const QString cPITDReminder2022 = QStringLiteral(
-    "Pamiętaj o załączeniu PIT/D do jednego z zeznań za 2022 r. - wystąpiły kwoty przechodnie na kolejne lata, które "
-    "należy uwzględnić na PIT/D w poz. 19 (1 000,00 zł) i/lub poz. 28 (0,00 zł).");
+const QString cPITDReminder2022 =
+    QStringLiteral("Pamiętaj o załączeniu PIT/D do jednego z zeznań za 2022 r. - wystąpiły kwoty przechodnie "
+                   "na kolejne lata, które "
+                   "należy uwzględnić na PIT/D w poz. 19 (1 000,00 zł) i/lub poz. 28 (0,00 zł).");
 
 } // namespace
 
@@ -116,7 +121,9 @@ TEST_F(TImportFixture, FileNamesAndSymbolsOfEarlierYears) {
     const std::pair<const char*, const char*> years[] = {
         {"/tmp/a.ryco2020ng", "2020"}, {"dane.RYCO2019NG", "2019"}, {"bez_rozszerzenia", ""}, {"x.ryco", ""}};
     for (const auto& [name, year] : years)
-        EXPECT_EQ(TImportManager::GetRokFromExtOldRycoFile(QString::fromLatin1(name)), QString::fromLatin1(year)) << name;
+        EXPECT_EQ(TImportManager::GetRokFromExtOldRycoFile(QString::fromLatin1(name)),
+                  QString::fromLatin1(year))
+            << name;
 
     TImportManager_2022 m(&Core);
     EXPECT_EQ(m.GetCurrentFormulSymbol(QStringLiteral("PIT37_24")), QStringLiteral("P37_29"));
@@ -132,10 +139,13 @@ TEST_F(TImportFixture, IsOldRycoFileLooksAtTheSignature) {
     EXPECT_TRUE(TImportManager::IsOldRycoFile(QStringLiteral("RycoNGBufferStringPtr_3")));
     EXPECT_FALSE(TImportManager::IsOldRycoFile(QStringLiteral("XMLBufferStringPtr_3")));
     QTemporaryDir dir;
-    const QString ng = dir.filePath(QStringLiteral("a.ryco2021ng")), other = dir.filePath(QStringLiteral("b.xml"));
+    const QString ng = dir.filePath(QStringLiteral("a.ryco2021ng")),
+                  other = dir.filePath(QStringLiteral("b.xml"));
     QFile f(ng);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray("\xFF\xFF\xFF" "F3I_V_2xyz", 13));
+    f.write(QByteArray("\xFF\xFF\xFF"
+                       "F3I_V_2xyz",
+                       13));
     f.close();
     QFile g(other);
     ASSERT_TRUE(g.open(QIODevice::WriteOnly));
@@ -148,7 +158,11 @@ TEST_F(TImportFixture, IsOldRycoFileLooksAtTheSignature) {
 
 TEST_F(TImportFixture, ImportIniTextMakesTheSettlementOfTheReadersXML) {
     TRozliczenie_2022 source(&Core, rrPodatnika);
-    YearCollection(source, PIT37)->AddExternal(kogo_podatnika)->DataTransferForm()->FindItem(52)->SetAsCurr(Currency::FromInt(5000));
+    YearCollection(source, PIT37)
+        ->AddExternal(kogo_podatnika)
+        ->DataTransferForm()
+        ->FindItem(52)
+        ->SetAsCurr(Currency::FromInt(5000));
     Module.ReaderXML = source.GetXML();
     TImportManager_2022 m(&Core);
     QString msg;
@@ -157,7 +171,8 @@ TEST_F(TImportFixture, ImportIniTextMakesTheSettlementOfTheReadersXML) {
     EXPECT_TRUE(msg.isEmpty());
     EXPECT_EQ(Module.Read, QStringList{QStringLiteral("[PIT37]\nrodzaj=1")});
     ASSERT_EQ(r->AllPITFormulList().size(), 1u);
-    EXPECT_EQ(r->AllPITFormulList()[0]->DataTransferForm()->FindItem(52)->GetAsCurr(), Currency::FromInt(5000));
+    EXPECT_EQ(r->AllPITFormulList()[0]->DataTransferForm()->FindItem(52)->GetAsCurr(),
+              Currency::FromInt(5000));
 
     // A reader's message comes back unchanged and nothing is made.
     Module.ReaderMessage = QStringLiteral("Nieprawidłowy format danych w linii 3.");
@@ -169,7 +184,8 @@ TEST_F(TImportFixture, ImportOldRycoConvertsTheFormsOfTheReader) {
     Module.ReaderKind = rrMalzonkowOsobno;
     Module.ReaderXML = QStringLiteral(
         "<ROOT><FORM SYMBOL=\"PIT37_24 x\" DESCRIPTION=\"Dane małżonka\" UPPERCASE=\"1\"><DATA_FIELDS>"
-        "<FIELD SYMBOL=\"EDEKLARACJE_STATUS\" VALUE=\"REF123,2\"/><FIELD SYMBOL=\"52\" VALUE=\"1\"/></DATA_FIELDS></FORM>"
+        "<FIELD SYMBOL=\"EDEKLARACJE_STATUS\" VALUE=\"REF123,2\"/><FIELD SYMBOL=\"52\" "
+        "VALUE=\"1\"/></DATA_FIELDS></FORM>"
         "<FORM SYMBOL=\"NIEZNANY_1\"/></ROOT>");
     TImportManager_2022 m(&Core);
     QString msg;
@@ -194,8 +210,11 @@ TEST_F(TImportFixture, A2021FileWithHousingExpensesGivesThePITDReminder) {
     const QString name = dir.filePath(QStringLiteral("2021.xml"));
     QString error, xml;
     ASSERT_TRUE(WriteRozliczenieXMLFile(
-        name, AddRozliczenieCRC(Settlement(2021, rrPodatnika, Formul(QStringLiteral("P37_28"), 0, Field(cHousingExp, QStringLiteral("1000,00")))))
-        , false, error));
+        name,
+        AddRozliczenieCRC(
+            Settlement(2021, rrPodatnika,
+                       Formul(QStringLiteral("P37_28"), 0, Field(cHousingExp, QStringLiteral("1000,00"))))),
+        false, error));
     ASSERT_TRUE(ReadRozliczenieXMLFile(nullptr, name, xml, error)) << error.toStdString();
 
     TImportManager_2022 m(&Core);
@@ -214,34 +233,42 @@ TEST_F(TImportFixture, A2021FileWithHousingExpensesGivesThePITDReminder) {
 }
 
 TEST_F(TImportFixture, APITDInTheSourceFillsTheNewPITDOrRemindsOfIt) {
-    const QString pitd = Formul(QStringLiteral("PD_29"), 0,
-                                Field(QStringLiteral("PITD.PITD_OdliczBezPokryciaWDochodzie.Kwota"), QStringLiteral("5")));
-    const QString xml = Settlement(2021, rrPodatnika,
-                                   Formul(QStringLiteral("P37_28"), 0, Field(cHousingExp, QStringLiteral("1 000,00")), pitd));
+    const QString pitd =
+        Formul(QStringLiteral("PD_29"), 0,
+               Field(QStringLiteral("PITD.PITD_OdliczBezPokryciaWDochodzie.Kwota"), QStringLiteral("5")));
+    const QString xml =
+        Settlement(2021, rrPodatnika,
+                   Formul(QStringLiteral("P37_28"), 0, Field(cHousingExp, QStringLiteral("1 000,00")), pitd));
     TImportManager_2022 m(&Core);
     TRozliczenie_2022 existing(&Core, rrPodatnika);
     QString msg;
     auto r = m.ImportPrieviousYear(nullptr, xml, msg, &existing);
     ASSERT_TRUE(r);
-    EXPECT_TRUE(msg.startsWith(QStringLiteral("Na PIT-36/PIT-37/PIT-28 za 2021 r. wykazano kwotę(-y) wydatków mieszkaniowych "
-                                              "do odliczenia od dochodu/przychodu w latach następnych (łącznie 1 000,00 zł) - "
-                                              "program nie może zaimportować tej kwoty, bo w rozliczeniu za 2022 r. nie "
-                                              "utworzono PIT/D. Samodzielnie uwzględnij tę kwotę na PIT/D w poz. 19,")))
+    EXPECT_TRUE(msg.startsWith(
+        QStringLiteral("Na PIT-36/PIT-37/PIT-28 za 2021 r. wykazano kwotę(-y) wydatków mieszkaniowych "
+                       "do odliczenia od dochodu/przychodu w latach następnych (łącznie 1 000,00 zł) - "
+                       "program nie może zaimportować tej kwoty, bo w rozliczeniu za 2022 r. nie "
+                       "utworzono PIT/D. Samodzielnie uwzględnij tę kwotę na PIT/D w poz. 19,")))
         << msg.toStdString();
     TPITFormul* d = r->FormulByClassFirst<uRozliczenie::TPITD>();
     ASSERT_TRUE(d);
-    EXPECT_EQ(d->GetFieldCurrency(QStringLiteral("PITD.PITD_OdliczBezPokryciaWDochodzie.Kwota")), Currency::FromInt(1000));
+    EXPECT_EQ(d->GetFieldCurrency(QStringLiteral("PITD.PITD_OdliczBezPokryciaWDochodzie.Kwota")),
+              Currency::FromInt(1000));
 
     // An earlier year than the previous one: the second text, and none at all with a PIT/D.
-    const QString old = Settlement(2019, rrPodatnika,
-                                   Formul(QStringLiteral("P37_25"), 0,
-                                          Field(QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_WydatkiMieszkDoOdliczeniaWLatachNastepnych.Kwota"),
-                                                QStringLiteral("250"))));
+    const QString old = Settlement(
+        2019, rrPodatnika,
+        Formul(QStringLiteral("P37_25"), 0,
+               Field(QStringLiteral(
+                         "PIT37.PIT36PIT37.PIT36PIT37_WydatkiMieszkDoOdliczeniaWLatachNastepnych.Kwota"),
+                     QStringLiteral("250"))));
     ASSERT_TRUE(m.ImportPrieviousYear(nullptr, old, msg, nullptr));
-    EXPECT_TRUE(msg.startsWith(QStringLiteral("Na importowanym rozliczeniu w zeznaniu(-ach) wystąpiły kwoty przechodnie")));
+    EXPECT_TRUE(msg.startsWith(
+        QStringLiteral("Na importowanym rozliczeniu w zeznaniu(-ach) wystąpiły kwoty przechodnie")));
     EXPECT_TRUE(msg.endsWith(QStringLiteral("(od dochodu/przychodu 250,00 zł, od podatku 0,00 zł).")));
-    ASSERT_TRUE(m.ImportPrieviousYear(nullptr, old.left(old.indexOf(QStringLiteral("</ROZLICZENIEDATA>"))) + pitd +
-                                                   QStringLiteral("</ROZLICZENIEDATA></ROZLICZENIE>"),
+    ASSERT_TRUE(m.ImportPrieviousYear(nullptr,
+                                      old.left(old.indexOf(QStringLiteral("</ROZLICZENIEDATA>"))) + pitd +
+                                          QStringLiteral("</ROZLICZENIEDATA></ROZLICZENIE>"),
                                       msg, nullptr));
     EXPECT_TRUE(msg.isEmpty());
 }
@@ -250,9 +277,12 @@ TEST_F(TImportFixture, RemindersAreSeparatedByOneEmptyLine) {
     const QString xml = Settlement(
         2021, rrMalzonkowRazem,
         Formul(QStringLiteral("P37_28"), 0, Field(cHousingExp, QStringLiteral("1000"))) +
-            Formul(QStringLiteral("P36_29"), 0,
-                   Field(QStringLiteral("rPIT36.PIT36.PIT36PIT37.Malzonek.PIT36_StrataPoZmniejszDoOdliczWKolejnLatDG.Kwota"),
-                         QStringLiteral("500"))));
+            Formul(
+                QStringLiteral("P36_29"), 0,
+                Field(
+                    QStringLiteral(
+                        "rPIT36.PIT36.PIT36PIT37.Malzonek.PIT36_StrataPoZmniejszDoOdliczWKolejnLatDG.Kwota"),
+                    QStringLiteral("500"))));
     TImportManager_2022 m(&Core);
     QString msg;
     auto r = m.ImportPrieviousYear(nullptr, xml, msg, nullptr);
@@ -260,10 +290,12 @@ TEST_F(TImportFixture, RemindersAreSeparatedByOneEmptyLine) {
     const QStringList parts = msg.split(QStringLiteral("\r\n\r\n"));
     ASSERT_EQ(parts.size(), 2) << msg.toStdString();
     EXPECT_EQ(parts[0], cPITDReminder2022);
-    EXPECT_TRUE(parts[1].startsWith(QStringLiteral("Pamiętaj o rozliczeniu na zeznaniu PIT-36 małżonka kwoty 500,00 zł - "
-                                                   "wystąpiła kwota przechodnia")))
+    EXPECT_TRUE(parts[1].startsWith(
+        QStringLiteral("Pamiętaj o rozliczeniu na zeznaniu PIT-36 małżonka kwoty 500,00 zł - "
+                       "wystąpiła kwota przechodnia")))
         << parts[1].toStdString();
-    EXPECT_TRUE(parts[1].endsWith(QStringLiteral("pozarolniczej działalności gospodarczej), którą należy uwzględnić na PIT-36.")));
+    EXPECT_TRUE(parts[1].endsWith(
+        QStringLiteral("pozarolniczej działalności gospodarczej), którą należy uwzględnić na PIT-36.")));
 }
 
 TEST_F(TImportFixture, RewritingFollowsTheVariantAndTheCarriedAmounts) {
@@ -276,7 +308,8 @@ TEST_F(TImportFixture, RewritingFollowsTheVariantAndTheCarriedAmounts) {
         QStringList out;
         const pugi::xml_node f = doc.child("ROZLICZENIE").child("ROZLICZENIEDATA").child("FORMULCOLLECTION");
         out << XmlAttr(f, "NAME") << XmlAttr(f.child("FORMUL"), "NAME");
-        for (pugi::xml_node x : f.child("FORMUL").child("FORMULDATA").children("FIELD")) out << XmlAttr(x, "ANALYTIC");
+        for (pugi::xml_node x : f.child("FORMUL").child("FORMULDATA").children("FIELD"))
+            out << XmlAttr(x, "ANALYTIC");
         return out;
     };
     const QString struck = Field(QStringLiteral("PIT28.SkresleniePIT28.Logiczny"), QStringLiteral("-1"));
@@ -285,29 +318,37 @@ TEST_F(TImportFixture, RewritingFollowsTheVariantAndTheCarriedAmounts) {
     const QStringList s = rewrite(struck + kept + krs, QStringLiteral("P28_24"));
     EXPECT_EQ(s.mid(0, 2), (QStringList{QStringLiteral("P28S_24"), QStringLiteral("P28S_24")}));
     EXPECT_EQ(s.value(4), QStringLiteral("rPIT28S.PIT28.KRSOPP.Tekst"));
-    const QStringList n = rewrite(Field(QStringLiteral("PIT28.SkresleniePIT28.Logiczny"), QStringLiteral("0")) + kept + krs,
-                                  QStringLiteral("P28_24"));
+    const QStringList n =
+        rewrite(Field(QStringLiteral("PIT28.SkresleniePIT28.Logiczny"), QStringLiteral("0")) + kept + krs,
+                QStringLiteral("P28_24"));
     EXPECT_EQ(n.value(0), QStringLiteral("P28_24"));
     EXPECT_EQ(n.value(4), QStringLiteral("rPIT28.PIT28.KRSOPP.Tekst"));
     // The amount carried to later years takes the place of the amount not deducted in earlier years.
     const QStringList carried = rewrite(
-        Field(QStringLiteral("rPIT28.PIT28.PIT28_WartNieodlWPoprzedLatZmniejszPrzych.PIT28_ppWartNieodlWPoprzedLatZmniejszPrzych.Kwota"),
+        Field(QStringLiteral("rPIT28.PIT28.PIT28_WartNieodlWPoprzedLatZmniejszPrzych.PIT28_"
+                             "ppWartNieodlWPoprzedLatZmniejszPrzych.Kwota"),
               QStringLiteral("1")) +
-            Field(QStringLiteral("rPIT28.PIT28.PIT28_WartNierozliczZmniejszPrzychNaKolejnLata.Kwota"), QStringLiteral("2")) +
-            Field(QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych.Kwota"),
+            Field(QStringLiteral("rPIT28.PIT28.PIT28_WartNierozliczZmniejszPrzychNaKolejnLata.Kwota"),
+                  QStringLiteral("2")) +
+            Field(QStringLiteral(
+                      "PIT37.PIT36PIT37.PIT36PIT37_UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych.Kwota"),
                   QStringLiteral("3")),
         QStringLiteral("P28_24"));
-    EXPECT_EQ(carried.mid(2),
-              (QStringList{QStringLiteral("delete"),
-                           QStringLiteral("rPIT28.PIT28.PIT28_WartNieodlWPoprzedLatZmniejszPrzych.PIT28_ppWartNieodlWPoprzedLatZmniejszPrzych.Kwota"),
-                           QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat."
-                                          "PIT36PIT37_UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych.Kwota")}));
+    EXPECT_EQ(
+        carried.mid(2),
+        (QStringList{QStringLiteral("delete"),
+                     QStringLiteral("rPIT28.PIT28.PIT28_WartNieodlWPoprzedLatZmniejszPrzych.PIT28_"
+                                    "ppWartNieodlWPoprzedLatZmniejszPrzych.Kwota"),
+                     QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat."
+                                    "PIT36PIT37_UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych.Kwota")}));
 }
 
 TEST_F(TImportFixture, AFailedLoadResetsTheFlags) {
     TImportManager_2022 m(&Core);
     QString msg;
-    EXPECT_THROW(m.ImportPrieviousYear(nullptr, QStringLiteral("<ROZLICZENIE ROKROZLICZENIA=\"2021\""), msg, nullptr), ERycoError);
+    EXPECT_THROW(
+        m.ImportPrieviousYear(nullptr, QStringLiteral("<ROZLICZENIE ROKROZLICZENIA=\"2021\""), msg, nullptr),
+        ERycoError);
     EXPECT_FALSE(Core.ImportingFlag);
     EXPECT_EQ(m.ImportType(), itNone);
     EXPECT_EQ(m.ImportingYear(), -1);
@@ -315,29 +356,36 @@ TEST_F(TImportFixture, AFailedLoadResetsTheFlags) {
 
 TEST_F(TImportFixture, ChildrenOfPITOAnnexesMoveToTheFirstSlots) {
     auto child = [](int Slot, const QString& Name) {
-        return Field(QStringLiteral("PITO.PITO_DaneIdentyfikacyjneDziecka[%1].PITO_ImieDziecka.Tekst").arg(Slot), Name);
+        return Field(
+            QStringLiteral("PITO.PITO_DaneIdentyfikacyjneDziecka[%1].PITO_ImieDziecka.Tekst").arg(Slot),
+            Name);
     };
-    const QString pito = QStringLiteral("<FORMULCOLLECTION NAME=\"PO_24\">"
-                                        "<FORMUL NAME=\"PO_24\" KOGO=\"0\"><FORMULDATA>%1</FORMULDATA></FORMUL>"
-                                        "<FORMUL NAME=\"PO_24\" KOGO=\"0\"><FORMULDATA>%2</FORMULDATA></FORMUL>"
-                                        "</FORMULCOLLECTION>")
-                             .arg(child(1, QStringLiteral("Anna")) + child(3, QStringLiteral("Bartek")), child(2, QStringLiteral("Celina")));
+    const QString pito =
+        QStringLiteral("<FORMULCOLLECTION NAME=\"PO_24\">"
+                       "<FORMUL NAME=\"PO_24\" KOGO=\"0\"><FORMULDATA>%1</FORMULDATA></FORMUL>"
+                       "<FORMUL NAME=\"PO_24\" KOGO=\"0\"><FORMULDATA>%2</FORMULDATA></FORMUL>"
+                       "</FORMULCOLLECTION>")
+            .arg(child(1, QStringLiteral("Anna")) + child(3, QStringLiteral("Bartek")),
+                 child(2, QStringLiteral("Celina")));
     auto names = [&](int Year) {
         TImportManager_2022 m(&Core);
         QString msg;
-        auto r = m.ImportPrieviousYear(nullptr, Settlement(Year, rrPodatnika, Formul(QStringLiteral("P37_28"), 0, QString(), pito)),
-                                       msg, nullptr);
+        auto r = m.ImportPrieviousYear(
+            nullptr, Settlement(Year, rrPodatnika, Formul(QStringLiteral("P37_28"), 0, QString(), pito)), msg,
+            nullptr);
         QStringList out;
         if (!r) return out;
         for (auto* f : r->FormulListByClass<uRozliczenie::TPITO>())
             for (int slot = 1; slot <= 3; ++slot)
-                out << f->GetFieldText(QStringLiteral("PITO.PITO_DaneIdentyfikacyjneDziecka[%1].PITO_ImieDziecka.Tekst").arg(slot));
+                out << f->GetFieldText(
+                    QStringLiteral("PITO.PITO_DaneIdentyfikacyjneDziecka[%1].PITO_ImieDziecka.Tekst")
+                        .arg(slot));
         return out;
     };
-    EXPECT_EQ(names(2021), (QStringList{QStringLiteral("Anna"), QStringLiteral("Bartek"), QStringLiteral("Celina"), QString(),
-                                        QString(), QString()}));
-    EXPECT_EQ(names(2022), (QStringList{QStringLiteral("Anna"), QString(), QStringLiteral("Bartek"), QString(),
-                                        QStringLiteral("Celina"), QString()}));
+    EXPECT_EQ(names(2021), (QStringList{QStringLiteral("Anna"), QStringLiteral("Bartek"),
+                                        QStringLiteral("Celina"), QString(), QString(), QString()}));
+    EXPECT_EQ(names(2022), (QStringList{QStringLiteral("Anna"), QString(), QStringLiteral("Bartek"),
+                                        QString(), QStringLiteral("Celina"), QString()}));
 }
 
 TEST_F(TImportFixture, AnOldRycoDocumentOfThePreviousYearIsCarriedOver) {
@@ -363,10 +411,12 @@ TEST_F(TImportFixture, AuthorisationAmountsOfThePreviousYearAreStored) {
         nullptr,
         Settlement(2021, rrPodatnika,
                    Formul(QStringLiteral("P37_28"), 0,
-                          Field(QStringLiteral("PIT37.PIT36PIT37.Podatnik.PIT36PIT37_RazemPrzych.Kwota"), QStringLiteral("45000,5")))),
+                          Field(QStringLiteral("PIT37.PIT36PIT37.Podatnik.PIT36PIT37_RazemPrzych.Kwota"),
+                                QStringLiteral("45000,5")))),
         msg, nullptr);
     Core.Manager = nullptr;
     ASSERT_TRUE(r);
-    EXPECT_TRUE(r->KwotyAutoryzacyjne().contains(QStringLiteral("45000,5"))) << r->KwotyAutoryzacyjne().toStdString();
+    EXPECT_TRUE(r->KwotyAutoryzacyjne().contains(QStringLiteral("45000,5")))
+        << r->KwotyAutoryzacyjne().toStdString();
     EXPECT_FALSE(r->KwotaAutoryzacyjnaList());
 }

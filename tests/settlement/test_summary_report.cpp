@@ -36,7 +36,9 @@ struct TReportFixture : TYearModuleFixture {
         Raport = Doc.child("RAPORT");
         ASSERT_TRUE(Raport);
     }
-    static QString A(const pugi::xml_node& n, const char* Name) { return QString::fromUtf8(n.attribute(Name).value()); }
+    static QString A(const pugi::xml_node& n, const char* Name) {
+        return QString::fromUtf8(n.attribute(Name).value());
+    }
     pugi::xml_node Formul(const QString& Name) const {
         for (pugi::xml_node f : Raport.children("FORMUL"))
             if (A(f, "NAME") == Name) return f;
@@ -51,7 +53,9 @@ struct TReportFixture : TYearModuleFixture {
     static QStringList Texts(const pugi::xml_node& f) {
         QStringList out;
         for (pugi::xml_node c : f.child("RECORDS").children())
-            out << (std::string(c.name()) == "RECORDTEXT" ? A(c, "TEXT") : A(c, "DESCRIPTION") + QLatin1Char('=') + A(c, "CURRENCY"));
+            out << (std::string(c.name()) == "RECORDTEXT"
+                        ? A(c, "TEXT")
+                        : A(c, "DESCRIPTION") + QLatin1Char('=') + A(c, "CURRENCY"));
         return out;
     }
 };
@@ -78,7 +82,8 @@ TEST_F(TReportFixture, AmountToPayAndOverpaymentOfTwoReturnsMakeTheBalanceAndThe
 
     EXPECT_EQ(A(Raport, "SUMA"), QStringLiteral("-69,5"));
     ASSERT_TRUE(Raport.child("MESSAGES"));
-    EXPECT_TRUE(A(Raport.child("MESSAGES").child("MESSAGE"), "TEXT").startsWith(QStringLiteral("Zestawienie zawiera kwotę(-y)")));
+    EXPECT_TRUE(A(Raport.child("MESSAGES").child("MESSAGE"), "TEXT")
+                    .startsWith(QStringLiteral("Zestawienie zawiera kwotę(-y)")));
     // The forms come first, the report's message last.
     EXPECT_EQ(std::string(Raport.last_child().name()), "MESSAGES");
 
@@ -92,7 +97,8 @@ TEST_F(TReportFixture, AmountToPayAndOverpaymentOfTwoReturnsMakeTheBalanceAndThe
     EXPECT_EQ(A(due, "CURRENCY"), QStringLiteral("100"));
     EXPECT_EQ(A(due, "IMPORTANT"), QStringLiteral("1"));
     // A box holding 0 is written while the section is in its first mode.
-    const pugi::xml_node zus = Record(f37, QStringLiteral("Odliczone składki na ubezp. społeczne podatnika:"));
+    const pugi::xml_node zus =
+        Record(f37, QStringLiteral("Odliczone składki na ubezp. społeczne podatnika:"));
     ASSERT_TRUE(zus);
     EXPECT_EQ(A(zus, "CURRENCY"), QStringLiteral("0"));
     EXPECT_TRUE(zus.attribute("FONTCOLOR").empty());
@@ -117,7 +123,8 @@ TEST_F(TReportFixture, PersonWordsFollowTheSettlementKind) {
     }
     {
         TRozliczenie_2022 r(&Core, rrMalzonkowOsobno);
-        Set(Add(r, PIT37, kogo_malzonka), QStringLiteral("PIT37.PIT36PIT37.Podatnik.PIT36PIT37_SkladkaZUS.Kwota"), 12);
+        Set(Add(r, PIT37, kogo_malzonka),
+            QStringLiteral("PIT37.PIT36PIT37.Podatnik.PIT36PIT37_SkladkaZUS.Kwota"), 12);
         Generate(r);
         const pugi::xml_node f = Formul(QStringLiteral("PIT-37 małżonka"));
         ASSERT_TRUE(f);
@@ -145,7 +152,8 @@ TEST_F(TReportFixture, HousingRemindersAreWrittenOnlyAboveZero) {
     ASSERT_TRUE(h);
     EXPECT_EQ(A(h, "BOLD"), QStringLiteral("1"));
     EXPECT_EQ(A(h, "ITALIC"), QStringLiteral("1"));
-    EXPECT_EQ(A(Record(f, QStringLiteral("Wydatki mieszkaniowe do odliczenia od dochodu")), "CURRENCY"), QStringLiteral("1234,5"));
+    EXPECT_EQ(A(Record(f, QStringLiteral("Wydatki mieszkaniowe do odliczenia od dochodu")), "CURRENCY"),
+              QStringLiteral("1234,5"));
     // The relief box holding 0 is dropped in the reminders.
     EXPECT_FALSE(Record(f, QStringLiteral("Wydatki mieszkaniowe do odliczenia od podatku")));
     EXPECT_EQ(std::string(h.next_sibling().name()), "RECORDCURRENCY");
@@ -154,8 +162,12 @@ TEST_F(TReportFixture, HousingRemindersAreWrittenOnlyAboveZero) {
 TEST_F(TReportFixture, ALossLeftForLaterYearsOpensTheRemindersOfPIT36) {
     TRozliczenie_2022 r(&Core, rrMalzonkowRazem);
     TPITFormul* pit36 = Add(r, PIT36);
-    Set(pit36, QStringLiteral("rPIT36.PIT36.PIT36PIT37.Malzonek.PIT36_StrataPoZmniejszDoOdliczWKolejnLatDG.Kwota"), 70);
-    Set(pit36, QStringLiteral("rPIT36.PIT36.PIT36PIT37.Podatnik.PIT36_StrataPoZmniejszDoOdliczWKolejnLatDSPR.Kwota"), 0);
+    Set(pit36,
+        QStringLiteral("rPIT36.PIT36.PIT36PIT37.Malzonek.PIT36_StrataPoZmniejszDoOdliczWKolejnLatDG.Kwota"),
+        70);
+    Set(pit36,
+        QStringLiteral("rPIT36.PIT36.PIT36PIT37.Podatnik.PIT36_StrataPoZmniejszDoOdliczWKolejnLatDSPR.Kwota"),
+        0);
     Generate(r);
     const QStringList texts = Texts(Formul(QStringLiteral("PIT-36 wspólny")));
     const qsizetype h = texts.indexOf(cHeader);
@@ -163,19 +175,23 @@ TEST_F(TReportFixture, ALossLeftForLaterYearsOpensTheRemindersOfPIT36) {
     EXPECT_EQ(texts.count(cHeader), 1);
     // Only the amount above zero follows the header.
     EXPECT_EQ(texts.mid(h + 1),
-              QStringList{QStringLiteral("Strata małżonka z pozarolniczej działalności gospodarczej po zmniejszeniach - do "
-                                         "odliczenia w kolejnych latach:=70")});
+              QStringList{QStringLiteral(
+                  "Strata małżonka z pozarolniczej działalności gospodarczej po zmniejszeniach - do "
+                  "odliczenia w kolejnych latach:=70")});
 }
 
 TEST_F(TReportFixture, TheSpousesCFCFormsAreNumberedOnTheirOwn) {
     TRozliczenie_2022 r(&Core, rrMalzonkowOsobno);
     Add(r, PITCFC, kogo_podatnika);
-    for (int i = 0; i < 3; ++i) Set(Add(r, PITCFC, kogo_malzonka), QStringLiteral("PITCFC.PITCFC_PodatekNaleznyDoZaplaty.Kwota"), 10);
+    for (int i = 0; i < 3; ++i)
+        Set(Add(r, PITCFC, kogo_malzonka), QStringLiteral("PITCFC.PITCFC_PodatekNaleznyDoZaplaty.Kwota"), 10);
     Generate(r);
     QStringList names;
-    for (pugi::xml_node f : Raport.children("FORMUL")) names << A(f, "NAME");
-    EXPECT_EQ(names, (QStringList{QStringLiteral("PIT-CFC nr 1 podatnika"), QStringLiteral("PIT-CFC nr 1 małżonka"),
-                                  QStringLiteral("PIT-CFC nr 2 małżonka"), QStringLiteral("PIT-CFC nr 3 małżonka")}));
+    for (pugi::xml_node f : Raport.children("FORMUL"))
+        names << A(f, "NAME");
+    EXPECT_EQ(names, (QStringList{
+                         QStringLiteral("PIT-CFC nr 1 podatnika"), QStringLiteral("PIT-CFC nr 1 małżonka"),
+                         QStringLiteral("PIT-CFC nr 2 małżonka"), QStringLiteral("PIT-CFC nr 3 małżonka")}));
     EXPECT_EQ(A(Raport, "SUMA"), QStringLiteral("-30"));
 }
 
@@ -197,7 +213,8 @@ TEST_F(TReportFixture, WorkerThreadsOnPrivateCopiesGiveEqualReports) {
         }));
         threads[i]->start();
     }
-    for (auto& t : threads) t->wait();
+    for (auto& t : threads)
+        t->wait();
     EXPECT_FALSE(results[0].isEmpty());
     EXPECT_EQ(results[0], results[1]);
     EXPECT_EQ(results[0], own);
