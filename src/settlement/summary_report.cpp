@@ -92,6 +92,8 @@ protected:
     void AddRecordCurrency(QString Description, const QString& CurrencyText, bool Important);
     void AddPITBRRecord(const QString& Description, const QString& Path, int Effect, TKogoDanePIT Kogo);
     void AddPITIPRecord(const QString& Description, const QString& Path, int Effect, TKogoDanePIT Kogo);
+    // The taxpayer's PIT/BR costs left for later years: the text (with the link for "%1") and two records.
+    void AddPITBRCosts(const QString& Template);
     TCurrencyRecord GetValue(const QString& Path);
     TCurrencyRecord GetPITBRValue(const QString& Path, TKogoDanePIT Kogo) {
         return AnnexValue(GetPITBR(Kogo), Path);
@@ -562,6 +564,14 @@ const QString cBRReturnText =
 const QString cBRCostsText =
     QStringLiteral("<a href=\"art. 26e ust. 8 ustawy\">{4F35C90E-0FFC-4742-AD4F-C54785B5BF26}</a>");
 
+void TFormularz::AddPITBRCosts(const QString& Template) {
+    AddRecordText(Template.arg(cBRCostsText), false, false);
+    AddPITBRRecord(QStringLiteral("- obejmująca rodzaje kosztów wykazane w części B.1 PIT/BR:"), cBRBasic, 0,
+                   kogo_podatnika);
+    AddPITBRRecord(QStringLiteral("- obejmująca rodzaje kosztów wykazane w części B.2 PIT/BR:"),
+                   cBRAdditional, 0, kogo_podatnika);
+}
+
 class TPIT36 : public TPITSkala {
 public:
     using TPITSkala::TPITSkala;
@@ -795,15 +805,9 @@ public:
             const size_t count = RecordCount();
             if (Positive(GetPITBRValue(cBRBasic, kogo_podatnika)) ||
                 Positive(GetPITBRValue(cBRAdditional, kogo_podatnika))) {
-                AddRecordText(
-                    QStringLiteral("z tego kwota kosztów kwalifikowanych pozostająca do odliczenia w latach "
-                                   "następnych na podstawie %1:")
-                        .arg(cBRCostsText),
-                    false, false);
-                AddPITBRRecord(QStringLiteral("- obejmująca rodzaje kosztów wykazane w części B.1 PIT/BR:"),
-                               cBRBasic, 0, kogo_podatnika);
-                AddPITBRRecord(QStringLiteral("- obejmująca rodzaje kosztów wykazane w części B.2 PIT/BR:"),
-                               cBRAdditional, 0, kogo_podatnika);
+                AddPITBRCosts(
+                    QStringLiteral("z tego kwota kosztów kwalifikowanych pozostająca do odliczenia w "
+                                   "latach następnych na podstawie %1:"));
             }
             AddRecord(
                 QStringLiteral(
@@ -891,16 +895,9 @@ protected:
             const pugi::xml_node header = AddHeader();
             const size_t count = RecordCount();
             if (brCosts) {
-                AddRecordText(
-                    QStringLiteral(
-                        "Kwota kosztów kwalifikowanych pozostająca do odliczenia w latach następnych na "
-                        "podstawie %1:")
-                        .arg(cBRCostsText),
-                    false, false);
-                AddPITBRRecord(QStringLiteral("- obejmująca rodzaje kosztów wykazane w części B.1 PIT/BR:"),
-                               cBRBasic, 0, kogo_podatnika);
-                AddPITBRRecord(QStringLiteral("- obejmująca rodzaje kosztów wykazane w części B.2 PIT/BR:"),
-                               cBRAdditional, 0, kogo_podatnika);
+                AddPITBRCosts(
+                    QStringLiteral("Kwota kosztów kwalifikowanych pozostająca do odliczenia w latach "
+                                   "następnych na podstawie %1:"));
             }
             AddRecord(
                 QStringLiteral(
