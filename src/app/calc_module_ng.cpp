@@ -160,6 +160,7 @@ void TCalcModuleNG::BindExports() {
     BindExport(QStringLiteral("ReadNGFile"), FReadNGFile);
     SetSilentLoadDLL(true);
     BindExport(QStringLiteral("ReadTextData"), FReadTextData);
+    BindExport(QStringLiteral("FreeNGText"), FFreeNGText);
     BindExport(QStringLiteral("GetRycoAnalytics"), FGetRycoAnalytics);
     BindExport(QStringLiteral("RecognizeImportDataType"), FRecognizeImportDataType);
     BindExport(QStringLiteral("GetPodstawaPrawna"), FGetPodstawaPrawna);
@@ -178,8 +179,41 @@ void TCalcModuleNG::UnbindExports() {
     FReadNGFile = nullptr;
     FRecognizeImportDataType = nullptr;
     FReadTextData = nullptr;
+    FFreeNGText = nullptr;
     FGetRycoAnalytics = nullptr;
     TDLLBaseModule::UnbindExports();
+}
+
+namespace calc_module_ng {
+// A text the library returned, taken over and freed by the library.
+QString TakeNGText(char16_t* Text, void (*Free)(char16_t*)) {
+    const QString s = Text ? QString::fromUtf16(Text) : QString();
+    if (Text && Free) Free(Text);
+    return s;
+}
+} // namespace calc_module_ng
+
+bool TCalcModuleNG::ReadNGFileData(const QString& FileName, uint8_t& RodzajRozliczenia, QString& XML, QString& Error) {
+    if (!FReadNGFile) return ICalcModuleNG::ReadNGFileData(FileName, RodzajRozliczenia, XML, Error);
+    char16_t *xml = nullptr, *err = nullptr;
+    RodzajRozliczenia = 0;
+    const bool ok = FReadNGFile(reinterpret_cast<const char16_t*>(FileName.utf16()), &RodzajRozliczenia, &xml, &err);
+    XML = calc_module_ng::TakeNGText(xml, FFreeNGText);
+    Error = calc_module_ng::TakeNGText(err, FFreeNGText);
+    return ok;
+}
+
+bool TCalcModuleNG::ReadTextDataText(const QString& FileNameOrData, QString& Name, QString& XML,
+                                     uint8_t& RodzajRozliczenia, QString& Messages) {
+    if (!FReadTextData) return ICalcModuleNG::ReadTextDataText(FileNameOrData, Name, XML, RodzajRozliczenia, Messages);
+    char16_t *name = nullptr, *xml = nullptr, *msg = nullptr;
+    RodzajRozliczenia = 0;
+    const bool ok =
+        FReadTextData(reinterpret_cast<const char16_t*>(FileNameOrData.utf16()), &name, &xml, &RodzajRozliczenia, &msg);
+    Name = calc_module_ng::TakeNGText(name, FFreeNGText);
+    XML = calc_module_ng::TakeNGText(xml, FFreeNGText);
+    Messages = calc_module_ng::TakeNGText(msg, FFreeNGText);
+    return ok;
 }
 
 TIntfPtr<IRycoAnalytics> TCalcModuleNG::RycoAnalytics() {

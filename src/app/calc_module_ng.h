@@ -133,7 +133,10 @@ public:
     virtual QString ConvertErrorText(IDataTransferSet* zestaw, const QString& ErrorText, bool AppendFormCaption) {
         return {};
     }
-    virtual QString ConvertAnalyticToFieldNumber(const QString& Analytic) { return {}; }
+    QString ConvertAnalyticToFieldNumber(const QString& Analytic) override { return {}; }
+    bool ReadNGFileData(const QString& FileName, uint8_t& RodzajRozliczenia, QString& XML, QString& Error) override;
+    bool ReadTextDataText(const QString& FileNameOrData, QString& Name, QString& XML, uint8_t& RodzajRozliczenia,
+                          QString& Messages) override;
     virtual bool IsFieldDisableTabstop(const QString& Analytic) { return false; }
     virtual bool IsFieldSilver(const QString& Analytic) { return false; }
     TIntfPtr<IDataTransferSet> CreateDataTransferSet(uint8_t RodzajRozliczenia) override { return {}; }
@@ -181,6 +184,7 @@ protected:
     TReadNGFileProc* FReadNGFile = nullptr;
     TRecognizeImportDataTypeProc* FRecognizeImportDataType = nullptr;
     TReadTextDataProc* FReadTextData = nullptr;
+    void (*FFreeNGText)(char16_t*) = nullptr;
     TGetRycoAnalyticsProc* FGetRycoAnalytics = nullptr;
     std::vector<TMorvaliaMapRecord> FMorvaliaMapArray;
     std::unique_ptr<TBazaKRS> FBazaKRS;

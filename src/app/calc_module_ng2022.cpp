@@ -1,4 +1,5 @@
 #include "app/calc_module_ng2022.h"
+#include "settlement/import_manager_2022.h"
 
 #include "app/rozliczenie_core.h"
 #include "calc/framework/settlement_structure.h"
@@ -208,7 +209,9 @@ void TCalcModuleNG2022::SetClassTypes(TImportManagerClass& ImportManagerClass, T
                                       TPodzialKwotFormClass& PodzialKwotFormClass) {
     ImportManagerClass = FindImportManagerClass(QStringLiteral("TImportManager_2022"));
     if (!ImportManagerClass)
-        ImportManagerClass = [](TRozliczenieCore* c) { return std::make_unique<TImportManager>(c); };
+        ImportManagerClass = [](TRozliczenieCore* c) -> std::unique_ptr<TImportManager> {
+            return std::make_unique<TImportManager_2022>(c);
+        };
     RozliczenieClass = [](IRozliczenieCore* Core, const QString& XML) -> std::unique_ptr<TRozliczenie> {
         return TRozliczenie_2022::Recreate(Core, XML);
     };

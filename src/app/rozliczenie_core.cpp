@@ -1037,6 +1037,9 @@ bool TRozliczenieCore::CheckHiddenMessages() const {
 }
 
 bool TRozliczenieCore::Importing() const { return Core && Core->FImporting; }
+void TRozliczenieCore::SetImporting(bool Value) {
+    if (Core) Core->FImporting = Value;
+}
 
 QStringList& TRozliczenieCore::ProgramHiddenMessages() {
     return Core ? Core->HiddenMessageList() : FOwnHiddenMessages;

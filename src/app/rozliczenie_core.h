@@ -148,6 +148,8 @@ public:
     bool UpperCaseTexts() const override;
     bool CheckHiddenMessages() const override;
     bool Importing() const override;
+    void SetImporting(bool Value) override;
+    TRozliczenie* CurrentRozliczenie() const override { return FRozliczenie.get(); }
     QStringList& ProgramHiddenMessages() override;
     void SaveProgramHiddenMessages(const QString& CommaText) override;
     QStringList* ActivePageViewHiddenMessages() override;

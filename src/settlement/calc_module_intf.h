@@ -30,6 +30,21 @@ public:
     virtual TIntfPtr<IDataTransferSet> TransformZestawToRodzajRozliczenia(IDataTransferSet* Set, uint8_t RodzajRozliczenia) = 0;
     virtual QString ExtractCurrentUPO(const QString& UPOData) = 0;
     virtual const TResourceModule* GetResourceHandle() const { return nullptr; }
+
+    // --- the import manager's readers and box numbers ---
+    // The block-container reader: true with an empty Error on success.
+    virtual bool ReadNGFileData(const QString& FileName, uint8_t& RodzajRozliczenia, QString& XML, QString& Error) {
+        Error = QStringLiteral("Moduł obliczeniowy nie czyta plików z poprzednich lat.");
+        return false;
+    }
+    // The text-import reader: a file name or the text itself in, settlement XML out.
+    virtual bool ReadTextDataText(const QString& FileNameOrData, QString& Name, QString& XML, uint8_t& RodzajRozliczenia,
+                                  QString& Messages) {
+        Messages = QStringLiteral("Moduł obliczeniowy nie czyta danych tekstowych.");
+        return false;
+    }
+    // The printed box number of an analytic path; empty when unknown.
+    virtual QString ConvertAnalyticToFieldNumber(const QString& Analytic) { return {}; }
 };
 
 // Answers of the program's message box.
@@ -79,4 +94,8 @@ public:
     virtual TImportManager* ImportManager() { return nullptr; }
     virtual void MessageWarning(const QString& Text) { MessageBox(Text, false); }
     virtual QString ApplicationName() const { return QStringLiteral("Ryco"); }
+
+    // --- the import manager: the application's importing flag and the window's settlement ---
+    virtual void SetImporting(bool Value) {}
+    virtual TRozliczenie* CurrentRozliczenie() const { return nullptr; }
 };

@@ -515,8 +515,12 @@ void TPITFormul::LoadContents(const pugi::xml_node& Node) {
     }
     const bool onlyValues = r && r->SetXMLOnlyValuesMode();
     const bool clear = !r || !onlyValues || r->SetXMLOnlyValuesClearMode();
+    // A previous-year import collects the authorisation amounts from the fields it reads.
+    TImportManager* importer = r && r->RozliczenieCore() ? r->RozliczenieCore()->ImportManager() : nullptr;
+    if (importer && importer->ImportType() != itPrieviousYear) importer = nullptr;
     for (pugi::xml_node x : Node.child("FORMULDATA").children("FIELD")) {
         const QString analytic = XmlAttr(x, "ANALYTIC");
+        if (importer) importer->ImportKwotaAutoryzacyjna(this, x);
         if (analytic.contains(QLatin1String("PITO.PITO_UlgaNaDzieci.PITO_pp1UlgaNaDzieci.UlgaNaDzieciObliczanaPrzezProgram")))
             continue;
         auto item = FindFormFieldByAnalytic(form, analytic);

@@ -9,7 +9,13 @@
 #include "calc/framework/format_settings.h"
 #include "calc/framework/resources.h"
 
+#include "calc/framework/exception.h"
+
+#include <QFile>
+
 #include <pugixml.hpp>
+
+#include <algorithm>
 
 namespace import_manager {
 
@@ -117,4 +123,116 @@ bool TImportManager::CanImportAnalytic(const QString& FormulSymbol, const QStrin
         if (c->FormulSymbol() == symbol) return c->CanImport(Analytic);
     FImportOldFileCacheList.push_back(std::make_unique<TImportOldFileCache>(FRozliczenieCore, symbol, this));
     return FImportOldFileCacheList.back()->CanImport(Analytic);
+}
+
+TRozliczenie* TImportManager::Rozliczenie() const {
+    return FRozliczenieCore ? FRozliczenieCore->CurrentRozliczenie() : nullptr;
+}
+
+const QStringList& TImportManager::GetSettings(const QString& XML) {
+    FSettings.clear();
+    LoadImportSettings(XML, FSettings);
+    return FSettings;
+}
+
+QString TImportManager::NotDefined(const QString& Operation, bool TwoBlanks) const {
+    if (TRozliczenie* r = Rozliczenie())
+        return QStringLiteral("Metoda %1%2dla %3 roku nie została zdefiniowana")
+            .arg(Operation, TwoBlanks ? QStringLiteral("  ") : QStringLiteral(" "), r->Rok());
+    return QStringLiteral("Metoda %1 dla danego roku nie została zdefiniowana").arg(Operation);
+}
+
+std::unique_ptr<TRozliczenie> TImportManager::ImportFromXML(const QString&, int, QString& Msg, int) {
+    Msg = NotDefined(QStringLiteral("ImportFromXML"));
+    return nullptr;
+}
+
+std::unique_ptr<TRozliczenie> TImportManager::ImportPrieviousYear(TRozliczenie*, const QString&, QString& Msg, TRozliczenie*) {
+    Msg = NotDefined(QStringLiteral("ImportPrieviousYear"));
+    return nullptr;
+}
+
+std::unique_ptr<TRozliczenie> TImportManager::ImportOldRyco(const QString&, QString& Msg) {
+    Msg = NotDefined(QStringLiteral("ImportOldRyco"));
+    return nullptr;
+}
+
+std::unique_ptr<TRozliczenie> TImportManager::ImportIniText(const QString&, QString& Msg) {
+    Msg = NotDefined(QStringLiteral("ImportIniText"), true);
+    return nullptr;
+}
+
+std::unique_ptr<TRozliczenie> TImportManager::ImportXlsFile(const QString&, int, QString& Msg) {
+    Msg = NotDefined(QStringLiteral("ImportXlsFile"));
+    return nullptr;
+}
+
+QString TImportManager::GetCurrentFormulSymbol(const QString& OldRycoSymbol) {
+    if (FFormulMapSymbolsSort.isEmpty() && !FFormulMapSymbols.isEmpty()) {
+        for (int i = 0; i < FFormulMapSymbols.size(); ++i)
+            FFormulMapSymbolsSort << FFormulMapSymbols[i].section(QLatin1Char('='), 0, 0).toUpper() + QLatin1Char('=') +
+                                         QString::number(i);
+        FFormulMapSymbolsSort.sort();
+    }
+    const QString key = OldRycoSymbol.toUpper() + QLatin1Char('=');
+    auto it = std::lower_bound(FFormulMapSymbolsSort.cbegin(), FFormulMapSymbolsSort.cend(), key);
+    // Several lines of one name: the first line of the map wins.
+    int best = -1;
+    for (; it != FFormulMapSymbolsSort.cend() && it->startsWith(key); ++it) {
+        const int line = it->mid(key.size()).toInt();
+        if (best < 0 || line < best) best = line;
+    }
+    return best < 0 ? QString() : FFormulMapSymbols[best].section(QLatin1Char('='), 1);
+}
+
+QString TImportManager::GetConvertSymbolToAnalytic(const QString& FormulSymbol, const QString& FieldSymbol) {
+    const QString symbol = FormulSymbol.toUpper();
+    QStringList* map = nullptr;
+    for (const auto& m : FMapSymbolsList)
+        if (!m->isEmpty() && m->first().toUpper() == symbol) map = m.get();
+    if (!map) {
+        const TResourceModule* module = ResourceHandle(FRozliczenieCore);
+        QString resource = symbol;
+        if (symbol == QLatin1String("ZAP3_4") && !ResourceExists(QStringLiteral("ZAP3_4"), module))
+            resource = QStringLiteral("ZAP3_3");
+        auto list = std::make_unique<QStringList>();
+        const QString name = resource + QStringLiteral("_MAPSYMBOLS");
+        if (ResourceExists(name, module))
+            for (const QString& l : LoadResourceTextByCodec(name, "UTF-8", module).split(QLatin1Char('\n')))
+                if (!l.trimmed().isEmpty()) list->append(l.trimmed());
+        list->prepend(symbol);
+        map = list.get();
+        FMapSymbolsList.push_back(std::move(list));
+    }
+    for (int i = 1; i < map->size(); ++i) {
+        // Three quoted, comma-separated fields: box symbol, printed symbol, analytic path.
+        QStringList f = (*map)[i].split(QLatin1Char(','));
+        for (QString& x : f) {
+            x = x.trimmed();
+            if (x.size() >= 2 && x.startsWith(QLatin1Char('"')) && x.endsWith(QLatin1Char('"'))) x = x.mid(1, x.size() - 2);
+        }
+        if (f.size() >= 3 && (f[0] == FieldSymbol || f[1] == FieldSymbol)) return f[2];
+    }
+    return {};
+}
+
+QString TImportManager::GetRokFromExtOldRycoFile(const QString& FileName) {
+    const QString base = FileName.section(QLatin1Char('/'), -1);
+    const qsizetype dot = base.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0) return {};
+    QString ext = base.mid(dot);
+    ext.remove(QLatin1Char('.'));
+    ext.remove(QStringLiteral("RYCO"), Qt::CaseInsensitive);
+    ext.remove(QStringLiteral("NG"), Qt::CaseInsensitive);
+    return ext;
+}
+
+bool TImportManager::IsOldRycoFile(const QString& FileName) {
+    if (FileName.startsWith(QStringLiteral("RycoNGBufferStringPtr_"))) return true;
+    if (FileName.startsWith(QStringLiteral("XMLBufferStringPtr_"))) return false;
+    QFile f(FileName);
+    if (!f.open(QIODevice::ReadOnly))
+        throw ERycoError(QStringLiteral("Nie można otworzyć pliku \"%1\". %2").arg(FileName, f.errorString()));
+    const QByteArray head = f.read(9);
+    return head == QByteArray("\xFF\xFF\xFF" "F3I_V_", 9);
 }

@@ -61,10 +61,36 @@ public:
     int ImportingYear() const { return FImportingYear; }
     void SetImportingYear(int Value) { FImportingYear = Value; }
 
+    // --- the import operations; the base answers each with nil and a message ---
+    TRozliczenie* Rozliczenie() const;
+    // Settings of an import source (none for this tax year).
+    const QStringList& GetSettings(const QString& XML);
+    virtual void LoadImportSettings(const QString& XML, QStringList& List) {}
+    virtual void LoadFormulMapSymbols(QStringList& List) {}
+    virtual std::unique_ptr<TRozliczenie> ImportFromXML(const QString& XML, int Year, QString& Msg, int RodzajRozliczenia);
+    virtual std::unique_ptr<TRozliczenie> ImportPrieviousYear(TRozliczenie* CurrentRozliczenie, const QString& pXML,
+                                                              QString& Msg, TRozliczenie* ExistingRozliczenie);
+    virtual std::unique_ptr<TRozliczenie> ImportOldRyco(const QString& FileName, QString& Msg);
+    virtual std::unique_ptr<TRozliczenie> ImportIniText(const QString& FileNameOrData, QString& Msg);
+    virtual std::unique_ptr<TRozliczenie> ImportXlsFile(const QString& FileName, int SheetNumber, QString& Msg);
+    // The current form symbol of a symbol of an earlier form version; empty when none.
+    QString GetCurrentFormulSymbol(const QString& OldRycoSymbol);
+    // The current analytic path of a box of an earlier form version; empty when none.
+    QString GetConvertSymbolToAnalytic(const QString& FormulSymbol, const QString& FieldSymbol);
+    // ".RYCO2019NG" gives "2019".
+    static QString GetRokFromExtOldRycoFile(const QString& FileName);
+    // Whether the file (or in-memory buffer name) holds a block container; an unreadable file throws.
+    static bool IsOldRycoFile(const QString& FileName);
+    QStringList& FormulMapSymbols() { return FFormulMapSymbols; }
+
     // Takes the amount of an imported field into the settlement's candidate of the same box.
     void ImportKwotaAutoryzacyjna(TPITFormul* PITFormul, const pugi::xml_node& FieldNode);
     // Whether the box of the form may be imported (the filter of the previous-year import).
     bool CanImportAnalytic(const QString& FormulSymbol, const QString& Analytic);
+
+protected:
+    // The base's message for an operation that this tax year does not define.
+    QString NotDefined(const QString& Operation, bool TwoBlanks = false) const;
 
 private:
     IRozliczenieCore* FRozliczenieCore;

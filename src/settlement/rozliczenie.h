@@ -133,6 +133,7 @@ public:
     TImportKwotaAytoryzacyjnaList* EnsureKwotaAutoryzacyjnaList();
     TImportKwotaAytoryzacyjnaList* KwotaAutoryzacyjnaList() const { return FKwotaAutoryzacyjnaList.get(); }
     void StoreKwotyAutoryzacyjne();
+    void FreeKwotaAutoryzacyjnaList() { FKwotaAutoryzacyjnaList.reset(); }
     virtual void FillDefaultKwotyAutoryzacyjne(TImportKwotaAytoryzacyjnaList& List);
 
     // Makes the engine recalculate: one integer box (else one yes/no box) is changed and put back as found.

@@ -3,6 +3,7 @@
 #include "settlement/calc_module_intf.h"
 #include "settlement/formul.h"
 #include "settlement/settlement_xml.h"
+#include "settlement/summary_report.h"
 #include "settlement/value_text.h"
 
 #include "calc/framework/exception.h"
@@ -234,6 +235,8 @@ void TRozliczenie_2022::RecreateDataTransferSet(TDataTransfer_RodzajRozliczenia 
     SetRodzaj(Kind);
     SetDataTransferSet(set.Get());
 }
+
+QString TRozliczenie_2022::GetPodsumowanieRaport() { return GeneratePodsumowanieRaport(CustomDataTransferSet()); }
 
 void TRozliczenie_2022::LoadFromCalc() {
     std::map<IDataTransferForm*, TFormulState> state;
@@ -630,6 +633,8 @@ bool TRozliczenie_2022::OldRycoSymbolMatches(const QString& OldSymbol, const QSt
     }
     return false;
 }
+
+int TRozliczenie_2022::OldRycoFormSequence(const pugi::xml_node& Form) { return OldFormKey(Form); }
 
 void TRozliczenie_2022::SortOldRycoForms(pugi::xml_node& Node) {
     std::vector<pugi::xml_node> forms;

@@ -26,6 +26,8 @@ public:
     bool IsFormularzWejsciowy(int Kind) const override;
     bool IsFormulJoint(int Kind) const override;
     void LoadFromCalc() override;
+    // The summary report ("RAPORT" XML) of the settlement's set.
+    QString GetPodsumowanieRaport();
 
     // Kind conversion: the old set and instances come back when the new set cannot be built or loaded.
     void ConvertRodzajRozliczenia(TDataTransfer_RodzajRozliczenia Kind);
@@ -57,6 +59,8 @@ public:
     void ClearOsobaUrzadIAdres(TKogoDanePIT Kogo);
     bool OldRycoSymbolMatches(const QString& OldSymbol, const QString& Symbol) const override;
     void SortOldRycoForms(pugi::xml_node& Node) override;
+    // The sequence value of an older program's "FORM" (its box "4"); -1 without one.
+    static int OldRycoFormSequence(const pugi::xml_node& Form);
     void BeforeImportOldRycoXML(pugi::xml_node& Node) override;
     void AfterImportOldRycoXML(pugi::xml_node& Node) override;
     TKogoDanePIT GetOldRycoFormKogo(const pugi::xml_node& FormNode) override;

@@ -1,0 +1,33 @@
+#pragma once
+// The import manager of the tax year 2022: documents of earlier program years, the text import format
+// and the carry-over of a settlement of the previous tax year.
+
+#include "settlement/import_manager.h"
+
+namespace pugi {
+class xml_node;
+}
+
+class TImportManager_2022 : public TImportManager {
+public:
+    explicit TImportManager_2022(IRozliczenieCore* RozliczenieCore, int RokKwotyAutoryzujacej = -2);
+
+    void LoadFormulMapSymbols(QStringList& List) override;
+    std::unique_ptr<TRozliczenie> ImportFromXML(const QString& XML, int Year, QString& Msg,
+                                                int RodzajRozliczenia) override;
+    std::unique_ptr<TRozliczenie> ImportPrieviousYear(TRozliczenie* CurrentRozliczenie, const QString& pXML,
+                                                      QString& Msg,
+                                                      TRozliczenie* ExistingRozliczenie) override;
+    std::unique_ptr<TRozliczenie> ImportOldRyco(const QString& FileName, QString& Msg) override;
+    std::unique_ptr<TRozliczenie> ImportIniText(const QString& FileNameOrData, QString& Msg) override;
+
+    // The renaming of boxes between the years, applied to a settlement document of an earlier year.
+    void RewritePrieviousYear(pugi::xml_node Root, int Year);
+
+private:
+    void ConvertFormLevel(const pugi::xml_node& Source, pugi::xml_node Target, int Kind, bool SpouseAbove);
+    void CompletePersons(TRozliczenie* Rozliczenie);
+};
+
+// ".Data" day numbers of earlier program years count from 1899-12-30.
+QDate OldRycoDayToDate(double Day);

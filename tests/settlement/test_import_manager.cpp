@@ -1,0 +1,422 @@
+#include "year_fakes.h"
+
+#include "settlement/import_manager_2022.h"
+#include "settlement/settlement_xml.h"
+#include "settlement/xml_attr.h"
+
+#include "calc/framework/currency.h"
+#include "calc/framework/exception.h"
+#include "transfer/year/transfer_exports.h"
+
+#include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <pugixml.hpp>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The year's module with the readers of the import formats told what to answer.
+class TImportCalcModule : public TFakeCalcModule {
+public:
+    bool ReaderResult = true;
+    QString ReaderXML, ReaderMessage;
+    uint8_t ReaderKind = 1;
+    QStringList Read;
+    bool ReadNGFileData(const QString& FileName, uint8_t& Kind, QString& XML, QString& Error) override {
+        Read << FileName;
+        Kind = ReaderKind;
+        XML = ReaderXML;
+        Error = ReaderMessage;
+        return ReaderResult;
+    }
+    bool ReadTextDataText(const QString& Text, QString& Name, QString& XML, uint8_t& Kind,
+                          QString& Messages) override {
+        Read << Text;
+        Kind = ReaderKind;
+        XML = ReaderXML;
+        Messages = ReaderMessage;
+        return ReaderResult;
+    }
+    QString ConvertAnalyticToFieldNumber(const QString& Analytic) override {
+        char16_t buffer[64] = {};
+        ::ConvertAnalyticToFieldNumber(buffer, 64, reinterpret_cast<const char16_t*>(Analytic.utf16()));
+        return QString::fromUtf16(buffer);
+    }
+};
+
+class TImportCore : public TFakeRozliczenieCore {
+public:
+    bool ImportingFlag = false;
+    int ImportingSet = 0;
+    TRozliczenie* Current = nullptr;
+    void SetImporting(bool Value) override {
+        ImportingFlag = Value;
+        ++ImportingSet;
+    }
+    bool Importing() const override { return ImportingFlag; }
+    TRozliczenie* CurrentRozliczenie() const override { return Current; }
+};
+
+struct TImportFixture : ::testing::Test {
+    TImportCalcModule Module;
+    TImportCore Core;
+    void SetUp() override {
+        RegisterTestFormClasses();
+        Core.Module = &Module;
+    }
+};
+
+const QString cHousingExp =
+    QStringLiteral("PIT37.PIT36PIT37.Podatnik.PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu."
+                   "PIT36PIT37_WydatkiMieszkDoOdliczeniaWLatachNastepnych.Kwota");
+
+QString Field(const QString& Analytic, const QString& Value) {
+    return QStringLiteral("<FIELD ANALYTIC=\"%1\" VALUE=\"%2\"/>").arg(Analytic, Value);
+}
+QString Formul(const QString& Collection, int Kogo, const QString& Fields, const QString& Sub = {}) {
+    return QStringLiteral(
+               "<FORMULCOLLECTION NAME=\"%1\"><FORMUL NAME=\"%1\" KOGO=\"%2\"><FORMULDATA>%3</FORMULDATA>"
+               "<SUBFORMULS>%4</SUBFORMULS></FORMUL></FORMULCOLLECTION>")
+        .arg(Collection)
+        .arg(Kogo)
+        .arg(Fields, Sub);
+}
+QString Settlement(int Year, int Kind, const QString& Data) {
+    return QStringLiteral("<ROZLICZENIE VERSION=\"0.4\" ROKROZLICZENIA=\"%1\" "
+                          "RODZAJROZLICZENIA=\"%2\"><ROZLICZENIEDATA>%3"
+                          "</ROZLICZENIEDATA></ROZLICZENIE>")
+        .arg(Year)
+        .arg(Kind)
+        .arg(Data);
+}
+
+const QString cPITDReminder2022 =
+    QStringLiteral("Pamiętaj o załączeniu PIT/D do jednego z zeznań za 2022 r. - wystąpiły kwoty przechodnie "
+                   "na kolejne lata, które "
+                   "należy uwzględnić na PIT/D w poz. 19 (1 000,00 zł) i/lub poz. 28 (0,00 zł).");
+
+} // namespace
+
+TEST_F(TImportFixture, TheBaseAnswersEveryImportWithItsMessage) {
+    TImportManager base(&Core);
+    QString msg;
+    EXPECT_FALSE(base.ImportXlsFile(QStringLiteral("a.xls"), 0, msg));
+    EXPECT_EQ(msg, QStringLiteral("Metoda ImportXlsFile dla danego roku nie została zdefiniowana"));
+    EXPECT_FALSE(base.ImportOldRyco(QStringLiteral("a"), msg));
+    EXPECT_EQ(msg, QStringLiteral("Metoda ImportOldRyco dla danego roku nie została zdefiniowana"));
+    TRozliczenie_2022 open(&Core, rrPodatnika);
+    Core.Current = &open;
+    EXPECT_FALSE(base.ImportIniText(QStringLiteral("x"), msg));
+    EXPECT_EQ(msg, QStringLiteral("Metoda ImportIniText  dla 0 roku nie została zdefiniowana"));
+    // The year's class keeps the base's answer for spreadsheets.
+    TImportManager_2022 year(&Core);
+    EXPECT_FALSE(year.ImportXlsFile(QStringLiteral("a.xls"), 1, msg));
+    EXPECT_EQ(msg, QStringLiteral("Metoda ImportXlsFile dla 0 roku nie została zdefiniowana"));
+}
+
+TEST_F(TImportFixture, FileNamesAndSymbolsOfEarlierYears) {
+    const std::pair<const char*, const char*> years[] = {
+        {"/tmp/a.ryco2020ng", "2020"}, {"dane.RYCO2019NG", "2019"}, {"bez_rozszerzenia", ""}, {"x.ryco", ""}};
+    for (const auto& [name, year] : years)
+        EXPECT_EQ(TImportManager::GetRokFromExtOldRycoFile(QString::fromLatin1(name)),
+                  QString::fromLatin1(year))
+            << name;
+
+    TImportManager_2022 m(&Core);
+    EXPECT_EQ(m.GetCurrentFormulSymbol(QStringLiteral("PIT37_24")), QStringLiteral("P37_29"));
+    EXPECT_EQ(m.GetCurrentFormulSymbol(QStringLiteral("pito_22a")), QStringLiteral("PO_27"));
+    EXPECT_EQ(m.GetCurrentFormulSymbol(QStringLiteral("P11_28")), QStringLiteral("P11_27"));
+    EXPECT_EQ(m.GetCurrentFormulSymbol(QStringLiteral("NIEZNANY_1")), QString());
+    // No field map is shipped: the field has no current path.
+    EXPECT_EQ(m.GetConvertSymbolToAnalytic(QStringLiteral("PIT37_24"), QStringLiteral("52")), QString());
+    EXPECT_EQ(OldRycoDayToDate(44561), QDate(2021, 12, 31));
+}
+
+TEST_F(TImportFixture, IsOldRycoFileLooksAtTheSignature) {
+    EXPECT_TRUE(TImportManager::IsOldRycoFile(QStringLiteral("RycoNGBufferStringPtr_3")));
+    EXPECT_FALSE(TImportManager::IsOldRycoFile(QStringLiteral("XMLBufferStringPtr_3")));
+    QTemporaryDir dir;
+    const QString ng = dir.filePath(QStringLiteral("a.ryco2021ng")),
+                  other = dir.filePath(QStringLiteral("b.xml"));
+    QFile f(ng);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("\xFF\xFF\xFF"
+                       "F3I_V_2xyz",
+                       13));
+    f.close();
+    QFile g(other);
+    ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+    g.write("<ROZLICZENIE/>");
+    g.close();
+    EXPECT_TRUE(TImportManager::IsOldRycoFile(ng));
+    EXPECT_FALSE(TImportManager::IsOldRycoFile(other));
+    EXPECT_THROW(TImportManager::IsOldRycoFile(dir.filePath(QStringLiteral("brak"))), ERycoError);
+}
+
+TEST_F(TImportFixture, ImportIniTextMakesTheSettlementOfTheReadersXML) {
+    TRozliczenie_2022 source(&Core, rrPodatnika);
+    YearCollection(source, PIT37)
+        ->AddExternal(kogo_podatnika)
+        ->DataTransferForm()
+        ->FindItem(52)
+        ->SetAsCurr(Currency::FromInt(5000));
+    Module.ReaderXML = source.GetXML();
+    TImportManager_2022 m(&Core);
+    QString msg;
+    auto r = m.ImportIniText(QStringLiteral("[PIT37]\nrodzaj=1"), msg);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(msg.isEmpty());
+    EXPECT_EQ(Module.Read, QStringList{QStringLiteral("[PIT37]\nrodzaj=1")});
+    ASSERT_EQ(r->AllPITFormulList().size(), 1u);
+    EXPECT_EQ(r->AllPITFormulList()[0]->DataTransferForm()->FindItem(52)->GetAsCurr(),
+              Currency::FromInt(5000));
+
+    // A reader's message comes back unchanged and nothing is made.
+    Module.ReaderMessage = QStringLiteral("Nieprawidłowy format danych w linii 3.");
+    EXPECT_FALSE(m.ImportIniText(QStringLiteral("x"), msg));
+    EXPECT_EQ(msg, QStringLiteral("Nieprawidłowy format danych w linii 3."));
+}
+
+TEST_F(TImportFixture, ImportOldRycoConvertsTheFormsOfTheReader) {
+    Module.ReaderKind = rrMalzonkowOsobno;
+    Module.ReaderXML = QStringLiteral(
+        "<ROOT><FORM SYMBOL=\"PIT37_24 x\" DESCRIPTION=\"Dane małżonka\" UPPERCASE=\"1\"><DATA_FIELDS>"
+        "<FIELD SYMBOL=\"EDEKLARACJE_STATUS\" VALUE=\"REF123,2\"/><FIELD SYMBOL=\"52\" "
+        "VALUE=\"1\"/></DATA_FIELDS></FORM>"
+        "<FORM SYMBOL=\"NIEZNANY_1\"/></ROOT>");
+    TImportManager_2022 m(&Core);
+    QString msg;
+    auto r = m.ImportOldRyco(QStringLiteral("/tmp/dane.ryco2022ng"), msg);
+    ASSERT_TRUE(r) << msg.toStdString();
+    EXPECT_TRUE(msg.isEmpty());
+    EXPECT_EQ(r->RodzajRozliczenia(), rrMalzonkowOsobno);
+    ASSERT_EQ(r->AllPITFormulList().size(), 1u);
+    EXPECT_EQ(r->AllPITFormulList()[0]->Kogo(), kogo_malzonka);
+    EXPECT_FALSE(r->Modified());
+
+    // Without a year in the name nothing is made.
+    EXPECT_FALSE(m.ImportOldRyco(QStringLiteral("/tmp/dane"), msg));
+    // The reader's error comes back as it is.
+    Module.ReaderMessage = QStringLiteral("Plik jest uszkodzony.");
+    EXPECT_FALSE(m.ImportOldRyco(QStringLiteral("/tmp/dane.ryco2021ng"), msg));
+    EXPECT_EQ(msg, QStringLiteral("Plik jest uszkodzony."));
+}
+
+TEST_F(TImportFixture, A2021FileWithHousingExpensesGivesThePITDReminder) {
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("2021.xml"));
+    QString error, xml;
+    ASSERT_TRUE(WriteRozliczenieXMLFile(
+        name,
+        AddRozliczenieCRC(
+            Settlement(2021, rrPodatnika,
+                       Formul(QStringLiteral("P37_28"), 0, Field(cHousingExp, QStringLiteral("1000,00"))))),
+        false, error));
+    ASSERT_TRUE(ReadRozliczenieXMLFile(nullptr, name, xml, error)) << error.toStdString();
+
+    TImportManager_2022 m(&Core);
+    QString msg = QStringLiteral("stary tekst");
+    auto r = m.ImportPrieviousYear(nullptr, xml, msg, nullptr);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(msg, cPITDReminder2022);
+    EXPECT_EQ(r->AllPITFormulList().size(), 1u);
+    EXPECT_EQ(r->RodzajRozliczenia(), rrPodatnika);
+    EXPECT_FALSE(r->LoadingData());
+    // Everything the operation switched on is off again.
+    EXPECT_FALSE(Core.ImportingFlag);
+    EXPECT_EQ(Core.ImportingSet, 2);
+    EXPECT_EQ(m.ImportType(), itNone);
+    EXPECT_EQ(m.ImportingYear(), -1);
+}
+
+TEST_F(TImportFixture, APITDInTheSourceFillsTheNewPITDOrRemindsOfIt) {
+    const QString pitd =
+        Formul(QStringLiteral("PD_29"), 0,
+               Field(QStringLiteral("PITD.PITD_OdliczBezPokryciaWDochodzie.Kwota"), QStringLiteral("5")));
+    const QString xml =
+        Settlement(2021, rrPodatnika,
+                   Formul(QStringLiteral("P37_28"), 0, Field(cHousingExp, QStringLiteral("1 000,00")), pitd));
+    TImportManager_2022 m(&Core);
+    TRozliczenie_2022 existing(&Core, rrPodatnika);
+    QString msg;
+    auto r = m.ImportPrieviousYear(nullptr, xml, msg, &existing);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(msg.startsWith(
+        QStringLiteral("Na PIT-36/PIT-37/PIT-28 za 2021 r. wykazano kwotę(-y) wydatków mieszkaniowych "
+                       "do odliczenia od dochodu/przychodu w latach następnych (łącznie 1 000,00 zł) - "
+                       "program nie może zaimportować tej kwoty, bo w rozliczeniu za 2022 r. nie "
+                       "utworzono PIT/D. Samodzielnie uwzględnij tę kwotę na PIT/D w poz. 19,")))
+        << msg.toStdString();
+    TPITFormul* d = r->FormulByClassFirst<uRozliczenie::TPITD>();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->GetFieldCurrency(QStringLiteral("PITD.PITD_OdliczBezPokryciaWDochodzie.Kwota")),
+              Currency::FromInt(1000));
+
+    // An earlier year than the previous one: the second text, and none at all with a PIT/D.
+    const QString old = Settlement(
+        2019, rrPodatnika,
+        Formul(QStringLiteral("P37_25"), 0,
+               Field(QStringLiteral(
+                         "PIT37.PIT36PIT37.PIT36PIT37_WydatkiMieszkDoOdliczeniaWLatachNastepnych.Kwota"),
+                     QStringLiteral("250"))));
+    ASSERT_TRUE(m.ImportPrieviousYear(nullptr, old, msg, nullptr));
+    EXPECT_TRUE(msg.startsWith(
+        QStringLiteral("Na importowanym rozliczeniu w zeznaniu(-ach) wystąpiły kwoty przechodnie")));
+    EXPECT_TRUE(msg.endsWith(QStringLiteral("(od dochodu/przychodu 250,00 zł, od podatku 0,00 zł).")));
+    ASSERT_TRUE(m.ImportPrieviousYear(nullptr,
+                                      old.left(old.indexOf(QStringLiteral("</ROZLICZENIEDATA>"))) + pitd +
+                                          QStringLiteral("</ROZLICZENIEDATA></ROZLICZENIE>"),
+                                      msg, nullptr));
+    EXPECT_TRUE(msg.isEmpty());
+}
+
+TEST_F(TImportFixture, RemindersAreSeparatedByOneEmptyLine) {
+    const QString xml = Settlement(
+        2021, rrMalzonkowRazem,
+        Formul(QStringLiteral("P37_28"), 0, Field(cHousingExp, QStringLiteral("1000"))) +
+            Formul(
+                QStringLiteral("P36_29"), 0,
+                Field(
+                    QStringLiteral(
+                        "rPIT36.PIT36.PIT36PIT37.Malzonek.PIT36_StrataPoZmniejszDoOdliczWKolejnLatDG.Kwota"),
+                    QStringLiteral("500"))));
+    TImportManager_2022 m(&Core);
+    QString msg;
+    auto r = m.ImportPrieviousYear(nullptr, xml, msg, nullptr);
+    ASSERT_TRUE(r);
+    const QStringList parts = msg.split(QStringLiteral("\r\n\r\n"));
+    ASSERT_EQ(parts.size(), 2) << msg.toStdString();
+    EXPECT_EQ(parts[0], cPITDReminder2022);
+    EXPECT_TRUE(parts[1].startsWith(
+        QStringLiteral("Pamiętaj o rozliczeniu na zeznaniu PIT-36 małżonka kwoty 500,00 zł - "
+                       "wystąpiła kwota przechodnia")))
+        << parts[1].toStdString();
+    EXPECT_TRUE(parts[1].endsWith(
+        QStringLiteral("pozarolniczej działalności gospodarczej), którą należy uwzględnić na PIT-36.")));
+}
+
+TEST_F(TImportFixture, RewritingFollowsTheVariantAndTheCarriedAmounts) {
+    TImportManager_2022 m(&Core);
+    auto rewrite = [&](const QString& Fields, const QString& Collection) {
+        pugi::xml_document doc;
+        const QString xml = Settlement(2021, rrPodatnika, Formul(Collection, 0, Fields));
+        doc.load_string(xml.toUtf8().constData());
+        m.RewritePrieviousYear(doc.child("ROZLICZENIE"), 2021);
+        QStringList out;
+        const pugi::xml_node f = doc.child("ROZLICZENIE").child("ROZLICZENIEDATA").child("FORMULCOLLECTION");
+        out << XmlAttr(f, "NAME") << XmlAttr(f.child("FORMUL"), "NAME");
+        for (pugi::xml_node x : f.child("FORMUL").child("FORMULDATA").children("FIELD"))
+            out << XmlAttr(x, "ANALYTIC");
+        return out;
+    };
+    const QString struck = Field(QStringLiteral("PIT28.SkresleniePIT28.Logiczny"), QStringLiteral("-1"));
+    const QString kept = Field(QStringLiteral("PIT28.SkresleniePIT28S.Logiczny"), QStringLiteral("0"));
+    const QString krs = Field(QStringLiteral("PIT28.KRSOPP.Tekst"), QStringLiteral("1"));
+    const QStringList s = rewrite(struck + kept + krs, QStringLiteral("P28_24"));
+    EXPECT_EQ(s.mid(0, 2), (QStringList{QStringLiteral("P28S_24"), QStringLiteral("P28S_24")}));
+    EXPECT_EQ(s.value(4), QStringLiteral("rPIT28S.PIT28.KRSOPP.Tekst"));
+    const QStringList n =
+        rewrite(Field(QStringLiteral("PIT28.SkresleniePIT28.Logiczny"), QStringLiteral("0")) + kept + krs,
+                QStringLiteral("P28_24"));
+    EXPECT_EQ(n.value(0), QStringLiteral("P28_24"));
+    EXPECT_EQ(n.value(4), QStringLiteral("rPIT28.PIT28.KRSOPP.Tekst"));
+    // The amount carried to later years takes the place of the amount not deducted in earlier years.
+    const QStringList carried = rewrite(
+        Field(QStringLiteral("rPIT28.PIT28.PIT28_WartNieodlWPoprzedLatZmniejszPrzych.PIT28_"
+                             "ppWartNieodlWPoprzedLatZmniejszPrzych.Kwota"),
+              QStringLiteral("1")) +
+            Field(QStringLiteral("rPIT28.PIT28.PIT28_WartNierozliczZmniejszPrzychNaKolejnLata.Kwota"),
+                  QStringLiteral("2")) +
+            Field(QStringLiteral(
+                      "PIT37.PIT36PIT37.PIT36PIT37_UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych.Kwota"),
+                  QStringLiteral("3")),
+        QStringLiteral("P28_24"));
+    EXPECT_EQ(
+        carried.mid(2),
+        (QStringList{QStringLiteral("delete"),
+                     QStringLiteral("rPIT28.PIT28.PIT28_WartNieodlWPoprzedLatZmniejszPrzych.PIT28_"
+                                    "ppWartNieodlWPoprzedLatZmniejszPrzych.Kwota"),
+                     QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat."
+                                    "PIT36PIT37_UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych.Kwota")}));
+}
+
+TEST_F(TImportFixture, AFailedLoadResetsTheFlags) {
+    TImportManager_2022 m(&Core);
+    QString msg;
+    EXPECT_THROW(
+        m.ImportPrieviousYear(nullptr, QStringLiteral("<ROZLICZENIE ROKROZLICZENIA=\"2021\""), msg, nullptr),
+        ERycoError);
+    EXPECT_FALSE(Core.ImportingFlag);
+    EXPECT_EQ(m.ImportType(), itNone);
+    EXPECT_EQ(m.ImportingYear(), -1);
+}
+
+TEST_F(TImportFixture, ChildrenOfPITOAnnexesMoveToTheFirstSlots) {
+    auto child = [](int Slot, const QString& Name) {
+        return Field(
+            QStringLiteral("PITO.PITO_DaneIdentyfikacyjneDziecka[%1].PITO_ImieDziecka.Tekst").arg(Slot),
+            Name);
+    };
+    const QString pito =
+        QStringLiteral("<FORMULCOLLECTION NAME=\"PO_24\">"
+                       "<FORMUL NAME=\"PO_24\" KOGO=\"0\"><FORMULDATA>%1</FORMULDATA></FORMUL>"
+                       "<FORMUL NAME=\"PO_24\" KOGO=\"0\"><FORMULDATA>%2</FORMULDATA></FORMUL>"
+                       "</FORMULCOLLECTION>")
+            .arg(child(1, QStringLiteral("Anna")) + child(3, QStringLiteral("Bartek")),
+                 child(2, QStringLiteral("Celina")));
+    auto names = [&](int Year) {
+        TImportManager_2022 m(&Core);
+        QString msg;
+        auto r = m.ImportPrieviousYear(
+            nullptr, Settlement(Year, rrPodatnika, Formul(QStringLiteral("P37_28"), 0, QString(), pito)), msg,
+            nullptr);
+        QStringList out;
+        if (!r) return out;
+        for (auto* f : r->FormulListByClass<uRozliczenie::TPITO>())
+            for (int slot = 1; slot <= 3; ++slot)
+                out << f->GetFieldText(
+                    QStringLiteral("PITO.PITO_DaneIdentyfikacyjneDziecka[%1].PITO_ImieDziecka.Tekst")
+                        .arg(slot));
+        return out;
+    };
+    EXPECT_EQ(names(2021), (QStringList{QStringLiteral("Anna"), QStringLiteral("Bartek"),
+                                        QStringLiteral("Celina"), QString(), QString(), QString()}));
+    EXPECT_EQ(names(2022), (QStringList{QStringLiteral("Anna"), QString(), QStringLiteral("Bartek"),
+                                        QString(), QStringLiteral("Celina"), QString()}));
+}
+
+TEST_F(TImportFixture, AnOldRycoDocumentOfThePreviousYearIsCarriedOver) {
+    Module.ReaderXML = QStringLiteral("<ROOT><FORM SYMBOL=\"PIT37_25\" DESCRIPTION=\"PIT-37\"/></ROOT>");
+    TImportManager_2022 m(&Core);
+    QString msg;
+    auto r = m.ImportOldRyco(QStringLiteral("/tmp/dane.ryco2021ng"), msg);
+    ASSERT_TRUE(r) << msg.toStdString();
+    EXPECT_EQ(r->AllPITFormulList().size(), 1u);
+    EXPECT_FALSE(r->LoadingData());
+    EXPECT_FALSE(r->Modified());
+    EXPECT_EQ(m.ImportType(), itNone);
+}
+
+TEST_F(TImportFixture, AuthorisationAmountsOfThePreviousYearAreStored) {
+    TImportManager_2022 m(&Core);
+    Core.Manager = &m;
+    m.SetImportAnalyticFilter(false);
+    m.SetImportWithKwotyAutoryzacyjne(true);
+    ASSERT_EQ(m.RokKwotyAutoryzujacej(), 2021);
+    QString msg;
+    auto r = m.ImportPrieviousYear(
+        nullptr,
+        Settlement(2021, rrPodatnika,
+                   Formul(QStringLiteral("P37_28"), 0,
+                          Field(QStringLiteral("PIT37.PIT36PIT37.Podatnik.PIT36PIT37_RazemPrzych.Kwota"),
+                                QStringLiteral("45000,5")))),
+        msg, nullptr);
+    Core.Manager = nullptr;
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->KwotyAutoryzacyjne().contains(QStringLiteral("45000,5")))
+        << r->KwotyAutoryzacyjne().toStdString();
+    EXPECT_FALSE(r->KwotaAutoryzacyjnaList());
+}
