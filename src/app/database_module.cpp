@@ -11,6 +11,7 @@
 #include "calc/framework/format_settings.h"
 #include "platform/rycozubdb/connection_string.h"
 #include "settlement/database_record.h"
+#include "settlement/import_manager.h"
 #include "settlement/rozliczenie.h"
 
 #include <QDebug>
@@ -23,6 +24,17 @@
 #include <stdexcept>
 
 namespace database_module {
+// Without a hook of its own the converter's import manager (its yearly module is selected) reads the
+// file; the settlement it gives stays the converter's.
+TRozliczenie* ReadOldRyco(TRozliczenieCore& Converter, const QString& FileName) {
+    QString msg;
+    std::unique_ptr<TRozliczenie> r = Converter.ImportManager()->ImportOldRyco(FileName, msg);
+    if (!r)
+        return nullptr;
+    Converter.SetRozliczenie(std::move(r));
+    return Converter.Rozliczenie();
+}
+
 
 const char* const kLibraryFile = "libRycoZubDB.so";
 
@@ -806,7 +818,7 @@ TImportRecordResultArray TDataBaseModule::ImportFromOldRyco(QList<int>& YearList
             if (module)
                 converter.SetActiveCalcModule(module);
             TRozliczenie* settlement = FImportHooks.ImportOldRyco ? FImportHooks.ImportOldRyco(converter, file, item.Year)
-                                                                  : nullptr;
+                                                                  : database_module::ReadOldRyco(converter, file);
             if (settlement) {
                 CurrentRecordSaveOsoba(settlement, true);
                 CurrentRecordSavePITInfo(settlement);

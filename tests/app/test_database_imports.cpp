@@ -178,6 +178,20 @@ TEST_F(DataBaseImportTest, AnEarlierYearsDataFolderImportsAndASecondPassOverwrit
     EXPECT_TRUE(info.contains(u"NIP=5260250274"_qs)) << info.toStdString();
 }
 
+TEST_F(DataBaseImportTest, WithoutAHookTheConvertersImportManagerReadsTheFiles) {
+    // no yearly module here: its import manager reads nothing, so each document keeps the index's person
+    module->ImportHooks().ImportOldRyco = nullptr;
+    const QString folder = DataFolder();
+    QList<int> years{2021};
+    module->SetLastDirDef(folder);
+    module->Import(nullptr, &years, QString(), false, nullptr, nullptr, nullptr);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0][0].ImportResult, ir_OK_ToAppend);
+    EXPECT_TRUE(converted.isEmpty());
+    EXPECT_EQ(messages.last(), u"Zaimportowano 2 dokumenty(-ów)."_qs);
+    EXPECT_TRUE(DocumentInfo(u"Kowalski 2021"_qs).contains(u"NIP=5260250274"_qs));
+}
+
 TEST_F(DataBaseImportTest, AYearWithoutAnIndexImportsNothing) {
     QList<int> years{2019};
     unsigned count = 7;
