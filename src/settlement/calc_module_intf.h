@@ -6,11 +6,13 @@
 #include "calc/framework/intf_ptr.h"
 #include "calc/framework/notify_event_list.h"
 #include "transfer/year/data_transfer_set.h"
+#include "transfer/year/send_edek_intf.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 
 class TResourceModule;
 class TRozliczenie;
@@ -30,6 +32,10 @@ public:
     virtual TIntfPtr<IDataTransferSet> TransformZestawToRodzajRozliczenia(IDataTransferSet* Set, uint8_t RodzajRozliczenia) = 0;
     virtual QString ExtractCurrentUPO(const QString& UPOData) = 0;
     virtual const TResourceModule* GetResourceHandle() const { return nullptr; }
+
+    // --- e-filing from the settlement ---
+    // The year's e-filing adapter over the set; nil when the module has none.
+    virtual TIntfPtr<ICustomSendToEDeklaracjeEx> GetSendToEDeklaracje(IDataTransferSet* Set) { return {}; }
 };
 
 // Answers of the program's message box.
@@ -78,5 +84,11 @@ public:
     // The year's import manager (made on first use); nullptr without one.
     virtual TImportManager* ImportManager() { return nullptr; }
     virtual void MessageWarning(const QString& Text) { MessageBox(Text, false); }
+
+    // --- e-filing from the settlement ---
+    // Loads the address and e-form libraries for one sending; dropping the holder frees them.
+    virtual std::shared_ptr<void> LoadSendToEdekLibraries() { return nullptr; }
+    // The authorisation amount the user picks from the database's list; false when none was picked.
+    virtual bool GetKwotaAutoryzacyjna(intptr_t ParentWindowHandle, Currency& Kwota) { return false; }
     virtual QString ApplicationName() const { return QStringLiteral("Ryco"); }
 };
