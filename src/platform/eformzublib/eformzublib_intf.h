@@ -4,6 +4,7 @@
 // has the method order of the program's interfaces, so one object may serve both families.
 
 #include <QString>
+#include <QStringList>
 #include <QUuid>
 #include <cstdint>
 
@@ -74,7 +75,39 @@ protected:
     ~IEFormZubLibMainExIntf() = default;
 };
 
+// The steps of the library's wizard, shown by the program's e-filing window, which registers itself with
+// SetEFormZubLibWizard. Without a registered wizard the library sends nothing.
+class IEFormZubLibWizard {
+public:
+    virtual ~IEFormZubLibWizard() = default;
+    // The planned action per form, one line each; false cancels before anything is sent.
+    virtual bool ConfirmPlan(intptr_t ParentWindow, const QStringList& Actions) = 0;
+    // The declarations that fail their check (form, box and fault per line); they are not sent.
+    virtual void ShowCheckFailures(intptr_t ParentWindow, const QStringList& Failures) = 0;
+    // The authorisation amount when the program gives none (ten-thousandths of a złoty); false cancels.
+    virtual bool AskKwota(intptr_t ParentWindow, int64_t& Kwota) = 0;
+    virtual void Progress(const QString& Text, int Done, int Total) = 0;
+    // The outcome per form, or why nothing was sent.
+    virtual void ShowStatuses(intptr_t ParentWindow, const QStringList& Statuses) = 0;
+    // Asked while waiting for the gateway: true stops the waiting.
+    virtual bool Cancelled() { return false; }
+};
+
+// The e-filing definition (DIGX) the library reads, one "name=value" per line in sections:
+//   [DIGX]           KodFormularza, KodSystemowy, WersjaSchemy, Wariant, Namespace (of the main form)
+//   [Pozycje]        <box symbol>=<element path>;<format>[;R]   (R: required)
+//   [Zalacznik:<symbol>]  Element (its path under the root) and the header keys above, for an annex
+//   [Pozycje:<symbol>]    the annex's rows
+// Formats: gr (amount with grosze), zl (whole złoty), data, liczba, tekst:<length>, opcja:<a|b|...>, nip,
+// pesel. Paths are element names joined by "/" below the root "Deklaracja".
+
 extern "C" {
 // The library's entry point: the interface with one reference counted for the caller.
 using TGetEFormZubLibMainExIntf = void (*)(IEFormZubLibMainIntf** Intf);
+// The current state of a sending by its reference number; non-zero on success. Out texts go into the
+// caller's buffers (at most Size - 1 characters and a zero).
+using TReadStatus = int16_t (*)(intptr_t ParentWindow, const char16_t* RefId, char16_t* OutText, int OutTextSize,
+                                int32_t* StatusNo, char16_t* StatusTx, int StatusTxSize, int Reserved1,
+                                int Reserved2);
+using TSetEFormZubLibWizard = void (*)(IEFormZubLibWizard* Wizard);
 }
