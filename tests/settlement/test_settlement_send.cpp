@@ -191,3 +191,139 @@ TEST_F(SettlementSend, RefusedFormsAndReentry) {
 }
 
 } // namespace settlement_send_test
+
+#include "../services/local_server.h"
+#include "platform/eformzublib/eform_gateway.h"
+#include "platform/settings_store.h"
+
+extern "C" {
+void GetEFormZubLibMainExIntf(IEFormZubLibMainIntf** Intf);
+void SetEFormZubLibWizard(IEFormZubLibWizard* Wizard);
+}
+
+namespace settlement_send_end_to_end {
+
+class TWizard : public IEFormZubLibWizard {
+public:
+    QStringList Plan, Failures, Statuses;
+    bool ConfirmPlan(intptr_t, const QStringList& a) override {
+        Plan = a;
+        return true;
+    }
+    void ShowCheckFailures(intptr_t, const QStringList& f) override { Failures = f; }
+    bool AskKwota(intptr_t, int64_t&) override { return false; }
+    void Progress(const QString&, int, int) override {}
+    void ShowStatuses(intptr_t, const QStringList& s) override { Statuses = s; }
+};
+
+QByteArray Answer(const char* op, const QByteArray& ref, int status, const QByteArray& upo = {}) {
+    return "<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body><" + QByteArray(op) +
+           "Response>" + (ref.isEmpty() ? QByteArray() : "<refId>" + ref + "</refId>") + "<status>" +
+           QByteArray::number(status) + "</status><statusOpis>s</statusOpis>" +
+           (upo.isEmpty() ? QByteArray() : "<upo>" + upo + "</upo>") + "</" + op + "Response></e:Body></e:Envelope>";
+}
+
+TEST(SettlementSendEndToEnd, KindFourThroughOurLibraryToALocalGateway) {
+    EnsureCoreApplication();
+    ClearProxyEnvironment();
+    const TTestCert cert = MakeTestCert(QStringLiteral("IP:127.0.0.1"));
+    QTemporaryDir dir;
+    platform::TSettingsStore::SetRootFolder(dir.path());
+    QMap<QByteArray, int> polls;
+    int sends = 0;
+    TLocalServer gateway(
+        [&](const TTestRequest& r) {
+            TTestResponse a;
+            if (r.headers.contains("sendUnsignDocument")) {
+                ++sends;
+                a.body = Answer("sendUnsignDocument", "REF" + QByteArray::number(sends), 301);
+            } else {
+                const QByteArray ref = r.body.mid(r.body.indexOf("<ns:refId>") + 10, 4);
+                a.body = ++polls[ref] == 1 ? Answer("requestUPO", {}, 302)
+                                           : Answer("requestUPO", {}, 200, "&lt;UPO&gt;" + ref + "&lt;/UPO&gt;");
+            }
+            return a;
+        },
+        cert.certPem, cert.keyPem);
+    QFile ca(dir.filePath("ca.pem"));
+    ASSERT_TRUE(ca.open(QIODevice::WriteOnly));
+    ca.write(cert.certPem);
+    ca.close();
+    auto setting = [](const char* n, const QString& v) {
+        platform::TSettingsStore::WriteValue(platform::TRegistryRoot::CurrentUser, eformzublib::cEFormSettingsKey,
+                                             QString::fromLatin1(n), v);
+    };
+    setting("GatewayURL", gateway.BaseUrl());
+    setting("CACertificatesFile", dir.filePath("ca.pem"));
+    setting("PollIntervalMs", QStringLiteral("10"));
+
+    RegisterTestFormClasses();
+    RejestrujEFiling();
+    settlement_send_test::TSendModule module;
+    settlement_send_test::TKwotaCore core;
+    core.Module = &module;
+    platform::RegisterExportFunction(QStringLiteral("GetEFormZubLibMainExIntf"), &GetEFormZubLibMainExIntf);
+    TWizard wizard;
+    SetEFormZubLibWizard(&wizard);
+    auto r = std::make_unique<TRozliczenie_2022>(&core, rrMalzonkowOsobno);
+    TPITFormul* forms[2] = {};
+    for (TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka}) {
+        TPITFormul* f = YearCollection(*r, PIT37)->AddExternal(kogo);
+        ASSERT_TRUE(f);
+        ASSERT_TRUE(f->FormulCollections().Items(0)->AddExternal(kogo));
+        f->DataTransferForm()->FindItem(52)->SetAsCurr(Currency::FromInt(60000 + kogo));
+        forms[kogo] = f;
+    }
+    // The definition of the test: the revenue box, required, as an amount with grosze.
+    const QString symbol = forms[0]->DataTransferForm()->FindItem(52)->GetSymbol();
+    const QString digx = QStringLiteral("[DIGX]\r\nKodFormularza=PIT-37\r\nKodSystemowy=PIT-37 (28)\r\nWersjaSchemy=1-0E\r\n"
+                                        "Wariant=28\r\nNamespace=urn:test\r\n[Pozycje]\r\n") +
+                         symbol + QStringLiteral("=PozycjeSzczegolowe/P_52;gr;R\r\n[Zalacznik:") +
+                         forms[0]->FormulCollections().Items(0)->Get(0)->GetFormulSendNameRecord().Symbol +
+                         QStringLiteral("]\r\nElement=Zalaczniki/PIT-O\r\n");
+    QFile def(dir.filePath(forms[0]->GetDIGXName()));
+    ASSERT_TRUE(def.open(QIODevice::WriteOnly));
+    def.write(digx.toUtf8());
+    def.close();
+    QFile ini(dir.filePath("program.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[edeklaracje]\nDIGXDir=" + dir.path().toUtf8() + "\n");
+    ini.close();
+    USendToEDeklaracje::TEFormZub::SetProgramIniFile(dir.filePath("program.ini"));
+
+    EXPECT_TRUE(r->SendToEdek(0, {}, {}, {}));
+    EXPECT_TRUE(wizard.Failures.isEmpty()) << wizard.Failures.join(u'\n').toStdString();
+    EXPECT_EQ(sends, 2);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(forms[k]->GeteDekNrRef(), QStringLiteral("REF%1").arg(k + 1));
+        EXPECT_EQ(module.ExtractCurrentUPO(forms[k]->UPOData()), forms[k]->UPOData()); // the fake module echoes
+        EXPECT_TRUE(eformzublib::ResultTextDecoded(forms[k]->UPOData()).contains(QStringLiteral("States=301,302,200")));
+    }
+    // Reopened, the receipts are there; a second sending sends nothing new.
+    auto again = TRozliczenie_2022::Recreate(&core, r->GetXML());
+    ASSERT_TRUE(again);
+    TPITFormul* b = YearCollection(*again, PIT37)->GetInstanceOfKogo(0, kogo_malzonka);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->GeteDekNrRef(), QStringLiteral("REF2"));
+    EXPECT_EQ(eformzublib::EntryValue(eformzublib::ResultEntries(b->UPOData()).last(), QStringLiteral("UPO")),
+              QStringLiteral("<UPO>REF2</UPO>"));
+    again->SendToEdek(0, {}, {}, {});
+    EXPECT_EQ(sends, 2);
+
+    // A declaration failing its check is not sent: its failure names form, box and fault.
+    auto third = std::make_unique<TRozliczenie_2022>(&core, rrMalzonkowOsobno);
+    TPITFormul* c = YearCollection(*third, PIT37)->AddExternal(kogo_podatnika);
+    ASSERT_TRUE(c);
+    third->SendToEdek(0, {}, {}, {});
+    EXPECT_EQ(sends, 2);
+    ASSERT_EQ(wizard.Failures.size(), 1);
+    EXPECT_TRUE(wizard.Failures[0].contains(QStringLiteral("poz. ") + symbol + QStringLiteral(": brak wymaganej wartości")))
+        << wizard.Failures[0].toStdString();
+
+    SetEFormZubLibWizard(nullptr);
+    USendToEDeklaracje::TEFormZub::SetProgramIniFile(QString());
+    platform::UnregisterExport(QStringLiteral("GetEFormZubLibMainExIntf"));
+    platform::TSettingsStore::SetRootFolder(QString());
+}
+
+} // namespace settlement_send_end_to_end
