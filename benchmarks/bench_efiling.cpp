@@ -33,21 +33,26 @@ struct TFixture {
         };
         auto r = record(main, QStringLiteral("1"), QStringLiteral("PIT-36"));
         r->ChildForms = std::make_unique<USendToEDeklaracje::TFormsList>();
-        r->ChildForms->Add(record(TIntfPtr<IDataTransferForm>(static_cast<IDataTransferForm*>(pit36->GetDataTransferPITB(kogo_podatnika, 0, true).Get())),
+        r->ChildForms->Add(record(TIntfPtr<IDataTransferForm>(static_cast<IDataTransferForm*>(
+                                      pit36->GetDataTransferPITB(kogo_podatnika, 0, true).Get())),
                                   QStringLiteral("1_1"), QStringLiteral("PIT/B")));
-        r->ChildForms->Add(record(TIntfPtr<IDataTransferForm>(static_cast<IDataTransferForm*>(pit36->GetDataTransferPITZG(kogo_podatnika, 0, true).Get())),
+        r->ChildForms->Add(record(TIntfPtr<IDataTransferForm>(static_cast<IDataTransferForm*>(
+                                      pit36->GetDataTransferPITZG(kogo_podatnika, 0, true).Get())),
                                   QStringLiteral("1_2"), QStringLiteral("PIT/ZG")));
-        r->ChildForms->Add(record(TIntfPtr<IDataTransferForm>(static_cast<IDataTransferForm*>(pit36->GetDataTransferPITO(0, true).Get())),
+        r->ChildForms->Add(record(TIntfPtr<IDataTransferForm>(static_cast<IDataTransferForm*>(
+                                      pit36->GetDataTransferPITO(0, true).Get())),
                                   QStringLiteral("1_3"), QStringLiteral("PIT/O")));
         for (int i = 0; i < main->ItemCount(); ++i)
-            if (auto item = main->GetItem(i); item && item->DataType() == dtt_Currency) item->SetAsCurr(Currency::FromInt(1000 + i));
+            if (auto item = main->GetItem(i); item && item->DataType() == dtt_Currency)
+                item->SetAsCurr(Currency::FromInt(1000 + i));
         Set->Calculate();
         Forms.Add(std::move(r));
         Text = USendToEDeklaracje::BuildDataText(Forms, Digx);
         // A definition that knows every box of the text, each as a text of its own element.
         const eformzublib::TDataText data = eformzublib::ParseDataText(Text);
-        DigxText = QStringLiteral("[DIGX]\r\nKodFormularza=PIT-36\r\nKodSystemowy=PIT-36 (29)\r\nWersjaSchemy=1-0E\r\n"
-                                  "Wariant=29\r\nNamespace=urn:bench\r\n");
+        DigxText = QStringLiteral(
+            "[DIGX]\r\nKodFormularza=PIT-36\r\nKodSystemowy=PIT-36 (29)\r\nWersjaSchemy=1-0E\r\n"
+            "Wariant=29\r\nNamespace=urn:bench\r\n");
         for (const eformzublib::TDataForm& f : data.Forms) {
             const QString part = f.MDID.isEmpty() ? QString() : u':' + f.Symbol;
             if (!part.isEmpty())
@@ -68,7 +73,8 @@ TFixture& Fixture() {
 
 void BM_EFilingDataText(benchmark::State& state) {
     TFixture& f = Fixture();
-    for (auto _ : state) benchmark::DoNotOptimize(USendToEDeklaracje::BuildDataText(f.Forms, f.Digx));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(USendToEDeklaracje::BuildDataText(f.Forms, f.Digx));
 }
 BENCHMARK(BM_EFilingDataText)->Unit(benchmark::kMillisecond);
 

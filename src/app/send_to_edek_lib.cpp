@@ -1,6 +1,8 @@
 #include "app/send_to_edek_lib.h"
 
-QString TSendToEdekLib::GetDLLFileName() { return QStringLiteral("libeFormZubLib.so"); }
+QString TSendToEdekLib::GetDLLFileName() {
+    return QStringLiteral("libeFormZubLib.so");
+}
 
 void TSendToEdekLib::BindExports() {
     TDLLBaseModule::BindExports();

@@ -1,4 +1,5 @@
 #include "import/import_registration.h"
+#include "import/pfr_reader.h"
 
 #include "import/dict_interface.h"
 #include "import/ng_exports.h"
@@ -15,5 +16,6 @@ void RejestrujEksportyImportu() {
         RegisterExportFunction(QStringLiteral("ReadNGBufferString"), &ReadNGBufferString);
         RegisterExportFunction(QStringLiteral("RecognizeImportDataType"), &RecognizeImportDataType);
         RegisterExportFunction(QStringLiteral("FreeNGText"), &FreeNGText);
+        RegisterExportFunction(QStringLiteral("OpenFormAndReadXML"), &OpenFormAndReadXML);
     });
 }

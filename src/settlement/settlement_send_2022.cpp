@@ -27,9 +27,9 @@ struct TScopedSending {
 
 } // namespace settlement_send_2022_cpp
 
-TSendToEdeklaracje_OnSaveData::TSendToEdeklaracje_OnSaveData(const std::vector<TPITFormul*>* FormulList,
-                                                             std::function<void(TRozliczenie*)> OnSaveSendEvent,
-                                                             TSendSaveEdekEvent OnSendSaveEdekEvent)
+TSendToEdeklaracje_OnSaveData::TSendToEdeklaracje_OnSaveData(
+    const std::vector<TPITFormul*>* FormulList, std::function<void(TRozliczenie*)> OnSaveSendEvent,
+    TSendSaveEdekEvent OnSendSaveEdekEvent)
     : FFormulList(FormulList), FOnSaveSendEvent(std::move(OnSaveSendEvent)),
       FOnSendSaveEdekEvent(std::move(OnSendSaveEdekEvent)) {}
 
@@ -45,8 +45,9 @@ int TSendToEdeklaracje_OnSaveData::_Release() {
 
 void TSendToEdeklaracje_OnSaveData::SaveSendResult(ICustomSendToEDeklaracje* Sender, IDataTransferForm*,
                                                    const QString&) {
-    FSavedData = FOnSendSaveEdekEvent && FFormulList ? FOnSendSaveEdekEvent(Sender, *FFormulList, FOnSaveSendEvent)
-                                                     : false;
+    FSavedData = FOnSendSaveEdekEvent && FFormulList
+                     ? FOnSendSaveEdekEvent(Sender, *FFormulList, FOnSaveSendEvent)
+                     : false;
 }
 
 int TSendToEdeklaracje_OnGetKwota::QueryInterface(const QUuid&, void** Obj) {
@@ -55,7 +56,8 @@ int TSendToEdeklaracje_OnGetKwota::QueryInterface(const QUuid&, void** Obj) {
 
 bool TSendToEdeklaracje_OnGetKwota::GetKwota(intptr_t ParentWindowHandle, int64_t& Kwota) {
     Currency amount;
-    if (!FRozliczenieCore || !FRozliczenieCore->GetKwotaAutoryzacyjna(ParentWindowHandle, amount)) return false;
+    if (!FRozliczenieCore || !FRozliczenieCore->GetKwotaAutoryzacyjna(ParentWindowHandle, amount))
+        return false;
     Kwota = amount.Raw;
     return true;
 }
@@ -64,7 +66,8 @@ int TSendToEdeklaracje_UPOPrint::QueryInterface(const QUuid&, void** Obj) {
     return settlement_send_2022_cpp::NoInterface(Obj);
 }
 
-void TSendToEdeklaracje_UPOPrint::Exec(intptr_t, const QString& Status, const QString& XML, const QString& UPO) {
+void TSendToEdeklaracje_UPOPrint::Exec(intptr_t, const QString& Status, const QString& XML,
+                                       const QString& UPO) {
     if (FSendUPOPrintEvent) FSendUPOPrintEvent(FRozliczenieCore, Status, XML, UPO);
 }
 
@@ -106,16 +109,16 @@ bool TRozliczenie_2022::SendToEdek(intptr_t Handle, const TNotifyEvent& OnSendSa
     settlement_send_2022_cpp::TScopedSending sending(*this);
     if (AllPITFormulList().empty()) return false;
     ICalcModuleNG* module = core ? core->ActiveCalcModule() : nullptr;
-    TIntfPtr<ICustomSendToEDeklaracjeEx> adapter =
-        module ? module->GetSendToEDeklaracje(CustomDataTransferSet()) : TIntfPtr<ICustomSendToEDeklaracjeEx>();
+    TIntfPtr<ICustomSendToEDeklaracjeEx> adapter = module
+                                                       ? module->GetSendToEDeklaracje(CustomDataTransferSet())
+                                                       : TIntfPtr<ICustomSendToEDeklaracjeEx>();
     if (!adapter) return false;
 
     std::vector<TPITFormul*> sendList;
-    TSendToEdeklaracje_OnSaveData onSave(
-        &sendList, OnSendSaveEvent,
-        [this](ICustomSendToEDeklaracje* s, const std::vector<TPITFormul*>& l, const TNotifyEvent& e) {
-            return SaveEdekStatus(s, l, e);
-        });
+    TSendToEdeklaracje_OnSaveData onSave(&sendList, OnSendSaveEvent,
+                                         [this](ICustomSendToEDeklaracje* s,
+                                                const std::vector<TPITFormul*>& l,
+                                                const TNotifyEvent& e) { return SaveEdekStatus(s, l, e); });
     onSave.SetAutoFree(false);
     TSendToEdeklaracje_OnGetKwota onKwota(core);
     TSendToEdeklaracje_UPOPrint onPrint(core, OnSendUPOPrint);
@@ -134,10 +137,12 @@ bool TRozliczenie_2022::SendToEdek(intptr_t Handle, const TNotifyEvent& OnSendSa
         adapter->SetUPOPrint(nullptr);
         adapter.Reset();
         sendList.clear();
-        for (TPITFormul* f : marked) f->LoadDataFromSend();
+        for (TPITFormul* f : marked)
+            f->LoadDataFromSend();
     };
     try {
-        for (TPITFormul* f : marked) f->SaveDataToSend();
+        for (TPITFormul* f : marked)
+            f->SaveDataToSend();
         bool stopped = false;
         for (TPITFormul* f : marked) {
             if (f->OwnerFormul()) continue;
@@ -150,8 +155,8 @@ bool TRozliczenie_2022::SendToEdek(intptr_t Handle, const TNotifyEvent& OnSendSa
                     sendList.push_back(child);
                     const TFormulSendNameRecord n = child->GetFormulSendNameRecord();
                     if (!n.IsEmpty())
-                        adapter->AddChildForm(f->DataTransferForm(), child->DataTransferForm(), n.Symbol, n.Alias,
-                                              n.Caption);
+                        adapter->AddChildForm(f->DataTransferForm(), child->DataTransferForm(), n.Symbol,
+                                              n.Alias, n.Caption);
                 };
                 TFormulCollections& collections = f->FormulCollections();
                 for (int c = 0; c < collections.Count(); ++c)
@@ -161,13 +166,15 @@ bool TRozliczenie_2022::SendToEdek(intptr_t Handle, const TNotifyEvent& OnSendSa
                         if (dynamic_cast<uRozliczenie::TSSER*>(annex) && annex->HasFormulCollections()) {
                             TFormulCollections& inner = annex->FormulCollections();
                             for (int k = 0; k < inner.Count(); ++k)
-                                for (int j = 0; j < inner.Items(k)->Count(); ++j) addChild(inner.Items(k)->Get(j));
+                                for (int j = 0; j < inner.Items(k)->Count(); ++j)
+                                    addChild(inner.Items(k)->Get(j));
                         }
                     }
             } else {
                 int id = 0;
                 QString text;
-                if (adapter->GetLastError(id, text) && OnSendErrorEvent && !OnSendErrorEvent(this, id, text)) {
+                if (adapter->GetLastError(id, text) && OnSendErrorEvent &&
+                    !OnSendErrorEvent(this, id, text)) {
                     stopped = true;
                     break;
                 }

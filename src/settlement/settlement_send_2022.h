@@ -17,8 +17,8 @@ using TSendSaveEdekEvent = std::function<bool(ICustomSendToEDeklaracje* SendToED
                                               const std::function<void(TRozliczenie*)>& OnSaveSendEvent)>;
 // False stops the sending.
 using TOnSendErrorEvent = std::function<bool(TRozliczenie* Sender, int ErrorID, const QString& ErrorText)>;
-using TOnSendUPOPrintEvent = std::function<bool(IRozliczenieCore* Sender, const QString& Status, const QString& XML,
-                                                const QString& UPO)>;
+using TOnSendUPOPrintEvent = std::function<bool(IRozliczenieCore* Sender, const QString& Status,
+                                                const QString& XML, const QString& UPO)>;
 
 // Counted without an interface identifier: handed over, never asked for.
 class TSendToEdeklaracje_OnSaveData : public virtual ISendToEdeklaracje_OnSaveData {
@@ -30,7 +30,8 @@ public:
     int QueryInterface(const QUuid& IID, void** Obj) override;
     int _AddRef() override { return ++FRefCount; }
     int _Release() override;
-    void SaveSendResult(ICustomSendToEDeklaracje* Sender, IDataTransferForm* Form, const QString& Data) override;
+    void SaveSendResult(ICustomSendToEDeklaracje* Sender, IDataTransferForm* Form,
+                        const QString& Data) override;
     bool AutoFree() const { return FAutoFree; }
     void SetAutoFree(bool Value) { FAutoFree = Value; }
     bool SavedData() const { return FSavedData; }
@@ -46,7 +47,8 @@ private:
 
 class TSendToEdeklaracje_OnGetKwota : public IEFormZubLibGetKwotaPop {
 public:
-    explicit TSendToEdeklaracje_OnGetKwota(IRozliczenieCore* RozliczenieCore) : FRozliczenieCore(RozliczenieCore) {}
+    explicit TSendToEdeklaracje_OnGetKwota(IRozliczenieCore* RozliczenieCore)
+        : FRozliczenieCore(RozliczenieCore) {}
     virtual ~TSendToEdeklaracje_OnGetKwota() = default;
     int QueryInterface(const QUuid& IID, void** Obj) override;
     int _AddRef() override { return ++FRefCount; }
@@ -66,7 +68,8 @@ public:
     int QueryInterface(const QUuid& IID, void** Obj) override;
     int _AddRef() override { return ++FRefCount; }
     int _Release() override { return --FRefCount; }
-    void Exec(intptr_t ParentWindowHandle, const QString& Status, const QString& XML, const QString& UPO) override;
+    void Exec(intptr_t ParentWindowHandle, const QString& Status, const QString& XML,
+              const QString& UPO) override;
 
 private:
     IRozliczenieCore* FRozliczenieCore;

@@ -21,8 +21,9 @@ public:
     std::function<void(TScriptLib&)> Wizard;
     int QueryInterface(const QUuid& IID, void** Obj) override {
         if (IID == IEFormZubLibMainIntf::IID || IID == IEFormZubLibMainExIntf::IID) {
-            *Obj = IID == IEFormZubLibMainIntf::IID ? static_cast<void*>(static_cast<IEFormZubLibMainIntf*>(this))
-                                                    : static_cast<void*>(this);
+            *Obj = IID == IEFormZubLibMainIntf::IID
+                       ? static_cast<void*>(static_cast<IEFormZubLibMainIntf*>(this))
+                       : static_cast<void*>(this);
             return 0;
         }
         *Obj = nullptr;
@@ -52,7 +53,9 @@ public:
 };
 
 TScriptLib* gLib = nullptr;
-void Entry(IEFormZubLibMainIntf** Intf) { *Intf = gLib; }
+void Entry(IEFormZubLibMainIntf** Intf) {
+    *Intf = gLib;
+}
 
 class TSendModule : public TFakeCalcModule {
 public:
@@ -72,7 +75,8 @@ public:
 };
 
 QString Result(const QString& states, const QString& refs) {
-    return QStringLiteral("Type=1\r\nStates=") + states + QStringLiteral("\r\nIdRefs=") + refs + QStringLiteral("\r\n");
+    return QStringLiteral("Type=1\r\nStates=") + states + QStringLiteral("\r\nIdRefs=") + refs +
+           QStringLiteral("\r\n");
 }
 
 struct SettlementSend : ::testing::Test {
@@ -172,12 +176,15 @@ TEST_F(SettlementSend, RefusedFormsAndReentry) {
     // Without a definition for the second return's kind the adapter refuses it; the error event decides.
     QFile::remove(Dir.filePath(A->GetDIGXName()));
     QStringList errors;
-    EXPECT_FALSE(R->SendToEdek(0, {}, [&](TRozliczenie*, int id, const QString& text) {
-        errors << QString::number(id) + u' ' + text;
-        return false;
-    }, {}));
+    EXPECT_FALSE(R->SendToEdek(0, {},
+                               [&](TRozliczenie*, int id, const QString& text) {
+                                   errors << QString::number(id) + u' ' + text;
+                                   return false;
+                               },
+                               {}));
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("11 Brak definicji wysyłki do e-Deklaracji dla symbolu: ")));
+    EXPECT_TRUE(
+        errors[0].startsWith(QStringLiteral("11 Brak definicji wysyłki do e-Deklaracji dla symbolu: ")));
     EXPECT_TRUE(Lib.Data.isEmpty());
 
     QFile digx(Dir.filePath(A->GetDIGXName()));
@@ -220,7 +227,8 @@ QByteArray Answer(const char* op, const QByteArray& ref, int status, const QByte
     return "<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body><" + QByteArray(op) +
            "Response>" + (ref.isEmpty() ? QByteArray() : "<refId>" + ref + "</refId>") + "<status>" +
            QByteArray::number(status) + "</status><statusOpis>s</statusOpis>" +
-           (upo.isEmpty() ? QByteArray() : "<upo>" + upo + "</upo>") + "</" + op + "Response></e:Body></e:Envelope>";
+           (upo.isEmpty() ? QByteArray() : "<upo>" + upo + "</upo>") + "</" + op +
+           "Response></e:Body></e:Envelope>";
 }
 
 TEST(SettlementSendEndToEnd, KindFourThroughOurLibraryToALocalGateway) {
@@ -239,8 +247,9 @@ TEST(SettlementSendEndToEnd, KindFourThroughOurLibraryToALocalGateway) {
                 a.body = Answer("sendUnsignDocument", "REF" + QByteArray::number(sends), 301);
             } else {
                 const QByteArray ref = r.body.mid(r.body.indexOf("<ns:refId>") + 10, 4);
-                a.body = ++polls[ref] == 1 ? Answer("requestUPO", {}, 302)
-                                           : Answer("requestUPO", {}, 200, "&lt;UPO&gt;" + ref + "&lt;/UPO&gt;");
+                a.body = ++polls[ref] == 1
+                             ? Answer("requestUPO", {}, 302)
+                             : Answer("requestUPO", {}, 200, "&lt;UPO&gt;" + ref + "&lt;/UPO&gt;");
             }
             return a;
         },
@@ -250,8 +259,8 @@ TEST(SettlementSendEndToEnd, KindFourThroughOurLibraryToALocalGateway) {
     ca.write(cert.certPem);
     ca.close();
     auto setting = [](const char* n, const QString& v) {
-        platform::TSettingsStore::WriteValue(platform::TRegistryRoot::CurrentUser, eformzublib::cEFormSettingsKey,
-                                             QString::fromLatin1(n), v);
+        platform::TSettingsStore::WriteValue(platform::TRegistryRoot::CurrentUser,
+                                             eformzublib::cEFormSettingsKey, QString::fromLatin1(n), v);
     };
     setting("GatewayURL", gateway.BaseUrl());
     setting("CACertificatesFile", dir.filePath("ca.pem"));
@@ -276,11 +285,12 @@ TEST(SettlementSendEndToEnd, KindFourThroughOurLibraryToALocalGateway) {
     }
     // The definition of the test: the revenue box, required, as an amount with grosze.
     const QString symbol = forms[0]->DataTransferForm()->FindItem(52)->GetSymbol();
-    const QString digx = QStringLiteral("[DIGX]\r\nKodFormularza=PIT-37\r\nKodSystemowy=PIT-37 (28)\r\nWersjaSchemy=1-0E\r\n"
-                                        "Wariant=28\r\nNamespace=urn:test\r\n[Pozycje]\r\n") +
-                         symbol + QStringLiteral("=PozycjeSzczegolowe/P_52;gr;R\r\n[Zalacznik:") +
-                         forms[0]->FormulCollections().Items(0)->Get(0)->GetFormulSendNameRecord().Symbol +
-                         QStringLiteral("]\r\nElement=Zalaczniki/PIT-O\r\n");
+    const QString digx =
+        QStringLiteral("[DIGX]\r\nKodFormularza=PIT-37\r\nKodSystemowy=PIT-37 (28)\r\nWersjaSchemy=1-0E\r\n"
+                       "Wariant=28\r\nNamespace=urn:test\r\n[Pozycje]\r\n") +
+        symbol + QStringLiteral("=PozycjeSzczegolowe/P_52;gr;R\r\n[Zalacznik:") +
+        forms[0]->FormulCollections().Items(0)->Get(0)->GetFormulSendNameRecord().Symbol +
+        QStringLiteral("]\r\nElement=Zalaczniki/PIT-O\r\n");
     QFile def(dir.filePath(forms[0]->GetDIGXName()));
     ASSERT_TRUE(def.open(QIODevice::WriteOnly));
     def.write(digx.toUtf8());
@@ -296,8 +306,10 @@ TEST(SettlementSendEndToEnd, KindFourThroughOurLibraryToALocalGateway) {
     EXPECT_EQ(sends, 2);
     for (int k = 0; k < 2; ++k) {
         EXPECT_EQ(forms[k]->GeteDekNrRef(), QStringLiteral("REF%1").arg(k + 1));
-        EXPECT_EQ(module.ExtractCurrentUPO(forms[k]->UPOData()), forms[k]->UPOData()); // the fake module echoes
-        EXPECT_TRUE(eformzublib::ResultTextDecoded(forms[k]->UPOData()).contains(QStringLiteral("States=301,302,200")));
+        EXPECT_EQ(module.ExtractCurrentUPO(forms[k]->UPOData()),
+                  forms[k]->UPOData()); // the fake module echoes
+        EXPECT_TRUE(eformzublib::ResultTextDecoded(forms[k]->UPOData())
+                        .contains(QStringLiteral("States=301,302,200")));
     }
     // Reopened, the receipts are there; a second sending sends nothing new.
     auto again = TRozliczenie_2022::Recreate(&core, r->GetXML());
@@ -317,7 +329,8 @@ TEST(SettlementSendEndToEnd, KindFourThroughOurLibraryToALocalGateway) {
     third->SendToEdek(0, {}, {}, {});
     EXPECT_EQ(sends, 2);
     ASSERT_EQ(wizard.Failures.size(), 1);
-    EXPECT_TRUE(wizard.Failures[0].contains(QStringLiteral("poz. ") + symbol + QStringLiteral(": brak wymaganej wartości")))
+    EXPECT_TRUE(wizard.Failures[0].contains(QStringLiteral("poz. ") + symbol +
+                                            QStringLiteral(": brak wymaganej wartości")))
         << wizard.Failures[0].toStdString();
 
     SetEFormZubLibWizard(nullptr);

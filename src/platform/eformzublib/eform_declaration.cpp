@@ -16,8 +16,12 @@ QStringList Lines(const QString& pText) {
     return t.split(u'\n');
 }
 
-std::string U8(const QString& s) { return s.toStdString(); }
-QString Q(const char* s) { return QString::fromUtf8(s); }
+std::string U8(const QString& s) {
+    return s.toStdString();
+}
+QString Q(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 QString LocalName(const char* pName) {
     const QString n = Q(pName);
@@ -27,7 +31,8 @@ QString LocalName(const char* pName) {
 
 bool DigitsChecksum(const QString& pDigits, const QList<int>& pWeights, int pModulo, bool pPesel) {
     int sum = 0;
-    for (int i = 0; i < pWeights.size(); ++i) sum += pDigits[i].digitValue() * pWeights[i];
+    for (int i = 0; i < pWeights.size(); ++i)
+        sum += pDigits[i].digitValue() * pWeights[i];
     const int last = pDigits[pWeights.size()].digitValue();
     if (pPesel) return (10 - sum % 10) % 10 == last;
     return sum % pModulo == last;
@@ -44,10 +49,12 @@ QString FormatFault(const QString& pFormat, const QString& pValue) {
     if (kind == QLatin1String("zl") || kind == QLatin1String("liczba"))
         return whole.match(pValue).hasMatch() ? QString() : QStringLiteral("liczba całkowita oczekiwana");
     if (kind == QLatin1String("data"))
-        return QDate::fromString(pValue, QStringLiteral("yyyy-MM-dd")).isValid() ? QString()
-                                                                                  : QStringLiteral("nieprawidłowa data");
+        return QDate::fromString(pValue, QStringLiteral("yyyy-MM-dd")).isValid()
+                   ? QString()
+                   : QStringLiteral("nieprawidłowa data");
     if (kind == QLatin1String("tekst"))
-        return pValue.size() <= arg.toInt() ? QString() : QStringLiteral("tekst dłuższy niż %1 znaków").arg(arg);
+        return pValue.size() <= arg.toInt() ? QString()
+                                            : QStringLiteral("tekst dłuższy niż %1 znaków").arg(arg);
     if (kind == QLatin1String("opcja"))
         return arg.split(u'|').contains(pValue) ? QString() : QStringLiteral("niedozwolona wartość");
     if (kind == QLatin1String("nip")) {
@@ -58,7 +65,8 @@ QString FormatFault(const QString& pFormat, const QString& pValue) {
     }
     if (kind == QLatin1String("pesel")) {
         static const QRegularExpression eleven(QStringLiteral("^\\d{11}$"));
-        return eleven.match(pValue).hasMatch() && DigitsChecksum(pValue, {1, 3, 7, 9, 1, 3, 7, 9, 1, 3}, 10, true)
+        return eleven.match(pValue).hasMatch() &&
+                       DigitsChecksum(pValue, {1, 3, 7, 9, 1, 3, 7, 9, 1, 3}, 10, true)
                    ? QString()
                    : QStringLiteral("nieprawidłowy PESEL");
     }
@@ -109,7 +117,8 @@ void WriteHeader(pugi::xml_node pNode, const TDigxPart& pPart) {
 void WriteRows(pugi::xml_node pNode, const TDigxPart& pPart, const TDataForm& pForm, const QString& pFormName,
                QStringList& pFailures) {
     QMap<QString, QString> values;
-    for (const auto& [symbol, value] : pForm.Items) values.insert(symbol.toUpper(), value);
+    for (const auto& [symbol, value] : pForm.Items)
+        values.insert(symbol.toUpper(), value);
     for (const TDigxRow& row : pPart.Rows) {
         const QString value = values.value(row.Symbol.toUpper());
         if (value.isEmpty()) continue;
@@ -128,12 +137,16 @@ void CheckPart(pugi::xml_node pNode, const TDigxPart& pPart, const QString& pFor
     pKnown.insert(pPrefix + QStringLiteral("Naglowek/WariantFormularza"));
     for (const TDigxRow& row : pPart.Rows) {
         QStringList parts = row.Path.split(u'/');
-        for (qsizetype i = 1; i <= parts.size(); ++i) pKnown.insert(pPrefix + parts.mid(0, i).join(u'/'));
+        for (qsizetype i = 1; i <= parts.size(); ++i)
+            pKnown.insert(pPrefix + parts.mid(0, i).join(u'/'));
         pugi::xml_node n = pNode;
-        for (const QString& p : parts) n = n ? n.child(U8(p).c_str()) : n;
+        for (const QString& p : parts)
+            n = n ? n.child(U8(p).c_str()) : n;
         const QString value = n ? Q(n.text().get()) : QString();
         if (value.isEmpty()) {
-            if (row.Required) pFailures << pFormName + QStringLiteral(", poz. ") + row.Symbol + QStringLiteral(": brak wymaganej wartości");
+            if (row.Required)
+                pFailures << pFormName + QStringLiteral(", poz. ") + row.Symbol +
+                                 QStringLiteral(": brak wymaganej wartości");
             continue;
         }
         if (const QString fault = FormatFault(row.Format, value); !fault.isEmpty())
@@ -141,8 +154,8 @@ void CheckPart(pugi::xml_node pNode, const TDigxPart& pPart, const QString& pFor
     }
 }
 
-void CollectUnknown(pugi::xml_node pNode, const QString& pPath, const QSet<QString>& pKnown, const QString& pFormName,
-                    QStringList& pFailures) {
+void CollectUnknown(pugi::xml_node pNode, const QString& pPath, const QSet<QString>& pKnown,
+                    const QString& pFormName, QStringList& pFailures) {
     for (pugi::xml_node c = pNode.first_child(); c; c = c.next_sibling()) {
         if (c.type() != pugi::node_element) continue;
         const QString path = pPath.isEmpty() ? LocalName(c.name()) : pPath + u'/' + LocalName(c.name());
@@ -200,7 +213,8 @@ QString JoinCommaList(const QStringList& Items) {
     QStringList q;
     for (const QString& s : Items)
         q << ((s.contains(u',') || s.contains(u'"'))
-                  ? QStringLiteral("\"") + QString(s).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"'
+                  ? QStringLiteral("\"") + QString(s).replace(QStringLiteral("\""), QStringLiteral("\"\"")) +
+                        u'"'
                   : s);
     return q.join(u',');
 }
@@ -220,14 +234,17 @@ TDataText ParseDataText(const QString& Text) {
     auto flushResult = [&] {
         if (!section.isEmpty() && !section.startsWith(QLatin1String("Form_"), Qt::CaseInsensitive) &&
             section.compare(QLatin1String("Formularze"), Qt::CaseInsensitive) != 0)
-            out.Results.insert(section, result.isEmpty() ? QString() : result.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+            out.Results.insert(section, result.isEmpty()
+                                            ? QString()
+                                            : result.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
         result.clear();
     };
     for (const QString& line : eform_declaration_cpp::Lines(Text)) {
         if (line.startsWith(u'[') && line.endsWith(u']')) {
             flushResult();
             section = line.mid(1, line.size() - 2);
-            if (section.startsWith(QLatin1String("Form_"), Qt::CaseInsensitive)) out.Forms.append(TDataForm());
+            if (section.startsWith(QLatin1String("Form_"), Qt::CaseInsensitive))
+                out.Forms.append(TDataForm());
             continue;
         }
         if (section.startsWith(QLatin1String("Form_"), Qt::CaseInsensitive) && !out.Forms.isEmpty()) {
@@ -239,13 +256,20 @@ TDataText ParseDataText(const QString& Text) {
                 const QStringList e = SplitCommaList(value);
                 const QString v = e.isEmpty() || e[0].startsWith(QLatin1String("VV=")) ? QString() : e[0];
                 f.Items.append({name.mid(1), QString(v).replace(QChar(0x0163), QStringLiteral("\n"))});
-            } else if (name.compare(QLatin1String("symbol"), Qt::CaseInsensitive) == 0) f.Symbol = value;
-            else if (name.compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0) f.ID = value;
-            else if (name.compare(QLatin1String("Alias"), Qt::CaseInsensitive) == 0) f.Alias = value;
-            else if (name.compare(QLatin1String("DigXName"), Qt::CaseInsensitive) == 0) f.DigXName = value;
-            else if (name.compare(QLatin1String("name"), Qt::CaseInsensitive) == 0) f.Name = value;
-            else if (name.compare(QLatin1String("MDID"), Qt::CaseInsensitive) == 0) f.MDID = value;
-            else if (name.compare(QLatin1String("Korekta"), Qt::CaseInsensitive) == 0) f.Korekta = value == u"1";
+            } else if (name.compare(QLatin1String("symbol"), Qt::CaseInsensitive) == 0)
+                f.Symbol = value;
+            else if (name.compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0)
+                f.ID = value;
+            else if (name.compare(QLatin1String("Alias"), Qt::CaseInsensitive) == 0)
+                f.Alias = value;
+            else if (name.compare(QLatin1String("DigXName"), Qt::CaseInsensitive) == 0)
+                f.DigXName = value;
+            else if (name.compare(QLatin1String("name"), Qt::CaseInsensitive) == 0)
+                f.Name = value;
+            else if (name.compare(QLatin1String("MDID"), Qt::CaseInsensitive) == 0)
+                f.MDID = value;
+            else if (name.compare(QLatin1String("Korekta"), Qt::CaseInsensitive) == 0)
+                f.Korekta = value == u"1";
         } else if (!section.isEmpty()) {
             if (!line.isEmpty()) result << line;
         }
@@ -286,13 +310,21 @@ TDigx ParseDigx(const QString& Text) {
         if (rows) {
             const QStringList f = value.split(u';');
             if (f.size() < 2 || f[0].isEmpty()) continue;
-            part->Rows.append({name, f[0], f[1], f.size() > 2 && f[2].trimmed().compare(QLatin1String("R"), Qt::CaseInsensitive) == 0});
-        } else if (name == QLatin1String("KodFormularza")) part->KodFormularza = value;
-        else if (name == QLatin1String("KodSystemowy")) part->KodSystemowy = value;
-        else if (name == QLatin1String("WersjaSchemy")) part->WersjaSchemy = value;
-        else if (name == QLatin1String("Wariant")) part->Wariant = value;
-        else if (name == QLatin1String("Namespace")) part->Namespace = value;
-        else if (name == QLatin1String("Element")) part->Element = value;
+            part->Rows.append(
+                {name, f[0], f[1],
+                 f.size() > 2 && f[2].trimmed().compare(QLatin1String("R"), Qt::CaseInsensitive) == 0});
+        } else if (name == QLatin1String("KodFormularza"))
+            part->KodFormularza = value;
+        else if (name == QLatin1String("KodSystemowy"))
+            part->KodSystemowy = value;
+        else if (name == QLatin1String("WersjaSchemy"))
+            part->WersjaSchemy = value;
+        else if (name == QLatin1String("Wariant"))
+            part->Wariant = value;
+        else if (name == QLatin1String("Namespace"))
+            part->Namespace = value;
+        else if (name == QLatin1String("Element"))
+            part->Element = value;
     }
     d.Valid = !d.Main.KodFormularza.isEmpty() && !d.Main.Namespace.isEmpty() && !d.Main.Rows.isEmpty();
     return d;
@@ -316,8 +348,8 @@ QString BuildDeclaration(const TDigx& Digx, const TDataForm& Main, const QList<c
         for (const TDigxPart& p : Digx.Annexes)
             if (p.Symbol.compare(a->Symbol, Qt::CaseInsensitive) == 0) part = &p;
         if (!part || part->Element.isEmpty()) {
-            Failures << a->Name + QStringLiteral(" (") + a->ID + QStringLiteral("): załącznik nieznany definicji ") +
-                            Digx.Main.KodFormularza;
+            Failures << a->Name + QStringLiteral(" (") + a->ID +
+                            QStringLiteral("): załącznik nieznany definicji ") + Digx.Main.KodFormularza;
             continue;
         }
         pugi::xml_node node = Ensure(root, part->Element.split(u'/'), true);
@@ -344,12 +376,16 @@ bool CheckDeclaration(const TDigx& Digx, const QString& Xml, const QString& Form
     for (const TDigxPart& part : Digx.Annexes) {
         if (part.Element.isEmpty()) continue;
         const QStringList path = part.Element.split(u'/');
-        for (qsizetype i = 1; i <= path.size(); ++i) known.insert(path.mid(0, i).join(u'/'));
+        for (qsizetype i = 1; i <= path.size(); ++i)
+            known.insert(path.mid(0, i).join(u'/'));
         pugi::xml_node parent = root;
-        for (qsizetype i = 0; i + 1 < path.size() && parent; ++i) parent = parent.child(U8(path[i]).c_str());
+        for (qsizetype i = 0; i + 1 < path.size() && parent; ++i)
+            parent = parent.child(U8(path[i]).c_str());
         if (!parent) continue;
-        for (pugi::xml_node n = parent.child(U8(path.last()).c_str()); n; n = n.next_sibling(U8(path.last()).c_str()))
-            CheckPart(n, part, FormName + QStringLiteral(", ") + part.Symbol, Failures, known, part.Element + u'/');
+        for (pugi::xml_node n = parent.child(U8(path.last()).c_str()); n;
+             n = n.next_sibling(U8(path.last()).c_str()))
+            CheckPart(n, part, FormName + QStringLiteral(", ") + part.Symbol, Failures, known,
+                      part.Element + u'/');
     }
     CollectUnknown(root, QString(), known, FormName, Failures);
     return Failures.size() == before;
@@ -373,14 +409,19 @@ QString AddAuthorisation(const QString& Xml, int64_t Kwota) {
     pugi::xml_node a = root.append_child("podp:DaneAutoryzujace");
     a.append_attribute("xmlns:podp") = "http://e-deklaracje.mf.gov.pl/Repozytorium/Definicje/Podpis/";
     const QString nip = find("NIP"), pesel = find("PESEL");
-    if (!nip.isEmpty()) a.append_child("podp:NIP").text() = U8(nip).c_str();
-    else a.append_child("podp:PESEL").text() = U8(pesel).c_str();
+    if (!nip.isEmpty())
+        a.append_child("podp:NIP").text() = U8(nip).c_str();
+    else
+        a.append_child("podp:PESEL").text() = U8(pesel).c_str();
     a.append_child("podp:ImiePierwsze").text() = U8(find("ImiePierwsze")).c_str();
     a.append_child("podp:Nazwisko").text() = U8(find("Nazwisko")).c_str();
     a.append_child("podp:DataUrodzenia").text() = U8(find("DataUrodzenia")).c_str();
     const int64_t grosze = Kwota / 100;
-    a.append_child("podp:Kwota").text() =
-        U8(QStringLiteral("%1%2.%3").arg(grosze < 0 ? QStringLiteral("-") : QString()).arg(std::abs(grosze) / 100).arg(std::abs(grosze) % 100, 2, 10, QLatin1Char('0'))).c_str();
+    a.append_child("podp:Kwota").text() = U8(QStringLiteral("%1%2.%3")
+                                                 .arg(grosze < 0 ? QStringLiteral("-") : QString())
+                                                 .arg(std::abs(grosze) / 100)
+                                                 .arg(std::abs(grosze) % 100, 2, 10, QLatin1Char('0')))
+                                              .c_str();
     return ToText(doc);
 }
 

@@ -22,8 +22,8 @@ struct TDataForm {
 };
 
 struct TDataText {
-    QList<TDataForm> Forms;          // in the order of the text
-    QMap<QString, QString> Results;  // form ID -> stored result text
+    QList<TDataForm> Forms;         // in the order of the text
+    QMap<QString, QString> Results; // form ID -> stored result text
 };
 TDataText ParseDataText(const QString& Text);
 

@@ -23,7 +23,10 @@ const QByteArray cNs = "https://bramka.e-deklaracje.mf.gov.pl/xsd";
 
 int SettingInt(const QString& pName, int pDefault) {
     bool ok = false;
-    const int v = platform::TSettingsStore::ReadValue(platform::TRegistryRoot::CurrentUser, cEFormSettingsKey, pName).value_or(QString()).toInt(&ok);
+    const int v =
+        platform::TSettingsStore::ReadValue(platform::TRegistryRoot::CurrentUser, cEFormSettingsKey, pName)
+            .value_or(QString())
+            .toInt(&ok);
     return ok && v > 0 ? v : pDefault;
 }
 
@@ -34,7 +37,9 @@ QByteArray Envelope(const QByteArray& pInner) {
 }
 
 QString Escape(QString s) {
-    return s.replace(u'&', QStringLiteral("&amp;")).replace(u'<', QStringLiteral("&lt;")).replace(u'>', QStringLiteral("&gt;"));
+    return s.replace(u'&', QStringLiteral("&amp;"))
+        .replace(u'<', QStringLiteral("&lt;"))
+        .replace(u'>', QStringLiteral("&gt;"));
 }
 
 pugi::xml_node FindLocal(pugi::xml_node pNode, const char* pLocal) {
@@ -52,7 +57,8 @@ QNetworkProxy EnvironmentProxy() {
         if (text.isEmpty()) continue;
         const QUrl url = QUrl::fromUserInput(text);
         if (url.isValid() && !url.host().isEmpty())
-            return QNetworkProxy(QNetworkProxy::HttpProxy, url.host(), quint16(url.port(8080)), url.userName(), url.password());
+            return QNetworkProxy(QNetworkProxy::HttpProxy, url.host(), quint16(url.port(8080)),
+                                 url.userName(), url.password());
     }
     return QNetworkProxy(QNetworkProxy::NoProxy);
 }
@@ -60,8 +66,8 @@ QNetworkProxy EnvironmentProxy() {
 QByteArray Deflate(const QByteArray& pData) {
     uLongf len = compressBound(uLong(pData.size()));
     QByteArray out(qsizetype(len), Qt::Uninitialized);
-    if (compress2(reinterpret_cast<Bytef*>(out.data()), &len, reinterpret_cast<const Bytef*>(pData.constData()),
-                  uLong(pData.size()), 9) != Z_OK)
+    if (compress2(reinterpret_cast<Bytef*>(out.data()), &len,
+                  reinterpret_cast<const Bytef*>(pData.constData()), uLong(pData.size()), 9) != Z_OK)
         return {};
     out.resize(qsizetype(len));
     return out;
@@ -97,8 +103,13 @@ namespace eformzublib {
 TGatewaySettings ReadGatewaySettings() {
     using namespace eform_gateway_cpp;
     TGatewaySettings s;
-    s.Url = platform::TSettingsStore::ReadValue(platform::TRegistryRoot::CurrentUser, cEFormSettingsKey, QStringLiteral("GatewayURL")).value_or(QString()).trimmed();
-    s.CAFile = platform::TSettingsStore::ReadValue(platform::TRegistryRoot::CurrentUser, cEFormSettingsKey, QStringLiteral("CACertificatesFile")).value_or(QString());
+    s.Url = platform::TSettingsStore::ReadValue(platform::TRegistryRoot::CurrentUser, cEFormSettingsKey,
+                                                QStringLiteral("GatewayURL"))
+                .value_or(QString())
+                .trimmed();
+    s.CAFile = platform::TSettingsStore::ReadValue(platform::TRegistryRoot::CurrentUser, cEFormSettingsKey,
+                                                   QStringLiteral("CACertificatesFile"))
+                   .value_or(QString());
     s.PollIntervalMs = SettingInt(QStringLiteral("PollIntervalMs"), s.PollIntervalMs);
     s.PollTimeoutMs = SettingInt(QStringLiteral("PollTimeoutMs"), s.PollTimeoutMs);
     s.InactivityMs = SettingInt(QStringLiteral("InactivityTimeoutMs"), s.InactivityMs);
@@ -186,8 +197,9 @@ TGatewayAnswer TGatewayClient::Call(const QByteArray& Action, const QByteArray& 
         }
     }
     if (error != QNetworkReply::NoError || http != 200 || !parsed) {
-        answer.Error = http > 0 ? QStringLiteral("Bramka e-Deklaracji odpowiedziała błędem HTTP %1.").arg(http)
-                                : QStringLiteral("Błąd połączenia z bramką e-Deklaracji: ") + errorText;
+        answer.Error = http > 0
+                           ? QStringLiteral("Bramka e-Deklaracji odpowiedziała błędem HTTP %1.").arg(http)
+                           : QStringLiteral("Błąd połączenia z bramką e-Deklaracji: ") + errorText;
         return answer;
     }
     pugi::xml_node status = FindLocal(doc, "status");
@@ -198,7 +210,8 @@ TGatewayAnswer TGatewayClient::Call(const QByteArray& Action, const QByteArray& 
         return answer;
     }
     answer.Ok = true;
-    if (pugi::xml_node n = FindLocal(doc, "refId")) answer.RefId = QString::fromUtf8(n.text().get()).trimmed();
+    if (pugi::xml_node n = FindLocal(doc, "refId"))
+        answer.RefId = QString::fromUtf8(n.text().get()).trimmed();
     if (pugi::xml_node n = FindLocal(doc, "statusOpis")) answer.StatusTx = QString::fromUtf8(n.text().get());
     if (pugi::xml_node n = FindLocal(doc, "upo")) answer.Upo = QString::fromUtf8(n.text().get());
     return answer;
@@ -230,7 +243,9 @@ QStringList ResultEntries(const QString& Text) {
     return SplitCommaList(entries);
 }
 
-QString EntryValue(const QString& Entry, const QString& Name) { return LineValue(SplitCommaList(Entry), Name); }
+QString EntryValue(const QString& Entry, const QString& Name) {
+    return LineValue(SplitCommaList(Entry), Name);
+}
 
 QString AppendResultEntry(const QString& Result, const QString& Entry) {
     QString t = ResultTextDecoded(Result);
@@ -239,14 +254,17 @@ QString AppendResultEntry(const QString& Result, const QString& Entry) {
     QStringList states = SplitCommaList(LineValue(lines, QStringLiteral("States")));
     QStringList refs = SplitCommaList(LineValue(lines, QStringLiteral("IdRefs")));
     QStringList entries = ResultEntries(Result);
-    while (entries.size() < states.size()) entries << QString();
+    while (entries.size() < states.size())
+        entries << QString();
     QStringList pairs = SplitCommaList(Entry);
     const QString ref = LineValue(pairs, QStringLiteral("idRef"));
     if (LineValue(pairs, QStringLiteral("XML")).isEmpty())
         for (qsizetype i = entries.size() - 1; i >= 0; --i)
             if (EntryValue(entries[i], QStringLiteral("idRef")) == ref) {
                 if (const QString xml = EntryValue(entries[i], QStringLiteral("XML")); !xml.isEmpty()) {
-                    pairs.removeIf([](const QString& p) { return p.startsWith(QLatin1String("XML="), Qt::CaseInsensitive); });
+                    pairs.removeIf([](const QString& p) {
+                        return p.startsWith(QLatin1String("XML="), Qt::CaseInsensitive);
+                    });
                     pairs << QStringLiteral("XML=") + xml;
                     break;
                 }

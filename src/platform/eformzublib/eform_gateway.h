@@ -12,18 +12,18 @@ namespace eformzublib {
 inline const QString cEFormSettingsKey = QStringLiteral("Software\\Kvo_software\\R2022\\eFormZubLib");
 
 struct TGatewaySettings {
-    QString Url;                 // "GatewayURL": empty until set; https only
-    QString CAFile;              // "CACertificatesFile": further trusted roots (PEM)
-    int PollIntervalMs = 5000;   // "PollIntervalMs"
-    int PollTimeoutMs = 120000;  // "PollTimeoutMs"
-    int InactivityMs = 60000;    // "InactivityTimeoutMs"
-    qint64 BodyCap = 8 << 20;    // "BodyCapBytes"
+    QString Url;                // "GatewayURL": empty until set; https only
+    QString CAFile;             // "CACertificatesFile": further trusted roots (PEM)
+    int PollIntervalMs = 5000;  // "PollIntervalMs"
+    int PollTimeoutMs = 120000; // "PollTimeoutMs"
+    int InactivityMs = 60000;   // "InactivityTimeoutMs"
+    qint64 BodyCap = 8 << 20;   // "BodyCapBytes"
 };
 TGatewaySettings ReadGatewaySettings();
 
 struct TGatewayAnswer {
-    bool Ok = false;    // the gateway answered with a status
-    QString Error;      // why not, in Polish
+    bool Ok = false; // the gateway answered with a status
+    QString Error;   // why not, in Polish
     QString RefId, StatusTx, Upo;
     int Status = 0;
 };

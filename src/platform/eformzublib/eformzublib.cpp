@@ -29,7 +29,8 @@ IEFormZubLibWizard* Wizard() {
 
 QString Entry(const TGatewayAnswer& a, const QString& pRef, const QString& pXml) {
     QStringList pairs{QStringLiteral("idRef=") + (a.RefId.isEmpty() ? pRef : a.RefId),
-                      QStringLiteral("StatusNo=") + QString::number(a.Status), QStringLiteral("StatusTx=") + a.StatusTx};
+                      QStringLiteral("StatusNo=") + QString::number(a.Status),
+                      QStringLiteral("StatusTx=") + a.StatusTx};
     if (!a.Upo.isEmpty()) pairs << QStringLiteral("UPO=") + a.Upo;
     if (!pXml.isEmpty()) pairs << QStringLiteral("XML=") + pXml;
     return JoinCommaList(pairs);
@@ -53,8 +54,10 @@ class TEFormZubLib : public IEFormZubLibMainExIntf {
 public:
     int QueryInterface(const QUuid& IID, void** Obj) override {
         if (!Obj) return int(0x80004003u);
-        if (IID == IEFormZubLibMainIntf::IID) *Obj = static_cast<IEFormZubLibMainIntf*>(this);
-        else if (IID == IEFormZubLibMainExIntf::IID) *Obj = static_cast<IEFormZubLibMainExIntf*>(this);
+        if (IID == IEFormZubLibMainIntf::IID)
+            *Obj = static_cast<IEFormZubLibMainIntf*>(this);
+        else if (IID == IEFormZubLibMainExIntf::IID)
+            *Obj = static_cast<IEFormZubLibMainExIntf*>(this);
         else {
             *Obj = nullptr;
             return int(0x80004002u);
@@ -70,7 +73,9 @@ public:
     }
     void Reserved1() override {}
     void AddData(const QString& Text) override { FData = Text; }
-    void AddDIGX(const QString& DIGXName, const QString& DIGXText) override { FDigx.insert(DIGXName.toUpper(), DIGXText); }
+    void AddDIGX(const QString& DIGXName, const QString& DIGXText) override {
+        FDigx.insert(DIGXName.toUpper(), DIGXText);
+    }
     void Reserved4() override {}
     int16_t SendForm(const QString& FormSymbol, intptr_t ParentWindow) override {
         return Run(ParentWindow, FormSymbol, nullptr) ? 1 : 0;
@@ -108,8 +113,9 @@ private:
     }
 
     // Asks for the receipt until it comes, a refusal comes, or the time is up (the form keeps its 30x).
-    void Poll(const TDataForm& pForm, const QString& pRef, TGatewayClient& pClient, const TGatewaySettings& pSettings,
-              IEFormZubLibWizard* pWizard, intptr_t pParent, QStringList& pStatuses) {
+    void Poll(const TDataForm& pForm, const QString& pRef, TGatewayClient& pClient,
+              const TGatewaySettings& pSettings, IEFormZubLibWizard* pWizard, intptr_t pParent,
+              QStringList& pStatuses) {
         QElapsedTimer clock;
         clock.start();
         int last = LastOf(FResults.value(pForm.ID), "States").toInt();
@@ -125,12 +131,20 @@ private:
                 last = a.Status;
             }
             if (a.Status == 200) {
-                pStatuses << pForm.Name + QStringLiteral(": ") + QString::number(a.Status) + u' ' + a.StatusTx;
-                if (FPrint && !a.Upo.isEmpty()) FPrint->Exec(pParent, QString::number(a.Status), QString(), a.Upo);
+                pStatuses << pForm.Name + QStringLiteral(": ") + QString::number(a.Status) + u' ' +
+                                 a.StatusTx;
+                if (FPrint && !a.Upo.isEmpty()) {
+                    const QStringList entries = ResultEntries(FResults.value(pForm.ID));
+                    const QString xml =
+                        entries.isEmpty() ? QString() : EntryValue(entries.last(), QStringLiteral("XML"));
+                    FPrint->Exec(pParent, QString::number(a.Status), xml, a.Upo);
+                }
                 return;
             }
-            if (a.Status < 300 || a.Status >= 400 || clock.elapsed() + pSettings.PollIntervalMs > pSettings.PollTimeoutMs) {
-                pStatuses << pForm.Name + QStringLiteral(": ") + QString::number(a.Status) + u' ' + a.StatusTx;
+            if (a.Status < 300 || a.Status >= 400 ||
+                clock.elapsed() + pSettings.PollIntervalMs > pSettings.PollTimeoutMs) {
+                pStatuses << pForm.Name + QStringLiteral(": ") + QString::number(a.Status) + u' ' +
+                                 a.StatusTx;
                 return;
             }
             Pause(pSettings.PollIntervalMs);
@@ -144,9 +158,10 @@ private:
         const TGatewaySettings settings = ReadGatewaySettings();
         if (settings.Url.isEmpty()) {
             if (pWizard)
-                pWizard->ShowStatuses(pParent, {QStringLiteral("Nie ustawiono adresu bramki e-Deklaracji. Podaj go w "
-                                                               "ustawieniu „GatewayURL” w sekcji ") +
-                                                cEFormSettingsKey + QStringLiteral(".")});
+                pWizard->ShowStatuses(pParent,
+                                      {QStringLiteral("Nie ustawiono adresu bramki e-Deklaracji. Podaj go w "
+                                                      "ustawieniu „GatewayURL” w sekcji ") +
+                                       cEFormSettingsKey + QStringLiteral(".")});
             return false;
         }
         struct TPlan {
@@ -192,9 +207,11 @@ private:
         if (pWizard && !failures.isEmpty()) pWizard->ShowCheckFailures(pParent, failures);
         int64_t kwota = 0;
         bool anySend = false;
-        for (const TPlan& p : plans) anySend |= p.Send;
+        for (const TPlan& p : plans)
+            anySend |= p.Send;
         if (anySend) {
-            const bool given = FKwota ? FKwota->GetKwota(pParent, kwota) : (pWizard && pWizard->AskKwota(pParent, kwota));
+            const bool given =
+                FKwota ? FKwota->GetKwota(pParent, kwota) : (pWizard && pWizard->AskKwota(pParent, kwota));
             if (!given) return false; // cancelled before anything left: the stored texts stay
         }
         TGatewayClient client(settings);
@@ -271,8 +288,8 @@ __attribute__((visibility("default"))) void SetEFormZubLibWizard(IEFormZubLibWiz
 }
 
 __attribute__((visibility("default"))) int16_t ReadStatus(intptr_t, const char16_t* RefId, char16_t* OutText,
-                                                          int OutTextSize, int32_t* StatusNo, char16_t* StatusTx,
-                                                          int StatusTxSize, int, int) {
+                                                          int OutTextSize, int32_t* StatusNo,
+                                                          char16_t* StatusTx, int StatusTxSize, int, int) {
     try {
         const QString ref = RefId ? QString::fromUtf16(RefId) : QString();
         if (ref.trimmed().isEmpty()) return 0;
@@ -287,5 +304,4 @@ __attribute__((visibility("default"))) int16_t ReadStatus(intptr_t, const char16
         return 0;
     }
 }
-
 }

@@ -106,8 +106,8 @@ extern "C" {
 using TGetEFormZubLibMainExIntf = void (*)(IEFormZubLibMainIntf** Intf);
 // The current state of a sending by its reference number; non-zero on success. Out texts go into the
 // caller's buffers (at most Size - 1 characters and a zero).
-using TReadStatus = int16_t (*)(intptr_t ParentWindow, const char16_t* RefId, char16_t* OutText, int OutTextSize,
-                                int32_t* StatusNo, char16_t* StatusTx, int StatusTxSize, int Reserved1,
-                                int Reserved2);
+using TReadStatus = int16_t (*)(intptr_t ParentWindow, const char16_t* RefId, char16_t* OutText,
+                                int OutTextSize, int32_t* StatusNo, char16_t* StatusTx, int StatusTxSize,
+                                int Reserved1, int Reserved2);
 using TSetEFormZubLibWizard = void (*)(IEFormZubLibWizard* Wizard);
 }

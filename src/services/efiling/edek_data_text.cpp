@@ -35,7 +35,8 @@ int HexDigit(QChar c) {
 // Receipt forms are never sent: they have no form of their own in the gateway's eyes.
 bool IsReceiptForm(IDataTransferForm* pForm) {
     auto* own = dynamic_cast<UDataTransferImpl::TMainInterfacedObject*>(pForm);
-    return own && own->ClassName().left(16).compare(QLatin1String("tdatatransferupo"), Qt::CaseInsensitive) == 0;
+    return own &&
+           own->ClassName().left(16).compare(QLatin1String("tdatatransferupo"), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace edek_data_text_cpp
@@ -47,12 +48,15 @@ QString EdekCommaText(const QStringList& Items) {
     QStringList quoted;
     for (const QString& s : Items)
         quoted << ((s.contains(u',') || s.contains(u'"'))
-                       ? QStringLiteral("\"") + QString(s).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"'
+                       ? QStringLiteral("\"") +
+                             QString(s).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"'
                        : s);
     return quoted.join(u',');
 }
 
-QStringList EdekCommaSplit(const QString& Text) { return DelimitedTextSplit(Text, u',', u'"', true); }
+QStringList EdekCommaSplit(const QString& Text) {
+    return DelimitedTextSplit(Text, u',', u'"', true);
+}
 
 QStringList EdekLines(const QString& Text) {
     QString t = Text;
@@ -75,7 +79,8 @@ QString DecodeResultText(const QString& Text) {
     const qsizetype n = Text.size() / 2;
     bytes.reserve(n);
     for (qsizetype i = 0; i < n; ++i) {
-        const int hi = edek_data_text_cpp::HexDigit(Text[2 * i]), lo = edek_data_text_cpp::HexDigit(Text[2 * i + 1]);
+        const int hi = edek_data_text_cpp::HexDigit(Text[2 * i]),
+                  lo = edek_data_text_cpp::HexDigit(Text[2 * i + 1]);
         if (hi < 0 || lo < 0) break;
         if (hi == 0 && lo == 0) break;
         bytes.append(char(hi * 16 + lo));
@@ -95,7 +100,8 @@ QString DataTextValue(IDataTransferItem* Item) {
     switch (Item->DataType() & 0x7F) {
     case dtt_Text:
     case dtt_Integer:
-    case dtt_Bits: return Item->GetAsString();
+    case dtt_Bits:
+        return Item->GetAsString();
     case dtt_Float:
     case dtt_Currency: {
         QString s = Item->GetAsString();
@@ -109,7 +115,8 @@ QString DataTextValue(IDataTransferItem* Item) {
         if (days == 0) return QString();
         return QDate(1899, 12, 30).addDays(qint64(std::floor(days))).toString(QStringLiteral("dd-MM-yyyy"));
     }
-    default: return QString();
+    default:
+        return QString();
     }
 }
 
@@ -118,14 +125,16 @@ QString DataTextItemLine(IDataTransferItem* Item) {
     const int type = Item->DataType() & 0x7F;
     if (type == dtt_Bool) return QString();
     const QString v = DataTextValue(Item), f = Item->GetFormattedValue();
-    const bool agree = (v.isEmpty() && f.isEmpty()) || (!v.isEmpty() && !f.isEmpty() && SameIgnoringAsciiCase(v, f));
+    const bool agree =
+        (v.isEmpty() && f.isEmpty()) || (!v.isEmpty() && !f.isEmpty() && SameIgnoringAsciiCase(v, f));
     QStringList elements;
     if (!v.isEmpty())
         elements << (agree ? f : v);
     else if (type == dtt_Text && !f.isEmpty())
         elements << f;
     if (!agree) elements << QStringLiteral("VV=") + f;
-    for (QString& e : elements) e.replace(cCRLF, QString(cLineJoin));
+    for (QString& e : elements)
+        e.replace(cCRLF, QString(cLineJoin));
     return u'p' + Item->GetSymbol() + u'=' + EdekCommaText(elements);
 }
 
@@ -153,7 +162,8 @@ void WriteFormSection(TDataTextState& State, const TRForms& Form, const QString&
     }
     ++State.SectionCount;
     if (Form.ChildForms)
-        for (int i = 0; i < Form.ChildForms->Count(); ++i) WriteFormSection(State, *(*Form.ChildForms)[i], Form.ID);
+        for (int i = 0; i < Form.ChildForms->Count(); ++i)
+            WriteFormSection(State, *(*Form.ChildForms)[i], Form.ID);
     if (!Form.UPOData.isEmpty()) {
         l << u'[' + Form.ID + u']';
         // The stored text keeps its own line breaks.
@@ -164,8 +174,10 @@ void WriteFormSection(TDataTextState& State, const TRForms& Form, const QString&
 QString BuildDataText(const TFormsList& Forms, const TDIGXList& DIGXList) {
     TDataTextState state;
     state.DIGXList = &DIGXList;
-    for (int i = 0; i < Forms.Count(); ++i) WriteFormSection(state, *Forms[i], QString());
-    state.Lines << QStringLiteral("[Formularze]") << QStringLiteral("Count=") + QString::number(state.SectionCount);
+    for (int i = 0; i < Forms.Count(); ++i)
+        WriteFormSection(state, *Forms[i], QString());
+    state.Lines << QStringLiteral("[Formularze]")
+                << QStringLiteral("Count=") + QString::number(state.SectionCount);
     return state.Lines.join(edek_data_text_cpp::cCRLF) + edek_data_text_cpp::cCRLF;
 }
 

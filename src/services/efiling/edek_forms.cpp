@@ -18,9 +18,13 @@ namespace USendToEDeklaracje {
 TRForms::TRForms() = default;
 TRForms::~TRForms() = default;
 
-bool TRForms::IsChildrens() const { return ChildForms && ChildForms->Count() > 0; }
+bool TRForms::IsChildrens() const {
+    return ChildForms && ChildForms->Count() > 0;
+}
 
-bool TRForms::IsKorekta() const { return Form && Form->IsKorekta(); }
+bool TRForms::IsKorekta() const {
+    return Form && Form->IsKorekta();
+}
 
 bool TFormsList::FindByForm(IDataTransferForm* AForm, int& Index) const {
     Index = -1;

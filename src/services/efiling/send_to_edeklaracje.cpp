@@ -28,10 +28,18 @@ QMutex gSettingsLock;
 QString gIniFile;
 const TResourceModule* gDIGXModule = nullptr;
 
-QString ErrNoLib() { return QStringLiteral("Nie znaleziono modułu wysyłania do systemu E-Deklaracje: %1"); }
-QString ErrNoIntf() { return QStringLiteral("Nie znaleziono interfejsu wysyłki do systemu E-Deklaracje."); }
-QString ErrNoDIGX() { return QStringLiteral("Brak definicji wysyłki do e-Deklaracji dla symbolu: %1"); }
-QString ErrNoMain() { return QStringLiteral("Nie dodano formularza głównego."); }
+QString ErrNoLib() {
+    return QStringLiteral("Nie znaleziono modułu wysyłania do systemu E-Deklaracje: %1");
+}
+QString ErrNoIntf() {
+    return QStringLiteral("Nie znaleziono interfejsu wysyłki do systemu E-Deklaracje.");
+}
+QString ErrNoDIGX() {
+    return QStringLiteral("Brak definicji wysyłki do e-Deklaracji dla symbolu: %1");
+}
+QString ErrNoMain() {
+    return QStringLiteral("Nie dodano formularza głównego.");
+}
 
 // A resource name: the first "." becomes "_".
 QString ResName(QString pName) {
@@ -42,7 +50,8 @@ QString ResName(QString pName) {
 // "PIT..." loses the two letters after the P; another "P..." gets them.
 QString AlternativeName(const QString& pName) {
     if (pName.startsWith(QLatin1String("PIT"), Qt::CaseInsensitive)) return pName.left(1) + pName.mid(3);
-    if (pName.startsWith(u'P', Qt::CaseInsensitive)) return pName.left(1) + QStringLiteral("IT") + pName.mid(1);
+    if (pName.startsWith(u'P', Qt::CaseInsensitive))
+        return pName.left(1) + QStringLiteral("IT") + pName.mid(1);
     return QString();
 }
 
@@ -64,7 +73,8 @@ QStringList BytesToLines(const QByteArray& pBytes) {
     QString text = DecodeText(pBytes.mid(bom), encoding);
     text.replace(cCRLF, QStringLiteral("\n"));
     QStringList lines = text.split(u'\n');
-    while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
     return lines;
 }
 
@@ -103,7 +113,8 @@ QString TEFormZub::ProgramIniFile() {
     QMutexLocker lock(&send_to_edeklaracje_cpp::gSettingsLock);
     if (!send_to_edeklaracje_cpp::gIniFile.isEmpty()) return send_to_edeklaracje_cpp::gIniFile;
     const QFileInfo program(QCoreApplication::applicationFilePath());
-    return QDir(TDLLBaseModule::ProgramFolder()).filePath(program.completeBaseName() + QStringLiteral(".INI"));
+    return QDir(TDLLBaseModule::ProgramFolder())
+        .filePath(program.completeBaseName() + QStringLiteral(".INI"));
 }
 
 void TEFormZub::SetProgramIniFile(const QString& FileName) {
@@ -144,7 +155,8 @@ bool TEFormZub::AddForm(IDataTransferForm* MainForm, const QString& FormSymbol, 
 }
 
 bool TEFormZub::AddChildForm(IDataTransferForm* MainForm, IDataTransferForm* Childform,
-                             const QString& ChildFormSymbol, const QString& ChildFormAlias, const QString& Caption) {
+                             const QString& ChildFormSymbol, const QString& ChildFormAlias,
+                             const QString& Caption) {
     if (!Childform) return false;
     TRForms* parent = FindMain(MainForm);
     if (!parent) {
@@ -198,7 +210,8 @@ QString TEFormZub::GetDIGX(const TResourceModule* Module, const QString& FormSym
     return GetDIGX(Module, FormSymbol, QString());
 }
 
-QString TEFormZub::GetDIGX(const TResourceModule* Module, const QString& FormSymbol, const QString& DIGXName) {
+QString TEFormZub::GetDIGX(const TResourceModule* Module, const QString& FormSymbol,
+                           const QString& DIGXName) {
     using namespace send_to_edeklaracje_cpp;
     int index = -1;
     if (FDIGXList.FindByFormSymbol(FormSymbol, index)) return FDIGXList[index].DIGX.join(cCRLF) + cCRLF;
@@ -260,7 +273,8 @@ QString TEFormZub::GetDIGX(const TResourceModule* Module, const QString& FormSym
 IEFormZubLibMainIntf* TEFormZub::Intf() {
     using namespace send_to_edeklaracje_cpp;
     if (FIntf) return FIntf.Get();
-    auto entry = reinterpret_cast<TGetEFormZubLibMainExIntf>(platform::FindExport(QStringLiteral("GetEFormZubLibMainExIntf")));
+    auto entry = reinterpret_cast<TGetEFormZubLibMainExIntf>(
+        platform::FindExport(QStringLiteral("GetEFormZubLibMainExIntf")));
     if (!entry) {
         // By full path only: a bare name would let the library search path choose the file.
         const QString path = QDir(TDLLBaseModule::ProgramFolder()).filePath(cEFormZubLibFile);
@@ -297,7 +311,8 @@ void TEFormZub::ReadFormResult(TRForms& Form) {
     QString text;
     if (!FIntf || !FIntf->GetFormData(Form.ID, text, 1)) return;
     if (StoreResultText(Form, text) && FOnSaveData)
-        FOnSaveData->SaveSendResult(static_cast<ICustomSendToEDeklaracje*>(this), Form.Form.Get(), Form.OutData);
+        FOnSaveData->SaveSendResult(static_cast<ICustomSendToEDeklaracje*>(this), Form.Form.Get(),
+                                    Form.OutData);
 }
 
 void TEFormZub::SaveFormData(const QString& ID, const QString& Unused) {
@@ -327,7 +342,7 @@ bool TEFormZub::SendToEDeklaracje(intptr_t ParentWindow) {
     try {
         for (int i = 0; i < FDIGXList.Count(); ++i)
             lib->AddDIGX(FDIGXList[i].DIGXName, FDIGXList[i].DIGX.join(send_to_edeklaracje_cpp::cCRLF) +
-                                                     send_to_edeklaracje_cpp::cCRLF);
+                                                    send_to_edeklaracje_cpp::cCRLF);
         void* p = nullptr;
         if (lib->QueryInterface(IEFormZubLibMainExIntf::IID, &p) == 0 && p) {
             ex = TIntfPtr<IEFormZubLibMainExIntf>::Adopt(static_cast<IEFormZubLibMainExIntf*>(p));
@@ -344,7 +359,8 @@ bool TEFormZub::SendToEDeklaracje(intptr_t ParentWindow) {
             lib->AddData(data);
             result = lib->ShowWizard(ParentWindow, -1, 0, 0) != 0;
             if (!FOnSaveData)
-                for (int i = 0; i < FForms.Count(); ++i) ReadFormResult(*FForms[i]);
+                for (int i = 0; i < FForms.Count(); ++i)
+                    ReadFormResult(*FForms[i]);
         }
     } catch (...) {
         cleanUp();
@@ -362,8 +378,10 @@ TEFormZub::TEFormZub(IDataTransferSet* ASet)
     : USendToEDeklaracje::TEFormZub(ASet ? static_cast<ICustomDataTransferSet*>(ASet) : nullptr) {}
 
 int TEFormZub::QueryInterface(const QUuid& IID, void** Obj) {
-    if (Obj && IID == ISendToEDeklaracje::IID) return Answer(static_cast<ISendToEDeklaracje*>(this), this, Obj);
-    if (Obj && IID == ISendToEDeklaracjeEx::IID) return Answer(static_cast<ISendToEDeklaracjeEx*>(this), this, Obj);
+    if (Obj && IID == ISendToEDeklaracje::IID)
+        return Answer(static_cast<ISendToEDeklaracje*>(this), this, Obj);
+    if (Obj && IID == ISendToEDeklaracjeEx::IID)
+        return Answer(static_cast<ISendToEDeklaracjeEx*>(this), this, Obj);
     return USendToEDeklaracje::TEFormZub::QueryInterface(IID, Obj);
 }
 
@@ -372,8 +390,8 @@ int TEFormZub::QueryInterface(const QUuid& IID, void** Obj) {
 namespace send_to_edeklaracje_hooks {
 
 TIntfPtr<IInterface> CreateAdapter(TDataTransferSet* Set, const QUuid& IID) {
-    auto* adapter = new Ex2022::USendToEDeklaracjeForYear::TEFormZub(Set ? static_cast<IDataTransferSet*>(Set)
-                                                                         : nullptr);
+    auto* adapter =
+        new Ex2022::USendToEDeklaracjeForYear::TEFormZub(Set ? static_cast<IDataTransferSet*>(Set) : nullptr);
     TIntfPtr<ISendToEDeklaracjeEx> holder(static_cast<ISendToEDeklaracjeEx*>(adapter));
     void* p = nullptr;
     if (adapter->QueryInterface(IID, &p) != 0 || !p) return {};

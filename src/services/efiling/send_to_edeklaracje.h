@@ -32,8 +32,9 @@ public:
                  const QString& Caption, const QString& UPOData) override;
     bool AddForm(IDataTransferForm* MainForm, const QString& FormSymbol, const QString& FormAlias,
                  const QString& Caption, const QString& UPOData, const QString& DIGXName) override;
-    bool AddChildForm(IDataTransferForm* MainForm, IDataTransferForm* Childform, const QString& ChildFormSymbol,
-                      const QString& ChildFormAlias, const QString& Caption) override;
+    bool AddChildForm(IDataTransferForm* MainForm, IDataTransferForm* Childform,
+                      const QString& ChildFormSymbol, const QString& ChildFormAlias,
+                      const QString& Caption) override;
     bool SendToEDeklaracje(intptr_t ParentWindow) override;
     QString eDekStatus(IDataTransferForm* Form) override;
     QString eDekNrRef(IDataTransferForm* Form) override;
@@ -45,7 +46,8 @@ public:
     void SetOnSaveData(ISendToEdeklaracje_OnSaveData* OnSaveData) override { FOnSaveData = OnSaveData; }
     IEFormZubLibMainIntf* Intf() override;
     QString GetDIGX(const TResourceModule* Module, const QString& FormSymbol) override;
-    QString GetDIGX(const TResourceModule* Module, const QString& FormSymbol, const QString& DIGXName) override;
+    QString GetDIGX(const TResourceModule* Module, const QString& FormSymbol,
+                    const QString& DIGXName) override;
     void* GetReadStatusProc() override;
 
     // Called by the library while its wizard runs.

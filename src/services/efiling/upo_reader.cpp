@@ -119,11 +119,12 @@ QString ElementContent(const QString& Xml, const QString& Tag, const QStringList
     const qsizetype colon = Tag.indexOf(u':');
     if (open < 0) {
         const QString local = colon >= 0 ? Tag.mid(colon + 1) : Tag;
-        const QString after = colon >= 0 ? QStringLiteral("(?=[\\s>/])") : (Words.isEmpty() ? QStringLiteral("(?=>)")
-                                                                                           : QStringLiteral("(?= )"));
+        const QString after = colon >= 0
+                                  ? QStringLiteral("(?=[\\s>/])")
+                                  : (Words.isEmpty() ? QStringLiteral("(?=>)") : QStringLiteral("(?= )"));
         const QString prefix = colon >= 0 ? QStringLiteral("(?:[\\w.-]+:)?") : QStringLiteral("[\\w.-]+:");
-        const QRegularExpression re(u'<' + QStringLiteral("(") + prefix + QRegularExpression::escape(local) + u')' +
-                                        after,
+        const QRegularExpression re(u'<' + QStringLiteral("(") + prefix + QRegularExpression::escape(local) +
+                                        u')' + after,
                                     QRegularExpression::CaseInsensitiveOption);
         const QRegularExpressionMatch m = re.match(Xml);
         if (!m.hasMatch()) return QString();
@@ -151,7 +152,8 @@ QString RepairEncoding(const QString& Value) {
                                                     : 0;
         if (!follow || i + follow >= b.size()) continue;
         bool all = true;
-        for (int k = 1; all && k <= follow; ++k) all = (uchar(b[i + k]) & 0xC0) == 0x80;
+        for (int k = 1; all && k <= follow; ++k)
+            all = (uchar(b[i + k]) & 0xC0) == 0x80;
         utf8 = all;
     }
     return utf8 ? QString::fromUtf8(b) : FromAnsi(b);
@@ -213,7 +215,8 @@ QString Period(const QString& DocumentXML) {
 QString TaxOfficeName(const QString& CodeList, const QString& Code) {
     const qsizetype at = CodeList.indexOf(QStringLiteral("VALUE=\"") + Code + u'"', 0, Qt::CaseInsensitive);
     if (Code.isEmpty() || at < 0) return Code;
-    const QString open = QStringLiteral("<XSD:DOCUMENTATION>"), close = QStringLiteral("</XSD:DOCUMENTATION>");
+    const QString open = QStringLiteral("<XSD:DOCUMENTATION>"),
+                  close = QStringLiteral("</XSD:DOCUMENTATION>");
     const qsizetype from = CodeList.indexOf(open, at, Qt::CaseInsensitive);
     if (from < 0) return Code;
     const qsizetype to = CodeList.indexOf(close, from + open.size(), Qt::CaseInsensitive);
@@ -236,7 +239,8 @@ QString WrapReceiptText(const QString& Text, const QString& LineBreak) {
             qsizetype take = std::min<qsizetype>(rest.size(), upo_reader_cpp::cLineWidth);
             if (rest.size() > upo_reader_cpp::cLineWidth) {
                 qsizetype stop = -1;
-                for (int k = 0; k < upo_reader_cpp::cLookAhead && upo_reader_cpp::cLineWidth + k < rest.size(); ++k) {
+                for (int k = 0;
+                     k < upo_reader_cpp::cLookAhead && upo_reader_cpp::cLineWidth + k < rest.size(); ++k) {
                     stop = upo_reader_cpp::cLineWidth + k;
                     if (!upo_reader_cpp::IsAsciiAlnum(rest[stop])) break;
                 }
@@ -271,8 +275,8 @@ void SetUPOLibFolder(const QString& Folder) {
 
 } // namespace upo_reader
 
-bool ReadUPOFields(QStringList* List, const QString& DocumentXML, const QString& UPOXML, const QString& CodeList,
-                   const QString& LineBreak, bool ConvertName) {
+bool ReadUPOFields(QStringList* List, const QString& DocumentXML, const QString& UPOXML,
+                   const QString& CodeList, const QString& LineBreak, bool ConvertName) {
     using namespace upo_reader;
     QString doc = DocumentXML;
     doc.remove(u'\r').remove(u'\n');
@@ -319,8 +323,8 @@ bool ReadUPOFields(QStringList* List, const QString& DocumentXML, const QString&
     return List ? !List->isEmpty() : true;
 }
 
-bool FillUPOFields(QStringList* List, const QString& DocumentXML, const QString& UPOXML, const QString& CodeList,
-                   const QString& LineBreak, bool ConvertName) {
+bool FillUPOFields(QStringList* List, const QString& DocumentXML, const QString& UPOXML,
+                   const QString& CodeList, const QString& LineBreak, bool ConvertName) {
     using namespace upo_reader_cpp;
     TWypelnijUPO proc = nullptr;
     {
@@ -331,19 +335,24 @@ bool FillUPOFields(QStringList* List, const QString& DocumentXML, const QString&
     auto w = [](const QString& s) { return reinterpret_cast<const char16_t*>(s.utf16()); };
     int length = 0;
     std::vector<char16_t> buffer(4096, 0);
-    bool ok = proc(buffer.data(), int(buffer.size()), &length, w(DocumentXML), w(UPOXML), w(CodeList), w(LineBreak),
-                   ConvertName);
+    bool ok = proc(buffer.data(), int(buffer.size()), &length, w(DocumentXML), w(UPOXML), w(CodeList),
+                   w(LineBreak), ConvertName);
     if (length >= int(buffer.size())) {
         buffer.assign(size_t(length) + 1, 0);
-        ok = proc(buffer.data(), int(buffer.size()), &length, w(DocumentXML), w(UPOXML), w(CodeList), w(LineBreak),
-                  ConvertName);
+        ok = proc(buffer.data(), int(buffer.size()), &length, w(DocumentXML), w(UPOXML), w(CodeList),
+                  w(LineBreak), ConvertName);
     }
-    if (List) *List = LinesOf(QString::fromUtf16(buffer.data(), std::clamp(length, 0, int(buffer.size()) - 1)));
+    if (List)
+        *List = LinesOf(QString::fromUtf16(buffer.data(), std::clamp(length, 0, int(buffer.size()) - 1)));
     return ok;
 }
 
-const QStringList& GetKodyUrzedowSkarbowychV3() { return upo_reader_cpp::Kody(false); }
-const QStringList& GetKodyUrzedowSkarbowychV4() { return upo_reader_cpp::Kody(true); }
+const QStringList& GetKodyUrzedowSkarbowychV3() {
+    return upo_reader_cpp::Kody(false);
+}
+const QStringList& GetKodyUrzedowSkarbowychV4() {
+    return upo_reader_cpp::Kody(true);
+}
 
 QString KodyUrzedowSkarbowychText() {
     return GetKodyUrzedowSkarbowychV4().join(upo_reader_cpp::cCRLF) + upo_reader_cpp::cCRLF +

@@ -7,11 +7,11 @@
 #include <QStringList>
 
 // Fills List (when given) with the numbered receipt fields; true when there are any.
-bool FillUPOFields(QStringList* List, const QString& DocumentXML, const QString& UPOXML, const QString& CodeList,
-                   const QString& LineBreak, bool ConvertName);
+bool FillUPOFields(QStringList* List, const QString& DocumentXML, const QString& UPOXML,
+                   const QString& CodeList, const QString& LineBreak, bool ConvertName);
 // The built-in reader: appends the fields "n=value" in their fixed order.
-bool ReadUPOFields(QStringList* List, const QString& DocumentXML, const QString& UPOXML, const QString& CodeList,
-                   const QString& LineBreak, bool ConvertName);
+bool ReadUPOFields(QStringList* List, const QString& DocumentXML, const QString& UPOXML,
+                   const QString& CodeList, const QString& LineBreak, bool ConvertName);
 
 // The code lists of schema versions 3 and 4, cached for the run (owned here).
 const QStringList& GetKodyUrzedowSkarbowychV3();

@@ -12,7 +12,8 @@ class ICustomSendToEDeklaracje;
 // Told by the adapter when a queued form's result text changed.
 class ISendToEdeklaracje_OnSaveData : public virtual IInterface {
 public:
-    virtual void SaveSendResult(ICustomSendToEDeklaracje* Sender, IDataTransferForm* Form, const QString& Data) = 0;
+    virtual void SaveSendResult(ICustomSendToEDeklaracje* Sender, IDataTransferForm* Form,
+                                const QString& Data) = 0;
 
 protected:
     ~ISendToEdeklaracje_OnSaveData() = default;
@@ -51,7 +52,8 @@ public:
     static inline const QUuid IID = QUuid::fromString(u"{C52E93B6-203C-48AF-B133-569DEE3DEB14}");
     using ICustomSendToEDeklaracje::AddForm;
     using ICustomSendToEDeklaracje::GetDIGX;
-    virtual QString GetDIGX(const TResourceModule* Module, const QString& FormSymbol, const QString& DIGXName) = 0;
+    virtual QString GetDIGX(const TResourceModule* Module, const QString& FormSymbol,
+                            const QString& DIGXName) = 0;
     virtual bool AddForm(IDataTransferForm* MainForm, const QString& FormSymbol, const QString& FormAlias,
                          const QString& Caption, const QString& UPOData, const QString& DIGXName) = 0;
 

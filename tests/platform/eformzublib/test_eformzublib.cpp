@@ -31,12 +31,13 @@ const QString cDigx = QStringLiteral(
     "[Pozycje:PIT/O]\r\nP_10=PozycjeSzczegolowe/P_10;gr\r\n");
 
 QString Data(const QString& pesel = QStringLiteral("44051401359"), const QString& stored = QString()) {
-    QString t = QStringLiteral(
-                    "[Form_1]\r\nsymbol=PIT-37\r\nID=1\r\nAlias=a\r\nDigXName=PIT-37_28.digx\r\nname=PIT-37 (28)\r\n"
-                    "Type=01\r\npP_1=%1\r\npP_2=JAN\r\npP_3=KOWALSKI\r\npP_4=14-05-1944\r\npP_5=2022\r\n"
-                    "pP_52=60000.00,\"VV=60 000,00\"\r\npP_129=57000\r\n[Form_1_1]\r\nsymbol=PIT/O\r\nID=1_1\r\n"
-                    "Alias=o\r\nname=PIT/O\r\nType=01\r\nMDID=1\r\npP_10=100.5\r\n")
-                    .arg(pesel);
+    QString t =
+        QStringLiteral(
+            "[Form_1]\r\nsymbol=PIT-37\r\nID=1\r\nAlias=a\r\nDigXName=PIT-37_28.digx\r\nname=PIT-37 (28)\r\n"
+            "Type=01\r\npP_1=%1\r\npP_2=JAN\r\npP_3=KOWALSKI\r\npP_4=14-05-1944\r\npP_5=2022\r\n"
+            "pP_52=60000.00,\"VV=60 000,00\"\r\npP_129=57000\r\n[Form_1_1]\r\nsymbol=PIT/O\r\nID=1_1\r\n"
+            "Alias=o\r\nname=PIT/O\r\nType=01\r\nMDID=1\r\npP_10=100.5\r\n")
+            .arg(pesel);
     if (!stored.isEmpty()) t += QStringLiteral("[1]\r\n") + stored;
     return t + QStringLiteral("[Formularze]\r\nCount=2\r\n");
 }
@@ -68,8 +69,8 @@ public:
 };
 
 QByteArray Soap(const QByteArray& inner) {
-    return "<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\"><soapenv:Body>" + inner +
-           "</soapenv:Body></soapenv:Envelope>";
+    return "<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\"><soapenv:Body>" +
+           inner + "</soapenv:Body></soapenv:Envelope>";
 }
 TTestResponse Answer(const char* op, const QByteArray& ref, int status, const QByteArray& upo = {}) {
     TTestResponse r;
@@ -82,7 +83,9 @@ TTestResponse Answer(const char* op, const QByteArray& ref, int status, const QB
 }
 
 QStringList gLog;
-void Capture(QtMsgType, const QMessageLogContext&, const QString& m) { gLog << m; }
+void Capture(QtMsgType, const QMessageLogContext&, const QString& m) {
+    gLog << m;
+}
 
 class EFormZubLib : public ::testing::Test {
 protected:
@@ -98,8 +101,8 @@ protected:
         ASSERT_TRUE(ca.open(QIODevice::WriteOnly));
         ca.write(Cert.certPem);
         ca.close();
-        Server = std::make_unique<TLocalServer>([this](const TTestRequest& r) { return Handle(r); }, Cert.certPem,
-                                                Cert.keyPem);
+        Server = std::make_unique<TLocalServer>([this](const TTestRequest& r) { return Handle(r); },
+                                                Cert.certPem, Cert.keyPem);
         Setting("GatewayURL", Server->BaseUrl() + QStringLiteral("/uslugi.php"));
         Setting("CACertificatesFile", Dir.filePath("ca.pem"));
         Setting("PollIntervalMs", "10");
@@ -161,8 +164,10 @@ TEST_F(EFormZubLib, SendsChecksWaitsForTheReceiptAndKeepsTheAuthorisationOut) {
     // The request carries the authorisation last in its root; the kept XML does not.
     const QByteArray b = Bodies[0];
     const qsizetype from = b.indexOf("<ns:document>") + 13;
-    const QString sent = QString::fromUtf8(QByteArray::fromBase64(b.mid(from, b.indexOf("</ns:document>") - from)));
-    EXPECT_TRUE(sent.contains(QStringLiteral("<podp:Kwota>51234.00</podp:Kwota></podp:DaneAutoryzujace></Deklaracja>")))
+    const QString sent =
+        QString::fromUtf8(QByteArray::fromBase64(b.mid(from, b.indexOf("</ns:document>") - from)));
+    EXPECT_TRUE(sent.contains(
+        QStringLiteral("<podp:Kwota>51234.00</podp:Kwota></podp:DaneAutoryzujace></Deklaracja>")))
         << sent.toStdString();
     EXPECT_TRUE(sent.contains(QStringLiteral("<P_52>60000.00</P_52>")));
     EXPECT_TRUE(sent.contains(QStringLiteral("<DataUrodzenia>1944-05-14</DataUrodzenia>")));
@@ -173,7 +178,8 @@ TEST_F(EFormZubLib, SendsChecksWaitsForTheReceiptAndKeepsTheAuthorisationOut) {
     EXPECT_TRUE(result.contains(QStringLiteral("IdRefs=REF1")));
     const QStringList entries = ResultEntries(result);
     ASSERT_EQ(entries.size(), 3);
-    EXPECT_EQ(EntryValue(entries[2], QStringLiteral("UPO")), QStringLiteral("<Potwierdzenie>ok</Potwierdzenie>"));
+    EXPECT_EQ(EntryValue(entries[2], QStringLiteral("UPO")),
+              QStringLiteral("<Potwierdzenie>ok</Potwierdzenie>"));
     const QString xml = EntryValue(entries[2], QStringLiteral("XML"));
     EXPECT_TRUE(xml.contains(QStringLiteral("<P_129>57000</P_129>")));
     EXPECT_FALSE(xml.contains(QStringLiteral("DaneAutoryzujace")));
@@ -209,13 +215,15 @@ TEST_F(EFormZubLib, RefusalsFaultsAndSilence) {
         std::function<TTestResponse(bool, const TTestRequest&)> script;
         QString status;
     } cases[] = {
-        {[](bool, const TTestRequest&) { return Answer("sendUnsignDocument", "REF9", 409); }, "PIT-37 (28): 409 opis 409"},
+        {[](bool, const TTestRequest&) { return Answer("sendUnsignDocument", "REF9", 409); },
+         "PIT-37 (28): 409 opis 409"},
         {[](bool, const TTestRequest&) {
              TTestResponse r;
              r.status = 500;
              r.reason = "Internal Server Error";
-             r.body = Soap("<soapenv:Fault><faultcode>soapenv:Server</faultcode><faultstring>Zły dokument</faultstring>"
-                           "</soapenv:Fault>");
+             r.body = Soap(
+                 "<soapenv:Fault><faultcode>soapenv:Server</faultcode><faultstring>Zły dokument</faultstring>"
+                 "</soapenv:Fault>");
              return r;
          },
          "PIT-37 (28): Bramka e-Deklaracji zgłosiła błąd: Zły dokument"},
@@ -258,7 +266,8 @@ TEST_F(EFormZubLib, NothingLeavesWithoutAddressWizardOrAmount) {
     Setting("GatewayURL", QStringLiteral("http://127.0.0.1:1/"));
     Wizard.Kwota = true;
     Lib->ShowWizard(0, -1, 0, 0);
-    EXPECT_EQ(Wizard.Statuses, QStringList{"PIT-37 (28): Adres bramki e-Deklaracji musi być adresem https://."});
+    EXPECT_EQ(Wizard.Statuses,
+              QStringList{"PIT-37 (28): Adres bramki e-Deklaracji musi być adresem https://."});
     EXPECT_TRUE(Bodies.isEmpty());
     // A cancel before any answer keeps the stored text.
     const QString stored = QStringLiteral("Type=1\r\nStates=409\r\nIdRefs=OLD\r\n");
@@ -269,7 +278,8 @@ TEST_F(EFormZubLib, NothingLeavesWithoutAddressWizardOrAmount) {
 }
 
 TEST_F(EFormZubLib, AStoredReferenceAsksForTheReceiptOnly) {
-    const QString stored = AppendResultEntry(QString(), QStringLiteral("idRef=REF7,StatusNo=302,StatusTx=w toku,XML=<D/>"));
+    const QString stored =
+        AppendResultEntry(QString(), QStringLiteral("idRef=REF7,StatusNo=302,StatusTx=w toku,XML=<D/>"));
     Lib->AddData(Data(QStringLiteral("44051401359"), stored));
     Polls = 1;
     EXPECT_EQ(Lib->ShowWizard(0, -1, 0, 0), 1);

@@ -58,7 +58,8 @@ TEST(EdekDataText, ItemLinesFollowValueAndFormattedValue) {
         {dtt_DateTime, "", "", 0, "pP_1="},
         {dtt_Bool, "1", "1", 0, ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(Line(c.type, c.value, c.formatted, c.date), c.line) << c.value.toStdString();
+    for (const auto& c : cases)
+        EXPECT_EQ(Line(c.type, c.value, c.formatted, c.date), c.line) << c.value.toStdString();
 }
 
 TEST(EdekDataText, ResultTextsPlainAndHexadecimal) {
@@ -82,7 +83,8 @@ TEST(EdekDataText, SectionsInQueueOrderWithTheCountLast) {
     auto pit37a = set->GetPITSkala(kogo_podatnika, true, rp_PIT37);
     auto pit37b = set->GetPITSkala(kogo_malzonka, true, rp_PIT37);
     ASSERT_TRUE(pit37a && pit37b);
-    TIntfPtr<IDataTransferForm> pito(static_cast<IDataTransferForm*>(pit37a->GetDataTransferPITO(0, true).Get()));
+    TIntfPtr<IDataTransferForm> pito(
+        static_cast<IDataTransferForm*>(pit37a->GetDataTransferPITO(0, true).Get()));
     TIntfPtr<IDataTransferForm> upoa(static_cast<IDataTransferForm*>(set->GetUPOA(0, true).Get()));
     ASSERT_TRUE(pito && upoa);
     TFormsList forms;
@@ -93,7 +95,8 @@ TEST(EdekDataText, SectionsInQueueOrderWithTheCountLast) {
         r->Formsymbol = symbol;
         return r;
     };
-    auto first = add(TIntfPtr<IDataTransferForm>(static_cast<IDataTransferForm*>(pit37a.Get())), "1", "PIT-37");
+    auto first =
+        add(TIntfPtr<IDataTransferForm>(static_cast<IDataTransferForm*>(pit37a.Get())), "1", "PIT-37");
     first->ChildForms = std::make_unique<TFormsList>();
     first->ChildForms->Add(add(pito, "1_1", "PIT/O"));
     first->UPOData = QString::fromLatin1(QByteArray("Type=1\r\nStates=200").toHex());

@@ -24,8 +24,9 @@ public:
 
     int QueryInterface(const QUuid& IID, void** Obj) override {
         if (IID == IEFormZubLibMainIntf::IID || (WithEx && IID == IEFormZubLibMainExIntf::IID)) {
-            *Obj = IID == IEFormZubLibMainIntf::IID ? static_cast<void*>(static_cast<IEFormZubLibMainIntf*>(this))
-                                                    : static_cast<void*>(this);
+            *Obj = IID == IEFormZubLibMainIntf::IID
+                       ? static_cast<void*>(static_cast<IEFormZubLibMainIntf*>(this))
+                       : static_cast<void*>(this);
             ++Refs;
             return 0;
         }
@@ -61,7 +62,8 @@ void Entry(IEFormZubLibMainIntf** Intf) {
     if (gLib) gLib->_AddRef();
 }
 
-class TSaveSink : public UDataTransferImpl::TMainInterfacedObject, public virtual ISendToEdeklaracje_OnSaveData {
+class TSaveSink : public UDataTransferImpl::TMainInterfacedObject,
+                  public virtual ISendToEdeklaracje_OnSaveData {
 public:
     QStringList Saved;
     void SaveSendResult(ICustomSendToEDeklaracje* Sender, IDataTransferForm*, const QString& Data) override {
@@ -71,7 +73,9 @@ public:
 
 class TKwota : public UDataTransferImpl::TMainInterfacedObject, public IEFormZubLibGetKwotaPop {
 public:
-    int QueryInterface(const QUuid& IID, void** Obj) override { return TMainInterfacedObject::QueryInterface(IID, Obj); }
+    int QueryInterface(const QUuid& IID, void** Obj) override {
+        return TMainInterfacedObject::QueryInterface(IID, Obj);
+    }
     int _AddRef() override { return TMainInterfacedObject::_AddRef(); }
     int _Release() override { return TMainInterfacedObject::_Release(); }
     bool GetKwota(intptr_t, int64_t& Kwota) override {
@@ -142,7 +146,8 @@ TEST_F(SendToEDeklaracje, QueuesWithIdsAndSendsTheDataText) {
     EXPECT_TRUE(s->AddForm(B.Get(), "PIT-37", "b", "PIT-37 (28)", QString()));
     EXPECT_TRUE(s->SendToEDeklaracje(0));
     ASSERT_EQ(Lib->Data.size(), 1);
-    EXPECT_EQ(Heads(Lib->Data[0]), (QStringList{"[Form_1]", "[Form_1_1]", "[Form_1_2]", "[Form_2]", "[Formularze]"}));
+    EXPECT_EQ(Heads(Lib->Data[0]),
+              (QStringList{"[Form_1]", "[Form_1_1]", "[Form_1_2]", "[Form_2]", "[Formularze]"}));
     EXPECT_EQ(Lib->DIGXNames, QStringList{"PIT-37_DIGX"});
     s->Clear();
     EXPECT_TRUE(s->AddForm(B.Get(), "PIT-37", "b", "PIT-37 (28)", QString()));
@@ -247,7 +252,8 @@ TEST_F(SendToEDeklaracje, WithoutTheExtendedInterfaceOrTheLibrary) {
     QString text;
     EXPECT_TRUE(u->GetLastError(id, text));
     EXPECT_EQ(id, 1);
-    EXPECT_EQ(text, QStringLiteral("Nie znaleziono modułu wysyłania do systemu E-Deklaracje: libeFormZubLib.so"));
+    EXPECT_EQ(text,
+              QStringLiteral("Nie znaleziono modułu wysyłania do systemu E-Deklaracje: libeFormZubLib.so"));
 }
 
 } // namespace send_to_edeklaracje_test

@@ -1,5 +1,5 @@
-#include "services/efiling/upo_reader.h"
 #include "app/ansi.h"
+#include "services/efiling/upo_reader.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -22,11 +22,12 @@ const QString cCodes = QStringLiteral(
     "<xsd:documentation>STARY</xsd:documentation></xsd:annotation></xsd:enumeration>");
 
 QString Receipt(const QString& ids) {
-    return QStringLiteral("<ns:upo xmlns:ns=\"u\"><Potwierdzenie><NazwaPodmiotuPrzyjmujacego>Ministerstwo</"
-                          "NazwaPodmiotuPrzyjmujacego><NumerReferencyjny>abc123</NumerReferencyjny>"
-                          "<DataWplyniecia>2023-02-15</DataWplyniecia><SkrotDokumentu>s1</SkrotDokumentu>"
-                          "<SkrotZlozonejStruktury>s2</SkrotZlozonejStruktury><NazwaStrukturyLogicznej>PIT-37(28)"
-                          "</NazwaStrukturyLogicznej><KodFormularza>PIT-37</KodFormularza>") +
+    return QStringLiteral(
+               "<ns:upo xmlns:ns=\"u\"><Potwierdzenie><NazwaPodmiotuPrzyjmujacego>Ministerstwo</"
+               "NazwaPodmiotuPrzyjmujacego><NumerReferencyjny>abc123</NumerReferencyjny>"
+               "<DataWplyniecia>2023-02-15</DataWplyniecia><SkrotDokumentu>s1</SkrotDokumentu>"
+               "<SkrotZlozonejStruktury>s2</SkrotZlozonejStruktury><NazwaStrukturyLogicznej>PIT-37(28)"
+               "</NazwaStrukturyLogicznej><KodFormularza>PIT-37</KodFormularza>") +
            ids +
            QStringLiteral("<KodUrzedu>1471</KodUrzedu><StempelCzasu>2023-02-15T10:00</StempelCzasu>"
                           "<xades:SigningTime>2023-02-15T10:01</xades:SigningTime> &quot;x&quot; &#x41; "
@@ -35,7 +36,8 @@ QString Receipt(const QString& ids) {
 
 QStringList Numbers(const QStringList& fields) {
     QStringList n;
-    for (const QString& f : fields) n << f.section(u'=', 0, 0);
+    for (const QString& f : fields)
+        n << f.section(u'=', 0, 0);
     return n;
 }
 
@@ -49,10 +51,11 @@ TEST(UPOReader, FieldsInTheirOrderFromReceiptAndDocument) {
     QTemporaryDir empty; // no receipt library there: the built-in reader serves
     SetUPOLibFolder(empty.path());
     QStringList f;
-    ASSERT_TRUE(FillUPOFields(&f, cDocument, Receipt(QStringLiteral("<NIP1>5260001246</NIP1><PESEL2>44051401359</PESEL2>")),
+    ASSERT_TRUE(FillUPOFields(&f, cDocument,
+                              Receipt(QStringLiteral("<NIP1>5260001246</NIP1><PESEL2>44051401359</PESEL2>")),
                               cCodes, QString(), false));
-    EXPECT_EQ(Numbers(f), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "24",
-                                       "23", "25", "21", "22"}));
+    EXPECT_EQ(Numbers(f), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13",
+                                       "24", "23", "25", "21", "22"}));
     EXPECT_EQ(Field(f, 1), QStringLiteral("Ministerstwo"));
     EXPECT_EQ(Field(f, 2), QStringLiteral("abc123"));
     EXPECT_EQ(Field(f, 7), QStringLiteral("Numer NIP"));
@@ -67,8 +70,8 @@ TEST(UPOReader, FieldsInTheirOrderFromReceiptAndDocument) {
     EXPECT_TRUE(Field(f, 22).contains(QStringLiteral("\"x\" A &#x0041;"))) << Field(f, 22).toStdString();
 
     f.clear();
-    ReadUPOFields(&f, QString(), Receipt(QString()).replace(QStringLiteral("1471"), QStringLiteral("9999")), cCodes,
-                  QStringLiteral("<br/>"), false);
+    ReadUPOFields(&f, QString(), Receipt(QString()).replace(QStringLiteral("1471"), QStringLiteral("9999")),
+                  cCodes, QStringLiteral("<br/>"), false);
     EXPECT_EQ(Field(f, 7), QStringLiteral("<none>"));
     EXPECT_EQ(Field(f, 9), QStringLiteral("<none>"));
     EXPECT_EQ(Field(f, 11), QStringLiteral("9999"));
@@ -79,26 +82,32 @@ TEST(UPOReader, FieldsInTheirOrderFromReceiptAndDocument) {
 
 TEST(UPOReader, PeriodAndNameLookups) {
     EXPECT_EQ(Period(QStringLiteral("<Naglowek><Rok>2022</Rok></Naglowek>")), QStringLiteral("2022"));
-    EXPECT_EQ(Period(QStringLiteral("<a:Naglowek><a:Rok>2022</a:Rok><a:Miesiac>7</a:Miesiac><a:Kwartal>3</a:Kwartal>"
-                                    "</a:Naglowek>")),
+    EXPECT_EQ(Period(QStringLiteral(
+                  "<a:Naglowek><a:Rok>2022</a:Rok><a:Miesiac>7</a:Miesiac><a:Kwartal>3</a:Kwartal>"
+                  "</a:Naglowek>")),
               QStringLiteral("2022-7"));
     EXPECT_EQ(TaxpayerName(QStringLiteral("<Podmiot1><OsobaNiefizyczna><PelnaNazwa>Firma</PelnaNazwa>"
                                           "</OsobaNiefizyczna></Podmiot1>")),
               QStringLiteral("Firma"));
-    EXPECT_EQ(ElementContent(QStringLiteral("<x:A b=\"1\">v</x:A>"), QStringLiteral("A"), {QStringLiteral("c=")}),
-              QString());
-    EXPECT_EQ(ElementContent(QStringLiteral("<x:A b=\"1\">v</x:A>"), QStringLiteral("A"), {QStringLiteral("b=")}),
-              QStringLiteral("v"));
+    EXPECT_EQ(
+        ElementContent(QStringLiteral("<x:A b=\"1\">v</x:A>"), QStringLiteral("A"), {QStringLiteral("c=")}),
+        QString());
+    EXPECT_EQ(
+        ElementContent(QStringLiteral("<x:A b=\"1\">v</x:A>"), QStringLiteral("A"), {QStringLiteral("b=")}),
+        QStringLiteral("v"));
     EXPECT_EQ(ElementContent(QStringLiteral("<A>v"), QStringLiteral("A")), QString());
     // UTF-8 read as ANSI is restored; plain ANSI stays.
-    EXPECT_EQ(RepairEncoding(FromAnsi(QByteArray("Urz\xC4\x85" "d"))), QStringLiteral("Urząd"));
+    EXPECT_EQ(RepairEncoding(FromAnsi(QByteArray("Urz\xC4\x85"
+                                                 "d"))),
+              QStringLiteral("Urząd"));
     EXPECT_EQ(RepairEncoding(QStringLiteral("Urząd")), QStringLiteral("Urząd"));
 }
 
 TEST(UPOReader, ReceiptTextIsWrappedAt150WithASmallAllowance) {
     auto pieces = [](const QString& text) {
         QList<int> n;
-        for (const QString& l : WrapReceiptText(text, QString()).split(QStringLiteral("\r\n"))) n << int(l.size());
+        for (const QString& l : WrapReceiptText(text, QString()).split(QStringLiteral("\r\n")))
+            n << int(l.size());
         n.removeLast(); // after the last line's break
         return n;
     };
