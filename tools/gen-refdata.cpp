@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QSaveFile>
 #include <QSet>
+#include <QStringConverter>
 #include <QStringList>
 #include <QtEndian>
 #include <cstdio>
@@ -116,6 +117,29 @@ bool writeDict(const QString& dir, const QString& name, const QString& header, c
         return false;
     z.resize(static_cast<qsizetype>(len));
     return writeFile(dir + u'/' + name.toUpper() + u"_DICT"_qs, z);
+}
+
+// The tax-office code list in the published schema shape: one enumeration per office with its name as the
+// documentation, in code page 1250 as the schema texts are read.
+bool writeKodyUS(const QString& dir, const QString& name, const QString& version, const QList<QStringList>& us) {
+    QString text = u"<?xml version=\"1.0\" encoding=\"windows-1250\"?>\r\n"
+                   u"<xsd:schema xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" version=\""_qs +
+                   version + u"\" elementFormDefault=\"qualified\">\r\n"
+                   u"\t<xsd:simpleType name=\"TKodUS\">\r\n\t\t<xsd:restriction base=\"xsd:string\">\r\n"_qs;
+    auto esc = [](QString v) {
+        return v.replace(u'&', u"&amp;"_qs).replace(u'<', u"&lt;"_qs).replace(u'>', u"&gt;"_qs).replace(u'"', u"&quot;"_qs);
+    };
+    for (int i = 1; i < us.size(); ++i) {
+        if (us[i].size() < 2 || us[i][0].isEmpty())
+            continue;
+        text += u"\t\t\t<xsd:enumeration value=\""_qs + esc(us[i][0]) +
+                u"\">\r\n\t\t\t\t<xsd:annotation>\r\n\t\t\t\t\t<xsd:documentation>"_qs + esc(us[i][1]) +
+                u"</xsd:documentation>\r\n\t\t\t\t</xsd:annotation>\r\n\t\t\t</xsd:enumeration>\r\n"_qs;
+    }
+    text += u"\t\t</xsd:restriction>\r\n\t</xsd:simpleType>\r\n</xsd:schema>\r\n"_qs;
+    QStringEncoder ansi("windows-1250");
+    const QByteArray bytes = ansi.isValid() ? QByteArray(ansi(text)) : text.toLatin1();
+    return writeFile(dir + u'/' + name.toUpper(), bytes);
 }
 
 bool writeList(const QString& dir, const QString& name, const QList<QStringList>& rows) {
@@ -268,6 +292,8 @@ int main(int argc, char** argv) {
                 rows << r;
             }
             ok &= writeDict(out, u"UrzedySkarbowe"_qs, header.join(u','), rows);
+            ok &= writeKodyUS(out, u"KodyUrzedowSkarbowych_v3_0E_xsd"_qs, u"3.0E"_qs, us);
+            ok &= writeKodyUS(out, u"KodyUrzedowSkarbowych_v4_0E_xsd"_qs, u"4.0E"_qs, us);
             sources << QStringList{u"MF"_qs, u"tax_offices.csv"_qs, u"2022-01-05"_qs,
                                    QString::number(QFileInfo(dataDir + u"/tax_offices/tax_offices.csv"_qs).size())};
         }

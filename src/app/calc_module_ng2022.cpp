@@ -274,6 +274,14 @@ TIntfPtr<ISendToEDeklaracje> TCalcModuleNG2022::GetSendToEDeklaracjeInt() {
     return TIntfPtr<ISendToEDeklaracje>(dynamic_cast<ISendToEDeklaracje*>(GetSendToEDeklaracjeIntEx().Get()));
 }
 
+TIntfPtr<ICustomSendToEDeklaracjeEx> TCalcModuleNG2022::GetSendToEDeklaracje(IDataTransferSet* Set) {
+    if (!FGetSendToEDeklaracje || !Set)
+        return {};
+    ISendToEDeklaracjeEx* a = nullptr;
+    FGetSendToEDeklaracje(&a, Set);
+    return TIntfPtr<ICustomSendToEDeklaracjeEx>(TIntfPtr<ISendToEDeklaracjeEx>::Adopt(a).Get());
+}
+
 TIntfPtr<ISendToEDeklaracjeEx> TCalcModuleNG2022::GetSendToEDeklaracjeIntEx() {
     if (!FGetSendToEDeklaracjeInt)
         return {};

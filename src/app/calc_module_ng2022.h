@@ -40,6 +40,7 @@ public:
     QString ConvertAnalyticToFieldNumber(const QString& Analytic) override;
     TIntfPtr<ISendToEDeklaracje> GetSendToEDeklaracjeInt();
     TIntfPtr<ISendToEDeklaracjeEx> GetSendToEDeklaracjeIntEx();
+    TIntfPtr<ICustomSendToEDeklaracjeEx> GetSendToEDeklaracje(IDataTransferSet* Set) override;
     TIntfPtr<IDataTransferSet> CreateDataTransferSet(uint8_t ARodzajRozliczenia) override;
     bool CheckConvertRodzajRozliczenia(IDataTransferSet* Set, uint8_t RodzajRozliczenia, QString& Message) override;
     TIntfPtr<IDataTransferSet> TransformZestawToRodzajRozliczenia(IDataTransferSet* Set,

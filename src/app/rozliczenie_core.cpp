@@ -1,4 +1,5 @@
 #include "app/rozliczenie_core.h"
+#include "app/send_to_edek_lib.h"
 
 #include "app/compression.h"
 #include "app/core.h"
@@ -1065,4 +1066,16 @@ void TRozliczenieCore::RefreshWindows(bool AllWindows) {
     for (TMainFormBase* w : Core->MainFormList())
         if (w->RozliczenieCore())
             w->RozliczenieCore()->UpdateControls();
+}
+
+std::shared_ptr<void> TRozliczenieCore::LoadSendToEdekLibraries() {
+    struct TLibraries {
+        std::unique_ptr<TUSADRLib> Adr;
+        std::unique_ptr<TSendToEdekLib> EForm;
+        ~TLibraries() { EForm.reset(); }
+    };
+    auto libraries = std::make_shared<TLibraries>();
+    libraries->Adr = std::make_unique<TUSADRLib>();
+    libraries->EForm = std::make_unique<TSendToEdekLib>();
+    return libraries;
 }

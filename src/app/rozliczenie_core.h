@@ -154,6 +154,8 @@ public:
     void SaveProgramHiddenMessages(const QString& CommaText) override;
     QStringList* ActivePageViewHiddenMessages() override;
     void RefreshWindows(bool AllWindows) override;
+    // E-filing: the address library first, then the e-form library; freed in the reverse order.
+    std::shared_ptr<void> LoadSendToEdekLibraries() override;
 
 private:
     struct TMessageList {

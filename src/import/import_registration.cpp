@@ -1,4 +1,5 @@
 #include "import/import_registration.h"
+#include "import/pfr_reader.h"
 
 #include "import/dict_interface.h"
 #include "import/fields_ext_attributes.h"
@@ -24,5 +25,6 @@ void RejestrujEksportyImportu() {
         RegisterExportFunction(QStringLiteral("GetPodstawaPrawna"), &GetPodstawaPrawna);
         RegisterExportFunction(QStringLiteral("GetPlikiPomocy"), &GetPlikiPomocy);
         uDataWrap::StartLoading();
+        RegisterExportFunction(QStringLiteral("OpenFormAndReadXML"), &OpenFormAndReadXML);
     });
 }

@@ -11,6 +11,7 @@
 #include "import/import_registration.h"
 #include "import/locality_street_tables.h"
 #include "services/app_services_settings.h"
+#include "services/efiling/send_to_edeklaracje.h"
 #include "services/https_client.h"
 #include "calc/framework/exception.h"
 #include "services/kursy_walut.h"
@@ -107,6 +108,7 @@ void PrepareCoreFactories() {
     RejestrujEksportyImportu();
     RejestrujEksportyAsystenta();
     RejestrujEksportyAplikacji();
+    RejestrujEFiling();
     // A host that runs the program as a library passes the same gate; the main window comes with the UI.
     RycoLibraryHooks().StartupGate = [] { return ProcessStartupParams(DefaultStartupGateEnv()); };
 

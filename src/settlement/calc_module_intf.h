@@ -6,11 +6,13 @@
 #include "calc/framework/intf_ptr.h"
 #include "calc/framework/notify_event_list.h"
 #include "transfer/year/data_transfer_set.h"
+#include "transfer/year/send_edek_intf.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 
 class TResourceModule;
 class TRozliczenie;
@@ -45,6 +47,10 @@ public:
     }
     // The printed box number of an analytic path; empty when unknown.
     virtual QString ConvertAnalyticToFieldNumber(const QString& Analytic) { return {}; }
+
+    // --- e-filing from the settlement ---
+    // The year's e-filing adapter over the set; nil when the module has none.
+    virtual TIntfPtr<ICustomSendToEDeklaracjeEx> GetSendToEDeklaracje(IDataTransferSet* Set) { return {}; }
 };
 
 // Answers of the program's message box.
@@ -93,6 +99,12 @@ public:
     // The year's import manager (made on first use); nullptr without one.
     virtual TImportManager* ImportManager() { return nullptr; }
     virtual void MessageWarning(const QString& Text) { MessageBox(Text, false); }
+
+    // --- e-filing from the settlement ---
+    // Loads the address and e-form libraries for one sending; dropping the holder frees them.
+    virtual std::shared_ptr<void> LoadSendToEdekLibraries() { return nullptr; }
+    // The authorisation amount the user picks from the database's list; false when none was picked.
+    virtual bool GetKwotaAutoryzacyjna(intptr_t ParentWindowHandle, Currency& Kwota) { return false; }
     virtual QString ApplicationName() const { return QStringLiteral("Ryco"); }
 
     // --- the import manager: the application's importing flag and the window's settlement ---

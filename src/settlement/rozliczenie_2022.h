@@ -4,6 +4,7 @@
 
 #include "settlement/database_record.h"
 #include "settlement/rozliczenie.h"
+#include "settlement/settlement_send_2022.h"
 
 #include <memory>
 
@@ -73,6 +74,15 @@ public:
     QString GetOsobaDataToDataBaseRecord(TKogoDanePIT Kogo);
     // Reads such lines back: a value given is written, a missing or empty one empties its item.
     void SetOsobaDataFromDataBaseRecord(const QString& DaneOsoby, TKogoDanePIT Kogo);
+
+    // --- e-filing from the settlement ---
+    // Sends every marked main form with its annexes through the year's adapter; true when results were
+    // stored.
+    bool SendToEdek(intptr_t Handle, const TNotifyEvent& OnSendSaveEvent, const TOnSendErrorEvent& OnSendErrorEvent,
+                    const TOnSendUPOPrintEvent& OnSendUPOPrint);
+    // Stores the adapter's status, reference number and result text in the sent instances.
+    bool SaveEdekStatus(ICustomSendToEDeklaracje* SendToEDeklaracje, const std::vector<TPITFormul*>& FormulList,
+                        const TNotifyEvent& OnSaveSendEvent);
 
 protected:
     void DoSetLoadingData(bool Value) override;

@@ -49,6 +49,13 @@ void TLocalServer::Serve(QTcpSocket* socket) {
             return;
         TTestRequest req;
         const QByteArray head = buffer->left(end);
+        // A request with a body is answered once the whole body is there.
+        qsizetype length = 0;
+        for (const QByteArray& h : head.split('\n'))
+            if (h.toLower().startsWith("content-length:")) length = h.mid(15).trimmed().toLongLong();
+        if (buffer->size() < end + 4 + length)
+            return;
+        req.body = buffer->mid(end + 4, length);
         const QByteArray line = head.left(head.indexOf("\r\n") < 0 ? head.size() : head.indexOf("\r\n"));
         const QList<QByteArray> parts = line.split(' ');
         req.method = parts.value(0);

@@ -20,7 +20,7 @@ struct TTestResponse {
 };
 
 struct TTestRequest {
-    QByteArray method, target, headers;
+    QByteArray method, target, headers, body;
 };
 
 class TLocalServer : public QObject {

@@ -7,18 +7,19 @@
 
 #include "calc/y2022/formset/year_exports.h"
 #include "transfer/year/data_transfer_set.h"
+#include "transfer/year/send_edek_intf.h"
 #include "transfer/year/symbol_registry.h"
 #include "transfer/year/var_fields_tree.h"
 
-// The e-filing adapters (their operations belong to the e-filing bridge).
-class ISendToEDeklaracje : public virtual IInterface {
+// The year's e-filing adapters: the bridge's operations, no own ones.
+class ISendToEDeklaracje : public virtual ICustomSendToEDeklaracje {
 public:
     static inline const QUuid IID = QUuid::fromString(u"{28D83616-1904-4E71-95BC-03B3E7D92260}");
 
 protected:
     ~ISendToEDeklaracje() = default;
 };
-class ISendToEDeklaracjeEx : public virtual IInterface {
+class ISendToEDeklaracjeEx : public virtual ICustomSendToEDeklaracjeEx {
 public:
     static inline const QUuid IID = QUuid::fromString(u"{A98089C6-EAA0-44B7-A664-0D9F0597063C}");
 

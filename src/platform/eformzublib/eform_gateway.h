@@ -1,0 +1,50 @@
+#pragma once
+// The tax administration's gateway as the library reaches it: SOAP 1.1 over HTTPS, certificates always
+// checked, the proxy from the environment, every wait bounded by the library's settings.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace eformzublib {
+
+// The library's section of the settings store.
+inline const QString cEFormSettingsKey = QStringLiteral("Software\\Kvo_software\\R2022\\eFormZubLib");
+
+struct TGatewaySettings {
+    QString Url;                // "GatewayURL": empty until set; https only
+    QString CAFile;             // "CACertificatesFile": further trusted roots (PEM)
+    int PollIntervalMs = 5000;  // "PollIntervalMs"
+    int PollTimeoutMs = 120000; // "PollTimeoutMs"
+    int InactivityMs = 60000;   // "InactivityTimeoutMs"
+    qint64 BodyCap = 8 << 20;   // "BodyCapBytes"
+};
+TGatewaySettings ReadGatewaySettings();
+
+struct TGatewayAnswer {
+    bool Ok = false; // the gateway answered with a status
+    QString Error;   // why not, in Polish
+    QString RefId, StatusTx, Upo;
+    int Status = 0;
+};
+
+class TGatewayClient {
+public:
+    explicit TGatewayClient(TGatewaySettings Settings) : FSettings(std::move(Settings)) {}
+    TGatewayAnswer SendUnsignDocument(const QByteArray& Document);
+    TGatewayAnswer RequestUPO(const QString& RefId);
+
+private:
+    TGatewayAnswer Call(const QByteArray& Action, const QByteArray& Body);
+    TGatewaySettings FSettings;
+};
+
+// The result text kept per form: states, references and one data entry per state.
+QString ResultTextDecoded(const QString& Text);
+QStringList ResultEntries(const QString& Text);
+// Appends one state with its entry ("idRef=...,StatusNo=...,StatusTx=...,UPO=...,XML=..."); an entry
+// without XML takes the XML of an earlier entry of the same reference.
+QString AppendResultEntry(const QString& Result, const QString& Entry);
+QString EntryValue(const QString& Entry, const QString& Name);
+
+} // namespace eformzublib

@@ -1,0 +1,196 @@
+#include "settlement/settlement_send_2022.h"
+
+#include "settlement/formul.h"
+#include "settlement/rozliczenie_2022.h"
+
+namespace settlement_send_2022_cpp {
+
+constexpr int cNoInterface = static_cast<int>(0x80004002u);
+
+int NoInterface(void** Obj) {
+    if (Obj) *Obj = nullptr;
+    return cNoInterface;
+}
+
+// Sets a flag for a scope and puts it back, also on an exception.
+struct TScopedSending {
+    TRozliczenie_2022& R;
+    explicit TScopedSending(TRozliczenie_2022& r) : R(r) {
+        R.SetLoadingData(true);
+        R.SetSendingToEdek(true);
+    }
+    ~TScopedSending() {
+        R.SetSendingToEdek(false);
+        R.SetLoadingData(false);
+    }
+};
+
+} // namespace settlement_send_2022_cpp
+
+TSendToEdeklaracje_OnSaveData::TSendToEdeklaracje_OnSaveData(
+    const std::vector<TPITFormul*>* FormulList, std::function<void(TRozliczenie*)> OnSaveSendEvent,
+    TSendSaveEdekEvent OnSendSaveEdekEvent)
+    : FFormulList(FormulList), FOnSaveSendEvent(std::move(OnSaveSendEvent)),
+      FOnSendSaveEdekEvent(std::move(OnSendSaveEdekEvent)) {}
+
+int TSendToEdeklaracje_OnSaveData::QueryInterface(const QUuid&, void** Obj) {
+    return settlement_send_2022_cpp::NoInterface(Obj);
+}
+
+int TSendToEdeklaracje_OnSaveData::_Release() {
+    const int count = --FRefCount;
+    if (count == 0 && FAutoFree) delete this;
+    return count;
+}
+
+void TSendToEdeklaracje_OnSaveData::SaveSendResult(ICustomSendToEDeklaracje* Sender, IDataTransferForm*,
+                                                   const QString&) {
+    FSavedData = FOnSendSaveEdekEvent && FFormulList
+                     ? FOnSendSaveEdekEvent(Sender, *FFormulList, FOnSaveSendEvent)
+                     : false;
+}
+
+int TSendToEdeklaracje_OnGetKwota::QueryInterface(const QUuid&, void** Obj) {
+    return settlement_send_2022_cpp::NoInterface(Obj);
+}
+
+bool TSendToEdeklaracje_OnGetKwota::GetKwota(intptr_t ParentWindowHandle, int64_t& Kwota) {
+    Currency amount;
+    if (!FRozliczenieCore || !FRozliczenieCore->GetKwotaAutoryzacyjna(ParentWindowHandle, amount))
+        return false;
+    Kwota = amount.Raw;
+    return true;
+}
+
+int TSendToEdeklaracje_UPOPrint::QueryInterface(const QUuid&, void** Obj) {
+    return settlement_send_2022_cpp::NoInterface(Obj);
+}
+
+void TSendToEdeklaracje_UPOPrint::Exec(intptr_t, const QString& Status, const QString& XML,
+                                       const QString& UPO) {
+    if (FSendUPOPrintEvent) FSendUPOPrintEvent(FRozliczenieCore, Status, XML, UPO);
+}
+
+bool TRozliczenie_2022::SaveEdekStatus(ICustomSendToEDeklaracje* SendToEDeklaracje,
+                                       const std::vector<TPITFormul*>& FormulList,
+                                       const TNotifyEvent& OnSaveSendEvent) {
+    if (!SendToEDeklaracje) return false;
+    bool changed = false;
+    for (TPITFormul* formul : FormulList) {
+        IDataTransferForm* form = formul ? formul->DataTransferForm() : nullptr;
+        if (!form) continue;
+        const QString status = SendToEDeklaracje->eDekStatus(form);
+        // An empty status is no answer: what was stored from an earlier sending stays.
+        if (status.isEmpty()) continue;
+        if (status.compare(QLatin1String("200"), Qt::CaseInsensitive) == 0) {
+            const QString ref = SendToEDeklaracje->eDekNrRef(form);
+            if (ref != formul->GeteDekNrRef()) {
+                formul->SeteDekNrRef(ref);
+                changed = true;
+            }
+        }
+        const QString data = SendToEDeklaracje->eDekUPOData(form);
+        if (data != formul->UPOData()) {
+            formul->SetUPOData(data);
+            changed = true;
+        }
+    }
+    Calculate();
+    if (changed && OnSaveSendEvent) OnSaveSendEvent(this);
+    return changed;
+}
+
+bool TRozliczenie_2022::SendToEdek(intptr_t Handle, const TNotifyEvent& OnSendSaveEvent,
+                                   const TOnSendErrorEvent& OnSendErrorEvent,
+                                   const TOnSendUPOPrintEvent& OnSendUPOPrint) {
+    IRozliczenieCore* core = RozliczenieCore();
+    const std::shared_ptr<void> libraries = core ? core->LoadSendToEdekLibraries() : nullptr;
+    if (SendingToEdek()) return false;
+    settlement_send_2022_cpp::TScopedSending sending(*this);
+    if (AllPITFormulList().empty()) return false;
+    ICalcModuleNG* module = core ? core->ActiveCalcModule() : nullptr;
+    TIntfPtr<ICustomSendToEDeklaracjeEx> adapter = module
+                                                       ? module->GetSendToEDeklaracje(CustomDataTransferSet())
+                                                       : TIntfPtr<ICustomSendToEDeklaracjeEx>();
+    if (!adapter) return false;
+
+    std::vector<TPITFormul*> sendList;
+    TSendToEdeklaracje_OnSaveData onSave(&sendList, OnSendSaveEvent,
+                                         [this](ICustomSendToEDeklaracje* s,
+                                                const std::vector<TPITFormul*>& l,
+                                                const TNotifyEvent& e) { return SaveEdekStatus(s, l, e); });
+    onSave.SetAutoFree(false);
+    TSendToEdeklaracje_OnGetKwota onKwota(core);
+    TSendToEdeklaracje_UPOPrint onPrint(core, OnSendUPOPrint);
+    const std::vector<TPITFormul*> marked = [&] {
+        std::vector<TPITFormul*> m;
+        for (TPITFormul* f : AllPITFormulList())
+            if (f && f->SendFormul()) m.push_back(f);
+        return m;
+    }();
+
+    bool result = false;
+    auto cleanUp = [&] {
+        adapter->Clear();
+        adapter->SetGetKwotaPop(nullptr);
+        adapter->SetOnSaveData(nullptr);
+        adapter->SetUPOPrint(nullptr);
+        adapter.Reset();
+        sendList.clear();
+        for (TPITFormul* f : marked)
+            f->LoadDataFromSend();
+    };
+    try {
+        for (TPITFormul* f : marked)
+            f->SaveDataToSend();
+        bool stopped = false;
+        for (TPITFormul* f : marked) {
+            if (f->OwnerFormul()) continue;
+            const TFormulSendNameRecord name = f->GetFormulSendNameRecord();
+            if (name.IsEmpty()) continue;
+            sendList.push_back(f);
+            if (adapter->AddForm(f->DataTransferForm(), name.Symbol, name.Alias, name.Caption, f->UPOData(),
+                                 f->GetDIGXName())) {
+                auto addChild = [&](TPITFormul* child) {
+                    sendList.push_back(child);
+                    const TFormulSendNameRecord n = child->GetFormulSendNameRecord();
+                    if (!n.IsEmpty())
+                        adapter->AddChildForm(f->DataTransferForm(), child->DataTransferForm(), n.Symbol,
+                                              n.Alias, n.Caption);
+                };
+                TFormulCollections& collections = f->FormulCollections();
+                for (int c = 0; c < collections.Count(); ++c)
+                    for (int i = 0; i < collections.Items(c)->Count(); ++i) {
+                        TPITFormul* annex = collections.Items(c)->Get(i);
+                        addChild(annex);
+                        if (dynamic_cast<uRozliczenie::TSSER*>(annex) && annex->HasFormulCollections()) {
+                            TFormulCollections& inner = annex->FormulCollections();
+                            for (int k = 0; k < inner.Count(); ++k)
+                                for (int j = 0; j < inner.Items(k)->Count(); ++j)
+                                    addChild(inner.Items(k)->Get(j));
+                        }
+                    }
+            } else {
+                int id = 0;
+                QString text;
+                if (adapter->GetLastError(id, text) && OnSendErrorEvent &&
+                    !OnSendErrorEvent(this, id, text)) {
+                    stopped = true;
+                    break;
+                }
+            }
+        }
+        if (!stopped && !sendList.empty()) {
+            adapter->SetOnSaveData(&onSave);
+            adapter->SetGetKwotaPop(&onKwota);
+            adapter->SetUPOPrint(&onPrint);
+            adapter->SendToEDeklaracje(Handle);
+            result = onSave.SavedData() ? true : SaveEdekStatus(adapter.Get(), sendList, OnSendSaveEvent);
+        }
+    } catch (...) {
+        cleanUp();
+        throw;
+    }
+    cleanUp();
+    return result;
+}

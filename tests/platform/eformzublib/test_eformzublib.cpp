@@ -1,0 +1,306 @@
+#include "../../services/local_server.h"
+#include "platform/eformzublib/eform_declaration.h"
+#include "platform/eformzublib/eform_gateway.h"
+#include "platform/eformzublib/eformzublib_intf.h"
+#include "platform/settings_store.h"
+
+#include <QFile>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+extern "C" {
+void GetEFormZubLibMainExIntf(IEFormZubLibMainIntf** Intf);
+void SetEFormZubLibWizard(IEFormZubLibWizard* Wizard);
+int16_t ReadStatus(intptr_t, const char16_t* RefId, char16_t* OutText, int OutTextSize, int32_t* StatusNo,
+                   char16_t* StatusTx, int StatusTxSize, int, int);
+}
+
+using namespace eformzublib;
+
+namespace eformzublib_test {
+
+const QString cDigx = QStringLiteral(
+    "[DIGX]\r\nKodFormularza=PIT-37\r\nKodSystemowy=PIT-37 (28)\r\nWersjaSchemy=1-0E\r\nWariant=28\r\n"
+    "Namespace=http://crd.gov.pl/wzor/2022/11/09/11890/\r\n[Pozycje]\r\n"
+    "P_1=Podmiot1/OsobaFizyczna/PESEL;pesel;R\r\nP_2=Podmiot1/OsobaFizyczna/ImiePierwsze;tekst:30;R\r\n"
+    "P_3=Podmiot1/OsobaFizyczna/Nazwisko;tekst:81;R\r\nP_4=Podmiot1/OsobaFizyczna/DataUrodzenia;data;R\r\n"
+    "P_5=Naglowek/Rok;liczba;R\r\nP_52=PozycjeSzczegolowe/P_52;gr\r\nP_129=PozycjeSzczegolowe/P_129;zl\r\n"
+    "[Zalacznik:PIT/O]\r\nElement=Zalaczniki/PIT-O\r\nKodFormularza=PIT/O\r\nKodSystemowy=PIT/O (25)\r\n"
+    "WersjaSchemy=1-0E\r\nWariant=25\r\nNamespace=http://crd.gov.pl/wzor/2022/11/09/11893/\r\n"
+    "[Pozycje:PIT/O]\r\nP_10=PozycjeSzczegolowe/P_10;gr\r\n");
+
+QString Data(const QString& pesel = QStringLiteral("44051401359"), const QString& stored = QString()) {
+    QString t =
+        QStringLiteral(
+            "[Form_1]\r\nsymbol=PIT-37\r\nID=1\r\nAlias=a\r\nDigXName=PIT-37_28.digx\r\nname=PIT-37 (28)\r\n"
+            "Type=01\r\npP_1=%1\r\npP_2=JAN\r\npP_3=KOWALSKI\r\npP_4=14-05-1944\r\npP_5=2022\r\n"
+            "pP_52=60000.00,\"VV=60 000,00\"\r\npP_129=57000\r\n[Form_1_1]\r\nsymbol=PIT/O\r\nID=1_1\r\n"
+            "Alias=o\r\nname=PIT/O\r\nType=01\r\nMDID=1\r\npP_10=100.5\r\n")
+            .arg(pesel);
+    if (!stored.isEmpty()) t += QStringLiteral("[1]\r\n") + stored;
+    return t + QStringLiteral("[Formularze]\r\nCount=2\r\n");
+}
+
+class TWizard : public IEFormZubLibWizard {
+public:
+    QStringList Plan, Failures, Statuses;
+    bool Confirm = true, Kwota = true;
+    bool ConfirmPlan(intptr_t, const QStringList& a) override {
+        Plan = a;
+        return Confirm;
+    }
+    void ShowCheckFailures(intptr_t, const QStringList& f) override { Failures = f; }
+    bool AskKwota(intptr_t, int64_t& k) override {
+        k = 512340000;
+        return Kwota;
+    }
+    void Progress(const QString&, int, int) override {}
+    void ShowStatuses(intptr_t, const QStringList& s) override { Statuses = s; }
+};
+
+class TSaves : public IEFormZubLibOnSaveData {
+public:
+    QStringList IDs;
+    int QueryInterface(const QUuid&, void**) override { return -1; }
+    int _AddRef() override { return 2; }
+    int _Release() override { return 1; }
+    void SaveFormData(const QString& ID, const QString&) override { IDs << ID; }
+};
+
+QByteArray Soap(const QByteArray& inner) {
+    return "<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\"><soapenv:Body>" +
+           inner + "</soapenv:Body></soapenv:Envelope>";
+}
+TTestResponse Answer(const char* op, const QByteArray& ref, int status, const QByteArray& upo = {}) {
+    TTestResponse r;
+    r.body = Soap(QByteArray("<") + op + "Response xmlns=\"https://bramka.e-deklaracje.mf.gov.pl/xsd\">" +
+                  (ref.isEmpty() ? QByteArray() : "<refId>" + ref + "</refId>") + "<status>" +
+                  QByteArray::number(status) + "</status><statusOpis>opis " + QByteArray::number(status) +
+                  "</statusOpis>" + (upo.isEmpty() ? QByteArray() : "<upo>" + upo + "</upo>") + "</" + op +
+                  "Response>");
+    return r;
+}
+
+QStringList gLog;
+void Capture(QtMsgType, const QMessageLogContext&, const QString& m) {
+    gLog << m;
+}
+
+class EFormZubLib : public ::testing::Test {
+protected:
+    static inline TTestCert Cert;
+    static void SetUpTestSuite() {
+        EnsureCoreApplication();
+        ClearProxyEnvironment();
+        Cert = MakeTestCert(QStringLiteral("IP:127.0.0.1"));
+    }
+    void SetUp() override {
+        platform::TSettingsStore::SetRootFolder(Dir.path());
+        QFile ca(Dir.filePath("ca.pem"));
+        ASSERT_TRUE(ca.open(QIODevice::WriteOnly));
+        ca.write(Cert.certPem);
+        ca.close();
+        Server = std::make_unique<TLocalServer>([this](const TTestRequest& r) { return Handle(r); },
+                                                Cert.certPem, Cert.keyPem);
+        Setting("GatewayURL", Server->BaseUrl() + QStringLiteral("/uslugi.php"));
+        Setting("CACertificatesFile", Dir.filePath("ca.pem"));
+        Setting("PollIntervalMs", "10");
+        Setting("PollTimeoutMs", "3000");
+        Setting("InactivityTimeoutMs", "1500");
+        IEFormZubLibMainIntf* raw = nullptr;
+        GetEFormZubLibMainExIntf(&raw);
+        ASSERT_TRUE(raw);
+        void* p = nullptr;
+        ASSERT_EQ(raw->QueryInterface(IEFormZubLibMainExIntf::IID, &p), 0);
+        Lib = static_cast<IEFormZubLibMainExIntf*>(p);
+        raw->_Release();
+        Lib->AddDIGX(QStringLiteral("PIT-37_28.digx"), cDigx);
+        Lib->SetOnSaveDataIntf(&Saves);
+        SetEFormZubLibWizard(&Wizard);
+        gLog.clear();
+        qInstallMessageHandler(Capture);
+    }
+    void TearDown() override {
+        qInstallMessageHandler(nullptr);
+        SetEFormZubLibWizard(nullptr);
+        Lib->_Release();
+        platform::TSettingsStore::SetRootFolder(QString());
+    }
+    void Setting(const char* name, const QString& value) {
+        platform::TSettingsStore::WriteValue(platform::TRegistryRoot::CurrentUser, cEFormSettingsKey,
+                                             QString::fromLatin1(name), value);
+    }
+    TTestResponse Handle(const TTestRequest& r) {
+        Bodies << r.body;
+        const bool send = r.headers.contains("sendUnsignDocument");
+        if (Script) return Script(send, r);
+        if (send) return Answer("sendUnsignDocument", "REF1", 301);
+        return ++Polls == 1 ? Answer("requestUPO", "", 302)
+                            : Answer("requestUPO", "", 200, "&lt;Potwierdzenie&gt;ok&lt;/Potwierdzenie&gt;");
+    }
+    QString Result(const char* id = "1") {
+        QString t;
+        Lib->GetFormData(QString::fromLatin1(id), t, 1);
+        return t;
+    }
+
+    QTemporaryDir Dir;
+    std::unique_ptr<TLocalServer> Server;
+    IEFormZubLibMainExIntf* Lib = nullptr;
+    TWizard Wizard;
+    TSaves Saves;
+    QList<QByteArray> Bodies;
+    int Polls = 0;
+    std::function<TTestResponse(bool, const TTestRequest&)> Script;
+};
+
+TEST_F(EFormZubLib, SendsChecksWaitsForTheReceiptAndKeepsTheAuthorisationOut) {
+    Lib->AddData(Data());
+    EXPECT_EQ(Lib->ShowWizard(0, -1, 0, 0), 1);
+    EXPECT_EQ(Wizard.Plan, QStringList{"PIT-37 (28): wysłanie"});
+    EXPECT_TRUE(Wizard.Failures.isEmpty()) << Wizard.Failures.join(u'\n').toStdString();
+    ASSERT_EQ(Bodies.size(), 3); // sending, then two receipt requests
+    // The request carries the authorisation last in its root; the kept XML does not.
+    const QByteArray b = Bodies[0];
+    const qsizetype from = b.indexOf("<ns:document>") + 13;
+    const QString sent =
+        QString::fromUtf8(QByteArray::fromBase64(b.mid(from, b.indexOf("</ns:document>") - from)));
+    EXPECT_TRUE(sent.contains(
+        QStringLiteral("<podp:Kwota>51234.00</podp:Kwota></podp:DaneAutoryzujace></Deklaracja>")))
+        << sent.toStdString();
+    EXPECT_TRUE(sent.contains(QStringLiteral("<P_52>60000.00</P_52>")));
+    EXPECT_TRUE(sent.contains(QStringLiteral("<DataUrodzenia>1944-05-14</DataUrodzenia>")));
+    EXPECT_TRUE(sent.contains(QStringLiteral("<PIT-O xmlns=\"http://crd.gov.pl/wzor/2022/11/09/11893/\">")));
+    EXPECT_TRUE(Bodies[1].contains("<ns:refId>REF1</ns:refId>"));
+    const QString result = Result();
+    EXPECT_TRUE(result.contains(QStringLiteral("States=301,302,200")));
+    EXPECT_TRUE(result.contains(QStringLiteral("IdRefs=REF1")));
+    const QStringList entries = ResultEntries(result);
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(EntryValue(entries[2], QStringLiteral("UPO")),
+              QStringLiteral("<Potwierdzenie>ok</Potwierdzenie>"));
+    const QString xml = EntryValue(entries[2], QStringLiteral("XML"));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<P_129>57000</P_129>")));
+    EXPECT_FALSE(xml.contains(QStringLiteral("DaneAutoryzujace")));
+    EXPECT_FALSE(entries.join(u' ').contains(QStringLiteral("51234")));
+    EXPECT_FALSE(gLog.join(u' ').contains(QStringLiteral("51234")));
+    EXPECT_EQ(Saves.IDs, (QStringList{"1", "1", "1"}));
+
+    // A second run over the stored answer sends nothing.
+    auto again = Data(QStringLiteral("44051401359"), result);
+    Lib->AddData(again);
+    Bodies.clear();
+    EXPECT_EQ(Lib->ShowWizard(0, -1, 0, 0), 1);
+    EXPECT_TRUE(Bodies.isEmpty());
+    EXPECT_EQ(Wizard.Plan, QStringList{"PIT-37 (28): już złożony, nie zostanie wysłany ponownie"});
+}
+
+TEST_F(EFormZubLib, AFailingDeclarationNeverReachesTheGateway) {
+    Lib->AddData(Data(QStringLiteral("44051401358")));
+    EXPECT_EQ(Lib->ShowWizard(0, -1, 0, 0), 1);
+    EXPECT_TRUE(Bodies.isEmpty());
+    EXPECT_EQ(Wizard.Failures, QStringList{"PIT-37 (28), poz. P_1: nieprawidłowy PESEL"});
+    EXPECT_EQ(Result(), QString());
+    // A definition the library cannot read fails the check as well.
+    Lib->AddDIGX(QStringLiteral("PIT-37_28.digx"), QStringLiteral("test"));
+    Lib->AddData(Data());
+    Lib->ShowWizard(0, -1, 0, 0);
+    EXPECT_TRUE(Bodies.isEmpty());
+    EXPECT_EQ(Wizard.Failures, QStringList{"PIT-37 (28) (1): brak prawidłowej definicji wysyłki"});
+}
+
+TEST_F(EFormZubLib, RefusalsFaultsAndSilence) {
+    struct {
+        std::function<TTestResponse(bool, const TTestRequest&)> script;
+        QString status;
+    } cases[] = {
+        {[](bool, const TTestRequest&) { return Answer("sendUnsignDocument", "REF9", 409); },
+         "PIT-37 (28): 409 opis 409"},
+        {[](bool, const TTestRequest&) {
+             TTestResponse r;
+             r.status = 500;
+             r.reason = "Internal Server Error";
+             r.body = Soap(
+                 "<soapenv:Fault><faultcode>soapenv:Server</faultcode><faultstring>Zły dokument</faultstring>"
+                 "</soapenv:Fault>");
+             return r;
+         },
+         "PIT-37 (28): Bramka e-Deklaracji zgłosiła błąd: Zły dokument"},
+        {[](bool, const TTestRequest&) {
+             TTestResponse r;
+             r.status = 500;
+             r.reason = "Internal Server Error";
+             return r;
+         },
+         "PIT-37 (28): Bramka e-Deklaracji odpowiedziała błędem HTTP 500."},
+    };
+    for (const auto& c : cases) {
+        Script = c.script;
+        Lib->AddData(Data());
+        EXPECT_EQ(Lib->ShowWizard(0, -1, 0, 0), 1);
+        EXPECT_EQ(Wizard.Statuses, QStringList{c.status});
+    }
+    EXPECT_TRUE(Result().contains(QStringLiteral("States=409")));
+    // A gateway that accepts the connection and never answers.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    Setting("GatewayURL", QStringLiteral("https://127.0.0.1:%1/").arg(silent.serverPort()));
+    Setting("InactivityTimeoutMs", "300");
+    Lib->AddData(Data());
+    Lib->ShowWizard(0, -1, 0, 0);
+    EXPECT_EQ(Wizard.Statuses, QStringList{"PIT-37 (28): Bramka e-Deklaracji nie odpowiada."});
+}
+
+TEST_F(EFormZubLib, NothingLeavesWithoutAddressWizardOrAmount) {
+    Lib->AddData(Data());
+    SetEFormZubLibWizard(nullptr);
+    EXPECT_EQ(Lib->ShowWizard(0, -1, 0, 0), 0);
+    SetEFormZubLibWizard(&Wizard);
+    Wizard.Kwota = false;
+    EXPECT_EQ(Lib->ShowWizard(0, -1, 0, 0), 0);
+    Setting("GatewayURL", QString());
+    EXPECT_EQ(Lib->ShowWizard(0, -1, 0, 0), 0);
+    ASSERT_EQ(Wizard.Statuses.size(), 1);
+    EXPECT_TRUE(Wizard.Statuses[0].contains(QStringLiteral("„GatewayURL”")));
+    Setting("GatewayURL", QStringLiteral("http://127.0.0.1:1/"));
+    Wizard.Kwota = true;
+    Lib->ShowWizard(0, -1, 0, 0);
+    EXPECT_EQ(Wizard.Statuses,
+              QStringList{"PIT-37 (28): Adres bramki e-Deklaracji musi być adresem https://."});
+    EXPECT_TRUE(Bodies.isEmpty());
+    // A cancel before any answer keeps the stored text.
+    const QString stored = QStringLiteral("Type=1\r\nStates=409\r\nIdRefs=OLD\r\n");
+    Lib->AddData(Data(QStringLiteral("44051401359"), stored));
+    Wizard.Confirm = false;
+    EXPECT_EQ(Lib->ShowWizard(0, -1, 0, 0), 0);
+    EXPECT_EQ(Result(), stored);
+}
+
+TEST_F(EFormZubLib, AStoredReferenceAsksForTheReceiptOnly) {
+    const QString stored =
+        AppendResultEntry(QString(), QStringLiteral("idRef=REF7,StatusNo=302,StatusTx=w toku,XML=<D/>"));
+    Lib->AddData(Data(QStringLiteral("44051401359"), stored));
+    Polls = 1;
+    EXPECT_EQ(Lib->ShowWizard(0, -1, 0, 0), 1);
+    ASSERT_EQ(Bodies.size(), 1);
+    EXPECT_TRUE(Bodies[0].contains("<ns:refId>REF7</ns:refId>"));
+    const QStringList entries = ResultEntries(Result());
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(EntryValue(entries[1], QStringLiteral("XML")), QStringLiteral("<D/>"));
+
+    // The status routine: 302 at the wizard's end, then 200 appended to the stored text.
+    Polls = 0;
+    char16_t out[4096] = {}, tx[256] = {};
+    int32_t no = 0;
+    ASSERT_EQ(ReadStatus(0, u"REF7", out, 4096, &no, tx, 256, 0, 0), 1);
+    EXPECT_EQ(no, 302);
+    ASSERT_EQ(ReadStatus(0, u"REF7", out, 4096, &no, tx, 256, 0, 0), 1);
+    EXPECT_EQ(no, 200);
+    const QString updated = AppendResultEntry(stored, QString::fromUtf16(out));
+    EXPECT_TRUE(updated.contains(QStringLiteral("States=302,200")));
+    EXPECT_EQ(EntryValue(ResultEntries(updated).last(), QStringLiteral("XML")), QStringLiteral("<D/>"));
+    EXPECT_EQ(ReadStatus(0, u"", out, 4096, &no, tx, 256, 0, 0), 0);
+}
+
+} // namespace eformzublib_test

@@ -1,0 +1,342 @@
+#include "year_fakes.h"
+
+#include "platform/export_table.h"
+#include "services/efiling/send_to_edeklaracje.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace settlement_send_test {
+
+// A scripted e-form library: answers each form with the text its script gives.
+class TScriptLib : public IEFormZubLibMainExIntf {
+public:
+    QStringList Data;
+    QMap<QString, QString> Results;
+    IEFormZubLibOnSaveData* OnSave = nullptr;
+    IEFormZubLibGetKwotaPop* Kwota = nullptr;
+    IEFormZubLibUPOPrint* Print = nullptr;
+    std::function<void(TScriptLib&)> Wizard;
+    int QueryInterface(const QUuid& IID, void** Obj) override {
+        if (IID == IEFormZubLibMainIntf::IID || IID == IEFormZubLibMainExIntf::IID) {
+            *Obj = IID == IEFormZubLibMainIntf::IID
+                       ? static_cast<void*>(static_cast<IEFormZubLibMainIntf*>(this))
+                       : static_cast<void*>(this);
+            return 0;
+        }
+        *Obj = nullptr;
+        return int(0x80004002u);
+    }
+    int _AddRef() override { return 2; }
+    int _Release() override { return 1; }
+    void Reserved1() override {}
+    void AddData(const QString& Text) override { Data << Text; }
+    void AddDIGX(const QString&, const QString&) override {}
+    void Reserved4() override {}
+    int16_t SendForm(const QString&, intptr_t) override { return 0; }
+    int16_t ShowWizard(intptr_t, int, int, int) override {
+        if (Wizard) Wizard(*this);
+        return 1;
+    }
+    void Reserved7() override {}
+    int16_t GetFormData(const QString& ID, QString& Text, int) override {
+        if (!Results.contains(ID)) return 0;
+        Text = Results.value(ID);
+        return 1;
+    }
+    void Reserved9() override {}
+    void SetUPOPrintIntf(IEFormZubLibUPOPrint* v) override { Print = v; }
+    void SetGetKwotaPopIntf(IEFormZubLibGetKwotaPop* v) override { Kwota = v; }
+    void SetOnSaveDataIntf(IEFormZubLibOnSaveData* v) override { OnSave = v; }
+};
+
+TScriptLib* gLib = nullptr;
+void Entry(IEFormZubLibMainIntf** Intf) {
+    *Intf = gLib;
+}
+
+class TSendModule : public TFakeCalcModule {
+public:
+    TIntfPtr<ICustomSendToEDeklaracjeEx> GetSendToEDeklaracje(IDataTransferSet* Set) override {
+        ISendToEDeklaracjeEx* raw = nullptr;
+        ::GetSendToEDeklaracjeEx(&raw, Set);
+        return TIntfPtr<ICustomSendToEDeklaracjeEx>(TIntfPtr<ISendToEDeklaracjeEx>::Adopt(raw).Get());
+    }
+};
+
+class TKwotaCore : public TFakeRozliczenieCore {
+public:
+    bool GetKwotaAutoryzacyjna(intptr_t, Currency& Kwota) override {
+        Kwota = Currency::FromInt(51234);
+        return true;
+    }
+};
+
+QString Result(const QString& states, const QString& refs) {
+    return QStringLiteral("Type=1\r\nStates=") + states + QStringLiteral("\r\nIdRefs=") + refs +
+           QStringLiteral("\r\n");
+}
+
+struct SettlementSend : ::testing::Test {
+    TSendModule Module;
+    TKwotaCore Core;
+    TScriptLib Lib;
+    QTemporaryDir Dir;
+    std::unique_ptr<TRozliczenie_2022> R;
+    TPITFormul *A = nullptr, *B = nullptr;
+
+    void SetUp() override {
+        RegisterTestFormClasses();
+        RejestrujEFiling();
+        Core.Module = &Module;
+        gLib = &Lib;
+        platform::RegisterExportFunction(QStringLiteral("GetEFormZubLibMainExIntf"), &Entry);
+        R = std::make_unique<TRozliczenie_2022>(&Core, rrMalzonkowOsobno);
+        for (TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka}) {
+            TPITFormul* f = YearCollection(*R, PIT37)->AddExternal(kogo);
+            ASSERT_TRUE(f);
+            ASSERT_TRUE(f->FormulCollections().Items(0)->AddExternal(kogo));
+            (kogo == kogo_podatnika ? A : B) = f;
+        }
+        // The definitions come from a folder named in the program's settings file.
+        QFile ini(Dir.filePath("program.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[edeklaracje]\nDIGXDir=" + Dir.path().toUtf8() + "\n");
+        ini.close();
+        QFile digx(Dir.filePath(A->GetDIGXName()));
+        ASSERT_TRUE(digx.open(QIODevice::WriteOnly));
+        digx.write("definicja\r\n");
+        USendToEDeklaracje::TEFormZub::SetProgramIniFile(Dir.filePath("program.ini"));
+    }
+    void TearDown() override {
+        USendToEDeklaracje::TEFormZub::SetProgramIniFile(QString());
+        platform::UnregisterExport(QStringLiteral("GetEFormZubLibMainExIntf"));
+        gLib = nullptr;
+    }
+};
+
+TEST_F(SettlementSend, KindFourSendsEachPersonsReturnAndKeepsTheReceipt) {
+    int64_t amount = 0;
+    Lib.Wizard = [&](TScriptLib& l) {
+        ASSERT_TRUE(l.OnSave && l.Kwota && l.Print);
+        l.Kwota->GetKwota(0, amount);
+        l.Results["1"] = Result("100,200", "ref-1");
+        l.OnSave->SaveFormData("1", QString());
+        l.Results["2"] = Result("100,200", "ref-2");
+        l.OnSave->SaveFormData("2", QString());
+    };
+    int saves = 0;
+    EXPECT_TRUE(R->SendToEdek(0, [&](TRozliczenie*) { ++saves; }, {}, {}));
+    EXPECT_EQ(amount, Currency::FromInt(51234).Raw);
+    ASSERT_EQ(Lib.Data.size(), 1);
+    const QString data = Lib.Data[0];
+    for (const char* head : {"[Form_1]", "[Form_1_1]", "[Form_2]", "[Form_2_1]", "[Formularze]"})
+        EXPECT_TRUE(data.contains(QString::fromLatin1(head))) << head;
+    EXPECT_TRUE(data.contains("Count=4\r\n"));
+    EXPECT_GE(saves, 1);
+    EXPECT_EQ(A->GeteDekNrRef(), QStringLiteral("ref-1"));
+    EXPECT_EQ(B->GeteDekNrRef(), QStringLiteral("ref-2"));
+    EXPECT_EQ(B->UPOData(), Result("100,200", "ref-2"));
+    EXPECT_FALSE(R->SendingToEdek());
+    // Formatted values live only for the sending.
+    EXPECT_TRUE(A->DataTransferForm()->GetItem(0)->GetFormattedValue().isEmpty());
+
+    // Reopened, the instances still carry what the gateway answered; a second sending hands it back.
+    auto again = TRozliczenie_2022::Recreate(&Core, R->GetXML());
+    ASSERT_TRUE(again);
+    TPITFormul* a2 = YearCollection(*again, PIT37)->GetInstanceOfKogo(0, kogo_podatnika);
+    ASSERT_TRUE(a2);
+    EXPECT_EQ(a2->GeteDekNrRef(), QStringLiteral("ref-1"));
+    EXPECT_EQ(a2->UPOData(), Result("100,200", "ref-1"));
+    Lib.Wizard = nullptr;
+    Lib.Results.clear();
+    again->SendToEdek(0, {}, {}, {});
+    EXPECT_TRUE(Lib.Data.last().contains("[1]\r\n" + Result("100,200", "ref-1")));
+}
+
+TEST_F(SettlementSend, StatusRulesWhenStoring) {
+    A->SeteDekNrRef(QStringLiteral("old"));
+    A->SetUPOData(Result("200", "old"));
+    // No answer for the first return (empty status): what it holds stays. The second gets a 302.
+    Lib.Wizard = [](TScriptLib& l) {
+        l.Results["2"] = Result("302", "new");
+        l.OnSave->SaveFormData("1", QString());
+        l.OnSave->SaveFormData("2", QString());
+    };
+    EXPECT_TRUE(R->SendToEdek(0, {}, {}, {}));
+    EXPECT_EQ(A->GeteDekNrRef(), QStringLiteral("old"));
+    EXPECT_EQ(A->UPOData(), Result("200", "old"));
+    EXPECT_EQ(B->UPOData(), Result("302", "new"));
+    EXPECT_EQ(B->GeteDekNrRef(), QString()); // a reference is taken only with 200
+}
+
+TEST_F(SettlementSend, RefusedFormsAndReentry) {
+    // Without a definition for the second return's kind the adapter refuses it; the error event decides.
+    QFile::remove(Dir.filePath(A->GetDIGXName()));
+    QStringList errors;
+    EXPECT_FALSE(R->SendToEdek(0, {},
+                               [&](TRozliczenie*, int id, const QString& text) {
+                                   errors << QString::number(id) + u' ' + text;
+                                   return false;
+                               },
+                               {}));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(
+        errors[0].startsWith(QStringLiteral("11 Brak definicji wysyłki do e-Deklaracji dla symbolu: ")));
+    EXPECT_TRUE(Lib.Data.isEmpty());
+
+    QFile digx(Dir.filePath(A->GetDIGXName()));
+    ASSERT_TRUE(digx.open(QIODevice::WriteOnly));
+    digx.write("definicja\r\n");
+    digx.close();
+    bool inner = true;
+    Lib.Wizard = [&](TScriptLib&) { inner = R->SendToEdek(0, {}, {}, {}); };
+    R->SendToEdek(0, {}, {}, {});
+    EXPECT_FALSE(inner);
+}
+
+} // namespace settlement_send_test
+
+#include "../services/local_server.h"
+#include "platform/eformzublib/eform_gateway.h"
+#include "platform/settings_store.h"
+
+extern "C" {
+void GetEFormZubLibMainExIntf(IEFormZubLibMainIntf** Intf);
+void SetEFormZubLibWizard(IEFormZubLibWizard* Wizard);
+}
+
+namespace settlement_send_end_to_end {
+
+class TWizard : public IEFormZubLibWizard {
+public:
+    QStringList Plan, Failures, Statuses;
+    bool ConfirmPlan(intptr_t, const QStringList& a) override {
+        Plan = a;
+        return true;
+    }
+    void ShowCheckFailures(intptr_t, const QStringList& f) override { Failures = f; }
+    bool AskKwota(intptr_t, int64_t&) override { return false; }
+    void Progress(const QString&, int, int) override {}
+    void ShowStatuses(intptr_t, const QStringList& s) override { Statuses = s; }
+};
+
+QByteArray Answer(const char* op, const QByteArray& ref, int status, const QByteArray& upo = {}) {
+    return "<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body><" + QByteArray(op) +
+           "Response>" + (ref.isEmpty() ? QByteArray() : "<refId>" + ref + "</refId>") + "<status>" +
+           QByteArray::number(status) + "</status><statusOpis>s</statusOpis>" +
+           (upo.isEmpty() ? QByteArray() : "<upo>" + upo + "</upo>") + "</" + op +
+           "Response></e:Body></e:Envelope>";
+}
+
+TEST(SettlementSendEndToEnd, KindFourThroughOurLibraryToALocalGateway) {
+    EnsureCoreApplication();
+    ClearProxyEnvironment();
+    const TTestCert cert = MakeTestCert(QStringLiteral("IP:127.0.0.1"));
+    QTemporaryDir dir;
+    platform::TSettingsStore::SetRootFolder(dir.path());
+    QMap<QByteArray, int> polls;
+    int sends = 0;
+    TLocalServer gateway(
+        [&](const TTestRequest& r) {
+            TTestResponse a;
+            if (r.headers.contains("sendUnsignDocument")) {
+                ++sends;
+                a.body = Answer("sendUnsignDocument", "REF" + QByteArray::number(sends), 301);
+            } else {
+                const QByteArray ref = r.body.mid(r.body.indexOf("<ns:refId>") + 10, 4);
+                a.body = ++polls[ref] == 1
+                             ? Answer("requestUPO", {}, 302)
+                             : Answer("requestUPO", {}, 200, "&lt;UPO&gt;" + ref + "&lt;/UPO&gt;");
+            }
+            return a;
+        },
+        cert.certPem, cert.keyPem);
+    QFile ca(dir.filePath("ca.pem"));
+    ASSERT_TRUE(ca.open(QIODevice::WriteOnly));
+    ca.write(cert.certPem);
+    ca.close();
+    auto setting = [](const char* n, const QString& v) {
+        platform::TSettingsStore::WriteValue(platform::TRegistryRoot::CurrentUser,
+                                             eformzublib::cEFormSettingsKey, QString::fromLatin1(n), v);
+    };
+    setting("GatewayURL", gateway.BaseUrl());
+    setting("CACertificatesFile", dir.filePath("ca.pem"));
+    setting("PollIntervalMs", QStringLiteral("10"));
+
+    RegisterTestFormClasses();
+    RejestrujEFiling();
+    settlement_send_test::TSendModule module;
+    settlement_send_test::TKwotaCore core;
+    core.Module = &module;
+    platform::RegisterExportFunction(QStringLiteral("GetEFormZubLibMainExIntf"), &GetEFormZubLibMainExIntf);
+    TWizard wizard;
+    SetEFormZubLibWizard(&wizard);
+    auto r = std::make_unique<TRozliczenie_2022>(&core, rrMalzonkowOsobno);
+    TPITFormul* forms[2] = {};
+    for (TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka}) {
+        TPITFormul* f = YearCollection(*r, PIT37)->AddExternal(kogo);
+        ASSERT_TRUE(f);
+        ASSERT_TRUE(f->FormulCollections().Items(0)->AddExternal(kogo));
+        f->DataTransferForm()->FindItem(52)->SetAsCurr(Currency::FromInt(60000 + kogo));
+        forms[kogo] = f;
+    }
+    // The definition of the test: the revenue box, required, as an amount with grosze.
+    const QString symbol = forms[0]->DataTransferForm()->FindItem(52)->GetSymbol();
+    const QString digx =
+        QStringLiteral("[DIGX]\r\nKodFormularza=PIT-37\r\nKodSystemowy=PIT-37 (28)\r\nWersjaSchemy=1-0E\r\n"
+                       "Wariant=28\r\nNamespace=urn:test\r\n[Pozycje]\r\n") +
+        symbol + QStringLiteral("=PozycjeSzczegolowe/P_52;gr;R\r\n[Zalacznik:") +
+        forms[0]->FormulCollections().Items(0)->Get(0)->GetFormulSendNameRecord().Symbol +
+        QStringLiteral("]\r\nElement=Zalaczniki/PIT-O\r\n");
+    QFile def(dir.filePath(forms[0]->GetDIGXName()));
+    ASSERT_TRUE(def.open(QIODevice::WriteOnly));
+    def.write(digx.toUtf8());
+    def.close();
+    QFile ini(dir.filePath("program.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[edeklaracje]\nDIGXDir=" + dir.path().toUtf8() + "\n");
+    ini.close();
+    USendToEDeklaracje::TEFormZub::SetProgramIniFile(dir.filePath("program.ini"));
+
+    EXPECT_TRUE(r->SendToEdek(0, {}, {}, {}));
+    EXPECT_TRUE(wizard.Failures.isEmpty()) << wizard.Failures.join(u'\n').toStdString();
+    EXPECT_EQ(sends, 2);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(forms[k]->GeteDekNrRef(), QStringLiteral("REF%1").arg(k + 1));
+        EXPECT_EQ(module.ExtractCurrentUPO(forms[k]->UPOData()),
+                  forms[k]->UPOData()); // the fake module echoes
+        EXPECT_TRUE(eformzublib::ResultTextDecoded(forms[k]->UPOData())
+                        .contains(QStringLiteral("States=301,302,200")));
+    }
+    // Reopened, the receipts are there; a second sending sends nothing new.
+    auto again = TRozliczenie_2022::Recreate(&core, r->GetXML());
+    ASSERT_TRUE(again);
+    TPITFormul* b = YearCollection(*again, PIT37)->GetInstanceOfKogo(0, kogo_malzonka);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->GeteDekNrRef(), QStringLiteral("REF2"));
+    EXPECT_EQ(eformzublib::EntryValue(eformzublib::ResultEntries(b->UPOData()).last(), QStringLiteral("UPO")),
+              QStringLiteral("<UPO>REF2</UPO>"));
+    again->SendToEdek(0, {}, {}, {});
+    EXPECT_EQ(sends, 2);
+
+    // A declaration failing its check is not sent: its failure names form, box and fault.
+    auto third = std::make_unique<TRozliczenie_2022>(&core, rrMalzonkowOsobno);
+    TPITFormul* c = YearCollection(*third, PIT37)->AddExternal(kogo_podatnika);
+    ASSERT_TRUE(c);
+    third->SendToEdek(0, {}, {}, {});
+    EXPECT_EQ(sends, 2);
+    ASSERT_EQ(wizard.Failures.size(), 1);
+    EXPECT_TRUE(wizard.Failures[0].contains(QStringLiteral("poz. ") + symbol +
+                                            QStringLiteral(": brak wymaganej wartości")))
+        << wizard.Failures[0].toStdString();
+
+    SetEFormZubLibWizard(nullptr);
+    USendToEDeklaracje::TEFormZub::SetProgramIniFile(QString());
+    platform::UnregisterExport(QStringLiteral("GetEFormZubLibMainExIntf"));
+    platform::TSettingsStore::SetRootFolder(QString());
+}
+
+} // namespace settlement_send_end_to_end
