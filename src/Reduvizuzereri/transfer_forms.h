@@ -84,6 +84,7 @@ public:
     bool FindFieldKeyFields(TTransferFields& fields) const;
     void RemoveFields(const TTransferFields& fields);
     TTransferForm* TransferForm() const { return FTransferForm; }
+    void RemoveForm(int index) { FForms.removeAt(index); }
 
 private:
     ITransferForm getOrCreateOne(const QString& name, const TRycoZubFormConst& formConst, TPITFormType pitFormType,
