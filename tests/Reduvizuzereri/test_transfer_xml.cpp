@@ -1,0 +1,229 @@
+#include "Reduvizuzereri/data.h"
+#include "Reduvizuzereri/schema.h"
+#include "Reduvizuzereri/transfer_creating.h"
+#include "Reduvizuzereri/transfer_xml_read.h"
+#include "Reduvizuzereri/transfer_xml_write.h"
+#include "settlement/settlement_xml.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+using namespace RycoPrep;
+
+namespace {
+
+const char kSchema[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<root name="t">
+  <head src="IDENT"><params><cpt>IDENT</cpt></params>
+    <form src="DaneIdent"><params><cpt>Dane</cpt></params>
+      <tekst name="Nazwisko"><params><PIT37_nrpp>12</PIT37_nrpp><PIT37_nrpm>24</PIT37_nrpm><PIT36_nrpp>12</PIT36_nrpp><PIT36_nrpm>24</PIT36_nrpm></params></tekst>
+    </form>
+  </head>
+  <head src="PRAC"><params><cpt>Praca</cpt></params>
+    <kwota name="Zwolniony"><params><PIT37_nrpp>44</PIT37_nrpp><PIT37_nrpm>45</PIT37_nrpm></params></kwota>
+    <kwota name="Premia"><params><PIT37_nrpp>44+</PIT37_nrpp></params></kwota>
+  </head>
+  <head src="ZAGR"><params><cpt>Zagranica</cpt></params>
+    <Item name=""><params><attr>[#]</attr></params>
+      <tekst name="Panstwo"><params><PIT36_nrpp>PITZG[#]@6</PIT36_nrpp></params></tekst>
+      <kwota name="Dochod"><params><PIT36_nrpp>PITZG[#]@8</PIT36_nrpp></params></kwota>
+    </Item>
+  </head>
+  <head src="!SETTINGS"><params/>
+    <FieldKey name="fk"><params><PIT36_nrpp>PITZG[#]@6</PIT36_nrpp></params></FieldKey>
+  </head>
+</root>)";
+
+QString field(const char* analytic, const char* value, const char* extra = "") {
+    return QStringLiteral("<FIELD ANALYTIC=\"%1\" VALUE=\"%2\" VALUESTATE=\"1\"%3/>")
+        .arg(QLatin1String(analytic), QString::fromUtf8(value), QLatin1String(extra));
+}
+
+QString settlement(int kind, const QString& collections, const char* year = "2022") {
+    return QStringLiteral("<?xml version=\"1.0\"?><ROZLICZENIE VERSION=\"0.4\" ROKROZLICZENIA=\"%1\" "
+                          "RODZAJROZLICZENIA=\"%2\"><ROZLICZENIEDATA>%3</ROZLICZENIEDATA></ROZLICZENIE>")
+        .arg(QLatin1String(year))
+        .arg(kind)
+        .arg(collections);
+}
+
+QString formul(const char* symbol, const char* kogo, const QString& fields, const QString& sub = QString()) {
+    return QStringLiteral("<FORMUL NAME=\"%1\" KOGO=\"%2\" UPO=\"\"><FORMULOPTIONS/><FORMULDATA>%3</FORMULDATA>%4</FORMUL>")
+        .arg(QLatin1String(symbol), QLatin1String(kogo), fields,
+             sub.isEmpty() ? QString() : QStringLiteral("<SUBFORMULS>") + sub + QStringLiteral("</SUBFORMULS>"));
+}
+
+QString collection(const char* symbol, const QString& formuls) {
+    return QStringLiteral("<FORMULCOLLECTION NAME=\"%1\">%2</FORMULCOLLECTION>").arg(QLatin1String(symbol), formuls);
+}
+
+const char* const kP37 = "PIT37.PIT36PIT37.";
+const char* const kP36 = "rPIT36.PIT36.PIT36PIT37.";
+
+QByteArray a(const char* prefix, const char* rest) {
+    return QByteArray(prefix) + rest;
+}
+
+class PrepTransfer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        QFile f(dir.path() + "/Ryco2022XML");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kSchema);
+        f.close();
+        SetPluginResourceFolder(dir.path());
+        ClearRycoDataDefs();
+        def = GetRycoDataDef(2022, -1);
+    }
+    void TearDown() override {
+        ClearRycoDataDefs();
+        SetPluginResourceFolder(QString());
+    }
+    std::unique_ptr<TRycoData> read(const QString& xml, std::unique_ptr<pugi::xml_document>* other = nullptr) {
+        TRycoZubXMLToRycoData r;
+        QString err;
+        EXPECT_EQ(r.LoadXML(xml, err), xr_ok) << err.toStdString();
+        std::unique_ptr<TRycoData> data;
+        std::unique_ptr<pugi::xml_document> doc;
+        EXPECT_TRUE(r.RycoZubXMLToRycoData(def.get(), data, doc, err)) << err.toStdString();
+        if (other)
+            *other = std::move(doc);
+        return data;
+    }
+    QString value(TRycoData* d, const char* path, TKogoData k, TPITType t) {
+        TElementDef* e = nullptr;
+        EXPECT_TRUE(def->FindElementDef(QString::fromLatin1(path), e)) << path;
+        TTreeDataNode* n = nullptr;
+        if (!e || !d->FindNode(e->GetDataPath(1, k, t), n) || !n->IsValueNode())
+            return QStringLiteral("<none>");
+        auto* v = static_cast<TValueData*>(n);
+        if (!v->InputText().isEmpty())
+            return QStringLiteral("in:") + v->InputText();
+        return v->Value().IsEmpty() ? v->JSONText() : v->Value().ToString(); // loaded from a file: not typed yet
+    }
+    QTemporaryDir dir;
+    std::shared_ptr<TRycoDataDef> def;
+};
+
+} // namespace
+
+TEST_F(PrepTransfer, JointReturnGoesToBothPersons) {
+    const QString xml = settlement(
+        3, collection("P37_29", formul("P37_29", "0",
+                                       field(a(kP37, "Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"), "Kowalski") +
+                                           field(a(kP37, "Malzonek.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"), "Kowalska") +
+                                           field(a(kP37, "Podatnik.PIT36PIT37_PrzychZwolnOdPodatStosPrac.Kwota"), "12,50") +
+                                           field(a(kP37, "Malzonek.PIT36PIT37_PrzychZwolnOdPodatStosPrac.Kwota"), "1 000,00") +
+                                           field(a(kP37, "Podatnik.PIT36PIT37_PrzychZwolnOdPodatZZasilkuMacierzyn.Kwota"), "5", " EMPTY=\"true\""))) +
+            collection("P38_16", formul("P38_16", "0", field("PIT38.X.Tekst", "x"))) +
+            collection("XYZ_1", formul("XYZ_1", "0", QString())));
+    std::unique_ptr<pugi::xml_document> other;
+    auto data = read(xml, &other);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(value(data.get(), "DaneIdent\\Nazwisko", kd_podatnika, PIT_Skala), "Kowalski");
+    EXPECT_EQ(value(data.get(), "DaneIdent\\Nazwisko", kd_malzonka, PIT_Skala), "Kowalska");
+    EXPECT_EQ(value(data.get(), "PRAC\\Zwolniony", kd_podatnika, PIT_Skala), TValue::FromCurrencyRaw(125000).ToString());
+    EXPECT_EQ(value(data.get(), "PRAC\\Zwolniony", kd_malzonka, PIT_Skala), TValue::FromCurrencyRaw(10000000).ToString());
+    // the collections not taken over stay, the one read is gone
+    ASSERT_TRUE(other);
+    QStringList names;
+    for (pugi::xml_node c : other->child("ROZLICZENIE").child("ROZLICZENIEDATA").children("FORMULCOLLECTION"))
+        names << QString::fromUtf8(c.attribute("NAME").value());
+    EXPECT_EQ(names, (QStringList{"P38_16", "XYZ_1"}));
+}
+
+TEST_F(PrepTransfer, LoadResults) {
+    TRycoZubXMLToRycoData r;
+    QString err;
+    EXPECT_EQ(r.LoadXML("{\"json\": 1}", err), xr_NoRycoZubXML);
+    EXPECT_EQ(r.LoadXML("<ROZLICZENIE VERSION=\"0.4\" <<", err), xr_Error);
+    EXPECT_FALSE(err.isEmpty());
+    EXPECT_EQ(r.LoadXML("<X><ROZLICZENIE VERSION=\"0.4\"/></X>", err), xr_Error);
+    EXPECT_EQ(r.LoadXML(settlement(1, QString(), "abc"), err), xr_Error);
+    EXPECT_EQ(err, "W danych nie znaleziono: \"ROKROZLICZENIA\"");
+    for (const char* year : {"2020", "2101", "67558", "-1"}) {
+        EXPECT_EQ(r.LoadXML(settlement(1, QString(), year), err), xr_NoResForYear) << year;
+        EXPECT_EQ(err, QStringLiteral("Brak zasobów dla %1 roku").arg(QLatin1String(year)));
+    }
+    const struct {
+        QString fields;
+        const char* message;
+    } bad[] = {{"<OTHER/>", "W FORMULDATA nieznany element \"OTHER\""},
+               {field(a(kP37, "Podatnik.PIT36PIT37_PrzychZwolnOdPodatStosPrac.Kwota"), "12x"), "\"12x\" nie jest poprawną kwotą."}};
+    for (const auto& b : bad) {
+        TRycoZubXMLToRycoData r2;
+        ASSERT_EQ(r2.LoadXML(settlement(1, collection("P37_29", formul("P37_29", "0", b.fields))), err), xr_ok);
+        std::unique_ptr<TRycoData> data;
+        std::unique_ptr<pugi::xml_document> doc;
+        EXPECT_FALSE(r2.RycoZubXMLToRycoData(def.get(), data, doc, err));
+        EXPECT_EQ(err, QString::fromUtf8(b.message));
+    }
+    // the data file opens a settlement through the reader
+    TLoadedDataType loaded;
+    auto d = TRycoData::CreateFromString(
+        settlement(1, collection("P37_29", formul("P37_29", "0",
+                                                  field(a(kP37, "Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"), "Nowak")))),
+        loaded);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(loaded, ldt_RycoZub);
+    EXPECT_EQ(value(d.get(), "DaneIdent\\Nazwisko", kd_podatnika, PIT_Skala), "Nowak");
+}
+
+TEST_F(PrepTransfer, SecondAnnexInstanceGoesToTheNextItem) {
+    const QString zg1 = formul("PZG_7C", "0", field("PITZG.PITZG_Panstwo.Tekst", "Niemcy") + field("PITZG.PITZG_ADochodSP.Kwota", "100,00"));
+    const QString zg2 = formul("PZG_7C", "0", field("PITZG.PITZG_Panstwo.Tekst", "Niemcy") + field("PITZG.PITZG_ADochodSP.Kwota", "50,00"));
+    auto data = read(settlement(1, collection("P36_30", formul("P36_30", "0", QString(), collection("PZG_7C", zg1 + zg2)))));
+    ASSERT_TRUE(data);
+    TElementDef* e = nullptr;
+    ASSERT_TRUE(def->FindElementDef("ZAGR\\Item\\Dochod", e));
+    for (int i : {1, 2}) {
+        TTreeDataNode* n = nullptr;
+        ASSERT_TRUE(data->FindNode(e->GetDataPath(i, kd_podatnika, PIT_Skala), n)) << i;
+        EXPECT_EQ(static_cast<TValueData*>(n)->Value(), TValue::FromCurrencyRaw(i == 1 ? 1000000 : 500000));
+    }
+}
+
+TEST(PrepTransferContents, ContentsFieldsAndMerging) {
+    TRycoZubTransferAnaliza* ta = TransferAnalizaForYear(2022);
+    auto root = std::make_shared<TTransferForms>(ta);
+    const TRycoZubFormConst p36 = ta->GetRycoZubFormByName("PIT36")->FormConst();
+    ITransferForm f = root->GetFormByName("PIT36", p36, PIT36, true);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->GetContentByNum(3)->Num(), 3);
+    EXPECT_EQ(f->Contents().size(), 3);
+    // the same fixed box twice gives one field
+    const TFieldNumOrSymbol fixed = TFieldNumOrSymbol::FromString("6_1=1");
+    ASSERT_TRUE(fixed.IsFixValue());
+    ITransferField x1 = f->GetContentByNum(1)->AddField("s", TAnalytic("A.Logiczny"), fixed, TValue::FromInt(1), "", "1", false, false);
+    ITransferField x2 = f->GetContentByNum(1)->AddField("s", TAnalytic("A.Logiczny"), fixed, TValue::FromInt(1), "", "1", false, false);
+    EXPECT_EQ(x1, x2);
+    EXPECT_EQ(f->GetContentByNum(1)->Fields().size(), 1);
+    // a lookup by a path ending in a backslash never creates
+    EXPECT_EQ(root->GetFormByName("PIT36\\", p36, PIT36, true), nullptr);
+    // two PIT/ZG of one country are one form; another country stays apart
+    const TRycoZubFormConst zg = ta->GetRycoZubFormByName("PITZG")->FormConst();
+    auto addZg = [&](const char* name, const char* country) {
+        ITransferForm z = root->GetFormByName(QStringLiteral("PIT36\\") + name, zg, PIT36, true);
+        z->GetContentByNum(1)->AddField("s", TAnalytic("PITZG.PITZG_Panstwo.Tekst"), TFieldNumOrSymbol::FromString("6"),
+                                        TValue::FromString(country), "", country, false, true);
+        return z;
+    };
+    addZg("PITZG", "Niemcy");
+    addZg("PITZG(2)", "NIEMCY");
+    addZg("PITZG(3)", "Francja");
+    // a PIT/BR needs a PIT/B beside it
+    ASSERT_TRUE(root->GetFormByName("PIT36\\PITBR", ta->GetRycoZubFormByName("PITBR")->FormConst(), PIT36, true));
+    root->MergeFormsByFieldKey();
+    QVector<ITransferForm> zgs;
+    ASSERT_TRUE(f->GetContentByNum(1)->GetFormsByFamily("PITZG", zgs));
+    ASSERT_EQ(zgs.size(), 2);
+    EXPECT_EQ(zgs[0]->Contents().size(), 2);
+    EXPECT_EQ(zgs[0]->Contents()[1]->Fields().size(), 0); // the merged form's key is gone
+    QStringList names;
+    for (const ITransferForm& x : f->GetContentByNum(1)->Forms())
+        names << x->Name();
+    EXPECT_EQ(names, (QStringList{"PITZG", "PITZG(3)", "PITB", "PITBR"}));
+}
