@@ -22,6 +22,13 @@ TPITFormType firstFormTypeOf(TPITType kind) {
     return PIT36;
 }
 
+// Loads every element once, so the field keys of the schema are known before any box is placed.
+void prepareAll(TElementDef* e) {
+    e->Prepare();
+    for (int i = 0; i < e->ChildCount(); ++i)
+        prepareAll(e->GetChildElement(i));
+}
+
 } // namespace transfer_creating
 
 // ---- lists
@@ -100,6 +107,8 @@ ITransferForms TTransferFormsCreating::GenTransferForms(TRycoData* rycoData, TKo
     run.IdentList = transfer_creating::identificationForms(kogoTransfer);
     run.Tables = TransferAnalizaForYear(rycoData->Year());
     run.Result = std::make_shared<TTransferForms>(run.Tables);
+    for (const auto& form : FRycoDataDef->Forms())
+        transfer_creating::prepareAll(form.get());
 
     for (int identPass = 0; identPass < 2; ++identPass)
         for (int t = PIT_NoType; t <= PIT_RyczaltS; ++t)

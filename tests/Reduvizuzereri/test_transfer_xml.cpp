@@ -227,3 +227,81 @@ TEST(PrepTransferContents, ContentsFieldsAndMerging) {
         names << x->Name();
     EXPECT_EQ(names, (QStringList{"PITZG", "PITZG(3)", "PITB", "PITBR"}));
 }
+
+namespace {
+
+struct TOutput {
+    ITransferForms forms[2];
+    TTreeView trees[2];
+    std::vector<std::unique_ptr<pugi::xml_document>> docs;
+    QStringList texts;
+};
+
+} // namespace
+
+static void generate(TRycoDataDef* def, TRycoData* data, TOutput& out, TDlaKogo who, const QString& other = QString(),
+                     QString* errors = nullptr) {
+    QString calcErrors;
+    def->CalculateAll(data, calcErrors);
+    std::unique_ptr<pugi::xml_document> otherDoc;
+    if (!other.isEmpty()) {
+        otherDoc = std::make_unique<pugi::xml_document>();
+        otherDoc->load_string(other.toUtf8().constData());
+    }
+    for (int i = 0; i < 2; ++i) {
+        const TKogoData k = i == 0 ? kd_podatnika : kd_malzonka;
+        TTransferFormsCreating gen(def);
+        QString err;
+        out.forms[i] = gen.GenTransferForms(data, k, err, TConversion::Null(), true);
+        if (errors)
+            *errors += err;
+        out.trees[i].LoadTreeView(out.forms[i], k, otherDoc.get(), true);
+    }
+    TRycoDataToRycoZubXML w;
+    QString err;
+    ASSERT_TRUE(w.GenRycoZubXML(2022, who, {&out.trees[0], &out.trees[1]}, other, true, out.docs, err));
+    for (const auto& d : out.docs)
+        out.texts << RycoZubXMLDocumentText(*d);
+}
+
+TEST_F(PrepTransfer, GeneratedReturnsRoundTrip) {
+    const QString zg1 = formul("PZG_7C", "0", field("PITZG.PITZG_Panstwo.Tekst", "Niemcy") + field("PITZG.PITZG_ADochodSP.Kwota", "100,00"));
+    const QString zg2 = formul("PZG_7C", "0", field("PITZG.PITZG_Panstwo.Tekst", "Niemcy") + field("PITZG.PITZG_ADochodSP.Kwota", "50,00"));
+    const QString xml = settlement(
+        1, collection("P36_30", formul("P36_30", "0",
+                                       field(a(kP36, "Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"), "Kowalski"),
+                                       collection("PZG_7C", zg1 + zg2))) +
+               collection("P38_16", formul("P38_16", "0", field("PIT38.X.Tekst", "x"))))
+                            .replace("</ROZLICZENIEDATA>", "</ROZLICZENIEDATA><PODZIALKWOTPODATNIK/>");
+    std::unique_ptr<pugi::xml_document> other;
+    auto data = read(xml, &other);
+    ASSERT_TRUE(data && other);
+    TOutput out;
+    generate(def.get(), data.get(), out, KogoSet(kd_podatnika) | KogoSet(kd_malzonka), XmlDocumentText(*other));
+    ASSERT_EQ(out.forms[0]->Forms().size(), 1);
+    ITransferForm p36 = out.forms[0]->Forms()[0];
+    EXPECT_EQ(p36->Name(), "PIT36");
+    QVector<ITransferForm> zgs;
+    ASSERT_TRUE(p36->Contents()[0]->GetFormsByFamily("PITZG", zgs));
+    EXPECT_EQ(zgs.size(), 1); // one country: one PIT/ZG
+    EXPECT_TRUE(out.forms[1]->Forms().isEmpty());
+
+    ASSERT_EQ(out.texts.size(), 1);
+    const QString text = out.texts[0];
+    EXPECT_EQ(CheckRozliczenieCRC(text), TRozliczenieCRCCheck::Ok) << text.toStdString();
+    QString changed = text;
+    changed.replace("Kowalski", "Kowalsky");
+    EXPECT_EQ(CheckRozliczenieCRC(changed), TRozliczenieCRCCheck::Mismatch);
+    EXPECT_FALSE(text.contains("PODZIALKWOT"));
+    EXPECT_TRUE(text.contains("NAME=\"P38_16\"")); // the other form is carried as it was
+
+    // back into entered data: the same values
+    auto again = read(text);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(value(again.get(), "DaneIdent\\Nazwisko", kd_podatnika, PIT_Skala), "Kowalski");
+    TElementDef* e = nullptr;
+    ASSERT_TRUE(def->FindElementDef("ZAGR\\Item\\Panstwo", e));
+    TTreeDataNode* n = nullptr;
+    ASSERT_TRUE(again->FindNode(e->GetDataPath(1, kd_podatnika, PIT_Skala), n));
+    EXPECT_EQ(static_cast<TValueData*>(n)->Value().ToString(), "Niemcy");
+}
