@@ -343,7 +343,9 @@ void TRycoDataToRycoZubXML::finishDocument(bool removePodzialKwot) {
     transfer_xml_write::setAttr(root, "RODZAJROZLICZENIA", both ? QStringLiteral("4") : QStringLiteral("1"));
     // the checksum covers the text handed over, so a carried-over one goes first and the new one comes last
     root.remove_attribute("CRC");
-    const QString digest = RycoZubXMLDigest(RycoZubXMLDocumentText(*FDoc->Doc));
+    std::ostringstream os;
+    root.print(os, "", pugi::format_raw, pugi::encoding_utf8);
+    const QString digest = RycoZubXMLDigest(QString::fromStdString(os.str()));
     root.append_attribute("CRC") = digest.toUtf8().constData();
     FOut->push_back(std::move(FDoc->Doc));
     FDoc.reset();
@@ -487,8 +489,9 @@ void TRycoDataToRycoZubXML::writeBox(pugi::xml_node& formulData, const TTransfer
         kind = it_currency;
         const QString own = transfer_xml_write::currencyText(transfer_xml_write::valueCurrency(v), FFSInput);
         if (!hadValue) {
+            // a new box shows what was typed, or else its value; never the two side by side
             value = own;
-            existing = own;
+            existing = field.InputText().isEmpty() ? own : QString();
         } else if (add) {
             qint64 old = 0;
             if (!transfer_xml_write::readCurrency(oldValue, FFSInput, old))
@@ -577,8 +580,7 @@ void TRycoDataToRycoZubXML::writeBox(pugi::xml_node& formulData, const TTransfer
         u.SetInputText(field.InputText());
         QString converted;
         u.ConvertInputText(FFSInput, converted);
-        // a new amount box already shows its own value: the typed text once, not twice
-        if (existing.isEmpty() || existing == converted)
+        if (existing.isEmpty())
             input = converted;
         else
             input = existing + QLatin1Char('(') + converted + QLatin1Char(')');

@@ -305,3 +305,111 @@ TEST_F(PrepTransfer, GeneratedReturnsRoundTrip) {
     ASSERT_TRUE(again->FindNode(e->GetDataPath(1, kd_podatnika, PIT_Skala), n));
     EXPECT_EQ(static_cast<TValueData*>(n)->Value().ToString(), "Niemcy");
 }
+
+namespace {
+
+ITransferForms outputWith(const char* family, TPITFormType type, const QVector<ITransferField>* dummy = nullptr) {
+    Q_UNUSED(dummy);
+    TRycoZubTransferAnaliza* ta = TransferAnalizaForYear(2022);
+    auto root = std::make_shared<TTransferForms>(ta);
+    root->GetFormByName(QLatin1String(family), ta->GetRycoZubFormByName(QLatin1String(family))->FormConst(), type, true);
+    return root;
+}
+
+void addBox(const ITransferForms& root, int form, const char* analytic, const char* box, const TValue& v,
+            bool add = false, const QString& input = QString()) {
+    root->Forms()[form]->GetContentByNum(1)->AddField("s", TAnalytic(QLatin1String(analytic)),
+                                                      TFieldNumOrSymbol::FromString(QLatin1String(box)), v, input,
+                                                      v.ToString(), add, false);
+}
+
+std::vector<std::unique_ptr<pugi::xml_document>> write(const ITransferForms& p, const ITransferForms& m, TDlaKogo who,
+                                                       const QString& other = QString()) {
+    TTreeView t0, t1;
+    t0.LoadTreeView(p, kd_podatnika, nullptr, true);
+    t1.LoadTreeView(m, kd_malzonka, nullptr, true);
+    TRycoDataToRycoZubXML w;
+    std::vector<std::unique_ptr<pugi::xml_document>> docs;
+    QString err;
+    EXPECT_TRUE(w.GenRycoZubXML(2022, who, {&t0, &t1}, other, false, docs, err));
+    return docs;
+}
+
+QStringList kogos(const pugi::xml_document& d) {
+    QStringList r;
+    for (pugi::xpath_node n : d.select_nodes("/ROZLICZENIE/ROZLICZENIEDATA/FORMULCOLLECTION/FORMUL"))
+        r << QString::fromUtf8(n.node().attribute("KOGO").value());
+    return r;
+}
+
+QString rodzaj(const pugi::xml_document& d) {
+    return QString::fromUtf8(d.child("ROZLICZENIE").attribute("RODZAJROZLICZENIA").value());
+}
+
+} // namespace
+
+TEST(PrepTransferWrite, PersonsAndDocuments) {
+    const TDlaKogo both = KogoSet(kd_podatnika) | KogoSet(kd_malzonka);
+    auto p = outputWith("PIT37", PIT37);
+    auto m = outputWith("PIT37", PIT37);
+    addBox(p, 0, "PIT37.A.Tekst", "12", TValue::FromString("A"));
+    addBox(m, 0, "PIT37.A.Tekst", "12", TValue::FromString("B"));
+    auto docs = write(p, m, both);
+    ASSERT_EQ(docs.size(), 1u);
+    EXPECT_EQ(kogos(*docs[0]), (QStringList{"0", "1"}));
+    EXPECT_EQ(rodzaj(*docs[0]), "4");
+    // the spouse alone is the taxpayer of her own settlement
+    docs = write(p, m, KogoSet(kd_malzonka));
+    ASSERT_EQ(docs.size(), 1u);
+    EXPECT_EQ(kogos(*docs[0]), (QStringList{"0"}));
+    EXPECT_EQ(rodzaj(*docs[0]), "1");
+    // an inheritance return goes into a document of its own, each finished with its kind
+    auto ps = outputWith("PIT37", PIT37);
+    TRycoZubTransferAnaliza* ta = TransferAnalizaForYear(2022);
+    ps->GetFormByName("PIT36S", ta->GetRycoZubFormByName("PIT36S")->FormConst(), PIT36S, true);
+    docs = write(ps, nullptr, both);
+    ASSERT_EQ(docs.size(), 2u);
+    EXPECT_EQ(rodzaj(*docs[0]), "1");
+    EXPECT_EQ(rodzaj(*docs[1]), "1");
+    EXPECT_STREQ(docs[1]->child("ROZLICZENIE").child("ROZLICZENIEDATA").first_child().attribute("NAME").value(), "P36S_30");
+    for (const auto& d : docs) {
+        const QString text = RycoZubXMLDocumentText(*d);
+        EXPECT_EQ(CheckRozliczenieCRC(text), TRozliczenieCRCCheck::Ok);
+        EXPECT_TRUE(text.contains("<ROZLICZENIE VERSION=\"0.4\" ROKROZLICZENIA=\"2022\" RODZAJROZLICZENIA=\"1\" CRC=\""))
+            << text.toStdString();
+    }
+}
+
+TEST(PrepTransferWrite, Boxes) {
+    auto p = outputWith("PIT37", PIT37);
+    addBox(p, 0, "PIT37.K.Kwota", "44", TValue::FromCurrencyRaw(1000000), false, QString("100") + QChar(0xB7) + "00");
+    addBox(p, 0, "PIT37.K.Kwota", "44+", TValue::FromCurrencyRaw(505000), true, QString("50") + QChar(0xB7) + "50");
+    addBox(p, 0, "PIT37.E.Kwota", "45", TValue());
+    addBox(p, 0, "PIT37.D.Data", "14", TValue::FromDate(DateToDayNumber(QDate(1980, 5, 17))));
+    p->Forms()[0]->GetContentByNum(1)->AddField(
+        "s", QVector<TAnalytic>{TAnalytic("PIT37.W.O1.Logiczny"), TAnalytic("PIT37.W.O2.Logiczny"), TAnalytic("PIT37.W.O3.Logiczny")},
+        TFieldNumOrSymbol::FromString("6"), TValue::FromWords({1, 3}), "", "", false, false);
+    p->Forms()[0]->GetContentByNum(1)->AddField(
+        "s", QVector<TAnalytic>{TAnalytic("PIT37.C.O1.Logiczny"), TAnalytic("PIT37.C.O2.Logiczny")},
+        TFieldNumOrSymbol::FromString("10"), TValue::FromInt(2), "", "", false, false);
+    TTreeView t0;
+    t0.LoadTreeView(p, kd_podatnika, nullptr, true);
+    ASSERT_EQ(t0.Count(), 1);
+    EXPECT_EQ(t0.Item(0)->Item(0)->Text, "44:"); // a group of the added amounts
+    EXPECT_EQ(t0.Item(0)->Item(0)->Count(), 2);
+    auto docs = write(p, nullptr, KogoSet(kd_podatnika));
+    ASSERT_EQ(docs.size(), 1u);
+    std::map<QString, QStringList> fields;
+    for (pugi::xpath_node n : docs[0]->select_nodes("//FIELD"))
+        fields[QString::fromUtf8(n.node().attribute("ANALYTIC").value())]
+            << QString::fromUtf8(n.node().attribute("VALUE").value()) << QString::fromUtf8(n.node().attribute("INPUTVALUE").value())
+            << (n.node().attribute("VALUE") ? "v" : "-");
+    EXPECT_EQ(fields["PIT37.K.Kwota"], (QStringList{"150,5", "100,00+50,5", "v"}));
+    EXPECT_EQ(fields["PIT37.E.Kwota"], (QStringList{"", "", "-"})); // an empty box leaves the analytic alone
+    EXPECT_EQ(fields["PIT37.D.Data"], (QStringList{"17-05-1980", "", "v"}));
+    EXPECT_EQ(fields["PIT37.W.O1.Logiczny"].first(), "-1");
+    EXPECT_EQ(fields["PIT37.W.O2.Logiczny"].first(), "0");
+    EXPECT_EQ(fields["PIT37.W.O3.Logiczny"].first(), "-1");
+    EXPECT_EQ(fields.count("PIT37.C.O1.Logiczny"), 0u); // one option: the box of that option
+    EXPECT_EQ(fields["PIT37.C.O2.Logiczny"].first(), "-1");
+}
