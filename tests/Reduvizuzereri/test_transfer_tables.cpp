@@ -121,3 +121,41 @@ TEST(TransferTables, SymbolTableSourceLines) {
     EXPECT_EQ(rows[0].Family, QStringLiteral("PIT36L"));
     EXPECT_EQ(rows[0].OldSymbol, QStringLiteral("P36L_19"));
 }
+
+namespace {
+void collectSimple(TElementDef* e, QVector<TElementDef*>& out) {
+    if (e->Kind() == TElementKind::Simple || e->Kind() == TElementKind::FieldKey)
+        out << e;
+    for (int i = 0; i < e->ChildCount(); ++i)
+        collectSimple(e->GetChildElement(i), out);
+}
+} // namespace
+
+TEST(TransferTables, EveryBoxOfTheShippedSchemaIsInTheTables) {
+    ClearRycoDataDefs();
+    SetPluginResourceFolder(QString());
+    std::shared_ptr<TRycoDataDef> def = GetRycoDataDef(2022, -1);
+    TRycoZubTransferAnaliza* t = TransferAnalizaForYear(2022);
+    QVector<TElementDef*> elements;
+    for (const auto& f : def->Forms())
+        collectSimple(f.get(), elements);
+    ASSERT_GT(elements.size(), 1000);
+    QStringList missing;
+    int specs = 0;
+    for (TElementDef* e : elements)
+        for (int f = 0; f < PITFormTypeCount; ++f)
+            for (TKogoData k : {kd_podatnika, kd_malzonka})
+                for (TFormAndField ff : e->PITFieldsAsArray(TPITFormType(f), k, false)) {
+                    ++specs;
+                    const QString family = ff.BareFormName();
+                    TAnalytic a;
+                    bool found = t->FindAnal(family, ff.FFieldNumOrSymbol, a);
+                    for (const QString& sub : ff.FFieldSubsymbols)
+                        found = found || t->FindAnal(family, sub, a);
+                    if (!found)
+                        missing << family + ":" + ff.FFieldNumOrSymbol.ToString();
+                }
+    EXPECT_GT(specs, 1000);
+    EXPECT_TRUE(missing.isEmpty()) << missing.mid(0, 20).join(", ").toStdString() << " ... " << missing.size();
+    ClearRycoDataDefs();
+}
