@@ -239,7 +239,9 @@ void AddRows(const TFieldMap& map, TForm& target, TForm* ident, TForm* office, c
             e.Order = order++;
         }
         e.Options = std::max(e.Options, option);
-        const QString spec = annex.isEmpty() ? box : annex + QStringLiteral("[#]@") + box;
+        // amounts of foreign income add up when the annexes of one country are joined
+        const QString add = annex == QLatin1String("PITZG") && type == QLatin1String("Kwota") ? QStringLiteral("+") : QString();
+        const QString spec = (annex.isEmpty() ? box : annex + QStringLiteral("[#]@") + box) + add;
         const QString cell = person == 2 && !cellM.isEmpty() ? cellM : cellP;
         if (!e.Cells.count(cell))
             e.Cells[cell] = spec;
