@@ -331,6 +331,19 @@ bool TRycoZubTransferAnaliza::FindRequiredForm(TRycoZubForm* parentForm, TRycoZu
     requiredForm = nullptr;
     if (!parentForm || !childForm)
         return false;
+    const QString cacheKey = parentForm->FormConst().Symbol + QLatin1Char('|') + childForm->FormConst().Symbol;
+    auto cached = FRequired.find(cacheKey);
+    if (cached != FRequired.end()) {
+        requiredForm = cached->second;
+        return requiredForm != nullptr;
+    }
+    const bool r = findRequiredForm(parentForm, childForm, requiredForm);
+    FRequired[cacheKey] = r ? requiredForm : nullptr;
+    return r;
+}
+
+bool TRycoZubTransferAnaliza::findRequiredForm(TRycoZubForm* parentForm, TRycoZubForm* childForm,
+                                               TRycoZubForm*& requiredForm) {
     if (!FStructureXML) {
         QByteArray bytes;
         const QString name = transfer_analiza::resourceName("Ex%1_Structure_XML", FYear);

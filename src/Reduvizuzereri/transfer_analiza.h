@@ -95,7 +95,10 @@ public:
     static std::vector<TRycoZubFormConst> ParseFormConsts(const QStringList& lines);
 
 private:
+    bool findRequiredForm(TRycoZubForm* parentForm, TRycoZubForm* childForm, TRycoZubForm*& requiredForm);
+
     quint16 FYear;
+    std::map<QString, TRycoZubForm*> FRequired; // answers of the structure by "parent|child" symbols
     std::vector<std::unique_ptr<TRycoZubForm>> FForms;
     std::map<QString, TRycoZubForm*> FByName;   // lower-case family
     std::map<QString, TRycoZubForm*> FBySymbol; // lower-case symbol

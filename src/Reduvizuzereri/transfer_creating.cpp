@@ -67,12 +67,14 @@ bool TFieldList2::Find(const QString& fieldNumAndSymbol, TPlaced& value) const {
 }
 
 int TRealIndexManager::GetRealIndex(const QString& itemSymbol, const QString& id, int itemIndex) {
-    QVector<QPair<QString, int>>& list = FItemSymbolSort[itemSymbol];
-    for (int i = 0; i < list.size(); ++i)
-        if (list[i].first == id && list[i].second == itemIndex)
-            return i + 1;
-    list.append({id, itemIndex});
-    return int(list.size());
+    TRec& rec = FItemSymbolSort[itemSymbol];
+    const QPair<QString, int> pair{id, itemIndex};
+    auto it = rec.Positions.constFind(pair);
+    if (it != rec.Positions.constEnd())
+        return it.value();
+    rec.list.append(pair);
+    rec.Positions.insert(pair, int(rec.list.size()));
+    return int(rec.list.size());
 }
 
 // ---- the run

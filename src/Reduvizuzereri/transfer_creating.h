@@ -4,6 +4,7 @@
 
 #include "Reduvizuzereri/transfer_forms.h"
 
+#include <QHash>
 #include <QSet>
 #include <map>
 
@@ -46,7 +47,11 @@ public:
     int GetRealIndex(const QString& itemSymbol, const QString& id, int itemIndex);
 
 private:
-    std::map<QString, QVector<QPair<QString, int>>> FItemSymbolSort;
+    struct TRec {
+        QVector<QPair<QString, int>> list;
+        QHash<QPair<QString, int>, int> Positions; // pair -> its position from 1
+    };
+    std::map<QString, TRec> FItemSymbolSort;
 };
 
 class TTransferFormsCreating {

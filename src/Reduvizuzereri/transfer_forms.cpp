@@ -61,9 +61,16 @@ TRycoZubTransferAnaliza* TTransferFormContent::TransferAnaliza() const {
 
 ITransferForm TTransferFormContent::getOrCreateOne(const QString& name, const TRycoZubFormConst& formConst,
                                                    TPITFormType pitFormType, bool create) {
-    for (const ITransferForm& f : FForms)
-        if (f->Name().compare(name, Qt::CaseInsensitive) == 0)
-            return f;
+    if (FFormIndexCount != FForms.size()) {
+        // the first form of each name, remade whenever the list changed
+        FFormIndex.clear();
+        for (int i = int(FForms.size()) - 1; i >= 0; --i)
+            FFormIndex.insert(FForms[i]->Name().toLower(), i);
+        FFormIndexCount = int(FForms.size());
+    }
+    auto found = FFormIndex.constFind(name.toLower());
+    if (found != FFormIndex.constEnd())
+        return FForms[found.value()];
     if (!create)
         return nullptr;
     if (TRycoZubTransferAnaliza* ta = TransferAnaliza()) {
@@ -73,6 +80,11 @@ ITransferForm TTransferFormContent::getOrCreateOne(const QString& name, const TR
     }
     auto form = std::make_shared<TTransferForm>(this, name, formConst, pitFormType);
     FForms << form;
+    if (FFormIndexCount == int(FForms.size()) - 1) {
+        if (!FFormIndex.contains(name.toLower()))
+            FFormIndex.insert(name.toLower(), int(FForms.size()) - 1);
+        FFormIndexCount = int(FForms.size());
+    }
     return form;
 }
 
@@ -198,24 +210,25 @@ void TTransferFormContent::MergeFormsByFieldKey() {
     while (merged) {
         merged = false;
         QVector<ITransferForm> places = FForms;
+        // nested forms first; the key fields of every place read once a round (a merge adds none to F)
+        std::vector<TTransferFields> keys(size_t(places.size()));
+        std::vector<bool> hasKeys(size_t(places.size()), false);
         for (int i = 0; i < places.size(); ++i) {
-            if (!places[i])
+            places[i]->MergeItems();
+            hasKeys[size_t(i)] = places[i]->FindFieldKeyFields(keys[size_t(i)]);
+        }
+        for (int i = 0; i < places.size(); ++i) {
+            if (!places[i] || !hasKeys[size_t(i)])
                 continue;
             TTransferForm* f = places[i].get();
-            f->MergeItems();
-            TTransferFields keysF;
-            if (!f->FindFieldKeyFields(keysF))
-                continue;
             for (int j = i + 1; j < places.size(); ++j) {
-                if (!places[j])
+                if (!places[j] || !hasKeys[size_t(j)])
                     continue;
                 TTransferForm* g = places[j].get();
-                if (g->RycoZubFormConst().Symbol != f->RycoZubFormConst().Symbol)
+                if (g->RycoZubFormConst().Symbol != f->RycoZubFormConst().Symbol ||
+                    !keys[size_t(i)].SameFieldsAndValues(keys[size_t(j)]))
                     continue;
-                TTransferFields keysG;
-                if (!g->FindFieldKeyFields(keysG) || !keysF.SameFieldsAndValues(keysG))
-                    continue;
-                g->RemoveFields(keysG);
+                g->RemoveFields(keys[size_t(j)]);
                 f->MergeForm(g);
                 places[j].reset();
                 merged = true;
@@ -225,6 +238,7 @@ void TTransferFormContent::MergeFormsByFieldKey() {
         for (const ITransferForm& p : places)
             if (p)
                 FForms << p;
+        FFormIndexCount = -1;
     }
 }
 

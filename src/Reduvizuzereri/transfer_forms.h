@@ -4,6 +4,7 @@
 
 #include "Reduvizuzereri/transfer_analiza.h"
 
+#include <QHash>
 #include <QMultiMap>
 #include <memory>
 #include <vector>
@@ -84,7 +85,10 @@ public:
     bool FindFieldKeyFields(TTransferFields& fields) const;
     void RemoveFields(const TTransferFields& fields);
     TTransferForm* TransferForm() const { return FTransferForm; }
-    void RemoveForm(int index) { FForms.removeAt(index); }
+    void RemoveForm(int index) {
+        FForms.removeAt(index);
+        FFormIndexCount = -1;
+    }
 
 private:
     ITransferForm getOrCreateOne(const QString& name, const TRycoZubFormConst& formConst, TPITFormType pitFormType,
@@ -97,6 +101,8 @@ private:
     QMultiMap<QString, TTransferField*> FFieldSortByAnalytic; // lower-case path
     int FNum;
     QMap<QString, ITransferField> FFixValueFields; // lower-case box specification
+    QHash<QString, int> FFormIndex;                // lower-case name -> first position in FForms
+    int FFormIndexCount = -1;
     friend class TTransferForm;
 };
 
