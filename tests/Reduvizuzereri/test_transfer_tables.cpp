@@ -159,3 +159,9 @@ TEST(TransferTables, EveryBoxOfTheShippedSchemaIsInTheTables) {
     EXPECT_TRUE(missing.isEmpty()) << missing.mid(0, 20).join(", ").toStdString() << " ... " << missing.size();
     ClearRycoDataDefs();
 }
+
+TEST(TransferTables, CaptionsOfBoxSpecifications) {
+    TFormAndField ff = TFormAndField::Create("PITZG[#]@6", PIT36, kd_podatnika);
+    EXPECT_EQ(ff.GetFormCaption(2022), QStringLiteral("PIT/ZG"));
+    EXPECT_EQ(ff.GetFormCaption(2031), QStringLiteral("PITZG")); // a year without tables: the family itself
+}

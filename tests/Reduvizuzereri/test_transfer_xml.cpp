@@ -24,6 +24,10 @@ const char kSchema[] = R"(<?xml version="1.0" encoding="UTF-8"?>
   <head src="PRAC"><params><cpt>Praca</cpt></params>
     <kwota name="Zwolniony"><params><PIT37_nrpp>44</PIT37_nrpp><PIT37_nrpm>45</PIT37_nrpm></params></kwota>
     <kwota name="Premia"><params><PIT37_nrpp>44+</PIT37_nrpp></params></kwota>
+    <kwota name="Inny"><params><PIT37_nrpp>44</PIT37_nrpp></params></kwota>
+  </head>
+  <head src="RYCZ"><params><cpt>Ryczałt</cpt></params>
+    <kwota name="Przychod"><params><PIT28_nrp>nieznane</PIT28_nrp><PIT36_nrpp>79</PIT36_nrpp></params></kwota>
   </head>
   <head src="ZAGR"><params><cpt>Zagranica</cpt></params>
     <Item name=""><params><attr>[#]</attr></params>
@@ -412,4 +416,65 @@ TEST(PrepTransferWrite, Boxes) {
     EXPECT_EQ(fields["PIT37.W.O3.Logiczny"].first(), "-1");
     EXPECT_EQ(fields.count("PIT37.C.O1.Logiczny"), 0u); // one option: the box of that option
     EXPECT_EQ(fields["PIT37.C.O2.Logiczny"].first(), "-1");
+}
+
+TEST_F(PrepTransfer, GenerationConflictsConversionAndIdentification) {
+    auto setValue = [&](TRycoData& d, const char* path, TKogoData k, TPITType t, const TValue& v) {
+        TElementDef* e = nullptr;
+        ASSERT_TRUE(def->FindElementDef(QString::fromLatin1(path), e)) << path;
+        TValueData* vd = d.GetValueData(e->GetDataPath(1, k, t), true);
+        vd->SetValue(v);
+        static_cast<TSimpleDef*>(e)->ValueToOutput(vd, false); // as an edit element leaves it
+    };
+    auto gen = [&](TRycoData& d, const TConversion& c, QString& errors) {
+        QString calc;
+        def->CalculateAll(&d, calc);
+        TTransferFormsCreating g(def.get());
+        return g.GenTransferForms(&d, kd_podatnika, errors, c, true);
+    };
+    {
+        // one box, two values: reported once, the first stays; an equal value is no conflict
+        for (qint64 other : {qint64(2000000), qint64(1000000)}) {
+            TRycoData d(2022, -1);
+            setValue(d, "PRAC\\Zwolniony", kd_podatnika, PIT_Skala, TValue::FromCurrencyRaw(1000000));
+            setValue(d, "PRAC\\Inny", kd_podatnika, PIT_Skala, TValue::FromCurrencyRaw(other));
+            QString errors;
+            ITransferForms r = gen(d, TConversion::Null(), errors);
+            ASSERT_EQ(r->Forms().size(), 1);
+            const auto& fields = r->Forms()[0]->Contents()[0]->Fields();
+            ASSERT_EQ(fields.size(), 1);
+            EXPECT_EQ(fields[0]->Value(), TValue::FromCurrencyRaw(1000000));
+            EXPECT_EQ(errors.startsWith("Niezgodne wartości przenoszone do PIT37_44"), other != 1000000) << errors.toStdString();
+        }
+    }
+    {
+        // PIT-28 data written into the PIT-36 boxes
+        TRycoData d(2022, -1);
+        setValue(d, "RYCZ\\Przychod", kd_podatnika, PIT_Ryczalt, TValue::FromCurrencyRaw(5000000));
+        QString errors;
+        ITransferForms r = gen(d, TConversion::Create(PITTypeSet(PIT_Ryczalt), PIT_Skala), errors);
+        ASSERT_EQ(r->Forms().size(), 1);
+        EXPECT_EQ(r->Forms()[0]->Name(), "PIT36");
+        ASSERT_EQ(r->Forms()[0]->Contents()[0]->Fields().size(), 1);
+        EXPECT_TRUE(r->Forms()[0]->Contents()[0]->Fields()[0]->Analytics().FAnalytics[0].StartsWith("rPIT36."));
+        // without the conversion the PIT-28 box is unknown: reported after the run
+        TTransferFormsCreating g(def.get());
+        try {
+            g.GenTransferForms(&d, kd_podatnika, errors, TConversion::Null(), true);
+            ADD_FAILURE();
+        } catch (const EPrepError& e) {
+            EXPECT_EQ(e.Message(), "GenTransferFormuls: PIT28:nieznane");
+        }
+    }
+    {
+        // identification data alone make no return
+        TRycoData d(2022, -1);
+        setValue(d, "DaneIdent\\Nazwisko", kd_podatnika, PIT_Skala, TValue::FromString("Nowak"));
+        QString errors;
+        EXPECT_TRUE(gen(d, TConversion::Null(), errors)->Forms().isEmpty());
+        setValue(d, "PRAC\\Zwolniony", kd_podatnika, PIT_Skala, TValue::FromCurrencyRaw(10000));
+        ITransferForms r = gen(d, TConversion::Null(), errors);
+        ASSERT_EQ(r->Forms().size(), 1);
+        EXPECT_EQ(r->Forms()[0]->Contents()[0]->Fields().size(), 2); // the amount and then the name
+    }
 }
