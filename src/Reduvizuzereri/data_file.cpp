@@ -1,6 +1,7 @@
 // The plug-in's data file: JSON with RycoInData, Year, Version and Heads, optionally zlib-compressed.
 
 #include "Reduvizuzereri/data.h"
+#include "Reduvizuzereri/transfer_xml_read.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -264,9 +265,11 @@ std::unique_ptr<TRycoData> TRycoData::CreateFromString(const QString& data, TLoa
                                                        const TImportRycoZubXMLEvent& onImport) {
     loaded = ldt_RycoPrep;
     QString text = data;
-    if (onImport) {
+    // a settlement of the main program is read by the settlement reader unless the caller brings its own
+    const TImportRycoZubXMLEvent import = onImport ? onImport : RycoZubXMLImportHandler();
+    {
         QString json, errText;
-        switch (onImport(data, json, errText)) {
+        switch (import(data, json, errText)) {
         case xr_ok:
             text = json;
             loaded = ldt_RycoZub;

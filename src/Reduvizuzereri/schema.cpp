@@ -63,7 +63,8 @@ bool ReadPluginResource(const QString& name, QByteArray& data) {
         !name.contains(QLatin1String(".."))) {
         candidates << gResourceFolder + QLatin1Char('/') + name << gResourceFolder + QLatin1Char('/') + name + QStringLiteral(".xml");
     }
-    candidates << QStringLiteral(":/RycoZubPrep/") + name;
+    // resource names are not case-sensitive; the shipped ones are written as their makers name them
+    candidates << QStringLiteral(":/RycoZubPrep/") + name << QStringLiteral(":/RycoZubPrep/") + name.toUpper();
     for (const QString& c : candidates) {
         QFile f(c);
         if (f.exists() && f.open(QIODevice::ReadOnly)) {

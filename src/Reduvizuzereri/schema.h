@@ -5,6 +5,7 @@
 #include "Reduvizuzereri/calc_functions.h"
 #include "Reduvizuzereri/types_and_consts.h"
 
+#include <QHash>
 #include <QMap>
 #include <QSet>
 #include <memory>
@@ -292,6 +293,8 @@ public:
 
 private:
     QVector<TFieldsListRec> FRecs; // ordered by key (ordinal), duplicates accepted
+    mutable QVector<int> FIndex;   // the positions indexed so far (its size tells whether FByKey is current)
+    mutable QHash<QString, QVector<int>> FByKey;
 };
 
 class TFieldKeys {

@@ -503,11 +503,23 @@ bool TFieldsList::Find(const TFormAndField& ff, TDirections directs, QVector<TFi
         if (!(directs & DirSet(d)))
             continue;
         const QString key = schemaDirPrefix(d) + k;
-        for (const TFieldsListRec& r : FRecs)
-            if (r.key.compare(key, Qt::CaseInsensitive) == 0) {
-                out << TFindElementDefsRec{r.ElementDef, r.Num, r.NumMaxInForm, r.SubSymbolNum};
-                found = true;
+        if (FIndex.size() != FRecs.size()) {
+            // positions by lower-case key, in list order, made when the list has grown
+            FIndex.clear();
+            FByKey.clear();
+            for (int i = 0; i < FRecs.size(); ++i) {
+                FByKey[FRecs[i].key.toLower()].append(i);
+                FIndex.append(i);
             }
+        }
+        auto it = FByKey.constFind(key.toLower());
+        if (it == FByKey.constEnd())
+            continue;
+        for (int i : it.value()) {
+            const TFieldsListRec& r = FRecs[i];
+            out << TFindElementDefsRec{r.ElementDef, r.Num, r.NumMaxInForm, r.SubSymbolNum};
+            found = true;
+        }
     }
     return found;
 }

@@ -1,4 +1,5 @@
 #include "Reduvizuzereri/types_and_consts.h"
+#include "Reduvizuzereri/transfer_analiza.h"
 
 #include <QRegularExpression>
 
@@ -722,8 +723,8 @@ QString TFormAndField::GetFormCaption(quint16 year, const TFormFamilyCaptionLook
     const QString family = QString(part).remove(QStringLiteral("[#]"));
     QString caption;
     try {
-        if (lookup)
-            caption = lookup(year, family);
+        // without a lookup of its own the caller gets the year's transfer tables
+        caption = lookup ? lookup(year, family) : TransferFamilyCaptionLookup()(year, family);
     } catch (...) {
         caption.clear();
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Tagged value of the plug-in, its arithmetic and the text helpers shared by its units.
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVector>

@@ -1,0 +1,101 @@
+// The assistant's transfer: opening the year's tables and schema, reading a settlement of about 1 MB and
+// generating and writing both persons' returns.
+#include "Reduvizuzereri/data.h"
+#include "Reduvizuzereri/schema.h"
+#include "Reduvizuzereri/transfer_creating.h"
+#include "Reduvizuzereri/transfer_xml_read.h"
+#include "Reduvizuzereri/transfer_xml_write.h"
+
+#include <benchmark/benchmark.h>
+#include <pugixml.hpp>
+
+using namespace RycoPrep;
+
+namespace {
+
+QString field(const QString& analytic, const QString& value) {
+    return QStringLiteral("<FIELD EMPTY=\"false\" ANALYTIC=\"%1\" VALUE=\"%2\" VALUESTATE=\"1\" INPUTVALUE=\"\"/>")
+        .arg(analytic, value);
+}
+
+// A separate settlement of both spouses: a PIT-36 each with many PIT/ZG annexes (about 1 MB).
+QString settlement() {
+    const QString p36 = QStringLiteral("rPIT36.PIT36.PIT36PIT37.");
+    QString out = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><ROZLICZENIE VERSION=\"0.4\" "
+                                 "ROKROZLICZENIA=\"2022\" RODZAJROZLICZENIA=\"4\"><ROZLICZENIEDATA>"
+                                 "<FORMULCOLLECTION NAME=\"P36_30\">");
+    for (const char* kogo : {"0", "1"}) {
+        out += QStringLiteral("<FORMUL NAME=\"P36_30\" KOGO=\"%1\" UPO=\"\"><FORMULOPTIONS/><FORMULDATA>").arg(QLatin1String(kogo));
+        out += field(p36 + "Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst", QStringLiteral("Nowak"));
+        out += field(p36 + "Podatnik.PIT36PIT37_PrzychZwolnOdPodatStosPrac.Kwota", QStringLiteral("700,00"));
+        out += QStringLiteral("</FORMULDATA><SUBFORMULS><FORMULCOLLECTION NAME=\"PZG_7C\">");
+        for (int i = 0; i < 1200; ++i)
+            out += QStringLiteral("<FORMUL NAME=\"PZG_7C\" KOGO=\"%1\" UPO=\"\"><FORMULOPTIONS/><FORMULDATA>").arg(QLatin1String(kogo)) +
+                   field("PITZG.PITZG_Panstwo.Tekst", QStringLiteral("Kraj %1").arg(i)) +
+                   field("PITZG.PITZG_KodKraju.Tekst", QStringLiteral("K%1").arg(i)) +
+                   field("PITZG.PITZG_ADochodSP.Kwota", QStringLiteral("%1,25").arg(i + 1)) + QStringLiteral("</FORMULDATA></FORMUL>");
+        out += QStringLiteral("</FORMULCOLLECTION></SUBFORMULS></FORMUL>");
+    }
+    out += QStringLiteral("</FORMULCOLLECTION></ROZLICZENIEDATA></ROZLICZENIE>");
+    return out;
+}
+
+std::unique_ptr<TRycoData> readSettlement(const QString& xml, TRycoDataDef* def) {
+    TRycoZubXMLToRycoData r;
+    QString err;
+    if (r.LoadXML(xml, err) != xr_ok)
+        return nullptr;
+    std::unique_ptr<TRycoData> data;
+    std::unique_ptr<pugi::xml_document> other;
+    if (!r.RycoZubXMLToRycoData(def, data, other, err))
+        return nullptr;
+    return data;
+}
+
+void BM_OpenTablesAndSchema(benchmark::State& state) {
+    for (auto _ : state) {
+        ClearTransferAnalizaCache();
+        ClearRycoDataDefs();
+        TRycoZubTransferAnaliza* t = TransferAnalizaForYear(2022);
+        TAnalytic a;
+        for (int i = 0; i < t->GetCount(); ++i)
+            t->FindAnal(t->GetRycoZubForm(i)->FormConst().Family, QStringLiteral("1"), a); // every table read
+        benchmark::DoNotOptimize(GetRycoDataDef(2022, -1).get());
+    }
+}
+BENCHMARK(BM_OpenTablesAndSchema)->Unit(benchmark::kMillisecond);
+
+void BM_ReadSettlement1MB(benchmark::State& state) {
+    const QString xml = settlement();
+    std::shared_ptr<TRycoDataDef> def = GetRycoDataDef(2022, -1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readSettlement(xml, def.get()));
+    state.counters["bytes"] = double(xml.toUtf8().size());
+}
+BENCHMARK(BM_ReadSettlement1MB)->Unit(benchmark::kMillisecond);
+
+void BM_GenerateAndWriteBothPersons(benchmark::State& state) {
+    std::shared_ptr<TRycoDataDef> def = GetRycoDataDef(2022, -1);
+    auto data = readSettlement(settlement(), def.get());
+    QString errs;
+    def->CalculateAll(data.get(), errs);
+    for (auto _ : state) {
+        TTreeView trees[2];
+        ITransferForms forms[2];
+        for (int i = 0; i < 2; ++i) {
+            TTransferFormsCreating gen(def.get());
+            QString err;
+            forms[i] = gen.GenTransferForms(data.get(), i == 0 ? kd_podatnika : kd_malzonka, err, TConversion::Null(), true);
+            trees[i].LoadTreeView(forms[i], i == 0 ? kd_podatnika : kd_malzonka, nullptr, true);
+        }
+        TRycoDataToRycoZubXML w;
+        std::vector<std::unique_ptr<pugi::xml_document>> docs;
+        QString err;
+        w.GenRycoZubXML(2022, KogoSet(kd_podatnika) | KogoSet(kd_malzonka), {&trees[0], &trees[1]}, QString(), false, docs, err);
+        for (const auto& d : docs)
+            benchmark::DoNotOptimize(RycoZubXMLDocumentText(*d));
+    }
+}
+BENCHMARK(BM_GenerateAndWriteBothPersons)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,383 @@
+#include "Reduvizuzereri/transfer_creating.h"
+
+#include "Reduvizuzereri/data.h"
+#include "Reduvizuzereri/schema.h"
+
+#include <algorithm>
+
+namespace RycoPrep {
+
+namespace transfer_creating {
+
+QStringList identificationForms(TKogoData kogo) {
+    if (kogo == kd_wspolne)
+        return {QString()};
+    return {QStringLiteral("DaneIdent"), QStringLiteral("UrzadSkarbowy")};
+}
+
+TPITFormType firstFormTypeOf(TPITType kind) {
+    for (int f = 0; f < PITFormTypeCount; ++f)
+        if (PITFormTypePITType(TPITFormType(f)) == kind)
+            return TPITFormType(f);
+    return PIT36;
+}
+
+// Loads every element once, so the field keys of the schema are known before any box is placed.
+void prepareAll(TElementDef* e) {
+    e->Prepare();
+    for (int i = 0; i < e->ChildCount(); ++i)
+        prepareAll(e->GetChildElement(i));
+}
+
+} // namespace transfer_creating
+
+// ---- lists
+
+void TFieldList::Add(const QString& dataPath, TPITFormType pitFormType) {
+    auto it = std::upper_bound(FSort.begin(), FSort.end(), dataPath,
+                               [](const QString& p, const std::pair<QString, int>& e) { return p < e.first; });
+    FSort.insert(it, {dataPath, int(pitFormType)});
+}
+
+void TFieldList::Compact() {
+    auto rank = [](int t) { return t < 0 ? INT_MAX : t; };
+    for (size_t i = 1; i < FSort.size(); ++i) {
+        if (FSort[i].first != FSort[i - 1].first)
+            continue;
+        if (rank(FSort[i - 1].second) < rank(FSort[i].second))
+            FSort[i - 1].second = -1;
+        else
+            FSort[i].second = -1;
+    }
+}
+
+bool TFieldList::PITFormTypeExists(TPITFormType pitFormType) const {
+    for (const auto& e : FSort)
+        if (e.second == int(pitFormType))
+            return true;
+    return false;
+}
+
+bool TFieldList2::Find(const QString& fieldNumAndSymbol, TPlaced& value) const {
+    auto it = FSort.find(fieldNumAndSymbol);
+    if (it == FSort.end())
+        return false;
+    value = it->second;
+    return true;
+}
+
+int TRealIndexManager::GetRealIndex(const QString& itemSymbol, const QString& id, int itemIndex) {
+    TRec& rec = FItemSymbolSort[itemSymbol];
+    const QPair<QString, int> pair{id, itemIndex};
+    auto it = rec.Positions.constFind(pair);
+    if (it != rec.Positions.constEnd())
+        return it.value();
+    rec.list.append(pair);
+    rec.Positions.insert(pair, int(rec.list.size()));
+    return int(rec.list.size());
+}
+
+// ---- the run
+
+struct TTransferFormsCreating::TRun {
+    TRycoData* Data = nullptr;
+    TKogoData Kogo = kd_podatnika;
+    TConversion Conversion;
+    bool Optimize = true;
+    QStringList IdentList;
+    bool InIdent = false;
+    ITransferForms Result;
+    TRycoZubTransferAnaliza* Tables = nullptr;
+    TFieldList FieldLists[PITTypeCount];
+    TFieldList2 FieldLists2[PITFormTypeCount];
+    TRealIndexManager Index;
+    QStringList Missing;
+    QStringList Errors;
+};
+
+ITransferForms TTransferFormsCreating::GenTransferForms(TRycoData* rycoData, TKogoData kogoTransfer,
+                                                        QString& errorsText, const TConversion& conversion,
+                                                        bool optimize) {
+    errorsText.clear();
+    FEmptyNodes.clear();
+    FErrorsText.clear();
+    TRun run;
+    run.Data = rycoData;
+    run.Kogo = kogoTransfer;
+    run.Conversion = conversion;
+    run.Optimize = optimize;
+    run.IdentList = transfer_creating::identificationForms(kogoTransfer);
+    run.Tables = TransferAnalizaForYear(rycoData->Year());
+    run.Result = std::make_shared<TTransferForms>(run.Tables);
+    for (const auto& form : FRycoDataDef->Forms())
+        transfer_creating::prepareAll(form.get());
+
+    for (int identPass = 0; identPass < 2; ++identPass)
+        for (int t = PIT_NoType; t <= PIT_RyczaltS; ++t)
+            for (int p = 1; p <= 2; ++p)
+                for (const auto& form : FRycoDataDef->Forms()) {
+                    const bool ident = run.IdentList.contains(form->GetName());
+                    if (ident == (identPass == 1))
+                        processForm(run, form.get(), TPITType(t), p);
+                }
+
+    if (optimize) {
+        for (TFieldList& l : run.FieldLists)
+            l.Compact();
+        const auto forms = run.Result->Forms();
+        int removed = 0;
+        for (int i = 0; i < forms.size(); ++i) {
+            const TPITType kind = forms[i]->PITType();
+            const bool sameAsBefore = i > 0 && forms[i - 1]->PITType() == kind;
+            if (sameAsBefore || !run.FieldLists[kind].PITFormTypeExists(forms[i]->PITFormType())) {
+                run.Result->RemoveForm(i - removed);
+                ++removed;
+            }
+        }
+    }
+    errorsText = run.Errors.join(QStringLiteral("\r\n"));
+    if (!run.Missing.isEmpty())
+        throw EPrepError(QStringLiteral("GenTransferFormuls: ") + run.Missing.join(QStringLiteral("\r\n")));
+    if (!FErrorsText.isEmpty())
+        throw EPrepError(FErrorsText.join(QStringLiteral("\r\n")));
+    run.Result->MergeFormsByFieldKey();
+    return run.Result;
+}
+
+void TTransferFormsCreating::processForm(TRun& run, TElementDef* form, TPITType t, int pass) {
+    form->Prepare();
+    TFormData* fd = nullptr;
+    if (!run.Data->FindFormData(form->GetDataPath(1, run.Kogo, t), run.Kogo, fd) &&
+        !run.Data->FindFormData(form->GetDataPath(1, kd_wspolne, t), kd_wspolne, fd))
+        return;
+    run.InIdent = run.IdentList.contains(form->GetName());
+    for (int i = 0; i < form->ChildCount(); ++i)
+        walk(run, form->GetChildElement(i), 1, nullptr, fd, t, pass);
+}
+
+bool TTransferFormsCreating::emptyForTransfer(TRun& run, TTreeDataNode* node) {
+    if (!node)
+        return false;
+    if (FEmptyNodes.contains(node))
+        return true;
+    const TDlaKogo persons = KogoSet(TDataPath(node->Path()).Kogo()) | KogoSet(run.Kogo);
+    if (FRycoDataDef->isEmptyData(node, persons, DirSet(dir_Undef) | DirSet(dir_Export))) {
+        FEmptyNodes.insert(node);
+        return true;
+    }
+    return false;
+}
+
+void TTransferFormsCreating::walk(TRun& run, TElementDef* e, int n, TItemData* d, TFormData* formData, TPITType t,
+                                  int pass) {
+    if (e->IsElementReference())
+        return;
+    const TKogoData formKogo = formData->KogoData();
+    switch (e->Kind()) {
+    case TElementKind::Simple: {
+        if (e->GetName().isEmpty())
+            return;
+        if (pass == 2 && !DlaKogoOverlap(e->DlaKogoElement(), KogoSet(kd_wspolne)))
+            return;
+        TTreeDataNode* node = nullptr;
+        if (!run.Data->FindNode(e->GetDataPath(n, formKogo, t), node) || !node->IsValueNode())
+            return;
+        auto* v = static_cast<TValueData*>(node);
+        if (emptyForTransfer(run, v->ItemData()) || emptyForTransfer(run, v->FormData()) || v->Value().IsEmpty())
+            return;
+        if (!DlaKogoOverlap(e->DlaKogoElement(), KogoSet(run.Kogo)))
+            return;
+        for (int f = PIT36; f <= PIT28S; ++f) {
+            const TPITType kind = PITFormTypePITType(TPITFormType(f));
+            if (t != PIT_NoType && kind != t)
+                continue;
+            const TPITType c = run.Conversion.Convert(kind);
+            TPITFormType target = TPITFormType(f);
+            if (t != PIT_NoType && c != kind)
+                target = transfer_creating::firstFormTypeOf(c);
+            placeValue(run, e, v, n, e->PITFieldsAsArray(target, run.Kogo, false), target, pass);
+        }
+        return;
+    }
+    case TElementKind::Item: {
+        auto* item = static_cast<TItemDef*>(e);
+        int limit = item->MaxItem();
+        if (limit <= 0)
+            limit = INT_MAX;
+        // the existing items up to the limit, gaps passed over
+        const QString first = item->GetDataPath(1, formKogo, t);
+        const int cut = int(first.lastIndexOf(QLatin1Char('\\')));
+        const QString parentPath = first.left(cut);
+        const QString itemName = first.mid(cut + 1).section(QLatin1Char('['), 0, 0);
+        TTreeDataNode* parent = nullptr;
+        if (!run.Data->FindNode(parentPath, parent) || !parent)
+            return;
+        QVector<int> nums;
+        for (TTreeDataNode* c : parent->ChildList()) {
+            const QString name = c->Name().ToString();
+            if (c->NodeClass() == TNodeClass::Item &&
+                name.section(QLatin1Char('['), 0, 0).compare(itemName, Qt::CaseInsensitive) == 0) {
+                const int k = c->Name().ItemNum();
+                if (k >= 1 && k <= limit)
+                    nums << k;
+            }
+        }
+        std::sort(nums.begin(), nums.end());
+        for (int k : nums) {
+            TItemData* id = nullptr;
+            if (!run.Data->FindItemData(item->GetDataPath(k, formKogo, t), id))
+                continue;
+            for (int i = 0; i < e->ChildCount(); ++i)
+                walk(run, e->GetChildElement(i), k, id, formData, t, pass);
+        }
+        return;
+    }
+    default:
+        for (int i = 0; i < e->ChildCount(); ++i)
+            walk(run, e->GetChildElement(i), n, d, formData, t, pass);
+        return;
+    }
+}
+
+void TTransferFormsCreating::placeValue(TRun& run, TElementDef* e, TValueData* v, int n,
+                                        const QVector<TFormAndField>& specs, TPITFormType f, int pass) {
+    Q_UNUSED(f);
+    QVector<TFormAndField> expanded;
+    for (const TFormAndField& s : specs) {
+        if (!s.FFieldNumOrSymbol.IsFormula()) {
+            expanded << s;
+            continue;
+        }
+        TValue result;
+        QString err;
+        if (!e->CalcExt(s.FFieldNumOrSymbol.FFormula, run.Data, v, result, err)) {
+            FErrorsText << QStringLiteral("ElementDef.CalcExt(") + s.FFieldNumOrSymbol.FFormula + QStringLiteral("): ") +
+                               err;
+            continue;
+        }
+        const QString text = result.ToString();
+        if (result.IsEmpty() || text.trimmed().isEmpty() || text.compare(QLatin1String("noresult"), Qt::CaseInsensitive) == 0)
+            continue;
+        for (const QString& piece : text.split(QLatin1Char(',')))
+            expanded << TFormAndField::Create(piece.trimmed(), s.PITFormType, s.kogo);
+    }
+
+    TItemData* item = v->ItemData();
+    const QString id = item ? item->PathNoIndex() : QString();
+    for (TFormAndField s : expanded) {
+        if (s.FFieldNumOrSymbol.FIsErr) {
+            run.Errors << v->Path() + QStringLiteral(": ") + s.FFieldNumOrSymbol.FErrText;
+            continue;
+        }
+        const QString typeName = PITFormTypeName(s.PITFormType);
+        const bool isNew = s.FFieldNumOrSymbol.ToString().compare(QLatin1String("NEW"), Qt::CaseInsensitive) == 0;
+        int itemNum = n;
+        int real = run.Index.GetRealIndex(typeName + QLatin1Char('_') + s.ItemSymbol(), id, itemNum);
+        TFormAndField copy = s.CopyForNum(real);
+        auto formPathOf = [&](const TFormAndField& c) {
+            return c.FFormName == typeName ? c.FFormName : typeName + QLatin1Char('\\') + c.FFormName;
+        };
+        QString formPath = formPathOf(copy);
+        const QString family = s.BareFormName();
+        const TRycoZubFormConst fc = run.Tables->GetRycoZubFormByName(family)->FormConst();
+        if (isNew) {
+            while (run.Result->GetFormByName(formPath, fc, s.PITFormType, false)) {
+                ++itemNum;
+                real = run.Index.GetRealIndex(typeName + QLatin1Char('_') + s.ItemSymbol(), id, itemNum);
+                copy = s.CopyForNum(real);
+                formPath = formPathOf(copy);
+            }
+        }
+        ITransferForm form = run.Result->GetFormByName(formPath, fc, s.PITFormType, pass == 1 && !run.InIdent);
+        if (!form && run.InIdent) {
+            // identification data only go to a return that other data opened
+            bool returnExists = false;
+            for (const ITransferForm& m : run.Result->Forms())
+                if (m->Name().compare(typeName, Qt::CaseInsensitive) == 0)
+                    returnExists = true;
+            if (returnExists)
+                form = run.Result->GetFormByName(formPath, fc, s.PITFormType, true);
+        }
+        if (!form || isNew)
+            continue;
+
+        QVector<TAnalytic> analytics;
+        const QString copyName = copy.FFormName;
+        if (copy.FFieldSubsymbols.isEmpty()) {
+            TAnalytic a;
+            if (!run.Tables->FindAnal(family, copy.FFieldNumOrSymbol, a)) {
+                run.Missing << copyName + QLatin1Char(':') + copy.FFieldNumOrSymbol.ToString();
+                continue;
+            }
+            analytics << a;
+        } else {
+            TAnalytic a;
+            if (copy.FFieldSubsymbols.size() == 1 && run.Tables->FindAnal(family, copy.FFieldNumOrSymbol, a)) {
+                analytics << a;
+            } else {
+                for (const QString& sub : copy.FFieldSubsymbols) {
+                    TAnalytic sa;
+                    if (run.Tables->FindAnal(family, sub, sa)) {
+                        analytics << sa;
+                        continue;
+                    }
+                    if (run.Tables->FindAnal(family, copy.FFieldNumOrSymbol, sa)) {
+                        analytics = {sa};
+                        break;
+                    }
+                    run.Missing << copyName + QLatin1Char(':') + sub;
+                    analytics << TAnalytic();
+                }
+            }
+        }
+
+        const TPITType kindOfS = PITFormTypePITType(s.PITFormType);
+        if (run.Optimize)
+            run.FieldLists[kindOfS].Add(v->Path(), form->PITFormType());
+
+        // conflicts
+        const bool fixed = copy.FFieldNumOrSymbol.IsFixValue();
+        const QString newOutput = fixed ? copy.FFieldNumOrSymbol.FFixValue.ToString() : v->OutputText();
+        const QString key = QString(copyName).remove(QStringLiteral("[#]")) + QLatin1Char('_') +
+                            copy.FFieldNumOrSymbol.ToString();
+        TFieldList2& placed = run.FieldLists2[s.PITFormType];
+        bool isAdd = false;
+        TFieldList2::TPlaced old;
+        if (copy.FFieldNumOrSymbol.FIsAddType) {
+            placed.Add(key, {v->Path(), newOutput});
+            isAdd = true;
+        } else if (placed.Find(key, old)) {
+            if (TDataPath(old.Path).PITType() != TDataPath(v->Path()).PITType()) {
+                isAdd = true;
+            } else {
+                if (old.OutputText != newOutput)
+                    run.Errors << QStringLiteral("Niezgodne wartości przenoszone do %1 (%2) z pól \"%3\" (%4) i \"%5\" (%6)")
+                                      .arg(key, PITFormTypeCaption(s.PITFormType), old.Path, old.OutputText,
+                                           v->Path(), newOutput);
+                continue;
+            }
+        } else {
+            placed.Add(key, {v->Path(), newOutput});
+        }
+
+        ITransferFormContent content = form->GetContentByNum(real);
+        const bool fieldKey = FRycoDataDef->FieldKeys().Exists(s);
+        if (fixed) {
+            const TValue fv = copy.FFieldNumOrSymbol.FFixValue;
+            if (analytics.size() == 1)
+                content->AddField(e->GetDefPath(), analytics.first(), copy.FFieldNumOrSymbol, fv, QString(),
+                                  fv.ToString(), false, fieldKey);
+            else
+                content->AddField(e->GetDefPath(), analytics, copy.FFieldNumOrSymbol, fv, QString(), fv.ToString(),
+                                  false, fieldKey);
+        } else if (analytics.size() == 1) {
+            content->AddField(e->GetDefPath(), analytics.first(), copy.FFieldNumOrSymbol, v->Value(), v->InputText(),
+                              v->OutputText(), isAdd, fieldKey);
+        } else {
+            content->AddField(e->GetDefPath(), analytics, copy.FFieldNumOrSymbol, v->Value(), v->InputText(),
+                              v->OutputText(), isAdd, fieldKey);
+        }
+    }
+}
+
+} // namespace RycoPrep

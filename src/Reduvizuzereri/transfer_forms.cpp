@@ -1,0 +1,292 @@
+#include "Reduvizuzereri/transfer_forms.h"
+
+namespace RycoPrep {
+
+// ---- fields
+
+TTransferField::TTransferField(const QString& sourceID, TTransferFormContent* formContent,
+                               const QVector<TAnalytic>& analytics, const TFieldNumOrSymbol& numOrSymbol,
+                               const TValue& value, const QString& inputText, const QString& outputText,
+                               bool isAddValue, bool isFieldKey)
+    : FFormContent(formContent), FNumOrSymbol(numOrSymbol), FValue(value), FInputText(inputText),
+      FOutputText(outputText), FSourceID(sourceID), FIsAddValue(isAddValue), FIsFieldKey(isFieldKey) {
+    FAnalytics.FAnalytics = analytics;
+}
+
+bool TTransferField::SameFieldAndValue(const TTransferField* field) const {
+    if (!field)
+        return false;
+    return FNumOrSymbol.ToString() == field->FNumOrSymbol.ToString() &&
+           FValue.ToString().compare(field->FValue.ToString(), Qt::CaseInsensitive) == 0;
+}
+
+bool TTransferFields::Exists(const TTransferField* field) const {
+    for (const ITransferField& f : FTransferFields)
+        if (f.get() == field)
+            return true;
+    return false;
+}
+
+bool TTransferFields::SameFieldsAndValues(const TTransferFields& other) const {
+    for (const ITransferField& a : FTransferFields)
+        for (const ITransferField& b : other.FTransferFields)
+            if (a->NumOrSymbol().ToString() == b->NumOrSymbol().ToString() &&
+                a->Value().ToString().compare(b->Value().ToString(), Qt::CaseInsensitive) != 0)
+                return false;
+    return true;
+}
+
+TTransferFields TTransferFields::operator+(const ITransferField& f) const {
+    TTransferFields r = *this;
+    r.FTransferFields << f;
+    return r;
+}
+
+TTransferFields TTransferFields::operator+(const TTransferFields& o) const {
+    TTransferFields r = *this;
+    r.FTransferFields << o.FTransferFields;
+    return r;
+}
+
+// ---- contents
+
+TTransferFormContent::TTransferFormContent(TTransferForm* transferForm, int num)
+    : FTransferForm(transferForm), FNum(num) {}
+
+TRycoZubTransferAnaliza* TTransferFormContent::TransferAnaliza() const {
+    if (!FTransferForm || !FTransferForm->ParentFormContent())
+        return nullptr;
+    return FTransferForm->ParentFormContent()->TransferAnaliza();
+}
+
+ITransferForm TTransferFormContent::getOrCreateOne(const QString& name, const TRycoZubFormConst& formConst,
+                                                   TPITFormType pitFormType, bool create) {
+    if (FFormIndexCount != FForms.size()) {
+        // the first form of each name, remade whenever the list changed
+        FFormIndex.clear();
+        for (int i = int(FForms.size()) - 1; i >= 0; --i)
+            FFormIndex.insert(FForms[i]->Name().toLower(), i);
+        FFormIndexCount = int(FForms.size());
+    }
+    auto found = FFormIndex.constFind(name.toLower());
+    if (found != FFormIndex.constEnd())
+        return FForms[found.value()];
+    if (!create)
+        return nullptr;
+    if (TRycoZubTransferAnaliza* ta = TransferAnaliza()) {
+        TRycoZubForm* required = nullptr;
+        if (ta->FindRequiredForm(PITFormTypeName(pitFormType), name, required) && required)
+            getOrCreateOne(required->FormConst().Family, required->FormConst(), pitFormType, true);
+    }
+    auto form = std::make_shared<TTransferForm>(this, name, formConst, pitFormType);
+    FForms << form;
+    if (FFormIndexCount == int(FForms.size()) - 1) {
+        if (!FFormIndex.contains(name.toLower()))
+            FFormIndex.insert(name.toLower(), int(FForms.size()) - 1);
+        FFormIndexCount = int(FForms.size());
+    }
+    return form;
+}
+
+ITransferForm TTransferFormContent::GetFormByName(const QString& name, const TRycoZubFormConst& formConst,
+                                                  TPITFormType pitFormType, bool create) {
+    if (name.startsWith(QLatin1Char('\\')) || name.endsWith(QLatin1Char('\\'))) {
+        const QString u = name.toUpper();
+        for (const ITransferForm& f : FForms)
+            if (f->Name().toUpper().contains(u))
+                return f;
+        return nullptr;
+    }
+    const QStringList parts = name.split(QLatin1Char('\\'));
+    if (parts.size() == 1)
+        return getOrCreateOne(name, formConst, pitFormType, create);
+    TTransferFormContent* content = this;
+    ITransferForm form;
+    for (int i = 0; i < parts.size(); ++i) {
+        const QString& part = parts[i];
+        int cut = int(part.size());
+        for (QChar ch : {QLatin1Char('('), QLatin1Char('[')}) {
+            const int p = int(part.indexOf(ch));
+            if (p >= 0 && p < cut)
+                cut = p;
+        }
+        const QString family = part.left(cut);
+        TRycoZubTransferAnaliza* ta = content->TransferAnaliza();
+        const TRycoZubFormConst fc =
+            i == parts.size() - 1 && !ta ? formConst : (ta ? ta->GetRycoZubFormByName(family)->FormConst() : formConst);
+        form = content->getOrCreateOne(part, fc, pitFormType, create);
+        if (!form)
+            return nullptr;
+        content = form->GetContentByNum(1).get();
+    }
+    return form;
+}
+
+bool TTransferFormContent::GetFormsByFamily(const QString& familyName, QVector<ITransferForm>& forms) const {
+    forms.clear();
+    for (const ITransferForm& f : FForms)
+        if (f->RycoZubFormConst().Family.compare(familyName, Qt::CaseInsensitive) == 0)
+            forms << f;
+    return !forms.isEmpty();
+}
+
+void TTransferFormContent::append(const ITransferField& f) {
+    FFields << f;
+    for (const TAnalytic& a : f->Analytics().FAnalytics)
+        FFieldSortByAnalytic.insert(a.ToString().toLower(), f.get());
+}
+
+ITransferField TTransferFormContent::AddField(const QString& sourceID, const TAnalytic& analytic,
+                                              const TFieldNumOrSymbol& numOrSymbol, const TValue& value,
+                                              const QString& inputText, const QString& outputText, bool isAddValue,
+                                              bool isFieldKey) {
+    if (numOrSymbol.IsFixValue()) {
+        const QString key = numOrSymbol.FFieldNumOrSymbol.toLower();
+        auto it = FFixValueFields.constFind(key);
+        if (it != FFixValueFields.constEnd())
+            return it.value();
+        auto f = std::make_shared<TTransferField>(sourceID, this, QVector<TAnalytic>{analytic}, numOrSymbol, value,
+                                                  inputText, outputText, isAddValue, isFieldKey);
+        FFixValueFields.insert(key, f);
+        append(f);
+        return f;
+    }
+    auto f = std::make_shared<TTransferField>(sourceID, this, QVector<TAnalytic>{analytic}, numOrSymbol, value,
+                                              inputText, outputText, isAddValue, isFieldKey);
+    append(f);
+    return f;
+}
+
+ITransferField TTransferFormContent::AddField(const QString& sourceID, const QVector<TAnalytic>& analytics,
+                                              const TFieldNumOrSymbol& numOrSymbol, const TValue& value,
+                                              const QString& inputText, const QString& outputText, bool isAddValue,
+                                              bool isFieldKey) {
+    auto f = std::make_shared<TTransferField>(sourceID, this, analytics, numOrSymbol, value, inputText, outputText,
+                                              isAddValue, isFieldKey);
+    append(f);
+    return f;
+}
+
+bool TTransferFormContent::FindField(const TAnalytic& analytic, ITransferField& field) const {
+    field.reset();
+    const QString key = analytic.ToString().toLower();
+    TTransferField* found = nullptr;
+    // the first of equal entries
+    for (auto it = FFieldSortByAnalytic.constFind(key); it != FFieldSortByAnalytic.constEnd() && it.key() == key; ++it)
+        found = it.value();
+    if (!found)
+        return false;
+    for (const ITransferField& f : FFields)
+        if (f.get() == found) {
+            field = f;
+            return true;
+        }
+    return false;
+}
+
+bool TTransferFormContent::FindFieldKeyFields(TTransferFields& fields) const {
+    fields = TTransferFields();
+    for (const ITransferField& f : FFields)
+        if (f->IsFieldKey())
+            fields.FTransferFields << f;
+    return fields.Count() > 0;
+}
+
+void TTransferFormContent::RemoveFields(const TTransferFields& fields) {
+    for (int i = int(FFields.size()) - 1; i >= 0; --i) {
+        if (!fields.Exists(FFields[i].get()))
+            continue;
+        TTransferField* f = FFields[i].get();
+        for (auto it = FFieldSortByAnalytic.begin(); it != FFieldSortByAnalytic.end();)
+            it = it.value() == f ? FFieldSortByAnalytic.erase(it) : std::next(it);
+        for (auto it = FFixValueFields.begin(); it != FFixValueFields.end();)
+            it = it.value().get() == f ? FFixValueFields.erase(it) : std::next(it);
+        FFields.removeAt(i);
+    }
+}
+
+void TTransferFormContent::MergeFormsByFieldKey() {
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        QVector<ITransferForm> places = FForms;
+        // nested forms first; the key fields of every place read once a round (a merge adds none to F)
+        std::vector<TTransferFields> keys(size_t(places.size()));
+        std::vector<bool> hasKeys(size_t(places.size()), false);
+        for (int i = 0; i < places.size(); ++i) {
+            places[i]->MergeItems();
+            hasKeys[size_t(i)] = places[i]->FindFieldKeyFields(keys[size_t(i)]);
+        }
+        for (int i = 0; i < places.size(); ++i) {
+            if (!places[i] || !hasKeys[size_t(i)])
+                continue;
+            TTransferForm* f = places[i].get();
+            for (int j = i + 1; j < places.size(); ++j) {
+                if (!places[j] || !hasKeys[size_t(j)])
+                    continue;
+                TTransferForm* g = places[j].get();
+                if (g->RycoZubFormConst().Symbol != f->RycoZubFormConst().Symbol ||
+                    !keys[size_t(i)].SameFieldsAndValues(keys[size_t(j)]))
+                    continue;
+                g->RemoveFields(keys[size_t(j)]);
+                f->MergeForm(g);
+                places[j].reset();
+                merged = true;
+            }
+        }
+        FForms.clear();
+        for (const ITransferForm& p : places)
+            if (p)
+                FForms << p;
+        FFormIndexCount = -1;
+    }
+}
+
+// ---- forms
+
+TTransferForm::TTransferForm(TTransferFormContent* parentFormContent, const QString& name,
+                             const TRycoZubFormConst& formConst, TPITFormType pitFormType)
+    : FParentFormContent(parentFormContent), FName(name), FRycoZubFormConst(formConst), FPITFormType(pitFormType) {
+    FFormContents << std::make_shared<TTransferFormContent>(this, 1);
+}
+
+ITransferFormContent TTransferForm::GetContentByNum(int num) {
+    if (num < 1)
+        num = 1;
+    while (FFormContents.size() < num)
+        FFormContents << std::make_shared<TTransferFormContent>(this, int(FFormContents.size()) + 1);
+    return FFormContents[num - 1];
+}
+
+bool TTransferForm::FindFieldKeyFields(TTransferFields& fields) const {
+    fields = TTransferFields();
+    bool any = false;
+    for (const ITransferFormContent& c : FFormContents) {
+        TTransferFields part;
+        if (c->FindFieldKeyFields(part)) {
+            fields = fields + part;
+            any = true;
+        }
+    }
+    return any;
+}
+
+void TTransferForm::MergeItems() {
+    for (const ITransferFormContent& c : FFormContents)
+        c->MergeFormsByFieldKey();
+}
+
+void TTransferForm::MergeForm(TTransferForm* form) {
+    for (const ITransferFormContent& c : form->FFormContents) {
+        c->FTransferForm = this;
+        FFormContents << c;
+    }
+    form->FFormContents.clear();
+}
+
+void TTransferForm::RemoveFields(const TTransferFields& fields) {
+    for (const ITransferFormContent& c : FFormContents)
+        c->RemoveFields(fields);
+}
+
+} // namespace RycoPrep

@@ -1,0 +1,475 @@
+// Builds the data-assistant plug-in's year tables at build time:
+//   gen-plugin-tables <out dir> <table list> <settlement structure> <field map table>...
+// Writes, UTF-8 with a byte-order mark and CR LF:
+//   Ex2022_spis_analiza_txt            the names of the transfer tables, one a line
+//   Ex2022_FormNames_txt               the family table ("<table>=<entries>")
+//   Ex2022_RozliczenieConsts_inc_pas   the year's form symbols as a constant table of source text
+//   Ex2022_<name>_transfer_pas_analiza one per table: "<box>(<label>)= {<analytic>}" per box of its maps
+//   Ex2022_Structure_XML               the settlement structure, as it stands
+//   RYCO2022XML                        the assistant's data schema: the identification forms, a form per main
+//                                      return and an item form per annex, one element per input row of the
+//                                      field maps, with the boxes of every return that carries it
+// The build stops on a map named in the list that the field maps do not hold.
+#include "calc/y2022/fieldmaps/field_map_table.h"
+#include "transfer/year/year_forms.h"
+
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStringList>
+#include <QXmlStreamWriter>
+#include <map>
+#include <pugixml.hpp>
+#include <cstdio>
+#include <algorithm>
+#include <cstdlib>
+
+namespace gen_plugin_tables {
+
+[[noreturn]] void Fail(const QString& text) {
+    std::fprintf(stderr, "gen-plugin-tables: %s\n", text.toUtf8().constData());
+    std::exit(1);
+}
+
+QByteArray ReadAll(const QString& name) {
+    QFile f(name);
+    if (!f.open(QIODevice::ReadOnly))
+        Fail(QStringLiteral("nie można odczytać ") + name);
+    return f.readAll();
+}
+
+void WriteLines(const QString& dir, const QString& name, const QStringList& lines) {
+    QSaveFile f(dir + QLatin1Char('/') + name);
+    if (!f.open(QIODevice::WriteOnly))
+        Fail(QStringLiteral("nie można zapisać ") + name);
+    QByteArray out("\xEF\xBB\xBF");
+    for (const QString& l : lines)
+        out += l.toUtf8() + "\r\n";
+    f.write(out);
+    if (!f.commit())
+        Fail(QStringLiteral("nie można zapisać ") + name);
+}
+
+// The plug-in's family of a row of the form-name table: copies of one form share a family.
+QString PluginFamily(const TFormulNameRecord& r) {
+    if (r.Symbol == QLatin1String("USPM2_1"))
+        return QStringLiteral("USP2");
+    QString f = r.Family;
+    if (f == QLatin1String("PITOPBIS"))
+        return QStringLiteral("PITOP");
+    if (f == QLatin1String("PITDZZ"))
+        return QStringLiteral("PITDZ");
+    const int u = int(f.lastIndexOf(QLatin1Char('_')));
+    if (u > 0) {
+        bool ok = false;
+        f.mid(u + 1).toInt(&ok);
+        if (ok)
+            f = f.left(u);
+    }
+    return f;
+}
+
+QString Quote(const QString& s) {
+    return QLatin1Char('\'') + QString(s).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
+QStringList TableLines(const TFieldMap& map) {
+    QStringList lines;
+    QHash<QString, QString> bySymbol;
+    for (const TFieldMapRow& r : map.Rows) {
+        switch (r.Kind) {
+        case TFieldMapRow::rkBox: {
+            QString keys = r.Symbol;
+            if (!r.Label.isEmpty() && r.Label != r.Symbol)
+                keys += QLatin1Char('(') + r.Label + QLatin1Char(')');
+            lines << keys + QStringLiteral("= {") + r.FullAnalytic + QLatin1Char('}');
+            bySymbol.insert(r.Symbol, r.FullAnalytic);
+            break;
+        }
+        case TFieldMapRow::rkUnbound:
+        case TFieldMapRow::rkCopy:
+            lines << r.Symbol + QStringLiteral("= {") + r.FullAnalytic + QLatin1Char('}');
+            bySymbol.insert(r.Symbol, r.FullAnalytic);
+            break;
+        case TFieldMapRow::rkAlias: {
+            const QString a = bySymbol.value(r.Symbol);
+            if (!a.isEmpty())
+                lines << r.Label + QStringLiteral("= {") + a + QLatin1Char('}');
+            break;
+        }
+        case TFieldMapRow::rkRecord:
+            break;
+        }
+    }
+    return lines;
+}
+
+
+// ---- the data schema
+
+struct TReturn {
+    const char* Family;
+    const char* Map;
+    bool TwoColumns;
+};
+const TReturn cReturns[] = {{"PIT37", "FillDataTransferPIT37", true},     {"PIT36", "FillDataTransferPIT36", true},
+                            {"PIT36S", "FillDataTransferPIT36S", false},  {"PIT36L", "FillDataTransferPIT36L", false},
+                            {"PIT36LS", "FillDataTransferPIT36LS", false}, {"PIT28", "FillDataTransferPIT28", false},
+                            {"PIT28S", "FillDataTransferPIT28S", false}};
+
+// One element of the schema: its kind, caption and the box of each cell ("PIT37_nrpp" ...).
+struct TElement {
+    QString Tag, Name, Caption;
+    int Options = 0;
+    std::map<QString, QString> Cells;
+    int Order = 0;
+};
+struct TForm {
+    QString Name, Caption;
+    bool Items = false;
+    std::map<QString, TElement> Elements; // by name
+};
+
+QString TypeWord(const QString& analytic) {
+    return analytic.section(QLatin1Char('.'), -1);
+}
+
+QString ElementTag(const QString& type) {
+    if (type == QLatin1String("Kwota"))
+        return QStringLiteral("kwota");
+    if (type == QLatin1String("Data"))
+        return QStringLiteral("data");
+    if (type == QLatin1String("Liczba") || type == QLatin1String("Wyliczeniowy"))
+        return QStringLiteral("liczba");
+    if (type == QLatin1String("Rok"))
+        return QStringLiteral("rok");
+    if (type == QLatin1String("Procent"))
+        return QStringLiteral("procent");
+    if (type == QLatin1String("Logiczny"))
+        return QStringLiteral("wybor");
+    return QStringLiteral("tekst");
+}
+
+// The analytic without the map's prefix, the person word taken out (the person it named in pPerson).
+QString PersonFree(const QString& analytic, int& pPerson) {
+    QStringList parts = analytic.split(QLatin1Char('.'));
+    pPerson = 0;
+    for (int i = 0; i < parts.size(); ++i)
+        if (parts[i] == QLatin1String("Podatnik") || parts[i] == QLatin1String("Malzonek")) {
+            pPerson = parts[i] == QLatin1String("Podatnik") ? 1 : 2;
+            parts.removeAt(i);
+            break;
+        }
+    return parts.join(QLatin1Char('.'));
+}
+
+QString ElementName(const QString& personFree) {
+    QStringList parts = personFree.split(QLatin1Char('.'));
+    parts.removeLast(); // the value kind
+    QString n = parts.join(QLatin1Char('_'));
+    n.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")), QStringLiteral("_"));
+    return n.isEmpty() ? QStringLiteral("Pole") : n;
+}
+
+// A choice option row: "<box>_<n>" of a Yes/no value.
+bool OptionOf(const QString& symbol, QString& box, int& option) {
+    const int u = int(symbol.lastIndexOf(QLatin1Char('_')));
+    if (u <= 0)
+        return false;
+    bool ok = false;
+    option = symbol.mid(u + 1).toInt(&ok);
+    box = symbol.left(u);
+    return ok && option > 0;
+}
+
+void AddRows(const TFieldMap& map, TForm& target, TForm* ident, TForm* office, const QString& cellP,
+             const QString& cellM, const QString& annex, int& order) {
+    QHash<QString, QString> typeOf;
+    QHash<QString, int> optionCount; // choice boxes of several options
+    for (const TFieldMapRow& r : map.Rows)
+        if (r.Kind == TFieldMapRow::rkBox) {
+            typeOf.insert(r.Symbol, TypeWord(r.Analytic));
+            QString base;
+            int option = 0;
+            if (TypeWord(r.Analytic) == QLatin1String("Logiczny") && OptionOf(r.Symbol, base, option))
+                ++optionCount[base];
+        }
+    for (const TFieldMapRow& r : map.Rows) {
+        if (r.Kind != TFieldMapRow::rkBox)
+            continue;
+        const QString type = TypeWord(r.Analytic);
+        if (type == QLatin1String("Logiczny") && typeOf.value(r.Parent) == QLatin1String("Wyliczeniowy"))
+            continue; // an option of a numbered choice: the choice carries it
+        int person = 0;
+        QString free = PersonFree(r.Analytic, person);
+        QString box = r.Symbol;
+        int option = 0;
+        QString name;
+        if (type == QLatin1String("Logiczny")) {
+            QString base;
+            if (OptionOf(r.Symbol, base, option) && optionCount.value(base) > 1) {
+                box = base;
+                // the options of one box share the element: named after the box's group
+                QStringList parts = free.split(QLatin1Char('.'));
+                parts.removeLast();
+                if (parts.size() > 1)
+                    parts.removeLast();
+                free = parts.join(QLatin1Char('.')) + QStringLiteral(".Wybor");
+            } else {
+                option = 1;
+                box = r.Symbol;
+            }
+        }
+        name = ElementName(free);
+        TForm* form = &target;
+        if (annex.isEmpty()) {
+            if (ident && (free.startsWith(QLatin1String("DaneIdentyfikacyjneOsobyFizycznej.")) ||
+                          free.startsWith(QLatin1String("AdresOsobyFizycznej."))))
+                form = ident;
+            else if (office && free.startsWith(QLatin1String("UrzadAdresowania")))
+                form = office;
+        }
+        TElement& e = form->Elements[name];
+        if (e.Name.isEmpty()) {
+            e.Name = name;
+            e.Tag = ElementTag(type);
+            e.Caption = QStringLiteral("poz. ") + (r.Label.isEmpty() ? r.Symbol : r.Label) + QStringLiteral(": ") +
+                        free.section(QLatin1Char('.'), -2, -2);
+            e.Order = order++;
+        }
+        e.Options = std::max(e.Options, option);
+        // amounts of foreign income add up when the annexes of one country are joined
+        const QString add = annex == QLatin1String("PITZG") && type == QLatin1String("Kwota") ? QStringLiteral("+") : QString();
+        const QString spec = (annex.isEmpty() ? box : annex + QStringLiteral("[#]@") + box) + add;
+        const QString cell = person == 2 && !cellM.isEmpty() ? cellM : cellP;
+        if (!e.Cells.count(cell))
+            e.Cells[cell] = spec;
+    }
+}
+
+void WriteElement(QXmlStreamWriter& w, const TElement& e) {
+    w.writeStartElement(e.Tag);
+    w.writeAttribute(QStringLiteral("name"), e.Name);
+    w.writeStartElement(QStringLiteral("params"));
+    w.writeTextElement(QStringLiteral("cpt"), e.Caption);
+    if (e.Tag == QLatin1String("wybor")) {
+        QStringList opts;
+        for (int i = 1; i <= std::max(1, e.Options); ++i)
+            opts << QLatin1Char('"') + QString::number(i) + QLatin1Char('"');
+        w.writeTextElement(QStringLiteral("attr"), opts.join(QLatin1Char(',')));
+    }
+    for (const auto& [cell, spec] : e.Cells)
+        w.writeTextElement(cell, spec);
+    w.writeEndElement();
+    w.writeEndElement();
+}
+
+void WriteForm(QXmlStreamWriter& w, const TForm& f) {
+    w.writeStartElement(QStringLiteral("form"));
+    w.writeAttribute(QStringLiteral("src"), f.Name);
+    w.writeStartElement(QStringLiteral("params"));
+    w.writeTextElement(QStringLiteral("cpt"), f.Caption);
+    w.writeEndElement();
+    if (f.Items) {
+        w.writeStartElement(QStringLiteral("Item"));
+        w.writeAttribute(QStringLiteral("name"), QString());
+        w.writeStartElement(QStringLiteral("params"));
+        w.writeTextElement(QStringLiteral("attr"), QStringLiteral("[#]"));
+        w.writeEndElement();
+    }
+    std::vector<const TElement*> ordered;
+    for (const auto& [n, e] : f.Elements)
+        ordered.push_back(&e);
+    std::sort(ordered.begin(), ordered.end(), [](const TElement* a, const TElement* b) { return a->Order < b->Order; });
+    for (const TElement* e : ordered)
+        WriteElement(w, *e);
+    if (f.Items)
+        w.writeEndElement();
+    w.writeEndElement();
+}
+
+QByteArray SchemaText(const QHash<QString, const TFieldMap*>& maps, const QByteArray& structure,
+                      const QHash<QString, QString>& familyOfSymbol, const QHash<QString, QString>& annexMaps) {
+    pugi::xml_document doc;
+    doc.load_buffer(structure.constData(), size_t(structure.size()));
+    TForm ident{QStringLiteral("DaneIdent"), QStringLiteral("Dane identyfikacyjne"), false, {}};
+    TForm office{QStringLiteral("UrzadSkarbowy"), QStringLiteral("Urząd skarbowy"), false, {}};
+    std::vector<TForm> returns;
+    std::map<QString, TForm> annexes;
+    std::map<QString, QStringList> keyCells; // PIT/ZG country
+    int order = 0;
+    for (const TReturn& r : cReturns) {
+        const TFieldMap* m = maps.value(QLatin1String(r.Map));
+        if (!m)
+            Fail(QStringLiteral("brak mapy ") + QLatin1String(r.Map));
+        const QString family = QLatin1String(r.Family);
+        const QString cellP = family + (r.TwoColumns ? QStringLiteral("_nrpp") : QStringLiteral("_nrp"));
+        const QString cellM = r.TwoColumns ? family + QStringLiteral("_nrpm") : QString();
+        TForm form{family, family, false, {}};
+        AddRows(*m, form, &ident, &office, cellP, cellM, QString(), order);
+        returns.push_back(std::move(form));
+        // the annexes the structure lets this return carry
+        QString symbol;
+        for (auto it = familyOfSymbol.constBegin(); it != familyOfSymbol.constEnd(); ++it)
+            if (it.value() == family)
+                symbol = it.key();
+        for (pugi::xml_node roz : doc.document_element().children("Rozliczenie")) {
+            if (std::string(roz.attribute("RodzajRozliczenia").value()) != "1")
+                continue;
+            for (pugi::xpath_node pn : roz.select_nodes(".//Formul")) {
+                if (QString::fromUtf8(pn.node().attribute("Type").value()) != symbol)
+                    continue;
+                for (pugi::xml_node cn : pn.node().children("Formul")) {
+                    const QString annexFamily = familyOfSymbol.value(QString::fromUtf8(cn.attribute("Type").value()));
+                    const TFieldMap* am = maps.value(annexMaps.value(annexFamily));
+                    if (!am)
+                        continue;
+                    TForm& af = annexes[annexFamily];
+                    if (af.Name.isEmpty())
+                        af = TForm{annexFamily, annexFamily, true, {}};
+                    AddRows(*am, af, nullptr, nullptr, cellP, cellM, annexFamily, order);
+                    if (annexFamily == QLatin1String("PITZG")) {
+                        keyCells[cellP] << QStringLiteral("PITZG[#]@6");
+                        if (!cellM.isEmpty())
+                            keyCells[cellM] << QStringLiteral("PITZG[#]@6");
+                    }
+                }
+                break;
+            }
+        }
+    }
+    QByteArray out;
+    QXmlStreamWriter w(&out);
+    w.setAutoFormatting(true);
+    w.writeStartDocument();
+    w.writeStartElement(QStringLiteral("root"));
+    w.writeAttribute(QStringLiteral("name"), QStringLiteral("Ryco2022"));
+    auto head = [&](const QString& src, const QString& caption) {
+        w.writeStartElement(QStringLiteral("head"));
+        w.writeAttribute(QStringLiteral("src"), src);
+        w.writeStartElement(QStringLiteral("params"));
+        w.writeTextElement(QStringLiteral("cpt"), caption);
+        w.writeEndElement();
+    };
+    head(QStringLiteral("IDENT"), QStringLiteral("DANE IDENTYFIKACYJNE"));
+    WriteForm(w, ident);
+    WriteForm(w, office);
+    w.writeEndElement();
+    for (const TForm& f : returns) {
+        head(f.Name, f.Caption);
+        WriteForm(w, f);
+        w.writeEndElement();
+    }
+    for (const auto& [n, f] : annexes) {
+        head(n, n);
+        WriteForm(w, f);
+        w.writeEndElement();
+    }
+    head(QStringLiteral("!SETTINGS"), QString());
+    w.writeStartElement(QStringLiteral("FieldKey"));
+    w.writeAttribute(QStringLiteral("name"), QStringLiteral("PITZGKraj"));
+    w.writeStartElement(QStringLiteral("params"));
+    for (const auto& [cell, specs] : keyCells)
+        w.writeTextElement(cell, specs.first());
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndDocument();
+    return out;
+}
+
+int Run(int argc, char** argv) {
+    if (argc < 4)
+        Fail(QStringLiteral("użycie: gen-plugin-tables <katalog> <spis tabel> <struktura> <mapy pól>..."));
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    const int year = ROK_Transfer;
+    const QString pre = QStringLiteral("Ex%1_").arg(year);
+    const QString suffix = QStringLiteral("_transfer_pas_analiza");
+
+    std::vector<TFieldMap> maps;
+    for (int i = 4; i < argc; ++i) {
+        QString err;
+        if (!ReadFieldMapText(QString::fromUtf8(ReadAll(QString::fromLocal8Bit(argv[i]))), maps, err))
+            Fail(QString::fromLocal8Bit(argv[i]) + QStringLiteral(": ") + err);
+    }
+    QHash<QString, const TFieldMap*> mapByName;
+    for (const TFieldMap& m : maps)
+        mapByName.insert(m.Name, &m);
+
+    QStringList list, families;
+    const QStringList spec = QString::fromUtf8(ReadAll(QString::fromLocal8Bit(argv[2]))).split(QLatin1Char('\n'));
+    for (QString line : spec) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList w = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (w[0] == QLatin1String("table") && w.size() >= 2) {
+            const QString table = pre + w[1] + suffix;
+            list << table;
+            QStringList rows;
+            for (int i = 2; i < w.size(); ++i) {
+                const TFieldMap* m = mapByName.value(w[i]);
+                if (!m)
+                    Fail(QStringLiteral("nieznana mapa pól ") + w[i]);
+                rows << TableLines(*m);
+            }
+            WriteLines(out, table, rows);
+        } else if (w[0] == QLatin1String("families") && w.size() == 3) {
+            families << pre + w[1] + suffix + QLatin1Char('=') + w[2];
+        } else {
+            Fail(QStringLiteral("nieczytelny wiersz spisu: ") + line);
+        }
+    }
+    WriteLines(out, pre + QStringLiteral("spis_analiza_txt"), list);
+    WriteLines(out, pre + QStringLiteral("FormNames_txt"), families);
+
+    QStringList consts;
+    consts << QStringLiteral("const") << QStringLiteral("  RozliczenieConsts: array[TRyco_%1] of TRycoZubFormConst = (").arg(year);
+    for (const TFormulNameRecord& r : cFormulSymbols())
+        consts << QStringLiteral("    (index:Ord(%1); Symbol: %2; Caption: %3; Family: %4; FStdSymbol: %5),")
+                      .arg(Ryco2022Name(TRyco_2022(r.Index)), Quote(r.Symbol), Quote(r.Caption),
+                           Quote(PluginFamily(r)), Quote(r.GetStdSymbol()));
+    consts << QStringLiteral("  );");
+    WriteLines(out, pre + QStringLiteral("RozliczenieConsts_inc_pas"), consts);
+
+    QHash<QString, QString> familyOfSymbol, annexMaps;
+    for (const TFormulNameRecord& r : cFormulSymbols())
+        familyOfSymbol.insert(r.Symbol, PluginFamily(r));
+    for (const QString& table : list) {
+        const QString shortName = table.mid(pre.size()).chopped(suffix.size());
+        for (QString line : spec) {
+            const QStringList w = line.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (w.size() >= 3 && w[0] == QLatin1String("table") && w[1] == shortName)
+                annexMaps.insert(shortName, w[2]);
+        }
+        // a table that serves families of other names (the transfer slip) carries no annex of its name
+        for (QString line : spec) {
+            const QStringList w = line.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (w.size() >= 3 && w[0] == QLatin1String("families") && w[1] == shortName)
+                annexMaps.remove(shortName);
+        }
+    }
+    const QByteArray structure = ReadAll(QString::fromLocal8Bit(argv[3]));
+    QSaveFile schema(out + QStringLiteral("/RYCO%1XML").arg(year));
+    if (!schema.open(QIODevice::WriteOnly))
+        Fail(QStringLiteral("nie można zapisać schematu"));
+    schema.write(SchemaText(mapByName, structure, familyOfSymbol, annexMaps));
+    if (!schema.commit())
+        Fail(QStringLiteral("nie można zapisać schematu"));
+
+    QSaveFile s(out + QLatin1Char('/') + pre + QStringLiteral("Structure_XML"));
+    if (!s.open(QIODevice::WriteOnly))
+        Fail(QStringLiteral("nie można zapisać struktury"));
+    s.write(structure);
+    if (!s.commit())
+        Fail(QStringLiteral("nie można zapisać struktury"));
+    return 0;
+}
+
+} // namespace gen_plugin_tables
+
+int main(int argc, char** argv) {
+    return gen_plugin_tables::Run(argc, argv);
+}
