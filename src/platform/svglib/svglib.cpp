@@ -1,6 +1,7 @@
 // The SVG renderer library: QSvgRenderer on an opaque page, layers chosen by top-level group id.
 
 #include "platform/svglib/svglib_intf.h"
+#include "platform/svglib/bmp_file.h"
 
 #include "calc/framework/resources.h"
 
@@ -38,33 +39,6 @@ public:
 private:
     std::atomic<int> FCount{1};
 };
-
-void PutLE(QByteArray& b, int pos, uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) b[pos + i] = char((v >> (8 * i)) & 0xFF);
-}
-
-// 32 bits per pixel, rows bottom-up, no compression.
-QByteArray BmpFile(const QImage& Source) {
-    const QImage img = Source.convertToFormat(QImage::Format_ARGB32);
-    const int w = img.width(), h = img.height();
-    const uint32_t pixels = uint32_t(w) * uint32_t(h) * 4;
-    QByteArray b(54, '\0');
-    b[0] = 'B';
-    b[1] = 'M';
-    PutLE(b, 2, 54 + pixels, 4);
-    PutLE(b, 10, 54, 4);
-    PutLE(b, 14, 40, 4);
-    PutLE(b, 18, uint32_t(w), 4);
-    PutLE(b, 22, uint32_t(h), 4);
-    PutLE(b, 26, 1, 2);
-    PutLE(b, 28, 32, 2);
-    PutLE(b, 34, pixels, 4);
-    PutLE(b, 38, 2835, 4);
-    PutLE(b, 42, 2835, 4);
-    b.reserve(int(54 + pixels));
-    for (int y = h - 1; y >= 0; --y) b.append(reinterpret_cast<const char*>(img.constScanLine(y)), w * 4);
-    return b;
-}
 
 class TBitmap final : public ISVGBitmap, public TRefCounted {
 public:
