@@ -4,6 +4,8 @@
 
 #include "ui/controls/uiplatform.h"
 
+#include "app/main_form_base.h" // TMessageTypeEnum
+
 #include "calc/framework/notify_event_list.h"
 
 #include <QPointer>
@@ -14,7 +16,6 @@ class QImage;
 
 using uiplatform::TAlphaColor;
 
-enum TMessageTypeEnum : uint8_t { mteHigh, mteMid, mteLow, mteInfo, mteNote, mteSumator, mteNull };
 
 enum TFontStyle : uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 using TFontStyles = uint8_t;
