@@ -198,6 +198,7 @@ public:
     void Write(const QString& OutDir, const QString& PrintSymbol) {
         if (int(FPages.size()) != FPlanned)
             Fail(QStringLiteral("formularz %1 zajmuje %2 stron, a tabela podaje %3").arg(FSymbol).arg(FPages.size()).arg(FPlanned));
+        if (!QDir().mkpath(OutDir)) Fail(QStringLiteral("nie można utworzyć folderu %1").arg(OutDir));
         QByteArray cif = "1500,2121\r\n";
         QString wepList, wepDefs;
         const int n = int(FPages.size());
