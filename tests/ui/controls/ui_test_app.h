@@ -1,13 +1,13 @@
 #pragma once
-// A GUI application for tests that draw (fonts, pictures); offscreen.
+// A widget application for tests that draw or open windows; offscreen.
 
-#include <QGuiApplication>
+#include <QApplication>
 
 inline void EnsureTestApp() {
-    if (QGuiApplication::instance()) return;
+    if (QApplication::instance()) return;
     static int argc = 1;
     static char name[] = "test";
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QGuiApplication(argc, argv);
+    new QApplication(argc, argv);
 }
