@@ -69,7 +69,21 @@ std::vector<TRow> ReadMap(const QString& Path, const QString& MapName) {
 }
 
 TIntfPtr<IDataTransferForm> MakeForm(IDataTransferSet* Set, const QString& Kind) {
-    if (Kind == QLatin1String("PIT37")) return Set->GetPITSkala(kogo_podatnika, true, rp_PIT37);
+    const TKogoDanePIT k = kogo_podatnika;
+    if (Kind == QLatin1String("PIT37")) return Set->GetPITSkala(k, true, rp_PIT37);
+    if (Kind == QLatin1String("PIT36")) return Set->GetPITSkala(k, true, rp_PIT36);
+    if (Kind == QLatin1String("PIT36L")) return Set->GetPIT36L(k, true);
+    if (Kind == QLatin1String("PIT38")) return Set->GetPIT38(k, true);
+    if (Kind == QLatin1String("PIT39")) return Set->GetPIT39(k, true);
+    if (Kind == QLatin1String("PIT28")) return Set->GetPIT28(k, true);
+    if (Kind == QLatin1String("PIT16A")) return Set->GetPIT16A(k, true);
+    if (Kind == QLatin1String("PIT11")) return Set->GetPIT11_29(k, 0, true);
+    if (Kind == QLatin1String("PIT8C")) return Set->GetPIT8C(k, 0, true);
+    if (Kind == QLatin1String("PITR")) return Set->GetPITR_21(k, 0, true);
+    if (Kind == QLatin1String("PIT40A11A")) return Set->GetPIT40A11A(k, 0, true);
+    if (Kind == QLatin1String("PITOP")) return Set->GetPITOP(k, 0, true);
+    if (Kind == QLatin1String("ZAP3")) return Set->GetZAP3(k, true);
+    if (Kind == QLatin1String("NIP7")) return Set->GetNIP7(k, true);
     Fail(QStringLiteral("nieznany rodzaj formularza %1").arg(Kind));
 }
 
@@ -148,6 +162,19 @@ public:
                     .arg(Num(kMargin), Num(FY), Num(kPageW - 2 * kMargin), Num(kTitleH));
         p.Cf += Text(kMargin + 10, FY + 31, 22, true, Fit(Title, kPageW - 2 * kMargin - 20, 22));
         FY += kTitleH;
+    }
+
+    // A shaded strip the page fills itself (its label comes from the form view).
+    void Rectangle(const QString& Symbol) {
+        NewRow();
+        if (FY + 50 > kBottom) NewPage();
+        TCIFRecord r;
+        r.PageNR = FPage;
+        r.Symbol = Symbol;
+        r.Rectangle = true;
+        r.PosX = float(kMargin), r.PosY = float(FY), r.Width = float(kPageW - 2 * kMargin), r.Height = 40;
+        Page().Records.push_back(r);
+        FY += 46;
     }
 
     void Add(const TCell& c) {
@@ -338,6 +365,10 @@ int main(int argc, char** argv) {
     if (!form) Fail(QStringLiteral("nie można utworzyć formularza"));
 
     TWriter w(QString::fromLocal8Bit(argv[6]), QString::fromLocal8Bit(argv[4]), QString::fromLocal8Bit(argv[7]).toInt());
+    const QString kind = QString::fromLocal8Bit(argv[8]);
+    // The payer's description block of the information forms.
+    if (kind == QLatin1String("PIT11") || kind == QLatin1String("PIT8C") || kind == QLatin1String("PIT40A11A"))
+        w.Rectangle(QStringLiteral("-2"));
     QString node = QStringLiteral("\x01");
     QString prefix;
     for (const TRow& r : rows) {

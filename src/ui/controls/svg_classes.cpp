@@ -3,6 +3,7 @@
 #include "calc/framework/exception.h"
 #include "platform/settings_store.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -256,6 +257,12 @@ QString TSVGLibZub::GetDLLFileName() {
     // Only a name in the program's folder: the loader never follows a folder given here.
     const QString name = QFileInfo(FDefFileName.trimmed()).fileName();
     return name.isEmpty() ? SVGLibDefaultFileName() : name;
+}
+
+void TSVGLibZub::LoadLibrary() {
+    const QString path = QDir(ProgramFolder()).filePath(GetDLLFileName());
+    if (!QFileInfo(path).isFile()) throw ERycoError(QStringLiteral("Brak biblioteki ") + path);
+    TDLLBaseModule::LoadLibrary();
 }
 
 TSVGGDILibZub::TSVGGDILibZub() : TSVGLibZub(QString(), TNoLoad{}) {

@@ -119,6 +119,8 @@ public:
     explicit TSVGLibZub(const QString& ADefaultFileName);
     ~TSVGLibZub() override;
     QString GetDLLFileName() override;
+    // Only the file beside the program: never a carried copy written elsewhere.
+    void LoadLibrary() override;
     QString DefFileName() const { return FDefFileName; }
     using TDLLBaseModule::LookupExport;
 

@@ -3,7 +3,12 @@
 #include "calc/framework/exception.h"
 #include "calc/framework/format_settings.h"
 
+#include <QCursor>
+#include <QKeySequence>
 #include <QLocale>
+#include <QPainter>
+#include <QTextLayout>
+#include <QWidget>
 
 void StringArrayAdd(QStringList& Items, const QString& Text) { Items.append(Text); }
 
@@ -44,4 +49,69 @@ void ParseSVGTransform(const QString& Text, QTransform& Matrix) {
     } else if (name == QLatin1String("SCALE") && !n.empty()) {
         Matrix = QTransform(n[0], 0, 0, 0, n.size() >= 2 ? n[1] : n[0], 0, 0, 0, 1);
     }
+}
+
+QWidget* FindParentCommonForm(QObject* Object) {
+    for (QObject* o = Object; o; o = o->parent())
+        if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow()) return w;
+    return nullptr;
+}
+
+bool IsMouseOverControl(QWidget* Control) {
+    if (!Control || !FindParentCommonForm(Control)) return false;
+    return QRect(Control->mapToGlobal(QPoint(0, 0)), Control->size()).contains(QCursor::pos());
+}
+
+bool IsControlShown(QWidget* Control) {
+    if (!Control || Control->isHidden()) return false;
+    for (QWidget* w = Control->parentWidget(); w && !Control->isWindow(); w = w->parentWidget()) {
+        if (w->isWindow()) break;
+        if (w->isHidden()) return false;
+    }
+    return true;
+}
+
+void SetUnderlinedChar(QTextLayout& Layout, int Index) {
+    QList<QTextLayout::FormatRange> formats;
+    if (Index >= 0) {
+        QTextLayout::FormatRange r;
+        r.start = Index;
+        r.length = 1;
+        QFont f = Layout.font();
+        f.setUnderline(true);
+        r.format.setFont(f);
+        formats << r;
+    }
+    Layout.setFormats(formats);
+}
+
+int ShortcutCharIndex(const QKeySequence& Shortcut, const QString& Text) {
+    if (Shortcut.isEmpty()) return -1;
+    const QString s = Shortcut.toString(QKeySequence::PortableText).toUpper();
+    if (!s.startsWith(QLatin1String("ALT+")) || s.size() != 5) return -1;
+    return int(Text.toUpper().indexOf(s.at(4)));
+}
+
+void DrawTextWithShortcut(QPainter& Canvas, const QRectF& Rect, const QKeySequence& Shortcut, Qt::Alignment HorzAlign,
+                          Qt::Alignment VertAlign, bool WordWrap, const QString& Text) {
+    QTextLayout layout(Text, Canvas.font());
+    QTextOption option(HorzAlign);
+    option.setWrapMode(WordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    SetUnderlinedChar(layout, ShortcutCharIndex(Shortcut, Text));
+    layout.beginLayout();
+    double h = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(Rect.width());
+        line.setPosition(QPointF(0, h));
+        h += line.height();
+    }
+    layout.endLayout();
+    double top = Rect.top();
+    if (VertAlign & Qt::AlignVCenter) top += (Rect.height() - h) / 2;
+    else if (VertAlign & Qt::AlignBottom) top += Rect.height() - h;
+    Canvas.save();
+    Canvas.setClipRect(Rect);
+    layout.draw(&Canvas, QPointF(Rect.left(), top));
+    Canvas.restore();
 }

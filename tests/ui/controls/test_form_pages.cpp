@@ -36,16 +36,20 @@ QStringList MainBoxes(const QString& Table, const QString& Map) {
 
 bool Near(double a, double b) { return std::abs(a - b) < 0.01; }
 
+// The program's settlement structure, with the settings and the renderer where tests keep them.
+std::unique_ptr<TXMLRozliczenie> ProgramStructure(QTemporaryDir& Dir) {
+    EnsureTestApp();
+    platform::TSettingsStore::SetRootFolder(Dir.filePath(QStringLiteral("settings")));
+    TDLLBaseModule::SetProgramFolder(QStringLiteral(RYCO_BIN_DIR));
+    return TXMLRozliczenie::CanCreate(ProgramResourceModule(), 1);
+}
+
 } // namespace test_form_pages
 using namespace test_form_pages;
 
 TEST(FormPages, EveryMainBoxOfPIT37HasItsRecordItemAndUnderline) {
-    EnsureTestApp();
     QTemporaryDir dir;
-    platform::TSettingsStore::SetRootFolder(dir.filePath(QStringLiteral("settings")));
-    TDLLBaseModule::SetProgramFolder(QStringLiteral(RYCO_BIN_DIR));
-
-    auto structure = TXMLRozliczenie::CanCreate(ProgramResourceModule(), 1);
+    auto structure = ProgramStructure(dir);
     ASSERT_TRUE(structure && structure->FFormulTypes);
     TXMLFormulType* type = structure->FFormulTypes->GetXMLFormulType(QStringLiteral("P37_29"));
     ASSERT_TRUE(type);
@@ -113,5 +117,48 @@ TEST(FormPages, EveryMainBoxOfPIT37HasItsRecordItemAndUnderline) {
         const bool hit = std::any_of(lines2.begin(), lines2.end(),
                                      [&](const TSVGUnderlineRecord& u) { return Near(u.X, x) && Near(u.Y, y) && Near(u.W, w); });
         EXPECT_TRUE(hit) << symbol.toStdString();
+    }
+}
+
+TEST(FormPages, EveryGeneratedFormListsItsPagesAndPlacesEachMainBoxOnce) {
+    QTemporaryDir dir;
+    auto structure = ProgramStructure(dir);
+    ASSERT_TRUE(structure && structure->FFormulTypes);
+    struct {
+        const char* symbol;
+        const char* table;
+        const char* map;
+    } const forms[] = {
+        {"P36_30", "pit36.fmap", "FillDataTransferPIT36"},       {"P36L_19", "pit36l.fmap", "FillDataTransferPIT36L"},
+        {"P38_16", "pit38.fmap", "FillDataTransferPIT38"},       {"P39_12", "pit39.fmap", "FillDataTransferPIT39"},
+        {"P28_25", "pit28.fmap", "FillDataTransferPIT28"},       {"P16A_13", "pit16a.fmap", "FillDataTransferPIT16A"},
+        {"P11_29", "pit11.fmap", "FillDataTransferPIT11wer29"},  {"P8C_11", "pit8c.fmap", "FillDataTransferPIT8C"},
+        {"PR_21", "pitr.fmap", "FillDataTransferPITR"},          {"P40A_21", "pit40a11a.fmap", "FillDataTransferPIT40A11A"},
+        {"POP_2", "pitop.fmap", "FillDataTransferPITOP"},        {"Z3_6", "zap3.fmap", "FillDataTransferZAP3"},
+        {"N7_6", "nip7.fmap", "FillDataTransferNIP7"},
+    };
+    for (const auto& f : forms) {
+        const QString symbol = QString::fromLatin1(f.symbol);
+        TXMLFormulType* type = structure->FFormulTypes->GetXMLFormulType(symbol);
+        ASSERT_TRUE(type) << f.symbol;
+        const QStringList names = type->GetSVGResNames();
+        ASSERT_FALSE(names.isEmpty()) << f.symbol;
+        TSVGImageArray pages = LoadSVGPageImages(names, ProgramResourceModule());
+        EXPECT_TRUE(pages.front().SVGImage->CreateBitmap(150, 212, false, 0)) << f.symbol;
+        const QStringList lines = LoadResourceTextByCodec(symbol + QStringLiteral("_CIF"), "windows-1250")
+                                      .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        std::vector<int> footers(pages.size(), 0);
+        QStringList symbols;
+        for (int i = 1; i < lines.size(); ++i) {
+            const TCIFRecord r(lines[i]);
+            ASSERT_LT(size_t(r.PageNR), pages.size()) << f.symbol;
+            if (r.Symbol == QLatin1String("700")) ++footers[size_t(r.PageNR)];
+            else if (!r.Symbol.isEmpty() && !r.Rectangle) symbols << r.Symbol;
+        }
+        for (int n : footers) EXPECT_EQ(n, 1) << f.symbol;
+        QStringList boxes = MainBoxes(QStringLiteral(RYCO_FIELDMAP_DIR "/") + QString::fromLatin1(f.table), QString::fromLatin1(f.map));
+        boxes.sort();
+        symbols.sort();
+        EXPECT_EQ(symbols, boxes) << f.symbol;
     }
 }

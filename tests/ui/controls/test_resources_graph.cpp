@@ -156,3 +156,43 @@ TEST(PageResources, ProgramPictures) {
     EXPECT_TRUE(LoadBitmapList(QStringLiteral("NoSuchSeries%s_PNG")).empty());
     EXPECT_THROW(LoadBitmap(QStringLiteral("NoSuchPicture_PNG")), ERycoError);
 }
+
+#include <QKeySequence>
+#include <QPainter>
+#include <QTextLayout>
+#include <QWidget>
+
+TEST(UIHelpers, PresenceAndShortcutLetters) {
+    EnsureTestApp();
+    QWidget window;
+    auto* panel = new QWidget(&window);
+    auto* control = new QWidget(panel);
+    EXPECT_EQ(FindParentCommonForm(control), &window);
+    EXPECT_EQ(FindParentCommonForm(&window), &window);
+    QObject loose;
+    EXPECT_EQ(FindParentCommonForm(&loose), nullptr);
+    EXPECT_TRUE(IsControlShown(control));
+    panel->hide();
+    EXPECT_FALSE(IsControlShown(control));
+    panel->show();
+    control->hide();
+    EXPECT_FALSE(IsControlShown(control));
+    EXPECT_FALSE(IsMouseOverControl(nullptr));
+
+    EXPECT_EQ(ShortcutCharIndex(QKeySequence(QStringLiteral("Ctrl+P")), QStringLiteral("Drukuj PIT")), -1);
+    EXPECT_EQ(ShortcutCharIndex(QKeySequence(QStringLiteral("Alt+P")), QStringLiteral("drukuj pit")), 7);
+    EXPECT_EQ(ShortcutCharIndex(QKeySequence(QStringLiteral("Alt+X")), QStringLiteral("Drukuj")), -1);
+    QTextLayout layout(QStringLiteral("abc"));
+    SetUnderlinedChar(layout, 1);
+    ASSERT_EQ(layout.formats().size(), 1);
+    EXPECT_TRUE(layout.formats()[0].format.font().underline());
+    SetUnderlinedChar(layout, -1);
+    EXPECT_TRUE(layout.formats().isEmpty());
+    QImage img(200, 40, QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    DrawTextWithShortcut(p, QRectF(0, 0, 200, 40), QKeySequence(QStringLiteral("Alt+D")), Qt::AlignLeft, Qt::AlignVCenter,
+                         false, QStringLiteral("Drukuj"));
+    p.end();
+    EXPECT_NE(img.pixel(10, 20), qRgb(255, 255, 255) | 0xFF000000u);
+}

@@ -138,6 +138,18 @@ TEST_F(TSVGFixture, AnotherRendererNamedInTheSettings) {
     EXPECT_FALSE(image->CreateBitmap(299.5f, 0.4f, false, 0));
 }
 
+TEST_F(TSVGFixture, AMissingLibraryIsReportedAndNotLookedForElsewhere) {
+    UseLibrary(QStringLiteral("NoSuchRenderer.so"));
+    try {
+        TIntfPtr<TSVGImage> image(new TSVGImage(QStringLiteral("P1S1_BG_CF_SVG"), &Module));
+        FAIL() << "no error";
+    } catch (const ERycoError& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Brak biblioteki "))) << e.what();
+    }
+    EXPECT_FALSE(SVGLibLoaded());
+    EXPECT_TRUE(QDir(Dir.filePath(QStringLiteral("tmp"))).isEmpty());
+}
+
 TEST_F(TSVGFixture, AMissingEntryPointReleasesTheLibrary) {
     UseLibrary(QStringLiteral("SVGFake_noexport.so"));
     try {
