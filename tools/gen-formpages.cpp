@@ -12,6 +12,7 @@
 #include "platform/svglib/bmp_file.h"
 #include "transfer/year/data_transfer_set.h"
 #include "transfer/year/transfer_exports.h"
+#include "transfer/year/year_wrappers.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,6 +85,24 @@ TIntfPtr<IDataTransferForm> MakeForm(IDataTransferSet* Set, const QString& Kind)
     if (Kind == QLatin1String("PITOP")) return Set->GetPITOP(k, 0, true);
     if (Kind == QLatin1String("ZAP3")) return Set->GetZAP3(k, true);
     if (Kind == QLatin1String("NIP7")) return Set->GetNIP7(k, true);
+    // Annexes: of the taxpayer's PIT-36.
+    TIntfPtr<IDataTransferPITSkala> pit36 = Set->GetPITSkala(k, true, rp_PIT36);
+    if (!pit36) Fail(QStringLiteral("nie można utworzyć PIT-36 dla załącznika %1").arg(Kind));
+    if (Kind == QLatin1String("PITO")) return pit36->GetDataTransferPITO(0, true);
+    if (Kind == QLatin1String("PITB")) return pit36->GetDataTransferPITB(k, 0, true);
+    if (Kind == QLatin1String("PITD")) return pit36->GetDataTransferPITD(0, true);
+    if (Kind == QLatin1String("PIT2K")) return pit36->GetDataTransferPIT2K(0, true);
+    if (Kind == QLatin1String("PITZ")) return pit36->GetDataTransferPITZ(k, 0, true);
+    if (Kind == QLatin1String("PITZG")) return pit36->GetDataTransferPITZG(k, 0, true);
+    if (Kind == QLatin1String("PITDS")) return pit36->GetDataTransferPITDS(k, 0, true);
+    if (Kind == QLatin1String("PITBR")) return pit36->GetDataTransferPITBR(k, 0, true);
+    if (Kind == QLatin1String("PITM")) return pit36->GetDataTransferPITM(k, 0, true);
+    if (Kind == QLatin1String("PITMIT")) return pit36->GetDataTransferPITMIT(k, 0, true);
+    if (Kind == QLatin1String("PITNZI")) return pit36->GetDataTransferPITNZI(k, 0, true);
+    if (Kind == QLatin1String("PITPM")) return pit36->GetDataTransferPITPM(k, 0, true);
+    if (Kind == QLatin1String("PITIP")) return pit36->GetDataTransferPITIP(k, 0, true);
+    if (Kind == QLatin1String("PITSE")) return pit36->GetDataTransferPITSE(k, 0, true);
+    if (Kind == QLatin1String("PITWZ")) return pit36->GetDataTransferPITWZ(k, 0, true);
     Fail(QStringLiteral("nieznany rodzaj formularza %1").arg(Kind));
 }
 

@@ -136,6 +136,20 @@ TEST(FormPages, EveryGeneratedFormListsItsPagesAndPlacesEachMainBoxOnce) {
         {"PR_21", "pitr.fmap", "FillDataTransferPITR"},          {"P40A_21", "pit40a11a.fmap", "FillDataTransferPIT40A11A"},
         {"POP_2", "pitop.fmap", "FillDataTransferPITOP"},        {"Z3_6", "zap3.fmap", "FillDataTransferZAP3"},
         {"N7_6", "nip7.fmap", "FillDataTransferNIP7"},
+        {"PO_27", "pito.fmap", "FillDataTransferPITO"},
+        {"PB_20", "pitb.fmap", "FillDataTransferPITB"},
+        {"PD_30A", "pitd.fmap", "FillDataTransferPITD"},
+        {"P2K_9", "pit2k.fmap", "FillDataTransferPIT2K"},
+        {"PZ_11", "pitz.fmap", "FillDataTransferPITZ"},
+        {"PZG_7C", "pitzg.fmap", "FillDataTransferPITZG"},
+        {"PDS_6", "pitds.fmap", "FillDataTransferPITDS"},
+        {"PM_9", "pitm.fmap", "FillDataTransferPITM"},
+        {"PMIT_2B", "pitmit.fmap", "FillDataTransferPITMIT"},
+        {"PNZI_1C", "pitnzi.fmap", "FillDataTransferPITNZI"},
+        {"PPM_1C", "pitpm.fmap", "FillDataTransferPITPM"},
+        {"PIP_4", "pitip.fmap", "FillDataTransferPITIP"},
+        {"PSE_3", "pitse.fmap", "FillDataTransferPITSE"},
+        {"PIWZ_2A", "pitwz.fmap", "FillDataTransferPITWZ"},
     };
     for (const auto& f : forms) {
         const QString symbol = QString::fromLatin1(f.symbol);
