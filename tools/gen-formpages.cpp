@@ -103,6 +103,8 @@ TIntfPtr<IDataTransferForm> MakeForm(IDataTransferSet* Set, const QString& Kind)
     if (Kind == QLatin1String("PITIP")) return pit36->GetDataTransferPITIP(k, 0, true);
     if (Kind == QLatin1String("PITSE")) return pit36->GetDataTransferPITSE(k, 0, true);
     if (Kind == QLatin1String("PITWZ")) return pit36->GetDataTransferPITWZ(k, 0, true);
+    if (Kind == QLatin1String("ORDZU")) return pit36->GetDataTransferORDZU(0, true);
+    if (Kind == QLatin1String("SSER")) return pit36->GetDataTransferSSER(k, 0, true);
     Fail(QStringLiteral("nieznany rodzaj formularza %1").arg(Kind));
 }
 

@@ -150,6 +150,8 @@ TEST(FormPages, EveryGeneratedFormListsItsPagesAndPlacesEachMainBoxOnce) {
         {"PIP_4", "pitip.fmap", "FillDataTransferPITIP"},
         {"PSE_3", "pitse.fmap", "FillDataTransferPITSE"},
         {"PIWZ_2A", "pitwz.fmap", "FillDataTransferPITWZ"},
+        {"ORZU_3A", "ordzu.fmap", "FillDataTransferORDZU"},
+        {"SER_5B", "sser.fmap", "FillDataTransferSSER"},
     };
     for (const auto& f : forms) {
         const QString symbol = QString::fromLatin1(f.symbol);
