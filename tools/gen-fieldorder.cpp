@@ -15,6 +15,8 @@
 //   omit <text>                 leaves out every box so far whose path contains the text
 // Paths are whole analytic paths, compared without regard to case. The build stops on an unknown path,
 // an empty block or an identifier given twice with different contents.
+#include "gen_common.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -92,17 +94,8 @@ void ReadFieldMaps(const QString& Path, QHash<QString, TMap>& Maps) {
 }
 
 QByteArray ToCp1250(const QString& Text) {
-    static const QHash<ushort, char> polish{
-        {0x0104, char(0xA5)}, {0x0106, char(0xC6)}, {0x0118, char(0xCA)}, {0x0141, char(0xA3)}, {0x0143, char(0xD1)},
-        {0x00D3, char(0xD3)}, {0x015A, char(0x8C)}, {0x0179, char(0x8F)}, {0x017B, char(0xAF)}, {0x0105, char(0xB9)},
-        {0x0107, char(0xE6)}, {0x0119, char(0xEA)}, {0x0142, char(0xB3)}, {0x0144, char(0xF1)}, {0x00F3, char(0xF3)},
-        {0x015B, char(0x9C)}, {0x017A, char(0x9F)}, {0x017C, char(0xBF)}};
     QByteArray out;
-    for (QChar c : Text) {
-        if (c.unicode() < 128) out += char(c.unicode());
-        else if (polish.contains(c.unicode())) out += polish.value(c.unicode());
-        else Fail(QStringLiteral("znak spoza strony kodowej 1250 w \"%1\"").arg(Text));
-    }
+    if (!gen_common::ToCp1250(Text, out)) Fail(QStringLiteral("znak spoza strony kodowej 1250 w \"%1\"").arg(Text));
     return out;
 }
 

@@ -20,6 +20,7 @@
 #include "settlement/rozliczenie.h"
 #include "transfer/converter/konwerter_zestawu.h"
 #include "transfer/year/year_registration.h"
+#include "ui/controls/icons_module.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -113,6 +114,7 @@ void PrepareCoreFactories() {
     RycoLibraryHooks().StartupGate = [] { return ProcessStartupParams(DefaultStartupGateEnv()); };
 
     TCoreFactories& f = CoreFactories();
+    f.Modules[TCoreModuleKind::cmIcons] = [](TCore&) -> std::shared_ptr<void> { return std::make_shared<TIconsModule>(); };
     f.Modules[TCoreModuleKind::cmAddressTables] = [](TCore&) -> std::shared_ptr<void> {
         StartTabAdrInitThreads();
         StartTabMieUliThreads(QFileInfo(ProgramFilePath()).fileName());

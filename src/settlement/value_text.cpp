@@ -1,61 +1,115 @@
 #include "settlement/value_text.h"
 
 #include "calc/framework/currency.h"
+#include "calc/framework/format_settings.h"
+#include "calc/framework/formula_parser.h"
+#include "calc/framework/money.h"
 #include "transfer/data_transfer_intf.h"
-
-#include <QDate>
-#include <QLocale>
 
 namespace value_text {
 
 const QDate kDateBase(1899, 12, 30);
 
-QString DecimalText(int64_t raw) {
-    const bool neg = raw < 0;
-    const uint64_t a = neg ? uint64_t(-(raw + 1)) + 1 : uint64_t(raw);
-    QString s = QString::number(a / 10000);
-    uint64_t frac = a % 10000;
-    if (frac) {
-        QString f = QStringLiteral("%1").arg(frac, 4, 10, QLatin1Char('0'));
-        while (f.endsWith(QLatin1Char('0'))) f.chop(1);
-        s += QLatin1Char(',') + f;
-    }
-    return neg ? QLatin1Char('-') + s : s;
+const TFormatSettings& ProgramFormat() { return CalcFormatSettings(); }
+
+QChar D() { return ProgramFormat().DecimalSeparator; }
+
+QString RemoveNumberSpaces(QString Text) {
+    Text.remove(QChar(u' '));
+    Text.remove(QChar(0x00A0));
+    return Text;
 }
 
-bool ParseDecimal(QString t, long double& v) {
-    t = t.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    v = QLocale::c().toDouble(t, &ok);
-    return ok;
+// Float output formats can be 16 or 17 characters long; the formatter takes at most 15.
+QString CutFormatText(const QString& Format) { return Format.size() > 15 ? Format.left(15) : Format; }
+
+QString RoundCurrencyText(IDataTransferItem* Item, const QString& Text) {
+    auto* curr = dynamic_cast<IDataTransferCurr*>(Item);
+    if (!curr) return Text;
+    QString result;
+    FormatFormulaValue(Text, curr->GetOutputFormat(), uint8_t(curr->GetRoundType()), result, ProgramFormat(),
+                       curr->GetDigit());
+    return result;
+}
+
+int TypeOf(IDataTransferItem* Item) { return int(Item->DataType()) & 0x7F; }
+
+QDate FromDateTime(double Value) { return kDateBase.addDays(qint64(Value)); }
+
+double ToDateTime(const QDate& Date) { return double(kDateBase.daysTo(Date)); }
+
+bool ReadBool(const QString& Text, bool& Value) {
+    const QString t = Text.trimmed();
+    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return Value = true, true;
+    if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return Value = false, true;
+    long double v = 0;
+    TFormatSettings dot = ProgramFormat();
+    dot.DecimalSeparator = u'.';
+    if (TryStrToFloat(t, v, ProgramFormat()) || TryStrToFloat(t, v, dot)) return Value = v != 0, true;
+    return false;
 }
 
 } // namespace value_text
 
+QString NormalizeNumberText(const QString& Text) {
+    QString t = Text;
+    t.replace(QChar(u'.'), value_text::D());
+    t.replace(QChar(u','), value_text::D());
+    return value_text::RemoveNumberSpaces(t);
+}
+
+QString EvaluateNumberExpression(const QString& Text) {
+    if (Text.isEmpty()) return {};
+    QString t = Text;
+    t.remove(QChar(u' '));
+    QString result;
+    CalculateFormulaText(t, value_text::ProgramFormat(), result);
+    return result;
+}
+
+QString DecimalSeparatorToComma(const QString& Text) {
+    QString t = Text;
+    t.replace(QChar(u'.'), QChar(u','));
+    t.replace(value_text::D(), QChar(u','));
+    return t;
+}
+
+bool TryTextToDate(const QString& Text, QDate& Date) {
+    try {
+        QDate d;
+        if (TryStrToDate(Text, d, value_text::ProgramFormat()) && d.isValid()) return Date = d, true;
+        if (Text.size() != 8) return false;
+        QString digits;
+        for (QChar c : Text)
+            if (c.isDigit()) digits += c;
+        if (digits.size() > 2) digits.insert(2, u'-');
+        if (digits.size() > 5) digits.insert(5, u'-');
+        if (TryStrToDate(digits, d, value_text::ProgramFormat()) && d.isValid()) return Date = d, true;
+    } catch (...) {
+    }
+    return false;
+}
+
+QString DateToText(const QDate& Date) { return Date.toString(value_text::ProgramFormat().ShortDateFormat); }
+
 QString GetItemValueText(IDataTransferItem* Item) {
+    using namespace value_text;
     if (!Item || Item->GetIsEmpty()) return {};
-    switch (Item->DataType()) {
+    switch (TypeOf(Item)) {
     case dtt_Text: {
+        // A lone U+0163 is a letter of foreign names; only the pair is the stored line break.
         QString t = Item->GetAsString();
         t.replace(QStringLiteral("\u02D9\u0163"), QStringLiteral("\r\n"));
-        t.replace(QStringLiteral("\u0163"), QStringLiteral("\r\n"));
         return t;
     }
     case dtt_Integer:
         return QString::number(Item->GetAsInt());
-    case dtt_Float: {
-        QString s = QString::number(double(Item->GetAsFloat()), 'g', 15);
-        s.replace(QLatin1Char('.'), QLatin1Char(','));
-        return s;
-    }
+    case dtt_Float:
+        return DecimalSeparatorToComma(FloatToStr(Item->GetAsFloat(), ProgramFormat()));
     case dtt_Currency:
-        return value_text::DecimalText(Item->GetAsCurr().Raw);
-    case dtt_DateTime: {
-        const double d = Item->GetAsDate();
-        if (d == 0) return Item->GetInputValue();
-        return value_text::kDateBase.addDays(qint64(d)).toString(QStringLiteral("dd-MM-yyyy"));
-    }
+        return DecimalSeparatorToComma(CurrToStrF(Item->GetAsCurr(), ffGeneral, 4, ProgramFormat()));
+    case dtt_DateTime:
+        return DateToText(FromDateTime(Item->GetAsDate()));
     case dtt_Bits:
         return Item->GetAsText();
     case dtt_Bool:
@@ -64,46 +118,98 @@ QString GetItemValueText(IDataTransferItem* Item) {
     return Item->GetAsText();
 }
 
-void SetItemValueFromText(IDataTransferItem* Item, const QString& Text) {
-    if (!Item) return;
-    const QString t = Text.trimmed();
-    switch (Item->DataType()) {
+QString GetItemFormattedText(IDataTransferItem* Item) {
+    using namespace value_text;
+    if (!Item) return {};
+    const QString preset = Item->GetFormattedValue();
+    if (!preset.isEmpty()) return preset;
+    if (Item->GetIsEmpty()) return {};
+    switch (TypeOf(Item)) {
+    case dtt_Float:
+        if (auto* f = dynamic_cast<IDataTransferFloat*>(Item)) {
+            long double v = 0;
+            // The typed digits are shown even when the stored value was rounded.
+            if (f->GetRoundType() == rtDown || !TryStrToFloat(Item->GetInputValue(), v, ProgramFormat()))
+                v = Item->GetAsFloat();
+            return DecimalSeparatorToComma(FormatFloat(CutFormatText(f->GetOutputFormat()), v, ProgramFormat()));
+        }
+        break;
+    case dtt_Currency:
+        if (auto* c = dynamic_cast<IDataTransferCurr*>(Item)) {
+            const QString format = c->GetOutputFormat();
+            const long double units = static_cast<long double>(Item->GetAsCurr().Raw) / Currency::Scale;
+            const QString t = DecimalSeparatorToComma(FormatFloat(CutFormatText(format), units, ProgramFormat()));
+            Currency back;
+            if (!TryStrToCurr(t, back, ProgramFormat())) return t;
+            const int decimals = qBound(0, int(format.size()) - 2, 4);
+            try {
+                return CurrToStrF(back, ffNumber, decimals, ProgramFormat());
+            } catch (...) {
+                return t;
+            }
+        }
+        break;
+    case dtt_DateTime:
+        return DateToText(FromDateTime(Item->GetAsDate()));
+    default:
+        break;
+    }
+    return GetItemValueText(Item);
+}
+
+bool SetItemValueFromText(IDataTransferItem* Item, const QString& Text) {
+    using namespace value_text;
+    if (!Item) return false;
+    Item->SetFormattedValue(QString());
+    if (Text.isEmpty()) {
+        Item->SetIsEmpty(true);
+        return true;
+    }
+    switch (TypeOf(Item)) {
     case dtt_Text:
         Item->SetAsString(Text);
-        return;
+        break;
     case dtt_Integer: {
         bool ok = false;
-        const int v = t.toInt(&ok);
-        if (ok) return Item->SetAsInt(v);
+        const int v = RemoveNumberSpaces(Text).toInt(&ok);
+        if (ok) Item->SetAsInt(v);
+        else Item->SetAsText(Text);
         break;
     }
     case dtt_Float: {
         long double v = 0;
-        if (value_text::ParseDecimal(t, v)) return Item->SetAsFloat(v);
+        if (TryStrToFloat(EvaluateNumberExpression(NormalizeNumberText(Text)), v, ProgramFormat()))
+            Item->SetAsFloat(v);
+        else Item->SetAsText(Text);
         break;
     }
     case dtt_Currency: {
-        QString c = t;
-        c.remove(QStringLiteral(" zł"), Qt::CaseInsensitive);
-        long double v = 0;
-        if (value_text::ParseDecimal(c, v)) return Item->SetAsCurr(Currency::FromDouble(v));
+        QString plain = Text;
+        plain.remove(QStringLiteral(" zł"), Qt::CaseInsensitive);
+        const QString t = RoundCurrencyText(Item, EvaluateNumberExpression(NormalizeNumberText(plain)));
+        Currency v;
+        if (TryStrToCurr(t, v, ProgramFormat())) Item->SetAsCurr(v);
+        else Item->SetAsText(plain);
         break;
     }
     case dtt_DateTime: {
-        QDate d = QDate::fromString(t, QStringLiteral("dd-MM-yyyy"));
-        if (!d.isValid() && t.size() == 8) d = QDate::fromString(t, QStringLiteral("ddMMyyyy"));
-        if (d.isValid()) return Item->SetAsDate(double(value_text::kDateBase.daysTo(d)));
+        QDate d;
+        if (TryTextToDate(Text, d)) Item->SetAsDate(ToDateTime(d));
+        else Item->SetAsText(Text);
         break;
     }
     case dtt_Bits:
+        Item->SetAsText(Text);
         break;
     case dtt_Bool: {
-        if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return Item->SetAsBool(true);
-        if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return Item->SetAsBool(false);
-        long double v = 0;
-        if (value_text::ParseDecimal(t, v)) return Item->SetAsBool(v != 0);
+        bool b = false;
+        if (value_text::ReadBool(Text, b)) Item->SetAsBool(b);
+        else Item->SetAsText(Text);
         break;
     }
+    default:
+        Item->SetAsText(Text);
+        break;
     }
-    Item->SetAsText(Text);
+    return true;
 }

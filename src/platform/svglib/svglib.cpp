@@ -1,0 +1,187 @@
+// The SVG renderer library: QSvgRenderer on an opaque page, layers chosen by top-level group id.
+
+#include "platform/svglib/svglib_intf.h"
+#include "platform/svglib/bmp_file.h"
+
+#include "calc/framework/resources.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QSvgRenderer>
+
+#include <pugixml.hpp>
+#include <zlib.h>
+
+#include <atomic>
+#include <cstring>
+#include <mutex>
+#include <sstream>
+
+#define SVGLIB_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace svglib {
+
+class TRefCounted {
+public:
+    virtual ~TRefCounted() = default;
+    int AddRef() { return ++FCount; }
+    int Release() {
+        const int n = --FCount;
+        if (n == 0) delete this;
+        return n;
+    }
+
+private:
+    std::atomic<int> FCount{1};
+};
+
+class TBitmap final : public ISVGBitmap, public TRefCounted {
+public:
+    explicit TBitmap(QByteArray File) : FFile(std::move(File)) {}
+    int _AddRef() override { return AddRef(); }
+    int _Release() override { return Release(); }
+    intptr_t GetBitmapHandle() override { return 0; }
+    int32_t SaveToBuffer(void* Buffer, int32_t Size) override {
+        if (!Buffer || Size <= 0) return int32_t(FFile.size());
+        const int32_t n = std::min<int32_t>(Size, int32_t(FFile.size()));
+        std::memcpy(Buffer, FFile.constData(), size_t(n));
+        return n;
+    }
+
+private:
+    QByteArray FFile;
+};
+
+void DropAttribute(pugi::xml_node Node, const char* Name) {
+    for (pugi::xml_node n = Node; n; n = n.next_sibling()) {
+        if (n.type() != pugi::node_element) continue;
+        n.remove_attribute(Name);
+        DropAttribute(n.first_child(), Name);
+    }
+}
+
+class TComponent final : public ISVGComponent, public TRefCounted {
+public:
+    explicit TComponent(QByteArray Svg) : FSvg(std::move(Svg)) {}
+    int _AddRef() override { return AddRef(); }
+    int _Release() override { return Release(); }
+    void SetLayers(const char16_t* Layers) override {
+        std::lock_guard lock(FLock);
+        FLayers = Layers ? QString::fromUtf16(Layers) : QString();
+    }
+    ISVGBitmap* Render(int32_t Width, int32_t Height, bool Stretch, int32_t&, uint32_t Color,
+                       TSVGComponentParams Params) override {
+        if (Width <= 0 || Height <= 0) return nullptr;
+        QString layers;
+        {
+            std::lock_guard lock(FLock);
+            layers = FLayers;
+        }
+        const QByteArray svg = Prepared(layers, Params);
+        QSvgRenderer renderer(svg);
+        if (!renderer.isValid()) return nullptr;
+        renderer.setAspectRatioMode(Stretch ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio);
+        QImage img(Width, Height, QImage::Format_RGB32);
+        // An opaque page: a transparent corner would read as black once the alpha is gone.
+        img.fill(QColor::fromRgb(Color | 0xFF000000u));
+        {
+            QPainter p(&img);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setRenderHint(QPainter::TextAntialiasing);
+            renderer.render(&p, QRectF(0, 0, Width, Height));
+        }
+        return new TBitmap(BmpFile(img));
+    }
+    ISVGMetafile* GetMetafile(int32_t, int32_t) override { return nullptr; }
+    int32_t GetWidth() override { return Size().width(); }
+    int32_t GetHeight() override { return Size().height(); }
+
+private:
+    QSize Size() {
+        QSvgRenderer r(FSvg);
+        return r.defaultSize();
+    }
+    // A private parse per rendering: the layers and options of one call never reach another.
+    QByteArray Prepared(const QString& Layers, TSVGComponentParams Params) const {
+        const QStringList wanted = Layers.split(QRegularExpression(QStringLiteral("[\\r\\n]+")), Qt::SkipEmptyParts);
+        const bool noClip = Params & SVGParam(so_NoClipPath);
+        const bool noFilter = Params & SVGParam(so_NoFilters);
+        if (wanted.isEmpty() && !noClip && !noFilter) return FSvg;
+        pugi::xml_document doc;
+        if (!doc.load_buffer(FSvg.constData(), size_t(FSvg.size()))) return FSvg;
+        pugi::xml_node root = doc.document_element();
+        if (!wanted.isEmpty()) {
+            for (pugi::xml_node n = root.first_child(); n;) {
+                pugi::xml_node next = n.next_sibling();
+                if (std::strcmp(n.name(), "g") == 0 && n.attribute("id") &&
+                    !wanted.contains(QString::fromUtf8(n.attribute("id").value()).trimmed(), Qt::CaseInsensitive))
+                    root.remove_child(n);
+                n = next;
+            }
+        }
+        if (noClip) DropAttribute(root, "clip-path");
+        if (noFilter) DropAttribute(root, "filter");
+        std::ostringstream out;
+        doc.save(out, "", pugi::format_raw);
+        return QByteArray::fromStdString(out.str());
+    }
+
+    QByteArray FSvg;
+    QString FLayers;
+    std::mutex FLock;
+};
+
+bool Inflate(const QByteArray& In, QByteArray& Out) {
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) return false;
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(In.constData()));
+    z.avail_in = uInt(In.size());
+    char buf[65536];
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+        z.next_out = reinterpret_cast<Bytef*>(buf);
+        z.avail_out = sizeof buf;
+        rc = inflate(&z, Z_NO_FLUSH);
+        Out.append(buf, int(sizeof buf - z.avail_out));
+    }
+    inflateEnd(&z);
+    return rc == Z_STREAM_END;
+}
+
+bool ReadResource(const QString& Name, intptr_t Instance, QByteArray& Data) {
+    const auto* module = reinterpret_cast<const TResourceModule*>(Instance);
+    const QString root = module ? module->Root : QStringLiteral(":/rc");
+    QFile f(root + u'/' + Name.toUpper());
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    QByteArray raw = f.readAll();
+    if (raw.size() >= 4 && raw.startsWith("ziP") && raw[3] == '\x01') return Inflate(raw.mid(4), Data);
+    Data = std::move(raw);
+    return true;
+}
+
+} // namespace svglib
+
+SVGLIB_EXPORT void GetSVGComponent(ISVGComponent*& Component, const char16_t* FileName, const char16_t* ResName,
+                                   intptr_t Instance) {
+    Component = nullptr;
+    QByteArray data;
+    if (FileName && *FileName) {
+        QFile f(QString::fromUtf16(FileName));
+        if (!f.open(QIODevice::ReadOnly)) return;
+        data = f.readAll();
+    } else if (!ResName || !svglib::ReadResource(QString::fromUtf16(ResName), Instance, data)) {
+        return;
+    }
+    Component = new svglib::TComponent(std::move(data));
+}
+
+SVGLIB_EXPORT void GetSVGComponentByHex(ISVGComponent*& Component, const char* Data, int32_t Size) {
+    Component = Data && Size > 0 ? new svglib::TComponent(QByteArray(Data, Size)) : nullptr;
+}
+
+SVGLIB_EXPORT void SVGLibInit(uint8_t, int32_t, uint8_t) {}

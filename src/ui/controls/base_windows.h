@@ -1,0 +1,145 @@
+#pragma once
+// The bases every window, popup, frame and timer of the program stands on.
+
+#include "app/main_form_base.h"
+
+#include <QDialog>
+#include <QFrame>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+class QScreen;
+class TInternalPopupForm;
+
+namespace uTimerInternal {
+
+// Known to the core (all timers, and those without a window) and to the controller of its main window.
+class TTimer : public QTimer {
+public:
+    explicit TTimer(QObject* AOwner);
+    ~TTimer() override;
+    TMainFormBase* MainForm() const { return FMainForm; }
+
+private:
+    TMainFormBase* FMainForm = nullptr;
+};
+
+} // namespace uTimerInternal
+
+// The base of the program's windows: keeps the popups opened from it and hides the auto-hiding ones on a
+// click elsewhere in it. Escape does not close it.
+class TFormInternal : public QDialog {
+public:
+    explicit TFormInternal(QObject* AOwner = nullptr);
+    ~TFormInternal() override;
+
+    virtual bool ParentToOwner() { return true; }
+    QRect WindowRect() const;
+    QScreen* Display() const;
+    const std::vector<TInternalPopupForm*>& InternalPopupFormList() const { return FInternalPopupFormList; }
+
+    // The first window in the chain of owners (an owner-less object climbs through its parents).
+    static QWidget* FindFormByOwner(QObject* Component);
+
+protected:
+    void mousePressEvent(QMouseEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+
+private:
+    friend class TInternalPopupForm;
+    std::vector<TInternalPopupForm*> FInternalPopupFormList;
+};
+
+// The window members a control asks of its main window, with neutral answers; the main window and the
+// test windows derive from it.
+class TMainFormInternal : public TFormInternal, public TMainFormBase {
+public:
+    explicit TMainFormInternal(QObject* AOwner = nullptr) : TFormInternal(AOwner) {}
+    bool RozliczenieVisible() const override { return false; }
+    bool SetRozliczenieVisible(bool) override { return false; }
+    TMainFormBase* NoweOkno() override { return nullptr; }
+    bool OpenRozliczenieFromXML(const QString&) override { return false; }
+    bool OpenRozliczenieFromXMLFile(const QString&, bool) override { return false; }
+    void Close() override { QDialog::close(); }
+    int MessageBox(const QString&, const QString&, int, const QStringList&) override { return -1; }
+
+    // The main window above a control, none outside any.
+    static TMainFormInternal* FindMainFormByOwner(QObject* AOwner);
+    using TMainFormBase::CreateRozliczenieCore;
+};
+
+// A borderless popup below its target control; hides on Escape, on losing the activation and on a click
+// into the window that opened it.
+class TInternalPopupForm : public TFormInternal {
+public:
+    explicit TInternalPopupForm(QObject* AOwner);
+    ~TInternalPopupForm() override;
+
+    QWidget* CustomForm() const { return FCustomForm; }
+    QWidget* PlacementTarget() const { return FPlacementTarget; }
+    void SetPlacementTarget(QWidget* Value) { FPlacementTarget = Value; }
+    std::function<void(TInternalPopupForm*)> OnVisibleChanged;
+
+    virtual void SetVisible(bool Value);
+    virtual bool GetVisible() const { return isVisible(); }
+    virtual bool GetAutoHide() const { return true; }
+
+protected:
+    virtual void DoVisibleChanged();
+    void keyPressEvent(QKeyEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
+
+private:
+    friend class TFormInternal;
+    TFormInternal* FParentForm = nullptr;
+    QPointer<QWidget> FCustomForm;
+    QPointer<QWidget> FPlacementTarget;
+};
+
+namespace uFrameInternal {
+
+class TFrame : public QFrame {
+public:
+    explicit TFrame(QWidget* Parent = nullptr) : QFrame(Parent) {}
+    // Found once; an absent answer is not kept.
+    TMainFormInternal* MainForm();
+    QWidget* ParentForm();
+
+private:
+    TMainFormInternal* FMainForm = nullptr;
+    QWidget* FParentForm = nullptr;
+};
+
+} // namespace uFrameInternal
+
+class QObject;
+class IDataTransferItem;
+
+// The summary frames of the year override these.
+class TPodsumowanieFrame : public uFrameInternal::TFrame {
+public:
+    explicit TPodsumowanieFrame(QWidget* Parent = nullptr) : TFrame(Parent) {}
+    ~TPodsumowanieFrame() override;
+    virtual void UpdateHeight() {}
+    virtual void CreateFrames() {}
+    virtual void CreateThread() {}
+    virtual void UpdateThreadDilay() {}
+    virtual void UpdateCheckboxes() {}
+    virtual void FreeFrames() {}
+    virtual void UpdateControls() {}
+    virtual void LockControls() {}
+    virtual void UnlockControls() {}
+    virtual bool SetFocusControlByInterface(IDataTransferItem*) { return false; }
+    std::vector<QObject*>& PodsumowanieFrames() { return FPodsumowanieFrames; }
+    // Frees the child frames last to first; the entries stay.
+    void FreePodsumowanieFrames();
+
+protected:
+    bool FLockedControls = false;
+
+private:
+    std::vector<QObject*> FPodsumowanieFrames;
+};

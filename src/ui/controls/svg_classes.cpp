@@ -1,0 +1,294 @@
+#include "ui/controls/svg_classes.h"
+
+#include "calc/framework/exception.h"
+#include "platform/settings_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace svg_classes {
+
+// One lock over the library, the entry points, the counters and the cache: images are made on the main
+// thread and on the preview thread.
+std::recursive_mutex& Lock() {
+    static std::recursive_mutex m;
+    return m;
+}
+
+std::unique_ptr<TSVGLibZub>& Lib() {
+    static std::unique_ptr<TSVGLibZub> lib;
+    return lib;
+}
+
+std::unique_ptr<TSVGGDILibZub>& GDILib() {
+    static std::unique_ptr<TSVGGDILibZub> lib;
+    return lib;
+}
+
+TGetSVGComponentProc* GetComponent = nullptr;
+TGetSVGComponentByHexProc* GetComponentByHex = nullptr;
+int ImageNumber = 0;
+int LiveImages = 0;
+
+bool Loaded() { return Lib() && Lib()->DLLHandle() == TDLLBaseModule::THandleKind::Library; }
+
+void ForgetEntryPoints() {
+    GetComponent = nullptr;
+    GetComponentByHex = nullptr;
+}
+
+void EnsureSVGLibrary() {
+    if (Loaded()) return;
+    Lib().reset();
+    const QString name = platform::TSettingsStore::ReadValue(platform::TRegistryRoot::CurrentUser,
+                                                             QStringLiteral("Software\\ZubSoft\\RycoZub\\Params"),
+                                                             QStringLiteral("SVGLibDefName"))
+                             .value_or(QString());
+    Lib() = std::make_unique<TSVGLibZub>(name);
+    if (!Loaded()) return;
+    if (auto* init = reinterpret_cast<TSVGLibInitProc*>(Lib()->LookupExport(QStringLiteral("SVGLibInit"))))
+        init(0, 0, 0);
+}
+
+template <class F> F* Bind(const char* Name) {
+    auto* p = reinterpret_cast<F*>(Lib()->LookupExport(QString::fromLatin1(Name)));
+    if (p) return p;
+    ForgetEntryPoints();
+    Lib().reset();
+    throw ERycoError(QStringLiteral("W SVGLibZub.dll brak procedury %1.").arg(QString::fromLatin1(Name)));
+}
+
+} // namespace svg_classes
+
+TSVGImage::TSVGImage(const QString& ResName, const TResourceModule* ResInstance) {
+    Load(TSource::Resource, ResName, {}, ResInstance);
+}
+
+TSVGImage::TSVGImage(const QByteArray& SVGHex, const QString& SVGFileName) {
+    Load(TSource::Memory, SVGFileName, SVGHex, nullptr);
+}
+
+TSVGImage* TSVGImage::CreateFromfile(const QString& FileName) {
+    auto* image = new TSVGImage();
+    try {
+        image->Load(TSource::File, FileName, {}, nullptr);
+    } catch (...) {
+        delete image;
+        throw;
+    }
+    return image;
+}
+
+void TSVGImage::Load(TSource Source, const QString& Name, const QByteArray& Data, const TResourceModule* Module) {
+    using namespace svg_classes;
+    std::lock_guard lock(Lock());
+    EnsureSVGLibrary();
+    FSVGParamsDef = ParamsFromName(Name);
+    if (Loaded()) {
+        if (Source == TSource::Memory && !GetComponentByHex)
+            GetComponentByHex = Bind<TGetSVGComponentByHexProc>("GetSVGComponentByHex");
+        if (Source != TSource::Memory && !GetComponent) GetComponent = Bind<TGetSVGComponentProc>("GetSVGComponent");
+    }
+    ISVGComponent* c = nullptr;
+    if (Source == TSource::Memory) {
+        if (GetComponentByHex && !Data.isEmpty()) GetComponentByHex(c, Data.constData(), int32_t(Data.size()));
+    } else if (GetComponent && !Name.isEmpty()) {
+        if (Source == TSource::File) GetComponent(c, reinterpret_cast<const char16_t*>(Name.utf16()), nullptr, 0);
+        else
+            GetComponent(c, nullptr, reinterpret_cast<const char16_t*>(Name.utf16()),
+                         reinterpret_cast<intptr_t>(Module));
+    }
+    FSVGComponent = TIntfPtr<ISVGComponent>::Adopt(c);
+    ++LiveImages;
+    FID = ++ImageNumber;
+}
+
+TSVGImage::~TSVGImage() {
+    using namespace svg_classes;
+    SVGImageList().Remove(this);
+    FSVGComponent.Reset();
+    std::lock_guard lock(Lock());
+    // The last image gone: the entry points are bound again for the next, the library stays.
+    if (--LiveImages == 0) ForgetEntryPoints();
+}
+
+int TSVGImage::_AddRef() { return ++FRefCount; }
+
+int TSVGImage::_Release() {
+    const int n = --FRefCount;
+    if (n == 0) delete this;
+    return n;
+}
+
+bool TSVGImage::TryAddRef() {
+    int n = FRefCount.load();
+    while (n > 0)
+        if (FRefCount.compare_exchange_weak(n, n + 1)) return true;
+    return false;
+}
+
+void TSVGImage::SetLayers(const QString& Value) {
+    std::lock_guard lock(FLock);
+    FLayers = Value;
+}
+
+QString TSVGImage::GetLayers() {
+    std::lock_guard lock(FLock);
+    return FLayers;
+}
+
+TSVGComponentParams TSVGImage::ParamsFromName(const QString& Name) {
+    const QString u = Name.toUpper();
+    TSVGComponentParams p = 0;
+    if (u.indexOf(QLatin1String("_NCP"), 2) >= 0) p = SVGParam(so_NoClipPath);
+    if (u.indexOf(QLatin1String("_CPH"), 2) >= 0) p &= TSVGComponentParams(~SVGParam(so_NoClipPath));
+    if (u.indexOf(QLatin1String("_NFI"), 2) >= 0) p |= SVGParam(so_NoFilters);
+    return p;
+}
+
+int32_t TSVGImage::RoundSize(float Value) { return int32_t(std::nearbyint(double(Value))); }
+
+int TSVGImage::LiveCount() {
+    std::lock_guard lock(svg_classes::Lock());
+    return svg_classes::LiveImages;
+}
+
+bool TSVGImage::EntryPointsBound() {
+    std::lock_guard lock(svg_classes::Lock());
+    return svg_classes::GetComponent || svg_classes::GetComponentByHex;
+}
+
+TIntfPtr<ISVGBitmap> TSVGImage::GetSVGBitmap(float W, float H, bool Stretch, TSVGComponentParams Params) {
+    return GetSVGBitmap(W, H, Stretch, Params, GetLayers());
+}
+
+TIntfPtr<ISVGBitmap> TSVGImage::GetSVGBitmap(float W, float H, bool Stretch, TSVGComponentParams Params,
+                                             const QString& Layers) {
+    if (!FSVGComponent) return nullptr;
+    // Layers and rendering under the image's lock: a printout never changes a render thread's layers.
+    std::lock_guard lock(FLock);
+    FSVGComponent->SetLayers(reinterpret_cast<const char16_t*>(Layers.utf16()));
+    int32_t reserved = 0;
+    return TIntfPtr<ISVGBitmap>::Adopt(FSVGComponent->Render(RoundSize(W), RoundSize(H), Stretch, reserved,
+                                                             0x00FFFFFF, TSVGComponentParams(Params | FSVGParamsDef)));
+}
+
+intptr_t TSVGImage::GetBitmapWinHandle(float W, float H, bool Stretch, TSVGComponentParams Params) {
+    auto b = GetSVGBitmap(W, H, Stretch, Params);
+    return b ? b->GetBitmapHandle() : 0;
+}
+
+std::unique_ptr<TMainBitmap> TSVGImage::CreateBitmap(float W, float H, bool Stretch, TSVGComponentParams Params) {
+    return CreateBitmap(W, H, Stretch, Params, GetLayers());
+}
+
+std::unique_ptr<TMainBitmap> TSVGImage::CreateBitmap(float W, float H, bool Stretch, TSVGComponentParams Params,
+                                                     const QString& Layers) {
+    if (!FSVGComponent) return nullptr;
+    TIntfPtr<ISVGBitmap> b = GetSVGBitmap(float(RoundSize(W)), float(RoundSize(H)), Stretch, Params, Layers);
+    if (!b) return nullptr;
+    const int32_t size = b->SaveToBuffer(nullptr, 0);
+    if (size <= 0) return nullptr;
+    QByteArray data(size, '\0');
+    b->SaveToBuffer(data.data(), size);
+    b.Reset();
+    auto bitmap = std::make_unique<TMainBitmap>();
+    if (!bitmap->loadFromData(data)) return nullptr;
+    bitmap->SetScale(1.0f);
+    return bitmap;
+}
+
+template <class F> TIntfPtr<ISVGImage> TSVGImageList::Get(const QString& Key, F Make) {
+    const QString key = Key.toUpper();
+    {
+        std::lock_guard lock(svg_classes::Lock());
+        auto it = FSortKey.find(key);
+        if (it != FSortKey.end() && it->second->TryAddRef()) return TIntfPtr<ISVGImage>::Adopt(it->second);
+    }
+    TSVGImage* image = Make();
+    TIntfPtr<ISVGImage> ref(image);
+    std::lock_guard lock(svg_classes::Lock());
+    image->FCacheKey = key;
+    FSortKey[key] = image;
+    return ref;
+}
+
+TIntfPtr<ISVGImage> TSVGImageList::GetSVGImage(const QByteArray& SVGHex, const QString& SVGFileName) {
+    return Get(QString::number(SVGHex.size()) + u'_' + SVGFileName, [&] { return new TSVGImage(SVGHex, SVGFileName); });
+}
+
+TIntfPtr<ISVGImage> TSVGImageList::GetSVGImage(const QString& ResName, const TResourceModule* ResInstance) {
+    return Get(ResName + u'_' + QString::number(quintptr(ResInstance)), [&] { return new TSVGImage(ResName, ResInstance); });
+}
+
+TIntfPtr<ISVGImage> TSVGImageList::GetSVGImageFromfile(const QString& FileName) {
+    return Get(FileName, [&] { return TSVGImage::CreateFromfile(FileName); });
+}
+
+int TSVGImageList::Count() {
+    std::lock_guard lock(svg_classes::Lock());
+    return int(FSortKey.size());
+}
+
+void TSVGImageList::Remove(TSVGImage* Image) {
+    std::lock_guard lock(svg_classes::Lock());
+    auto it = FSortKey.find(Image->FCacheKey);
+    if (it != FSortKey.end() && it->second == Image) FSortKey.erase(it);
+}
+
+TSVGImageList& SVGImageList() {
+    static TSVGImageList list;
+    return list;
+}
+
+TSVGLibZub::TSVGLibZub(const QString& ADefaultFileName) : FDefFileName(ADefaultFileName) {
+    SetSilentLoadDLL(false);
+    AfterConstruction();
+    // Missing entry points are reported by the image with its own text.
+    SetSilentLoadDLL(true);
+}
+
+TSVGLibZub::~TSVGLibZub() { FreeLibrary(); }
+
+QString TSVGLibZub::GetDLLFileName() {
+    // Only a name in the program's folder: the loader never follows a folder given here.
+    const QString name = QFileInfo(FDefFileName.trimmed()).fileName();
+    return name.isEmpty() ? SVGLibDefaultFileName() : name;
+}
+
+void TSVGLibZub::LoadLibrary() {
+    const QString path = QDir(ProgramFolder()).filePath(GetDLLFileName());
+    if (!QFileInfo(path).isFile()) throw ERycoError(QStringLiteral("Brak biblioteki ") + path);
+    TDLLBaseModule::LoadLibrary();
+}
+
+TSVGGDILibZub::TSVGGDILibZub() : TSVGLibZub(QString(), TNoLoad{}) {
+    AfterConstruction();
+    SetSilentLoadDLL(true);
+}
+
+TSVGLibZub* SVGLib() {
+    std::lock_guard lock(svg_classes::Lock());
+    return svg_classes::Lib().get();
+}
+
+bool SVGLibLoaded() {
+    std::lock_guard lock(svg_classes::Lock());
+    return svg_classes::Loaded();
+}
+
+void ReleaseSVGLibrary() {
+    std::lock_guard lock(svg_classes::Lock());
+    svg_classes::ForgetEntryPoints();
+    svg_classes::Lib().reset();
+    svg_classes::GDILib().reset();
+}
+
+TSVGGDILibZub* SVGGDILib() {
+    std::lock_guard lock(svg_classes::Lock());
+    if (!svg_classes::GDILib()) svg_classes::GDILib() = std::make_unique<TSVGGDILibZub>();
+    return svg_classes::GDILib().get();
+}

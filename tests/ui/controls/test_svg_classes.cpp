@@ -1,0 +1,166 @@
+#include "ui/controls/resources_graph.h"
+#include "ui/controls/svg_classes.h"
+#include "ui_test_app.h"
+
+#include "calc/framework/exception.h"
+#include "platform/settings_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLibrary>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace test_svg_classes {
+
+const char* const kPage = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50" viewBox="0 0 100 50">
+<g id="bg"><rect x="0" y="0" width="50" height="50" fill="#ff0000"/></g>
+<g id="cf"><rect x="50" y="25" width="50" height="25" fill="#0000ff"/></g>
+</svg>)";
+
+struct TSVGFixture : ::testing::Test {
+    QTemporaryDir Dir;
+    TResourceModule Module;
+    void SetUp() override {
+        EnsureTestApp();
+        platform::TSettingsStore::SetRootFolder(Dir.filePath(QStringLiteral("settings")));
+        TDLLBaseModule::SetProgramFolder(QStringLiteral(RYCO_BIN_DIR));
+        TDLLBaseModule::SetTempLibraryFolder(Dir.filePath(QStringLiteral("tmp")));
+        Module.Root = Dir.path();
+        QFile f(Dir.filePath(QStringLiteral("P1S1_BG_CF_SVG")));
+        f.open(QIODevice::WriteOnly);
+        f.write(kPage);
+    }
+    void TearDown() override {
+        ReleaseSVGLibrary();
+        ClearResourceCache();
+    }
+    void UseLibrary(const QString& Name) {
+        platform::TSettingsStore::WriteValue(platform::TRegistryRoot::CurrentUser,
+                                             QStringLiteral("Software\\ZubSoft\\RycoZub\\Params"),
+                                             QStringLiteral("SVGLibDefName"), Name);
+    }
+};
+
+QRgb At(const QImage& img, int x, int y) { return img.pixel(x, y) | 0xFF000000u; }
+
+} // namespace test_svg_classes
+using namespace test_svg_classes;
+
+TEST(SVGImageNames, OptionsAndRounding) {
+    struct {
+        const char* name;
+        TSVGComponentParams params;
+    } const cases[] = {
+        {"P37S1_NCP", SVGParam(so_NoClipPath)},
+        {"P37S1_NCP_CPH", 0},
+        {"P37S1_CPH_NCP", 0},
+        {"_NCPP37", 0},
+        {"P37_ncp_NFI", TSVGComponentParams(SVGParam(so_NoClipPath) | SVGParam(so_NoFilters))},
+        {"P37_NFI", SVGParam(so_NoFilters)},
+        {"P37", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TSVGImage::ParamsFromName(QString::fromLatin1(c.name)), c.params) << c.name;
+    EXPECT_EQ(TSVGImage::RoundSize(299.5f), 300);
+    EXPECT_EQ(TSVGImage::RoundSize(300.5f), 300);
+    EXPECT_EQ(TSVGImage::RoundSize(0.4f), 0);
+}
+
+TEST_F(TSVGFixture, TheRendererDrawsLayersOnAnOpaquePage) {
+    TIntfPtr<TSVGImage> image(new TSVGImage(QStringLiteral("P1S1_BG_CF_SVG"), &Module));
+    ASSERT_TRUE(image->SVGComponent());
+    EXPECT_EQ(SVGLib()->DLLFileName(), QDir(QStringLiteral(RYCO_BIN_DIR)).filePath(SVGLibDefaultFileName()));
+    auto all = image->CreateBitmap(100, 50, false, 0);
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->size(), QSize(100, 50));
+    EXPECT_FLOAT_EQ(all->Scale(), 1.0f);
+    EXPECT_EQ(At(*all, 10, 10), qRgb(255, 0, 0));
+    EXPECT_EQ(At(*all, 90, 40), qRgb(0, 0, 255));
+    EXPECT_EQ(At(*all, 90, 5), qRgb(255, 255, 255)); // nothing drawn there: white, not black
+
+    TSVGImageRecord page;
+    page.SVGImage = image;
+    page.SetPrintSettings(false);
+    EXPECT_EQ(image->GetLayers(), QStringLiteral("cf\r\ndt\r\nim\r\n"));
+    auto noBackground = image->CreateBitmap(100, 50, false, 0);
+    EXPECT_EQ(At(*noBackground, 10, 10), qRgb(255, 255, 255));
+    EXPECT_EQ(At(*noBackground, 90, 40), qRgb(0, 0, 255));
+    // Layers of one rendering leave the image's own alone.
+    auto bgOnly = image->CreateBitmap(100, 50, false, 0, QStringLiteral("bg\r\n"));
+    EXPECT_EQ(At(*bgOnly, 90, 40), qRgb(255, 255, 255));
+    EXPECT_EQ(image->GetLayers(), QStringLiteral("cf\r\ndt\r\nim\r\n"));
+    EXPECT_FALSE(image->CreateBitmap(0, 50, false, 0));
+    EXPECT_EQ(image->GetBitmapWinHandle(10, 10, false, 0), 0);
+
+    TIntfPtr<TSVGImage> memory(new TSVGImage(QByteArray(kPage), QStringLiteral("page.svg")));
+    EXPECT_TRUE(memory->CreateBitmap(20, 10, true, 0));
+    EXPECT_GT(memory->GetID(), image->GetID());
+    TIntfPtr<TSVGImage> missing(new TSVGImage(QStringLiteral("NOPE_SVG"), &Module));
+    EXPECT_FALSE(missing->CreateBitmap(10, 10, false, 0));
+}
+
+TEST_F(TSVGFixture, CacheEntryPointsAndLiveCount) {
+    {
+        TIntfPtr<ISVGImage> a = SVGImageList().GetSVGImage(QStringLiteral("P1S1_BG_CF_SVG"), &Module);
+        TIntfPtr<ISVGImage> b = SVGImageList().GetSVGImage(QStringLiteral("p1s1_bg_cf_svg"), &Module);
+        EXPECT_EQ(a.Get(), b.Get());
+        EXPECT_EQ(SVGImageList().Count(), 1);
+        EXPECT_TRUE(TSVGImage::EntryPointsBound());
+    }
+    EXPECT_EQ(SVGImageList().Count(), 0);
+    EXPECT_EQ(TSVGImage::LiveCount(), 0);
+    EXPECT_FALSE(TSVGImage::EntryPointsBound());
+    TSVGLibZub* lib = SVGLib();
+    ASSERT_TRUE(lib);
+    TIntfPtr<TSVGImage> again(new TSVGImage(QStringLiteral("P1S1_BG_CF_SVG"), &Module));
+    EXPECT_TRUE(TSVGImage::EntryPointsBound());
+    EXPECT_EQ(SVGLib(), lib); // bound again, not loaded again
+}
+
+TEST_F(TSVGFixture, AnotherRendererNamedInTheSettings) {
+    // A folder in the setting is not followed: the file is the one in the program's folder.
+    UseLibrary(QStringLiteral("/elsewhere/SVGFake_black.so"));
+    TIntfPtr<TSVGImage> image(new TSVGImage(QStringLiteral("P1S1_BG_CF_SVG"), &Module));
+    EXPECT_EQ(SVGLib()->DLLFileName(), QDir(QStringLiteral(RYCO_BIN_DIR)).filePath(QStringLiteral("SVGFake_black.so")));
+    auto bmp = image->CreateBitmap(30, 20, false, 0);
+    ASSERT_TRUE(bmp);
+    EXPECT_EQ(At(*bmp, 0, 0), qRgb(0, 0, 0));
+    QLibrary fake(SVGLib()->DLLFileName());
+    auto last = reinterpret_cast<int (*)()>(fake.resolve("FakeLastWidth"));
+    auto lastH = reinterpret_cast<int (*)()>(fake.resolve("FakeLastHeight"));
+    auto inits = reinterpret_cast<int (*)()>(fake.resolve("FakeInitCalls"));
+    ASSERT_TRUE(last && lastH && inits);
+    EXPECT_EQ(inits(), 1);
+    image->GetSVGBitmap(299.5f, 0.4f, false, 0);
+    EXPECT_EQ(last(), 300);
+    EXPECT_EQ(lastH(), 0);
+    EXPECT_FALSE(image->CreateBitmap(299.5f, 0.4f, false, 0));
+}
+
+TEST_F(TSVGFixture, AMissingLibraryIsReportedAndNotLookedForElsewhere) {
+    UseLibrary(QStringLiteral("NoSuchRenderer.so"));
+    try {
+        TIntfPtr<TSVGImage> image(new TSVGImage(QStringLiteral("P1S1_BG_CF_SVG"), &Module));
+        FAIL() << "no error";
+    } catch (const ERycoError& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Brak biblioteki "))) << e.what();
+    }
+    EXPECT_FALSE(SVGLibLoaded());
+    EXPECT_TRUE(QDir(Dir.filePath(QStringLiteral("tmp"))).isEmpty());
+}
+
+TEST_F(TSVGFixture, AMissingEntryPointReleasesTheLibrary) {
+    UseLibrary(QStringLiteral("SVGFake_noexport.so"));
+    try {
+        TIntfPtr<TSVGImage> image(new TSVGImage(QStringLiteral("P1S1_BG_CF_SVG"), &Module));
+        FAIL() << "no error";
+    } catch (const ERycoError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("W SVGLibZub.dll brak procedury GetSVGComponent."));
+    }
+    EXPECT_FALSE(SVGLibLoaded());
+    EXPECT_FALSE(TSVGImage::EntryPointsBound());
+    // Memory data needs only the other entry point, which the library has.
+    TIntfPtr<TSVGImage> memory(new TSVGImage(QByteArray(kPage), QStringLiteral("x.svg")));
+    EXPECT_TRUE(memory->SVGComponent());
+}
