@@ -6,6 +6,7 @@
 #include "app/settings_module.h"
 #include "app/utils.h"
 #include "assistant/engine/asystent_exports.h"
+#include "assistant/income/income_registration.h"
 #include "import/dict_interface.h"
 #include "import/import_registration.h"
 #include "import/locality_street_tables.h"
@@ -105,6 +106,7 @@ void PrepareCoreFactories() {
     RejestrujRozliczenie2022();
     RejestrujEksportyImportu();
     RejestrujEksportyAsystenta();
+    RejestrujTematyDochodow();
     RejestrujEksportyAplikacji();
     // A host that runs the program as a library passes the same gate; the main window comes with the UI.
     RycoLibraryHooks().StartupGate = [] { return ProcessStartupParams(DefaultStartupGateEnv()); };

@@ -1,0 +1,14 @@
+#include "assistant/income/income_registration.h"
+
+#include "assistant/engine/asystent.h"
+#include "assistant/income/dane_identyfikacyjne.h"
+#include "assistant/income/emerytura.h"
+#include "assistant/income/stosunek_pracy.h"
+#include "assistant/income/zaliczki_skala.h"
+
+void RejestrujTematyDochodow() {
+    SetAsystentTopicMaker(TAsyTopicRow::DaneIdentyfikacyjne, &MakeDaneIdentyfikacyjneCol);
+    SetAsystentTopicMaker(TAsyTopicRow::StosunekPracy, &MakeStosunekPracyCol);
+    SetAsystentTopicMaker(TAsyTopicRow::Emerytura, &MakeEmeryturaCol);
+    SetAsystentTopicMaker(TAsyTopicRow::ZaliczkiSkala, &MakeZaliczkiSkalaCol);
+}
