@@ -346,7 +346,7 @@ TPITZG* TIncomeCol::FindPITZG(THolder* pReturn, TIncomeItem* pItem, TKogoDane pK
         if (!h)
             break;
         auto* zg = dynamic_cast<TPITZG*>(h->Form());
-        if (zg && zg->Panstwo && KrajeRowne(zg->Panstwo->GetAsText(), kraj) && pFree(zg))
+        if (zg && zg->Panstwo && KrajeRowne(zg->Panstwo->GetValue(), kraj) && pFree(zg))
             return zg;
     }
     THolder* h = pReturn->FHolder(THolderClass::THPITZG, pKogo, true, i, rp_Default);

@@ -40,3 +40,123 @@ TEST_F(TIncomeEnv, DomesticEmploymentAndPensionGoIntoAPIT37AndComeBack) {
     // Opened again over the forms, the same answers come back.
     EXPECT_EQ(run.Rebuilt().toStdString(), out.toStdString());
 }
+
+TEST_F(TIncomeEnv, AbroadItemsMakeAPIT36AndShareTheAnnexOfTheirCountry) {
+    TRun run(rrPodatnika);
+    const QString out = run.Apply(QStringLiteral(
+        R"({"StosunekPracy":[{"Polska":false,"Kogo":"Podatnik","Kraj":{"Value":"Niemcy"},"KodKraju":{"Value":"DE"},"Progresja":true,)"
+        R"("Przychod":20000,"Koszty":3000,"Zaliczka":999}],)"
+        R"("Emerytura":[{"Polska":false,"Kogo":"Podatnik","Kraj":{"Value":"niemcy"},"Proporcja":true,"Nieubruttowiona":10000,)"
+        R"("Podatek":1000},{"Polska":false,"Kogo":"Podatnik","Kraj":{"Value":"Niemcy"},"Proporcja":true,"Nieubruttowiona":700},)"
+        R"({"Polska":false,"Kogo":"Podatnik","Kraj":{"Value":"Austria"},"Progresja":true,"Ubruttowiona":500}]})"));
+    TPITSkala* s = run.Skala();
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(JestPIT36(s));
+    const QList<TPITZG*> zg = run.ZG();
+    // Germany: employment and the first pension together ("niemcy" finds "Niemcy"), the second pension of
+    // the same method apart; Austria: only its country (the grossed-up amount reaches no box).
+    ASSERT_EQ(zg.size(), 3) << out.toStdString();
+    // Each item writes its own spelling of the country; the pension, later, left "niemcy".
+    EXPECT_EQ(zg[0]->Panstwo->GetValue(), u"niemcy");
+    EXPECT_TRUE(KrajeRowne(zg[0]->Panstwo->GetValue(), QStringLiteral("NIEMCY")));
+    EXPECT_FALSE(KrajeRowne(QStringLiteral("Łotwa"), QStringLiteral("łotwa")));
+    EXPECT_EQ(Amount(zg[0]->PIT36->StosunekPracy->PITZG_ADochodSP->PITZG_ppASPBezAutors50Proc->PrzychSP), 20000);
+    EXPECT_EQ(Amount(zg[0]->PIT36->InneZrodla->PITZG_BDochodInneZrodlaIEmer->PITZG_pp1BPrzychEmer), 10000);
+    EXPECT_EQ(Amount(zg[0]->PIT36->InneZrodla->PITZG_PodatekInneZrodlaIEmer->PITZG_pp1PodatekEmerytury), 1000);
+    EXPECT_EQ(zg[1]->Panstwo->GetValue(), u"Niemcy");
+    EXPECT_EQ(Amount(zg[1]->PIT36->InneZrodla->PITZG_BDochodInneZrodlaIEmer->PITZG_pp1BPrzychEmer), 700);
+    EXPECT_EQ(zg[2]->Panstwo->GetValue(), u"Austria");
+    EXPECT_TRUE(zg[2]->PIT36->InneZrodla->GetDeepEmpty());
+    // An abroad employment item has no advance: neither in the JSON nor in a box.
+    const QJsonObject praca = TopicOf(out, "StosunekPracy").at(0).toObject();
+    EXPECT_FALSE(praca.contains(u"Zaliczka"));
+    EXPECT_TRUE(run.SP(kdPod)->PIT36PIT37_ZalSP->GetEmpty());
+    // Its three starting answers went into the progression column.
+    auto* inf = zg[0]->PIT36->StosunekPracy->PITZG_ADochodSP->PITZG_ppASPBezAutors50Proc->PITZG_ppAKosztySPBezAutorskDodatkInf;
+    EXPECT_TRUE(inf->ZJednegoSP->GetValue());
+    EXPECT_TRUE(inf->BezDojazdu->GetValue());
+
+    // Rebuilt: the Austrian item had nothing but its country and does not come back; the others do.
+    const QString back = run.Rebuilt();
+    EXPECT_EQ(TopicOf(back, "StosunekPracy"), TopicOf(out, "StosunekPracy")) << back.toStdString();
+    QJsonArray emer = TopicOf(out, "Emerytura");
+    emer.removeLast();
+    EXPECT_EQ(TopicOf(back, "Emerytura"), emer) << back.toStdString();
+}
+
+TEST_F(TIncomeEnv, PensionRulesOfTheReturnKindAndTheSettlement) {
+    TRun run(rrPodatnika);
+    auto* col = run.Topic<TEmeryturaCol>(TAsyTopicRow::Emerytura);
+    ASSERT_NE(col, nullptr);
+    TIntfPtr<IEmeryturaPolska> p = col->AddPolska(kdPod);
+    ASSERT_TRUE(p);
+    p->GetPrzychod()->SetAsVariant(QVariant::fromValue(Currency::FromRaw(10000 * 10000LL)));
+    struct TCase {
+        TPITSkalaRodzajPowiazan Start, Expected;
+    };
+    for (TCase c : {TCase{rp_Default, rp_PIT37}, TCase{rp_PIT37, rp_PIT37}, TCase{rp_PIT36, rp_PIT37},
+                    TCase{rp_PIT36S, rp_PIT36S}})
+        EXPECT_EQ(col->RequiredSkalaType(kdPod, c.Start), c.Expected);
+    // A foreign pension taxed in Poland asks for PIT-36, grossed up or not.
+    p->GetUbruttowiona()->SetAsVariant(QVariant::fromValue(Currency::FromRaw(1 * 10000LL)));
+    EXPECT_EQ(col->RequiredSkalaType(kdPod, rp_PIT36S), rp_PIT36);
+    p->GetUbruttowiona()->SetAsVariant(QVariant());
+    EXPECT_EQ(col->RequiredSkalaType(kdPod, rp_Default), rp_PIT37);
+    EXPECT_TRUE(run.Skala()) << "the answer made the return";
+    EXPECT_TRUE(run.Emer(kdPod)->PIT36PIT37_PrzychEmer->GetValue().Raw == 10000 * 10000LL);
+    // A spouse's item asks for a joint settlement, except from spouses filing separately.
+    TIntfPtr<IEmeryturaZagranica> z = col->AddZagranica(kdMal);
+    ASSERT_TRUE(z);
+    for (auto k : {rroPodatnika, rroOsobySamotnieWychowujacejDziecko, rroUndefined})
+        EXPECT_EQ(col->RequiredRodzajRozliczenia(k), rroMalzonkowRazem);
+    EXPECT_EQ(col->RequiredRodzajRozliczenia(rroMalzonkowOsobno), rroMalzonkowOsobno);
+    EXPECT_EQ(run.Kind(), rrMalzonkowRazem);
+    // In a joint settlement the spouse's abroad item counts for the taxpayer's return.
+    EXPECT_EQ(col->RequiredSkalaType(kdPod, rp_Default), rp_PIT36);
+}
+
+TEST_F(TIncomeEnv, AbroadAnswersExcludeTheirMethodsAndNamePolandWrong) {
+    TRun run(rrPodatnika);
+    auto* col = run.Topic<TStosunekPracyCol>(TAsyTopicRow::StosunekPracy);
+    TIntfPtr<IStosunekPracyZagranica> z = col->AddZagranica(kdPod);
+    ASSERT_TRUE(z);
+    // Starting answers of an abroad item only.
+    EXPECT_TRUE(z->GetIloscSPJeden()->GetValue());
+    EXPECT_TRUE(z->GetInfoDojazdBezDojazdu()->GetValue());
+    EXPECT_TRUE(z->GetDodatekZaRozlakeNieByl()->GetValue());
+    {
+        // Without a set no pass reads the return's preset options back.
+        TIntfPtr<IAsystent> bez(NewAsyNode<uAstSystem::TAsystent>());
+        auto* c = dynamic_cast<TStosunekPracyCol*>(dynamic_cast<uAstSystem::TAsystent*>(bez.Get())->TopicNode(TAsyTopicRow::StosunekPracy));
+        TIntfPtr<IStosunekPracy> p = c->AddPolska(kdPod);
+        EXPECT_FALSE(p->GetIloscSPJeden()->GetValue());
+        EXPECT_FALSE(p->GetInfoDojazdBezDojazdu()->GetValue());
+    }
+    z->GetProgresja()->SetValue(true);
+    z->GetProporcja()->SetValue(true);
+    EXPECT_FALSE(z->GetProgresja()->GetValue());
+    z->GetProgresja()->SetValue(true);
+    EXPECT_FALSE(z->GetProporcja()->GetValue());
+    z->GetIloscSPWiele()->SetValue(true);
+    EXPECT_FALSE(z->GetIloscSPJeden()->GetValue());
+    z->GetIloscSPWiele()->SetValue(false);
+    EXPECT_FALSE(z->GetIloscSPJeden()->GetValue());
+    // "Polska" as the country, in any case and with spaces, is flagged; a longer name is not.
+    struct TCase {
+        const char* Kraj;
+        bool Flagged;
+    };
+    for (TCase c : {TCase{" POLSKA ", true}, TCase{"polska", true}, TCase{"Polska Ludowa", false}}) {
+        z->GetKraj()->SetAsVariant(QString::fromLatin1(c.Kraj));
+        auto* kraj = dynamic_cast<TAsyField*>(z->GetKraj().Get());
+        EXPECT_EQ(kraj->UserMessages()->ChildCount() == 1, c.Flagged) << c.Kraj;
+    }
+    // The missing method is reported only when all errors are checked.
+    z->GetProgresja()->SetValue(false);
+    auto* metoda = dynamic_cast<TAsyField*>(z->GetProporcja().Get());
+    EXPECT_EQ(metoda->UserMessages()->ChildCount(), 0);
+    run.Set->SetCheckAllErrors(true);
+    z->GetKodKraju()->SetAsVariant(QStringLiteral("DE"));
+    ASSERT_EQ(metoda->UserMessages()->ChildCount(), 1);
+    EXPECT_EQ(metoda->UserMessages()->Item(0)->GetText(), u"Nie wybrano metody unikania podwójnego opodatkowania.");
+}
