@@ -254,8 +254,16 @@ void TAsyDaneIdentyfikacyjneCol::UpdatePerson(TKogoDane pKogo) {
 }
 
 void TAsyDaneIdentyfikacyjneCol::Update() {
-    UpdatePerson(kdPod);
-    UpdatePerson(kdMal);
+    // While answers are read in with the forms locked, the persons' data do not hold them yet: reading
+    // them back would undo the answers read so far.
+    TRootNode* r = GetAsystent();
+    if (!(r && r->LockUpdateForms() && !r->Reconstruction())) {
+        UpdatePerson(kdPod);
+        UpdatePerson(kdMal);
+    } else {
+        for (TSubNode* i : FItems)
+            i->SetInitialized(true);
+    }
     TAsyCollection::Update();
 }
 

@@ -75,7 +75,7 @@ struct TRun {
     template <class T> T* Topic(TAsyTopicRow pRow) { return dynamic_cast<T*>(Root->TopicNode(pRow)); }
     // A second root over the same set: its answers rebuilt from the forms.
     QString Rebuilt() {
-        TRun again(Set);
+        TRun again(Root->GetZestaw());
         return again.Root->GetAsJSON();
     }
 };

@@ -160,3 +160,51 @@ TEST_F(TIncomeEnv, AbroadAnswersExcludeTheirMethodsAndNamePolandWrong) {
     ASSERT_EQ(metoda->UserMessages()->ChildCount(), 1);
     EXPECT_EQ(metoda->UserMessages()->Item(0)->GetText(), u"Nie wybrano metody unikania podwójnego opodatkowania.");
 }
+
+namespace test_income_topics {
+const QString kObieOsoby = QStringLiteral(
+    R"({"DaneIdentyfikacyjne":[{"Kogo":"Podatnik","NrIdent":{"Value":"85010112345"},"Nazwisko":{"Value":"Nowak"},)"
+    R"("Imie":{"Value":"Jan"}},{"Kogo":"Malzonek","NrIdent":{"Value":"86020254321"},"Nazwisko":{"Value":"Nowak"},)"
+    R"("Imie":{"Value":"Anna"}}],)"
+    R"("StosunekPracy":[{"Polska":true,"Kogo":"Podatnik","Przychod":60000,"Koszty":3000},)"
+    R"({"Polska":true,"Kogo":"Malzonek","Przychod":40000,"Koszty":3000}],)"
+    R"("Emerytura":[{"Polska":true,"Kogo":"Malzonek","Przychod":12000,"Zaliczka":900}],)"
+    R"("ZaliczkiSkala":[{"Kogo":"Podatnik","StosunekPracy":{"Zaliczka":5000}},)"
+    R"({"Kogo":"Malzonek","StosunekPracy":{"Zaliczka":3000},"EmeryturaKraj":{"Zaliczka":900}}]})");
+} // namespace test_income_topics
+
+TEST_F(TIncomeEnv, SpouseAnswersMakeOneJointReturnAndComeBack) {
+    TRun run(rrPodatnika);
+    const QString out = run.Apply(kObieOsoby);
+    EXPECT_EQ(run.Kind(), rrMalzonkowRazem);
+    EXPECT_EQ(run.Skala(kdMal), nullptr);
+    EXPECT_EQ(Amount(run.SP(kdPod)->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj), 60000);
+    EXPECT_EQ(Amount(run.SP(kdMal)->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj), 40000);
+    EXPECT_EQ(Amount(run.SP(kdMal)->PIT36PIT37_ZalSP), 3000);
+    EXPECT_EQ(Amount(run.Emer(kdMal)->PIT36PIT37_PrzychEmer), 12000);
+    EXPECT_EQ(run.Osoba(kdMal)->DaneIdentyfikacyjne->PierwszeImie->GetValue(), u"Anna");
+    EXPECT_EQ(run.Osoba(kdPod)->DaneIdentyfikacyjne->NrIdent->GetValue(), u"85010112345");
+    EXPECT_EQ(JsonOf(out).value(u"RodzajRozliczenia").toString(), u"MalzonkowRazem");
+    const QString back = run.Rebuilt();
+    for (const char* t : {"StosunekPracy", "Emerytura", "ZaliczkiSkala", "DaneIdentyfikacyjne"})
+        EXPECT_EQ(TopicOf(back, t), TopicOf(out, t)) << t << "\n" << back.left(600).toStdString();
+}
+
+TEST_F(TIncomeEnv, NoJointPropertyMakesSeparateReturns) {
+    TRun run(rrPodatnika);
+    QString in = kObieOsoby;
+    in.replace(QStringLiteral(R"("Imie":{"Value":"Anna"})"), QStringLiteral(R"("Imie":{"Value":"Anna"},"BrakWspolnMajatkow":true)"));
+    const QString out = run.Apply(in);
+    EXPECT_EQ(run.Root->RequiredRodzajRozliczenia(), rroMalzonkowOsobno);
+    EXPECT_EQ(run.Kind(), rrMalzonkowOsobno) << out.left(300).toStdString();
+    ASSERT_NE(run.Skala(kdMal), nullptr);
+    // Each person on the own return, in the own column.
+    EXPECT_EQ(Amount(run.SP(kdPod)->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj), 60000);
+    EXPECT_EQ(Amount(run.SP(kdMal, kdMal)->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj), 40000);
+    EXPECT_EQ(Amount(run.SP(kdMal, kdMal)->PIT36PIT37_ZalSP), 3000);
+    EXPECT_EQ(Amount(run.Emer(kdMal, kdMal)->PIT36PIT37_ZalEmer), 900);
+    EXPECT_TRUE(run.SP(kdMal)->PIT36PIT37_PrzychSP->GetDeepEmpty());
+    const QString back = run.Rebuilt();
+    for (const char* t : {"StosunekPracy", "Emerytura", "ZaliczkiSkala"})
+        EXPECT_EQ(TopicOf(back, t), TopicOf(out, t)) << t << "\n" << back.left(600).toStdString();
+}
