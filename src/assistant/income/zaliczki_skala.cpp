@@ -486,6 +486,10 @@ void TZaliczkiSkala::EmptyAll() {
 void TZaliczkiSkala::Update() {
     SetInitialized(true);
     TZaliczki::Update();
+    // While answers are read in with the forms locked the return does not hold them yet.
+    TRootNode* r = GetAsystent();
+    if (r && r->LockUpdateForms())
+        return;
     THZestaw* z = GetHolder();
     TPITSkala* s = nullptr;
     if (z && z->Zestaw()) {
