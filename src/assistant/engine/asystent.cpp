@@ -482,6 +482,10 @@ TIntfPtr<IZaliczkiSkalaCol> TAsystent::GetZaliczkiSkala() {
     return asystent_cpp::TopicIntf<IZaliczkiSkalaCol>(TopicNode(TAsyTopicRow::ZaliczkiSkala));
 }
 
+TIntfPtr<IPrzychodyZwolnioneOdPodatkuCol> TAsystent::GetPrzychodyZwolnioneOdPodatku() {
+    return asystent_cpp::TopicIntf<IPrzychodyZwolnioneOdPodatkuCol>(TopicNode(TAsyTopicRow::PrzychodyZwolnioneOdPodatku));
+}
+
 void TAsystent::WygenerujZaliczki() {
     // Scale items: a person with data in a scale-rate income topic and no item yet.
     if (TIntfPtr<IZaliczkiSkalaCol> z = GetZaliczkiSkala())

@@ -61,6 +61,7 @@ public:
     virtual TIntfPtr<IStosunekPracyCol> GetStosunekPracy() { return {}; }
     virtual TIntfPtr<IEmeryturaCol> GetEmerytura() { return {}; }
     virtual TIntfPtr<IZaliczkiSkalaCol> GetZaliczkiSkala() { return {}; }
+    virtual TIntfPtr<IPrzychodyZwolnioneOdPodatkuCol> GetPrzychodyZwolnioneOdPodatku() { return {}; }
     // Adds the advances items the persons' income calls for.
     virtual void WygenerujZaliczki() {}
 
@@ -134,6 +135,7 @@ public:
     TIntfPtr<IStosunekPracyCol> GetStosunekPracy() override;
     TIntfPtr<IEmeryturaCol> GetEmerytura() override;
     TIntfPtr<IZaliczkiSkalaCol> GetZaliczkiSkala() override;
+    TIntfPtr<IPrzychodyZwolnioneOdPodatkuCol> GetPrzychodyZwolnioneOdPodatku() override;
     void WygenerujZaliczki() override;
 
     void InitNode() override;

@@ -241,6 +241,31 @@ protected:
     ~IZaliczkiSkalaCol() = default;
 };
 
+// ---------------------------------------------------------------- exempt revenue
+
+class IPrzychodyZwolnioneOdPodatku : public virtual IAsyNode {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{58812363-8F29-4206-B5FE-1B8B89046C03}");
+    virtual TKogoDane GetKogo() = 0;
+    virtual bool GetPolska() = 0;
+    virtual IAsyCurrencyPtr GetPIT36PIT37_PrzychZwolnOdPodatStosPrac() = 0;
+    virtual IAsyCurrencyPtr GetPIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8() = 0;
+    virtual IAsyCurrencyPtr GetPIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn() = 0;
+
+protected:
+    ~IPrzychodyZwolnioneOdPodatku() = default;
+};
+
+class IPrzychodyZwolnioneOdPodatkuCol : public virtual IAsyCollection {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{0479F07B-6847-442B-9221-DC1F117CC7B8}");
+    virtual TIntfPtr<IPrzychodyZwolnioneOdPodatku> Add(TKogoDane pKogo) = 0;
+    virtual bool HasData(TKogoDane pKogo) = 0;
+
+protected:
+    ~IPrzychodyZwolnioneOdPodatkuCol() = default;
+};
+
 // ---------------------------------------------------------------- identification data
 
 class IDaneIdentyfikacyjne : public virtual IAsyNode {

@@ -7,6 +7,7 @@
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
+#include "calc/y2022/pit36-37/taxbase_exempt.h"
 
 #include <QJsonObject>
 
@@ -68,6 +69,12 @@ bool EmptyForAsy(TFormNode* pNode) {
 
 bool NoUserData(TFormNode* pNode) {
     return !pNode || pNode->BrakDanychUzytkownika();
+}
+
+TFormNode* ExemptTarget(TFormNode* pTotal) {
+    if (auto* t = dynamic_cast<TTbPrzychodZwolniony*>(pTotal); t && t->Pkt148Kraj)
+        return t->Pkt148Kraj;
+    return pTotal;
 }
 
 void Write(TAsyField* pField, TFormNode* pBox) {

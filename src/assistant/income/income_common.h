@@ -34,6 +34,9 @@ void DeepEmptyBox(TFormNode* pNode);
 bool EmptyForAsy(TFormNode* pNode);
 // The node holds no value entered by the user.
 bool NoUserData(TFormNode* pNode);
+// The box an exempt-revenue answer is written into: the total sums its parts by relief, so the answer
+// goes into the domestic part of the relief of the young; other boxes stand for themselves.
+TFormNode* ExemptTarget(TFormNode* pTotal);
 // Writes / reads a field through a box that may be missing.
 void Write(TAsyField* pField, TFormNode* pBox);
 void Read(TAsyField* pField, TFormNode* pBox);

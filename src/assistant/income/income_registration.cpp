@@ -3,11 +3,13 @@
 #include "assistant/engine/asystent.h"
 #include "assistant/income/dane_identyfikacyjne.h"
 #include "assistant/income/emerytura.h"
+#include "assistant/income/przychody_zwolnione.h"
 #include "assistant/income/stosunek_pracy.h"
 #include "assistant/income/zaliczki_skala.h"
 
 void RejestrujTematyDochodow() {
     SetAsystentTopicMaker(TAsyTopicRow::DaneIdentyfikacyjne, &MakeDaneIdentyfikacyjneCol);
+    SetAsystentTopicMaker(TAsyTopicRow::PrzychodyZwolnioneOdPodatku, &MakePrzychodyZwolnioneOdPodatkuCol);
     SetAsystentTopicMaker(TAsyTopicRow::StosunekPracy, &MakeStosunekPracyCol);
     SetAsystentTopicMaker(TAsyTopicRow::Emerytura, &MakeEmeryturaCol);
     SetAsystentTopicMaker(TAsyTopicRow::ZaliczkiSkala, &MakeZaliczkiSkalaCol);

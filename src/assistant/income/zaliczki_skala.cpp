@@ -326,9 +326,9 @@ TPITSkalaRodzajPowiazan TZaliczkiSkala::RequiredSkalaTypeOfItem() {
 void TZaliczkiSkala::WriteTo(TPITSkala* s) {
     const TKogoDane p = Kogo();
     if (TDodatkoweInformacjePodatnika* d = Dodatkowe(s, p)) {
-        Write(FPrzychodyZwolnione->FStosPrac, d->PIT36PIT37_PrzychZwolnOdPodatStosPrac);
-        Write(FPrzychodyZwolnione->FUmZlec, d->PIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8);
-        Write(FPrzychodyZwolnione->FPrakAbs, d->PIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn);
+        Write(FPrzychodyZwolnione->FStosPrac, ExemptTarget(d->PIT36PIT37_PrzychZwolnOdPodatStosPrac));
+        Write(FPrzychodyZwolnione->FUmZlec, ExemptTarget(d->PIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8));
+        Write(FPrzychodyZwolnione->FPrakAbs, ExemptTarget(d->PIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn));
     }
     for (TZaliczkiZrodloBase* r : Rows())
         if (TAsyCurrency* a = r->Advance())
@@ -366,9 +366,9 @@ void TZaliczkiSkala::ReadFrom(TPITSkala* s, bool pReconstruct, bool pLoadShared)
     const TKogoDane p = Kogo();
     const bool pit36 = JestPIT36(s);
     if (TDodatkoweInformacjePodatnika* d = Dodatkowe(s, p)) {
-        Read(FPrzychodyZwolnione->FStosPrac, d->PIT36PIT37_PrzychZwolnOdPodatStosPrac);
-        Read(FPrzychodyZwolnione->FUmZlec, d->PIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8);
-        Read(FPrzychodyZwolnione->FPrakAbs, d->PIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn);
+        Read(FPrzychodyZwolnione->FStosPrac, ExemptTarget(d->PIT36PIT37_PrzychZwolnOdPodatStosPrac));
+        Read(FPrzychodyZwolnione->FUmZlec, ExemptTarget(d->PIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8));
+        Read(FPrzychodyZwolnione->FPrakAbs, ExemptTarget(d->PIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn));
     }
     for (TZaliczkiZrodloBase* r : Rows()) {
         if (Tylko36(this, r) && !pit36)

@@ -15,6 +15,7 @@
 #include "calc/y2022/formset/person_record.h"
 #include "calc/y2022/pit36-37/income_sections.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/taxbase_sections.h"
 #include "calc/y2022/taxpayers/podatnicy.h"
 
 #include <QJsonArray>

@@ -1,4 +1,5 @@
 #include "income_fixture.h"
+#include "calc/y2022/pit36-37/taxbase_exempt.h"
 
 using namespace income_fixture;
 
@@ -207,4 +208,36 @@ TEST_F(TIncomeEnv, NoJointPropertyMakesSeparateReturns) {
     const QString back = run.Rebuilt();
     for (const char* t : {"StosunekPracy", "Emerytura", "ZaliczkiSkala"})
         EXPECT_EQ(TopicOf(back, t), TopicOf(out, t)) << t << "\n" << back.left(600).toStdString();
+}
+
+TEST_F(TIncomeEnv, ExemptRevenueGoesToThePersonsPositionAndComesBack) {
+    auto exempt = [](TPITSkala* s, TKogoDane pos) {
+        return Amount(s->DodatkoweInformacje->GetDodatkoweInformacje(pos)->PIT36PIT37_PrzychZwolnOdPodatStosPrac->Pkt148Kraj);
+    };
+    const QString in = QStringLiteral(
+        R"({"PrzychodyZwolnioneOdPodatku":[{"Kogo":"Podatnik","PIT36PIT37_PrzychZwolnOdPodatStosPrac":20000},)"
+        R"({"Kogo":"Malzonek","PIT36PIT37_PrzychZwolnOdPodatStosPrac":15000},)"
+        R"({"Kogo":"Malzonek","PIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8":500,)"
+        R"("FPIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8":700}]})");
+    {
+        // A spouse's amount makes the settlement joint: position 2 of the taxpayer's return.
+        TRun run(rrPodatnika);
+        const QString out = run.Apply(in);
+        EXPECT_EQ(run.Kind(), rrMalzonkowRazem);
+        EXPECT_EQ(exempt(run.Skala(), kdPod), 20000);
+        EXPECT_EQ(exempt(run.Skala(), kdMal), 15000);
+        const QJsonArray items = TopicOf(out, "PrzychodyZwolnioneOdPodatku");
+        ASSERT_EQ(items.size(), 2); // both spouse elements filled one item
+        EXPECT_EQ(items.at(1).toObject().value(u"FPIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8").toDouble(), 700);
+        EXPECT_EQ(TopicOf(run.Rebuilt(), "PrzychodyZwolnioneOdPodatku"), items);
+    }
+    {
+        // Spouses filing separately stay so; the spouse's amount goes to the own return.
+        TRun run(rrMalzonkowOsobno);
+        run.Apply(in);
+        EXPECT_EQ(run.Kind(), rrMalzonkowOsobno);
+        ASSERT_NE(run.Skala(kdMal), nullptr);
+        EXPECT_EQ(exempt(run.Skala(kdMal), kdPod), 15000);
+        EXPECT_EQ(exempt(run.Skala(kdPod), kdMal), -1);
+    }
 }
