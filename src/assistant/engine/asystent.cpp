@@ -478,6 +478,10 @@ TIntfPtr<IEmeryturaCol> TAsystent::GetEmerytura() {
     return asystent_cpp::TopicIntf<IEmeryturaCol>(TopicNode(TAsyTopicRow::Emerytura));
 }
 
+TIntfPtr<IPrawaAutorskieCol> TAsystent::GetPrawaAutorskie() {
+    return asystent_cpp::TopicIntf<IPrawaAutorskieCol>(TopicNode(TAsyTopicRow::PrawaAutorskie));
+}
+
 TIntfPtr<IZaliczkiSkalaCol> TAsystent::GetZaliczkiSkala() {
     return asystent_cpp::TopicIntf<IZaliczkiSkalaCol>(TopicNode(TAsyTopicRow::ZaliczkiSkala));
 }

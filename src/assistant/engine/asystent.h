@@ -60,6 +60,7 @@ public:
     virtual TIntfPtr<IDaneIdentyfikacyjneCol> GetDaneIdentyfikacyjne() { return {}; }
     virtual TIntfPtr<IStosunekPracyCol> GetStosunekPracy() { return {}; }
     virtual TIntfPtr<IEmeryturaCol> GetEmerytura() { return {}; }
+    virtual TIntfPtr<IPrawaAutorskieCol> GetPrawaAutorskie() { return {}; }
     virtual TIntfPtr<IZaliczkiSkalaCol> GetZaliczkiSkala() { return {}; }
     virtual TIntfPtr<IPrzychodyZwolnioneOdPodatkuCol> GetPrzychodyZwolnioneOdPodatku() { return {}; }
     // Adds the advances items the persons' income calls for.
@@ -134,6 +135,7 @@ public:
     TIntfPtr<IDaneIdentyfikacyjneCol> GetDaneIdentyfikacyjne() override;
     TIntfPtr<IStosunekPracyCol> GetStosunekPracy() override;
     TIntfPtr<IEmeryturaCol> GetEmerytura() override;
+    TIntfPtr<IPrawaAutorskieCol> GetPrawaAutorskie() override;
     TIntfPtr<IZaliczkiSkalaCol> GetZaliczkiSkala() override;
     TIntfPtr<IPrzychodyZwolnioneOdPodatkuCol> GetPrzychodyZwolnioneOdPodatku() override;
     void WygenerujZaliczki() override;

@@ -109,6 +109,64 @@ protected:
     ~IStosunekPracyCol() = default;
 };
 
+// ---------------------------------------------------------------- authors' rights
+
+class IPrawaAutorskie : public virtual IAsyNode {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{324964A2-693C-4AB6-86F7-F0A9381537D6}");
+    virtual TKogoDane GetKogo() = 0;
+    virtual bool GetPolska() = 0;
+    virtual IAsyCurrencyPtr GetPrzychod() = 0;
+    virtual IAsyCurrencyPtr GetPrzychod50Proc() = 0;
+    virtual IAsyCurrencyPtr GetKoszty() = 0;
+    virtual IAsyCurrencyPtr GetKoszty50Proc() = 0;
+
+protected:
+    ~IPrawaAutorskie() = default;
+};
+
+class IPrawaAutorskiePolska : public virtual IPrawaAutorskie {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{F83922BA-8EA8-43A6-9512-FF156FD5CD93}");
+    virtual IAsyCurrencyPtr GetDochod() = 0;
+    virtual IAsyCurrencyPtr GetStrata() = 0;
+    virtual IAsyCurrencyPtr GetZaliczka() = 0;
+    virtual IAsyBooleanPtr GetKwotyTylkoNa36() = 0;
+
+protected:
+    ~IPrawaAutorskiePolska() = default;
+};
+
+class IPrawaAutorskieZagranica : public virtual IPrawaAutorskie {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{7CFB3715-ABAF-4911-9ECA-963A0ACE9824}");
+    virtual IAsyTextPtr GetKraj() = 0;
+    virtual IAsyTextPtr GetKodKraju() = 0;
+    virtual IAsyBooleanPtr GetProporcja() = 0;
+    virtual IAsyBooleanPtr GetProgresja() = 0;
+    virtual IAsyBooleanPtr GetUlgaAbolObliczanie() = 0;
+    virtual IAsyCurrencyPtr GetUlgaAbolPrzychod() = 0;
+    virtual IAsyCurrencyPtr GetUlgaAbolPrzychod50Proc() = 0;
+    virtual IAsyCurrencyPtr GetUlgaAbolKoszty() = 0;
+    virtual IAsyCurrencyPtr GetUlgaAbolKoszty50Proc() = 0;
+    virtual IAsyCurrencyPtr GetPodatek() = 0;
+    virtual IAsyCurrencyPtr GetUlgaAbolPodatek() = 0;
+
+protected:
+    ~IPrawaAutorskieZagranica() = default;
+};
+
+class IPrawaAutorskieCol : public virtual IAsyCollection {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{7B2DEB94-E32E-4291-AE22-CC264E0D48EC}");
+    virtual TIntfPtr<IPrawaAutorskiePolska> AddPolska(TKogoDane pKogo) = 0;
+    virtual TIntfPtr<IPrawaAutorskieZagranica> AddZagranica(TKogoDane pKogo) = 0;
+    virtual bool HasData(TKogoDane pKogo) = 0;
+
+protected:
+    ~IPrawaAutorskieCol() = default;
+};
+
 // ---------------------------------------------------------------- advances
 
 class IZaliczki : public virtual IAsyNode {

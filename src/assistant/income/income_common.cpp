@@ -8,6 +8,9 @@
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_exempt.h"
+#include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/person_record.h"
+#include "calc/y2022/taxpayers/podatnicy.h"
 
 #include <QJsonObject>
 
@@ -151,6 +154,16 @@ TEnumRodzajRozliczenia KindOf(TAsyNode* pNode) {
     return z && z->Zestaw() ? z->RodzajRozliczenia() : rroUndefined;
 }
 
+TFormNode* KwotyTylkoNa36Box(TAsyNode* pNode, TKogoDane pKogo) {
+    THZestaw* z = pNode->GetHolder();
+    TDataTransferSet* s = z ? z->GetZestaw() : nullptr;
+    if (!s || !s->Zestaw() || (pKogo != kdPod && pKogo != kdMal))
+        return nullptr;
+    auto* p = dynamic_cast<Ex2022::uPodatnicy::TPodatnicy*>(s->Zestaw()->Podatnicy);
+    Ex2022::uPodatnicy::TCalcPodatnik* o = p ? p->Podatnik(pKogo) : nullptr;
+    return o && o->DaneIdentyfikacyjne ? o->DaneIdentyfikacyjne->KwotyTylkoNa36 : nullptr;
+}
+
 bool CheckAllErrorsOn(TAsyNode* pNode) {
     THZestaw* z = pNode->GetHolder();
     return z && z->Zestaw() && z->Zestaw()->GetCheckAllErrors();
@@ -198,7 +211,7 @@ void TIncomeItem::Update() {
     SetInitialized(true);
     TKogoNode::Update();
     for (TSysNode* c : FChilds)
-        if (auto* f = dynamic_cast<TAsyField*>(c))
+        if (auto* f = dynamic_cast<TAsyField*>(c); f && !KeepsOwnAnswer(f))
             f->Update(nullptr, true);
 }
 

@@ -53,6 +53,8 @@ std::optional<bool> PolskaFromJSON(const QJsonValue& pElement);
 TPITSkalaRodzajPowiazan RootSkalaType(TAsyNode* pNode, TKogoDane pKogo, TPITSkalaRodzajPowiazan pStart);
 // The settlement kind the holder tree says (undefined without a set).
 TEnumRodzajRozliczenia KindOf(TAsyNode* pNode);
+// The person's "amounts only on PIT-36" box of the form set's person data.
+TFormNode* KwotyTylkoNa36Box(TAsyNode* pNode, TKogoDane pKogo);
 // The form set checks all errors.
 bool CheckAllErrorsOn(TAsyNode* pNode);
 
@@ -76,6 +78,8 @@ public:
     TAsyBoolean* FProporcja = nullptr;
 
 protected:
+    // A field that keeps its own answer on the refresh.
+    virtual bool KeepsOwnAnswer(TAsyField* pField) { return false; }
     // The item's own exclusive pairs (the method pair is handled before it).
     virtual void ChangedPairs(TSysNode* Node) {}
     TAsyCurrency* Cur(const QString& pTag) { return NewAsyNode<TAsyCurrency>(this, QString(), pTag); }

@@ -3,6 +3,7 @@
 #include "assistant/engine/asystent.h"
 #include "assistant/income/dane_identyfikacyjne.h"
 #include "assistant/income/emerytura.h"
+#include "assistant/income/prawa_autorskie.h"
 #include "assistant/income/przychody_zwolnione.h"
 #include "assistant/income/stosunek_pracy.h"
 #include "assistant/income/zaliczki_skala.h"
@@ -12,5 +13,6 @@ void RejestrujTematyDochodow() {
     SetAsystentTopicMaker(TAsyTopicRow::PrzychodyZwolnioneOdPodatku, &MakePrzychodyZwolnioneOdPodatkuCol);
     SetAsystentTopicMaker(TAsyTopicRow::StosunekPracy, &MakeStosunekPracyCol);
     SetAsystentTopicMaker(TAsyTopicRow::Emerytura, &MakeEmeryturaCol);
+    SetAsystentTopicMaker(TAsyTopicRow::PrawaAutorskie, &MakePrawaAutorskieCol);
     SetAsystentTopicMaker(TAsyTopicRow::ZaliczkiSkala, &MakeZaliczkiSkalaCol);
 }

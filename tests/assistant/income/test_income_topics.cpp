@@ -241,3 +241,48 @@ TEST_F(TIncomeEnv, ExemptRevenueGoesToThePersonsPositionAndComesBack) {
         EXPECT_EQ(exempt(run.Skala(kdPod), kdMal), -1);
     }
 }
+
+TEST_F(TIncomeEnv, AuthorsRightsKeepOneDomesticItemAndMayForceAPIT36) {
+    TRun run(rrPodatnika);
+    const QString out = run.Apply(QStringLiteral(
+        R"({"PrawaAutorskie":[{"Polska":true,"Kogo":"Podatnik","Przychod":10000,"Przychod50Proc":8000},)"
+        R"({"Polska":true,"Kogo":"Podatnik","Przychod":12000,"Zaliczka":900,"KwotyTylkoNa36":true},)"
+        R"({"Polska":false,"Kogo":"Podatnik","KodKraju":{"Value":"FR"},"Proporcja":true,"Przychod":3000,"Podatek":300}]})"));
+    const QJsonArray items = TopicOf(out, "PrawaAutorskie");
+    ASSERT_EQ(items.size(), 2) << out.toStdString(); // the second domestic element filled the first item
+    EXPECT_EQ(items.at(0).toObject().value(u"Przychod").toDouble(), 12000);
+    EXPECT_EQ(items.at(0).toObject().value(u"Przychod50Proc").toDouble(), 8000);
+    // The yes forces a PIT-36 and reaches the person's data.
+    ASSERT_TRUE(JestPIT36(run.Skala()));
+    EXPECT_TRUE(run.Osoba(kdPod)->DaneIdentyfikacyjne->KwotyTylkoNa36->GetValue());
+    TPIT36PIT37_Prawa* d = run.Skala()->DochodyPrawa->DochodyOsoby(kdPod);
+    EXPECT_EQ(Amount(d->PIT36PIT37_PrzychPrawa->PIT36PIT37_ppKrajPrzychPrawa), 12000);
+    EXPECT_EQ(Amount(d->PIT36PIT37_ZalPrawa), 900);
+    // Only a country code: still written, with the proportional amounts and tax.
+    const QList<TPITZG*> zg = run.ZG();
+    ASSERT_EQ(zg.size(), 1);
+    EXPECT_EQ(zg[0]->PITZG_KodKraju->GetValue(), u"FR");
+    EXPECT_EQ(Amount(zg[0]->PIT36->Prawa->PITZG_BDochodPrawa->PITZG_ppBPrzychPrawa), 3000);
+    EXPECT_EQ(Amount(zg[0]->PIT36->Prawa->PITZG_BPodatekPrawa), 300);
+    // The relief answers are not in the JSON.
+    const QJsonObject abroad = items.at(1).toObject();
+    for (const QString& k : abroad.keys())
+        EXPECT_FALSE(k.startsWith(u"Ulga")) << k.toStdString();
+    auto* col = run.Topic<TPrawaAutorskieCol>(TAsyTopicRow::PrawaAutorskie);
+    EXPECT_EQ(col->AddPolska(kdPod).Get(), static_cast<IPrawaAutorskiePolska*>(dynamic_cast<TPrawaAutorskiePolska*>(col->Item(0))));
+    // While the annex computes the relief, a typed amount empties the typed relief amounts.
+    auto* z = dynamic_cast<TPrawaAutorskieZagranica*>(col->Item(1));
+    z->FUlgaAbolObliczanie->SetValue(false);
+    z->FUlga[0]->SetAsVariant(QVariant::fromValue(Currency::FromRaw(1000 * 10000LL)));
+    z->FPrzychod->SetAsVariant(QVariant::fromValue(Currency::FromRaw(3500 * 10000LL)));
+    EXPECT_FALSE(z->FUlga[0]->GetEmpty());
+    z->FUlgaAbolObliczanie->SetValue(true);
+    z->FPrzychod->SetAsVariant(QVariant::fromValue(Currency::FromRaw(3600 * 10000LL)));
+    // The typed amount is gone; what shows is the annex's own figure.
+    EXPECT_TRUE(z->FUlga[0]->GetEmpty() || z->FUlga[0]->Amount()->Raw != 1000 * 10000LL);
+    // Rebuilt from the forms: the same domestic answers, the yes read from the person's data.
+    const QJsonArray back = TopicOf(run.Rebuilt(), "PrawaAutorskie");
+    ASSERT_GE(back.size(), 1);
+    EXPECT_EQ(back.at(0).toObject().value(u"KwotyTylkoNa36").toBool(), true);
+    EXPECT_EQ(back.at(0).toObject().value(u"Przychod").toDouble(), 12000);
+}
