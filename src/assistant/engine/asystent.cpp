@@ -482,6 +482,10 @@ TIntfPtr<IPrawaAutorskieCol> TAsystent::GetPrawaAutorskie() {
     return asystent_cpp::TopicIntf<IPrawaAutorskieCol>(TopicNode(TAsyTopicRow::PrawaAutorskie));
 }
 
+TIntfPtr<IInneZrodlaCol> TAsystent::GetInneZrodla() {
+    return asystent_cpp::TopicIntf<IInneZrodlaCol>(TopicNode(TAsyTopicRow::InneZrodla));
+}
+
 TIntfPtr<IZaliczkiSkalaCol> TAsystent::GetZaliczkiSkala() {
     return asystent_cpp::TopicIntf<IZaliczkiSkalaCol>(TopicNode(TAsyTopicRow::ZaliczkiSkala));
 }

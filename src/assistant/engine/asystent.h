@@ -61,6 +61,7 @@ public:
     virtual TIntfPtr<IStosunekPracyCol> GetStosunekPracy() { return {}; }
     virtual TIntfPtr<IEmeryturaCol> GetEmerytura() { return {}; }
     virtual TIntfPtr<IPrawaAutorskieCol> GetPrawaAutorskie() { return {}; }
+    virtual TIntfPtr<IInneZrodlaCol> GetInneZrodla() { return {}; }
     virtual TIntfPtr<IZaliczkiSkalaCol> GetZaliczkiSkala() { return {}; }
     virtual TIntfPtr<IPrzychodyZwolnioneOdPodatkuCol> GetPrzychodyZwolnioneOdPodatku() { return {}; }
     // Adds the advances items the persons' income calls for.
@@ -136,6 +137,7 @@ public:
     TIntfPtr<IStosunekPracyCol> GetStosunekPracy() override;
     TIntfPtr<IEmeryturaCol> GetEmerytura() override;
     TIntfPtr<IPrawaAutorskieCol> GetPrawaAutorskie() override;
+    TIntfPtr<IInneZrodlaCol> GetInneZrodla() override;
     TIntfPtr<IZaliczkiSkalaCol> GetZaliczkiSkala() override;
     TIntfPtr<IPrzychodyZwolnioneOdPodatkuCol> GetPrzychodyZwolnioneOdPodatku() override;
     void WygenerujZaliczki() override;

@@ -167,6 +167,49 @@ protected:
     ~IPrawaAutorskieCol() = default;
 };
 
+// ---------------------------------------------------------------- other sources
+
+class IInneZrodla : public virtual IAsyNode {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{6BA58842-A81C-4214-AAC8-22C0700BADC5}");
+    virtual TKogoDane GetKogo() = 0;
+    virtual bool GetPolska() = 0;
+    virtual IAsyCurrencyPtr GetPrzychod() = 0;
+    virtual IAsyCurrencyPtr GetKoszty() = 0;
+    virtual IAsyCurrencyPtr GetDochod() = 0;
+    virtual IAsyCurrencyPtr GetStrata() = 0;
+    virtual IAsyCurrencyPtr GetZaliczka() = 0;
+    virtual IAsyBooleanPtr GetKwotyTylkoNa36() = 0;
+    virtual IAsyCurrencyPtr GetNaleznosciAbsolwent() = 0;
+
+protected:
+    ~IInneZrodla() = default;
+};
+
+class IInneZrodlaZagranica : public virtual IInneZrodla {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{6C05D382-E946-4DD9-BA8E-28D14C0D4853}");
+    virtual IAsyTextPtr GetKraj() = 0;
+    virtual IAsyTextPtr GetKodKraju() = 0;
+    virtual IAsyBooleanPtr GetProporcja() = 0;
+    virtual IAsyBooleanPtr GetProgresja() = 0;
+    virtual IAsyCurrencyPtr GetPodatek() = 0;
+
+protected:
+    ~IInneZrodlaZagranica() = default;
+};
+
+class IInneZrodlaCol : public virtual IAsyCollection {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{E3ADB1A2-E7D7-4CC4-999B-EFD8F2A20088}");
+    virtual TIntfPtr<IInneZrodla> AddPolska(TKogoDane pKogo) = 0;
+    virtual TIntfPtr<IInneZrodlaZagranica> AddZagranica(TKogoDane pKogo) = 0;
+    virtual bool HasData(TKogoDane pKogo) = 0;
+
+protected:
+    ~IInneZrodlaCol() = default;
+};
+
 // ---------------------------------------------------------------- advances
 
 class IZaliczki : public virtual IAsyNode {

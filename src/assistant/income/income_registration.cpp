@@ -3,6 +3,7 @@
 #include "assistant/engine/asystent.h"
 #include "assistant/income/dane_identyfikacyjne.h"
 #include "assistant/income/emerytura.h"
+#include "assistant/income/inne_zrodla.h"
 #include "assistant/income/prawa_autorskie.h"
 #include "assistant/income/przychody_zwolnione.h"
 #include "assistant/income/stosunek_pracy.h"
@@ -14,5 +15,6 @@ void RejestrujTematyDochodow() {
     SetAsystentTopicMaker(TAsyTopicRow::StosunekPracy, &MakeStosunekPracyCol);
     SetAsystentTopicMaker(TAsyTopicRow::Emerytura, &MakeEmeryturaCol);
     SetAsystentTopicMaker(TAsyTopicRow::PrawaAutorskie, &MakePrawaAutorskieCol);
+    SetAsystentTopicMaker(TAsyTopicRow::InneZrodla, &MakeInneZrodlaCol);
     SetAsystentTopicMaker(TAsyTopicRow::ZaliczkiSkala, &MakeZaliczkiSkalaCol);
 }

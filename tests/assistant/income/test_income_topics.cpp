@@ -286,3 +286,42 @@ TEST_F(TIncomeEnv, AuthorsRightsKeepOneDomesticItemAndMayForceAPIT36) {
     EXPECT_EQ(back.at(0).toObject().value(u"KwotyTylkoNa36").toBool(), true);
     EXPECT_EQ(back.at(0).toObject().value(u"Przychod").toDouble(), 12000);
 }
+
+TEST_F(TIncomeEnv, OtherSourcesShareThePIT36OnlyAnswerWithAuthorsRights) {
+    TRun run(rrPodatnika);
+    const QString out = run.Apply(QStringLiteral(
+        R"({"PrawaAutorskie":[{"Polska":true,"Kogo":"Podatnik","Przychod":1000,"KwotyTylkoNa36":true}],)"
+        R"("InneZrodla":[{"Polska":true,"Kogo":"Podatnik","Przychod":5000,"Koszty":500,"Zaliczka":100,)"
+        R"("NaleznosciAbsolwent":800,"KwotyTylkoNa36":false},)"
+        R"({"Polska":false,"Kogo":"Podatnik","Przychod":700,"Proporcja":true},)"
+        R"({"Polska":false,"Kogo":"Podatnik","Kraj":{"Value":"Czechy"},"Progresja":true,"Przychod":900,"Zaliczka":5}]})"));
+    // The later topic's no does not overwrite the earlier's yes; each item keeps its own answer.
+    EXPECT_TRUE(run.Osoba(kdPod)->DaneIdentyfikacyjne->KwotyTylkoNa36->GetValue());
+    const QJsonArray inne = TopicOf(out, "InneZrodla");
+    ASSERT_EQ(inne.size(), 3);
+    EXPECT_EQ(inne.at(0).toObject().value(u"KwotyTylkoNa36").toBool(), false);
+    EXPECT_EQ(TopicOf(out, "PrawaAutorskie").at(0).toObject().value(u"KwotyTylkoNa36").toBool(), true);
+    EXPECT_TRUE(JestPIT36(run.Skala()));
+    TPIT36PIT37_InneZrodla* d = run.Skala()->DochodyInneZrodla->DochodyOsoby(kdPod);
+    EXPECT_EQ(Amount(d->PIT36PIT37_PrzychInneZrodla->PIT36PIT37_ppKrajPrzychInneZrodla), 5000);
+    EXPECT_EQ(Amount(d->PIT36PIT37_ZalInneZrodla), 100);
+    // The item without a country made no annex; the Czech one has no advance in its JSON.
+    const QList<TPITZG*> zg = run.ZG();
+    ASSERT_EQ(zg.size(), 1);
+    EXPECT_EQ(Amount(zg[0]->PIT36->InneZrodla->PITZG_ADochodInneZrodlaIEmer->PITZG_pp6AInneZrodla), 900);
+    EXPECT_FALSE(inne.at(2).toObject().contains(u"Zaliczka"));
+    EXPECT_TRUE(inne.at(0).toObject().contains(u"Zaliczka"));
+    // Rebuilt: the box's yes goes to both domestic items.
+    const QString back = run.Rebuilt();
+    EXPECT_EQ(TopicOf(back, "InneZrodla").at(0).toObject().value(u"KwotyTylkoNa36").toBool(), true);
+    EXPECT_EQ(TopicOf(back, "InneZrodla").at(0).toObject().value(u"NaleznosciAbsolwent").toDouble(), 800);
+    // Neither says yes any more: the box is emptied.
+    auto* pa = run.Topic<TPrawaAutorskieCol>(TAsyTopicRow::PrawaAutorskie);
+    pa->AddPolska(kdPod)->GetKwotyTylkoNa36()->SetValue(false);
+    EXPECT_FALSE(run.Osoba(kdPod)->DaneIdentyfikacyjne->KwotyTylkoNa36->GetValue());
+    // A deleted domestic item takes its loss and income with it.
+    auto* col = run.Topic<TInneZrodlaCol>(TAsyTopicRow::InneZrodla);
+    col->DeleteAt(0);
+    EXPECT_TRUE(d->PIT36PIT37_PrzychInneZrodla->PIT36PIT37_ppKrajPrzychInneZrodla->GetEmpty());
+    EXPECT_TRUE(d->PIT36PIT37_StrataInneZrodla->GetEmpty());
+}
