@@ -478,6 +478,10 @@ TIntfPtr<IEmeryturaCol> TAsystent::GetEmerytura() {
     return asystent_cpp::TopicIntf<IEmeryturaCol>(TopicNode(TAsyTopicRow::Emerytura));
 }
 
+TIntfPtr<IDzialalnoscOsobistaCol> TAsystent::GetDzialalnoscOsobista() {
+    return asystent_cpp::TopicIntf<IDzialalnoscOsobistaCol>(TopicNode(TAsyTopicRow::DzialalnoscOsobista));
+}
+
 TIntfPtr<IPrawaAutorskieCol> TAsystent::GetPrawaAutorskie() {
     return asystent_cpp::TopicIntf<IPrawaAutorskieCol>(TopicNode(TAsyTopicRow::PrawaAutorskie));
 }

@@ -60,6 +60,7 @@ public:
     virtual TIntfPtr<IDaneIdentyfikacyjneCol> GetDaneIdentyfikacyjne() { return {}; }
     virtual TIntfPtr<IStosunekPracyCol> GetStosunekPracy() { return {}; }
     virtual TIntfPtr<IEmeryturaCol> GetEmerytura() { return {}; }
+    virtual TIntfPtr<IDzialalnoscOsobistaCol> GetDzialalnoscOsobista() { return {}; }
     virtual TIntfPtr<IPrawaAutorskieCol> GetPrawaAutorskie() { return {}; }
     virtual TIntfPtr<IInneZrodlaCol> GetInneZrodla() { return {}; }
     virtual TIntfPtr<IZaliczkiSkalaCol> GetZaliczkiSkala() { return {}; }
@@ -136,6 +137,7 @@ public:
     TIntfPtr<IDaneIdentyfikacyjneCol> GetDaneIdentyfikacyjne() override;
     TIntfPtr<IStosunekPracyCol> GetStosunekPracy() override;
     TIntfPtr<IEmeryturaCol> GetEmerytura() override;
+    TIntfPtr<IDzialalnoscOsobistaCol> GetDzialalnoscOsobista() override;
     TIntfPtr<IPrawaAutorskieCol> GetPrawaAutorskie() override;
     TIntfPtr<IInneZrodlaCol> GetInneZrodla() override;
     TIntfPtr<IZaliczkiSkalaCol> GetZaliczkiSkala() override;

@@ -109,6 +109,66 @@ protected:
     ~IStosunekPracyCol() = default;
 };
 
+// ---------------------------------------------------------------- personal activity
+
+class IDzialalnoscOsobista : public virtual IAsyNode {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{BF7EC150-71A3-4AA7-B148-58CCE78BA802}");
+    virtual TKogoDane GetKogo() = 0;
+    virtual bool GetPolska() = 0;
+    virtual IAsyCurrencyPtr GetPrzychod() = 0;
+    virtual IAsyCurrencyPtr GetKosztyArt2() = 0;
+    virtual IAsyCurrencyPtr GetKosztyArt5() = 0;
+    virtual IAsyBooleanPtr GetKosztyArt5IloscStosunkowJeden() = 0;
+    virtual IAsyBooleanPtr GetKosztyArt5IloscStosunkowWiele() = 0;
+    virtual IAsyCurrencyPtr GetKosztyArt7() = 0;
+    virtual IAsyBooleanPtr GetKosztyArt7IloscStosunkowJeden() = 0;
+    virtual IAsyBooleanPtr GetKosztyArt7IloscStosunkowWiele() = 0;
+    virtual IAsyCurrencyPtr GetKosztyArt9() = 0;
+    virtual IAsyBooleanPtr GetKosztyArt9IloscStosunkowJeden() = 0;
+    virtual IAsyBooleanPtr GetKosztyArt9IloscStosunkowWiele() = 0;
+    virtual IAsyCurrencyPtr GetPrzychDzialOsobUmZlecArt13Pkt8() = 0;
+    virtual IAsyCurrencyPtr GetKosztyDzialOsobUmZlecArt13Pkt8() = 0;
+
+protected:
+    ~IDzialalnoscOsobista() = default;
+};
+
+class IDzialalnoscOsobistaPolska : public virtual IDzialalnoscOsobista {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{535CD4D7-BE70-4C04-A7FD-338C536C096A}");
+    virtual IAsyCurrencyPtr GetDochod() = 0;
+    virtual IAsyCurrencyPtr GetStrata() = 0;
+    virtual IAsyCurrencyPtr GetZaliczka() = 0;
+
+protected:
+    ~IDzialalnoscOsobistaPolska() = default;
+};
+
+class IDzialalnoscOsobistaZagranica : public virtual IDzialalnoscOsobista {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{E4D0B3E8-FE6F-4A67-A057-7E3335FABEC9}");
+    virtual IAsyTextPtr GetKraj() = 0;
+    virtual IAsyTextPtr GetKodKraju() = 0;
+    virtual IAsyBooleanPtr GetProporcja() = 0;
+    virtual IAsyBooleanPtr GetProgresja() = 0;
+    virtual IAsyCurrencyPtr GetPodatek() = 0;
+
+protected:
+    ~IDzialalnoscOsobistaZagranica() = default;
+};
+
+class IDzialalnoscOsobistaCol : public virtual IAsyCollection {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{079C846A-192D-406C-88B5-C0AA2FD14E5E}");
+    virtual TIntfPtr<IDzialalnoscOsobistaPolska> AddPolska(TKogoDane pKogo) = 0;
+    virtual TIntfPtr<IDzialalnoscOsobistaZagranica> AddZagranica(TKogoDane pKogo) = 0;
+    virtual bool HasData(TKogoDane pKogo) = 0;
+
+protected:
+    ~IDzialalnoscOsobistaCol() = default;
+};
+
 // ---------------------------------------------------------------- authors' rights
 
 class IPrawaAutorskie : public virtual IAsyNode {

@@ -2,6 +2,7 @@
 
 #include "assistant/engine/asystent.h"
 #include "assistant/income/dane_identyfikacyjne.h"
+#include "assistant/income/dzialalnosc_osobista.h"
 #include "assistant/income/emerytura.h"
 #include "assistant/income/inne_zrodla.h"
 #include "assistant/income/prawa_autorskie.h"
@@ -14,6 +15,7 @@ void RejestrujTematyDochodow() {
     SetAsystentTopicMaker(TAsyTopicRow::PrzychodyZwolnioneOdPodatku, &MakePrzychodyZwolnioneOdPodatkuCol);
     SetAsystentTopicMaker(TAsyTopicRow::StosunekPracy, &MakeStosunekPracyCol);
     SetAsystentTopicMaker(TAsyTopicRow::Emerytura, &MakeEmeryturaCol);
+    SetAsystentTopicMaker(TAsyTopicRow::DzialalnoscOsobista, &MakeDzialalnoscOsobistaCol);
     SetAsystentTopicMaker(TAsyTopicRow::PrawaAutorskie, &MakePrawaAutorskieCol);
     SetAsystentTopicMaker(TAsyTopicRow::InneZrodla, &MakeInneZrodlaCol);
     SetAsystentTopicMaker(TAsyTopicRow::ZaliczkiSkala, &MakeZaliczkiSkalaCol);

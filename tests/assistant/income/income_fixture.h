@@ -6,6 +6,7 @@
 #include "assistant/income/dane_identyfikacyjne.h"
 #include "assistant/income/emerytura.h"
 #include "assistant/income/income_registration.h"
+#include "assistant/income/dzialalnosc_osobista.h"
 #include "assistant/income/inne_zrodla.h"
 #include "assistant/income/prawa_autorskie.h"
 #include "assistant/income/przychody_zwolnione.h"

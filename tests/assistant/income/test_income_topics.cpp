@@ -325,3 +325,43 @@ TEST_F(TIncomeEnv, OtherSourcesShareThePIT36OnlyAnswerWithAuthorsRights) {
     EXPECT_TRUE(d->PIT36PIT37_PrzychInneZrodla->PIT36PIT37_ppKrajPrzychInneZrodla->GetEmpty());
     EXPECT_TRUE(d->PIT36PIT37_StrataInneZrodla->GetEmpty());
 }
+
+TEST_F(TIncomeEnv, PersonalActivityWritesItsGroupsAndTakesThemWhenDeleted) {
+    TRun run(rrPodatnika);
+    const QString out = run.Apply(QStringLiteral(
+        R"({"DzialalnoscOsobista":[{"Polska":true,"Kogo":"Podatnik","Przychod":9000,"KosztyArt13Pkt2i4i6i8":1800,)"
+        R"("KosztyArt13Pkt5":99,"KosztyArt13Pkt7":250,"KosztyArt13Pkt7IloscStosunkowWiele":true,)"
+        R"("PrzychDzialOsobUmZlecArt13Pkt8":4000,"KosztyDzialOsobUmZlecArt13Pkt8":800,"Zaliczka":321},)"
+        R"({"Polska":false,"Kogo":"Podatnik","Kraj":{"Value":"Litwa"},"Proporcja":true,"Przychod":2000,"Podatek":150}]})"));
+    TPIT36PIT37_DzialOsob* d = run.Skala()->DochodyDzialOsob->DochodyOsoby(kdPod);
+    EXPECT_EQ(Amount(d->PIT36PIT37_PrzychDzialOsob->PIT36PIT37_ppKrajPrzychDzialOsob), 9000);
+    EXPECT_EQ(Amount(d->PIT36PIT37_KosztyDzialOsob->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8KwKraj), 1800);
+    auto* pkt7 = d->PIT36PIT37_KosztyDzialOsob->PIT36_ppKosztyDzialOsob_Art13Pkt7;
+    EXPECT_TRUE(pkt7->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm->ZKilkuStosunkowPrawnych->GetValue());
+    EXPECT_EQ(Amount(d->PIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8->PIT36PIT37_ppKrajPrzychDzialOsobUmZlecArt13Pkt8), 4000);
+    // The advance is not this topic's to write.
+    EXPECT_TRUE(d->PIT36PIT37_ZalDzialOsob->GetEmpty());
+    const QList<TPITZG*> zg = run.ZG();
+    ASSERT_EQ(zg.size(), 1);
+    EXPECT_EQ(Amount(zg[0]->PIT36->DzialOsob->PITZG_BDochodDzialOsob->PrzychDzialOsob), 2000);
+    EXPECT_EQ(Amount(zg[0]->PIT36->DzialOsob->PITZG_BPodatekDzialOsob), 150);
+    // Rebuilt: the pkt 5 amount lives only in the assistant and is lost.
+    const QJsonArray back = TopicOf(run.Rebuilt(), "DzialalnoscOsobista");
+    ASSERT_EQ(back.size(), 2);
+    EXPECT_FALSE(back.at(0).toObject().contains(u"KosztyArt13Pkt5"));
+    EXPECT_EQ(back.at(0).toObject().value(u"KosztyArt13Pkt7IloscStosunkowWiele").toBool(), true);
+    // Deleted: the mandate contracts go with it instead of staying taxed.
+    auto* col = run.Topic<TDzialalnoscOsobistaCol>(TAsyTopicRow::DzialalnoscOsobista);
+    col->DeleteAt(0);
+    EXPECT_TRUE(d->PIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8->GetDeepEmpty());
+    EXPECT_FALSE(pkt7->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm->ZKilkuStosunkowPrawnych->GetValue());
+    // A new item of either kind answers one relationship for pkt 5, 7 and 9 (no set: nothing read back).
+    TIntfPtr<IAsystent> bez(NewAsyNode<uAstSystem::TAsystent>());
+    auto* c = dynamic_cast<TDzialalnoscOsobistaCol*>(dynamic_cast<uAstSystem::TAsystent*>(bez.Get())->TopicNode(TAsyTopicRow::DzialalnoscOsobista));
+    for (TIntfPtr<IDzialalnoscOsobista> i : {TIntfPtr<IDzialalnoscOsobista>(c->AddPolska(kdPod)), TIntfPtr<IDzialalnoscOsobista>(c->AddZagranica(kdPod))}) {
+        EXPECT_TRUE(i->GetKosztyArt5IloscStosunkowJeden()->GetValue());
+        EXPECT_TRUE(i->GetKosztyArt9IloscStosunkowJeden()->GetValue());
+        i->GetKosztyArt9IloscStosunkowWiele()->SetValue(true);
+        EXPECT_FALSE(i->GetKosztyArt9IloscStosunkowJeden()->GetValue());
+    }
+}
