@@ -486,6 +486,10 @@ TIntfPtr<IPrawaAutorskieCol> TAsystent::GetPrawaAutorskie() {
     return asystent_cpp::TopicIntf<IPrawaAutorskieCol>(TopicNode(TAsyTopicRow::PrawaAutorskie));
 }
 
+TIntfPtr<IOdplatneZbycieRzeczyArt10Col> TAsystent::GetOdplatneZbycieRzeczyArt10() {
+    return asystent_cpp::TopicIntf<IOdplatneZbycieRzeczyArt10Col>(TopicNode(TAsyTopicRow::OdplatneZbycieRzeczyArt10));
+}
+
 TIntfPtr<IInneZrodlaCol> TAsystent::GetInneZrodla() {
     return asystent_cpp::TopicIntf<IInneZrodlaCol>(TopicNode(TAsyTopicRow::InneZrodla));
 }

@@ -62,6 +62,7 @@ public:
     virtual TIntfPtr<IEmeryturaCol> GetEmerytura() { return {}; }
     virtual TIntfPtr<IDzialalnoscOsobistaCol> GetDzialalnoscOsobista() { return {}; }
     virtual TIntfPtr<IPrawaAutorskieCol> GetPrawaAutorskie() { return {}; }
+    virtual TIntfPtr<IOdplatneZbycieRzeczyArt10Col> GetOdplatneZbycieRzeczyArt10() { return {}; }
     virtual TIntfPtr<IInneZrodlaCol> GetInneZrodla() { return {}; }
     virtual TIntfPtr<IZaliczkiSkalaCol> GetZaliczkiSkala() { return {}; }
     virtual TIntfPtr<IPrzychodyZwolnioneOdPodatkuCol> GetPrzychodyZwolnioneOdPodatku() { return {}; }
@@ -139,6 +140,7 @@ public:
     TIntfPtr<IEmeryturaCol> GetEmerytura() override;
     TIntfPtr<IDzialalnoscOsobistaCol> GetDzialalnoscOsobista() override;
     TIntfPtr<IPrawaAutorskieCol> GetPrawaAutorskie() override;
+    TIntfPtr<IOdplatneZbycieRzeczyArt10Col> GetOdplatneZbycieRzeczyArt10() override;
     TIntfPtr<IInneZrodlaCol> GetInneZrodla() override;
     TIntfPtr<IZaliczkiSkalaCol> GetZaliczkiSkala() override;
     TIntfPtr<IPrzychodyZwolnioneOdPodatkuCol> GetPrzychodyZwolnioneOdPodatku() override;

@@ -227,6 +227,44 @@ protected:
     ~IPrawaAutorskieCol() = default;
 };
 
+// ---------------------------------------------------------------- paid disposal of things
+
+class IOdplatneZbycieRzeczyArt10 : public virtual IAsyNode {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{2A2EE1F0-3978-4237-B240-F040AAEF6EFD}");
+    virtual TKogoDane GetKogo() = 0;
+    virtual bool GetPolska() = 0;
+    virtual IAsyCurrencyPtr GetPrzychod() = 0;
+    virtual IAsyCurrencyPtr GetKoszty() = 0;
+
+protected:
+    ~IOdplatneZbycieRzeczyArt10() = default;
+};
+
+class IOdplatneZbycieRzeczyArt10Zagranica : public virtual IOdplatneZbycieRzeczyArt10 {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{3A86D798-26A8-41F5-9D5F-233D534C8F5C}");
+    virtual IAsyTextPtr GetKraj() = 0;
+    virtual IAsyTextPtr GetKodKraju() = 0;
+    virtual IAsyBooleanPtr GetProporcja() = 0;
+    virtual IAsyBooleanPtr GetProgresja() = 0;
+    virtual IAsyCurrencyPtr GetPodatek() = 0;
+
+protected:
+    ~IOdplatneZbycieRzeczyArt10Zagranica() = default;
+};
+
+class IOdplatneZbycieRzeczyArt10Col : public virtual IAsyCollection {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{521155B6-3BD4-4B3A-B72A-E2A51732AA48}");
+    virtual TIntfPtr<IOdplatneZbycieRzeczyArt10> AddPolska(TKogoDane pKogo) = 0;
+    virtual TIntfPtr<IOdplatneZbycieRzeczyArt10Zagranica> AddZagranica(TKogoDane pKogo) = 0;
+    virtual bool HasData(TKogoDane pKogo) = 0;
+
+protected:
+    ~IOdplatneZbycieRzeczyArt10Col() = default;
+};
+
 // ---------------------------------------------------------------- other sources
 
 class IInneZrodla : public virtual IAsyNode {

@@ -164,6 +164,24 @@ TFormNode* KwotyTylkoNa36Box(TAsyNode* pNode, TKogoDane pKogo) {
     return o && o->DaneIdentyfikacyjne ? o->DaneIdentyfikacyjne->KwotyTylkoNa36 : nullptr;
 }
 
+bool MalzonekZmarl(TAsyNode* pNode) {
+    THZestaw* z = pNode->GetHolder();
+    TDataTransferSet* s = z ? z->GetZestaw() : nullptr;
+    if (!s || !s->Zestaw())
+        return false;
+    auto* p = dynamic_cast<Ex2022::uPodatnicy::TPodatnicy*>(s->Zestaw()->Podatnicy);
+    Ex2022::uPodatnicy::TCalcPodatnik* o = p ? p->Podatnik(kdMal) : nullptr;
+    return o && o->DaneIdentyfikacyjne && o->DaneIdentyfikacyjne->MalzonekZmarl &&
+           o->DaneIdentyfikacyjne->MalzonekZmarl->GetValue();
+}
+
+QString ZmarlyMalzonekTekst() {
+    return QStringLiteral("Określono, że małżonek zmarł w trakcie %1 r. lub po upływie %1 r. przed złożeniem zeznania "
+                          "podatkowego i utworzono moduł \"##NazwaFormatkiAsystent##\" - za osobę zmarłą nie składa się do "
+                          "urzędu skarbowego jej odrębnych zeznań. Usuń dane trafiające na odrębne zeznania.")
+        .arg(2022);
+}
+
 bool CheckAllErrorsOn(TAsyNode* pNode) {
     THZestaw* z = pNode->GetHolder();
     return z && z->Zestaw() && z->Zestaw()->GetCheckAllErrors();

@@ -55,6 +55,10 @@ TPITSkalaRodzajPowiazan RootSkalaType(TAsyNode* pNode, TKogoDane pKogo, TPITSkal
 TEnumRodzajRozliczenia KindOf(TAsyNode* pNode);
 // The person's "amounts only on PIT-36" box of the form set's person data.
 TFormNode* KwotyTylkoNa36Box(TAsyNode* pNode, TKogoDane pKogo);
+// The spouse's data say the spouse died.
+bool MalzonekZmarl(TAsyNode* pNode);
+// The message of a spouse's item whose answers go onto the deceased spouse's own returns.
+QString ZmarlyMalzonekTekst();
 // The form set checks all errors.
 bool CheckAllErrorsOn(TAsyNode* pNode);
 

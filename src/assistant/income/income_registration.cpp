@@ -5,6 +5,7 @@
 #include "assistant/income/dzialalnosc_osobista.h"
 #include "assistant/income/emerytura.h"
 #include "assistant/income/inne_zrodla.h"
+#include "assistant/income/odplatne_zbycie.h"
 #include "assistant/income/prawa_autorskie.h"
 #include "assistant/income/przychody_zwolnione.h"
 #include "assistant/income/stosunek_pracy.h"
@@ -17,6 +18,7 @@ void RejestrujTematyDochodow() {
     SetAsystentTopicMaker(TAsyTopicRow::Emerytura, &MakeEmeryturaCol);
     SetAsystentTopicMaker(TAsyTopicRow::DzialalnoscOsobista, &MakeDzialalnoscOsobistaCol);
     SetAsystentTopicMaker(TAsyTopicRow::PrawaAutorskie, &MakePrawaAutorskieCol);
+    SetAsystentTopicMaker(TAsyTopicRow::OdplatneZbycieRzeczyArt10, &MakeOdplatneZbycieRzeczyArt10Col);
     SetAsystentTopicMaker(TAsyTopicRow::InneZrodla, &MakeInneZrodlaCol);
     SetAsystentTopicMaker(TAsyTopicRow::ZaliczkiSkala, &MakeZaliczkiSkalaCol);
 }

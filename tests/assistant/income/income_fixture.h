@@ -8,6 +8,7 @@
 #include "assistant/income/income_registration.h"
 #include "assistant/income/dzialalnosc_osobista.h"
 #include "assistant/income/inne_zrodla.h"
+#include "assistant/income/odplatne_zbycie.h"
 #include "assistant/income/prawa_autorskie.h"
 #include "assistant/income/przychody_zwolnione.h"
 #include "assistant/income/stosunek_pracy.h"
@@ -20,6 +21,7 @@
 #include "calc/y2022/pit36-37/income_sections.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
+#include "calc/y2022/pit36-37/road_base_income.h"
 #include "calc/y2022/taxpayers/podatnicy.h"
 
 #include <QJsonArray>

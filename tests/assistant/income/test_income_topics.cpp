@@ -365,3 +365,55 @@ TEST_F(TIncomeEnv, PersonalActivityWritesItsGroupsAndTakesThemWhenDeleted) {
         EXPECT_FALSE(i->GetKosztyArt9IloscStosunkowJeden()->GetValue());
     }
 }
+
+TEST_F(TIncomeEnv, PaidDisposalLivesOutsideTheJSONAndComesBackThroughTheRoot) {
+    TRun run(rrMalzonkowOsobno);
+    TIntfPtr<IOdplatneZbycieRzeczyArt10Col> col = run.Root->GetOdplatneZbycieRzeczyArt10();
+    ASSERT_TRUE(col);
+    TIntfPtr<IOdplatneZbycieRzeczyArt10> p = col->AddPolska(kdMal);
+    p->GetPrzychod()->SetAsVariant(QVariant::fromValue(Currency::FromRaw(6000 * 10000LL)));
+    TIntfPtr<IOdplatneZbycieRzeczyArt10Zagranica> z = col->AddZagranica(kdPod);
+    z->GetKraj()->SetAsVariant(QStringLiteral("Słowacja"));
+    z->GetProgresja()->SetValue(true);
+    z->GetPodatek()->SetAsVariant(QVariant::fromValue(Currency::FromRaw(40 * 10000LL)));
+    z->GetPrzychod()->SetAsVariant(QVariant::fromValue(Currency::FromRaw(700 * 10000LL)));
+    // Revenue alone asks for a PIT-36; the spouse's on the own return.
+    ASSERT_NE(run.Skala(kdMal), nullptr);
+    EXPECT_TRUE(JestPIT36(run.Skala(kdMal)));
+    auto* d = run.Skala(kdMal)->DochodyOdplatZbycInnychRzeczy->DochodyOsoby(kdMal);
+    EXPECT_EQ(Amount(d->PIT36_PrzychOdplatZbycInnychRzeczy->Kraj), 6000);
+    const QList<TPITZG*> zg = run.ZG();
+    ASSERT_EQ(zg.size(), 1);
+    EXPECT_EQ(Amount(zg[0]->PIT36->InneZrodla->PITZG_ADochodInneZrodlaIEmer->PITZG_pp4AInneZrodla), 700);
+    EXPECT_TRUE(zg[0]->PIT36->InneZrodla->PITZG_PodatekInneZrodlaIEmer->PITZG_pp2PodatekOdplatneZbycie->GetEmpty());
+    EXPECT_FALSE(run.Root->GetAsJSON().contains(u"Slowacja"));
+    EXPECT_FALSE(run.Root->GetAsJSON().contains(u"6000"));
+    // A deceased spouse: the spouse's item is flagged, whatever the all-errors mode.
+    run.Osoba(kdMal)->DaneIdentyfikacyjne->MalzonekZmarl->SetValue(true);
+    p->GetKoszty()->SetAsVariant(QVariant::fromValue(Currency::FromRaw(100 * 10000LL)));
+    auto* item = dynamic_cast<TAsyNode*>(p.Get());
+    ASSERT_EQ(item->UserMessages()->ChildCount(), 1);
+    EXPECT_TRUE(item->UserMessages()->Item(0)->GetText().startsWith(u"Określono, że małżonek zmarł w trakcie 2022 r. lub po upływie 2022 r."));
+    EXPECT_EQ(dynamic_cast<TAsyNode*>(z.Get())->UserMessages()->ChildCount(), 0);
+    // Rebuilt through the root's collection: both items.
+    TRun again(run.Root->GetZestaw());
+    TIntfPtr<IOdplatneZbycieRzeczyArt10Col> back = again.Root->GetOdplatneZbycieRzeczyArt10();
+    ASSERT_EQ(back->GetItemCount(), 2);
+    auto* b0 = dynamic_cast<TOdplatneZbycieRzeczyArt10*>(back->GetItem(0).Get());
+    auto* b1 = dynamic_cast<TOdplatneZbycieRzeczyArt10*>(back->GetItem(1).Get());
+    EXPECT_FALSE(b0->Polska());
+    EXPECT_EQ(b0->FPrzychod->Amount()->Raw, 700 * 10000LL);
+    EXPECT_EQ(b1->Kogo(), kdMal);
+    EXPECT_EQ(b1->FKoszty->Amount()->Raw, 100 * 10000LL);
+}
+
+TEST_F(TIncomeEnv, TheExportedFunctionCarriesTheTopics) {
+    // The whole path of a caller: JSON in, computed return, JSON out.
+    const QString out = Calculate(QStringLiteral(
+        R"({"StosunekPracy":[{"Polska":true,"Kogo":"Podatnik","Przychod":80000,"Koszty":3000,"Zaliczka":7000}],)"
+        R"("ZaliczkiSkala":[{"Kogo":"Podatnik"}]})"));
+    const QJsonObject zal = TopicOf(out, "ZaliczkiSkala").at(0).toObject();
+    EXPECT_EQ(zal.value(u"StosunekPracy").toObject().value(u"Dochod").toObject().value(u"Value").toDouble(), 77000);
+    EXPECT_EQ(zal.value(u"StosunekPracy").toObject().value(u"Zaliczka").toDouble(), 7000);
+    EXPECT_EQ(JsonOf(out).value(u"RodzajRozliczenia").toString(), u"Indywidualny");
+}
