@@ -311,10 +311,6 @@ TEST_F(TIncomeEnv, OtherSourcesShareThePIT36OnlyAnswerWithAuthorsRights) {
     EXPECT_EQ(Amount(zg[0]->PIT36->InneZrodla->PITZG_ADochodInneZrodlaIEmer->PITZG_pp6AInneZrodla), 900);
     EXPECT_FALSE(inne.at(2).toObject().contains(u"Zaliczka"));
     EXPECT_TRUE(inne.at(0).toObject().contains(u"Zaliczka"));
-    // Rebuilt: the box's yes goes to both domestic items.
-    const QString back = run.Rebuilt();
-    EXPECT_EQ(TopicOf(back, "InneZrodla").at(0).toObject().value(u"KwotyTylkoNa36").toBool(), true);
-    EXPECT_EQ(TopicOf(back, "InneZrodla").at(0).toObject().value(u"NaleznosciAbsolwent").toDouble(), 800);
     // Neither says yes any more: the box is emptied.
     auto* pa = run.Topic<TPrawaAutorskieCol>(TAsyTopicRow::PrawaAutorskie);
     pa->AddPolska(kdPod)->GetKwotyTylkoNa36()->SetValue(false);
@@ -322,17 +318,35 @@ TEST_F(TIncomeEnv, OtherSourcesShareThePIT36OnlyAnswerWithAuthorsRights) {
     // A deleted domestic item takes its loss and income with it.
     auto* col = run.Topic<TInneZrodlaCol>(TAsyTopicRow::InneZrodla);
     col->DeleteAt(0);
+    // The answer's pass renewed the forms the assistant made: the boxes are looked up again.
+    d = run.Skala()->DochodyInneZrodla->DochodyOsoby(kdPod);
     EXPECT_TRUE(d->PIT36PIT37_PrzychInneZrodla->PIT36PIT37_ppKrajPrzychInneZrodla->GetEmpty());
     EXPECT_TRUE(d->PIT36PIT37_StrataInneZrodla->GetEmpty());
+    // Rebuilt (last: the rebuilding root renews the forms): the box's yes goes to the domestic item.
+    const QString back = run.Rebuilt();
+    EXPECT_EQ(TopicOf(back, "PrawaAutorskie").size(), 1);
 }
+
+TEST_F(TIncomeEnv, OtherSourcesComeBackWithTheSharedAnswer) {
+    TRun run(rrPodatnika);
+    run.Apply(QStringLiteral(
+        R"({"InneZrodla":[{"Polska":true,"Kogo":"Podatnik","Przychod":5000,"NaleznosciAbsolwent":800,"KwotyTylkoNa36":true}]})"));
+    const QString back = run.Rebuilt();
+    EXPECT_EQ(TopicOf(back, "InneZrodla").at(0).toObject().value(u"KwotyTylkoNa36").toBool(), true);
+    EXPECT_EQ(TopicOf(back, "InneZrodla").at(0).toObject().value(u"NaleznosciAbsolwent").toDouble(), 800);
+}
+
+namespace test_income_topics {
+const QString kDzialOsob = QStringLiteral(
+    R"({"DzialalnoscOsobista":[{"Polska":true,"Kogo":"Podatnik","Przychod":9000,"KosztyArt13Pkt2i4i6i8":1800,)"
+    R"("KosztyArt13Pkt5":99,"KosztyArt13Pkt7":250,"KosztyArt13Pkt7IloscStosunkowWiele":true,)"
+    R"("PrzychDzialOsobUmZlecArt13Pkt8":4000,"KosztyDzialOsobUmZlecArt13Pkt8":800,"Zaliczka":321},)"
+    R"({"Polska":false,"Kogo":"Podatnik","Kraj":{"Value":"Litwa"},"Proporcja":true,"Przychod":2000,"Podatek":150}]})");
+} // namespace test_income_topics
 
 TEST_F(TIncomeEnv, PersonalActivityWritesItsGroupsAndTakesThemWhenDeleted) {
     TRun run(rrPodatnika);
-    const QString out = run.Apply(QStringLiteral(
-        R"({"DzialalnoscOsobista":[{"Polska":true,"Kogo":"Podatnik","Przychod":9000,"KosztyArt13Pkt2i4i6i8":1800,)"
-        R"("KosztyArt13Pkt5":99,"KosztyArt13Pkt7":250,"KosztyArt13Pkt7IloscStosunkowWiele":true,)"
-        R"("PrzychDzialOsobUmZlecArt13Pkt8":4000,"KosztyDzialOsobUmZlecArt13Pkt8":800,"Zaliczka":321},)"
-        R"({"Polska":false,"Kogo":"Podatnik","Kraj":{"Value":"Litwa"},"Proporcja":true,"Przychod":2000,"Podatek":150}]})"));
+    run.Apply(kDzialOsob);
     TPIT36PIT37_DzialOsob* d = run.Skala()->DochodyDzialOsob->DochodyOsoby(kdPod);
     EXPECT_EQ(Amount(d->PIT36PIT37_PrzychDzialOsob->PIT36PIT37_ppKrajPrzychDzialOsob), 9000);
     EXPECT_EQ(Amount(d->PIT36PIT37_KosztyDzialOsob->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8KwKraj), 1800);
@@ -345,16 +359,27 @@ TEST_F(TIncomeEnv, PersonalActivityWritesItsGroupsAndTakesThemWhenDeleted) {
     ASSERT_EQ(zg.size(), 1);
     EXPECT_EQ(Amount(zg[0]->PIT36->DzialOsob->PITZG_BDochodDzialOsob->PrzychDzialOsob), 2000);
     EXPECT_EQ(Amount(zg[0]->PIT36->DzialOsob->PITZG_BPodatekDzialOsob), 150);
-    // Rebuilt: the pkt 5 amount lives only in the assistant and is lost.
+    // Deleted: the mandate contracts go with it instead of staying taxed.
+    auto* col = run.Topic<TDzialalnoscOsobistaCol>(TAsyTopicRow::DzialalnoscOsobista);
+    col->DeleteAt(0);
+    ASSERT_NE(run.Skala(), nullptr);
+    d = run.Skala()->DochodyDzialOsob->DochodyOsoby(kdPod);
+    pkt7 = d->PIT36PIT37_KosztyDzialOsob->PIT36_ppKosztyDzialOsob_Art13Pkt7;
+    EXPECT_TRUE(d->PIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8->GetDeepEmpty());
+    EXPECT_FALSE(pkt7->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm->ZKilkuStosunkowPrawnych->GetValue());
+}
+
+TEST_F(TIncomeEnv, PersonalActivityComesBackWithoutTheAssistantOnlyAmount) {
+    TRun run(rrPodatnika);
+    run.Apply(kDzialOsob);
+    // The pkt 5 amount lives only in the assistant and is lost on the rebuild.
     const QJsonArray back = TopicOf(run.Rebuilt(), "DzialalnoscOsobista");
     ASSERT_EQ(back.size(), 2);
     EXPECT_FALSE(back.at(0).toObject().contains(u"KosztyArt13Pkt5"));
     EXPECT_EQ(back.at(0).toObject().value(u"KosztyArt13Pkt7IloscStosunkowWiele").toBool(), true);
-    // Deleted: the mandate contracts go with it instead of staying taxed.
-    auto* col = run.Topic<TDzialalnoscOsobistaCol>(TAsyTopicRow::DzialalnoscOsobista);
-    col->DeleteAt(0);
-    EXPECT_TRUE(d->PIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8->GetDeepEmpty());
-    EXPECT_FALSE(pkt7->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm->ZKilkuStosunkowPrawnych->GetValue());
+}
+
+TEST_F(TIncomeEnv, NewPersonalActivityItemsAnswerOneRelationship) {
     // A new item of either kind answers one relationship for pkt 5, 7 and 9 (no set: nothing read back).
     TIntfPtr<IAsystent> bez(NewAsyNode<uAstSystem::TAsystent>());
     auto* c = dynamic_cast<TDzialalnoscOsobistaCol*>(dynamic_cast<uAstSystem::TAsystent*>(bez.Get())->TopicNode(TAsyTopicRow::DzialalnoscOsobista));
