@@ -6,6 +6,7 @@
 #include "app/settings_module.h"
 #include "app/utils.h"
 #include "assistant/engine/asystent_exports.h"
+#include "assistant/income/income_registration.h"
 #include "import/dict_interface.h"
 #include "import/help_file_module.h"
 #include "import/import_registration.h"
@@ -108,6 +109,7 @@ void PrepareCoreFactories() {
     RejestrujRozliczenie2022();
     RejestrujEksportyImportu();
     RejestrujEksportyAsystenta();
+    RejestrujTematyDochodow();
     RejestrujEksportyAplikacji();
     RejestrujEFiling();
     // A host that runs the program as a library passes the same gate; the main window comes with the UI.

@@ -45,6 +45,14 @@ std::array<TAsyTopicMaker, AsyTopicRowCount> TopicMakers() {
 TKogoDane KogoOf(TKogoDanePIT pKogo) {
     return pKogo == kogo_podatnika ? kdPod : kdMal;
 }
+
+// A topic row's collection interface (none when the row is not installed).
+template <class I> TIntfPtr<I> TopicIntf(TAsyNode* pNode) {
+    void* p = nullptr;
+    if (!pNode || pNode->QueryInterface(I::IID, &p) != 0 || !p)
+        return {};
+    return TIntfPtr<I>::Adopt(static_cast<I*>(p));
+}
 } // namespace asystent_cpp
 
 void SetAsystentTopicMaker(TAsyTopicRow Row, TAsyTopicMaker Maker) {
@@ -289,6 +297,9 @@ void TAsystent::UpdateAllForms() {
     for (TSysNode* c : childs)
         if (auto* sub = dynamic_cast<TSubNode*>(c))
             sub->UpdateForms();
+    // The identification data go into the persons' data after every topic wrote its boxes.
+    if (auto* d = dynamic_cast<IDaneIdentyfikacyjneDirect*>(TopicNode(TAsyTopicRow::DaneIdentyfikacyjne)))
+        d->UpdateForms_Direct();
 }
 
 void TAsystent::CheckErrors() {
@@ -453,6 +464,59 @@ void TAsystent::UsunPITRzPIT11(TKogoDanePIT Kogo, int Index) {
     THolder* p11 = FHolder->FHolder(THolderClass::THPIT11, asystent_cpp::KogoOf(Kogo), false, Index, rp_Default);
     if (THolder* r = p11 ? p11->FHolder(THolderClass::THPITR, kdUndef, false, 0, rp_Default) : nullptr)
         r->ReleaseWithForm();
+}
+
+// ---------------------------------------------------------------- income topics, identification, scale advances
+
+TIntfPtr<IDaneIdentyfikacyjneCol> TAsystent::GetDaneIdentyfikacyjne() {
+    return asystent_cpp::TopicIntf<IDaneIdentyfikacyjneCol>(TopicNode(TAsyTopicRow::DaneIdentyfikacyjne));
+}
+
+TIntfPtr<IStosunekPracyCol> TAsystent::GetStosunekPracy() {
+    return asystent_cpp::TopicIntf<IStosunekPracyCol>(TopicNode(TAsyTopicRow::StosunekPracy));
+}
+
+TIntfPtr<IEmeryturaCol> TAsystent::GetEmerytura() {
+    return asystent_cpp::TopicIntf<IEmeryturaCol>(TopicNode(TAsyTopicRow::Emerytura));
+}
+
+TIntfPtr<IDzialalnoscOsobistaCol> TAsystent::GetDzialalnoscOsobista() {
+    return asystent_cpp::TopicIntf<IDzialalnoscOsobistaCol>(TopicNode(TAsyTopicRow::DzialalnoscOsobista));
+}
+
+TIntfPtr<IPrawaAutorskieCol> TAsystent::GetPrawaAutorskie() {
+    return asystent_cpp::TopicIntf<IPrawaAutorskieCol>(TopicNode(TAsyTopicRow::PrawaAutorskie));
+}
+
+TIntfPtr<IOdplatneZbycieRzeczyArt10Col> TAsystent::GetOdplatneZbycieRzeczyArt10() {
+    return asystent_cpp::TopicIntf<IOdplatneZbycieRzeczyArt10Col>(TopicNode(TAsyTopicRow::OdplatneZbycieRzeczyArt10));
+}
+
+TIntfPtr<IInneZrodlaCol> TAsystent::GetInneZrodla() {
+    return asystent_cpp::TopicIntf<IInneZrodlaCol>(TopicNode(TAsyTopicRow::InneZrodla));
+}
+
+TIntfPtr<IZaliczkiSkalaCol> TAsystent::GetZaliczkiSkala() {
+    return asystent_cpp::TopicIntf<IZaliczkiSkalaCol>(TopicNode(TAsyTopicRow::ZaliczkiSkala));
+}
+
+TIntfPtr<IPrzychodyZwolnioneOdPodatkuCol> TAsystent::GetPrzychodyZwolnioneOdPodatku() {
+    return asystent_cpp::TopicIntf<IPrzychodyZwolnioneOdPodatkuCol>(TopicNode(TAsyTopicRow::PrzychodyZwolnioneOdPodatku));
+}
+
+void TAsystent::WygenerujZaliczki() {
+    // Scale items: a person with data in a scale-rate income topic and no item yet.
+    if (TIntfPtr<IZaliczkiSkalaCol> z = GetZaliczkiSkala())
+        for (TKogoDane p : {kdPod, kdMal}) {
+            if (z->Exist(p))
+                continue;
+            bool data = false;
+            for (TAsyNode* n : FRows)
+                if (auto* d = dynamic_cast<IDochodySkalaData*>(n))
+                    data = data || d->HasScaleData(p);
+            if (data)
+                z->Add(p);
+        }
 }
 
 } // namespace uAstSystem

@@ -3,6 +3,7 @@
 // interface, and runs the update cycle after every accepted change.
 
 #include "assistant/engine/engine_nodes.h"
+#include "assistant/engine/topics_income.h"
 #include "transfer/year/data_transfer_set.h"
 
 #include <array>
@@ -56,6 +57,19 @@ public:
     virtual bool GetJSONOutputEmptyFields() = 0;
     virtual void SetJSONOutputResultFieldsOnly(bool Value) = 0;
     virtual bool GetJSONOutputResultFieldsOnly() = 0;
+
+    // Income topics, identification data and scale advances (topics_income.h); none while not installed.
+    virtual TIntfPtr<IDaneIdentyfikacyjneCol> GetDaneIdentyfikacyjne() { return {}; }
+    virtual TIntfPtr<IStosunekPracyCol> GetStosunekPracy() { return {}; }
+    virtual TIntfPtr<IEmeryturaCol> GetEmerytura() { return {}; }
+    virtual TIntfPtr<IDzialalnoscOsobistaCol> GetDzialalnoscOsobista() { return {}; }
+    virtual TIntfPtr<IPrawaAutorskieCol> GetPrawaAutorskie() { return {}; }
+    virtual TIntfPtr<IOdplatneZbycieRzeczyArt10Col> GetOdplatneZbycieRzeczyArt10() { return {}; }
+    virtual TIntfPtr<IInneZrodlaCol> GetInneZrodla() { return {}; }
+    virtual TIntfPtr<IZaliczkiSkalaCol> GetZaliczkiSkala() { return {}; }
+    virtual TIntfPtr<IPrzychodyZwolnioneOdPodatkuCol> GetPrzychodyZwolnioneOdPodatku() { return {}; }
+    // Adds the advances items the persons' income calls for.
+    virtual void WygenerujZaliczki() {}
 
 protected:
     ~IAsystent() = default;
@@ -121,6 +135,18 @@ public:
     bool GetJSONOutputEmptyFields() override { return FJSONOutputEmptyFields; }
     void SetJSONOutputResultFieldsOnly(bool Value) override { FJSONOutputResultFieldsOnly = Value; }
     bool GetJSONOutputResultFieldsOnly() override { return FJSONOutputResultFieldsOnly; }
+
+    // Income topics, identification data and scale advances.
+    TIntfPtr<IDaneIdentyfikacyjneCol> GetDaneIdentyfikacyjne() override;
+    TIntfPtr<IStosunekPracyCol> GetStosunekPracy() override;
+    TIntfPtr<IEmeryturaCol> GetEmerytura() override;
+    TIntfPtr<IDzialalnoscOsobistaCol> GetDzialalnoscOsobista() override;
+    TIntfPtr<IPrawaAutorskieCol> GetPrawaAutorskie() override;
+    TIntfPtr<IOdplatneZbycieRzeczyArt10Col> GetOdplatneZbycieRzeczyArt10() override;
+    TIntfPtr<IInneZrodlaCol> GetInneZrodla() override;
+    TIntfPtr<IZaliczkiSkalaCol> GetZaliczkiSkala() override;
+    TIntfPtr<IPrzychodyZwolnioneOdPodatkuCol> GetPrzychodyZwolnioneOdPodatku() override;
+    void WygenerujZaliczki() override;
 
     void InitNode() override;
     void Changed(TSysNode* Sender, TSysNode* Node, bool& Accept) override;

@@ -254,7 +254,13 @@ void TAsyField::Update(TPoleFormularza* Box, bool LoadMessages) {
             SetAsVariant(QVariant());
         } else {
             switch (FFieldType) {
-            case ftText: SetAsVariant(box->GetAsText()); break;
+            case ftText:
+                // A text box's own value (the node text is the branch's "id=value" form).
+                if (auto* t = dynamic_cast<TPFTekst*>(box))
+                    SetAsVariant(t->GetValue());
+                else
+                    SetAsVariant(box->GetAsText());
+                break;
             case ftFloat:
                 if (auto* d = dynamic_cast<TPFDouble*>(box))
                     SetAsVariant(static_cast<double>(d->GetValue()));
@@ -312,7 +318,12 @@ void TAsyField::WriteValueToBox(TPoleFormularza* Box) {
     const QVariant v = GetAsVariant();
     const QString text = engine_fields_cpp::VariantText(v);
     try {
-        if (FValue.isValid() && FValue.metaType() == QMetaType::fromType<QString>()) {
+        if (auto* t = dynamic_cast<TPFTekst*>(Box)) {
+            if (v.isValid())
+                t->SetValue(text);
+            else if (modified)
+                t->SetEmpty(true);
+        } else if (FValue.isValid() && FValue.metaType() == QMetaType::fromType<QString>()) {
             Box->SetAsText(FValue.toString());
         } else if (!FSumator.IsEmpty() && Box->Sumator()) {
             Box->Sumator()->SetValue(FSumator.GetValue());

@@ -199,6 +199,13 @@ void TAstObslugatorFormularzyWejsciowych::UpdateForms() {
         z->FHolder(THolderClass::THPITSkala, kdPod, true, 0, skala(kdPod));
     if (rr == rroMalzonkowOsobno && MaDanePIT11(kdMal))
         z->FHolder(THolderClass::THPITSkala, kdMal, true, 0, skala(kdMal));
+    // A person with information-form data gets a scale advances item (the spouse only as a spouse).
+    if (TIntfPtr<IZaliczkiSkalaCol> zal = root->GetZaliczkiSkala()) {
+        if (MaDanePIT11(kdPod) && !zal->Exist(kdPod))
+            zal->Add(kdPod);
+        if ((rr == rroMalzonkowRazem || rr == rroMalzonkowOsobno) && MaDanePIT11(kdMal) && !zal->Exist(kdMal))
+            zal->Add(kdMal);
+    }
     if (MaDanePIT8C(kdPod)) {
         if (MaDanePIT8CStypendium(kdPod) ||
             (root->RequiredRodzajRozliczenia() == rroMalzonkowRazem && MaDanePIT8CStypendium(kdMal)))

@@ -1,0 +1,24 @@
+#include "assistant/income/income_registration.h"
+
+#include "assistant/engine/asystent.h"
+#include "assistant/income/dane_identyfikacyjne.h"
+#include "assistant/income/dzialalnosc_osobista.h"
+#include "assistant/income/emerytura.h"
+#include "assistant/income/inne_zrodla.h"
+#include "assistant/income/odplatne_zbycie.h"
+#include "assistant/income/prawa_autorskie.h"
+#include "assistant/income/przychody_zwolnione.h"
+#include "assistant/income/stosunek_pracy.h"
+#include "assistant/income/zaliczki_skala.h"
+
+void RejestrujTematyDochodow() {
+    SetAsystentTopicMaker(TAsyTopicRow::DaneIdentyfikacyjne, &MakeDaneIdentyfikacyjneCol);
+    SetAsystentTopicMaker(TAsyTopicRow::PrzychodyZwolnioneOdPodatku, &MakePrzychodyZwolnioneOdPodatkuCol);
+    SetAsystentTopicMaker(TAsyTopicRow::StosunekPracy, &MakeStosunekPracyCol);
+    SetAsystentTopicMaker(TAsyTopicRow::Emerytura, &MakeEmeryturaCol);
+    SetAsystentTopicMaker(TAsyTopicRow::DzialalnoscOsobista, &MakeDzialalnoscOsobistaCol);
+    SetAsystentTopicMaker(TAsyTopicRow::PrawaAutorskie, &MakePrawaAutorskieCol);
+    SetAsystentTopicMaker(TAsyTopicRow::OdplatneZbycieRzeczyArt10, &MakeOdplatneZbycieRzeczyArt10Col);
+    SetAsystentTopicMaker(TAsyTopicRow::InneZrodla, &MakeInneZrodlaCol);
+    SetAsystentTopicMaker(TAsyTopicRow::ZaliczkiSkala, &MakeZaliczkiSkalaCol);
+}
