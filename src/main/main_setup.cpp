@@ -5,6 +5,7 @@
 #include "app/ryco_library.h"
 #include "app/settings_module.h"
 #include "app/utils.h"
+#include "assistant/deductions/deduction_topics.h"
 #include "assistant/engine/asystent_exports.h"
 #include "import/dict_interface.h"
 #include "import/import_registration.h"
@@ -104,6 +105,7 @@ void PrepareCoreFactories() {
     RejestrujKonwerterZestawu();
     RejestrujRozliczenie2022();
     RejestrujEksportyImportu();
+    RejestrujTematyOdliczen();
     RejestrujEksportyAsystenta();
     RejestrujEksportyAplikacji();
     // A host that runs the program as a library passes the same gate; the main window comes with the UI.
