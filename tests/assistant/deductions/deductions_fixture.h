@@ -141,3 +141,52 @@ inline QJsonValue ValueOf(const QJsonObject& pItem, const QString& pTag) {
 }
 
 } // namespace deductions_fixture
+
+namespace deductions_fixture {
+
+using TBoxOf = std::function<TPoleFormularza*(TPITO*, int)>;
+
+// One answer of a topic, where it must land, what comes back and what deleting it leaves.
+struct TPlacementCase {
+    const char* Name;
+    TDataTransfer_RodzajRozliczenia Kind;
+    TAsyTopicRow Row;
+    const char* Item;    // the item's JSON object
+    THolderClass Return; // the return that gets it
+    TKogoDane FormPerson;
+    int Position;
+    TBoxOf Box;
+    double Amount;
+    const char* Field;   // the answer as the JSON and the rebuilt settlement show it
+    const char* Kogo;
+};
+
+inline QString TopicTag(TRun& pRun, TAsyTopicRow pRow) {
+    return pRun.Root->TopicNode(pRow)->GetJSONTag();
+}
+
+inline void CheckPlacement(const TPlacementCase& c) {
+    SCOPED_TRACE(c.Name);
+    TRun run(c.Kind);
+    const QString tag = TopicTag(run, c.Row);
+    run.Json(QStringLiteral("{\"%1\":[%2]}").arg(tag, QString::fromUtf8(c.Item)));
+    EXPECT_EQ(run.Kind(), c.Kind);
+    TPITO* p = run.PITO(c.Return, c.FormPerson);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(Kw(c.Box(p, c.Position)), c.Amount);
+    EXPECT_EQ(Kw(c.Box(p, 3 - c.Position)), std::nullopt);
+    EXPECT_EQ(ValueOf(ItemOf(run.Out(), tag, c.Kogo), c.Field).toDouble(), c.Amount);
+    EXPECT_EQ(ValueOf(ItemOf(run.Rebuilt(), tag, c.Kogo), c.Field).toDouble(), c.Amount);
+    auto* col = dynamic_cast<TAsyCollection*>(run.Root->TopicNode(c.Row));
+    ASSERT_EQ(col->GetItemCount(), 1);
+    // The rebuilt settlement made its forms anew.
+    p = run.PITO(c.Return, c.FormPerson);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(Kw(c.Box(p, c.Position)), c.Amount);
+    // Deleting the answer empties its box (a return only the assistant made goes with it).
+    col->DeleteAt(0);
+    if ((p = run.PITO(c.Return, c.FormPerson)))
+        EXPECT_EQ(Kw(c.Box(p, c.Position)), std::nullopt);
+}
+
+} // namespace deductions_fixture
