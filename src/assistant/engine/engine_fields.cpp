@@ -254,7 +254,13 @@ void TAsyField::Update(TPoleFormularza* Box, bool LoadMessages) {
             SetAsVariant(QVariant());
         } else {
             switch (FFieldType) {
-            case ftText: SetAsVariant(box->GetAsText()); break;
+            case ftText:
+                // a text box's AsText carries its node number
+                if (auto* t = dynamic_cast<TPFTekst*>(box))
+                    SetAsVariant(t->GetValue());
+                else
+                    SetAsVariant(box->GetAsText());
+                break;
             case ftFloat:
                 if (auto* d = dynamic_cast<TPFDouble*>(box))
                     SetAsVariant(static_cast<double>(d->GetValue()));
