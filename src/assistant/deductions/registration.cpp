@@ -1,3 +1,4 @@
+#include "assistant/deductions/child_relief.h"
 #include "assistant/deductions/deduction_topics.h"
 
 namespace registration_cpp {
@@ -9,6 +10,7 @@ template <class T> TAsyCollection* Utworz(TSysNode* pRoot) {
 void RejestrujTematyOdliczen() {
     using namespace registration_cpp;
     using R = TAsyTopicRow;
+    SetAsystentTopicMaker(R::UlgaNaDzieci, &Utworz<TUlgaNaDzieciCol>);
     SetAsystentTopicMaker(R::Darowizny, &Utworz<TDarowiznaCol>);
     SetAsystentTopicMaker(R::Rehabilitacja, &Utworz<TRehabilitacjaCol>);
     SetAsystentTopicMaker(R::Internet, &Utworz<TInternetCol>);

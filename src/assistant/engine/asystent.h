@@ -56,6 +56,7 @@ public:
     virtual void SetJSONOutputResultFieldsOnly(bool Value) = 0;
     virtual bool GetJSONOutputResultFieldsOnly() = 0;
     // Deduction topics: the collection of each row as its topic interface (none when the row is missing).
+    virtual TIntfPtr<IUlgaNaDzieciCol> GetUlgaNaDzieci() = 0;
     virtual TIntfPtr<IDarowiznaCol> GetDarowizny() = 0;
     virtual TIntfPtr<IRehabilitacjaCol> GetRehabilitacja() = 0;
     virtual TIntfPtr<IZwrotNienalezniePobranychSwiadczenCol> GetZwrotNienalezniePobranychSwiadczen() = 0;
@@ -134,6 +135,7 @@ public:
     void SetJSONOutputResultFieldsOnly(bool Value) override { FJSONOutputResultFieldsOnly = Value; }
     bool GetJSONOutputResultFieldsOnly() override { return FJSONOutputResultFieldsOnly; }
     // Deduction topics (see IAsystent).
+    TIntfPtr<IUlgaNaDzieciCol> GetUlgaNaDzieci() override { return TopicIntf<IUlgaNaDzieciCol>(TAsyTopicRow::UlgaNaDzieci); }
     TIntfPtr<IDarowiznaCol> GetDarowizny() override { return TopicIntf<IDarowiznaCol>(TAsyTopicRow::Darowizny); }
     TIntfPtr<IRehabilitacjaCol> GetRehabilitacja() override { return TopicIntf<IRehabilitacjaCol>(TAsyTopicRow::Rehabilitacja); }
     TIntfPtr<IZwrotNienalezniePobranychSwiadczenCol> GetZwrotNienalezniePobranychSwiadczen() override { return TopicIntf<IZwrotNienalezniePobranychSwiadczenCol>(TAsyTopicRow::ZwrotNienalezniePobranychSwiadczen); }

@@ -4,6 +4,8 @@
 
 #include "assistant/engine/engine_nodes.h"
 
+#include <vector>
+
 class IUlgaAbolicyjna : public virtual IAsyNode {
 public:
     static inline const QUuid IID = QUuid::fromString(u"{8258E834-CF1B-4C31-BDD5-ACDEFC7A2787}");
@@ -302,4 +304,86 @@ public:
 
 protected:
     ~IRehabilitacjaCol() = default;
+};
+class IUlgaNaDzieciPodatnik : public virtual IAsyNode {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{C5EE6C48-1817-4411-BFDA-4F33D55932AC}");
+    virtual TIntfPtr<IAsyBoolean> GetSposobObliczaniaSamodzielnie() = 0;
+    virtual TIntfPtr<IAsyBoolean> GetSposobObliczaniaPrzezProgramMiesiace() = 0;
+    virtual TIntfPtr<IAsyBoolean> GetSposobObliczaniaPrzezProgram() = 0;
+    virtual TIntfPtr<IAsyBoolean> GetDochodMalzonkowWZwiazkuPrzezCalyRok() = 0;
+    virtual TIntfPtr<IAsyBoolean> GetDochodOsSamotnieWychowujacejDziecko() = 0;
+    virtual TIntfPtr<IAsyBoolean> GetDochodOsNiePozostajacejWZwiazku() = 0;
+    virtual TIntfPtr<IAsyCurrency> GetPIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154() = 0;
+    virtual TIntfPtr<IAsyCurrency> GetPIT36PIT37_SkladNaUbezpSpoleczIZdrow() = 0;
+    virtual TIntfPtr<IAsyCurrency> GetPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a() = 0;
+    virtual TIntfPtr<IAsyCurrency> GetPIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow() = 0;
+    virtual TIntfPtr<IAsyCurrency> GetPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod() = 0;
+    virtual TIntfPtr<IAsyCurrency> GetPIT36PIT37_PrzyslugKwRoznicy() = 0;
+    virtual TIntfPtr<IAsyCurrency> GetPIT36PIT37_ppPrzyslugKwRoznicy() = 0;
+    virtual TKogoDane GetKogo() = 0;
+
+protected:
+    ~IUlgaNaDzieciPodatnik() = default;
+};
+class IUlgaNaDzieciDzieckoPodatnikInfo : public virtual IAsyNode {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{959BD5D4-DDCE-4ED1-A26E-75303927EBE7}");
+    virtual TIntfPtr<IAsyBoolean> GetOdliczenieCalyRok() = 0;
+    // Month 1 to 12.
+    virtual TIntfPtr<IAsyBoolean> GetOdliczenieMiesiac(uint8_t Miesiac) = 0;
+    virtual TIntfPtr<IAsyCurrency> GetPrzyslugujacaKwota() = 0;
+    virtual TIntfPtr<IAsyCurrency> GetppPrzyslugujacaKwota() = 0;
+    virtual TKogoDane GetKogo() = 0;
+
+protected:
+    ~IUlgaNaDzieciDzieckoPodatnikInfo() = default;
+};
+
+class IUlgaNaDzieciDziecko : public virtual IAsyNode {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{8BEC649C-D35C-46C5-912A-CF88A11A854F}");
+    virtual TIntfPtr<IAsyText> GetPesel() = 0;
+    virtual TIntfPtr<IAsyText> GetImie() = 0;
+    virtual TIntfPtr<IAsyText> GetNazwisko() = 0;
+    virtual TIntfPtr<IAsyDate> GetDataUrodzenia() = 0;
+    virtual TIntfPtr<IUlgaNaDzieciDzieckoPodatnikInfo> GetPodatnik() = 0;
+    virtual TIntfPtr<IUlgaNaDzieciDzieckoPodatnikInfo> GetMalzonek() = 0;
+
+protected:
+    ~IUlgaNaDzieciDziecko() = default;
+};
+
+class IUlgaNaDzieciDzieckoCol : public virtual IAsyCollection {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{70103B70-0ACA-42CF-983C-C180B1889F6B}");
+    virtual TIntfPtr<IUlgaNaDzieciDziecko> Add() = 0;
+    // Adds that many children with one change notification for all.
+    virtual std::vector<TIntfPtr<IUlgaNaDzieciDziecko>> Add(int Count) = 0;
+
+protected:
+    ~IUlgaNaDzieciDzieckoCol() = default;
+};
+
+class IUlgaNaDzieci : public virtual IAsyNode {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{AD893E9E-4ECF-42F8-A7BF-60E3929C99CC}");
+    virtual TIntfPtr<IAsyBoolean> GetPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciPrzeProgram() = 0;
+    virtual TIntfPtr<IAsyBoolean> GetPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciSamodzielnie() = 0;
+    virtual TIntfPtr<IUlgaNaDzieciPodatnik> GetPodatnik() = 0;
+    virtual TIntfPtr<IUlgaNaDzieciPodatnik> GetMalzonek() = 0;
+    virtual TIntfPtr<IAsyBoolean> GetKwotaDzielonaMiedzyMalzonkow() = 0;
+    virtual TIntfPtr<IUlgaNaDzieciDzieckoCol> GetDzieci() = 0;
+
+protected:
+    ~IUlgaNaDzieci() = default;
+};
+
+class IUlgaNaDzieciCol : public virtual IAsyCollection {
+public:
+    static inline const QUuid IID = QUuid::fromString(u"{63468091-E2E1-4699-B69A-0C3CABF81A01}");
+    virtual TIntfPtr<IUlgaNaDzieci> Add() = 0;
+
+protected:
+    ~IUlgaNaDzieciCol() = default;
 };
