@@ -188,8 +188,9 @@ TEST_F(ChildRelief, TypedContributionsAreWrittenAndRebuilt) {
     EXPECT_EQ(Kw(s->Podatnik(kdPod)->PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a()), 120.0);
     EXPECT_EQ(Kw(s->Podatnik(kdPod)->PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow()), 30.0);
     // the refund is bounded by the contributions
-    if (std::optional<double> zwrot = Kw(s->PIT36PIT37_PrzyslugKwRoznicy()))
-        EXPECT_LE(*zwrot, 150.0);
+    // the refund is bounded by the contributions and comes back as the return computed it
+    EXPECT_EQ(Kw(s->PIT36PIT37_PrzyslugKwRoznicy()), 150.0);
+    EXPECT_EQ(ValueOf(run.Out().value("UlgaNaDzieci").toArray().at(0).toObject(), "Podatnik_PrzyslugKwRoznicy").toDouble(), 150.0);
     const QJsonObject back = run.Rebuilt().value("UlgaNaDzieci").toArray().at(0).toObject();
     EXPECT_EQ(ValueOf(back, "Podatnik_ppSkladNaUbezpSpoleczPIT36PIT37").toDouble(), 120.0);
     EXPECT_EQ(ValueOf(back, "Podatnik_ppSkladNaUbezpZdrowPIT36PIT37").toDouble(), 30.0);

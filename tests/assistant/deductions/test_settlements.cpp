@@ -1,6 +1,7 @@
 #include "deductions_fixture.h"
 
 #include "calc/y2022/pito/pito_art27g.h"
+#include "calc/y2022/pito/pito_children.h"
 #include "calc/y2022/pito/pito_donations.h"
 #include "calc/y2022/pito/pito_parts.h"
 #include "calc/y2022/pito/pito_rehab.h"
@@ -14,6 +15,8 @@ TPoleFormularza* Wpis(TKwota2Nieujemna* w) {
 }
 // Every deduction topic for both persons, scale branch (plus the lump-sum other deductions from tax).
 const char* const cAnswers = R"(
+"UlgaNaDzieci":[{"Count":1,"Pesel#0":{"Value":"15010112345"},"Imie#0":{"Value":"Ola"},
+  "Podatnik_OdliczenieCalyRok#0":true,"Malzonek_OdliczenieCalyRok#0":true}],
 "UlgaAbolicyjna":[{"Kogo":"Podatnik","KwotaSkala":100},{"Kogo":"Malzonek","KwotaSkala":200}],
 "InneOdliczeniaOdDochodu":[{"Kogo":"Podatnik","KwotaSkala":10},{"Kogo":"Malzonek","KwotaSkala":20}],
 "InneOdliczeniaOdPodatku":[{"Kogo":"Podatnik","KwotaRyczalt":5},{"Kogo":"Malzonek","KwotaRyczalt":6}],
@@ -81,6 +84,11 @@ double Answer(const QJsonObject& pRoot, const TBox& b, TKogoDane k) {
     return ValueOf(item, path[0]).toDouble();
 }
 void CheckAnswers(const QJsonObject& pRoot) {
+    const QJsonObject dzieci = pRoot.value("UlgaNaDzieci").toArray().at(0).toObject();
+    EXPECT_EQ(dzieci.value("Count").toInt(), 1);
+    EXPECT_EQ(ValueOf(dzieci, "Pesel#0").toString(), QStringLiteral("15010112345"));
+    EXPECT_TRUE(ValueOf(dzieci, "Podatnik_OdliczenieCalyRok#0").toBool());
+    EXPECT_TRUE(ValueOf(dzieci, "Malzonek_OdliczenieCalyRok#0").toBool());
     for (const TBox& b : Boxes()) {
         SCOPED_TRACE(b.Topic);
         EXPECT_EQ(Answer(pRoot, b, kdPod), b.Podatnik);
@@ -117,6 +125,18 @@ TEST_F(Settlements, EveryTopicOfBothPersonsJointlyAndSeparately) {
                 EXPECT_EQ(Kw(b.Box(own, 2)), std::nullopt);
             }
         }
+        // the child: in the joint return's annex with both persons, or in each parent's own annex
+        TPITO* own = run.PITO(THolderClass::THPITSkala, kdPod);
+        TPITO_DaneIdentyfikacyjneDziecka* b = own->PITO_DaneIdentyfikacyjneDziecka[0];
+        EXPECT_EQ(b->PITO_PESELDziecka->GetValue(), QStringLiteral("15010112345"));
+        EXPECT_TRUE(b->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(1)->PITO_OdliczenieCalyRok->GetValue());
+        if (kind == rrMalzonkowRazem) {
+            EXPECT_TRUE(b->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(2)->PITO_OdliczenieCalyRok->GetValue());
+        } else {
+            TPITO_DaneIdentyfikacyjneDziecka* m = run.PITO(THolderClass::THPITSkala, kdMal)->PITO_DaneIdentyfikacyjneDziecka[0];
+            EXPECT_EQ(m->PITO_PESELDziecka->GetValue(), QStringLiteral("15010112345"));
+            EXPECT_TRUE(m->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(1)->PITO_OdliczenieCalyRok->GetValue());
+        }
         CheckAnswers(run.Out());
         CheckAnswers(run.Rebuilt());
     }
@@ -141,7 +161,7 @@ TEST_F(Settlements, ThroughTheExportedFunction) {
         EXPECT_EQ(o.value("RodzajRozliczenia").toString(), QString::fromUtf8(c.Kind));
         CheckAnswers(o);
         // the keys come in the order of the root's rows
-        const QStringList keys = {"Darowizna", "Rehabilitacja", "Internet", "Termomodernizacja", "IKZE",
+        const QStringList keys = {"UlgaNaDzieci", "Darowizna", "Rehabilitacja", "Internet", "Termomodernizacja", "IKZE",
                                   "WyszkolUczniow", "SkladkiDotUmowyAktywizacyjnej", "UlgaAbolicyjna",
                                   "InneOdliczeniaOdDochodu", "InneOdliczeniaOdPodatku",
                                   "ZwrotNienalezniePobranychSwiadczen"};
