@@ -27,10 +27,8 @@ TPITSkala* Skala(THolder* h) {
 THolder* Zeznanie(TAsyNode* n, TKogoDane k, bool pUtworz) {
     THZestaw* z = n->GetHolder();
     auto* root = dynamic_cast<uAstSystem::TAsystent*>(n->GetAsystent());
-    if (!z || !root)
-        return nullptr;
-    if (!pUtworz)
-        return z->FHolder(THolderClass::THPITSkala, k, false, 0, rp_Default);
+    if (!z || !root) return nullptr;
+    if (!pUtworz) return z->FHolder(THolderClass::THPITSkala, k, false, 0, rp_Default);
     return z->FHolder(THolderClass::THPITSkala, k, true, 0, root->RequiredSkalaType(k, rp_PIT37));
 }
 TPITO* PITOZeznania(THolder* h, int i, bool pUtworz) {
@@ -40,28 +38,29 @@ TPITO_DaneIdentyfikacyjneDziecka* Blok(TPITO* p, int i) {
     return p && i >= 0 && i < cBloki ? p->PITO_DaneIdentyfikacyjneDziecka[i] : nullptr;
 }
 TPITO_OdliczeniePITOsobaFizyczna* Osoby(TPITO_DaneIdentyfikacyjneDziecka* b, int pPozycja) {
-    return b && b->PITO_OdliczeniePITMalzonkow ? b->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(pPozycja) : nullptr;
+    return b && b->PITO_OdliczeniePITMalzonkow ? b->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(pPozycja)
+                                               : nullptr;
 }
 bool Wolny(TPITO_DaneIdentyfikacyjneDziecka* b) {
-    return b->PITO_PESELDziecka->GetIsEmptyWithoutCalculation() && b->PITO_ImieDziecka->GetIsEmptyWithoutCalculation() &&
+    return b->PITO_PESELDziecka->GetIsEmptyWithoutCalculation() &&
+           b->PITO_ImieDziecka->GetIsEmptyWithoutCalculation() &&
            b->PITO_NazwiskoDziecka->GetIsEmptyWithoutCalculation() &&
            b->PITO_DataUrDziecka->GetIsEmptyWithoutCalculation();
 }
 bool MaIdentyfikacje(TPITO_DaneIdentyfikacyjneDziecka* b) {
-    return !b->PITO_PESELDziecka->GetEmpty() || !b->PITO_ImieDziecka->GetEmpty() || !b->PITO_NazwiskoDziecka->GetEmpty() ||
-           !b->PITO_DataUrDziecka->GetEmpty();
+    return !b->PITO_PESELDziecka->GetEmpty() || !b->PITO_ImieDziecka->GetEmpty() ||
+           !b->PITO_NazwiskoDziecka->GetEmpty() || !b->PITO_DataUrDziecka->GetEmpty();
 }
 QString Tekst(TAsyField* f) {
     return f->GetIsNull() ? QString() : f->GetAsVariant().toString();
 }
 // The choice's option i written from the field, the other fields only bound.
-void PiszWybor(const std::vector<TAsyBoolean*>& pPola, const std::vector<TEnumItem*>& pOpcje, TPFEnum* pWybor) {
+void PiszWybor(const std::vector<TAsyBoolean*>& pPola, const std::vector<TEnumItem*>& pOpcje,
+               TPFEnum* pWybor) {
     int wybrany = -1;
     for (size_t i = 0; i < pPola.size(); ++i)
-        if (wybrany < 0 && pPola[i]->GetValue())
-            wybrany = static_cast<int>(i);
-    if (wybrany < 0 && pWybor)
-        pWybor->SetEmpty(true);
+        if (wybrany < 0 && pPola[i]->GetValue()) wybrany = static_cast<int>(i);
+    if (wybrany < 0 && pWybor) pWybor->SetEmpty(true);
     for (size_t i = 0; i < pPola.size(); ++i) {
         if (static_cast<int>(i) == wybrany)
             Zapisz(pPola[i], pOpcje[i]);
@@ -77,47 +76,70 @@ std::vector<TEnumItem*> Opcje(TPFEnum* e) {
 }
 // Sets a switch without notifying (the rules of the topic keep the answers consistent).
 void Ustaw(TAsyBoolean* f, bool v) {
-    if (f->GetValue() == v && !f->GetIsNull())
-        return;
+    if (f->GetValue() == v && !f->GetIsNull()) return;
     const bool saved = f->ChangeNotificationProcessing();
     f->SetChangeNotificationProcessing(true);
     f->SetValue(v);
     f->SetChangeNotificationProcessing(saved);
 }
 void Wyczysc(TAsyField* f) {
-    if (!f->GetEmpty())
-        f->Clear();
+    if (!f->GetEmpty()) f->Clear();
 }
 bool Prawda(TAsyBoolean* f) {
     return !f->GetIsNull() && f->GetValue();
 }
 } // namespace child_relief_cpp
 
-
 // ---------------------------------------------------------------- person node
 
 TUlgaNaDzieciPodatnik::TUlgaNaDzieciPodatnik(TSysNode* AParent, TKogoDane AKogo, bool AOnForm)
-    : TSubNode(AParent, AOnForm ? QStringLiteral("FPodatnik: TUlgaNaDzieciPodatnik") : QStringLiteral("Malzonek: TUlgaNaDzieciPodatnik"),
+    : TSubNode(AParent,
+               AOnForm ? QStringLiteral("FPodatnik: TUlgaNaDzieciPodatnik")
+                       : QStringLiteral("Malzonek: TUlgaNaDzieciPodatnik"),
                QString()),
-      FKogo(AKogo), FKogoJSONPrefix(AKogo == kdMal ? QStringLiteral("Malzonek_") : QStringLiteral("Podatnik_")),
+      FKogo(AKogo),
+      FKogoJSONPrefix(AKogo == kdMal ? QStringLiteral("Malzonek_") : QStringLiteral("Podatnik_")),
       FKogoDane(AOnForm ? 1 : 2), FPodatnikOnForm(AOnForm) {}
 
 void TUlgaNaDzieciPodatnik::InitNode() {
     using namespace child_relief_cpp;
     TSubNode::InitNode();
-    FSposobObliczaniaSamodzielnie = NewAsyNode<TAsyBoolean>(this, QString(), FKogoJSONPrefix + QStringLiteral("SposobObliczaniaSamodzielnie"));
-    FSposobObliczaniaPrzezProgramMiesiace = NewAsyNode<TAsyBoolean>(this, QString(), FKogoJSONPrefix + QStringLiteral("SposobObliczaniaPrzezProgramMiesiace"));
-    FSposobObliczaniaPrzezProgram = NewAsyNode<TAsyBoolean>(this, QString(), FKogoJSONPrefix + QStringLiteral("SposobObliczaniaPrzezProgram"));
-    FDochodMalzonkowWZwiazkuPrzezCalyRok = NewAsyNode<TAsyBoolean>(this, QStringLiteral("FDochodMalzonkowWZwiazkuPrzezCalyRok: TAsyBoolean"), FKogoJSONPrefix + QStringLiteral("DochodMalzonkowWZwiazkuPrzezCalyRok"));
-    FDochodOsSamotnieWychowujacejDziecko = NewAsyNode<TAsyBoolean>(this, QStringLiteral("FDochodOsSamotnieWychowujacejDziecko: TAsyBoolean"), FKogoJSONPrefix + QStringLiteral("DochodOsSamotnieWychowujacejDziecko"));
-    FDochodOsNiePozostajacejWZwiazku = NewAsyNode<TAsyBoolean>(this, QStringLiteral("FDochodOsNiePozostajacejWZwiazku: TAsyBoolean"), FKogoJSONPrefix + QStringLiteral("DochodOsNiePozostajacejWZwiazku"));
-    FPIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154 = NewAsyNode<TAsyCurrency>(this, QStringLiteral("PIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154: TAsyCurrency"), FKogoJSONPrefix + QStringLiteral("ppSkladNaUbezpSpoleczDotArt21Ust1Pkt148"));
-    FPIT36PIT37_SkladNaUbezpSpoleczIZdrow = NewAsyNode<TAsyCurrency>(this, QStringLiteral("FPIT36PIT37_SkladNaUbezpSpoleczIZdrow: TAsyCurrency"), FKogoJSONPrefix + QStringLiteral("SkladNaUbezpSpoleczIZdrow"));
-    FPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a = NewAsyNode<TAsyCurrency>(this, QStringLiteral("FPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a: TAsyCurrency"), FKogoJSONPrefix + QStringLiteral("ppSkladNaUbezpSpoleczPIT36PIT37"));
-    FPIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow = NewAsyNode<TAsyCurrency>(this, QStringLiteral("FPIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow: TAsyCurrency"), FKogoJSONPrefix + QStringLiteral("ppSkladNaUbezpZdrowPIT36PIT37"));
-    FPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod = NewAsyNode<TAsyCurrency>(this, QStringLiteral("FPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod: TAsyCurrency"), FKogoJSONPrefix + QStringLiteral("RoznicaKwPrzyslOdliczAKwOdliczWZeznPod"));
-    FPIT36PIT37_PrzyslugKwRoznicy = NewAsyNode<TAsyCurrency>(this, QStringLiteral("FPIT36PIT37_PrzyslugKwRoznicy: TAsyCurrency"), FKogoJSONPrefix + QStringLiteral("PrzyslugKwRoznicy"));
-    FPIT36PIT37_ppPrzyslugKwRoznicy = NewAsyNode<TAsyCurrency>(this, QStringLiteral("FPIT36PIT37_ppPrzyslugKwRoznicy: TAsyCurrency"), FKogoJSONPrefix + QStringLiteral("ppPrzyslugKwRoznicy"));
+    FSposobObliczaniaSamodzielnie = NewAsyNode<TAsyBoolean>(
+        this, QString(), FKogoJSONPrefix + QStringLiteral("SposobObliczaniaSamodzielnie"));
+    FSposobObliczaniaPrzezProgramMiesiace = NewAsyNode<TAsyBoolean>(
+        this, QString(), FKogoJSONPrefix + QStringLiteral("SposobObliczaniaPrzezProgramMiesiace"));
+    FSposobObliczaniaPrzezProgram = NewAsyNode<TAsyBoolean>(
+        this, QString(), FKogoJSONPrefix + QStringLiteral("SposobObliczaniaPrzezProgram"));
+    FDochodMalzonkowWZwiazkuPrzezCalyRok =
+        NewAsyNode<TAsyBoolean>(this, QStringLiteral("FDochodMalzonkowWZwiazkuPrzezCalyRok: TAsyBoolean"),
+                                FKogoJSONPrefix + QStringLiteral("DochodMalzonkowWZwiazkuPrzezCalyRok"));
+    FDochodOsSamotnieWychowujacejDziecko =
+        NewAsyNode<TAsyBoolean>(this, QStringLiteral("FDochodOsSamotnieWychowujacejDziecko: TAsyBoolean"),
+                                FKogoJSONPrefix + QStringLiteral("DochodOsSamotnieWychowujacejDziecko"));
+    FDochodOsNiePozostajacejWZwiazku =
+        NewAsyNode<TAsyBoolean>(this, QStringLiteral("FDochodOsNiePozostajacejWZwiazku: TAsyBoolean"),
+                                FKogoJSONPrefix + QStringLiteral("DochodOsNiePozostajacejWZwiazku"));
+    FPIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154 = NewAsyNode<TAsyCurrency>(
+        this, QStringLiteral("PIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154: TAsyCurrency"),
+        FKogoJSONPrefix + QStringLiteral("ppSkladNaUbezpSpoleczDotArt21Ust1Pkt148"));
+    FPIT36PIT37_SkladNaUbezpSpoleczIZdrow =
+        NewAsyNode<TAsyCurrency>(this, QStringLiteral("FPIT36PIT37_SkladNaUbezpSpoleczIZdrow: TAsyCurrency"),
+                                 FKogoJSONPrefix + QStringLiteral("SkladNaUbezpSpoleczIZdrow"));
+    FPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a = NewAsyNode<TAsyCurrency>(
+        this, QStringLiteral("FPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a: TAsyCurrency"),
+        FKogoJSONPrefix + QStringLiteral("ppSkladNaUbezpSpoleczPIT36PIT37"));
+    FPIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow = NewAsyNode<TAsyCurrency>(
+        this, QStringLiteral("FPIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow: TAsyCurrency"),
+        FKogoJSONPrefix + QStringLiteral("ppSkladNaUbezpZdrowPIT36PIT37"));
+    FPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod = NewAsyNode<TAsyCurrency>(
+        this, QStringLiteral("FPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod: TAsyCurrency"),
+        FKogoJSONPrefix + QStringLiteral("RoznicaKwPrzyslOdliczAKwOdliczWZeznPod"));
+    FPIT36PIT37_PrzyslugKwRoznicy =
+        NewAsyNode<TAsyCurrency>(this, QStringLiteral("FPIT36PIT37_PrzyslugKwRoznicy: TAsyCurrency"),
+                                 FKogoJSONPrefix + QStringLiteral("PrzyslugKwRoznicy"));
+    FPIT36PIT37_ppPrzyslugKwRoznicy =
+        NewAsyNode<TAsyCurrency>(this, QStringLiteral("FPIT36PIT37_ppPrzyslugKwRoznicy: TAsyCurrency"),
+                                 FKogoJSONPrefix + QStringLiteral("ppPrzyslugKwRoznicy"));
 }
 
 std::vector<TAsyField*> TUlgaNaDzieciPodatnik::Pola() const {
@@ -151,17 +173,18 @@ TUlgaNaDzieciPodatnik* TUlgaNaDzieciPodatnik::Malzonek() const {
 void TUlgaNaDzieciPodatnik::Changed(TSysNode* Sender, TSysNode* Node, bool& Accept) {
     using namespace child_relief_cpp;
     TRootNode* r = GetAsystent();
-    const bool regula = !(r && (r->Reconstruction() || r->InNodeUpdating())) && !FChangeNotificationProcessing;
+    const bool regula =
+        !(r && (r->Reconstruction() || r->InNodeUpdating())) && !FChangeNotificationProcessing;
     if (regula) {
         // one way of computing, one income condition
         auto wylacz = [&](const std::vector<TAsyBoolean*>& pGrupa) {
             for (TAsyBoolean* f : pGrupa)
                 if (Node == f && Prawda(f))
                     for (TAsyBoolean* g : pGrupa)
-                        if (g != f)
-                            Ustaw(g, false);
+                        if (g != f) Ustaw(g, false);
         };
-        wylacz({FSposobObliczaniaSamodzielnie, FSposobObliczaniaPrzezProgramMiesiace, FSposobObliczaniaPrzezProgram});
+        wylacz({FSposobObliczaniaSamodzielnie, FSposobObliczaniaPrzezProgramMiesiace,
+                FSposobObliczaniaPrzezProgram});
         wylacz({FDochodMalzonkowWZwiazkuPrzezCalyRok, FDochodOsSamotnieWychowujacejDziecko,
                 FDochodOsNiePozostajacejWZwiazku});
     }
@@ -171,14 +194,12 @@ void TUlgaNaDzieciPodatnik::Changed(TSysNode* Sender, TSysNode* Node, bool& Acce
 bool TUlgaNaDzieciPodatnik::PrzyslugujeOdliczenieNaDzieci() const {
     using namespace child_relief_cpp;
     TUlgaNaDzieci* t = Temat();
-    if (!t)
-        return false;
+    if (!t) return false;
     const TEnumRodzajRozliczenia rr = t->RR();
     const TUlgaNaDzieciPodatnik* m = Malzonek();
     for (TSubNode* s : t->FDzieci->Items()) {
         auto* d = static_cast<TUlgaNaDzieciDziecko*>(s);
-        if (d->PodatnikInfoOf(this)->WykazujeOdliczenie(this))
-            return true;
+        if (d->PodatnikInfoOf(this)->WykazujeOdliczenie(this)) return true;
         if (FPodatnikOnForm && (rr < rroMalzonkowRazem || !d->PodatnikInfoOf(m)->WykazujeOdliczenie(m)))
             return true;
     }
@@ -187,8 +208,7 @@ bool TUlgaNaDzieciPodatnik::PrzyslugujeOdliczenieNaDzieci() const {
 
 void* TUlgaNaDzieciPodatnik::QueryIntf(const QUuid& IID) {
     using namespace child_relief_cpp;
-    if (IID == IUlgaNaDzieciPodatnik::IID)
-        return static_cast<IUlgaNaDzieciPodatnik*>(this);
+    if (IID == IUlgaNaDzieciPodatnik::IID) return static_cast<IUlgaNaDzieciPodatnik*>(this);
     return TSubNode::QueryIntf(IID);
 }
 
@@ -199,15 +219,18 @@ TUlgaNaDzieciDzieckoPodatnikInfo::TUlgaNaDzieciDzieckoPodatnikInfo(TSysNode* APa
                AKogo == kdMal ? QStringLiteral("FMalzonek.TUlgaNaDzieciDzieckoPodatnikInfo")
                               : QStringLiteral("FPodatnik.TUlgaNaDzieciDzieckoPodatnikInfo"),
                QString()),
-      FKogo(AKogo), FKogoJSONPrefix(AKogo == kdMal ? QStringLiteral("Malzonek_") : QStringLiteral("Podatnik_")) {}
+      FKogo(AKogo),
+      FKogoJSONPrefix(AKogo == kdMal ? QStringLiteral("Malzonek_") : QStringLiteral("Podatnik_")) {}
 
 void TUlgaNaDzieciDzieckoPodatnikInfo::InitNode() {
     using namespace child_relief_cpp;
     TSubNode::InitNode();
-    FOdliczenieCalyRok = NewAsyNode<TAsyBoolean>(this, QStringLiteral("FOdliczenieCalyRok: TAsyBoolean"), QString());
+    FOdliczenieCalyRok =
+        NewAsyNode<TAsyBoolean>(this, QStringLiteral("FOdliczenieCalyRok: TAsyBoolean"), QString());
     for (auto& m : FOdliczenieMiesiac)
         m = NewAsyNode<TAsyBoolean>(this, QStringLiteral("FOdliczenieMiesiac[i]: TAsyBoolean"), QString());
-    FPrzyslugujacaKwota = NewAsyNode<TAsyCurrency>(this, QStringLiteral("FPrzyslugujacaKwota: TAsyCurrency"), QString());
+    FPrzyslugujacaKwota =
+        NewAsyNode<TAsyCurrency>(this, QStringLiteral("FPrzyslugujacaKwota: TAsyCurrency"), QString());
     FppPrzyslugujacaKwota =
         NewAsyNode<TAsyCurrency>(this, QStringLiteral("FppPrzyslugujacaKwota: TAsyCurrency"), QString());
 }
@@ -216,7 +239,8 @@ void TUlgaNaDzieciDzieckoPodatnikInfo::UstawPrzyrostek(const QString& s) {
     using namespace child_relief_cpp;
     FOdliczenieCalyRok->SetJSONTag(FKogoJSONPrefix + QStringLiteral("OdliczenieCalyRok") + s);
     for (int m = 0; m < 12; ++m)
-        FOdliczenieMiesiac[m]->SetJSONTag(FKogoJSONPrefix + QStringLiteral("OdliczenieMiesiac_%1").arg(m + 1) + s);
+        FOdliczenieMiesiac[m]->SetJSONTag(FKogoJSONPrefix +
+                                          QStringLiteral("OdliczenieMiesiac_%1").arg(m + 1) + s);
     FPrzyslugujacaKwota->SetJSONTag(FKogoJSONPrefix + QStringLiteral("PrzyslugujacaKwota") + s);
     FppPrzyslugujacaKwota->SetJSONTag(FKogoJSONPrefix + QStringLiteral("ppPrzyslugujacaKwota") + s);
 }
@@ -238,11 +262,9 @@ TIntfPtr<IAsyBoolean> TUlgaNaDzieciDzieckoPodatnikInfo::GetOdliczenieMiesiac(uin
 
 bool TUlgaNaDzieciDzieckoPodatnikInfo::ZaznaczonoJedenZPrzelacznikow() const {
     using namespace child_relief_cpp;
-    if (Prawda(FOdliczenieCalyRok))
-        return true;
+    if (Prawda(FOdliczenieCalyRok)) return true;
     for (TAsyBoolean* m : FOdliczenieMiesiac)
-        if (Prawda(m))
-            return true;
+        if (Prawda(m)) return true;
     return false;
 }
 
@@ -251,8 +273,7 @@ bool TUlgaNaDzieciDzieckoPodatnikInfo::DeepNull() {
     bool n = FOdliczenieCalyRok->GetIsNull() && FppPrzyslugujacaKwota->GetIsNull();
     for (TAsyBoolean* m : FOdliczenieMiesiac)
         n = n && m->GetIsNull();
-    if (!n)
-        return false;
+    if (!n) return false;
     auto* d = dynamic_cast<TUlgaNaDzieciDziecko*>(FParent);
     auto* col = d ? dynamic_cast<TUlgaNaDzieciDzieckoCol*>(d->Parent()) : nullptr;
     auto* t = col ? dynamic_cast<TUlgaNaDzieci*>(col->Parent()) : nullptr;
@@ -263,10 +284,8 @@ bool TUlgaNaDzieciDzieckoPodatnikInfo::DeepNull() {
 
 bool TUlgaNaDzieciDzieckoPodatnikInfo::WykazujeOdliczenie(const TUlgaNaDzieciPodatnik* p) const {
     using namespace child_relief_cpp;
-    if (ZaznaczonoJedenZPrzelacznikow())
-        return true;
-    if (Prawda(p->FSposobObliczaniaSamodzielnie) && !FPrzyslugujacaKwota->GetEmpty())
-        return true;
+    if (ZaznaczonoJedenZPrzelacznikow()) return true;
+    if (Prawda(p->FSposobObliczaniaSamodzielnie) && !FPrzyslugujacaKwota->GetEmpty()) return true;
     if (!Prawda(p->FSposobObliczaniaPrzezProgramMiesiace) &&
         (Prawda(p->FSposobObliczaniaSamodzielnie) || Prawda(p->FSposobObliczaniaPrzezProgram)))
         return false;
@@ -283,8 +302,7 @@ void TUlgaNaDzieciDzieckoPodatnikInfo::Changed(TSysNode* Sender, TSysNode* Node,
                 Ustaw(m, false);
         } else {
             for (TAsyBoolean* m : FOdliczenieMiesiac)
-                if (Node == m && Prawda(m))
-                    Ustaw(FOdliczenieCalyRok, false);
+                if (Node == m && Prawda(m)) Ustaw(FOdliczenieCalyRok, false);
         }
     }
     TSubNode::Changed(Sender, Node, Accept);
@@ -293,17 +311,18 @@ void TUlgaNaDzieciDzieckoPodatnikInfo::Changed(TSysNode* Sender, TSysNode* Node,
 void TUlgaNaDzieciDzieckoPodatnikInfo::Zapisz(TPITO_OdliczeniePITOsobaFizyczna* b, TUlgaNaDzieciPodatnik* p,
                                               TEnumRodzajRozliczenia pRR, bool pObajUprawnieni) {
     using namespace child_relief_cpp;
-    if (!b)
-        return;
+    if (!b) return;
     uAstOdliczenia::Zapisz(FOdliczenieCalyRok, b->PITO_OdliczenieCalyRok);
     for (int m = 0; m < 12; ++m)
         uAstOdliczenia::Zapisz(FOdliczenieMiesiac[m], b->PITO_OdliczenieMiesiacami->GetMiesiac(m + 1));
     TPoleFormularza* kwota = b->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci;
-    TPoleFormularza* czesc = b->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci
-                                 ? b->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->PITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci
-                                 : nullptr;
+    TPoleFormularza* czesc =
+        b->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci
+            ? b->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->PITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci
+            : nullptr;
     if (kwota) {
-        if (Prawda(p->FSposobObliczaniaSamodzielnie) && !kwota->GetIsResultField() && FPrzyslugujacaKwota->GetEnabled())
+        if (Prawda(p->FSposobObliczaniaSamodzielnie) && !kwota->GetIsResultField() &&
+            FPrzyslugujacaKwota->GetEnabled())
             uAstOdliczenia::Zapisz(FPrzyslugujacaKwota, kwota);
         else
             FPrzyslugujacaKwota->Bind(kwota);
@@ -326,8 +345,7 @@ void TUlgaNaDzieciDzieckoPodatnikInfo::Zapisz(TPITO_OdliczeniePITOsobaFizyczna* 
 
 void TUlgaNaDzieciDzieckoPodatnikInfo::Czytaj(TPITO_OdliczeniePITOsobaFizyczna* b) {
     using namespace child_relief_cpp;
-    if (!b)
-        return;
+    if (!b) return;
     Wczytaj(FOdliczenieCalyRok, b->PITO_OdliczenieCalyRok);
     for (int m = 0; m < 12; ++m)
         Wczytaj(FOdliczenieMiesiac[m], b->PITO_OdliczenieMiesiacami->GetMiesiac(m + 1));
@@ -383,8 +401,7 @@ bool TUlgaNaDzieciDziecko::BezIdentyfikacji() const {
 
 bool TUlgaNaDzieciDziecko::IstniejaDanePodatnika_(TKogoDane pKogo) const {
     using namespace child_relief_cpp;
-    if (pKogo == kdMal)
-        return !FMalzonek->DeepNull();
+    if (pKogo == kdMal) return !FMalzonek->DeepNull();
     return !(FPodatnik->DeepNull() && !FMalzonek->DeepNull());
 }
 
@@ -409,15 +426,16 @@ void TUlgaNaDzieciDziecko::CheckErrors() {
     TSubNode::CheckErrors();
     THZestaw* z = GetHolder();
     TDataTransferSet* s = z ? z->GetZestaw() : nullptr;
-    if (s && s->Zestaw() && s->Zestaw()->GetIsCheckAllErrors() && Tekst(FImie).toLower().contains(QStringLiteral("dziecko")))
-        DodajKomunikat(FImie, QStringLiteral("Wartość pola została określona przez program, wprowadź poprawne imię "
-                                             "dziecka lub podaj tylko jego numer PESEL."));
+    if (s && s->Zestaw() && s->Zestaw()->GetIsCheckAllErrors() &&
+        Tekst(FImie).toLower().contains(QStringLiteral("dziecko")))
+        DodajKomunikat(FImie,
+                       QStringLiteral("Wartość pola została określona przez program, wprowadź poprawne imię "
+                                      "dziecka lub podaj tylko jego numer PESEL."));
 }
 
 void* TUlgaNaDzieciDziecko::QueryIntf(const QUuid& IID) {
     using namespace child_relief_cpp;
-    if (IID == IUlgaNaDzieciDziecko::IID)
-        return static_cast<IUlgaNaDzieciDziecko*>(this);
+    if (IID == IUlgaNaDzieciDziecko::IID) return static_cast<IUlgaNaDzieciDziecko*>(this);
     return TSubNode::QueryIntf(IID);
 }
 
@@ -467,29 +485,25 @@ std::vector<TIntfPtr<IUlgaNaDzieciDziecko>> TUlgaNaDzieciDzieckoCol::Add(int Cou
 
 void TUlgaNaDzieciDzieckoCol::AddItemFromJSON(const QJsonValue& pElement) {
     using namespace child_relief_cpp;
-    if (TUlgaNaDzieciDziecko* d = Dodaj())
-        AssignItemJSON(d, TJSONWrapper::QtValueText(pElement));
+    if (TUlgaNaDzieciDziecko* d = Dodaj()) AssignItemJSON(d, TJSONWrapper::QtValueText(pElement));
 }
 
 void TUlgaNaDzieciDzieckoCol::RemoveChild(TSysNode* Node) {
     using namespace child_relief_cpp;
     TAsyCollection::RemoveChild(Node);
-    if (FState == osActive)
-        Przenumeruj();
+    if (FState == osActive) Przenumeruj();
 }
 
 void TUlgaNaDzieciDzieckoCol::Changed(TSysNode* Sender, TSysNode* Node, bool& Accept) {
     using namespace child_relief_cpp;
-    if (!FChangeNotificationProcessing && !FAddMultiple)
-        NazwijZastepcze();
+    if (!FChangeNotificationProcessing && !FAddMultiple) NazwijZastepcze();
     TAsyCollection::Changed(Sender, Node, Accept);
 }
 
 void TUlgaNaDzieciDzieckoCol::Przesun(TUlgaNaDzieciDziecko* pDziecko, int pPozycja) {
     using namespace child_relief_cpp;
     auto it = std::find(FItems.begin(), FItems.end(), pDziecko);
-    if (it == FItems.end())
-        return;
+    if (it == FItems.end()) return;
     FItems.erase(it);
     pPozycja = std::clamp(pPozycja, 0, static_cast<int>(FItems.size()));
     FItems.insert(FItems.begin() + pPozycja, pDziecko);
@@ -506,14 +520,12 @@ void TUlgaNaDzieciDzieckoCol::Przenumeruj() {
 void TUlgaNaDzieciDzieckoCol::NazwijZastepcze() {
     using namespace child_relief_cpp;
     TRootNode* r = GetAsystent();
-    if (r && r->Reconstruction())
-        return;
+    if (r && r->Reconstruction()) return;
     for (int i = GetItemCount() - 1; i >= 0; --i) {
         TUlgaNaDzieciDziecko* d = Dziecko(i);
         if (d->BezIdentyfikacji() || Tekst(d->FImie).toLower().contains(QStringLiteral("dziecko"))) {
             const QString name = QStringLiteral("dziecko %1").arg(i + 1);
-            if (Tekst(d->FImie) == name)
-                continue;
+            if (Tekst(d->FImie) == name) continue;
             const bool saved = d->FImie->ChangeNotificationProcessing();
             d->FImie->SetChangeNotificationProcessing(true);
             d->FImie->SetAsVariant(name);
@@ -525,26 +537,22 @@ void TUlgaNaDzieciDzieckoCol::NazwijZastepcze() {
 bool TUlgaNaDzieciDzieckoCol::IstniejaDanePodatnika_(TKogoDane pKogo) const {
     using namespace child_relief_cpp;
     for (TSubNode* s : FItems)
-        if (static_cast<TUlgaNaDzieciDziecko*>(s)->IstniejaDanePodatnika_(pKogo))
-            return true;
+        if (static_cast<TUlgaNaDzieciDziecko*>(s)->IstniejaDanePodatnika_(pKogo)) return true;
     return false;
 }
 
 bool TUlgaNaDzieciDzieckoCol::IstniejaDanePodatnika(TKogoDane pKogo) const {
     using namespace child_relief_cpp;
     for (TSubNode* s : FItems)
-        if (!static_cast<TUlgaNaDzieciDziecko*>(s)->Info(pKogo)->DeepNull())
-            return true;
+        if (!static_cast<TUlgaNaDzieciDziecko*>(s)->Info(pKogo)->DeepNull()) return true;
     return false;
 }
 
 bool TUlgaNaDzieciDzieckoCol::IstniejaDaneOsobyWarunkujaceOsobneRozliczenieMalzonkow(TKogoDane pKogo) const {
     using namespace child_relief_cpp;
-    if (pKogo != kdMal)
-        return false;
+    if (pKogo != kdMal) return false;
     for (TSubNode* s : FItems)
-        if (!static_cast<TUlgaNaDzieciDziecko*>(s)->FMalzonek->FppPrzyslugujacaKwota->GetEmpty())
-            return true;
+        if (!static_cast<TUlgaNaDzieciDziecko*>(s)->FMalzonek->FppPrzyslugujacaKwota->GetEmpty()) return true;
     return false;
 }
 
@@ -560,8 +568,7 @@ bool TUlgaNaDzieciDzieckoCol::IstniejaDaneWarunkujaceRozliczenieZMalzonkiem() co
 
 void* TUlgaNaDzieciDzieckoCol::QueryIntf(const QUuid& IID) {
     using namespace child_relief_cpp;
-    if (IID == IUlgaNaDzieciDzieckoCol::IID)
-        return static_cast<IUlgaNaDzieciDzieckoCol*>(this);
+    if (IID == IUlgaNaDzieciDzieckoCol::IID) return static_cast<IUlgaNaDzieciDzieckoCol*>(this);
     return TAsyCollection::QueryIntf(IID);
 }
 
@@ -570,19 +577,19 @@ void* TUlgaNaDzieciDzieckoCol::QueryIntf(const QUuid& IID) {
 void TUlgaNaDzieci::InitNode() {
     using namespace child_relief_cpp;
     TSubNode::InitNode();
-    FPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciPrzeProgram =
-        NewAsyNode<TAsyBoolean>(this, QString(), QStringLiteral("ObliczKwDodatkZwrotUlgaNaDzieciPrzeProgram"));
-    FPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciSamodzielnie =
-        NewAsyNode<TAsyBoolean>(this, QString(), QStringLiteral("ObliczKwDodatkZwrotUlgaNaDzieciSamodzielnie"));
-    FKwotaDzielonaMiedzyMalzonkow = NewAsyNode<TAsyBoolean>(this, QStringLiteral("FKwotaDzielonaMiedzyMalzonkow: TAsyBoolean"),
-                                                           QStringLiteral("KwotaDzielonaMiedzyMalzonkow"));
+    FPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciPrzeProgram = NewAsyNode<TAsyBoolean>(
+        this, QString(), QStringLiteral("ObliczKwDodatkZwrotUlgaNaDzieciPrzeProgram"));
+    FPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciSamodzielnie = NewAsyNode<TAsyBoolean>(
+        this, QString(), QStringLiteral("ObliczKwDodatkZwrotUlgaNaDzieciSamodzielnie"));
+    FKwotaDzielonaMiedzyMalzonkow =
+        NewAsyNode<TAsyBoolean>(this, QStringLiteral("FKwotaDzielonaMiedzyMalzonkow: TAsyBoolean"),
+                                QStringLiteral("KwotaDzielonaMiedzyMalzonkow"));
     FPodatnik = NewAsyNode<TUlgaNaDzieciPodatnik>(this, kdPod, true);
     FMalzonek = NewAsyNode<TUlgaNaDzieciPodatnik>(this, kdMal, false);
     FDzieci = NewAsyNode<TUlgaNaDzieciDzieckoCol>(this);
     Ustaw(FPodatnik->FSposobObliczaniaPrzezProgramMiesiace, true);
     TRootNode* r = GetAsystent();
-    if (!(r && r->Reconstruction()))
-        Ustaw(FPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciPrzeProgram, true);
+    if (!(r && r->Reconstruction())) Ustaw(FPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciPrzeProgram, true);
 }
 
 TEnumRodzajRozliczenia TUlgaNaDzieci::RR() const {
@@ -612,8 +619,7 @@ std::optional<TAsyJSONValue> TUlgaNaDzieci::BuildJSON() {
     auto pola = [&o](TAsyNode* n) {
         for (TSysNode* c : n->Childs())
             if (auto* f = dynamic_cast<TAsyField*>(c); f && !f->GetJSONTag().isEmpty())
-                if (std::optional<TAsyJSONValue> v = f->BuildJSON())
-                    o.Add(f->GetJSONTag(), *v);
+                if (std::optional<TAsyJSONValue> v = f->BuildJSON()) o.Add(f->GetJSONTag(), *v);
     };
     pola(this);
     pola(FPodatnik);
@@ -632,20 +638,17 @@ std::optional<TAsyJSONValue> TUlgaNaDzieci::BuildJSON() {
 void TUlgaNaDzieci::SetAsJSON(const QString& Value) {
     using namespace child_relief_cpp;
     std::optional<QJsonValue> v = TJSONWrapper::ParseValue(Value);
-    if (!v || !v->isObject())
-        return;
+    if (!v || !v->isObject()) return;
     TSubNode::SetAsJSON(Value);
     FPodatnik->SetAsJSON(Value);
     FMalzonek->SetAsJSON(Value);
     const QJsonObject o = v->toObject();
     for (auto it = o.begin(); it != o.end(); ++it) {
-        if (it.key().compare(QLatin1String("Count"), Qt::CaseInsensitive) != 0)
-            continue;
+        if (it.key().compare(QLatin1String("Count"), Qt::CaseInsensitive) != 0) continue;
         // an unreadable count (not an integer, or beyond what a settlement can hold) adds no child
         bool ok = false;
         const int n = TJSONWrapper::MemberText(it.value()).trimmed().toInt(&ok);
-        if (!ok || n < 0 || n > cMaxDzieci)
-            break;
+        if (!ok || n < 0 || n > cMaxDzieci) break;
         // the object carries the whole list
         FDzieci->Clear();
         for (const TIntfPtr<IUlgaNaDzieciDziecko>& d : FDzieci->Add(n))
@@ -663,7 +666,8 @@ void TUlgaNaDzieci::Update() {
         Odbuduj();
     } else {
         std::vector<TAsyField*> f{FPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciPrzeProgram,
-                                  FPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciSamodzielnie, FKwotaDzielonaMiedzyMalzonkow};
+                                  FPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciSamodzielnie,
+                                  FKwotaDzielonaMiedzyMalzonkow};
         for (TUlgaNaDzieciPodatnik* p : {FPodatnik, FMalzonek})
             for (TAsyField* x : p->Pola())
                 f.push_back(x);
@@ -684,7 +688,8 @@ void TUlgaNaDzieci::Update() {
         return n && !n->GetEmpty() ? static_cast<int>(n->GetValue()) : 0;
     };
     const int nPod = liczba(PITOZeznania(h, 0, false));
-    const int nMal = RR() == rroMalzonkowOsobno ? liczba(PITOZeznania(Zeznanie(this, kdMal, false), 0, false)) : nPod;
+    const int nMal =
+        RR() == rroMalzonkowOsobno ? liczba(PITOZeznania(Zeznanie(this, kdMal, false), 0, false)) : nPod;
     for (TUlgaNaDzieciPodatnik* p : {FPodatnik, FMalzonek}) {
         const bool open = (p == FPodatnik ? nPod : nMal) <= 1 && !Prawda(p->FSposobObliczaniaSamodzielnie);
         for (TAsyField* x : {static_cast<TAsyField*>(p->FDochodMalzonkowWZwiazkuPrzezCalyRok),
@@ -701,9 +706,9 @@ void TUlgaNaDzieci::PiszSposobZwrotu(THolder* pZeznanie, TKogoDane pKogo) {
     TPITSkala* s = Skala(pZeznanie);
     TPITSkalaPodatnik* o = s ? s->Podatnik(pKogo) : nullptr;
     TPFEnum* e = o ? o->PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci() : nullptr;
-    if (!e || e->EnumCount() < 2)
-        return;
-    PiszWybor({FPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciPrzeProgram, FPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciSamodzielnie},
+    if (!e || e->EnumCount() < 2) return;
+    PiszWybor({FPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciPrzeProgram,
+               FPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciSamodzielnie},
               {e->GetItems(0), e->GetItems(1)}, e);
 }
 
@@ -711,13 +716,14 @@ namespace child_relief_cpp {
 // The person's way of computing and income condition into a PIT/O (the person's own column of it).
 void PiszSposob(TUlgaNaDzieciPodatnik* p, TPITO* pito) {
     TPITOPodatnik* v = pito ? pito->Podatnik(p->FKogo) : nullptr;
-    if (!v)
-        return;
+    if (!v) return;
     TPFEnum* metoda = v->PITO_pp1UlgaNaDzieci();
-    PiszWybor({p->FSposobObliczaniaSamodzielnie, p->FSposobObliczaniaPrzezProgramMiesiace, p->FSposobObliczaniaPrzezProgram},
+    PiszWybor({p->FSposobObliczaniaSamodzielnie, p->FSposobObliczaniaPrzezProgramMiesiace,
+               p->FSposobObliczaniaPrzezProgram},
               Opcje(metoda), metoda);
     TEnumItem* d0 = v->DochodMalzonkowWZwiazkuPrzezCalyRok();
-    PiszWybor({p->FDochodMalzonkowWZwiazkuPrzezCalyRok, p->FDochodOsSamotnieWychowujacejDziecko, p->FDochodOsNiePozostajacejWZwiazku},
+    PiszWybor({p->FDochodMalzonkowWZwiazkuPrzezCalyRok, p->FDochodOsSamotnieWychowujacejDziecko,
+               p->FDochodOsNiePozostajacejWZwiazku},
               {d0, v->DochodOsSamotnieWychowujacejDziecko(), v->DochodOsNiePozostajacejWZwiazku()},
               d0 ? dynamic_cast<TPFEnum*>(d0->Parent()) : nullptr);
 }
@@ -737,20 +743,20 @@ void TUlgaNaDzieci::PiszOsobe(TUlgaNaDzieciPodatnik* p) {
         zs = Zeznanie(this, p->FKogo, true);
     else if (drugie)
         zs = Zeznanie(this, p->FKogo == kdMal ? kdPod : kdMal, true);
-    if (osobno && wlasne && drugie)
-        Zeznanie(this, p->FKogo == kdMal ? kdPod : kdMal, true);
+    if (osobno && wlasne && drugie) Zeznanie(this, p->FKogo == kdMal ? kdPod : kdMal, true);
     if (TPITSkala* s = Skala(zs)) {
         TPITSkalaPodatnik* o = s->Podatnik(p->FKogo);
-        Zapisz(p->FPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a, o->PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a());
+        Zapisz(p->FPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a,
+               o->PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a());
         Zapisz(p->FPIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow,
                o->PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow());
         p->FPIT36PIT37_SkladNaUbezpSpoleczIZdrow->Bind(o->PIT36PIT37_SkladNaUbezpSpoleczIZdrow());
-        if (auto* g = dynamic_cast<TPIT36PIT37_SkladNaUbezpSpoleczIZdrow*>(o->PIT36PIT37_SkladNaUbezpSpoleczIZdrow()))
+        if (auto* g = dynamic_cast<TPIT36PIT37_SkladNaUbezpSpoleczIZdrow*>(
+                o->PIT36PIT37_SkladNaUbezpSpoleczIZdrow()))
             p->FPIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154->Bind(
                 g->PIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154);
     }
-    if (FDzieci->GetItemCount() == 0)
-        return;
+    if (FDzieci->GetItemCount() == 0) return;
     // difference between the relief due and the relief deducted
     const bool danePod = FDzieci->IstniejaDanePodatnika_(kdPod);
     const bool daneMal = FDzieci->IstniejaDanePodatnika_(kdMal);
@@ -800,15 +806,16 @@ void TUlgaNaDzieci::PiszDzieci() {
     using namespace child_relief_cpp;
     const TEnumRodzajRozliczenia rr = RR();
     const bool osobno = rr == rroMalzonkowOsobno;
-    const bool obaj = osobno && FPodatnik->PrzyslugujeOdliczenieNaDzieci() && FMalzonek->PrzyslugujeOdliczenieNaDzieci();
+    const bool obaj =
+        osobno && FPodatnik->PrzyslugujeOdliczenieNaDzieci() && FMalzonek->PrzyslugujeOdliczenieNaDzieci();
     // The first free block of a return's annexes (a new annex after the last when all are taken).
-    auto wolny = [](THolder* h, std::set<TPITO_DaneIdentyfikacyjneDziecka*>& pZajete) -> TPITO_DaneIdentyfikacyjneDziecka* {
+    auto wolny =
+        [](THolder* h,
+           std::set<TPITO_DaneIdentyfikacyjneDziecka*>& pZajete) -> TPITO_DaneIdentyfikacyjneDziecka* {
         for (int i = 0;; ++i) {
             TPITO* p = PITOZeznania(h, i, false);
-            if (!p)
-                p = PITOZeznania(h, i, true);
-            if (!p)
-                return nullptr;
+            if (!p) p = PITOZeznania(h, i, true);
+            if (!p) return nullptr;
             for (int b = 0; b < cBloki; ++b) {
                 TPITO_DaneIdentyfikacyjneDziecka* blok = Blok(p, b);
                 if (blok && !pZajete.count(blok) && Wolny(blok)) {
@@ -828,30 +835,22 @@ void TUlgaNaDzieci::PiszDzieci() {
     THolder* hp = nullptr;
     for (TSubNode* s : FDzieci->Items()) {
         auto* d = static_cast<TUlgaNaDzieciDziecko*>(s);
-        if (osobno && d->IstniejaDanePodatnika_(kdMal) && !d->IstniejaDanePodatnika_(kdPod))
-            continue;
-        if (!hp)
-            hp = Zeznanie(this, kdPod, true);
+        if (osobno && d->IstniejaDanePodatnika_(kdMal) && !d->IstniejaDanePodatnika_(kdPod)) continue;
+        if (!hp) hp = Zeznanie(this, kdPod, true);
         TPITO_DaneIdentyfikacyjneDziecka* b = hp ? wolny(hp, zajete) : nullptr;
-        if (!b)
-            break;
+        if (!b) break;
         pisz(d, b);
         d->FPodatnik->Zapisz(Osoby(b, 1), FPodatnik, rr, obaj);
-        if (rr == rroMalzonkowRazem)
-            d->FMalzonek->Zapisz(Osoby(b, 2), FMalzonek, rr, obaj);
+        if (rr == rroMalzonkowRazem) d->FMalzonek->Zapisz(Osoby(b, 2), FMalzonek, rr, obaj);
     }
-    if (!osobno)
-        return;
+    if (!osobno) return;
     THolder* hm = nullptr;
     for (TSubNode* s : FDzieci->Items()) {
         auto* d = static_cast<TUlgaNaDzieciDziecko*>(s);
-        if (!d->IstniejaDanePodatnika_(kdMal))
-            continue;
-        if (!hm)
-            hm = Zeznanie(this, kdMal, true);
+        if (!d->IstniejaDanePodatnika_(kdMal)) continue;
+        if (!hm) hm = Zeznanie(this, kdMal, true);
         TPITO_DaneIdentyfikacyjneDziecka* b = hm ? wolny(hm, zajete) : nullptr;
-        if (!b)
-            break;
+        if (!b) break;
         pisz(d, b);
         d->FMalzonek->Zapisz(Osoby(b, 1), FMalzonek, rr, obaj);
     }
@@ -863,8 +862,7 @@ void TUlgaNaDzieci::UpdateForms() {
     const TEnumRodzajRozliczenia rr = RR();
     const bool osobno = rr == rroMalzonkowOsobno;
     auto* root = dynamic_cast<uAstSystem::TAsystent*>(GetAsystent());
-    if (!root)
-        return;
+    if (!root) return;
     InicjujPola(this);
     if (rr == rroMalzonkowRazem) {
         // the spouses' switches stay equal
@@ -879,8 +877,7 @@ void TUlgaNaDzieci::UpdateForms() {
             if (!(wz[i]->GetIsNull() && cel[i]->GetIsNull()))
                 Ustaw(static_cast<TAsyBoolean*>(cel[i]), Prawda(static_cast<TAsyBoolean*>(wz[i])));
     }
-    if (FDzieci->GetItemCount() == 0)
-        return;
+    if (FDzieci->GetItemCount() == 0) return;
     const bool danePod = FDzieci->IstniejaDanePodatnika_(kdPod);
     const bool daneMal = FDzieci->IstniejaDanePodatnika_(kdMal);
     if (!(osobno && !danePod)) {
@@ -889,14 +886,12 @@ void TUlgaNaDzieci::UpdateForms() {
         if (danePod || (rr == rroMalzonkowRazem && daneMal)) {
             TPITO* p = PITOZeznania(h, 0, true);
             PiszSposob(FPodatnik, p);
-            if (rr == rroMalzonkowRazem)
-                PiszSposob(FMalzonek, p);
+            if (rr == rroMalzonkowRazem) PiszSposob(FMalzonek, p);
         }
     }
     if (osobno) {
         const TPITSkalaRodzajPowiazan k = root->RequiredSkalaType(kdMal, rp_Default);
-        if (k == rp_PIT36 || k == rp_PIT37)
-            PiszSposobZwrotu(Zeznanie(this, kdMal, true), kdMal);
+        if (k == rp_PIT36 || k == rp_PIT37) PiszSposobZwrotu(Zeznanie(this, kdMal, true), kdMal);
         if (daneMal) {
             THolder* hm = Zeznanie(this, kdMal, true);
             PiszSposobZwrotu(hm, kdMal);
@@ -911,7 +906,8 @@ void TUlgaNaDzieci::UpdateForms() {
         TPITO* b = PITOZeznania(Zeznanie(this, kdMal, false), 0, false);
         if (a && b)
             for (TPITO* p : {a, b})
-                if (auto* u = dynamic_cast<Ex2022::PITOClasses::TPITO_UlgaNaDzieci*>(CzescPodatku(p, 1)->PITO_UlgaNaDzieci))
+                if (auto* u = dynamic_cast<Ex2022::PITOClasses::TPITO_UlgaNaDzieci*>(
+                        CzescPodatku(p, 1)->PITO_UlgaNaDzieci))
                     Zapisz(FKwotaDzielonaMiedzyMalzonkow, u->PITO_pp2UlgaNaDzieci);
     }
 }
@@ -919,16 +915,15 @@ void TUlgaNaDzieci::UpdateForms() {
 void TUlgaNaDzieci::Odbuduj() {
     using namespace child_relief_cpp;
     THZestaw* z = GetHolder();
-    if (!z)
-        return;
+    if (!z) return;
     const TEnumRodzajRozliczenia rr = z->RodzajRozliczenia();
     std::vector<THolder*> zeznania;
     for (int i = 0; i < z->Count(); ++i)
-        if (z->Item(i)->Class() == THolderClass::THPITSkala)
-            zeznania.push_back(z->Item(i));
+        if (z->Item(i)->Class() == THolderClass::THPITSkala) zeznania.push_back(z->Item(i));
     // the persons' ways of computing and income conditions
     auto osoba = [&](TUlgaNaDzieciPodatnik* p, TPITO* pito, int poz) {
-        if (auto* u = dynamic_cast<Ex2022::PITOClasses::TPITO_UlgaNaDzieci*>(CzescPodatku(pito, poz)->PITO_UlgaNaDzieci))
+        if (auto* u = dynamic_cast<Ex2022::PITOClasses::TPITO_UlgaNaDzieci*>(
+                CzescPodatku(pito, poz)->PITO_UlgaNaDzieci))
             if (!Prawda(FKwotaDzielonaMiedzyMalzonkow))
                 Wczytaj(FKwotaDzielonaMiedzyMalzonkow, u->PITO_pp2UlgaNaDzieci);
         TPITOPodatnik* v = pito->Podatnik(p->FKogo);
@@ -942,14 +937,12 @@ void TUlgaNaDzieci::Odbuduj() {
     };
     for (THolder* h : zeznania) {
         TPITO* p = PITOZeznania(h, 0, false);
-        if (!p)
-            continue;
+        if (!p) continue;
         if (h->KogoDane() == kdMal) {
             osoba(FMalzonek, p, 1);
         } else {
             osoba(FPodatnik, p, 1);
-            if (rr == rroMalzonkowRazem)
-                osoba(FMalzonek, p, 2);
+            if (rr == rroMalzonkowRazem) osoba(FMalzonek, p, 2);
         }
     }
     // children: one per block; a child in both spouses' annexes is listed once
@@ -959,16 +952,18 @@ void TUlgaNaDzieci::Odbuduj() {
         for (int i = 0; TPITO* p = PITOZeznania(h, i, false); ++i)
             for (int b = 0; b < cBloki; ++b) {
                 TPITO_DaneIdentyfikacyjneDziecka* blok = Blok(p, b);
-                if (!blok || blok->GetDeepNull())
-                    continue;
+                if (!blok || blok->GetDeepNull()) continue;
                 TUlgaNaDzieciDziecko* d = nullptr;
                 if (MaIdentyfikacje(blok))
                     for (TSubNode* s : FDzieci->Items()) {
                         auto* c = static_cast<TUlgaNaDzieciDziecko*>(s);
-                        if (c->BezIdentyfikacji())
-                            continue;
-                        const QDate data = blok->PITO_DataUrDziecka->GetEmpty() ? QDate() : blok->PITO_DataUrDziecka->GetDate();
-                        const QDate dc = c->FDataUrodzenia->GetIsNull() ? QDate() : c->FDataUrodzenia->GetAsVariant().toDate();
+                        if (c->BezIdentyfikacji()) continue;
+                        const QDate data = blok->PITO_DataUrDziecka->GetEmpty()
+                                               ? QDate()
+                                               : blok->PITO_DataUrDziecka->GetDate();
+                        const QDate dc = c->FDataUrodzenia->GetIsNull()
+                                             ? QDate()
+                                             : c->FDataUrodzenia->GetAsVariant().toDate();
                         if (Tekst(c->FPesel) == blok->PITO_PESELDziecka->GetValue() &&
                             Tekst(c->FImie) == blok->PITO_ImieDziecka->GetValue() &&
                             Tekst(c->FNazwisko) == blok->PITO_NazwiskoDziecka->GetValue() && dc == data) {
@@ -983,37 +978,33 @@ void TUlgaNaDzieci::Odbuduj() {
                     }
                 } else {
                     d = FDzieci->Dodaj();
-                    if (!d)
-                        continue;
+                    if (!d) continue;
                     Wczytaj(d->FPesel, blok->PITO_PESELDziecka);
                     Wczytaj(d->FImie, blok->PITO_ImieDziecka);
                     Wczytaj(d->FNazwisko, blok->PITO_NazwiskoDziecka);
                     Wczytaj(d->FDataUrodzenia, blok->PITO_DataUrDziecka);
-                    if (malzonka)
-                        FDzieci->Przesun(d, poMalzonku++);
+                    if (malzonka) FDzieci->Przesun(d, poMalzonku++);
                 }
                 if (malzonka) {
                     d->FMalzonek->Czytaj(Osoby(blok, 1));
                 } else {
                     d->FPodatnik->Czytaj(Osoby(blok, 1));
-                    if (rr == rroMalzonkowRazem)
-                        d->FMalzonek->Czytaj(Osoby(blok, 2));
+                    if (rr == rroMalzonkowRazem) d->FMalzonek->Czytaj(Osoby(blok, 2));
                 }
             }
     }
     // contributions, difference and refund of each person
     for (THolder* h : zeznania) {
         TPITSkala* s = Skala(h);
-        if (!s)
-            continue;
+        if (!s) continue;
         const TKogoDane wlasna = h->KogoDane() == kdMal ? kdMal : kdPod;
         std::vector<TUlgaNaDzieciPodatnik*> osoby{Osoba(wlasna)};
-        if (wlasna == kdPod && rr == rroMalzonkowRazem)
-            osoby.push_back(FMalzonek);
+        if (wlasna == kdPod && rr == rroMalzonkowRazem) osoby.push_back(FMalzonek);
         for (TUlgaNaDzieciPodatnik* p : osoby) {
             TPITSkalaPodatnik* o = s->Podatnik(p->FKogo);
             Wczytaj(p->FPIT36PIT37_SkladNaUbezpSpoleczIZdrow, o->PIT36PIT37_SkladNaUbezpSpoleczIZdrow());
-            if (auto* g = dynamic_cast<TPIT36PIT37_SkladNaUbezpSpoleczIZdrow*>(o->PIT36PIT37_SkladNaUbezpSpoleczIZdrow()))
+            if (auto* g = dynamic_cast<TPIT36PIT37_SkladNaUbezpSpoleczIZdrow*>(
+                    o->PIT36PIT37_SkladNaUbezpSpoleczIZdrow()))
                 Wczytaj(p->FPIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154,
                         g->PIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154);
             TPoleFormularza* sp = o->PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a();
@@ -1022,13 +1013,15 @@ void TUlgaNaDzieci::Odbuduj() {
                 Wczytaj(p->FPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a, sp);
                 Wczytaj(p->FPIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow, zd);
             }
-            Wczytaj(p->FPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod, o->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod());
+            Wczytaj(p->FPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod,
+                    o->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod());
         }
         TUlgaNaDzieciPodatnik* p = Osoba(wlasna);
         Wczytaj(p->FPIT36PIT37_PrzyslugKwRoznicy, s->PIT36PIT37_PrzyslugKwRoznicy());
         Wczytaj(p->FPIT36PIT37_ppPrzyslugKwRoznicy, s->PIT36PIT37_ppPrzyslugKwRoznicy());
         // the way of computing the refund
-        if (TPFEnum* e = s->Podatnik(wlasna)->PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci(); e && e->EnumCount() >= 2) {
+        if (TPFEnum* e = s->Podatnik(wlasna)->PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci();
+            e && e->EnumCount() >= 2) {
             if (e->GetItems(0)->GetValue())
                 Ustaw(FPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciPrzeProgram, true);
             else if (e->GetItems(1)->GetValue())
@@ -1042,7 +1035,8 @@ TEnumRodzajRozliczenia TUlgaNaDzieci::WymaganyRodzaj(TEnumRodzajRozliczenia v) c
     using namespace child_relief_cpp;
     const TEnumRodzajRozliczenia rr = RR();
     auto osobnego = [this](TUlgaNaDzieciPodatnik* p) {
-        return Prawda(p->FDochodOsSamotnieWychowujacejDziecko) || Prawda(p->FDochodOsNiePozostajacejWZwiazku) ||
+        return Prawda(p->FDochodOsSamotnieWychowujacejDziecko) ||
+               Prawda(p->FDochodOsNiePozostajacejWZwiazku) ||
                (p == FMalzonek && !p->FPIT36PIT37_ppPrzyslugKwRoznicy->GetEmpty()) ||
                FDzieci->IstniejaDaneOsobyWarunkujaceOsobneRozliczenieMalzonkow(p->FKogo);
     };
@@ -1050,26 +1044,21 @@ TEnumRodzajRozliczenia TUlgaNaDzieci::WymaganyRodzaj(TEnumRodzajRozliczenia v) c
     for (int i = 0; i < 6; ++i)
         daneMal = daneMal || Prawda(static_cast<TAsyBoolean*>(FMalzonek->Pola()[i]));
     daneMal = daneMal || !FMalzonek->FPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod->GetEmpty() ||
-              !FMalzonek->FPIT36PIT37_PrzyslugKwRoznicy->GetEmpty() || !FMalzonek->FPIT36PIT37_ppPrzyslugKwRoznicy->GetEmpty();
-    if (osobnego(FMalzonek) || v == rroMalzonkowOsobno)
-        return rroMalzonkowOsobno;
-    if ((v == rroMalzonkowRazem || rr == rroMalzonkowRazem) && osobnego(FPodatnik))
-        return rroMalzonkowOsobno;
+              !FMalzonek->FPIT36PIT37_PrzyslugKwRoznicy->GetEmpty() ||
+              !FMalzonek->FPIT36PIT37_ppPrzyslugKwRoznicy->GetEmpty();
+    if (osobnego(FMalzonek) || v == rroMalzonkowOsobno) return rroMalzonkowOsobno;
+    if ((v == rroMalzonkowRazem || rr == rroMalzonkowRazem) && osobnego(FPodatnik)) return rroMalzonkowOsobno;
     if (rr == rroOsobySamotnieWychowujacejDziecko && Prawda(FPodatnik->FDochodOsNiePozostajacejWZwiazku))
         return rroMalzonkowOsobno;
-    if (daneMal)
-        return rroMalzonkowRazem;
-    if (rr != rroOsobySamotnieWychowujacejDziecko)
-        return v;
-    if (Prawda(FPodatnik->FDochodMalzonkowWZwiazkuPrzezCalyRok))
-        return rroMalzonkowRazem;
+    if (daneMal) return rroMalzonkowRazem;
+    if (rr != rroOsobySamotnieWychowujacejDziecko) return v;
+    if (Prawda(FPodatnik->FDochodMalzonkowWZwiazkuPrzezCalyRok)) return rroMalzonkowRazem;
     return v;
 }
 
 void* TUlgaNaDzieci::QueryIntf(const QUuid& IID) {
     using namespace child_relief_cpp;
-    if (IID == IUlgaNaDzieci::IID)
-        return static_cast<IUlgaNaDzieci*>(this);
+    if (IID == IUlgaNaDzieci::IID) return static_cast<IUlgaNaDzieci*>(this);
     return TSubNode::QueryIntf(IID);
 }
 
@@ -1082,16 +1071,14 @@ TSubNode* TUlgaNaDzieciCol::CreateItem(const QString&) {
 
 TUlgaNaDzieci* TUlgaNaDzieciCol::Dodaj() {
     using namespace child_relief_cpp;
-    if (!FItems.empty())
-        return nullptr;
+    if (!FItems.empty()) return nullptr;
     return static_cast<TUlgaNaDzieci*>(AddNotified([this] { return NewAsyNode<TUlgaNaDzieci>(this); }));
 }
 
 void TUlgaNaDzieciCol::AddItemFromJSON(const QJsonValue& pElement) {
     using namespace child_relief_cpp;
     TUlgaNaDzieci* t = Temat();
-    if (!t)
-        t = Dodaj();
+    if (!t) t = Dodaj();
     AssignItemJSON(t, TJSONWrapper::QtValueText(pElement));
 }
 
@@ -1107,14 +1094,11 @@ void TUlgaNaDzieciCol::Update() {
             if (z->Item(i)->Class() == THolderClass::THPITSkala)
                 DlaKazdegoPITO(z->Item(i), [&](TPITO* p) {
                     for (int b = 0; b < cBloki; ++b)
-                        if (Blok(p, b) && !Blok(p, b)->GetDeepNull())
-                            dzieci = true;
+                        if (Blok(p, b) && !Blok(p, b)->GetDeepNull()) dzieci = true;
                 });
-        if (dzieci)
-            t = Dodaj();
+        if (dzieci) t = Dodaj();
     }
-    if (t)
-        t->Update();
+    if (t) t->Update();
 }
 
 void TUlgaNaDzieciCol::ClearForms() {
@@ -1123,15 +1107,12 @@ void TUlgaNaDzieciCol::ClearForms() {
     THZestaw* z = GetHolder();
     for (int i = 0; z && i < z->Count(); ++i) {
         THolder* h = z->Item(i);
-        if (h->Class() != THolderClass::THPITSkala)
-            continue;
-        if (TPITSkala* s = Skala(h); s && Temat())
-            s->ClearFields();
+        if (h->Class() != THolderClass::THPITSkala) continue;
+        if (TPITSkala* s = Skala(h); s && Temat()) s->ClearFields();
         DlaKazdegoPITO(h, [](TPITO* p) {
             p->ClearFields();
             for (int b = 0; b < cBloki; ++b)
-                if (TPITO_DaneIdentyfikacyjneDziecka* blok = Blok(p, b))
-                    blok->SetDeepEmpty(true);
+                if (TPITO_DaneIdentyfikacyjneDziecka* blok = Blok(p, b)) blok->SetDeepEmpty(true);
         });
     }
 }
@@ -1145,19 +1126,16 @@ TEnumRodzajRozliczenia TUlgaNaDzieciCol::RequiredRodzajRozliczenia(TEnumRodzajRo
 TPITSkalaRodzajPowiazan TUlgaNaDzieciCol::RequiredSkalaType(TKogoDane Kogo, TPITSkalaRodzajPowiazan Value) {
     using namespace child_relief_cpp;
     TUlgaNaDzieci* t = Temat();
-    if (!t)
-        return Value;
-    const bool uprawniony = t->RR() == rroMalzonkowRazem
-                                ? t->FPodatnik->PrzyslugujeOdliczenieNaDzieci() || t->FMalzonek->PrzyslugujeOdliczenieNaDzieci()
-                                : t->Osoba(Kogo)->PrzyslugujeOdliczenieNaDzieci();
-    if (!uprawniony)
-        return Value;
+    if (!t) return Value;
+    const bool uprawniony = t->RR() == rroMalzonkowRazem ? t->FPodatnik->PrzyslugujeOdliczenieNaDzieci() ||
+                                                               t->FMalzonek->PrzyslugujeOdliczenieNaDzieci()
+                                                         : t->Osoba(Kogo)->PrzyslugujeOdliczenieNaDzieci();
+    if (!uprawniony) return Value;
     return Value > rp_PIT36 ? Value : rp_PIT37;
 }
 
 void* TUlgaNaDzieciCol::QueryIntf(const QUuid& IID) {
     using namespace child_relief_cpp;
-    if (IID == IUlgaNaDzieciCol::IID)
-        return static_cast<IUlgaNaDzieciCol*>(this);
+    if (IID == IUlgaNaDzieciCol::IID) return static_cast<IUlgaNaDzieciCol*>(this);
     return TAsyCollection::QueryIntf(IID);
 }

@@ -17,18 +17,40 @@ public:
     void Changed(TSysNode* Sender, TSysNode* Node, bool& Accept) override;
     TKogoDane GetKogo() override { return FKogo; }
     TIntfPtr<IAsyBoolean> GetSposobObliczaniaSamodzielnie() override { return FSposobObliczaniaSamodzielnie; }
-    TIntfPtr<IAsyBoolean> GetSposobObliczaniaPrzezProgramMiesiace() override { return FSposobObliczaniaPrzezProgramMiesiace; }
+    TIntfPtr<IAsyBoolean> GetSposobObliczaniaPrzezProgramMiesiace() override {
+        return FSposobObliczaniaPrzezProgramMiesiace;
+    }
     TIntfPtr<IAsyBoolean> GetSposobObliczaniaPrzezProgram() override { return FSposobObliczaniaPrzezProgram; }
-    TIntfPtr<IAsyBoolean> GetDochodMalzonkowWZwiazkuPrzezCalyRok() override { return FDochodMalzonkowWZwiazkuPrzezCalyRok; }
-    TIntfPtr<IAsyBoolean> GetDochodOsSamotnieWychowujacejDziecko() override { return FDochodOsSamotnieWychowujacejDziecko; }
-    TIntfPtr<IAsyBoolean> GetDochodOsNiePozostajacejWZwiazku() override { return FDochodOsNiePozostajacejWZwiazku; }
-    TIntfPtr<IAsyCurrency> GetPIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154() override { return FPIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154; }
-    TIntfPtr<IAsyCurrency> GetPIT36PIT37_SkladNaUbezpSpoleczIZdrow() override { return FPIT36PIT37_SkladNaUbezpSpoleczIZdrow; }
-    TIntfPtr<IAsyCurrency> GetPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a() override { return FPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a; }
-    TIntfPtr<IAsyCurrency> GetPIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow() override { return FPIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow; }
-    TIntfPtr<IAsyCurrency> GetPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod() override { return FPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod; }
-    TIntfPtr<IAsyCurrency> GetPIT36PIT37_PrzyslugKwRoznicy() override { return FPIT36PIT37_PrzyslugKwRoznicy; }
-    TIntfPtr<IAsyCurrency> GetPIT36PIT37_ppPrzyslugKwRoznicy() override { return FPIT36PIT37_ppPrzyslugKwRoznicy; }
+    TIntfPtr<IAsyBoolean> GetDochodMalzonkowWZwiazkuPrzezCalyRok() override {
+        return FDochodMalzonkowWZwiazkuPrzezCalyRok;
+    }
+    TIntfPtr<IAsyBoolean> GetDochodOsSamotnieWychowujacejDziecko() override {
+        return FDochodOsSamotnieWychowujacejDziecko;
+    }
+    TIntfPtr<IAsyBoolean> GetDochodOsNiePozostajacejWZwiazku() override {
+        return FDochodOsNiePozostajacejWZwiazku;
+    }
+    TIntfPtr<IAsyCurrency> GetPIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154() override {
+        return FPIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154;
+    }
+    TIntfPtr<IAsyCurrency> GetPIT36PIT37_SkladNaUbezpSpoleczIZdrow() override {
+        return FPIT36PIT37_SkladNaUbezpSpoleczIZdrow;
+    }
+    TIntfPtr<IAsyCurrency> GetPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a() override {
+        return FPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a;
+    }
+    TIntfPtr<IAsyCurrency> GetPIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow() override {
+        return FPIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow;
+    }
+    TIntfPtr<IAsyCurrency> GetPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod() override {
+        return FPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod;
+    }
+    TIntfPtr<IAsyCurrency> GetPIT36PIT37_PrzyslugKwRoznicy() override {
+        return FPIT36PIT37_PrzyslugKwRoznicy;
+    }
+    TIntfPtr<IAsyCurrency> GetPIT36PIT37_ppPrzyslugKwRoznicy() override {
+        return FPIT36PIT37_ppPrzyslugKwRoznicy;
+    }
 
     TAsyBoolean* FSposobObliczaniaSamodzielnie = nullptr;
     TAsyBoolean* FSposobObliczaniaPrzezProgramMiesiace = nullptr;
@@ -73,8 +95,8 @@ public:
     bool ZaznaczonoJedenZPrzelacznikow() const;
     // The info shows a claim of the person node by its own data.
     bool WykazujeOdliczenie(const TUlgaNaDzieciPodatnik* pOsoba) const;
-    void Zapisz(TPITO_OdliczeniePITOsobaFizyczna* pBlok, TUlgaNaDzieciPodatnik* pOsoba, TEnumRodzajRozliczenia pRR,
-                bool pObajUprawnieni);
+    void Zapisz(TPITO_OdliczeniePITOsobaFizyczna* pBlok, TUlgaNaDzieciPodatnik* pOsoba,
+                TEnumRodzajRozliczenia pRR, bool pObajUprawnieni);
     void Czytaj(TPITO_OdliczeniePITOsobaFizyczna* pBlok);
     std::vector<TAsyField*> Pola() const;
 
@@ -104,7 +126,9 @@ public:
     TIntfPtr<IUlgaNaDzieciDzieckoPodatnikInfo> GetPodatnik() override { return FPodatnik; }
     TIntfPtr<IUlgaNaDzieciDzieckoPodatnikInfo> GetMalzonek() override { return FMalzonek; }
     void UstawPrzyrostek(int pPozycja);
-    TUlgaNaDzieciDzieckoPodatnikInfo* Info(TKogoDane pKogo) const { return pKogo == kdMal ? FMalzonek : FPodatnik; }
+    TUlgaNaDzieciDzieckoPodatnikInfo* Info(TKogoDane pKogo) const {
+        return pKogo == kdMal ? FMalzonek : FPodatnik;
+    }
     TUlgaNaDzieciDzieckoPodatnikInfo* PodatnikInfoOf(const TUlgaNaDzieciPodatnik* pOsoba) const {
         return pOsoba->FKogoDane == 1 ? FPodatnik : FMalzonek;
     }
@@ -154,7 +178,8 @@ protected:
 
 class TUlgaNaDzieci : public TSubNode, public virtual IUlgaNaDzieci {
 public:
-    explicit TUlgaNaDzieci(TSysNode* AParent) : TSubNode(AParent, QStringLiteral("TUlgaNaDzieci"), QString()) {}
+    explicit TUlgaNaDzieci(TSysNode* AParent)
+        : TSubNode(AParent, QStringLiteral("TUlgaNaDzieci"), QString()) {}
     void InitNode() override;
     void Changed(TSysNode* Sender, TSysNode* Node, bool& Accept) override;
     std::optional<TAsyJSONValue> BuildJSON() override;
@@ -200,7 +225,9 @@ public:
     int GetItemMax() override { return 1; }
     TIntfPtr<IUlgaNaDzieci> Add() override { return TIntfPtr<IUlgaNaDzieci>(Dodaj()); }
     TUlgaNaDzieci* Dodaj();
-    TUlgaNaDzieci* Temat() const { return FItems.empty() ? nullptr : static_cast<TUlgaNaDzieci*>(FItems.front()); }
+    TUlgaNaDzieci* Temat() const {
+        return FItems.empty() ? nullptr : static_cast<TUlgaNaDzieci*>(FItems.front());
+    }
     TSubNode* CreateItem(const QString&) override;
     void AddItemFromJSON(const QJsonValue& pElement) override;
     void Update() override;

@@ -16,8 +16,7 @@
 namespace uAstOdliczenia {
 
 TKogoDane KogoZJSON(const QJsonValue& pElement) {
-    if (!pElement.isObject())
-        return kdUndef;
+    if (!pElement.isObject()) return kdUndef;
     const QJsonObject o = pElement.toObject();
     QJsonValue k;
     for (auto it = o.begin(); it != o.end(); ++it)
@@ -33,13 +32,10 @@ TKogoDane KogoZJSON(const QJsonValue& pElement) {
                 break;
             }
     }
-    if (!k.isString())
-        return kdUndef;
+    if (!k.isString()) return kdUndef;
     const QString s = k.toString();
-    if (s.compare(QLatin1String("Podatnik"), Qt::CaseInsensitive) == 0)
-        return kdPod;
-    if (s.compare(QLatin1String("Malzonek"), Qt::CaseInsensitive) == 0)
-        return kdMal;
+    if (s.compare(QLatin1String("Podatnik"), Qt::CaseInsensitive) == 0) return kdPod;
+    if (s.compare(QLatin1String("Malzonek"), Qt::CaseInsensitive) == 0) return kdMal;
     return kdUndef;
 }
 
@@ -47,31 +43,31 @@ bool MalzonekZmarl(const TAsyNode* pNode) {
     THZestaw* z = pNode ? pNode->GetHolder() : nullptr;
     TDataTransferSet* s = z ? z->GetZestaw() : nullptr;
     TZestawFormularzy* zf = s ? s->Zestaw() : nullptr;
-    if (!zf)
-        return false;
+    if (!zf) return false;
     auto* d = Ex2022::RekordOsoby(zf, kdMal);
     return d && d->MalzonekZmarl && !d->MalzonekZmarl->GetEmpty() && d->MalzonekZmarl->GetValue();
 }
 
 QString TekstZmarlyKwota() {
-    return QStringLiteral("Określono, że małżonek zmarł w trakcie %1 r. lub po upływie %1 r. przed złożeniem zeznania "
-                          "podatkowego i podano kwotę na module \"##NazwaFormatkiAsystent##\" trafiającą na odrębne "
-                          "zeznanie małżonka zmarłego - za osobę zmarłą nie składa się do urzędu skarbowego jej "
-                          "odrębnych zeznań. Usuń dane trafiające na odrębne zeznania.")
+    return QStringLiteral(
+               "Określono, że małżonek zmarł w trakcie %1 r. lub po upływie %1 r. przed złożeniem zeznania "
+               "podatkowego i podano kwotę na module \"##NazwaFormatkiAsystent##\" trafiającą na odrębne "
+               "zeznanie małżonka zmarłego - za osobę zmarłą nie składa się do urzędu skarbowego jej "
+               "odrębnych zeznań. Usuń dane trafiające na odrębne zeznania.")
         .arg(2022);
 }
 
 QString TekstZmarlyDane() {
-    return QStringLiteral("Określono, że małżonek zmarł w trakcie %1 r. lub po upływie %1 r. przed złożeniem zeznania "
-                          "podatkowego i podano dane na module \"##NazwaFormatkiAsystent##\" trafiające na odrębne "
-                          "zeznanie małżonka zmarłego - za osobę zmarłą nie składa się do urzędu skarbowego jej "
-                          "odrębnych zeznań. Usuń dane trafiające na odrębne zeznania.")
+    return QStringLiteral(
+               "Określono, że małżonek zmarł w trakcie %1 r. lub po upływie %1 r. przed złożeniem zeznania "
+               "podatkowego i podano dane na module \"##NazwaFormatkiAsystent##\" trafiające na odrębne "
+               "zeznanie małżonka zmarłego - za osobę zmarłą nie składa się do urzędu skarbowego jej "
+               "odrębnych zeznań. Usuń dane trafiające na odrębne zeznania.")
         .arg(2022);
 }
 
 void DodajKomunikat(TAsyField* pField, const QString& pText) {
-    if (pField && pField->UserMessages())
-        pField->UserMessages()->Add(pText, uAsyWeight::err_Mid);
+    if (pField && pField->UserMessages()) pField->UserMessages()->Add(pText, uAsyWeight::err_Mid);
 }
 
 TPITO* PITOHoldera(const THolder* pHolder) {
@@ -79,29 +75,25 @@ TPITO* PITOHoldera(const THolder* pHolder) {
 }
 
 TPITO* PierwszyPITO(THolder* pHolder) {
-    return pHolder ? PITOHoldera(pHolder->FHolder(THolderClass::THPITO, kdUndef, false, 0, rp_Default)) : nullptr;
+    return pHolder ? PITOHoldera(pHolder->FHolder(THolderClass::THPITO, kdUndef, false, 0, rp_Default))
+                   : nullptr;
 }
 
 void DlaKazdegoPITO(THolder* pHolder, const std::function<void(TPITO*)>& pFn) {
-    if (!pHolder)
-        return;
+    if (!pHolder) return;
     for (int i = 0;; ++i) {
         THolder* h = pHolder->FHolder(THolderClass::THPITO, kdUndef, false, i, rp_Default);
-        if (!h)
-            break;
-        if (TPITO* p = PITOHoldera(h))
-            pFn(p);
+        if (!h) break;
+        if (TPITO* p = PITOHoldera(h)) pFn(p);
     }
 }
 
 void DlaKazdegoPITOZestawu(THZestaw* pZestaw, const std::function<bool(THolder*)>& pFilter,
                            const std::function<void(THolder*, TPITO*)>& pFn) {
-    if (!pZestaw)
-        return;
+    if (!pZestaw) return;
     for (int i = 0; i < pZestaw->Count(); ++i) {
         THolder* h = pZestaw->Item(i);
-        if (pFilter && !pFilter(h))
-            continue;
+        if (pFilter && !pFilter(h)) continue;
         DlaKazdegoPITO(h, [&](TPITO* p) { pFn(h, p); });
     }
 }
@@ -141,22 +133,27 @@ TKogoDane OsobaFormularza(THZestaw* pZestaw, TGalaz pGalaz, TKogoDane pKogo) {
 }
 
 int PozycjaGalezi(THZestaw* pZestaw, TGalaz pGalaz, TKogoDane pKogo) {
-    return pGalaz == TGalaz::Skala && pKogo == kdMal && pZestaw->RodzajRozliczenia() == rroMalzonkowRazem ? 2 : 1;
+    return pGalaz == TGalaz::Skala && pKogo == kdMal && pZestaw->RodzajRozliczenia() == rroMalzonkowRazem ? 2
+                                                                                                          : 1;
 }
 
-TMiejsce Umiesc(TAsyNode* pTopic, TGalaz pGalaz, TKogoDane pKogo, TPITSkalaRodzajPowiazan pDomyslny, bool pUtworz,
-                bool pUtworzPITO) {
+TMiejsce Umiesc(TAsyNode* pTopic, TGalaz pGalaz, TKogoDane pKogo, TPITSkalaRodzajPowiazan pDomyslny,
+                bool pUtworz, bool pUtworzPITO) {
     TMiejsce m;
     THZestaw* z = pTopic->GetHolder();
     auto* root = dynamic_cast<uAstSystem::TAsystent*>(pTopic->GetAsystent());
-    if (!z || !root || !z->Zestaw())
-        return m;
+    if (!z || !root || !z->Zestaw()) return m;
     const TKogoDane k = OsobaFormularza(z, pGalaz, pKogo);
     switch (pGalaz) {
-    case TGalaz::Ryczalt: m.Zeznanie = z->FHolder(THolderClass::THPIT28, k, pUtworz, 0, rp_Default); break;
-    case TGalaz::Liniowka: m.Zeznanie = z->FHolder(THolderClass::THPIT36L, k, pUtworz, 0, rp_Default); break;
+    case TGalaz::Ryczalt:
+        m.Zeznanie = z->FHolder(THolderClass::THPIT28, k, pUtworz, 0, rp_Default);
+        break;
+    case TGalaz::Liniowka:
+        m.Zeznanie = z->FHolder(THolderClass::THPIT36L, k, pUtworz, 0, rp_Default);
+        break;
     case TGalaz::Skala:
-        m.Zeznanie = z->FHolder(THolderClass::THPITSkala, k, pUtworz, 0, root->RequiredSkalaType(k, pDomyslny));
+        m.Zeznanie =
+            z->FHolder(THolderClass::THPITSkala, k, pUtworz, 0, root->RequiredSkalaType(k, pDomyslny));
         break;
     }
     if (m.Zeznanie)
@@ -166,18 +163,15 @@ TMiejsce Umiesc(TAsyNode* pTopic, TGalaz pGalaz, TKogoDane pKogo, TPITSkalaRodza
 }
 
 void Wczytaj(TAsyField* pField, TPoleFormularza* pBox) {
-    if (pField && pBox)
-        pField->Update(pBox, true);
+    if (pField && pBox) pField->Update(pBox, true);
 }
 
 void Zapisz(TAsyField* pField, TPoleFormularza* pBox) {
-    if (pField && pBox)
-        pField->UpdateField(pBox, false, false);
+    if (pField && pBox) pField->UpdateField(pBox, false, false);
 }
 
 void Wyczysc(TFormNode* pNode) {
-    if (pNode)
-        pNode->SetDeepEmpty(true);
+    if (pNode) pNode->SetDeepEmpty(true);
 }
 
 bool Wypelnione(TFormNode* pNode) {
@@ -203,8 +197,7 @@ void InicjujPola(TAsyNode* pNode) {
 void OdswiezPola(TAsyNode* pItem, const std::vector<TAsyField*>& pFields) {
     InicjujPola(pItem);
     for (TAsyField* f : pFields)
-        if (f)
-            f->Update(nullptr, true);
+        if (f) f->Update(nullptr, true);
 }
 
 } // namespace uAstOdliczenia

@@ -85,41 +85,34 @@ public:
         : TAsyCollection(AParent, ATextId, AJSONTag) {}
     TIntfPtr<TItemIntf> Add(TKogoDane Kogo) override { return TIntfPtr<TItemIntf>(Dodaj(Kogo)); }
     TItem* Dodaj(TKogoDane pKogo) {
-        if (pKogo != kdPod && pKogo != kdMal)
-            return nullptr;
-        if (FBlokujPrzyPowiadomieniu && FChangeNotificationProcessing)
-            return nullptr;
-        if (TSubNode* e = GetItemByKogo(pKogo))
-            return FZwracajIstniejacy ? static_cast<TItem*>(e) : nullptr;
+        if (pKogo != kdPod && pKogo != kdMal) return nullptr;
+        if (FBlokujPrzyPowiadomieniu && FChangeNotificationProcessing) return nullptr;
+        if (TSubNode* e = GetItemByKogo(pKogo)) return FZwracajIstniejacy ? static_cast<TItem*>(e) : nullptr;
         return static_cast<TItem*>(AddNotified([&] { return NewAsyNode<TItem>(this, pKogo); }));
     }
     TItem* Osoby(TKogoDane pKogo) const { return static_cast<TItem*>(GetItemByKogo(pKogo)); }
     // The person's item, added on first need (reconstruction).
     TItem* Wez(TKogoDane pKogo) {
-        if (TItem* i = Osoby(pKogo))
-            return i;
+        if (TItem* i = Osoby(pKogo)) return i;
         return Dodaj(pKogo);
     }
     TItem* Pozycja(int i) const { return static_cast<TItem*>(Item(i)); }
     // A generic add takes the first person without an item.
     TSubNode* CreateItem(const QString&) override {
         for (TKogoDane k : {kdPod, kdMal})
-            if (!GetItemByKogo(k))
-                return NewAsyNode<TItem>(this, k);
+            if (!GetItemByKogo(k)) return NewAsyNode<TItem>(this, k);
         return nullptr;
     }
     void AddItemFromJSON(const QJsonValue& pElement) override {
         const TKogoDane k = KogoZJSON(pElement);
-        if (k == kdUndef)
-            return;
+        if (k == kdUndef) return;
         AssignItemJSON(Dodaj(k), TJSONWrapper::QtValueText(pElement));
     }
     void Update() override {
         TAsyCollection::Update();
         TRootNode* r = GetAsystent();
         if (r && r->Reconstruction()) {
-            if (THZestaw* z = GetHolder())
-                Odbuduj(z);
+            if (THZestaw* z = GetHolder()) Odbuduj(z);
             return;
         }
         const std::vector<TSubNode*> items = FItems;
@@ -131,8 +124,7 @@ public:
 
 protected:
     void* QueryIntf(const QUuid& IID) override {
-        if (IID == TColIntf::IID)
-            return static_cast<TColIntf*>(this);
+        if (IID == TColIntf::IID) return static_cast<TColIntf*>(this);
         return TAsyCollection::QueryIntf(IID);
     }
     bool FZwracajIstniejacy = false;

@@ -6,35 +6,52 @@
 
 void TUlgaAbolicyjna::InitNode() {
     TKogoNode::InitNode();
-    FSposobSkalaPrzezProgram = NewAsyNode<TAsyBoolean>(this, QString(), QStringLiteral("SposobSkalaPrzezProgram"));
-    FSposobSkalaSamodzielnie = NewAsyNode<TAsyBoolean>(this, QString(), QStringLiteral("SposobSkalaSamodzielnie"));
-    FSkalaOsiagnalTylkoDochody = NewAsyNode<TAsyBoolean>(this, QString(), QStringLiteral("SkalaOsiagnalTylkoDochody"));
-    FSkalaOsiagnalNIETylkoDochody = NewAsyNode<TAsyBoolean>(this, QString(), QStringLiteral("SkalaOsiagnalNIETylkoDochody"));
+    FSposobSkalaPrzezProgram =
+        NewAsyNode<TAsyBoolean>(this, QString(), QStringLiteral("SposobSkalaPrzezProgram"));
+    FSposobSkalaSamodzielnie =
+        NewAsyNode<TAsyBoolean>(this, QString(), QStringLiteral("SposobSkalaSamodzielnie"));
+    FSkalaOsiagnalTylkoDochody =
+        NewAsyNode<TAsyBoolean>(this, QString(), QStringLiteral("SkalaOsiagnalTylkoDochody"));
+    FSkalaOsiagnalNIETylkoDochody =
+        NewAsyNode<TAsyBoolean>(this, QString(), QStringLiteral("SkalaOsiagnalNIETylkoDochody"));
     FSkalaNieOsiagnal = NewAsyNode<TAsyBoolean>(this, QString(), QStringLiteral("SkalaNieOsiagnal"));
-    FSkladkSpolecznDotUlgArt27gSkala = NewAsyNode<TAsyCurrency>(this, QString(), QStringLiteral("SkladkSpolecznDotUlgArt27gSkala"));
+    FSkladkSpolecznDotUlgArt27gSkala =
+        NewAsyNode<TAsyCurrency>(this, QString(), QStringLiteral("SkladkSpolecznDotUlgArt27gSkala"));
     FKwotaSkala = NewAsyNode<TAsyCurrency>(this, QString(), QStringLiteral("KwotaSkala"));
-    FSkala_pp1UlgaArt27gPrzedLimitem = NewAsyNode<TAsyCurrency>(this, QString(), QStringLiteral("Skala_pp1UlgaArt27gPrzedLimitem"));
-    FSposobRyczaltPrzezProgram = NewAsyNode<TAsyBoolean>(this, QString(), QStringLiteral("SposobRyczaltPrzezProgram"));
-    FSposobRyczaltSamodzielnie = NewAsyNode<TAsyBoolean>(this, QString(), QStringLiteral("SposobRyczaltSamodzielnie"));
-    FRyczaltOsiagnalTylkoDochody = NewAsyNode<TAsyBoolean>(this, QString(), QStringLiteral("RyczaltOsiagnalTylkoDochody"));
-    FRyczaltOsiagnalNIETylkoDochody = NewAsyNode<TAsyBoolean>(this, QString(), QStringLiteral("RyczaltOsiagnalNIETylkoDochody"));
+    FSkala_pp1UlgaArt27gPrzedLimitem =
+        NewAsyNode<TAsyCurrency>(this, QString(), QStringLiteral("Skala_pp1UlgaArt27gPrzedLimitem"));
+    FSposobRyczaltPrzezProgram =
+        NewAsyNode<TAsyBoolean>(this, QString(), QStringLiteral("SposobRyczaltPrzezProgram"));
+    FSposobRyczaltSamodzielnie =
+        NewAsyNode<TAsyBoolean>(this, QString(), QStringLiteral("SposobRyczaltSamodzielnie"));
+    FRyczaltOsiagnalTylkoDochody =
+        NewAsyNode<TAsyBoolean>(this, QString(), QStringLiteral("RyczaltOsiagnalTylkoDochody"));
+    FRyczaltOsiagnalNIETylkoDochody =
+        NewAsyNode<TAsyBoolean>(this, QString(), QStringLiteral("RyczaltOsiagnalNIETylkoDochody"));
     FRyczaltNieOsiagnal = NewAsyNode<TAsyBoolean>(this, QString(), QStringLiteral("RyczaltNieOsiagnal"));
-    FSkladkSpolecznDotUlgArt27gRyczalt = NewAsyNode<TAsyCurrency>(this, QString(), QStringLiteral("SkladkSpolecznDotUlgArt27gRyczalt"));
+    FSkladkSpolecznDotUlgArt27gRyczalt =
+        NewAsyNode<TAsyCurrency>(this, QString(), QStringLiteral("SkladkSpolecznDotUlgArt27gRyczalt"));
     FKwotaRyczalt = NewAsyNode<TAsyCurrency>(this, QString(), QStringLiteral("KwotaRyczalt"));
-    FRyczalt_pp1UlgaArt27gPrzedLimitem = NewAsyNode<TAsyCurrency>(this, QString(), QStringLiteral("Ryczalt_pp1UlgaArt27gPrzedLimitem"));
-    FSposobLiniowkaPrzezProgram = NewAsyNode<TAsyBoolean>(this, QString(), QStringLiteral("SposobLiniowkaPrzezProgram"));
-    FSposobLiniowkaSamodzielnie = NewAsyNode<TAsyBoolean>(this, QString(), QStringLiteral("SposobLiniowkaSamodzielnie"));
-    FLiniowkaOsiagnalTylkoDochody = NewAsyNode<TAsyBoolean>(this, QString(), QStringLiteral("LiniowkaOsiagnalTylkoDochody"));
-    FLiniowkaOsiagnalNIETylkoDochody = NewAsyNode<TAsyBoolean>(this, QString(), QStringLiteral("LiniowkaOsiagnalNIETylkoDochody"));
+    FRyczalt_pp1UlgaArt27gPrzedLimitem =
+        NewAsyNode<TAsyCurrency>(this, QString(), QStringLiteral("Ryczalt_pp1UlgaArt27gPrzedLimitem"));
+    FSposobLiniowkaPrzezProgram =
+        NewAsyNode<TAsyBoolean>(this, QString(), QStringLiteral("SposobLiniowkaPrzezProgram"));
+    FSposobLiniowkaSamodzielnie =
+        NewAsyNode<TAsyBoolean>(this, QString(), QStringLiteral("SposobLiniowkaSamodzielnie"));
+    FLiniowkaOsiagnalTylkoDochody =
+        NewAsyNode<TAsyBoolean>(this, QString(), QStringLiteral("LiniowkaOsiagnalTylkoDochody"));
+    FLiniowkaOsiagnalNIETylkoDochody =
+        NewAsyNode<TAsyBoolean>(this, QString(), QStringLiteral("LiniowkaOsiagnalNIETylkoDochody"));
     FLiniowkaNieOsiagnal = NewAsyNode<TAsyBoolean>(this, QString(), QStringLiteral("LiniowkaNieOsiagnal"));
-    FSkladkSpolecznDotUlgArt27gLiniowka = NewAsyNode<TAsyCurrency>(this, QString(), QStringLiteral("SkladkSpolecznDotUlgArt27gLiniowka"));
+    FSkladkSpolecznDotUlgArt27gLiniowka =
+        NewAsyNode<TAsyCurrency>(this, QString(), QStringLiteral("SkladkSpolecznDotUlgArt27gLiniowka"));
     FKwotaLiniowka = NewAsyNode<TAsyCurrency>(this, QString(), QStringLiteral("KwotaLiniowka"));
-    FLiniowka_pp1UlgaArt27gPrzedLimitem = NewAsyNode<TAsyCurrency>(this, QString(), QStringLiteral("Liniowka_pp1UlgaArt27gPrzedLimitem"));
+    FLiniowka_pp1UlgaArt27gPrzedLimitem =
+        NewAsyNode<TAsyCurrency>(this, QString(), QStringLiteral("Liniowka_pp1UlgaArt27gPrzedLimitem"));
 }
 
 void* TUlgaAbolicyjna::QueryIntf(const QUuid& IID) {
-    if (IID == IUlgaAbolicyjna::IID)
-        return static_cast<IUlgaAbolicyjna*>(this);
+    if (IID == IUlgaAbolicyjna::IID) return static_cast<IUlgaAbolicyjna*>(this);
     return TKogoNode::QueryIntf(IID);
 }
 
@@ -52,8 +69,7 @@ void TInneOdliczeniaOdDochodu::InitNode() {
 }
 
 void* TInneOdliczeniaOdDochodu::QueryIntf(const QUuid& IID) {
-    if (IID == IInneOdliczeniaOdDochodu::IID)
-        return static_cast<IInneOdliczeniaOdDochodu*>(this);
+    if (IID == IInneOdliczeniaOdDochodu::IID) return static_cast<IInneOdliczeniaOdDochodu*>(this);
     return TKogoNode::QueryIntf(IID);
 }
 
@@ -68,8 +84,7 @@ void TInneOdliczeniaOdPodatku::InitNode() {
 }
 
 void* TInneOdliczeniaOdPodatku::QueryIntf(const QUuid& IID) {
-    if (IID == IInneOdliczeniaOdPodatku::IID)
-        return static_cast<IInneOdliczeniaOdPodatku*>(this);
+    if (IID == IInneOdliczeniaOdPodatku::IID) return static_cast<IInneOdliczeniaOdPodatku*>(this);
     return TKogoNode::QueryIntf(IID);
 }
 
@@ -92,8 +107,7 @@ void TWyszkolUczniow::InitNode() {
 }
 
 void* TWyszkolUczniow::QueryIntf(const QUuid& IID) {
-    if (IID == IWyszkolUczniow::IID)
-        return static_cast<IWyszkolUczniow*>(this);
+    if (IID == IWyszkolUczniow::IID) return static_cast<IWyszkolUczniow*>(this);
     return TKogoNode::QueryIntf(IID);
 }
 
@@ -104,21 +118,20 @@ void TSkladkiSpolGosp::InitNode() {
 }
 
 void* TSkladkiSpolGosp::QueryIntf(const QUuid& IID) {
-    if (IID == ISkladkiSpolGosp::IID)
-        return static_cast<ISkladkiSpolGosp*>(this);
+    if (IID == ISkladkiSpolGosp::IID) return static_cast<ISkladkiSpolGosp*>(this);
     return TKogoNode::QueryIntf(IID);
 }
 
 void TInternet::InitNode() {
     TKogoNode::InitNode();
-    FKorzystalRokPoprzedni = NewAsyNode<TAsyBoolean>(this, QString(), QStringLiteral("KorzystalRokPoprzedni"));
+    FKorzystalRokPoprzedni =
+        NewAsyNode<TAsyBoolean>(this, QString(), QStringLiteral("KorzystalRokPoprzedni"));
     FSkala = NewAsyNode<TAsyCurrency>(this, QString(), QStringLiteral("Skala"));
     FRyczalt = NewAsyNode<TAsyCurrency>(this, QString(), QStringLiteral("Ryczalt"));
 }
 
 void* TInternet::QueryIntf(const QUuid& IID) {
-    if (IID == IInternet::IID)
-        return static_cast<IInternet*>(this);
+    if (IID == IInternet::IID) return static_cast<IInternet*>(this);
     return TKogoNode::QueryIntf(IID);
 }
 
@@ -130,8 +143,7 @@ void TTermomodernizacja::InitNode() {
 }
 
 void* TTermomodernizacja::QueryIntf(const QUuid& IID) {
-    if (IID == ITermomodernizacja::IID)
-        return static_cast<ITermomodernizacja*>(this);
+    if (IID == ITermomodernizacja::IID) return static_cast<ITermomodernizacja*>(this);
     return TKogoNode::QueryIntf(IID);
 }
 
@@ -146,8 +158,7 @@ void TIKZE::InitNode() {
 }
 
 void* TIKZE::QueryIntf(const QUuid& IID) {
-    if (IID == IIKZE::IID)
-        return static_cast<IIKZE*>(this);
+    if (IID == IIKZE::IID) return static_cast<IIKZE*>(this);
     return TKogoNode::QueryIntf(IID);
 }
 // ---------------------------------------------------------------- rehabilitation
@@ -160,15 +171,17 @@ void TRehabilitacja::InitNode() {
         FLekiDoOdlicz[m - 1] = NewAsyNode<TAsyCurrency>(this, id, QStringLiteral("LekiDoOdlicz%1").arg(m));
     }
     FPies = NewAsyNode<TAsyCurrency>(this, QStringLiteral("FPies: TAsyCurrency"), QStringLiteral("Pies"));
-    FSamochod = NewAsyNode<TAsyCurrency>(this, QStringLiteral("FSamochod: TAsyCurrency"), QStringLiteral("Samochod"));
-    FPrzewodnik =
-        NewAsyNode<TAsyCurrency>(this, QStringLiteral("FPrzewodnik: TAsyCurrency"), QStringLiteral("Przewodnik"));
-    FNielimitowane =
-        NewAsyNode<TAsyCurrency>(this, QStringLiteral("FNielimitowane: TAsyCurrency"), QStringLiteral("Nielimitowane"));
+    FSamochod =
+        NewAsyNode<TAsyCurrency>(this, QStringLiteral("FSamochod: TAsyCurrency"), QStringLiteral("Samochod"));
+    FPrzewodnik = NewAsyNode<TAsyCurrency>(this, QStringLiteral("FPrzewodnik: TAsyCurrency"),
+                                           QStringLiteral("Przewodnik"));
+    FNielimitowane = NewAsyNode<TAsyCurrency>(this, QStringLiteral("FNielimitowane: TAsyCurrency"),
+                                              QStringLiteral("Nielimitowane"));
     FPieluchomajtki = NewAsyNode<TAsyCurrency>(this, QStringLiteral("FPieluchomajtki: TAsyCurrency"),
                                                QStringLiteral("Pieluchomajtki"));
-    FRehabNieObliczajAutomatem = NewAsyNode<TAsyBoolean>(this, QStringLiteral("FRehabNieObliczajAutomatem: TAsyBoolean"),
-                                                         QStringLiteral("RehabNieObliczajAutomatem"));
+    FRehabNieObliczajAutomatem =
+        NewAsyNode<TAsyBoolean>(this, QStringLiteral("FRehabNieObliczajAutomatem: TAsyBoolean"),
+                                QStringLiteral("RehabNieObliczajAutomatem"));
 }
 
 std::vector<TAsyCurrency*> TRehabilitacja::Kwoty() const {
@@ -183,7 +196,8 @@ void TRehabilitacja::Update() {
     std::vector<TAsyField*> f;
     for (int m = 0; m < 12; ++m)
         f.insert(f.end(), {FLeki[m], FLekiDoOdlicz[m]});
-    f.insert(f.end(), {FPies, FSamochod, FPrzewodnik, FNielimitowane, FPieluchomajtki, FRehabNieObliczajAutomatem});
+    f.insert(f.end(),
+             {FPies, FSamochod, FPrzewodnik, FNielimitowane, FPieluchomajtki, FRehabNieObliczajAutomatem});
     uAstOdliczenia::OdswiezPola(this, f);
 }
 
@@ -200,8 +214,7 @@ TIntfPtr<IAsyCurrency> TRehabilitacja::GetLekiDoOdliczenia(uint8_t Miesiac) {
 }
 
 void* TRehabilitacja::QueryIntf(const QUuid& IID) {
-    if (IID == IRehabilitacja::IID)
-        return static_cast<IRehabilitacja*>(this);
+    if (IID == IRehabilitacja::IID) return static_cast<IRehabilitacja*>(this);
     return TSubNode::QueryIntf(IID);
 }
 
@@ -218,8 +231,7 @@ void TRehabilitacjaForma::Update() {
 }
 
 void* TRehabilitacjaForma::QueryIntf(const QUuid& IID) {
-    if (IID == IRehabilitacjaForma::IID)
-        return static_cast<IRehabilitacjaForma*>(this);
+    if (IID == IRehabilitacjaForma::IID) return static_cast<IRehabilitacjaForma*>(this);
     return TKogoNode::QueryIntf(IID);
 }
 
@@ -227,41 +239,68 @@ void* TRehabilitacjaForma::QueryIntf(const QUuid& IID) {
 
 void TKwotyDarowizny::InitNode() {
     TSubNode::InitNode();
-    FKwotaDarowizny = NewAsyNode<TAsyCurrency>(this, QStringLiteral("FKwotaDarowizny"), QStringLiteral("KwotaDarowizny"));
-    FDarowiznaLimitowanaPozytekPublicznyKw = NewAsyNode<TAsyCurrency>(this, QStringLiteral("FDarowiznaLimitowanaPozytekPublicznyKw"), QStringLiteral("DarowiznaLimitowanaPozytekPublicznyKw"));
-    FDarowiznaLimitowanaKultReligijnyKw = NewAsyNode<TAsyCurrency>(this, QStringLiteral("FDarowiznaLimitowanaKultReligijnyKw"), QStringLiteral("DarowiznaLimitowanaKultReligijnyKw"));
-    FDarowiznaLimitowanaKrwiodawstwoKw = NewAsyNode<TAsyCurrency>(this, QStringLiteral("FDarowiznaLimitowanaKrwiodawstwoKw"), QStringLiteral("DarowiznaLimitowanaKrwiodawstwoKw"));
-    FDarowiznaLimitowanaKsztalcenieKw = NewAsyNode<TAsyCurrency>(this, QStringLiteral("FDarowiznaLimitowanaKsztalcenieKw"), QStringLiteral("DarowiznaLimitowanaKsztalcenieKw"));
-    FDarowiznaOdrebneUstawyKw = NewAsyNode<TAsyCurrency>(this, QStringLiteral("FDarowiznaOdrebneUstawyKw"), QStringLiteral("DarowiznaOdrebneUstawyKw"));
-    FDarowiznaLimitowanaOdbudowaKw = NewAsyNode<TAsyCurrency>(this, QStringLiteral("FDarowiznaLimitowanaOdbudowaKw"), QStringLiteral("DarowiznaLimitowanaOdbudowaKw"));
-    FDarowiznaLimitowanaPrzeciwCOVID19Proc150KwPrzek = NewAsyNode<TAsyCurrency>(this, QStringLiteral("FDarowiznaLimitowanaPrzeciwCOVID19Proc150KwPrzek"), QStringLiteral("DarowiznaLimitowanaPrzeciwCOVID19Proc150KwPrzek"));
-    FDarowiznaLimitowanaPrzeciwCOVID19Proc150KwDoOdlicz = NewAsyNode<TAsyCurrency>(this, QStringLiteral("FDarowiznaLimitowanaPrzeciwCOVID19Proc150KwDoOdlicz"), QStringLiteral("DarowiznaLimitowanaPrzeciwCOVID19Proc150KwDoOdlicz"));
-    FDarowiznaLimitowanaPrzeciwCOVID19Proc100KwPrzekIDoOdlicz = NewAsyNode<TAsyCurrency>(this, QStringLiteral("FDarowiznaLimitowanaPrzeciwCOVID19Proc100KwPrzekIDoOdlicz"), QStringLiteral("DarowiznaLimitowanaPrzeciwCOVID19Proc100KwPrzekIDoOdlicz"));
-    FDarowiznaLimitowanaTabletLaptopProc150KwPrzek = NewAsyNode<TAsyCurrency>(this, QStringLiteral("FDarowiznaLimitowanaTabletLaptopProc150KwPrzek"), QStringLiteral("DarowiznaLimitowanaTabletLaptopProc150KwPrzek"));
-    FDarowiznaLimitowanaTabletLaptopProc150KwDoOdlicz = NewAsyNode<TAsyCurrency>(this, QStringLiteral("FDarowiznaLimitowanaTabletLaptopProc150KwDoOdlicz"), QStringLiteral("DarowiznaLimitowanaTabletLaptopProc150KwDoOdlicz"));
-    FDarowiznaLimitowanaTabletLaptopProc100KwPrzekIDoOdlicz = NewAsyNode<TAsyCurrency>(this, QStringLiteral("FDarowiznaLimitowanaTabletLaptopProc100KwPrzekIDoOdlicz"), QStringLiteral("DarowiznaLimitowanaTabletLaptopProc100KwPrzekIDoOdlicz"));
+    FKwotaDarowizny =
+        NewAsyNode<TAsyCurrency>(this, QStringLiteral("FKwotaDarowizny"), QStringLiteral("KwotaDarowizny"));
+    FDarowiznaLimitowanaPozytekPublicznyKw =
+        NewAsyNode<TAsyCurrency>(this, QStringLiteral("FDarowiznaLimitowanaPozytekPublicznyKw"),
+                                 QStringLiteral("DarowiznaLimitowanaPozytekPublicznyKw"));
+    FDarowiznaLimitowanaKultReligijnyKw =
+        NewAsyNode<TAsyCurrency>(this, QStringLiteral("FDarowiznaLimitowanaKultReligijnyKw"),
+                                 QStringLiteral("DarowiznaLimitowanaKultReligijnyKw"));
+    FDarowiznaLimitowanaKrwiodawstwoKw =
+        NewAsyNode<TAsyCurrency>(this, QStringLiteral("FDarowiznaLimitowanaKrwiodawstwoKw"),
+                                 QStringLiteral("DarowiznaLimitowanaKrwiodawstwoKw"));
+    FDarowiznaLimitowanaKsztalcenieKw =
+        NewAsyNode<TAsyCurrency>(this, QStringLiteral("FDarowiznaLimitowanaKsztalcenieKw"),
+                                 QStringLiteral("DarowiznaLimitowanaKsztalcenieKw"));
+    FDarowiznaOdrebneUstawyKw = NewAsyNode<TAsyCurrency>(this, QStringLiteral("FDarowiznaOdrebneUstawyKw"),
+                                                         QStringLiteral("DarowiznaOdrebneUstawyKw"));
+    FDarowiznaLimitowanaOdbudowaKw =
+        NewAsyNode<TAsyCurrency>(this, QStringLiteral("FDarowiznaLimitowanaOdbudowaKw"),
+                                 QStringLiteral("DarowiznaLimitowanaOdbudowaKw"));
+    FDarowiznaLimitowanaPrzeciwCOVID19Proc150KwPrzek =
+        NewAsyNode<TAsyCurrency>(this, QStringLiteral("FDarowiznaLimitowanaPrzeciwCOVID19Proc150KwPrzek"),
+                                 QStringLiteral("DarowiznaLimitowanaPrzeciwCOVID19Proc150KwPrzek"));
+    FDarowiznaLimitowanaPrzeciwCOVID19Proc150KwDoOdlicz =
+        NewAsyNode<TAsyCurrency>(this, QStringLiteral("FDarowiznaLimitowanaPrzeciwCOVID19Proc150KwDoOdlicz"),
+                                 QStringLiteral("DarowiznaLimitowanaPrzeciwCOVID19Proc150KwDoOdlicz"));
+    FDarowiznaLimitowanaPrzeciwCOVID19Proc100KwPrzekIDoOdlicz = NewAsyNode<TAsyCurrency>(
+        this, QStringLiteral("FDarowiznaLimitowanaPrzeciwCOVID19Proc100KwPrzekIDoOdlicz"),
+        QStringLiteral("DarowiznaLimitowanaPrzeciwCOVID19Proc100KwPrzekIDoOdlicz"));
+    FDarowiznaLimitowanaTabletLaptopProc150KwPrzek =
+        NewAsyNode<TAsyCurrency>(this, QStringLiteral("FDarowiznaLimitowanaTabletLaptopProc150KwPrzek"),
+                                 QStringLiteral("DarowiznaLimitowanaTabletLaptopProc150KwPrzek"));
+    FDarowiznaLimitowanaTabletLaptopProc150KwDoOdlicz =
+        NewAsyNode<TAsyCurrency>(this, QStringLiteral("FDarowiznaLimitowanaTabletLaptopProc150KwDoOdlicz"),
+                                 QStringLiteral("DarowiznaLimitowanaTabletLaptopProc150KwDoOdlicz"));
+    FDarowiznaLimitowanaTabletLaptopProc100KwPrzekIDoOdlicz = NewAsyNode<TAsyCurrency>(
+        this, QStringLiteral("FDarowiznaLimitowanaTabletLaptopProc100KwPrzekIDoOdlicz"),
+        QStringLiteral("DarowiznaLimitowanaTabletLaptopProc100KwPrzekIDoOdlicz"));
     FDarowiznaLimitowanaPrzeciwCOVID19Proc150KwDoOdlicz->SetIsResult(true);
     FDarowiznaLimitowanaTabletLaptopProc150KwDoOdlicz->SetIsResult(true);
 }
 
 void* TKwotyDarowizny::QueryIntf(const QUuid& IID) {
-    if (IID == IKwotyDarowizny::IID)
-        return static_cast<IKwotyDarowizny*>(this);
+    if (IID == IKwotyDarowizny::IID) return static_cast<IKwotyDarowizny*>(this);
     return TSubNode::QueryIntf(IID);
 }
 
 void TDarowizna::InitNode() {
     TSubNode::InitNode();
     FNazwaObdarowanego = NewAsyNode<uAstSystem::TAsyText>(this, QStringLiteral("FNazwaObdarowanego"),
-                                                         QStringLiteral("NazwaObdarowanego"));
-    FKrajObdarowanego =
-        NewAsyNode<uAstSystem::TAsyText>(this, QStringLiteral("FKrajObdarowanego"), QStringLiteral("KrajObdarowanego"));
-    FPodatnikSkala = NewAsyNode<TKwotyDarowizny>(this, QStringLiteral("FPodatnik"), QStringLiteral("PodatnikSkala"));
-    FPodatnikRyczalt = NewAsyNode<TKwotyDarowizny>(this, QStringLiteral("FPodatnik"), QStringLiteral("PodatnikRyczalt"));
+                                                          QStringLiteral("NazwaObdarowanego"));
+    FKrajObdarowanego = NewAsyNode<uAstSystem::TAsyText>(this, QStringLiteral("FKrajObdarowanego"),
+                                                         QStringLiteral("KrajObdarowanego"));
+    FPodatnikSkala =
+        NewAsyNode<TKwotyDarowizny>(this, QStringLiteral("FPodatnik"), QStringLiteral("PodatnikSkala"));
+    FPodatnikRyczalt =
+        NewAsyNode<TKwotyDarowizny>(this, QStringLiteral("FPodatnik"), QStringLiteral("PodatnikRyczalt"));
     FPodatnikLiniowka =
         NewAsyNode<TKwotyDarowizny>(this, QStringLiteral("FPodatnik"), QStringLiteral("PodatnikLiniowka"));
-    FMalzonekSkala = NewAsyNode<TKwotyDarowizny>(this, QStringLiteral("FMalzonek"), QStringLiteral("MalzonekSkala"));
-    FMalzonekRyczalt = NewAsyNode<TKwotyDarowizny>(this, QStringLiteral("FMalzonek"), QStringLiteral("MalzonekRyczalt"));
+    FMalzonekSkala =
+        NewAsyNode<TKwotyDarowizny>(this, QStringLiteral("FMalzonek"), QStringLiteral("MalzonekSkala"));
+    FMalzonekRyczalt =
+        NewAsyNode<TKwotyDarowizny>(this, QStringLiteral("FMalzonek"), QStringLiteral("MalzonekRyczalt"));
     FMalzonekLiniowka =
         NewAsyNode<TKwotyDarowizny>(this, QStringLiteral("FMalzonek"), QStringLiteral("MalzonekLiniowka"));
 }
@@ -269,12 +308,15 @@ void TDarowizna::InitNode() {
 TKwotyDarowizny* TDarowizna::Grupa(TKogoDane pKogo, uAstOdliczenia::TGalaz pGalaz) const {
     using uAstOdliczenia::TGalaz;
     if (pKogo == kdMal)
-        return pGalaz == TGalaz::Skala ? FMalzonekSkala : pGalaz == TGalaz::Ryczalt ? FMalzonekRyczalt : FMalzonekLiniowka;
-    return pGalaz == TGalaz::Skala ? FPodatnikSkala : pGalaz == TGalaz::Ryczalt ? FPodatnikRyczalt : FPodatnikLiniowka;
+        return pGalaz == TGalaz::Skala     ? FMalzonekSkala
+               : pGalaz == TGalaz::Ryczalt ? FMalzonekRyczalt
+                                           : FMalzonekLiniowka;
+    return pGalaz == TGalaz::Skala     ? FPodatnikSkala
+           : pGalaz == TGalaz::Ryczalt ? FPodatnikRyczalt
+                                       : FPodatnikLiniowka;
 }
 
 void* TDarowizna::QueryIntf(const QUuid& IID) {
-    if (IID == IDarowizna::IID)
-        return static_cast<IDarowizna*>(this);
+    if (IID == IDarowizna::IID) return static_cast<IDarowizna*>(this);
     return TSubNode::QueryIntf(IID);
 }

@@ -19,25 +19,41 @@ public:
     TIntfPtr<IAsyBoolean> GetSkalaOsiagnalTylkoDochody() override { return FSkalaOsiagnalTylkoDochody; }
     TIntfPtr<IAsyBoolean> GetSkalaOsiagnalNIETylkoDochody() override { return FSkalaOsiagnalNIETylkoDochody; }
     TIntfPtr<IAsyBoolean> GetSkalaNieOsiagnal() override { return FSkalaNieOsiagnal; }
-    TIntfPtr<IAsyCurrency> GetSkladkSpolecznDotUlgArt27gSkala() override { return FSkladkSpolecznDotUlgArt27gSkala; }
+    TIntfPtr<IAsyCurrency> GetSkladkSpolecznDotUlgArt27gSkala() override {
+        return FSkladkSpolecznDotUlgArt27gSkala;
+    }
     TIntfPtr<IAsyCurrency> GetKwotaSkala() override { return FKwotaSkala; }
-    TIntfPtr<IAsyCurrency> GetSkala_pp1UlgaArt27gPrzedLimitem() override { return FSkala_pp1UlgaArt27gPrzedLimitem; }
+    TIntfPtr<IAsyCurrency> GetSkala_pp1UlgaArt27gPrzedLimitem() override {
+        return FSkala_pp1UlgaArt27gPrzedLimitem;
+    }
     TIntfPtr<IAsyBoolean> GetSposobRyczaltPrzezProgram() override { return FSposobRyczaltPrzezProgram; }
     TIntfPtr<IAsyBoolean> GetSposobRyczaltSamodzielnie() override { return FSposobRyczaltSamodzielnie; }
     TIntfPtr<IAsyBoolean> GetRyczaltOsiagnalTylkoDochody() override { return FRyczaltOsiagnalTylkoDochody; }
-    TIntfPtr<IAsyBoolean> GetRyczaltOsiagnalNIETylkoDochody() override { return FRyczaltOsiagnalNIETylkoDochody; }
+    TIntfPtr<IAsyBoolean> GetRyczaltOsiagnalNIETylkoDochody() override {
+        return FRyczaltOsiagnalNIETylkoDochody;
+    }
     TIntfPtr<IAsyBoolean> GetRyczaltNieOsiagnal() override { return FRyczaltNieOsiagnal; }
-    TIntfPtr<IAsyCurrency> GetSkladkSpolecznDotUlgArt27gRyczalt() override { return FSkladkSpolecznDotUlgArt27gRyczalt; }
+    TIntfPtr<IAsyCurrency> GetSkladkSpolecznDotUlgArt27gRyczalt() override {
+        return FSkladkSpolecznDotUlgArt27gRyczalt;
+    }
     TIntfPtr<IAsyCurrency> GetKwotaRyczalt() override { return FKwotaRyczalt; }
-    TIntfPtr<IAsyCurrency> GetRyczalt_pp1UlgaArt27gPrzedLimitem() override { return FRyczalt_pp1UlgaArt27gPrzedLimitem; }
+    TIntfPtr<IAsyCurrency> GetRyczalt_pp1UlgaArt27gPrzedLimitem() override {
+        return FRyczalt_pp1UlgaArt27gPrzedLimitem;
+    }
     TIntfPtr<IAsyBoolean> GetSposobLiniowkaPrzezProgram() override { return FSposobLiniowkaPrzezProgram; }
     TIntfPtr<IAsyBoolean> GetSposobLiniowkaSamodzielnie() override { return FSposobLiniowkaSamodzielnie; }
     TIntfPtr<IAsyBoolean> GetLiniowkaOsiagnalTylkoDochody() override { return FLiniowkaOsiagnalTylkoDochody; }
-    TIntfPtr<IAsyBoolean> GetLiniowkaOsiagnalNIETylkoDochody() override { return FLiniowkaOsiagnalNIETylkoDochody; }
+    TIntfPtr<IAsyBoolean> GetLiniowkaOsiagnalNIETylkoDochody() override {
+        return FLiniowkaOsiagnalNIETylkoDochody;
+    }
     TIntfPtr<IAsyBoolean> GetLiniowkaNieOsiagnal() override { return FLiniowkaNieOsiagnal; }
-    TIntfPtr<IAsyCurrency> GetSkladkSpolecznDotUlgArt27gLiniowka() override { return FSkladkSpolecznDotUlgArt27gLiniowka; }
+    TIntfPtr<IAsyCurrency> GetSkladkSpolecznDotUlgArt27gLiniowka() override {
+        return FSkladkSpolecznDotUlgArt27gLiniowka;
+    }
     TIntfPtr<IAsyCurrency> GetKwotaLiniowka() override { return FKwotaLiniowka; }
-    TIntfPtr<IAsyCurrency> GetLiniowka_pp1UlgaArt27gPrzedLimitem() override { return FLiniowka_pp1UlgaArt27gPrzedLimitem; }
+    TIntfPtr<IAsyCurrency> GetLiniowka_pp1UlgaArt27gPrzedLimitem() override {
+        return FLiniowka_pp1UlgaArt27gPrzedLimitem;
+    }
     void Update() override;
     void CheckErrors() override;
     // The eight fields of a branch in the order of the PIT/O rows: amount, contributions, before the
@@ -147,7 +163,8 @@ protected:
     void* QueryIntf(const QUuid& IID) override;
 };
 
-class TZwrotNienalezniePobranychSwiadczen : public TKogoNode, public virtual IZwrotNienalezniePobranychSwiadczen {
+class TZwrotNienalezniePobranychSwiadczen : public TKogoNode,
+                                            public virtual IZwrotNienalezniePobranychSwiadczen {
 public:
     TZwrotNienalezniePobranychSwiadczen(TSysNode* AParent, TKogoDane AKogo)
         : TKogoNode(AParent, QStringLiteral("TZwrotNienalezniePobranychSwiadczen"), QString(), AKogo) {}
@@ -157,7 +174,9 @@ public:
     TIntfPtr<IAsyCurrency> GetRyczalt() override { return FRyczalt; }
     void Update() override;
     void CheckErrors() override;
-    TAsyCurrency* Kwota(uAstOdliczenia::TGalaz pGalaz) const { return pGalaz == uAstOdliczenia::TGalaz::Skala ? FSkala : FRyczalt; }
+    TAsyCurrency* Kwota(uAstOdliczenia::TGalaz pGalaz) const {
+        return pGalaz == uAstOdliczenia::TGalaz::Skala ? FSkala : FRyczalt;
+    }
 
     TAsyCurrency* FSkala = nullptr;
     TAsyCurrency* FRyczalt = nullptr;
@@ -176,7 +195,9 @@ public:
     TIntfPtr<IAsyCurrency> GetRyczalt() override { return FRyczalt; }
     void Update() override;
     void CheckErrors() override;
-    TAsyCurrency* Kwota(uAstOdliczenia::TGalaz pGalaz) const { return pGalaz == uAstOdliczenia::TGalaz::Skala ? FSkala : FRyczalt; }
+    TAsyCurrency* Kwota(uAstOdliczenia::TGalaz pGalaz) const {
+        return pGalaz == uAstOdliczenia::TGalaz::Skala ? FSkala : FRyczalt;
+    }
 
     TAsyCurrency* FSkala = nullptr;
     TAsyCurrency* FRyczalt = nullptr;
@@ -195,7 +216,9 @@ public:
     TIntfPtr<IAsyCurrency> GetRyczalt() override { return FRyczalt; }
     void Update() override;
     void CheckErrors() override;
-    TAsyCurrency* Kwota(uAstOdliczenia::TGalaz pGalaz) const { return pGalaz == uAstOdliczenia::TGalaz::Skala ? FSkala : FRyczalt; }
+    TAsyCurrency* Kwota(uAstOdliczenia::TGalaz pGalaz) const {
+        return pGalaz == uAstOdliczenia::TGalaz::Skala ? FSkala : FRyczalt;
+    }
 
     TAsyCurrency* FSkala = nullptr;
     TAsyCurrency* FRyczalt = nullptr;
@@ -215,7 +238,9 @@ public:
     TIntfPtr<IAsyCurrency> GetRyczalt() override { return FRyczalt; }
     void Update() override;
     void CheckErrors() override;
-    TAsyCurrency* Kwota(uAstOdliczenia::TGalaz pGalaz) const { return pGalaz == uAstOdliczenia::TGalaz::Skala ? FSkala : FRyczalt; }
+    TAsyCurrency* Kwota(uAstOdliczenia::TGalaz pGalaz) const {
+        return pGalaz == uAstOdliczenia::TGalaz::Skala ? FSkala : FRyczalt;
+    }
 
     TAsyBoolean* FKorzystalRokPoprzedni = nullptr;
     TAsyCurrency* FSkala = nullptr;
@@ -332,18 +357,40 @@ public:
         : TSubNode(AParent, ATextId, AJSONTag) {}
     void InitNode() override;
     TIntfPtr<IAsyCurrency> GetKwotaDarowizny() override { return FKwotaDarowizny; }
-    TIntfPtr<IAsyCurrency> GetDarowiznaLimitowanaPozytekPublicznyKw() override { return FDarowiznaLimitowanaPozytekPublicznyKw; }
-    TIntfPtr<IAsyCurrency> GetDarowiznaLimitowanaKultReligijnyKw() override { return FDarowiznaLimitowanaKultReligijnyKw; }
-    TIntfPtr<IAsyCurrency> GetDarowiznaLimitowanaKrwiodawstwoKw() override { return FDarowiznaLimitowanaKrwiodawstwoKw; }
-    TIntfPtr<IAsyCurrency> GetDarowiznaLimitowanaKsztalcenieKw() override { return FDarowiznaLimitowanaKsztalcenieKw; }
+    TIntfPtr<IAsyCurrency> GetDarowiznaLimitowanaPozytekPublicznyKw() override {
+        return FDarowiznaLimitowanaPozytekPublicznyKw;
+    }
+    TIntfPtr<IAsyCurrency> GetDarowiznaLimitowanaKultReligijnyKw() override {
+        return FDarowiznaLimitowanaKultReligijnyKw;
+    }
+    TIntfPtr<IAsyCurrency> GetDarowiznaLimitowanaKrwiodawstwoKw() override {
+        return FDarowiznaLimitowanaKrwiodawstwoKw;
+    }
+    TIntfPtr<IAsyCurrency> GetDarowiznaLimitowanaKsztalcenieKw() override {
+        return FDarowiznaLimitowanaKsztalcenieKw;
+    }
     TIntfPtr<IAsyCurrency> GetDarowiznaOdrebneUstawyKw() override { return FDarowiznaOdrebneUstawyKw; }
-    TIntfPtr<IAsyCurrency> GetDarowiznaLimitowanaOdbudowaKw() override { return FDarowiznaLimitowanaOdbudowaKw; }
-    TIntfPtr<IAsyCurrency> GetDarowiznaLimitowanaPrzeciwCOVID19Proc150KwPrzek() override { return FDarowiznaLimitowanaPrzeciwCOVID19Proc150KwPrzek; }
-    TIntfPtr<IAsyCurrency> GetDarowiznaLimitowanaPrzeciwCOVID19Proc150KwDoOdlicz() override { return FDarowiznaLimitowanaPrzeciwCOVID19Proc150KwDoOdlicz; }
-    TIntfPtr<IAsyCurrency> GetDarowiznaLimitowanaPrzeciwCOVID19Proc100KwPrzekIDoOdlicz() override { return FDarowiznaLimitowanaPrzeciwCOVID19Proc100KwPrzekIDoOdlicz; }
-    TIntfPtr<IAsyCurrency> GetDarowiznaLimitowanaTabletLaptopProc150KwPrzek() override { return FDarowiznaLimitowanaTabletLaptopProc150KwPrzek; }
-    TIntfPtr<IAsyCurrency> GetDarowiznaLimitowanaTabletLaptopProc150KwDoOdlicz() override { return FDarowiznaLimitowanaTabletLaptopProc150KwDoOdlicz; }
-    TIntfPtr<IAsyCurrency> GetDarowiznaLimitowanaTabletLaptopProc100KwPrzekIDoOdlicz() override { return FDarowiznaLimitowanaTabletLaptopProc100KwPrzekIDoOdlicz; }
+    TIntfPtr<IAsyCurrency> GetDarowiznaLimitowanaOdbudowaKw() override {
+        return FDarowiznaLimitowanaOdbudowaKw;
+    }
+    TIntfPtr<IAsyCurrency> GetDarowiznaLimitowanaPrzeciwCOVID19Proc150KwPrzek() override {
+        return FDarowiznaLimitowanaPrzeciwCOVID19Proc150KwPrzek;
+    }
+    TIntfPtr<IAsyCurrency> GetDarowiznaLimitowanaPrzeciwCOVID19Proc150KwDoOdlicz() override {
+        return FDarowiznaLimitowanaPrzeciwCOVID19Proc150KwDoOdlicz;
+    }
+    TIntfPtr<IAsyCurrency> GetDarowiznaLimitowanaPrzeciwCOVID19Proc100KwPrzekIDoOdlicz() override {
+        return FDarowiznaLimitowanaPrzeciwCOVID19Proc100KwPrzekIDoOdlicz;
+    }
+    TIntfPtr<IAsyCurrency> GetDarowiznaLimitowanaTabletLaptopProc150KwPrzek() override {
+        return FDarowiznaLimitowanaTabletLaptopProc150KwPrzek;
+    }
+    TIntfPtr<IAsyCurrency> GetDarowiznaLimitowanaTabletLaptopProc150KwDoOdlicz() override {
+        return FDarowiznaLimitowanaTabletLaptopProc150KwDoOdlicz;
+    }
+    TIntfPtr<IAsyCurrency> GetDarowiznaLimitowanaTabletLaptopProc100KwPrzekIDoOdlicz() override {
+        return FDarowiznaLimitowanaTabletLaptopProc100KwPrzekIDoOdlicz;
+    }
 
     TAsyCurrency* FKwotaDarowizny = nullptr;
     TAsyCurrency* FDarowiznaLimitowanaPozytekPublicznyKw = nullptr;
@@ -394,7 +441,8 @@ protected:
 
 // ---------------------------------------------------------------- collections
 
-class TUlgaAbolicyjnaCol : public uAstOdliczenia::TOsobowaCol<TUlgaAbolicyjna, IUlgaAbolicyjna, IUlgaAbolicyjnaCol> {
+class TUlgaAbolicyjnaCol
+    : public uAstOdliczenia::TOsobowaCol<TUlgaAbolicyjna, IUlgaAbolicyjna, IUlgaAbolicyjnaCol> {
 public:
     explicit TUlgaAbolicyjnaCol(TSysNode* AParent)
         : TOsobowaCol(AParent, QStringLiteral("ODL: Ulga abolicyjna"), QStringLiteral("UlgaAbolicyjna")) {}
@@ -417,18 +465,21 @@ public:
 };
 
 class TInneOdliczeniaOdDochoduCol
-    : public TInneOdliczeniaCol<TInneOdliczeniaOdDochodu, IInneOdliczeniaOdDochodu, IInneOdliczeniaOdDochoduCol, true> {
+    : public TInneOdliczeniaCol<TInneOdliczeniaOdDochodu, IInneOdliczeniaOdDochodu,
+                                IInneOdliczeniaOdDochoduCol, true> {
 public:
     explicit TInneOdliczeniaOdDochoduCol(TSysNode* AParent);
 };
 
 class TInneOdliczeniaOdPodatkuCol
-    : public TInneOdliczeniaCol<TInneOdliczeniaOdPodatku, IInneOdliczeniaOdPodatku, IInneOdliczeniaOdPodatkuCol, false> {
+    : public TInneOdliczeniaCol<TInneOdliczeniaOdPodatku, IInneOdliczeniaOdPodatku,
+                                IInneOdliczeniaOdPodatkuCol, false> {
 public:
     explicit TInneOdliczeniaOdPodatkuCol(TSysNode* AParent);
 };
 
-class TRehabilitacjaCol : public uAstOdliczenia::TOsobowaCol<TRehabilitacjaForma, IRehabilitacjaForma, IRehabilitacjaCol> {
+class TRehabilitacjaCol
+    : public uAstOdliczenia::TOsobowaCol<TRehabilitacjaForma, IRehabilitacjaForma, IRehabilitacjaCol> {
 public:
     explicit TRehabilitacjaCol(TSysNode* AParent);
     int GetItemMax() override { return 2; }
@@ -458,13 +509,13 @@ class TZwrotNienalezniePobranychSwiadczenCol
 public:
     explicit TZwrotNienalezniePobranychSwiadczenCol(TSysNode* AParent);
 };
-class TWyszkolUczniowCol
-    : public TJednaKwotaCol<TWyszkolUczniow, IWyszkolUczniow, IWyszkolUczniowCol, TJednaKwota::WyszkolUczniow> {
+class TWyszkolUczniowCol : public TJednaKwotaCol<TWyszkolUczniow, IWyszkolUczniow, IWyszkolUczniowCol,
+                                                 TJednaKwota::WyszkolUczniow> {
 public:
     explicit TWyszkolUczniowCol(TSysNode* AParent);
 };
-class TSkladkiSpolGospCol
-    : public TJednaKwotaCol<TSkladkiSpolGosp, ISkladkiSpolGosp, ISkladkiSpolGospCol, TJednaKwota::SkladkiSpolGosp> {
+class TSkladkiSpolGospCol : public TJednaKwotaCol<TSkladkiSpolGosp, ISkladkiSpolGosp, ISkladkiSpolGospCol,
+                                                  TJednaKwota::SkladkiSpolGosp> {
 public:
     explicit TSkladkiSpolGospCol(TSysNode* AParent);
 };

@@ -39,7 +39,8 @@ void TInternet::Update() {
 void TInternet::CheckErrors() {
     TKogoNode::CheckErrors();
     if (FKorzystalRokPoprzedni->GetValue() && FSkala->GetEmpty() && FRyczalt->GetEmpty())
-        DodajKomunikat(FSkala, QStringLiteral("Nie podano kwoty do odliczenia od podatku wg skali lub/i od ryczałtu."));
+        DodajKomunikat(
+            FSkala, QStringLiteral("Nie podano kwoty do odliczenia od podatku wg skali lub/i od ryczałtu."));
     if (FKogo == kdMal && MalzonekZmarl(this) && !FRyczalt->GetEmpty())
         DodajKomunikat(FRyczalt, TekstZmarlyKwota());
 }
@@ -50,20 +51,16 @@ void TInternetCol::Odbuduj(THZestaw* pZestaw) {
     for (int n = 0; n < pZestaw->Count(); ++n) {
         THolder* h = pZestaw->Item(n);
         TPITO* p = PierwszyPITO(h);
-        if (!p)
-            continue;
+        if (!p) continue;
         const TKogoDane k = h->KogoDane();
         if (h->Class() == THolderClass::THPIT28) {
             if (MaDane(p, 1))
-                if (TInternet* i = Wez(k))
-                    Czytaj(i, i->FRyczalt, p, 1);
+                if (TInternet* i = Wez(k)) Czytaj(i, i->FRyczalt, p, 1);
         } else if (h->Class() == THolderClass::THPITSkala) {
             if (MaDane(p, 1))
-                if (TInternet* i = Wez(k))
-                    Czytaj(i, i->FSkala, p, 1);
+                if (TInternet* i = Wez(k)) Czytaj(i, i->FSkala, p, 1);
             if (k == kdPod && rr == rroMalzonkowRazem && MaDane(p, 2))
-                if (TInternet* i = Wez(kdMal))
-                    Czytaj(i, i->FSkala, p, 2);
+                if (TInternet* i = Wez(kdMal)) Czytaj(i, i->FSkala, p, 2);
         }
     }
 }
@@ -75,11 +72,9 @@ void TInternetCol::UpdateForms() {
     for (TSubNode* s : items) {
         auto* i = static_cast<TInternet*>(s);
         for (TGalaz g : {TGalaz::Ryczalt, TGalaz::Skala}) {
-            if (i->Kwota(g)->DeepEmpty())
-                continue;
+            if (i->Kwota(g)->DeepEmpty()) continue;
             const TMiejsce m = Umiesc(this, g, i->Kogo(), rp_PIT37);
-            if (!m.PITO)
-                continue;
+            if (!m.PITO) continue;
             Zapisz(i->Kwota(g), Kwota(m.PITO, m.Pozycja));
             Zapisz(i->FKorzystalRokPoprzedni, Flaga(m.PITO, m.Pozycja));
         }
@@ -91,10 +86,8 @@ void TInternetCol::ClearForms() {
     TAsyCollection::ClearForms();
     DlaKazdegoPITOZestawu(GetHolder(), &JestSkalaLub28, [](THolder*, TPITO* p) {
         for (int poz : {1, 2}) {
-            if (TPFLogiczne* f = Flaga(p, poz))
-                f->SetEmpty(true);
-            if (TPoleFormularza* k = Kwota(p, poz))
-                k->SetEmpty(true);
+            if (TPFLogiczne* f = Flaga(p, poz)) f->SetEmpty(true);
+            if (TPoleFormularza* k = Kwota(p, poz)) k->SetEmpty(true);
         }
     });
 }

@@ -15,8 +15,7 @@ struct TPolaCzesci {
 };
 TPolaCzesci Pola(Ex2022::PITOClasses::TOdliczeniaOdDochodu* c) {
     TPolaCzesci p;
-    if (!c)
-        return p;
+    if (!c) return p;
     if (auto* w = dynamic_cast<Ex2022::PITOClasses::TWierszPITO*>(c->PITO_InneUlgiOdDochodu))
         p.Kwota = w->Wpis;
     p.Opis = c->PITO_ppInneUlgiOdDochodu_opis;
@@ -24,8 +23,7 @@ TPolaCzesci Pola(Ex2022::PITOClasses::TOdliczeniaOdDochodu* c) {
 }
 TPolaCzesci Pola(Ex2022::PITOClasses::TOdliczeniaOdPodatku* c) {
     TPolaCzesci p;
-    if (!c)
-        return p;
+    if (!c) return p;
     if (auto* w = dynamic_cast<Ex2022::PITOClasses::TWierszPITO*>(c->PITO_InneUlgiOdPodatku))
         p.Kwota = w->Wpis;
     p.Opis = c->PITO_ppInneUlgiOdPodatku_opis;
@@ -73,14 +71,10 @@ void TInneOdliczeniaOdPodatku::Update() {
 
 namespace other_deductions_cpp {
 template <class TItem> void SprawdzZmarlego(TItem* pItem) {
-    if (pItem->Kogo() != kdMal || !MalzonekZmarl(pItem))
-        return;
-    if (!pItem->FKwotaRyczalt->GetEmpty())
-        DodajKomunikat(pItem->FKwotaRyczalt, TekstZmarlyKwota());
-    if (!pItem->FOpisRyczalt->GetEmpty())
-        DodajKomunikat(pItem->FOpisRyczalt, TekstZmarlyDane());
-    if (!pItem->FOpisLiniowka->GetEmpty())
-        DodajKomunikat(pItem->FOpisLiniowka, TekstZmarlyDane());
+    if (pItem->Kogo() != kdMal || !MalzonekZmarl(pItem)) return;
+    if (!pItem->FKwotaRyczalt->GetEmpty()) DodajKomunikat(pItem->FKwotaRyczalt, TekstZmarlyKwota());
+    if (!pItem->FOpisRyczalt->GetEmpty()) DodajKomunikat(pItem->FOpisRyczalt, TekstZmarlyDane());
+    if (!pItem->FOpisLiniowka->GetEmpty()) DodajKomunikat(pItem->FOpisLiniowka, TekstZmarlyDane());
 }
 } // namespace other_deductions_cpp
 
@@ -122,14 +116,12 @@ void TInneOdliczeniaCol<TItem, TItemIntf, TColIntf, Dochod>::Odbuduj(THZestaw* p
     for (int n = 0; n < pZestaw->Count(); ++n) {
         THolder* h = pZestaw->Item(n);
         TPITO* p = PierwszyPITO(h);
-        if (!p)
-            continue;
+        if (!p) continue;
         const TKogoDane k = h->KogoDane();
         const bool dane = MaDane(PolaOsoby(p, k, Dochod));
         switch (h->Class()) {
         case THolderClass::THPITSkala:
-            if (dane)
-                czytaj(k, TGalaz::Skala, p, 1);
+            if (dane) czytaj(k, TGalaz::Skala, p, 1);
             if (rr == rroMalzonkowRazem && MaDane(PolaOsoby(p, kdMal, Dochod)))
                 czytaj(kdMal, TGalaz::Skala, p, 2);
             break;
@@ -138,10 +130,10 @@ void TInneOdliczeniaCol<TItem, TItemIntf, TColIntf, Dochod>::Odbuduj(THZestaw* p
                 czytaj(k, TGalaz::Ryczalt, p, 1);
             break;
         case THolderClass::THPIT36L:
-            if (dane)
-                czytaj(k, TGalaz::Liniowka, p, 1);
+            if (dane) czytaj(k, TGalaz::Liniowka, p, 1);
             break;
-        default: break;
+        default:
+            break;
         }
     }
 }
@@ -155,18 +147,17 @@ void TInneOdliczeniaCol<TItem, TItemIntf, TColIntf, Dochod>::UpdateForms() {
         auto* i = static_cast<TItem*>(s);
         for (TGalaz g : {TGalaz::Ryczalt, TGalaz::Skala, TGalaz::Liniowka}) {
             TAsyCurrency* toll = i->EToll(g);
-            if (i->Kwota(g)->DeepEmpty() && i->Opis(g)->DeepEmpty() && (!toll || toll->DeepEmpty()))
-                continue;
+            if (i->Kwota(g)->DeepEmpty() && i->Opis(g)->DeepEmpty() && (!toll || toll->DeepEmpty())) continue;
             // A lump-sum toll alone makes the PIT-28 but has no box on its PIT/O.
-            const bool pito = !(Dochod && g == TGalaz::Ryczalt) || !i->Kwota(g)->GetEmpty() || !i->Opis(g)->GetEmpty();
+            const bool pito =
+                !(Dochod && g == TGalaz::Ryczalt) || !i->Kwota(g)->GetEmpty() || !i->Opis(g)->GetEmpty();
             const TMiejsce m = Umiesc(this, g, i->Kogo(), Dochod ? rp_PIT36 : rp_PIT37, true, pito);
             if (m.PITO) {
                 const TPolaCzesci c = Pola(m.PITO, m.Pozycja, Dochod);
                 Zapisz(i->Kwota(g), c.Kwota);
                 Zapisz(i->Opis(g), c.Opis);
             }
-            if (toll)
-                toll->UpdateField(nullptr, false, false);
+            if (toll) toll->UpdateField(nullptr, false, false);
         }
     }
 }
@@ -191,11 +182,11 @@ TEnumRodzajRozliczenia TInneOdliczeniaCol<TItem, TItemIntf, TColIntf, Dochod>::R
     for (TSubNode* s : this->FItems) {
         auto* i = static_cast<TItem*>(s);
         TAsyCurrency* tl = i->EToll(TGalaz::Liniowka);
-        const bool lin = !i->FKwotaLiniowka->GetEmpty() || !i->FOpisLiniowka->GetEmpty() || (tl && !tl->GetEmpty());
+        const bool lin =
+            !i->FKwotaLiniowka->GetEmpty() || !i->FOpisLiniowka->GetEmpty() || (tl && !tl->GetEmpty());
         bool toll = false;
         if (TAsyCurrency* tr = i->EToll(TGalaz::Ryczalt))
-            if (std::optional<Currency> a = tr->Amount(); a && a->Raw > 0)
-                toll = true;
+            if (std::optional<Currency> a = tr->Amount(); a && a->Raw > 0) toll = true;
         if (i->Kogo() == kdMal) {
             lm = lm || lin;
             tollMal = tollMal || toll;
@@ -206,19 +197,16 @@ TEnumRodzajRozliczenia TInneOdliczeniaCol<TItem, TItemIntf, TColIntf, Dochod>::R
         }
     }
     if (Dochod) {
-        if (Kind == rroOsobySamotnieWychowujacejDziecko && tollPod && !malzonek)
-            return rroPodatnika;
-        if (Kind == rroMalzonkowRazem && (tollPod || tollMal))
-            return rroMalzonkowOsobno;
+        if (Kind == rroOsobySamotnieWychowujacejDziecko && tollPod && !malzonek) return rroPodatnika;
+        if (Kind == rroMalzonkowRazem && (tollPod || tollMal)) return rroMalzonkowOsobno;
     }
-    if (Kind != rroMalzonkowRazem && Kind != rroMalzonkowOsobno && !malzonek && lp)
-        return rroPodatnika;
-    if (Kind != rroMalzonkowOsobno && malzonek && !lp && !lm)
-        return rroMalzonkowRazem;
-    if ((Kind == rroMalzonkowRazem && lp) || lm)
-        return rroMalzonkowOsobno;
+    if (Kind != rroMalzonkowRazem && Kind != rroMalzonkowOsobno && !malzonek && lp) return rroPodatnika;
+    if (Kind != rroMalzonkowOsobno && malzonek && !lp && !lm) return rroMalzonkowRazem;
+    if ((Kind == rroMalzonkowRazem && lp) || lm) return rroMalzonkowOsobno;
     return Kind;
 }
 
-template class TInneOdliczeniaCol<TInneOdliczeniaOdDochodu, IInneOdliczeniaOdDochodu, IInneOdliczeniaOdDochoduCol, true>;
-template class TInneOdliczeniaCol<TInneOdliczeniaOdPodatku, IInneOdliczeniaOdPodatku, IInneOdliczeniaOdPodatkuCol, false>;
+template class TInneOdliczeniaCol<TInneOdliczeniaOdDochodu, IInneOdliczeniaOdDochodu,
+                                  IInneOdliczeniaOdDochoduCol, true>;
+template class TInneOdliczeniaCol<TInneOdliczeniaOdPodatku, IInneOdliczeniaOdPodatku,
+                                  IInneOdliczeniaOdPodatkuCol, false>;

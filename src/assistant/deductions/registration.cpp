@@ -21,5 +21,6 @@ void RejestrujTematyOdliczen() {
     SetAsystentTopicMaker(R::UlgaAbolicyjna, &Utworz<TUlgaAbolicyjnaCol>);
     SetAsystentTopicMaker(R::InneOdliczeniaOdDochodu, &Utworz<TInneOdliczeniaOdDochoduCol>);
     SetAsystentTopicMaker(R::InneOdliczeniaOdPodatku, &Utworz<TInneOdliczeniaOdPodatkuCol>);
-    SetAsystentTopicMaker(R::ZwrotNienalezniePobranychSwiadczen, &Utworz<TZwrotNienalezniePobranychSwiadczenCol>);
+    SetAsystentTopicMaker(R::ZwrotNienalezniePobranychSwiadczen,
+                          &Utworz<TZwrotNienalezniePobranychSwiadczenCol>);
 }

@@ -10,7 +10,8 @@ using namespace uAstOdliczenia;
 namespace rehabilitation_cpp {
 Ex2022::PITOClasses::TPITO_pp1Rehabilitacyjne* Grupa(TPITO* p, int pPozycja) {
     auto* c = CzescDochodu(p, pPozycja);
-    auto* r = c ? dynamic_cast<Ex2022::PITOClasses::TPITO_Rehabilitacyjne*>(c->PITO_Rehabilitacyjne) : nullptr;
+    auto* r =
+        c ? dynamic_cast<Ex2022::PITOClasses::TPITO_Rehabilitacyjne*>(c->PITO_Rehabilitacyjne) : nullptr;
     return r ? r->PITO_pp1Rehabilitacyjne : nullptr;
 }
 // The fields of a branch with their boxes, in the reading order (Leki 1-12, LekiDoOdlicz 1-12, Pies,
@@ -18,8 +19,7 @@ Ex2022::PITOClasses::TPITO_pp1Rehabilitacyjne* Grupa(TPITO* p, int pPozycja) {
 std::vector<std::pair<TAsyField*, TPoleFormularza*>> Pary(TRehabilitacja* r, TPITO* p, int pPozycja) {
     std::vector<std::pair<TAsyField*, TPoleFormularza*>> a;
     auto* g = Grupa(p, pPozycja);
-    if (!g)
-        return a;
+    if (!g) return a;
     for (int m = 0; m < 12; ++m)
         a.emplace_back(r->FLeki[m], g->PITO_ppLeki[m]);
     for (int m = 0; m < 12; ++m)
@@ -43,11 +43,9 @@ bool MaDane(TPITO* p, int pPozycja) {
 
 void TRehabilitacjaForma::CheckErrors() {
     TKogoNode::CheckErrors();
-    if (FKogo != kdMal || !MalzonekZmarl(this))
-        return;
+    if (FKogo != kdMal || !MalzonekZmarl(this)) return;
     for (TAsyCurrency* f : FRyczalt->Kwoty())
-        if (!f->GetEmpty())
-            DodajKomunikat(f, TekstZmarlyKwota());
+        if (!f->GetEmpty()) DodajKomunikat(f, TekstZmarlyKwota());
 }
 
 TRehabilitacjaCol::TRehabilitacjaCol(TSysNode* AParent)
@@ -61,20 +59,16 @@ void TRehabilitacjaCol::Odbuduj(THZestaw* pZestaw) {
     for (int n = 0; n < pZestaw->Count(); ++n) {
         THolder* h = pZestaw->Item(n);
         TPITO* p = PierwszyPITO(h);
-        if (!p)
-            continue;
+        if (!p) continue;
         const TKogoDane k = h->KogoDane();
         if (h->Class() == THolderClass::THPIT28) {
             if (MaDane(p, 1))
-                if (TRehabilitacjaForma* i = Wez(k))
-                    Czytaj(i->FRyczalt, p, 1);
+                if (TRehabilitacjaForma* i = Wez(k)) Czytaj(i->FRyczalt, p, 1);
         } else if (h->Class() == THolderClass::THPITSkala) {
             if (MaDane(p, 1))
-                if (TRehabilitacjaForma* i = Wez(k))
-                    Czytaj(i->FSkala, p, 1);
+                if (TRehabilitacjaForma* i = Wez(k)) Czytaj(i->FSkala, p, 1);
             if (k == kdPod && rr == rroMalzonkowRazem && MaDane(p, 2))
-                if (TRehabilitacjaForma* i = Wez(kdMal))
-                    Czytaj(i->FSkala, p, 2);
+                if (TRehabilitacjaForma* i = Wez(kdMal)) Czytaj(i->FSkala, p, 2);
         }
     }
 }
@@ -87,14 +81,11 @@ void TRehabilitacjaCol::UpdateForms() {
         auto* i = static_cast<TRehabilitacjaForma*>(s);
         for (TGalaz g : {TGalaz::Ryczalt, TGalaz::Skala}) {
             TRehabilitacja* r = g == TGalaz::Ryczalt ? i->FRyczalt : i->FSkala;
-            if (r->DeepEmpty())
-                continue;
+            if (r->DeepEmpty()) continue;
             const TMiejsce m = Umiesc(this, g, i->Kogo(), rp_PIT37);
-            if (!m.PITO)
-                continue;
+            if (!m.PITO) continue;
             std::vector<std::pair<TAsyField*, TPoleFormularza*>> pary = Pary(r, m.PITO, m.Pozycja);
-            if (pary.empty())
-                continue;
+            if (pary.empty()) continue;
             // the switch first
             Zapisz(pary.back().first, pary.back().second);
             pary.pop_back();

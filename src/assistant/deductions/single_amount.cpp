@@ -41,18 +41,15 @@ void TZwrotNienalezniePobranychSwiadczen::Update() {
     OdswiezPola(this, {FSkala, FRyczalt});
     // The amounts follow the returns after each calculation.
     THZestaw* z = GetHolder();
-    if (!z)
-        return;
+    if (!z) return;
     const TEnumRodzajRozliczenia rr = z->RodzajRozliczenia();
     for (int n = 0; n < z->Count(); ++n) {
         THolder* h = z->Item(n);
         TPITO* p = PierwszyPITO(h);
-        if (!p)
-            continue;
+        if (!p) continue;
         auto* c = CzescDochoduOsoby(p, FKogo);
         const bool dane = c && NiePusty(Wpis(c->PITO_ZwrotSwiadczen));
-        if (!dane)
-            continue;
+        if (!dane) continue;
         if (h->Class() == THolderClass::THPIT28 && h->KogoDane() == FKogo)
             Wczytaj(FRyczalt, Pole(TJednaKwota::ZwrotSwiadczen, p, 1));
         else if (h->Class() == THolderClass::THPITSkala && h->KogoDane() == FKogo)
@@ -101,21 +98,17 @@ void TJednaKwotaCol<TItem, TItemIntf, TColIntf, Rodzaj>::Odbuduj(THZestaw* pZest
     for (int n = 0; n < pZestaw->Count(); ++n) {
         THolder* h = pZestaw->Item(n);
         TPITO* p = PierwszyPITO(h);
-        if (!p)
-            continue;
+        if (!p) continue;
         const TKogoDane k = h->KogoDane();
         const bool d1 = NiePusty(Pole(Rodzaj, p, 1));
         if (h->Class() == THolderClass::THPIT28) {
             if (d1)
-                if (TItem* i = this->Wez(k))
-                    Wczytaj(i->FRyczalt, Pole(Rodzaj, p, 1));
+                if (TItem* i = this->Wez(k)) Wczytaj(i->FRyczalt, Pole(Rodzaj, p, 1));
         } else if (h->Class() == THolderClass::THPITSkala) {
             if (d1)
-                if (TItem* i = this->Wez(k))
-                    Wczytaj(i->FSkala, Pole(Rodzaj, p, 1));
+                if (TItem* i = this->Wez(k)) Wczytaj(i->FSkala, Pole(Rodzaj, p, 1));
             if (k == kdPod && rr == rroMalzonkowRazem && NiePusty(Pole(Rodzaj, p, 2)))
-                if (TItem* i = this->Wez(kdMal))
-                    Wczytaj(i->FSkala, Pole(Rodzaj, p, 2));
+                if (TItem* i = this->Wez(kdMal)) Wczytaj(i->FSkala, Pole(Rodzaj, p, 2));
         }
     }
 }
@@ -126,8 +119,7 @@ void TJednaKwotaCol<TItem, TItemIntf, TColIntf, Rodzaj>::UpdateForms() {
     TAsyCollection::UpdateForms();
     THZestaw* z = this->GetHolder();
     auto* root = dynamic_cast<uAstSystem::TAsystent*>(this->GetAsystent());
-    if (!z || !root)
-        return;
+    if (!z || !root) return;
     const std::vector<TSubNode*> items = this->FItems;
     for (TSubNode* s : items) {
         auto* i = static_cast<TItem*>(s);
@@ -135,18 +127,15 @@ void TJednaKwotaCol<TItem, TItemIntf, TColIntf, Rodzaj>::UpdateForms() {
             TAsyCurrency* f = i->Kwota(g);
             TMiejsce m;
             if (Rodzaj != TJednaKwota::ZwrotSwiadczen) {
-                if (f->DeepEmpty())
-                    continue;
+                if (f->DeepEmpty()) continue;
                 m = Umiesc(this, g, i->Kogo(), rp_PIT37);
             } else {
-                if (f->GetEmpty())
-                    continue;
+                if (f->GetEmpty()) continue;
                 // An amount a fully computed sumator produced goes only into a return that exists already.
                 const bool utworz = f->SumatorHasNoCalculated() || f->GetSumator().isEmpty();
                 m = Umiesc(this, g, i->Kogo(), rp_PIT37, utworz, utworz);
             }
-            if (m.PITO)
-                Zapisz(f, Pole(Rodzaj, m.PITO, m.Pozycja));
+            if (m.PITO) Zapisz(f, Pole(Rodzaj, m.PITO, m.Pozycja));
         }
     }
 }
@@ -162,8 +151,8 @@ void TJednaKwotaCol<TItem, TItemIntf, TColIntf, Rodzaj>::ClearForms() {
 }
 
 template <class TItem, class TItemIntf, class TColIntf, TJednaKwota Rodzaj>
-TEnumRodzajRozliczenia TJednaKwotaCol<TItem, TItemIntf, TColIntf, Rodzaj>::RequiredRodzajRozliczenia(
-    TEnumRodzajRozliczenia Kind) {
+TEnumRodzajRozliczenia
+TJednaKwotaCol<TItem, TItemIntf, TColIntf, Rodzaj>::RequiredRodzajRozliczenia(TEnumRodzajRozliczenia Kind) {
     // Spouse data ask for a joint settlement; a separate one stays separate.
     for (TSubNode* s : this->FItems) {
         auto* i = static_cast<TItem*>(s);
@@ -175,5 +164,7 @@ TEnumRodzajRozliczenia TJednaKwotaCol<TItem, TItemIntf, TColIntf, Rodzaj>::Requi
 
 template class TJednaKwotaCol<TZwrotNienalezniePobranychSwiadczen, IZwrotNienalezniePobranychSwiadczen,
                               IZwrotNienalezniePobranychSwiadczenCol, TJednaKwota::ZwrotSwiadczen>;
-template class TJednaKwotaCol<TWyszkolUczniow, IWyszkolUczniow, IWyszkolUczniowCol, TJednaKwota::WyszkolUczniow>;
-template class TJednaKwotaCol<TSkladkiSpolGosp, ISkladkiSpolGosp, ISkladkiSpolGospCol, TJednaKwota::SkladkiSpolGosp>;
+template class TJednaKwotaCol<TWyszkolUczniow, IWyszkolUczniow, IWyszkolUczniowCol,
+                              TJednaKwota::WyszkolUczniow>;
+template class TJednaKwotaCol<TSkladkiSpolGosp, ISkladkiSpolGosp, ISkladkiSpolGospCol,
+                              TJednaKwota::SkladkiSpolGosp>;

@@ -9,13 +9,14 @@ using namespace uAstOdliczenia;
 
 namespace thermo_ikze_cpp {
 TPoleFormularza* Kwota(Ex2022::PITOClasses::TOdliczeniaOdDochodu* c, bool pIKZE) {
-    if (!c)
-        return nullptr;
-    auto* w = dynamic_cast<Ex2022::PITOClasses::TWierszPITO*>(pIKZE ? c->PITO_WplatyNaIKZE : c->PITO_Termomodernizacja);
+    if (!c) return nullptr;
+    auto* w = dynamic_cast<Ex2022::PITOClasses::TWierszPITO*>(pIKZE ? c->PITO_WplatyNaIKZE
+                                                                    : c->PITO_Termomodernizacja);
     return w ? w->Wpis : nullptr;
 }
 TPFLogiczne* Flaga(Ex2022::PITOClasses::TOdliczeniaOdDochodu* c, bool pIKZE) {
-    auto* w = c && pIKZE ? dynamic_cast<Ex2022::PITOClasses::TPITO_WplatyNaIKZE*>(c->PITO_WplatyNaIKZE) : nullptr;
+    auto* w =
+        c && pIKZE ? dynamic_cast<Ex2022::PITOClasses::TPITO_WplatyNaIKZE*>(c->PITO_WplatyNaIKZE) : nullptr;
     return w ? w->PITO_ppWplatyNaIKZEProwadzPozarolDzial : nullptr;
 }
 bool Zaznaczona(TPFLogiczne* f) {
@@ -44,12 +45,9 @@ void TIKZE::Update() {
 
 namespace thermo_ikze_cpp {
 template <class TItem> void SprawdzZmarlego(TItem* pItem) {
-    if (pItem->Kogo() != kdMal || !MalzonekZmarl(pItem))
-        return;
-    if (!pItem->FRyczalt->GetEmpty())
-        DodajKomunikat(pItem->FRyczalt, TekstZmarlyKwota());
-    if (!pItem->FLiniowka->GetEmpty())
-        DodajKomunikat(pItem->FLiniowka, TekstZmarlyKwota());
+    if (pItem->Kogo() != kdMal || !MalzonekZmarl(pItem)) return;
+    if (!pItem->FRyczalt->GetEmpty()) DodajKomunikat(pItem->FRyczalt, TekstZmarlyKwota());
+    if (!pItem->FLiniowka->GetEmpty()) DodajKomunikat(pItem->FLiniowka, TekstZmarlyKwota());
 }
 } // namespace thermo_ikze_cpp
 
@@ -66,7 +64,8 @@ TTermomodernizacjaCol::TTermomodernizacjaCol(TSysNode* AParent)
     : TTrzyGalezieCol(AParent, QStringLiteral("ODL: Nowe technologie"), QStringLiteral("Termomodernizacja")) {
     FBlokujPrzyPowiadomieniu = true;
 }
-TIKZECol::TIKZECol(TSysNode* AParent) : TTrzyGalezieCol(AParent, QStringLiteral("ODL: IKZE"), QStringLiteral("IKZE")) {
+TIKZECol::TIKZECol(TSysNode* AParent)
+    : TTrzyGalezieCol(AParent, QStringLiteral("ODL: IKZE"), QStringLiteral("IKZE")) {
     FBlokujPrzyPowiadomieniu = true;
 }
 
@@ -78,8 +77,7 @@ void TTrzyGalezieCol<TItem, TItemIntf, TColIntf, IKZE>::Odbuduj(THZestaw* pZesta
         if (TItem* i = this->Wez(k)) {
             auto* c = CzescDochodu(p, poz);
             Wczytaj(i->Kwota(g), Kwota(c, IKZE));
-            if (TAsyBoolean* f = i->Kwadrat(g))
-                Wczytaj(f, Flaga(c, IKZE));
+            if (TAsyBoolean* f = i->Kwadrat(g)) Wczytaj(f, Flaga(c, IKZE));
         }
     };
     // Whether person X's part (thermo-modernisation: by position) holds data.
@@ -94,25 +92,22 @@ void TTrzyGalezieCol<TItem, TItemIntf, TColIntf, IKZE>::Odbuduj(THZestaw* pZesta
     for (int n = 0; n < pZestaw->Count(); ++n) {
         THolder* h = pZestaw->Item(n);
         TPITO* p = PierwszyPITO(h);
-        if (!p)
-            continue;
+        if (!p) continue;
         const TKogoDane k = h->KogoDane();
         switch (h->Class()) {
         case THolderClass::THPITSkala:
-            if (IKZE ? dane(p, k) : dane(p, kdPod))
-                czytaj(k, TGalaz::Skala, p, 1);
-            if (rr == rroMalzonkowRazem && dane(p, kdMal))
-                czytaj(kdMal, TGalaz::Skala, p, 2);
+            if (IKZE ? dane(p, k) : dane(p, kdPod)) czytaj(k, TGalaz::Skala, p, 1);
+            if (rr == rroMalzonkowRazem && dane(p, kdMal)) czytaj(kdMal, TGalaz::Skala, p, 2);
             break;
         case THolderClass::THPIT28:
             if (dane(p, k) || (!IKZE && k == kdMal && rr == rroMalzonkowRazem && dane(p, kdPod)))
                 czytaj(k, TGalaz::Ryczalt, p, 1);
             break;
         case THolderClass::THPIT36L:
-            if (dane(p, k))
-                czytaj(k, TGalaz::Liniowka, p, 1);
+            if (dane(p, k)) czytaj(k, TGalaz::Liniowka, p, 1);
             break;
-        default: break;
+        default:
+            break;
         }
     }
 }
@@ -126,15 +121,12 @@ void TTrzyGalezieCol<TItem, TItemIntf, TColIntf, IKZE>::UpdateForms() {
         auto* i = static_cast<TItem*>(s);
         for (TGalaz g : {TGalaz::Ryczalt, TGalaz::Liniowka, TGalaz::Skala}) {
             TAsyBoolean* f = i->Kwadrat(g);
-            if (i->Kwota(g)->DeepEmpty() && (!f || f->DeepEmpty()))
-                continue;
+            if (i->Kwota(g)->DeepEmpty() && (!f || f->DeepEmpty())) continue;
             const TMiejsce m = Umiesc(this, g, i->Kogo(), rp_PIT37);
-            if (!m.PITO)
-                continue;
+            if (!m.PITO) continue;
             auto* c = CzescDochodu(m.PITO, m.Pozycja);
             Zapisz(i->Kwota(g), Kwota(c, IKZE));
-            if (f)
-                Zapisz(f, Flaga(c, IKZE));
+            if (f) Zapisz(f, Flaga(c, IKZE));
         }
     }
 }
@@ -152,8 +144,8 @@ void TTrzyGalezieCol<TItem, TItemIntf, TColIntf, IKZE>::ClearForms() {
 }
 
 template <class TItem, class TItemIntf, class TColIntf, bool IKZE>
-TEnumRodzajRozliczenia TTrzyGalezieCol<TItem, TItemIntf, TColIntf, IKZE>::RequiredRodzajRozliczenia(
-    TEnumRodzajRozliczenia Kind) {
+TEnumRodzajRozliczenia
+TTrzyGalezieCol<TItem, TItemIntf, TColIntf, IKZE>::RequiredRodzajRozliczenia(TEnumRodzajRozliczenia Kind) {
     bool a = false, m = false, s = false;
     for (TSubNode* n : this->FItems) {
         auto* i = static_cast<TItem*>(n);
@@ -166,12 +158,9 @@ TEnumRodzajRozliczenia TTrzyGalezieCol<TItem, TItemIntf, TColIntf, IKZE>::Requir
             a = a || lin;
         }
     }
-    if (Kind != rroMalzonkowRazem && Kind != rroMalzonkowOsobno && !s && a)
-        return rroPodatnika;
-    if (Kind != rroMalzonkowOsobno && s && !a && !m)
-        return rroMalzonkowRazem;
-    if ((Kind != rroMalzonkowOsobno && (a || m)) || m)
-        return rroMalzonkowOsobno;
+    if (Kind != rroMalzonkowRazem && Kind != rroMalzonkowOsobno && !s && a) return rroPodatnika;
+    if (Kind != rroMalzonkowOsobno && s && !a && !m) return rroMalzonkowRazem;
+    if ((Kind != rroMalzonkowOsobno && (a || m)) || m) return rroMalzonkowOsobno;
     return Kind;
 }
 

@@ -240,6 +240,7 @@ public:
     virtual TIntfPtr<IAsyCurrency> GetDarowiznaLimitowanaTabletLaptopProc150KwPrzek() = 0;
     virtual TIntfPtr<IAsyCurrency> GetDarowiznaLimitowanaTabletLaptopProc150KwDoOdlicz() = 0;
     virtual TIntfPtr<IAsyCurrency> GetDarowiznaLimitowanaTabletLaptopProc100KwPrzekIDoOdlicz() = 0;
+
 protected:
     ~IKwotyDarowizny() = default;
 };

@@ -28,15 +28,13 @@ inline QJsonObject JsonOf(const QString& pText) {
 class TAcceptDialogs final : public IAsystentDialogs {
 public:
     int QueryInterface(const QUuid&, void** Obj) override {
-        if (Obj)
-            *Obj = nullptr;
+        if (Obj) *Obj = nullptr;
         return E_NOINTERFACE_INTF;
     }
     int _AddRef() override { return ++FRef; }
     int _Release() override {
         const int n = --FRef;
-        if (n == 0)
-            delete this;
+        if (n == 0) delete this;
         return n;
     }
     bool ShowCreateSkalaRyczaltDialogResult() override { return false; }
@@ -61,8 +59,7 @@ inline TIntfPtr<IDataTransferSet> NewSet(TDataTransfer_RodzajRozliczenia pKind) 
 // A box's amount; none when it is empty.
 inline std::optional<double> Kw(TPoleFormularza* pBox) {
     auto* k = dynamic_cast<TPFKwotowe*>(pBox);
-    if (!k || k->GetEmpty())
-        return std::nullopt;
+    if (!k || k->GetEmpty()) return std::nullopt;
     return static_cast<double>(k->GetValue().Raw) / 10000.0;
 }
 
@@ -130,8 +127,7 @@ inline Ex2022::PITOClasses::TOdliczeniaOdPodatku* Podatek(TPITO* p, int pPozycja
 // The first item of a topic's JSON array for a person.
 inline QJsonObject ItemOf(const QJsonObject& pRoot, const QString& pTag, const QString& pKogo) {
     for (const QJsonValue& v : pRoot.value(pTag).toArray())
-        if (v.toObject().value("Kogo").toString() == pKogo)
-            return v.toObject();
+        if (v.toObject().value("Kogo").toString() == pKogo) return v.toObject();
     return {};
 }
 // A field's value, plain or in its detailed object.
@@ -157,7 +153,7 @@ struct TPlacementCase {
     int Position;
     TBoxOf Box;
     double Amount;
-    const char* Field;   // the answer as the JSON and the rebuilt settlement show it
+    const char* Field; // the answer as the JSON and the rebuilt settlement show it
     const char* Kogo;
 };
 
@@ -185,8 +181,7 @@ inline void CheckPlacement(const TPlacementCase& c) {
     EXPECT_EQ(Kw(c.Box(p, c.Position)), c.Amount);
     // Deleting the answer empties its box (a return only the assistant made goes with it).
     col->DeleteAt(0);
-    if ((p = run.PITO(c.Return, c.FormPerson)))
-        EXPECT_EQ(Kw(c.Box(p, c.Position)), std::nullopt);
+    if ((p = run.PITO(c.Return, c.FormPerson))) EXPECT_EQ(Kw(c.Box(p, c.Position)), std::nullopt);
 }
 
 } // namespace deductions_fixture

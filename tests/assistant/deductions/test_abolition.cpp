@@ -25,17 +25,17 @@ using AbolitionRelief = TDeductionsEnv;
 TEST_F(AbolitionRelief, BranchesLandInTheirReturnAndPosition) {
     const auto row = TAsyTopicRow::UlgaAbolicyjna;
     const TPlacementCase cases[] = {
-        {"taxpayer lump sum", rrPodatnika, row, R"({"Kogo":"Podatnik","KwotaRyczalt":500})", THolderClass::THPIT28,
-         kdPod, 1, &Kwota, 500, "KwotaRyczalt", "Podatnik"},
-        {"taxpayer scale", rrPodatnika, row, R"({"Kogo":"Podatnik","KwotaSkala":300})", THolderClass::THPITSkala,
-         kdPod, 1, &Kwota, 300, "KwotaSkala", "Podatnik"},
+        {"taxpayer lump sum", rrPodatnika, row, R"({"Kogo":"Podatnik","KwotaRyczalt":500})",
+         THolderClass::THPIT28, kdPod, 1, &Kwota, 500, "KwotaRyczalt", "Podatnik"},
+        {"taxpayer scale", rrPodatnika, row, R"({"Kogo":"Podatnik","KwotaSkala":300})",
+         THolderClass::THPITSkala, kdPod, 1, &Kwota, 300, "KwotaSkala", "Podatnik"},
         {"spouse scale, jointly", rrMalzonkowRazem, row, R"({"Kogo":"Malzonek","KwotaSkala":250})",
          THolderClass::THPITSkala, kdPod, 2, &Kwota, 250, "KwotaSkala", "Malzonek"},
         {"spouse scale, separately", rrMalzonkowOsobno, row, R"({"Kogo":"Malzonek","KwotaSkala":250})",
          THolderClass::THPITSkala, kdMal, 1, &Kwota, 250, "KwotaSkala", "Malzonek"},
         {"spouse contributions, separately", rrMalzonkowOsobno, row,
-         R"({"Kogo":"Malzonek","SkladkSpolecznDotUlgArt27gSkala":40})", THolderClass::THPITSkala, kdMal, 1, &Skladki,
-         40, "SkladkSpolecznDotUlgArt27gSkala", "Malzonek"},
+         R"({"Kogo":"Malzonek","SkladkSpolecznDotUlgArt27gSkala":40})", THolderClass::THPITSkala, kdMal, 1,
+         &Skladki, 40, "SkladkSpolecznDotUlgArt27gSkala", "Malzonek"},
     };
     for (const TPlacementCase& c : cases)
         CheckPlacement(c);
@@ -67,14 +67,14 @@ TEST_F(AbolitionRelief, RequiredSettlementKind) {
     const TCase cases[] = {
         {"single parent, taxpayer linear", rroOsobySamotnieWychowujacejDziecko, kdPod, "KwotaLiniowka",
          QVariant::fromValue(Currency::FromInt(10)), rroPodatnika},
-        {"taxpayer, spouse scale", rroPodatnika, kdMal, "KwotaSkala", QVariant::fromValue(Currency::FromInt(10)),
-         rroMalzonkowRazem},
-        {"jointly, spouse linear method", rroMalzonkowRazem, kdMal, "SposobLiniowkaSamodzielnie", QVariant(true),
-         rroMalzonkowOsobno},
-        {"separately stays", rroMalzonkowOsobno, kdMal, "KwotaSkala", QVariant::fromValue(Currency::FromInt(10)),
-         rroMalzonkowOsobno},
-        {"taxpayer scale keeps the kind", rroPodatnika, kdPod, "KwotaSkala", QVariant::fromValue(Currency::FromInt(10)),
-         rroPodatnika},
+        {"taxpayer, spouse scale", rroPodatnika, kdMal, "KwotaSkala",
+         QVariant::fromValue(Currency::FromInt(10)), rroMalzonkowRazem},
+        {"jointly, spouse linear method", rroMalzonkowRazem, kdMal, "SposobLiniowkaSamodzielnie",
+         QVariant(true), rroMalzonkowOsobno},
+        {"separately stays", rroMalzonkowOsobno, kdMal, "KwotaSkala",
+         QVariant::fromValue(Currency::FromInt(10)), rroMalzonkowOsobno},
+        {"taxpayer scale keeps the kind", rroPodatnika, kdPod, "KwotaSkala",
+         QVariant::fromValue(Currency::FromInt(10)), rroPodatnika},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -102,12 +102,15 @@ TEST_F(AbolitionRelief, DeceasedSpouseAnswersForTheSpouseOwnReturns) {
     auto messages = [](TAsyField* f) { return f->UserMessages()->GetItemCount(); };
     {
         auto run = spouse(R"({"Kogo":"Malzonek","KwotaSkala":10})");
-        TUlgaAbolicyjna* u = static_cast<TUlgaAbolicyjnaCol*>(run->Root->TopicNode(TAsyTopicRow::UlgaAbolicyjna))->Osoby(kdMal);
+        TUlgaAbolicyjna* u =
+            static_cast<TUlgaAbolicyjnaCol*>(run->Root->TopicNode(TAsyTopicRow::UlgaAbolicyjna))
+                ->Osoby(kdMal);
         ASSERT_NE(u, nullptr);
         EXPECT_EQ(messages(u->FKwotaSkala), 0);
     }
     auto run = spouse(R"({"Kogo":"Malzonek","KwotaLiniowka":20,"SposobRyczaltSamodzielnie":true})");
-    TUlgaAbolicyjna* u = static_cast<TUlgaAbolicyjnaCol*>(run->Root->TopicNode(TAsyTopicRow::UlgaAbolicyjna))->Osoby(kdMal);
+    TUlgaAbolicyjna* u =
+        static_cast<TUlgaAbolicyjnaCol*>(run->Root->TopicNode(TAsyTopicRow::UlgaAbolicyjna))->Osoby(kdMal);
     ASSERT_NE(u, nullptr);
     ASSERT_EQ(messages(u->FSposobRyczaltSamodzielnie), 1);
     ASSERT_EQ(messages(u->FKwotaLiniowka), 1);
@@ -116,13 +119,15 @@ TEST_F(AbolitionRelief, DeceasedSpouseAnswersForTheSpouseOwnReturns) {
     EXPECT_EQ(u->FSposobRyczaltSamodzielnie->UserMessages()->Item(0)->GetWeight(), uAsyWeight::err_Mid);
     EXPECT_TRUE(dane.contains(QStringLiteral("podano dane na module \"##NazwaFormatkiAsystent##\"")));
     EXPECT_TRUE(kwota.contains(QStringLiteral("podano kwotę na module")));
-    EXPECT_TRUE(kwota.startsWith(QStringLiteral("Określono, że małżonek zmarł w trakcie 2022 r. lub po upływie 2022 r.")));
+    EXPECT_TRUE(kwota.startsWith(
+        QStringLiteral("Określono, że małżonek zmarł w trakcie 2022 r. lub po upływie 2022 r.")));
     EXPECT_EQ(messages(u->FSposobLiniowkaSamodzielnie), 0);
 }
 
 TEST_F(AbolitionRelief, ClearingEmptiesEveryAnnexOfEveryReturn) {
     TRun run(rrPodatnika);
-    run.Json(QStringLiteral(R"({"UlgaAbolicyjna":[{"Kogo":"Podatnik","KwotaSkala":300,"SkalaNieOsiagnal":true}]})"));
+    run.Json(QStringLiteral(
+        R"({"UlgaAbolicyjna":[{"Kogo":"Podatnik","KwotaSkala":300,"SkalaNieOsiagnal":true}]})"));
     TPITO* p = run.PITO(THolderClass::THPITSkala, kdPod);
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(Ulga(p, 1)->PITO_pp1UlgaArt27gJakieZrodla->GetItems(2)->GetValue());

@@ -16,7 +16,8 @@ TPITO_OdliczeniePITOsobaFizyczna* Osoba(TPITO* p, int blok, int poz) {
 }
 // One child of the flat JSON object: PESEL and, for the persons given, months.
 QString Dziecko(int i, const QString& pPesel, const QStringList& pMonths) {
-    QStringList parts{QStringLiteral(R"("Pesel#%1":{"Value":"%2"},"Imie#%1":{"Value":"Dziecko%1"})").arg(i).arg(pPesel)};
+    QStringList parts{
+        QStringLiteral(R"("Pesel#%1":{"Value":"%2"},"Imie#%1":{"Value":"Dziecko%1"})").arg(i).arg(pPesel)};
     for (const QString& m : pMonths)
         parts << QStringLiteral(R"("%1#%2":true)").arg(m).arg(i);
     return parts.join(u',');
@@ -52,20 +53,29 @@ TEST_F(ChildRelief, NewItemDefaultsAndFlatJSONKeys) {
     EXPECT_EQ(ValueOf(o, "Pesel#1").toString(), Pesel(1));
     // an empty answer shows its key when empty fields are asked for
     run.Root->SetJSONOutputEmptyFields(true);
-    EXPECT_TRUE(run.Out().value("UlgaNaDzieci").toArray().at(0).toObject().contains("Malzonek_ppPrzyslugujacaKwota#0"));
+    EXPECT_TRUE(run.Out()
+                    .value("UlgaNaDzieci")
+                    .toArray()
+                    .at(0)
+                    .toObject()
+                    .contains("Malzonek_ppPrzyslugujacaKwota#0"));
     run.Root->SetJSONOutputEmptyFields(false);
     // the same answers read into a new settlement give the same JSON
     TRun again(rrMalzonkowRazem);
-    again.Json(QStringLiteral(R"({"UlgaNaDzieci":[%1]})").arg(QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact))));
+    again.Json(QStringLiteral(R"({"UlgaNaDzieci":[%1]})")
+                   .arg(QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact))));
     EXPECT_EQ(again.Out().value("UlgaNaDzieci").toArray().at(0).toObject().value("Count").toInt(), 2);
-    EXPECT_TRUE(ValueOf(again.Out().value("UlgaNaDzieci").toArray().at(0).toObject(), "Podatnik_OdliczenieMiesiac_12#1").toBool());
+    EXPECT_TRUE(ValueOf(again.Out().value("UlgaNaDzieci").toArray().at(0).toObject(),
+                        "Podatnik_OdliczenieMiesiac_12#1")
+                    .toBool());
 }
 
 TEST_F(ChildRelief, UnreadableCountAddsNoChild) {
     for (const char* count : {"\"dwa\"", "101", "-1", "2.5"}) {
         SCOPED_TRACE(count);
         TRun run(rrPodatnika);
-        run.Json(Temat(QStringLiteral(R"("Count":%1,"Podatnik_SposobObliczaniaSamodzielnie":true)").arg(QString::fromUtf8(count))));
+        run.Json(Temat(QStringLiteral(R"("Count":%1,"Podatnik_SposobObliczaniaSamodzielnie":true)")
+                           .arg(QString::fromUtf8(count))));
         TUlgaNaDzieci* t = Item(run);
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->FDzieci->GetItemCount(), 0);
@@ -93,15 +103,18 @@ TEST_F(ChildRelief, ChildBlocks) {
         EXPECT_TRUE(Osoba(last, block, 1)->PITO_OdliczenieCalyRok->GetValue());
         const QJsonObject back = run.Rebuilt().value("UlgaNaDzieci").toArray().at(0).toObject();
         EXPECT_EQ(back.value("Count").toInt(), c.Children);
-        EXPECT_EQ(ValueOf(back, QStringLiteral("Pesel#%1").arg(c.Children - 1)).toString(), Pesel(c.Children - 1));
-        EXPECT_TRUE(ValueOf(back, QStringLiteral("Podatnik_OdliczenieCalyRok#%1").arg(c.Children - 1)).toBool());
+        EXPECT_EQ(ValueOf(back, QStringLiteral("Pesel#%1").arg(c.Children - 1)).toString(),
+                  Pesel(c.Children - 1));
+        EXPECT_TRUE(
+            ValueOf(back, QStringLiteral("Podatnik_OdliczenieCalyRok#%1").arg(c.Children - 1)).toBool());
     }
 }
 
 TEST_F(ChildRelief, SeparateParentsBothClaimOneChild) {
     TRun run(rrMalzonkowOsobno);
-    run.Json(Temat(QStringLiteral(R"("Count":1,%1,"Malzonek_SposobObliczaniaPrzezProgramMiesiace":true)")
-                       .arg(Dziecko(0, Pesel(0), {"Podatnik_OdliczenieMiesiac_1", "Malzonek_OdliczenieMiesiac_7"}))));
+    run.Json(Temat(
+        QStringLiteral(R"("Count":1,%1,"Malzonek_SposobObliczaniaPrzezProgramMiesiace":true)")
+            .arg(Dziecko(0, Pesel(0), {"Podatnik_OdliczenieMiesiac_1", "Malzonek_OdliczenieMiesiac_7"}))));
     TPITO* pod = run.PITO(THolderClass::THPITSkala, kdPod);
     TPITO* mal = run.PITO(THolderClass::THPITSkala, kdMal);
     ASSERT_NE(pod, nullptr);
@@ -119,7 +132,8 @@ TEST_F(ChildRelief, SeparateParentsBothClaimOneChild) {
 
 TEST_F(ChildRelief, JointSpouseMethodShowsInBothColumns) {
     TRun run(rrMalzonkowRazem);
-    run.Json(Temat(QStringLiteral(R"("Count":1,%1)").arg(Dziecko(0, Pesel(0), {"Podatnik_OdliczenieCalyRok"}))));
+    run.Json(
+        Temat(QStringLiteral(R"("Count":1,%1)").arg(Dziecko(0, Pesel(0), {"Podatnik_OdliczenieCalyRok"}))));
     TUlgaNaDzieci* t = Item(run);
     t->FMalzonek->FSposobObliczaniaSamodzielnie->SetValue(true);
     run.Root->SetModifiedField(nullptr);
@@ -133,7 +147,8 @@ TEST_F(ChildRelief, JointSpouseMethodShowsInBothColumns) {
 
 TEST_F(ChildRelief, MonthsAndWholeYearExcludeEachOther) {
     TRun run(rrPodatnika);
-    run.Json(Temat(QStringLiteral(R"("Count":1,%1)").arg(Dziecko(0, Pesel(0), {"Podatnik_OdliczenieCalyRok"}))));
+    run.Json(
+        Temat(QStringLiteral(R"("Count":1,%1)").arg(Dziecko(0, Pesel(0), {"Podatnik_OdliczenieCalyRok"}))));
     TUlgaNaDzieciDzieckoPodatnikInfo* i = Item(run)->FDzieci->Dziecko(0)->FPodatnik;
     i->FOdliczenieMiesiac[3]->SetValue(true);
     EXPECT_FALSE(i->FOdliczenieCalyRok->GetValue());
@@ -147,7 +162,8 @@ TEST_F(ChildRelief, SuffixesFollowTheListAndPlaceholdersAreNamed) {
     TUlgaNaDzieci* t = Item(run);
     ASSERT_EQ(t->FDzieci->GetItemCount(), 3);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(t->FDzieci->Dziecko(i)->FImie->GetAsVariant().toString(), QStringLiteral("dziecko %1").arg(i + 1));
+        EXPECT_EQ(t->FDzieci->Dziecko(i)->FImie->GetAsVariant().toString(),
+                  QStringLiteral("dziecko %1").arg(i + 1));
     t->FDzieci->Dziecko(1)->FPesel->SetAsVariant(Pesel(1));
     EXPECT_TRUE(t->FDzieci->Dziecko(1)->FImie->GetEmpty());
     t->FDzieci->DeleteAt(0);
@@ -158,7 +174,8 @@ TEST_F(ChildRelief, SuffixesFollowTheListAndPlaceholdersAreNamed) {
     const QJsonObject o = run.Out().value("UlgaNaDzieci").toArray().at(0).toObject();
     EXPECT_EQ(ValueOf(o, "Pesel#0").toString(), Pesel(1));
     TRun again(rrPodatnika);
-    again.Json(QStringLiteral(R"({"UlgaNaDzieci":[%1]})").arg(QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact))));
+    again.Json(QStringLiteral(R"({"UlgaNaDzieci":[%1]})")
+                   .arg(QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact))));
     TUlgaNaDzieci* a = Item(again);
     ASSERT_EQ(a->FDzieci->GetItemCount(), 3);
     EXPECT_EQ(a->FDzieci->Dziecko(0)->FPesel->GetAsVariant().toString(), Pesel(1));
@@ -166,10 +183,12 @@ TEST_F(ChildRelief, SuffixesFollowTheListAndPlaceholdersAreNamed) {
 
 TEST_F(ChildRelief, SingleParentNotMarriedAsksForSpousesSeparately) {
     TRun run(rrOsobySamotnieWychowujacejDziecko);
-    run.Json(Temat(QStringLiteral(R"("Count":1,%1)").arg(Dziecko(0, Pesel(0), {"Podatnik_OdliczenieCalyRok"}))));
+    run.Json(
+        Temat(QStringLiteral(R"("Count":1,%1)").arg(Dziecko(0, Pesel(0), {"Podatnik_OdliczenieCalyRok"}))));
     TUlgaNaDzieci* t = Item(run);
     auto* col = static_cast<TUlgaNaDzieciCol*>(run.Root->TopicNode(TAsyTopicRow::UlgaNaDzieci));
-    EXPECT_EQ(col->RequiredRodzajRozliczenia(rroOsobySamotnieWychowujacejDziecko), rroOsobySamotnieWychowujacejDziecko);
+    EXPECT_EQ(col->RequiredRodzajRozliczenia(rroOsobySamotnieWychowujacejDziecko),
+              rroOsobySamotnieWychowujacejDziecko);
     t->FPodatnik->FDochodOsNiePozostajacejWZwiazku->SetChangeNotificationProcessing(true);
     t->FPodatnik->FDochodOsNiePozostajacejWZwiazku->SetValue(true);
     EXPECT_EQ(col->RequiredRodzajRozliczenia(rroOsobySamotnieWychowujacejDziecko), rroMalzonkowOsobno);
@@ -180,8 +199,10 @@ TEST_F(ChildRelief, SingleParentNotMarriedAsksForSpousesSeparately) {
 
 TEST_F(ChildRelief, TypedContributionsAreWrittenAndRebuilt) {
     TRun run(rrPodatnika);
-    run.Json(Temat(QStringLiteral(R"("Count":1,%1,"Podatnik_ppSkladNaUbezpSpoleczPIT36PIT37":120,"Podatnik_ppSkladNaUbezpZdrowPIT36PIT37":30)")
-                       .arg(Dziecko(0, Pesel(0), {"Podatnik_OdliczenieCalyRok"}))));
+    run.Json(Temat(
+        QStringLiteral(
+            R"("Count":1,%1,"Podatnik_ppSkladNaUbezpSpoleczPIT36PIT37":120,"Podatnik_ppSkladNaUbezpZdrowPIT36PIT37":30)")
+            .arg(Dziecko(0, Pesel(0), {"Podatnik_OdliczenieCalyRok"}))));
     THolder* h = run.Return(THolderClass::THPITSkala, kdPod);
     ASSERT_NE(h, nullptr);
     auto* s = dynamic_cast<TPITSkala*>(h->Form());
@@ -190,7 +211,10 @@ TEST_F(ChildRelief, TypedContributionsAreWrittenAndRebuilt) {
     // the refund is bounded by the contributions
     // the refund is bounded by the contributions and comes back as the return computed it
     EXPECT_EQ(Kw(s->PIT36PIT37_PrzyslugKwRoznicy()), 150.0);
-    EXPECT_EQ(ValueOf(run.Out().value("UlgaNaDzieci").toArray().at(0).toObject(), "Podatnik_PrzyslugKwRoznicy").toDouble(), 150.0);
+    EXPECT_EQ(
+        ValueOf(run.Out().value("UlgaNaDzieci").toArray().at(0).toObject(), "Podatnik_PrzyslugKwRoznicy")
+            .toDouble(),
+        150.0);
     const QJsonObject back = run.Rebuilt().value("UlgaNaDzieci").toArray().at(0).toObject();
     EXPECT_EQ(ValueOf(back, "Podatnik_ppSkladNaUbezpSpoleczPIT36PIT37").toDouble(), 120.0);
     EXPECT_EQ(ValueOf(back, "Podatnik_ppSkladNaUbezpZdrowPIT36PIT37").toDouble(), 30.0);
@@ -198,7 +222,8 @@ TEST_F(ChildRelief, TypedContributionsAreWrittenAndRebuilt) {
 
 TEST_F(ChildRelief, ClearingEmptiesTheBlocks) {
     TRun run(rrPodatnika);
-    run.Json(Temat(QStringLiteral(R"("Count":1,%1)").arg(Dziecko(0, Pesel(0), {"Podatnik_OdliczenieCalyRok"}))));
+    run.Json(
+        Temat(QStringLiteral(R"("Count":1,%1)").arg(Dziecko(0, Pesel(0), {"Podatnik_OdliczenieCalyRok"}))));
     THolder* h = run.Return(THolderClass::THPITSkala, kdPod);
     h->Form()->SetCreatedByAsystent(false);
     TPITO* p = run.PITO(THolderClass::THPITSkala, kdPod);

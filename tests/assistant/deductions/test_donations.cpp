@@ -10,17 +10,22 @@ using namespace deductions_fixture;
 
 namespace test_donations {
 TPITO_InformacjaOObdarowanymIDarowiznie* Blok(TPITO* p, int i) {
-    return dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(p->PITO_InformacjaOObdarowanymIDarowiznie[i]);
+    return dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(
+        p->PITO_InformacjaOObdarowanymIDarowiznie[i]);
 }
 TKwota2Nieujemna* Czesc(TPITO* p, int blok, int poz, int czesc) {
-    return Blok(p, blok)->PITO_KwotaDarowiznyMalzonkow->GetKwotaDarowizny(poz)->PITO_KwotaDarowizny->Czesci[czesc];
+    return Blok(p, blok)
+        ->PITO_KwotaDarowiznyMalzonkow->GetKwotaDarowizny(poz)
+        ->PITO_KwotaDarowizny->Czesci[czesc];
 }
 QString Darowizny(int n, const char* pGroup, const char* pAmounts) {
     QStringList items;
     for (int i = 1; i <= n; ++i)
-        items << QStringLiteral(R"({"NazwaObdarowanego":{"Value":"Fundacja %1"},"KrajObdarowanego":{"Value":"PL"},"%2":%3})")
-                     .arg(i)
-                     .arg(QString::fromUtf8(pGroup), QString::fromUtf8(pAmounts));
+        items
+            << QStringLiteral(
+                   R"({"NazwaObdarowanego":{"Value":"Fundacja %1"},"KrajObdarowanego":{"Value":"PL"},"%2":%3})")
+                   .arg(i)
+                   .arg(QString::fromUtf8(pGroup), QString::fromUtf8(pAmounts));
     return QStringLiteral(R"({"Darowizna":[%1]})").arg(items.join(u','));
 }
 } // namespace test_donations
@@ -45,13 +50,18 @@ TEST_F(Donations, BlocksFillSevenPerAnnex) {
         EXPECT_EQ(Blok(last, c.LastBlock)->PITO_NazwaObdarowanego->GetValue(),
                   QStringLiteral("Fundacja %1").arg(c.Count));
         EXPECT_EQ(Kw(Czesc(last, c.LastBlock, 1, 0)), 10.0);
-        if (c.LastBlock < 6)
-            EXPECT_TRUE(Blok(last, c.LastBlock + 1)->GetDeepNull());
+        if (c.LastBlock < 6) EXPECT_TRUE(Blok(last, c.LastBlock + 1)->GetDeepNull());
         const QJsonArray back = run.Rebuilt().value("Darowizna").toArray();
         ASSERT_EQ(back.size(), c.Count);
         EXPECT_EQ(ValueOf(back.at(c.Count - 1).toObject(), "NazwaObdarowanego").toString(),
                   QStringLiteral("Fundacja %1").arg(c.Count));
-        EXPECT_EQ(back.at(0).toObject().value("PodatnikSkala").toObject().value("DarowiznaLimitowanaPozytekPublicznyKw").toDouble(), 10.0);
+        EXPECT_EQ(back.at(0)
+                      .toObject()
+                      .value("PodatnikSkala")
+                      .toObject()
+                      .value("DarowiznaLimitowanaPozytekPublicznyKw")
+                      .toDouble(),
+                  10.0);
     }
 }
 
@@ -63,13 +73,15 @@ TEST_F(Donations, SpouseScaleDonationGoesToPositionTwoOfTheJointReturn) {
     EXPECT_EQ(Kw(Czesc(p, 0, 2, 1)), 50.0);
     EXPECT_EQ(Kw(Czesc(p, 0, 1, 1)), std::nullopt);
     const QJsonObject back = run.Rebuilt().value("Darowizna").toArray().at(0).toObject();
-    EXPECT_EQ(back.value("MalzonekSkala").toObject().value("DarowiznaLimitowanaKultReligijnyKw").toDouble(), 50.0);
+    EXPECT_EQ(back.value("MalzonekSkala").toObject().value("DarowiznaLimitowanaKultReligijnyKw").toDouble(),
+              50.0);
 }
 
 TEST_F(Donations, LinearDonationGivesTheThreeKindsAndClearingEmptiesThem) {
     TRun run(rrPodatnika);
-    run.Json(Darowizny(1, "PodatnikLiniowka",
-                       R"({"DarowiznaLimitowanaKsztalcenieKw":30,"DarowiznaLimitowanaTabletLaptopProc100KwPrzekIDoOdlicz":20,"DarowiznaLimitowanaPozytekPublicznyKw":99})"));
+    run.Json(Darowizny(
+        1, "PodatnikLiniowka",
+        R"({"DarowiznaLimitowanaKsztalcenieKw":30,"DarowiznaLimitowanaTabletLaptopProc100KwPrzekIDoOdlicz":20,"DarowiznaLimitowanaPozytekPublicznyKw":99})"));
     THolder* h = run.Return(THolderClass::THPIT36L, kdPod);
     ASSERT_NE(h, nullptr);
     h->Form()->SetCreatedByAsystent(false);
@@ -88,9 +100,16 @@ TEST_F(Donations, LinearDonationGivesTheThreeKindsAndClearingEmptiesThem) {
 TEST_F(Donations, Covid150StaysInTheAnswers) {
     TRun run(rrPodatnika);
     run.Json(Darowizny(1, "PodatnikSkala", R"({"DarowiznaLimitowanaPrzeciwCOVID19Proc150KwPrzek":40})"));
-    EXPECT_EQ(run.Return(THolderClass::THPITSkala, kdPod) ? run.PITO(THolderClass::THPITSkala, kdPod) != nullptr : false, true);
+    EXPECT_EQ(run.Return(THolderClass::THPITSkala, kdPod)
+                  ? run.PITO(THolderClass::THPITSkala, kdPod) != nullptr
+                  : false,
+              true);
     const QJsonObject item = run.Out().value("Darowizna").toArray().at(0).toObject();
-    EXPECT_EQ(item.value("PodatnikSkala").toObject().value("DarowiznaLimitowanaPrzeciwCOVID19Proc150KwPrzek").toDouble(), 40.0);
+    EXPECT_EQ(item.value("PodatnikSkala")
+                  .toObject()
+                  .value("DarowiznaLimitowanaPrzeciwCOVID19Proc150KwPrzek")
+                  .toDouble(),
+              40.0);
     TPITO* p = run.PITO(THolderClass::THPITSkala, kdPod);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(Kw(Czesc(p, 0, 1, i)), std::nullopt);
@@ -108,7 +127,8 @@ TEST_F(Donations, RequiredSettlementKind) {
          rroOsobySamotnieWychowujacejDziecko, rroPodatnika},
         {"spouse linear", R"("MalzonekLiniowka":{"DarowiznaLimitowanaKsztalcenieKw":5})",
          rroOsobySamotnieWychowujacejDziecko, rroMalzonkowOsobno},
-        {"spouse scale", R"("MalzonekSkala":{"DarowiznaOdrebneUstawyKw":5})", rroPodatnika, rroMalzonkowRazem},
+        {"spouse scale", R"("MalzonekSkala":{"DarowiznaOdrebneUstawyKw":5})", rroPodatnika,
+         rroMalzonkowRazem},
         {"spouse scale, separately", R"("MalzonekSkala":{"DarowiznaOdrebneUstawyKw":5})", rroMalzonkowOsobno,
          rroMalzonkowOsobno},
     };
@@ -130,7 +150,8 @@ TEST_F(Donations, DeceasedSpouseLumpSumAmountsOnly) {
         R"({"Darowizna":[{"MalzonekRyczalt":{"DarowiznaLimitowanaKrwiodawstwoKw":5},"MalzonekSkala":{"DarowiznaLimitowanaKrwiodawstwoKw":6}}]})"));
     auto* d = static_cast<TDarowiznaCol*>(run.Root->TopicNode(TAsyTopicRow::Darowizny))->Pozycja(0);
     ASSERT_EQ(d->FMalzonekRyczalt->FDarowiznaLimitowanaKrwiodawstwoKw->UserMessages()->GetItemCount(), 1);
-    EXPECT_TRUE(d->FMalzonekRyczalt->FDarowiznaLimitowanaKrwiodawstwoKw->UserMessages()->Item(0)->GetText().contains(
-        QStringLiteral("w trakcie 2022 r. lub po upływie 2022 r.")));
+    EXPECT_TRUE(
+        d->FMalzonekRyczalt->FDarowiznaLimitowanaKrwiodawstwoKw->UserMessages()->Item(0)->GetText().contains(
+            QStringLiteral("w trakcie 2022 r. lub po upływie 2022 r.")));
     EXPECT_EQ(d->FMalzonekSkala->FDarowiznaLimitowanaKrwiodawstwoKw->UserMessages()->GetItemCount(), 0);
 }

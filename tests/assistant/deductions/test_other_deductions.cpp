@@ -23,14 +23,15 @@ TEST_F(OtherDeductions, AmountsLandInTheirReturnAndPosition) {
     const auto d = TAsyTopicRow::InneOdliczeniaOdDochodu;
     const auto t = TAsyTopicRow::InneOdliczeniaOdPodatku;
     const TPlacementCase cases[] = {
-        {"income, taxpayer lump sum", rrPodatnika, d, R"({"Kogo":"Podatnik","KwotaRyczalt":120,"OpisRyczalt":{"Value":"ulga"}})",
-         THolderClass::THPIT28, kdPod, 1, &ZDochodu, 120, "KwotaRyczalt", "Podatnik"},
+        {"income, taxpayer lump sum", rrPodatnika, d,
+         R"({"Kogo":"Podatnik","KwotaRyczalt":120,"OpisRyczalt":{"Value":"ulga"}})", THolderClass::THPIT28,
+         kdPod, 1, &ZDochodu, 120, "KwotaRyczalt", "Podatnik"},
         {"income, spouse scale jointly", rrMalzonkowRazem, d, R"({"Kogo":"Malzonek","KwotaSkala":70})",
          THolderClass::THPITSkala, kdPod, 2, &ZDochodu, 70, "KwotaSkala", "Malzonek"},
         {"income, spouse scale separately", rrMalzonkowOsobno, d, R"({"Kogo":"Malzonek","KwotaSkala":70})",
          THolderClass::THPITSkala, kdMal, 1, &ZDochodu, 70, "KwotaSkala", "Malzonek"},
-        {"tax, taxpayer linear", rrPodatnika, t, R"({"Kogo":"Podatnik","KwotaLiniowka":33})", THolderClass::THPIT36L,
-         kdPod, 1, &ZPodatku, 33, "KwotaLiniowka", "Podatnik"},
+        {"tax, taxpayer linear", rrPodatnika, t, R"({"Kogo":"Podatnik","KwotaLiniowka":33})",
+         THolderClass::THPIT36L, kdPod, 1, &ZPodatku, 33, "KwotaLiniowka", "Podatnik"},
         {"tax, spouse scale jointly", rrMalzonkowRazem, t, R"({"Kogo":"Malzonek","KwotaSkala":44})",
          THolderClass::THPITSkala, kdPod, 2, &ZPodatku, 44, "KwotaSkala", "Malzonek"},
         {"tax, spouse lump sum separately", rrMalzonkowOsobno, t, R"({"Kogo":"Malzonek","KwotaRyczalt":55})",
@@ -46,7 +47,8 @@ TEST_F(OtherDeductions, TollAloneMakesThePIT28WithoutAnnex) {
     ASSERT_NE(run.Return(THolderClass::THPIT28, kdPod), nullptr);
     EXPECT_EQ(run.PITO(THolderClass::THPIT28, kdPod), nullptr);
     // the toll travels in the answers
-    EXPECT_EQ(ValueOf(ItemOf(run.Out(), "InneOdliczeniaOdDochodu", "Podatnik"), "RyczaltEToll").toDouble(), 15.0);
+    EXPECT_EQ(ValueOf(ItemOf(run.Out(), "InneOdliczeniaOdDochodu", "Podatnik"), "RyczaltEToll").toDouble(),
+              15.0);
 }
 
 TEST_F(OtherDeductions, BothBranchesOfOneItemKeepTheirTags) {
@@ -64,7 +66,8 @@ TEST_F(OtherDeductions, BothBranchesOfOneItemKeepTheirTags) {
 
 TEST_F(OtherDeductions, DescriptionAloneIsRebuiltForTheSpouse) {
     TRun run(rrMalzonkowOsobno);
-    run.Json(QStringLiteral(R"({"InneOdliczeniaOdDochodu":[{"Kogo":"Malzonek","OpisSkala":{"Value":"opis"}}]})"));
+    run.Json(
+        QStringLiteral(R"({"InneOdliczeniaOdDochodu":[{"Kogo":"Malzonek","OpisSkala":{"Value":"opis"}}]})"));
     TPITO* p = run.PITO(THolderClass::THPITSkala, kdMal);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(Dochod(p, 1)->PITO_ppInneUlgiOdDochodu_opis->GetValue(), QStringLiteral("opis"));
@@ -85,16 +88,19 @@ TEST_F(OtherDeductions, RequiredSettlementKind) {
     const TCase cases[] = {
         {"toll of 0 does not count", true, rroMalzonkowRazem, kdMal, "RyczaltEToll", 0, rroMalzonkowRazem},
         {"toll of 1 zloty", true, rroMalzonkowRazem, kdMal, "RyczaltEToll", 1, rroMalzonkowOsobno},
-        {"single parent with a toll", true, rroOsobySamotnieWychowujacejDziecko, kdPod, "RyczaltEToll", 5, rroPodatnika},
-        {"single parent, linear", false, rroOsobySamotnieWychowujacejDziecko, kdPod, "KwotaLiniowka", 5, rroPodatnika},
+        {"single parent with a toll", true, rroOsobySamotnieWychowujacejDziecko, kdPod, "RyczaltEToll", 5,
+         rroPodatnika},
+        {"single parent, linear", false, rroOsobySamotnieWychowujacejDziecko, kdPod, "KwotaLiniowka", 5,
+         rroPodatnika},
         {"spouse scale", false, rroPodatnika, kdMal, "KwotaSkala", 5, rroMalzonkowRazem},
         {"spouse linear", false, rroMalzonkowRazem, kdMal, "KwotaLiniowka", 5, rroMalzonkowOsobno},
         {"taxpayer linear, jointly", true, rroMalzonkowRazem, kdPod, "KwotaLiniowka", 5, rroMalzonkowOsobno},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        TAsyCollection* col = c.Dochod ? static_cast<TAsyCollection*>(NewAsyNode<TInneOdliczeniaOdDochoduCol>(nullptr))
-                                       : NewAsyNode<TInneOdliczeniaOdPodatkuCol>(nullptr);
+        TAsyCollection* col =
+            c.Dochod ? static_cast<TAsyCollection*>(NewAsyNode<TInneOdliczeniaOdDochoduCol>(nullptr))
+                     : NewAsyNode<TInneOdliczeniaOdPodatkuCol>(nullptr);
         TIntfPtr<IAsyNode> keep(static_cast<IAsyNode*>(col));
         col->SetAsJSON(QStringLiteral(R"([{"Kogo":"%1","%2":%3}])")
                            .arg(c.Kogo == kdMal ? "Malzonek" : "Podatnik", c.Field)

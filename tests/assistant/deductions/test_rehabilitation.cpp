@@ -45,7 +45,8 @@ TEST_F(Rehabilitation, BranchesLandInTheirReturnAndPosition) {
         EXPECT_EQ(Kw(c.Box(p, c.Position)), c.Amount);
         EXPECT_EQ(Kw(c.Box(p, 3 - c.Position)), std::nullopt);
         const QJsonObject back = ItemOf(run.Rebuilt(), "Rehabilitacja", c.Kogo).value(c.Field).toObject();
-        EXPECT_EQ(back.value(QString::fromUtf8(c.Item).contains("Pies") ? "Pies" : "Leki3").toDouble(), c.Amount);
+        EXPECT_EQ(back.value(QString::fromUtf8(c.Item).contains("Pies") ? "Pies" : "Leki3").toDouble(),
+                  c.Amount);
     }
 }
 
@@ -56,7 +57,10 @@ TEST_F(Rehabilitation, EmptyBranchMakesNoFormAndBothReturnsRebuildOneItem) {
     EXPECT_EQ(run.Return(THolderClass::THPIT28, kdPod), nullptr);
     // a second JSON item of the person goes into the same item
     run.Json(QStringLiteral(R"({"Rehabilitacja":[{"Kogo":"Podatnik","Ryczalt":{"Samochod":20}}]})"));
-    EXPECT_EQ(Kw(run.PITO(THolderClass::THPIT28, kdPod) ? Grupa(run.PITO(THolderClass::THPIT28, kdPod), 1)->PITO_SamochodOsobowy : nullptr), 20.0);
+    EXPECT_EQ(Kw(run.PITO(THolderClass::THPIT28, kdPod)
+                     ? Grupa(run.PITO(THolderClass::THPIT28, kdPod), 1)->PITO_SamochodOsobowy
+                     : nullptr),
+              20.0);
     const QJsonArray items = run.Rebuilt().value("Rehabilitacja").toArray();
     ASSERT_EQ(items.size(), 1);
     const QJsonObject i = items.at(0).toObject();
@@ -65,7 +69,8 @@ TEST_F(Rehabilitation, EmptyBranchMakesNoFormAndBothReturnsRebuildOneItem) {
 }
 
 TEST_F(Rehabilitation, SpouseDataAskForAJointSettlementUnlessSeparate) {
-    for (auto [value, expected] : {std::pair{rroPodatnika, rroMalzonkowRazem}, std::pair{rroMalzonkowOsobno, rroMalzonkowOsobno}}) {
+    for (auto [value, expected] :
+         {std::pair{rroPodatnika, rroMalzonkowRazem}, std::pair{rroMalzonkowOsobno, rroMalzonkowOsobno}}) {
         auto* col = NewAsyNode<TRehabilitacjaCol>(nullptr);
         TIntfPtr<IAsyNode> keep(static_cast<IAsyNode*>(col));
         col->SetAsJSON(QStringLiteral(R"([{"Kogo":"Malzonek","Ryczalt":{"Pies":5}}])"));
@@ -77,8 +82,10 @@ TEST_F(Rehabilitation, SpouseDataAskForAJointSettlementUnlessSeparate) {
 TEST_F(Rehabilitation, DeceasedSpouseLumpSumAmountGetsOneMessage) {
     TRun run(rrMalzonkowOsobno);
     Ex2022::RekordOsoby(run.Root->Holder()->GetZestaw()->Zestaw(), kdMal)->MalzonekZmarl->SetValue(true);
-    run.Json(QStringLiteral(R"({"Rehabilitacja":[{"Kogo":"Malzonek","Ryczalt":{"Pies":5},"Skala":{"Pies":7}}]})"));
-    auto* item = static_cast<TRehabilitacjaCol*>(run.Root->TopicNode(TAsyTopicRow::Rehabilitacja))->Osoby(kdMal);
+    run.Json(
+        QStringLiteral(R"({"Rehabilitacja":[{"Kogo":"Malzonek","Ryczalt":{"Pies":5},"Skala":{"Pies":7}}]})"));
+    auto* item =
+        static_cast<TRehabilitacjaCol*>(run.Root->TopicNode(TAsyTopicRow::Rehabilitacja))->Osoby(kdMal);
     ASSERT_NE(item, nullptr);
     int n = 0;
     for (TAsyCurrency* f : item->FRyczalt->Kwoty())

@@ -34,26 +34,31 @@ struct TBox {
     const char* Topic;
     const char* Path; // field, or group/field
     double Podatnik, Malzonek;
-    bool Ryczalt;     // the person's own PIT-28
+    bool Ryczalt; // the person's own PIT-28
     std::function<TPoleFormularza*(TPITO*, int)> Box;
 };
 const std::vector<TBox>& Boxes() {
     static const std::vector<TBox> boxes = {
         {"UlgaAbolicyjna", "KwotaSkala", 100, 200, false,
-         [](TPITO* p, int i) { return dynamic_cast<TPITO_UlgaArt27g*>(Podatek(p, i)->PITO_UlgaArt27g)->PITO_pp1UlgaArt27g; }},
+         [](TPITO* p, int i) {
+             return dynamic_cast<TPITO_UlgaArt27g*>(Podatek(p, i)->PITO_UlgaArt27g)->PITO_pp1UlgaArt27g;
+         }},
         {"InneOdliczeniaOdDochodu", "KwotaSkala", 10, 20, false,
          [](TPITO* p, int i) { return Wpis(Dochod(p, i)->PITO_InneUlgiOdDochodu); }},
         {"InneOdliczeniaOdPodatku", "KwotaRyczalt", 5, 6, true,
          [](TPITO* p, int i) { return Wpis(Podatek(p, i)->PITO_InneUlgiOdPodatku); }},
         {"Rehabilitacja", "Skala/Pies", 300, 400, false,
          [](TPITO* p, int i) {
-             return dynamic_cast<Ex2022::PITOClasses::TPITO_Rehabilitacyjne*>(Dochod(p, i)->PITO_Rehabilitacyjne)
+             return dynamic_cast<Ex2022::PITOClasses::TPITO_Rehabilitacyjne*>(
+                        Dochod(p, i)->PITO_Rehabilitacyjne)
                  ->PITO_pp1Rehabilitacyjne->PITO_PiesAsystujacy;
          }},
-        {"Internet", "Skala", 50, 60, false, [](TPITO* p, int i) { return Wpis(Dochod(p, i)->PITO_UlgaInternetowa); }},
+        {"Internet", "Skala", 50, 60, false,
+         [](TPITO* p, int i) { return Wpis(Dochod(p, i)->PITO_UlgaInternetowa); }},
         {"Termomodernizacja", "Skala", 1000, 2000, false,
          [](TPITO* p, int i) { return Wpis(Dochod(p, i)->PITO_Termomodernizacja); }},
-        {"IKZE", "Skala", 500, 600, false, [](TPITO* p, int i) { return Wpis(Dochod(p, i)->PITO_WplatyNaIKZE); }},
+        {"IKZE", "Skala", 500, 600, false,
+         [](TPITO* p, int i) { return Wpis(Dochod(p, i)->PITO_WplatyNaIKZE); }},
         {"WyszkolUczniow", "Skala", 7, 8, false,
          [](TPITO* p, int i) { return Wpis(Podatek(p, i)->PITO_UlgaZaWyszkolenieUczniow); }},
         {"SkladkiDotUmowyAktywizacyjnej", "Skala", 3, 4, false,
@@ -62,7 +67,8 @@ const std::vector<TBox>& Boxes() {
          [](TPITO* p, int i) { return Wpis(Dochod(p, i)->PITO_ZwrotSwiadczen); }},
         {"Darowizna", "", 15, 25, false,
          [](TPITO* p, int i) {
-             auto* b = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(p->PITO_InformacjaOObdarowanymIDarowiznie[0]);
+             auto* b = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(
+                 p->PITO_InformacjaOObdarowanymIDarowiznie[0]);
              return b->PITO_KwotaDarowiznyMalzonkow->GetKwotaDarowizny(i)->PITO_KwotaDarowizny->Czesci[5];
          }},
     };
@@ -74,13 +80,16 @@ double Answer(const QJsonObject& pRoot, const TBox& b, TKogoDane k) {
         // a settlement of spouses separately rebuilds one donation per return
         double sum = 0;
         for (const QJsonValue& d : pRoot.value("Darowizna").toArray())
-            sum += d.toObject().value(k == kdMal ? "MalzonekSkala" : "PodatnikSkala").toObject().value("DarowiznaOdrebneUstawyKw").toDouble();
+            sum += d.toObject()
+                       .value(k == kdMal ? "MalzonekSkala" : "PodatnikSkala")
+                       .toObject()
+                       .value("DarowiznaOdrebneUstawyKw")
+                       .toDouble();
         return sum;
     }
     const QJsonObject item = ItemOf(pRoot, b.Topic, k == kdMal ? "Malzonek" : "Podatnik");
     const QStringList path = QString::fromUtf8(b.Path).split(u'/');
-    if (path.size() == 2)
-        return item.value(path[0]).toObject().value(path[1]).toDouble();
+    if (path.size() == 2) return item.value(path[0]).toObject().value(path[1]).toDouble();
     return ValueOf(item, path[0]).toDouble();
 }
 void CheckAnswers(const QJsonObject& pRoot) {
@@ -131,11 +140,14 @@ TEST_F(Settlements, EveryTopicOfBothPersonsJointlyAndSeparately) {
         EXPECT_EQ(b->PITO_PESELDziecka->GetValue(), QStringLiteral("15010112345"));
         EXPECT_TRUE(b->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(1)->PITO_OdliczenieCalyRok->GetValue());
         if (kind == rrMalzonkowRazem) {
-            EXPECT_TRUE(b->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(2)->PITO_OdliczenieCalyRok->GetValue());
+            EXPECT_TRUE(
+                b->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(2)->PITO_OdliczenieCalyRok->GetValue());
         } else {
-            TPITO_DaneIdentyfikacyjneDziecka* m = run.PITO(THolderClass::THPITSkala, kdMal)->PITO_DaneIdentyfikacyjneDziecka[0];
+            TPITO_DaneIdentyfikacyjneDziecka* m =
+                run.PITO(THolderClass::THPITSkala, kdMal)->PITO_DaneIdentyfikacyjneDziecka[0];
             EXPECT_EQ(m->PITO_PESELDziecka->GetValue(), QStringLiteral("15010112345"));
-            EXPECT_TRUE(m->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(1)->PITO_OdliczenieCalyRok->GetValue());
+            EXPECT_TRUE(
+                m->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(1)->PITO_OdliczenieCalyRok->GetValue());
         }
         CheckAnswers(run.Out());
         CheckAnswers(run.Rebuilt());
@@ -149,11 +161,13 @@ TEST_F(Settlements, ThroughTheExportedFunction) {
     };
     for (const TCase& c : {TCase{"Wspolne", "MalzonkowRazem"}, TCase{"Osobne", "MalzonkowOsobno"}}) {
         SCOPED_TRACE(c.Result);
-        const QString in = QStringLiteral(R"({"RequireDialog":{"ConvertRozliczenieDialog":{"Result":"%1"}},%2})")
-                               .arg(QString::fromUtf8(c.Result), QString::fromUtf8(cAnswers));
+        const QString in =
+            QStringLiteral(R"({"RequireDialog":{"ConvertRozliczenieDialog":{"Result":"%1"}},%2})")
+                .arg(QString::fromUtf8(c.Result), QString::fromUtf8(cAnswers));
         char16_t* out = nullptr;
         char16_t* err = nullptr;
-        ASSERT_TRUE(CalculateAsystentJSON(&out, reinterpret_cast<const char16_t*>(in.utf16()), false, false, false, &err));
+        ASSERT_TRUE(CalculateAsystentJSON(&out, reinterpret_cast<const char16_t*>(in.utf16()), false, false,
+                                          false, &err));
         const QString text = QString::fromUtf16(out);
         const QJsonObject o = JsonOf(text);
         FreeAsystentText(out);
@@ -161,9 +175,17 @@ TEST_F(Settlements, ThroughTheExportedFunction) {
         EXPECT_EQ(o.value("RodzajRozliczenia").toString(), QString::fromUtf8(c.Kind));
         CheckAnswers(o);
         // the keys come in the order of the root's rows
-        const QStringList keys = {"UlgaNaDzieci", "Darowizna", "Rehabilitacja", "Internet", "Termomodernizacja", "IKZE",
-                                  "WyszkolUczniow", "SkladkiDotUmowyAktywizacyjnej", "UlgaAbolicyjna",
-                                  "InneOdliczeniaOdDochodu", "InneOdliczeniaOdPodatku",
+        const QStringList keys = {"UlgaNaDzieci",
+                                  "Darowizna",
+                                  "Rehabilitacja",
+                                  "Internet",
+                                  "Termomodernizacja",
+                                  "IKZE",
+                                  "WyszkolUczniow",
+                                  "SkladkiDotUmowyAktywizacyjnej",
+                                  "UlgaAbolicyjna",
+                                  "InneOdliczeniaOdDochodu",
+                                  "InneOdliczeniaOdPodatku",
                                   "ZwrotNienalezniePobranychSwiadczen"};
         int last = -1;
         for (const QString& k : keys) {

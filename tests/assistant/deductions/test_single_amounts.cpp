@@ -42,26 +42,33 @@ using SingleAmounts = TDeductionsEnv;
 TEST_F(SingleAmounts, AmountsLandInTheirReturnAndPosition) {
     using R = TAsyTopicRow;
     const TPlacementCase cases[] = {
-        {"refund, taxpayer scale", rrPodatnika, R::ZwrotNienalezniePobranychSwiadczen, R"({"Kogo":"Podatnik","Skala":100})",
-         THolderClass::THPITSkala, kdPod, 1, &Zwrot, 100, "Skala", "Podatnik"},
+        {"refund, taxpayer scale", rrPodatnika, R::ZwrotNienalezniePobranychSwiadczen,
+         R"({"Kogo":"Podatnik","Skala":100})", THolderClass::THPITSkala, kdPod, 1, &Zwrot, 100, "Skala",
+         "Podatnik"},
         {"refund, spouse lump sum jointly", rrMalzonkowRazem, R::ZwrotNienalezniePobranychSwiadczen,
-         R"({"Kogo":"Malzonek","Ryczalt":60})", THolderClass::THPIT28, kdMal, 1, &Zwrot, 60, "Ryczalt", "Malzonek"},
+         R"({"Kogo":"Malzonek","Ryczalt":60})", THolderClass::THPIT28, kdMal, 1, &Zwrot, 60, "Ryczalt",
+         "Malzonek"},
         {"refund, spouse scale jointly", rrMalzonkowRazem, R::ZwrotNienalezniePobranychSwiadczen,
-         R"({"Kogo":"Malzonek","Skala":60})", THolderClass::THPITSkala, kdPod, 2, &Zwrot, 60, "Skala", "Malzonek"},
+         R"({"Kogo":"Malzonek","Skala":60})", THolderClass::THPITSkala, kdPod, 2, &Zwrot, 60, "Skala",
+         "Malzonek"},
         {"pupils, taxpayer lump sum", rrPodatnika, R::WyszkolUczniow, R"({"Kogo":"Podatnik","Ryczalt":80})",
          THolderClass::THPIT28, kdPod, 1, &Uczniowie, 80, "Ryczalt", "Podatnik"},
-        {"activation, spouse separately", rrMalzonkowOsobno, R::SkladkiSpolGosp, R"({"Kogo":"Malzonek","Skala":30})",
-         THolderClass::THPITSkala, kdMal, 1, &Aktywizacja, 30, "Skala", "Malzonek"},
+        {"activation, spouse separately", rrMalzonkowOsobno, R::SkladkiSpolGosp,
+         R"({"Kogo":"Malzonek","Skala":30})", THolderClass::THPITSkala, kdMal, 1, &Aktywizacja, 30, "Skala",
+         "Malzonek"},
         {"internet, spouse jointly", rrMalzonkowRazem, R::Internet, R"({"Kogo":"Malzonek","Skala":760})",
          THolderClass::THPITSkala, kdPod, 2, &Internet, 760, "Skala", "Malzonek"},
-        {"thermo, taxpayer linear", rrPodatnika, R::Termomodernizacja, R"({"Kogo":"Podatnik","Liniowka":5000})",
-         THolderClass::THPIT36L, kdPod, 1, &Termo, 5000, "Liniowka", "Podatnik"},
-        {"thermo, spouse scale jointly", rrMalzonkowRazem, R::Termomodernizacja, R"({"Kogo":"Malzonek","Skala":700})",
-         THolderClass::THPITSkala, kdPod, 2, &Termo, 700, "Skala", "Malzonek"},
-        {"IKZE, spouse linear separately", rrMalzonkowOsobno, R::IKZE, R"({"Kogo":"Malzonek","Liniowka":1000})",
-         THolderClass::THPIT36L, kdMal, 1, &IKZE, 1000, "Liniowka", "Malzonek"},
-        {"IKZE, taxpayer lump sum", rrPodatnika, R::IKZE, R"({"Kogo":"Podatnik","Ryczalt":400})", THolderClass::THPIT28,
-         kdPod, 1, &IKZE, 400, "Ryczalt", "Podatnik"},
+        {"thermo, taxpayer linear", rrPodatnika, R::Termomodernizacja,
+         R"({"Kogo":"Podatnik","Liniowka":5000})", THolderClass::THPIT36L, kdPod, 1, &Termo, 5000, "Liniowka",
+         "Podatnik"},
+        {"thermo, spouse scale jointly", rrMalzonkowRazem, R::Termomodernizacja,
+         R"({"Kogo":"Malzonek","Skala":700})", THolderClass::THPITSkala, kdPod, 2, &Termo, 700, "Skala",
+         "Malzonek"},
+        {"IKZE, spouse linear separately", rrMalzonkowOsobno, R::IKZE,
+         R"({"Kogo":"Malzonek","Liniowka":1000})", THolderClass::THPIT36L, kdMal, 1, &IKZE, 1000, "Liniowka",
+         "Malzonek"},
+        {"IKZE, taxpayer lump sum", rrPodatnika, R::IKZE, R"({"Kogo":"Podatnik","Ryczalt":400})",
+         THolderClass::THPIT28, kdPod, 1, &IKZE, 400, "Ryczalt", "Podatnik"},
     };
     for (const TPlacementCase& c : cases)
         CheckPlacement(c);
@@ -79,15 +86,17 @@ TEST_F(SingleAmounts, RequiredSettlementKind) {
     const TCase cases[] = {
         {"refund: spouse data, separately stays", R::ZwrotNienalezniePobranychSwiadczen,
          R"({"Kogo":"Malzonek","Skala":5})", rroMalzonkowOsobno, rroMalzonkowOsobno},
-        {"pupils: spouse data", R::WyszkolUczniow, R"({"Kogo":"Malzonek","Ryczalt":5})", rroPodatnika, rroMalzonkowRazem},
-        {"internet: spouse data", R::Internet, R"({"Kogo":"Malzonek","Skala":5})", rroPodatnika, rroMalzonkowRazem},
+        {"pupils: spouse data", R::WyszkolUczniow, R"({"Kogo":"Malzonek","Ryczalt":5})", rroPodatnika,
+         rroMalzonkowRazem},
+        {"internet: spouse data", R::Internet, R"({"Kogo":"Malzonek","Skala":5})", rroPodatnika,
+         rroMalzonkowRazem},
         {"thermo: single parent linear", R::Termomodernizacja, R"({"Kogo":"Podatnik","Liniowka":5})",
          rroOsobySamotnieWychowujacejDziecko, rroPodatnika},
         {"thermo: jointly, taxpayer linear", R::Termomodernizacja, R"({"Kogo":"Podatnik","Liniowka":5})",
          rroMalzonkowRazem, rroMalzonkowOsobno},
         {"IKZE: spouse scale", R::IKZE, R"({"Kogo":"Malzonek","Skala":5})", rroPodatnika, rroMalzonkowRazem},
-        {"IKZE: spouse linear flag", R::IKZE, R"({"Kogo":"Malzonek","LiniowkaKwadrat":true})", rroMalzonkowRazem,
-         rroMalzonkowOsobno},
+        {"IKZE: spouse linear flag", R::IKZE, R"({"Kogo":"Malzonek","LiniowkaKwadrat":true})",
+         rroMalzonkowRazem, rroMalzonkowOsobno},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -135,7 +144,8 @@ TEST_F(SingleAmounts, InternetFlagAndItsMessage) {
     EXPECT_EQ(item->FSkala->UserMessages()->GetItemCount(), 1); // flag without an amount
     EXPECT_EQ(run.Return(THolderClass::THPITSkala, kdPod), nullptr);
     TRun both(rrPodatnika);
-    both.Json(QStringLiteral(R"({"Internet":[{"Kogo":"Podatnik","KorzystalRokPoprzedni":true,"Skala":100,"Ryczalt":50}]})"));
+    both.Json(QStringLiteral(
+        R"({"Internet":[{"Kogo":"Podatnik","KorzystalRokPoprzedni":true,"Skala":100,"Ryczalt":50}]})"));
     EXPECT_TRUE(InternetFlaga(both.PITO(THolderClass::THPIT28, kdPod), 1)->GetValue());
     EXPECT_TRUE(InternetFlaga(both.PITO(THolderClass::THPITSkala, kdPod), 1)->GetValue());
     auto* bi = static_cast<TInternetCol*>(both.Root->TopicNode(TAsyTopicRow::Internet))->Osoby(kdPod);
