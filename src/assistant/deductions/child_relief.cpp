@@ -1,5 +1,6 @@
 #include "assistant/deductions/child_relief.h"
 
+#include "calc/framework/amount_boxes.h"
 #include "calc/framework/choice_boxes.h"
 #include "calc/framework/exception.h"
 #include "calc/framework/number_boxes.h"
@@ -609,6 +610,20 @@ void TUlgaNaDzieci::Changed(TSysNode* Sender, TSysNode* Node, bool& Accept) {
         if (Node == FPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciSamodzielnie &&
             Prawda(FPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciSamodzielnie))
             Ustaw(FPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciPrzeProgram, false);
+        // amounts the program now computes give way
+        for (TUlgaNaDzieciPodatnik* p : {FPodatnik, FMalzonek}) {
+            if (Node == p->FSposobObliczaniaPrzezProgramMiesiace &&
+                Prawda(p->FSposobObliczaniaPrzezProgramMiesiace))
+                for (TSubNode* s : FDzieci->Items())
+                    if (TAsyCurrency* c =
+                            static_cast<TUlgaNaDzieciDziecko*>(s)->Info(p->FKogo)->FppPrzyslugujacaKwota;
+                        !c->GetEnabled())
+                        Wyczysc(c);
+            if (Node == p->FSposobObliczaniaPrzezProgram && Prawda(p->FSposobObliczaniaPrzezProgram))
+                for (TSubNode* s : FDzieci->Items())
+                    for (TKogoDane k : {kdPod, kdMal})
+                        Wyczysc(static_cast<TUlgaNaDzieciDziecko*>(s)->Info(k)->FPrzyslugujacaKwota);
+        }
     }
     TSubNode::Changed(Sender, Node, Accept);
 }
@@ -680,6 +695,46 @@ void TUlgaNaDzieci::Update() {
                     f.push_back(x);
         }
         OdswiezPola(this, f);
+        if (RR() == rroMalzonkowOsobno)
+            for (TUlgaNaDzieciPodatnik* p : {FPodatnik, FMalzonek}) {
+                // what goes to a person's own return that is missing
+                THolder* h = Zeznanie(this, p->FKogo, false);
+                if (!h) {
+                    Wyczysc(p->FPIT36PIT37_ppPrzyslugKwRoznicy);
+                    Wyczysc(p->FPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod);
+                    Wyczysc(p->FPIT36PIT37_PrzyslugKwRoznicy);
+                } else if (!PITOZeznania(h, 0, false)) {
+                    Wyczysc(p->FPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod);
+                    Wyczysc(p->FPIT36PIT37_PrzyslugKwRoznicy);
+                }
+                for (TSubNode* s : FDzieci->Items()) {
+                    TAsyCurrency* c =
+                        static_cast<TUlgaNaDzieciDziecko*>(s)->Info(p->FKogo)->FPrzyslugujacaKwota;
+                    const bool sam = Prawda(p->FSposobObliczaniaSamodzielnie);
+                    c->SetEnabled(sam);
+                    c->SetIsResult(!sam);
+                }
+            }
+    }
+    // the split of the joint amount is open only when both annexes compute the relief and it exists
+    {
+        TPITO* a = PITOZeznania(Zeznanie(this, kdPod, false), 0, false);
+        TPITO* b =
+            RR() == rroMalzonkowOsobno ? PITOZeznania(Zeznanie(this, kdMal, false), 0, false) : nullptr;
+        auto automat = [](TPITO* p) {
+            return p && p->PITO_UlgaNaDzieciObliczanaAutomatycznie &&
+                   !p->PITO_UlgaNaDzieciObliczanaAutomatycznie->GetEmpty() &&
+                   p->PITO_UlgaNaDzieciObliczanaAutomatycznie->GetValue();
+        };
+        bool open = automat(a) && automat(b);
+        if (open) {
+            THZestaw* z = GetHolder();
+            TZestawFormularzy* zf = z && z->GetZestaw() ? z->GetZestaw()->Zestaw() : nullptr;
+            auto* k = zf ? dynamic_cast<TPFKwotowe*>(zf->PITO_KwWspolnaUlgaNaDzieci) : nullptr;
+            open = k && !k->GetEmpty() && k->GetValue().Raw > 0;
+        }
+        FKwotaDzielonaMiedzyMalzonkow->SetEnabled(open);
+        FKwotaDzielonaMiedzyMalzonkow->SetIsResult(!open);
     }
     // the income condition matters only with one child claimed
     THolder* h = Zeznanie(this, kdPod, false);
