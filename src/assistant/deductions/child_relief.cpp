@@ -736,6 +736,7 @@ void TUlgaNaDzieci::Update() {
         FKwotaDzielonaMiedzyMalzonkow->SetEnabled(open);
         FKwotaDzielonaMiedzyMalzonkow->SetIsResult(!open);
     }
+    AktywacjaPol();
     // the income condition matters only with one child claimed
     THolder* h = Zeznanie(this, kdPod, false);
     auto liczba = [](TPITO* p) {
@@ -753,6 +754,56 @@ void TUlgaNaDzieci::Update() {
             x->SetEnabled(open);
             x->SetIsResult(!open);
         }
+    }
+}
+
+void TUlgaNaDzieci::AktywacjaPol() {
+    using namespace child_relief_cpp;
+    const TEnumRodzajRozliczenia rr = RR();
+    const bool sam = Prawda(FPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciSamodzielnie);
+    auto otworz = [](TAsyField* f, bool v) {
+        f->SetEnabled(v);
+        f->SetIsResult(!v);
+    };
+    auto maZeznanie = [this](TKogoDane k) { return Zeznanie(this, k, false) != nullptr; };
+    auto maPITO = [this](TKogoDane k) { return PITOZeznania(Zeznanie(this, k, false), 0, false) != nullptr; };
+    for (TUlgaNaDzieciPodatnik* p : {FPodatnik, FMalzonek}) {
+        const bool pod = p == FPodatnik;
+        const TKogoDane inna = pod ? kdMal : kdPod;
+        const bool dane = FDzieci->IstniejaDanePodatnika_(p->FKogo);
+        // the difference between the relief due and the relief deducted
+        bool roznica = false;
+        if (rr == rroPodatnika || rr == rroOsobySamotnieWychowujacejDziecko)
+            roznica = pod && sam;
+        else if (rr == rroMalzonkowRazem)
+            roznica = sam;
+        else
+            roznica = sam && maZeznanie(p->FKogo) && dane;
+        otworz(p->FPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod, roznica);
+        // the part of the refund
+        bool czesc = false;
+        if (rr == rroMalzonkowOsobno)
+            czesc = dane && ((sam && maZeznanie(p->FKogo)) ||
+                             (!sam && maPITO(p->FKogo) && !Prawda(p->FSposobObliczaniaPrzezProgram) &&
+                              !maZeznanie(inna)));
+        else if (rr == rroMalzonkowRazem || rr == rroUndefined)
+            czesc = pod;
+        else
+            czesc = pod && (sam || !Prawda(p->FSposobObliczaniaPrzezProgram));
+        otworz(p->FPIT36PIT37_ppPrzyslugKwRoznicy, czesc);
+        // the refund: in the other kinds the taxpayer's keeps what its box says
+        if (rr == rroMalzonkowOsobno)
+            otworz(p->FPIT36PIT37_PrzyslugKwRoznicy, maZeznanie(p->FKogo) && sam && dane);
+        else if (rr != rroUndefined && !pod)
+            otworz(p->FPIT36PIT37_PrzyslugKwRoznicy, false);
+        // a person who computes alone gives no income condition
+        if (Prawda(p->FSposobObliczaniaSamodzielnie) &&
+            (rr == rroMalzonkowRazem || rr == rroMalzonkowOsobno ||
+             ((rr == rroPodatnika || rr == rroOsobySamotnieWychowujacejDziecko) && pod)))
+            for (TAsyField* f : {static_cast<TAsyField*>(p->FDochodMalzonkowWZwiazkuPrzezCalyRok),
+                                 static_cast<TAsyField*>(p->FDochodOsSamotnieWychowujacejDziecko),
+                                 static_cast<TAsyField*>(p->FDochodOsNiePozostajacejWZwiazku)})
+                otworz(f, false);
     }
 }
 

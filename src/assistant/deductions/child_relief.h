@@ -201,6 +201,8 @@ public:
     // Rebuilds the answers from the returns (reconstruction pass).
     void Odbuduj();
     TEnumRodzajRozliczenia WymaganyRodzaj(TEnumRodzajRozliczenia pValue) const;
+    // Which refund answers are open to the user (the rest are the forms' results).
+    void AktywacjaPol();
 
     TAsyBoolean* FPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciPrzeProgram = nullptr;
     TAsyBoolean* FPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciSamodzielnie = nullptr;

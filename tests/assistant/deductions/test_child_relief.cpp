@@ -232,3 +232,18 @@ TEST_F(ChildRelief, ClearingEmptiesTheBlocks) {
     EXPECT_TRUE(Blok(p, 0)->PITO_PESELDziecka->GetEmpty());
     EXPECT_FALSE(Osoba(p, 0, 1)->PITO_OdliczenieCalyRok->GetValue());
 }
+
+TEST_F(ChildRelief, RefundAnswersOpenWithTheSelfComputedSwitch) {
+    TRun run(rrPodatnika);
+    run.Json(Temat(QStringLiteral(R"("Count":1,%1)").arg(Dziecko(0, Pesel(0), {"Podatnik_OdliczenieCalyRok"}))));
+    TUlgaNaDzieci* t = Item(run);
+    EXPECT_FALSE(t->FPodatnik->FPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod->GetEnabled());
+    EXPECT_FALSE(t->FMalzonek->FPIT36PIT37_PrzyslugKwRoznicy->GetEnabled());
+    t->FPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciSamodzielnie->SetValue(true);
+    EXPECT_FALSE(t->FPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciPrzeProgram->GetValue()); // one way only
+    EXPECT_TRUE(t->FPodatnik->FPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod->GetEnabled());
+    EXPECT_FALSE(t->FMalzonek->FPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod->GetEnabled());
+    // the way of computing the refund reaches the return
+    auto* s = dynamic_cast<TPITSkala*>(run.Return(THolderClass::THPITSkala, kdPod)->Form());
+    EXPECT_TRUE(s->Podatnik(kdPod)->PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci()->GetItems(1)->GetValue());
+}
