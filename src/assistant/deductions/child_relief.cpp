@@ -188,6 +188,38 @@ void TUlgaNaDzieciPodatnik::Changed(TSysNode* Sender, TSysNode* Node, bool& Acce
                 FSposobObliczaniaPrzezProgram});
         wylacz({FDochodMalzonkowWZwiazkuPrzezCalyRok, FDochodOsSamotnieWychowujacejDziecko,
                 FDochodOsNiePozostajacejWZwiazku});
+        TUlgaNaDzieci* t = Temat();
+        TUlgaNaDzieciPodatnik* m = Malzonek();
+        const bool metoda = Node == FSposobObliczaniaSamodzielnie ||
+                            Node == FSposobObliczaniaPrzezProgramMiesiace ||
+                            Node == FSposobObliczaniaPrzezProgram;
+        const TEnumRodzajRozliczenia rr = t ? t->RR() : rroUndefined;
+        if (t && m && metoda && rr == rroMalzonkowOsobno) {
+            // spouses separately: only one of them computes for all returns known
+            if (Prawda(FSposobObliczaniaPrzezProgram)) {
+                Ustaw(m->FSposobObliczaniaSamodzielnie, false);
+                Ustaw(m->FSposobObliczaniaPrzezProgramMiesiace, false);
+                Ustaw(m->FSposobObliczaniaPrzezProgram, true);
+            } else if (Prawda(m->FSposobObliczaniaPrzezProgram)) {
+                Ustaw(m->FSposobObliczaniaSamodzielnie, false);
+                Ustaw(m->FSposobObliczaniaPrzezProgramMiesiace, true);
+                Ustaw(m->FSposobObliczaniaPrzezProgram, false);
+                for (TAsyField* f :
+                     {static_cast<TAsyField*>(m->FPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a),
+                      static_cast<TAsyField*>(m->FPIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow)})
+                    if (f->GetIsResult()) Wyczysc(f);
+            }
+        }
+        if (t && Node == FSposobObliczaniaPrzezProgram && !Prawda(FSposobObliczaniaPrzezProgram) &&
+            rr != rroMalzonkowRazem)
+            // the parts the program computed give way
+            for (TSubNode* s : t->FDzieci->Items()) {
+                auto* d = static_cast<TUlgaNaDzieciDziecko*>(s);
+                for (TUlgaNaDzieciDzieckoPodatnikInfo* i : {d->FPodatnik, d->FMalzonek})
+                    if ((rr == rroMalzonkowOsobno || i->FKogo == FKogo) &&
+                        i->FppPrzyslugujacaKwota->GetIsResult())
+                        Wyczysc(i->FppPrzyslugujacaKwota);
+            }
     }
     TSubNode::Changed(Sender, Node, Accept);
 }
@@ -419,6 +451,20 @@ void TUlgaNaDzieciDziecko::Changed(TSysNode* Sender, TSysNode* Node, bool& Accep
         FImie->SetAsVariant(QVariant());
         FImie->SetChangeNotificationProcessing(saved);
     }
+    auto* col = dynamic_cast<TUlgaNaDzieciDzieckoCol*>(FParent);
+    auto* t = col ? dynamic_cast<TUlgaNaDzieci*>(col->Parent()) : nullptr;
+    if (t && t->RR() == rroMalzonkowOsobno && !(r && (r->Reconstruction() || r->InNodeUpdating())) &&
+        !FChangeNotificationProcessing) {
+        // spouses separately: the part belongs to the parent who claims the child
+        const bool p = FPodatnik->ZaznaczonoJedenZPrzelacznikow(),
+                   m = FMalzonek->ZaznaczonoJedenZPrzelacznikow();
+        if (p && !m)
+            Wyczysc(FMalzonek->FppPrzyslugujacaKwota);
+        else if (Node == FPodatnik->FPrzyslugujacaKwota)
+            Wyczysc(FMalzonek->FppPrzyslugujacaKwota);
+        else if ((m && !p) || Node == FMalzonek->FPrzyslugujacaKwota)
+            Wyczysc(FPodatnik->FppPrzyslugujacaKwota);
+    }
     TSubNode::Changed(Sender, Node, Accept);
 }
 
@@ -610,6 +656,44 @@ void TUlgaNaDzieci::Changed(TSysNode* Sender, TSysNode* Node, bool& Accept) {
         if (Node == FPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciSamodzielnie &&
             Prawda(FPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciSamodzielnie))
             Ustaw(FPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciPrzeProgram, false);
+        const TEnumRodzajRozliczenia rr = RR();
+        auto zeznanie = [this](TKogoDane k) { return Zeznanie(this, k, false) != nullptr; };
+        auto wyczyscZablokowane = [](TAsyField* f) {
+            if (!f->GetEnabled()) Wyczysc(f);
+        };
+        if (Node == FPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciSamodzielnie &&
+            Prawda(FPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciSamodzielnie)) {
+            // the refund amounts the user may not type give way
+            std::vector<TUlgaNaDzieciPodatnik*> osoby;
+            if ((rr == rroPodatnika || rr == rroOsobySamotnieWychowujacejDziecko ||
+                 rr == rroMalzonkowRazem) &&
+                zeznanie(kdPod))
+                osoby.push_back(FPodatnik);
+            if (rr == rroMalzonkowRazem && zeznanie(kdPod))
+                wyczyscZablokowane(FMalzonek->FPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod);
+            if (rr == rroMalzonkowOsobno)
+                for (TUlgaNaDzieciPodatnik* p : {FPodatnik, FMalzonek})
+                    if (zeznanie(p->FKogo)) osoby.push_back(p);
+            for (TUlgaNaDzieciPodatnik* p : osoby) {
+                wyczyscZablokowane(p->FPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod);
+                wyczyscZablokowane(p->FPIT36PIT37_PrzyslugKwRoznicy);
+                if (rr != rroPodatnika && rr != rroOsobySamotnieWychowujacejDziecko)
+                    wyczyscZablokowane(p->FPIT36PIT37_ppPrzyslugKwRoznicy);
+            }
+        }
+        bool przelacznik = Node == FPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciPrzeProgram ||
+                           Node == FPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciSamodzielnie;
+        for (TUlgaNaDzieciPodatnik* p : {FPodatnik, FMalzonek})
+            przelacznik = przelacznik || Node == p->FSposobObliczaniaSamodzielnie ||
+                          Node == p->FSposobObliczaniaPrzezProgramMiesiace ||
+                          Node == p->FSposobObliczaniaPrzezProgram;
+        if (przelacznik) {
+            const bool sam = Prawda(FPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciSamodzielnie);
+            if (sam || !Prawda(FPodatnik->FSposobObliczaniaPrzezProgram) || zeznanie(kdMal))
+                wyczyscZablokowane(FPodatnik->FPIT36PIT37_ppPrzyslugKwRoznicy);
+            if (!(!sam && Prawda(FMalzonek->FSposobObliczaniaPrzezProgram) && !zeznanie(kdPod)))
+                wyczyscZablokowane(FMalzonek->FPIT36PIT37_ppPrzyslugKwRoznicy);
+        }
         // amounts the program now computes give way
         for (TUlgaNaDzieciPodatnik* p : {FPodatnik, FMalzonek}) {
             if (Node == p->FSposobObliczaniaPrzezProgramMiesiace &&

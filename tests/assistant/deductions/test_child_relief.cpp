@@ -247,3 +247,20 @@ TEST_F(ChildRelief, RefundAnswersOpenWithTheSelfComputedSwitch) {
     auto* s = dynamic_cast<TPITSkala*>(run.Return(THolderClass::THPITSkala, kdPod)->Form());
     EXPECT_TRUE(s->Podatnik(kdPod)->PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci()->GetItems(1)->GetValue());
 }
+
+TEST_F(ChildRelief, SeparateParentsFollowEachOther) {
+    TRun run(rrMalzonkowOsobno);
+    run.Json(Temat(QStringLiteral(R"("Count":1,%1)").arg(Dziecko(0, Pesel(0), {"Podatnik_OdliczenieCalyRok"}))));
+    TUlgaNaDzieci* t = Item(run);
+    // one parent computes for all returns known: the other too
+    t->FPodatnik->FSposobObliczaniaPrzezProgram->SetValue(true);
+    EXPECT_TRUE(t->FMalzonek->FSposobObliczaniaPrzezProgram->GetValue());
+    EXPECT_FALSE(t->FPodatnik->FSposobObliczaniaPrzezProgramMiesiace->GetValue());
+    // the part of a child the taxpayer alone claims is not the spouse's
+    TUlgaNaDzieciDziecko* d = t->FDzieci->Dziecko(0);
+    d->FMalzonek->FppPrzyslugujacaKwota->SetChangeNotificationProcessing(true);
+    d->FMalzonek->FppPrzyslugujacaKwota->SetAsVariant(QVariant::fromValue(Currency::FromInt(50)));
+    d->FMalzonek->FppPrzyslugujacaKwota->SetChangeNotificationProcessing(false);
+    d->FPodatnik->FOdliczenieMiesiac[0]->SetValue(true);
+    EXPECT_TRUE(d->FMalzonek->FppPrzyslugujacaKwota->GetEmpty());
+}
