@@ -194,6 +194,25 @@ void TUlgaNaDzieciPodatnik::Changed(TSysNode* Sender, TSysNode* Node, bool& Acce
                             Node == FSposobObliczaniaPrzezProgramMiesiace ||
                             Node == FSposobObliczaniaPrzezProgram;
         const TEnumRodzajRozliczenia rr = t ? t->RR() : rroUndefined;
+        if (t && metoda) {
+            // the amounts of this person's children follow the way of computing
+            const bool sam = Prawda(FSposobObliczaniaSamodzielnie);
+            const bool zmiana = (Node == FSposobObliczaniaSamodzielnie && !sam) ||
+                                (Node != FSposobObliczaniaSamodzielnie && sam) ||
+                                (rr == rroMalzonkowOsobno && Node != FSposobObliczaniaSamodzielnie &&
+                                 Prawda(static_cast<TAsyBoolean*>(Node)));
+            if (zmiana)
+                for (TSubNode* s : t->FDzieci->Items())
+                    Wyczysc(static_cast<TUlgaNaDzieciDziecko*>(s)->Info(FKogo)->FPrzyslugujacaKwota);
+            if (Node == FSposobObliczaniaSamodzielnie && sam && rr == rroMalzonkowOsobno) {
+                THolder* h = Zeznanie(t, FKogo, false);
+                if (!h || !PITOZeznania(h, 0, false))
+                    for (TAsyBoolean* f :
+                         {FDochodMalzonkowWZwiazkuPrzezCalyRok, FDochodOsSamotnieWychowujacejDziecko,
+                          FDochodOsNiePozostajacejWZwiazku})
+                        Ustaw(f, false);
+            }
+        }
         if (t && m && metoda && rr == rroMalzonkowOsobno) {
             // spouses separately: only one of them computes for all returns known
             if (Prawda(FSposobObliczaniaPrzezProgram)) {
@@ -1288,7 +1307,31 @@ void TUlgaNaDzieciCol::Update() {
                 });
         if (dzieci) t = Dodaj();
     }
-    if (t) t->Update();
+    if (!t) return;
+    t->Update();
+    // which parts of the amounts the user types
+    const TEnumRodzajRozliczenia rr = t->RR();
+    auto annex = [t](TKogoDane k) { return PITOZeznania(Zeznanie(t, k, false), 0, false) != nullptr; };
+    auto wolna = [](TUlgaNaDzieciPodatnik* p) {
+        return !Prawda(p->FSposobObliczaniaSamodzielnie) && !Prawda(p->FSposobObliczaniaPrzezProgram);
+    };
+    bool fPod = false, fMal = false;
+    if (rr == rroPodatnika || rr == rroOsobySamotnieWychowujacejDziecko) {
+        fPod = wolna(t->FPodatnik);
+    } else if (rr == rroMalzonkowOsobno) {
+        fPod = wolna(t->FPodatnik) && !annex(kdMal);
+        fMal = wolna(t->FMalzonek) && !annex(kdPod);
+    }
+    for (TSubNode* s : t->FDzieci->Items()) {
+        auto* d = static_cast<TUlgaNaDzieciDziecko*>(s);
+        for (TUlgaNaDzieciDzieckoPodatnikInfo* i : {d->FPodatnik, d->FMalzonek}) {
+            const bool f = i->FKogo == kdMal ? fMal : fPod;
+            i->FppPrzyslugujacaKwota->SetEnabled(f);
+            i->FppPrzyslugujacaKwota->SetIsResult(!f);
+            i->FPrzyslugujacaKwota->SetIsResult(!Prawda(t->Osoba(i->FKogo)->FSposobObliczaniaSamodzielnie));
+        }
+    }
+    t->AktywacjaPol();
 }
 
 void TUlgaNaDzieciCol::ClearForms() {
