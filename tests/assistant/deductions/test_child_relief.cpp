@@ -235,7 +235,8 @@ TEST_F(ChildRelief, ClearingEmptiesTheBlocks) {
 
 TEST_F(ChildRelief, RefundAnswersOpenWithTheSelfComputedSwitch) {
     TRun run(rrPodatnika);
-    run.Json(Temat(QStringLiteral(R"("Count":1,%1)").arg(Dziecko(0, Pesel(0), {"Podatnik_OdliczenieCalyRok"}))));
+    run.Json(
+        Temat(QStringLiteral(R"("Count":1,%1)").arg(Dziecko(0, Pesel(0), {"Podatnik_OdliczenieCalyRok"}))));
     TUlgaNaDzieci* t = Item(run);
     EXPECT_FALSE(t->FPodatnik->FPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod->GetEnabled());
     EXPECT_FALSE(t->FMalzonek->FPIT36PIT37_PrzyslugKwRoznicy->GetEnabled());
@@ -250,7 +251,8 @@ TEST_F(ChildRelief, RefundAnswersOpenWithTheSelfComputedSwitch) {
 
 TEST_F(ChildRelief, SeparateParentsFollowEachOther) {
     TRun run(rrMalzonkowOsobno);
-    run.Json(Temat(QStringLiteral(R"("Count":1,%1)").arg(Dziecko(0, Pesel(0), {"Podatnik_OdliczenieCalyRok"}))));
+    run.Json(
+        Temat(QStringLiteral(R"("Count":1,%1)").arg(Dziecko(0, Pesel(0), {"Podatnik_OdliczenieCalyRok"}))));
     TUlgaNaDzieci* t = Item(run);
     // one parent computes for all returns known: the other too
     t->FPodatnik->FSposobObliczaniaPrzezProgram->SetValue(true);
@@ -263,4 +265,16 @@ TEST_F(ChildRelief, SeparateParentsFollowEachOther) {
     d->FMalzonek->FppPrzyslugujacaKwota->SetChangeNotificationProcessing(false);
     d->FPodatnik->FOdliczenieMiesiac[0]->SetValue(true);
     EXPECT_TRUE(d->FMalzonek->FppPrzyslugujacaKwota->GetEmpty());
+}
+
+TEST_F(ChildRelief, IncomeConditionOnlyWithOneChild) {
+    for (int n : {1, 2}) {
+        SCOPED_TRACE(n);
+        TRun run(rrPodatnika);
+        QStringList kids;
+        for (int i = 0; i < n; ++i)
+            kids << Dziecko(i, Pesel(i), {"Podatnik_OdliczenieCalyRok"});
+        run.Json(Temat(QStringLiteral(R"("Count":%1,%2)").arg(n).arg(kids.join(u','))));
+        EXPECT_EQ(Item(run)->FPodatnik->FDochodOsSamotnieWychowujacejDziecko->GetEnabled(), n == 1);
+    }
 }

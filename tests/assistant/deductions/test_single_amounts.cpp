@@ -162,3 +162,19 @@ TEST_F(SingleAmounts, IKZEFlagAloneMakesTheReturn) {
     EXPECT_TRUE(IKZEFlaga(p, 1)->GetValue());
     EXPECT_TRUE(ValueOf(ItemOf(run.Rebuilt(), "IKZE", "Podatnik"), "SkalaKwadrat").toBool());
 }
+
+TEST_F(SingleAmounts, InternetFlagAloneIsRebuilt) {
+    TRun run(rrPodatnika);
+    run.Json(
+        QStringLiteral(R"({"Internet":[{"Kogo":"Podatnik","Skala":100,"KorzystalRokPoprzedni":true}]})"));
+    TPITO* p = run.PITO(THolderClass::THPITSkala, kdPod);
+    ASSERT_NE(p, nullptr);
+    run.Return(THolderClass::THPITSkala, kdPod)->Form()->SetCreatedByAsystent(false);
+    p->SetCreatedByAsystent(false);
+    Internet(p, 1)->SetEmpty(true); // the ticked box alone
+    const QJsonObject item = ItemOf(run.Rebuilt(), "Internet", "Podatnik");
+    EXPECT_TRUE(ValueOf(item, "KorzystalRokPoprzedni").toBool());
+    // no amount: the answer carries only the message asking for one
+    EXPECT_FALSE(item.value("Skala").toObject().contains("Value"));
+    EXPECT_EQ(item.value("Skala").toObject().value("Messages").toArray().size(), 1);
+}
