@@ -176,6 +176,9 @@ void TUlgaNaDzieciPodatnik::Changed(TSysNode* Sender, TSysNode* Node, bool& Acce
     TRootNode* r = GetAsystent();
     const bool regula =
         !(r && (r->Reconstruction() || r->InNodeUpdating())) && !FChangeNotificationProcessing;
+    // the income switches as they were, for a change the root refuses
+    const QVariant wZwiazku = FDochodMalzonkowWZwiazkuPrzezCalyRok->GetAsVariant();
+    const QVariant samotnie = FDochodOsSamotnieWychowujacejDziecko->GetAsVariant();
     if (regula) {
         // one way of computing, one income condition
         auto wylacz = [&](const std::vector<TAsyBoolean*>& pGrupa) {
@@ -241,6 +244,18 @@ void TUlgaNaDzieciPodatnik::Changed(TSysNode* Sender, TSysNode* Node, bool& Acce
             }
     }
     TSubNode::Changed(Sender, Node, Accept);
+    if (regula && !Accept && r) {
+        auto wroc = [r](TAsyBoolean* f, const QVariant& v) {
+            if (r->GetModifiedField() == f) return;
+            const bool saved = f->ChangeNotificationProcessing();
+            f->SetChangeNotificationProcessing(true);
+            f->SetAsVariant(v);
+            f->SetChangeNotificationProcessing(saved);
+        };
+        wroc(FDochodMalzonkowWZwiazkuPrzezCalyRok, wZwiazku);
+        wroc(FDochodOsSamotnieWychowujacejDziecko, samotnie);
+        r->SetModifiedField(nullptr);
+    }
 }
 
 bool TUlgaNaDzieciPodatnik::PrzyslugujeOdliczenieNaDzieci() const {

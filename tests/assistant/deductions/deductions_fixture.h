@@ -38,13 +38,14 @@ public:
         return n;
     }
     bool ShowCreateSkalaRyczaltDialogResult() override { return false; }
-    uint8_t ShowConvertRozliczenieDialog(const QString&, bool, bool) override { return 9; }
+    uint8_t ShowConvertRozliczenieDialog(const QString&, bool, bool) override { return Answer; }
     bool ShowAcceptKraj(const QString&) override { return true; }
     uint8_t ShowDialogMantis0005234(const QString&) override { return 1; }
     void ShowOKDialog(const QString&) override {}
     bool ShowDialogMantis0005063(const QString&, TKogoDane) override { return true; }
     uint8_t ShowDialogMantis0005928(bool) override { return 1; }
     uint8_t ShowDialogMantis0006357(const QString&) override { return 0; }
+    uint8_t Answer = 9; // accept with the kind the answers require; 2 refuses
 
 private:
     int FRef = 0;

@@ -278,3 +278,19 @@ TEST_F(ChildRelief, IncomeConditionOnlyWithOneChild) {
         EXPECT_EQ(Item(run)->FPodatnik->FDochodOsSamotnieWychowujacejDziecko->GetEnabled(), n == 1);
     }
 }
+
+TEST_F(ChildRelief, RefusedKindChangeSetsTheIncomeConditionBack) {
+    TRun run(rrOsobySamotnieWychowujacejDziecko);
+    run.Json(Temat(QStringLiteral(R"("Count":1,"Podatnik_DochodOsSamotnieWychowujacejDziecko":true,%1)")
+                       .arg(Dziecko(0, Pesel(0), {"Podatnik_OdliczenieCalyRok"}))));
+    TUlgaNaDzieci* t = Item(run);
+    ASSERT_TRUE(t->FPodatnik->FDochodOsSamotnieWychowujacejDziecko->GetValue());
+    auto* refuse = new TAcceptDialogs;
+    refuse->Answer = 2;
+    run.Root->SetAsystentDialogs(refuse);
+    // not married: spouses separately would be needed, the user refuses
+    t->FPodatnik->FDochodOsNiePozostajacejWZwiazku->SetValue(true);
+    EXPECT_EQ(run.Kind(), rrOsobySamotnieWychowujacejDziecko);
+    EXPECT_TRUE(t->FPodatnik->FDochodOsSamotnieWychowujacejDziecko->GetValue());
+    EXPECT_FALSE(t->FPodatnik->FDochodOsNiePozostajacejWZwiazku->GetValue());
+}
