@@ -5,6 +5,7 @@
 #include "app/ryco_library.h"
 #include "app/settings_module.h"
 #include "app/utils.h"
+#include "assistant/deductions/deduction_topics.h"
 #include "assistant/engine/asystent_exports.h"
 #include "assistant/income/income_registration.h"
 #include "import/dict_interface.h"
@@ -108,6 +109,7 @@ void PrepareCoreFactories() {
     RejestrujKonwerterZestawu();
     RejestrujRozliczenie2022();
     RejestrujEksportyImportu();
+    RejestrujTematyOdliczen();
     RejestrujEksportyAsystenta();
     RejestrujTematyDochodow();
     RejestrujEksportyAplikacji();

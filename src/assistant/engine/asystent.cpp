@@ -383,8 +383,15 @@ void TAsystent::SetAsJSON(const QString& Value) {
             f->SetAsJSON(FJSONShortLockData);
         }
     }
-    if (FHolder->Zestaw())
-        RebuildForms();
+    if (!FHolder->Zestaw())
+        return;
+    RebuildForms();
+    // The answers come back with what the forms computed from them.
+    asystent_cpp::TFlagGuard guard(FInNodesUpdating);
+    if (TDataTransferSet* s = FHolder->GetZestaw(); s && s->Zestaw())
+        s->Zestaw()->GetNextModifedObject();
+    for (TAsyNode* n : UpdateOrder())
+        n->Update();
 }
 
 // ---------------------------------------------------------------- form commands

@@ -4,6 +4,7 @@
 
 #include "assistant/engine/engine_nodes.h"
 #include "assistant/engine/topics_income.h"
+#include "assistant/engine/topics_deductions.h"
 #include "transfer/year/data_transfer_set.h"
 
 #include <array>
@@ -57,6 +58,20 @@ public:
     virtual bool GetJSONOutputEmptyFields() = 0;
     virtual void SetJSONOutputResultFieldsOnly(bool Value) = 0;
     virtual bool GetJSONOutputResultFieldsOnly() = 0;
+    // Deduction topics: the collection of each row as its topic interface (none when the row is missing).
+    virtual TIntfPtr<IUlgaNaDzieciCol> GetUlgaNaDzieci() = 0;
+    virtual TIntfPtr<IDarowiznaCol> GetDarowizny() = 0;
+    virtual TIntfPtr<IRehabilitacjaCol> GetRehabilitacja() = 0;
+    virtual TIntfPtr<IZwrotNienalezniePobranychSwiadczenCol> GetZwrotNienalezniePobranychSwiadczen() = 0;
+    virtual TIntfPtr<IInternetCol> GetInternet() = 0;
+    virtual TIntfPtr<ITermomodernizacjaCol> GetTermomodernizacja() = 0;
+    virtual TIntfPtr<IIKZECol> GetIKZE() = 0;
+    virtual TIntfPtr<IWyszkolUczniowCol> GetWyszkolUczniow() = 0;
+    virtual TIntfPtr<ISkladkiSpolGospCol> GetSkladkiSpolGosp() = 0;
+    virtual TIntfPtr<IUlgaAbolicyjnaCol> GetUlgaAbolicyjna() = 0;
+    virtual TIntfPtr<IInneOdliczeniaOdDochoduCol> GetInneOdliczeniaOdDochodu() = 0;
+    virtual TIntfPtr<IInneOdliczeniaOdPodatkuCol> GetInneOdliczeniaOdPodatku() = 0;
+    // (end of the deduction topics)
 
     // Income topics, identification data and scale advances (topics_income.h); none while not installed.
     virtual TIntfPtr<IDaneIdentyfikacyjneCol> GetDaneIdentyfikacyjne() { return {}; }
@@ -135,6 +150,20 @@ public:
     bool GetJSONOutputEmptyFields() override { return FJSONOutputEmptyFields; }
     void SetJSONOutputResultFieldsOnly(bool Value) override { FJSONOutputResultFieldsOnly = Value; }
     bool GetJSONOutputResultFieldsOnly() override { return FJSONOutputResultFieldsOnly; }
+    // Deduction topics (see IAsystent).
+    TIntfPtr<IUlgaNaDzieciCol> GetUlgaNaDzieci() override { return TopicIntf<IUlgaNaDzieciCol>(TAsyTopicRow::UlgaNaDzieci); }
+    TIntfPtr<IDarowiznaCol> GetDarowizny() override { return TopicIntf<IDarowiznaCol>(TAsyTopicRow::Darowizny); }
+    TIntfPtr<IRehabilitacjaCol> GetRehabilitacja() override { return TopicIntf<IRehabilitacjaCol>(TAsyTopicRow::Rehabilitacja); }
+    TIntfPtr<IZwrotNienalezniePobranychSwiadczenCol> GetZwrotNienalezniePobranychSwiadczen() override { return TopicIntf<IZwrotNienalezniePobranychSwiadczenCol>(TAsyTopicRow::ZwrotNienalezniePobranychSwiadczen); }
+    TIntfPtr<IInternetCol> GetInternet() override { return TopicIntf<IInternetCol>(TAsyTopicRow::Internet); }
+    TIntfPtr<ITermomodernizacjaCol> GetTermomodernizacja() override { return TopicIntf<ITermomodernizacjaCol>(TAsyTopicRow::Termomodernizacja); }
+    TIntfPtr<IIKZECol> GetIKZE() override { return TopicIntf<IIKZECol>(TAsyTopicRow::IKZE); }
+    TIntfPtr<IWyszkolUczniowCol> GetWyszkolUczniow() override { return TopicIntf<IWyszkolUczniowCol>(TAsyTopicRow::WyszkolUczniow); }
+    TIntfPtr<ISkladkiSpolGospCol> GetSkladkiSpolGosp() override { return TopicIntf<ISkladkiSpolGospCol>(TAsyTopicRow::SkladkiSpolGosp); }
+    TIntfPtr<IUlgaAbolicyjnaCol> GetUlgaAbolicyjna() override { return TopicIntf<IUlgaAbolicyjnaCol>(TAsyTopicRow::UlgaAbolicyjna); }
+    TIntfPtr<IInneOdliczeniaOdDochoduCol> GetInneOdliczeniaOdDochodu() override { return TopicIntf<IInneOdliczeniaOdDochoduCol>(TAsyTopicRow::InneOdliczeniaOdDochodu); }
+    TIntfPtr<IInneOdliczeniaOdPodatkuCol> GetInneOdliczeniaOdPodatku() override { return TopicIntf<IInneOdliczeniaOdPodatkuCol>(TAsyTopicRow::InneOdliczeniaOdPodatku); }
+    // (end of the deduction topics)
 
     // Income topics, identification data and scale advances.
     TIntfPtr<IDaneIdentyfikacyjneCol> GetDaneIdentyfikacyjne() override;
@@ -165,6 +194,13 @@ public:
     TSubNode* ObslugatorFormularzyWejsciowych() const { return FObslugatorFormularzyWejsciowych; }
     // The node of one creation-table row (none when that topic is not installed or was freed).
     TAsyNode* TopicNode(TAsyTopicRow Row) const { return FRows[static_cast<int>(Row)]; }
+    // A row's node as one of its interfaces (none when missing or of another kind).
+    template <class T> TIntfPtr<T> TopicIntf(TAsyTopicRow Row) const {
+        void* p = nullptr;
+        if (TAsyNode* n = TopicNode(Row); n && n->QueryInterface(T::IID, &p) == S_OK_INTF && p)
+            return TIntfPtr<T>::Adopt(static_cast<T*>(p));
+        return {};
+    }
     // The JSON question interface when that is the one bound (none otherwise).
     TAsystentJSONDialogs* JSONDialogs() const;
 

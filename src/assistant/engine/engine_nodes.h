@@ -504,6 +504,8 @@ public:
     void SetIsResult(bool Value) { FIsResult = Value; }
     void SetReadOnly(bool Value) { FReadOnly = Value; }
     TPoleFormularza* CalcField() const { return FCalcField; }
+    // Binds the box without writing: the next refresh reads it.
+    void Bind(TPoleFormularza* Box) { FCalcField = Box; }
     TPoleFormularza* CalcFieldForTest() const { return FCalcFieldForTest; }
     bool ValueLoadedFromCalcs() const { return FValueLoadedFromCalcs; }
     TEnumLastUpdateBy LastUpdateBy() const { return FLastUpdateBy; }
