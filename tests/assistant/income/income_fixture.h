@@ -27,12 +27,6 @@
 #include <QJsonArray>
 
 namespace income_fixture {
-inline TIntfPtr<IDataTransferSet> NewSet(TDataTransfer_RodzajRozliczenia pKind) {
-    IDataTransferSet* raw = nullptr;
-    CreateDataTransferSet(&raw, pKind);
-    return TIntfPtr<IDataTransferSet>::Adopt(raw);
-}
-
 // The box's amount in złoty; -1 when it is empty or missing.
 inline double Amount(TFormNode* pBox) {
     auto* b = dynamic_cast<TPFKwotowe*>(pBox);
