@@ -812,7 +812,16 @@ void TUlgaNaDzieci::Update() {
                 for (TAsyField* x : i->Pola())
                     f.push_back(x);
         }
+        // a contribution part the return stops computing starts empty instead of keeping the computed amount
+        std::vector<std::pair<TAsyField*, bool>> czesci;
+        for (TUlgaNaDzieciPodatnik* p : {FPodatnik, FMalzonek})
+            for (TAsyField* x : {static_cast<TAsyField*>(p->FPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a),
+                                 static_cast<TAsyField*>(p->FPIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow)})
+                czesci.emplace_back(x, x->GetEnabled());
         OdswiezPola(this, f);
+        for (const auto& [x, bylo] : czesci)
+            if (!bylo && x->GetEnabled())
+                Wyczysc(x);
         if (RR() == rroMalzonkowOsobno)
             for (TUlgaNaDzieciPodatnik* p : {FPodatnik, FMalzonek}) {
                 // what goes to a person's own return that is missing
