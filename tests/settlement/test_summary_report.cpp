@@ -180,6 +180,33 @@ TEST_F(TReportFixture, ALossLeftForLaterYearsOpensTheRemindersOfPIT36) {
                   "odliczenia w kolejnych latach:=70")});
 }
 
+TEST_F(TReportFixture, ThePITBRAmountsOfAPIT36MoveTheBalance) {
+    TRozliczenie_2022 r(&Core, rrPodatnika);
+    TPITFormul* pit36 = Add(r, PIT36);
+    Generate(r);
+    const double before = A(Raport, "SUMA").replace(u',', u'.').toDouble();
+    auto* skala = dynamic_cast<IDataTransferPITSkala*>(pit36->DataTransferForm());
+    ASSERT_TRUE(skala);
+    // a PIT/BR goes only beside a PIT/B
+    ASSERT_TRUE(skala->GetDataTransferPITB(kogo_podatnika, 0, true));
+    TIntfPtr<IDataTransferPITBR> br = skala->GetDataTransferPITBR(kogo_podatnika, 0, true);
+    ASSERT_TRUE(br);
+    Set(br.Get(), QStringLiteral("PITBR.PITBR_KwArt26eaUst1I2.Kwota"), 500);
+    Set(br.Get(), QStringLiteral("PITBR.PITBR_KwZwrotDoUrzSkarbArt26eaUst5a.Kwota"), 200);
+    Generate(r);
+    const pugi::xml_node f36 = Formul(QStringLiteral("PIT-36 podatnika"));
+    ASSERT_TRUE(f36);
+    const pugi::xml_node due = Record(f36, QStringLiteral("Kwota przysługująca podatnikowi na podstawie"));
+    ASSERT_TRUE(due);
+    EXPECT_EQ(A(due, "CURRENCY"), QStringLiteral("500"));
+    const pugi::xml_node back = Record(f36, QStringLiteral("Kwota podatnika podlegająca zwrotowi"));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(A(back, "CURRENCY"), QStringLiteral("200"));
+    // the spouse has no PIT/BR, so no spouse record
+    EXPECT_FALSE(Record(f36, QStringLiteral("Kwota przysługująca małżonkowi")));
+    EXPECT_DOUBLE_EQ(A(Raport, "SUMA").replace(u',', u'.').toDouble(), before + 300);
+}
+
 TEST_F(TReportFixture, TheSpousesCFCFormsAreNumberedOnTheirOwn) {
     TRozliczenie_2022 r(&Core, rrMalzonkowOsobno);
     Add(r, PITCFC, kogo_podatnika);
