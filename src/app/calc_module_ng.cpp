@@ -19,7 +19,6 @@
 namespace calc_module_ng {
 IModuleDownloadServices* gDownloadServices = nullptr;
 constexpr int cMB_ICONERROR = 0x10;
-QString FromBuffer(char16_t* Text) { return Text ? QString::fromUtf16(Text) : QString(); }
 TCalcModulesNG* gCurrentRegistry = nullptr;
 const TWebsiteModuleList* CurrentWebsiteModuleList() {
     return gCurrentRegistry ? gCurrentRegistry->WebsiteModuleList() : nullptr;
@@ -253,7 +252,7 @@ bool TCalcModuleNG::CallHelp(THelpTextProc* Proc, const QString& pElemId, const 
              &out, pObject);
     } catch (...) {
     }
-    Html = calc_module_ng::FromBuffer(out);
+    Html = calc_module_ng::TakeNGText(out, FFreeNGText);
     return true;
 }
 
