@@ -50,6 +50,8 @@ public:
     virtual void Update() = 0;
     virtual void ReleseZestaw() = 0;
     virtual void WygenerujSkladkiZUS() = 0;
+    // The debug window of the answer tree: nothing in this program.
+    virtual void ShowDebugWindow() {}
     // The page changed: asks whether income shown only on a PIT-40A makes a PIT-37 or a PIT-OP.
     virtual void DoOnChangeBookmark() = 0;
     virtual void SetJSONOutputDetails(bool Value) = 0;
