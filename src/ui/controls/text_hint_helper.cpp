@@ -1,0 +1,154 @@
+#include "ui/controls/text_hint_helper.h"
+
+#include "ui/controls/icons_module.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+namespace {
+TTextHintPopupFactory& Factory() {
+    static TTextHintPopupFactory f;
+    return f;
+}
+} // namespace
+
+void SetTextHintPopupFactory(TTextHintPopupFactory Value) { Factory() = std::move(Value); }
+const TTextHintPopupFactory& TextHintPopupFactory() { return Factory(); }
+
+TTextHintHelper::TTextHintHelper(QWidget* PlacementTarget, uiplatform::TCalloutPosition Position,
+                                 Qt::Alignment TextAlgin, const QString& Text)
+    : QObject(PlacementTarget), FHintPlacementTarget(PlacementTarget), FPosition(Position), FText(Text),
+      FTextAlgin(TextAlgin) {}
+
+TTextHintHelper::~TTextHintHelper() {
+    if (FHintPopup) FHintPopup->OnClose = nullptr;
+}
+
+bool TTextHintHelper::CreatePopup() {
+    if (FHintPopup) return true;
+    if (FText.trimmed().isEmpty() || !Factory()) return false;
+    TTextHintPopupParams p;
+    p.PlacementTarget = FHintPlacementTarget;
+    p.HintClass = FHintClass;
+    p.TextAlign = FTextAlgin;
+    p.Text = FText;
+    p.IgnoreSelfMouseOver = FIgnoreSelfMouseOver;
+    p.Position = FPosition;
+    FHintPopup = Factory()(p);
+    if (!FHintPopup) return false;
+    FHintPopup->OnClose = [this] {
+        // Released after the popup's own close handling has returned.
+        if (!FHintPopup) return;
+        FHintPopup->OnClose = nullptr;
+        std::shared_ptr<ITextHintPopup> gone(FHintPopup.release());
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [gone] {}, Qt::QueuedConnection);
+    };
+    return true;
+}
+
+void TTextHintHelper::Show() {
+    if (CreatePopup()) FHintPopup->Show();
+}
+
+bool TTextHintHelper::IsOpen() const { return FHintPopup && FHintPopup->IsOpen(); }
+
+void TTextHintHelper::SetIsOpen(bool Value) {
+    if (Value == IsOpen()) return;
+    if (!Value) {
+        if (FHintPopup) FHintPopup->OnClose = nullptr;
+        FHintPopup.reset();
+        return;
+    }
+    if (CreatePopup()) FHintPopup->SetIsOpen(true);
+}
+
+// Default organisation button
+
+TDefaultOPPButton::TDefaultOPPButton(QWidget* AOwner) : QWidget(AOwner) {
+    FDefaultLabel = new uComponents::TLabel(this);
+    uiplatform::SetWidgetAlign(FDefaultLabel, uiplatform::TWidgetAlign::MostRight);
+    FDefaultLabel->SetStyledFontSize(false);
+    FDefaultLabel->SetFontSize(10);
+    FDefaultLabel->SetVertTextAlign(Qt::AlignVCenter);
+    FInfoIcon = new uComponents::TImage(this);
+    uiplatform::SetWidgetAlign(FInfoIcon, uiplatform::TWidgetAlign::Right, QMarginsF(0, 0, 5, 0));
+    FInfoIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (const QImage* info = KitIcons().Info) FInfoIcon->SetBitmap(info->copy());
+    UpdateLook();
+    FDefaultKRSHint =
+        new TTextHintHelper(this, uiplatform::TCalloutPosition::Top, Qt::AlignLeading, OPPDefaultKRSMessage());
+}
+
+QString TDefaultOPPButton::OPPDefaultKRSMessage() {
+    return QStringLiteral("Ten KRS będzie podstawiany domyślnie do wszystkich formularzy.\r\n"
+                          "Tylko jeden KRS może być ustawiony jako domyślny.");
+}
+
+void TDefaultOPPButton::SetIsDefault(bool Value) {
+    if (Value == FIsDefault) return;
+    FIsDefault = Value;
+    UpdateLook();
+}
+
+void TDefaultOPPButton::UpdateLook() {
+    QFont f = FDefaultLabel->font();
+    f.setBold(FIsDefault);
+    f.setItalic(FIsDefault);
+    f.setUnderline(false);
+    FDefaultLabel->setFont(f);
+    FDefaultLabel->SetText(FIsDefault ? QStringLiteral("Domyślny KRS!") : QStringLiteral("Ustaw domyślny"));
+    if (FIsDefault) {
+        if (parentWidget()) setCursor(parentWidget()->cursor());
+        else unsetCursor();
+    } else {
+        setCursor(Qt::PointingHandCursor);
+    }
+    const QPointF size = CalculateTextSize(&f, FDefaultLabel->Text());
+    FDefaultLabel->resize(int(size.x()), height());
+    FInfoIcon->resize(int(size.y()), height());
+    resize(int(size.y() + size.x() + 5), std::max(height(), int(size.y())));
+    uiplatform::AlignChildWidgets(this);
+}
+
+void TDefaultOPPButton::Click() {
+    if (!OnClick) return;
+    delete FTimerClick;
+    FTimerClick = new uTimerInternal::TTimer(this);
+    FTimerClick->setSingleShot(true);
+    FTimerClick->setInterval(1);
+    QObject::connect(FTimerClick, &QTimer::timeout, this, [this] {
+        FTimerClick->deleteLater();
+        FTimerClick = nullptr;
+        if (OnClick) OnClick(this);
+    });
+    FTimerClick->start();
+}
+
+void TDefaultOPPButton::mouseReleaseEvent(QMouseEvent* Event) {
+    QWidget::mouseReleaseEvent(Event);
+    if (Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint())) Click();
+}
+
+void TDefaultOPPButton::enterEvent(QEnterEvent* Event) {
+    QWidget::enterEvent(Event);
+    if (!FIsDefault) {
+        QFont f = FDefaultLabel->font();
+        f.setUnderline(true);
+        FDefaultLabel->setFont(f);
+    }
+    FDefaultKRSHint->Show();
+}
+
+void TDefaultOPPButton::leaveEvent(QEvent* Event) {
+    QWidget::leaveEvent(Event);
+    if (!FIsDefault) {
+        QFont f = FDefaultLabel->font();
+        f.setUnderline(false);
+        FDefaultLabel->setFont(f);
+    }
+}
+
+void TDefaultOPPButton::resizeEvent(QResizeEvent* Event) {
+    QWidget::resizeEvent(Event);
+    uiplatform::AlignChildWidgets(this);
+}
