@@ -534,7 +534,8 @@ void TListBoxInternal::ResetRealignTimer() {
 void TListBoxInternal::SetBackgroundItemsEnabled(bool Value) {
     if (Value == FBackgroundItemsEnabled) return;
     FBackgroundItemsEnabled = Value;
-    UpdateBackgroundItems(false);
+    // Forced: rows switched on over items already there show at once.
+    UpdateBackgroundItems(true);
 }
 
 void TListBoxInternal::UpdateBackgroundItems(bool Force) {
