@@ -607,11 +607,20 @@ void TLabel::SetBold(bool Value) {
     UpdateAutoSize();
 }
 
+QSize TLabel::sizeHint() const {
+    if (WordWrap()) return THTMLLabel::sizeHint();
+    // One line: as wide as the text.
+    const QFontMetricsF fm(font());
+    return QSize(int(std::ceil(fm.horizontalAdvance(Text()))) + 2, int(std::ceil(fm.height())) + 2);
+}
+
 void TLabel::UpdateAutoSize() {
     if (!FAutoSize) return;
-    const QSize s = sizeHint();
+    const QSize s = sizeHint(), old = size();
     if (WordWrap() && width() > 0) resize(width(), s.height());
     else resize(s);
+    // A widget not shown gets its resize event only when shown; the owners size themselves now.
+    if (!isVisible() && size() != old && OnResize) OnResize(this);
 }
 
 void TLabel::paintEvent(QPaintEvent* Event) {
@@ -869,9 +878,10 @@ TVertScrollBox::TVertScrollBox(QWidget* AOwner) : QScrollArea(AOwner) {
 // Combo box
 
 TComboBox::TComboBox(QWidget* AOwner) : QComboBox(AOwner) {
+    // The prompt's visibility first, so that the width is the chosen text's, not the prompt's.
     QObject::connect(this, &QComboBox::currentIndexChanged, this, [this] {
-        DoAutoSize();
         UpdateLabelVisibility();
+        DoAutoSize();
     });
 }
 

@@ -263,6 +263,7 @@ public:
     TAlphaColor FontColor() const override { return THTMLLabel::FontColor(); }
     void SetFontColor(TAlphaColor Value) override { THTMLLabel::SetFontColor(Value); }
     void UpdateAutoSize();
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
