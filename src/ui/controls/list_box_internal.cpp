@@ -100,13 +100,13 @@ void TListBoxItemInternal::SetMinHeight(float Value) {
 void TListBoxItemInternal::SetVisible(bool Value) {
     FVisible = Value;
     if (Value) {
-        if (FInPlatformList) QWidget::setVisible(true);
+        if (FInPlatformList) FTreeViewInternal->SetItemShown(this, true);
         FLabelResizeAttached = true;
         LabelResize();
     } else {
         if (IsSelected()) FTreeViewInternal->SetSelected(nullptr);
         FLabelResizeAttached = false;
-        if (FInPlatformList) QWidget::setVisible(false);
+        if (FInPlatformList) FTreeViewInternal->SetItemShown(this, false);
     }
 }
 
@@ -427,7 +427,16 @@ void TListBoxInternal::PlatformInsert(int Index, TListBoxItemInternal* Item) {
     const int last = FContentLayout->count() - 1; // the stretch stays last
     FContentLayout->insertWidget(std::clamp(Index, 0, last), Item);
     Item->FInPlatformList = true;
-    Item->QWidget::setVisible(Item->FVisible);
+    SetItemShown(Item, Item->FVisible);
+}
+
+void TListBoxInternal::SetItemShown(TListBoxItemInternal* Item, bool Value) {
+    // Showing a child lays out its parent at once; with thousands of rows that is done once, later.
+    const bool enabled = FContentLayout->isEnabled();
+    FContentLayout->setEnabled(false);
+    Item->QWidget::setVisible(Value);
+    FContentLayout->setEnabled(enabled);
+    FContentLayout->invalidate();
 }
 
 void TListBoxInternal::PlatformRemove(TListBoxItemInternal* Item) {

@@ -172,6 +172,7 @@ private:
     void PlatformInsert(int Index, TListBoxItemInternal* Item);
     void PlatformRemove(TListBoxItemInternal* Item);
     void TakeOutOfParent(TListBoxItemInternal* Item);
+    void SetItemShown(TListBoxItemInternal* Item, bool Value);
     bool ItemsOverlap() const;
 
     std::vector<TListBoxItemInternal*> FGlobalItems;
