@@ -155,7 +155,6 @@ void TPopup::Popup(bool AShowModal) {
     FContent->resize(FSize);
     FPopupForm->setGeometry(PlaceRect());
     FPopupForm->show();
-    FPopupForm->raise();
 }
 
 void TPopup::ClosePopup() {
