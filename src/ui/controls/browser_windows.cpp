@@ -2,6 +2,7 @@
 
 #include "ui/controls/animated_float.h"
 #include "ui/controls/icons_module.h"
+#include "ui/controls/message_box.h"
 
 #include "app/core.h"
 #include "app/rozliczenie_core.h"
@@ -130,11 +131,8 @@ TFormulTooltipWebBrowserForm::TFormulTooltipWebBrowserForm(QObject* AOwner) : TF
     TIconsModule* icons = IconsModule(Core);
     FMainContent = new QWidget(this);
     FMainContent->setObjectName(QStringLiteral("MainContent"));
-    FMainContent->setAutoFillBackground(true);
-    QPalette pal = FMainContent->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    FMainContent->setPalette(pal);
-    setPalette(pal);
+    FillPanel(FMainContent, 0xFFFFFFFF);
+    FillPanel(this, 0xFFFFFFFF);
     FLayout2 = new QWidget(FMainContent);
     FRectangle1 = BarButton(FLayout2, QStringLiteral("Poprzednia strona"), icons ? icons->Undo : nullptr);
     FRectangle2 = BarButton(FLayout2, QStringLiteral("Następna strona"), icons ? icons->Redo : nullptr);
@@ -143,10 +141,7 @@ TFormulTooltipWebBrowserForm::TFormulTooltipWebBrowserForm(QObject* AOwner) : TF
     connect(FRectangle1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(FRectangle2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
     FRectangle3 = new QWidget(FMainContent);
-    FRectangle3->setAutoFillBackground(true);
-    QPalette bar = FRectangle3->palette();
-    bar.setColor(QPalette::Window, QColor::fromRgba(0xFFF0F0F0));
-    FRectangle3->setPalette(bar);
+    FillPanel(FRectangle3, 0xFFF0F0F0);
     FRectangleButton = BarButton(FRectangle3, QStringLiteral("Zamknij"), icons ? icons->Exit : nullptr);
     connect(FRectangleButton, &QPushButton::clicked, this, [this] { close(); });
     FImageScaling = new QLabel(this);
@@ -354,10 +349,7 @@ TForm0011265::TForm0011265(QObject* AOwner) : TFormInternal(AOwner) {
     setFixedSize(543, 104 + 35);
     auto* area = new QWidget(this);
     area->setGeometry(0, 0, 543, 104);
-    area->setAutoFillBackground(true);
-    QPalette pal = area->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    area->setPalette(pal);
+    FillPanel(area, 0xFFFFFFFF);
     auto* image = new QLabel(area);
     image->setGeometry(10, 10, 50, 48);
     if (TIconsModule* icons = IconsModule(Core); icons && icons->Warning)

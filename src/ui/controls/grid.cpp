@@ -27,10 +27,16 @@ TGrid::TGrid(QWidget* Parent) : QTableWidget(Parent) {
     p.setColor(QPalette::HighlightedText, p.color(QPalette::Text));
     setPalette(p);
     connect(this, &QTableWidget::currentCellChanged, this, [this](int Row, int, int, int) {
-        if (Row == FSelected) return;
+        if (Row == FSelected || FSettingRows) return;
         FSelected = Row;
         if (OnPlatformSelChanged) OnPlatformSelChanged(this);
     });
+}
+
+void TGrid::SetRowCount(int Value) {
+    FSettingRows = true;
+    setRowCount(Value);
+    FSettingRows = false;
 }
 
 void TGrid::SetRowHeight(int Value) {

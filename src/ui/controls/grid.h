@@ -20,7 +20,8 @@ public:
     explicit TGrid(QWidget* Parent = nullptr);
 
     int RowCount() const { return rowCount(); }
-    virtual void SetRowCount(int Value) { setRowCount(Value); }
+    // The selection stays where it was, even beyond the last row.
+    virtual void SetRowCount(int Value);
     int Selected() const { return FSelected; }
     virtual void SetSelected(int Value);
     int RowHeight() const { return FRowHeight; }
@@ -56,6 +57,7 @@ private:
     int FSelected = -1;
     int FRowHeight = 21;
     bool FStyleApplied = false;
+    bool FSettingRows = false;
 };
 
 } // namespace uiplatform

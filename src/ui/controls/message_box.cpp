@@ -19,6 +19,13 @@ const QImage* Icon(const QImage* TIconsModule::*Field) {
 
 } // namespace message_box
 
+void FillPanel(QWidget* Panel, uint32_t Color) {
+    Panel->setAutoFillBackground(true);
+    QPalette p = Panel->palette();
+    p.setColor(QPalette::Window, QColor::fromRgba(Color));
+    Panel->setPalette(p);
+}
+
 TMessageBoxForm::TMessageBoxForm(QObject* Owner, const QString& Title, const QString& Text, const QImage* Image,
                                  const TMessageBoxButtonArray& Buttons)
     : TFormInternal(Owner) {
@@ -26,10 +33,7 @@ TMessageBoxForm::TMessageBoxForm(QObject* Owner, const QString& Title, const QSt
     setModal(true);
     FLayoutUp = new QWidget(this);
     FLayoutUp->setObjectName(QStringLiteral("LayoutUp"));
-    FLayoutUp->setAutoFillBackground(true);
-    QPalette pal = FLayoutUp->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    FLayoutUp->setPalette(pal);
+    FillPanel(FLayoutUp, 0xFFFFFFFF);
     FLayoutDown = new QWidget(this);
     FLayoutDown->setObjectName(QStringLiteral("LayoutDown"));
     FImage = new QLabel(FLayoutUp);
@@ -41,10 +45,7 @@ TMessageBoxForm::TMessageBoxForm(QObject* Owner, const QString& Title, const QSt
     FLabelText->setWordWrap(true);
     FLabelText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     FLine = new QWidget(this);
-    FLine->setAutoFillBackground(true);
-    QPalette linePal = FLine->palette();
-    linePal.setColor(QPalette::Window, QColor(0xD3, 0xD3, 0xD3));
-    FLine->setPalette(linePal);
+    FillPanel(FLine, 0xFFD3D3D3);
     FHeightLabel = FLabelText->fontMetrics().height();
 
     setWindowTitle(Title);

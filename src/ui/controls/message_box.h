@@ -14,6 +14,9 @@
 class QLabel;
 class QPushButton;
 
+// A panel filled with one colour (ARGB) behind its children.
+void FillPanel(QWidget* Panel, uint32_t Color);
+
 struct TMessageBoxButton {
     QString Text;
     bool BoldText = false;

@@ -265,6 +265,7 @@ QLabel* TTextFlatCalloutPopup::TextSettings() const { return FTextFlatCallout->C
 void TTextFlatCalloutPopup::SetText(const QString& Value) {
     FText = Value;
     FTextFlatCallout->SetText(Value);
+    SetSize(FTextFlatCallout->size());
 }
 
 void TTextFlatCalloutPopup::SetCalloutPosition(TCalloutPosition Value) {
@@ -288,6 +289,7 @@ void TTextFlatCalloutPopup::SetCalloutPosition(TCalloutPosition Value) {
         SetPlacement(TPlacement::RightCenter);
         break;
     }
+    SetSize(FTextFlatCallout->size());
 }
 
 void TTextFlatCalloutPopup::Popup(bool AShowModal) {

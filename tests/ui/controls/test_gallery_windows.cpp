@@ -6,6 +6,7 @@
 #include "ui/controls/grid.h"
 #include "ui/controls/message_box.h"
 #include "ui/controls/popups.h"
+#include "modal_helpers.h"
 #include "ui_test_app.h"
 
 #include "import/html_pages.h"
@@ -35,25 +36,7 @@ void Save(QWidget* Widget, const QString& Name) {
     EXPECT_TRUE(Widget->grab().save(OutputDir() + u'/' + Name + QStringLiteral(".png"))) << Name.toStdString();
 }
 
-// Runs Action on the modal window once it is up (the caller then enters the modal loop).
-void WhenModal(std::function<void(QWidget*)> Action) {
-    auto* poll = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, Action, tries] {
-        if (QWidget* m = QApplication::activeModalWidget(); m && m->isVisible() && (m->isActiveWindow() || ++*tries > 300)) {
-            poll->stop();
-            poll->deleteLater();
-            Action(m);
-        }
-    });
-    poll->start();
-}
-
-void Key(QWidget* Window, Qt::Key K) {
-    QWidget* target = QApplication::focusWidget();
-    QTest::keyClick(target && target->window() == Window ? target : Window, K);
-}
+void Key(QWidget* Window, Qt::Key K) { KeyToFocus(Window, K); }
 
 // The system opener of the shell, recording what it was asked to open.
 struct TRecordingOpener {

@@ -1,5 +1,6 @@
 #include "ui/controls/message_box.h"
 #include "ui/controls/shell_handlers.h"
+#include "modal_helpers.h"
 #include "ui_test_app.h"
 
 #include "app/utils.h"
@@ -17,23 +18,10 @@ namespace test_message_box {
 
 // Runs Action on the modal box once it is up.
 void WhenBox(std::function<void(TMessageBoxForm*)> Action) {
-    auto* poll = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, Action, tries] {
-        if (auto* box = dynamic_cast<TMessageBoxForm*>(QApplication::activeModalWidget()); box && box->isVisible() && (box->isActiveWindow() || ++*tries > 300)) {
-            poll->stop();
-            poll->deleteLater();
-            Action(box);
-        }
-    });
-    poll->start();
+    WhenModal([Action](QWidget* W) { Action(dynamic_cast<TMessageBoxForm*>(W)); });
 }
 
-void Key(TMessageBoxForm* Box, Qt::Key K) {
-    QWidget* f = QApplication::focusWidget();
-    QTest::keyClick(f && f->window() == Box ? f : static_cast<QWidget*>(Box), K);
-}
+void Key(TMessageBoxForm* Box, Qt::Key K) { KeyToFocus(Box, K); }
 
 TMessageBoxButton B(const char16_t* Text, bool Focused = false, bool Enabled = true) {
     return TMessageBoxButton::Create(QString::fromUtf16(Text), false, Focused, Enabled);
