@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QScreen>
+#include <QWindow>
 
 #include <cmath>
 
@@ -36,9 +37,13 @@ namespace uiplatform {
 // ----- window -----
 
 TPopupForm::TPopupForm(QObject* Owner)
-    : QWidget(qobject_cast<QWidget*>(Owner),
-              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::WindowStaysOnTopHint),
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::WindowStaysOnTopHint),
       FDeactivateTimer(new QTimer(this)) {
+    // Not a child of the owner's window (which would free it behind the popup's back): stacked above it only.
+    if (auto* w = qobject_cast<QWidget*>(Owner); w && w->window()->windowHandle()) {
+        winId();
+        windowHandle()->setTransientParent(w->window()->windowHandle());
+    }
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TranslucentBackground);
     FDeactivateTimer->setInterval(100);
@@ -81,16 +86,16 @@ TPopup::TPopup(QObject* Owner) : QObject(Owner), FContent(new QWidget) {
 
 TPopup::~TPopup() {
     if (FPopupForm) {
-        FContent->setParent(nullptr);
+        if (FContent) FContent->setParent(nullptr);
         FPopupForm->OnClose = nullptr;
-        delete FPopupForm;
+        delete FPopupForm.data();
     }
-    delete FContent;
+    delete FContent.data();
 }
 
 void TPopup::SetSize(const QSize& Value) {
     FSize = Value;
-    FContent->resize(Value);
+    if (FContent) FContent->resize(Value);
     if (FPopupForm) FPopupForm->setGeometry(PlaceRect());
 }
 
@@ -142,6 +147,7 @@ QRect TPopup::PlaceRect() const {
 
 void TPopup::Popup(bool AShowModal) {
     Q_UNUSED(AShowModal);
+    if (!FContent) return;
     if (!FPopupForm) {
         QObject* anchor = FPlacementTarget ? static_cast<QObject*>(FPlacementTarget.data()) : parent();
         FPopupForm = new TPopupForm(TFormInternal::FindFormByOwner(anchor));
@@ -172,11 +178,14 @@ void TPopup::ClosePopup() {
 
 void TPopup::DoClosePopup() {
     if (!FPopupForm) return;
-    TPopupForm* form = std::exchange(FPopupForm, nullptr);
+    TPopupForm* form = FPopupForm;
+    FPopupForm = nullptr;
     form->OnClose = nullptr;
     form->hide();
-    FContent->hide();
-    FContent->setParent(nullptr);
+    if (FContent) {
+        FContent->hide();
+        FContent->setParent(nullptr);
+    }
     form->deleteLater();
 }
 

@@ -70,11 +70,12 @@ protected:
     virtual void DoClosePopup();
 
 private:
-    QWidget* FContent;
+    // Guarded: the window that parents the popup's window may go first and take both with it.
+    QPointer<QWidget> FContent;
     QPointer<QWidget> FPlacementTarget;
     TPlacement FPlacement = TPlacement::Bottom;
     QSize FSize{100, 40};
-    TPopupForm* FPopupForm = nullptr;
+    QPointer<TPopupForm> FPopupForm;
     bool FClosing = false;
 };
 

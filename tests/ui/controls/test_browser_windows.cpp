@@ -4,7 +4,9 @@
 
 #include "app/utils.h"
 #include "calc/framework/clock.h"
+#include "import/help_file_module.h"
 #include "import/html_pages.h"
+#include "platform/shell_services.h"
 
 #include <QFile>
 #include <QLabel>
@@ -176,4 +178,30 @@ TEST(BrowserWindows, ShrinksToAThumbnailAndGrowsFromWhereItIs) {
     a->Step();
     EXPECT_EQ(form->size(), QSize(640, 480));
     form->close();
+}
+
+TEST(BrowserWindows, HelpModuleHooksOpenTheProgramsWindowsAndWebAddressesOnly) {
+    EnsureTestApp();
+    TTempPages pages;
+    QWidget owner;
+    THelpFileModule help;
+    InstallBrowserWindowHooks(help);
+    help.Hooks().ShowHtml(&owner, QStringLiteral("Podstawa prawna"), QStringLiteral("<p>Art. 27 ust. 1</p>"));
+    auto* form = owner.findChild<TFormulTooltipWebBrowserForm*>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Podstawa prawna"));
+    EXPECT_TRUE(form->WebBrowser()->toPlainText().contains(QStringLiteral("Art. 27")));
+    form->close();
+
+    QList<QUrl> opened;
+    platform::ShellServices().OpenUrl = [&](const QUrl& U) {
+        opened.append(U);
+        return true;
+    };
+    help.Hooks().OpenAddress(QStringLiteral("https://encyklopedia.example/ulga"), QStringLiteral("Pomoc"));
+    help.Hooks().OpenAddress(QStringLiteral("javascript:alert(1)"), QStringLiteral("Pomoc"));
+    help.Hooks().OpenAddress(QStringLiteral("file:///etc/passwd"), QStringLiteral("Pomoc"));
+    platform::ShellServices().OpenUrl = nullptr;
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://encyklopedia.example/ulga"))});
+    QTest::qWait(20);
 }
