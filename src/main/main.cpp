@@ -10,6 +10,7 @@
 #include "calc/framework/exception.h"
 #include "main/main_setup.h"
 #include "services/param_str.h"
+#include "ui/controls/shell_handlers.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     int rc = 0;
     try {
         PrepareCoreFactories();
+        InstallControlKitHandlers();
         TCore::Initialize();
         if (ParamExists(QStringLiteral("/REMOVE"))) {
             if (Core)

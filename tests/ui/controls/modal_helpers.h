@@ -1,0 +1,32 @@
+#pragma once
+// Driving modal windows from a test: the action runs once the window is up and active, and keys go to
+// its focused control.
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+// Runs Action on the modal window once it is shown and active (or after about 3 s without activation);
+// the caller then enters the modal loop.
+inline void WhenModal(std::function<void(QWidget*)> Action) {
+    auto* poll = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, Action, tries] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (m && m->isVisible() && (m->isActiveWindow() || ++*tries > 300)) {
+            poll->stop();
+            poll->deleteLater();
+            Action(m);
+        }
+    });
+    poll->start();
+}
+
+inline void KeyToFocus(QWidget* Window, Qt::Key K) {
+    QWidget* f = QApplication::focusWidget();
+    QTest::keyClick(f && f->window() == Window ? f : Window, K);
+}
