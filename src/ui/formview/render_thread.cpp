@@ -6,6 +6,7 @@
 #include "ui/formview/widok_stron_formularzy.h"
 
 #include <QBuffer>
+#include <QPainter>
 #include <QPdfDocument>
 #include <QPointer>
 
@@ -137,7 +138,14 @@ void TRenderThread::Execute(const TPass& Pass) {
                     pdfBytes.open(QIODevice::ReadOnly);
                     pdf->load(&pdfBytes);
                 }
-                bitmap = pdf->render(size.NrStrony, QSize(w, h));
+                // The page comes transparent: laid on white paper.
+                const QImage drawn = pdf->render(size.NrStrony, QSize(w, h));
+                if (!drawn.isNull()) {
+                    bitmap = QImage(drawn.size(), QImage::Format_ARGB32_Premultiplied);
+                    bitmap.fill(Qt::white);
+                    QPainter p(&bitmap);
+                    p.drawImage(0, 0, drawn);
+                }
             }
             if (bitmap.isNull()) continue;
             bitmap.setDevicePixelRatio(Pass.DevicePixelRatio);

@@ -7,11 +7,14 @@
 #include "app/calc_module_ng.h"
 #include "app/dll_base_module.h"
 #include "app/rozliczenie_core.h"
+#include "calc/framework/exception.h"
 #include "calc/framework/field_layout.h"
+#include "calc/framework/resources.h"
 #include "platform/settings_store.h"
 #include "settlement/formul.h"
 #include "settlement/rozliczenie_2022.h"
 #include "settlement/value_text.h"
+#include "transfer/year/transfer_exports.h"
 #include "transfer/year/year_forms.h"
 #include "transfer/year/year_registration.h"
 #include "ui/controls/base_windows.h"
@@ -20,6 +23,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -472,4 +477,130 @@ TEST_F(PageViewTest, OneActiveViewFocusComesBackAndBackgroundsAreShared) {
     EXPECT_EQ(core->WidokStronFormularzyList().size(), 1u);
     delete b;
     EXPECT_TRUE(TFormularzPDF::List().empty());
+}
+
+namespace test_page_view {
+
+// A year module whose resources are a folder: no settlement structure, so a form's background is its PDF.
+class TFolderModule : public ICalcModuleNG {
+public:
+    explicit TFolderModule(const QString& Folder) : FResources{Folder} {}
+    int RokPodatkowy() const override { return 2022; }
+    TIntfPtr<IDataTransferSet> CreateDataTransferSet(uint8_t Kind) override {
+        IDataTransferSet* raw = nullptr;
+        ::CreateDataTransferSet(&raw, Kind);
+        return TIntfPtr<IDataTransferSet>::Adopt(raw);
+    }
+    bool CheckConvertRodzajRozliczenia(IDataTransferSet*, uint8_t, QString&) override { return true; }
+    TIntfPtr<IDataTransferSet> TransformZestawToRodzajRozliczenia(IDataTransferSet*, uint8_t) override {
+        return nullptr;
+    }
+    QString ExtractCurrentUPO(const QString& Data) override { return Data; }
+    const TResourceModule* GetResourceHandle() const override { return &FResources; }
+    TResourceModule FResources;
+};
+
+// The settlement's own controller, on that module.
+class TFolderCore : public IRozliczenieCore {
+public:
+    explicit TFolderCore(ICalcModuleNG* Module) : FModule(Module) {}
+    ICalcModuleNG* ActiveCalcModule() const override { return FModule; }
+    TMessageAnswer MessageBox(const QString&, bool) override { return TMessageAnswer::Nie; }
+    QStringList& ProgramHiddenMessages() override { return FHidden; }
+    void SaveProgramHiddenMessages(const QString&) override {}
+    void RefreshWindows(bool) override {}
+    ICalcModuleNG* FModule;
+    QStringList FHidden;
+};
+
+// A PDF of two pages, A4 and A5.
+void WritePDF(const QString& FileName) {
+    QPdfWriter w(FileName);
+    w.setPageSize(QPageSize(QPageSize::A4));
+    QPainter p(&w);
+    p.drawText(QPointF(100, 100), QStringLiteral("strona 1"));
+    w.setPageSize(QPageSize(QPageSize::A5));
+    w.newPage();
+    p.drawText(QPointF(100, 100), QStringLiteral("strona 2"));
+}
+
+} // namespace test_page_view
+
+TEST_F(PageViewTest, BackgroundsAreKeyedByModuleAndSymbolAndAPDFFormTakesItsFirstPageSize) {
+    QDir folder(dir.filePath(QStringLiteral("module")));
+    ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
+    WritePDF(folder.filePath(QStringLiteral("P37_29_PDF")));
+    TFolderModule module(folder.path()), other(folder.path());
+
+    // One background per module and symbol; not counted by the lookup; colours of the values.
+    TFormularzPDF* a = GetFormularzPDF(&module, QStringLiteral("P37_29"));
+    EXPECT_FALSE(a->IsSVG());
+    EXPECT_FALSE(a->PDFMemoryStream().isEmpty());
+    EXPECT_EQ(a->RefCount, 0);
+    EXPECT_EQ(GetFormularzPDF(&module, QStringLiteral("P37_29")), a);
+    TFormularzPDF* b = GetFormularzPDF(&other, QStringLiteral("P37_29"));
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->DataColor(), 0xFF00008Bu);
+    EXPECT_TRUE(a->IsBlackDataColorPrint());
+    a->SetIsBlackDataColorPrint(false);
+    EXPECT_EQ(a->DataColorPrint(), 0xFF00008Bu);
+    a->SetIsBlackDataColorPrint(true);
+    EXPECT_EQ(a->DataColorPrint(), 0xFF000000u);
+    b->AddRef();
+    b->ReleaseRef();
+    EXPECT_EQ(TFormularzPDF::List().size(), 1u);
+    // Neither drawings nor a PDF: the resource error, and nothing listed.
+    try {
+        GetFormularzPDF(&module, QStringLiteral("BRAK_1"));
+        ADD_FAILURE() << "no error";
+    } catch (const ERycoError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Nie odnaleziono zasobów: BRAK_1_PDF"));
+    }
+    EXPECT_EQ(TFormularzPDF::List().size(), 1u);
+
+    // A settlement on that module: its PIT-37 lies on the PDF, every page the size of the first.
+    TFolderCore core(&module);
+    {
+        TRozliczenie_2022 r(&core, rrPodatnika);
+        TFormulCollection* c =
+            r.FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(PIT37Kind)].Symbol);
+        TPITFormul* pit37 = c->Count() ? c->Get(0) : c->AddExternal(kogo_podatnika);
+        ASSERT_TRUE(pit37);
+        TWidokStronFormularzy* v = window->View(pit37);
+        EXPECT_EQ(v->Formularze().front()->FormularzPDF(), a);
+        EXPECT_EQ(v->HorizontalPageSeparatorWidth(), 0.0f);
+        ASSERT_EQ(Pages(v).size(), 2u);
+        v->SetActive(true);
+        ASSERT_TRUE(WaitRendered(v));
+        for (TStronaFormularza* p : Pages(v)) {
+            EXPECT_NEAR(p->FPDFWidth, 595.0, 1.0);
+            EXPECT_NEAR(p->FPDFHeight, 842.0, 1.0);
+            EXPECT_EQ(p->x(), 0);
+            EXPECT_EQ(p->PageWidth(), 800.0f);
+            EXPECT_EQ(p->Bitmap().size(), QSize(800, int(p->PageHeight())) * v->devicePixelRatioF());
+            EXPECT_TRUE(AllWhiteCorner(p->Bitmap()));
+        }
+        delete v;
+    }
+    EXPECT_TRUE(TFormularzPDF::List().empty()); // counted by the view, gone with it
+}
+
+TEST_F(PageViewTest, DeactivatedDuringAPassTheRestIsSkippedAndTheThreadEnds) {
+    TPITFormul* pit37 = window->PIT37();
+    TWidokStronFormularzy* a = window->View(pit37);
+    TWidokStronFormularzy* b = window->View(pit37);
+    int handed = 0;
+    a->OnPageRendered = [&](TStronaFormularza*) {
+        if (++handed == 1) b->SetActive(true);
+    };
+    a->SetActive(true);
+    ASSERT_TRUE(WaitRendered(a));
+    EXPECT_FALSE(a->Active());
+    EXPECT_LT(handed, int(Pages(a).size()));
+    // Its field controls stay hidden while it is not shown.
+    for (IFormulPageControl* c : a->AllFieldList())
+        if (c->GetControl()) EXPECT_FALSE(c->GetControl()->isVisible());
+    ASSERT_TRUE(WaitRendered(b));
+    delete a;
+    delete b;
 }
