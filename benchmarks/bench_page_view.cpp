@@ -29,8 +29,9 @@ QApplication& App() {
     static char name[] = "bench";
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+    // Never freed: the renderer library and the fonts outlive the benchmarks.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 class THarness : public TMainFormInternal {
@@ -80,10 +81,15 @@ struct TSetup {
     }
 };
 
+// Until every page has its background and the render thread has ended.
 void WaitIdle(TWidokStronFormularzy* V) {
-    while (V->RenderThread())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QCoreApplication::processEvents();
+    const auto done = [V] {
+        if (V->RenderThread()) return false;
+        for (TStronaFormularza* p : V->Formularze().front()->StronyFormularza())
+            if (p->Bitmap().isNull()) return false;
+        return true;
+    };
+    while (!done()) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
 }
 
 } // namespace bench_page_view
@@ -97,7 +103,10 @@ static void BM_PageBitmapThroughRenderThread(benchmark::State& state) {
     v->SetActive(true);
     WaitIdle(v);
     for (auto _ : state) {
+        state.PauseTiming();
+        v->ReleasePageBitmaps();
         got = false;
+        state.ResumeTiming();
         TRenderThread::Render(v);
         while (!got)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
