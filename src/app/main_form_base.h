@@ -16,7 +16,8 @@ class THiddenMessagesModule;
 class IDocumentList;
 
 enum TMessageTypeEnum { mteHigh = 0, mteMid = 1, mteLow = 2, mteInfo = 3, mteNote = 4, mteSumator = 5, mteNull = 6 };
-enum class TWidokStronyMode { wsmDefault, wsmOnePage, wsmTwoPages, wsmContinuous };
+// Pages in a row: 1 to 6, or all pages of the form in one row.
+enum class TWidokStronyMode { wsm1Page, wsm2Page, wsm3Page, wsm4Page, wsm5Page, wsm6Page, wsmLine };
 
 // One field control of the form view.
 class TFormulControl {
@@ -38,10 +39,10 @@ public:
     virtual void SetFocus() {}
 };
 
-// A page view of one form tab.
-class TWidokStronFormularzy {
+// A page view of one form tab, as the controller lists, activates and caches it.
+class IWidokStronFormularzy {
 public:
-    virtual ~TWidokStronFormularzy() = default;
+    virtual ~IWidokStronFormularzy() = default;
     virtual bool Active() const = 0;
     virtual void SetActive(bool Value) = 0;
     virtual TPITFormul* GetFormul() const = 0;
@@ -122,6 +123,8 @@ public:
     virtual void SetSaved(bool Value) { FSaved = Value; }
     bool Saved() const { return FSaved; }
     bool FOverrideSaveAsQuery = false;
+    // Page views lay out and resize only while it is set.
+    bool FWidokStronFormularzyResizeEnabled = true;
     virtual void DoAfterSave() {}
     virtual QString GetSuggestName(TRozliczenie* Rozliczenie) { return QStringLiteral("Rozliczenie"); }
     virtual void UpdateHistoryFiles() {}

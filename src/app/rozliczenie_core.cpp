@@ -201,10 +201,10 @@ void TRozliczenieCore::SetFocusedControl(TFormulControl* Value) {
         OnFocusedControlChange(Value);
 }
 
-TWidokStronFormularzy* TRozliczenieCore::ActiveWidokStronFormularzy() {
+IWidokStronFormularzy* TRozliczenieCore::ActiveWidokStronFormularzy() {
     if (FActiveWidokStronFormularzy)
         return FActiveWidokStronFormularzy;
-    for (TWidokStronFormularzy* v : FWidokStronFormularzyList)
+    for (IWidokStronFormularzy* v : FWidokStronFormularzyList)
         if (v->Active())
             return FActiveWidokStronFormularzy = v;
     return nullptr;
@@ -217,8 +217,8 @@ int TRozliczenieCore::IndexOfActiveWidokStronFormularzy() const {
     return -1;
 }
 
-TWidokStronFormularzy* TRozliczenieCore::GetWidokStronFormularzyByFormul(TPITFormul* Formul) const {
-    for (TWidokStronFormularzy* v : FWidokStronFormularzyList)
+IWidokStronFormularzy* TRozliczenieCore::GetWidokStronFormularzyByFormul(TPITFormul* Formul) const {
+    for (IWidokStronFormularzy* v : FWidokStronFormularzyList)
         if (v->GetFormul() == Formul)
             return v;
     return nullptr;
@@ -227,7 +227,7 @@ TWidokStronFormularzy* TRozliczenieCore::GetWidokStronFormularzyByFormul(TPITFor
 bool TRozliczenieCore::WidokStronFormularzyActiveByFormul(TPITFormul* Formul) {
     if (!Formul)
         return false;
-    TWidokStronFormularzy* v = GetWidokStronFormularzyByFormul(Formul);
+    IWidokStronFormularzy* v = GetWidokStronFormularzyByFormul(Formul);
     if (!v)
         return false;
     v->SetActive(true);
@@ -235,17 +235,24 @@ bool TRozliczenieCore::WidokStronFormularzyActiveByFormul(TPITFormul* Formul) {
 }
 
 void TRozliczenieCore::HideSubFieldPanel() {
-    for (TWidokStronFormularzy* v : FWidokStronFormularzyList)
+    for (IWidokStronFormularzy* v : FWidokStronFormularzyList)
         v->HideSubFieldPanel();
 }
 
-void TRozliczenieCore::WidokStronFormularzyRenderCacheSetActive(TWidokStronFormularzy* Value) {
+void TRozliczenieCore::WidokStronFormularzyRenderCacheSetActive(IWidokStronFormularzy* Value) {
     std::erase(FWidokStronFormularzyRenderCache, Value);
     FWidokStronFormularzyRenderCache.insert(FWidokStronFormularzyRenderCache.begin(), Value);
     while (FWidokStronFormularzyRenderCache.size() > 5) {
         FWidokStronFormularzyRenderCache.back()->ReleasePageBitmaps();
         FWidokStronFormularzyRenderCache.pop_back();
     }
+}
+
+void TRozliczenieCore::RemoveWidokStronFormularzy(IWidokStronFormularzy* Value) {
+    std::erase(FWidokStronFormularzyRenderCache, Value);
+    std::erase(FWidokStronFormularzyList, Value);
+    if (FActiveWidokStronFormularzy == Value)
+        FActiveWidokStronFormularzy = nullptr;
 }
 
 void TRozliczenieCore::SetZoom(int Value) {
@@ -256,7 +263,7 @@ void TRozliczenieCore::SetZoom(int Value) {
 }
 
 void TRozliczenieCore::RefreshZoom() {
-    if (TWidokStronFormularzy* v = ActiveWidokStronFormularzy())
+    if (IWidokStronFormularzy* v = ActiveWidokStronFormularzy())
         v->SetZoom(FZoom);
 }
 
@@ -266,7 +273,7 @@ void TRozliczenieCore::SetWidokStronyMode(TWidokStronyMode Value) {
 }
 
 void TRozliczenieCore::RefreshWidokStronyMode() {
-    if (TWidokStronFormularzy* v = ActiveWidokStronFormularzy())
+    if (IWidokStronFormularzy* v = ActiveWidokStronFormularzy())
         v->SetWidokStronyMode(FWidokStronyMode);
 }
 
@@ -296,7 +303,7 @@ QString TRozliczenieCore::FormulCaption(TPITFormul* Formul) const {
 
 // The pieces shared by the display text and the key; Padded pads the box number for sorting.
 QString TRozliczenieCore::MessageText(const TFormulMessage& M, bool Padded) {
-    TWidokStronFormularzy* active = ActiveWidokStronFormularzy();
+    IWidokStronFormularzy* active = ActiveWidokStronFormularzy();
     const bool otherForm = !active || active->GetFormul() != M.Formul;
     const int kind = FRozliczenie ? int(FRozliczenie->RodzajRozliczenia()) : 0;
     const bool spouses = kind == 3 || kind == 4;
@@ -391,7 +398,7 @@ void TRozliczenieCore::RefreshMessagePanel() {
     // 1. the set itself
     if (set)
         addErrors(set, nullptr, nullptr, 0);
-    TWidokStronFormularzy* active = ActiveWidokStronFormularzy();
+    IWidokStronFormularzy* active = ActiveWidokStronFormularzy();
     TPITFormul* shownRoot = active ? RootOf(active->GetFormul()) : nullptr;
     const auto inShownTree = [&](TPITFormul* f) { return !active || RootOf(f) == shownRoot; };
     const bool checkAll = set && set->GetCheckAllErrors();
@@ -982,7 +989,7 @@ QString TRozliczenieCore::OnReplaceAnalyticToFieldNumber(const QString& Value) {
         return {};
     const QString key = Value.toUpper();
     TIntfPtr<IDataTransferItem> found;
-    TWidokStronFormularzy* active = ActiveWidokStronFormularzy();
+    IWidokStronFormularzy* active = ActiveWidokStronFormularzy();
     if (active && active->GetFormul() && active->GetFormul()->DataTransferForm())
         found = active->GetFormul()->DataTransferForm()->FindItemByAnalytic(key);
     if (!found) {
@@ -1033,6 +1040,14 @@ bool TRozliczenieCore::UpperCaseTexts() const {
     return Core && Core->SettingsModule() && Core->SettingsModule()->GetUpperCaseTexts();
 }
 
+QString TRozliczenieCore::FooterText() const {
+    return Core && Core->SettingsModule() ? Core->SettingsModule()->GetFooter() : QString();
+}
+
+bool TRozliczenieCore::AddDataToFooter() const {
+    return Core && Core->SettingsModule() && Core->SettingsModule()->GetAddDataToFooter();
+}
+
 bool TRozliczenieCore::CheckHiddenMessages() const {
     return !Core || !Core->SettingsModule() || Core->SettingsModule()->GetCheckHiddenMessages();
 }
@@ -1054,7 +1069,7 @@ void TRozliczenieCore::SaveProgramHiddenMessages(const QString& CommaText) {
 }
 
 QStringList* TRozliczenieCore::ActivePageViewHiddenMessages() {
-    TWidokStronFormularzy* v = ActiveWidokStronFormularzy();
+    IWidokStronFormularzy* v = ActiveWidokStronFormularzy();
     return v && v->GetFormul() ? &v->GetFormul()->HiddenMessageList() : nullptr;
 }
 

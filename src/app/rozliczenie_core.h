@@ -47,7 +47,7 @@ public:
 
     // Field controls and page views (listed, not owned)
     std::vector<TFormulControl*>& ControlList() { return FControlList; }
-    std::vector<TWidokStronFormularzy*>& WidokStronFormularzyList() { return FWidokStronFormularzyList; }
+    std::vector<IWidokStronFormularzy*>& WidokStronFormularzyList() { return FWidokStronFormularzyList; }
     std::vector<QTimer*>& TimerList() { return FTimerList; }
     void UpdateControls();
     void HideControls();
@@ -56,14 +56,16 @@ public:
     TFormulControl* FocusedControl() const { return FFocusedControl; }
     void SetFocusedControl(TFormulControl* Value);
     std::function<void(TFormulControl*)> OnFocusedControlChange;
-    TWidokStronFormularzy* ActiveWidokStronFormularzy();
+    IWidokStronFormularzy* ActiveWidokStronFormularzy();
     void ResetActiveWidokStronFormularzy() { FActiveWidokStronFormularzy = nullptr; }
     int IndexOfActiveWidokStronFormularzy() const;
-    TWidokStronFormularzy* GetWidokStronFormularzyByFormul(TPITFormul* Formul) const;
+    IWidokStronFormularzy* GetWidokStronFormularzyByFormul(TPITFormul* Formul) const;
     bool WidokStronFormularzyActiveByFormul(TPITFormul* Formul);
     void HideSubFieldPanel();
-    void WidokStronFormularzyRenderCacheSetActive(TWidokStronFormularzy* Value);
-    const std::vector<TWidokStronFormularzy*>& WidokStronFormularzyRenderCache() const {
+    void WidokStronFormularzyRenderCacheSetActive(IWidokStronFormularzy* Value);
+    // A view leaving: out of the list, the render cache and the remembered active view.
+    void RemoveWidokStronFormularzy(IWidokStronFormularzy* Value);
+    const std::vector<IWidokStronFormularzy*>& WidokStronFormularzyRenderCache() const {
         return FWidokStronFormularzyRenderCache;
     }
     TNotifyEventList& OnAfterUpdateControls() { return FOnAfterUpdateControls; }
@@ -148,6 +150,8 @@ public:
     bool UpperCaseTexts() const override;
     bool CheckHiddenMessages() const override;
     bool Importing() const override;
+    QString FooterText() const override;
+    bool AddDataToFooter() const override;
     void SetImporting(bool Value) override;
     TRozliczenie* CurrentRozliczenie() const override { return FRozliczenie.get(); }
     QStringList& ProgramHiddenMessages() override;
@@ -174,9 +178,9 @@ private:
     IDataBaseModule* FDataBaseModule = nullptr;
     TFormulControl* FFocusedControl = nullptr;
     std::vector<TFormulControl*> FControlList;
-    std::vector<TWidokStronFormularzy*> FWidokStronFormularzyList;
+    std::vector<IWidokStronFormularzy*> FWidokStronFormularzyList;
     std::vector<QTimer*> FTimerList;
-    TWidokStronFormularzy* FActiveWidokStronFormularzy = nullptr;
+    IWidokStronFormularzy* FActiveWidokStronFormularzy = nullptr;
     TNotifyEventList FOnActiveCalcModuleChangeList;
     std::unique_ptr<TRozliczenie> FRozliczenie;
     TCalcModuleNG* FActiveCalcModule = nullptr;
@@ -188,7 +192,7 @@ private:
     TNotifyEventList FOnAfterUpdateControls;
     TNotifyEventList FOnWidokStronFormularzyFree;
     TNotifyEventList FOnWidokStronFormularzyActiveChange;
-    std::vector<TWidokStronFormularzy*> FWidokStronFormularzyRenderCache;
+    std::vector<IWidokStronFormularzy*> FWidokStronFormularzyRenderCache;
     QString FSavedUpperCaseSettings;
     QString FDataBaseCurrentID, FDataBaseCurrentSavedID;
     QString FDataBaseTemporaryID, FDataBaseTemporarySavedID;
@@ -199,7 +203,7 @@ private:
     TRozliczenieClass FRozliczenieClass;
     TPodsumowanieFrameClass FPodsumowanieFrameClass;
     TPodzialKwotFormClass FPodzialKwotFormClass;
-    TWidokStronyMode FWidokStronyMode = TWidokStronyMode::wsmDefault;
+    TWidokStronyMode FWidokStronyMode = TWidokStronyMode::wsm1Page;
     int FZoom = 0;
     bool FLockDialog0006646 = false;
     bool FDataBaseSaveAsMode = false;

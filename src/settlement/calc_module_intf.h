@@ -72,6 +72,9 @@ public:
     virtual bool UpperCaseTexts() const { return false; }
     virtual bool CheckHiddenMessages() const { return true; }
     virtual bool Importing() const { return false; }
+    // The footer printed on the pages, and whether box 700 (the data line of the footer) is drawn.
+    virtual QString FooterText() const { return {}; }
+    virtual bool AddDataToFooter() const { return false; }
 
     // Hidden messages: the program-wide list and its setting "HiddenMessages".
     virtual QStringList& ProgramHiddenMessages() = 0;

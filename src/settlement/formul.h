@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+class QImage;
+
 namespace pugi {
 class xml_node;
 class xml_document;
@@ -290,6 +292,9 @@ public:
     virtual bool GetOverrideUpperCaseTexts(const QString& Analytic) { return false; }
     virtual bool GetIgnoreUpperCase(const QString& Analytic) { return false; }
     QString GetUpperCaseText(const QString& Analytic, const QString& Text);
+    // Draws the values of page PageIndex (from 0) over the page image; the bitmap's width gives the scale.
+    // AColor: the values' ARGB colour; PaintUnderline marks the boxes the user fills in.
+    QImage& RenderData(QImage& FormulBitmap, int PageIndex, quint32 AColor, bool PaintUnderline);
     bool GetIsKogoWspolny(TKogoDanePIT Kogo) const;
     virtual QString GetDIGXName() const;
 

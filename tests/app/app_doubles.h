@@ -161,7 +161,7 @@ public:
     int Updates = 0;
 };
 
-class TTestView : public TWidokStronFormularzy {
+class TTestView : public IWidokStronFormularzy {
 public:
     explicit TTestView(TPITFormul* Formul = nullptr) : FFormul(Formul) {}
     bool Active() const override { return FActive; }

@@ -1,0 +1,214 @@
+#include "ui/formview/render_thread.h"
+
+#include "app/rozliczenie_core.h"
+#include "settlement/formul.h"
+#include "ui/formview/formularz_pdf.h"
+#include "ui/formview/widok_stron_formularzy.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPointer>
+
+#include <chrono>
+#include <cmath>
+#include <mutex>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace render_thread {
+
+// One view renders at a time; taken only by the workers.
+std::timed_mutex& RenderLock() {
+    static std::timed_mutex m;
+    return m;
+}
+
+void TrimProcessWorkingSet() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+} // namespace render_thread
+
+void TRenderThread::Render(TWidokStronFormularzy* View) {
+    if (!View || View->Formularze().empty()) return;
+    if (View->FRenderThread && View->FRenderThread->Available()) return;
+    new TRenderThread(View);
+}
+
+void TRenderThread::HideControls(TWidokStronFormularzy* View) {
+    if (!View || View->Formularze().empty()) return;
+    TRozliczenieCore* core = View->RozliczenieCore();
+    for (TStronaFormularza* page : View->Formularze().front()->StronyFormularza()) {
+        page->FControlsVisibleChangeLock = true;
+        if (!page->GetHideControlsWhileRendering() || !page->FIsVisibleTemp) continue;
+        // Only a control of this view comes back with its page.
+        if (!View->FTempFocusedControl && core && core->FocusedControl())
+            for (IFormulPageControl* c : View->AllFieldList())
+                if (c->FormulControl() == core->FocusedControl())
+                    View->FTempFocusedControl = core->FocusedControl();
+        page->FIsVisibleTemp = false;
+        for (const auto& c : page->ControlList())
+            if (QWidget* w = c->GetControl()) w->setVisible(false);
+    }
+}
+
+TRenderThread::TRenderThread(TWidokStronFormularzy* View) : FWidokStronFormularzy(View) {
+    uFormulComponents::TFormularz* form = View->Formularze().front();
+    FFormularzPDF = form->FormularzPDF();
+    if (FFormularzPDF) {
+        FFormularzPDF->AddRef();
+        FIsSVG = FFormularzPDF->IsSVG();
+    }
+    FShared->Active = View->Active();
+    View->FRenderThread = this;
+    FBlackCount.assign(form->StronyFormularza().size(), 0);
+    StartPass();
+}
+
+TRenderThread::~TRenderThread() {
+    Cancel();
+    if (FWorker.joinable()) FWorker.join();
+    if (FWidokStronFormularzy && FWidokStronFormularzy->FRenderThread == this)
+        FWidokStronFormularzy->FRenderThread = nullptr;
+    if (FFormularzPDF) FFormularzPDF->ReleaseRef();
+    render_thread::TrimProcessWorkingSet();
+}
+
+void TRenderThread::Cancel() {
+    FShared->Wanted = false;
+}
+
+void TRenderThread::SetViewActive(bool Value) {
+    FShared->Active = Value;
+}
+
+// Main thread: the snapshot of the pass, then the worker.
+void TRenderThread::StartPass() {
+    if (FWorker.joinable()) FWorker.join();
+    TPass pass;
+    pass.Number = ++FPassCount;
+    pass.DevicePixelRatio = FWidokStronFormularzy->devicePixelRatioF();
+    const auto& pages = FWidokStronFormularzy->Formularze().front()->StronyFormularza();
+    for (size_t i = 0; i < pages.size(); ++i)
+        if (pages[i]->IsVisible()) pass.RenderOrder.push_back(int(i));
+    for (size_t i = 0; i < pages.size(); ++i)
+        if (!pages[i]->IsVisible()) pass.RenderOrder.push_back(int(i));
+    for (TStronaFormularza* p : pages)
+        pass.Sizes.push_back({p->PageWidth(), p->PageHeight(), p->NrStrony()});
+    FShared->Repeat = false;
+    FShared->Active = FWidokStronFormularzy->Active();
+    FWorker = std::thread([this, pass] { Execute(pass); });
+}
+
+// Worker: touches only the pass, the shared flags, the background's drawings and its own PDF document.
+void TRenderThread::Execute(const TPass& Pass) {
+    const std::shared_ptr<TShared> shared = FShared;
+    TFormularzPDF* background = FFormularzPDF;
+    const bool isSVG = FIsSVG;
+    std::unique_lock lock(render_thread::RenderLock(), std::defer_lock);
+    while (!lock.try_lock_for(std::chrono::milliseconds(20)))
+        if (!shared->Wanted) return;
+    std::unique_ptr<QPdfDocument> pdf;
+    QBuffer pdfBytes;
+    try {
+        for (int index : Pass.RenderOrder) {
+            if (!shared->Active) continue;
+            if (!shared->Wanted || shared->Repeat) break;
+            const TRenderPageSizeRecord& size = Pass.Sizes.at(size_t(index));
+            const int w = std::max(1, int(std::lround(size.Width * Pass.DevicePixelRatio)));
+            const int h = std::max(1, int(std::lround(size.Height * Pass.DevicePixelRatio)));
+            QImage bitmap;
+            if (!background) break;
+            if (isSVG) {
+                TSVGImageArray& images = background->SVGImageArray();
+                if (size_t(size.NrStrony) >= images.size() || !images[size_t(size.NrStrony)].SVGImage)
+                    continue;
+                if (auto b = images[size_t(size.NrStrony)].SVGImage->CreateBitmap(
+                        float(w), float(h), true, 0, TSVGImageRecord::PrintLayers(true)))
+                    bitmap = std::move(*b);
+            } else {
+                if (!pdf) {
+                    pdf = std::make_unique<QPdfDocument>();
+                    pdfBytes.setData(background->PDFMemoryStream());
+                    pdfBytes.open(QIODevice::ReadOnly);
+                    pdf->load(&pdfBytes);
+                }
+                // The page comes transparent: laid on white paper.
+                const QImage drawn = pdf->render(size.NrStrony, QSize(w, h));
+                if (!drawn.isNull()) {
+                    bitmap = QImage(drawn.size(), QImage::Format_ARGB32_Premultiplied);
+                    bitmap.fill(Qt::white);
+                    QPainter p(&bitmap);
+                    p.drawImage(0, 0, drawn);
+                }
+            }
+            if (bitmap.isNull()) continue;
+            bitmap.setDevicePixelRatio(Pass.DevicePixelRatio);
+            if (!shared->Wanted) break;
+            const int pass = Pass.Number;
+            const float width = size.Width;
+            QMetaObject::invokeMethod(
+                this, [this, pass, index, width, bitmap] { HandOver(pass, index, width, bitmap); },
+                Qt::QueuedConnection);
+        }
+    } catch (...) {
+        // The pass ends; the end of pass still runs.
+    }
+    pdf.reset();
+    if (shared->Wanted) {
+        const int pass = Pass.Number;
+        QMetaObject::invokeMethod(
+            this, [this, pass] { PassEnded(pass); }, Qt::QueuedConnection);
+    }
+}
+
+void TRenderThread::HandOver(int Pass, int PageIndex, float PageWidth, QImage Bitmap) {
+    TWidokStronFormularzy* view = FWidokStronFormularzy;
+    FShared->Active = view->Active();
+    if (Pass != FPassCount || !FShared->Wanted || FShared->Repeat) return;
+    const auto& pages = view->Formularze().front()->StronyFormularza();
+    if (pages.empty() || size_t(PageIndex) >= pages.size()) return;
+    if (std::lround(pages.front()->PageWidth()) != std::lround(PageWidth)) {
+        FShared->Repeat = true; // resized since the pass began
+        return;
+    }
+    TStronaFormularza* page = pages[size_t(PageIndex)];
+    page->SetBitmap(Bitmap);
+    ++FRenderedCount;
+    if (view->OnPageRendered) view->OnPageRendered(page);
+    if (FWidokStronFormularzy != view || !FShared->Wanted) return;
+    const QRgb corner = Bitmap.pixel(0, 0);
+    const bool black = qRed(corner) == 0 && qGreen(corner) == 0 && qBlue(corner) == 0 &&
+                       !dynamic_cast<uRozliczenie::TPIT40A11A*>(page->PITFormul());
+    // Not drawn yet: asked again, but a page that keeps coming back black is taken at last.
+    int& blacks = FBlackCount[size_t(PageIndex)];
+    if (!black)
+        blacks = 0;
+    else if (++blacks < MaxBlackRepeats) {
+        FShared->Repeat = true;
+        return;
+    }
+    page->FControlsVisibleChangeLock = false;
+    page->FEnabledRefreshControls = true;
+    page->RefreshControls();
+}
+
+void TRenderThread::PassEnded(int Pass) {
+    if (Pass != FPassCount || !FShared->Wanted) return;
+    FAvailable = FShared->Repeat;
+    if (FAvailable)
+        StartPass();
+    else
+        Finish();
+}
+
+void TRenderThread::Finish() {
+    if (FWidokStronFormularzy->FRenderThread == this) FWidokStronFormularzy->FRenderThread = nullptr;
+    FWidokStronFormularzy = nullptr;
+    deleteLater();
+}

@@ -1,0 +1,73 @@
+#pragma once
+// Renders the page backgrounds of one page view on a worker, visible pages first, and hands each bitmap
+// to its page on the main thread by a queued call. The worker never waits on the main thread: what it
+// needs of the view comes as a snapshot per pass.
+
+#include <QImage>
+#include <QObject>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
+
+class TFormularzPDF;
+class TWidokStronFormularzy;
+
+struct TRenderPageSizeRecord {
+    float Width = 0;
+    float Height = 0;
+    int NrStrony = 0;
+};
+using TRenderPageSizeArray = std::vector<TRenderPageSizeRecord>;
+
+class TRenderThread : public QObject {
+public:
+    // A black top-left pixel asks for the page again, this many times in a row at most.
+    static constexpr int MaxBlackRepeats = 3;
+
+    // A new thread for the view unless one is still working for it.
+    static void Render(TWidokStronFormularzy* WidokStronFormularzy);
+    // Hides the field controls of the view's pages that wait for a new background.
+    static void HideControls(TWidokStronFormularzy* WidokStronFormularzy);
+
+    explicit TRenderThread(TWidokStronFormularzy* WidokStronFormularzy);
+    // Cancels and waits for the worker's current page; hand-overs still queued are dropped.
+    ~TRenderThread() override;
+
+    bool Available() const { return FAvailable; }
+    // The view no longer wants it: nothing more is rendered or handed over.
+    void Cancel();
+    // The view's Active changed (main thread).
+    void SetViewActive(bool Value);
+    int PassCount() const { return FPassCount; }
+    int RenderedCount() const { return FRenderedCount; }
+
+private:
+    struct TShared {
+        std::atomic<bool> Wanted{true};
+        std::atomic<bool> Repeat{false};
+        std::atomic<bool> Active{true};
+    };
+    struct TPass {
+        std::vector<int> RenderOrder;
+        TRenderPageSizeArray Sizes;
+        double DevicePixelRatio = 1;
+        int Number = 0;
+    };
+    void StartPass();
+    void Execute(const TPass& Pass);
+    void HandOver(int Pass, int PageIndex, float PageWidth, QImage Bitmap);
+    void PassEnded(int Pass);
+    void Finish();
+
+    TWidokStronFormularzy* FWidokStronFormularzy;
+    bool FAvailable = true;
+    bool FIsSVG = false;
+    TFormularzPDF* FFormularzPDF = nullptr;
+    std::shared_ptr<TShared> FShared = std::make_shared<TShared>();
+    std::thread FWorker;
+    int FPassCount = 0;
+    int FRenderedCount = 0;
+    std::vector<int> FBlackCount;
+};

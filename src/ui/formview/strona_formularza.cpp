@@ -1,0 +1,395 @@
+#include "ui/formview/strona_formularza.h"
+
+#include "app/core.h"
+#include "app/rozliczenie_core.h"
+#include "app/settings_module.h"
+#include "app/utils.h"
+#include "calc/framework/field_layout.h"
+#include "calc/framework/resources.h"
+#include "calc/framework/settlement_structure.h"
+#include "settlement/formul.h"
+#include "ui/controls/html_label.h"
+#include "ui/formview/formularz_pdf.h"
+#include "ui/formview/widok_stron_formularzy.h"
+
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QUrl>
+
+#include <cmath>
+
+namespace strona_formularza {
+
+TFormulControlFactory& Factory() {
+    static TFormulControlFactory f;
+    return f;
+}
+
+// Milliseconds since the process began, like a tick count.
+uint32_t TickCount() {
+    static QElapsedTimer t;
+    if (!t.isValid()) t.start();
+    return uint32_t(t.elapsed()) + 1;
+}
+
+// Rounded half away from zero at the decimal position of Step.
+double RoundTo(double Value, double Step) {
+    return std::round(Value / Step) * Step;
+}
+
+const TResourceModule* ActiveResources(TWidokStronFormularzy* View) {
+    TRozliczenieCore* core = View ? View->RozliczenieCore() : nullptr;
+    ICalcModuleNG* module = core ? core->ActiveCalcModule() : nullptr;
+    return module ? module->GetResourceHandle() : nullptr;
+}
+
+QStringList Lines(const QString& Text) {
+    static const QRegularExpression eol(QStringLiteral("\r\n|\n"));
+    return Text.split(eol, Qt::SkipEmptyParts);
+}
+
+// A link of the footer: only web addresses open, the footer may carry the user's data.
+void OpenFooterLink(const QString& Href) {
+    const QUrl url(Href.trimmed());
+    const QString scheme = url.scheme().toLower();
+    if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
+        ShellExecuteOpen(Href.trimmed(), QString());
+}
+
+} // namespace strona_formularza
+
+// ----- uFormulComponents::TFormularz -----
+
+namespace uFormulComponents {
+
+TFormularz::TFormularz(TMainFormBase* MainForm, TFormularze* Formularze)
+    : FMainForm(MainForm), FFormularze(Formularze) {
+    if (FFormularze) FFormularze->push_back(this);
+}
+
+TFormularz::~TFormularz() {
+    if (FFormularze) std::erase(*FFormularze, this);
+    for (auto it = FStronyFormularza.rbegin(); it != FStronyFormularza.rend(); ++it)
+        delete *it;
+    FStronyFormularza.clear();
+    if (FFormularzPDF) FFormularzPDF->ReleaseRef();
+}
+
+void TFormularz::SetFormularzPDF(TFormularzPDF* Value) {
+    if (Value) Value->AddRef();
+    if (FFormularzPDF) FFormularzPDF->ReleaseRef();
+    FFormularzPDF = Value;
+}
+
+void TFormularz::LoadFieldOrder() {
+    if (!FPITFormul) return;
+    QStringList keys;
+    const QString md5 = FPITFormul->FieldsOrder(keys);
+    if (md5 == FGuidListMD5) return;
+    FGuidArrayLastModifiedTime = strona_formularza::TickCount();
+    FFieldsOrderArray.clear();
+    FFieldsOrderIndex.clear();
+    const TResourceModule* res = nullptr;
+    if (FMainForm && FMainForm->RozliczenieCore() && FMainForm->RozliczenieCore()->ActiveCalcModule())
+        res = FMainForm->RozliczenieCore()->ActiveCalcModule()->GetResourceHandle();
+    for (const QString& key : keys) {
+        const QString name = QStringLiteral("FO") + QString(key).remove(u'-');
+        if (!ResourceExists(name, res)) continue;
+        for (QString line : strona_formularza::Lines(LoadResourceTextByCodec(name, "windows-1250", res))) {
+            line = line.remove(u'{').remove(u'}').toUpper().trimmed();
+            if (line.isEmpty()) continue;
+            FFieldsOrderIndex.insert(line, int(FFieldsOrderArray.size()));
+            FFieldsOrderArray << line;
+        }
+    }
+    FGuidListMD5 = md5;
+}
+
+void TFormularz::SelectOnTree() {
+    if (!FMainForm || !FPITFormul || FMainForm->AsystentVisible()) return;
+    FMainForm->FormulTreeSelect(FPITFormul->InternalID());
+}
+
+void TFormularze::Clear() {
+    while (!empty())
+        delete back(); // each form leaves the list itself
+}
+
+} // namespace uFormulComponents
+
+// ----- TStronaFormularza -----
+
+void TStronaFormularza::SetFormulControlFactory(TFormulControlFactory Value) {
+    strona_formularza::Factory() = std::move(Value);
+}
+
+TStronaFormularza::TStronaFormularza(TWidokStronFormularzy* View, TMainFormBase* MainForm)
+    : QWidget(View ? View->Content() : nullptr), FWidokStronFormularzy(View), FMainForm(MainForm) {
+    if (Core && Core->SettingsModule())
+        Core->SettingsModule()->OnFooterChange().Add([this](void*) { FooterChanged(); }, this);
+}
+
+TStronaFormularza::~TStronaFormularza() {
+    if (Core && Core->SettingsModule()) Core->SettingsModule()->OnFooterChange().Remove(this);
+    for (auto it = FOtherControlArray.rbegin(); it != FOtherControlArray.rend(); ++it)
+        delete it->Control.data();
+    FOtherControlArray.clear();
+    while (!FControlList.empty()) {
+        IFormulPageControl* c = FControlList.back().get();
+        if (FWidokStronFormularzy) {
+            std::erase(FWidokStronFormularzy->MainFieldList(), c);
+            std::erase(FWidokStronFormularzy->AllFieldList(), c);
+            FWidokStronFormularzy->FieldListChanged();
+            if (FWidokStronFormularzy->FTempFocusedControl == c->FormulControl())
+                FWidokStronFormularzy->FTempFocusedControl = nullptr;
+        }
+        FControlList.pop_back();
+    }
+    delete FPageSeparatorLabel.data();
+}
+
+bool TStronaFormularza::InDevelopment() const {
+    TXMLFormul* entry = FPITFormul ? FPITFormul->GetXMLFormul() : nullptr;
+    return entry && entry->GetInDevelopment();
+}
+
+void TStronaFormularza::LoadControls() {
+    using namespace strona_formularza;
+    if (!FPITFormul) return;
+    const QStringList lines =
+        Lines(LoadResourceTextByCodec(FPITFormul->FormulName().Symbol + QStringLiteral("_CIF"),
+                                      "windows-1250", ActiveResources(FWidokStronFormularzy)));
+    if (lines.isEmpty()) return;
+    setUpdatesEnabled(false);
+    FCIFFirstLine = lines[0];
+    const QStringList first = FCIFFirstLine.split(u',');
+    if (first.size() >= 2) {
+        FCIFWidth = first[0].trimmed().toInt();
+        FCIFHeight = first[1].trimmed().toInt();
+        if (FPDFWidth == 0 && FPDFHeight == 0) {
+            FPDFWidth = FCIFWidth;
+            FPDFHeight = FCIFHeight;
+        }
+        FCIFProportion = FCIFWidth ? float(FCIFHeight) / float(FCIFWidth) : 0;
+    }
+    FInDevelopment = InDevelopment();
+    TRozliczenieCore* core = FWidokStronFormularzy ? FWidokStronFormularzy->RozliczenieCore() : nullptr;
+    for (int i = 1; i < lines.size() && !FInDevelopment; ++i) {
+        const QString& line = lines[i];
+        if (TCIFRecord::GetPageNr(line) != FNRStrony) continue;
+        if (GetCIFValue(line, QStringLiteral("Stopka=")) == QLatin1String("-1")) {
+            AddFooterLabel(line);
+            continue;
+        }
+        // A link box only with a legal text behind it; the module has none yet.
+        if (!GetCIFValue(line, QStringLiteral("Link=")).trimmed().isEmpty()) continue;
+        if (!Factory()) continue;
+        std::unique_ptr<IFormulPageControl> c = Factory()(this, line);
+        if (!c) continue;
+        if (FWidokStronFormularzy) {
+            if (!c->OwnerField()) FWidokStronFormularzy->MainFieldList().push_back(c.get());
+            FWidokStronFormularzy->AllFieldList().push_back(c.get());
+            FWidokStronFormularzy->FieldListChanged();
+        }
+        FControlList.push_back(std::move(c));
+    }
+    (void)core;
+    setUpdatesEnabled(true);
+}
+
+void TStronaFormularza::AddFooterLabel(const QString& Line) {
+    const TCIFRecord rec(Line);
+    auto* label = new THTMLLabel(this);
+    label->setVisible(false);
+    label->SetHTMLEnabled(true);
+    label->SetWordWrap(false);
+    label->SetText(Core && Core->SettingsModule() ? Core->SettingsModule()->GetFooter() : QString());
+    label->setProperty("rightAligned", rec.PosX > FCIFWidth - (rec.PosX + rec.Width));
+    label->OnLinkClick = [](THTMLLabel*, THTMLLink* Link) {
+        if (Link) strona_formularza::OpenFooterLink(Link->Href());
+    };
+    AddOtherControl(label, rec.PosX, rec.PosY, rec.Width, rec.Height);
+}
+
+void TStronaFormularza::FooterChanged() {
+    const QString text = Core && Core->SettingsModule() ? Core->SettingsModule()->GetFooter() : QString();
+    for (TOtherControlRecord& r : FOtherControlArray)
+        if (auto* label = dynamic_cast<THTMLLabel*>(r.Control.data())) label->SetText(text);
+}
+
+void TStronaFormularza::AddOtherControl(QWidget* Control, float X, float Y, float W, float H) {
+    FOtherControlArray.push_back({X, Y, W, H, Control});
+}
+
+void TStronaFormularza::AddHeader(int PageCount) {
+    if (FPageSeparatorLabel || !parentWidget()) return;
+    auto* header = new QLabel(parentWidget());
+    header->setAutoFillBackground(true);
+    QPalette pal = header->palette();
+    pal.setColor(QPalette::Window, QColor::fromRgba(0xFFFDCB6E));
+    pal.setColor(QPalette::WindowText, QColor::fromRgba(0xFF2D3436));
+    header->setPalette(pal);
+    QFont f = header->font();
+    f.setPixelSize(13);
+    f.setBold(true);
+    header->setFont(f);
+    header->setIndent(7);
+    header->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const QString caption = FPITFormul ? FPITFormul->FormulName().Caption : QString();
+    TRozliczenie* r = FPITFormul ? FPITFormul->Rozliczenie() : nullptr;
+    const int year = r && r->CalcModuleNG() ? r->CalcModuleNG()->RokPodatkowy() : 0;
+    header->setText(caption + QStringLiteral(" (za ") + QString::number(year) +
+                    QStringLiteral(" r.) strona ") + QString::number(FNRStrony + 1) + u'/' +
+                    QString::number(PageCount));
+    FPageSeparatorLabel = header;
+    header->setGeometry(x(), y() - 22, width(), 22);
+    header->setVisible(isVisible() || !isHidden());
+}
+
+void TStronaFormularza::SetPageSize(float W, float H) {
+    const bool changed = W != FWidth || H != FHeight;
+    FWidth = W;
+    FHeight = H;
+    resize(std::max(1, int(std::lround(W))), std::max(1, int(std::lround(H))));
+    if (FPageSeparatorLabel) FPageSeparatorLabel->setGeometry(x(), y() - 22, width(), 22);
+    if (!changed || !FWidokStronFormularzy) return;
+    FWidokStronFormularzy->StartResizeRender();
+    if (!GetHideControlsWhileRendering()) RefreshControls();
+}
+
+void TStronaFormularza::SetPagePosition(int X, int Y) {
+    move(X, Y);
+    if (FPageSeparatorLabel) FPageSeparatorLabel->setGeometry(X, Y - 22, width(), 22);
+}
+
+void TStronaFormularza::SetScaleControl() {
+    using strona_formularza::RoundTo;
+    float S = 1;
+    if (FWidth != 0 && FCIFWidth != 0) S = FWidth / float(FCIFWidth);
+    if (RoundTo(S, 0.001) == RoundTo(FScale, 0.001)) return;
+    for (const auto& c : FControlList)
+        c->SetControlScale(S);
+    for (TOtherControlRecord& r : FOtherControlArray) {
+        if (!r.Control) continue;
+        r.Control->setGeometry(int(std::lround(r.X * S)), int(std::lround(r.Y * S)),
+                               std::max(1, int(std::lround(r.W * S))),
+                               std::max(1, int(std::lround(r.H * S))));
+        if (auto* label = dynamic_cast<THTMLLabel*>(r.Control.data())) {
+            QFont f(QStringLiteral("Arial"));
+            f.setBold(true);
+            f.setPixelSize(std::max(1, int(std::lround(15 * S))));
+            label->setFont(f);
+        }
+        r.Control->setVisible(true);
+    }
+    FScale = S;
+    update();
+}
+
+bool TStronaFormularza::IsVisible() const {
+    if (!FWidokStronFormularzy) return true;
+    const int top = y(), bottom = y() + height();
+    const int vy =
+        FWidokStronFormularzy->verticalScrollBar() ? FWidokStronFormularzy->verticalScrollBar()->value() : 0;
+    return bottom >= vy && top <= vy + FWidokStronFormularzy->height();
+}
+
+bool TStronaFormularza::GetHideControlsWhileRendering() const {
+    return !(FPITFormul && FPITFormul->IsFormularzWejsciowy());
+}
+
+void TStronaFormularza::RefreshControls() {
+    if (!FEnabledRefreshControls) return;
+    const bool V = IsVisible();
+    if (V) SetScaleControl();
+    if (V != FIsVisibleTemp || !GetHideControlsWhileRendering()) {
+        for (const auto& c : FControlList) {
+            QWidget* w = c->GetControl();
+            if (!w) continue;
+            bool show = V;
+            if (show)
+                if (TFormulControl* fc = c->FormulControl(); fc && fc->DataTransferItem() && FPITFormul)
+                    show = FPITFormul->FieldIsVisible(fc->DataTransferItem()->GetAnalytic());
+            w->setVisible(show);
+        }
+    }
+    if (V && FWidokStronFormularzy && FWidokStronFormularzy->FTempFocusedControl) {
+        TFormulControl* c = FWidokStronFormularzy->FTempFocusedControl;
+        FWidokStronFormularzy->FTempFocusedControl = nullptr;
+        try {
+            c->SetFocus();
+        } catch (...) {
+        }
+    }
+    FIsVisibleTemp = V;
+}
+
+void TStronaFormularza::SetScrollToPage() {
+    if (FWidokStronFormularzy) FWidokStronFormularzy->SetScrollToPage(this, QPointF(0, 0));
+}
+
+void TStronaFormularza::FieldChanged(TFormulControl* FormulControl) {
+    if (FWidokStronFormularzy) FWidokStronFormularzy->DoFieldChange(FormulControl);
+}
+
+void TStronaFormularza::SetBitmap(const QImage& Value) {
+    FBitmap = Value;
+    update();
+}
+
+void TStronaFormularza::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    if (!FBitmap.isNull())
+        p.drawImage(rect(), FBitmap);
+    else
+        p.fillRect(rect(), Qt::white);
+    if (!FInDevelopment || width() <= 0) return;
+    // The watermark along the diagonal, a tenth of the page width high.
+    const double w = width(), h = height();
+    QFont f = font();
+    f.setBold(true);
+    f.setPixelSize(std::max(1, int(w / 10)));
+    p.setFont(f);
+    p.setOpacity(0.5);
+    p.setPen(QColor::fromRgba(0xFFE74C3C));
+    p.translate(w / 2, h / 2);
+    p.rotate(std::asin(w / std::sqrt(w * w + h * h)) * 180.0 / M_PI + 270);
+    const QString text = QStringLiteral("Formularz w przygotowaniu");
+    const QFontMetricsF m(f);
+    p.drawText(QPointF(-m.horizontalAdvance(text) / 2, m.ascent() / 2), text);
+}
+
+void TStronaFormularza::mousePressEvent(QMouseEvent* Event) {
+    if (Event->button() == Qt::LeftButton) {
+        FLastClick = Event->globalPosition().toPoint();
+        FDragging = true;
+    }
+    if (TRozliczenieCore* core = FWidokStronFormularzy ? FWidokStronFormularzy->RozliczenieCore() : nullptr)
+        core->FormulControlResetFocus();
+    if (FWidokStronFormularzy) FWidokStronFormularzy->HideSubFieldPanel();
+    QWidget::mousePressEvent(Event);
+}
+
+void TStronaFormularza::mouseMoveEvent(QMouseEvent* Event) {
+    if (FDragging && (Event->buttons() & Qt::LeftButton) && FWidokStronFormularzy) {
+        const QPoint now = Event->globalPosition().toPoint();
+        if (now != FLastClick) {
+            setCursor(Qt::SizeAllCursor);
+            FWidokStronFormularzy->DragScroll(now - FLastClick);
+            FLastClick = now;
+        }
+    }
+    QWidget::mouseMoveEvent(Event);
+}
+
+void TStronaFormularza::mouseReleaseEvent(QMouseEvent* Event) {
+    if (Event->button() == Qt::LeftButton && FDragging) {
+        FDragging = false;
+        unsetCursor();
+    }
+    QWidget::mouseReleaseEvent(Event);
+}

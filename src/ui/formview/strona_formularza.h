@@ -1,0 +1,178 @@
+#pragma once
+// One printed page of a form in a page view, with the field controls laid over its boxes; the form of a
+// view with its pages, background and field order; and the list of a view's forms.
+
+#include <QHash>
+#include <QImage>
+#include <QLabel>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class IDataTransferItem;
+class TFormulControl;
+class TFormularzPDF;
+class TMainFormBase;
+class TPITFormul;
+class TStronaFormularza;
+class TWidokStronFormularzy;
+class THTMLLabel;
+
+// What a page asks of a field control over one of its boxes. The field control implements it beside
+// the controller's interface (FormulControl).
+class IFormulPageControl {
+public:
+    virtual ~IFormulPageControl() = default;
+    virtual TFormulControl* FormulControl() = 0;
+    // The editor on the page.
+    virtual QWidget* GetControl() const = 0;
+    // Places and sizes the editor from its layout record at the page's scale.
+    virtual void SetControlScale(float Scale) = 0;
+    virtual bool IsFormulField() const { return true; }
+    virtual bool IsResultField() const { return false; }
+    // The main field of a sub-field; none for a main field.
+    virtual IFormulPageControl* OwnerField() const { return nullptr; }
+    virtual QStringList SubFieldAnalytics() const { return {}; }
+    virtual bool HasSubFieldPanel() const { return false; }
+    virtual void CreateSubFieldForm() {}
+    // The control of a sub-field item inside the panel of this field, after CreateSubFieldForm.
+    virtual IFormulPageControl* SubFieldControlOf(IDataTransferItem* Item) { return nullptr; }
+};
+
+// Makes the field control of one layout line of a page; none for a line it does not take.
+using TFormulControlFactory =
+    std::function<std::unique_ptr<IFormulPageControl>(TStronaFormularza* Page, const QString& CIFLine)>;
+
+namespace uFormulComponents {
+
+class TFormularze;
+
+class TFormularz {
+public:
+    TFormularz(TMainFormBase* MainForm, TFormularze* Formularze);
+    ~TFormularz();
+    TFormularz(const TFormularz&) = delete;
+    TFormularz& operator=(const TFormularz&) = delete;
+
+    std::vector<TStronaFormularza*>& StronyFormularza() { return FStronyFormularza; }
+    TPITFormul* PITFormul() const { return FPITFormul; }
+    void SetPITFormul(TPITFormul* Value) { FPITFormul = Value; }
+    TFormularzPDF* FormularzPDF() const { return FFormularzPDF; }
+    // Counts the new background, releases the one held before.
+    void SetFormularzPDF(TFormularzPDF* Value);
+
+    // The field order (analytic paths, upper case), reloaded when the form's list of blocks changed.
+    void LoadFieldOrder();
+    const QStringList& FieldsOrderArray() const { return FFieldsOrderArray; }
+    // Position of a path in the field order, -1 when absent.
+    int FieldOrderIndex(const QString& UpperAnalytic) const {
+        return FFieldsOrderIndex.value(UpperAnalytic, -1);
+    }
+    uint32_t GuidArrayLastModifiedTime() const { return FGuidArrayLastModifiedTime; }
+    void SelectOnTree();
+
+private:
+    TMainFormBase* FMainForm;
+    TFormularze* FFormularze;
+    std::vector<TStronaFormularza*> FStronyFormularza;
+    TPITFormul* FPITFormul = nullptr;
+    QString FGuidListMD5;
+    QStringList FFieldsOrderArray;
+    QHash<QString, int> FFieldsOrderIndex;
+    uint32_t FGuidArrayLastModifiedTime = 0;
+    TFormularzPDF* FFormularzPDF = nullptr;
+};
+
+class TFormularze : public std::vector<TFormularz*> {
+public:
+    ~TFormularze() { Clear(); }
+    // Frees the forms last to first.
+    void Clear();
+};
+
+} // namespace uFormulComponents
+
+class TStronaFormularza : public QWidget {
+public:
+    TStronaFormularza(TWidokStronFormularzy* WidokStronFormularzy, TMainFormBase* MainForm);
+    ~TStronaFormularza() override;
+
+    static void SetFormulControlFactory(TFormulControlFactory Value);
+
+    TWidokStronFormularzy* WidokStronFormularzy() const { return FWidokStronFormularzy; }
+    uFormulComponents::TFormularz* Formularz() const { return FFormularz; }
+    void SetFormularz(uFormulComponents::TFormularz* Value) { FFormularz = Value; }
+    const std::vector<std::unique_ptr<IFormulPageControl>>& ControlList() const { return FControlList; }
+    int NrStrony() const { return FNRStrony; }
+    TPITFormul* PITFormul() const { return FPITFormul; }
+    float InternalScale() const { return FScale; }
+    int CIFWidth() const { return FCIFWidth; }
+    int CIFHeight() const { return FCIFHeight; }
+
+    // The page's size in the view (the width may have a fraction) and its position.
+    float PageWidth() const { return FWidth; }
+    float PageHeight() const { return FHeight; }
+    void SetPageSize(float W, float H);
+    void SetPagePosition(int X, int Y);
+
+    void LoadControls();
+    void AddHeader(int PageCount);
+    void SetScaleControl();
+    void RefreshControls();
+    bool IsVisible() const;
+    bool GetHideControlsWhileRendering() const;
+    void SetScrollToPage();
+    void FieldChanged(TFormulControl* FormulControl);
+    void AddOtherControl(QWidget* Control, float X, float Y, float W, float H);
+
+    // The rendered background; an empty image clears it.
+    const QImage& Bitmap() const { return FBitmap; }
+    void SetBitmap(const QImage& Value);
+    QLabel* Header() const { return FPageSeparatorLabel; }
+
+    // Set by the view and its render thread.
+    bool FEnabledRefreshControls = true;
+    bool FIsVisibleTemp = false;
+    bool FControlsVisibleChangeLock = false;
+    double FPDFWidth = 0, FPDFHeight = 0;
+    // The background's scale the view last sized the page at.
+    float FViewScale = 1;
+    int FNRStrony = 0;
+    TPITFormul* FPITFormul = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseMoveEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
+
+private:
+    struct TOtherControlRecord {
+        float X = 0, Y = 0, W = 0, H = 0;
+        QPointer<QWidget> Control;
+    };
+    void AddFooterLabel(const QString& Line);
+    void FooterChanged();
+    bool InDevelopment() const;
+
+    TWidokStronFormularzy* FWidokStronFormularzy;
+    TMainFormBase* FMainForm;
+    uFormulComponents::TFormularz* FFormularz = nullptr;
+    std::vector<std::unique_ptr<IFormulPageControl>> FControlList;
+    std::vector<TOtherControlRecord> FOtherControlArray;
+    int FCIFWidth = 0, FCIFHeight = 0;
+    float FCIFProportion = 0;
+    QString FCIFFirstLine;
+    float FScale = 0;
+    float FWidth = 0, FHeight = 0;
+    QImage FBitmap;
+    bool FInDevelopment = false;
+    QPointer<QLabel> FPageSeparatorLabel;
+    QPoint FLastClick;
+    bool FDragging = false;
+};

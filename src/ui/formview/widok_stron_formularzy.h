@@ -1,0 +1,128 @@
+#pragma once
+// The scrolling view of the printed pages of one form: page modes and zoom, activation within its
+// window, the rendering of the backgrounds and the search for field controls.
+
+#include "app/main_form_base.h"
+#include "calc/framework/notify_event_list.h"
+#include "ui/formview/strona_formularza.h"
+
+#include <QHash>
+#include <QPointF>
+#include <QScrollArea>
+
+#include <functional>
+#include <vector>
+
+class TRenderThread;
+class TRozliczenieCore;
+namespace uTimerInternal {
+class TTimer;
+}
+
+// Process-wide switches of the form view.
+extern bool HideControlsOfInactiveViews; // true from start-up
+extern bool FindResultFields;            // set while a box is looked up by its number
+
+class TWidokStronFormularzy : public QScrollArea, public IWidokStronFormularzy {
+public:
+    using TOnFieldChange = std::function<void(TFormulControl*)>;
+    static constexpr int MinZoom = -50, MaxZoom = 300;
+
+    TWidokStronFormularzy(QWidget* AOwner, TMainFormBase* MainForm);
+    ~TWidokStronFormularzy() override;
+
+    void AddFormul(TPITFormul* Formul);
+
+    // IWidokStronFormularzy
+    bool Active() const override { return FActive; }
+    void SetActive(bool Value) override;
+    TPITFormul* GetFormul() const override;
+    void SetZoom(int Value) override;
+    void SetWidokStronyMode(TWidokStronyMode Value) override;
+    void HideSubFieldPanel() override {}
+    void ReleasePageBitmaps() override;
+
+    int Zoom() const { return FZoom; }
+    void ZoomIn() { SetZoom(FZoom + 10); }
+    void ZoomOut() { SetZoom(FZoom - 10); }
+    void ZoomReset() { SetZoom(0); }
+    TWidokStronyMode WidokStronyMode() const { return FWidokStronyMode; }
+    int GetPagesPerRow() const;
+    float ClientWidthInternal() const;
+    float HorizontalPageSeparatorWidth() const { return FHorizontalPageSeparatorWidth; }
+
+    void RefreshAllComponents(bool DelayRender);
+    void SetLayout();
+    void StartResizeRender();
+    void RestartRefreshControlTimer();
+
+    bool UpperCaseTexts() const { return FUpperCaseTexts; }
+    void SetUpperCaseTexts(bool Value);
+    QString UpperCaseText(const QString& Analytic, const QString& Text) const;
+
+    void SetScrollToPage(TStronaFormularza* Page, QPointF Offset);
+    void ScrollHome();
+    void ScrollEnd();
+    void ScrollPageDown();
+    void ScrollPageUp();
+    // Scrolls the content by the pointer's movement (drag-scrolling from a page).
+    void DragScroll(QPoint Delta);
+
+    IFormulPageControl* FindControlByAnalytic(const QString& Value);
+    bool SetFieldFocus(IDataTransferItem* DataTransferItem);
+    void DoFieldChange(TFormulControl* FormulControl);
+
+    uFormulComponents::TFormularze& Formularze() { return FFormularze; }
+    TMainFormBase* MainForm() const { return FMainForm; }
+    TRozliczenieCore* RozliczenieCore() const;
+    QWidget* Content() const { return widget(); }
+    TRenderThread* RenderThread() const { return FRenderThread; }
+    TNotifyEventList& OnDestroy() { return FOnDestroyList; }
+    TOnFieldChange OnFieldChange;
+    // Told each time a rendered background reaches a page.
+    std::function<void(TStronaFormularza*)> OnPageRendered;
+
+    // Filled by the pages as they make and free their field controls.
+    std::vector<IFormulPageControl*>& MainFieldList() { return FMainFieldList; }
+    std::vector<IFormulPageControl*>& AllFieldList() { return FAllFieldList; }
+    void FieldListChanged() { FFieldIndexValid = false; }
+
+    bool VisibleControlsInNoThreadMode() const { return FVisibleControlsInNoThreadMode; }
+    bool VisibleFormulBackgroundInNoThreadMode() const { return FVisibleFormulBackgroundInNoThreadMode; }
+
+    // The focused control remembered while the controls are hidden for rendering.
+    TFormulControl* FTempFocusedControl = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* Event) override;
+    void scrollContentsBy(int Dx, int Dy) override;
+    void wheelEvent(QWheelEvent* Event) override;
+
+private:
+    friend class TRenderThread;
+    void UpperCaseTextsChange(TPITFormul* Formul);
+    void BuildFieldIndex();
+    void ResizeContent();
+    void StopRenderThread();
+    QString FocusedAnalyticClassName() const;
+
+    TMainFormBase* FMainForm;
+    uFormulComponents::TFormularze FFormularze;
+    TNotifyEventList FOnDestroyList;
+    TRenderThread* FRenderThread = nullptr;
+    bool FActive = false;
+    uTimerInternal::TTimer* FRefreshControlTimer = nullptr;
+    TWidokStronyMode FWidokStronyMode = TWidokStronyMode::wsm1Page;
+    bool FUpperCaseTexts = false;
+    int FZoom = 0;
+    bool FVisibleControlsInNoThreadMode = true, FVisibleFormulBackgroundInNoThreadMode = true;
+    float FLastWidth = 0;
+    bool FLockScrollToPage = false;
+    std::vector<IFormulPageControl*> FMainFieldList, FAllFieldList;
+    uTimerInternal::TTimer* FResizeRenderTimer = nullptr;
+    QString FDeActiveFocusedControl;
+    float FHorizontalPageSeparatorWidth = 0;
+    // Controls by their item's analytic path, and by the paths of their sub-fields (upper case).
+    bool FFieldIndexValid = false;
+    QHash<QString, std::vector<IFormulPageControl*>> FFieldIndex, FSubFieldIndex;
+};

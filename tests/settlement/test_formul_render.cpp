@@ -1,0 +1,280 @@
+#include "year_fakes.h"
+
+#include "calc/framework/exception.h"
+#include "calc/framework/field_layout.h"
+#include "calc/framework/resources.h"
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace test_formul_render {
+
+class TFooterCore : public TFakeRozliczenieCore {
+public:
+    bool FooterData = false;
+    QString Footer = QStringLiteral("<b>Wydruk</b> z programu");
+    QString FooterText() const override { return Footer; }
+    bool AddDataToFooter() const override { return FooterData; }
+};
+
+void EnsureGuiApp() {
+    if (QGuiApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "test";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    new QGuiApplication(argc, argv);
+}
+
+// The layout record of a box of the PIT-37.
+TCIFRecord Record(const QString& Symbol) {
+    const QStringList lines =
+        LoadResourceTextByCodec(QStringLiteral("P37_29_CIF"), "windows-1250").split(QStringLiteral("\r\n"));
+    for (int i = 1; i < lines.size(); ++i)
+        if (TCIFRecord::GetSymbol(lines[i]) == Symbol) return TCIFRecord(lines[i]);
+    ADD_FAILURE() << Symbol.toStdString();
+    return {};
+}
+
+QImage WhitePage() {
+    QImage img(1500, 2121, QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    return img;
+}
+
+// The extent of some pixels of a picture; Count 0 when there are none.
+struct TInk {
+    int Count = 0, Left = INT_MAX, Right = -1, Top = INT_MAX, Bottom = -1;
+};
+// The extent of the pixels of a region that a test picks.
+template <class F> TInk Extent(QRect R, const QImage& Img, F Picked) {
+    TInk ink;
+    R &= Img.rect();
+    for (int y = R.top(); y <= R.bottom(); ++y)
+        for (int x = R.left(); x <= R.right(); ++x) {
+            if (!Picked(x, y)) continue;
+            ++ink.Count;
+            ink.Left = std::min(ink.Left, x);
+            ink.Right = std::max(ink.Right, x);
+            ink.Top = std::min(ink.Top, y);
+            ink.Bottom = std::max(ink.Bottom, y);
+        }
+    return ink;
+}
+
+// Pixels that are not white (of about the colour Only, when given).
+TInk InkIn(const QImage& Img, const QRect& R, QRgb Only = 0) {
+    return Extent(R, Img, [&](int x, int y) {
+        const QRgb p = Img.pixel(x, y);
+        if ((p | 0xFF000000u) == 0xFFFFFFFFu) return false;
+        return !Only || (qAbs(qRed(p) - qRed(Only)) <= 90 && qAbs(qGreen(p) - qGreen(Only)) <= 90 &&
+                         qAbs(qBlue(p) - qBlue(Only)) <= 90);
+    });
+}
+
+// Where two pictures differ within a region (the whole picture when none is given). Writing one box
+// recalculates others, so a test looks at the rows of its own box.
+TInk Diff(const QImage& A, const QImage& B, QRect R = {}) {
+    return Extent(R.isNull() ? A.rect() : R, A, [&](int x, int y) { return A.pixel(x, y) != B.pixel(x, y); });
+}
+
+QRect Box(const TCIFRecord& R, int Grow = 2) {
+    return QRectF(R.PosX, R.PosY, R.Width, R.Height).toAlignedRect().adjusted(-Grow, -Grow, Grow, Grow);
+}
+
+struct RenderFixture : ::testing::Test {
+    TFakeCalcModule Module;
+    TFooterCore Core;
+    std::unique_ptr<TRozliczenie_2022> r;
+    TPITFormul* pit37 = nullptr;
+    void SetUp() override {
+        EnsureGuiApp();
+        RegisterTestFormClasses();
+        Core.Module = &Module;
+        r = std::make_unique<TRozliczenie_2022>(&Core, rrPodatnika);
+        TFormulCollection* c = YearCollection(*r, PIT37);
+        ASSERT_TRUE(c);
+        pit37 = c->Count() ? c->Get(0) : c->AddExternal(kogo_podatnika);
+        ASSERT_TRUE(pit37);
+    }
+    void Set(const QString& Symbol, const QString& Text) {
+        auto item = pit37->DataTransferForm()->FindItem(Symbol);
+        ASSERT_TRUE(item) << Symbol.toStdString();
+        item->SetAsText(Text);
+    }
+};
+
+} // namespace test_formul_render
+using namespace test_formul_render;
+
+TEST_F(RenderFixture, ValuesSitInTheirBoxesInTheValueColour) {
+    const QRgb blue = 0xFF00008B;
+    const TCIFRecord r52 = Record(QStringLiteral("52"));
+    const auto render = [&](int Width, int Page) {
+        QImage img(Width, int(std::lround(Width * 2121.0 / 1500)), QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        pit37->RenderData(img, Page, blue, false);
+        return img;
+    };
+    const QImage before = render(1500, 2), beforeHalf = render(750, 2);
+    Set(QStringLiteral("52"), QStringLiteral("60000"));
+    const QImage img = render(1500, 2);
+    // The box's column changed only inside the box, in the value colour; an amount is right-aligned 7 units
+    // in from its edge.
+    const QRect column(int(r52.PosX) - 40, 0, int(r52.Width) + 80, 2121);
+    const TInk diff =
+        Diff(before, img, column.intersected(QRect(0, int(r52.PosY) - 60, 1500, int(r52.Height) + 120)));
+    EXPECT_GT(diff.Count, 50);
+    EXPECT_TRUE(Box(r52).contains(QRect(QPoint(diff.Left, diff.Top), QPoint(diff.Right, diff.Bottom))));
+    EXPECT_GT(InkIn(img, Box(r52), blue).Count, 50);
+    EXPECT_NEAR(diff.Right, r52.PosX + r52.Width - 7, 6);
+    EXPECT_GT(diff.Left, r52.PosX + r52.Width / 2);
+    // Half the width: the same picture at half the scale.
+    const TInk half =
+        Diff(beforeHalf, render(750, 2), QRect(column.left() / 2, diff.Top / 2 - 30, column.width() / 2, 80));
+    EXPECT_NEAR(half.Right, diff.Right / 2.0, 4);
+    EXPECT_NEAR(half.Top, diff.Top / 2.0, 4);
+}
+
+TEST_F(RenderFixture, CharacterCellsOptionCrossesAndMarkedBoxes) {
+    const TCIFRecord r1 = Record(QStringLiteral("1"));
+    ASSERT_GT(r1.MaxLength, 0);
+    const double cell = r1.Width / r1.MaxLength;
+    struct {
+        const char* text;
+        double maxRight; // ink ends before this many units from the box's left edge
+        double minRight;
+    } const cases[] = {
+        {"12", 2 * cell, cell}, // two cells from the left
+        {"1234567890123456", r1.Width,
+         r1.Width - r1.Width / 16}, // longer than the cells: narrower cells across the box
+    };
+    for (const auto& c : cases) {
+        Set(QStringLiteral("1"), QString::fromLatin1(c.text));
+        QImage img = WhitePage();
+        pit37->RenderData(img, 0, 0xFF000000, false);
+        const TInk ink = InkIn(img, Box(r1));
+        EXPECT_GT(ink.Count, 0) << c.text;
+        EXPECT_LT(ink.Right - r1.PosX, c.maxRight) << c.text;
+        EXPECT_GT(ink.Right - r1.PosX, c.minRight - 7 - cell / 2) << c.text;
+        EXPECT_LT(ink.Left - r1.PosX, 7 + cell) << c.text;
+    }
+
+    // An option that is set: a cross inside its square; not set: nothing.
+    const TCIFRecord r61 = Record(QStringLiteral("6_1"));
+    auto opt = pit37->DataTransferForm()->FindItem(QStringLiteral("6_1"));
+    ASSERT_TRUE(opt);
+    for (bool on : {true, false}) {
+        opt->SetAsBool(on);
+        QImage img = WhitePage();
+        pit37->RenderData(img, 0, 0xFF00008B, false);
+        const TInk ink = InkIn(img, Box(r61, 0), 0xFF00008B);
+        if (!on) {
+            EXPECT_EQ(ink.Count, 0);
+            continue;
+        }
+        EXPECT_GT(ink.Count, 20);
+        EXPECT_NEAR(ink.Left, r61.PosX + 3, 2);
+        EXPECT_NEAR(ink.Right, r61.PosX + r61.Width - 3, 2);
+    }
+
+    // Marking the boxes the user fills in: white box, black dashed line at its foot, on every such box.
+    QImage grey(1500, 2121, QImage::Format_ARGB32);
+    grey.fill(QColor(200, 200, 200));
+    pit37->RenderData(grey, 2, 0xFF00008B, true);
+    const TCIFRecord r52 = Record(QStringLiteral("52"));
+    EXPECT_EQ(grey.pixel(int(r52.PosX + r52.Width / 2), int(r52.PosY + 5)), qRgb(255, 255, 255));
+    const TInk line =
+        InkIn(grey, QRect(int(r52.PosX), int(r52.PosY + r52.Height - 4), int(r52.Width), 4), 0xFF000000);
+    EXPECT_GT(line.Count, 100);
+    EXPECT_LT(line.Left, r52.PosX + 10);
+    EXPECT_GT(line.Right, r52.PosX + r52.Width - 10);
+}
+
+TEST_F(RenderFixture, OverflowingTextIsCompressedIntoItsBox) {
+    struct {
+        const char* symbol;
+        const char* text;
+        bool right;
+    } const cases[] = {
+        {"12",
+         "Bardzo długie nazwisko złożone z wielu członów, które w żaden sposób nie mieści się w jednym polu "
+         "formularza",
+         false},
+        {"52", "922337203685477", true},
+    };
+    for (const auto& c : cases) {
+        const QString symbol = QString::fromLatin1(c.symbol);
+        const TCIFRecord rec = Record(symbol);
+        QImage before = WhitePage();
+        pit37->RenderData(before, rec.PageNR, 0xFF000000, false);
+        Set(symbol, QString::fromUtf8(c.text));
+        QImage img = WhitePage();
+        pit37->RenderData(img, rec.PageNR, 0xFF000000, false);
+        const TInk ink = Diff(before, img, QRect(0, int(rec.PosY) - 40, 1500, int(rec.Height) + 80));
+        EXPECT_GE(ink.Left, rec.PosX + 7 - 1) << c.symbol;
+        EXPECT_LE(ink.Right, rec.PosX + rec.Width - 7 + 1) << c.symbol;
+        EXPECT_GE(ink.Top, rec.PosY - 1) << c.symbol;
+        EXPECT_LE(ink.Bottom, rec.PosY + rec.Height + 1) << c.symbol;
+        if (c.right)
+            EXPECT_NEAR(ink.Right, rec.PosX + rec.Width - 7, 3) << c.symbol;
+        else
+            EXPECT_NEAR(ink.Left, rec.PosX + 7, 3) << c.symbol;
+        // It fills its box across, compressed rather than cut.
+        EXPECT_GT(ink.Right - ink.Left, rec.Width - 14 - 40) << c.symbol;
+    }
+}
+
+TEST_F(RenderFixture, EmptyBoxesCrossedOutFooterAndItsDataLine) {
+    const TCIFRecord r52 = Record(QStringLiteral("52"));
+    const QRgb blue = 0xFF00008B;
+    TFormulVisualProperty& v = pit37->FormulVisualProperty();
+    // Off: nothing; a line: through the middle; a cross: both diagonals.
+    for (int mode : {-1, int(fvefvLine), int(fvefvCross)}) {
+        v.SetPrzekreslaniePustychPol(mode >= 0);
+        if (mode >= 0) v.SetPrzekreslaniePustychPolEnum(TPrzekreslaniePustychPolEnum(mode));
+        QImage img = WhitePage();
+        pit37->RenderData(img, 2, blue, false);
+        const TInk ink = InkIn(img, Box(r52), blue);
+        if (mode < 0) {
+            EXPECT_EQ(ink.Count, 0);
+            continue;
+        }
+        EXPECT_GT(ink.Count, 100) << mode;
+        const int midY = int(r52.PosY + r52.Height / 2);
+        if (mode == fvefvLine)
+            EXPECT_LE(ink.Bottom - ink.Top, 4) << mode;
+        else
+            EXPECT_GT(ink.Bottom - ink.Top, r52.Height - 4) << mode;
+        EXPECT_NE(img.pixel(int(r52.PosX + r52.Width / 2), midY) | 0xFF000000u, 0xFFFFFFFFu) << mode;
+    }
+    v.SetPrzekreslaniePustychPol(false);
+
+    // The footer text without its tags, in the right part of the page, on every page.
+    const QRect footer(990 - 2, 2035 - 2, 460 + 4, 30 + 4);
+    const TCIFRecord r700 = Record(QStringLiteral("700"));
+    Set(QStringLiteral("700"), QStringLiteral("Jan Kowalski 12345678901"));
+    for (bool data : {false, true}) {
+        Core.FooterData = data;
+        QImage img = WhitePage();
+        pit37->RenderData(img, 0, blue, false);
+        const TInk text = InkIn(img, footer, 0xFF000000);
+        EXPECT_GT(text.Count, 30) << data;
+        EXPECT_NEAR(text.Right, 990 + 460, 6) << data;
+        // Box 700 only with its setting on.
+        EXPECT_EQ(InkIn(img, Box(r700), blue).Count > 0, data) << data;
+    }
+}
+
+TEST_F(RenderFixture, AFormWithoutLayoutRaises) {
+    TFormulCollection* c = YearCollection(*r, PIT36S);
+    ASSERT_TRUE(c);
+    TPITFormul* f = c->Count() ? c->Get(0) : c->AddExternal(kogo_podatnika);
+    if (!f) GTEST_SKIP() << "no PIT-36S instance in a one-taxpayer settlement";
+    if (ResourceExists(f->FormulName().Symbol + QStringLiteral("_CIF")))
+        GTEST_SKIP() << "the form has pages now";
+    QImage img = WhitePage();
+    EXPECT_THROW(f->RenderData(img, 0, 0xFF000000, false), ERycoError);
+}
