@@ -99,10 +99,11 @@ TEST_F(TIncomeEnv, SeventhAndEighthLikeItemsTakeFreePlacesOfANewAnnex) {
 
 TEST_F(TIncomeEnv, PartnershipAtHomeAndAbroadShareTheSectionOfTheirPartnership) {
     TRun run(rrPodatnika);
-    const QString spolka = QStringLiteral(R"("NazwaSpolki":{"Value":"ABC"},"Udzial":50,"IdentyfikatorPodatkowy":{"Value":"1234567890"},)");
+    const QString spolka = QStringLiteral(
+        R"("NazwaSpolki":{"Value":"ABC"},"Udzial":50,"IdentyfikatorPodatkowy":{"Value":"1234567890"},"IgnorujUdzialProcentPrzych":true,)");
     run.Apply(Topic({Item(true, "Podatnik",
                           spolka + QStringLiteral(R"("FormaOpodatSkala":true,"DzialalnoscSpolka":true,"PrzychodSpolki":10000,)"
-                                                  R"("KosztySpolki":4000,"IgnorujUdzialProcentPrzych":true,"Przychod":7000,"Koszty":1000)")),
+                                                  R"("KosztySpolki":4000,"Przychod":7000,"Koszty":1000)")),
                      Item(false, "Podatnik",
                           spolka + QStringLiteral(R"("FormaOpodatSkala":true,"DzialalnoscSpolka":true,"Kraj":{"Value":"Niemcy"},)"
                                                   R"("Proporcja":true,"PrzychodSpolki":2000,"KosztySpolki":600)")),
