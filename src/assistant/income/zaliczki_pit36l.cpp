@@ -184,6 +184,10 @@ void TZaliczkiPIT36L::EmptyAll() {
 void TZaliczkiPIT36L::Update() {
     SetInitialized(true);
     TZaliczki::Update();
+    // While answers are read in with the forms locked the return does not hold them yet.
+    TRootNode* r = GetAsystent();
+    if (r && r->LockUpdateForms())
+        return;
     THZestaw* z = GetHolder();
     TPIT36L* s = z && z->Zestaw() ? PIT36LOf(z->FHolder(THolderClass::THPIT36L, Kogo(), false, 0, rp_Default)) : nullptr;
     if (s)

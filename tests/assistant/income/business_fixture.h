@@ -25,7 +25,7 @@ inline THolder* SkalaHolder(TRun& pRun, TKogoDane pZeznanie = kdPod) {
 inline THolder* LinHolder(TRun& pRun, TKogoDane pKogo = kdPod) {
     return pRun.Root->Holder()->FHolder(THolderClass::THPIT36L, pKogo, false, 0, rp_Default);
 }
-inline TPIT36L* PIT36L(TRun& pRun, TKogoDane pKogo = kdPod) {
+inline TPIT36L* Lin(TRun& pRun, TKogoDane pKogo = kdPod) {
     THolder* h = LinHolder(pRun, pKogo);
     return h ? dynamic_cast<TPIT36L*>(h->Form()) : nullptr;
 }
