@@ -266,3 +266,55 @@ TEST_F(TIncomeEnv, ASecondProgressionItemOfACountryAsksAndARefusalRestoresTheAns
     EXPECT_FALSE(d->FProgresja->GetValue());
     EXPECT_TRUE(d->FProporcja->GetValue());
 }
+
+TEST_F(TIncomeEnv, TheExportedFunctionCarriesBusinessOverBothSettlementsOfSpouses) {
+    // Domestic and foreign items at the scale and linear, a partnership, branches and linear advances.
+    const QString topics = QStringLiteral(
+        R"("DGZasadyOgolne":[{"Polska":true,"Kogo":"Podatnik","FormaOpodatSkala":true,"DzialalnoscJednoosobowa":true,)"
+        R"("Przychod":50000,"Koszty":20000},)"
+        R"({"Polska":false,"Kogo":"Podatnik","FormaOpodatSkala":true,"DzialalnoscJednoosobowa":true,"Kraj":{"Value":"Niemcy"},)"
+        R"("Proporcja":true,"Przychod":10000,"Koszty":4000},)"
+        R"({"Polska":true,"Kogo":"Malzonek","FormaOpodatSkala":true,"DzialalnoscSpolka":true,"NazwaSpolki":{"Value":"S"},)"
+        R"("Udzial":50,"PrzychodSpolki":8000,"KosztySpolki":2000}%1],)"
+        R"("DzialySpecjalneProdukcjiRolnej":[{"Kogo":"Malzonek","FormaOpodatSkala":true,"DzialalnoscJednoosobowa":true,)"
+        R"("Przychod":3000,"Koszty":1000}])");
+    const QString liniowe = QStringLiteral(
+        R"(,{"Polska":false,"Kogo":"Podatnik","FormaOpodatLiniowka":true,"DzialalnoscJednoosobowa":true,)"
+        R"("Kraj":{"Value":"Austria"},"Proporcja":true,"Przychod":20000,"Koszty":5000})");
+    const QString joint = Calculate(QStringLiteral(R"({"RequireDialog":{"ConvertRozliczenieDialog":{"Result":"Wspolne"}},%1})").arg(topics.arg(QString())));
+    EXPECT_EQ(JsonOf(joint).value(u"RodzajRozliczenia").toString(), u"MalzonkowRazem") << joint.toStdString();
+    const QJsonArray dg = TopicOf(joint, "DGZasadyOgolne");
+    ASSERT_EQ(dg.size(), 3);
+    // The section's income, of its domestic and foreign places together.
+    EXPECT_EQ(Num(dg.at(0).toObject().value(u"Dochod")), 36000);
+    EXPECT_EQ(Num(dg.at(1).toObject().value(u"Dochod")), 36000);
+    // The spouse's partnership income is the share of the partnership's, computed on the PIT/B.
+    EXPECT_EQ(Num(dg.at(2).toObject().value(u"Dochod")), 3000);
+    EXPECT_EQ(Num(TopicOf(joint, "DzialySpecjalneProdukcjiRolnej").at(0).toObject().value(u"DochodStrata")), 2000);
+
+    const QString separate = Calculate(QStringLiteral(
+        R"({"RequireDialog":{"ConvertRozliczenieDialog":{"Result":"Osobne"}},%1,"ZaliczkiPIT36L":[{"Kogo":"Podatnik","DzialGosp":{"ZaliczkaNalezna":900}}]})")
+                                           .arg(topics.arg(liniowe)));
+    // Linear income cannot go onto a joint return.
+    EXPECT_EQ(JsonOf(separate).value(u"RodzajRozliczenia").toString(), u"MalzonkowOsobno") << separate.toStdString();
+    const QJsonObject z = TopicOf(separate, "ZaliczkiPIT36L").at(0).toObject();
+    EXPECT_EQ(Num(z.value(u"DzialGosp").toObject().value(u"Przychod")), 20000);
+    EXPECT_EQ(Num(z.value(u"DzialGosp").toObject().value(u"ZaliczkaNalezna")), 900);
+    EXPECT_EQ(Num(TopicOf(separate, "DGZasadyOgolne").at(3).toObject().value(u"Dochod")), 15000);
+}
+
+TEST_F(TIncomeEnv, DeletingAForeignItemWithTaxLeftAsksToUpdateIt) {
+    TRun run(rrPodatnika);
+    auto* dialogs = new TRecordingDialogs;
+    run.Root->SetAsystentDialogs(dialogs);
+    run.Apply(Topic({Zagr("Niemcy", 100, 10), Zagr("Austria", 100, 10)}));
+    Podatki(run)->Osoby(kdPod)->GetItemKraj(QStringLiteral("Austria"))->FPodatekSkala->SetAsVariant(Kwota(5));
+    dialogs->Asked.clear();
+    TIntfPtr<IAsyNode> ref(static_cast<IAsyNode*>(DGItem(run, 0)));
+    ref->Delete();
+    ASSERT_EQ(dialogs->Asked.size(), 1);
+    EXPECT_TRUE(dialogs->Asked[0].startsWith(u"Zaktualizuj informację o podatku zapłaconym za granicą."));
+    // The deleted item's empty tax item went; the one holding an amount stays.
+    EXPECT_EQ(Podatki(run)->Osoby(kdPod)->GetItemKraj(QStringLiteral("Niemcy")), nullptr);
+    EXPECT_NE(Podatki(run)->Osoby(kdPod)->GetItemKraj(QStringLiteral("Austria")), nullptr);
+}
