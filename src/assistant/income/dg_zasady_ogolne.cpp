@@ -191,6 +191,33 @@ void AddAmount(TAsyCurrency* pField, TAsyCurrency* pFrom) {
     SetSum(pField, pFrom->Amount());
 }
 
+TEnumRodzajRozliczenia RodzajZLiniowymi(TEnumRodzajRozliczenia pKind, bool pMalzonek, bool pLiniowe) {
+    if (pMalzonek)
+        return !pLiniowe && pKind != rroMalzonkowOsobno ? rroMalzonkowRazem : rroMalzonkowOsobno;
+    if (pKind == rroMalzonkowRazem && pLiniowe)
+        return rroMalzonkowOsobno;
+    if (pKind == rroOsobySamotnieWychowujacejDziecko && pLiniowe)
+        return rroPodatnika;
+    return pKind;
+}
+
+void ForEachReturnPerson(THZestaw* pZestaw, const std::function<void(THolder*, TKogoDane, bool)>& pDo) {
+    if (!pZestaw || !pZestaw->Zestaw())
+        return;
+    const bool joint = pZestaw->RodzajRozliczenia() == rroMalzonkowRazem;
+    for (int i = 0; i < pZestaw->Count(); ++i) {
+        THolder* h = pZestaw->Item(i);
+        if (h->Class() == THolderClass::THPIT36L) {
+            pDo(h, h->KogoDane(), true);
+        } else if (h->KogoDane() == kdPod && joint) {
+            pDo(h, kdPod, false);
+            pDo(h, kdMal, false);
+        } else {
+            pDo(h, h->KogoDane(), false);
+        }
+    }
+}
+
 // ---------------------------------------------------------------- country
 
 bool TDGKraj::AcceptErrorMessage(TError* Error) {
@@ -599,13 +626,7 @@ TEnumRodzajRozliczenia TDzialGospZasadyOgolneCol::RequiredRodzajRozliczenia(TEnu
             liniowe = liniowe || s.Raw > 0;
         }
     }
-    if (malzonek)
-        return !liniowe && Kind != rroMalzonkowOsobno ? rroMalzonkowRazem : rroMalzonkowOsobno;
-    if (Kind == rroMalzonkowRazem && liniowe)
-        return rroMalzonkowOsobno;
-    if (Kind == rroOsobySamotnieWychowujacejDziecko && liniowe)
-        return rroPodatnika;
-    return Kind;
+    return RodzajZLiniowymi(Kind, malzonek, liniowe);
 }
 
 TPITSkalaRodzajPowiazan TDzialGospZasadyOgolneCol::RequiredSkalaType(TKogoDane Kogo, TPITSkalaRodzajPowiazan Value) {
@@ -909,24 +930,11 @@ void TDzialGospZasadyOgolneCol::Update() {
         return;
     }
     TAsyCollection::Update();
-    THZestaw* z = GetHolder();
-    if (!z || !z->Zestaw())
-        return;
-    const bool joint = z->RodzajRozliczenia() == rroMalzonkowRazem;
-    for (int i = 0; i < z->Count(); ++i) {
-        THolder* h = z->Item(i);
-        if (h->Class() == THolderClass::THPIT36L) {
-            ReconstructPITB(h, h->KogoDane(), true);
-        } else if (h->KogoDane() == kdPod && joint) {
-            ReconstructPITB(h, kdPod, false);
-            ReconstructPITZG(h, kdPod);
-            ReconstructPITB(h, kdMal, false);
-            ReconstructPITZG(h, kdMal);
-        } else {
-            ReconstructPITB(h, h->KogoDane(), false);
-            ReconstructPITZG(h, h->KogoDane());
-        }
-    }
+    ForEachReturnPerson(GetHolder(), [this](THolder* h, TKogoDane p, bool pLiniowka) {
+        ReconstructPITB(h, p, pLiniowka);
+        if (!pLiniowka)
+            ReconstructPITZG(h, p);
+    });
     if (uAstSystem::TAsystent* root = RootOf(this))
         if (auto* p = dynamic_cast<TPodatekZaplaconyZaGranicaCol*>(root->TopicNode(TAsyTopicRow::PodatekZaplaconyZaGranica)))
             p->UpdatePodatki();

@@ -138,4 +138,11 @@ QList<THolder*> AnnexHolders(THolder* pReturn, THolderClass pClass, TKogoDane pK
 void AddAmount(TAsyCurrency* pField, TFormNode* pBox);
 void AddAmount(TAsyCurrency* pField, TAsyCurrency* pFrom);
 
+// The settlement kind with spouse data and linear amounts: spouses jointly unless linear amounts make them
+// separate; a single parent with linear amounts settles alone.
+TEnumRodzajRozliczenia RodzajZLiniowymi(TEnumRodzajRozliczenia pKind, bool pMalzonek, bool pLiniowe);
+// The returns a rebuild reads, with the person of each: a PIT-36L for its person (pLiniowka), the
+// taxpayer's scale return of a joint settlement for both persons, any other return for its own person.
+void ForEachReturnPerson(THZestaw* pZestaw, const std::function<void(THolder*, TKogoDane, bool pLiniowka)>& pDo);
+
 TAsyCollection* MakeDzialGospZasadyOgolneCol(TSysNode* pRoot);

@@ -37,6 +37,14 @@ TFormNode* PrzychodBezKsiag(TPITSkala* s, TKogoDane pKogo, bool pPozycja) {
     auto* o = !para ? nullptr : pPozycja ? para->GetDochody(pKogo) : para->DochodyOsoby(pKogo);
     return o && o->PIT36_PrzychDSPR ? o->PIT36_PrzychDSPR->PIT36_pp1PrzychDSPR : nullptr;
 }
+// An element names only its person; one without it is skipped.
+void AddKogoFromJSON(TIncomeCol* pCol, const QJsonValue& pElement) {
+    const TKogoDane kogo = KogoFromJSON(pElement);
+    if (kogo == kdUndef)
+        return;
+    if (TIncomeItem* i = pCol->AddItem(true, kogo))
+        TAsyNode::AssignItemJSON(i, TJSONWrapper::QtValueText(pElement));
+}
 } // namespace dzialy_specjalne_cpp
 
 // ---------------------------------------------------------------- branches on PIT/DS
@@ -126,11 +134,7 @@ bool TDzialySpecjalneProdukcjiRolnejCol::HasData(TKogoDane pKogo, bool pLiniowka
 }
 
 void TDzialySpecjalneProdukcjiRolnejCol::AddItemFromJSON(const QJsonValue& Element) {
-    const TKogoDane kogo = KogoFromJSON(Element);
-    if (kogo == kdUndef)
-        return;
-    if (TIncomeItem* i = AddItem(true, kogo))
-        AssignItemJSON(i, TJSONWrapper::QtValueText(Element));
+    dzialy_specjalne_cpp::AddKogoFromJSON(this, Element);
 }
 
 bool TDzialySpecjalneProdukcjiRolnejCol::HasLiniowkaKwoty(TKogoDane pKogo) {
@@ -247,21 +251,7 @@ void TDzialySpecjalneProdukcjiRolnejCol::Update() {
             i->Update();
         return;
     }
-    THZestaw* z = GetHolder();
-    if (!z || !z->Zestaw())
-        return;
-    const bool joint = z->RodzajRozliczenia() == rroMalzonkowRazem;
-    for (int i = 0; i < z->Count(); ++i) {
-        THolder* h = z->Item(i);
-        if (h->Class() == THolderClass::THPIT36L) {
-            ReconstructPITDS(h, h->KogoDane(), true);
-        } else if (h->KogoDane() == kdPod && joint) {
-            ReconstructPITDS(h, kdPod, false);
-            ReconstructPITDS(h, kdMal, false);
-        } else {
-            ReconstructPITDS(h, h->KogoDane(), false);
-        }
-    }
+    ForEachReturnPerson(GetHolder(), [this](THolder* h, TKogoDane p, bool pLiniowka) { ReconstructPITDS(h, p, pLiniowka); });
 }
 
 void TDzialySpecjalneProdukcjiRolnejCol::ReconstructPITDS(THolder* pHolder, TKogoDane pKogo, bool pLiniowka) {
@@ -364,11 +354,7 @@ TIntfPtr<IDzialySpecjalneProdukcjiRolnej_BezKsiag> TDzialySpecjalneProdukcjiRoln
 }
 
 void TDzialySpecjalneProdukcjiRolnej_BezKsiagCol::AddItemFromJSON(const QJsonValue& Element) {
-    const TKogoDane kogo = KogoFromJSON(Element);
-    if (kogo == kdUndef)
-        return;
-    if (TIncomeItem* i = AddItem(true, kogo))
-        AssignItemJSON(i, TJSONWrapper::QtValueText(Element));
+    dzialy_specjalne_cpp::AddKogoFromJSON(this, Element);
 }
 
 TPITSkalaRodzajPowiazan TDzialySpecjalneProdukcjiRolnej_BezKsiagCol::RequiredSkalaType(TKogoDane Kogo,

@@ -246,13 +246,7 @@ TEnumRodzajRozliczenia TPodatekZaplaconyZaGranicaCol::RequiredRodzajRozliczenia(
             liniowy = liniowy || (l && l->Raw > 0);
         }
     }
-    if (malzonek)
-        return !liniowy && Kind != rroMalzonkowOsobno ? rroMalzonkowRazem : rroMalzonkowOsobno;
-    if (Kind == rroMalzonkowRazem && liniowy)
-        return rroMalzonkowOsobno;
-    if (Kind == rroOsobySamotnieWychowujacejDziecko && liniowy)
-        return rroPodatnika;
-    return Kind;
+    return RodzajZLiniowymi(Kind, malzonek, liniowy);
 }
 
 TPITSkalaRodzajPowiazan TPodatekZaplaconyZaGranicaCol::RequiredSkalaType(TKogoDane Kogo, TPITSkalaRodzajPowiazan Value) {
@@ -333,21 +327,7 @@ void TPodatekZaplaconyZaGranicaCol::Update() {
             s->Update();
         return;
     }
-    THZestaw* z = GetHolder();
-    if (!z || !z->Zestaw())
-        return;
-    const bool joint = z->RodzajRozliczenia() == rroMalzonkowRazem;
-    for (int i = 0; i < z->Count(); ++i) {
-        THolder* h = z->Item(i);
-        if (h->Class() == THolderClass::THPIT36L) {
-            ReconstructPodatki(h, h->KogoDane(), false);
-        } else if (h->KogoDane() == kdPod && joint) {
-            ReconstructPodatki(h, kdPod, true);
-            ReconstructPodatki(h, kdMal, true);
-        } else {
-            ReconstructPodatki(h, h->KogoDane(), true);
-        }
-    }
+    ForEachReturnPerson(GetHolder(), [this](THolder* h, TKogoDane p, bool pLiniowka) { ReconstructPodatki(h, p, !pLiniowka); });
 }
 
 void TPodatekZaplaconyZaGranicaCol::ReconstructPodatki(THolder* pHolder, TKogoDane pKogo, bool pSkala) {
