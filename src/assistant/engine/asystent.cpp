@@ -524,6 +524,18 @@ void TAsystent::WygenerujZaliczki() {
             if (data)
                 z->Add(p);
         }
+    // PIT-36L items: a person with business or special branches taxed linearly and no item yet.
+    if (TIntfPtr<IZaliczkiPIT36LCol> z = GetZaliczkiPIT36L())
+        for (TKogoDane p : {kdPod, kdMal}) {
+            if (z->Exist(p))
+                continue;
+            bool data = false;
+            for (TAsyNode* n : FRows)
+                if (auto* d = dynamic_cast<IDochodyLiniowkaData*>(n))
+                    data = data || d->HasLinearData(p);
+            if (data)
+                z->Add(p);
+        }
 }
 
 } // namespace uAstSystem

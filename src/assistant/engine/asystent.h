@@ -3,6 +3,7 @@
 // interface, and runs the update cycle after every accepted change.
 
 #include "assistant/engine/engine_nodes.h"
+#include "assistant/engine/topics_business.h"
 #include "assistant/engine/topics_income.h"
 #include "assistant/engine/topics_deductions.h"
 #include "transfer/year/data_transfer_set.h"
@@ -85,6 +86,13 @@ public:
     virtual TIntfPtr<IInneZrodlaCol> GetInneZrodla() { return {}; }
     virtual TIntfPtr<IZaliczkiSkalaCol> GetZaliczkiSkala() { return {}; }
     virtual TIntfPtr<IPrzychodyZwolnioneOdPodatkuCol> GetPrzychodyZwolnioneOdPodatku() { return {}; }
+    virtual TIntfPtr<IDzialGospZasadyOgolneCol> GetDGZasadyOgolne() { return {}; }
+    virtual TIntfPtr<IDzialySpecjalneProdukcjiRolnejCol> GetDzialySpecjalneProdukcjiRolnej() { return {}; }
+    virtual TIntfPtr<IDzialySpecjalneProdukcjiRolnej_BezKsiagCol> GetDzialySpecjalneProdukcjiRolnejBezKsiag() { return {}; }
+    virtual TIntfPtr<IDzialalnoscNierejestrowanaCol> GetDzialalnoscNierejestrowana() { return {}; }
+    virtual TIntfPtr<IPrzetworstwoRoslinIZwierzatCol> GetPrzetworstwoRoslinIZwierzat() { return {}; }
+    virtual TIntfPtr<IPodatekZaplaconyZaGranicaCol> GetPodatekZaplaconyZaGranica() { return {}; }
+    virtual TIntfPtr<IZaliczkiPIT36LCol> GetZaliczkiPIT36L() { return {}; }
     // Adds the advances items the persons' income calls for.
     virtual void WygenerujZaliczki() {}
 
@@ -177,6 +185,13 @@ public:
     TIntfPtr<IInneZrodlaCol> GetInneZrodla() override;
     TIntfPtr<IZaliczkiSkalaCol> GetZaliczkiSkala() override;
     TIntfPtr<IPrzychodyZwolnioneOdPodatkuCol> GetPrzychodyZwolnioneOdPodatku() override;
+    TIntfPtr<IDzialGospZasadyOgolneCol> GetDGZasadyOgolne() override { return TopicIntf<IDzialGospZasadyOgolneCol>(TAsyTopicRow::DGZasadyOgolne); }
+    TIntfPtr<IDzialySpecjalneProdukcjiRolnejCol> GetDzialySpecjalneProdukcjiRolnej() override { return TopicIntf<IDzialySpecjalneProdukcjiRolnejCol>(TAsyTopicRow::DzialySpecjalneProdukcjiRolnej); }
+    TIntfPtr<IDzialySpecjalneProdukcjiRolnej_BezKsiagCol> GetDzialySpecjalneProdukcjiRolnejBezKsiag() override { return TopicIntf<IDzialySpecjalneProdukcjiRolnej_BezKsiagCol>(TAsyTopicRow::DzialySpecjalneProdukcjiRolnejBezKsiag); }
+    TIntfPtr<IDzialalnoscNierejestrowanaCol> GetDzialalnoscNierejestrowana() override { return TopicIntf<IDzialalnoscNierejestrowanaCol>(TAsyTopicRow::DzialalnoscNierejestrowana); }
+    TIntfPtr<IPrzetworstwoRoslinIZwierzatCol> GetPrzetworstwoRoslinIZwierzat() override { return TopicIntf<IPrzetworstwoRoslinIZwierzatCol>(TAsyTopicRow::PrzetworstwoRoslinIZwierzat); }
+    TIntfPtr<IPodatekZaplaconyZaGranicaCol> GetPodatekZaplaconyZaGranica() override { return TopicIntf<IPodatekZaplaconyZaGranicaCol>(TAsyTopicRow::PodatekZaplaconyZaGranica); }
+    TIntfPtr<IZaliczkiPIT36LCol> GetZaliczkiPIT36L() override { return TopicIntf<IZaliczkiPIT36LCol>(TAsyTopicRow::ZaliczkiPIT36L); }
     void WygenerujZaliczki() override;
 
     void InitNode() override;

@@ -2,6 +2,12 @@
 
 #include "assistant/engine/asystent.h"
 #include "assistant/income/dane_identyfikacyjne.h"
+#include "assistant/income/dg_zasady_ogolne.h"
+#include "assistant/income/dzialy_specjalne.h"
+#include "assistant/income/nierejestrowana.h"
+#include "assistant/income/podatek_zagranica.h"
+#include "assistant/income/przetworstwo.h"
+#include "assistant/income/zaliczki_pit36l.h"
 #include "assistant/income/dzialalnosc_osobista.h"
 #include "assistant/income/emerytura.h"
 #include "assistant/income/inne_zrodla.h"
@@ -21,4 +27,12 @@ void RejestrujTematyDochodow() {
     SetAsystentTopicMaker(TAsyTopicRow::OdplatneZbycieRzeczyArt10, &MakeOdplatneZbycieRzeczyArt10Col);
     SetAsystentTopicMaker(TAsyTopicRow::InneZrodla, &MakeInneZrodlaCol);
     SetAsystentTopicMaker(TAsyTopicRow::ZaliczkiSkala, &MakeZaliczkiSkalaCol);
+    SetAsystentTopicMaker(TAsyTopicRow::DGZasadyOgolne, &MakeDzialGospZasadyOgolneCol);
+    SetAsystentTopicMaker(TAsyTopicRow::DzialySpecjalneProdukcjiRolnej, &MakeDzialySpecjalneProdukcjiRolnejCol);
+    SetAsystentTopicMaker(TAsyTopicRow::DzialySpecjalneProdukcjiRolnejBezKsiag,
+                          &MakeDzialySpecjalneProdukcjiRolnej_BezKsiagCol);
+    SetAsystentTopicMaker(TAsyTopicRow::DzialalnoscNierejestrowana, &MakeDzialalnoscNierejestrowanaCol);
+    SetAsystentTopicMaker(TAsyTopicRow::PrzetworstwoRoslinIZwierzat, &MakePrzetworstwoRoslinIZwierzatCol);
+    SetAsystentTopicMaker(TAsyTopicRow::ZaliczkiPIT36L, &MakeZaliczkiPIT36LCol);
+    SetAsystentTopicMaker(TAsyTopicRow::PodatekZaplaconyZaGranica, &MakePodatekZaplaconyZaGranicaCol);
 }
