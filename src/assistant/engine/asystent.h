@@ -178,6 +178,8 @@ public:
     TIntfPtr<IZaliczkiSkalaCol> GetZaliczkiSkala() override;
     TIntfPtr<IPrzychodyZwolnioneOdPodatkuCol> GetPrzychodyZwolnioneOdPodatku() override;
     void WygenerujZaliczki() override;
+    // Adds the art. 21 exemption item of a person with flat-rate answers who has none.
+    void EnsureZwolnienieRyczaltItems();
 
     void InitNode() override;
     void Changed(TSysNode* Sender, TSysNode* Node, bool& Accept) override;

@@ -2,14 +2,21 @@
 
 #include "assistant/engine/asystent.h"
 #include "assistant/income/dane_identyfikacyjne.h"
+#include "assistant/income/dg_ryczalt.h"
 #include "assistant/income/dzialalnosc_osobista.h"
 #include "assistant/income/emerytura.h"
 #include "assistant/income/inne_zrodla.h"
+#include "assistant/income/najem.h"
 #include "assistant/income/odplatne_zbycie.h"
 #include "assistant/income/prawa_autorskie.h"
 #include "assistant/income/przychody_zwolnione.h"
+#include "assistant/income/skladki_zus.h"
+#include "assistant/income/sprz_przet_ryczalt.h"
 #include "assistant/income/stosunek_pracy.h"
+#include "assistant/income/zaliczki_ryczalt.h"
 #include "assistant/income/zaliczki_skala.h"
+#include "assistant/income/zrodla_kapitalowe.h"
+#include "assistant/income/zwolnienie_ryczalt.h"
 
 void RejestrujTematyDochodow() {
     SetAsystentTopicMaker(TAsyTopicRow::DaneIdentyfikacyjne, &MakeDaneIdentyfikacyjneCol);
@@ -21,4 +28,16 @@ void RejestrujTematyDochodow() {
     SetAsystentTopicMaker(TAsyTopicRow::OdplatneZbycieRzeczyArt10, &MakeOdplatneZbycieRzeczyArt10Col);
     SetAsystentTopicMaker(TAsyTopicRow::InneZrodla, &MakeInneZrodlaCol);
     SetAsystentTopicMaker(TAsyTopicRow::ZaliczkiSkala, &MakeZaliczkiSkalaCol);
+    SetAsystentTopicMaker(TAsyTopicRow::DGRyczalt, &MakeDzialGospRyczaltCol);
+    SetAsystentTopicMaker(TAsyTopicRow::ZwolnienieRyczalt, &MakeOsobaKorzystaZeZwolnieniaArt21RyczaltCol);
+    SetAsystentTopicMaker(TAsyTopicRow::NajemSkala, &MakeNajemSkalaCol);
+    SetAsystentTopicMaker(TAsyTopicRow::NajemRyczalt, &MakeNajemRyczaltCol);
+    SetAsystentTopicMaker(TAsyTopicRow::SprzPrzetProdRosZwierzRyczal, &MakeSprzPrzetProdRosZwierzRyczaltCol);
+    SetAsystentTopicMaker(TAsyTopicRow::ZrodlaPIT38, &MakeZrodloPIT38Col);
+    SetAsystentTopicMaker(TAsyTopicRow::WalutyWirtualne, &MakeWalutyWirtualneCol);
+    SetAsystentTopicMaker(TAsyTopicRow::ZrodlaPIT39, &MakeZrodloPIT39Col);
+    SetAsystentTopicMaker(TAsyTopicRow::ZaliczkiPIT38, &MakeZaliczkiPIT38Col);
+    SetAsystentTopicMaker(TAsyTopicRow::ZaliczkiPIT39, &MakeZaliczkiPIT39Col);
+    SetAsystentTopicMaker(TAsyTopicRow::ZaliczkiPIT28, &MakeZaliczkiPIT28Col);
+    SetAsystentTopicMaker(TAsyTopicRow::SkladkiZus, &MakeSkladkiZusCol);
 }
