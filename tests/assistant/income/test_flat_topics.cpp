@@ -47,12 +47,12 @@ template <class T> T* UserForm(TRun& pRun, THolderClass pClass, TKogoDane pKogo)
     return dynamic_cast<T*>(h->Form());
 }
 // A topic's array with its elements in a fixed order (a rebuild lists them by the forms' order).
-QStringList Sorted(const QJsonArray& pArray) {
+std::string Sorted(const QJsonArray& pArray) {
     QStringList r;
     for (const QJsonValue& v : pArray)
         r << QString::fromUtf8(QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
     r.sort();
-    return r;
+    return r.join(u'\n').toStdString();
 }
 TFormNode* Kid(TFormNode* pRow, int i) {
     return pRow->GetChilds(i);
@@ -571,4 +571,82 @@ TEST_F(TIncomeEnv, DeceasedSpouseItemsOnTheirOwnReturnsAreFlagged) {
     EXPECT_TRUE(flagged(TAsyTopicRow::ZaliczkiPIT39, 0));
     EXPECT_TRUE(flagged(TAsyTopicRow::SprzPrzetProdRosZwierzRyczal, 0));
     EXPECT_TRUE(ZmarlyMalzonekTekst().contains(QStringLiteral("w trakcie 2022 r. lub po upływie 2022 r.")));
+}
+
+// ---------------------------------------------------------------- a full answer set
+
+namespace test_flat_topics {
+// Every topic of both persons; with flat-rate business revenue the spouses settle separately.
+QString FullAnswers(bool pFlatBusiness) {
+    QString s = QStringLiteral(
+        R"({"StosunekPracy":[{"Polska":true,"Kogo":"Podatnik","Przychod":80000,"Koszty":3000,"Zaliczka":6000},)"
+        R"({"Polska":true,"Kogo":"Malzonek","Przychod":50000,"Koszty":3000}],)"
+        R"("NajemSkala":[{"Polska":true,"Kogo":"Malzonek","Przychod":12000,"Koszty":500}],)"
+        R"("NajemRyczalt":[{"Polska":true,"Kogo":"Podatnik","Przychod":20000,"Przychod_125":3000},)"
+        R"({"Polska":false,"Kogo":"Malzonek","Przychod":1000}],)"
+        R"("DodatkoweInformacjeRyczałt":[{"Kogo":"Podatnik","Nie":true},{"Kogo":"Malzonek","Nie":true}],)"
+        R"("KapitalyPieniezne":[{"Polska":true,"Kogo":"Podatnik","Przychod":5000,"Koszty":4000},)"
+        R"({"Polska":false,"Kogo":"Malzonek","Kraj":{"Value":"Niemcy"},"KodKraju":{"Value":"DE"},"Przychod":700,"Podatek":20}],)"
+        R"("WalutyWirtualne":[{"Polska":true,"Kogo":"Malzonek","Przychod":900,"KosztyWRokuPodatkowym":100}],)"
+        R"("OdplatneZbycieNieruchomosciIPrawMajatkowych":[{"Polska":true,"Kogo":"Podatnik","Przychod":300000,"Koszty":200000}],)"
+        R"("ZaliczkiPIT28":[{"Kogo":"Podatnik","ZaliczkiWplacone":500,"ZaliczkiWplacone_DodatkDzialan_Nie":true,"Ryczalt_4":500}],)"
+        R"("ZaliczkiPIT38":[{"Kogo":"Malzonek","PodatekArt44ust1b_2":15}],)"
+        R"("ZaliczkiPIT39":[{"Kogo":"Podatnik","PodatekArt44ust1b_7":70}],)"
+        R"("SkladkiZus":[{"Podatnik":{"Skala":{"Spoleczne":4000},"Ryczalt":{"Spoleczne":600,"Zdrowotne":900}},)"
+        R"("Malzonek":{"Skala":{"Spoleczne":2500}}}])");
+    if (pFlatBusiness)
+        s += QStringLiteral(
+            R"(,"DGRyczalt":[{"Polska":true,"Kogo":"Malzonek","DzialalnoscJednoosobowa":true,"Stawka8i5Podatnik":{"BezZwolnienia":40000}}],)"
+            R"("SprzPrzetProdRosZwierzRyczal":[{"Polska":true,"Kogo":"Podatnik","Przychod":3000}],)"
+            R"("RequireDialog":{"ConvertRozliczenieDialog":{"Result":"OSOBNE"}})");
+    return s + u'}';
+}
+const char* const kMyTopics[] = {"NajemSkala", "NajemRyczalt", "KapitalyPieniezne", "WalutyWirtualne",
+                                 "OdplatneZbycieNieruchomosciIPrawMajatkowych", "ZaliczkiPIT28", "ZaliczkiPIT38",
+                                 "ZaliczkiPIT39", "DGRyczalt", "SprzPrzetProdRosZwierzRyczal"};
+} // namespace test_flat_topics
+
+TEST_F(TIncomeEnv, AFullAnswerSetOfBothPersonsReachesTheReturnsAndComesBack) {
+    for (bool flat : {false, true}) {
+        SCOPED_TRACE(flat ? "separately" : "jointly");
+        const QString in = FullAnswers(flat);
+        // The exported function: a one-taxpayer set that its default answers convert.
+        const QString exported = Calculate(in);
+        EXPECT_EQ(JsonOf(exported).value(u"RodzajRozliczenia").toString(),
+                  flat ? QStringLiteral("MalzonkowOsobno") : QStringLiteral("MalzonkowRazem"))
+            << exported.toStdString();
+
+        TRun run(flat ? rrMalzonkowOsobno : rrMalzonkowRazem);
+        const QString out = run.Apply(in);
+        // Each person's own returns.
+        ASSERT_NE(Form28(run, kdPod), nullptr);
+        EXPECT_EQ(Amount(Form28(run, kdPod)->PIT28_pp1PrzychNajem85Polska), 20000);
+        EXPECT_EQ(Amount(Form28(run, kdPod)->PIT28_Zaliczka04), 500);
+        EXPECT_EQ(Amount(Form28(run, kdPod)->PIT28_ppSkladkUbezpZdrowotnArt11Ust1a), 900);
+        ASSERT_NE(Form28(run, kdMal), nullptr);
+        EXPECT_EQ(Amount(Form28(run, kdMal)->PIT28_pp1PrzychNajem85Zagranica), 1000);
+        ASSERT_NE(Form38(run, kdMal), nullptr);
+        EXPECT_EQ(Amount(Form38(run, kdMal)->pp1PrzychWalutWirtual), 900);
+        EXPECT_EQ(Amount(Form38(run, kdMal)->ZryczPodDochodArt44ust1b->GetKwotyWMiesiacach(2)), 15);
+        ASSERT_NE(Form39(run, kdPod), nullptr);
+        EXPECT_EQ(Amount(Form39(run, kdPod)->ppPrzychod), 300000);
+        // The spouse's scale rental and contribution: the joint return's column, or the spouse's own.
+        TPITSkala* s = run.Skala(flat ? kdMal : kdPod);
+        ASSERT_NE(s, nullptr);
+        EXPECT_TRUE(JestPIT36(s));
+        EXPECT_EQ(Amount(s->DochodyNajem->DochodyOsoby(kdMal)->PIT36_PrzychNajem->PIT36_ppPrzychNajem), 12000);
+        if (flat) {
+            EXPECT_EQ(Amount(Form28(run, kdMal)->PIT28_pp1PrzychDG85Polska), 40000);
+            EXPECT_EQ(Amount(Form28(run, kdPod)->PIT28_pp1PrzychSprzedProdRosliZwierz20Polska), 3000);
+        }
+        // The exported run holds the same items (it writes texts in the detailed shape); the forms give the
+        // answers back.
+        const QString back = run.Rebuilt();
+        for (const char* tag : kMyTopics) {
+            EXPECT_EQ(TopicOf(exported, tag).size(), TopicOf(out, tag).size()) << tag;
+            EXPECT_EQ(Sorted(TopicOf(back, tag)), Sorted(TopicOf(out, tag))) << tag << back.toStdString();
+        }
+        EXPECT_EQ(TopicOfU(back, "DodatkoweInformacjeRyczałt"), TopicOfU(out, "DodatkoweInformacjeRyczałt"));
+        EXPECT_EQ(TopicOf(back, "SkladkiZus"), TopicOf(out, "SkladkiZus")) << back.toStdString();
+    }
 }
