@@ -214,8 +214,7 @@ void TDzialGospRyczalt::Update() {
 
 void TDzialGospRyczalt::CheckErrors() {
     TKogoNode::CheckErrors();
-    const QString brakKwoty = QStringLiteral("Nie podano kwoty przychodu. Jeśli przychodu nie było, wpisz 0,00 w "
-                                             "odpowiednim polu.");
+    const QString brakKwoty = BrakKwotyPrzychoduTekst();
     if (CheckAllErrorsOn(this)) {
         auto allEmpty = [](const std::array<TRyczaltStawka*, StawekCount>& pStawki) {
             for (TRyczaltStawka* s : pStawki)
@@ -359,14 +358,8 @@ void TDzialGospRyczaltCol::UpdateFormsPIT28B(TKogoDane pKogo) {
 }
 
 void TDzialGospRyczaltCol::Update() {
-    TRootNode* root = GetAsystent();
-    if (!(root && root->Reconstruction())) {
-        TAsyCollection::Update();
-        for (TSubNode* i : std::vector<TSubNode*>(FItems))
-            i->Update();
+    if (!RefreshUnlessRebuilding(this))
         return;
-    }
-    TAsyCollection::Update();
     ForEachTopHolder(this, THolderClass::THPIT28, [this](THolder* h) {
         const TKogoDane p = h->KogoDane();
         ReconstructPIT28(h, p);

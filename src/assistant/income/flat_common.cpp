@@ -85,3 +85,22 @@ bool TopicHasItemOf(const TAsyNode* pNode, TAsyTopicRow pRow, TKogoDane pKogo, b
             return true;
     return false;
 }
+
+bool RefreshUnlessRebuilding(TAsyCollection* pCol) {
+    pCol->TAsyCollection::Update();
+    TRootNode* r = pCol->GetAsystent();
+    if (r && r->Reconstruction())
+        return true;
+    for (TSubNode* i : std::vector<TSubNode*>(pCol->Items()))
+        i->Update();
+    return false;
+}
+
+QString BrakKwotyPrzychoduTekst() {
+    return QStringLiteral("Nie podano kwoty przychodu. Jeśli przychodu nie było, wpisz 0,00 w odpowiednim polu.");
+}
+
+void CheckBrakPrzychodu(TAsyCurrency* pPierwszy, TAsyCurrency* pDrugi) {
+    if (CheckAllErrorsOn(pPierwszy) && pPierwszy->GetEmpty() && pDrugi->GetEmpty())
+        pPierwszy->UserMessages()->Add(BrakKwotyPrzychoduTekst(), uAsyWeight::err_Mid);
+}

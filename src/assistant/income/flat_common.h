@@ -31,6 +31,10 @@ QList<TPITZG*> ZalacznikiZGList(TFormNode* pList);
 TFormNode* KidOf(TFormNode* pNode, int pIndex);
 // A spouse's item whose answers go onto the deceased spouse's own returns gets the message on itself.
 void CheckZmarlyMalzonek(TKogoNode* pItem);
+// In the check-all-errors mode, the missing revenue of a flat-rate item (both amounts empty) on the first.
+void CheckBrakPrzychodu(TAsyCurrency* pPierwszy, TAsyCurrency* pDrugi);
+// The text of a revenue the user must give (0,00 when there was none).
+QString BrakKwotyPrzychoduTekst();
 // The root's topic of a row as one of its interfaces.
 template <class T> TIntfPtr<T> RootTopic(const TAsyNode* pNode, TAsyTopicRow pRow) {
     uAstSystem::TAsystent* r = RootOf(pNode);
@@ -38,6 +42,9 @@ template <class T> TIntfPtr<T> RootTopic(const TAsyNode* pNode, TAsyTopicRow pRo
 }
 // The root's collection of a row holds an item of the person (that is not deep-null when asked).
 bool TopicHasItemOf(const TAsyNode* pNode, TAsyTopicRow pRow, TKogoDane pKogo, bool pNotDeepNull);
+// The collection's refresh outside a rebuild (every item's Update); true when the root rebuilds, and the
+// caller reads its items from the forms.
+bool RefreshUnlessRebuilding(TAsyCollection* pCol);
 // The field's amount (nothing for an empty field).
 Currency AmountOf(TAsyCurrency* pField);
 

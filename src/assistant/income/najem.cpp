@@ -98,10 +98,7 @@ void* TNajemRyczalt::QueryIntf(const QUuid& IID) {
 
 void TNajemRyczalt::CheckErrors() {
     TIncomeItem::CheckErrors();
-    if (CheckAllErrorsOn(this) && FPrzychod->GetEmpty() && FPrzychod_125->GetEmpty())
-        FPrzychod->UserMessages()->Add(
-            QStringLiteral("Nie podano kwoty przychodu. Jeśli przychodu nie było, wpisz 0,00 w odpowiednim polu."),
-            uAsyWeight::err_Mid);
+    CheckBrakPrzychodu(FPrzychod, FPrzychod_125);
     CheckZmarlyMalzonek(this);
 }
 
@@ -258,13 +255,8 @@ void TNajemRyczaltCol::ClearForms() {
 }
 
 void TNajemRyczaltCol::Update() {
-    TRootNode* r = GetAsystent();
-    TAsyCollection::Update();
-    if (!(r && r->Reconstruction())) {
-        for (TSubNode* i : std::vector<TSubNode*>(FItems))
-            i->Update();
+    if (!RefreshUnlessRebuilding(this))
         return;
-    }
     for (TKogoDane p : {kdPod, kdMal}) {
         Ex2022::uPIT28::TPIT28* f = PIT28Of(OwnReturn(this, THolderClass::THPIT28, p, false));
         if (!f)

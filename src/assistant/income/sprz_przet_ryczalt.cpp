@@ -26,10 +26,7 @@ void* TSprzPrzetProdRosZwierzRyczalt::QueryIntf(const QUuid& IID) {
 
 void TSprzPrzetProdRosZwierzRyczalt::CheckErrors() {
     TIncomeItem::CheckErrors();
-    if (CheckAllErrorsOn(this) && FPrzychod->GetEmpty() && FPrzychodArt17->GetEmpty())
-        FPrzychod->UserMessages()->Add(
-            QStringLiteral("Nie podano kwoty przychodu. Jeśli przychodu nie było, wpisz 0,00 w odpowiednim polu."),
-            uAsyWeight::err_Mid);
+    CheckBrakPrzychodu(FPrzychod, FPrzychodArt17);
     CheckZmarlyMalzonek(this);
 }
 
@@ -96,13 +93,8 @@ void TSprzPrzetProdRosZwierzRyczaltCol::ClearForms() {
 }
 
 void TSprzPrzetProdRosZwierzRyczaltCol::Update() {
-    TRootNode* r = GetAsystent();
-    TAsyCollection::Update();
-    if (!(r && r->Reconstruction())) {
-        for (TSubNode* i : std::vector<TSubNode*>(FItems))
-            i->Update();
+    if (!RefreshUnlessRebuilding(this))
         return;
-    }
     for (TKogoDane p : {kdPod, kdMal}) {
         Ex2022::uPIT28::TPIT28* f = PIT28Of(OwnReturn(this, THolderClass::THPIT28, p, false));
         if (!f)

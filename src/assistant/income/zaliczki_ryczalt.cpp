@@ -219,13 +219,8 @@ void TZaliczkiPIT28Col::ClearForms() {
 }
 
 void TZaliczkiPIT28Col::Update() {
-    TRootNode* r = GetAsystent();
-    TAsyCollection::Update();
-    if (!(r && r->Reconstruction())) {
-        for (TSubNode* i : std::vector<TSubNode*>(FItems))
-            i->Update();
+    if (!RefreshUnlessRebuilding(this))
         return;
-    }
     using namespace zaliczki_ryczalt_cpp;
     for (TKogoDane p : {kdPod, kdMal}) {
         TPIT28* f = PIT28Of(OwnReturn(this, THolderClass::THPIT28, p, false));
@@ -287,13 +282,8 @@ void TZaliczkiArt44Ust1bCol::ClearForms() {
 }
 
 void TZaliczkiArt44Ust1bCol::Update() {
-    TRootNode* r = GetAsystent();
-    TAsyCollection::Update();
-    if (!(r && r->Reconstruction())) {
-        for (TSubNode* i : std::vector<TSubNode*>(FItems))
-            i->Update();
+    if (!RefreshUnlessRebuilding(this))
         return;
-    }
     for (TKogoDane p : {kdPod, kdMal}) {
         THolder* h = OwnReturn(this, FReturn, p, false);
         TFormNode* g = MonthGroup(h);

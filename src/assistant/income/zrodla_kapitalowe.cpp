@@ -181,13 +181,8 @@ void TZrodlaKapitaloweCol::UpdateForms() {
 }
 
 void TZrodlaKapitaloweCol::Update() {
-    TRootNode* r = GetAsystent();
-    TAsyCollection::Update();
-    if (!(r && r->Reconstruction())) {
-        for (TSubNode* i : std::vector<TSubNode*>(FItems))
-            i->Update();
+    if (!RefreshUnlessRebuilding(this))
         return;
-    }
     for (TKogoDane p : {kdPod, kdMal})
         if (THolder* h = OwnReturn(this, FReturn, p, false))
             Reconstruct(h, p);

@@ -148,9 +148,7 @@ void TOsobaKorzystaZeZwolnieniaArt21RyczaltCol::ClearForms() {
 }
 
 void TOsobaKorzystaZeZwolnieniaArt21RyczaltCol::Update() {
-    TRootNode* r = GetAsystent();
-    TAsyCollection::Update();
-    if (r && r->Reconstruction()) {
+    if (RefreshUnlessRebuilding(this)) {
         using namespace zwolnienie_ryczalt_cpp;
         ForEachTopHolder(this, THolderClass::THPIT28, [this](THolder* h) {
             auto* i = dynamic_cast<TOsobaKorzystaZeZwolnieniaArt21Ryczalt*>(Add(h->KogoDane()).Get());
@@ -161,10 +159,7 @@ void TOsobaKorzystaZeZwolnieniaArt21RyczaltCol::Update() {
             i->FTakOdCzesci->Update(o[1], true);
             i->FNie->Update(o[2], true);
         });
-        return;
     }
-    for (TSubNode* i : std::vector<TSubNode*>(FItems))
-        i->Update();
 }
 
 TAsyCollection* MakeOsobaKorzystaZeZwolnieniaArt21RyczaltCol(TSysNode* pRoot) {
