@@ -5,6 +5,7 @@
 #include "assistant/engine/input_forms.h"
 #include "assistant/engine/json_dialogs.h"
 #include "assistant/engine/split_node.h"
+#include "assistant/engine/topics_income_flat.h"
 #include "calc/framework/calc_messages.h"
 #include "calc/framework/form_bases.h"
 #include "calc/y2022/formset/form_set.h"
@@ -52,6 +53,16 @@ template <class I> TIntfPtr<I> TopicIntf(TAsyNode* pNode) {
     if (!pNode || pNode->QueryInterface(I::IID, &p) != 0 || !p)
         return {};
     return TIntfPtr<I>::Adopt(static_cast<I*>(p));
+}
+// The row's collection holds an item of the person that is not deep-null.
+bool MaOsobaNiepusty(TAsyNode* pRow, TKogoDane pKogo) {
+    auto* col = dynamic_cast<TAsyCollection*>(pRow);
+    if (!col)
+        return false;
+    for (TSubNode* s : col->Items())
+        if (auto* k = dynamic_cast<TKogoNode*>(s); k && k->Kogo() == pKogo && !s->DeepNull())
+            return true;
+    return false;
 }
 } // namespace asystent_cpp
 
@@ -172,9 +183,23 @@ void TAsystent::Update() {
 }
 
 void TAsystent::WygenerujSkladkiZUS() {
-    for (TSysNode* c : FChilds)
-        if (auto* col = dynamic_cast<TAsyCollection*>(c); col && col->GetJSONTag() == u"SkladkiZus")
-            col->Update();
+    if (TAsyNode* n = TopicNode(TAsyTopicRow::SkladkiZus))
+        n->Update();
+}
+
+void TAsystent::EnsureZwolnienieRyczaltItems() {
+    TIntfPtr<IOsobaKorzystaZeZwolnieniaArt21RyczaltCol> z =
+        TopicIntf<IOsobaKorzystaZeZwolnieniaArt21RyczaltCol>(TAsyTopicRow::ZwolnienieRyczalt);
+    if (!z)
+        return;
+    for (TKogoDane p : {kdPod, kdMal}) {
+        bool flat = false;
+        for (TAsyTopicRow r : {TAsyTopicRow::DGRyczalt, TAsyTopicRow::NajemRyczalt,
+                               TAsyTopicRow::SprzPrzetProdRosZwierzRyczal, TAsyTopicRow::ZaliczkiPIT28})
+            flat = flat || asystent_cpp::MaOsobaNiepusty(TopicNode(r), p);
+        if (flat && !z->GetItemByKogo(p))
+            z->Add(p);
+    }
 }
 
 TEnumRodzajRozliczenia TAsystent::RequiredRodzajRozliczenia() {
@@ -241,6 +266,7 @@ bool TAsystent::CheckSettlementKind() {
 }
 
 void TAsystent::Changed(TSysNode* Sender, TSysNode* Node, bool& Accept) {
+    EnsureZwolnienieRyczaltItems();
     if (!FHolder || !FHolder->Zestaw())
         return;
     if (Accept && !FInNodesUpdating)
@@ -536,6 +562,24 @@ void TAsystent::WygenerujZaliczki() {
             if (data)
                 z->Add(p);
         }
+    // PIT-28 items: lump-sum data and the art. 21 exemption answered for part of the revenue or not at all.
+    if (TIntfPtr<IZaliczkiPIT28Col> z = TopicIntf<IZaliczkiPIT28Col>(TAsyTopicRow::ZaliczkiPIT28)) {
+        TIntfPtr<IDzialGospRyczaltCol> dg = TopicIntf<IDzialGospRyczaltCol>(TAsyTopicRow::DGRyczalt);
+        TIntfPtr<INajemRyczaltCol> najem = TopicIntf<INajemRyczaltCol>(TAsyTopicRow::NajemRyczalt);
+        TIntfPtr<ISprzPrzetProdRosZwierzRyczaltCol> sprz =
+            TopicIntf<ISprzPrzetProdRosZwierzRyczaltCol>(TAsyTopicRow::SprzPrzetProdRosZwierzRyczal);
+        TIntfPtr<IOsobaKorzystaZeZwolnieniaArt21RyczaltCol> zw =
+            TopicIntf<IOsobaKorzystaZeZwolnieniaArt21RyczaltCol>(TAsyTopicRow::ZwolnienieRyczalt);
+        for (TKogoDane p : {kdPod, kdMal}) {
+            if (z->Exist(p))
+                continue;
+            const bool data = (dg && dg->HasData(p)) || (najem && najem->HasData(p)) || (sprz && sprz->HasData(p));
+            TIntfPtr<IOsobaKorzystaZeZwolnieniaArt21Ryczalt> a = zw ? zw->GetItemByKogo(p) : nullptr;
+            if (data && a && !a->DeepNull() &&
+                (a->GetTakOdCzesciPrzychodow()->GetValue() || a->GetNie()->GetValue()))
+                z->Add(p);
+        }
+    }
 }
 
 } // namespace uAstSystem

@@ -193,6 +193,8 @@ public:
     TIntfPtr<IPodatekZaplaconyZaGranicaCol> GetPodatekZaplaconyZaGranica() override { return TopicIntf<IPodatekZaplaconyZaGranicaCol>(TAsyTopicRow::PodatekZaplaconyZaGranica); }
     TIntfPtr<IZaliczkiPIT36LCol> GetZaliczkiPIT36L() override { return TopicIntf<IZaliczkiPIT36LCol>(TAsyTopicRow::ZaliczkiPIT36L); }
     void WygenerujZaliczki() override;
+    // Adds the art. 21 exemption item of a person with flat-rate answers who has none.
+    void EnsureZwolnienieRyczaltItems();
 
     void InitNode() override;
     void Changed(TSysNode* Sender, TSysNode* Node, bool& Accept) override;

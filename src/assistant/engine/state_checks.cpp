@@ -50,6 +50,15 @@ bool TFormsStateCheck::IstniejaKwotySkladekSpolecznych(TKogoDane pOsoba, TFormaO
     return false;
 }
 
+bool TFormsStateCheck::IstniejaKwotySkladekZdrowotnych(TKogoDane pOsoba, TFormaOpodatkowania pForma) {
+    TFormularz* f = pForma == foSkala ? nullptr : Form(pOsoba, pForma);
+    if (auto* r = pForma == foRyczalt ? dynamic_cast<Ex2022::uPIT28::TPIT28*>(f) : nullptr)
+        return r->PIT28_ppSkladkUbezpZdrowotnArt11Ust1a && !r->PIT28_ppSkladkUbezpZdrowotnArt11Ust1a->GetEmpty();
+    if (auto* l = pForma == foLiniowka ? dynamic_cast<Ex2022::uPIT36L::TPIT36L*>(f) : nullptr)
+        return l->PIT36L_ppSkladkUbezpZdrowotnArt30cUst2Pkt2 && !l->PIT36L_ppSkladkUbezpZdrowotnArt30cUst2Pkt2->GetEmpty();
+    return false;
+}
+
 bool TFormsStateCheck::IstniejaKwotyWZrodlachPrzychodu(TKogoDane pOsoba, TFormaOpodatkowania pForma) {
     TFormularz* f = Form(pOsoba, pForma);
     if (auto* s = pForma == foSkala ? dynamic_cast<TPITSkala*>(f) : nullptr) {

@@ -12,8 +12,8 @@ class TFormsStateCheck {
 public:
     explicit TFormsStateCheck(THZestaw* pHolder) : FZestawHolder(pHolder) {}
     bool IstniejaKwotySkladekSpolecznych(TKogoDane pOsoba, TFormaOpodatkowania pForma);
-    // Health contributions are not written by the contribution topic yet: always false.
-    bool IstniejaKwotySkladekZdrowotnych(TKogoDane pOsoba, TFormaOpodatkowania pForma) { return false; }
+    // The health contributions of the PIT-36L and the PIT-28 (the scale return deducts none in 2022).
+    bool IstniejaKwotySkladekZdrowotnych(TKogoDane pOsoba, TFormaOpodatkowania pForma);
     bool IstniejaKwotyWZrodlachPrzychodu(TKogoDane pOsoba, TFormaOpodatkowania pForma);
 
 private:

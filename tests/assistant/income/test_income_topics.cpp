@@ -412,7 +412,10 @@ TEST_F(TIncomeEnv, PaidDisposalLivesOutsideTheJSONAndComesBackThroughTheRoot) {
     EXPECT_EQ(Amount(zg[0]->PIT36->InneZrodla->PITZG_ADochodInneZrodlaIEmer->PITZG_pp4AInneZrodla), 700);
     EXPECT_TRUE(zg[0]->PIT36->InneZrodla->PITZG_PodatekInneZrodlaIEmer->PITZG_pp2PodatekOdplatneZbycie->GetEmpty());
     EXPECT_FALSE(run.Root->GetAsJSON().contains(u"Slowacja"));
-    EXPECT_FALSE(run.Root->GetAsJSON().contains(u"6000"));
+    // (The contributions item shows the spouse's income beside the contributions.)
+    QJsonObject answers = JsonOf(run.Root->GetAsJSON());
+    answers.remove(QStringLiteral("SkladkiZus"));
+    EXPECT_FALSE(QJsonDocument(answers).toJson().contains("6000"));
     // A deceased spouse: the spouse's item is flagged, whatever the all-errors mode.
     run.Osoba(kdMal)->DaneIdentyfikacyjne->MalzonekZmarl->SetValue(true);
     p->GetKoszty()->SetAsVariant(QVariant::fromValue(Currency::FromRaw(100 * 10000LL)));
