@@ -6,12 +6,20 @@
 //   Ex2022_RozliczenieConsts_inc_pas   the year's form symbols as a constant table of source text
 //   Ex2022_<name>_transfer_pas_analiza one per table: "<box>(<label>)= {<analytic>}" per box of its maps
 //   Ex2022_Structure_XML               the settlement structure, as it stands
-//   RYCO2022XML                        the assistant's data schema: the identification forms, a form per main
-//                                      return and an item form per annex, one element per input row of the
-//                                      field maps, with the boxes of every return that carries it
+//   RYCO2022XML                        the assistant's data schema: the identification forms, per main return a
+//                                      head with a form per printed section, and an item form per annex; one
+//                                      element per input row of the field maps (rows the form model computes
+//                                      on a fresh form left out, whole-złoty amounts as "kwotac"), with the
+//                                      boxes of every return that carries it
 // The build stops on a map named in the list that the field maps do not hold.
 #include "calc/y2022/fieldmaps/field_map_table.h"
+#include "calc/framework/currency.h"
+#include "calc/framework/form_box.h"
+#include "transfer/data_transfer_item.h"
+#include "transfer/year/data_transfer_set.h"
+#include "transfer/year/transfer_exports.h"
 #include "transfer/year/year_forms.h"
+#include "transfer/year/year_wrappers.h"
 
 #include <QFile>
 #include <QHash>
@@ -19,6 +27,7 @@
 #include <QSaveFile>
 #include <QStringList>
 #include <QXmlStreamWriter>
+#include <functional>
 #include <map>
 #include <pugixml.hpp>
 #include <cstdio>
@@ -135,9 +144,9 @@ QString TypeWord(const QString& analytic) {
     return analytic.section(QLatin1Char('.'), -1);
 }
 
-QString ElementTag(const QString& type) {
+QString ElementTag(const QString& type, bool wholeZloty) {
     if (type == QLatin1String("Kwota"))
-        return QStringLiteral("kwota");
+        return wholeZloty ? QStringLiteral("kwotac") : QStringLiteral("kwota");
     if (type == QLatin1String("Data"))
         return QStringLiteral("data");
     if (type == QLatin1String("Liczba") || type == QLatin1String("Wyliczeniowy"))
@@ -149,6 +158,183 @@ QString ElementTag(const QString& type) {
     if (type == QLatin1String("Logiczny"))
         return QStringLiteral("wybor");
     return QStringLiteral("tekst");
+}
+
+QString PersonFree(const QString& analytic, int& pPerson);
+
+bool IdentityRow(const QString& personFree) {
+    return personFree.startsWith(QLatin1String("DaneIdentyfikacyjneOsobyFizycznej.")) ||
+           personFree.startsWith(QLatin1String("AdresOsobyFizycznej.")) ||
+           personFree.startsWith(QLatin1String("UrzadAdresowania"));
+}
+
+// ---- what the form model tells of a row: computed on a fresh form, whole złoty
+
+// The forms of one settlement of the model, calculated once, whose boxes the rows are checked against.
+class TModel {
+public:
+    // Filled: every amount and text row of a form made here gets a value of its own before the calculation, so
+    // sums, carried amounts and texts made of others (the footer), which a fresh form leaves empty, are written
+    // too (or found overwritten). Identification stays empty: its boxes follow the person's data.
+    explicit TModel(TDataTransfer_RodzajRozliczenia kind, bool filled = false) : FFilled(filled) {
+        IDataTransferSet* raw = nullptr;
+        CreateDataTransferSet(&raw, kind);
+        FSet = TIntfPtr<IDataTransferSet>::Adopt(raw);
+        if (!FSet)
+            Fail(QStringLiteral("nie można utworzyć zestawu formularzy"));
+    }
+    IDataTransferForm* Return(const QString& family, const TFieldMap& map) {
+        TIntfPtr<IDataTransferForm>& f = FForms[family];
+        if (!f) {
+            const TKogoDanePIT k = kogo_podatnika;
+            if (family == QLatin1String("PIT37"))
+                f = FSet->GetPITSkala(k, true, rp_PIT37);
+            else if (family == QLatin1String("PIT36"))
+                f = FSet->GetPITSkala(k, true, rp_PIT36);
+            else if (family == QLatin1String("PIT36S"))
+                f = FSet->GetPITSkala(k, true, rp_PIT36S);
+            else if (family == QLatin1String("PIT36L"))
+                f = FSet->GetPIT36L(k, true);
+            else if (family == QLatin1String("PIT36LS"))
+                f = FSet->GetPIT36LS(k, true);
+            else if (family == QLatin1String("PIT28"))
+                f = FSet->GetPIT28(k, true);
+            else if (family == QLatin1String("PIT28S"))
+                f = FSet->GetPIT28S(k, true);
+            if (!f)
+                Fail(QStringLiteral("nie można utworzyć formularza ") + family);
+            fill(f.Get(), map);
+            FDirty = true;
+        }
+        return f.Get();
+    }
+    // An annex of the family on the return that carries it; nullptr for one the model cannot make here.
+    IDataTransferForm* Annex(const QString& family, const TFieldMap& map) {
+        if (FForms.count(family))
+            return FForms[family].Get();
+        const TKogoDanePIT k = kogo_podatnika;
+        TIntfPtr<IDataTransferForm> f;
+        if (family == QLatin1String("PIT28B") || family == QLatin1String("PITWZR")) {
+            TIntfPtr<IDataTransferPIT28> pit28 = FSet->GetPIT28(k, true);
+            if (family == QLatin1String("PIT28B"))
+                f = pit28->GetDataTransferPIT28B(0, true);
+            else
+                f = pit28->GetDataTransferPITWZR(0, true);
+        } else {
+            TIntfPtr<IDataTransferPITSkala> p = FSet->GetPITSkala(k, true, rp_PIT36);
+            if (family == QLatin1String("PITO"))
+                f = p->GetDataTransferPITO(0, true);
+            else if (family == QLatin1String("PITB"))
+                f = p->GetDataTransferPITB(k, 0, true);
+            else if (family == QLatin1String("PITD"))
+                f = p->GetDataTransferPITD(0, true);
+            else if (family == QLatin1String("PIT2K"))
+                f = p->GetDataTransferPIT2K(0, true);
+            else if (family == QLatin1String("PITZ"))
+                f = p->GetDataTransferPITZ(k, 0, true);
+            else if (family == QLatin1String("PITZG"))
+                f = p->GetDataTransferPITZG(k, 0, true);
+            else if (family == QLatin1String("PITDS"))
+                f = p->GetDataTransferPITDS(k, 0, true);
+            else if (family == QLatin1String("PITBR"))
+                f = p->GetDataTransferPITBR(k, 0, true);
+            else if (family == QLatin1String("PITM"))
+                f = p->GetDataTransferPITM(k, 0, true);
+            else if (family == QLatin1String("PITMIT"))
+                f = p->GetDataTransferPITMIT(k, 0, true);
+            else if (family == QLatin1String("PITNZI"))
+                f = p->GetDataTransferPITNZI(k, 0, true);
+            else if (family == QLatin1String("PITPM"))
+                f = p->GetDataTransferPITPM(k, 0, true);
+            else if (family == QLatin1String("PITIP"))
+                f = p->GetDataTransferPITIP(k, 0, true);
+            else if (family == QLatin1String("PITSE"))
+                f = p->GetDataTransferPITSE(k, 0, true);
+            else if (family == QLatin1String("PITWZ"))
+                f = p->GetDataTransferPITWZ(k, 0, true);
+            else if (family == QLatin1String("ORDZU"))
+                f = p->GetDataTransferORDZU(0, true);
+            else if (family == QLatin1String("SSER"))
+                f = p->GetDataTransferSSER(k, 0, true);
+        }
+        FForms[family] = f;
+        fill(f.Get(), map);
+        FDirty = true;
+        return f.Get();
+    }
+    // The box of a row, after the forms made so far were calculated.
+    TIntfPtr<IDataTransferItem> Box(IDataTransferForm* form, const QString& analytic) {
+        if (!form)
+            return nullptr;
+        if (FDirty) {
+            FSet->Calculate();
+            FDirty = false;
+        }
+        return form->FindItemByAnalytic(analytic);
+    }
+
+private:
+    void fill(IDataTransferForm* form, const TFieldMap& map) {
+        if (!FFilled || !form)
+            return;
+        int n = 0;
+        for (const TFieldMapRow& r : map.Rows) {
+            if (r.Kind != TFieldMapRow::rkBox)
+                continue;
+            TIntfPtr<IDataTransferItem> box = form->FindItemByAnalytic(r.FullAnalytic);
+            if (!box)
+                continue;
+            ++n; // a value no other row has, so no sum comes out equal to one of its parts
+            int person = 0;
+            if (r.Analytic.endsWith(QLatin1String(".Kwota")))
+                box->SetAsCurr(Currency::FromInt(100 + 7 * n));
+            else if (r.Analytic.endsWith(QLatin1String(".Tekst")) && !IdentityRow(PersonFree(r.Analytic, person)))
+                box->SetAsString(QStringLiteral("T%1").arg(n));
+        }
+    }
+    bool FFilled;
+    TIntfPtr<IDataTransferSet> FSet;
+    std::map<QString, TIntfPtr<IDataTransferForm>> FForms;
+    bool FDirty = false;
+};
+
+// Written by the calculation, or read other boxes while it calculated (a sum or a carried amount that a
+// fresh form leaves empty, and so never writes).
+// Identification and address boxes follow the person's data, read from elsewhere; only a written result counts.
+bool Computed(const TIntfPtr<IDataTransferItem>& box, bool identity) {
+    if (!box)
+        return false;
+    if (box->IsResultField())
+        return true;
+    if (identity)
+        return false;
+    auto* item = dynamic_cast<TDataTransferItem*>(box.Get());
+    TPoleFormularza* pf = item ? item->PFBox() : nullptr;
+    return pf && (pf->ValueProviders().Count() > 0 || pf->ToRecalculate());
+}
+
+bool WholeZloty(const TIntfPtr<IDataTransferItem>& box) {
+    auto* c = box ? dynamic_cast<IDataTransferCurr*>(box.Get()) : nullptr;
+    return c && c->GetDigit() == 1;
+}
+
+// "DaneIdentyfikacyjneOsobyFizycznej" -> "Dane identyfikacyjne osoby fizycznej", as the printed page titles it.
+QString Words(const QString& name) {
+    QString out;
+    for (int i = 0; i < name.size(); ++i) {
+        const QChar c = name[i];
+        if (c == QLatin1Char('_')) {
+            out += QLatin1Char(' ');
+            continue;
+        }
+        const QChar prev = i > 0 ? name[i - 1] : QChar();
+        const bool acronym = c.isUpper() && ((i + 1 < name.size() && (name[i + 1].isUpper() || name[i + 1].isDigit())) ||
+                                             prev.isUpper());
+        if (i > 0 && c.isUpper() && (prev.isLower() || prev.isDigit()))
+            out += QLatin1Char(' ');
+        out += out.trimmed().isEmpty() || acronym ? c : c.toLower();
+    }
+    return out.simplified();
 }
 
 // The analytic without the map's prefix, the person word taken out (the person it named in pPerson).
@@ -183,7 +369,18 @@ bool OptionOf(const QString& symbol, QString& box, int& option) {
     return ok && option > 0;
 }
 
-void AddRows(const TFieldMap& map, TForm& target, TForm* ident, TForm* office, const QString& cellP,
+// The form a row goes to, by its analytic without the person word.
+using TFormFor = std::function<TForm&(const QString& personFree)>;
+
+// A form of the model, fresh and filled (see TModel), whose boxes the rows are checked against.
+struct TModelForm {
+    TModel& Fresh;
+    IDataTransferForm* FreshForm;
+    TModel& Filled;
+    IDataTransferForm* FilledForm;
+};
+
+void AddRows(const TFieldMap& map, const TModelForm& model, const TFormFor& formFor, const QString& cellP,
              const QString& cellM, const QString& annex, int& order) {
     QHash<QString, QString> typeOf;
     QHash<QString, int> optionCount; // choice boxes of several options
@@ -203,6 +400,12 @@ void AddRows(const TFieldMap& map, TForm& target, TForm* ident, TForm* office, c
             continue; // an option of a numbered choice: the choice carries it
         int person = 0;
         QString free = PersonFree(r.Analytic, person);
+        const TIntfPtr<IDataTransferItem> modelBox = model.Fresh.Box(model.FreshForm, r.FullAnalytic);
+        const bool identity = IdentityRow(free);
+        if (Computed(modelBox, identity) ||
+            ((type == QLatin1String("Kwota") || type == QLatin1String("Tekst")) &&
+             Computed(model.Filled.Box(model.FilledForm, r.FullAnalytic), identity)))
+            continue; // nothing to type: the return works it out
         QString box = r.Symbol;
         int option = 0;
         QString name;
@@ -222,20 +425,14 @@ void AddRows(const TFieldMap& map, TForm& target, TForm* ident, TForm* office, c
             }
         }
         name = ElementName(free);
-        TForm* form = &target;
-        if (annex.isEmpty()) {
-            if (ident && (free.startsWith(QLatin1String("DaneIdentyfikacyjneOsobyFizycznej.")) ||
-                          free.startsWith(QLatin1String("AdresOsobyFizycznej."))))
-                form = ident;
-            else if (office && free.startsWith(QLatin1String("UrzadAdresowania")))
-                form = office;
-        }
+        TForm* form = &formFor(free);
         TElement& e = form->Elements[name];
         if (e.Name.isEmpty()) {
             e.Name = name;
-            e.Tag = ElementTag(type);
+            e.Tag = ElementTag(type, WholeZloty(modelBox));
+            const QString caption = modelBox ? modelBox->Caption().simplified() : QString();
             e.Caption = QStringLiteral("poz. ") + (r.Label.isEmpty() ? r.Symbol : r.Label) + QStringLiteral(": ") +
-                        free.section(QLatin1Char('.'), -2, -2);
+                        (caption.isEmpty() ? Words(free.section(QLatin1Char('.'), -2, -2)) : caption);
             e.Order = order++;
         }
         e.Options = std::max(e.Options, option);
@@ -289,15 +486,59 @@ void WriteForm(QXmlStreamWriter& w, const TForm& f) {
     w.writeEndElement();
 }
 
+// A main return's head: its forms, one per printed section, in the order of the rows.
+struct THead {
+    QString Name, Caption;
+    std::vector<TForm> Sections;
+    std::map<QString, size_t> ByNode;
+};
+
+// The section of a row: the model node that holds its box, less the root every row of the map shares.
+QString SectionNode(const QString& personFree, const QString& root) {
+    QStringList parts = personFree.split(QLatin1Char('.'));
+    parts.removeLast(); // the value kind
+    if (!parts.isEmpty())
+        parts.removeLast(); // the box
+    if (!parts.isEmpty() && parts.first() == root)
+        parts.removeFirst();
+    return parts.join(QLatin1Char('.'));
+}
+
+QString SharedRoot(const TFieldMap& map) {
+    QString root;
+    bool first = true;
+    for (const TFieldMapRow& r : map.Rows) {
+        if (r.Kind != TFieldMapRow::rkBox)
+            continue;
+        int person = 0;
+        const QString c = PersonFree(r.Analytic, person).section(QLatin1Char('.'), 0, 0);
+        if (first)
+            root = c;
+        else if (c != root)
+            return QString();
+        first = false;
+    }
+    return root;
+}
+
+QString SectionCaption(const QString& node) {
+    QStringList parts;
+    for (const QString& p : node.split(QLatin1Char('.'), Qt::SkipEmptyParts))
+        parts << Words(p);
+    return parts.isEmpty() ? QStringLiteral("Dane ogólne") : parts.join(QStringLiteral(" – "));
+}
+
 QByteArray SchemaText(const QHash<QString, const TFieldMap*>& maps, const QByteArray& structure,
-                      const QHash<QString, QString>& familyOfSymbol, const QHash<QString, QString>& annexMaps) {
+                      const QHash<QString, QString>& familyOfSymbol, const QHash<QString, QString>& captionOfFamily,
+                      const QHash<QString, QString>& annexMaps) {
     pugi::xml_document doc;
     doc.load_buffer(structure.constData(), size_t(structure.size()));
     TForm ident{QStringLiteral("DaneIdent"), QStringLiteral("Dane identyfikacyjne"), false, {}};
     TForm office{QStringLiteral("UrzadSkarbowy"), QStringLiteral("Urząd skarbowy"), false, {}};
-    std::vector<TForm> returns;
+    std::vector<THead> returns;
     std::map<QString, TForm> annexes;
     std::map<QString, QStringList> keyCells; // PIT/ZG country
+    TModel annexModel(rrPodatnika), annexFilled(rrPodatnika, true);
     int order = 0;
     for (const TReturn& r : cReturns) {
         const TFieldMap* m = maps.value(QLatin1String(r.Map));
@@ -306,9 +547,31 @@ QByteArray SchemaText(const QHash<QString, const TFieldMap*>& maps, const QByteA
         const QString family = QLatin1String(r.Family);
         const QString cellP = family + (r.TwoColumns ? QStringLiteral("_nrpp") : QStringLiteral("_nrp"));
         const QString cellM = r.TwoColumns ? family + QStringLiteral("_nrpm") : QString();
-        TForm form{family, family, false, {}};
-        AddRows(*m, form, &ident, &office, cellP, cellM, QString(), order);
-        returns.push_back(std::move(form));
+        // a settlement of its own per return, joint for the returns of two columns, so both are worked out
+        TModel model(r.TwoColumns ? rrMalzonkowRazem : rrPodatnika);
+        TModel filled(r.TwoColumns ? rrMalzonkowRazem : rrPodatnika, true);
+        THead head{family, captionOfFamily.value(family, family), {}, {}};
+        const QString root = SharedRoot(*m);
+        const TFormFor formFor = [&](const QString& free) -> TForm& {
+            if (IdentityRow(free))
+                return free.startsWith(QLatin1String("UrzadAdresowania")) ? office : ident;
+            const QString node = SectionNode(free, root);
+            auto it = head.ByNode.find(node);
+            if (it == head.ByNode.end()) {
+                QString name = family + QLatin1Char('_') + (node.isEmpty() ? QStringLiteral("Ogolne") : node);
+                name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")), QStringLiteral("_"));
+                head.Sections.push_back(TForm{name, SectionCaption(node), false, {}});
+                it = head.ByNode.emplace(node, head.Sections.size() - 1).first;
+            }
+            return head.Sections[it->second];
+        };
+        AddRows(*m, TModelForm{model, model.Return(family, *m), filled, filled.Return(family, *m)}, formFor, cellP, cellM,
+                QString(), order);
+        // a section whose every row is computed has nothing to type
+        head.Sections.erase(std::remove_if(head.Sections.begin(), head.Sections.end(),
+                                           [](const TForm& f) { return f.Elements.empty(); }),
+                            head.Sections.end());
+        returns.push_back(std::move(head));
         // the annexes the structure lets this return carry
         QString symbol;
         for (auto it = familyOfSymbol.constBegin(); it != familyOfSymbol.constEnd(); ++it)
@@ -327,8 +590,11 @@ QByteArray SchemaText(const QHash<QString, const TFieldMap*>& maps, const QByteA
                         continue;
                     TForm& af = annexes[annexFamily];
                     if (af.Name.isEmpty())
-                        af = TForm{annexFamily, annexFamily, true, {}};
-                    AddRows(*am, af, nullptr, nullptr, cellP, cellM, annexFamily, order);
+                        af = TForm{annexFamily, captionOfFamily.value(annexFamily, annexFamily), true, {}};
+                    AddRows(*am,
+                            TModelForm{annexModel, annexModel.Annex(annexFamily, *am), annexFilled,
+                                       annexFilled.Annex(annexFamily, *am)},
+                            [&af](const QString&) -> TForm& { return af; }, cellP, cellM, annexFamily, order);
                     if (annexFamily == QLatin1String("PITZG")) {
                         keyCells[cellP] << QStringLiteral("PITZG[#]@6");
                         if (!cellM.isEmpty())
@@ -356,13 +622,14 @@ QByteArray SchemaText(const QHash<QString, const TFieldMap*>& maps, const QByteA
     WriteForm(w, ident);
     WriteForm(w, office);
     w.writeEndElement();
-    for (const TForm& f : returns) {
-        head(f.Name, f.Caption);
-        WriteForm(w, f);
+    for (const THead& h : returns) {
+        head(h.Name, h.Caption);
+        for (const TForm& f : h.Sections)
+            WriteForm(w, f);
         w.writeEndElement();
     }
     for (const auto& [n, f] : annexes) {
-        head(n, n);
+        head(n, f.Caption);
         WriteForm(w, f);
         w.writeEndElement();
     }
@@ -434,9 +701,12 @@ int Run(int argc, char** argv) {
     consts << QStringLiteral("  );");
     WriteLines(out, pre + QStringLiteral("RozliczenieConsts_inc_pas"), consts);
 
-    QHash<QString, QString> familyOfSymbol, annexMaps;
-    for (const TFormulNameRecord& r : cFormulSymbols())
+    QHash<QString, QString> familyOfSymbol, captionOfFamily, annexMaps;
+    for (const TFormulNameRecord& r : cFormulSymbols()) {
         familyOfSymbol.insert(r.Symbol, PluginFamily(r));
+        if (!captionOfFamily.contains(PluginFamily(r)))
+            captionOfFamily.insert(PluginFamily(r), r.Caption);
+    }
     for (const QString& table : list) {
         const QString shortName = table.mid(pre.size()).chopped(suffix.size());
         for (QString line : spec) {
@@ -455,7 +725,7 @@ int Run(int argc, char** argv) {
     QSaveFile schema(out + QStringLiteral("/RYCO%1XML").arg(year));
     if (!schema.open(QIODevice::WriteOnly))
         Fail(QStringLiteral("nie można zapisać schematu"));
-    schema.write(SchemaText(mapByName, structure, familyOfSymbol, annexMaps));
+    schema.write(SchemaText(mapByName, structure, familyOfSymbol, captionOfFamily, annexMaps));
     if (!schema.commit())
         Fail(QStringLiteral("nie można zapisać schematu"));
 

@@ -23,10 +23,6 @@ void setAttr(pugi::xml_node n, const char* name, const QString& value) {
     a.set_value(value.toUtf8().constData());
 }
 
-QString personNumberText(TKogoData k) {
-    return k == kd_malzonka ? QStringLiteral("1") : QStringLiteral("0");
-}
-
 QString currencyText(qint64 raw, const TFormatSettings& fs) {
     QString s = CurrencyRawToString(raw);
     s.replace(QLatin1Char('.'), fs.DecimalSeparator);
@@ -76,6 +72,22 @@ bool plausibleNumberText(const QString& s) {
         if (c.isLetter())
             return false;
     return true;
+}
+
+// Every document written holds separate returns (kind 1 or 4), in which a return's own person stands in the
+// taxpayer's column and the other spouse in the spouse's. The spouse's boxes come from the spouse's column
+// of a joint return, so on the spouse's own return the two columns change places; written as they come,
+// the main program would put them on the taxpayer.
+QString ownColumnPath(const QString& path, TKogoData person) {
+    if (person != kd_malzonka)
+        return path;
+    QStringList parts = path.split(QLatin1Char('.'));
+    for (QString& p : parts)
+        if (p == QLatin1String("Podatnik"))
+            p = QStringLiteral("Malzonek");
+        else if (p == QLatin1String("Malzonek"))
+            p = QStringLiteral("Podatnik");
+    return parts.join(QLatin1Char('.'));
 }
 
 } // namespace transfer_xml_write
@@ -142,109 +154,6 @@ void TInputTextUtils::ConvertInputText(const TFormatSettings& fs, QString& text)
         ErrText = QStringLiteral("Nie można przekształcić tekstu \"%1\".").arg(FEncodedInputText);
         throw EPrepError(ErrText);
     }
-}
-
-// ---- the trees
-
-TTreeViewItem_* TTreeViewItem_::AddChild(const QString& text, bool checked) {
-    auto item = std::make_unique<TTreeViewItem_>();
-    item->Text = text;
-    item->Checked = checked;
-    item->Parent = this;
-    Children.push_back(std::move(item));
-    return Children.back().get();
-}
-
-TTreeViewItem_* TTreeView::AddTopItem(const QString& text, bool checked) {
-    auto item = std::make_unique<TTreeViewItem_>();
-    item->Text = text;
-    item->Checked = checked;
-    FItems.push_back(std::move(item));
-    return FItems.back().get();
-}
-
-void TTreeView::addContent(TTreeViewItem_* item, const ITransferFormContent& content, bool allChecked) {
-    Q_UNUSED(allChecked);
-    for (const ITransferField& f : content->Fields()) {
-        const QString bare = f->NumOrSymbol().ToString();
-        TTreeViewItem_* group = nullptr;
-        if (f->IsAddValue())
-            for (const auto& c : item->Children)
-                if (c->TransferField() && c->TransferField()->NumOrSymbol().ToString() == bare) {
-                    group = c.get();
-                    break;
-                }
-        if (group) {
-            if (group->Children.empty()) {
-                const ITransferField first = group->TransferField();
-                group->Text = bare + QLatin1Char(':');
-                group->AddChild(first->OutputText(), true)->SetTransferField(first);
-            }
-            group->AddChild(QStringLiteral("+") + f->OutputText(), true)->SetTransferField(f);
-            group->Expanded = true;
-        } else {
-            item->AddChild(bare + QStringLiteral(": ") + f->OutputText(), true)->SetTransferField(f);
-        }
-    }
-    for (const ITransferForm& annex : content->Forms()) {
-        TTreeViewItem_* a = item->AddChild(annex->RycoZubFormConst().Caption, true);
-        a->SetTransferForm(annex);
-        for (const ITransferFormContent& c : annex->Contents())
-            addContent(a, c, allChecked);
-    }
-}
-
-void TTreeView::LoadTreeView(const ITransferForms& transferForms, TKogoData kogo,
-                             const pugi::xml_document* xmlDocWithOtherFormuls, bool allChecked) {
-    Clear();
-    if (transferForms)
-        for (const ITransferForm& f : transferForms->Forms()) {
-            TTreeViewItem_* item = AddTopItem(f->RycoZubFormConst().Caption, allChecked);
-            item->SetTransferForm(f);
-            if (!f->Contents().isEmpty())
-                addContent(item, f->Contents().first(), allChecked);
-        }
-    if (!xmlDocWithOtherFormuls)
-        return;
-    const std::string person = transfer_xml_write::personNumberText(kogo).toStdString();
-    TRycoZubTransferAnaliza* ta = transferForms ? transferForms->TransferAnaliza() : nullptr;
-    for (pugi::xml_node coll : xmlDocWithOtherFormuls->child("ROZLICZENIE").child("ROZLICZENIEDATA").children(
-             "FORMULCOLLECTION")) {
-        const QString name = transfer_xml_write::attr(coll, "NAME");
-        if (name.isEmpty())
-            continue;
-        bool holds = false;
-        for (pugi::xml_node formul : coll.children("FORMUL"))
-            if (formul.attribute("KOGO").value() == person) {
-                holds = true;
-                break;
-            }
-        if (!holds)
-            continue;
-        QString caption = name;
-        if (ta)
-            try {
-                caption = ta->GetRycoZubFormBySymbol(name)->FormConst().Caption;
-            } catch (const ENoExistsFormSymbol&) {
-                caption = name;
-            }
-        TTreeViewItem_* item = AddTopItem(caption, allChecked);
-        item->SetTagInterface(std::make_shared<TOtherFormulCollection>(TOtherFormulCollection{name}));
-    }
-}
-
-bool TTreeView::IsChecked() const {
-    for (const auto& i : FItems)
-        if (i->Checked)
-            return true;
-    return false;
-}
-
-bool TTreeView::IsPIT(TPITType pitType) const {
-    for (const auto& i : FItems)
-        if (i->TransferForm() && i->TransferForm()->PITType() == pitType)
-            return true;
-    return false;
 }
 
 // ---- the documents
@@ -439,23 +348,25 @@ void TRycoDataToRycoZubXML::writeFormul(pugi::xml_node& formul, TTreeViewItem_* 
             writeFormul(f, child.get(), kogo, person);
         } else if (child->Children.empty()) {
             if (child->TransferField())
-                writeBox(data, *child->TransferField(), false);
+                writeBox(data, *child->TransferField(), false, person);
         } else {
             bool firstOne = true;
             for (const auto& g : child->Children) {
                 if (g->TransferField())
-                    writeBox(data, *g->TransferField(), firstOne ? false : g->TransferField()->IsAddValue());
+                    writeBox(data, *g->TransferField(), firstOne ? false : g->TransferField()->IsAddValue(), person);
                 firstOne = false;
             }
         }
     }
 }
 
-void TRycoDataToRycoZubXML::writeBox(pugi::xml_node& formulData, const TTransferField& field, bool add) {
+void TRycoDataToRycoZubXML::writeBox(pugi::xml_node& formulData, const TTransferField& field, bool add,
+                                     TKogoData person) {
     const QVector<TAnalytic>& paths = field.Analytics().FAnalytics;
     if (paths.isEmpty())
         return;
-    const QString first = paths.first().ToString();
+    const auto pathText = [&](int i) { return transfer_xml_write::ownColumnPath(paths[i].ToString(), person); };
+    const QString first = pathText(0);
     pugi::xml_node f;
     for (pugi::xml_node x : formulData.children("FIELD"))
         if (transfer_xml_write::attr(x, "ANALYTIC").compare(first, Qt::CaseInsensitive) == 0) {
@@ -547,7 +458,7 @@ void TRycoDataToRycoZubXML::writeBox(pugi::xml_node& formulData, const TTransfer
                 pugi::xml_node x = f;
                 if (j > 1) {
                     x = formulData.append_child("FIELD");
-                    x.append_attribute("ANALYTIC") = paths[j - 1].ToString().toUtf8().constData();
+                    x.append_attribute("ANALYTIC") = pathText(j - 1).toUtf8().constData();
                 }
                 transfer_xml_write::setAttr(x, "VALUE",
                                             WordArrayContains(v.Words(), quint16(j)) ? QStringLiteral("-1")
@@ -560,7 +471,7 @@ void TRycoDataToRycoZubXML::writeBox(pugi::xml_node& formulData, const TTransfer
         bool ok = v.IsIntegerKind();
         int n = ok ? int(v.IntValue()) : v.ToString().trimmed().toInt(&ok);
         if (ok && n >= 1 && n <= paths.size())
-            transfer_xml_write::setAttr(f, "ANALYTIC", paths[n - 1].ToString());
+            transfer_xml_write::setAttr(f, "ANALYTIC", pathText(n - 1));
         transfer_xml_write::setAttr(f, "VALUE", QStringLiteral("-1"));
         f.remove_attribute("VALUESTATE");
         f.remove_attribute("INPUTVALUE");

@@ -1,9 +1,8 @@
 #pragma once
-// Output selection trees (forms, annexes and boxes with check boxes, plus the forms of an imported settlement
-// the data did not cover) and the writing of the ticked content as settlement XML documents of the main
-// program, each with its checksum.
+// The writing of the ticked content of the output trees as settlement XML documents of the main program,
+// each with its checksum.
 
-#include "Reduvizuzereri/transfer_forms.h"
+#include "Reduvizuzereri/transfer_tree.h"
 
 #include <array>
 #include <memory>
@@ -37,52 +36,6 @@ private:
                         TInputTextType type, QString& result);
 };
 
-// A collection of the document of other forms that an item stands for.
-struct TOtherFormulCollection {
-    QString Name;
-};
-using ITagInterface = std::shared_ptr<TOtherFormulCollection>;
-
-class TTreeViewItem_ {
-public:
-    QString Text;
-    bool Checked = false;
-    bool Expanded = false;
-    TTreeViewItem_* Parent = nullptr;
-    std::vector<std::unique_ptr<TTreeViewItem_>> Children;
-
-    const ITransferField& TransferField() const { return FTransferField; }
-    const ITransferForm& TransferForm() const { return FFTransferForm; }
-    const ITagInterface& TagInterface() const { return FTagInterface; }
-    void SetTransferField(const ITransferField& f) { FTransferField = f; }
-    void SetTransferForm(const ITransferForm& f) { FFTransferForm = f; }
-    void SetTagInterface(const ITagInterface& t) { FTagInterface = t; }
-    TTreeViewItem_* AddChild(const QString& text, bool checked);
-    int Count() const { return int(Children.size()); }
-    TTreeViewItem_* Item(int i) const { return Children[size_t(i)].get(); }
-
-private:
-    ITransferField FTransferField;
-    ITransferForm FFTransferForm;
-    ITagInterface FTagInterface;
-};
-
-class TTreeView {
-public:
-    void Clear() { FItems.clear(); }
-    void LoadTreeView(const ITransferForms& transferForms, TKogoData kogo, const pugi::xml_document* xmlDocWithOtherFormuls,
-                      bool allChecked);
-    bool IsChecked() const;
-    bool IsPIT(TPITType pitType) const;
-    int Count() const { return int(FItems.size()); }
-    TTreeViewItem_* Item(int i) const { return FItems[size_t(i)].get(); }
-    TTreeViewItem_* AddTopItem(const QString& text, bool checked);
-
-private:
-    void addContent(TTreeViewItem_* item, const ITransferFormContent& content, bool allChecked);
-    std::vector<std::unique_ptr<TTreeViewItem_>> FItems;
-};
-
 using TTreeViews = std::array<TTreeView*, 2>; // 0 the taxpayer's tree, 1 the spouse's
 
 class TRycoDataToRycoZubXML {
@@ -99,7 +52,7 @@ private:
     void openDocument(const QString& otherText, const TTreeViews& treeViews, bool first);
     void finishDocument(bool removePodzialKwot);
     void writeFormul(pugi::xml_node& formul, TTreeViewItem_* item, const QString& kogo, TKogoData person);
-    void writeBox(pugi::xml_node& formulData, const TTransferField& field, bool add);
+    void writeBox(pugi::xml_node& formulData, const TTransferField& field, bool add, TKogoData person);
 
     TFormatSettings FFSInputSource;
     TFormatSettings FFSInput;

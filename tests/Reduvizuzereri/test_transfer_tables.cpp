@@ -165,3 +165,53 @@ TEST(TransferTables, CaptionsOfBoxSpecifications) {
     EXPECT_EQ(ff.GetFormCaption(2022), QStringLiteral("PIT/ZG"));
     EXPECT_EQ(ff.GetFormCaption(2031), QStringLiteral("PITZG")); // a year without tables: the family itself
 }
+
+// The shipped schema follows the returns: a menu entry per return with a form per printed section, only the
+// boxes a user types (a sum the return works out has no element), whole-złoty amounts as such.
+TEST(TransferTables, ShippedSchemaHasSectionsAndOnlyTypedBoxes) {
+    ClearRycoDataDefs();
+    SetPluginResourceFolder(QString());
+    std::shared_ptr<TRycoDataDef> def = GetRycoDataDef(2022, -1);
+    const TDataDef_MenuItem* pit37 = nullptr;
+    for (const auto& m : def->MenuItems())
+        if (m->FCaption.FText == QLatin1String("PIT-37"))
+            pit37 = m.get();
+    ASSERT_TRUE(pit37);
+    EXPECT_EQ(pit37->FFormDef, nullptr);
+    ASSERT_GT(pit37->FChilds.size(), 10u);
+    for (const auto& section : pit37->FChilds) {
+        ASSERT_TRUE(section->FFormDef);
+        EXPECT_TRUE(section->FFormDef->GetName().startsWith(QLatin1String("PIT37_")));
+        EXPECT_FALSE(section->FCaption.FText.isEmpty());
+    }
+    const struct {
+        const char* box;
+        TPITFormType form;
+        bool element;
+        TSimpleType type;
+    } cases[] = {
+        {"44a", PIT37, true, kwota},   // exempt pay of one kind, typed
+        {"44", PIT37, false, kwota},   // their sum, worked out by the return
+        {"56", PIT37, true, kwotaC},   // advance tax, in whole złoty
+        {"12", PIT37, true, tekst},    // surname, in the identification form
+        {"79a", PIT36, true, kwota},
+        {"PITB[#]@7a", PIT36, true, kwota},
+    };
+    for (const auto& c : cases) {
+        QVector<TFindElementDefsRec> found;
+        TKogoData kogo = kd_podatnika;
+        const bool has =
+            def->FindElementDefs(TFormAndField::Create(QLatin1String(c.box), c.form, kd_podatnika), AllDirections, found, kogo);
+        EXPECT_EQ(has, c.element) << c.box;
+        if (!has || !c.element)
+            continue;
+        ASSERT_EQ(found[0].ElementDef->Kind(), TElementKind::Simple) << c.box;
+        EXPECT_EQ(static_cast<TSimpleDef*>(found[0].ElementDef)->Type(), c.type) << c.box;
+    }
+    // identification boxes of every return sit in the one identification form
+    QVector<TFindElementDefsRec> found;
+    TKogoData kogo = kd_podatnika;
+    ASSERT_TRUE(def->FindElementDefs(TFormAndField::Create("12", PIT37, kd_podatnika), AllDirections, found, kogo));
+    EXPECT_EQ(found[0].ElementDef->FormDef()->GetName(), QStringLiteral("DaneIdent"));
+    ClearRycoDataDefs();
+}

@@ -478,3 +478,70 @@ TEST_F(PrepTransfer, GenerationConflictsConversionAndIdentification) {
         EXPECT_EQ(r->Forms()[0]->Contents()[0]->Fields().size(), 2); // the amount and then the name
     }
 }
+
+// The output tree as an item model: ticks shown in three states, a tick or untick through the model moves the
+// branch, and the writer takes what is ticked.
+TEST(PrepTransferWrite, TreeModelTicksAndWhatIsWritten) {
+    auto p = outputWith("PIT37", PIT37);
+    addBox(p, 0, "PIT37.PIT36PIT37.Podatnik.A.Tekst", "12", TValue::FromString("Kowalski"));
+    addBox(p, 0, "PIT37.K.Kwota", "44", TValue::FromCurrencyRaw(1000000));
+    addBox(p, 0, "PIT37.K.Kwota", "44+", TValue::FromCurrencyRaw(505000), true);
+    TTreeView t0;
+    int changes = 0;
+    QObject::connect(&t0, &QAbstractItemModel::dataChanged, [&] { ++changes; });
+    t0.LoadTreeView(p, kd_podatnika, nullptr, true);
+    ASSERT_EQ(t0.rowCount(), 1);
+    const QModelIndex form = t0.index(0, 0);
+    EXPECT_EQ(t0.data(form).toString(), t0.Item(0)->Text);
+    ASSERT_EQ(t0.rowCount(form), 2); // the name and the group of the added amounts
+    const QModelIndex name = t0.index(0, 0, form), group = t0.index(1, 0, form);
+    EXPECT_EQ(t0.parent(name), form);
+    EXPECT_EQ(t0.rowCount(group), 2);
+    EXPECT_EQ(t0.data(form, Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_TRUE(t0.flags(name) & Qt::ItemIsUserCheckable);
+
+    // one box unticked: the form is partly ticked and is still written, without that box
+    ASSERT_TRUE(t0.setData(name, Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_GT(changes, 0);
+    EXPECT_EQ(t0.data(name, Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_EQ(t0.data(form, Qt::CheckStateRole).toInt(), Qt::PartiallyChecked);
+    TTreeView none;
+    TRycoDataToRycoZubXML w;
+    std::vector<std::unique_ptr<pugi::xml_document>> docs;
+    QString err;
+    ASSERT_TRUE(w.GenRycoZubXML(2022, KogoSet(kd_podatnika), {&t0, &none}, QString(), false, docs, err));
+    ASSERT_EQ(docs.size(), 1u);
+    EXPECT_FALSE(docs[0]->select_node("//FIELD[@ANALYTIC='PIT37.PIT36PIT37.Podatnik.A.Tekst']"));
+    EXPECT_TRUE(docs[0]->select_node("//FIELD[@ANALYTIC='PIT37.K.Kwota']"));
+
+    // the form unticked takes its boxes along; a box ticked again brings its form back
+    ASSERT_TRUE(t0.setData(form, Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_FALSE(t0.IsChecked());
+    EXPECT_EQ(t0.data(t0.index(0, 0, group), Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    ASSERT_TRUE(t0.setData(name, Qt::Checked, Qt::CheckStateRole));
+    EXPECT_TRUE(t0.IsChecked());
+    EXPECT_EQ(t0.data(form, Qt::CheckStateRole).toInt(), Qt::PartiallyChecked);
+    // a partly ticked form clicked is ticked through
+    ASSERT_TRUE(t0.setData(form, Qt::PartiallyChecked, Qt::CheckStateRole));
+    EXPECT_EQ(t0.data(form, Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_FALSE(t0.setData(form, QStringLiteral("x"), Qt::DisplayRole));
+    EXPECT_FALSE(t0.index(5, 0).isValid());
+}
+
+// A spouse's own return has the spouse in the taxpayer's column: the boxes taken from the spouse's column of a
+// joint return change columns when written.
+TEST(PrepTransferWrite, SpouseBoxesGoToTheTaxpayerColumnOfTheSpousesReturn) {
+    auto p = outputWith("PIT37", PIT37);
+    auto m = outputWith("PIT37", PIT37);
+    addBox(p, 0, "PIT37.PIT36PIT37.Podatnik.D.Nazwisko.Tekst", "12", TValue::FromString("Kowalski"));
+    addBox(m, 0, "PIT37.PIT36PIT37.Malzonek.D.Nazwisko.Tekst", "24", TValue::FromString("Kowalska"));
+    auto docs = write(p, m, KogoSet(kd_podatnika) | KogoSet(kd_malzonka));
+    ASSERT_EQ(docs.size(), 1u);
+    const pugi::xpath_node_set spouse = docs[0]->select_nodes("//FORMUL[@KOGO='1']/FORMULDATA/FIELD");
+    ASSERT_EQ(spouse.size(), 1u);
+    EXPECT_STREQ(spouse.first().node().attribute("ANALYTIC").value(), "PIT37.PIT36PIT37.Podatnik.D.Nazwisko.Tekst");
+    EXPECT_STREQ(spouse.first().node().attribute("VALUE").value(), "Kowalska");
+    const pugi::xpath_node_set taxpayer = docs[0]->select_nodes("//FORMUL[@KOGO='0']/FORMULDATA/FIELD");
+    ASSERT_EQ(taxpayer.size(), 1u);
+    EXPECT_STREQ(taxpayer.first().node().attribute("ANALYTIC").value(), "PIT37.PIT36PIT37.Podatnik.D.Nazwisko.Tekst");
+}

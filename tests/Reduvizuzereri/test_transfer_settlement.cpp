@@ -1,0 +1,241 @@
+// Settlements saved by the main program's settlement document go through the assistant (read into entered
+// data, each person's returns made, everything ticked, written as settlement XML) and are opened again by the
+// main program: every typed value is back on its person, form and annex.
+#include "../settlement/year_fakes.h"
+
+#include "Reduvizuzereri/data.h"
+#include "Reduvizuzereri/schema.h"
+#include "Reduvizuzereri/transfer_creating.h"
+#include "Reduvizuzereri/transfer_xml_read.h"
+#include "Reduvizuzereri/transfer_xml_write.h"
+#include "settlement/settlement_xml.h"
+#include "transfer/year/person_view.h"
+
+#include "calc/framework/currency.h"
+
+#include <map>
+#include <pugixml.hpp>
+
+using namespace RycoPrep;
+
+namespace {
+
+struct TPrepSettlement : TYearModuleFixture {
+    std::shared_ptr<TRycoDataDef> def;
+    void SetUp() override {
+        TYearModuleFixture::SetUp();
+        SetPluginResourceFolder(QString());
+        ClearRycoDataDefs();
+        def = GetRycoDataDef(2022, -1);
+    }
+    void TearDown() override { ClearRycoDataDefs(); }
+
+    // The assistant's whole way for both persons, everything ticked; the documents it hands over.
+    QStringList throughAssistant(const QString& xml, QString* other = nullptr) {
+        TRycoZubXMLToRycoData reader;
+        QString err;
+        EXPECT_EQ(reader.LoadXML(xml, err), xr_ok) << err.toStdString();
+        std::unique_ptr<TRycoData> data;
+        std::unique_ptr<pugi::xml_document> rest;
+        EXPECT_TRUE(reader.RycoZubXMLToRycoData(def.get(), data, rest, err)) << err.toStdString();
+        if (!data)
+            return {};
+        const QString otherText = rest ? XmlDocumentText(*rest) : QString();
+        if (other)
+            *other = otherText;
+        QString errs;
+        def->CalculateAll(data.get(), errs);
+        TTreeView trees[2];
+        for (int i = 0; i < 2; ++i) {
+            const TKogoData k = i == 0 ? kd_podatnika : kd_malzonka;
+            TTransferFormsCreating gen(def.get());
+            QString genErr;
+            const ITransferForms forms = gen.GenTransferForms(data.get(), k, genErr, TConversion::Null(), true);
+            EXPECT_TRUE(genErr.isEmpty()) << genErr.toStdString();
+            trees[i].LoadTreeView(forms, k, rest.get(), true);
+        }
+        TRycoDataToRycoZubXML writer;
+        std::vector<std::unique_ptr<pugi::xml_document>> docs;
+        EXPECT_TRUE(writer.GenRycoZubXML(2022, KogoSet(kd_podatnika) | KogoSet(kd_malzonka), {&trees[0], &trees[1]},
+                                         otherText, false, docs, err));
+        QStringList texts;
+        for (const auto& d : docs)
+            texts << RycoZubXMLDocumentText(*d);
+        return texts;
+    }
+
+    // The documents handed over open in the main program without a checksum question.
+    std::vector<std::unique_ptr<TRozliczenie_2022>> reopen(const QStringList& texts) {
+        std::vector<std::unique_ptr<TRozliczenie_2022>> out;
+        for (const QString& t : texts) {
+            EXPECT_EQ(CheckRozliczenieCRC(t), TRozliczenieCRCCheck::Ok);
+            auto r = TRozliczenie_2022::Recreate(&Core, t);
+            EXPECT_TRUE(r) << t.toStdString();
+            if (r)
+                out.push_back(std::move(r));
+        }
+        return out;
+    }
+};
+
+// The typed boxes of a form: analytic path -> value text.
+std::map<QString, QString> typed(IDataTransferForm* f) {
+    std::map<QString, QString> r;
+    if (!f)
+        return r;
+    for (int i = 0; i < f->ItemCount(); ++i) {
+        auto item = f->GetItem(i);
+        if (!item->GetIsEmpty() && !item->IsResultField())
+            r[item->GetAnalytic()] = item->GetAsText().section(QLatin1Char('='), 1); // "<box>=<value>"
+    }
+    return r;
+}
+
+IDataTransferForm* formOf(TRozliczenie& r, const char* symbol, TKogoDanePIT kogo, int index = 0) {
+    TFormulCollection* c = r.FormulCollections().GetCollectionBySymbol(QLatin1String(symbol));
+    TPITFormul* f = c ? c->GetInstanceOfKogo(index, kogo) : nullptr;
+    return f ? f->DataTransferForm() : nullptr;
+}
+
+TPITFormul* annex(TPITFormul* owner, const char* symbol) {
+    TFormulCollection* c = owner->FormulCollections().GetCollectionBySymbol(QLatin1String(symbol));
+    return c ? c->AddExternal(owner->Kogo()) : nullptr;
+}
+
+void put(TPITFormul* f, const QString& analytic, const QString& text) {
+    auto item = f->DataTransferForm()->FindItemByAnalytic(analytic);
+    ASSERT_TRUE(item) << analytic.toStdString();
+    if (analytic.endsWith(QLatin1String(".Kwota")))
+        item->SetAsCurr(Currency::FromDouble(text.toDouble()));
+    else
+        item->SetAsString(text);
+}
+
+QString nazwisko(TRozliczenie& r, TKogoDanePIT kogo) {
+    return r.CustomDataTransferSet()->GetPodatnik(kogo)->GetNazwisko()->GetAsString();
+}
+
+const QString p37 = QStringLiteral("PIT37.PIT36PIT37.");
+const QString p36 = QStringLiteral("rPIT36.PIT36.PIT36PIT37.");
+const QString zwoln = QStringLiteral("PIT36PIT37_PrzychZwolnOdPodatStosPrac.PIT36PIT37_ppPkt148PrzychZwolnOdPodatStosPrac.Kwota");
+
+} // namespace
+
+// A joint return goes back as each spouse's own return: the spouse's boxes stand in the taxpayer's column
+// of the spouse's return, where the main program finds them on the spouse.
+TEST_F(TPrepSettlement, JointPit37ComesBackOnEachPerson) {
+    TRozliczenie_2022 r(&Core, rrMalzonkowRazem);
+    TPITFormul* pit37 = YearCollection(r, TRyco_2022::PIT37)->AddExternal(kogo_podatnika);
+    ASSERT_TRUE(pit37);
+    put(pit37, p37 + "Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst", "Kowalski");
+    put(pit37, p37 + "Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst", "Jan");
+    put(pit37, p37 + "Malzonek.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst", "Kowalska");
+    put(pit37, p37 + "Malzonek.DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst", "Anna");
+    put(pit37, p37 + "Podatnik." + zwoln, "1234.56");
+    put(pit37, p37 + "Malzonek." + zwoln, "12.5");
+    r.Calculate();
+
+    const QStringList texts = throughAssistant(r.GetXML());
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].contains(QLatin1String("RODZAJROZLICZENIA=\"4\"")));
+    auto back = reopen(texts);
+    ASSERT_EQ(back.size(), 1u);
+    TRozliczenie_2022& b = *back[0];
+    EXPECT_EQ(b.RodzajRozliczenia(), rrMalzonkowOsobno);
+    EXPECT_EQ(nazwisko(b, kogo_podatnika), "Kowalski");
+    EXPECT_EQ(nazwisko(b, kogo_malzonka), "Kowalska");
+    const auto taxpayer = typed(formOf(b, "P37_29", kogo_podatnika));
+    const auto spouse = typed(formOf(b, "P37_29", kogo_malzonka));
+    EXPECT_EQ(taxpayer.at(p37 + "Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst"), "Jan");
+    EXPECT_EQ(taxpayer.at(p37 + "Podatnik." + zwoln), "1234,56");
+    EXPECT_EQ(spouse.at(p37 + "Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst"), "Anna");
+    EXPECT_EQ(spouse.at(p37 + "Podatnik." + zwoln), "12,5");
+    for (const auto& [path, value] : spouse)
+        EXPECT_FALSE(path.contains(QLatin1String(".Malzonek."))) << path.toStdString() << " = " << value.toStdString();
+}
+
+// Separate settlements: the taxpayer's PIT-36 with its annexes, the two PIT/ZG of one country joined, the
+// spouse's PIT-37, and a PIT-11 and a PIT-38 the assistant does not read, carried as they were.
+TEST_F(TPrepSettlement, SeparateSettlementWithAnnexesAndOtherForms) {
+    TRozliczenie_2022 r(&Core, rrMalzonkowOsobno);
+    TPITFormul* pit36 = YearCollection(r, TRyco_2022::PIT36)->AddExternal(kogo_podatnika);
+    ASSERT_TRUE(pit36);
+    put(pit36, p36 + "Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst", "Nowak");
+    put(pit36, p36 + "Podatnik." + zwoln, "700");
+    TPITFormul* pitb = annex(pit36, "PB_20");
+    ASSERT_TRUE(pitb);
+    put(pitb, "PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej.PITB_PrzychDG.PITB_ppKrajPrzychDG.Kwota", "5000");
+    for (const char* amount : {"100", "50.25"}) {
+        TPITFormul* zg = annex(pit36, "PZG_7C");
+        ASSERT_TRUE(zg);
+        put(zg, "PITZG.PITZG_Panstwo.Tekst", "Niemcy");
+        put(zg, "PITZG.PITZG_KodKraju.Tekst", "DE");
+        put(zg, "PITZG.PITZG_ADochodSP.PITZG_ppASPBezAutors50Proc.PITZG_ppAPrzychSP.Kwota", QLatin1String(amount));
+    }
+    TPITFormul* pito = annex(pit36, "PO_27");
+    ASSERT_TRUE(pito);
+    put(pito, "PITO.PITO_InformacjaOObdarowanymIDarowiznie[1].PITO_NazwaObdarowanego.Tekst", "Fundacja");
+    put(pito, "PITO.Podatnik.PITO_InformacjaOObdarowanymIDarowiznie[1].PITO_KwotaDarowizny.PITO_ppDarowiznaLimitowanaPozytekPublicznyKw.Kwota", "300");
+    TPITFormul* spouse37 = YearCollection(r, TRyco_2022::PIT37)->AddExternal(kogo_malzonka);
+    ASSERT_TRUE(spouse37);
+    put(spouse37, p37 + "Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst", "Nowakowa");
+    put(spouse37, p37 + "Podatnik." + zwoln, "42");
+    TPITFormul* pit11 = YearCollection(r, TRyco_2022::PIT11_29)->AddExternal(kogo_podatnika);
+    ASSERT_TRUE(pit11);
+    put(pit11, "PIT11wer29.PIT11.NazwaOpisPlatnika.Tekst", "Firma sp. z o.o.");
+    put(pit11, "PIT11wer29.PIT11.PIT11_SPKraj.PIT11_PrzychodSPKraj.Kwota", "8000");
+    TPITFormul* pit38 = YearCollection(r, TRyco_2022::PIT38)->AddExternal(kogo_podatnika);
+    ASSERT_TRUE(pit38);
+    put(pit38, "PIT38.PIT38_InnePrzychody_Przych.PIT38_ppInnePrzychody_Przych.Kwota", "900");
+    r.Calculate();
+    const auto pit11Before = typed(pit11->DataTransferForm());
+    const auto pit38Before = typed(pit38->DataTransferForm());
+    ASSERT_FALSE(pit11Before.empty());
+    ASSERT_FALSE(pit38Before.empty());
+
+    QString other;
+    const QStringList texts = throughAssistant(r.GetXML(), &other);
+    EXPECT_TRUE(other.contains(QLatin1String("P11_29")) && other.contains(QLatin1String("P38_16")));
+    EXPECT_FALSE(other.contains(QLatin1String("P36_30")));
+    ASSERT_EQ(texts.size(), 1);
+    auto back = reopen(texts);
+    ASSERT_EQ(back.size(), 1u);
+    TRozliczenie_2022& b = *back[0];
+    EXPECT_EQ(b.RodzajRozliczenia(), rrMalzonkowOsobno);
+    EXPECT_EQ(nazwisko(b, kogo_podatnika), "Nowak");
+    EXPECT_EQ(nazwisko(b, kogo_malzonka), "Nowakowa");
+    EXPECT_EQ(typed(formOf(b, "P36_30", kogo_podatnika)).at(p36 + "Podatnik." + zwoln), "700");
+    EXPECT_EQ(typed(formOf(b, "P37_29", kogo_malzonka)).at(p37 + "Podatnik." + zwoln), "42");
+
+    TPITFormul* pit36Back = YearCollection(b, TRyco_2022::PIT36)->GetInstanceOfKogo(0, kogo_podatnika);
+    ASSERT_TRUE(pit36Back);
+    auto annexForms = [&](const char* symbol) {
+        std::vector<IDataTransferForm*> r;
+        TFormulCollection* c = pit36Back->FormulCollections().GetCollectionBySymbol(QLatin1String(symbol));
+        for (int i = 0; c && i < c->Count(); ++i)
+            r.push_back(c->Get(i)->DataTransferForm());
+        return r;
+    };
+    ASSERT_EQ(annexForms("PB_20").size(), 1u);
+    EXPECT_EQ(typed(annexForms("PB_20")[0]).at("PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej.PITB_PrzychDG.PITB_ppKrajPrzychDG.Kwota"),
+              "5000");
+    // The PIT/O's list rows (the donation, numbered in its analytic) are read as items of their own, so they
+    // come back on a PIT/O of their own; the values are all there.
+    std::map<QString, QString> pitoBoxes;
+    for (IDataTransferForm* f : annexForms("PO_27")) {
+        const auto t = typed(f);
+        pitoBoxes.insert(t.begin(), t.end());
+    }
+    EXPECT_EQ(pitoBoxes.at("PITO.PITO_InformacjaOObdarowanymIDarowiznie[1].PITO_NazwaObdarowanego.Tekst"), "Fundacja");
+    EXPECT_EQ(pitoBoxes.at("PITO.Podatnik.PITO_InformacjaOObdarowanymIDarowiznie[1].PITO_KwotaDarowizny."
+                           "PITO_ppDarowiznaLimitowanaPozytekPublicznyKw.Kwota"),
+              "300");
+    const auto zg = annexForms("PZG_7C");
+    ASSERT_EQ(zg.size(), 1u); // the two annexes of one country are one
+    const auto zgBoxes = typed(zg[0]);
+    EXPECT_EQ(zgBoxes.at("PITZG.PITZG_Panstwo.Tekst"), "Niemcy");
+    EXPECT_EQ(zgBoxes.at("PITZG.PITZG_ADochodSP.PITZG_ppASPBezAutors50Proc.PITZG_ppAPrzychSP.Kwota"), "150,25");
+
+    EXPECT_EQ(typed(formOf(b, "P11_29", kogo_podatnika)), pit11Before);
+    EXPECT_EQ(typed(formOf(b, "P38_16", kogo_podatnika)), pit38Before);
+}
