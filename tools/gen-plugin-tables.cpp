@@ -522,9 +522,13 @@ QString SharedRoot(const TFieldMap& map) {
 }
 
 QString SectionCaption(const QString& node) {
+    static const QRegularExpression formPrefix(QStringLiteral("^PIT[0-9A-Z]*_(pp[0-9]*)?"));
     QStringList parts;
-    for (const QString& p : node.split(QLatin1Char('.'), Qt::SkipEmptyParts))
-        parts << Words(p);
+    for (QString p : node.split(QLatin1Char('.'), Qt::SkipEmptyParts)) {
+        // the model's names carry their form in front ("PIT36PIT37_PrzychSP"); the caption does without it
+        const QString bare = QString(p).remove(formPrefix);
+        parts << Words(bare.isEmpty() ? p : bare);
+    }
     return parts.isEmpty() ? QStringLiteral("Dane ogólne") : parts.join(QStringLiteral(" – "));
 }
 
