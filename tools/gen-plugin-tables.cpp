@@ -402,9 +402,18 @@ void AddRows(const TFieldMap& map, const TModelForm& model, const TFormFor& form
         QString free = PersonFree(r.Analytic, person);
         const TIntfPtr<IDataTransferItem> modelBox = model.Fresh.Box(model.FreshForm, r.FullAnalytic);
         const bool identity = IdentityRow(free);
-        if (Computed(modelBox, identity) ||
-            ((type == QLatin1String("Kwota") || type == QLatin1String("Tekst")) &&
-             Computed(model.Filled.Box(model.FilledForm, r.FullAnalytic), identity)))
+        // An annex's rows are met once per return that carries it; the first verdict holds, as later
+        // calculations of the same model (for the next return's annexes) may clear a box's result mark.
+        static std::map<QString, bool> verdicts;
+        const QString verdictKey = map.Name + QLatin1Char('|') + r.FullAnalytic;
+        auto known = verdicts.find(verdictKey);
+        if (known == verdicts.end())
+            known = verdicts
+                        .emplace(verdictKey, Computed(modelBox, identity) ||
+                                                 ((type == QLatin1String("Kwota") || type == QLatin1String("Tekst")) &&
+                                                  Computed(model.Filled.Box(model.FilledForm, r.FullAnalytic), identity)))
+                        .first;
+        if (known->second)
             continue; // nothing to type: the return works it out
         QString box = r.Symbol;
         int option = 0;
