@@ -440,8 +440,12 @@ void AddRows(const TFieldMap& map, const TModelForm& model, const TFormFor& form
             e.Name = name;
             e.Tag = ElementTag(type, WholeZloty(modelBox));
             const QString caption = modelBox ? modelBox->Caption().simplified() : QString();
-            e.Caption = QStringLiteral("poz. ") + (r.Label.isEmpty() ? r.Symbol : r.Label) + QStringLiteral(": ") +
-                        (caption.isEmpty() ? Words(free.section(QLatin1Char('.'), -2, -2)) : caption);
+            if (box != r.Symbol) // a choice of several options: the box and its group, not the first option
+                e.Caption = QStringLiteral("poz. ") + box + QStringLiteral(": ") +
+                            Words(free.section(QLatin1Char('.'), -2, -2));
+            else
+                e.Caption = QStringLiteral("poz. ") + (r.Label.isEmpty() ? r.Symbol : r.Label) + QStringLiteral(": ") +
+                            (caption.isEmpty() ? Words(free.section(QLatin1Char('.'), -2, -2)) : caption);
             e.Order = order++;
         }
         e.Options = std::max(e.Options, option);
