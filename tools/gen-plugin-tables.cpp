@@ -402,9 +402,18 @@ void AddRows(const TFieldMap& map, const TModelForm& model, const TFormFor& form
         QString free = PersonFree(r.Analytic, person);
         const TIntfPtr<IDataTransferItem> modelBox = model.Fresh.Box(model.FreshForm, r.FullAnalytic);
         const bool identity = IdentityRow(free);
-        if (Computed(modelBox, identity) ||
-            ((type == QLatin1String("Kwota") || type == QLatin1String("Tekst")) &&
-             Computed(model.Filled.Box(model.FilledForm, r.FullAnalytic), identity)))
+        // An annex's rows are met once per return that carries it; the first verdict holds, as later
+        // calculations of the same model (for the next return's annexes) may clear a box's result mark.
+        static std::map<QString, bool> verdicts;
+        const QString verdictKey = map.Name + QLatin1Char('|') + r.FullAnalytic;
+        auto known = verdicts.find(verdictKey);
+        if (known == verdicts.end())
+            known = verdicts
+                        .emplace(verdictKey, Computed(modelBox, identity) ||
+                                                 ((type == QLatin1String("Kwota") || type == QLatin1String("Tekst")) &&
+                                                  Computed(model.Filled.Box(model.FilledForm, r.FullAnalytic), identity)))
+                        .first;
+        if (known->second)
             continue; // nothing to type: the return works it out
         QString box = r.Symbol;
         int option = 0;
@@ -431,8 +440,12 @@ void AddRows(const TFieldMap& map, const TModelForm& model, const TFormFor& form
             e.Name = name;
             e.Tag = ElementTag(type, WholeZloty(modelBox));
             const QString caption = modelBox ? modelBox->Caption().simplified() : QString();
-            e.Caption = QStringLiteral("poz. ") + (r.Label.isEmpty() ? r.Symbol : r.Label) + QStringLiteral(": ") +
-                        (caption.isEmpty() ? Words(free.section(QLatin1Char('.'), -2, -2)) : caption);
+            if (box != r.Symbol) // a choice of several options: the box and its group, not the first option
+                e.Caption = QStringLiteral("poz. ") + box + QStringLiteral(": ") +
+                            Words(free.section(QLatin1Char('.'), -2, -2));
+            else
+                e.Caption = QStringLiteral("poz. ") + (r.Label.isEmpty() ? r.Symbol : r.Label) + QStringLiteral(": ") +
+                            (caption.isEmpty() ? Words(free.section(QLatin1Char('.'), -2, -2)) : caption);
             e.Order = order++;
         }
         e.Options = std::max(e.Options, option);
@@ -522,9 +535,13 @@ QString SharedRoot(const TFieldMap& map) {
 }
 
 QString SectionCaption(const QString& node) {
+    static const QRegularExpression formPrefix(QStringLiteral("^PIT[0-9A-Z]*_(pp[0-9]*)?"));
     QStringList parts;
-    for (const QString& p : node.split(QLatin1Char('.'), Qt::SkipEmptyParts))
-        parts << Words(p);
+    for (QString p : node.split(QLatin1Char('.'), Qt::SkipEmptyParts)) {
+        // the model's names carry their form in front ("PIT36PIT37_PrzychSP"); the caption does without it
+        const QString bare = QString(p).remove(formPrefix);
+        parts << Words(bare.isEmpty() ? p : bare);
+    }
     return parts.isEmpty() ? QStringLiteral("Dane ogólne") : parts.join(QStringLiteral(" – "));
 }
 

@@ -13,6 +13,7 @@
 
 #include "calc/framework/currency.h"
 
+#include <QRegularExpression>
 #include <map>
 #include <pugixml.hpp>
 
@@ -43,7 +44,9 @@ struct TPrepSettlement : TYearModuleFixture {
         const QString otherText = rest ? XmlDocumentText(*rest) : QString();
         if (other)
             *other = otherText;
+        // as the assistant's window does with opened data: typed texts become values, then everything is worked out
         QString errs;
+        def->AfterLoadData(data.get(), errs);
         def->CalculateAll(data.get(), errs);
         TTreeView trees[2];
         for (int i = 0; i < 2; ++i) {
@@ -238,4 +241,26 @@ TEST_F(TPrepSettlement, SeparateSettlementWithAnnexesAndOtherForms) {
 
     EXPECT_EQ(typed(formOf(b, "P11_29", kogo_podatnika)), pit11Before);
     EXPECT_EQ(typed(formOf(b, "P38_16", kogo_podatnika)), pit38Before);
+}
+
+// A ticked option of a choice is read as the option's number and written back as that option ticked.
+TEST_F(TPrepSettlement, TickedOptionOfAChoiceComesBack) {
+    TRozliczenie_2022 r(&Core, rrPodatnika);
+    TPITFormul* pit37 = YearCollection(r, TRyco_2022::PIT37)->AddExternal(kogo_podatnika);
+    ASSERT_TRUE(pit37);
+    put(pit37, p37 + "Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst", "Kowalski");
+    r.Calculate();
+    // the option as the main program writes a ticked box
+    QString xml = r.GetXML();
+    const QString option = p37 + "CelZlozenia.KorektaZeznania.Logiczny";
+    xml.replace(QRegularExpression(QStringLiteral("<FIELD[^>]*ANALYTIC=\"") + QRegularExpression::escape(option) +
+                                   QStringLiteral("\"[^>]*/>")),
+                QStringLiteral("<FIELD ANALYTIC=\"%1\" VALUE=\"-1\" VALUESTATE=\"1\"/>").arg(option));
+    ASSERT_TRUE(xml.contains(QStringLiteral("VALUE=\"-1\" VALUESTATE=\"1\"")));
+    const QStringList texts = throughAssistant(xml);
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("<FIELD ANALYTIC=\"%1\" VALUE=\"-1\"/>").arg(option))) << texts[0].toStdString();
+    auto back = reopen(texts);
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_TRUE(formOf(*back[0], "P37_29", kogo_podatnika)->FindItemByAnalytic(option)->GetAsBool());
 }
