@@ -10,6 +10,7 @@
 #include "ui/controls/popups.h"
 #include "ui_test_app.h"
 
+#include "calc/framework/clock.h"
 #include "import/html_pages.h"
 #include "platform/shell_services.h"
 
@@ -220,4 +221,46 @@ TEST(GalleryWindows, BrowserShowsAProgramPageSendsWebLinksOutAndRefusesTheRest) 
     QTest::qWait(20);
     EXPECT_FALSE(QFile::exists(shown.toLocalFile()));
     SetHTMLTempFolderWithoutCore(QString());
+}
+
+TEST(GalleryWindows, CalloutsAndTheLegalStateNotice) {
+    EnsureTestApp();
+    QWidget sheet;
+    sheet.resize(640, 200);
+    FillPanel(&sheet, 0xFFFFFFFF);
+    const std::vector<uiplatform::TCalloutPosition> sides = {
+        uiplatform::TCalloutPosition::Top, uiplatform::TCalloutPosition::Right,
+        uiplatform::TCalloutPosition::Bottom, uiplatform::TCalloutPosition::Left};
+    int y = 10;
+    for (auto side : sides) {
+        auto* c = new TTextFlatCallout(&sheet);
+        c->SetText(QStringLiteral("Podpowiedź z dzióbkiem"));
+        c->SetCalloutPosition(side);
+        c->move(10, y);
+        y += c->height() + 8;
+    }
+    auto& exists = TTextFlatCalloutCreateRozliczenieItem::BrochureExists();
+    const auto saved = exists;
+    exists = [](QWidget*, const QString&) { return true; };
+    auto* item = new TTextFlatCalloutCreateRozliczenieItem(&sheet);
+    item->SetText(QStringLiteral("\"Zeznanie o wysokości osiągniętego dochodu\",PIT-37,PIT-37"));
+    item->SetCalloutPosition(uiplatform::TCalloutPosition::Left);
+    item->move(200, 60);
+    exists = saved;
+    EXPECT_FALSE(item->MoreButton()->isHidden());
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+    Save(&sheet, QStringLiteral("callouts"));
+
+    SetRycoToday(QDate(2022, 12, 30));
+    bool shown = false;
+    WhenModal([&](QWidget* W) {
+        shown = dynamic_cast<TForm0011265*>(W) != nullptr;
+        Save(W, QStringLiteral("legal_state_notice"));
+        Key(W, Qt::Key_Escape);
+    });
+    TForm0011265::ShowDialog(nullptr,
+                             QStringLiteral("O podatku dochodowym od osób fizycznych (za rok 2022)"));
+    SetRycoToday(QDate());
+    EXPECT_TRUE(shown);
 }
