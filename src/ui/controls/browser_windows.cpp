@@ -83,8 +83,10 @@ void ShowWindow(TFormulTooltipWebBrowserForm* Form, bool Modal) {
         Form->deleteLater();
         return;
     }
-    if (Modal) Form->exec(); // frees itself when closed
-    else Form->show();
+    if (Modal)
+        Form->exec(); // frees itself when closed
+    else
+        Form->show();
 }
 
 } // namespace browser_windows
@@ -115,7 +117,8 @@ bool TProgramWebBrowser::IsAllowedFile(const QUrl& Url) const {
 QVariant TProgramWebBrowser::loadResource(int Type, const QUrl& Name) {
     const QUrl url = Name.isRelative() && source().isValid() ? source().resolved(Name) : Name;
     if (!IsAllowedFile(url)) {
-        if (Type == QTextDocument::HtmlResource) qWarning().noquote() << "Odrzucona strona:" << url.toString();
+        if (Type == QTextDocument::HtmlResource)
+            qWarning().noquote() << "Odrzucona strona:" << url.toString();
         return {};
     }
     return QTextBrowser::loadResource(Type, url);
@@ -174,8 +177,10 @@ void TFormulTooltipWebBrowserForm::SetCloseBarVisible(bool Value) {
 void TFormulTooltipWebBrowserForm::Realign() {
     const QRect r = rect();
     FImageScaling->setGeometry(r);
-    if (!FMainContentDetached) FMainContent->setGeometry(r);
-    else FMainContent->resize(r.size());
+    if (!FMainContentDetached)
+        FMainContent->setGeometry(r);
+    else
+        FMainContent->resize(r.size());
     const int w = r.width(), h = r.height();
     FLayout2->setGeometry(0, 0, w, 30);
     FRectangle1->setGeometry(3, 3, 150, 24);
@@ -189,7 +194,8 @@ void TFormulTooltipWebBrowserForm::Realign() {
 void TFormulTooltipWebBrowserForm::CreateWebBrowser() {
     FWebBrowser = new TProgramWebBrowser(FMainContent);
     FWebBrowser->AllowedFolders.append(HTMLTempFolder());
-    if (FOnShowURL.isLocalFile()) FWebBrowser->AllowedFolders.append(QFileInfo(FOnShowURL.toLocalFile()).absolutePath());
+    if (FOnShowURL.isLocalFile())
+        FWebBrowser->AllowedFolders.append(QFileInfo(FOnShowURL.toLocalFile()).absolutePath());
     connect(FWebBrowser, &QTextBrowser::anchorClicked, this, [this](const QUrl& Link) {
         BeforeNavigate(FWebBrowser->source().isValid() ? FWebBrowser->source().resolved(Link) : Link);
     });
@@ -229,8 +235,10 @@ void TFormulTooltipWebBrowserForm::resizeEvent(QResizeEvent* Event) {
 void TFormulTooltipWebBrowserForm::changeEvent(QEvent* Event) {
     TFormInternal::changeEvent(Event);
     if (Event->type() != QEvent::ActivationChange || !isVisible()) return;
-    if (isActiveWindow()) DoActivate();
-    else DoDeactivate();
+    if (isActiveWindow())
+        DoActivate();
+    else
+        DoDeactivate();
 }
 
 void TFormulTooltipWebBrowserForm::BeforeNavigate(const QUrl& Target) {
@@ -241,7 +249,8 @@ void TFormulTooltipWebBrowserForm::BeforeNavigate(const QUrl& Target) {
         ShellExecuteOpen(text, QString());
         return;
     }
-    if (Target.scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) != 0 || !FWebBrowser->IsAllowedFile(Target)) {
+    if (Target.scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) != 0 ||
+        !FWebBrowser->IsAllowedFile(Target)) {
         qWarning().noquote() << "Odrzucony odnośnik:" << text;
         return;
     }
@@ -263,8 +272,12 @@ void TFormulTooltipWebBrowserForm::DocumentComplete() {
             FHistoryIndex = FHistoryIndex + 1;
             FHistoryCount = FHistoryIndex;
             break;
-        case TWebBrowserHistoryAction::Back: --FHistoryIndex; break;
-        case TWebBrowserHistoryAction::Forward: ++FHistoryIndex; break;
+        case TWebBrowserHistoryAction::Back:
+            --FHistoryIndex;
+            break;
+        case TWebBrowserHistoryAction::Forward:
+            ++FHistoryIndex;
+            break;
         }
         FWebBrowserHistoryAction = TWebBrowserHistoryAction::Undef;
         if (FBroszuraGoBack) {
@@ -324,7 +337,8 @@ void TFormulTooltipWebBrowserForm::DoActivate() {
     if (FAnimationEventSet && width() != int(FWidth) && height() != int(FHeight)) {
         // Grows from the size it has reached.
         const double span = FWidth - FDeactiveDestWidth;
-        const double from = span > 0 ? std::clamp((width() - FDeactiveDestWidth) * 100.0 / span, 0.0, 100.0) : 0.0;
+        const double from =
+            span > 0 ? std::clamp((width() - FDeactiveDestWidth) * 100.0 / span, 0.0, 100.0) : 0.0;
         FActiveAnimatedFloat->StartValue = from;
         FActiveAnimatedFloat->StopValue = 100;
         FActiveAnimatedFloat->Start();
@@ -359,9 +373,10 @@ TForm0011265::TForm0011265(QObject* AOwner) : TFormInternal(AOwner) {
     bold.setBold(true);
     l1->setFont(bold);
     l1->setGeometry(70, 10, 463, 20);
-    auto* l2 = new QLabel(QStringLiteral("(tj. uwzględnione przepisy, które wejdą w życie z dniem 01.01.2023 r. a mają "
-                                         "zastosowanie do przychodów uzyskanych od 01.01.2022 r.)"),
-                          area);
+    auto* l2 = new QLabel(
+        QStringLiteral("(tj. uwzględnione przepisy, które wejdą w życie z dniem 01.01.2023 r. a mają "
+                       "zastosowanie do przychodów uzyskanych od 01.01.2022 r.)"),
+        area);
     l2->setWordWrap(true);
     l2->setGeometry(70, 32, 463, 40);
     FCheckBox = new QCheckBox(QStringLiteral("Rozumiem, nie wyświetlaj więcej tego komunikatu."), area);
@@ -375,7 +390,9 @@ TForm0011265::TForm0011265(QObject* AOwner) : TFormInternal(AOwner) {
     connect(FButton, &QPushButton::clicked, this, [this] { accept(); });
 }
 
-void TForm0011265::UseSettings(TSettingsModule* Value) { gSettings = Value; }
+void TForm0011265::UseSettings(TSettingsModule* Value) {
+    gSettings = Value;
+}
 
 TSettingsModule* TForm0011265::Settings() {
     if (gSettings) return gSettings;
@@ -421,7 +438,9 @@ bool& WebBrowserCreateFileOnly() {
     return value;
 }
 
-int BrowserWindowCount() { return gShownWindows; }
+int BrowserWindowCount() {
+    return gShownWindows;
+}
 
 void DeleteBrowserWindowFiles() {
     DeleteTempHTMLFiles();
@@ -446,11 +465,13 @@ QString SplitBrowserTitle(const QString& Caption, QString& HTML) {
 
 QString ReplacePageTags(const QString& Text, const std::function<QString(TPageTag, const QString&)>& Value) {
     QString s = Text;
-    s.replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    s.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"));
     const auto tag = [&](const char* Name, TPageTag Tag) {
         const QString name = QLatin1String(Name);
-        s = TRozliczenieCore::ReplaceSpans(s, u'<' + name + u'>', QStringLiteral("</") + name + u'>',
-                                           [&](const QString& Inner) { return Value(Tag, Inner).toHtmlEscaped(); });
+        s = TRozliczenieCore::ReplaceSpans(
+            s, u'<' + name + u'>', QStringLiteral("</") + name + u'>',
+            [&](const QString& Inner) { return Value(Tag, Inner).toHtmlEscaped(); });
     };
     tag("rok", TPageTag::Rok);
     tag("limit", TPageTag::Limit);
@@ -464,9 +485,12 @@ QString ReplaceAnalitycSymbolsForPage(TRozliczenieCore* RozliczenieCore, const Q
     if (!RozliczenieCore) return Text;
     return ReplacePageTags(Text, [RozliczenieCore](TPageTag Tag, const QString& Inner) {
         switch (Tag) {
-        case TPageTag::Rok: return RozliczenieCore->OnReplaceRok(Inner);
-        case TPageTag::Limit: return RozliczenieCore->OnReplaceLimit(Inner);
-        case TPageTag::NrPola: return RozliczenieCore->OnReplaceAnalyticToFieldNumber(Inner);
+        case TPageTag::Rok:
+            return RozliczenieCore->OnReplaceRok(Inner);
+        case TPageTag::Limit:
+            return RozliczenieCore->OnReplaceLimit(Inner);
+        case TPageTag::NrPola:
+            return RozliczenieCore->OnReplaceAnalyticToFieldNumber(Inner);
         }
         return QString();
     });
@@ -556,5 +580,7 @@ void InstallBrowserWindowHooks(THelpFileModule& Module) {
     h.ShowHtml = [](void* AOwner, const QString& Title, const QString& Html) {
         ShowHTMLTextInBrowserForm(static_cast<QObject*>(AOwner), Title, Html);
     };
-    h.OpenAddress = [](const QString& Address, const QString& Title) { OpenExternalLink(nullptr, Address, Title); };
+    h.OpenAddress = [](const QString& Address, const QString& Title) {
+        OpenExternalLink(nullptr, Address, Title);
+    };
 }

@@ -141,7 +141,8 @@ QString SplitBrowserTitle(const QString& Caption, QString& HTML);
 // The page's tags of year, limit and box number replaced by their values, each HTML-escaped so that a
 // value never adds markup; the page's own markup stays.
 enum class TPageTag { Rok, Limit, NrPola };
-QString ReplacePageTags(const QString& Text, const std::function<QString(TPageTag Tag, const QString& Inner)>& Value);
+QString ReplacePageTags(const QString& Text,
+                        const std::function<QString(TPageTag Tag, const QString& Inner)>& Value);
 QString ReplaceAnalitycSymbolsForPage(TRozliczenieCore* RozliczenieCore, const QString& Text);
 
 // While true, the routines write their page files and show nothing.

@@ -56,7 +56,9 @@ void TFlatCallout::SetCalloutPosition(TCalloutPosition Value) {
     update();
 }
 
-TCalloutPosition TFlatCallout::GetCalloutPosition() const { return FShape->CalloutPosition(); }
+TCalloutPosition TFlatCallout::GetCalloutPosition() const {
+    return FShape->CalloutPosition();
+}
 
 void TFlatCallout::SetCorners(uint8_t Value) {
     FCorners = Value;
@@ -74,10 +76,18 @@ QPainterPath TFlatCallout::Outline() const {
     QRectF body(0, 0, w, h);
     const TCalloutPosition pos = FShape->CalloutPosition();
     switch (pos) {
-    case TCalloutPosition::Top: body.setTop(len); break;
-    case TCalloutPosition::Bottom: body.setBottom(h - len); break;
-    case TCalloutPosition::Left: body.setLeft(len); break;
-    case TCalloutPosition::Right: body.setRight(w - len); break;
+    case TCalloutPosition::Top:
+        body.setTop(len);
+        break;
+    case TCalloutPosition::Bottom:
+        body.setBottom(h - len);
+        break;
+    case TCalloutPosition::Left:
+        body.setLeft(len);
+        break;
+    case TCalloutPosition::Right:
+        body.setRight(w - len);
+        break;
     }
     body.adjust(0.5, 0.5, -0.5, -0.5);
     const double rx = FShape->XRadius(), ry = FShape->YRadius();
@@ -97,20 +107,27 @@ QPainterPath TFlatCallout::Outline() const {
     const bool vertical = pos == TCalloutPosition::Left || pos == TCalloutPosition::Right;
     const double side = vertical ? body.height() : body.width();
     const double tw = FShape->CalloutWidth(), off = FShape->CalloutOffset();
-    const double start = (off == 0 ? (side - tw) / 2 : off > 0 ? off : side - tw + off) + (vertical ? body.top() : body.left());
+    const double start = (off == 0  ? (side - tw) / 2
+                          : off > 0 ? off
+                                    : side - tw + off) +
+                         (vertical ? body.top() : body.left());
     QPolygonF tip;
     switch (pos) {
     case TCalloutPosition::Top:
-        tip << QPointF(start, body.top() + 1) << QPointF(start + tw / 2, 0.5) << QPointF(start + tw, body.top() + 1);
+        tip << QPointF(start, body.top() + 1) << QPointF(start + tw / 2, 0.5)
+            << QPointF(start + tw, body.top() + 1);
         break;
     case TCalloutPosition::Bottom:
-        tip << QPointF(start, body.bottom() - 1) << QPointF(start + tw / 2, h - 0.5) << QPointF(start + tw, body.bottom() - 1);
+        tip << QPointF(start, body.bottom() - 1) << QPointF(start + tw / 2, h - 0.5)
+            << QPointF(start + tw, body.bottom() - 1);
         break;
     case TCalloutPosition::Left:
-        tip << QPointF(body.left() + 1, start) << QPointF(0.5, start + tw / 2) << QPointF(body.left() + 1, start + tw);
+        tip << QPointF(body.left() + 1, start) << QPointF(0.5, start + tw / 2)
+            << QPointF(body.left() + 1, start + tw);
         break;
     case TCalloutPosition::Right:
-        tip << QPointF(body.right() - 1, start) << QPointF(w - 0.5, start + tw / 2) << QPointF(body.right() - 1, start + tw);
+        tip << QPointF(body.right() - 1, start) << QPointF(w - 0.5, start + tw / 2)
+            << QPointF(body.right() - 1, start + tw);
         break;
     }
     QPainterPath t;
@@ -147,10 +164,18 @@ void TTextFlatCallout::SetCalloutPosition(TCalloutPosition Value) {
     const double len = Shape()->CalloutLength();
     QMarginsF p;
     switch (Value) {
-    case TCalloutPosition::Top: p.setTop(len); break;
-    case TCalloutPosition::Left: p.setLeft(len); break;
-    case TCalloutPosition::Bottom: p.setBottom(len); break;
-    case TCalloutPosition::Right: p.setRight(len); break;
+    case TCalloutPosition::Top:
+        p.setTop(len);
+        break;
+    case TCalloutPosition::Left:
+        p.setLeft(len);
+        break;
+    case TCalloutPosition::Bottom:
+        p.setBottom(len);
+        break;
+    case TCalloutPosition::Right:
+        p.setRight(len);
+        break;
     }
     SetPadding(p);
     if (FCaption) CaptionResize();
@@ -168,15 +193,18 @@ void TTextFlatCallout::UpdateSize() {
     const double len = Shape()->CalloutLength();
     const TCalloutPosition pos = GetCalloutPosition();
     if (pos == TCalloutPosition::Left || pos == TCalloutPosition::Right)
-        SetSizeF(FCaptionSize.width() + len + m.left() + m.right(), m.top() + FCaptionSize.height() + m.bottom());
+        SetSizeF(FCaptionSize.width() + len + m.left() + m.right(),
+                 m.top() + FCaptionSize.height() + m.bottom());
     else
-        SetSizeF(m.left() + FCaptionSize.width() + m.right(), FCaptionSize.height() + len + m.top() + m.bottom());
+        SetSizeF(m.left() + FCaptionSize.width() + m.right(),
+                 FCaptionSize.height() + len + m.top() + m.bottom());
 }
 
 void TTextFlatCallout::CaptionResize() {
     UpdateSize();
     const QMarginsF p = Padding();
-    FCaption->move(int(std::lround(FCaptionMargins.left() + p.left())), int(std::lround(FCaptionMargins.top() + p.top())));
+    FCaption->move(int(std::lround(FCaptionMargins.left() + p.left())),
+                   int(std::lround(FCaptionMargins.top() + p.top())));
     // A bubble too low for rounded corners beside its tip becomes a tag: the tip spans the side.
     const TCalloutPosition pos = GetCalloutPosition();
     uiplatform::TCalloutRectangle* s = Shape();
@@ -194,7 +222,8 @@ void TTextFlatCallout::CaptionResize() {
 std::function<bool(QWidget*, const QString&)>& TTextFlatCalloutCreateRozliczenieItem::BrochureExists() {
     static std::function<bool(QWidget*, const QString&)> f = [](QWidget* Callout, const QString& Symbol) {
         TMainFormInternal* main = TMainFormInternal::FindMainFormByOwner(Callout);
-        TCalcModuleNG* module = main && main->RozliczenieCore() ? main->RozliczenieCore()->ActiveCalcModuleNG() : nullptr;
+        TCalcModuleNG* module =
+            main && main->RozliczenieCore() ? main->RozliczenieCore()->ActiveCalcModuleNG() : nullptr;
         return module && Core && Core->Module(TCoreModuleKind::cmHelpFile) &&
                THelpFileModule::IsFormulResourceExists(Symbol, module);
     };
@@ -208,7 +237,8 @@ TTextFlatCalloutCreateRozliczenieItem::TTextFlatCalloutCreateRozliczenieItem(QWi
     FMoreButton->setStyleSheet(QStringLiteral("QPushButton { color: #FFFFFF; border: none; } "
                                               "QPushButton:hover { text-decoration: underline; }"));
     if (TIconsModule* icons = IconsModule(Core); icons && icons->FaInfo)
-        if (const QImage* i = icons->FaInfo->GetBitmap(0xFFFFFFFF)) FMoreButton->setIcon(QIcon(QPixmap::fromImage(*i)));
+        if (const QImage* i = icons->FaInfo->GetBitmap(0xFFFFFFFF))
+            FMoreButton->setIcon(QIcon(QPixmap::fromImage(*i)));
     FMoreButton->setCursor(Qt::PointingHandCursor);
     connect(FMoreButton, &QPushButton::clicked, this, [this] { BrochureClick(); });
 }
@@ -264,8 +294,9 @@ void TTextFlatCalloutCreateRozliczenieItem::UpdateSize() {
         FContainerAtTop = false;
         FCaptionMargins.setTop(cm.top());
         FCaptionMargins.setBottom(35);
-        SetSizeF(FCaptionSize.width() + FCaptionMargins.left() + FCaptionMargins.right() + (sideTip ? len : 0),
-                 FCaptionMargins.top() + FCaptionSize.height() + FCaptionMargins.bottom() + (sideTip ? 0 : len));
+        SetSizeF(
+            FCaptionSize.width() + FCaptionMargins.left() + FCaptionMargins.right() + (sideTip ? len : 0),
+            FCaptionMargins.top() + FCaptionSize.height() + FCaptionMargins.bottom() + (sideTip ? 0 : len));
     }
 }
 
@@ -274,9 +305,11 @@ void TTextFlatCalloutCreateRozliczenieItem::CaptionResize() {
     if (FMoreButton->isHidden()) return;
     // The container spans the body inside its margins, at the top or the bottom; the button sits rightmost.
     const QMarginsF p = Padding(), cm = FContainerMargins;
-    const double left = p.left() + cm.left(), w = CalloutWidthF() - p.left() - p.right() - cm.left() - cm.right();
-    const double top = FContainerAtTop ? p.top() + cm.top()
-                                       : CalloutHeightF() - p.bottom() - cm.bottom() - FContainerHeight;
-    FContainer->setGeometry(int(std::lround(left)), int(std::lround(top)), int(std::lround(w)), int(FContainerHeight));
+    const double left = p.left() + cm.left(),
+                 w = CalloutWidthF() - p.left() - p.right() - cm.left() - cm.right();
+    const double top =
+        FContainerAtTop ? p.top() + cm.top() : CalloutHeightF() - p.bottom() - cm.bottom() - FContainerHeight;
+    FContainer->setGeometry(int(std::lround(left)), int(std::lround(top)), int(std::lround(w)),
+                            int(FContainerHeight));
     FMoreButton->move(FContainer->width() - FMoreButton->width(), 0);
 }

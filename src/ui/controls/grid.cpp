@@ -47,17 +47,25 @@ void TGrid::SetRowHeight(int Value) {
 void TGrid::SetSelected(int Value) {
     const bool changed = Value != FSelected;
     FSelected = Value;
-    if (Value >= 0 && Value < rowCount()) setCurrentCell(Value, std::max(0, currentColumn()));
-    else setCurrentCell(-1, -1);
+    if (Value >= 0 && Value < rowCount())
+        setCurrentCell(Value, std::max(0, currentColumn()));
+    else
+        setCurrentCell(-1, -1);
     viewport()->update();
     if (changed && OnPlatformSelChanged) OnPlatformSelChanged(this);
 }
 
-int TGrid::ViewportPositionY() const { return verticalScrollBar()->value(); }
+int TGrid::ViewportPositionY() const {
+    return verticalScrollBar()->value();
+}
 
-void TGrid::SetViewportPositionY(int Value) { verticalScrollBar()->setValue(Value); }
+void TGrid::SetViewportPositionY(int Value) {
+    verticalScrollBar()->setValue(Value);
+}
 
-int TGrid::ContentHeight() const { return viewport()->height(); }
+int TGrid::ContentHeight() const {
+    return viewport()->height();
+}
 
 void TGrid::showEvent(QShowEvent* Event) {
     if (!FStyleApplied) {
@@ -67,10 +75,18 @@ void TGrid::showEvent(QShowEvent* Event) {
     QTableWidget::showEvent(Event);
 }
 
-void TGrid::KeyDown(QKeyEvent* Event) { QTableWidget::keyPressEvent(Event); }
-void TGrid::MouseDown(QMouseEvent* Event) { QTableWidget::mousePressEvent(Event); }
-void TGrid::keyPressEvent(QKeyEvent* Event) { KeyDown(Event); }
-void TGrid::mousePressEvent(QMouseEvent* Event) { MouseDown(Event); }
+void TGrid::KeyDown(QKeyEvent* Event) {
+    QTableWidget::keyPressEvent(Event);
+}
+void TGrid::MouseDown(QMouseEvent* Event) {
+    QTableWidget::mousePressEvent(Event);
+}
+void TGrid::keyPressEvent(QKeyEvent* Event) {
+    KeyDown(Event);
+}
+void TGrid::mousePressEvent(QMouseEvent* Event) {
+    MouseDown(Event);
+}
 
 void TGrid::mouseDoubleClickEvent(QMouseEvent* Event) {
     QTableWidget::mouseDoubleClickEvent(Event);
@@ -132,13 +148,16 @@ void TGridInternal::ApplyStyle() {
 }
 
 void TGridInternal::ClearColumns() {
-    for (int c = columnCount(); c-- > 0;) removeColumn(c);
+    for (int c = columnCount(); c-- > 0;)
+        removeColumn(c);
 }
 
 void TGridInternal::SetRowCount(int Value) {
     TGrid::SetRowCount(Value);
-    if (Selected() > RowCount() - 1) SetSelected(-1);
-    else ReLayout();
+    if (Selected() > RowCount() - 1)
+        SetSelected(-1);
+    else
+        ReLayout();
 }
 
 void TGridInternal::SetSelected(int Value) {

@@ -26,8 +26,8 @@ void FillPanel(QWidget* Panel, uint32_t Color) {
     Panel->setPalette(p);
 }
 
-TMessageBoxForm::TMessageBoxForm(QObject* Owner, const QString& Title, const QString& Text, const QImage* Image,
-                                 const TMessageBoxButtonArray& Buttons)
+TMessageBoxForm::TMessageBoxForm(QObject* Owner, const QString& Title, const QString& Text,
+                                 const QImage* Image, const TMessageBoxButtonArray& Buttons)
     : TFormInternal(Owner) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
@@ -72,7 +72,8 @@ TMessageBoxForm::TMessageBoxForm(QObject* Owner, const QString& Title, const QSt
         FButtons.push_back(button);
     }
     // Tab order follows the array (left to right).
-    for (size_t i = FButtons.size(); i-- > 1;) setTabOrder(FButtons[i], FButtons[i - 1]);
+    for (size_t i = FButtons.size(); i-- > 1;)
+        setTabOrder(FButtons[i], FButtons[i - 1]);
     if (Image && !Image->isNull()) FImage->setPixmap(QPixmap::fromImage(Image->copy()));
     resize(DesignWidth, DesignHeight);
     Realign();
@@ -96,14 +97,20 @@ void TMessageBoxForm::ApplySize(int Width, int Height, bool EscEnabled) {
         FLabelMarginLeft = 5;
     }
     int w = width(), h = height();
-    if (FStateWidth == -1) w = labelH > ImageHeight ? 380 : DesignWidth;
-    else w = FStateWidth;
+    if (FStateWidth == -1)
+        w = labelH > ImageHeight ? 380 : DesignWidth;
+    else
+        w = FStateWidth;
     labelH = LabelHeightAt(labelWidth(w));
-    if (FStateHeight == -1 && labelH > ImageHeight) h = DesignHeight + int(std::lround(labelH - ImageHeight));
-    else if (FStateHeight != -1) h = FStateHeight;
+    if (FStateHeight == -1 && labelH > ImageHeight)
+        h = DesignHeight + int(std::lround(labelH - ImageHeight));
+    else if (FStateHeight != -1)
+        h = FStateHeight;
     FLabelFills = labelH < ImageHeight;
-    if (FLabelFills) FLabelText->setAlignment((FLabelCentred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
-    else FLabelText->setAlignment((FLabelCentred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    if (FLabelFills)
+        FLabelText->setAlignment((FLabelCentred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+    else
+        FLabelText->setAlignment((FLabelCentred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     setFixedSize(w, h);
     Realign();
 }
@@ -155,9 +162,12 @@ bool TMessageBoxForm::KeyDown(int Key) {
         for (int i = 0; i < n; ++i)
             if (FButtons[size_t(i)]->hasFocus()) focused = i;
         int next;
-        if (focused < 0) next = 0;
-        else if (Key == Qt::Key_Left) next = std::min(focused + 1, n - 1);
-        else next = std::max(focused - 1, 0);
+        if (focused < 0)
+            next = 0;
+        else if (Key == Qt::Key_Left)
+            next = std::min(focused + 1, n - 1);
+        else
+            next = std::max(focused - 1, 0);
         FButtons[size_t(next)]->setFocus(Qt::OtherFocusReason);
         return true;
     }
@@ -191,9 +201,11 @@ QString TMessageBoxForm::Show(QObject* Owner, const QString& Title, const QStrin
     return box.FResult;
 }
 
-TShowDataBaseErrorResult TMessageBoxForm::ShowDataBaseError(QObject* Owner, const QString& Title, const QString& Text,
-                                                            bool SettingsButton, bool TryAgainButton) {
-    const QString settings = QStringLiteral("Przejdź do ustawień"), again = QStringLiteral("Spróbuj ponownie");
+TShowDataBaseErrorResult TMessageBoxForm::ShowDataBaseError(QObject* Owner, const QString& Title,
+                                                            const QString& Text, bool SettingsButton,
+                                                            bool TryAgainButton) {
+    const QString settings = QStringLiteral("Przejdź do ustawień"),
+                  again = QStringLiteral("Spróbuj ponownie");
     TMessageBoxButtonArray buttons;
     if (SettingsButton) buttons.push_back(TMessageBoxButton::Create(settings, false, true, true));
     if (TryAgainButton) buttons.push_back(TMessageBoxButton::Create(again, false, true, true));
@@ -208,6 +220,6 @@ TShowDataBaseErrorResult TMessageBoxForm::ShowDataBaseError(QObject* Owner, cons
 void TMessageBoxForm::ShowNotReadyYetMessage(QObject* Owner) {
     Show(Owner, QStringLiteral("UWAGA!"),
          QStringLiteral("W tej wersji programu zakładka \"Asystent\" jest jeszcze niedostępna."),
-         message_box::Icon(&TIconsModule::Info), {TMessageBoxButton::Create(QStringLiteral("Zamknij"), false, false, true)},
-         -1, -1, true);
+         message_box::Icon(&TIconsModule::Info),
+         {TMessageBoxButton::Create(QStringLiteral("Zamknij"), false, false, true)}, -1, -1, true);
 }

@@ -32,9 +32,11 @@ class TMessageBoxForm : public TFormInternal {
 public:
     // Width and Height of -1 size the box to its text.
     static QString Show(QObject* Owner, const QString& Title, const QString& Text, const QImage* Image,
-                        const TMessageBoxButtonArray& Buttons, int Width = -1, int Height = -1, bool EscEnabled = true);
-    static TShowDataBaseErrorResult ShowDataBaseError(QObject* Owner, const QString& Title, const QString& Text,
-                                                      bool SettingsButton, bool TryAgainButton);
+                        const TMessageBoxButtonArray& Buttons, int Width = -1, int Height = -1,
+                        bool EscEnabled = true);
+    static TShowDataBaseErrorResult ShowDataBaseError(QObject* Owner, const QString& Title,
+                                                      const QString& Text, bool SettingsButton,
+                                                      bool TryAgainButton);
     static void ShowNotReadyYetMessage(QObject* Owner);
 
     TMessageBoxForm(QObject* Owner, const QString& Title, const QString& Text, const QImage* Image,

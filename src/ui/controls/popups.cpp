@@ -37,7 +37,8 @@ namespace uiplatform {
 // ----- window -----
 
 TPopupForm::TPopupForm(QObject* Owner)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::WindowStaysOnTopHint),
+    : QWidget(nullptr,
+              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::WindowStaysOnTopHint),
       FDeactivateTimer(new QTimer(this)) {
     // Not a child of the owner's window (which would free it behind the popup's back): stacked above it only.
     if (auto* w = qobject_cast<QWidget*>(Owner); w && w->window()->windowHandle()) {
@@ -48,8 +49,10 @@ TPopupForm::TPopupForm(QObject* Owner)
     setAttribute(Qt::WA_TranslucentBackground);
     FDeactivateTimer->setInterval(100);
     QObject::connect(FDeactivateTimer, &QTimer::timeout, this, [this] {
-        if (QGuiApplication::applicationState() == Qt::ApplicationActive) FWasActive = true;
-        else if (FWasActive) close();
+        if (QGuiApplication::applicationState() == Qt::ApplicationActive)
+            FWasActive = true;
+        else if (FWasActive)
+            close();
     });
     FDeactivateTimer->start();
     qApp->installEventFilter(this);
@@ -109,16 +112,36 @@ QRect TPopup::PlaceRect() const {
     const int right = tr.left() + tr.width(), left = tr.left() - w;
     QPoint p;
     switch (t ? FPlacement : TPlacement::Mouse) {
-    case TPlacement::Bottom: p = {tr.left(), below}; break;
-    case TPlacement::Top: p = {tr.left(), above}; break;
-    case TPlacement::Left: p = {left, tr.top()}; break;
-    case TPlacement::Right: p = {right, tr.top()}; break;
-    case TPlacement::Center: p = {cx, cy}; break;
-    case TPlacement::BottomCenter: p = {cx, below}; break;
-    case TPlacement::TopCenter: p = {cx, above}; break;
-    case TPlacement::LeftCenter: p = {left, cy}; break;
-    case TPlacement::RightCenter: p = {right, cy}; break;
-    case TPlacement::Mouse: p = QCursor::pos(); break;
+    case TPlacement::Bottom:
+        p = {tr.left(), below};
+        break;
+    case TPlacement::Top:
+        p = {tr.left(), above};
+        break;
+    case TPlacement::Left:
+        p = {left, tr.top()};
+        break;
+    case TPlacement::Right:
+        p = {right, tr.top()};
+        break;
+    case TPlacement::Center:
+        p = {cx, cy};
+        break;
+    case TPlacement::BottomCenter:
+        p = {cx, below};
+        break;
+    case TPlacement::TopCenter:
+        p = {cx, above};
+        break;
+    case TPlacement::LeftCenter:
+        p = {left, cy};
+        break;
+    case TPlacement::RightCenter:
+        p = {right, cy};
+        break;
+    case TPlacement::Mouse:
+        p = QCursor::pos();
+        break;
     }
     // The other side of the target when the preferred one runs off the screen.
     switch (t ? FPlacement : TPlacement::Mouse) {
@@ -138,7 +161,8 @@ QRect TPopup::PlaceRect() const {
     case TPlacement::RightCenter:
         if (p.x() + w > screen.right() + 1 && left >= screen.left()) p.setX(left);
         break;
-    default: break;
+    default:
+        break;
     }
     p.setX(std::clamp(p.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - w)));
     p.setY(std::clamp(p.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - h)));
@@ -193,9 +217,13 @@ void TPopup::DoClosePopup() {
 
 TPopupMenu::TPopupMenu(QObject* Owner) : QObject(Owner), FMenu(new QMenu) {}
 
-TPopupMenu::~TPopupMenu() { delete FMenu; }
+TPopupMenu::~TPopupMenu() {
+    delete FMenu;
+}
 
-void TPopupMenu::Popup(double X, double Y) { FMenu->exec(QPoint(int(std::lround(X)), int(std::lround(Y)))); }
+void TPopupMenu::Popup(double X, double Y) {
+    FMenu->exec(QPoint(int(std::lround(X)), int(std::lround(Y))));
+}
 
 } // namespace uiplatform
 
@@ -205,7 +233,8 @@ using uiplatform::TPlacement;
 
 // ----- self-closing popup with the re-open lock -----
 
-TPopupInternal::TPopupInternal(QObject* Owner) : TPopup(Owner), FPopupLockTimer(new uTimerInternal::TTimer(this)) {
+TPopupInternal::TPopupInternal(QObject* Owner)
+    : TPopup(Owner), FPopupLockTimer(new uTimerInternal::TTimer(this)) {
     FPopupLockTimer->setInterval(100);
     QObject::connect(FPopupLockTimer, &QTimer::timeout, FPopupLockTimer, &QTimer::stop);
 }
@@ -236,7 +265,9 @@ void TPopupInternal::Popup(bool AShowModal) {
         FTimeShowTimer->start();
     }
     if (PopupForm())
-        PopupForm()->OnClose = [this](QObject* Sender, TCloseAction& Action) { PopupFormClose(Sender, Action); };
+        PopupForm()->OnClose = [this](QObject* Sender, TCloseAction& Action) {
+            PopupFormClose(Sender, Action);
+        };
 }
 
 void TPopupInternal::DoClosePopup() {
@@ -269,7 +300,9 @@ bool TTextFlatCalloutPopup::eventFilter(QObject* Watched, QEvent* Event) {
     return TPopupInternal::eventFilter(Watched, Event);
 }
 
-QLabel* TTextFlatCalloutPopup::TextSettings() const { return FTextFlatCallout->Caption(); }
+QLabel* TTextFlatCalloutPopup::TextSettings() const {
+    return FTextFlatCallout->Caption();
+}
 
 void TTextFlatCalloutPopup::SetText(const QString& Value) {
     FText = Value;
@@ -312,8 +345,10 @@ void TTextFlatCalloutPopup::Popup(bool AShowModal) {
         const double tip = FTextFlatCallout->Shape()->CalloutWidth(), sw = screen.width();
         const double over = std::abs(pw - tw) / 2;
         double offset = 0;
-        if (over > tx) offset = tx + std::abs(tw - tip) / 2;
-        else if (std::abs(sw - (tx + tw)) < over) offset = pw - std::abs(sw - (tx + tw)) - (tw + tip) / 2;
+        if (over > tx)
+            offset = tx + std::abs(tw - tip) / 2;
+        else if (std::abs(sw - (tx + tw)) < over)
+            offset = pw - std::abs(sw - (tx + tw)) - (tw + tip) / 2;
         FTextFlatCallout->Shape()->SetCalloutOffset(float(offset));
         FTextFlatCallout->update();
     }
@@ -334,7 +369,8 @@ void TTextFlatCalloutPopup::Popup(bool AShowModal) {
 // ----- hover hint -----
 
 TTextHintPopup::TTextHintPopup(QObject* Owner, const TCalloutFactory& CalloutClass)
-    : TTextFlatCalloutPopup(Owner, CalloutClass), Now(popups::MonotonicMs), FTimer(new uTimerInternal::TTimer(this)) {
+    : TTextFlatCalloutPopup(Owner, CalloutClass), Now(popups::MonotonicMs),
+      FTimer(new uTimerInternal::TTimer(this)) {
     FTimer->setInterval(100);
     QObject::connect(FTimer, &QTimer::timeout, this, [this] { Poll(); });
 }
@@ -382,8 +418,10 @@ void TTextHintPopup::DoAfterPopup() {
 }
 
 void TTextHintPopup::PopupFormClose(QObject* Sender, TCloseAction& Action) {
-    if (!FClose && PointerOver()) Action = TCloseAction::caNone;
-    else FTimer->stop();
+    if (!FClose && PointerOver())
+        Action = TCloseAction::caNone;
+    else
+        FTimer->stop();
     TTextFlatCalloutPopup::PopupFormClose(Sender, Action);
 }
 

@@ -17,7 +17,18 @@ class QLabel;
 
 namespace uiplatform {
 
-enum class TPlacement { Bottom, Top, Left, Right, Center, BottomCenter, TopCenter, LeftCenter, RightCenter, Mouse };
+enum class TPlacement {
+    Bottom,
+    Top,
+    Left,
+    Right,
+    Center,
+    BottomCenter,
+    TopCenter,
+    LeftCenter,
+    RightCenter,
+    Mouse
+};
 enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 
 // The window of an open popup; a press anywhere outside it asks it to close.

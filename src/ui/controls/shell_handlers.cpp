@@ -23,24 +23,41 @@ constexpr int IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, ID
 // The core's cursor numbers (crDefault 0, crHourGlass -11, ...) as Qt shapes.
 Qt::CursorShape Shape(int Cursor) {
     switch (Cursor) {
-    case -3: return Qt::CrossCursor;
-    case -4: return Qt::IBeamCursor;
-    case -6: return Qt::SizeBDiagCursor;
-    case -7: return Qt::SizeVerCursor;
-    case -8: return Qt::SizeFDiagCursor;
-    case -9: return Qt::SizeHorCursor;
-    case -10: return Qt::UpArrowCursor;
-    case -11: return Qt::WaitCursor;
+    case -3:
+        return Qt::CrossCursor;
+    case -4:
+        return Qt::IBeamCursor;
+    case -6:
+        return Qt::SizeBDiagCursor;
+    case -7:
+        return Qt::SizeVerCursor;
+    case -8:
+        return Qt::SizeFDiagCursor;
+    case -9:
+        return Qt::SizeHorCursor;
+    case -10:
+        return Qt::UpArrowCursor;
+    case -11:
+        return Qt::WaitCursor;
     case -13:
-    case -18: return Qt::ForbiddenCursor;
-    case -14: return Qt::SplitHCursor;
-    case -15: return Qt::SplitVCursor;
-    case -17: return Qt::WaitCursor;
-    case -19: return Qt::BusyCursor;
-    case -20: return Qt::WhatsThisCursor;
-    case -21: return Qt::PointingHandCursor;
-    case -22: return Qt::SizeAllCursor;
-    default: return Qt::ArrowCursor;
+    case -18:
+        return Qt::ForbiddenCursor;
+    case -14:
+        return Qt::SplitHCursor;
+    case -15:
+        return Qt::SplitVCursor;
+    case -17:
+        return Qt::WaitCursor;
+    case -19:
+        return Qt::BusyCursor;
+    case -20:
+        return Qt::WhatsThisCursor;
+    case -21:
+        return Qt::PointingHandCursor;
+    case -22:
+        return Qt::SizeAllCursor;
+    default:
+        return Qt::ArrowCursor;
     }
 }
 
@@ -51,30 +68,40 @@ void SetCursor(int Cursor) {
     gCursor = Cursor;
     // One override at a time: the default cursor takes it away.
     if (Cursor == 0 || Cursor == -2) {
-        while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
         return;
     }
-    if (QGuiApplication::overrideCursor()) QGuiApplication::changeOverrideCursor(QCursor(Shape(Cursor)));
-    else QGuiApplication::setOverrideCursor(QCursor(Shape(Cursor)));
+    if (QGuiApplication::overrideCursor())
+        QGuiApplication::changeOverrideCursor(QCursor(Shape(Cursor)));
+    else
+        QGuiApplication::setOverrideCursor(QCursor(Shape(Cursor)));
 }
 
 // Virtual keys Qt can tell: the modifiers and the mouse buttons; any other key reads as up.
 bool IsKeyDown(int VirtualKey) {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
     switch (VirtualKey) {
-    case 0x01: return QGuiApplication::mouseButtons() & Qt::LeftButton;
-    case 0x02: return QGuiApplication::mouseButtons() & Qt::RightButton;
-    case 0x04: return QGuiApplication::mouseButtons() & Qt::MiddleButton;
+    case 0x01:
+        return QGuiApplication::mouseButtons() & Qt::LeftButton;
+    case 0x02:
+        return QGuiApplication::mouseButtons() & Qt::RightButton;
+    case 0x04:
+        return QGuiApplication::mouseButtons() & Qt::MiddleButton;
     case 0x10:
     case 0xA0:
-    case 0xA1: return QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier;
+    case 0xA1:
+        return QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier;
     case 0x11:
     case 0xA2:
-    case 0xA3: return QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier;
+    case 0xA3:
+        return QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier;
     case 0x12:
     case 0xA4:
-    case 0xA5: return QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier;
-    default: return false;
+    case 0xA5:
+        return QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier;
+    default:
+        return false;
     }
 }
 
@@ -88,12 +115,24 @@ TAppMessageBoxSpec AppMessageBoxSpec(int Flags) {
         s.Results.append(Result);
     };
     switch (Flags & 0x0F) {
-    case 1: add(u"OK", IDOK), add(u"Anuluj", IDCANCEL), s.ClosedResult = IDCANCEL; break;
-    case 2: add(u"Przerwij", IDABORT), add(u"Ponów próbę", IDRETRY), add(u"Ignoruj", IDIGNORE); break;
-    case 3: add(u"Tak", IDYES), add(u"Nie", IDNO), add(u"Anuluj", IDCANCEL), s.ClosedResult = IDCANCEL; break;
-    case 4: add(u"Tak", IDYES), add(u"Nie", IDNO); break;
-    case 5: add(u"Ponów próbę", IDRETRY), add(u"Anuluj", IDCANCEL), s.ClosedResult = IDCANCEL; break;
-    default: add(u"OK", IDOK), s.ClosedResult = IDOK; break;
+    case 1:
+        add(u"OK", IDOK), add(u"Anuluj", IDCANCEL), s.ClosedResult = IDCANCEL;
+        break;
+    case 2:
+        add(u"Przerwij", IDABORT), add(u"Ponów próbę", IDRETRY), add(u"Ignoruj", IDIGNORE);
+        break;
+    case 3:
+        add(u"Tak", IDYES), add(u"Nie", IDNO), add(u"Anuluj", IDCANCEL), s.ClosedResult = IDCANCEL;
+        break;
+    case 4:
+        add(u"Tak", IDYES), add(u"Nie", IDNO);
+        break;
+    case 5:
+        add(u"Ponów próbę", IDRETRY), add(u"Anuluj", IDCANCEL), s.ClosedResult = IDCANCEL;
+        break;
+    default:
+        add(u"OK", IDOK), s.ClosedResult = IDOK;
+        break;
     }
     // A box the user can only answer yes or no, or abort, retry or ignore, does not close on Escape.
     s.EscEnabled = s.ClosedResult != 0;
@@ -111,11 +150,20 @@ int ShowAppMessageBoxForm(const QString& Text, const QString& Caption, int Flags
     const QImage* image = nullptr;
     if (TIconsModule* icons = IconsModule(Core)) {
         switch (s.Picture) {
-        case 0x10: image = icons->Error; break;
-        case 0x20: image = icons->Question; break;
-        case 0x30: image = icons->Warning; break;
-        case 0x40: image = icons->Info; break;
-        default: break;
+        case 0x10:
+            image = icons->Error;
+            break;
+        case 0x20:
+            image = icons->Question;
+            break;
+        case 0x30:
+            image = icons->Warning;
+            break;
+        case 0x40:
+            image = icons->Info;
+            break;
+        default:
+            break;
         }
     }
     QObject* owner = QApplication::activeWindow();
@@ -162,12 +210,13 @@ void InstallControlKitHandlers() {
                 h.MessageBox = [](QObject* Owner, const QString& Caption, TDataBaseMessagePicture Picture,
                                   const QString& Text) {
                     TIconsModule* icons = IconsModule(Core);
-                    const QImage* image = !icons                      ? nullptr
+                    const QImage* image = !icons                    ? nullptr
                                           : Picture == dbmp_Error   ? icons->Error
                                           : Picture == dbmp_Warning ? icons->Warning
                                                                     : icons->Info;
-                    TMessageBoxForm::Show(Owner, Caption, Text, image,
-                                          {TMessageBoxButton::Create(QStringLiteral("Zamknij"), false, true, true)});
+                    TMessageBoxForm::Show(
+                        Owner, Caption, Text, image,
+                        {TMessageBoxButton::Create(QStringLiteral("Zamknij"), false, true, true)});
                 };
             }
             return m;

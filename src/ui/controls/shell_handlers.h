@@ -6,12 +6,12 @@
 
 // Windows message-box flags as the core passes them, read into buttons and a picture.
 struct TAppMessageBoxSpec {
-    QStringList Buttons;    // left to right
-    QList<int> Results;     // the answer of each button
-    int Focused = 0;        // index of the focused button
-    int Picture = 0;        // 0 none, 0x10 error, 0x20 question, 0x30 warning, 0x40 information
+    QStringList Buttons; // left to right
+    QList<int> Results;  // the answer of each button
+    int Focused = 0;     // index of the focused button
+    int Picture = 0;     // 0 none, 0x10 error, 0x20 question, 0x30 warning, 0x40 information
     bool EscEnabled = true;
-    int ClosedResult = 0;   // the answer when the box closes without a button
+    int ClosedResult = 0; // the answer when the box closes without a button
 };
 TAppMessageBoxSpec AppMessageBoxSpec(int Flags);
 // The core's message box, shown as the program's message box.

@@ -64,12 +64,16 @@ TEST(BrowserWindows, TitleComesFromTheFirstLineOrTheApplication) {
 }
 
 TEST(BrowserWindows, SettlementValuesNeverAddMarkup) {
-    const QString page = QStringLiteral("<p>Podatnik: <nr_pola>P_8</nr_pola>, rok &lt;rok&gt;&lt;/rok&gt;</p>");
+    const QString page =
+        QStringLiteral("<p>Podatnik: <nr_pola>P_8</nr_pola>, rok &lt;rok&gt;&lt;/rok&gt;</p>");
     const QString r = ReplacePageTags(page, [](TPageTag Tag, const QString&) {
         return Tag == TPageTag::Rok ? QStringLiteral("2022")
                                     : QStringLiteral("<a href=\"javascript:alert(1)\">Kowalski</a>");
     });
-    EXPECT_EQ(r, QStringLiteral("<p>Podatnik: &lt;a href=&quot;javascript:alert(1)&quot;&gt;Kowalski&lt;/a&gt;, rok 2022</p>"));
+    EXPECT_EQ(
+        r,
+        QStringLiteral(
+            "<p>Podatnik: &lt;a href=&quot;javascript:alert(1)&quot;&gt;Kowalski&lt;/a&gt;, rok 2022</p>"));
 }
 
 TEST(BrowserWindows, LegalStateNoticeOnlyBefore2023AndForTheActs) {
@@ -154,7 +158,8 @@ TEST(BrowserWindows, ShrinksToAThumbnailAndGrowsFromWhereItIs) {
     EnsureTestApp();
     TTempPages pages;
     QWidget owner;
-    TFormulTooltipWebBrowserForm* form = Open(owner, pages.Write(QStringLiteral("a.html"), QStringLiteral("<p>Tekst</p>")));
+    TFormulTooltipWebBrowserForm* form =
+        Open(owner, pages.Write(QStringLiteral("a.html"), QStringLiteral("<p>Tekst</p>")));
     form->resize(640, 480);
     qint64 t = 0;
     TAnimatedFloat* a = form->ActiveAnimatedFloat();

@@ -1,14 +1,16 @@
 // The control kit at work, scene by scene, driven by keys and the pointer; each scene leaves a picture
 // in <build>/test-output/controls/ for a person to look at.
 
+#include "modal_helpers.h"
 #include "ui/controls/browser_windows.h"
 #include "ui/controls/callouts.h"
 #include "ui/controls/grid.h"
+#include "ui/controls/icons_module.h"
 #include "ui/controls/message_box.h"
 #include "ui/controls/popups.h"
-#include "modal_helpers.h"
 #include "ui_test_app.h"
 
+#include "calc/framework/clock.h"
 #include "import/html_pages.h"
 #include "platform/shell_services.h"
 
@@ -33,10 +35,13 @@ QString OutputDir() {
 }
 
 void Save(QWidget* Widget, const QString& Name) {
-    EXPECT_TRUE(Widget->grab().save(OutputDir() + u'/' + Name + QStringLiteral(".png"))) << Name.toStdString();
+    EXPECT_TRUE(Widget->grab().save(OutputDir() + u'/' + Name + QStringLiteral(".png")))
+        << Name.toStdString();
 }
 
-void Key(QWidget* Window, Qt::Key K) { KeyToFocus(Window, K); }
+void Key(QWidget* Window, Qt::Key K) {
+    KeyToFocus(Window, K);
+}
 
 // The system opener of the shell, recording what it was asked to open.
 struct TRecordingOpener {
@@ -61,6 +66,7 @@ using namespace test_gallery_windows;
 
 TEST(GalleryWindows, MessageBoxAnswersNieAfterRightAndSpaceAndALongTextWidensIt) {
     EnsureTestApp();
+    TIconsModule icons;
     QString shownCaption;
     WhenModal([&](QWidget* Box) {
         auto* box = dynamic_cast<TMessageBoxForm*>(Box);
@@ -76,16 +82,18 @@ TEST(GalleryWindows, MessageBoxAnswersNieAfterRightAndSpaceAndALongTextWidensIt)
         EXPECT_TRUE(box->Buttons()[0]->hasFocus());
         Key(box, Qt::Key_Space);
     });
-    const QString r = TMessageBoxForm::Show(nullptr, QStringLiteral("Pytanie"), QStringLiteral("Czy zapisać zmiany?"), nullptr,
-                                            {TMessageBoxButton::Create(QStringLiteral("Tak"), true, true, true),
-                                             TMessageBoxButton::Create(QStringLiteral("Nie"), false, false, true)});
+    const QString r = TMessageBoxForm::Show(
+        nullptr, QStringLiteral("Pytanie"), QStringLiteral("Czy zapisać zmiany?"), icons.Question,
+        {TMessageBoxButton::Create(QStringLiteral("Tak"), true, true, true),
+         TMessageBoxButton::Create(QStringLiteral("Nie"), false, false, true)});
     EXPECT_EQ(r, QStringLiteral("Nie"));
     EXPECT_EQ(shownCaption, QStringLiteral("Pytanie"));
 
-    const QString longText = QStringLiteral("Nie można zapisać rozliczenia w wybranym folderze, ponieważ brak do niego "
-                                            "uprawnień. Wybierz inny folder albo poproś administratora komputera o "
-                                            "nadanie uprawnień do zapisu i spróbuj ponownie. ")
-                                 .repeated(2);
+    const QString longText =
+        QStringLiteral("Nie można zapisać rozliczenia w wybranym folderze, ponieważ brak do niego "
+                       "uprawnień. Wybierz inny folder albo poproś administratora komputera o "
+                       "nadanie uprawnień do zapisu i spróbuj ponownie. ")
+            .repeated(2);
     int width = 0, height = 0, labelHeight = 0;
     WhenModal([&](QWidget* Box) {
         auto* box = dynamic_cast<TMessageBoxForm*>(Box);
@@ -95,9 +103,10 @@ TEST(GalleryWindows, MessageBoxAnswersNieAfterRightAndSpaceAndALongTextWidensIt)
         Save(box, QStringLiteral("message_box_long_text"));
         Key(box, Qt::Key_Escape);
     });
-    EXPECT_TRUE(TMessageBoxForm::Show(nullptr, QStringLiteral("Błąd"), longText, nullptr,
-                                      {TMessageBoxButton::Create(QStringLiteral("Zamknij"), false, true, true)})
-                    .isEmpty());
+    EXPECT_TRUE(
+        TMessageBoxForm::Show(nullptr, QStringLiteral("Błąd"), longText, icons.Error,
+                              {TMessageBoxButton::Create(QStringLiteral("Zamknij"), false, true, true)})
+            .isEmpty());
     EXPECT_EQ(width, 380);
     EXPECT_GT(labelHeight, TMessageBoxForm::ImageHeight);
     EXPECT_EQ(height, TMessageBoxForm::DesignHeight + labelHeight - TMessageBoxForm::ImageHeight);
@@ -170,12 +179,12 @@ TEST(GalleryWindows, BrowserShowsAProgramPageSendsWebLinksOutAndRefusesTheRest) 
     SetHTMLTempFolderWithoutCore(temp.path());
     const QString secret = outside.filePath(QStringLiteral("inny.html"));
     WriteFile(secret, "<html><body>obca strona</body></html>");
-    const QString page = QStringLiteral(
-        "<html><body><h2>Ulga na dzieci</h2><p>Odliczenie przysługuje rodzicom.</p>"
-        "<p><a href=\"https://www.podatki.gov.pl/pit/\">Serwis podatkowy</a></p>"
-        "<p><a href=\"javascript:alert(1)\">skrypt</a></p>"
-        "<p><a href=\"file://%1\">inny plik</a></p></body></html>")
-                             .arg(secret);
+    const QString page =
+        QStringLiteral("<html><body><h2>Ulga na dzieci</h2><p>Odliczenie przysługuje rodzicom.</p>"
+                       "<p><a href=\"https://www.podatki.gov.pl/pit/\">Serwis podatkowy</a></p>"
+                       "<p><a href=\"javascript:alert(1)\">skrypt</a></p>"
+                       "<p><a href=\"file://%1\">inny plik</a></p></body></html>")
+            .arg(secret);
     TRecordingOpener opener;
     QWidget owner;
     ShowHTMLTextInBrowserForm(&owner, QStringLiteral("Pomoc"), page);
@@ -212,4 +221,46 @@ TEST(GalleryWindows, BrowserShowsAProgramPageSendsWebLinksOutAndRefusesTheRest) 
     QTest::qWait(20);
     EXPECT_FALSE(QFile::exists(shown.toLocalFile()));
     SetHTMLTempFolderWithoutCore(QString());
+}
+
+TEST(GalleryWindows, CalloutsAndTheLegalStateNotice) {
+    EnsureTestApp();
+    QWidget sheet;
+    sheet.resize(640, 200);
+    FillPanel(&sheet, 0xFFFFFFFF);
+    const std::vector<uiplatform::TCalloutPosition> sides = {
+        uiplatform::TCalloutPosition::Top, uiplatform::TCalloutPosition::Right,
+        uiplatform::TCalloutPosition::Bottom, uiplatform::TCalloutPosition::Left};
+    int y = 10;
+    for (auto side : sides) {
+        auto* c = new TTextFlatCallout(&sheet);
+        c->SetText(QStringLiteral("Podpowiedź z dzióbkiem"));
+        c->SetCalloutPosition(side);
+        c->move(10, y);
+        y += c->height() + 8;
+    }
+    auto& exists = TTextFlatCalloutCreateRozliczenieItem::BrochureExists();
+    const auto saved = exists;
+    exists = [](QWidget*, const QString&) { return true; };
+    auto* item = new TTextFlatCalloutCreateRozliczenieItem(&sheet);
+    item->SetText(QStringLiteral("\"Zeznanie o wysokości osiągniętego dochodu\",PIT-37,PIT-37"));
+    item->SetCalloutPosition(uiplatform::TCalloutPosition::Left);
+    item->move(200, 60);
+    exists = saved;
+    EXPECT_FALSE(item->MoreButton()->isHidden());
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+    Save(&sheet, QStringLiteral("callouts"));
+
+    SetRycoToday(QDate(2022, 12, 30));
+    bool shown = false;
+    WhenModal([&](QWidget* W) {
+        shown = dynamic_cast<TForm0011265*>(W) != nullptr;
+        Save(W, QStringLiteral("legal_state_notice"));
+        Key(W, Qt::Key_Escape);
+    });
+    TForm0011265::ShowDialog(nullptr,
+                             QStringLiteral("O podatku dochodowym od osób fizycznych (za rok 2022)"));
+    SetRycoToday(QDate());
+    EXPECT_TRUE(shown);
 }

@@ -29,7 +29,8 @@ struct TGridFixture {
     }
     std::vector<double> GreyTops() const {
         std::vector<double> r;
-        for (const auto& s : Grid.AltRowList()) r.push_back(s->BoundsRect().top());
+        for (const auto& s : Grid.AltRowList())
+            r.push_back(s->BoundsRect().top());
         return r;
     }
     QPoint RowPoint(int Row) const { return QPoint(20, Row * 20 + 10 - Grid.ViewportPositionY()); }

@@ -1,6 +1,6 @@
+#include "modal_helpers.h"
 #include "ui/controls/message_box.h"
 #include "ui/controls/shell_handlers.h"
-#include "modal_helpers.h"
 #include "ui_test_app.h"
 
 #include "app/utils.h"
@@ -21,7 +21,9 @@ void WhenBox(std::function<void(TMessageBoxForm*)> Action) {
     WhenModal([Action](QWidget* W) { Action(dynamic_cast<TMessageBoxForm*>(W)); });
 }
 
-void Key(TMessageBoxForm* Box, Qt::Key K) { KeyToFocus(Box, K); }
+void Key(TMessageBoxForm* Box, Qt::Key K) {
+    KeyToFocus(Box, K);
+}
 
 TMessageBoxButton B(const char16_t* Text, bool Focused = false, bool Enabled = true) {
     return TMessageBoxButton::Create(QString::fromUtf16(Text), false, Focused, Enabled);
@@ -44,7 +46,12 @@ TEST(MessageBox, KeysCloseTheBoxAsTheirRulesSay) {
         {"no buttons, Enter", {}, true, Qt::Key_Return, true, {}},
         {"no buttons, Escape", {}, true, Qt::Key_Escape, true, {}},
         {"one button, Enter gives nothing", {B(u"Zamknij", true)}, true, Qt::Key_Return, true, {}},
-        {"two buttons, Enter presses the focused", {B(u"Tak"), B(u"Nie", true)}, true, Qt::Key_Return, true, "Nie"},
+        {"two buttons, Enter presses the focused",
+         {B(u"Tak"), B(u"Nie", true)},
+         true,
+         Qt::Key_Return,
+         true,
+         "Nie"},
         {"Escape switched off", {B(u"Tak", true), B(u"Nie")}, false, Qt::Key_Escape, false, {}},
     };
     for (const TCase& c : cases) {
@@ -54,8 +61,8 @@ TEST(MessageBox, KeysCloseTheBoxAsTheirRulesSay) {
             stillOpen = Box->isVisible();
             if (stillOpen) Box->reject(); // what the window system's close does
         });
-        const QString r = TMessageBoxForm::Show(nullptr, QStringLiteral("T"), QStringLiteral("Tekst"), nullptr, c.Buttons,
-                                                -1, -1, c.EscEnabled);
+        const QString r = TMessageBoxForm::Show(nullptr, QStringLiteral("T"), QStringLiteral("Tekst"),
+                                                nullptr, c.Buttons, -1, -1, c.EscEnabled);
         EXPECT_EQ(stillOpen, !c.Closes) << c.Name;
         EXPECT_EQ(r, c.Result) << c.Name;
     }
@@ -96,7 +103,8 @@ TEST(MessageBox, OneLineTextIsCentredBesideTheImage) {
     EXPECT_TRUE(box.LabelText()->alignment() & Qt::AlignHCenter);
     EXPECT_TRUE(box.LabelText()->alignment() & Qt::AlignVCenter);
     EXPECT_EQ(box.LabelText()->x(), 10 + TMessageBoxForm::ImageWidth + 5);
-    TMessageBoxForm fixed(nullptr, QStringLiteral("T"), QStringLiteral("Zapisano."), nullptr, {B(u"OK", true)});
+    TMessageBoxForm fixed(nullptr, QStringLiteral("T"), QStringLiteral("Zapisano."), nullptr,
+                          {B(u"OK", true)});
     fixed.ApplySize(500, 150, true);
     EXPECT_EQ(fixed.width(), 500);
     EXPECT_EQ(fixed.height(), 150);
@@ -107,26 +115,30 @@ TEST(MessageBox, DataBaseErrorBoxAnswersByItsButtons) {
     QStringList captions;
     int width = 0;
     WhenBox([&](TMessageBoxForm* Box) {
-        for (auto it = Box->Buttons().rbegin(); it != Box->Buttons().rend(); ++it) captions.append((*it)->text());
+        for (auto it = Box->Buttons().rbegin(); it != Box->Buttons().rend(); ++it)
+            captions.append((*it)->text());
         Key(Box, Qt::Key_Escape);
     });
-    EXPECT_EQ(TMessageBoxForm::ShowDataBaseError(nullptr, QStringLiteral("T"), QStringLiteral("Brak połączenia."), false, false),
+    EXPECT_EQ(TMessageBoxForm::ShowDataBaseError(nullptr, QStringLiteral("T"),
+                                                 QStringLiteral("Brak połączenia."), false, false),
               sdber_Close);
     EXPECT_EQ(captions, QStringList{QStringLiteral("Zamknij")});
 
     captions.clear();
     WhenBox([&](TMessageBoxForm* Box) {
         width = Box->width();
-        for (auto it = Box->Buttons().rbegin(); it != Box->Buttons().rend(); ++it) captions.append((*it)->text());
+        for (auto it = Box->Buttons().rbegin(); it != Box->Buttons().rend(); ++it)
+            captions.append((*it)->text());
         // The leftmost button has the focus.
         EXPECT_TRUE(Box->Buttons().back()->hasFocus());
         Key(Box, Qt::Key_Right);
         Key(Box, Qt::Key_Space);
     });
-    EXPECT_EQ(TMessageBoxForm::ShowDataBaseError(nullptr, QStringLiteral("T"), QStringLiteral("Brak połączenia."), true, true),
+    EXPECT_EQ(TMessageBoxForm::ShowDataBaseError(nullptr, QStringLiteral("T"),
+                                                 QStringLiteral("Brak połączenia."), true, true),
               sdber_TryAgain);
-    EXPECT_EQ(captions, (QStringList{QStringLiteral("Przejdź do ustawień"), QStringLiteral("Spróbuj ponownie"),
-                                     QStringLiteral("Zamknij")}));
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Przejdź do ustawień"),
+                                     QStringLiteral("Spróbuj ponownie"), QStringLiteral("Zamknij")}));
     EXPECT_EQ(width, 400);
 }
 
@@ -160,7 +172,8 @@ TEST(MessageBox, CoreMessageBoxesShowAsTheProgramsBox) {
         Key(Box, Qt::Key_Right); // Tak -> Nie
         Key(Box, Qt::Key_Space);
     });
-    EXPECT_EQ(ShowAppMessageBox(QStringLiteral("Usunąć formularz?"), QStringLiteral("Ryco"), 0x24), 7); // IDNO
+    EXPECT_EQ(ShowAppMessageBox(QStringLiteral("Usunąć formularz?"), QStringLiteral("Ryco"), 0x24),
+              7); // IDNO
     EXPECT_EQ(title, QStringLiteral("Ryco"));
     EXPECT_EQ(text, QStringLiteral("Usunąć formularz?"));
     // The busy cursor and the clipboard are real now.
