@@ -373,7 +373,7 @@ private:
     TShortCut FShortcut = 0;
     TTextHintHelper* FHint = nullptr;
     QString FStyleLookup;
-    QWidget* FWatchedWindow = nullptr;
+    QPointer<QWidget> FWatchedWindow;
 };
 
 class TVertScrollBox : public QScrollArea {
