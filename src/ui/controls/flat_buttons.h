@@ -84,7 +84,7 @@ public:
 
     bool IsChecked() const { return FIsChecked; }
     void SetIsChecked(bool Value) { DoSetIsChecked(Value); }
-    TNotifyEvent OnChecked;
+    TUiNotifyEvent OnChecked;
     TNotifyEventList& OnChangeList();
 
 protected:

@@ -16,7 +16,7 @@ class TListBoxItemLabel : public QLabel {
 public:
     explicit TListBoxItemLabel(QWidget* Parent = nullptr) : QLabel(Parent) {}
     void SetText(const QString& Value);
-    TNotifyEvent FOnChange;
+    TUiNotifyEvent FOnChange;
 };
 
 class TListBoxItemInternal : public QWidget {
@@ -64,7 +64,7 @@ public:
     virtual void SelectItem();
     void DoClick() { Click(); }
     virtual void Click();
-    TNotifyEvent OnClick;
+    TUiNotifyEvent OnClick;
     virtual TListBoxItemInternal* FindNext() const;
     virtual TListBoxItemInternal* FindPrev() const;
     void ExpandAll() {}
@@ -130,7 +130,7 @@ public:
     uTimerInternal::TTimer* ScrollToItemTimer() const { return FScrollToItemTimer; }
     TListBoxItemInternal* ScrollToItem() const { return FScrollToItem; }
     bool IsDestroying() const { return FIsDestroying; }
-    TNotifyEvent OnSelect, OnUnselect, OnDblClick;
+    TUiNotifyEvent OnSelect, OnUnselect, OnDblClick;
     bool HorizontalBarCalculateTextEnabled() const { return FHorizontalBarCalculateTextEnabled; }
     void SetHorizontalBarCalculateTextEnabled(bool Value) { FHorizontalBarCalculateTextEnabled = Value; }
     bool BackgroundItemsEnabled() const { return FBackgroundItemsEnabled; }

@@ -17,8 +17,8 @@ public:
     QLineEdit* Edit() const { return FEdit; }
     uComponents::TLabel* DefaultText() const { return FDefaultTextLabel; }
     TFlatButtonMenuClear* ClearButton() const { return FClearButton; }
-    TNotifyEvent OnSearch;
-    TNotifyEvent OnChangeTracking;
+    TUiNotifyEvent OnSearch;
+    TUiNotifyEvent OnChangeTracking;
     bool GrayIconIfEmpty() const { return FGrayIconIfEmpty; }
     void SetGrayIconIfEmpty(bool Value) { FGrayIconIfEmpty = Value; }
 
@@ -33,7 +33,7 @@ private:
     uComponents::TImage* FImage;
     QLineEdit* FEdit;
     uComponents::TLabel* FDefaultTextLabel;
-    TNotifyEvent FOnChangeTrackingInternal2;
+    TUiNotifyEvent FOnChangeTrackingInternal2;
     bool FGrayIconIfEmpty = true;
     TFlatButtonMenuClear* FClearButton;
 };
@@ -46,7 +46,7 @@ public:
     bool Require() const { return FRequire; }
     void SetRequire(bool Value);
     bool CheckRequire();
-    TNotifyEvent OnRecalcEnabled;
+    TUiNotifyEvent OnRecalcEnabled;
 
 protected:
     void changeEvent(QEvent* Event) override;

@@ -80,7 +80,7 @@ public:
 
     bool IsDefault() const { return FIsDefault; }
     void SetIsDefault(bool Value);
-    TNotifyEvent OnClick;
+    TUiNotifyEvent OnClick;
     void Click();
     uComponents::TLabel* DefaultLabel() const { return FDefaultLabel; }
     uComponents::TImage* InfoIcon() const { return FInfoIcon; }

@@ -657,6 +657,14 @@ void TLabel::leaveEvent(QEvent* Event) {
 
 void TLabel::resizeEvent(QResizeEvent* Event) {
     THTMLLabel::resizeEvent(Event);
+    // A wrapping label that sizes itself takes the height of its text at the new width.
+    if (FAutoSize && WordWrap() && Event->oldSize().width() != width()) {
+        const int h = sizeHint().height();
+        if (h != height()) {
+            resize(width(), h);
+            return; // the resize event of the new height reports
+        }
+    }
     if (OnResize) OnResize(this);
 }
 
@@ -855,7 +863,12 @@ void TSpeedButton::hideEvent(QHideEvent* Event) {
 void TSpeedButton::showEvent(QShowEvent* Event) {
     QAbstractButton::showEvent(Event);
     if (FShortcut || FDefault) WatchWindowKeys();
-    if (FImage) uiplatform::AlignChildWidgets(this);
+    uiplatform::AlignChildWidgets(this);
+}
+
+void TSpeedButton::resizeEvent(QResizeEvent* Event) {
+    QAbstractButton::resizeEvent(Event);
+    uiplatform::AlignChildWidgets(this); // pictures and captions placed in the button
 }
 
 void TSpeedButton::focusInEvent(QFocusEvent* Event) {

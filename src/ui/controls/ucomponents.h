@@ -36,7 +36,7 @@ TIconsModule& KitIcons();
 // The form display setting that switches shadows and glows on.
 bool KitShadowsEnabled();
 
-using TNotifyEvent = std::function<void(QObject* Sender)>;
+using TUiNotifyEvent = std::function<void(QObject* Sender)>;
 
 // The platform's 16-bit shortcut code: virtual key, 0x2000 Shift, 0x4000 Ctrl, 0x8000 Alt.
 using TShortCut = uint16_t;
@@ -242,7 +242,7 @@ public:
     void SetIsLink(bool Value);
     IKeyShortcut* KeyShortcut() const { return FKeyShortcut; }
     void SetKeyShortcut(IKeyShortcut* Value) { FKeyShortcut = Value, update(); }
-    TNotifyEvent OnTextChange;
+    TUiNotifyEvent OnTextChange;
     // Fired after every change of the label's size.
     std::function<void(TLabel*)> OnResize;
 
@@ -290,8 +290,8 @@ public:
     void SetText(const QString& Value);
     bool IsChecked() const { return this->isChecked(); }
     void SetIsChecked(bool Value) { this->setChecked(Value); }
-    TNotifyEvent OnChange;
-    TNotifyEvent OnApplyStyleLookup;
+    TUiNotifyEvent OnChange;
+    TUiNotifyEvent OnApplyStyleLookup;
     void UpdateSize();
 
 protected:
@@ -323,7 +323,7 @@ public:
     ~TSpeedButton() override;
 
     // The click handler; without one a click opens (or toggles) the hint.
-    TNotifyEvent OnClick;
+    TUiNotifyEvent OnClick;
     virtual void Click();
     bool Default() const { return FDefault; }
     void SetDefault(bool Value);
@@ -344,7 +344,7 @@ public:
     // The key handling of the window before (DialogKey) and after the controls had the key.
     void DialogKey(int& Key, Qt::KeyboardModifiers Shift);
     void AfterDialogKey(int& Key, Qt::KeyboardModifiers Shift);
-    TNotifyEvent OnApplyStyleLookupInternal;
+    TUiNotifyEvent OnApplyStyleLookupInternal;
     // Mouse events reach the button while the look of a containing control decides itself.
     bool IsPressed() const { return isDown(); }
     bool IsMouseOver() const { return underMouse(); }
@@ -356,6 +356,7 @@ protected:
     void enterEvent(QEnterEvent* Event) override;
     void hideEvent(QHideEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
     void focusInEvent(QFocusEvent* Event) override;
     void focusOutEvent(QFocusEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
@@ -372,7 +373,7 @@ private:
     TShortCut FShortcut = 0;
     TTextHintHelper* FHint = nullptr;
     QString FStyleLookup;
-    QWidget* FWatchedWindow = nullptr;
+    QPointer<QWidget> FWatchedWindow;
 };
 
 class TVertScrollBox : public QScrollArea {

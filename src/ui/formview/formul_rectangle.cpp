@@ -13,7 +13,7 @@ constexpr TAlphaColor TabBarColor = 0xFFD3D3D3;
 // Passes the entering and leaving of a button to handlers taken over from its rectangle.
 class TEnterLeaveFilter : public QObject {
 public:
-    TEnterLeaveFilter(QObject* Button, TNotifyEvent Enter, TNotifyEvent Leave)
+    TEnterLeaveFilter(QObject* Button, TUiNotifyEvent Enter, TUiNotifyEvent Leave)
         : QObject(Button), FEnter(std::move(Enter)), FLeave(std::move(Leave)) {}
     bool eventFilter(QObject* Watched, QEvent* Event) override {
         if (Event->type() == QEvent::Enter && FEnter) FEnter(Watched);
@@ -22,7 +22,7 @@ public:
     }
 
 private:
-    TNotifyEvent FEnter, FLeave;
+    TUiNotifyEvent FEnter, FLeave;
 };
 } // namespace
 
@@ -80,6 +80,7 @@ void TRectangle::BuildParts(TComponentType Type) {
         FCheckBoxLabel->SetWordWrap(true);
         FCheckBoxLabel->SetAutoSize(true);
         FCheckBoxLabel->OnResize = [this](uComponents::TLabel*) { CheckBoxCaptionResized(); };
+        FCheckBox->installEventFilter(this); // its caption follows its width
         FCheckBox->show();
         FCheckBoxLabel->show();
         break;
@@ -89,7 +90,7 @@ void TRectangle::BuildParts(TComponentType Type) {
         SetWidgetAlign(FButton, TWidgetAlign::Client);
         // The handlers as they are now; later ones go to the button directly.
         FButton->OnClick = OnClick;
-        const TNotifyEvent enter = OnMouseEnter, leave = OnMouseLeave;
+        const TUiNotifyEvent enter = OnMouseEnter, leave = OnMouseLeave;
         FButtonImage = new uComponents::TImage(FButton);
         SetWidgetAlign(FButtonImage, TWidgetAlign::Client, QMarginsF(2, 2, 2, 2));
         FButtonImage->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -102,6 +103,11 @@ void TRectangle::BuildParts(TComponentType Type) {
         break;
     }
     uiplatform::AlignChildWidgets(this, Shape()->Padding());
+}
+
+bool TRectangle::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == FCheckBox && Event->type() == QEvent::Resize) uiplatform::AlignChildWidgets(FCheckBox);
+    return TShapeWidget::eventFilter(Watched, Event);
 }
 
 void TRectangle::CheckBoxCaptionResized() {

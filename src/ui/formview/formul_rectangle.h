@@ -24,11 +24,11 @@ public:
     void SetTabItemChecked(bool Value);
     QString TabItemText() const;
     void SetTabItemText(const QString& Value);
-    TNotifyEvent TabItemOnChange;
+    TUiNotifyEvent TabItemOnChange;
     int TabItemMaxWidth() const { return FTabItemMaxWidth; }
     void SetTabItemMaxWidth(int Value) { FTabItemMaxWidth = Value; }
     TOnBeforeChangeEvent TabControlOnBeforeChange;
-    TNotifyEvent TabControlOnChange;
+    TUiNotifyEvent TabControlOnChange;
     bool ResizeRightSide() const { return FResizeRightSide; }
     void SetResizeRightSide(bool Value);
     uComponents::TCheckBox* CheckBox() const { return FCheckBox; }
@@ -45,7 +45,7 @@ public:
     uComponents::TSpeedButton* TabSpeedButton() const { return FTabSpeedButton; }
     uComponents::TLabel* CheckBoxLabel() const { return FCheckBoxLabel; }
 
-    TNotifyEvent OnClick, OnMouseEnter, OnMouseLeave;
+    TUiNotifyEvent OnClick, OnMouseEnter, OnMouseLeave;
     virtual void Click();
     void TabControlResize();
 
@@ -55,6 +55,7 @@ protected:
     void enterEvent(QEnterEvent* Event) override;
     void leaveEvent(QEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     void BuildParts(TComponentType Type);

@@ -3,6 +3,7 @@
 #include "ui/controls/text_hint_helper.h"
 #include "ui_test_app.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -150,12 +151,14 @@ TEST(SearchEdit, SearchFiresOnceAfterTheLastKey) {
     EXPECT_TRUE(s.DefaultText()->isVisibleTo(&s));
     EXPECT_EQ(s.Image()->FAColor(), 0xFF808080u);
     QTest::keyClicks(s.Edit(), "ab");
+    QElapsedTimer sinceLastKey;
+    sinceLastKey.start();
     EXPECT_EQ(tracking, 2);
     EXPECT_EQ(searches, 0);
     EXPECT_TRUE(s.SearchTimer()->isActive());
     EXPECT_EQ(s.SearchTimer()->interval(), 500);
     QTest::qWait(300);
-    EXPECT_EQ(searches, 0);
+    if (sinceLastKey.elapsed() < 450) EXPECT_EQ(searches, 0); // a stalled machine proves nothing here
     QTest::qWaitFor([&] { return searches > 0; }, 2000);
     QTest::qWait(50);
     EXPECT_EQ(searches, 1);

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -146,8 +147,10 @@ TEST(GalleryKit, SearchEditAndProgress) {
     int searches = 0;
     search->OnSearch = [&](QObject*) { ++searches; };
     QTest::keyClicks(search->Edit(), "Kowal");
+    QElapsedTimer sinceLastKey;
+    sinceLastKey.start();
     QTest::qWait(200);
-    EXPECT_EQ(searches, 0);
+    if (sinceLastKey.elapsed() < 450) EXPECT_EQ(searches, 0);
     QTest::qWaitFor([&] { return searches > 0; }, 2000);
     QTest::qWait(100);
     EXPECT_EQ(searches, 1);

@@ -118,7 +118,7 @@ TEST(MenuItems, JSONOfTheBar) {
 TEST(MenuItems, ChangesOfOnePassGiveOneNotification) {
     EnsureTestApp();
     TMenuFixture m;
-    QTest::qWait(20); // the additions' own notice
+    QTest::qWaitFor([&] { return !m.Bar.OnChangeTimer(); }, 1000); // the additions' own notice
     ASSERT_FALSE(m.Bar.OnChangeTimer());
     std::vector<void*> senders;
     m.Bar.OnChange().Add([&](void* Sender) { senders.push_back(Sender); });

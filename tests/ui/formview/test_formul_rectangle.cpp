@@ -2,6 +2,7 @@
 #include "ui/formview/user_font_size.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -141,4 +142,41 @@ TEST(UserFontSize, CompensatesTheProgramsControls) {
     EXPECT_DOUBLE_EQ(button->font().pointSizeF(), 8);
     EXPECT_DOUBLE_EQ(other->font().pointSizeF(), 10);
     SetUserFontSize(1);
+}
+
+TEST(TabLikeRectangle, GalleryPicture) {
+    EnsureApp();
+    QWidget window;
+    window.resize(460, 130);
+    TStrip* s = new TStrip(3);
+    s->Strip.setParent(&window);
+    s->Strip.setGeometry(0, 0, 460, 36);
+    const QStringList captions = {"Rozliczenie", "Asystent", "Podsumowanie"};
+    for (int i = 0; i < 3; ++i) {
+        uiplatform::SetWidgetAlign(s->Tabs[size_t(i)], uiplatform::TWidgetAlign::Left);
+        s->Tabs[size_t(i)]->resize(100, 36);
+        s->Tabs[size_t(i)]->SetTabItemText(captions[i]);
+    }
+    s->Strip.TabControlResize();
+    auto* check = new TRectangle(&window);
+    check->SetComponentType(ctCheckBox);
+    check->setGeometry(10, 50, 250, 20);
+    check->SetCheckBoxText("Przekreślaj puste pola tylko na wydruku formularza, nie na ekranie");
+    check->SetCheckBoxValue(true);
+    auto* button = new TRectangle(&window);
+    button->SetComponentType(ctButton);
+    button->setGeometry(300, 50, 24, 24);
+    QImage pic(16, 16, QImage::Format_ARGB32);
+    pic.fill(QColor::fromRgba(ColorManager().Color()));
+    button->SetButtonBitmap(pic);
+    window.show();
+    QTest::mouseClick(s->Tabs[1]->TabSpeedButton(), Qt::LeftButton);
+    EXPECT_TRUE(s->Tabs[1]->TabItemChecked());
+    EXPECT_EQ(s->Tabs[0]->width(), 153);
+    EXPECT_GT(check->height(), 20); // the caption wraps at the check box's width
+    const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/controls");
+    QDir().mkpath(out);
+    EXPECT_TRUE(window.grab().save(out + QStringLiteral("/formul_rectangles.png")));
+    s->Strip.setParent(nullptr);
+    delete s;
 }
