@@ -71,6 +71,8 @@ public:
     IFormulPageControl* FindControlByAnalytic(const QString& Value);
     bool SetFieldFocus(IDataTransferItem* DataTransferItem);
     void DoFieldChange(TFormulControl* FormulControl);
+    // Whether the module carries the form's brochure; asked once per view.
+    bool GetIsBroszuraExists();
 
     uFormulComponents::TFormularze& Formularze() { return FFormularze; }
     TMainFormBase* MainForm() const { return FMainForm; }
@@ -122,6 +124,7 @@ private:
     uTimerInternal::TTimer* FResizeRenderTimer = nullptr;
     QString FDeActiveFocusedControl;
     float FHorizontalPageSeparatorWidth = 0;
+    bool FCheckBroszura = false, FIsBroszuraExists = false;
     // Controls by their item's analytic path, and by the paths of their sub-fields (upper case).
     bool FFieldIndexValid = false;
     QHash<QString, std::vector<IFormulPageControl*>> FFieldIndex, FSubFieldIndex;

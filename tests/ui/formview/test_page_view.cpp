@@ -215,6 +215,9 @@ TEST_F(PageViewTest, PIT37PagesAreLaidOutRenderedAndCarryTheirControls) {
     ASSERT_EQ(pages.size(), v->Formularze().front()->FormularzPDF()->SVGImageArray().size());
     ASSERT_GE(pages.size(), 6u);
     EXPECT_EQ(v->HorizontalPageSeparatorWidth(), 3.0f);
+    // The year's module carries no brochure pages of the form yet.
+    EXPECT_EQ(v->GetIsBroszuraExists(), ResourceExists(QStringLiteral("P37_29_HTM")) && ResourceExists(QStringLiteral("P37_29i_HTM")) &&
+                                            ResourceExists(QStringLiteral("P37_29s_HTM")));
     // Inactive: nothing laid out yet.
     EXPECT_EQ(pages[0]->PageWidth(), 0.0f);
 
