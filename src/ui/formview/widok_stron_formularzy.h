@@ -84,7 +84,8 @@ public:
     // Told each time a rendered background reaches a page.
     std::function<void(TStronaFormularza*)> OnPageRendered;
 
-    // Filled by the pages as they make and free their field controls.
+    // Filled by the pages as they make and free their field controls; whoever else adds or removes one
+    // (a sub-field panel) calls FieldListChanged, which the look-up indexes follow.
     std::vector<IFormulPageControl*>& MainFieldList() { return FMainFieldList; }
     std::vector<IFormulPageControl*>& AllFieldList() { return FAllFieldList; }
     void FieldListChanged() { FFieldIndexValid = false; }
