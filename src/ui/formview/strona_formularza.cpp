@@ -51,14 +51,6 @@ QStringList Lines(const QString& Text) {
     return Text.split(eol, Qt::SkipEmptyParts);
 }
 
-// A link of the footer: only web addresses open, the footer may carry the user's data.
-void OpenFooterLink(const QString& Href) {
-    const QUrl url(Href.trimmed());
-    const QString scheme = url.scheme().toLower();
-    if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
-        ShellExecuteOpen(Href.trimmed(), QString());
-}
-
 } // namespace strona_formularza
 
 // ----- uFormulComponents::TFormularz -----
@@ -209,9 +201,17 @@ void TStronaFormularza::AddFooterLabel(const QString& Line) {
     label->SetText(Core && Core->SettingsModule() ? Core->SettingsModule()->GetFooter() : QString());
     label->setProperty("rightAligned", rec.PosX > FCIFWidth - (rec.PosX + rec.Width));
     label->OnLinkClick = [](THTMLLabel*, THTMLLink* Link) {
-        if (Link) strona_formularza::OpenFooterLink(Link->Href());
+        if (Link) TStronaFormularza::OpenFooterLink(Link->Href());
     };
     AddOtherControl(label, rec.PosX, rec.PosY, rec.Width, rec.Height);
+}
+
+bool TStronaFormularza::OpenFooterLink(const QString& Href) {
+    const QUrl url(Href.trimmed());
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) return false;
+    ShellExecuteOpen(Href.trimmed(), QString());
+    return true;
 }
 
 void TStronaFormularza::FooterChanged() {

@@ -103,6 +103,8 @@ public:
     ~TStronaFormularza() override;
 
     static void SetFormulControlFactory(TFormulControlFactory Value);
+    // A link of the footer opens only for a web address: the footer may carry the user's data.
+    static bool OpenFooterLink(const QString& Href);
 
     TWidokStronFormularzy* WidokStronFormularzy() const { return FWidokStronFormularzy; }
     uFormulComponents::TFormularz* Formularz() const { return FFormularz; }

@@ -1,8 +1,10 @@
 #include "ui/formview/widok_stron_formularzy.h"
 
+#include "app/calc_module_ng.h"
 #include "app/core.h"
 #include "app/rozliczenie_core.h"
 #include "app/settings_module.h"
+#include "import/help_file_module.h"
 #include "settlement/formul.h"
 #include "ui/controls/base_windows.h"
 #include "ui/formview/formularz_pdf.h"
@@ -406,6 +408,16 @@ void TWidokStronFormularzy::ScrollPageUp() {
 
 void TWidokStronFormularzy::DoFieldChange(TFormulControl* FormulControl) {
     if (OnFieldChange) OnFieldChange(FormulControl);
+}
+
+bool TWidokStronFormularzy::GetIsBroszuraExists() {
+    if (FCheckBroszura) return FIsBroszuraExists;
+    FCheckBroszura = true;
+    TPITFormul* f = GetFormul();
+    TRozliczenie* r = f ? f->Rozliczenie() : nullptr;
+    auto* module = r ? dynamic_cast<TCalcModuleNG*>(r->CalcModuleNG()) : nullptr;
+    FIsBroszuraExists = f && module && THelpFileModule::IsFormulResourceExists(f->FormulName().Symbol, module);
+    return FIsBroszuraExists;
 }
 
 void TWidokStronFormularzy::BuildFieldIndex() {

@@ -71,6 +71,8 @@ public:
     IFormulPageControl* FindControlByAnalytic(const QString& Value);
     bool SetFieldFocus(IDataTransferItem* DataTransferItem);
     void DoFieldChange(TFormulControl* FormulControl);
+    // Whether the module carries the form's brochure; asked once per view.
+    bool GetIsBroszuraExists();
 
     uFormulComponents::TFormularze& Formularze() { return FFormularze; }
     TMainFormBase* MainForm() const { return FMainForm; }
@@ -82,7 +84,8 @@ public:
     // Told each time a rendered background reaches a page.
     std::function<void(TStronaFormularza*)> OnPageRendered;
 
-    // Filled by the pages as they make and free their field controls.
+    // Filled by the pages as they make and free their field controls; whoever else adds or removes one
+    // (a sub-field panel) calls FieldListChanged, which the look-up indexes follow.
     std::vector<IFormulPageControl*>& MainFieldList() { return FMainFieldList; }
     std::vector<IFormulPageControl*>& AllFieldList() { return FAllFieldList; }
     void FieldListChanged() { FFieldIndexValid = false; }
@@ -122,6 +125,7 @@ private:
     uTimerInternal::TTimer* FResizeRenderTimer = nullptr;
     QString FDeActiveFocusedControl;
     float FHorizontalPageSeparatorWidth = 0;
+    bool FCheckBroszura = false, FIsBroszuraExists = false;
     // Controls by their item's analytic path, and by the paths of their sub-fields (upper case).
     bool FFieldIndexValid = false;
     QHash<QString, std::vector<IFormulPageControl*>> FFieldIndex, FSubFieldIndex;

@@ -11,6 +11,7 @@
 #include "calc/framework/field_layout.h"
 #include "calc/framework/resources.h"
 #include "platform/settings_store.h"
+#include "platform/shell_services.h"
 #include "settlement/formul.h"
 #include "settlement/rozliczenie_2022.h"
 #include "settlement/value_text.h"
@@ -214,6 +215,9 @@ TEST_F(PageViewTest, PIT37PagesAreLaidOutRenderedAndCarryTheirControls) {
     ASSERT_EQ(pages.size(), v->Formularze().front()->FormularzPDF()->SVGImageArray().size());
     ASSERT_GE(pages.size(), 6u);
     EXPECT_EQ(v->HorizontalPageSeparatorWidth(), 3.0f);
+    // The year's module carries no brochure pages of the form yet.
+    EXPECT_EQ(v->GetIsBroszuraExists(), ResourceExists(QStringLiteral("P37_29_HTM")) && ResourceExists(QStringLiteral("P37_29i_HTM")) &&
+                                            ResourceExists(QStringLiteral("P37_29s_HTM")));
     // Inactive: nothing laid out yet.
     EXPECT_EQ(pages[0]->PageWidth(), 0.0f);
 
@@ -599,8 +603,62 @@ TEST_F(PageViewTest, DeactivatedDuringAPassTheRestIsSkippedAndTheThreadEnds) {
     EXPECT_LT(handed, int(Pages(a).size()));
     // Its field controls stay hidden while it is not shown.
     for (IFormulPageControl* c : a->AllFieldList())
-        if (c->GetControl()) EXPECT_FALSE(c->GetControl()->isVisible());
+        if (c->GetControl()) {
+            EXPECT_FALSE(c->GetControl()->isVisible());
+        }
     ASSERT_TRUE(WaitRendered(b));
     delete a;
     delete b;
+}
+
+TEST(PageFooter, ALinkOpensOnlyForAWebAddress) {
+    QList<QUrl> opened;
+    platform::ShellServices().OpenUrl = [&](const QUrl& u) {
+        opened << u;
+        return true;
+    };
+    struct {
+        const char* href;
+        bool opens;
+    } const cases[] = {{"https://www.example.pl/pomoc", true}, {"HTTP://example.pl", true},
+                       {"file:///etc/passwd", false},          {"/home/jan/rozliczenie.RycoZub", false},
+                       {"javascript:alert(1)", false},         {"mailto:jan@example.pl", false},
+                       {"xhttp://example.pl", false},          {"", false}};
+    for (const auto& c : cases) {
+        opened.clear();
+        EXPECT_EQ(TStronaFormularza::OpenFooterLink(QString::fromLatin1(c.href)), c.opens) << c.href;
+        EXPECT_EQ(opened.size(), c.opens ? 1 : 0) << c.href;
+    }
+    platform::ShellServices() = platform::TShellServices();
+}
+
+TEST_F(PageViewTest, AnInputFormKeepsItsControlsShownWhileItsPagesAreRendered) {
+    TRozliczenie* r = window->RozliczenieCore()->Rozliczenie();
+    TFormulCollection* c =
+        r->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(PIT11_29)].Symbol);
+    ASSERT_TRUE(c);
+    TPITFormul* pit11 = c->Count() ? c->Get(0) : c->AddExternal(kogo_podatnika);
+    ASSERT_TRUE(pit11);
+    ASSERT_TRUE(pit11->IsFormularzWejsciowy());
+    TWidokStronFormularzy* v = window->View(pit11);
+    v->SetActive(true);
+    ASSERT_TRUE(WaitRendered(v));
+    TStronaFormularza* first = Pages(v).front();
+    EXPECT_FALSE(first->GetHideControlsWhileRendering());
+    QWidget* editor = nullptr;
+    for (const auto& ctl : first->ControlList())
+        if (ctl->GetControl() && ctl->GetControl()->isVisible()) editor = ctl->GetControl();
+    ASSERT_TRUE(editor);
+    // Re-rendered at another zoom: the editor stays shown at every hand-over.
+    int seen = 0, hidden = 0;
+    v->OnPageRendered = [&](TStronaFormularza*) {
+        ++seen;
+        hidden += !editor->isVisible();
+    };
+    v->SetZoom(-30);
+    EXPECT_TRUE(editor->isVisible());
+    ASSERT_TRUE(WaitRendered(v));
+    EXPECT_GT(seen, 0);
+    EXPECT_EQ(hidden, 0);
+    delete v;
 }
