@@ -76,8 +76,8 @@ public:
     void Set(TSettingsRecord& R, const QVariant& V) const;
 };
 
+#include "app/font_style.h"
 #include "settlement/formul_font_color.h"
-enum TFontStyle { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 
 class TSettingsFont {
 public:

@@ -187,6 +187,13 @@ bool CheckAllErrorsOn(TAsyNode* pNode) {
     return z && z->Zestaw() && z->Zestaw()->GetCheckAllErrors();
 }
 
+void DisableReadOnlyFields(TSysNode* pNode) {
+    for (TSysNode* c : pNode->Childs())
+        DisableReadOnlyFields(c);
+    if (auto* f = dynamic_cast<TAsyField*>(pNode); f && f->GetReadOnly())
+        f->SetEnabled(false);
+}
+
 // ---------------------------------------------------------------- item
 
 void TIncomeItem::AddChildsToJSON(TAsyJSONValue& Target) {

@@ -61,6 +61,8 @@ bool MalzonekZmarl(TAsyNode* pNode);
 QString ZmarlyMalzonekTekst();
 // The form set checks all errors.
 bool CheckAllErrorsOn(TAsyNode* pNode);
+// Answer fields the user may not type are shown disabled, through the whole branch.
+void DisableReadOnlyFields(TSysNode* pNode);
 
 // ---------------------------------------------------------------- item
 

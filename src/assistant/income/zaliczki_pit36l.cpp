@@ -1,5 +1,7 @@
 #include "assistant/income/zaliczki_pit36l.h"
 
+#include "assistant/income/income_common.h"
+
 #include "assistant/income/dg_zasady_ogolne.h"
 #include "assistant/income/dzialy_specjalne.h"
 #include "calc/framework/choice_boxes.h"
@@ -8,7 +10,7 @@
 #include "calc/y2022/info-pit36l/pit36l_boxes.h"
 
 namespace zaliczki_pit36l_cpp {
-const char* const kPrefiksy[TZaliczkiPIT36L::RodzinCount] = {"PodatekArt44ust1b_",     "FOdsetkiArt22eUst1_",
+const char* const kPrefiksyPIT36L[TZaliczkiPIT36L::RodzinCount] = {"PodatekArt44ust1b_",     "FOdsetkiArt22eUst1_",
                                                              "FZaliczkiArt44ust1_",    "FNaleznPodatekArt30gM_",
                                                              "FZaplaconPodatekArt30gM_", "ZaplaconZalArt44Ust1Pkt1M_"};
 TPIT36L* PIT36LOf(THolder* h) {
@@ -36,12 +38,6 @@ TEnumItem* Opcja(TPFEnum* e, int i) {
 }
 TPFEnum* Pytanie(TPIT36L* f, int q) {
     return q == 0 ? f->PIT36L_ZaplaconPodatekArt30gCzyRowne : f->PIT36L_ZaplaconZalArt44Ust1Pkt1CzyRowne;
-}
-void DisableReadOnlyFields(TSysNode* pNode) {
-    for (TSysNode* c : pNode->Childs())
-        DisableReadOnlyFields(c);
-    if (auto* f = dynamic_cast<TAsyField*>(pNode); f && f->GetReadOnly())
-        f->SetEnabled(false);
 }
 } // namespace zaliczki_pit36l_cpp
 
@@ -77,7 +73,7 @@ void TZaliczkiPIT36L::InitNode() {
     for (int m = 0; m < 12; ++m)
         for (int f = 0; f < RodzinCount; ++f)
             FMiesiace[f][m] =
-                NewAsyNode<TAsyCurrency>(this, QString(), QString::fromLatin1(kPrefiksy[f]) + QString::number(m + 1));
+                NewAsyNode<TAsyCurrency>(this, QString(), QString::fromLatin1(kPrefiksyPIT36L[f]) + QString::number(m + 1));
     FRazem = {cur("ZaliczkiArt44ust1Razem"), cur("NaleznPodatekArt30gRazem"), cur("ZaplaconPodatekArt30gRazem"),
               cur("ZaplaconZalArt44Ust1Pkt1Razem")};
     for (TAsyCurrency* r : FRazem)

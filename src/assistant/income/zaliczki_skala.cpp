@@ -1,5 +1,7 @@
 #include "assistant/income/zaliczki_skala.h"
 
+#include "assistant/income/income_common.h"
+
 #include "assistant/income/emerytura.h"
 #include "assistant/income/stosunek_pracy.h"
 #include "calc/framework/choice_boxes.h"
@@ -108,12 +110,6 @@ TFormNode* AbsStazUczn(TPITSkala* s, TKogoDane p) {
 }
 void Disable(TAsyField* f) {
     if (f)
-        f->SetEnabled(false);
-}
-void DisableReadOnlyFields(TSysNode* pNode) {
-    for (TSysNode* c : pNode->Childs())
-        DisableReadOnlyFields(c);
-    if (auto* f = dynamic_cast<TAsyField*>(pNode); f && f->GetReadOnly())
         f->SetEnabled(false);
 }
 TEnumItem* Opcja(TRtMiesiace* t, int i) {

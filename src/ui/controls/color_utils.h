@@ -4,6 +4,7 @@
 
 #include "ui/controls/uiplatform.h"
 
+#include "app/font_style.h"
 #include "app/main_form_base.h" // TMessageTypeEnum
 
 #include "calc/framework/notify_event_list.h"
@@ -16,8 +17,6 @@ class QImage;
 
 using uiplatform::TAlphaColor;
 
-
-enum TFontStyle : uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 using TFontStyles = uint8_t;
 
 struct TMessageTypeRec {

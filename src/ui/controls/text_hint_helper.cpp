@@ -1,13 +1,51 @@
 #include "ui/controls/text_hint_helper.h"
 
 #include "ui/controls/icons_module.h"
+#include "ui/controls/popups.h"
+
+#include <QLabel>
 
 #include <QCoreApplication>
 #include <QMouseEvent>
 
 namespace {
+// The kit's callout popup behind the helper's small interface.
+class TKitTextHintPopup : public ITextHintPopup {
+public:
+    explicit TKitTextHintPopup(const TTextHintPopupParams& P) : FPopup(new TTextHintPopup(P.PlacementTarget)) {
+        FPopup->SetPlacementTarget(P.PlacementTarget);
+        FPopup->SetCalloutPosition(P.Position);
+        FPopup->SetIgnoreSelfMouseOver(P.IgnoreSelfMouseOver);
+        if (QLabel* l = FPopup->TextSettings()) l->setAlignment((P.TextAlign & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+        FPopup->SetText(P.Text);
+        FPopup->OnClose = [this](QObject*) {
+            if (OnClose) OnClose();
+        };
+    }
+    ~TKitTextHintPopup() override {
+        if (FPopup) {
+            FPopup->OnClose = nullptr;
+            FPopup->SetIsOpen(false);
+            delete FPopup.data();
+        }
+    }
+    void Show() override {
+        if (FPopup) FPopup->Show();
+    }
+    bool IsOpen() const override { return FPopup && FPopup->GetIsOpen(); }
+    void SetIsOpen(bool Value) override {
+        if (FPopup) FPopup->SetIsOpen(Value);
+    }
+
+private:
+    QPointer<TTextHintPopup> FPopup; // owned by the target as well: gone with it
+};
+
 TTextHintPopupFactory& Factory() {
-    static TTextHintPopupFactory f;
+    static TTextHintPopupFactory f = [](const TTextHintPopupParams& P) -> std::unique_ptr<ITextHintPopup> {
+        if (!P.PlacementTarget) return nullptr;
+        return std::make_unique<TKitTextHintPopup>(P);
+    };
     return f;
 }
 } // namespace

@@ -30,7 +30,7 @@ struct TTextHintPopupParams {
     uiplatform::TCalloutPosition Position = uiplatform::TCalloutPosition::Bottom;
 };
 using TTextHintPopupFactory = std::function<std::unique_ptr<ITextHintPopup>(const TTextHintPopupParams&)>;
-// Installed by the popups of the kit; without one no hint is ever made.
+// The kit's hint popup unless a test puts its own; an empty factory makes no hint.
 void SetTextHintPopupFactory(TTextHintPopupFactory Factory);
 const TTextHintPopupFactory& TextHintPopupFactory();
 

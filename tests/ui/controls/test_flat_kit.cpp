@@ -8,6 +8,13 @@
 
 #include <gtest/gtest.h>
 
+// The kit's own hint popups, put back after a test used fakes.
+static const TTextHintPopupFactory& KitHintPopups() {
+    static const TTextHintPopupFactory kit = TextHintPopupFactory();
+    return kit;
+}
+[[maybe_unused]] static const bool kKitHintPopupsKept = (KitHintPopups(), true);
+
 namespace {
 
 void Enter(QWidget* W) {
@@ -237,5 +244,5 @@ TEST(DefaultOPPButton, ClickLookAndHint) {
     EXPECT_FALSE(b.DefaultLabel()->font().underline());
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(made, 1);
-    SetTextHintPopupFactory(nullptr);
+    SetTextHintPopupFactory(KitHintPopups());
 }

@@ -11,6 +11,13 @@
 
 #include <gtest/gtest.h>
 
+// The kit's own hint popups, put back after a test used fakes.
+static const TTextHintPopupFactory& KitHintPopups() {
+    static const TTextHintPopupFactory kit = TextHintPopupFactory();
+    return kit;
+}
+[[maybe_unused]] static const bool kKitHintPopupsKept = (KitHintPopups(), true);
+
 using namespace uComponents;
 
 namespace {
@@ -261,7 +268,7 @@ TEST(Interposers, SpeedButtonShortcutDefaultAndHint) {
     QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
     QCoreApplication::sendEvent(button, &enter);
     EXPECT_EQ(TFakeHintPopup::Shown, 1);
-    SetTextHintPopupFactory(nullptr);
+    SetTextHintPopupFactory(KitHintPopups());
 }
 
 TEST(Interposers, HintHelperGoesWithItsTarget) {
@@ -276,7 +283,7 @@ TEST(Interposers, HintHelperGoesWithItsTarget) {
     QPointer<TTextHintHelper> guard(blank);
     delete target;
     EXPECT_TRUE(guard.isNull());
-    SetTextHintPopupFactory(nullptr);
+    SetTextHintPopupFactory(KitHintPopups());
 }
 
 TEST(Interposers, CalloutPaddingFollowsTheTip) {
@@ -358,4 +365,20 @@ TEST(Interposers, EffectsFollowTheShadowSetting) {
     glow.SetEnabled(true);
     EXPECT_TRUE(glow.Enabled());
     EXPECT_EQ(glow.offset(), QPointF(0, 0));
+}
+
+TEST(Interposers, HintHelperOpensTheKitsCalloutPopup) {
+    EnsureTestApp();
+    SetTextHintPopupFactory(KitHintPopups());
+    QWidget target;
+    target.setGeometry(100, 100, 80, 24);
+    target.show();
+    TTextHintHelper hint(&target, uiplatform::TCalloutPosition::Bottom, Qt::AlignLeft, "Domyślna organizacja");
+    hint.SetIsOpen(true);
+    ASSERT_TRUE(hint.IsOpen());
+    auto* popup = dynamic_cast<ITextHintPopup*>(hint.HintPopup());
+    ASSERT_NE(popup, nullptr);
+    hint.SetIsOpen(false);
+    EXPECT_FALSE(hint.IsOpen());
+    EXPECT_EQ(hint.HintPopup(), nullptr);
 }
