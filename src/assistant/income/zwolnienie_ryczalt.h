@@ -4,7 +4,8 @@
 
 #include "assistant/income/flat_common.h"
 
-class TOsobaKorzystaZeZwolnieniaArt21Ryczalt : public TKogoNode, public virtual IOsobaKorzystaZeZwolnieniaArt21Ryczalt {
+class TOsobaKorzystaZeZwolnieniaArt21Ryczalt : public TKogoNode,
+                                               public virtual IOsobaKorzystaZeZwolnieniaArt21Ryczalt {
 public:
     TOsobaKorzystaZeZwolnieniaArt21Ryczalt(TSysNode* AParent, TKogoDane AKogo)
         : TKogoNode(AParent, QString(), QString(), AKogo) {}
