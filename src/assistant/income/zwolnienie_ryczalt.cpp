@@ -159,6 +159,10 @@ void TOsobaKorzystaZeZwolnieniaArt21RyczaltCol::Update() {
     }
 }
 
+TSubNode* TOsobaKorzystaZeZwolnieniaArt21RyczaltCol::CreateItem(const QString&) {
+    return ItemOf(kdPod) ? nullptr : NewAsyNode<TOsobaKorzystaZeZwolnieniaArt21Ryczalt>(this, kdPod);
+}
+
 TAsyCollection* MakeOsobaKorzystaZeZwolnieniaArt21RyczaltCol(TSysNode* pRoot) {
     return NewAsyNode<TOsobaKorzystaZeZwolnieniaArt21RyczaltCol>(pRoot);
 }

@@ -40,6 +40,8 @@ public:
     void ClearForms() override;
     void UpdateForms() override;
     int GetItemMax() override { return 2; }
+    // An item made without a person is the taxpayer's.
+    TSubNode* CreateItem(const QString&) override;
     void AddItemFromJSON(const QJsonValue& Element) override;
 
 protected:
