@@ -476,6 +476,12 @@ TEST_F(TIncomeEnv, ContributionsOfTheFlatAndLinearReturnsAndTheirHealthPart) {
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(Amount(f->PIT28_ppSkladkiZUS), 300);
     EXPECT_EQ(Amount(f->PIT28_ppSkladkUbezpZdrowotnArt11Ust1a), 700);
+    // The returns' health amounts are what the state check sees (the scale return takes none).
+    TFormsStateCheck sc(run.Root->Holder());
+    EXPECT_TRUE(sc.IstniejaKwotySkladekZdrowotnych(kdPod, foRyczalt));
+    EXPECT_TRUE(sc.IstniejaKwotySkladekZdrowotnych(kdPod, foLiniowka));
+    EXPECT_FALSE(sc.IstniejaKwotySkladekZdrowotnych(kdPod, foSkala));
+    EXPECT_FALSE(sc.IstniejaKwotySkladekZdrowotnych(kdMal, foRyczalt));
     // Both come back when the answers are rebuilt.
     const QJsonObject back = TopicOf(run.Rebuilt(), "SkladkiZus").at(0).toObject();
     const QJsonObject pod = back.value(u"Podatnik").toObject();
