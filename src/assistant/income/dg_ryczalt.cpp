@@ -24,38 +24,44 @@ using TTrzy = std::array<TFormNode*, 3>;
 TTrzy PIT28Pola(TPIT28* f, int r, bool pPolska) {
     TPFKwotowe* b[kStawkiZPolami][6] = {
         {f->PIT28_pp1PrzychDG30Polska, f->PIT28_pp2PrzychDG30Polska, f->PIT28_pp1Przych30art17InnePolska,
-         f->PIT28_pp1PrzychDG30Zagranica, f->PIT28_pp2PrzychDG30Zagranica, f->PIT28_pp1Przych30art17InneZagranica},
+         f->PIT28_pp1PrzychDG30Zagranica, f->PIT28_pp2PrzychDG30Zagranica,
+         f->PIT28_pp1Przych30art17InneZagranica},
         {f->PIT28_pp1PrzychDG55Polska, f->PIT28_pp2PrzychDG55Polska, f->PIT28_pp1Przych55art17InnePolska,
-         f->PIT28_pp1PrzychDG55Zagranica, f->PIT28_pp2PrzychDG55Zagranica, f->PIT28_pp1Przych55art17InneZagranica},
+         f->PIT28_pp1PrzychDG55Zagranica, f->PIT28_pp2PrzychDG55Zagranica,
+         f->PIT28_pp1Przych55art17InneZagranica},
         {f->PIT28_pp1PrzychDG85Polska, f->PIT28_pp2PrzychDG85Polska, f->PIT28_ppPrzych85art17DGInnePolska,
-         f->PIT28_pp1PrzychDG85Zagranica, f->PIT28_pp2PrzychDG85Zagranica, f->PIT28_ppPrzych85art17DGInneZagranica},
+         f->PIT28_pp1PrzychDG85Zagranica, f->PIT28_pp2PrzychDG85Zagranica,
+         f->PIT28_ppPrzych85art17DGInneZagranica},
         {f->PIT28_pp1PrzychDG100Polska, f->PIT28_pp2PrzychDG100Polska, f->PIT28_pp1Przych100art17InnePolska,
-         f->PIT28_pp1PrzychDG100Zagranica, f->PIT28_pp2PrzychDG100Zagranica, f->PIT28_pp1Przych100art17InneZagranica},
+         f->PIT28_pp1PrzychDG100Zagranica, f->PIT28_pp2PrzychDG100Zagranica,
+         f->PIT28_pp1Przych100art17InneZagranica},
         {f->PIT28_pp1PrzychDG125Polska, f->PIT28_pp2PrzychDG125Polska, f->PIT28_pp1Przych125art17InnePolska,
-         f->PIT28_pp1PrzychDG125Zagranica, f->PIT28_pp2PrzychDG125Zagranica, f->PIT28_pp1Przych125art17InneZagranica},
+         f->PIT28_pp1PrzychDG125Zagranica, f->PIT28_pp2PrzychDG125Zagranica,
+         f->PIT28_pp1Przych125art17InneZagranica},
         {f->PIT28_pp1PrzychDG150Polska, f->PIT28_pp2PrzychDG150Polska, f->PIT28_pp1Przych150art17InnePolska,
-         f->PIT28_pp1PrzychDG150Zagranica, f->PIT28_pp2PrzychDG150Zagranica, f->PIT28_pp1Przych150art17InneZagranica},
+         f->PIT28_pp1PrzychDG150Zagranica, f->PIT28_pp2PrzychDG150Zagranica,
+         f->PIT28_pp1Przych150art17InneZagranica},
         {f->PIT28_pp1PrzychDG170Polska, f->PIT28_pp2PrzychDG170Polska, f->PIT28_pp1Przych170art17InnePolska,
-         f->PIT28_pp1PrzychDG170Zagranica, f->PIT28_pp2PrzychDG170Zagranica, f->PIT28_pp1Przych170art17InneZagranica},
+         f->PIT28_pp1PrzychDG170Zagranica, f->PIT28_pp2PrzychDG170Zagranica,
+         f->PIT28_pp1Przych170art17InneZagranica},
     };
     const int o = pPolska ? 0 : 3;
     return {b[r][o], b[r][o + 1], b[r][o + 2]};
 }
 
-// A section's row of the partnership (or of the person) at a rate: a/c and art. 17 a at home, b/d and b abroad.
+// A section's row of the partnership (or of the person) at a rate: a/c and art. 17 a at home, b/d and b
+// abroad.
 TTrzy SekcjaPola(TSekcja* s, int r, bool pPolska, bool pPodatnik) {
     const int t = kTokenPIT28B[r];
     TFormNode* row = pPodatnik ? s->PrzychPodatnika[t] : s->Przych[t];
     TFormNode* art = pPodatnik ? s->PrzychPodatnika17[t] : s->Przych17[t];
-    if (pPolska)
-        return {KidOf(row, 0), KidOf(row, 2), KidOf(art, 0)};
+    if (pPolska) return {KidOf(row, 0), KidOf(row, 2), KidOf(art, 0)};
     return {KidOf(row, 1), KidOf(row, 3), KidOf(art, 1)};
 }
 
 bool AllEmpty(const std::vector<TFormNode*>& pBoxes) {
     for (TFormNode* b : pBoxes)
-        if (b && !b->GetEmpty())
-            return false;
+        if (b && !b->GetEmpty()) return false;
     return true;
 }
 
@@ -102,8 +108,7 @@ void TRyczaltStawka::InitNode() {
 }
 
 void* TRyczaltStawka::QueryIntf(const QUuid& IID) {
-    if (IID == IRyczaltStawka::IID)
-        return static_cast<IRyczaltStawka*>(this);
+    if (IID == IRyczaltStawka::IID) return static_cast<IRyczaltStawka*>(this);
     return TSubNode::QueryIntf(IID);
 }
 
@@ -124,14 +129,15 @@ void TDzialGospRyczalt::InitNode() {
     FUdzialPodatnika = NewAsyNode<TAsyFloat>(this, QString(), QStringLiteral("UdzialPodatnika"));
     using namespace dg_ryczalt_cpp;
     for (int i = 0; i < StawekCount; ++i)
-        FPodatnik[i] = NewAsyNode<TRyczaltStawka>(this, QStringLiteral("Stawka%1Podatnik").arg(QLatin1String(kTagi[i])));
+        FPodatnik[i] =
+            NewAsyNode<TRyczaltStawka>(this, QStringLiteral("Stawka%1Podatnik").arg(QLatin1String(kTagi[i])));
     for (int i = 0; i < StawekCount; ++i)
-        FSpolka[i] = NewAsyNode<TRyczaltStawka>(this, QStringLiteral("Stawka%1Spolka").arg(QLatin1String(kTagi[i])));
+        FSpolka[i] =
+            NewAsyNode<TRyczaltStawka>(this, QStringLiteral("Stawka%1Spolka").arg(QLatin1String(kTagi[i])));
 }
 
 void* TDzialGospRyczalt::QueryIntf(const QUuid& IID) {
-    if (IID == IDzialGospRyczalt::IID)
-        return static_cast<IDzialGospRyczalt*>(this);
+    if (IID == IDzialGospRyczalt::IID) return static_cast<IDzialGospRyczalt*>(this);
     return TIncomeItem::QueryIntf(IID);
 }
 
@@ -143,8 +149,7 @@ Currency TDzialGospRyczalt::SumaZwolnienie() const {
 }
 
 void TDzialGospRyczalt::Changed(TSysNode* Sender, TSysNode* Node, bool& Accept) {
-    if (FChangeNotificationProcessing)
-        return;
+    if (FChangeNotificationProcessing) return;
     FChangeNotificationProcessing = true;
     try {
         if (Node == FDzialalnoscJednoosobowa && FDzialalnoscJednoosobowa->GetValue()) {
@@ -159,8 +164,7 @@ void TDzialGospRyczalt::Changed(TSysNode* Sender, TSysNode* Node, bool& Accept) 
         const bool partner = FDzialalnoscSpolka->GetValue() || !FDzialalnoscJednoosobowa->GetValue();
         auto enable = [](TAsyField* f, bool on) {
             f->SetEnabled(on);
-            if (!on && !f->GetEmpty())
-                SetQuietly(f, QVariant());
+            if (!on && !f->GetEmpty()) SetQuietly(f, QVariant());
         };
         enable(FRodzajDzialal, own);
         enable(FMiejsceDzialal, own);
@@ -178,8 +182,7 @@ void TDzialGospRyczalt::Changed(TSysNode* Sender, TSysNode* Node, bool& Accept) 
                 const std::array<TAsyCurrency*, 3> sp = FSpolka[i]->Kwoty();
                 const std::array<TAsyCurrency*, 3> po = FPodatnik[i]->Kwoty();
                 for (int k = 0; k < 3; ++k)
-                    if (sp[k]->GetIsNull() && !po[k]->GetEmpty())
-                        po[k]->Clear();
+                    if (sp[k]->GetIsNull() && !po[k]->GetEmpty()) po[k]->Clear();
             }
     } catch (...) {
         FChangeNotificationProcessing = false;
@@ -193,21 +196,23 @@ void TDzialGospRyczalt::Changed(TSysNode* Sender, TSysNode* Node, bool& Accept) 
 void TDzialGospRyczalt::Update() {
     SetInitialized(true);
     TKogoNode::Update();
-    for (TAsyField* f : std::initializer_list<TAsyField*>{FRodzajDzialal, FMiejsceDzialal, FNazwaSpolki, FNipSpolki,
-                                                          FUdzialPodatnika})
+    for (TAsyField* f : std::initializer_list<TAsyField*>{FRodzajDzialal, FMiejsceDzialal, FNazwaSpolki,
+                                                          FNipSpolki, FUdzialPodatnika})
         f->Update(nullptr, true);
     for (const auto* grupa : {&FPodatnik, &FSpolka})
         for (TRyczaltStawka* s : *grupa) {
             s->SetInitialized(true);
-            for (TAsyField* f : std::initializer_list<TAsyField*>{s->FZeZwolnieniem, s->FBezZwolnienia, s->FArt17})
+            for (TAsyField* f :
+                 std::initializer_list<TAsyField*>{s->FZeZwolnieniem, s->FBezZwolnienia, s->FArt17})
                 f->Update(nullptr, true);
         }
     // One own activity per person and side.
     bool other = false;
     if (auto* col = dynamic_cast<TAsyCollection*>(FParent))
         for (TSubNode* s : col->Items())
-            if (auto* d = dynamic_cast<TDzialGospRyczalt*>(s);
-                d && d != this && d->Kogo() == Kogo() && d->Polska() == Polska() && d->FDzialalnoscJednoosobowa->GetValue())
+            if (auto* d = dynamic_cast<TDzialGospRyczalt*>(s); d && d != this && d->Kogo() == Kogo() &&
+                                                               d->Polska() == Polska() &&
+                                                               d->FDzialalnoscJednoosobowa->GetValue())
                 other = true;
     FDzialalnoscJednoosobowa->SetEnabled(!other);
 }
@@ -218,8 +223,7 @@ void TDzialGospRyczalt::CheckErrors() {
     if (CheckAllErrorsOn(this)) {
         auto allEmpty = [](const std::array<TRyczaltStawka*, StawekCount>& pStawki) {
             for (TRyczaltStawka* s : pStawki)
-                if (!s->DeepEmpty())
-                    return false;
+                if (!s->DeepEmpty()) return false;
             return true;
         };
         if (!FDzialalnoscJednoosobowa->GetValue() && !FDzialalnoscSpolka->GetValue())
@@ -238,8 +242,7 @@ void TDzialGospRyczalt::CheckErrors() {
 // ---------------------------------------------------------------- collection
 
 void* TDzialGospRyczaltCol::QueryIntf(const QUuid& IID) {
-    if (IID == IDzialGospRyczaltCol::IID)
-        return static_cast<IDzialGospRyczaltCol*>(this);
+    if (IID == IDzialGospRyczaltCol::IID) return static_cast<IDzialGospRyczaltCol*>(this);
     return TFlatIncomeCol::QueryIntf(IID);
 }
 
@@ -254,20 +257,18 @@ TIntfPtr<IDzialGospRyczalt> TDzialGospRyczaltCol::Add(TKogoDane pKogo, bool pPol
 TEnumRodzajRozliczenia TDzialGospRyczaltCol::RequiredRodzajRozliczenia(TEnumRodzajRozliczenia Kind) {
     auto revenue = [this](TKogoDane p) {
         for (TSubNode* s : FItems)
-            if (auto* d = static_cast<TDzialGospRyczalt*>(s); d->Kogo() == p && d->SumaZwolnienie() > Currency())
+            if (auto* d = static_cast<TDzialGospRyczalt*>(s);
+                d->Kogo() == p && d->SumaZwolnienie() > Currency())
                 return true;
         return false;
     };
     if (HasItemOf(kdMal, true, true)) {
-        if (revenue(kdMal))
-            return rroMalzonkowOsobno;
+        if (revenue(kdMal)) return rroMalzonkowOsobno;
         // Without amounts a spouse's item asks for spouses, separately when that is the kind so far.
         return Kind == rroMalzonkowOsobno ? rroMalzonkowOsobno : rroMalzonkowRazem;
     }
-    if (Kind == rroMalzonkowRazem && revenue(kdPod))
-        return rroMalzonkowOsobno;
-    if (Kind == rroOsobySamotnieWychowujacejDziecko && HasItemOf(kdPod, true, true))
-        return rroPodatnika;
+    if (Kind == rroMalzonkowRazem && revenue(kdPod)) return rroMalzonkowOsobno;
+    if (Kind == rroOsobySamotnieWychowujacejDziecko && HasItemOf(kdPod, true, true)) return rroPodatnika;
     return Kind;
 }
 
@@ -279,18 +280,17 @@ void TDzialGospRyczaltCol::ClearForms() {
             for (TFormNode* n : std::initializer_list<TFormNode*>{
                      f->PIT28_PrzychDG30, f->PIT28_PrzychDG55, f->PIT28_PrzychDG85, f->PIT28_PrzychDG100,
                      f->PIT28_PrzychDG125, f->PIT28_PrzychDG150, f->PIT28_PrzychDG170, f->PIT28_Przych20art17,
-                     f->PIT28_Przych30art17, f->PIT28_Przych55art17, f->PIT28_Przych85art17, f->PIT28_Przych100art17,
-                     f->PIT28_Przych125art17, f->PIT28_Przych150art17, f->PIT28_Przych170art17})
+                     f->PIT28_Przych30art17, f->PIT28_Przych55art17, f->PIT28_Przych85art17,
+                     f->PIT28_Przych100art17, f->PIT28_Przych125art17, f->PIT28_Przych150art17,
+                     f->PIT28_Przych170art17})
                 DeepEmptyBox(n);
     });
     THZestaw* z = GetHolder();
-    if (!z || !z->Zestaw())
-        return;
+    if (!z || !z->Zestaw()) return;
     for (int i = 0; i < z->Count(); ++i)
         for (int k = 0;; ++k) {
             TPIT28B* b = PIT28BOf(z->Item(i)->FHolder(THolderClass::THPIT28B, kdUndef, false, k, rp_Default));
-            if (!b)
-                break;
+            if (!b) break;
             for (TSekcja* s : b->PIT28B_DaneDotyczaceSpolkiIDaneDotyczacePrzychodowSpolki)
                 DeepEmptyBox(s);
         }
@@ -307,11 +307,9 @@ void TDzialGospRyczaltCol::UpdateFormsPIT28(TKogoDane pKogo) {
     using namespace dg_ryczalt_cpp;
     for (TSubNode* s : FItems) {
         auto* d = static_cast<TDzialGospRyczalt*>(s);
-        if (d->Kogo() != pKogo || !d->FDzialalnoscJednoosobowa->GetValue())
-            continue;
+        if (d->Kogo() != pKogo || !d->FDzialalnoscJednoosobowa->GetValue()) continue;
         TPIT28* f = PIT28Of(OwnReturn(this, THolderClass::THPIT28, pKogo, true));
-        if (!f)
-            continue;
+        if (!f) continue;
         for (int r = 0; r < kStawkiZPolami; ++r)
             WriteStawka(d->FPodatnik[r], PIT28Pola(f, r, d->Polska()));
     }
@@ -322,20 +320,18 @@ void TDzialGospRyczaltCol::UpdateFormsPIT28B(TKogoDane pKogo) {
     int n = 0;
     for (TSubNode* s : FItems) {
         auto* d = static_cast<TDzialGospRyczalt*>(s);
-        if (d->Kogo() != pKogo || !d->FDzialalnoscSpolka->GetValue())
-            continue;
+        if (d->Kogo() != pKogo || !d->FDzialalnoscSpolka->GetValue()) continue;
         THolder* h = OwnReturn(this, THolderClass::THPIT28, pKogo, true);
-        if (!h)
-            continue;
+        if (!h) continue;
         TSekcja* sekcja = nullptr;
         // A partnership without name and identifier is no partnership to join: it takes a section of its own.
         const bool named = !d->FNazwaSpolki->GetIsNull() || !d->FNipSpolki->GetIsNull();
         for (int i = 0; named && !sekcja; ++i) {
             TPIT28B* b = PIT28BOf(h->FHolder(THolderClass::THPIT28B, pKogo, false, i, rp_Default));
-            if (!b)
-                break;
+            if (!b) break;
             for (TSekcja* c : b->PIT28B_DaneDotyczaceSpolkiIDaneDotyczacePrzychodowSpolki)
-                if (c && !sekcja && c->PIT28B_NazwaSpolki->GetAsVariant() == d->FNazwaSpolki->GetAsVariant() &&
+                if (c && !sekcja &&
+                    c->PIT28B_NazwaSpolki->GetAsVariant() == d->FNazwaSpolki->GetAsVariant() &&
                     c->PIT28B_NIPSP->GetAsVariant() == d->FNipSpolki->GetAsVariant() &&
                     AllEmpty(SekcjaSpolki(c, d->Polska())))
                     sekcja = c;
@@ -345,8 +341,7 @@ void TDzialGospRyczaltCol::UpdateFormsPIT28B(TKogoDane pKogo) {
             sekcja = b ? b->PIT28B_DaneDotyczaceSpolkiIDaneDotyczacePrzychodowSpolki[n % 2] : nullptr;
             ++n;
         }
-        if (!sekcja)
-            continue;
+        if (!sekcja) continue;
         Write(d->FNazwaSpolki, sekcja->PIT28B_NazwaSpolki);
         Write(d->FNipSpolki, sekcja->PIT28B_NIPSP);
         Write(d->FUdzialPodatnika, sekcja->PIT28B_Udzial);
@@ -358,8 +353,7 @@ void TDzialGospRyczaltCol::UpdateFormsPIT28B(TKogoDane pKogo) {
 }
 
 void TDzialGospRyczaltCol::Update() {
-    if (!RefreshUnlessRebuilding(this))
-        return;
+    if (!RefreshUnlessRebuilding(this)) return;
     ForEachTopHolder(this, THolderClass::THPIT28, [this](THolder* h) {
         const TKogoDane p = h->KogoDane();
         ReconstructPIT28(h, p);
@@ -370,14 +364,11 @@ void TDzialGospRyczaltCol::Update() {
 void TDzialGospRyczaltCol::ReconstructPIT28(THolder* pHolder, TKogoDane pKogo) {
     using namespace dg_ryczalt_cpp;
     TPIT28* f = PIT28Of(pHolder);
-    if (!f)
-        return;
+    if (!f) return;
     for (bool polska : {true, false}) {
-        if (AllEmpty(PIT28Strona(f, polska)))
-            continue;
+        if (AllEmpty(PIT28Strona(f, polska))) continue;
         auto* d = static_cast<TDzialGospRyczalt*>(AddItem(polska, pKogo));
-        if (!d)
-            continue;
+        if (!d) continue;
         d->FDzialalnoscJednoosobowa->SetValue(true);
         for (int r = 0; r < kStawkiZPolami; ++r)
             ReadStawka(d->FPodatnik[r], PIT28Pola(f, r, polska));
@@ -388,15 +379,12 @@ void TDzialGospRyczaltCol::ReconstructPIT28B(THolder* pHolder, TKogoDane pKogo) 
     using namespace dg_ryczalt_cpp;
     for (int i = 0;; ++i) {
         TPIT28B* b = PIT28BOf(pHolder->FHolder(THolderClass::THPIT28B, pKogo, false, i, rp_Default));
-        if (!b)
-            break;
+        if (!b) break;
         for (bool polska : {true, false})
             for (TSekcja* s : b->PIT28B_DaneDotyczaceSpolkiIDaneDotyczacePrzychodowSpolki) {
-                if (!s || AllEmpty(SekcjaSpolki(s, polska)))
-                    continue;
+                if (!s || AllEmpty(SekcjaSpolki(s, polska))) continue;
                 auto* d = static_cast<TDzialGospRyczalt*>(AddItem(polska, pKogo));
-                if (!d)
-                    continue;
+                if (!d) continue;
                 d->FDzialalnoscSpolka->SetValue(true);
                 Read(d->FNazwaSpolki, s->PIT28B_NazwaSpolki);
                 Read(d->FNipSpolki, s->PIT28B_NIPSP);

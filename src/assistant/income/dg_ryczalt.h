@@ -85,6 +85,8 @@ public:
     void Update() override;
     void ClearForms() override;
     void UpdateForms() override;
+    // An item made without a person is the taxpayer's Poland item.
+    TSubNode* CreateItem(const QString&) override { return MakeItem(true, kdPod); }
 
 protected:
     void* QueryIntf(const QUuid& IID) override;

@@ -9,8 +9,7 @@
 
 THolder* OwnReturn(TAsyNode* pNode, THolderClass pClass, TKogoDane pKogo, bool pCreate) {
     THZestaw* z = pNode->GetHolder();
-    if (!z || !z->Zestaw())
-        return nullptr;
+    if (!z || !z->Zestaw()) return nullptr;
     return z->FHolder(pClass, pKogo, pCreate, 0, rp_Default);
 }
 
@@ -28,13 +27,11 @@ Ex2022::UPIT39::TPIT39* PIT39Of(THolder* pHolder) {
 
 void ForEachTopHolder(TAsyNode* pNode, THolderClass pClass, const std::function<void(THolder*)>& pDo) {
     THZestaw* z = pNode->GetHolder();
-    if (!z || !z->Zestaw())
-        return;
+    if (!z || !z->Zestaw()) return;
     // A copy: a step may create holders.
     std::vector<THolder*> list;
     for (int i = 0; i < z->Count(); ++i)
-        if (z->Item(i)->Class() == pClass)
-            list.push_back(z->Item(i));
+        if (z->Item(i)->Class() == pClass) list.push_back(z->Item(i));
     for (THolder* h : list)
         pDo(h);
 }
@@ -43,10 +40,8 @@ QList<TPITZG*> ZalacznikiZGOf(THolder* pReturn, TKogoDane pKogo) {
     QList<TPITZG*> r;
     for (int i = 0; pReturn; ++i) {
         THolder* h = pReturn->FHolder(THolderClass::THPITZG, pKogo, false, i, rp_Default);
-        if (!h)
-            break;
-        if (auto* zg = dynamic_cast<TPITZG*>(h->Form()))
-            r.append(zg);
+        if (!h) break;
+        if (auto* zg = dynamic_cast<TPITZG*>(h->Form())) r.append(zg);
     }
     return r;
 }
@@ -55,8 +50,7 @@ QList<TPITZG*> ZalacznikiZGList(TFormNode* pList) {
     QList<TPITZG*> r;
     if (auto* l = dynamic_cast<TFormulDataList*>(pList))
         for (int i = 0; i < l->GetCountWithoutCalcInvok(); ++i)
-            if (auto* zg = dynamic_cast<TPITZG*>(l->GetItem(i)))
-                r.append(zg);
+            if (auto* zg = dynamic_cast<TPITZG*>(l->GetItem(i))) r.append(zg);
     return r;
 }
 
@@ -70,18 +64,17 @@ void CheckZmarlyMalzonek(TKogoNode* pItem) {
 }
 
 Currency AmountOf(TAsyCurrency* pField) {
-    if (!pField)
-        return Currency();
+    if (!pField) return Currency();
     return pField->Amount().value_or(Currency());
 }
 
 bool TopicHasItemOf(const TAsyNode* pNode, TAsyTopicRow pRow, TKogoDane pKogo, bool pNotDeepNull) {
     uAstSystem::TAsystent* r = RootOf(pNode);
     auto* col = r ? dynamic_cast<TAsyCollection*>(r->TopicNode(pRow)) : nullptr;
-    if (!col)
-        return false;
+    if (!col) return false;
     for (TSubNode* s : col->Items())
-        if (auto* k = dynamic_cast<TKogoNode*>(s); k && k->Kogo() == pKogo && !(pNotDeepNull && s->DeepNull()))
+        if (auto* k = dynamic_cast<TKogoNode*>(s);
+            k && k->Kogo() == pKogo && !(pNotDeepNull && s->DeepNull()))
             return true;
     return false;
 }
@@ -89,15 +82,15 @@ bool TopicHasItemOf(const TAsyNode* pNode, TAsyTopicRow pRow, TKogoDane pKogo, b
 bool RefreshUnlessRebuilding(TAsyCollection* pCol) {
     pCol->TAsyCollection::Update();
     TRootNode* r = pCol->GetAsystent();
-    if (r && r->Reconstruction())
-        return true;
+    if (r && r->Reconstruction()) return true;
     for (TSubNode* i : std::vector<TSubNode*>(pCol->Items()))
         i->Update();
     return false;
 }
 
 QString BrakKwotyPrzychoduTekst() {
-    return QStringLiteral("Nie podano kwoty przychodu. Jeśli przychodu nie było, wpisz 0,00 w odpowiednim polu.");
+    return QStringLiteral(
+        "Nie podano kwoty przychodu. Jeśli przychodu nie było, wpisz 0,00 w odpowiednim polu.");
 }
 
 void CheckBrakPrzychodu(TAsyCurrency* pPierwszy, TAsyCurrency* pDrugi) {

@@ -53,7 +53,9 @@ class TFlatIncomeCol : public TIncomeCol {
 public:
     using TIncomeCol::TIncomeCol;
     bool HasScaleData(TKogoDane) override { return false; }
-    TPITSkalaRodzajPowiazan RequiredSkalaType(TKogoDane, TPITSkalaRodzajPowiazan Value) override { return Value; }
+    TPITSkalaRodzajPowiazan RequiredSkalaType(TKogoDane, TPITSkalaRodzajPowiazan Value) override {
+        return Value;
+    }
 
 protected:
     void WritePolska(TIncomeItem*, TPITSkala*, TKogoDane) override {}

@@ -9,8 +9,7 @@
 
 namespace najem_cpp {
 TPIT36_Najem* NajemOsoba(TPITSkala* s, TKogoDane k, bool pPozycja) {
-    if (!s || !s->DochodyNajem)
-        return nullptr;
+    if (!s || !s->DochodyNajem) return nullptr;
     return pPozycja ? s->DochodyNajem->GetDochody(k) : s->DochodyNajem->DochodyOsoby(k);
 }
 TFormNode* Przychod(TPIT36_Najem* n) {
@@ -26,8 +25,7 @@ struct TNajemZG {
 TNajemZG NajemZG(TPITZG* zg, bool pProgresja) {
     TNajemZG r;
     TPITZG_Najem* n = zg && zg->PIT36 ? zg->PIT36->Najem : nullptr;
-    if (!n)
-        return r;
+    if (!n) return r;
     if (pProgresja && n->PITZG_ADochodNajem) {
         r.Przychod = n->PITZG_ADochodNajem->PITZG_ppAPrzychNajem;
         r.Koszty = n->PITZG_ADochodNajem->PITZG_ppAKosztyNajem;
@@ -41,7 +39,8 @@ TNajemZG NajemZG(TPITZG* zg, bool pProgresja) {
 // The PIT-28 rental boxes of a side: 8.5 %, 12.5 % and the 12.5 % art. 17 partnership part.
 std::array<TFormNode*, 3> RyczaltPola(Ex2022::uPIT28::TPIT28* f, bool pPolska) {
     if (pPolska)
-        return {f->PIT28_pp1PrzychNajem85Polska, f->PIT28_pp1PrzychNajem125Polska, f->PIT28_pp1Przych125art17SpPolska};
+        return {f->PIT28_pp1PrzychNajem85Polska, f->PIT28_pp1PrzychNajem125Polska,
+                f->PIT28_pp1Przych125art17SpPolska};
     return {f->PIT28_pp1PrzychNajem85Zagranica, f->PIT28_pp1PrzychNajem125Zagranica,
             f->PIT28_pp1Przych125art17SpZagranica};
 }
@@ -53,8 +52,7 @@ void TNajem::InitNode() {
 }
 
 void* TNajem::QueryIntf(const QUuid& IID) {
-    if (IID == INajem::IID)
-        return static_cast<INajem*>(this);
+    if (IID == INajem::IID) return static_cast<INajem*>(this);
     return TIncomeItem::QueryIntf(IID);
 }
 
@@ -65,8 +63,7 @@ void TNajemSkalaPolska::InitNode() {
 }
 
 void* TNajemSkalaPolska::QueryIntf(const QUuid& IID) {
-    if (IID == INajemSkalaPolska::IID)
-        return static_cast<INajemSkalaPolska*>(this);
+    if (IID == INajemSkalaPolska::IID) return static_cast<INajemSkalaPolska*>(this);
     return TNajem::QueryIntf(IID);
 }
 
@@ -80,8 +77,7 @@ void TNajemSkalaZagranica::InitNode() {
 }
 
 void* TNajemSkalaZagranica::QueryIntf(const QUuid& IID) {
-    if (IID == INajemSkalaZagranica::IID)
-        return static_cast<INajemSkalaZagranica*>(this);
+    if (IID == INajemSkalaZagranica::IID) return static_cast<INajemSkalaZagranica*>(this);
     return TNajem::QueryIntf(IID);
 }
 
@@ -91,8 +87,7 @@ void TNajemRyczalt::InitNode() {
 }
 
 void* TNajemRyczalt::QueryIntf(const QUuid& IID) {
-    if (IID == INajemRyczalt::IID)
-        return static_cast<INajemRyczalt*>(this);
+    if (IID == INajemRyczalt::IID) return static_cast<INajemRyczalt*>(this);
     return TNajem::QueryIntf(IID);
 }
 
@@ -105,14 +100,12 @@ void TNajemRyczalt::CheckErrors() {
 // ---------------------------------------------------------------- rental at the scale
 
 void* TNajemSkalaCol::QueryIntf(const QUuid& IID) {
-    if (IID == INajemSkalaCol::IID)
-        return static_cast<INajemSkalaCol*>(this);
+    if (IID == INajemSkalaCol::IID) return static_cast<INajemSkalaCol*>(this);
     return TIncomeCol::QueryIntf(IID);
 }
 
 TIncomeItem* TNajemSkalaCol::MakeItem(bool pPolska, TKogoDane pKogo) {
-    if (pPolska)
-        return NewAsyNode<TNajemSkalaPolska>(this, pKogo);
+    if (pPolska) return NewAsyNode<TNajemSkalaPolska>(this, pKogo);
     return NewAsyNode<TNajemSkalaZagranica>(this, pKogo);
 }
 
@@ -146,14 +139,11 @@ void TNajemSkalaCol::WriteZagranica(TIncomeItem* pItem, THolder* pReturn, TKogoD
     const bool proporcja = i->FProporcja->GetValue();
     TPITZG* zg = FindPITZG(pReturn, i, pKogo, [&](TPITZG* z) {
         TPITZG_Najem* n = z->PIT36 ? z->PIT36->Najem : nullptr;
-        if (progresja)
-            return !n || NoUserData(n->PITZG_ADochodNajem);
-        if (proporcja)
-            return !n || (NoUserData(n->PITZG_BDochodNajem) && NoUserData(n->PITZG_BPodatekNajem));
+        if (progresja) return !n || NoUserData(n->PITZG_ADochodNajem);
+        if (proporcja) return !n || (NoUserData(n->PITZG_BDochodNajem) && NoUserData(n->PITZG_BPodatekNajem));
         return true;
     });
-    if (!zg)
-        return;
+    if (!zg) return;
     if (progresja || proporcja) {
         const TNajemZG b = NajemZG(zg, progresja);
         Write(i->FPrzychod, b.Przychod);
@@ -169,8 +159,7 @@ void TNajemSkalaCol::ClearForms() {
         for (TKogoDane pos : {kdPod, kdMal}) {
             DeepEmptyBox(najem_cpp::NajemOsoba(s, pos, true));
             for (TPITZG* zg : ZalacznikiZG(s, pos))
-                if (zg->PIT36)
-                    DeepEmptyBox(zg->PIT36->Najem);
+                if (zg->PIT36) DeepEmptyBox(zg->PIT36->Najem);
         }
     });
 }
@@ -178,8 +167,7 @@ void TNajemSkalaCol::ClearForms() {
 void TNajemSkalaCol::ReconstructPolska(TPITSkala* pSkala, TKogoDane pPozycja, TKogoDane pKogo) {
     using namespace najem_cpp;
     TPIT36_Najem* n = NajemOsoba(pSkala, pPozycja, true);
-    if (NoUserData(Przychod(n)) && NoUserData(Koszty(n)))
-        return;
+    if (NoUserData(Przychod(n)) && NoUserData(Koszty(n))) return;
     if (auto* i = static_cast<TNajemSkalaPolska*>(AddItem(true, pKogo))) {
         Read(i->FPrzychod, Przychod(n));
         Read(i->FKoszty, Koszty(n));
@@ -204,8 +192,7 @@ void TNajemSkalaCol::ReconstructZagranica(TPITSkala* pSkala, TKogoDane pPozycja,
 // ---------------------------------------------------------------- rental at the flat rate
 
 void* TNajemRyczaltCol::QueryIntf(const QUuid& IID) {
-    if (IID == INajemRyczaltCol::IID)
-        return static_cast<INajemRyczaltCol*>(this);
+    if (IID == INajemRyczaltCol::IID) return static_cast<INajemRyczaltCol*>(this);
     return TFlatIncomeCol::QueryIntf(IID);
 }
 
@@ -222,8 +209,7 @@ TIntfPtr<INajemRyczalt> TNajemRyczaltCol::AddZagranica(TKogoDane pKogo) {
 }
 
 TEnumRodzajRozliczenia TNajemRyczaltCol::RequiredRodzajRozliczenia(TEnumRodzajRozliczenia Kind) {
-    if (HasItemOf(kdMal, true, true) && Kind != rroMalzonkowOsobno)
-        return rroMalzonkowRazem;
+    if (HasItemOf(kdMal, true, true) && Kind != rroMalzonkowOsobno) return rroMalzonkowRazem;
     return Kind;
 }
 
@@ -233,11 +219,9 @@ void TNajemRyczaltCol::UpdateForms() {
         for (TKogoDane p : {kdPod, kdMal})
             for (TIncomeItem* s : ItemsOf(p, polska)) {
                 auto* i = static_cast<TNajemRyczalt*>(s);
-                if (polska && i->DeepNull())
-                    continue;
+                if (polska && i->DeepNull()) continue;
                 Ex2022::uPIT28::TPIT28* f = PIT28Of(OwnReturn(this, THolderClass::THPIT28, p, true));
-                if (!f)
-                    continue;
+                if (!f) continue;
                 const std::array<TFormNode*, 3> b = najem_cpp::RyczaltPola(f, polska);
                 Write(i->FPrzychod, b[0]);
                 Write(i->FPrzychod_125, b[1]);
@@ -255,16 +239,13 @@ void TNajemRyczaltCol::ClearForms() {
 }
 
 void TNajemRyczaltCol::Update() {
-    if (!RefreshUnlessRebuilding(this))
-        return;
+    if (!RefreshUnlessRebuilding(this)) return;
     for (TKogoDane p : {kdPod, kdMal}) {
         Ex2022::uPIT28::TPIT28* f = PIT28Of(OwnReturn(this, THolderClass::THPIT28, p, false));
-        if (!f)
-            continue;
+        if (!f) continue;
         for (bool polska : {true, false}) {
             const std::array<TFormNode*, 3> b = najem_cpp::RyczaltPola(f, polska);
-            if (NoUserData(b[0]) && NoUserData(b[1]) && NoUserData(b[2]))
-                continue;
+            if (NoUserData(b[0]) && NoUserData(b[1]) && NoUserData(b[2])) continue;
             if (auto* i = static_cast<TNajemRyczalt*>(AddItem(polska, p))) {
                 Read(i->FPrzychod, b[0]);
                 Read(i->FPrzychod_125, b[1]);

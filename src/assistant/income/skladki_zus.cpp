@@ -13,11 +13,9 @@ namespace skladki_zus_cpp {
 // A row of the root holds an answer of the person (the HasData of every income topic).
 bool RowHasData(uAstSystem::TAsystent* pRoot, TAsyTopicRow pRow, TKogoDane pKogo) {
     auto* col = dynamic_cast<TAsyCollection*>(pRoot->TopicNode(pRow));
-    if (!col)
-        return false;
+    if (!col) return false;
     for (TSubNode* s : col->Items())
-        if (auto* k = dynamic_cast<TKogoNode*>(s); k && k->Kogo() == pKogo && !s->DeepEmpty())
-            return true;
+        if (auto* k = dynamic_cast<TKogoNode*>(s); k && k->Kogo() == pKogo && !s->DeepEmpty()) return true;
     return false;
 }
 
@@ -29,8 +27,7 @@ bool OwnValue(TAsyField* pField) {
 // A typed contribution reaches its box; an empty one, or one the forms computed, only binds to it.
 void WriteContribution(TAsyField* pField, TFormNode* pBox) {
     auto* b = dynamic_cast<TPoleFormularza*>(pBox);
-    if (!b)
-        return;
+    if (!b) return;
     if (!pField->SumatorHasNoCalculated() && (!pField->GetSumator().isEmpty() || pField->GetEmpty()))
         pField->Bind(b);
     else
@@ -38,12 +35,12 @@ void WriteContribution(TAsyField* pField, TFormNode* pBox) {
 }
 
 void Bind(TAsyField* pField, TFormNode* pBox) {
-    if (auto* b = dynamic_cast<TPoleFormularza*>(pBox))
-        pField->Bind(b);
+    if (auto* b = dynamic_cast<TPoleFormularza*>(pBox)) pField->Bind(b);
 }
 
 TOdliczeniaOdDochoduStratOsoby* Straty(TPITSkala* s, TKogoDane p) {
-    return s && s->OdliczeniaOdDochoduStratMalzonkow ? s->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(p) : nullptr;
+    return s && s->OdliczeniaOdDochoduStratMalzonkow ? s->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(p)
+                                                     : nullptr;
 }
 TFormNode* SkladkaZUS(TPITSkala* s, TKogoDane p) {
     TOdliczeniaOdDochoduStratOsoby* o = Straty(s, p);
@@ -55,46 +52,55 @@ TFormNode* DochodPoOdliczeniach(TPITSkala* s, TKogoDane p) {
     return o ? o->PIT36PIT37_DochodPoOdliczeniach : nullptr;
 }
 TFormNode* PodatekNalezny(TPITSkala* s) {
-    return s && s->ObliczenieZobowiazaniaPodatkowego ? s->ObliczenieZobowiazaniaPodatkowego->PIT36PIT37_PodatekNalezny
-                                                      : nullptr;
+    return s && s->ObliczenieZobowiazaniaPodatkowego
+               ? s->ObliczenieZobowiazaniaPodatkowego->PIT36PIT37_PodatekNalezny
+               : nullptr;
 }
 
 // The boxes of a PIT-36L or PIT-28 section: social, health, income (revenue), tax.
 std::array<TFormNode*, 4> Pola36L(THolder* h) {
     auto* f = h ? dynamic_cast<Ex2022::uPIT36L::TPIT36L*>(h->Form()) : nullptr;
-    if (!f)
-        return {};
+    if (!f) return {};
     return {f->PIT36L_pp1SkladkiZUS, f->PIT36L_ppSkladkUbezpZdrowotnArt30cUst2Pkt2,
             f->PIT36L_PodstawObliczPodatkPrzedZaokragl, f->PIT36L_PodatekNalezny};
 }
 std::array<TFormNode*, 4> Pola28(THolder* h) {
     Ex2022::uPIT28::TPIT28* f = PIT28Of(h);
-    if (!f)
-        return {};
-    return {f->PIT28_ppSkladkiZUS, f->PIT28_ppSkladkUbezpZdrowotnArt11Ust1a, f->PIT28_PrzychodPoOdliczeniachLacznie,
-            f->PIT28_KwotaNaleznegoRyczaltu};
+    if (!f) return {};
+    return {f->PIT28_ppSkladkiZUS, f->PIT28_ppSkladkUbezpZdrowotnArt11Ust1a,
+            f->PIT28_PrzychodPoOdliczeniachLacznie, f->PIT28_KwotaNaleznegoRyczaltu};
 }
 
-const QString kNieMoznaUsunac = QStringLiteral("Nie można usunąć modułu \"Składki ZUS / KRUS\" - podanie tych danych "
-                                               "jest wymagane jak istnieją inne moduły źródeł przychodów.");
+const QString kNieMoznaUsunac =
+    QStringLiteral("Nie można usunąć modułu \"Składki ZUS / KRUS\" - podanie tych danych "
+                   "jest wymagane jak istnieją inne moduły źródeł przychodów.");
 } // namespace skladki_zus_cpp
 
 // ---------------------------------------------------------------- state checks
 
-bool TAsystentStateCheck_SkladkiZus::IstniejaObiektyZrodelPrzychodow(TKogoDane pOsoba, TFormaOpodatkowania pForma) {
+bool TAsystentStateCheck_SkladkiZus::IstniejaObiektyZrodelPrzychodow(TKogoDane pOsoba,
+                                                                     TFormaOpodatkowania pForma) {
     auto* root = dynamic_cast<uAstSystem::TAsystent*>(Asystent());
-    if (!root)
-        return false;
+    if (!root) return false;
     using R = TAsyTopicRow;
     std::vector<R> rows;
     switch (pForma) {
     case foSkala:
         // The business and special-branch rows count with their whole data here: their split by the form of
         // taxation is theirs to tell.
-        rows = {R::PrzychodyZwolnioneOdPodatku, R::StosunekPracy, R::Emerytura, R::DGZasadyOgolne,
-                R::DzialySpecjalneProdukcjiRolnej, R::DzialySpecjalneProdukcjiRolnejBezKsiag, R::NajemSkala,
-                R::DzialalnoscOsobista, R::PrawaAutorskie, R::OdplatneZbycieRzeczyArt10, R::InneZrodla,
-                R::DzialalnoscNierejestrowana, R::PrzetworstwoRoslinIZwierzat};
+        rows = {R::PrzychodyZwolnioneOdPodatku,
+                R::StosunekPracy,
+                R::Emerytura,
+                R::DGZasadyOgolne,
+                R::DzialySpecjalneProdukcjiRolnej,
+                R::DzialySpecjalneProdukcjiRolnejBezKsiag,
+                R::NajemSkala,
+                R::DzialalnoscOsobista,
+                R::PrawaAutorskie,
+                R::OdplatneZbycieRzeczyArt10,
+                R::InneZrodla,
+                R::DzialalnoscNierejestrowana,
+                R::PrzetworstwoRoslinIZwierzat};
         break;
     case foLiniowka:
         break;
@@ -103,46 +109,45 @@ bool TAsystentStateCheck_SkladkiZus::IstniejaObiektyZrodelPrzychodow(TKogoDane p
         break;
     }
     for (R r : rows)
-        if (skladki_zus_cpp::RowHasData(root, r, pOsoba))
-            return true;
+        if (skladki_zus_cpp::RowHasData(root, r, pOsoba)) return true;
     return false;
 }
 
 TStateCheck::TStateCheck(uAstSystem::TAsystent* pAsystent)
-    : FAsystent(pAsystent), FFormsSc(std::make_unique<TFormsStateCheck>(pAsystent ? pAsystent->Holder() : nullptr)),
+    : FAsystent(pAsystent),
+      FFormsSc(std::make_unique<TFormsStateCheck>(pAsystent ? pAsystent->Holder() : nullptr)),
       FAsystSc(std::make_unique<TAsystentStateCheck_SkladkiZus>(pAsystent)) {}
 
 bool TStateCheck::IstniejaObiektyZrodelPrzychodow(TKogoDane pOsoba, TFormaOpodatkowania pForma) {
     return FAsystSc->IstniejaObiektyZrodelPrzychodow(pOsoba, pForma);
 }
 
-bool TStateCheck::IstniejaObiektyZrodelPrzychodowLubKwotySkladek(TKogoDane pOsoba, TFormaOpodatkowania pForma) {
-    return IstniejaObiektyZrodelPrzychodow(pOsoba, pForma) || FFormsSc->IstniejaKwotySkladekSpolecznych(pOsoba, pForma) ||
+bool TStateCheck::IstniejaObiektyZrodelPrzychodowLubKwotySkladek(TKogoDane pOsoba,
+                                                                 TFormaOpodatkowania pForma) {
+    return IstniejaObiektyZrodelPrzychodow(pOsoba, pForma) ||
+           FFormsSc->IstniejaKwotySkladekSpolecznych(pOsoba, pForma) ||
            FFormsSc->IstniejaKwotySkladekZdrowotnych(pOsoba, pForma);
 }
 
-bool TStateCheck::IstniejaObiektyZrodelPrzychodowLubKwotySkladekSpolNaFormSkalaLiniaRyczalt(TKogoDane pOsoba) {
+bool TStateCheck::IstniejaObiektyZrodelPrzychodowLubKwotySkladekSpolNaFormSkalaLiniaRyczalt(
+    TKogoDane pOsoba) {
     for (TFormaOpodatkowania f : {foSkala, foLiniowka, foRyczalt})
-        if (IstniejaObiektyZrodelPrzychodowLubKwotySkladek(pOsoba, f))
-            return true;
+        if (IstniejaObiektyZrodelPrzychodowLubKwotySkladek(pOsoba, f)) return true;
     return false;
 }
 
 bool TStateCheck::IstniejaObiektyZrodelPrzychodowNaFormSkalaLiniaRyczalt(TKogoDane pOsoba) {
     for (TFormaOpodatkowania f : {foSkala, foLiniowka, foRyczalt})
-        if (IstniejaObiektyZrodelPrzychodow(pOsoba, f))
-            return true;
+        if (IstniejaObiektyZrodelPrzychodow(pOsoba, f)) return true;
     return false;
 }
 
 bool TStateCheck::IstniejaSkladkiNaFormularzachWejsciowych(TKogoDane pOsoba) {
     THZestaw* z = FAsystent ? FAsystent->Holder() : nullptr;
-    if (!z || !z->Zestaw())
-        return false;
+    if (!z || !z->Zestaw()) return false;
     for (int i = 0;; ++i) {
         THolder* h = z->FHolder(THolderClass::THPIT11, pOsoba, false, i, rp_Default);
-        if (!h)
-            break;
+        if (!h) break;
         if (auto* f = dynamic_cast<Ex2022::uPIT11::TPIT11*>(h->Form()))
             if ((f->PIT11_SkladkaZUS && f->PIT11_SkladkaZUS->Wypelniono()) ||
                 (f->SkladkaZdrowotna && f->SkladkaZdrowotna->Wypelniono()))
@@ -150,11 +155,9 @@ bool TStateCheck::IstniejaSkladkiNaFormularzachWejsciowych(TKogoDane pOsoba) {
     }
     for (int i = 0;; ++i) {
         THolder* h = z->FHolder(THolderClass::THPIT40A11A, pOsoba, false, i, rp_Default);
-        if (!h)
-            break;
+        if (!h) break;
         if (auto* f = dynamic_cast<Ex2022::uPIT40A11A::TPIT40A11A*>(h->Form()))
-            if (f->SkladkaZdrowotna && f->SkladkaZdrowotna->Wypelniono())
-                return true;
+            if (f->SkladkaZdrowotna && f->SkladkaZdrowotna->Wypelniono()) return true;
     }
     return false;
 }
@@ -165,15 +168,15 @@ void TSkladkiZus::InitNode() {
     TSubNode::InitNode();
     FSpoleczne = NewAsyNode<TAsyCurrency>(this, QString(), QStringLiteral("Spoleczne"));
     FZdrowotne = NewAsyNode<TAsyCurrency>(this, QString(), QStringLiteral("Zdrowotne"));
-    FDochodDoOpodatkowania = NewAsyNode<TAsyCurrency>(this, QString(), QStringLiteral("DochodDoOpodatkowania"));
+    FDochodDoOpodatkowania =
+        NewAsyNode<TAsyCurrency>(this, QString(), QStringLiteral("DochodDoOpodatkowania"));
     FDochodDoOpodatkowania->SetIsResult(true);
     FPodatekNalezny = NewAsyNode<TAsyCurrency>(this, QString(), QStringLiteral("PodatekNalezny"));
     FPodatekNalezny->SetIsResult(true);
 }
 
 void* TSkladkiZus::QueryIntf(const QUuid& IID) {
-    if (IID == ISkladkiZus::IID)
-        return static_cast<ISkladkiZus*>(this);
+    if (IID == ISkladkiZus::IID) return static_cast<ISkladkiZus*>(this);
     return TSubNode::QueryIntf(IID);
 }
 
@@ -196,15 +199,13 @@ void TSkladkiZusPodatnika::InitNode() {
 }
 
 void* TSkladkiZusPodatnika::QueryIntf(const QUuid& IID) {
-    if (IID == ISkladkiZusPodatnika::IID)
-        return static_cast<ISkladkiZusPodatnika*>(this);
+    if (IID == ISkladkiZusPodatnika::IID) return static_cast<ISkladkiZusPodatnika*>(this);
     return TKogoNode::QueryIntf(IID);
 }
 
 THolder* TSkladkiZusPodatnika::SkalaHolder(bool pCreate) {
     THZestaw* z = GetHolder();
-    if (!z || !z->Zestaw())
-        return nullptr;
+    if (!z || !z->Zestaw()) return nullptr;
     const TKogoDane s = Kogo() == kdMal && z->RodzajRozliczenia() == rroMalzonkowRazem ? kdPod : Kogo();
     return z->FHolder(THolderClass::THPITSkala, s, pCreate, 0,
                       pCreate ? RootSkalaType(this, s, rp_PIT37) : rp_Default);
@@ -219,8 +220,7 @@ void TSkladkiZusPodatnika::UpdateForms() {
             Bind(FSkala->FPodatekNalezny, PodatekNalezny(s));
         }
     auto write = [](TSkladkiZus* pSekcja, const std::array<TFormNode*, 4>& b) {
-        if (!b[0])
-            return;
+        if (!b[0]) return;
         WriteContribution(pSekcja->FSpoleczne, b[0]);
         WriteContribution(pSekcja->FZdrowotne, b[1]);
         Bind(pSekcja->FDochodDoOpodatkowania, b[2]);
@@ -228,17 +228,18 @@ void TSkladkiZusPodatnika::UpdateForms() {
     };
     if (!FLiniowka->DeepNullNotResultFields())
         write(FLiniowka, Pola36L(OwnReturn(this, THolderClass::THPIT36L, Kogo(), true)));
-    if (OwnValue(FRyczalt->FSpoleczne) || OwnValue(FRyczalt->FZdrowotne) || OwnValue(FRyczalt->FDochodDoOpodatkowania))
+    if (OwnValue(FRyczalt->FSpoleczne) || OwnValue(FRyczalt->FZdrowotne) ||
+        OwnValue(FRyczalt->FDochodDoOpodatkowania))
         write(FRyczalt, Pola28(OwnReturn(this, THolderClass::THPIT28, Kogo(), true)));
 }
 
 void TSkladkiZusPodatnika::ClearForms() {
     TKogoNode::ClearForms();
     using namespace skladki_zus_cpp;
-    if (TPITSkala* s = SkalaOf(SkalaHolder(false)))
-        EmptyBox(SkladkaZUS(s, Kogo()));
-    for (const std::array<TFormNode*, 4>& b : {Pola36L(OwnReturn(this, THolderClass::THPIT36L, Kogo(), false)),
-                                               Pola28(OwnReturn(this, THolderClass::THPIT28, Kogo(), false))}) {
+    if (TPITSkala* s = SkalaOf(SkalaHolder(false))) EmptyBox(SkladkaZUS(s, Kogo()));
+    for (const std::array<TFormNode*, 4>& b :
+         {Pola36L(OwnReturn(this, THolderClass::THPIT36L, Kogo(), false)),
+          Pola28(OwnReturn(this, THolderClass::THPIT28, Kogo(), false))}) {
         EmptyBox(b[0]);
         EmptyBox(b[1]);
     }
@@ -247,8 +248,7 @@ void TSkladkiZusPodatnika::ClearForms() {
 void TSkladkiZusPodatnika::ReadPerson() {
     using namespace skladki_zus_cpp;
     THZestaw* z = GetHolder();
-    if (!z || !z->Zestaw())
-        return;
+    if (!z || !z->Zestaw()) return;
     const bool joint = z->RodzajRozliczenia() == rroMalzonkowRazem;
     if (TPITSkala* s = SkalaOf(SkalaHolder(false))) {
         Read(FSkala->FSpoleczne, SkladkaZUS(s, Kogo()));
@@ -262,8 +262,7 @@ void TSkladkiZusPodatnika::ReadPerson() {
         }
     }
     auto read = [](TSkladkiZus* pSekcja, const std::array<TFormNode*, 4>& b) {
-        if (!b[0])
-            return;
+        if (!b[0]) return;
         Read(pSekcja->FSpoleczne, b[0]);
         Read(pSekcja->FZdrowotne, b[1]);
         Read(pSekcja->FDochodDoOpodatkowania, b[2]);
@@ -275,12 +274,14 @@ void TSkladkiZusPodatnika::ReadPerson() {
 
 void TSkladkiZusPodatnika::AktualizujAktywnoscSekcji(TStateCheck* pStateCheck) {
     for (TSkladkiZus* s : {FSkala, FLiniowka, FRyczalt})
-        s->AktywujPola(pStateCheck && pStateCheck->IstniejaObiektyZrodelPrzychodowLubKwotySkladek(Kogo(), s->Forma()));
+        s->AktywujPola(pStateCheck &&
+                       pStateCheck->IstniejaObiektyZrodelPrzychodowLubKwotySkladek(Kogo(), s->Forma()));
 }
 
 // ---------------------------------------------------------------- item
 
-TSkladkiZusItem::TSkladkiZusItem(TSysNode* AParent) : TSubNode(AParent, QStringLiteral("TSkladkiZusItem"), QString()) {}
+TSkladkiZusItem::TSkladkiZusItem(TSysNode* AParent)
+    : TSubNode(AParent, QStringLiteral("TSkladkiZusItem"), QString()) {}
 
 TSkladkiZusItem::~TSkladkiZusItem() = default;
 
@@ -295,22 +296,18 @@ void TSkladkiZusItem::InitNode() {
 }
 
 void* TSkladkiZusItem::QueryIntf(const QUuid& IID) {
-    if (IID == ISkladkiZusItem::IID)
-        return static_cast<ISkladkiZusItem*>(this);
+    if (IID == ISkladkiZusItem::IID) return static_cast<ISkladkiZusItem*>(this);
     return TSubNode::QueryIntf(IID);
 }
 
 TStateCheck* TSkladkiZusItem::StateCheck() {
-    if (!FStateCheck)
-        FStateCheck = std::make_unique<TStateCheck>(RootOf(this));
+    if (!FStateCheck) FStateCheck = std::make_unique<TStateCheck>(RootOf(this));
     return FStateCheck.get();
 }
 
 TIntfPtr<ISkladkiZusPodatnika> TSkladkiZusItem::SkladkiPodatnika(TKogoDane pKogo) {
-    if (pKogo == kdPod)
-        return FPodatnik;
-    if (pKogo == kdMal)
-        return FMalzonek;
+    if (pKogo == kdPod) return FPodatnik;
+    if (pKogo == kdMal) return FMalzonek;
     return {};
 }
 
@@ -341,7 +338,9 @@ void TSkladkiZusItem::Update() {
 void TSkladkiZusItem::ReadJointScale() {
     using namespace skladki_zus_cpp;
     THZestaw* z = GetHolder();
-    TPITSkala* s = z && z->Zestaw() ? SkalaOf(z->FHolder(THolderClass::THPITSkala, kdPod, false, 0, rp_Default)) : nullptr;
+    TPITSkala* s = z && z->Zestaw()
+                       ? SkalaOf(z->FHolder(THolderClass::THPITSkala, kdPod, false, 0, rp_Default))
+                       : nullptr;
     if (s && z->RodzajRozliczenia() == rroMalzonkowRazem) {
         Read(FSkalaDochodRazem, DochodPoOdliczeniach(s, kdPod));
         Read(FSkalaPodatekRazem, PodatekNalezny(s));
@@ -356,18 +355,17 @@ void TSkladkiZusItem::ReadJointScale() {
 
 void TSkladkiZusItem::CheckErrors() {
     TSubNode::CheckErrors();
-    if (!MalzonekZmarl(this))
-        return;
+    if (!MalzonekZmarl(this)) return;
     const QString t =
-        QStringLiteral("Określono, że małżonek zmarł w trakcie %1 r. lub po upływie %1 r. przed złożeniem zeznania "
-                       "podatkowego i podano kwotę na module \"##NazwaFormatkiAsystent##\" trafiającą na odrębne "
-                       "zeznanie małżonka zmarłego - za osobę zmarłą nie składa się do urzędu skarbowego jej odrębnych "
-                       "zeznań. Usuń dane trafiające na odrębne zeznania.")
+        QStringLiteral(
+            "Określono, że małżonek zmarł w trakcie %1 r. lub po upływie %1 r. przed złożeniem zeznania "
+            "podatkowego i podano kwotę na module \"##NazwaFormatkiAsystent##\" trafiającą na odrębne "
+            "zeznanie małżonka zmarłego - za osobę zmarłą nie składa się do urzędu skarbowego jej odrębnych "
+            "zeznań. Usuń dane trafiające na odrębne zeznania.")
             .arg(2022);
     for (TAsyCurrency* f : {FMalzonek->FLiniowka->FSpoleczne, FMalzonek->FLiniowka->FZdrowotne,
                             FMalzonek->FRyczalt->FSpoleczne, FMalzonek->FRyczalt->FZdrowotne})
-        if (!f->GetEmpty())
-            f->UserMessages()->Add(t, uAsyWeight::err_Mid);
+        if (!f->GetEmpty()) f->UserMessages()->Add(t, uAsyWeight::err_Mid);
 }
 
 void TSkladkiZusItem::Delete() {
@@ -388,32 +386,27 @@ void TSkladkiZusItem::Delete() {
 // ---------------------------------------------------------------- collection
 
 void* TSkladkiZusCol::QueryIntf(const QUuid& IID) {
-    if (IID == ISkladkiZusCol::IID)
-        return static_cast<ISkladkiZusCol*>(this);
+    if (IID == ISkladkiZusCol::IID) return static_cast<ISkladkiZusCol*>(this);
     return TAsyCollection::QueryIntf(IID);
 }
 
 TStateCheck* TSkladkiZusCol::StateCheck() {
-    if (!FStateCheck)
-        FStateCheck = std::make_unique<TStateCheck>(RootOf(this));
+    if (!FStateCheck) FStateCheck = std::make_unique<TStateCheck>(RootOf(this));
     return FStateCheck.get();
 }
 
 TIntfPtr<ISkladkiZusItem> TSkladkiZusCol::Add() {
-    if (FItems.empty())
-        AddNew();
+    if (FItems.empty()) AddNew();
     return Item();
 }
 
 void TSkladkiZusCol::AddItemFromJSON(const QJsonValue& Element) {
-    if (TIntfPtr<ISkladkiZusItem> i = Add())
-        AssignItemJSON(i.Get(), TJSONWrapper::QtValueText(Element));
+    if (TIntfPtr<ISkladkiZusItem> i = Add()) AssignItemJSON(i.Get(), TJSONWrapper::QtValueText(Element));
 }
 
 TEnumRodzajRozliczenia TSkladkiZusCol::RequiredRodzajRozliczenia(TEnumRodzajRozliczenia Kind) {
     TSkladkiZusItem* i = Item();
-    if (Kind == rroMalzonkowRazem || !i)
-        return Kind;
+    if (Kind == rroMalzonkowRazem || !i) return Kind;
     if ((Kind == rroPodatnika || Kind == rroOsobySamotnieWychowujacejDziecko || Kind == rroUndefined) &&
         !i->FMalzonek->DeepEmpty())
         return rroMalzonkowRazem;
@@ -421,8 +414,7 @@ TEnumRodzajRozliczenia TSkladkiZusCol::RequiredRodzajRozliczenia(TEnumRodzajRozl
 }
 
 void TSkladkiZusCol::UpdateForms() {
-    if (TSkladkiZusItem* i = Item())
-        i->UpdateForms();
+    if (TSkladkiZusItem* i = Item()) i->UpdateForms();
 }
 
 void TSkladkiZusCol::Update() {
@@ -435,8 +427,7 @@ void TSkladkiZusCol::Update() {
     for (TKogoDane p : {kdPod, kdMal})
         if (sc->IstniejaObiektyZrodelPrzychodowLubKwotySkladekSpolNaFormSkalaLiniaRyczalt(p) ||
             sc->IstniejaSkladkiNaFormularzachWejsciowych(p)) {
-            if (TIntfPtr<ISkladkiZusItem> n = Add())
-                Item()->Update();
+            if (TIntfPtr<ISkladkiZusItem> n = Add()) Item()->Update();
             return;
         }
 }

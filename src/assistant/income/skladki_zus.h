@@ -109,7 +109,9 @@ public:
     explicit TSkladkiZusCol(TSysNode* AParent)
         : TAsyCollection(AParent, QStringLiteral("Składki ZUS"), QStringLiteral("SkladkiZus")) {}
     TIntfPtr<ISkladkiZusItem> Add() override;
-    TSkladkiZusItem* Item() const { return FItems.empty() ? nullptr : static_cast<TSkladkiZusItem*>(FItems.front()); }
+    TSkladkiZusItem* Item() const {
+        return FItems.empty() ? nullptr : static_cast<TSkladkiZusItem*>(FItems.front());
+    }
 
     TEnumRodzajRozliczenia RequiredRodzajRozliczenia(TEnumRodzajRozliczenia Kind) override;
     void Update() override;

@@ -6,8 +6,7 @@
 namespace sprz_przet_ryczalt_cpp {
 // The sale's box and its art. 17 box of a side.
 std::array<TFormNode*, 2> Pola(Ex2022::uPIT28::TPIT28* f, bool pPolska) {
-    if (pPolska)
-        return {f->PIT28_pp1PrzychSprzedProdRosliZwierz20Polska, f->PIT28_pp1Przych20art17Polska};
+    if (pPolska) return {f->PIT28_pp1PrzychSprzedProdRosliZwierz20Polska, f->PIT28_pp1Przych20art17Polska};
     return {f->PIT28_pp1PrzychSprzedProdRosliZwierz20Zagranica, f->PIT28_pp1Przych20art17Zagranica};
 }
 } // namespace sprz_przet_ryczalt_cpp
@@ -19,8 +18,7 @@ void TSprzPrzetProdRosZwierzRyczalt::InitNode() {
 }
 
 void* TSprzPrzetProdRosZwierzRyczalt::QueryIntf(const QUuid& IID) {
-    if (IID == ISprzPrzetProdRosZwierzRyczalt::IID)
-        return static_cast<ISprzPrzetProdRosZwierzRyczalt*>(this);
+    if (IID == ISprzPrzetProdRosZwierzRyczalt::IID) return static_cast<ISprzPrzetProdRosZwierzRyczalt*>(this);
     return TIncomeItem::QueryIntf(IID);
 }
 
@@ -56,11 +54,11 @@ bool TSprzPrzetProdRosZwierzRyczaltCol::HasKwotySprzedazy(TKogoDane pKogo) const
     return false;
 }
 
-TEnumRodzajRozliczenia TSprzPrzetProdRosZwierzRyczaltCol::RequiredRodzajRozliczenia(TEnumRodzajRozliczenia Kind) {
+TEnumRodzajRozliczenia
+TSprzPrzetProdRosZwierzRyczaltCol::RequiredRodzajRozliczenia(TEnumRodzajRozliczenia Kind) {
     if (HasKwotySprzedazy(kdMal) || (Kind == rroMalzonkowRazem && HasKwotySprzedazy(kdPod)))
         return rroMalzonkowOsobno;
-    if (Kind == rroOsobySamotnieWychowujacejDziecko && HasKwotySprzedazy(kdPod))
-        return rroPodatnika;
+    if (Kind == rroOsobySamotnieWychowujacejDziecko && HasKwotySprzedazy(kdPod)) return rroPodatnika;
     return Kind;
 }
 
@@ -70,11 +68,9 @@ void TSprzPrzetProdRosZwierzRyczaltCol::UpdateForms() {
         for (TKogoDane p : {kdPod, kdMal})
             for (TIncomeItem* s : ItemsOf(p, polska)) {
                 auto* i = static_cast<TSprzPrzetProdRosZwierzRyczalt*>(s);
-                if (i->DeepNull())
-                    continue;
+                if (i->DeepNull()) continue;
                 Ex2022::uPIT28::TPIT28* f = PIT28Of(OwnReturn(this, THolderClass::THPIT28, p, true));
-                if (!f)
-                    continue;
+                if (!f) continue;
                 const std::array<TFormNode*, 2> b = sprz_przet_ryczalt_cpp::Pola(f, polska);
                 Write(i->FPrzychod, b[0]);
                 Write(i->FPrzychodArt17, b[1]);
@@ -93,16 +89,13 @@ void TSprzPrzetProdRosZwierzRyczaltCol::ClearForms() {
 }
 
 void TSprzPrzetProdRosZwierzRyczaltCol::Update() {
-    if (!RefreshUnlessRebuilding(this))
-        return;
+    if (!RefreshUnlessRebuilding(this)) return;
     for (TKogoDane p : {kdPod, kdMal}) {
         Ex2022::uPIT28::TPIT28* f = PIT28Of(OwnReturn(this, THolderClass::THPIT28, p, false));
-        if (!f)
-            continue;
+        if (!f) continue;
         for (bool polska : {true, false}) {
             const std::array<TFormNode*, 2> b = sprz_przet_ryczalt_cpp::Pola(f, polska);
-            if (EmptyForAsy(b[0]) && EmptyForAsy(b[1]))
-                continue;
+            if (EmptyForAsy(b[0]) && EmptyForAsy(b[1])) continue;
             if (auto* i = static_cast<TSprzPrzetProdRosZwierzRyczalt*>(AddItem(polska, p))) {
                 Read(i->FPrzychod, b[0]);
                 Read(i->FPrzychodArt17, b[1]);

@@ -21,10 +21,12 @@ protected:
     void* QueryIntf(const QUuid& IID) override;
 };
 
-class TSprzPrzetProdRosZwierzRyczaltCol : public TFlatIncomeCol, public virtual ISprzPrzetProdRosZwierzRyczaltCol {
+class TSprzPrzetProdRosZwierzRyczaltCol : public TFlatIncomeCol,
+                                          public virtual ISprzPrzetProdRosZwierzRyczaltCol {
 public:
     explicit TSprzPrzetProdRosZwierzRyczaltCol(TSysNode* AParent)
-        : TFlatIncomeCol(AParent, QStringLiteral("ZP: Sprzedaż przetworzonych produktów roślinnych i zwierzęcych"),
+        : TFlatIncomeCol(AParent,
+                         QStringLiteral("ZP: Sprzedaż przetworzonych produktów roślinnych i zwierzęcych"),
                          QStringLiteral("SprzPrzetProdRosZwierzRyczal")) {}
     TIntfPtr<ISprzPrzetProdRosZwierzRyczalt> AddPolska(TKogoDane pKogo) override;
     TIntfPtr<ISprzPrzetProdRosZwierzRyczalt> AddZagranica(TKogoDane pKogo) override;

@@ -27,21 +27,21 @@ TEnumItem* Opcja(TPIT28* f, int i) {
 void TZaliczkiPIT28::InitNode() {
     TZaliczki::InitNode();
     FZaliczkiWplacone = NewAsyNode<TAsyCurrency>(this, QString(), QStringLiteral("ZaliczkiWplacone"));
-    FDodatkTak = NewAsyNode<TAsyBoolean>(this, QString(), QStringLiteral("ZaliczkiWplacone_DodatkDzialan_Tak"));
-    FDodatkNie = NewAsyNode<TAsyBoolean>(this, QString(), QStringLiteral("ZaliczkiWplacone_DodatkDzialan_Nie"));
+    FDodatkTak =
+        NewAsyNode<TAsyBoolean>(this, QString(), QStringLiteral("ZaliczkiWplacone_DodatkDzialan_Tak"));
+    FDodatkNie =
+        NewAsyNode<TAsyBoolean>(this, QString(), QStringLiteral("ZaliczkiWplacone_DodatkDzialan_Nie"));
     for (int m = 1; m <= 12; ++m)
         FRyczalt[m - 1] = NewAsyNode<TAsyCurrency>(this, QString(), QStringLiteral("Ryczalt_%1").arg(m));
 }
 
 void* TZaliczkiPIT28::QueryIntf(const QUuid& IID) {
-    if (IID == IZaliczkiPIT28::IID)
-        return static_cast<IZaliczkiPIT28*>(this);
+    if (IID == IZaliczkiPIT28::IID) return static_cast<IZaliczkiPIT28*>(this);
     return TZaliczki::QueryIntf(IID);
 }
 
 void TZaliczkiPIT28::Changed(TSysNode* Sender, TSysNode* Node, bool& Accept) {
-    if (FChangeNotificationProcessing)
-        return;
+    if (FChangeNotificationProcessing) return;
     FChangeNotificationProcessing = true;
     try {
         TRootNode* r = GetAsystent();
@@ -64,8 +64,7 @@ void TZaliczkiPIT28::Update() {
     SetInitialized(true);
     TZaliczki::Update();
     for (TSysNode* c : FChilds)
-        if (auto* f = dynamic_cast<TAsyField*>(c))
-            f->Update(nullptr, true);
+        if (auto* f = dynamic_cast<TAsyField*>(c)) f->Update(nullptr, true);
 }
 
 void TZaliczkiPIT28::CheckErrors() {
@@ -77,8 +76,7 @@ bool TZaliczkiPIT28::ClaimsPartialOrNoExemption() {
     TIntfPtr<IOsobaKorzystaZeZwolnieniaArt21RyczaltCol> z =
         RootTopic<IOsobaKorzystaZeZwolnieniaArt21RyczaltCol>(this, TAsyTopicRow::ZwolnienieRyczalt);
     TIntfPtr<IOsobaKorzystaZeZwolnieniaArt21Ryczalt> i = z ? z->GetItemByKogo(Kogo()) : nullptr;
-    if (!i)
-        return false;
+    if (!i) return false;
     return i->GetTakOdCzesciPrzychodow()->GetValue() || i->GetNie()->GetValue();
 }
 
@@ -124,20 +122,17 @@ void TZaliczkiArt44Ust1b::CheckErrors() {
 
 bool TZaliczkiArt44Ust1b::AllMonthsEmpty() const {
     for (TAsyCurrency* f : FPodatekArt44ust1b)
-        if (!f->GetEmpty())
-            return false;
+        if (!f->GetEmpty()) return false;
     return true;
 }
 
 void* TZaliczkiPIT38::QueryIntf(const QUuid& IID) {
-    if (IID == IZaliczkiPIT38::IID)
-        return static_cast<IZaliczkiPIT38*>(this);
+    if (IID == IZaliczkiPIT38::IID) return static_cast<IZaliczkiPIT38*>(this);
     return TZaliczkiArt44Ust1b::QueryIntf(IID);
 }
 
 void* TZaliczkiPIT39::QueryIntf(const QUuid& IID) {
-    if (IID == IZaliczkiPIT39::IID)
-        return static_cast<IZaliczkiPIT39*>(this);
+    if (IID == IZaliczkiPIT39::IID) return static_cast<IZaliczkiPIT39*>(this);
     return TZaliczkiArt44Ust1b::QueryIntf(IID);
 }
 
@@ -156,15 +151,12 @@ TEnumRodzajRozliczenia TZaliczkiCollection::RequiredRodzajRozliczenia(TEnumRodza
 
 void TZaliczkiCollection::AddItemFromJSON(const QJsonValue& Element) {
     const TKogoDane kogo = KogoFromJSON(Element);
-    if (kogo == kdUndef)
-        return;
-    if (TZaliczki* i = AddZaliczki(kogo))
-        AssignItemJSON(i, TJSONWrapper::QtValueText(Element));
+    if (kogo == kdUndef) return;
+    if (TZaliczki* i = AddZaliczki(kogo)) AssignItemJSON(i, TJSONWrapper::QtValueText(Element));
 }
 
 void* TZaliczkiPIT28Col::QueryIntf(const QUuid& IID) {
-    if (IID == IZaliczkiPIT28Col::IID)
-        return static_cast<IZaliczkiPIT28Col*>(this);
+    if (IID == IZaliczkiPIT28Col::IID) return static_cast<IZaliczkiPIT28Col*>(this);
     return TZaliczkiCollection::QueryIntf(IID);
 }
 
@@ -178,8 +170,7 @@ TIntfPtr<IZaliczkiPIT28> TZaliczkiPIT28Col::Add(TKogoDane pKogo) {
 
 bool TZaliczkiPIT28Col::HasData(TKogoDane pKogo) {
     for (TSubNode* s : FItems)
-        if ((pKogo == kdUndef || static_cast<TZaliczki*>(s)->Kogo() == pKogo) && !s->DeepEmpty())
-            return true;
+        if ((pKogo == kdUndef || static_cast<TZaliczki*>(s)->Kogo() == pKogo) && !s->DeepEmpty()) return true;
     return false;
 }
 
@@ -189,12 +180,10 @@ void TZaliczkiPIT28Col::UpdateForms() {
     for (TKogoDane p : {kdPod, kdMal})
         for (TSubNode* s : FItems) {
             auto* i = static_cast<TZaliczkiPIT28*>(s);
-            if (i->Kogo() != p)
-                continue;
+            if (i->Kogo() != p) continue;
             // An item makes its person's PIT-28 exist even while it is empty.
             TPIT28* f = PIT28Of(OwnReturn(this, THolderClass::THPIT28, p, true));
-            if (!f)
-                continue;
+            if (!f) continue;
             Write(i->FZaliczkiWplacone, f->PIT28_SumaZaliczekWplaconych);
             Write(i->FDodatkTak, Opcja(f, 0));
             Write(i->FDodatkNie, Opcja(f, 1));
@@ -208,8 +197,7 @@ void TZaliczkiPIT28Col::ClearForms() {
     using namespace zaliczki_ryczalt_cpp;
     ForEachTopHolder(this, THolderClass::THPIT28, [](THolder* h) {
         TPIT28* f = PIT28Of(h);
-        if (!f)
-            return;
+        if (!f) return;
         for (int m = 1; m <= 12; ++m)
             EmptyBox(Zaliczka(f, m));
         // The sum paid goes too: a deleted item must not leave advances claimed in the return.
@@ -219,23 +207,19 @@ void TZaliczkiPIT28Col::ClearForms() {
 }
 
 void TZaliczkiPIT28Col::Update() {
-    if (!RefreshUnlessRebuilding(this))
-        return;
+    if (!RefreshUnlessRebuilding(this)) return;
     using namespace zaliczki_ryczalt_cpp;
     for (TKogoDane p : {kdPod, kdMal}) {
         TPIT28* f = PIT28Of(OwnReturn(this, THolderClass::THPIT28, p, false));
-        if (!f)
-            continue;
+        if (!f) continue;
         bool empty = EmptyForAsy(f->PIT28_SumaZaliczekWplaconych) &&
                      (!f->PIT28_SumaZaliczekWplaconych_DodatkDzialan ||
                       f->PIT28_SumaZaliczekWplaconych_DodatkDzialan->GetDeepNull());
         for (int m = 1; m <= 12 && empty; ++m)
             empty = EmptyForAsy(Zaliczka(f, m));
-        if (empty)
-            continue;
+        if (empty) continue;
         auto* i = static_cast<TZaliczkiPIT28*>(AddZaliczki(p));
-        if (!i)
-            continue;
+        if (!i) continue;
         Read(i->FZaliczkiWplacone, f->PIT28_SumaZaliczekWplaconych);
         Read(i->FDodatkTak, Opcja(f, 0));
         Read(i->FDodatkNie, Opcja(f, 1));
@@ -266,11 +250,9 @@ void TZaliczkiArt44Ust1bCol::UpdateForms() {
     for (TKogoDane p : {kdPod, kdMal})
         for (TSubNode* s : FItems) {
             auto* i = static_cast<TZaliczkiArt44Ust1b*>(s);
-            if (i->Kogo() != p || i->AllMonthsEmpty())
-                continue;
+            if (i->Kogo() != p || i->AllMonthsEmpty()) continue;
             THolder* h = OwnReturn(this, FReturn, p, true);
-            if (!h)
-                continue;
+            if (!h) continue;
             for (int m = 1; m <= 12; ++m)
                 Write(i->Miesiac(m), MonthBox(h, m));
         }
@@ -282,13 +264,11 @@ void TZaliczkiArt44Ust1bCol::ClearForms() {
 }
 
 void TZaliczkiArt44Ust1bCol::Update() {
-    if (!RefreshUnlessRebuilding(this))
-        return;
+    if (!RefreshUnlessRebuilding(this)) return;
     for (TKogoDane p : {kdPod, kdMal}) {
         THolder* h = OwnReturn(this, FReturn, p, false);
         TFormNode* g = MonthGroup(h);
-        if (!g || g->GetDeepEmpty())
-            continue;
+        if (!g || g->GetDeepEmpty()) continue;
         if (auto* i = static_cast<TZaliczkiArt44Ust1b*>(AddZaliczki(p)))
             for (int m = 1; m <= 12; ++m)
                 Read(i->Miesiac(m), MonthBox(h, m));
@@ -296,8 +276,7 @@ void TZaliczkiArt44Ust1bCol::Update() {
 }
 
 void* TZaliczkiPIT38Col::QueryIntf(const QUuid& IID) {
-    if (IID == IZaliczkiPIT38Col::IID)
-        return static_cast<IZaliczkiPIT38Col*>(this);
+    if (IID == IZaliczkiPIT38Col::IID) return static_cast<IZaliczkiPIT38Col*>(this);
     return TZaliczkiArt44Ust1bCol::QueryIntf(IID);
 }
 
@@ -310,8 +289,7 @@ TIntfPtr<IZaliczkiPIT38> TZaliczkiPIT38Col::Add(TKogoDane pKogo) {
 }
 
 void* TZaliczkiPIT39Col::QueryIntf(const QUuid& IID) {
-    if (IID == IZaliczkiPIT39Col::IID)
-        return static_cast<IZaliczkiPIT39Col*>(this);
+    if (IID == IZaliczkiPIT39Col::IID) return static_cast<IZaliczkiPIT39Col*>(this);
     return TZaliczkiArt44Ust1bCol::QueryIntf(IID);
 }
 

@@ -41,7 +41,9 @@ public:
     void Update() override;
     void CheckErrors() override;
     bool AllMonthsEmpty() const;
-    TAsyCurrency* Miesiac(TMiesiac m) const { return m >= 1 && m <= 12 ? FPodatekArt44ust1b[m - 1] : nullptr; }
+    TAsyCurrency* Miesiac(TMiesiac m) const {
+        return m >= 1 && m <= 12 ? FPodatekArt44ust1b[m - 1] : nullptr;
+    }
 
     std::array<TAsyCurrency*, 12> FPodatekArt44ust1b{};
 };
@@ -82,7 +84,8 @@ protected:
 class TZaliczkiPIT28Col : public TZaliczkiCollection, public virtual IZaliczkiPIT28Col {
 public:
     explicit TZaliczkiPIT28Col(TSysNode* AParent)
-        : TZaliczkiCollection(AParent, QStringLiteral("Zaliczki (PIT-28)"), QStringLiteral("ZaliczkiPIT28")) {}
+        : TZaliczkiCollection(AParent, QStringLiteral("Zaliczki (PIT-28)"), QStringLiteral("ZaliczkiPIT28")) {
+    }
     TIntfPtr<IZaliczkiPIT28> Add(TKogoDane pKogo) override;
     bool Exist(TKogoDane pKogo) override { return GetItemByKogo(pKogo) != nullptr; }
     bool HasData(TKogoDane pKogo) override;
@@ -98,7 +101,8 @@ protected:
 // The PIT-38 and PIT-39 collections differ in the return only.
 class TZaliczkiArt44Ust1bCol : public TZaliczkiCollection {
 public:
-    TZaliczkiArt44Ust1bCol(TSysNode* AParent, const QString& ATextId, const QString& AJSONTag, THolderClass AReturn)
+    TZaliczkiArt44Ust1bCol(TSysNode* AParent, const QString& ATextId, const QString& AJSONTag,
+                           THolderClass AReturn)
         : TZaliczkiCollection(AParent, ATextId, AJSONTag), FReturn(AReturn) {}
     void Update() override;
     void ClearForms() override;
@@ -114,8 +118,8 @@ protected:
 class TZaliczkiPIT38Col : public TZaliczkiArt44Ust1bCol, public virtual IZaliczkiPIT38Col {
 public:
     explicit TZaliczkiPIT38Col(TSysNode* AParent)
-        : TZaliczkiArt44Ust1bCol(AParent, QStringLiteral("Zaliczki (PIT-38)"), QStringLiteral("ZaliczkiPIT38"),
-                                 THolderClass::THPIT38) {}
+        : TZaliczkiArt44Ust1bCol(AParent, QStringLiteral("Zaliczki (PIT-38)"),
+                                 QStringLiteral("ZaliczkiPIT38"), THolderClass::THPIT38) {}
     TIntfPtr<IZaliczkiPIT38> Add(TKogoDane pKogo) override;
     bool Exist(TKogoDane pKogo) override { return GetItemByKogo(pKogo) != nullptr; }
 
@@ -127,8 +131,8 @@ protected:
 class TZaliczkiPIT39Col : public TZaliczkiArt44Ust1bCol, public virtual IZaliczkiPIT39Col {
 public:
     explicit TZaliczkiPIT39Col(TSysNode* AParent)
-        : TZaliczkiArt44Ust1bCol(AParent, QStringLiteral("Zaliczki (PIT-39)"), QStringLiteral("ZaliczkiPIT39"),
-                                 THolderClass::THPIT39) {}
+        : TZaliczkiArt44Ust1bCol(AParent, QStringLiteral("Zaliczki (PIT-39)"),
+                                 QStringLiteral("ZaliczkiPIT39"), THolderClass::THPIT39) {}
     TIntfPtr<IZaliczkiPIT39> Add(TKogoDane pKogo) override;
     bool Exist(TKogoDane pKogo) override { return GetItemByKogo(pKogo) != nullptr; }
 

@@ -12,23 +12,20 @@ using Ex2022::UPIT39::TPIT39;
 
 bool AllEmpty(std::initializer_list<TFormNode*> pBoxes) {
     for (TFormNode* b : pBoxes)
-        if (b && !b->GetEmpty())
-            return false;
+        if (b && !b->GetEmpty()) return false;
     return true;
 }
 
 bool AllEmptyForAsy(std::initializer_list<TFormNode*> pBoxes) {
     for (TFormNode* b : pBoxes)
-        if (!EmptyForAsy(b))
-            return false;
+        if (!EmptyForAsy(b)) return false;
     return true;
 }
 
 // The securities boxes of an annex: revenue, costs, tax.
 std::array<TFormNode*, 3> Papiery(TPITZG* zg) {
     TDochodyZG_PIT38* p = zg ? zg->PIT38 : nullptr;
-    if (!p || !p->PITZG_DochodPapiery)
-        return {};
+    if (!p || !p->PITZG_DochodPapiery) return {};
     return {p->PITZG_DochodPapiery->PITZG_ppBPrzychPapiery, p->PITZG_DochodPapiery->PITZG_ppBKosztyPapiery,
             p->PITZG_PodatekPapiery};
 }
@@ -36,8 +33,7 @@ std::array<TFormNode*, 3> Papiery(TPITZG* zg) {
 // The virtual-currency boxes of an annex: revenue, costs of the year, costs of earlier years, tax.
 std::array<TFormNode*, 4> Waluty(TPITZG* zg) {
     TDochodyZG_PIT38* p = zg ? zg->PIT38 : nullptr;
-    if (!p || !p->PITZG_DochodWalutWirtual)
-        return {};
+    if (!p || !p->PITZG_DochodWalutWirtual) return {};
     TPITZG_DochodWalutWirtual* d = p->PITZG_DochodWalutWirtual;
     return {d->PITZG_ppBPrzychWalutWirtual, d->PITZG_ppBKosztPoniesWRokPodatWalutWirtual,
             d->PITZG_ppBKosztNiepotrWLatUbiegWalutWirtual, p->PITZG_PodatekWalutWirtual};
@@ -46,8 +42,7 @@ std::array<TFormNode*, 4> Waluty(TPITZG* zg) {
 // The real-estate boxes of an annex: revenue, costs, write-offs, tax.
 std::array<TFormNode*, 4> Nieruchomosci(TPITZG* zg) {
     TDochodyZG_PIT39* p = zg ? zg->PIT39 : nullptr;
-    if (!p || !p->PITZG_DochodNieruchomosci)
-        return {};
+    if (!p || !p->PITZG_DochodNieruchomosci) return {};
     TPITZG_DochodNieruchomosci* d = p->PITZG_DochodNieruchomosci;
     return {d->PITZG_ppBPrzychNieruchomosci, d->PITZG_ppBKosztyNieruchomosci, d->PITZG_ppBSumaOdpisowAmort,
             p->PITZG_PodatekNieruchomosci};
@@ -68,8 +63,7 @@ void TZrodloPIT38::InitNode() {
 }
 
 void* TZrodloPIT38::QueryIntf(const QUuid& IID) {
-    if (IID == IZrodloPIT38::IID)
-        return static_cast<IZrodloPIT38*>(this);
+    if (IID == IZrodloPIT38::IID) return static_cast<IZrodloPIT38*>(this);
     return TIncomeItem::QueryIntf(IID);
 }
 
@@ -85,8 +79,7 @@ void TZrodloPIT38_WierszPIT8C::InitNode() {
 }
 
 void* TZrodloPIT38_WierszPIT8C::QueryIntf(const QUuid& IID) {
-    if (IID == IZrodloPIT38_WierszPIT8C::IID)
-        return static_cast<IZrodloPIT38_WierszPIT8C*>(this);
+    if (IID == IZrodloPIT38_WierszPIT8C::IID) return static_cast<IZrodloPIT38_WierszPIT8C*>(this);
     return TZrodloPIT38::QueryIntf(IID);
 }
 
@@ -97,8 +90,7 @@ void TZrodloPIT38Zagranica::InitNode() {
 }
 
 void* TZrodloPIT38Zagranica::QueryIntf(const QUuid& IID) {
-    if (IID == IZrodloPIT38Zagranica::IID)
-        return static_cast<IZrodloPIT38Zagranica*>(this);
+    if (IID == IZrodloPIT38Zagranica::IID) return static_cast<IZrodloPIT38Zagranica*>(this);
     return TZrodloPIT38::QueryIntf(IID);
 }
 
@@ -110,8 +102,7 @@ void TWalutyWirtualne::InitNode() {
 }
 
 void* TWalutyWirtualne::QueryIntf(const QUuid& IID) {
-    if (IID == IWalutyWirtualne::IID)
-        return static_cast<IWalutyWirtualne*>(this);
+    if (IID == IWalutyWirtualne::IID) return static_cast<IWalutyWirtualne*>(this);
     return TIncomeItem::QueryIntf(IID);
 }
 
@@ -127,8 +118,7 @@ void TWalutyWirtualneZagranica::InitNode() {
 }
 
 void* TWalutyWirtualneZagranica::QueryIntf(const QUuid& IID) {
-    if (IID == IWalutyWirtualneZagranica::IID)
-        return static_cast<IWalutyWirtualneZagranica*>(this);
+    if (IID == IWalutyWirtualneZagranica::IID) return static_cast<IWalutyWirtualneZagranica*>(this);
     return TWalutyWirtualne::QueryIntf(IID);
 }
 
@@ -140,8 +130,7 @@ void TZrodloPIT39::InitNode() {
 }
 
 void* TZrodloPIT39::QueryIntf(const QUuid& IID) {
-    if (IID == IZrodloPIT39::IID)
-        return static_cast<IZrodloPIT39*>(this);
+    if (IID == IZrodloPIT39::IID) return static_cast<IZrodloPIT39*>(this);
     return TIncomeItem::QueryIntf(IID);
 }
 
@@ -157,8 +146,7 @@ void TZrodloPIT39Zagranica::InitNode() {
 }
 
 void* TZrodloPIT39Zagranica::QueryIntf(const QUuid& IID) {
-    if (IID == IZrodloPIT39Zagranica::IID)
-        return static_cast<IZrodloPIT39Zagranica*>(this);
+    if (IID == IZrodloPIT39Zagranica::IID) return static_cast<IZrodloPIT39Zagranica*>(this);
     return TZrodloPIT39::QueryIntf(IID);
 }
 
@@ -171,8 +159,7 @@ void TZrodlaKapitaloweCol::UpdateForms() {
             for (TIncomeItem* i : ItemsOf(p, polska)) {
                 // Each person's own return, in every settlement kind.
                 THolder* h = OwnReturn(this, FReturn, p, true);
-                if (!h)
-                    continue;
+                if (!h) continue;
                 if (polska)
                     WriteDomestic(i, h);
                 else
@@ -181,24 +168,20 @@ void TZrodlaKapitaloweCol::UpdateForms() {
 }
 
 void TZrodlaKapitaloweCol::Update() {
-    if (!RefreshUnlessRebuilding(this))
-        return;
+    if (!RefreshUnlessRebuilding(this)) return;
     for (TKogoDane p : {kdPod, kdMal})
-        if (THolder* h = OwnReturn(this, FReturn, p, false))
-            Reconstruct(h, p);
+        if (THolder* h = OwnReturn(this, FReturn, p, false)) Reconstruct(h, p);
 }
 
 // ---------------------------------------------------------------- PIT-38 sources
 
 void* TZrodloPIT38Col::QueryIntf(const QUuid& IID) {
-    if (IID == IZrodloPIT38Col::IID)
-        return static_cast<IZrodloPIT38Col*>(this);
+    if (IID == IZrodloPIT38Col::IID) return static_cast<IZrodloPIT38Col*>(this);
     return TZrodlaKapitaloweCol::QueryIntf(IID);
 }
 
 TIncomeItem* TZrodloPIT38Col::MakeItem(bool pPolska, TKogoDane pKogo) {
-    if (pPolska)
-        return NewAsyNode<TZrodloPIT38_WierszPIT8C>(this, pKogo);
+    if (pPolska) return NewAsyNode<TZrodloPIT38_WierszPIT8C>(this, pKogo);
     return NewAsyNode<TZrodloPIT38Zagranica>(this, pKogo);
 }
 
@@ -213,8 +196,7 @@ TIntfPtr<IZrodloPIT38Zagranica> TZrodloPIT38Col::AddZagranica(TKogoDane pKogo) {
 void TZrodloPIT38Col::WriteDomestic(TIncomeItem* pItem, THolder* pReturn) {
     auto* i = static_cast<TZrodloPIT38_WierszPIT8C*>(pItem);
     Ex2022::UPIT38::TPIT38* f = PIT38Of(pReturn);
-    if (!f)
-        return;
+    if (!f) return;
     Write(i->FPrzychod, f->ppInnePrzychody_Przych);
     Write(i->FKoszty, f->ppInnePrzychody_Koszty);
     Write(i->FPrzychodPIT8C, f->PrzychPIT8C);
@@ -228,8 +210,7 @@ void TZrodloPIT38Col::WriteForeign(TIncomeItem* pItem, THolder* pReturn) {
         const std::array<TFormNode*, 3> b = Papiery(z);
         return AllEmpty({b[0], b[1], b[2]});
     });
-    if (!zg)
-        return;
+    if (!zg) return;
     WriteKraj(i, zg);
     const std::array<TFormNode*, 3> b = Papiery(zg);
     Write(i->FPrzychod, b[0]);
@@ -241,9 +222,10 @@ void TZrodloPIT38Col::ClearForms() {
     TAsyCollection::ClearForms();
     ForEachTopHolder(this, THolderClass::THPIT38, [](THolder* h) {
         if (Ex2022::UPIT38::TPIT38* f = PIT38Of(h)) {
-            for (TFormNode* b : {static_cast<TFormNode*>(f->PrzychPIT8C), static_cast<TFormNode*>(f->KosztyPIT8C),
-                                 static_cast<TFormNode*>(f->ppInnePrzychody_Przych),
-                                 static_cast<TFormNode*>(f->ppInnePrzychody_Koszty)})
+            for (TFormNode* b :
+                 {static_cast<TFormNode*>(f->PrzychPIT8C), static_cast<TFormNode*>(f->KosztyPIT8C),
+                  static_cast<TFormNode*>(f->ppInnePrzychody_Przych),
+                  static_cast<TFormNode*>(f->ppInnePrzychody_Koszty)})
                 EmptyBox(b);
             for (TPITZG* zg : ZalacznikiZGList(f->RycoZG))
                 DeepEmptyBox(zg->PIT38);
@@ -254,9 +236,9 @@ void TZrodloPIT38Col::ClearForms() {
 void TZrodloPIT38Col::Reconstruct(THolder* pReturn, TKogoDane pKogo) {
     using namespace zrodla_kapitalowe_cpp;
     Ex2022::UPIT38::TPIT38* f = PIT38Of(pReturn);
-    if (!f)
-        return;
-    if (!AllEmptyForAsy({f->ppInnePrzychody_Przych, f->ppInnePrzychody_Koszty, f->PrzychPIT8C, f->KosztyPIT8C}))
+    if (!f) return;
+    if (!AllEmptyForAsy(
+            {f->ppInnePrzychody_Przych, f->ppInnePrzychody_Koszty, f->PrzychPIT8C, f->KosztyPIT8C}))
         if (auto* i = static_cast<TZrodloPIT38_WierszPIT8C*>(AddItem(true, pKogo))) {
             Read(i->FPrzychod, f->ppInnePrzychody_Przych);
             Read(i->FKoszty, f->ppInnePrzychody_Koszty);
@@ -265,8 +247,7 @@ void TZrodloPIT38Col::Reconstruct(THolder* pReturn, TKogoDane pKogo) {
         }
     for (TPITZG* zg : ZalacznikiZGList(f->RycoZG)) {
         const std::array<TFormNode*, 3> b = Papiery(zg);
-        if (AllEmptyForAsy({b[0], b[1], b[2]}))
-            continue;
+        if (AllEmptyForAsy({b[0], b[1], b[2]})) continue;
         if (auto* i = static_cast<TZrodloPIT38Zagranica*>(AddItem(false, pKogo))) {
             ReadKraj(i, zg);
             Read(i->FPrzychod, b[0]);
@@ -279,14 +260,12 @@ void TZrodloPIT38Col::Reconstruct(THolder* pReturn, TKogoDane pKogo) {
 // ---------------------------------------------------------------- virtual currencies
 
 void* TWalutyWirtualneCol::QueryIntf(const QUuid& IID) {
-    if (IID == IWalutyWirtualneCol::IID)
-        return static_cast<IWalutyWirtualneCol*>(this);
+    if (IID == IWalutyWirtualneCol::IID) return static_cast<IWalutyWirtualneCol*>(this);
     return TZrodlaKapitaloweCol::QueryIntf(IID);
 }
 
 TIncomeItem* TWalutyWirtualneCol::MakeItem(bool pPolska, TKogoDane pKogo) {
-    if (pPolska)
-        return NewAsyNode<TWalutyWirtualne>(this, pKogo);
+    if (pPolska) return NewAsyNode<TWalutyWirtualne>(this, pKogo);
     return NewAsyNode<TWalutyWirtualneZagranica>(this, pKogo);
 }
 
@@ -301,8 +280,7 @@ TIntfPtr<IWalutyWirtualneZagranica> TWalutyWirtualneCol::AddZagranica(TKogoDane 
 void TWalutyWirtualneCol::WriteDomestic(TIncomeItem* pItem, THolder* pReturn) {
     auto* i = static_cast<TWalutyWirtualne*>(pItem);
     Ex2022::UPIT38::TPIT38* f = PIT38Of(pReturn);
-    if (!f)
-        return;
+    if (!f) return;
     Write(i->FPrzychod, f->pp1PrzychWalutWirtual);
     Write(i->FKosztyWRokuPodatkowym, f->pp1KosztPoniesWRokPodatWalutWirtual);
     Write(i->FKosztyWlatachUbieglych, f->pp1KosztNiepotrWLatUbiegWalutWirtual);
@@ -315,8 +293,7 @@ void TWalutyWirtualneCol::WriteForeign(TIncomeItem* pItem, THolder* pReturn) {
         const std::array<TFormNode*, 4> b = Waluty(z);
         return AllEmpty({b[0], b[1], b[2], b[3]});
     });
-    if (!zg)
-        return;
+    if (!zg) return;
     WriteKraj(i, zg);
     const std::array<TFormNode*, 4> b = Waluty(zg);
     Write(i->FPrzychod, b[0]);
@@ -341,8 +318,7 @@ void TWalutyWirtualneCol::ClearForms() {
 void TWalutyWirtualneCol::Reconstruct(THolder* pReturn, TKogoDane pKogo) {
     using namespace zrodla_kapitalowe_cpp;
     Ex2022::UPIT38::TPIT38* f = PIT38Of(pReturn);
-    if (!f)
-        return;
+    if (!f) return;
     if (!AllEmptyForAsy({f->pp1PrzychWalutWirtual, f->pp1KosztPoniesWRokPodatWalutWirtual,
                          f->pp1KosztNiepotrWLatUbiegWalutWirtual}))
         if (auto* i = static_cast<TWalutyWirtualne*>(AddItem(true, pKogo))) {
@@ -352,8 +328,7 @@ void TWalutyWirtualneCol::Reconstruct(THolder* pReturn, TKogoDane pKogo) {
         }
     for (TPITZG* zg : ZalacznikiZGList(f->RycoZG)) {
         const std::array<TFormNode*, 4> b = Waluty(zg);
-        if (AllEmptyForAsy({b[0], b[1], b[2], b[3]}))
-            continue;
+        if (AllEmptyForAsy({b[0], b[1], b[2], b[3]})) continue;
         if (auto* i = static_cast<TWalutyWirtualneZagranica*>(AddItem(false, pKogo))) {
             ReadKraj(i, zg);
             Read(i->FPrzychod, b[0]);
@@ -367,14 +342,12 @@ void TWalutyWirtualneCol::Reconstruct(THolder* pReturn, TKogoDane pKogo) {
 // ---------------------------------------------------------------- PIT-39 sources
 
 void* TZrodloPIT39Col::QueryIntf(const QUuid& IID) {
-    if (IID == IZrodloPIT39Col::IID)
-        return static_cast<IZrodloPIT39Col*>(this);
+    if (IID == IZrodloPIT39Col::IID) return static_cast<IZrodloPIT39Col*>(this);
     return TZrodlaKapitaloweCol::QueryIntf(IID);
 }
 
 TIncomeItem* TZrodloPIT39Col::MakeItem(bool pPolska, TKogoDane pKogo) {
-    if (pPolska)
-        return NewAsyNode<TZrodloPIT39>(this, pKogo);
+    if (pPolska) return NewAsyNode<TZrodloPIT39>(this, pKogo);
     return NewAsyNode<TZrodloPIT39Zagranica>(this, pKogo);
 }
 
@@ -389,8 +362,7 @@ TIntfPtr<IZrodloPIT39Zagranica> TZrodloPIT39Col::AddZagranica(TKogoDane pKogo) {
 void TZrodloPIT39Col::WriteDomestic(TIncomeItem* pItem, THolder* pReturn) {
     auto* i = static_cast<TZrodloPIT39*>(pItem);
     Ex2022::UPIT39::TPIT39* f = PIT39Of(pReturn);
-    if (!f)
-        return;
+    if (!f) return;
     Write(i->FPrzychod, f->ppPrzychod);
     Write(i->FKoszty, f->ppKoszty);
     Write(i->FSumaOdpisow, f->ppSumaOdpisowAmortyzacyjnych);
@@ -400,8 +372,7 @@ void TZrodloPIT39Col::WriteForeign(TIncomeItem* pItem, THolder* pReturn) {
     using namespace zrodla_kapitalowe_cpp;
     auto* i = static_cast<TZrodloPIT39Zagranica*>(pItem);
     TPITZG* zg = FindPITZG(pReturn, i, i->Kogo(), [](TPITZG* z) { return NoUserData(z->PIT39); });
-    if (!zg)
-        return;
+    if (!zg) return;
     WriteKraj(i, zg);
     const std::array<TFormNode*, 4> b = Nieruchomosci(zg);
     Write(i->FPrzychod, b[0]);
@@ -426,8 +397,7 @@ void TZrodloPIT39Col::ClearForms() {
 void TZrodloPIT39Col::Reconstruct(THolder* pReturn, TKogoDane pKogo) {
     using namespace zrodla_kapitalowe_cpp;
     Ex2022::UPIT39::TPIT39* f = PIT39Of(pReturn);
-    if (!f)
-        return;
+    if (!f) return;
     if (!AllEmptyForAsy({f->ppPrzychod, f->ppKoszty, f->ppSumaOdpisowAmortyzacyjnych}))
         if (auto* i = static_cast<TZrodloPIT39*>(AddItem(true, pKogo))) {
             Read(i->FPrzychod, f->ppPrzychod);
@@ -436,8 +406,7 @@ void TZrodloPIT39Col::Reconstruct(THolder* pReturn, TKogoDane pKogo) {
         }
     for (TPITZG* zg : ZalacznikiZGList(f->PIT39_RycoZG)) {
         const std::array<TFormNode*, 4> b = Nieruchomosci(zg);
-        if (AllEmptyForAsy({b[0], b[1], b[2], b[3]}))
-            continue;
+        if (AllEmptyForAsy({b[0], b[1], b[2], b[3]})) continue;
         if (auto* i = static_cast<TZrodloPIT39Zagranica*>(AddItem(false, pKogo))) {
             ReadKraj(i, zg);
             Read(i->FPrzychod, b[0]);

@@ -56,7 +56,8 @@ protected:
 // the returns of both persons whatever the settlement kind.
 class TZrodlaKapitaloweCol : public TFlatIncomeCol {
 public:
-    TZrodlaKapitaloweCol(TSysNode* AParent, const QString& ATextId, const QString& AJSONTag, THolderClass AReturn)
+    TZrodlaKapitaloweCol(TSysNode* AParent, const QString& ATextId, const QString& AJSONTag,
+                         THolderClass AReturn)
         : TFlatIncomeCol(AParent, ATextId, AJSONTag), FReturn(AReturn) {}
     void Update() override;
     void UpdateForms() override;
@@ -71,8 +72,8 @@ protected:
 class TZrodloPIT38Col : public TZrodlaKapitaloweCol, public virtual IZrodloPIT38Col {
 public:
     explicit TZrodloPIT38Col(TSysNode* AParent)
-        : TZrodlaKapitaloweCol(AParent, QStringLiteral("ZP: Zrodła PIT-38"), QStringLiteral("KapitalyPieniezne"),
-                               THolderClass::THPIT38) {}
+        : TZrodlaKapitaloweCol(AParent, QStringLiteral("ZP: Zrodła PIT-38"),
+                               QStringLiteral("KapitalyPieniezne"), THolderClass::THPIT38) {}
     TIntfPtr<IZrodloPIT38_WierszPIT8C> AddPolska(TKogoDane pKogo) override;
     TIntfPtr<IZrodloPIT38Zagranica> AddZagranica(TKogoDane pKogo) override;
     bool HasData(TKogoDane pKogo) override { return HasDataOf(pKogo); }
@@ -90,8 +91,8 @@ protected:
 
 class TWalutyWirtualne : public TIncomeItem, public virtual IWalutyWirtualne {
 public:
-    TWalutyWirtualne(TSysNode* AParent, TKogoDane AKogo, const QString& ATextId = QStringLiteral("TWalutyWirtualne"),
-                     bool APolska = true)
+    TWalutyWirtualne(TSysNode* AParent, TKogoDane AKogo,
+                     const QString& ATextId = QStringLiteral("TWalutyWirtualne"), bool APolska = true)
         : TIncomeItem(AParent, ATextId, AKogo, APolska) {}
     void InitNode() override;
     void CheckErrors() override;
@@ -180,7 +181,8 @@ class TZrodloPIT39Col : public TZrodlaKapitaloweCol, public virtual IZrodloPIT39
 public:
     explicit TZrodloPIT39Col(TSysNode* AParent)
         : TZrodlaKapitaloweCol(AParent, QStringLiteral("ZP: Zrodła PIT-39"),
-                               QStringLiteral("OdplatneZbycieNieruchomosciIPrawMajatkowych"), THolderClass::THPIT39) {}
+                               QStringLiteral("OdplatneZbycieNieruchomosciIPrawMajatkowych"),
+                               THolderClass::THPIT39) {}
     TIntfPtr<IZrodloPIT39> AddPolska(TKogoDane pKogo) override;
     TIntfPtr<IZrodloPIT39Zagranica> AddZagranica(TKogoDane pKogo) override;
     bool HasData(TKogoDane pKogo) override { return HasDataOf(pKogo); }

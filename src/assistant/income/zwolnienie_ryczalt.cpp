@@ -19,7 +19,8 @@ void* TOsobaKorzystaZeZwolnieniaArt21Ryczalt::QueryIntf(const QUuid& IID) {
 void TOsobaKorzystaZeZwolnieniaArt21Ryczalt::AddChildsToJSON(TAsyJSONValue& Target) {
     // The answers first, the person after them.
     TKogoNode::AddChildsToJSON(Target);
-    if (Target.Kind == TAsyJSONValue::jObject && !Target.Members.isEmpty() && Target.Members.first().first == u"Kogo")
+    if (Target.Kind == TAsyJSONValue::jObject && !Target.Members.isEmpty() &&
+        Target.Members.first().first == u"Kogo")
         Target.Members.append(Target.Members.takeFirst());
 }
 
@@ -60,17 +61,19 @@ void* TOsobaKorzystaZeZwolnieniaArt21RyczaltCol::QueryIntf(const QUuid& IID) {
     return TAsyCollection::QueryIntf(IID);
 }
 
-TOsobaKorzystaZeZwolnieniaArt21Ryczalt* TOsobaKorzystaZeZwolnieniaArt21RyczaltCol::ItemOf(TKogoDane pKogo) const {
+TOsobaKorzystaZeZwolnieniaArt21Ryczalt*
+TOsobaKorzystaZeZwolnieniaArt21RyczaltCol::ItemOf(TKogoDane pKogo) const {
     return static_cast<TOsobaKorzystaZeZwolnieniaArt21Ryczalt*>(TAsyCollection::GetItemByKogo(pKogo));
 }
 
-TIntfPtr<IOsobaKorzystaZeZwolnieniaArt21Ryczalt> TOsobaKorzystaZeZwolnieniaArt21RyczaltCol::GetItemByKogo(TKogoDane pKogo) {
+TIntfPtr<IOsobaKorzystaZeZwolnieniaArt21Ryczalt>
+TOsobaKorzystaZeZwolnieniaArt21RyczaltCol::GetItemByKogo(TKogoDane pKogo) {
     return ItemOf(pKogo);
 }
 
-TIntfPtr<IOsobaKorzystaZeZwolnieniaArt21Ryczalt> TOsobaKorzystaZeZwolnieniaArt21RyczaltCol::Add(TKogoDane pKogo) {
-    if (TOsobaKorzystaZeZwolnieniaArt21Ryczalt* i = ItemOf(pKogo))
-        return i;
+TIntfPtr<IOsobaKorzystaZeZwolnieniaArt21Ryczalt>
+TOsobaKorzystaZeZwolnieniaArt21RyczaltCol::Add(TKogoDane pKogo) {
+    if (TOsobaKorzystaZeZwolnieniaArt21Ryczalt* i = ItemOf(pKogo)) return i;
     // Never refused and no rewrite by itself: the notification stays inside the collection.
     const bool saved = FChangeNotificationProcessing;
     FChangeNotificationProcessing = true;
@@ -90,16 +93,15 @@ TIntfPtr<IOsobaKorzystaZeZwolnieniaArt21Ryczalt> TOsobaKorzystaZeZwolnieniaArt21
 
 void TOsobaKorzystaZeZwolnieniaArt21RyczaltCol::AddItemFromJSON(const QJsonValue& Element) {
     const TKogoDane kogo = KogoFromJSON(Element);
-    if (kogo == kdUndef)
-        return;
+    if (kogo == kdUndef) return;
     if (TIntfPtr<IOsobaKorzystaZeZwolnieniaArt21Ryczalt> i = Add(kogo))
         AssignItemJSON(i.Get(), TJSONWrapper::QtValueText(Element));
 }
 
-TEnumRodzajRozliczenia TOsobaKorzystaZeZwolnieniaArt21RyczaltCol::RequiredRodzajRozliczenia(TEnumRodzajRozliczenia Kind) {
+TEnumRodzajRozliczenia
+TOsobaKorzystaZeZwolnieniaArt21RyczaltCol::RequiredRodzajRozliczenia(TEnumRodzajRozliczenia Kind) {
     TOsobaKorzystaZeZwolnieniaArt21Ryczalt* m = ItemOf(kdMal);
-    if (m && !m->DeepNull() && Kind != rroMalzonkowOsobno)
-        return rroMalzonkowRazem;
+    if (m && !m->DeepNull() && Kind != rroMalzonkowOsobno) return rroMalzonkowRazem;
     return Kind;
 }
 
@@ -107,8 +109,7 @@ namespace zwolnienie_ryczalt_cpp {
 // The three options of the choice in the answers' order.
 std::array<TEnumItem*, 3> Opcje(Ex2022::uPIT28::TPIT28* f) {
     TPFEnum* c = f ? f->PIT28_CzyZwolnienie : nullptr;
-    if (!c || c->EnumCount() < 3)
-        return {};
+    if (!c || c->EnumCount() < 3) return {};
     return {c->GetItems(0), c->GetItems(1), c->GetItems(2)};
 }
 } // namespace zwolnienie_ryczalt_cpp
@@ -124,12 +125,10 @@ void TOsobaKorzystaZeZwolnieniaArt21RyczaltCol::UpdateForms() {
         if (!anyYes && !OwnReturn(this, THolderClass::THPIT28, p, false)) {
             TIntfPtr<INajemRyczaltCol> najem = RootTopic<INajemRyczaltCol>(this, TAsyTopicRow::NajemRyczalt);
             TIntfPtr<IZaliczkiPIT28Col> zal = RootTopic<IZaliczkiPIT28Col>(this, TAsyTopicRow::ZaliczkiPIT28);
-            if (!(najem && najem->HasData(p)) && !(zal && zal->HasData(p)))
-                continue;
+            if (!(najem && najem->HasData(p)) && !(zal && zal->HasData(p))) continue;
         }
         const std::array<TEnumItem*, 3> o = Opcje(PIT28Of(OwnReturn(this, THolderClass::THPIT28, p, true)));
-        if (!o[0])
-            continue;
+        if (!o[0]) continue;
         for (int k = 0; k < 3; ++k) {
             if (odp[k]->GetValue())
                 odp[k]->UpdateField(o[k], false, false);
@@ -142,8 +141,7 @@ void TOsobaKorzystaZeZwolnieniaArt21RyczaltCol::UpdateForms() {
 void TOsobaKorzystaZeZwolnieniaArt21RyczaltCol::ClearForms() {
     TAsyCollection::ClearForms();
     ForEachTopHolder(this, THolderClass::THPIT28, [](THolder* h) {
-        if (Ex2022::uPIT28::TPIT28* f = PIT28Of(h))
-            DeepEmptyBox(f->PIT28_CzyZwolnienie);
+        if (Ex2022::uPIT28::TPIT28* f = PIT28Of(h)) DeepEmptyBox(f->PIT28_CzyZwolnienie);
     });
 }
 
@@ -153,13 +151,16 @@ void TOsobaKorzystaZeZwolnieniaArt21RyczaltCol::Update() {
         ForEachTopHolder(this, THolderClass::THPIT28, [this](THolder* h) {
             auto* i = dynamic_cast<TOsobaKorzystaZeZwolnieniaArt21Ryczalt*>(Add(h->KogoDane()).Get());
             const std::array<TEnumItem*, 3> o = Opcje(PIT28Of(h));
-            if (!i || !o[0])
-                return;
+            if (!i || !o[0]) return;
             i->FTakOdCalosci->Update(o[0], true);
             i->FTakOdCzesci->Update(o[1], true);
             i->FNie->Update(o[2], true);
         });
     }
+}
+
+TSubNode* TOsobaKorzystaZeZwolnieniaArt21RyczaltCol::CreateItem(const QString&) {
+    return ItemOf(kdPod) ? nullptr : NewAsyNode<TOsobaKorzystaZeZwolnieniaArt21Ryczalt>(this, kdPod);
 }
 
 TAsyCollection* MakeOsobaKorzystaZeZwolnieniaArt21RyczaltCol(TSysNode* pRoot) {

@@ -4,7 +4,8 @@
 
 #include "assistant/income/flat_common.h"
 
-class TOsobaKorzystaZeZwolnieniaArt21Ryczalt : public TKogoNode, public virtual IOsobaKorzystaZeZwolnieniaArt21Ryczalt {
+class TOsobaKorzystaZeZwolnieniaArt21Ryczalt : public TKogoNode,
+                                               public virtual IOsobaKorzystaZeZwolnieniaArt21Ryczalt {
 public:
     TOsobaKorzystaZeZwolnieniaArt21Ryczalt(TSysNode* AParent, TKogoDane AKogo)
         : TKogoNode(AParent, QString(), QString(), AKogo) {}
@@ -39,6 +40,8 @@ public:
     void ClearForms() override;
     void UpdateForms() override;
     int GetItemMax() override { return 2; }
+    // An item made without a person is the taxpayer's.
+    TSubNode* CreateItem(const QString&) override;
     void AddItemFromJSON(const QJsonValue& Element) override;
 
 protected:

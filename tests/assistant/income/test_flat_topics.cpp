@@ -1,4 +1,3 @@
-#include "income_fixture.h"
 #include "assistant/income/dg_ryczalt.h"
 #include "assistant/income/najem.h"
 #include "assistant/income/skladki_zus.h"
@@ -6,13 +5,14 @@
 #include "assistant/income/zaliczki_ryczalt.h"
 #include "assistant/income/zrodla_kapitalowe.h"
 #include "assistant/income/zwolnienie_ryczalt.h"
+#include "calc/y2022/annexes/pitb.h"
 #include "calc/y2022/capital-foreign/pit38.h"
 #include "calc/y2022/capital-foreign/pit39.h"
 #include "calc/y2022/info-pit36l/pit11.h"
 #include "calc/y2022/info-pit36l/pit36l.h"
 #include "calc/y2022/pit28/pit28.h"
 #include "calc/y2022/pit28/pit28b.h"
-#include "calc/y2022/annexes/pitb.h"
+#include "income_fixture.h"
 
 #include <algorithm>
 
@@ -41,8 +41,7 @@ TPIT28B* Form28B(TRun& pRun, int pIndex, TKogoDane pKogo = kdPod) {
 // A return the user made (it stays when the assistant frees its own forms).
 template <class T> T* UserForm(TRun& pRun, THolderClass pClass, TKogoDane pKogo) {
     THolder* h = HolderOf(pRun, pClass, pKogo, true);
-    if (!h)
-        return nullptr;
+    if (!h) return nullptr;
     h->Form()->SetCreatedByAsystent(false);
     return dynamic_cast<T*>(h->Form());
 }
@@ -186,7 +185,8 @@ TEST_F(TIncomeEnv, FlatRateBusinessRebuiltFromOneBox) {
     ASSERT_EQ(items.size(), 1);
     EXPECT_TRUE(items.at(0).toObject().value(u"Polska").toBool());
     EXPECT_TRUE(items.at(0).toObject().value(u"DzialalnoscJednoosobowa").toBool());
-    EXPECT_EQ(items.at(0).toObject().value(u"Stawka3Podatnik").toObject().value(u"BezZwolnienia").toDouble(), 1234);
+    EXPECT_EQ(items.at(0).toObject().value(u"Stawka3Podatnik").toObject().value(u"BezZwolnienia").toDouble(),
+              1234);
     TRun both(rrPodatnika);
     auto* g = UserForm<TPIT28>(both, THolderClass::THPIT28, kdPod);
     g->PIT28_pp1PrzychDG30Polska->SetValue(Currency::FromInt(1234));
@@ -247,7 +247,8 @@ TEST_F(TIncomeEnv, FlatRateRentalAndProcessedProductsRules) {
     TIntfPtr<ISprzPrzetProdRosZwierzRyczalt> p = sprz->AddPolska(kdPod);
     Set(p->GetPrzychod(), 0);
     EXPECT_EQ(Form28(run), nullptr);
-    EXPECT_EQ(sprz->RequiredRodzajRozliczenia(rroOsobySamotnieWychowujacejDziecko), rroOsobySamotnieWychowujacejDziecko);
+    EXPECT_EQ(sprz->RequiredRodzajRozliczenia(rroOsobySamotnieWychowujacejDziecko),
+              rroOsobySamotnieWychowujacejDziecko);
     // A positive amount writes both amounts and rules out joint and single-parent settlements.
     Set(p->GetPrzychodArt17(), 150);
     ASSERT_NE(Form28(run), nullptr);
@@ -260,8 +261,8 @@ TEST_F(TIncomeEnv, FlatRateRentalAndProcessedProductsRules) {
     TIntfPtr<INajemRyczalt> empty = najem->AddZagranica(kdPod);
     run.Root->GetZestaw()->SetCheckAllErrors(true);
     run.Root->RebuildForms();
-    const QString brak =
-        QStringLiteral("Nie podano kwoty przychodu. Jeśli przychodu nie było, wpisz 0,00 w odpowiednim polu.");
+    const QString brak = QStringLiteral(
+        "Nie podano kwoty przychodu. Jeśli przychodu nie było, wpisz 0,00 w odpowiednim polu.");
     EXPECT_TRUE(dynamic_cast<TNajemRyczalt*>(empty.Get())->FPrzychod->UserMessages()->HasText(brak));
     EXPECT_FALSE(dynamic_cast<TNajemRyczalt*>(r.Get())->FPrzychod->UserMessages()->HasText(brak));
     // A spouse's flat-rate rental asks for spouses, separately staying separately.
@@ -309,7 +310,8 @@ TEST_F(TIncomeEnv, ExemptionTicksItsOptionAndStaysWhileFlatRateAnswersExist) {
     const QJsonObject o = TopicOfU(run.Root->GetAsJSON(), "DodatkoweInformacjeRyczałt").at(0).toObject();
     EXPECT_EQ(o.keys().size(), 4);
     const QString text = run.Root->GetAsJSON();
-    EXPECT_LT(text.indexOf(QStringLiteral("TakOdCzesciPrzychodow")), text.indexOf(QStringLiteral("\"Kogo\"")));
+    EXPECT_LT(text.indexOf(QStringLiteral("TakOdCzesciPrzychodow")),
+              text.indexOf(QStringLiteral("\"Kogo\"")));
     // The spouse's item: refused while the spouse's flat-rate rental holds an amount.
     TIntfPtr<IOsobaKorzystaZeZwolnieniaArt21Ryczalt> m = col->Add(kdMal);
     TIntfPtr<INajemRyczalt> r = najem->AddPolska(kdMal);
@@ -319,9 +321,10 @@ TEST_F(TIncomeEnv, ExemptionTicksItsOptionAndStaysWhileFlatRateAnswersExist) {
     spouse->Delete();
     EXPECT_EQ(col->GetItemCount(), 2);
     ASSERT_EQ(dialogs->Shown.size(), 1);
-    EXPECT_EQ(dialogs->Shown.at(0), QStringLiteral("Nie można usunąć modułu \"Dodatkowe informacje ryczałt małżonka\" - "
-                                                   "podanie tych danych jest wymagane jak istnieją inne moduły "
-                                                   "ryczałtowe."));
+    EXPECT_EQ(dialogs->Shown.at(0),
+              QStringLiteral("Nie można usunąć modułu \"Dodatkowe informacje ryczałt małżonka\" - "
+                             "podanie tych danych jest wymagane jak istnieją inne moduły "
+                             "ryczałtowe."));
     Set(r->GetPrzychod(), 0);
     spouse->Delete();
     EXPECT_EQ(col->GetItemCount(), 1);
@@ -376,8 +379,9 @@ TEST_F(TIncomeEnv, LumpSumAdvancesAreGeneratedAndGuarded) {
     TRun run(rrPodatnika);
     auto* dialogs = new TOkDialogs;
     run.Root->SetAsystentDialogs(dialogs);
-    run.Apply(QStringLiteral(R"({"NajemRyczalt":[{"Polska":true,"Kogo":"Podatnik","Przychod":1000}],)"
-                             R"("DodatkoweInformacjeRyczałt":[{"Kogo":"Podatnik","TakOdCzesciPrzychodow":true}]})"));
+    run.Apply(QStringLiteral(
+        R"({"NajemRyczalt":[{"Polska":true,"Kogo":"Podatnik","Przychod":1000}],)"
+        R"("DodatkoweInformacjeRyczałt":[{"Kogo":"Podatnik","TakOdCzesciPrzychodow":true}]})"));
     auto* col = run.Topic<TZaliczkiPIT28Col>(TAsyTopicRow::ZaliczkiPIT28);
     EXPECT_EQ(col->GetItemCount(), 0);
     run.Root->WygenerujZaliczki();
@@ -385,8 +389,9 @@ TEST_F(TIncomeEnv, LumpSumAdvancesAreGeneratedAndGuarded) {
     col->Item(0)->Delete();
     EXPECT_EQ(col->GetItemCount(), 1);
     ASSERT_EQ(dialogs->Shown.size(), 1);
-    EXPECT_EQ(dialogs->Shown.at(0), QStringLiteral("Nie można usunąć modułu \"Zaliczki - PIT-28 podatnika\" - podanie "
-                                                   "tych danych jest wymagane jak istnieją inne moduły ryczałtowe."));
+    EXPECT_EQ(dialogs->Shown.at(0),
+              QStringLiteral("Nie można usunąć modułu \"Zaliczki - PIT-28 podatnika\" - podanie "
+                             "tych danych jest wymagane jak istnieją inne moduły ryczałtowe."));
     // The exemption of the whole revenue lets it go.
     auto* zw = run.Topic<TOsobaKorzystaZeZwolnieniaArt21RyczaltCol>(TAsyTopicRow::ZwolnienieRyczalt);
     TIntfPtr<IOsobaKorzystaZeZwolnieniaArt21Ryczalt> a = zw->GetItemByKogo(kdPod);
@@ -400,7 +405,8 @@ TEST_F(TIncomeEnv, LumpSumAdvancesAreGeneratedAndGuarded) {
 
 TEST_F(TIncomeEnv, ContributionsComeByThemselvesAndReachEachReturn) {
     TRun run(rrPodatnika);
-    run.Apply(QStringLiteral(R"({"StosunekPracy":[{"Polska":true,"Kogo":"Podatnik","Przychod":60000,"Koszty":3000}]})"));
+    run.Apply(QStringLiteral(
+        R"({"StosunekPracy":[{"Polska":true,"Kogo":"Podatnik","Przychod":60000,"Koszty":3000}]})"));
     auto* col = run.Topic<TSkladkiZusCol>(TAsyTopicRow::SkladkiZus);
     ASSERT_NE(col, nullptr);
     TSkladkiZusItem* i = col->Item();
@@ -415,7 +421,8 @@ TEST_F(TIncomeEnv, ContributionsComeByThemselvesAndReachEachReturn) {
     TPITSkala* s = run.Skala();
     auto* o = s->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod);
     EXPECT_EQ(Amount(o->PIT36PIT37_SkladkaZUS->PIT36PIT37_ppSkladkaZUS), 5000);
-    EXPECT_EQ(i->FPodatnik->FSkala->FDochodDoOpodatkowania->Amount().value_or(Currency()), Currency::FromInt(52000));
+    EXPECT_EQ(i->FPodatnik->FSkala->FDochodDoOpodatkowania->Amount().value_or(Currency()),
+              Currency::FromInt(52000));
     EXPECT_FALSE(i->FPodatnik->FSkala->FPodatekNalezny->GetEmpty());
     // With no income source the item may go; a PIT-11 contribution keeps it.
     auto* dialogs = new TOkDialogs;
@@ -425,8 +432,9 @@ TEST_F(TIncomeEnv, ContributionsComeByThemselvesAndReachEachReturn) {
     run.Topic<TAsyCollection>(TAsyTopicRow::StosunekPracy)->DeleteAt(0);
     i->Delete();
     ASSERT_EQ(dialogs->Shown.size(), 1);
-    EXPECT_EQ(dialogs->Shown.at(0), QStringLiteral("Nie można usunąć modułu \"Składki ZUS / KRUS\" - podanie tych "
-                                                   "danych jest wymagane jak istnieją inne moduły źródeł przychodów."));
+    EXPECT_EQ(dialogs->Shown.at(0),
+              QStringLiteral("Nie można usunąć modułu \"Składki ZUS / KRUS\" - podanie tych "
+                             "danych jest wymagane jak istnieją inne moduły źródeł przychodów."));
     p11->PIT11_pp1SkladkaZUS->SetEmpty(true);
     i->Delete();
     EXPECT_EQ(col->GetItemCount(), 0);
@@ -437,12 +445,14 @@ TEST_F(TIncomeEnv, ContributionsOfTheFlatAndLinearReturnsAndTheirHealthPart) {
     // A linear business typed in the return: its tax falls by the health contribution.
     auto* l = UserForm<Ex2022::uPIT36L::TPIT36L>(run, THolderClass::THPIT36L, kdPod);
     ASSERT_NE(l, nullptr);
-    THolder* hb = HolderOf(run, THolderClass::THPIT36L, kdPod)->FHolder(THolderClass::THPITB, kdPod, true, 0, rp_Default);
+    THolder* hb = HolderOf(run, THolderClass::THPIT36L, kdPod)
+                      ->FHolder(THolderClass::THPITB, kdPod, true, 0, rp_Default);
     ASSERT_NE(hb, nullptr);
     hb->Form()->SetCreatedByAsystent(false);
     auto* b = dynamic_cast<TPITB*>(hb->Form());
     ASSERT_NE(b, nullptr);
-    b->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(Currency::FromInt(200000));
+    b->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(
+        Currency::FromInt(200000));
     run.Root->Update();
     auto* col = run.Topic<TSkladkiZusCol>(TAsyTopicRow::SkladkiZus);
     TIntfPtr<ISkladkiZusItem> item = col->Add();
@@ -456,8 +466,8 @@ TEST_F(TIncomeEnv, ContributionsOfTheFlatAndLinearReturnsAndTheirHealthPart) {
     const std::optional<Currency> after = i->FPodatnik->FLiniowka->FPodatekNalezny->Amount();
     ASSERT_TRUE(after);
     EXPECT_LT(*after, *before) << Amount(l->PIT36L_PrzychDG) << " " << Amount(l->PIT36L_DochodDG) << " "
-                               << Amount(l->PIT36L_PodatekNalezny) << " " << Amount(l->PIT36L_pp1SkladkiZUS) << " "
-                               << Amount(l->PIT36L_PodstawObliczPodatkPrzedZaokragl);
+                               << Amount(l->PIT36L_PodatekNalezny) << " " << Amount(l->PIT36L_pp1SkladkiZUS)
+                               << " " << Amount(l->PIT36L_PodstawObliczPodatkPrzedZaokragl);
     EXPECT_TRUE(i->FPodatnik->FLiniowka->FSpoleczne->GetEnabled()) << "a contribution opens its section";
     // The lump sum: social and health contributions into the PIT-28.
     Set(item->GetPodatnik()->GetRyczalt()->GetZdrowotne(), 700);
@@ -466,10 +476,17 @@ TEST_F(TIncomeEnv, ContributionsOfTheFlatAndLinearReturnsAndTheirHealthPart) {
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(Amount(f->PIT28_ppSkladkiZUS), 300);
     EXPECT_EQ(Amount(f->PIT28_ppSkladkUbezpZdrowotnArt11Ust1a), 700);
+    // The returns' health amounts are what the state check sees (the scale return takes none).
+    TFormsStateCheck sc(run.Root->Holder());
+    EXPECT_TRUE(sc.IstniejaKwotySkladekZdrowotnych(kdPod, foRyczalt));
+    EXPECT_TRUE(sc.IstniejaKwotySkladekZdrowotnych(kdPod, foLiniowka));
+    EXPECT_FALSE(sc.IstniejaKwotySkladekZdrowotnych(kdPod, foSkala));
+    EXPECT_FALSE(sc.IstniejaKwotySkladekZdrowotnych(kdMal, foRyczalt));
     // Both come back when the answers are rebuilt.
     const QJsonObject back = TopicOf(run.Rebuilt(), "SkladkiZus").at(0).toObject();
     const QJsonObject pod = back.value(u"Podatnik").toObject();
-    EXPECT_EQ(pod.value(u"Liniowka").toObject().value(u"Zdrowotne").toDouble(), 4000) << QJsonDocument(back).toJson().toStdString();
+    EXPECT_EQ(pod.value(u"Liniowka").toObject().value(u"Zdrowotne").toDouble(), 4000)
+        << QJsonDocument(back).toJson().toStdString();
     EXPECT_EQ(pod.value(u"Ryczalt").toObject().value(u"Zdrowotne").toDouble(), 700);
     EXPECT_EQ(pod.value(u"Ryczalt").toObject().value(u"Spoleczne").toDouble(), 300);
     // A spouse's answer asks for spouses.
@@ -486,7 +503,8 @@ TEST_F(TIncomeEnv, ContributionsOfASpouseInAJointReturn) {
     auto* i = run.Topic<TSkladkiZusCol>(TAsyTopicRow::SkladkiZus)->Item();
     ASSERT_NE(i, nullptr);
     TPITSkala* s = run.Skala();
-    EXPECT_EQ(Amount(s->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdMal)->PIT36PIT37_SkladkaZUS->PIT36PIT37_ppSkladkaZUS),
+    EXPECT_EQ(Amount(s->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdMal)
+                         ->PIT36PIT37_SkladkaZUS->PIT36PIT37_ppSkladkaZUS),
               2000);
     EXPECT_TRUE(i->FMalzonek->FSkala->FDochodDoOpodatkowania->GetEmpty());
     EXPECT_FALSE(i->FSkalaDochodRazem->GetEmpty());
@@ -533,7 +551,8 @@ TEST_F(TIncomeEnv, CapitalSourcesGoToEachPersonsOwnReturn) {
     EXPECT_EQ(Amount(zg39[1]->PIT39->PITZG_PodatekNieruchomosci), 30);
 
     const QString back = run.Rebuilt();
-    for (const char* tag : {"KapitalyPieniezne", "WalutyWirtualne", "OdplatneZbycieNieruchomosciIPrawMajatkowych"})
+    for (const char* tag :
+         {"KapitalyPieniezne", "WalutyWirtualne", "OdplatneZbycieNieruchomosciIPrawMajatkowych"})
         EXPECT_EQ(Sorted(TopicOf(back, tag)), Sorted(TopicOf(out, tag))) << tag << back.toStdString();
 }
 
@@ -556,15 +575,17 @@ TEST_F(TIncomeEnv, PIT8CAmountsOfAPIT38SourceStayOutOfTheJSON) {
 
 TEST_F(TIncomeEnv, DeceasedSpouseItemsOnTheirOwnReturnsAreFlagged) {
     TRun run(rrMalzonkowOsobno);
-    run.Apply(QStringLiteral(R"({"KapitalyPieniezne":[{"Polska":true,"Kogo":"Malzonek","Przychod":1},)"
-                             R"({"Polska":true,"Kogo":"Podatnik","Przychod":1}],)"
-                             R"("ZaliczkiPIT39":[{"Kogo":"Malzonek","PodatekArt44ust1b_1":1}],)"
-                             R"("SprzPrzetProdRosZwierzRyczal":[{"Polska":true,"Kogo":"Malzonek","Przychod":1}]})"));
+    run.Apply(QStringLiteral(
+        R"({"KapitalyPieniezne":[{"Polska":true,"Kogo":"Malzonek","Przychod":1},)"
+        R"({"Polska":true,"Kogo":"Podatnik","Przychod":1}],)"
+        R"("ZaliczkiPIT39":[{"Kogo":"Malzonek","PodatekArt44ust1b_1":1}],)"
+        R"("SprzPrzetProdRosZwierzRyczal":[{"Polska":true,"Kogo":"Malzonek","Przychod":1}]})"));
     run.Osoba(kdMal)->DaneIdentyfikacyjne->MalzonekZmarl->SetValue(true);
     run.Root->RebuildForms();
     auto flagged = [&](TAsyTopicRow pRow, int pIndex) {
         auto* c = run.Topic<TAsyCollection>(pRow);
-        return c && pIndex < c->GetItemCount() && c->Item(pIndex)->UserMessages()->HasText(ZmarlyMalzonekTekst());
+        return c && pIndex < c->GetItemCount() &&
+               c->Item(pIndex)->UserMessages()->HasText(ZmarlyMalzonekTekst());
     };
     EXPECT_TRUE(flagged(TAsyTopicRow::ZrodlaPIT38, 0));
     EXPECT_FALSE(flagged(TAsyTopicRow::ZrodlaPIT38, 1));
@@ -601,9 +622,16 @@ QString FullAnswers(bool pFlatBusiness) {
             R"("RequireDialog":{"ConvertRozliczenieDialog":{"Result":"OSOBNE"}})");
     return s + u'}';
 }
-const char* const kMyTopics[] = {"NajemSkala", "NajemRyczalt", "KapitalyPieniezne", "WalutyWirtualne",
-                                 "OdplatneZbycieNieruchomosciIPrawMajatkowych", "ZaliczkiPIT28", "ZaliczkiPIT38",
-                                 "ZaliczkiPIT39", "DGRyczalt", "SprzPrzetProdRosZwierzRyczal"};
+const char* const kMyTopics[] = {"NajemSkala",
+                                 "NajemRyczalt",
+                                 "KapitalyPieniezne",
+                                 "WalutyWirtualne",
+                                 "OdplatneZbycieNieruchomosciIPrawMajatkowych",
+                                 "ZaliczkiPIT28",
+                                 "ZaliczkiPIT38",
+                                 "ZaliczkiPIT39",
+                                 "DGRyczalt",
+                                 "SprzPrzetProdRosZwierzRyczal"};
 } // namespace test_flat_topics
 
 TEST_F(TIncomeEnv, AFullAnswerSetOfBothPersonsReachesTheReturnsAndComesBack) {
@@ -634,7 +662,8 @@ TEST_F(TIncomeEnv, AFullAnswerSetOfBothPersonsReachesTheReturnsAndComesBack) {
         TPITSkala* s = run.Skala(flat ? kdMal : kdPod);
         ASSERT_NE(s, nullptr);
         EXPECT_TRUE(JestPIT36(s));
-        EXPECT_EQ(Amount(s->DochodyNajem->DochodyOsoby(kdMal)->PIT36_PrzychNajem->PIT36_ppPrzychNajem), 12000);
+        EXPECT_EQ(Amount(s->DochodyNajem->DochodyOsoby(kdMal)->PIT36_PrzychNajem->PIT36_ppPrzychNajem),
+                  12000);
         if (flat) {
             EXPECT_EQ(Amount(Form28(run, kdMal)->PIT28_pp1PrzychDG85Polska), 40000);
             EXPECT_EQ(Amount(Form28(run, kdPod)->PIT28_pp1PrzychSprzedProdRosliZwierz20Polska), 3000);
