@@ -1,6 +1,10 @@
 #include "year_fakes.h"
 
 #include "platform/export_table.h"
+#include "calc/framework/amount_boxes.h"
+#include "calc/y2022/fieldmaps/field_map_table.h"
+#include "platform/eformzublib/eform_declaration.h"
+#include "transfer/data_transfer_item.h"
 #include "services/efiling/send_to_edeklaracje.h"
 
 #include <QFile>
@@ -197,11 +201,88 @@ TEST_F(SettlementSend, RefusedFormsAndReentry) {
     EXPECT_FALSE(inner);
 }
 
+// An amount is filed in whole złoty exactly when its model box keeps whole złoty (boxes of the map whose
+// e-filing line names the symbol, where the form holds them).
+void AmountsAsTheModel(const eformzublib::TDigxPart& Part, TPITFormul* Form, const QString& Symbol,
+                       QStringList& Faults) {
+    const TFieldMapCatalog& catalog = TFieldMapCatalog::Year2022();
+    const TFieldMap* map = nullptr;
+    for (const QString& name : catalog.MapNames())
+        for (const TFieldMapEFiling& e : catalog.Find(name)->EFiling)
+            if (e.Symbol.compare(Symbol, Qt::CaseInsensitive) == 0) map = catalog.Find(name);
+    if (!map) {
+        Faults << Symbol + QStringLiteral(": brak mapy pól");
+        return;
+    }
+    IDataTransferForm* d = Form->DataTransferForm();
+    for (const TFieldMapRow& row : map->Rows) {
+        if (row.Kind != TFieldMapRow::rkBox || row.EFiling.isEmpty()) continue;
+        TIntfPtr<IDataTransferItem> item = d->FindItemByAnalytic(row.FullAnalytic);
+        auto* impl = item ? dynamic_cast<TDataTransferItem*>(item.Get()) : nullptr;
+        auto* box = impl ? dynamic_cast<TPFKwotowe*>(impl->PFBox()) : nullptr;
+        if (!box || item->GetSymbol() != row.Symbol) continue;
+        for (const eformzublib::TDigxRow& r : Part.Rows) {
+            if (r.Symbol != row.Symbol) continue;
+            const QString want = box->Digit() >= 1 ? QStringLiteral("zl") : QStringLiteral("gr");
+            if (r.Format != want) Faults << Symbol + u'|' + r.Symbol + u'|' + want;
+            break;
+        }
+    }
+}
+
+// Every return the sending can queue finds its generated definition among the program's resources, and
+// that definition knows each annex the return can carry.
+TEST(SettlementSendDefinitions, EveryFiledReturnHasItsDefinition) {
+    RegisterTestFormClasses();
+    TFakeCalcModule module;
+    TFakeRozliczenieCore core;
+    core.Module = &module;
+    QTemporaryDir dir;
+    USendToEDeklaracje::TEFormZub::SetProgramIniFile(dir.filePath("none.ini"));
+    int returns = 0;
+    QStringList missing;
+    for (TDataTransfer_RodzajRozliczenia kind : {rrPodatnika, rrMalzonkowRazem}) {
+        TRozliczenie_2022 r(&core, kind);
+        TFormulCollections& top = r.FormulCollections();
+        for (int c = 0; c < top.Count(); ++c) {
+            TPITFormul* f = top.Items(c)->AddExternal(kogo_podatnika);
+            if (!f) continue;
+            const TFormulSendNameRecord name = f->GetFormulSendNameRecord();
+            if (name.IsEmpty()) continue;
+            ++returns;
+            USendToEDeklaracje::TEFormZub adapter(static_cast<ICustomDataTransferSet*>(nullptr));
+            const eformzublib::TDigx digx =
+                eformzublib::ParseDigx(adapter.GetDIGX(nullptr, name.Symbol, f->GetDIGXName()));
+            if (!digx.Valid) {
+                missing << name.Symbol + u' ' + f->GetDIGXName();
+                continue;
+            }
+            AmountsAsTheModel(digx.Main, f, name.Symbol, missing);
+            if (!f->HasFormulCollections()) continue;
+            for (int a = 0; a < f->FormulCollections().Count(); ++a) {
+                TPITFormul* annex = f->FormulCollections().Items(a)->AddExternal(kogo_podatnika);
+                if (!annex) continue;
+                const QString symbol = annex->GetFormulSendNameRecord().Symbol;
+                if (symbol.isEmpty()) continue;
+                const eformzublib::TDigxPart* known = nullptr;
+                for (const eformzublib::TDigxPart& part : digx.Annexes)
+                    if (part.Symbol.compare(symbol, Qt::CaseInsensitive) == 0) known = &part;
+                if (!known) missing << name.Symbol + QStringLiteral(" / ") + symbol;
+                else AmountsAsTheModel(*known, annex, symbol, missing);
+            }
+        }
+    }
+    USendToEDeklaracje::TEFormZub::SetProgramIniFile(QString());
+    EXPECT_GE(returns, 10);
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(u'\n').toStdString();
+}
+
 } // namespace settlement_send_test
 
 #include "../services/local_server.h"
 #include "platform/eformzublib/eform_gateway.h"
 #include "platform/settings_store.h"
+#include "settlement/value_text.h"
 
 extern "C" {
 void GetEFormZubLibMainExIntf(IEFormZubLibMainIntf** Intf);
@@ -274,32 +355,28 @@ TEST(SettlementSendEndToEnd, KindFourThroughOurLibraryToALocalGateway) {
     platform::RegisterExportFunction(QStringLiteral("GetEFormZubLibMainExIntf"), &GetEFormZubLibMainExIntf);
     TWizard wizard;
     SetEFormZubLibWizard(&wizard);
+    // The program's own definitions, generated from the field maps; no definition folder is set.
+    USendToEDeklaracje::TEFormZub::SetProgramIniFile(dir.filePath("none.ini"));
     auto r = std::make_unique<TRozliczenie_2022>(&core, rrMalzonkowOsobno);
     TPITFormul* forms[2] = {};
+    const char* const pesel[2] = {"44051401359", "02070803628"};
     for (TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka}) {
         TPITFormul* f = YearCollection(*r, PIT37)->AddExternal(kogo);
         ASSERT_TRUE(f);
         ASSERT_TRUE(f->FormulCollections().Items(0)->AddExternal(kogo));
-        f->DataTransferForm()->FindItem(52)->SetAsCurr(Currency::FromInt(60000 + kogo));
+        IDataTransferForm* d = f->DataTransferForm();
+        d->FindItem(52)->SetAsCurr(Currency::FromInt(60000 + kogo));
+        // The taxpayer's identification and the office are required by the definition.
+        for (const auto& [nr, text] : std::initializer_list<std::pair<int, QString>>{
+                 {1, QString::fromLatin1(pesel[kogo])},
+                 {9, QStringLiteral("0271")},
+                 {12, kogo ? QStringLiteral("Nowak") : QStringLiteral("Kowalski")},
+                 {13, kogo ? QStringLiteral("Anna") : QStringLiteral("Jan")},
+                 {14, kogo ? QStringLiteral("08-07-2002") : QStringLiteral("14-05-1944")}})
+            ASSERT_TRUE(SetItemValueFromText(d->FindItem(nr).Get(), text)) << nr;
         forms[kogo] = f;
     }
-    // The definition of the test: the revenue box, required, as an amount with grosze.
-    const QString symbol = forms[0]->DataTransferForm()->FindItem(52)->GetSymbol();
-    const QString digx =
-        QStringLiteral("[DIGX]\r\nKodFormularza=PIT-37\r\nKodSystemowy=PIT-37 (28)\r\nWersjaSchemy=1-0E\r\n"
-                       "Wariant=28\r\nNamespace=urn:test\r\n[Pozycje]\r\n") +
-        symbol + QStringLiteral("=PozycjeSzczegolowe/P_52;gr;R\r\n[Zalacznik:") +
-        forms[0]->FormulCollections().Items(0)->Get(0)->GetFormulSendNameRecord().Symbol +
-        QStringLiteral("]\r\nElement=Zalaczniki/PIT-O\r\n");
-    QFile def(dir.filePath(forms[0]->GetDIGXName()));
-    ASSERT_TRUE(def.open(QIODevice::WriteOnly));
-    def.write(digx.toUtf8());
-    def.close();
-    QFile ini(dir.filePath("program.ini"));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[edeklaracje]\nDIGXDir=" + dir.path().toUtf8() + "\n");
-    ini.close();
-    USendToEDeklaracje::TEFormZub::SetProgramIniFile(dir.filePath("program.ini"));
+    const QString symbol = forms[0]->DataTransferForm()->FindItem(1)->GetSymbol();
 
     EXPECT_TRUE(r->SendToEdek(0, {}, {}, {}));
     EXPECT_TRUE(wizard.Failures.isEmpty()) << wizard.Failures.join(u'\n').toStdString();
@@ -329,9 +406,9 @@ TEST(SettlementSendEndToEnd, KindFourThroughOurLibraryToALocalGateway) {
     third->SendToEdek(0, {}, {}, {});
     EXPECT_EQ(sends, 2);
     ASSERT_EQ(wizard.Failures.size(), 1);
-    EXPECT_TRUE(wizard.Failures[0].contains(QStringLiteral("poz. ") + symbol +
-                                            QStringLiteral(": brak wymaganej wartości")))
-        << wizard.Failures[0].toStdString();
+    EXPECT_TRUE(wizard.Failures.join(u'\n').contains(QStringLiteral("poz. ") + symbol +
+                                                     QStringLiteral(": brak wymaganej wartości")))
+        << wizard.Failures.join(u'\n').toStdString();
 
     SetEFormZubLibWizard(nullptr);
     USendToEDeklaracje::TEFormZub::SetProgramIniFile(QString());
