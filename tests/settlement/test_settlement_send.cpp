@@ -2,6 +2,7 @@
 
 #include "platform/export_table.h"
 #include "calc/framework/amount_boxes.h"
+#include "calc/framework/resources.h"
 #include "calc/y2022/fieldmaps/field_map_table.h"
 #include "platform/eformzublib/eform_declaration.h"
 #include "transfer/data_transfer_item.h"
@@ -115,6 +116,7 @@ struct SettlementSend : ::testing::Test {
         USendToEDeklaracje::TEFormZub::SetProgramIniFile(Dir.filePath("program.ini"));
     }
     void TearDown() override {
+        USendToEDeklaracje::TEFormZub::SetDIGXModule(nullptr);
         USendToEDeklaracje::TEFormZub::SetProgramIniFile(QString());
         platform::UnregisterExport(QStringLiteral("GetEFormZubLibMainExIntf"));
         gLib = nullptr;
@@ -177,8 +179,11 @@ TEST_F(SettlementSend, StatusRulesWhenStoring) {
 }
 
 TEST_F(SettlementSend, RefusedFormsAndReentry) {
-    // Without a definition for the second return's kind the adapter refuses it; the error event decides.
+    // Without a definition for the return's kind (no file, a module without resources) the adapter refuses
+    // it; the error event decides.
     QFile::remove(Dir.filePath(A->GetDIGXName()));
+    const TResourceModule empty{Dir.filePath("no-resources")};
+    USendToEDeklaracje::TEFormZub::SetDIGXModule(&empty);
     QStringList errors;
     EXPECT_FALSE(R->SendToEdek(0, {},
                                [&](TRozliczenie*, int id, const QString& text) {
@@ -190,6 +195,7 @@ TEST_F(SettlementSend, RefusedFormsAndReentry) {
     EXPECT_TRUE(
         errors[0].startsWith(QStringLiteral("11 Brak definicji wysyłki do e-Deklaracji dla symbolu: ")));
     EXPECT_TRUE(Lib.Data.isEmpty());
+    USendToEDeklaracje::TEFormZub::SetDIGXModule(nullptr);
 
     QFile digx(Dir.filePath(A->GetDIGXName()));
     ASSERT_TRUE(digx.open(QIODevice::WriteOnly));
@@ -320,11 +326,14 @@ TEST(SettlementSendEndToEnd, KindFourThroughOurLibraryToALocalGateway) {
     platform::TSettingsStore::SetRootFolder(dir.path());
     QMap<QByteArray, int> polls;
     int sends = 0;
+    QStringList sent;
     TLocalServer gateway(
         [&](const TTestRequest& r) {
             TTestResponse a;
             if (r.headers.contains("sendUnsignDocument")) {
                 ++sends;
+                const qsizetype at = r.body.indexOf("<ns:document>") + 13;
+                sent << QString::fromUtf8(QByteArray::fromBase64(r.body.mid(at, r.body.indexOf("</ns:document>") - at)));
                 a.body = Answer("sendUnsignDocument", "REF" + QByteArray::number(sends), 301);
             } else {
                 const QByteArray ref = r.body.mid(r.body.indexOf("<ns:refId>") + 10, 4);
@@ -369,6 +378,7 @@ TEST(SettlementSendEndToEnd, KindFourThroughOurLibraryToALocalGateway) {
         // The taxpayer's identification and the office are required by the definition.
         for (const auto& [nr, text] : std::initializer_list<std::pair<int, QString>>{
                  {1, QString::fromLatin1(pesel[kogo])},
+                 {5, QStringLiteral("2022")},
                  {9, QStringLiteral("0271")},
                  {12, kogo ? QStringLiteral("Nowak") : QStringLiteral("Kowalski")},
                  {13, kogo ? QStringLiteral("Anna") : QStringLiteral("Jan")},
@@ -376,11 +386,18 @@ TEST(SettlementSendEndToEnd, KindFourThroughOurLibraryToALocalGateway) {
             ASSERT_TRUE(SetItemValueFromText(d->FindItem(nr).Get(), text)) << nr;
         forms[kogo] = f;
     }
-    const QString symbol = forms[0]->DataTransferForm()->FindItem(1)->GetSymbol();
 
     EXPECT_TRUE(r->SendToEdek(0, {}, {}, {}));
     EXPECT_TRUE(wizard.Failures.isEmpty()) << wizard.Failures.join(u'\n').toStdString();
     EXPECT_EQ(sends, 2);
+    // Each declaration is its return with the PIT/O inside, built from the generated definition.
+    ASSERT_EQ(sent.size(), 2);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_TRUE(sent[k].contains(QStringLiteral("<KodFormularza kodSystemowy=\"PIT-37 (29)\"")));
+        EXPECT_TRUE(sent[k].contains(QStringLiteral("<PESEL>%1</PESEL>").arg(QLatin1String(pesel[k]))));
+        EXPECT_TRUE(sent[k].contains(QStringLiteral("<P_52>6000%1.00</P_52>").arg(k))) << sent[k].toStdString();
+        EXPECT_TRUE(sent[k].contains(QStringLiteral("<Zalaczniki><PIT-O>")));
+    }
     for (int k = 0; k < 2; ++k) {
         EXPECT_EQ(forms[k]->GeteDekNrRef(), QStringLiteral("REF%1").arg(k + 1));
         EXPECT_EQ(module.ExtractCurrentUPO(forms[k]->UPOData()),
@@ -399,16 +416,20 @@ TEST(SettlementSendEndToEnd, KindFourThroughOurLibraryToALocalGateway) {
     again->SendToEdek(0, {}, {}, {});
     EXPECT_EQ(sends, 2);
 
-    // A declaration failing its check is not sent: its failure names form, box and fault.
+    // A declaration failing its check is not sent: its failures name form, box and fault, one per
+    // required identification box left empty.
     auto third = std::make_unique<TRozliczenie_2022>(&core, rrMalzonkowOsobno);
     TPITFormul* c = YearCollection(*third, PIT37)->AddExternal(kogo_podatnika);
     ASSERT_TRUE(c);
     third->SendToEdek(0, {}, {}, {});
     EXPECT_EQ(sends, 2);
-    ASSERT_EQ(wizard.Failures.size(), 1);
-    EXPECT_TRUE(wizard.Failures.join(u'\n').contains(QStringLiteral("poz. ") + symbol +
-                                                     QStringLiteral(": brak wymaganej wartości")))
-        << wizard.Failures.join(u'\n').toStdString();
+    const QString failures = wizard.Failures.join(u'\n');
+    for (int nr : {1, 5, 9, 12, 13, 14})
+        EXPECT_TRUE(failures.contains(QStringLiteral("PIT-37 podatnika, poz. ") +
+                                      c->DataTransferForm()->FindItem(nr)->GetSymbol() +
+                                      QStringLiteral(": brak wymaganej wartości")))
+            << nr << ' ' << failures.toStdString();
+    EXPECT_EQ(wizard.Failures.size(), 6) << failures.toStdString();
 
     SetEFormZubLibWizard(nullptr);
     USendToEDeklaracje::TEFormZub::SetProgramIniFile(QString());
