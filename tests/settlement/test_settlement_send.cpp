@@ -1,12 +1,12 @@
 #include "year_fakes.h"
 
-#include "platform/export_table.h"
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/resources.h"
 #include "calc/y2022/fieldmaps/field_map_table.h"
 #include "platform/eformzublib/eform_declaration.h"
-#include "transfer/data_transfer_item.h"
+#include "platform/export_table.h"
 #include "services/efiling/send_to_edeklaracje.h"
+#include "transfer/data_transfer_item.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -273,8 +273,10 @@ TEST(SettlementSendDefinitions, EveryFiledReturnHasItsDefinition) {
                 const eformzublib::TDigxPart* known = nullptr;
                 for (const eformzublib::TDigxPart& part : digx.Annexes)
                     if (part.Symbol.compare(symbol, Qt::CaseInsensitive) == 0) known = &part;
-                if (!known) missing << name.Symbol + QStringLiteral(" / ") + symbol;
-                else AmountsAsTheModel(*known, annex, symbol, missing);
+                if (!known)
+                    missing << name.Symbol + QStringLiteral(" / ") + symbol;
+                else
+                    AmountsAsTheModel(*known, annex, symbol, missing);
             }
         }
     }
@@ -333,7 +335,8 @@ TEST(SettlementSendEndToEnd, KindFourThroughOurLibraryToALocalGateway) {
             if (r.headers.contains("sendUnsignDocument")) {
                 ++sends;
                 const qsizetype at = r.body.indexOf("<ns:document>") + 13;
-                sent << QString::fromUtf8(QByteArray::fromBase64(r.body.mid(at, r.body.indexOf("</ns:document>") - at)));
+                sent << QString::fromUtf8(
+                    QByteArray::fromBase64(r.body.mid(at, r.body.indexOf("</ns:document>") - at)));
                 a.body = Answer("sendUnsignDocument", "REF" + QByteArray::number(sends), 301);
             } else {
                 const QByteArray ref = r.body.mid(r.body.indexOf("<ns:refId>") + 10, 4);
@@ -395,7 +398,8 @@ TEST(SettlementSendEndToEnd, KindFourThroughOurLibraryToALocalGateway) {
     for (int k = 0; k < 2; ++k) {
         EXPECT_TRUE(sent[k].contains(QStringLiteral("<KodFormularza kodSystemowy=\"PIT-37 (29)\"")));
         EXPECT_TRUE(sent[k].contains(QStringLiteral("<PESEL>%1</PESEL>").arg(QLatin1String(pesel[k]))));
-        EXPECT_TRUE(sent[k].contains(QStringLiteral("<P_52>6000%1.00</P_52>").arg(k))) << sent[k].toStdString();
+        EXPECT_TRUE(sent[k].contains(QStringLiteral("<P_52>6000%1.00</P_52>").arg(k)))
+            << sent[k].toStdString();
         EXPECT_TRUE(sent[k].contains(QStringLiteral("<Zalaczniki><PIT-O>")));
     }
     for (int k = 0; k < 2; ++k) {

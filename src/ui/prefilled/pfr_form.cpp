@@ -78,13 +78,13 @@ TPFRForm::TPFRForm(TPFRBrowser* Browser, QWidget* Parent) : QDialog(Parent) {
     FInfo = Panel(this, QColor(255, 255, 225), QSize(592, 353));
     FInfo->setObjectName(QStringLiteral("pInfo"));
     auto* info = new QVBoxLayout(FInfo);
-    info->addWidget(Text(QStringLiteral(
-        "Program pobierze dane z systemu PFR. Pojawi się kreator PFR i pytanie jak niżej:")));
+    info->addWidget(Text(
+        QStringLiteral("Program pobierze dane z systemu PFR. Pojawi się kreator PFR i pytanie jak niżej:")));
     // The picture of the service's question, with the answer it needs over it.
     auto* picture = Panel(FInfo, QColor(240, 240, 240), QSize(560, 44));
     auto* pictureLayout = new QHBoxLayout(picture);
-    pictureLayout->addWidget(Text(QStringLiteral("Na to pytanie należy odpowiedzieć \"TAK\"!"), true),
-                             0, Qt::AlignCenter);
+    pictureLayout->addWidget(Text(QStringLiteral("Na to pytanie należy odpowiedzieć \"TAK\"!"), true), 0,
+                             Qt::AlignCenter);
     info->addWidget(picture);
     info->addWidget(Text(QStringLiteral("Następnie należy postępować według wymogów PFR, m.in.:")));
     info->addWidget(Text(QStringLiteral(
@@ -97,12 +97,14 @@ TPFRForm::TPFRForm(TPFRBrowser* Browser, QWidget* Parent) : QDialog(Parent) {
     FLabel4->setObjectName(QStringLiteral("Label4"));
     info->addWidget(FLabel4);
     info->addWidget(Text(QStringLiteral("- wybrać właściwy urząd skarbowy.")));
-    info->addWidget(Text(QStringLiteral("Nie zalecamy wypełniania w PFR dodatkowych danych jak np. odliczenia."),
-                         true, QColor(Qt::red)));
+    info->addWidget(
+        Text(QStringLiteral("Nie zalecamy wypełniania w PFR dodatkowych danych jak np. odliczenia."), true,
+             QColor(Qt::red)));
     info->addWidget(Text(QStringLiteral("Wypełnienie tych danych ma sens w naszym programie,"), true));
-    info->addWidget(Text(
-        QStringLiteral("a wypełnienie ich w PFR utrudni skorzystanie z pełnej funkcjonalności naszego programu."),
-        true));
+    info->addWidget(
+        Text(QStringLiteral(
+                 "a wypełnienie ich w PFR utrudni skorzystanie z pełnej funkcjonalności naszego programu."),
+             true));
     FDalej = new QPushButton(QStringLiteral("Dalej"), FInfo);
     FDalej->setObjectName(QStringLiteral("bDalej"));
     FDalej->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
@@ -143,7 +145,8 @@ void TPFRForm::DocumentComplete(const QString& Markup) {
     QString xml;
     if (!PFRExtractDeclaration(Markup, xml)) return;
     FHTMLXML = xml;
-    const bool finish = pfr_form_cpp::gAskFinish ? pfr_form_cpp::gAskFinish(this) : pfr_form_cpp::AskUser(this);
+    const bool finish =
+        pfr_form_cpp::gAskFinish ? pfr_form_cpp::gAskFinish(this) : pfr_form_cpp::AskUser(this);
     FZakoncz->show();
     FMarginsOn = true;
     PlaceControls();

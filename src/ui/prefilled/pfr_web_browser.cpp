@@ -21,8 +21,9 @@ public:
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(FView);
         connect(page, &QWebEnginePage::loadFinished, this, [this, page](bool) {
-            page->runJavaScript(QStringLiteral("document.documentElement ? document.documentElement.innerHTML : ''"),
-                                [this](const QVariant& v) { Q_EMIT DocumentComplete(v.toString()); });
+            page->runJavaScript(
+                QStringLiteral("document.documentElement ? document.documentElement.innerHTML : ''"),
+                [this](const QVariant& v) { Q_EMIT DocumentComplete(v.toString()); });
         });
     }
     ~TPFRWebBrowser() override {

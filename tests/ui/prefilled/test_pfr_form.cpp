@@ -23,7 +23,7 @@ namespace pfr_form_test {
 // Stands in for the web browser: records the address and shows the pages the test hands it.
 class TFakeBrowser : public TPFRBrowser {
 public:
-    QStringList Pages; // shown one by one after Navigate
+    QStringList Pages;   // shown one by one after Navigate
     QUrl* Url = nullptr; // where the address goes (the window frees its browser)
     void Navigate(const QUrl& U) override {
         if (Url) *Url = U;
@@ -32,10 +32,12 @@ public:
     }
 };
 
-const QString cDeclarationPage = QStringLiteral(
-    "<head></head><body><pre>&lt;Deklaracja xmlns=\"urn:test\"&gt;&lt;Naglowek&gt;A&amp;amp;B&lt;/Naglowek&gt;"
-    "&lt;/Deklaracja&gt;</pre></body>");
-const QString cDeclaration = QStringLiteral("<Deklaracja xmlns=\"urn:test\"><Naglowek>A&amp;B</Naglowek></Deklaracja>");
+const QString cDeclarationPage =
+    QStringLiteral("<head></head><body><pre>&lt;Deklaracja "
+                   "xmlns=\"urn:test\"&gt;&lt;Naglowek&gt;A&amp;amp;B&lt;/Naglowek&gt;"
+                   "&lt;/Deklaracja&gt;</pre></body>");
+const QString cDeclaration =
+    QStringLiteral("<Deklaracja xmlns=\"urn:test\"><Naglowek>A&amp;B</Naglowek></Deklaracja>");
 
 struct PFRForm : ::testing::Test {
     void SetUp() override { SetRycoToday(QDate(2023, 3, 1)); }
