@@ -1,5 +1,6 @@
-// Builds the field-order blocks of the screen rules at build time:
+// Builds the field-order blocks of the screen rules and the e-filing definitions at build time:
 //   gen-fieldorder <out dir> <block table> <field map table>...
+//   gen-fieldorder --digx <out dir> <field map table>...
 // Each block becomes a file "FO" + identifier without dashes (upper case) holding, in code page 1250,
 // one analytic path in braces per line, CR LF. The boxes come from the field maps, in registration
 // order. The block table:
@@ -15,6 +16,11 @@
 //   omit <text>                 leaves out every box so far whose path contains the text
 // Paths are whole analytic paths, compared without regard to case. The build stops on an unknown path,
 // an empty block or an identifier given twice with different contents.
+//
+// With --digx, every return a map's "efiling" line names becomes "<symbol>_DIGX": its header, a row per
+// box with an e-filing path (box symbol = element path; format; R when required) and, as annexes, the
+// parts of every annex the maps name. The format is the box's own when its path gives one, else the one
+// of its value kind. The text is UTF-8 with a byte-order mark, stored as "zipdeflate:" + a zlib stream.
 #include "gen_common.h"
 
 #include <QByteArray>
@@ -27,15 +33,22 @@
 #include <QUuid>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace gen_fieldorder {
 
 // The project's namespace of its own block identifiers (the rule classes use the same).
 const QUuid cNamespace = QUuid::fromString(u"{6D1F4C2A-9B3E-5A70-8C41-2E7B9D0A5F13}");
 
+struct TEFilingRow {
+    QString Symbol, EFiling, Kind; // Kind: the analytic's value kind
+};
+
 struct TMap {
     QStringList Paths; // registration order
     QHash<QString, int> Index; // upper-cased path -> position
+    QList<QStringList> EFiling; // the "efiling" lines, split
+    QList<TEFilingRow> EFilingRows;
 };
 
 [[noreturn]] void Fail(const QString& Text) {
@@ -82,6 +95,13 @@ void ReadFieldMaps(const QString& Path, QHash<QString, TMap>& Maps) {
         }
         const QStringList f = line.split(u'|');
         const QString kind = f.value(0);
+        if (kind == QLatin1String("efiling")) {
+            if (f.size() != 8) Fail(QStringLiteral("błędny wiersz efiling w %1: %2").arg(Path, line));
+            map->EFiling << f;
+            continue;
+        }
+        if (kind == QLatin1String("box") && f.size() == 8)
+            map->EFilingRows.append({f[1], f[7], f[3].section(u'.', -1)});
         if (listed) {
             if (kind == QLatin1String("record")) AddPath(*map, prefix + f.value(4));
             continue;
@@ -105,10 +125,76 @@ QString ResourceName(const QString& Id) {
     return QStringLiteral("FO") + s.toUpper();
 }
 
+// The format of a box whose e-filing path names none, by its value kind.
+QString KindFormat(const QString& Kind) {
+    if (Kind == QLatin1String("Kwota")) return QStringLiteral("gr");
+    if (Kind == QLatin1String("Data")) return QStringLiteral("data");
+    if (Kind == QLatin1String("Liczba") || Kind == QLatin1String("Rok") || Kind == QLatin1String("Wyliczeniowy"))
+        return QStringLiteral("liczba");
+    if (Kind == QLatin1String("Procent")) return QStringLiteral("tekst:10");
+    return QStringLiteral("tekst:240");
+}
+
+QStringList HeaderLines(const QStringList& E) {
+    return {QStringLiteral("KodFormularza=") + E[2], QStringLiteral("KodSystemowy=") + E[3],
+            QStringLiteral("WersjaSchemy=") + E[4], QStringLiteral("Wariant=") + E[5],
+            QStringLiteral("Namespace=") + E[6]};
+}
+
+QStringList RowLines(const TMap& M) {
+    QStringList out;
+    QSet<QString> seen;
+    for (const TEFilingRow& r : M.EFilingRows) {
+        if (seen.contains(r.Symbol.toUpper())) continue;
+        seen.insert(r.Symbol.toUpper());
+        QStringList f = r.EFiling.split(u';');
+        if (f.size() < 2 || f[1].isEmpty()) {
+            const bool required = f.size() > 1 && f.last() == QLatin1String("R");
+            f = {f[0], KindFormat(r.Kind)};
+            if (required) f << QStringLiteral("R");
+        }
+        out << r.Symbol + u'=' + f.join(u';');
+    }
+    return out;
+}
+
+int WriteDigx(const QString& OutDir, const QHash<QString, TMap>& Maps) {
+    QStringList names = Maps.keys();
+    names.sort();
+    QStringList annexes;
+    for (const QString& n : names)
+        for (const QStringList& e : Maps[n].EFiling) {
+            if (e[7].isEmpty()) continue;
+            annexes << QStringLiteral("[Zalacznik:") + e[1] + u']' << QStringLiteral("Element=") + e[7]
+                    << HeaderLines(e) << QStringLiteral("[Pozycje:") + e[1] + u']' << RowLines(Maps[n]);
+        }
+    if (!QDir().mkpath(OutDir)) Fail(QStringLiteral("nie można utworzyć folderu %1").arg(OutDir));
+    for (const QString& n : names)
+        for (const QStringList& e : Maps[n].EFiling) {
+            if (!e[7].isEmpty()) continue;
+            const QStringList rows = RowLines(Maps[n]);
+            if (rows.isEmpty()) Fail(QStringLiteral("mapa %1 nie ma pól do wysyłki").arg(n));
+            const QStringList lines = QStringList{QStringLiteral("[DIGX]")} + HeaderLines(e) +
+                                      QStringList{QStringLiteral("[Pozycje]")} + rows + annexes;
+            const QByteArray text = "\xEF\xBB\xBF" + lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
+            const QByteArray data = "zipdeflate:" + qCompress(text, 9).mid(4);
+            const QString name = e[1].toUpper() + QStringLiteral("_DIGX");
+            QSaveFile f(OutDir + u'/' + name);
+            if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit())
+                Fail(QStringLiteral("nie można zapisać %1").arg(name));
+        }
+    return 0;
+}
+
 } // namespace gen_fieldorder
 
 int main(int argc, char** argv) {
     using namespace gen_fieldorder;
+    if (argc >= 3 && std::string(argv[1]) == "--digx") {
+        QHash<QString, TMap> maps;
+        for (int i = 3; i < argc; ++i) ReadFieldMaps(QString::fromLocal8Bit(argv[i]), maps);
+        return WriteDigx(QString::fromLocal8Bit(argv[2]), maps);
+    }
     if (argc < 4) {
         std::fprintf(stderr, "usage: gen-fieldorder <out dir> <block table> <field map table>...\n");
         return 2;

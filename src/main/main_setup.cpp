@@ -12,6 +12,7 @@
 #include "import/help_file_module.h"
 #include "import/import_registration.h"
 #include "import/locality_street_tables.h"
+#include "import/pfr_reader.h"
 #include "services/app_services_settings.h"
 #include "services/efiling/send_to_edeklaracje.h"
 #include "services/https_client.h"
@@ -23,6 +24,7 @@
 #include "transfer/converter/konwerter_zestawu.h"
 #include "transfer/year/year_registration.h"
 #include "ui/controls/icons_module.h"
+#include "ui/prefilled/pfr_form.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -114,6 +116,7 @@ void PrepareCoreFactories() {
     RejestrujTematyDochodow();
     RejestrujEksportyAplikacji();
     RejestrujEFiling();
+    SetPFRWindow(&TPFRForm::OpenFormAndReadXML);
     // A host that runs the program as a library passes the same gate; the main window comes with the UI.
     RycoLibraryHooks().StartupGate = [] { return ProcessStartupParams(DefaultStartupGateEnv()); };
 

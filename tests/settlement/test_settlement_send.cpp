@@ -1,7 +1,12 @@
 #include "year_fakes.h"
 
+#include "calc/framework/amount_boxes.h"
+#include "calc/framework/resources.h"
+#include "calc/y2022/fieldmaps/field_map_table.h"
+#include "platform/eformzublib/eform_declaration.h"
 #include "platform/export_table.h"
 #include "services/efiling/send_to_edeklaracje.h"
+#include "transfer/data_transfer_item.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -111,6 +116,7 @@ struct SettlementSend : ::testing::Test {
         USendToEDeklaracje::TEFormZub::SetProgramIniFile(Dir.filePath("program.ini"));
     }
     void TearDown() override {
+        USendToEDeklaracje::TEFormZub::SetDIGXModule(nullptr);
         USendToEDeklaracje::TEFormZub::SetProgramIniFile(QString());
         platform::UnregisterExport(QStringLiteral("GetEFormZubLibMainExIntf"));
         gLib = nullptr;
@@ -173,8 +179,11 @@ TEST_F(SettlementSend, StatusRulesWhenStoring) {
 }
 
 TEST_F(SettlementSend, RefusedFormsAndReentry) {
-    // Without a definition for the second return's kind the adapter refuses it; the error event decides.
+    // Without a definition for the return's kind (no file, a module without resources) the adapter refuses
+    // it; the error event decides.
     QFile::remove(Dir.filePath(A->GetDIGXName()));
+    const TResourceModule empty{Dir.filePath("no-resources")};
+    USendToEDeklaracje::TEFormZub::SetDIGXModule(&empty);
     QStringList errors;
     EXPECT_FALSE(R->SendToEdek(0, {},
                                [&](TRozliczenie*, int id, const QString& text) {
@@ -186,6 +195,7 @@ TEST_F(SettlementSend, RefusedFormsAndReentry) {
     EXPECT_TRUE(
         errors[0].startsWith(QStringLiteral("11 Brak definicji wysyłki do e-Deklaracji dla symbolu: ")));
     EXPECT_TRUE(Lib.Data.isEmpty());
+    USendToEDeklaracje::TEFormZub::SetDIGXModule(nullptr);
 
     QFile digx(Dir.filePath(A->GetDIGXName()));
     ASSERT_TRUE(digx.open(QIODevice::WriteOnly));
@@ -197,11 +207,90 @@ TEST_F(SettlementSend, RefusedFormsAndReentry) {
     EXPECT_FALSE(inner);
 }
 
+// An amount is filed in whole złoty exactly when its model box keeps whole złoty (boxes of the map whose
+// e-filing line names the symbol, where the form holds them).
+void AmountsAsTheModel(const eformzublib::TDigxPart& Part, TPITFormul* Form, const QString& Symbol,
+                       QStringList& Faults) {
+    const TFieldMapCatalog& catalog = TFieldMapCatalog::Year2022();
+    const TFieldMap* map = nullptr;
+    for (const QString& name : catalog.MapNames())
+        for (const TFieldMapEFiling& e : catalog.Find(name)->EFiling)
+            if (e.Symbol.compare(Symbol, Qt::CaseInsensitive) == 0) map = catalog.Find(name);
+    if (!map) {
+        Faults << Symbol + QStringLiteral(": brak mapy pól");
+        return;
+    }
+    IDataTransferForm* d = Form->DataTransferForm();
+    for (const TFieldMapRow& row : map->Rows) {
+        if (row.Kind != TFieldMapRow::rkBox || row.EFiling.isEmpty()) continue;
+        TIntfPtr<IDataTransferItem> item = d->FindItemByAnalytic(row.FullAnalytic);
+        auto* impl = item ? dynamic_cast<TDataTransferItem*>(item.Get()) : nullptr;
+        auto* box = impl ? dynamic_cast<TPFKwotowe*>(impl->PFBox()) : nullptr;
+        if (!box || item->GetSymbol() != row.Symbol) continue;
+        for (const eformzublib::TDigxRow& r : Part.Rows) {
+            if (r.Symbol != row.Symbol) continue;
+            const QString want = box->Digit() >= 1 ? QStringLiteral("zl") : QStringLiteral("gr");
+            if (r.Format != want) Faults << Symbol + u'|' + r.Symbol + u'|' + want;
+            break;
+        }
+    }
+}
+
+// Every return the sending can queue finds its generated definition among the program's resources, and
+// that definition knows each annex the return can carry.
+TEST(SettlementSendDefinitions, EveryFiledReturnHasItsDefinition) {
+    RegisterTestFormClasses();
+    TFakeCalcModule module;
+    TFakeRozliczenieCore core;
+    core.Module = &module;
+    QTemporaryDir dir;
+    USendToEDeklaracje::TEFormZub::SetProgramIniFile(dir.filePath("none.ini"));
+    int returns = 0;
+    QStringList missing;
+    for (TDataTransfer_RodzajRozliczenia kind : {rrPodatnika, rrMalzonkowRazem}) {
+        TRozliczenie_2022 r(&core, kind);
+        TFormulCollections& top = r.FormulCollections();
+        for (int c = 0; c < top.Count(); ++c) {
+            TPITFormul* f = top.Items(c)->AddExternal(kogo_podatnika);
+            if (!f) continue;
+            const TFormulSendNameRecord name = f->GetFormulSendNameRecord();
+            if (name.IsEmpty()) continue;
+            ++returns;
+            USendToEDeklaracje::TEFormZub adapter(static_cast<ICustomDataTransferSet*>(nullptr));
+            const eformzublib::TDigx digx =
+                eformzublib::ParseDigx(adapter.GetDIGX(nullptr, name.Symbol, f->GetDIGXName()));
+            if (!digx.Valid) {
+                missing << name.Symbol + u' ' + f->GetDIGXName();
+                continue;
+            }
+            AmountsAsTheModel(digx.Main, f, name.Symbol, missing);
+            if (!f->HasFormulCollections()) continue;
+            for (int a = 0; a < f->FormulCollections().Count(); ++a) {
+                TPITFormul* annex = f->FormulCollections().Items(a)->AddExternal(kogo_podatnika);
+                if (!annex) continue;
+                const QString symbol = annex->GetFormulSendNameRecord().Symbol;
+                if (symbol.isEmpty()) continue;
+                const eformzublib::TDigxPart* known = nullptr;
+                for (const eformzublib::TDigxPart& part : digx.Annexes)
+                    if (part.Symbol.compare(symbol, Qt::CaseInsensitive) == 0) known = &part;
+                if (!known)
+                    missing << name.Symbol + QStringLiteral(" / ") + symbol;
+                else
+                    AmountsAsTheModel(*known, annex, symbol, missing);
+            }
+        }
+    }
+    USendToEDeklaracje::TEFormZub::SetProgramIniFile(QString());
+    EXPECT_GE(returns, 10);
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(u'\n').toStdString();
+}
+
 } // namespace settlement_send_test
 
 #include "../services/local_server.h"
 #include "platform/eformzublib/eform_gateway.h"
 #include "platform/settings_store.h"
+#include "settlement/value_text.h"
 
 extern "C" {
 void GetEFormZubLibMainExIntf(IEFormZubLibMainIntf** Intf);
@@ -239,11 +328,15 @@ TEST(SettlementSendEndToEnd, KindFourThroughOurLibraryToALocalGateway) {
     platform::TSettingsStore::SetRootFolder(dir.path());
     QMap<QByteArray, int> polls;
     int sends = 0;
+    QStringList sent;
     TLocalServer gateway(
         [&](const TTestRequest& r) {
             TTestResponse a;
             if (r.headers.contains("sendUnsignDocument")) {
                 ++sends;
+                const qsizetype at = r.body.indexOf("<ns:document>") + 13;
+                sent << QString::fromUtf8(
+                    QByteArray::fromBase64(r.body.mid(at, r.body.indexOf("</ns:document>") - at)));
                 a.body = Answer("sendUnsignDocument", "REF" + QByteArray::number(sends), 301);
             } else {
                 const QByteArray ref = r.body.mid(r.body.indexOf("<ns:refId>") + 10, 4);
@@ -274,36 +367,41 @@ TEST(SettlementSendEndToEnd, KindFourThroughOurLibraryToALocalGateway) {
     platform::RegisterExportFunction(QStringLiteral("GetEFormZubLibMainExIntf"), &GetEFormZubLibMainExIntf);
     TWizard wizard;
     SetEFormZubLibWizard(&wizard);
+    // The program's own definitions, generated from the field maps; no definition folder is set.
+    USendToEDeklaracje::TEFormZub::SetProgramIniFile(dir.filePath("none.ini"));
     auto r = std::make_unique<TRozliczenie_2022>(&core, rrMalzonkowOsobno);
     TPITFormul* forms[2] = {};
+    const char* const pesel[2] = {"44051401359", "02070803628"};
     for (TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka}) {
         TPITFormul* f = YearCollection(*r, PIT37)->AddExternal(kogo);
         ASSERT_TRUE(f);
         ASSERT_TRUE(f->FormulCollections().Items(0)->AddExternal(kogo));
-        f->DataTransferForm()->FindItem(52)->SetAsCurr(Currency::FromInt(60000 + kogo));
+        IDataTransferForm* d = f->DataTransferForm();
+        d->FindItem(52)->SetAsCurr(Currency::FromInt(60000 + kogo));
+        // The taxpayer's identification and the office are required by the definition.
+        for (const auto& [nr, text] : std::initializer_list<std::pair<int, QString>>{
+                 {1, QString::fromLatin1(pesel[kogo])},
+                 {5, QStringLiteral("2022")},
+                 {9, QStringLiteral("0271")},
+                 {12, kogo ? QStringLiteral("Nowak") : QStringLiteral("Kowalski")},
+                 {13, kogo ? QStringLiteral("Anna") : QStringLiteral("Jan")},
+                 {14, kogo ? QStringLiteral("08-07-2002") : QStringLiteral("14-05-1944")}})
+            ASSERT_TRUE(SetItemValueFromText(d->FindItem(nr).Get(), text)) << nr;
         forms[kogo] = f;
     }
-    // The definition of the test: the revenue box, required, as an amount with grosze.
-    const QString symbol = forms[0]->DataTransferForm()->FindItem(52)->GetSymbol();
-    const QString digx =
-        QStringLiteral("[DIGX]\r\nKodFormularza=PIT-37\r\nKodSystemowy=PIT-37 (28)\r\nWersjaSchemy=1-0E\r\n"
-                       "Wariant=28\r\nNamespace=urn:test\r\n[Pozycje]\r\n") +
-        symbol + QStringLiteral("=PozycjeSzczegolowe/P_52;gr;R\r\n[Zalacznik:") +
-        forms[0]->FormulCollections().Items(0)->Get(0)->GetFormulSendNameRecord().Symbol +
-        QStringLiteral("]\r\nElement=Zalaczniki/PIT-O\r\n");
-    QFile def(dir.filePath(forms[0]->GetDIGXName()));
-    ASSERT_TRUE(def.open(QIODevice::WriteOnly));
-    def.write(digx.toUtf8());
-    def.close();
-    QFile ini(dir.filePath("program.ini"));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[edeklaracje]\nDIGXDir=" + dir.path().toUtf8() + "\n");
-    ini.close();
-    USendToEDeklaracje::TEFormZub::SetProgramIniFile(dir.filePath("program.ini"));
 
     EXPECT_TRUE(r->SendToEdek(0, {}, {}, {}));
     EXPECT_TRUE(wizard.Failures.isEmpty()) << wizard.Failures.join(u'\n').toStdString();
     EXPECT_EQ(sends, 2);
+    // Each declaration is its return with the PIT/O inside, built from the generated definition.
+    ASSERT_EQ(sent.size(), 2);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_TRUE(sent[k].contains(QStringLiteral("<KodFormularza kodSystemowy=\"PIT-37 (29)\"")));
+        EXPECT_TRUE(sent[k].contains(QStringLiteral("<PESEL>%1</PESEL>").arg(QLatin1String(pesel[k]))));
+        EXPECT_TRUE(sent[k].contains(QStringLiteral("<P_52>6000%1.00</P_52>").arg(k)))
+            << sent[k].toStdString();
+        EXPECT_TRUE(sent[k].contains(QStringLiteral("<Zalaczniki><PIT-O>")));
+    }
     for (int k = 0; k < 2; ++k) {
         EXPECT_EQ(forms[k]->GeteDekNrRef(), QStringLiteral("REF%1").arg(k + 1));
         EXPECT_EQ(module.ExtractCurrentUPO(forms[k]->UPOData()),
@@ -322,16 +420,20 @@ TEST(SettlementSendEndToEnd, KindFourThroughOurLibraryToALocalGateway) {
     again->SendToEdek(0, {}, {}, {});
     EXPECT_EQ(sends, 2);
 
-    // A declaration failing its check is not sent: its failure names form, box and fault.
+    // A declaration failing its check is not sent: its failures name form, box and fault, one per
+    // required identification box left empty.
     auto third = std::make_unique<TRozliczenie_2022>(&core, rrMalzonkowOsobno);
     TPITFormul* c = YearCollection(*third, PIT37)->AddExternal(kogo_podatnika);
     ASSERT_TRUE(c);
     third->SendToEdek(0, {}, {}, {});
     EXPECT_EQ(sends, 2);
-    ASSERT_EQ(wizard.Failures.size(), 1);
-    EXPECT_TRUE(wizard.Failures[0].contains(QStringLiteral("poz. ") + symbol +
-                                            QStringLiteral(": brak wymaganej wartości")))
-        << wizard.Failures[0].toStdString();
+    const QString failures = wizard.Failures.join(u'\n');
+    for (int nr : {1, 5, 9, 12, 13, 14})
+        EXPECT_TRUE(failures.contains(QStringLiteral("PIT-37 podatnika, poz. ") +
+                                      c->DataTransferForm()->FindItem(nr)->GetSymbol() +
+                                      QStringLiteral(": brak wymaganej wartości")))
+            << nr << ' ' << failures.toStdString();
+    EXPECT_EQ(wizard.Failures.size(), 6) << failures.toStdString();
 
     SetEFormZubLibWizard(nullptr);
     USendToEDeklaracje::TEFormZub::SetProgramIniFile(QString());

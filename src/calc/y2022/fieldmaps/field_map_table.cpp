@@ -63,17 +63,28 @@ bool ReadFieldMapText(const QString& pText, std::vector<TFieldMap>& pMaps, QStri
             continue;
         }
         const QStringList f = text.split(u'|');
+        if (f[0] == QStringLiteral("efiling")) {
+            if (f.size() != 8 || f[1].isEmpty() || f[2].isEmpty()) {
+                pError = LineError(line, QStringLiteral("oczekiwano: efiling|symbol|kod|kod systemowy|wersja|"
+                                                        "wariant|przestrzeń nazw|element"));
+                return false;
+            }
+            current->EFiling.push_back({f[1], f[2], f[3], f[4], f[5], f[6], f[7]});
+            continue;
+        }
         TFieldMapRow row;
         row.Line = line;
         if (f[0] == QStringLiteral("box") &&
-            (f.size() == 6 || (f.size() == 7 && f[6] == QStringLiteral("0")))) {
+            (f.size() == 6 || (f.size() == 7 && f[6] == QStringLiteral("0")) ||
+             (f.size() == 8 && (f[6].isEmpty() || f[6] == QStringLiteral("0")) && !f[7].isEmpty()))) {
             row.Kind = TFieldMapRow::rkBox;
             row.Symbol = f[1];
             row.Label = f[2];
             row.Analytic = f[3];
             row.Parent = f[4];
             row.Binding = f[5];
-            row.RecordNumberZero = f.size() == 7;
+            row.RecordNumberZero = f.size() >= 7 && f[6] == QStringLiteral("0");
+            if (f.size() == 8) row.EFiling = f[7];
         } else if (f[0] == QStringLiteral("copy") && f.size() == 5) {
             row.Kind = TFieldMapRow::rkCopy;
             row.Symbol = f[1];

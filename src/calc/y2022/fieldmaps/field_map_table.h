@@ -11,13 +11,19 @@
 //                                      the map's records join that table, maps ordered by <order>; with
 //                                      "listed" only its record lines give records (a table whose order
 //                                      differs from the registration order)
-//   box|Symbol|Label|Analytic|Parent|Binding[|0]
+//   efiling|Symbol|FormCode|SystemCode|SchemaVersion|Variant|Namespace|Element
+//                                      the e-filing header of a form the map fills (several per map when
+//                                      one map fills several forms); Element: the path of an annex inside
+//                                      its return's declaration, empty for a return
+//   box|Symbol|Label|Analytic|Parent|Binding[|0][|EFiling]
 //                                      an item bound to a model box; Parent is the parent row's symbol for a
 //                                      sub-box; Binding, when given, is the model path to use instead of the
 //                                      analytic (for rows whose analytic does not name the model box; "^."
 //                                      in front starts at the form that owns the model); a
 //                                      trailing "0" gives the row's record field number 0 (a numeric box
-//                                      printed over several positions)
+//                                      printed over several positions); EFiling: the box's element path
+//                                      in the declaration, optionally followed by ";" and its format and
+//                                      ";R" when required (no path: the box is not filed)
 //   copy|Symbol|Analytic|Parent|Source a second item on the model box of the row Source, registered under the
 //                                      row Parent and marked as a duplicate of the Source item
 //   alias|Alias|Symbol                 a further name of the item registered under Symbol
@@ -39,6 +45,7 @@ struct TFieldMapRow {
     QString Binding;               // rkBox: model path when the analytic does not name the model box; rkCopy: the source row
     int nrPola = 0;                // rkRecord only
     bool RecordNumberZero = false; // rkBox: its record carries field number 0
+    QString EFiling;               // rkBox: element path[;format][;R] in the declaration, or empty
     int Line = 0;                  // line in its file, for messages
     // Made once when read, so every form the map fills reuses them: the prefix and the analytic, and for a
     // box the parts of its model path (the binding, else the analytic less its value kind; "^." left out).
@@ -55,6 +62,11 @@ struct TFieldMapRecord {
     QString AnalyticID;
 };
 
+// The e-filing header of a form a map fills.
+struct TFieldMapEFiling {
+    QString Symbol, FormCode, SystemCode, SchemaVersion, Variant, Namespace, Element;
+};
+
 struct TFieldMap {
     QString Name;
     QString Prefix;
@@ -62,6 +74,7 @@ struct TFieldMap {
     int TableOrder = 0;
     bool ListedRecords = false; // the table is the map's record lines alone
     std::vector<TFieldMapRow> Rows;
+    std::vector<TFieldMapEFiling> EFiling;
 };
 
 // Parses one table file; false with a Polish message naming the line on the first bad line.
