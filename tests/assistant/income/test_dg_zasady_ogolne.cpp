@@ -318,3 +318,19 @@ TEST_F(TIncomeEnv, DeletingAForeignItemWithTaxLeftAsksToUpdateIt) {
     EXPECT_EQ(Podatki(run)->Osoby(kdPod)->GetItemKraj(QStringLiteral("Niemcy")), nullptr);
     EXPECT_NE(Podatki(run)->Osoby(kdPod)->GetItemKraj(QStringLiteral("Austria")), nullptr);
 }
+
+TEST_F(TIncomeEnv, BusinessAtTheScaleCallsForScaleAdvancesAndFillsTheirBusinessRow) {
+    TRun run(rrPodatnika);
+    const QString out = run.Apply(QStringLiteral(R"({"DGZasadyOgolne":[%1],"DzialalnoscNierejestrowana":[)"
+                                                 R"({"Polska":true,"Kogo":"Malzonek","Przychod":100}]})")
+                                      .arg(Polska(40000, 10000)));
+    run.Root->WygenerujZaliczki();
+    auto* zal = run.Topic<TZaliczkiSkalaCol>(TAsyTopicRow::ZaliczkiSkala);
+    EXPECT_TRUE(zal->Exist(kdPod));
+    // Unregistered activity alone calls for no advances item of its own.
+    EXPECT_FALSE(zal->Exist(kdMal));
+    auto* item = static_cast<TZaliczkiSkala*>(zal->GetItemByKogo(kdPod));
+    item->FDzialGosp->FZaliczkaNalezna->SetAsVariant(Kwota(1200));
+    EXPECT_EQ(Field(item->FDzialGosp->FPrzychod), 40000);
+    EXPECT_EQ(Amount(run.Skala()->DochodyDG->DochodyOsoby(kdPod)->PIT36_ZalDG), 1200);
+}
