@@ -77,6 +77,8 @@ public:
     TPITSkalaRodzajPowiazan RequiredSkalaType(TKogoDane Kogo, TPITSkalaRodzajPowiazan Value) override;
     void UpdateForms() override;
     void ClearForms() override;
+    // Not among the sources that call for a scale advances item of their own.
+    bool HasScaleData(TKogoDane) override { return false; }
 
 protected:
     // The domestic boxes of the person's pack at a position of the return (pPozycja) or by absolute person.

@@ -3,6 +3,8 @@
 // return, the PIT-36L, and dialogs that record what was asked.
 
 #include "income_fixture.h"
+#include "calc/y2022/formset/identification_context.h"
+#include "calc/y2022/formset/person_record.h"
 #include "assistant/income/dg_zasady_ogolne.h"
 #include "assistant/income/dzialy_specjalne.h"
 #include "assistant/income/nierejestrowana.h"

@@ -318,3 +318,51 @@ TEST_F(TIncomeEnv, DeletingAForeignItemWithTaxLeftAsksToUpdateIt) {
     EXPECT_EQ(Podatki(run)->Osoby(kdPod)->GetItemKraj(QStringLiteral("Niemcy")), nullptr);
     EXPECT_NE(Podatki(run)->Osoby(kdPod)->GetItemKraj(QStringLiteral("Austria")), nullptr);
 }
+
+TEST_F(TIncomeEnv, BusinessAtTheScaleCallsForScaleAdvancesAndFillsTheirBusinessRow) {
+    TRun run(rrPodatnika);
+    const QString out = run.Apply(QStringLiteral(R"({"DGZasadyOgolne":[%1],"DzialalnoscNierejestrowana":[)"
+                                                 R"({"Polska":true,"Kogo":"Malzonek","Przychod":100}]})")
+                                      .arg(Polska(40000, 10000)));
+    run.Root->WygenerujZaliczki();
+    auto* zal = run.Topic<TZaliczkiSkalaCol>(TAsyTopicRow::ZaliczkiSkala);
+    EXPECT_TRUE(zal->Exist(kdPod));
+    // Unregistered activity alone calls for no advances item of its own.
+    EXPECT_FALSE(zal->Exist(kdMal));
+    auto* item = static_cast<TZaliczkiSkala*>(zal->GetItemByKogo(kdPod));
+    item->FDzialGosp->FZaliczkaNalezna->SetAsVariant(Kwota(1200));
+    EXPECT_EQ(Field(item->FDzialGosp->FPrzychod), 40000);
+    EXPECT_EQ(Amount(run.Skala()->DochodyDG->DochodyOsoby(kdPod)->PIT36_ZalDG), 1200);
+}
+
+TEST_F(TIncomeEnv, MissingChoicesOnlyInTheFullCheckAndTheDeceasedSpousesLinearItems) {
+    auto texts = [](TAsyField* f) {
+        QStringList r;
+        for (int i = 0; i < f->UserMessages()->GetItemCount(); ++i)
+            r << f->UserMessages()->Item(i)->GetText();
+        return r.join(u'|');
+    };
+    const QString in = Topic({Item(false, "Podatnik", QStringLiteral(R"("Przychod":5)"))});
+    for (bool all : {false, true}) {
+        TRun run(rrPodatnika);
+        run.Root->Holder()->GetZestaw()->SetCheckAllErrors(all);
+        run.Apply(in);
+        TDzialGospZasadyOgolne* d = DGItem(run, 0);
+        EXPECT_EQ(texts(d->FFormaOpodatSkala).contains(u"Nie wybrano formy opodatkowania."), all);
+        EXPECT_EQ(texts(d->FDzialalnoscJednoosobowa).contains(u"Nie wybrano formy działalności gospodarczej."), all);
+        EXPECT_EQ(texts(d->FProporcja).contains(u"Nie wybrano metody unikania podwójnego opodatkowania."), all);
+    }
+    TRun run(rrMalzonkowOsobno);
+    Ex2022::RekordOsoby(run.Root->Holder()->GetZestaw()->Zestaw(), kdMal)->MalzonekZmarl->SetValue(true);
+    run.Apply(QStringLiteral(
+        R"({"DGZasadyOgolne":[{"Polska":true,"Kogo":"Malzonek","FormaOpodatLiniowka":true,"DzialalnoscJednoosobowa":true,)"
+        R"("Przychod":100}],"DzialySpecjalneProdukcjiRolnej":[{"Kogo":"Malzonek","FormaOpodatLiniowka":true,)"
+        R"("DzialalnoscJednoosobowa":true,"Przychod":100}],"ZaliczkiPIT36L":[{"Kogo":"Malzonek"}]})"));
+    EXPECT_TRUE(texts(DGItem(run, 0)->FFormaOpodatLiniowka).contains(u"w trakcie 2022 r. lub po upływie 2022 r."));
+    auto* ds = static_cast<TDzialySpecjalneProdukcjiRolnej*>(
+        run.Topic<TDzialySpecjalneProdukcjiRolnejCol>(TAsyTopicRow::DzialySpecjalneProdukcjiRolnej)->Item(0));
+    EXPECT_TRUE(texts(ds->FFormaOpodatLiniowka).contains(u"z zaznaczeniem \"podatek liniowy\""));
+    auto* z = run.Topic<TZaliczkiPIT36LCol>(TAsyTopicRow::ZaliczkiPIT36L)->Item(0);
+    ASSERT_EQ(z->UserMessages()->GetItemCount(), 1);
+    EXPECT_TRUE(z->UserMessages()->Item(0)->GetText().startsWith(u"Określono, że małżonek zmarł w trakcie 2022 r."));
+}
