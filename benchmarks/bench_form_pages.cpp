@@ -64,7 +64,7 @@ static void BM_GeneratorRunPIT37(benchmark::State& state) {
         p.start(QStringLiteral(RYCO_BIN_DIR "/ryco_gen_formpages"),
                 {dir.filePath(QStringLiteral("out")), QStringLiteral(RYCO_FIELDMAP_DIR "/pit37.fmap"),
                  QStringLiteral("FillDataTransferPIT37"), QStringLiteral("P37_29"), QStringLiteral("pit37_29"),
-                 QStringLiteral("PIT-37"), QStringLiteral("8"), QStringLiteral("PIT37")});
+                 QStringLiteral("PIT-37"), QStringLiteral("6"), QStringLiteral("PIT37")});
         p.waitForFinished(-1);
         if (p.exitCode() != 0) state.SkipWithError("the generator failed");
     }

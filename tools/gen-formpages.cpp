@@ -4,8 +4,9 @@
 // the layers bg, cf, dt and im), "_ZBMP" (packed 300-pixel thumbnail) and "_INFO" (the size in points);
 // <form symbol>_CIF (the layout records of the boxes) and <print symbol>_WEP2 (the list of pages).
 // Main boxes flow in map order into a grid; a titled section starts where the enclosing model node
-// changes; sub-boxes get no record. Captions, kinds and result flags come from the form itself, made
-// through the year's data-transfer set. The build stops when the pages do not come out as many as told.
+// changes (the taxpayer's and the spouse's boxes of one node share it); sub-boxes get no record. Captions,
+// kinds and result flags come from the form itself, made through the year's data-transfer set (annexes
+// through a parent). The build stops when the pages do not come out as many as told.
 #include "gen_common.h"
 
 #include "calc/framework/field_layout.h"
@@ -43,7 +44,7 @@ constexpr const char* kFont = "DejaVu Sans";
 }
 
 struct TRow {
-    QString Symbol, Label, Analytic, Parent;
+    QString Symbol, Label, Analytic, Parent, Prefix;
 };
 
 std::vector<TRow> ReadMap(const QString& Path, const QString& MapName) {
@@ -62,49 +63,98 @@ std::vector<TRow> ReadMap(const QString& Path, const QString& MapName) {
         } else if (in && line.startsWith(QLatin1String("box|"))) {
             const QStringList c = line.split(u'|');
             if (c.size() < 5) Fail(QStringLiteral("błędny wiersz mapy: %1").arg(line));
-            rows.push_back({c[1], c[2], prefix + c[3], c[4]});
+            rows.push_back({c[1], c[2], prefix + c[3], c[4], prefix});
         }
     }
     if (rows.empty()) Fail(QStringLiteral("mapa %1 nie ma pól").arg(MapName));
     return rows;
 }
 
+// The parent an annex is made through; it stays held while the annex is made.
+template <class T> TIntfPtr<T> Need(TIntfPtr<T> Parent, const QString& Kind) {
+    if (!Parent) Fail(QStringLiteral("nie można utworzyć formularza nadrzędnego dla %1").arg(Kind));
+    return Parent;
+}
+
+// The form as the program makes it: stand-alone forms through the set, annexes through their parent
+// (an annex that needs another one first gets that one too).
 TIntfPtr<IDataTransferForm> MakeForm(IDataTransferSet* Set, const QString& Kind) {
     const TKogoDanePIT k = kogo_podatnika;
-    if (Kind == QLatin1String("PIT37")) return Set->GetPITSkala(k, true, rp_PIT37);
-    if (Kind == QLatin1String("PIT36")) return Set->GetPITSkala(k, true, rp_PIT36);
-    if (Kind == QLatin1String("PIT36L")) return Set->GetPIT36L(k, true);
-    if (Kind == QLatin1String("PIT38")) return Set->GetPIT38(k, true);
-    if (Kind == QLatin1String("PIT39")) return Set->GetPIT39(k, true);
-    if (Kind == QLatin1String("PIT28")) return Set->GetPIT28(k, true);
-    if (Kind == QLatin1String("PIT16A")) return Set->GetPIT16A(k, true);
-    if (Kind == QLatin1String("PIT11")) return Set->GetPIT11_29(k, 0, true);
-    if (Kind == QLatin1String("PIT8C")) return Set->GetPIT8C(k, 0, true);
-    if (Kind == QLatin1String("PITR")) return Set->GetPITR_21(k, 0, true);
-    if (Kind == QLatin1String("PIT40A11A")) return Set->GetPIT40A11A(k, 0, true);
-    if (Kind == QLatin1String("PITOP")) return Set->GetPITOP(k, 0, true);
-    if (Kind == QLatin1String("ZAP3")) return Set->GetZAP3(k, true);
-    if (Kind == QLatin1String("NIP7")) return Set->GetNIP7(k, true);
-    // Annexes: of the taxpayer's PIT-36.
-    TIntfPtr<IDataTransferPITSkala> pit36 = Set->GetPITSkala(k, true, rp_PIT36);
-    if (!pit36) Fail(QStringLiteral("nie można utworzyć PIT-36 dla załącznika %1").arg(Kind));
-    if (Kind == QLatin1String("PITO")) return pit36->GetDataTransferPITO(0, true);
-    if (Kind == QLatin1String("PITB")) return pit36->GetDataTransferPITB(k, 0, true);
-    if (Kind == QLatin1String("PITD")) return pit36->GetDataTransferPITD(0, true);
-    if (Kind == QLatin1String("PIT2K")) return pit36->GetDataTransferPIT2K(0, true);
-    if (Kind == QLatin1String("PITZ")) return pit36->GetDataTransferPITZ(k, 0, true);
-    if (Kind == QLatin1String("PITZG")) return pit36->GetDataTransferPITZG(k, 0, true);
-    if (Kind == QLatin1String("PITDS")) return pit36->GetDataTransferPITDS(k, 0, true);
-    if (Kind == QLatin1String("PITBR")) return pit36->GetDataTransferPITBR(k, 0, true);
-    if (Kind == QLatin1String("PITM")) return pit36->GetDataTransferPITM(k, 0, true);
-    if (Kind == QLatin1String("PITMIT")) return pit36->GetDataTransferPITMIT(k, 0, true);
-    if (Kind == QLatin1String("PITNZI")) return pit36->GetDataTransferPITNZI(k, 0, true);
-    if (Kind == QLatin1String("PITPM")) return pit36->GetDataTransferPITPM(k, 0, true);
-    if (Kind == QLatin1String("PITIP")) return pit36->GetDataTransferPITIP(k, 0, true);
-    if (Kind == QLatin1String("PITSE")) return pit36->GetDataTransferPITSE(k, 0, true);
-    if (Kind == QLatin1String("PITWZ")) return pit36->GetDataTransferPITWZ(k, 0, true);
-    if (Kind == QLatin1String("ORDZU")) return pit36->GetDataTransferORDZU(0, true);
-    if (Kind == QLatin1String("SSER")) return pit36->GetDataTransferSSER(k, 0, true);
+    const auto is = [&](const char* Name) { return Kind == QLatin1String(Name); };
+    if (is("PIT37")) return Set->GetPITSkala(k, true, rp_PIT37);
+    if (is("PIT36")) return Set->GetPITSkala(k, true, rp_PIT36);
+    if (is("PIT36S")) return Set->GetPITSkala(k, true, rp_PIT36S);
+    if (is("PIT36L")) return Set->GetPIT36L(k, true);
+    if (is("PIT36LS")) return Set->GetPIT36LS(k, true);
+    if (is("PIT38")) return Set->GetPIT38(k, true);
+    if (is("PIT39")) return Set->GetPIT39(k, true);
+    if (is("PIT28")) return Set->GetPIT28(k, true);
+    if (is("PIT28S")) return Set->GetPIT28S(k, true);
+    if (is("PIT16A")) return Set->GetPIT16A(k, true);
+    if (is("PIT11")) return Set->GetPIT11_29(k, 0, true);
+    if (is("PIT11W28")) return Set->GetPIT11_28(k, 0, true);
+    if (is("PIT8C")) return Set->GetPIT8C(k, 0, true);
+    if (is("PITR")) return Set->GetPITR_21(k, 0, true);
+    if (is("PIT40A11A")) return Set->GetPIT40A11A(k, 0, true);
+    if (is("PITOP")) return Set->GetPITOP(k, 0, true);
+    if (is("ZAP3")) return Set->GetZAP3(k, true);
+    if (is("NIP7")) return Set->GetNIP7(k, true);
+    if (is("PITCFC")) return Set->GetPITCFC(k, 0, true);
+    if (is("PITCSR")) return Set->GetPITCSR(k, true);
+    if (is("PITRB")) return Set->GetPITRB(k, true);
+    if (is("PITDZ")) return Set->GetPITDZ(k, true);
+    if (is("DSF1")) return Set->GetDSF1(k, 0, true);
+    if (is("APAP")) return Set->GetAPAP(k, 0, true);
+    if (is("NIP7B2") || is("NIP7C3") || is("NIP7D2")) {
+        const auto nip7 = Need(Set->GetNIP7(k, true), Kind);
+        if (is("NIP7B2")) return nip7->GetDataTransferNIP7IdZagr(0, true);
+        if (is("NIP7C3")) return nip7->GetDataTransferNIP7AdrDzial(0, true);
+        return nip7->GetDataTransferNIP7RachDzial(0, true);
+    }
+    if (is("PITCFI")) return Need(Set->GetPITCFC(k, 0, true), Kind)->GetDataTransferCFI(0, true);
+    if (is("PITDZZ")) return Need(Set->GetPITDZ(k, true), Kind)->GetDataTransferPITDZ(0, true);
+    if (is("APAPZ")) return Need(Set->GetAPAP(k, 0, true), Kind)->GetDataTransferAPAP(0, true);
+    // Annexes through the lightest parent that holds them: making a PIT-36 costs most of a run.
+    if (is("PIT28B") || is("PITWZR") || is("PITO") || is("PITD") || is("PIT2K") || is("ORDZU") || is("USPW1") ||
+        is("USPW2")) {
+        const auto pit28 = Need(Set->GetPIT28(k, true), Kind);
+        if (is("PIT28B")) return pit28->GetDataTransferPIT28B(0, true);
+        if (is("PITWZR")) return pit28->GetDataTransferPITWZR(0, true);
+        if (is("PITO")) return pit28->GetDataTransferPITO(0, true);
+        if (is("ORDZU")) return pit28->GetDataTransferORDZU(0, true);
+        if (is("USPW1")) return pit28->GetDataTransferUSPW(0, true, urpUsp1);
+        if (is("USPW2")) return pit28->GetDataTransferUSPW(0, true, urpUsp2);
+        // The program adds a PIT-2K only after a PIT/D.
+        const auto pitd = Need(pit28->GetDataTransferPITD(0, true), Kind);
+        if (is("PITD")) return pitd;
+        return pit28->GetDataTransferPIT2K(0, true);
+    }
+    if (is("PITZG")) return Need(Set->GetPIT38(k, true), Kind)->GetDataTransferPITZG(0, true);
+    if (is("PITB") || is("PITZ") || is("PITDS") || is("PITBR") || is("PITMIT") || is("PITNZI") || is("PITPM") ||
+        is("PITIP") || is("PITSE") || is("PITWZ")) {
+        const auto pit36l = Need(Set->GetPIT36L(k, true), Kind);
+        // The program adds a PIT/Z or a PIT/BR only after a PIT/B.
+        const auto pitb = Need(pit36l->GetDataTransferPITB(0, true), Kind);
+        if (is("PITB")) return pitb;
+        if (is("PITZ")) return pit36l->GetDataTransferPITZ(0, true);
+        if (is("PITBR")) return pit36l->GetDataTransferPITBR(0, true);
+        if (is("PITDS")) return pit36l->GetDataTransferPITDS(0, true);
+        if (is("PITMIT")) return pit36l->GetDataTransferPITMIT(0, true);
+        if (is("PITNZI")) return pit36l->GetDataTransferPITNZI(0, true);
+        if (is("PITPM")) return pit36l->GetDataTransferPITPM(0, true);
+        if (is("PITIP")) return pit36l->GetDataTransferPITIP(0, true);
+        if (is("PITSE")) return pit36l->GetDataTransferPITSE(0, true);
+        return pit36l->GetDataTransferPITWZ(0, true);
+    }
+    // PIT/M and the economic-zone forms exist only under the scale-rate return.
+    const auto pit36 = Need(Set->GetPITSkala(k, true, rp_PIT36), Kind);
+    if (is("PITM")) return pit36->GetDataTransferPITM(k, 0, true);
+    if (is("SSER") || is("SSEA") || is("SSERA")) {
+        const auto sser = Need(pit36->GetDataTransferSSER(k, 0, true), Kind);
+        if (is("SSER")) return sser;
+        if (is("SSEA")) return sser->GetDataTransferSSEA(0, true);
+        return sser->GetDataTransferSSERA(0, true);
+    }
     Fail(QStringLiteral("nieznany rodzaj formularza %1").arg(Kind));
 }
 
@@ -135,18 +185,33 @@ QString Words(const QString& Name) {
     return out.simplified();
 }
 
-// The model node a box stands in: its path without the box and its value kind.
+// The model node a box stands in: its path without the box and its value kind, and without the person, so
+// that the taxpayer's and the spouse's boxes of one thing, which alternate in the map, share a section.
 QString NodeOf(const QString& Analytic) {
     QStringList s = Analytic.split(u'.');
     s.removeLast();
     if (!s.isEmpty()) s.removeLast();
+    s.removeIf([](const QString& p) { return p == QLatin1String("Podatnik") || p == QLatin1String("Malzonek"); });
     return s.join(u'.');
 }
 
+// "Podatnik" or "Małżonek" when the box belongs to one of them.
+QString PersonOf(const QString& Analytic) {
+    const QStringList s = Analytic.split(u'.');
+    if (s.contains(QLatin1String("Podatnik"))) return QStringLiteral("Podatnik");
+    if (s.contains(QLatin1String("Malzonek"))) return QStringLiteral("Małżonek");
+    return {};
+}
+
+// The node below the map's prefix (the form's own node gives the general section).
 QString SectionTitle(const QString& Node, const QString& Prefix) {
-    QString rel = Node.startsWith(Prefix) ? Node.mid(Prefix.size()) : Node;
+    QString rel = Node.startsWith(Prefix) ? Node.mid(Prefix.size()) : Node + u'.' == Prefix ? QString() : Node;
+    // Node names repeat the form's own word ("PITO_Darowizna..."): the title goes without it.
+    const QStringList own = Prefix.split(u'.', Qt::SkipEmptyParts);
+    const QString word = own.isEmpty() ? QString() : own.last() + u'_';
     QStringList parts;
-    for (const QString& p : rel.split(u'.', Qt::SkipEmptyParts)) parts << Words(p);
+    for (const QString& p : rel.split(u'.', Qt::SkipEmptyParts))
+        parts << Words(!word.isEmpty() && p.startsWith(word) && p.size() > word.size() ? p.mid(word.size()) : p);
     return parts.isEmpty() ? QStringLiteral("Dane ogólne") : parts.join(QStringLiteral(" – "));
 }
 
@@ -388,21 +453,36 @@ int main(int argc, char** argv) {
     TWriter w(QString::fromLocal8Bit(argv[6]), QString::fromLocal8Bit(argv[4]), QString::fromLocal8Bit(argv[7]).toInt());
     const QString kind = QString::fromLocal8Bit(argv[8]);
     // The payer's description block of the information forms.
-    if (kind == QLatin1String("PIT11") || kind == QLatin1String("PIT8C") || kind == QLatin1String("PIT40A11A"))
+    if (kind == QLatin1String("PIT11") || kind == QLatin1String("PIT11W28") || kind == QLatin1String("PIT8C") ||
+        kind == QLatin1String("PIT40A11A"))
         w.Rectangle(QStringLiteral("-2"));
+    // The strip the form view labels "Nie wypełniam danych małżonka" stands above the spouse's box that
+    // holds that choice.
+    QStringList spouseStrip;
+    for (const TRow& r : rows)
+        if (!r.Parent.isEmpty() && r.Analytic.contains(QLatin1String("NieWypelniamDanychMalzonka"))) spouseStrip << r.Parent;
+    // Sub-boxes are shown by their main box; the footer box stands on every page already.
+    std::vector<const TRow*> boxes;
+    for (const TRow& r : rows)
+        if (r.Parent.isEmpty() && r.Symbol != QLatin1String("700")) boxes.push_back(&r);
     QString node = QStringLiteral("\x01");
-    QString prefix;
-    for (const TRow& r : rows) {
-        // Sub-boxes are shown by their main box; the footer box stands on every page already.
-        if (!r.Parent.isEmpty() || r.Symbol == QLatin1String("700")) continue;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const TRow& r = *boxes[i];
         TIntfPtr<IDataTransferItem> item = form->FindItem(r.Symbol);
         if (!item) Fail(QStringLiteral("pole %1 mapy %2 nie występuje w formularzu").arg(r.Symbol, mapName));
-        if (prefix.isEmpty()) prefix = r.Analytic.left(r.Analytic.indexOf(u'.', r.Analytic.indexOf(u'.') + 1) + 1);
         const QString n = NodeOf(r.Analytic);
         if (n != node) {
-            w.Section(SectionTitle(n, prefix));
+            // A section of one person's boxes says whose they are.
+            QStringList persons;
+            for (size_t j = i; j < boxes.size() && NodeOf(boxes[j]->Analytic) == n; ++j)
+                if (!persons.contains(PersonOf(boxes[j]->Analytic))) persons << PersonOf(boxes[j]->Analytic);
+            QString title = SectionTitle(n, r.Prefix);
+            if (persons.size() == 1 && !persons[0].isEmpty())
+                title = title == QLatin1String("Dane ogólne") ? persons[0] : persons[0] + QStringLiteral(" – ") + title;
+            w.Section(title);
             node = n;
         }
+        if (spouseStrip.contains(r.Symbol)) w.Rectangle(QStringLiteral("-1"));
         TCell c;
         c.Row = r;
         c.Caption = item->Caption().simplified();

@@ -2,6 +2,7 @@
 
 #include "calc/framework/exception.h"
 #include "calc/framework/format_settings.h"
+#include "ui/controls/uiplatform.h"
 
 #include <QCursor>
 #include <QKeySequence>
@@ -83,6 +84,22 @@ void SetUnderlinedChar(QTextLayout& Layout, int Index) {
         formats << r;
     }
     Layout.setFormats(formats);
+}
+
+uiplatform::TText* FindTextObject(QObject* Control) {
+    if (!Control) return nullptr;
+    if (auto* t = dynamic_cast<uiplatform::TText*>(Control)) return t;
+    for (QObject* c : Control->children())
+        if (uiplatform::TText* t = FindTextObject(c)) return t;
+    return nullptr;
+}
+
+void UnderlineTextChar(QObject* Control, int Index) {
+    uiplatform::TText* t = FindTextObject(Control);
+    if (!t) return;
+    SetUnderlinedChar(t->Layout(), Index);
+    if (auto* c = dynamic_cast<uiplatform::TControl*>(Control)) c->Repaint();
+    else if (auto* w = qobject_cast<QWidget*>(Control)) w->update();
 }
 
 int ShortcutCharIndex(const QKeySequence& Shortcut, const QString& Text) {

@@ -17,6 +17,9 @@ void ParseSVGTransform(const QString& Text, QTransform& Matrix);
 
 class QObject;
 class QPainter;
+namespace uiplatform {
+class TText;
+}
 class QTextLayout;
 class QWidget;
 class QKeySequence;
@@ -33,5 +36,9 @@ void SetUnderlinedChar(QTextLayout& Layout, int Index);
 // at its first place in the text (any case).
 void DrawTextWithShortcut(QPainter& Canvas, const QRectF& Rect, const QKeySequence& Shortcut, Qt::Alignment HorzAlign,
                           Qt::Alignment VertAlign, bool WordWrap, const QString& Text);
+// The control itself when it is a text shape, else the first text shape among its children, depth first.
+uiplatform::TText* FindTextObject(QObject* Control);
+// Underlines the character at Index of the control's text shape (-1: none) and asks for a repaint.
+void UnderlineTextChar(QObject* Control, int Index);
 // The character DrawTextWithShortcut underlines: -1 when none.
 int ShortcutCharIndex(const QKeySequence& Shortcut, const QString& Text);

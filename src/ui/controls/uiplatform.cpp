@@ -1,5 +1,8 @@
 #include "ui/controls/uiplatform.h"
 
+#include <QFont>
+#include <QTextLayout>
+
 namespace uiplatform {
 
 TControl::TControl(QObject* Parent) : QObject(Parent) {}
@@ -123,5 +126,36 @@ void TControl::Realign() {
 
 TShape::TShape(QObject* Parent)
     : TControl(Parent), FFill(new TBrush(this, 0xFFFFFFFF)), FStroke(new TStrokeBrush(this, 0xFF000000)) {}
+
+TText::TText(QObject* Parent) : TControl(Parent) {}
+
+TText::~TText() = default;
+
+void TText::SetText(const QString& Value) {
+    FText = Value;
+    // A new text drops the formats of the old one.
+    if (FLayout) {
+        FLayout->setText(Value);
+        FLayout->clearFormats();
+    }
+}
+
+void TText::SetFontSize(float Value) {
+    FFontSize = Value;
+    if (FLayout) {
+        QFont f = FLayout->font();
+        f.setPixelSize(qMax(1, qRound(Value)));
+        FLayout->setFont(f);
+    }
+}
+
+QTextLayout& TText::Layout() {
+    if (!FLayout) {
+        QFont f;
+        f.setPixelSize(qMax(1, qRound(FFontSize)));
+        FLayout = std::make_unique<QTextLayout>(FText, f);
+    }
+    return *FLayout;
+}
 
 } // namespace uiplatform

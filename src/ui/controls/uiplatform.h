@@ -10,7 +10,10 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+class QTextLayout;
 
 namespace uiplatform {
 
@@ -100,6 +103,8 @@ public:
     QObject* FindStyleResource(const QString& Name) const;
     // Lays out the child controls by their align values.
     virtual void Realign();
+    // Asks for the control to be drawn again; the widget that shows the shapes hooks this.
+    virtual void Repaint() {}
     std::vector<TControl*> Controls() const;
 
 protected:
@@ -175,15 +180,19 @@ public:
 
 class TText : public TControl, public ITextPresenter {
 public:
-    explicit TText(QObject* Parent = nullptr) : TControl(Parent) {}
+    explicit TText(QObject* Parent = nullptr);
+    ~TText() override;
     QString Text() const { return FText; }
-    void SetText(const QString& Value) { FText = Value; }
+    void SetText(const QString& Value);
     TAlphaColor FontColor() const override { return FFontColor; }
     void SetFontColor(TAlphaColor Value) override { FFontColor = Value; }
     float FontSize() const { return FFontSize; }
-    void SetFontSize(float Value) { FFontSize = Value; }
+    void SetFontSize(float Value);
+    // The text with its font (pixel size FontSize) and its character formats (an underlined letter).
+    QTextLayout& Layout();
 
 private:
+    std::unique_ptr<QTextLayout> FLayout;
     QString FText;
     TAlphaColor FFontColor = 0xFF000000;
     float FFontSize = 12;

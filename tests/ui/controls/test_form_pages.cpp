@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace test_form_pages {
@@ -120,61 +121,80 @@ TEST(FormPages, EveryMainBoxOfPIT37HasItsRecordItemAndUnderline) {
     }
 }
 
-TEST(FormPages, EveryGeneratedFormListsItsPagesAndPlacesEachMainBoxOnce) {
+TEST(FormPages, EveryFieldMapHasPagesWithOneRecordPerMainBoxInsideThePageOverlappingNone) {
     QTemporaryDir dir;
     auto structure = ProgramStructure(dir);
     ASSERT_TRUE(structure && structure->FFormulTypes);
-    struct {
-        const char* symbol;
-        const char* table;
-        const char* map;
-    } const forms[] = {
-        {"P36_30", "pit36.fmap", "FillDataTransferPIT36"},       {"P36L_19", "pit36l.fmap", "FillDataTransferPIT36L"},
-        {"P38_16", "pit38.fmap", "FillDataTransferPIT38"},       {"P39_12", "pit39.fmap", "FillDataTransferPIT39"},
-        {"P28_25", "pit28.fmap", "FillDataTransferPIT28"},       {"P16A_13", "pit16a.fmap", "FillDataTransferPIT16A"},
-        {"P11_29", "pit11.fmap", "FillDataTransferPIT11wer29"},  {"P8C_11", "pit8c.fmap", "FillDataTransferPIT8C"},
-        {"PR_21", "pitr.fmap", "FillDataTransferPITR"},          {"P40A_21", "pit40a11a.fmap", "FillDataTransferPIT40A11A"},
-        {"POP_2", "pitop.fmap", "FillDataTransferPITOP"},        {"Z3_6", "zap3.fmap", "FillDataTransferZAP3"},
-        {"N7_6", "nip7.fmap", "FillDataTransferNIP7"},
-        {"PO_27", "pito.fmap", "FillDataTransferPITO"},
-        {"PB_20", "pitb.fmap", "FillDataTransferPITB"},
-        {"PD_30A", "pitd.fmap", "FillDataTransferPITD"},
-        {"P2K_9", "pit2k.fmap", "FillDataTransferPIT2K"},
-        {"PZ_11", "pitz.fmap", "FillDataTransferPITZ"},
-        {"PZG_7C", "pitzg.fmap", "FillDataTransferPITZG"},
-        {"PDS_6", "pitds.fmap", "FillDataTransferPITDS"},
-        {"PM_9", "pitm.fmap", "FillDataTransferPITM"},
-        {"PMIT_2B", "pitmit.fmap", "FillDataTransferPITMIT"},
-        {"PNZI_1C", "pitnzi.fmap", "FillDataTransferPITNZI"},
-        {"PPM_1C", "pitpm.fmap", "FillDataTransferPITPM"},
-        {"PIP_4", "pitip.fmap", "FillDataTransferPITIP"},
-        {"PSE_3", "pitse.fmap", "FillDataTransferPITSE"},
-        {"PIWZ_2A", "pitwz.fmap", "FillDataTransferPITWZ"},
-        {"ORZU_3A", "ordzu.fmap", "FillDataTransferORDZU"},
-        {"SER_5B", "sser.fmap", "FillDataTransferSSER"},
+    struct TForm {
+        QString Symbol, Table, Map;
+        int Pages = 0;
     };
-    for (const auto& f : forms) {
-        const QString symbol = QString::fromLatin1(f.symbol);
-        TXMLFormulType* type = structure->FFormulTypes->GetXMLFormulType(symbol);
-        ASSERT_TRUE(type) << f.symbol;
+    // The forms the build makes pages for.
+    std::vector<TForm> forms;
+    QFile list(QStringLiteral(RYCO_FORMPAGES_LIST));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    for (const QString& line : QString::fromUtf8(list.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList c = line.split(u'|');
+        ASSERT_EQ(c.size(), 4) << line.toStdString();
+        forms.push_back({c[0], c[1], c[2], c[3].toInt()});
+    }
+    // Every field map of the year is among them.
+    const QDir tables(QStringLiteral(RYCO_FIELDMAP_DIR));
+    int maps = 0;
+    for (const QString& table : tables.entryList({QStringLiteral("*.fmap")}, QDir::Files)) {
+        QFile f(tables.filePath(table));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        for (const QString& line : QString::fromUtf8(f.readAll()).split(u'\n')) {
+            if (!line.startsWith(QLatin1String("map "))) continue;
+            const QString map = line.mid(4).trimmed();
+            ++maps;
+            EXPECT_TRUE(std::any_of(forms.begin(), forms.end(), [&](const TForm& x) { return x.Table == table && x.Map == map; }))
+                << "no pages for " << map.toStdString();
+        }
+    }
+    EXPECT_GE(maps, 52);
+
+    const QRectF page(0, 0, 1500, 2121);
+    for (const TForm& f : forms) {
+        const std::string name = f.Symbol.toStdString();
+        TXMLFormulType* type = structure->FFormulTypes->GetXMLFormulType(f.Symbol);
+        ASSERT_TRUE(type) << name;
         const QStringList names = type->GetSVGResNames();
-        ASSERT_FALSE(names.isEmpty()) << f.symbol;
+        ASSERT_EQ(names.size(), f.Pages) << name;
         TSVGImageArray pages = LoadSVGPageImages(names, ProgramResourceModule());
-        EXPECT_TRUE(pages.front().SVGImage->CreateBitmap(150, 212, false, 0)) << f.symbol;
-        const QStringList lines = LoadResourceTextByCodec(symbol + QStringLiteral("_CIF"), "windows-1250")
+        EXPECT_TRUE(pages.front().SVGImage->CreateBitmap(150, 212, false, 0)) << name;
+        const QStringList lines = LoadResourceTextByCodec(f.Symbol + QStringLiteral("_CIF"), "windows-1250")
                                       .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        ASSERT_GT(lines.size(), 1) << name;
+        EXPECT_EQ(lines[0], QStringLiteral("1500,2121")) << name;
+        std::vector<TCIFRecord> records;
+        for (int i = 1; i < lines.size(); ++i) records.emplace_back(lines[i]);
         std::vector<int> footers(pages.size(), 0);
-        QStringList symbols;
-        for (int i = 1; i < lines.size(); ++i) {
-            const TCIFRecord r(lines[i]);
-            ASSERT_LT(size_t(r.PageNR), pages.size()) << f.symbol;
+        QStringList symbols, strips;
+        for (const TCIFRecord& r : records) {
+            if (r.Rectangle) strips << r.Symbol;
+            ASSERT_LT(size_t(r.PageNR), pages.size()) << name;
+            EXPECT_TRUE(r.Width > 0 && r.Height > 0 && page.contains(r.Rect())) << name << " " << r.GetAsString().toStdString();
             if (r.Symbol == QLatin1String("700")) ++footers[size_t(r.PageNR)];
             else if (!r.Symbol.isEmpty() && !r.Rectangle) symbols << r.Symbol;
         }
-        for (int n : footers) EXPECT_EQ(n, 1) << f.symbol;
-        QStringList boxes = MainBoxes(QStringLiteral(RYCO_FIELDMAP_DIR "/") + QString::fromLatin1(f.table), QString::fromLatin1(f.map));
+        for (int n : footers) EXPECT_EQ(n, 1) << name;
+        // The strips the form view fills itself: the payer's description, the spouse left out of PIT/O.
+        QStringList expectStrips;
+        if (f.Symbol == QLatin1String("PO_27")) expectStrips << QStringLiteral("-1");
+        if (QStringList{QStringLiteral("P11_28"), QStringLiteral("P11_29"), QStringLiteral("P8C_11"), QStringLiteral("P40A_21")}
+                .contains(f.Symbol))
+            expectStrips << QStringLiteral("-2");
+        EXPECT_EQ(strips, expectStrips) << name;
+        for (size_t i = 0; i < records.size(); ++i)
+            for (size_t j = i + 1; j < records.size(); ++j)
+                if (records[i].PageNR == records[j].PageNR) {
+                    EXPECT_FALSE(records[i].Rect().intersects(records[j].Rect()))
+                        << name << ": " << records[i].Symbol.toStdString() << " / " << records[j].Symbol.toStdString();
+                }
+        QStringList boxes = MainBoxes(tables.filePath(f.Table), f.Map);
         boxes.sort();
         symbols.sort();
-        EXPECT_EQ(symbols, boxes) << f.symbol;
+        EXPECT_EQ(symbols, boxes) << name;
     }
 }

@@ -122,17 +122,18 @@ TEST(PageResources, InfoTextsNamesAndPictureSeries) {
     platform::TSettingsStore::SetRootFolder(dir.filePath(QStringLiteral("settings")));
     TDLLBaseModule::SetProgramFolder(QStringLiteral(RYCO_BIN_DIR));
     TResourceModule m{dir.path()};
+    // Texts are cached by name, so the pages here take a name the program's own pages do not use.
     const QByteArray svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="400" viewBox="0 0 1500 2000"/>)";
-    Write(dir.filePath(QStringLiteral("P11_28S1_BG_CF_SVG")), svg);
-    Write(dir.filePath(QStringLiteral("P11_28S1_BG_CF_INFO")), "[P11_28S1_BG_CF]\r\nSVGWidth=624.15\r\nSVGHeight=911.17\r\n");
-    Write(dir.filePath(QStringLiteral("P11_28S1_BG_CF_ZBMP")), Png(Qt::red));
+    Write(dir.filePath(QStringLiteral("P11_24S1_BG_CF_SVG")), svg);
+    Write(dir.filePath(QStringLiteral("P11_24S1_BG_CF_INFO")), "[P11_24S1_BG_CF]\r\nSVGWidth=624.15\r\nSVGHeight=911.17\r\n");
+    Write(dir.filePath(QStringLiteral("P11_24S1_BG_CF_ZBMP")), Png(Qt::red));
     Write(dir.filePath(QStringLiteral("P2S1_SVG")), svg);
-    const auto pages = LoadSVGPageImages({QStringLiteral("P11_28S1_BG_CF_SVG"), QStringLiteral("P11_28S1_BG_CF"),
-                                          QStringLiteral("P11_28S1_BG_CF_svg"), QStringLiteral("P2S1_SVG")},
+    const auto pages = LoadSVGPageImages({QStringLiteral("P11_24S1_BG_CF_SVG"), QStringLiteral("P11_24S1_BG_CF"),
+                                          QStringLiteral("P11_24S1_BG_CF_svg"), QStringLiteral("P2S1_SVG")},
                                          &m);
     ASSERT_EQ(pages.size(), 4u);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(pages[size_t(i)].Info.IDName, QStringLiteral("P11_28S1_BG_CF"));
+        EXPECT_EQ(pages[size_t(i)].Info.IDName, QStringLiteral("P11_24S1_BG_CF"));
         EXPECT_FLOAT_EQ(pages[size_t(i)].Info.Width, 624.15f);
         ASSERT_TRUE(pages[size_t(i)].Thumbnail);
         EXPECT_EQ(pages[size_t(i)].Thumbnail->size(), QSize(4, 3));
@@ -195,4 +196,50 @@ TEST(UIHelpers, PresenceAndShortcutLetters) {
                          false, QStringLiteral("Drukuj"));
     p.end();
     EXPECT_NE(img.pixel(10, 20), qRgb(255, 255, 255) | 0xFF000000u);
+}
+
+#include "ui/controls/uiplatform.h"
+
+namespace test_resources_graph {
+class TCountingLayout : public uiplatform::TLayout {
+public:
+    using TLayout::TLayout;
+    void Repaint() override { ++Repaints; }
+    int Repaints = 0;
+};
+} // namespace test_resources_graph
+
+TEST(UIHelpers, TextShapesFoundDepthFirstAndTheirLetterUnderlined) {
+    EnsureTestApp();
+    TCountingLayout button;
+    auto* frame = new uiplatform::TRectangle(&button);
+    auto* deep = new uiplatform::TText(new uiplatform::TLayout(frame));
+    auto* later = new uiplatform::TText(&button);
+    deep->SetText(QStringLiteral("Drukuj"));
+    later->SetText(QStringLiteral("Zapisz"));
+    // The first child's subtree comes before the next child; a text shape finds itself; none without one.
+    EXPECT_EQ(FindTextObject(&button), deep);
+    EXPECT_EQ(FindTextObject(later), later);
+    uiplatform::TLayout empty;
+    new uiplatform::TRectangle(&empty);
+    EXPECT_EQ(FindTextObject(&empty), nullptr);
+    EXPECT_EQ(FindTextObject(nullptr), nullptr);
+    UnderlineTextChar(&empty, 0);
+
+    UnderlineTextChar(&button, 2);
+    EXPECT_EQ(button.Repaints, 1);
+    ASSERT_EQ(deep->Layout().formats().size(), 1);
+    EXPECT_EQ(deep->Layout().formats()[0].start, 2);
+    EXPECT_EQ(deep->Layout().formats()[0].length, 1);
+    EXPECT_TRUE(deep->Layout().formats()[0].format.font().underline());
+    EXPECT_EQ(deep->Layout().text(), QStringLiteral("Drukuj"));
+    EXPECT_TRUE(later->Layout().formats().isEmpty());
+    UnderlineTextChar(&button, -1);
+    EXPECT_EQ(button.Repaints, 2);
+    EXPECT_TRUE(deep->Layout().formats().isEmpty());
+    // A new text takes the layout along and drops the old underline.
+    UnderlineTextChar(&button, 0);
+    deep->SetText(QStringLiteral("Wyślij"));
+    EXPECT_EQ(deep->Layout().text(), QStringLiteral("Wyślij"));
+    EXPECT_TRUE(deep->Layout().formats().isEmpty());
 }
