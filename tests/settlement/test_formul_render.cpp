@@ -118,9 +118,9 @@ TEST_F(RenderFixture, ValuesSitInTheirBoxesInTheValueColour) {
         pit37->RenderData(img, Page, blue, false);
         return img;
     };
-    const QImage before = render(1500, 2), beforeHalf = render(750, 2);
+    const QImage before = render(1500, r52.PageNR), beforeHalf = render(750, r52.PageNR);
     Set(QStringLiteral("52"), QStringLiteral("60000"));
-    const QImage img = render(1500, 2);
+    const QImage img = render(1500, r52.PageNR);
     // The box's column changed only inside the box, in the value colour; an amount is right-aligned 7 units
     // in from its edge.
     const QRect column(int(r52.PosX) - 40, 0, int(r52.Width) + 80, 2121);
@@ -133,7 +133,7 @@ TEST_F(RenderFixture, ValuesSitInTheirBoxesInTheValueColour) {
     EXPECT_GT(diff.Left, r52.PosX + r52.Width / 2);
     // Half the width: the same picture at half the scale.
     const TInk half =
-        Diff(beforeHalf, render(750, 2), QRect(column.left() / 2, diff.Top / 2 - 30, column.width() / 2, 80));
+        Diff(beforeHalf, render(750, r52.PageNR), QRect(column.left() / 2, diff.Top / 2 - 30, column.width() / 2, 80));
     EXPECT_NEAR(half.Right, diff.Right / 2.0, 4);
     EXPECT_NEAR(half.Top, diff.Top / 2.0, 4);
 }
@@ -183,8 +183,8 @@ TEST_F(RenderFixture, CharacterCellsOptionCrossesAndMarkedBoxes) {
     // Marking the boxes the user fills in: white box, black dashed line at its foot, on every such box.
     QImage grey(1500, 2121, QImage::Format_ARGB32);
     grey.fill(QColor(200, 200, 200));
-    pit37->RenderData(grey, 2, 0xFF00008B, true);
     const TCIFRecord r52 = Record(QStringLiteral("52"));
+    pit37->RenderData(grey, r52.PageNR, 0xFF00008B, true);
     EXPECT_EQ(grey.pixel(int(r52.PosX + r52.Width / 2), int(r52.PosY + 5)), qRgb(255, 255, 255));
     const TInk line =
         InkIn(grey, QRect(int(r52.PosX), int(r52.PosY + r52.Height - 4), int(r52.Width), 4), 0xFF000000);
@@ -236,7 +236,7 @@ TEST_F(RenderFixture, EmptyBoxesCrossedOutFooterAndItsDataLine) {
         v.SetPrzekreslaniePustychPol(mode >= 0);
         if (mode >= 0) v.SetPrzekreslaniePustychPolEnum(TPrzekreslaniePustychPolEnum(mode));
         QImage img = WhitePage();
-        pit37->RenderData(img, 2, blue, false);
+        pit37->RenderData(img, r52.PageNR, blue, false);
         const TInk ink = InkIn(img, Box(r52), blue);
         if (mode < 0) {
             EXPECT_EQ(ink.Count, 0);

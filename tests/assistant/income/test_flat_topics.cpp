@@ -357,6 +357,8 @@ TEST_F(TIncomeEnv, LumpSumAndCapitalAdvancesReachTheirMonths) {
     auto* z = static_cast<TZaliczkiPIT28*>(col->Item(0));
     z->FDodatkTak->SetValue(true);
     EXPECT_FALSE(z->FDodatkNie->GetValue());
+    f = Form28(run); // the rebuild renewed the forms
+    ASSERT_NE(f, nullptr);
     EXPECT_EQ(Amount(f->PIT28_SumaZaliczekWplaconych), 210);
     // A deleted item leaves no advances claimed in the return.
     col->DeleteItem(z);
@@ -442,18 +444,16 @@ TEST_F(TIncomeEnv, ContributionsComeByThemselvesAndReachEachReturn) {
 
 TEST_F(TIncomeEnv, ContributionsOfTheFlatAndLinearReturnsAndTheirHealthPart) {
     TRun run(rrPodatnika);
-    // A linear business typed in the return: its tax falls by the health contribution.
-    auto* l = UserForm<Ex2022::uPIT36L::TPIT36L>(run, THolderClass::THPIT36L, kdPod);
-    ASSERT_NE(l, nullptr);
-    THolder* hb = HolderOf(run, THolderClass::THPIT36L, kdPod)
-                      ->FHolder(THolderClass::THPITB, kdPod, true, 0, rp_Default);
-    ASSERT_NE(hb, nullptr);
-    hb->Form()->SetCreatedByAsystent(false);
-    auto* b = dynamic_cast<TPITB*>(hb->Form());
-    ASSERT_NE(b, nullptr);
-    b->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(
-        Currency::FromInt(200000));
-    run.Root->Update();
+    // A linear business: its tax falls by the health contribution. Every pass renews the forms, so the
+    // return is looked up each time.
+    run.Apply(QStringLiteral(
+        R"({"DGZasadyOgolne":[{"Polska":true,"Kogo":"Podatnik","FormaOpodatLiniowka":true,"DzialalnoscJednoosobowa":true,)"
+        R"("Przychod":200000}]})"));
+    const auto L = [&] {
+        THolder* h = HolderOf(run, THolderClass::THPIT36L, kdPod);
+        return h ? dynamic_cast<Ex2022::uPIT36L::TPIT36L*>(h->Form()) : nullptr;
+    };
+    ASSERT_NE(L(), nullptr);
     auto* col = run.Topic<TSkladkiZusCol>(TAsyTopicRow::SkladkiZus);
     TIntfPtr<ISkladkiZusItem> item = col->Add();
     ASSERT_TRUE(item);
@@ -462,12 +462,12 @@ TEST_F(TIncomeEnv, ContributionsOfTheFlatAndLinearReturnsAndTheirHealthPart) {
     const std::optional<Currency> before = i->FPodatnik->FLiniowka->FPodatekNalezny->Amount();
     ASSERT_TRUE(before);
     Set(item->GetPodatnik()->GetLiniowka()->GetZdrowotne(), 4000);
-    EXPECT_EQ(Amount(l->PIT36L_ppSkladkUbezpZdrowotnArt30cUst2Pkt2), 4000);
+    EXPECT_EQ(Amount(L()->PIT36L_ppSkladkUbezpZdrowotnArt30cUst2Pkt2), 4000);
     const std::optional<Currency> after = i->FPodatnik->FLiniowka->FPodatekNalezny->Amount();
     ASSERT_TRUE(after);
-    EXPECT_LT(*after, *before) << Amount(l->PIT36L_PrzychDG) << " " << Amount(l->PIT36L_DochodDG) << " "
-                               << Amount(l->PIT36L_PodatekNalezny) << " " << Amount(l->PIT36L_pp1SkladkiZUS)
-                               << " " << Amount(l->PIT36L_PodstawObliczPodatkPrzedZaokragl);
+    EXPECT_LT(*after, *before) << Amount(L()->PIT36L_PrzychDG) << " " << Amount(L()->PIT36L_DochodDG) << " "
+                               << Amount(L()->PIT36L_PodatekNalezny) << " " << Amount(L()->PIT36L_pp1SkladkiZUS)
+                               << " " << Amount(L()->PIT36L_PodstawObliczPodatkPrzedZaokragl);
     EXPECT_TRUE(i->FPodatnik->FLiniowka->FSpoleczne->GetEnabled()) << "a contribution opens its section";
     // The lump sum: social and health contributions into the PIT-28.
     Set(item->GetPodatnik()->GetRyczalt()->GetZdrowotne(), 700);
