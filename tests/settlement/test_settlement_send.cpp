@@ -371,22 +371,26 @@ TEST(SettlementSendEndToEnd, KindFourThroughOurLibraryToALocalGateway) {
     USendToEDeklaracje::TEFormZub::SetProgramIniFile(dir.filePath("none.ini"));
     auto r = std::make_unique<TRozliczenie_2022>(&core, rrMalzonkowOsobno);
     TPITFormul* forms[2] = {};
-    const char* const pesel[2] = {"44051401359", "02070803628"};
-    for (TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka}) {
-        TPITFormul* f = YearCollection(*r, PIT37)->AddExternal(kogo);
-        ASSERT_TRUE(f);
-        ASSERT_TRUE(f->FormulCollections().Items(0)->AddExternal(kogo));
+    // The taxpayer identifies himself with his NIP, his wife with her PESEL.
+    const char* const ids[2] = {"5260250274", "02070803628"};
+    // The taxpayer's identification and the office are required by the definition.
+    const auto fill = [](TPITFormul* f, TKogoDanePIT kogo, const QString& id) {
         IDataTransferForm* d = f->DataTransferForm();
         d->FindItem(52)->SetAsCurr(Currency::FromInt(60000 + kogo));
-        // The taxpayer's identification and the office are required by the definition.
         for (const auto& [nr, text] : std::initializer_list<std::pair<int, QString>>{
-                 {1, QString::fromLatin1(pesel[kogo])},
+                 {1, id},
                  {5, QStringLiteral("2022")},
                  {9, QStringLiteral("0271")},
                  {12, kogo ? QStringLiteral("Nowak") : QStringLiteral("Kowalski")},
                  {13, kogo ? QStringLiteral("Anna") : QStringLiteral("Jan")},
                  {14, kogo ? QStringLiteral("08-07-2002") : QStringLiteral("14-05-1944")}})
             ASSERT_TRUE(SetItemValueFromText(d->FindItem(nr).Get(), text)) << nr;
+    };
+    for (TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka}) {
+        TPITFormul* f = YearCollection(*r, PIT37)->AddExternal(kogo);
+        ASSERT_TRUE(f);
+        ASSERT_TRUE(f->FormulCollections().Items(0)->AddExternal(kogo));
+        fill(f, kogo, QString::fromLatin1(ids[kogo]));
         forms[kogo] = f;
     }
 
@@ -397,7 +401,11 @@ TEST(SettlementSendEndToEnd, KindFourThroughOurLibraryToALocalGateway) {
     ASSERT_EQ(sent.size(), 2);
     for (int k = 0; k < 2; ++k) {
         EXPECT_TRUE(sent[k].contains(QStringLiteral("<KodFormularza kodSystemowy=\"PIT-37 (29)\"")));
-        EXPECT_TRUE(sent[k].contains(QStringLiteral("<PESEL>%1</PESEL>").arg(QLatin1String(pesel[k]))));
+        const QString element = k ? QStringLiteral("PESEL") : QStringLiteral("NIP");
+        EXPECT_TRUE(sent[k].contains(QStringLiteral("<OsobaFizyczna><%1>%2</%1>").arg(element, QLatin1String(ids[k]))))
+            << sent[k].toStdString();
+        EXPECT_TRUE(sent[k].contains(QStringLiteral("<podp:%1>%2</podp:%1>").arg(element, QLatin1String(ids[k]))));
+        EXPECT_TRUE(sent[k].contains(QStringLiteral("</WariantFormularza><CelZlozenia>1</CelZlozenia>")));
         EXPECT_TRUE(sent[k].contains(QStringLiteral("<P_52>6000%1.00</P_52>").arg(k)))
             << sent[k].toStdString();
         EXPECT_TRUE(sent[k].contains(QStringLiteral("<Zalaczniki><PIT-O>")));
@@ -434,6 +442,17 @@ TEST(SettlementSendEndToEnd, KindFourThroughOurLibraryToALocalGateway) {
                                       QStringLiteral(": brak wymaganej wartości")))
             << nr << ' ' << failures.toStdString();
     EXPECT_EQ(wizard.Failures.size(), 6) << failures.toStdString();
+
+    // A NIP with a wrong check digit is refused before anything is sent, naming form and box.
+    auto fourth = std::make_unique<TRozliczenie_2022>(&core, rrMalzonkowOsobno);
+    TPITFormul* d = YearCollection(*fourth, PIT37)->AddExternal(kogo_podatnika);
+    ASSERT_TRUE(d);
+    fill(d, kogo_podatnika, QStringLiteral("5260250275"));
+    fourth->SendToEdek(0, {}, {}, {});
+    EXPECT_EQ(sends, 2);
+    EXPECT_EQ(wizard.Failures, QStringList{QStringLiteral("PIT-37 podatnika, poz. ") +
+                                           d->DataTransferForm()->FindItem(1)->GetSymbol() +
+                                           QStringLiteral(": nieprawidłowy NIP")});
 
     SetEFormZubLibWizard(nullptr);
     USendToEDeklaracje::TEFormZub::SetProgramIniFile(QString());

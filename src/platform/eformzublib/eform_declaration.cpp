@@ -70,7 +70,31 @@ QString FormatFault(const QString& pFormat, const QString& pValue) {
                    ? QString()
                    : QStringLiteral("nieprawidłowy PESEL");
     }
+    if (kind == QLatin1String("cel"))
+        return pValue == u"1" || pValue == u"2" ? QString() : QStringLiteral("niedozwolona wartość");
     return QStringLiteral("nieznany format %1").arg(pFormat);
+}
+
+// A "nippesel" row names the element that holds the person's identifier; the number goes into its "NIP"
+// or "PESEL" child, by what it is. Separators a user may type in a NIP are dropped.
+QString IdentifierDigits(const QString& pValue) {
+    QString s = pValue;
+    s.remove(u'-');
+    s.remove(u' ');
+    return s;
+}
+QString IdentifierElement(const QString& pDigits) {
+    return pDigits.size() == 10 ? QStringLiteral("NIP") : QStringLiteral("PESEL");
+}
+QString IdentifierFault(const QString& pElement, const QString& pValue) {
+    static const QRegularExpression digits(QStringLiteral("^\\d{10,11}$"));
+    if (!digits.match(pValue).hasMatch() || (pElement == u"NIP") != (pValue.size() == 10))
+        return QStringLiteral("nieprawidłowy NIP lub PESEL");
+    return FormatFault(pElement.toLower(), pValue);
+}
+
+QString FormatKind(const QString& pFormat) {
+    return pFormat.section(u':', 0, 0).toLower();
 }
 
 // The value element of the data text in the XML form of the box's format (unchanged when it does not
@@ -105,13 +129,17 @@ pugi::xml_node Ensure(pugi::xml_node pParent, const QStringList& pPath, bool pNe
     return n;
 }
 
-void WriteHeader(pugi::xml_node pNode, const TDigxPart& pPart) {
+// The header; the purpose of filing ("cel" rows) follows the variant: 1 a return, 2 its correction.
+void WriteHeader(pugi::xml_node pNode, const TDigxPart& pPart, const TDataForm& pForm) {
     pugi::xml_node header = Ensure(pNode, {QStringLiteral("Naglowek")}, false);
     pugi::xml_node code = header.append_child("KodFormularza");
     code.append_attribute("kodSystemowy") = U8(pPart.KodSystemowy).c_str();
     code.append_attribute("wersjaSchemy") = U8(pPart.WersjaSchemy).c_str();
     code.text() = U8(pPart.KodFormularza).c_str();
     header.append_child("WariantFormularza").text() = U8(pPart.Wariant).c_str();
+    for (const TDigxRow& row : pPart.Rows)
+        if (FormatKind(row.Format) == QLatin1String("cel"))
+            Ensure(pNode, row.Path.split(u'/'), false).text() = pForm.Korekta ? "2" : "1";
 }
 
 void WriteRows(pugi::xml_node pNode, const TDigxPart& pPart, const TDataForm& pForm, const QString& pFormName,
@@ -121,8 +149,15 @@ void WriteRows(pugi::xml_node pNode, const TDigxPart& pPart, const TDataForm& pF
         values.insert(symbol.toUpper(), value);
     for (const TDigxRow& row : pPart.Rows) {
         const QString value = values.value(row.Symbol.toUpper());
-        if (value.isEmpty()) continue;
-        Ensure(pNode, row.Path.split(u'/'), false).text() = U8(ToXmlValue(row.Format, value)).c_str();
+        const QString kind = FormatKind(row.Format);
+        if (value.isEmpty() || kind == QLatin1String("cel")) continue;
+        QStringList path = row.Path.split(u'/');
+        QString xml = ToXmlValue(row.Format, value);
+        if (kind == QLatin1String("nippesel")) {
+            xml = IdentifierDigits(value);
+            path << IdentifierElement(xml);
+        }
+        Ensure(pNode, path, false).text() = U8(xml).c_str();
     }
 }
 
@@ -142,6 +177,15 @@ void CheckPart(pugi::xml_node pNode, const TDigxPart& pPart, const QString& pFor
         pugi::xml_node n = pNode;
         for (const QString& p : parts)
             n = n ? n.child(U8(p).c_str()) : n;
+        const bool identifier = FormatKind(row.Format) == QLatin1String("nippesel");
+        QString element;
+        if (identifier) {
+            pKnown.insert(pPrefix + row.Path + QStringLiteral("/NIP"));
+            pKnown.insert(pPrefix + row.Path + QStringLiteral("/PESEL"));
+            const pugi::xml_node nip = n ? n.child("NIP") : n;
+            element = nip ? QStringLiteral("NIP") : QStringLiteral("PESEL");
+            n = nip ? nip : (n ? n.child("PESEL") : n);
+        }
         const QString value = n ? Q(n.text().get()) : QString();
         if (value.isEmpty()) {
             if (row.Required)
@@ -149,7 +193,8 @@ void CheckPart(pugi::xml_node pNode, const TDigxPart& pPart, const QString& pFor
                                  QStringLiteral(": brak wymaganej wartości");
             continue;
         }
-        if (const QString fault = FormatFault(row.Format, value); !fault.isEmpty())
+        if (const QString fault = identifier ? IdentifierFault(element, value) : FormatFault(row.Format, value);
+            !fault.isEmpty())
             pFailures << pFormName + QStringLiteral(", poz. ") + row.Symbol + QStringLiteral(": ") + fault;
     }
 }
@@ -341,7 +386,7 @@ QString BuildDeclaration(const TDigx& Digx, const TDataForm& Main, const QList<c
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("Deklaracja");
     root.append_attribute("xmlns") = U8(Digx.Main.Namespace).c_str();
-    WriteHeader(root, Digx.Main);
+    WriteHeader(root, Digx.Main, Main);
     WriteRows(root, Digx.Main, Main, mainName, Failures);
     for (const TDataForm* a : Annexes) {
         const TDigxPart* part = nullptr;
@@ -354,7 +399,7 @@ QString BuildDeclaration(const TDigx& Digx, const TDataForm& Main, const QList<c
         }
         pugi::xml_node node = Ensure(root, part->Element.split(u'/'), true);
         if (!part->Namespace.isEmpty()) node.append_attribute("xmlns") = U8(part->Namespace).c_str();
-        WriteHeader(node, *part);
+        WriteHeader(node, *part, *a);
         WriteRows(node, *part, *a, PartName(*part, *a), Failures);
     }
     return ToText(doc);

@@ -99,7 +99,10 @@ public:
 //   [Zalacznik:<symbol>]  Element (its path under the root) and the header keys above, for an annex
 //   [Pozycje:<symbol>]    the annex's rows
 // Formats: gr (amount with grosze), zl (whole złoty), data, liczba, tekst:<length>, opcja:<a|b|...>, nip,
-// pesel. Paths are element names joined by "/" below the root "Deklaracja".
+// pesel; nippesel (a NIP or a PESEL: the path names the parent, the number goes into its child "NIP" or
+// "PESEL" by which one it is); cel (the purpose of filing, not a box value: 1 a return, 2 a correction, by
+// the form's correction flag; written right after the header's form variant). Paths are element names
+// joined by "/" below the root "Deklaracja".
 
 extern "C" {
 // The library's entry point: the interface with one reference counted for the caller.

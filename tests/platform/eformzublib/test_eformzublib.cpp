@@ -42,6 +42,59 @@ QString Data(const QString& pesel = QStringLiteral("44051401359"), const QString
     return t + QStringLiteral("[Formularze]\r\nCount=2\r\n");
 }
 
+// The identifier box takes a NIP or a PESEL and goes into the element for which one it is; the purpose of
+// filing comes from the form's correction flag.
+TEST(EFormDeclaration, IdentifierAndPurposeOfFiling) {
+    const TDigx digx = ParseDigx(QStringLiteral(
+        "[DIGX]\r\nKodFormularza=PIT-37\r\nKodSystemowy=PIT-37 (29)\r\nWersjaSchemy=1-0E\r\nWariant=29\r\n"
+        "Namespace=urn:t\r\n[Pozycje]\r\nP_5=Naglowek/Rok;liczba;R\r\nP_1=Podmiot1/OsobaFizyczna;nippesel;R\r\n"
+        "P_2=Podmiot2/OsobaFizyczna;nippesel\r\nP_10=Naglowek/CelZlozenia;cel;R\r\n"
+        "P_12=Podmiot1/OsobaFizyczna/Nazwisko;tekst:81;R\r\n"));
+    ASSERT_TRUE(digx.Valid);
+    const struct {
+        QString Id, Spouse;
+        bool Korekta;
+        QString Xml, Fault;
+    } cases[] = {
+        {"5260250274", "", false, "<OsobaFizyczna><NIP>5260250274</NIP><Nazwisko>K</Nazwisko>", ""},
+        {"526-025-02-74", "44051401359", true,
+         "<OsobaFizyczna><NIP>5260250274</NIP><Nazwisko>K</Nazwisko></OsobaFizyczna></Podmiot1><Podmiot2>"
+         "<OsobaFizyczna><PESEL>44051401359</PESEL>", ""},
+        {"44051401359", "", false, "<PESEL>44051401359</PESEL>", ""},
+        {"5260250275", "", false, "<NIP>5260250275</NIP>", "PIT-37 (1), poz. P_1: nieprawidłowy NIP"},
+        {"44051401358", "", false, "<PESEL>", "PIT-37 (1), poz. P_1: nieprawidłowy PESEL"},
+        {"12345", "", false, "<PESEL>12345</PESEL>", "PIT-37 (1), poz. P_1: nieprawidłowy NIP lub PESEL"},
+        {"", "1234563218x", false, "<Podmiot2>",
+         "PIT-37 (1), poz. P_1: brak wymaganej wartości\nPIT-37 (1), poz. P_2: nieprawidłowy NIP lub PESEL"},
+    };
+    for (const auto& c : cases) {
+        TDataForm form;
+        form.ID = QStringLiteral("1");
+        form.Symbol = form.Name = QStringLiteral("PIT-37");
+        form.Korekta = c.Korekta;
+        form.Items = {{"P_5", "2022"}, {"P_1", c.Id}, {"P_2", c.Spouse}, {"P_12", "K"}};
+        QStringList failures;
+        const QString xml = BuildDeclaration(digx, form, {}, failures);
+        EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
+        EXPECT_TRUE(xml.contains(c.Xml)) << xml.toStdString();
+        EXPECT_TRUE(xml.contains(QStringLiteral("<WariantFormularza>29</WariantFormularza><CelZlozenia>%1"
+                                                "</CelZlozenia><Rok>2022</Rok>")
+                                     .arg(c.Korekta ? 2 : 1)))
+            << xml.toStdString();
+        CheckDeclaration(digx, xml, QStringLiteral("PIT-37 (1)"), failures);
+        EXPECT_EQ(failures.join(u'\n'), c.Fault) << c.Id.toStdString();
+    }
+    // Without its purpose the document fails the check (the row is required), as does a third value.
+    QStringList failures;
+    const QString head = QStringLiteral("<?xml version=\"1.0\"?><Deklaracja xmlns=\"urn:t\"><Naglowek><Rok>2022</Rok>%1"
+                                        "</Naglowek><Podmiot1><OsobaFizyczna><PESEL>44051401359</PESEL>"
+                                        "<Nazwisko>K</Nazwisko></OsobaFizyczna></Podmiot1></Deklaracja>");
+    EXPECT_FALSE(CheckDeclaration(digx, head.arg(QString()), QStringLiteral("F"), failures));
+    EXPECT_FALSE(CheckDeclaration(digx, head.arg(QStringLiteral("<CelZlozenia>3</CelZlozenia>")),
+                                  QStringLiteral("F"), failures));
+    EXPECT_EQ(failures, (QStringList{"F, poz. P_10: brak wymaganej wartości", "F, poz. P_10: niedozwolona wartość"}));
+}
+
 class TWizard : public IEFormZubLibWizard {
 public:
     QStringList Plan, Failures, Statuses;
