@@ -366,3 +366,54 @@ TEST_F(TIncomeEnv, MissingChoicesOnlyInTheFullCheckAndTheDeceasedSpousesLinearIt
     ASSERT_EQ(z->UserMessages()->GetItemCount(), 1);
     EXPECT_TRUE(z->UserMessages()->Item(0)->GetText().startsWith(u"Określono, że małżonek zmarł w trakcie 2022 r."));
 }
+
+TEST_F(TIncomeEnv, ALinearReturnTypedBeforeTheAssistantTookTheSetComesBackAsItsAnswer) {
+    // The user's PIT-36L with a PIT/B: domestic revenue typed in box 7a.
+    TIntfPtr<IDataTransferSet> set = NewSet(rrPodatnika);
+    TIntfPtr<IDataTransferPIT36L> l = set->GetPIT36L(kogo_podatnika, true);
+    ASSERT_TRUE(l);
+    TIntfPtr<IDataTransferPITB> b = l->GetDataTransferPITB(0, true);
+    ASSERT_TRUE(b);
+    auto* w = dynamic_cast<TDataTransferForm*>(b.Get());
+    ASSERT_NE(w, nullptr);
+    ASSERT_FALSE(w->Form()->CreatedByAsystent());
+    auto* typed = dynamic_cast<TPITB*>(w->Form());
+    ASSERT_NE(typed, nullptr);
+    typed->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(
+        Currency::FromInt(200000));
+    b.Reset();
+    l.Reset();
+    // Taking the set, the assistant reads the revenue into a linear business answer and writes it back.
+    TRun run(set);
+    const QString out = run.Root->GetAsJSON();
+    const QJsonArray items = TopicOf(out, "DGZasadyOgolne");
+    ASSERT_EQ(items.size(), 1) << out.toStdString();
+    const QJsonObject item = items.at(0).toObject();
+    EXPECT_TRUE(item.value(u"FormaOpodatLiniowka").toBool());
+    EXPECT_TRUE(item.value(u"DzialalnoscJednoosobowa").toBool());
+    EXPECT_EQ(Num(item.value(u"Przychod")), 200000);
+    ASSERT_NE(Lin(run), nullptr);
+    EXPECT_EQ(Amount(Lin(run)->PIT36L_PrzychDG), 200000);
+    // Later passes keep it: the answer, not the typed box, now carries the revenue.
+    run.Root->Update();
+    ASSERT_NE(Lin(run), nullptr);
+    EXPECT_EQ(Amount(Lin(run)->PIT36L_PrzychDG), 200000);
+    ASSERT_EQ(Bs(LinHolder(run)).size(), 1);
+    EXPECT_EQ(Amount(Bs(LinHolder(run))[0]->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_PrzychDG->PITB_ppKrajPrzychDG),
+              200000);
+
+    // While the assistant holds the set the business sections are its own: the same box typed after it read
+    // its answers is emptied by the next pass, and the return left without data goes with its annex.
+    TRun held(rrPodatnika);
+    THolder* hl = held.Root->Holder()->FHolder(THolderClass::THPIT36L, kdPod, true, 0, rp_Default);
+    ASSERT_NE(hl, nullptr);
+    hl->Form()->SetCreatedByAsystent(false);
+    THolder* hb = hl->FHolder(THolderClass::THPITB, kdPod, true, 0, rp_Default);
+    ASSERT_NE(hb, nullptr);
+    hb->Form()->SetCreatedByAsystent(false);
+    dynamic_cast<TPITB*>(hb->Form())
+        ->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(Currency::FromInt(200000));
+    held.Root->Update();
+    EXPECT_EQ(Lin(held), nullptr);
+    EXPECT_TRUE(TopicOf(held.Root->GetAsJSON(), "DGZasadyOgolne").isEmpty());
+}
