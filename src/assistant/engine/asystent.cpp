@@ -188,8 +188,7 @@ void TAsystent::WygenerujSkladkiZUS() {
 }
 
 void TAsystent::EnsureZwolnienieRyczaltItems() {
-    TIntfPtr<IOsobaKorzystaZeZwolnieniaArt21RyczaltCol> z =
-        TopicIntf<IOsobaKorzystaZeZwolnieniaArt21RyczaltCol>(TAsyTopicRow::ZwolnienieRyczalt);
+    TIntfPtr<IOsobaKorzystaZeZwolnieniaArt21RyczaltCol> z = GetZwolnienieRyczalt();
     if (!z)
         return;
     for (TKogoDane p : {kdPod, kdMal}) {
@@ -563,13 +562,11 @@ void TAsystent::WygenerujZaliczki() {
                 z->Add(p);
         }
     // PIT-28 items: lump-sum data and the art. 21 exemption answered for part of the revenue or not at all.
-    if (TIntfPtr<IZaliczkiPIT28Col> z = TopicIntf<IZaliczkiPIT28Col>(TAsyTopicRow::ZaliczkiPIT28)) {
-        TIntfPtr<IDzialGospRyczaltCol> dg = TopicIntf<IDzialGospRyczaltCol>(TAsyTopicRow::DGRyczalt);
-        TIntfPtr<INajemRyczaltCol> najem = TopicIntf<INajemRyczaltCol>(TAsyTopicRow::NajemRyczalt);
-        TIntfPtr<ISprzPrzetProdRosZwierzRyczaltCol> sprz =
-            TopicIntf<ISprzPrzetProdRosZwierzRyczaltCol>(TAsyTopicRow::SprzPrzetProdRosZwierzRyczal);
-        TIntfPtr<IOsobaKorzystaZeZwolnieniaArt21RyczaltCol> zw =
-            TopicIntf<IOsobaKorzystaZeZwolnieniaArt21RyczaltCol>(TAsyTopicRow::ZwolnienieRyczalt);
+    if (TIntfPtr<IZaliczkiPIT28Col> z = GetZaliczkiPIT28()) {
+        TIntfPtr<IDzialGospRyczaltCol> dg = GetDGRyczalt();
+        TIntfPtr<INajemRyczaltCol> najem = GetNajemRyczalt();
+        TIntfPtr<ISprzPrzetProdRosZwierzRyczaltCol> sprz = GetSprzPrzetProdRosZwierzRyczal();
+        TIntfPtr<IOsobaKorzystaZeZwolnieniaArt21RyczaltCol> zw = GetZwolnienieRyczalt();
         for (TKogoDane p : {kdPod, kdMal}) {
             if (z->Exist(p))
                 continue;

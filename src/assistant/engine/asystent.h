@@ -5,6 +5,7 @@
 #include "assistant/engine/engine_nodes.h"
 #include "assistant/engine/topics_business.h"
 #include "assistant/engine/topics_income.h"
+#include "assistant/engine/topics_income_flat.h"
 #include "assistant/engine/topics_deductions.h"
 #include "transfer/year/data_transfer_set.h"
 
@@ -93,6 +94,20 @@ public:
     virtual TIntfPtr<IPrzetworstwoRoslinIZwierzatCol> GetPrzetworstwoRoslinIZwierzat() { return {}; }
     virtual TIntfPtr<IPodatekZaplaconyZaGranicaCol> GetPodatekZaplaconyZaGranica() { return {}; }
     virtual TIntfPtr<IZaliczkiPIT36LCol> GetZaliczkiPIT36L() { return {}; }
+    // Flat-rate, rental, capital, lump-sum and capital advances and contributions topics (topics_income_flat.h);
+    // none while not installed.
+    virtual TIntfPtr<IDzialGospRyczaltCol> GetDGRyczalt() { return {}; }
+    virtual TIntfPtr<IOsobaKorzystaZeZwolnieniaArt21RyczaltCol> GetZwolnienieRyczalt() { return {}; }
+    virtual TIntfPtr<INajemSkalaCol> GetNajemSkala() { return {}; }
+    virtual TIntfPtr<INajemRyczaltCol> GetNajemRyczalt() { return {}; }
+    virtual TIntfPtr<ISprzPrzetProdRosZwierzRyczaltCol> GetSprzPrzetProdRosZwierzRyczal() { return {}; }
+    virtual TIntfPtr<IZrodloPIT38Col> GetZrodlaPIT38() { return {}; }
+    virtual TIntfPtr<IWalutyWirtualneCol> GetWalutyWirtualne() { return {}; }
+    virtual TIntfPtr<IZrodloPIT39Col> GetZrodlaPIT39() { return {}; }
+    virtual TIntfPtr<IZaliczkiPIT38Col> GetZaliczkiPIT38() { return {}; }
+    virtual TIntfPtr<IZaliczkiPIT39Col> GetZaliczkiPIT39() { return {}; }
+    virtual TIntfPtr<IZaliczkiPIT28Col> GetZaliczkiPIT28() { return {}; }
+    virtual TIntfPtr<ISkladkiZusCol> GetSkladkiZus() { return {}; }
     // Adds the advances items the persons' income calls for.
     virtual void WygenerujZaliczki() {}
 
@@ -192,6 +207,19 @@ public:
     TIntfPtr<IPrzetworstwoRoslinIZwierzatCol> GetPrzetworstwoRoslinIZwierzat() override { return TopicIntf<IPrzetworstwoRoslinIZwierzatCol>(TAsyTopicRow::PrzetworstwoRoslinIZwierzat); }
     TIntfPtr<IPodatekZaplaconyZaGranicaCol> GetPodatekZaplaconyZaGranica() override { return TopicIntf<IPodatekZaplaconyZaGranicaCol>(TAsyTopicRow::PodatekZaplaconyZaGranica); }
     TIntfPtr<IZaliczkiPIT36LCol> GetZaliczkiPIT36L() override { return TopicIntf<IZaliczkiPIT36LCol>(TAsyTopicRow::ZaliczkiPIT36L); }
+    // Flat-rate, rental, capital, lump-sum and capital advances and contributions topics.
+    TIntfPtr<IDzialGospRyczaltCol> GetDGRyczalt() override { return TopicIntf<IDzialGospRyczaltCol>(TAsyTopicRow::DGRyczalt); }
+    TIntfPtr<IOsobaKorzystaZeZwolnieniaArt21RyczaltCol> GetZwolnienieRyczalt() override { return TopicIntf<IOsobaKorzystaZeZwolnieniaArt21RyczaltCol>(TAsyTopicRow::ZwolnienieRyczalt); }
+    TIntfPtr<INajemSkalaCol> GetNajemSkala() override { return TopicIntf<INajemSkalaCol>(TAsyTopicRow::NajemSkala); }
+    TIntfPtr<INajemRyczaltCol> GetNajemRyczalt() override { return TopicIntf<INajemRyczaltCol>(TAsyTopicRow::NajemRyczalt); }
+    TIntfPtr<ISprzPrzetProdRosZwierzRyczaltCol> GetSprzPrzetProdRosZwierzRyczal() override { return TopicIntf<ISprzPrzetProdRosZwierzRyczaltCol>(TAsyTopicRow::SprzPrzetProdRosZwierzRyczal); }
+    TIntfPtr<IZrodloPIT38Col> GetZrodlaPIT38() override { return TopicIntf<IZrodloPIT38Col>(TAsyTopicRow::ZrodlaPIT38); }
+    TIntfPtr<IWalutyWirtualneCol> GetWalutyWirtualne() override { return TopicIntf<IWalutyWirtualneCol>(TAsyTopicRow::WalutyWirtualne); }
+    TIntfPtr<IZrodloPIT39Col> GetZrodlaPIT39() override { return TopicIntf<IZrodloPIT39Col>(TAsyTopicRow::ZrodlaPIT39); }
+    TIntfPtr<IZaliczkiPIT38Col> GetZaliczkiPIT38() override { return TopicIntf<IZaliczkiPIT38Col>(TAsyTopicRow::ZaliczkiPIT38); }
+    TIntfPtr<IZaliczkiPIT39Col> GetZaliczkiPIT39() override { return TopicIntf<IZaliczkiPIT39Col>(TAsyTopicRow::ZaliczkiPIT39); }
+    TIntfPtr<IZaliczkiPIT28Col> GetZaliczkiPIT28() override { return TopicIntf<IZaliczkiPIT28Col>(TAsyTopicRow::ZaliczkiPIT28); }
+    TIntfPtr<ISkladkiZusCol> GetSkladkiZus() override { return TopicIntf<ISkladkiZusCol>(TAsyTopicRow::SkladkiZus); }
     void WygenerujZaliczki() override;
     // Adds the art. 21 exemption item of a person with flat-rate answers who has none.
     void EnsureZwolnienieRyczaltItems();

@@ -35,10 +35,10 @@ void CheckZmarlyMalzonek(TKogoNode* pItem);
 void CheckBrakPrzychodu(TAsyCurrency* pPierwszy, TAsyCurrency* pDrugi);
 // The text of a revenue the user must give (0,00 when there was none).
 QString BrakKwotyPrzychoduTekst();
-// The root's topic of a row as one of its interfaces.
-template <class T> TIntfPtr<T> RootTopic(const TAsyNode* pNode, TAsyTopicRow pRow) {
+// A topic of the node's root through the root's getter (none without a root).
+template <class T> TIntfPtr<T> RootTopic(const TAsyNode* pNode, TIntfPtr<T> (IAsystent::*pGetter)()) {
     uAstSystem::TAsystent* r = RootOf(pNode);
-    return r ? r->TopicIntf<T>(pRow) : TIntfPtr<T>();
+    return r ? (static_cast<IAsystent*>(r)->*pGetter)() : TIntfPtr<T>();
 }
 // The root's collection of a row holds an item of the person (that is not deep-null when asked).
 bool TopicHasItemOf(const TAsyNode* pNode, TAsyTopicRow pRow, TKogoDane pKogo, bool pNotDeepNull);

@@ -82,34 +82,29 @@ bool TAsystentStateCheck_SkladkiZus::IstniejaObiektyZrodelPrzychodow(TKogoDane p
                                                                      TFormaOpodatkowania pForma) {
     auto* root = dynamic_cast<uAstSystem::TAsystent*>(Asystent());
     if (!root) return false;
+    // The business and special-branch topics split their data by the form of taxation themselves.
+    auto business = [&](bool pLiniowka) {
+        TIntfPtr<IDzialGospZasadyOgolneCol> dg = root->GetDGZasadyOgolne();
+        TIntfPtr<IDzialySpecjalneProdukcjiRolnejCol> ds = root->GetDzialySpecjalneProdukcjiRolnej();
+        return (dg && dg->HasData(pOsoba, pLiniowka)) || (ds && ds->HasData(pOsoba, pLiniowka));
+    };
     using R = TAsyTopicRow;
-    std::vector<R> rows;
+    auto any = [&](std::initializer_list<R> pRows) {
+        for (R r : pRows)
+            if (skladki_zus_cpp::RowHasData(root, r, pOsoba)) return true;
+        return false;
+    };
     switch (pForma) {
     case foSkala:
-        // The business and special-branch rows count with their whole data here: their split by the form of
-        // taxation is theirs to tell.
-        rows = {R::PrzychodyZwolnioneOdPodatku,
-                R::StosunekPracy,
-                R::Emerytura,
-                R::DGZasadyOgolne,
-                R::DzialySpecjalneProdukcjiRolnej,
-                R::DzialySpecjalneProdukcjiRolnejBezKsiag,
-                R::NajemSkala,
-                R::DzialalnoscOsobista,
-                R::PrawaAutorskie,
-                R::OdplatneZbycieRzeczyArt10,
-                R::InneZrodla,
-                R::DzialalnoscNierejestrowana,
-                R::PrzetworstwoRoslinIZwierzat};
-        break;
+        return any({R::PrzychodyZwolnioneOdPodatku, R::StosunekPracy, R::Emerytura}) || business(false) ||
+               any({R::DzialySpecjalneProdukcjiRolnejBezKsiag, R::NajemSkala, R::DzialalnoscOsobista,
+                    R::PrawaAutorskie, R::OdplatneZbycieRzeczyArt10, R::InneZrodla,
+                    R::DzialalnoscNierejestrowana, R::PrzetworstwoRoslinIZwierzat});
     case foLiniowka:
-        break;
+        return business(true);
     case foRyczalt:
-        rows = {R::DGRyczalt, R::SprzPrzetProdRosZwierzRyczal};
-        break;
+        return any({R::DGRyczalt, R::SprzPrzetProdRosZwierzRyczal});
     }
-    for (R r : rows)
-        if (skladki_zus_cpp::RowHasData(root, r, pOsoba)) return true;
     return false;
 }
 

@@ -73,8 +73,7 @@ void TZaliczkiPIT28::CheckErrors() {
 }
 
 bool TZaliczkiPIT28::ClaimsPartialOrNoExemption() {
-    TIntfPtr<IOsobaKorzystaZeZwolnieniaArt21RyczaltCol> z =
-        RootTopic<IOsobaKorzystaZeZwolnieniaArt21RyczaltCol>(this, TAsyTopicRow::ZwolnienieRyczalt);
+    TIntfPtr<IOsobaKorzystaZeZwolnieniaArt21RyczaltCol> z = RootTopic(this, &IAsystent::GetZwolnienieRyczalt);
     TIntfPtr<IOsobaKorzystaZeZwolnieniaArt21Ryczalt> i = z ? z->GetItemByKogo(Kogo()) : nullptr;
     if (!i) return false;
     return i->GetTakOdCzesciPrzychodow()->GetValue() || i->GetNie()->GetValue();
@@ -82,10 +81,10 @@ bool TZaliczkiPIT28::ClaimsPartialOrNoExemption() {
 
 void TZaliczkiPIT28::Delete() {
     const TKogoDane p = Kogo();
-    TIntfPtr<IDzialGospRyczaltCol> dg = RootTopic<IDzialGospRyczaltCol>(this, TAsyTopicRow::DGRyczalt);
-    TIntfPtr<INajemRyczaltCol> najem = RootTopic<INajemRyczaltCol>(this, TAsyTopicRow::NajemRyczalt);
+    TIntfPtr<IDzialGospRyczaltCol> dg = RootTopic(this, &IAsystent::GetDGRyczalt);
+    TIntfPtr<INajemRyczaltCol> najem = RootTopic(this, &IAsystent::GetNajemRyczalt);
     TIntfPtr<ISprzPrzetProdRosZwierzRyczaltCol> sprz =
-        RootTopic<ISprzPrzetProdRosZwierzRyczaltCol>(this, TAsyTopicRow::SprzPrzetProdRosZwierzRyczal);
+        RootTopic(this, &IAsystent::GetSprzPrzetProdRosZwierzRyczal);
     const bool data = (dg && dg->HasData(p)) || (najem && najem->HasData(p)) || (sprz && sprz->HasData(p));
     if (!data || !ClaimsPartialOrNoExemption()) {
         TZaliczki::Delete();

@@ -123,8 +123,8 @@ void TOsobaKorzystaZeZwolnieniaArt21RyczaltCol::UpdateForms() {
         const std::array<TAsyBoolean*, 3> odp = {i->FTakOdCalosci, i->FTakOdCzesci, i->FNie};
         const bool anyYes = odp[0]->GetValue() || odp[1]->GetValue() || odp[2]->GetValue();
         if (!anyYes && !OwnReturn(this, THolderClass::THPIT28, p, false)) {
-            TIntfPtr<INajemRyczaltCol> najem = RootTopic<INajemRyczaltCol>(this, TAsyTopicRow::NajemRyczalt);
-            TIntfPtr<IZaliczkiPIT28Col> zal = RootTopic<IZaliczkiPIT28Col>(this, TAsyTopicRow::ZaliczkiPIT28);
+            TIntfPtr<INajemRyczaltCol> najem = RootTopic(this, &IAsystent::GetNajemRyczalt);
+            TIntfPtr<IZaliczkiPIT28Col> zal = RootTopic(this, &IAsystent::GetZaliczkiPIT28);
             if (!(najem && najem->HasData(p)) && !(zal && zal->HasData(p))) continue;
         }
         const std::array<TEnumItem*, 3> o = Opcje(PIT28Of(OwnReturn(this, THolderClass::THPIT28, p, true)));

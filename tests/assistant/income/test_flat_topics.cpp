@@ -511,6 +511,75 @@ TEST_F(TIncomeEnv, ContributionsOfASpouseInAJointReturn) {
     EXPECT_FALSE(i->FSkalaPodatekRazem->GetEmpty());
 }
 
+TEST_F(TIncomeEnv, ContributionsOpenTheSectionOfTheBusinessFormOfTaxation) {
+    struct TCase {
+        const char* Name;
+        TDataTransfer_RodzajRozliczenia Kind;
+        QString JSON;
+        TKogoDane Kogo;
+        bool Skala, Liniowka;
+    };
+    const auto dg = [](const char* pKogo, const char* pForma) {
+        return QStringLiteral(R"({"DGZasadyOgolne":[{"Polska":true,"Kogo":"%1","%2":true,)"
+                              R"("DzialalnoscJednoosobowa":true,"Przychod":50000,"Koszty":1000}]})")
+            .arg(QString::fromLatin1(pKogo), QString::fromLatin1(pForma));
+    };
+    const auto ds = [](const char* pKogo, const char* pForma) {
+        return QStringLiteral(R"({"DzialySpecjalneProdukcjiRolnej":[{"Kogo":"%1","%2":true,)"
+                              R"("DzialalnoscJednoosobowa":true,"Rodzaj":{"Value":"R1"},"Przychod":9000,"Koszty":100}]})")
+            .arg(QString::fromLatin1(pKogo), QString::fromLatin1(pForma));
+    };
+    const TCase cases[] = {
+        {"linear business", rrPodatnika, dg("Podatnik", "FormaOpodatLiniowka"), kdPod, false, true},
+        {"scale business", rrPodatnika, dg("Podatnik", "FormaOpodatSkala"), kdPod, true, false},
+        {"linear special branches", rrPodatnika, ds("Podatnik", "FormaOpodatLiniowka"), kdPod, false, true},
+        {"scale special branches", rrPodatnika, ds("Podatnik", "FormaOpodatSkala"), kdPod, true, false},
+        {"spouse's linear business", rrMalzonkowRazem, dg("Malzonek", "FormaOpodatLiniowka"), kdMal, false, true},
+        {"spouse's scale special branches", rrMalzonkowRazem, ds("Malzonek", "FormaOpodatSkala"), kdMal, true,
+         false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TRun run(c.Kind);
+        const QString out = run.Apply(c.JSON);
+        TIntfPtr<ISkladkiZusCol> col = run.Root->GetSkladkiZus();
+        ASSERT_TRUE(col);
+        ASSERT_EQ(col->GetItemCount(), 1) << "the business makes the item by itself: " << out.toStdString();
+        TIntfPtr<ISkladkiZusPodatnika> o = col->Add()->SkladkiPodatnika(c.Kogo);
+        ASSERT_TRUE(o);
+        EXPECT_EQ(o->GetSkala()->GetSpoleczne()->GetEnabled(), c.Skala);
+        EXPECT_EQ(o->GetLiniowka()->GetSpoleczne()->GetEnabled(), c.Liniowka);
+        EXPECT_FALSE(o->GetRyczalt()->GetSpoleczne()->GetEnabled());
+        // The other person has nothing to deduct anywhere.
+        TIntfPtr<ISkladkiZusPodatnika> other = col->Add()->SkladkiPodatnika(c.Kogo == kdPod ? kdMal : kdPod);
+        EXPECT_FALSE(other->GetSkala()->GetSpoleczne()->GetEnabled());
+        EXPECT_FALSE(other->GetLiniowka()->GetSpoleczne()->GetEnabled());
+    }
+}
+
+TEST_F(TIncomeEnv, TheRootHandsOutEveryFlatRateCapitalAndContributionsTopic) {
+    TRun run(rrPodatnika);
+    IAsystent* a = run.Ref.Get();
+    const std::pair<TAsyTopicRow, TIntfPtr<IAsyCollection>> got[] = {
+        {TAsyTopicRow::DGRyczalt, a->GetDGRyczalt()},
+        {TAsyTopicRow::ZwolnienieRyczalt, a->GetZwolnienieRyczalt()},
+        {TAsyTopicRow::NajemSkala, a->GetNajemSkala()},
+        {TAsyTopicRow::NajemRyczalt, a->GetNajemRyczalt()},
+        {TAsyTopicRow::SprzPrzetProdRosZwierzRyczal, a->GetSprzPrzetProdRosZwierzRyczal()},
+        {TAsyTopicRow::ZrodlaPIT38, a->GetZrodlaPIT38()},
+        {TAsyTopicRow::WalutyWirtualne, a->GetWalutyWirtualne()},
+        {TAsyTopicRow::ZrodlaPIT39, a->GetZrodlaPIT39()},
+        {TAsyTopicRow::ZaliczkiPIT38, a->GetZaliczkiPIT38()},
+        {TAsyTopicRow::ZaliczkiPIT39, a->GetZaliczkiPIT39()},
+        {TAsyTopicRow::ZaliczkiPIT28, a->GetZaliczkiPIT28()},
+        {TAsyTopicRow::SkladkiZus, a->GetSkladkiZus()},
+    };
+    for (const auto& [row, col] : got) {
+        ASSERT_TRUE(col) << static_cast<int>(row);
+        EXPECT_EQ(col->GetJSONTag(), run.Root->TopicNode(row)->GetJSONTag()) << static_cast<int>(row);
+    }
+}
+
 // ---------------------------------------------------------------- PIT-38, virtual currencies, PIT-39
 
 TEST_F(TIncomeEnv, CapitalSourcesGoToEachPersonsOwnReturn) {
