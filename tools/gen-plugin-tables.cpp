@@ -451,10 +451,10 @@ void AddRows(const TFieldMap& map, const TModelForm& model, const TFormFor& form
         e.Options = std::max(e.Options, option);
         // amounts of foreign income add up when the annexes of one country are joined
         const QString add = annex == QLatin1String("PITZG") && type == QLatin1String("Kwota") ? QStringLiteral("+") : QString();
-        const QString spec = (annex.isEmpty() ? box : annex + QStringLiteral("[#]@") + box) + add;
+        const QString target = (annex.isEmpty() ? box : annex + QStringLiteral("[#]@") + box) + add;
         const QString cell = person == 2 && !cellM.isEmpty() ? cellM : cellP;
         if (!e.Cells.count(cell))
-            e.Cells[cell] = spec;
+            e.Cells[cell] = target;
     }
 }
 
@@ -469,8 +469,8 @@ void WriteElement(QXmlStreamWriter& w, const TElement& e) {
             opts << QLatin1Char('"') + QString::number(i) + QLatin1Char('"');
         w.writeTextElement(QStringLiteral("attr"), opts.join(QLatin1Char(',')));
     }
-    for (const auto& [cell, spec] : e.Cells)
-        w.writeTextElement(cell, spec);
+    for (const auto& [cell, target] : e.Cells)
+        w.writeTextElement(cell, target);
     w.writeEndElement();
     w.writeEndElement();
 }
@@ -683,8 +683,8 @@ int Run(int argc, char** argv) {
         mapByName.insert(m.Name, &m);
 
     QStringList list, families;
-    const QStringList spec = QString::fromUtf8(ReadAll(QString::fromLocal8Bit(argv[2]))).split(QLatin1Char('\n'));
-    for (QString line : spec) {
+    const QStringList tableLines = QString::fromUtf8(ReadAll(QString::fromLocal8Bit(argv[2]))).split(QLatin1Char('\n'));
+    for (QString line : tableLines) {
         line = line.trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
@@ -726,13 +726,13 @@ int Run(int argc, char** argv) {
     }
     for (const QString& table : list) {
         const QString shortName = table.mid(pre.size()).chopped(suffix.size());
-        for (QString line : spec) {
+        for (QString line : tableLines) {
             const QStringList w = line.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
             if (w.size() >= 3 && w[0] == QLatin1String("table") && w[1] == shortName)
                 annexMaps.insert(shortName, w[2]);
         }
         // a table that serves families of other names (the transfer slip) carries no annex of its name
-        for (QString line : spec) {
+        for (QString line : tableLines) {
             const QStringList w = line.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
             if (w.size() >= 3 && w[0] == QLatin1String("families") && w[1] == shortName)
                 annexMaps.remove(shortName);

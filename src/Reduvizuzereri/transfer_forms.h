@@ -100,7 +100,7 @@ private:
     QVector<ITransferField> FFields;
     QMultiMap<QString, TTransferField*> FFieldSortByAnalytic; // lower-case path
     int FNum;
-    QMap<QString, ITransferField> FFixValueFields; // lower-case box specification
+    QMap<QString, ITransferField> FFixValueFields; // by the lower-cased box path
     QHash<QString, int> FFormIndex;                // lower-case name -> first position in FForms
     int FFormIndexCount = -1;
     friend class TTransferForm;

@@ -254,8 +254,8 @@ void TRycoZubXMLToRycoData::storeField(const TAnalytic& a, const QString& v, int
 
     QVector<TFindElementDefsRec> recs;
     for (const QString& key : keys) {
-        const QString spec = level == 1 ? key : family + QLatin1Char('@') + key;
-        TFormAndField ff = TFormAndField::Create(spec, FPITFormType, p);
+        const QString fieldPath = level == 1 ? key : family + QLatin1Char('@') + key;
+        TFormAndField ff = TFormAndField::Create(fieldPath, FPITFormType, p);
         TKogoData found = p;
         recs.clear();
         if (FRycoDataDef->FindElementDefs(ff, DirSet(dir_Undef) | DirSet(dir_Import), recs, found))
