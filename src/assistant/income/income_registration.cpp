@@ -3,7 +3,7 @@
 #include "assistant/engine/asystent.h"
 #include "assistant/income/dane_identyfikacyjne.h"
 #include "assistant/income/dg_zasady_ogolne.h"
-#include "assistant/income/dzialy_specjalne.h"
+#include "assistant/income/dzialy_produkcji_rolnej.h"
 #include "assistant/income/nierejestrowana.h"
 #include "assistant/income/podatek_zagranica.h"
 #include "assistant/income/przetworstwo.h"

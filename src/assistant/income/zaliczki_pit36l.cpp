@@ -3,7 +3,7 @@
 #include "assistant/income/income_common.h"
 
 #include "assistant/income/dg_zasady_ogolne.h"
-#include "assistant/income/dzialy_specjalne.h"
+#include "assistant/income/dzialy_produkcji_rolnej.h"
 #include "calc/framework/choice_boxes.h"
 #include "calc/framework/form_box.h"
 #include "calc/y2022/info-pit36l/pit36l.h"

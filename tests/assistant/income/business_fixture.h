@@ -6,7 +6,7 @@
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/person_record.h"
 #include "assistant/income/dg_zasady_ogolne.h"
-#include "assistant/income/dzialy_specjalne.h"
+#include "assistant/income/dzialy_produkcji_rolnej.h"
 #include "assistant/income/nierejestrowana.h"
 #include "assistant/income/podatek_zagranica.h"
 #include "assistant/income/przetworstwo.h"

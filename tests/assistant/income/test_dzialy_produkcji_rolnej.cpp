@@ -2,7 +2,7 @@
 
 using namespace business_fixture;
 
-namespace test_dzialy_specjalne {
+namespace test_dzialy_produkcji_rolnej {
 QString Dzial(const char* pKogo, const char* pForma, const char* pRodzaj, int pPrzychod, const QString& pExtra = QString()) {
     return QStringLiteral(R"({"Kogo":"%1","%2":true,"%3":true,"Rodzaj":{"Value":"R%4"},"Przychod":%4,"Koszty":100%5})")
         .arg(QString::fromLatin1(pKogo), QString::fromLatin1(pForma), QString::fromLatin1(pRodzaj))
@@ -18,8 +18,8 @@ QString Topic(const QStringList& pItems, const QString& pBezKsiag = QString()) {
 auto* DS(TRun& pRun) {
     return pRun.Topic<TDzialySpecjalneProdukcjiRolnejCol>(TAsyTopicRow::DzialySpecjalneProdukcjiRolnej);
 }
-} // namespace test_dzialy_specjalne
-using namespace test_dzialy_specjalne;
+} // namespace test_dzialy_produkcji_rolnej
+using namespace test_dzialy_produkcji_rolnej;
 
 TEST_F(TIncomeEnv, FourBranchesFillThreeSectionsAndASecondAnnex) {
     TRun run(rrPodatnika);

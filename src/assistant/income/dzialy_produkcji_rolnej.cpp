@@ -1,4 +1,4 @@
-#include "assistant/income/dzialy_specjalne.h"
+#include "assistant/income/dzialy_produkcji_rolnej.h"
 
 #include "assistant/income/dg_zasady_ogolne.h"
 #include "calc/framework/form_box.h"
@@ -8,7 +8,7 @@
 #include "calc/y2022/pit36-37/income_sections.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 
-namespace dzialy_specjalne_cpp {
+namespace dzialy_produkcji_rolnej_cpp {
 TPITDS* DSOf(THolder* h) {
     return h ? dynamic_cast<TPITDS*>(h->Form()) : nullptr;
 }
@@ -45,7 +45,7 @@ void AddKogoFromJSON(TIncomeCol* pCol, const QJsonValue& pElement) {
     if (TIncomeItem* i = pCol->AddItem(true, kogo))
         TAsyNode::AssignItemJSON(i, TJSONWrapper::QtValueText(pElement));
 }
-} // namespace dzialy_specjalne_cpp
+} // namespace dzialy_produkcji_rolnej_cpp
 
 // ---------------------------------------------------------------- branches on PIT/DS
 
@@ -134,7 +134,7 @@ bool TDzialySpecjalneProdukcjiRolnejCol::HasData(TKogoDane pKogo, bool pLiniowka
 }
 
 void TDzialySpecjalneProdukcjiRolnejCol::AddItemFromJSON(const QJsonValue& Element) {
-    dzialy_specjalne_cpp::AddKogoFromJSON(this, Element);
+    dzialy_produkcji_rolnej_cpp::AddKogoFromJSON(this, Element);
 }
 
 bool TDzialySpecjalneProdukcjiRolnejCol::HasLiniowkaKwoty(TKogoDane pKogo) {
@@ -178,7 +178,7 @@ void TDzialySpecjalneProdukcjiRolnejCol::UpdateForms() {
 }
 
 void TDzialySpecjalneProdukcjiRolnejCol::UpdateFormsKogo(TKogoDane pKogo) {
-    using namespace dzialy_specjalne_cpp;
+    using namespace dzialy_produkcji_rolnej_cpp;
     THZestaw* z = GetHolder();
     if (!z || !z->Zestaw())
         return;
@@ -229,7 +229,7 @@ void TDzialySpecjalneProdukcjiRolnejCol::UpdateFormsKogo(TKogoDane pKogo) {
 }
 
 void TDzialySpecjalneProdukcjiRolnejCol::ClearForms() {
-    using namespace dzialy_specjalne_cpp;
+    using namespace dzialy_produkcji_rolnej_cpp;
     TIncomeCol::ClearForms();
     THZestaw* z = GetHolder();
     if (!z || !z->Zestaw())
@@ -255,7 +255,7 @@ void TDzialySpecjalneProdukcjiRolnejCol::Update() {
 }
 
 void TDzialySpecjalneProdukcjiRolnejCol::ReconstructPITDS(THolder* pHolder, TKogoDane pKogo, bool pLiniowka) {
-    using namespace dzialy_specjalne_cpp;
+    using namespace dzialy_produkcji_rolnej_cpp;
     if (pKogo != kdPod && pKogo != kdMal)
         return;
     for (THolder* a : AnnexHolders(pHolder, THolderClass::THPITDS, pKogo))
@@ -280,7 +280,7 @@ TDzialySpecjalneProdukcjiRolnej* TDzialySpecjalneProdukcjiRolnejCol::AddOdbudowa
 
 void TDzialySpecjalneProdukcjiRolnejCol::ReconstructSekcjaIndywid(TPITDS_DaneDotyczaceDSPRIndywid* s, TKogoDane pKogo,
                                                                   bool pLiniowka) {
-    using namespace dzialy_specjalne_cpp;
+    using namespace dzialy_produkcji_rolnej_cpp;
     if (!s)
         return;
     const bool liczy = MaTekst(s->PITDS_MiejsceProwadzeniaDSPRIndywid) || MaTekst(s->PITDS_RodzajDSPRIndywid) ||
@@ -301,7 +301,7 @@ void TDzialySpecjalneProdukcjiRolnejCol::ReconstructSekcjaIndywid(TPITDS_DaneDot
 
 void TDzialySpecjalneProdukcjiRolnejCol::ReconstructSekcjaWspol(TPITDS_DaneDotyczaceDSPRWspolLubSp* s, TKogoDane pKogo,
                                                                 bool pLiniowka) {
-    using namespace dzialy_specjalne_cpp;
+    using namespace dzialy_produkcji_rolnej_cpp;
     if (!s)
         return;
     const bool liczy = MaTekst(s->PITDS_MiejsceProwadzeniaDSPRWspolLubSp) || MaTekst(s->PITDS_RodzajDSPRWspolLubSp) ||
@@ -354,7 +354,7 @@ TIntfPtr<IDzialySpecjalneProdukcjiRolnej_BezKsiag> TDzialySpecjalneProdukcjiRoln
 }
 
 void TDzialySpecjalneProdukcjiRolnej_BezKsiagCol::AddItemFromJSON(const QJsonValue& Element) {
-    dzialy_specjalne_cpp::AddKogoFromJSON(this, Element);
+    dzialy_produkcji_rolnej_cpp::AddKogoFromJSON(this, Element);
 }
 
 TPITSkalaRodzajPowiazan TDzialySpecjalneProdukcjiRolnej_BezKsiagCol::RequiredSkalaType(TKogoDane Kogo,
@@ -378,7 +378,7 @@ void TDzialySpecjalneProdukcjiRolnej_BezKsiagCol::UpdateForms() {
             const TKogoDane owner = z->RodzajRozliczenia() == rroMalzonkowOsobno && p == kdMal ? kdMal : kdPod;
             if (TPITSkala* s = SkalaOf(z->FHolder(THolderClass::THPITSkala, owner, true, 0, RootSkalaType(this, owner, rp_PIT36))))
                 Write(static_cast<TDzialySpecjalneProdukcjiRolnej_BezKsiag*>(i)->FPrzychod,
-                      dzialy_specjalne_cpp::PrzychodBezKsiag(s, p, false));
+                      dzialy_produkcji_rolnej_cpp::PrzychodBezKsiag(s, p, false));
         }
 }
 
@@ -386,7 +386,7 @@ void TDzialySpecjalneProdukcjiRolnej_BezKsiagCol::ClearForms() {
     TIncomeCol::ClearForms();
     ForEachPITSkala(GetHolder(), [](TPITSkala* s) {
         for (TKogoDane pos : {kdPod, kdMal})
-            EmptyBox(dzialy_specjalne_cpp::PrzychodBezKsiag(s, pos, true));
+            EmptyBox(dzialy_produkcji_rolnej_cpp::PrzychodBezKsiag(s, pos, true));
     });
 }
 
@@ -402,7 +402,7 @@ void TDzialySpecjalneProdukcjiRolnej_BezKsiagCol::Update() {
     if (!z || !z->Zestaw())
         return;
     auto czytaj = [&](TPITSkala* s, TKogoDane pPozycja, TKogoDane pKogo) {
-        TFormNode* b = dzialy_specjalne_cpp::PrzychodBezKsiag(s, pPozycja, true);
+        TFormNode* b = dzialy_produkcji_rolnej_cpp::PrzychodBezKsiag(s, pPozycja, true);
         if (EmptyForAsy(b))
             return;
         if (auto* i = static_cast<TDzialySpecjalneProdukcjiRolnej_BezKsiag*>(AddItem(true, pKogo)))
