@@ -2,6 +2,7 @@
 
 #include "app/db_module_intf.h"
 #include "app/field_history.h"
+#include "app/history_open_files_module.h"
 #include "app/process_message_receiver.h"
 #include "app/rozliczenie_core.h"
 #include "app/string_list_core.h"
@@ -63,6 +64,14 @@ QString CoreModuleName(TCoreModuleKind Kind) {
         return QStringLiteral("rozszerzenia");
     }
     return {};
+}
+
+TCoreFactories::TCoreFactories() {
+    Modules[TCoreModuleKind::cmHistoryOpenFiles] = [](TCore& C) -> std::shared_ptr<void> {
+        auto m = std::make_shared<THistoryOpenFilesModule>(C.SettingsModule());
+        m->AfterConstruction();
+        return m;
+    };
 }
 
 TCoreFactories& CoreFactories() {
@@ -132,6 +141,10 @@ std::shared_ptr<void> TCore::Module(TCoreModuleKind Kind) const {
         if (m.first == Kind)
             return m.second;
     return {};
+}
+
+THistoryOpenFilesModule* TCore::HistoryOpenFilesModule() const {
+    return static_cast<THistoryOpenFilesModule*>(Module(TCoreModuleKind::cmHistoryOpenFiles).get());
 }
 
 void TCore::AfterConstruction() {

@@ -21,6 +21,7 @@ class TFieldHistoryModule;
 class TFormulSettings;
 class TRycoProcessMessageReceiver;
 class TSettingsModule;
+class THistoryOpenFilesModule;
 class TRozliczenieCore;
 
 // Modules of the libraries above the core, made through the factory table that the main routine fills.
@@ -37,6 +38,8 @@ enum class TCoreModuleKind {
 QString CoreModuleName(TCoreModuleKind Kind);
 
 struct TCoreFactories {
+    // Holds the entries of the modules that live in this library (the recent files).
+    TCoreFactories();
     std::map<TCoreModuleKind, std::function<std::shared_ptr<void>(class TCore&)>> Modules;
     std::function<std::shared_ptr<IDataBaseModule>(class TCore&)> DataBase;
 };
@@ -85,6 +88,8 @@ public:
     TFieldHistoryModule* FieldHistoryModule() const { return FFieldHistoryModule.get(); }
     IDataBaseModule* DataBaseModule() const { return FDataBaseModule.get(); }
     std::shared_ptr<void> Module(TCoreModuleKind Kind) const;
+    // Shared by every main window; nullptr when the factory table left it out.
+    THistoryOpenFilesModule* HistoryOpenFilesModule() const;
     QStringList& HiddenMessageList() { return FHiddenMessageList; }
     TRycoProcessMessageReceiver* RycoProcessMessageReceiver() const { return FRycoProcessMessageReceiver.get(); }
     // What the set-up made, in order (for the start-up line and the log).

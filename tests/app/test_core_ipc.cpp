@@ -4,6 +4,7 @@
 #include "app/database_settings.h"
 #include "app/db_module_road.h"
 #include "app/encryption.h"
+#include "app/history_open_files_module.h"
 #include "app/process_message_receiver.h"
 #include "app/process_messanger.h"
 #include "app/ryco_library.h"
@@ -131,7 +132,8 @@ TEST_F(CoreTest, SetUpOrderTempFolderAndShutDown) {
     TCore::Initialize();
     ASSERT_NE(Core, nullptr);
     EXPECT_EQ(Core->CreatedModules(), (QStringList{u"ustawienia"_qs, u"moduły obliczeń"_qs, u"baza rozliczeń"_qs,
-                                                   u"słowniki"_qs, u"historia pól"_qs, u"odbiornik komunikatów"_qs}));
+                                                   u"słowniki"_qs, u"historia pól"_qs, u"ostatnie pliki"_qs,
+                                                   u"odbiornik komunikatów"_qs}));
     EXPECT_FALSE(Core->SettingsModule()->GetUniqueID().isEmpty());
     EXPECT_NE(Core->RycoProcessMessageReceiver(), nullptr);
     const QString temp = Core->TempDirectory();
@@ -144,6 +146,28 @@ TEST_F(CoreTest, SetUpOrderTempFolderAndShutDown) {
     EXPECT_THROW(Core->TempDirectory(), ERycoError);
     TCore::Finalize();
     EXPECT_EQ(Core, nullptr);
+}
+
+TEST_F(CoreTest, RecentFilesAreMadeByTheCoreFromTheStoredList) {
+    {
+        TSettingsModule s;
+        s.SetHistoryFiles(THistoryOpenFilesModule::EncodeHistoryFiles({u"/d/b.ryco"_qs, u"/d/a.ryco"_qs}));
+        s.Save();
+    }
+    TCore::Initialize();
+    THistoryOpenFilesModule* h = Core->HistoryOpenFilesModule();
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->GetCount(), 2);
+    EXPECT_EQ(h->GetItem(0), u"/d/b.ryco"_qs);
+    h->Add(u"/d/a.ryco"_qs);
+    EXPECT_EQ(h->GetItem(0), u"/d/a.ryco"_qs);
+    EXPECT_EQ(Core->SettingsModule()->GetHistoryFiles(),
+              THistoryOpenFilesModule::EncodeHistoryFiles({u"/d/a.ryco"_qs, u"/d/b.ryco"_qs}));
+    TCore::Finalize();
+    // Left out of the table: the core goes on without it.
+    CoreFactories().Modules.erase(TCoreModuleKind::cmHistoryOpenFiles);
+    TCore::Initialize();
+    EXPECT_EQ(Core->HistoryOpenFilesModule(), nullptr);
 }
 
 TEST_F(CoreTest, SecondInstanceWaitsForTheStartupLockAndTakesOverADeadOne) {

@@ -1,0 +1,114 @@
+#include "app/history_open_files_module.h"
+
+#include "app/ansi.h"
+#include "app/compression.h"
+#include "app/settings_module.h"
+#include "app/string_list_core.h"
+#include "calc/framework/exception.h"
+
+#include <QDir>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcHistoryOpenFiles, "ryco.app.historyfiles")
+
+namespace history_open_files_module {
+// Marks a stored list that the ANSI code page cannot hold (a folder in Cyrillic, say): it goes as UTF-8.
+const QByteArray cUtf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
+} // namespace history_open_files_module
+
+THistoryOpenFilesModule::THistoryOpenFilesModule(TSettingsModule* SettingsModule) : FSettingsModule(SettingsModule) {}
+
+THistoryOpenFilesModule::~THistoryOpenFilesModule() = default;
+
+QString THistoryOpenFilesModule::EncodeHistoryFiles(const QStringList& Names) {
+    const QString text = CommaTextOf(Names);
+    QString encoded;
+    if (FromAnsi(ToAnsi(text)) == text)
+        encoded = EncodeBase64Text(text);
+    else
+        encoded = QString::fromLatin1((history_open_files_module::cUtf8Mark + text.toUtf8()).toBase64());
+    encoded = encoded.trimmed();
+    encoded.remove(u'\r');
+    encoded.remove(u'\n');
+    return encoded;
+}
+
+QStringList THistoryOpenFilesModule::DecodeHistoryFiles(const QString& Stored) {
+    const QByteArray bytes = DecodeBase64Strict(ToAnsi(Stored));
+    const QString text = bytes.startsWith(history_open_files_module::cUtf8Mark)
+                             ? QString::fromUtf8(bytes.mid(history_open_files_module::cUtf8Mark.size()))
+                             : FromAnsi(bytes);
+    return text.isEmpty() ? QStringList() : ParseCommaText(text);
+}
+
+void THistoryOpenFilesModule::AfterConstruction() {
+    if (!FSettingsModule)
+        return;
+    try {
+        FList = DecodeHistoryFiles(FSettingsModule->GetHistoryFiles());
+    } catch (const ERycoError& e) {
+        // The stored value is left as it is; the next change writes a new one.
+        qCWarning(lcHistoryOpenFiles) << "Lista ostatnio otwieranych plików jest uszkodzona i zostaje pominięta:"
+                                      << e.Message();
+        FList.clear();
+    }
+    while (FList.size() > MaxCount)
+        FList.removeLast();
+}
+
+// Paths on a case-sensitive file system: equal only as written, after removing "//", "./" and the like.
+bool THistoryOpenFilesModule::SameFile(const QString& A, const QString& B) {
+    return QDir::cleanPath(A) == QDir::cleanPath(B);
+}
+
+void THistoryOpenFilesModule::Add(const QString& Value) {
+    for (qsizetype i = FList.size() - 1; i >= 0; --i)
+        if (SameFile(FList[i], Value))
+            FList.removeAt(i);
+    FList.prepend(Value);
+    while (FList.size() > MaxCount)
+        FList.removeLast();
+    Persist();
+}
+
+void THistoryOpenFilesModule::Rename(const QString& OldName, const QString& NewName) {
+    const qsizetype at = std::find_if(FList.cbegin(), FList.cend(),
+                                      [&](const QString& s) { return SameFile(s, OldName); }) -
+                         FList.cbegin();
+    if (at == FList.size())
+        return;
+    FList[at] = NewName;
+    // A file saved over another one in the list would show twice.
+    for (qsizetype i = FList.size() - 1; i >= 0; --i)
+        if (i != at && SameFile(FList[i], NewName))
+            FList.removeAt(i);
+    Persist();
+}
+
+void THistoryOpenFilesModule::Delete(int Index) {
+    if (Index < 0 || Index >= FList.size())
+        return;
+    FList.removeAt(Index);
+    Persist();
+}
+
+void THistoryOpenFilesModule::Clear() {
+    FList.clear();
+    if (FSettingsModule) {
+        FSettingsModule->SetHistoryFiles(QString());
+        FSettingsModule->Save();
+    }
+    FOnChangeList.BroadCast(this);
+}
+
+QString THistoryOpenFilesModule::GetItem(int Index) const {
+    return Index >= 0 && Index < FList.size() ? FList[Index] : QString();
+}
+
+void THistoryOpenFilesModule::Persist() {
+    if (FSettingsModule) {
+        FSettingsModule->SetHistoryFiles(EncodeHistoryFiles(FList));
+        FSettingsModule->Save();
+    }
+    FOnChangeList.BroadCast(this);
+}
