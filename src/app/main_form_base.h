@@ -61,7 +61,8 @@ public:
                                                      TFormulControl* Control, THiddenMessagesModule* Hidden,
                                                      int Code);
     TMessageTypeEnum MessageType = mteNull;
-    QString Text, TextEx;
+    // BaseText as made; Text as shown, rewritten by the owner of an all-messages panel.
+    QString BaseText, Text, TextEx;
     TPITFormul* Formul = nullptr;
     TFormulControl* Control = nullptr;
     int Code = 0;
@@ -72,7 +73,8 @@ public:
 class TMessagePanel {
 public:
     virtual ~TMessagePanel() = default;
-    virtual void Clear(bool FireUpdate) = 0;
+    // Its update event fires unless WithoutEvent.
+    virtual void Clear(bool WithoutEvent) = 0;
     virtual void Add(std::unique_ptr<TFormulMessage> Message) = 0;
     virtual void UpdatePanel() = 0;
     // Messages shown (all kinds).
@@ -156,6 +158,8 @@ public:
     virtual void FormulTreeUpdate() {}
     virtual void FormulTreeSelect(const QString& InternalID) {}
     virtual TMessagePanel* MessagePanel() { return nullptr; }
+    // The settlement tab is the selected one (a message line of the shown form then leads nowhere).
+    virtual bool TabItemRozliczenieChecked() const { return true; }
     virtual void LockInterface() {}
     virtual void UnlockInterface() {}
 

@@ -73,6 +73,7 @@ std::unique_ptr<TFormulMessage> TFormulMessage::CanCreate(TMessageTypeEnum Messa
         return nullptr;
     auto m = std::make_unique<TFormulMessage>();
     m->MessageType = MessageType;
+    m->BaseText = Text;
     m->Text = Text;
     m->TextEx = TextEx;
     m->Formul = Formul;
@@ -281,7 +282,7 @@ void TRozliczenieCore::RefreshWidokStronyMode() {
 
 void TRozliczenieCore::ClearMessagePanel() {
     if (TMessagePanel* p = FMainForm ? FMainForm->MessagePanel() : nullptr)
-        p->Clear(false);
+        p->Clear(true);
 }
 
 TPITFormul* TRozliczenieCore::RootOf(TPITFormul* Formul) const {
@@ -373,7 +374,7 @@ void TRozliczenieCore::RefreshMessagePanel() {
     if (FRefreshMessagePanelLockRef > 0 || !panel)
         return;
     if (!FRozliczenie) {
-        panel->Clear(true);
+        panel->Clear(false);
         return;
     }
     TMessageList notes, info, low, mid, high;
@@ -487,7 +488,7 @@ void TRozliczenieCore::RefreshMessagePanel() {
     }
     // 6. onto the panel
     if (!anyError) {
-        panel->Clear(true);
+        panel->Clear(false);
         return;
     }
     const auto exchangeSort = [](TMessageList& L) {
@@ -499,7 +500,7 @@ void TRozliczenieCore::RefreshMessagePanel() {
     };
     for (TMessageList* l : {&high, &mid, &low, &info, &notes})
         exchangeSort(*l);
-    panel->Clear(false);
+    panel->Clear(true);
     for (TMessageList* l : {&high, &mid, &low, &info, &notes})
         for (auto& m : l->Items) {
             m->Text = MessageDisplayText(*m);
@@ -509,7 +510,7 @@ void TRozliczenieCore::RefreshMessagePanel() {
         }
     panel->UpdatePanel();
     if (panel->CountAll() == 0)
-        panel->Clear(true);
+        panel->Clear(false);
 }
 
 TMessageTypeEnum TRozliczenieCore::GetHighestErrorItem(IDataTransferItem* Item) {

@@ -26,10 +26,10 @@ inline QCoreApplication& App() {
 
 class TTestPanel : public TMessagePanel {
 public:
-    void Clear(bool FireUpdate) override {
+    void Clear(bool WithoutEvent) override {
         Items.clear();
         ++Clears;
-        if (FireUpdate)
+        if (!WithoutEvent)
             ++FiredClears;
     }
     void Add(std::unique_ptr<TFormulMessage> Message) override { Items.push_back(std::move(Message)); }
