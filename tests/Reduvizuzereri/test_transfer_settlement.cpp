@@ -186,6 +186,13 @@ TEST_F(TPrepSettlement, SeparateSettlementWithAnnexesAndOtherForms) {
     TPITFormul* pitb = annex(pit36, "PB_20");
     ASSERT_TRUE(pitb);
     put(pitb, "PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej.PITB_PrzychDG.PITB_ppKrajPrzychDG.Kwota", "5000");
+    // rows of its lists: partnerships, and foreign income of a row no printed number numbers (rows are read
+    // in their order, so they start at the first)
+    for (const char* row : {"1", "2"})
+        put(pitb, QStringLiteral("PITB.PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce[%1].PITB_NazwaSpolki.Tekst").arg(row),
+            QStringLiteral("Spółka %1").arg(row));
+    put(pitb, "PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej.PITB_ZagranicaDG[1].PITB_ppZagrKraj.Tekst", "Czechy");
+    put(pitb, "PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej.PITB_ZagranicaDG[1].PITB_ppZagrPrzychDG.Kwota", "250");
     for (const char* amount : {"100", "50.25"}) {
         TPITFormul* zg = annex(pit36, "PZG_7C");
         ASSERT_TRUE(zg);
@@ -231,6 +238,7 @@ TEST_F(TPrepSettlement, SeparateSettlementWithAnnexesAndOtherForms) {
     ASSERT_TRUE(pit38);
     put(pit38, "PIT38.PIT38_InnePrzychody_Przych.PIT38_ppInnePrzychody_Przych.Kwota", "900");
     r.Calculate();
+    const auto pitbBefore = typed(pitb->DataTransferForm());
     const auto pitoBefore = typed(pito->DataTransferForm());
     const auto pit11Before = typed(pit11->DataTransferForm());
     const auto pit38Before = typed(pit38->DataTransferForm());
@@ -261,8 +269,7 @@ TEST_F(TPrepSettlement, SeparateSettlementWithAnnexesAndOtherForms) {
         return r;
     };
     ASSERT_EQ(annexForms("PB_20").size(), 1u);
-    EXPECT_EQ(typed(annexForms("PB_20")[0]).at("PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej.PITB_PrzychDG.PITB_ppKrajPrzychDG.Kwota"),
-              "5000");
+    EXPECT_EQ(differences(typed(annexForms("PB_20")[0]), pitbBefore), "");
     // one PIT/O, every row of its lists on its row
     ASSERT_EQ(annexForms("PO_27").size(), 1u);
     EXPECT_EQ(differences(typed(annexForms("PO_27")[0]), pitoBefore), "");
