@@ -7,13 +7,17 @@
 //   Ex2022_<name>_transfer_pas_analiza one per table: "<box>(<label>)= {<analytic>}" per box of its maps
 //   Ex2022_Structure_XML               the settlement structure, as it stands
 //   RYCO2022XML                        the assistant's data schema: the identification forms, per main return a
-//                                      head with a form per printed section, and an item form per annex; one
-//                                      element per input row of the field maps (rows the form model computes
-//                                      on a fresh form left out, whole-złoty amounts as "kwotac"), with the
-//                                      boxes of every return that carries it
+//                                      head with a form per printed section, and an item form per annex (its
+//                                      numbered lists, such as donations or children, items of their own whose
+//                                      boxes carry the rows a copy prints: "PITO[#]@D.[#7].1"); one element per
+//                                      input row of the field maps (rows the form model computes on a fresh form
+//                                      left out, whole-złoty amounts as "kwotac", ticks of their own as
+//                                      "wyborm"), with the boxes of every return that carries it
+//   a list row no printed number numbers gets a key of its own in its table ("...ZagranicaDG.2.PITB_pp...")
 // The build stops on a map named in the list that the field maps do not hold.
 #include "calc/y2022/fieldmaps/field_map_table.h"
 #include "calc/framework/currency.h"
+#include "calc/framework/choice_boxes.h"
 #include "calc/framework/form_box.h"
 #include "transfer/data_transfer_item.h"
 #include "transfer/year/data_transfer_set.h"
@@ -83,15 +87,130 @@ QString Quote(const QString& s) {
     return QLatin1Char('\'') + QString(s).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
 }
 
+QString PersonFree(const QString& analytic, int& pPerson);
+
+// ---- numbered list rows ("...Darowiznie[3]..."): a row of a list is an item of the assistant
+
+// The first numbered component of an analytic: the analytic up to the list's name, the row, and what follows.
+bool ListRowOf(const QString& analytic, QString& list, int& row, QString& rest) {
+    static const QRegularExpression re(QStringLiteral("^(.*?[A-Za-z0-9_]+)\\[(\\d+)\\](.*)$"));
+    const QRegularExpressionMatch m = re.match(analytic);
+    if (!m.hasMatch())
+        return false;
+    list = m.captured(1);
+    row = m.captured(2).toInt();
+    rest = m.captured(3);
+    if (rest.startsWith(QLatin1Char('.')))
+        rest = rest.mid(1);
+    return row > 0;
+}
+
+QString WithoutRow(const QString& analytic) {
+    QString list, rest;
+    int row = 0;
+    if (!ListRowOf(analytic, list, row, rest))
+        return analytic;
+    return rest.isEmpty() ? list : list + QLatin1Char('.') + rest;
+}
+
+// The keys of every row of every list field of a map, and the rows a form holds per list.
+struct TListKeys {
+    std::map<QString, std::map<int, QStringList>> Keys; // the field (its analytic without the row) -> row -> keys
+    std::map<QString, int> Rows;                        // the list -> rows per form
+};
+
+TListKeys ListKeysOf(const TFieldMap& map) {
+    TListKeys lk;
+    for (const TFieldMapRow& r : map.Rows) {
+        if (r.Kind != TFieldMapRow::rkBox)
+            continue;
+        QString list, rest;
+        int row = 0;
+        if (!ListRowOf(r.Analytic, list, row, rest))
+            continue;
+        QStringList& keys = lk.Keys[WithoutRow(r.Analytic)][row];
+        if (!r.Label.isEmpty())
+            keys << r.Label;
+        keys << r.Symbol;
+        int person = 0;
+        int& rows = lk.Rows[PersonFree(list, person)];
+        rows = std::max(rows, row);
+    }
+    return lk;
+}
+
+bool OptionOf(const QString& symbol, QString& box, int& option);
+
+int RowsOf(const TListKeys& lk, const QString& analytic) {
+    QString list, rest;
+    int row = 0, person = 0;
+    if (!ListRowOf(analytic, list, row, rest))
+        return 0;
+    const auto it = lk.Rows.find(PersonFree(list, person));
+    return it == lk.Rows.end() ? 0 : it->second;
+}
+
+// The box of a list field with its row marked ("D.[#7].1"), so that the row of an item names the box of
+// its form copy; empty when no key of the field numbers its rows. With base, the keys of the options' box.
+QString RowTemplate(const TListKeys& lk, const TFieldMapRow& r, bool base) {
+    QString list, rest;
+    int row = 0;
+    if (!ListRowOf(r.Analytic, list, row, rest))
+        return QString();
+    const auto field = lk.Keys.find(WithoutRow(r.Analytic));
+    if (field == lk.Keys.end())
+        return QString();
+    auto keyText = [base](const QString& key) {
+        QString b;
+        int option = 0;
+        return base && OptionOf(key, b, option) ? b : key;
+    };
+    static const QRegularExpression digits(QStringLiteral("\\d+"));
+    const QString rowText = QString::number(row);
+    for (const QString& key : field->second.at(row)) {
+        const QString candidate = keyText(key);
+        for (QRegularExpressionMatchIterator it = digits.globalMatch(candidate); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (m.captured() != rowText)
+                continue;
+            const QString before = candidate.left(m.capturedStart()), after = candidate.mid(m.capturedEnd());
+            bool all = true;
+            for (const auto& [k, keys] : field->second) {
+                bool found = false;
+                for (const QString& other : keys)
+                    found = found || keyText(other) == before + QString::number(k) + after;
+                all = all && found;
+            }
+            if (all)
+                return before + QStringLiteral("[#%1]").arg(RowsOf(lk, r.Analytic)) + after;
+        }
+    }
+    return QString();
+}
+
+// A key of its own for a list row no printed number numbers ("...ZagranicaDG.2.PITB_ppZagrPrzychDG.Kwota"), and
+// its template.
+QString OwnRowKey(const QString& analytic, const QString& row) {
+    QString list, rest;
+    int n = 0;
+    ListRowOf(analytic, list, n, rest);
+    return list + QLatin1Char('.') + row + (rest.isEmpty() ? QString() : QLatin1Char('.') + rest);
+}
+
 QStringList TableLines(const TFieldMap& map) {
     QStringList lines;
     QHash<QString, QString> bySymbol;
+    const TListKeys lists = ListKeysOf(map);
     for (const TFieldMapRow& r : map.Rows) {
         switch (r.Kind) {
         case TFieldMapRow::rkBox: {
             QString keys = r.Symbol;
             if (!r.Label.isEmpty() && r.Label != r.Symbol)
                 keys += QLatin1Char('(') + r.Label + QLatin1Char(')');
+            QString list, rest;
+            int row = 0;
+            if (ListRowOf(r.Analytic, list, row, rest) && RowTemplate(lists, r, false).isEmpty())
+                keys += QLatin1Char('(') + OwnRowKey(r.Analytic, QString::number(row)) + QLatin1Char(')');
             lines << keys + QStringLiteral("= {") + r.FullAnalytic + QLatin1Char('}');
             bySymbol.insert(r.Symbol, r.FullAnalytic);
             break;
@@ -134,10 +253,17 @@ struct TElement {
     std::map<QString, QString> Cells;
     int Order = 0;
 };
+// A numbered list of an annex: an item of its own beside the annex's item, one repetition per row.
+struct TList {
+    QString Name, Caption;
+    int Order = 0;
+    std::map<QString, TElement> Elements; // by name
+};
 struct TForm {
     QString Name, Caption;
     bool Items = false;
     std::map<QString, TElement> Elements; // by name
+    std::map<QString, TList> Lists;       // by the list's analytic
 };
 
 QString TypeWord(const QString& analytic) {
@@ -160,7 +286,7 @@ QString ElementTag(const QString& type, bool wholeZloty) {
     return QStringLiteral("tekst");
 }
 
-QString PersonFree(const QString& analytic, int& pPerson);
+QString SectionCaption(const QString& node);
 
 bool IdentityRow(const QString& personFree) {
     return personFree.startsWith(QLatin1String("DaneIdentyfikacyjneOsobyFizycznej.")) ||
@@ -313,6 +439,12 @@ bool Computed(const TIntfPtr<IDataTransferItem>& box, bool identity) {
     return pf && (pf->ValueProviders().Count() > 0 || pf->ToRecalculate());
 }
 
+// An option of a choice of which one is ticked at a time (not a tick of its own, such as a month).
+bool ExclusiveOption(const TIntfPtr<IDataTransferItem>& box) {
+    auto* item = box ? dynamic_cast<TDataTransferItem*>(box.Get()) : nullptr;
+    return item && dynamic_cast<TEnumItem*>(item->PFBox());
+}
+
 bool WholeZloty(const TIntfPtr<IDataTransferItem>& box) {
     auto* c = box ? dynamic_cast<IDataTransferCurr*>(box.Get()) : nullptr;
     return c && c->GetDigit() == 1;
@@ -392,6 +524,7 @@ void AddRows(const TFieldMap& map, const TModelForm& model, const TFormFor& form
             if (TypeWord(r.Analytic) == QLatin1String("Logiczny") && OptionOf(r.Symbol, base, option))
                 ++optionCount[base];
         }
+    const TListKeys lists = ListKeysOf(map);
     for (const TFieldMapRow& r : map.Rows) {
         if (r.Kind != TFieldMapRow::rkBox)
             continue;
@@ -433,19 +566,54 @@ void AddRows(const TFieldMap& map, const TModelForm& model, const TFormFor& form
                 box = r.Symbol;
             }
         }
+        const bool grouped = box != r.Symbol; // a choice of several options
+        // A row of a numbered list of an annex belongs to the list's item (a repetition per row), its box
+        // marked with the row, so that a form copy takes as many rows as it prints.
+        QString listPath, listRest, shown = grouped ? box : (r.Label.isEmpty() ? r.Symbol : r.Label);
+        int listRow = 0;
+        const bool inList = !annex.isEmpty() && ListRowOf(free, listPath, listRow, listRest);
+        if (inList) {
+            const int rows = RowsOf(lists, r.Analytic);
+            if (rows < 2)
+                Fail(map.Name + QStringLiteral(": lista o jednym wierszu ") + listPath);
+            QString marked = RowTemplate(lists, r, grouped);
+            if (!marked.isEmpty()) {
+                shown = QString(marked).replace(QRegularExpression(QStringLiteral("\\[#\\d+\\]")), QStringLiteral("[#]"));
+            } else {
+                if (grouped)
+                    Fail(map.Name + QStringLiteral(": wiersze listy bez numerów pól ") + r.Analytic);
+                marked = OwnRowKey(r.Analytic, QStringLiteral("[#%1]").arg(rows));
+                shown.clear();
+            }
+            box = marked;
+            free = WithoutRow(free);
+        }
         name = ElementName(free);
         TForm* form = &formFor(free);
-        TElement& e = form->Elements[name];
+        TElement* ep = nullptr;
+        if (inList) {
+            TList& list = form->Lists[listPath];
+            if (list.Name.isEmpty()) {
+                list.Name = QString(listPath).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")), QStringLiteral("_"));
+                list.Caption = SectionCaption(listPath);
+                list.Order = order++;
+            }
+            ep = &list.Elements[name];
+        } else {
+            ep = &form->Elements[name];
+        }
+        TElement& e = *ep;
         if (e.Name.isEmpty()) {
             e.Name = name;
             e.Tag = ElementTag(type, WholeZloty(modelBox));
+            if (grouped && modelBox && !ExclusiveOption(modelBox))
+                e.Tag = QStringLiteral("wyborm"); // ticks of their own: any of them at once
             const QString caption = modelBox ? modelBox->Caption().simplified() : QString();
-            if (box != r.Symbol) // a choice of several options: the box and its group, not the first option
-                e.Caption = QStringLiteral("poz. ") + box + QStringLiteral(": ") +
-                            Words(free.section(QLatin1Char('.'), -2, -2));
+            const QString prefix = shown.isEmpty() ? QString() : QStringLiteral("poz. ") + shown + QStringLiteral(": ");
+            if (grouped) // the box and its group, not the first option
+                e.Caption = prefix + Words(free.section(QLatin1Char('.'), -2, -2));
             else
-                e.Caption = QStringLiteral("poz. ") + (r.Label.isEmpty() ? r.Symbol : r.Label) + QStringLiteral(": ") +
-                            (caption.isEmpty() ? Words(free.section(QLatin1Char('.'), -2, -2)) : caption);
+                e.Caption = prefix + (caption.isEmpty() ? Words(free.section(QLatin1Char('.'), -2, -2)) : caption);
             e.Order = order++;
         }
         e.Options = std::max(e.Options, option);
@@ -463,7 +631,7 @@ void WriteElement(QXmlStreamWriter& w, const TElement& e) {
     w.writeAttribute(QStringLiteral("name"), e.Name);
     w.writeStartElement(QStringLiteral("params"));
     w.writeTextElement(QStringLiteral("cpt"), e.Caption);
-    if (e.Tag == QLatin1String("wybor")) {
+    if (e.Tag == QLatin1String("wybor") || e.Tag == QLatin1String("wyborm")) {
         QStringList opts;
         for (int i = 1; i <= std::max(1, e.Options); ++i)
             opts << QLatin1Char('"') + QString::number(i) + QLatin1Char('"');
@@ -473,6 +641,15 @@ void WriteElement(QXmlStreamWriter& w, const TElement& e) {
         w.writeTextElement(cell, target);
     w.writeEndElement();
     w.writeEndElement();
+}
+
+void WriteElements(QXmlStreamWriter& w, const std::map<QString, TElement>& elements) {
+    std::vector<const TElement*> ordered;
+    for (const auto& [n, e] : elements)
+        ordered.push_back(&e);
+    std::sort(ordered.begin(), ordered.end(), [](const TElement* a, const TElement* b) { return a->Order < b->Order; });
+    for (const TElement* e : ordered)
+        WriteElement(w, *e);
 }
 
 void WriteForm(QXmlStreamWriter& w, const TForm& f) {
@@ -488,14 +665,23 @@ void WriteForm(QXmlStreamWriter& w, const TForm& f) {
         w.writeTextElement(QStringLiteral("attr"), QStringLiteral("[#]"));
         w.writeEndElement();
     }
-    std::vector<const TElement*> ordered;
-    for (const auto& [n, e] : f.Elements)
-        ordered.push_back(&e);
-    std::sort(ordered.begin(), ordered.end(), [](const TElement* a, const TElement* b) { return a->Order < b->Order; });
-    for (const TElement* e : ordered)
-        WriteElement(w, *e);
+    WriteElements(w, f.Elements);
     if (f.Items)
         w.writeEndElement();
+    std::vector<const TList*> lists;
+    for (const auto& [path, l] : f.Lists)
+        lists.push_back(&l);
+    std::sort(lists.begin(), lists.end(), [](const TList* a, const TList* b) { return a->Order < b->Order; });
+    for (const TList* l : lists) {
+        w.writeStartElement(QStringLiteral("Item"));
+        w.writeAttribute(QStringLiteral("name"), l->Name);
+        w.writeStartElement(QStringLiteral("params"));
+        w.writeTextElement(QStringLiteral("cpt"), l->Caption);
+        w.writeTextElement(QStringLiteral("attr"), QStringLiteral("[#]"));
+        w.writeEndElement();
+        WriteElements(w, l->Elements);
+        w.writeEndElement();
+    }
     w.writeEndElement();
 }
 

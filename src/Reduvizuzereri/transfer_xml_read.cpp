@@ -216,10 +216,13 @@ void TRycoZubXMLToRycoData::readFields(const pugi::xml_node& formulData, TKogoDa
             continue;
         const QString value = transfer_xml_read::attr(field, "VALUE");
         const QString input = transfer_xml_read::attr(field, "INPUTVALUE");
+        // typed (an input text, or the state the main program gives a box the user set: it writes no input text
+        // for a ticked option) or a default
+        const QString valueState = transfer_xml_read::attr(field, "VALUESTATE").trimmed();
         int state = 0;
-        if (!input.isEmpty())
+        if (!input.isEmpty() || valueState == QLatin1String("1"))
             state = 1;
-        else if (transfer_xml_read::attr(field, "VALUESTATE").trimmed() == QLatin1String("2"))
+        else if (valueState == QLatin1String("2"))
             state = 2;
         storeField(TAnalytic(transfer_xml_read::attr(field, "ANALYTIC")), value, state, c, level, n);
     }

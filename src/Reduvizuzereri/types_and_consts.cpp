@@ -711,7 +711,8 @@ QString TFormAndField::ItemSymbol() const {
     if (p < 0) {
         FItemSymbol = FFormName;
     } else {
-        int c = int(box.indexOf(QLatin1Char('}'), p));
+        // the box up to its repeat mark: each repeated section of a form counts its rows apart
+        int c = int(box.indexOf(QLatin1Char(']'), p));
         FItemSymbol = FFormName + QLatin1Char('@') + (c < 0 ? QString() : box.left(c + 1));
     }
     FItemSymbolDone = true;

@@ -72,6 +72,10 @@ TEST(PrepTypes, FieldSpecifications) {
     auto c3 = ff.CopyForNum(3);
     EXPECT_EQ(c3.FFormName, "PITB(2)");
     EXPECT_EQ(c3.FFieldNumOrSymbol.ToString(), "C.1.14a");
+    // each repeated section of a form numbers its rows apart; boxes without a mark group by the form copy
+    EXPECT_EQ(ff.ItemSymbol(), "PITB[#]@C.[#2]");
+    EXPECT_EQ(TFormAndField::Create("PITB[#]@D.[#3].1", PIT36, kd_podatnika).ItemSymbol(), "PITB[#]@D.[#3]");
+    EXPECT_EQ(TFormAndField::Create("PITB[#]@7a", PIT36, kd_podatnika).ItemSymbol(), "PITB[#]");
     auto big = TFormAndField::Create("PITZG[#]@[#]x", PIT36, kd_podatnika);
     EXPECT_EQ(big.FieldNumItemMax(), 100);
     EXPECT_EQ(big.CopyForNum(101).FFormName, "PITZG(2)");

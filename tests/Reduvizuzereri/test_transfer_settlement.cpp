@@ -94,6 +94,18 @@ std::map<QString, QString> typed(IDataTransferForm* f) {
     return r;
 }
 
+// What differs between two forms' typed boxes, one line a box ("" when they agree).
+std::string differences(const std::map<QString, QString>& got, const std::map<QString, QString>& want) {
+    QStringList d;
+    for (const auto& [path, value] : want)
+        if (!got.count(path) || got.at(path) != value)
+            d << path + ": " + (got.count(path) ? got.at(path) : QStringLiteral("(none)")) + " instead of " + value;
+    for (const auto& [path, value] : got)
+        if (!want.count(path))
+            d << path + ": " + value + " too many";
+    return d.join('\n').toStdString();
+}
+
 IDataTransferForm* formOf(TRozliczenie& r, const char* symbol, TKogoDanePIT kogo, int index = 0) {
     TFormulCollection* c = r.FormulCollections().GetCollectionBySymbol(QLatin1String(symbol));
     TPITFormul* f = c ? c->GetInstanceOfKogo(index, kogo) : nullptr;
@@ -110,8 +122,13 @@ void put(TPITFormul* f, const QString& analytic, const QString& text) {
     ASSERT_TRUE(item) << analytic.toStdString();
     if (analytic.endsWith(QLatin1String(".Kwota")))
         item->SetAsCurr(Currency::FromDouble(text.toDouble()));
+    else if (analytic.endsWith(QLatin1String(".Logiczny")))
+        item->SetAsBool(text == QLatin1String("1"));
+    else if (analytic.endsWith(QLatin1String(".Data")))
+        item->SetAsDate(double(QDate(1899, 12, 30).daysTo(QDate::fromString(text, QStringLiteral("dd-MM-yyyy")))));
     else
         item->SetAsString(text);
+    ASSERT_FALSE(item->GetIsEmpty()) << analytic.toStdString();
 }
 
 QString nazwisko(TRozliczenie& r, TKogoDanePIT kogo) {
@@ -157,8 +174,9 @@ TEST_F(TPrepSettlement, JointPit37ComesBackOnEachPerson) {
         EXPECT_FALSE(path.contains(QLatin1String(".Malzonek."))) << path.toStdString() << " = " << value.toStdString();
 }
 
-// Separate settlements: the taxpayer's PIT-36 with its annexes, the two PIT/ZG of one country joined, the
-// spouse's PIT-37, and a PIT-11 and a PIT-38 the assistant does not read, carried as they were.
+// Separate settlements: the taxpayer's PIT-36 with its annexes (a PIT/O with rows of its donation and child
+// lists comes back as one PIT/O, each value on its row), the two PIT/ZG of one country joined, the spouse's
+// PIT-37, and a PIT-11 and a PIT-38 the assistant does not read, carried as they were.
 TEST_F(TPrepSettlement, SeparateSettlementWithAnnexesAndOtherForms) {
     TRozliczenie_2022 r(&Core, rrMalzonkowOsobno);
     TPITFormul* pit36 = YearCollection(r, TRyco_2022::PIT36)->AddExternal(kogo_podatnika);
@@ -168,6 +186,13 @@ TEST_F(TPrepSettlement, SeparateSettlementWithAnnexesAndOtherForms) {
     TPITFormul* pitb = annex(pit36, "PB_20");
     ASSERT_TRUE(pitb);
     put(pitb, "PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej.PITB_PrzychDG.PITB_ppKrajPrzychDG.Kwota", "5000");
+    // rows of its lists: partnerships, and foreign income of a row no printed number numbers (rows are read
+    // in their order, so they start at the first)
+    for (const char* row : {"1", "2"})
+        put(pitb, QStringLiteral("PITB.PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce[%1].PITB_NazwaSpolki.Tekst").arg(row),
+            QStringLiteral("Spółka %1").arg(row));
+    put(pitb, "PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej.PITB_ZagranicaDG[1].PITB_ppZagrKraj.Tekst", "Czechy");
+    put(pitb, "PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej.PITB_ZagranicaDG[1].PITB_ppZagrPrzychDG.Kwota", "250");
     for (const char* amount : {"100", "50.25"}) {
         TPITFormul* zg = annex(pit36, "PZG_7C");
         ASSERT_TRUE(zg);
@@ -175,10 +200,32 @@ TEST_F(TPrepSettlement, SeparateSettlementWithAnnexesAndOtherForms) {
         put(zg, "PITZG.PITZG_KodKraju.Tekst", "DE");
         put(zg, "PITZG.PITZG_ADochodSP.PITZG_ppASPBezAutors50Proc.PITZG_ppAPrzychSP.Kwota", QLatin1String(amount));
     }
+    // a PIT/O with rows of its donation and child lists
     TPITFormul* pito = annex(pit36, "PO_27");
     ASSERT_TRUE(pito);
-    put(pito, "PITO.PITO_InformacjaOObdarowanymIDarowiznie[1].PITO_NazwaObdarowanego.Tekst", "Fundacja");
-    put(pito, "PITO.Podatnik.PITO_InformacjaOObdarowanymIDarowiznie[1].PITO_KwotaDarowizny.PITO_ppDarowiznaLimitowanaPozytekPublicznyKw.Kwota", "300");
+    const QString gift = QStringLiteral("PITO.%1PITO_InformacjaOObdarowanymIDarowiznie[%2].");
+    const QString child = QStringLiteral("PITO.%1PITO_DaneIdentyfikacyjneDziecka[%2].");
+    const QString relief = QStringLiteral("PITO_OdliczeniePITOsobaFizyczna.");
+    for (int row = 1; row <= 3; ++row) {
+        put(pito, gift.arg(QString(), QString::number(row)) + "PITO_NazwaObdarowanego.Tekst", QStringLiteral("Fundacja %1").arg(row));
+        put(pito, gift.arg(QString(), QString::number(row)) + "PITO_KrajObdarowanego.Tekst", row == 2 ? "Niemcy" : "Polska");
+        put(pito, gift.arg("Podatnik.", QString::number(row)) +
+                      (row == 3 ? "PITO_KwotaDarowizny.PITO_ppDarowiznaLimitowanaKultReligijnyKw.Kwota"
+                                : "PITO_KwotaDarowizny.PITO_ppDarowiznaLimitowanaPozytekPublicznyKw.Kwota"),
+            QString::number(100 * row + 0.5));
+    }
+    const char* pesels[] = {"15230112345", "18260254321", "20310398765"};
+    for (int row = 1; row <= 3; ++row) {
+        const QString c = child.arg(QString(), QString::number(row));
+        put(pito, c + "PITO_PESELDziecka.Tekst", QLatin1String(pesels[row - 1]));
+        put(pito, c + "PITO_ImieDziecka.Tekst", QStringLiteral("Dziecko%1").arg(row));
+        put(pito, c + "PITO_NazwiskoDziecka.Tekst", "Nowak");
+        put(pito, c + "PITO_DataUrDziecka.Data", QStringLiteral("0%1-0%1-2015").arg(row));
+    }
+    put(pito, child.arg("Podatnik.", "1") + relief + "PITO_OdliczenieCalyRok.Logiczny", "1");
+    for (const char* month : {"1", "2", "3", "7"})
+        put(pito, child.arg("Podatnik.", "2") + relief + "PITO_OdliczenieMiesiac." + month + ".Logiczny", "1");
+    put(pito, child.arg("Podatnik.", "3") + relief + "PITO_OdliczenieMiesiac.12.Logiczny", "1");
     TPITFormul* spouse37 = YearCollection(r, TRyco_2022::PIT37)->AddExternal(kogo_malzonka);
     ASSERT_TRUE(spouse37);
     put(spouse37, p37 + "Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst", "Nowakowa");
@@ -191,6 +238,8 @@ TEST_F(TPrepSettlement, SeparateSettlementWithAnnexesAndOtherForms) {
     ASSERT_TRUE(pit38);
     put(pit38, "PIT38.PIT38_InnePrzychody_Przych.PIT38_ppInnePrzychody_Przych.Kwota", "900");
     r.Calculate();
+    const auto pitbBefore = typed(pitb->DataTransferForm());
+    const auto pitoBefore = typed(pito->DataTransferForm());
     const auto pit11Before = typed(pit11->DataTransferForm());
     const auto pit38Before = typed(pit38->DataTransferForm());
     ASSERT_FALSE(pit11Before.empty());
@@ -220,19 +269,10 @@ TEST_F(TPrepSettlement, SeparateSettlementWithAnnexesAndOtherForms) {
         return r;
     };
     ASSERT_EQ(annexForms("PB_20").size(), 1u);
-    EXPECT_EQ(typed(annexForms("PB_20")[0]).at("PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej.PITB_PrzychDG.PITB_ppKrajPrzychDG.Kwota"),
-              "5000");
-    // The PIT/O's list rows (the donation, numbered in its analytic) are read as items of their own, so they
-    // come back on a PIT/O of their own; the values are all there.
-    std::map<QString, QString> pitoBoxes;
-    for (IDataTransferForm* f : annexForms("PO_27")) {
-        const auto t = typed(f);
-        pitoBoxes.insert(t.begin(), t.end());
-    }
-    EXPECT_EQ(pitoBoxes.at("PITO.PITO_InformacjaOObdarowanymIDarowiznie[1].PITO_NazwaObdarowanego.Tekst"), "Fundacja");
-    EXPECT_EQ(pitoBoxes.at("PITO.Podatnik.PITO_InformacjaOObdarowanymIDarowiznie[1].PITO_KwotaDarowizny."
-                           "PITO_ppDarowiznaLimitowanaPozytekPublicznyKw.Kwota"),
-              "300");
+    EXPECT_EQ(differences(typed(annexForms("PB_20")[0]), pitbBefore), "");
+    // one PIT/O, every row of its lists on its row
+    ASSERT_EQ(annexForms("PO_27").size(), 1u);
+    EXPECT_EQ(differences(typed(annexForms("PO_27")[0]), pitoBefore), "");
     const auto zg = annexForms("PZG_7C");
     ASSERT_EQ(zg.size(), 1u); // the two annexes of one country are one
     const auto zgBoxes = typed(zg[0]);

@@ -145,15 +145,20 @@ TEST(TransferTables, EveryBoxOfTheShippedSchemaIsInTheTables) {
     for (TElementDef* e : elements)
         for (int f = 0; f < PITFormTypeCount; ++f)
             for (TKogoData k : {kd_podatnika, kd_malzonka})
-                for (TFormAndField ff : e->PITFieldsAsArray(TPITFormType(f), k, false)) {
+                for (TFormAndField spec : e->PITFieldsAsArray(TPITFormType(f), k, false)) {
                     ++specs;
-                    const QString family = ff.BareFormName();
-                    TAnalytic a;
-                    bool found = t->FindAnal(family, ff.FFieldNumOrSymbol, a);
-                    for (const QString& sub : ff.FFieldSubsymbols)
-                        found = found || t->FindAnal(family, sub, a);
-                    if (!found)
-                        missing << family + ":" + ff.FFieldNumOrSymbol.ToString();
+                    // a box of a numbered list names every row a form copy prints
+                    const int rows = spec.FieldNumItemMax();
+                    for (int row = 1; row <= rows; ++row) {
+                        const TFormAndField ff = rows > 1 ? spec.CopyForNum(row) : spec;
+                        const QString family = ff.BareFormName();
+                        TAnalytic a;
+                        bool found = t->FindAnal(family, ff.FFieldNumOrSymbol, a);
+                        for (const QString& sub : ff.FFieldSubsymbols)
+                            found = found || t->FindAnal(family, sub, a);
+                        if (!found)
+                            missing << family + ":" + ff.FFieldNumOrSymbol.ToString();
+                    }
                 }
     EXPECT_GT(specs, 1000);
     EXPECT_TRUE(missing.isEmpty()) << missing.mid(0, 20).join(", ").toStdString() << " ... " << missing.size();

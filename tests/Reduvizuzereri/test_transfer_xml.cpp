@@ -35,6 +35,17 @@ const char kSchema[] = R"(<?xml version="1.0" encoding="UTF-8"?>
       <kwota name="Dochod"><params><PIT36_nrpp>PITZG[#]@8</PIT36_nrpp></params></kwota>
     </Item>
   </head>
+  <head src="DAR"><params><cpt>Darowizny</cpt></params>
+    <Item name=""><params><attr>[#]</attr></params>
+      <kwota name="Limitowana"><params><PIT36_nrpp>PITO[#]@11a</PIT36_nrpp></params></kwota>
+    </Item>
+    <Item name="Lista"><params><attr>[#]</attr></params>
+      <tekst name="Nazwa"><params><PIT36_nrpp>PITO[#]@D.[#7].1</PIT36_nrpp></params></tekst>
+    </Item>
+  </head>
+  <head src="RACH"><params><cpt>Rachunek</cpt></params>
+    <wyborm name="Zglasza"><params><attr>"podatnik","małżonek"</attr><PIT37_nrpp>159</PIT37_nrpp></params></wyborm>
+  </head>
   <head src="!SETTINGS"><params/>
     <FieldKey name="fk"><params><PIT36_nrpp>PITZG[#]@6</PIT36_nrpp></params></FieldKey>
   </head>
@@ -188,6 +199,58 @@ TEST_F(PrepTransfer, SecondAnnexInstanceGoesToTheNextItem) {
         ASSERT_TRUE(data->FindNode(e->GetDataPath(i, kd_podatnika, PIT_Skala), n)) << i;
         EXPECT_EQ(static_cast<TValueData*>(n)->Value(), TValue::FromCurrencyRaw(i == 1 ? 1000000 : 500000));
     }
+}
+
+// The rows of an annex's list are items of the list, numbered on over the annex's instances; the annex's own
+// boxes stay on the item of their instance. Written back, the rows fill the rows of the first copy.
+TEST_F(PrepTransfer, ListRowsOfAnAnnexAreItemsOfTheList) {
+    const char* name = "PITO.PITO_InformacjaOObdarowanymIDarowiznie[%1].PITO_NazwaObdarowanego.Tekst";
+    auto row = [&](int r, const char* text) { return field(QString::fromLatin1(name).arg(r).toLatin1(), text); };
+    const char* limited = "PITO.Podatnik.PITO_DarowiznaLimitowanaPozytekPubliczny.PITO_pp1DarowiznaLimitowanaPozytekPubliczny.Kwota";
+    const QString o1 = formul("PO_27", "0", field(limited, "10,00") + row(1, "A") + row(2, "B"));
+    const QString o2 = formul("PO_27", "0", field(limited, "20,00") + row(1, "C"));
+    auto data = read(settlement(1, collection("P36_30", formul("P36_30", "0", QString(), collection("PO_27", o1 + o2)))));
+    ASSERT_TRUE(data);
+    auto at = [&](const char* path, int i) {
+        TElementDef* e = nullptr;
+        EXPECT_TRUE(def->FindElementDef(QString::fromLatin1(path), e)) << path;
+        TTreeDataNode* n = nullptr;
+        return e && data->FindNode(e->GetDataPath(i, kd_podatnika, PIT_Skala), n) && n->IsValueNode()
+                   ? static_cast<TValueData*>(n)->Value().ToString()
+                   : QStringLiteral("<none>");
+    };
+    EXPECT_EQ(at("DAR\\Item\\Limitowana", 1), TValue::FromCurrencyRaw(100000).ToString());
+    EXPECT_EQ(at("DAR\\Item\\Limitowana", 2), TValue::FromCurrencyRaw(200000).ToString());
+    EXPECT_EQ(at("DAR\\Item\\Limitowana", 3), "<none>");
+    EXPECT_EQ(at("DAR\\Lista\\Nazwa", 1), "A");
+    EXPECT_EQ(at("DAR\\Lista\\Nazwa", 2), "B");
+    EXPECT_EQ(at("DAR\\Lista\\Nazwa", 3), "C");
+
+    QString err;
+    def->AfterLoadData(data.get(), err);
+    def->CalculateAll(data.get(), err);
+    TTransferFormsCreating gen(def.get());
+    const ITransferForms forms = gen.GenTransferForms(data.get(), kd_podatnika, err, TConversion::Null(), true);
+    ASSERT_TRUE(err.isEmpty()) << err.toStdString();
+    ITransferForm pit36 = forms->GetFormByName("PIT36", forms->TransferAnaliza()->GetRycoZubFormByName("PIT36")->FormConst(),
+                                               PIT36, false);
+    ASSERT_TRUE(pit36);
+    std::map<QString, QString> boxes; // copy, box -> value
+    for (const ITransferForm& o : pit36->Contents()[0]->Forms())
+        for (const ITransferFormContent& c : o->Contents())
+            for (const ITransferField& f : c->Fields())
+                boxes[o->Name() + ":" + f->NumOrSymbol().ToString()] = f->OutputText();
+    EXPECT_EQ(boxes, (std::map<QString, QString>{{"PITO:11a", "10,00"}, {"PITO(2):11a", "20,00"}, {"PITO:D.1.1", "A"},
+                                                 {"PITO:D.2.1", "B"}, {"PITO:D.3.1", "C"}}));
+}
+
+// Ticked options of a multiple choice, each with the state of a user's entry, are all read.
+TEST_F(PrepTransfer, TickedOptionsOfAMultipleChoice) {
+    const QString fields = field(a(kP37, "PIT36PIT37_OsobaZglaszajacaRachunek.PIT36PIT37_PodatnikZglaszajRachunek.Logiczny"), "-1") +
+                           field(a(kP37, "PIT36PIT37_OsobaZglaszajacaRachunek.PIT36PIT37_MalzonekZglaszajRachunek.Logiczny"), "-1");
+    auto data = read(settlement(1, collection("P37_29", formul("P37_29", "0", fields))));
+    ASSERT_TRUE(data);
+    EXPECT_EQ(value(data.get(), "RACH\\Zglasza", kd_podatnika, PIT_Skala), "in:1,2");
 }
 
 TEST(PrepTransferContents, ContentsFieldsAndMerging) {
