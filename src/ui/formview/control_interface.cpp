@@ -284,7 +284,9 @@ void TFormulEditorBase::SentFormFilter(int& Key, QChar& KeyChar, Qt::KeyboardMod
 }
 
 bool TFormulEditorBase::FilterKey(QKeyEvent* Event) {
+    // A key without a virtual code (",", "-", "Ź" ...) still passes unless the guard refuses it.
     int key = QtKeyToVirtualKey(Event->key());
+    if (key == 0) key = -1;
     // Control characters carry nothing typed, but Enter and Backspace do.
     const QString t = Event->text();
     const bool typed = !t.isEmpty() && (t.front() >= u' ' || Event->key() == Qt::Key_Return ||

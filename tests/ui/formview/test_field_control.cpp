@@ -32,9 +32,9 @@ int UndoCount(THarness* W) {
 // Brings the box's page into view and clicks into its editor.
 void ClickInto(TWidokStronFormularzy* V, TFormulControl* C) {
     Pages(V)[size_t(C->CIFRecord().PageNR)]->SetScrollToPage();
-    QTRY_VERIFY(EditorOf(C)->isVisible());
+    ASSERT_SOON(EditorOf(C)->isVisible());
     QTest::mouseClick(EditorOf(C), Qt::LeftButton, {}, QPoint(5, EditorOf(C)->height() / 2));
-    QTRY_VERIFY(EditorOf(C)->hasFocus());
+    ASSERT_SOON(EditorOf(C)->hasFocus());
 }
 
 // The first box of the field order behind Own that a Tab may reach, walked here without the control's code.
@@ -98,7 +98,7 @@ TEST_F(FieldControlTest, PIT37TypedIntoBox52IsCommittedOnTabRecalculatedAndTheFo
     for (TFormulControl* c : {c52, c130}) {
         TStronaFormularza* page = Pages(v)[size_t(c->CIFRecord().PageNR)];
         page->SetScrollToPage();
-        QTRY_VERIFY(EditorOf(c)->isVisible());
+        ASSERT_SOON(EditorOf(c)->isVisible());
         QTest::qWait(20);
         EXPECT_TRUE(page->grab().save(
             out.filePath(QStringLiteral("pit37_typed_page%1.png").arg(page->NrStrony() + 1))));
@@ -144,5 +144,73 @@ TEST_F(FieldControlTest, EveryPIT37LayoutRecordHasAControlBoundToItsItemCovering
         }
     }
     EXPECT_GT(checked, 50);
+    delete v;
+}
+
+TEST(PastedAmount, ALastDotWithOneOrTwoDigitsIsTheDecimalSeparator) {
+    const struct {
+        const char *in, *out;
+    } cases[] = {{"1.234.56", "1234,56"}, {"1234.56", "1234,56"}, {"12.5", "12,5"},
+                 {"1.234", "1234"},       {"1.234.567", "1234567"}, {"1234", "1234"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(PastedAmountText(QString::fromLatin1(c.in), u','), QString::fromLatin1(c.out)) << c.in;
+}
+
+TEST_F(FieldControlTest, ACommitWritesOnlyAChangedTextWaitsUnderTheLockAndAsksTheSentFormGuard) {
+    TPITFormul* pit37 = window->PIT37();
+    TWidokStronFormularzy* v = ShownView(pit37);
+    TRozliczenieCore* core = window->RozliczenieCore();
+    TFormulControl* c52 = ControlOf(v, QStringLiteral("52"));
+    TFormulControl* c130 = ControlOf(v, QStringLiteral("130"));
+    ASSERT_TRUE(c52 && c130);
+    IControlInterface* edit = c52->ControlInterface();
+    const auto typeAndLeave = [&](const QString& Text) {
+        ClickInto(v, c52);
+        edit->SelectAll();
+        QTest::keyClicks(EditorOf(c52), Text);
+        QTest::keyClick(EditorOf(c52), Qt::Key_Tab);
+    };
+
+    // An amount with a space between thousands and a decimal comma is stored as a number.
+    typeAndLeave(QStringLiteral("1 234,50"));
+    EXPECT_EQ(GetItemValueText(c52->DataTransferItem()), QStringLiteral("1234,5"));
+    EXPECT_EQ(edit->GetText(), QStringLiteral("1 234,50"));
+    const int undo = UndoCount(window.get());
+
+    // Leaving the box with the text it shows commits nothing.
+    ClickInto(v, c52);
+    QTest::keyClick(EditorOf(c52), Qt::Key_Tab);
+    EXPECT_EQ(UndoCount(window.get()), undo);
+
+    // Under the controller's lock the value is stored and only marked for the one later calculation.
+    const QString tax = c130->ControlInterface()->GetText();
+    core->FLockFormulControl = true;
+    typeAndLeave(QStringLiteral("60000"));
+    core->FLockFormulControl = false;
+    EXPECT_EQ(GetItemValueText(c52->DataTransferItem()), QStringLiteral("60000"));
+    EXPECT_TRUE(core->FLockFormulControlNeedToUpdate);
+    EXPECT_EQ(UndoCount(window.get()), undo);
+    EXPECT_EQ(c130->ControlInterface()->GetText(), tax);
+    core->FLockFormulControlNeedToUpdate = false;
+
+    // A sent form whose guard refuses: typed keys are swallowed and a pasted text is taken back.
+    window->GuardAnswer = 2;
+    window->GuardAsked = 0;
+    ClickInto(v, c52);
+    const QString shown = edit->GetText();
+    QTest::keyClicks(EditorOf(c52), QStringLiteral("7Z,"));
+    QKeyEvent polish(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("Ź"));
+    QApplication::sendEvent(EditorOf(c52), &polish);
+    QTest::keyClick(EditorOf(c52), Qt::Key_Backspace);
+    QTest::keyClick(EditorOf(c52), Qt::Key_Delete);
+    EXPECT_EQ(edit->GetText(), shown);
+    EXPECT_GE(window->GuardAsked, 6);
+    EXPECT_EQ(window->LastGuardMode, QStringLiteral("M"));
+    edit->SetText(QStringLiteral("5"));
+    QTest::keyClick(EditorOf(c52), Qt::Key_Tab);
+    EXPECT_EQ(GetItemValueText(c52->DataTransferItem()), QStringLiteral("60000"));
+    EXPECT_EQ(edit->GetText(), QStringLiteral("60 000,00"));
+    EXPECT_EQ(UndoCount(window.get()), undo);
+    window->GuardAnswer = 1;
     delete v;
 }

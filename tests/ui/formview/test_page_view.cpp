@@ -86,8 +86,8 @@ TEST_F(PageViewTest, PIT37PagesAreLaidOutRenderedAndCarryTheirControls) {
     EXPECT_EQ(c52->ControlInterface()->GetText(), QStringLiteral("60 000,00"));
     // Scrolled to the page of box 52: its editors come up after the refresh timer, the first page's go.
     pages[size_t(c52->CIFRecord().PageNR)]->SetScrollToPage();
-    QTRY_VERIFY(EditorOf(c52)->isVisible());
-    QTRY_VERIFY(!EditorOf(first)->isVisible());
+    ASSERT_SOON(EditorOf(c52)->isVisible());
+    ASSERT_SOON(!EditorOf(first)->isVisible());
 
     QDir out(OutDir());
     v->verticalScrollBar()->setValue(0);
@@ -164,7 +164,7 @@ TEST_F(PageViewTest, RenderThreadRendersVisiblePagesFirstOnceEach) {
     v->OnPageRendered = [&](TStronaFormularza* P) { order.push_back(P->NrStrony()); };
     v->SetActive(true);
     // A second request while the thread works makes no second thread.
-    QTRY_VERIFY(v->RenderThread());
+    ASSERT_SOON(v->RenderThread());
     TRenderThread* t = v->RenderThread();
     TRenderThread::Render(v);
     EXPECT_EQ(v->RenderThread(), t);
@@ -236,7 +236,7 @@ TEST_F(PageViewTest, DestroyingAViewMidPassNeitherWaitsOnItNorHandsOverAfterward
             ++handed;
         };
         v->SetActive(true);
-        QTRY_VERIFY(mine > 0 || !v->RenderThread());
+        ASSERT_SOON(mine > 0 || !v->RenderThread());
         const int before = handed;
         QElapsedTimer t;
         t.start();
