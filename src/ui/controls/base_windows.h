@@ -96,6 +96,10 @@ public:
     bool OpenRozliczenieFromXMLFile(const QString&, bool) override { return false; }
     void Close() override { QDialog::close(); }
     int MessageBox(const QString&, const QString&, int, const QStringList&) override { return -1; }
+    // The open popups that Escape closes and whose flat menus hear of every press; the window that shows
+    // them keeps the list, guarded (a listed popup may be freed with the window).
+    virtual void AddPopupToESCClose(QWidget* Control) {}
+    virtual void RemovePopupToESCClose(QWidget* Control) {}
 
     // The main window above a control, none outside any.
     static TMainFormInternal* FindMainFormByOwner(QObject* AOwner);
