@@ -410,7 +410,7 @@ void TFormulTreeViewItem::DeleteDialogue() {
     TMainFormInternal* main = FFormulTree->MainForm();
     TRozliczenieCore* core = FFormulTree->RozliczenieCore();
     if (main) main->LockInterface();
-    TFormulControl* focused = core ? core->FocusedControl() : nullptr;
+    IFormulControl* focused = core ? core->FocusedControl() : nullptr;
     if (core) core->FormulControlResetFocus();
     const auto giveBack = [&] {
         if (focused && core && std::find(core->ControlList().begin(), core->ControlList().end(), focused) !=
