@@ -150,7 +150,7 @@ TEST_F(FieldControlTest, EveryPIT37LayoutRecordHasAControlBoundToItsItemCovering
 TEST(PastedAmount, ALastDotWithOneOrTwoDigitsIsTheDecimalSeparator) {
     const struct {
         const char *in, *out;
-    } cases[] = {{"1.234.56", "1234,56"}, {"1234.56", "1234,56"}, {"12.5", "12,5"},
+    } cases[] = {{"1.234.56", "1234,56"}, {"1234.56", "1234,56"},   {"12.5", "12,5"},
                  {"1.234", "1234"},       {"1.234.567", "1234567"}, {"1234", "1234"}};
     for (const auto& c : cases)
         EXPECT_EQ(PastedAmountText(QString::fromLatin1(c.in), u','), QString::fromLatin1(c.out)) << c.in;
