@@ -85,9 +85,13 @@ void TFlatMenu::Clear() {
         delete FControlList->back();
 }
 
+QWidget* TFlatMenu::HostWindow() const {
+    if (FMainForm) return FMainForm;
+    return FPlacementTarget ? FPlacementTarget->window() : nullptr;
+}
+
 QRect TFlatMenu::RectInWindow(const QWidget* Widget) const {
-    QWidget* window = FMainForm ? static_cast<QWidget*>(FMainForm)
-                                : (FPlacementTarget ? FPlacementTarget->window() : nullptr);
+    QWidget* window = HostWindow();
     if (!Widget || !window) return {};
     if (Widget == window) return window->rect();
     return QRect(Widget->mapTo(window, QPoint(0, 0)), Widget->size());
@@ -107,9 +111,10 @@ void TFlatMenu::SetVisible(bool Value) {
         if (OnVisibleChange) OnVisibleChange(this);
         return;
     }
-    QWidget* window = FMainForm ? static_cast<QWidget*>(FMainForm)
-                                : (FPlacementTarget ? FPlacementTarget->window() : nullptr);
-    if (window) setParent(window);
+    QWidget* window = HostWindow();
+    // Without a window the menu would open as a loose top-level window.
+    if (!window) return;
+    setParent(window);
     if (FMainForm) FMainForm->AddPopupToESCClose(this);
 
     double contentWidth = 0, contentHeight = 0, scrollBarWidth = 0;
@@ -120,7 +125,7 @@ void TFlatMenu::SetVisible(bool Value) {
     }
     const double columnHeight = contentHeight;
     ItemColumn()->setMinimumHeight(int(std::ceil(columnHeight)));
-    const QRectF client = window ? QRectF(window->rect()) : QRectF();
+    const QRectF client = QRectF(window->rect());
     const QRectF target = FPlacementTarget ? QRectF(RectInWindow(FPlacementTarget)) : QRectF();
     uComponents::TCalloutRectangleInternal* callout = FCalloutRectangle;
     if (target.width() < callout->CalloutWidth()) callout->SetCalloutWidth(float(target.width()));

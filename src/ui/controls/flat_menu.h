@@ -55,6 +55,7 @@ protected:
 private:
     friend class TFlatMenuItem;
     QWidget* ItemColumn() const;
+    QWidget* HostWindow() const;
     QRect RectInWindow(const QWidget* Widget) const;
 
     TMainFormInternal* FMainForm = nullptr;

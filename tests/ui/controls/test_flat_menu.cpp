@@ -304,6 +304,15 @@ TEST(FlatMenu, OwnerFreesTheMenuShownOrNot) {
     delete owner;
     EXPECT_FALSE(menu);
     EXPECT_FALSE(sub);
+
+    // With neither a main window nor a target there is nowhere to show it.
+    QWidget loose;
+    auto* alone = new TFlatMenu(&loose);
+    alone->Add(QStringLiteral("C"));
+    alone->SetVisible(true);
+    EXPECT_FALSE(alone->GetVisible());
+    EXPECT_FALSE(alone->isVisible());
+    EXPECT_FALSE(alone->parentWidget());
 }
 
 TEST(FontButtonMenu, Looks) {
