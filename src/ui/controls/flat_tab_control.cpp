@@ -238,8 +238,10 @@ void TFlatTabControlHeader::SetStateTabWidth(bool Value) {
     UpdateSize();
 }
 
+TFlatTabControlItem* TFlatTabControlHeader::CreateItem() { return new TFlatTabControlItem(this); }
+
 TFlatTabControlItem* TFlatTabControlHeader::Add() {
-    auto* item = new TFlatTabControlItem(this);
+    TFlatTabControlItem* item = CreateItem();
     if (IsUpdating()) FEndUpdateSize = true;
     return item;
 }

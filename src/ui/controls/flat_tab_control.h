@@ -124,6 +124,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* Event) override;
+    // The tab class of the row: Add makes its tabs here.
+    virtual TFlatTabControlItem* CreateItem();
 
 private:
     friend class TFlatTabControlItem;

@@ -21,6 +21,10 @@
 
 #include <functional>
 
+TFormulBusyCursor::TFormulBusyCursor() { PushBusyCursor(); }
+
+TFormulBusyCursor::~TFormulBusyCursor() { PopBusyCursor(); }
+
 namespace forms_tree {
 
 constexpr TAlphaColor LinkColor = 0xFF0000FF;
@@ -46,14 +50,6 @@ public:
 private:
     QEvent::Type FType;
     std::function<void()> FAction;
-};
-
-class TBusyCursor {
-public:
-    TBusyCursor() { PushBusyCursor(); }
-    ~TBusyCursor() { PopBusyCursor(); }
-    TBusyCursor(const TBusyCursor&) = delete;
-    TBusyCursor& operator=(const TBusyCursor&) = delete;
 };
 
 // Restores the settlement's undo switch when a change of kind fails half-way.
@@ -623,7 +619,7 @@ void TFormulTree::SkalaChangeTick() {
     FOnFormulSkalaChangeTimer->stop();
     TPITFormul* form = FChangeSkalaFormul;
     FChangeSkalaFormul = nullptr;
-    forms_tree::TBusyCursor busy;
+    TFormulBusyCursor busy;
     TRozliczenieCore* core = RozliczenieCore();
     TRozliczenie* r = core ? core->Rozliczenie() : nullptr;
     if (!forms_tree::StillThere(r, form)) return;
@@ -670,7 +666,7 @@ void TFormulTree::USPWChangeTick() {
     TListBoxItemInternal* clicked = FChangeUSPWItem;
     FChangeSkalaFormul = nullptr;
     FChangeUSPWItem = nullptr;
-    forms_tree::TBusyCursor busy;
+    TFormulBusyCursor busy;
     TRozliczenieCore* core = RozliczenieCore();
     TRozliczenie* r = core ? core->Rozliczenie() : nullptr;
     if (!forms_tree::StillThere(r, form)) return;
