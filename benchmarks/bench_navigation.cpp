@@ -1,6 +1,6 @@
 // The forms tree and the tab strip of a joint PIT-37 settlement with 25 forms (the return with a PIT/O,
-// a PIT/D and an ORD-ZU, ten PIT-11 per spouse and the spouse's PIT-8C): one rebuild of the tree with the strip's rebuild that
-// follows it, as the main window runs them after every change of the set of forms.
+// a PIT/D and an ORD-ZU, ten PIT-11 per spouse and the spouse's PIT-8C): one rebuild of the tree with the
+// strip's rebuild that follows it, as the main window runs them after every change of the set of forms.
 #include "ui/formview/form_tab_control.h"
 #include "ui/formview/forms_tree.h"
 #include "ui/formview/widok_stron_formularzy.h"
@@ -38,7 +38,8 @@ public:
     explicit THarness(TCalcModulesNG* Modules) {
         CreateRozliczenieCore();
         RozliczenieCore()->SetActiveCalcModule(Modules->HighestModule());
-        RozliczenieCore()->SetRozliczenie(std::make_unique<TRozliczenie_2022>(RozliczenieCore(), rrMalzonkowRazem));
+        RozliczenieCore()->SetRozliczenie(
+            std::make_unique<TRozliczenie_2022>(RozliczenieCore(), rrMalzonkowRazem));
         FTree = new TFormulTree(this, this);
         FTree->setGeometry(0, 0, 300, 1080);
         FTabs = new TFormulTabControl(this);
@@ -56,7 +57,8 @@ public:
 
     TPITFormul* Add(int Kind, TKogoDanePIT Kogo) {
         TRozliczenie* r = RozliczenieCore()->Rozliczenie();
-        TFormulCollection* c = r->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(Kind)].Symbol);
+        TFormulCollection* c =
+            r->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(Kind)].Symbol);
         TPITFormul* f = c ? c->AddExternal(Kogo) : nullptr;
         if (!f) throw std::runtime_error("form not added");
         return f;
@@ -128,7 +130,8 @@ static void BM_TabStripUpdate(benchmark::State& state) {
     TSetup s;
     THarness* w = s.Window.get();
     w->FTree->UpdateTree();
-    for (auto _ : state) w->FTabs->Update();
+    for (auto _ : state)
+        w->FTabs->Update();
     state.counters["tabs"] = double(w->FTabs->MainHeader()->Count());
     QCoreApplication::processEvents();
 }

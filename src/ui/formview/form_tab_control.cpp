@@ -47,7 +47,9 @@ TFormulTabControlItem::TFormulTabControlItem(TFormulTabControlHeader* Header) : 
     FRozliczenieCore = main ? main->RozliczenieCore() : nullptr;
 }
 
-TFormulTabControlItem::~TFormulTabControlItem() { Unbind(); }
+TFormulTabControlItem::~TFormulTabControlItem() {
+    Unbind();
+}
 
 void TFormulTabControlItem::AddFormul(TPITFormul* Formul) {
     if (!IsFormulExists(Formul)) FFormulList.push_back(Formul);
@@ -84,7 +86,8 @@ void TFormulTabControlItem::RefreshCaption() {
 void TFormulTabControlItem::ItemClick() {
     {
         TFormulBusyCursor busy;
-        if (FRozliczenieCore && !FFormulList.empty()) FRozliczenieCore->WidokStronFormularzyActiveByFormul(FFormulList.front());
+        if (FRozliczenieCore && !FFormulList.empty())
+            FRozliczenieCore->WidokStronFormularzyActiveByFormul(FFormulList.front());
     }
     TFlatTabControlItem::ItemClick();
 }
@@ -93,10 +96,14 @@ void TFormulTabControlItem::ItemClick() {
 
 TFormulTabControlHeader::TFormulTabControlHeader(QWidget* AOwner, TFormulTabControl* FormulTabControl)
     : TFlatTabControlHeader(AOwner), FFormulTabControl(FormulTabControl) {
-    Container()->OnMouseWheel = [this](QWheelEvent* Event, bool& Handled) { MouseWheel(Event->angleDelta().y(), Handled); };
+    Container()->OnMouseWheel = [this](QWheelEvent* Event, bool& Handled) {
+        MouseWheel(Event->angleDelta().y(), Handled);
+    };
 }
 
-TFlatTabControlItem* TFormulTabControlHeader::CreateItem() { return new TFormulTabControlItem(this); }
+TFlatTabControlItem* TFormulTabControlHeader::CreateItem() {
+    return new TFormulTabControlItem(this);
+}
 
 TFormulTabControlItem* TFormulTabControlHeader::Add() {
     return static_cast<TFormulTabControlItem*>(TFlatTabControlHeader::Add());
@@ -119,7 +126,8 @@ bool TFormulTabControlHeader::Jump(int Direction) {
     for (int i = 0; i < Count(); ++i) {
         TFormulTabControlItem* tab = GetItem(i);
         const int next = i + Direction;
-        if (tab->FormulList().empty() || tab->FormulList().front() != shown || next < 0 || next >= Count()) continue;
+        if (tab->FormulList().empty() || tab->FormulList().front() != shown || next < 0 || next >= Count())
+            continue;
         TFormulTabControlItem* target = GetItem(next);
         if (target->FormulList().empty()) continue;
         core->WidokStronFormularzyActiveByFormul(target->FormulList().front());
@@ -128,9 +136,13 @@ bool TFormulTabControlHeader::Jump(int Direction) {
     return false;
 }
 
-bool TFormulTabControlHeader::JumpToNext() { return Jump(1); }
+bool TFormulTabControlHeader::JumpToNext() {
+    return Jump(1);
+}
 
-bool TFormulTabControlHeader::JumpToPrev() { return Jump(-1); }
+bool TFormulTabControlHeader::JumpToPrev() {
+    return Jump(-1);
+}
 
 void TFormulTabControlHeader::MouseWheel(int WheelDelta, bool& Handled) {
     if (Handled) return;
@@ -166,9 +178,13 @@ TFormulTabControl::~TFormulTabControl() {
     if (FRegisteredCore) FRegisteredCore->OnWidokStronFormularzyFree().Remove(this);
 }
 
-bool TFormulTabControl::GetIsEmpty() const { return FMainHeader->Count() == 0; }
+bool TFormulTabControl::GetIsEmpty() const {
+    return FMainHeader->Count() == 0;
+}
 
-void TFormulTabControl::Clear() { FMainHeader->Clear(); }
+void TFormulTabControl::Clear() {
+    FMainHeader->Clear();
+}
 
 void TFormulTabControl::Update() {
     TFormulBusyCursor busy;
@@ -187,18 +203,24 @@ void TFormulTabControl::Update() {
     TFormulTabControlItem* selected = nullptr;
     if (active)
         for (int i = 0; i < FMainHeader->Count() && !selected; ++i)
-            if (FMainHeader->GetItem(i)->IsFormulExists(active->GetFormul())) selected = FMainHeader->GetItem(i);
+            if (FMainHeader->GetItem(i)->IsFormulExists(active->GetFormul()))
+                selected = FMainHeader->GetItem(i);
     FMainHeader->SetSelected(selected);
     if (active && tree)
         for (int i = 0; i < FMainHeader->Count(); ++i) {
             TFormulTabControlItem* tab = FMainHeader->GetItem(i);
-            if (!tab->FormulList().empty()) tab->SetFormulTreeViewItem(tree->GetTreeViewItemByFormul(tab->FormulList().front()));
+            if (!tab->FormulList().empty())
+                tab->SetFormulTreeViewItem(tree->GetTreeViewItemByFormul(tab->FormulList().front()));
         }
 }
 
-void TFormulTabControl::JumpToNext() { FMainHeader->JumpToNext(); }
+void TFormulTabControl::JumpToNext() {
+    FMainHeader->JumpToNext();
+}
 
-void TFormulTabControl::JumpToPrev() { FMainHeader->JumpToPrev(); }
+void TFormulTabControl::JumpToPrev() {
+    FMainHeader->JumpToPrev();
+}
 
 void TFormulTabControl::SetOnTabCountChange(TUiNotifyEvent Value) {
     FOnTabCountChange = Value;

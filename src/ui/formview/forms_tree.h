@@ -104,8 +104,9 @@ protected:
 
 private:
     friend class TFormulTreeViewItem;
-    QWidget* MakeAddBar(const QString& Caption, uComponents::TSpeedButton*& Button, uComponents::TImage*& Image,
-                        uComponents::TLabel*& Label, uComponents::TImage*& SmallImage);
+    QWidget* MakeAddBar(const QString& Caption, uComponents::TSpeedButton*& Button,
+                        uComponents::TImage*& Image, uComponents::TLabel*& Label,
+                        uComponents::TImage*& SmallImage);
     TFormulTreeViewItem* NewItem();
     void ClearRows();
     void AddCollections(TFormulCollections& Collections, TListBoxItemInternal* Parent);

@@ -1,10 +1,10 @@
 #include "../controls/modal_helpers.h"
 #include "../controls/ui_test_app.h"
 #include "ui/formview/form_tab_control.h"
-#include "ui/formview/formul_menu.h"
-#include "ui/formview/formularz_pdf.h"
 #include "ui/formview/forms_tree.h"
 #include "ui/formview/forms_tree_item.h"
+#include "ui/formview/formul_menu.h"
+#include "ui/formview/formularz_pdf.h"
 #include "ui/formview/render_thread.h"
 #include "ui/formview/widok_stron_formularzy.h"
 
@@ -27,9 +27,9 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QWheelEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -37,15 +37,18 @@ namespace test_navigation {
 
 // The form view's test window: the forms tree on the left, the page views beside it. It keeps a page
 // view for every form the tree shows, as the main window will.
-using TMakeRozliczenie = std::function<std::unique_ptr<TRozliczenie>(IRozliczenieCore*, TDataTransfer_RodzajRozliczenia)>;
+using TMakeRozliczenie =
+    std::function<std::unique_ptr<TRozliczenie>(IRozliczenieCore*, TDataTransfer_RodzajRozliczenia)>;
 
 class TNavigationWindow : public TMainFormInternal {
 public:
-    TNavigationWindow(TCalcModulesNG* Modules, TDataTransfer_RodzajRozliczenia Kind, const TMakeRozliczenie& Make) {
+    TNavigationWindow(TCalcModulesNG* Modules, TDataTransfer_RodzajRozliczenia Kind,
+                      const TMakeRozliczenie& Make) {
         CreateRozliczenieCore();
         RozliczenieCore()->SetActiveCalcModule(Modules->HighestModule());
-        RozliczenieCore()->SetRozliczenie(Make ? Make(RozliczenieCore(), Kind)
-                                               : std::make_unique<TRozliczenie_2022>(RozliczenieCore(), Kind));
+        RozliczenieCore()->SetRozliczenie(Make
+                                              ? Make(RozliczenieCore(), Kind)
+                                              : std::make_unique<TRozliczenie_2022>(RozliczenieCore(), Kind));
         FTree = new TFormulTree(this, this);
         FTree->OnFormulTreeUpdate = [this](QObject* Sender) { FormulTreeOnUpdate(Sender); };
         FTree->OnItemClick = [this](QObject* Sender) { FormulTreeOnItemClick(Sender); };
@@ -149,8 +152,10 @@ protected:
     void keyPressEvent(QKeyEvent* Event) override {
         if (Event->key() == Qt::Key_Escape && !FPopups.empty()) {
             for (auto it = FPopups.rbegin(); it != FPopups.rend(); ++it)
-                if (auto* p = dynamic_cast<uiplatform::TPopup*>(it->data())) p->ClosePopup();
-                else if (auto* w = qobject_cast<QWidget*>(it->data())) w->hide();
+                if (auto* p = dynamic_cast<uiplatform::TPopup*>(it->data()))
+                    p->ClosePopup();
+                else if (auto* w = qobject_cast<QWidget*>(it->data()))
+                    w->hide();
             return;
         }
         TMainFormInternal::keyPressEvent(Event);
@@ -207,7 +212,8 @@ void AnswerBox(TBoxSeen& Seen, const QString& Press) {
         Seen.Buttons.clear();
         if (box) {
             Seen.Text = box->LabelText()->text();
-            for (auto it = box->Buttons().rbegin(); it != box->Buttons().rend(); ++it) Seen.Buttons << (*it)->text();
+            for (auto it = box->Buttons().rbegin(); it != box->Buttons().rend(); ++it)
+                Seen.Buttons << (*it)->text();
             for (QPushButton* b : box->Buttons())
                 if (b->text() == Press) {
                     QTest::mouseClick(b, Qt::LeftButton);
@@ -259,7 +265,6 @@ struct NavigationTest : ::testing::Test {
 } // namespace test_navigation
 using namespace test_navigation;
 
-
 namespace test_navigation {
 
 // The rows of the tree in display order, each indented by its level ("  PIT/O").
@@ -272,7 +277,8 @@ QStringList TreeRows(TFormulTree* T) {
 
 QStringList TabCaptions(TFormulTabControl* T) {
     QStringList out;
-    for (int i = 0; i < T->MainHeader()->Count(); ++i) out << T->MainHeader()->GetItem(i)->Text()->Text();
+    for (int i = 0; i < T->MainHeader()->Count(); ++i)
+        out << T->MainHeader()->GetItem(i)->Text()->Text();
     return out;
 }
 
@@ -288,7 +294,8 @@ TFormulTabControlItem* TabOf(TFormulTabControl* T, TPITFormul* F) {
 }
 
 // Hovers the form's row and clicks one of its buttons.
-void ClickRowButton(TFormulTree* T, TPITFormul* F, uFormulComponents::TRectangle* (TFormulTreeViewItem::*Button)() const) {
+void ClickRowButton(TFormulTree* T, TPITFormul* F,
+                    uFormulComponents::TRectangle* (TFormulTreeViewItem::*Button)() const) {
     TFormulTreeViewItem* row = T->GetTreeViewItemByFormul(F);
     ASSERT_TRUE(row);
     // Two moves: a move to where the pointer already is reaches no one.
@@ -316,13 +323,13 @@ TEST_F(NavigationTest, AddBarOpensTheStructuresKindsUnderTheirGroupTitles) {
     ASSERT_TRUE(m->IsOpen());
     const QStringList rows = MenuRows(m);
     // Each group title of the structure's main kinds heads its kinds once (in the order of the collections).
-    std::unique_ptr<TXMLRozliczenie> structure = TXMLRozliczenie::CanCreate(
-        modules->HighestModule()->GetResourceHandle(), rrPodatnika);
+    std::unique_ptr<TXMLRozliczenie> structure =
+        TXMLRozliczenie::CanCreate(modules->HighestModule()->GetResourceHandle(), rrPodatnika);
     ASSERT_TRUE(structure);
     QStringList titles;
     for (TXMLFormul* e : structure->FFormulList)
-        if (TXMLFormulGroup* g = e->GetFormulGroup(); g && e->GetEnabled(0) && !e->GetAsystentDisable() &&
-                                                     !titles.contains(u'-' + g->FTitle))
+        if (TXMLFormulGroup* g = e->GetFormulGroup();
+            g && e->GetEnabled(0) && !e->GetAsystentDisable() && !titles.contains(u'-' + g->FTitle))
             titles << u'-' + g->FTitle;
     QStringList seen;
     for (const QString& r : rows)
@@ -335,7 +342,8 @@ TEST_F(NavigationTest, AddBarOpensTheStructuresKindsUnderTheirGroupTitles) {
     // The present PIT-37 offers its change (and is checked); PIT-36 cannot be added beside it.
     EXPECT_TRUE(rows.contains(QStringLiteral("PIT-37+*"))) << rows.join(u'|').toStdString();
     EXPECT_TRUE(rows.contains(QStringLiteral("PIT-36!")));
-    EXPECT_EQ(MenuRow(m, QStringLiteral("PIT-37"))->Hint()->Text(), QStringLiteral("Zamień PIT-37 na PIT-36"));
+    EXPECT_EQ(MenuRow(m, QStringLiteral("PIT-37"))->Hint()->Text(),
+              QStringLiteral("Zamień PIT-37 na PIT-36"));
     EXPECT_EQ(MenuRow(m, QStringLiteral("PIT-37"))->PITFormulToChange(), pit37);
     EXPECT_FALSE(rows.contains(QStringLiteral("PIT/O"))); // an annex, not a main form
     // Rows 25 high under each other; a titled separator's line stands in the middle of its row.
@@ -449,7 +457,8 @@ TEST_F(NavigationTest, PIT37GetsAnAnnexChangesKindWithOneUndoStateAndLosesTheAnn
     const int indexBeforeDelete = w->R()->UndoRedoIndex();
     AnswerBox(box, QStringLiteral("Tak"));
     ASSERT_NO_FATAL_FAILURE(ClickRowButton(w->FTree, pito, &TFormulTreeViewItem::DeleteButton));
-    ASSERT_TRUE(WaitFor([&] { return TreeRows(w->FTree) == QStringList{"PIT-37"}; })) << TreeRows(w->FTree).join(u'|').toStdString();
+    ASSERT_TRUE(WaitFor([&] { return TreeRows(w->FTree) == QStringList{"PIT-37"}; }))
+        << TreeRows(w->FTree).join(u'|').toStdString();
     EXPECT_EQ(box.Count, 2);
     EXPECT_EQ(pit37->FormulByClassFirst<uRozliczenie::TPITO>(), nullptr);
     EXPECT_EQ(w->R()->UndoRedoIndex(), indexBeforeDelete + 1);
@@ -465,13 +474,14 @@ namespace test_navigation {
 // The year's structure without the PIT-36: a PIT-37 then has nothing to turn into.
 class TRozliczenieBezPIT36 : public TRozliczenie_2022 {
 public:
-    TRozliczenieBezPIT36(IRozliczenieCore* Core, TDataTransfer_RodzajRozliczenia Kind) : TRozliczenie_2022(Core, Kind) {
+    TRozliczenieBezPIT36(IRozliczenieCore* Core, TDataTransfer_RodzajRozliczenia Kind)
+        : TRozliczenie_2022(Core, Kind) {
         FFormulCollections->Clear();
         const TFormulNameArray& names = cFormulSymbols();
         for (int k = 0; k < int(names.size()); ++k)
             if (IsTopLevelKind(k) && k != PIT36)
-                FFormulCollections->Add(std::make_unique<TFormulCollection>(this, nullptr, FormulClassName(k), &names[size_t(k)],
-                                                                            IsInputFormKind(k)));
+                FFormulCollections->Add(std::make_unique<TFormulCollection>(
+                    this, nullptr, FormulClassName(k), &names[size_t(k)], IsInputFormKind(k)));
     }
 };
 
@@ -491,10 +501,12 @@ TEST_F(NavigationTest, KindChangeThatCannotBeDoneTouchesNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        TNavigationWindow* w = Open(rrPodatnika, c.WithoutPIT36 ? TMakeRozliczenie([](IRozliczenieCore* Core, TDataTransfer_RodzajRozliczenia Kind) {
-            return std::unique_ptr<TRozliczenie>(std::make_unique<TRozliczenieBezPIT36>(Core, Kind));
-        })
-                                                                : TMakeRozliczenie());
+        TNavigationWindow* w =
+            Open(rrPodatnika, c.WithoutPIT36 ? TMakeRozliczenie([](IRozliczenieCore* Core,
+                                                                   TDataTransfer_RodzajRozliczenia Kind) {
+                     return std::unique_ptr<TRozliczenie>(std::make_unique<TRozliczenieBezPIT36>(Core, Kind));
+                 })
+                                             : TMakeRozliczenie());
         TPITFormul* pit37 = w->Add(PIT37);
         ASSERT_TRUE(pit37);
         w->R()->SaveUndoRedoState(true, QString());
@@ -503,7 +515,8 @@ TEST_F(NavigationTest, KindChangeThatCannotBeDoneTouchesNothing) {
         w->FSentAnswer = c.SentAnswer;
         w->FSkalaAllowed = c.WindowAllows;
         const int states = w->R()->UndoRedoStates().Count(), index = w->R()->UndoRedoIndex();
-        ASSERT_NO_FATAL_FAILURE(ClickRowButton(w->FTree, pit37, &TFormulTreeViewItem::ChangeSkalaFormulButton));
+        ASSERT_NO_FATAL_FAILURE(
+            ClickRowButton(w->FTree, pit37, &TFormulTreeViewItem::ChangeSkalaFormulButton));
         QTest::qWait(30);
         EXPECT_EQ(w->FSentModes, QStringList{"S"});
         EXPECT_EQ(w->FSkalaAsked, c.WindowAsked);
@@ -552,7 +565,8 @@ TEST_F(NavigationTest, DeletionRefusalsGuardAndNewForms) {
     ASSERT_NO_FATAL_FAILURE(ClickRowButton(w->FTree, pitd, &TFormulTreeViewItem::DeleteButton));
     ASSERT_TRUE(WaitFor([&] { return box.Count == 3; })) << box.Count;
     QTest::qWait(10);
-    EXPECT_TRUE(box.Text.startsWith(QStringLiteral("Aby móc usunąć załącznik PIT/D"))) << box.Text.toStdString();
+    EXPECT_TRUE(box.Text.startsWith(QStringLiteral("Aby móc usunąć załącznik PIT/D")))
+        << box.Text.toStdString();
     EXPECT_EQ(box.Buttons, QStringList{"Zamknij"});
     EXPECT_EQ(TreeRows(w->FTree), rows);
 
@@ -605,7 +619,8 @@ TEST_F(NavigationTest, SpousesSeparatelyHaveAGroupAndAnAddBarEach) {
     ASSERT_TRUE(w->Add(PIT37, kogo_podatnika) && w->Add(PIT37, kogo_malzonka));
     w->FTree->UpdateTree();
     ASSERT_NO_FATAL_FAILURE(Settle());
-    EXPECT_EQ(TreeRows(w->FTree), (QStringList{"Formularze podatnika", "  PIT-37", "Formularze małżonka", "  PIT-37"}));
+    EXPECT_EQ(TreeRows(w->FTree),
+              (QStringList{"Formularze podatnika", "  PIT-37", "Formularze małżonka", "  PIT-37"}));
     EXPECT_TRUE(w->FTree->AddFormulRectangleMalzonek()->isVisible());
     QTest::mouseClick(w->FTree->AddFormulButtonMalzonek(), Qt::LeftButton);
     TFormulMenu* m = w->FTree->FormulMenu();
@@ -652,7 +667,8 @@ TEST_F(NavigationTest, JointSettlementOffersAFormPerSpouseAndALongDescriptionIsS
 
     // The payer's name goes below the caption, shortened to 25 characters.
     TPITFormul* f = w->Collection(PIT8C_11)->GetInstanceOfKogo(0, kogo_malzonka);
-    TIntfPtr<IDataTransferItem> name = FindFormFieldByAnalytic(f->DataTransferForm(), f->GetAdditionalTreeViewItemDescriptionAnalytic());
+    TIntfPtr<IDataTransferItem> name =
+        FindFormFieldByAnalytic(f->DataTransferForm(), f->GetAdditionalTreeViewItemDescriptionAnalytic());
     ASSERT_TRUE(name);
     name->SetAsString(QStringLiteral("Przedsiębiorstwo Handlowe Sp. z o.o."));
     w->FTree->UpdateCaption(f);
@@ -752,8 +768,8 @@ TEST_F(NavigationTest, OneWheelNotchScrollsTheTabsByAFifthOfTheirWidth) {
     ASSERT_GT(bar->maximum(), 0);
     bar->setValue(bar->maximum());
     const int start = bar->value(), step = int(std::lround(box->width() / 5.0));
-    QWheelEvent up(QPointF(10, 10), box->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120), Qt::NoButton,
-                   Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent up(QPointF(10, 10), box->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120),
+                   Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(box->viewport(), &up);
     EXPECT_EQ(bar->value(), std::max(0, start - step));
     EXPECT_TRUE(up.isAccepted());
