@@ -65,8 +65,10 @@ void TFlatTabContainer::resizeEvent(QResizeEvent* Event) {
 void TFlatTabContainer::wheelEvent(QWheelEvent* Event) {
     bool handled = false;
     if (OnMouseWheel) OnMouseWheel(Event, handled);
-    if (handled) Event->accept();
-    else QScrollArea::wheelEvent(Event);
+    if (handled)
+        Event->accept();
+    else
+        QScrollArea::wheelEvent(Event);
 }
 
 // ----- tab -----
@@ -87,7 +89,8 @@ TFlatTabControlItem::TFlatTabControlItem(TFlatTabControlHeader* Header)
         const TFlatTabControlItem* last = Header->FItems.back();
         left = last->x() + last->width();
     }
-    setGeometry(left, FTopMargin, int(std::lround(GetTabWidth())), std::max(0, parentWidget()->height() - FTopMargin));
+    setGeometry(left, FTopMargin, int(std::lround(GetTabWidth())),
+                std::max(0, parentWidget()->height() - FTopMargin));
     FLabelWidth = 0;
     Header->FItems.push_back(this);
     show();
@@ -104,7 +107,9 @@ TFlatTabControlItem::~TFlatTabControlItem() {
     h->TabCountChanged();
 }
 
-bool TFlatTabControlItem::Selected() const { return FFlatTabControlHeader->GetSelected() == this; }
+bool TFlatTabControlItem::Selected() const {
+    return FFlatTabControlHeader->GetSelected() == this;
+}
 
 void TFlatTabControlItem::SetSelected(bool Value) {
     if (Value == Selected()) return;
@@ -132,8 +137,10 @@ void TFlatTabControlItem::SetViewportPosition() {
     if (!h->StateTabWidth()) return;
     QScrollBar* bar = h->Container()->horizontalScrollBar();
     const int vx = bar->value(), cw = h->Container()->viewport()->width();
-    if (vx > x()) bar->setValue(x());
-    else if (x() + width() > vx + cw) bar->setValue(x() + width() - cw);
+    if (vx > x())
+        bar->setValue(x());
+    else if (x() + width() > vx + cw)
+        bar->setValue(x() + width() - cw);
 }
 
 void TFlatTabControlItem::TextChange() {
@@ -176,7 +183,8 @@ void TFlatTabControlItem::UpdateLook() {
         if (prevSelected) s &= TSides(~sdLeft);
         Shape()->SetSides(s);
     }
-    if (QWidget* p = parentWidget()) setGeometry(x(), FTopMargin, width(), std::max(0, p->height() - FTopMargin));
+    if (QWidget* p = parentWidget())
+        setGeometry(x(), FTopMargin, width(), std::max(0, p->height() - FTopMargin));
     update();
 }
 
@@ -200,7 +208,8 @@ TFlatTabControlHeader::TFlatTabControlHeader(QWidget* AOwner)
     FContainer = new TFlatTabContainer(this);
     uiplatform::SetWidgetAlign(FContainer, uiplatform::TWidgetAlign::Client);
     FContainer->OnResize = [this] { UpdateSize(); };
-    QObject::connect(FContainer->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { UpdateArrowButtons(); });
+    QObject::connect(FContainer->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+                     [this] { UpdateArrowButtons(); });
     FContainer->show();
 }
 
@@ -220,7 +229,9 @@ TFlatTabControlItem* TFlatTabControlHeader::GetItem(int Index) const {
     return FItems[size_t(Index)];
 }
 
-TFlatTabControlItem* TFlatTabControlHeader::GetSelected() const { return FSelected.data(); }
+TFlatTabControlItem* TFlatTabControlHeader::GetSelected() const {
+    return FSelected.data();
+}
 
 void TFlatTabControlHeader::SetSelected(TFlatTabControlItem* Value) {
     if (Value && !Value->CanSelect()) return;
@@ -238,18 +249,24 @@ void TFlatTabControlHeader::SetStateTabWidth(bool Value) {
     UpdateSize();
 }
 
+TFlatTabControlItem* TFlatTabControlHeader::CreateItem() {
+    return new TFlatTabControlItem(this);
+}
+
 TFlatTabControlItem* TFlatTabControlHeader::Add() {
-    auto* item = new TFlatTabControlItem(this);
+    TFlatTabControlItem* item = CreateItem();
     if (IsUpdating()) FEndUpdateSize = true;
     return item;
 }
 
 void TFlatTabControlHeader::Clear() {
-    while (!FItems.empty()) delete FItems.back();
+    while (!FItems.empty())
+        delete FItems.back();
 }
 
 void TFlatTabControlHeader::UpdateItemsLook() {
-    for (TFlatTabControlItem* i : std::vector<TFlatTabControlItem*>(FItems)) i->UpdateLook();
+    for (TFlatTabControlItem* i : std::vector<TFlatTabControlItem*>(FItems))
+        i->UpdateLook();
 }
 
 void TFlatTabControlHeader::TabCountChanged() {
@@ -286,7 +303,8 @@ void TFlatTabControlHeader::UpdateSize() {
     FEndUpdateSize = false;
     const double w = FContainer->viewport()->width();
     double need = 0;
-    for (TFlatTabControlItem* i : FItems) need += i->GetTabWidth();
+    for (TFlatTabControlItem* i : FItems)
+        need += i->GetTabWidth();
     if (need > w && !FStateTabWidth) {
         const int n = int(FItems.size());
         const int s = int(std::rint(w / n)); // halves to the even number
@@ -294,11 +312,14 @@ void TFlatTabControlHeader::UpdateSize() {
             TFlatTabControlItem* i = FItems[size_t(k)];
             const int iw = k < n - 1 ? s : int(w) - (n - 1) * s;
             i->resize(iw, i->height());
-            if (iw < i->GetTabWidth()) i->SetLabelWidth(float(iw) - i->TextMargin());
-            else i->SetLabelWidth(i->TextWidth());
+            if (iw < i->GetTabWidth())
+                i->SetLabelWidth(float(iw) - i->TextMargin());
+            else
+                i->SetLabelWidth(i->TextWidth());
         }
     } else {
-        for (TFlatTabControlItem* i : std::vector<TFlatTabControlItem*>(FItems)) i->UpdateWidth();
+        for (TFlatTabControlItem* i : std::vector<TFlatTabControlItem*>(FItems))
+            i->UpdateWidth();
     }
     LayoutItems();
     SetArrowButtonsVisible(FStateTabWidth && need > w);
@@ -386,8 +407,9 @@ void TFlatTabControlHeader::LayoutContainer() {
                 right = std::min(right, w->x() - uiplatform::WidgetMargins(w).left());
         }
     const QMarginsF p = Shape()->Padding();
-    FContainer->setGeometry(QRectF(p.left(), p.top(), std::max(0.0, right - p.left()), height() - p.top() - p.bottom())
-                                .toAlignedRect());
+    FContainer->setGeometry(
+        QRectF(p.left(), p.top(), std::max(0.0, right - p.left()), height() - p.top() - p.bottom())
+            .toAlignedRect());
 }
 
 void TFlatTabControlHeader::resizeEvent(QResizeEvent* Event) {
@@ -414,9 +436,12 @@ void TFlatTabControlHeader::ArrowButtonMouseDown(QObject*) {
 }
 
 void TFlatTabControlHeader::MoveContainerViewportPosition() {
-    if (FRightArrowButton && FRightArrowButton->IsPressed()) MoveViewport(flat_tab_control::ArrowStep);
-    else if (FLeftArrowButton && FLeftArrowButton->IsPressed()) MoveViewport(-flat_tab_control::ArrowStep);
-    else if (FMoveContainerViewportPositionTimer) FMoveContainerViewportPositionTimer->stop();
+    if (FRightArrowButton && FRightArrowButton->IsPressed())
+        MoveViewport(flat_tab_control::ArrowStep);
+    else if (FLeftArrowButton && FLeftArrowButton->IsPressed())
+        MoveViewport(-flat_tab_control::ArrowStep);
+    else if (FMoveContainerViewportPositionTimer)
+        FMoveContainerViewportPositionTimer->stop();
     FArrowClickBound = false;
 }
 

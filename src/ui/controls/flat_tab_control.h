@@ -116,7 +116,9 @@ public:
 
     TFlatButtonMenu* LeftArrowButton() const { return FLeftArrowButton; }
     TFlatButtonMenu* RightArrowButton() const { return FRightArrowButton; }
-    uTimerInternal::TTimer* MoveContainerViewportPositionTimer() const { return FMoveContainerViewportPositionTimer; }
+    uTimerInternal::TTimer* MoveContainerViewportPositionTimer() const {
+        return FMoveContainerViewportPositionTimer;
+    }
     // The arrows' steps: a press, a repeat tick and a click.
     void ArrowButtonMouseDown(QObject* Sender);
     void MoveContainerViewportPosition();
@@ -124,6 +126,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* Event) override;
+    // The tab class of the row: Add makes its tabs here.
+    virtual TFlatTabControlItem* CreateItem();
 
 private:
     friend class TFlatTabControlItem;

@@ -2,8 +2,8 @@
 
 #include "ui/controls/icons_module.h"
 #include "ui/controls/text_hint_helper.h"
-#include "ui/formview/formul_menu.h"
 #include "ui/formview/forms_tree_item.h"
+#include "ui/formview/formul_menu.h"
 #include "ui/formview/formview_helpers.h"
 
 #include "app/core.h"
@@ -21,15 +21,24 @@
 
 #include <functional>
 
+TFormulBusyCursor::TFormulBusyCursor() {
+    PushBusyCursor();
+}
+
+TFormulBusyCursor::~TFormulBusyCursor() {
+    PopBusyCursor();
+}
+
 namespace forms_tree {
 
 constexpr TAlphaColor LinkColor = 0xFF0000FF;
 constexpr TAlphaColor AddBarBorder = 0xFF808080;
 constexpr int AddBarHeight = 40;
 
-const char* const HelpTopics[] = {"{7FE5C7B3-5C14-4098-845E-D4DC8F759DFD}", "{060528FF-2629-4470-A50B-00880F18E13A}",
-                                  "{A09465FA-A482-4734-9C82-58A374F82C06}", "{6C3AA83A-00E8-4e52-BCDA-D964CCE2E383}",
-                                  "{B1D7FB57-520A-4d1f-8D74-5EA983272104}", "{4F681274-AD21-411e-B13C-C185376CEF76}"};
+const char* const HelpTopics[] = {
+    "{7FE5C7B3-5C14-4098-845E-D4DC8F759DFD}", "{060528FF-2629-4470-A50B-00880F18E13A}",
+    "{A09465FA-A482-4734-9C82-58A374F82C06}", "{6C3AA83A-00E8-4e52-BCDA-D964CCE2E383}",
+    "{B1D7FB57-520A-4d1f-8D74-5EA983272104}", "{4F681274-AD21-411e-B13C-C185376CEF76}"};
 
 // Runs an action on a mouse release (the help link) or on a resize (the add bar's picture).
 class TEventHook : public QObject {
@@ -48,18 +57,12 @@ private:
     std::function<void()> FAction;
 };
 
-class TBusyCursor {
-public:
-    TBusyCursor() { PushBusyCursor(); }
-    ~TBusyCursor() { PopBusyCursor(); }
-    TBusyCursor(const TBusyCursor&) = delete;
-    TBusyCursor& operator=(const TBusyCursor&) = delete;
-};
-
 // Restores the settlement's undo switch when a change of kind fails half-way.
 class TUndoSwitch {
 public:
-    explicit TUndoSwitch(TRozliczenie* R) : FR(R), FOld(R->UndoRedoSaveEnabled()) { R->SetUndoRedoSaveEnabled(false); }
+    explicit TUndoSwitch(TRozliczenie* R) : FR(R), FOld(R->UndoRedoSaveEnabled()) {
+        R->SetUndoRedoSaveEnabled(false);
+    }
     ~TUndoSwitch() {
         if (FR) FR->SetUndoRedoSaveEnabled(FOld);
     }
@@ -79,19 +82,29 @@ private:
 
 bool PassesFilter(TFormulTreeType Filter, TKogoDanePIT Kogo) {
     switch (Filter) {
-    case fttPodatnika: return Kogo == kogo_podatnika;
-    case fttMalzonka: return Kogo == kogo_malzonka;
-    case fttWspolnie: return true;
-    default: return false;
+    case fttPodatnika:
+        return Kogo == kogo_podatnika;
+    case fttMalzonka:
+        return Kogo == kogo_malzonka;
+    case fttWspolnie:
+        return true;
+    default:
+        return false;
     }
 }
 
 bool IsPIT36Collection(const TFormulCollection* C) {
     return C->FormulName().Index == PIT36 || C->FormulName().Index == PIT36S;
 }
-bool IsPIT37Collection(const TFormulCollection* C) { return C->FormulName().Index == PIT37; }
-bool IsUSPW1Collection(const TFormulCollection* C) { return C->FormulName().Index == USPW1; }
-bool IsUSPW2Collection(const TFormulCollection* C) { return C->FormulName().Index == USPW2; }
+bool IsPIT37Collection(const TFormulCollection* C) {
+    return C->FormulName().Index == PIT37;
+}
+bool IsUSPW1Collection(const TFormulCollection* C) {
+    return C->FormulName().Index == USPW1;
+}
+bool IsUSPW2Collection(const TFormulCollection* C) {
+    return C->FormulName().Index == USPW2;
+}
 
 // The form is still one of the settlement's (a timer ran after the click, a move went before the rebuild).
 bool StillThere(TRozliczenie* R, TPITFormul* F) {
@@ -123,7 +136,8 @@ bool IsS(const TPITFormul* F) {
 
 } // namespace forms_tree
 
-TFormulTree::TFormulTree(QWidget* AOwner, TMainFormInternal* MainForm) : TShapeWidget(AOwner), FMainForm(MainForm) {
+TFormulTree::TFormulTree(QWidget* AOwner, TMainFormInternal* MainForm)
+    : TShapeWidget(AOwner), FMainForm(MainForm) {
     using uiplatform::SetWidgetAlign;
     using uiplatform::TWidgetAlign;
     Shape()->Fill()->SetKind(uiplatform::TBrushKind::None);
@@ -141,17 +155,19 @@ TFormulTree::TFormulTree(QWidget* AOwner, TMainFormInternal* MainForm) : TShapeW
     FLabelJakiFormularz->move(2, 0);
     new forms_tree::TEventHook(FLabelJakiFormularz, QEvent::MouseButtonRelease, [this] {
         QString topics;
-        for (const char* t : forms_tree::HelpTopics) topics += QLatin1String(t) + QStringLiteral("\r\n");
+        for (const char* t : forms_tree::HelpTopics)
+            topics += QLatin1String(t) + QStringLiteral("\r\n");
         if (Core)
             if (auto* help = static_cast<THelpFileModule*>(Core->Module(TCoreModuleKind::cmHelpFile).get()))
-                help->ShowHelpMenuPodstawaPrawna(this, QStringLiteral("Jaki formularz wybrać?"), topics.trimmed());
+                help->ShowHelpMenuPodstawaPrawna(this, QStringLiteral("Jaki formularz wybrać?"),
+                                                 topics.trimmed());
     });
 
-    FAddFormulRectangle = MakeAddBar(QStringLiteral("Dodaj nowy formularz"), FAddFormulButton, FAddFormulImage,
-                                     FAddFormulLabel, FAddFormulSmallImage);
+    FAddFormulRectangle = MakeAddBar(QStringLiteral("Dodaj nowy formularz"), FAddFormulButton,
+                                     FAddFormulImage, FAddFormulLabel, FAddFormulSmallImage);
     FAddFormulRectangleMalzonek =
-        MakeAddBar(QStringLiteral("Dodaj nowy formularz\r\nmałżonka"), FAddFormulButtonMalzonek, FAddFormulImageMalzonek,
-                   FAddFormulLabelMalzonek, FAddFormulSmallImageMalzonek);
+        MakeAddBar(QStringLiteral("Dodaj nowy formularz\r\nmałżonka"), FAddFormulButtonMalzonek,
+                   FAddFormulImageMalzonek, FAddFormulLabelMalzonek, FAddFormulSmallImageMalzonek);
     FAddFormulRectangleMalzonek->hide();
 
     FFormulMenu = new TFormulMenu(this, FMainForm);
@@ -160,7 +176,8 @@ TFormulTree::TFormulTree(QWidget* AOwner, TMainFormInternal* MainForm) : TShapeW
     SetWidgetAlign(FTreeView, TWidgetAlign::Client, QMarginsF(0, 5, 0, 0));
     FTreeView->OnSelectedList().Add(
         [this](void*) {
-            for (TFormulTreeViewItem* i : std::vector<TFormulTreeViewItem*>(FTreeViewItems)) i->RefreshButtons();
+            for (TFormulTreeViewItem* i : std::vector<TFormulTreeViewItem*>(FTreeViewItems))
+                i->RefreshButtons();
         },
         this);
 
@@ -170,10 +187,13 @@ TFormulTree::TFormulTree(QWidget* AOwner, TMainFormInternal* MainForm) : TShapeW
     FOnFormulSkalaChangeTimer = new uTimerInternal::TTimer(this);
     FOnFormulSkalaChangeTimer->setInterval(1);
     QObject::connect(FOnFormulSkalaChangeTimer, &QTimer::timeout, this, [this] {
-        if (FChangeIsUSPW) USPWChangeTick();
-        else SkalaChangeTick();
+        if (FChangeIsUSPW)
+            USPWChangeTick();
+        else
+            SkalaChangeTick();
     });
-    for (QWidget* w : {FLayoutLinkLabels, FAddFormulRectangle, static_cast<QWidget*>(FTreeView)}) w->show();
+    for (QWidget* w : {FLayoutLinkLabels, FAddFormulRectangle, static_cast<QWidget*>(FTreeView)})
+        w->show();
     FLabelJakiFormularz->show();
 }
 
@@ -187,8 +207,9 @@ TFormulTree::~TFormulTree() {
     FFormulMenu = nullptr;
 }
 
-QWidget* TFormulTree::MakeAddBar(const QString& Caption, uComponents::TSpeedButton*& Button, uComponents::TImage*& Image,
-                                 uComponents::TLabel*& Label, uComponents::TImage*& SmallImage) {
+QWidget* TFormulTree::MakeAddBar(const QString& Caption, uComponents::TSpeedButton*& Button,
+                                 uComponents::TImage*& Image, uComponents::TLabel*& Label,
+                                 uComponents::TImage*& SmallImage) {
     using uiplatform::SetWidgetAlign;
     using uiplatform::TWidgetAlign;
     auto* bar = new uFormulComponents::TRectangle(this);
@@ -211,8 +232,9 @@ QWidget* TFormulTree::MakeAddBar(const QString& Caption, uComponents::TSpeedButt
     uComponents::TImage* small = SmallImage;
     uComponents::TImage* image = Image;
     // The small plus stands in the picture's lower right corner.
-    new forms_tree::TEventHook(Image, QEvent::Resize,
-                               [small, image] { small->setGeometry(40 - 16, image->height() - 16 - 2, 16, 16); });
+    new forms_tree::TEventHook(Image, QEvent::Resize, [small, image] {
+        small->setGeometry(40 - 16, image->height() - 16 - 2, 16, 16);
+    });
     SmallImage->setGeometry(40 - 16, forms_tree::AddBarHeight - 18, 16, 16);
     Label = new uComponents::TLabel(Button);
     Label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -221,13 +243,15 @@ QWidget* TFormulTree::MakeAddBar(const QString& Caption, uComponents::TSpeedButt
     Label->SetVertTextAlign(Qt::AlignVCenter);
     Label->SetText(Caption);
     SetWidgetAlign(Label, TWidgetAlign::Client);
-    for (QWidget* w : {static_cast<QWidget*>(Button), static_cast<QWidget*>(Image), static_cast<QWidget*>(SmallImage),
-                       static_cast<QWidget*>(Label)})
+    for (QWidget* w : {static_cast<QWidget*>(Button), static_cast<QWidget*>(Image),
+                       static_cast<QWidget*>(SmallImage), static_cast<QWidget*>(Label)})
         w->show();
     return bar;
 }
 
-TRozliczenieCore* TFormulTree::RozliczenieCore() const { return FMainForm ? FMainForm->RozliczenieCore() : nullptr; }
+TRozliczenieCore* TFormulTree::RozliczenieCore() const {
+    return FMainForm ? FMainForm->RozliczenieCore() : nullptr;
+}
 
 void TFormulTree::resizeEvent(QResizeEvent* Event) {
     TShapeWidget::resizeEvent(Event);
@@ -240,7 +264,8 @@ void TFormulTree::leaveEvent(QEvent* Event) {
 }
 
 void TFormulTree::DoMouseLeave() {
-    for (TFormulTreeViewItem* i : std::vector<TFormulTreeViewItem*>(FTreeViewItems)) i->HideButtons();
+    for (TFormulTreeViewItem* i : std::vector<TFormulTreeViewItem*>(FTreeViewItems))
+        i->HideButtons();
 }
 
 TFormulTreeViewItem* TFormulTree::NewItem() {
@@ -294,10 +319,10 @@ void TFormulTree::UpdateTree() {
             FTreeView->AddObject(g);
             return g;
         };
-        FTreeViewItemPodatnika =
-            group(QStringLiteral("Formularze podatnika"), kogo_podatnika, QStringLiteral("Dodaj nowy formularz podatnika"));
-        FTreeViewItemMalzonek =
-            group(QStringLiteral("Formularze małżonka"), kogo_malzonka, QStringLiteral("Dodaj nowy formularz małżonka"));
+        FTreeViewItemPodatnika = group(QStringLiteral("Formularze podatnika"), kogo_podatnika,
+                                       QStringLiteral("Dodaj nowy formularz podatnika"));
+        FTreeViewItemMalzonek = group(QStringLiteral("Formularze małżonka"), kogo_malzonka,
+                                      QStringLiteral("Dodaj nowy formularz małżonka"));
         FFormulTreeType = fttPodatnika;
         AddCollections(r->FormulCollections(), FTreeViewItemPodatnika);
         FFormulTreeType = fttMalzonka;
@@ -313,16 +338,20 @@ void TFormulTree::UpdateTree() {
     }
     uiplatform::AlignChildWidgets(this, Shape()->Padding());
 
-    for (TFormulTreeViewItem* i : std::vector<TFormulTreeViewItem*>(FTreeViewItems)) i->UpdateMovePITMenu();
+    for (TFormulTreeViewItem* i : std::vector<TFormulTreeViewItem*>(FTreeViewItems))
+        i->UpdateMovePITMenu();
     // Expanded first, then each row's own state, children before their parents (expanding a child would
     // open its parent again).
-    for (TListBoxItemInternal* i : std::vector<TListBoxItemInternal*>(FTreeView->GlobalItems())) i->SetIsExpanded(true);
+    for (TListBoxItemInternal* i : std::vector<TListBoxItemInternal*>(FTreeView->GlobalItems()))
+        i->SetIsExpanded(true);
     const std::vector<TListBoxItemInternal*> order = FTreeView->GlobalItems();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         auto* row = dynamic_cast<TFormulTreeViewItem*>(*it);
         if (!row) continue;
-        if (TPITFormul* f = row->PITFormul()) row->SetIsExpanded(f->TreeViewExpanded());
-        else row->SetIsExpanded(!FExpandedItemsList.contains(row->Text()));
+        if (TPITFormul* f = row->PITFormul())
+            row->SetIsExpanded(f->TreeViewExpanded());
+        else
+            row->SetIsExpanded(!FExpandedItemsList.contains(row->Text()));
     }
 
     struct TClearOverride {
@@ -333,7 +362,8 @@ void TFormulTree::UpdateTree() {
 }
 
 void TFormulTree::AddCollections(TFormulCollections& Collections, TListBoxItemInternal* Parent) {
-    for (int i = 0; i < Collections.Count(); ++i) AddCollection(Collections.Items(i), Parent);
+    for (int i = 0; i < Collections.Count(); ++i)
+        AddCollection(Collections.Items(i), Parent);
 }
 
 void TFormulTree::AddCollection(TFormulCollection* Collection, TListBoxItemInternal* Parent) {
@@ -397,7 +427,8 @@ void TFormulTree::UpdateCaption(TPITFormul* PITFormul, bool) {
 }
 
 void TFormulTree::UpdateErrorColorItems() {
-    for (TFormulTreeViewItem* i : FTreeViewItems) i->UpdateErrorColor();
+    for (TFormulTreeViewItem* i : FTreeViewItems)
+        i->UpdateErrorColor();
 }
 
 bool TFormulTree::SelectFormul(TPITFormul* Formul) {
@@ -434,7 +465,8 @@ TListBoxItemInternal* TFormulTree::GetItem(TListBoxItemInternal* Parent, int Ind
     return items.at(size_t(Index));
 }
 
-TFormulTreeViewItem* TFormulTree::FormulExistsInTreeView(TListBoxItemInternal* Parent, TPITFormul* PITFormul) const {
+TFormulTreeViewItem* TFormulTree::FormulExistsInTreeView(TListBoxItemInternal* Parent,
+                                                         TPITFormul* PITFormul) const {
     for (int i = 0, n = GetCount(Parent); i < n; ++i) {
         TListBoxItemInternal* item = GetItem(Parent, i);
         auto* row = dynamic_cast<TFormulTreeViewItem*>(item);
@@ -456,7 +488,8 @@ TFormulTreeViewItem* TFormulTree::GetTreeViewItemByFormul(TPITFormul* PITFormul)
 void TFormulTree::OpenAddMenu() {
     if (FTreeViewItemPodatnika && FTreeViewItemPodatnika->AddButton())
         AddFormulClick(FTreeViewItemPodatnika->AddButton()->Button());
-    else AddFormulClick(FAddFormulButton);
+    else
+        AddFormulClick(FAddFormulButton);
 }
 
 void TFormulTree::PopupActiveItem() {
@@ -516,8 +549,9 @@ void TFormulTree::FillMenuRows(TKogoDanePIT Kogo, TPITFormul* Parent) {
     TRozliczenieCore* core = RozliczenieCore();
     TRozliczenie* r = core ? core->Rozliczenie() : nullptr;
     if (!r) return;
-    TFormulCollections* candidates = Parent ? (Parent->HasFormulCollections() ? &Parent->FormulCollections() : nullptr)
-                                            : &r->FormulCollections();
+    TFormulCollections* candidates =
+        Parent ? (Parent->HasFormulCollections() ? &Parent->FormulCollections() : nullptr)
+               : &r->FormulCollections();
     if (!candidates) return;
     const bool joint = r->RodzajRozliczenia() == rrMalzonkowRazem;
     TXMLFormul* parentEntry = Parent ? Parent->GetXMLFormul() : nullptr;
@@ -526,7 +560,8 @@ void TFormulTree::FillMenuRows(TKogoDanePIT Kogo, TPITFormul* Parent) {
     // One row of a collection for a person: caption, enabled state, marks and handlers.
     const auto fill = [&](TFormulMenuItem* Row, TFormulCollection* C, TXMLFormul* Entry, TKogoDanePIT Who,
                           bool Either) {
-        const bool canAdd = Either ? C->GetCanAdd(kogo_podatnika) || C->GetCanAdd(kogo_malzonka) : C->GetCanAdd(Who);
+        const bool canAdd =
+            Either ? C->GetCanAdd(kogo_podatnika) || C->GetCanAdd(kogo_malzonka) : C->GetCanAdd(Who);
         Row->setEnabled(canAdd);
         Row->SetPITFormulCollection(C);
         Row->SetFormulCaption(forms_tree::WithoutVersion(C->FormulName().Caption));
@@ -540,7 +575,8 @@ void TFormulTree::FillMenuRows(TKogoDanePIT Kogo, TPITFormul* Parent) {
             TPITFormul* toChange = r->FormulByClassFirst<uRozliczenie::TPIT36>(int(Who));
             if (!toChange) toChange = r->FormulByClassFirst<uRozliczenie::TPIT37>(int(Who));
             Row->SetPITFormulToChange(toChange);
-            const bool has = r->RodzajRozliczenia() == rrMalzonkowOsobno ? C->GetCountKogoDanePIT(Who) > 0 : C->Count() > 0;
+            const bool has = r->RodzajRozliczenia() == rrMalzonkowOsobno ? C->GetCountKogoDanePIT(Who) > 0
+                                                                         : C->Count() > 0;
             if (forms_tree::IsPIT36Collection(C)) {
                 change = has && C->Count() > 0 && !forms_tree::IsS(C->Get(0));
                 hint = QStringLiteral("Zamień PIT-36 na PIT-37");
@@ -555,7 +591,8 @@ void TFormulTree::FillMenuRows(TKogoDanePIT Kogo, TPITFormul* Parent) {
                 Row->SetPITFormulToChange(other->Get(0));
                 change = true;
             }
-            hint = one ? QStringLiteral("Zamień 1 odc. na 1x2 odc.") : QStringLiteral("Zamień 1x2 odc. na 1 odc.");
+            hint = one ? QStringLiteral("Zamień 1 odc. na 1x2 odc.")
+                       : QStringLiteral("Zamień 1x2 odc. na 1 odc.");
         }
         if (change) {
             Row->SetChangeFormulEnabled(true);
@@ -565,8 +602,10 @@ void TFormulTree::FillMenuRows(TKogoDanePIT Kogo, TPITFormul* Parent) {
         }
         const bool uspw = forms_tree::IsUSPW1Collection(C) || forms_tree::IsUSPW2Collection(C);
         Row->OnFormulSkalaChange = [this, Row, uspw](QObject*) {
-            if (uspw) ChangeUSPW(Row->PITFormulToChange(), nullptr);
-            else ChangeSkala(Row->PITFormulToChange());
+            if (uspw)
+                ChangeUSPW(Row->PITFormulToChange(), nullptr);
+            else
+                ChangeSkala(Row->PITFormulToChange());
         };
         Row->OnFormulChange = [this](QObject*) { UpdateTree(); };
     };
@@ -576,25 +615,29 @@ void TFormulTree::FillMenuRows(TKogoDanePIT Kogo, TPITFormul* Parent) {
         TXMLFormul* entry = c->GetXMLFormul();
         if (!entry || entry->GetAsystentDisable()) continue;
         if (!entry->GetEnabled(int(Kogo))) continue;
-        if (TXMLFormulGroup* g = entry->GetFormulGroup(); g && std::find(titled.begin(), titled.end(), g) == titled.end()) {
+        if (TXMLFormulGroup* g = entry->GetFormulGroup();
+            g && std::find(titled.begin(), titled.end(), g) == titled.end()) {
             titled.push_back(g);
             FFormulMenu->Add(g->FTitle)->SetIsSeparator(true);
         }
         const QString prefix = forms_tree::HasParentCondition(entry) ? QStringLiteral("   ") : QString();
         const QString caption = forms_tree::WithoutVersion(c->FormulName().Caption);
         const auto kolejny = [c](TKogoDanePIT Who) {
-            return c->GetCanAdd(Who) && c->GetCountKogoDanePIT(Who) > 0 ? QStringLiteral(" kolejny") : QString();
+            return c->GetCanAdd(Who) && c->GetCountKogoDanePIT(Who) > 0 ? QStringLiteral(" kolejny")
+                                                                        : QString();
         };
-        const bool bothPersons = joint && entry->GetEnabled(kogo_podatnika) && entry->GetEnabled(kogo_malzonka) &&
+        const bool bothPersons = joint && entry->GetEnabled(kogo_podatnika) &&
+                                 entry->GetEnabled(kogo_malzonka) &&
                                  (!Parent || (parentEntry && parentEntry->FWspolny));
         TFormulMenuItem* row = FFormulMenu->Add(prefix + caption + kolejny(Kogo));
         fill(row, c, entry, Kogo, bothPersons);
         if (bothPersons && !Parent) {
             // One row per spouse below it; the row itself only opens them.
             for (const TKogoDanePIT who : {kogo_podatnika, kogo_malzonka}) {
-                TFormulMenuItem* sub = row->Add(prefix + (who == kogo_podatnika ? QStringLiteral("Podatnika")
-                                                                                 : QStringLiteral("Małżonka")) +
-                                                kolejny(who));
+                TFormulMenuItem* sub = row->Add(
+                    prefix +
+                    (who == kogo_podatnika ? QStringLiteral("Podatnika") : QStringLiteral("Małżonka")) +
+                    kolejny(who));
                 fill(sub, c, entry, who, false);
             }
             row->OnFormulChange = nullptr;
@@ -623,7 +666,7 @@ void TFormulTree::SkalaChangeTick() {
     FOnFormulSkalaChangeTimer->stop();
     TPITFormul* form = FChangeSkalaFormul;
     FChangeSkalaFormul = nullptr;
-    forms_tree::TBusyCursor busy;
+    TFormulBusyCursor busy;
     TRozliczenieCore* core = RozliczenieCore();
     TRozliczenie* r = core ? core->Rozliczenie() : nullptr;
     if (!forms_tree::StillThere(r, form)) return;
@@ -670,15 +713,17 @@ void TFormulTree::USPWChangeTick() {
     TListBoxItemInternal* clicked = FChangeUSPWItem;
     FChangeSkalaFormul = nullptr;
     FChangeUSPWItem = nullptr;
-    forms_tree::TBusyCursor busy;
+    TFormulBusyCursor busy;
     TRozliczenieCore* core = RozliczenieCore();
     TRozliczenie* r = core ? core->Rozliczenie() : nullptr;
     if (!forms_tree::StillThere(r, form)) return;
     const bool one = dynamic_cast<uRozliczenie::TUSPW1*>(form) != nullptr;
     if (!one && !dynamic_cast<uRozliczenie::TUSPW2*>(form)) return;
     int globalIndex = -1;
-    if (clicked) globalIndex = clicked->GlobalIndex();
-    else if (TFormulTreeViewItem* row = GetTreeViewItemByFormul(form)) globalIndex = row->GlobalIndex();
+    if (clicked)
+        globalIndex = clicked->GlobalIndex();
+    else if (TFormulTreeViewItem* row = GetTreeViewItemByFormul(form))
+        globalIndex = row->GlobalIndex();
     TPITFormul* owner = form->OwnerFormul();
     if (!owner || !forms_tree::SiblingCollection(owner, one ? USPW2 : USPW1)) return;
     bool canChange = true;
@@ -695,7 +740,8 @@ void TFormulTree::USPWChangeTick() {
         undo.SaveState(changed);
     }
     UpdateTree();
-    if (globalIndex >= 0 && globalIndex < FTreeView->GlobalCount()) FTreeView->ItemByGlobalIndex(globalIndex)->DoClick();
+    if (globalIndex >= 0 && globalIndex < FTreeView->GlobalCount())
+        FTreeView->ItemByGlobalIndex(globalIndex)->DoClick();
 }
 
 // ----- deletion -----
@@ -748,10 +794,12 @@ void TFormulTree::DeleteItemTimerTick() {
         r->SetUndoRedoSaveEnabled(old);
     }
     // In tree order the first row of a person takes the split-of-amounts button.
-    for (TFormulTreeViewItem* i : FTreeViewItems) i->InputFormulsButton()->hide();
+    for (TFormulTreeViewItem* i : FTreeViewItems)
+        i->InputFormulsButton()->hide();
     for (TListBoxItemInternal* i : std::vector<TListBoxItemInternal*>(FTreeView->GlobalItems()))
         if (auto* row = dynamic_cast<TFormulTreeViewItem*>(i)) row->UpdateInputFormulsButton();
-    for (TFormulTreeViewItem* i : std::vector<TFormulTreeViewItem*>(FTreeViewItems)) i->UpdateMovePITMenu();
+    for (TFormulTreeViewItem* i : std::vector<TFormulTreeViewItem*>(FTreeViewItems))
+        i->UpdateMovePITMenu();
     if (FMainForm) FMainForm->SetDeletingFormul(false);
     if (parent && std::find(FTreeViewItems.begin(), FTreeViewItems.end(), parent) != FTreeViewItems.end())
         parent->RefreshButtons();

@@ -23,6 +23,15 @@ class TPITFormul;
 class TRozliczenie;
 class TRozliczenieCore;
 
+// The busy cursor for the length of a scope, also when an exception leaves it.
+class TFormulBusyCursor {
+public:
+    TFormulBusyCursor();
+    ~TFormulBusyCursor();
+    TFormulBusyCursor(const TFormulBusyCursor&) = delete;
+    TFormulBusyCursor& operator=(const TFormulBusyCursor&) = delete;
+};
+
 enum TFormulTreeType { fttUndef = 0, fttPodatnika = 1, fttMalzonka = 2, fttWspolnie = 3 };
 
 // CanChange is true on entry; false cancels the change.
@@ -95,8 +104,9 @@ protected:
 
 private:
     friend class TFormulTreeViewItem;
-    QWidget* MakeAddBar(const QString& Caption, uComponents::TSpeedButton*& Button, uComponents::TImage*& Image,
-                        uComponents::TLabel*& Label, uComponents::TImage*& SmallImage);
+    QWidget* MakeAddBar(const QString& Caption, uComponents::TSpeedButton*& Button,
+                        uComponents::TImage*& Image, uComponents::TLabel*& Label,
+                        uComponents::TImage*& SmallImage);
     TFormulTreeViewItem* NewItem();
     void ClearRows();
     void AddCollections(TFormulCollections& Collections, TListBoxItemInternal* Parent);

@@ -1,10 +1,10 @@
 #include "ui/formview/forms_tree_item.h"
 
 #include "ui/controls/icons_module.h"
-#include "ui/controls/text_hint_helper.h"
 #include "ui/controls/message_box.h"
-#include "ui/formview/formul_menu.h"
+#include "ui/controls/text_hint_helper.h"
 #include "ui/formview/forms_tree.h"
+#include "ui/formview/formul_menu.h"
 
 #include "app/core.h"
 #include "app/rozliczenie_core.h"
@@ -25,7 +25,9 @@ QString ApplicationCaption() {
     return Core && Core->SettingsModule() ? Core->SettingsModule()->ApplicationName() : ApplicationTitle();
 }
 
-bool ColorTreeViewOnHigestError() { return Core && Core->FormulSettings() && Core->FormulSettings()->ColorTreeViewOnHigestError; }
+bool ColorTreeViewOnHigestError() {
+    return Core && Core->FormulSettings() && Core->FormulSettings()->ColorTreeViewOnHigestError;
+}
 
 bool IsSType(TPITFormul* Formul) {
     IDataTransferForm* f = Formul ? Formul->DataTransferForm() : nullptr;
@@ -47,9 +49,11 @@ bool IsMoveFormul(const TPITFormul* F) {
 // Whether a return can take the annex of a move.
 bool IsMoveTarget(const TPITFormul* Annex, const TPITFormul* Target) {
     if (dynamic_cast<const uRozliczenie::TPITD*>(Annex))
-        return dynamic_cast<const uRozliczenie::TPIT36*>(Target) || dynamic_cast<const uRozliczenie::TPIT37*>(Target) ||
+        return dynamic_cast<const uRozliczenie::TPIT36*>(Target) ||
+               dynamic_cast<const uRozliczenie::TPIT37*>(Target) ||
                dynamic_cast<const uRozliczenie::TPIT28*>(Target);
-    return dynamic_cast<const uRozliczenie::TPIT36*>(Target) || dynamic_cast<const uRozliczenie::TPIT36L*>(Target);
+    return dynamic_cast<const uRozliczenie::TPIT36*>(Target) ||
+           dynamic_cast<const uRozliczenie::TPIT36L*>(Target);
 }
 
 // The settlement's verdict on a deletion; the year's settlement knows the rules, any other lets go.
@@ -78,8 +82,10 @@ TFormulTreeViewItem::TFormulTreeViewItem(TFormulTree* FormulTree)
     const TIconsModule& icons = KitIcons();
     FChangeSkalaFormul = MakeButton(1, icons.LeftAndRight);
     FChangeSkalaFormul->Button()->OnClick = [this](QObject*) {
-        if (FMovePITMenu) MoveButtonClick();
-        else ChangeButtonClick();
+        if (FMovePITMenu)
+            MoveButtonClick();
+        else
+            ChangeButtonClick();
     };
     FChangeSkalaFormul->hide();
     FAddButton = MakeButton(2, icons.Add);
@@ -96,7 +102,8 @@ TFormulTreeViewItem::TFormulTreeViewItem(TFormulTree* FormulTree)
     // The split-of-amounts window comes with its own work; the button stands ready.
     FInputFormulsButton->Button()->OnClick = [](QObject*) {};
     FInputFormulsButton->hide();
-    for (uFormulComponents::TRectangle* b : {FChangeSkalaFormul, FAddButton, FDeleteButton, FInputFormulsButton})
+    for (uFormulComponents::TRectangle* b :
+         {FChangeSkalaFormul, FAddButton, FDeleteButton, FInputFormulsButton})
         b->Button()->Hint()->SetPosition(uiplatform::TCalloutPosition::Right);
     UpdateHints();
     tree->FTreeViewItems.push_back(this);
@@ -151,18 +158,24 @@ void TFormulTreeViewItem::SetPITFormul(TPITFormul* Value) {
             });
         }
         // The move button is the change button turned by 90 degrees.
-        if (const QImage* b = KitIcons().LeftAndRight) FChangeSkalaFormul->SetButtonBitmap(b->transformed(QTransform().rotate(90)));
+        if (const QImage* b = KitIcons().LeftAndRight)
+            FChangeSkalaFormul->SetButtonBitmap(b->transformed(QTransform().rotate(90)));
     }
 }
 
 void TFormulTreeViewItem::UpdateHints() {
     QString change, add, del;
     if (TPITFormul* f = FPITFormul) {
-        if (dynamic_cast<uRozliczenie::TPIT36*>(f)) change = QStringLiteral("Zamień na PIT-37");
-        else if (dynamic_cast<uRozliczenie::TPIT37*>(f)) change = QStringLiteral("Zamień na PIT-36");
-        else if (dynamic_cast<uRozliczenie::TUSPW1*>(f)) change = QStringLiteral("Zamień na 1x2 odc.");
-        else if (dynamic_cast<uRozliczenie::TUSPW2*>(f)) change = QStringLiteral("Zamień na 1 odc.");
-        else if (forms_tree_item::IsMoveFormul(f)) change = QStringLiteral("Przenieś ") + f->FormulName().Caption;
+        if (dynamic_cast<uRozliczenie::TPIT36*>(f))
+            change = QStringLiteral("Zamień na PIT-37");
+        else if (dynamic_cast<uRozliczenie::TPIT37*>(f))
+            change = QStringLiteral("Zamień na PIT-36");
+        else if (dynamic_cast<uRozliczenie::TUSPW1*>(f))
+            change = QStringLiteral("Zamień na 1x2 odc.");
+        else if (dynamic_cast<uRozliczenie::TUSPW2*>(f))
+            change = QStringLiteral("Zamień na 1 odc.");
+        else if (forms_tree_item::IsMoveFormul(f))
+            change = QStringLiteral("Przenieś ") + f->FormulName().Caption;
         add = QStringLiteral("Dodaj załącznik");
         del = f->OwnerFormul() ? QStringLiteral("Usuń załącznik") : QStringLiteral("Usuń formularz główny");
     }
@@ -186,9 +199,13 @@ void TFormulTreeViewItem::SetDeleteButtonOpaque(bool Value) {
     e->setOpacity(Value ? 1.0 : 0.0);
 }
 
-bool TFormulTreeViewItem::IsMenuOpen() const { return FFormulTree->FormulMenu() && FFormulTree->FormulMenu()->IsOpen(); }
+bool TFormulTreeViewItem::IsMenuOpen() const {
+    return FFormulTree->FormulMenu() && FFormulTree->FormulMenu()->IsOpen();
+}
 
-bool TFormulTreeViewItem::IsMoveMenuOpen() const { return FMovePITMenu && FMovePITMenu->IsOpen(); }
+bool TFormulTreeViewItem::IsMoveMenuOpen() const {
+    return FMovePITMenu && FMovePITMenu->IsOpen();
+}
 
 void TFormulTreeViewItem::ShowButtons() {
     if (FFormulTree->Rebuilding()) return;
@@ -229,7 +246,8 @@ void TFormulTreeViewItem::HideTimerTick() {
 }
 
 void TFormulTreeViewItem::ButtonEnterLeave() {
-    if (IsMenuOpen() || IsSelected() || FMouseOver) ShowButtons();
+    if (IsMenuOpen() || IsSelected() || FMouseOver)
+        ShowButtons();
     else {
         HideButtons();
         FHideButtonsTimer->start();
@@ -267,7 +285,8 @@ void TFormulTreeViewItem::LayoutButtons() {
     // From the right edge: the most-right buttons first, then the right ones, each in the order made.
     int right = width();
     const int y = std::max(0, (height() - ButtonSize) / 2);
-    for (uFormulComponents::TRectangle* b : {FDeleteButton, FInputFormulsButton, FChangeSkalaFormul, FAddButton}) {
+    for (uFormulComponents::TRectangle* b :
+         {FDeleteButton, FInputFormulsButton, FChangeSkalaFormul, FAddButton}) {
         if (b->isHidden()) continue;
         right -= ButtonSize;
         b->setGeometry(right, y, ButtonSize, ButtonSize);
@@ -337,7 +356,8 @@ void TFormulTreeViewItem::paintEvent(QPaintEvent* Event) {
 }
 
 void TFormulTreeViewItem::UpdateInputFormulsButton() {
-    bool show = dynamic_cast<uRozliczenie::TPIT11*>(FPITFormul) || dynamic_cast<uRozliczenie::TPIT40A11A*>(FPITFormul);
+    bool show = dynamic_cast<uRozliczenie::TPIT11*>(FPITFormul) ||
+                dynamic_cast<uRozliczenie::TPIT40A11A*>(FPITFormul);
     if (show)
         for (TFormulTreeViewItem* i : FFormulTree->TreeViewItems())
             if (i != this && i->FPITFormul && i->FKogo == FKogo && !i->FInputFormulsButton->isHidden()) {
@@ -356,19 +376,21 @@ void TFormulTreeViewItem::UpdateMovePITMenu() {
     bool titled = false;
     const auto addTarget = [&](TFormulTreeViewItem* Row) {
         TPITFormul* target = Row->PITFormul();
-        if (!target || target == annex->OwnerFormul() || !forms_tree_item::IsMoveTarget(annex, target)) return;
+        if (!target || target == annex->OwnerFormul() || !forms_tree_item::IsMoveTarget(annex, target))
+            return;
         if (!titled) {
             QString title = QStringLiteral("Przenieś ") + caption + QStringLiteral(" do:");
             TRozliczenie* r = annex->Rozliczenie();
             if (dynamic_cast<uRozliczenie::TPITD*>(annex)) {
                 if (auto* pit2k = r ? r->FormulByClassFirst<uRozliczenie::TPIT2K>() : nullptr)
-                    title = QStringLiteral("Przenieś ") + caption + QStringLiteral(" i ") + pit2k->FormulName().Caption +
-                            QStringLiteral(" do:");
+                    title = QStringLiteral("Przenieś ") + caption + QStringLiteral(" i ") +
+                            pit2k->FormulName().Caption + QStringLiteral(" do:");
             } else {
                 TXMLFormul* entry = annex->GetXMLFormul();
                 if (FFormulCollection && FFormulCollection->GetCountKogoDanePIT(FKogo) <= 1 && entry &&
                     !entry->GetCanDeleteFormul(int(FKogo)))
-                    title = QStringLiteral("Przenieś ") + caption + QStringLiteral(" oraz zależne formularze do:");
+                    title = QStringLiteral("Przenieś ") + caption +
+                            QStringLiteral(" oraz zależne formularze do:");
             }
             FMovePITMenu->Add(title)->SetIsSeparator(true);
             titled = true;
@@ -387,8 +409,10 @@ void TFormulTreeViewItem::UpdateMovePITMenu() {
         for (int i = 0, n = FFormulTree->GetCount(Parent); i < n; ++i) {
             auto* row = dynamic_cast<TFormulTreeViewItem*>(FFormulTree->GetItem(Parent, i));
             if (!row) continue;
-            if (row->PITFormul()) addTarget(row);
-            else visit(row);
+            if (row->PITFormul())
+                addTarget(row);
+            else
+                visit(row);
         }
     };
     visit(nullptr);
@@ -400,8 +424,10 @@ void TFormulTreeViewItem::MoveButtonClick() {
 }
 
 void TFormulTreeViewItem::ChangeButtonClick() {
-    if (forms_tree_item::IsSkalaFormul(FPITFormul)) FFormulTree->ChangeSkala(FPITFormul);
-    else if (forms_tree_item::IsUSPWFormul(FPITFormul)) FFormulTree->ChangeUSPW(FPITFormul, this);
+    if (forms_tree_item::IsSkalaFormul(FPITFormul))
+        FFormulTree->ChangeSkala(FPITFormul);
+    else if (forms_tree_item::IsUSPWFormul(FPITFormul))
+        FFormulTree->ChangeUSPW(FPITFormul, this);
 }
 
 void TFormulTreeViewItem::DeleteDialogue() {
@@ -413,8 +439,9 @@ void TFormulTreeViewItem::DeleteDialogue() {
     IFormulControl* focused = core ? core->FocusedControl() : nullptr;
     if (core) core->FormulControlResetFocus();
     const auto giveBack = [&] {
-        if (focused && core && std::find(core->ControlList().begin(), core->ControlList().end(), focused) !=
-                                   core->ControlList().end())
+        if (focused && core &&
+            std::find(core->ControlList().begin(), core->ControlList().end(), focused) !=
+                core->ControlList().end())
             focused->SetFocus();
         if (main) main->UnlockInterface();
     };
@@ -430,10 +457,12 @@ void TFormulTreeViewItem::DeleteDialogue() {
                 if (!f->OwnerFormul()) ++mains;
         TMessageBoxButtonArray buttons;
         const bool onlyMain = mains == 1 && !FPITFormul->OwnerFormul();
-        if (onlyMain) buttons.push_back(TMessageBoxButton::Create(QStringLiteral("Modyfikuj zestaw"), false, false, true));
+        if (onlyMain)
+            buttons.push_back(
+                TMessageBoxButton::Create(QStringLiteral("Modyfikuj zestaw"), false, false, true));
         buttons.push_back(TMessageBoxButton::Create(QStringLiteral("Zamknij"), false, !onlyMain, true));
-        const QString answer =
-            TMessageBoxForm::Show(main, forms_tree_item::ApplicationCaption(), text, KitIcons().Info, buttons);
+        const QString answer = TMessageBoxForm::Show(main, forms_tree_item::ApplicationCaption(), text,
+                                                     KitIcons().Info, buttons);
         if (answer == QLatin1String("Modyfikuj zestaw") && main) {
             main->SetEdited(false);
             main->miModyfikujZestaw();
@@ -451,8 +480,8 @@ void TFormulTreeViewItem::DeleteDialogue() {
             go = TMessageBoxForm::Show(main, forms_tree_item::ApplicationCaption(),
                                        QStringLiteral("Usunąć wybrany formularz?"), KitIcons().Question,
                                        {TMessageBoxButton::Create(QStringLiteral("Tak"), false, true, true),
-                                        TMessageBoxButton::Create(QStringLiteral("Nie"), false, false, true)}) ==
-                 QLatin1String("Tak");
+                                        TMessageBoxButton::Create(QStringLiteral("Nie"), false, false,
+                                                                  true)}) == QLatin1String("Tak");
         if (go) {
             // The tree runs the deletion and releases the interface.
             FFormulTree->StartDeletion(this);

@@ -22,11 +22,16 @@ constexpr int ReopenLockMs = 100;
 bool AsystentKindOf(const TFormulCollection* Collection, TAsystentFormulKind& Kind) {
     if (!Collection || !Collection->FormularzWejsciowy()) return false;
     const int k = Collection->FormulName().Index;
-    if (k >= PIT11_24 && k <= PIT11_29) Kind = fwtPIT11_29;
-    else if (k >= PITR_20 && k <= PITR_21) Kind = fwtPITR;
-    else if (k >= PIT8C && k <= PIT8C_11) Kind = fwtPIT8C;
-    else if (k >= PIT40A11A_18 && k <= PIT40A11A_21) Kind = fwtPIT40;
-    else return false;
+    if (k >= PIT11_24 && k <= PIT11_29)
+        Kind = fwtPIT11_29;
+    else if (k >= PITR_20 && k <= PITR_21)
+        Kind = fwtPITR;
+    else if (k >= PIT8C && k <= PIT8C_11)
+        Kind = fwtPIT8C;
+    else if (k >= PIT40A11A_18 && k <= PIT40A11A_21)
+        Kind = fwtPIT40;
+    else
+        return false;
     return true;
 }
 
@@ -80,8 +85,8 @@ TFormulMenuItem* TFormulMenu::Add(const QString& Text) {
     row->resize(Width(), TFormulMenuItem::RowHeight);
     row->SetText(Text);
     const QFont f = row->Label()->font();
-    const double need = formul_menu::MarkWidth + CalculateTextSize(&f, Text).x() + formul_menu::MarkLeftMargin +
-                        TFormulMenuItem::RowHeight;
+    const double need = formul_menu::MarkWidth + CalculateTextSize(&f, Text).x() +
+                        formul_menu::MarkLeftMargin + TFormulMenuItem::RowHeight;
     if (need > Width()) SetSize(QSize(int(std::ceil(need)), Size().height()));
     row->show();
     UpdateSize();
@@ -89,13 +94,15 @@ TFormulMenuItem* TFormulMenu::Add(const QString& Text) {
 }
 
 void TFormulMenu::Clear() {
-    while (!FFormulMenuItemList.empty()) delete FFormulMenuItemList.back();
+    while (!FFormulMenuItemList.empty())
+        delete FFormulMenuItemList.back();
     UpdateSize();
 }
 
 void TFormulMenu::UpdateSize() {
     int h = 0;
-    for (TFormulMenuItem* r : FFormulMenuItemList) h += r->height();
+    for (TFormulMenuItem* r : FFormulMenuItemList)
+        h += r->height();
     if (h != Size().height()) SetSize(QSize(Width(), h));
     FContainer->setGeometry(0, 0, Width(), h);
     // Rows top to bottom in the order of adding, each as wide as the menu.
@@ -131,7 +138,8 @@ bool TFormulMenu::JustClosed() const {
 
 // ----- row -----
 
-TFormulMenuItem::TFormulMenuItem(TFormulMenu* Menu) : TSpeedButton(Menu->Container()), FOwnerFormulMenu(Menu) {
+TFormulMenuItem::TFormulMenuItem(TFormulMenu* Menu)
+    : TSpeedButton(Menu->Container()), FOwnerFormulMenu(Menu) {
     setFocusPolicy(Qt::NoFocus);
     FCheckedImage = new uComponents::TImage(this);
     FCheckedImage->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -179,7 +187,9 @@ TFormulMenuItem* TFormulMenuItem::Add(const QString& Text) {
     return FFormulMenu->Add(Text);
 }
 
-QString TFormulMenuItem::Text() const { return FLabel->Text(); }
+QString TFormulMenuItem::Text() const {
+    return FLabel->Text();
+}
 
 void TFormulMenuItem::SetText(const QString& Value) {
     FLabel->SetText(Value);
@@ -199,7 +209,9 @@ void TFormulMenuItem::SetChangeFormulEnabled(bool Value) {
 }
 
 void TFormulMenuItem::UpdateMark() {
-    const QImage* b = FChangeFormulEnabled ? KitIcons().LeftAndRight : FChecked ? KitIcons().Checked : nullptr;
+    const QImage* b = FChangeFormulEnabled ? KitIcons().LeftAndRight
+                      : FChecked           ? KitIcons().Checked
+                                           : nullptr;
     FCheckedImage->SetBitmap(b ? b->copy() : QImage());
 }
 
@@ -255,7 +267,8 @@ void TFormulMenuItem::paintEvent(QPaintEvent* Event) {
 
 void TFormulMenuItem::changeEvent(QEvent* Event) {
     TSpeedButton::changeEvent(Event);
-    if (Event->type() == QEvent::EnabledChange) FLabel->SetFontColor(isEnabled() ? 0xFF000000 : formul_menu::DisabledText);
+    if (Event->type() == QEvent::EnabledChange)
+        FLabel->SetFontColor(isEnabled() ? 0xFF000000 : formul_menu::DisabledText);
 }
 
 void TFormulMenuItem::enterEvent(QEnterEvent* Event) {
@@ -300,15 +313,18 @@ void TFormulMenuItem::ExpandTimerTick() {
 }
 
 void TFormulMenuItem::CloseMenus() {
-    for (TFormulMenu* m = FOwnerFormulMenu; m; m = m->OwnerItem() ? m->OwnerItem()->OwnerFormulMenu() : nullptr)
+    for (TFormulMenu* m = FOwnerFormulMenu; m;
+         m = m->OwnerItem() ? m->OwnerItem()->OwnerFormulMenu() : nullptr)
         m->ClosePopup();
 }
 
 void TFormulMenuItem::Click() {
     formul_menu::TInterfaceLock lock(FOwnerFormulMenu->MainForm());
     if (FFormulMenu) {
-        if (FFormulMenu->IsOpen()) FFormulMenu->ClosePopup();
-        else FFormulMenu->Popup();
+        if (FFormulMenu->IsOpen())
+            FFormulMenu->ClosePopup();
+        else
+            FFormulMenu->Popup();
         return;
     }
     CloseMenus();
@@ -323,8 +339,8 @@ void TFormulMenuItem::Click() {
 void TFormulMenuItem::AddForm() {
     TMainFormInternal* main = FOwnerFormulMenu->MainForm();
     TAsystentFormulKind kind = fwtPIT11_29;
-    const bool forAsystent =
-        formul_menu::AsystentKindOf(FPITFormulCollection, kind) && !FPITFormulCollection->GetVisibleOnTreeView();
+    const bool forAsystent = formul_menu::AsystentKindOf(FPITFormulCollection, kind) &&
+                             !FPITFormulCollection->GetVisibleOnTreeView();
     if (forAsystent && !(main && main->GetCanAsystentVisible())) return;
     if (!FRozliczenie) return;
     TPITFormul* added = FRozliczenie->CanAdd(FPITFormulCollection, FKogo);

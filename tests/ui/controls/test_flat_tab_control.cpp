@@ -30,7 +30,8 @@ struct FlatTabs : ::testing::Test {
     }
     std::vector<int> Widths() const {
         std::vector<int> w;
-        for (TFlatTabControlItem* t : header->Items()) w.push_back(t->width());
+        for (TFlatTabControlItem* t : header->Items())
+            w.push_back(t->width());
         return w;
     }
     std::unique_ptr<QWidget> window;
@@ -77,7 +78,8 @@ TEST_F(FlatTabs, SelectionFiresOnceAndOnlyOnChange) {
     header->SetSelected(nullptr);
     EXPECT_EQ(selectedChanges, 3);
     EXPECT_EQ(header->Selected(), nullptr);
-    for (TFlatTabControlItem* t : header->Items()) EXPECT_EQ(t->y(), 2);
+    for (TFlatTabControlItem* t : header->Items())
+        EXPECT_EQ(t->y(), 2);
     header->SetSelected(nullptr);
     EXPECT_EQ(selectedChanges, 3);
     EXPECT_FALSE(b->Selected());
@@ -104,7 +106,8 @@ TEST_F(FlatTabs, AFreedSelectedTabLeavesNoSelectionWithoutAnEvent) {
 
 TEST_F(FlatTabs, AnUpdateDefersLayoutAndCountToItsEnd) {
     header->BeginUpdate();
-    for (int i = 0; i < 5; ++i) AddTab(QStringLiteral("Formularz %1").arg(i));
+    for (int i = 0; i < 5; ++i)
+        AddTab(QStringLiteral("Formularz %1").arg(i));
     EXPECT_EQ(countChanges, 0);
     EXPECT_EQ(header->Container()->widget()->width(), 0) << "not laid out yet";
     header->EndUpdate();
@@ -127,18 +130,22 @@ TEST_F(FlatTabs, EvenSplitAndNaturalWidths) {
         std::vector<QString> Captions;
         std::vector<int> Expected; // empty: natural widths
     } cases[] = {
-        {301, {"Formularz PIT-37 za rok", "Załącznik PIT/O do zeznania", "Załącznik PIT/D do zeznania"}, {100, 100, 101}},
+        {301,
+         {"Formularz PIT-37 za rok", "Załącznik PIT/O do zeznania", "Załącznik PIT/D do zeznania"},
+         {100, 100, 101}},
         {90, {"Bardzo długi podpis jednej zakładki"}, {90}},
         {301, {"A", "B"}, {}},
     };
     for (const auto& c : cases) {
         header->Clear();
         header->resize(c.Width, 24);
-        for (const QString& t : c.Captions) AddTab(t);
+        for (const QString& t : c.Captions)
+            AddTab(t);
         header->UpdateSize();
         std::vector<int> expected = c.Expected;
         if (expected.empty())
-            for (TFlatTabControlItem* t : header->Items()) expected.push_back(int(std::lround(t->TextWidth() + 20)));
+            for (TFlatTabControlItem* t : header->Items())
+                expected.push_back(int(std::lround(t->TextWidth() + 20)));
         EXPECT_EQ(Widths(), expected) << c.Width;
     }
     // A tab wider than the strip: its label keeps 20 of its width free.
@@ -174,7 +181,8 @@ TEST_F(FlatTabs, ScrollingRowWithArrows) {
     EXPECT_EQ(header->RightArrowButton(), nullptr);
     EXPECT_EQ(header->LeftArrowButton(), nullptr);
 
-    for (int i = 0; i < 8; ++i) AddTab(QStringLiteral("Załącznik numer %1").arg(i));
+    for (int i = 0; i < 8; ++i)
+        AddTab(QStringLiteral("Załącznik numer %1").arg(i));
     header->UpdateSize();
     TFlatButtonMenu* right = header->RightArrowButton();
     TFlatButtonMenu* left = header->LeftArrowButton();
