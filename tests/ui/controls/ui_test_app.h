@@ -2,6 +2,13 @@
 // A widget application for tests that draw or open windows; offscreen.
 
 #include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+// Waits for a condition of the event loop and fails the gtest test when it does not come (QTRY_ macros
+// return from the test body without failing it under gtest).
+#define ASSERT_SOON(Cond) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(Cond); }, 5000)) << #Cond
 
 inline void EnsureTestApp() {
     if (QApplication::instance()) return;

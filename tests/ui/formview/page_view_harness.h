@@ -28,8 +28,6 @@
 
 #include <functional>
 
-// Waits for a condition of the event loop and fails the gtest test when it does not come.
-#define ASSERT_SOON(Cond) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(Cond); }, 5000)) << #Cond
 
 namespace page_view_harness {
 

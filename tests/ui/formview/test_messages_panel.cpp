@@ -308,10 +308,10 @@ TEST_F(MessagesPanelTest, AllMessagesPanelPaintsLinesAsTheyComeIntoView) {
     EXPECT_LT(lines.front()->width(), p.width());
 
     p.verticalScrollBar()->setValue(p.verticalScrollBar()->maximum());
-    QTRY_VERIFY(lines.back()->Painted());
+    ASSERT_SOON(lines.back()->Painted());
     EXPECT_FALSE(lines[60]->Painted());
     // The panel still ends at its last line.
-    QTRY_COMPARE(p.verticalScrollBar()->maximum(), p.LinesHeight() - p.viewport()->height());
+    ASSERT_SOON((p.verticalScrollBar()->maximum()) == (p.LinesHeight() - p.viewport()->height()));
 }
 
 TEST_F(MessagesPanelTest, ALineLeadsSomewhereByBoxFormCodeOrTab) {
@@ -353,7 +353,7 @@ TEST_F(MessagesPanelTest, ALineLeadsSomewhereByBoxFormCodeOrTab) {
     QTest::mouseClick(l[1], Qt::LeftButton);
     QTest::mouseClick(l[1], Qt::LeftButton);
     EXPECT_TRUE(clicked.empty());
-    QTRY_COMPARE(clicked.size(), 1u);
+    ASSERT_SOON((clicked.size()) == (1u));
     QTest::qWait(5);
     EXPECT_EQ(clicked.size(), 1u);
     EXPECT_EQ(clicked[0]->Code, 20);
@@ -414,7 +414,7 @@ TEST_F(MessagesPanelTest, PIT37FindingsFillThePanelAndAClickFocusesTheBox) {
     p.ensureWidgetVisible(boxLine);
     IFormulControl* target = boxLine->Message()->Control;
     QTest::mouseClick(boxLine, Qt::LeftButton, {}, QPoint(10, 5));
-    QTRY_COMPARE(clicked.size(), 1u);
+    ASSERT_SOON((clicked.size()) == (1u));
     EXPECT_EQ(core->FocusedControl(), target);
     EXPECT_TRUE(view.FActive);
 
