@@ -7,6 +7,7 @@
 #include "app/utils.h"
 #include "settlement/formul.h"
 #include "settlement/value_text.h"
+#include "transfer/year/year_forms.h"
 #include "ui/controls/icons_module.h"
 #include "ui/controls/message_box.h"
 #include "ui/controls/ucomponents.h"
@@ -433,13 +434,10 @@ bool TFormulControl::AskForPITR() {
                               {TMessageBoxButton::Create(QStringLiteral("Tak"), true, true, true),
                                TMessageBoxButton::Create(QStringLiteral("Nie"), false, false, true)});
     if (answer == QLatin1String("Tak")) {
-        TFormulCollections& cs = form->FormulCollections();
-        for (int i = 0; i < cs.Count(); ++i)
-            if (auto* c = dynamic_cast<uRozliczenie::TPITRCollection*>(cs.Items(i));
-                c && c->GetCanAdd(form->Kogo())) {
-                c->AddExternal(form->Kogo());
-                break;
-            }
+        // The year's annex collections are known by their form's symbol, not by a class of their own.
+        TFormulCollection* c = form->FormulCollections().GetCollectionBySymbol(
+            cFormulSymbols()[size_t(TRyco_2022::PITR_21)].Symbol);
+        if (c && c->GetCanAdd(form->Kogo())) c->AddExternal(form->Kogo());
         if (FMainForm) FMainForm->FormulTreeUpdate();
         return true;
     }
