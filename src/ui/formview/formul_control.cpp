@@ -16,6 +16,7 @@
 #include "ui/formview/formul_editors.h"
 #include "ui/formview/formview_helpers.h"
 #include "ui/formview/strona_formularza.h"
+#include "ui/formview/sub_field_panel.h"
 #include "ui/formview/widok_stron_formularzy.h"
 
 #include <QHash>
@@ -127,6 +128,8 @@ TFormulControl::TFormulControl(TStronaFormularza* Page, IDataTransferItem* Item,
 }
 
 TFormulControl::~TFormulControl() {
+    // The panel's sub-field controls go while their box is still listed.
+    delete FSubFieldPanel.data();
     Unlist();
     FControlColor.reset();
     // The page frees its editors with itself; one whose box goes first goes with it, never pointing back.
@@ -554,13 +557,15 @@ void TFormulControl::DoMouseLeave() {
 
 void TFormulControl::DoEnter() {
     if (!FDataTransferItem || !FControlInterface) return;
-    FJumpSubField = !HasSubFieldPanel();
+    FJumpSubField = !FSubFieldPanel || !FSubFieldPanel->isVisible();
     if (FStronaFormularza) FStronaFormularza->raise();
     ScrollIntoView();
     FControlInterface->GetControl()->raise();
     if (TRozliczenieCore* core = RozliczenieCore()) core->SetFocusedControl(this);
     FControlColor->SetControlState(csFocused);
     UpdateControl();
+    // One panel at a time: entering a box hides the others and shows its own.
+    ShowSubFieldPanel();
     JumpToSubFieldIfDue();
     if (!FSubField && FStronaFormularza && FStronaFormularza->Formularz())
         FStronaFormularza->Formularz()->SelectOnTree();
@@ -582,7 +587,8 @@ void TFormulControl::DoExit() {
 void TFormulControl::SetFocus() {
     try {
         if (FSubField)
-            if (TFormulControl* owner = OwnerFormulControl(); owner && !HasSubFieldPanel()) {
+            if (TFormulControl* owner = OwnerFormulControl();
+                owner && (!owner->FSubFieldPanel || !owner->FSubFieldPanel->isVisible())) {
                 owner->ShowSubFieldPanel();
                 TPITFormul* form = owner->PITFormul();
                 if (form && !form->SubFieldsIsVisible(owner->AnalyticClassName())) {
@@ -626,7 +632,9 @@ bool TFormulControl::TabStopAccepts() const {
         return false;
     if (!OnScreenEnabled()) return false;
     // A sub-field is a target only while its owner's panel shows it.
-    if (FSubField && !(OwnerFormulControl() && OwnerFormulControl()->HasSubFieldPanel())) return false;
+    if (FSubField && !(OwnerFormulControl() && OwnerFormulControl()->FSubFieldPanel &&
+                       OwnerFormulControl()->FSubFieldPanel->ShowSubField()))
+        return false;
     TRozliczenieCore* core = RozliczenieCore();
     TCalcModuleNG* module = core ? core->ActiveCalcModuleNG() : nullptr;
     return !(module && module->IsFieldDisableTabstop(AnalyticClassName()));
