@@ -341,8 +341,12 @@ void TStronaFormularza::RefreshControls() {
                 break;
             }
     } else
+        // Out of view: hidden, and shown again when the page comes back.
         for (TSubFieldPanel* p : FSubFieldPanelList)
-            p->setVisible(false);
+            if (p->isVisible()) {
+                FRefreshTempSubFieldPanel = p;
+                p->setVisible(false);
+            }
     if (V && FWidokStronFormularzy && FWidokStronFormularzy->FTempFocusedControl) {
         TFormulControl* c = FWidokStronFormularzy->FTempFocusedControl;
         FWidokStronFormularzy->FTempFocusedControl = nullptr;

@@ -213,7 +213,15 @@ void Box53Run(THarness* Window, const QString& Picture) {
     EXPECT_EQ(panel->size(), firstSize);
     EXPECT_EQ(PanelGeometry(panel), first);
 
-    Pages(v)[size_t(c53->CIFRecord().PageNR)]->SetScrollToPage();
+    // A page scrolled out of view hides its panel; scrolled back, the panel is open again.
+    TStronaFormularza* other = Pages(v)[c53->CIFRecord().PageNR == 0 ? 1 : 0];
+    other->SetScrollToPage();
+    ASSERT_SOON(!page->IsVisible() && !panel->isVisible());
+    page->SetScrollToPage();
+    ASSERT_SOON(panel->isVisible());
+    EXPECT_EQ(PanelGeometry(panel), first);
+
+    page->SetScrollToPage();
     c53a->SetFocus();
     QTest::qWait(30);
     const QRect around = QRect(panel->pos() - QPoint(10, 40), panel->size() + QSize(20, 50))
