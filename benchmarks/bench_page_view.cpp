@@ -1,6 +1,7 @@
 // The page view of a PIT-37: one page bitmap at screen size through the render thread, opening the view
 // with all its pages rendered and their field controls, one typed value committed (undo state, calculation
 // and refresh of every control), and the values of the tax page drawn over its background.
+#include "form_view_bench.h"
 #include "ui/formview/formul_control.h"
 #include "ui/formview/render_thread.h"
 #include "ui/formview/strona_formularza.h"
@@ -24,47 +25,12 @@
 
 namespace bench_page_view {
 
-constexpr TRyco_2022 PIT37Kind = PIT37;
-
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never freed: the renderer library and the fonts outlive the benchmarks.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
-class THarness : public TMainFormInternal {
-public:
-    explicit THarness(TCalcModulesNG* Modules) {
-        CreateRozliczenieCore();
-        RozliczenieCore()->SetActiveCalcModule(Modules->HighestModule());
-        RozliczenieCore()->SetRozliczenie(
-            std::make_unique<TRozliczenie_2022>(RozliczenieCore(), rrPodatnika));
-        resize(1936, 1080);
-        show();
-    }
-    // The views go before the settlement they show.
-    ~THarness() override {
-        qDeleteAll(findChildren<TWidokStronFormularzy*>(Qt::FindDirectChildrenOnly));
-        RozliczenieCore()->FreeAndNilRozliczenie();
-    }
-    TPITFormul* PIT37() {
-        TRozliczenie* r = RozliczenieCore()->Rozliczenie();
-        const auto l = r->FormulListByClass<uRozliczenie::TPIT37>();
-        if (!l.empty()) return l.front();
-        return r->FormulCollections()
-            .GetCollectionBySymbol(cFormulSymbols()[size_t(PIT37Kind)].Symbol)
-            ->AddExternal(kogo_podatnika);
-    }
-};
+using form_view_bench::App;
 
 struct TSetup {
     QTemporaryDir Dir;
     std::unique_ptr<TCalcModulesNG> Modules;
-    std::unique_ptr<THarness> Window;
+    std::unique_ptr<form_view_bench::THarness> Window;
     TSetup() {
         App();
         RejestrujKlasyRoku2022();
@@ -72,7 +38,7 @@ struct TSetup {
         platform::TSettingsStore::SetRootFolder(Dir.filePath(QStringLiteral("settings")));
         TDLLBaseModule::SetProgramFolder(QStringLiteral(RYCO_BIN_DIR));
         Modules = std::make_unique<TCalcModulesNG>();
-        Window = std::make_unique<THarness>(Modules.get());
+        Window = std::make_unique<form_view_bench::THarness>(Modules.get(), 1936, 1080);
     }
     // A view one screen (1920) wide.
     TWidokStronFormularzy* View() {

@@ -180,7 +180,8 @@ void TFormulEditorBase::HandPressToPage(QWidget* Self, QMouseEvent* Event) {
     FPressHanded = false;
     if (TStronaFormularza* page = PressPage()) {
         FPressHanded = true;
-        page->PageMouseDown(Event->globalPosition().toPoint(), Event->button());
+        page->PageMouseDown(Event->globalPosition().toPoint(), Event->button(),
+                            FFormulControl->OwnerFormulControl() != nullptr);
     }
     (void)Self;
 }

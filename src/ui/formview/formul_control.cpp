@@ -7,6 +7,7 @@
 #include "app/utils.h"
 #include "settlement/formul.h"
 #include "settlement/value_text.h"
+#include "transfer/year/year_forms.h"
 #include "ui/controls/icons_module.h"
 #include "ui/controls/message_box.h"
 #include "ui/controls/ucomponents.h"
@@ -15,6 +16,7 @@
 #include "ui/formview/formul_editors.h"
 #include "ui/formview/formview_helpers.h"
 #include "ui/formview/strona_formularza.h"
+#include "ui/formview/sub_field_panel.h"
 #include "ui/formview/widok_stron_formularzy.h"
 
 #include <QHash>
@@ -126,6 +128,8 @@ TFormulControl::TFormulControl(TStronaFormularza* Page, IDataTransferItem* Item,
 }
 
 TFormulControl::~TFormulControl() {
+    // The panel's sub-field controls go while their box is still listed.
+    delete FSubFieldPanel.data();
     Unlist();
     FControlColor.reset();
     // The page frees its editors with itself; one whose box goes first goes with it, never pointing back.
@@ -433,13 +437,10 @@ bool TFormulControl::AskForPITR() {
                               {TMessageBoxButton::Create(QStringLiteral("Tak"), true, true, true),
                                TMessageBoxButton::Create(QStringLiteral("Nie"), false, false, true)});
     if (answer == QLatin1String("Tak")) {
-        TFormulCollections& cs = form->FormulCollections();
-        for (int i = 0; i < cs.Count(); ++i)
-            if (auto* c = dynamic_cast<uRozliczenie::TPITRCollection*>(cs.Items(i));
-                c && c->GetCanAdd(form->Kogo())) {
-                c->AddExternal(form->Kogo());
-                break;
-            }
+        // The year's annex collections are known by their form's symbol, not by a class of their own.
+        TFormulCollection* c = form->FormulCollections().GetCollectionBySymbol(
+            cFormulSymbols()[size_t(TRyco_2022::PITR_21)].Symbol);
+        if (c && c->GetCanAdd(form->Kogo())) c->AddExternal(form->Kogo());
         if (FMainForm) FMainForm->FormulTreeUpdate();
         return true;
     }
@@ -556,13 +557,15 @@ void TFormulControl::DoMouseLeave() {
 
 void TFormulControl::DoEnter() {
     if (!FDataTransferItem || !FControlInterface) return;
-    FJumpSubField = !HasSubFieldPanel();
+    FJumpSubField = !FSubFieldPanel || !FSubFieldPanel->isVisible();
     if (FStronaFormularza) FStronaFormularza->raise();
     ScrollIntoView();
     FControlInterface->GetControl()->raise();
     if (TRozliczenieCore* core = RozliczenieCore()) core->SetFocusedControl(this);
     FControlColor->SetControlState(csFocused);
     UpdateControl();
+    // One panel at a time: entering a box hides the others and shows its own.
+    ShowSubFieldPanel();
     JumpToSubFieldIfDue();
     if (!FSubField && FStronaFormularza && FStronaFormularza->Formularz())
         FStronaFormularza->Formularz()->SelectOnTree();
@@ -584,7 +587,8 @@ void TFormulControl::DoExit() {
 void TFormulControl::SetFocus() {
     try {
         if (FSubField)
-            if (TFormulControl* owner = OwnerFormulControl(); owner && !HasSubFieldPanel()) {
+            if (TFormulControl* owner = OwnerFormulControl();
+                owner && (!owner->FSubFieldPanel || !owner->FSubFieldPanel->isVisible())) {
                 owner->ShowSubFieldPanel();
                 TPITFormul* form = owner->PITFormul();
                 if (form && !form->SubFieldsIsVisible(owner->AnalyticClassName())) {
@@ -628,7 +632,9 @@ bool TFormulControl::TabStopAccepts() const {
         return false;
     if (!OnScreenEnabled()) return false;
     // A sub-field is a target only while its owner's panel shows it.
-    if (FSubField && !(OwnerFormulControl() && OwnerFormulControl()->HasSubFieldPanel())) return false;
+    if (FSubField && !(OwnerFormulControl() && OwnerFormulControl()->FSubFieldPanel &&
+                       OwnerFormulControl()->FSubFieldPanel->ShowSubField()))
+        return false;
     TRozliczenieCore* core = RozliczenieCore();
     TCalcModuleNG* module = core ? core->ActiveCalcModuleNG() : nullptr;
     return !(module && module->IsFieldDisableTabstop(AnalyticClassName()));

@@ -8,14 +8,17 @@
 #include "calc/framework/notify_event_list.h"
 #include "ui/formview/control_interface.h"
 
+#include <QPointer>
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class QWidget;
 class TControlColor;
+class TSubFieldPanel;
 class TRozliczenieCore;
 class TStronaFormularza;
 class TWidokStronFormularzy;
@@ -33,7 +36,9 @@ public:
 
     // IFormulControl
     void UpdateControl() override;
-    void CreateSubFieldForm() override {}
+    // Refreshes the panel's show flag; builds the panel of a box with sub-fields once, from its stored
+    // screen. A box without a screen, or whose screen does not read, gets none (the fault is logged).
+    void CreateSubFieldForm() override;
     TFormulControl* FindNextControl(bool Reverse, bool WithoutOrder) override;
     IDataTransferItem* DataTransferItem() const override { return FDataTransferItem.Get(); }
     TPITFormul* PITFormul() const override;
@@ -91,9 +96,21 @@ public:
     void FocusPreviousField();
     bool GetIsInFieldOrder();
     void JumpToSubFieldIfDue();
-    void JumpToSubField() {}
-    void ShowSubFieldPanel() {}
-    bool HasSubFieldPanel() const { return false; }
+    void JumpToSubField();
+
+    // Sub-field screen and panel.
+    // The box's screen text; empty when the module has none.
+    QString LoadSubFieldScreen() const;
+    // Hides the view's other panels, builds this one when due and shows it when its sub-fields are shown.
+    void ShowSubFieldPanel();
+    void HideOtherSubFieldPanels();
+    TSubFieldPanel* SubFieldPanel() const;
+    bool HasSubFieldPanel() const;
+    // Flows the label fragments of a screen's sentences into lines, side by side.
+    static void ArrangeLabels(QWidget* Page);
+    // The screen text for a resource name instead of the module's (tests); true when it answers.
+    using TSubFieldScreenSource = std::function<bool(const QString& ResourceName, QString& Text)>;
+    static TSubFieldScreenSource& SubFieldScreenSource();
     // The tests of a Tab target besides the field order.
     bool TabStopAccepts() const;
 
@@ -109,6 +126,10 @@ public:
     // Help, suggestions, tools and the tool bar come with their own windows; until then none of them.
     int HelpFilesCount() const { return 0; }
     void ShowHelpFromToolBar() {}
+    void ShowHelpHTML1() {}
+    void ShowHelpHTML2() {}
+    // The HPN calculator window comes with its own issue; its button is placed already.
+    void ShowKalkulatorHPN() {}
     QString GetAutoCompleteValue() const { return {}; }
     bool AutoCompletePanelVisible() const { return false; }
     void CloseAutoCompletePanel() {}
@@ -137,6 +158,8 @@ private:
     void CreateEditorControl();
     void BindDataTransferItem();
     bool AskForPITR();
+    void BuildSubFieldPanel(TSubFieldPanel* Panel, const QString& Screen, bool Visible);
+    void AddKalkulatorHPNButton(TStronaFormularza* Page);
     void ClearFocusedControl();
     // Out of the page's, the view's, the owner's and the window's lists.
     void Unlist();
@@ -160,6 +183,7 @@ private:
     TNotifyEventList FOnChangeList;
     bool FSumatorExists = false;
     std::vector<TFormulControl*> FSubFieldList;
+    QPointer<TSubFieldPanel> FSubFieldPanel;
     std::unique_ptr<TCIFRecord> FCIFRecord;
     TControlType FCIFControlType = ctUndef;
 };

@@ -3,6 +3,9 @@
 #include "calc/framework/resources.h"
 #include "calc/framework/settlement_structure.h"
 #include "settlement/calc_module_intf.h"
+#include "ui/formview/formview_helpers.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <memory>
@@ -34,6 +37,12 @@ TFormularzPDF::TFormularzPDF(ICalcModuleNG* ACalcModuleNG, const QString& AFormu
         CopyResourceToStream(FormulSymbol + QStringLiteral("_PDF"), FPDFMemoryStream, res);
     if (!ListPtr()) ListPtr() = std::make_unique<std::vector<TFormularzPDF*>>();
     ListPtr()->push_back(this);
+    // What is still held when the application ends goes with it.
+    static const bool freedAtExit = [] {
+        qAddPostRoutine(FreeFormularzPDFList);
+        return true;
+    }();
+    (void)freedAtExit;
 }
 
 TFormularzPDF::~TFormularzPDF() {

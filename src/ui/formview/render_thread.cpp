@@ -1,4 +1,5 @@
 #include "ui/formview/render_thread.h"
+#include "ui/formview/sub_field_panel.h"
 
 #include "ui/formview/formul_control.h"
 
@@ -55,6 +56,11 @@ void TRenderThread::HideControls(TWidokStronFormularzy* View) {
         page->FIsVisibleTemp = false;
         for (TFormulControl* c : page->ControlList())
             if (c->ControlInterface()) c->ControlInterface()->GetControl()->setVisible(false);
+        for (TSubFieldPanel* p : page->SubFieldPanelList())
+            if (p->isVisible()) {
+                page->FRefreshTempSubFieldPanel = p;
+                p->setVisible(false);
+            }
     }
 }
 

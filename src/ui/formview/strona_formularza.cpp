@@ -13,6 +13,7 @@
 #include "ui/controls/ucomponents.h"
 #include "ui/formview/formul_control.h"
 #include "ui/formview/formularz_pdf.h"
+#include "ui/formview/sub_field_panel.h"
 #include "ui/formview/widok_stron_formularzy.h"
 
 #include <QElapsedTimer>
@@ -144,6 +145,9 @@ TStronaFormularza::~TStronaFormularza() {
     for (auto it = FOtherControlArray.rbegin(); it != FOtherControlArray.rend(); ++it)
         delete it->Control.data();
     FOtherControlArray.clear();
+    // Each panel leaves the list itself; its sub-field controls go before the boxes they belong to.
+    while (!FSubFieldPanelList.empty())
+        delete FSubFieldPanelList.back();
     // Last to first; each control leaves the page's list itself.
     while (!FControlList.empty())
         delete FControlList.back();
@@ -296,6 +300,7 @@ void TStronaFormularza::SetScaleControl() {
         r.Control->setVisible(true);
     }
     FScale = S;
+    if (FSubFieldPanel && FSubFieldPanel->isVisible()) FSubFieldPanel->UpdatePanel();
     update();
 }
 
@@ -325,6 +330,23 @@ void TStronaFormularza::RefreshControls() {
             w->setVisible(show);
         }
     }
+    if (V) {
+        if (TSubFieldPanel* p = FRefreshTempSubFieldPanel) {
+            FRefreshTempSubFieldPanel = nullptr;
+            p->setVisible(true);
+        }
+        for (TSubFieldPanel* p : FSubFieldPanelList)
+            if (p->isVisible()) {
+                p->UpdatePanel();
+                break;
+            }
+    } else
+        // Out of view: hidden, and shown again when the page comes back.
+        for (TSubFieldPanel* p : FSubFieldPanelList)
+            if (p->isVisible()) {
+                FRefreshTempSubFieldPanel = p;
+                p->setVisible(false);
+            }
     if (V && FWidokStronFormularzy && FWidokStronFormularzy->FTempFocusedControl) {
         TFormulControl* c = FWidokStronFormularzy->FTempFocusedControl;
         FWidokStronFormularzy->FTempFocusedControl = nullptr;
@@ -354,7 +376,7 @@ void TStronaFormularza::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (!FBitmap.isNull())
         p.drawImage(rect(), FBitmap);
-    else
+    else if (!FSubFieldOwner) // a panel's page lets its callout show through
         p.fillRect(rect(), Qt::white);
     if (!FInDevelopment || width() <= 0) return;
     // The watermark along the diagonal, a tenth of the page width high.
@@ -372,14 +394,14 @@ void TStronaFormularza::paintEvent(QPaintEvent*) {
     p.drawText(QPointF(-m.horizontalAdvance(text) / 2, m.ascent() / 2), text);
 }
 
-void TStronaFormularza::PageMouseDown(QPoint GlobalPos, Qt::MouseButton Button) {
+void TStronaFormularza::PageMouseDown(QPoint GlobalPos, Qt::MouseButton Button, bool KeepSubFieldPanels) {
     if (Button == Qt::LeftButton) {
         FLastClick = GlobalPos;
         FDragging = true;
     }
     if (TRozliczenieCore* core = FWidokStronFormularzy ? FWidokStronFormularzy->RozliczenieCore() : nullptr)
         core->FormulControlResetFocus();
-    if (FWidokStronFormularzy) FWidokStronFormularzy->HideSubFieldPanel();
+    if (FWidokStronFormularzy && !KeepSubFieldPanels) FWidokStronFormularzy->HideSubFieldPanel();
 }
 
 void TStronaFormularza::DragMove(QPoint GlobalPos) {
@@ -395,17 +417,21 @@ void TStronaFormularza::StopDragScroll() {
     unsetCursor();
 }
 
+// A panel's page takes no presses: they reach the panel.
 void TStronaFormularza::mousePressEvent(QMouseEvent* Event) {
+    if (FSubFieldOwner) return Event->ignore();
     PageMouseDown(Event->globalPosition().toPoint(), Event->button());
     QWidget::mousePressEvent(Event);
 }
 
 void TStronaFormularza::mouseMoveEvent(QMouseEvent* Event) {
+    if (FSubFieldOwner) return Event->ignore();
     if (Event->buttons() & Qt::LeftButton) DragMove(Event->globalPosition().toPoint());
     QWidget::mouseMoveEvent(Event);
 }
 
 void TStronaFormularza::mouseReleaseEvent(QMouseEvent* Event) {
+    if (FSubFieldOwner) return Event->ignore();
     if (Event->button() == Qt::LeftButton) StopDragScroll();
     QWidget::mouseReleaseEvent(Event);
 }

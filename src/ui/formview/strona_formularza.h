@@ -26,6 +26,7 @@ class TLabel;
 }
 class TWidokStronFormularzy;
 class THTMLLabel;
+class TSubFieldPanel;
 
 namespace uFormulComponents {
 
@@ -102,6 +103,8 @@ public:
     float InternalScale() const { return FScale; }
     int CIFWidth() const { return FCIFWidth; }
     int CIFHeight() const { return FCIFHeight; }
+    // A sub-field panel's page has no layout resource: its width in layout units is the panel's.
+    void SetCIFWidth(int Value) { FCIFWidth = Value; }
 
     // The page's size in the view (the width may have a fraction) and its position.
     float PageWidth() const { return FWidth; }
@@ -123,10 +126,20 @@ public:
     const QImage& Bitmap() const { return FBitmap; }
     void SetBitmap(const QImage& Value);
     uFormulComponents::TRectangle* Header() const { return FPageSeparatorLabel; }
+
+    // The sub-field panels of the page's boxes; they enter and leave the list themselves, the page frees
+    // them before its field controls.
+    std::vector<TSubFieldPanel*>& SubFieldPanelList() { return FSubFieldPanelList; }
+    // The panel shown for this page, set by the panel.
+    TSubFieldPanel* SubFieldPanel() const { return FSubFieldPanel; }
+    void SetSubFieldPanel(TSubFieldPanel* Value) { FSubFieldPanel = Value; }
+    // A panel that was open when the controls were hidden for rendering, shown again afterwards.
+    TSubFieldPanel* FRefreshTempSubFieldPanel = nullptr;
     QString HeaderText() const;
 
     // A press on the page or handed on by an editor: drag-scrolling starts, the focused box is left.
-    void PageMouseDown(QPoint GlobalPos, Qt::MouseButton Button);
+    // A press from a box of a sub-field panel keeps the panels open.
+    void PageMouseDown(QPoint GlobalPos, Qt::MouseButton Button, bool KeepSubFieldPanels = false);
     void DragMove(QPoint GlobalPos);
     void StopDragScroll();
 
@@ -161,6 +174,8 @@ private:
     std::vector<TFormulControl*> FControlList;
     TFormulControl* FSubFieldOwner = nullptr;
     std::vector<TOtherControlRecord> FOtherControlArray;
+    std::vector<TSubFieldPanel*> FSubFieldPanelList;
+    TSubFieldPanel* FSubFieldPanel = nullptr;
     int FCIFWidth = 0, FCIFHeight = 0;
     float FCIFProportion = 0;
     QString FCIFFirstLine;

@@ -11,6 +11,7 @@
 #include "ui/formview/formul_control.h"
 #include "ui/formview/formularz_pdf.h"
 #include "ui/formview/render_thread.h"
+#include "ui/formview/sub_field_panel.h"
 
 #include <QBuffer>
 #include <QPdfDocument>
@@ -247,6 +248,11 @@ void TWidokStronFormularzy::SetZoom(int Value) {
     if (Value == FZoom) return;
     FZoom = Value;
     RefreshAllComponents(true);
+}
+
+void TWidokStronFormularzy::HideSubFieldPanel() {
+    for (TSubFieldPanel* p : std::vector<TSubFieldPanel*>(FSubFieldPanelList))
+        p->setVisible(false);
 }
 
 void TWidokStronFormularzy::SetWidokStronyMode(TWidokStronyMode Value) {

@@ -15,6 +15,7 @@
 
 class TRenderThread;
 class TRozliczenieCore;
+class TSubFieldPanel;
 namespace uTimerInternal {
 class TTimer;
 }
@@ -39,7 +40,8 @@ public:
     TPITFormul* GetFormul() const override;
     void SetZoom(int Value) override;
     void SetWidokStronyMode(TWidokStronyMode Value) override;
-    void HideSubFieldPanel() override {}
+    // Hides every sub-field panel opened in the view.
+    void HideSubFieldPanel() override;
     void ReleasePageBitmaps() override;
 
     int Zoom() const { return FZoom; }
@@ -89,6 +91,8 @@ public:
     std::vector<TFormulControl*>& MainFieldList() { return FMainFieldList; }
     std::vector<TFormulControl*>& AllFieldList() { return FAllFieldList; }
     void FieldListChanged() { FFieldIndexValid = false; }
+    // The sub-field panels opened in the view; they enter and leave it themselves.
+    std::vector<TSubFieldPanel*>& SubFieldPanelList() { return FSubFieldPanelList; }
 
     bool VisibleControlsInNoThreadMode() const { return FVisibleControlsInNoThreadMode; }
     bool VisibleFormulBackgroundInNoThreadMode() const { return FVisibleFormulBackgroundInNoThreadMode; }
@@ -122,6 +126,7 @@ private:
     float FLastWidth = 0;
     bool FLockScrollToPage = false;
     std::vector<TFormulControl*> FMainFieldList, FAllFieldList;
+    std::vector<TSubFieldPanel*> FSubFieldPanelList;
     uTimerInternal::TTimer* FResizeRenderTimer = nullptr;
     QString FDeActiveFocusedControl;
     float FHorizontalPageSeparatorWidth = 0;

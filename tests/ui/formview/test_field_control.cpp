@@ -1,3 +1,4 @@
+#include "../controls/modal_helpers.h"
 #include "page_view_harness.h"
 #include "ui/formview/control_color.h"
 #include "ui/formview/formul_edit.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -213,4 +215,92 @@ TEST_F(FieldControlTest, ACommitWritesOnlyAChangedTextWaitsUnderTheLockAndAsksTh
     EXPECT_EQ(UndoCount(window.get()), undo);
     window->GuardAnswer = 1;
     delete v;
+}
+
+namespace test_field_control {
+
+// The text of the one message box the test answers by pressing a button.
+struct TQuestionSeen {
+    QString Text;
+    int Count = 0;
+};
+void AnswerQuestion(TQuestionSeen& Seen, const QString& Press) {
+    WhenModal([&Seen, Press](QWidget* M) {
+        ++Seen.Count;
+        if (auto* box = dynamic_cast<TMessageBoxForm*>(M)) {
+            Seen.Text = box->LabelText()->text();
+            for (QPushButton* b : box->Buttons())
+                if (b->text() == Press) {
+                    QTest::mouseClick(b, Qt::LeftButton);
+                    return;
+                }
+        }
+        M->close();
+    });
+}
+
+// The box of the form whose analytic path ends so.
+TFormulControl* ControlByPath(TWidokStronFormularzy* V, const QString& Ending) {
+    for (TFormulControl* c : V->AllFieldList())
+        if (c->AnalyticClassName().endsWith(Ending, Qt::CaseInsensitive)) return c;
+    return nullptr;
+}
+
+} // namespace test_field_control
+
+// Both versions of the year's PIT-11 ask when their "tak" box gets ticked; "Nie" takes the tick back,
+// "Tak" adds the PIT-R and keeps it; with a PIT-R already there nothing is asked.
+TEST_F(FieldControlTest, TickingThePITRBoxOfAPIT11AsksWhetherToAddAPITR) {
+    const struct {
+        TRyco_2022 Kind;
+        const char* Prefix;
+        const char* Answer;
+    } cases[] = {{TRyco_2022::PIT11_28, "PIT11wer28.", "Nie"},
+                 {TRyco_2022::PIT11_29, "PIT11wer29.", "Nie"},
+                 {TRyco_2022::PIT11_29, "PIT11wer29.", "Tak"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.Prefix + QString::fromLatin1(k.Answer).toStdString());
+        TPITFormul* pit11 = window->Formul(k.Kind);
+        ASSERT_TRUE(pit11);
+        TWidokStronFormularzy* v = ShownView(pit11);
+        TFormulControl* c = ControlByPath(v, QStringLiteral(".PIT11.PIT11_InformODolaczeniuPITR.tak.Logiczny"));
+        ASSERT_TRUE(c);
+        EXPECT_TRUE(c->AnalyticClassName().startsWith(QLatin1String(k.Prefix)));
+        ASSERT_EQ(pit11->FormulByClassCount<uRozliczenie::TPITR>(), 0);
+        ASSERT_FALSE(c->DataTransferItem()->GetAsBool());
+        const int undo = UndoCount(window.get());
+
+        TQuestionSeen seen;
+        AnswerQuestion(seen, QString::fromLatin1(k.Answer));
+        Pages(v)[size_t(c->CIFRecord().PageNR)]->SetScrollToPage();
+        ASSERT_SOON(EditorOf(c)->isVisible());
+        QWidget* w = EditorOf(c);
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+        ASSERT_SOON(seen.Count == 1);
+        EXPECT_EQ(seen.Text, QStringLiteral("Czy do PIT-11 dołączyć PIT-R?"));
+        const bool yes = k.Answer == QLatin1String("Tak");
+        EXPECT_EQ(pit11->FormulByClassCount<uRozliczenie::TPITR>(), yes ? 1 : 0);
+        EXPECT_EQ(c->DataTransferItem()->GetAsBool(), yes);
+        EXPECT_EQ(c->ControlInterface()->GetChecked(), yes);
+        // The box has the focus again once the window is back from the question.
+        // The box is the window's focus again (the offscreen platform does not give the window back its
+        // activation after the question).
+        EXPECT_EQ(w->window()->focusWidget(), w);
+        EXPECT_GT(UndoCount(window.get()), undo);
+        if (yes) {
+            // Ticked again with its PIT-R there: no question (clicks apart, not one double click).
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+            QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+            ASSERT_FALSE(c->ControlInterface()->GetChecked());
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+            QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+            QTest::qWait(50);
+            EXPECT_TRUE(c->ControlInterface()->GetChecked());
+            EXPECT_EQ(seen.Count, 1);
+        }
+        delete v;
+        pit11->Delete();
+    }
 }

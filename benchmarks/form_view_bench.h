@@ -1,0 +1,54 @@
+#pragma once
+// What the form-view benchmarks share: the offscreen application and a window with its controller on the
+// year's module and a settlement of one taxpayer.
+
+#include "ui/formview/widok_stron_formularzy.h"
+
+#include "app/calc_module_ng.h"
+#include "app/rozliczenie_core.h"
+#include "settlement/formul.h"
+#include "settlement/rozliczenie_2022.h"
+#include "transfer/year/year_forms.h"
+#include "ui/controls/base_windows.h"
+
+#include <QApplication>
+
+namespace form_view_bench {
+
+inline QApplication& App() {
+    static int argc = 1;
+    static char name[] = "bench";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Never freed: the renderer library and the fonts outlive the benchmarks.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+class THarness : public TMainFormInternal {
+public:
+    THarness(TCalcModulesNG* Modules, int Width, int Height) {
+        CreateRozliczenieCore();
+        RozliczenieCore()->SetActiveCalcModule(Modules->HighestModule());
+        RozliczenieCore()->SetRozliczenie(
+            std::make_unique<TRozliczenie_2022>(RozliczenieCore(), rrPodatnika));
+        resize(Width, Height);
+        show();
+    }
+    // The views go before the settlement they show.
+    ~THarness() override {
+        qDeleteAll(findChildren<TWidokStronFormularzy*>(Qt::FindDirectChildrenOnly));
+        RozliczenieCore()->FreeAndNilRozliczenie();
+    }
+    // The settlement's PIT-37, added when it has none yet.
+    TPITFormul* PIT37() {
+        TRozliczenie* r = RozliczenieCore()->Rozliczenie();
+        const auto l = r->FormulListByClass<uRozliczenie::TPIT37>();
+        if (!l.empty()) return l.front();
+        return r->FormulCollections()
+            .GetCollectionBySymbol(cFormulSymbols()[size_t(TRyco_2022::PIT37)].Symbol)
+            ->AddExternal(kogo_podatnika);
+    }
+};
+
+} // namespace form_view_bench
