@@ -39,19 +39,6 @@ void ClickInto(TWidokStronFormularzy* V, TFormulControl* C) {
     ASSERT_SOON(EditorOf(C)->hasFocus());
 }
 
-// The first box of the field order behind Own that a Tab may reach, walked here without the control's code.
-TFormulControl* NextInOrder(TWidokStronFormularzy* V, TFormulControl* Own) {
-    uFormulComponents::TFormularz* form = V->Formularze().front();
-    form->LoadFieldOrder();
-    const QStringList& order = form->FieldsOrderArray();
-    const qsizetype own = order.indexOf(Own->AnalyticClassName().toUpper());
-    for (qsizetype i = own + 1; own >= 0 && i < order.size(); ++i)
-        for (TFormulControl* c : V->AllFieldList())
-            if (c->AnalyticClassName().toUpper() == order[i] && !c->IsResultField() && c->OnScreenEnabled())
-                return c;
-    return nullptr;
-}
-
 } // namespace test_field_control
 using namespace test_field_control;
 
@@ -71,8 +58,6 @@ TEST_F(FieldControlTest, PIT37TypedIntoBox52IsCommittedOnTabRecalculatedAndTheFo
     TFormulControl* c130 = ControlOf(v, QStringLiteral("130"));
     TFormulControl* c137 = ControlOf(v, QStringLiteral("137"));
     ASSERT_TRUE(c52 && c130 && c137);
-    TFormulControl* next = NextInOrder(v, c52);
-    ASSERT_TRUE(next);
     const int undo = UndoCount(window.get());
 
     ClickInto(v, c52);
@@ -89,6 +74,11 @@ TEST_F(FieldControlTest, PIT37TypedIntoBox52IsCommittedOnTabRecalculatedAndTheFo
     EXPECT_EQ(c137->ControlInterface()->GetText(), QStringLiteral("3 600"));
     for (TFormulControl* c : {c130, c137})
         EXPECT_EQ(GetItemValueText(c->DataTransferItem()), QStringLiteral("3600"));
+    // Box 53 has sub-fields: Tab from 52 goes on into the first of them.
+    TFormulControl* c53 = ControlOf(v, QStringLiteral("53"));
+    ASSERT_TRUE(c53 && !c53->SubFieldAnalytics().isEmpty());
+    ASSERT_SOON(!c53->SubFieldList().empty() && core->FocusedControl() == c53->SubFieldList().front());
+    TFormulControl* next = c53->SubFieldList().front();
     EXPECT_EQ(core->FocusedControl(), next);
     EXPECT_TRUE(EditorOf(next)->hasFocus());
     // Typed boxes of the order are light green, the focused one yellow.

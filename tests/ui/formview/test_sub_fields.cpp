@@ -252,8 +252,7 @@ TEST_F(SubFieldsTest, Box53OpensItsPanelTakesTypedSubFieldsAndKeepsItsSizeThroug
     EXPECT_EQ(FMXScreenResourceName(symbol.toLower(), cKoszty + QStringLiteral("Kwota")), name);
 }
 
-// For the lead to enable once the form-resource generator writes the screens.
-TEST_F(SubFieldsTest, DISABLED_Box53OnItsGeneratedScreen) {
+TEST_F(SubFieldsTest, Box53OnItsGeneratedScreen) {
     TFormulControl::SubFieldScreenSource() = {};
     ASSERT_TRUE(ResourceExists(
         FMXScreenResourceName(window->PIT37()->FormulName().Symbol, cKoszty + QStringLiteral("Kwota"))));
