@@ -15,7 +15,8 @@
 namespace dialog_test_helpers {
 
 // Runs Act on the next modal window other than the one active now (the caller's exec() then runs the loop).
-inline void OnNextModal(std::function<void(QWidget*)> Act) {
+// A test that expects none deletes the returned watcher.
+inline QTimer* OnNextModal(std::function<void(QWidget*)> Act) {
     QPointer<QWidget> before = QApplication::activeModalWidget();
     auto* timer = new QTimer;
     timer->setInterval(5);
@@ -27,6 +28,7 @@ inline void OnNextModal(std::function<void(QWidget*)> Act) {
         Act(w);
     });
     timer->start();
+    return timer;
 }
 
 inline QString OutDir() {

@@ -1,11 +1,18 @@
-// The document dialogs of the main window on real settlements: the question before a filed form is edited.
+// The document dialogs of the main window on real settlements: the question before a filed form is edited,
+// the correction dialog.
 
 #include "dialog_test_helpers.h"
 #include "../formview/page_view_harness.h"
 
 #include "ui/main/dialog_0006646.h"
+#include "ui/main/tworz_korekte_form.h"
 
 #include "ui/controls/message_box.h"
+
+#include "app/rozliczenie_core.h"
+#include "transfer/data_transfer_intf.h"
+
+#include <QCheckBox>
 
 #include <QLabel>
 #include <QPushButton>
@@ -129,4 +136,178 @@ TEST(PITSDialogTest, AlwaysTheOrdinaryVariant) {
     for (const auto& [n, s] : {std::pair{QStringLiteral("PIT-36"), QStringLiteral("PIT-36S")},
                                std::pair{QString(), QString()}})
         EXPECT_EQ(TPITSDialog::ShowDialog(nullptr, n, s), TPITSDialogResult::N);
+}
+
+namespace test_document_dialogs {
+
+// A filing result holding one receipt, as the e-filing bridge stores it.
+QString ResultWithReceipt(const QString& Receipt) {
+    return QStringLiteral("Type=1\r\nStates=200\r\nzip=0\r\nData=") +
+           QString::fromLatin1(Receipt.toUtf8().toHex()) + QStringLiteral("\r\n");
+}
+
+struct TworzKorekteTest : TPageViewFixture {
+    void SetUp() override {
+        TPageViewFixture::SetUp();
+        pit37 = window->PIT37();
+        pit38 = window->Formul(TRyco_2022::PIT38);
+        pit11 = window->Formul(TRyco_2022::PIT11_29);
+        ASSERT_TRUE(pit37 && pit38 && pit11);
+        // An annex of the return: it is corrected with it and gets no row.
+        TFormulCollections& own = pit37->FormulCollections();
+        for (int i = 0; i < own.Count() && !annex; ++i)
+            if (own.Items(i)->FormulName().Index == int(TRyco_2022::PITO)) annex = own.Items(i)->AddExternal(kogo_podatnika);
+        ASSERT_TRUE(annex);
+        for (TPITFormul* f : {pit37, pit38, pit11}) f->SeteDekNrRef(QStringLiteral("ref-") + f->FormulName().Symbol);
+        pit37->SetUPOData(ResultWithReceipt(QStringLiteral("<Potwierdzenie>37</Potwierdzenie>")));
+        pit38->SetUPOData(QStringLiteral("upo-38"));
+    }
+    // The dialog's rows once it is up.
+    static std::vector<TKorektaFormulListBoxItem*> Rows(TTworzKorekteForm* D) {
+        std::vector<TKorektaFormulListBoxItem*> rows;
+        for (TListBoxItemInternal* i : D->ListBox()->GlobalItems())
+            if (auto* r = dynamic_cast<TKorektaFormulListBoxItem*>(i)) rows.push_back(r);
+        return rows;
+    }
+    static void ClickCheck(TKorektaFormulListBoxItem* Row) {
+        QCheckBox* c = Row->CheckBox();
+        QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(8, c->height() / 2));
+    }
+    TPITFormul *pit37 = nullptr, *pit38 = nullptr, *pit11 = nullptr, *annex = nullptr;
+    int boxes = 0;
+    QString boxText;
+    // Counts and closes the message boxes the dialog shows.
+    void AnswerBoxes() {
+        OnNextModal([this](QWidget* W) {
+            if (auto* box = dynamic_cast<TMessageBoxForm*>(W)) {
+                ++boxes;
+                boxText = box->LabelText()->text();
+                QTest::mouseClick(box->Buttons()[0], Qt::LeftButton, {}, Centre(box->Buttons()[0]));
+            }
+        });
+    }
+};
+
+} // namespace test_document_dialogs
+
+TEST_F(TworzKorekteTest, SecondModeWithoutChangedFiledFormsShowsNothing) {
+    for (TPITFormul* f : window->RozliczenieCore()->Rozliczenie()->AllPITFormulList()) f->SaveModified();
+    bool shown = false;
+    QTimer* watcher = OnNextModal([&](QWidget* W) {
+        shown = true;
+        W->close();
+    });
+    EXPECT_TRUE(TTworzKorekteForm::ShowFormModal(window.get(), true));
+    // A changed form whose reference number is blanks only counts as not filed.
+    pit38->SeteDekNrRef(QStringLiteral("   "));
+    pit38->SetUPOData(QStringLiteral("changed"));
+    EXPECT_TRUE(TTworzKorekteForm::ShowFormModal(window.get(), true));
+    QTest::qWait(30);
+    EXPECT_FALSE(shown);
+    delete watcher;
+}
+
+TEST_F(TworzKorekteTest, FirstModeListsTopLevelFormsAndEnterWithNothingCheckedChangesNothing) {
+    std::vector<QString> captions;
+    bool enabledAll = false, disabledNone = true;
+    OnNextModal([&](QWidget* W) {
+        auto* d = dynamic_cast<TTworzKorekteForm*>(W);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Tworzenie korekty rozliczenia"));
+        EXPECT_EQ(d->Heading()->text(), QStringLiteral("Wybierz formularze, które będą korygowane."));
+        EXPECT_EQ(d->PostButton()->text(), QStringLiteral("Utwórz korektę"));
+        EXPECT_FALSE(d->WarningImage()->isVisible());
+        const auto rows = Rows(d);
+        for (auto* r : rows) {
+            EXPECT_TRUE(r->CheckBox()->isChecked());
+            captions.push_back(r->CheckBox()->text());
+        }
+        ASSERT_SOON(rows.size() == 2 && rows.back()->CheckBox()->isVisible());
+        enabledAll = d->PostButton()->isEnabled();
+        d->grab().save(OutDir() + QStringLiteral("/tworz_korekte.png"));
+        for (auto* r : rows) ClickCheck(r);
+        disabledNone = !d->PostButton()->isEnabled();
+        EXPECT_TRUE(d->ListBox()->KorektaFormulList.empty());
+        QTest::keyClick(d, Qt::Key_Return);
+    });
+    const QString before = window->RozliczenieCore()->Rozliczenie()->XML();
+    EXPECT_TRUE(TTworzKorekteForm::ShowFormModal(window.get(), false));
+    EXPECT_EQ(captions, (std::vector<QString>{pit37->FormulName().Caption, pit38->FormulName().Caption}));
+    EXPECT_TRUE(enabledAll);
+    EXPECT_TRUE(disabledNone);
+    EXPECT_EQ(window->RozliczenieCore()->Rozliczenie()->XML(), before);
+    // Every form is marked for printing on opening, an input form never.
+    EXPECT_TRUE(pit38->PrintFormul());
+    EXPECT_FALSE(pit11->PrintFormul());
+}
+
+TEST_F(TworzKorekteTest, SomeFormsChosenWarnOnceAndBecomeCorrectionsKeepingTheReceipt) {
+    const QString result = pit37->UPOData();
+    ICalcModuleNG* module = window->RozliczenieCore()->ActiveCalcModule();
+    ASSERT_EQ(module->ExtractCurrentUPO(result), QStringLiteral("<Potwierdzenie>37</Potwierdzenie>"));
+    OnNextModal([&](QWidget* W) {
+        auto* d = dynamic_cast<TTworzKorekteForm*>(W);
+        ASSERT_TRUE(d);
+        const auto rows = Rows(d);
+        ASSERT_EQ(rows.size(), 2u);
+        ASSERT_SOON(rows.back()->CheckBox()->isVisible());
+        ClickCheck(rows.back());
+        EXPECT_TRUE(d->PostButton()->isEnabled());
+        AnswerBoxes();
+        QTest::mouseClick(d->PostButton(), Qt::LeftButton, {}, Centre(d->PostButton()));
+    });
+    EXPECT_FALSE(pit37->GetIsKorekta());
+    EXPECT_TRUE(TTworzKorekteForm::ShowFormModal(window.get(), false));
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(boxText, QStringLiteral("Uwaga! Zmiana na jednym zeznaniu może wpłynąć na pozostałe zeznania."));
+    EXPECT_TRUE(pit37->GetIsKorekta());
+    EXPECT_EQ(pit37->GeteDekNrRef(), QString());
+    EXPECT_EQ(pit37->UPOData(), QString());
+    EXPECT_FALSE(pit37->EditAfterSendTimeStamp().IsEmpty());
+    // The receipt of the first filing stays in a receipt annex of the form.
+    TPITFormul* kept = nullptr;
+    TFormulCollections& own = pit37->FormulCollections();
+    for (int i = 0; i < own.Count(); ++i)
+        if (own.Items(i)->FormulName().Index == int(TRyco_2022::UPO) && own.Items(i)->Count())
+            kept = own.Items(i)->Get(0);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->DataTransferForm()->FindItemByAnalytic(QStringLiteral("UPOA.UpoData"))->GetAsString(), result);
+    // The other return is untouched.
+    EXPECT_FALSE(pit38->GetIsKorekta());
+    EXPECT_EQ(pit38->GeteDekNrRef(), QStringLiteral("ref-") + pit38->FormulName().Symbol);
+    EXPECT_EQ(pit38->UPOData(), QStringLiteral("upo-38"));
+    EXPECT_TRUE(pit38->EditAfterSendTimeStamp().IsEmpty());
+}
+
+TEST_F(TworzKorekteTest, SecondModeListsChangedFiledFormsAndClearsWithoutTheCorrectionMark) {
+    pit38->SaveModified();
+    pit11->SaveModified();
+    // Escape cancels and changes nothing.
+    OnNextModal([&](QWidget* W) { QTest::keyClick(W, Qt::Key_Escape); });
+    EXPECT_FALSE(TTworzKorekteForm::ShowFormModal(window.get(), true));
+    EXPECT_EQ(pit37->GeteDekNrRef(), QStringLiteral("ref-") + pit37->FormulName().Symbol);
+
+    std::vector<TPITFormul*> listed;
+    OnNextModal([&](QWidget* W) {
+        auto* d = dynamic_cast<TTworzKorekteForm*>(W);
+        ASSERT_TRUE(d);
+        EXPECT_TRUE(d->Heading()->text().startsWith(
+            QStringLiteral("Uwaga! Oprócz formularza korygowanego zmieniły się też dane na poniższych formularzach.")));
+        EXPECT_TRUE(d->Heading()->text().endsWith(QStringLiteral("Czy usunąć dane e-wysyłki?")));
+        EXPECT_TRUE(d->WarningImage()->isVisible());
+        EXPECT_EQ(d->PostButton()->text(), QStringLiteral("Usuń dane e-wysyłki"));
+        listed = d->ListBox()->RowFormuls();
+        AnswerBoxes();
+        ASSERT_SOON(d->PostButton()->isVisible());
+        d->grab().save(OutDir() + QStringLiteral("/tworz_korekte_modified.png"));
+        QTest::mouseClick(d->PostButton(), Qt::LeftButton, {}, Centre(d->PostButton()));
+    });
+    EXPECT_TRUE(TTworzKorekteForm::ShowFormModal(window.get(), true));
+    EXPECT_EQ(listed, (std::vector<TPITFormul*>{pit37}));
+    EXPECT_EQ(boxes, 0);
+    EXPECT_FALSE(pit37->GetIsKorekta());
+    EXPECT_EQ(pit37->GeteDekNrRef(), QString());
+    EXPECT_EQ(pit37->UPOData(), QString());
+    EXPECT_FALSE(pit37->EditAfterSendTimeStamp().IsEmpty());
+    EXPECT_EQ(pit38->GeteDekNrRef(), QStringLiteral("ref-") + pit38->FormulName().Symbol);
 }
