@@ -1,10 +1,11 @@
 // The document dialogs of the main window on real settlements: the question before a filed form is edited,
-// the correction dialog.
+// the correction dialog, the form properties and the new-or-modify question.
 
 #include "dialog_test_helpers.h"
 #include "../formview/page_view_harness.h"
 
 #include "ui/main/dialog_0006646.h"
+#include "ui/main/formul_property_form.h"
 #include "ui/main/tworz_korekte_form.h"
 
 #include "ui/controls/message_box.h"
@@ -13,6 +14,9 @@
 #include "transfer/data_transfer_intf.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QToolButton>
 
 #include <QLabel>
 #include <QPushButton>
@@ -310,4 +314,161 @@ TEST_F(TworzKorekteTest, SecondModeListsChangedFiledFormsAndClearsWithoutTheCorr
     EXPECT_EQ(pit37->UPOData(), QString());
     EXPECT_FALSE(pit37->EditAfterSendTimeStamp().IsEmpty());
     EXPECT_EQ(pit38->GeteDekNrRef(), QStringLiteral("ref-") + pit38->FormulName().Symbol);
+}
+
+namespace test_document_dialogs {
+
+struct FormulPropertyTest : TPageViewFixture {
+    void SetUp() override {
+        TPageViewFixture::SetUp();
+        pit37 = window->PIT37();
+        pit38 = window->Formul(TRyco_2022::PIT38);
+        ASSERT_TRUE(pit37 && pit38);
+        TFormulVisualProperty::TValues v;
+        v.DefaultFont = false;
+        v.FontFamilly = QStringLiteral("Brak Takiej Czcionki");
+        v.FontStyles = QStringLiteral("b,,,");
+        v.FontColor = ffcBlue;
+        pit37->FormulVisualProperty().SetValues(v);
+        pit37->SetUpperCaseTexts(true);
+    }
+    // Runs Act on the dialog and answers the question, if one comes, with Answer.
+    void Run(std::function<void(TFormulPropertyForm*)> Act, const QString& Answer = QString()) {
+        OnNextModal([this, Act, Answer](QWidget* W) {
+            auto* d = dynamic_cast<TFormulPropertyForm*>(W);
+            ASSERT_TRUE(d);
+            OnNextModal([this, Answer](QWidget* B) {
+                auto* box = dynamic_cast<TMessageBoxForm*>(B);
+                if (!box) return;
+                question = box->LabelText()->text();
+                for (QPushButton* b : box->Buttons())
+                    if (b->text() == Answer) QTest::mouseClick(b, Qt::LeftButton, {}, Centre(b));
+            });
+            Act(d);
+        });
+        TFormulPropertyForm::ShowFormModal(window.get(), pit37);
+    }
+    TPITFormul *pit37 = nullptr, *pit38 = nullptr;
+    QString question;
+};
+
+} // namespace test_document_dialogs
+
+TEST_F(FormulPropertyTest, OpensFromTheFormAndAcceptingNoChangeAsksNothing) {
+    Run([](TFormulPropertyForm* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Właściwości dokumentu"));
+        EXPECT_FALSE(d->DefaultFont()->isChecked());
+        // The family is not installed: no entry is chosen.
+        EXPECT_EQ(d->FontList()->currentIndex(), -1);
+        EXPECT_TRUE(d->FontList()->isEnabled());
+        EXPECT_TRUE(d->Bold()->isChecked());
+        EXPECT_FALSE(d->Italic()->isChecked());
+        EXPECT_TRUE(d->ColorBlue()->isChecked());
+        EXPECT_TRUE(d->UpperCase()->isChecked());
+        EXPECT_FALSE(d->Przekreslanie()->isVisible());
+        EXPECT_EQ(d->SampleColor(), 0xFF00008Bu);
+        d->grab().save(OutDir() + QStringLiteral("/formul_property.png"));
+        // "Domyślna" switches the own font off and on again.
+        Click(d->DefaultFont());
+        EXPECT_FALSE(d->FontList()->isEnabled());
+        EXPECT_FALSE(d->Bold()->isEnabled());
+        Click(d->DefaultFont());
+        EXPECT_TRUE(d->Italic()->isEnabled());
+        Click(d->AcceptButton());
+    });
+    EXPECT_TRUE(question.isEmpty());
+    const TFormulVisualProperty::TValues& v = pit37->FormulVisualProperty().Values();
+    EXPECT_EQ(v.FontFamilly, QStringLiteral("Brak Takiej Czcionki"));
+    EXPECT_FALSE(v.DefaultFont);
+    EXPECT_EQ(v.FontColor, int(ffcBlue));
+    EXPECT_EQ(pit38->FormulVisualProperty().Values(), TFormulVisualProperty::TValues());
+}
+
+TEST_F(FormulPropertyTest, AChangeIsOfferedToTheOtherFormsAndTakenOnlyOnTak) {
+    for (const QString& answer : {QStringLiteral("Nie"), QStringLiteral("Tak")}) {
+        question.clear();
+        Run(
+            [&](TFormulPropertyForm* d) {
+                Click(d->ColorBlack());
+                EXPECT_EQ(d->SampleColor(), 0xFF000000u);
+                Click(d->Italic());
+                if (answer == QLatin1String("Tak") && d->FontList()->count()) {
+                    d->FontList()->setFocus();
+                    QTest::keyClick(d->FontList(), Qt::Key_Home);
+                }
+                QTest::keyClick(d->AcceptButton(), Qt::Key_Space);
+            },
+            answer);
+        EXPECT_EQ(question, QStringLiteral("Czy zastosować w pozostałych otwartych formularzach?")) << answer.toStdString();
+        const TFormulVisualProperty::TValues& v = pit37->FormulVisualProperty().Values();
+        EXPECT_EQ(v.FontColor, int(ffcBlack));
+        EXPECT_TRUE(v.FontStyles.startsWith(QStringLiteral("b,i"))) << v.FontStyles.toStdString();
+        if (answer == QLatin1String("Nie")) {
+            EXPECT_EQ(pit38->FormulVisualProperty().Values(), TFormulVisualProperty::TValues());
+            EXPECT_FALSE(pit38->UpperCaseTexts());
+            // Back to the first colour, so the second round changes something again.
+            pit37->FormulVisualProperty().SetFontColor(ffcBlue);
+            TFormulVisualProperty::TValues back = pit37->FormulVisualProperty().Values();
+            back.FontStyles = QStringLiteral("b,,,");
+            pit37->FormulVisualProperty().SetValues(back);
+        } else {
+            EXPECT_EQ(pit38->FormulVisualProperty().Values(), v);
+            EXPECT_TRUE(pit38->UpperCaseTexts());
+        }
+    }
+}
+
+TEST_F(FormulPropertyTest, EscapeAndAnulujApplyNothing) {
+    const TFormulVisualProperty::TValues before = pit37->FormulVisualProperty().Values();
+    for (const bool escape : {true, false})
+        Run([&](TFormulPropertyForm* d) {
+            Click(d->ColorBlack());
+            Click(d->UpperCase());
+            if (escape)
+                QTest::keyClick(d, Qt::Key_Escape);
+            else
+                Click(d->CancelButton());
+        });
+    EXPECT_EQ(pit37->FormulVisualProperty().Values(), before);
+    EXPECT_TRUE(pit37->UpperCaseTexts());
+    EXPECT_TRUE(question.isEmpty());
+}
+
+TEST_F(Dialog0006646Test, NewOrModifyAnswersNewModifyOrCancel) {
+    const struct {
+        const char* Name;
+        std::function<void(TNewOrModifyDialog*)> Act;
+        int Expected;
+    } cases[] = {
+        {"new", [](TNewOrModifyDialog* d) { Click(d->AcceptButton()); }, 0},
+        {"modify",
+         [](TNewOrModifyDialog* d) {
+             Click(d->ModyfikujRozliczenie());
+             EXPECT_FALSE(d->NoweRozliczenie()->isChecked());
+             d->grab().save(OutDir() + QStringLiteral("/new_or_modify.png"));
+             Click(d->AcceptButton());
+         },
+         1},
+        {"modify then new",
+         [](TNewOrModifyDialog* d) {
+             Click(d->ModyfikujRozliczenie());
+             Click(d->NoweRozliczenie());
+             EXPECT_FALSE(d->ModyfikujRozliczenie()->isChecked());
+             Click(d->AcceptButton());
+         },
+         0},
+        {"cancel", [](TNewOrModifyDialog* d) { Click(d->CancelButton()); }, 2},
+        {"closed", [](TNewOrModifyDialog* d) { d->close(); }, 2},
+    };
+    for (const auto& c : cases) {
+        OnNextModal([&](QWidget* W) {
+            auto* d = dynamic_cast<TNewOrModifyDialog*>(W);
+            ASSERT_TRUE(d);
+            EXPECT_TRUE(d->NoweRozliczenie()->isChecked());
+            EXPECT_FALSE(d->ModyfikujRozliczenie()->isChecked());
+            EXPECT_TRUE(d->AcceptButton()->isEnabled());
+            c.Act(d);
+        });
+        EXPECT_EQ(TNewOrModifyDialog::ShowDialog(window.get()), c.Expected) << c.Name;
+    }
 }
