@@ -84,7 +84,7 @@ void ConvertInCopy(TRozliczenieCore* Core, const QString& Mode) {
 }
 
 // The copy carries the change that raised the question, so the user sees it where the work goes on.
-void CarryChangeToCopy(TMainFormInternal* Copy, TPITFormul* Formul, TFormulControl* FormulControl,
+void CarryChangeToCopy(TMainFormInternal* Copy, TPITFormul* Formul, IFormulControl* FormulControl,
                        const QString& Mode) {
     TRozliczenieCore* core = Copy->RozliczenieCore();
     TRozliczenie* r = core->Rozliczenie();
@@ -106,7 +106,7 @@ void CarryChangeToCopy(TMainFormInternal* Copy, TPITFormul* Formul, TFormulContr
 
 } // namespace sent_form_guard
 
-int CanEditSentFormul(TMainFormInternal* Owner, TPITFormul* Formul, TFormulControl* FormulControl,
+int CanEditSentFormul(TMainFormInternal* Owner, TPITFormul* Formul, IFormulControl* FormulControl,
                       TMainFormBase*& NewWindow, const QString& Mode, TDialog0006646Show ShowDialog) {
     using namespace sent_form_guard;
     NewWindow = nullptr;

@@ -23,5 +23,5 @@ using TDialog0006646Show = TDialog0006646Result (*)(QObject* AOwner, TPITFormul*
 // 2: cancelled. Mode: "M" a box, "A" a form added, "D" a form deleted, "S" PIT-36/PIT-37 swapped,
 // "C=<kind>;UpdateTabs=<b>;EditMode=<b>;" a kind conversion, empty for a document action. A "C=" mode without
 // a numeric kind throws.
-int CanEditSentFormul(TMainFormInternal* Owner, TPITFormul* Formul, TFormulControl* FormulControl,
+int CanEditSentFormul(TMainFormInternal* Owner, TPITFormul* Formul, IFormulControl* FormulControl,
                       TMainFormBase*& NewWindow, const QString& Mode, TDialog0006646Show ShowDialog);

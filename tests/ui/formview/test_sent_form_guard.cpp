@@ -31,12 +31,12 @@ public:
         FCopies->push_back(std::make_unique<TGuardWindow>(FModules, FCopies));
         return FCopies->back().get();
     }
-    int CanEditSentFormul(const QString& Mode) override {
-        auto* control = dynamic_cast<TFormulControl*>(RozliczenieCore()->FocusedControl());
+    int CanEditSentFormul(const QString& Mode, TPITFormul* Formul, IFormulControl* FormulControl) override {
+        ++Forwarded;
         TMainFormBase* created = nullptr;
-        return ::CanEditSentFormul(this, control ? control->PITFormul() : nullptr, control, created, Mode,
-                                   ScriptedDialog);
+        return ::CanEditSentFormul(this, Formul, FormulControl, created, Mode, ScriptedDialog);
     }
+    int Forwarded = 0;
     bool SetRozliczenieVisible(bool Value) override {
         Shown = Value;
         return true;
@@ -180,6 +180,8 @@ TEST_F(SentFormGuardTest, ClickingACheckBoxOfAFiledFormOpensACopyWithTheBoxToggl
     Answer = {r6646EditCopy, true};
     QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
     ASSERT_EQ(Asked, 1);
+    EXPECT_EQ(owner->Forwarded, 1);
+    EXPECT_EQ(AskedFor, pit37);
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(c->DataTransferItem()->GetAsBool(), before);
     EXPECT_EQ(c->ControlInterface()->GetChecked(), before);
