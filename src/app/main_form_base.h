@@ -147,7 +147,12 @@ public:
     // Before a change of the settlement kind.
     virtual bool Mantis0005675() { return true; }
     virtual bool Mantis0005656(int RodzajRozliczenia) { return true; }
-    virtual int CanEditSentFormul(const QString& Text) { return 1; }
+    // The sent-form guard: 1 go on, 0 a copy in a new window took the change, 2 cancelled. Formul: the form
+    // about to change (none for the whole settlement); FormulControl: the box about to change.
+    virtual int CanEditSentFormul(const QString& Text, TPITFormul* Formul = nullptr,
+                                  IFormulControl* FormulControl = nullptr) {
+        return 1;
+    }
 
     // Tabs, tree, summary and the message panel.
     virtual void ClearFormulTab() {}

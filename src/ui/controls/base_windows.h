@@ -88,6 +88,8 @@ public:
     virtual void FormulTreeOnUpdate(QObject* Sender) {}
     virtual void FormulTreeOnItemClick(QObject* Sender) {}
     virtual void FormulTreeOnSkalaChange(QObject* Sender, TPITFormul* PITFormul, bool& CanChange) {}
+    // Set on a window the sent-form guard opened with a copy of a filed settlement.
+    bool FIsDialog0006646_Copy = false;
 
     bool RozliczenieVisible() const override { return false; }
     bool SetRozliczenieVisible(bool) override { return false; }

@@ -672,7 +672,7 @@ void TFormulTree::SkalaChangeTick() {
     if (!forms_tree::StillThere(r, form)) return;
     auto* pit36 = dynamic_cast<uRozliczenie::TPIT36*>(form);
     if (!pit36 && !dynamic_cast<uRozliczenie::TPIT37*>(form)) return;
-    if (FMainForm && FMainForm->CanEditSentFormul(QStringLiteral("S")) != 1) return;
+    if (FMainForm && FMainForm->CanEditSentFormul(QStringLiteral("S"), form) != 1) return;
     // Nothing goes before its replacement can come; the window is not asked for a change that cannot be.
     const QString other = cFormulSymbols()[size_t(pit36 ? PIT37 : PIT36)].Symbol;
     if (!r->FormulCollections().GetCollectionBySymbol(other)) return;

@@ -473,7 +473,7 @@ void TFormulTreeViewItem::DeleteDialogue() {
         }
     }
     QString again;
-    if ((!main || main->CanEditSentFormul(QStringLiteral("D")) == 1) &&
+    if ((!main || main->CanEditSentFormul(QStringLiteral("D"), FPITFormul) == 1) &&
         forms_tree_item::CanDelete(FFormulCollection, FPITFormul, again)) {
         bool go = FPITFormul->IsNew();
         if (!go)

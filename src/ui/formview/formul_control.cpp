@@ -377,7 +377,7 @@ QString TFormulControl::GetFieldUserSymbol(TPITFormul* Formul, IDataTransferItem
 
 bool TFormulControl::CanEditSentForm() {
     if (!FMainForm) return true;
-    const int r = FMainForm->CanEditSentFormul(QStringLiteral("M"));
+    const int r = FMainForm->CanEditSentFormul(QStringLiteral("M"), PITFormul(), this);
     FDialog0006646LastResult = r == 1 ? r6646EditCurrent : r == 0 ? r6646EditCopy : r6646Cancel;
     return r == 1;
 }

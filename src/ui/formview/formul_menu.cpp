@@ -346,7 +346,7 @@ void TFormulMenuItem::AddForm() {
     TPITFormul* added = FRozliczenie->CanAdd(FPITFormulCollection, FKogo);
     if (!added) return;
     added->SetIsNew(true);
-    if (main && main->CanEditSentFormul(QStringLiteral("A")) != 1) {
+    if (main && main->CanEditSentFormul(QStringLiteral("A"), added) != 1) {
         FPITFormulCollection->Delete(added);
         return;
     }

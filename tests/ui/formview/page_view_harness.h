@@ -63,7 +63,7 @@ public:
         return v;
     }
     // The sent-form guard: a test refuses with 2; every question is counted.
-    int CanEditSentFormul(const QString& Mode) override {
+    int CanEditSentFormul(const QString& Mode, TPITFormul*, IFormulControl*) override {
         ++GuardAsked;
         LastGuardMode = Mode;
         return GuardAnswer;

@@ -100,7 +100,7 @@ public:
     void ClearFormulTab() override { FreeViews(); }
     void AddPopupToESCClose(QObject* Control) override { FPopups.push_back(Control); }
     void RemovePopupToESCClose(QObject* Control) override { std::erase(FPopups, QPointer<QObject>(Control)); }
-    int CanEditSentFormul(const QString& Text) override {
+    int CanEditSentFormul(const QString& Text, TPITFormul*, IFormulControl*) override {
         FSentModes << Text;
         return FSentAnswer;
     }

@@ -1,0 +1,153 @@
+#include "ui/formview/sent_form_guard.h"
+
+#include "ui/formview/forms_tree.h"
+
+#include "app/core.h"
+#include "app/rozliczenie_core.h"
+#include "app/utils.h"
+#include "calc/framework/exception.h"
+#include "settlement/formul.h"
+#include "settlement/rozliczenie.h"
+#include "ui/controls/base_windows.h"
+
+namespace sent_form_guard {
+
+TRozliczenie* RozliczenieOf(TMainFormBase* Window) {
+    return Window && Window->RozliczenieCore() ? Window->RozliczenieCore()->Rozliczenie() : nullptr;
+}
+
+bool IsSent(TPITFormul* Formul) { return !Formul->GeteDekNrRef().trimmed().isEmpty(); }
+
+bool NeverAsks(TPITFormul* Formul) {
+    return dynamic_cast<uRozliczenie::TUPO*>(Formul) || dynamic_cast<uRozliczenie::TUSPW1*>(Formul) ||
+           dynamic_cast<uRozliczenie::TUSPW2*>(Formul);
+}
+
+// The user's confirmation, written into the window's settlement: no e-filing data any more, or the time of
+// the confirmed edit.
+void ApplyMarks(TMainFormBase* Window, TPITFormul* Formul, bool DeleteEdekData) {
+    TRozliczenie* r = RozliczenieOf(Window);
+    if (!r) return;
+    TPITFormul* own = Formul ? r->GetFormulByInternalID(Formul->InternalID()) : nullptr;
+    if (DeleteEdekData) {
+        std::vector<TPITFormul*> forms;
+        if (Formul) {
+            if (own) forms.push_back(own);
+        } else {
+            forms = r->AllPITFormulList();
+        }
+        for (TPITFormul* f : forms) {
+            f->SeteDekNrRef(QString());
+            f->SetUPOData(QString());
+        }
+        Window->RozliczenieCore()->UpdateControls();
+    } else if (Formul) {
+        if (own) own->EditAfterSendTimeStamp().SetTimeStamp();
+        Window->RozliczenieCore()->UpdateControls();
+    } else {
+        r->AddEditAfterSendTimeStamp();
+    }
+}
+
+bool ModeBool(const QString& Text) {
+    int v = 0;
+    if (PlatformTryStrToInt(Text, v)) return v != 0;
+    if (Text.trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
+    if (Text.trimmed().compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return false;
+    throw ERycoError(QStringLiteral("'%1' is not a valid boolean value").arg(Text));
+}
+
+// "C=<kind>;UpdateTabs=<b>;EditMode=<b>;": the conversion runs in the copy without asking again.
+void ConvertInCopy(TRozliczenieCore* Core, const QString& Mode) {
+    QString kindText;
+    bool updateTabs = false, editMode = false;
+    for (const QString& line : Mode.split(u';', Qt::SkipEmptyParts)) {
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq < 0) continue;
+        const QString name = line.left(eq).trimmed(), value = line.mid(eq + 1);
+        if (name.compare(QLatin1String("C"), Qt::CaseInsensitive) == 0) kindText = value;
+        else if (name.compare(QLatin1String("UpdateTabs"), Qt::CaseInsensitive) == 0) updateTabs = ModeBool(value);
+        else if (name.compare(QLatin1String("EditMode"), Qt::CaseInsensitive) == 0) editMode = ModeBool(value);
+    }
+    int kind = 0;
+    if (!PlatformTryStrToInt(kindText, kind))
+        throw ERycoError(QStringLiteral("'%1' is not a valid integer value").arg(kindText));
+    const bool locked = Core->LockDialog0006646();
+    Core->SetLockDialog0006646(true);
+    try {
+        Core->ConvertRozliczenie(kind, updateTabs, editMode);
+    } catch (...) {
+        Core->SetLockDialog0006646(locked);
+        throw;
+    }
+    Core->SetLockDialog0006646(locked);
+}
+
+// The copy carries the change that raised the question, so the user sees it where the work goes on.
+void CarryChangeToCopy(TMainFormInternal* Copy, TPITFormul* Formul, IFormulControl* FormulControl,
+                       const QString& Mode) {
+    TRozliczenieCore* core = Copy->RozliczenieCore();
+    TRozliczenie* r = core->Rozliczenie();
+    TPITFormul* own = Formul ? r->GetFormulByInternalID(Formul->InternalID()) : nullptr;
+    if (own && FormulControl)
+        if (IDataTransferItem* item = FormulControl->DataTransferItem(); item && item->DataType() == dtt_Bool)
+            if (IDataTransferForm* form = own->DataTransferForm())
+                if (auto copyItem = form->FindItemByAnalytic(item->GetAnalytic())) copyItem->SetAsBool(!item->GetAsBool());
+    if (Mode == QLatin1String("A")) {
+        if (own) own->Delete();
+    } else if (Mode.startsWith(u'C')) {
+        ConvertInCopy(core, Mode);
+    } else if (Mode == QLatin1String("S") && Formul) {
+        TPITFormul* skala = r->FormulByClassFirst<uRozliczenie::TPIT36>(int(Formul->Kogo()));
+        if (!skala) skala = r->FormulByClassFirst<uRozliczenie::TPIT37>(int(Formul->Kogo()));
+        if (skala && Copy->FormulTree()) Copy->FormulTree()->ChangeSkala(skala);
+    }
+}
+
+} // namespace sent_form_guard
+
+int CanEditSentFormul(TMainFormInternal* Owner, TPITFormul* Formul, IFormulControl* FormulControl,
+                      TMainFormBase*& NewWindow, const QString& Mode, TDialog0006646Show ShowDialog) {
+    using namespace sent_form_guard;
+    NewWindow = nullptr;
+    TRozliczenie* r = RozliczenieOf(Owner);
+    if (Formul) {
+        if (!Formul->EditAfterSendTimeStamp().IsEmpty() || NeverAsks(Formul) || !IsSent(Formul)) return 1;
+    } else {
+        if (!r || !r->IsEditAfterSendTimeStampEmpty()) return 1;
+        bool anySent = false;
+        for (TPITFormul* f : r->AllPITFormulList()) anySent = anySent || IsSent(f);
+        if (!anySent) return 1;
+    }
+    const TDialog0006646Result answer = ShowDialog(Owner, Formul);
+    if (answer.Edit == r6646EditCurrent) {
+        ApplyMarks(Owner, Formul, answer.DeleteEdekData);
+        if (FormulControl) FormulControl->SetFocus();
+        return 1;
+    }
+    if (answer.Edit != r6646EditCopy) {
+        if (FormulControl) FormulControl->ResetFocus();
+        return 2;
+    }
+    TMainFormBase* created = Owner->NoweOkno();
+    TMainFormBase* last = Core && !Core->MainFormList().empty() ? Core->MainFormList().back() : created;
+    auto* copy = dynamic_cast<TMainFormInternal*>(last);
+    if (copy && r) {
+        TRozliczenieCore* core = copy->RozliczenieCore();
+        core->SetActiveCalcModule(Owner->RozliczenieCore()->ActiveCalcModuleNG());
+        core->SetRozliczenie(core->RozliczenieClass()(core, r->XML()));
+        copy->FIsDialog0006646_Copy = true;
+        CarryChangeToCopy(copy, Formul, FormulControl, Mode);
+        ApplyMarks(copy, Formul, answer.DeleteEdekData);
+        copy->SetRozliczenieVisible(true);
+    }
+    if (copy && Formul)
+        copy->SelectFormul(Formul->InternalID(),
+                           FormulControl && FormulControl->DataTransferItem()
+                               ? FormulControl->DataTransferItem()->GetAnalytic()
+                               : QString(),
+                           true);
+    if (FormulControl) FormulControl->ResetFocus();
+    NewWindow = last;
+    return 0;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Before a form that was already filed electronically (or a settlement holding such forms) changes, the user
+// decides whether to change it at all, and whether in this settlement or in a copy opened in a new window.
+
+#include "ui/formview/formul_control.h"
+
+#include <QString>
+
+class QObject;
+class TMainFormBase;
+class TMainFormInternal;
+class TPITFormul;
+
+struct TDialog0006646Result {
+    TDialog0006646EditResult Edit = r6646Cancel;
+    bool DeleteEdekData = false;
+};
+
+// The question itself (the main window's dialog); Formul: none for the whole settlement.
+using TDialog0006646Show = TDialog0006646Result (*)(QObject* AOwner, TPITFormul* Formul);
+
+// 1: the change may go on in Owner's settlement; 0: a new window (NewWindow) shows a copy holding the change;
+// 2: cancelled. Mode: "M" a box, "A" a form added, "D" a form deleted, "S" PIT-36/PIT-37 swapped,
+// "C=<kind>;UpdateTabs=<b>;EditMode=<b>;" a kind conversion, empty for a document action. A "C=" mode without
+// a numeric kind throws.
+int CanEditSentFormul(TMainFormInternal* Owner, TPITFormul* Formul, IFormulControl* FormulControl,
+                      TMainFormBase*& NewWindow, const QString& Mode, TDialog0006646Show ShowDialog);

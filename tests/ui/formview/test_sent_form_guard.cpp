@@ -1,0 +1,230 @@
+// The sent-form guard on a settlement with filed forms: when it asks, what each answer does to the settlement
+// or to the copy it opens.
+
+#include "page_view_harness.h"
+
+#include "ui/formview/sent_form_guard.h"
+
+#include "calc/framework/exception.h"
+#include "transfer/converter/konwerter_zestawu.h"
+
+using namespace page_view_harness;
+
+namespace test_sent_form_guard {
+
+TDialog0006646Result Answer;
+int Asked = 0;
+TPITFormul* AskedFor = nullptr;
+
+TDialog0006646Result ScriptedDialog(QObject*, TPITFormul* Formul) {
+    ++Asked;
+    AskedFor = Formul;
+    return Answer;
+}
+
+// A window whose box edits go through the real guard, and whose new-window command makes another one.
+class TGuardWindow : public THarness {
+public:
+    TGuardWindow(TCalcModulesNG* Modules, std::vector<std::unique_ptr<TGuardWindow>>* Copies)
+        : THarness(Modules), FModules(Modules), FCopies(Copies) {}
+    TMainFormBase* NoweOkno() override {
+        FCopies->push_back(std::make_unique<TGuardWindow>(FModules, FCopies));
+        return FCopies->back().get();
+    }
+    int CanEditSentFormul(const QString& Mode, TPITFormul* Formul, IFormulControl* FormulControl) override {
+        ++Forwarded;
+        TMainFormBase* created = nullptr;
+        return ::CanEditSentFormul(this, Formul, FormulControl, created, Mode, ScriptedDialog);
+    }
+    int Forwarded = 0;
+    bool SetRozliczenieVisible(bool Value) override {
+        Shown = Value;
+        return true;
+    }
+    void SelectFormul(const QString& InternalID, const QString& Analytic, bool) override {
+        SelectedID = InternalID;
+        SelectedAnalytic = Analytic;
+    }
+    bool Shown = false;
+    QString SelectedID, SelectedAnalytic;
+
+private:
+    TCalcModulesNG* FModules;
+    std::vector<std::unique_ptr<TGuardWindow>>* FCopies;
+};
+
+struct SentFormGuardTest : TPageViewFixture {
+    static void SetUpTestSuite() {
+        TPageViewFixture::SetUpTestSuite();
+        RejestrujKonwerterZestawu();
+    }
+    void SetUp() override {
+        TPageViewFixture::SetUp();
+        window.reset();
+        owner = std::make_unique<TGuardWindow>(modules.get(), &copies);
+        owner->show();
+        pit37 = owner->PIT37();
+        pit38 = owner->Formul(TRyco_2022::PIT38);
+        ASSERT_TRUE(pit37 && pit38);
+        pit37->SeteDekNrRef(QStringLiteral("ref-37"));
+        pit37->SetUPOData(QStringLiteral("upo-37"));
+        pit38->SeteDekNrRef(QStringLiteral("ref-38"));
+        pit38->SetUPOData(QStringLiteral("upo-38"));
+        ASSERT_EQ(pit37->GeteDekNrRef(), QStringLiteral("ref-37"));
+        ASSERT_EQ(pit38->GeteDekNrRef(), QStringLiteral("ref-38"));
+        Asked = 0;
+        AskedFor = nullptr;
+        Answer = {};
+    }
+    void TearDown() override {
+        qDeleteAll(owner->findChildren<TWidokStronFormularzy*>(Qt::FindDirectChildrenOnly));
+        copies.clear();
+        owner.reset();
+        TPageViewFixture::TearDown();
+    }
+    int Guard(TPITFormul* Formul, const QString& Mode, TFormulControl* Control = nullptr) {
+        TMainFormBase* created = nullptr;
+        const int r = CanEditSentFormul(owner.get(), Formul, Control, created, Mode, ScriptedDialog);
+        newWindow = created;
+        return r;
+    }
+    TRozliczenie* OwnerRozliczenie() { return owner->RozliczenieCore()->Rozliczenie(); }
+    std::vector<std::unique_ptr<TGuardWindow>> copies;
+    std::unique_ptr<TGuardWindow> owner;
+    TPITFormul *pit37 = nullptr, *pit38 = nullptr;
+    TMainFormBase* newWindow = nullptr;
+};
+
+} // namespace test_sent_form_guard
+using namespace test_sent_form_guard;
+
+TEST_F(SentFormGuardTest, AnUnfiledOrConfirmedFormChangesWithoutAQuestion) {
+    pit37->SeteDekNrRef(QStringLiteral("   "));
+    EXPECT_EQ(Guard(pit37, QStringLiteral("M")), 1);
+    EXPECT_EQ(Asked, 0);
+    pit37->SeteDekNrRef(QStringLiteral("ref-37"));
+    pit37->EditAfterSendTimeStamp().SetTimeStamp();
+    EXPECT_EQ(Guard(pit37, QStringLiteral("M")), 1);
+    EXPECT_EQ(Asked, 0);
+    // The whole settlement asks while any form lacks its confirmation.
+    EXPECT_EQ(Guard(nullptr, QString()), 2);
+    EXPECT_EQ(Asked, 1);
+    EXPECT_EQ(AskedFor, nullptr);
+}
+
+TEST_F(SentFormGuardTest, EditingTheExistingSettlementConfirmsThatFormOnly) {
+    Answer = {r6646EditCurrent, false};
+    EXPECT_EQ(Guard(pit37, QStringLiteral("M")), 1);
+    EXPECT_EQ(Asked, 1);
+    EXPECT_EQ(AskedFor, pit37);
+    EXPECT_FALSE(pit37->EditAfterSendTimeStamp().IsEmpty());
+    EXPECT_EQ(pit37->GeteDekNrRef(), QStringLiteral("ref-37"));
+    EXPECT_EQ(Guard(pit37, QStringLiteral("M")), 1);
+    EXPECT_EQ(Asked, 1);
+    Answer = {};
+    EXPECT_EQ(Guard(pit38, QStringLiteral("D")), 2);
+    EXPECT_EQ(Asked, 2);
+    EXPECT_TRUE(pit38->EditAfterSendTimeStamp().IsEmpty());
+    // Confirmed for the whole settlement: every form with a reference box is stamped.
+    Answer = {r6646EditCurrent, false};
+    EXPECT_EQ(Guard(nullptr, QString()), 1);
+    EXPECT_FALSE(pit38->EditAfterSendTimeStamp().IsEmpty());
+    EXPECT_EQ(Guard(nullptr, QString()), 1);
+    EXPECT_EQ(Asked, 3);
+    EXPECT_TRUE(copies.empty());
+}
+
+TEST_F(SentFormGuardTest, DeletingTheEfilingDataClearsTheFormOrAllForms) {
+    Answer = {r6646EditCurrent, true};
+    EXPECT_EQ(Guard(pit37, QStringLiteral("M")), 1);
+    EXPECT_EQ(pit37->GeteDekNrRef(), QString());
+    EXPECT_EQ(pit37->UPOData(), QString());
+    EXPECT_EQ(pit38->GeteDekNrRef(), QStringLiteral("ref-38"));
+    EXPECT_EQ(pit38->UPOData(), QStringLiteral("upo-38"));
+    EXPECT_EQ(Guard(pit37, QStringLiteral("M")), 1);
+    EXPECT_EQ(Asked, 1);
+    EXPECT_EQ(Guard(nullptr, QString()), 1);
+    EXPECT_EQ(Asked, 2);
+    EXPECT_EQ(pit38->GeteDekNrRef(), QString());
+    EXPECT_EQ(pit38->UPOData(), QString());
+    EXPECT_EQ(Guard(nullptr, QString()), 1);
+    EXPECT_EQ(Asked, 2);
+}
+
+TEST_F(SentFormGuardTest, CancellingChangesNothing) {
+    const QString before = OwnerRozliczenie()->XML();
+    for (const QString& mode : {QStringLiteral("M"), QStringLiteral("A"), QStringLiteral("S"), QString()})
+        EXPECT_EQ(Guard(mode.isEmpty() ? nullptr : pit37, mode), 2) << mode.toStdString();
+    EXPECT_EQ(OwnerRozliczenie()->XML(), before);
+    EXPECT_TRUE(copies.empty());
+}
+
+TEST_F(SentFormGuardTest, ClickingACheckBoxOfAFiledFormOpensACopyWithTheBoxToggled) {
+    TWidokStronFormularzy* v = owner->View(pit37);
+    v->SetActive(true);
+    ASSERT_TRUE(WaitRendered(v));
+    owner->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(owner.get()));
+    // A free box: the kind-of-taxation boxes at the top follow the settlement kind.
+    TFormulControl* c = nullptr;
+    for (TFormulControl* f : v->AllFieldList())
+        if (!c && f->IsFormulField() && f->ControlInterface() &&
+            f->ControlInterface()->GetControlType() == ctFormulCheckBox && f->OnScreenEnabled() &&
+            !f->IsResultField() && !f->CIFRecord().Symbol.startsWith(u'6'))
+            c = f;
+    ASSERT_TRUE(c);
+    Pages(v)[size_t(c->CIFRecord().PageNR)]->SetScrollToPage();
+    QWidget* w = EditorOf(c);
+    ASSERT_SOON(w->isVisible());
+    const bool before = c->DataTransferItem()->GetAsBool();
+    Answer = {r6646EditCopy, true};
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    ASSERT_EQ(Asked, 1);
+    EXPECT_EQ(owner->Forwarded, 1);
+    EXPECT_EQ(AskedFor, pit37);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(c->DataTransferItem()->GetAsBool(), before);
+    EXPECT_EQ(c->ControlInterface()->GetChecked(), before);
+    EXPECT_EQ(pit37->GeteDekNrRef(), QStringLiteral("ref-37"));
+
+    TGuardWindow* copy = copies.front().get();
+    EXPECT_TRUE(copy->FIsDialog0006646_Copy);
+    EXPECT_TRUE(copy->Shown);
+    EXPECT_EQ(copy->SelectedID, pit37->InternalID());
+    EXPECT_EQ(copy->SelectedAnalytic, c->DataTransferItem()->GetAnalytic());
+    TPITFormul* copied = copy->RozliczenieCore()->Rozliczenie()->GetFormulByInternalID(pit37->InternalID());
+    ASSERT_TRUE(copied);
+    EXPECT_NE(copied, pit37);
+    EXPECT_EQ(copied->DataTransferForm()->FindItemByAnalytic(c->DataTransferItem()->GetAnalytic())->GetAsBool(),
+              !before);
+    EXPECT_EQ(copied->GeteDekNrRef(), QString());
+    EXPECT_EQ(copied->UPOData(), QString());
+    TPITFormul* copied38 = copy->RozliczenieCore()->Rozliczenie()->GetFormulByInternalID(pit38->InternalID());
+    ASSERT_TRUE(copied38);
+    EXPECT_EQ(copied38->GeteDekNrRef(), QStringLiteral("ref-38"));
+    owner->grab().save(OutDir() + QStringLiteral("/sent_form_guard_owner.png"));
+}
+
+TEST_F(SentFormGuardTest, ACopyDropsTheAddedFormOrRunsTheConversion) {
+    Answer = {r6646EditCopy, false};
+    TPITFormul* added = owner->Formul(TRyco_2022::PIT28);
+    ASSERT_TRUE(added);
+    added->SeteDekNrRef(QStringLiteral("ref-new"));
+    EXPECT_EQ(Guard(added, QStringLiteral("A")), 0);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(newWindow, copies.back().get());
+    TRozliczenie* copy = copies.back()->RozliczenieCore()->Rozliczenie();
+    EXPECT_FALSE(copy->GetFormulByInternalID(added->InternalID()));
+    EXPECT_TRUE(OwnerRozliczenie()->GetFormulByInternalID(added->InternalID()));
+    EXPECT_TRUE(copy->GetFormulByInternalID(pit37->InternalID()));
+
+    EXPECT_EQ(Guard(nullptr, QStringLiteral("C=3;UpdateTabs=0;EditMode=-1;")), 0);
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(int(copies.back()->RozliczenieCore()->Rozliczenie()->RodzajRozliczenia()), 3);
+    EXPECT_FALSE(copies.back()->RozliczenieCore()->LockDialog0006646());
+    EXPECT_EQ(int(OwnerRozliczenie()->RodzajRozliczenia()), int(rrPodatnika));
+    // The whole copy was confirmed, so the copy's own conversion never asks again.
+    EXPECT_FALSE(copies.back()->RozliczenieCore()->Rozliczenie()->IsEditAfterSendTimeStampEmpty());
+
+    EXPECT_THROW(Guard(nullptr, QStringLiteral("C=x;UpdateTabs=0;EditMode=0;")), ERycoError);
+}
