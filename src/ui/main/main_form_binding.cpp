@@ -325,8 +325,9 @@ void TMainForm::FormClose() {
         if (s->GetRememberWindowPos()) {
             s->SetMaximized(isMaximized());
             if (!isMaximized()) {
-                s->SetWindowPosX(x());
-                s->SetWindowPosY(y());
+                // The client rectangle, as the placement at the next start takes it.
+                s->SetWindowPosX(geometry().x());
+                s->SetWindowPosY(geometry().y());
                 s->SetWidth(width());
                 s->SetHeight(height());
             }

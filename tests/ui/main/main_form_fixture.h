@@ -12,12 +12,15 @@
 #include "import/import_registration.h"
 #include "platform/settings_store.h"
 #include "platform/shell_services.h"
+#include "settlement/formul.h"
 #include "settlement/rozliczenie_2022.h"
+#include "transfer/year/year_forms.h"
 #include "transfer/year/year_registration.h"
 #include "ui/controls/message_box.h"
 #include "ui/main/main_form.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QPointer>
@@ -28,7 +31,20 @@
 
 struct MainFormTest : ::testing::Test {
     static void SetUpTestSuite() {
-        EnsureTestApp();
+        // A screen larger than the window's floor, so that placements can be checked.
+        if (!QApplication::instance()) {
+            static const QString config = QDir::temp().filePath(QStringLiteral("ryco_test_ui_main_screen.json"));
+            QFile f(config);
+            if (f.open(QIODevice::WriteOnly))
+                f.write(R"({"screens":[{"name":"s","x":0,"y":0,"width":1600,"height":1000,"logicalDpi":96,)"
+                        R"("logicalBaseDpi":96,"dpr":1}]})");
+            f.close();
+            qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+            static int argc = 1;
+            static char name[] = "test";
+            static char* argv[] = {name, nullptr};
+            new QApplication(argc, argv);
+        }
         RejestrujKlasyRoku2022();
         RejestrujRozliczenie2022();
         RejestrujEksportyImportu(); // the address dictionaries the core binds
@@ -72,6 +88,12 @@ struct MainFormTest : ::testing::Test {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
         QTest::qWait(80); // the first activation
         return w;
+    }
+    // A form of the kind added for the taxpayer to the window's settlement.
+    static TPITFormul* AddForm(uMainForm::TMainForm* W, TRyco_2022 Kind) {
+        TRozliczenie* r = W->RozliczenieCore()->Rozliczenie();
+        TFormulCollection* c = r ? r->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(Kind)].Symbol) : nullptr;
+        return c ? c->AddExternal(kogo_podatnika) : nullptr;
     }
     static QString OutDir() {
         const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/ui/main");
