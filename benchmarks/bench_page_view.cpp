@@ -1,5 +1,7 @@
 // The page view of a PIT-37: one page bitmap at screen size through the render thread, opening the view
-// with all its pages rendered, and the values of the tax page drawn over its background.
+// with all its pages rendered and their field controls, one typed value committed (undo state, calculation
+// and refresh of every control), and the values of the tax page drawn over its background.
+#include "ui/formview/formul_control.h"
 #include "ui/formview/render_thread.h"
 #include "ui/formview/strona_formularza.h"
 #include "ui/formview/widok_stron_formularzy.h"
@@ -89,7 +91,8 @@ void WaitIdle(TWidokStronFormularzy* V) {
             if (p->Bitmap().isNull()) return false;
         return true;
     };
-    while (!done()) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
 }
 
 } // namespace bench_page_view
@@ -130,6 +133,31 @@ static void BM_OpenPIT37ViewAllPagesRendered(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenPIT37ViewAllPagesRendered)->Unit(benchmark::kMillisecond);
+
+static void BM_CommitRecalculateRefresh(benchmark::State& state) {
+    TSetup s;
+    TWidokStronFormularzy* v = s.View();
+    v->SetActive(true);
+    WaitIdle(v);
+    TFormulControl* box = nullptr;
+    for (TFormulControl* c : v->AllFieldList())
+        if (c->CIFRecord().Symbol == QLatin1String("52")) box = c;
+    if (!box) {
+        state.SkipWithError("no box 52");
+        delete v;
+        return;
+    }
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        box->ControlInterface()->SetText(QString::number(60000 + (++n % 2)));
+        state.ResumeTiming();
+        box->CommitValue();
+    }
+    state.counters["controls"] = double(v->AllFieldList().size());
+    delete v;
+}
+BENCHMARK(BM_CommitRecalculateRefresh)->Unit(benchmark::kMillisecond);
 
 static void BM_RenderDataTaxPage(benchmark::State& state) {
     TSetup s;

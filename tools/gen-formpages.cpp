@@ -7,13 +7,16 @@
 // changes (the taxpayer's and the spouse's boxes of one node share it); sub-boxes get no record. Captions,
 // kinds and result flags come from the form itself, made through the year's data-transfer set (annexes
 // through a parent). The build stops when the pages do not come out as many as told.
+// Every main box with sub-boxes gets its stored screen, "FMX" and the digest of the form symbol and its
+// analytic path, in the component text the form view reads; <form symbol>_FMXLIST names them.
+//   gen-formpages --qrc <qrc file> <screen lists...>
+// writes the resource list of every listed screen, for the build to pack.
 #include "gen_common.h"
+#include "gen_forms.h"
 
 #include "calc/framework/field_layout.h"
 #include "platform/svglib/bmp_file.h"
-#include "transfer/year/data_transfer_set.h"
-#include "transfer/year/transfer_exports.h"
-#include "transfer/year/year_wrappers.h"
+#include "ui/controls/fmx_screen_name.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,6 +32,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace gen_formpages {
@@ -41,6 +46,13 @@ constexpr const char* kFont = "DejaVu Sans";
 [[noreturn]] void Fail(const QString& Text) {
     std::fprintf(stderr, "gen-formpages: %s\n", Text.toUtf8().constData());
     std::exit(1);
+}
+
+// Written under its name in upper case, as resources are looked up.
+void SaveFile(const QString& Dir, const QString& Name, const QByteArray& Data) {
+    QSaveFile f(Dir + u'/' + Name.toUpper());
+    if (!f.open(QIODevice::WriteOnly) || f.write(Data) != Data.size() || !f.commit())
+        Fail(QStringLiteral("nie można zapisać %1").arg(Name));
 }
 
 struct TRow {
@@ -70,94 +82,6 @@ std::vector<TRow> ReadMap(const QString& Path, const QString& MapName) {
     return rows;
 }
 
-// The parent an annex is made through; it stays held while the annex is made.
-template <class T> TIntfPtr<T> Need(TIntfPtr<T> Parent, const QString& Kind) {
-    if (!Parent) Fail(QStringLiteral("nie można utworzyć formularza nadrzędnego dla %1").arg(Kind));
-    return Parent;
-}
-
-// The form as the program makes it: stand-alone forms through the set, annexes through their parent
-// (an annex that needs another one first gets that one too).
-TIntfPtr<IDataTransferForm> MakeForm(IDataTransferSet* Set, const QString& Kind) {
-    const TKogoDanePIT k = kogo_podatnika;
-    const auto is = [&](const char* Name) { return Kind == QLatin1String(Name); };
-    if (is("PIT37")) return Set->GetPITSkala(k, true, rp_PIT37);
-    if (is("PIT36")) return Set->GetPITSkala(k, true, rp_PIT36);
-    if (is("PIT36S")) return Set->GetPITSkala(k, true, rp_PIT36S);
-    if (is("PIT36L")) return Set->GetPIT36L(k, true);
-    if (is("PIT36LS")) return Set->GetPIT36LS(k, true);
-    if (is("PIT38")) return Set->GetPIT38(k, true);
-    if (is("PIT39")) return Set->GetPIT39(k, true);
-    if (is("PIT28")) return Set->GetPIT28(k, true);
-    if (is("PIT28S")) return Set->GetPIT28S(k, true);
-    if (is("PIT16A")) return Set->GetPIT16A(k, true);
-    if (is("PIT11")) return Set->GetPIT11_29(k, 0, true);
-    if (is("PIT11W28")) return Set->GetPIT11_28(k, 0, true);
-    if (is("PIT8C")) return Set->GetPIT8C(k, 0, true);
-    if (is("PITR")) return Set->GetPITR_21(k, 0, true);
-    if (is("PIT40A11A")) return Set->GetPIT40A11A(k, 0, true);
-    if (is("PITOP")) return Set->GetPITOP(k, 0, true);
-    if (is("ZAP3")) return Set->GetZAP3(k, true);
-    if (is("NIP7")) return Set->GetNIP7(k, true);
-    if (is("PITCFC")) return Set->GetPITCFC(k, 0, true);
-    if (is("PITCSR")) return Set->GetPITCSR(k, true);
-    if (is("PITRB")) return Set->GetPITRB(k, true);
-    if (is("PITDZ")) return Set->GetPITDZ(k, true);
-    if (is("DSF1")) return Set->GetDSF1(k, 0, true);
-    if (is("APAP")) return Set->GetAPAP(k, 0, true);
-    if (is("NIP7B2") || is("NIP7C3") || is("NIP7D2")) {
-        const auto nip7 = Need(Set->GetNIP7(k, true), Kind);
-        if (is("NIP7B2")) return nip7->GetDataTransferNIP7IdZagr(0, true);
-        if (is("NIP7C3")) return nip7->GetDataTransferNIP7AdrDzial(0, true);
-        return nip7->GetDataTransferNIP7RachDzial(0, true);
-    }
-    if (is("PITCFI")) return Need(Set->GetPITCFC(k, 0, true), Kind)->GetDataTransferCFI(0, true);
-    if (is("PITDZZ")) return Need(Set->GetPITDZ(k, true), Kind)->GetDataTransferPITDZ(0, true);
-    if (is("APAPZ")) return Need(Set->GetAPAP(k, 0, true), Kind)->GetDataTransferAPAP(0, true);
-    // Annexes through the lightest parent that holds them: making a PIT-36 costs most of a run.
-    if (is("PIT28B") || is("PITWZR") || is("PITO") || is("PITD") || is("PIT2K") || is("ORDZU") || is("USPW1") ||
-        is("USPW2")) {
-        const auto pit28 = Need(Set->GetPIT28(k, true), Kind);
-        if (is("PIT28B")) return pit28->GetDataTransferPIT28B(0, true);
-        if (is("PITWZR")) return pit28->GetDataTransferPITWZR(0, true);
-        if (is("PITO")) return pit28->GetDataTransferPITO(0, true);
-        if (is("ORDZU")) return pit28->GetDataTransferORDZU(0, true);
-        if (is("USPW1")) return pit28->GetDataTransferUSPW(0, true, urpUsp1);
-        if (is("USPW2")) return pit28->GetDataTransferUSPW(0, true, urpUsp2);
-        // The program adds a PIT-2K only after a PIT/D.
-        const auto pitd = Need(pit28->GetDataTransferPITD(0, true), Kind);
-        if (is("PITD")) return pitd;
-        return pit28->GetDataTransferPIT2K(0, true);
-    }
-    if (is("PITZG")) return Need(Set->GetPIT38(k, true), Kind)->GetDataTransferPITZG(0, true);
-    if (is("PITB") || is("PITZ") || is("PITDS") || is("PITBR") || is("PITMIT") || is("PITNZI") || is("PITPM") ||
-        is("PITIP") || is("PITSE") || is("PITWZ")) {
-        const auto pit36l = Need(Set->GetPIT36L(k, true), Kind);
-        // The program adds a PIT/Z or a PIT/BR only after a PIT/B.
-        const auto pitb = Need(pit36l->GetDataTransferPITB(0, true), Kind);
-        if (is("PITB")) return pitb;
-        if (is("PITZ")) return pit36l->GetDataTransferPITZ(0, true);
-        if (is("PITBR")) return pit36l->GetDataTransferPITBR(0, true);
-        if (is("PITDS")) return pit36l->GetDataTransferPITDS(0, true);
-        if (is("PITMIT")) return pit36l->GetDataTransferPITMIT(0, true);
-        if (is("PITNZI")) return pit36l->GetDataTransferPITNZI(0, true);
-        if (is("PITPM")) return pit36l->GetDataTransferPITPM(0, true);
-        if (is("PITIP")) return pit36l->GetDataTransferPITIP(0, true);
-        if (is("PITSE")) return pit36l->GetDataTransferPITSE(0, true);
-        return pit36l->GetDataTransferPITWZ(0, true);
-    }
-    // PIT/M and the economic-zone forms exist only under the scale-rate return.
-    const auto pit36 = Need(Set->GetPITSkala(k, true, rp_PIT36), Kind);
-    if (is("PITM")) return pit36->GetDataTransferPITM(k, 0, true);
-    if (is("SSER") || is("SSEA") || is("SSERA")) {
-        const auto sser = Need(pit36->GetDataTransferSSER(k, 0, true), Kind);
-        if (is("SSER")) return sser;
-        if (is("SSEA")) return sser->GetDataTransferSSEA(0, true);
-        return sser->GetDataTransferSSERA(0, true);
-    }
-    Fail(QStringLiteral("nieznany rodzaj formularza %1").arg(Kind));
-}
-
 QString Esc(QString t) {
     t.replace(u'&', QLatin1String("&amp;"));
     t.replace(u'<', QLatin1String("&lt;"));
@@ -166,9 +90,12 @@ QString Esc(QString t) {
     return t;
 }
 
-QString Num(double v) { return QString::number(v, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$"))); }
+QString Num(double v) {
+    return QString::number(v, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+}
 
-// "DaneIdentyfikacyjneOsobyFizycznej" -> "Dane identyfikacyjne osoby fizycznej"; "PIT36PIT37" stays in capitals.
+// "DaneIdentyfikacyjneOsobyFizycznej" -> "Dane identyfikacyjne osoby fizycznej"; "PIT36PIT37" stays in
+// capitals.
 QString Words(const QString& Name) {
     QString out;
     for (int i = 0; i < Name.size(); ++i) {
@@ -178,7 +105,9 @@ QString Words(const QString& Name) {
             continue;
         }
         const QChar prev = i > 0 ? Name[i - 1] : QChar();
-        const bool acronym = c.isUpper() && ((i + 1 < Name.size() && (Name[i + 1].isUpper() || Name[i + 1].isDigit())) || prev.isUpper());
+        const bool acronym =
+            c.isUpper() &&
+            ((i + 1 < Name.size() && (Name[i + 1].isUpper() || Name[i + 1].isDigit())) || prev.isUpper());
         if (i > 0 && c.isUpper() && (prev.isLower() || prev.isDigit())) out += u' ';
         out += out.trimmed().isEmpty() || acronym ? c : c.toLower();
     }
@@ -191,7 +120,8 @@ QString NodeOf(const QString& Analytic) {
     QStringList s = Analytic.split(u'.');
     s.removeLast();
     if (!s.isEmpty()) s.removeLast();
-    s.removeIf([](const QString& p) { return p == QLatin1String("Podatnik") || p == QLatin1String("Malzonek"); });
+    s.removeIf(
+        [](const QString& p) { return p == QLatin1String("Podatnik") || p == QLatin1String("Malzonek"); });
     return s.join(u'.');
 }
 
@@ -205,13 +135,16 @@ QString PersonOf(const QString& Analytic) {
 
 // The node below the map's prefix (the form's own node gives the general section).
 QString SectionTitle(const QString& Node, const QString& Prefix) {
-    QString rel = Node.startsWith(Prefix) ? Node.mid(Prefix.size()) : Node + u'.' == Prefix ? QString() : Node;
+    QString rel = Node.startsWith(Prefix) ? Node.mid(Prefix.size())
+                  : Node + u'.' == Prefix ? QString()
+                                          : Node;
     // Node names repeat the form's own word ("PITO_Darowizna..."): the title goes without it.
     const QStringList own = Prefix.split(u'.', Qt::SkipEmptyParts);
     const QString word = own.isEmpty() ? QString() : own.last() + u'_';
     QStringList parts;
     for (const QString& p : rel.split(u'.', Qt::SkipEmptyParts))
-        parts << Words(!word.isEmpty() && p.startsWith(word) && p.size() > word.size() ? p.mid(word.size()) : p);
+        parts << Words(!word.isEmpty() && p.startsWith(word) && p.size() > word.size() ? p.mid(word.size())
+                                                                                       : p);
     return parts.isEmpty() ? QStringLiteral("Dane ogólne") : parts.join(QStringLiteral(" – "));
 }
 
@@ -238,7 +171,8 @@ struct TPage {
 
 class TWriter {
 public:
-    TWriter(QString Title, QString Symbol, int Pages) : FTitle(std::move(Title)), FSymbol(std::move(Symbol)), FPlanned(Pages) {}
+    TWriter(QString Title, QString Symbol, int Pages)
+        : FTitle(std::move(Title)), FSymbol(std::move(Symbol)), FPlanned(Pages) {}
 
     void Section(const QString& Title) {
         NewRow();
@@ -270,8 +204,9 @@ public:
         }
         const double x = FX, y = FY;
         TPage& p = Page();
-        p.Cf += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"none\" stroke=\"#000000\" "
-                               "stroke-width=\"1.5\"/>\n")
+        p.Cf += QStringLiteral(
+                    "<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"none\" stroke=\"#000000\" "
+                    "stroke-width=\"1.5\"/>\n")
                     .arg(Num(x), Num(y), Num(c.W), Num(c.H));
         TCIFRecord r;
         r.PageNR = FPage;
@@ -289,7 +224,8 @@ public:
             p.Cf += Text(x + 8, y + 22, 17, true, number) +
                     Text(x + 8 + number.size() * 17 * 0.62, y + 22, 17, false,
                          Fit(c.Caption, c.W - 16 - number.size() * 17 * 0.62, 17));
-            const double ux = x + (c.Kind == TKind::Result ? 40 : 12), uy = y + c.H - 14, uw = x + c.W - 12 - ux;
+            const double ux = x + (c.Kind == TKind::Result ? 40 : 12), uy = y + c.H - 14,
+                         uw = x + c.W - 12 - ux;
             p.Dt += QStringLiteral("<path d=\"m%1 %2h%3\"/>\n").arg(Num(ux), Num(uy), Num(uw));
             if (c.Kind == TKind::Result) p.Dt += Text(x + 12, uy - 4, 26, true, QStringLiteral("="));
             const double eh = c.Kind == TKind::Memo ? c.H - 40 : 36;
@@ -310,7 +246,10 @@ public:
 
     void Write(const QString& OutDir, const QString& PrintSymbol) {
         if (int(FPages.size()) != FPlanned)
-            Fail(QStringLiteral("formularz %1 zajmuje %2 stron, a tabela podaje %3").arg(FSymbol).arg(FPages.size()).arg(FPlanned));
+            Fail(QStringLiteral("formularz %1 zajmuje %2 stron, a tabela podaje %3")
+                     .arg(FSymbol)
+                     .arg(FPages.size())
+                     .arg(FPlanned));
         if (!QDir().mkpath(OutDir)) Fail(QStringLiteral("nie można utworzyć folderu %1").arg(OutDir));
         QByteArray cif = "1500,2121\r\n";
         QString wepList, wepDefs;
@@ -326,7 +265,8 @@ public:
             Save(OutDir, base + QStringLiteral("_ZBMP"), Thumbnail(svg));
             for (const TCIFRecord& r : p.Records) {
                 QByteArray line;
-                if (!gen_common::ToCp1250(r.GetAsString(), line)) Fail(QStringLiteral("znak spoza strony kodowej 1250"));
+                if (!gen_common::ToCp1250(r.GetAsString(), line))
+                    Fail(QStringLiteral("znak spoza strony kodowej 1250"));
                 cif += line + "\r\n";
             }
             wepList += (i ? QStringLiteral(",") : QString()) + QStringLiteral("S%1,%2").arg(i + 1).arg(i);
@@ -334,7 +274,9 @@ public:
         }
         Save(OutDir, FSymbol + QStringLiteral("_CIF"), cif);
         Save(OutDir, PrintSymbol.toUpper() + QStringLiteral("_WEP2"),
-             (QStringLiteral("<WEP><DP>") + wepList + QStringLiteral("</DP>") + wepDefs + QStringLiteral("</WEP>")).toUtf8());
+             (QStringLiteral("<WEP><DP>") + wepList + QStringLiteral("</DP>") + wepDefs +
+              QStringLiteral("</WEP>"))
+                 .toUtf8());
     }
 
 private:
@@ -355,8 +297,10 @@ private:
         FRowH = 0;
     }
     static QString Text(double x, double y, double size, bool bold, const QString& t) {
-        return QStringLiteral("<text x=\"%1\" y=\"%2\" font-size=\"%3px\" font-family=\"%4\" font-weight=\"%5\">%6</text>\n")
-            .arg(Num(x), Num(y), Num(size), QLatin1String(kFont), bold ? QLatin1String("bold") : QLatin1String("normal"), Esc(t));
+        return QStringLiteral("<text x=\"%1\" y=\"%2\" font-size=\"%3px\" font-family=\"%4\" "
+                              "font-weight=\"%5\">%6</text>\n")
+            .arg(Num(x), Num(y), Num(size), QLatin1String(kFont),
+                 bold ? QLatin1String("bold") : QLatin1String("normal"), Esc(t));
     }
     // Symbol, version and page number above, footer boxes below.
     void Chrome(TPage& p, int Index, int Count) {
@@ -364,29 +308,38 @@ private:
         p.Cf += Text(kMargin, 80, 52, true, FTitle) +
                 Text(kMargin + FTitle.size() * 52 * 0.66 + 10, 80, 28, false,
                      QStringLiteral("(%1)").arg(us >= 0 ? FSymbol.mid(us + 1) : QString())) +
-                Text(kPageW - kMargin - 190, 80, 22, false, QStringLiteral("Strona %1/%2").arg(Index + 1).arg(Count));
-        p.Cf += QStringLiteral("<path d=\"M%1 104H%2\" stroke=\"#000000\" stroke-width=\"3\"/>\n").arg(Num(kMargin), Num(kPageW - kMargin));
+                Text(kPageW - kMargin - 190, 80, 22, false,
+                     QStringLiteral("Strona %1/%2").arg(Index + 1).arg(Count));
+        p.Cf += QStringLiteral("<path d=\"M%1 104H%2\" stroke=\"#000000\" stroke-width=\"3\"/>\n")
+                    .arg(Num(kMargin), Num(kPageW - kMargin));
         p.Cf += QStringLiteral("<path d=\"M%1 %3H%2\" stroke=\"#000000\" stroke-width=\"1.5\"/>\n")
                     .arg(Num(kMargin), Num(kPageW - kMargin), Num(kPageH - 96));
         TCIFRecord footer;
         footer.PageNR = Index;
         footer.Symbol = QStringLiteral("700");
-        footer.PosX = float(kMargin), footer.PosY = float(kPageH - 86), footer.Width = 900, footer.Height = 30;
+        footer.PosX = float(kMargin), footer.PosY = float(kPageH - 86), footer.Width = 900,
+        footer.Height = 30;
         p.Records.push_back(footer);
         TCIFRecord label;
         label.PageNR = Index;
         label.Stopka = true;
-        label.PosX = float(kPageW - kMargin - 460), label.PosY = float(kPageH - 86), label.Width = 460, label.Height = 30;
+        label.PosX = float(kPageW - kMargin - 460), label.PosY = float(kPageH - 86), label.Width = 460,
+        label.Height = 30;
         p.Records.push_back(label);
     }
     static QString Svg(const TPage& p) {
-        return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"595.28pt\" height=\"841.89pt\" "
-                              "viewBox=\"0 0 1500 2121\">\n"
-                              "<defs><clipPath id=\"clipPath1240\"><path d=\"M0 0H1500V2121H0Z\"/></clipPath></defs>\n"
-                              "<g id=\"bg\">\n<rect x=\"0\" y=\"0\" width=\"1500\" height=\"2121\" fill=\"#ffffff\"/>\n") +
-               p.Bg + QStringLiteral("</g>\n<g id=\"cf\" clip-path=\"url(#clipPath1240)\" fill=\"#000000\">\n") + p.Cf +
-               QStringLiteral("</g>\n<g id=\"dt\" stroke-dasharray=\"3,3\" stroke=\"#404040\" stroke-width=\"1.5\" fill=\"none\">\n") +
+        return QStringLiteral(
+                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                   "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"595.28pt\" height=\"841.89pt\" "
+                   "viewBox=\"0 0 1500 2121\">\n"
+                   "<defs><clipPath id=\"clipPath1240\"><path d=\"M0 0H1500V2121H0Z\"/></clipPath></defs>\n"
+                   "<g id=\"bg\">\n<rect x=\"0\" y=\"0\" width=\"1500\" height=\"2121\" "
+                   "fill=\"#ffffff\"/>\n") +
+               p.Bg +
+               QStringLiteral("</g>\n<g id=\"cf\" clip-path=\"url(#clipPath1240)\" fill=\"#000000\">\n") +
+               p.Cf +
+               QStringLiteral("</g>\n<g id=\"dt\" stroke-dasharray=\"3,3\" stroke=\"#404040\" "
+                              "stroke-width=\"1.5\" fill=\"none\">\n") +
                p.Dt + QStringLiteral("</g>\n<g id=\"im\"/>\n</svg>\n");
     }
     static QByteArray Thumbnail(const QByteArray& Svg) {
@@ -401,16 +354,14 @@ private:
         const QByteArray bmp = svglib::BmpFile(img);
         uLongf size = compressBound(uLong(bmp.size()));
         QByteArray packed(int(size), '\0');
-        if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(bmp.constData()),
-                      uLong(bmp.size()), 9) != Z_OK)
+        if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size,
+                      reinterpret_cast<const Bytef*>(bmp.constData()), uLong(bmp.size()), 9) != Z_OK)
             Fail(QStringLiteral("nie można spakować miniatury"));
         packed.truncate(int(size));
         return QByteArray("ziP\x01", 4) + packed;
     }
     static void Save(const QString& Dir, const QString& Name, const QByteArray& Data) {
-        QSaveFile f(Dir + u'/' + Name.toUpper());
-        if (!f.open(QIODevice::WriteOnly) || f.write(Data) != Data.size() || !f.commit())
-            Fail(QStringLiteral("nie można zapisać %1").arg(Name));
+        SaveFile(Dir, Name, Data);
     }
 
     QString FTitle, FSymbol;
@@ -430,10 +381,177 @@ bool IsLongText(const QString& Analytic) {
     return Analytic.contains(QLatin1String("Uzasadnienie")) || Analytic.contains(QLatin1String("Opis"));
 }
 
+// ----- stored screens of the boxes with sub-boxes -----
+
+// A string value of the component text: printable ASCII in quotes (a quote doubled), every other
+// character as # and its code; pieces of up to 64 characters.
+QStringList FMXStringPieces(const QString& Text) {
+    QStringList pieces;
+    QString piece;
+    int length = 0;
+    bool quoted = false;
+    const auto flush = [&] {
+        if (quoted) piece += u'\'';
+        if (!piece.isEmpty()) pieces << piece;
+        piece.clear();
+        length = 0;
+        quoted = false;
+    };
+    for (QChar c : Text) {
+        if (length >= 64) flush();
+        const ushort u = c.unicode();
+        if (u >= 32 && u < 127) {
+            if (!quoted) piece += u'\'', quoted = true;
+            piece += c == u'\'' ? QStringLiteral("''") : QString(c);
+        } else {
+            if (quoted) piece += u'\'', quoted = false;
+            piece += u'#' + QString::number(u);
+        }
+        ++length;
+    }
+    flush();
+    if (pieces.isEmpty()) pieces << QStringLiteral("''");
+    return pieces;
+}
+
+class TScreenText {
+public:
+    void Open(const QString& Head) { Line(Head), ++FLevel; }
+    void Close() { --FLevel, Line(QStringLiteral("end")); }
+    void Value(const QString& Path, const QString& Value) { Line(Path + QStringLiteral(" = ") + Value); }
+    void Number(const QString& Path, double Value) { this->Value(Path, QString::number(Value, 'f', 18)); }
+    // A long value starts on the next line, two spaces further in, its pieces joined with " +".
+    void String(const QString& Path, const QString& Text) {
+        const QStringList pieces = FMXStringPieces(Text);
+        if (pieces.size() == 1) return Value(Path, pieces[0]);
+        Line(Path + QStringLiteral(" = "));
+        ++FLevel;
+        for (int i = 0; i < pieces.size(); ++i)
+            Line(pieces[i] + (i + 1 < pieces.size() ? QStringLiteral(" +") : QString()));
+        --FLevel;
+    }
+    void Bounds(double X, double Y, double W, double H) {
+        Number(QStringLiteral("Position.X"), X);
+        Number(QStringLiteral("Position.Y"), Y);
+        Number(QStringLiteral("Size.Width"), W);
+        Number(QStringLiteral("Size.Height"), H);
+        Value(QStringLiteral("Size.PlatformDefault"), QStringLiteral("False"));
+    }
+    QByteArray Text() const { return FText.toLatin1(); }
+
+private:
+    void Line(const QString& Text) { FText += QString(2 * FLevel, u' ') + Text + QStringLiteral("\r\n"); }
+    QString FText;
+    int FLevel = 0;
+};
+
+constexpr double kScreenW = 713, kLineH = 17, kCharW = 7.2;
+
+// Lines of a wrapped label text of that width, by an average character width.
+int Lines(const QString& Text, double Width) {
+    return std::max(1, int(std::ceil(Text.size() * kCharW / Width)));
+}
+
+// One label, then an edit (amounts in the currency form) or a check box with the sub-box's caption; a
+// choice group gets its label only, its options follow as check boxes.
+QByteArray ScreenOf(IDataTransferItem* Main) {
+    TScreenText t;
+    t.Open(QStringLiteral("object FMXEditorScheme1: TFMXEditorScheme"));
+    QList<std::function<void()>> children;
+    double y = 10;
+    int tab = 0;
+    const auto label = [&](double X, double Y, double W, double H, const QString& Text) {
+        children << [=, &t, &tab] {
+            t.Open(QStringLiteral("object TFMXEditorLabel"));
+            t.Value(QStringLiteral("StyledSettings"), QStringLiteral("[]"));
+            t.Value(QStringLiteral("HitTest"), QStringLiteral("True"));
+            t.Bounds(X, Y, W, H);
+            t.String(QStringLiteral("Text"), Text);
+            t.Value(QStringLiteral("TabOrder"), QString::number(tab++));
+            t.Close();
+        };
+    };
+    for (int i = 0; i < Main->SubfieldCount(); ++i) {
+        TIntfPtr<IDataTransferItem> sub = Main->GetSubField(i);
+        if (!sub) continue;
+        const int type = int(sub->DataType()) & 0x7F;
+        const QString symbol = sub->GetUserSymbol().isEmpty() ? sub->GetSymbol() : sub->GetUserSymbol();
+        const QString caption = sub->Caption().simplified();
+        const QString analytic = u'{' + sub->GetAnalytic() + u'}';
+        double h = kLineH;
+        if (type == dtt_Bool) {
+            h = std::max(19.0, Lines(caption, 610) * kLineH);
+            label(10, y, 56, kLineH, symbol + u'.');
+            children << [=, &t, &tab] {
+                t.Open(QStringLiteral("object TFMXEditorCheckBox"));
+                t.Bounds(70, y, 630, h);
+                t.Value(QStringLiteral("TabOrder"), QString::number(tab++));
+                t.String(QStringLiteral("Text"), caption);
+                t.Value(QStringLiteral("TextSettings.WordWrap"), QStringLiteral("True"));
+                t.String(QStringLiteral("AnalysisClassName"), analytic);
+                t.Close();
+            };
+        } else if (type == dtt_Bits) {
+            const QString text = caption.isEmpty() ? symbol + u'.' : symbol + QStringLiteral(". ") + caption;
+            h = Lines(text, 690) * kLineH;
+            label(10, y, 690, h, text);
+        } else {
+            const QString text = caption.isEmpty() ? symbol + u'.' : symbol + QStringLiteral(". ") + caption;
+            h = Lines(text, 470) * kLineH;
+            label(10, y, 470, h, text);
+            h = std::max(h, 22.0);
+            children << [=, &t, &tab] {
+                t.Open(QStringLiteral("object TFMXEditorEdit"));
+                t.Value(QStringLiteral("Touch.InteractiveGestures"), QStringLiteral("[LongTap, DoubleTap]"));
+                t.Value(QStringLiteral("TabOrder"), QString::number(tab++));
+                t.Bounds(500, y, 200, 22);
+                t.String(QStringLiteral("AnalysisClassName"), analytic);
+                t.Value(QStringLiteral("EditType"),
+                        type == dtt_Currency ? QStringLiteral("etCurrency") : QStringLiteral("etText"));
+                t.Close();
+            };
+        }
+        y += h + 8;
+    }
+    // Room for the tool buttons the scheme makes at its bottom right.
+    t.Bounds(0, 0, kScreenW, std::ceil(y + 10 + 22 + 10));
+    t.Value(QStringLiteral("StyleLookup"), QStringLiteral("'FMXEditorScheme1Style1'"));
+    t.Value(QStringLiteral("TabOrder"), QStringLiteral("0"));
+    t.String(QStringLiteral("AnalysisClassName"), u'{' + Main->GetAnalytic() + u'}');
+    t.String(QStringLiteral("Title"), QStringLiteral("Podpola do poz. $"));
+    for (const auto& c : children)
+        c();
+    t.Close();
+    return t.Text();
+}
+
+// The packing list of the screens in the lists, for the resource compiler.
+int WriteScreensQrc(const QString& QrcFile, const QStringList& Lists) {
+    QByteArray qrc = "<RCC>\n<qresource prefix=\"/rc\">\n";
+    for (const QString& list : Lists) {
+        QFile f(list);
+        if (!f.open(QIODevice::ReadOnly)) Fail(QStringLiteral("nie można odczytać pliku %1").arg(list));
+        for (const QByteArray& name : f.readAll().split('\n'))
+            if (!name.trimmed().isEmpty())
+                qrc += "<file alias=\"" + name.trimmed() + "\">" + name.trimmed() + "</file>\n";
+    }
+    qrc += "</qresource>\n</RCC>\n";
+    QSaveFile out(QrcFile);
+    if (!out.open(QIODevice::WriteOnly) || out.write(qrc) != qrc.size() || !out.commit())
+        Fail(QStringLiteral("nie można zapisać %1").arg(QrcFile));
+    return 0;
+}
+
 } // namespace gen_formpages
 
 int main(int argc, char** argv) {
     using namespace gen_formpages;
+    if (argc >= 3 && std::string(argv[1]) == "--qrc") {
+        QStringList lists;
+        for (int i = 3; i < argc; ++i)
+            lists << QString::fromLocal8Bit(argv[i]);
+        return WriteScreensQrc(QString::fromLocal8Bit(argv[2]), lists);
+    }
     if (argc != 9) {
         std::fprintf(stderr, "usage: gen-formpages <out dir> <field map table> <map name> <form symbol> "
                              "<print symbol> <title> <pages> <form>\n");
@@ -447,20 +565,27 @@ int main(int argc, char** argv) {
     IDataTransferSet* raw = nullptr;
     CreateDataTransferSet(&raw, rrPodatnika);
     TIntfPtr<IDataTransferSet> set = TIntfPtr<IDataTransferSet>::Adopt(raw);
-    TIntfPtr<IDataTransferForm> form = MakeForm(set.Get(), QString::fromLocal8Bit(argv[8]));
+    TIntfPtr<IDataTransferForm> form;
+    try {
+        form = gen_forms::MakeForm(set.Get(), QString::fromLocal8Bit(argv[8]));
+    } catch (const ERycoError& e) {
+        Fail(e.Message());
+    }
     if (!form) Fail(QStringLiteral("nie można utworzyć formularza"));
 
-    TWriter w(QString::fromLocal8Bit(argv[6]), QString::fromLocal8Bit(argv[4]), QString::fromLocal8Bit(argv[7]).toInt());
+    TWriter w(QString::fromLocal8Bit(argv[6]), QString::fromLocal8Bit(argv[4]),
+              QString::fromLocal8Bit(argv[7]).toInt());
     const QString kind = QString::fromLocal8Bit(argv[8]);
     // The payer's description block of the information forms.
-    if (kind == QLatin1String("PIT11") || kind == QLatin1String("PIT11W28") || kind == QLatin1String("PIT8C") ||
-        kind == QLatin1String("PIT40A11A"))
+    if (kind == QLatin1String("PIT11") || kind == QLatin1String("PIT11W28") ||
+        kind == QLatin1String("PIT8C") || kind == QLatin1String("PIT40A11A"))
         w.Rectangle(QStringLiteral("-2"));
     // The strip the form view labels "Nie wypełniam danych małżonka" stands above the spouse's box that
     // holds that choice.
     QStringList spouseStrip;
     for (const TRow& r : rows)
-        if (!r.Parent.isEmpty() && r.Analytic.contains(QLatin1String("NieWypelniamDanychMalzonka"))) spouseStrip << r.Parent;
+        if (!r.Parent.isEmpty() && r.Analytic.contains(QLatin1String("NieWypelniamDanychMalzonka")))
+            spouseStrip << r.Parent;
     // Sub-boxes are shown by their main box; the footer box stands on every page already.
     std::vector<const TRow*> boxes;
     for (const TRow& r : rows)
@@ -478,7 +603,8 @@ int main(int argc, char** argv) {
                 if (!persons.contains(PersonOf(boxes[j]->Analytic))) persons << PersonOf(boxes[j]->Analytic);
             QString title = SectionTitle(n, r.Prefix);
             if (persons.size() == 1 && !persons[0].isEmpty())
-                title = title == QLatin1String("Dane ogólne") ? persons[0] : persons[0] + QStringLiteral(" – ") + title;
+                title = title == QLatin1String("Dane ogólne") ? persons[0]
+                                                              : persons[0] + QStringLiteral(" – ") + title;
             w.Section(title);
             node = n;
         }
@@ -506,5 +632,16 @@ int main(int argc, char** argv) {
         w.Add(c);
     }
     w.Write(outDir, QString::fromLocal8Bit(argv[5]));
+
+    const QString symbol = QString::fromLocal8Bit(argv[4]);
+    QByteArray list;
+    for (const TRow* r : boxes) {
+        TIntfPtr<IDataTransferItem> item = form->FindItem(r->Symbol);
+        if (!item || item->SubfieldCount() == 0) continue;
+        const QString name = FMXScreenResourceName(symbol, item->GetAnalytic());
+        SaveFile(outDir, name, ScreenOf(item.Get()));
+        list += name.toLatin1() + '\n';
+    }
+    SaveFile(outDir, symbol + QStringLiteral("_FMXLIST"), list);
     return 0;
 }

@@ -19,13 +19,14 @@ enum TMessageTypeEnum { mteHigh = 0, mteMid = 1, mteLow = 2, mteInfo = 3, mteNot
 // Pages in a row: 1 to 6, or all pages of the form in one row.
 enum class TWidokStronyMode { wsm1Page, wsm2Page, wsm3Page, wsm4Page, wsm5Page, wsm6Page, wsmLine };
 
-// One field control of the form view.
-class TFormulControl {
+// One field control of the form view, as the controller lists, refreshes and focuses it.
+class IFormulControl {
 public:
-    virtual ~TFormulControl() = default;
+    virtual ~IFormulControl() = default;
     virtual void UpdateControl() = 0;
     virtual void CreateSubFieldForm() {}
-    virtual TFormulControl* FindNextControl(bool Reverse, bool Wrap) { return nullptr; }
+    // The box the focus moves to from this one; WithoutOrder walks all boxes of the form, not its field order.
+    virtual IFormulControl* FindNextControl(bool Reverse, bool WithoutOrder) { return nullptr; }
     virtual IDataTransferItem* DataTransferItem() const = 0;
     virtual TPITFormul* PITFormul() const = 0;
     // The layout record's symbol of the box.
@@ -37,6 +38,8 @@ public:
     virtual void SetOnScreenVisible(bool Value) {}
     virtual bool IsFocused() const { return false; }
     virtual void SetFocus() {}
+    // Leaves the editor, so that what was typed is committed.
+    virtual void ResetFocus() {}
 };
 
 // A page view of one form tab, as the controller lists, activates and caches it.
@@ -58,13 +61,13 @@ public:
     // Nullptr when a control is given whose on-screen control is missing or disabled.
     static std::unique_ptr<TFormulMessage> CanCreate(TMessageTypeEnum MessageType, const QString& Text,
                                                      const QString& TextEx, TPITFormul* Formul,
-                                                     TFormulControl* Control, THiddenMessagesModule* Hidden,
+                                                     IFormulControl* Control, THiddenMessagesModule* Hidden,
                                                      int Code);
     TMessageTypeEnum MessageType = mteNull;
     // BaseText as made; Text as shown, rewritten by the owner of an all-messages panel.
     QString BaseText, Text, TextEx;
     TPITFormul* Formul = nullptr;
-    TFormulControl* Control = nullptr;
+    IFormulControl* Control = nullptr;
     int Code = 0;
     bool Hidden = false;
     QString Key; // filled when the message enters a list
@@ -157,6 +160,10 @@ public:
     virtual void FormulTreeClear() {}
     virtual void FormulTreeUpdate() {}
     virtual void FormulTreeSelect(const QString& InternalID) {}
+    // The caption of the form's row, after a box that extends it changed.
+    virtual void FormulTreeUpdateCaption(TPITFormul* Formul) {}
+    // The calculation-lock menu item follows the focused box.
+    virtual void UpdatemiBlokadaObliczania() {}
     virtual TMessagePanel* MessagePanel() { return nullptr; }
     // The settlement tab is the selected one (a message line of the shown form then leads nowhere).
     virtual bool TabItemRozliczenieChecked() const { return true; }

@@ -38,7 +38,7 @@ TMessageTypeEnum MapWeight(TDataTransferErrorWeight Weight) {
     }
 }
 
-QString BoxNumber(TFormulControl* Control) {
+QString BoxNumber(IFormulControl* Control) {
     if (!Control || !Control->DataTransferItem())
         return {};
     QString nr = Control->DataTransferItem()->GetUserSymbol();
@@ -67,7 +67,7 @@ using namespace rozliczenie_core;
 
 std::unique_ptr<TFormulMessage> TFormulMessage::CanCreate(TMessageTypeEnum MessageType, const QString& Text,
                                                           const QString& TextEx, TPITFormul* Formul,
-                                                          TFormulControl* Control, THiddenMessagesModule* Hidden,
+                                                          IFormulControl* Control, THiddenMessagesModule* Hidden,
                                                           int Code) {
     if (Control && (!Control->HasOnScreenControl() || !Control->OnScreenEnabled()))
         return nullptr;
@@ -175,26 +175,27 @@ void TRozliczenieCore::UpdateControls() {
 }
 
 void TRozliczenieCore::HideControls() {
-    for (TFormulControl* c : FControlList)
+    for (IFormulControl* c : FControlList)
         c->SetOnScreenVisible(false);
 }
 
 void TRozliczenieCore::FormulControlResetFocus() {
-    for (TFormulControl* c : FControlList)
+    for (IFormulControl* c : FControlList)
         if (c->IsFocused()) {
+            c->ResetFocus();
             SetFocusedControl(nullptr);
             break;
         }
 }
 
-void TRozliczenieCore::JumpToNextControl(TFormulControl* FocusedControl, bool Reverse) {
+void TRozliczenieCore::JumpToNextControl(IFormulControl* FocusedControl, bool Reverse) {
     if (!FocusedControl || !FocusedControl->IsFocused())
         return;
-    if (TFormulControl* next = FocusedControl->FindNextControl(Reverse, false))
+    if (IFormulControl* next = FocusedControl->FindNextControl(Reverse, false))
         next->SetFocus();
 }
 
-void TRozliczenieCore::SetFocusedControl(TFormulControl* Value) {
+void TRozliczenieCore::SetFocusedControl(IFormulControl* Value) {
     if (Value == FFocusedControl)
         return;
     FFocusedControl = Value;
@@ -332,8 +333,8 @@ QString TRozliczenieCore::MessageKey(const TFormulMessage& M) {
     return (M.Formul ? MessageText(M, true) : u' ' + M.Text).toUpper();
 }
 
-bool TRozliczenieCore::SubFieldSortsLower(TFormulControl* NewControl, TFormulControl* OldControl) const {
-    const auto tail = [this](TFormulControl* c, QString& out) {
+bool TRozliczenieCore::SubFieldSortsLower(IFormulControl* NewControl, IFormulControl* OldControl) const {
+    const auto tail = [this](IFormulControl* c, QString& out) {
         if (!c->DataTransferItem())
             return false;
         const auto m = FNrPrzelacznikaRegEx.match(c->DataTransferItem()->GetUserSymbol());
@@ -357,7 +358,7 @@ void TRozliczenieCore::AddMessage(TMessageList& List, std::unique_ptr<TFormulMes
         return m->Formul && m->Formul == Message->Formul && m->Key == Message->Key;
     });
     if (it != List.Items.end() && Message->Control) {
-        TFormulControl* old = (*it)->Control;
+        IFormulControl* old = (*it)->Control;
         const bool oldSub = old && old->IsSubFieldControl();
         const bool newSub = Message->Control->IsSubFieldControl();
         if (oldSub || !newSub) {
@@ -381,7 +382,7 @@ void TRozliczenieCore::RefreshMessagePanel() {
     TMessageList* byType[] = {&high, &mid, &low, &info};
     bool anyError = false;
     THiddenMessagesModule* hidden = FHiddenMessagesModule.get();
-    const auto addErrors = [&](auto* Source, TPITFormul* Formul, TFormulControl* Control, int Code) {
+    const auto addErrors = [&](auto* Source, TPITFormul* Formul, IFormulControl* Control, int Code) {
         const int n = Source->ErrorCount();
         for (int i = 0; i < n; ++i) {
             TIntfPtr<IDataTransferError> e = Source->GetError(i);
@@ -419,7 +420,7 @@ void TRozliczenieCore::RefreshMessagePanel() {
         if (p.DataTransferItem)
             addErrors(p.DataTransferItem.Get(), nullptr, nullptr, p.OthersErrors);
     // 4. the boxes of the shown tree
-    for (TFormulControl* c : FControlList) {
+    for (IFormulControl* c : FControlList) {
         IDataTransferItem* item = c->DataTransferItem();
         if (!item || !inShownTree(c->PITFormul()) || item->GetIsDuplikat())
             continue;
@@ -433,15 +434,15 @@ void TRozliczenieCore::RefreshMessagePanel() {
         struct TRecord {
             TPITFormul* Formul;
             int Weight;
-            TFormulControl* Control;
+            IFormulControl* Control;
         };
         std::vector<TRecord> records;
-        std::vector<std::pair<TPITFormul*, TFormulControl*>> withNotes;
-        const auto noteForm = [&](TPITFormul* f, TFormulControl* c) {
+        std::vector<std::pair<TPITFormul*, IFormulControl*>> withNotes;
+        const auto noteForm = [&](TPITFormul* f, IFormulControl* c) {
             if (std::none_of(withNotes.begin(), withNotes.end(), [f](const auto& p) { return p.first == f; }))
                 withNotes.emplace_back(f, c);
         };
-        for (TFormulControl* c : FControlList) {
+        for (IFormulControl* c : FControlList) {
             IDataTransferItem* item = c->DataTransferItem();
             if (!item || (active && inShownTree(c->PITFormul())))
                 continue;
@@ -803,7 +804,7 @@ bool TRozliczenieCore::CheckConvertRozliczenie(int ARodzajRozliczenia, bool Edit
 bool TRozliczenieCore::ConvertRozliczenie(int ARodzajRozliczenia, bool UpdateTabs, bool EditMode) {
     if (!FRozliczenie)
         return false;
-    TFormulControl* focused = FFocusedControl;
+    IFormulControl* focused = FFocusedControl;
     FormulControlResetFocus();
     const auto giveBack = [&] {
         if (focused)
@@ -887,11 +888,11 @@ bool TRozliczenieCore::MoveFormul(TMainFormBase* AOwner, TPITFormul* Source, TPI
 QString TRozliczenieCore::GetTextNr(TPITFormul* PITFormul, IDataTransferItem* DataTransferItem) {
     if (!DataTransferItem)
         return {};
-    for (TFormulControl* c : FControlList)
+    for (IFormulControl* c : FControlList)
         if (c->PITFormul() == PITFormul && c->DataTransferItem())
             c->CreateSubFieldForm();
     const QString analytic = DataTransferItem->GetAnalytic().toUpper();
-    for (TFormulControl* c : FControlList) {
+    for (IFormulControl* c : FControlList) {
         if (c->PITFormul() != PITFormul || !c->DataTransferItem() ||
             c->DataTransferItem()->GetAnalytic().toUpper() != analytic)
             continue;

@@ -46,16 +46,19 @@ public:
     const TPodsumowanieFrameClass& PodsumowanieFrameClass() const { return FPodsumowanieFrameClass; }
 
     // Field controls and page views (listed, not owned)
-    std::vector<TFormulControl*>& ControlList() { return FControlList; }
+    std::vector<IFormulControl*>& ControlList() { return FControlList; }
     std::vector<IWidokStronFormularzy*>& WidokStronFormularzyList() { return FWidokStronFormularzyList; }
     std::vector<QTimer*>& TimerList() { return FTimerList; }
     void UpdateControls();
     void HideControls();
     void FormulControlResetFocus();
-    void JumpToNextControl(TFormulControl* FocusedControl, bool Reverse);
-    TFormulControl* FocusedControl() const { return FFocusedControl; }
-    void SetFocusedControl(TFormulControl* Value);
-    std::function<void(TFormulControl*)> OnFocusedControlChange;
+    void JumpToNextControl(IFormulControl* FocusedControl, bool Reverse);
+    IFormulControl* FocusedControl() const { return FFocusedControl; }
+    void SetFocusedControl(IFormulControl* Value);
+    std::function<void(IFormulControl*)> OnFocusedControlChange;
+    // While set, a committed box only marks the update as pending; the holder calculates once at its end.
+    bool FLockFormulControl = false;
+    bool FLockFormulControlNeedToUpdate = false;
     IWidokStronFormularzy* ActiveWidokStronFormularzy();
     void ResetActiveWidokStronFormularzy() { FActiveWidokStronFormularzy = nullptr; }
     int IndexOfActiveWidokStronFormularzy() const;
@@ -167,7 +170,7 @@ private:
     };
     void AddMessage(TMessageList& List, std::unique_ptr<TFormulMessage> Message);
     QString MessageText(const TFormulMessage& Message, bool Padded);
-    bool SubFieldSortsLower(TFormulControl* NewControl, TFormulControl* OldControl) const;
+    bool SubFieldSortsLower(IFormulControl* NewControl, IFormulControl* OldControl) const;
     TPITFormul* RootOf(TPITFormul* Formul) const;
     QString FormulCaption(TPITFormul* Formul) const;
     void WriteRecord(bool Temporary, bool IsNew);
@@ -176,8 +179,8 @@ private:
     TMainFormBase* FMainForm;
     TCalcModulesNG* FModules;
     IDataBaseModule* FDataBaseModule = nullptr;
-    TFormulControl* FFocusedControl = nullptr;
-    std::vector<TFormulControl*> FControlList;
+    IFormulControl* FFocusedControl = nullptr;
+    std::vector<IFormulControl*> FControlList;
     std::vector<IWidokStronFormularzy*> FWidokStronFormularzyList;
     std::vector<QTimer*> FTimerList;
     IWidokStronFormularzy* FActiveWidokStronFormularzy = nullptr;

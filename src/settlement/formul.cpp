@@ -1316,6 +1316,29 @@ void TPITFormul::AfterConstruction() {
             }
 }
 
+Qt::Alignment TPITFormul::BoxTextAlignment(const QString& Analytic, bool SubField, int DataType) {
+    switch (TextAlign(Analytic, SubField)) {
+    case ftaLeft:
+        return Qt::AlignLeft;
+    case ftaCenter:
+        return Qt::AlignHCenter;
+    case ftaRight:
+        return Qt::AlignRight;
+    case ftaDefault:
+        break;
+    }
+    switch (DataType & 0x7F) {
+    case dtt_Integer:
+    case dtt_DateTime:
+        return Qt::AlignHCenter;
+    case dtt_Float:
+    case dtt_Currency:
+        return Qt::AlignRight;
+    default:
+        return Qt::AlignLeft;
+    }
+}
+
 void TPITFormul::UpdateControl(const QString& Analytic) {
     TXMLFormul* entry = GetXMLFormul();
     TXMLFormulType* type = entry ? entry->GetFormulTypeRef() : nullptr;

@@ -279,6 +279,8 @@ public:
     virtual void GetAdresRefFields(const QString& Analytic, QStringList& Fields) {}
     virtual TFormulTooltipType GetTooltipType(const QString& Analytic) { return fttNull; }
     virtual TFormulTextAlign TextAlign(const QString& Analytic, bool SubField) { return ftaDefault; }
+    // The box's horizontal alignment: its rule, else by its data type (numbers right, dates centred).
+    Qt::Alignment BoxTextAlignment(const QString& Analytic, bool SubField, int DataType);
     virtual QString OPPMessage() { return {}; }
     virtual TIntegerRecord GetFieldMaxLength(const QString& Analytic) { return {}; }
     virtual bool GetIsFieldEnabled(const QString& Analytic) { return true; }

@@ -208,34 +208,8 @@ QImage& TPITFormul::RenderData(QImage& FormulBitmap, int PageIndex, quint32 ACol
             GetUpperCaseText(analytic, FormatText(analytic, GetItemFormattedText(item.Get()), 0, faAdd));
         const TIntegerRecord ml = GetFieldMaxLength(analytic);
         const int maxLength = ml.Empty ? rec.MaxLength : ml.Value;
-        Qt::Alignment align = Qt::AlignLeft;
-        if (footerBox)
-            align = rightPart ? Qt::AlignRight : Qt::AlignLeft;
-        else
-            switch (TextAlign(analytic, false)) {
-            case ftaLeft:
-                align = Qt::AlignLeft;
-                break;
-            case ftaCenter:
-                align = Qt::AlignHCenter;
-                break;
-            case ftaRight:
-                align = Qt::AlignRight;
-                break;
-            case ftaDefault:
-                switch (item->DataType() & 0x7F) {
-                case dtt_Integer:
-                case dtt_DateTime:
-                    align = Qt::AlignHCenter;
-                    break;
-                case dtt_Float:
-                case dtt_Currency:
-                    align = Qt::AlignRight;
-                    break;
-                default:
-                    align = Qt::AlignLeft;
-                }
-            }
+        const Qt::Alignment align = footerBox ? (rightPart ? Qt::AlignRight : Qt::AlignLeft)
+                                              : BoxTextAlignment(analytic, false, int(item->DataType()));
         if (PaintUnderline && rec.UnderLine) {
             box.translate(0, -1);
             P.fillRect(box, Qt::white);

@@ -146,7 +146,7 @@ public:
     std::vector<TIntfPtr<IDataTransferError>> FErr;
 };
 
-class TFakeControl : public TFormulControl {
+class TFakeControl : public IFormulControl {
 public:
     TFakeControl(TFakeItem* Item, TPITFormul* Formul, bool Sub = false) : FItem(Item), FFormul(Formul), FSub(Sub) {}
     void UpdateControl() override { ++Updates; }

@@ -53,11 +53,42 @@ private:
     std::vector<TInternalPopupForm*> FInternalPopupFormList;
 };
 
+class TFormulTree;
+class TPITFormul;
+
+// The input forms the assistant shows instead of the forms tree.
+enum TAsystentFormulKind { fwtPIT11_29, fwtPITR, fwtPIT8C, fwtPIT40 };
+
 // The window members a control asks of its main window, with neutral answers; the main window and the
 // test windows derive from it.
 class TMainFormInternal : public TFormInternal, public TMainFormBase {
 public:
     explicit TMainFormInternal(QObject* AOwner = nullptr) : TFormInternal(AOwner) {}
+
+    // The forms tree of the window; none without one.
+    virtual TFormulTree* FormulTree() const { return nullptr; }
+    // Open popups and menus of the window: Escape closes them last to first (a platform popup closes,
+    // another control hides); every press on the window reaches CloseByClick of the visible flat menus.
+    virtual void AddPopupToESCClose(QObject* Control) {}
+    virtual void RemovePopupToESCClose(QObject* Control) {}
+    // Selects the form and, with an analytic path, its box; with Timer about 1 ms later (a later request
+    // replaces a pending one).
+    virtual void SelectFormul(const QString& InternalID, const QString& Analytic, bool Timer) {}
+    virtual bool GetCanAsystentVisible() const { return false; }
+    // The assistant stops its timers and shows the person's last form of the kind.
+    virtual void AsystentShowLastFormularz(TAsystentFormulKind Kind, TKogoDanePIT Kogo) {}
+    // Set while the forms tree deletes a form.
+    bool DeletingFormul() const { return FDeletingFormul; }
+    void SetDeletingFormul(bool Value) { FDeletingFormul = Value; }
+    // The edited flag the command "Modyfikuj zestaw" leaves set when the set of forms changed.
+    bool Edited() const { return FEdited; }
+    void SetEdited(bool Value) { FEdited = Value; }
+    virtual void miModyfikujZestaw() {}
+    // The window's handlers of the forms tree's events.
+    virtual void FormulTreeOnUpdate(QObject* Sender) {}
+    virtual void FormulTreeOnItemClick(QObject* Sender) {}
+    virtual void FormulTreeOnSkalaChange(QObject* Sender, TPITFormul* PITFormul, bool& CanChange) {}
+
     bool RozliczenieVisible() const override { return false; }
     bool SetRozliczenieVisible(bool) override { return false; }
     TMainFormBase* NoweOkno() override { return nullptr; }
@@ -65,10 +96,18 @@ public:
     bool OpenRozliczenieFromXMLFile(const QString&, bool) override { return false; }
     void Close() override { QDialog::close(); }
     int MessageBox(const QString&, const QString&, int, const QStringList&) override { return -1; }
+    // The open popups that Escape closes and whose flat menus hear of every press; the window that shows
+    // them keeps the list, guarded (a listed popup may be freed with the window).
+    virtual void AddPopupToESCClose(QWidget* Control) {}
+    virtual void RemovePopupToESCClose(QWidget* Control) {}
 
     // The main window above a control, none outside any.
     static TMainFormInternal* FindMainFormByOwner(QObject* AOwner);
     using TMainFormBase::CreateRozliczenieCore;
+
+private:
+    bool FDeletingFormul = false;
+    bool FEdited = false;
 };
 
 // A borderless popup below its target control; hides on Escape, on losing the activation and on a click

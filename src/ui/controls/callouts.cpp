@@ -71,10 +71,10 @@ void TFlatCallout::SetSizeF(double Width, double Height) {
     update();
 }
 
-QPainterPath TFlatCallout::Outline() const {
-    const double w = FShape->Width(), h = FShape->Height(), len = FShape->CalloutLength();
+QPainterPath CalloutOutline(const uiplatform::TCalloutRectangle& Shape, uint8_t Corners) {
+    const double w = Shape.Width(), h = Shape.Height(), len = Shape.CalloutLength();
     QRectF body(0, 0, w, h);
-    const TCalloutPosition pos = FShape->CalloutPosition();
+    const TCalloutPosition pos = Shape.CalloutPosition();
     switch (pos) {
     case TCalloutPosition::Top:
         body.setTop(len);
@@ -90,23 +90,23 @@ QPainterPath TFlatCallout::Outline() const {
         break;
     }
     body.adjust(0.5, 0.5, -0.5, -0.5);
-    const double rx = FShape->XRadius(), ry = FShape->YRadius();
+    const double rx = Shape.XRadius(), ry = Shape.YRadius();
     QPainterPath path;
-    const auto corner = [&](uint8_t c) { return (FCorners & c) != 0; };
-    path.moveTo(body.left() + (corner(crTopLeft) ? rx : 0), body.top());
-    path.lineTo(body.right() - (corner(crTopRight) ? rx : 0), body.top());
-    if (corner(crTopRight)) path.quadTo(body.topRight(), QPointF(body.right(), body.top() + ry));
-    path.lineTo(body.right(), body.bottom() - (corner(crBottomRight) ? ry : 0));
-    if (corner(crBottomRight)) path.quadTo(body.bottomRight(), QPointF(body.right() - rx, body.bottom()));
-    path.lineTo(body.left() + (corner(crBottomLeft) ? rx : 0), body.bottom());
-    if (corner(crBottomLeft)) path.quadTo(body.bottomLeft(), QPointF(body.left(), body.bottom() - ry));
-    path.lineTo(body.left(), body.top() + (corner(crTopLeft) ? ry : 0));
-    if (corner(crTopLeft)) path.quadTo(body.topLeft(), QPointF(body.left() + rx, body.top()));
+    const auto corner = [&](uint8_t c) { return (Corners & c) != 0; };
+    path.moveTo(body.left() + (corner(TFlatCallout::crTopLeft) ? rx : 0), body.top());
+    path.lineTo(body.right() - (corner(TFlatCallout::crTopRight) ? rx : 0), body.top());
+    if (corner(TFlatCallout::crTopRight)) path.quadTo(body.topRight(), QPointF(body.right(), body.top() + ry));
+    path.lineTo(body.right(), body.bottom() - (corner(TFlatCallout::crBottomRight) ? ry : 0));
+    if (corner(TFlatCallout::crBottomRight)) path.quadTo(body.bottomRight(), QPointF(body.right() - rx, body.bottom()));
+    path.lineTo(body.left() + (corner(TFlatCallout::crBottomLeft) ? rx : 0), body.bottom());
+    if (corner(TFlatCallout::crBottomLeft)) path.quadTo(body.bottomLeft(), QPointF(body.left(), body.bottom() - ry));
+    path.lineTo(body.left(), body.top() + (corner(TFlatCallout::crTopLeft) ? ry : 0));
+    if (corner(TFlatCallout::crTopLeft)) path.quadTo(body.topLeft(), QPointF(body.left() + rx, body.top()));
     path.closeSubpath();
     // The tip: centred on its side at offset 0, else from the side's start (negative: from its end).
     const bool vertical = pos == TCalloutPosition::Left || pos == TCalloutPosition::Right;
     const double side = vertical ? body.height() : body.width();
-    const double tw = FShape->CalloutWidth(), off = FShape->CalloutOffset();
+    const double tw = Shape.CalloutWidth(), off = Shape.CalloutOffset();
     const double start = (off == 0  ? (side - tw) / 2
                           : off > 0 ? off
                                     : side - tw + off) +
@@ -135,6 +135,8 @@ QPainterPath TFlatCallout::Outline() const {
     t.closeSubpath();
     return path.united(t);
 }
+
+QPainterPath TFlatCallout::Outline() const { return CalloutOutline(*FShape, FCorners); }
 
 void TFlatCallout::paintEvent(QPaintEvent*) {
     QPainter p(this);

@@ -1,5 +1,7 @@
 #include "ui/formview/render_thread.h"
 
+#include "ui/formview/formul_control.h"
+
 #include "app/rozliczenie_core.h"
 #include "settlement/formul.h"
 #include "ui/formview/formularz_pdf.h"
@@ -48,12 +50,11 @@ void TRenderThread::HideControls(TWidokStronFormularzy* View) {
         if (!page->GetHideControlsWhileRendering() || !page->FIsVisibleTemp) continue;
         // Only a control of this view comes back with its page.
         if (!View->FTempFocusedControl && core && core->FocusedControl())
-            for (IFormulPageControl* c : View->AllFieldList())
-                if (c->FormulControl() == core->FocusedControl())
-                    View->FTempFocusedControl = core->FocusedControl();
+            for (TFormulControl* c : View->AllFieldList())
+                if (c == core->FocusedControl()) View->FTempFocusedControl = c;
         page->FIsVisibleTemp = false;
-        for (const auto& c : page->ControlList())
-            if (QWidget* w = c->GetControl()) w->setVisible(false);
+        for (TFormulControl* c : page->ControlList())
+            if (c->ControlInterface()) c->ControlInterface()->GetControl()->setVisible(false);
     }
 }
 

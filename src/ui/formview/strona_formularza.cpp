@@ -1,5 +1,6 @@
 #include "ui/formview/strona_formularza.h"
 
+#include "app/calc_module_ng.h"
 #include "app/core.h"
 #include "app/rozliczenie_core.h"
 #include "app/settings_module.h"
@@ -9,6 +10,8 @@
 #include "calc/framework/settlement_structure.h"
 #include "settlement/formul.h"
 #include "ui/controls/html_label.h"
+#include "ui/controls/ucomponents.h"
+#include "ui/formview/formul_control.h"
 #include "ui/formview/formularz_pdf.h"
 #include "ui/formview/widok_stron_formularzy.h"
 
@@ -22,11 +25,6 @@
 #include <cmath>
 
 namespace strona_formularza {
-
-TFormulControlFactory& Factory() {
-    static TFormulControlFactory f;
-    return f;
-}
 
 // Milliseconds since the process began, like a tick count.
 uint32_t TickCount() {
@@ -93,11 +91,32 @@ void TFormularz::LoadFieldOrder() {
         for (QString line : strona_formularza::Lines(LoadResourceTextByCodec(name, "windows-1250", res))) {
             line = line.remove(u'{').remove(u'}').toUpper().trimmed();
             if (line.isEmpty()) continue;
-            FFieldsOrderIndex.insert(line, int(FFieldsOrderArray.size()));
+            TPositions& at = FFieldsOrderIndex[line];
+            if (at.First < 0) at.First = int(FFieldsOrderArray.size());
+            at.Last = int(FFieldsOrderArray.size());
             FFieldsOrderArray << line;
         }
     }
     FGuidListMD5 = md5;
+}
+
+int TFormularz::FieldOrderIndex(const QString& UpperAnalytic, bool Last) const {
+    const auto it = FFieldsOrderIndex.constFind(UpperAnalytic);
+    return it == FFieldsOrderIndex.constEnd() ? -1 : Last ? it->Last : it->First;
+}
+
+int TFormularz::AllFieldIndex(const QString& UpperAnalytic, bool Last) {
+    if (!FPITFormul) return -1;
+    // The form keeps its list of paths after the first call; the index is made once from it.
+    const QStringList& all = FPITFormul->GetAllFieldAnalytics();
+    if (FAllFieldIndex.isEmpty() && !all.isEmpty())
+        for (int i = 0; i < int(all.size()); ++i) {
+            TPositions& at = FAllFieldIndex[all[i].toUpper()];
+            if (at.First < 0) at.First = i;
+            at.Last = i;
+        }
+    const auto it = FAllFieldIndex.constFind(UpperAnalytic);
+    return it == FAllFieldIndex.constEnd() ? -1 : Last ? it->Last : it->First;
 }
 
 void TFormularz::SelectOnTree() {
@@ -114,10 +133,6 @@ void TFormularze::Clear() {
 
 // ----- TStronaFormularza -----
 
-void TStronaFormularza::SetFormulControlFactory(TFormulControlFactory Value) {
-    strona_formularza::Factory() = std::move(Value);
-}
-
 TStronaFormularza::TStronaFormularza(TWidokStronFormularzy* View, TMainFormBase* MainForm)
     : QWidget(View ? View->Content() : nullptr), FWidokStronFormularzy(View), FMainForm(MainForm) {
     if (Core && Core->SettingsModule())
@@ -129,17 +144,9 @@ TStronaFormularza::~TStronaFormularza() {
     for (auto it = FOtherControlArray.rbegin(); it != FOtherControlArray.rend(); ++it)
         delete it->Control.data();
     FOtherControlArray.clear();
-    while (!FControlList.empty()) {
-        IFormulPageControl* c = FControlList.back().get();
-        if (FWidokStronFormularzy) {
-            std::erase(FWidokStronFormularzy->MainFieldList(), c);
-            std::erase(FWidokStronFormularzy->AllFieldList(), c);
-            FWidokStronFormularzy->FieldListChanged();
-            if (FWidokStronFormularzy->FTempFocusedControl == c->FormulControl())
-                FWidokStronFormularzy->FTempFocusedControl = nullptr;
-        }
-        FControlList.pop_back();
-    }
+    // Last to first; each control leaves the page's list itself.
+    while (!FControlList.empty())
+        delete FControlList.back();
     delete FPageSeparatorLabel.data();
 }
 
@@ -169,6 +176,7 @@ void TStronaFormularza::LoadControls() {
     }
     FInDevelopment = InDevelopment();
     TRozliczenieCore* core = FWidokStronFormularzy ? FWidokStronFormularzy->RozliczenieCore() : nullptr;
+    auto* module = core ? dynamic_cast<TCalcModuleNG*>(core->ActiveCalcModule()) : nullptr;
     for (int i = 1; i < lines.size() && !FInDevelopment; ++i) {
         const QString& line = lines[i];
         if (TCIFRecord::GetPageNr(line) != FNRStrony) continue;
@@ -176,19 +184,14 @@ void TStronaFormularza::LoadControls() {
             AddFooterLabel(line);
             continue;
         }
-        // A link box only with a legal text behind it; the module has none yet.
-        if (!GetCIFValue(line, QStringLiteral("Link=")).trimmed().isEmpty()) continue;
-        if (!Factory()) continue;
-        std::unique_ptr<IFormulPageControl> c = Factory()(this, line);
-        if (!c) continue;
-        if (FWidokStronFormularzy) {
-            if (!c->OwnerField()) FWidokStronFormularzy->MainFieldList().push_back(c.get());
-            FWidokStronFormularzy->AllFieldList().push_back(c.get());
-            FWidokStronFormularzy->FieldListChanged();
+        // A link box only with a legal text behind it.
+        if (const QString link = GetCIFValue(line, QStringLiteral("Link=")); !link.isEmpty()) {
+            QString html;
+            if (!module || !module->GetPodstawaPrawna(link.trimmed(), QString(), html, nullptr) || html.isEmpty())
+                continue;
         }
-        FControlList.push_back(std::move(c));
+        new TFormulControl(this, nullptr, line);
     }
-    (void)core;
     setUpdatesEnabled(true);
 }
 
@@ -226,27 +229,34 @@ void TStronaFormularza::AddOtherControl(QWidget* Control, float X, float Y, floa
 
 void TStronaFormularza::AddHeader(int PageCount) {
     if (FPageSeparatorLabel || !parentWidget()) return;
-    auto* header = new QLabel(parentWidget());
-    header->setAutoFillBackground(true);
-    QPalette pal = header->palette();
-    pal.setColor(QPalette::Window, QColor::fromRgba(0xFFFDCB6E));
-    pal.setColor(QPalette::WindowText, QColor::fromRgba(0xFF2D3436));
-    header->setPalette(pal);
-    QFont f = header->font();
+    // A strip in the gap above the page, the page's tab.
+    auto* header = new uFormulComponents::TRectangle(parentWidget());
+    header->Shape()->SetSides(0);
+    header->Shape()->Stroke()->SetKind(uiplatform::TBrushKind::None);
+    header->Shape()->Fill()->SetColor(0xFFFDCB6E);
+    auto* label = new uComponents::TLabel(header);
+    label->SetStyledFontSize(false);
+    QFont f = label->font();
     f.setPixelSize(13);
     f.setBold(true);
-    header->setFont(f);
-    header->setIndent(7);
-    header->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setFont(f);
+    label->SetFontColor(0xFF2D3436);
+    label->SetVertTextAlign(Qt::AlignVCenter);
+    label->SetWordWrap(false);
+    uiplatform::SetWidgetAlign(label, uiplatform::TWidgetAlign::Client, QMarginsF(7, 0, 0, 0));
     const QString caption = FPITFormul ? FPITFormul->FormulName().Caption : QString();
     TRozliczenie* r = FPITFormul ? FPITFormul->Rozliczenie() : nullptr;
     const int year = r && r->CalcModuleNG() ? r->CalcModuleNG()->RokPodatkowy() : 0;
-    header->setText(caption + QStringLiteral(" (za ") + QString::number(year) +
-                    QStringLiteral(" r.) strona ") + QString::number(FNRStrony + 1) + u'/' +
-                    QString::number(PageCount));
+    label->SetText(caption + QStringLiteral(" (za ") + QString::number(year) + QStringLiteral(" r.) strona ") +
+                   QString::number(FNRStrony + 1) + u'/' + QString::number(PageCount));
     FPageSeparatorLabel = header;
+    FPageSeparatorText = label;
     header->setGeometry(x(), y() - 22, width(), 22);
     header->setVisible(isVisible() || !isHidden());
+}
+
+QString TStronaFormularza::HeaderText() const {
+    return FPageSeparatorText ? FPageSeparatorText->Text() : QString();
 }
 
 void TStronaFormularza::SetPageSize(float W, float H) {
@@ -270,8 +280,8 @@ void TStronaFormularza::SetScaleControl() {
     float S = 1;
     if (FWidth != 0 && FCIFWidth != 0) S = FWidth / float(FCIFWidth);
     if (RoundTo(S, 0.001) == RoundTo(FScale, 0.001)) return;
-    for (const auto& c : FControlList)
-        c->SetControlScale(S);
+    for (TFormulControl* c : FControlList)
+        if (c->ControlInterface()) c->ControlInterface()->SetControlScale(S);
     for (TOtherControlRecord& r : FOtherControlArray) {
         if (!r.Control) continue;
         r.Control->setGeometry(int(std::lround(r.X * S)), int(std::lround(r.Y * S)),
@@ -306,13 +316,12 @@ void TStronaFormularza::RefreshControls() {
     const bool V = IsVisible();
     if (V) SetScaleControl();
     if (V != FIsVisibleTemp || !GetHideControlsWhileRendering()) {
-        for (const auto& c : FControlList) {
-            QWidget* w = c->GetControl();
-            if (!w) continue;
+        for (TFormulControl* c : std::vector<TFormulControl*>(FControlList)) {
+            QWidget* w = c->ControlInterface() ? c->ControlInterface()->GetControl() : nullptr;
+            if (!w || !c->IsFormulField()) continue;
             bool show = V;
-            if (show)
-                if (TFormulControl* fc = c->FormulControl(); fc && fc->DataTransferItem() && FPITFormul)
-                    show = FPITFormul->FieldIsVisible(fc->DataTransferItem()->GetAnalytic());
+            if (show && c->DataTransferItem() && FPITFormul)
+                show = FPITFormul->FieldIsVisible(c->DataTransferItem()->GetAnalytic());
             w->setVisible(show);
         }
     }
@@ -363,33 +372,40 @@ void TStronaFormularza::paintEvent(QPaintEvent*) {
     p.drawText(QPointF(-m.horizontalAdvance(text) / 2, m.ascent() / 2), text);
 }
 
-void TStronaFormularza::mousePressEvent(QMouseEvent* Event) {
-    if (Event->button() == Qt::LeftButton) {
-        FLastClick = Event->globalPosition().toPoint();
+void TStronaFormularza::PageMouseDown(QPoint GlobalPos, Qt::MouseButton Button) {
+    if (Button == Qt::LeftButton) {
+        FLastClick = GlobalPos;
         FDragging = true;
     }
     if (TRozliczenieCore* core = FWidokStronFormularzy ? FWidokStronFormularzy->RozliczenieCore() : nullptr)
         core->FormulControlResetFocus();
     if (FWidokStronFormularzy) FWidokStronFormularzy->HideSubFieldPanel();
+}
+
+void TStronaFormularza::DragMove(QPoint GlobalPos) {
+    if (!FDragging || !FWidokStronFormularzy || GlobalPos == FLastClick) return;
+    setCursor(Qt::SizeAllCursor);
+    FWidokStronFormularzy->DragScroll(GlobalPos - FLastClick);
+    FLastClick = GlobalPos;
+}
+
+void TStronaFormularza::StopDragScroll() {
+    if (!FDragging) return;
+    FDragging = false;
+    unsetCursor();
+}
+
+void TStronaFormularza::mousePressEvent(QMouseEvent* Event) {
+    PageMouseDown(Event->globalPosition().toPoint(), Event->button());
     QWidget::mousePressEvent(Event);
 }
 
 void TStronaFormularza::mouseMoveEvent(QMouseEvent* Event) {
-    if (FDragging && (Event->buttons() & Qt::LeftButton) && FWidokStronFormularzy) {
-        const QPoint now = Event->globalPosition().toPoint();
-        if (now != FLastClick) {
-            setCursor(Qt::SizeAllCursor);
-            FWidokStronFormularzy->DragScroll(now - FLastClick);
-            FLastClick = now;
-        }
-    }
+    if (Event->buttons() & Qt::LeftButton) DragMove(Event->globalPosition().toPoint());
     QWidget::mouseMoveEvent(Event);
 }
 
 void TStronaFormularza::mouseReleaseEvent(QMouseEvent* Event) {
-    if (Event->button() == Qt::LeftButton && FDragging) {
-        FDragging = false;
-        unsetCursor();
-    }
+    if (Event->button() == Qt::LeftButton) StopDragScroll();
     QWidget::mouseReleaseEvent(Event);
 }

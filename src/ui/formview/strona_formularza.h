@@ -2,9 +2,10 @@
 // One printed page of a form in a page view, with the field controls laid over its boxes; the form of a
 // view with its pages, background and field order; and the list of a view's forms.
 
+#include "ui/formview/formul_rectangle.h"
+
 #include <QHash>
 #include <QImage>
-#include <QLabel>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -20,33 +21,11 @@ class TFormularzPDF;
 class TMainFormBase;
 class TPITFormul;
 class TStronaFormularza;
+namespace uComponents {
+class TLabel;
+}
 class TWidokStronFormularzy;
 class THTMLLabel;
-
-// What a page asks of a field control over one of its boxes. The field control implements it beside
-// the controller's interface (FormulControl).
-class IFormulPageControl {
-public:
-    virtual ~IFormulPageControl() = default;
-    virtual TFormulControl* FormulControl() = 0;
-    // The editor on the page.
-    virtual QWidget* GetControl() const = 0;
-    // Places and sizes the editor from its layout record at the page's scale.
-    virtual void SetControlScale(float Scale) = 0;
-    virtual bool IsFormulField() const { return true; }
-    virtual bool IsResultField() const { return false; }
-    // The main field of a sub-field; none for a main field.
-    virtual IFormulPageControl* OwnerField() const { return nullptr; }
-    virtual QStringList SubFieldAnalytics() const { return {}; }
-    virtual bool HasSubFieldPanel() const { return false; }
-    virtual void CreateSubFieldForm() {}
-    // The control of a sub-field item inside the panel of this field, after CreateSubFieldForm.
-    virtual IFormulPageControl* SubFieldControlOf(IDataTransferItem* Item) { return nullptr; }
-};
-
-// Makes the field control of one layout line of a page; none for a line it does not take.
-using TFormulControlFactory =
-    std::function<std::unique_ptr<IFormulPageControl>(TStronaFormularza* Page, const QString& CIFLine)>;
 
 namespace uFormulComponents {
 
@@ -69,10 +48,10 @@ public:
     // The field order (analytic paths, upper case), reloaded when the form's list of blocks changed.
     void LoadFieldOrder();
     const QStringList& FieldsOrderArray() const { return FFieldsOrderArray; }
-    // Position of a path in the field order, -1 when absent.
-    int FieldOrderIndex(const QString& UpperAnalytic) const {
-        return FFieldsOrderIndex.value(UpperAnalytic, -1);
-    }
+    // Position of a path (upper case) in the field order, its first or last, -1 when absent.
+    int FieldOrderIndex(const QString& UpperAnalytic, bool Last = false) const;
+    // The same in the form's list of all analytic paths.
+    int AllFieldIndex(const QString& UpperAnalytic, bool Last = false);
     uint32_t GuidArrayLastModifiedTime() const { return FGuidArrayLastModifiedTime; }
     void SelectOnTree();
 
@@ -83,7 +62,10 @@ private:
     TPITFormul* FPITFormul = nullptr;
     QString FGuidListMD5;
     QStringList FFieldsOrderArray;
-    QHash<QString, int> FFieldsOrderIndex;
+    struct TPositions {
+        int First = -1, Last = -1;
+    };
+    QHash<QString, TPositions> FFieldsOrderIndex, FAllFieldIndex;
     uint32_t FGuidArrayLastModifiedTime = 0;
     TFormularzPDF* FFormularzPDF = nullptr;
 };
@@ -102,14 +84,19 @@ public:
     TStronaFormularza(TWidokStronFormularzy* WidokStronFormularzy, TMainFormBase* MainForm);
     ~TStronaFormularza() override;
 
-    static void SetFormulControlFactory(TFormulControlFactory Value);
     // A link of the footer opens only for a web address: the footer may carry the user's data.
     static bool OpenFooterLink(const QString& Href);
 
     TWidokStronFormularzy* WidokStronFormularzy() const { return FWidokStronFormularzy; }
     uFormulComponents::TFormularz* Formularz() const { return FFormularz; }
     void SetFormularz(uFormulComponents::TFormularz* Value) { FFormularz = Value; }
-    const std::vector<std::unique_ptr<IFormulPageControl>>& ControlList() const { return FControlList; }
+    // The field controls of the page in creation order; they add and remove themselves, the page frees them.
+    std::vector<TFormulControl*>& ControlList() { return FControlList; }
+    const std::vector<TFormulControl*>& ControlList() const { return FControlList; }
+    TMainFormBase* MainForm() const { return FMainForm; }
+    // The field control whose sub-field panel this page lies on; none for a page of a view.
+    TFormulControl* SubFieldOwner() const { return FSubFieldOwner; }
+    void SetSubFieldOwner(TFormulControl* Value) { FSubFieldOwner = Value; }
     int NrStrony() const { return FNRStrony; }
     TPITFormul* PITFormul() const { return FPITFormul; }
     float InternalScale() const { return FScale; }
@@ -135,7 +122,13 @@ public:
     // The rendered background; an empty image clears it.
     const QImage& Bitmap() const { return FBitmap; }
     void SetBitmap(const QImage& Value);
-    QLabel* Header() const { return FPageSeparatorLabel; }
+    uFormulComponents::TRectangle* Header() const { return FPageSeparatorLabel; }
+    QString HeaderText() const;
+
+    // A press on the page or handed on by an editor: drag-scrolling starts, the focused box is left.
+    void PageMouseDown(QPoint GlobalPos, Qt::MouseButton Button);
+    void DragMove(QPoint GlobalPos);
+    void StopDragScroll();
 
     // Set by the view and its render thread.
     bool FEnabledRefreshControls = true;
@@ -165,7 +158,8 @@ private:
     TWidokStronFormularzy* FWidokStronFormularzy;
     TMainFormBase* FMainForm;
     uFormulComponents::TFormularz* FFormularz = nullptr;
-    std::vector<std::unique_ptr<IFormulPageControl>> FControlList;
+    std::vector<TFormulControl*> FControlList;
+    TFormulControl* FSubFieldOwner = nullptr;
     std::vector<TOtherControlRecord> FOtherControlArray;
     int FCIFWidth = 0, FCIFHeight = 0;
     float FCIFProportion = 0;
@@ -174,7 +168,8 @@ private:
     float FWidth = 0, FHeight = 0;
     QImage FBitmap;
     bool FInDevelopment = false;
-    QPointer<QLabel> FPageSeparatorLabel;
+    QPointer<uFormulComponents::TRectangle> FPageSeparatorLabel;
+    uComponents::TLabel* FPageSeparatorText = nullptr;
     QPoint FLastClick;
     bool FDragging = false;
 };

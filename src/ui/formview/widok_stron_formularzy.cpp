@@ -7,6 +7,8 @@
 #include "import/help_file_module.h"
 #include "settlement/formul.h"
 #include "ui/controls/base_windows.h"
+#include "ui/formview/control_color.h"
+#include "ui/formview/formul_control.h"
 #include "ui/formview/formularz_pdf.h"
 #include "ui/formview/render_thread.h"
 
@@ -37,14 +39,12 @@ bool TabStopOnResultFields() {
     return Core && Core->SettingsModule() && Core->SettingsModule()->GetTabStopOnResultFields();
 }
 
-bool ControlEnabled(IFormulPageControl* C) {
-    return C && C->GetControl() && C->GetControl()->isEnabled();
+bool ControlEnabled(TFormulControl* C) {
+    return C && C->OnScreenEnabled();
 }
 
-QString UpperAnalytic(IFormulPageControl* C) {
-    TFormulControl* fc = C ? C->FormulControl() : nullptr;
-    IDataTransferItem* item = fc ? fc->DataTransferItem() : nullptr;
-    return item ? item->GetAnalytic().toUpper() : QString();
+QString UpperAnalytic(TFormulControl* C) {
+    return C ? C->AnalyticClassName().toUpper() : QString();
 }
 
 } // namespace widok_stron_formularzy
@@ -264,14 +264,21 @@ void TWidokStronFormularzy::ReleasePageBitmaps() {
 
 QString TWidokStronFormularzy::FocusedAnalyticClassName() const {
     TRozliczenieCore* core = RozliczenieCore();
-    TFormulControl* c = core ? core->FocusedControl() : nullptr;
+    IFormulControl* c = core ? core->FocusedControl() : nullptr;
     return c && c->DataTransferItem() ? c->DataTransferItem()->GetAnalytic() : QString();
 }
 
 void TWidokStronFormularzy::SetActive(bool Value) {
     if (Value == FActive) return;
     FActive = Value;
-    if (!Value) FDeActiveFocusedControl = FocusedAnalyticClassName();
+    if (!Value) {
+        FDeActiveFocusedControl = FocusedAnalyticClassName();
+        // A hidden box is left as it would be by a click elsewhere: what was typed is committed.
+        TRozliczenieCore* core = RozliczenieCore();
+        if (IFormulControl* focused = core ? core->FocusedControl() : nullptr)
+            if (std::find(FAllFieldList.begin(), FAllFieldList.end(), focused) != FAllFieldList.end())
+                focused->ResetFocus();
+    }
     setVisible(Value);
     if (FRenderThread) FRenderThread->SetViewActive(Value);
     TRozliczenieCore* core = RozliczenieCore();
@@ -295,6 +302,9 @@ void TWidokStronFormularzy::SetActive(bool Value) {
             list.SetLockBroadCast(false);
         }
         RefreshAllComponents(false);
+        // The boxes of an inactive view kept their colours; they show the present ones now.
+        for (TFormulControl* c : FAllFieldList)
+            if (c->ControlColor()) c->ControlColor()->Repaint();
         if (!FFormularze.empty()) FFormularze.front()->SelectOnTree();
         if (core) core->WidokStronFormularzyRenderCacheSetActive(this);
         StartResizeRender();
@@ -302,8 +312,7 @@ void TWidokStronFormularzy::SetActive(bool Value) {
     if (core) core->OnWidokStronFormularzyActiveChange().BroadCast(this);
     if (Value) {
         if (!FDeActiveFocusedControl.isEmpty())
-            if (IFormulPageControl* c = FindControlByAnalytic(FDeActiveFocusedControl))
-                if (c->FormulControl()) c->FormulControl()->SetFocus();
+            if (TFormulControl* c = FindControlByAnalytic(FDeActiveFocusedControl)) c->SetFocus();
         FDeActiveFocusedControl.clear();
     }
 }
@@ -376,8 +385,8 @@ QString TWidokStronFormularzy::UpperCaseText(const QString& Analytic, const QStr
 
 void TWidokStronFormularzy::UpperCaseTextsChange(TPITFormul* Formul) {
     if (Formul) FUpperCaseTexts = Formul->UpperCaseTexts();
-    for (IFormulPageControl* c : FAllFieldList)
-        if (c->FormulControl()) c->FormulControl()->UpdateControl();
+    for (TFormulControl* c : std::vector<TFormulControl*>(FAllFieldList))
+        c->UpdateControl();
 }
 
 void TWidokStronFormularzy::SetScrollToPage(TStronaFormularza* Page, QPointF Offset) {
@@ -424,7 +433,7 @@ void TWidokStronFormularzy::BuildFieldIndex() {
     using namespace widok_stron_formularzy;
     FFieldIndex.clear();
     FSubFieldIndex.clear();
-    for (IFormulPageControl* c : FAllFieldList) {
+    for (TFormulControl* c : FAllFieldList) {
         if (c->IsFormulField()) FFieldIndex[UpperAnalytic(c)].push_back(c);
         // The three keys a sub-field analytic answers to: itself, less two parts, and less one part of it
         // matched against the sought path less two.
@@ -437,7 +446,7 @@ void TWidokStronFormularzy::BuildFieldIndex() {
     FFieldIndexValid = true;
 }
 
-IFormulPageControl* TWidokStronFormularzy::FindControlByAnalytic(const QString& Value) {
+TFormulControl* TWidokStronFormularzy::FindControlByAnalytic(const QString& Value) {
     using namespace widok_stron_formularzy;
     TRozliczenieCore* core = RozliczenieCore();
     IWidokStronFormularzy* active = core ? core->ActiveWidokStronFormularzy() : nullptr;
@@ -445,13 +454,10 @@ IFormulPageControl* TWidokStronFormularzy::FindControlByAnalytic(const QString& 
     if (!F) return nullptr;
     if (!FFieldIndexValid) BuildFieldIndex();
     const QString value = Value.toUpper();
-    const auto ofF = [&](IFormulPageControl* c) {
-        TFormulControl* fc = c->FormulControl();
-        return fc && fc->PITFormul() == F;
-    };
-    IFormulPageControl* result = nullptr;
-    std::vector<IFormulPageControl*> matched;
-    for (IFormulPageControl* c : FFieldIndex.value(value)) {
+    const auto ofF = [&](TFormulControl* c) { return c->PITFormul() == F; };
+    TFormulControl* result = nullptr;
+    std::vector<TFormulControl*> matched;
+    for (TFormulControl* c : FFieldIndex.value(value)) {
         if (!ofF(c)) continue;
         matched.push_back(c);
         const bool qualifies =
@@ -460,25 +466,24 @@ IFormulPageControl* TWidokStronFormularzy::FindControlByAnalytic(const QString& 
             c->CreateSubFieldForm();
             continue;
         }
-        if (IFormulPageControl* owner = c->OwnerField()) {
-            TFormulControl* ofc = owner->FormulControl();
-            IDataTransferItem* oi = ofc ? ofc->DataTransferItem() : nullptr;
+        if (TFormulControl* owner = c->OwnerFormulControl()) {
+            IDataTransferItem* oi = owner->DataTransferItem();
             if (!ControlEnabled(owner) || (oi && F && !F->SubFieldsIsVisible(oi->GetAnalytic()))) {
                 c->CreateSubFieldForm();
                 continue;
             }
         }
         result = c;
-        if (!c->OwnerField())
-            if (IDataTransferItem* item = c->FormulControl()->DataTransferItem();
+        if (!c->OwnerFormulControl())
+            if (IDataTransferItem* item = c->DataTransferItem();
                 item && item->SubfieldCount() > 0)
                 c->CreateSubFieldForm();
     }
     // The other controls may open their sub-field panel for the path sought (at most one panel each).
     const QString less2 = RemoveLast(RemoveLast(value));
-    std::vector<IFormulPageControl*> offered;
+    std::vector<TFormulControl*> offered;
     for (const QString& key : {value, less2})
-        for (IFormulPageControl* c : FSubFieldIndex.value(key)) {
+        for (TFormulControl* c : FSubFieldIndex.value(key)) {
             if (!ofF(c) || c->HasSubFieldPanel() || !ControlEnabled(c)) continue;
             if (std::find(matched.begin(), matched.end(), c) != matched.end()) continue;
             if (std::find(offered.begin(), offered.end(), c) != offered.end()) continue;
@@ -499,9 +504,9 @@ bool TWidokStronFormularzy::SetFieldFocus(IDataTransferItem* DataTransferItem) {
     TIntfPtr<IDataTransferItem> top(DataTransferItem);
     while (TIntfPtr<IDataTransferItem> parent = top->GetParentItem())
         top = parent;
-    const auto controlOf = [&](IDataTransferItem* Item) -> IFormulPageControl* {
-        for (IFormulPageControl* c : FMainFieldList)
-            if (c->FormulControl() && c->FormulControl()->DataTransferItem() == Item) return c;
+    const auto controlOf = [&](IDataTransferItem* Item) -> TFormulControl* {
+        for (TFormulControl* c : FMainFieldList)
+            if (c->DataTransferItem() == Item) return c;
         return nullptr;
     };
     IDataTransferItem* target = DataTransferItem;
@@ -510,15 +515,15 @@ bool TWidokStronFormularzy::SetFieldFocus(IDataTransferItem* DataTransferItem) {
         target = top.Get();
         sub = true;
     }
-    IFormulPageControl* c = controlOf(target);
+    TFormulControl* c = controlOf(target);
     if (!c) return false;
     if (!sub) {
-        c->FormulControl()->SetFocus();
+        c->SetFocus();
         return true;
     }
     c->CreateSubFieldForm();
-    if (IFormulPageControl* s = c->SubFieldControlOf(DataTransferItem); s && s->FormulControl()) {
-        s->FormulControl()->SetFocus();
+    if (TFormulControl* s = c->SubFieldControlOf(DataTransferItem)) {
+        s->SetFocus();
         return true;
     }
     return false;

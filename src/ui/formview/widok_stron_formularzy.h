@@ -68,7 +68,7 @@ public:
     // Scrolls the content by the pointer's movement (drag-scrolling from a page).
     void DragScroll(QPoint Delta);
 
-    IFormulPageControl* FindControlByAnalytic(const QString& Value);
+    TFormulControl* FindControlByAnalytic(const QString& Value);
     bool SetFieldFocus(IDataTransferItem* DataTransferItem);
     void DoFieldChange(TFormulControl* FormulControl);
     // Whether the module carries the form's brochure; asked once per view.
@@ -86,8 +86,8 @@ public:
 
     // Filled by the pages as they make and free their field controls; whoever else adds or removes one
     // (a sub-field panel) calls FieldListChanged, which the look-up indexes follow.
-    std::vector<IFormulPageControl*>& MainFieldList() { return FMainFieldList; }
-    std::vector<IFormulPageControl*>& AllFieldList() { return FAllFieldList; }
+    std::vector<TFormulControl*>& MainFieldList() { return FMainFieldList; }
+    std::vector<TFormulControl*>& AllFieldList() { return FAllFieldList; }
     void FieldListChanged() { FFieldIndexValid = false; }
 
     bool VisibleControlsInNoThreadMode() const { return FVisibleControlsInNoThreadMode; }
@@ -121,12 +121,12 @@ private:
     bool FVisibleControlsInNoThreadMode = true, FVisibleFormulBackgroundInNoThreadMode = true;
     float FLastWidth = 0;
     bool FLockScrollToPage = false;
-    std::vector<IFormulPageControl*> FMainFieldList, FAllFieldList;
+    std::vector<TFormulControl*> FMainFieldList, FAllFieldList;
     uTimerInternal::TTimer* FResizeRenderTimer = nullptr;
     QString FDeActiveFocusedControl;
     float FHorizontalPageSeparatorWidth = 0;
     bool FCheckBroszura = false, FIsBroszuraExists = false;
     // Controls by their item's analytic path, and by the paths of their sub-fields (upper case).
     bool FFieldIndexValid = false;
-    QHash<QString, std::vector<IFormulPageControl*>> FFieldIndex, FSubFieldIndex;
+    QHash<QString, std::vector<TFormulControl*>> FFieldIndex, FSubFieldIndex;
 };

@@ -25,14 +25,14 @@ using uFormulComponents::TMessageLabel;
 using uFormulComponents::TMessagesPanel;
 
 // A box of the form as the controller lists it; focusing it is recorded.
-class TBoxControl : public TFormulControl {
+class TBoxControl : public IFormulControl {
 public:
     TBoxControl(TRozliczenieCore* Core, TPITFormul* Formul, TIntfPtr<IDataTransferItem> Item)
         : FCore(Core), FFormul(Formul), FItem(std::move(Item)) {
         FCore->ControlList().push_back(this);
     }
     ~TBoxControl() override {
-        std::erase(FCore->ControlList(), static_cast<TFormulControl*>(this));
+        std::erase(FCore->ControlList(), static_cast<IFormulControl*>(this));
         if (FCore->FocusedControl() == this) FCore->SetFocusedControl(nullptr);
     }
     void UpdateControl() override {}
@@ -412,7 +412,7 @@ TEST_F(MessagesPanelTest, PIT37FindingsFillThePanelAndAClickFocusesTheBox) {
 
     // A click on the finding of a box focuses the box through the controller.
     p.ensureWidgetVisible(boxLine);
-    TFormulControl* target = boxLine->Message()->Control;
+    IFormulControl* target = boxLine->Message()->Control;
     QTest::mouseClick(boxLine, Qt::LeftButton, {}, QPoint(10, 5));
     QTRY_COMPARE(clicked.size(), 1u);
     EXPECT_EQ(core->FocusedControl(), target);

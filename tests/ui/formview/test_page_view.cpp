@@ -1,205 +1,31 @@
-#include "../controls/ui_test_app.h"
-#include "ui/formview/formularz_pdf.h"
+#include "page_view_harness.h"
 #include "ui/formview/render_thread.h"
-#include "ui/formview/strona_formularza.h"
-#include "ui/formview/widok_stron_formularzy.h"
 
-#include "app/calc_module_ng.h"
-#include "app/dll_base_module.h"
-#include "app/rozliczenie_core.h"
 #include "calc/framework/exception.h"
 #include "calc/framework/field_layout.h"
 #include "calc/framework/resources.h"
-#include "platform/settings_store.h"
 #include "platform/shell_services.h"
-#include "settlement/formul.h"
-#include "settlement/rozliczenie_2022.h"
 #include "settlement/value_text.h"
 #include "transfer/year/transfer_exports.h"
-#include "transfer/year/year_forms.h"
-#include "transfer/year/year_registration.h"
-#include "ui/controls/base_windows.h"
-#include "ui/controls/svg_classes.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QScrollBar>
-#include <QTemporaryDir>
-#include <QTest>
 #include <QWheelEvent>
-
-#include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace test_page_view {
 
+using namespace page_view_harness;
 constexpr TRyco_2022 PIT37Kind = PIT37;
-
-// A field control of the test: a line edit bound to its box, standing where its layout record says.
-class TTestFieldControl : public TFormulControl, public IFormulPageControl {
-public:
-    TTestFieldControl(TStronaFormularza* Page, const QString& Line) : FPage(Page), FRecord(Line) {
-        FEdit = new QLineEdit(Page);
-        FEdit->setFrame(false);
-        FEdit->setVisible(false);
-        if (IDataTransferForm* f = Page->PITFormul()->DataTransferForm()) FItem = f->FindItem(FRecord.Symbol);
-        if (TRozliczenieCore* core = Page->WidokStronFormularzy()->RozliczenieCore()) {
-            FCore = core;
-            core->ControlList().push_back(this);
-        }
-        UpdateControl();
-    }
-    ~TTestFieldControl() override {
-        if (FCore) {
-            std::erase(FCore->ControlList(), static_cast<TFormulControl*>(this));
-            if (FCore->FocusedControl() == this) FCore->SetFocusedControl(nullptr);
-        }
-        delete FEdit.data();
-    }
-    // TFormulControl
-    void UpdateControl() override {
-        if (FItem && FEdit) FEdit->setText(GetItemFormattedText(FItem.Get()));
-    }
-    IDataTransferItem* DataTransferItem() const override { return FItem.Get(); }
-    TPITFormul* PITFormul() const override { return FPage->PITFormul(); }
-    QString LayoutSymbol() const override { return FRecord.Symbol; }
-    bool IsFocused() const override { return FCore && FCore->FocusedControl() == this; }
-    void SetFocus() override {
-        if (FEdit) FEdit->setFocus();
-        if (FCore) FCore->SetFocusedControl(this);
-        ++Focused;
-    }
-    // IFormulPageControl
-    TFormulControl* FormulControl() override { return this; }
-    QWidget* GetControl() const override { return FEdit; }
-    void SetControlScale(float Scale) override {
-        FEdit->setGeometry(
-            QRectF(FRecord.PosX * Scale, FRecord.PosY * Scale, FRecord.Width * Scale, FRecord.Height * Scale)
-                .toRect());
-    }
-    bool IsResultField() const override { return FItem && FItem->IsResultField(); }
-    void CreateSubFieldForm() override { ++SubFieldForms; }
-
-    TStronaFormularza* FPage;
-    TCIFRecord FRecord;
-    QPointer<QLineEdit> FEdit;
-    TIntfPtr<IDataTransferItem> FItem;
-    TRozliczenieCore* FCore = nullptr;
-    int SubFieldForms = 0, Focused = 0;
-};
-
-class THarness : public TMainFormInternal {
-public:
-    explicit THarness(TCalcModulesNG* Modules) {
-        CreateRozliczenieCore();
-        RozliczenieCore()->SetActiveCalcModule(Modules->HighestModule());
-        RozliczenieCore()->SetRozliczenie(
-            std::make_unique<TRozliczenie_2022>(RozliczenieCore(), rrPodatnika));
-        resize(1000, 900);
-    }
-    // The views go before the settlement they show.
-    ~THarness() override {
-        qDeleteAll(findChildren<TWidokStronFormularzy*>(Qt::FindDirectChildrenOnly));
-        RozliczenieCore()->FreeAndNilRozliczenie();
-    }
-    // The settlement's PIT-37, added when it has none yet.
-    TPITFormul* PIT37() {
-        TRozliczenie* r = RozliczenieCore()->Rozliczenie();
-        const auto l = r->FormulListByClass<uRozliczenie::TPIT37>();
-        if (!l.empty()) return l.front();
-        TFormulCollection* c =
-            r->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(PIT37Kind)].Symbol);
-        return c ? c->AddExternal(kogo_podatnika) : nullptr;
-    }
-    // A view of the form filling a width of W (its client width W - 16).
-    TWidokStronFormularzy* View(TPITFormul* Formul, int W = 816, int H = 880) {
-        auto* v = new TWidokStronFormularzy(this, this);
-        v->setGeometry(0, 0, W, H);
-        v->setVisible(false);
-        v->AddFormul(Formul);
-        return v;
-    }
-};
-
-std::vector<TStronaFormularza*>& Pages(TWidokStronFormularzy* V) {
-    return V->Formularze().front()->StronyFormularza();
-}
-
-TTestFieldControl* ControlOf(TWidokStronFormularzy* V, const QString& Symbol) {
-    for (IFormulPageControl* c : V->AllFieldList())
-        if (auto* t = dynamic_cast<TTestFieldControl*>(c); t && t->FRecord.Symbol == Symbol) return t;
-    return nullptr;
-}
-
-// Until the view's render thread has ended.
-bool WaitRendered(TWidokStronFormularzy* V, int Ms = 20000) {
-    QElapsedTimer t;
-    t.start();
-    do {
-        QTest::qWait(5);
-        if (!V->RenderThread() && t.elapsed() > 20) {
-            QTest::qWait(5);
-            if (!V->RenderThread()) return true;
-        }
-    } while (t.elapsed() < Ms);
-    return false;
-}
-
-QString OutDir() {
-    const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/formview");
-    QDir().mkpath(out);
-    return out;
-}
 
 bool AllWhiteCorner(const QImage& I) {
     return (I.pixel(0, 0) | 0xFF000000u) == 0xFFFFFFFFu;
 }
 
-struct PageViewTest : ::testing::Test {
-    static void SetUpTestSuite() {
-        EnsureTestApp();
-        RejestrujKlasyRoku2022();
-        RejestrujRozliczenie2022();
-    }
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        platform::TSettingsStore::SetRootFolder(dir.filePath(QStringLiteral("settings")));
-        TDLLBaseModule::SetProgramFolder(QStringLiteral(RYCO_BIN_DIR));
-        UseLibrary(QString());
-        TStronaFormularza::SetFormulControlFactory(
-            [](TStronaFormularza* Page, const QString& Line) -> std::unique_ptr<IFormulPageControl> {
-                const QString symbol = TCIFRecord::GetSymbol(Line);
-                if (symbol.isEmpty() || symbol == QLatin1String("700")) return nullptr;
-                return std::make_unique<TTestFieldControl>(Page, Line);
-            });
-        modules = std::make_unique<TCalcModulesNG>();
-        window = std::make_unique<THarness>(modules.get());
-        window->show();
-    }
-    void TearDown() override {
-        window.reset();
-        QTest::qWait(1);
-        modules.reset();
-        TStronaFormularza::SetFormulControlFactory(nullptr);
-        EXPECT_TRUE(TFormularzPDF::List().empty());
-        TFormularzPDF::FreeAll();
-        UseLibrary(QString());
-        platform::TSettingsStore::SetRootFolder(QString());
-    }
-    static void UseLibrary(const QString& Name) {
-        ReleaseSVGLibrary();
-        platform::TSettingsStore::WriteValue(platform::TRegistryRoot::CurrentUser,
-                                             QStringLiteral("Software\\ZubSoft\\RycoZub\\Params"),
-                                             QStringLiteral("SVGLibDefName"), Name);
-    }
-    QTemporaryDir dir;
-    std::unique_ptr<TCalcModulesNG> modules;
-    std::unique_ptr<THarness> window;
-};
+using PageViewTest = TPageViewFixture;
 
 } // namespace test_page_view
 using namespace test_page_view;
@@ -243,26 +69,25 @@ TEST_F(PageViewTest, PIT37PagesAreLaidOutRenderedAndCarryTheirControls) {
         else
             EXPECT_EQ(p->InternalScale(), 0.0f);
         EXPECT_EQ(p->Header()->geometry(), QRect(-2, p->y() - 22, 800, 22));
-        EXPECT_TRUE(p->Header()->text().startsWith(pit37->FormulName().Caption +
-                                                   QStringLiteral(" (za 2022 r.) strona ")));
+        EXPECT_TRUE(p->HeaderText().startsWith(pit37->FormulName().Caption + QStringLiteral(" (za 2022 r.) strona ")));
     }
-    EXPECT_TRUE(pages.back()->Header()->text().endsWith(QStringLiteral("strona %1/%1").arg(pages.size())));
+    EXPECT_TRUE(pages.back()->HeaderText().endsWith(QStringLiteral("strona %1/%1").arg(pages.size())));
     // Visible pages carry visible editors, pages out of view none.
-    TTestFieldControl* first = ControlOf(v, QStringLiteral("1"));
+    TFormulControl* first = ControlOf(v, QStringLiteral("1"));
     ASSERT_TRUE(first);
-    EXPECT_TRUE(first->FEdit->isVisible());
-    EXPECT_EQ(first->FEdit->geometry(),
-              QRectF(first->FRecord.PosX * 800 / 1500.0, first->FRecord.PosY * 800 / 1500.0,
-                     first->FRecord.Width * 800 / 1500.0, first->FRecord.Height * 800 / 1500.0)
+    EXPECT_TRUE(EditorOf(first)->isVisible());
+    const TCIFRecord& r1 = first->CIFRecord();
+    EXPECT_EQ(EditorOf(first)->geometry(),
+              QRectF(r1.PosX * 800 / 1500.0, r1.PosY * 800 / 1500.0, r1.Width * 800 / 1500.0, r1.Height * 800 / 1500.0)
                   .toRect());
-    TTestFieldControl* c52 = ControlOf(v, QStringLiteral("52"));
+    TFormulControl* c52 = ControlOf(v, QStringLiteral("52"));
     ASSERT_TRUE(c52);
-    EXPECT_FALSE(c52->FEdit->isVisible());
-    EXPECT_EQ(c52->FEdit->text(), QStringLiteral("60 000,00"));
+    EXPECT_FALSE(EditorOf(c52)->isVisible());
+    EXPECT_EQ(c52->ControlInterface()->GetText(), QStringLiteral("60 000,00"));
     // Scrolled to the page of box 52: its editors come up after the refresh timer, the first page's go.
-    pages[c52->FRecord.PageNR]->SetScrollToPage();
-    QTRY_VERIFY(c52->FEdit->isVisible());
-    QTRY_VERIFY(!first->FEdit->isVisible());
+    pages[size_t(c52->CIFRecord().PageNR)]->SetScrollToPage();
+    ASSERT_SOON(EditorOf(c52)->isVisible());
+    ASSERT_SOON(!EditorOf(first)->isVisible());
 
     QDir out(OutDir());
     v->verticalScrollBar()->setValue(0);
@@ -274,10 +99,10 @@ TEST_F(PageViewTest, PIT37PagesAreLaidOutRenderedAndCarryTheirControls) {
         EXPECT_TRUE(pages[i]->grab().save(out.filePath(QStringLiteral("pit37_page%1.png").arg(i + 1))));
     }
     // The tax page with its values drawn over the background, as printing draws them.
-    QImage tax = pages[size_t(c52->FRecord.PageNR)]->Bitmap();
-    pit37->RenderData(tax, c52->FRecord.PageNR, v->Formularze().front()->FormularzPDF()->DataColor(), true);
-    EXPECT_TRUE(
-        tax.save(out.filePath(QStringLiteral("pit37_renderdata_page%1.png").arg(c52->FRecord.PageNR + 1))));
+    const int taxPage = c52->CIFRecord().PageNR;
+    QImage tax = pages[size_t(taxPage)]->Bitmap();
+    pit37->RenderData(tax, taxPage, v->Formularze().front()->FormularzPDF()->DataColor(), true);
+    EXPECT_TRUE(tax.save(out.filePath(QStringLiteral("pit37_renderdata_page%1.png").arg(taxPage + 1))));
 
     // Two pages a row: 397 wide at 0 and 403, rows 22 apart.
     v->ScrollHome();
@@ -339,7 +164,7 @@ TEST_F(PageViewTest, RenderThreadRendersVisiblePagesFirstOnceEach) {
     v->OnPageRendered = [&](TStronaFormularza* P) { order.push_back(P->NrStrony()); };
     v->SetActive(true);
     // A second request while the thread works makes no second thread.
-    QTRY_VERIFY(v->RenderThread());
+    ASSERT_SOON(v->RenderThread());
     TRenderThread* t = v->RenderThread();
     TRenderThread::Render(v);
     EXPECT_EQ(v->RenderThread(), t);
@@ -411,7 +236,7 @@ TEST_F(PageViewTest, DestroyingAViewMidPassNeitherWaitsOnItNorHandsOverAfterward
             ++handed;
         };
         v->SetActive(true);
-        QTRY_VERIFY(mine > 0 || !v->RenderThread());
+        ASSERT_SOON(mine > 0 || !v->RenderThread());
         const int before = handed;
         QElapsedTimer t;
         t.start();
@@ -433,44 +258,45 @@ TEST_F(PageViewTest, OneActiveViewFocusComesBackAndBackgroundsAreShared) {
     EXPECT_EQ(a->Formularze().front()->FormularzPDF(), b->Formularze().front()->FormularzPDF());
     a->SetActive(true);
     ASSERT_TRUE(WaitRendered(a));
-    TTestFieldControl* c1 = ControlOf(a, QStringLiteral("1"));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    TFormulControl* c1 = ControlOf(a, QStringLiteral("1"));
     ASSERT_TRUE(c1);
     c1->SetFocus();
+    EXPECT_EQ(core->FocusedControl(), c1);
     b->SetActive(true);
     EXPECT_FALSE(a->Active());
     EXPECT_FALSE(a->isVisible());
     EXPECT_EQ(core->ActiveWidokStronFormularzy(), b);
     EXPECT_EQ(core->WidokStronFormularzyRenderCache().front(), b);
     ASSERT_TRUE(WaitRendered(b));
-    const int focusedBefore = c1->Focused;
+    EXPECT_NE(core->FocusedControl(), c1);
     a->SetActive(true);
-    EXPECT_EQ(c1->Focused, focusedBefore + 1);
     EXPECT_EQ(core->FocusedControl(), c1);
+    EXPECT_TRUE(EditorOf(c1)->hasFocus());
     ASSERT_TRUE(WaitRendered(a));
 
-    // Looking a box up: a result box only with the switch on; else its sub-field form is offered.
-    TTestFieldControl* result = nullptr;
-    for (IFormulPageControl* c : a->AllFieldList())
-        if (c->IsResultField() && c->GetControl()) {
-            result = static_cast<TTestFieldControl*>(c);
+    // Looking a box up: a result box only with the switch on.
+    TFormulControl* result = nullptr;
+    for (TFormulControl* c : a->AllFieldList())
+        if (c->IsResultField() && c->OnScreenEnabled()) {
+            result = c;
             break;
         }
     ASSERT_TRUE(result);
-    const QString path = result->FItem->GetAnalytic();
-    const int offered = result->SubFieldForms;
+    const QString path = result->AnalyticClassName();
     EXPECT_EQ(a->FindControlByAnalytic(path.toLower()), nullptr);
-    EXPECT_EQ(result->SubFieldForms, offered + 1);
     FindResultFields = true;
     EXPECT_EQ(a->FindControlByAnalytic(path), result);
     FindResultFields = false;
-    EXPECT_EQ(a->FindControlByAnalytic(c1->FItem->GetAnalytic()), c1);
-    EXPECT_TRUE(a->SetFieldFocus(c1->FItem.Get()));
+    EXPECT_EQ(a->FindControlByAnalytic(c1->AnalyticClassName()), c1);
+    EXPECT_TRUE(a->SetFieldFocus(c1->DataTransferItem()));
 
     // The field order: read once, kept while the blocks stay the same.
     uFormulComponents::TFormularz* form = a->Formularze().front();
     form->LoadFieldOrder();
     ASSERT_FALSE(form->FieldsOrderArray().isEmpty());
-    EXPECT_GE(form->FieldOrderIndex(c1->FItem->GetAnalytic().toUpper()), 0);
+    EXPECT_GE(form->FieldOrderIndex(c1->AnalyticClassName().toUpper()), 0);
     const uint32_t stamp = form->GuidArrayLastModifiedTime();
     QTest::qWait(3);
     form->LoadFieldOrder();
@@ -602,10 +428,8 @@ TEST_F(PageViewTest, DeactivatedDuringAPassTheRestIsSkippedAndTheThreadEnds) {
     EXPECT_FALSE(a->Active());
     EXPECT_LT(handed, int(Pages(a).size()));
     // Its field controls stay hidden while it is not shown.
-    for (IFormulPageControl* c : a->AllFieldList())
-        if (c->GetControl()) {
-            EXPECT_FALSE(c->GetControl()->isVisible());
-        }
+    for (TFormulControl* c : a->AllFieldList())
+        EXPECT_FALSE(EditorOf(c)->isVisible());
     ASSERT_TRUE(WaitRendered(b));
     delete a;
     delete b;
@@ -646,8 +470,8 @@ TEST_F(PageViewTest, AnInputFormKeepsItsControlsShownWhileItsPagesAreRendered) {
     TStronaFormularza* first = Pages(v).front();
     EXPECT_FALSE(first->GetHideControlsWhileRendering());
     QWidget* editor = nullptr;
-    for (const auto& ctl : first->ControlList())
-        if (ctl->GetControl() && ctl->GetControl()->isVisible()) editor = ctl->GetControl();
+    for (TFormulControl* ctl : first->ControlList())
+        if (EditorOf(ctl) && EditorOf(ctl)->isVisible()) editor = EditorOf(ctl);
     ASSERT_TRUE(editor);
     // Re-rendered at another zoom: the editor stays shown at every hand-over.
     int seen = 0, hidden = 0;

@@ -1,0 +1,165 @@
+#pragma once
+// One box of a form page bound to its layout record, its editor and its data-transfer item: the only
+// way a typed value reaches the settlement. Its colour state, its focus and the field order.
+
+#include "app/main_form_base.h"
+#include "calc/framework/field_layout.h"
+#include "calc/framework/intf_ptr.h"
+#include "calc/framework/notify_event_list.h"
+#include "ui/formview/control_interface.h"
+
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QWidget;
+class TControlColor;
+class TRozliczenieCore;
+class TStronaFormularza;
+class TWidokStronFormularzy;
+class TMainFormBase;
+
+enum TDialog0006646EditResult { r6646EditCopy, r6646EditCurrent, r6646Cancel };
+
+class TFormulControl : public IFormulControl {
+public:
+    // Page: the page that carries the editor; Item may be none (looked up by the record's symbol).
+    TFormulControl(TStronaFormularza* Page, IDataTransferItem* Item, const QString& CIFText);
+    ~TFormulControl() override;
+    TFormulControl(const TFormulControl&) = delete;
+    TFormulControl& operator=(const TFormulControl&) = delete;
+
+    // IFormulControl
+    void UpdateControl() override;
+    void CreateSubFieldForm() override {}
+    TFormulControl* FindNextControl(bool Reverse, bool WithoutOrder) override;
+    IDataTransferItem* DataTransferItem() const override { return FDataTransferItem.Get(); }
+    TPITFormul* PITFormul() const override;
+    QString LayoutSymbol() const override { return FCIFRecord->Symbol; }
+    bool IsSubFieldControl() const override { return FSubField; }
+    bool HasOnScreenControl() const override { return FControlInterface != nullptr; }
+    bool OnScreenEnabled() const override;
+    void SetOnScreenVisible(bool Value) override;
+    bool IsFocused() const override;
+    void SetFocus() override;
+    void ResetFocus() override;
+
+    // Writes the editor's text into the item when it changed, then saves an undo state, recalculates and
+    // refreshes every control of the window (or only marks that as due while the window defers it).
+    void CommitValue();
+    void Test() { CommitValue(); }
+    bool GetLock() const;
+    void SetLock(bool Value);
+    void ToggleLock() { SetLock(!GetLock()); }
+    bool IsResultField() const;
+    bool IsFieldSilver() const;
+    TFormulControl* OwnerFormulControl() const;
+    TWidokStronFormularzy* GetWidokStronFormularzy() const;
+    // The box number shown to the user; the layout record's symbol when the module gives none.
+    QString GetUserSymbol() const;
+    static QString GetFieldUserSymbol(TPITFormul* Formul, IDataTransferItem* Item);
+    QString UpperCaseText(const QString& Text) const;
+
+    QString AnalyticClassName() const;
+    const TCIFRecord& CIFRecord() const { return *FCIFRecord; }
+    TCIFRecord& CIFRecord() { return *FCIFRecord; }
+    TStronaFormularza* StronaFormularza() const { return FStronaFormularza; }
+    IControlInterface* ControlInterface() const { return FControlInterface.Get(); }
+    TControlColor* ControlColor() const { return FControlColor.get(); }
+    QString Description() const;
+    bool SumatorEnabled() const;
+    TNotifyEventList& OnChange() { return FOnChangeList; }
+    bool SubField() const { return FSubField; }
+    bool IsFormulField() const { return !FCIFRecord->Rectangle && FCIFRecord->Link.isEmpty(); }
+    const QStringList& SubFieldAnalytics() const { return FSubFieldAnalytics; }
+    std::vector<TFormulControl*>& SubFieldList() { return FSubFieldList; }
+    // The control of a sub-field item of this box, once its panel has made it; none before.
+    TFormulControl* SubFieldControlOf(IDataTransferItem* Item) const;
+    TControlType CIFControlType() const { return FCIFControlType; }
+    TRozliczenieCore* RozliczenieCore() const;
+
+    // Focus and field order.
+    void DoEnter();
+    void DoExit();
+    void ScrollIntoView();
+    // Tab, Shift+Tab and Enter: the window's controller moves to the next box.
+    void JumpToNextControl(bool Reverse);
+    static TFormulControl* FindNextOtherField(TFormulControl* Start, bool Reverse);
+    void FocusNextField();
+    void FocusPreviousField();
+    bool GetIsInFieldOrder();
+    void JumpToSubFieldIfDue();
+    void JumpToSubField() {}
+    void ShowSubFieldPanel() {}
+    bool HasSubFieldPanel() const { return false; }
+    // The tests of a Tab target besides the field order.
+    bool TabStopAccepts() const;
+
+    // Pointer and style of the editor.
+    void DoMouseEnter();
+    void DoMouseLeave();
+    void DoApplyStyleLookup();
+
+    // The sent-form guard in mode "M": true when the box may change.
+    bool CanEditSentForm();
+    void KeyDownBeforePopupMenu(int& Key, QChar& KeyChar, Qt::KeyboardModifiers Shift);
+
+    // Help, suggestions, tools and the tool bar come with their own windows; until then none of them.
+    int HelpFilesCount() const { return 0; }
+    void ShowHelpFromToolBar() {}
+    QString GetAutoCompleteValue() const { return {}; }
+    bool AutoCompletePanelVisible() const { return false; }
+    void CloseAutoCompletePanel() {}
+    void AutoCompleteNext() {}
+    void AutoCompletePrior() {}
+    void AcceptAutoComplete(bool Close) {}
+    void UpdateAutoComplete() {}
+    void UpdateAutoCompletePosition() {}
+    bool MessagesCalloutVisible() const { return false; }
+    void FreeMessagesCallout() {}
+    void UpdatePopupMenuControl() {}
+    void UpdateMessages();
+
+    // Set by the main window while it jumps to a box chosen by its number: result boxes take the focus.
+    static bool TabStopOnResultFieldsOverride;
+
+    // Set by the editors.
+    bool FMouseInControl = false;
+    bool FMouseLeftClick = false;
+    bool FVisibleChangeLock = true;
+    bool FExitControlLock = false;
+    bool FSumatorError = false;
+    TDialog0006646EditResult FDialog0006646LastResult = r6646EditCurrent;
+
+private:
+    void CreateEditorControl();
+    void BindDataTransferItem();
+    bool AskForPITR();
+    void ClearFocusedControl();
+    // Out of the page's, the view's, the owner's and the window's lists.
+    void Unlist();
+
+    TMainFormBase* FMainForm = nullptr;
+    TIntfPtr<IControlInterface> FControlInterface;
+    TIntfPtr<IDataTransferItem> FDataTransferItem;
+    TStronaFormularza* FStronaFormularza;
+    std::unique_ptr<TControlColor> FControlColor;
+    QString FLastValue;
+    bool FJumpSubField = false;
+    bool FSubField = false;
+    float FSubFieldPanelScale = 1;
+    float FSubFieldPanelPositionX = 0, FSubFieldPanelPositionY = 0;
+    QStringList FSubFieldAnalytics;
+    uint32_t FIsInFieldOrderCheckTime = 0;
+    bool FIsInFieldOrderTemp = false;
+    bool FIsInFieldOrderChecked = false;
+    QString FDataTransferItemParentTextNr;
+    bool FDataTransferItemParentTextNrAssign = false;
+    TNotifyEventList FOnChangeList;
+    bool FSumatorExists = false;
+    std::vector<TFormulControl*> FSubFieldList;
+    std::unique_ptr<TCIFRecord> FCIFRecord;
+    TControlType FCIFControlType = ctUndef;
+};

@@ -1,0 +1,359 @@
+#include "ui/formview/formul_menu.h"
+
+#include "ui/controls/icons_module.h"
+#include "ui/controls/text_hint_helper.h"
+
+#include "settlement/formul.h"
+#include "transfer/year/year_forms.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace formul_menu {
+
+constexpr TAlphaColor LineColor = 0xFFD3D3D3;
+constexpr TAlphaColor DisabledText = 0xFF808080;
+constexpr int MarkWidth = 20;
+constexpr int MarkLeftMargin = 4;
+constexpr int ReopenLockMs = 100;
+
+// The assistant's kind of an input form that it shows in place of the tree; false for other forms.
+bool AsystentKindOf(const TFormulCollection* Collection, TAsystentFormulKind& Kind) {
+    if (!Collection || !Collection->FormularzWejsciowy()) return false;
+    const int k = Collection->FormulName().Index;
+    if (k >= PIT11_24 && k <= PIT11_29)
+        Kind = fwtPIT11_29;
+    else if (k >= PITR_20 && k <= PITR_21)
+        Kind = fwtPITR;
+    else if (k >= PIT8C && k <= PIT8C_11)
+        Kind = fwtPIT8C;
+    else if (k >= PIT40A11A_18 && k <= PIT40A11A_21)
+        Kind = fwtPIT40;
+    else
+        return false;
+    return true;
+}
+
+// The window's interface stays locked while a row's click runs.
+class TInterfaceLock {
+public:
+    explicit TInterfaceLock(TMainFormInternal* MainForm) : FMainForm(MainForm) {
+        if (FMainForm) FMainForm->LockInterface();
+    }
+    ~TInterfaceLock() {
+        if (FMainForm) FMainForm->UnlockInterface();
+    }
+    TInterfaceLock(const TInterfaceLock&) = delete;
+    TInterfaceLock& operator=(const TInterfaceLock&) = delete;
+
+private:
+    TMainFormInternal* FMainForm;
+};
+
+} // namespace formul_menu
+
+// ----- menu -----
+
+TFormulMenu::TFormulMenu(QObject* AOwner, TMainFormInternal* MainForm)
+    : TPopup(AOwner), FMainForm(MainForm ? MainForm : TMainFormInternal::FindMainFormByOwner(AOwner)) {
+    FContainer = new uFormulComponents::TRectangle(Content());
+    FContainer->Shape()->Fill()->SetColor(0xFFFFFFFF);
+    FContainer->Shape()->Stroke()->SetColor(formul_menu::LineColor);
+    SetDefaultBackgroundGradient(FContainer->Shape());
+    FShadowEffect = new uComponents::TShadowEffect(FContainer);
+    FContainer->setGraphicsEffect(FShadowEffect);
+    FShadowEffect->SetEnabled(true);
+    FContainer->show();
+    SetPlacement(uiplatform::TPlacement::Bottom);
+    SetSize(QSize(50, 0));
+    UpdateSize();
+}
+
+TFormulMenu::~TFormulMenu() {
+    if (FRegistered && FMainForm) FMainForm->RemovePopupToESCClose(this);
+    Clear();
+}
+
+void TFormulMenu::SetWidth(int Value) {
+    SetSize(QSize(Value, Size().height()));
+    UpdateSize();
+}
+
+TFormulMenuItem* TFormulMenu::Add(const QString& Text) {
+    auto* row = new TFormulMenuItem(this);
+    row->resize(Width(), TFormulMenuItem::RowHeight);
+    row->SetText(Text);
+    const QFont f = row->Label()->font();
+    const double need = formul_menu::MarkWidth + CalculateTextSize(&f, Text).x() +
+                        formul_menu::MarkLeftMargin + TFormulMenuItem::RowHeight;
+    if (need > Width()) SetSize(QSize(int(std::ceil(need)), Size().height()));
+    row->show();
+    UpdateSize();
+    return row;
+}
+
+void TFormulMenu::Clear() {
+    while (!FFormulMenuItemList.empty())
+        delete FFormulMenuItemList.back();
+    UpdateSize();
+}
+
+void TFormulMenu::UpdateSize() {
+    int h = 0;
+    for (TFormulMenuItem* r : FFormulMenuItemList)
+        h += r->height();
+    if (h != Size().height()) SetSize(QSize(Width(), h));
+    FContainer->setGeometry(0, 0, Width(), h);
+    // Rows top to bottom in the order of adding, each as wide as the menu.
+    int y = 0;
+    for (TFormulMenuItem* r : FFormulMenuItemList) {
+        r->setGeometry(0, y, Width(), r->height());
+        y += r->height();
+    }
+}
+
+void TFormulMenu::Popup(bool AShowModal) {
+    TPopup::Popup(AShowModal);
+    if (IsOpen() && FMainForm && !FRegistered) {
+        FMainForm->AddPopupToESCClose(this);
+        FRegistered = true;
+    }
+}
+
+void TFormulMenu::DoClosePopup() {
+    const bool wasOpen = IsOpen();
+    TPopup::DoClosePopup();
+    if (wasOpen) FClosedAt.start();
+    if (FRegistered && FMainForm) FMainForm->RemovePopupToESCClose(this);
+    FRegistered = false;
+    // An open sub-menu goes with it.
+    for (TFormulMenuItem* r : FFormulMenuItemList)
+        if (r->FormulMenu() && r->FormulMenu()->IsOpen()) r->FormulMenu()->ClosePopup();
+}
+
+bool TFormulMenu::JustClosed() const {
+    return FClosedAt.isValid() && FClosedAt.elapsed() < formul_menu::ReopenLockMs;
+}
+
+// ----- row -----
+
+TFormulMenuItem::TFormulMenuItem(TFormulMenu* Menu)
+    : TSpeedButton(Menu->Container()), FOwnerFormulMenu(Menu) {
+    setFocusPolicy(Qt::NoFocus);
+    FCheckedImage = new uComponents::TImage(this);
+    FCheckedImage->setAttribute(Qt::WA_TransparentForMouseEvents);
+    FCheckedImage->resize(formul_menu::MarkWidth, RowHeight);
+    uiplatform::SetWidgetAlign(FCheckedImage, uiplatform::TWidgetAlign::MostLeft,
+                               QMarginsF(formul_menu::MarkLeftMargin, 4, 0, 4));
+    FLabel = new uComponents::TLabel(this);
+    FLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    FLabel->SetStyledFontSize(false);
+    FLabel->SetFontSize(12);
+    FLabel->SetWordWrap(false);
+    FLabel->SetAutoSize(true);
+    FLabel->SetVertTextAlign(Qt::AlignVCenter);
+    uiplatform::SetWidgetAlign(FLabel, uiplatform::TWidgetAlign::Left);
+    FCheckedImage->show();
+    FLabel->show();
+    Hint()->SetPosition(uiplatform::TCalloutPosition::Right);
+    Menu->FFormulMenuItemList.push_back(this);
+}
+
+TFormulMenuItem::~TFormulMenuItem() {
+    delete FFormulMenu;
+    FFormulMenu = nullptr;
+    std::erase(FOwnerFormulMenu->FFormulMenuItemList, this);
+}
+
+TFormulMenuItem* TFormulMenuItem::Add(const QString& Text) {
+    if (!FFormulMenu) {
+        FFormulMenu = new TFormulMenu(this, FOwnerFormulMenu->MainForm());
+        FFormulMenu->FOwnerItem = this;
+        FFormulMenu->SetPlacementTarget(this);
+        FFormulMenu->SetPlacement(uiplatform::TPlacement::Right);
+        FExpandImage = new uComponents::TImage(this);
+        FExpandImage->setAttribute(Qt::WA_TransparentForMouseEvents);
+        FExpandImage->resize(height(), height());
+        uiplatform::SetWidgetAlign(FExpandImage, uiplatform::TWidgetAlign::Right);
+        if (const QImage* b = KitIcons().ListRight) FExpandImage->SetBitmap(b->copy());
+        FExpandImage->show();
+        FExpandTimer = new uTimerInternal::TTimer(this);
+        FExpandTimer->setInterval(500);
+        QObject::connect(FExpandTimer, &QTimer::timeout, this, [this] { ExpandTimerTick(); });
+        FExpandTimer->start();
+        LayoutParts();
+    }
+    return FFormulMenu->Add(Text);
+}
+
+QString TFormulMenuItem::Text() const {
+    return FLabel->Text();
+}
+
+void TFormulMenuItem::SetText(const QString& Value) {
+    FLabel->SetText(Value);
+    LayoutParts();
+}
+
+void TFormulMenuItem::SetChecked(bool Value) {
+    if (Value == FChecked) return;
+    FChecked = Value;
+    UpdateMark();
+}
+
+void TFormulMenuItem::SetChangeFormulEnabled(bool Value) {
+    if (Value == FChangeFormulEnabled) return;
+    FChangeFormulEnabled = Value;
+    UpdateMark();
+}
+
+void TFormulMenuItem::UpdateMark() {
+    const QImage* b = FChangeFormulEnabled ? KitIcons().LeftAndRight
+                      : FChecked           ? KitIcons().Checked
+                                           : nullptr;
+    FCheckedImage->SetBitmap(b ? b->copy() : QImage());
+}
+
+void TFormulMenuItem::SetIsSeparator(bool Value) {
+    FIsSeparator = Value;
+    delete FSeparator;
+    FSeparator = nullptr;
+    setAttribute(Qt::WA_TransparentForMouseEvents, Value);
+    FCheckedImage->setVisible(!Value);
+    FLabel->setVisible(!Value);
+    if (Value) {
+        FSeparator = new uFormulComponents::TRectangle(this);
+        FSeparator->setAttribute(Qt::WA_TransparentForMouseEvents);
+        FSeparator->Shape()->Fill()->SetKind(uiplatform::TBrushKind::None);
+        FSeparator->Shape()->Stroke()->SetColor(formul_menu::LineColor);
+        FSeparator->Shape()->SetSides(uiplatform::sdBottom);
+        if (!FLabel->Text().trimmed().isEmpty()) {
+            auto* title = new uComponents::TLabel(FSeparator);
+            title->SetStyledFontSize(false);
+            title->SetWordWrap(false);
+            title->SetTextAlign(Qt::AlignHCenter);
+            title->SetVertTextAlign(Qt::AlignVCenter);
+            title->SetFontColor(formul_menu::LineColor);
+            title->SetText(FLabel->Text());
+            uiplatform::SetWidgetAlign(title, uiplatform::TWidgetAlign::Client);
+            title->show();
+        }
+        FSeparator->show();
+    }
+    LayoutParts();
+}
+
+void TFormulMenuItem::LayoutParts() {
+    uiplatform::AlignChildWidgets(this);
+    if (FSeparator) {
+        // Half the row and 5, halves to the even number: 17 in a row of 25.
+        const int h = int(std::rint(height() / 2.0)) + 5;
+        const bool titled = !FLabel->Text().trimmed().isEmpty();
+        FSeparator->setGeometry(20, titled ? (height() - h) / 2 : 0, std::max(0, width() - 40), h);
+    }
+}
+
+void TFormulMenuItem::resizeEvent(QResizeEvent* Event) {
+    TSpeedButton::resizeEvent(Event);
+    if (FExpandImage) FExpandImage->resize(height(), height());
+    LayoutParts();
+}
+
+void TFormulMenuItem::paintEvent(QPaintEvent* Event) {
+    if (FIsSeparator) return;
+    TSpeedButton::paintEvent(Event);
+}
+
+void TFormulMenuItem::changeEvent(QEvent* Event) {
+    TSpeedButton::changeEvent(Event);
+    if (Event->type() == QEvent::EnabledChange)
+        FLabel->SetFontColor(isEnabled() ? 0xFF000000 : formul_menu::DisabledText);
+}
+
+void TFormulMenuItem::enterEvent(QEnterEvent* Event) {
+    TSpeedButton::enterEvent(Event);
+    FMouseOver = true;
+    DoMouseEnter();
+}
+
+void TFormulMenuItem::leaveEvent(QEvent* Event) {
+    TSpeedButton::leaveEvent(Event);
+    FMouseOver = false;
+    DoMouseLeave();
+}
+
+void TFormulMenuItem::DoMouseEnter() {
+    RestartExpandTimer();
+    if (TFormulMenuItem* owner = FOwnerFormulMenu->OwnerItem()) owner->FDontCloseSubMenu = true;
+}
+
+void TFormulMenuItem::DoMouseLeave() {
+    RestartExpandTimer();
+    if (TFormulMenuItem* owner = FOwnerFormulMenu->OwnerItem()) {
+        owner->FDontCloseSubMenu = false;
+        owner->RestartExpandTimer();
+    }
+}
+
+void TFormulMenuItem::RestartExpandTimer() {
+    if (!FExpandTimer) return;
+    FExpandTimer->stop();
+    FExpandTimer->start();
+}
+
+void TFormulMenuItem::ExpandTimerTick() {
+    FExpandTimer->stop();
+    if (FDontCloseSubMenu || !FFormulMenu) return;
+    if (FMouseOver) {
+        if (!FFormulMenu->IsOpen()) FFormulMenu->Popup();
+    } else if (FFormulMenu->IsOpen()) {
+        FFormulMenu->ClosePopup();
+    }
+}
+
+void TFormulMenuItem::CloseMenus() {
+    for (TFormulMenu* m = FOwnerFormulMenu; m;
+         m = m->OwnerItem() ? m->OwnerItem()->OwnerFormulMenu() : nullptr)
+        m->ClosePopup();
+}
+
+void TFormulMenuItem::Click() {
+    formul_menu::TInterfaceLock lock(FOwnerFormulMenu->MainForm());
+    if (FFormulMenu) {
+        if (FFormulMenu->IsOpen())
+            FFormulMenu->ClosePopup();
+        else
+            FFormulMenu->Popup();
+        return;
+    }
+    CloseMenus();
+    if (OnClick) OnClick(this);
+    if (FChangeFormulEnabled) {
+        if (OnFormulSkalaChange) OnFormulSkalaChange(this);
+        return;
+    }
+    if (FPITFormulCollection) AddForm();
+}
+
+void TFormulMenuItem::AddForm() {
+    TMainFormInternal* main = FOwnerFormulMenu->MainForm();
+    TAsystentFormulKind kind = fwtPIT11_29;
+    const bool forAsystent = formul_menu::AsystentKindOf(FPITFormulCollection, kind) &&
+                             !FPITFormulCollection->GetVisibleOnTreeView();
+    if (forAsystent && !(main && main->GetCanAsystentVisible())) return;
+    if (!FRozliczenie) return;
+    TPITFormul* added = FRozliczenie->CanAdd(FPITFormulCollection, FKogo);
+    if (!added) return;
+    added->SetIsNew(true);
+    if (main && main->CanEditSentFormul(QStringLiteral("A")) != 1) {
+        FPITFormulCollection->Delete(added);
+        return;
+    }
+    if (forAsystent) {
+        main->SetAsystentVisible(true);
+        if (main->AsystentVisible()) main->AsystentShowLastFormularz(kind, FKogo);
+        return;
+    }
+    if (OnFormulChange) OnFormulChange(this);
+}

@@ -1,0 +1,136 @@
+#pragma once
+// The program's own popup menu: a floating panel with one row per entry; a row may carry a check or
+// change mark, open a sub-menu to its right, or be a titled separator. Rows made by the forms tree add a
+// form of their collection when clicked.
+
+#include "ui/controls/popups.h"
+#include "ui/formview/formul_rectangle.h"
+
+#include "transfer/data_transfer_intf.h"
+
+#include <QElapsedTimer>
+
+#include <vector>
+
+class TFormulCollection;
+class TFormulMenuItem;
+class TPITFormul;
+class TRozliczenie;
+
+class TFormulMenu : public uiplatform::TPopup {
+public:
+    explicit TFormulMenu(QObject* AOwner, TMainFormInternal* MainForm = nullptr);
+    ~TFormulMenu() override;
+
+    TMainFormInternal* MainForm() const { return FMainForm; }
+    TFormulMenuItem* OwnerItem() const { return FOwnerItem; }
+    uFormulComponents::TRectangle* Container() const { return FContainer; }
+    const std::vector<TFormulMenuItem*>& FormulMenuItemList() const { return FFormulMenuItemList; }
+    int Count() const { return int(FFormulMenuItemList.size()); }
+    int Width() const { return Size().width(); }
+    void SetWidth(int Value);
+
+    TFormulMenuItem* Add(const QString& Text);
+    // Frees the rows, the last first.
+    void Clear();
+
+    void Popup(bool AShowModal = false) override;
+    // Closed within the last 100 ms: the press that closed it is not to open it again.
+    bool JustClosed() const;
+
+protected:
+    void DoClosePopup() override;
+
+private:
+    friend class TFormulMenuItem;
+    void UpdateSize();
+
+    TMainFormInternal* FMainForm;
+    TFormulMenuItem* FOwnerItem = nullptr;
+    uFormulComponents::TRectangle* FContainer;
+    uComponents::TShadowEffect* FShadowEffect;
+    std::vector<TFormulMenuItem*> FFormulMenuItemList;
+    QElapsedTimer FClosedAt;
+    bool FRegistered = false;
+};
+
+class TFormulMenuItem : public uComponents::TSpeedButton {
+public:
+    static constexpr int RowHeight = 25;
+
+    explicit TFormulMenuItem(TFormulMenu* Menu);
+    ~TFormulMenuItem() override;
+
+    TFormulMenu* OwnerFormulMenu() const { return FOwnerFormulMenu; }
+    TFormulMenu* FormulMenu() const { return FFormulMenu; }
+    uComponents::TLabel* Label() const { return FLabel; }
+    uComponents::TImage* CheckedImage() const { return FCheckedImage; }
+    uComponents::TImage* ExpandImage() const { return FExpandImage; }
+    uFormulComponents::TRectangle* Separator() const { return FSeparator; }
+    uTimerInternal::TTimer* ExpandTimer() const { return FExpandTimer; }
+
+    // A row of this row's sub-menu, which is made on first use.
+    TFormulMenuItem* Add(const QString& Text);
+
+    QString Text() const;
+    void SetText(const QString& Value);
+    const QString& FormulCaption() const { return FFormulCaption; }
+    void SetFormulCaption(const QString& Value) { FFormulCaption = Value; }
+    TKogoDanePIT Kogo() const { return FKogo; }
+    void SetKogo(TKogoDanePIT Value) { FKogo = Value; }
+    TRozliczenie* Rozliczenie() const { return FRozliczenie; }
+    void SetRozliczenie(TRozliczenie* Value) { FRozliczenie = Value; }
+    TPITFormul* PITFormul() const { return FPITFormul; }
+    void SetPITFormul(TPITFormul* Value) { FPITFormul = Value; }
+    TPITFormul* PITFormulToChange() const { return FPITFormulToChange; }
+    void SetPITFormulToChange(TPITFormul* Value) { FPITFormulToChange = Value; }
+    TFormulCollection* PITFormulCollection() const { return FPITFormulCollection; }
+    void SetPITFormulCollection(TFormulCollection* Value) { FPITFormulCollection = Value; }
+    TUiNotifyEvent OnFormulChange, OnFormulSkalaChange;
+    bool Checked() const { return FChecked; }
+    void SetChecked(bool Value);
+    bool ChangeFormulEnabled() const { return FChangeFormulEnabled; }
+    void SetChangeFormulEnabled(bool Value);
+    bool IsSeparator() const { return FIsSeparator; }
+    void SetIsSeparator(bool Value);
+    bool DontCloseSubMenu() const { return FDontCloseSubMenu; }
+
+    void Click() override;
+    virtual void DoMouseEnter();
+    virtual void DoMouseLeave();
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+    void enterEvent(QEnterEvent* Event) override;
+    void leaveEvent(QEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
+
+private:
+    void ExpandTimerTick();
+    void RestartExpandTimer();
+    void UpdateMark();
+    void LayoutParts();
+    // Closes this row's menu and every menu above it.
+    void CloseMenus();
+    void AddForm();
+
+    TFormulMenu* FOwnerFormulMenu;
+    TFormulMenu* FFormulMenu = nullptr;
+    uComponents::TLabel* FLabel;
+    uComponents::TImage* FExpandImage = nullptr;
+    uComponents::TImage* FCheckedImage;
+    uTimerInternal::TTimer* FExpandTimer = nullptr;
+    bool FDontCloseSubMenu = false;
+    bool FChecked = false;
+    bool FChangeFormulEnabled = false;
+    uFormulComponents::TRectangle* FSeparator = nullptr;
+    bool FIsSeparator = false;
+    QString FFormulCaption;
+    TKogoDanePIT FKogo = kogo_podatnika;
+    TRozliczenie* FRozliczenie = nullptr;
+    TPITFormul* FPITFormul = nullptr;
+    TPITFormul* FPITFormulToChange = nullptr;
+    TFormulCollection* FPITFormulCollection = nullptr;
+    bool FMouseOver = false;
+};
