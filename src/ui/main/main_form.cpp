@@ -12,9 +12,13 @@
 #include "settlement/rozliczenie.h"
 #include "ui/controls/browser_windows.h"
 #include "ui/controls/flat_buttons.h"
+#include "ui/controls/flat_menu.h"
 #include "ui/controls/icons_module.h"
 #include "ui/controls/kit_shapes.h"
 #include "ui/controls/message_box.h"
+#include "ui/formview/form_tab_control.h"
+#include "ui/formview/formul_control.h"
+#include "ui/formview/forms_tree.h"
 #include "ui/formview/formul_rectangle.h"
 #include "ui/formview/messages_panel.h"
 #include "ui/formview/widok_stron_formularzy.h"
@@ -25,6 +29,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QSplitter>
 #include <QUrl>
@@ -111,6 +116,9 @@ TMainForm::TMainForm(QObject* AOwner, bool DefaultPosOnly) : TMainFormBase(AOwne
     setMinimumSize(870, 630);
     FNewRodzajRozliczenia = 1;
     RozliczenieCore()->SetRozliczenie(nullptr);
+    FHistoryFilesMenu = new TFlatMenu(this);
+    FHistoryFilesMenu->setObjectName(QStringLiteral("FHistoryFilesMenu"));
+    FHistoryFilesMenu->SetPlacement(uiplatform::TCalloutPosition::Bottom);
     InitLayout();
     FTopMenu->setVisible(false);
     if (Core)
@@ -125,7 +133,7 @@ TMainForm::TMainForm(QObject* AOwner, bool DefaultPosOnly) : TMainFormBase(AOwne
         move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     RozliczenieCore()->OnActiveCalcModuleChange().Add([this](void*) { ActiveCalcModuleChanged(); }, this);
     RozliczenieCore()->OnWidokStronFormularzyActiveChange().Add([this](void*) { ActivePageViewChanged(); }, this);
-    RozliczenieCore()->OnFocusedControlChange = [this](TFormulControl* c) { FocusedControlChanged(c); };
+    RozliczenieCore()->OnFocusedControlChange = [this](IFormulControl* c) { FocusedControlChanged(c); };
     if (Core) {
         Core->OnAddRemoveMainForm().Add([this](void*) { MainFormListChanged(); }, this);
         Core->RegisterMainForm(this);
@@ -162,11 +170,16 @@ TMainForm::~TMainForm() {
         FMessagesPanel->SetOnClickFormulMessage(nullptr);
     }
     FFieldsList.clear();
-    // The page views go before the settlement they show.
+    if (qApp) qApp->removeEventFilter(this);
+    delete FHistoryFilesMenu.data();
+    // The tabs, the tree's rows and the page views go before the settlement they show.
+    delete FFormulTabControl;
+    FFormulTabControl = nullptr;
     for (TWidokStronFormularzy* v : PageViews()) delete v;
+    delete FFormulTree;
+    FFormulTree = nullptr;
     RozliczenieCore()->FreeAndNilRozliczenie();
     FAsystentControls.reset();
-    FHistoryFilesMenu.reset();
     if (gApplicationMainForm == this) gApplicationMainForm = nullptr;
     if (Core) {
         Core->OnAddRemoveMainForm().Remove(this);
@@ -237,7 +250,6 @@ uComponents::TLabel* TMainForm::LinkLabel(int Number) const {
     return at < 0 ? nullptr : FLinkLabels[size_t(at)];
 }
 
-QWidget* TMainForm::HistoryFilesMenu() const { return FHistoryFilesMenu.get(); }
 
 // ----- layout -----
 
@@ -351,9 +363,9 @@ void TMainForm::BuildToolBar(QWidget* Parent) {
             if (!item->WidokStronFormularzy) return;
             const bool was = FindResultFields;
             FindResultFields = true;
-            IFormulPageControl* c = item->WidokStronFormularzy->FindControlByAnalytic(item->Analytic);
+            TFormulControl* c = item->WidokStronFormularzy->FindControlByAnalytic(item->Analytic);
             FindResultFields = was;
-            if (c && c->FormulControl()) c->FormulControl()->SetFocus();
+            if (c) c->SetFocus();
         });
     });
     FSumatorButton = button(FFieldMenuPanel, "rSumatorButton", ic.Sum, QStringLiteral("Otwórz sumator"), [] {});
@@ -703,6 +715,14 @@ void TMainForm::BuildRozliczenieArea(QWidget* Parent) {
     FLeftContentLayout->setObjectName(QStringLiteral("lLeftContentLayout"));
     auto* tree = new QVBoxLayout(FLeftContentLayout);
     tree->setContentsMargins(0, 10, 5, 0);
+    FFormulTree = new TFormulTree(FLeftContentLayout, this);
+    FFormulTree->setObjectName(QStringLiteral("FFormulTree"));
+    FFormulTree->OnFormulTreeUpdate = [this](QObject* Sender) { Guarded([this, Sender] { FormulTreeOnUpdate(Sender); }); };
+    FFormulTree->OnItemClick = [this](QObject* Sender) { Guarded([this, Sender] { FormulTreeOnItemClick(Sender); }); };
+    FFormulTree->OnFormulSkalaChange = [this](QObject* Sender, TPITFormul* F, bool& CanChange) {
+        FormulTreeOnSkalaChange(Sender, F, CanChange);
+    };
+    tree->addWidget(FFormulTree, 1);
     left->addWidget(FLeftContentLayout, 1);
     FLeftSplitter->addWidget(FLeftContent);
 
@@ -716,9 +736,22 @@ void TMainForm::BuildRozliczenieArea(QWidget* Parent) {
     internal->setObjectName(QStringLiteral("lContentLayoutInternal"));
     auto* il = new QVBoxLayout(internal);
     il->setContentsMargins(0, 0, 0, 0);
+    il->setSpacing(0);
     FFormulTabControlContent = new QWidget(internal);
     FFormulTabControlContent->setObjectName(QStringLiteral("FFormulTabControlContent"));
     FFormulTabControlContent->installEventFilter(this);
+    // The tabs and the host are shown only while tabs exist.
+    FFormulTabControl = new TFormulTabControl(internal);
+    FFormulTabControl->setObjectName(QStringLiteral("FFormulTabControl"));
+    FFormulTabControl->setFixedHeight(int(std::lround(FFormulTabControl->HeightInternal())));
+    FFormulTabControl->SetOnTabCountChange([this](QObject*) {
+        const bool any = FFormulTabControl && !FFormulTabControl->IsEmpty();
+        FFormulTabControl->setVisible(any);
+        FFormulTabControlContent->setVisible(any);
+    });
+    FFormulTabControl->setVisible(false);
+    FFormulTabControlContent->setVisible(false);
+    il->addWidget(FFormulTabControl);
     il->addWidget(FFormulTabControlContent, 1);
     FMessagesSplitter->addWidget(internal);
     FMessagesHost = new QWidget(FMessagesSplitter);
@@ -1074,6 +1107,7 @@ void TMainForm::resizeEvent(QResizeEvent* Event) {
 }
 
 bool TMainForm::eventFilter(QObject* Watched, QEvent* Event) {
+    if (FWatchingPresses && Event->type() == QEvent::MouseButtonPress) PressInWindow(Watched, Event);
     if (Watched == FFormulTabControlContent && Event->type() == QEvent::Resize) LayoutPageViews();
     return TMainFormBase::eventFilter(Watched, Event);
 }
@@ -1141,10 +1175,32 @@ void TMainForm::AddPopupToESCClose(QObject* Control) {
     if (!Control) return;
     RemovePopupToESCClose(Control);
     FPopupToCloseList.emplace_back(Control);
+    // Presses anywhere in the window reach the flat menus while any is listed.
+    if (qApp && !FWatchingPresses) {
+        qApp->installEventFilter(this);
+        FWatchingPresses = true;
+    }
 }
 
 void TMainForm::RemovePopupToESCClose(QObject* Control) {
     std::erase_if(FPopupToCloseList, [Control](const QPointer<QObject>& p) { return !p || p == Control; });
+    if (FPopupToCloseList.empty() && FWatchingPresses && qApp) {
+        qApp->removeEventFilter(this);
+        FWatchingPresses = false;
+    }
+}
+
+void TMainForm::PressInWindow(QObject* Watched, QEvent* Event) {
+    auto* w = qobject_cast<QWidget*>(Watched);
+    if (!w || w->window() != this) return;
+    auto* me = static_cast<QMouseEvent*>(Event);
+    // A press is delivered again to each parent that does not take it: one pass per press.
+    if (me->timestamp() == FLastPressTime && w != this) return;
+    FLastPressTime = me->timestamp();
+    const QPointF at = mapFromGlobal(me->globalPosition());
+    const auto list = FPopupToCloseList;
+    for (const auto& p : list)
+        if (auto* menu = dynamic_cast<TFlatMenu*>(p.data()); menu && menu->GetVisible()) menu->CloseByClick(at.x(), at.y());
 }
 
 void TMainForm::ClosePopups() {
@@ -1159,10 +1215,9 @@ void TMainForm::ClosePopups() {
 }
 
 void TMainForm::HistoryFilesMenuShow() {
-    auto* menu = static_cast<QMenu*>(FHistoryFilesMenu.get());
-    if (!menu || menu->isEmpty()) return;
-    TFlatButton* b = CornerButton(6);
-    menu->popup(b->mapToGlobal(QPoint(b->width(), b->height() / 2)));
+    if (!FHistoryFilesMenu || FHistoryFilesMenu->Count() == 0) return;
+    FHistoryFilesMenu->SetPlacementTarget(CornerButton(6));
+    FHistoryFilesMenu->SetVisible(true);
 }
 
 void TMainForm::UpdateHistoryFiles() {
@@ -1171,12 +1226,8 @@ void TMainForm::UpdateHistoryFiles() {
     TMenuItem* mi = MenuItem(QStringLiteral("miOstatnioOtwierane"));
     if (!mi) return;
     for (TMenuItem* i : mi->Items()) delete i;
-    if (!FHistoryFilesMenu) {
-        FHistoryFilesMenu = std::make_unique<QMenu>();
-        FHistoryFilesMenu->setObjectName(QStringLiteral("FHistoryFilesMenu"));
-    }
-    auto* flat = static_cast<QMenu*>(FHistoryFilesMenu.get());
-    flat->clear();
+    TFlatMenu* flat = FHistoryFilesMenu;
+    if (flat) flat->Clear();
     const int n = h ? h->GetCount() : 0;
     mi->SetEnabled(n > 0);
     CornerButton(6)->setEnabled(n > 0);
@@ -1185,8 +1236,14 @@ void TMainForm::UpdateHistoryFiles() {
         TMenuItem* item = AddMenu(mi, QStringLiteral("miHistory%1").arg(i), name, 0, [this, name] { OpenFile(name); });
         item->SetEnabled(QFileInfo::exists(name));
         if (name == FCurrentFileName) item->SetIsChecked(true);
-        QAction* a = flat->addAction(QStringLiteral("  ") + name + QStringLiteral("  "));
-        QObject::connect(a, &QAction::triggered, this, [this, a] { Guarded([this, a] { OpenFile(a->text().trimmed()); }); });
+        if (flat) {
+            TFlatMenuItem* e = flat->Add(QStringLiteral("  ") + name + QStringLiteral("  "));
+            e->OnClickList().Add([this, e](void*) {
+                const QString file = e->Text().trimmed();
+                FHistoryFilesMenu->SetVisible(false);
+                Guarded([this, file] { OpenFile(file); });
+            }, this);
+        }
     }
     if (n > 0) {
         AddMenu(mi, QStringLiteral("miHistorySep"), QStringLiteral("-"));
@@ -1199,9 +1256,14 @@ void TMainForm::UpdateHistoryFiles() {
             if (r == QLatin1String("Tak") && Core && Core->HistoryOpenFilesModule()) Core->HistoryOpenFilesModule()->Clear();
         };
         AddMenu(mi, QStringLiteral("miHistoryClear"), QStringLiteral("Wyczyść historię"), 0, clear);
-        flat->addSeparator();
-        QAction* a = flat->addAction(QStringLiteral("  Wyczyść historię  "));
-        QObject::connect(a, &QAction::triggered, this, [this, clear] { Guarded(clear); });
+        if (flat) {
+            // The flat menu has no separator line: the clearing entry follows the files.
+            TFlatMenuItem* e = flat->Add(QStringLiteral("  Wyczyść historię  "));
+            e->OnClickList().Add([this, clear](void*) {
+                FHistoryFilesMenu->SetVisible(false);
+                Guarded(clear);
+            }, this);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 // summary and closing pages, the forms tree, the page views, the messages panel and the field toolbar;
 // the menu bar and the toolbar with every command that concerns a settlement.
 
+#include "ui/controls/flat_menu.h"
 #include "ui/main/main_form_base.h"
 #include "ui/main/main_form_controls.h"
 
@@ -18,6 +19,9 @@ class QComboBox;
 class QSplitter;
 class QVBoxLayout;
 class TFlatButton;
+class TFlatMenu;
+class TFormulTabControl;
+class TFormulTree;
 class TWidokStronFormularzy;
 class TStronaFormularza;
 
@@ -79,6 +83,11 @@ public:
     void FormulTreeClear() override;
     void FormulTreeUpdate() override;
     void FormulTreeSelect(const QString& InternalID) override;
+    void FormulTreeUpdateCaption(TPITFormul* Formul) override;
+    TFormulTree* FormulTree() const override { return FFormulTree; }
+    void FormulTreeOnUpdate(QObject* Sender) override;
+    void FormulTreeOnItemClick(QObject* Sender) override;
+    bool GetCanAsystentVisible() const override { return false; }
     bool TabItemRozliczenieChecked() const override;
     void NoweRozliczeniePodatnika() override;
 
@@ -109,13 +118,15 @@ public:
     void AssignRozliczenie(const QString& XML);
     // "Zapisz" 0, "Nie zapisuj" 1, "Anuluj" 2 (also when the box is closed otherwise).
     virtual int ShowSaveMessageBox();
-    void SelectFormul(const QString& InternalID, const QString& Analytic, bool Timer);
+    void SelectFormul(const QString& InternalID, const QString& Analytic, bool Timer) override;
     void UpdateWindowCaption();
     void MainFormListChanged();
 
     // Popups closed by Esc, newest first
-    void AddPopupToESCClose(QObject* Control);
-    void RemovePopupToESCClose(QObject* Control);
+    void AddPopupToESCClose(QObject* Control) override;
+    void RemovePopupToESCClose(QObject* Control) override;
+    void AddPopupToESCClose(QWidget* Control) override { AddPopupToESCClose(static_cast<QObject*>(Control)); }
+    void RemovePopupToESCClose(QWidget* Control) override { RemovePopupToESCClose(static_cast<QObject*>(Control)); }
     void ClosePopups();
 
     void SaveFocusedFormulField();
@@ -125,7 +136,7 @@ public:
     void RefreshMessagesFromAllForm();
     void UpdateEnabledButtons();
     void UpdatePrintSendEnabled();
-    void UpdatemiBlokadaObliczania();
+    void UpdatemiBlokadaObliczania() override;
     void UpdateUpperCaseTextsMenu();
     void UpdateWidokMenu();
     void UpdateUndoRedoItems();
@@ -139,7 +150,7 @@ public:
     void UpdatePagesList();
     void UpdateFieldsCombo();
     void UpdateFieldMenu();
-    void FocusedControlChanged(TFormulControl* Control);
+    void FocusedControlChanged(IFormulControl* Control);
     void SetMessagesPanelParent(TMessagesPanelPlace Place);
     TMessagesPanelPlace MessagesPanelPlace() const { return FMessagesPanelPlace; }
     void OnUpdateMessagePanel();
@@ -199,7 +210,8 @@ public:
     int LeftPanelWidth() const { return FLeftPanelWidth; }
     QWidget* PodsumowaniePage() const { return FPodsumowanie; }
     QWidget* CoDalejPage() const { return FCoDalej; }
-    QWidget* HistoryFilesMenu() const;
+    TFlatMenu* HistoryFilesMenu() const { return FHistoryFilesMenu; }
+    TFormulTabControl* FormulTabControl() const { return FFormulTabControl; }
     TFlatButton* CornerButton(int Number) const;
     uComponents::TLabel* LinkLabel(int Number) const;
     QWidget* OPPLayout() const { return FLayoutOPP; }
@@ -237,6 +249,8 @@ protected:
 
 private:
     void InitLayout();
+    // A press in the window reaches CloseByClick of the listed flat menus that are shown.
+    void PressInWindow(QObject* Watched, QEvent* Event);
     void BuildMenu();
     void BuildToolBar(QWidget* Parent);
     void BuildStartLayout(QWidget* Parent);
@@ -318,7 +332,11 @@ private:
     uComponents::TLabel *FLabel82 = nullptr, *FLabel83 = nullptr;
     std::vector<uComponents::TLabel*> FLinkLabels; // 33, 34, 35, 37
     QWidget* FKindsPopup = nullptr;
-    std::unique_ptr<QWidget> FHistoryFilesMenu;
+    QPointer<TFlatMenu> FHistoryFilesMenu;
+    bool FWatchingPresses = false;
+    quint64 FLastPressTime = ~quint64(0);
+    TFormulTree* FFormulTree = nullptr;
+    TFormulTabControl* FFormulTabControl = nullptr;
 
     std::unique_ptr<TAsystentControls> FAsystentControls;
     std::vector<TShortCutButton*> FShortCutButtonList;
@@ -361,7 +379,7 @@ private:
     int FNewRodzajRozliczenia = 1;
     std::vector<TWidokStronyMode> FWidokStronyModeArray;
     QPointer<QWidget> FFocusedInternal;
-    TFormulControl* FMessageClickFormulControl = nullptr;
+    IFormulControl* FMessageClickFormulControl = nullptr;
     TPITFormul* FMessageClickPITFormul = nullptr;
     int FMessageClickOthersErrors = 0;
     QPointer<TWidokStronFormularzy> FFirstCreatedView;

@@ -13,6 +13,10 @@
 #include "ui/controls/color_utils.h"
 #include "ui/controls/icons_module.h"
 #include "ui/controls/ucomponents.h"
+#include "ui/formview/form_tab_control.h"
+#include "ui/formview/formul_control.h"
+#include "ui/formview/forms_tree.h"
+#include "ui/formview/forms_tree_item.h"
 #include "ui/formview/formul_rectangle.h"
 #include "ui/formview/messages_panel.h"
 #include "ui/formview/strona_formularza.h"
@@ -32,17 +36,14 @@ struct TPushBusy {
     ~TPushBusy() { PopBusyCursor(); }
 };
 
-// The forms of the settlement as its tree shows them: main forms in collection order, each followed by
-// its annexes.
-void CollectForms(TFormulCollections& Collections, TPITFormul* Parent,
-                  std::vector<std::pair<TPITFormul*, TPITFormul*>>& Out) {
-    for (int i = 0; i < Collections.Count(); ++i) {
-        TFormulCollection* c = Collections.Items(i);
-        for (int j = 0; j < c->Count(); ++j) {
-            TPITFormul* f = c->Get(j);
-            Out.emplace_back(f, Parent);
-            if (f->HasFormulCollections()) CollectForms(f->FormulCollections(), f, Out);
-        }
+// The forms of the tree's rows depth first, each with the form of the nearest row above it that has one.
+void CollectTreeForms(const std::vector<TListBoxItemInternal*>& Rows, TPITFormul* Parent,
+                      std::vector<std::pair<TPITFormul*, TPITFormul*>>& Out) {
+    for (TListBoxItemInternal* i : Rows) {
+        auto* row = dynamic_cast<TFormulTreeViewItem*>(i);
+        TPITFormul* f = row ? row->PITFormul() : nullptr;
+        if (f) Out.emplace_back(f, Parent);
+        CollectTreeForms(i->Items(), f ? f : Parent, Out);
     }
 }
 
@@ -97,12 +98,33 @@ void TMainForm::ActivatePageView(TWidokStronFormularzy* View) {
 }
 
 void TMainForm::FormulTreeClear() {
-    // The forms tree comes with its own control; without it the views follow the settlement directly.
+    if (FFormulTabControl) FFormulTabControl->Clear();
+    if (FFormulTree) FFormulTree->Clear();
 }
 
-void TMainForm::FormulTreeUpdate() { RebuildFormulTabs(); }
+void TMainForm::FormulTreeUpdate() {
+    if (FFormulTree) FFormulTree->UpdateTree();
+}
 
-void TMainForm::FormulTreeSelect(const QString&) {}
+void TMainForm::FormulTreeSelect(const QString& InternalID) {
+    if (FFormulTree) FFormulTree->SelectFormul(InternalID);
+}
+
+void TMainForm::FormulTreeUpdateCaption(TPITFormul* Formul) {
+    if (FFormulTree) FFormulTree->UpdateCaption(Formul);
+    if (FFormulTabControl) FFormulTabControl->Update();
+}
+
+void TMainForm::FormulTreeOnUpdate(QObject*) { RebuildFormulTabs(); }
+
+void TMainForm::FormulTreeOnItemClick(QObject* Sender) {
+    auto* row = dynamic_cast<TFormulTreeViewItem*>(Sender);
+    if (!row || !row->PITFormul()) return;
+    if (TWidokStronFormularzy* v = FindViewByFirstFormul(row->PITFormul())) {
+        ShowFormsPage();
+        ActivatePageView(v);
+    }
+}
 
 void TMainForm::ClearFormulTab() {
     FormulTreeClear();
@@ -149,7 +171,7 @@ void TMainForm::RebuildFormulTabs() {
     TRozliczenieCore* core = RozliczenieCore();
     TRozliczenie* r = FRozliczenieVisible ? core->Rozliczenie() : nullptr;
     std::vector<std::pair<TPITFormul*, TPITFormul*>> forms;
-    if (r) CollectForms(r->FormulCollections(), nullptr, forms);
+    if (r && FFormulTree) CollectTreeForms(FFormulTree->TreeView()->Items(), nullptr, forms);
     std::vector<TWidokStronFormularzy*> kept;
     std::map<TPITFormul*, TMenuItem*> menuOf;
     for (const auto& [f, parent] : forms) {
@@ -181,7 +203,10 @@ void TMainForm::RebuildFormulTabs() {
         if (!FRedoUndoOpenFormul.isEmpty())
             for (const auto& p : forms)
                 if (p.first->InternalID() == FRedoUndoOpenFormul) undoForm = p.first;
-        if (undoForm) {
+        const QString overrideID = FFormulTree ? FFormulTree->OverrideSelectFormulID() : QString();
+        if (!overrideID.isEmpty() && r && r->GetFormulByInternalID(overrideID)) {
+            SelectFormul(overrideID, QString(), false);
+        } else if (undoForm) {
             const QString id = FRedoUndoOpenFormul;
             FRedoUndoOpenFormul.clear();
             SelectFormul(id, QString(), true);
@@ -191,7 +216,9 @@ void TMainForm::RebuildFormulTabs() {
             if (!kept.front()->Active()) ActivatePageView(kept.front());
         } else
             core->UpdateControls();
+        if (TWidokStronFormularzy* v = ActivePageView(); v && FFormulTree) FFormulTree->SelectFormul(v->GetFormul());
     }
+    if (FFormulTabControl) FFormulTabControl->Update();
     UpdatePrintSendEnabled();
 }
 
@@ -199,6 +226,7 @@ void TMainForm::ActivePageViewChanged() {
     TPushBusy busy;
     TRozliczenieCore* core = RozliczenieCore();
     TWidokStronFormularzy* v = ActivePageView();
+    if (FFormulTabControl) FFormulTabControl->Update();
     if (v && !FPodsumowanieVisible) {
         core->RefreshWidokStronyMode();
         core->RefreshZoom();
@@ -211,6 +239,7 @@ void TMainForm::ActivePageViewChanged() {
         v->show();
         v->raise();
         core->UpdateControls();
+        if (FFormulTree) FFormulTree->SelectFormul(v->GetFormul());
     }
     UpdateWidokStronyModeMarks();
     UpdatePrintSendEnabled();
@@ -295,7 +324,7 @@ void TMainForm::UpdateFieldsCombo() {
     FComboFieldNumber->setEnabled(FComboFieldNumber->count() > 0);
 }
 
-void TMainForm::FocusedControlChanged(TFormulControl* Control) {
+void TMainForm::FocusedControlChanged(IFormulControl* Control) {
     const QSignalBlocker block(FComboFieldNumber);
     IDataTransferItem* item = Control ? Control->DataTransferItem() : nullptr;
     if (item) {
@@ -314,7 +343,7 @@ void TMainForm::FocusedControlChanged(TFormulControl* Control) {
 }
 
 void TMainForm::UpdateFieldMenu() {
-    TFormulControl* c = RozliczenieCore()->FocusedControl();
+    IFormulControl* c = RozliczenieCore()->FocusedControl();
     if (TMenuItem* m = MenuItem(QStringLiteral("miMenuEdytowanegoPola"))) {
         for (TMenuItem* i : m->Items()) delete i;
         m->SetEnabled(false);
@@ -331,7 +360,7 @@ void TMainForm::UpdateFieldMenu() {
 void TMainForm::UpdatemiBlokadaObliczania() {
     TMenuItem* m = MenuItem(QStringLiteral("miBlokadaObliczania"));
     if (!m) return;
-    TFormulControl* c = RozliczenieCore()->FocusedControl();
+    IFormulControl* c = RozliczenieCore()->FocusedControl();
     IDataTransferItem* item = c ? c->DataTransferItem() : nullptr;
     if (item) {
         const bool locked = item->GetCalcLockByUser();
@@ -588,9 +617,9 @@ void TMainForm::SelectFormulTimerTick() {
     RozliczenieCore()->WidokStronFormularzyActiveByFormul(f);
     if (FSelectFormulAnalytic.isEmpty()) return;
     if (TWidokStronFormularzy* v = ActivePageView())
-        if (IFormulPageControl* c = v->FindControlByAnalytic(FSelectFormulAnalytic)) {
+        if (TFormulControl* c = v->FindControlByAnalytic(FSelectFormulAnalytic)) {
             QApplication::processEvents();
-            if (c->FormulControl()) c->FormulControl()->SetFocus();
+            c->SetFocus();
         }
 }
 

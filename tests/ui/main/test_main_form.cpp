@@ -55,9 +55,16 @@ TEST_F(MainFormTest, StartAreaShowsItsButtonsTheYearAndTheRecentFilesReadFromThe
     EXPECT_TRUE(recent->Items()[0]->isEnabled());
     EXPECT_FALSE(recent->Items()[1]->isEnabled());
     EXPECT_TRUE(w->CornerButton(6)->isEnabled());
-    auto* drop = static_cast<QMenu*>(w->HistoryFilesMenu());
-    ASSERT_EQ(drop->actions().size(), 4);
-    EXPECT_EQ(drop->actions()[0]->text(), u"  "_qs + there + u"  "_qs);
+    TFlatMenu* drop = w->HistoryFilesMenu();
+    ASSERT_EQ(drop->Count(), 3);
+    EXPECT_EQ(drop->GetItem(0)->Text(), u"  "_qs + there + u"  "_qs);
+    EXPECT_EQ(drop->GetItem(2)->Text(), u"  Wyczyść historię  "_qs);
+    // The drop-down opens below "Otwórz" and a press outside it closes it.
+    QTest::mouseClick(w->CornerButton(6), Qt::LeftButton);
+    EXPECT_TRUE(drop->GetVisible());
+    EXPECT_TRUE(w->isAncestorOf(drop));
+    QTest::mouseClick(w->findChild<QWidget*>(QStringLiteral("Label24")), Qt::LeftButton);
+    EXPECT_FALSE(drop->GetVisible());
 
     QTest::mouseClick(w->LinkLabel(34), Qt::LeftButton);
     EXPECT_EQ(opened, QList<QUrl>({QUrl(QStringLiteral("https://forum.example/"))}));

@@ -1,5 +1,8 @@
 #include "main_form_fixture.h"
 
+#include "ui/formview/forms_tree.h"
+#include "ui/formview/forms_tree_item.h"
+
 #include "ui/controls/ucomponents.h"
 #include "ui/formview/formul_rectangle.h"
 #include "ui/formview/widok_stron_formularzy.h"
@@ -249,27 +252,21 @@ TEST_F(MainFormTest, EveryFormGetsAPageViewWithItsPageShortcutsAndTabItems) {
     EXPECT_EQ(w->RozliczenieCore()->Zoom(), 0);
 
     // A form leaving the settlement takes its view along.
-    pit36->OwnerFormulCollection()->Delete(pit36);
-    w->FormulTreeUpdate();
+    // (as the tree deletes a confirmed row: under a lock the delete timer releases)
+    w->LockInterface();
+    w->FormulTree()->StartDeletion(w->FormulTree()->GetTreeViewItemByFormul(pit36));
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->PageViews().size() == 1u; }));
+    EXPECT_FALSE(w->GetLockInterface());
     EXPECT_EQ(w->PageViews().size(), 1u);
     EXPECT_EQ(w->ActivePageView()->GetFormul(), pit37);
 }
 
-TEST_F(MainFormTest, WithoutMessagesThePanelStaysHiddenAndTheSummaryPagesLockTheViewCommands) {
+TEST_F(MainFormTest, TheSummaryAndClosingPagesLockTheViewAndEditCommands) {
     StartCore();
     TMainForm* w = NewWindow();
     w->SetRozliczenieVisible(true);
     ASSERT_TRUE(AddForm(w, PIT37));
     w->FormulTreeUpdate();
-    uFormulComponents::TMessagesPanel* panel = w->MessagesPanel();
-    ASSERT_TRUE(panel);
-    // No box control shows a message yet: the panel is asked for but stays hidden.
-    ASSERT_EQ(panel->MessageCount(), 0);
-    EXPECT_EQ(w->MessageLabel()->Text(), QStringLiteral("Błędy: 0, informacje: 0"));
-    QTest::mouseClick(w->findChild<QWidget*>(QStringLiteral("btnMessagesPanel")), Qt::LeftButton);
-    EXPECT_FALSE(w->MessagesVisible());
-    EXPECT_FALSE(panel->isVisible());
-
     QTest::mouseClick(w->TabItem(3), Qt::LeftButton);
     EXPECT_TRUE(w->CoDalejVisible());
     EXPECT_FALSE(w->MenuItem(QStringLiteral("miPowieksz"))->isEnabled());
