@@ -670,7 +670,11 @@ void TMainForm::BuildRozliczenieArea(QWidget* Parent) {
         t->SetTabItemText(captions[i]);
         uiplatform::SetWidgetAlign(t, uiplatform::TWidgetAlign::Left);
         t->resize(200, 32);
-        if (i == 3) t->SetTabItemMaxWidth(150);
+        if (i == 3) {
+            t->SetTabItemMaxWidth(150);
+            // The strip's resize gives every tab the even share; the cap keeps this one at its maximum.
+            t->setMaximumWidth(150);
+        }
         FTabItems.push_back(t);
     }
     FTabControl->TabControlOnBeforeChange = [this](QObject* S, bool Next, bool& Do) { TabStripBeforeChange(S, Next, Do); };
