@@ -1212,6 +1212,7 @@ void TMainForm::ClosePopups() {
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         if (!*it) continue;
         if (auto* popup = dynamic_cast<TInternalPopupForm*>(it->data())) popup->SetVisible(false);
+        else if (auto* menu = dynamic_cast<TFlatMenu*>(it->data())) menu->SetVisible(false);
         else if (auto* w = qobject_cast<QWidget*>(it->data())) w->hide();
     }
     FPopupToCloseList.clear();

@@ -65,6 +65,11 @@ TEST_F(MainFormTest, StartAreaShowsItsButtonsTheYearAndTheRecentFilesReadFromThe
     EXPECT_TRUE(w->isAncestorOf(drop));
     QTest::mouseClick(w->findChild<QWidget*>(QStringLiteral("Label24")), Qt::LeftButton);
     EXPECT_FALSE(drop->GetVisible());
+    // Escape closes it too.
+    QTest::mouseClick(w->CornerButton(6), Qt::LeftButton);
+    ASSERT_TRUE(drop->GetVisible());
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_FALSE(drop->GetVisible());
 
     QTest::mouseClick(w->LinkLabel(34), Qt::LeftButton);
     EXPECT_EQ(opened, QList<QUrl>({QUrl(QStringLiteral("https://forum.example/"))}));

@@ -161,11 +161,13 @@ TEST_F(MainFormTest, PIT37RoundFromTheTreesAddMenuToUndoAndRedoOfATypedValue) {
     // Ctrl+2 scrolls to the second page, Ctrl+1 back to the first.
     ASSERT_GE(w->ShortCutButtonList().size(), 2u);
     QScrollBar* bar = v->verticalScrollBar();
-    QTest::keyClick(w, Qt::Key_2, Qt::ControlModifier);
+    // Pressed in the focused box's editor, the keys reach the window.
+    ASSERT_TRUE(QApplication::focusWidget() && w->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_2, Qt::ControlModifier);
     ASSERT_SOON(bar->value() > 0);
     const int second = bar->value();
     EXPECT_NEAR(second, Pages(v)[1]->y() - Pages(v)[0]->y(), 30);
-    QTest::keyClick(w, Qt::Key_1, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_1, Qt::ControlModifier);
     ASSERT_SOON(bar->value() < second);
 
     // Undo and redo bring the typed value back and forth and reopen the form.
