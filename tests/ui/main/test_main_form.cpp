@@ -1,10 +1,12 @@
 #include "main_form_fixture.h"
 
 #include "app/history_open_files_module.h"
+#include "app/year_classes.h"
 #include "calc/framework/exception.h"
 #include "ui/controls/flat_buttons.h"
 #include "ui/controls/ucomponents.h"
 #include "ui/formview/formul_rectangle.h"
+#include "ui/formview/messages_panel.h"
 #include "ui/main/main_form_controls.h"
 #include "ui/main/main_form_windows.h"
 
@@ -172,4 +174,52 @@ TEST(ShortCutButton, ShowsCaptionEightBlanksAndItsShortcutAndGivesBackTheCaption
     EXPECT_EQ(b.Text(), QStringLiteral("Inny tekst  "));
     EXPECT_TRUE(b.Matches(Qt::Key_3, Qt::ControlModifier));
     EXPECT_FALSE(b.Matches(Qt::Key_3, Qt::ControlModifier | Qt::ShiftModifier));
+}
+
+TEST_F(MainFormTest, EscapeClosesTheListedPopupsNewestFirstBeforeAnyOtherKey) {
+    StartCore();
+    TMainForm* w = NewWindow();
+    QStringList hidden;
+    struct TPopup : QWidget {
+        QStringList* Log;
+        TPopup(QWidget* Parent, QStringList* L, const QString& Name) : QWidget(Parent), Log(L) { setObjectName(Name); }
+        void hideEvent(QHideEvent*) override { *Log << objectName(); }
+    };
+    auto* first = new TPopup(w, &hidden, QStringLiteral("first"));
+    auto* second = new TPopup(w, &hidden, QStringLiteral("second"));
+    first->show();
+    second->show();
+    w->AddPopupToESCClose(first);
+    w->AddPopupToESCClose(second);
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_EQ(hidden, QStringList({"second", "first"}));
+    EXPECT_TRUE(w->PopupToCloseList().empty());
+}
+
+TEST_F(MainFormTest, InformationOnlyCountsNoErrorsAndCode20OpensTheSplitWindowForTheSpouse) {
+    // The year's split window, as its issue will register it.
+    RegisterYearWindowClass(QStringLiteral("TPodzialKwotForm_2022"));
+    QStringList asked;
+    RegisterMainFormWindow(QStringLiteral("TPodzialKwotForm_2022"), [&asked](QWidget*, const QString& A) {
+        asked << A;
+        return 1;
+    });
+    StartCore();
+    TMainForm* w = NewWindow();
+    w->SetRozliczenieVisible(true);
+    uFormulComponents::TMessagesPanel* panel = w->MessagesPanel();
+    for (int i = 0; i < 2; ++i) {
+        auto m = std::make_unique<TFormulMessage>();
+        m->MessageType = mteInfo;
+        m->BaseText = m->Text = QStringLiteral("informacja %1").arg(i);
+        m->Code = 20;
+        panel->AddMessage(std::move(m));
+    }
+    w->OnUpdateMessagePanel();
+    EXPECT_EQ(w->MessageLabel()->Text(), QStringLiteral("Błędy: 0, informacje: 2"));
+
+    w->MessageClick(nullptr, panel->GetMessage(0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !asked.empty(); }, 2000));
+    EXPECT_EQ(asked, QStringList({"1,20"}));
+    RegisterMainFormWindow(QStringLiteral("TPodzialKwotForm_2022"), nullptr);
 }
