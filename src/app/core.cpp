@@ -262,8 +262,15 @@ void TCore::UnRegisterMainForm(TMainFormBase* Value) {
         FMainFormList.erase(it);
     if (FMainFormRozliczenieVisible == Value)
         FMainFormRozliczenieVisible = nullptr;
+    if (FCurrentMainForm == Value)
+        FCurrentMainForm = FMainFormList.empty() ? nullptr : FMainFormList.back();
     FOnRemoveMainForm.BroadCast(Value);
     FOnAddRemoveMainForm.BroadCast(this);
+}
+
+TMainFormBase* TCore::CreateMainForm() {
+    const auto& f = CoreFactories().MainForm;
+    return f ? f() : nullptr;
 }
 
 void TCore::DisableTimers(const std::vector<QTimer*>& TimerList) {
@@ -312,8 +319,6 @@ bool TCore::OpenItemFromId(TMainFormBase* MainForm, const QString& TextId, void*
 bool TCore::NewRozliczenieFromXML(const QString& XML, qint64& WindowHandle, QString& ErrorText) {
     WindowHandle = 0;
     ErrorText.clear();
-    if (FMainFormList.empty())
-        return false;
     TMainFormBase* target = nullptr;
     for (auto it = FMainFormList.rbegin(); it != FMainFormList.rend(); ++it)
         if ((*it)->RozliczenieCore() && !(*it)->RozliczenieCore()->Rozliczenie()) {
@@ -321,7 +326,7 @@ bool TCore::NewRozliczenieFromXML(const QString& XML, qint64& WindowHandle, QStr
             break;
         }
     if (!target)
-        target = FMainFormList.front()->NoweOkno();
+        target = FMainFormList.empty() ? CreateMainForm() : FMainFormList.front()->NoweOkno();
     if (!target || !target->OpenRozliczenieFromXML(XML))
         return false;
     FMainFormRozliczenieVisible = target;

@@ -42,6 +42,8 @@ struct TCoreFactories {
     TCoreFactories();
     std::map<TCoreModuleKind, std::function<std::shared_ptr<void>(class TCore&)>> Modules;
     std::function<std::shared_ptr<IDataBaseModule>(class TCore&)> DataBase;
+    // A new main window, shown and registered (the windows library gives it); nullptr without one.
+    std::function<TMainFormBase*()> MainForm;
 };
 // The table TCore::Initialize uses; the main routine fills it first.
 TCoreFactories& CoreFactories();
@@ -78,6 +80,11 @@ public:
     std::vector<QTimer*>& NonWindowedTimerList() { return FNonWindowedTimerList; }
     static void DisableTimers(const std::vector<QTimer*>& TimerList);
     TMainFormBase* MainFormByWindowsHandle(qint64 Handle) const;
+    // The window activated last; when it leaves the list the newest remaining one takes its place.
+    TMainFormBase* CurrentMainForm() const { return FCurrentMainForm; }
+    void SetCurrentMainForm(TMainFormBase* Value) { FCurrentMainForm = Value; }
+    // Through the factory table; nullptr when it gives no windows.
+    TMainFormBase* CreateMainForm();
 
     // Modules
     TSettingsModule* SettingsModule() const { return FSettingsModule.get(); }
@@ -138,6 +145,7 @@ private:
     std::unique_ptr<TRycoProcessMessageReceiver> FRycoProcessMessageReceiver;
     QString FOverrideTempDirectory;
     TMainFormBase* FMainFormRozliczenieVisible = nullptr;
+    TMainFormBase* FCurrentMainForm = nullptr;
     QStringList FCreatedModules;
     TRenderingFlags FRenderingFlags;
 };

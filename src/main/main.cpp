@@ -3,7 +3,6 @@
 #include "app/core.h"
 #include "app/db_module_intf.h"
 #include "app/dll_base_module.h"
-#include "app/rozliczenie_core.h"
 #include "app/settings_module.h"
 #include "app/sys_utils.h"
 #include "app/utils.h"
@@ -13,28 +12,12 @@
 #include "ui/controls/shell_handlers.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <QMessageBox>
 
 #include <cstdio>
 #include <memory>
 
-namespace main_cpp {
-// The controller binds the year's module the way a main window does; with no window yet it stays headless.
-class THeadlessWindow : public TMainFormBase {
-public:
-    THeadlessWindow() { CreateRozliczenieCore(); }
-    bool RozliczenieVisible() const override { return false; }
-    bool SetRozliczenieVisible(bool) override { return true; }
-    TMainFormBase* NoweOkno() override { return nullptr; }
-    bool OpenRozliczenieFromXML(const QString&) override { return false; }
-    bool OpenRozliczenieFromXMLFile(const QString&, bool) override { return false; }
-    void Close() override {}
-    int MessageBox(const QString& Text, const QString& Caption, int, const QStringList&) override {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(Caption), qPrintable(Text));
-        return -1;
-    }
-};
-} // namespace main_cpp
 
 int main(int argc, char** argv) {
     // Without a display the program still starts (and says so) on the offscreen platform.
@@ -66,11 +49,18 @@ int main(int argc, char** argv) {
                 // The database connects to the active item of its list (the SQLite file by default).
                 if (IDataBaseModule* db = Core->DataBaseModule())
                     db->Connect();
-                {
-                    main_cpp::THeadlessWindow probe; // binds the year's module as the first window will
+                // The first main window; its start timer runs once it is shown.
+                if (::TMainFormBase* first = Core->CreateMainForm()) {
+                    std::printf("%s\n", qPrintable(StartedLine()));
+                    std::fflush(stdout);
+                    (void)first;
+                    rc = QApplication::exec();
                 }
-                std::printf("%s\n", qPrintable(StartedLine()));
-                std::fflush(stdout);
+                // Windows closed last are freed before the modules they use.
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                const std::vector<::TMainFormBase*> left = Core->MainFormList();
+                for (::TMainFormBase* w : left)
+                    delete dynamic_cast<QWidget*>(w);
             }
         }
     } catch (const ERycoError& e) {

@@ -24,10 +24,12 @@
 #include "transfer/converter/konwerter_zestawu.h"
 #include "transfer/year/year_registration.h"
 #include "ui/controls/icons_module.h"
+#include "ui/main/main_form.h"
 #include "ui/prefilled/pfr_form.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QApplication>
 #include <QProcess>
 
 namespace main_setup {
@@ -141,6 +143,11 @@ void PrepareCoreFactories() {
         auto& s = main_setup::ServicesSettings(C);
         return std::make_shared<TUpdateModule>(&s, &main_setup::gServices->Host);
     };
+    f.MainForm = []() -> TMainFormBase* {
+        auto* w = new uMainForm::TMainForm(qApp);
+        w->show();
+        return w;
+    };
     f.Modules[TCoreModuleKind::cmKursyWalut] = [](TCore& C) -> std::shared_ptr<void> {
         return std::make_shared<TKursWalutModule>(&main_setup::ServicesSettings(C));
     };
@@ -166,7 +173,7 @@ QString StartedLine() {
     QString year = m ? QString::number(m->RokPodatkowy()) : QStringLiteral("brak");
     const bool bound = m && m->DLLHandle() == TDLLBaseModule::THandleKind::OwnModule;
     return QStringLiteral("Ryco 2022 Asystent uruchomiony: moduł obliczeń za %1 rok %2, baza rozliczeń %3, "
-                          "moduły: %4. Okno główne nie jest jeszcze dostępne - koniec pracy.")
+                          "moduły: %4.")
         .arg(year, bound ? QStringLiteral("powiązany z programem") : QStringLiteral("niepowiązany"),
              DataBaseState(),
              Core->CreatedModules().join(QStringLiteral(", ")));

@@ -6,5 +6,5 @@
 
 // Registers the libraries and fills the factory table. DataBase: whether the database module is made.
 void PrepareCoreFactories();
-// The line printed when the program starts without a main window.
+// The line printed when the first main window is up.
 QString StartedLine();

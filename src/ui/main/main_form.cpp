@@ -1,0 +1,1350 @@
+#include "ui/main/main_form.h"
+
+#include "app/core.h"
+#include "app/history_open_files_module.h"
+#include "app/process_message_receiver.h"
+#include "app/rozliczenie_core.h"
+#include "app/settings_module.h"
+#include "app/utils.h"
+#include "calc/framework/exception.h"
+#include "import/help_file_module.h"
+#include "platform/settings_store.h"
+#include "settlement/rozliczenie.h"
+#include "ui/controls/browser_windows.h"
+#include "ui/controls/flat_buttons.h"
+#include "ui/controls/flat_menu.h"
+#include "ui/controls/icons_module.h"
+#include "ui/controls/kit_shapes.h"
+#include "ui/controls/message_box.h"
+#include "ui/formview/form_tab_control.h"
+#include "ui/formview/formul_control.h"
+#include "ui/formview/forms_tree.h"
+#include "ui/formview/formul_rectangle.h"
+#include "ui/formview/messages_panel.h"
+#include "ui/formview/widok_stron_formularzy.h"
+#include "ui/main/main_form_windows.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSplitter>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace main_form_cpp {
+
+using uComponents::TLabel;
+using uComponents::TMenuItem;
+using uFormulComponents::TRectangle;
+
+// The places of the start area's web links: settings of their own, empty until an address is given.
+const QString cLinksKey = QStringLiteral("Software\\Kvo_software\\R2022\\Links");
+
+QString LinkAddress(const QString& Name) {
+    const QString a = platform::TSettingsStore::ReadValue(platform::TRegistryRoot::CurrentUser, cLinksKey, Name)
+                          .value_or(QString())
+                          .trimmed();
+    // Only web pages over https open from the start area.
+    return QUrl(a).scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? a : QString();
+}
+
+TIconsModule& Icons() { return KitIcons(); }
+
+QImage Picture(const QImage* Image) { return Image ? *Image : QImage(); }
+
+int ActiveYear(TRozliczenieCore* Core) {
+    TCalcModuleNG* m = Core ? Core->ActiveCalcModuleNG() : nullptr;
+    return m ? m->GetRokPodatkowy() : 2022;
+}
+
+// A label of the start area that reacts to a click.
+class TClickLabel : public TLabel {
+public:
+    explicit TClickLabel(QWidget* AOwner) : TLabel(AOwner) {}
+    std::function<void()> OnClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* Event) override {
+        TLabel::mouseReleaseEvent(Event);
+        if (Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint()) && OnClick) OnClick();
+    }
+};
+
+// A borderless popup of the window: a child that stands above the rest until it is hidden.
+QWidget* MakePopup(QWidget* Window, const QString& Name) {
+    auto* p = new QFrame(Window);
+    p->setObjectName(Name);
+    p->setFrameShape(QFrame::StyledPanel);
+    p->setAutoFillBackground(true);
+    p->setVisible(false);
+    new QVBoxLayout(p);
+    p->layout()->setContentsMargins(4, 4, 4, 4);
+    p->layout()->setSpacing(0);
+    return p;
+}
+
+void ShowPopupBelow(QWidget* Popup, QWidget* Target) {
+    QWidget* w = Popup->parentWidget();
+    Popup->adjustSize();
+    QPoint at = Target->mapTo(w, QPoint(0, Target->height()));
+    at.setX(std::clamp(at.x(), 0, std::max(0, w->width() - Popup->width())));
+    Popup->move(at);
+    Popup->show();
+    Popup->raise();
+}
+
+} // namespace main_form_cpp
+
+namespace uMainForm {
+
+using namespace main_form_cpp;
+
+namespace {
+TMainForm* gApplicationMainForm = nullptr;
+}
+
+void TMainForm::SetApplicationMainForm(TMainForm* Value) { gApplicationMainForm = Value; }
+
+TMainForm::TMainForm(QObject* AOwner, bool DefaultPosOnly) : TMainFormBase(AOwner), FDefaultPosOnly(DefaultPosOnly) {
+    FCreating = true;
+    FClosing = false;
+    setObjectName(QStringLiteral("MainForm"));
+    setMinimumSize(870, 630);
+    FNewRodzajRozliczenia = 1;
+    RozliczenieCore()->SetRozliczenie(nullptr);
+    FHistoryFilesMenu = new TFlatMenu(this);
+    FHistoryFilesMenu->setObjectName(QStringLiteral("FHistoryFilesMenu"));
+    FHistoryFilesMenu->SetPlacement(uiplatform::TCalloutPosition::Bottom);
+    InitLayout();
+    FTopMenu->setVisible(false);
+    if (Core)
+        if (THistoryOpenFilesModule* h = Core->HistoryOpenFilesModule())
+            h->OnChange().Add([this](void*) { FUpdateRecentFilesTimer->start(); }, this);
+    FAsystentControls = std::make_unique<TAsystentControls>(this, false);
+    if (Core && Core->SettingsModule())
+        resize(std::max(870, Core->SettingsModule()->GetWidth()), std::max(630, Core->SettingsModule()->GetHeight()));
+    else
+        resize(950, 780);
+    if (QScreen* s = QGuiApplication::primaryScreen(); s && !FDefaultPosOnly)
+        move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    RozliczenieCore()->OnActiveCalcModuleChange().Add([this](void*) { ActiveCalcModuleChanged(); }, this);
+    RozliczenieCore()->OnWidokStronFormularzyActiveChange().Add([this](void*) { ActivePageViewChanged(); }, this);
+    RozliczenieCore()->OnFocusedControlChange = [this](IFormulControl* c) { FocusedControlChanged(c); };
+    if (Core) {
+        Core->OnAddRemoveMainForm().Add([this](void*) { MainFormListChanged(); }, this);
+        Core->RegisterMainForm(this);
+    }
+    if (!gApplicationMainForm) gApplicationMainForm = this;
+    // Extension items come with the extension module; without items the menu stays hidden.
+    if (TMenuItem* plugins = MenuItem(QStringLiteral("miPlugins"))) plugins->SetVisible(!plugins->Items().empty());
+    FRozliczenieVisible = true; // so that the first hide runs
+    DoSetRozliczenieVisible(false);
+    FMessagessVisibleByUser = false;
+    SetLeftPanelVisible(true);
+    SetMessagesVisible(false);
+    FMenuBar->OnChange().Add(
+        [this](void*) {
+            if (Core && Core->RycoProcessMessageReceiver())
+                Core->RycoProcessMessageReceiver()->BroadCastMainMenuChanged(this);
+        },
+        this);
+    FCreating = false;
+    UpdateWindowCaption();
+}
+
+TMainForm::~TMainForm() {
+    FClosing = true;
+    FMenuBar->OnChange().Remove(this);
+    if (Core)
+        if (THistoryOpenFilesModule* h = Core->HistoryOpenFilesModule()) h->OnChange().Remove(this);
+    RozliczenieCore()->OnActiveCalcModuleChange().Remove(this);
+    RozliczenieCore()->OnWidokStronFormularzyActiveChange().Remove(this);
+    RozliczenieCore()->OnFocusedControlChange = nullptr;
+    if (FMessagesPanel) {
+        FMessagesPanel->StopTimers();
+        FMessagesPanel->OnUpdatePanel = nullptr;
+        FMessagesPanel->SetOnClickFormulMessage(nullptr);
+    }
+    FFieldsList.clear();
+    if (qApp) qApp->removeEventFilter(this);
+    delete FHistoryFilesMenu.data();
+    // The tabs, the tree's rows and the page views go before the settlement they show.
+    delete FFormulTabControl;
+    FFormulTabControl = nullptr;
+    for (TWidokStronFormularzy* v : PageViews()) delete v;
+    delete FFormulTree;
+    FFormulTree = nullptr;
+    RozliczenieCore()->FreeAndNilRozliczenie();
+    FAsystentControls.reset();
+    if (gApplicationMainForm == this) gApplicationMainForm = nullptr;
+    if (Core) {
+        Core->OnAddRemoveMainForm().Remove(this);
+        Core->UnRegisterMainForm(this);
+    }
+}
+
+TMainForm* TMainForm::FindMainFormByOwner(QObject* Component) {
+    for (QObject* o = Component; o; o = o->parent())
+        if (auto* m = dynamic_cast<TMainForm*>(o)) return m;
+    return nullptr;
+}
+
+TMainForm* TMainForm::ApplicationMainForm() { return gApplicationMainForm; }
+
+QString TMainForm::OPPLabelText() {
+    return QStringLiteral("Program ten umożliwia swobodny wybór dowolnej organizacji pożytku publicznego\r\ni "
+                          "przekazanie 1,5% podatku dochodowego od osób fizycznych.\r\n\r\nPromocja OPP w "
+                          "programie i stronach internetowych\r\nani żadne koszty z tym związane nie są "
+                          "finansowane z 1,5% podatku.");
+}
+
+const QString& TMainForm::AsystentWPrzygotowaniuText() {
+    static const QString t = QStringLiteral(
+        "Dział \"asystent\" w przygotowaniu.\r\n\r\nDo czasu dostosowania \"asystenta\" do najnowszych przepisów "
+        "dane można nanosić bezpośrednio na dostępnych formularzach.");
+    return t;
+}
+
+void TMainForm::Guarded(const std::function<void()>& Command) {
+    if (!Command) return;
+    try {
+        Command();
+    } catch (const ERycoError& e) {
+        TMessageBoxForm::Show(this, QApplication::applicationDisplayName(), e.Message(), Icons().Error,
+                              {TMessageBoxButton::Create(QStringLiteral("Zamknij"), false, true, true)});
+    } catch (const std::exception& e) {
+        TMessageBoxForm::Show(this, QApplication::applicationDisplayName(), QString::fromUtf8(e.what()), Icons().Error,
+                              {TMessageBoxButton::Create(QStringLiteral("Zamknij"), false, true, true)});
+    }
+}
+
+TMenuItem* TMainForm::AddMenu(TMenuItem* Parent, const QString& Name, const QString& Caption, TShortCut ShortCut,
+                              std::function<void()> OnClick) {
+    auto* item = new TMenuItem(nullptr, Name);
+    item->SetText(Caption);
+    if (Caption == QLatin1String("-")) item->setSeparator(true);
+    if (ShortCut) item->SetShortCut(ShortCut);
+    if (OnClick)
+        QObject::connect(item, &QAction::triggered, this, [this, OnClick] { Guarded(OnClick); });
+    if (Parent) Parent->AddItem(item);
+    else FMenuBar->AddItem(item);
+    return item;
+}
+
+TMenuItem* TMainForm::MenuItem(const QString& Name) const {
+    return FMenuBar ? FMenuBar->findChild<TMenuItem*>(Name) : nullptr;
+}
+
+QWidget* TMainForm::TabItemAsystent() const { return FTabItems.empty() ? nullptr : FTabItems[0]; }
+
+TFlatButton* TMainForm::CornerButton(int Number) const {
+    return Number >= 1 && Number <= int(FCornerButtons.size()) ? FCornerButtons[size_t(Number - 1)] : nullptr;
+}
+
+uComponents::TLabel* TMainForm::LinkLabel(int Number) const {
+    const int at = Number == 33 ? 0 : Number == 34 ? 1 : Number == 35 ? 2 : Number == 37 ? 3 : -1;
+    return at < 0 ? nullptr : FLinkLabels[size_t(at)];
+}
+
+
+// ----- layout -----
+
+void TMainForm::InitLayout() {
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    FMenuBar = new uComponents::TMenuBar(this);
+    FMenuBar->setObjectName(QStringLiteral("MenuBar"));
+    FMenuBar->setNativeMenuBar(false);
+    root->setMenuBar(FMenuBar);
+    FTopMenu = new QWidget(this);
+    FTopMenu->setObjectName(QStringLiteral("TopMenu"));
+    auto* top = new QVBoxLayout(FTopMenu);
+    top->setContentsMargins(0, 0, 0, 0);
+    BuildToolBar(FTopMenu);
+    root->addWidget(FTopMenu);
+    FMainLayout = new QWidget(this);
+    FMainLayout->setObjectName(QStringLiteral("MainLayout"));
+    auto* main = new QVBoxLayout(FMainLayout);
+    main->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(FMainLayout, 1);
+    BuildStartLayout(FMainLayout);
+    BuildRozliczenieArea(FMainLayout);
+    BuildMenu();
+
+    FUpdateRecentFilesTimer = new uTimerInternal::TTimer(this);
+    FUpdateRecentFilesTimer->setInterval(1);
+    FUpdateRecentFilesTimer->setSingleShot(true);
+    QObject::connect(FUpdateRecentFilesTimer, &QTimer::timeout, this, [this] { UpdateHistoryFiles(); });
+    FMessageClickTimer = new uTimerInternal::TTimer(this);
+    FMessageClickTimer->setInterval(10);
+    FMessageClickTimer->setSingleShot(true);
+    QObject::connect(FMessageClickTimer, &QTimer::timeout, this, [this] { Guarded([this] { MessageClickTimerTick(); }); });
+    FStartFormTimer = new uTimerInternal::TTimer(this);
+    FStartFormTimer->setInterval(1);
+    FStartFormTimer->setSingleShot(true);
+    QObject::connect(FStartFormTimer, &QTimer::timeout, this, [this] { Guarded([this] { StartFormTimerTick(); }); });
+
+    FAllErrors->setChecked(RozliczenieCore()->CheckAllErrors());
+    if (TMenuItem* m = MenuItem(QStringLiteral("miWszystkieBledy"))) m->SetIsChecked(FAllErrors->isChecked());
+    UpdateHistoryFiles();
+    for (const char* hidden : {"miWydrukZestawieniaRozliczen"})
+        if (TMenuItem* m = MenuItem(QLatin1String(hidden))) m->SetVisible(false);
+    UpdateEnabledButtons();
+}
+
+void TMainForm::BuildToolBar(QWidget* Parent) {
+    FToolBar = new QWidget(Parent);
+    FToolBar->setObjectName(QStringLiteral("ToolBar"));
+    FToolBar->setFixedHeight(40);
+    auto* bar = new QHBoxLayout(FToolBar);
+    bar->setContentsMargins(4, 2, 4, 2);
+    bar->setSpacing(6);
+    Parent->layout()->addWidget(FToolBar);
+    const auto panel = [&](const char* Name) {
+        auto* w = new QWidget(FToolBar);
+        w->setObjectName(QLatin1String(Name));
+        auto* l = new QHBoxLayout(w);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(2);
+        bar->addWidget(w);
+        return w;
+    };
+    const auto button = [&](QWidget* Panel, const char* Name, const QImage* Icon, const QString& Hint,
+                            std::function<void()> Click) {
+        auto* r = new TRectangle(Panel);
+        r->setObjectName(QLatin1String(Name));
+        r->SetComponentType(ctButton);
+        r->setFixedSize(30, 30);
+        r->setToolTip(Hint);
+        r->SetButtonBitmap(Picture(Icon));
+        r->Button()->setToolTip(Hint);
+        r->Button()->OnClick = [this, Click](QObject*) { Guarded(Click); };
+        Panel->layout()->addWidget(r);
+        return r;
+    };
+    TIconsModule& ic = Icons();
+    FPagesSettings = panel("rPagesSettings");
+    FButtonZoomIn = button(FPagesSettings, "rButtonZoomIn", ic.ZoomIn, QStringLiteral("Powiększ"),
+                           [this] { RozliczenieCore()->ZoomIn(); });
+    FButtonZoomOut = button(FPagesSettings, "rButtonZoomOut", ic.ZoomOut, QStringLiteral("Pomniejsz"),
+                            [this] { RozliczenieCore()->ZoomOut(); });
+    FWidokStronMode = button(FPagesSettings, "rWidokStronMode", ic.ZoomAuto, QStringLiteral("Dopasuj szerokość"), [this] {
+        RozliczenieCore()->ZoomReset();
+        FLayoutPopup->hide();
+    });
+    FWSMButton = button(FPagesSettings, "rWSM", ic.Resize1Page, QStringLiteral("Układ stron"), [this] {
+        if (FLayoutPopup->isVisible()) FLayoutPopup->hide();
+        else ShowPopupBelow(FLayoutPopup, FWSMButton);
+    });
+    FJumpToPage = button(FPagesSettings, "rJumpToPage", ic.FormulPages, QStringLiteral("Lista stron"), [this] {
+        if (FPagesPopup->isVisible()) FPagesPopup->hide();
+        else ShowPopupBelow(FPagesPopup, FJumpToPage);
+    });
+    FFieldMenuPanel = panel("rFieldMenuPanel");
+    FPoleMenuLabel = new TLabel(FFieldMenuPanel);
+    FPoleMenuLabel->setObjectName(QStringLiteral("lPoleMenuLabel"));
+    FPoleMenuLabel->SetText(QStringLiteral("Pole:"));
+    FPoleMenuLabel->SetVertTextAlign(Qt::AlignVCenter);
+    FPoleMenuLabel->setFixedWidth(34);
+    FFieldMenuPanel->layout()->addWidget(FPoleMenuLabel);
+    FComboFieldNumber = new uComponents::TComboBox(FFieldMenuPanel);
+    FComboFieldNumber->setObjectName(QStringLiteral("ComboFieldNumber"));
+    FComboFieldNumber->setMinimumWidth(90);
+    FFieldMenuPanel->layout()->addWidget(FComboFieldNumber);
+    QObject::connect(FComboFieldNumber, &QComboBox::activated, this, [this](int Index) {
+        Guarded([this, Index] {
+            if (Index < 0 || Index >= int(FFieldsList.size())) return;
+            TFielsListItem* item = FFieldsList[size_t(Index)].get();
+            if (!item->WidokStronFormularzy) return;
+            const bool was = FindResultFields;
+            FindResultFields = true;
+            TFormulControl* c = item->WidokStronFormularzy->FindControlByAnalytic(item->Analytic);
+            FindResultFields = was;
+            if (c) c->SetFocus();
+        });
+    });
+    FSumatorButton = button(FFieldMenuPanel, "rSumatorButton", ic.Sum, QStringLiteral("Otwórz sumator"), [] {});
+    FNoteButton = button(FFieldMenuPanel, "rNoteButton", ic.Notes, QStringLiteral("Otwórz notatkę"), [this] {
+        ShowMainFormWindow(uMainFormWindows::cFormulNoteForm, this);
+    });
+    FLockButton = button(FFieldMenuPanel, "rLockButton", ic.Lock, QStringLiteral("Odblokuj/zablokuj obliczenia w polu"), [] {});
+
+    FMessageErrorsPanel = panel("rMessageErrorsPanel");
+    FMessageBackground = new TShapeWidget(FMessageErrorsPanel);
+    FMessageBackground->setObjectName(QStringLiteral("rMessageBackground"));
+    FMessageBackground->setMinimumWidth(200);
+    auto* mb = new QHBoxLayout(FMessageBackground);
+    mb->setContentsMargins(6, 0, 2, 0);
+    FMessageLabel = new TLabel(FMessageBackground);
+    FMessageLabel->setObjectName(QStringLiteral("lMessageLabel"));
+    FMessageLabel->SetVertTextAlign(Qt::AlignVCenter);
+    FMessageLabel->SetStyledFontSize(false);
+    FMessageLabel->SetText(QStringLiteral("Błędy: %1, informacje: %2").arg(0).arg(0));
+    mb->addWidget(FMessageLabel, 1);
+    FMessagesPanelButton = new uComponents::TSpeedButton(FMessageBackground);
+    FMessagesPanelButton->setObjectName(QStringLiteral("btnMessagesPanel"));
+    FMessagesPanelButton->setToolTip(QStringLiteral("Pokaż/ukryj błędy"));
+    FMessagesPanelButton->setFixedSize(24, 24);
+    FMessagesPanelButton->AssignBitmap(ic.ListDown);
+    FMessagesPanelButton->OnClick = [this](QObject*) {
+        Guarded([this] {
+            FMessagessVisibleByUser = !FMessagessVisible;
+            FMessagesPanelButton->AssignBitmap(FMessagessVisibleByUser ? Icons().ListUp : Icons().ListDown);
+            SetMessagesVisible(FMessagessVisibleByUser);
+        });
+    };
+    mb->addWidget(FMessagesPanelButton);
+    FMessageErrorsPanel->layout()->addWidget(FMessageBackground);
+    FAllErrors = new uComponents::TCheckBox(FMessageErrorsPanel);
+    FAllErrors->setObjectName(QStringLiteral("cbAllErrors"));
+    FAllErrors->SetText(QStringLiteral("Pokaż wszystkie"));
+    FAllErrors->OnChange = [this](QObject*) { Guarded([this] { AllErrorsChange(); }); };
+    FMessageErrorsPanel->layout()->addWidget(FAllErrors);
+    bar->addStretch(1);
+    FPrintSendPanel = panel("rPrintSendPanel");
+    FButtonPrint = button(FPrintSendPanel, "rButtonPrint", ic.Print, QStringLiteral("Wydruk rozliczenia / tworzenie PDF"),
+                          [this] { Drukuj(); });
+    FButtonSend = button(FPrintSendPanel, "rButtonSend", ic.Letter, QStringLiteral("Wyślij rozliczenie do urzędu"),
+                         [this] { Wyslij(); });
+    FButtonSave = button(FPrintSendPanel, "rButtonSave", ic.Save, QStringLiteral("Zapisz rozliczenie"), [this] { Zapisz(); });
+    FUpdatePanel = panel("rUpdatePanel");
+    button(FUpdatePanel, "rButtonUpdate", ic.Download, QStringLiteral("Aktualizuj program"), [] {});
+    // Shown once a newer version is known.
+    FUpdatePanel->setVisible(false);
+    FPageMenuPanel = panel("rPageMenuPanel");
+    panel("rRozliczenieMenuPanel");
+
+    // The layout popup and the pages popup.
+    FLayoutPopup = MakePopup(this, QStringLiteral("popupSWM"));
+    const QString names[] = {QStringLiteral("sbWSMLine"), QStringLiteral("sbWSM1Pages"), QStringLiteral("sbWSM2Pages"),
+                             QStringLiteral("sbWSM3Pages"), QStringLiteral("sbWSM4Pages"), QStringLiteral("sbWSM5Pages"),
+                             QStringLiteral("sbWSM6Pages")};
+    for (int i = 0; i < 7; ++i) {
+        auto* b = new uComponents::TSpeedButton(FLayoutPopup);
+        b->setObjectName(names[i]);
+        b->SetText(i == 0 ? QStringLiteral("W linii") : i == 1 ? QStringLiteral("1 strona") : QStringLiteral("%1 stron").arg(i));
+        b->setCheckable(true);
+        b->setFixedSize(120, 26);
+        const TWidokStronyMode mode = i == 0 ? TWidokStronyMode::wsmLine : TWidokStronyMode(int(TWidokStronyMode::wsm1Page) + i - 1);
+        b->OnClick = [this, mode](QObject*) { Guarded([this, mode] { SetWidokStronyMode(mode); }); };
+        FLayoutPopup->layout()->addWidget(b);
+        FLayoutButtons.push_back(b);
+    }
+    FPagesPopup = MakePopup(this, QStringLiteral("PopupPagesList"));
+    FPagesList = new QWidget(FPagesPopup);
+    FPagesList->setObjectName(QStringLiteral("rPagesList"));
+    auto* pl = new QVBoxLayout(FPagesList);
+    pl->setContentsMargins(0, 0, 0, 0);
+    pl->setSpacing(0);
+    FPagesPopup->layout()->addWidget(FPagesList);
+}
+
+void TMainForm::BuildStartLayout(QWidget* Parent) {
+    FStartLayout = new QWidget(Parent);
+    FStartLayout->setObjectName(QStringLiteral("lStartLayout"));
+    Parent->layout()->addWidget(FStartLayout);
+    auto* col = new QVBoxLayout(FStartLayout);
+    col->setContentsMargins(30, 30, 30, 10);
+    col->setSpacing(14);
+    TIconsModule& ic = Icons();
+
+    FLabel24 = new TLabel(FStartLayout);
+    FLabel24->setObjectName(QStringLiteral("Label24"));
+    FLabel24->SetStyledFontSize(false);
+    FLabel24->SetFontSize(16);
+    FLabel24->setMinimumHeight(28);
+    col->addWidget(FLabel24);
+
+    auto* corners = new QHBoxLayout;
+    corners->setSpacing(20);
+    col->addLayout(corners);
+    FCornerButtons.assign(8, nullptr);
+    const auto corner = [&](int Number, const QString& Caption, const QImage* Icon, QLayout* Into, int W) {
+        auto* b = new TFlatButton(FStartLayout);
+        b->setObjectName(QStringLiteral("CornerButton%1").arg(Number));
+        b->CreateCaption();
+        b->SetText(Caption);
+        if (Icon) {
+            b->CreateIcon();
+            b->Icon()->SetBitmap(*Icon);
+        }
+        b->setFixedSize(W, 60);
+        Into->addWidget(b);
+        FCornerButtons[size_t(Number - 1)] = b;
+        FStartLayoutTabControlList.emplace_back(b);
+        return b;
+    };
+    const auto pair = [&](int Main, int Drop, const QString& Caption, const QImage* Icon) {
+        auto* box = new QHBoxLayout;
+        box->setSpacing(0);
+        corner(Main, Caption, Icon, box, Main == 7 ? 250 : 150);
+        corner(Drop, QStringLiteral("▾"), nullptr, box, 28);
+        corners->addLayout(box);
+    };
+    pair(1, 2, QStringLiteral("Nowe"), ic.NewFile);
+    pair(5, 6, QStringLiteral("Otwórz"), ic.OpenFile);
+    corner(3, QStringLiteral("Nowe oświadczenie (PIT-OP)"), ic.NewOpenFile, corners, 210);
+    pair(7, 8, QStringLiteral("Nowe\nużyj rozliczenia z poprzedniego roku"), ic.Back);
+    corners->addStretch(1);
+
+    CornerButton(1)->OnClick = [this](QObject*) { Guarded([this] { NoweRozliczeniePodatnika(); }); };
+    const auto kinds = [this](QObject*) {
+        Guarded([this] {
+            if (FKindsPopup->isVisible()) FKindsPopup->hide();
+            else ShowPopupBelow(FKindsPopup, CornerButton(2));
+        });
+    };
+    CornerButton(2)->OnClick = kinds;
+    CornerButton(8)->OnClick = kinds;
+    CornerButton(7)->OnClick = [this](QObject*) { Guarded([this] { ImportZPoprzednichLat(); }); };
+    CornerButton(5)->OnClick = [this](QObject*) { Guarded([this] { Otworz(); }); };
+    CornerButton(6)->OnClick = [this](QObject*) { Guarded([this] { HistoryFilesMenuShow(); }); };
+    CornerButton(3)->OnClick = [this](QObject*) { Guarded([this] { NowePITOP(); }); };
+
+    // The kinds popup.
+    FKindsPopup = MakePopup(this, QStringLiteral("NewRozliczenieCornerButtonPopup"));
+    auto* heading = new TLabel(FKindsPopup);
+    heading->SetText(QStringLiteral("Rodzaj rozliczenia"));
+    heading->SetBold(true);
+    heading->setMinimumHeight(22);
+    FKindsPopup->layout()->addWidget(heading);
+    const auto kind = [&](const char* Name, const QString& Caption, std::function<void()> Click) {
+        auto* b = new uComponents::TSpeedButton(FKindsPopup);
+        b->setObjectName(QLatin1String(Name));
+        b->SetText(Caption);
+        b->setFixedSize(260, 26);
+        b->OnClick = [this, Click](QObject*) { Guarded(Click); };
+        FKindsPopup->layout()->addWidget(b);
+    };
+    kind("SpeedButton333", QStringLiteral("automatycznie"), [this] { FKindsPopup->hide(); });
+    kind("SpeedButton4", QStringLiteral("podatnika"), [this] { NoweRozliczeniePodatnika(); });
+    kind("SpeedButton5", QStringLiteral("osoby samotnie wychowującej dzieci"), [this] { NoweRozliczenieSamotnie(); });
+    kind("SpeedButton6", QStringLiteral("małżonków razem"), [this] { NoweRozliczenieRazem(); });
+    kind("SpeedButton15", QStringLiteral("małżonków osobno"), [this] { NoweRozliczenieOsobno(); });
+    kind("SpeedButton1", QStringLiteral("import z poprzednich lat"), [this] { ImportZPoprzednichLat(); });
+
+    // The organisation block: only with the organisation module.
+    FLayoutOPP = new QWidget(FStartLayout);
+    FLayoutOPP->setObjectName(QStringLiteral("LayoutOPP"));
+    auto* opp = new QVBoxLayout(FLayoutOPP);
+    opp->setContentsMargins(0, 10, 0, 0);
+    auto* label84 = new TLabel(FLayoutOPP);
+    label84->SetText(QStringLiteral("Proponuję wsparcie dla:"));
+    opp->addWidget(label84);
+    auto* l82 = new TClickLabel(FLayoutOPP);
+    l82->setObjectName(QStringLiteral("Label82"));
+    l82->SetIsLink(true);
+    l82->OnClick = [this] { Guarded([this] { ShowMainFormWindow(uMainFormWindows::cOPPListForm, this, QStringLiteral("choose")); }); };
+    FLabel82 = l82;
+    opp->addWidget(l82);
+    auto* l83 = new TClickLabel(FLayoutOPP);
+    l83->setObjectName(QStringLiteral("Label83"));
+    l83->SetIsLink(true);
+    l83->SetText(QStringLiteral("Spis wybranych Organizacji Pożytku Publicznego >>"));
+    l83->OnClick = [this] { Guarded([this] { ShowMainFormWindow(uMainFormWindows::cOPPListForm, this, QStringLiteral("browse")); }); };
+    FLabel83 = l83;
+    opp->addWidget(l83);
+    auto* oppHelp = new uComponents::TSpeedButton(FLayoutOPP);
+    oppHelp->setObjectName(QStringLiteral("HelpButtonOPP"));
+    oppHelp->setToolTip(QStringLiteral("Organizację można zmienić w dowolnym momencie, wybierając ją ze spisu lub wpisując "
+                                       "jej numer KRS w polu zeznania \"numer KRS\"."));
+    oppHelp->AssignBitmap(ic.Question);
+    oppHelp->setFixedSize(22, 22);
+    opp->addWidget(oppHelp);
+    auto* label32 = new TLabel(FLayoutOPP);
+    label32->setObjectName(QStringLiteral("Label32"));
+    label32->SetWordWrap(true);
+    label32->SetText(OPPLabelText());
+    label32->setMinimumHeight(90);
+    opp->addWidget(label32);
+    col->addWidget(FLayoutOPP);
+
+    // Links.
+    auto* links = new QVBoxLayout;
+    links->setSpacing(4);
+    col->addLayout(links);
+    const auto link = [&](const char* Name, const QString& Caption, std::function<void()> Click) {
+        auto* l = new TClickLabel(FStartLayout);
+        l->setObjectName(QLatin1String(Name));
+        l->SetIsLink(true);
+        l->SetText(Caption);
+        l->setMinimumHeight(20);
+        l->OnClick = [this, Click] { Guarded(Click); };
+        links->addWidget(l);
+        FLinkLabels.push_back(l);
+        FStartLayoutTabControlList.emplace_back(l);
+    };
+    const auto web = [](const QString& Setting) {
+        return [Setting] {
+            const QString a = LinkAddress(Setting);
+            if (!a.isEmpty()) ShellOpen(a);
+        };
+    };
+    link("Label33", QStringLiteral("Strona programu"), web(QStringLiteral("ProgramPage")));
+    link("Label34", QStringLiteral("Internetowe FORUM programu >>"), web(QStringLiteral("Forum")));
+    link("Label35", QStringLiteral("Urzędowe Poświadczenie Odbioru (UPO) >>"), web(QStringLiteral("UPOInfo")));
+    link("Label37", QStringLiteral("Czy wiesz, że ... ?"), [this] { ShowCzyWieszZe(); });
+
+    auto* priv = new QHBoxLayout;
+    auto* label38 = new TLabel(FStartLayout);
+    label38->setObjectName(QStringLiteral("Label38"));
+    label38->SetText(QStringLiteral("Program jest przeznaczony do użytku prywatnego na potrzeby własne i osób bliskich"));
+    label38->setMinimumHeight(20);
+    priv->addWidget(label38, 1);
+    auto* privHelp = new uComponents::TSpeedButton(FStartLayout);
+    privHelp->setObjectName(QStringLiteral("SpeedButton2"));
+    privHelp->setToolTip(QStringLiteral("Program można używać bez opłat do rozliczeń własnych i osób bliskich; nie służy "
+                                        "do prowadzenia rozliczeń w ramach działalności zarobkowej."));
+    privHelp->AssignBitmap(ic.Question);
+    privHelp->setFixedSize(22, 22);
+    priv->addWidget(privHelp);
+    col->addLayout(priv);
+    col->addStretch(1);
+
+    // The footer with the makers' line and the splash frame.
+    auto* footer = new QHBoxLayout;
+    auto* makers = new TClickLabel(FStartLayout);
+    makers->setObjectName(QStringLiteral("LabelMakers"));
+    makers->SetIsLink(true);
+    makers->SetText(QStringLiteral("Dziękujemy za korzystanie z programu."));
+    makers->setMinimumHeight(20);
+    makers->OnClick = [this, w = web(QStringLiteral("Makers"))] { Guarded(w); };
+    FLinkLabels.push_back(makers);
+    footer->addWidget(makers, 1);
+    FSplashScreen = CreateMainFormFrame(uMainFormWindows::cSplashFrame, FStartLayout);
+    if (FSplashScreen) {
+        FSplashScreen->setFixedWidth(169);
+        footer->addWidget(FSplashScreen);
+    }
+    col->addLayout(footer);
+    UpdateStartLayoutLinks();
+    UpdateOPPLabel();
+}
+
+void TMainForm::UpdateStartLayoutLinks() {
+    const QString settings[] = {QStringLiteral("ProgramPage"), QStringLiteral("Forum"), QStringLiteral("UPOInfo")};
+    for (int i = 0; i < 3; ++i) FLinkLabels[size_t(i)]->setVisible(!LinkAddress(settings[i]).isEmpty());
+    const bool tips = IsMainFormWindowRegistered(uMainFormWindows::cCzyWieszZeImages);
+    FLinkLabels[3]->setEnabled(tips);
+    FLinkLabels[3]->SetFontColor(tips ? 0xFF0000FF : 0xFF909090);
+    FLinkLabels[4]->SetIsLink(!LinkAddress(QStringLiteral("Makers")).isEmpty());
+    FLinkLabels[4]->setAttribute(Qt::WA_TransparentForMouseEvents, !FLinkLabels[4]->IsLink());
+    FLabel24->SetText(QStringLiteral("rozliczenie za %ROK% rok").replace(QStringLiteral("%ROK%"),
+                                                                          QString::number(ActiveYear(RozliczenieCore()))));
+}
+
+void TMainForm::UpdateOPPLabel() {
+    // The organisation block waits for the organisation module.
+    const bool opp = Core && Core->Module(TCoreModuleKind::cmOPP);
+    FLayoutOPP->setVisible(opp);
+    FLabel82->setEnabled(IsMainFormWindowRegistered(uMainFormWindows::cOPPListForm));
+    FLabel83->setEnabled(FLabel82->isEnabled());
+}
+
+void TMainForm::BuildRozliczenieArea(QWidget* Parent) {
+    FRozliczenie = new QWidget(Parent);
+    FRozliczenie->setObjectName(QStringLiteral("rRozliczenie"));
+    Parent->layout()->addWidget(FRozliczenie);
+    auto* col = new QVBoxLayout(FRozliczenie);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(0);
+
+    FTabControl = new TRectangle(FRozliczenie);
+    FTabControl->setObjectName(QStringLiteral("rTabControl"));
+    FTabControl->SetComponentType(ctTabControl);
+    FTabControl->setFixedHeight(32);
+    col->addWidget(FTabControl);
+    const QString names[] = {QStringLiteral("rTabItemAsystent"), QStringLiteral("rTabItemRozliczenie"),
+                             QStringLiteral("rTabItemRozliczeniePodsumowanie"), QStringLiteral("rTabItemCoDalej")};
+    const QString captions[] = {QStringLiteral("Asystent"), QStringLiteral("Rozliczenie indywidualne"),
+                                QStringLiteral("Podsumowanie"), QStringLiteral("Zakończenie")};
+    for (int i = 0; i < 4; ++i) {
+        auto* t = new TRectangle(FTabControl);
+        t->setObjectName(names[i]);
+        t->SetComponentType(ctTabItem);
+        t->SetTabItemText(captions[i]);
+        uiplatform::SetWidgetAlign(t, uiplatform::TWidgetAlign::Left);
+        t->resize(200, 32);
+        if (i == 3) {
+            t->SetTabItemMaxWidth(150);
+            // The strip's resize gives every tab the even share; the cap keeps this one at its maximum.
+            t->setMaximumWidth(150);
+        }
+        FTabItems.push_back(t);
+    }
+    FTabControl->TabControlOnBeforeChange = [this](QObject* S, bool Next, bool& Do) { TabStripBeforeChange(S, Next, Do); };
+    FTabControl->TabControlOnChange = [this](QObject*) { Guarded([this] { TabStripChange(); }); };
+
+    FPagesArea = new QWidget(FRozliczenie);
+    FPagesArea->setObjectName(QStringLiteral("lTabControl"));
+    auto* pages = new QVBoxLayout(FPagesArea);
+    pages->setContentsMargins(0, 0, 0, 0);
+    col->addWidget(FPagesArea, 1);
+
+    // The forms page: the tree at the left, the page views and the messages panel at the right.
+    FFormulyPage = new QWidget(FPagesArea);
+    FFormulyPage->setObjectName(QStringLiteral("lContentPage"));
+    auto* fl = new QHBoxLayout(FFormulyPage);
+    fl->setContentsMargins(0, 0, 0, 0);
+    pages->addWidget(FFormulyPage);
+    FLeftSplitter = new QSplitter(Qt::Horizontal, FFormulyPage);
+    FLeftSplitter->setObjectName(QStringLiteral("sLeftContentSplitter"));
+    FLeftSplitter->setChildrenCollapsible(false);
+    fl->addWidget(FLeftSplitter);
+    FLeftContent = new QWidget(FLeftSplitter);
+    FLeftContent->setObjectName(QStringLiteral("rLeftContent"));
+    auto* left = new QVBoxLayout(FLeftContent);
+    left->setContentsMargins(5, 0, 0, 0);
+    left->setSpacing(0);
+    FLeftPanelHeader = new QWidget(FLeftContent);
+    FLeftPanelHeader->setObjectName(QStringLiteral("rLeftPanelHeader"));
+    auto* header = new QHBoxLayout(FLeftPanelHeader);
+    header->setContentsMargins(0, 0, 0, 0);
+    FHeaderText = new TLabel(FLeftPanelHeader);
+    FHeaderText->setObjectName(QStringLiteral("lHeaderText"));
+    FHeaderText->SetText(QStringLiteral("Formularze"));
+    header->addWidget(FHeaderText, 1);
+    FExpanderButton = new uComponents::TSpeedButton(FLeftPanelHeader);
+    FExpanderButton->setObjectName(QStringLiteral("ExpanderButton"));
+    FExpanderButton->setFixedSize(20, 20);
+    FExpanderButton->OnClick = [this](QObject*) { Guarded([this] { SetLeftPanelVisible(!FLeftPanelVisible); }); };
+    header->addWidget(FExpanderButton);
+    left->addWidget(FLeftPanelHeader);
+    FLeftContentLayout = new QWidget(FLeftContent);
+    FLeftContentLayout->setObjectName(QStringLiteral("lLeftContentLayout"));
+    auto* tree = new QVBoxLayout(FLeftContentLayout);
+    tree->setContentsMargins(0, 10, 5, 0);
+    FFormulTree = new TFormulTree(FLeftContentLayout, this);
+    FFormulTree->setObjectName(QStringLiteral("FFormulTree"));
+    FFormulTree->OnFormulTreeUpdate = [this](QObject* Sender) { Guarded([this, Sender] { FormulTreeOnUpdate(Sender); }); };
+    FFormulTree->OnItemClick = [this](QObject* Sender) { Guarded([this, Sender] { FormulTreeOnItemClick(Sender); }); };
+    FFormulTree->OnFormulSkalaChange = [this](QObject* Sender, TPITFormul* F, bool& CanChange) {
+        FormulTreeOnSkalaChange(Sender, F, CanChange);
+    };
+    tree->addWidget(FFormulTree, 1);
+    left->addWidget(FLeftContentLayout, 1);
+    FLeftSplitter->addWidget(FLeftContent);
+
+    FMessagesSplitter = new QSplitter(Qt::Vertical, FLeftSplitter);
+    FMessagesSplitter->setObjectName(QStringLiteral("sErrorsSpliter"));
+    FMessagesSplitter->setChildrenCollapsible(false);
+    FLeftSplitter->addWidget(FMessagesSplitter);
+    FLeftSplitter->setStretchFactor(1, 1);
+    FContentLayout = FMessagesSplitter;
+    auto* internal = new QWidget(FMessagesSplitter);
+    internal->setObjectName(QStringLiteral("lContentLayoutInternal"));
+    auto* il = new QVBoxLayout(internal);
+    il->setContentsMargins(0, 0, 0, 0);
+    il->setSpacing(0);
+    FFormulTabControlContent = new QWidget(internal);
+    FFormulTabControlContent->setObjectName(QStringLiteral("FFormulTabControlContent"));
+    FFormulTabControlContent->installEventFilter(this);
+    // The tabs and the host are shown only while tabs exist.
+    FFormulTabControl = new TFormulTabControl(internal);
+    FFormulTabControl->setObjectName(QStringLiteral("FFormulTabControl"));
+    FFormulTabControl->setFixedHeight(int(std::lround(FFormulTabControl->HeightInternal())));
+    FFormulTabControl->SetOnTabCountChange([this](QObject*) {
+        const bool any = FFormulTabControl && !FFormulTabControl->IsEmpty();
+        FFormulTabControl->setVisible(any);
+        FFormulTabControlContent->setVisible(any);
+    });
+    FFormulTabControl->setVisible(false);
+    FFormulTabControlContent->setVisible(false);
+    il->addWidget(FFormulTabControl);
+    il->addWidget(FFormulTabControlContent, 1);
+    FMessagesSplitter->addWidget(internal);
+    FMessagesHost = new QWidget(FMessagesSplitter);
+    FMessagesHost->setObjectName(QStringLiteral("rMessagesPanel"));
+    auto* mh = new QVBoxLayout(FMessagesHost);
+    mh->setContentsMargins(0, 0, 0, 0);
+    FMessagesSplitter->addWidget(FMessagesHost);
+    FMessagesSplitter->setStretchFactor(0, 1);
+    auto* panel = new uFormulComponents::TMessagesPanel(FMessagesHost, true);
+    mh->addWidget(panel);
+    FMessagesPanel = panel;
+    panel->SetOnClickFormulMessage([this](uFormulComponents::TMessageLabel* S, TFormulMessage* M) { MessageClick(S, M); });
+    panel->OnUpdatePanel = [this](QObject*) { Guarded([this] { OnUpdateMessagePanel(); }); };
+
+    // The summary page: the summary frame of the year when one is registered, else the panel alone.
+    FPodsumowanie = new QWidget(FPagesArea);
+    FPodsumowanie->setObjectName(QStringLiteral("rPodsumowanie"));
+    auto* ps = new QVBoxLayout(FPodsumowanie);
+    ps->setContentsMargins(5, 5, 5, 5);
+    pages->addWidget(FPodsumowanie);
+    FPodsumowanie->setVisible(false);
+
+    // The closing page.
+    FCoDalej = new QWidget(FPagesArea);
+    FCoDalej->setObjectName(QStringLiteral("rCoDalej"));
+    auto* cd = new QVBoxLayout(FCoDalej);
+    cd->setContentsMargins(5, 5, 5, 5);
+    pages->addWidget(FCoDalej);
+    FCoDalej->setVisible(false);
+    auto* helps = new QHBoxLayout;
+    const auto help = [&](const char* Name, const QString& Text) {
+        auto* b = new uComponents::TSpeedButton(FCoDalej);
+        b->setObjectName(QLatin1String(Name));
+        b->AssignBitmap(Icons().Question);
+        b->setFixedSize(22, 22);
+        b->OnClick = [this, Text](QObject*) {
+            Guarded([this, Text] { ShowHTMLTextInBrowserForm(this, QApplication::applicationDisplayName(), Text); });
+        };
+        helps->addWidget(b);
+    };
+    help("ZakonczenieHelpButton1",
+         QStringLiteral("Formularze w postaci papierowej można dostarczyć do urzędu wysyłając listem poleconym.\r\n"
+                        "Potwierdzeniem złożenia zeznania w terminie jest dowód nadania ze stemplem poczty zawierającym "
+                        "datę i godzinę nadania.\r\nJeśli chcesz zanieść formularze osobiście do urzędu, warto jest "
+                        "wydrukować je w dwóch egzemplarzach. Drugi egzemplarz z pieczątką złożenia w US będzie "
+                        "potwierdzeniem złożenia zeznania."));
+    const QString upo = LinkAddress(QStringLiteral("UPOFetch"));
+    help("ZakonczenieHelpButton2",
+         QStringLiteral(
+             "Zeznania wysłane do e-Deklaracji otrzymują unikalny numer referencyjny oraz numer statusu, który określa "
+             "jaki jest ich stan. Zazwyczaj zaraz po wysłaniu jest to numer 302, który oznacza, że dokument jest wstępnie "
+             "przetworzony na serwerach e-Deklaracji.\r\n\r\nPo pewnym czasie, może to być po kilku minutach albo też "
+             "następnego dnia, należy sprawdzić status (w tabelce wysłanych zeznań wybierz akcję [sprawdź status]  - gdy "
+             "będzie widoczna).\r\n\r\nStatus numer 200 oznacza, że zeznanie zostało przyjęte przez urząd skarbowy.\r\n\r\n"
+             "Formularze UPO (Urzędowego Potwierdzenia Odbioru) dołącz w programie do formularzy zaznaczając UPO w tabelce "
+             "obok nazwy formularza.\r\nUPO zostanie wypełnione danymi tylko dla dokumentów ze statusem 200.\r\n\r\nTakże "
+             "na stronie e-Deklaracji można sprawdzić status i pobrać UPO - ") +
+             (upo.isEmpty() ? QStringLiteral("strona e-Deklaracji.")
+                            : QStringLiteral("<a href=\"%1\">%1</a>").arg(upo.toHtmlEscaped())));
+    helps->addStretch(1);
+    cd->addLayout(helps);
+    auto* table = new QWidget(FCoDalej);
+    table->setObjectName(QStringLiteral("ZakonczenieTableLayout"));
+    auto* tl = new QVBoxLayout(table);
+    tl->setContentsMargins(0, 0, 0, 0);
+    FZakonczenieTable = CreateMainFormFrame(uMainFormWindows::cZakonczenieTable, table);
+    if (FZakonczenieTable) tl->addWidget(FZakonczenieTable);
+    cd->addWidget(table, 1);
+    auto* bottom = new QWidget(FCoDalej);
+    bottom->setObjectName(QStringLiteral("rPodsumowanieBottomToolBar"));
+    auto* bl = new QHBoxLayout(bottom);
+    const auto flat = [&](const char* Name, const QString& Caption, std::function<void()> Click) {
+        auto* b = new TFlatButton(bottom);
+        b->setObjectName(QLatin1String(Name));
+        b->CreateCaption();
+        b->SetText(Caption);
+        b->setFixedSize(130, 34);
+        b->OnClick = [this, Click](QObject*) { Guarded(Click); };
+        bl->addWidget(b);
+        FPodsumowanieTabControlList.emplace_back(b);
+    };
+    flat("btnSaveRozliczenie", QStringLiteral("Zapisz"), [this] { Zapisz(); });
+    flat("btnPrintRozliczenie", QStringLiteral("Drukuj"), [this] { Drukuj(); });
+    flat("btnSendToEdekRozliczenie", QStringLiteral("Wyślij"), [this] { Wyslij(); });
+    flat("btnCheckErrorsRozliczenie", QStringLiteral("Sprawdź błędy"), [this] { SprawdzBledy(); });
+    bl->addStretch(1);
+    cd->addWidget(bottom);
+}
+
+// ----- menu -----
+
+void TMainForm::BuildMenu() {
+    TMenuItem* m = AddMenu(nullptr, QStringLiteral("miProgram"), QStringLiteral("Rozliczenie"));
+    AddMenu(m, QStringLiteral("miNoweRozliczenie"), QStringLiteral("Nowe rozliczenie"), scAlt | 'N',
+            [this] { NoweRozliczenie(); });
+    AddMenu(m, QStringLiteral("miNoweNaPodstawieZeszlegoRoku"), QStringLiteral("Nowe na podstawie zeszłego roku"),
+            scAlt | 'I', [this] {
+                SetRozliczenieVisible(false);
+                if (!FRozliczenieVisible) ImportZPoprzednichLat();
+            });
+    TMenuItem* zmien = AddMenu(m, QStringLiteral("miZmienRozliczenie"), QStringLiteral("Zmień rozliczenie"));
+    AddMenu(zmien, QStringLiteral("miModyfikujZestaw"), QStringLiteral("Modyfikuj zestaw"), 0, [this] { ModyfikujZestaw(); });
+    AddMenu(zmien, QStringLiteral("miIndywidualne"), QStringLiteral("Rozliczenie indywidualne"), 0,
+            [this] { ZmienRodzajRozliczenia(1); });
+    AddMenu(zmien, QStringLiteral("miSamotnie"), QStringLiteral("Rozliczenie os. samotnie wychowującej dziecko"), 0,
+            [this] { ZmienRodzajRozliczenia(2); });
+    AddMenu(zmien, QStringLiteral("miRazem"), QStringLiteral("Rozliczenie małżonków razem"), 0,
+            [this] { ZmienRodzajRozliczenia(3); });
+    AddMenu(zmien, QStringLiteral("miOsobno"), QStringLiteral("Rozliczenie małżonków osobno"), 0,
+            [this] { ZmienRodzajRozliczenia(4); });
+    AddMenu(zmien, QStringLiteral("miZmianaOsobNaRozliczeniu"), QStringLiteral("Zamień miejscami podatnika z małżonkiem"),
+            0, [this] { ZamienOsoby(); });
+    AddMenu(zmien, QStringLiteral("miDolaczRozliczenieMalzonka"), QStringLiteral("Dołącz rozliczenie małżonka"), 0,
+            [this] { DolaczMalzonka(); });
+    AddMenu(zmien, QStringLiteral("miRozlaczRozliczenieMalzonkow"), QStringLiteral("Rozłącz rozliczenie małżonków"), 0,
+            [this] { RozlaczMalzonkow(); });
+    AddMenu(m, QStringLiteral("miNoweOkno"), QStringLiteral("Nowe okno"), 0, [this] { NoweOkno(); });
+    TMenuItem* prep = AddMenu(m, QStringLiteral("miRycoPrep"), QStringLiteral("Asystent danych PIT"));
+    AddMenu(prep, QStringLiteral("miRycoPrep_open"), QStringLiteral("Reduvizuzereri danych (prototyp)"))->SetVisible(false);
+    AddMenu(prep, QStringLiteral("miRycoPrepTransfer"), QStringLiteral("Konwersja PIT-28. PIT-36L -> PIT-36"))->SetEnabled(false);
+    AddMenu(m, QStringLiteral("miPolacz"), QStringLiteral("Połącz z bazą danych"))->SetVisible(false);
+    AddMenu(m, QStringLiteral("miSep1"), QStringLiteral("-"));
+    AddMenu(m, QStringLiteral("miOtworz"), QStringLiteral("Otwórz"), scAlt | 'O', [this] { Otworz(); });
+    AddMenu(m, QStringLiteral("miZapisz"), QStringLiteral("Zapisz"), scCtrl | 'S', [this] { Zapisz(); });
+    AddMenu(m, QStringLiteral("miZapiszJako"), QStringLiteral("Zapisz jako..."), 0, [this] { ZapiszJako(false, true); });
+    AddMenu(m, QStringLiteral("miSaveFileToExchangeFolder"), QStringLiteral("Zapisz do bazy i foldera wymiany"))->SetVisible(false);
+    AddMenu(m, QStringLiteral("miZmienNazwe"), QStringLiteral("Zmień nazwę"), 0, [this] { ZmienNazwe(); });
+    AddMenu(m, QStringLiteral("miOstatnioOtwierane"), QStringLiteral("Otwierane pliki"));
+    TMenuItem* imp = AddMenu(m, QStringLiteral("miImport"), QStringLiteral("Import"));
+    AddMenu(imp, QStringLiteral("miImportZPoprzednichLat"), QStringLiteral("Z poprzednich lat"), 0,
+            [this] { ImportZPoprzednichLat(); });
+    AddMenu(imp, QStringLiteral("miImportFilesFromExchangeFolder"), QStringLiteral("Z foldera wymiany"))->SetVisible(false);
+    TMenuItem* exp = AddMenu(m, QStringLiteral("miExport"), QStringLiteral("Eksportuj"));
+    AddMenu(exp, QStringLiteral("miExportToPDF"), QStringLiteral("Do PDF"), 0, [this] { Drukuj(); });
+    AddMenu(exp, QStringLiteral("miExportToFile"), QStringLiteral("Do pliku"), 0, [this] { ZapiszJako(true, true); });
+    AddMenu(exp, QStringLiteral("miExportToCliboard"), QStringLiteral("Do schowka"), 0, [this] { KopiujRozliczenie(); });
+    exp->SetVisible(false);
+    AddMenu(m, QStringLiteral("miSep2"), QStringLiteral("-"));
+    AddMenu(m, QStringLiteral("miDrukuj"), QStringLiteral("Drukuj"), scCtrl | 'P', [this] { Drukuj(); });
+    AddMenu(m, QStringLiteral("miWydrukZestawieniaRozliczen"), QStringLiteral("Wydruk zestawienia rozliczeń"))->SetVisible(false);
+    AddMenu(m, QStringLiteral("miWyslij"), QStringLiteral("Wyślij"), 0, [this] { Wyslij(); });
+    TMenuItem* upd = AddMenu(m, QStringLiteral("miAktualizacjaProgramu"), QStringLiteral("Aktualizacja programu"));
+    AddMenu(upd, QStringLiteral("miAktualizuj"), QStringLiteral("Aktualizuj"));
+    AddMenu(upd, QStringLiteral("miSzegolyAktualizacji"), QStringLiteral("Zobacz szczegóły"));
+    upd->SetVisible(false);
+    AddMenu(m, QStringLiteral("miUstawienia"), QStringLiteral("Ustawienia programu"), 0,
+            [this] { ShowMainFormWindow(uMainFormWindows::cSettingsForm, this); })
+        ->SetEnabled(IsMainFormWindowRegistered(uMainFormWindows::cSettingsForm));
+    AddMenu(m, QStringLiteral("miSep3"), QStringLiteral("-"));
+    AddMenu(m, QStringLiteral("miZamknijRozliczenie"), QStringLiteral("Zamknij rozliczenie"), 0,
+            [this] { SetRozliczenieVisible(false); });
+    AddMenu(m, QStringLiteral("miZamknij"), QStringLiteral("Zamknij"), 0, [this] {
+        SetRozliczenieVisible(false);
+        if (!FRozliczenieVisible) close();
+    });
+    AddMenu(m, QStringLiteral("miHidden1"), QStringLiteral("miHidden1"))->SetVisible(false);
+    AddMenu(m, QStringLiteral("miNewVersion"), QStringLiteral("Jest dostępna nowa wersja programu"))->SetVisible(false);
+    AddMenu(m, QStringLiteral("miImportZeStarychPitow"), QStringLiteral("Import"))->SetVisible(false);
+
+    TMenuItem* e = AddMenu(nullptr, QStringLiteral("miEdycja"), QStringLiteral("Edycja"));
+    AddMenu(e, QStringLiteral("miCofnij"), QStringLiteral("Cofnij dane"), scCtrl | 'Z', [this] { Cofnij(); });
+    AddMenu(e, QStringLiteral("miPrzywroc"), QStringLiteral("Przywróć dane"), scCtrl | scShift | 'Z', [this] { Przywroc(); });
+    AddMenu(e, QStringLiteral("miKopiujRozliczenie"), QStringLiteral("Kopiuj rozliczenie"), 0, [this] { KopiujRozliczenie(); });
+    AddMenu(e, QStringLiteral("miMenuEdytowanegoPola"), QStringLiteral("Menu edytowanego pola"));
+    QObject::connect(e->menu(), &QMenu::aboutToShow, this, [this] { Guarded([this] { UpdateFieldMenu(); }); });
+
+    TMenuItem* d = AddMenu(nullptr, QStringLiteral("miDokument"), QStringLiteral("Dokument"));
+    // The shortcut is taken so that it does nothing else.
+    AddMenu(d, QStringLiteral("miIdzDoPola"), QStringLiteral("Idź do pola"), scCtrl | 'F', [] {});
+    AddMenu(d, QStringLiteral("miZakonczEdycjePola"), QStringLiteral("Zakończ edycję pola"), 0, [this] {
+        RozliczenieCore()->FormulControlResetFocus();
+        if (IWidokStronFormularzy* v = RozliczenieCore()->ActiveWidokStronFormularzy()) v->HideSubFieldPanel();
+        setFocus();
+    });
+    AddMenu(d, QStringLiteral("miBlokadaObliczania"), QStringLiteral("Zablokuj obliczanie pola"));
+    AddMenu(d, QStringLiteral("miSumator"), QStringLiteral("Sumator"));
+    AddMenu(d, QStringLiteral("miNotatka"), QStringLiteral("Notatka"), 0,
+            [this] { ShowMainFormWindow(uMainFormWindows::cFormulNoteForm, this); });
+    AddMenu(d, QStringLiteral("miWszystkieBledy"), QStringLiteral("Przeliczaj i wykrywaj wszystkie błędy"), scCtrl | 'O',
+            [this] { FAllErrors->setChecked(!FAllErrors->isChecked()), AllErrorsChange(); });
+    AddMenu(d, QStringLiteral("miTekstyWielkimiLiterami"), QStringLiteral("Teksty dużymi literami"), 0, [this] {
+        if (TWidokStronFormularzy* v = ActivePageView()) v->SetUpperCaseTexts(!v->UpperCaseTexts());
+        UpdateUpperCaseTextsMenu();
+    });
+    AddMenu(d, QStringLiteral("miWlasciwosciDokumentu"), QStringLiteral("Właściwości"), 0,
+            [this] { ShowMainFormWindow(uMainFormWindows::cFormulPropertyForm, this); });
+    AddMenu(d, QStringLiteral("miPomocDoDokumentu"), QStringLiteral("Pomoc do dokumentu"));
+
+    TMenuItem* k = AddMenu(nullptr, QStringLiteral("miRodzajRozliczenia"), QStringLiteral("Rodzaj rozliczenia"));
+    AddMenu(k, QStringLiteral("miRozliczenieIndywidualne"), QStringLiteral("Rozliczenie indywidualne"), 0,
+            [this] { ZmienRodzajRozliczenia(1); });
+    AddMenu(k, QStringLiteral("miRozliczenieOsobySamotnieWychowujacejDziecko"),
+            QStringLiteral("Rozliczenie os. samotnie wychowującej dziecko"), 0, [this] { ZmienRodzajRozliczenia(2); });
+    AddMenu(k, QStringLiteral("miRozliczenieMalzonkowRazem"), QStringLiteral("Rozliczenie małżonków razem"), 0,
+            [this] { ZmienRodzajRozliczenia(3); });
+    AddMenu(k, QStringLiteral("miRozliczenieMalzonkowOsobno"), QStringLiteral("Rozliczenie małżonków osobno"), 0,
+            [this] { ZmienRodzajRozliczenia(4); });
+
+    TMenuItem* w = AddMenu(nullptr, QStringLiteral("miWidok"), QStringLiteral("Widok"));
+    AddMenu(w, QStringLiteral("miOtwarteOkna"), QStringLiteral("Otwarte okna"));
+    AddMenu(w, QStringLiteral("miWidokNoweRozliczenie"), QStringLiteral("Nowe rozliczenie"))->SetVisible(false);
+    AddMenu(w, QStringLiteral("miWidokNoweNaPodstawiePoprzedniego"),
+            QStringLiteral("Nowe na podstawie ") + QString::number(ActiveYear(RozliczenieCore()) - 1))
+        ->SetVisible(false);
+    AddMenu(w, QStringLiteral("miWidokOtworzRozliczenie"), QStringLiteral("Otwórz rozliczenie"))->SetVisible(false);
+    TMenuItem* zo = AddMenu(w, QStringLiteral("miPomniejsz"), QStringLiteral("Pomniejsz"), 0, [this] { RozliczenieCore()->ZoomOut(); });
+    zo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+    TMenuItem* zr = AddMenu(w, QStringLiteral("miDopasuj"), QStringLiteral("Dopasuj"), 0, [this] {
+        RozliczenieCore()->ZoomReset();
+        FLayoutPopup->hide();
+    });
+    zr->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    TMenuItem* zi = AddMenu(w, QStringLiteral("miPowieksz"), QStringLiteral("Powiększ"), 0, [this] { RozliczenieCore()->ZoomIn(); });
+    zi->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal)});
+    zi->SetOverrideShortcutText(QStringLiteral("Ctrl+'+'"));
+    TMenuItem* u = AddMenu(w, QStringLiteral("miUklad"), QStringLiteral("Układ"));
+    const QString uk[] = {QStringLiteral("miPagesLine"), QStringLiteral("miPages1"), QStringLiteral("miPages2"),
+                          QStringLiteral("miPages3"), QStringLiteral("miPages4"), QStringLiteral("miPages5"),
+                          QStringLiteral("miPages6")};
+    for (int i = 0; i < 7; ++i) {
+        const TWidokStronyMode mode = i == 0 ? TWidokStronyMode::wsmLine : TWidokStronyMode(int(TWidokStronyMode::wsm1Page) + i - 1);
+        AddMenu(u, uk[i], i == 0 ? QStringLiteral("W linii") : i == 1 ? QStringLiteral("1 strona") : QStringLiteral("%1 stron").arg(i),
+                0, [this, mode] { SetWidokStronyMode(mode); })
+            ->setCheckable(true);
+    }
+    AddMenu(w, QStringLiteral("miZakladki"), QStringLiteral("Zakładki"));
+    AddMenu(w, QStringLiteral("miStrony"), QStringLiteral("Strony"));
+    const QString tabs[] = {QStringLiteral("miAsystent"), QStringLiteral("miRozliczenie"), QStringLiteral("miPodsumowanie"),
+                            QStringLiteral("miZakonczenie")};
+    const QString tabCaptions[] = {QStringLiteral("Asystent"), QStringLiteral("Rozliczenie"), QStringLiteral("Podsumowanie"),
+                                   QStringLiteral("Zakończenie")};
+    for (int i = 0; i < 4; ++i) {
+        AddMenu(w, tabs[i], tabCaptions[i], 0, [this, i] {
+            FTabItems[size_t(i)]->Click();
+        })->setCheckable(true);
+    }
+
+    TMenuItem* p = AddMenu(nullptr, QStringLiteral("miPomoc"), QStringLiteral("Pomoc"));
+    AddMenu(p, QStringLiteral("miInstrukcjaProgramu"), QStringLiteral("Instrukcja obsługi programu"), 0x70)->SetVisible(false);
+    const auto help = [this](const QString& Title, const QStringList& Guids) {
+        return [this, Title, Guids] {
+            if (auto* h = Core ? static_cast<THelpFileModule*>(Core->Module(TCoreModuleKind::cmHelpFile).get()) : nullptr)
+                h->ShowHelpMenuPodstawaPrawna(this, Title, Guids.join(QStringLiteral("\r\n")));
+        };
+    };
+    const QStringList jaki = {QStringLiteral("{7FE5C7B3-5C14-4098-845E-D4DC8F759DFD}"), QStringLiteral("{060528FF-2629-4470-A50B-00880F18E13A}"),
+                              QStringLiteral("{A09465FA-A482-4734-9C82-58A374F82C06}"), QStringLiteral("{6C3AA83A-00E8-4e52-BCDA-D964CCE2E383}"),
+                              QStringLiteral("{B1D7FB57-520A-4d1f-8D74-5EA983272104}"), QStringLiteral("{4F681274-AD21-411e-B13C-C185376CEF76}")};
+    AddMenu(p, QStringLiteral("miJakiFormularzWybrac"), QStringLiteral("Jaki formularz wybrać?"), 0,
+            help(QStringLiteral("Jaki formularz wybrać?"), jaki));
+    TMenuItem* sposoby = AddMenu(p, QStringLiteral("miOSposobachRozliczenia"), QStringLiteral("O sposobach rozliczenia"));
+    AddMenu(sposoby, QStringLiteral("miORozliczeniuWspolnieZMalzonkiem"), QStringLiteral("O rozliczeniu wspólnie z małżonkiem"), 0,
+            help(QStringLiteral("O rozliczeniu wspólnie z małżonkiem"), {QStringLiteral("{1127F509-03AA-46e7-8104-9A8DB1591ED4}")}));
+    AddMenu(sposoby, QStringLiteral("miORozliczeniuJakoOsobaSamotnieWychowujacaDziecko"),
+            QStringLiteral("O rozliczeniu jako osoba samotnie wychowująca dziecko"), 0,
+            help(QStringLiteral("O rozliczeniu jako osoba samotnie wychowująca dziecko"),
+                 {QStringLiteral("{EF8C8D50-A9DA-41dd-84F1-98295E01EE76}")}));
+    const QStringList limity = {
+        QStringLiteral("{FE6108D2-1029-448c-A074-E0D10DAD1939}"), QStringLiteral("{09C897F7-7D86-44af-97C7-263889CC1AE6}"),
+        QStringLiteral("{6B49F830-4B0B-4998-9EFB-8277CCB5DD36}"), QStringLiteral("{B40808F2-56B3-435d-AF0C-7E1CBEAE39A9}"),
+        QStringLiteral("{F3B6757B-BA0D-4694-AE1A-621E8F6C3316}"), QStringLiteral("{6583044D-2563-4f5d-BC42-6D1D768390D0}"),
+        QStringLiteral("{5F230748-5158-4c6b-8BC3-0CC80E75114E}"), QStringLiteral("{45A50DF8-4F85-4dc8-B814-2E55BA16D53F}"),
+        QStringLiteral("{FE536FAC-C9F7-44f4-83E4-64116AE4378D}"), QStringLiteral("{A6355A9D-505A-4292-B05E-E5BC8995CE05}"),
+        QStringLiteral("{0A23C792-13AB-4375-8364-B46A2F866A0B}"), QStringLiteral("{F1B0815B-88D6-4bc4-9A72-2FF771F54788}"),
+        QStringLiteral("{008E1D48-B3C4-4787-9DA9-DAE19F80744F}"), QStringLiteral("{68CFDA58-3AAD-4ee8-9822-368E4BB1FD9C}"),
+        QStringLiteral("{4B3F6119-8CDD-444b-8B32-7CCFCB6DA307}"), QStringLiteral("{83F19D33-BD9F-4d94-81A7-389331CF9323}"),
+        QStringLiteral("{60134AAE-7550-4c8d-A936-0342DF9398F5}"), QStringLiteral("{6EAE0DD3-5114-449e-8A7D-5017CC5CCEB9}"),
+        QStringLiteral("{CB1BB921-21AC-4a75-B5F3-216659A81732}"), QStringLiteral("{38975DB8-CA55-40d5-B889-6BB94D5D22A1}"),
+        QStringLiteral("{A3255691-4C07-4654-9D05-C68AD7359D72}"), QStringLiteral("{3DBF5ABD-EC18-46f5-8476-D50DBA039292}"),
+        QStringLiteral("{8F7072C5-CD04-4e31-A03F-E8510A483DAE}"), QStringLiteral("{9FDBBC32-3B5B-4554-BCCE-A03CCB40CCDC}"),
+        QStringLiteral("{C1E30F90-0886-4b2d-8DC9-3495F577E9A6}"), QStringLiteral("{7B5AC936-EEE9-4cb4-980A-D78F0B63B013}")};
+    AddMenu(p, QStringLiteral("miLimityIWskazniki"), QStringLiteral("Limity i wskaźniki"), 0,
+            help(QStringLiteral("Limity i wskaźniki"), limity));
+    AddMenu(p, QStringLiteral("miKursyWalut"), QStringLiteral("Kursy walut NBP"), 0,
+            [this] { ShowMainFormWindow(uMainFormWindows::cKursyWalutForm, this); })
+        ->SetEnabled(IsMainFormWindowRegistered(uMainFormWindows::cKursyWalutForm));
+    AddMenu(p, QStringLiteral("miORozliczeniuDochodowUzyskanychZaGranica"),
+            QStringLiteral("O rozliczeniu dochodów uzyskanych za granicą"), 0,
+            help(QStringLiteral("O rozliczeniu dochodów uzyskanych za granicą"), {QStringLiteral("{70218C22-C6E3-4c92-A96E-FB62E1D23CFF}")}));
+    AddMenu(p, QStringLiteral("mi0011855"),
+            QStringLiteral("PIT/B a przychody zwolnione na podstawie art. 21 ust. 1 pkt 152-154 ustawy"), 0,
+            help(QStringLiteral("PIT/B a przychody zwolnione na podstawie art. 21 ust. 1 pkt 152-154 ustawy"),
+                 {QStringLiteral("{2F250610-9A89-431d-AF22-657619806B62}")}))
+        ->SetVisible(ActiveYear(RozliczenieCore()) == 2022);
+    AddMenu(p, QStringLiteral("miKosztyMlodych"), QStringLiteral("Koszty uzyskania przychodów przy tzw. uldze dla młodych"))
+        ->SetVisible(false);
+    AddMenu(p, QStringLiteral("miKredytMieszkaniowyAZaniechanie"), QStringLiteral("Kredyt mieszkaniowy a zaniechanie poboru podatku"))
+        ->SetVisible(false);
+    TMenuItem* akty = AddMenu(p, QStringLiteral("miAktyPrawne"), QStringLiteral("Akty prawne"));
+    const auto html = [this](const QString& Title, const QString& Resource, const QString& Page) {
+        return [this, Title, Resource, Page] {
+            if (auto* h = Core ? static_cast<THelpFileModule*>(Core->Module(TCoreModuleKind::cmHelpFile).get()) : nullptr)
+                h->ShowHelpMenuHtml(this, Title, Page, Resource);
+        };
+    };
+    const auto act = [&](const char* Name, const QString& Caption, const char* Resource, const char* Page) {
+        AddMenu(akty, QLatin1String(Name), Caption, 0, html(Caption, QLatin1String(Resource), QLatin1String(Page)));
+    };
+    act("miOPodatkuOdOsobFizycznych", QStringLiteral("O podatku dochodowym od osób fizycznych"), "PDoF_ZIP", "index.html");
+    act("miOZryczaltowanymPodatkuDochodowym", QStringLiteral("O zryczałtowanym podatku dochodowym"), "ZPDoF_ZIP", "index.html");
+    act("miOUnikaniuPodwojnegoOpodatkowania", QStringLiteral("O unikaniu podwójnego opodatkowania"), "UmowyOUnikaniu_ZIP",
+        "IndexUPO.html");
+    act("miOWymianieInformacjiWSprawachPodatkowych", QStringLiteral("O wymianie informacji w sprawach podatkowych"),
+        "UmowyOWymianie_ZIP", "Index.html");
+    AddMenu(p, QStringLiteral("miPytaniaUzytkownikow"), QStringLiteral("Pytania użytkowników"), 0, [this] {
+        ShowMainFormWindow(uMainFormWindows::cHelpSearchForm, this);
+    });
+    AddMenu(p, QStringLiteral("miForumProgramu"), QStringLiteral("Forum programu"), 0, [] {
+        const QString a = LinkAddress(QStringLiteral("Forum"));
+        if (!a.isEmpty()) ShellOpen(a);
+    })->SetEnabled(!LinkAddress(QStringLiteral("Forum")).isEmpty());
+    AddMenu(p, QStringLiteral("miMorvalia"), QStringLiteral("Morvalia"), 0, [] {
+        const QString a = LinkAddress(QStringLiteral("Encyclopedia"));
+        if (!a.isEmpty()) ShellOpen(a);
+    })->SetEnabled(!LinkAddress(QStringLiteral("Encyclopedia")).isEmpty());
+    AddMenu(p, QStringLiteral("miSlowo"), QStringLiteral("Słowo wstępne i licencja"), 0,
+            [this] { ShowMainFormWindow(uMainFormWindows::cStartForm, this, QStringLiteral("foreword")); })
+        ->SetEnabled(IsMainFormWindowRegistered(uMainFormWindows::cStartForm));
+    AddMenu(p, QStringLiteral("miAbout"), QStringLiteral("O programie"), 0,
+            [this] { ShowMainFormWindow(uMainFormWindows::cAboutForm, this); })
+        ->SetEnabled(IsMainFormWindowRegistered(uMainFormWindows::cAboutForm));
+    AddMenu(nullptr, QStringLiteral("miPlugins"), QStringLiteral("Dodatkowe funkcje"));
+}
+
+// ----- events -----
+
+bool TMainForm::event(QEvent* Event) {
+    if (Event->type() == QEvent::WindowActivate) Guarded([this] { FormActivate(); });
+    return TMainFormBase::event(Event);
+}
+
+void TMainForm::showEvent(QShowEvent* Event) {
+    TMainFormBase::showEvent(Event);
+    // Without a window manager the first activation may never come; the placement must not wait for it.
+    if (!FWindowCreated)
+        QTimer::singleShot(50, this, [this] {
+            if (!FWindowCreated && isVisible()) Guarded([this] { FormActivate(); });
+        });
+    if (FStartFormTimer && !FWindowCreated) FStartFormTimer->start();
+}
+
+void TMainForm::mousePressEvent(QMouseEvent* Event) {
+    TMainFormBase::mousePressEvent(Event);
+    if (GetLockInterface()) return;
+    for (QWidget* p : {FKindsPopup, FLayoutPopup, FPagesPopup})
+        if (p->isVisible() && !p->geometry().contains(Event->position().toPoint())) p->hide();
+}
+
+void TMainForm::resizeEvent(QResizeEvent* Event) {
+    TMainFormBase::resizeEvent(Event);
+    // The minimum size keeps the client area at 870 x 630; a smaller size that still arrives is undone.
+    if (width() < 870 || height() < 630) resize(std::max(width(), 870), std::max(height(), 630));
+}
+
+bool TMainForm::eventFilter(QObject* Watched, QEvent* Event) {
+    if (FWatchingPresses && Event->type() == QEvent::MouseButtonPress) PressInWindow(Watched, Event);
+    if (Watched == FFormulTabControlContent && Event->type() == QEvent::Resize) LayoutPageViews();
+    return TMainFormBase::eventFilter(Watched, Event);
+}
+
+void TMainForm::keyPressEvent(QKeyEvent* Event) {
+    const int key = Event->key();
+    const Qt::KeyboardModifiers shift = Event->modifiers();
+    if (key == Qt::Key_Escape) {
+        ClosePopups();
+        Event->accept();
+        return;
+    }
+    if (key == Qt::Key_Menu) {
+        if (TMenuItem* m = MenuItem(QStringLiteral("miProgram")); m && m->menu())
+            m->menu()->popup(mapToGlobal(rect().center()));
+        Event->accept();
+        return;
+    }
+    if (dynamic_cast<TMessageBoxForm*>(QApplication::activeModalWidget())) {
+        TMainFormBase::keyPressEvent(Event);
+        return;
+    }
+    if (FRozliczenieVisible && !FPodsumowanieVisible && !FCoDalejVisible) {
+        TWidokStronFormularzy* v = ActivePageView();
+        bool handled = true;
+        if (key == Qt::Key_PageUp && v) v->ScrollPageUp();
+        else if (key == Qt::Key_PageDown && v) v->ScrollPageDown();
+        else if (key == Qt::Key_Home && v && !RozliczenieCore()->FocusedControl()) v->ScrollHome();
+        else if (key == Qt::Key_End && v && !RozliczenieCore()->FocusedControl()) v->ScrollEnd();
+        else handled = false;
+        if (!handled)
+            for (TShortCutButton* b : FShortCutButtonList)
+                if (b->Matches(key, shift)) {
+                    b->Click();
+                    handled = true;
+                    break;
+                }
+        if (handled) {
+            Event->accept();
+            return;
+        }
+    }
+    TMainFormBase::keyPressEvent(Event);
+}
+
+bool TMainForm::focusNextPrevChild(bool Next) {
+    // In the start area Tab goes round its buttons and links only.
+    if (!FRozliczenieVisible && !FStartLayoutTabControlList.empty()) {
+        std::vector<QWidget*> list;
+        for (const auto& w : FStartLayoutTabControlList)
+            if (w && w->isVisibleTo(this) && w->isEnabled()) list.push_back(w);
+        if (list.empty()) return TMainFormBase::focusNextPrevChild(Next);
+        const auto it = std::find(list.begin(), list.end(), QApplication::focusWidget());
+        int i = it == list.end() ? (Next ? -1 : 0) : int(it - list.begin());
+        i = (i + (Next ? 1 : -1) + int(list.size())) % int(list.size());
+        list[size_t(i)]->setFocus(Next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return TMainFormBase::focusNextPrevChild(Next);
+}
+
+// ----- popups and small commands -----
+
+void TMainForm::AddPopupToESCClose(QObject* Control) {
+    if (!Control) return;
+    RemovePopupToESCClose(Control);
+    FPopupToCloseList.emplace_back(Control);
+    // Presses anywhere in the window reach the flat menus while any is listed.
+    if (qApp && !FWatchingPresses) {
+        qApp->installEventFilter(this);
+        FWatchingPresses = true;
+    }
+}
+
+void TMainForm::RemovePopupToESCClose(QObject* Control) {
+    std::erase_if(FPopupToCloseList, [Control](const QPointer<QObject>& p) { return !p || p == Control; });
+    if (FPopupToCloseList.empty() && FWatchingPresses && qApp) {
+        qApp->removeEventFilter(this);
+        FWatchingPresses = false;
+    }
+}
+
+void TMainForm::PressInWindow(QObject* Watched, QEvent* Event) {
+    auto* w = qobject_cast<QWidget*>(Watched);
+    if (!w || w->window() != this) return;
+    auto* me = static_cast<QMouseEvent*>(Event);
+    // A press is delivered again to each parent that does not take it: one pass per press.
+    if (me->timestamp() == FLastPressTime && w != this) return;
+    FLastPressTime = me->timestamp();
+    const QPointF at = mapFromGlobal(me->globalPosition());
+    const auto list = FPopupToCloseList;
+    for (const auto& p : list)
+        if (auto* menu = dynamic_cast<TFlatMenu*>(p.data()); menu && menu->GetVisible()) menu->CloseByClick(at.x(), at.y());
+}
+
+void TMainForm::ClosePopups() {
+    const auto list = FPopupToCloseList;
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        if (!*it) continue;
+        if (auto* popup = dynamic_cast<TInternalPopupForm*>(it->data())) popup->SetVisible(false);
+        else if (auto* menu = dynamic_cast<TFlatMenu*>(it->data())) menu->SetVisible(false);
+        else if (auto* w = qobject_cast<QWidget*>(it->data())) w->hide();
+    }
+    FPopupToCloseList.clear();
+    for (QWidget* p : {FKindsPopup, FLayoutPopup, FPagesPopup}) p->hide();
+}
+
+void TMainForm::HistoryFilesMenuShow() {
+    if (!FHistoryFilesMenu || FHistoryFilesMenu->Count() == 0) return;
+    FHistoryFilesMenu->SetPlacementTarget(CornerButton(6));
+    FHistoryFilesMenu->SetVisible(true);
+}
+
+void TMainForm::UpdateHistoryFiles() {
+    if (FClosing) return;
+    THistoryOpenFilesModule* h = Core ? Core->HistoryOpenFilesModule() : nullptr;
+    TMenuItem* mi = MenuItem(QStringLiteral("miOstatnioOtwierane"));
+    if (!mi) return;
+    for (TMenuItem* i : mi->Items()) delete i;
+    TFlatMenu* flat = FHistoryFilesMenu;
+    if (flat) flat->Clear();
+    const int n = h ? h->GetCount() : 0;
+    mi->SetEnabled(n > 0);
+    CornerButton(6)->setEnabled(n > 0);
+    for (int i = 0; i < n; ++i) {
+        const QString name = h->GetItem(i);
+        TMenuItem* item = AddMenu(mi, QStringLiteral("miHistory%1").arg(i), name, 0, [this, name] { OpenFile(name); });
+        item->SetEnabled(QFileInfo::exists(name));
+        if (name == FCurrentFileName) item->SetIsChecked(true);
+        if (flat) {
+            TFlatMenuItem* e = flat->Add(QStringLiteral("  ") + name + QStringLiteral("  "));
+            e->OnClickList().Add([this, e](void*) {
+                const QString file = e->Text().trimmed();
+                FHistoryFilesMenu->SetVisible(false);
+                Guarded([this, file] { OpenFile(file); });
+            }, this);
+        }
+    }
+    if (n > 0) {
+        AddMenu(mi, QStringLiteral("miHistorySep"), QStringLiteral("-"));
+        const auto clear = [this] {
+            const QString r = TMessageBoxForm::Show(
+                this, QApplication::applicationDisplayName(),
+                QStringLiteral("Czy wyczyścić historię ostatnio otwieranych plików?"), Icons().Question,
+                {TMessageBoxButton::Create(QStringLiteral("Tak"), false, false, true),
+                 TMessageBoxButton::Create(QStringLiteral("Nie"), false, true, true)});
+            if (r == QLatin1String("Tak") && Core && Core->HistoryOpenFilesModule()) Core->HistoryOpenFilesModule()->Clear();
+        };
+        AddMenu(mi, QStringLiteral("miHistoryClear"), QStringLiteral("Wyczyść historię"), 0, clear);
+        if (flat) {
+            // The flat menu has no separator line: the clearing entry follows the files.
+            TFlatMenuItem* e = flat->Add(QStringLiteral("  Wyczyść historię  "));
+            e->OnClickList().Add([this, clear](void*) {
+                FHistoryFilesMenu->SetVisible(false);
+                Guarded(clear);
+            }, this);
+        }
+    }
+}
+
+void TMainForm::OpenFile(const QString& FileName) {
+    FHistoryFileOpen = FileName;
+    struct TReset {
+        TMainForm* F;
+        ~TReset() { F->FHistoryFileOpen.clear(); }
+    } reset{this};
+    Otworz();
+}
+
+void TMainForm::ShowCzyWieszZe() { ShowMainFormWindow(uMainFormWindows::cCzyWieszZeImages, this); }
+
+void TMainForm::StartFormTimerTick() {
+    FStartFormTimer->stop();
+    // The agreement window comes with the welcome windows; until then the stored answer stays as it is.
+    if (IsMainFormWindowRegistered(uMainFormWindows::cStartForm) && Core && Core->SettingsModule()) {
+        const QString accepted = platform::TSettingsStore::ReadValue(platform::TRegistryRoot::CurrentUser,
+                                                                    QStringLiteral("Software\\Kvo_software\\R2022\\Window"),
+                                                                    QStringLiteral("IsLicAccept"))
+                                     .value_or(QString());
+        if (accepted != QLatin1String("1") &&
+            ShowMainFormWindow(uMainFormWindows::cStartForm, this, QStringLiteral("first-run")) <= 0) {
+            QApplication::quit();
+            return;
+        }
+    }
+    const QStringList args = QCoreApplication::arguments();
+    if (this == ApplicationMainForm() && args.size() == 2 && QFileInfo(args[1]).isFile()) OpenFile(args[1]);
+    if (ActiveYear(RozliczenieCore()) == 2022) ShowMainFormWindow(uMainFormWindows::cNoticeForm, this);
+}
+
+void TMainForm::ActiveCalcModuleChanged() {
+    UpdateStartLayoutLinks();
+    UpdateOPPLabel();
+}
+
+void TMainForm::SetMenuBarHide(bool Value) {
+    FMenuBarHide = Value;
+    if (FWindowCreated) FMenuBar->setVisible(!Value);
+}
+
+QString TMainForm::MenuBarAsJSON() const { return FMenuBar->AsJSON(); }
+
+bool TMainForm::MenuBarClickByItemID(const QString& ItemID) { return FMenuBar->DoClickByItemID(ItemID); }
+
+void TMainForm::SetTabControlMenuBar(bool Value) {
+    FTabControlMenuBar = Value;
+    FTabControl->setParent(Value ? FToolBar : FRozliczenie);
+    if (Value) static_cast<QHBoxLayout*>(FToolBar->layout())->insertWidget(0, FTabControl);
+    else static_cast<QVBoxLayout*>(FRozliczenie->layout())->insertWidget(0, FTabControl);
+    FTabControl->show();
+}
+
+int TMainForm::MessageBox(const QString& Text, const QString& Caption, int Icon, const QStringList& Buttons) {
+    TMessageBoxButtonArray b;
+    for (int i = 0; i < Buttons.size(); ++i) b.push_back(TMessageBoxButton::Create(Buttons[i], false, i == 0, true));
+    if (b.empty()) b.push_back(TMessageBoxButton::Create(QStringLiteral("Ok"), false, true, true));
+    const QImage* image = Icon == 0x10 ? Icons().Error : Icon == 0x20 ? Icons().Question
+                        : Icon == 0x30 ? Icons().Warning : Icon == 0x40 ? Icons().Info : nullptr;
+    const QString r = TMessageBoxForm::Show(this, Caption.isEmpty() ? QApplication::applicationDisplayName() : Caption, Text,
+                                            image, b);
+    return int(Buttons.indexOf(r));
+}
+
+void TMainForm::SetForegroundWindow() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void TMainForm::BringToFrontLockInterface() {
+    if (QWidget* l = LockInterfaceLayer()) l->raise();
+}
+
+void TMainForm::ScrollBoxPodzialKwotClick(QObject*) { setFocus(); }
+
+} // namespace uMainForm

@@ -1,0 +1,388 @@
+#pragma once
+// The main window of one settlement: the start area without one; with one the tab strip of the forms,
+// summary and closing pages, the forms tree, the page views, the messages panel and the field toolbar;
+// the menu bar and the toolbar with every command that concerns a settlement.
+
+#include "ui/controls/flat_menu.h"
+#include "ui/main/main_form_base.h"
+#include "ui/main/main_form_controls.h"
+
+#include "calc/framework/notify_event_list.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QComboBox;
+class QSplitter;
+class QVBoxLayout;
+class TFlatButton;
+class TFlatMenu;
+class TFormulTabControl;
+class TFormulTree;
+class TWidokStronFormularzy;
+class TStronaFormularza;
+
+namespace uComponents {
+class TCheckBox;
+class TComboBox;
+class TLabel;
+class TMenuBar;
+class TMenuItem;
+} // namespace uComponents
+namespace uFormulComponents {
+class TRectangle;
+class TMessageLabel;
+} // namespace uFormulComponents
+namespace uTimerInternal {
+class TTimer;
+}
+
+namespace uMainForm {
+
+// Where the messages panel stands.
+enum class TMessagesPanelPlace { mppFormularze, mppPodsumowanie, mppCoDalej };
+
+class TMainForm : public uMainFormBase::TMainFormBase {
+public:
+    // DefaultPosOnly: a window of "Nowe okno", which keeps the platform's position.
+    explicit TMainForm(QObject* AOwner = nullptr, bool DefaultPosOnly = false);
+    ~TMainForm() override;
+
+    static TMainForm* FindMainFormByOwner(QObject* Component);
+    // The window whose close ends the program; the first one made, handed on when it closes.
+    static TMainForm* ApplicationMainForm();
+    static void SetApplicationMainForm(TMainForm* Value);
+    // The application name and the start-up texts.
+    static QString OPPLabelText();
+    static const QString& AsystentWPrzygotowaniuText();
+
+    // The core's window
+    ::TMainFormBase* NoweOkno() override;
+    bool OpenRozliczenieFromXML(const QString& XML) override;
+    bool OpenRozliczenieFromXMLFile(const QString& FileName, bool DeleteAfter) override;
+    bool OpenRozliczenieFromClipboard() override;
+    void BringToFront() override { SetForegroundWindow(); }
+    void Close() override { close(); }
+    int MessageBox(const QString& Text, const QString& Caption, int Icon, const QStringList& Buttons) override;
+    void SetMenuBarHide(bool Value) override;
+    QString MenuBarAsJSON() const override;
+    bool MenuBarClickByItemID(const QString& ItemID) override;
+    QString CurrentFileName() const override { return FCurrentFileName; }
+    void SetCurrentFileName(const QString& Value) override;
+    void SetSaved(bool Value) override { FSaved = Value; }
+    void DoAfterSave() override { FOverrideSaveAsQuery = false; }
+    void UpdateHistoryFiles() override;
+    void ClearFormulTab() override;
+    void SaveWidokStronyModeAllTabs() override;
+    void LoadWidokStronyModeAllTabs() override;
+    void SetCheckBoxRodzajRozliczenia(int RodzajRozliczenia) override;
+    void UpdateTabItems() override;
+    void FormulTreeClear() override;
+    void FormulTreeUpdate() override;
+    void FormulTreeSelect(const QString& InternalID) override;
+    void FormulTreeUpdateCaption(TPITFormul* Formul) override;
+    TFormulTree* FormulTree() const override { return FFormulTree; }
+    void FormulTreeOnUpdate(QObject* Sender) override;
+    void FormulTreeOnItemClick(QObject* Sender) override;
+    bool GetCanAsystentVisible() const override { return false; }
+    bool TabItemRozliczenieChecked() const override;
+    void NoweRozliczeniePodatnika() override;
+
+    // Visibility
+    bool GetRozliczenieVisible() const override { return FRozliczenieVisible; }
+    void DoSetRozliczenieVisible(bool Value) override;
+    bool GetPodsumowanieVisible() const override;
+    void SetPodsumowanieVisible(bool Value) override;
+    bool GetAsystentVisible() const override { return false; }
+    void DoSetAsystentVisible(bool Value) override;
+    bool CoDalejVisible() const override;
+    void SetCoDalejVisible(bool Value);
+    bool MessagesVisible() const { return FMessagessVisible; }
+    void SetMessagesVisible(bool Value);
+    bool LeftPanelVisible() const { return FLeftPanelVisible; }
+    void SetLeftPanelVisible(bool Value);
+    bool ArrowsVisible() const { return false; }
+    int MainFormIndex() const { return FMainFormIndex; }
+    void SetMainFormIndex(int Value);
+    bool MenuBarHide() const { return FMenuBarHide; }
+    bool TabControlMenuBar() const { return FTabControlMenuBar; }
+    void SetTabControlMenuBar(bool Value);
+    // Whether the assistant tab could be selected; the refusal is shown, nothing changes.
+    bool CanAsystentVisible();
+    bool Saved() const { return FSaved; }
+
+    // Settlement
+    void AssignRozliczenie(const QString& XML);
+    // "Zapisz" 0, "Nie zapisuj" 1, "Anuluj" 2 (also when the box is closed otherwise).
+    virtual int ShowSaveMessageBox();
+    void SelectFormul(const QString& InternalID, const QString& Analytic, bool Timer) override;
+    void UpdateWindowCaption();
+    void MainFormListChanged();
+
+    // Popups closed by Esc, newest first
+    void AddPopupToESCClose(QObject* Control) override;
+    void RemovePopupToESCClose(QObject* Control) override;
+    void AddPopupToESCClose(QWidget* Control) override { AddPopupToESCClose(static_cast<QObject*>(Control)); }
+    void RemovePopupToESCClose(QWidget* Control) override { RemovePopupToESCClose(static_cast<QObject*>(Control)); }
+    void ClosePopups();
+
+    void SaveFocusedFormulField();
+    void LoadFocusedFormulField();
+    void DeactiveAllFormulResize();
+    void DisableTimers();
+    void RefreshMessagesFromAllForm();
+    void UpdateEnabledButtons();
+    void UpdatePrintSendEnabled();
+    void UpdatemiBlokadaObliczania() override;
+    void UpdateUpperCaseTextsMenu();
+    void UpdateWidokMenu();
+    void UpdateUndoRedoItems();
+    void SetForegroundWindow();
+    void BringToFrontLockInterface();
+    void ScrollBoxPodzialKwotClick(QObject* Sender);
+
+    // Page views, messages and the field toolbar
+    void RebuildFormulTabs();
+    void ActivePageViewChanged();
+    void UpdatePagesList();
+    void UpdateFieldsCombo();
+    void UpdateFieldMenu();
+    void FocusedControlChanged(IFormulControl* Control);
+    void SetMessagesPanelParent(TMessagesPanelPlace Place);
+    TMessagesPanelPlace MessagesPanelPlace() const { return FMessagesPanelPlace; }
+    void OnUpdateMessagePanel();
+    void MessageClick(uFormulComponents::TMessageLabel* Sender, TFormulMessage* Message);
+    void Cofnij();
+    void Przywroc();
+    void SetWidokStronyMode(TWidokStronyMode Value);
+    void UpdateWidokStronyModeMarks();
+    void ShowFormsPage();
+    void ActivatePageView(TWidokStronFormularzy* View);
+    TWidokStronFormularzy* ActivePageView() const;
+    std::vector<TWidokStronFormularzy*> PageViews() const;
+    void AllErrorsChange();
+    // Hook called when a page view is made for a form.
+    std::function<void(TPITFormul*)> FOnCreateFormul;
+
+    // Commands of the file, new-settlement and checking groups (filled by their own code).
+    virtual void Otworz() {}
+    void OpenFile(const QString& FileName);
+    virtual void ImportZPoprzednichLat() {}
+    virtual void Zapisz();
+    virtual void ZapiszJako(bool Copy, bool Packed) {}
+    virtual void ZmienNazwe() {}
+    virtual void KopiujRozliczenie() {}
+    virtual void NoweRozliczenie() {}
+    virtual void NoweRozliczenieSamotnie() {}
+    virtual void NoweRozliczenieRazem() {}
+    virtual void NoweRozliczenieOsobno() {}
+    virtual void ModyfikujZestaw() {}
+    virtual void ZmienRodzajRozliczenia(int RodzajRozliczenia) {}
+    virtual void ZamienOsoby() {}
+    virtual void DolaczMalzonka() {}
+    virtual void RozlaczMalzonkow() {}
+    virtual void Drukuj() {}
+    virtual void Wyslij() {}
+    virtual void SprawdzBledy() {}
+    virtual void ShowCzyWieszZe();
+    void NowePITOP();
+
+    // Parts
+    QWidget* TabItemAsystent() const;
+    uFormulComponents::TRectangle* TabItem(int Index) const { return FTabItems[size_t(Index)]; }
+    uComponents::TMenuBar* MenuBar() const { return FMenuBar; }
+    uComponents::TMenuItem* MenuItem(const QString& Name) const;
+    QWidget* StartLayout() const { return FStartLayout; }
+    QWidget* RozliczenieArea() const { return FRozliczenie; }
+    QWidget* FormulTabControlContent() const { return FFormulTabControlContent; }
+    uComponents::TLabel* MessageLabel() const { return FMessageLabel; }
+    QWidget* MessageBackground() const { return FMessageBackground; }
+    uComponents::TCheckBox* AllErrorsCheckBox() const { return FAllErrors; }
+    uComponents::TComboBox* ComboFieldNumber() const { return FComboFieldNumber; }
+    const std::vector<TShortCutButton*>& ShortCutButtonList() const { return FShortCutButtonList; }
+    const std::vector<QPointer<TTabMenuItem>>& TabMenuItemList() const { return FTabMenuItemList; }
+    QWidget* PagesPopup() const { return FPagesPopup; }
+    QWidget* LayoutPopup() const { return FLayoutPopup; }
+    QWidget* LeftContent() const { return FLeftContent; }
+    int LeftPanelWidth() const { return FLeftPanelWidth; }
+    QWidget* PodsumowaniePage() const { return FPodsumowanie; }
+    QWidget* CoDalejPage() const { return FCoDalej; }
+    TFlatMenu* HistoryFilesMenu() const { return FHistoryFilesMenu; }
+    TFormulTabControl* FormulTabControl() const { return FFormulTabControl; }
+    TFlatButton* CornerButton(int Number) const;
+    uComponents::TLabel* LinkLabel(int Number) const;
+    QWidget* OPPLayout() const { return FLayoutOPP; }
+    TAsystentControls* AsystentControls() const { return FAsystentControls.get(); }
+    TNotifyEventList& OnRozliczenieVisible() { return FOnRozliczenieVisible; }
+    const std::vector<QPointer<QObject>>& PopupToCloseList() const { return FPopupToCloseList; }
+    bool WindowCreated() const { return FWindowCreated; }
+    QString RedoUndoOpenFormul() const { return FRedoUndoOpenFormul; }
+    int NewRodzajRozliczenia() const { return FNewRodzajRozliczenia; }
+    void SetNewRodzajRozliczenia(int Value) { FNewRodzajRozliczenia = Value; }
+    // The message click waits for this timer.
+    uTimerInternal::TTimer* MessageClickTimer() const { return FMessageClickTimer; }
+
+    bool FLockOpenAddFormulList = false;
+    bool FLoadingFile = false;
+    bool FImportOldFile = false;
+    bool FRozliczenieEdited = false;
+    bool FIsDialog0006646_Copy = false;
+    QString FHistoryFileOpen;
+
+protected:
+    bool event(QEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+    bool focusNextPrevChild(bool Next) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+    // Close request and close (the save question may keep the window).
+    bool FormCloseQuery();
+    void FormClose();
+    void FormActivate();
+
+private:
+    void InitLayout();
+    // A press in the window reaches CloseByClick of the listed flat menus that are shown.
+    void PressInWindow(QObject* Watched, QEvent* Event);
+    void BuildMenu();
+    void BuildToolBar(QWidget* Parent);
+    void BuildStartLayout(QWidget* Parent);
+    void BuildRozliczenieArea(QWidget* Parent);
+    void UpdateStartLayoutLinks();
+    void UpdateOPPLabel();
+    void TabStripBeforeChange(QObject* Sender, bool NextValue, bool& DoChange);
+    void TabStripChange();
+    void AlignTabStrip();
+    void ArmUpdateControlsTimer();
+    void StopUpdateControlsTimer();
+    void UpdateKindMenu();
+    void UpdateFormsTabCaption();
+    void ApplyPlacement();
+    void MessageClickTimerTick();
+    void SelectFormulTimerTick();
+    void HistoryFilesMenuShow();
+    void LayoutPageViews();
+    void ActiveCalcModuleChanged();
+    void StartFormTimerTick();
+    void UndoRedoStep(bool Redo);
+    TWidokStronFormularzy* FindViewByFirstFormul(TPITFormul* Formul) const;
+    void AddTabMenuItems(TWidokStronFormularzy* View, uComponents::TMenuItem* Parent);
+    // A command whose failure is shown and keeps the window usable.
+    void Guarded(const std::function<void()>& Command);
+    uComponents::TMenuItem* AddMenu(uComponents::TMenuItem* Parent, const QString& Name, const QString& Caption,
+                                    TShortCut ShortCut = 0, std::function<void()> OnClick = {});
+
+    uComponents::TMenuBar* FMenuBar = nullptr;
+    QWidget* FTopMenu = nullptr;
+    QWidget* FToolBar = nullptr;
+    QWidget* FMainLayout = nullptr;
+    QWidget* FStartLayout = nullptr;
+    QWidget* FRozliczenie = nullptr;
+    QWidget* FSplashScreen = nullptr;
+    uFormulComponents::TRectangle* FTabControl = nullptr;
+    std::vector<uFormulComponents::TRectangle*> FTabItems; // asystent, rozliczenie, podsumowanie, co dalej
+    QWidget* FPagesArea = nullptr;
+    QWidget* FFormulyPage = nullptr;
+    QSplitter* FLeftSplitter = nullptr;
+    QSplitter* FMessagesSplitter = nullptr;
+    QWidget* FLeftContent = nullptr;
+    QWidget* FLeftContentLayout = nullptr;
+    QWidget* FLeftPanelHeader = nullptr;
+    uComponents::TSpeedButton* FExpanderButton = nullptr;
+    uComponents::TLabel* FHeaderText = nullptr;
+    QWidget* FContentLayout = nullptr;
+    QWidget* FFormulTabControlContent = nullptr;
+    QWidget* FMessagesHost = nullptr;
+    QWidget* FPodsumowanie = nullptr;
+    QWidget* FPodsumowanieFrame = nullptr;
+    QWidget* FCoDalej = nullptr;
+    QWidget* FZakonczenieTable = nullptr;
+    // Toolbar
+    QWidget* FPagesSettings = nullptr;
+    QWidget* FFieldMenuPanel = nullptr;
+    QWidget* FMessageErrorsPanel = nullptr;
+    QWidget* FPrintSendPanel = nullptr;
+    QWidget* FUpdatePanel = nullptr;
+    QWidget* FPageMenuPanel = nullptr;
+    uFormulComponents::TRectangle *FButtonZoomIn = nullptr, *FButtonZoomOut = nullptr, *FWidokStronMode = nullptr,
+                                  *FWSMButton = nullptr, *FJumpToPage = nullptr, *FSumatorButton = nullptr,
+                                  *FNoteButton = nullptr, *FLockButton = nullptr, *FButtonPrint = nullptr,
+                                  *FButtonSend = nullptr, *FButtonSave = nullptr;
+    uComponents::TLabel* FPoleMenuLabel = nullptr;
+    uComponents::TComboBox* FComboFieldNumber = nullptr;
+    QWidget* FMessageBackground = nullptr;
+    uComponents::TLabel* FMessageLabel = nullptr;
+    uComponents::TSpeedButton* FMessagesPanelButton = nullptr;
+    uComponents::TCheckBox* FAllErrors = nullptr;
+    QWidget* FPagesPopup = nullptr;
+    QWidget* FPagesList = nullptr;
+    QWidget* FLayoutPopup = nullptr;
+    std::vector<uComponents::TSpeedButton*> FLayoutButtons; // line, 1 … 6 pages
+    // Start area
+    std::vector<TFlatButton*> FCornerButtons; // by number 1 … 8 (index number - 1)
+    uComponents::TLabel* FLabel24 = nullptr;
+    QWidget* FLayoutOPP = nullptr;
+    uComponents::TLabel *FLabel82 = nullptr, *FLabel83 = nullptr;
+    std::vector<uComponents::TLabel*> FLinkLabels; // 33, 34, 35, 37
+    QWidget* FKindsPopup = nullptr;
+    QPointer<TFlatMenu> FHistoryFilesMenu;
+    bool FWatchingPresses = false;
+    quint64 FLastPressTime = ~quint64(0);
+    TFormulTree* FFormulTree = nullptr;
+    TFormulTabControl* FFormulTabControl = nullptr;
+
+    std::unique_ptr<TAsystentControls> FAsystentControls;
+    std::vector<TShortCutButton*> FShortCutButtonList;
+    std::vector<QPointer<TTabMenuItem>> FTabMenuItemList;
+    std::vector<QPointer<QWidget>> FStartLayoutTabControlList;
+    std::vector<QPointer<QWidget>> FPodsumowanieTabControlList;
+    std::vector<QPointer<QObject>> FPopupToCloseList;
+    std::vector<std::unique_ptr<TFielsListItem>> FFieldsList;
+    TNotifyEventList FOnRozliczenieVisible;
+
+    uTimerInternal::TTimer* FUpdateRecentFilesTimer = nullptr;
+    uTimerInternal::TTimer* FSelectFormulTimer = nullptr;
+    uTimerInternal::TTimer* FUpdateControlsTimer = nullptr;
+    uTimerInternal::TTimer* FMessageClickTimer = nullptr;
+    uTimerInternal::TTimer* FStartFormTimer = nullptr;
+
+    bool FCreating = true;
+    bool FClosing = false;
+    bool FWindowCreated = false;
+    bool FDefaultPosOnly = false;
+    bool FSaved = false;
+    bool FMenuBarHide = false;
+    bool FTabControlMenuBar = false;
+    bool FRozliczenieVisible = false;
+    bool FPodsumowanieVisible = false;
+    bool FCoDalejVisible = false;
+    bool FMessagessVisible = false;
+    bool FMessagessVisibleByUser = false;
+    bool FLeftPanelVisible = false;
+    int FLeftPanelWidth = 250;
+    bool FCheckingOnTabControlBeforeChange = false;
+    bool FCheckingOnTabControlBeforeChangeResult = false;
+    bool FSyncingTabStrip = false;
+    bool FRebuildingTabs = false;
+    TMessagesPanelPlace FMessagesPanelPlace = TMessagesPanelPlace::mppFormularze;
+    QString FCurrentFileName;
+    QString FRedoUndoOpenFormul;
+    QString FSelectFormulInternalID, FSelectFormulAnalytic;
+    int FMainFormIndex = 0;
+    int FNewRodzajRozliczenia = 1;
+    std::vector<TWidokStronyMode> FWidokStronyModeArray;
+    QPointer<QWidget> FFocusedInternal;
+    IFormulControl* FMessageClickFormulControl = nullptr;
+    TPITFormul* FMessageClickPITFormul = nullptr;
+    int FMessageClickOthersErrors = 0;
+    QPointer<TWidokStronFormularzy> FFirstCreatedView;
+};
+
+} // namespace uMainForm

@@ -1,0 +1,35 @@
+// The commands of the main window whose groups come with their own code (opening and saving files, new
+// settlements and their kinds, printing and e-filing): the window only binds them to its items.
+
+#include "ui/main/main_form.h"
+
+#include "app/rozliczenie_core.h"
+#include "settlement/formul.h"
+#include "settlement/rozliczenie.h"
+#include "settlement/rozliczenie_2022.h"
+#include "transfer/year/year_forms.h"
+
+namespace uMainForm {
+
+bool TMainForm::OpenRozliczenieFromXML(const QString&) { return false; }
+
+bool TMainForm::OpenRozliczenieFromXMLFile(const QString&, bool) { return false; }
+
+bool TMainForm::OpenRozliczenieFromClipboard() { return false; }
+
+void TMainForm::NoweRozliczeniePodatnika() {}
+
+void TMainForm::NowePITOP() {
+    // Only from an empty window: a one-taxpayer settlement with one statement, then shown.
+    TRozliczenieCore* core = RozliczenieCore();
+    if (core->Rozliczenie()) return;
+    auto r = std::make_unique<TRozliczenie_2022>(core, rrPodatnika);
+    r->SetLoadingData(true);
+    if (TFormulCollection* c = r->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(PITOP)].Symbol))
+        c->AddExternal(kogo_podatnika);
+    r->SetLoadingData(false);
+    core->SetRozliczenie(std::move(r));
+    SetRozliczenieVisible(true);
+}
+
+} // namespace uMainForm

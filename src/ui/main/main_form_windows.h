@@ -1,0 +1,42 @@
+#pragma once
+// The windows and frames of the main window that other libraries give, found by class name. A menu item
+// or link whose window is not registered stays disabled; a frame that is missing leaves its place empty.
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// Shows the window for Owner (modal unless the window decides otherwise); Argument is the call's mode or
+// text. The answer is the window's result (0 when it was cancelled).
+using TMainFormWindowFunc = std::function<int(QWidget* Owner, const QString& Argument)>;
+// Makes the frame inside Parent.
+using TMainFormFrameFunc = std::function<QWidget*(QWidget* Parent)>;
+
+void RegisterMainFormWindow(const QString& ClassName, TMainFormWindowFunc Func);
+void RegisterMainFormFrame(const QString& ClassName, TMainFormFrameFunc Func);
+// Empty functions remove the entry.
+bool IsMainFormWindowRegistered(const QString& ClassName);
+bool IsMainFormFrameRegistered(const QString& ClassName);
+// -1 when the class is not registered.
+int ShowMainFormWindow(const QString& ClassName, QWidget* Owner, const QString& Argument = {});
+// Nullptr when the class is not registered.
+QWidget* CreateMainFormFrame(const QString& ClassName, QWidget* Parent);
+
+// The class names the main window asks for.
+namespace uMainFormWindows {
+inline const QString cSettingsForm = QStringLiteral("TSettingsForm");
+inline const QString cKursyWalutForm = QStringLiteral("TKursyWalutForm");
+inline const QString cOPPListForm = QStringLiteral("TOPPListForm");           // "choose" or "browse"
+inline const QString cStartForm = QStringLiteral("TStartForm");               // "first-run" or "foreword"
+inline const QString cAboutForm = QStringLiteral("TAboutForm");
+inline const QString cNoticeForm = QStringLiteral("TNoticeForm");
+inline const QString cHelpSearchForm = QStringLiteral("THelpSearchForm");
+inline const QString cFormulPropertyForm = QStringLiteral("TFormulPropertyForm");
+inline const QString cFormulNoteForm = QStringLiteral("TFormulTooltipNoteForm");
+inline const QString cCzyWieszZeImages = QStringLiteral("TCzyWieszZeImages");
+inline const QString cRozliczenieEditForm = QStringLiteral("TRozliczenieEditForm");
+inline const QString cSplashFrame = QStringLiteral("TSplashFrame");
+inline const QString cZakonczenieTable = QStringLiteral("TZakonczenieTable");
+} // namespace uMainFormWindows

@@ -1,0 +1,120 @@
+#pragma once
+// Main windows on a real application object whose settings, run-time folder and program folder are
+// temporary; windows left open are freed before the core.
+
+#include "../controls/modal_helpers.h"
+#include "../controls/ui_test_app.h"
+
+#include "app/core.h"
+#include "app/dll_base_module.h"
+#include "app/rozliczenie_core.h"
+#include "app/settings_module.h"
+#include "import/import_registration.h"
+#include "platform/settings_store.h"
+#include "platform/shell_services.h"
+#include "settlement/formul.h"
+#include "settlement/rozliczenie_2022.h"
+#include "transfer/year/year_forms.h"
+#include "transfer/year/year_registration.h"
+#include "ui/controls/message_box.h"
+#include "ui/main/main_form.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+struct MainFormTest : ::testing::Test {
+    static void SetUpTestSuite() {
+        // A screen larger than the window's floor, so that placements can be checked.
+        if (!QApplication::instance()) {
+            static const QString config = QDir::temp().filePath(QStringLiteral("ryco_test_ui_main_screen.json"));
+            QFile f(config);
+            if (f.open(QIODevice::WriteOnly))
+                f.write(R"({"screens":[{"name":"s","x":0,"y":0,"width":1600,"height":1000,"logicalDpi":96,)"
+                        R"("logicalBaseDpi":96,"dpr":1}]})");
+            f.close();
+            qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+            static int argc = 1;
+            static char name[] = "test";
+            static char* argv[] = {name, nullptr};
+            new QApplication(argc, argv);
+        }
+        RejestrujKlasyRoku2022();
+        RejestrujRozliczenie2022();
+        RejestrujEksportyImportu(); // the address dictionaries the core binds
+    }
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        platform::TSettingsStore::SetRootFolder(dir.filePath(QStringLiteral("settings")));
+        TCore::SetRuntimeFolder(dir.filePath(QStringLiteral("run")));
+        TDLLBaseModule::SetProgramFolder(QStringLiteral(RYCO_BIN_DIR));
+        platform::ShellServices().OpenUrl = [this](const QUrl& u) {
+            opened << u;
+            return true;
+        };
+    }
+    void TearDown() override {
+        FreeWindows();
+        TCore::Finalize();
+        platform::ShellServices() = platform::TShellServices();
+        TCore::SetRuntimeFolder(QString());
+        platform::TSettingsStore::SetRootFolder(QString());
+    }
+    static void FreeWindows() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!Core) return;
+        const auto left = Core->MainFormList();
+        for (::TMainFormBase* w : left) delete dynamic_cast<QWidget*>(w);
+    }
+    // Settings written as a previous run left them.
+    void StoreSettings(const std::function<void(TSettingsModule&)>& Fill) {
+        TSettingsModule s;
+        Fill(s);
+        s.Save();
+    }
+    void StartCore() {
+        TCore::Initialize();
+        ASSERT_TRUE(Core);
+    }
+    uMainForm::TMainForm* NewWindow() {
+        auto* w = new uMainForm::TMainForm();
+        w->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        QTest::qWait(80); // the first activation
+        return w;
+    }
+    // A form of the kind added for the taxpayer to the window's settlement.
+    static TPITFormul* AddForm(uMainForm::TMainForm* W, TRyco_2022 Kind) {
+        TRozliczenie* r = W->RozliczenieCore()->Rozliczenie();
+        TFormulCollection* c = r ? r->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(Kind)].Symbol) : nullptr;
+        return c ? c->AddExternal(kogo_podatnika) : nullptr;
+    }
+    static QString OutDir() {
+        const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/ui/main");
+        QDir().mkpath(out);
+        return out;
+    }
+    // Answers the next message box with the button of that caption, remembering its text.
+    void AnswerNextBox(const QString& Button) {
+        WhenModal([this, Button](QWidget* m) {
+            if (auto* box = dynamic_cast<TMessageBoxForm*>(m)) {
+                boxTexts << box->LabelText()->text();
+                for (QPushButton* b : box->Buttons())
+                    if (b->text() == Button) {
+                        b->click();
+                        return;
+                    }
+            }
+            m->close();
+        });
+    }
+    QTemporaryDir dir;
+    QList<QUrl> opened;
+    QStringList boxTexts;
+};
