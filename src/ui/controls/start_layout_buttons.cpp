@@ -262,6 +262,8 @@ void TStartLayoutTabButton::paintEvent(QPaintEvent*) {
     const int n = int(FBitmapToDrowList.size());
     const qreal icons = 16.0 * n + (n > 0 ? 5 : 0);
     QFont font = p.font();
+    // Measured in the font it is drawn in, so a bold caption does not wrap inside its own width.
+    font.setBold(FBold);
     auto measure = [&](const QFont& f) {
         const QRectF tr = QFontMetricsF(f).boundingRect(QRectF(0, 0, std::max<qreal>(0, w - icons), h),
                                                          Qt::TextWordWrap, FText);
@@ -277,7 +279,6 @@ void TStartLayoutTabButton::paintEvent(QPaintEvent*) {
     FPaintedFontSize = font.pointSizeF();
     const qreal q = std::min(size.x() + icons, w);
     const qreal x0 = (w - q) / 2;
-    font.setBold(FBold);
     p.setFont(font);
     p.setPen(QColor::fromRgba(0xFF000000));
     DrawTextWithShortcut(p, QRectF(x0 + icons, textArea.top(), size.x(), textArea.height()),
