@@ -340,3 +340,58 @@ TEST_F(CreateFrame, EditModeChangesTheKindOfTheOpenSettlement) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CreateFrame, CollectionInstancesGetItemsAndLoseThem) {
+    MakeFrame();
+    QTest::keyClick(window.get(), Qt::Key_I, Qt::AltModifier);
+    ASSERT_EQ(frame->RodzajRozliczenia(), 1);
+    TRozliczenieTree* tree = frame->NewFormulTreePodatnik();
+    TRozliczenieTreeItem* coll = nullptr;
+    for (TRozliczenieTreeItem* t : tree->EntryItems())
+        if (!coll && t->XMLFormul()->GetIsCollection() && !t->OsobaLayoutList().empty() &&
+            t->OsobaLayoutList()[0]->Edit() && t->OsobaLayoutList()[0]->isEnabledTo(tree))
+            coll = t;
+    if (!coll) GTEST_SKIP() << "no collection entry offered in kind 1";
+    TOsobaListBoxItemLayout* row = coll->OsobaLayoutList()[0];
+    row->AddButton()->click();
+    row->AddButton()->click();
+    ASSERT_EQ(coll->XMLFormul()->GetCount(0), 2);
+    EXPECT_EQ(coll->Count(), 2);
+    QTest::qWait(50);
+    window->grab().save(OutDir() + "/create_frame_collection.png");
+    auto* inst = dynamic_cast<TRozliczenieTreeItem*>(coll->Items().front());
+    ASSERT_NE(inst, nullptr);
+    ASSERT_EQ(inst->OsobaLayoutList().size(), 1u);
+    TFlatButtonMenuDelete* del = inst->OsobaLayoutList()[0]->DeleteButton();
+    ASSERT_NE(del, nullptr);
+    del->click();
+    ASSERT_SOON(coll->Count() == 1);
+    EXPECT_EQ(coll->XMLFormul()->GetCount(0), 1);
+    EXPECT_EQ(window->Locks, 0);
+    row->RemoveButton()->click();
+    EXPECT_EQ(coll->Count(), 0);
+}
+
+TEST_F(CreateFrame, EstateFormsAndNaturalPersonFormsExcludeEachOther) {
+    MakeFrame();
+    ClickBackground(frame->KindTab(1));
+    std::vector<TOsobaListBoxItemLayout*> sRows;
+    for (TRozliczenieTreeItem* t : frame->NewFormulTreePodatnik()->EntryItems())
+        for (TOsobaListBoxItemLayout* r : t->OsobaLayoutList())
+            if (r->CheckBoxSType()) sRows.push_back(r);
+    if (sRows.empty()) GTEST_SKIP() << "no form with an S variant in kind 1";
+    TOsobaListBoxItemLayout* r = sRows.front();
+    EXPECT_FALSE(r->CheckBoxSType()->isEnabled()); // a new tree: S boxes wait
+    if (!r->CheckBox()->isEnabled()) GTEST_SKIP() << "the form is not offered yet";
+    r->CheckBox()->click();
+    for (TOsobaListBoxItemLayout* o : sRows) EXPECT_FALSE(o->CheckBoxSType()->isEnabled());
+    r->CheckBox()->click();
+    for (TOsobaListBoxItemLayout* o : sRows) EXPECT_TRUE(o->CheckBoxSType()->isEnabled());
+    r->CheckBoxSType()->click();
+    EXPECT_FALSE(r->CheckBox()->isChecked());
+    for (TOsobaListBoxItemLayout* o : sRows) EXPECT_FALSE(o->CheckBox()->isEnabled());
+}
+
+} // namespace
