@@ -8,6 +8,7 @@
 #include "ui/controls/person_context_buttons.h"
 #include "ui/controls/start_layout_buttons.h"
 #include "ui/controls/start_year_frame.h"
+#include "ui/controls/text_hint_helper.h"
 
 #include "app/calc_module_ng.h"
 #include "app/core.h"
@@ -21,6 +22,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -167,9 +169,62 @@ void TOsobaListBoxItemLayout::CreateControls() {
         h->addWidget(FCheckBoxZmarly);
     }
     h->addStretch();
+    const auto& rows = FListBoxItem->OsobaLayoutList();
+    if (!f->GetMenuShortDesctription().trimmed().isEmpty() && (single || rows.front() == this)) {
+        FPreviewButton = new TFlatButtonMenu(FListBoxItem, KitIcons().FaMagnifierEye);
+        FPreviewButton->setFixedSize(22, 21);
+        FPreviewButton->hide();
+        FPreviewButton->OnClick = [this](QObject*) {
+            TCreateRozliczenieFrame* frame = Tree()->CreateRozliczenieFrame();
+            if (frame->OnShowFormulPreview) frame->OnShowFormulPreview(FPreviewButton, XMLFormul());
+        };
+        FInfoButton = new TFlatButtonMenu(FListBoxItem, KitIcons().FaInfo);
+        FInfoButton->setFixedSize(22, 21);
+        FInfoButton->hide();
+        auto quoted = [](QString V) { return u'"' + V.replace(u'"', QStringLiteral("\"\"")) + u'"'; };
+        FInfoButton->Hint()->SetText(quoted(f->GetMenuShortDesctription().trimmed()) + u',' + quoted(f->FType) + u',' +
+                                     quoted(title));
+        FInfoButton->Hint()->SetHintClass(QStringLiteral("TTextFlatCalloutCreateRozliczenieItem"));
+        FInfoButton->Hint()->SetTextAlgin(Qt::AlignLeft);
+    }
+    for (TFlatButtonMenu* b : {FAddButton, FRemoveButton})
+        if (b) {
+            auto* e = new QGraphicsOpacityEffect(b);
+            e->setOpacity(0);
+            b->setGraphicsEffect(e);
+        }
+}
+
+void TOsobaListBoxItemLayout::SetRowButtonsShown(bool Value) {
+    for (TFlatButtonMenu* b : {FAddButton, FRemoveButton})
+        if (b && b->graphicsEffect()) static_cast<QGraphicsOpacityEffect*>(b->graphicsEffect())->setOpacity(Value ? 1 : 0);
+    if (!FPreviewButton) return;
+    if (!Value) {
+        FPreviewButton->hide();
+        if (!FInfoButton->Hint()->IsOpen()) FInfoButton->hide();
+        return;
+    }
+    // Just right of the S box, else of the tick (one row), else of the item's title.
+    QWidget* anchor = FCheckBoxSType ? static_cast<QWidget*>(FCheckBoxSType)
+                      : (FCheckBox && FListBoxItem->OsobaLayoutList().size() == 1) ? static_cast<QWidget*>(FCheckBox)
+                                                                                    : nullptr;
+    int x = 0;
+    if (anchor) {
+        x = anchor->mapTo(FListBoxItem, QPoint(std::min(anchor->width(), anchor->sizeHint().width() + 4), 0)).x();
+    } else {
+        x = FListBoxItem->TextLabel()->mapTo(FListBoxItem, QPoint(0, 0)).x() + int(FListBoxItem->TextWidth()) + 4;
+    }
+    const int y = std::max(0, (FListBoxItem->height() - 21) / 2 - 2);
+    FPreviewButton->move(x, y);
+    FPreviewButton->show();
+    FPreviewButton->raise();
+    if (!FInfoButton->Hint()->IsOpen()) FInfoButton->move(x + 22, y);
+    FInfoButton->show();
+    FInfoButton->raise();
 }
 
 bool TOsobaListBoxItemLayout::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Event->type() == QEvent::MouseMove || Event->type() == QEvent::Enter) FListBoxItem->ShowRowButtons();
     auto* box = qobject_cast<QCheckBox*>(Watched);
     if (box && (Event->type() == QEvent::FocusIn || Event->type() == QEvent::FocusOut))
         BoldWhileFocused(box, Event->type() == QEvent::FocusIn);
@@ -367,6 +422,10 @@ TRozliczenieTreeItem::TRozliczenieTreeItem(TRozliczenieTree* InternalListBox, TX
     : TListBoxItemInternal(InternalListBox), FXMLFormul(XMLFormul) {
     SetMinHeight(22);
     setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    FMouseMoveTimer = new QTimer(this);
+    FMouseMoveTimer->setInterval(1);
+    connect(FMouseMoveTimer, &QTimer::timeout, this, [this] { MouseMoveTimerTimer(); });
     FContentLayout = new QWidget(TextLayout());
     FContentLayout->setMouseTracking(true);
     const bool kind4 = InternalListBox->RodzajRozliczenia() == 4;
@@ -432,6 +491,29 @@ void TRozliczenieTreeItem::FormulCreated(TXMLFormul*) {
             inst->SetOnDestroyFormul(kogo, [guard](TXMLFormul*) { delete guard.data(); });
         }
     }
+}
+
+void TRozliczenieTreeItem::ShowRowButtons() {
+    for (TRozliczenieTreeItem* t : Tree()->EntryItems())
+        if (t != this)
+            for (TOsobaListBoxItemLayout* r : t->OsobaLayoutList()) r->SetRowButtonsShown(false);
+    for (TOsobaListBoxItemLayout* r : FOsobaLayoutList) r->SetRowButtonsShown(true);
+    FMouseMoveTimer->start();
+}
+
+void TRozliczenieTreeItem::MouseMoveTimerTimer() {
+    bool keep = underMouse();
+    for (QWidget* w : findChildren<QWidget*>()) keep = keep || w->underMouse();
+    for (TOsobaListBoxItemLayout* r : FOsobaLayoutList)
+        if (r->InfoButton() && r->InfoButton()->Hint()->IsOpen()) keep = true;
+    if (keep) return;
+    FMouseMoveTimer->stop();
+    for (TOsobaListBoxItemLayout* r : FOsobaLayoutList) r->SetRowButtonsShown(false);
+}
+
+void TRozliczenieTreeItem::enterEvent(QEnterEvent* Event) {
+    TListBoxItemInternal::enterEvent(Event);
+    ShowRowButtons();
 }
 
 void TRozliczenieTreeItem::UpdateBackgroundColor() {

@@ -56,6 +56,10 @@ public:
     TFlatButtonMenu* AddButton() const { return FAddButton; }
     TFlatButtonMenu* RemoveButton() const { return FRemoveButton; }
     TFlatButtonMenuDelete* DeleteButton() const { return FDeleteButton; }
+    TFlatButtonMenu* PreviewButton() const { return FPreviewButton; }
+    TFlatButtonMenu* InfoButton() const { return FInfoButton; }
+    // Preview and info shown beside the row's tick, plus and minus opaque; or all of them put away.
+    void SetRowButtonsShown(bool Value);
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
@@ -80,6 +84,8 @@ private:
     TFlatButtonMenuDelete* FDeleteButton = nullptr;
     QTimer* FDeleteTimer = nullptr;
     bool FLockOnChange = false;
+    TFlatButtonMenu* FInfoButton = nullptr;
+    TFlatButtonMenu* FPreviewButton = nullptr;
 };
 
 class TRozliczenieTreeItem : public TListBoxItemInternal {
@@ -96,6 +102,9 @@ public:
     // The instances of a collection entry get their items (and lose them).
     void FormulCreated(TXMLFormul* Formul);
     void UpdateBackgroundColor();
+    // Shows this item's row buttons and puts away those of every other entry of the tree.
+    void ShowRowButtons();
+    QTimer* MouseMoveTimer() const { return FMouseMoveTimer; }
     // The fill the refresh chose: accent when a form of the entry is chosen, else white, grey when disabled.
     TAlphaColor BackgroundColor() const { return FBackgroundColor; }
 
@@ -103,15 +112,18 @@ protected:
     void resizeEvent(QResizeEvent* Event) override;
     void focusInEvent(QFocusEvent* Event) override;
     void paintEvent(QPaintEvent* Event) override;
+    void enterEvent(QEnterEvent* Event) override;
 
 private:
     friend class TOsobaListBoxItemLayout;
     void LayoutRows();
+    void MouseMoveTimerTimer();
 
     TXMLFormul* FXMLFormul;
     QWidget* FContentLayout = nullptr;
     std::vector<TOsobaListBoxItemLayout*> FOsobaLayoutList;
     TAlphaColor FBackgroundColor = 0xFFFFFFFF;
+    QTimer* FMouseMoveTimer = nullptr;
 };
 
 class TRozliczenieTreeGroupItem : public TListBoxItemInternal {

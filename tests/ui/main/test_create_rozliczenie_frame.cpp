@@ -4,6 +4,7 @@
 #include "ui/controls/base_windows.h"
 #include "ui/controls/start_layout_buttons.h"
 #include "ui/controls/start_year_frame.h"
+#include "ui/controls/text_hint_helper.h"
 #include "ui/main/create_rozliczenie_frame.h"
 
 #include "app/calc_module_ng.h"
@@ -392,6 +393,40 @@ TEST_F(CreateFrame, EstateFormsAndNaturalPersonFormsExcludeEachOther) {
     r->CheckBoxSType()->click();
     EXPECT_FALSE(r->CheckBox()->isChecked());
     for (TOsobaListBoxItemLayout* o : sRows) EXPECT_FALSE(o->CheckBox()->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CreateFrame, HoverShowsThePreviewButtonOfOneItemOnly) {
+    MakeFrame();
+    TXMLFormul* previewed = nullptr;
+    QWidget* control = nullptr;
+    frame->OnShowFormulPreview = [&](QWidget* C, TXMLFormul* F) { control = C, previewed = F; };
+    ClickBackground(frame->KindTab(1));
+    std::vector<TRozliczenieTreeItem*> withPreview;
+    for (TRozliczenieTreeItem* t : frame->NewFormulTreePodatnik()->EntryItems())
+        if (!t->OsobaLayoutList().empty() && t->OsobaLayoutList()[0]->PreviewButton() && t->isVisible())
+            withPreview.push_back(t);
+    if (withPreview.size() < 2) GTEST_SKIP() << "fewer than two forms with a description";
+    TRozliczenieTreeItem* a = withPreview[0];
+    TRozliczenieTreeItem* b = withPreview[1];
+    QTest::mouseMove(a, QPoint(a->width() / 2, a->height() / 2));
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(a, &enter);
+    TOsobaListBoxItemLayout* ra = a->OsobaLayoutList()[0];
+    EXPECT_TRUE(ra->PreviewButton()->isVisible());
+    EXPECT_TRUE(ra->InfoButton()->isVisible());
+    EXPECT_EQ(ra->InfoButton()->x(), ra->PreviewButton()->x() + 22);
+    QApplication::sendEvent(b, &enter);
+    EXPECT_FALSE(ra->PreviewButton()->isVisible());
+    TOsobaListBoxItemLayout* rb = b->OsobaLayoutList()[0];
+    ASSERT_TRUE(rb->PreviewButton()->isVisible());
+    EXPECT_TRUE(rb->InfoButton()->Hint()->Text().contains(b->XMLFormul()->FType));
+    rb->PreviewButton()->click();
+    EXPECT_EQ(previewed, b->XMLFormul());
+    EXPECT_EQ(control, rb->PreviewButton());
 }
 
 } // namespace
