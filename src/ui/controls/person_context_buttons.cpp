@@ -83,7 +83,8 @@ void TOsobaContextButton::UpdateCaptionWidth() {
     FLabel1->setGeometry(0, 0, std::min(w1, w), h);
     FLabel2->setGeometry(std::min(w1 + 4, w), 0, std::max(0, w - w1 - 4), h);
     // The clear button stands below the caption, centred.
-    FClearLayout->move((width() - FClearLayout->width()) / 2, std::max(0, height() - FClearLayout->height() - 2));
+    FClearLayout->move((width() - FClearLayout->width()) / 2,
+                       std::max(0, height() - FClearLayout->height() - 2));
 }
 
 void TOsobaContextButton::resizeEvent(QResizeEvent* Event) {

@@ -43,7 +43,8 @@ void TStartLayoutBackground::mouseMoveEvent(QMouseEvent*) {
 }
 
 void TStartLayoutBackground::mouseReleaseEvent(QMouseEvent* Event) {
-    if (Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint()) && OnClick) OnClick();
+    if (Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint()) && OnClick)
+        OnClick();
 }
 
 // --- TStartLayoutButton ---
@@ -83,9 +84,13 @@ void TStartLayoutButton::SetShortcut(TShortCut Value) {
     if (FLabel) FLabel->update();
 }
 
-void TStartLayoutButton::SetMouseOverLook() { FBackground->SetFill(0x66E0E0E0); }
+void TStartLayoutButton::SetMouseOverLook() {
+    FBackground->SetFill(0x66E0E0E0);
+}
 
-void TStartLayoutButton::SetNormalLook() { FBackground->SetFill(0x00FFFFFF); }
+void TStartLayoutButton::SetNormalLook() {
+    FBackground->SetFill(0x00FFFFFF);
+}
 
 void TStartLayoutButton::BackgroundMouseEnter() {
     FIsMouseOverInternal = true;
@@ -97,7 +102,9 @@ void TStartLayoutButton::BackgroundMouseLeave() {
     SetNormalLook();
 }
 
-void TStartLayoutButton::BackgroundMouseMove() { BackgroundMouseEnter(); }
+void TStartLayoutButton::BackgroundMouseMove() {
+    BackgroundMouseEnter();
+}
 
 void TStartLayoutButton::BackgroundClick() {
     setFocus(Qt::MouseFocusReason);
@@ -147,7 +154,8 @@ bool TStartLayoutButton::eventFilter(QObject* Watched, QEvent* Event) {
     if (Watched == FWatchedWindow && Event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(Event);
         int key = QtKeyToVirtualKey(k->key());
-        const Qt::KeyboardModifiers shift = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        const Qt::KeyboardModifiers shift =
+            k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
         if (FShortcut && key) {
             DialogKey(key, shift);
             if (!key) {
@@ -266,7 +274,7 @@ void TStartLayoutTabButton::paintEvent(QPaintEvent*) {
     font.setBold(FBold);
     auto measure = [&](const QFont& f) {
         const QRectF tr = QFontMetricsF(f).boundingRect(QRectF(0, 0, std::max<qreal>(0, w - icons), h),
-                                                         Qt::TextWordWrap, FText);
+                                                        Qt::TextWordWrap, FText);
         return QPointF(qRound(2 * tr.left() + tr.width() + f.pointSizeF() / 3), qRound(tr.height()));
     };
     QPointF size = measure(font);
@@ -294,7 +302,8 @@ TStartLayoutTabControl::TStartLayoutTabControl(QWidget* AOwner) : QWidget(AOwner
 
 TStartLayoutTabControl::~TStartLayoutTabControl() {
     // The buttons go with their parent; they must not reach back into a half-destroyed control.
-    for (TStartLayoutTabButton* b : std::vector(FStartLayoutTabButtonList)) delete b;
+    for (TStartLayoutTabButton* b : std::vector(FStartLayoutTabButtonList))
+        delete b;
 }
 
 TStartLayoutTabButton* TStartLayoutTabControl::AddTabButton(const QString& Text) {

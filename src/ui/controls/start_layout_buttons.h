@@ -130,7 +130,9 @@ public:
     ~TStartLayoutTabControl() override;
 
     TStartLayoutTabButton* AddTabButton(const QString& Text);
-    const std::vector<TStartLayoutTabButton*>& StartLayoutTabButtonList() const { return FStartLayoutTabButtonList; }
+    const std::vector<TStartLayoutTabButton*>& StartLayoutTabButtonList() const {
+        return FStartLayoutTabButtonList;
+    }
     TNotifyEventList& OnSelectChange() { return FOnSelectChange; }
     // The selected tab, or none.
     TStartLayoutTabButton* Selected() const;

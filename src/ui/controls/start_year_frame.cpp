@@ -43,7 +43,8 @@ TStartYearLinkLabel::TStartYearLinkLabel(QWidget* AOwner, const QString& Text, T
 
 void TStartYearLinkLabel::mouseReleaseEvent(QMouseEvent* Event) {
     uComponents::TLabel::mouseReleaseEvent(Event);
-    if (Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint()) && OnClick) OnClick(this);
+    if (Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint()) && OnClick)
+        OnClick(this);
 }
 
 TStartYearLinkLabel* TStartYearFrame::AddKindLink(QWidget* Parent, const QString& Text) {
@@ -103,7 +104,8 @@ TStartYearFrame::TStartYearFrame(QWidget* AOwner) : uFrameInternal::TFrame(AOwne
                                           "{B1D7FB57-520A-4d1f-8D74-5EA983272104}\r\n"
                                           "{4F681274-AD21-411e-B13C-C185376CEF76}"));
     };
-    Label9 = help(QStringLiteral("Kto może rozliczyć podatek jako osoba samotnie wychowująca dziecko?"), StartYearOlive);
+    Label9 = help(QStringLiteral("Kto może rozliczyć podatek jako osoba samotnie wychowująca dziecko?"),
+                  StartYearOlive);
     Label9->OnClick = [this](QObject*) {
         ShowPodstawaPrawna(Label9->Text(), QStringLiteral("{EF8C8D50-A9DA-41dd-84F1-98295E01EE76}"));
     };
@@ -116,19 +118,23 @@ TStartYearFrame::TStartYearFrame(QWidget* AOwner) : uFrameInternal::TFrame(AOwne
     Label18->OnClick = [this](QObject*) {
         ShowPodstawaPrawna(Label18->Text(), QStringLiteral("{70218C22-C6E3-4c92-A96E-FB62E1D23CFF}"));
     };
-    Label20 = help(QStringLiteral("Tabela umów z państwami o unikaniu podwójnego opodatkowania"), StartYearMaroon);
+    Label20 =
+        help(QStringLiteral("Tabela umów z państwami o unikaniu podwójnego opodatkowania"), StartYearMaroon);
     Label20->OnClick = [this](QObject*) {
         ShowHelpHtml(Label20->Text(), QStringLiteral("UmowyOUnikaniu_ZIP"), QStringLiteral("IndexUPO.html"));
     };
-    Label22 = help(QStringLiteral("Tabela umów o wymianie informacji w sprawach podatkowych"), StartYearMaroon);
+    Label22 =
+        help(QStringLiteral("Tabela umów o wymianie informacji w sprawach podatkowych"), StartYearMaroon);
     Label22->OnClick = [this](QObject*) {
         ShowHelpHtml(Label22->Text(), QStringLiteral("UmowyOWymianie_ZIP"), QStringLiteral("Index.html"));
     };
-    Label24 = help(QStringLiteral("Ujednolicony tekst ustawy o podatku dochodowym od osób fizycznych"), StartYearMaroon);
+    Label24 = help(QStringLiteral("Ujednolicony tekst ustawy o podatku dochodowym od osób fizycznych"),
+                   StartYearMaroon);
     Label24->OnClick = [this](QObject*) {
         ShowHelpHtml(Label24->Text(), QStringLiteral("PDoF_ZIP"), QStringLiteral("index.html"));
     };
-    Label26 = help(QStringLiteral("Ujednolicony tekst ustawy o zryczałtowanym podatku dochodowym"), StartYearMaroon);
+    Label26 = help(QStringLiteral("Ujednolicony tekst ustawy o zryczałtowanym podatku dochodowym"),
+                   StartYearMaroon);
     Label26->OnClick = [this](QObject*) {
         ShowHelpHtml(Label26->Text(), QStringLiteral("ZPDoF_ZIP"), QStringLiteral("index.html"));
     };
@@ -168,7 +174,9 @@ TOsobaContextButton* TStartYearFrame::GetContextOsobaButton(TKogoDanePIT KogoDan
     return FContextOsobaButtonArray[KogoDane == kogo_malzonka ? 1 : 0];
 }
 
-void TStartYearFrame::Button1Click() { FContextOsobaButtonArray[0]->click(); }
+void TStartYearFrame::Button1Click() {
+    FContextOsobaButtonArray[0]->click();
+}
 
 void TStartYearFrame::ShowPodstawaPrawna(const QString& Title, const QString& Topics) {
     if (THelpFileModule* h = StartYearHelpModule()) h->ShowHelpMenuPodstawaPrawna(this, Title, Topics);

@@ -37,7 +37,8 @@ namespace {
 constexpr int vkReturn = 13, vkDelete = 46;
 
 QString CreateRozliczenieAppName() {
-    return Core && Core->SettingsModule() ? Core->SettingsModule()->ApplicationName() : QStringLiteral("Ryco 2022");
+    return Core && Core->SettingsModule() ? Core->SettingsModule()->ApplicationName()
+                                          : QStringLiteral("Ryco 2022");
 }
 
 bool IsSTypeForm(TXMLFormul* F) {
@@ -54,7 +55,8 @@ void BoldWhileFocused(QCheckBox* Box, bool Bold) {
 
 int InstanceCount(TRozliczenie* R) {
     int n = 0;
-    for (int i = 0; i < R->FormulCollections().Count(); ++i) n += R->FormulCollections().Items(i)->Count();
+    for (int i = 0; i < R->FormulCollections().Count(); ++i)
+        n += R->FormulCollections().Items(i)->Count();
     return n;
 }
 
@@ -74,9 +76,13 @@ TOsobaListBoxItemLayout::~TOsobaListBoxItemLayout() {
     l.erase(std::remove(l.begin(), l.end(), this), l.end());
 }
 
-TXMLFormul* TOsobaListBoxItemLayout::XMLFormul() const { return FListBoxItem->XMLFormul(); }
+TXMLFormul* TOsobaListBoxItemLayout::XMLFormul() const {
+    return FListBoxItem->XMLFormul();
+}
 
-TRozliczenieTree* TOsobaListBoxItemLayout::Tree() const { return FListBoxItem->Tree(); }
+TRozliczenieTree* TOsobaListBoxItemLayout::Tree() const {
+    return FListBoxItem->Tree();
+}
 
 void TOsobaListBoxItemLayout::SetText(const QString& Value) {
     FText = Value;
@@ -105,7 +111,8 @@ void TOsobaListBoxItemLayout::CreateControls() {
                 FDeleteTimer->setSingleShot(true);
                 QObject::connect(FDeleteTimer, &QTimer::timeout, this, [this] {
                     FDeleteTimer->stop();
-                    if (TMainFormInternal* m = Tree()->CreateRozliczenieFrame()->MainForm()) m->UnlockInterface();
+                    if (TMainFormInternal* m = Tree()->CreateRozliczenieFrame()->MainForm())
+                        m->UnlockInterface();
                     ApplyCount(0);
                 });
             }
@@ -126,7 +133,8 @@ void TOsobaListBoxItemLayout::CreateControls() {
         FCheckBoxSType = new QCheckBox(slash >= 0 ? title.mid(slash + 1) : QString(), this);
         FCheckBoxSType->setEnabled(false);
         watch(FCheckBoxSType);
-        QObject::connect(FCheckBoxSType, &QCheckBox::toggled, this, [this] { CheckBoxChange(FCheckBoxSType); });
+        QObject::connect(FCheckBoxSType, &QCheckBox::toggled, this,
+                         [this] { CheckBoxChange(FCheckBoxSType); });
         if (!single) h->addWidget(new QLabel(FText, this));
         h->addWidget(FCheckBox);
         h->addWidget(FCheckBoxSType);
@@ -154,11 +162,12 @@ void TOsobaListBoxItemLayout::CreateControls() {
         h->addWidget(FAddButton);
         h->addWidget(FRemoveButton);
     }
-    if (Tree()->RodzajRozliczenia() == 3 && (f->FType.startsWith(QLatin1String("P37_")) ||
-                                              f->FType.startsWith(QLatin1String("P36_")))) {
+    if (Tree()->RodzajRozliczenia() == 3 &&
+        (f->FType.startsWith(QLatin1String("P37_")) || f->FType.startsWith(QLatin1String("P36_")))) {
         FCheckBoxZmarly = new QCheckBox(QStringLiteral("Ze zmarłym małżonkiem"), this);
         FCheckBoxZmarly->setToolTip(QStringLiteral(
-            "Podatnik, który pozostawał w związku małżeńskim i we wspólności majątkowej, a jego małżonek zmarł w "
+            "Podatnik, który pozostawał w związku małżeńskim i we wspólności majątkowej, a jego małżonek "
+            "zmarł w "
             "trakcie\r\nroku podatkowego albo zmarł po upływie roku podatkowego przed złożeniem zeznania "
             "podatkowego za ten rok"));
         watch(FCheckBoxZmarly);
@@ -182,8 +191,8 @@ void TOsobaListBoxItemLayout::CreateControls() {
         FInfoButton->setFixedSize(22, 21);
         FInfoButton->hide();
         auto quoted = [](QString V) { return u'"' + V.replace(u'"', QStringLiteral("\"\"")) + u'"'; };
-        FInfoButton->Hint()->SetText(quoted(f->GetMenuShortDesctription().trimmed()) + u',' + quoted(f->FType) + u',' +
-                                     quoted(title));
+        FInfoButton->Hint()->SetText(quoted(f->GetMenuShortDesctription().trimmed()) + u',' +
+                                     quoted(f->FType) + u',' + quoted(title));
         FInfoButton->Hint()->SetHintClass(QStringLiteral("TTextFlatCalloutCreateRozliczenieItem"));
         FInfoButton->Hint()->SetTextAlgin(Qt::AlignLeft);
     }
@@ -197,7 +206,8 @@ void TOsobaListBoxItemLayout::CreateControls() {
 
 void TOsobaListBoxItemLayout::SetRowButtonsShown(bool Value) {
     for (TFlatButtonMenu* b : {FAddButton, FRemoveButton})
-        if (b && b->graphicsEffect()) static_cast<QGraphicsOpacityEffect*>(b->graphicsEffect())->setOpacity(Value ? 1 : 0);
+        if (b && b->graphicsEffect())
+            static_cast<QGraphicsOpacityEffect*>(b->graphicsEffect())->setOpacity(Value ? 1 : 0);
     if (!FPreviewButton) return;
     if (!Value) {
         FPreviewButton->hide();
@@ -206,13 +216,16 @@ void TOsobaListBoxItemLayout::SetRowButtonsShown(bool Value) {
     }
     // Just right of the S box, else of the tick (one row), else of the item's title.
     QWidget* anchor = FCheckBoxSType ? static_cast<QWidget*>(FCheckBoxSType)
-                      : (FCheckBox && FListBoxItem->OsobaLayoutList().size() == 1) ? static_cast<QWidget*>(FCheckBox)
-                                                                                    : nullptr;
+                      : (FCheckBox && FListBoxItem->OsobaLayoutList().size() == 1)
+                          ? static_cast<QWidget*>(FCheckBox)
+                          : nullptr;
     int x = 0;
     if (anchor) {
-        x = anchor->mapTo(FListBoxItem, QPoint(std::min(anchor->width(), anchor->sizeHint().width() + 4), 0)).x();
+        x = anchor->mapTo(FListBoxItem, QPoint(std::min(anchor->width(), anchor->sizeHint().width() + 4), 0))
+                .x();
     } else {
-        x = FListBoxItem->TextLabel()->mapTo(FListBoxItem, QPoint(0, 0)).x() + int(FListBoxItem->TextWidth()) + 4;
+        x = FListBoxItem->TextLabel()->mapTo(FListBoxItem, QPoint(0, 0)).x() +
+            int(FListBoxItem->TextWidth()) + 4;
     }
     const int y = std::max(0, (FListBoxItem->height() - 21) / 2 - 2);
     FPreviewButton->move(x, y);
@@ -242,12 +255,15 @@ bool TOsobaListBoxItemLayout::eventFilter(QObject* Watched, QEvent* Event) {
         case Qt::Key_Down:
         case Qt::Key_Left:
         case Qt::Key_Right:
-            if (Watched == FEdit && (k->key() == Qt::Key_Left || k->key() == Qt::Key_Right || k->key() == Qt::Key_Delete))
+            if (Watched == FEdit &&
+                (k->key() == Qt::Key_Left || k->key() == Qt::Key_Right || k->key() == Qt::Key_Delete))
                 break; // the field edits its text
             Tree()->TreeKeyDown(k->key() == Qt::Key_Delete ? vkDelete
-                                : (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) ? vkReturn
-                                                                                              : QtKeyToVirtualKey(k->key()));
-            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Delete) return true;
+                                : (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+                                    ? vkReturn
+                                    : QtKeyToVirtualKey(k->key()));
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Delete)
+                return true;
             break;
         default:
             break;
@@ -331,15 +347,18 @@ void TOsobaListBoxItemLayout::ApplyEstateRules(QObject* Sender) {
     if (!FCheckBoxSType && wType == TPrzedsiebiorstwoWSpadkuType::Default) return;
     const bool main = FCheckBox && FCheckBox->isChecked();
     const bool natural = FCheckBoxSType ? main : (main && wType == TPrzedsiebiorstwoWSpadkuType::Nie);
-    const bool estate = FCheckBoxSType ? FCheckBoxSType->isChecked() : (main && wType == TPrzedsiebiorstwoWSpadkuType::Tak);
+    const bool estate =
+        FCheckBoxSType ? FCheckBoxSType->isChecked() : (main && wType == TPrzedsiebiorstwoWSpadkuType::Tak);
     const bool lock = FLockOnChange;
     FLockOnChange = true;
     std::vector<TOsobaListBoxItemLayout*> all;
     for (TRozliczenieTreeItem* it : Tree()->EntryItems())
-        for (TOsobaListBoxItemLayout* r : it->OsobaLayoutList()) all.push_back(r);
+        for (TOsobaListBoxItemLayout* r : it->OsobaLayoutList())
+            all.push_back(r);
     auto isNatural = [](TOsobaListBoxItemLayout* r) {
         if (!r->FCheckBox || !r->FCheckBox->isChecked()) return false;
-        return r->FCheckBoxSType || r->XMLFormul()->GetPrzedsiebiorstwoWSpadkuType() == TPrzedsiebiorstwoWSpadkuType::Nie;
+        return r->FCheckBoxSType ||
+               r->XMLFormul()->GetPrzedsiebiorstwoWSpadkuType() == TPrzedsiebiorstwoWSpadkuType::Nie;
     };
     auto isEstate = [](TOsobaListBoxItemLayout* r) {
         if (r->FCheckBoxSType) return r->FCheckBoxSType->isChecked();
@@ -409,7 +428,8 @@ void TOsobaListBoxItemLayout::ApplyCount(int Value) {
     tree->RefreshRozliczenieTree();
     if (item) {
         int sum = 0;
-        for (TOsobaListBoxItemLayout* r : item->OsobaLayoutList()) sum += r->GetCount();
+        for (TOsobaListBoxItemLayout* r : item->OsobaLayoutList())
+            sum += r->GetCount();
         item->SetIsExpanded(sum > 0);
     }
     if (collection) tree->EndUpdate();
@@ -434,7 +454,8 @@ TRozliczenieTreeItem::TRozliczenieTreeItem(TRozliczenieTree* InternalListBox, TX
         new TOsobaListBoxItemLayout(this, QStringLiteral("podatnika"), kogo_podatnika);
     if (XMLFormul->GetEnabled(1) && !(kind4 && kogo == kogo_podatnika))
         new TOsobaListBoxItemLayout(this, QStringLiteral("małżonka"), kogo_malzonka);
-    for (TOsobaListBoxItemLayout* r : std::vector(FOsobaLayoutList)) r->CreateControls();
+    for (TOsobaListBoxItemLayout* r : std::vector(FOsobaLayoutList))
+        r->CreateControls();
     SetText(XMLFormul->GetTitle());
     if (XMLFormul->GetIsCollection()) {
         QPointer<TRozliczenieTreeItem> self = this;
@@ -451,12 +472,16 @@ TRozliczenieTreeItem::~TRozliczenieTreeItem() {
         FXMLFormul->SetOnCreateFormul(tree->Kogo(), {});
     if (IsSelected() && tree && !tree->IsDestroying()) {
         TListBoxItemInternal* prev = FindPrev();
-        if (prev && prev != this) tree->SetSelected(prev);
-        else if (ParentItem()) tree->SetSelected(ParentItem());
+        if (prev && prev != this)
+            tree->SetSelected(prev);
+        else if (ParentItem())
+            tree->SetSelected(ParentItem());
     }
 }
 
-TRozliczenieTree* TRozliczenieTreeItem::Tree() const { return static_cast<TRozliczenieTree*>(TreeViewInternal()); }
+TRozliczenieTree* TRozliczenieTreeItem::Tree() const {
+    return static_cast<TRozliczenieTree*>(TreeViewInternal());
+}
 
 void TRozliczenieTreeItem::SetText(const QString& Value) {
     TListBoxItemInternal::SetText(Value);
@@ -496,19 +521,23 @@ void TRozliczenieTreeItem::FormulCreated(TXMLFormul*) {
 void TRozliczenieTreeItem::ShowRowButtons() {
     for (TRozliczenieTreeItem* t : Tree()->EntryItems())
         if (t != this)
-            for (TOsobaListBoxItemLayout* r : t->OsobaLayoutList()) r->SetRowButtonsShown(false);
-    for (TOsobaListBoxItemLayout* r : FOsobaLayoutList) r->SetRowButtonsShown(true);
+            for (TOsobaListBoxItemLayout* r : t->OsobaLayoutList())
+                r->SetRowButtonsShown(false);
+    for (TOsobaListBoxItemLayout* r : FOsobaLayoutList)
+        r->SetRowButtonsShown(true);
     FMouseMoveTimer->start();
 }
 
 void TRozliczenieTreeItem::MouseMoveTimerTimer() {
     bool keep = underMouse();
-    for (QWidget* w : findChildren<QWidget*>()) keep = keep || w->underMouse();
+    for (QWidget* w : findChildren<QWidget*>())
+        keep = keep || w->underMouse();
     for (TOsobaListBoxItemLayout* r : FOsobaLayoutList)
         if (r->InfoButton() && r->InfoButton()->Hint()->IsOpen()) keep = true;
     if (keep) return;
     FMouseMoveTimer->stop();
-    for (TOsobaListBoxItemLayout* r : FOsobaLayoutList) r->SetRowButtonsShown(false);
+    for (TOsobaListBoxItemLayout* r : FOsobaLayoutList)
+        r->SetRowButtonsShown(false);
 }
 
 void TRozliczenieTreeItem::enterEvent(QEnterEvent* Event) {
@@ -518,8 +547,9 @@ void TRozliczenieTreeItem::enterEvent(QEnterEvent* Event) {
 
 void TRozliczenieTreeItem::UpdateBackgroundColor() {
     TRozliczenieTree* tree = Tree();
-    const bool chosen = tree->RodzajRozliczenia() == 4 ? FXMLFormul->GetCount(tree->Kogo()) > 0
-                                                        : FXMLFormul->GetCount(0) > 0 || FXMLFormul->GetCount(1) > 0;
+    const bool chosen = tree->RodzajRozliczenia() == 4
+                            ? FXMLFormul->GetCount(tree->Kogo()) > 0
+                            : FXMLFormul->GetCount(0) > 0 || FXMLFormul->GetCount(1) > 0;
     FBackgroundColor = chosen ? ColorManager().Color() : isEnabled() ? 0xFFFFFFFF : 0xFFD3D3D3;
     update();
 }
@@ -568,7 +598,8 @@ void TRozliczenieTreeItem::focusInEvent(QFocusEvent* Event) {
 
 // --- TRozliczenieTreeGroupItem ---
 
-TRozliczenieTreeGroupItem::TRozliczenieTreeGroupItem(TRozliczenieTree* InternalListBox, TXMLFormulGroup* XMLFormulGroup)
+TRozliczenieTreeGroupItem::TRozliczenieTreeGroupItem(TRozliczenieTree* InternalListBox,
+                                                     TXMLFormulGroup* XMLFormulGroup)
     : TListBoxItemInternal(InternalListBox), FXMLFormulGroup(XMLFormulGroup) {
     SetCanSelect(false);
     SetMinHeight(22);
@@ -584,7 +615,7 @@ TRozliczenieTreeGroupItem::TRozliczenieTreeGroupItem(TRozliczenieTree* InternalL
             if (dynamic_cast<TRozliczenieTreeGroupItem*>(i)) first = false;
         if (first) {
             FOsobaCaption = new QLabel(InternalListBox->Kogo() == kogo_malzonka ? QStringLiteral("Małżonek")
-                                                                               : QStringLiteral("Podatnik"),
+                                                                                : QStringLiteral("Podatnik"),
                                        this);
             FOsobaCaption->setFont(f);
             FOsobaCaption->setStyleSheet(QStringLiteral("color: white"));
@@ -608,7 +639,8 @@ void TRozliczenieTreeGroupItem::resizeEvent(QResizeEvent* Event) {
 
 // --- TRozliczenieTree ---
 
-TRozliczenieTree::TRozliczenieTree(QWidget* AOwner, TKogoDanePIT Kogo, TCreateRozliczenieFrame* CreateRozliczenieFrame)
+TRozliczenieTree::TRozliczenieTree(QWidget* AOwner, TKogoDanePIT Kogo,
+                                   TCreateRozliczenieFrame* CreateRozliczenieFrame)
     : TListBoxInternal(AOwner), FCreateRozliczenieFrame(CreateRozliczenieFrame), FKogo(Kogo) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
@@ -679,8 +711,10 @@ void TRozliczenieTree::TreeKeyDown(int Key) {
 
 void TRozliczenieTree::keyPressEvent(QKeyEvent* Event) {
     TListBoxInternal::keyPressEvent(Event);
-    if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) TreeKeyDown(vkReturn);
-    else if (Event->key() == Qt::Key_Delete) TreeKeyDown(vkDelete);
+    if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter)
+        TreeKeyDown(vkReturn);
+    else if (Event->key() == Qt::Key_Delete)
+        TreeKeyDown(vkDelete);
 }
 
 // --- TCreateRozliczenieButton ---
@@ -696,8 +730,9 @@ TCreateRozliczenieButton::TCreateRozliczenieButton(TCreateRozliczenieFrame* Crea
     FDropDownButton->hide();
     FPopup = new QFrame(CreateRozliczenieFrame->window(), Qt::Popup);
     FPopup->setObjectName(QStringLiteral("KindPopup"));
-    FPopup->setStyleSheet(QStringLiteral("#KindPopup { background: white; border: 1px solid #%1; border-top: none; }")
-                              .arg(ColorManager().Color() & 0xFFFFFF, 6, 16, QLatin1Char('0')));
+    FPopup->setStyleSheet(
+        QStringLiteral("#KindPopup { background: white; border: 1px solid #%1; border-top: none; }")
+            .arg(ColorManager().Color() & 0xFFFFFF, 6, 16, QLatin1Char('0')));
     auto* v = new QVBoxLayout(FPopup);
     v->setContentsMargins(1, 0, 1, 1);
     v->setSpacing(0);
@@ -753,11 +788,14 @@ void TCreateRozliczenieButton::Highlight(int Index) {
 }
 
 void TCreateRozliczenieButton::ChooseEntry(int Index) {
-    const int kind = Index >= 0 && Index < int(FEntries.size()) ? FEntries[size_t(Index)]->property("kind").toInt() : 1;
+    const int kind =
+        Index >= 0 && Index < int(FEntries.size()) ? FEntries[size_t(Index)]->property("kind").toInt() : 1;
     Highlight(-1);
     FPopup->hide();
-    if (TStartLayoutTabButton* t = FCreateRozliczenieFrame->KindTab(kind)) t->SetTabItemChecked(true);
-    else if (TStartLayoutTabButton* t1 = FCreateRozliczenieFrame->KindTab(1)) t1->SetTabItemChecked(true);
+    if (TStartLayoutTabButton* t = FCreateRozliczenieFrame->KindTab(kind))
+        t->SetTabItemChecked(true);
+    else if (TStartLayoutTabButton* t1 = FCreateRozliczenieFrame->KindTab(1))
+        t1->SetTabItemChecked(true);
 }
 
 void TCreateRozliczenieButton::keyPressEvent(QKeyEvent* Event) {
@@ -859,8 +897,8 @@ TCreateRozliczenieFrame::TCreateRozliczenieFrame(QWidget* AOwner, bool EditMode,
     Layout10->hide();
     FRodzajRozliczenia = 0;
     if (FMainForm && FMainForm->RozliczenieCore())
-        FMainForm->RozliczenieCore()->OnActiveCalcModuleChange().Add([this](void*) { ActiveCalcModuleChange(); },
-                                                                      this);
+        FMainForm->RozliczenieCore()->OnActiveCalcModuleChange().Add(
+            [this](void*) { ActiveCalcModuleChange(); }, this);
 
     FNewFormulTreePodatnik = new TRozliczenieTree(Layout8, kogo_podatnika, this);
     auto* l8 = new QVBoxLayout(Layout8);
@@ -903,17 +941,20 @@ TCreateRozliczenieFrame::TCreateRozliczenieFrame(QWidget* AOwner, bool EditMode,
     FOsobno->AddFaBitmap(KitIcons().FaRozliczenieIndywidualne);
     FOsobno->SetShortcut(KeySequenceToShortCut(QKeySequence(QStringLiteral("Alt+O"))));
     const TStartLayoutTabButton* order[] = {FYearTab, FIndywidualne, FSamotnie, FRazem, FOsobno};
-    for (int i = 0; i + 1 < 5; ++i) setTabOrder(const_cast<TStartLayoutTabButton*>(order[i]),
-                                                const_cast<TStartLayoutTabButton*>(order[i + 1]));
+    for (int i = 0; i + 1 < 5; ++i)
+        setTabOrder(const_cast<TStartLayoutTabButton*>(order[i]),
+                    const_cast<TStartLayoutTabButton*>(order[i + 1]));
     int kind = 1;
     for (TStartLayoutTabButton* t : {FIndywidualne, FSamotnie, FRazem, FOsobno}) {
         const int k = kind++;
-        t->TabItemOnChange = [this, k](TStartLayoutTabButton* Tab, bool& CanSelect) { RodzajTabSelect(Tab, k, CanSelect); };
+        t->TabItemOnChange = [this, k](TStartLayoutTabButton* Tab, bool& CanSelect) {
+            RodzajTabSelect(Tab, k, CanSelect);
+        };
     }
     FYearTab->TabItemOnChange = [this](TStartLayoutTabButton*, bool&) { YearTabSelect(); };
-    for (TStartYearLinkLabel* l : {FStartYearFrame->IndywidualnieLabel, FStartYearFrame->SamotnieLabel,
-                                   FStartYearFrame->RazemLabel, FStartYearFrame->RazemZeZmarlymLabel,
-                                   FStartYearFrame->OsobnoLabel})
+    for (TStartYearLinkLabel* l :
+         {FStartYearFrame->IndywidualnieLabel, FStartYearFrame->SamotnieLabel, FStartYearFrame->RazemLabel,
+          FStartYearFrame->RazemZeZmarlymLabel, FStartYearFrame->OsobnoLabel})
         l->OnClick = [this](QObject* Sender) { StartYearLabelClick(Sender); };
 
     FCreateRozliczenieButton = new TCreateRozliczenieButton(this);
@@ -950,7 +991,8 @@ TCreateRozliczenieFrame::TCreateRozliczenieFrame(QWidget* AOwner, bool EditMode,
 
 TCreateRozliczenieFrame::~TCreateRozliczenieFrame() {
     FCreateRozliczenieTimer->stop();
-    if (FMainForm && FMainForm->RozliczenieCore()) FMainForm->RozliczenieCore()->OnActiveCalcModuleChange().Remove(this);
+    if (FMainForm && FMainForm->RozliczenieCore())
+        FMainForm->RozliczenieCore()->OnActiveCalcModuleChange().Remove(this);
     // The trees go before the structure they show.
     delete FNewFormulTreeMalzonek;
     delete FNewFormulTreePodatnik;
@@ -958,23 +1000,34 @@ TCreateRozliczenieFrame::~TCreateRozliczenieFrame() {
 }
 
 QString TCreateRozliczenieFrame::YearCaption() const {
-    TCalcModuleNG* m = FMainForm && FMainForm->RozliczenieCore() ? FMainForm->RozliczenieCore()->ActiveCalcModuleNG() : nullptr;
+    TCalcModuleNG* m = FMainForm && FMainForm->RozliczenieCore()
+                           ? FMainForm->RozliczenieCore()->ActiveCalcModuleNG()
+                           : nullptr;
     return QString::number(m ? m->GetRokPodatkowy() : 2022) + QStringLiteral(" r.");
 }
 
 TStartLayoutTabButton* TCreateRozliczenieFrame::KindTab(int Kind) const {
     switch (Kind) {
-    case 1: return FIndywidualne;
-    case 2: return FSamotnie;
-    case 3: return FRazem;
-    case 4: return FOsobno;
-    default: return nullptr;
+    case 1:
+        return FIndywidualne;
+    case 2:
+        return FSamotnie;
+    case 3:
+        return FRazem;
+    case 4:
+        return FOsobno;
+    default:
+        return nullptr;
     }
 }
 
-bool TCreateRozliczenieFrame::StartYearFrameVisible() const { return !Layout4->isHidden(); }
+bool TCreateRozliczenieFrame::StartYearFrameVisible() const {
+    return !Layout4->isHidden();
+}
 
-void TCreateRozliczenieFrame::SetStartYearFrameVisible(bool Value) { FYearTab->SetTabItemChecked(Value); }
+void TCreateRozliczenieFrame::SetStartYearFrameVisible(bool Value) {
+    FYearTab->SetTabItemChecked(Value);
+}
 
 void TCreateRozliczenieFrame::SetRodzajRozliczenia(int Value) {
     if (Value == FRodzajRozliczenia) return;
@@ -1006,7 +1059,9 @@ void TCreateRozliczenieFrame::UpdateRodzajRozliczenia() {
     FNewFormulTreePodatnik->Clear();
     if (FNewFormulTreeMalzonek) FNewFormulTreeMalzonek->Clear();
     FXMLRozliczenie.reset();
-    TCalcModuleNG* m = FMainForm && FMainForm->RozliczenieCore() ? FMainForm->RozliczenieCore()->ActiveCalcModuleNG() : nullptr;
+    TCalcModuleNG* m = FMainForm && FMainForm->RozliczenieCore()
+                           ? FMainForm->RozliczenieCore()->ActiveCalcModuleNG()
+                           : nullptr;
     if (m) FXMLRozliczenie = TXMLRozliczenie::CanCreate(m->GetResourceHandle(), FRodzajRozliczenia);
     if (FRodzajRozliczenia == 4) {
         if (!FNewFormulTreeMalzonek) {
@@ -1070,7 +1125,8 @@ void TCreateRozliczenieFrame::SetZeZmarlymMalzonkiem(bool Value) {
 int TCreateRozliczenieFrame::GetFormulCount() const {
     if (!FXMLRozliczenie) return 0;
     int n = 0;
-    for (TXMLFormul* f : FXMLRozliczenie->FFormulList) n += f->GetCount(0) + f->GetCount(1);
+    for (TXMLFormul* f : FXMLRozliczenie->FFormulList)
+        n += f->GetCount(0) + f->GetCount(1);
     return n;
 }
 
@@ -1094,10 +1150,14 @@ void TCreateRozliczenieFrame::YearTabSelect() {
 
 void TCreateRozliczenieFrame::StartYearLabelClick(QObject* Sender) {
     TStartYearFrame* y = FStartYearFrame;
-    if (Sender == y->IndywidualnieLabel) FIndywidualne->SetTabItemChecked(true);
-    else if (Sender == y->SamotnieLabel) FSamotnie->SetTabItemChecked(true);
-    else if (Sender == y->RazemLabel) FRazem->SetTabItemChecked(true);
-    else if (Sender == y->OsobnoLabel) FOsobno->SetTabItemChecked(true);
+    if (Sender == y->IndywidualnieLabel)
+        FIndywidualne->SetTabItemChecked(true);
+    else if (Sender == y->SamotnieLabel)
+        FSamotnie->SetTabItemChecked(true);
+    else if (Sender == y->RazemLabel)
+        FRazem->SetTabItemChecked(true);
+    else if (Sender == y->OsobnoLabel)
+        FOsobno->SetTabItemChecked(true);
     else if (Sender == y->RazemZeZmarlymLabel) {
         FRazem->SetTabItemChecked(true);
         SetZeZmarlymMalzonkiem(true);
@@ -1114,7 +1174,8 @@ void TCreateRozliczenieFrame::ClearButtonClick() {
     if (!FXMLRozliczenie) return;
     FXMLRozliczenie->ClearValues();
     RefreshTrees();
-    for (TKogoDanePIT k : {kogo_podatnika, kogo_malzonka}) FStartYearFrame->GetContextOsobaButton(k)->Clear();
+    for (TKogoDanePIT k : {kogo_podatnika, kogo_malzonka})
+        FStartYearFrame->GetContextOsobaButton(k)->Clear();
     FNewFormulTreePodatnik->CollapseAll();
     if (FNewFormulTreeMalzonek) FNewFormulTreeMalzonek->CollapseAll();
 }
@@ -1123,9 +1184,10 @@ void TCreateRozliczenieFrame::CreateRozliczenieButtonClick() {
     FCreateRozliczenieTimer->stop();
     FFormulCount = GetFormulCount();
     if (FFormulCount < 1) {
-        TMessageBoxForm::Show(this, CreateRozliczenieAppName(),
-                              QStringLiteral("Rozliczenie musi zawierać dokumenty. Wybierz odpowiedni formularz."),
-                              KitIcons().Warning, {TMessageBoxButton::Create(QStringLiteral("Zamknij"), false, true, true)});
+        TMessageBoxForm::Show(
+            this, CreateRozliczenieAppName(),
+            QStringLiteral("Rozliczenie musi zawierać dokumenty. Wybierz odpowiedni formularz."),
+            KitIcons().Warning, {TMessageBoxButton::Create(QStringLiteral("Zamknij"), false, true, true)});
         return;
     }
     FProgressBar->SetMax(float(2 * FFormulCount));
@@ -1166,7 +1228,9 @@ void TCreateRozliczenieFrame::CreateRozliczenieTimerTimer() {
                     if (int(r->RodzajRozliczenia()) != FRodzajRozliczenia) {
                         if (std::unique_ptr<TXMLRozliczenie> prev =
                                 core->ActiveCalcModuleNG()
-                                    ? TXMLRozliczenie::CanCreate(core->ActiveCalcModuleNG()->GetResourceHandle(), FRodzajRozliczeniaPreviousTab)
+                                    ? TXMLRozliczenie::CanCreate(
+                                          core->ActiveCalcModuleNG()->GetResourceHandle(),
+                                          FRodzajRozliczeniaPreviousTab)
                                     : nullptr) {
                             prev->SetTreeValues(FTreeValues);
                             r->SetXMLRozliczenie(prev.get());
@@ -1186,7 +1250,8 @@ void TCreateRozliczenieFrame::CreateRozliczenieTimerTimer() {
                     r->SetXMLRozliczenie(FXMLRozliczenie.get());
                 }
             } else {
-                core->SetRozliczenie(TRozliczenie_2022::CreateStructure(core, FXMLRozliczenie.get(), progress));
+                core->SetRozliczenie(
+                    TRozliczenie_2022::CreateStructure(core, FXMLRozliczenie.get(), progress));
                 core->Rozliczenie()->SetOnCreateFormul(progress);
             }
             if (!cancelled) FMainForm->SetRozliczenieVisible(true);

@@ -99,7 +99,8 @@ TEST_F(StartLayout, SelectingOneTabUnselectsTheOthersAndBroadcastsOnce) {
     EXPECT_TRUE(b->TabItemChecked());
     EXPECT_EQ(selectChanges, 2);
     EXPECT_EQ(tabs->Selected(), b);
-    EXPECT_EQ(b->BitmapToDrowList()[0], *KitIcons().FaRozliczenieIndywidualne->GetBitmap(ColorManager().Color()));
+    EXPECT_EQ(b->BitmapToDrowList()[0],
+              *KitIcons().FaRozliczenieIndywidualne->GetBitmap(ColorManager().Color()));
     // A click on the selected tab changes nothing.
     QTest::mouseClick(b->Background(), Qt::LeftButton);
     EXPECT_EQ(selectChanges, 2);

@@ -10,6 +10,7 @@
 #include "app/calc_module_ng.h"
 #include "app/dll_base_module.h"
 #include "app/rozliczenie_core.h"
+#include "calc/framework/exception.h"
 #include "calc/framework/settlement_structure.h"
 #include "platform/settings_store.h"
 #include "settlement/formul.h"
@@ -42,6 +43,7 @@ public:
     }
     ~TTestMainWindow() override { RozliczenieCore()->FreeAndNilRozliczenie(); }
     bool SetRozliczenieVisible(bool Value) override {
+        if (!ThrowOnShow.isEmpty()) throw ERycoError(ThrowOnShow);
         Shown = Value;
         return true;
     }
@@ -57,6 +59,7 @@ public:
         return 0;
     }
     QStringList Messages;
+    QString ThrowOnShow;
     bool Shown = false;
     int GuardAnswer = 1, GuardAsked = 0, Locks = 0, TabsCleared = 0;
 };
@@ -91,7 +94,8 @@ struct CreateFrame : ::testing::Test {
     }
     TRozliczenie* Settlement() const { return window->RozliczenieCore()->Rozliczenie(); }
     // The row of the entry whose type begins so, for the person, in the tree.
-    static TOsobaListBoxItemLayout* Row(TRozliczenieTree* Tree, const QString& TypePrefix, TKogoDanePIT Kogo) {
+    static TOsobaListBoxItemLayout* Row(TRozliczenieTree* Tree, const QString& TypePrefix,
+                                        TKogoDanePIT Kogo) {
         for (TRozliczenieTreeItem* t : Tree->EntryItems())
             if (t->XMLFormul()->FType.startsWith(TypePrefix))
                 for (TOsobaListBoxItemLayout* r : t->OsobaLayoutList())
@@ -158,12 +162,14 @@ TEST_F(CreateFrame, NothingTickedCreatesNothing) {
     ASSERT_EQ(frame->RodzajRozliczenia(), 1);
     QString text;
     WhenModal([&](QWidget* m) {
-        for (QLabel* l : m->findChildren<QLabel*>()) text += l->text();
+        for (QLabel* l : m->findChildren<QLabel*>())
+            text += l->text();
         m->close();
     });
     Click(frame->CreateRozliczenieButton());
     ASSERT_SOON(!text.isEmpty());
-    EXPECT_TRUE(text.contains("Rozliczenie musi zawierać dokumenty. Wybierz odpowiedni formularz.")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Rozliczenie musi zawierać dokumenty. Wybierz odpowiedni formularz."))
+        << text.toStdString();
     QTest::qWait(20);
     EXPECT_EQ(Settlement(), nullptr);
     EXPECT_EQ(created, 0);
@@ -204,9 +210,11 @@ TEST_F(CreateFrame, KindFourShowsTwoTreesAndCreatesBothPersonsForms) {
     ASSERT_NE(m, nullptr);
     EXPECT_TRUE(m->isVisible());
     for (TRozliczenieTreeItem* t : p->EntryItems())
-        for (TOsobaListBoxItemLayout* r : t->OsobaLayoutList()) EXPECT_EQ(r->Kogo(), kogo_podatnika);
+        for (TOsobaListBoxItemLayout* r : t->OsobaLayoutList())
+            EXPECT_EQ(r->Kogo(), kogo_podatnika);
     for (TRozliczenieTreeItem* t : m->EntryItems())
-        for (TOsobaListBoxItemLayout* r : t->OsobaLayoutList()) EXPECT_EQ(r->Kogo(), kogo_malzonka);
+        for (TOsobaListBoxItemLayout* r : t->OsobaLayoutList())
+            EXPECT_EQ(r->Kogo(), kogo_malzonka);
     auto* head = dynamic_cast<TRozliczenieTreeGroupItem*>(m->Items().front());
     ASSERT_NE(head, nullptr);
     ASSERT_NE(head->OsobaCaption(), nullptr);
@@ -264,7 +272,8 @@ TEST_F(CreateFrame, AnAnnexCountFollowsTheButtonsAndTheField) {
     ASSERT_TRUE(pito && pito->isEnabledTo(tree));
     TXMLFormul* f = nullptr;
     for (TRozliczenieTreeItem* t : tree->EntryItems())
-        if (std::find(t->OsobaLayoutList().begin(), t->OsobaLayoutList().end(), pito) != t->OsobaLayoutList().end())
+        if (std::find(t->OsobaLayoutList().begin(), t->OsobaLayoutList().end(), pito) !=
+            t->OsobaLayoutList().end())
             f = t->XMLFormul();
     ASSERT_NE(f, nullptr);
     pito->RemoveButton()->click();
@@ -292,7 +301,8 @@ TEST_F(CreateFrame, AnAnnexCountFollowsTheButtonsAndTheField) {
 }
 
 TEST_F(CreateFrame, AnEmptySettlementIsReplacedWithoutTheSentQuestion) {
-    window->RozliczenieCore()->SetRozliczenie(std::make_unique<TRozliczenie_2022>(window->RozliczenieCore(), rrPodatnika));
+    window->RozliczenieCore()->SetRozliczenie(
+        std::make_unique<TRozliczenie_2022>(window->RozliczenieCore(), rrPodatnika));
     MakeFrame();
     ClickBackground(frame->KindTab(1));
     Row(frame->NewFormulTreePodatnik(), "P37_", kogo_podatnika)->CheckBox()->click();
@@ -387,12 +397,15 @@ TEST_F(CreateFrame, EstateFormsAndNaturalPersonFormsExcludeEachOther) {
     EXPECT_FALSE(r->CheckBoxSType()->isEnabled()); // a new tree: S boxes wait
     if (!r->CheckBox()->isEnabled()) GTEST_SKIP() << "the form is not offered yet";
     r->CheckBox()->click();
-    for (TOsobaListBoxItemLayout* o : sRows) EXPECT_FALSE(o->CheckBoxSType()->isEnabled());
+    for (TOsobaListBoxItemLayout* o : sRows)
+        EXPECT_FALSE(o->CheckBoxSType()->isEnabled());
     r->CheckBox()->click();
-    for (TOsobaListBoxItemLayout* o : sRows) EXPECT_TRUE(o->CheckBoxSType()->isEnabled());
+    for (TOsobaListBoxItemLayout* o : sRows)
+        EXPECT_TRUE(o->CheckBoxSType()->isEnabled());
     r->CheckBoxSType()->click();
     EXPECT_FALSE(r->CheckBox()->isChecked());
-    for (TOsobaListBoxItemLayout* o : sRows) EXPECT_FALSE(o->CheckBox()->isEnabled());
+    for (TOsobaListBoxItemLayout* o : sRows)
+        EXPECT_FALSE(o->CheckBox()->isEnabled());
 }
 
 } // namespace
@@ -427,6 +440,33 @@ TEST_F(CreateFrame, HoverShowsThePreviewButtonOfOneItemOnly) {
     rb->PreviewButton()->click();
     EXPECT_EQ(previewed, b->XMLFormul());
     EXPECT_EQ(control, rb->PreviewButton());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CreateFrame, AFailureInTheCreationStepIsShownAndTheFrameRestored) {
+    MakeFrame();
+    ClickBackground(frame->KindTab(1));
+    Row(frame->NewFormulTreePodatnik(), "P37_", kogo_podatnika)->CheckBox()->click();
+    window->ThrowOnShow = "Widok rozliczenia niedostępny.";
+    QString text;
+    WhenModal([&](QWidget* m) {
+        for (QLabel* l : m->findChildren<QLabel*>())
+            text += l->text();
+        m->close();
+    });
+    Click(frame->CreateRozliczenieButton());
+    ASSERT_SOON(text.contains("Widok rozliczenia niedostępny."));
+    QTest::qWait(10);
+    EXPECT_FALSE(frame->CreatingRozliczenie());
+    EXPECT_EQ(window->Locks, 0);
+    EXPECT_TRUE(frame->CreateRozliczenieButton()->isEnabled());
+    EXPECT_EQ(frame->CreateRozliczenieButton()->Text(), "Utwórz rozliczenie");
+    EXPECT_TRUE(frame->FormArea()->isEnabled());
+    ASSERT_NE(Settlement(), nullptr);
+    EXPECT_FALSE(bool(Settlement()->OnCreateFormul()));
 }
 
 } // namespace
