@@ -110,6 +110,14 @@ struct CreateFrame : ::testing::Test {
         QTest::mouseClick(W, Qt::LeftButton, {}, QPoint(W->width() / 2, W->height() / 2));
     }
     void ClickBackground(TStartLayoutButton* B) { QTest::mouseClick(B->Background(), Qt::LeftButton); }
+    // The next message box is read into Text and closed.
+    static void CloseNextBox(QString& Text) {
+        WhenModal([&Text](QWidget* m) {
+            for (QLabel* l : m->findChildren<QLabel*>())
+                Text += l->text();
+            m->close();
+        });
+    }
     static QString OutDir() {
         const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/main");
         QDir().mkpath(out);
@@ -161,11 +169,7 @@ TEST_F(CreateFrame, NothingTickedCreatesNothing) {
     ClickBackground(frame->KindTab(1));
     ASSERT_EQ(frame->RodzajRozliczenia(), 1);
     QString text;
-    WhenModal([&](QWidget* m) {
-        for (QLabel* l : m->findChildren<QLabel*>())
-            text += l->text();
-        m->close();
-    });
+    CloseNextBox(text);
     Click(frame->CreateRozliczenieButton());
     ASSERT_SOON(!text.isEmpty());
     EXPECT_TRUE(text.contains("Rozliczenie musi zawierać dokumenty. Wybierz odpowiedni formularz."))
@@ -452,11 +456,7 @@ TEST_F(CreateFrame, AFailureInTheCreationStepIsShownAndTheFrameRestored) {
     Row(frame->NewFormulTreePodatnik(), "P37_", kogo_podatnika)->CheckBox()->click();
     window->ThrowOnShow = "Widok rozliczenia niedostępny.";
     QString text;
-    WhenModal([&](QWidget* m) {
-        for (QLabel* l : m->findChildren<QLabel*>())
-            text += l->text();
-        m->close();
-    });
+    CloseNextBox(text);
     Click(frame->CreateRozliczenieButton());
     ASSERT_SOON(text.contains("Widok rozliczenia niedostępny."));
     QTest::qWait(10);
