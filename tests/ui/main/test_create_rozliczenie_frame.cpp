@@ -1,0 +1,472 @@
+#include "../controls/modal_helpers.h"
+#include "../controls/ui_test_app.h"
+
+#include "ui/controls/base_windows.h"
+#include "ui/controls/start_layout_buttons.h"
+#include "ui/controls/start_year_frame.h"
+#include "ui/controls/text_hint_helper.h"
+#include "ui/main/create_rozliczenie_frame.h"
+
+#include "app/calc_module_ng.h"
+#include "app/dll_base_module.h"
+#include "app/rozliczenie_core.h"
+#include "calc/framework/exception.h"
+#include "calc/framework/settlement_structure.h"
+#include "platform/settings_store.h"
+#include "settlement/formul.h"
+#include "settlement/rozliczenie_2022.h"
+#include "transfer/converter/konwerter_zestawu.h"
+#include "transfer/year/transfer_exports.h"
+#include "transfer/year/year_forms.h"
+#include "transfer/year/year_registration.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <iostream>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The window the frame works for: its controller on the year's module; it counts what the frame asks.
+class TTestMainWindow : public TMainFormInternal {
+public:
+    explicit TTestMainWindow(TCalcModulesNG* Modules) {
+        CreateRozliczenieCore();
+        RozliczenieCore()->SetActiveCalcModule(Modules->HighestModule());
+        resize(1000, 700);
+    }
+    ~TTestMainWindow() override { RozliczenieCore()->FreeAndNilRozliczenie(); }
+    bool SetRozliczenieVisible(bool Value) override {
+        if (!ThrowOnShow.isEmpty()) throw ERycoError(ThrowOnShow);
+        Shown = Value;
+        return true;
+    }
+    int CanEditSentFormul(const QString&) override {
+        ++GuardAsked;
+        return GuardAnswer;
+    }
+    void LockInterface() override { ++Locks; }
+    void UnlockInterface() override { --Locks; }
+    void ClearFormulTab() override { ++TabsCleared; }
+    int MessageBox(const QString& Text, const QString&, int, const QStringList&) override {
+        Messages << Text;
+        return 0;
+    }
+    QStringList Messages;
+    QString ThrowOnShow;
+    bool Shown = false;
+    int GuardAnswer = 1, GuardAsked = 0, Locks = 0, TabsCleared = 0;
+};
+
+struct CreateFrame : ::testing::Test {
+    static void SetUpTestSuite() {
+        EnsureTestApp();
+        RejestrujKlasyRoku2022();
+        RejestrujRozliczenie2022();
+        RejestrujKonwerterZestawu();
+    }
+    static void TearDownTestSuite() { SetKonwerterZestawuFactory(nullptr); }
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        platform::TSettingsStore::SetRootFolder(dir.filePath(QStringLiteral("settings")));
+        TDLLBaseModule::SetProgramFolder(QStringLiteral(RYCO_BIN_DIR));
+        modules = std::make_unique<TCalcModulesNG>();
+        window = std::make_unique<TTestMainWindow>(modules.get());
+    }
+    void MakeFrame(bool EditMode = false) {
+        frame = new TCreateRozliczenieFrame(window.get(), EditMode, window.get());
+        frame->setGeometry(0, 0, 1000, 700);
+        frame->OnCreateRozliczenie = [this](QObject*) { ++created; };
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void TearDown() override {
+        delete frame;
+        window.reset();
+        modules.reset();
+        platform::TSettingsStore::SetRootFolder(QString());
+    }
+    TRozliczenie* Settlement() const { return window->RozliczenieCore()->Rozliczenie(); }
+    // The row of the entry whose type begins so, for the person, in the tree.
+    static TOsobaListBoxItemLayout* Row(TRozliczenieTree* Tree, const QString& TypePrefix,
+                                        TKogoDanePIT Kogo) {
+        for (TRozliczenieTreeItem* t : Tree->EntryItems())
+            if (t->XMLFormul()->FType.startsWith(TypePrefix))
+                for (TOsobaListBoxItemLayout* r : t->OsobaLayoutList())
+                    if (r->Kogo() == Kogo) return r;
+        return nullptr;
+    }
+    int Instances(const QString& Symbol) const {
+        TFormulCollection* c = Settlement()->FormulCollections().GetCollectionBySymbol(Symbol);
+        return c ? c->Count() : -1;
+    }
+    void Click(QWidget* W) {
+        QTest::mouseClick(W, Qt::LeftButton, {}, QPoint(W->width() / 2, W->height() / 2));
+    }
+    void ClickBackground(TStartLayoutButton* B) { QTest::mouseClick(B->Background(), Qt::LeftButton); }
+    // The next message box is read into Text and closed.
+    static void CloseNextBox(QString& Text) {
+        WhenModal([&Text](QWidget* m) {
+            for (QLabel* l : m->findChildren<QLabel*>())
+                Text += l->text();
+            m->close();
+        });
+    }
+    static QString OutDir() {
+        const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/main");
+        QDir().mkpath(out);
+        return out;
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<TCalcModulesNG> modules;
+    std::unique_ptr<TTestMainWindow> window;
+    TCreateRozliczenieFrame* frame = nullptr;
+    int created = 0;
+};
+
+TEST_F(CreateFrame, YearTabOffersTheKindsAndTheirLinksSelectTheTabs) {
+    MakeFrame();
+    EXPECT_EQ(frame->RodzajRozliczenia(), 0);
+    EXPECT_EQ(frame->YearTab()->Text(), "2022 r.");
+    ClickBackground(frame->YearTab());
+    EXPECT_TRUE(frame->StartYearFrameVisible());
+    EXPECT_FALSE(frame->FormArea()->isVisible());
+    EXPECT_EQ(frame->CreateRozliczenieButton()->Text(), "Wybierz rozliczenie");
+    EXPECT_TRUE(frame->CreateRozliczenieButton()->DropDownVisible());
+    QTest::qWait(50);
+    window->grab().save(OutDir() + "/create_frame_year.png");
+
+    QTest::mouseClick(frame->StartYearFrame()->RazemLabel, Qt::LeftButton);
+    EXPECT_EQ(frame->RodzajRozliczenia(), 3);
+    EXPECT_TRUE(frame->KindTab(3)->TabItemChecked());
+    EXPECT_FALSE(frame->StartYearFrameVisible());
+    EXPECT_EQ(frame->CreateRozliczenieButton()->Text(), "Utwórz rozliczenie");
+
+    // The kinds list of the year tab: Up from none goes to the last entry, Down from the last to the first.
+    ClickBackground(frame->YearTab());
+    TCreateRozliczenieButton* b = frame->CreateRozliczenieButton();
+    Click(b);
+    ASSERT_SOON(b->Popup()->isVisible());
+    QTest::keyClick(b->Popup(), Qt::Key_Up);
+    EXPECT_EQ(b->HighlightedIndex(), 3);
+    QTest::keyClick(b->Popup(), Qt::Key_Down);
+    EXPECT_EQ(b->HighlightedIndex(), 0);
+    QTest::keyClick(b->Popup(), Qt::Key_Down);
+    QTest::keyClick(b->Popup(), Qt::Key_Return);
+    EXPECT_FALSE(b->Popup()->isVisible());
+    EXPECT_EQ(frame->RodzajRozliczenia(), 2);
+}
+
+TEST_F(CreateFrame, NothingTickedCreatesNothing) {
+    MakeFrame();
+    ClickBackground(frame->KindTab(1));
+    ASSERT_EQ(frame->RodzajRozliczenia(), 1);
+    QString text;
+    CloseNextBox(text);
+    Click(frame->CreateRozliczenieButton());
+    ASSERT_SOON(!text.isEmpty());
+    EXPECT_TRUE(text.contains("Rozliczenie musi zawierać dokumenty. Wybierz odpowiedni formularz."))
+        << text.toStdString();
+    QTest::qWait(20);
+    EXPECT_EQ(Settlement(), nullptr);
+    EXPECT_EQ(created, 0);
+    EXPECT_EQ(window->Locks, 0);
+}
+
+TEST_F(CreateFrame, KindOneCreatesThePIT37Ticked) {
+    MakeFrame();
+    ClickBackground(frame->KindTab(1));
+    TRozliczenieTree* tree = frame->NewFormulTreePodatnik();
+    EXPECT_EQ(frame->NewFormulTreeMalzonek(), nullptr);
+    TOsobaListBoxItemLayout* pit37 = Row(tree, "P37_", kogo_podatnika);
+    ASSERT_NE(pit37, nullptr);
+    ASSERT_NE(pit37->CheckBox(), nullptr);
+    QTest::mouseClick(pit37->CheckBox(), Qt::LeftButton, {}, QPoint(6, pit37->CheckBox()->height() / 2));
+    EXPECT_GE(frame->GetFormulCount(), 1);
+    QTest::qWait(50);
+    window->grab().save(OutDir() + "/create_frame_kind1.png");
+    Click(frame->CreateRozliczenieButton());
+    EXPECT_EQ(frame->CreateRozliczenieButton()->Text(), "Tworzenie rozliczenia...");
+    EXPECT_EQ(window->Locks, 1);
+    ASSERT_SOON(created == 1);
+    ASSERT_NE(Settlement(), nullptr);
+    EXPECT_EQ(int(Settlement()->RodzajRozliczenia()), 1);
+    EXPECT_GE(Instances(cFormulSymbols()[size_t(TRyco_2022::PIT37)].Symbol), 1);
+    EXPECT_TRUE(window->Shown);
+    EXPECT_EQ(window->Locks, 0);
+    EXPECT_EQ(window->GuardAsked, 0);
+    EXPECT_EQ(frame->CreateRozliczenieButton()->Text(), "Utwórz rozliczenie");
+    EXPECT_TRUE(frame->CreateRozliczenieButton()->isEnabled());
+}
+
+TEST_F(CreateFrame, KindFourShowsTwoTreesAndCreatesBothPersonsForms) {
+    MakeFrame();
+    ClickBackground(frame->KindTab(4));
+    TRozliczenieTree* p = frame->NewFormulTreePodatnik();
+    TRozliczenieTree* m = frame->NewFormulTreeMalzonek();
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->isVisible());
+    for (TRozliczenieTreeItem* t : p->EntryItems())
+        for (TOsobaListBoxItemLayout* r : t->OsobaLayoutList())
+            EXPECT_EQ(r->Kogo(), kogo_podatnika);
+    for (TRozliczenieTreeItem* t : m->EntryItems())
+        for (TOsobaListBoxItemLayout* r : t->OsobaLayoutList())
+            EXPECT_EQ(r->Kogo(), kogo_malzonka);
+    auto* head = dynamic_cast<TRozliczenieTreeGroupItem*>(m->Items().front());
+    ASSERT_NE(head, nullptr);
+    ASSERT_NE(head->OsobaCaption(), nullptr);
+    EXPECT_EQ(head->OsobaCaption()->text(), "Małżonek");
+
+    TOsobaListBoxItemLayout* a = Row(p, "P37_", kogo_podatnika);
+    TOsobaListBoxItemLayout* b = Row(m, "P37_", kogo_malzonka);
+    ASSERT_TRUE(a && b && a->CheckBox() && b->CheckBox());
+    a->CheckBox()->click();
+    b->CheckBox()->click();
+    EXPECT_TRUE(Row(m, "P37_", kogo_malzonka)->CheckBox()->isChecked());
+    QTest::qWait(50);
+    window->grab().save(OutDir() + "/create_frame_kind4.png");
+    // Enter in a tree presses the create button.
+    p->setFocus();
+    QTest::keyClick(p, Qt::Key_Return);
+    ASSERT_SOON(created == 1);
+    ASSERT_NE(Settlement(), nullptr);
+    EXPECT_EQ(int(Settlement()->RodzajRozliczenia()), 4);
+    EXPECT_GE(Instances(cFormulSymbols()[size_t(TRyco_2022::PIT37)].Symbol), 2);
+}
+
+TEST_F(CreateFrame, TicksCarryOverFromKindThreeToKindFour) {
+    MakeFrame();
+    ClickBackground(frame->KindTab(3));
+    TOsobaListBoxItemLayout* r = Row(frame->NewFormulTreePodatnik(), "P37_", kogo_podatnika);
+    ASSERT_TRUE(r && r->CheckBox());
+    r->CheckBox()->click();
+    ASSERT_TRUE(r->CheckBoxZmarly());
+    EXPECT_FALSE(frame->ZeZmarlymMalzonkiem());
+    ClickBackground(frame->KindTab(4));
+    ASSERT_EQ(frame->RodzajRozliczenia(), 4);
+    TOsobaListBoxItemLayout* again = Row(frame->NewFormulTreePodatnik(), "P37_", kogo_podatnika);
+    ASSERT_TRUE(again && again->CheckBox());
+    EXPECT_TRUE(again->CheckBox()->isChecked());
+    EXPECT_EQ(again->CheckBoxZmarly(), nullptr);
+    EXPECT_FALSE(frame->ZeZmarlymMalzonkiem());
+
+    // The widow link: kind 3 with every deceased-spouse box ticked.
+    ClickBackground(frame->YearTab());
+    QTest::mouseClick(frame->StartYearFrame()->RazemZeZmarlymLabel, Qt::LeftButton);
+    EXPECT_EQ(frame->RodzajRozliczenia(), 3);
+    EXPECT_TRUE(frame->ZeZmarlymMalzonkiem());
+}
+
+TEST_F(CreateFrame, AnAnnexCountFollowsTheButtonsAndTheField) {
+    MakeFrame();
+    ClickBackground(frame->KindTab(1));
+    TRozliczenieTree* tree = frame->NewFormulTreePodatnik();
+    TOsobaListBoxItemLayout* pito = Row(tree, "PO_", kogo_podatnika);
+    ASSERT_TRUE(pito && pito->Edit());
+    EXPECT_FALSE(pito->isEnabledTo(tree)); // an annex waits for its return
+    Row(tree, "P37_", kogo_podatnika)->CheckBox()->click();
+    pito = Row(tree, "P37_", kogo_podatnika) ? Row(tree, "PO_", kogo_podatnika) : nullptr;
+    ASSERT_TRUE(pito && pito->isEnabledTo(tree));
+    TXMLFormul* f = nullptr;
+    for (TRozliczenieTreeItem* t : tree->EntryItems())
+        if (std::find(t->OsobaLayoutList().begin(), t->OsobaLayoutList().end(), pito) !=
+            t->OsobaLayoutList().end())
+            f = t->XMLFormul();
+    ASSERT_NE(f, nullptr);
+    pito->RemoveButton()->click();
+    EXPECT_EQ(pito->Edit()->text(), "0");
+    pito->AddButton()->click();
+    pito->AddButton()->click();
+    EXPECT_EQ(pito->Edit()->text(), "2");
+    EXPECT_EQ(f->GetCount(0), 2);
+    EXPECT_EQ(frame->GetFormulCount(), 3);
+    pito->Edit()->setFocus();
+    pito->Edit()->selectAll();
+    // No number: the ticked box stands for one; plus and minus leave the text alone.
+    QTest::keyClicks(pito->Edit(), "x");
+    EXPECT_EQ(f->GetCount(0), 1);
+    pito->Edit()->selectAll();
+    QTest::keyClicks(pito->Edit(), "1");
+    EXPECT_EQ(f->GetCount(0), 1);
+    QTest::qWait(50);
+    window->grab().save(OutDir() + "/create_frame_annex.png");
+
+    // Wyczyść empties every count.
+    Click(frame->ClearButton());
+    EXPECT_EQ(frame->GetFormulCount(), 0);
+    EXPECT_FALSE(Row(tree, "P37_", kogo_podatnika)->CheckBox()->isChecked());
+}
+
+TEST_F(CreateFrame, AnEmptySettlementIsReplacedWithoutTheSentQuestion) {
+    window->RozliczenieCore()->SetRozliczenie(
+        std::make_unique<TRozliczenie_2022>(window->RozliczenieCore(), rrPodatnika));
+    MakeFrame();
+    ClickBackground(frame->KindTab(1));
+    Row(frame->NewFormulTreePodatnik(), "P37_", kogo_podatnika)->CheckBox()->click();
+    Click(frame->CreateRozliczenieButton());
+    ASSERT_SOON(created == 1);
+    ASSERT_NE(Settlement(), nullptr);
+    EXPECT_EQ(int(Settlement()->RodzajRozliczenia()), 1);
+    EXPECT_EQ(window->GuardAsked, 0);
+    EXPECT_GE(Instances(cFormulSymbols()[size_t(TRyco_2022::PIT37)].Symbol), 1);
+}
+
+TEST_F(CreateFrame, EditModeChangesTheKindOfTheOpenSettlement) {
+    // A kind-1 settlement with a PIT-37 is open; the frame edits it into kind 4.
+    MakeFrame();
+    ClickBackground(frame->KindTab(1));
+    Row(frame->NewFormulTreePodatnik(), "P37_", kogo_podatnika)->CheckBox()->click();
+    Click(frame->CreateRozliczenieButton());
+    ASSERT_SOON(created == 1);
+    delete frame;
+    frame = nullptr;
+    created = 0;
+
+    MakeFrame(true);
+    frame->SetRodzajRozliczenia(int(Settlement()->RodzajRozliczenia()));
+    frame->UpdateTreeView(Settlement()->XMLRozliczenie()->GetTreeValues());
+    EXPECT_TRUE(Row(frame->NewFormulTreePodatnik(), "P37_", kogo_podatnika)->CheckBox()->isChecked());
+
+    // Cancelled in the sent-settlement question: nothing changes and no event.
+    window->GuardAnswer = 2;
+    Click(frame->CreateRozliczenieButton());
+    ASSERT_SOON(!frame->CreatingRozliczenie());
+    QTest::qWait(10);
+    EXPECT_EQ(created, 0);
+    EXPECT_EQ(window->GuardAsked, 1);
+    EXPECT_EQ(window->Locks, 0);
+
+    window->GuardAnswer = 1;
+    ClickBackground(frame->KindTab(4));
+    ASSERT_EQ(frame->RodzajRozliczenia(), 4) << window->Messages.join("|").toStdString();
+    Row(frame->NewFormulTreeMalzonek(), "P37_", kogo_malzonka)->CheckBox()->click();
+    Click(frame->CreateRozliczenieButton());
+    ASSERT_SOON(created == 1);
+    EXPECT_EQ(int(Settlement()->RodzajRozliczenia()), 4);
+    EXPECT_GE(Instances(cFormulSymbols()[size_t(TRyco_2022::PIT37)].Symbol), 2);
+    EXPECT_GE(window->TabsCleared, 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CreateFrame, CollectionInstancesGetItemsAndLoseThem) {
+    MakeFrame();
+    QTest::keyClick(window.get(), Qt::Key_I, Qt::AltModifier);
+    ASSERT_EQ(frame->RodzajRozliczenia(), 1);
+    TRozliczenieTree* tree = frame->NewFormulTreePodatnik();
+    TRozliczenieTreeItem* coll = nullptr;
+    for (TRozliczenieTreeItem* t : tree->EntryItems())
+        if (!coll && t->XMLFormul()->GetIsCollection() && !t->OsobaLayoutList().empty() &&
+            t->OsobaLayoutList()[0]->Edit() && t->OsobaLayoutList()[0]->isEnabledTo(tree))
+            coll = t;
+    if (!coll) GTEST_SKIP() << "no collection entry offered in kind 1";
+    TOsobaListBoxItemLayout* row = coll->OsobaLayoutList()[0];
+    row->AddButton()->click();
+    row->AddButton()->click();
+    ASSERT_EQ(coll->XMLFormul()->GetCount(0), 2);
+    EXPECT_EQ(coll->Count(), 2);
+    QTest::qWait(50);
+    window->grab().save(OutDir() + "/create_frame_collection.png");
+    auto* inst = dynamic_cast<TRozliczenieTreeItem*>(coll->Items().front());
+    ASSERT_NE(inst, nullptr);
+    ASSERT_EQ(inst->OsobaLayoutList().size(), 1u);
+    TFlatButtonMenuDelete* del = inst->OsobaLayoutList()[0]->DeleteButton();
+    ASSERT_NE(del, nullptr);
+    del->click();
+    ASSERT_SOON(coll->Count() == 1);
+    EXPECT_EQ(coll->XMLFormul()->GetCount(0), 1);
+    EXPECT_EQ(window->Locks, 0);
+    row->RemoveButton()->click();
+    EXPECT_EQ(coll->Count(), 0);
+}
+
+TEST_F(CreateFrame, EstateFormsAndNaturalPersonFormsExcludeEachOther) {
+    MakeFrame();
+    ClickBackground(frame->KindTab(1));
+    std::vector<TOsobaListBoxItemLayout*> sRows;
+    for (TRozliczenieTreeItem* t : frame->NewFormulTreePodatnik()->EntryItems())
+        for (TOsobaListBoxItemLayout* r : t->OsobaLayoutList())
+            if (r->CheckBoxSType()) sRows.push_back(r);
+    if (sRows.empty()) GTEST_SKIP() << "no form with an S variant in kind 1";
+    TOsobaListBoxItemLayout* r = sRows.front();
+    EXPECT_FALSE(r->CheckBoxSType()->isEnabled()); // a new tree: S boxes wait
+    if (!r->CheckBox()->isEnabled()) GTEST_SKIP() << "the form is not offered yet";
+    r->CheckBox()->click();
+    for (TOsobaListBoxItemLayout* o : sRows)
+        EXPECT_FALSE(o->CheckBoxSType()->isEnabled());
+    r->CheckBox()->click();
+    for (TOsobaListBoxItemLayout* o : sRows)
+        EXPECT_TRUE(o->CheckBoxSType()->isEnabled());
+    r->CheckBoxSType()->click();
+    EXPECT_FALSE(r->CheckBox()->isChecked());
+    for (TOsobaListBoxItemLayout* o : sRows)
+        EXPECT_FALSE(o->CheckBox()->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CreateFrame, HoverShowsThePreviewButtonOfOneItemOnly) {
+    MakeFrame();
+    TXMLFormul* previewed = nullptr;
+    QWidget* control = nullptr;
+    frame->OnShowFormulPreview = [&](QWidget* C, TXMLFormul* F) { control = C, previewed = F; };
+    ClickBackground(frame->KindTab(1));
+    std::vector<TRozliczenieTreeItem*> withPreview;
+    for (TRozliczenieTreeItem* t : frame->NewFormulTreePodatnik()->EntryItems())
+        if (!t->OsobaLayoutList().empty() && t->OsobaLayoutList()[0]->PreviewButton() && t->isVisible())
+            withPreview.push_back(t);
+    if (withPreview.size() < 2) GTEST_SKIP() << "fewer than two forms with a description";
+    TRozliczenieTreeItem* a = withPreview[0];
+    TRozliczenieTreeItem* b = withPreview[1];
+    QTest::mouseMove(a, QPoint(a->width() / 2, a->height() / 2));
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(a, &enter);
+    TOsobaListBoxItemLayout* ra = a->OsobaLayoutList()[0];
+    EXPECT_TRUE(ra->PreviewButton()->isVisible());
+    EXPECT_TRUE(ra->InfoButton()->isVisible());
+    EXPECT_EQ(ra->InfoButton()->x(), ra->PreviewButton()->x() + 22);
+    QApplication::sendEvent(b, &enter);
+    EXPECT_FALSE(ra->PreviewButton()->isVisible());
+    TOsobaListBoxItemLayout* rb = b->OsobaLayoutList()[0];
+    ASSERT_TRUE(rb->PreviewButton()->isVisible());
+    EXPECT_TRUE(rb->InfoButton()->Hint()->Text().contains(b->XMLFormul()->FType));
+    rb->PreviewButton()->click();
+    EXPECT_EQ(previewed, b->XMLFormul());
+    EXPECT_EQ(control, rb->PreviewButton());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CreateFrame, AFailureInTheCreationStepIsShownAndTheFrameRestored) {
+    MakeFrame();
+    ClickBackground(frame->KindTab(1));
+    Row(frame->NewFormulTreePodatnik(), "P37_", kogo_podatnika)->CheckBox()->click();
+    window->ThrowOnShow = "Widok rozliczenia niedostępny.";
+    QString text;
+    CloseNextBox(text);
+    Click(frame->CreateRozliczenieButton());
+    ASSERT_SOON(text.contains("Widok rozliczenia niedostępny."));
+    QTest::qWait(10);
+    EXPECT_FALSE(frame->CreatingRozliczenie());
+    EXPECT_EQ(window->Locks, 0);
+    EXPECT_TRUE(frame->CreateRozliczenieButton()->isEnabled());
+    EXPECT_EQ(frame->CreateRozliczenieButton()->Text(), "Utwórz rozliczenie");
+    EXPECT_TRUE(frame->FormArea()->isEnabled());
+    ASSERT_NE(Settlement(), nullptr);
+    EXPECT_FALSE(bool(Settlement()->OnCreateFormul()));
+}
+
+} // namespace
