@@ -47,7 +47,7 @@ public:
         Shown = Value;
         return true;
     }
-    int CanEditSentFormul(const QString&) override {
+    int CanEditSentFormul(const QString&, TPITFormul*, IFormulControl*) override {
         ++GuardAsked;
         return GuardAnswer;
     }
