@@ -61,6 +61,8 @@ public:
 
     // The core's window
     ::TMainFormBase* NoweOkno() override;
+    int CanEditSentFormul(const QString& Mode, TPITFormul* Formul = nullptr,
+                          IFormulControl* FormulControl = nullptr) override;
     bool OpenRozliczenieFromXML(const QString& XML) override;
     bool OpenRozliczenieFromXMLFile(const QString& FileName, bool DeleteAfter) override;
     bool OpenRozliczenieFromClipboard() override;

@@ -2,6 +2,8 @@
 // settlements and their kinds, printing and e-filing): the window only binds them to its items.
 
 #include "ui/main/main_form.h"
+#include "ui/formview/sent_form_guard.h"
+#include "ui/main/dialog_0006646.h"
 
 #include "app/rozliczenie_core.h"
 #include "settlement/formul.h"
@@ -33,3 +35,8 @@ void TMainForm::NowePITOP() {
 }
 
 } // namespace uMainForm
+
+int uMainForm::TMainForm::CanEditSentFormul(const QString& Mode, TPITFormul* Formul, IFormulControl* FormulControl) {
+    ::TMainFormBase* newWindow = nullptr;
+    return ::CanEditSentFormul(this, Formul, FormulControl, newWindow, Mode, &TDialog0006646::ShowDialog);
+}
