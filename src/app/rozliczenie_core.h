@@ -56,6 +56,11 @@ public:
     IFormulControl* FocusedControl() const { return FFocusedControl; }
     void SetFocusedControl(IFormulControl* Value);
     std::function<void(IFormulControl*)> OnFocusedControlChange;
+    // The window's question for a form with an S variant; without one the form is not added.
+    std::function<TPITSDialogResult(const QString& NName, const QString& SName)> OnShowPITSDialog;
+    TPITSDialogResult ShowPITSDialog(const QString& NName, const QString& SName) override {
+        return OnShowPITSDialog ? OnShowPITSDialog(NName, SName) : TPITSDialogResult::Cancel;
+    }
     // While set, a committed box only marks the update as pending; the holder calculates once at its end.
     bool FLockFormulControl = false;
     bool FLockFormulControlNeedToUpdate = false;

@@ -1,4 +1,5 @@
 #include "ui/main/main_form_base.h"
+#include "ui/main/dialog_0006646.h"
 
 #include "app/utils.h"
 #include "ui/formview/messages_panel.h"
@@ -25,6 +26,9 @@ namespace uMainFormBase {
 
 TMainFormBase::TMainFormBase(QObject* AOwner) : TMainFormInternal(nullptr) {
     CreateRozliczenieCore();
+    RozliczenieCore()->OnShowPITSDialog = [this](const QString& NName, const QString& SName) {
+        return TPITSDialog::ShowDialog(this, NName, SName);
+    };
     // Never a child of another window: each main window is a window of its own, freed when it closes.
     setWindowFlags(Qt::Window);
 }

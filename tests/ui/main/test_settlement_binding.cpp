@@ -1,6 +1,9 @@
 #include "main_form_fixture.h"
 
 #include "ui/formview/forms_tree.h"
+#include "settlement/formul.h"
+#include "settlement/rozliczenie.h"
+#include "transfer/year/year_forms.h"
 #include "ui/formview/forms_tree_item.h"
 
 #include "ui/controls/ucomponents.h"
@@ -325,4 +328,22 @@ TEST_F(MainFormTest, UndoAfterSwitchingFormsBringsTheValueBackAndReopensTheFormS
     TPITFormul* redone = r->GetFormulByInternalID(id37);
     ASSERT_TRUE(redone);
     EXPECT_EQ(redone->DataTransferForm()->FindItem(QStringLiteral("52"))->GetAsCurr().Trunc(), 1234);
+}
+
+// A form with an S variant (PIT/RB) is added as its ordinary variant: the window answers the settlement's
+// question, which without an answer would add nothing.
+TEST_F(MainFormTest, AFormWithAnSVariantIsAddedAsTheOrdinaryOne) {
+    StartCore();
+    TMainForm* w = NewWindow();
+    ASSERT_TRUE(w->SetRozliczenieVisible(true));
+    TRozliczenie* r = w->RozliczenieCore()->Rozliczenie();
+    ASSERT_TRUE(r);
+    TFormulCollection* rb =
+        r->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(PITRB)].Symbol);
+    ASSERT_TRUE(rb);
+    TPITFormul* f = r->CanAdd(rb, kogo_podatnika);
+    ASSERT_TRUE(f);
+    auto s = f->DataTransferForm()->FindItemByAnalytic(QStringLiteral("PITRB.SkresleniePITRBS.Logiczny"));
+    ASSERT_TRUE(s);
+    EXPECT_FALSE(s->GetAsBool());
 }
