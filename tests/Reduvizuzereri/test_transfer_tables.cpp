@@ -141,16 +141,16 @@ TEST(TransferTables, EveryBoxOfTheShippedSchemaIsInTheTables) {
         collectSimple(f.get(), elements);
     ASSERT_GT(elements.size(), 1000);
     QStringList missing;
-    int specs = 0;
+    int fields = 0;
     for (TElementDef* e : elements)
         for (int f = 0; f < PITFormTypeCount; ++f)
             for (TKogoData k : {kd_podatnika, kd_malzonka})
-                for (TFormAndField spec : e->PITFieldsAsArray(TPITFormType(f), k, false)) {
-                    ++specs;
+                for (TFormAndField field : e->PITFieldsAsArray(TPITFormType(f), k, false)) {
+                    ++fields;
                     // a box of a numbered list names every row a form copy prints
-                    const int rows = spec.FieldNumItemMax();
+                    const int rows = field.FieldNumItemMax();
                     for (int row = 1; row <= rows; ++row) {
-                        const TFormAndField ff = rows > 1 ? spec.CopyForNum(row) : spec;
+                        const TFormAndField ff = rows > 1 ? field.CopyForNum(row) : field;
                         const QString family = ff.BareFormName();
                         TAnalytic a;
                         bool found = t->FindAnal(family, ff.FFieldNumOrSymbol, a);
@@ -160,7 +160,7 @@ TEST(TransferTables, EveryBoxOfTheShippedSchemaIsInTheTables) {
                             missing << family + ":" + ff.FFieldNumOrSymbol.ToString();
                     }
                 }
-    EXPECT_GT(specs, 1000);
+    EXPECT_GT(fields, 1000);
     EXPECT_TRUE(missing.isEmpty()) << missing.mid(0, 20).join(", ").toStdString() << " ... " << missing.size();
     ClearRycoDataDefs();
 }
