@@ -4,6 +4,7 @@
 #include "ui/formview/form_tab_control.h"
 #include "ui/formview/forms_tree.h"
 #include "ui/formview/widok_stron_formularzy.h"
+#include "form_view_bench.h"
 
 #include "app/calc_module_ng.h"
 #include "app/dll_base_module.h"
@@ -23,15 +24,6 @@
 #include <stdexcept>
 
 namespace bench_navigation {
-
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 class THarness : public TMainFormInternal {
 public:
@@ -86,7 +78,7 @@ struct TSetup {
     std::unique_ptr<TCalcModulesNG> Modules;
     std::unique_ptr<THarness> Window;
     TSetup() {
-        App();
+        form_view_bench::App();
         RejestrujKlasyRoku2022();
         RejestrujRozliczenie2022();
         platform::TSettingsStore::SetRootFolder(Dir.filePath(QStringLiteral("settings")));
