@@ -1272,15 +1272,6 @@ void TMainForm::UpdateHistoryFiles() {
     }
 }
 
-void TMainForm::OpenFile(const QString& FileName) {
-    FHistoryFileOpen = FileName;
-    struct TReset {
-        TMainForm* F;
-        ~TReset() { F->FHistoryFileOpen.clear(); }
-    } reset{this};
-    Otworz();
-}
-
 void TMainForm::ShowCzyWieszZe() { ShowMainFormWindow(uMainFormWindows::cCzyWieszZeImages, this); }
 
 void TMainForm::StartFormTimerTick() {

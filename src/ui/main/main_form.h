@@ -169,29 +169,37 @@ public:
     // Hook called when a page view is made for a form.
     std::function<void(TPITFormul*)> FOnCreateFormul;
 
-    // Commands of the file, new-settlement and checking groups (filled by their own code).
-    virtual void Otworz() {}
-    void OpenFile(const QString& FileName);
-    virtual void ImportZPoprzednichLat() {}
-    virtual void Zapisz();
-    virtual void ZapiszJako(bool Copy, bool Packed) {}
-    virtual void ZmienNazwe() {}
-    virtual void KopiujRozliczenie() {}
-    virtual void NoweRozliczenie() {}
-    virtual void NoweRozliczenieSamotnie() {}
-    virtual void NoweRozliczenieRazem() {}
-    virtual void NoweRozliczenieOsobno() {}
-    virtual void ModyfikujZestaw() {}
-    virtual void ZmienRodzajRozliczenia(int RodzajRozliczenia) {}
-    virtual void ZamienOsoby() {}
-    virtual void DolaczMalzonka() {}
-    virtual void RozlaczMalzonkow() {}
-    virtual void Drukuj() {}
-    virtual void Wyslij() {}
-    virtual void SprawdzBledy() {}
-    virtual void ShowCzyWieszZe();
     void NowePITOP();
 
+    // ----- file commands (main_form_file_commands.cpp) -----
+    virtual void Otworz();
+    void OpenFile(const QString& FileName);
+    virtual void ImportZPoprzednichLat();
+    virtual void Zapisz();
+    virtual void ZapiszJako(bool Copy, bool Packed);
+    virtual void ZmienNazwe();
+    virtual void KopiujRozliczenie();
+    // ----- end of file commands -----
+
+    // ----- new settlement, kind and persons (main_form_kind_commands.cpp) -----
+    virtual void NoweRozliczenie();
+    virtual void NoweRozliczenieSamotnie();
+    virtual void NoweRozliczenieRazem();
+    virtual void NoweRozliczenieOsobno();
+    virtual void ModyfikujZestaw();
+    virtual void ZmienRodzajRozliczenia(int RodzajRozliczenia);
+    virtual void ZamienOsoby();
+    virtual void DolaczMalzonka();
+    virtual void RozlaczMalzonkow();
+    // ----- end of new settlement, kind and persons -----
+
+    // ----- checking, printing and e-filing (main_form_check_commands.cpp) -----
+    virtual void Drukuj();
+    virtual void Wyslij();
+    virtual void SprawdzBledy();
+    // ----- end of checking, printing and e-filing -----
+
+    virtual void ShowCzyWieszZe();
     // Parts
     QWidget* TabItemAsystent() const;
     uFormulComponents::TRectangle* TabItem(int Index) const { return FTabItems[size_t(Index)]; }

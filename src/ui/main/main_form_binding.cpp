@@ -174,11 +174,6 @@ int TMainForm::ShowSaveMessageBox() {
     return 2;
 }
 
-void TMainForm::Zapisz() {
-    // Writing files comes with the file commands; until then nothing is saved.
-    FSaved = false;
-}
-
 void TMainForm::AssignRozliczenie(const QString& XML) {
     if (XML.trimmed().isEmpty()) return;
     TRozliczenieCore* core = RozliczenieCore();

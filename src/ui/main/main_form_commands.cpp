@@ -1,5 +1,4 @@
-// The commands of the main window whose groups come with their own code (opening and saving files, new
-// settlements and their kinds, printing and e-filing): the window only binds them to its items.
+// Commands of the main window that belong to none of the file, kind or checking groups.
 
 #include "ui/main/main_form.h"
 #include "ui/formview/sent_form_guard.h"
@@ -12,14 +11,6 @@
 #include "transfer/year/year_forms.h"
 
 namespace uMainForm {
-
-bool TMainForm::OpenRozliczenieFromXML(const QString&) { return false; }
-
-bool TMainForm::OpenRozliczenieFromXMLFile(const QString&, bool) { return false; }
-
-bool TMainForm::OpenRozliczenieFromClipboard() { return false; }
-
-void TMainForm::NoweRozliczeniePodatnika() {}
 
 void TMainForm::NowePITOP() {
     // Only from an empty window: a one-taxpayer settlement with one statement, then shown.
