@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 
 namespace dialog_test_helpers {
@@ -18,9 +20,16 @@ namespace dialog_test_helpers {
 // A test that expects none deletes the returned watcher.
 inline QTimer* OnNextModal(std::function<void(QWidget*)> Act) {
     QPointer<QWidget> before = QApplication::activeModalWidget();
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     auto* timer = new QTimer;
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, before, Act] {
+    QObject::connect(timer, &QTimer::timeout, [timer, before, Act, test] {
+        // A watcher whose window never came must not act on a later test's windows.
+        if (testing::UnitTest::GetInstance()->current_test_info() != test) {
+            timer->stop();
+            timer->deleteLater();
+            return;
+        }
         QWidget* w = QApplication::activeModalWidget();
         if (!w || w == before.data() || !w->isVisible()) return;
         timer->stop();
