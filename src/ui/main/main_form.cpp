@@ -1,4 +1,5 @@
 #include "ui/main/main_form.h"
+#include "ui/main/formul_property_form.h"
 
 #include "app/core.h"
 #include "app/history_open_files_module.h"
@@ -941,7 +942,10 @@ void TMainForm::BuildMenu() {
         UpdateUpperCaseTextsMenu();
     });
     AddMenu(d, QStringLiteral("miWlasciwosciDokumentu"), QStringLiteral("Właściwości"), 0,
-            [this] { ShowMainFormWindow(uMainFormWindows::cFormulPropertyForm, this); });
+            [this] {
+                if (TWidokStronFormularzy* v = ActivePageView())
+                    if (TPITFormul* f = v->GetFormul()) TFormulPropertyForm::ShowFormModal(this, f);
+            });
     AddMenu(d, QStringLiteral("miPomocDoDokumentu"), QStringLiteral("Pomoc do dokumentu"));
 
     TMenuItem* k = AddMenu(nullptr, QStringLiteral("miRodzajRozliczenia"), QStringLiteral("Rodzaj rozliczenia"));

@@ -33,7 +33,6 @@ inline const QString cStartForm = QStringLiteral("TStartForm");               //
 inline const QString cAboutForm = QStringLiteral("TAboutForm");
 inline const QString cNoticeForm = QStringLiteral("TNoticeForm");
 inline const QString cHelpSearchForm = QStringLiteral("THelpSearchForm");
-inline const QString cFormulPropertyForm = QStringLiteral("TFormulPropertyForm");
 inline const QString cFormulNoteForm = QStringLiteral("TFormulTooltipNoteForm");
 inline const QString cCzyWieszZeImages = QStringLiteral("TCzyWieszZeImages");
 inline const QString cRozliczenieEditForm = QStringLiteral("TRozliczenieEditForm");

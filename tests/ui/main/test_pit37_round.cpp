@@ -192,3 +192,21 @@ TEST_F(MainFormTest, PIT37RoundFromTheTreesAddMenuToUndoAndRedoOfATypedValue) {
     stepTo(QStringLiteral("miPrzywroc"), 60000);
     EXPECT_EQ(w->FormulTabControl()->MainHeader()->Count(), 1);
 }
+
+TEST_F(MainFormTest, PropertiesOfTheDocumentOpenForTheActiveViewsForm) {
+    StartCore();
+    TMainForm* w = NewWindow();
+    ASSERT_TRUE(w->SetRozliczenieVisible(true));
+    QTest::mouseClick(w->FormulTree()->AddFormulButton(), Qt::LeftButton);
+    TFormulMenuItem* row = MenuRow(w->FormulTree()->FormulMenu(), QStringLiteral("PIT-37"));
+    ASSERT_TRUE(row);
+    QTest::mouseClick(row, Qt::LeftButton);
+    ASSERT_SOON(w->ActivePageView());
+    QString caption;
+    WhenModal([&caption](QWidget* m) {
+        caption = m->windowTitle();
+        QTest::keyClick(m, Qt::Key_Escape);
+    });
+    w->MenuItem(QStringLiteral("miWlasciwosciDokumentu"))->trigger();
+    EXPECT_EQ(caption, QStringLiteral("Właściwości dokumentu"));
+}
