@@ -137,6 +137,9 @@ public:
     // The save-under-a-name dialog on a new database record; false when cancelled.
     virtual bool ShowDBSaveDialog(IDocumentList* Record, bool& ExchangeFolder) { return true; }
 
+    // The correction dialog in its database-save mode, before a settlement in correction mode is written.
+    virtual void ShowTworzKorekteForm(bool CheckModified) {}
+
     // Questions and messages; Buttons: the captions of the buttons, the answer is the chosen index (-1: none).
     virtual int MessageBox(const QString& Text, const QString& Caption, int Icon, const QStringList& Buttons) = 0;
 

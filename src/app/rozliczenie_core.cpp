@@ -662,6 +662,8 @@ void TRozliczenieCore::WriteRecord(bool Temporary, bool IsNew) {
     if (caption.isEmpty())
         caption = FMainForm->GetSuggestName(FRozliczenie.get());
     z->SetCaption(caption);
+    if (FRozliczenie->KorektaMode())
+        FMainForm->ShowTworzKorekteForm(true);
     const auto writeData = [&] {
         db->CurrentRecordSaveData(FRozliczenie->GetXML());
         db->CurrentRecordSavePITInfo(FRozliczenie.get());

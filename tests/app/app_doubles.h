@@ -108,6 +108,7 @@ public:
     void ClearFormulTab() override { Calls << QStringLiteral("tabs"); }
     void FormulTreeUpdate() override { Calls << QStringLiteral("tree"); }
     void FormulTreeSelect(const QString& InternalID) override { Calls << u"select:"_qs + InternalID; }
+    void ShowTworzKorekteForm(bool CheckModified) override { Calls << u"korekta:"_qs + QString::number(CheckModified); }
     void LockInterface() override { Calls << QStringLiteral("lock"); }
     void UnlockInterface() override { Calls << QStringLiteral("unlock"); }
     void ImportOldSlowniki(int Year, const QString& Library) override {

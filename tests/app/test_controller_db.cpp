@@ -96,3 +96,17 @@ TEST_F(ControllerDataBaseTest, SavesLoadsAndReplacesATemporaryRecord) {
     rc->DataBaseSave(false);
     EXPECT_TRUE(rc->DataBaseCurrentRecordID().isEmpty());
 }
+
+TEST_F(ControllerDataBaseTest, ASettlementInCorrectionModeShowsTheCorrectionWindowBeforeItIsWritten) {
+    for (const bool korekta : {false, true}) {
+        NewSettlement(1);
+        rc->Rozliczenie()->SetKorektaMode(korekta);
+        window.Calls.clear();
+        window.SetCurrentFileName(QStringLiteral("Korekta"));
+        rc->DataBaseSave(false);
+        EXPECT_EQ(window.Calls.contains(QStringLiteral("korekta:1")), korekta);
+        EXPECT_FALSE(rc->DataBaseCurrentRecordID().isEmpty());
+        rc->DataBaseClearCurrentRecord();
+        rc->FreeAndNilRozliczenie();
+    }
+}

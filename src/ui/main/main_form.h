@@ -20,6 +20,7 @@ class QSplitter;
 class QVBoxLayout;
 class TFlatButton;
 class TFlatMenu;
+class TStartLayoutTabButton;
 class TFormulTabControl;
 class TFormulTree;
 class TWidokStronFormularzy;
@@ -170,6 +171,10 @@ public:
     std::function<void(TPITFormul*)> FOnCreateFormul;
 
     void NowePITOP();
+    // The correction window on the next turn of the loop; refused, the settlement closes and LastTabItem is
+    // selected again.
+    void ShowTworzKorekteFormTimer(TStartLayoutTabButton* LastTabItem);
+    void ShowTworzKorekteForm(bool CheckModified) override;
 
     // ----- file commands (main_form_file_commands.cpp) -----
     virtual void Otworz();
@@ -362,6 +367,8 @@ private:
     uTimerInternal::TTimer* FUpdateControlsTimer = nullptr;
     uTimerInternal::TTimer* FMessageClickTimer = nullptr;
     uTimerInternal::TTimer* FStartFormTimer = nullptr;
+    uTimerInternal::TTimer* FShowTworzKorekteFormTimer = nullptr;
+    QPointer<QWidget> FTworzKorekteTabItem;
 
     bool FCreating = true;
     bool FClosing = false;

@@ -3,6 +3,9 @@
 #include "ui/main/main_form.h"
 #include "ui/formview/sent_form_guard.h"
 #include "ui/main/dialog_0006646.h"
+#include "ui/main/tworz_korekte_form.h"
+#include "ui/controls/start_layout_buttons.h"
+#include "ui/controls/base_windows.h"
 
 #include "app/rozliczenie_core.h"
 #include "settlement/formul.h"
@@ -24,6 +27,30 @@ void TMainForm::NowePITOP() {
     core->SetRozliczenie(std::move(r));
     SetRozliczenieVisible(true);
 }
+
+void TMainForm::ShowTworzKorekteFormTimer(TStartLayoutTabButton* LastTabItem) {
+    FTworzKorekteTabItem = LastTabItem;
+    if (!FShowTworzKorekteFormTimer) {
+        FShowTworzKorekteFormTimer = new uTimerInternal::TTimer(this);
+        FShowTworzKorekteFormTimer->setInterval(1);
+        FShowTworzKorekteFormTimer->setSingleShot(true);
+        QObject::connect(FShowTworzKorekteFormTimer, &QTimer::timeout, this, [this] {
+            FShowTworzKorekteFormTimer->deleteLater();
+            FShowTworzKorekteFormTimer = nullptr;
+            Guarded([this] {
+                if (TTworzKorekteForm::ShowFormModal(this, false)) {
+                    FOverrideSaveAsQuery = true;
+                    return;
+                }
+                SetRozliczenieVisible(false);
+                if (auto* tab = dynamic_cast<TStartLayoutTabButton*>(FTworzKorekteTabItem.data())) tab->SetTabItemChecked(true);
+            });
+        });
+    }
+    FShowTworzKorekteFormTimer->start();
+}
+
+void TMainForm::ShowTworzKorekteForm(bool CheckModified) { TTworzKorekteForm::ShowFormModal(this, CheckModified); }
 
 } // namespace uMainForm
 

@@ -13,6 +13,8 @@
 #include "ui/formview/messages_panel.h"
 #include "ui/formview/strona_formularza.h"
 #include "ui/formview/widok_stron_formularzy.h"
+#include "ui/controls/start_layout_buttons.h"
+#include "ui/main/tworz_korekte_form.h"
 
 #include <QAbstractItemView>
 #include <QScrollBar>
@@ -209,4 +211,46 @@ TEST_F(MainFormTest, PropertiesOfTheDocumentOpenForTheActiveViewsForm) {
     });
     w->MenuItem(QStringLiteral("miWlasciwosciDokumentu"))->trigger();
     EXPECT_EQ(caption, QStringLiteral("Właściwości dokumentu"));
+}
+
+TEST_F(MainFormTest, TheCorrectionWindowComesOnTheNextTurnAndARefusalClosesTheSettlement) {
+    StartCore();
+    TMainForm* w = NewWindow();
+    auto* tabs = new TStartLayoutTabControl(w);
+    TStartLayoutTabButton* last = tabs->AddTabButton(QStringLiteral("2022 r."));
+    tabs->AddTabButton(QStringLiteral("Indywidualne"))->SetTabItemChecked(true);
+    for (const bool accept : {true, false}) {
+        ASSERT_TRUE(w->SetRozliczenieVisible(true));
+        TPITFormul* pit37 = AddForm(w, PIT37);
+        ASSERT_TRUE(pit37);
+        pit37->SeteDekNrRef(QStringLiteral("ref-37"));
+        w->FOverrideSaveAsQuery = false;
+        QString caption;
+        WhenModal([this, &caption, accept](QWidget* m) {
+            caption = m->windowTitle();
+            auto* d = dynamic_cast<TTworzKorekteForm*>(m);
+            if (!d) {
+                m->close();
+                return;
+            }
+            if (!accept) AnswerNextBox(QStringLiteral("Nie zapisuj")); // closing the refused settlement
+            QTest::mouseClick(accept ? d->PostButton() : d->CancelButton(), Qt::LeftButton);
+        });
+        w->ShowTworzKorekteFormTimer(last);
+        EXPECT_TRUE(caption.isEmpty()); // not before the loop turns
+        ASSERT_SOON(!caption.isEmpty());
+        EXPECT_EQ(caption, QStringLiteral("Tworzenie korekty rozliczenia"));
+        if (accept) {
+            ASSERT_SOON(w->FOverrideSaveAsQuery);
+            EXPECT_TRUE(pit37->GeteDekNrRef().isEmpty());
+            EXPECT_TRUE(w->GetRozliczenieVisible());
+            AnswerNextBox(QStringLiteral("Nie zapisuj"));
+            w->SetRozliczenieVisible(false);
+            ASSERT_FALSE(w->GetRozliczenieVisible());
+        } else {
+            ASSERT_SOON(!w->GetRozliczenieVisible());
+            EXPECT_FALSE(w->FOverrideSaveAsQuery);
+            EXPECT_TRUE(last->TabItemChecked());
+        }
+    }
 }
