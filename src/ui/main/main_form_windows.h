@@ -36,7 +36,6 @@ inline const QString cHelpSearchForm = QStringLiteral("THelpSearchForm");
 inline const QString cFormulPropertyForm = QStringLiteral("TFormulPropertyForm");
 inline const QString cFormulNoteForm = QStringLiteral("TFormulTooltipNoteForm");
 inline const QString cCzyWieszZeImages = QStringLiteral("TCzyWieszZeImages");
-inline const QString cRozliczenieEditForm = QStringLiteral("TRozliczenieEditForm");
 inline const QString cSplashFrame = QStringLiteral("TSplashFrame");
 inline const QString cZakonczenieTable = QStringLiteral("TZakonczenieTable");
 } // namespace uMainFormWindows
