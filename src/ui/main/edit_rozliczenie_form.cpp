@@ -12,6 +12,7 @@
 #include <QGraphicsBlurEffect>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace edit_rozliczenie_form {
@@ -111,6 +112,12 @@ void TEditRozliczenieForm::CloseFormulPreview() {
     if (!FFormulPreview) return;
     delete FFormulPreview.data();
     FCreateRozliczenieFrame->setGraphicsEffect(nullptr);
+}
+
+void TEditRozliczenieForm::showEvent(QShowEvent* Event) {
+    TFormInternal::showEvent(Event);
+    // The frame's parts take the focus as they are shown; the create button has it once the window is up.
+    QTimer::singleShot(0, this, [this] { FCreateRozliczenieFrame->CreateRozliczenieButton()->setFocus(Qt::OtherFocusReason); });
 }
 
 void TEditRozliczenieForm::keyPressEvent(QKeyEvent* Event) {
