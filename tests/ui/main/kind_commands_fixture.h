@@ -12,6 +12,7 @@
 #include "ui/main/create_rozliczenie_frame.h"
 #include "ui/main/dialog_0006646.h"
 #include "ui/main/edit_rozliczenie_form.h"
+#include "ui/main/formul_property_form.h"
 
 #include "calc/framework/settlement_structure.h"
 #include "transfer/converter/konwerter_zestawu.h"

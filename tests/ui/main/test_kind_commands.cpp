@@ -309,3 +309,102 @@ TEST_F(KindCommands, TheGuardsCopyWindowTakesTheSwapAndTheSourceStaysAsItWas) {
     EXPECT_EQ(Settlement(w)->GetXML(), before);
     EXPECT_EQ(Count38(Settlement(w), kogo_malzonka), 1);
 }
+
+TEST_F(KindCommands, SwitchingAPIT36ToPIT37AsksWhatWouldBeLost) {
+    struct Case {
+        const char* Name;
+        TDataTransfer_RodzajRozliczenia Kind;
+        bool Annex;        // a PIT/B, which only PIT-36 takes
+        bool SpouseHousing; // a spouse's housing relief typed
+        QString Question;
+        const char* Answer;
+        bool Switched;
+    } cases[] = {
+        {"annex, Anuluj", rrPodatnika, true, false,
+         QStringLiteral("Zamiana formularza spowoduje usunięcie części załączników, których nie może być na "
+                        "PIT-37.\r\n\r\nCzy kontynuować?"),
+         "Anuluj", false},
+        {"annex, Tak", rrPodatnika, true, false, QStringLiteral("Zamiana formularza spowoduje usunięcie części załączników"),
+         "Tak", true},
+        {"spouse housing, Anuluj", rrMalzonkowRazem, false, true,
+         QStringLiteral("Zamiana formularza spowoduje usunięcie części danych (z poz. "), "Anuluj", false},
+        {"nothing to lose", rrPodatnika, false, false, QString(), nullptr, true},
+    };
+    StartCore();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TMainForm* w = NewWindow();
+        TRozliczenieCore* core = w->RozliczenieCore();
+        core->SetRozliczenie(std::make_unique<TRozliczenie_2022>(core, c.Kind));
+        TRozliczenie* r = core->Rozliczenie();
+        TPITFormul* pit36 = r->FormulCollections()
+                                .GetCollectionBySymbol(cFormulSymbols()[size_t(PIT36)].Symbol)
+                                ->AddExternal(kogo_podatnika);
+        ASSERT_TRUE(pit36);
+        if (c.Annex) ASSERT_TRUE(pit36->AddSubFormul(cFormulSymbols()[size_t(PITB)].Symbol, kogo_podatnika));
+        if (c.SpouseHousing) {
+            auto item = pit36->DataTransferForm()->FindItemByAnalytic(
+                QStringLiteral("rPIT36.PIT36.PIT36PIT37.Malzonek.PIT36PIT37_OdsetkiOdKredytu.Kwota"));
+            ASSERT_TRUE(item);
+            item->SetAsString(QStringLiteral("1000"));
+            ASSERT_FALSE(item->GetIsEmpty());
+        }
+        ASSERT_TRUE(w->SetRozliczenieVisible(true));
+        boxTexts.clear();
+        if (c.Answer) AnswerNextBox(QString::fromUtf8(c.Answer));
+        w->FormulTree()->ChangeSkala(pit36);
+        if (c.Switched) ASSERT_SOON(r->FormulByClassCount<uRozliczenie::TPIT37>() == 1);
+        else ASSERT_SOON(!boxTexts.isEmpty() && !QApplication::activeModalWidget());
+        QTest::qWait(20);
+        EXPECT_EQ(r->FormulByClassCount<uRozliczenie::TPIT36>(), c.Switched ? 0 : 1);
+        if (c.Question.isEmpty()) {
+            EXPECT_TRUE(boxTexts.isEmpty());
+        } else {
+            ASSERT_EQ(boxTexts.size(), 1);
+            EXPECT_TRUE(boxTexts[0].startsWith(c.Question)) << boxTexts[0].toStdString();
+            if (c.SpouseHousing) EXPECT_TRUE(boxTexts[0].endsWith(QStringLiteral(" na PIT-36). Czy kontynuować?")));
+        }
+        r->ResetModified();
+        delete w;
+    }
+}
+
+TEST_F(KindCommands, NoweRozliczenieOverAShownSettlementAsksNewModifyOrCancel) {
+    struct Case {
+        const char* Name;
+        int Choice; // 0 new, 1 modify, 2 cancel
+        bool EditWindow, SameSettlement;
+    } cases[] = {{"cancel", 2, false, true}, {"modify", 1, true, true}, {"new", 0, true, false}};
+    StartCore();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TMainForm* w = NewWindow();
+        Open(w, rrPodatnika);
+        Settlement(w)->ResetModified();
+        const QString before = Settlement(w)->GetXML();
+        bool edit = false, yearPage = false;
+        OnNextModal([&](QWidget* M) {
+            auto* q = dynamic_cast<TNewOrModifyDialog*>(M);
+            ASSERT_TRUE(q);
+            if (c.Choice == 1) Click(q->ModyfikujRozliczenie());
+            if (c.EditWindow)
+                OnNextModal([&](QWidget* E) {
+                    auto* d = dynamic_cast<TEditRozliczenieForm*>(E);
+                    edit = d != nullptr;
+                    yearPage = d && d->CreateRozliczenieFrame()->StartYearFrameVisible();
+                    QTest::keyClick(E, Qt::Key_Escape);
+                });
+            Click(c.Choice == 2 ? q->CancelButton() : q->AcceptButton());
+        });
+        w->MenuItem(QStringLiteral("miNoweRozliczenie"))->trigger();
+        ASSERT_SOON(!QApplication::activeModalWidget());
+        EXPECT_EQ(edit, c.EditWindow);
+        ASSERT_TRUE(Settlement(w));
+        EXPECT_EQ(Settlement(w)->GetXML() == before, c.SameSettlement);
+        // A new settlement starts empty, on the year page.
+        EXPECT_EQ(yearPage, c.Choice == 0);
+        if (c.Choice == 0) EXPECT_TRUE(Settlement(w)->AllPITFormulList().empty());
+        Settlement(w)->ResetModified();
+        delete w;
+    }
+}
