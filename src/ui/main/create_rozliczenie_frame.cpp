@@ -1250,6 +1250,8 @@ void TCreateRozliczenieFrame::CreateRozliczenieTimerTimer() {
                 core->Rozliczenie()->SetMalzonekZmarl(kogo_malzonka, ZeZmarlymMalzonkiem());
             }
             if (!cancelled) window->SetRozliczenieVisible(true);
+            // The copy's window already showed its settlement; its forms tree follows the new set here.
+            if (!cancelled && window != FMainForm) window->FormulTreeUpdate();
         } catch (const ERycoError& e) {
             error = e.Message();
         } catch (const std::exception& e) {

@@ -74,6 +74,8 @@ using namespace main_form_kind_commands_cpp;
 void TMainForm::NoweRozliczenieRodzaju(int RodzajRozliczenia) {
     FNewRodzajRozliczenia = RodzajRozliczenia;
     FLockOpenAddFormulList = true;
+    // The kinds list is a popup: it goes once one of its entries is chosen, whatever the kind.
+    if (FKindsPopup) FKindsPopup->hide();
     const auto restore = [this, RodzajRozliczenia] {
         FLockOpenAddFormulList = false;
         FNewRodzajRozliczenia = 1;

@@ -166,6 +166,7 @@ TEST_F(EditRozliczenieForm, AFiledSettlementChangesInACopyWindowOrInPlace) {
             EXPECT_TRUE(copy->FIsDialog0006646_Copy);
             EXPECT_EQ(Settlement(copy)->FormulByClassCount<uRozliczenie::TPIT38>(), 1);
             EXPECT_FALSE(Settlement(copy)->GetMalzonekZmarl(kogo_malzonka));
+            EXPECT_GT(copy->FormulTree()->GetCount(nullptr), 0);
             EXPECT_EQ(Settlement(w)->GetXML(), before);
             delete copy;
         } else {

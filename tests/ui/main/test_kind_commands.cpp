@@ -76,6 +76,7 @@ TEST_F(KindCommands, EveryKindIsMadeFromTheStartAreaInTheEditWindow) {
         EXPECT_EQ(w->NewRodzajRozliczenia(), 1);
         EXPECT_FALSE(w->FLockOpenAddFormulList);
         EXPECT_FALSE(w->NewRozliczenieSettingPopup()->isVisible());
+        EXPECT_FALSE(w->findChild<QWidget*>(QStringLiteral("NewRozliczenieCornerButtonPopup"))->isVisible());
         delete w;
     }
 }
