@@ -19,20 +19,23 @@ namespace edit_rozliczenie_form {
 
 // The first page of the entry's form, small, from the calculation module's resources.
 QPixmap FirstPageThumbnail(TMainFormInternal* MainForm, TXMLFormul* XMLFormul) {
-    TCalcModuleNG* m = MainForm && MainForm->RozliczenieCore() ? MainForm->RozliczenieCore()->ActiveCalcModuleNG() : nullptr;
+    TCalcModuleNG* m =
+        MainForm && MainForm->RozliczenieCore() ? MainForm->RozliczenieCore()->ActiveCalcModuleNG() : nullptr;
     TXMLFormulType* type = XMLFormul ? XMLFormul->GetFormulTypeRef() : nullptr;
     if (!m || !type) return {};
     const QStringList names = type->GetSVGResNames();
     if (names.isEmpty()) return {};
     QString base = names.front();
     base.remove(QLatin1String("_SVG"), Qt::CaseInsensitive);
-    const std::optional<QImage> image = LoadBitmapFromResource(base + QStringLiteral("_ZBMP"), m->GetResourceHandle());
+    const std::optional<QImage> image =
+        LoadBitmapFromResource(base + QStringLiteral("_ZBMP"), m->GetResourceHandle());
     return image ? QPixmap::fromImage(*image) : QPixmap();
 }
 
 } // namespace edit_rozliczenie_form
 
-TEditRozliczenieForm::TEditRozliczenieForm(QObject* AOwner, TRozliczenie* Rozliczenie, const QString& CreateButtonCaption)
+TEditRozliczenieForm::TEditRozliczenieForm(QObject* AOwner, TRozliczenie* Rozliczenie,
+                                           const QString& CreateButtonCaption)
     : TFormInternal(AOwner) {
     setWindowTitle(QStringLiteral("Edytuj rozliczenie"));
     TMainFormInternal* main = TMainFormInternal::FindMainFormByOwner(AOwner);
@@ -52,7 +55,8 @@ TEditRozliczenieForm::TEditRozliczenieForm(QObject* AOwner, TRozliczenie* Rozlic
     } else {
         FCreateRozliczenieFrame->SetStartYearFrameVisible(true);
     }
-    if (TXMLRozliczenie* chosen = FCreateRozliczenieFrame->XMLRozliczenie()) FTreeValues = chosen->GetTreeValues();
+    if (TXMLRozliczenie* chosen = FCreateRozliczenieFrame->XMLRozliczenie())
+        FTreeValues = chosen->GetTreeValues();
     TCreateRozliczenieButton* create = FCreateRozliczenieFrame->CreateRozliczenieButton();
     if (!CreateButtonCaption.isEmpty() && !FCreateRozliczenieFrame->StartYearFrameVisible())
         create->SetText(CreateButtonCaption);
@@ -67,7 +71,8 @@ TEditRozliczenieForm::TEditRozliczenieForm(QObject* AOwner, TRozliczenie* Rozlic
     };
 }
 
-bool TEditRozliczenieForm::ShowFormModal(QObject* AOwner, TRozliczenie* Rozliczenie, const QString& CreateButtonCaption) {
+bool TEditRozliczenieForm::ShowFormModal(QObject* AOwner, TRozliczenie* Rozliczenie,
+                                         const QString& CreateButtonCaption) {
     TEditRozliczenieForm form(AOwner, Rozliczenie, CreateButtonCaption);
     form.exec();
     return form.Result();
@@ -86,13 +91,16 @@ void TEditRozliczenieForm::ShowFormulPreview(QWidget* Control, TXMLFormul* XMLFo
     preview->setFrameShape(QFrame::Box);
     preview->setAutoFillBackground(true);
     auto* l = new QVBoxLayout(preview);
-    auto* title = new QLabel(XMLFormul->GetFormulTypeRef() ? XMLFormul->GetFormulTypeRef()->FTitle : XMLFormul->FType, preview);
+    auto* title = new QLabel(
+        XMLFormul->GetFormulTypeRef() ? XMLFormul->GetFormulTypeRef()->FTitle : XMLFormul->FType, preview);
     title->setWordWrap(true);
     l->addWidget(title);
-    const QPixmap page = edit_rozliczenie_form::FirstPageThumbnail(FCreateRozliczenieFrame->MainForm(), XMLFormul);
+    const QPixmap page =
+        edit_rozliczenie_form::FirstPageThumbnail(FCreateRozliczenieFrame->MainForm(), XMLFormul);
     if (!page.isNull()) {
         auto* picture = new QLabel(preview);
-        picture->setPixmap(page.scaledToWidth(std::min(320, std::max(160, page.width())), Qt::SmoothTransformation));
+        picture->setPixmap(
+            page.scaledToWidth(std::min(320, std::max(160, page.width())), Qt::SmoothTransformation));
         l->addWidget(picture);
     }
     preview->adjustSize();
@@ -117,7 +125,9 @@ void TEditRozliczenieForm::CloseFormulPreview() {
 void TEditRozliczenieForm::showEvent(QShowEvent* Event) {
     TFormInternal::showEvent(Event);
     // The frame's parts take the focus as they are shown; the create button has it once the window is up.
-    QTimer::singleShot(0, this, [this] { FCreateRozliczenieFrame->CreateRozliczenieButton()->setFocus(Qt::OtherFocusReason); });
+    QTimer::singleShot(0, this, [this] {
+        FCreateRozliczenieFrame->CreateRozliczenieButton()->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void TEditRozliczenieForm::keyPressEvent(QKeyEvent* Event) {
@@ -128,8 +138,10 @@ void TEditRozliczenieForm::keyPressEvent(QKeyEvent* Event) {
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (FFormulPreview) CloseFormulPreview();
-        else FCreateRozliczenieFrame->CreateRozliczenieButton()->Click();
+        if (FFormulPreview)
+            CloseFormulPreview();
+        else
+            FCreateRozliczenieFrame->CreateRozliczenieButton()->Click();
         Event->accept();
         return;
     default:

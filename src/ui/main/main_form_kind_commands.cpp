@@ -94,13 +94,21 @@ void TMainForm::NoweRozliczenieRodzaju(int RodzajRozliczenia) {
     restore();
 }
 
-void TMainForm::NoweRozliczeniePodatnika() { NoweRozliczenieRodzaju(1); }
+void TMainForm::NoweRozliczeniePodatnika() {
+    NoweRozliczenieRodzaju(1);
+}
 
-void TMainForm::NoweRozliczenieSamotnie() { NoweRozliczenieRodzaju(2); }
+void TMainForm::NoweRozliczenieSamotnie() {
+    NoweRozliczenieRodzaju(2);
+}
 
-void TMainForm::NoweRozliczenieRazem() { NoweRozliczenieRodzaju(3); }
+void TMainForm::NoweRozliczenieRazem() {
+    NoweRozliczenieRodzaju(3);
+}
 
-void TMainForm::NoweRozliczenieOsobno() { NoweRozliczenieRodzaju(4); }
+void TMainForm::NoweRozliczenieOsobno() {
+    NoweRozliczenieRodzaju(4);
+}
 
 void TMainForm::NoweRozliczenie() {
     const int answer = FRozliczenieVisible ? TNewOrModifyDialog::ShowDialog(this) : 0;
@@ -120,7 +128,8 @@ void TMainForm::NoweRozliczenie() {
     if (!FRozliczenieVisible) return;
     ClearFormulTab();
     try {
-        TEditRozliczenieForm::ShowFormModal(this, RozliczenieCore()->Rozliczenie(), QStringLiteral("Nowe rozliczenie"));
+        TEditRozliczenieForm::ShowFormModal(this, RozliczenieCore()->Rozliczenie(),
+                                            QStringLiteral("Nowe rozliczenie"));
     } catch (...) {
         AfterRozliczenieEdit();
         throw;
@@ -147,7 +156,8 @@ void TMainForm::ModyfikujZestaw() {
 void TMainForm::AfterRozliczenieEdit() {
     // The frame may have put a settlement of its own into the shown window.
     if (TRozliczenie* r = RozliczenieCore()->Rozliczenie(); r && FRozliczenieVisible) {
-        if (IDataTransferSet* set = r->CustomDataTransferSet()) set->SetCheckAllErrors(RozliczenieCore()->CheckAllErrors());
+        if (IDataTransferSet* set = r->CustomDataTransferSet())
+            set->SetCheckAllErrors(RozliczenieCore()->CheckAllErrors());
         r->SetOnUndoRedoSave([this](TRozliczenie*) { UpdateUndoRedoItems(); });
         UpdateKindMenu();
         UpdateFormsTabCaption();
@@ -172,16 +182,19 @@ bool TMainForm::Mantis0005675(int RodzajRozliczenia, TRozliczenie* Rozliczenie) 
     if (!r || !r->PodatnikBezMalzonka()) return true;
     const QString year = QString::number(KindYear(RozliczenieCore()));
     const QString q = QStringLiteral("\"");
-    const QString sw = QStringLiteral("przez cały ") + year + QStringLiteral(" rok podatnik nie miał małżonka ...");
-    const QString text = QStringLiteral("Zaznaczono ") + q + sw + q +
-                         QStringLiteral(" i jednocześnie próbowano wybrać rozliczenie z małżonkiem.") +
-                         QStringLiteral("\r\n") + QStringLiteral("Czy kontynuować?") + QStringLiteral("\r\n\r\n") +
-                         QStringLiteral("Uwaga: jeśli wybierzesz ") + q + QStringLiteral("Tak") + q +
-                         QStringLiteral(", przełącznik ") + q + sw + q +
-                         QStringLiteral(" zostanie odznaczony (bez możliwości ponownego zaznaczenia na rozliczeniu "
-                                        "małżonków).");
+    const QString sw =
+        QStringLiteral("przez cały ") + year + QStringLiteral(" rok podatnik nie miał małżonka ...");
+    const QString text =
+        QStringLiteral("Zaznaczono ") + q + sw + q +
+        QStringLiteral(" i jednocześnie próbowano wybrać rozliczenie z małżonkiem.") +
+        QStringLiteral("\r\n") + QStringLiteral("Czy kontynuować?") + QStringLiteral("\r\n\r\n") +
+        QStringLiteral("Uwaga: jeśli wybierzesz ") + q + QStringLiteral("Tak") + q +
+        QStringLiteral(", przełącznik ") + q + sw + q +
+        QStringLiteral(" zostanie odznaczony (bez możliwości ponownego zaznaczenia na rozliczeniu "
+                       "małżonków).");
     // Closed without an answer: nothing changes.
-    if (MessageBox(text, QString(), cIconQuestion, {QStringLiteral("Tak"), QStringLiteral("Nie")}) != 0) return false;
+    if (MessageBox(text, QString(), cIconQuestion, {QStringLiteral("Tak"), QStringLiteral("Nie")}) != 0)
+        return false;
     r->SetPodatnikBezMalzonka(false);
     return true;
 }
@@ -190,18 +203,21 @@ void TMainForm::FormulTreeOnSkalaChange(QObject*, TPITFormul* PITFormul, bool& C
     auto* pit36 = dynamic_cast<uRozliczenie::TPIT36*>(PITFormul);
     const bool pitd = PITFormul && !PITFormul->FormulListByClass<uRozliczenie::TPITD>().empty();
     const auto ask = [this](const QString& Text) {
-        return MessageBox(Text, QString(), cIconQuestion, {QStringLiteral("Tak"), QStringLiteral("Anuluj")}) == 0;
+        return MessageBox(Text, QString(), cIconQuestion,
+                          {QStringLiteral("Tak"), QStringLiteral("Anuluj")}) == 0;
     };
     if (pit36 && pit36->IsExistsPIT36SubFormuls()) {
-        CanChange = ask(QStringLiteral("Zamiana formularza spowoduje usunięcie części załączników, których nie może być "
-                                       "na PIT-37.\r\n\r\nCzy kontynuować?"));
+        CanChange = ask(
+            QStringLiteral("Zamiana formularza spowoduje usunięcie części załączników, których nie może być "
+                           "na PIT-37.\r\n\r\nCzy kontynuować?"));
     } else if (pit36 && !pitd) {
         IDataTransferForm* form = pit36->DataTransferForm();
         QStringList numbers;
         bool missing = !form, empty = true;
         TCalcModuleNG* module = RozliczenieCore()->ActiveCalcModuleNG();
         for (const char* analytic : cPIT36MalzonekMieszkaniowe) {
-            TIntfPtr<IDataTransferItem> item = form ? form->FindItemByAnalytic(QLatin1String(analytic)) : nullptr;
+            TIntfPtr<IDataTransferItem> item =
+                form ? form->FindItemByAnalytic(QLatin1String(analytic)) : nullptr;
             if (!item) {
                 missing = true;
                 break;
@@ -231,7 +247,8 @@ void TMainForm::ChangePersons(void (TMainForm::*Change)()) {
         return;
     }
     // The guard opened the copy in the newest window; the change waits for that window's next turn.
-    auto* copy = Core && !Core->MainFormList().empty() ? dynamic_cast<TMainForm*>(Core->MainFormList().back()) : nullptr;
+    auto* copy = Core && !Core->MainFormList().empty() ? dynamic_cast<TMainForm*>(Core->MainFormList().back())
+                                                       : nullptr;
     if (!copy || copy == this) return;
     auto* timer = new uTimerInternal::TTimer(copy);
     timer->setInterval(1);
@@ -244,11 +261,17 @@ void TMainForm::ChangePersons(void (TMainForm::*Change)()) {
     timer->start();
 }
 
-void TMainForm::ZamienOsoby() { ChangePersons(&TMainForm::ZamienOsobyNow); }
+void TMainForm::ZamienOsoby() {
+    ChangePersons(&TMainForm::ZamienOsobyNow);
+}
 
-void TMainForm::DolaczMalzonka() { ChangePersons(&TMainForm::DolaczMalzonkaNow); }
+void TMainForm::DolaczMalzonka() {
+    ChangePersons(&TMainForm::DolaczMalzonkaNow);
+}
 
-void TMainForm::RozlaczMalzonkow() { ChangePersons(&TMainForm::RozlaczMalzonkowNow); }
+void TMainForm::RozlaczMalzonkow() {
+    ChangePersons(&TMainForm::RozlaczMalzonkowNow);
+}
 
 void TMainForm::ApplyPersonsXML(const QString& XML) {
     TBusyCursor busy;
@@ -283,23 +306,28 @@ void TMainForm::DolaczMalzonkaNow() {
         const QString clipboard = QGuiApplication::clipboard()->text().trimmed();
         const int year = r->CalcModuleNG() ? r->CalcModuleNG()->RokPodatkowy() : KindYear(RozliczenieCore());
         TCalcModuleNG* module = RozliczenieCore()->ActiveCalcModuleNG();
-        const QString again = QStringLiteral("Otwórz rozliczenie małżonka w innym oknie (Rozliczenie / Nowe okno), skopiuj "
-                                             "do schowka (Edycja / Kopiuj rozliczenie) i ponów dołączenie.");
+        const QString again =
+            QStringLiteral("Otwórz rozliczenie małżonka w innym oknie (Rozliczenie / Nowe okno), skopiuj "
+                           "do schowka (Edycja / Kopiuj rozliczenie) i ponów dołączenie.");
         if (clipboard.isEmpty()) {
             messages << QStringLiteral("Schowek Windows jest pusty. ") + again;
         } else if (year <= 2019 || !module || !module->RecognizeImportDataType()) {
             messages << QStringLiteral("Opcja dołączania małżonka jest możliwa dla rozliczeń od 2020 roku.");
         } else {
             uint16_t dataYear = 0;
-            const uint8_t kind =
-                module->RecognizeImportDataType()(reinterpret_cast<const char16_t*>(clipboard.utf16()), &dataYear);
+            const uint8_t kind = module->RecognizeImportDataType()(
+                reinterpret_cast<const char16_t*>(clipboard.utf16()), &dataYear);
             if (kind != 1) {
-                messages << QStringLiteral("Dane w schowku nie zawierają danych rozliczenia małżonka.\r\n\r\n") + again;
+                messages << QStringLiteral(
+                                "Dane w schowku nie zawierają danych rozliczenia małżonka.\r\n\r\n") +
+                                again;
             } else if (dataYear != 0 && int(dataYear) != year) {
-                messages << QStringLiteral("Dane w schowku zawierają rozliczenie z %1 roku.Najpierw importuj rozliczenie "
-                                           "małżonka do roku %2, skopiuj do schowka i ponów dołączenie.")
-                                .arg(dataYear)
-                                .arg(year);
+                messages
+                    << QStringLiteral(
+                           "Dane w schowku zawierają rozliczenie z %1 roku.Najpierw importuj rozliczenie "
+                           "małżonka do roku %2, skopiuj do schowka i ponów dołączenie.")
+                           .arg(dataYear)
+                           .arg(year);
             } else {
                 QString errors;
                 ok = DolaczMalzonkaDoRozliczenia(r->GetXML(), clipboard, joined, errors);
@@ -310,7 +338,8 @@ void TMainForm::DolaczMalzonkaNow() {
     if (ok) {
         ApplyPersonsXML(joined);
     } else if (!messages.isEmpty()) {
-        SystemInformation(this, QStringLiteral("Dołączanie rozliczenia małżonka"), messages.join(QStringLiteral("\r\n")));
+        SystemInformation(this, QStringLiteral("Dołączanie rozliczenia małżonka"),
+                          messages.join(QStringLiteral("\r\n")));
     }
 }
 
@@ -320,9 +349,11 @@ void TMainForm::RozlaczMalzonkowNow() {
     const QString caption = QStringLiteral("Rozłącz rozliczenie");
     const int kind = int(r->RodzajRozliczenia());
     if (kind == 3) {
-        SystemInformation(this, caption,
-                          QStringLiteral("Rozłączyć można tylko rozliczenie małżonków osobno. Przekształć rozliczenie razem "
-                                         "na osobno i ponów rozłączenie."));
+        SystemInformation(
+            this, caption,
+            QStringLiteral(
+                "Rozłączyć można tylko rozliczenie małżonków osobno. Przekształć rozliczenie razem "
+                "na osobno i ponów rozłączenie."));
         return;
     }
     if (kind != 4) {
@@ -343,7 +374,9 @@ void TMainForm::RozlaczMalzonkowNow() {
     if (malzonek.trimmed().isEmpty()) return;
     TBusyCursor busy;
     NoweOkno();
-    auto* other = Core && !Core->MainFormList().empty() ? dynamic_cast<TMainForm*>(Core->MainFormList().back()) : nullptr;
+    auto* other = Core && !Core->MainFormList().empty()
+                      ? dynamic_cast<TMainForm*>(Core->MainFormList().back())
+                      : nullptr;
     if (!other || other == this) return;
     TRozliczenieCore* core = other->RozliczenieCore();
     core->SetActiveCalcModule(RozliczenieCore()->ActiveCalcModuleNG());
@@ -364,8 +397,9 @@ QCheckBox* TMainForm::NewRozliczenieSettingCheckBox(int Number) const {
 
 uComponents::TSpeedButton* TMainForm::NewRozliczenieSettingHelpButton(int Number) const {
     const int at = Number == 18 ? 0 : Number == 19 ? 1 : -1;
-    return at >= 0 && at < int(FNewRozliczenieSettingHelpButtons.size()) ? FNewRozliczenieSettingHelpButtons[size_t(at)]
-                                                                        : nullptr;
+    return at >= 0 && at < int(FNewRozliczenieSettingHelpButtons.size())
+               ? FNewRozliczenieSettingHelpButtons[size_t(at)]
+               : nullptr;
 }
 
 void TMainForm::BuildNewRozliczenieSettingPopup() {
@@ -378,7 +412,9 @@ void TMainForm::BuildNewRozliczenieSettingPopup() {
     auto* col = new QVBoxLayout(p);
     col->setContentsMargins(10, 10, 10, 10);
     col->setSpacing(4);
-    const auto text = [this](QObject* Control, const QString& Text) { FNewRozliczenieSettingTexts.emplace_back(Control, Text); };
+    const auto text = [this](QObject* Control, const QString& Text) {
+        FNewRozliczenieSettingTexts.emplace_back(Control, Text);
+    };
 
     auto* label72 = new uComponents::TLabel(p);
     label72->setObjectName(QStringLiteral("Label72"));
@@ -393,8 +429,9 @@ void TMainForm::BuildNewRozliczenieSettingPopup() {
         c->setObjectName(QStringLiteral("CheckBox%1").arg(Number));
         text(c, Text);
         FNewRozliczenieSettingCheckBoxes[size_t(Number - 1)] = c;
-        QObject::connect(c, &QCheckBox::toggled, this,
-                         [this, Number](bool On) { Guarded([&] { NewRozliczenieSettingChange(Number, On); }); });
+        QObject::connect(c, &QCheckBox::toggled, this, [this, Number](bool On) {
+            Guarded([&] { NewRozliczenieSettingChange(Number, On); });
+        });
         Into->addWidget(c);
         return c;
     };
@@ -416,17 +453,19 @@ void TMainForm::BuildNewRozliczenieSettingPopup() {
     QHBoxLayout* r1 = row();
     check(1, p, r1, QStringLiteral("wcale"));
     help("SpeedButton18", r1,
-         QStringLiteral("Przez cały %ROK% rok podatnik nie miał małżonka (był kawalerem, panną, rozwodnikiem, wdowcem - "
-                        "małżonek zmarł przed %ROK% rokiem)"));
+         QStringLiteral(
+             "Przez cały %ROK% rok podatnik nie miał małżonka (był kawalerem, panną, rozwodnikiem, wdowcem - "
+             "małżonek zmarł przed %ROK% rokiem)"));
     r1->addStretch(1);
     QHBoxLayout* r2 = row();
     check(2, p, r2, QStringLiteral("cały rok"));
     help("SpeedButton19", r2, QStringLiteral("Związek małżeński był zawarty przed %ROK% rokiem."));
     r2->addStretch(1);
     check(3, p, row(), QStringLiteral("część roku"));
-    QCheckBox* c4 = check(4, p, row(),
-                          QStringLiteral("zaznacz jeśli współmałżonek zmarł w trakcie lub po upływie %ROK% r. przed "
-                                         "złożeniem zeznania podatkowego"));
+    QCheckBox* c4 =
+        check(4, p, row(),
+              QStringLiteral("zaznacz jeśli współmałżonek zmarł w trakcie lub po upływie %ROK% r. przed "
+                             "złożeniem zeznania podatkowego"));
     c4->setContentsMargins(20, 0, 0, 0);
 
     FLayout32 = new QWidget(p);
@@ -467,9 +506,12 @@ void TMainForm::UpdateNewRozliczenieSettingTexts() {
     const int year = KindYear(RozliczenieCore());
     for (const auto& [control, text] : FNewRozliczenieSettingTexts) {
         const QString t = WithYear(text, year);
-        if (auto* l = dynamic_cast<uComponents::TLabel*>(control)) l->SetText(t);
-        else if (auto* c = qobject_cast<QCheckBox*>(control)) c->setText(t);
-        else if (auto* w = qobject_cast<QWidget*>(control)) w->setToolTip(t);
+        if (auto* l = dynamic_cast<uComponents::TLabel*>(control))
+            l->SetText(t);
+        else if (auto* c = qobject_cast<QCheckBox*>(control))
+            c->setText(t);
+        else if (auto* w = qobject_cast<QWidget*>(control))
+            w->setToolTip(t);
     }
 }
 
@@ -481,14 +523,20 @@ void TMainForm::NewRozliczenieSettingChange(int Number, bool Checked) {
         ~TUnlock() { Flag = false; }
     } unlock{FLockNewRozliczenieSettingChange};
     const auto others = [this](std::initializer_list<int> Numbers) {
-        for (int n : Numbers) NewRozliczenieSettingCheckBox(n)->setChecked(false);
+        for (int n : Numbers)
+            NewRozliczenieSettingCheckBox(n)->setChecked(false);
     };
     if (Checked) {
-        if (Number == 1) others({2, 3});
-        else if (Number == 2) others({1, 3});
-        else if (Number == 3) others({1, 2});
-        else if (Number == 5) others({8});
-        else if (Number == 8) others({5});
+        if (Number == 1)
+            others({2, 3});
+        else if (Number == 2)
+            others({1, 3});
+        else if (Number == 3)
+            others({1, 2});
+        else if (Number == 5)
+            others({8});
+        else if (Number == 8)
+            others({5});
     }
     FLayout32->setEnabled(NewRozliczenieSettingCheckBox(2)->isChecked());
 }
@@ -523,24 +571,29 @@ void TMainForm::NewRozliczenieSettingTworz() {
     RemovePopupToESCClose(FNewRozliczenieSettingPopup);
     int kind = 0;
     if ((on(1) || on(3)) && on(4)) {
-        ok(QStringLiteral("Popraw zaznaczenia - jeśli współmałżonek zmarł w trakcie lub po upływie %ROK% r. przed "
-                          "złożeniem zeznania podatkowego a małżeństwo trwało przynajmniej od początku %ROK% r. to "
-                          "zaznacz \"cały rok\"."));
+        ok(QStringLiteral(
+            "Popraw zaznaczenia - jeśli współmałżonek zmarł w trakcie lub po upływie %ROK% r. przed "
+            "złożeniem zeznania podatkowego a małżeństwo trwało przynajmniej od początku %ROK% r. to "
+            "zaznacz \"cały rok\"."));
     } else if (on(2) && on(7) && on(8)) {
-        ok(QStringLiteral("Utwórz dwa oddzielne rozliczenia dla współmałżonków. Program zaproponuje rozliczenie jako "
-                          "osoba samotnie wychowująca dziecko dla jednego ze współmałżonków."));
+        ok(QStringLiteral(
+            "Utwórz dwa oddzielne rozliczenia dla współmałżonków. Program zaproponuje rozliczenie jako "
+            "osoba samotnie wychowująca dziecko dla jednego ze współmałżonków."));
         kind = 2;
     } else if (on(2) && !on(5) && !on(8)) {
-        ok(QStringLiteral("Popraw zaznaczenia - wybrano \"cały rok\" a nie podano informacji dotyczącej wspólności "
-                          "majątkowej przez cały %ROK% r."));
+        ok(QStringLiteral(
+            "Popraw zaznaczenia - wybrano \"cały rok\" a nie podano informacji dotyczącej wspólności "
+            "majątkowej przez cały %ROK% r."));
     } else if (on(2) && on(7) && on(5)) {
         // Closed without a button: as "Powrót".
         const int answer = MessageBox(
-            WithYear(QStringLiteral("Program zaproponuje rozliczenie jako osoba samotnie wychowująca dziecko dla jednego "
-                                    "ze współmałżonków. Dla drugiego ze współmałżonków należy utworzyć oddzielne "
-                                    "rozliczenie. Jeśli chcesz rozliczyć się wspólnie z współmałżonkiem to odznacz "
-                                    "\"Podatnik jest osobą samotnie wychowującą dziecko(-ci)\"."),
-                     year),
+            WithYear(
+                QStringLiteral(
+                    "Program zaproponuje rozliczenie jako osoba samotnie wychowująca dziecko dla jednego "
+                    "ze współmałżonków. Dla drugiego ze współmałżonków należy utworzyć oddzielne "
+                    "rozliczenie. Jeśli chcesz rozliczyć się wspólnie z współmałżonkiem to odznacz "
+                    "\"Podatnik jest osobą samotnie wychowującą dziecko(-ci)\"."),
+                year),
             QString(), cIconQuestion, {QStringLiteral("Twórz"), QStringLiteral("Powrót")});
         if (answer == 0) kind = 2;
     } else if (on(7)) {

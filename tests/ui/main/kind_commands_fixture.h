@@ -23,15 +23,20 @@
 #include <QPainter>
 #include <QRadioButton>
 
-using uMainForm::TMainForm;
 using dialog_test_helpers::OnNextModal;
+using uMainForm::TMainForm;
 
 namespace kind_commands_fixture {
 
-inline void Click(QWidget* W) { QTest::mouseClick(W, Qt::LeftButton, {}, W->rect().center()); }
-inline void Tick(QCheckBox* C) { QTest::mouseClick(C, Qt::LeftButton, {}, QPoint(6, C->height() / 2)); }
+inline void Click(QWidget* W) {
+    QTest::mouseClick(W, Qt::LeftButton, {}, W->rect().center());
+}
+inline void Tick(QCheckBox* C) {
+    QTest::mouseClick(C, Qt::LeftButton, {}, QPoint(6, C->height() / 2));
+}
 
-inline TOsobaListBoxItemLayout* EntryRow(TRozliczenieTree* Tree, const QString& TypePrefix, TKogoDanePIT Kogo) {
+inline TOsobaListBoxItemLayout* EntryRow(TRozliczenieTree* Tree, const QString& TypePrefix,
+                                         TKogoDanePIT Kogo) {
     for (TRozliczenieTreeItem* t : Tree ? Tree->EntryItems() : std::vector<TRozliczenieTreeItem*>())
         if (t->XMLFormul()->FType.startsWith(TypePrefix))
             for (TOsobaListBoxItemLayout* r : t->OsobaLayoutList())
@@ -45,7 +50,8 @@ inline void CreateWithPIT37(TEditRozliczenieForm* D, int Kind) {
     QTest::mouseClick(f->KindTab(Kind)->Background(), Qt::LeftButton);
     ASSERT_EQ(f->RodzajRozliczenia(), Kind);
     Tick(EntryRow(f->NewFormulTreePodatnik(), QStringLiteral("P37_"), kogo_podatnika)->CheckBox());
-    if (Kind == 4) Tick(EntryRow(f->NewFormulTreeMalzonek(), QStringLiteral("P37_"), kogo_malzonka)->CheckBox());
+    if (Kind == 4)
+        Tick(EntryRow(f->NewFormulTreeMalzonek(), QStringLiteral("P37_"), kogo_malzonka)->CheckBox());
     Click(f->CreateRozliczenieButton());
 }
 
@@ -54,12 +60,16 @@ inline void ReadSystemBox(QString& Text) {
     OnNextModal([&Text](QWidget* W) {
         auto* box = qobject_cast<QMessageBox*>(W);
         Text = box ? box->windowTitle() + QStringLiteral("|") + box->text() : QStringLiteral("?");
-        if (box) box->accept();
-        else W->close();
+        if (box)
+            box->accept();
+        else
+            W->close();
     });
 }
 
-inline int Count38(TRozliczenie* R, TKogoDanePIT Kogo) { return R->FormulByClassCount<uRozliczenie::TPIT38>(int(Kogo)); }
+inline int Count38(TRozliczenie* R, TKogoDanePIT Kogo) {
+    return R->FormulByClassCount<uRozliczenie::TPIT38>(int(Kogo));
+}
 
 } // namespace kind_commands_fixture
 using namespace kind_commands_fixture;
@@ -81,7 +91,9 @@ struct KindCommands : MainFormTest {
         core->SetRozliczenie(std::make_unique<TRozliczenie_2022>(core, Kind));
         TRozliczenie* r = core->Rozliczenie();
         const auto add = [r](TRyco_2022 Form, TKogoDanePIT Kogo) {
-            r->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(Form)].Symbol)->AddExternal(Kogo);
+            r->FormulCollections()
+                .GetCollectionBySymbol(cFormulSymbols()[size_t(Form)].Symbol)
+                ->AddExternal(Kogo);
         };
         add(PIT37, kogo_podatnika);
         if (Kind == rrMalzonkowOsobno) {
@@ -99,4 +111,3 @@ struct KindCommands : MainFormTest {
         ASSERT_SOON(W->NewRozliczenieSettingPopup()->isVisible());
     }
 };
-

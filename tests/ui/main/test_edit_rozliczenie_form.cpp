@@ -10,7 +10,8 @@
 namespace test_edit_rozliczenie_form {
 
 TOsobaListBoxItemLayout* PIT37Row(TEditRozliczenieForm* D) {
-    return EntryRow(D->CreateRozliczenieFrame()->NewFormulTreePodatnik(), QStringLiteral("P37_"), kogo_podatnika);
+    return EntryRow(D->CreateRozliczenieFrame()->NewFormulTreePodatnik(), QStringLiteral("P37_"),
+                    kogo_podatnika);
 }
 
 } // namespace test_edit_rozliczenie_form
@@ -28,10 +29,12 @@ TEST_F(EditRozliczenieForm, EscapeAndAnUnchangedChoiceAnswerFalseAChangeTrue) {
         int PIT38;
     } cases[] = {
         {"escape", [](TEditRozliczenieForm* D) { QTest::keyClick(D, Qt::Key_Escape); }, false, 0},
-        {"confirmed unchanged", [](TEditRozliczenieForm* D) { QTest::keyClick(D, Qt::Key_Return); }, false, 0},
+        {"confirmed unchanged", [](TEditRozliczenieForm* D) { QTest::keyClick(D, Qt::Key_Return); }, false,
+         0},
         {"a PIT-38 ticked",
          [](TEditRozliczenieForm* D) {
-             Tick(EntryRow(D->CreateRozliczenieFrame()->NewFormulTreePodatnik(), QStringLiteral("P38_"), kogo_podatnika)
+             Tick(EntryRow(D->CreateRozliczenieFrame()->NewFormulTreePodatnik(), QStringLiteral("P38_"),
+                           kogo_podatnika)
                       ->CheckBox());
              Click(D->CreateRozliczenieFrame()->CreateRozliczenieButton());
          },
@@ -71,7 +74,8 @@ TEST_F(EditRozliczenieForm, APreviewBlursTheWindowAndEscapeClosesThePreviewFirst
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
     TRozliczenieTreeItem* item = nullptr;
     for (TRozliczenieTreeItem* t : d.CreateRozliczenieFrame()->NewFormulTreePodatnik()->EntryItems())
-        if (!item && !t->OsobaLayoutList().empty() && t->OsobaLayoutList()[0]->PreviewButton() && t->isVisible())
+        if (!item && !t->OsobaLayoutList().empty() && t->OsobaLayoutList()[0]->PreviewButton() &&
+            t->isVisible())
             item = t;
     ASSERT_TRUE(item);
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
@@ -113,7 +117,8 @@ TEST_F(EditRozliczenieForm, TheWidowLinkMarksTheSpouseDeceasedAndTheNextEditShow
     EXPECT_TRUE(Settlement(w)->GetMalzonekZmarl(kogo_malzonka));
     EXPECT_FALSE(Settlement(w)->GetMalzonekZmarl(kogo_podatnika));
     // The flag is a value of the settlement file.
-    EXPECT_TRUE(TRozliczenie_2022::Recreate(w->RozliczenieCore(), Settlement(w)->GetXML())->GetMalzonekZmarl(kogo_malzonka));
+    EXPECT_TRUE(TRozliczenie_2022::Recreate(w->RozliczenieCore(), Settlement(w)->GetXML())
+                    ->GetMalzonekZmarl(kogo_malzonka));
 
     bool shown = false;
     OnNextModal([&](QWidget* M) {
@@ -145,7 +150,8 @@ TEST_F(EditRozliczenieForm, AFiledSettlementChangesInACopyWindowOrInPlace) {
             auto* d = dynamic_cast<TEditRozliczenieForm*>(M);
             ASSERT_TRUE(d && PIT37Row(d)->CheckBoxZmarly());
             Tick(PIT37Row(d)->CheckBoxZmarly());
-            Tick(EntryRow(d->CreateRozliczenieFrame()->NewFormulTreePodatnik(), QStringLiteral("P38_"), kogo_podatnika)
+            Tick(EntryRow(d->CreateRozliczenieFrame()->NewFormulTreePodatnik(), QStringLiteral("P38_"),
+                          kogo_podatnika)
                      ->CheckBox());
             OnNextModal([&](QWidget* G) {
                 auto* guard = dynamic_cast<TDialog0006646*>(G);

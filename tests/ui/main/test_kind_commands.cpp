@@ -90,7 +90,8 @@ TEST_F(KindCommands, TheMarriageQuestionsRefuseAskOrPickTheKind) {
     QCheckBox* c1 = w->NewRozliczenieSettingCheckBox(1);
     QCheckBox* c2 = w->NewRozliczenieSettingCheckBox(2);
     EXPECT_TRUE(w->NewRozliczenieSettingCheckBox(4)->text().contains(QStringLiteral("upływie 2022 r.")));
-    EXPECT_TRUE(w->NewRozliczenieSettingHelpButton(18)->toolTip().contains(QStringLiteral("przed 2022 rokiem")));
+    EXPECT_TRUE(
+        w->NewRozliczenieSettingHelpButton(18)->toolTip().contains(QStringLiteral("przed 2022 rokiem")));
     EXPECT_FALSE(w->NewRozliczenieSettingLayout32()->isEnabled());
     Tick(c1);
     Tick(c2);
@@ -109,25 +110,43 @@ TEST_F(KindCommands, TheMarriageQuestionsRefuseAskOrPickTheKind) {
     struct Case {
         const char* Name;
         std::vector<int> Ticks;
-        QString Message;     // the "Ok" message, or the question
-        const char* Answer;  // the question's button, nullptr: closed
-        int Kind;            // 0: the questions open again
+        QString Message;    // the "Ok" message, or the question
+        const char* Answer; // the question's button, nullptr: closed
+        int Kind;           // 0: the questions open again
     } cases[] = {
-        {"deceased without all year", {1, 4},
-         QStringLiteral("Popraw zaznaczenia - jeśli współmałżonek zmarł w trakcie lub po upływie 2022 r. przed złożeniem "
-                        "zeznania podatkowego a małżeństwo trwało przynajmniej od początku 2022 r. to zaznacz \"cały rok\"."),
-         "Ok", 0},
-        {"all year without property", {2},
-         QStringLiteral("Popraw zaznaczenia - wybrano \"cały rok\" a nie podano informacji dotyczącej wspólności "
-                        "majątkowej przez cały 2022 r."),
-         "Ok", 0},
+        {"deceased without all year",
+         {1, 4},
+         QStringLiteral("Popraw zaznaczenia - jeśli współmałżonek zmarł w trakcie lub po upływie 2022 r. "
+                        "przed złożeniem "
+                        "zeznania podatkowego a małżeństwo trwało przynajmniej od początku 2022 r. to "
+                        "zaznacz \"cały rok\"."),
+         "Ok",
+         0},
+        {"all year without property",
+         {2},
+         QStringLiteral(
+             "Popraw zaznaczenia - wybrano \"cały rok\" a nie podano informacji dotyczącej wspólności "
+             "majątkowej przez cały 2022 r."),
+         "Ok",
+         0},
         {"nothing", {}, QStringLiteral("Nie dokonano wyboru(-ów)."), "Ok", 0},
-        {"single parent, no joint property", {2, 7, 8},
-         QStringLiteral("Utwórz dwa oddzielne rozliczenia dla współmałżonków. Program zaproponuje rozliczenie jako osoba "
+        {"single parent, no joint property",
+         {2, 7, 8},
+         QStringLiteral("Utwórz dwa oddzielne rozliczenia dla współmałżonków. Program zaproponuje "
+                        "rozliczenie jako osoba "
                         "samotnie wychowująca dziecko dla jednego ze współmałżonków."),
-         "Ok", 2},
-        {"single parent, joint property, closed", {2, 7, 5}, QStringLiteral("Program zaproponuje"), nullptr, 0},
-        {"single parent, joint property, Twórz", {2, 7, 5}, QStringLiteral("Program zaproponuje"), "Twórz", 2},
+         "Ok",
+         2},
+        {"single parent, joint property, closed",
+         {2, 7, 5},
+         QStringLiteral("Program zaproponuje"),
+         nullptr,
+         0},
+        {"single parent, joint property, Twórz",
+         {2, 7, 5},
+         QStringLiteral("Program zaproponuje"),
+         "Twórz",
+         2},
         {"single parent", {7}, QString(), nullptr, 2},
         {"all year, no joint property", {2, 8}, QString(), nullptr, 4},
         {"not at all", {1}, QString(), nullptr, 1},
@@ -136,7 +155,8 @@ TEST_F(KindCommands, TheMarriageQuestionsRefuseAskOrPickTheKind) {
         SCOPED_TRACE(c.Name);
         TMainForm* win = NewWindow();
         OpenMarriageQuestions(win);
-        for (int n : c.Ticks) Tick(win->NewRozliczenieSettingCheckBox(n));
+        for (int n : c.Ticks)
+            Tick(win->NewRozliczenieSettingCheckBox(n));
         QString message;
         int editKind = 0;
         bool edit = false;
@@ -185,11 +205,15 @@ TEST_F(KindCommands, TheNoSpouseSwitchAsksBeforeAJointKindAndNieKeepsTheKind) {
     AnswerNextBox(QStringLiteral("Nie"));
     w->MenuItem(QStringLiteral("miRozliczenieMalzonkowRazem"))->trigger();
     ASSERT_EQ(boxTexts.size(), 1);
-    EXPECT_EQ(boxTexts[0].toStdString(), QString(
-              QStringLiteral("Zaznaczono \"przez cały 2022 rok podatnik nie miał małżonka ...\" i jednocześnie próbowano "
-                             "wybrać rozliczenie z małżonkiem.\r\nCzy kontynuować?\r\n\r\nUwaga: jeśli wybierzesz "
-                             "\"Tak\", przełącznik \"przez cały 2022 rok podatnik nie miał małżonka ...\" zostanie "
-                             "odznaczony (bez możliwości ponownego zaznaczenia na rozliczeniu małżonków).")).toStdString());
+    EXPECT_EQ(
+        boxTexts[0].toStdString(),
+        QString(
+            QStringLiteral(
+                "Zaznaczono \"przez cały 2022 rok podatnik nie miał małżonka ...\" i jednocześnie próbowano "
+                "wybrać rozliczenie z małżonkiem.\r\nCzy kontynuować?\r\n\r\nUwaga: jeśli wybierzesz "
+                "\"Tak\", przełącznik \"przez cały 2022 rok podatnik nie miał małżonka ...\" zostanie "
+                "odznaczony (bez możliwości ponownego zaznaczenia na rozliczeniu małżonków)."))
+            .toStdString());
     EXPECT_EQ(int(Settlement(w)->RodzajRozliczenia()), 1);
     EXPECT_TRUE(Settlement(w)->PodatnikBezMalzonka());
 
@@ -236,13 +260,15 @@ TEST_F(KindCommands, SwapSplitIntoTwoWindowsAndJoinFromTheClipboard) {
 
 TEST_F(KindCommands, RefusedJoinsAndSplitsShowTheirTextsAndChangeNothing) {
     TMainForm* w = Start();
-    const QString again = QStringLiteral("Otwórz rozliczenie małżonka w innym oknie (Rozliczenie / Nowe okno), skopiuj do "
-                                         "schowka (Edycja / Kopiuj rozliczenie) i ponów dołączenie.");
+    const QString again =
+        QStringLiteral("Otwórz rozliczenie małżonka w innym oknie (Rozliczenie / Nowe okno), skopiuj do "
+                       "schowka (Edycja / Kopiuj rozliczenie) i ponów dołączenie.");
     QString otherYear;
     {
         auto old = std::make_unique<TRozliczenie_2022>(w->RozliczenieCore(), rrPodatnika);
         otherYear = old->GetXML();
-        otherYear.replace(QStringLiteral("ROKROZLICZENIA=\"2022\""), QStringLiteral("ROKROZLICZENIA=\"2021\""));
+        otherYear.replace(QStringLiteral("ROKROZLICZENIA=\"2022\""),
+                          QStringLiteral("ROKROZLICZENIA=\"2021\""));
     }
     ASSERT_TRUE(otherYear.contains(QStringLiteral("ROKROZLICZENIA=\"2021\"")));
     struct Case {
@@ -256,10 +282,12 @@ TEST_F(KindCommands, RefusedJoinsAndSplitsShowTheirTextsAndChangeNothing) {
          QStringLiteral("Dołączanie rozliczenia małżonka|Schowek Windows jest pusty. ") + again},
         {"not a settlement", rrPodatnika, "miDolaczRozliczenieMalzonka", QStringLiteral("zwykły tekst"),
          QStringLiteral("Dołączanie rozliczenia małżonka|Dane w schowku nie zawierają danych rozliczenia "
-                        "małżonka.\r\n\r\n") + again},
+                        "małżonka.\r\n\r\n") +
+             again},
         {"another year", rrPodatnika, "miDolaczRozliczenieMalzonka", otherYear,
-         QStringLiteral("Dołączanie rozliczenia małżonka|Dane w schowku zawierają rozliczenie z 2021 roku.Najpierw "
-                        "importuj rozliczenie małżonka do roku 2022, skopiuj do schowka i ponów dołączenie.")},
+         QStringLiteral(
+             "Dołączanie rozliczenia małżonka|Dane w schowku zawierają rozliczenie z 2021 roku.Najpierw "
+             "importuj rozliczenie małżonka do roku 2022, skopiuj do schowka i ponów dołączenie.")},
         {"split of kind 3", rrMalzonkowRazem, "miRozlaczRozliczenieMalzonkow", QString(),
          QStringLiteral("Rozłącz rozliczenie|Rozłączyć można tylko rozliczenie małżonków osobno. Przekształć "
                         "rozliczenie razem na osobno i ponów rozłączenie.")},
@@ -315,7 +343,7 @@ TEST_F(KindCommands, SwitchingAPIT36ToPIT37AsksWhatWouldBeLost) {
     struct Case {
         const char* Name;
         TDataTransfer_RodzajRozliczenia Kind;
-        bool Annex;        // a PIT/B, which only PIT-36 takes
+        bool Annex;         // a PIT/B, which only PIT-36 takes
         bool SpouseHousing; // a spouse's housing relief typed
         QString Question;
         const char* Answer;
@@ -325,8 +353,8 @@ TEST_F(KindCommands, SwitchingAPIT36ToPIT37AsksWhatWouldBeLost) {
          QStringLiteral("Zamiana formularza spowoduje usunięcie części załączników, których nie może być na "
                         "PIT-37.\r\n\r\nCzy kontynuować?"),
          "Anuluj", false},
-        {"annex, Tak", rrPodatnika, true, false, QStringLiteral("Zamiana formularza spowoduje usunięcie części załączników"),
-         "Tak", true},
+        {"annex, Tak", rrPodatnika, true, false,
+         QStringLiteral("Zamiana formularza spowoduje usunięcie części załączników"), "Tak", true},
         {"spouse housing, Anuluj", rrMalzonkowRazem, false, true,
          QStringLiteral("Zamiana formularza spowoduje usunięcie części danych (z poz. "), "Anuluj", false},
         {"nothing to lose", rrPodatnika, false, false, QString(), nullptr, true},
@@ -354,8 +382,10 @@ TEST_F(KindCommands, SwitchingAPIT36ToPIT37AsksWhatWouldBeLost) {
         boxTexts.clear();
         if (c.Answer) AnswerNextBox(QString::fromUtf8(c.Answer));
         w->FormulTree()->ChangeSkala(pit36);
-        if (c.Switched) ASSERT_SOON(r->FormulByClassCount<uRozliczenie::TPIT37>() == 1);
-        else ASSERT_SOON(!boxTexts.isEmpty() && !QApplication::activeModalWidget());
+        if (c.Switched)
+            ASSERT_SOON(r->FormulByClassCount<uRozliczenie::TPIT37>() == 1);
+        else
+            ASSERT_SOON(!boxTexts.isEmpty() && !QApplication::activeModalWidget());
         QTest::qWait(20);
         EXPECT_EQ(r->FormulByClassCount<uRozliczenie::TPIT36>(), c.Switched ? 0 : 1);
         if (c.Question.isEmpty()) {
@@ -363,7 +393,8 @@ TEST_F(KindCommands, SwitchingAPIT36ToPIT37AsksWhatWouldBeLost) {
         } else {
             ASSERT_EQ(boxTexts.size(), 1);
             EXPECT_TRUE(boxTexts[0].startsWith(c.Question)) << boxTexts[0].toStdString();
-            if (c.SpouseHousing) EXPECT_TRUE(boxTexts[0].endsWith(QStringLiteral(" na PIT-36). Czy kontynuować?")));
+            if (c.SpouseHousing)
+                EXPECT_TRUE(boxTexts[0].endsWith(QStringLiteral(" na PIT-36). Czy kontynuować?")));
         }
         r->ResetModified();
         delete w;
