@@ -9,6 +9,7 @@
 #include "ui/controls/start_layout_buttons.h"
 #include "ui/controls/ucomponents.h"
 #include "ui/formview/forms_tree.h"
+#include "ui/formview/widok_stron_formularzy.h"
 #include "ui/main/create_rozliczenie_frame.h"
 #include "ui/main/dialog_0006646.h"
 #include "ui/main/edit_rozliczenie_form.h"

@@ -73,6 +73,9 @@ TEST_F(KindCommands, EveryKindIsMadeFromTheStartAreaInTheEditWindow) {
         EXPECT_EQ(r->FormulByClassCount<uRozliczenie::TPIT37>(), c.Kind == 4 ? 2 : 1);
         EXPECT_TRUE(w->RozliczenieVisible());
         EXPECT_GT(w->FormulTree()->GetCount(nullptr), 0);
+        // The PIT-37 pages are there to type into.
+        ASSERT_SOON(w->ActivePageView());
+        EXPECT_TRUE(dynamic_cast<uRozliczenie::TPIT37*>(w->ActivePageView()->GetFormul()));
         EXPECT_EQ(w->NewRodzajRozliczenia(), 1);
         EXPECT_FALSE(w->FLockOpenAddFormulList);
         EXPECT_FALSE(w->NewRozliczenieSettingPopup()->isVisible());
