@@ -147,8 +147,8 @@ public:
     // (the UI library reads their files).
     virtual void ImportOldSlowniki(int Year, const QString& Library) {}
 
-    // Before a change of the settlement kind.
-    virtual bool Mantis0005675() { return true; }
+    // Before a change of the settlement kind; Rozliczenie: the settlement asked about (none: the open one).
+    virtual bool Mantis0005675(int RodzajRozliczenia, TRozliczenie* Rozliczenie) { return true; }
     virtual bool Mantis0005656(int RodzajRozliczenia) { return true; }
     // The sent-form guard: 1 go on, 0 a copy in a new window took the change, 2 cancelled. Formul: the form
     // about to change (none for the whole settlement); FormulControl: the box about to change.

@@ -799,7 +799,7 @@ bool TRozliczenieCore::CheckConvertRozliczenie(int ARodzajRozliczenia, bool Edit
         return false;
     }
     if (ARodzajRozliczenia != int(r->RodzajRozliczenia()) && EditMode)
-        return FMainForm->Mantis0005675() && FMainForm->Mantis0005656(ARodzajRozliczenia);
+        return FMainForm->Mantis0005675(ARodzajRozliczenia, r) && FMainForm->Mantis0005656(ARodzajRozliczenia);
     return true;
 }
 
@@ -823,7 +823,8 @@ bool TRozliczenieCore::ConvertRozliczenie(int ARodzajRozliczenia, bool UpdateTab
         giveBack();
         return ARodzajRozliczenia == int(FRozliczenie->RodzajRozliczenia());
     }
-    if (!EditMode && !(FMainForm->Mantis0005675() && FMainForm->Mantis0005656(ARodzajRozliczenia))) {
+    if (!EditMode && !(FMainForm->Mantis0005675(ARodzajRozliczenia, FRozliczenie.get()) &&
+                      FMainForm->Mantis0005656(ARodzajRozliczenia))) {
         giveBack();
         return false;
     }

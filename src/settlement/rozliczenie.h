@@ -177,6 +177,10 @@ public:
     bool IsEditAfterSendTimeStampEmpty();
     bool PodatnikBezMalzonka();
     void SetPodatnikBezMalzonka(bool Value);
+    // The deceased-spouse flag of a person (the new settlement marks the spouse's); the year keeps it in the
+    // person's record.
+    virtual bool GetMalzonekZmarl(TKogoDanePIT Kogo) { return false; }
+    virtual void SetMalzonekZmarl(TKogoDanePIT Kogo, bool Value) {}
     void SetAllFormulToPrint();
     void SetIsNotNewFormuls();
     void SetNType();

@@ -600,6 +600,19 @@ TDataTransfer_RozliczCzyje TRozliczenie_2022::GetRozliczCzyje() {
     return set && set->GetRozliczPrzedsiebiorstwoWSpadku() ? rc_RozliczPrzedsiebiorstwoWSpadku : rc_RozliczOsobaFizyczna;
 }
 
+bool TRozliczenie_2022::GetMalzonekZmarl(TKogoDanePIT Kogo) {
+    IDataTransferSet* set = CustomDataTransferSet();
+    TIntfPtr<IPodatnik> p = set ? set->GetPodatnik(Kogo) : nullptr;
+    auto item = p ? p->GetMalzonekZmarl() : nullptr;
+    return item && item->GetAsBool();
+}
+
+void TRozliczenie_2022::SetMalzonekZmarl(TKogoDanePIT Kogo, bool Value) {
+    IDataTransferSet* set = CustomDataTransferSet();
+    TIntfPtr<IPodatnik> p = set ? set->GetPodatnik(Kogo) : nullptr;
+    if (auto item = p ? p->GetMalzonekZmarl() : nullptr) item->SetAsBool(Value);
+}
+
 void TRozliczenie_2022::ClearPodsumowanie(TKogoDanePIT Kogo) {
     IDataTransferSet* set = CustomDataTransferSet();
     TIntfPtr<IPodatnik> p = set ? set->GetPodatnik(Kogo) : nullptr;

@@ -55,6 +55,8 @@ public:
     TPITFormul* AddFormulByGUID(const QString& GUID) override;
     static QString FormulClassByGUID(const QString& GUID, TKogoDanePIT Kogo);
     TDataTransfer_RozliczCzyje GetRozliczCzyje() override;
+    bool GetMalzonekZmarl(TKogoDanePIT Kogo) override;
+    void SetMalzonekZmarl(TKogoDanePIT Kogo, bool Value) override;
     void ClearPodsumowanie(TKogoDanePIT Kogo) override;
     // Empties the tax office and the ten address values of the person.
     void ClearOsobaUrzadIAdres(TKogoDanePIT Kogo);

@@ -92,7 +92,7 @@ public:
         Boxes << Text;
         return Answers.isEmpty() ? 0 : Answers.takeFirst();
     }
-    bool Mantis0005675() override {
+    bool Mantis0005675(int, TRozliczenie*) override {
         ++Questions;
         return AgreeKindChange;
     }

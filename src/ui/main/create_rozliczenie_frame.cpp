@@ -9,6 +9,7 @@
 #include "ui/controls/start_layout_buttons.h"
 #include "ui/controls/start_year_frame.h"
 #include "ui/controls/text_hint_helper.h"
+#include "ui/formview/forms_tree.h"
 
 #include "app/calc_module_ng.h"
 #include "app/core.h"
@@ -312,7 +313,7 @@ void TOsobaListBoxItemLayout::SetCount(int Value) {
     if (FEdit) FEdit->setText(QString::number(Value));
     if (FDeleteButton) FDeleteButton->setVisible(Value > 0);
     if (FCheckBoxZmarly && Value > 0 && Tree()->CreateRozliczenieFrame()->UpdatingTreeView())
-        FCheckBoxZmarly->setChecked(XMLFormul()->GetZeZmarlym());
+        FCheckBoxZmarly->setChecked(Tree()->CreateRozliczenieFrame()->OpenRozliczenieMalzonekZmarl());
     FLockOnChange = lock;
 }
 
@@ -1122,6 +1123,11 @@ void TCreateRozliczenieFrame::SetZeZmarlymMalzonkiem(bool Value) {
             if (r->CheckBoxZmarly()) r->CheckBoxZmarly()->setChecked(Value);
 }
 
+bool TCreateRozliczenieFrame::OpenRozliczenieMalzonekZmarl() const {
+    TRozliczenie* r = FMainForm && FMainForm->RozliczenieCore() ? FMainForm->RozliczenieCore()->Rozliczenie() : nullptr;
+    return r && r->GetMalzonekZmarl(kogo_malzonka);
+}
+
 int TCreateRozliczenieFrame::GetFormulCount() const {
     if (!FXMLRozliczenie) return 0;
     int n = 0;
@@ -1207,7 +1213,8 @@ void TCreateRozliczenieFrame::CreateRozliczenieTimerTimer() {
     FCreateRozliczenieTimer->stop();
     bool cancelled = false;
     QString error;
-    TRozliczenieCore* core = FMainForm ? FMainForm->RozliczenieCore() : nullptr;
+    TMainFormInternal* window = FMainForm;
+    TRozliczenieCore* core = window ? window->RozliczenieCore() : nullptr;
     if (FXMLRozliczenie && core) {
         PushBusyCursor();
         TRozliczenie::TFormulEvent progress;
@@ -1218,43 +1225,33 @@ void TCreateRozliczenieFrame::CreateRozliczenieTimerTimer() {
             };
         try {
             if (core->Rozliczenie() && InstanceCount(core->Rozliczenie()) == 0) core->FreeAndNilRozliczenie();
-            if (TRozliczenie* r = core->Rozliczenie()) {
-                const int guard = FMainForm->CanEditSentFormul(QString());
+            if (core->Rozliczenie()) {
+                const int guard = window->CanEditSentFormul(QString());
+                bool copy = false;
                 if (guard == 2) {
                     cancelled = true;
-                } else if (guard == 1) {
-                    FMainForm->ClearFormulTab();
-                    r->SetOnCreateFormul(progress);
-                    if (int(r->RodzajRozliczenia()) != FRodzajRozliczenia) {
-                        if (std::unique_ptr<TXMLRozliczenie> prev =
-                                core->ActiveCalcModuleNG()
-                                    ? TXMLRozliczenie::CanCreate(
-                                          core->ActiveCalcModuleNG()->GetResourceHandle(),
-                                          FRodzajRozliczeniaPreviousTab)
-                                    : nullptr) {
-                            prev->SetTreeValues(FTreeValues);
-                            r->SetXMLRozliczenie(prev.get());
-                        }
-                        core->SetLockDialog0006646(true);
-                        try {
-                            core->ConvertRozliczenie(FRodzajRozliczenia, true, true);
-                        } catch (...) {
-                            core->SetLockDialog0006646(false);
-                            throw;
-                        }
-                        core->SetLockDialog0006646(false);
-                        FMainForm->ClearFormulTab();
+                } else if (guard == 0) {
+                    // The copy's window, the newest of the program, is worked on from here.
+                    auto* copyWindow = Core && !Core->MainFormList().empty()
+                                           ? dynamic_cast<TMainFormInternal*>(Core->MainFormList().back())
+                                           : nullptr;
+                    if (!copyWindow || !copyWindow->RozliczenieCore()->Rozliczenie()) {
+                        cancelled = true;
+                    } else {
+                        window = copyWindow;
+                        core = window->RozliczenieCore();
+                        copy = true;
                     }
-                    r = core->Rozliczenie();
-                    r->SetOnCreateFormul(progress);
-                    r->SetXMLRozliczenie(FXMLRozliczenie.get());
                 }
+                if (!cancelled) ApplyStructure(window, progress, !copy);
             } else {
-                core->SetRozliczenie(
-                    TRozliczenie_2022::CreateStructure(core, FXMLRozliczenie.get(), progress));
+                core->SetRozliczenie(TRozliczenie_2022::CreateStructure(core, FXMLRozliczenie.get(), progress));
                 core->Rozliczenie()->SetOnCreateFormul(progress);
+                core->Rozliczenie()->SetMalzonekZmarl(kogo_malzonka, ZeZmarlymMalzonkiem());
             }
-            if (!cancelled) FMainForm->SetRozliczenieVisible(true);
+            if (!cancelled) window->SetRozliczenieVisible(true);
+            // The copy's window already showed its settlement; its forms tree follows the new set here.
+            if (!cancelled && window != FMainForm) window->FormulTreeUpdate();
         } catch (const ERycoError& e) {
             error = e.Message();
         } catch (const std::exception& e) {
@@ -1267,6 +1264,48 @@ void TCreateRozliczenieFrame::CreateRozliczenieTimerTimer() {
     if (!error.isEmpty())
         TMessageBoxForm::Show(this, CreateRozliczenieAppName(), error, KitIcons().Warning,
                               {TMessageBoxButton::Create(QStringLiteral("Zamknij"), false, true, true)});
+}
+
+void TCreateRozliczenieFrame::ApplyStructure(TMainFormInternal* Window, const TRozliczenie::TFormulEvent& Progress,
+                                             bool MarkDeceased) {
+    TRozliczenieCore* core = Window->RozliczenieCore();
+    TRozliczenie* r = core->Rozliczenie();
+    Window->ClearFormulTab();
+    r->SetOnCreateFormul(Progress);
+    if (int(r->RodzajRozliczenia()) != FRodzajRozliczenia) {
+        // The choice made before the switch goes into the old kind first, then the settlement converts.
+        if (std::unique_ptr<TXMLRozliczenie> prev =
+                core->ActiveCalcModuleNG()
+                    ? TXMLRozliczenie::CanCreate(core->ActiveCalcModuleNG()->GetResourceHandle(),
+                                                 FRodzajRozliczeniaPreviousTab)
+                    : nullptr) {
+            prev->SetTreeValues(FTreeValues);
+            r->SetXMLRozliczenie(prev.get());
+        }
+        TFormulTree* tree = Window->FormulTree();
+        const bool treeLocked = tree && tree->LockUpdateTree();
+        const bool dialogLocked = core->LockDialog0006646();
+        core->SetLockDialog0006646(true);
+        if (tree) tree->SetLockUpdateTree(true);
+        core->RefreshMessagePanelLock();
+        const auto release = [&] {
+            core->RefreshMessagePanelUnlock();
+            if (tree) tree->SetLockUpdateTree(treeLocked);
+            core->SetLockDialog0006646(dialogLocked);
+        };
+        try {
+            core->ConvertRozliczenie(FRodzajRozliczenia, true, true);
+        } catch (...) {
+            release();
+            throw;
+        }
+        release();
+        Window->ClearFormulTab();
+    }
+    r = core->Rozliczenie();
+    r->SetOnCreateFormul(Progress);
+    r->SetXMLRozliczenie(FXMLRozliczenie.get());
+    if (MarkDeceased) r->SetMalzonekZmarl(kogo_malzonka, ZeZmarlymMalzonkiem());
 }
 
 void TCreateRozliczenieFrame::FinishCreation(bool Cancelled) {

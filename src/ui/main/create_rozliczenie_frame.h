@@ -221,6 +221,8 @@ public:
     TMainFormInternal* MainForm() const { return FMainForm; }
     bool UpdatingTreeView() const { return FUpdatingTreeView; }
     int GetFormulCount() const;
+    // The deceased-spouse flag of the settlement open in the window.
+    bool OpenRozliczenieMalzonekZmarl() const;
 
     TUiNotifyEvent OnCreateRozliczenie;
     TOnShowFormulPreview OnShowFormulPreview;
@@ -249,6 +251,8 @@ private:
     void YearTabSelect();
     void StartYearLabelClick(QObject* Sender);
     void CreateRozliczenieTimerTimer();
+    // The window's settlement takes the frame's choice, converted first when the kind changed.
+    void ApplyStructure(TMainFormInternal* Window, const std::function<void(TPITFormul*)>& Progress, bool MarkDeceased);
     void RefreshTrees();
     QString YearCaption() const;
     void FinishCreation(bool Cancelled);

@@ -522,12 +522,13 @@ void TMainForm::BuildStartLayout(QWidget* Parent) {
         b->OnClick = [this, Click](QObject*) { Guarded(Click); };
         FKindsPopup->layout()->addWidget(b);
     };
-    kind("SpeedButton333", QStringLiteral("automatycznie"), [this] { FKindsPopup->hide(); });
+    kind("SpeedButton333", QStringLiteral("automatycznie"), [this] { ShowNewRozliczenieSettingPopup(); });
     kind("SpeedButton4", QStringLiteral("podatnika"), [this] { NoweRozliczeniePodatnika(); });
     kind("SpeedButton5", QStringLiteral("osoby samotnie wychowującej dzieci"), [this] { NoweRozliczenieSamotnie(); });
     kind("SpeedButton6", QStringLiteral("małżonków razem"), [this] { NoweRozliczenieRazem(); });
     kind("SpeedButton15", QStringLiteral("małżonków osobno"), [this] { NoweRozliczenieOsobno(); });
     kind("SpeedButton1", QStringLiteral("import z poprzednich lat"), [this] { ImportZPoprzednichLat(); });
+    BuildNewRozliczenieSettingPopup();
 
     // The organisation block: only with the organisation module.
     FLayoutOPP = new QWidget(FStartLayout);
@@ -1104,7 +1105,7 @@ void TMainForm::showEvent(QShowEvent* Event) {
 void TMainForm::mousePressEvent(QMouseEvent* Event) {
     TMainFormBase::mousePressEvent(Event);
     if (GetLockInterface()) return;
-    for (QWidget* p : {FKindsPopup, FLayoutPopup, FPagesPopup})
+    for (QWidget* p : {FKindsPopup, FLayoutPopup, FPagesPopup, FNewRozliczenieSettingPopup})
         if (p->isVisible() && !p->geometry().contains(Event->position().toPoint())) p->hide();
 }
 
@@ -1220,7 +1221,7 @@ void TMainForm::ClosePopups() {
         else if (auto* w = qobject_cast<QWidget*>(it->data())) w->hide();
     }
     FPopupToCloseList.clear();
-    for (QWidget* p : {FKindsPopup, FLayoutPopup, FPagesPopup}) p->hide();
+    for (QWidget* p : {FKindsPopup, FLayoutPopup, FPagesPopup, FNewRozliczenieSettingPopup}) p->hide();
 }
 
 void TMainForm::HistoryFilesMenuShow() {

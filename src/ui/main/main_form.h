@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
 class QSplitter;
 class QVBoxLayout;
@@ -92,7 +93,6 @@ public:
     void FormulTreeOnItemClick(QObject* Sender) override;
     bool GetCanAsystentVisible() const override { return false; }
     bool TabItemRozliczenieChecked() const override;
-    void NoweRozliczeniePodatnika() override;
 
     // Visibility
     bool GetRozliczenieVisible() const override { return FRozliczenieVisible; }
@@ -196,6 +196,43 @@ public:
     virtual void ZamienOsoby();
     virtual void DolaczMalzonka();
     virtual void RozlaczMalzonkow();
+    void NoweRozliczeniePodatnika() override;
+    bool Mantis0005675(int RodzajRozliczenia, TRozliczenie* Rozliczenie) override;
+    void FormulTreeOnSkalaChange(QObject* Sender, TPITFormul* PITFormul, bool& CanChange) override;
+    void miModyfikujZestaw() override { ModyfikujZestaw(); }
+    // The marriage questions of the start area; their check boxes by number (1 … 8, no 6), "Twórz" is
+    // CornerButton(4).
+    QWidget* NewRozliczenieSettingPopup() const { return FNewRozliczenieSettingPopup; }
+    QCheckBox* NewRozliczenieSettingCheckBox(int Number) const;
+    QWidget* NewRozliczenieSettingLayout32() const { return FLayout32; }
+    uComponents::TSpeedButton* NewRozliczenieSettingHelpButton(int Number) const;
+    void ShowNewRozliczenieSettingPopup();
+    void NewRozliczenieSettingTworz();
+
+private:
+    void BuildNewRozliczenieSettingPopup();
+    void UpdateNewRozliczenieSettingTexts();
+    void NewRozliczenieSettingChange(int Number, bool Checked);
+    void NoweRozliczenieRodzaju(int RodzajRozliczenia);
+    // The settlement the edit window left in the window is bound to it.
+    void AfterRozliczenieEdit();
+    // The sent-form guard first; the change then runs here, or in the copy's window on its next turn.
+    void ChangePersons(void (TMainForm::*Change)());
+    void ZamienOsobyNow();
+    void DolaczMalzonkaNow();
+    void RozlaczMalzonkowNow();
+    // A settlement XML with the persons changed replaces the window's settlement and is calculated.
+    void ApplyPersonsXML(const QString& XML);
+
+    QWidget* FNewRozliczenieSettingPopup = nullptr;
+    QWidget* FLayout32 = nullptr;
+    std::vector<QCheckBox*> FNewRozliczenieSettingCheckBoxes; // by number 1 … 8 (index number - 1)
+    std::vector<uComponents::TSpeedButton*> FNewRozliczenieSettingHelpButtons; // 18, 19
+    std::vector<std::pair<QObject*, QString>> FNewRozliczenieSettingTexts; // controls with their "%ROK%" texts
+    bool FLockSetNewRozliczenieSettings = true;
+    bool FLockNewRozliczenieSettingChange = false;
+
+public:
     // ----- end of new settlement, kind and persons -----
 
     // ----- checking, printing and e-filing (main_form_check_commands.cpp) -----
@@ -244,7 +281,6 @@ public:
     bool FLoadingFile = false;
     bool FImportOldFile = false;
     bool FRozliczenieEdited = false;
-    bool FIsDialog0006646_Copy = false;
     QString FHistoryFileOpen;
 
 protected:

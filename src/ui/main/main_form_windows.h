@@ -35,7 +35,6 @@ inline const QString cNoticeForm = QStringLiteral("TNoticeForm");
 inline const QString cHelpSearchForm = QStringLiteral("THelpSearchForm");
 inline const QString cFormulNoteForm = QStringLiteral("TFormulTooltipNoteForm");
 inline const QString cCzyWieszZeImages = QStringLiteral("TCzyWieszZeImages");
-inline const QString cRozliczenieEditForm = QStringLiteral("TRozliczenieEditForm");
 inline const QString cSplashFrame = QStringLiteral("TSplashFrame");
 inline const QString cZakonczenieTable = QStringLiteral("TZakonczenieTable");
 } // namespace uMainFormWindows

@@ -1,0 +1,185 @@
+// The settlement edit window on the window's settlement: its answer, the form preview, the deceased-spouse
+// flag it writes, and the copy window the sent-form question can make.
+#include "kind_commands_fixture.h"
+
+#include "ui/controls/start_year_frame.h"
+
+#include <QGraphicsEffect>
+#include <QRadioButton>
+
+namespace test_edit_rozliczenie_form {
+
+TOsobaListBoxItemLayout* PIT37Row(TEditRozliczenieForm* D) {
+    return EntryRow(D->CreateRozliczenieFrame()->NewFormulTreePodatnik(), QStringLiteral("P37_"),
+                    kogo_podatnika);
+}
+
+} // namespace test_edit_rozliczenie_form
+using namespace test_edit_rozliczenie_form;
+
+using EditRozliczenieForm = KindCommands;
+
+TEST_F(EditRozliczenieForm, EscapeAndAnUnchangedChoiceAnswerFalseAChangeTrue) {
+    TMainForm* w = Start();
+    Open(w, rrPodatnika);
+    struct Case {
+        const char* Name;
+        std::function<void(TEditRozliczenieForm*)> Act;
+        bool Result;
+        int PIT38;
+    } cases[] = {
+        {"escape", [](TEditRozliczenieForm* D) { QTest::keyClick(D, Qt::Key_Escape); }, false, 0},
+        {"confirmed unchanged", [](TEditRozliczenieForm* D) { QTest::keyClick(D, Qt::Key_Return); }, false,
+         0},
+        {"a PIT-38 ticked",
+         [](TEditRozliczenieForm* D) {
+             Tick(EntryRow(D->CreateRozliczenieFrame()->NewFormulTreePodatnik(), QStringLiteral("P38_"),
+                           kogo_podatnika)
+                      ->CheckBox());
+             Click(D->CreateRozliczenieFrame()->CreateRozliczenieButton());
+         },
+         true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        bool seen = false;
+        OnNextModal([&](QWidget* M) {
+            auto* d = dynamic_cast<TEditRozliczenieForm*>(M);
+            ASSERT_TRUE(d);
+            TCreateRozliczenieFrame* f = d->CreateRozliczenieFrame();
+            EXPECT_EQ(f->RodzajRozliczenia(), 1);
+            EXPECT_FALSE(f->StartYearFrameVisible());
+            EXPECT_TRUE(PIT37Row(d)->CheckBox()->isChecked());
+            EXPECT_EQ(f->CreateRozliczenieButton()->Text(), QStringLiteral("Zmień rozliczenie"));
+            EXPECT_EQ(d->focusWidget(), f->CreateRozliczenieButton());
+            EXPECT_GE(d->width(), 700);
+            EXPECT_GE(d->height(), 500);
+            seen = true;
+            c.Act(d);
+        });
+        w->MenuItem(QStringLiteral("miModyfikujZestaw"))->trigger();
+        ASSERT_SOON(seen && !QApplication::activeModalWidget());
+        EXPECT_EQ(w->Edited(), c.Result);
+        EXPECT_TRUE(w->FRozliczenieEdited);
+        EXPECT_EQ(Settlement(w)->FormulByClassCount<uRozliczenie::TPIT38>(), c.PIT38);
+        EXPECT_EQ(Settlement(w)->FormulByClassCount<uRozliczenie::TPIT37>(), 1);
+    }
+}
+
+TEST_F(EditRozliczenieForm, APreviewBlursTheWindowAndEscapeClosesThePreviewFirst) {
+    TMainForm* w = Start();
+    Open(w, rrPodatnika);
+    TEditRozliczenieForm d(w, Settlement(w), QStringLiteral("Zmień rozliczenie"));
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    TRozliczenieTreeItem* item = nullptr;
+    for (TRozliczenieTreeItem* t : d.CreateRozliczenieFrame()->NewFormulTreePodatnik()->EntryItems())
+        if (!item && !t->OsobaLayoutList().empty() && t->OsobaLayoutList()[0]->PreviewButton() &&
+            t->isVisible())
+            item = t;
+    ASSERT_TRUE(item);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(item, &enter);
+    TFlatButtonMenu* preview = item->OsobaLayoutList()[0]->PreviewButton();
+    ASSERT_TRUE(preview->isVisible());
+    Click(preview);
+    ASSERT_SOON(d.FormulPreview() && d.FormulPreview()->isVisible());
+    EXPECT_TRUE(d.CreateRozliczenieFrame()->graphicsEffect());
+    QTest::qWait(30);
+    d.grab().save(dialog_test_helpers::OutDir() + QStringLiteral("/edit_rozliczenie_preview.png"));
+    QTest::keyClick(&d, Qt::Key_Escape);
+    EXPECT_FALSE(d.FormulPreview());
+    EXPECT_FALSE(d.CreateRozliczenieFrame()->graphicsEffect());
+    EXPECT_TRUE(d.isVisible());
+    QTest::keyClick(&d, Qt::Key_Escape);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_FALSE(d.Result());
+}
+
+TEST_F(EditRozliczenieForm, TheWidowLinkMarksTheSpouseDeceasedAndTheNextEditShowsIt) {
+    TMainForm* w = Start();
+    bool done = false;
+    OnNextModal([&](QWidget* M) {
+        auto* d = dynamic_cast<TEditRozliczenieForm*>(M);
+        ASSERT_TRUE(d);
+        QTest::mouseClick(d->CreateRozliczenieFrame()->StartYearFrame()->RazemZeZmarlymLabel, Qt::LeftButton);
+        ASSERT_EQ(d->CreateRozliczenieFrame()->RodzajRozliczenia(), 3);
+        Tick(PIT37Row(d)->CheckBox());
+        ASSERT_TRUE(PIT37Row(d)->CheckBoxZmarly() && PIT37Row(d)->CheckBoxZmarly()->isChecked());
+        EXPECT_TRUE(d->CreateRozliczenieFrame()->ZeZmarlymMalzonkiem());
+        Click(d->CreateRozliczenieFrame()->CreateRozliczenieButton());
+        done = true;
+    });
+    Click(w->CornerButton(1));
+    ASSERT_SOON(done && !QApplication::activeModalWidget());
+    ASSERT_TRUE(Settlement(w));
+    EXPECT_EQ(int(Settlement(w)->RodzajRozliczenia()), 3);
+    EXPECT_TRUE(Settlement(w)->GetMalzonekZmarl(kogo_malzonka));
+    EXPECT_FALSE(Settlement(w)->GetMalzonekZmarl(kogo_podatnika));
+    // The flag is a value of the settlement file.
+    EXPECT_TRUE(TRozliczenie_2022::Recreate(w->RozliczenieCore(), Settlement(w)->GetXML())
+                    ->GetMalzonekZmarl(kogo_malzonka));
+
+    bool shown = false;
+    OnNextModal([&](QWidget* M) {
+        auto* d = dynamic_cast<TEditRozliczenieForm*>(M);
+        ASSERT_TRUE(d && PIT37Row(d)->CheckBoxZmarly());
+        shown = PIT37Row(d)->CheckBoxZmarly()->isChecked();
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    w->MenuItem(QStringLiteral("miModyfikujZestaw"))->trigger();
+    ASSERT_SOON(!QApplication::activeModalWidget());
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(EditRozliczenieForm, AFiledSettlementChangesInACopyWindowOrInPlace) {
+    struct Case {
+        const char* Name;
+        bool Copy;
+    } cases[] = {{"work on a copy", true}, {"edit the current one", false}};
+    StartCore();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TMainForm* w = NewWindow();
+        Open(w, rrMalzonkowRazem);
+        Settlement(w)->FormulByClassFirst<uRozliczenie::TPIT37>()->SeteDekNrRef(QStringLiteral("ref-37"));
+        ASSERT_FALSE(Settlement(w)->GetMalzonekZmarl(kogo_malzonka));
+        const QString before = Settlement(w)->GetXML();
+        bool asked = false;
+        OnNextModal([&](QWidget* M) {
+            auto* d = dynamic_cast<TEditRozliczenieForm*>(M);
+            ASSERT_TRUE(d && PIT37Row(d)->CheckBoxZmarly());
+            Tick(PIT37Row(d)->CheckBoxZmarly());
+            Tick(EntryRow(d->CreateRozliczenieFrame()->NewFormulTreePodatnik(), QStringLiteral("P38_"),
+                          kogo_podatnika)
+                     ->CheckBox());
+            OnNextModal([&](QWidget* G) {
+                auto* guard = dynamic_cast<TDialog0006646*>(G);
+                ASSERT_TRUE(guard);
+                asked = true;
+                Click(c.Copy ? guard->EditCopy() : guard->EditCurrent());
+                Click(guard->DeleteNo());
+                Click(guard->EditButton());
+            });
+            Click(d->CreateRozliczenieFrame()->CreateRozliczenieButton());
+        });
+        w->MenuItem(QStringLiteral("miModyfikujZestaw"))->trigger();
+        ASSERT_SOON(asked && !QApplication::activeModalWidget());
+        if (c.Copy) {
+            ASSERT_EQ(Core->MainFormList().size(), 2u);
+            auto* copy = dynamic_cast<TMainForm*>(Core->MainFormList().back());
+            ASSERT_TRUE(copy && Settlement(copy));
+            EXPECT_TRUE(copy->FIsDialog0006646_Copy);
+            EXPECT_EQ(Settlement(copy)->FormulByClassCount<uRozliczenie::TPIT38>(), 1);
+            EXPECT_FALSE(Settlement(copy)->GetMalzonekZmarl(kogo_malzonka));
+            EXPECT_GT(copy->FormulTree()->GetCount(nullptr), 0);
+            EXPECT_EQ(Settlement(w)->GetXML(), before);
+            delete copy;
+        } else {
+            EXPECT_EQ(Core->MainFormList().size(), 1u);
+            EXPECT_EQ(Settlement(w)->FormulByClassCount<uRozliczenie::TPIT38>(), 1);
+            EXPECT_TRUE(Settlement(w)->GetMalzonekZmarl(kogo_malzonka));
+        }
+        delete w;
+    }
+}

@@ -1,0 +1,445 @@
+// The main window's commands of settlement kind and persons: new settlements of each kind from the start
+// area through the settlement edit window, the marriage questions, the kind change and its no-spouse
+// question, swapping, splitting into two windows and joining from the clipboard, and the sent-form guard's
+// copy window.
+#include "kind_commands_fixture.h"
+
+#include <QPainter>
+
+TEST_F(KindCommands, EveryKindIsMadeFromTheStartAreaInTheEditWindow) {
+    struct Case {
+        const char* Name;
+        std::function<void(KindCommands*, TMainForm*)> Open;
+        int Kind;
+    } cases[] = {
+        {"Nowe", [](KindCommands*, TMainForm* W) { Click(W->CornerButton(1)); }, 1},
+        {"kinds popup: single parent",
+         [](KindCommands* T, TMainForm* W) {
+             Click(W->CornerButton(2));
+             ASSERT_TRUE(T->KindsPopupButton(W, "SpeedButton5")->isVisible());
+             Click(T->KindsPopupButton(W, "SpeedButton5"));
+         },
+         2},
+        {"questions: all year, joint property",
+         [](KindCommands* T, TMainForm* W) {
+             T->OpenMarriageQuestions(W);
+             Tick(W->NewRozliczenieSettingCheckBox(2));
+             Tick(W->NewRozliczenieSettingCheckBox(5));
+             Click(W->CornerButton(4));
+         },
+         3},
+        {"questions: part of the year",
+         [](KindCommands* T, TMainForm* W) {
+             T->OpenMarriageQuestions(W);
+             Tick(W->NewRozliczenieSettingCheckBox(3));
+             Click(W->CornerButton(4));
+         },
+         4},
+    };
+    StartCore();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TMainForm* w = NewWindow();
+        int openedKind = -1;
+        bool yearPage = false, done = false;
+        QString caption, title;
+        OnNextModal([&](QWidget* M) {
+            auto* d = dynamic_cast<TEditRozliczenieForm*>(M);
+            ASSERT_TRUE(d);
+            title = d->windowTitle();
+            openedKind = d->CreateRozliczenieFrame()->RodzajRozliczenia();
+            yearPage = d->CreateRozliczenieFrame()->StartYearFrameVisible();
+            if (c.Kind == 1) {
+                // The window with the edit window over it.
+                QImage shot = w->grab().toImage();
+                QPainter p(&shot);
+                const QPoint at = d->mapToGlobal(QPoint()) - w->mapToGlobal(QPoint());
+                p.drawPixmap(at.x() < 0 ? 40 : at.x(), at.y() < 0 ? 40 : at.y(), d->grab());
+                p.end();
+                shot.save(dialog_test_helpers::OutDir() + QStringLiteral("/main_new_settlement_frame.png"));
+            }
+            CreateWithPIT37(d, c.Kind);
+            caption = d->CreateRozliczenieFrame()->CreateRozliczenieButton()->Text();
+            done = true;
+        });
+        c.Open(this, w);
+        ASSERT_SOON(done && !QApplication::activeModalWidget());
+        EXPECT_EQ(title, QStringLiteral("Edytuj rozliczenie"));
+        EXPECT_EQ(openedKind, c.Kind);
+        EXPECT_TRUE(yearPage); // the new settlement holds no form yet
+        TRozliczenie* r = Settlement(w);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(int(r->RodzajRozliczenia()), c.Kind);
+        EXPECT_EQ(r->FormulByClassCount<uRozliczenie::TPIT37>(), c.Kind == 4 ? 2 : 1);
+        EXPECT_TRUE(w->RozliczenieVisible());
+        EXPECT_GT(w->FormulTree()->GetCount(nullptr), 0);
+        // The PIT-37 pages are there to type into.
+        ASSERT_SOON(w->ActivePageView());
+        EXPECT_TRUE(dynamic_cast<uRozliczenie::TPIT37*>(w->ActivePageView()->GetFormul()));
+        EXPECT_EQ(w->NewRodzajRozliczenia(), 1);
+        EXPECT_FALSE(w->FLockOpenAddFormulList);
+        EXPECT_FALSE(w->NewRozliczenieSettingPopup()->isVisible());
+        EXPECT_FALSE(w->findChild<QWidget*>(QStringLiteral("NewRozliczenieCornerButtonPopup"))->isVisible());
+        delete w;
+    }
+}
+
+TEST_F(KindCommands, TheMarriageQuestionsRefuseAskOrPickTheKind) {
+    TMainForm* w = Start();
+    OpenMarriageQuestions(w);
+    // The check-box rules and the year in the texts.
+    EXPECT_EQ(w->findChild<uComponents::TLabel*>(QStringLiteral("Label72"))->Text(),
+              QStringLiteral("Czy podatnik w 2022 roku był w prawomocnym związku małżeńskim:"));
+    QCheckBox* c1 = w->NewRozliczenieSettingCheckBox(1);
+    QCheckBox* c2 = w->NewRozliczenieSettingCheckBox(2);
+    EXPECT_TRUE(w->NewRozliczenieSettingCheckBox(4)->text().contains(QStringLiteral("upływie 2022 r.")));
+    EXPECT_TRUE(
+        w->NewRozliczenieSettingHelpButton(18)->toolTip().contains(QStringLiteral("przed 2022 rokiem")));
+    EXPECT_FALSE(w->NewRozliczenieSettingLayout32()->isEnabled());
+    Tick(c1);
+    Tick(c2);
+    EXPECT_FALSE(c1->isChecked());
+    EXPECT_TRUE(w->NewRozliczenieSettingLayout32()->isEnabled());
+    Tick(w->NewRozliczenieSettingCheckBox(5));
+    Tick(w->NewRozliczenieSettingCheckBox(8));
+    EXPECT_FALSE(w->NewRozliczenieSettingCheckBox(5)->isChecked());
+    Tick(w->NewRozliczenieSettingCheckBox(3));
+    EXPECT_FALSE(c2->isChecked());
+    EXPECT_FALSE(w->NewRozliczenieSettingLayout32()->isEnabled());
+    QTest::qWait(30);
+    w->grab().save(dialog_test_helpers::OutDir() + QStringLiteral("/main_marriage_questions.png"));
+    delete w;
+
+    struct Case {
+        const char* Name;
+        std::vector<int> Ticks;
+        QString Message;    // the "Ok" message, or the question
+        const char* Answer; // the question's button, nullptr: closed
+        int Kind;           // 0: the questions open again
+    } cases[] = {
+        {"deceased without all year",
+         {1, 4},
+         QStringLiteral("Popraw zaznaczenia - jeśli współmałżonek zmarł w trakcie lub po upływie 2022 r. "
+                        "przed złożeniem "
+                        "zeznania podatkowego a małżeństwo trwało przynajmniej od początku 2022 r. to "
+                        "zaznacz \"cały rok\"."),
+         "Ok",
+         0},
+        {"all year without property",
+         {2},
+         QStringLiteral(
+             "Popraw zaznaczenia - wybrano \"cały rok\" a nie podano informacji dotyczącej wspólności "
+             "majątkowej przez cały 2022 r."),
+         "Ok",
+         0},
+        {"nothing", {}, QStringLiteral("Nie dokonano wyboru(-ów)."), "Ok", 0},
+        {"single parent, no joint property",
+         {2, 7, 8},
+         QStringLiteral("Utwórz dwa oddzielne rozliczenia dla współmałżonków. Program zaproponuje "
+                        "rozliczenie jako osoba "
+                        "samotnie wychowująca dziecko dla jednego ze współmałżonków."),
+         "Ok",
+         2},
+        {"single parent, joint property, closed",
+         {2, 7, 5},
+         QStringLiteral("Program zaproponuje"),
+         nullptr,
+         0},
+        {"single parent, joint property, Twórz",
+         {2, 7, 5},
+         QStringLiteral("Program zaproponuje"),
+         "Twórz",
+         2},
+        {"single parent", {7}, QString(), nullptr, 2},
+        {"all year, no joint property", {2, 8}, QString(), nullptr, 4},
+        {"not at all", {1}, QString(), nullptr, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TMainForm* win = NewWindow();
+        OpenMarriageQuestions(win);
+        for (int n : c.Ticks)
+            Tick(win->NewRozliczenieSettingCheckBox(n));
+        QString message;
+        int editKind = 0;
+        bool edit = false;
+        const auto editWindow = [&](QWidget* M) {
+            auto* d = dynamic_cast<TEditRozliczenieForm*>(M);
+            editKind = d ? d->CreateRozliczenieFrame()->RodzajRozliczenia() : -1;
+            edit = true;
+            QTest::keyClick(M, Qt::Key_Escape);
+        };
+        if (!c.Message.isEmpty()) {
+            OnNextModal([&](QWidget* M) {
+                auto* box = dynamic_cast<TMessageBoxForm*>(M);
+                message = box ? box->LabelText()->text() : QStringLiteral("?");
+                if (c.Kind) OnNextModal(editWindow);
+                if (box && c.Answer)
+                    for (QPushButton* b : box->Buttons())
+                        if (b->text() == QString::fromUtf8(c.Answer)) b->click();
+                if (M->isVisible()) M->close();
+            });
+        } else {
+            OnNextModal(editWindow);
+        }
+        Click(win->CornerButton(4));
+        if (c.Kind) {
+            ASSERT_SOON(edit && !QApplication::activeModalWidget());
+            EXPECT_EQ(editKind, c.Kind);
+            ASSERT_TRUE(Settlement(win));
+            EXPECT_EQ(int(Settlement(win)->RodzajRozliczenia()), c.Kind);
+            EXPECT_FALSE(win->NewRozliczenieSettingPopup()->isVisible());
+        } else {
+            ASSERT_SOON(!message.isEmpty() && !QApplication::activeModalWidget());
+            ASSERT_SOON(win->NewRozliczenieSettingPopup()->isVisible());
+            EXPECT_EQ(Settlement(win), nullptr);
+        }
+        if (!c.Message.isEmpty()) EXPECT_TRUE(message.startsWith(c.Message)) << message.toStdString();
+        delete win;
+    }
+}
+
+TEST_F(KindCommands, TheNoSpouseSwitchAsksBeforeAJointKindAndNieKeepsTheKind) {
+    TMainForm* w = Start();
+    Open(w, rrPodatnika);
+    TRozliczenie* r = Settlement(w);
+    r->SetPodatnikBezMalzonka(true);
+    ASSERT_TRUE(r->PodatnikBezMalzonka());
+    AnswerNextBox(QStringLiteral("Nie"));
+    w->MenuItem(QStringLiteral("miRozliczenieMalzonkowRazem"))->trigger();
+    ASSERT_EQ(boxTexts.size(), 1);
+    EXPECT_EQ(
+        boxTexts[0].toStdString(),
+        QString(
+            QStringLiteral(
+                "Zaznaczono \"przez cały 2022 rok podatnik nie miał małżonka ...\" i jednocześnie próbowano "
+                "wybrać rozliczenie z małżonkiem.\r\nCzy kontynuować?\r\n\r\nUwaga: jeśli wybierzesz "
+                "\"Tak\", przełącznik \"przez cały 2022 rok podatnik nie miał małżonka ...\" zostanie "
+                "odznaczony (bez możliwości ponownego zaznaczenia na rozliczeniu małżonków)."))
+            .toStdString());
+    EXPECT_EQ(int(Settlement(w)->RodzajRozliczenia()), 1);
+    EXPECT_TRUE(Settlement(w)->PodatnikBezMalzonka());
+
+    AnswerNextBox(QStringLiteral("Tak"));
+    w->MenuItem(QStringLiteral("miRazem"))->trigger();
+    ASSERT_SOON(int(Settlement(w)->RodzajRozliczenia()) == 3);
+    EXPECT_FALSE(Settlement(w)->PodatnikBezMalzonka());
+    EXPECT_TRUE(w->MenuItem(QStringLiteral("miZmianaOsobNaRozliczeniu"))->isEnabled());
+    // Back to one taxpayer: no question.
+    const qsizetype asked = boxTexts.size();
+    w->MenuItem(QStringLiteral("miRozliczenieIndywidualne"))->trigger();
+    EXPECT_EQ(int(Settlement(w)->RodzajRozliczenia()), 1);
+    EXPECT_EQ(boxTexts.size(), asked);
+}
+
+TEST_F(KindCommands, SwapSplitIntoTwoWindowsAndJoinFromTheClipboard) {
+    TMainForm* w = Start();
+    Open(w, rrMalzonkowOsobno);
+    ASSERT_EQ(Count38(Settlement(w), kogo_malzonka), 1);
+    w->MenuItem(QStringLiteral("miZmianaOsobNaRozliczeniu"))->trigger();
+    EXPECT_EQ(Count38(Settlement(w), kogo_podatnika), 1);
+    EXPECT_EQ(Count38(Settlement(w), kogo_malzonka), 0);
+    w->MenuItem(QStringLiteral("miZmianaOsobNaRozliczeniu"))->trigger();
+    ASSERT_EQ(Count38(Settlement(w), kogo_malzonka), 1);
+
+    w->MenuItem(QStringLiteral("miRozlaczRozliczenieMalzonkow"))->trigger();
+    ASSERT_SOON(Core->MainFormList().size() == 2u);
+    auto* other = dynamic_cast<TMainForm*>(Core->MainFormList().back());
+    ASSERT_TRUE(other && other != w);
+    EXPECT_EQ(int(Settlement(w)->RodzajRozliczenia()), 1);
+    EXPECT_EQ(Settlement(w)->FormulByClassCount<uRozliczenie::TPIT38>(), 0);
+    ASSERT_TRUE(Settlement(other));
+    EXPECT_TRUE(other->RozliczenieVisible());
+    EXPECT_EQ(int(Settlement(other)->RodzajRozliczenia()), 1);
+    EXPECT_EQ(Count38(Settlement(other), kogo_podatnika), 1);
+
+    // The spouse's settlement, copied as the copy command would, joins the first window again.
+    QGuiApplication::clipboard()->setText(Settlement(other)->GetXML());
+    w->MenuItem(QStringLiteral("miDolaczRozliczenieMalzonka"))->trigger();
+    EXPECT_EQ(int(Settlement(w)->RodzajRozliczenia()), 4);
+    EXPECT_EQ(Count38(Settlement(w), kogo_malzonka), 1);
+    EXPECT_EQ(Settlement(w)->FormulByClassCount<uRozliczenie::TPIT37>(), 2);
+}
+
+TEST_F(KindCommands, RefusedJoinsAndSplitsShowTheirTextsAndChangeNothing) {
+    TMainForm* w = Start();
+    const QString again =
+        QStringLiteral("Otwórz rozliczenie małżonka w innym oknie (Rozliczenie / Nowe okno), skopiuj do "
+                       "schowka (Edycja / Kopiuj rozliczenie) i ponów dołączenie.");
+    QString otherYear;
+    {
+        auto old = std::make_unique<TRozliczenie_2022>(w->RozliczenieCore(), rrPodatnika);
+        otherYear = old->GetXML();
+        otherYear.replace(QStringLiteral("ROKROZLICZENIA=\"2022\""),
+                          QStringLiteral("ROKROZLICZENIA=\"2021\""));
+    }
+    ASSERT_TRUE(otherYear.contains(QStringLiteral("ROKROZLICZENIA=\"2021\"")));
+    struct Case {
+        const char* Name;
+        TDataTransfer_RodzajRozliczenia Kind;
+        const char* Item;
+        QString Clipboard;
+        QString Text;
+    } cases[] = {
+        {"empty clipboard", rrPodatnika, "miDolaczRozliczenieMalzonka", QStringLiteral("  "),
+         QStringLiteral("Dołączanie rozliczenia małżonka|Schowek Windows jest pusty. ") + again},
+        {"not a settlement", rrPodatnika, "miDolaczRozliczenieMalzonka", QStringLiteral("zwykły tekst"),
+         QStringLiteral("Dołączanie rozliczenia małżonka|Dane w schowku nie zawierają danych rozliczenia "
+                        "małżonka.\r\n\r\n") +
+             again},
+        {"another year", rrPodatnika, "miDolaczRozliczenieMalzonka", otherYear,
+         QStringLiteral(
+             "Dołączanie rozliczenia małżonka|Dane w schowku zawierają rozliczenie z 2021 roku.Najpierw "
+             "importuj rozliczenie małżonka do roku 2022, skopiuj do schowka i ponów dołączenie.")},
+        {"split of kind 3", rrMalzonkowRazem, "miRozlaczRozliczenieMalzonkow", QString(),
+         QStringLiteral("Rozłącz rozliczenie|Rozłączyć można tylko rozliczenie małżonków osobno. Przekształć "
+                        "rozliczenie razem na osobno i ponów rozłączenie.")},
+        {"split of kind 1", rrPodatnika, "miRozlaczRozliczenieMalzonkow", QString(),
+         QStringLiteral("Rozłącz rozliczenie|Rozłączyć można tylko rozliczenie małżonków.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Open(w, c.Kind);
+        const QString before = Settlement(w)->GetXML();
+        QGuiApplication::clipboard()->setText(c.Clipboard);
+        QString shown;
+        ReadSystemBox(shown);
+        w->MenuItem(QLatin1String(c.Item))->trigger();
+        ASSERT_SOON(!shown.isEmpty());
+        EXPECT_EQ(shown, c.Text);
+        EXPECT_EQ(Settlement(w)->GetXML(), before);
+        EXPECT_EQ(Core->MainFormList().size(), 1u);
+        Settlement(w)->ResetModified();
+        ASSERT_TRUE(w->SetRozliczenieVisible(false));
+        ASSERT_EQ(Settlement(w), nullptr);
+    }
+}
+
+TEST_F(KindCommands, TheGuardsCopyWindowTakesTheSwapAndTheSourceStaysAsItWas) {
+    TMainForm* w = Start();
+    Open(w, rrMalzonkowOsobno);
+    Settlement(w)->FormulByClassFirst<uRozliczenie::TPIT37>(0)->SeteDekNrRef(QStringLiteral("ref-37"));
+    const QString before = Settlement(w)->GetXML();
+    bool asked = false;
+    OnNextModal([&](QWidget* M) {
+        auto* d = dynamic_cast<TDialog0006646*>(M);
+        ASSERT_TRUE(d);
+        asked = true;
+        Click(d->EditCopy());
+        Click(d->DeleteNo());
+        Click(d->EditButton());
+    });
+    w->MenuItem(QStringLiteral("miZmianaOsobNaRozliczeniu"))->trigger();
+    ASSERT_TRUE(asked);
+    ASSERT_EQ(Core->MainFormList().size(), 2u);
+    auto* copy = dynamic_cast<TMainForm*>(Core->MainFormList().back());
+    ASSERT_TRUE(copy && Settlement(copy));
+    EXPECT_TRUE(copy->FIsDialog0006646_Copy);
+    // The swap waits for the copy's next turn.
+    ASSERT_SOON(Count38(Settlement(copy), kogo_podatnika) == 1);
+    EXPECT_EQ(Count38(Settlement(copy), kogo_malzonka), 0);
+    EXPECT_EQ(Settlement(w)->GetXML(), before);
+    EXPECT_EQ(Count38(Settlement(w), kogo_malzonka), 1);
+}
+
+TEST_F(KindCommands, SwitchingAPIT36ToPIT37AsksWhatWouldBeLost) {
+    struct Case {
+        const char* Name;
+        TDataTransfer_RodzajRozliczenia Kind;
+        bool Annex;         // a PIT/B, which only PIT-36 takes
+        bool SpouseHousing; // a spouse's housing relief typed
+        QString Question;
+        const char* Answer;
+        bool Switched;
+    } cases[] = {
+        {"annex, Anuluj", rrPodatnika, true, false,
+         QStringLiteral("Zamiana formularza spowoduje usunięcie części załączników, których nie może być na "
+                        "PIT-37.\r\n\r\nCzy kontynuować?"),
+         "Anuluj", false},
+        {"annex, Tak", rrPodatnika, true, false,
+         QStringLiteral("Zamiana formularza spowoduje usunięcie części załączników"), "Tak", true},
+        {"spouse housing, Anuluj", rrMalzonkowRazem, false, true,
+         QStringLiteral("Zamiana formularza spowoduje usunięcie części danych (z poz. "), "Anuluj", false},
+        {"nothing to lose", rrPodatnika, false, false, QString(), nullptr, true},
+    };
+    StartCore();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TMainForm* w = NewWindow();
+        TRozliczenieCore* core = w->RozliczenieCore();
+        core->SetRozliczenie(std::make_unique<TRozliczenie_2022>(core, c.Kind));
+        TRozliczenie* r = core->Rozliczenie();
+        TPITFormul* pit36 = r->FormulCollections()
+                                .GetCollectionBySymbol(cFormulSymbols()[size_t(PIT36)].Symbol)
+                                ->AddExternal(kogo_podatnika);
+        ASSERT_TRUE(pit36);
+        if (c.Annex) ASSERT_TRUE(pit36->AddSubFormul(cFormulSymbols()[size_t(PITB)].Symbol, kogo_podatnika));
+        if (c.SpouseHousing) {
+            auto item = pit36->DataTransferForm()->FindItemByAnalytic(
+                QStringLiteral("rPIT36.PIT36.PIT36PIT37.Malzonek.PIT36PIT37_OdsetkiOdKredytu.Kwota"));
+            ASSERT_TRUE(item);
+            item->SetAsString(QStringLiteral("1000"));
+            ASSERT_FALSE(item->GetIsEmpty());
+        }
+        ASSERT_TRUE(w->SetRozliczenieVisible(true));
+        boxTexts.clear();
+        if (c.Answer) AnswerNextBox(QString::fromUtf8(c.Answer));
+        w->FormulTree()->ChangeSkala(pit36);
+        if (c.Switched)
+            ASSERT_SOON(r->FormulByClassCount<uRozliczenie::TPIT37>() == 1);
+        else
+            ASSERT_SOON(!boxTexts.isEmpty() && !QApplication::activeModalWidget());
+        QTest::qWait(20);
+        EXPECT_EQ(r->FormulByClassCount<uRozliczenie::TPIT36>(), c.Switched ? 0 : 1);
+        if (c.Question.isEmpty()) {
+            EXPECT_TRUE(boxTexts.isEmpty());
+        } else {
+            ASSERT_EQ(boxTexts.size(), 1);
+            EXPECT_TRUE(boxTexts[0].startsWith(c.Question)) << boxTexts[0].toStdString();
+            if (c.SpouseHousing)
+                EXPECT_TRUE(boxTexts[0].endsWith(QStringLiteral(" na PIT-36). Czy kontynuować?")));
+        }
+        r->ResetModified();
+        delete w;
+    }
+}
+
+TEST_F(KindCommands, NoweRozliczenieOverAShownSettlementAsksNewModifyOrCancel) {
+    struct Case {
+        const char* Name;
+        int Choice; // 0 new, 1 modify, 2 cancel
+        bool EditWindow, SameSettlement;
+    } cases[] = {{"cancel", 2, false, true}, {"modify", 1, true, true}, {"new", 0, true, false}};
+    StartCore();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TMainForm* w = NewWindow();
+        Open(w, rrPodatnika);
+        Settlement(w)->ResetModified();
+        const QString before = Settlement(w)->GetXML();
+        bool edit = false, yearPage = false;
+        OnNextModal([&](QWidget* M) {
+            auto* q = dynamic_cast<TNewOrModifyDialog*>(M);
+            ASSERT_TRUE(q);
+            if (c.Choice == 1) Click(q->ModyfikujRozliczenie());
+            if (c.EditWindow)
+                OnNextModal([&](QWidget* E) {
+                    auto* d = dynamic_cast<TEditRozliczenieForm*>(E);
+                    edit = d != nullptr;
+                    yearPage = d && d->CreateRozliczenieFrame()->StartYearFrameVisible();
+                    QTest::keyClick(E, Qt::Key_Escape);
+                });
+            Click(c.Choice == 2 ? q->CancelButton() : q->AcceptButton());
+        });
+        w->MenuItem(QStringLiteral("miNoweRozliczenie"))->trigger();
+        ASSERT_SOON(!QApplication::activeModalWidget());
+        EXPECT_EQ(edit, c.EditWindow);
+        ASSERT_TRUE(Settlement(w));
+        EXPECT_EQ(Settlement(w)->GetXML() == before, c.SameSettlement);
+        // A new settlement starts empty, on the year page.
+        EXPECT_EQ(yearPage, c.Choice == 0);
+        if (c.Choice == 0) EXPECT_TRUE(Settlement(w)->AllPITFormulList().empty());
+        Settlement(w)->ResetModified();
+        delete w;
+    }
+}
