@@ -38,48 +38,6 @@ TDataBaseModule* CoreDataBaseModule() {
     return road ? road->Module() : nullptr;
 }
 
-// The persons of the core's settlement database module.
-class TCoreOsobaContextSource : public IOsobaContextSource {
-public:
-    bool CheckConnectionStability(QObject* Owner) override {
-        TDataBaseModule* m = CoreDataBaseModule();
-        return m && m->CheckConnectionStability(Owner, false);
-    }
-    bool OpenBR() override {
-        TDataBaseModule* m = CoreDataBaseModule();
-        return m && m->OpenBR(QString(), QString());
-    }
-    void CloseBR() override {
-        if (TDataBaseModule* m = CoreDataBaseModule()) m->CloseBR();
-    }
-    TDBOsoby GetOsobyFromRYCO(QObject* Owner, const QString& SearchText) override {
-        TDBOsoby found;
-        if (TDataBaseModule* m = CoreDataBaseModule())
-            found = m->GetOsobyFromRYCO(Owner, SearchText, QString());
-        // The program database's persons come without the module: they have no employees.
-        for (TDBOsoba& o : found) {
-            o.FDataBaseModule = nullptr;
-            o.FPracownicyUpdated = true;
-        }
-        return found;
-    }
-    TDBOsoby GetOsobyFromBR(QObject* Owner, const QString& SearchText) override {
-        TDataBaseModule* m = CoreDataBaseModule();
-        return m ? m->GetOsobyFromBR(Owner, SearchText) : TDBOsoby();
-    }
-    QStringList OsobaRecords(const QString& ID) override {
-        QStringList texts;
-        TDataBaseModule* m = CoreDataBaseModule();
-        IRycoZubOSOBYF* table = m ? m->RycoZubOSOBYF() : nullptr;
-        if (!table) return texts;
-        table->FilterByID(0, 0, ID, 0);
-        for (table->First(); !table->Eof(); table->Next())
-            if (TIntfPtr<IDaneOsobyF> p = table->GetCurrent())
-                texts << TDataBaseModule::DaneOsobyToStr(p.Get());
-        return texts;
-    }
-};
-
 std::shared_ptr<IOsobaContextSource>& InstalledSource() {
     static std::shared_ptr<IOsobaContextSource> source;
     return source;
@@ -167,8 +125,52 @@ constexpr TAlphaColor FooterFill = 0xFFF0F0F0;
 
 } // namespace osoba_context_popup
 
+TDataBaseOsobaContextSource::TDataBaseOsobaContextSource(std::function<TDataBaseModule*()> Module)
+    : FModule(Module ? std::move(Module) : osoba_context_popup::CoreDataBaseModule) {}
+
+bool TDataBaseOsobaContextSource::CheckConnectionStability(QObject* Owner) {
+    TDataBaseModule* m = FModule();
+    return m && m->CheckConnectionStability(Owner, false);
+}
+
+bool TDataBaseOsobaContextSource::OpenBR() {
+    TDataBaseModule* m = FModule();
+    return m && m->OpenBR(QString(), QString());
+}
+
+void TDataBaseOsobaContextSource::CloseBR() {
+    if (TDataBaseModule* m = FModule()) m->CloseBR();
+}
+
+TDBOsoby TDataBaseOsobaContextSource::GetOsobyFromRYCO(QObject* Owner, const QString& SearchText) {
+    TDBOsoby found;
+    if (TDataBaseModule* m = FModule()) found = m->GetOsobyFromRYCO(Owner, SearchText, QString());
+    // The program database's persons come without the module: they have no employees.
+    for (TDBOsoba& o : found) {
+        o.FDataBaseModule = nullptr;
+        o.FPracownicyUpdated = true;
+    }
+    return found;
+}
+
+TDBOsoby TDataBaseOsobaContextSource::GetOsobyFromBR(QObject* Owner, const QString& SearchText) {
+    TDataBaseModule* m = FModule();
+    return m ? m->GetOsobyFromBR(Owner, SearchText) : TDBOsoby();
+}
+
+QStringList TDataBaseOsobaContextSource::OsobaRecords(const QString& ID) {
+    QStringList texts;
+    TDataBaseModule* m = FModule();
+    IRycoZubOSOBYF* table = m ? m->RycoZubOSOBYF() : nullptr;
+    if (!table) return texts;
+    table->FilterByID(0, 0, ID, 0);
+    for (table->First(); !table->Eof(); table->Next())
+        if (TIntfPtr<IDaneOsobyF> p = table->GetCurrent()) texts << TDataBaseModule::DaneOsobyToStr(p.Get());
+    return texts;
+}
+
 IOsobaContextSource& OsobaContextSource() {
-    static osoba_context_popup::TCoreOsobaContextSource core;
+    static TDataBaseOsobaContextSource core;
     auto& installed = osoba_context_popup::InstalledSource();
     return installed ? *installed : core;
 }

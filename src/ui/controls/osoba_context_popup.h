@@ -37,6 +37,22 @@ public:
     virtual QStringList OsobaRecords(const QString& ID) = 0;
 };
 IOsobaContextSource& OsobaContextSource();
+
+// The persons of a settlement database module (by default the core's); the office database is the
+// module's, which never opens one.
+class TDataBaseOsobaContextSource : public IOsobaContextSource {
+public:
+    explicit TDataBaseOsobaContextSource(std::function<TDataBaseModule*()> Module = {});
+    bool CheckConnectionStability(QObject* Owner) override;
+    bool OpenBR() override;
+    void CloseBR() override;
+    TDBOsoby GetOsobyFromRYCO(QObject* Owner, const QString& SearchText) override;
+    TDBOsoby GetOsobyFromBR(QObject* Owner, const QString& SearchText) override;
+    QStringList OsobaRecords(const QString& ID) override;
+
+private:
+    std::function<TDataBaseModule*()> FModule;
+};
 // Null puts the core's database module back.
 void SetOsobaContextSource(std::shared_ptr<IOsobaContextSource> Value);
 

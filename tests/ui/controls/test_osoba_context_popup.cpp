@@ -11,11 +11,16 @@
 #include "ui/controls/start_year_frame.h"
 #include "ui/controls/wariant_popup.h"
 
+#include "app/database_settings.h"
+#include "app/settings_module.h"
+#include "platform/settings_store.h"
+
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -382,6 +387,73 @@ TEST(OsobaContextFrame, CellsAndVariantCaptionsFollowTheAddressRules) {
     frame.Post(QStringLiteral("ID=2\r\nIMIE=Jan"), 2);
     EXPECT_EQ(b.ContextPodmiotID(), 2);
     SetOsobaContextSource(nullptr);
+}
+
+// The chooser on the settlement database module and its library, on an SQLite file.
+TEST(OsobaChooserOnTheDatabase, ListsChoosesAndReselectsAPersonOfTheDatabase) {
+    EnsureTestApp();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    platform::TSettingsStore::SetRootFolder(dir.filePath(QStringLiteral("settings")));
+    {
+        TSettingsModule settings;
+        TDataBaseSettngItemList list;
+        TDataBaseSettngItem item(&list);
+        item.SetConnectionString(QStringLiteral("DriverID=SQLite;Database=") +
+                                 dir.filePath(QStringLiteral("r.sdb")));
+        item.SetActive(true);
+        QString t = item.AsString();
+        t.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+        TDataBaseSettings init(&settings);
+        init.SetTempAsString(u'"' + t + u'"');
+        init.Save();
+        TDataBaseModule module(&settings, QStringLiteral(RYCO_BIN_DIR "/libRycoZubDB.so"));
+        module.SetConnected(true);
+        ASSERT_TRUE(module.Connected()) << module.LastErrorMessage().toStdString();
+        IRycoZubZeznania* z = module.RycoZubZeznania();
+        z->Append(false);
+        TIntfPtr<IRycoZubRecord> rec = z->GetCurrentRecord();
+        rec->SetName(QStringLiteral("Jan Kowalski"));
+        rec->SetYear(2022);
+        module.CurrentRecordSaveData(QStringLiteral("<ROZLICZENIE/>"));
+        TIntfPtr<IDaneOsobyF> p = rec->GetPerson(0, 0);
+        p->SetValue(dof_PESEL, QStringLiteral("80010112345"));
+        p->SetValue(dof_Imie, QStringLiteral("Jan"));
+        p->SetValue(dof_Nazwisko, QStringLiteral("Kowalski"));
+        p->SetValue(dof_Ulica, QStringLiteral("Długa"));
+        p->SetValue(dof_NrDomu, QStringLiteral("5"));
+        ASSERT_TRUE(z->Post(false));
+        SetOsobaContextSource(std::make_shared<TDataBaseOsobaContextSource>([&module] { return &module; }));
+
+        QWidget window;
+        window.resize(928, 600);
+        auto* frame = new TStartYearFrame(&window);
+        frame->setGeometry(0, 0, 928, 584);
+        frame->Layout2->show();
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        TOsobaContextButton* b = frame->GetContextOsobaButton(kogo_podatnika);
+        TOsobaContextPopup* popup = frame->OsobaContextPopup();
+        TGridInternal* grid = popup->OsobaContextFrame()->DataGrid();
+        b->click();
+        ASSERT_SOON(popup->isVisible());
+        ASSERT_EQ(grid->RowCount(), 1);
+        EXPECT_EQ(grid->item(0, 0)->text(), "80010112345");
+        EXPECT_EQ(grid->item(0, 4)->text(), "Długa 5");
+        QTest::keyClick(popup->OsobaContextFrame()->SearchEdit()->Edit(), Qt::Key_Down);
+        QTest::keyClick(popup->OsobaContextFrame()->SearchEdit()->Edit(), Qt::Key_Return);
+        ASSERT_SOON(!popup->isVisible());
+        EXPECT_EQ(TDataBaseModule::GetDaneOsobyValue(b->Context(), QStringLiteral("PESEL")), "80010112345");
+        EXPECT_EQ(b->Label2()->Text(), "Jan Kowalski PESEL: 80010112345");
+        // The table keys its persons by text: the row is found again by the person's ID.
+        EXPECT_EQ(b->ContextPodmiotID(), 0);
+        b->click();
+        ASSERT_SOON(popup->isVisible());
+        EXPECT_EQ(grid->Selected(), 0);
+        popup->SetVisible(false);
+    }
+    SetOsobaContextSource(nullptr);
+    platform::TSettingsStore::SetRootFolder(QString());
 }
 
 TEST(LicencjaForm, ShowsTheAgreementAndOkCloses) {
