@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -259,6 +260,25 @@ TEST_F(OsobaChooser, WybierzOverTheOpenVariantListTakesItsEntry) {
     QTest::mouseClick(chooser->PostButton(), Qt::LeftButton);
     ASSERT_SOON(!popup->isVisible());
     EXPECT_EQ(podatnik->Context(), AnnaWroclaw);
+}
+
+TEST_F(OsobaChooser, EightVariantsShowFiveAtOnceAndScroll) {
+    QStringList eight;
+    for (int i = 0; i < 8; ++i)
+        eight << OsobaText(9, "90030367890", "Piotr", "Wiśniewski", QStringLiteral("Miasto %1").arg(i));
+    source->Records["9"] = eight;
+    Open(podatnik);
+    ClickRow(2);
+    Key(Qt::Key_Return);
+    TWariantPopup* w = chooser->WariantPopup();
+    ASSERT_SOON(w->IsOpen());
+    // Piotr's own record and the eight others.
+    ASSERT_EQ(w->ListBoxInternal()->GlobalCount(), 9);
+    const int entry = w->ListBoxInternal()->ItemByGlobalIndex(0)->height();
+    EXPECT_EQ(w->Size().height(), 5 * entry + 9 + 13 + 2);
+    Key(Qt::Key_End);
+    EXPECT_EQ(w->ListBoxInternal()->Selected()->GlobalIndex(), 8);
+    ASSERT_SOON(w->ListBoxInternal()->verticalScrollBar()->value() > 0);
 }
 
 TEST_F(OsobaChooser, RefusalsKeepThePopupAsItWas) {
