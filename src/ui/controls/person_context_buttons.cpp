@@ -1,32 +1,56 @@
 #include "ui/controls/person_context_buttons.h"
 
 #include "ui/controls/icons_module.h"
+#include "ui/controls/kit_shapes.h"
+#include "ui/controls/osoba_context_popup.h"
 
 #include "app/core.h"
 #include "app/database_module.h"
 #include "app/process_message_receiver.h"
+#include "app/utils.h"
 
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <cmath>
+
+void TOsobaCaptionLabels::Create(QWidget* Button, bool Italic, const std::function<void()>& OnResize) {
+    Container = new QWidget(Button);
+    Container->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Label1 = new uComponents::TLabel(Container);
+    Label1->SetStyledFontSize(false);
+    Label1->SetBold(true);
+    if (Italic) {
+        QFont f = Label1->font();
+        f.setItalic(true);
+        Label1->setFont(f);
+    }
+    Label2 = new uComponents::TLabel(Container);
+    Label2->SetStyledFontSize(false);
+    for (uComponents::TLabel* l : {Label1, Label2}) {
+        l->SetWordWrap(false);
+        l->SetAutoSize(true);
+        l->OnResize = [OnResize](uComponents::TLabel*) { OnResize(); };
+    }
+}
+
+void TOsobaCaptionLabels::Layout(QWidget* Button) {
+    if (!Label1 || !Label2) return;
+    const int w1 = Label1->sizeHint().width();
+    const QFont f = Label2->font();
+    const int w2 = int(std::ceil(CalculateTextSize(&f, Label2->Text()).x()));
+    const int w = std::max(0, std::min(w1 + w2, Button->width() - 20));
+    const int h = std::max(Label1->sizeHint().height(), Label2->sizeHint().height());
+    Container->setGeometry((Button->width() - w) / 2, (Button->height() - h) / 2, w, h);
+    Label1->setGeometry(0, 0, std::min(w1, w), h);
+    Label2->setGeometry(std::min(w1, w), 0, std::max(0, w - w1), h);
+}
 
 TOsobaContextButton::TOsobaContextButton(QWidget* AOwner, TKogoDanePIT KogoDane)
     : TFlatButton(AOwner), FKogoDane(KogoDane) {
     setFocusPolicy(Qt::StrongFocus);
-    FLabelContainer = new QWidget(this);
-    FLabelContainer->setAttribute(Qt::WA_TransparentForMouseEvents);
-    FLabel1 = new uComponents::TLabel(FLabelContainer);
-    FLabel1->SetStyledFontSize(false);
-    FLabel1->SetBold(true);
-    FLabel1->SetWordWrap(false);
-    FLabel1->SetAutoSize(true);
-    FLabel1->SetKeyShortcut(this);
-    FLabel2 = new uComponents::TLabel(FLabelContainer);
-    FLabel2->SetStyledFontSize(false);
-    FLabel2->SetWordWrap(false);
-    FLabel2->SetAutoSize(true);
-    FLabel1->OnResize = [this](uComponents::TLabel*) { UpdateCaptionWidth(); };
-    FLabel2->OnResize = [this](uComponents::TLabel*) { UpdateCaptionWidth(); };
+    FLabels.Create(this, false, [this] { UpdateCaptionWidth(); });
+    FLabels.Label1->SetKeyShortcut(this);
     FClearLayout = new QWidget(this);
     FClearLayout->resize(20, 20);
     FClearButton = new TFlatButtonMenuClear(FClearLayout, KitIcons().FaDelete);
@@ -41,12 +65,46 @@ void TOsobaContextButton::SetContext(const QString& Value) {
     UpdateCaption();
 }
 
-void TOsobaContextButton::PostContext(const QString& Context, int PodmiotID, int TabItemIndex) {
+void TOsobaContextButton::PostContext(const QString& Context, int PodmiotID, int TabItemIndex, bool Notify) {
     FContextTabItemIndex = TabItemIndex;
     FContextPodmiotID = PodmiotID;
     FContext = Context;
     UpdateCaption();
-    if (OnPost) OnPost(this);
+    if (Notify && OnPost) OnPost(this);
+}
+
+bool TOsobaContextButton::IsActive() const {
+    return FOsobaContextPopup && FOsobaContextPopup->ActiveButton() == this;
+}
+
+void TOsobaContextButton::Click() {
+    // Without a handler the platform button would toggle an empty hint.
+    if (OnClick) TFlatButton::Click();
+    if (!FOsobaContextPopup) return;
+    IOsobaContextSource& source = OsobaContextSource();
+    if (!source.CheckConnectionStability(this)) return;
+    PushBusyCursor();
+    try {
+        TOsobaContextFrame* frame = FOsobaContextPopup->OsobaContextFrame();
+        FOsobaContextPopup->SetActiveButton(this);
+        FOsobaContextPopup->SetOpenBRActive(!FLockWariant && source.OpenBR());
+        const bool tabs = FOsobaContextPopup->OpenBRActive();
+        // Without the office database the persons come from the program's own.
+        if (!tabs && frame->TabIndex() != TOsobaContextFrame::TabRyco) {
+            const QSignalBlocker block(frame->TabControl1);
+            frame->TabControl1->setCurrentIndex(TOsobaContextFrame::TabRyco);
+        }
+        FOsobaContextPopup->SetVisible(true);
+        frame->Rectangle2->setVisible(tabs);
+        frame->Rectangle1->Shape()->SetSides(tabs ? uiplatform::TSides(0)
+                                                  : uiplatform::TSides(uiplatform::sdBottom));
+        frame->Rectangle1->update();
+        UpdateStyle();
+    } catch (...) {
+        PopBusyCursor();
+        throw;
+    }
+    PopBusyCursor();
 }
 
 void TOsobaContextButton::Clear() {
@@ -58,9 +116,11 @@ void TOsobaContextButton::Clear() {
 }
 
 void TOsobaContextButton::UpdateCaption() {
-    FLabel1->SetText(FKogoDane == kogo_malzonka ? QStringLiteral("Małżonek:") : QStringLiteral("Podatnik:"));
+    FLabels.Label1->SetText(FKogoDane == kogo_malzonka ? QStringLiteral("Małżonek:")
+                                                       : QStringLiteral("Podatnik:"));
     const bool set = !FContext.trimmed().isEmpty();
-    FLabel2->SetText(set ? TDataBaseModule::DaneOsobyToCaption(FContext) : QStringLiteral("(wybierz)"));
+    FLabels.Label2->SetText(set ? TDataBaseModule::DaneOsobyToCaption(FContext)
+                                : QStringLiteral("(wybierz)"));
     FClearLayout->setVisible(!FContext.isEmpty());
     UpdateCaptionWidth();
     if (OnUpdateCaption) OnUpdateCaption(this);
@@ -74,14 +134,8 @@ void TOsobaContextButton::UpdateTemoraryContext() {
 }
 
 void TOsobaContextButton::UpdateCaptionWidth() {
-    if (!FLabel1 || !FLabel2) return;
-    const int w1 = FLabel1->sizeHint().width();
-    const int w2 = FLabel2->sizeHint().width();
-    const int w = std::max(0, std::min(w1 + 4 + w2, width() - 20));
-    const int h = std::max(FLabel1->sizeHint().height(), FLabel2->sizeHint().height());
-    FLabelContainer->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
-    FLabel1->setGeometry(0, 0, std::min(w1, w), h);
-    FLabel2->setGeometry(std::min(w1 + 4, w), 0, std::max(0, w - w1 - 4), h);
+    if (!FClearLayout) return;
+    FLabels.Layout(this);
     // The clear button stands below the caption, centred.
     FClearLayout->move((width() - FClearLayout->width()) / 2,
                        std::max(0, height() - FClearLayout->height() - 2));
@@ -103,20 +157,38 @@ void TOsobaContextButton::keyPressEvent(QKeyEvent* Event) {
 
 void TOsobaContextButton::ApplyCaptionLook() {
     ColorManager().SetObjectColor(Content()->Stroke());
-    if (FLabel1 && Caption()) {
-        FLabel1->SetFontColor(Caption()->FontColor());
-        FLabel2->SetFontColor(Caption()->FontColor());
+    if (FLabels.Label1 && Caption()) {
+        FLabels.Label1->SetFontColor(Caption()->FontColor());
+        FLabels.Label2->SetFontColor(Caption()->FontColor());
     }
+}
+
+void TOsobaContextButton::ApplyActiveLook() {
+    if (IsActive() && FOsobaContextPopup->isVisible()) TFlatButton::SetPressedStyle();
 }
 
 void TOsobaContextButton::SetNormalStyle() {
     TFlatButton::SetNormalStyle();
     ApplyCaptionLook();
+    ApplyActiveLook();
+}
+
+void TOsobaContextButton::SetDisabledStyle() {
+    TFlatButton::SetDisabledStyle();
+    ApplyCaptionLook();
+    ApplyActiveLook();
+}
+
+void TOsobaContextButton::SetMouseOverStyle() {
+    TFlatButton::SetMouseOverStyle();
+    ApplyCaptionLook();
+    ApplyActiveLook();
 }
 
 void TOsobaContextButton::SetFocusedStyle() {
     TFlatButton::SetFocusedStyle();
     ApplyCaptionLook();
+    ApplyActiveLook();
 }
 
 void TOsobaContextButton::SetPressedStyle() {

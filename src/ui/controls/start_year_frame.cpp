@@ -1,5 +1,6 @@
 #include "ui/controls/start_year_frame.h"
 
+#include "ui/controls/osoba_context_popup.h"
 #include "ui/controls/person_context_buttons.h"
 
 #include "app/core.h"
@@ -167,6 +168,11 @@ TStartYearFrame::TStartYearFrame(QWidget* AOwner) : uFrameInternal::TFrame(AOwne
         b->SetShortcut(KeySequenceToShortCut(QKeySequence(QString::fromLatin1(keys[size_t(i)]))));
         FContextOsobaButtonArray[size_t(i)] = b;
     }
+    // One chooser for both buttons, laid over this frame.
+    FOsobaContextPopup =
+        new TOsobaContextPopup(this, FContextOsobaButtonArray[0], FContextOsobaButtonArray[1]);
+    FOsobaContextPopup->SetPlacementTarget(this);
+    FOsobaContextPopup->OsobaContextFrame()->Layout2->hide();
     Layout2->hide();
 }
 

@@ -10,6 +10,7 @@
 #include <array>
 
 class TOsobaContextButton;
+class TOsobaContextPopup;
 
 // A link of the start page: underlined, hand-point cursor; the click goes to OnClick.
 class TStartYearLinkLabel : public uComponents::TLabel {
@@ -27,6 +28,7 @@ public:
 
     TOsobaContextButton* GetContextOsobaButton(TKogoDanePIT KogoDane) const;
     void Button1Click();
+    TOsobaContextPopup* OsobaContextPopup() const { return FOsobaContextPopup; }
 
     uComponents::TLabel* Label2 = nullptr;
     TStartYearLinkLabel* IndywidualnieLabel = nullptr;
@@ -53,5 +55,6 @@ private:
     void ShowPodstawaPrawna(const QString& Title, const QString& Topics);
     void ShowHelpHtml(const QString& Title, const QString& Resource, const QString& Index);
 
+    TOsobaContextPopup* FOsobaContextPopup = nullptr;
     std::array<TOsobaContextButton*, 2> FContextOsobaButtonArray{};
 };
