@@ -1,4 +1,5 @@
 #include "app/database_settings.h"
+#include "sqlite_settings.h"
 #include "app/db_module_road.h"
 #include "app/rozliczenie_core.h"
 #include "app/settings_module.h"
@@ -19,15 +20,7 @@ protected:
         app_doubles::App();
         AppTempTest::SetUp();
         settings = std::make_unique<TSettingsModule>();
-        TDataBaseSettngItemList list;
-        TDataBaseSettngItem item(&list);
-        item.SetConnectionString(QStringLiteral("DriverID=SQLite;Database=") + Path("r.sdb"));
-        item.SetActive(true);
-        QString t = item.AsString();
-        t.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-        TDataBaseSettings init(settings.get());
-        init.SetTempAsString(u'"' + t + u'"');
-        init.Save();
+        StoreSQLiteConnection(settings.get(), Path("r.sdb"));
         road = std::make_unique<TDataBaseModuleRoad>(std::make_unique<TDataBaseModule>(
             settings.get(), QCoreApplication::applicationDirPath() + QStringLiteral("/libRycoZubDB.so")));
         ASSERT_TRUE(road->Connect()) << road->Module()->LastErrorMessage().toStdString();

@@ -1,4 +1,5 @@
 #include "app/core.h"
+#include "sqlite_settings.h"
 #include "app/core_settings.h"
 #include "app/database_module.h"
 #include "app/database_settings.h"
@@ -412,15 +413,7 @@ protected:
     void BeforeCore() override {
         {
             TSettingsModule settings;
-            TDataBaseSettngItemList list;
-            TDataBaseSettngItem item(&list);
-            item.SetConnectionString(QStringLiteral("DriverID=SQLite;Database=") + Path("osoby.sdb"));
-            item.SetActive(true);
-            QString t = item.AsString();
-            t.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-            TDataBaseSettings init(&settings);
-            init.SetTempAsString(u'"' + t + u'"');
-            init.Save();
+            StoreSQLiteConnection(&settings, Path("osoby.sdb"));
         }
         CoreFactories().DataBase = [](TCore& C) -> std::shared_ptr<IDataBaseModule> {
             return std::make_shared<TDataBaseModuleRoad>(std::make_unique<TDataBaseModule>(

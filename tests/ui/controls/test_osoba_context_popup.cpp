@@ -1,4 +1,5 @@
 #include "modal_helpers.h"
+#include "../../app/sqlite_settings.h"
 #include "ui_test_app.h"
 
 #include "ui/controls/flat_progress.h"
@@ -417,16 +418,7 @@ TEST(OsobaChooserOnTheDatabase, ListsChoosesAndReselectsAPersonOfTheDatabase) {
     platform::TSettingsStore::SetRootFolder(dir.filePath(QStringLiteral("settings")));
     {
         TSettingsModule settings;
-        TDataBaseSettngItemList list;
-        TDataBaseSettngItem item(&list);
-        item.SetConnectionString(QStringLiteral("DriverID=SQLite;Database=") +
-                                 dir.filePath(QStringLiteral("r.sdb")));
-        item.SetActive(true);
-        QString t = item.AsString();
-        t.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-        TDataBaseSettings init(&settings);
-        init.SetTempAsString(u'"' + t + u'"');
-        init.Save();
+        StoreSQLiteConnection(&settings, dir.filePath(QStringLiteral("r.sdb")));
         TDataBaseModule module(&settings, QStringLiteral(RYCO_BIN_DIR "/libRycoZubDB.so"));
         module.SetConnected(true);
         ASSERT_TRUE(module.Connected()) << module.LastErrorMessage().toStdString();
