@@ -17,6 +17,7 @@
 #include "ui/formview/messages_panel.h"
 #include "ui/formview/widok_stron_formularzy.h"
 #include "ui/main/main_form_windows.h"
+#include "ui/main/zakonczenie_table.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -487,6 +488,9 @@ void TMainForm::SetCoDalejVisible(bool Value) {
         delete FPodsumowanieFrame;
         FPodsumowanieFrame = nullptr;
     }
+    // The rows point into the settlement: they live only while the page is shown.
+    if (Value) ZakonczenieTable()->GenerateTable();
+    else ZakonczenieTable()->FreeRows();
     core->SetKomunikatyPodsumowanie(Value);
     if (TRozliczenie* r = core->Rozliczenie()) {
         r->Calculate();
