@@ -489,8 +489,7 @@ void TMainForm::SetCoDalejVisible(bool Value) {
         FPodsumowanieFrame = nullptr;
     }
     // The rows point into the settlement: they live only while the page is shown.
-    if (Value) ZakonczenieTable()->GenerateTable();
-    else ZakonczenieTable()->FreeRows();
+    if (!Value) ZakonczenieTable()->FreeRows();
     core->SetKomunikatyPodsumowanie(Value);
     if (TRozliczenie* r = core->Rozliczenie()) {
         r->Calculate();
@@ -499,6 +498,7 @@ void TMainForm::SetCoDalejVisible(bool Value) {
     if (Value) {
         SetMessagesPanelParent(TMessagesPanelPlace::mppCoDalej);
         RefreshMessagesFromAllForm();
+        ZakonczenieTable()->GenerateTable();
     } else if (FRozliczenieVisible && !FPodsumowanieVisible)
         SetMessagesPanelParent(TMessagesPanelPlace::mppFormularze);
     UpdateWidokMenu();

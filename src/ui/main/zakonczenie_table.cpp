@@ -457,7 +457,14 @@ TZakonczenieTable::~TZakonczenieTable() {
 void TZakonczenieTable::FreeRows() {
     if (FPopupMenu->GetVisible()) FPopupMenu->SetVisible(false);
     FPopupRow = nullptr;
-    for (TZakonczenieTableRow* r : FRows) delete r;
+    for (TZakonczenieTableRow* r : FRows)
+        if (FRowCommands > 0) {
+            // A row's command is still running (the page may close under it): the row goes afterwards.
+            r->hide();
+            FDetachedRows.push_back(r);
+        } else {
+            delete r;
+        }
     FRows.clear();
     delete FGrid;
     FGrid = new QGridLayout(this);
@@ -472,6 +479,7 @@ void TZakonczenieTable::GenerateTable() {
         return;
     }
     FRegeneratePending = false;
+    FRegenerateTimer->stop();
     FreeRows();
     TRozliczenie* r = FMainForm && FMainForm->RozliczenieCore() ? FMainForm->RozliczenieCore()->Rozliczenie() : nullptr;
     std::vector<TPITFormul*> forms;
@@ -517,6 +525,9 @@ void TZakonczenieTable::RequestGenerate() {
 }
 
 void TZakonczenieTable::EndRowCommand() {
-    // The row that asked is still on the stack: the rebuild waits for the next turn of the loop.
-    if (--FRowCommands == 0 && FRegeneratePending) FRegenerateTimer->start();
+    if (--FRowCommands > 0) return;
+    // The row that asked is still on the stack: it goes, and the rebuild comes, on the next turn of the loop.
+    for (TZakonczenieTableRow* r : FDetachedRows) r->deleteLater();
+    FDetachedRows.clear();
+    if (FRegeneratePending) FRegenerateTimer->start();
 }

@@ -132,6 +132,7 @@ private:
     uMainForm::TMainForm* FMainForm;
     QGridLayout* FGrid;
     std::vector<TZakonczenieTableRow*> FRows;
+    std::vector<TZakonczenieTableRow*> FDetachedRows;
     TFlatMenu* FPopupMenu;
     TZakonczenieTableRow* FPopupRow = nullptr;
     uTimerInternal::TTimer* FRegenerateTimer;

@@ -76,6 +76,8 @@ inline TIntfPtr<IDataTransferItem> BoxOf(IDataTransferForm* D, const QString& Sy
 // Identification, year, office and purpose of filing of a return, as its e-filing definition requires.
 inline void FillReturn(TPITFormul* F, const QString& Id, const QString& Surname) {
     IDataTransferForm* d = F->DataTransferForm();
+    // The first calculation of a new form sets up its address, so the address is typed after it.
+    F->Rozliczenie()->Calculate();
     for (const auto& [nr, text] : std::initializer_list<std::pair<int, QString>>{
              {1, Id},
              {5, QStringLiteral("2022")},
@@ -84,6 +86,18 @@ inline void FillReturn(TPITFormul* F, const QString& Id, const QString& Surname)
              {13, QStringLiteral("Jan")},
              {14, QStringLiteral("14-05-1944")}})
         EXPECT_TRUE(SetItemValueFromText(d->FindItem(nr).Get(), text)) << nr;
+    for (const auto& [symbol, text] : std::initializer_list<std::pair<const char*, QString>>{
+             {"15", QStringLiteral("Polska")},
+             {"16", QStringLiteral("MAZOWIECKIE")},
+             {"17", QStringLiteral("M. ST. WARSZAWA")},
+             {"18", QStringLiteral("M. ST. WARSZAWA")},
+             {"20", QStringLiteral("1")},
+             {"22", QStringLiteral("Warszawa")},
+             {"23", QStringLiteral("00-001")}}) {
+        auto box = BoxOf(d, QLatin1String(symbol));
+        ASSERT_TRUE(box) << symbol;
+        EXPECT_TRUE(SetItemValueFromText(box.Get(), text)) << symbol;
+    }
     auto purpose = FindFormFieldByAnalytic(d, F->GetCelZlozeniaZlozenieAnalytic());
     ASSERT_TRUE(purpose) << F->GetCelZlozeniaZlozenieAnalytic().toStdString();
     purpose->SetAsBool(true);
