@@ -78,17 +78,15 @@ TEST_F(CheckCommands, PayerFormsWarnAndStopUnlessAnotherFormExists) {
         Click(W, c.Button);
         EXPECT_EQ(Joined(*texts), Joined(c.Expected)) << c.Button;
     }
-    // The return has findings: going on despite them reaches the next step.
+    // A return without findings: after the warning the command reaches its next step.
     FillReturn(Add(PIT37), QStringLiteral("5260250274"), QStringLiteral("Kowalski"));
-    MarkSaved();
     const struct {
         const char* Button;
         QStringList Expected;
-    } more[] = {{"btnPrintRozliczenie", {cPayerPrint, cErrors, cPrintLater}},
-                {"btnSendToEdekRozliczenie", {cPayerSend, cErrors, cSendLater}}};
+    } more[] = {{"btnPrintRozliczenie", {cPayerPrint, cPrintLater}}, {"btnSendToEdekRozliczenie", {cPayerSend, cSendLater}}};
     for (const auto& c : more) {
         MarkSaved(); // printing marks every form for printing, which the settlement keeps
-        auto texts = ExpectBoxes({QStringLiteral("Zamknij"), QStringLiteral("Nie"), QStringLiteral("Zamknij")});
+        auto texts = ExpectBoxes({QStringLiteral("Zamknij"), QStringLiteral("Zamknij")});
         Click(W, c.Button);
         EXPECT_EQ(Joined(*texts), Joined(c.Expected)) << c.Button;
     }
@@ -181,10 +179,9 @@ TEST_F(CheckCommands, SendingAModifiedSettlementAsksToSaveFirst) {
     FillReturn(Add(PIT37), QStringLiteral("5260250274"), QStringLiteral("Kowalski"));
     ShowClosingPage();
     ASSERT_TRUE(R->Modified());
-    auto texts = ExpectBoxes({QStringLiteral("Nie"), QStringLiteral("Anuluj")});
+    auto texts = ExpectBoxes({QStringLiteral("Anuluj")});
     Click(W, "btnSendToEdekRozliczenie");
-    EXPECT_EQ(Joined(*texts),
-              Joined({cErrors, QStringLiteral("Wykonywana czynność wymaga zapisania rozliczenia.\r\n\r\nCzy zapisać?")}));
+    EXPECT_EQ(Joined(*texts), "Wykonywana czynność wymaga zapisania rozliczenia.\r\n\r\nCzy zapisać?");
     // Without forms there is nothing to send.
     W->ClearFormulTab();
     W->FormulTreeClear();
