@@ -134,14 +134,7 @@ void TZakonczenieTableRow::SetFormul(TPITFormul* Value) {
     FUPOCheckBox->setObjectName(QStringLiteral("cbUPO"));
     FGrid->addWidget(FUPOCheckBox, 0, 3);
     QObject::connect(FUPOCheckBox, &QCheckBox::toggled, this, [this] {
-        if (FUpdatingUPO) return;
-        try {
-            UPOCheckChange();
-        } catch (const std::exception& e) {
-            TMessageBoxForm::Show(window(), QApplication::applicationDisplayName(), QString::fromUtf8(e.what()),
-                                  KitIcons().Error,
-                                  {TMessageBoxButton::Create(QStringLiteral("Zamknij"), false, true, true)});
-        }
+        if (!FUpdatingUPO) RunCommand(&TZakonczenieTableRow::UPOCheckChange);
     });
     auto* action = new QWidget(this);
     auto* al = new QHBoxLayout(action);
@@ -153,7 +146,7 @@ void TZakonczenieTableRow::SetFormul(TPITFormul* Value) {
     FActionButton->CreateCaption();
     if (KitIcons().Letter) FActionButton->Icon()->SetBitmap(*KitIcons().Letter);
     FActionButton->setFixedHeight(cRowHeight - 2);
-    FActionButton->OnClick = [this](QObject*) { ActionClick(); };
+    FActionButton->OnClick = [this](QObject*) { RunCommand(&TZakonczenieTableRow::ActionClick); };
     al->addWidget(FActionButton, 1);
     FArrowButton = new uComponents::TSpeedButton(action);
     FArrowButton->setObjectName(QStringLiteral("btnActionMenu"));
@@ -300,6 +293,16 @@ void TZakonczenieTableRow::ActionClick() {
     }
 }
 
+void TZakonczenieTableRow::RunCommand(void (TZakonczenieTableRow::*Command)()) {
+    try {
+        (this->*Command)();
+    } catch (const std::exception& e) {
+        TMessageBoxForm::Show(FZakonczenieTable->MainForm(), QApplication::applicationDisplayName(),
+                              QString::fromUtf8(e.what()), KitIcons().Error,
+                              {TMessageBoxButton::Create(QStringLiteral("Zamknij"), false, true, true)});
+    }
+}
+
 void TZakonczenieTableRow::Send() {
     if (!FFormul || !FormulAlive()) return;
     TRozliczenie* r = Rozliczenie();
@@ -432,7 +435,8 @@ TZakonczenieTable::TZakonczenieTable(QWidget* AOwner, uMainForm::TMainForm* Main
             [this, Command](void*) {
                 FPopupMenu->SetVisible(false);
                 const auto& rows = FRows;
-                if (FPopupRow && std::find(rows.begin(), rows.end(), FPopupRow) != rows.end()) (FPopupRow->*Command)();
+                if (FPopupRow && std::find(rows.begin(), rows.end(), FPopupRow) != rows.end())
+                    FPopupRow->RunCommand(Command);
             },
             this);
     };

@@ -57,6 +57,8 @@ public:
     void Send();
     void CheckStatus();
     void CopyNrRef();
+    // Runs a command of the row as a click does: a failure is shown in a message box, not raised.
+    void RunCommand(void (TZakonczenieTableRow::*Command)());
 
     bool LastRow() const { return FLastRow; }
     void SetLastRow(bool Value);

@@ -8,9 +8,11 @@
 
 #include "platform/eformzublib/eform_gateway.h"
 #include "platform/eformzublib/eformzublib_intf.h"
+#include "platform/shell_services.h"
 #include "services/efiling/send_to_edeklaracje.h"
 #include "ui/controls/flat_buttons.h"
 #include "ui/controls/flat_menu.h"
+#include "ui/controls/shell_handlers.h"
 #include "ui/formview/widok_stron_formularzy.h"
 #include "ui/main/main_form_windows.h"
 #include "ui/main/zakonczenie_table.h"
@@ -249,6 +251,44 @@ TEST_F(ClosingTable, SendingAFormWithFindingsGoesBackToIt) {
     ASSERT_TRUE(W->ActivePageView());
     EXPECT_EQ(W->ActivePageView()->GetFormul(), f);
     EXPECT_TRUE(f->UPOData().isEmpty());
+}
+
+// What the sending asks of the window: whether to stop on a finding, and to attach the receipts it printed.
+TEST_F(ClosingTable, TheSendingsQuestionAndReceiptPrinting) {
+    Open(1);
+    TPITFormul* mine = Add(PIT37);
+    TPITFormul* other = Add(PIT38);
+    ShowClosingPage();
+    // Only "Nie" (do not go on) stops the sending; a box closed without an answer lets it go on.
+    const struct {
+        QString Answer;
+        bool Stops;
+    } answers[] = {{QStringLiteral("Tak"), false}, {QStringLiteral("Nie"), true}, {QString(), false}};
+    for (const auto& a : answers) {
+        auto texts = ExpectBoxes({a.Answer});
+        EXPECT_EQ(W->SendErrorQuestion(QStringLiteral("Błąd schematu.")), a.Stops) << a.Answer.toStdString();
+        EXPECT_EQ(Joined(*texts), "Błąd schematu.\r\nCzy przerwać?");
+    }
+
+    // A form that has a receipt keeps its one; the other gets one, and both rows show it.
+    ExpectBoxes({});
+    ClickIn(RowOf(other)->UPOCheckBox());
+    ASSERT_EQ(TZakonczenieTable::UPOCollectionOf(other)->Count(), 1);
+    // The program's message boxes, as the main routine installs them.
+    auto& shell = platform::ShellServices().MessageBox;
+    const auto was = shell;
+    shell = ShowAppMessageBoxForm;
+    auto texts = ExpectBoxes({});
+    W->SendUPOPrint();
+    shell = was;
+    EXPECT_EQ(TZakonczenieTable::UPOCollectionOf(mine)->Count(), 1);
+    EXPECT_EQ(TZakonczenieTable::UPOCollectionOf(other)->Count(), 1);
+    ASSERT_SOON(RowOf(mine) && RowOf(mine)->UPOCheckBox()->isChecked());
+    EXPECT_TRUE(RowOf(other)->UPOCheckBox()->isChecked());
+    EXPECT_NE(Joined(*texts).find("Dołączono UPO jako załącznik(i) do zestawu formularzy. Wróć do formularzy aby "
+                                  "wydrukować."),
+              std::string::npos)
+        << Joined(*texts);
 }
 
 TEST_F(ClosingTable, OneFormSentItsStatusCheckedAndItsReceiptAttached) {
