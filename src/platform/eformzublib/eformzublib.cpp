@@ -210,8 +210,9 @@ private:
         for (const TPlan& p : plans)
             anySend |= p.Send;
         if (anySend) {
+            // The program's amount first; when it gives none the wizard asks.
             const bool given =
-                FKwota ? FKwota->GetKwota(pParent, kwota) : (pWizard && pWizard->AskKwota(pParent, kwota));
+                (FKwota && FKwota->GetKwota(pParent, kwota)) || (pWizard && pWizard->AskKwota(pParent, kwota));
             if (!given) return false; // cancelled before anything left: the stored texts stay
         }
         TGatewayClient client(settings);

@@ -178,8 +178,11 @@ bool TDataTransferSet::GetCheckAllErrors() {
 }
 
 void TDataTransferSet::SetCheckAllErrors(bool Value) {
-    if (FZestaw && FZestaw->GlobalSettings()->CheckAllErrors() != Value)
+    if (FZestaw && FZestaw->GlobalSettings()->CheckAllErrors() != Value) {
         FZestaw->GlobalSettings()->SetCheckAllErrors(Value);
+        // The checks ask for the mode while they run: every box is checked again.
+        FZestaw->InvalidateBranch();
+    }
 }
 
 int TDataTransferSet::ErrorCount() {

@@ -24,6 +24,7 @@
 #include "ui/formview/messages_panel.h"
 #include "ui/formview/widok_stron_formularzy.h"
 #include "ui/main/main_form_windows.h"
+#include "ui/main/zakonczenie_table.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -823,9 +824,11 @@ void TMainForm::BuildRozliczenieArea(QWidget* Parent) {
     table->setObjectName(QStringLiteral("ZakonczenieTableLayout"));
     auto* tl = new QVBoxLayout(table);
     tl->setContentsMargins(0, 0, 0, 0);
-    FZakonczenieTable = CreateMainFormFrame(uMainFormWindows::cZakonczenieTable, table);
-    if (FZakonczenieTable) tl->addWidget(FZakonczenieTable);
-    cd->addWidget(table, 1);
+    FZakonczenieTable = new TZakonczenieTable(table, this);
+    tl->addWidget(FZakonczenieTable);
+    // The table gives its height to its host; the space below stays free.
+    cd->addWidget(table);
+    cd->addStretch(1);
     auto* bottom = new QWidget(FCoDalej);
     bottom->setObjectName(QStringLiteral("rPodsumowanieBottomToolBar"));
     auto* bl = new QHBoxLayout(bottom);

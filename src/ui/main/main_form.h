@@ -26,6 +26,7 @@ class TFormulTabControl;
 class TFormulTree;
 class TWidokStronFormularzy;
 class TStronaFormularza;
+class TZakonczenieTable;
 
 namespace uComponents {
 class TCheckBox;
@@ -239,6 +240,30 @@ public:
     virtual void Drukuj();
     virtual void Wyslij();
     virtual void SprawdzBledy();
+    // The full check before printing or e-filing (only Formul and its annexes when given); true: the
+    // command may go on. Ask puts the errors question.
+    bool CheckRozliczenieErrors(bool Ask, TPITFormul* Formul = nullptr);
+    // The saved-state guard before e-filing, asked with Owner.
+    virtual bool IsSavedForSend(QWidget* Owner);
+    // Whether e-filing has its wizard window; the refusal is shown when not.
+    bool CanSendToEdek();
+    // The settlement's e-filing of its marked forms with this window's callbacks; true when results
+    // were stored.
+    bool SendRozliczenieToEdek();
+    // The e-filing callbacks: the abort question (true: go on), the save, the receipts for printing.
+    bool SendErrorQuestion(const QString& Text);
+    void SendSave();
+    void SendUPOPrint();
+    TZakonczenieTable* ZakonczenieTable() const;
+
+private:
+    // False when the command stops: every form is a payer's information form (the warning is shown).
+    bool PayerFormsRule(bool Print);
+    void SetAllErrorsFlag(bool Value);
+    // The errors of a failed check shown: the messages panel, and the form's view or the summary.
+    void ShowCheckErrors(TPITFormul* Formul, TPITFormul* Found, bool& AllErrorsWas);
+
+public:
     // ----- end of checking, printing and e-filing -----
 
     virtual void ShowCzyWieszZe();

@@ -17,6 +17,7 @@
 #include "ui/formview/messages_panel.h"
 #include "ui/formview/widok_stron_formularzy.h"
 #include "ui/main/main_form_windows.h"
+#include "ui/main/zakonczenie_table.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -487,6 +488,8 @@ void TMainForm::SetCoDalejVisible(bool Value) {
         delete FPodsumowanieFrame;
         FPodsumowanieFrame = nullptr;
     }
+    // The rows point into the settlement: they live only while the page is shown.
+    if (!Value) ZakonczenieTable()->FreeRows();
     core->SetKomunikatyPodsumowanie(Value);
     if (TRozliczenie* r = core->Rozliczenie()) {
         r->Calculate();
@@ -495,6 +498,7 @@ void TMainForm::SetCoDalejVisible(bool Value) {
     if (Value) {
         SetMessagesPanelParent(TMessagesPanelPlace::mppCoDalej);
         RefreshMessagesFromAllForm();
+        ZakonczenieTable()->GenerateTable();
     } else if (FRozliczenieVisible && !FPodsumowanieVisible)
         SetMessagesPanelParent(TMessagesPanelPlace::mppFormularze);
     UpdateWidokMenu();

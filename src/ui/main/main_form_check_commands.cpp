@@ -2,12 +2,258 @@
 
 #include "ui/main/main_form.h"
 
+#include "app/rozliczenie_core.h"
+#include "app/utils.h"
+#include "settlement/formul.h"
+#include "settlement/rozliczenie_2022.h"
+#include "ui/controls/icons_module.h"
+#include "ui/controls/message_box.h"
+#include "ui/formview/formul_rectangle.h"
+#include "ui/formview/messages_panel.h"
+#include "ui/main/main_form_windows.h"
+#include "ui/main/zakonczenie_table.h"
+
+#include <QApplication>
+
+namespace main_form_check_commands_cpp {
+
+struct TCheckBusyCursor {
+    TCheckBusyCursor() { PushBusyCursor(); }
+    ~TCheckBusyCursor() { PopBusyCursor(); }
+};
+
+// Every weight counts, up to the high ones: a malformed box must stop printing and e-filing as well.
+const QList<TDataTransferErrorWeight>& CheckWeights() {
+    static const QList<TDataTransferErrorWeight> w{err_Info, err_Low, err_Mid, err_High};
+    return w;
+}
+
+QString Ask(QWidget* Owner, const QString& Text, const QImage* Image, const QStringList& Buttons, int Focused) {
+    TMessageBoxButtonArray b;
+    for (int i = 0; i < Buttons.size(); ++i) b.push_back(TMessageBoxButton::Create(Buttons[i], false, i == Focused, true));
+    return TMessageBoxForm::Show(Owner, QApplication::applicationDisplayName(), Text, Image, b);
+}
+
+void Tell(QWidget* Owner, const QString& Text, const QString& Button = QStringLiteral("Zamknij"),
+          const QImage* Image = KitIcons().Info) {
+    Ask(Owner, Text, Image, {Button}, 0);
+}
+
+std::vector<TPITFormul*> TopLevelForms(TRozliczenie* R) {
+    std::vector<TPITFormul*> out;
+    for (TPITFormul* f : R->AllPITFormulList())
+        if (f && !f->OwnerFormul()) out.push_back(f);
+    return out;
+}
+
+TPITFormul* FirstFormWithError(TRozliczenie* R, TKogoDanePIT Kogo) {
+    for (TPITFormul* f : TopLevelForms(R))
+        if (f->Kogo() == Kogo)
+            if (TPITFormul* e = f->IsErrorMessageFormul(CheckWeights(), true)) return e;
+    return nullptr;
+}
+
+} // namespace main_form_check_commands_cpp
+
 namespace uMainForm {
 
-void TMainForm::Drukuj() {}
+using namespace main_form_check_commands_cpp;
 
-void TMainForm::Wyslij() {}
+TZakonczenieTable* TMainForm::ZakonczenieTable() const { return static_cast<TZakonczenieTable*>(FZakonczenieTable); }
 
-void TMainForm::SprawdzBledy() {}
+void TMainForm::SetAllErrorsFlag(bool Value) {
+    TRozliczenieCore* core = RozliczenieCore();
+    core->SetCheckAllErrors(Value);
+    if (TRozliczenie* r = core->Rozliczenie())
+        if (IDataTransferSet* set = r->CustomDataTransferSet()) set->SetCheckAllErrors(Value);
+}
+
+bool TMainForm::CheckRozliczenieErrors(bool AskUser, TPITFormul* Formul) {
+    TRozliczenieCore* core = RozliczenieCore();
+    TRozliczenie* r = core->Rozliczenie();
+    if (!r) return false;
+    TCheckBusyCursor busy;
+    bool allWas = core->CheckAllErrors();
+    const bool summaryWas = core->KomunikatyPodsumowanie();
+    // The switches are the settlement's again afterwards, whatever happens in between.
+    struct TRestore {
+        TMainForm* W;
+        const bool& AllWas;
+        bool SummaryWas;
+        ~TRestore() {
+            TRozliczenieCore* c = W->RozliczenieCore();
+            TRozliczenie* r = c->Rozliczenie();
+            c->SetKomunikatyPodsumowanie(SummaryWas);
+            if (c->CheckAllErrors() != AllWas) W->SetAllErrorsFlag(AllWas);
+            if (!r) return;
+            try {
+                r->Calculate();
+                c->UpdateControls();
+            } catch (...) {
+                // The check never raises; the next edit recalculates.
+            }
+        }
+    } restore{this, allWas, summaryWas};
+    try {
+        core->SetKomunikatyPodsumowanie(true);
+        if (!allWas) SetAllErrorsFlag(true);
+        r->Calculate();
+        core->UpdateControls();
+        TPITFormul* found = nullptr;
+        bool error = false;
+        if (Formul) {
+            found = Formul->IsErrorMessageFormul(CheckWeights(), true);
+            error = found != nullptr;
+        } else {
+            found = FirstFormWithError(r, kogo_podatnika);
+            IDataTransferSet* set = r->CustomDataTransferSet();
+            error = found || (set && set->ErrorCount() > 0);
+            if (!error) {
+                found = FirstFormWithError(r, kogo_malzonka);
+                error = found != nullptr;
+            }
+        }
+        if (!error) return true;
+        if (AskUser) {
+            // Closed without a button, the box leads back to the errors as "Tak" does.
+            const QString a = Ask(this,
+                                  QStringLiteral("Uwaga: na rozliczeniu wystąpiły błędy.\r\n\r\nAby powrócić i poprawić "
+                                                 "błędy, naciśnij \"Tak\"."),
+                                  KitIcons().Warning, {QStringLiteral("Tak"), QStringLiteral("Nie")}, 0);
+            if (a == QLatin1String("Nie")) return true;
+        }
+        ShowCheckErrors(Formul, found, allWas);
+        return false;
+    } catch (...) {
+        return false;
+    }
+}
+
+void TMainForm::ShowCheckErrors(TPITFormul* Formul, TPITFormul* Found, bool& AllErrorsWas) {
+    if (Formul || !FAllErrors->isChecked()) {
+        FAllErrors->setChecked(true);
+        // The box now asks for all errors: the end of the check keeps them.
+        AllErrorsWas = true;
+    }
+    if (!FMessagessVisibleByUser) {
+        FMessagessVisibleByUser = true;
+        FMessagesPanelButton->AssignBitmap(KitIcons().ListUp);
+        SetMessagesVisible(true);
+    }
+    if (Formul) {
+        ShowFormsPage();
+        RozliczenieCore()->WidokStronFormularzyActiveByFormul(Found ? Found : Formul);
+    } else if (!FPodsumowanieVisible && FMessagesPanel && FMessagesPanel->GetCount(mv_NotHidden) == 0) {
+        FTabItems[2]->SetTabItemChecked(true);
+    }
+}
+
+void TMainForm::SprawdzBledy() {
+    if (!FAllErrors->isChecked()) FAllErrors->setChecked(true);
+    TRozliczenie* r = RozliczenieCore()->Rozliczenie();
+    if (!r || r->AllPITFormulList().empty()) {
+        Tell(this, QStringLiteral("Brak formularzy."), QStringLiteral("Ok"));
+        return;
+    }
+    if (CheckRozliczenieErrors(false, nullptr)) Tell(this, QStringLiteral("Brak błędów."), QStringLiteral("Ok"));
+}
+
+bool TMainForm::PayerFormsRule(bool Print) {
+    TRozliczenie* r = RozliczenieCore()->Rozliczenie();
+    bool payer = false, other = false;
+    for (TPITFormul* f : TopLevelForms(r)) (f->IsFormularzWejsciowy() ? payer : other) = true;
+    if (!payer) return true;
+    Tell(this,
+         Print ? QStringLiteral("Uwaga: program nie umożliwia wydruku formularzy od płatnika (tj. PIT-11, PIT-R, "
+                                "PIT-8C, PIT-40A/11A).")
+               : QStringLiteral("Uwaga: program nie umożliwia e-wysyłki formularzy od płatnika (tj. PIT-11, PIT-R, "
+                                "PIT-8C, PIT-40A/11A)."),
+         QStringLiteral("Zamknij"), KitIcons().Warning);
+    return other;
+}
+
+void TMainForm::Drukuj() {
+    TRozliczenie* r = RozliczenieCore()->Rozliczenie();
+    if (!r) return;
+    if (r->AllPITFormulList().empty()) {
+        Tell(this, QStringLiteral("Brak formularzy do wydruku."));
+        return;
+    }
+    r->SetAllFormulToPrint();
+    if (!PayerFormsRule(true) || !CheckRozliczenieErrors(true, nullptr)) return;
+    if (IsMainFormWindowRegistered(uMainFormWindows::cFormulToPrintForm))
+        ShowMainFormWindow(uMainFormWindows::cFormulToPrintForm, this);
+    else
+        Tell(this, QStringLiteral("Wydruk i tworzenie PDF będą dostępne w kolejnej wersji programu."));
+}
+
+bool TMainForm::IsSavedForSend(QWidget* Owner) {
+    TRozliczenie* r = RozliczenieCore()->Rozliczenie();
+    if (!r) return false;
+    if (!r->Modified() && !FCurrentFileName.trimmed().isEmpty()) return true;
+    const QString a = Ask(Owner ? Owner : this,
+                          QStringLiteral("Wykonywana czynność wymaga zapisania rozliczenia.\r\n\r\nCzy zapisać?"),
+                          KitIcons().Question, {QStringLiteral("Zapisz"), QStringLiteral("Anuluj")}, 0);
+    if (a != QLatin1String("Zapisz")) return false;
+    Zapisz();
+    return FSaved;
+}
+
+bool TMainForm::CanSendToEdek() {
+    if (IsMainFormWindowRegistered(uMainFormWindows::cEDeklaracjeWizard)) return true;
+    Tell(this, QStringLiteral("Wysyłka do e-Deklaracji będzie dostępna w kolejnej wersji programu."));
+    return false;
+}
+
+bool TMainForm::SendRozliczenieToEdek() {
+    auto* r = dynamic_cast<TRozliczenie_2022*>(RozliczenieCore()->Rozliczenie());
+    if (!r) return false;
+    return r->SendToEdek(
+        intptr_t(winId()), [this](TRozliczenie*) { SendSave(); },
+        [this](TRozliczenie*, int, const QString& Text) { return SendErrorQuestion(Text); },
+        [this](IRozliczenieCore*, const QString&, const QString&, const QString&) {
+            SendUPOPrint();
+            return true;
+        });
+}
+
+void TMainForm::Wyslij() {
+    TRozliczenieCore* core = RozliczenieCore();
+    TRozliczenie* r = core->Rozliczenie();
+    if (!r || r->SendingToEdek() || !PayerFormsRule(false)) return;
+    if (r->AllPITFormulList().empty()) {
+        Tell(this, QStringLiteral("Brak zeznań do wysłania."));
+        return;
+    }
+    bool alias = false;
+    for (TPITFormul* f : r->AllPITFormulList()) alias = alias || !f->GetFormulSendNameRecord().Alias.isEmpty();
+    if (alias && CheckRozliczenieErrors(true, nullptr) && IsSavedForSend(this) && CanSendToEdek())
+        SendRozliczenieToEdek();
+    core->UpdateControls();
+}
+
+bool TMainForm::SendErrorQuestion(const QString& Text) {
+    return Ask(this, Text + QStringLiteral("\r\n") + QStringLiteral("Czy przerwać?"), KitIcons().Question,
+               {QStringLiteral("Tak"), QStringLiteral("Nie")}, 0) == QLatin1String("Nie");
+}
+
+void TMainForm::SendSave() { Zapisz(); }
+
+void TMainForm::SendUPOPrint() {
+    TRozliczenie* r = RozliczenieCore()->Rozliczenie();
+    if (!r) return;
+    ClearFormulTab();
+    FormulTreeClear();
+    const std::vector<TPITFormul*> forms = r->AllPITFormulList();
+    for (TPITFormul* f : forms) {
+        TFormulCollection* c = TZakonczenieTable::UPOCollectionOf(f);
+        if (c && c->Count() == 0) c->AddExternal(kogo_podatnika);
+    }
+    FormulTreeUpdate();
+    if (TZakonczenieTable* t = ZakonczenieTable()) t->UpdateUPOs();
+    ShowAppMessageBox(QStringLiteral("Dołączono UPO jako załącznik(i) do zestawu formularzy. Wróć do formularzy aby "
+                                     "wydrukować."),
+                      QStringLiteral("Wydruk UPO"), MB_ICONINFORMATION);
+}
 
 } // namespace uMainForm

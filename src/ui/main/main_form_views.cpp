@@ -22,6 +22,7 @@
 #include "ui/formview/strona_formularza.h"
 #include "ui/formview/widok_stron_formularzy.h"
 #include "ui/main/main_form_windows.h"
+#include "ui/main/zakonczenie_table.h"
 
 #include <QApplication>
 #include <QSplitter>
@@ -115,7 +116,11 @@ void TMainForm::FormulTreeUpdateCaption(TPITFormul* Formul) {
     if (FFormulTabControl) FFormulTabControl->Update();
 }
 
-void TMainForm::FormulTreeOnUpdate(QObject*) { RebuildFormulTabs(); }
+void TMainForm::FormulTreeOnUpdate(QObject*) {
+    RebuildFormulTabs();
+    // The forms changed: the closing table follows.
+    if (FCoDalejVisible) ZakonczenieTable()->RequestGenerate();
+}
 
 void TMainForm::FormulTreeOnItemClick(QObject* Sender) {
     auto* row = dynamic_cast<TFormulTreeViewItem*>(Sender);

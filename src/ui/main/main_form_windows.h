@@ -36,5 +36,7 @@ inline const QString cHelpSearchForm = QStringLiteral("THelpSearchForm");
 inline const QString cFormulNoteForm = QStringLiteral("TFormulTooltipNoteForm");
 inline const QString cCzyWieszZeImages = QStringLiteral("TCzyWieszZeImages");
 inline const QString cSplashFrame = QStringLiteral("TSplashFrame");
-inline const QString cZakonczenieTable = QStringLiteral("TZakonczenieTable");
+// The print and PDF window; the e-filing wizard window (registered when e-filing can show its steps).
+inline const QString cFormulToPrintForm = QStringLiteral("TFormulToPrintForm");
+inline const QString cEDeklaracjeWizard = QStringLiteral("TEDeklaracjeWizardForm");
 } // namespace uMainFormWindows

@@ -1,0 +1,194 @@
+// The full check before printing and e-filing, "Sprawdź błędy", the payer-forms rule and the entries into
+// printing and e-filing, on real settlements through the window's buttons.
+#include "main_form_fixture.h"
+
+#include "check_test_helpers.h"
+
+#include "ui/controls/ucomponents.h"
+#include "ui/formview/messages_panel.h"
+#include "ui/formview/widok_stron_formularzy.h"
+
+using uMainForm::TMainForm;
+using namespace check_test_helpers;
+
+namespace test_check_commands {
+
+const QString cPrintLater = QStringLiteral("Wydruk i tworzenie PDF będą dostępne w kolejnej wersji programu.");
+const QString cSendLater = QStringLiteral("Wysyłka do e-Deklaracji będzie dostępna w kolejnej wersji programu.");
+const QString cErrors =
+    QStringLiteral("Uwaga: na rozliczeniu wystąpiły błędy.\r\n\r\nAby powrócić i poprawić błędy, naciśnij \"Tak\".");
+const QString cPayerPrint = QStringLiteral(
+    "Uwaga: program nie umożliwia wydruku formularzy od płatnika (tj. PIT-11, PIT-R, PIT-8C, PIT-40A/11A).");
+const QString cPayerSend = QStringLiteral(
+    "Uwaga: program nie umożliwia e-wysyłki formularzy od płatnika (tj. PIT-11, PIT-R, PIT-8C, PIT-40A/11A).");
+
+QWidget* Button(TMainForm* W, const char* Name) { return W->findChild<QWidget*>(QLatin1String(Name)); }
+
+// The closing page's command buttons, clicked as a user does.
+void Click(TMainForm* W, const char* Name) {
+    QWidget* b = Button(W, Name);
+    ASSERT_TRUE(b && b->isVisible() && b->isEnabled()) << Name;
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+}
+
+struct CheckCommands : MainFormTest {
+    TMainForm* W = nullptr;
+    TRozliczenie* R = nullptr;
+    void Open(int Kind) {
+        StartCore();
+        W = NewWindow();
+        W->SetNewRodzajRozliczenia(Kind);
+        ASSERT_TRUE(W->SetRozliczenieVisible(true));
+        R = W->RozliczenieCore()->Rozliczenie();
+        ASSERT_TRUE(R);
+    }
+    TPITFormul* Add(TRyco_2022 Kind, TKogoDanePIT Kogo = kogo_podatnika) {
+        TFormulCollection* c = R->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(Kind)].Symbol);
+        TPITFormul* f = c ? c->AddExternal(Kogo) : nullptr;
+        EXPECT_TRUE(f);
+        return f;
+    }
+    // A saved settlement: e-filing does not ask to save it.
+    void MarkSaved() {
+        W->SetCurrentFileName(dir.filePath(QStringLiteral("r.xml")));
+        R->ResetModified();
+    }
+    void ShowClosingPage() {
+        W->FormulTreeUpdate();
+        QTest::mouseClick(W->TabItem(3), Qt::LeftButton);
+        ASSERT_TRUE(W->CoDalejVisible());
+    }
+};
+
+} // namespace test_check_commands
+using namespace test_check_commands;
+
+// Only payer forms: both commands warn and stop; one return more lets them go on after the warning.
+TEST_F(CheckCommands, PayerFormsWarnAndStopUnlessAnotherFormExists) {
+    Open(1);
+    Add(PIT11_28);
+    MarkSaved();
+    ShowClosingPage();
+    const struct {
+        const char* Button;
+        QStringList Expected;
+    } alone[] = {{"btnPrintRozliczenie", {cPayerPrint}}, {"btnSendToEdekRozliczenie", {cPayerSend}}};
+    for (const auto& c : alone) {
+        auto texts = ExpectBoxes({QStringLiteral("Zamknij")});
+        Click(W, c.Button);
+        EXPECT_EQ(Joined(*texts), Joined(c.Expected)) << c.Button;
+    }
+    // A return without findings: after the warning the command reaches its next step.
+    FillReturn(Add(PIT37), QStringLiteral("5260250274"), QStringLiteral("Kowalski"));
+    const struct {
+        const char* Button;
+        QStringList Expected;
+    } more[] = {{"btnPrintRozliczenie", {cPayerPrint, cPrintLater}}, {"btnSendToEdekRozliczenie", {cPayerSend, cSendLater}}};
+    for (const auto& c : more) {
+        MarkSaved(); // printing marks every form for printing, which the settlement keeps
+        auto texts = ExpectBoxes({QStringLiteral("Zamknij"), QStringLiteral("Zamknij")});
+        Click(W, c.Button);
+        EXPECT_EQ(Joined(*texts), Joined(c.Expected)) << c.Button;
+    }
+}
+
+// "Nie" goes on with printing; "Tak" and a box closed without a button lead back to the errors.
+TEST_F(CheckCommands, ErrorsQuestionAnswers) {
+    Open(1);
+    Add(PIT37);
+    W->AllErrorsCheckBox()->setChecked(false);
+    ShowClosingPage();
+    const struct {
+        QString Answer;
+        QStringList Expected;
+    } cases[] = {{QStringLiteral("Nie"), {cErrors, cPrintLater}},
+                 {QStringLiteral("Tak"), {cErrors}},
+                 {QString(), {cErrors}}};
+    for (const auto& c : cases) {
+        auto texts = ExpectBoxes({c.Answer, QStringLiteral("Zamknij")});
+        Click(W, "btnPrintRozliczenie");
+        EXPECT_EQ(Joined(*texts), Joined(c.Expected)) << c.Answer.toStdString();
+    }
+    // Led back: all errors are on and stay on after the check, and the messages panel is shown.
+    EXPECT_TRUE(W->AllErrorsCheckBox()->isChecked());
+    EXPECT_TRUE(W->RozliczenieCore()->CheckAllErrors());
+    EXPECT_TRUE(R->CustomDataTransferSet()->GetCheckAllErrors());
+    EXPECT_TRUE(W->MessagesVisible());
+    EXPECT_EQ(W->RozliczenieCore()->KomunikatyPodsumowanie(), W->CoDalejVisible() || W->PodsumowanieVisible());
+}
+
+// The spouse's return is looked at only when the taxpayer's and the set are clean; its errors lead to the
+// summary when the messages panel (of the shown form) lists nothing.
+TEST_F(CheckCommands, AnErrorOnlyInTheSpousesReturnIsFoundAndShownOnTheSummary) {
+    Open(4);
+    // A payer's PIT-8C has no findings while empty.
+    TPITFormul* mine = Add(PIT8C_11);
+    W->FormulTreeUpdate();
+    ASSERT_TRUE(W->RozliczenieCore()->WidokStronFormularzyActiveByFormul(mine));
+    EXPECT_TRUE(W->CheckRozliczenieErrors(false, nullptr));
+    Add(PIT37, kogo_malzonka);
+    W->FormulTreeUpdate();
+    ASSERT_TRUE(W->RozliczenieCore()->WidokStronFormularzyActiveByFormul(mine));
+    ShowClosingPage();
+    auto texts = ExpectBoxes({});
+    Click(W, "btnCheckErrorsRozliczenie");
+    EXPECT_TRUE(texts->isEmpty()) << Joined(*texts);
+    EXPECT_TRUE(W->PodsumowanieVisible());
+}
+
+// A box too malformed for any lower weight (a wrong tax year) is an error as well.
+TEST_F(CheckCommands, AHighWeightAloneIsAnError) {
+    Open(1);
+    TPITFormul* f = Add(PIT11_28);
+    ASSERT_TRUE(SetItemValueFromText(f->DataTransferForm()->FindItem(4).Get(), QStringLiteral("2021")));
+    W->FormulTreeUpdate();
+    R->CustomDataTransferSet()->SetCheckAllErrors(true);
+    R->Calculate();
+    ASSERT_TRUE(f->IsErrorMessage({err_High}, false));
+    EXPECT_FALSE(f->IsErrorMessage({err_Info, err_Low, err_Mid}, true));
+    ShowClosingPage();
+    auto texts = ExpectBoxes({});
+    Click(W, "btnCheckErrorsRozliczenie");
+    EXPECT_TRUE(texts->isEmpty()) << Joined(*texts);
+    EXPECT_TRUE(W->MessagesVisible());
+    EXPECT_FALSE(W->CheckRozliczenieErrors(false, f));
+    EXPECT_EQ(W->ActivePageView() ? W->ActivePageView()->GetFormul() : nullptr, f);
+}
+
+TEST_F(CheckCommands, CheckCommandReportsNoFormsOrNoErrorsAndLeavesAllErrorsChecked) {
+    Open(1);
+    W->AllErrorsCheckBox()->setChecked(false);
+    ShowClosingPage();
+    auto texts = ExpectBoxes({QStringLiteral("Ok")});
+    Click(W, "btnCheckErrorsRozliczenie");
+    EXPECT_EQ(Joined(*texts), "Brak formularzy.");
+    EXPECT_TRUE(W->AllErrorsCheckBox()->isChecked());
+
+    Add(PIT8C_11);
+    W->AllErrorsCheckBox()->setChecked(false);
+    texts = ExpectBoxes({QStringLiteral("Ok")});
+    Click(W, "btnCheckErrorsRozliczenie");
+    EXPECT_EQ(Joined(*texts), "Brak błędów.");
+    EXPECT_TRUE(W->AllErrorsCheckBox()->isChecked());
+    EXPECT_TRUE(R->CustomDataTransferSet()->GetCheckAllErrors());
+}
+
+// A modified settlement is saved before e-filing; "Anuluj" ends the command there.
+TEST_F(CheckCommands, SendingAModifiedSettlementAsksToSaveFirst) {
+    Open(1);
+    FillReturn(Add(PIT37), QStringLiteral("5260250274"), QStringLiteral("Kowalski"));
+    ShowClosingPage();
+    ASSERT_TRUE(R->Modified());
+    auto texts = ExpectBoxes({QStringLiteral("Anuluj")});
+    Click(W, "btnSendToEdekRozliczenie");
+    EXPECT_EQ(Joined(*texts), "Wykonywana czynność wymaga zapisania rozliczenia.\r\n\r\nCzy zapisać?");
+    // Without forms there is nothing to send.
+    W->ClearFormulTab();
+    W->FormulTreeClear();
+    for (TPITFormul* f : std::vector<TPITFormul*>(R->AllPITFormulList()))
+        if (!f->OwnerFormul()) f->Delete();
+    W->FormulTreeUpdate();
+    texts = ExpectBoxes({QStringLiteral("Zamknij")});
+    Click(W, "btnSendToEdekRozliczenie");
+    EXPECT_EQ(Joined(*texts), "Brak zeznań do wysłania.");
+}

@@ -1,0 +1,395 @@
+// The closing page's table of e-filed forms: which forms it lists, the action a status asks for, the
+// receipt check box, and one form sent to a gateway of our own on 127.0.0.1, its status checked and its
+// receipt attached.
+#include "main_form_fixture.h"
+
+#include "../../services/local_server.h"
+#include "check_test_helpers.h"
+
+#include "platform/eformzublib/eform_gateway.h"
+#include "platform/eformzublib/eformzublib_intf.h"
+#include "platform/shell_services.h"
+#include "services/efiling/send_to_edeklaracje.h"
+#include "ui/controls/flat_buttons.h"
+#include "ui/controls/flat_menu.h"
+#include "ui/controls/shell_handlers.h"
+#include "ui/formview/widok_stron_formularzy.h"
+#include "ui/main/main_form_windows.h"
+#include "ui/main/zakonczenie_table.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+extern "C" {
+void SetEFormZubLibWizard(IEFormZubLibWizard* Wizard);
+}
+
+using uMainForm::TMainForm;
+using namespace check_test_helpers;
+
+namespace test_zakonczenie_table {
+
+using A = TZakonczenieButtonAction;
+
+const QString cErrors =
+    QStringLiteral("Uwaga: na rozliczeniu wystąpiły błędy.\r\n\r\nAby powrócić i poprawić błędy, naciśnij \"Tak\".");
+
+class TWizard : public IEFormZubLibWizard {
+public:
+    QStringList Plan, Failures, Statuses;
+    bool ConfirmPlan(intptr_t, const QStringList& a) override {
+        Plan = a;
+        return true;
+    }
+    void ShowCheckFailures(intptr_t, const QStringList& f) override { Failures = f; }
+    bool AskKwota(intptr_t, int64_t& k) override {
+        k = 512340000;
+        return true;
+    }
+    void Progress(const QString&, int, int) override {}
+    void ShowStatuses(intptr_t, const QStringList& s) override { Statuses = s; }
+};
+
+QByteArray Answer(const char* Op, const QByteArray& Ref, int Status, const QByteArray& Upo = {}) {
+    return "<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body><" + QByteArray(Op) +
+           "Response>" + (Ref.isEmpty() ? QByteArray() : "<refId>" + Ref + "</refId>") + "<status>" +
+           QByteArray::number(Status) + "</status><statusOpis>opis " + QByteArray::number(Status) +
+           "</statusOpis>" + (Upo.isEmpty() ? QByteArray() : "<upo>" + Upo + "</upo>") + "</" + Op +
+           "Response></e:Body></e:Envelope>";
+}
+
+struct ClosingTable : MainFormTest {
+    TMainForm* W = nullptr;
+    TRozliczenie* R = nullptr;
+    void SetUp() override {
+        MainFormTest::SetUp();
+        RejestrujEFiling();
+        // The program's own definitions, generated from the field maps.
+        USendToEDeklaracje::TEFormZub::SetProgramIniFile(dir.filePath(QStringLiteral("none.ini")));
+    }
+    void TearDown() override {
+        SetEFormZubLibWizard(nullptr);
+        RegisterMainFormWindow(uMainFormWindows::cEDeklaracjeWizard, {});
+        USendToEDeklaracje::TEFormZub::SetProgramIniFile(QString());
+        MainFormTest::TearDown();
+    }
+    void Open(int Kind) {
+        StartCore();
+        W = NewWindow();
+        W->SetNewRodzajRozliczenia(Kind);
+        ASSERT_TRUE(W->SetRozliczenieVisible(true));
+        R = W->RozliczenieCore()->Rozliczenie();
+        ASSERT_TRUE(R);
+    }
+    TPITFormul* Add(TRyco_2022 Kind, TKogoDanePIT Kogo = kogo_podatnika) {
+        TFormulCollection* c = R->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(Kind)].Symbol);
+        TPITFormul* f = c ? c->AddExternal(Kogo) : nullptr;
+        EXPECT_TRUE(f);
+        return f;
+    }
+    void MarkSaved() {
+        W->SetCurrentFileName(dir.filePath(QStringLiteral("r.xml")));
+        R->ResetModified();
+    }
+    void ShowClosingPage() {
+        W->FormulTreeUpdate();
+        if (W->CoDalejVisible()) QTest::mouseClick(W->TabItem(1), Qt::LeftButton);
+        QTest::mouseClick(W->TabItem(3), Qt::LeftButton);
+        ASSERT_TRUE(W->CoDalejVisible());
+    }
+    TZakonczenieTable* Table() const { return W->ZakonczenieTable(); }
+    // The row of a form as the table shows it now (a change of the forms builds the rows anew).
+    TZakonczenieTableRow* RowOf(TPITFormul* F) {
+        QTest::qWait(5);
+        for (TZakonczenieTableRow* r : Table()->Rows())
+            if (r->Formul() == F) return r;
+        return nullptr;
+    }
+    static void ClickIn(QWidget* W) {
+        ASSERT_TRUE(W && W->isVisible() && W->isEnabled()) << (W ? W->objectName().toStdString() : "none");
+        // A check box takes the click on its indicator.
+        const QPoint at = qobject_cast<QCheckBox*>(W) ? QPoint(6, W->height() / 2) : W->rect().center();
+        QTest::mouseClick(W, Qt::LeftButton, {}, at);
+    }
+};
+
+} // namespace test_zakonczenie_table
+using namespace test_zakonczenie_table;
+
+TEST_F(ClosingTable, ListsOnlyFormsThatCanBeEFiledUnderAHeader) {
+    Open(1);
+    ShowClosingPage();
+    EXPECT_TRUE(Table()->Rows().empty());
+    EXPECT_EQ(Table()->height(), 0);
+
+    TPITFormul* pit37 = Add(PIT37);
+    ShowClosingPage();
+    TZakonczenieTableRow* row = RowOf(pit37);
+    ASSERT_TRUE(row);
+    ASSERT_EQ(Table()->Rows().size(), 2u);
+    TZakonczenieTableRow* header = Table()->Rows()[0];
+    EXPECT_EQ(header->Formul(), nullptr);
+    EXPECT_EQ(header->NameLabel()->text(), QStringLiteral("Formularz"));
+    EXPECT_EQ(header->RefLabel()->text(), QStringLiteral("Numer referencyjny"));
+    EXPECT_EQ(header->StatusLabel()->text(), QStringLiteral("Status"));
+    EXPECT_EQ(header->InfoButton()->toolTip(),
+              QStringLiteral("UPO - Urzędowe Potwierdzenie Odbioru jest dokumentem potwierdzającym złożenie zeznania "
+                             "przez podatnika.\r\nUPO zalecamy wydrukować i przechowywać."));
+    EXPECT_EQ(row->NameLabel()->text(), pit37->FormulName().Caption);
+    EXPECT_TRUE(row->LastRow());
+    EXPECT_FALSE(header->LastRow());
+    ASSERT_SOON(Table()->height() == header->height() + row->height());
+    EXPECT_EQ(Table()->parentWidget()->height(), Table()->height());
+    // A new form has not been sent: "Wyślij" with its letter, no reference, no arrow.
+    EXPECT_EQ(row->ButtonAction(), A::Send);
+    EXPECT_EQ(row->ActionButton()->Text(), QStringLiteral("Wyślij"));
+    EXPECT_TRUE(row->RefLabel()->text().isEmpty());
+    EXPECT_FALSE(row->ArrowButton()->isVisible());
+    EXPECT_FALSE(row->UPOCheckBox()->isChecked());
+}
+
+TEST_F(ClosingTable, ActionFollowsTheStatusNumber) {
+    const struct {
+        const char* Status;
+        A Previous, Expected;
+    } cases[] = {
+        {"", A::Done, A::Send},           {"x", A::Done, A::Send},          {"0", A::Done, A::Send},
+        {"99", A::Done, A::Send},         {"100", A::Send, A::Resend},      {"199", A::Send, A::Resend},
+        {"300", A::Send, A::Resend},      {"450", A::Send, A::Resend},      {"200", A::Send, A::Done},
+        {"250", A::Send, A::Done},        {"301", A::Send, A::CheckStatus}, {"399", A::Send, A::CheckStatus},
+        {"520", A::CheckStatus, A::CheckStatus}, {"500", A::Resend, A::Resend}, {"-1", A::Done, A::Done},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(int(TZakonczenieTableRow::ActionOfStatus(QLatin1String(c.Status), c.Previous)), int(c.Expected))
+            << c.Status;
+
+    // As a row shows the stored state of its form.
+    Open(1);
+    TPITFormul* f = Add(PIT37);
+    const struct {
+        const char* Status;
+        QString Button;
+        bool Letter;
+        QString Shown;
+    } rows[] = {
+        {"300", QStringLiteral("Wyślij ponownie"), true, QStringLiteral("300 - opis")},
+        {"301", QStringLiteral("Sprawdź status"), false, QStringLiteral("301 - opis")},
+        {"250", QString(), false, QStringLiteral("250 - opis")},
+        {"520", QStringLiteral("Wyślij"), true, QStringLiteral("520 - opis")},
+    };
+    for (const auto& c : rows) {
+        f->SetUPOData(eformzublib::AppendResultEntry(
+            QString(), QStringLiteral("idRef=R-%1,StatusNo=%1,StatusTx=opis").arg(QLatin1String(c.Status))));
+        ShowClosingPage();
+        TZakonczenieTableRow* row = RowOf(f);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->RefLabel()->text(), QStringLiteral("R-") + QLatin1String(c.Status));
+        EXPECT_EQ(row->StatusLabel()->text(), c.Shown);
+        EXPECT_EQ(row->ActionButton()->isVisible(), !c.Button.isEmpty()) << c.Status;
+        if (!c.Button.isEmpty()) {
+            EXPECT_EQ(row->ActionButton()->Text(), c.Button);
+            EXPECT_EQ(row->ActionButton()->Icon()->isVisible(), c.Letter) << c.Status;
+        }
+        EXPECT_TRUE(row->ArrowButton()->isVisible());
+    }
+}
+
+TEST_F(ClosingTable, ARowWithoutReferenceOffersNoStatusCheck) {
+    Open(1);
+    TPITFormul* f = Add(PIT37);
+    ShowClosingPage();
+    TZakonczenieTableRow* row = RowOf(f);
+    ASSERT_TRUE(row);
+    EXPECT_FALSE(row->ArrowButton()->isVisible());
+    Table()->ShowPopupMenu(row);
+    EXPECT_FALSE(Table()->PopupMenu()->GetVisible());
+    auto texts = ExpectBoxes({});
+    row->CheckStatus();
+    EXPECT_TRUE(texts->isEmpty());
+    EXPECT_TRUE(row->StatusLabel()->text().isEmpty());
+    EXPECT_TRUE(f->UPOData().isEmpty());
+}
+
+TEST_F(ClosingTable, ReceiptCheckBoxAddsAndAfterTheQuestionRemovesTheReceipt) {
+    Open(1);
+    TPITFormul* f = Add(PIT37);
+    ShowClosingPage();
+    TFormulCollection* upo = TZakonczenieTable::UPOCollectionOf(f);
+    ASSERT_TRUE(upo);
+    // The receipt form's pages are not among the program's resources yet: the view's refusal is closed.
+    ExpectBoxes({});
+    ClickIn(RowOf(f)->UPOCheckBox());
+    ASSERT_EQ(upo->Count(), 1);
+    ASSERT_SOON(RowOf(f) && RowOf(f)->UPOCheckBox()->isChecked());
+    // Cancelled, or closed without an answer: the receipt and the check stay.
+    for (const QString& answer : {QStringLiteral("Nie"), QString()}) {
+        auto texts = ExpectBoxes({answer});
+        ClickIn(RowOf(f)->UPOCheckBox());
+        EXPECT_EQ(Joined(*texts), "Czy usunąć UPO?");
+        EXPECT_EQ(upo->Count(), 1);
+        EXPECT_TRUE(RowOf(f)->UPOCheckBox()->isChecked());
+    }
+    auto texts = ExpectBoxes({QStringLiteral("Tak")});
+    ClickIn(RowOf(f)->UPOCheckBox());
+    EXPECT_EQ(Joined(*texts), "Czy usunąć UPO?");
+    EXPECT_EQ(upo->Count(), 0);
+    ASSERT_SOON(RowOf(f) && !RowOf(f)->UPOCheckBox()->isChecked());
+}
+
+// The row's send checks its own form; "Tak" leads back to that form before anything is sent.
+TEST_F(ClosingTable, SendingAFormWithFindingsGoesBackToIt) {
+    Open(1);
+    TPITFormul* f = Add(PIT37);
+    MarkSaved();
+    ShowClosingPage();
+    TZakonczenieTableRow* row = RowOf(f);
+    ASSERT_TRUE(row);
+    auto texts = ExpectBoxes({QStringLiteral("Tak")});
+    ClickIn(row->ActionButton());
+    EXPECT_EQ(Joined(*texts), Joined({cErrors}));
+    EXPECT_FALSE(W->CoDalejVisible());
+    ASSERT_TRUE(W->ActivePageView());
+    EXPECT_EQ(W->ActivePageView()->GetFormul(), f);
+    EXPECT_TRUE(f->UPOData().isEmpty());
+}
+
+// What the sending asks of the window: whether to stop on a finding, and to attach the receipts it printed.
+TEST_F(ClosingTable, TheSendingsQuestionAndReceiptPrinting) {
+    Open(1);
+    TPITFormul* mine = Add(PIT37);
+    TPITFormul* other = Add(PIT38);
+    ShowClosingPage();
+    // Only "Nie" (do not go on) stops the sending; a box closed without an answer lets it go on.
+    const struct {
+        QString Answer;
+        bool Stops;
+    } answers[] = {{QStringLiteral("Tak"), false}, {QStringLiteral("Nie"), true}, {QString(), false}};
+    for (const auto& a : answers) {
+        auto texts = ExpectBoxes({a.Answer});
+        EXPECT_EQ(W->SendErrorQuestion(QStringLiteral("Błąd schematu.")), a.Stops) << a.Answer.toStdString();
+        EXPECT_EQ(Joined(*texts), "Błąd schematu.\r\nCzy przerwać?");
+    }
+
+    // A form that has a receipt keeps its one; the other gets one, and both rows show it.
+    ExpectBoxes({});
+    ClickIn(RowOf(other)->UPOCheckBox());
+    ASSERT_EQ(TZakonczenieTable::UPOCollectionOf(other)->Count(), 1);
+    // The program's message boxes, as the main routine installs them.
+    auto& shell = platform::ShellServices().MessageBox;
+    const auto was = shell;
+    shell = ShowAppMessageBoxForm;
+    auto texts = ExpectBoxes({});
+    W->SendUPOPrint();
+    shell = was;
+    EXPECT_EQ(TZakonczenieTable::UPOCollectionOf(mine)->Count(), 1);
+    EXPECT_EQ(TZakonczenieTable::UPOCollectionOf(other)->Count(), 1);
+    ASSERT_SOON(RowOf(mine) && RowOf(mine)->UPOCheckBox()->isChecked());
+    EXPECT_TRUE(RowOf(other)->UPOCheckBox()->isChecked());
+    EXPECT_NE(Joined(*texts).find("Dołączono UPO jako załącznik(i) do zestawu formularzy. Wróć do formularzy aby "
+                                  "wydrukować."),
+              std::string::npos)
+        << Joined(*texts);
+}
+
+TEST_F(ClosingTable, OneFormSentItsStatusCheckedAndItsReceiptAttached) {
+    const TTestCert cert = MakeTestCert(QStringLiteral("IP:127.0.0.1"));
+    ClearProxyEnvironment();
+    bool received = false;
+    QStringList sent;
+    TLocalServer gateway(
+        [&](const TTestRequest& r) {
+            TTestResponse a;
+            if (r.headers.contains("sendUnsignDocument")) {
+                const qsizetype at = r.body.indexOf("<ns:document>") + 13;
+                sent << QString::fromUtf8(QByteArray::fromBase64(r.body.mid(at, r.body.indexOf("</ns:document>") - at)));
+                a.body = Answer("sendUnsignDocument", "REF" + QByteArray::number(sent.size()), 301);
+            } else {
+                a.body = received ? Answer("requestUPO", {}, 200,
+                                           "&lt;Potwierdzenie&gt;&lt;NumerReferencyjny&gt;REF1&lt;/NumerReferencyjny&gt;"
+                                           "&lt;/Potwierdzenie&gt;")
+                                  : Answer("requestUPO", {}, 302);
+            }
+            return a;
+        },
+        cert.certPem, cert.keyPem);
+    QFile ca(dir.filePath(QStringLiteral("ca.pem")));
+    ASSERT_TRUE(ca.open(QIODevice::WriteOnly));
+    ca.write(cert.certPem);
+    ca.close();
+    const auto setting = [](const char* Name, const QString& Value) {
+        platform::TSettingsStore::WriteValue(platform::TRegistryRoot::CurrentUser, eformzublib::cEFormSettingsKey,
+                                             QString::fromLatin1(Name), Value);
+    };
+    setting("GatewayURL", gateway.BaseUrl());
+    setting("CACertificatesFile", dir.filePath(QStringLiteral("ca.pem")));
+    setting("PollIntervalMs", QStringLiteral("10"));
+    setting("PollTimeoutMs", QStringLiteral("300"));
+    TWizard wizard;
+    SetEFormZubLibWizard(&wizard);
+    RegisterMainFormWindow(uMainFormWindows::cEDeklaracjeWizard, [](QWidget*, const QString&) { return 1; });
+
+    Open(4);
+    TPITFormul* mine = Add(PIT37);
+    FillReturn(mine, QStringLiteral("5260250274"), QStringLiteral("Kowalski"));
+    TPITFormul* spouse = Add(PIT37, kogo_malzonka);
+    FillReturn(spouse, QStringLiteral("02070803628"), QStringLiteral("Nowak"));
+    TPITFormul* other = Add(PIT38);
+    // The user left the spouse's return out of e-filing; the PIT-38 is in.
+    spouse->SetSendFormul(false);
+    ShowClosingPage();
+    MarkSaved();
+    ASSERT_EQ(Table()->Rows().size(), 4u);
+
+    // Only this row's form goes; it has no findings.
+    auto texts = ExpectBoxes({});
+    ClickIn(RowOf(mine)->ActionButton());
+    EXPECT_TRUE(texts->isEmpty()) << Joined(*texts);
+    EXPECT_TRUE(wizard.Failures.isEmpty()) << Joined(wizard.Failures);
+    ASSERT_EQ(sent.size(), 1) << Joined(wizard.Statuses) << "|" << Joined(wizard.Plan) << "|" << gateway.Requests.size();
+    EXPECT_TRUE(sent[0].contains(QStringLiteral("<NIP>5260250274</NIP>")));
+    EXPECT_TRUE(mine->SendFormul());
+    EXPECT_TRUE(other->SendFormul());
+    EXPECT_FALSE(spouse->SendFormul());
+    // Still waiting at the gateway: the reference, 302 and the status check to come.
+    TZakonczenieTableRow* row = RowOf(mine);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->RefLabel()->text(), QStringLiteral("REF1"));
+    EXPECT_EQ(row->StatusLabel()->text(), QStringLiteral("302 - opis 302"));
+    EXPECT_EQ(row->ButtonAction(), A::CheckStatus);
+    EXPECT_EQ(row->ActionButton()->Text(), QStringLiteral("Sprawdź status"));
+    EXPECT_TRUE(row->ArrowButton()->isVisible());
+
+    // The reference number goes to the clipboard from the row's menu.
+    ClickIn(row->ArrowButton());
+    ASSERT_TRUE(Table()->PopupMenu()->GetVisible());
+    texts = ExpectBoxes({QStringLiteral("Zamknij")});
+    ClickIn(Table()->PopupMenu()->findChild<QWidget*>(QStringLiteral("btnCopyNrRef")));
+    EXPECT_EQ(Joined(*texts), "Numer referencyjny został skopiowany do schowka.");
+
+    // Received: the answer with its receipt is kept with the form as one more state.
+    received = true;
+    const bool couldUndo = R->CanUndo();
+    ClickIn(row->ActionButton());
+    EXPECT_EQ(row->StatusLabel()->text(), QStringLiteral("200 - opis 200"));
+    EXPECT_EQ(row->ButtonAction(), A::Done);
+    EXPECT_FALSE(row->ActionButton()->isVisible());
+    EXPECT_TRUE(eformzublib::ResultTextDecoded(mine->UPOData()).contains(QStringLiteral("States=301,302,200")))
+        << eformzublib::ResultTextDecoded(mine->UPOData()).toStdString();
+    EXPECT_EQ(mine->GeteDekNrRef(), QStringLiteral("REF1"));
+    EXPECT_TRUE(R->Modified());
+    EXPECT_TRUE(R->CanUndo() || couldUndo);
+    EXPECT_EQ(R->UndoRedoIndex(), R->UndoRedoStates().Count() - 1);
+
+    // The receipt attached as a UPO-A form shows the receipt's reference number.
+    ExpectBoxes({});
+    ClickIn(RowOf(mine)->UPOCheckBox());
+    TFormulCollection* upo = TZakonczenieTable::UPOCollectionOf(mine);
+    ASSERT_EQ(upo->Count(), 1);
+    R->Calculate();
+    auto number = BoxOf(upo->Get(0)->DataTransferForm(), QStringLiteral("2"));
+    ASSERT_TRUE(number);
+    EXPECT_EQ(number->GetAsString(), QStringLiteral("REF1"));
+    ASSERT_SOON(RowOf(mine) && RowOf(mine)->UPOCheckBox()->isChecked());
+    QTest::qWait(50);
+    W->grab().save(dialog_test_helpers::OutDir() + QStringLiteral("/closing_table.png"));
+}
