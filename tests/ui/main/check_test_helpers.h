@@ -3,6 +3,7 @@
 // that the check finds nothing on it and the e-filing definition accepts it.
 
 #include "dialog_test_helpers.h"
+#include "main_form_fixture.h"
 
 #include "transfer/data_transfer_intf.h"
 
@@ -104,3 +105,28 @@ inline void FillReturn(TPITFormul* F, const QString& Id, const QString& Surname)
 }
 
 } // namespace check_test_helpers
+
+// A window with a shown settlement of a kind, forms added to it, marked as saved.
+struct OpenSettlementTest : MainFormTest {
+    uMainForm::TMainForm* W = nullptr;
+    TRozliczenie* R = nullptr;
+    void Open(int Kind) {
+        StartCore();
+        W = NewWindow();
+        W->SetNewRodzajRozliczenia(Kind);
+        ASSERT_TRUE(W->SetRozliczenieVisible(true));
+        R = W->RozliczenieCore()->Rozliczenie();
+        ASSERT_TRUE(R);
+    }
+    TPITFormul* Add(TRyco_2022 Kind, TKogoDanePIT Kogo = kogo_podatnika) {
+        TFormulCollection* c = R->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(Kind)].Symbol);
+        TPITFormul* f = c ? c->AddExternal(Kogo) : nullptr;
+        EXPECT_TRUE(f);
+        return f;
+    }
+    // A saved settlement: e-filing does not ask to save it.
+    void MarkSaved() {
+        W->SetCurrentFileName(dir.filePath(QStringLiteral("r.xml")));
+        R->ResetModified();
+    }
+};

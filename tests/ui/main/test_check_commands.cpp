@@ -31,28 +31,7 @@ void Click(TMainForm* W, const char* Name) {
     QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
 }
 
-struct CheckCommands : MainFormTest {
-    TMainForm* W = nullptr;
-    TRozliczenie* R = nullptr;
-    void Open(int Kind) {
-        StartCore();
-        W = NewWindow();
-        W->SetNewRodzajRozliczenia(Kind);
-        ASSERT_TRUE(W->SetRozliczenieVisible(true));
-        R = W->RozliczenieCore()->Rozliczenie();
-        ASSERT_TRUE(R);
-    }
-    TPITFormul* Add(TRyco_2022 Kind, TKogoDanePIT Kogo = kogo_podatnika) {
-        TFormulCollection* c = R->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(Kind)].Symbol);
-        TPITFormul* f = c ? c->AddExternal(Kogo) : nullptr;
-        EXPECT_TRUE(f);
-        return f;
-    }
-    // A saved settlement: e-filing does not ask to save it.
-    void MarkSaved() {
-        W->SetCurrentFileName(dir.filePath(QStringLiteral("r.xml")));
-        R->ResetModified();
-    }
+struct CheckCommands : OpenSettlementTest {
     void ShowClosingPage() {
         W->FormulTreeUpdate();
         QTest::mouseClick(W->TabItem(3), Qt::LeftButton);

@@ -58,9 +58,7 @@ QByteArray Answer(const char* Op, const QByteArray& Ref, int Status, const QByte
            "Response></e:Body></e:Envelope>";
 }
 
-struct ClosingTable : MainFormTest {
-    TMainForm* W = nullptr;
-    TRozliczenie* R = nullptr;
+struct ClosingTable : OpenSettlementTest {
     void SetUp() override {
         MainFormTest::SetUp();
         RejestrujEFiling();
@@ -72,24 +70,6 @@ struct ClosingTable : MainFormTest {
         RegisterMainFormWindow(uMainFormWindows::cEDeklaracjeWizard, {});
         USendToEDeklaracje::TEFormZub::SetProgramIniFile(QString());
         MainFormTest::TearDown();
-    }
-    void Open(int Kind) {
-        StartCore();
-        W = NewWindow();
-        W->SetNewRodzajRozliczenia(Kind);
-        ASSERT_TRUE(W->SetRozliczenieVisible(true));
-        R = W->RozliczenieCore()->Rozliczenie();
-        ASSERT_TRUE(R);
-    }
-    TPITFormul* Add(TRyco_2022 Kind, TKogoDanePIT Kogo = kogo_podatnika) {
-        TFormulCollection* c = R->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(Kind)].Symbol);
-        TPITFormul* f = c ? c->AddExternal(Kogo) : nullptr;
-        EXPECT_TRUE(f);
-        return f;
-    }
-    void MarkSaved() {
-        W->SetCurrentFileName(dir.filePath(QStringLiteral("r.xml")));
-        R->ResetModified();
     }
     void ShowClosingPage() {
         W->FormulTreeUpdate();
