@@ -399,6 +399,8 @@ void TDataBaseModule::CurrentRecordSaveOsoba(TRozliczenie* Rozliczenie, bool ADa
     }
 }
 
+const QStringList& TDataBaseModule::PersonKeys() { return database_module::PersonKeys(); }
+
 QString TDataBaseModule::GetCurrentRecordInfoAsText(IRycoZubRecord* Record) {
     using namespace database_module;
     TIntfPtr<IRycoZubRecord> rec(Record);

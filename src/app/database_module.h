@@ -173,6 +173,8 @@ public:
     TDBOsoby GetOsobyFromBR(QObject* Owner, const QString& SearchText);
     void ShowLastErrorBR(QObject* Owner);
 
+    // The person keys of the record texts, from ID to POCZTA.
+    static const QStringList& PersonKeys();
     static QString DaneOsobyToStr(IDaneOsobyF* DaneOsoby);
     static QString DaneOsobyToCaption(const QString& Context);
     static QString GetDaneOsobyValue(const QString& Context, const QString& Name);

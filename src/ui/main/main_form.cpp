@@ -886,7 +886,8 @@ void TMainForm::BuildMenu() {
     AddMenu(m, QStringLiteral("miOtworz"), QStringLiteral("Otwórz"), scAlt | 'O', [this] { Otworz(); });
     AddMenu(m, QStringLiteral("miZapisz"), QStringLiteral("Zapisz"), scCtrl | 'S', [this] { Zapisz(); });
     AddMenu(m, QStringLiteral("miZapiszJako"), QStringLiteral("Zapisz jako..."), 0, [this] { ZapiszJako(false, true); });
-    AddMenu(m, QStringLiteral("miSaveFileToExchangeFolder"), QStringLiteral("Zapisz do bazy i foldera wymiany"))->SetVisible(false);
+    AddMenu(m, QStringLiteral("miSaveFileToExchangeFolder"), QStringLiteral("Zapisz do bazy i foldera wymiany"), 0,
+            [this] { RozliczenieCore()->DataBaseSave(false); });
     AddMenu(m, QStringLiteral("miZmienNazwe"), QStringLiteral("Zmień nazwę"), 0, [this] { ZmienNazwe(); });
     AddMenu(m, QStringLiteral("miOstatnioOtwierane"), QStringLiteral("Otwierane pliki"));
     TMenuItem* imp = AddMenu(m, QStringLiteral("miImport"), QStringLiteral("Import"));

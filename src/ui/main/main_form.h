@@ -185,6 +185,40 @@ public:
     virtual void ZapiszJako(bool Copy, bool Packed);
     virtual void ZmienNazwe();
     virtual void KopiujRozliczenie();
+    // Writes the settlement's file (the extension added); with UpdateStatuses a written file marks the
+    // settlement saved. A failed write is shown and gives false.
+    bool SaveRozliczenie(TRozliczenie* Rozliczenie, const QString& FileName, bool Packed, bool UpdateStatuses);
+    QString AddExtToFileName(const QString& FileName) const;
+    // True when the settlement is saved under a name; otherwise asks to save first.
+    bool IsSaved(QObject* Owner);
+    QString GetSuggestName(TRozliczenie* Rozliczenie) override { return GetSuggestName(Rozliczenie, false); }
+    QString GetSuggestName(TRozliczenie* Rozliczenie, bool AddYear);
+    QString GetSuggestNameToPrint(TRozliczenie* Rozliczenie);
+    // The save routines of the PIT-OP and PIT-WZ wizards: Data is the wizard's data text; FileName comes
+    // back as written; Saved tells whether a file was written.
+    void SavePITOPFile(QObject* Wizard, const QString& Data, QString& FileName, bool& Saved);
+    void SavePITWZFile(QObject* Wizard, const QString& Data, QString& FileName, bool NewName, bool& Saved);
+    // The controller's database save: the name dialog on a new record, the folder chooser.
+    bool ShowDBSaveDialog(IDocumentList* Record, bool& ExchangeFolder) override;
+    bool ChooseFolder(const QString& Caption, QString& Folder) override;
+    bool Saving() const { return FSaving; }
+
+private:
+    // The open and save dialogs with the filters of the command; empty when cancelled.
+    QString RunOpenDialog();
+    QString RunSaveDialog(const QString& FileName, const QString& Folder);
+    // The open command once the file is known (steps after the dialog).
+    void OpenChosenFile(const QString& FileName, const QString& DialogFileName);
+    // The question before a settlement without forms is saved; true to go on.
+    bool ConfirmSaveWithoutForms();
+    // A message box of the file commands with one button.
+    void ShowFileMessage(const QString& Text, int Icon, const QString& Button = QStringLiteral("Zamknij"),
+                         const QString& Caption = QString());
+    void SaveWizardFile(QObject* Wizard, const QString& CollectionSymbol, const QString& Analytic,
+                        const QString& Value, QString& FileName, bool DialogFolder, bool& Saved);
+    bool FSaving = false;
+
+public:
     // ----- end of file commands -----
 
     // ----- new settlement, kind and persons (main_form_kind_commands.cpp) -----

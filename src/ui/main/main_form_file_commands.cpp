@@ -2,9 +2,219 @@
 
 #include "ui/main/main_form.h"
 
+#include "ui/controls/icons_module.h"
+#include "ui/controls/message_box.h"
+#include "ui/main/db_dialogs.h"
+
+#include "app/compression.h"
+#include "app/core.h"
+#include "app/db_module_road.h"
+#include "app/history_open_files_module.h"
+#include "app/rozliczenie_core.h"
+#include "app/settings_module.h"
+#include "app/utils.h"
+#include "calc/framework/exception.h"
+#include "settlement/formul.h"
+#include "settlement/import_manager.h"
+#include "settlement/rozliczenie.h"
+#include "settlement/rozliczenie_2022.h"
+#include "settlement/settlement_xml.h"
+#include "transfer/year/data_transfer_set.h"
+#include "transfer/year/year_forms.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace main_form_file_commands_cpp {
+
+constexpr int cFileIconError = 0x10;
+constexpr int cFileIconWarning = 0x30;
+constexpr int cFileIconInfo = 0x40;
+
+TSettingsModule* Settings() { return Core ? Core->SettingsModule() : nullptr; }
+
+THistoryOpenFilesModule* History() { return Core ? Core->HistoryOpenFilesModule() : nullptr; }
+
+int YearOf(TRozliczenieCore* C) {
+    TCalcModuleNG* m = C ? C->ActiveCalcModuleNG() : nullptr;
+    return m ? m->GetRokPodatkowy() : 2022;
+}
+
+QString ApplicationName() {
+    return Settings() ? Settings()->ApplicationName() : QApplication::applicationDisplayName();
+}
+
+QString DefaultExt() { return Settings() ? Settings()->DefaultExeName() : QStringLiteral("Ryco2022Kvo"); }
+
+// The filter of the program's own files in the dialogs' form.
+QString OwnFilter(int Year) {
+    return QStringLiteral("Pliki programu ") + ApplicationName() + QStringLiteral(" (*.") +
+           TSettingsModule::GetYearExeName(QString::number(Year)) + u')';
+}
+
+// Files of the five years before: both program lines, then each line alone.
+QString ImportFilter(int Year) {
+    const auto name = [](const QString& Full) { return QString(Full).remove(QStringLiteral("123")).trimmed(); };
+    const QString a = name(TSettingsModule::GetAsystentApplicationName(QStringLiteral("123")));
+    const QString b = name(TSettingsModule::GetYearOldRycoApplicationName(QStringLiteral("123")));
+    QStringList both, asystent, old;
+    for (int y = Year - 5; y <= Year - 1; ++y) {
+        const QString ys = QString::number(y);
+        both << QStringLiteral("*.") + TSettingsModule::GetAsystentExeName(ys)
+             << QStringLiteral("*.") + TSettingsModule::GetYearOldRycoExeName(ys);
+        asystent << QStringLiteral("*.") + TSettingsModule::GetAsystentExeName(ys);
+        if (y < 2020) old << QStringLiteral("*.") + TSettingsModule::GetYearOldRycoExeName(ys);
+    }
+    both << QStringLiteral("*RycoZub");
+    old << QStringLiteral("*.RycoZub");
+    return QStringLiteral("Pliki %1, %2 (%3);;Pliki programu %1 (%4);;Pliki programu %2 (%5)")
+        .arg(a, b, both.join(u' '), asystent.join(u' '), old.join(u' '));
+}
+
+QString TimeStamp() {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate d = now.date();
+    const QTime t = now.time();
+    return QStringLiteral("%1_%2_%3 %4_%5_%6")
+        .arg(d.year())
+        .arg(d.month())
+        .arg(d.day())
+        .arg(t.hour())
+        .arg(t.minute())
+        .arg(t.second());
+}
+
+QString PersonName(const QString& First, const QString& Last) {
+    return (First.trimmed() + u' ' + Last.trimmed()).trimmed();
+}
+
+// A name of dots and blanks only would make a hidden or a folder-like file.
+bool IsBlankFileName(const QString& Name) {
+    for (QChar c : Name)
+        if (c != u'.' && !c.isSpace()) return false;
+    return true;
+}
+
+// The file's bytes as UTF-8 text, expanded when packed; empty when it cannot be read.
+QString ReadUtf8File(const QString& FileName) {
+    QByteArray bytes;
+    try {
+        LoadTextFile(FileName, bytes);
+    } catch (const ERycoError&) {
+        return {};
+    }
+    return QString::fromUtf8(bytes);
+}
+
+bool IsOlderLineFile(const QString& FileName) {
+    try {
+        return TImportManager::IsOldRycoFile(FileName);
+    } catch (const ERycoError&) {
+        return false;
+    }
+}
+
+struct TBusyCursor {
+    TBusyCursor() { PushBusyCursor(); }
+    ~TBusyCursor() { PopBusyCursor(); }
+    TBusyCursor(const TBusyCursor&) = delete;
+    TBusyCursor& operator=(const TBusyCursor&) = delete;
+};
+
+// A flag raised for the life of the guard and put back as it was.
+struct TRaised {
+    bool& Flag;
+    bool Was;
+    explicit TRaised(bool& F) : Flag(F), Was(F) { Flag = true; }
+    ~TRaised() { Flag = Was; }
+    TRaised(const TRaised&) = delete;
+    TRaised& operator=(const TRaised&) = delete;
+};
+
+} // namespace main_form_file_commands_cpp
+
 namespace uMainForm {
 
-void TMainForm::Otworz() {}
+using namespace main_form_file_commands_cpp;
+
+void TMainForm::ShowFileMessage(const QString& Text, int Icon, const QString& Button, const QString& Caption) {
+    MessageBox(Text, Caption.isEmpty() ? ApplicationName() : Caption, Icon, {Button});
+}
+
+// ----- dialogs -----
+
+QString TMainForm::RunOpenDialog() {
+    const int year = YearOf(RozliczenieCore());
+    QFileDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("OpenDialog1"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (FImportOldFile) {
+        dialog.setWindowTitle(QStringLiteral("Import z rozliczenia z poprzednich lat"));
+        dialog.setNameFilter(ImportFilter(year));
+    } else {
+        dialog.setWindowTitle(QStringLiteral("Otwórz"));
+        dialog.setNameFilter(OwnFilter(year));
+    }
+    if (TSettingsModule* s = Settings()) {
+        const QString folder = FImportOldFile ? s->GetLastImportDialogPath() : s->GetLastSLDialogPath();
+        if (!folder.isEmpty() && QFileInfo(folder).isDir()) dialog.setDirectory(folder);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front();
+}
+
+QString TMainForm::RunSaveDialog(const QString& FileName, const QString& Folder) {
+    const int year = YearOf(RozliczenieCore());
+    QFileDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("SaveDialog1"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(OwnFilter(year));
+    dialog.setDefaultSuffix(TSettingsModule::GetYearExeName(QString::number(year)));
+    if (!Folder.isEmpty() && QFileInfo(Folder).isDir()) dialog.setDirectory(Folder);
+    if (!FileName.isEmpty()) {
+        const QFileInfo fi(FileName);
+        if (fi.isAbsolute()) dialog.setDirectory(fi.absolutePath());
+        dialog.selectFile(fi.fileName());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front();
+}
+
+bool TMainForm::ChooseFolder(const QString& Caption, QString& Folder) {
+    QFileDialog dialog(this, Caption, Folder);
+    dialog.setObjectName(QStringLiteral("ChooseFolderDialog"));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    Folder = dialog.selectedFiles().front();
+    return true;
+}
+
+bool TMainForm::ShowDBSaveDialog(IDocumentList* Record, bool& ExchangeFolder) {
+    auto* road = dynamic_cast<TDataBaseModuleRoad*>(Record);
+    IRycoZubZeznania* list = road && road->Module() ? road->Module()->RycoZubZeznania() : nullptr;
+    TIntfPtr<IRycoZubRecord> record = list ? list->GetCurrentRecord() : TIntfPtr<IRycoZubRecord>();
+    // Only the program's own database gives records a name can be asked for.
+    if (!record) return true;
+    return TDBSaveDialogForm::ShowFormModal(this, record.Get(), ExchangeFolder);
+}
+
+// ----- opening -----
+
+void TMainForm::Otworz() {
+    QString chosen;
+    if (FHistoryFileOpen.isEmpty()) {
+        chosen = RunOpenDialog();
+        if (chosen.isEmpty()) return;
+    }
+    OpenChosenFile(FHistoryFileOpen.isEmpty() ? chosen : FHistoryFileOpen, chosen);
+}
 
 void TMainForm::OpenFile(const QString& FileName) {
     FHistoryFileOpen = FileName;
@@ -15,20 +225,379 @@ void TMainForm::OpenFile(const QString& FileName) {
     Otworz();
 }
 
-void TMainForm::ImportZPoprzednichLat() {}
+void TMainForm::ImportZPoprzednichLat() {
+    TRaised importing(FImportOldFile);
+    Otworz();
+}
 
-void TMainForm::Zapisz() { FSaved = false; }
+void TMainForm::OpenChosenFile(const QString& FileName, const QString& DialogFileName) {
+    TRozliczenieCore* core = RozliczenieCore();
+    const bool import = FImportOldFile;
+    const int year = YearOf(core);
+    TBusyCursor busy;
+    // What every way out leaves: no settlement held while none is shown, the flags down.
+    struct TEnd {
+        TMainForm* W;
+        ~TEnd() {
+            TRozliczenieCore* c = W->RozliczenieCore();
+            if (c->Rozliczenie() && !W->FRozliczenieVisible) c->FreeAndNilRozliczenie();
+            W->FLockOpenAddFormulList = false;
+            W->FLoadingFile = false;
+        }
+    } end{this};
+    FLockOpenAddFormulList = true;
+    if (TSettingsModule* s = Settings(); s && !DialogFileName.isEmpty())
+        import ? s->SetLastImportDialogPath(DialogFileName) : s->SetLastSLDialogPath(DialogFileName);
+    SetRozliczenieVisible(false);
+    if (FRozliczenieVisible) return;
+    if (!QFileInfo(FileName).isFile()) {
+        ShowFileMessage(QStringLiteral("Nie odnaleziono pliku."), cFileIconWarning);
+        return;
+    }
+    FLoadingFile = true;
+    try {
+        const QString ext = (u'.' + QFileInfo(FileName).suffix()).toUpper();
+        const bool olderLine =
+            import ? ext.startsWith(QLatin1String(".RYCO")) && ext.mid(9, 2) == QLatin1String("NG")
+                   : ext == (u'.' + TSettingsModule::GetYearOldRycoExeName(QString::number(year))).toUpper();
+        TCalcModuleNG* module = core->ActiveCalcModuleNG();
+        if (olderLine && module && module->ReadNGFile() && IsOlderLineFile(FileName)) {
+            QString message;
+            TImportManager* manager = core->ImportManager();
+            std::unique_ptr<TRozliczenie> r = manager ? manager->ImportOldRyco(FileName, message) : nullptr;
+            if (!r) {
+                if (!message.trimmed().isEmpty()) ShowFileMessage(message, cFileIconWarning);
+                return;
+            }
+            core->SetRozliczenie(std::move(r));
+            SetRozliczenieVisible(true);
+            ShowFormsPage();
+            SetCurrentFileName(FileName);
+            FormulTreeUpdate();
+            return;
+        }
 
-void TMainForm::ZapiszJako(bool, bool) {}
+        QString xml, error;
+        if (!ReadRozliczenieXMLFile(core, FileName, xml, error)) {
+            ShowFileMessage(error, cFileIconError);
+            return;
+        }
+        const QString rokText = GetRokRozliczeniaFromXML(xml);
+        bool rokOk = false;
+        const int rok = rokText.trimmed().toInt(&rokOk);
+        if (!import) {
+            if (!rokOk) {
+                ShowFileMessage(QStringLiteral("Błędny rok zapisanego rozliczenia."), cFileIconError);
+                return;
+            }
+            if (rok != year) {
+                QString text = QStringLiteral("Program %appname% może otwierać pliki tylko za %rok% rok.");
+                text.replace(QStringLiteral("%appname%"), ApplicationName());
+                text.replace(QStringLiteral("%rok%"), QString::number(year), Qt::CaseInsensitive);
+                ShowFileMessage(text, cFileIconWarning);
+                return;
+            }
+        }
+        const bool ownExt = ext == (u'.' + DefaultExt()).toUpper() ||
+                            ext == (u'.' + TSettingsModule::GetAsystentExeName(QString::number(year))).toUpper();
+        const bool ownYear = rokText.isEmpty() || (rokOk && rok == year);
+        if (!import && !(ownExt && ownYear)) {
+            ShowFileMessage(QStringLiteral("Program służy do otwierania plików z rozszerzeniem \".%ext%\".")
+                                .replace(QStringLiteral("%ext%"), DefaultExt()),
+                            cFileIconWarning);
+            return;
+        }
 
-void TMainForm::ZmienNazwe() {}
+        if (import) {
+            TImportManager* manager = core->ImportManager();
+            if (!manager) return;
+            const bool was = manager->ImportWithKwotyAutoryzacyjne();
+            manager->SetImportWithKwotyAutoryzacyjne(true);
+            QString report;
+            std::unique_ptr<TRozliczenie> r;
+            try {
+                r = manager->ImportPrieviousYear(nullptr, xml, report, nullptr);
+            } catch (...) {
+                manager->SetImportWithKwotyAutoryzacyjne(was);
+                throw;
+            }
+            manager->SetImportWithKwotyAutoryzacyjne(was);
+            if (!report.trimmed().isEmpty())
+                ShowFileMessage(report, cFileIconInfo, QStringLiteral("Ok"), QStringLiteral("Raport z importu"));
+            if (!r) return;
+            core->SetRozliczenie(std::move(r));
+        } else {
+            core->SetRozliczenie(core->RozliczenieClass() ? core->RozliczenieClass()(core, xml)
+                                                          : TRozliczenie_2022::Recreate(core, xml));
+        }
+        // The wizards of PIT-OP statements and PIT-WZ requests come with a later version: such a file opens
+        // as forms.
+        SetRozliczenieVisible(true);
+        FLoadingFile = false;
+        if (TRozliczenie* r = core->Rozliczenie(); r && FRozliczenieVisible) {
+            r->Calculate();
+            core->UpdateControls();
+        }
+        if (!import && FRozliczenieVisible) {
+            SetCurrentFileName(FileName);
+            if (THistoryOpenFilesModule* h = History()) h->Add(FileName);
+            if (TRozliczenie* r = core->Rozliczenie()) r->ResetModified();
+        }
+    } catch (const ERycoError& e) {
+        ShowFileMessage(e.Message(), cFileIconError);
+    }
+}
 
-void TMainForm::KopiujRozliczenie() {}
+bool TMainForm::OpenRozliczenieFromXML(const QString& XML) {
+    if (XML.trimmed().isEmpty()) return false;
+    TBusyCursor busy;
+    static const QString attribute = QStringLiteral("ROKROZLICZENIA=\"");
+    const qsizetype at = XML.indexOf(attribute);
+    bool ok = false;
+    const int year = at >= 0 ? XML.mid(at + attribute.size(), 4).toInt(&ok) : 0;
+    if (!ok) {
+        ShowFileMessage(QStringLiteral("Nieprawidłowe dane. Nie zawierają roku rozliczenia."), cFileIconInfo,
+                        QStringLiteral("Ok"));
+        return false;
+    }
+    TCalcModuleNG* module = Core && Core->CalcModulesNG() ? Core->CalcModulesNG()->GetCalcModuleNG(year) : nullptr;
+    if (!module) {
+        ShowFileMessage(QStringLiteral("Dane są za rok podatkowy %1. Program w tej wersji nie zawiera rozliczenia za rok %1.")
+                            .arg(year),
+                        cFileIconInfo, QStringLiteral("Ok"));
+        return false;
+    }
+    TRozliczenieCore* core = RozliczenieCore();
+    try {
+        core->SetActiveCalcModule(module);
+        core->SetRozliczenie(core->RozliczenieClass() ? core->RozliczenieClass()(core, XML)
+                                                      : TRozliczenie_2022::Recreate(core, XML));
+    } catch (const ERycoError& e) {
+        ShowFileMessage(e.Message(), cFileIconError);
+        return false;
+    }
+    TRozliczenie* r = core->Rozliczenie();
+    if (auto* set = dynamic_cast<IDataTransferSet*>(r->CustomDataTransferSet())) set->RemoveShortLocks();
+    r->ToCalculate();
+    r->Calculate();
+    FormulTreeUpdate();
+    return true;
+}
 
-bool TMainForm::OpenRozliczenieFromXML(const QString&) { return false; }
+bool TMainForm::OpenRozliczenieFromXMLFile(const QString& FileName, bool DeleteAfter) {
+    if (!QFileInfo(FileName).isFile()) {
+        ShowFileMessage(QStringLiteral("Nie znalazłem pliku: ") + FileName, cFileIconWarning);
+        return false;
+    }
+    const QString xml = ReadUtf8File(FileName);
+    const bool result = OpenRozliczenieFromXML(xml);
+    if (DeleteAfter) QFile::remove(FileName);
+    return result;
+}
 
-bool TMainForm::OpenRozliczenieFromXMLFile(const QString&, bool) { return false; }
+bool TMainForm::OpenRozliczenieFromClipboard() { return OpenRozliczenieFromXML(GetClipboardText()); }
 
-bool TMainForm::OpenRozliczenieFromClipboard() { return false; }
+// ----- saving -----
+
+bool TMainForm::ConfirmSaveWithoutForms() {
+    TRozliczenie* r = RozliczenieCore()->Rozliczenie();
+    if (!r || !r->AllPITFormulList().empty()) return true;
+    return MessageBox(QStringLiteral("Rozliczenie nie zawiera formularzy, czy kontynuować zapis?"), ApplicationName(),
+                      0x20, {QStringLiteral("Tak"), QStringLiteral("Anuluj")}) == 0;
+}
+
+void TMainForm::Zapisz() {
+    TRaised saving(FSaving);
+    TRozliczenieCore* core = RozliczenieCore();
+    TRozliczenie* r = core->Rozliczenie();
+    if (!FRozliczenieVisible || !r) return;
+    FSaved = false;
+    // A name without a folder (a database record's caption) is no file to write to.
+    if (FCurrentFileName.trimmed().isEmpty() || !QFileInfo(FCurrentFileName).isAbsolute() || FOverrideSaveAsQuery) {
+        ZapiszJako(false, true);
+        return;
+    }
+    if (!ConfirmSaveWithoutForms()) return;
+    core->FormulControlResetFocus();
+    SaveRozliczenie(r, FCurrentFileName, true, true);
+}
+
+void TMainForm::ZapiszJako(bool Copy, bool Packed) {
+    TRaised saving(FSaving);
+    TRozliczenieCore* core = RozliczenieCore();
+    TRozliczenie* r = core->Rozliczenie();
+    if (!FRozliczenieVisible || !r) return;
+    if (!ConfirmSaveWithoutForms()) return;
+    FSaved = false;
+    core->FormulControlResetFocus();
+    const QString proposed = Copy && !FCurrentFileName.trimmed().isEmpty() ? FCurrentFileName : GetSuggestName(r, false);
+    const QString chosen = RunSaveDialog(proposed, Settings() ? Settings()->GetLastSLDialogPath() : QString());
+    if (chosen.isEmpty()) return;
+    if (TSettingsModule* s = Settings()) s->SetLastSLDialogPath(chosen);
+    if (Copy) {
+        SaveRozliczenie(r, AddExtToFileName(chosen), Packed, false);
+        return;
+    }
+    SetCurrentFileName(AddExtToFileName(chosen));
+    if (SaveRozliczenie(r, FCurrentFileName, Packed, true))
+        if (THistoryOpenFilesModule* h = History()) h->Add(FCurrentFileName);
+}
+
+bool TMainForm::SaveRozliczenie(TRozliczenie* Rozliczenie, const QString& FileName, bool Packed, bool UpdateStatuses) {
+    if (!Rozliczenie) return false;
+    bool written = false;
+    QString error;
+    {
+        TBusyCursor busy;
+        written = WriteRozliczenieXMLFile(AddExtToFileName(FileName), Rozliczenie->GetXML(), Packed, error);
+        FOverrideSaveAsQuery = false;
+        if (written && UpdateStatuses) {
+            FSaved = true;
+            Rozliczenie->ResetModified();
+        }
+    }
+    if (!written) ShowFileMessage(error.isEmpty() ? QStringLiteral("Nie udało się zapisać pliku.") : error, cFileIconError);
+    return written;
+}
+
+QString TMainForm::AddExtToFileName(const QString& FileName) const {
+    const QString ext = u'.' + DefaultExt();
+    const qsizetype at = FileName.toUpper().indexOf(ext.toUpper());
+    if (at >= 0 && at + ext.size() == FileName.size()) return FileName;
+    return FileName + ext;
+}
+
+bool TMainForm::IsSaved(QObject* Owner) {
+    TRozliczenie* r = RozliczenieCore()->Rozliczenie();
+    if (r && !r->Modified() && !FCurrentFileName.trimmed().isEmpty()) return true;
+    const QString answer = TMessageBoxForm::Show(
+        Owner ? Owner : this, ApplicationName(),
+        QStringLiteral("Wykonywana czynność wymaga zapisania rozliczenia.\n\nCzy zapisać?"), KitIcons().Question,
+        {TMessageBoxButton::Create(QStringLiteral("Zapisz"), true, true, true),
+         TMessageBoxButton::Create(QStringLiteral("Anuluj"), false, false, true)});
+    if (answer != QLatin1String("Zapisz")) return false;
+    Zapisz();
+    return FSaved;
+}
+
+// ----- names -----
+
+QString TMainForm::GetSuggestName(TRozliczenie* Rozliczenie, bool AddYear) {
+    if (!Rozliczenie) return QStringLiteral("Rozliczenie ") + TimeStamp();
+    QString podatnik, malzonek;
+    const auto& all = Rozliczenie->AllPITFormulList();
+    if (Rozliczenie->RodzajRozliczenia() == rrMalzonkowRazem) {
+        QString firstP, firstM;
+        for (TPITFormul* f : all) {
+            if (!Rozliczenie->IsFormulJoint(f->FormulName().Index)) continue;
+            const QString p = PersonName(f->GetImiePodatnika(), f->GetNazwiskoPodatnika());
+            const QString m = PersonName(f->GetImieMalzonka(), f->GetNazwiskoMalzonka());
+            if (!p.isEmpty() && !m.isEmpty()) {
+                podatnik = p, malzonek = m;
+                break;
+            }
+            if (firstP.isEmpty()) firstP = p;
+            if (firstM.isEmpty()) firstM = m;
+        }
+        if (podatnik.isEmpty() && malzonek.isEmpty()) podatnik = firstP, malzonek = firstM;
+    }
+    const auto firstOf = [&all](TKogoDanePIT Kogo) {
+        for (TPITFormul* f : all)
+            if (f->Kogo() == Kogo)
+                if (const QString n = PersonName(f->GetImiePodatnika(), f->GetNazwiskoPodatnika()); !n.isEmpty())
+                    return n;
+        return QString();
+    };
+    if (podatnik.isEmpty()) podatnik = firstOf(kogo_podatnika);
+    if (malzonek.isEmpty()) malzonek = firstOf(kogo_malzonka);
+    const QString prefix = AddYear ? QStringLiteral("Rozliczenie - %1, ").arg(YearOf(RozliczenieCore()))
+                                   : QStringLiteral("Rozliczenie ");
+    QString result;
+    if (!podatnik.isEmpty() && !malzonek.isEmpty()) result = prefix + podatnik + QStringLiteral(" i ") + malzonek;
+    else if (!podatnik.isEmpty() || !malzonek.isEmpty()) result = prefix + podatnik + malzonek;
+    else result = QStringLiteral("Rozliczenie ") + TimeStamp();
+    QStringList kinds;
+    TFormulCollections& collections = Rozliczenie->FormulCollections();
+    for (int i = 0; i < collections.Count(); ++i)
+        if (TFormulCollection* c = collections.Items(i); c->Count() > 0) kinds << c->FormulName().Caption;
+    if (!result.isEmpty() && !kinds.isEmpty()) result += u' ' + kinds.join(QStringLiteral(", "));
+    if (FIsDialog0006646_Copy) result += QStringLiteral("(kopia)");
+    return SanitizeFileName(result);
+}
+
+QString TMainForm::GetSuggestNameToPrint(TRozliczenie* Rozliczenie) {
+    return FCurrentFileName.trimmed().isEmpty() ? GetSuggestName(Rozliczenie, false) : FCurrentFileName;
+}
+
+void TMainForm::ZmienNazwe() {
+    const QString old = FCurrentFileName;
+    const QFileInfo fi(old);
+    QString name = fi.completeBaseName(), notes;
+    if (old.trimmed().isEmpty() || !TDBRenameRecordForm::ShowFormModal(this, name, notes)) return;
+    if (!TDBRenameRecordForm::ShowQuestionDialog(this, fi.completeBaseName(), name)) return;
+    const QString clean = SanitizeFileName(name);
+    const QString target =
+        fi.dir().filePath(clean + (fi.suffix().isEmpty() ? QString() : u'.' + fi.suffix()));
+    // The move stays in the file's folder and never replaces another file.
+    if (IsBlankFileName(clean) || !fi.isAbsolute() || !fi.isFile() || QFileInfo::exists(target) ||
+        !QFile::rename(old, target)) {
+        ShowFileMessage(QStringLiteral("Wystąpił błąd podczas zmiany nazwy pliku."), cFileIconError);
+        return;
+    }
+    if (THistoryOpenFilesModule* h = History()) h->Rename(old, target);
+    SetCurrentFileName(target);
+}
+
+void TMainForm::KopiujRozliczenie() {
+    TRozliczenie* r = RozliczenieCore()->Rozliczenie();
+    if (!r) return;
+    if (SetClipboardText(r->GetXML()))
+        ShowFileMessage(QStringLiteral("Dane zostały skopiowane do schowka."), cFileIconInfo, QStringLiteral("Ok"));
+}
+
+// ----- the wizards' files -----
+
+void TMainForm::SaveWizardFile(QObject*, const QString& CollectionSymbol, const QString& Analytic,
+                               const QString& Value, QString& FileName, bool DialogFolder, bool& Saved) {
+    Saved = false;
+    QString name = FileName.trimmed();
+    if (name.isEmpty() || !QFileInfo(name).isAbsolute()) {
+        const QString suggestion = GetSuggestName(RozliczenieCore()->Rozliczenie(), false);
+        const QString proposed = name.isEmpty() ? suggestion : QFileInfo(name).completeBaseName();
+        const QString chosen =
+            RunSaveDialog(proposed, DialogFolder && Settings() ? Settings()->GetLastSLDialogPath() : QString());
+        if (chosen.isEmpty()) return;
+        if (DialogFolder)
+            if (TSettingsModule* s = Settings()) s->SetLastSLDialogPath(chosen);
+        name = AddExtToFileName(chosen);
+    }
+    FileName = name;
+    TRozliczenieCore* core = RozliczenieCore();
+    auto temporary = std::make_unique<TRozliczenie_2022>(core, rrPodatnika);
+    TPITFormul* form = temporary->AddFormul(CollectionSymbol, kogo_podatnika);
+    IDataTransferForm* data = form ? form->DataTransferForm() : nullptr;
+    TIntfPtr<IDataTransferItem> item = data ? data->FindItemByAnalytic(Analytic) : TIntfPtr<IDataTransferItem>();
+    // Without the box the statement's data would be lost: nothing is written.
+    if (!item) {
+        ShowFileMessage(QStringLiteral("Nie można zapisać danych formularza: brak pola ") + Analytic + u'.',
+                        cFileIconError);
+        return;
+    }
+    item->SetAsText(Value);
+    if (!SaveRozliczenie(temporary.get(), name, true, true)) return;
+    if (THistoryOpenFilesModule* h = History()) h->Add(name);
+    Saved = true;
+}
+
+void TMainForm::SavePITOPFile(QObject* Wizard, const QString& Data, QString& FileName, bool& Saved) {
+    SaveWizardFile(Wizard, cFormulSymbols()[size_t(TRyco_2022::PITOPBIS)].Symbol, QStringLiteral("PITOP.Data"), Data,
+                   FileName, true, Saved);
+}
+
+void TMainForm::SavePITWZFile(QObject* Wizard, const QString& Data, QString& FileName, bool NewName, bool& Saved) {
+    if (NewName) FileName = QFileInfo(FileName).fileName();
+    SaveWizardFile(Wizard, cFormulSymbols()[size_t(TRyco_2022::PITWZ)].Symbol, QStringLiteral("PITWZ.Data"),
+                   EncodeBase64Text(Data), FileName, false, Saved);
+}
 
 } // namespace uMainForm

@@ -21,11 +21,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +115,19 @@ struct MainFormTest : ::testing::Test {
             }
             m->close();
         });
+    }
+    // Cancels the next file dialog once it is up (other modal windows before it are left alone).
+    static void CancelNextFileDialog() {
+        auto* poll = new QTimer;
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, [poll] {
+            if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); d && d->isVisible()) {
+                poll->stop();
+                poll->deleteLater();
+                d->reject();
+            }
+        });
+        poll->start();
     }
     QTemporaryDir dir;
     QList<QUrl> opened;

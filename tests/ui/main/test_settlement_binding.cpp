@@ -58,7 +58,7 @@ TEST_F(MainFormTest, HidingAModifiedSettlementAsksTheSaveQuestion) {
         QString Answer;
         bool StaysShown;
     };
-    // Saving is not there yet: a save that did not complete keeps the settlement.
+    // A save whose file dialog is cancelled did not complete and keeps the settlement.
     const TCase cases[] = {{QStringLiteral("Anuluj"), true}, {QStringLiteral("Zapisz"), true}, {QStringLiteral("Nie zapisuj"), false}};
     w->SetRozliczenieVisible(true);
     ASSERT_TRUE(AddForm(w, PIT37));
@@ -66,6 +66,7 @@ TEST_F(MainFormTest, HidingAModifiedSettlementAsksTheSaveQuestion) {
         boxTexts.clear();
         w->AllErrorsCheckBox()->setFocus();
         AnswerNextBox(c.Answer);
+        if (c.Answer == QLatin1String("Zapisz")) CancelNextFileDialog();
         EXPECT_EQ(w->SetRozliczenieVisible(false), !c.StaysShown) << qPrintable(c.Answer);
         EXPECT_EQ(boxTexts, QStringList({"Czy zapisać aktualne rozliczenie?"})) << qPrintable(c.Answer);
         EXPECT_EQ(w->RozliczenieVisible(), c.StaysShown) << qPrintable(c.Answer);

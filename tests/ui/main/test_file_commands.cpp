@@ -1,0 +1,617 @@
+// The main window's file commands on real settlements: saving through the save dialog and reopening from the
+// recent files, the refusals of the open command, XML handed over as text, the export copy, renaming, the
+// clipboard, the suggested names, the database save and the wizards' save routines.
+#include "main_form_fixture.h"
+
+#include "app/database_settings.h"
+#include "app/utils.h"
+#include "app/db_module_road.h"
+#include "app/history_open_files_module.h"
+#include "settlement/settlement_xml.h"
+#include "settlement/value_text.h"
+#include "ui/controls/ucomponents.h"
+#include "ui/formview/control_interface.h"
+#include "ui/formview/formul_control.h"
+#include "ui/formview/strona_formularza.h"
+#include "ui/formview/widok_stron_formularzy.h"
+#include "ui/main/db_dialogs.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+
+using uComponents::TMenuItem;
+using uMainForm::TMainForm;
+
+namespace test_file_commands {
+
+#define ASSERT_SOON_LONG(Cond) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(Cond); }, 10000)) << #Cond
+
+const QString cExt = QStringLiteral(".Ryco2022Kvo");
+const QString cImie = QStringLiteral("PIT37.PIT36PIT37.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst");
+const QString cNazwisko = QStringLiteral("PIT37.PIT36PIT37.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst");
+const QString cImieM = QStringLiteral("PIT37.PIT36PIT37.Malzonek.DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst");
+const QString cNazwiskoM = QStringLiteral("PIT37.PIT36PIT37.Malzonek.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst");
+const QString cBox52 = QStringLiteral("PIT37.PIT36PIT37.Podatnik.PIT36PIT37_PrzychSP.PIT36PIT37_ppPrzychSPKraj.Kwota");
+
+TIntfPtr<IDataTransferItem> Item(TPITFormul* F, const QString& Analytic) {
+    return F && F->DataTransferForm() ? F->DataTransferForm()->FindItemByAnalytic(Analytic) : nullptr;
+}
+
+void Set(TPITFormul* F, const QString& Analytic, const QString& Value) {
+    TIntfPtr<IDataTransferItem> i = Item(F, Analytic);
+    ASSERT_TRUE(i) << qPrintable(Analytic);
+    i->SetAsString(Value);
+}
+
+QString Value(TPITFormul* F, const QString& Analytic) {
+    TIntfPtr<IDataTransferItem> i = Item(F, Analytic);
+    return i ? GetItemValueText(i.Get()) : QStringLiteral("<none>");
+}
+
+TPITFormul* FirstPIT37(TMainForm* W) {
+    TRozliczenie* r = W->RozliczenieCore()->Rozliczenie();
+    if (!r) return nullptr;
+    const auto l = r->FormulListByClass<uRozliczenie::TPIT37>();
+    return l.empty() ? nullptr : l.front();
+}
+
+// Types the name of Path into the next file dialog, in Path's folder, and confirms with Enter; Proposed gets the
+// name the dialog offered.
+void ChooseInNextFileDialog(const QString& Path, QString* Proposed = nullptr) {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, Path, Proposed] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+        auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!edit) {
+            d->reject();
+            return;
+        }
+        if (Proposed) *Proposed = edit->text();
+        // The folder is chosen first: a typed "/" makes the dialog change folders as it goes.
+        d->setDirectory(QFileInfo(Path).absolutePath());
+        // The folder's listing comes later and selects the proposed file again; typing waits for it.
+        QTest::qWait(150);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, QFileInfo(Path).fileName());
+        QTest::keyClick(edit, Qt::Key_Return);
+        // The completer's popup may take the first Enter.
+        if (d->isVisible()) QTest::keyClick(edit, Qt::Key_Return);
+    });
+    poll->start();
+}
+
+// The settlement text with another tax year, its checksum made anew.
+QString WithYear(const QString& XML, const QString& Year) {
+    QString digested, crc;
+    if (!StripRozliczenieCRC(XML, digested, crc)) return {};
+    digested.replace(QRegularExpression(QStringLiteral("ROKROZLICZENIA=\"[^\"]*\"")),
+                     QStringLiteral("ROKROZLICZENIA=\"%1\"").arg(Year));
+    return AddRozliczenieCRC(digested);
+}
+
+} // namespace test_file_commands
+using namespace test_file_commands;
+
+struct FileCommandsTest : MainFormTest {
+    TMainForm* ShownWithPIT37() {
+        TMainForm* w = NewWindow();
+        EXPECT_TRUE(w->SetRozliczenieVisible(true));
+        pit37 = AddForm(w, PIT37);
+        EXPECT_TRUE(pit37);
+        w->FormulTreeUpdate();
+        w->RozliczenieCore()->Rozliczenie()->ResetModified();
+        return w;
+    }
+    // Answers the next message boxes in turn with the buttons of these captions, remembering their texts.
+    void AnswerBoxes(QStringList Answers) {
+        if (Answers.isEmpty()) return;
+        const QString first = Answers.takeFirst();
+        WhenModal([this, first, Answers](QWidget* m) {
+            auto* box = dynamic_cast<TMessageBoxForm*>(m);
+            if (!box) {
+                m->close();
+                return;
+            }
+            boxTexts << box->LabelText()->text();
+            AnswerBoxes(Answers);
+            for (QPushButton* b : box->Buttons())
+                if (b->text() == first) {
+                    b->click();
+                    return;
+                }
+            m->close();
+        });
+    }
+    QString Path(const QString& Name) const { return dir.filePath(Name); }
+    TPITFormul* pit37 = nullptr;
+};
+
+TEST_F(FileCommandsTest, TypedValuesSurviveTheSaveDialogAndTheReopeningFromTheRecentFiles) {
+    StartCore();
+    TMainForm* w = ShownWithPIT37();
+    ASSERT_SOON_LONG(w->ActivePageView());
+    TWidokStronFormularzy* v = w->ActivePageView();
+    auto& pages = v->Formularze().front()->StronyFormularza();
+    ASSERT_SOON_LONG(!pages.empty() && !pages.front()->Bitmap().isNull());
+    TFormulControl* c52 = nullptr;
+    for (TStronaFormularza* p : pages)
+        for (TFormulControl* c : p->ControlList())
+            if (c->CIFRecord().Symbol == QLatin1String("52")) c52 = c;
+    ASSERT_TRUE(c52);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    pages[size_t(c52->CIFRecord().PageNR)]->SetScrollToPage();
+    QWidget* editor = c52->ControlInterface()->GetControl();
+    ASSERT_SOON_LONG(editor->isVisible());
+    QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(5, editor->height() / 2));
+    ASSERT_SOON_LONG(editor->hasFocus());
+    QTest::keyClicks(editor, QStringLiteral("60000"));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    ASSERT_EQ(Value(pit37, cBox52), QStringLiteral("60000"));
+
+    // Ctrl+S without a file name asks for one; the dialog offers the suggested name.
+    const QString file = Path(QStringLiteral("kowalski"));
+    QString proposed;
+    ChooseInNextFileDialog(file, &proposed);
+    w->MenuItem(QStringLiteral("miZapisz"))->trigger();
+    EXPECT_TRUE(proposed.startsWith(QStringLiteral("Rozliczenie "))) << qPrintable(proposed);
+    EXPECT_TRUE(proposed.endsWith(QStringLiteral(" PIT-37"))) << qPrintable(proposed);
+    ASSERT_TRUE(QFileInfo::exists(file + cExt));
+    EXPECT_TRUE(w->Saved());
+    EXPECT_EQ(w->CurrentFileName(), file + cExt);
+    EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral(" - ") + file + cExt)) << qPrintable(w->windowTitle());
+    EXPECT_FALSE(w->RozliczenieCore()->Rozliczenie()->Modified());
+    ASSERT_EQ(Core->HistoryOpenFilesModule()->GetCount(), 1);
+    EXPECT_EQ(Core->HistoryOpenFilesModule()->GetItem(0), file + cExt);
+    EXPECT_EQ(Core->SettingsModule()->GetLastSLDialogPath(), AddPathDelimiter(QFileInfo(file).absolutePath()));
+
+    // Closed, and opened again from the recent-files menu: the same value, saved state, no question.
+    ASSERT_TRUE(w->SetRozliczenieVisible(false));
+    QTest::qWait(20);
+    TMenuItem* recent = w->MenuItem(QStringLiteral("miHistory0"));
+    ASSERT_TRUE(recent && recent->isEnabled());
+    recent->trigger();
+    EXPECT_TRUE(boxTexts.isEmpty()) << qPrintable(boxTexts.join(u'|'));
+    ASSERT_TRUE(w->RozliczenieVisible());
+    EXPECT_EQ(w->CurrentFileName(), file + cExt);
+    EXPECT_EQ(Value(FirstPIT37(w), cBox52), QStringLiteral("60000"));
+    EXPECT_FALSE(w->RozliczenieCore()->Rozliczenie()->Modified());
+    QTest::qWait(20);
+    EXPECT_TRUE(w->MenuItem(QStringLiteral("miHistory0"))->isChecked());
+
+    // A second save writes to the same file without a dialog.
+    Set(FirstPIT37(w), cBox52, QStringLiteral("70000"));
+    w->Zapisz();
+    EXPECT_TRUE(w->Saved());
+    EXPECT_EQ(Core->HistoryOpenFilesModule()->GetCount(), 1);
+    ASSERT_TRUE(w->SetRozliczenieVisible(false));
+    w->OpenFile(file + cExt);
+    EXPECT_EQ(Value(FirstPIT37(w), cBox52), QStringLiteral("70000"));
+}
+
+TEST_F(FileCommandsTest, RefusedOpensShowTheirTextAndLeaveTheWindowEmpty) {
+    StartCore();
+    TMainForm* w = ShownWithPIT37();
+    const QString xml = w->RozliczenieCore()->Rozliczenie()->GetXML();
+    struct TCase {
+        QString Name, Year;
+        QString Text;
+    };
+    const TCase cases[] = {
+        {QStringLiteral("r2019") + cExt, QStringLiteral("2019"),
+         QStringLiteral("Program Ryco 2022 Asystent może otwierać pliki tylko za 2022 rok.")},
+        {QStringLiteral("rabc") + cExt, QStringLiteral("abc"), QStringLiteral("Błędny rok zapisanego rozliczenia.")},
+        {QStringLiteral("r2022.xml"), QStringLiteral("2022"),
+         QStringLiteral("Program służy do otwierania plików z rozszerzeniem \".Ryco2022Kvo\".")},
+        {QStringLiteral("missing") + cExt, QString(), QStringLiteral("Nie odnaleziono pliku.")},
+        {QStringLiteral("broken") + cExt, QStringLiteral("-"), QString()},
+    };
+    for (const TCase& c : cases) {
+        if (c.Year == QLatin1String("-")) {
+            QFile f(Path(c.Name));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("<ROZLICZENIE VERSION=\"0.4\" ROKROZLICZENIA=\"2022\"");
+        } else if (!c.Year.isEmpty()) {
+            QString error;
+            ASSERT_TRUE(WriteRozliczenieXMLFile(Path(c.Name), WithYear(xml, c.Year), false, error)) << qPrintable(error);
+        }
+        // A shown settlement goes first, unchanged (no question).
+        if (!w->RozliczenieVisible()) {
+            ASSERT_TRUE(w->SetRozliczenieVisible(true));
+        }
+        boxTexts.clear();
+        AnswerNextBox(QStringLiteral("Zamknij"));
+        w->OpenFile(Path(c.Name));
+        ASSERT_EQ(boxTexts.size(), 1) << qPrintable(c.Name);
+        if (!c.Text.isEmpty()) {
+            EXPECT_EQ(boxTexts.front(), c.Text) << qPrintable(c.Name);
+        } else {
+            EXPECT_FALSE(boxTexts.front().isEmpty());
+        }
+        EXPECT_FALSE(w->RozliczenieVisible()) << qPrintable(c.Name);
+        EXPECT_FALSE(w->RozliczenieCore()->Rozliczenie()) << qPrintable(c.Name);
+        EXPECT_EQ(Core->HistoryOpenFilesModule()->GetCount(), 0) << qPrintable(c.Name);
+    }
+}
+
+TEST_F(FileCommandsTest, XMLHandedOverAsTextOrFileNeedsAYearTheProgramHas) {
+    StartCore();
+    TMainForm* w = ShownWithPIT37();
+    Set(pit37, cBox52, QStringLiteral("1234"));
+    const QString xml = w->RozliczenieCore()->Rozliczenie()->GetXML();
+    AnswerNextBox(QStringLiteral("Nie zapisuj"));
+    ASSERT_TRUE(w->SetRozliczenieVisible(false));
+    boxTexts.clear();
+
+    EXPECT_FALSE(w->OpenRozliczenieFromXML(QStringLiteral("  \n ")));
+    EXPECT_TRUE(boxTexts.isEmpty());
+    struct TCase {
+        QString XML, Text;
+    };
+    const TCase refused[] = {
+        {QStringLiteral("<ROZLICZENIE VERSION=\"0.4\"/>"), QStringLiteral("Nieprawidłowe dane. Nie zawierają roku rozliczenia.")},
+        {QStringLiteral("<ROZLICZENIE ROKROZLICZENIA=\"20x9\"/>"), QStringLiteral("Nieprawidłowe dane. Nie zawierają roku rozliczenia.")},
+        {WithYear(xml, QStringLiteral("2019")),
+         QStringLiteral("Dane są za rok podatkowy 2019. Program w tej wersji nie zawiera rozliczenia za rok 2019.")},
+    };
+    for (const TCase& c : refused) {
+        boxTexts.clear();
+        AnswerNextBox(QStringLiteral("Ok"));
+        EXPECT_FALSE(w->OpenRozliczenieFromXML(c.XML));
+        EXPECT_EQ(boxTexts, QStringList{c.Text});
+        EXPECT_FALSE(w->RozliczenieCore()->Rozliczenie());
+    }
+
+    // A good text becomes the controller's settlement, calculated, not yet shown.
+    ASSERT_TRUE(w->OpenRozliczenieFromXML(xml));
+    EXPECT_FALSE(w->RozliczenieVisible());
+    ASSERT_TRUE(FirstPIT37(w));
+    EXPECT_EQ(Value(FirstPIT37(w), cBox52), QStringLiteral("1234"));
+    w->RozliczenieCore()->FreeAndNilRozliczenie();
+
+    // From a file, deleted afterwards when asked; a missing file is named.
+    const QString handed = Path(QStringLiteral("handed.xml"));
+    {
+        QFile f(handed);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(xml.toUtf8());
+    }
+    EXPECT_TRUE(w->OpenRozliczenieFromXMLFile(handed, true));
+    EXPECT_FALSE(QFileInfo::exists(handed));
+    EXPECT_TRUE(w->RozliczenieCore()->Rozliczenie());
+    w->RozliczenieCore()->FreeAndNilRozliczenie();
+    boxTexts.clear();
+    AnswerNextBox(QStringLiteral("Zamknij"));
+    EXPECT_FALSE(w->OpenRozliczenieFromXMLFile(handed, false));
+    EXPECT_EQ(boxTexts, QStringList{QStringLiteral("Nie znalazłem pliku: ") + handed});
+
+    // And from the clipboard.
+    platform::ShellServices().GetClipboardText = [&xml] { return xml; };
+    EXPECT_TRUE(w->OpenRozliczenieFromClipboard());
+    EXPECT_EQ(Value(FirstPIT37(w), cBox52), QStringLiteral("1234"));
+}
+
+TEST_F(FileCommandsTest, ASettlementWithoutFormsIsSavedOnlyAfterTheQuestion) {
+    StartCore();
+    TMainForm* w = NewWindow();
+    ASSERT_TRUE(w->SetRozliczenieVisible(true));
+    const QString file = Path(QStringLiteral("pusty") + cExt);
+    w->SetCurrentFileName(file);
+    AnswerNextBox(QStringLiteral("Anuluj"));
+    w->Zapisz();
+    EXPECT_EQ(boxTexts, QStringList{QStringLiteral("Rozliczenie nie zawiera formularzy, czy kontynuować zapis?")});
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_FALSE(w->Saved());
+    AnswerNextBox(QStringLiteral("Tak"));
+    w->Zapisz();
+    EXPECT_TRUE(QFileInfo::exists(file));
+    EXPECT_TRUE(w->Saved());
+}
+
+TEST_F(FileCommandsTest, TheSavedStateGuardAsksOnlyForAnUnsavedSettlement) {
+    StartCore();
+    TMainForm* w = ShownWithPIT37();
+    const QString file = Path(QStringLiteral("guard") + cExt);
+    w->SetCurrentFileName(file);
+    Set(pit37, cBox52, QStringLiteral("1"));
+    AnswerNextBox(QStringLiteral("Anuluj"));
+    EXPECT_FALSE(w->IsSaved(w));
+    EXPECT_EQ(boxTexts, QStringList{QStringLiteral("Wykonywana czynność wymaga zapisania rozliczenia.\n\nCzy zapisać?")});
+    EXPECT_FALSE(QFileInfo::exists(file));
+    AnswerNextBox(QStringLiteral("Zapisz"));
+    EXPECT_TRUE(w->IsSaved(w));
+    EXPECT_TRUE(QFileInfo::exists(file));
+    boxTexts.clear();
+    EXPECT_TRUE(w->IsSaved(w));
+    EXPECT_TRUE(boxTexts.isEmpty());
+}
+
+TEST_F(FileCommandsTest, ExportToAFileLeavesTheWindowsNameStateAndRecentListAlone) {
+    StartCore();
+    TMainForm* w = ShownWithPIT37();
+    const QString file = Path(QStringLiteral("glowny") + cExt);
+    ChooseInNextFileDialog(file);
+    w->ZapiszJako(false, true);
+    ASSERT_EQ(w->CurrentFileName(), file);
+    Set(pit37, cBox52, QStringLiteral("500"));
+    ASSERT_TRUE(w->RozliczenieCore()->Rozliczenie()->Modified());
+
+    const QString copy = Path(QStringLiteral("kopia"));
+    QString proposed;
+    ChooseInNextFileDialog(copy, &proposed);
+    w->ZapiszJako(true, true);
+    EXPECT_EQ(proposed, QFileInfo(file).fileName());
+    ASSERT_TRUE(QFileInfo::exists(copy + cExt));
+    EXPECT_EQ(w->CurrentFileName(), file);
+    EXPECT_TRUE(w->RozliczenieCore()->Rozliczenie()->Modified());
+    EXPECT_FALSE(w->Saved());
+    ASSERT_EQ(Core->HistoryOpenFilesModule()->GetCount(), 1);
+    EXPECT_EQ(Core->HistoryOpenFilesModule()->GetItem(0), file);
+    // The copy holds the changed value, written packed.
+    QString xml, error;
+    ASSERT_TRUE(ReadRozliczenieXMLFile(nullptr, copy + cExt, xml, error)) << qPrintable(error);
+    std::unique_ptr<TRozliczenie_2022> read = TRozliczenie_2022::Recreate(w->RozliczenieCore(), xml);
+    const auto forms = read->FormulListByClass<uRozliczenie::TPIT37>();
+    ASSERT_EQ(forms.size(), 1u);
+    EXPECT_EQ(Value(forms.front(), cBox52), QStringLiteral("500"));
+    QFile raw(copy + cExt);
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(raw.read(3) == "ziP");
+}
+
+TEST_F(FileCommandsTest, TheExtensionIsAddedOnceInAnyLetterCase) {
+    StartCore();
+    TMainForm* w = NewWindow();
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("/a/b"), QStringLiteral("/a/b.Ryco2022Kvo")},
+        {QStringLiteral("/a/b.Ryco2022Kvo"), QStringLiteral("/a/b.Ryco2022Kvo")},
+        {QStringLiteral("/a/b.RYCO2022KVO"), QStringLiteral("/a/b.RYCO2022KVO")},
+        {QStringLiteral("/a/b.ryco2022kvo.txt"), QStringLiteral("/a/b.ryco2022kvo.txt.Ryco2022Kvo")},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(w->AddExtToFileName(in), out) << qPrintable(in);
+}
+
+TEST_F(FileCommandsTest, SuggestedNamesFollowThePersonsTheFormsAndTheCopyMark) {
+    StartCore();
+    TMainForm* w = NewWindow();
+    const QRegularExpression stamp(QStringLiteral("^Rozliczenie \\d{4}_\\d{1,2}_\\d{1,2} \\d{1,2}_\\d{1,2}_\\d{1,2}$"));
+    EXPECT_TRUE(stamp.match(w->GetSuggestName(nullptr, false)).hasMatch()) << qPrintable(w->GetSuggestName(nullptr, false));
+    ASSERT_TRUE(w->SetRozliczenieVisible(true));
+    TRozliczenie* r = w->RozliczenieCore()->Rozliczenie();
+    EXPECT_TRUE(stamp.match(w->GetSuggestName(r, false)).hasMatch()) << qPrintable(w->GetSuggestName(r, false));
+    ASSERT_TRUE(w->SetRozliczenieVisible(false));
+
+    // Spouses jointly: the joint return gives both names; a spouse-only name stands alone.
+    w->SetNewRodzajRozliczenia(3);
+    ASSERT_TRUE(w->SetRozliczenieVisible(true));
+    r = w->RozliczenieCore()->Rozliczenie();
+    ASSERT_EQ(int(r->RodzajRozliczenia()), 3);
+    TPITFormul* f = AddForm(w, PIT37);
+    ASSERT_TRUE(f);
+    Set(f, cImieM, QStringLiteral(" Anna "));
+    Set(f, cNazwiskoM, QStringLiteral("Nowak"));
+    EXPECT_EQ(w->GetSuggestName(r, false), QStringLiteral("Rozliczenie Anna Nowak PIT-37"));
+    Set(f, cImie, QStringLiteral("Jan"));
+    Set(f, cNazwisko, QStringLiteral("Kowalski/Nowak"));
+    EXPECT_EQ(w->GetSuggestName(r, false), QStringLiteral("Rozliczenie Jan Kowalski_Nowak i Anna Nowak PIT-37"));
+    EXPECT_EQ(w->GetSuggestName(r, true), QStringLiteral("Rozliczenie - 2022, Jan Kowalski_Nowak i Anna Nowak PIT-37"));
+    // The controller's record name is the one without the year.
+    EXPECT_EQ(static_cast<::TMainFormBase*>(w)->GetSuggestName(r), w->GetSuggestName(r, false));
+    EXPECT_EQ(w->GetSuggestNameToPrint(r), w->GetSuggestName(r, false));
+    w->SetCurrentFileName(QStringLiteral("/x/y") + cExt);
+    EXPECT_EQ(w->GetSuggestNameToPrint(r), QStringLiteral("/x/y") + cExt);
+    w->FIsDialog0006646_Copy = true;
+    EXPECT_TRUE(w->GetSuggestName(r, false).endsWith(QStringLiteral("PIT-37(kopia)")));
+}
+
+TEST_F(FileCommandsTest, RenameMovesTheFileInItsFolderAndRefusesBadOrTakenNames) {
+    StartCore();
+    TMainForm* w = ShownWithPIT37();
+    const QString file = Path(QStringLiteral("stary") + cExt);
+    ChooseInNextFileDialog(file);
+    w->ZapiszJako(false, true);
+    ASSERT_TRUE(QFileInfo::exists(file));
+    {
+        QFile taken(Path(QStringLiteral("zajety") + cExt));
+        ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+        taken.write("inny");
+    }
+    // Types the new name into the rename window and answers the question with Tak.
+    const auto rename = [&](const QString& NewName, bool Refused, QString* Shown) {
+        WhenModal([this, NewName, Refused, Shown](QWidget* m) {
+            auto* d = dynamic_cast<TDBRenameRecordForm*>(m);
+            if (!d) {
+                m->close();
+                return;
+            }
+            if (Shown) *Shown = d->NameBox()->text();
+            d->NameBox()->selectAll();
+            QTest::keyClicks(d->NameBox(), NewName);
+            AnswerBoxes(Refused ? QStringList{QStringLiteral("Tak"), QStringLiteral("Zamknij")}
+                                : QStringList{QStringLiteral("Tak")});
+            QTest::keyClick(d->NameBox(), Qt::Key_Return);
+        });
+        w->MenuItem(QStringLiteral("miZmienNazwe"))->trigger();
+    };
+    struct TCase {
+        QString Name;
+        bool Refused;
+        QString Result;
+    };
+    const TCase cases[] = {
+        {QStringLiteral(".."), true, file},
+        {QStringLiteral("zajety"), true, file},
+        {QStringLiteral("a/b"), false, Path(QStringLiteral("a_b") + cExt)},
+        {QStringLiteral("A_B"), false, Path(QStringLiteral("A_B") + cExt)},
+    };
+    QString current = file;
+    for (const TCase& c : cases) {
+        boxTexts.clear();
+        QString shown;
+        rename(c.Name, c.Refused, &shown);
+        EXPECT_EQ(shown, QFileInfo(current).completeBaseName()) << qPrintable(c.Name);
+        ASSERT_FALSE(boxTexts.isEmpty()) << qPrintable(c.Name);
+        EXPECT_TRUE(boxTexts.front().startsWith(QStringLiteral("Czy zmienić nazwę rozliczenia\n\"")))
+            << qPrintable(boxTexts.front());
+        if (c.Refused) {
+            EXPECT_EQ(boxTexts.back(), QStringLiteral("Wystąpił błąd podczas zmiany nazwy pliku.")) << qPrintable(c.Name);
+        }
+        EXPECT_EQ(w->CurrentFileName(), c.Result) << qPrintable(c.Name);
+        EXPECT_TRUE(QFileInfo::exists(c.Result)) << qPrintable(c.Name);
+        EXPECT_EQ(Core->HistoryOpenFilesModule()->GetItem(0), c.Result) << qPrintable(c.Name);
+        current = c.Result;
+    }
+    EXPECT_FALSE(QFileInfo::exists(file));
+    QFile taken(Path(QStringLiteral("zajety") + cExt));
+    ASSERT_TRUE(taken.open(QIODevice::ReadOnly));
+    EXPECT_EQ(taken.readAll(), QByteArray("inny"));
+}
+
+TEST_F(FileCommandsTest, CopyingPutsTheSettlementTextOnTheClipboard) {
+    StartCore();
+    TMainForm* w = ShownWithPIT37();
+    QString clip;
+    platform::ShellServices().SetClipboardText = [&clip](const QString& T) {
+        clip = T;
+        return true;
+    };
+    AnswerNextBox(QStringLiteral("Ok"));
+    w->MenuItem(QStringLiteral("miKopiujRozliczenie"))->trigger();
+    EXPECT_EQ(boxTexts, QStringList{QStringLiteral("Dane zostały skopiowane do schowka.")});
+    EXPECT_EQ(clip, w->RozliczenieCore()->Rozliczenie()->GetXML());
+    // A clipboard that refuses says nothing.
+    platform::ShellServices().SetClipboardText = [](const QString&) { return false; };
+    boxTexts.clear();
+    w->KopiujRozliczenie();
+    EXPECT_TRUE(boxTexts.isEmpty());
+}
+
+TEST_F(FileCommandsTest, ThePITOPRoutineStoresTheStatementAndSuchAFileOpensAsForms) {
+    StartCore();
+    TMainForm* w = NewWindow();
+    const QString data = QStringLiteral("[PITOP]\r\n1=Kowalski\r\n2=0000012345");
+    QString name, proposed;
+    bool saved = true;
+    // Without a name the dialog asks; cancelled, nothing is written.
+    CancelNextFileDialog();
+    w->SavePITOPFile(nullptr, data, name, saved);
+    EXPECT_FALSE(saved);
+    // A bare name is proposed without its folder and extension.
+    name = QStringLiteral("oswiadczenie.txt");
+    ChooseInNextFileDialog(Path(QStringLiteral("pitop")), &proposed);
+    w->SavePITOPFile(nullptr, data, name, saved);
+    EXPECT_EQ(proposed, QStringLiteral("oswiadczenie"));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(name, Path(QStringLiteral("pitop") + cExt));
+    EXPECT_EQ(Core->HistoryOpenFilesModule()->GetItem(0), name);
+    // A name with a folder is written as it is.
+    QString direct = Path(QStringLiteral("pitop2") + cExt);
+    w->SavePITOPFile(nullptr, data, direct, saved);
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(QFileInfo::exists(direct));
+
+    w->OpenFile(name);
+    ASSERT_TRUE(w->RozliczenieVisible());
+    TRozliczenie* r = w->RozliczenieCore()->Rozliczenie();
+    const auto forms = r->FormulListByClass<uRozliczenie::TPITOPBIS>();
+    ASSERT_EQ(forms.size(), 1u);
+    TIntfPtr<IDataTransferItem> item = Item(forms.front(), QStringLiteral("PITOP.Data"));
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->GetAsText(), data);
+}
+
+TEST_F(FileCommandsTest, ThePITWZRoutineWritesNothingWhereTheFormHasNoBoxForItsData) {
+    StartCore();
+    TMainForm* w = NewWindow();
+    QString name = Path(QStringLiteral("pitwz") + cExt);
+    bool saved = true;
+    AnswerNextBox(QStringLiteral("Zamknij"));
+    w->SavePITWZFile(nullptr, QStringLiteral("dane"), name, false, saved);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(boxTexts.size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(name));
+    EXPECT_EQ(Core->HistoryOpenFilesModule()->GetCount(), 0);
+}
+
+// The embedded database of the window's controller, on a file of the test folder.
+struct FileCommandsDataBaseTest : FileCommandsTest {
+    void SetUp() override {
+        FileCommandsTest::SetUp();
+        saved = CoreFactories().DataBase;
+        StoreSettings([this](TSettingsModule& s) {
+            TDataBaseSettngItemList list;
+            TDataBaseSettngItem item(&list);
+            item.SetConnectionString(QStringLiteral("DriverID=SQLite;Database=") + Path(QStringLiteral("r.sdb")));
+            item.SetActive(true);
+            QString t = item.AsString();
+            t.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+            TDataBaseSettings db(&s);
+            db.SetTempAsString(u'"' + t + u'"');
+            db.Save();
+            s.SetFilesExchangeFolderActive(true);
+            s.SetFilesExchangeFolder_SaveFile(true);
+            s.SetFilesExchangeFolder(AddPathDelimiter(Path(QStringLiteral("wymiana"))));
+        });
+        QDir().mkpath(Path(QStringLiteral("wymiana")));
+        CoreFactories().DataBase = [](TCore& C) -> std::shared_ptr<IDataBaseModule> {
+            return std::make_shared<TDataBaseModuleRoad>(std::make_unique<TDataBaseModule>(
+                C.SettingsModule(), QStringLiteral(RYCO_BIN_DIR "/libRycoZubDB.so")));
+        };
+    }
+    void TearDown() override {
+        FileCommandsTest::TearDown();
+        CoreFactories().DataBase = saved;
+    }
+    std::function<std::shared_ptr<IDataBaseModule>(TCore&)> saved;
+};
+
+TEST_F(FileCommandsDataBaseTest, ADatabaseSaveNamesTheWindowAfterTheRecordAndLoadsBackByItsIdentifier) {
+    StartCore();
+    ASSERT_TRUE(Core->DataBaseModule() && Core->DataBaseModule()->Connect());
+    TMainForm* w = ShownWithPIT37();
+    Set(pit37, cBox52, QStringLiteral("4321"));
+    TMenuItem* item = w->MenuItem(QStringLiteral("miSaveFileToExchangeFolder"));
+    ASSERT_TRUE(item && item->isVisible() && item->isEnabled());
+    bool dialogSeen = false, exchangeShown = false;
+    WhenModal([&](QWidget* m) {
+        auto* d = dynamic_cast<TDBSaveDialogForm*>(m);
+        if (!d) {
+            m->close();
+            return;
+        }
+        dialogSeen = true;
+        exchangeShown = d->ExchangeFolderBox()->isVisible() && d->ExchangeFolderBox()->isChecked();
+        d->NameBox()->selectAll();
+        QTest::keyClicks(d->NameBox(), QStringLiteral("Kowalscy 2022"));
+        QTest::keyClick(d->NameBox(), Qt::Key_Return);
+    });
+    item->trigger();
+    ASSERT_TRUE(dialogSeen);
+    EXPECT_TRUE(exchangeShown);
+    const QString id = w->RozliczenieCore()->DataBaseCurrentRecordID();
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(w->CurrentFileName(), QStringLiteral("Kowalscy 2022"));
+    EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral(" - Kowalscy 2022"))) << qPrintable(w->windowTitle());
+    EXPECT_TRUE(w->Saved());
+    EXPECT_FALSE(w->RozliczenieCore()->Rozliczenie()->Modified());
+    EXPECT_FALSE(QDir(Path(QStringLiteral("wymiana"))).entryList(QDir::Files).isEmpty());
+
+    // The record's caption is no file: a file save asks for one and writes nothing beside the program.
+    CancelNextFileDialog();
+    w->Zapisz();
+    EXPECT_FALSE(w->Saved());
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("Kowalscy 2022") + cExt));
+
+    ASSERT_TRUE(w->SetRozliczenieVisible(false));
+    ASSERT_TRUE(w->RozliczenieCore()->DataBaseLoad(id));
+    ASSERT_TRUE(w->RozliczenieVisible());
+    EXPECT_EQ(w->CurrentFileName(), QStringLiteral("Kowalscy 2022"));
+    EXPECT_EQ(Value(FirstPIT37(w), cBox52), QStringLiteral("4321"));
+}
