@@ -44,6 +44,13 @@ void PushBusyCursor();
 void PopBusyCursor();
 int BusyCursorCount();
 int PushedBusyCursorCount();
+// The busy cursor for a scope, given back also when the scope is left by an exception.
+struct TBusyCursorScope {
+    TBusyCursorScope() { PushBusyCursor(); }
+    ~TBusyCursorScope() { PopBusyCursor(); }
+    TBusyCursorScope(const TBusyCursorScope&) = delete;
+    TBusyCursorScope& operator=(const TBusyCursorScope&) = delete;
+};
 void SetPlatformCursor(int Cursor);
 int GetPlatformCursor();
 

@@ -29,11 +29,6 @@ bool HasResource(TCalcModuleNG* Module, const QString& Name) {
     return ResourceExists(Name, Module ? Module->GetResourceHandle() : nullptr);
 }
 
-struct TBusy {
-    TBusy() { PushBusyCursor(); }
-    ~TBusy() { PopBusyCursor(); }
-};
-
 struct TZipCloser {
     void operator()(zip_t* z) const { zip_discard(z); }
 };
@@ -291,7 +286,7 @@ QString THelpFileModule::ExtractToTemp(TCalcModuleNG* CalcModule, const QString&
 
 void THelpFileModule::ShowHelpMenuHtml(void* AOwner, const QString& WindowTitle, const QString& ResourceName,
                                        const QString& HTMLIndexFileName) {
-    help_file_module::TBusy busy;
+    TBusyCursorScope busy;
     TCalcModuleNG* module = CalcModuleOf(AOwner);
     if (!module || OpenedInEncyclopedia(module, WindowTitle, ResourceName))
         return;
@@ -315,7 +310,7 @@ void THelpFileModule::ShowHelpMenuHtml(void* AOwner, const QString& WindowTitle,
 }
 
 void THelpFileModule::ShowHelpMenuPodstawaPrawna(void* AOwner, const QString& WindowTitle, const QString& Analytic) {
-    help_file_module::TBusy busy;
+    TBusyCursorScope busy;
     TCalcModuleNG* module = CalcModuleOf(AOwner);
     if (!module || OpenedInEncyclopedia(module, WindowTitle, Analytic))
         return;

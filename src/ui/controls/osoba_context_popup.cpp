@@ -47,14 +47,6 @@ QString ChooserApplicationName() {
     return Core && Core->SettingsModule() ? Core->SettingsModule()->ApplicationName() : QString();
 }
 
-// Busy cursor for the scope, popped also when it is left by an exception.
-struct TBusyScope {
-    TBusyScope() { PushBusyCursor(); }
-    ~TBusyScope() { PopBusyCursor(); }
-    TBusyScope(const TBusyScope&) = delete;
-    TBusyScope& operator=(const TBusyScope&) = delete;
-};
-
 // Sets a flag for the scope and puts the old value back.
 struct TFlagScope {
     TFlagScope(TOsobaContextPopup* Popup) : FPopup(Popup), FOld(Popup && Popup->LockSetVisible()) {
@@ -492,7 +484,7 @@ QString TOsobaContextFrame::VariantCaption(const QString& Context) {
 }
 
 void TOsobaContextFrame::LoadOsoby() {
-    osoba_context_popup::TBusyScope busy;
+    TBusyCursorScope busy;
     osoba_context_popup::TFlagScope lock(FOsobaContextPopup);
     FDataGrid->setUpdatesEnabled(false);
     SetColumns();
@@ -545,7 +537,7 @@ void TOsobaContextFrame::LoadWarianty(size_t Index) {
 }
 
 void TOsobaContextFrame::Choose() {
-    osoba_context_popup::TBusyScope busy;
+    TBusyCursorScope busy;
     if (FWariantPopup->IsOpen()) {
         FWariantPopup->Choose();
         return;

@@ -586,8 +586,8 @@ bool TDBRenameRecordForm::ShowFormModal(QObject* Owner, QString& Name, QString& 
 
 bool TDBRenameRecordForm::ShowQuestionDialog(QObject* Owner, const QString& OldName, const QString& NewName) {
     if (OldName == NewName) return true;
-    const QString text = QStringLiteral("Czy zmienić nazwę rozliczenia\n\"") + OldName + QStringLiteral("\"\nna\n\"") +
-                         NewName + QStringLiteral("\"\n?");
+    const QString text = QStringLiteral("Czy zmienić nazwę rozliczenia\r\n\"") + OldName + QStringLiteral("\"\r\nna\r\n\"") +
+                         NewName + QStringLiteral("\"\r\n?");
     return TMessageBoxForm::Show(Owner, db_dialogs::AppCaption(), text, KitIcons().Question,
                                  {TMessageBoxButton::Create(QStringLiteral("Tak"), false, true, true),
                                   TMessageBoxButton::Create(QStringLiteral("Nie"), false, false, true)}) ==

@@ -277,8 +277,6 @@ public:
     // The full check before printing or e-filing (only Formul and its annexes when given); true: the
     // command may go on. Ask puts the errors question.
     bool CheckRozliczenieErrors(bool Ask, TPITFormul* Formul = nullptr);
-    // The saved-state guard before e-filing, asked with Owner.
-    virtual bool IsSavedForSend(QWidget* Owner);
     // Whether e-filing has its wizard window; the refusal is shown when not.
     bool CanSendToEdek();
     // The settlement's e-filing of its marked forms with this window's callbacks; true when results

@@ -187,18 +187,6 @@ void TMainForm::Drukuj() {
         Tell(this, QStringLiteral("Wydruk i tworzenie PDF będą dostępne w kolejnej wersji programu."));
 }
 
-bool TMainForm::IsSavedForSend(QWidget* Owner) {
-    TRozliczenie* r = RozliczenieCore()->Rozliczenie();
-    if (!r) return false;
-    if (!r->Modified() && !FCurrentFileName.trimmed().isEmpty()) return true;
-    const QString a = Ask(Owner ? Owner : this,
-                          QStringLiteral("Wykonywana czynność wymaga zapisania rozliczenia.\r\n\r\nCzy zapisać?"),
-                          KitIcons().Question, {QStringLiteral("Zapisz"), QStringLiteral("Anuluj")}, 0);
-    if (a != QLatin1String("Zapisz")) return false;
-    Zapisz();
-    return FSaved;
-}
-
 bool TMainForm::CanSendToEdek() {
     if (IsMainFormWindowRegistered(uMainFormWindows::cEDeklaracjeWizard)) return true;
     Tell(this, QStringLiteral("Wysyłka do e-Deklaracji będzie dostępna w kolejnej wersji programu."));
@@ -227,7 +215,7 @@ void TMainForm::Wyslij() {
     }
     bool alias = false;
     for (TPITFormul* f : r->AllPITFormulList()) alias = alias || !f->GetFormulSendNameRecord().Alias.isEmpty();
-    if (alias && CheckRozliczenieErrors(true, nullptr) && IsSavedForSend(this) && CanSendToEdek())
+    if (alias && CheckRozliczenieErrors(true, nullptr) && IsSaved(this) && CanSendToEdek())
         SendRozliczenieToEdek();
     core->UpdateControls();
 }

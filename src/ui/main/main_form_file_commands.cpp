@@ -118,13 +118,6 @@ bool IsOlderLineFile(const QString& FileName) {
     }
 }
 
-struct TBusyCursor {
-    TBusyCursor() { PushBusyCursor(); }
-    ~TBusyCursor() { PopBusyCursor(); }
-    TBusyCursor(const TBusyCursor&) = delete;
-    TBusyCursor& operator=(const TBusyCursor&) = delete;
-};
-
 // A flag raised for the life of the guard and put back as it was.
 struct TRaised {
     bool& Flag;
@@ -234,7 +227,7 @@ void TMainForm::OpenChosenFile(const QString& FileName, const QString& DialogFil
     TRozliczenieCore* core = RozliczenieCore();
     const bool import = FImportOldFile;
     const int year = YearOf(core);
-    TBusyCursor busy;
+    TBusyCursorScope busy;
     // What every way out leaves: no settlement held while none is shown, the flags down.
     struct TEnd {
         TMainForm* W;
@@ -350,7 +343,7 @@ void TMainForm::OpenChosenFile(const QString& FileName, const QString& DialogFil
 
 bool TMainForm::OpenRozliczenieFromXML(const QString& XML) {
     if (XML.trimmed().isEmpty()) return false;
-    TBusyCursor busy;
+    TBusyCursorScope busy;
     static const QString attribute = QStringLiteral("ROKROZLICZENIA=\"");
     const qsizetype at = XML.indexOf(attribute);
     bool ok = false;
@@ -448,7 +441,7 @@ bool TMainForm::SaveRozliczenie(TRozliczenie* Rozliczenie, const QString& FileNa
     bool written = false;
     QString error;
     {
-        TBusyCursor busy;
+        TBusyCursorScope busy;
         written = WriteRozliczenieXMLFile(AddExtToFileName(FileName), Rozliczenie->GetXML(), Packed, error);
         FOverrideSaveAsQuery = false;
         if (written && UpdateStatuses) {
@@ -472,7 +465,7 @@ bool TMainForm::IsSaved(QObject* Owner) {
     if (r && !r->Modified() && !FCurrentFileName.trimmed().isEmpty()) return true;
     const QString answer = TMessageBoxForm::Show(
         Owner ? Owner : this, ApplicationName(),
-        QStringLiteral("Wykonywana czynność wymaga zapisania rozliczenia.\n\nCzy zapisać?"), KitIcons().Question,
+        QStringLiteral("Wykonywana czynność wymaga zapisania rozliczenia.\r\n\r\nCzy zapisać?"), KitIcons().Question,
         {TMessageBoxButton::Create(QStringLiteral("Zapisz"), true, true, true),
          TMessageBoxButton::Create(QStringLiteral("Anuluj"), false, false, true)});
     if (answer != QLatin1String("Zapisz")) return false;

@@ -47,13 +47,6 @@ void SystemInformation(QWidget* Owner, const QString& Caption, const QString& Te
     box.exec();
 }
 
-struct TBusyCursor {
-    TBusyCursor() { PushBusyCursor(); }
-    ~TBusyCursor() { PopBusyCursor(); }
-    TBusyCursor(const TBusyCursor&) = delete;
-    TBusyCursor& operator=(const TBusyCursor&) = delete;
-};
-
 const char* const cPIT36MalzonekMieszkaniowe[] = {
     "rPIT36.PIT36.PIT36PIT37.Malzonek.PIT36PIT37_OdsetkiOdKredytu.Kwota",
     "rPIT36.PIT36.PIT36PIT37.Malzonek.PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu."
@@ -274,7 +267,7 @@ void TMainForm::RozlaczMalzonkow() {
 }
 
 void TMainForm::ApplyPersonsXML(const QString& XML) {
-    TBusyCursor busy;
+    TBusyCursorScope busy;
     AssignRozliczenie(XML);
     TRozliczenie* r = RozliczenieCore()->Rozliczenie();
     if (IDataTransferSet* set = r->CustomDataTransferSet()) set->RemoveShortLocks();
@@ -289,7 +282,7 @@ void TMainForm::ZamienOsobyNow() {
     QString xml;
     bool changed = false;
     {
-        TBusyCursor busy;
+        TBusyCursorScope busy;
         changed = r->ZamianaOsobNaRozliczeniu(xml);
     }
     if (changed) ApplyPersonsXML(xml);
@@ -302,7 +295,7 @@ void TMainForm::DolaczMalzonkaNow() {
     QString joined;
     bool ok = false;
     {
-        TBusyCursor busy;
+        TBusyCursorScope busy;
         const QString clipboard = QGuiApplication::clipboard()->text().trimmed();
         const int year = r->CalcModuleNG() ? r->CalcModuleNG()->RokPodatkowy() : KindYear(RozliczenieCore());
         TCalcModuleNG* module = RozliczenieCore()->ActiveCalcModuleNG();
@@ -363,7 +356,7 @@ void TMainForm::RozlaczMalzonkowNow() {
     QString podatnik, malzonek, errors;
     bool ok = false;
     {
-        TBusyCursor busy;
+        TBusyCursorScope busy;
         ok = RozdzielRozliczeniaMalzonkow(r->GetXML(), podatnik, malzonek, errors);
     }
     if (!ok) {
@@ -372,7 +365,7 @@ void TMainForm::RozlaczMalzonkowNow() {
     }
     ApplyPersonsXML(podatnik);
     if (malzonek.trimmed().isEmpty()) return;
-    TBusyCursor busy;
+    TBusyCursorScope busy;
     NoweOkno();
     auto* other = Core && !Core->MainFormList().empty()
                       ? dynamic_cast<TMainForm*>(Core->MainFormList().back())

@@ -310,7 +310,7 @@ void TZakonczenieTableRow::Send() {
     TRowCommand command(FZakonczenieTable);
     uMainForm::TMainForm* m = FZakonczenieTable->MainForm();
     if (!m->CheckRozliczenieErrors(true, FFormul)) return;
-    if (!m->IsSavedForSend(m)) return;
+    if (!m->IsSaved(m)) return;
     if (!m->CanSendToEdek()) return;
     // Only this row's form goes; afterwards every top-level form has its own choice back, also after a
     // failure, so that forms the user left out stay out.

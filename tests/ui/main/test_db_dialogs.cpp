@@ -323,6 +323,6 @@ TEST_F(DBDialogsTest, TheRenameButtonNeedsAChangedNameAndTheQuestionNamesBoth) {
         AnswerNextBox(answer);
         EXPECT_EQ(TDBRenameRecordForm::ShowQuestionDialog(nullptr, QStringLiteral("Kowalski"), QStringLiteral("KOWALSKI")),
                   answer == QLatin1String("Tak"));
-        EXPECT_EQ(boxTexts, QStringList{QStringLiteral("Czy zmienić nazwę rozliczenia\n\"Kowalski\"\nna\n\"KOWALSKI\"\n?")});
+        EXPECT_EQ(boxTexts, QStringList{QStringLiteral("Czy zmienić nazwę rozliczenia\r\n\"Kowalski\"\r\nna\r\n\"KOWALSKI\"\r\n?")});
     }
 }

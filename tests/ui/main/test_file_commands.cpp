@@ -323,7 +323,7 @@ TEST_F(FileCommandsTest, TheSavedStateGuardAsksOnlyForAnUnsavedSettlement) {
     Set(pit37, cBox52, QStringLiteral("1"));
     AnswerNextBox(QStringLiteral("Anuluj"));
     EXPECT_FALSE(w->IsSaved(w));
-    EXPECT_EQ(boxTexts, QStringList{QStringLiteral("Wykonywana czynność wymaga zapisania rozliczenia.\n\nCzy zapisać?")});
+    EXPECT_EQ(boxTexts, QStringList{QStringLiteral("Wykonywana czynność wymaga zapisania rozliczenia.\r\n\r\nCzy zapisać?")});
     EXPECT_FALSE(QFileInfo::exists(file));
     AnswerNextBox(QStringLiteral("Zapisz"));
     EXPECT_TRUE(w->IsSaved(w));
@@ -458,7 +458,7 @@ TEST_F(FileCommandsTest, RenameMovesTheFileInItsFolderAndRefusesBadOrTakenNames)
         rename(c.Name, c.Refused, &shown);
         EXPECT_EQ(shown, QFileInfo(current).completeBaseName()) << qPrintable(c.Name);
         ASSERT_FALSE(boxTexts.isEmpty()) << qPrintable(c.Name);
-        EXPECT_TRUE(boxTexts.front().startsWith(QStringLiteral("Czy zmienić nazwę rozliczenia\n\"")))
+        EXPECT_TRUE(boxTexts.front().startsWith(QStringLiteral("Czy zmienić nazwę rozliczenia\r\n\"")))
             << qPrintable(boxTexts.front());
         if (c.Refused) {
             EXPECT_EQ(boxTexts.back(), QStringLiteral("Wystąpił błąd podczas zmiany nazwy pliku.")) << qPrintable(c.Name);
