@@ -1,0 +1,62 @@
+#pragma once
+// What the main-window benchmarks share: the offscreen application with the program's own year module, and a
+// shown main window.
+
+#include "app/core.h"
+#include "app/dll_base_module.h"
+#include "import/import_registration.h"
+#include "platform/settings_store.h"
+#include "settlement/rozliczenie_2022.h"
+#include "transfer/year/year_registration.h"
+#include "ui/main/main_form.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QWindow>
+
+namespace main_window_bench {
+
+struct TEnv {
+    QTemporaryDir Dir;
+    TEnv() {
+        static int argc = 1;
+        static char name[] = "bench";
+        static char* argv[] = {name, nullptr};
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_LOGGING_RULES", "*.info=false");
+        // Never freed: the renderer library and the fonts outlive the benchmarks.
+        new QApplication(argc, argv);
+        platform::TSettingsStore::SetRootFolder(Dir.filePath(QStringLiteral("settings")));
+        TCore::SetRuntimeFolder(Dir.filePath(QStringLiteral("run")));
+        TDLLBaseModule::SetProgramFolder(QStringLiteral(RYCO_BIN_DIR));
+        RejestrujKlasyRoku2022();
+        RejestrujRozliczenie2022();
+        RejestrujEksportyImportu();
+    }
+};
+inline TEnv& Env() {
+    static TEnv e;
+    return e;
+}
+
+template <class F> void Until(F Done) {
+    while (!Done()) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+}
+
+// A window as the program opens it: made, shown, exposed and through its first activation.
+inline uMainForm::TMainForm* ShownWindow() {
+    auto* w = new uMainForm::TMainForm();
+    w->show();
+    w->activateWindow();
+    Until([w] { return w->windowHandle() && w->windowHandle()->isExposed() && w->WindowCreated(); });
+    return w;
+}
+
+inline void FreeWindows() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!Core) return;
+    const auto left = Core->MainFormList();
+    for (::TMainFormBase* w : left) delete dynamic_cast<QWidget*>(w);
+}
+
+} // namespace main_window_bench
