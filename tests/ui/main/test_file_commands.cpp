@@ -1,7 +1,7 @@
 // The main window's file commands on real settlements: saving through the save dialog and reopening from the
 // recent files, the refusals of the open command, XML handed over as text, the export copy, renaming, the
 // clipboard, the suggested names, the database save and the wizards' save routines.
-#include "main_form_fixture.h"
+#include "file_commands_fixture.h"
 
 #include "app/database_settings.h"
 #include "app/utils.h"
@@ -23,81 +23,7 @@
 using uComponents::TMenuItem;
 using uMainForm::TMainForm;
 
-namespace test_file_commands {
-
-#define ASSERT_SOON_LONG(Cond) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(Cond); }, 10000)) << #Cond
-
-const QString cExt = QStringLiteral(".Ryco2022Kvo");
-const QString cImie = QStringLiteral("PIT37.PIT36PIT37.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst");
-const QString cNazwisko = QStringLiteral("PIT37.PIT36PIT37.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst");
-const QString cImieM = QStringLiteral("PIT37.PIT36PIT37.Malzonek.DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst");
-const QString cNazwiskoM = QStringLiteral("PIT37.PIT36PIT37.Malzonek.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst");
-const QString cBox52 = QStringLiteral("PIT37.PIT36PIT37.Podatnik.PIT36PIT37_PrzychSP.PIT36PIT37_ppPrzychSPKraj.Kwota");
-
-TIntfPtr<IDataTransferItem> Item(TPITFormul* F, const QString& Analytic) {
-    return F && F->DataTransferForm() ? F->DataTransferForm()->FindItemByAnalytic(Analytic) : nullptr;
-}
-
-void Set(TPITFormul* F, const QString& Analytic, const QString& Value) {
-    TIntfPtr<IDataTransferItem> i = Item(F, Analytic);
-    ASSERT_TRUE(i) << qPrintable(Analytic);
-    i->SetAsString(Value);
-}
-
-QString Value(TPITFormul* F, const QString& Analytic) {
-    TIntfPtr<IDataTransferItem> i = Item(F, Analytic);
-    return i ? GetItemValueText(i.Get()) : QStringLiteral("<none>");
-}
-
-TPITFormul* FirstPIT37(TMainForm* W) {
-    TRozliczenie* r = W->RozliczenieCore()->Rozliczenie();
-    if (!r) return nullptr;
-    const auto l = r->FormulListByClass<uRozliczenie::TPIT37>();
-    return l.empty() ? nullptr : l.front();
-}
-
-// Types the name of Path into the next file dialog, in Path's folder, and confirms with Enter; Proposed gets the
-// name the dialog offered.
-void ChooseInNextFileDialog(const QString& Path, QString* Proposed = nullptr) {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, Path, Proposed] {
-        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!d || !d->isVisible()) return;
-        poll->stop();
-        poll->deleteLater();
-        auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        if (!edit) {
-            d->reject();
-            return;
-        }
-        if (Proposed) *Proposed = edit->text();
-        // The folder is chosen first: a typed "/" makes the dialog change folders as it goes.
-        d->setDirectory(QFileInfo(Path).absolutePath());
-        // The folder's listing comes later and selects the proposed file again; typing waits for it.
-        QTest::qWait(150);
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, QFileInfo(Path).fileName());
-        QTest::keyClick(edit, Qt::Key_Return);
-        // The completer's popup may take the first Enter.
-        if (d->isVisible()) QTest::keyClick(edit, Qt::Key_Return);
-    });
-    poll->start();
-}
-
-// The settlement text with another tax year, its checksum made anew.
-QString WithYear(const QString& XML, const QString& Year) {
-    QString digested, crc;
-    if (!StripRozliczenieCRC(XML, digested, crc)) return {};
-    digested.replace(QRegularExpression(QStringLiteral("ROKROZLICZENIA=\"[^\"]*\"")),
-                     QStringLiteral("ROKROZLICZENIA=\"%1\"").arg(Year));
-    return AddRozliczenieCRC(digested);
-}
-
-} // namespace test_file_commands
-using namespace test_file_commands;
+using namespace file_commands_fixture;
 
 struct FileCommandsTest : MainFormTest {
     TMainForm* ShownWithPIT37() {
@@ -544,26 +470,7 @@ TEST_F(FileCommandsTest, ThePITWZRoutineWritesNothingWhereTheFormHasNoBoxForItsD
 struct FileCommandsDataBaseTest : FileCommandsTest {
     void SetUp() override {
         FileCommandsTest::SetUp();
-        saved = CoreFactories().DataBase;
-        StoreSettings([this](TSettingsModule& s) {
-            TDataBaseSettngItemList list;
-            TDataBaseSettngItem item(&list);
-            item.SetConnectionString(QStringLiteral("DriverID=SQLite;Database=") + Path(QStringLiteral("r.sdb")));
-            item.SetActive(true);
-            QString t = item.AsString();
-            t.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-            TDataBaseSettings db(&s);
-            db.SetTempAsString(u'"' + t + u'"');
-            db.Save();
-            s.SetFilesExchangeFolderActive(true);
-            s.SetFilesExchangeFolder_SaveFile(true);
-            s.SetFilesExchangeFolder(AddPathDelimiter(Path(QStringLiteral("wymiana"))));
-        });
-        QDir().mkpath(Path(QStringLiteral("wymiana")));
-        CoreFactories().DataBase = [](TCore& C) -> std::shared_ptr<IDataBaseModule> {
-            return std::make_shared<TDataBaseModuleRoad>(std::make_unique<TDataBaseModule>(
-                C.SettingsModule(), QStringLiteral(RYCO_BIN_DIR "/libRycoZubDB.so")));
-        };
+        saved = UseEmbeddedDataBase(*this, Path(QStringLiteral("r.sdb")), Path(QStringLiteral("wymiana")));
     }
     void TearDown() override {
         FileCommandsTest::TearDown();

@@ -1,100 +1,8 @@
 // The closing page's table of e-filed forms: which forms it lists, the action a status asks for, the
 // receipt check box, and one form sent to a gateway of our own on 127.0.0.1, its status checked and its
 // receipt attached.
-#include "main_form_fixture.h"
-
-#include "../../services/local_server.h"
-#include "check_test_helpers.h"
-
-#include "platform/eformzublib/eform_gateway.h"
-#include "platform/eformzublib/eformzublib_intf.h"
-#include "platform/shell_services.h"
-#include "services/efiling/send_to_edeklaracje.h"
-#include "ui/controls/flat_buttons.h"
-#include "ui/controls/flat_menu.h"
-#include "ui/controls/shell_handlers.h"
-#include "ui/formview/widok_stron_formularzy.h"
-#include "ui/main/main_form_windows.h"
-#include "ui/main/zakonczenie_table.h"
-
-#include <QCheckBox>
-#include <QLabel>
-
-extern "C" {
-void SetEFormZubLibWizard(IEFormZubLibWizard* Wizard);
-}
-
-using uMainForm::TMainForm;
-using namespace check_test_helpers;
-
-namespace test_zakonczenie_table {
-
-using A = TZakonczenieButtonAction;
-
-const QString cErrors =
-    QStringLiteral("Uwaga: na rozliczeniu wystąpiły błędy.\r\n\r\nAby powrócić i poprawić błędy, naciśnij \"Tak\".");
-
-class TWizard : public IEFormZubLibWizard {
-public:
-    QStringList Plan, Failures, Statuses;
-    bool ConfirmPlan(intptr_t, const QStringList& a) override {
-        Plan = a;
-        return true;
-    }
-    void ShowCheckFailures(intptr_t, const QStringList& f) override { Failures = f; }
-    bool AskKwota(intptr_t, int64_t& k) override {
-        k = 512340000;
-        return true;
-    }
-    void Progress(const QString&, int, int) override {}
-    void ShowStatuses(intptr_t, const QStringList& s) override { Statuses = s; }
-};
-
-QByteArray Answer(const char* Op, const QByteArray& Ref, int Status, const QByteArray& Upo = {}) {
-    return "<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body><" + QByteArray(Op) +
-           "Response>" + (Ref.isEmpty() ? QByteArray() : "<refId>" + Ref + "</refId>") + "<status>" +
-           QByteArray::number(Status) + "</status><statusOpis>opis " + QByteArray::number(Status) +
-           "</statusOpis>" + (Upo.isEmpty() ? QByteArray() : "<upo>" + Upo + "</upo>") + "</" + Op +
-           "Response></e:Body></e:Envelope>";
-}
-
-struct ClosingTable : OpenSettlementTest {
-    void SetUp() override {
-        MainFormTest::SetUp();
-        RejestrujEFiling();
-        // The program's own definitions, generated from the field maps.
-        USendToEDeklaracje::TEFormZub::SetProgramIniFile(dir.filePath(QStringLiteral("none.ini")));
-    }
-    void TearDown() override {
-        SetEFormZubLibWizard(nullptr);
-        RegisterMainFormWindow(uMainFormWindows::cEDeklaracjeWizard, {});
-        USendToEDeklaracje::TEFormZub::SetProgramIniFile(QString());
-        MainFormTest::TearDown();
-    }
-    void ShowClosingPage() {
-        W->FormulTreeUpdate();
-        if (W->CoDalejVisible()) QTest::mouseClick(W->TabItem(1), Qt::LeftButton);
-        QTest::mouseClick(W->TabItem(3), Qt::LeftButton);
-        ASSERT_TRUE(W->CoDalejVisible());
-    }
-    TZakonczenieTable* Table() const { return W->ZakonczenieTable(); }
-    // The row of a form as the table shows it now (a change of the forms builds the rows anew).
-    TZakonczenieTableRow* RowOf(TPITFormul* F) {
-        QTest::qWait(5);
-        for (TZakonczenieTableRow* r : Table()->Rows())
-            if (r->Formul() == F) return r;
-        return nullptr;
-    }
-    static void ClickIn(QWidget* W) {
-        ASSERT_TRUE(W && W->isVisible() && W->isEnabled()) << (W ? W->objectName().toStdString() : "none");
-        // A check box takes the click on its indicator.
-        const QPoint at = qobject_cast<QCheckBox*>(W) ? QPoint(6, W->height() / 2) : W->rect().center();
-        QTest::mouseClick(W, Qt::LeftButton, {}, at);
-    }
-};
-
-} // namespace test_zakonczenie_table
-using namespace test_zakonczenie_table;
+#include "closing_table_fixture.h"
+using namespace closing_table_fixture;
 
 TEST_F(ClosingTable, ListsOnlyFormsThatCanBeEFiledUnderAHeader) {
     Open(1);
@@ -272,38 +180,7 @@ TEST_F(ClosingTable, TheSendingsQuestionAndReceiptPrinting) {
 }
 
 TEST_F(ClosingTable, OneFormSentItsStatusCheckedAndItsReceiptAttached) {
-    const TTestCert cert = MakeTestCert(QStringLiteral("IP:127.0.0.1"));
-    ClearProxyEnvironment();
-    bool received = false;
-    QStringList sent;
-    TLocalServer gateway(
-        [&](const TTestRequest& r) {
-            TTestResponse a;
-            if (r.headers.contains("sendUnsignDocument")) {
-                const qsizetype at = r.body.indexOf("<ns:document>") + 13;
-                sent << QString::fromUtf8(QByteArray::fromBase64(r.body.mid(at, r.body.indexOf("</ns:document>") - at)));
-                a.body = Answer("sendUnsignDocument", "REF" + QByteArray::number(sent.size()), 301);
-            } else {
-                a.body = received ? Answer("requestUPO", {}, 200,
-                                           "&lt;Potwierdzenie&gt;&lt;NumerReferencyjny&gt;REF1&lt;/NumerReferencyjny&gt;"
-                                           "&lt;/Potwierdzenie&gt;")
-                                  : Answer("requestUPO", {}, 302);
-            }
-            return a;
-        },
-        cert.certPem, cert.keyPem);
-    QFile ca(dir.filePath(QStringLiteral("ca.pem")));
-    ASSERT_TRUE(ca.open(QIODevice::WriteOnly));
-    ca.write(cert.certPem);
-    ca.close();
-    const auto setting = [](const char* Name, const QString& Value) {
-        platform::TSettingsStore::WriteValue(platform::TRegistryRoot::CurrentUser, eformzublib::cEFormSettingsKey,
-                                             QString::fromLatin1(Name), Value);
-    };
-    setting("GatewayURL", gateway.BaseUrl());
-    setting("CACertificatesFile", dir.filePath(QStringLiteral("ca.pem")));
-    setting("PollIntervalMs", QStringLiteral("10"));
-    setting("PollTimeoutMs", QStringLiteral("300"));
+    TTestGateway gateway(dir.path());
     TWizard wizard;
     SetEFormZubLibWizard(&wizard);
     RegisterMainFormWindow(uMainFormWindows::cEDeklaracjeWizard, [](QWidget*, const QString&) { return 1; });
@@ -325,8 +202,8 @@ TEST_F(ClosingTable, OneFormSentItsStatusCheckedAndItsReceiptAttached) {
     ClickIn(RowOf(mine)->ActionButton());
     EXPECT_TRUE(texts->isEmpty()) << Joined(*texts);
     EXPECT_TRUE(wizard.Failures.isEmpty()) << Joined(wizard.Failures);
-    ASSERT_EQ(sent.size(), 1) << Joined(wizard.Statuses) << "|" << Joined(wizard.Plan) << "|" << gateway.Requests.size();
-    EXPECT_TRUE(sent[0].contains(QStringLiteral("<NIP>5260250274</NIP>")));
+    ASSERT_EQ(gateway.Sent.size(), 1) << Joined(wizard.Statuses) << "|" << Joined(wizard.Plan) << "|" << gateway.server.Requests.size();
+    EXPECT_TRUE(gateway.Sent[0].contains(QStringLiteral("<NIP>5260250274</NIP>")));
     EXPECT_TRUE(mine->SendFormul());
     EXPECT_TRUE(other->SendFormul());
     EXPECT_FALSE(spouse->SendFormul());
@@ -347,7 +224,7 @@ TEST_F(ClosingTable, OneFormSentItsStatusCheckedAndItsReceiptAttached) {
     EXPECT_EQ(Joined(*texts), "Numer referencyjny został skopiowany do schowka.");
 
     // Received: the answer with its receipt is kept with the form as one more state.
-    received = true;
+    gateway.Received = true;
     const bool couldUndo = R->CanUndo();
     ClickIn(row->ActionButton());
     EXPECT_EQ(row->StatusLabel()->text(), QStringLiteral("200 - opis 200"));
