@@ -50,7 +50,7 @@ public:
     void ShowStatuses(intptr_t, const QStringList& s) override { Statuses = s; }
 };
 
-QByteArray Answer(const char* Op, const QByteArray& Ref, int Status, const QByteArray& Upo = {}) {
+inline QByteArray Answer(const char* Op, const QByteArray& Ref, int Status, const QByteArray& Upo = {}) {
     return "<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body><" + QByteArray(Op) +
            "Response>" + (Ref.isEmpty() ? QByteArray() : "<refId>" + Ref + "</refId>") + "<status>" +
            QByteArray::number(Status) + "</status><statusOpis>opis " + QByteArray::number(Status) +

@@ -9,6 +9,10 @@
 #include "app/utils.h"
 #include "settlement/settlement_xml.h"
 #include "settlement/value_text.h"
+#include "ui/formview/control_interface.h"
+#include "ui/formview/formul_control.h"
+#include "ui/formview/strona_formularza.h"
+#include "ui/formview/widok_stron_formularzy.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
@@ -27,22 +31,22 @@ const QString cImieM = QStringLiteral("PIT37.PIT36PIT37.Malzonek.DaneIdentyfikac
 const QString cNazwiskoM = QStringLiteral("PIT37.PIT36PIT37.Malzonek.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst");
 const QString cBox52 = QStringLiteral("PIT37.PIT36PIT37.Podatnik.PIT36PIT37_PrzychSP.PIT36PIT37_ppPrzychSPKraj.Kwota");
 
-TIntfPtr<IDataTransferItem> Item(TPITFormul* F, const QString& Analytic) {
+inline TIntfPtr<IDataTransferItem> Item(TPITFormul* F, const QString& Analytic) {
     return F && F->DataTransferForm() ? F->DataTransferForm()->FindItemByAnalytic(Analytic) : nullptr;
 }
 
-void Set(TPITFormul* F, const QString& Analytic, const QString& Value) {
+inline void Set(TPITFormul* F, const QString& Analytic, const QString& Value) {
     TIntfPtr<IDataTransferItem> i = Item(F, Analytic);
     ASSERT_TRUE(i) << qPrintable(Analytic);
     i->SetAsString(Value);
 }
 
-QString Value(TPITFormul* F, const QString& Analytic) {
+inline QString Value(TPITFormul* F, const QString& Analytic) {
     TIntfPtr<IDataTransferItem> i = Item(F, Analytic);
     return i ? GetItemValueText(i.Get()) : QStringLiteral("<none>");
 }
 
-TPITFormul* FirstPIT37(TMainForm* W) {
+inline TPITFormul* FirstPIT37(TMainForm* W) {
     TRozliczenie* r = W->RozliczenieCore()->Rozliczenie();
     if (!r) return nullptr;
     const auto l = r->FormulListByClass<uRozliczenie::TPIT37>();
@@ -51,7 +55,7 @@ TPITFormul* FirstPIT37(TMainForm* W) {
 
 // Types the name of Path into the next file dialog, in Path's folder, and confirms with Enter; Proposed gets the
 // name the dialog offered.
-void ChooseInNextFileDialog(const QString& Path, QString* Proposed = nullptr) {
+inline void ChooseInNextFileDialog(const QString& Path, QString* Proposed = nullptr) {
     auto* poll = new QTimer;
     poll->setInterval(10);
     QObject::connect(poll, &QTimer::timeout, [poll, Path, Proposed] {
@@ -81,7 +85,7 @@ void ChooseInNextFileDialog(const QString& Path, QString* Proposed = nullptr) {
 }
 
 // The settlement text with another tax year, its checksum made anew.
-QString WithYear(const QString& XML, const QString& Year) {
+inline QString WithYear(const QString& XML, const QString& Year) {
     QString digested, crc;
     if (!StripRozliczenieCRC(XML, digested, crc)) return {};
     digested.replace(QRegularExpression(QStringLiteral("ROKROZLICZENIA=\"[^\"]*\"")),
@@ -89,6 +93,30 @@ QString WithYear(const QString& XML, const QString& Year) {
     return AddRozliczenieCRC(digested);
 }
 
+
+// Types Text into the box of that printed number of the active view's first form, with the mouse and the
+// keys, and leaves it with Tab.
+inline void TypeIntoBox(TMainForm* W, const QString& Symbol, const QString& Text) {
+    const auto soon = [](const std::function<bool()>& Cond) { return QTest::qWaitFor(Cond, 10000); };
+    ASSERT_TRUE(soon([W] { return W->ActivePageView() != nullptr; }));
+    TWidokStronFormularzy* v = W->ActivePageView();
+    auto& pages = v->Formularze().front()->StronyFormularza();
+    ASSERT_TRUE(soon([&pages] { return !pages.empty() && !pages.front()->Bitmap().isNull(); }));
+    TFormulControl* box = nullptr;
+    for (TStronaFormularza* p : pages)
+        for (TFormulControl* c : p->ControlList())
+            if (c->CIFRecord().Symbol == Symbol) box = c;
+    ASSERT_TRUE(box) << qPrintable(Symbol);
+    W->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(W));
+    pages[size_t(box->CIFRecord().PageNR)]->SetScrollToPage();
+    QWidget* editor = box->ControlInterface()->GetControl();
+    ASSERT_TRUE(soon([editor] { return editor->isVisible(); }));
+    QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(5, editor->height() / 2));
+    ASSERT_TRUE(soon([editor] { return editor->hasFocus(); }));
+    QTest::keyClicks(editor, Text);
+    QTest::keyClick(editor, Qt::Key_Tab);
+}
 
 // The core's database becomes the embedded one on DbPath, saving also to ExchangeFolder; the factory it
 // replaced is returned for the tear-down.

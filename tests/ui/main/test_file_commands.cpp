@@ -62,24 +62,7 @@ struct FileCommandsTest : MainFormTest {
 TEST_F(FileCommandsTest, TypedValuesSurviveTheSaveDialogAndTheReopeningFromTheRecentFiles) {
     StartCore();
     TMainForm* w = ShownWithPIT37();
-    ASSERT_SOON_LONG(w->ActivePageView());
-    TWidokStronFormularzy* v = w->ActivePageView();
-    auto& pages = v->Formularze().front()->StronyFormularza();
-    ASSERT_SOON_LONG(!pages.empty() && !pages.front()->Bitmap().isNull());
-    TFormulControl* c52 = nullptr;
-    for (TStronaFormularza* p : pages)
-        for (TFormulControl* c : p->ControlList())
-            if (c->CIFRecord().Symbol == QLatin1String("52")) c52 = c;
-    ASSERT_TRUE(c52);
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    pages[size_t(c52->CIFRecord().PageNR)]->SetScrollToPage();
-    QWidget* editor = c52->ControlInterface()->GetControl();
-    ASSERT_SOON_LONG(editor->isVisible());
-    QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(5, editor->height() / 2));
-    ASSERT_SOON_LONG(editor->hasFocus());
-    QTest::keyClicks(editor, QStringLiteral("60000"));
-    QTest::keyClick(editor, Qt::Key_Tab);
+    TypeIntoBox(w, QStringLiteral("52"), QStringLiteral("60000"));
     ASSERT_EQ(Value(pit37, cBox52), QStringLiteral("60000"));
 
     // Ctrl+S without a file name asks for one; the dialog offers the suggested name.
