@@ -31,22 +31,33 @@
 
 #include <gtest/gtest.h>
 
+// The application of this folder's tests, on a screen larger than the main window's floor, so that
+// placements can be checked.
+inline void EnsureMainFormTestApp() {
+    if (QApplication::instance()) return;
+    static const QString config = QDir::temp().filePath(QStringLiteral("ryco_test_ui_main_screen.json"));
+    QFile f(config);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(R"({"screens":[{"name":"s","x":0,"y":0,"width":1600,"height":1000,"logicalDpi":96,)"
+                R"("logicalBaseDpi":96,"dpr":1}]})");
+    f.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+    static int argc = 1;
+    static char name[] = "test";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+// Made before any test of the executable, so that the other fixtures' own set-ups find it.
+struct TMainFormTestAppEnvironment : ::testing::Environment {
+    void SetUp() override { EnsureMainFormTestApp(); }
+};
+inline ::testing::Environment* const gMainFormTestAppEnvironment =
+    ::testing::AddGlobalTestEnvironment(new TMainFormTestAppEnvironment);
+
 struct MainFormTest : ::testing::Test {
     static void SetUpTestSuite() {
-        // A screen larger than the window's floor, so that placements can be checked.
-        if (!QApplication::instance()) {
-            static const QString config = QDir::temp().filePath(QStringLiteral("ryco_test_ui_main_screen.json"));
-            QFile f(config);
-            if (f.open(QIODevice::WriteOnly))
-                f.write(R"({"screens":[{"name":"s","x":0,"y":0,"width":1600,"height":1000,"logicalDpi":96,)"
-                        R"("logicalBaseDpi":96,"dpr":1}]})");
-            f.close();
-            qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
-            static int argc = 1;
-            static char name[] = "test";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
+        EnsureMainFormTestApp();
         RejestrujKlasyRoku2022();
         RejestrujRozliczenie2022();
         RejestrujEksportyImportu(); // the address dictionaries the core binds
