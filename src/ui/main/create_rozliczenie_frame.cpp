@@ -447,7 +447,9 @@ TRozliczenieTreeItem::TRozliczenieTreeItem(TRozliczenieTree* InternalListBox, TX
     FMouseMoveTimer = new QTimer(this);
     FMouseMoveTimer->setInterval(1);
     connect(FMouseMoveTimer, &QTimer::timeout, this, [this] { MouseMoveTimerTimer(); });
-    FContentLayout = new QWidget(TextLayout());
+    // Beside the item's text layout, not in it: that layout lets the pointer through, and so would
+    // every tick and button of the rows.
+    FContentLayout = new QWidget(this);
     FContentLayout->setMouseTracking(true);
     const bool kind4 = InternalListBox->RodzajRozliczenia() == 4;
     const TKogoDanePIT kogo = InternalListBox->Kogo();
@@ -571,7 +573,8 @@ void TRozliczenieTreeItem::LayoutRows() {
     const int n = int(FOsobaLayoutList.size());
     if (!n) return;
     const int w = TextLayout()->width();
-    FContentLayout->setGeometry(0, 0, w, height());
+    FContentLayout->setGeometry(TextLayout()->x(), 0, w, height());
+    FContentLayout->raise();
     if (n == 1) {
         FOsobaLayoutList[0]->setGeometry(0, 0, w, height());
         return;

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QPointer>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -36,11 +37,13 @@
 inline void EnsureMainFormTestApp() {
     if (QApplication::instance()) return;
     static const QString config = QDir::temp().filePath(QStringLiteral("ryco_test_ui_main_screen.json"));
-    QFile f(config);
-    if (f.open(QIODevice::WriteOnly))
+    // Written whole under its name: test processes running side by side read it while others write it.
+    QSaveFile f(config);
+    if (f.open(QIODevice::WriteOnly)) {
         f.write(R"({"screens":[{"name":"s","x":0,"y":0,"width":1600,"height":1000,"logicalDpi":96,)"
                 R"("logicalBaseDpi":96,"dpr":1}]})");
-    f.close();
+        f.commit();
+    }
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
     static int argc = 1;
     static char name[] = "test";

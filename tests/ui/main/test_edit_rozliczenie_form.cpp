@@ -183,3 +183,28 @@ TEST_F(EditRozliczenieForm, AFiledSettlementChangesInACopyWindowOrInPlace) {
         delete w;
     }
 }
+
+// Clicks that reach the window as a pointer would, found by their place: the tick of a form takes them.
+TEST_F(EditRozliczenieForm, APointerClickOnAFormsTickTicksIt) {
+    TMainForm* w = Start();
+    bool ticked = false;
+    QString hit;
+    OnNextModal([&](QWidget* M) {
+        auto* d = dynamic_cast<TEditRozliczenieForm*>(M);
+        ASSERT_TRUE(d);
+        TCreateRozliczenieFrame* f = d->CreateRozliczenieFrame();
+        QTest::mouseClick(f->KindTab(1)->Background(), Qt::LeftButton);
+        QCheckBox* box = PIT37Row(d)->CheckBox();
+        ASSERT_SOON(box->isVisible());
+        const QPoint at = box->mapTo(d, QPoint(6, box->height() / 2));
+        QWidget* under = d->childAt(at);
+        hit = under ? QString::fromLatin1(typeid(*under).name()) : QStringLiteral("nothing");
+        QTest::mouseClick(d->windowHandle(), Qt::LeftButton, {}, at);
+        QTest::qWait(50);
+        ticked = box->isChecked();
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    Click(w->CornerButton(1));
+    ASSERT_SOON(!QApplication::activeModalWidget());
+    EXPECT_TRUE(ticked) << qPrintable(hit);
+}
