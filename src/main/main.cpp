@@ -12,6 +12,9 @@
 #include "ui/controls/shell_handlers.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QWidget>
 #include <QMessageBox>
 
@@ -31,6 +34,11 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral("2022.0"));
     SetProgramFilePath(QApplication::applicationFilePath());
     SetApplicationTitle(QStringLiteral("Ryco 2022 Asystent"));
+    // The toolkit's own dialogs (files, folders) speak Polish like the rest of the program.
+    QTranslator toolkitPolish;
+    if (toolkitPolish.load(QLocale(QLocale::Polish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&toolkitPolish);
 
     std::unique_ptr<TApplicationActivityListener> tracking;
     if (ServiceFileAsksForTracking())

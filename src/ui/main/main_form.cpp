@@ -228,7 +228,11 @@ TMenuItem* TMainForm::AddMenu(TMenuItem* Parent, const QString& Name, const QStr
                               std::function<void()> OnClick) {
     auto* item = new TMenuItem(nullptr, Name);
     item->SetText(Caption);
-    if (Caption == QLatin1String("-")) item->setSeparator(true);
+    if (Caption == QLatin1String("-")) {
+        // A line only: the style would print a separator's text beside it.
+        item->setSeparator(true);
+        item->setText(QString());
+    }
     if (ShortCut) item->SetShortCut(ShortCut);
     if (OnClick)
         QObject::connect(item, &QAction::triggered, this, [this, OnClick] { Guarded(OnClick); });
