@@ -17,8 +17,8 @@ using uComponents::TMenuItem;
 
 namespace test_document_round {
 
-const QString cBox52 = QStringLiteral("PIT37.PIT36PIT37.Podatnik.PIT36PIT37_PrzychSP.PIT36PIT37_ppPrzychSPKraj.Kwota");
-const QString cExt = QStringLiteral(".Ryco2022Kvo");
+using file_commands_fixture::cBox52;
+using file_commands_fixture::cExt;
 
 TPITFormul* PIT37Of(TRozliczenie* R, TKogoDanePIT Kogo) {
     for (TPITFormul* f : R->FormulListByClass<uRozliczenie::TPIT37>())
