@@ -32,9 +32,13 @@ TListBoxItemInternal::TListBoxItemInternal(TListBoxInternal* ListBox)
     : QWidget(ListBox->Content()), FTreeViewInternal(ListBox), FRoot(new uiplatform::TLayout(this)) {
     QWidget::setVisible(false); // shown once it is in the list
     setFocusPolicy(Qt::NoFocus);
+    // The text layout takes the pointer so that controls rows put into it (ticks, counts, buttons) get their
+    // clicks; presses and moves on the layout itself and on its label still reach the item (a widget
+    // without tracking would swallow the moves).
     FLayout = new QWidget(this);
-    FLayout->setAttribute(Qt::WA_TransparentForMouseEvents);
+    FLayout->setMouseTracking(true);
     FLabel = new TListBoxItemLabel(FLayout);
+    FLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     FLabel->setWordWrap(true);
     FLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     FLabel->FOnChange = [this](QObject*) { FOnTextChangeList.BroadCast(this); };

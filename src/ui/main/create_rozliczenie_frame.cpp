@@ -447,9 +447,7 @@ TRozliczenieTreeItem::TRozliczenieTreeItem(TRozliczenieTree* InternalListBox, TX
     FMouseMoveTimer = new QTimer(this);
     FMouseMoveTimer->setInterval(1);
     connect(FMouseMoveTimer, &QTimer::timeout, this, [this] { MouseMoveTimerTimer(); });
-    // Beside the item's text layout, not in it: that layout lets the pointer through, and so would
-    // every tick and button of the rows.
-    FContentLayout = new QWidget(this);
+    FContentLayout = new QWidget(TextLayout());
     FContentLayout->setMouseTracking(true);
     const bool kind4 = InternalListBox->RodzajRozliczenia() == 4;
     const TKogoDanePIT kogo = InternalListBox->Kogo();
@@ -573,8 +571,7 @@ void TRozliczenieTreeItem::LayoutRows() {
     const int n = int(FOsobaLayoutList.size());
     if (!n) return;
     const int w = TextLayout()->width();
-    FContentLayout->setGeometry(TextLayout()->x(), 0, w, height());
-    FContentLayout->raise();
+    FContentLayout->setGeometry(0, 0, w, height());
     if (n == 1) {
         FOsobaLayoutList[0]->setGeometry(0, 0, w, height());
         return;

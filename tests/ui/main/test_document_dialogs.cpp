@@ -472,3 +472,22 @@ TEST_F(Dialog0006646Test, NewOrModifyAnswersNewModifyOrCancel) {
         EXPECT_EQ(TNewOrModifyDialog::ShowDialog(window.get()), c.Expected) << c.Name;
     }
 }
+
+// A click that reaches the window as a pointer would, found by its place, unticks a row.
+TEST_F(TworzKorekteTest, APointerClickOnARowsTickUnticksIt) {
+    bool unticked = false;
+    OnNextModal([&](QWidget* W) {
+        auto* d = dynamic_cast<TTworzKorekteForm*>(W);
+        ASSERT_TRUE(d);
+        const auto rows = Rows(d);
+        ASSERT_FALSE(rows.empty());
+        QCheckBox* c = rows.front()->CheckBox();
+        ASSERT_SOON(c->isVisible());
+        QTest::mouseClick(d->windowHandle(), Qt::LeftButton, {}, c->mapTo(d, QPoint(8, c->height() / 2)));
+        QTest::qWait(20);
+        unticked = !c->isChecked();
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    TTworzKorekteForm::ShowFormModal(window.get(), false);
+    EXPECT_TRUE(unticked);
+}
