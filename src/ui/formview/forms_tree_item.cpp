@@ -110,6 +110,9 @@ TFormulTreeViewItem::TFormulTreeViewItem(TFormulTree* FormulTree)
 }
 
 TFormulTreeViewItem::~TFormulTreeViewItem() {
+    // The buttons' handlers reach this row; its children go after it.
+    for (QWidget* w : findChildren<QWidget*>())
+        if (auto* b = dynamic_cast<uFormulComponents::TRectangle*>(w)) b->DropMouseEnterLeave();
     std::erase(FFormulTree->FTreeViewItems, this);
     if (FFormulTree->FDeletingItem == this) FFormulTree->FDeletingItem = nullptr;
     if (FFormulTree->FChangeUSPWItem == this) FFormulTree->FChangeUSPWItem = nullptr;

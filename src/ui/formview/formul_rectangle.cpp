@@ -28,6 +28,12 @@ private:
 
 TRectangle::TRectangle(QWidget* AOwner) : TShapeWidget(AOwner) {}
 
+void TRectangle::DropMouseEnterLeave() {
+    OnMouseEnter = nullptr;
+    OnMouseLeave = nullptr;
+    delete FEnterLeaveFilter.data();
+}
+
 TRectangle::~TRectangle() {
     if (FTabItemRectangle) ColorManager().UnregisterObject(FTabItemRectangle->Shape()->Fill());
 }
@@ -94,7 +100,10 @@ void TRectangle::BuildParts(TComponentType Type) {
         FButtonImage = new uComponents::TImage(FButton);
         SetWidgetAlign(FButtonImage, TWidgetAlign::Client, QMarginsF(2, 2, 2, 2));
         FButtonImage->setAttribute(Qt::WA_TransparentForMouseEvents);
-        if (enter || leave) FButton->installEventFilter(new TEnterLeaveFilter(FButton, enter, leave));
+        if (enter || leave) {
+            FEnterLeaveFilter = new TEnterLeaveFilter(FButton, enter, leave);
+            FButton->installEventFilter(FEnterLeaveFilter);
+        }
         FButton->show();
         FButtonImage->show();
         break;

@@ -4,6 +4,7 @@
 
 #include "ui/controls/flat_progress.h"
 
+#include <QPointer>
 #include <functional>
 
 enum TComponentType { ctDefault = 0, ctTabItem = 1, ctTabControl = 2, ctCheckBox = 3, ctButton = 4 };
@@ -46,6 +47,9 @@ public:
     uComponents::TLabel* CheckBoxLabel() const { return FCheckBoxLabel; }
 
     TUiNotifyEvent OnClick, OnMouseEnter, OnMouseLeave;
+    // Drops the enter and leave handlers: for an owner about to go, since the pointer's enter reaches a
+    // sibling while the owner frees its children.
+    void DropMouseEnterLeave();
     virtual void Click();
     void TabControlResize();
 
@@ -72,6 +76,7 @@ private:
     uComponents::TCheckBox* FCheckBox = nullptr;
     uComponents::TSpeedButton* FButton = nullptr;
     uComponents::TImage* FButtonImage = nullptr;
+    QPointer<QObject> FEnterLeaveFilter; // goes with its button
     uint8_t FBuiltTypes = 0;
 };
 

@@ -303,7 +303,9 @@ void ClickRowButton(TFormulTree* T, TPITFormul* F,
     QTest::mouseMove(row, QPoint(30, row->height() / 2));
     uFormulComponents::TRectangle* b = (row->*Button)();
     ASSERT_TRUE(b->isVisible());
-    QTest::mouseClick(b->Button(), Qt::LeftButton);
+    // Routed by place, as the pointer's click is: nothing of the row may stand over the button.
+    QWidget* top = b->Button()->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, b->Button()->mapTo(top, b->Button()->rect().center()));
 }
 
 } // namespace test_navigation
