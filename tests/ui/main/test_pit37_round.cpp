@@ -57,6 +57,12 @@ QString CountsText(uFormulComponents::TMessagesPanel* P) {
     return QStringLiteral("Błędy: %1, informacje: %2").arg(errors).arg(infos);
 }
 
+// A click routed by place through the window, as the pointer's is.
+void ClickByPlace(QWidget* W) {
+    QWidget* top = W->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, W->mapTo(top, W->rect().center()));
+}
+
 } // namespace test_pit37_round
 using namespace test_pit37_round;
 
@@ -70,12 +76,12 @@ TEST_F(MainFormTest, PIT37RoundFromTheTreesAddMenuToUndoAndRedoOfATypedValue) {
     // The tree's add menu adds the PIT-37; its view, tab and menu item follow.
     TFormulTree* tree = w->FormulTree();
     ASSERT_TRUE(tree && tree->isVisible());
-    QTest::mouseClick(tree->AddFormulButton(), Qt::LeftButton);
+    ClickByPlace(tree->AddFormulButton());
     TFormulMenu* m = tree->FormulMenu();
     ASSERT_TRUE(m->IsOpen());
     TFormulMenuItem* row = MenuRow(m, QStringLiteral("PIT-37"));
     ASSERT_TRUE(row);
-    QTest::mouseClick(row, Qt::LeftButton);
+    ClickByPlace(row);
     ASSERT_SOON(w->ActivePageView());
     TWidokStronFormularzy* v = w->ActivePageView();
     TPITFormul* pit37 = v->GetFormul();
