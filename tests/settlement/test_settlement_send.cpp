@@ -1,3 +1,4 @@
+#include "../platform/eformzublib/recording_wizard.h"
 #include "year_fakes.h"
 
 #include "calc/framework/amount_boxes.h"
@@ -299,18 +300,7 @@ void SetEFormZubLibWizard(IEFormZubLibWizard* Wizard);
 
 namespace settlement_send_end_to_end {
 
-class TWizard : public IEFormZubLibWizard {
-public:
-    QStringList Plan, Failures, Statuses;
-    bool ConfirmPlan(intptr_t, const QStringList& a) override {
-        Plan = a;
-        return true;
-    }
-    void ShowCheckFailures(intptr_t, const QStringList& f) override { Failures = f; }
-    bool AskKwota(intptr_t, int64_t&) override { return false; }
-    void Progress(const QString&, int, int) override {}
-    void ShowStatuses(intptr_t, const QStringList& s) override { Statuses = s; }
-};
+using TWizard = eform_test::TRecordingWizard;
 
 QByteArray Answer(const char* op, const QByteArray& ref, int status, const QByteArray& upo = {}) {
     return "<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body><" + QByteArray(op) +
@@ -366,6 +356,7 @@ TEST(SettlementSendEndToEnd, KindFourThroughOurLibraryToALocalGateway) {
     core.Module = &module;
     platform::RegisterExportFunction(QStringLiteral("GetEFormZubLibMainExIntf"), &GetEFormZubLibMainExIntf);
     TWizard wizard;
+    wizard.Kwota = false; // the core gives the amount
     SetEFormZubLibWizard(&wizard);
     // The program's own definitions, generated from the field maps; no definition folder is set.
     USendToEDeklaracje::TEFormZub::SetProgramIniFile(dir.filePath("none.ini"));

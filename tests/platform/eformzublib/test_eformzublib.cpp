@@ -1,4 +1,5 @@
 #include "../../services/local_server.h"
+#include "recording_wizard.h"
 #include "platform/eformzublib/eform_declaration.h"
 #include "platform/eformzublib/eform_gateway.h"
 #include "platform/eformzublib/eformzublib_intf.h"
@@ -95,22 +96,7 @@ TEST(EFormDeclaration, IdentifierAndPurposeOfFiling) {
     EXPECT_EQ(failures, (QStringList{"F, poz. P_10: brak wymaganej wartości", "F, poz. P_10: niedozwolona wartość"}));
 }
 
-class TWizard : public IEFormZubLibWizard {
-public:
-    QStringList Plan, Failures, Statuses;
-    bool Confirm = true, Kwota = true;
-    bool ConfirmPlan(intptr_t, const QStringList& a) override {
-        Plan = a;
-        return Confirm;
-    }
-    void ShowCheckFailures(intptr_t, const QStringList& f) override { Failures = f; }
-    bool AskKwota(intptr_t, int64_t& k) override {
-        k = 512340000;
-        return Kwota;
-    }
-    void Progress(const QString&, int, int) override {}
-    void ShowStatuses(intptr_t, const QStringList& s) override { Statuses = s; }
-};
+using TWizard = eform_test::TRecordingWizard;
 
 class TSaves : public IEFormZubLibOnSaveData {
 public:

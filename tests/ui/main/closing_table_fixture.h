@@ -3,6 +3,7 @@
 // own definitions, and a gateway of our own on 127.0.0.1.
 #include "main_form_fixture.h"
 
+#include "../../platform/eformzublib/recording_wizard.h"
 #include "../../services/local_server.h"
 #include "check_test_helpers.h"
 
@@ -34,21 +35,7 @@ using A = TZakonczenieButtonAction;
 const QString cErrors =
     QStringLiteral("Uwaga: na rozliczeniu wystąpiły błędy.\r\n\r\nAby powrócić i poprawić błędy, naciśnij \"Tak\".");
 
-class TWizard : public IEFormZubLibWizard {
-public:
-    QStringList Plan, Failures, Statuses;
-    bool ConfirmPlan(intptr_t, const QStringList& a) override {
-        Plan = a;
-        return true;
-    }
-    void ShowCheckFailures(intptr_t, const QStringList& f) override { Failures = f; }
-    bool AskKwota(intptr_t, int64_t& k) override {
-        k = 512340000;
-        return true;
-    }
-    void Progress(const QString&, int, int) override {}
-    void ShowStatuses(intptr_t, const QStringList& s) override { Statuses = s; }
-};
+using TWizard = eform_test::TRecordingWizard;
 
 inline QByteArray Answer(const char* Op, const QByteArray& Ref, int Status, const QByteArray& Upo = {}) {
     return "<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body><" + QByteArray(Op) +
