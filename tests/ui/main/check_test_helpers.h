@@ -20,6 +20,10 @@
 
 namespace check_test_helpers {
 
+// The question of the print and send commands when the settlement has errors.
+const QString cErrors =
+    QStringLiteral("Uwaga: na rozliczeniu wystąpiły błędy.\r\n\r\nAby powrócić i poprawić błędy, naciśnij \"Tak\".");
+
 // Each ExpectBoxes starts a generation; the watchers of an older one stand down.
 inline int& BoxGeneration() {
     static int g = 0;

@@ -32,8 +32,6 @@ namespace closing_table_fixture {
 
 using A = TZakonczenieButtonAction;
 
-const QString cErrors =
-    QStringLiteral("Uwaga: na rozliczeniu wystąpiły błędy.\r\n\r\nAby powrócić i poprawić błędy, naciśnij \"Tak\".");
 
 using TWizard = eform_test::TRecordingWizard;
 

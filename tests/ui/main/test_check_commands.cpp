@@ -15,8 +15,6 @@ namespace test_check_commands {
 
 const QString cPrintLater = QStringLiteral("Wydruk i tworzenie PDF będą dostępne w kolejnej wersji programu.");
 const QString cSendLater = QStringLiteral("Wysyłka do e-Deklaracji będzie dostępna w kolejnej wersji programu.");
-const QString cErrors =
-    QStringLiteral("Uwaga: na rozliczeniu wystąpiły błędy.\r\n\r\nAby powrócić i poprawić błędy, naciśnij \"Tak\".");
 const QString cPayerPrint = QStringLiteral(
     "Uwaga: program nie umożliwia wydruku formularzy od płatnika (tj. PIT-11, PIT-R, PIT-8C, PIT-40A/11A).");
 const QString cPayerSend = QStringLiteral(
