@@ -377,14 +377,8 @@ void TListBoxItemInternal::mouseDoubleClickEvent(QMouseEvent* Event) {
 
 bool TListBoxItemInternal::eventFilter(QObject* Watched, QEvent* Event) {
     if (Watched == FExpandImage && Event->type() == QEvent::MouseButtonPress) {
-        PushBusyCursor();
-        try {
-            SetIsExpanded(!IsExpanded());
-        } catch (...) {
-            PopBusyCursor();
-            throw;
-        }
-        PopBusyCursor();
+        TBusyCursorScope busy;
+        SetIsExpanded(!IsExpanded());
         return true;
     }
     return QWidget::eventFilter(Watched, Event);

@@ -83,28 +83,22 @@ void TOsobaContextButton::Click() {
     if (!FOsobaContextPopup) return;
     IOsobaContextSource& source = OsobaContextSource();
     if (!source.CheckConnectionStability(this)) return;
-    PushBusyCursor();
-    try {
-        TOsobaContextFrame* frame = FOsobaContextPopup->OsobaContextFrame();
-        FOsobaContextPopup->SetActiveButton(this);
-        FOsobaContextPopup->SetOpenBRActive(!FLockWariant && source.OpenBR());
-        const bool tabs = FOsobaContextPopup->OpenBRActive();
-        // Without the office database the persons come from the program's own.
-        if (!tabs && frame->TabIndex() != TOsobaContextFrame::TabRyco) {
-            const QSignalBlocker block(frame->TabControl1);
-            frame->TabControl1->setCurrentIndex(TOsobaContextFrame::TabRyco);
-        }
-        FOsobaContextPopup->SetVisible(true);
-        frame->Rectangle2->setVisible(tabs);
-        frame->Rectangle1->Shape()->SetSides(tabs ? uiplatform::TSides(0)
-                                                  : uiplatform::TSides(uiplatform::sdBottom));
-        frame->Rectangle1->update();
-        UpdateStyle();
-    } catch (...) {
-        PopBusyCursor();
-        throw;
+    TBusyCursorScope busy;
+    TOsobaContextFrame* frame = FOsobaContextPopup->OsobaContextFrame();
+    FOsobaContextPopup->SetActiveButton(this);
+    FOsobaContextPopup->SetOpenBRActive(!FLockWariant && source.OpenBR());
+    const bool tabs = FOsobaContextPopup->OpenBRActive();
+    // Without the office database the persons come from the program's own.
+    if (!tabs && frame->TabIndex() != TOsobaContextFrame::TabRyco) {
+        const QSignalBlocker block(frame->TabControl1);
+        frame->TabControl1->setCurrentIndex(TOsobaContextFrame::TabRyco);
     }
-    PopBusyCursor();
+    FOsobaContextPopup->SetVisible(true);
+    frame->Rectangle2->setVisible(tabs);
+    frame->Rectangle1->Shape()->SetSides(tabs ? uiplatform::TSides(0)
+                                              : uiplatform::TSides(uiplatform::sdBottom));
+    frame->Rectangle1->update();
+    UpdateStyle();
 }
 
 void TOsobaContextButton::Clear() {

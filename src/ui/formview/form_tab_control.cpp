@@ -4,6 +4,7 @@
 #include "ui/formview/forms_tree_item.h"
 
 #include "app/rozliczenie_core.h"
+#include "app/utils.h"
 
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -85,7 +86,7 @@ void TFormulTabControlItem::RefreshCaption() {
 
 void TFormulTabControlItem::ItemClick() {
     {
-        TFormulBusyCursor busy;
+        TBusyCursorScope busy;
         if (FRozliczenieCore && !FFormulList.empty())
             FRozliczenieCore->WidokStronFormularzyActiveByFormul(FFormulList.front());
     }
@@ -187,7 +188,7 @@ void TFormulTabControl::Clear() {
 }
 
 void TFormulTabControl::Update() {
-    TFormulBusyCursor busy;
+    TBusyCursorScope busy;
     TRozliczenieCore* core = FMainForm ? FMainForm->RozliczenieCore() : nullptr;
     TFormulTree* tree = FMainForm ? FMainForm->FormulTree() : nullptr;
     IWidokStronFormularzy* active = core ? core->ActiveWidokStronFormularzy() : nullptr;

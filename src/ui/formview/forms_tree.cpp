@@ -21,14 +21,6 @@
 
 #include <functional>
 
-TFormulBusyCursor::TFormulBusyCursor() {
-    PushBusyCursor();
-}
-
-TFormulBusyCursor::~TFormulBusyCursor() {
-    PopBusyCursor();
-}
-
 namespace forms_tree {
 
 constexpr TAlphaColor LinkColor = 0xFF0000FF;
@@ -666,7 +658,7 @@ void TFormulTree::SkalaChangeTick() {
     FOnFormulSkalaChangeTimer->stop();
     TPITFormul* form = FChangeSkalaFormul;
     FChangeSkalaFormul = nullptr;
-    TFormulBusyCursor busy;
+    TBusyCursorScope busy;
     TRozliczenieCore* core = RozliczenieCore();
     TRozliczenie* r = core ? core->Rozliczenie() : nullptr;
     if (!forms_tree::StillThere(r, form)) return;
@@ -713,7 +705,7 @@ void TFormulTree::USPWChangeTick() {
     TListBoxItemInternal* clicked = FChangeUSPWItem;
     FChangeSkalaFormul = nullptr;
     FChangeUSPWItem = nullptr;
-    TFormulBusyCursor busy;
+    TBusyCursorScope busy;
     TRozliczenieCore* core = RozliczenieCore();
     TRozliczenie* r = core ? core->Rozliczenie() : nullptr;
     if (!forms_tree::StillThere(r, form)) return;

@@ -23,15 +23,6 @@ class TPITFormul;
 class TRozliczenie;
 class TRozliczenieCore;
 
-// The busy cursor for the length of a scope, also when an exception leaves it.
-class TFormulBusyCursor {
-public:
-    TFormulBusyCursor();
-    ~TFormulBusyCursor();
-    TFormulBusyCursor(const TFormulBusyCursor&) = delete;
-    TFormulBusyCursor& operator=(const TFormulBusyCursor&) = delete;
-};
-
 enum TFormulTreeType { fttUndef = 0, fttPodatnika = 1, fttMalzonka = 2, fttWspolnie = 3 };
 
 // CanChange is true on entry; false cancels the change.

@@ -183,16 +183,10 @@ void TRectangle::SetResizeRightSide(bool Value) {
 void TRectangle::Click() {
     if (OnClick) OnClick(this);
     if (FComponentType != ctTabItem) return;
-    PushBusyCursor();
-    try {
-        if (TMainFormInternal* w = TMainFormInternal::FindMainFormByOwner(this))
-            if (TRozliczenieCore* c = w->RozliczenieCore()) c->FormulControlResetFocus();
-        SetTabItemChecked(true);
-    } catch (...) {
-        PopBusyCursor();
-        throw;
-    }
-    PopBusyCursor();
+    TBusyCursorScope busy;
+    if (TMainFormInternal* w = TMainFormInternal::FindMainFormByOwner(this))
+        if (TRozliczenieCore* c = w->RozliczenieCore()) c->FormulControlResetFocus();
+    SetTabItemChecked(true);
 }
 
 void TRectangle::TabControlResize() {

@@ -327,14 +327,8 @@ void TFormulControl::AddKalkulatorHPNButton(TStronaFormularza* Page) {
     b->setGeometry(160, 46, int(std::ceil(w > 0 ? w : 100)), 22);
     b->OnClickList().Add(
         [this](void*) {
-            PushBusyCursor();
-            try {
-                ShowKalkulatorHPN();
-            } catch (...) {
-                PopBusyCursor();
-                throw;
-            }
-            PopBusyCursor();
+            TBusyCursorScope busy;
+            ShowKalkulatorHPN();
         },
         this);
     b->show();

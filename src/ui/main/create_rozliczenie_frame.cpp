@@ -1047,10 +1047,7 @@ void TCreateRozliczenieFrame::SetRodzajRozliczenia(int Value) {
 }
 
 void TCreateRozliczenieFrame::UpdateRodzajRozliczenia() {
-    PushBusyCursor();
-    struct TPop {
-        ~TPop() { PopBusyCursor(); }
-    } pop;
+    TBusyCursorScope busy;
     const bool yearSelected = FYearTab->TabItemChecked();
     TStartLayoutTabButton* tab = KindTab(FRodzajRozliczenia);
     if (!tab) return;
@@ -1216,7 +1213,7 @@ void TCreateRozliczenieFrame::CreateRozliczenieTimerTimer() {
     TMainFormInternal* window = FMainForm;
     TRozliczenieCore* core = window ? window->RozliczenieCore() : nullptr;
     if (FXMLRozliczenie && core) {
-        PushBusyCursor();
+        TBusyCursorScope busy;
         TRozliczenie::TFormulEvent progress;
         if (FFormulCount > 1)
             progress = [this](TPITFormul*) {
@@ -1258,7 +1255,6 @@ void TCreateRozliczenieFrame::CreateRozliczenieTimerTimer() {
             error = QString::fromUtf8(e.what());
         }
         if (TRozliczenie* r = core->Rozliczenie()) r->SetOnCreateFormul({});
-        PopBusyCursor();
     }
     FinishCreation(cancelled);
     if (!error.isEmpty())

@@ -96,10 +96,7 @@ void TMainForm::DoSetRozliczenieVisible(bool Value) {
             return;
         }
     }
-    PushBusyCursor();
-    struct TPop {
-        ~TPop() { PopBusyCursor(); }
-    } pop;
+    TBusyCursorScope busy;
     FCurrentFileName.clear();
     FRozliczenieVisible = Value;
     FSyncingTabStrip = true;
@@ -396,10 +393,7 @@ void TMainForm::DoSetAsystentVisible(bool Value) {
 
 void TMainForm::TabStripChange() {
     if (FSyncingTabStrip) return;
-    PushBusyCursor();
-    struct TPop {
-        ~TPop() { PopBusyCursor(); }
-    } pop;
+    TBusyCursorScope busy;
     const QString items[] = {QStringLiteral("miAsystent"), QStringLiteral("miRozliczenie"), QStringLiteral("miPodsumowanie"),
                              QStringLiteral("miZakonczenie")};
     for (int i = 0; i < 4; ++i)
@@ -438,10 +432,7 @@ bool TMainForm::GetPodsumowanieVisible() const { return FPodsumowanieVisible; }
 
 void TMainForm::SetPodsumowanieVisible(bool Value) {
     if (Value == FPodsumowanieVisible) return;
-    PushBusyCursor();
-    struct TPop {
-        ~TPop() { PopBusyCursor(); }
-    } pop;
+    TBusyCursorScope busy;
     StopUpdateControlsTimer();
     TRozliczenieCore* core = RozliczenieCore();
     if (Value) {

@@ -17,11 +17,6 @@
 
 namespace main_form_check_commands_cpp {
 
-struct TCheckBusyCursor {
-    TCheckBusyCursor() { PushBusyCursor(); }
-    ~TCheckBusyCursor() { PopBusyCursor(); }
-};
-
 // Every weight counts, up to the high ones: a malformed box must stop printing and e-filing as well.
 const QList<TDataTransferErrorWeight>& CheckWeights() {
     static const QList<TDataTransferErrorWeight> w{err_Info, err_Low, err_Mid, err_High};
@@ -72,7 +67,7 @@ bool TMainForm::CheckRozliczenieErrors(bool AskUser, TPITFormul* Formul) {
     TRozliczenieCore* core = RozliczenieCore();
     TRozliczenie* r = core->Rozliczenie();
     if (!r) return false;
-    TCheckBusyCursor busy;
+    TBusyCursorScope busy;
     bool allWas = core->CheckAllErrors();
     const bool summaryWas = core->KomunikatyPodsumowanie();
     // The switches are the settlement's again afterwards, whatever happens in between.

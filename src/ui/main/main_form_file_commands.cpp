@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 namespace main_form_file_commands_cpp {
 
@@ -117,16 +118,6 @@ bool IsOlderLineFile(const QString& FileName) {
         return false;
     }
 }
-
-// A flag raised for the life of the guard and put back as it was.
-struct TRaised {
-    bool& Flag;
-    bool Was;
-    explicit TRaised(bool& F) : Flag(F), Was(F) { Flag = true; }
-    ~TRaised() { Flag = Was; }
-    TRaised(const TRaised&) = delete;
-    TRaised& operator=(const TRaised&) = delete;
-};
 
 } // namespace main_form_file_commands_cpp
 
@@ -219,7 +210,7 @@ void TMainForm::OpenFile(const QString& FileName) {
 }
 
 void TMainForm::ImportZPoprzednichLat() {
-    TRaised importing(FImportOldFile);
+    const QScopedValueRollback importing(FImportOldFile, true);
     Otworz();
 }
 
@@ -400,7 +391,7 @@ bool TMainForm::ConfirmSaveWithoutForms() {
 }
 
 void TMainForm::Zapisz() {
-    TRaised saving(FSaving);
+    const QScopedValueRollback saving(FSaving, true);
     TRozliczenieCore* core = RozliczenieCore();
     TRozliczenie* r = core->Rozliczenie();
     if (!FRozliczenieVisible || !r) return;
@@ -416,7 +407,7 @@ void TMainForm::Zapisz() {
 }
 
 void TMainForm::ZapiszJako(bool Copy, bool Packed) {
-    TRaised saving(FSaving);
+    const QScopedValueRollback saving(FSaving, true);
     TRozliczenieCore* core = RozliczenieCore();
     TRozliczenie* r = core->Rozliczenie();
     if (!FRozliczenieVisible || !r) return;

@@ -26,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 namespace main_form_kind_commands_cpp {
@@ -510,11 +511,7 @@ void TMainForm::UpdateNewRozliczenieSettingTexts() {
 
 void TMainForm::NewRozliczenieSettingChange(int Number, bool Checked) {
     if (FLockNewRozliczenieSettingChange) return;
-    FLockNewRozliczenieSettingChange = true;
-    struct TUnlock {
-        bool& Flag;
-        ~TUnlock() { Flag = false; }
-    } unlock{FLockNewRozliczenieSettingChange};
+    const QScopedValueRollback lock(FLockNewRozliczenieSettingChange, true);
     const auto others = [this](std::initializer_list<int> Numbers) {
         for (int n : Numbers)
             NewRozliczenieSettingCheckBox(n)->setChecked(false);

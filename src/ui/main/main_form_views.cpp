@@ -32,11 +32,6 @@ namespace main_form_views_cpp {
 
 using uComponents::TMenuItem;
 
-struct TPushBusy {
-    TPushBusy() { PushBusyCursor(); }
-    ~TPushBusy() { PopBusyCursor(); }
-};
-
 // The forms of the tree's rows depth first, each with the form of the nearest row above it that has one.
 void CollectTreeForms(const std::vector<TListBoxItemInternal*>& Rows, TPITFormul* Parent,
                       std::vector<std::pair<TPITFormul*, TPITFormul*>>& Out) {
@@ -160,7 +155,7 @@ void TMainForm::AddTabMenuItems(TWidokStronFormularzy* View, TMenuItem* Parent) 
 void TMainForm::RebuildFormulTabs() {
     if (FRebuildingTabs) return;
     FRebuildingTabs = true;
-    TPushBusy busy;
+    TBusyCursorScope busy;
     FFormulTabControlContent->setUpdatesEnabled(false);
     struct TEnd {
         TMainForm* F;
@@ -228,7 +223,7 @@ void TMainForm::RebuildFormulTabs() {
 }
 
 void TMainForm::ActivePageViewChanged() {
-    TPushBusy busy;
+    TBusyCursorScope busy;
     TRozliczenieCore* core = RozliczenieCore();
     TWidokStronFormularzy* v = ActivePageView();
     if (FFormulTabControl) FFormulTabControl->Update();
@@ -420,7 +415,7 @@ void TMainForm::SetMessagesPanelParent(TMessagesPanelPlace Place) {
 
 void TMainForm::SetMessagesVisible(bool Value) {
     if (Value == FMessagessVisible && !FCreating) return;
-    TPushBusy busy;
+    TBusyCursorScope busy;
     const bool any = FMessagesPanel && (FMessagesPanel->MessageCount() > 0 ||
                                         RozliczenieCore()->HiddenMessagesModule()->IsExistsHiddenMessages());
     FMessagessVisible = Value && any;
@@ -580,7 +575,7 @@ void TMainForm::Przywroc() { UndoRedoStep(true); }
 void TMainForm::UndoRedoStep(bool Redo) {
     TRozliczenie* r = RozliczenieCore()->Rozliczenie();
     if (!r || !FRozliczenieVisible) return;
-    TPushBusy busy;
+    TBusyCursorScope busy;
     TWidokStronFormularzy* v = ActivePageView();
     FRedoUndoOpenFormul = v && v->GetFormul() ? v->GetFormul()->InternalID() : QString();
     const auto clear = [this](TRozliczenie*) { ClearFormulTab(); };

@@ -21,6 +21,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -34,14 +35,6 @@ constexpr quint32 cAlternate = 0xFFFFFFE0;
 constexpr int cStatusTextSize = 1 << 20;
 
 QColor Argb(quint32 Value) { return QColor::fromRgba(Value); }
-
-// Sets a value for a scope and puts the old one back, also on an exception.
-template <class T> struct TScopedValue {
-    T& Ref;
-    T Old;
-    TScopedValue(T& R, T V) : Ref(R), Old(R) { Ref = V; }
-    ~TScopedValue() { Ref = Old; }
-};
 
 struct TRowCommand {
     TZakonczenieTable* Table;
@@ -247,7 +240,7 @@ void TZakonczenieTableRow::FitHeight() {
 
 void TZakonczenieTableRow::UpdateUPO() {
     if (!FUPOCheckBox) return;
-    TScopedValue<bool> hold(FUpdatingUPO, true);
+    const QScopedValueRollback hold(FUpdatingUPO, true);
     FUPOCheckBox->setChecked(FUPOCollection && FormulAlive() && FUPOCollection->Count() > 0);
 }
 
@@ -347,12 +340,13 @@ void TZakonczenieTableRow::CheckStatus() {
     int32_t no = 0;
     QString entry, text;
     if (proc) {
-        PushBusyCursor();
         std::vector<char16_t> out(size_t(cStatusTextSize), u'\0'), tx(1024, u'\0');
         const QString ref = FIdRef;
-        ok = proc(intptr_t(m->winId()), reinterpret_cast<const char16_t*>(ref.utf16()), out.data(), int(out.size()),
-                  &no, tx.data(), int(tx.size()), 0, 0) != 0;
-        PopBusyCursor();
+        {
+            TBusyCursorScope busy;
+            ok = proc(intptr_t(m->winId()), reinterpret_cast<const char16_t*>(ref.utf16()), out.data(),
+                      int(out.size()), &no, tx.data(), int(tx.size()), 0, 0) != 0;
+        }
         entry = QString::fromUtf16(out.data());
         text = QString::fromUtf16(tx.data());
     }
