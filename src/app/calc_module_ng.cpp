@@ -18,7 +18,6 @@
 
 namespace calc_module_ng {
 IModuleDownloadServices* gDownloadServices = nullptr;
-constexpr int cMB_ICONERROR = 0x10;
 TCalcModulesNG* gCurrentRegistry = nullptr;
 const TWebsiteModuleList* CurrentWebsiteModuleList() {
     return gCurrentRegistry ? gCurrentRegistry->WebsiteModuleList() : nullptr;
@@ -315,7 +314,7 @@ bool TCalcModuleNG::CanLoad(void* AOwner) {
     if (!answer)
         ShowAppMessageBox(QStringLiteral("Czynność nie może być kontynuowana bez pliku ") + QFileInfo(file).fileName() +
                               u'.',
-                          ApplicationTitle(), calc_module_ng::cMB_ICONERROR);
+                          ApplicationTitle(), MB_ICONERROR);
     return answer;
 }
 

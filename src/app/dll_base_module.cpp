@@ -20,7 +20,6 @@
 #include <unistd.h>
 
 namespace dll_base_module {
-constexpr int cMB_ICONERROR = 0x10;
 std::vector<TDLLBaseModule*>& ModuleList() {
     static std::vector<TDLLBaseModule*> list;
     return list;
@@ -43,7 +42,7 @@ QString& ResourcePrefix() {
 }
 int gRetryDelay = 500;
 
-void ShowError(const QString& Caption, const QString& Text) { ShowAppMessageBox(Text, Caption, cMB_ICONERROR); }
+void ShowError(const QString& Caption, const QString& Text) { ShowAppMessageBox(Text, Caption, MB_ICONERROR); }
 
 } // namespace dll_base_module
 

@@ -33,6 +33,10 @@ QString ApplicationTitle();
 void SetApplicationTitle(const QString& Title);
 int ShowAppMessageBox(const QString& Text, const QString& Caption, int Flags);
 void ShowInfoMessage(const QString& Text);
+// The icon flags of the box, as the platform numbers them.
+constexpr int MB_ICONERROR = 0x10;
+constexpr int MB_ICONQUESTION = 0x20;
+constexpr int MB_ICONWARNING = 0x30;
 constexpr int MB_ICONINFORMATION = 0x40;
 
 // Busy cursors

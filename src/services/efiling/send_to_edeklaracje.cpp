@@ -20,7 +20,6 @@
 namespace send_to_edeklaracje_cpp {
 
 const QString cCRLF = QStringLiteral("\r\n");
-constexpr int cMB_ICONERROR = 0x10;
 // Definitions are some hundred kB at most.
 constexpr qsizetype cDIGXInflateCap = 64 * 1024 * 1024;
 
@@ -249,7 +248,7 @@ QString TEFormZub::GetDIGX(const TResourceModule* Module, const QString& FormSym
                 source = file.readAll();
                 found = true;
             } else {
-                ShowAppMessageBox(file.errorString(), QStringLiteral("eDeklaracje"), cMB_ICONERROR);
+                ShowAppMessageBox(file.errorString(), QStringLiteral("eDeklaracje"), MB_ICONERROR);
             }
         }
     }

@@ -1332,8 +1332,11 @@ int TMainForm::MessageBox(const QString& Text, const QString& Caption, int Icon,
     TMessageBoxButtonArray b;
     for (int i = 0; i < Buttons.size(); ++i) b.push_back(TMessageBoxButton::Create(Buttons[i], false, i == 0, true));
     if (b.empty()) b.push_back(TMessageBoxButton::Create(QStringLiteral("Ok"), false, true, true));
-    const QImage* image = Icon == 0x10 ? Icons().Error : Icon == 0x20 ? Icons().Question
-                        : Icon == 0x30 ? Icons().Warning : Icon == 0x40 ? Icons().Info : nullptr;
+    const QImage* image = Icon == MB_ICONERROR      ? Icons().Error
+                        : Icon == MB_ICONQUESTION   ? Icons().Question
+                        : Icon == MB_ICONWARNING    ? Icons().Warning
+                        : Icon == MB_ICONINFORMATION ? Icons().Info
+                                                     : nullptr;
     const QString r = TMessageBoxForm::Show(this, Caption.isEmpty() ? QApplication::applicationDisplayName() : Caption, Text,
                                             image, b);
     return int(Buttons.indexOf(r));

@@ -7,13 +7,10 @@
 #include "settlement/formul.h"
 #include "settlement/rozliczenie_2022.h"
 #include "ui/controls/icons_module.h"
-#include "ui/controls/message_box.h"
 #include "ui/formview/formul_rectangle.h"
 #include "ui/formview/messages_panel.h"
 #include "ui/main/main_form_windows.h"
 #include "ui/main/zakonczenie_table.h"
-
-#include <QApplication>
 
 namespace main_form_check_commands_cpp {
 
@@ -23,15 +20,9 @@ const QList<TDataTransferErrorWeight>& CheckWeights() {
     return w;
 }
 
-QString Ask(QWidget* Owner, const QString& Text, const QImage* Image, const QStringList& Buttons, int Focused) {
-    TMessageBoxButtonArray b;
-    for (int i = 0; i < Buttons.size(); ++i) b.push_back(TMessageBoxButton::Create(Buttons[i], false, i == Focused, true));
-    return TMessageBoxForm::Show(Owner, QApplication::applicationDisplayName(), Text, Image, b);
-}
-
-void Tell(QWidget* Owner, const QString& Text, const QString& Button = QStringLiteral("Zamknij"),
-          const QImage* Image = KitIcons().Info) {
-    Ask(Owner, Text, Image, {Button}, 0);
+void Tell(uMainForm::TMainForm* Owner, const QString& Text, const QString& Button = QStringLiteral("Zamknij"),
+          int Icon = MB_ICONINFORMATION) {
+    Owner->MessageBox(Text, QString(), Icon, {Button});
 }
 
 std::vector<TPITFormul*> TopLevelForms(TRozliczenie* R) {
@@ -111,11 +102,10 @@ bool TMainForm::CheckRozliczenieErrors(bool AskUser, TPITFormul* Formul) {
         if (!error) return true;
         if (AskUser) {
             // Closed without a button, the box leads back to the errors as "Tak" does.
-            const QString a = Ask(this,
-                                  QStringLiteral("Uwaga: na rozliczeniu wystąpiły błędy.\r\n\r\nAby powrócić i poprawić "
-                                                 "błędy, naciśnij \"Tak\"."),
-                                  KitIcons().Warning, {QStringLiteral("Tak"), QStringLiteral("Nie")}, 0);
-            if (a == QLatin1String("Nie")) return true;
+            const int a = MessageBox(QStringLiteral("Uwaga: na rozliczeniu wystąpiły błędy.\r\n\r\nAby powrócić i "
+                                                    "poprawić błędy, naciśnij \"Tak\"."),
+                                     QString(), MB_ICONWARNING, {QStringLiteral("Tak"), QStringLiteral("Nie")});
+            if (a == 1) return true;
         }
         ShowCheckErrors(Formul, found, allWas);
         return false;
@@ -163,7 +153,7 @@ bool TMainForm::PayerFormsRule(bool Print) {
                                 "PIT-8C, PIT-40A/11A).")
                : QStringLiteral("Uwaga: program nie umożliwia e-wysyłki formularzy od płatnika (tj. PIT-11, PIT-R, "
                                 "PIT-8C, PIT-40A/11A)."),
-         QStringLiteral("Zamknij"), KitIcons().Warning);
+         QStringLiteral("Zamknij"), MB_ICONWARNING);
     return other;
 }
 
@@ -216,8 +206,8 @@ void TMainForm::Wyslij() {
 }
 
 bool TMainForm::SendErrorQuestion(const QString& Text) {
-    return Ask(this, Text + QStringLiteral("\r\n") + QStringLiteral("Czy przerwać?"), KitIcons().Question,
-               {QStringLiteral("Tak"), QStringLiteral("Nie")}, 0) == QLatin1String("Nie");
+    return MessageBox(Text + QStringLiteral("\r\nCzy przerwać?"), QString(), MB_ICONQUESTION,
+                      {QStringLiteral("Tak"), QStringLiteral("Nie")}) == 1;
 }
 
 void TMainForm::SendSave() { Zapisz(); }

@@ -32,10 +32,6 @@
 
 namespace main_form_file_commands_cpp {
 
-constexpr int cFileIconError = 0x10;
-constexpr int cFileIconWarning = 0x30;
-constexpr int cFileIconInfo = 0x40;
-
 TSettingsModule* Settings() { return Core ? Core->SettingsModule() : nullptr; }
 
 THistoryOpenFilesModule* History() { return Core ? Core->HistoryOpenFilesModule() : nullptr; }
@@ -235,7 +231,7 @@ void TMainForm::OpenChosenFile(const QString& FileName, const QString& DialogFil
     SetRozliczenieVisible(false);
     if (FRozliczenieVisible) return;
     if (!QFileInfo(FileName).isFile()) {
-        ShowFileMessage(QStringLiteral("Nie odnaleziono pliku."), cFileIconWarning);
+        ShowFileMessage(QStringLiteral("Nie odnaleziono pliku."), MB_ICONWARNING);
         return;
     }
     FLoadingFile = true;
@@ -250,7 +246,7 @@ void TMainForm::OpenChosenFile(const QString& FileName, const QString& DialogFil
             TImportManager* manager = core->ImportManager();
             std::unique_ptr<TRozliczenie> r = manager ? manager->ImportOldRyco(FileName, message) : nullptr;
             if (!r) {
-                if (!message.trimmed().isEmpty()) ShowFileMessage(message, cFileIconWarning);
+                if (!message.trimmed().isEmpty()) ShowFileMessage(message, MB_ICONWARNING);
                 return;
             }
             core->SetRozliczenie(std::move(r));
@@ -263,7 +259,7 @@ void TMainForm::OpenChosenFile(const QString& FileName, const QString& DialogFil
 
         QString xml, error;
         if (!ReadRozliczenieXMLFile(core, FileName, xml, error)) {
-            ShowFileMessage(error, cFileIconError);
+            ShowFileMessage(error, MB_ICONERROR);
             return;
         }
         const QString rokText = GetRokRozliczeniaFromXML(xml);
@@ -271,14 +267,14 @@ void TMainForm::OpenChosenFile(const QString& FileName, const QString& DialogFil
         const int rok = rokText.trimmed().toInt(&rokOk);
         if (!import) {
             if (!rokOk) {
-                ShowFileMessage(QStringLiteral("Błędny rok zapisanego rozliczenia."), cFileIconError);
+                ShowFileMessage(QStringLiteral("Błędny rok zapisanego rozliczenia."), MB_ICONERROR);
                 return;
             }
             if (rok != year) {
                 QString text = QStringLiteral("Program %appname% może otwierać pliki tylko za %rok% rok.");
                 text.replace(QStringLiteral("%appname%"), ApplicationName());
                 text.replace(QStringLiteral("%rok%"), QString::number(year), Qt::CaseInsensitive);
-                ShowFileMessage(text, cFileIconWarning);
+                ShowFileMessage(text, MB_ICONWARNING);
                 return;
             }
         }
@@ -288,7 +284,7 @@ void TMainForm::OpenChosenFile(const QString& FileName, const QString& DialogFil
         if (!import && !(ownExt && ownYear)) {
             ShowFileMessage(QStringLiteral("Program służy do otwierania plików z rozszerzeniem \".%ext%\".")
                                 .replace(QStringLiteral("%ext%"), DefaultExt()),
-                            cFileIconWarning);
+                            MB_ICONWARNING);
             return;
         }
 
@@ -307,7 +303,7 @@ void TMainForm::OpenChosenFile(const QString& FileName, const QString& DialogFil
             }
             manager->SetImportWithKwotyAutoryzacyjne(was);
             if (!report.trimmed().isEmpty())
-                ShowFileMessage(report, cFileIconInfo, QStringLiteral("Ok"), QStringLiteral("Raport z importu"));
+                ShowFileMessage(report, MB_ICONINFORMATION, QStringLiteral("Ok"), QStringLiteral("Raport z importu"));
             if (!r) return;
             core->SetRozliczenie(std::move(r));
         } else {
@@ -328,7 +324,7 @@ void TMainForm::OpenChosenFile(const QString& FileName, const QString& DialogFil
             if (TRozliczenie* r = core->Rozliczenie()) r->ResetModified();
         }
     } catch (const ERycoError& e) {
-        ShowFileMessage(e.Message(), cFileIconError);
+        ShowFileMessage(e.Message(), MB_ICONERROR);
     }
 }
 
@@ -340,7 +336,7 @@ bool TMainForm::OpenRozliczenieFromXML(const QString& XML) {
     bool ok = false;
     const int year = at >= 0 ? XML.mid(at + attribute.size(), 4).toInt(&ok) : 0;
     if (!ok) {
-        ShowFileMessage(QStringLiteral("Nieprawidłowe dane. Nie zawierają roku rozliczenia."), cFileIconInfo,
+        ShowFileMessage(QStringLiteral("Nieprawidłowe dane. Nie zawierają roku rozliczenia."), MB_ICONINFORMATION,
                         QStringLiteral("Ok"));
         return false;
     }
@@ -348,7 +344,7 @@ bool TMainForm::OpenRozliczenieFromXML(const QString& XML) {
     if (!module) {
         ShowFileMessage(QStringLiteral("Dane są za rok podatkowy %1. Program w tej wersji nie zawiera rozliczenia za rok %1.")
                             .arg(year),
-                        cFileIconInfo, QStringLiteral("Ok"));
+                        MB_ICONINFORMATION, QStringLiteral("Ok"));
         return false;
     }
     TRozliczenieCore* core = RozliczenieCore();
@@ -357,7 +353,7 @@ bool TMainForm::OpenRozliczenieFromXML(const QString& XML) {
         core->SetRozliczenie(core->RozliczenieClass() ? core->RozliczenieClass()(core, XML)
                                                       : TRozliczenie_2022::Recreate(core, XML));
     } catch (const ERycoError& e) {
-        ShowFileMessage(e.Message(), cFileIconError);
+        ShowFileMessage(e.Message(), MB_ICONERROR);
         return false;
     }
     TRozliczenie* r = core->Rozliczenie();
@@ -370,7 +366,7 @@ bool TMainForm::OpenRozliczenieFromXML(const QString& XML) {
 
 bool TMainForm::OpenRozliczenieFromXMLFile(const QString& FileName, bool DeleteAfter) {
     if (!QFileInfo(FileName).isFile()) {
-        ShowFileMessage(QStringLiteral("Nie znalazłem pliku: ") + FileName, cFileIconWarning);
+        ShowFileMessage(QStringLiteral("Nie znalazłem pliku: ") + FileName, MB_ICONWARNING);
         return false;
     }
     const QString xml = ReadUtf8File(FileName);
@@ -387,7 +383,7 @@ bool TMainForm::ConfirmSaveWithoutForms() {
     TRozliczenie* r = RozliczenieCore()->Rozliczenie();
     if (!r || !r->AllPITFormulList().empty()) return true;
     return MessageBox(QStringLiteral("Rozliczenie nie zawiera formularzy, czy kontynuować zapis?"), ApplicationName(),
-                      0x20, {QStringLiteral("Tak"), QStringLiteral("Anuluj")}) == 0;
+                      MB_ICONQUESTION, {QStringLiteral("Tak"), QStringLiteral("Anuluj")}) == 0;
 }
 
 void TMainForm::Zapisz() {
@@ -440,7 +436,7 @@ bool TMainForm::SaveRozliczenie(TRozliczenie* Rozliczenie, const QString& FileNa
             Rozliczenie->ResetModified();
         }
     }
-    if (!written) ShowFileMessage(error.isEmpty() ? QStringLiteral("Nie udało się zapisać pliku.") : error, cFileIconError);
+    if (!written) ShowFileMessage(error.isEmpty() ? QStringLiteral("Nie udało się zapisać pliku.") : error, MB_ICONERROR);
     return written;
 }
 
@@ -525,7 +521,7 @@ void TMainForm::ZmienNazwe() {
     // The move stays in the file's folder and never replaces another file.
     if (IsBlankFileName(clean) || !fi.isAbsolute() || !fi.isFile() || QFileInfo::exists(target) ||
         !QFile::rename(old, target)) {
-        ShowFileMessage(QStringLiteral("Wystąpił błąd podczas zmiany nazwy pliku."), cFileIconError);
+        ShowFileMessage(QStringLiteral("Wystąpił błąd podczas zmiany nazwy pliku."), MB_ICONERROR);
         return;
     }
     if (THistoryOpenFilesModule* h = History()) h->Rename(old, target);
@@ -536,7 +532,7 @@ void TMainForm::KopiujRozliczenie() {
     TRozliczenie* r = RozliczenieCore()->Rozliczenie();
     if (!r) return;
     if (SetClipboardText(r->GetXML()))
-        ShowFileMessage(QStringLiteral("Dane zostały skopiowane do schowka."), cFileIconInfo, QStringLiteral("Ok"));
+        ShowFileMessage(QStringLiteral("Dane zostały skopiowane do schowka."), MB_ICONINFORMATION, QStringLiteral("Ok"));
 }
 
 // ----- the wizards' files -----
@@ -564,7 +560,7 @@ void TMainForm::SaveWizardFile(QObject*, const QString& CollectionSymbol, const 
     // Without the box the statement's data would be lost: nothing is written.
     if (!item) {
         ShowFileMessage(QStringLiteral("Nie można zapisać danych formularza: brak pola ") + Analytic + u'.',
-                        cFileIconError);
+                        MB_ICONERROR);
         return;
     }
     item->SetAsText(Value);

@@ -31,8 +31,6 @@
 
 namespace main_form_kind_commands_cpp {
 
-constexpr int cIconQuestion = 0x20;
-
 int KindYear(TRozliczenieCore* Core) {
     TCalcModuleNG* m = Core ? Core->ActiveCalcModuleNG() : nullptr;
     return m ? m->GetRokPodatkowy() : 2022;
@@ -187,7 +185,7 @@ bool TMainForm::Mantis0005675(int RodzajRozliczenia, TRozliczenie* Rozliczenie) 
         QStringLiteral(" zostanie odznaczony (bez możliwości ponownego zaznaczenia na rozliczeniu "
                        "małżonków).");
     // Closed without an answer: nothing changes.
-    if (MessageBox(text, QString(), cIconQuestion, {QStringLiteral("Tak"), QStringLiteral("Nie")}) != 0)
+    if (MessageBox(text, QString(), MB_ICONQUESTION, {QStringLiteral("Tak"), QStringLiteral("Nie")}) != 0)
         return false;
     r->SetPodatnikBezMalzonka(false);
     return true;
@@ -197,7 +195,7 @@ void TMainForm::FormulTreeOnSkalaChange(QObject*, TPITFormul* PITFormul, bool& C
     auto* pit36 = dynamic_cast<uRozliczenie::TPIT36*>(PITFormul);
     const bool pitd = PITFormul && !PITFormul->FormulListByClass<uRozliczenie::TPITD>().empty();
     const auto ask = [this](const QString& Text) {
-        return MessageBox(Text, QString(), cIconQuestion,
+        return MessageBox(Text, QString(), MB_ICONQUESTION,
                           {QStringLiteral("Tak"), QStringLiteral("Anuluj")}) == 0;
     };
     if (pit36 && pit36->IsExistsPIT36SubFormuls()) {
@@ -555,7 +553,7 @@ void TMainForm::NewRozliczenieSettingTworz() {
     const auto on = [this](int Number) { return NewRozliczenieSettingCheckBox(Number)->isChecked(); };
     const int year = KindYear(RozliczenieCore());
     const auto ok = [this, year](const QString& Text) {
-        MessageBox(WithYear(Text, year), QString(), 0x40, {QStringLiteral("Ok")});
+        MessageBox(WithYear(Text, year), QString(), MB_ICONINFORMATION, {QStringLiteral("Ok")});
     };
     FNewRozliczenieSettingPopup->hide();
     RemovePopupToESCClose(FNewRozliczenieSettingPopup);
@@ -584,7 +582,7 @@ void TMainForm::NewRozliczenieSettingTworz() {
                     "rozliczenie. Jeśli chcesz rozliczyć się wspólnie z współmałżonkiem to odznacz "
                     "\"Podatnik jest osobą samotnie wychowującą dziecko(-ci)\"."),
                 year),
-            QString(), cIconQuestion, {QStringLiteral("Twórz"), QStringLiteral("Powrót")});
+            QString(), MB_ICONQUESTION, {QStringLiteral("Twórz"), QStringLiteral("Powrót")});
         if (answer == 0) kind = 2;
     } else if (on(7)) {
         kind = 2;
