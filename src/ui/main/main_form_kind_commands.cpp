@@ -55,6 +55,13 @@ const char* const cPIT36MalzonekMieszkaniowe[] = {
     "rPIT36.PIT36.PIT36PIT37.Malzonek.PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu.Kwota",
 };
 
+// The window opened last: the copy the sent-form guard made, or the new window of a split.
+uMainForm::TMainForm* NewestWindow(const uMainForm::TMainForm* Than) {
+    auto* w = Core && !Core->MainFormList().empty() ? dynamic_cast<uMainForm::TMainForm*>(Core->MainFormList().back())
+                                                    : nullptr;
+    return w == Than ? nullptr : w;
+}
+
 } // namespace main_form_kind_commands_cpp
 
 namespace uMainForm {
@@ -71,11 +78,7 @@ void TMainForm::NoweRozliczenieRodzaju(int RodzajRozliczenia) {
     const auto restore = [this, RodzajRozliczenia] {
         FLockOpenAddFormulList = false;
         FNewRodzajRozliczenia = 1;
-        if (RodzajRozliczenia == 1) {
-            if (FKindsPopup) FKindsPopup->hide();
-        } else if (FNewRozliczenieSettingPopup) {
-            FNewRozliczenieSettingPopup->hide();
-        }
+        if (RodzajRozliczenia != 1 && FNewRozliczenieSettingPopup) FNewRozliczenieSettingPopup->hide();
     };
     try {
         NoweRozliczenie();
@@ -239,9 +242,8 @@ void TMainForm::ChangePersons(void (TMainForm::*Change)()) {
         return;
     }
     // The guard opened the copy in the newest window; the change waits for that window's next turn.
-    auto* copy = Core && !Core->MainFormList().empty() ? dynamic_cast<TMainForm*>(Core->MainFormList().back())
-                                                       : nullptr;
-    if (!copy || copy == this) return;
+    TMainForm* copy = NewestWindow(this);
+    if (!copy) return;
     auto* timer = new uTimerInternal::TTimer(copy);
     timer->setInterval(1);
     QPointer<TMainForm> target = copy;
@@ -366,10 +368,8 @@ void TMainForm::RozlaczMalzonkowNow() {
     if (malzonek.trimmed().isEmpty()) return;
     TBusyCursorScope busy;
     NoweOkno();
-    auto* other = Core && !Core->MainFormList().empty()
-                      ? dynamic_cast<TMainForm*>(Core->MainFormList().back())
-                      : nullptr;
-    if (!other || other == this) return;
+    TMainForm* other = NewestWindow(this);
+    if (!other) return;
     TRozliczenieCore* core = other->RozliczenieCore();
     core->SetActiveCalcModule(RozliczenieCore()->ActiveCalcModuleNG());
     core->SetRozliczenie(TRozliczenie_2022::Recreate(core, malzonek));
