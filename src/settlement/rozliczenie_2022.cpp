@@ -309,6 +309,8 @@ void TRozliczenie_2022::SetXML(const QString& Value) {
         if (set && !LoadOPPLock()) {
             if (root.attribute("DEFAULTOPPKRS")) set->SetOPP_DefaultKRS(XmlAttr(root, "DEFAULTOPPKRS"));
             if (root.attribute("DEFAULTOPPNAME")) set->SetOPP_DefaultName(XmlAttr(root, "DEFAULTOPPNAME"));
+            if (set->GetOPP_DefaultKRS().isEmpty()) UpdateOPP_DefaultKRS();
+            if (set->GetOPP_DefaultName().isEmpty()) UpdateOPP_DefaultName();
         }
         const QString kwoty = XmlAttr(root, "KWOTYAUTORYZACYJNE").trimmed();
         if (!kwoty.isEmpty()) SetKwotyAutoryzacyjne(kwoty);
