@@ -30,7 +30,6 @@ inline const QString cSettingsForm = QStringLiteral("TSettingsForm");
 inline const QString cKursyWalutForm = QStringLiteral("TKursyWalutForm");
 inline const QString cHelpSearchForm = QStringLiteral("THelpSearchForm");
 inline const QString cFormulNoteForm = QStringLiteral("TFormulTooltipNoteForm");
-inline const QString cCzyWieszZeImages = QStringLiteral("TCzyWieszZeImages");
 // The print and PDF window; the e-filing wizard window (registered when e-filing can show its steps).
 inline const QString cFormulToPrintForm = QStringLiteral("TFormulToPrintForm");
 inline const QString cEDeklaracjeWizard = QStringLiteral("TEDeklaracjeWizardForm");
