@@ -2706,7 +2706,8 @@ bool TPIT28B::PierwszyOsoby() {
     if (!l || l->IndexOf(this) < 0) return true;
     for (int i = 0; i < l->GetCountWithoutCalcInvok(); ++i) {
         auto* a = dynamic_cast<TPIT28B*>(l->GetItem(i));
-        if (a && a->GetKogoDane() == GetKogoDane() && a->GetEnabled()) return a == this;
+        // Disabled annexes count too: a disabled first annex keeps its place and adds nothing.
+        if (a && a->GetKogoDane() == GetKogoDane()) return a == this;
     }
     return false;
 }
