@@ -225,7 +225,6 @@ void TRozliczenie_2022::InitDataTransferSet() {
     UpdateOPP_DefaultKRS();
     UpdateOPP_DefaultName();
     UpdateOPP_DefaultCel();
-    set->SetBuforDanychIdentyfikacyjnychAktywny(true);
     SetKomunikatyPodsumowanie(FRozliczenieCore && FRozliczenieCore->KomunikatyPodsumowanie());
     set->SetCheckAllErrors(FRozliczenieCore && FRozliczenieCore->CheckAllErrors());
 }
@@ -364,8 +363,11 @@ void TRozliczenie_2022::SetXML(const QString& Value) {
                 TIntfPtr<IDataTransferItem> item = getter(p.Get());
                 if (!item) continue;
                 if (const pugi::xml_node e = block.child(name)) {
-                    SetItemValueFromText(item.Get(), XmlAttr(e, "VALUE"));
-                    if (XmlAttr(e, "VALUE").isEmpty() && !FImportDontClearValueOnPodsumowanie) item->SetIsEmpty(true);
+                    const QString value = XmlAttr(e, "VALUE");
+                    // An empty value keeps what is there when the import mode says so.
+                    if (value.isEmpty() && FImportDontClearValueOnPodsumowanie) continue;
+                    SetItemValueFromText(item.Get(), value);
+                    if (value.isEmpty()) item->SetIsEmpty(true);
                     item->SetValueState(TDataTransferValueState(XmlAttr(e, "VALUESTATE").toInt()));
                 } else if (block.attribute(name)) {
                     SetItemValueFromText(item.Get(), XmlAttr(block, name));

@@ -267,7 +267,10 @@ TEST_F(HistoryTest, CharactersOutsideTheAnsiCodePageSurviveAndOldValuesRead) {
         EXPECT_EQ(h.GetFieldSymbol("nazwisko")->Items()->GetItem(0)->Value(), text);
     }
     TSettingsModule s;
-    s.SetHistoryFields(EncodeBase64Text(QStringLiteral("nazwisko=Łódź\r\n")));
+    TFieldHistoryModule older(nullptr);
+    older.GetFieldSymbol("nazwisko")->Items()->Add(QStringLiteral("Łódź"));
+    s.SetHistoryFields(EncodeBase64Text(older.GetAsText()));
+    s.Save();
     TFieldHistoryModule h(&s);
     h.Load();
     ASSERT_EQ(h.GetFieldSymbol("nazwisko")->Items()->Count(), 1);

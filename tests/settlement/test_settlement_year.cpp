@@ -156,7 +156,6 @@ TEST_F(TYearFixture, ANewSetStartsWithTheWindowsSwitches) {
         TRozliczenie_2022 r(&Core, rrMalzonkowRazem);
         IDataTransferSet* set = r.CustomDataTransferSet();
         ASSERT_TRUE(set);
-        EXPECT_TRUE(set->GetBuforDanychIdentyfikacyjnychAktywny());
         EXPECT_EQ(set->GetKomunikatyDanychIdentyfikacyjnychAktywne(), on);
         EXPECT_EQ(set->GetKomunikatyNaZakladcePodsumowaniaAktywne(), on);
         EXPECT_EQ(r.GetKomunikatyPodsumowanie(), on);
@@ -193,7 +192,8 @@ TEST_F(TYearFixture, ImportModesAndADocumentWithoutItsRoot) {
     r.SetXML(emptyName);
     EXPECT_EQ(name->GetAsString(), QStringLiteral("Kowalski"));
     r.SetImportDontClearValueOnPodsumowanie(false);
-    EXPECT_FALSE(r.ImportDontClearValueOnPodsumowanie());
+    r.SetXML(emptyName);
+    EXPECT_TRUE(name->GetAsString().isEmpty());
 }
 
 TEST_F(TYearFixture, ForceCalculateLeavesTheValueStateItFound) {
