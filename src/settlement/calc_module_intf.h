@@ -119,7 +119,4 @@ public:
     // --- the import manager: the application's importing flag and the window's settlement ---
     virtual void SetImporting(bool Value) {}
     virtual TRozliczenie* CurrentRozliczenie() const { return nullptr; }
-
-    // The organisation proposed for the share of the tax (KRS, name, purpose); false when there is none.
-    virtual bool GetDefaultOPPRecord(QString& KRS, QString& Nazwa, QString& Cel) { return false; }
 };

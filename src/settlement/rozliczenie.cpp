@@ -120,37 +120,6 @@ void TRozliczenie::InitDataTransferSet() {
     FLoadingDataRef = 0;
     FSetXMLOnlyValues = FSetXMLOnlyValuesClear = FCreateOnlyFormylStructure = false;
     FLoadOPPLock = FImportDontClearValueOnPodsumowanie = FImportDontPodsumowanie = false;
-    UpdateOPP_DefaultKRS();
-    UpdateOPP_DefaultName();
-    UpdateOPP_DefaultCel();
-}
-
-namespace rozliczenie_cpp {
-// The default organisation as the controller's organisation module proposes it; empty without one.
-struct TDefaultOPP {
-    QString KRS, Nazwa, Cel;
-};
-TDefaultOPP DefaultOPP(IRozliczenieCore* Core) {
-    TDefaultOPP r;
-    if (Core && !Core->GetDefaultOPPRecord(r.KRS, r.Nazwa, r.Cel))
-        r = {};
-    return r;
-}
-} // namespace rozliczenie_cpp
-
-void TRozliczenie::UpdateOPP_DefaultKRS() {
-    if (IDataTransferSet* set = CustomDataTransferSet())
-        set->SetOPP_DefaultKRS(rozliczenie_cpp::DefaultOPP(FRozliczenieCore).KRS);
-}
-
-void TRozliczenie::UpdateOPP_DefaultName() {
-    if (IDataTransferSet* set = CustomDataTransferSet())
-        set->SetOPP_DefaultName(rozliczenie_cpp::DefaultOPP(FRozliczenieCore).Nazwa);
-}
-
-void TRozliczenie::UpdateOPP_DefaultCel() {
-    if (IDataTransferSet* set = CustomDataTransferSet())
-        set->SetOPP_DefaultCel(rozliczenie_cpp::DefaultOPP(FRozliczenieCore).Cel);
 }
 
 void TRozliczenie::UpdateOPP_DefaultKRS() {

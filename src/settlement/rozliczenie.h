@@ -231,10 +231,6 @@ protected:
     virtual void DoSetLoadingData(bool Value) {}
     virtual void MakeDataTransferSet() {}
     virtual void InitDataTransferSet();
-    // The set's default organisation from the controller's organisation module.
-    void UpdateOPP_DefaultKRS();
-    void UpdateOPP_DefaultName();
-    void UpdateOPP_DefaultCel();
     virtual void CreateFormulCollections() {}
     virtual void LoadFromCalc() {}
     virtual void DeepEmpty() {}
