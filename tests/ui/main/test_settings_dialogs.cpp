@@ -3,13 +3,17 @@
 
 #include "main_form_fixture.h"
 
+#include "../../app/sqlite_settings.h"
+
 #include "../../services/local_server.h"
 
+#include "app/database_module.h"
 #include "app/field_history.h"
 #include "app/font_style.h"
 #include "services/app_services_settings.h"
 #include "services/https_client.h"
 #include "services/services_settings.h"
+#include "ui/controls/db_path_form.h"
 #include "ui/controls/flat_buttons.h"
 #include "ui/controls/flat_menu.h"
 #include "ui/controls/history_field_frame.h"
@@ -473,4 +477,84 @@ TEST_F(SettingsDialogTest, TheProxyButtonOpensTheInternetSettingsWhichTheHttpsCl
     EXPECT_FALSE(Unpacked(stored).contains(QStringLiteral("tajne")));
     auto client = CreateHTTPSClient(stored, false);
     EXPECT_EQ(client->Get(QStringLiteral("http://updates.invalid/x")), QStringLiteral("przez proxy"));
+}
+
+// ---- the database folder dialog
+
+
+TEST_F(SettingsDialogTest, TheDatabaseFolderDialogChecksTheChoiceAndGivesTheTrimmedPath) {
+    StartCore();
+    for (const int entries : {0, 2}) {
+        TDBPathForm f(nullptr, entries);
+        EXPECT_EQ(f.Rectangle2->isVisibleTo(&f), entries > 0);
+        EXPECT_EQ(f.height(), entries ? 165 : 135);
+        EXPECT_EQ(f.width(), 633);
+    }
+    EXPECT_TRUE(TDBPathForm::DocumentsFolder().endsWith(QStringLiteral("/Dokumenty Wep/")));
+    EXPECT_TRUE(TDBPathForm::ApplicationDataFolder().endsWith(QStringLiteral("/Kvo_software/R2022/")));
+    const QString folder = dir.filePath(QStringLiteral("inny"));
+    QDir().mkpath(folder);
+    struct TCase {
+        const char* Name;
+        bool Other;
+        QString Typed;
+        QString Box; // empty: the dialog closes
+    };
+    const TCase cases[] = {
+        {"nothing chosen", false, {}, "Należy wybrać jedną z opcji."},
+        {"only blanks", true, "   ", "Ścieżka nie może być pusta."},
+        {"a missing folder", true, folder + "/brak", "Podana plik/ścieżka nie istnieje."},
+        {"an existing folder with blanks around", true, "  " + folder + " ", {}},
+    };
+    for (const TCase& c : cases) {
+        TDBPathForm f(nullptr, 1);
+        ShowForm(f);
+        Picture(&f, QStringLiteral("database-folder"));
+        if (c.Other) {
+            Click(f.RadioButton4);
+            EXPECT_TRUE(f.Edit()->isEnabled());
+            TypeInto(f.Edit()->FlatSearchEdit()->Edit(), c.Typed);
+        } else {
+            EXPECT_FALSE(f.Edit()->isEnabled());
+        }
+        if (!c.Box.isEmpty()) AnswerNextBox(QStringLiteral("Zamknij"));
+        KeyToFocus(&f, Qt::Key_Return);
+        if (c.Box.isEmpty()) {
+            EXPECT_FALSE(f.isVisible()) << c.Name;
+            EXPECT_EQ(f.Result(), folder) << c.Name;
+        } else {
+            EXPECT_TRUE(f.isVisible()) << c.Name;
+            ASSERT_FALSE(boxTexts.isEmpty()) << c.Name;
+            EXPECT_EQ(boxTexts.takeLast(), c.Box) << c.Name;
+        }
+    }
+}
+
+TEST_F(SettingsDialogTest, AnUnreachableDatabaseFolderAsksAndTheChosenFolderGetsTheDatabase) {
+    StoreSettings([&](TSettingsModule& s) {
+        StoreSQLiteConnection(&s, dir.filePath(QStringLiteral("zniknal/folder/RycoZub.sdb")));
+    });
+    StartCore();
+    const QString folder = dir.filePath(QStringLiteral("nowy"));
+    QDir().mkpath(folder);
+    TDataBaseModule module(Core->SettingsModule(), QStringLiteral(RYCO_BIN_DIR "/libRycoZubDB.so"));
+    module.Hooks().GetDBPath = [&module] {
+        return TDBPathForm::GetDBPath(nullptr, module.Settings().DataBaseSettngItemList().Count());
+    };
+    bool asked = false;
+    WhenModal([&](QWidget* M) {
+        auto* f = dynamic_cast<TDBPathForm*>(M);
+        ASSERT_TRUE(f);
+        asked = true;
+        EXPECT_TRUE(f->Rectangle2->isVisible());
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Wybór foldera dla domyślnej bazy danych (SQLite)"));
+        Click(f->RadioButton4);
+        TypeInto(f->Edit()->FlatSearchEdit()->Edit(), folder);
+        QTest::mouseClick(f->AcceptButton(), Qt::LeftButton);
+    });
+    module.SetConnected(true);
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(module.Connected()) << module.LastErrorMessage().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/RycoZub.sdb")));
+    module.SetConnected(false);
 }
