@@ -558,3 +558,24 @@ TEST_F(SettingsDialogTest, AnUnreachableDatabaseFolderAsksAndTheChosenFolderGets
     EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/RycoZub.sdb")));
     module.SetConnected(false);
 }
+
+TEST_F(SettingsDialogTest, AValueOutsideTheCodePageTypedInTheDialogComesBackAfterARestart) {
+    StartCore();
+    {
+        TSettingsForm f;
+        ShowForm(f);
+        SelectTab(&f, f.tiSlowniki);
+        ChooseSlownik(f.HistoryFieldFrame, QStringLiteral("Nazwiska"));
+        KeyToFocus(&f, Qt::Key_Insert);
+        ASSERT_TRUE(f.HistoryFieldFrame->SlownikListBox()->EditingItem());
+        QLineEdit* e = f.HistoryFieldFrame->SlownikListBox()->EditingItem()->Edit()->Edit();
+        QTest::keyClicks(e, QStringLiteral("Nu"));
+        QTest::sendKeyEvent(QTest::Click, e, Qt::Key_Ntilde, QStringLiteral("ñ"), Qt::NoModifier);
+        QTest::keyClicks(e, QStringLiteral("ez"));
+        KeyToFocus(&f, Qt::Key_Return);
+        QTest::mouseClick(f.SaveButton(), Qt::LeftButton);
+    }
+    TCore::Finalize();
+    StartCore();
+    EXPECT_EQ(Values(QStringLiteral("Nazwiska")), QStringList({"Nuñez"}));
+}
