@@ -217,7 +217,8 @@ TEST_F(ImportFormTest, TheAmountChooserGroupsByPersonAndConfirmsOnlyAnAmount) {
     ASSERT_TRUE(first);
     EXPECT_EQ(first->LeftLabel()->text(), QStringLiteral("PIT-37 poz. "));
     EXPECT_EQ(first->CurrencyLabel()->text(), QStringLiteral("1 234,56"));
-    EXPECT_EQ(first->RightLabel()->text(), QStringLiteral("przychód"));
+    // The character after the placeholder goes.
+    EXPECT_EQ(first->RightLabel()->text(), QStringLiteral(" przychód"));
     EXPECT_TRUE(form.PostButton()->isEnabled());
     auto* whole = dynamic_cast<TKwotaAytoryzacyjnaListBoxItem*>(box->ItemByGlobalIndex(2));
     ASSERT_TRUE(whole);
