@@ -124,6 +124,11 @@ void TRozliczenieCore::SetRozliczenie(std::unique_ptr<TRozliczenie> Value) {
     FRozliczenie = std::move(Value);
 }
 
+void TRozliczenieCore::SetKomunikatyPodsumowanie(bool Value) {
+    FKomunikatyPodsumowanie = Value;
+    if (FRozliczenie) FRozliczenie->SetKomunikatyPodsumowanie(Value);
+}
+
 void TRozliczenieCore::SetActiveCalcModule(TCalcModuleNG* Value) {
     if (Value == FActiveCalcModule)
         return;
@@ -1055,6 +1060,23 @@ QString TRozliczenieCore::FooterText() const {
 
 bool TRozliczenieCore::AddDataToFooter() const {
     return Core && Core->SettingsModule() && Core->SettingsModule()->GetAddDataToFooter();
+}
+
+QString TRozliczenieCore::FormFontFamilly() const {
+    return Core && Core->SettingsModule() ? Core->SettingsModule()->SettingsFont().Familly() : QString();
+}
+
+QString TRozliczenieCore::FormFontStyles() const {
+    return Core && Core->SettingsModule() ? FlagsToCommaText(Core->SettingsModule()->SettingsFont().FStyles)
+                                          : QStringLiteral(",,,");
+}
+
+int TRozliczenieCore::FormFontColor() const {
+    return Core && Core->SettingsModule() ? int(Core->SettingsModule()->SettingsFont().FontColor()) : 0;
+}
+
+TNotifyEventList* TRozliczenieCore::OnSettingsSave() {
+    return Core && Core->SettingsModule() ? &Core->SettingsModule()->OnSave() : nullptr;
 }
 
 bool TRozliczenieCore::CheckHiddenMessages() const {

@@ -98,10 +98,11 @@ public:
     TMessageTypeEnum GetHighestErrorItem(IDataTransferItem* DataTransferItem);
     TMessageTypeEnum GetHighestErrorForm(IDataTransferForm* DataTransferForm);
     THiddenMessagesModule* HiddenMessagesModule() const { return FHiddenMessagesModule.get(); }
-    bool CheckAllErrors() const { return FCheckAllErrors; }
+    bool CheckAllErrors() const override { return FCheckAllErrors; }
     void SetCheckAllErrors(bool Value) { FCheckAllErrors = Value; }
-    bool KomunikatyPodsumowanie() const { return FKomunikatyPodsumowanie; }
-    void SetKomunikatyPodsumowanie(bool Value) { FKomunikatyPodsumowanie = Value; }
+    bool KomunikatyPodsumowanie() const override { return FKomunikatyPodsumowanie; }
+    // Also reaches the open settlement's set, so the summary checks run while the summary is shown.
+    void SetKomunikatyPodsumowanie(bool Value);
     bool PodsumowanieControlsLock() const { return FPodsumowanieControlsLock; }
     void SetPodsumowanieControlsLock(bool Value) { FPodsumowanieControlsLock = Value; }
     // The key a message sorts by and the text the panel shows.
@@ -160,6 +161,11 @@ public:
     bool Importing() const override;
     QString FooterText() const override;
     bool AddDataToFooter() const override;
+    // The default form font of the settings; its boxes refresh when the settings are saved.
+    QString FormFontFamilly() const override;
+    QString FormFontStyles() const override;
+    int FormFontColor() const override;
+    TNotifyEventList* OnSettingsSave() override;
     void SetImporting(bool Value) override;
     TRozliczenie* CurrentRozliczenie() const override { return FRozliczenie.get(); }
     QStringList& ProgramHiddenMessages() override;
