@@ -436,7 +436,7 @@ void TRozliczenieCore::RefreshMessagePanel() {
                                                         hidden, 0));
     }
     // 5. a digest of the other forms
-    if (!FMainForm->PodsumowanieVisible() && !FMainForm->CoDalejVisible()) {
+    if (FMainForm && !FMainForm->PodsumowanieVisible() && !FMainForm->CoDalejVisible()) {
         struct TRecord {
             TPITFormul* Formul;
             int Weight;
@@ -560,6 +560,8 @@ IDataBaseModule* TRozliczenieCore::DataBaseModule() const {
 }
 
 int TRozliczenieCore::ShowError(const QString& Text) {
+    // A windowless controller (the import dialog's, perhaps on its worker) shows nothing.
+    if (!FMainForm) return -1;
     return FMainForm->MessageBox(Text, ApplicationTitle(), cIconError, {QStringLiteral("Zamknij")});
 }
 
@@ -1034,6 +1036,8 @@ QString TRozliczenieCore::OnReplaceAnalyticToFieldNumber(const QString& Value) {
 // ----- IRozliczenieCore -----
 
 TMessageAnswer TRozliczenieCore::MessageBox(const QString& Text, bool Question) {
+    // Without a window a question takes its harmless answer and nothing is shown.
+    if (!FMainForm) return Question ? TMessageAnswer::Nie : TMessageAnswer::Zamknij;
     if (Question)
         return FMainForm->MessageBox(Text, ApplicationTitle(), cIconQuestion,
                                      {QStringLiteral("Tak"), QStringLiteral("Nie")}) == 0
@@ -1109,6 +1113,13 @@ void TRozliczenieCore::RefreshWindows(bool AllWindows) {
     for (TMainFormBase* w : Core->MainFormList())
         if (w->RozliczenieCore())
             w->RozliczenieCore()->UpdateControls();
+}
+
+bool TRozliczenieCore::GetKwotaAutoryzacyjna(intptr_t, Currency& Kwota) {
+    int64_t raw = 0;
+    if (!FMainForm || !FMainForm->ShowKwotaAutoryzacyjna(raw)) return false;
+    Kwota.Raw = raw;
+    return true;
 }
 
 std::shared_ptr<void> TRozliczenieCore::LoadSendToEdekLibraries() {

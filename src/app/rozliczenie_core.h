@@ -175,6 +175,7 @@ public:
     void RefreshWindows(bool AllWindows) override;
     // E-filing: the address library first, then the e-form library; freed in the reverse order.
     std::shared_ptr<void> LoadSendToEdekLibraries() override;
+    bool GetKwotaAutoryzacyjna(intptr_t ParentWindowHandle, Currency& Kwota) override;
 
 private:
     struct TMessageList {

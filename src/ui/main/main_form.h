@@ -75,6 +75,9 @@ public:
     bool OpenRozliczenieFromXML(const QString& XML) override;
     bool OpenRozliczenieFromXMLFile(const QString& FileName, bool DeleteAfter) override;
     bool OpenRozliczenieFromClipboard() override;
+    bool ShowImportFormModalOpen(const QString& FileName) override;
+    bool ShowKwotaAutoryzacyjna(int64_t& KwotaRaw) override;
+    void ImportOldSlowniki(int Year, const QString& Library) override;
     void BringToFront() override { SetForegroundWindow(); }
     void Close() override { close(); }
     int MessageBox(const QString& Text, const QString& Caption, int Icon, const QStringList& Buttons) override;
