@@ -24,6 +24,7 @@
 #include "transfer/converter/konwerter_zestawu.h"
 #include "transfer/year/year_registration.h"
 #include "ui/controls/icons_module.h"
+#include "ui/main/kursy_walut_form.h"
 #include "ui/main/main_form.h"
 #include "ui/prefilled/pfr_form.h"
 
@@ -119,6 +120,7 @@ void PrepareCoreFactories() {
     RejestrujEksportyAplikacji();
     RejestrujEFiling();
     SetPFRWindow(&TPFRForm::OpenFormAndReadXML);
+    TKursyWalutForm::RegisterWindow();
     // A host that runs the program as a library passes the same gate; the main window comes with the UI.
     RycoLibraryHooks().StartupGate = [] { return ProcessStartupParams(DefaultStartupGateEnv()); };
 

@@ -4,6 +4,7 @@
 #include "ui/formview/formul_control.h"
 
 #include "app/rozliczenie_core.h"
+#include "app/utils.h"
 #include "settlement/formul.h"
 #include "ui/formview/formularz_pdf.h"
 #include "ui/formview/widok_stron_formularzy.h"
@@ -17,9 +18,6 @@
 #include <cmath>
 #include <mutex>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace render_thread {
 
@@ -27,12 +25,6 @@ namespace render_thread {
 std::timed_mutex& RenderLock() {
     static std::timed_mutex m;
     return m;
-}
-
-void TrimProcessWorkingSet() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
 }
 
 } // namespace render_thread
@@ -83,7 +75,7 @@ TRenderThread::~TRenderThread() {
     if (FWidokStronFormularzy && FWidokStronFormularzy->FRenderThread == this)
         FWidokStronFormularzy->FRenderThread = nullptr;
     if (FFormularzPDF) FFormularzPDF->ReleaseRef();
-    render_thread::TrimProcessWorkingSet();
+    TrimProcessWorkingSet();
 }
 
 void TRenderThread::Cancel() {
