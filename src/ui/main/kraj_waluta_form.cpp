@@ -43,6 +43,40 @@ QStringList LinesOf(TKursWalutModule* Module) {
 
 } // namespace kraj_waluta_form
 
+TGridInternal* TKrajWalutaForm::CreateGrid(QWidget* Parent, const QStringList& Columns, const QList<int>& Widths) {
+    auto* grid = new TGridInternal(Parent);
+    grid->setProperty("StyleLookup", QStringLiteral("customgridstyle"));
+    grid->setColumnCount(int(Columns.size()));
+    grid->setHorizontalHeaderLabels(Columns);
+    for (int c = 0; c < Widths.size(); ++c) grid->setColumnWidth(c, Widths[c]);
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    grid->setShowGrid(true);
+    return grid;
+}
+
+QLabel* TKrajWalutaForm::CreateNoDataLabel(TGridInternal* Grid) {
+    auto* label = new QLabel(QStringLiteral("Brak danych"), Grid);
+    QFont f = label->font();
+    f.setPointSize(15);
+    label->setFont(f);
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("color: grey; background: transparent;"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+QWidget* TKrajWalutaForm::CreateFooterBand(QWidget* Parent, QHBoxLayout*& Layout) {
+    auto* band = new QWidget(Parent);
+    band->setObjectName(QStringLiteral("Footer"));
+    band->setAttribute(Qt::WA_StyledBackground);
+    band->setStyleSheet(QStringLiteral("#Footer{background:#F0F0F0;border-top:1px solid #D0D0D0;}"));
+    Layout = new QHBoxLayout(band);
+    Layout->setContentsMargins(8, 6, 8, 6);
+    Layout->addStretch(1);
+    return band;
+}
+
 bool TKrajWalutaFormResult::IsEmpty() const {
     for (const QString* s : {&PanstwoNazwaSkrocona, &PanstwoNazwaPelna, &KodKraju, &NazwaWaluty, &KodWaluty, &PodJednostka})
         if (!s->trimmed().isEmpty()) return false;
@@ -83,30 +117,12 @@ TKrajWalutaForm::TKrajWalutaForm(QObject* AOwner, TKursWalutModule* Module) : TF
     FSearchEdit = new TFlatSearchEdit(this);
     FSearchEdit->setFixedHeight(22);
     root->addWidget(FSearchEdit);
-    FGrid = new TGridInternal(this);
-    FGrid->setProperty("StyleLookup", QStringLiteral("customgridstyle"));
-    FGrid->setColumnCount(2);
-    FGrid->setHorizontalHeaderLabels({QStringLiteral("Kod waluty"), QStringLiteral("Nazwa kraju")});
-    FGrid->setColumnWidth(0, 100);
-    FGrid->setColumnWidth(1, 400);
-    FGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    FGrid->setShowGrid(true);
+    FGrid = CreateGrid(this, {QStringLiteral("Kod waluty"), QStringLiteral("Nazwa kraju")}, {100, 400});
     root->addWidget(FGrid, 1);
-    FNoDataLabel = new QLabel(QStringLiteral("Brak danych"), FGrid);
-    QFont f = FNoDataLabel->font();
-    f.setPointSize(15);
-    FNoDataLabel->setFont(f);
-    FNoDataLabel->setStyleSheet(QStringLiteral("color: grey; background: transparent;"));
-    FNoDataLabel->setAlignment(Qt::AlignCenter);
-    FNoDataLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    FNoDataLabel = CreateNoDataLabel(FGrid);
 
-    auto* footerBand = new QWidget(this);
-    footerBand->setObjectName(QStringLiteral("Footer"));
-    footerBand->setAttribute(Qt::WA_StyledBackground);
-    footerBand->setStyleSheet(QStringLiteral("#Footer{background:#F0F0F0;border-top:1px solid #D0D0D0;}"));
-    auto* footer = new QHBoxLayout(footerBand);
-    footer->setContentsMargins(8, 6, 8, 6);
-    footer->addStretch(1);
+    QHBoxLayout* footer = nullptr;
+    QWidget* footerBand = CreateFooterBand(this, footer);
     FChooseButton = new TFlatButton(footerBand);
     FChooseButton->SetText(QStringLiteral("Wybierz"));
     if (KitIcons().Checked) FChooseButton->AssignBitmap(KitIcons().Checked);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+class QHBoxLayout;
 class QLabel;
 class TFlatButton;
 class TFlatSearchEdit;
@@ -39,6 +40,12 @@ public:
 
     void RefreshCountryList();
     void Choose();
+
+    // The parts both rate windows share: the grid with its columns, the grey "Brak danych" over it, and the
+    // footer band whose layout takes the buttons after its stretch.
+    static TGridInternal* CreateGrid(QWidget* Parent, const QStringList& Columns, const QList<int>& Widths);
+    static QLabel* CreateNoDataLabel(TGridInternal* Grid);
+    static QWidget* CreateFooterBand(QWidget* Parent, QHBoxLayout*& Layout);
 
 protected:
     void keyPressEvent(QKeyEvent* Event) override;

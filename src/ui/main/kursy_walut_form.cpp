@@ -118,34 +118,16 @@ TKursyWalutForm::TKursyWalutForm(QObject* AOwner, bool SelectionMode, TKursWalut
     FDateErrorBorder->setVisible(false);
     FDateEdit2->installEventFilter(this);
     b->addWidget(SmallLabel(QStringLiteral("Kursy:"), body));
-    FGrid = new TGridInternal(body);
-    FGrid->setProperty("StyleLookup", QStringLiteral("customgridstyle"));
-    FGrid->setColumnCount(4);
-    FGrid->setHorizontalHeaderLabels(
-        {QStringLiteral("data"), QStringLiteral("średni"), QStringLiteral("zakupu"), QStringLiteral("sprzedaży")});
-    FGrid->setColumnWidth(0, 100);
-    for (int c = 1; c < 4; ++c) FGrid->setColumnWidth(c, 90);
-    FGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    FGrid->setShowGrid(true);
+    FGrid = TKrajWalutaForm::CreateGrid(
+        body, {QStringLiteral("data"), QStringLiteral("średni"), QStringLiteral("zakupu"), QStringLiteral("sprzedaży")},
+        {100, 90, 90, 90});
     FGrid->viewport()->installEventFilter(this);
     b->addWidget(FGrid, 1);
-    FNoDataLabel = new QLabel(QStringLiteral("Brak danych"), FGrid);
-    QFont f = FNoDataLabel->font();
-    f.setPointSize(15);
-    FNoDataLabel->setFont(f);
-    FNoDataLabel->setWordWrap(true);
-    FNoDataLabel->setStyleSheet(QStringLiteral("color: grey; background: transparent;"));
-    FNoDataLabel->setAlignment(Qt::AlignCenter);
-    FNoDataLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    FNoDataLabel = TKrajWalutaForm::CreateNoDataLabel(FGrid);
     root->addWidget(body, 1);
 
-    auto* footerBand = new QWidget(this);
-    footerBand->setObjectName(QStringLiteral("Footer"));
-    footerBand->setAttribute(Qt::WA_StyledBackground);
-    footerBand->setStyleSheet(QStringLiteral("#Footer{background:#F0F0F0;border-top:1px solid #D0D0D0;}"));
-    auto* footer = new QHBoxLayout(footerBand);
-    footer->setContentsMargins(8, 6, 8, 6);
-    footer->addStretch(1);
+    QHBoxLayout* footer = nullptr;
+    QWidget* footerBand = TKrajWalutaForm::CreateFooterBand(this, footer);
     if (FSelectionMode) {
         FChooseButton = new TFlatButton(footerBand);
         FChooseButton->SetText(QStringLiteral("Wybierz"));
