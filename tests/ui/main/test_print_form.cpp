@@ -4,7 +4,9 @@
 
 #include "check_test_helpers.h"
 
+#include "services/efiling/send_to_edeklaracje.h"
 #include "settlement/value_text.h"
+#include "transfer/year/transfer_exports.h"
 #include "ui/controls/flat_buttons.h"
 #include "ui/controls/svg_classes.h"
 #include "ui/formview/formul_rectangle.h"
@@ -478,6 +480,57 @@ TEST_F(PrintTest, AReceiptTabIsCaptionedAfterItsForm) {
     });
     EXPECT_TRUE(captions.contains(QStringLiteral("UPO do ") + spouse->FormulName().Caption + QStringLiteral(" małżonka")))
         << captions.join(u'|').toStdString();
+}
+
+// A sent return's receipt has pages of its own: its tab offers them, and the PDF of that tab alone carries the
+// reference number as text.
+TEST_F(PrintTest, ASentReturnsReceiptPrintsWithItsReferenceNumber) {
+    Open(1);
+    pit37 = Add(PIT37);
+    FillReturn(pit37, QStringLiteral("5260250274"), QStringLiteral("Kowalski"));
+    TFormulCollection* upos = TZakonczenieTable::UPOCollectionOf(pit37);
+    ASSERT_TRUE(upos);
+    TPITFormul* upo = upos->AddExternal(kogo_podatnika);
+    ASSERT_TRUE(upo);
+    TEFilingHooks hooks;
+    hooks.FillUPOFields = [](QStringList& Lines, const QString&, const QString&, const QString&) {
+        Lines << QStringLiteral("2=REF-2023-0042") << QStringLiteral("24=PIT-37");
+        return true;
+    };
+    SetEFilingHooks(hooks);
+    upo->DataTransferForm()->FindItem(QStringLiteral("UPOData"))->SetAsString(
+        QStringLiteral("Type=1\r\nStates=200\r\nzip=0\r\nData=") +
+        QString::fromLatin1(QByteArray("\"XML=<a/>,UPO=<b/>\"").toHex().toUpper()) + QStringLiteral("\r\n"));
+    R->Calculate();
+    RejestrujEFiling();
+    ASSERT_EQ(upo->DataTransferForm()->FindItem(2)->GetAsString(), QStringLiteral("REF-2023-0042"));
+    MarkSaved();
+    R->SetAllFormulToPrint();
+    const QString caption = QStringLiteral("UPO do ") + pit37->FormulName().Caption + QStringLiteral(" podatnika");
+    int receiptPages = 0;
+    bool printed = false;
+    WithPrintWindow([&](TPrintForm* p) {
+        int receipt = -1;
+        for (int i = 0; i < p->TabControl()->count(); ++i)
+            if (p->TabControl()->tabText(i) == caption) receipt = i;
+        ASSERT_GE(receipt, 0);
+        auto* tab = p->Tabs()[size_t(receipt)];
+        receiptPages = int(tab->PagesToPrintArray().size());
+        p->TabControl()->setCurrentIndex(receipt);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !tab->Preview().isNull(); }, 5000));
+        Grab(p, QStringLiteral("receipt"));
+        for (size_t t = 0; t < p->Tabs().size(); ++t)
+            if (int(t) != receipt)
+                for (QCheckBox* c : p->Tabs()[t]->PagesToPrintArray()) c->setChecked(false);
+        EXPECT_EQ(p->PagesToPrintCount(), receiptPages);
+        QTest::mouseClick(p->CreatePDFButton(), Qt::LeftButton);
+        printed = p->Printed();
+    });
+    EXPECT_GE(receiptPages, 1);
+    EXPECT_TRUE(printed) << Joined(texts);
+    const TPdfRead read = ReadPdf(Documents() + QStringLiteral("/r.PDF"));
+    EXPECT_EQ(read.Pages, receiptPages);
+    EXPECT_TRUE(read.Texts.join(u' ').contains(QStringLiteral("REF-2023-0042"))) << read.Texts.join(u'|').toStdString();
 }
 
 // One receipt printed from a settlement of its own: the window's file stays; unsaved, declining prints nothing.
