@@ -29,6 +29,7 @@
 #include "ui/controls/icons_module.h"
 #include "ui/controls/message_box.h"
 #include "ui/controls/ucomponents.h"
+#include "ui/main/kursy_walut_form.h"
 #include "ui/main/main_form.h"
 #include "ui/main/update_notice.h"
 #include "ui/prefilled/pfr_form.h"
@@ -110,6 +111,7 @@ void PrepareCoreFactories() {
     RejestrujEksportyAplikacji();
     RejestrujEFiling();
     SetPFRWindow(&TPFRForm::OpenFormAndReadXML);
+    TKursyWalutForm::RegisterWindow();
     // A host that runs the program as a library passes the same gate; the main window comes with the UI.
     RycoLibraryHooks().StartupGate = [] { return ProcessStartupParams(ProgramStartupGateEnv()); };
 

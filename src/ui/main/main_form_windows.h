@@ -29,7 +29,6 @@ namespace uMainFormWindows {
 inline const QString cKursyWalutForm = QStringLiteral("TKursyWalutForm");
 inline const QString cHelpSearchForm = QStringLiteral("THelpSearchForm");
 inline const QString cFormulNoteForm = QStringLiteral("TFormulTooltipNoteForm");
-// The print and PDF window; the e-filing wizard window (registered when e-filing can show its steps).
-inline const QString cFormulToPrintForm = QStringLiteral("TFormulToPrintForm");
+// The e-filing wizard window (registered when e-filing can show its steps).
 inline const QString cEDeklaracjeWizard = QStringLiteral("TEDeklaracjeWizardForm");
 } // namespace uMainFormWindows
