@@ -24,6 +24,8 @@
 #include "transfer/converter/konwerter_zestawu.h"
 #include "transfer/year/year_registration.h"
 #include "ui/controls/icons_module.h"
+#include "ui/guides/przewodnik_data_module.h"
+#include "ui/main/field_tool_windows.h"
 #include "ui/main/main_form.h"
 #include "ui/prefilled/pfr_form.h"
 
@@ -105,6 +107,12 @@ public:
     }
 };
 TModuleDownloadServices gModuleDownloadServices;
+
+// The windows the main window finds by class name.
+void RegisterMainWindows() {
+    RegisterFieldToolWindows();
+    TPrzewodnikDataModule::Create();
+}
 } // namespace main_setup
 
 void PrepareCoreFactories() {
@@ -119,6 +127,7 @@ void PrepareCoreFactories() {
     RejestrujEksportyAplikacji();
     RejestrujEFiling();
     SetPFRWindow(&TPFRForm::OpenFormAndReadXML);
+    main_setup::RegisterMainWindows();
     // A host that runs the program as a library passes the same gate; the main window comes with the UI.
     RycoLibraryHooks().StartupGate = [] { return ProcessStartupParams(DefaultStartupGateEnv()); };
 
