@@ -21,6 +21,7 @@ class TFolderCalcModule : public TCalcModuleNG {
 public:
     explicit TFolderCalcModule(const QString& Folder) : FModule{Folder} {}
     QString GetDLLFileName() override { return QStringLiteral("libNoSuchModule.so"); }
+    void LoadLibrary() override {}
     int GetRokPodatkowy() override { return 2022; }
     QString ModuleName() const override { return QStringLiteral("test"); }
     void SetClassTypes(TImportManagerClass&, TRozliczenieClass&, TPodsumowanieFrameClass&, TPodzialKwotFormClass&) override {}
@@ -162,7 +163,8 @@ TEST_F(HelpTopicsTest, TheSearchWindowListsOpensAndFollowsTopics) {
         dirs = f->TreeView()->topLevelItemCount();
         firstTitle = f->TreeView()->topLevelItem(11)->text(0);
         QTest::keyClicks(f->SearchEdit(), QStringLiteral("darowizna"));
-        ASSERT_SOON(f->TreeView()->topLevelItemCount() < 100 && f->TreeView()->topLevelItemCount() > 0);
+        ASSERT_SOON(!f->SearchTimer()->isActive() && f->TreeView()->topLevelItemCount() > 0 &&
+                    f->TreeView()->topLevelItem(0)->text(0).startsWith(QStringLiteral("Pytanie")));
         hits = f->TreeView()->topLevelItemCount();
         f->TreeView()->clearSelection();
         // A topic with one link, then one with two.
@@ -173,7 +175,9 @@ TEST_F(HelpTopicsTest, TheSearchWindowListsOpensAndFollowsTopics) {
             if (t.endsWith(QStringLiteral(".0")) && !one) one = f->TreeView()->topLevelItem(i);
             if (t.endsWith(QStringLiteral(".1")) && !two) two = f->TreeView()->topLevelItem(i);
         }
-        ASSERT_TRUE(one && two);
+        QStringList titles;
+        for (int i = 0; i < hits; ++i) titles << f->TreeView()->topLevelItem(i)->text(0);
+        ASSERT_TRUE(one && two) << qPrintable(titles.join(QLatin1Char('|')));
         QTest::mouseClick(f->TreeView()->viewport(), Qt::LeftButton, {}, f->TreeView()->visualItemRect(one).center());
         oneLink = f->OtworzButton()->text();
         pageBefore = f->LastURL();

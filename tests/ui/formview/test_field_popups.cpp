@@ -191,8 +191,8 @@ TEST_F(FieldPopupsTest, CalendarReturnsTheClickedDayAndMonthTheMonth) {
         auto* f = TFormulTooltipCalendarForm::Current();
         EXPECT_EQ(f->Calendar()->selectedDate(), QDate(2022, 7, 20));
         QTableView* view = nullptr;
-        QTest::mouseClick(view ? view : (DayCell(f->Calendar(), 9, view), view->viewport()), Qt::LeftButton, {},
-                          DayCell(f->Calendar(), 9, view));
+        const QPoint at = DayCell(f->Calendar(), 9, view);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
     });
     ASSERT_TRUE(ShowMonthTooltip(nullptr, QString(), month));
     SetRycoToday(QDate());

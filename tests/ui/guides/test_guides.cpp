@@ -97,7 +97,7 @@ TEST_F(GuidesTest, OneJobAllYearGivesThreeThousandAndTheSummaryCapsTwoJobs) {
     EXPECT_EQ(r.limit, Zl(3000));
     EXPECT_FALSE(r.wiele);
     EXPECT_FALSE(r.dojazd);
-    EXPECT_EQ(r.tx, QStringLiteral("12 * 250,00 zł + 0 * 300,00 zł = 3 000,00 zł"));
+    EXPECT_EQ(r.tx, QStringLiteral("12 * 250,00 zł + 0 * 300,00 zł = 3\u00A0000,00 zł"));
     EXPECT_FALSE(e->l_max()->isVisible());
     guide->grab().save(QStringLiteral(RYCO_TEST_OUTPUT_DIR "/fieldtools/przewodnik-etaty.png"));
 
@@ -116,7 +116,7 @@ TEST_F(GuidesTest, OneJobAllYearGivesThreeThousandAndTheSummaryCapsTwoJobs) {
     ASSERT_TRUE(s);
     EXPECT_EQ(guide->bNext()->text(), QStringLiteral("Zastosuj"));
     EXPECT_TRUE(guide->bCancel()->isVisible());
-    EXPECT_EQ(s->l_kwotaKosztow_value()->text(), QStringLiteral("4 500,00 zł"));
+    EXPECT_EQ(s->l_kwotaKosztow_value()->text(), QStringLiteral("4\u00A0500,00 zł"));
     EXPECT_EQ(s->l_WieleEtatow_value()->text(), QStringLiteral("tak"));
     EXPECT_EQ(s->l_Dojazdy_value()->text(), QStringLiteral("nie"));
     guide->grab().save(QStringLiteral(RYCO_TEST_OUTPUT_DIR "/fieldtools/przewodnik-podsumowanie.png"));

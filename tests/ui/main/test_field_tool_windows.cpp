@@ -33,6 +33,8 @@ TEST_F(FieldToolWindowsTest, TheFocusedBoxsNoteIsSavedWithTheFileAndUndone) {
     ASSERT_TRUE(pit37);
     w->FormulTreeUpdate();
     TypeIntoBox(w, QStringLiteral("52"), QStringLiteral("100"));
+    // Back onto box 52, which the Tab left.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
     TMenuItem* menu = w->MenuItem(QStringLiteral("miNotatka"));
     ASSERT_TRUE(menu);
     w->UpdateFieldMenu();
