@@ -7,6 +7,7 @@
 #include "ui/formview/formul_control.h"
 #include "ui/formview/formul_tooltip_note_form.h"
 #include "ui/formview/html_table_maker.h"
+#include "ui/formview/strona_formularza.h"
 #include "ui/formview/popup_busy_guard.h"
 
 #include "app/rozliczenie_core.h"

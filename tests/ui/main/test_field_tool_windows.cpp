@@ -2,6 +2,9 @@
 // and the users' questions entry, off without a collection for the year.
 #include "file_commands_fixture.h"
 
+#include "app/core.h"
+#include "import/help_file_module.h"
+#include "ui/controls/browser_windows.h"
 #include "ui/controls/expander_flat_button.h"
 #include "ui/formview/formul_tooltip_note_form.h"
 #include "ui/main/field_tool_windows.h"
@@ -68,4 +71,32 @@ TEST_F(FieldToolWindowsTest, TheFocusedBoxsNoteIsSavedWithTheFileAndUndone) {
     w->MenuItem(QStringLiteral("miHistory0"))->trigger();
     ASSERT_TRUE(w->RozliczenieVisible());
     EXPECT_EQ(Item(FirstPIT37(w), cBox52)->GetNote(), QStringLiteral("umowa z maja"));
+}
+
+TEST_F(FieldToolWindowsTest, HelpItemsWithoutTheirTextsSaySoInTheirWindow) {
+    StartCore();
+    TMainForm* w = NewWindow();
+    auto* help = static_cast<THelpFileModule*>(Core->Module(TCoreModuleKind::cmHelpFile).get());
+    ASSERT_TRUE(help);
+    InstallBrowserWindowHooks(*help);
+    QList<QUrl> opened;
+    platform::ShellServices().OpenUrl = [&](const QUrl& U) {
+        opened << U;
+        return true;
+    };
+    for (const char* item : {"miJakiFormularzWybrac", "miLimityIWskazniki", "miOPodatkuOdOsobFizycznych"}) {
+        TMenuItem* m = w->MenuItem(QLatin1String(item));
+        ASSERT_TRUE(m) << item;
+        m->trigger();
+        auto* form = w->findChild<TFormulTooltipWebBrowserForm*>();
+        ASSERT_TRUE(form || !opened.isEmpty()) << item; // a window, or the encyclopedia's page
+        if (!form) continue;
+        const QString text = form->WebBrowser()->toPlainText();
+        EXPECT_FALSE(text.trimmed().isEmpty()) << item;
+        if (QLatin1String(item) == QLatin1String("miOPodatkuOdOsobFizycznych"))
+            EXPECT_TRUE(text.contains(QStringLiteral("nie jest dołączony do tej wersji programu"))) << qPrintable(text);
+        form->close();
+        delete form;
+    }
+    platform::ShellServices().OpenUrl = nullptr;
 }
