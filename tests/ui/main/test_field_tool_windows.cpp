@@ -74,11 +74,17 @@ TEST_F(FieldToolWindowsTest, TheFocusedBoxsNoteIsSavedWithTheFileAndUndone) {
 }
 
 TEST_F(FieldToolWindowsTest, HelpItemsWithoutTheirTextsSaySoInTheirWindow) {
+    auto& factory = CoreFactories().Modules[TCoreModuleKind::cmHelpFile];
+    const auto saved = factory;
+    factory = [](TCore&) -> std::shared_ptr<void> {
+        auto m = std::make_shared<THelpFileModule>();
+        InstallBrowserWindowHooks(*m);
+        return m;
+    };
     StartCore();
+    CoreFactories().Modules[TCoreModuleKind::cmHelpFile] = saved;
     TMainForm* w = NewWindow();
-    auto* help = static_cast<THelpFileModule*>(Core->Module(TCoreModuleKind::cmHelpFile).get());
-    ASSERT_TRUE(help);
-    InstallBrowserWindowHooks(*help);
+    ASSERT_TRUE(Core->Module(TCoreModuleKind::cmHelpFile));
     QList<QUrl> opened;
     platform::ShellServices().OpenUrl = [&](const QUrl& U) {
         opened << U;
