@@ -1063,6 +1063,23 @@ bool TRozliczenieCore::AddDataToFooter() const {
     return Core && Core->SettingsModule() && Core->SettingsModule()->GetAddDataToFooter();
 }
 
+QString TRozliczenieCore::FormFontFamilly() const {
+    return Core && Core->SettingsModule() ? Core->SettingsModule()->SettingsFont().Familly() : QString();
+}
+
+QString TRozliczenieCore::FormFontStyles() const {
+    return Core && Core->SettingsModule() ? FlagsToCommaText(Core->SettingsModule()->SettingsFont().FStyles)
+                                          : QStringLiteral(",,,");
+}
+
+int TRozliczenieCore::FormFontColor() const {
+    return Core && Core->SettingsModule() ? int(Core->SettingsModule()->SettingsFont().FontColor()) : 0;
+}
+
+TNotifyEventList* TRozliczenieCore::OnSettingsSave() {
+    return Core && Core->SettingsModule() ? &Core->SettingsModule()->OnSave() : nullptr;
+}
+
 bool TRozliczenieCore::CheckHiddenMessages() const {
     return !Core || !Core->SettingsModule() || Core->SettingsModule()->GetCheckHiddenMessages();
 }

@@ -164,6 +164,11 @@ public:
     bool Importing() const override;
     QString FooterText() const override;
     bool AddDataToFooter() const override;
+    // The default form font of the settings; its boxes refresh when the settings are saved.
+    QString FormFontFamilly() const override;
+    QString FormFontStyles() const override;
+    int FormFontColor() const override;
+    TNotifyEventList* OnSettingsSave() override;
     void SetImporting(bool Value) override;
     TRozliczenie* CurrentRozliczenie() const override { return FRozliczenie.get(); }
     QStringList& ProgramHiddenMessages() override;

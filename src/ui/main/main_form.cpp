@@ -12,6 +12,7 @@
 #include "import/help_file_module.h"
 #include "platform/settings_store.h"
 #include "settlement/rozliczenie.h"
+#include "ui/controls/settings_form.h"
 #include "ui/controls/browser_windows.h"
 #include "ui/controls/flat_buttons.h"
 #include "ui/controls/flat_menu.h"
@@ -914,8 +915,7 @@ void TMainForm::BuildMenu() {
     AddMenu(upd, QStringLiteral("miSzegolyAktualizacji"), QStringLiteral("Zobacz szczegóły"));
     upd->SetVisible(false);
     AddMenu(m, QStringLiteral("miUstawienia"), QStringLiteral("Ustawienia programu"), 0,
-            [this] { ShowMainFormWindow(uMainFormWindows::cSettingsForm, this); })
-        ->SetEnabled(IsMainFormWindowRegistered(uMainFormWindows::cSettingsForm));
+            [this] { TSettingsForm::ShowFormModal(this); });
     AddMenu(m, QStringLiteral("miSep3"), QStringLiteral("-"));
     AddMenu(m, QStringLiteral("miZamknijRozliczenie"), QStringLiteral("Zamknij rozliczenie"), 0,
             [this] { SetRozliczenieVisible(false); });

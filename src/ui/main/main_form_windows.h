@@ -26,7 +26,6 @@ QWidget* CreateMainFormFrame(const QString& ClassName, QWidget* Parent);
 
 // The class names the main window asks for.
 namespace uMainFormWindows {
-inline const QString cSettingsForm = QStringLiteral("TSettingsForm");
 inline const QString cKursyWalutForm = QStringLiteral("TKursyWalutForm");
 inline const QString cOPPListForm = QStringLiteral("TOPPListForm");           // "choose" or "browse"
 inline const QString cStartForm = QStringLiteral("TStartForm");               // "first-run" or "foreword"
