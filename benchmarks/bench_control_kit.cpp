@@ -14,6 +14,7 @@
 #include "app/field_history.h"
 #include "app/settings_module.h"
 #include "calc/framework/settlement_structure.h"
+#include "import/import_registration.h"
 #include "platform/settings_store.h"
 #include "transfer/year/year_registration.h"
 
@@ -147,6 +148,10 @@ static void BM_SettingsDialogOpenAndChooseDictionary(benchmark::State& state) {
     App();
     platform::TSettingsStore::SetRootFolder(dir.filePath(QStringLiteral("settings")));
     TCore::SetRuntimeFolder(dir.filePath(QStringLiteral("run")));
+    TDLLBaseModule::SetProgramFolder(QStringLiteral(RYCO_BIN_DIR));
+    RejestrujKlasyRoku2022();
+    RejestrujRozliczenie2022();
+    RejestrujEksportyImportu(); // the address dictionaries the core binds
     TCore::Initialize();
     const QStringList names = THistoryFieldFrame::SlownikiNames();
     if (names.size() != 42 || !Core || !Core->FieldHistoryModule()) {

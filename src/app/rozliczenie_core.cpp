@@ -1,4 +1,5 @@
 #include "app/rozliczenie_core.h"
+#include "app/opp_module.h"
 #include "app/tematy_module.h"
 #include "app/send_to_edek_lib.h"
 
@@ -1125,4 +1126,16 @@ std::shared_ptr<void> TRozliczenieCore::LoadSendToEdekLibraries() {
     libraries->Adr = std::make_unique<TUSADRLib>();
     libraries->EForm = std::make_unique<TSendToEdekLib>();
     return libraries;
+}
+
+bool TRozliczenieCore::GetDefaultOPPRecord(QString& KRS, QString& Nazwa, QString& Cel) {
+    TOPPModule* m = Core ? Core->OPPModule() : nullptr;
+    if (!m)
+        return false;
+    TOPPRecord r;
+    m->GetDefaultOPPRecord(QString(), false, r);
+    KRS = r.KRS;
+    Nazwa = r.Nazwa;
+    Cel = r.Cel;
+    return !r.IsEmpty();
 }

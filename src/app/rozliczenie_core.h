@@ -171,6 +171,7 @@ public:
     TNotifyEventList* OnSettingsSave() override;
     void SetImporting(bool Value) override;
     TRozliczenie* CurrentRozliczenie() const override { return FRozliczenie.get(); }
+    bool GetDefaultOPPRecord(QString& KRS, QString& Nazwa, QString& Cel) override;
     QStringList& ProgramHiddenMessages() override;
     void SaveProgramHiddenMessages(const QString& CommaText) override;
     QStringList* ActivePageViewHiddenMessages() override;

@@ -90,8 +90,8 @@ TEST_F(MainFormTest, RecentFilesFollowTheListAndClearingAsksFirst) {
     EXPECT_FALSE(recent->isEnabled());
     EXPECT_FALSE(w->CornerButton(6)->isEnabled());
     Core->HistoryOpenFilesModule()->Add(dir.filePath(QStringLiteral("x.Ryco2022Kvo")));
-    QTest::qWait(20); // rebuilt on the next turn of the loop
-    EXPECT_EQ(recent->Items().size(), 3u);
+    // Rebuilt on a later turn of the loop.
+    QTRY_COMPARE(recent->Items().size(), size_t(3));
     EXPECT_TRUE(w->CornerButton(6)->isEnabled());
 
     AnswerNextBox(QStringLiteral("Nie"));
