@@ -1,5 +1,6 @@
 #include "app/rozliczenie_core.h"
 #include "app/opp_module.h"
+#include "app/tematy_module.h"
 #include "app/send_to_edek_lib.h"
 
 #include "app/compression.h"
@@ -102,6 +103,8 @@ void TMainFormBase::CreateRozliczenieCore() {
 TRozliczenieCore::TRozliczenieCore(TMainFormBase* MainForm, TCalcModulesNG* Modules)
     : FMainForm(MainForm), FModules(Modules ? Modules : (Core ? Core->CalcModulesNG() : nullptr)) {
     FHiddenMessagesModule = std::make_unique<THiddenMessagesModule>(this);
+    FTematyModule = std::make_unique<TTematyModule>(this);
+    FOnActiveCalcModuleChangeList.Add([this](void*) { FTematyModule->Reload(); }, FTematyModule.get());
     FOnWidokStronFormularzyActiveChange.Add([this](void*) { FActiveWidokStronFormularzy = nullptr; }, this);
     if (Core && Core->SettingsModule())
         FZoom = Core->SettingsModule()->GetFormulZoom();
@@ -116,6 +119,8 @@ TRozliczenieCore::~TRozliczenieCore() {
     FRozliczenie.reset();
     FImportManager.reset();
     FHiddenMessagesModule.reset();
+    FOnActiveCalcModuleChangeList.Remove(FTematyModule.get());
+    FTematyModule.reset();
     FOnWidokStronFormularzyActiveChange.Remove(this);
 }
 

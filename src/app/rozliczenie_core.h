@@ -16,6 +16,7 @@
 #include <vector>
 
 class IDataBaseModule;
+class TTematyModule;
 class QTimer;
 
 class TRozliczenieCore : public IRozliczenieCore {
@@ -40,6 +41,8 @@ public:
     void SaveActiveCalcModule() { FSavedCalcModule = FActiveCalcModule; }
     void RestoreActiveCalcModule();
     TNotifyEventList& OnActiveCalcModuleChange() { return FOnActiveCalcModuleChangeList; }
+    // The users' questions of the active module's year; reloaded when the module changes.
+    TTematyModule* TematyModule() const { return FTematyModule.get(); }
     TImportManager* ImportManager();
     const TRozliczenieClass& RozliczenieClass() const { return FRozliczenieClass; }
     const TPodzialKwotFormClass& PodzialKwotFormClass() const { return FPodzialKwotFormClass; }
@@ -205,6 +208,7 @@ private:
     bool FCheckAllErrors = false;
     bool FKomunikatyPodsumowanie = false;
     std::unique_ptr<THiddenMessagesModule> FHiddenMessagesModule;
+    std::unique_ptr<TTematyModule> FTematyModule;
     TNotifyEventList FOnAfterUpdateControls;
     TNotifyEventList FOnWidokStronFormularzyFree;
     TNotifyEventList FOnWidokStronFormularzyActiveChange;

@@ -30,6 +30,8 @@
 #include "ui/controls/message_box.h"
 #include "ui/controls/ucomponents.h"
 #include "ui/main/kursy_walut_form.h"
+#include "ui/guides/przewodnik_data_module.h"
+#include "ui/main/field_tool_windows.h"
 #include "ui/main/main_form.h"
 #include "ui/main/update_notice.h"
 #include "ui/prefilled/pfr_form.h"
@@ -97,6 +99,12 @@ public:
     }
 };
 TModuleDownloadServices gModuleDownloadServices;
+
+// The windows the main window finds by class name.
+void RegisterMainWindows() {
+    RegisterFieldToolWindows();
+    TPrzewodnikDataModule::Create();
+}
 } // namespace main_setup
 
 void PrepareCoreFactories() {
@@ -112,6 +120,7 @@ void PrepareCoreFactories() {
     RejestrujEFiling();
     SetPFRWindow(&TPFRForm::OpenFormAndReadXML);
     TKursyWalutForm::RegisterWindow();
+    main_setup::RegisterMainWindows();
     // A host that runs the program as a library passes the same gate; the main window comes with the UI.
     RycoLibraryHooks().StartupGate = [] { return ProcessStartupParams(ProgramStartupGateEnv()); };
 

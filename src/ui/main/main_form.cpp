@@ -8,6 +8,7 @@
 #include "app/opp_module.h"
 #include "app/process_message_receiver.h"
 #include "app/rozliczenie_core.h"
+#include "app/tematy_module.h"
 #include "app/settings_module.h"
 #include "app/utils.h"
 #include "calc/framework/exception.h"
@@ -1104,9 +1105,15 @@ void TMainForm::BuildMenu() {
         "IndexUPO.html");
     act("miOWymianieInformacjiWSprawachPodatkowych", QStringLiteral("O wymianie informacji w sprawach podatkowych"),
         "UmowyOWymianie_ZIP", "Index.html");
-    AddMenu(p, QStringLiteral("miPytaniaUzytkownikow"), QStringLiteral("Pytania użytkowników"), 0, [this] {
-        ShowMainFormWindow(uMainFormWindows::cHelpSearchForm, this);
-    });
+    // Only while the year has a collection of users' questions.
+    TMenuItem* pytania = AddMenu(p, QStringLiteral("miPytaniaUzytkownikow"), QStringLiteral("Pytania użytkowników"), 0,
+                                 [this] { ShowMainFormWindow(uMainFormWindows::cHelpSearchForm, this); });
+    const auto pytaniaEnabled = [this, pytania] {
+        TTematyModule* t = RozliczenieCore() ? RozliczenieCore()->TematyModule() : nullptr;
+        pytania->SetEnabled(t && t->Active() && IsMainFormWindowRegistered(uMainFormWindows::cHelpSearchForm));
+    };
+    pytaniaEnabled();
+    QObject::connect(p->menu(), &QMenu::aboutToShow, this, pytaniaEnabled);
     AddMenu(p, QStringLiteral("miForumProgramu"), QStringLiteral("Forum programu"), 0, [] {
         const QString a = LinkAddress(QStringLiteral("Forum"));
         if (!a.isEmpty()) ShellOpen(a);
