@@ -7,6 +7,7 @@
 #include "ui/main/update_notice.h"
 
 #include "app/core.h"
+#include "app/history_open_files_module.h"
 #include "app/process_message_receiver.h"
 #include "app/rozliczenie_core.h"
 #include "app/settings_module.h"
@@ -25,6 +26,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGraphicsOpacityEffect>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
