@@ -250,12 +250,18 @@ TEST_F(KursyWalutTest, AFailedFetchClosesTheWindow) {
     TMainForm* w = NewWindow();
     QString error;
     QPointer<TKursyWalutForm> window;
+    auto closeBox = [&](QWidget* box) {
+        if (auto* b = dynamic_cast<TMessageBoxForm*>(box)) error = b->LabelText()->text();
+        box->close();
+    };
     dialog_test_helpers::OnNextModal([&](QWidget* m) {
+        // Under load the refused fetch may already show its box when the watcher first looks.
+        if (dynamic_cast<TMessageBoxForm*>(m)) {
+            closeBox(m);
+            return;
+        }
         window = dynamic_cast<TKursyWalutForm*>(m);
-        dialog_test_helpers::OnNextModal([&](QWidget* box) {
-            if (auto* b = dynamic_cast<TMessageBoxForm*>(box)) error = b->LabelText()->text();
-            box->close();
-        });
+        dialog_test_helpers::OnNextModal(closeBox);
     });
     TKursyWalutForm::ShowFormModal(w);
     EXPECT_FALSE(error.isEmpty());
