@@ -1,5 +1,8 @@
 #include "app/ext_json.h"
 
+#include "settlement/value_text.h"
+#include "transfer/data_transfer_intf.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -191,4 +194,39 @@ TSumatorItemJSON TSumatorJSON::AddSumatorItem() {
 
 TFieldJSON TFieldsJSON::AddField() {
     return TFieldJSON(FValue ? &ext_json_cpp::AppendObject(Array(QStringLiteral("Fields"))) : nullptr);
+}
+
+void ApplyFieldJSON(TFieldJSON Field, IDataTransferItem* Item) {
+    if (Field.SumatorCount() > 0) {
+        TIntfPtr<IDataTransferSumator> s = Item->GetSumator();
+        if (!s) return;
+        s->Clear();
+        for (int r = 0; r < Field.SumatorCount(); ++r) {
+            const TSumatorItemJSON row = Field.GetSumatorItem(r);
+            TExtJSONValue* element = row.TExtJSONObject::Value();
+            if (!element || element->Kind != TExtJSONValue::TKind::Object) continue;
+            s->Add(row.Description(), row.Value(), row.Calculated());
+        }
+        s->Store();
+        return;
+    }
+    const QString input = Field.InputValue();
+    SetItemValueFromText(Item, input);
+    Item->SetInputValue(input);
+}
+
+void WriteFieldJSON(TFieldJSON Field, IDataTransferItem* Item) {
+    Field.SetAnalytic(Item->GetAnalytic().toUpper());
+    Field.SetInputValue(Item->GetInputValue());
+    Field.SetOutputValue(GetItemFormattedText(Item));
+    Field.SetIsResultField(Item->IsResultField());
+    TIntfPtr<IDataTransferSumator> s = Item->GetSumator();
+    for (int r = 0; s && r < s->Count(); ++r) {
+        TIntfPtr<IDataTransferSumatorItem> row = s->GetItem(r);
+        if (!row) continue;
+        TSumatorItemJSON out = Field.AddSumatorItem();
+        out.SetDescription(row->GetDescription());
+        out.SetValue(row->GetValue());
+        out.SetCalculated(row->GetCalculated());
+    }
 }

@@ -119,3 +119,10 @@ public:
 private:
     TExtJSONValue FRoot;
 };
+
+class IDataTransferItem;
+// One box as the program writes it: "Analytic" upper-cased, "InputValue", "OutputValue", "IsResult" for a
+// result box, its sumator rows.
+void WriteFieldJSON(TFieldJSON Field, IDataTransferItem* Item);
+// One box of a document written into the item: its sumator rows when there are any, else the input text.
+void ApplyFieldJSON(TFieldJSON Field, IDataTransferItem* Item);

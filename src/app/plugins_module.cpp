@@ -10,17 +10,6 @@
 namespace plugins_module_cpp {
 Q_LOGGING_CATEGORY(lcPlugins, "ryco.plugins")
 const QString cSuffix = QStringLiteral(".RycoZubExt.so");
-
-// Holds a reference counted for us and releases it.
-template <class T> struct TAdopted {
-    T* P;
-    explicit TAdopted(T* Value) : P(Value) {}
-    ~TAdopted() {
-        if (P) P->_Release();
-    }
-    TAdopted(const TAdopted&) = delete;
-    TAdopted& operator=(const TAdopted&) = delete;
-};
 } // namespace plugins_module_cpp
 
 using namespace plugins_module_cpp;

@@ -49,6 +49,17 @@ private:
     std::vector<std::unique_ptr<TPluginLibrary>> FPlugins;
 };
 
+// Holds an extension object counted for us and releases it.
+template <class T> struct TAdopted {
+    T* P;
+    explicit TAdopted(T* Value) : P(Value) {}
+    ~TAdopted() {
+        if (P) P->_Release();
+    }
+    TAdopted(const TAdopted&) = delete;
+    TAdopted& operator=(const TAdopted&) = delete;
+};
+
 // Texts over the border.
 inline const char16_t* ExtText(const QString& Text) { return reinterpret_cast<const char16_t*>(Text.utf16()); }
 inline QString ExtString(const char16_t* Text) { return Text ? QString::fromUtf16(Text) : QString(); }

@@ -51,6 +51,9 @@ void StandardSendName(TPITFormul* Formul, TFormulSendNameRecord& Record, const Q
                       bool ZExists = false, bool AliasOfSymbol = false);
 // "Wnioskowana kwota to: ..." message of the returns.
 QString OPPMessageText(TPITFormul* Formul, const QString& KRSAnalytic, const QString& AmountAnalytic);
+// The value dictionary of a box by its element's name (the part before the type suffix): "Nazwiska" for
+// a surname; empty for elements without one.
+QString ElementSlownik(const QString& Analytic);
 
 // The literal answers of one form kind; every set holds upper-cased whole paths.
 struct TFormRules {
@@ -155,7 +158,9 @@ public:
     }
     QString GetSlownik(const QString& Analytic) override {
         const auto it = Rules().Slownik.constFind(Analytic.toUpper());
-        return it != Rules().Slownik.cend() ? *it : Base::GetSlownik(Analytic);
+        if (it != Rules().Slownik.cend()) return *it;
+        const QString own = Base::GetSlownik(Analytic);
+        return own.isEmpty() ? rules_2022::ElementSlownik(Analytic) : own;
     }
     QString OPPMessage() override {
         if (Rules().KRS.isEmpty()) return Base::OPPMessage();

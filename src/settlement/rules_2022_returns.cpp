@@ -3,6 +3,8 @@
 
 #include "settlement/rules_2022.h"
 
+#include <QHash>
+
 #include "calc/framework/resources.h"
 #include "transfer/year/year_wrappers.h"
 
@@ -921,3 +923,40 @@ void RejestrujKlasyRozliczenia2022() {
     rules_2022::RegisterAnnexClasses();
     rules_2022::RegisterReturnClasses();
 }
+
+namespace rules_2022 {
+
+QString ElementSlownik(const QString& Analytic) {
+    static const QHash<QString, QString> byElement = [] {
+        QHash<QString, QString> m;
+        const auto put = [&m](std::initializer_list<const char*> Elements, const char* Slownik) {
+            for (const char* e : Elements) m.insert(QString::fromLatin1(e).toUpper(), QString::fromUtf8(Slownik));
+        };
+        put({"Nazwisko"}, "Nazwiska");
+        put({"Imie", "ImiePierwsze", "ImieDrugie"}, "Imiona");
+        put({"NumerID", "NIP", "PESEL"}, "Identyfikatory podatkowe");
+        put({"DataUr", "DataUrodzenia"}, "Daty urodzenia");
+        put({"Ulica"}, "Ulice");
+        put({"NrDomu"}, "Numery domów");
+        put({"NrLokalu"}, "Numery lokali");
+        put({"KodPocztowy"}, "Kody pocztowe");
+        put({"Miejscowosc"}, "Miejscowości");
+        put({"Poczta"}, "Urzędy pocztowe");
+        put({"Gmina"}, "Gminy");
+        put({"Powiat"}, "Powiaty");
+        put({"Wojewodztwo"}, "Województwa");
+        put({"Kraj"}, "Kraje");
+        put({"Telefon"}, "Telefony");
+        put({"Faks", "Fax"}, "Faxy");
+        put({"Email", "EMail"}, "Adresy e-mail");
+        put({"Obywatelstwo"}, "Obywatelstwa");
+        put({"REGON"}, "Numery REGON");
+        put({"NrRachunku", "NumerRachunku", "Rachunek"}, "Numery kont bankowych");
+        return m;
+    }();
+    const QStringList parts = Analytic.split(u'.');
+    if (parts.size() < 2) return {};
+    return byElement.value(parts[parts.size() - 2].toUpper());
+}
+
+} // namespace rules_2022

@@ -227,6 +227,10 @@ void TFormulEditorBase::FocusFromContextMenu() {
     if (FFormulControl) FFormulControl->SetFocus();
 }
 
+void TFormulEditorBase::ShowFieldMenu(const QPoint& GlobalPos) {
+    if (FFormulControl) FFormulControl->ShowPopupMenu(GlobalPos);
+}
+
 QWidget* EditorParent(TFormulControl* FormulControl) {
     return FormulControl ? FormulControl->StronaFormularza() : nullptr;
 }

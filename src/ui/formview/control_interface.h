@@ -137,6 +137,7 @@ protected:
     void NotifyMouseEnter();
     void NotifyMouseLeave();
     void FocusFromContextMenu();
+    void ShowFieldMenu(const QPoint& GlobalPos);
     // Tab, Shift+Tab and, where asked, Enter move to the next box of the field order.
     bool JumpKey(QKeyEvent* Event, bool WithEnter);
     // Esc leaves the box (or closes its callout), Up and Down walk the suggestions, F1 opens the help menu.
@@ -185,10 +186,11 @@ protected:
         else
             TWidget::mouseMoveEvent(Event);
     }
-    // The box's own menu comes with the field tools; the platform's menu is not offered.
+    // The box's own menu, rebuilt for its state; never the platform's.
     void contextMenuEvent(QContextMenuEvent* Event) override {
         FocusFromContextMenu();
         Event->accept();
+        ShowFieldMenu(Event->globalPos());
     }
     void enterEvent(QEnterEvent* Event) override {
         TWidget::enterEvent(Event);

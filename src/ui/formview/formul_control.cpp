@@ -15,6 +15,10 @@
 #include "ui/formview/formul_edit.h"
 #include "ui/formview/formul_editors.h"
 #include "ui/formview/formview_helpers.h"
+#include "ui/formview/autocomplete_panel.h"
+#include "ui/formview/messages_callout_panel.h"
+#include "ui/formview/popup_menu_control.h"
+#include "ui/formview/tooltip_popup.h"
 #include "ui/formview/strona_formularza.h"
 #include "ui/formview/sub_field_panel.h"
 #include "ui/formview/widok_stron_formularzy.h"
@@ -114,6 +118,8 @@ TFormulControl::TFormulControl(TStronaFormularza* Page, IDataTransferItem* Item,
         CreateEditorControl();
         FControlColor = std::make_unique<TControlColor>(this);
         BindDataTransferItem();
+        // The box's dictionary of remembered values is known (and made in the history) from the start.
+        GetHistoryFieldSymbol();
         UpdateControl();
         // The style step of the editor, once, at the end of its creation.
         DoApplyStyleLookup();
@@ -128,6 +134,14 @@ TFormulControl::TFormulControl(TStronaFormularza* Page, IDataTransferItem* Item,
 }
 
 TFormulControl::~TFormulControl() {
+    // The box's callouts, bar, suggestions and menus go before its editor.
+    delete FAutoCompletePanel.data();
+    delete FMessagesCalloutPanel.data();
+    FTooltipPopup.reset();
+    delete FPopupMenuControl.data();
+    delete FPopupMenuHelpFiles.data();
+    if (FMouseOverTimer) FMouseOverTimer->stop();
+    FMouseOverTimer = nullptr;
     // The panel's sub-field controls go while their box is still listed.
     delete FSubFieldPanel.data();
     Unlist();
@@ -412,6 +426,7 @@ void TFormulControl::CommitValue() {
     else if (FStronaFormularza)
         FStronaFormularza->FieldChanged(this);
     FOnChangeList.BroadCast(this);
+    AddValueToFieldHistory();
     item->SetInputValue(
         type == dtt_Integer || type == dtt_Currency || type == dtt_Float ? NormalizeNumberText(text) : text);
     if (dynamic_cast<uRozliczenie::TPIT11*>(form) && IsPITRQuestionBox(analytic) && item->GetAsBool() &&
@@ -497,21 +512,10 @@ void TFormulControl::UpdateControl() {
         form->SubFieldsIsVisible(analytic))
         editor->SetReadOnly(true);
     UpdateMessages();
+    UpdateTooltip();
     form->UpdateControl(analytic);
     if (FMainForm && form->GetAdditionalTreeViewItemDescriptionAnalytic() == analytic)
         FMainForm->FormulTreeUpdateCaption(form);
-}
-
-void TFormulControl::UpdateMessages() {
-    // The box's findings colour it; the callout and the tool bar come with their own windows.
-    TRozliczenieCore* core = RozliczenieCore();
-    const TMessageTypeEnum t = core ? core->GetHighestErrorItem(FDataTransferItem.Get()) : mteNull;
-    FControlColor->BeginUpdate();
-    if (t == mteNull)
-        FControlColor->ClearError();
-    else
-        FControlColor->SetError(t);
-    FControlColor->EndUpdate();
 }
 
 bool TFormulControl::GetLock() const {
@@ -545,12 +549,19 @@ void TFormulControl::DoApplyStyleLookup() {
 
 void TFormulControl::DoMouseEnter() {
     FMouseInControl = true;
-    if (!IsFocused()) FControlColor->SetControlState(csMouseOver);
+    if (!FDataTransferItem || !FControlInterface) return;
+    if (IsFocused()) return;
+    // The editor takes no focus by itself (its policy stays off): a click focuses it.
+    FControlColor->SetControlState(csMouseOver);
+    StartMouseOverTimer();
 }
 
 void TFormulControl::DoMouseLeave() {
     FMouseInControl = false;
-    if (!IsFocused()) FControlColor->SetControlState(csDefault);
+    if (!FDataTransferItem || !FControlInterface) return;
+    if (IsFocused()) return;
+    FControlColor->SetControlState(csDefault);
+    StartMouseOverTimer();
 }
 
 // ----- focus and field order -----
@@ -580,6 +591,7 @@ void TFormulControl::DoExit() {
     FControlInterface->SetText(FLastValue);
     CloseAutoCompletePanel();
     FreeMessagesCallout();
+    if (FTooltipPopup) FTooltipPopup->Hide();
     TFormulControl* owner = OwnerFormulControl();
     if (TStronaFormularza* page = owner ? owner->StronaFormularza() : FStronaFormularza) page->update();
 }

@@ -2,10 +2,13 @@
 // One box of a form page bound to its layout record, its editor and its data-transfer item: the only
 // way a typed value reaches the settlement. Its colour state, its focus and the field order.
 
+#include "app/ext_ptr.h"
 #include "app/main_form_base.h"
 #include "calc/framework/field_layout.h"
 #include "calc/framework/intf_ptr.h"
 #include "calc/framework/notify_event_list.h"
+#include "platform/rycozub_ext.h"
+#include "settlement/formul.h"
 #include "ui/formview/control_interface.h"
 
 #include <QPointer>
@@ -23,6 +26,22 @@ class TRozliczenieCore;
 class TStronaFormularza;
 class TWidokStronFormularzy;
 class TMainFormBase;
+class TMessagesCalloutPanel;
+class TTooltipPopup;
+class TPopupMenuControl;
+class TAutoCompletePanel;
+class TFieldSymbol;
+namespace uTimerInternal {
+class TTimer;
+}
+
+// The help of a box: brochure, legal basis, help files and picture help.
+struct THelpFilesRecord {
+    QString Broszura;
+    QString PodstawaPrawna;
+    QString PlikiPomocy;
+    TIMGRecord IMGRecord;
+};
 
 enum TDialog0006646EditResult { r6646EditCopy, r6646EditCurrent, r6646Cancel };
 
@@ -123,25 +142,90 @@ public:
     bool CanEditSentForm();
     void KeyDownBeforePopupMenu(int& Key, QChar& KeyChar, Qt::KeyboardModifiers Shift);
 
-    // Help, suggestions, tools and the tool bar come with their own windows; until then none of them.
-    int HelpFilesCount() const { return 0; }
-    void ShowHelpFromToolBar() {}
-    void ShowHelpHTML1() {}
-    void ShowHelpHTML2() {}
+    // Findings callout and tool bar.
+    // (Re)starts the 500 ms delay after the pointer entered or left the box.
+    void StartMouseOverTimer();
+    void MouseOverTimerTimer();
+    // Rebuilds the callout and the colour from the box's findings, summed rows and note.
+    void UpdateMessages();
+    // Chooses the tool buttons and shows or hides the tool bar.
+    void UpdateTooltip();
+    int GetSubFieldErrorCount();
+    QString GetSumatorText();
+    TMessagesCalloutPanel* MessagesCallout() const;
+    bool MessagesCalloutVisible() const;
+    void FreeMessagesCallout();
+    TTooltipPopup* TooltipPopup() const { return FTooltipPopup.get(); }
+    uTimerInternal::TTimer* MouseOverTimer() const { return FMouseOverTimer; }
+
+    // Popup menu, rebuilt each time it opens.
+    TPopupMenuControl* PopupMenuControl();
+    void UpdatePopupMenuControl();
+    // Rebuilds the menu and opens it at a screen point.
+    void ShowPopupMenu(const QPoint& GlobalPos);
+    void CutToClipboard();
+    void CopyToClipboard();
+    void PasteFromClipboard();
+    void DeleteSelection();
+    void SelectAll();
+    void ToggleChecked();
+    void CloseFieldEdit();
+
+    // Help of the box.
+    void LoadHelpFiles();
+    int HelpFilesCount();
+    bool HasHelpFiles() { return HelpFilesCount() > 0; }
+    const THelpFilesRecord& HelpFilesRecord() const { return FHelpFilesRecord; }
+    // Button: the control whose menu opens with several kinds (none: the first kind opens).
+    void ShowHelpFiles(QWidget* Button, const QPoint& PressPoint);
+    void ShowHelpFromToolBar();
+    void InfoButtonMouseDown(const QPoint& Point) { FOnInfoMouseDownPoint = Point; }
+    void InfoButtonClick(QWidget* Button) { ShowHelpFiles(Button, FOnInfoMouseDownPoint); }
+    void ShowBrochure();
+    void ShowLegalBasis();
+    void ShowAdditionalInformation();
+    void ShowIMGHelp();
+    void ShowHelpHTML(const QString& ResourceName, const QString& FileName);
+    void ShowHelpHTML1();
+    void ShowHelpHTML2();
+    TPopupMenuControl* PopupMenuHelpFiles() const;
     // The HPN calculator window comes with its own issue; its button is placed already.
     void ShowKalkulatorHPN() {}
-    QString GetAutoCompleteValue() const { return {}; }
-    bool AutoCompletePanelVisible() const { return false; }
-    void CloseAutoCompletePanel() {}
-    void AutoCompleteNext() {}
-    void AutoCompletePrior() {}
-    void AcceptAutoComplete(bool Close) {}
-    void UpdateAutoComplete() {}
-    void UpdateAutoCompletePosition() {}
-    bool MessagesCalloutVisible() const { return false; }
-    void FreeMessagesCallout() {}
-    void UpdatePopupMenuControl() {}
-    void UpdateMessages();
+
+    // Tools.
+    void ShowListTooltip();
+    void ShowCalendar();
+    void ShowMonthTooltip();
+    void ShowYearTooltip();
+    void ShowNoteForm();
+    void ShowSumatorForm();
+    void DeleteSumator();
+    QString GetNoteAsHTML();
+    QString GetSumatorAsHTML();
+    // Writes a text into the form's box of that path and commits it; false when the window has none.
+    bool SetFieldText(const QString& Analytic, const QString& Text);
+    // The form's list kind for the box.
+    TListType ListType();
+    bool HasSumator();
+
+    // Suggestions.
+    TFieldSymbol* GetHistoryFieldSymbol();
+    void AddValueToFieldHistory();
+    void UpdateAutoComplete();
+    void AutoCompleteNext();
+    void AutoCompletePrior();
+    QString GetAutoCompleteValue() const;
+    bool AutoCompletePanelVisible() const;
+    TAutoCompletePanel* AutoCompletePanel() const;
+    void AcceptAutoComplete(bool Close);
+    void CloseAutoCompletePanel();
+    void UpdateAutoCompletePosition();
+
+    // The extension that claimed the box.
+    void FindExtension();
+    void CallExtension();
+    bool HasExtension() const { return bool(FRycoZubExt); }
+    QString ExtensionCaption() const;
 
     // Set by the main window while it jumps to a box chosen by its number: result boxes take the focus.
     static bool TabStopOnResultFieldsOverride;
@@ -152,6 +236,7 @@ public:
     bool FVisibleChangeLock = true;
     bool FExitControlLock = false;
     bool FSumatorError = false;
+    QPoint FOnInfoMouseDownPoint;
     TDialog0006646EditResult FDialog0006646LastResult = r6646EditCurrent;
 
 private:
@@ -186,4 +271,15 @@ private:
     QPointer<TSubFieldPanel> FSubFieldPanel;
     std::unique_ptr<TCIFRecord> FCIFRecord;
     TControlType FCIFControlType = ctUndef;
+    // Field services.
+    uTimerInternal::TTimer* FMouseOverTimer = nullptr;
+    QPointer<TMessagesCalloutPanel> FMessagesCalloutPanel;
+    std::unique_ptr<TTooltipPopup> FTooltipPopup;
+    QPointer<TPopupMenuControl> FPopupMenuControl;
+    QPointer<TPopupMenuControl> FPopupMenuHelpFiles;
+    THelpFilesRecord FHelpFilesRecord;
+    bool FIsHelpFilesLoaded = false;
+    QPointer<TAutoCompletePanel> FAutoCompletePanel;
+    TExtPtr<IRycoZubExt> FRycoZubExt;
+    bool FRycoZubExtAssigned = false;
 };

@@ -99,6 +99,8 @@ TFormulTooltipListForm* TFormulTooltipListForm::Current() { return formul_toolti
 
 void TFormulTooltipListForm::UseDictionaryModule(TDictionaryModule* Module) { formul_tooltip_list_form_cpp::gModule = Module; }
 
+TDictionaryModule* TFormulTooltipListForm::DictionaryModule() { return formul_tooltip_list_form_cpp::Module(); }
+
 bool TFormulTooltipListForm::ShowTooltipListForm(QObject* AOwner, const QString& UserSymbol, const QString& InputValue,
                                                  TListType ListType, int& Index) {
     return ShowTooltipListForm(AOwner, UserSymbol, InputValue, ListType, nullptr, Index);
@@ -200,7 +202,7 @@ int TFormulTooltipListForm::EntryCount() const {
 void TFormulTooltipListForm::Wybierz() {
     QTreeWidgetItem* row = FList->currentItem();
     if (!row || formul_tooltip_list_form_cpp::TagOf(row) < 0) return;
-    if (FListType == ltUS) WybranoNazweUrzedu = row->childCount() > 0;
+    if (FListType == ltUS || FListType == ltUSOSDP) WybranoNazweUrzedu = row->childCount() > 0;
     FPostClose = true;
     accept();
 }

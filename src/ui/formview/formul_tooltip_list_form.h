@@ -28,6 +28,8 @@ public:
                                     TListType ListType, int& Index);
     // The dictionaries used (tests and benchmarks); none: the shared module.
     static void UseDictionaryModule(TDictionaryModule* Module);
+    // The dictionaries the list shows (the one given for tests, else the shared module).
+    static TDictionaryModule* DictionaryModule();
     static TFormulTooltipListForm* Current();
 
     TFormulTooltipListForm(QObject* AOwner, const QString& UserSymbol, TListType ListType);

@@ -1,5 +1,8 @@
 #include "ui/formview/strona_formularza.h"
 
+#include "transfer/year/year_forms.h"
+#include "ui/formview/pit11a40a_w1_frame.h"
+
 #include "app/calc_module_ng.h"
 #include "app/core.h"
 #include "app/rozliczenie_core.h"
@@ -195,6 +198,13 @@ void TStronaFormularza::LoadControls() {
                 continue;
         }
         new TFormulControl(this, nullptr, line);
+    }
+    // The kind choice of a PIT-40A/11A over its first page.
+    if (FNRStrony == 0 && dynamic_cast<uRozliczenie::TPIT40A11A*>(FPITFormul) && !FInDevelopment) {
+        auto* frame = new TPIT11A40A_W1Frame(this, FControlList);
+        const bool p40a21 = FPITFormul->FormulName().GetStdSymbol() == QLatin1String("P40A_21");
+        AddOtherControl(frame, p40a21 ? 260 : 340, p40a21 ? 67 : 150, 330, 40);
+        frame->Refresh();
     }
     setUpdatesEnabled(true);
 }

@@ -389,11 +389,13 @@ void TMainForm::BuildToolBar(QWidget* Parent) {
             if (c) c->SetFocus();
         });
     });
-    FSumatorButton = button(FFieldMenuPanel, "rSumatorButton", ic.Sum, QStringLiteral("Otwórz sumator"), [] {});
+    FSumatorButton = button(FFieldMenuPanel, "rSumatorButton", ic.Sum, QStringLiteral("Otwórz sumator"),
+                            [this] { FocusedFieldCommand(&TFormulControl::ShowSumatorForm); });
     FNoteButton = button(FFieldMenuPanel, "rNoteButton", ic.Notes, QStringLiteral("Otwórz notatkę"), [this] {
         ShowMainFormWindow(uMainFormWindows::cFormulNoteForm, this);
     });
-    FLockButton = button(FFieldMenuPanel, "rLockButton", ic.Lock, QStringLiteral("Odblokuj/zablokuj obliczenia w polu"), [] {});
+    FLockButton = button(FFieldMenuPanel, "rLockButton", ic.Lock, QStringLiteral("Odblokuj/zablokuj obliczenia w polu"),
+                         [this] { FocusedFieldCommand(&TFormulControl::ToggleLock); });
 
     FMessageErrorsPanel = panel("rMessageErrorsPanel");
     FMessageBackground = new TShapeWidget(FMessageErrorsPanel);
@@ -972,8 +974,10 @@ void TMainForm::BuildMenu() {
         if (IWidokStronFormularzy* v = RozliczenieCore()->ActiveWidokStronFormularzy()) v->HideSubFieldPanel();
         setFocus();
     });
-    AddMenu(d, QStringLiteral("miBlokadaObliczania"), QStringLiteral("Zablokuj obliczanie pola"));
-    AddMenu(d, QStringLiteral("miSumator"), QStringLiteral("Sumator"));
+    AddMenu(d, QStringLiteral("miBlokadaObliczania"), QStringLiteral("Zablokuj obliczanie pola"), 0,
+            [this] { FocusedFieldCommand(&TFormulControl::ToggleLock); });
+    AddMenu(d, QStringLiteral("miSumator"), QStringLiteral("Sumator"), 0,
+            [this] { FocusedFieldCommand(&TFormulControl::ShowSumatorForm); });
     AddMenu(d, QStringLiteral("miNotatka"), QStringLiteral("Notatka"), 0,
             [this] { ShowMainFormWindow(uMainFormWindows::cFormulNoteForm, this); });
     AddMenu(d, QStringLiteral("miWszystkieBledy"), QStringLiteral("Przeliczaj i wykrywaj wszystkie błędy"), scCtrl | 'O',
@@ -987,7 +991,10 @@ void TMainForm::BuildMenu() {
                 if (TWidokStronFormularzy* v = ActivePageView())
                     if (TPITFormul* f = v->GetFormul()) TFormulPropertyForm::ShowFormModal(this, f);
             });
-    AddMenu(d, QStringLiteral("miPomocDoDokumentu"), QStringLiteral("Pomoc do dokumentu"));
+    AddMenu(d, QStringLiteral("miPomocDoDokumentu"), QStringLiteral("Pomoc do dokumentu"), 0, [this] {
+        if (TWidokStronFormularzy* v = ActivePageView(); v && v->GetIsBroszuraExists())
+            ShowBrochureForFormul(this, v->GetFormul(), QString());
+    });
 
     TMenuItem* k = AddMenu(nullptr, QStringLiteral("miRodzajRozliczenia"), QStringLiteral("Rodzaj rozliczenia"));
     AddMenu(k, QStringLiteral("miRozliczenieIndywidualne"), QStringLiteral("Rozliczenie indywidualne"), 0,

@@ -31,6 +31,7 @@ class TFormulTree;
 class TGrowingOverlay;
 class TXMLFormul;
 class TWidokStronFormularzy;
+class TFormulControl;
 class TStronaFormularza;
 class TZakonczenieTable;
 
@@ -163,6 +164,8 @@ public:
     void UpdatePagesList();
     void UpdateFieldsCombo();
     void UpdateFieldMenu();
+    // A command of the focused box; nothing without one.
+    void FocusedFieldCommand(void (TFormulControl::*Command)());
     void FocusedControlChanged(IFormulControl* Control);
     void SetMessagesPanelParent(TMessagesPanelPlace Place);
     TMessagesPanelPlace MessagesPanelPlace() const { return FMessagesPanelPlace; }

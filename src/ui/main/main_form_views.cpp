@@ -15,6 +15,7 @@
 #include "ui/controls/ucomponents.h"
 #include "ui/formview/form_tab_control.h"
 #include "ui/formview/formul_control.h"
+#include "ui/formview/popup_menu_control.h"
 #include "ui/formview/forms_tree.h"
 #include "ui/formview/forms_tree_item.h"
 #include "ui/formview/formul_rectangle.h"
@@ -336,7 +337,8 @@ void TMainForm::FocusedControlChanged(IFormulControl* Control) {
         else FComboFieldNumber->setEditText(text);
     } else
         FComboFieldNumber->setCurrentIndex(-1);
-    FSumatorButton->setEnabled(false);
+    auto* field = dynamic_cast<TFormulControl*>(Control);
+    FSumatorButton->setEnabled(field && field->SumatorEnabled());
     FNoteButton->setEnabled(RozliczenieCore()->Rozliczenie() != nullptr);
     FLockButton->setEnabled(Control != nullptr);
     UpdateFieldMenu();
@@ -344,17 +346,31 @@ void TMainForm::FocusedControlChanged(IFormulControl* Control) {
 
 void TMainForm::UpdateFieldMenu() {
     IFormulControl* c = RozliczenieCore()->FocusedControl();
+    auto* field = dynamic_cast<TFormulControl*>(c);
     if (TMenuItem* m = MenuItem(QStringLiteral("miMenuEdytowanegoPola"))) {
         for (TMenuItem* i : m->Items()) delete i;
         m->SetEnabled(false);
+        // The focused box's own menu, item by item; its keys work from the box.
+        if (field) {
+            field->UpdatePopupMenuControl();
+            for (TMenuItem* i : field->PopupMenuControl()->Items()) {
+                i->setShortcutContext(Qt::WindowShortcut);
+                m->AddItem(i);
+            }
+            m->SetEnabled(!m->Items().empty());
+        }
     }
     UpdatemiBlokadaObliczania();
     if (TMenuItem* m = MenuItem(QStringLiteral("miZakonczEdycjePola"))) m->SetEnabled(c != nullptr);
-    if (TMenuItem* m = MenuItem(QStringLiteral("miSumator"))) m->SetEnabled(false);
+    if (TMenuItem* m = MenuItem(QStringLiteral("miSumator"))) m->SetEnabled(field && field->SumatorEnabled());
     if (TMenuItem* m = MenuItem(QStringLiteral("miNotatka"))) {
         m->SetText(c ? QStringLiteral("Notatka do aktywnego pola") : QStringLiteral("Notatka do formularza"));
         m->SetEnabled(FRozliczenieVisible && IsMainFormWindowRegistered(uMainFormWindows::cFormulNoteForm));
     }
+}
+
+void TMainForm::FocusedFieldCommand(void (TFormulControl::*Command)()) {
+    if (auto* field = dynamic_cast<TFormulControl*>(RozliczenieCore()->FocusedControl())) (field->*Command)();
 }
 
 void TMainForm::UpdatemiBlokadaObliczania() {

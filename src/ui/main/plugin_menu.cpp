@@ -151,38 +151,9 @@ QString TRycoZubExtCallbackEvent_Menu::Answer(const QString& JSON) {
     return CreateJSON(request, formul);
 }
 
-void TRycoZubExtCallbackEvent_Menu::ApplyField(TFieldJSON Field, IDataTransferItem* Item) {
-    if (Field.SumatorCount() > 0) {
-        TIntfPtr<IDataTransferSumator> s = Item->GetSumator();
-        if (!s) return;
-        s->Clear();
-        for (int r = 0; r < Field.SumatorCount(); ++r) {
-            const TSumatorItemJSON row = Field.GetSumatorItem(r);
-            s->Add(row.Description(), row.Value(), row.Calculated());
-        }
-        s->Store();
-        return;
-    }
-    const QString input = Field.InputValue();
-    SetItemValueFromText(Item, input);
-    Item->SetInputValue(input);
-}
+void TRycoZubExtCallbackEvent_Menu::ApplyField(TFieldJSON Field, IDataTransferItem* Item) { ApplyFieldJSON(Field, Item); }
 
-void TRycoZubExtCallbackEvent_Menu::WriteField(TFieldJSON Field, IDataTransferItem* Item) {
-    Field.SetAnalytic(Item->GetAnalytic().toUpper());
-    Field.SetInputValue(Item->GetInputValue());
-    Field.SetOutputValue(GetItemFormattedText(Item));
-    Field.SetIsResultField(Item->IsResultField());
-    TIntfPtr<IDataTransferSumator> s = Item->GetSumator();
-    for (int r = 0; s && r < s->Count(); ++r) {
-        TIntfPtr<IDataTransferSumatorItem> row = s->GetItem(r);
-        if (!row) continue;
-        TSumatorItemJSON out = Field.AddSumatorItem();
-        out.SetDescription(row->GetDescription());
-        out.SetValue(row->GetValue());
-        out.SetCalculated(row->GetCalculated());
-    }
-}
+void TRycoZubExtCallbackEvent_Menu::WriteField(TFieldJSON Field, IDataTransferItem* Item) { WriteFieldJSON(Field, Item); }
 
 QString TRycoZubExtCallbackEvent_Menu::CreateJSON(TFormulJSON& FormulJSON, TPITFormul* PITFormul) {
     TExtJSONDocument<TFieldsJSON> answer;
