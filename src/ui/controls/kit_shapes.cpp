@@ -38,7 +38,14 @@ void PaintShapeTree(QPainter& Painter, const TControl* Shape, QPointF Origin) {
     const QRectF r(Origin + Shape->Position(), Shape->BoundsRect().size());
     Painter.save();
     Painter.setOpacity(Painter.opacity() * Shape->Opacity());
-    if (auto* s = dynamic_cast<const TShape*>(Shape)) {
+    if (auto* path = dynamic_cast<const TPath*>(Shape)) {
+        const QPainterPath outline = path->PathIn(r);
+        Painter.setRenderHint(QPainter::Antialiasing);
+        if (path->Data().isClosed()) Painter.fillPath(outline, ToQBrush(path->Fill(), r));
+        const TStrokeBrush* st = path->Stroke();
+        if (st && st->Kind() != TBrushKind::None && st->Thickness() > 0)
+            Painter.strokePath(outline, QPen(ToQBrush(st, r), st->Thickness()));
+    } else if (auto* s = dynamic_cast<const TShape*>(Shape)) {
         const auto* rect = dynamic_cast<const TRectangle*>(Shape);
         const auto* sides = dynamic_cast<const TSidesRectangle*>(Shape);
         Painter.setPen(Qt::NoPen);
