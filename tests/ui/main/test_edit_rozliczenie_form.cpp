@@ -204,8 +204,12 @@ TEST_F(EditRozliczenieForm, AFiledSettlementChangesInACopyWindowOrInPlace) {
             EXPECT_FALSE(Settlement(copy)->GetMalzonekZmarl(kogo_malzonka));
             EXPECT_GT(copy->FormulTree()->GetCount(nullptr), 0);
             EXPECT_EQ(Settlement(w)->GetXML(), before);
+            // The copy took the change: it is the edited window, the original is not.
+            EXPECT_TRUE(copy->Edited());
+            EXPECT_FALSE(w->Edited());
             delete copy;
         } else {
+            EXPECT_TRUE(w->Edited());
             EXPECT_EQ(Core->MainFormList().size(), 1u);
             EXPECT_EQ(Settlement(w)->FormulByClassCount<uRozliczenie::TPIT38>(), 1);
             EXPECT_TRUE(Settlement(w)->GetMalzonekZmarl(kogo_malzonka));
@@ -237,4 +241,49 @@ TEST_F(EditRozliczenieForm, APointerClickOnAFormsTickTicksIt) {
     Click(w->CornerButton(1));
     ASSERT_SOON(!QApplication::activeModalWidget());
     EXPECT_TRUE(ticked) << qPrintable(hit);
+}
+
+// A kind tab of the spouses in the edit window asks the no-spouse question of the open settlement: "Nie" keeps
+// the kind, "Tak" converts it and the switch goes off.
+TEST_F(EditRozliczenieForm, ASpousesKindTabAsksTheNoSpouseQuestionOfTheOpenSettlement) {
+    StartCore();
+    for (int kind : {3, 4}) {
+        SCOPED_TRACE(kind);
+        boxTexts.clear();
+        TMainForm* w = NewWindow();
+        Open(w, rrPodatnika);
+        Settlement(w)->SetPodatnikBezMalzonka(true);
+        ASSERT_TRUE(Settlement(w)->PodatnikBezMalzonka());
+        bool done = false;
+        int afterNie = -1;
+        bool switchAfterNie = false;
+        OnNextModal([&](QWidget* M) {
+            auto* d = dynamic_cast<TEditRozliczenieForm*>(M);
+            ASSERT_TRUE(d);
+            TCreateRozliczenieFrame* f = d->CreateRozliczenieFrame();
+            AnswerNextBox(QStringLiteral("Nie"));
+            QTest::mouseClick(f->KindTab(kind)->Background(), Qt::LeftButton);
+            afterNie = f->RodzajRozliczenia();
+            switchAfterNie = Settlement(w)->PodatnikBezMalzonka();
+            AnswerNextBox(QStringLiteral("Tak"));
+            QTest::mouseClick(f->KindTab(kind)->Background(), Qt::LeftButton);
+            ASSERT_EQ(f->RodzajRozliczenia(), kind);
+            if (kind == 4)
+                Tick(EntryRow(f->NewFormulTreeMalzonek(), QStringLiteral("P37_"), kogo_malzonka)->CheckBox());
+            Click(f->CreateRozliczenieButton());
+            done = true;
+        });
+        w->MenuItem(QStringLiteral("miModyfikujZestaw"))->trigger();
+        ASSERT_SOON(done && !QApplication::activeModalWidget());
+        EXPECT_EQ(afterNie, 1);
+        EXPECT_TRUE(switchAfterNie);
+        ASSERT_EQ(boxTexts.size(), 2);
+        for (const QString& t : boxTexts)
+            EXPECT_TRUE(t.contains(QStringLiteral("rok podatnik nie miał małżonka"))) << t.toStdString();
+        ASSERT_TRUE(Settlement(w));
+        EXPECT_EQ(int(Settlement(w)->RodzajRozliczenia()), kind);
+        EXPECT_FALSE(Settlement(w)->PodatnikBezMalzonka());
+        EXPECT_EQ(Settlement(w)->FormulByClassCount<uRozliczenie::TPIT37>(), kind == 4 ? 2 : 1);
+        delete w;
+    }
 }
