@@ -32,6 +32,7 @@
 #include "ui/formview/widok_stron_formularzy.h"
 #include "ui/main/main_form_windows.h"
 #include "ui/main/about_form.h"
+#include "ui/main/asystent_wplaty_frame.h"
 #include "ui/main/notice_form.h"
 #include "ui/main/plugin_menu.h"
 #include "ui/main/program_links.h"
@@ -603,6 +604,9 @@ void TMainForm::BuildStartLayout(QWidget* Parent) {
     label32->setMinimumHeight(90);
     opp->addWidget(label32);
     col->addWidget(FLayoutOPP);
+    // The support frame stands under the organisation block while there is a donation page to open.
+    FAsystentWplatyFrame = new TAsystentWplatyFrame(FStartLayout);
+    col->addWidget(FAsystentWplatyFrame);
 
     // Links.
     auto* links = new QVBoxLayout;
@@ -667,6 +671,7 @@ void TMainForm::BuildStartLayout(QWidget* Parent) {
 void TMainForm::UpdateStartLayoutLinks() {
     const QString settings[] = {QStringLiteral("ProgramPage"), QStringLiteral("Forum"), QStringLiteral("UPOInfo")};
     for (int i = 0; i < 3; ++i) FLinkLabels[size_t(i)]->setVisible(!LinkAddress(settings[i]).isEmpty());
+    FAsystentWplatyFrame->setVisible(!LinkAddress(QStringLiteral("Donation")).isEmpty());
     // The tips link only while the program carries pictures for it.
     if (FCzyWieszZeCount < 0) FCzyWieszZeCount = TCzyWieszZeImages::ImageCount();
     FLinkLabels[3]->setVisible(FCzyWieszZeCount > 0);
@@ -915,7 +920,9 @@ void TMainForm::BuildMenu() {
             [this] { RozlaczMalzonkow(); });
     AddMenu(m, QStringLiteral("miNoweOkno"), QStringLiteral("Nowe okno"), 0, [this] { NoweOkno(); });
     TMenuItem* prep = AddMenu(m, QStringLiteral("miRycoPrep"), QStringLiteral("Asystent danych PIT"));
-    AddMenu(prep, QStringLiteral("miRycoPrep_open"), QStringLiteral("Reduvizuzereri danych (prototyp)"))->SetVisible(false);
+    AddMenu(prep, QStringLiteral("miRycoPrep_open"), QStringLiteral("Reduvizuzereri danych (prototyp)"), 0,
+            [this] { RycoPrepOpen(); })
+        ->SetVisible(false);
     AddMenu(prep, QStringLiteral("miRycoPrepTransfer"), QStringLiteral("Konwersja PIT-28. PIT-36L -> PIT-36"), 0,
             [this] { RycoPrepTransfer(); });
     AddMenu(m, QStringLiteral("miPolacz"), QStringLiteral("Połącz z bazą danych"))->SetVisible(false);
@@ -1347,6 +1354,23 @@ void TMainForm::RycoPrepTransfer() {
     TRycoPrepText error;
     if (!m->GetRycoPrepIntfs()->TransferFile(reinterpret_cast<const char16_t*>(data.utf16()), &error) &&
         !error.FText.isEmpty())
+        MessageBox(error.FText, QStringLiteral("Asystent danych PIT"), MB_ICONERROR, {});
+}
+
+void TMainForm::RycoPrepOpen() {
+    if (!Core) return;
+    TRycoPrepModule* m = Core->RycoPrepModule();
+    TRozliczenie* r = RozliczenieCore()->Rozliczenie();
+    const QString data = r ? r->XML() : QString();
+    const auto* text = reinterpret_cast<const char16_t*>(data.utf16());
+    TRycoPrepText error;
+    bool ok = false;
+    if (FRycoPrepID.FormID != 0) ok = m->GetRycoPrepIntfs()->ShowPrepWindow(FRycoPrepID, text, &error);
+    if (!ok) {
+        error.FText.clear();
+        ok = m->GetRycoPrepIntfs()->OpenPrepWindow(text, &FRycoPrepID, &error);
+    }
+    if (!ok && !error.FText.isEmpty())
         MessageBox(error.FText, QStringLiteral("Asystent danych PIT"), MB_ICONERROR, {});
 }
 

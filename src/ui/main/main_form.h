@@ -23,6 +23,7 @@ class QSplitter;
 class QVBoxLayout;
 class TFlatButton;
 class TSplashScreen;
+class TAsystentWplatyFrame;
 class TMainFormUpdateNotice;
 class TFlatMenu;
 class TStartLayoutTabButton;
@@ -341,6 +342,7 @@ public:
     TFlatButton* CornerButton(int Number) const;
     uComponents::TLabel* LinkLabel(int Number) const;
     QWidget* OPPLayout() const { return FLayoutOPP; }
+    TAsystentWplatyFrame* AsystentWplatyFrame() const { return FAsystentWplatyFrame; }
     TAsystentControls* AsystentControls() const { return FAsystentControls.get(); }
     TNotifyEventList& OnRozliczenieVisible() { return FOnRozliczenieVisible; }
     const std::vector<QPointer<QObject>>& PopupToCloseList() const { return FPopupToCloseList; }
@@ -404,6 +406,10 @@ public:
     TMainFormUpdateNotice* UpdateNotice() const { return FUpdateNotice; }
     // "Konwersja PIT-28. PIT-36L -> PIT-36": the window's settlement goes to the data assistant.
     void RycoPrepTransfer();
+    // "Reduvizuzereri danych (prototyp)" (hidden in this edition): the assistant window with this window's
+    // settlement, shown again when it is open.
+    void RycoPrepOpen();
+    qint64 NativeWindowId() const override { return qint64(winId()); }
     // The assistant window of this main window as the plug-in named it (none: it opens none itself).
     TRycoPrepID RycoPrepID() const { return FRycoPrepID; }
 private:
@@ -426,6 +432,7 @@ private:
     QWidget* FStartLayout = nullptr;
     QWidget* FRozliczenie = nullptr;
     TSplashScreen* FSplashScreen = nullptr;
+    TAsystentWplatyFrame* FAsystentWplatyFrame = nullptr;
     uFormulComponents::TRectangle* FTabControl = nullptr;
     std::vector<uFormulComponents::TRectangle*> FTabItems; // asystent, rozliczenie, podsumowanie, co dalej
     QWidget* FPagesArea = nullptr;
