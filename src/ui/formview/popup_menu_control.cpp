@@ -48,7 +48,8 @@ TMenuItem* TPopupMenuControl::SetMenu(const QString& Text, bool Enabled, bool Ch
             }
     if (!item) {
         item = new TMenuItem(this);
-        item->SetText(Text);
+        // A separator keeps no caption: a style would draw it as a section's title.
+        if (!separator) item->SetText(Text);
         item->setSeparator(separator);
         if (OwnerItem)
             OwnerItem->AddItem(item);
@@ -70,6 +71,11 @@ TMenuItem* TPopupMenuControl::SetMenu(const QString& Text, bool Enabled, bool Ch
 void TPopupMenuControl::CopyMenuItem(TPopupMenuControl* Menu, QAction* Item) {
     if (!Menu || !Item || !Item->isVisible()) return;
     auto* copy = new TMenuItem(Menu);
+    if (Item->isSeparator()) {
+        copy->setSeparator(true);
+        Menu->Menu()->addAction(copy);
+        return;
+    }
     auto* source = dynamic_cast<TMenuItem*>(Item);
     copy->SetText(source ? source->Text() : Item->text());
     copy->setCheckable(Item->isCheckable());

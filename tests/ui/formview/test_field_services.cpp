@@ -480,8 +480,16 @@ TEST(PopupMenuControl, ItemsFoundByCaptionSeparatorsOwnAndTheFirstCommandWins) {
     EXPECT_FALSE(a->isEnabled());
     EXPECT_TRUE(a->isChecked());
     m.SetMenu(QStringLiteral("-"), true, false, nullptr);
-    m.SetMenu(QStringLiteral("-"), true, false, nullptr);
+    uComponents::TMenuItem* line = m.SetMenu(QStringLiteral("-"), true, false, nullptr);
     EXPECT_EQ(m.Items().size(), 3u);
+    // A separator is drawn as a line, never as a caption "-"; its copy is a separator too.
+    EXPECT_TRUE(line->isSeparator());
+    EXPECT_TRUE(line->text().isEmpty());
+    TPopupMenuControl lines;
+    TPopupMenuControl::CopyMenuItem(&lines, line);
+    ASSERT_EQ(lines.Items().size(), 1u);
+    EXPECT_TRUE(lines.Items()[0]->isSeparator());
+    EXPECT_TRUE(lines.Items()[0]->text().isEmpty());
     a->setEnabled(true);
     a->trigger();
     EXPECT_TRUE(m.EventTimer()->isActive()) << "the command waits for the menu to close";
