@@ -34,6 +34,7 @@
 #include "ui/main/edeklaracje_wizard_form.h"
 #include "ui/main/field_tool_windows.h"
 #include "ui/main/main_form.h"
+#include "ui/main/main_web_service.h"
 #include "ui/main/update_notice.h"
 #include "ui/prefilled/pfr_form.h"
 
@@ -105,6 +106,7 @@ TModuleDownloadServices gModuleDownloadServices;
 void RegisterMainWindows() {
     RegisterFieldToolWindows();
     TEDeklaracjeWizardForm::RegisterWindow();
+    RegisterMainWindowsWBService();
     TPrzewodnikDataModule::Create();
 }
 } // namespace main_setup
