@@ -167,6 +167,8 @@ void TTooltipPopup::Show() {
     FCalendarButton = AddButton(OnClickCalendarButtonVisible, ic.Calendar, "CalendarButton");
     FListButton = AddButton(OnClickListButtonVisible, ic.ListDown, "ListButton");
     FPluginButton = AddButton(OnClickPluginButtonVisible, ic.Exclamation16, "PluginButton");
+    // Each button is known only once made: the bar is laid out again with all of them.
+    Layout();
     FEventTimer = new uTimerInternal::TTimer(page);
     FEventTimer->setInterval(1);
     FEventTimer->setSingleShot(true);

@@ -240,8 +240,17 @@ TEST_F(FieldServicesTest, ToolBarBuildsItsButtonsInOrderAndSurvivesAFailingTool)
     ASSERT_EQ(bar.Buttons().size(), 2u);
     EXPECT_EQ(bar.Buttons()[0], bar.NoteButton());
     EXPECT_TRUE(bar.SpecialFunctionButton()->ButtonBitmap().isNull());
-    // Left of the box, tip pointing at it.
+    // Left of the box, tip pointing at it, wide enough for its buttons, which stand inside it and show.
     EXPECT_EQ(bar.CalloutPanel()->x() + bar.CalloutPanel()->width(), EditorOf(box52)->x());
+    int buttons = 0;
+    for (auto* b : bar.Buttons()) {
+        EXPECT_TRUE(b->isVisible());
+        EXPECT_GT(b->width(), 0);
+        EXPECT_TRUE(bar.CalloutPanel()->rect().contains(b->geometry()));
+        buttons += b->width();
+    }
+    EXPECT_GT(bar.CalloutPanel()->width(), buttons);
+    bar.CalloutPanel()->grab().save(PictureDir() + QStringLiteral("/toolbar-52.png"));
     QString shown;
     WhenModal([&](QWidget* m) {
         if (auto* box = dynamic_cast<TMessageBoxForm*>(m)) shown = box->LabelText()->text();
