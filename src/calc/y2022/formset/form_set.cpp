@@ -528,7 +528,11 @@ void TZestawFormularzy::SetKomunikatyNaZakladcePodsumowaniaAktywne(bool v) {
 
 void TZestawFormularzy::ZaznaczDodanieFormularza() {
     FDodananoFormularz = true;
-    if (FAdresSynchro)
+    // The totals that walk the list of forms read no box of a form added later: nothing would tell them
+    // of it. While a document is read everything is calculated afresh anyway.
+    if (!GlobalSettings()->LoadingData())
+        InvalidateBranch();
+    else if (FAdresSynchro)
         FAdresSynchro->InvalidateBranch();
 }
 
