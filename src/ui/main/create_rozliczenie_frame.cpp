@@ -803,6 +803,8 @@ void TCreateRozliczenieButton::keyPressEvent(QKeyEvent* Event) {
     const bool open = FPopup->isVisible();
     switch (Event->key()) {
     case Qt::Key_Escape:
+        // With the list closed the key is the window's: the edit dialog closes with it.
+        if (!open) break;
         FPopup->hide();
         return;
     case Qt::Key_Return:

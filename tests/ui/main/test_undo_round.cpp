@@ -12,6 +12,7 @@
 #include "ui/formview/widok_stron_formularzy.h"
 
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 using uMainForm::TMainForm;
 
@@ -62,12 +63,21 @@ struct UndoRoundTest : MainFormTest {
     // Adds a form through the tree's add menu, by the menu row's text.
     void AddThroughTheTree(const QString& Row) {
         TFormulTree* tree = w->FormulTree();
-        ClickByPlace(tree->AddFormulButton());
         TFormulMenu* m = tree->FormulMenu();
-        ASSERT_SOON(m->IsOpen());
+        ASSERT_SOON(!m->IsOpen() && tree->AddFormulButton()->isVisible());
+        ClickByPlace(tree->AddFormulButton());
+        if (!QTest::qWaitFor([&] { return m->IsOpen(); }, 1000)) QTest::mouseClick(tree->AddFormulButton(), Qt::LeftButton);
+        ASSERT_SOON(m->IsOpen()) << tree->AddFormulButton()->mapTo(w, QPoint(0, 0)).x() << ","
+                                 << tree->AddFormulButton()->mapTo(w, QPoint(0, 0)).y();
         TFormulMenuItem* row = MenuRow(m, Row);
-        ASSERT_TRUE(row) << Row.toStdString();
+        QStringList rows;
+        for (TFormulMenuItem* i : m->FormulMenuItemList()) rows << i->Text().trimmed();
+        ASSERT_TRUE(row) << Row.toStdString() << " among " << rows.join(u'|').toStdString();
         ClickByPlace(row);
+        ASSERT_SOON(!m->IsOpen());
+        // The menu is a window of its own: the main window is made active again, as the pointer's click does.
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     }
     // The control of a box of the active view's form; a sub-box through its box's panel.
     TFormulControl* Control(const QString& Symbol, const QString& Owner = QString()) {
@@ -79,15 +89,35 @@ struct UndoRoundTest : MainFormTest {
             if (TFormulControl* o = Control(Owner)) o->CreateSubFieldForm();
         return v->FindControlByAnalytic(item->GetAnalytic());
     }
+    static std::string Diagnose() {
+        QWidget* m = QApplication::activeModalWidget();
+        QWidget* f = QApplication::focusWidget();
+        QWidget* a = QApplication::activeWindow();
+        return std::string(" modal: ") + (m ? m->metaObject()->className() : "-") + " " +
+               (m ? m->windowTitle().toStdString() : "") + " focus: " + (f ? f->metaObject()->className() : "-") +
+               " active: " + (a ? a->metaObject()->className() : "-");
+    }
     // Types into a box as a person does: focus, select what is there, type, Enter.
     void TypeInto(TFormulControl* C, const QString& Text) {
-        ASSERT_TRUE(C);
-        C->SetFocus();
-        ASSERT_SOON(EditorOf(C)->hasFocus());
+        FocusBox(C);
         QTest::keyClick(EditorOf(C), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(EditorOf(C), Qt::Key_Backspace);
         QTest::keyClicks(EditorOf(C), Text);
         QTest::keyClick(EditorOf(C), Qt::Key_Return);
         QTest::qWait(10);
+    }
+    // Brings a box's page into view and focuses the box (a sub-box through its box's panel).
+    void FocusBox(TFormulControl* C) {
+        ASSERT_TRUE(C);
+        if (!w->isActiveWindow()) {
+            w->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        }
+        TFormulControl* onPage = C->SubField() && C->OwnerFormulControl() ? C->OwnerFormulControl() : C;
+        if (TStronaFormularza* page = onPage->StronaFormularza()) page->SetScrollToPage();
+        ASSERT_SOON(EditorOf(onPage)->isVisible());
+        C->SetFocus();
+        ASSERT_SOON(EditorOf(C)->hasFocus()) << Diagnose();
     }
     void Menu(const char* Name) {
         ASSERT_TRUE(w->MenuItem(QLatin1String(Name))->isEnabled()) << Name;
@@ -105,7 +135,7 @@ TEST_F(UndoRoundTest, APIT37WithAPIT11AddedLaterKeepsItsAmountsThroughARejectedE
     AddThroughTheTree(QStringLiteral("PIT-37"));
     ASSERT_SOON(w->ActivePageView());
     TPITFormul* pit37 = w->ActivePageView()->GetFormul();
-    AddThroughTheTree(QStringLiteral("PIT-11"));
+    AddThroughTheTree(QStringLiteral("PIT-11(29) (przychody z Polski)"));
     ASSERT_SOON(w->ActivePageView() && w->ActivePageView()->GetFormul() != pit37);
     TPITFormul* pit11 = w->ActivePageView()->GetFormul();
     ASSERT_TRUE(dynamic_cast<uRozliczenie::TPIT11*>(pit11));
@@ -147,4 +177,146 @@ TEST_F(UndoRoundTest, APIT37WithAPIT11AddedLaterKeepsItsAmountsThroughARejectedE
     EXPECT_EQ(Plain(r()->GetXML()).toStdString(), changed.toStdString());
     QTest::qWait(50);
     w->grab().save(OutDir() + QStringLiteral("/undo_round.png"));
+}
+
+// A date that cannot be read stays in the box as typed, with its finding, and holds no date: nothing shows
+// the zero date. A readable one is taken.
+TEST_F(UndoRoundTest, AnImpossibleDateStaysAsTypedWithItsFinding) {
+    StartCore();
+    w = NewWindow();
+    ASSERT_TRUE(w->SetRozliczenieVisible(true));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    AddThroughTheTree(QStringLiteral("PIT-37"));
+    ASSERT_SOON(w->ActivePageView());
+    TPITFormul* pit37 = w->ActivePageView()->GetFormul();
+    const struct {
+        const char* Typed;
+        const char* Value; // empty: not a date
+    } cases[] = {{"31-02-2022", ""}, {"00-01-2022", ""}, {"29-02-2023", ""}, {"1-1-22", ""},
+                 {"15-03-1980", "15-03-1980"}, {"", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        TFormulControl* c14 = Control(QStringLiteral("14"));
+        TypeInto(c14, QLatin1String(c.Typed));
+        IDataTransferItem* item = Box(pit37, QStringLiteral("14"));
+        EXPECT_EQ(GetItemValueText(item), QLatin1String(c.Value));
+        bool finding = false;
+        for (int i = 0, n = item->ErrorCount(); i < n; ++i)
+            finding = finding || item->GetError(i)->GetText() == QStringLiteral("Niepoprawny format danych.");
+        const bool bad = QLatin1String(c.Typed) != QLatin1String(c.Value);
+        EXPECT_EQ(finding, bad);
+        // Shown as typed once the box is left.
+        EXPECT_EQ(c14->ControlInterface()->GetText(), QLatin1String(c.Typed));
+        EXPECT_FALSE(r()->GetXML().contains(QStringLiteral("30-12-1899")));
+    }
+}
+
+// "Zapisz jako" opens in the documents folder, and later in the folder last used.
+TEST_F(UndoRoundTest, TheSaveDialogOpensInTheDocumentsThenInTheLastFolder) {
+    StartCore();
+    w = NewWindow();
+    ASSERT_TRUE(w->SetRozliczenieVisible(true));
+    AddThroughTheTree(QStringLiteral("PIT-37"));
+    ASSERT_SOON(w->ActivePageView());
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir().mkpath(documents);
+    const QString chosen = dir.filePath(QStringLiteral("zapisane"));
+    QDir().mkpath(chosen);
+    QStringList opened;
+    for (const bool save : {true, false}) {
+        auto* poll = new QTimer;
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, [poll, &opened, save, chosen] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible()) return;
+            poll->stop();
+            poll->deleteLater();
+            opened << QFileInfo(d->directory().absolutePath()).canonicalFilePath();
+            if (save) {
+                d->selectFile(chosen + QStringLiteral("/plik"));
+                static_cast<QDialog*>(d)->accept();
+            } else
+                d->reject();
+        });
+        poll->start();
+        w->MenuItem(QStringLiteral("miZapiszJako"))->trigger();
+        QTest::qWait(50);
+    }
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[0], QFileInfo(documents).canonicalFilePath());
+    EXPECT_EQ(opened[1], QFileInfo(chosen).canonicalFilePath());
+}
+
+// A joint PIT-37 filled through the window, with the spouse at the taxpayer's address and then at an
+// address of their own: "Sprawdź błędy" finds nothing either way; ticking the option and taking it back
+// keeps the spouse's address as typed.
+TEST_F(UndoRoundTest, AJointPIT37ReachesNoFindingsWithTheSpousesAddressOptionTickedAndNot) {
+    StartCore();
+    w = NewWindow();
+    TRozliczenieCore* c = w->RozliczenieCore();
+    c->SetRozliczenie(std::make_unique<TRozliczenie_2022>(c, rrMalzonkowRazem));
+    r()->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(PIT37)].Symbol)->AddExternal(kogo_podatnika);
+    ASSERT_TRUE(w->SetRozliczenieVisible(true));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    TPITFormul* pit37 = r()->FormulByClassFirst<uRozliczenie::TPIT37>();
+    ASSERT_TRUE(c->WidokStronFormularzyActiveByFormul(pit37));
+    ASSERT_SOON(w->ActivePageView() && w->ActivePageView()->GetFormul() == pit37);
+    const std::vector<std::pair<const char*, const char*>> taxpayer = {
+        {"1", "44051401458"}, {"2", "02070803628"}, {"12", "KOWALSKI"}, {"13", "JAN"}, {"14", "14-05-1944"},
+        {"15", "POLSKA"}, {"16", "MAZOWIECKIE"}, {"17", "WARSZAWA"}, {"18", "WARSZAWA"}, {"19", "POLNA"},
+        {"20", "1"}, {"22", "WARSZAWA"}, {"23", "00-001"}, {"24", "KOWALSKA"}, {"25", "ANNA"},
+        {"26", "08-07-1902"}};
+    for (const auto& [box, value] : taxpayer) {
+        SCOPED_TRACE(box);
+        TypeInto(Control(QLatin1String(box)), QLatin1String(value));
+    }
+    // The office and the purpose are chosen from lists: set on their items.
+    ASSERT_TRUE(SetItemValueFromText(Box(pit37, QStringLiteral("9")), QStringLiteral("1471")));
+    ASSERT_TRUE(SetItemValueFromText(Box(pit37, QStringLiteral("10")), QStringLiteral("1")));
+    r()->Calculate();
+    const auto findings = [&] {
+        QStringList out;
+        AnswerNextBox(QStringLiteral("Ok"));
+        boxTexts.clear();
+        w->SprawdzBledy();
+        QTest::qWait(50);
+        for (int i = 0; i < w->MessagesPanel()->MessageCount(); ++i)
+            if (w->MessagesPanel()->GetMessage(i)->MessageType != mteInfo)
+                out << w->MessagesPanel()->GetMessage(i)->Text;
+        return out;
+    };
+    // The spouse's own address, then the option ticked: nothing is missing either way.
+    const std::vector<std::pair<const char*, const char*>> spouse = {
+        {"27", "POLSKA"}, {"28", "MAZOWIECKIE"}, {"29", "WARSZAWA"}, {"30", "WARSZAWA"}, {"31", "LESNA"},
+        {"32", "2"}, {"34", "WARSZAWA"}, {"35", "00-002"}};
+    for (const auto& [box, value] : spouse) {
+        SCOPED_TRACE(box);
+        TypeInto(Control(QLatin1String(box)), QLatin1String(value));
+    }
+    QStringList left = findings();
+    EXPECT_TRUE(left.isEmpty()) << left.join(u'\n').toStdString();
+    EXPECT_TRUE(boxTexts.contains(QStringLiteral("Brak błędów."))) << boxTexts.join(u'\n').toStdString();
+    w->grab().save(OutDir() + QStringLiteral("/joint_own_address.png"));
+
+    TFormulControl* same = Control(QStringLiteral("27a"), QStringLiteral("27"));
+    ASSERT_TRUE(same);
+    FocusBox(same);
+    QTest::keyClick(EditorOf(same), Qt::Key_Space);
+    QTest::keyClick(EditorOf(same), Qt::Key_Tab);
+    EXPECT_TRUE(Box(pit37, QStringLiteral("27a"))->GetAsBool());
+    left = findings();
+    EXPECT_TRUE(left.isEmpty()) << left.join(u'\n').toStdString();
+    EXPECT_TRUE(boxTexts.contains(QStringLiteral("Brak błędów."))) << boxTexts.join(u'\n').toStdString();
+    w->grab().save(OutDir() + QStringLiteral("/joint_same_address.png"));
+
+    // Taken back, the option gives the typed address back.
+    FocusBox(same);
+    QTest::keyClick(EditorOf(same), Qt::Key_Space);
+    QTest::keyClick(EditorOf(same), Qt::Key_Tab);
+    EXPECT_FALSE(Box(pit37, QStringLiteral("27a"))->GetAsBool());
+    EXPECT_EQ(Value(pit37, QStringLiteral("31")), QStringLiteral("LESNA"));
+    left = findings();
+    EXPECT_TRUE(left.isEmpty()) << left.join(u'\n').toStdString();
 }

@@ -470,6 +470,14 @@ bool TZestawFormularzy::AdresZamieszMalzonkTakiSamJakPodatn() const {
     return box && box->GetAsVariant().toBool();
 }
 
+bool TZestawFormularzy::CzescAdresuMalzonkaJakPodatnika(const TPoleFormularza* pPart) const {
+    IPITSkala* skala = SkalaPodatnika(this);
+    if (!pPart || !skala || !AdresZamieszMalzonkTakiSamJakPodatn()) return false;
+    for (const TPoleFormularza* p : skala->AdresZamieszkania(kdMal))
+        if (p == pPart) return true;
+    return false;
+}
+
 bool TZestawFormularzy::AdresZamieszMalzonkZawieraDaneIJestInnyOdAdresuPodatnika() const {
     IPITSkala* skala = SkalaPodatnika(this);
     if (!skala)
