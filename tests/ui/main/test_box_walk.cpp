@@ -95,6 +95,8 @@ struct BoxWalkTest : MainFormTest {
     }
     void Walk(TPITFormul* F) {
         ASSERT_TRUE(w->RozliczenieCore()->WidokStronFormularzyActiveByFormul(F));
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
         ASSERT_SOON(w->ActivePageView() && w->ActivePageView()->GetFormul() == F);
         TWidokStronFormularzy* v = w->ActivePageView();
         std::vector<TFormulControl*> boxes;
@@ -127,13 +129,17 @@ struct BoxWalkTest : MainFormTest {
 TEST_F(BoxWalkTest, EveryBoxOfTheReturnAndTheInformationFormTakesTheFocusAndWhatIsTyped) {
     StartCore();
     w = NewWindow();
+    TRozliczenieCore* core = w->RozliczenieCore();
+    core->SetRozliczenie(std::make_unique<TRozliczenie_2022>(core, rrPodatnika));
+    for (const TRyco_2022 kind : {PIT37, PIT11_29})
+        core->Rozliczenie()->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(kind)].Symbol)->AddExternal(kogo_podatnika);
     ASSERT_TRUE(w->SetRozliczenieVisible(true));
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     // Typed values are only written: the calculation would fill and clear boxes behind the walk.
-    w->RozliczenieCore()->FLockFormulControl = true;
-    for (const TRyco_2022 kind : {PIT37, PIT11_29}) {
-        TPITFormul* f = AddForm(w, kind);
+    core->FLockFormulControl = true;
+    for (TPITFormul* f : {static_cast<TPITFormul*>(core->Rozliczenie()->FormulByClassFirst<uRozliczenie::TPIT37>()),
+                          static_cast<TPITFormul*>(core->Rozliczenie()->FormulByClassFirst<uRozliczenie::TPIT11>())}) {
         ASSERT_TRUE(f);
         Walk(f);
     }
