@@ -1,21 +1,27 @@
 // The tree-like list box: 2,000 rows in three levels are filled into a shown box, then End selects the
-// last row and the box runs its timers until its layout has settled and the row is scrolled to.
+// last row and the box runs its timers until its layout has settled and the row is scrolled to. The form
+// preview from Show to its sharp first page, and the opening of a long flat combo box.
+#include "form_view_bench.h"
+#include "ui/controls/flat_combo_box.h"
 #include "ui/controls/list_box_internal.h"
+#include "ui/formview/formul_preview.h"
+
+#include "app/dll_base_module.h"
+#include "calc/framework/settlement_structure.h"
+#include "platform/settings_store.h"
+#include "transfer/year/year_registration.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace bench_control_kit {
 
-void App() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!QApplication::instance()) new QApplication(argc, argv); // lives to the end of the process
-}
+using form_view_bench::App;
 
 // 20 top rows, 10 forms each, 9 annexes each: 20 + 200 + 1,800 = 2,020 rows, the last one an annex.
 void Fill(TListBoxInternal& Box) {
@@ -62,3 +68,68 @@ static void BM_TreeListBoxFillAndSelectLast(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 2020);
 }
 BENCHMARK(BM_TreeListBoxFillAndSelectLast)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The preview of a PIT-37 over a window: from Show (growing out of a button, the thumbnail first) until
+// the render thread's drawing of the first page is shown sharp.
+static void BM_FormulPreviewShowToSharpFirstPage(benchmark::State& state) {
+    QTemporaryDir dir;
+    App();
+    RejestrujKlasyRoku2022();
+    RejestrujRozliczenie2022();
+    platform::TSettingsStore::SetRootFolder(dir.filePath(QStringLiteral("settings")));
+    TDLLBaseModule::SetProgramFolder(QStringLiteral(RYCO_BIN_DIR));
+    TCalcModulesNG modules;
+    form_view_bench::THarness window(&modules, 1000, 900);
+    auto structure = TXMLRozliczenie::CanCreate(modules.HighestModule()->GetResourceHandle(), rrPodatnika);
+    TXMLFormul* pit37 = nullptr;
+    for (TXMLFormul* f : structure->FFormulList)
+        if (f->FType == QStringLiteral("P37_29")) pit37 = f;
+    if (!pit37) {
+        state.SkipWithError("no PIT-37 in the year's structure");
+        return;
+    }
+    auto* button = new QWidget(&window);
+    button->setGeometry(600, 300, 22, 21);
+    button->show();
+    for (auto _ : state) {
+        QPointer<TFormulPreview2> preview = new TFormulPreview2(&window, window.RozliczenieCore());
+        preview->Show(button, pit37);
+        while (preview && preview->PageShown() != TFormulPreview2::TPageShown::Sharp)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        state.PauseTiming();
+        if (!preview) state.SkipWithError("the preview went away");
+        delete preview;
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FormulPreviewShowToSharpFirstPage)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A flat combo box of 200 rows with the last one chosen: opening its list, scrolled to that row.
+static void BM_FlatComboBoxOpen200Rows(benchmark::State& state) {
+    App();
+    QWidget window;
+    window.resize(400, 300);
+    auto* combo = new TFlatComboBox(&window);
+    combo->setGeometry(10, 10, 250, 26);
+    QStringList rows;
+    for (int i = 1; i <= 200; ++i) rows << QStringLiteral("Urząd skarbowy numer %1").arg(i);
+    combo->AssignStrings(rows);
+    combo->SetItemIndex(199);
+    window.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        combo->SetDropDownState(true);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        if (!combo->DropDown()) state.SkipWithError("the list did not open");
+        combo->SetDropDownState(false);
+        // A list just closed opens again only after its 100 ms lock.
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 150) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 200);
+}
+BENCHMARK(BM_FlatComboBoxOpen200Rows)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -11,6 +11,11 @@
 // analytic path, in the component text the form view reads; <form symbol>_FMXLIST names them.
 //   gen-formpages --qrc <qrc file> <screen lists...>
 // writes the resource list of every listed screen, for the build to pack.
+// A form without model (the receipt) has no field map: given "-" as its table, its rows are its
+// wrapper's numbered items, with the captions of the receipt.
+//   gen-formpages --subset <out dir> <source form symbol> <form symbol> <form>
+// writes <form symbol>_CIF from the records of the source's layout that the form has items for (a hidden
+// form drawn on another form's pages).
 #include "gen_common.h"
 #include "gen_forms.h"
 
@@ -21,6 +26,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -81,6 +87,46 @@ std::vector<TRow> ReadMap(const QString& Path, const QString& MapName) {
         }
     }
     if (rows.empty()) Fail(QStringLiteral("mapa %1 nie ma pól").arg(MapName));
+    return rows;
+}
+
+// The captions of the receipt's items, by the item's name in its analytic.
+QString ReceiptCaption(const QString& Name) {
+    static const QHash<QString, QString> captions = {
+        {QStringLiteral("NazwaPodmiotu"), QStringLiteral("Nazwa podmiotu przyjmującego dokument")},
+        {QStringLiteral("IDDokumentu"), QStringLiteral("Numer referencyjny dokumentu")},
+        {QStringLiteral("DataDokumentu"), QStringLiteral("Data wpływu dokumentu")},
+        {QStringLiteral("SkrotDokumentu_przedPodpisem"), QStringLiteral("Skrót dokumentu przed podpisem")},
+        {QStringLiteral("SkrotDokumentu_zPodpisem"), QStringLiteral("Skrót dokumentu z podpisem")},
+        {QStringLiteral("StrukturaLogiczna"), QStringLiteral("Struktura logiczna")},
+        {QStringLiteral("NrIdentPodmiotu1_nazwa"), QStringLiteral("Rodzaj identyfikatora podmiotu")},
+        {QStringLiteral("NrIdentPodmiotu1"), QStringLiteral("Identyfikator podmiotu")},
+        {QStringLiteral("NrIdentPodmiotu2_nazwa"), QStringLiteral("Rodzaj identyfikatora drugiego podmiotu")},
+        {QStringLiteral("NrIdentPodmiotu2"), QStringLiteral("Identyfikator drugiego podmiotu")},
+        {QStringLiteral("UrzadSkarbowy"), QStringLiteral("Urząd skarbowy")},
+        {QStringLiteral("StempelCzasu"), QStringLiteral("Stempel czasu")},
+        {QStringLiteral("DataWystawieniaUPO"), QStringLiteral("Data wystawienia poświadczenia")},
+        {QStringLiteral("ImieNazwiskoPodatnika"), QStringLiteral("Imię i nazwisko podatnika")},
+        {QStringLiteral("SymbolZeznania"), QStringLiteral("Symbol zeznania")},
+        {QStringLiteral("OkresZeznania"), QStringLiteral("Okres zeznania")},
+    };
+    return captions.value(Name);
+}
+
+// The rows of a form without field map: its numbered items in registration order, as text boxes.
+std::vector<TRow> ItemRows(IDataTransferForm* Form) {
+    std::vector<TRow> rows;
+    for (int i = 0; i < Form->ItemCount(); ++i) {
+        TIntfPtr<IDataTransferItem> item = Form->GetItem(i);
+        if (!item || item->GetnrPola() == 0) continue;
+        const QString analytic = item->GetAnalytic();
+        const QString prefix = analytic.section(u'.', 0, 0) + u'.';
+        const QString name = analytic.section(u'.', 1);
+        // An item without a known caption shows its number alone.
+        const QString caption = ReceiptCaption(name);
+        rows.push_back({item->GetSymbol(), caption, analytic + QStringLiteral(".Tekst"), QString(), prefix});
+    }
+    if (rows.empty()) Fail(QStringLiteral("formularz nie ma pól numerowanych"));
     return rows;
 }
 
@@ -539,6 +585,43 @@ int WriteScreensQrc(const QString& QrcFile, const QStringList& Lists) {
     return 0;
 }
 
+// The layout of a hidden form drawn on the source form's pages: the page size and every record of the source
+// whose box the form has, the footer's label included.
+int WriteSubsetCif(const QString& OutDir, const QString& Source, const QString& Symbol, const QString& Kind) {
+    QFile f(OutDir + u'/' + Source.toUpper() + QStringLiteral("_CIF"));
+    if (!f.open(QIODevice::ReadOnly)) Fail(QStringLiteral("nie można odczytać układu %1").arg(Source));
+    IDataTransferSet* raw = nullptr;
+    CreateDataTransferSet(&raw, rrPodatnika);
+    TIntfPtr<IDataTransferSet> set = TIntfPtr<IDataTransferSet>::Adopt(raw);
+    TIntfPtr<IDataTransferForm> form;
+    try {
+        form = gen_forms::MakeForm(set.Get(), Kind);
+    } catch (const ERycoError& e) {
+        Fail(e.Message());
+    }
+    if (!form) Fail(QStringLiteral("nie można utworzyć formularza"));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    QByteArray cif;
+    int kept = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QByteArray line = lines[i].trimmed();
+        if (line.isEmpty()) continue;
+        if (i == 0) {
+            cif += line + "\r\n";
+            continue;
+        }
+        const QString text = QString::fromLatin1(line);
+        const QString symbol = TCIFRecord::GetSymbol(text);
+        if (TCIFRecord::IsStopka(text) || (!symbol.isEmpty() && form->FindItem(symbol))) {
+            cif += line + "\r\n";
+            kept += !symbol.isEmpty();
+        }
+    }
+    if (kept == 0) Fail(QStringLiteral("układ %1 nie ma pól formularza %2").arg(Source, Symbol));
+    SaveFile(OutDir, Symbol + QStringLiteral("_CIF"), cif);
+    return 0;
+}
+
 } // namespace gen_formpages
 
 int main(int argc, char** argv) {
@@ -549,6 +632,11 @@ int main(int argc, char** argv) {
             lists << QString::fromLocal8Bit(argv[i]);
         return WriteScreensQrc(QString::fromLocal8Bit(argv[2]), lists);
     }
+    if (argc == 6 && std::string(argv[1]) == "--subset") {
+        QGuiApplication app(argc, argv);
+        return WriteSubsetCif(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                              QString::fromLocal8Bit(argv[4]), QString::fromLocal8Bit(argv[5]));
+    }
     if (argc != 9) {
         std::fprintf(stderr, "usage: gen-formpages <out dir> <field map table> <map name> <form symbol> "
                              "<print symbol> <title> <pages> <form>\n");
@@ -557,7 +645,9 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QString outDir = QString::fromLocal8Bit(argv[1]);
     const QString mapName = QString::fromLocal8Bit(argv[3]);
-    const std::vector<TRow> rows = ReadMap(QString::fromLocal8Bit(argv[2]), mapName);
+    const bool fromItems = QString::fromLocal8Bit(argv[2]) == QLatin1String("-");
+    std::vector<TRow> rows;
+    if (!fromItems) rows = ReadMap(QString::fromLocal8Bit(argv[2]), mapName);
 
     IDataTransferSet* raw = nullptr;
     CreateDataTransferSet(&raw, rrPodatnika);
@@ -569,6 +659,7 @@ int main(int argc, char** argv) {
         Fail(e.Message());
     }
     if (!form) Fail(QStringLiteral("nie można utworzyć formularza"));
+    if (fromItems) rows = ItemRows(form.Get());
 
     const bool footerBox =
         std::any_of(rows.begin(), rows.end(), [](const TRow& r) { return r.Symbol == QLatin1String("700"); });
@@ -610,6 +701,14 @@ int main(int argc, char** argv) {
         if (spouseStrip.contains(r.Symbol)) w.Rectangle(QStringLiteral("-1"));
         TCell c;
         c.Row = r;
+        if (fromItems) {
+            // A receipt's item is a plain text value: no caption of its own, nothing computed.
+            c.Caption = r.Label;
+            c.Kind = TKind::Typed;
+            c.W = 700;
+            w.Add(c);
+            continue;
+        }
         // The printed label of the map, else the model's caption; an identifier is never shown as a label:
         // without either the box shows its number alone.
         c.Caption = r.Label.simplified();

@@ -46,6 +46,9 @@ inline TIntfPtr<IDataTransferForm> MakeForm(IDataTransferSet* Set, const QString
     if (is("PITDZ")) return Set->GetPITDZ(k, true);
     if (is("DSF1")) return Set->GetDSF1(k, 0, true);
     if (is("APAP")) return Set->GetAPAP(k, 0, true);
+    // The two forms without model: their items are all the generator has.
+    if (is("UPOA")) return Set->GetUPOA(0, true);
+    if (is("PITOPBIS")) return Set->GetPITOPBIS(0, true);
     if (is("NIP7B2") || is("NIP7C3") || is("NIP7D2")) {
         const auto nip7 = Need(Set->GetNIP7(k, true), Kind);
         if (is("NIP7B2")) return nip7->GetDataTransferNIP7IdZagr(0, true);

@@ -102,3 +102,19 @@ QString ZDecompressString(const QString& Text) { return FromAnsi(ZDecompressByte
 QString EncodeBase64Text(const QString& Text) { return QString::fromLatin1(ToAnsi(Text).toBase64()); }
 
 QString DecodeBase64Text(const QString& Text) { return FromAnsi(DecodeBase64Strict(ToAnsi(Text))); }
+
+namespace compression_cpp {
+const QByteArray cUtf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
+} // namespace compression_cpp
+
+QString EncodeBase64TextKeepingCharacters(const QString& Text) {
+    if (FromAnsi(ToAnsi(Text)) == Text) return EncodeBase64Text(Text);
+    return QString::fromLatin1((compression_cpp::cUtf8Mark + Text.toUtf8()).toBase64());
+}
+
+QString DecodeBase64TextOfEitherCode(const QString& Text) {
+    const QByteArray bytes = DecodeBase64Strict(ToAnsi(Text));
+    return bytes.startsWith(compression_cpp::cUtf8Mark)
+               ? QString::fromUtf8(bytes.mid(compression_cpp::cUtf8Mark.size()))
+               : FromAnsi(bytes);
+}

@@ -26,6 +26,10 @@ QString UnpackStringFromHexOrBase64(const QByteArray& Data, bool Hex);
 QString ZDecompressString(const QString& Text);
 QString EncodeBase64Text(const QString& Text);
 QString DecodeBase64Text(const QString& Text);
+// Base64 of the ANSI text when code page 1250 holds every character, else of the UTF-8 text behind a byte
+// order mark, so nothing is lost; the reader takes both (stored values of older versions are ANSI).
+QString EncodeBase64TextKeepingCharacters(const QString& Text);
+QString DecodeBase64TextOfEitherCode(const QString& Text);
 
 // Strict Base64 decoding that skips line breaks and blanks; throws ERycoError on other characters.
 QByteArray DecodeBase64Strict(const QByteArray& Data);

@@ -207,7 +207,7 @@ void TFieldHistoryModule::SetAsText(const QString& Value) {
 void TFieldHistoryModule::Load() {
     const QString stored = FSettingsModule ? FSettingsModule->GetHistoryFields() : QString();
     try {
-        SetAsText(DecodeBase64Text(stored));
+        SetAsText(DecodeBase64TextOfEitherCode(stored));
     } catch (const ERycoError& e) {
         qCWarning(lcFieldHistory) << "Historia wpisanych wartości jest uszkodzona i zostaje pominięta:" << e.Message();
         Clear();
@@ -219,6 +219,7 @@ void TFieldHistoryModule::Load() {
 
 void TFieldHistoryModule::Save() {
     if (!FSettingsModule) return;
-    FSettingsModule->SetHistoryFields(EncodeBase64Text(GetAsText()));
+    // Characters outside code page 1250 are kept (the value goes as UTF-8 then).
+    FSettingsModule->SetHistoryFields(EncodeBase64TextKeepingCharacters(GetAsText()));
     FSettingsModule->Save();
 }

@@ -11,33 +11,20 @@
 
 Q_LOGGING_CATEGORY(lcHistoryOpenFiles, "ryco.app.historyfiles")
 
-namespace history_open_files_module {
-// Marks a stored list that the ANSI code page cannot hold (a folder in Cyrillic, say): it goes as UTF-8.
-const QByteArray cUtf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
-} // namespace history_open_files_module
-
 THistoryOpenFilesModule::THistoryOpenFilesModule(TSettingsModule* SettingsModule) : FSettingsModule(SettingsModule) {}
 
 THistoryOpenFilesModule::~THistoryOpenFilesModule() = default;
 
 QString THistoryOpenFilesModule::EncodeHistoryFiles(const QStringList& Names) {
-    const QString text = CommaTextOf(Names);
-    QString encoded;
-    if (FromAnsi(ToAnsi(text)) == text)
-        encoded = EncodeBase64Text(text);
-    else
-        encoded = QString::fromLatin1((history_open_files_module::cUtf8Mark + text.toUtf8()).toBase64());
-    encoded = encoded.trimmed();
+    // A folder in Cyrillic, say, goes as UTF-8.
+    QString encoded = EncodeBase64TextKeepingCharacters(CommaTextOf(Names)).trimmed();
     encoded.remove(u'\r');
     encoded.remove(u'\n');
     return encoded;
 }
 
 QStringList THistoryOpenFilesModule::DecodeHistoryFiles(const QString& Stored) {
-    const QByteArray bytes = DecodeBase64Strict(ToAnsi(Stored));
-    const QString text = bytes.startsWith(history_open_files_module::cUtf8Mark)
-                             ? QString::fromUtf8(bytes.mid(history_open_files_module::cUtf8Mark.size()))
-                             : FromAnsi(bytes);
+    const QString text = DecodeBase64TextOfEitherCode(Stored);
     return text.isEmpty() ? QStringList() : ParseCommaText(text);
 }
 

@@ -124,6 +124,11 @@ void TRozliczenieCore::SetRozliczenie(std::unique_ptr<TRozliczenie> Value) {
     FRozliczenie = std::move(Value);
 }
 
+void TRozliczenieCore::SetKomunikatyPodsumowanie(bool Value) {
+    FKomunikatyPodsumowanie = Value;
+    if (FRozliczenie) FRozliczenie->SetKomunikatyPodsumowanie(Value);
+}
+
 void TRozliczenieCore::SetActiveCalcModule(TCalcModuleNG* Value) {
     if (Value == FActiveCalcModule)
         return;

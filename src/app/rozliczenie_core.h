@@ -98,10 +98,11 @@ public:
     TMessageTypeEnum GetHighestErrorItem(IDataTransferItem* DataTransferItem);
     TMessageTypeEnum GetHighestErrorForm(IDataTransferForm* DataTransferForm);
     THiddenMessagesModule* HiddenMessagesModule() const { return FHiddenMessagesModule.get(); }
-    bool CheckAllErrors() const { return FCheckAllErrors; }
+    bool CheckAllErrors() const override { return FCheckAllErrors; }
     void SetCheckAllErrors(bool Value) { FCheckAllErrors = Value; }
-    bool KomunikatyPodsumowanie() const { return FKomunikatyPodsumowanie; }
-    void SetKomunikatyPodsumowanie(bool Value) { FKomunikatyPodsumowanie = Value; }
+    bool KomunikatyPodsumowanie() const override { return FKomunikatyPodsumowanie; }
+    // Also reaches the open settlement's set, so the summary checks run while the summary is shown.
+    void SetKomunikatyPodsumowanie(bool Value);
     bool PodsumowanieControlsLock() const { return FPodsumowanieControlsLock; }
     void SetPodsumowanieControlsLock(bool Value) { FPodsumowanieControlsLock = Value; }
     // The key a message sorts by and the text the panel shows.

@@ -4,6 +4,8 @@
 #include "import/address_tables.h"
 
 #include <QHash>
+#include <QCollator>
+#include <QLocale>
 #include <QMap>
 #include <QMutex>
 #include <QWaitCondition>
@@ -63,8 +65,17 @@ const Group* findGroup(const QList<Group>& groups, const QString& key) {
     return nullptr;
 }
 
+// Polish collation without regard to case: "Łódź" after "Lublin", "Żary" last. One collator per thread:
+// the trees are built on the pre-build threads too.
 struct CaseLess {
-    bool operator()(const QString& a, const QString& b) const { return a.compare(b, Qt::CaseInsensitive) < 0; }
+    bool operator()(const QString& a, const QString& b) const {
+        thread_local const QCollator collator = [] {
+            QCollator c(QLocale(QLocale::Polish, QLocale::Poland));
+            c.setCaseSensitivity(Qt::CaseInsensitive);
+            return c;
+        }();
+        return collator.compare(a, b) < 0;
+    }
 };
 
 QString wholeCountryMie(bool mf, const QList<Group>& groups) {

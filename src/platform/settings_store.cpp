@@ -315,8 +315,9 @@ void TSettingsStore::TBatch::Commit() {
     auto pending = std::move(st.Pending);
     st.Pending.clear();
     // Replayed under the lock on what is on disk now, so that other processes' writes survive.
-    for (auto& [root, changes] : pending) {
-        Modify(TRegistryRoot(root), [&](TStoreFile& f) {
+    for (auto& entry : pending) {
+        auto& changes = entry.second;
+        Modify(TRegistryRoot(entry.first), [&changes](TStoreFile& f) {
             for (auto& c : changes) c(f);
         });
     }

@@ -7,6 +7,7 @@
 #include <QTime>
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 
 Q_LOGGING_CATEGORY(lcVerList, "ryco.services.verlist")
 
@@ -51,9 +52,13 @@ std::optional<qint32> ParseIntPart(QStringView text) {
             return std::nullopt;
         return static_cast<qint32>(negative ? -value : value);
     }
-    // Hexadecimal may use the full 32 bits.
-    const qint32 v = static_cast<qint32>(static_cast<quint32>(value));
-    return negative ? -v : v;
+    // Hexadecimal may use the full 32 bits; the sign then applies to that 32-bit value, negated in a wider
+    // type: what leaves the 32-bit range ("-$80000000") is refused.
+    const qint64 v = static_cast<qint32>(static_cast<quint32>(value));
+    const qint64 signedValue = negative ? -v : v;
+    if (signedValue < INT32_MIN || signedValue > INT32_MAX)
+        return std::nullopt;
+    return static_cast<qint32>(signedValue);
 }
 
 int CompareNumbers(quint64 a, quint64 b) {

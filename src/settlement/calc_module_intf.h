@@ -72,6 +72,12 @@ public:
     virtual bool UpperCaseTexts() const { return false; }
     virtual bool CheckHiddenMessages() const { return true; }
     virtual bool Importing() const { return false; }
+    // The window's switches a new settlement's set starts with: messages on the summary page, all messages.
+    virtual bool KomunikatyPodsumowanie() const { return false; }
+    virtual bool CheckAllErrors() const { return false; }
+    // The default public-benefit organisation of the organisation list (KRS, name, purpose); false without
+    // one. The organisation list answers it; until then a new settlement keeps its defaults empty.
+    virtual bool GetDefaultOPPRecord(QString& KRS, QString& Nazwa, QString& Cel) { return false; }
     // The footer printed on the pages, and whether box 700 (the data line of the footer) is drawn.
     virtual QString FooterText() const { return {}; }
     virtual bool AddDataToFooter() const { return false; }

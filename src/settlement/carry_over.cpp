@@ -417,12 +417,15 @@ void TImportManager_2022::RewritePrieviousYear(pugi::xml_node Root, int Year) {
     if (s) {
         const std::pair<const char*, const char*> prefixes[] = {
             {"P28_", "P28S_"}, {"P36L_", "P36LS_"}, {"P36_", "P36S_"}};
-        for (const auto& [from, to] : prefixes)
-            ForEachNamed(Root, [&](pugi::xml_node n) {
+        for (const auto& prefix : prefixes) {
+            const char* from = prefix.first;
+            const char* to = prefix.second;
+            ForEachNamed(Root, [from, to](pugi::xml_node n) {
                 const QString name = XmlAttr(n, "NAME");
                 if (name.startsWith(QLatin1String(from), Qt::CaseInsensitive))
                     XmlReplaceAttr(n, "NAME", QLatin1String(to) + name.mid(qsizetype(strlen(from))));
             });
+        }
         prefixed(QStringLiteral("rPIT28S."),
                  withRoot(QStringLiteral("PIT28."), ident + opp) +
                      QStringList{QStringLiteral("PIT28.PIT28_ImieNazwPodpisZarzadcySukcesyj.Tekst")});

@@ -122,6 +122,21 @@ void TRozliczenie::InitDataTransferSet() {
     FLoadOPPLock = FImportDontClearValueOnPodsumowanie = FImportDontPodsumowanie = false;
 }
 
+void TRozliczenie::UpdateOPP_DefaultKRS() {
+    QString krs, nazwa, cel;
+    if (FRozliczenieCore && FRozliczenieCore->GetDefaultOPPRecord(krs, nazwa, cel)) SetOPP_DefaultKRS(krs);
+}
+
+void TRozliczenie::UpdateOPP_DefaultName() {
+    QString krs, nazwa, cel;
+    if (FRozliczenieCore && FRozliczenieCore->GetDefaultOPPRecord(krs, nazwa, cel)) SetOPP_DefaultName(nazwa);
+}
+
+void TRozliczenie::UpdateOPP_DefaultCel() {
+    QString krs, nazwa, cel;
+    if (FRozliczenieCore && FRozliczenieCore->GetDefaultOPPRecord(krs, nazwa, cel)) SetOPP_DefaultCel(cel);
+}
+
 void TRozliczenie::SetXMLOnlyValues(const QString& Value, bool Clear) {
     const bool oldClear = FSetXMLOnlyValuesClear;
     FSetXMLOnlyValues = true;

@@ -150,6 +150,21 @@ public:
     void SetOpis(const QString& Value) { FOpis = Value; }
     bool LoadOPPLock() const { return FLoadOPPLock; }
     void SetLoadOPPLock(bool Value) { FLoadOPPLock = Value; }
+    // Import modes the import manager sets before it loads values; a new set resets them.
+    bool ImportDontPodsumowanie() const { return FImportDontPodsumowanie; }
+    void SetImportDontPodsumowanie(bool Value) { FImportDontPodsumowanie = Value; }
+    bool ImportDontClearValueOnPodsumowanie() const { return FImportDontClearValueOnPodsumowanie; }
+    void SetImportDontClearValueOnPodsumowanie(bool Value) { FImportDontClearValueOnPodsumowanie = Value; }
+    // Messages of the identification data and of the summary page (the year's set carries them).
+    virtual void SetKomunikatyPodsumowanie(bool Value) {}
+    virtual bool GetKomunikatyPodsumowanie() { return false; }
+    // The defaults of the organisation list's default organisation, through the setters.
+    void UpdateOPP_DefaultKRS();
+    void UpdateOPP_DefaultName();
+    void UpdateOPP_DefaultCel();
+    virtual void SetOPP_DefaultKRS(const QString& Value) {}
+    virtual void SetOPP_DefaultName(const QString& Value) {}
+    virtual void SetOPP_DefaultCel(const QString& Value) {}
 
     // --- structure binding, settlement-wide switches, annex moves and the old-file import ---
     using TFormulEvent = std::function<void(TPITFormul*)>;

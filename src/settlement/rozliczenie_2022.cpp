@@ -217,6 +217,42 @@ void TRozliczenie_2022::CreateFormulCollections() {
                                                                         IsInputKind(k)));
 }
 
+void TRozliczenie_2022::InitDataTransferSet() {
+    TRozliczenie::InitDataTransferSet();
+    IDataTransferSet* set = CustomDataTransferSet();
+    if (!set) return;
+    if (set->GetRodzajRozliczenia() != rrUndefined) SetRodzaj(set->GetRodzajRozliczenia());
+    UpdateOPP_DefaultKRS();
+    UpdateOPP_DefaultName();
+    UpdateOPP_DefaultCel();
+    SetKomunikatyPodsumowanie(FRozliczenieCore && FRozliczenieCore->KomunikatyPodsumowanie());
+    set->SetCheckAllErrors(FRozliczenieCore && FRozliczenieCore->CheckAllErrors());
+}
+
+void TRozliczenie_2022::SetKomunikatyPodsumowanie(bool Value) {
+    if (IDataTransferSet* set = CustomDataTransferSet()) {
+        set->SetKomunikatyDanychIdentyfikacyjnychAktywne(Value);
+        set->SetKomunikatyNaZakladcePodsumowaniaAktywne(Value);
+    }
+}
+
+bool TRozliczenie_2022::GetKomunikatyPodsumowanie() {
+    IDataTransferSet* set = CustomDataTransferSet();
+    return set && set->GetKomunikatyDanychIdentyfikacyjnychAktywne();
+}
+
+void TRozliczenie_2022::SetOPP_DefaultKRS(const QString& Value) {
+    if (IDataTransferSet* set = CustomDataTransferSet()) set->SetOPP_DefaultKRS(Value);
+}
+
+void TRozliczenie_2022::SetOPP_DefaultName(const QString& Value) {
+    if (IDataTransferSet* set = CustomDataTransferSet()) set->SetOPP_DefaultName(Value);
+}
+
+void TRozliczenie_2022::SetOPP_DefaultCel(const QString& Value) {
+    if (IDataTransferSet* set = CustomDataTransferSet()) set->SetOPP_DefaultCel(Value);
+}
+
 bool TRozliczenie_2022::GetLoadingData() {
     return CustomDataTransferSet() ? CustomDataTransferSet()->GetLoadingData() : false;
 }
@@ -299,7 +335,9 @@ void TRozliczenie_2022::SetXML(const QString& Value) {
     if (!doc.load_buffer(utf8.constData(), size_t(utf8.size())))
         throw ERycoError(QStringLiteral("Błąd podczas odczytu danych.\r\nStruktura pliku jest nieprawidłowa."));
     const pugi::xml_node root = doc.child("ROZLICZENIE");
-    if (!root || !root.attribute("RODZAJROZLICZENIA"))
+    // A document without the settlement's root holds nothing to read.
+    if (!root) return;
+    if (!root.attribute("RODZAJROZLICZENIA"))
         throw ERycoError(QStringLiteral("Nieprawidłowe dane. Nie zawierają rodzaju rozliczenia."));
     SetLoadingData(true);
     try {
@@ -309,6 +347,8 @@ void TRozliczenie_2022::SetXML(const QString& Value) {
         if (set && !LoadOPPLock()) {
             if (root.attribute("DEFAULTOPPKRS")) set->SetOPP_DefaultKRS(XmlAttr(root, "DEFAULTOPPKRS"));
             if (root.attribute("DEFAULTOPPNAME")) set->SetOPP_DefaultName(XmlAttr(root, "DEFAULTOPPNAME"));
+            if (set->GetOPP_DefaultKRS().isEmpty()) UpdateOPP_DefaultKRS();
+            if (set->GetOPP_DefaultName().isEmpty()) UpdateOPP_DefaultName();
         }
         const QString kwoty = XmlAttr(root, "KWOTYAUTORYZACYJNE").trimmed();
         if (!kwoty.isEmpty()) SetKwotyAutoryzacyjne(kwoty);
@@ -323,8 +363,11 @@ void TRozliczenie_2022::SetXML(const QString& Value) {
                 TIntfPtr<IDataTransferItem> item = getter(p.Get());
                 if (!item) continue;
                 if (const pugi::xml_node e = block.child(name)) {
-                    SetItemValueFromText(item.Get(), XmlAttr(e, "VALUE"));
-                    if (XmlAttr(e, "VALUE").isEmpty() && !FImportDontClearValueOnPodsumowanie) item->SetIsEmpty(true);
+                    const QString value = XmlAttr(e, "VALUE");
+                    // An empty value keeps what is there when the import mode says so.
+                    if (value.isEmpty() && FImportDontClearValueOnPodsumowanie) continue;
+                    SetItemValueFromText(item.Get(), value);
+                    if (value.isEmpty()) item->SetIsEmpty(true);
                     item->SetValueState(TDataTransferValueState(XmlAttr(e, "VALUESTATE").toInt()));
                 } else if (block.attribute(name)) {
                     SetItemValueFromText(item.Get(), XmlAttr(block, name));

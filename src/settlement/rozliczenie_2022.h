@@ -21,6 +21,11 @@ public:
     QString GetXML() override;
     void SetXML(const QString& Value) override;
     bool GetLoadingData() override;
+    void SetKomunikatyPodsumowanie(bool Value) override;
+    bool GetKomunikatyPodsumowanie() override;
+    void SetOPP_DefaultKRS(const QString& Value) override;
+    void SetOPP_DefaultName(const QString& Value) override;
+    void SetOPP_DefaultCel(const QString& Value) override;
     bool Undo(const TNotifyEvent& OnNeedRecreate) override { return StepUndoRedo(-1, OnNeedRecreate); }
     bool Redo(const TNotifyEvent& OnNeedRecreate) override { return StepUndoRedo(+1, OnNeedRecreate); }
     void Calculate() override;
@@ -89,6 +94,7 @@ public:
 protected:
     void DoSetLoadingData(bool Value) override;
     void MakeDataTransferSet() override;
+    void InitDataTransferSet() override;
     void CreateFormulCollections() override;
     void DeepEmpty() override;
     void RecreateDataTransferSet(TDataTransfer_RodzajRozliczenia Kind) override;

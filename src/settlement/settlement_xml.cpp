@@ -179,8 +179,8 @@ TRozliczenieCRCCheck CheckRozliczenieCRC(const QString& Text) {
         return TRozliczenieCRCCheck::NotChecked;
     QString digested, crc;
     if (!StripRozliczenieCRC(Text, digested, crc)) return TRozliczenieCRCCheck::Missing;
-    return RozliczenieXMLDigest(digested).compare(crc, Qt::CaseInsensitive) == 0 ? TRozliczenieCRCCheck::Ok
-                                                                                 : TRozliczenieCRCCheck::Mismatch;
+    // The digest is written in upper case; any other spelling is a changed file.
+    return RozliczenieXMLDigest(digested) == crc ? TRozliczenieCRCCheck::Ok : TRozliczenieCRCCheck::Mismatch;
 }
 
 bool ReadRozliczenieXMLFile(IRozliczenieCore* Owner, const QString& FileName, QString& XML, QString& Error) {

@@ -250,6 +250,33 @@ TEST_F(HistoryTest, SaveAndLoadThroughSettings) {
     EXPECT_TRUE(h.GetFieldSymbol("nazwisko")->Enabled());
 }
 
+// A value outside code page 1250 survives saving; a history stored by an older version (ANSI) still reads.
+TEST_F(HistoryTest, CharactersOutsideTheAnsiCodePageSurviveAndOldValuesRead) {
+    const QString text = QStringLiteral("Zażółć gęślą jaźń ŐŰ € Жук ✓");
+    {
+        TSettingsModule s;
+        TFieldHistoryModule h(&s);
+        h.GetFieldSymbol("nazwisko")->Items()->Add(text);
+        h.Save();
+    }
+    {
+        TSettingsModule s;
+        TFieldHistoryModule h(&s);
+        h.Load();
+        ASSERT_EQ(h.GetFieldSymbol("nazwisko")->Items()->Count(), 1);
+        EXPECT_EQ(h.GetFieldSymbol("nazwisko")->Items()->GetItem(0)->Value(), text);
+    }
+    TSettingsModule s;
+    TFieldHistoryModule older(nullptr);
+    older.GetFieldSymbol("nazwisko")->Items()->Add(QStringLiteral("Łódź"));
+    s.SetHistoryFields(EncodeBase64Text(older.GetAsText()));
+    s.Save();
+    TFieldHistoryModule h(&s);
+    h.Load();
+    ASSERT_EQ(h.GetFieldSymbol("nazwisko")->Items()->Count(), 1);
+    EXPECT_EQ(h.GetFieldSymbol("nazwisko")->Items()->GetItem(0)->Value(), QStringLiteral("Łódź"));
+}
+
 TEST_F(HistoryTest, StoredLinesLandInAliasesAndAreTrimmed) {
     TFieldHistoryModule h(nullptr);
     h.SetAsText("pesel=\"Values=\"\" 123 \"\",\"\"   \"\",456\"\r\nbez_rownosci\r\n=x\r\n");

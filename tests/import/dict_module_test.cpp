@@ -181,10 +181,16 @@ TEST(TableExports, StreetsAndLocalitiesFromFixtures) {
     m.put(u"Miejscowosci"_qs, u"NAZWAWOJEWODZTWA;13;1,NAZWAPOWIATU;13;1,SYM;13;0,SYMPOD;13;0,NAZWAMIEJSCOWOSCI;13;1,"
                               "KODGMINY;13;0,NAZWAGMINY;13;1,OPIS;13;0\r\n"
                               "DOLNOŚLĄSKIE,bolesławiecki,0001,0001,Bolesławiec,0201011,Bolesławiec,miasto\r\n"
-                              "DOLNOŚLĄSKIE,bolesławiecki,0002,0002,Kraśnik,0201022,Bolesławiec,wieś\r\n"_qs);
+                              "DOLNOŚLĄSKIE,bolesławiecki,0002,0002,Kraśnik,0201022,Bolesławiec,wieś\r\n"
+                              "DOLNOŚLĄSKIE,bolesławiecki,0003,0003,Żary,0201022,Bolesławiec,wieś\r\n"
+                              "DOLNOŚLĄSKIE,bolesławiecki,0004,0004,Łódź,0201022,Bolesławiec,wieś\r\n"
+                              "DOLNOŚLĄSKIE,bolesławiecki,0005,0005,Zabrze,0201022,Bolesławiec,wieś\r\n"
+                              "DOLNOŚLĄSKIE,bolesławiecki,0006,0006,Lublin,0201022,Bolesławiec,wieś\r\n"_qs);
     m.put(u"Ulice"_qs, u"KOD;13;0,SYM;13;0,SYMPODD;13;0,MIEJSCOWOSC;13;0,CECHA;13;0,NAZWAUL;13;1,SYMUL;13;0\r\n"
                        "0201011,0001,0001,Bolesławiec,ul.,Polna,00001\r\n0201022,0002,0002,Kraśnik,ul.,Polna,00001\r\n"
-                       "0201022,0002,0002,Kraśnik,ul.,Leśna,00002\r\n"_qs);
+                       "0201022,0002,0002,Kraśnik,ul.,Leśna,00002\r\n0201022,0003,0003,Żary,ul.,Polna,00001\r\n"
+                       "0201022,0004,0004,Łódź,ul.,Polna,00001\r\n0201022,0005,0005,Zabrze,ul.,Polna,00001\r\n"
+                       "0201022,0006,0006,Lublin,ul.,Polna,00001\r\n"_qs);
     ScopedDictModule scope(&m.module);
     // The process-wide provider caches what it loaded, so these run on tables it has not seen yet.
     const QString one = TabUli(u"kmie=0002"_qs);
@@ -195,9 +201,14 @@ TEST(TableExports, StreetsAndLocalitiesFromFixtures) {
     const qsizetype at = all.indexOf(u"@GetTabMie:"_qs);
     ASSERT_GT(at, 0);
     const QString items = all.mid(at + 11, all.indexOf(u"\r\n"_qs) - at - 11);
-    EXPECT_EQ(items.count(u"kmie="_qs), 2);
+    EXPECT_EQ(items.count(u"kmie="_qs), 6);
     const QString tree = TabMie(items);
-    EXPECT_EQ(tree.count(u"GetTabMie:"_qs), 2);
+    EXPECT_EQ(tree.count(u"GetTabMie:"_qs), 6);
+    // Localities in Polish order: "Łódź" after "Lublin", "Żary" after "Zabrze".
+    QStringList order;
+    for (const QString& line : tree.split(u"\r\n"_qs))
+        if (line.startsWith(u"   "_qs)) order << line.trimmed().section(u'=', 0, 0);
+    EXPECT_EQ(order, (QStringList{u"Bolesławiec"_qs, u"Kraśnik"_qs, u"Lublin"_qs, u"Łódź"_qs, u"Zabrze"_qs, u"Żary"_qs}));
     EXPECT_TRUE(tree.contains(u"\"kmie=0002\",\"uli=Polna\",\"kuli=00001\""_qs));
     EXPECT_EQ(TabMie(u"kmie=9999,uli=X"_qs), QString());
 }

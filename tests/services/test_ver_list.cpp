@@ -19,6 +19,10 @@ TEST(CompareVersions, Table) {
         {"1.65537", "1.1", 0},       {"22.5.1.1", "22.5.1.0", 1},  {"22.4.9.9", "22.5", -1},
         {"$16.5", "22.5", 0},        {"0x16.5", "22.5", 0},        {" 22.5", "22.5", 0},
         {"22.a", "22.5", -2},        {"2.0", "10.0", -1},          {"-1.0", "1.0", -1},
+        // The extremes of a part: the 32-bit range holds, a negated lowest value does not fit.
+        {"-2147483648.1", "0.1", 0}, {"-2147483649.1", "0.1", -2}, {"2147483647.1", "65535.1", 0},
+        {"2147483648.1", "0.1", -2}, {"$FFFFFFFF.1", "65535.1", 0}, {"-$FFFFFFFF.1", "1.1", 0},
+        {"-$7FFFFFFF.1", "1.1", 0},  {"-$80000000.1", "0.1", -2},  {"$100000000.1", "0.1", -2},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CompareVersions(QString::fromUtf8(c.a), QString::fromUtf8(c.b)), c.expected)

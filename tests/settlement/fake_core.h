@@ -44,6 +44,17 @@ public:
     TImportManager* Manager = nullptr;
     QStringList Warnings;
     bool CheckHiddenMessages() const override { return CheckHidden; }
+    bool Komunikaty = false, CheckAll = false;
+    bool KomunikatyPodsumowanie() const override { return Komunikaty; }
+    bool CheckAllErrors() const override { return CheckAll; }
+    QString OPPKrs, OPPNazwa, OPPCel;
+    bool GetDefaultOPPRecord(QString& KRS, QString& Nazwa, QString& Cel) override {
+        if (OPPKrs.isEmpty()) return false;
+        KRS = OPPKrs;
+        Nazwa = OPPNazwa;
+        Cel = OPPCel;
+        return true;
+    }
     THiddenMessagesModule* HiddenMessagesModule() override { return Hidden; }
     QString FormFontFamilly() const override { return FontFamilly; }
     int FormFontColor() const override { return FontColor; }

@@ -278,3 +278,50 @@ TEST_F(RenderFixture, AFormWithoutLayoutRaises) {
     QImage img = WhitePage();
     EXPECT_THROW(f->RenderData(img, 0, 0xFF000000, false), ERycoError);
 }
+
+// A sent return's receipt is a form with pages of its own: its page shows what the receipt says, the
+// reference number among it. The hidden PIT-OP has a layout on the PIT-OP's pages.
+TEST_F(RenderFixture, AReceiptPageShowsTheReferenceNumber) {
+    TEFilingHooks hooks;
+    hooks.FillUPOFields = [](QStringList& Lines, const QString&, const QString&, const QString&) {
+        Lines << QStringLiteral("2=REF-2023-0042") << QStringLiteral("24=PIT-37");
+        return true;
+    };
+    SetEFilingHooks(hooks);
+    TFormulCollection* c = pit37->FormulCollections().GetCollectionBySymbol(QStringLiteral("UPO_4S1"));
+    ASSERT_TRUE(c);
+    TPITFormul* upo = c->AddExternal(kogo_podatnika);
+    ASSERT_TRUE(upo);
+    const QString data = QStringLiteral("Type=1\r\nStates=200\r\nzip=0\r\nData=") +
+                         QString::fromLatin1(QByteArray("\"XML=<a/>,UPO=<b/>\"").toHex().toUpper()) +
+                         QStringLiteral("\r\n");
+    upo->DataTransferForm()->FindItem(QStringLiteral("UPOData"))->SetAsString(data);
+    r->Calculate();
+    SetEFilingHooks(TEFilingHooks());
+    ASSERT_EQ(upo->DataTransferForm()->FindItem(2)->GetAsString(), QStringLiteral("REF-2023-0042"));
+
+    EXPECT_TRUE(ResourceExists(QStringLiteral("UPOA_4_WEP2")));
+    EXPECT_TRUE(ResourceExists(QStringLiteral("UPO_4S1S1_BG_CF_SVG")));
+    const QStringList lines =
+        LoadResourceTextByCodec(QStringLiteral("UPO_4S1_CIF"), "windows-1250").split(QStringLiteral("\r\n"));
+    TCIFRecord ref, empty;
+    for (int i = 1; i < lines.size(); ++i) {
+        if (TCIFRecord::GetSymbol(lines[i]) == u"2") ref = TCIFRecord(lines[i]);
+        if (TCIFRecord::GetSymbol(lines[i]) == u"12") empty = TCIFRecord(lines[i]);
+    }
+    ASSERT_EQ(ref.Symbol, QStringLiteral("2"));
+    QImage img = WhitePage();
+    upo->RenderData(img, ref.PageNR, 0xFF000000, false);
+    EXPECT_GT(InkIn(img, Box(ref)).Count, 50);
+    EXPECT_EQ(InkIn(img, Box(empty, -3)).Count, 0);
+
+    const QStringList hidden =
+        LoadResourceTextByCodec(QStringLiteral("POPBIS_1_CIF"), "windows-1250").split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_GT(hidden.size(), 1);
+    EXPECT_EQ(hidden[0], QStringLiteral("1500,2121"));
+    QStringList symbols;
+    for (int i = 1; i < hidden.size(); ++i)
+        if (!TCIFRecord::GetSymbol(hidden[i]).isEmpty()) symbols << TCIFRecord::GetSymbol(hidden[i]);
+    EXPECT_TRUE(symbols.contains(QStringLiteral("9")));
+    EXPECT_FALSE(symbols.contains(QStringLiteral("14"))); // a box of the PIT-OP the hidden form has not
+}

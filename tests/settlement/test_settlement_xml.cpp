@@ -45,10 +45,11 @@ TEST(SettlementXmlChecksum, StrippingTheLastAttributeGivesTheDigestedText) {
                       QStringLiteral("DEFAULTOPPNAME=\"\" DEFAULTOPPKRS=\"\""));
     EXPECT_NE(RozliczenieXMLDigest(reordered), crc);
     EXPECT_EQ(CheckRozliczenieCRC(signedText), TRozliczenieCRCCheck::Ok);
-    // The plug-in writes its digests in lower case.
+    // The digest is compared as written: the same digits in lower case are a changed file.
     QString lower = signedText;
     lower.replace(crc, crc.toLower());
-    EXPECT_EQ(CheckRozliczenieCRC(lower), TRozliczenieCRCCheck::Ok);
+    ASSERT_NE(lower, signedText);
+    EXPECT_EQ(CheckRozliczenieCRC(lower), TRozliczenieCRCCheck::Mismatch);
 }
 
 TEST(SettlementXmlChecksum, VersionsWithoutChecksum) {

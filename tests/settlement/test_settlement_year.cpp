@@ -2,7 +2,10 @@
 
 #include "settlement/settlement_xml.h"
 
+#include "transfer/year/data_transfer_set.h"
 #include "transfer/year/person_view.h"
+
+#include "calc/y2022/formset/form_set.h"
 
 #include "calc/framework/currency.h"
 
@@ -131,6 +134,67 @@ TEST_F(TYearFixture, RecreateRefusesWhatItCannotBuild) {
     EXPECT_THROW(TRozliczenie_2022::Recreate(&Core, QStringLiteral("<ROZLICZENIE VERSION=\"0.4\"/>")), ERycoError);
     Module.FailCreate = true;
     EXPECT_THROW(TRozliczenie_2022::Recreate(&Core, QStringLiteral("<ROZLICZENIE RODZAJROZLICZENIA=\"1\"/>")), ERycoError);
+}
+
+// A new settlement's set starts with the identification buffer on and the window's switches, so the summary
+// checks of the set run while the window shows the summary.
+TEST_F(TYearFixture, ANewSetStartsWithTheWindowsSwitches) {
+    const QString same = QStringLiteral("Identyfikator podatkowy NIP / numer PESEL podatnika i małżonka są takie same.");
+    const auto setMessages = [](TRozliczenie_2022& r) {
+        QStringList texts;
+        auto* own = dynamic_cast<IDataTransferSet_RycoEx*>(r.CustomDataTransferSet());
+        TZestawFormularzy* z = own ? own->RycoSet()->Zestaw() : nullptr;
+        if (TErrors* e = z ? z->GetErrors() : nullptr)
+            for (int i = 0; i < e->Count(); ++i) texts << e->GetError(i)->GetText();
+        return texts;
+    };
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        Core.Komunikaty = Core.CheckAll = on;
+        Core.OPPKrs = on ? QStringLiteral("0000012345") : QString();
+        Core.OPPNazwa = QStringLiteral("Fundacja");
+        Core.OPPCel = QStringLiteral("Cel");
+        TRozliczenie_2022 r(&Core, rrMalzonkowRazem);
+        IDataTransferSet* set = r.CustomDataTransferSet();
+        ASSERT_TRUE(set);
+        EXPECT_EQ(set->GetKomunikatyDanychIdentyfikacyjnychAktywne(), on);
+        EXPECT_EQ(set->GetKomunikatyNaZakladcePodsumowaniaAktywne(), on);
+        EXPECT_EQ(r.GetKomunikatyPodsumowanie(), on);
+        EXPECT_EQ(set->GetCheckAllErrors(), on);
+        // The organisation list's default organisation, where it has one.
+        EXPECT_EQ(set->GetOPP_DefaultKRS(), Core.OPPKrs);
+        EXPECT_EQ(set->GetOPP_DefaultCel(), on ? QStringLiteral("Cel") : QString());
+        set->GetPodatnik(kogo_podatnika)->GetNrIdent()->SetAsString(QStringLiteral("5260250274"));
+        set->GetPodatnik(kogo_malzonka)->GetNrIdent()->SetAsString(QStringLiteral("5260250274"));
+        r.Calculate();
+        EXPECT_EQ(setMessages(r).contains(same), on);
+        // Switched by the window afterwards, the set follows.
+        r.SetKomunikatyPodsumowanie(!on);
+        EXPECT_EQ(set->GetKomunikatyNaZakladcePodsumowaniaAktywne(), !on);
+    }
+}
+
+// The import modes keep the person values a document leaves out or empty; a document without the
+// settlement's root changes nothing.
+TEST_F(TYearFixture, ImportModesAndADocumentWithoutItsRoot) {
+    TRozliczenie_2022 r(&Core, rrPodatnika);
+    IDataTransferSet* set = r.CustomDataTransferSet();
+    TIntfPtr<IDataTransferString> name = set->GetPodatnik(kogo_podatnika)->GetNazwisko();
+    name->SetAsString(QStringLiteral("Kowalski"));
+    const QString head = QStringLiteral("<ROZLICZENIE VERSION=\"0.4\" ROKROZLICZENIA=\"2022\" RODZAJROZLICZENIA=\"1\">");
+    const QString emptyName = head + QStringLiteral("<PODZIALKWOTPODATNIK><Nazwisko VALUE=\"\"/></PODZIALKWOTPODATNIK></ROZLICZENIE>");
+    EXPECT_NO_THROW(r.SetXML(QStringLiteral("<INNY/>")));
+    EXPECT_EQ(name->GetAsString(), QStringLiteral("Kowalski"));
+    r.SetImportDontPodsumowanie(true);
+    r.SetXML(head + QStringLiteral("</ROZLICZENIE>"));
+    EXPECT_EQ(name->GetAsString(), QStringLiteral("Kowalski"));
+    r.SetImportDontPodsumowanie(false);
+    r.SetImportDontClearValueOnPodsumowanie(true);
+    r.SetXML(emptyName);
+    EXPECT_EQ(name->GetAsString(), QStringLiteral("Kowalski"));
+    r.SetImportDontClearValueOnPodsumowanie(false);
+    r.SetXML(emptyName);
+    EXPECT_TRUE(name->GetAsString().isEmpty());
 }
 
 TEST_F(TYearFixture, ForceCalculateLeavesTheValueStateItFound) {

@@ -1,6 +1,7 @@
 // The calculation engine of TFormNode: links learned by the read, write and message hooks, invalidation,
 // the calculation and check passes, and the locks that keep typed values.
 
+#include "calc/framework/calc_observer.h"
 #include "calc/framework/exception.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/node_tree.h"
@@ -360,7 +361,14 @@ void TFormNode::Calculate(bool pForce) {
     }
 }
 
+namespace calc_engine_cpp {
+thread_local TCalcBodyObserver BodyObserver;
+} // namespace calc_engine_cpp
+
+void SetCalcBodyObserver(TCalcBodyObserver pObserver) { calc_engine_cpp::BodyObserver = std::move(pObserver); }
+
 void TFormNode::CalculateBody() {
+    if (calc_engine_cpp::BodyObserver) calc_engine_cpp::BodyObserver(this, FGlobalSettings->Calculation());
     if (FGlobalSettings->Calculation()) {
         DoCalculate();
         CalculateValueProviders();

@@ -5,6 +5,7 @@
 #include "calc/framework/resources.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace dictionary_module_impl {
 
@@ -155,13 +156,17 @@ using namespace dictionary_module_impl;
 // ---------- TDMObject / TDMObjectList ----------
 
 TDMObject::TDMObject(TDMObjectList* list) : FDMObjectList(list) {
-    if (list)
+    if (list) {
         list->FItems.append(this);
+        list->Changed();
+    }
 }
 
 TDMObject::~TDMObject() {
-    if (FDMObjectList)
+    if (FDMObjectList) {
         FDMObjectList->FItems.removeOne(this);
+        FDMObjectList->Changed();
+    }
 }
 
 void TDMObject::IncUsedCount() {
@@ -175,9 +180,16 @@ void TDMObject::IncUsedCount() {
 
 TDMObjectList::~TDMObjectList() { Clear(); }
 
+void TDMObjectList::Changed() {
+    // One count over every list, so a list made where an earlier one stood never shows that one's value.
+    static std::atomic<quint64> generation{0};
+    FChangeCount = ++generation;
+}
+
 void TDMObjectList::Clear() {
     const QList<TDMObject*> items = FItems;
     FItems.clear();
+    Changed();
     for (TDMObject* o : items) {
         o->FDMObjectList = nullptr;
         delete o;
@@ -200,10 +212,9 @@ int TDMObjectList::IndexOfCompareValue(const QString& value) const {
 void TDMObjectList::SortUsedCount() {
     if (!EnableCounting() || FItems.size() < 2)
         return;
-    for (int i = 0; i < FItems.size(); ++i)
-        for (int j = i + 1; j < FItems.size(); ++j)
-            if (FItems[j]->UsedCount > FItems[i]->UsedCount)
-                std::swap(FItems[i], FItems[j]);
+    std::stable_sort(FItems.begin(), FItems.end(),
+                     [](const TDMObject* a, const TDMObject* b) { return a->UsedCount > b->UsedCount; });
+    Changed();
 }
 
 namespace dictionary_module_impl {

@@ -38,7 +38,7 @@ public:
 
 class TDMObjectList {
 public:
-    explicit TDMObjectList(QString settingsTag = {}) : FSettingsTag(std::move(settingsTag)) {}
+    explicit TDMObjectList(QString settingsTag = {}) : FSettingsTag(std::move(settingsTag)) { Changed(); }
     virtual ~TDMObjectList();
     TDMObjectList(const TDMObjectList&) = delete;
     TDMObjectList& operator=(const TDMObjectList&) = delete;
@@ -48,15 +48,21 @@ public:
     int IndexOfCompareValue(const QString& value) const;
     bool EnableCounting() const { return !FSettingsTag.trimmed().isEmpty(); }
     QString SettingsTag() const { return FSettingsTag; }
+    // Most used first; entries used equally keep their order.
     void SortUsedCount();
     void LoadSettings(IDictionarySettings* settings);
     void SaveSettings(IDictionarySettings* settings, TDMObject* lastMod);
     void Clear();
+    // Changes whenever entries come, go or move, and differs between lists: an index of the list built at
+    // one value is current while the list still shows it.
+    quint64 ChangeCount() const { return FChangeCount; }
 
 private:
     friend class TDMObject;
+    void Changed();
     QString FSettingsTag;
     QList<TDMObject*> FItems;
+    quint64 FChangeCount = 0;
 };
 
 template <class T>

@@ -46,7 +46,7 @@ QString firstDotToUnderscore(QString name) {
 QString dotsToDoubleUnderscore(QString name) { return name.replace(u'.', u"__"_qs); }
 
 struct TCacheRecord {
-    QString Name;
+    QString Name; // the module's root and the resource's name
     QString Value;
 };
 
@@ -126,7 +126,9 @@ std::unique_ptr<QIODevice> GetResourceStream(const QString& name, const TResourc
 
 namespace resources_impl {
 QString loadText(const QString& name, const TResourceModule* module, QStringDecoder& decoder) {
-    const QString cached = cachedText(name);
+    // Two modules may each carry a resource of one name: the text is kept per module.
+    const QString key = (module ? module->Root : programModule().Root) + u'\n' + name;
+    const QString cached = cachedText(key);
     if (!cached.isEmpty())
         return cached;
     auto stream = GetResourceStream(dotsToDoubleUnderscore(name), module);
@@ -135,7 +137,7 @@ QString loadText(const QString& name, const TResourceModule* module, QStringDeco
     QString text = joinLines(decoder.decode(content));
     if (!text.isEmpty() && text[0] == QChar(0xFEFF))
         text.remove(0, 1);
-    addToCache(name, text);
+    addToCache(key, text);
     return text;
 }
 }  // namespace resources_impl

@@ -5,6 +5,7 @@
 #include "calc/framework/form_bases.h"
 #include "calc/framework/form_box.h"
 #include "calc/framework/global_settings.h"
+#include "calc/framework/named_fields.h"
 #include "calc/y2022/capital-foreign/apap.h"
 #include "calc/y2022/capital-foreign/pitdz.h"
 #include "calc/y2022/fieldmaps/field_map_table.h"
@@ -85,13 +86,37 @@ TFormNode* Resolve(const TModelIndex& pIndex, const QStringList& parts, QString*
             current = current->GetChilds(n);
             continue;
         }
-        TFormNode* found = nullptr;
-        if (const QList<TFormNode*>* nodes = pIndex.Find(u'T' + part))
-            for (TFormNode* n : *nodes)
-                if (Below(n, current) && (person == 0 || PersonOf(n, pIndex.Root()) == person)) {
-                    found = n;
+        // The parent's field of that name (a child of that class is the field of that name, unless the node
+        // names its fields because one class stands twice), else the one node of that class below it: a path
+        // that reaches two nodes binds neither.
+        const auto fits = [&](TFormNode* n) { return person == 0 || PersonOf(n, pIndex.Root()) == person; };
+        const auto* named = dynamic_cast<const INamedFields*>(current);
+        TFormNode* found = named ? named->FieldNamed(part) : nullptr;
+        if (found && !fits(found)) found = nullptr;
+        if (!found) {
+            const QString cls = u'T' + part;
+            for (int i = 0; i < current->ChildCount(); ++i) {
+                TFormNode* child = current->GetChilds(i);
+                if (child->ClassName() != cls || !fits(child)) continue;
+                if (found) {
+                    found = nullptr;
                     break;
                 }
+                found = child;
+            }
+        }
+        if (!found)
+            if (const QList<TFormNode*>* nodes = pIndex.Find(u'T' + part))
+                for (TFormNode* n : *nodes)
+                    if (Below(n, current) && (person == 0 || PersonOf(n, pIndex.Root()) == person)) {
+                        if (found) {
+                            if (pError)
+                                *pError = QStringLiteral("ścieżka %1 wskazuje więcej niż jeden węzeł %2")
+                                              .arg(pathText(), part);
+                            return nullptr;
+                        }
+                        found = n;
+                    }
         if (!found) {
             if (pError) *pError = QStringLiteral("brak węzła %1 w ścieżce %2").arg(part, pathText());
             return nullptr;
@@ -178,11 +203,17 @@ void LogSkippedRow(const QString& pMap, const QString& pSymbol, const QString& p
     qWarning().noquote() << QStringLiteral("Mapa %1, pole %2 pominięte: %3").arg(pMap, pSymbol, pReason);
 }
 
+thread_local TFieldMapRowObserver tRowObserver;
+
 bool OptionSelected(TEnumItem* pOption) {
     return pOption && pOption->GetValue();
 }
 
 } // namespace field_map_family_cpp
+
+void SetFieldMapRowObserver(TFieldMapRowObserver pObserver) {
+    field_map_family_cpp::tRowObserver = std::move(pObserver);
+}
 
 TFormNode* ResolveFieldMapPath(TFormNode* pModel, const QString& pPath, QString* pError) {
     if (!pModel) return nullptr;
@@ -242,8 +273,10 @@ void RunFieldMapTable(const TFieldMap& pMap, TFormularz* pModel, TDataTransferFo
             if (!pModel) return;
             if (!index) index = std::make_unique<TModelIndex>(pModel);
             QString error;
-            auto* box = dynamic_cast<TPoleFormularza*>(row.PathInOwner ? ResolveInOwner(pModel, row.PathParts, &error)
-                                                                        : Resolve(*index, row.PathParts, &error));
+            TFormNode* node = row.PathInOwner ? ResolveInOwner(pModel, row.PathParts, &error)
+                                              : Resolve(*index, row.PathParts, &error);
+            auto* box = dynamic_cast<TPoleFormularza*>(node);
+            if (tRowObserver) tRowObserver(pMap, row, node, error);
             // A row the model cannot bind costs that box only, not the whole form; the tests keep the shipped
             // tables free of them.
             if (!box || (!row.Parent.isEmpty() && skipped.contains(row.Parent))) {

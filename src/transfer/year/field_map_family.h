@@ -5,12 +5,15 @@
 
 #include <QString>
 
+#include <functional>
+
 class TFormularz;
 class TFormNode;
 class TDataTransferForm;
 class TCustomDataTransferParams;
 class TZestawFormularzy;
 struct TFieldMap;
+struct TFieldMapRow;
 
 // Runs the routine of the family named pMap (a map or a dispatcher) on the model form and the wrapper.
 void RunFieldMap(const QString& pMap, TFormularz* pModel, TDataTransferForm* pForm);
@@ -33,3 +36,9 @@ void FillDataTransferParams(TCustomDataTransferParams* pParams, TZestawFormularz
 // The model node a path names (components as in an analytic, without prefix and value kind; "Podatnik" and
 // "Malzonek" choose the person's block, "#n" the n-th child); none, with the reason, when nothing matches.
 TFormNode* ResolveFieldMapPath(TFormNode* pModel, const QString& pPath, QString* pError = nullptr);
+
+// Told of every box row a map runs on this thread: the node it bound, or none with the reason (the check of the
+// year's maps over every form). An empty function stops the reports.
+using TFieldMapRowObserver =
+    std::function<void(const TFieldMap& pMap, const TFieldMapRow& pRow, TFormNode* pNode, const QString& pError)>;
+void SetFieldMapRowObserver(TFieldMapRowObserver pObserver);

@@ -643,6 +643,7 @@ public:
 
     // --- annex lists ---
     TAnnexList* AnnexList(TRyco_2022 Kind);
+    const std::vector<TAnnexList>& AnnexLists() const { return FAnnexes; }
     // The getter of every annex list: grows the list (model annex and wrapper together) up to Index.
     TDataTransferForm_* GetAnnex(TRyco_2022 Kind, TKogoDanePIT Kogo, int Index, bool CreateNew);
     int AnnexCount(TRyco_2022 Kind, TKogoDanePIT Kogo = kogo_podatnika);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
@@ -38,7 +39,14 @@ void PaintShapeTree(QPainter& Painter, const TControl* Shape, QPointF Origin) {
     const QRectF r(Origin + Shape->Position(), Shape->BoundsRect().size());
     Painter.save();
     Painter.setOpacity(Painter.opacity() * Shape->Opacity());
-    if (auto* s = dynamic_cast<const TShape*>(Shape)) {
+    if (auto* path = dynamic_cast<const TPath*>(Shape)) {
+        const QPainterPath outline = path->PathIn(r);
+        Painter.setRenderHint(QPainter::Antialiasing);
+        if (path->Data().isClosed()) Painter.fillPath(outline, ToQBrush(path->Fill(), r));
+        const TStrokeBrush* st = path->Stroke();
+        if (st && st->Kind() != TBrushKind::None && st->Thickness() > 0)
+            Painter.strokePath(outline, QPen(ToQBrush(st, r), st->Thickness()));
+    } else if (auto* s = dynamic_cast<const TShape*>(Shape)) {
         const auto* rect = dynamic_cast<const TRectangle*>(Shape);
         const auto* sides = dynamic_cast<const TSidesRectangle*>(Shape);
         Painter.setPen(Qt::NoPen);
@@ -161,8 +169,37 @@ QPointF CalculateTextSize(const QFont* Font, const QString& Text, bool OverrideB
 
 namespace {
 double GUserFontSize = 1;
-}
+bool GUserFontSizeAssigned = false;
 
-double UserFontSize() { return GUserFontSize; }
-void SetUserFontSize(double Value) { GUserFontSize = Value > 0 ? Value : 1; }
-bool UserFontSizeIsNormal() { return std::abs(GUserFontSize - 1) < 0.00001; }
+// A 72-point "Ay" label against the same label at the 96 pixels that 72 points make at the standard
+// resolution: the display's font scale. Needs the application's widgets; without them the scale stays 1.
+double MeasureUserFontSize() {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return 1;
+    const auto height = [](const QFont& Font) {
+        QLabel label;
+        label.setFont(Font);
+        label.setText(QStringLiteral("Ay"));
+        label.adjustSize();
+        return label.height();
+    };
+    QFont points = QApplication::font();
+    points.setPointSize(72);
+    QFont pixels = points;
+    pixels.setPixelSize(96);
+    const int measured = height(points), standard = height(pixels);
+    return measured > 0 && standard > 0 ? double(measured) / standard : 1;
+}
+} // namespace
+
+double UserFontSize() {
+    if (!GUserFontSizeAssigned) {
+        GUserFontSize = MeasureUserFontSize();
+        GUserFontSizeAssigned = true;
+    }
+    return GUserFontSize;
+}
+void SetUserFontSize(double Value) {
+    GUserFontSize = Value > 0 ? Value : 1;
+    GUserFontSizeAssigned = Value > 0;
+}
+bool UserFontSizeIsNormal() { return std::abs(UserFontSize() - 1) < 0.00001; }

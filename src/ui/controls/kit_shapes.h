@@ -45,7 +45,8 @@ void AlignChildWidgets(QWidget* Parent, const QMarginsF& Padding = {});
 // The text on one line without wrap in Font (the application's when none), bold when asked:
 // x = round(2 * left + width + font size / 3), y = round(height).
 QPointF CalculateTextSize(const QFont* Font, const QString& Text, bool OverrideBold = false);
-// The user's font size factor (1 for normal); tests and the settings may set it.
+// The user's font size factor (1 for normal), measured on first use; tests and the settings may set it
+// (0: measure again on the next use).
 double UserFontSize();
 void SetUserFontSize(double Value);
 bool UserFontSizeIsNormal();

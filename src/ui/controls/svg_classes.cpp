@@ -275,6 +275,11 @@ TSVGLibZub* SVGLib() {
     return svg_classes::Lib().get();
 }
 
+void EnsureSVGLib() {
+    std::lock_guard lock(svg_classes::Lock());
+    svg_classes::EnsureSVGLibrary();
+}
+
 bool SVGLibLoaded() {
     std::lock_guard lock(svg_classes::Lock());
     return svg_classes::Loaded();

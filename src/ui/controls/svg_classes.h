@@ -145,6 +145,8 @@ inline const QString& SVGLibDefaultFileName() {
 
 // The process-wide renderer: loaded on the first image, released by ReleaseSVGLibrary.
 TSVGLibZub* SVGLib();
+// Loads the renderer now unless it is loaded (a failing load shows its box on the calling thread).
+void EnsureSVGLib();
 bool SVGLibLoaded();
 void ReleaseSVGLibrary();
 // Printing's library, created once when first asked for.

@@ -63,8 +63,28 @@ TControl* TControl::ObjectAtPoint(const QPointF& P) {
     const auto children = Controls();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
         if (TControl* hit = (*it)->ObjectAtPoint(P - (*it)->Position())) return hit;
-    if (FHitTest && QRectF(QPointF(0, 0), FBounds.size()).contains(P)) return this;
+    if (FHitTest && PointInObject(P)) return this;
     return nullptr;
+}
+
+bool TControl::PointInObject(const QPointF& P) const { return QRectF(QPointF(0, 0), FBounds.size()).contains(P); }
+
+QPainterPath TPath::PathIn(const QRectF& Rect) const {
+    QPainterPath path;
+    if (FData.size() < 2) return path;
+    const QRectF b = FData.boundingRect();
+    const double sx = b.width() > 0 ? Rect.width() / b.width() : 0;
+    const double sy = b.height() > 0 ? Rect.height() / b.height() : 0;
+    for (qsizetype i = 0; i < FData.size(); ++i) {
+        const QPointF p(Rect.left() + (FData[i].x() - b.left()) * sx, Rect.top() + (FData[i].y() - b.top()) * sy);
+        if (i == 0) path.moveTo(p);
+        else path.lineTo(p);
+    }
+    return path;
+}
+
+bool TPath::PointInObject(const QPointF& P) const {
+    return FData.isClosed() && PathIn(QRectF(QPointF(0, 0), BoundsRect().size())).contains(P);
 }
 
 QObject* TControl::FindStyleResource(const QString& Name) const {

@@ -5,7 +5,9 @@
 #include <QColor>
 #include <QMarginsF>
 #include <QObject>
+#include <QPainterPath>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 
@@ -98,6 +100,8 @@ public:
     QPointF LocalToAbsolute(const QPointF& P) const;
     // The deepest visible control with hit test under the point (in this control's coordinates).
     TControl* ObjectAtPoint(const QPointF& P);
+    // The point (in this control's coordinates) lies on the control's own shape.
+    virtual bool PointInObject(const QPointF& P) const;
 
     // Style objects are named child shapes ("background", "content1"); no cloning.
     QObject* FindStyleResource(const QString& Name) const;
@@ -147,6 +151,22 @@ public:
 private:
     float FXRadius = 0;
     float FYRadius = 0;
+};
+
+// A shape drawn along an outline whose points are stretched to the shape's size (the bounds of the points
+// fill its rectangle); a closed outline is filled, an open one only stroked.
+class TPath : public TShape {
+public:
+    using TShape::TShape;
+    const QPolygonF& Data() const { return FData; }
+    void SetData(const QPolygonF& Value) { FData = Value; }
+    // The outline stretched over the rectangle.
+    QPainterPath PathIn(const QRectF& Rect) const;
+    // Inside the stretched outline.
+    bool PointInObject(const QPointF& P) const override;
+
+private:
+    QPolygonF FData;
 };
 
 enum class TCalloutPosition { Top, Left, Bottom, Right };

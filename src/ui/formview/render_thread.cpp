@@ -3,8 +3,10 @@
 
 #include "ui/formview/formul_control.h"
 
+#include "app/calc_module_ng.h"
 #include "app/rozliczenie_core.h"
 #include "settlement/formul.h"
+#include "ui/formview/formul_preview.h"
 #include "ui/formview/formularz_pdf.h"
 #include "ui/formview/widok_stron_formularzy.h"
 
@@ -217,5 +219,58 @@ void TRenderThread::PassEnded(int Pass) {
 void TRenderThread::Finish() {
     if (FWidokStronFormularzy->FRenderThread == this) FWidokStronFormularzy->FRenderThread = nullptr;
     FWidokStronFormularzy = nullptr;
+    deleteLater();
+}
+
+// ----- the preview's drawings -----
+
+TPreviewThread::TPreviewThread(TFormulPreview2* FormulPreview) : FFormulPreview(FormulPreview) {
+    FormulPreview->FPreviewThread = this;
+    QStringList names;
+    for (const TSVGImageRecord& r : FormulPreview->SVGImageArray()) names.append(r.ResName);
+    TCalcModuleNG* module = FormulPreview->CalcModule();
+    const TResourceModule* resources = module ? module->GetResourceHandle() : nullptr;
+    // The renderer is loaded here, on the main thread, so that a failing load shows its box here.
+    EnsureSVGLib();
+    FWorker = std::thread([this, names, resources] { Execute(names, resources); });
+}
+
+TPreviewThread::~TPreviewThread() {
+    Terminate();
+    if (FWorker.joinable()) FWorker.join();
+    if (FFormulPreview && FFormulPreview->FPreviewThread == this) FFormulPreview->FPreviewThread = nullptr;
+}
+
+void TPreviewThread::Execute(const QStringList& Names, const TResourceModule* Resources) {
+    const std::shared_ptr<std::atomic<bool>> terminated = FTerminated;
+    for (int i = 0; i < Names.size() && !*terminated; ++i) {
+        QString base = Names[i];
+        base.remove(QLatin1String("_SVG"), Qt::CaseInsensitive);
+        TIntfPtr<TSVGImage> image;
+        try {
+            image = new TSVGImage(base + QStringLiteral("_SVG"), Resources);
+        } catch (...) {
+            continue;
+        }
+        if (*terminated) break;
+        // A hand-over that never runs frees the drawing with its call.
+        QMetaObject::invokeMethod(this, [this, i, image] { HandOver(i, image); }, Qt::QueuedConnection);
+    }
+    if (!*terminated) QMetaObject::invokeMethod(this, [this] { Finished(); }, Qt::QueuedConnection);
+}
+
+void TPreviewThread::HandOver(int PageIndex, const TIntfPtr<TSVGImage>& Image) {
+    if (*FTerminated || !FFormulPreview) return;
+    TSVGImageArray& pages = FFormulPreview->SVGImageArray();
+    if (PageIndex < 0 || size_t(PageIndex) >= pages.size()) return;
+    pages[size_t(PageIndex)].SVGImage = Image;
+    ++FHandedOver;
+    if (PageIndex + 1 == FFormulPreview->Page() && !FFormulPreview->ResizeTimer()->isActive()) FFormulPreview->Redraw();
+}
+
+void TPreviewThread::Finished() {
+    if (FWorker.joinable()) FWorker.join();
+    if (FFormulPreview && FFormulPreview->FPreviewThread == this) FFormulPreview->FPreviewThread = nullptr;
+    FFormulPreview = nullptr;
     deleteLater();
 }

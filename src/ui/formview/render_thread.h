@@ -3,6 +3,8 @@
 // to its page on the main thread by a queued call. The worker never waits on the main thread: what it
 // needs of the view comes as a snapshot per pass.
 
+#include "calc/framework/intf_ptr.h"
+
 #include <QImage>
 #include <QObject>
 
@@ -12,7 +14,10 @@
 #include <vector>
 
 class TFormularzPDF;
+class TFormulPreview2;
 class TWidokStronFormularzy;
+struct TResourceModule;
+class TSVGImage;
 
 struct TRenderPageSizeRecord {
     float Width = 0;
@@ -70,4 +75,26 @@ private:
     int FPassCount = 0;
     int FRenderedCount = 0;
     std::vector<int> FBlackCount;
+};
+
+// Creates the drawings of a form preview's pages on a worker, in page order, without the rendering lock,
+// and hands each to the preview on the main thread by a queued call; frees itself when done. A drawing
+// handed over after the preview let it go is dropped.
+class TPreviewThread : public QObject {
+public:
+    explicit TPreviewThread(TFormulPreview2* FormulPreview);
+    // Asks the worker to stop and waits for it; the preview forgets the thread.
+    ~TPreviewThread() override;
+    void Terminate() { *FTerminated = true; }
+    int HandedOver() const { return FHandedOver; }
+
+private:
+    void Execute(const QStringList& Names, const TResourceModule* Resources);
+    void HandOver(int PageIndex, const TIntfPtr<TSVGImage>& Image);
+    void Finished();
+
+    TFormulPreview2* FFormulPreview;
+    std::shared_ptr<std::atomic<bool>> FTerminated = std::make_shared<std::atomic<bool>>(false);
+    std::thread FWorker;
+    int FHandedOver = 0;
 };

@@ -1039,7 +1039,11 @@ void TCreateRozliczenieFrame::SetRodzajRozliczenia(int Value) {
         TRozliczenieCore* core = FMainForm->RozliczenieCore();
         std::unique_ptr<TRozliczenie_2022> temp =
             TRozliczenie_2022::CreateStructure(core, FNewFormulTreePodatnik->XMLRozliczenie());
+        // The structure alone never has the no-spouse switch on: the question is about the open settlement's.
+        const bool noSpouse = core->Rozliczenie() && core->Rozliczenie()->PodatnikBezMalzonka();
+        if (noSpouse) temp->SetPodatnikBezMalzonka(true);
         allowed = core->CheckConvertRozliczenie(Value, true, temp.get());
+        if (allowed && noSpouse && temp->PodatnikBezMalzonka() == false) FNoSpouseSwitchOff = true;
     }
     if (!allowed) return;
     FRodzajRozliczeniaPreviousTab = FRodzajRozliczenia;
@@ -1291,6 +1295,10 @@ void TCreateRozliczenieFrame::ApplyStructure(TMainFormInternal* Window, const TR
             if (tree) tree->SetLockUpdateTree(treeLocked);
             core->SetLockDialog0006646(dialogLocked);
         };
+        // The question was answered on the tab; the settlement converted here (the copy's, if one was made)
+        // loses the switch.
+        if (FNoSpouseSwitchOff && (FRodzajRozliczenia == 3 || FRodzajRozliczenia == 4))
+            r->SetPodatnikBezMalzonka(false);
         try {
             core->ConvertRozliczenie(FRodzajRozliczenia, true, true);
         } catch (...) {

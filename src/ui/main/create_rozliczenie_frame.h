@@ -274,6 +274,8 @@ private:
     std::unique_ptr<TXMLRozliczenie> FXMLRozliczenie;
     int FRodzajRozliczenia = 0;
     int FRodzajRozliczeniaPreviousTab = 0;
+    // "Tak" to the no-spouse question: the switch goes off on the settlement that converts to a spouses' kind.
+    bool FNoSpouseSwitchOff = false;
     QString FTreeValues;
     QTimer* FCreateRozliczenieTimer = nullptr;
     int FFormulCount = 0;

@@ -1,38 +1,16 @@
 #include "ui/main/edit_rozliczenie_form.h"
 
-#include "ui/controls/resources_graph.h"
+#include "ui/formview/formul_preview.h"
 #include "ui/main/create_rozliczenie_frame.h"
 
-#include "app/calc_module_ng.h"
 #include "app/rozliczenie_core.h"
-#include "calc/framework/settlement_structure.h"
 #include "settlement/rozliczenie.h"
 
 #include <QCloseEvent>
 #include <QGraphicsBlurEffect>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
-
-namespace edit_rozliczenie_form {
-
-// The first page of the entry's form, small, from the calculation module's resources.
-QPixmap FirstPageThumbnail(TMainFormInternal* MainForm, TXMLFormul* XMLFormul) {
-    TCalcModuleNG* m =
-        MainForm && MainForm->RozliczenieCore() ? MainForm->RozliczenieCore()->ActiveCalcModuleNG() : nullptr;
-    TXMLFormulType* type = XMLFormul ? XMLFormul->GetFormulTypeRef() : nullptr;
-    if (!m || !type) return {};
-    const QStringList names = type->GetSVGResNames();
-    if (names.isEmpty()) return {};
-    QString base = names.front();
-    base.remove(QLatin1String("_SVG"), Qt::CaseInsensitive);
-    const std::optional<QImage> image =
-        LoadBitmapFromResource(base + QStringLiteral("_ZBMP"), m->GetResourceHandle());
-    return image ? QPixmap::fromImage(*image) : QPixmap();
-}
-
-} // namespace edit_rozliczenie_form
 
 TEditRozliczenieForm::TEditRozliczenieForm(QObject* AOwner, TRozliczenie* Rozliczenie,
                                            const QString& CreateButtonCaption)
@@ -84,42 +62,27 @@ bool TEditRozliczenieForm::Result() const {
 }
 
 void TEditRozliczenieForm::ShowFormulPreview(QWidget* Control, TXMLFormul* XMLFormul) {
+    // One preview at a time: a second request closes the first.
     CloseFormulPreview();
     if (!Control || !XMLFormul) return;
-    auto* preview = new QFrame(this);
-    preview->setObjectName(QStringLiteral("FormulPreview"));
-    preview->setFrameShape(QFrame::Box);
-    preview->setAutoFillBackground(true);
-    auto* l = new QVBoxLayout(preview);
-    auto* title = new QLabel(
-        XMLFormul->GetFormulTypeRef() ? XMLFormul->GetFormulTypeRef()->FTitle : XMLFormul->FType, preview);
-    title->setWordWrap(true);
-    l->addWidget(title);
-    const QPixmap page =
-        edit_rozliczenie_form::FirstPageThumbnail(FCreateRozliczenieFrame->MainForm(), XMLFormul);
-    if (!page.isNull()) {
-        auto* picture = new QLabel(preview);
-        picture->setPixmap(
-            page.scaledToWidth(std::min(320, std::max(160, page.width())), Qt::SmoothTransformation));
-        l->addWidget(picture);
-    }
-    preview->adjustSize();
-    QPoint at = Control->mapTo(this, QPoint(Control->width(), 0));
-    at.setX(std::clamp(at.x(), 0, std::max(0, width() - preview->width())));
-    at.setY(std::clamp(at.y(), 0, std::max(0, height() - preview->height())));
-    preview->move(at);
-    // A click on the preview closes it.
-    preview->installEventFilter(this);
+    TMainFormInternal* main = FCreateRozliczenieFrame->MainForm();
+    auto* preview = new TFormulPreview2(this, main ? main->RozliczenieCore() : nullptr);
     FFormulPreview = preview;
-    FCreateRozliczenieFrame->setGraphicsEffect(new QGraphicsBlurEffect);
-    preview->show();
-    preview->raise();
+    // The frame may be gone first when the window closes with the preview open.
+    QPointer<TCreateRozliczenieFrame> frame = FCreateRozliczenieFrame;
+    preview->OnShow = [frame](QObject*) {
+        if (frame) frame->setGraphicsEffect(new QGraphicsBlurEffect);
+    };
+    preview->OnClose = [frame](QObject*) {
+        if (frame) frame->setGraphicsEffect(nullptr);
+    };
+    preview->Show(Control, XMLFormul);
 }
 
+TFormulPreview2* TEditRozliczenieForm::FormulPreview() const { return FFormulPreview; }
+
 void TEditRozliczenieForm::CloseFormulPreview() {
-    if (!FFormulPreview) return;
-    delete FFormulPreview.data();
-    FCreateRozliczenieFrame->setGraphicsEffect(nullptr);
+    if (FFormulPreview) delete FFormulPreview.data();
 }
 
 void TEditRozliczenieForm::showEvent(QShowEvent* Event) {
@@ -170,12 +133,4 @@ void TEditRozliczenieForm::reject() {
     }
     if (FCreateRozliczenieFrame->CreatingRozliczenie()) return;
     TFormInternal::reject();
-}
-
-bool TEditRozliczenieForm::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Watched == FFormulPreview.data() && Event->type() == QEvent::MouseButtonPress) {
-        CloseFormulPreview();
-        return true;
-    }
-    return TFormInternal::eventFilter(Watched, Event);
 }

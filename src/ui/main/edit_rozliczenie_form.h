@@ -7,6 +7,7 @@
 #include <QPointer>
 
 class TCreateRozliczenieFrame;
+class TFormulPreview2;
 class TRozliczenie;
 class TXMLFormul;
 
@@ -20,8 +21,8 @@ public:
     TCreateRozliczenieFrame* CreateRozliczenieFrame() const { return FCreateRozliczenieFrame; }
     bool Confirmed() const { return FConfirmed; }
     bool Result() const;
-    // The preview of a form shown over the frame, none when closed.
-    QWidget* FormulPreview() const { return FFormulPreview; }
+    // The preview of a form shown over the window, none when closed.
+    TFormulPreview2* FormulPreview() const;
     void ShowFormulPreview(QWidget* Control, TXMLFormul* XMLFormul);
     void CloseFormulPreview();
 
@@ -30,12 +31,11 @@ protected:
     void showEvent(QShowEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
     void reject() override;
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     TCreateRozliczenieFrame* FCreateRozliczenieFrame = nullptr;
     bool FConfirmed = false;
     // The chosen forms as the dialog opened.
     QString FTreeValues;
-    QPointer<QWidget> FFormulPreview;
+    QPointer<TFormulPreview2> FFormulPreview;
 };

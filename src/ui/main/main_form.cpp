@@ -17,6 +17,7 @@
 #include "ui/controls/icons_module.h"
 #include "ui/controls/kit_shapes.h"
 #include "ui/controls/message_box.h"
+#include "ui/formview/czy_wiesz_ze_images.h"
 #include "ui/formview/form_tab_control.h"
 #include "ui/formview/formul_control.h"
 #include "ui/formview/forms_tree.h"
@@ -636,9 +637,9 @@ void TMainForm::BuildStartLayout(QWidget* Parent) {
 void TMainForm::UpdateStartLayoutLinks() {
     const QString settings[] = {QStringLiteral("ProgramPage"), QStringLiteral("Forum"), QStringLiteral("UPOInfo")};
     for (int i = 0; i < 3; ++i) FLinkLabels[size_t(i)]->setVisible(!LinkAddress(settings[i]).isEmpty());
-    const bool tips = IsMainFormWindowRegistered(uMainFormWindows::cCzyWieszZeImages);
-    FLinkLabels[3]->setEnabled(tips);
-    FLinkLabels[3]->SetFontColor(tips ? 0xFF0000FF : 0xFF909090);
+    // The tips link only while the program carries pictures for it.
+    if (FCzyWieszZeCount < 0) FCzyWieszZeCount = TCzyWieszZeImages::ImageCount();
+    FLinkLabels[3]->setVisible(FCzyWieszZeCount > 0);
     FLinkLabels[4]->SetIsLink(!LinkAddress(QStringLiteral("Makers")).isEmpty());
     FLinkLabels[4]->setAttribute(Qt::WA_TransparentForMouseEvents, !FLinkLabels[4]->IsLink());
     FLabel24->SetText(QStringLiteral("rozliczenie za %ROK% rok").replace(QStringLiteral("%ROK%"),
@@ -1284,8 +1285,6 @@ void TMainForm::UpdateHistoryFiles() {
         }
     }
 }
-
-void TMainForm::ShowCzyWieszZe() { ShowMainFormWindow(uMainFormWindows::cCzyWieszZeImages, this); }
 
 void TMainForm::StartFormTimerTick() {
     FStartFormTimer->stop();

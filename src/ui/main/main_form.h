@@ -17,6 +17,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGraphicsEffect;
 class QSplitter;
 class QVBoxLayout;
 class TFlatButton;
@@ -24,6 +25,8 @@ class TFlatMenu;
 class TStartLayoutTabButton;
 class TFormulTabControl;
 class TFormulTree;
+class TGrowingOverlay;
+class TXMLFormul;
 class TWidokStronFormularzy;
 class TStronaFormularza;
 class TZakonczenieTable;
@@ -298,7 +301,12 @@ private:
 public:
     // ----- end of checking, printing and e-filing -----
 
+    // The did-you-know pictures, and the preview of a form, over the window; one at a time, the window
+    // blurred while it is shown.
     virtual void ShowCzyWieszZe();
+    void ShowFormulPreview(QWidget* Control, TXMLFormul* XMLFormul);
+    TGrowingOverlay* Overlay() const;
+    QGraphicsEffect* BlurEffect() const;
     // Parts
     QWidget* TabItemAsystent() const;
     uFormulComponents::TRectangle* TabItem(int Index) const { return FTabItems[size_t(Index)]; }
@@ -439,6 +447,11 @@ private:
     QWidget* FLayoutOPP = nullptr;
     uComponents::TLabel *FLabel82 = nullptr, *FLabel83 = nullptr;
     std::vector<uComponents::TLabel*> FLinkLabels; // 33, 34, 35, 37
+    // The did-you-know pictures the program carries, counted once; -1 before.
+    int FCzyWieszZeCount = -1;
+    QPointer<TGrowingOverlay> FOverlay;
+    // Closes the overlay shown and prepares the next: blurred while shown, forgotten when freed.
+    void AttachOverlay(TGrowingOverlay* Overlay);
     QWidget* FKindsPopup = nullptr;
     QPointer<TFlatMenu> FHistoryFilesMenu;
     bool FWatchingPresses = false;

@@ -136,14 +136,19 @@ void TMainForm::ModyfikujZestaw() {
     TRozliczenie* r = RozliczenieCore()->Rozliczenie();
     if (!r) return;
     bool changed = false;
+    TMainForm* newest = NewestWindow(this);
     try {
         changed = TEditRozliczenieForm::ShowFormModal(this, r, QStringLiteral("Zmień rozliczenie"));
     } catch (...) {
         AfterRozliczenieEdit();
         throw;
     }
-    SetEdited(changed);
-    FRozliczenieEdited = true;
+    // A filed settlement may take the change in a copy the sent-form guard opened: that window is edited,
+    // this one keeps its settlement as it was.
+    TMainForm* edited = NewestWindow(this);
+    if (!edited || edited == newest || !edited->FIsDialog0006646_Copy) edited = this;
+    edited->SetEdited(changed);
+    edited->FRozliczenieEdited = true;
     if (FRozliczenieVisible) ShowFormsPage();
     AfterRozliczenieEdit();
 }

@@ -34,7 +34,6 @@ inline const QString cAboutForm = QStringLiteral("TAboutForm");
 inline const QString cNoticeForm = QStringLiteral("TNoticeForm");
 inline const QString cHelpSearchForm = QStringLiteral("THelpSearchForm");
 inline const QString cFormulNoteForm = QStringLiteral("TFormulTooltipNoteForm");
-inline const QString cCzyWieszZeImages = QStringLiteral("TCzyWieszZeImages");
 inline const QString cSplashFrame = QStringLiteral("TSplashFrame");
 // The print and PDF window; the e-filing wizard window (registered when e-filing can show its steps).
 inline const QString cFormulToPrintForm = QStringLiteral("TFormulToPrintForm");

@@ -1,5 +1,6 @@
 #include "ui/main/tworz_korekte_form.h"
 
+#include "ui/controls/icons_module.h"
 #include "ui/controls/message_box.h"
 #include "ui/controls/ucomponents.h"
 

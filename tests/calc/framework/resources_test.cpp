@@ -72,6 +72,11 @@ TEST(Resources, TextCacheAndCodePage1250) {
     EXPECT_EQ(LoadResourceTextByCodec(u"cp"_qs, "windows-1250", &m.module), u"ąć\r\n"_qs);
     m.put(u"CP"_qs, "changed");
     EXPECT_EQ(LoadResourceTextByCodec(u"cp"_qs, "windows-1250", &m.module), u"ąć\r\n"_qs);  // cached by name
+    // A second module's resource of the same name is its own text.
+    DiskModule other;
+    other.put(u"CP"_qs, "second module");
+    EXPECT_EQ(LoadResourceTextByCodec(u"cp"_qs, "windows-1250", &other.module), u"second module\r\n"_qs);
+    EXPECT_EQ(LoadResourceTextByCodec(u"cp"_qs, "windows-1250", &m.module), u"ąć\r\n"_qs);
     ClearResourceCache();
     EXPECT_EQ(LoadResourceTextByCodec(u"cp"_qs, "windows-1250", &m.module), u"changed\r\n"_qs);
 }

@@ -334,4 +334,40 @@ TEST(MapPit28, APit28WithItsAnnexesFilledAndCalculatedThroughTheFacade) {
     EXPECT_EQ(pit28->PIT28BCount(), 1);
 }
 
+// Revenue at 15 % written by analytic path, as a host writes it: the boxes bind the node every rule of the
+// form reads, so the totals, the base and the lump sum follow (base 863 140 zł at 15 %).
+TEST(MapPit28, RevenueAtFifteenPercentIsTaxedThroughTheFacade) {
+    for (const char* mapName : {"FillDataTransferPIT28", "FillDataTransferPIT28S"}) {
+        SCOPED_TRACE(mapName);
+        const TFieldMap& map = Map(mapName);
+        const bool s = map.Name.endsWith(u'S');
+        TIntfPtr<IDataTransferSet> set = NowyZestaw(rrPodatnika);
+        TIntfPtr<IDataTransferForm> form = F(s ? set->GetPIT28S(kogo_podatnika, true) : set->GetPIT28(kogo_podatnika, true));
+        ASSERT_TRUE(form);
+        const auto item = [&](const char* pPath) {
+            TIntfPtr<IDataTransferItem> i =
+                form->FindItemByAnalytic(map.Prefix + QStringLiteral("PIT28.") + QLatin1String(pPath));
+            if (!i) ADD_FAILURE() << pPath;
+            return i;
+        };
+        item("PIT28_PrzychDG150.PIT28_pp1PrzychDG150Polska.Kwota")->SetAsText(QStringLiteral("863139,92"));
+        set->Calculate();
+        auto* pit28 = dynamic_cast<Ex2022::uPIT28::TPIT28*>(dynamic_cast<TDataTransferForm*>(form.Get())->Formularz());
+        ASSERT_NE(pit28, nullptr);
+        EXPECT_EQ(Box(form->FindItem(s ? 17 : 32)), pit28->PIT28_PrzychDG150);
+        EXPECT_EQ(form->FindItem(s ? 17 : 32)->GetAsCurr(), Zl(863139.92));
+        // The declaration's element is written from that box.
+        const QString symbol = QString::number(s ? 17 : 32);
+        QString element;
+        for (const TFieldMapRow& row : map.Rows)
+            if (row.Kind == TFieldMapRow::rkBox && row.Symbol == symbol) element = row.EFiling;
+        EXPECT_EQ(element, QStringLiteral("PozycjeSzczegolowe/P_") + symbol);
+        EXPECT_EQ(item("PIT28_OgolemPrzychodDG.Kwota")->GetAsCurr(), Zl(863139.92));
+        EXPECT_EQ(item("PIT28_PrzychRazem150.Kwota")->GetAsCurr(), Zl(863139.92));
+        EXPECT_EQ(item("PIT28_PodstObliczRyczalt150.Kwota")->GetAsCurr(), Zl(863140));
+        EXPECT_EQ(item("PIT28_Ryczalt150.Kwota")->GetAsCurr(), Zl(129471));
+        EXPECT_EQ(item("PIT28_KwotaNaleznegoRyczaltu.Kwota")->GetAsCurr(), Zl(129471));
+    }
+}
+
 } // namespace map_pit28_test

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QTest>
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 using uFormulComponents::TRectangle;
@@ -141,6 +143,19 @@ TEST(UserFontSize, CompensatesTheProgramsControls) {
     EXPECT_DOUBLE_EQ(box->font().pointSizeF(), 8);
     EXPECT_DOUBLE_EQ(button->font().pointSizeF(), 8);
     EXPECT_DOUBLE_EQ(other->font().pointSizeF(), 10);
+    SetUserFontSize(1);
+}
+
+// Unless set, the factor is the display's: a 72-point label against one of 96 pixels.
+TEST(UserFontSize, IsMeasuredOnTheDisplay) {
+    EnsureApp();
+    SetUserFontSize(0);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_NEAR(UserFontSize(), screen->logicalDotsPerInchY() / 96.0, 0.05);
+    SetUserFontSize(1.5);
+    EXPECT_DOUBLE_EQ(UserFontSize(), 1.5);
+    EXPECT_FALSE(UserFontSizeIsNormal());
     SetUserFontSize(1);
 }
 

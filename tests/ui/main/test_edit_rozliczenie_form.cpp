@@ -4,7 +4,10 @@
 
 #include "ui/controls/start_year_frame.h"
 
-#include <QGraphicsEffect>
+#include "ui/formview/formul_preview.h"
+
+#include <QGraphicsBlurEffect>
+#include <QWheelEvent>
 #include <QRadioButton>
 
 namespace test_edit_rozliczenie_form {
@@ -66,31 +69,58 @@ TEST_F(EditRozliczenieForm, EscapeAndAnUnchangedChoiceAnswerFalseAChangeTrue) {
     }
 }
 
-TEST_F(EditRozliczenieForm, APreviewBlursTheWindowAndEscapeClosesThePreviewFirst) {
+TEST_F(EditRozliczenieForm, ThePIT37PreviewGrowsOverTheBlurredWindowPagesAndEscapeClosesItFirst) {
     TMainForm* w = Start();
     Open(w, rrPodatnika);
     TEditRozliczenieForm d(w, Settlement(w), QStringLiteral("Zmień rozliczenie"));
     d.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-    TRozliczenieTreeItem* item = nullptr;
-    for (TRozliczenieTreeItem* t : d.CreateRozliczenieFrame()->NewFormulTreePodatnik()->EntryItems())
-        if (!item && !t->OsobaLayoutList().empty() && t->OsobaLayoutList()[0]->PreviewButton() &&
-            t->isVisible())
-            item = t;
-    ASSERT_TRUE(item);
+    const QString chosen = d.CreateRozliczenieFrame()->XMLRozliczenie()->GetTreeValues();
+    TOsobaListBoxItemLayout* row = PIT37Row(&d);
+    ASSERT_TRUE(row && row->PreviewButton());
+    TFlatButtonMenu* magnifier = row->PreviewButton();
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-    QApplication::sendEvent(item, &enter);
-    TFlatButtonMenu* preview = item->OsobaLayoutList()[0]->PreviewButton();
-    ASSERT_TRUE(preview->isVisible());
-    Click(preview);
-    ASSERT_SOON(d.FormulPreview() && d.FormulPreview()->isVisible());
-    EXPECT_TRUE(d.CreateRozliczenieFrame()->graphicsEffect());
-    QTest::qWait(30);
+    QApplication::sendEvent(magnifier->parentWidget(), &enter);
+    ASSERT_TRUE(magnifier->isVisible());
+    Click(magnifier);
+    ASSERT_TRUE(d.FormulPreview());
+    TFormulPreview2* preview = d.FormulPreview();
+    // It grows out of the button; the window is blurred once it has grown, in 500 ms.
+    EXPECT_EQ(preview->SourceRect().topLeft(), QPointF(d.mapFromGlobal(magnifier->mapToGlobal(QPoint(0, 0)))));
+    EXPECT_FALSE(d.CreateRozliczenieFrame()->graphicsEffect());
+    QTest::qWait(120);
+    EXPECT_LT(preview->width(), d.width());
+    d.grab().save(dialog_test_helpers::OutDir() + QStringLiteral("/edit_rozliczenie_preview_growing.png"));
+    ASSERT_SOON(preview->Grown());
+    EXPECT_TRUE(dynamic_cast<QGraphicsBlurEffect*>(d.CreateRozliczenieFrame()->graphicsEffect()));
+    EXPECT_EQ(preview->geometry(), d.rect());
+    EXPECT_EQ(preview->TitleLabel()->Text(), QStringLiteral("PIT-37"));
+    EXPECT_EQ(preview->FormulVersionLabel()->Text(), QStringLiteral("(29)"));
+    EXPECT_LT(preview->TitleLabel()->geometry().left() + preview->InfoLayout()->x(), preview->Preview()->x());
+    ASSERT_SOON(preview->PageShown() == TFormulPreview2::TPageShown::Sharp && !preview->ResizeTimer()->isActive());
     d.grab().save(dialog_test_helpers::OutDir() + QStringLiteral("/edit_rozliczenie_preview.png"));
-    QTest::keyClick(&d, Qt::Key_Escape);
-    EXPECT_FALSE(d.FormulPreview());
+    // The next button and the wheel page through; the buttons hide at the ends.
+    EXPECT_FALSE(preview->PrevButton()->isVisible());
+    QTest::mouseClick(preview->NextButton(), Qt::LeftButton);
+    EXPECT_EQ(preview->Page(), 2);
+    QWheelEvent wheel(QPointF(5, 5), preview->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120), Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+    for (int i = 0; i < preview->PageCount(); ++i) QApplication::sendEvent(preview, &wheel);
+    EXPECT_EQ(preview->Page(), preview->PageCount());
+    EXPECT_FALSE(preview->NextButton()->isVisible());
+    // Esc closes the preview and the blur; the window stays with nothing chosen changed.
+    QTest::keyClick(preview, Qt::Key_Escape);
+    ASSERT_SOON(!d.FormulPreview());
     EXPECT_FALSE(d.CreateRozliczenieFrame()->graphicsEffect());
     EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.CreateRozliczenieFrame()->XMLRozliczenie()->GetTreeValues(), chosen);
+    // A second round closes by a click on the dark area.
+    Click(magnifier);
+    ASSERT_TRUE(d.FormulPreview());
+    ASSERT_SOON(d.FormulPreview()->Grown());
+    QTest::mouseClick(d.FormulPreview(), Qt::LeftButton, {}, QPoint(d.width() - 5, d.height() - 5));
+    ASSERT_SOON(!d.FormulPreview());
+    EXPECT_FALSE(d.CreateRozliczenieFrame()->graphicsEffect());
     QTest::keyClick(&d, Qt::Key_Escape);
     EXPECT_FALSE(d.isVisible());
     EXPECT_FALSE(d.Result());
@@ -174,8 +204,12 @@ TEST_F(EditRozliczenieForm, AFiledSettlementChangesInACopyWindowOrInPlace) {
             EXPECT_FALSE(Settlement(copy)->GetMalzonekZmarl(kogo_malzonka));
             EXPECT_GT(copy->FormulTree()->GetCount(nullptr), 0);
             EXPECT_EQ(Settlement(w)->GetXML(), before);
+            // The copy took the change: it is the edited window, the original is not.
+            EXPECT_TRUE(copy->Edited());
+            EXPECT_FALSE(w->Edited());
             delete copy;
         } else {
+            EXPECT_TRUE(w->Edited());
             EXPECT_EQ(Core->MainFormList().size(), 1u);
             EXPECT_EQ(Settlement(w)->FormulByClassCount<uRozliczenie::TPIT38>(), 1);
             EXPECT_TRUE(Settlement(w)->GetMalzonekZmarl(kogo_malzonka));
@@ -207,4 +241,49 @@ TEST_F(EditRozliczenieForm, APointerClickOnAFormsTickTicksIt) {
     Click(w->CornerButton(1));
     ASSERT_SOON(!QApplication::activeModalWidget());
     EXPECT_TRUE(ticked) << qPrintable(hit);
+}
+
+// A kind tab of the spouses in the edit window asks the no-spouse question of the open settlement: "Nie" keeps
+// the kind, "Tak" converts it and the switch goes off.
+TEST_F(EditRozliczenieForm, ASpousesKindTabAsksTheNoSpouseQuestionOfTheOpenSettlement) {
+    StartCore();
+    for (int kind : {3, 4}) {
+        SCOPED_TRACE(kind);
+        boxTexts.clear();
+        TMainForm* w = NewWindow();
+        Open(w, rrPodatnika);
+        Settlement(w)->SetPodatnikBezMalzonka(true);
+        ASSERT_TRUE(Settlement(w)->PodatnikBezMalzonka());
+        bool done = false;
+        int afterNie = -1;
+        bool switchAfterNie = false;
+        OnNextModal([&](QWidget* M) {
+            auto* d = dynamic_cast<TEditRozliczenieForm*>(M);
+            ASSERT_TRUE(d);
+            TCreateRozliczenieFrame* f = d->CreateRozliczenieFrame();
+            AnswerNextBox(QStringLiteral("Nie"));
+            QTest::mouseClick(f->KindTab(kind)->Background(), Qt::LeftButton);
+            afterNie = f->RodzajRozliczenia();
+            switchAfterNie = Settlement(w)->PodatnikBezMalzonka();
+            AnswerNextBox(QStringLiteral("Tak"));
+            QTest::mouseClick(f->KindTab(kind)->Background(), Qt::LeftButton);
+            ASSERT_EQ(f->RodzajRozliczenia(), kind);
+            if (kind == 4)
+                Tick(EntryRow(f->NewFormulTreeMalzonek(), QStringLiteral("P37_"), kogo_malzonka)->CheckBox());
+            Click(f->CreateRozliczenieButton());
+            done = true;
+        });
+        w->MenuItem(QStringLiteral("miModyfikujZestaw"))->trigger();
+        ASSERT_SOON(done && !QApplication::activeModalWidget());
+        EXPECT_EQ(afterNie, 1);
+        EXPECT_TRUE(switchAfterNie);
+        ASSERT_EQ(boxTexts.size(), 2);
+        for (const QString& t : boxTexts)
+            EXPECT_TRUE(t.contains(QStringLiteral("rok podatnik nie miał małżonka"))) << t.toStdString();
+        ASSERT_TRUE(Settlement(w));
+        EXPECT_EQ(int(Settlement(w)->RodzajRozliczenia()), kind);
+        EXPECT_FALSE(Settlement(w)->PodatnikBezMalzonka());
+        EXPECT_EQ(Settlement(w)->FormulByClassCount<uRozliczenie::TPIT37>(), kind == 4 ? 2 : 1);
+        delete w;
+    }
 }

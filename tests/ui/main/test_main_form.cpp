@@ -3,8 +3,11 @@
 #include "app/history_open_files_module.h"
 #include "app/year_classes.h"
 #include "calc/framework/exception.h"
+#include "calc/framework/settlement_structure.h"
 #include "ui/controls/flat_buttons.h"
 #include "ui/controls/ucomponents.h"
+#include "ui/formview/czy_wiesz_ze_images.h"
+#include "ui/formview/formul_preview.h"
 #include "ui/formview/formul_rectangle.h"
 #include "ui/formview/messages_panel.h"
 #include "ui/main/main_form_controls.h"
@@ -12,6 +15,8 @@
 
 #include <QFile>
 #include <QMenu>
+#include <QResource>
+#include <QWheelEvent>
 
 using uComponents::TMenuItem;
 using uMainForm::TMainForm;
@@ -222,4 +227,53 @@ TEST_F(MainFormTest, InformationOnlyCountsNoErrorsAndCode20OpensTheSplitWindowFo
     ASSERT_TRUE(QTest::qWaitFor([&] { return !asked.empty(); }, 2000));
     EXPECT_EQ(asked, QStringList({"1,20"}));
     RegisterMainFormWindow(QStringLiteral("TPodzialKwotForm_2022"), nullptr);
+}
+
+TEST_F(MainFormTest, TheTipsLinkShowsOnlyWithPicturesAndItsOverlayBlursPagesAndCloses) {
+    StartCore();
+    // None carried: no link.
+    TMainForm* none = NewWindow();
+    EXPECT_FALSE(none->LinkLabel(37)->isVisible());
+    none->close();
+    ASSERT_TRUE(QResource::registerResource(QStringLiteral(RYCO_CZYWIESZ_RCC)));
+    TMainForm* w = NewWindow();
+    ASSERT_TRUE(w->LinkLabel(37)->isVisible());
+    EXPECT_EQ(w->LinkLabel(37)->Text(), QStringLiteral("Czy wiesz, że ... ?"));
+    QTest::mouseClick(w->LinkLabel(37), Qt::LeftButton, {}, QPoint(5, 5));
+    auto* tips = dynamic_cast<TCzyWieszZeImages*>(w->Overlay());
+    ASSERT_TRUE(tips);
+    EXPECT_FALSE(w->BlurEffect());
+    ASSERT_SOON(tips->Grown());
+    EXPECT_TRUE(w->BlurEffect());
+    EXPECT_EQ(tips->geometry(), w->rect());
+    EXPECT_EQ(tips->BitmapArray().size(), 3u);
+    w->grab().save(OutDir() + QStringLiteral("/czy_wiesz_ze.png"));
+    QTest::mouseClick(tips->NextButton(), Qt::LeftButton);
+    QWheelEvent wheel(QPointF(5, 5), tips->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120), Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(tips, &wheel);
+    EXPECT_EQ(tips->PageIndex(), 2);
+    EXPECT_FALSE(tips->NextButton()->isEnabled());
+    QTest::keyClick(tips, Qt::Key_Escape);
+    ASSERT_SOON(!w->Overlay());
+    EXPECT_FALSE(w->BlurEffect());
+    // One overlay at a time: a preview of a form takes the place of the pictures.
+    w->ShowCzyWieszZe();
+    QPointer<TGrowingOverlay> first = w->Overlay();
+    auto structure = TXMLRozliczenie::CanCreate(w->RozliczenieCore()->ActiveCalcModuleNG()->GetResourceHandle(), 1);
+    TXMLFormul* pit37 = nullptr;
+    for (TXMLFormul* f : structure->FFormulList)
+        if (f->FType == QLatin1String("P37_29")) pit37 = f;
+    ASSERT_TRUE(pit37);
+    w->ShowFormulPreview(w->LinkLabel(37), pit37);
+    EXPECT_FALSE(first);
+    auto* preview = dynamic_cast<TFormulPreview2*>(w->Overlay());
+    ASSERT_TRUE(preview);
+    ASSERT_SOON(preview->Grown());
+    EXPECT_TRUE(w->BlurEffect());
+    QTest::mouseClick(preview, Qt::LeftButton, {}, QPoint(5, w->height() - 5));
+    ASSERT_SOON(!w->Overlay());
+    EXPECT_FALSE(w->BlurEffect());
+    w->close();
+    ASSERT_TRUE(QResource::unregisterResource(QStringLiteral(RYCO_CZYWIESZ_RCC)));
 }

@@ -29,10 +29,10 @@ void RejestrujKlasyPITB() {
 
 namespace pitb_list_cpp {
 
-// Upper-cased names and codes of one dictionary of countries; rebuilt only when the dictionary grows or
-// shrinks. Each key leads to the first entry that has it.
+// Upper-cased names and codes of one dictionary of countries; rebuilt whenever the dictionary changed
+// (entries added, removed or re-sorted by use). Each key leads to the first entry that has it.
 struct TIndeksKrajow {
-    int Ilosc = -1;
+    quint64 Zmiana = 0;
     QHash<QString, int> Pozycje;
     QHash<QString, int> Kody;
 };
@@ -54,19 +54,14 @@ const TDMKraj* Szukaj(const TDMKraje& pKraje, const QString& pTekst, bool pKod) 
     static QHash<const TDMKraje*, TIndeksKrajow> indeksy;
     QMutexLocker lock(&blokada);
     TIndeksKrajow& ix = indeksy[&pKraje];
-    auto aktualny = [&] {
-        if (ix.Ilosc != pKraje.Count()) return false;
-        // A dictionary at the address of an earlier one: its first entry tells.
-        return ix.Ilosc == 0 || ix.Pozycje.value(pKraje.GetItem(0)->NazwaKraju.toUpper(), -1) == 0;
-    };
-    if (!aktualny()) {
+    if (ix.Zmiana != pKraje.ChangeCount()) {
         ix.Pozycje.clear();
         ix.Kody.clear();
         for (int i = pKraje.Count() - 1; i >= 0; --i) {
             ix.Pozycje.insert(pKraje.GetItem(i)->NazwaKraju.toUpper(), i);
             ix.Kody.insert(pKraje.GetItem(i)->KodKraju.toUpper(), i);
         }
-        ix.Ilosc = pKraje.Count();
+        ix.Zmiana = pKraje.ChangeCount();
     }
     const QHash<QString, int>& h = pKod ? ix.Kody : ix.Pozycje;
     const auto it = h.constFind(k);

@@ -3,6 +3,7 @@
 // inheritance). One model serves both; the variant box CzymJestem says which, and every box asks the form.
 // The 383 children keep their fixed order (node numbers and saved order).
 
+#include "calc/framework/named_fields.h"
 #include "calc/y2022/formset/cross_form_checks.h"
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
@@ -56,7 +57,8 @@ class TPIT28 : public TFormularzKogoData,
                public Ex2022::UPITClasses::IPIT28Najem85,
                public Ex2022::UPITClasses::IPrzychodyDG,
                public Ex2022::UPITClasses::IDaneIdentyfikacyjneFormy,
-               public IPodstawaOdliczenia6Proc {
+               public IPodstawaOdliczenia6Proc,
+               public INamedFields {
 public:
     using TFormularzKogoData::TFormularzKogoData;
     ~TPIT28() override;
@@ -64,6 +66,8 @@ public:
     bool GetSTypeFormul() override;
     QString GetCaption() override;
     QString SymbolFormularza() override { return QStringLiteral("PIT-28"); }
+    // The 15 % revenue box is created twice; its field is the second creation.
+    TFormNode* FieldNamed(const QString& pName) const override;
     bool IsKorekta() override;
     void RecreateZalaczniki() override;
     // The form carries amounts (the taxpayer aggregation and the kind converter ask).

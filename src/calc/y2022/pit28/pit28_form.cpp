@@ -596,6 +596,12 @@ bool TPIT28::GetSTypeFormul() {
 QString TPIT28::GetCaption() {
     return GetSTypeFormul() ? QStringLiteral("PIT-28S") : QStringLiteral("PIT-28");
 }
+// The 15 % revenue box is created twice: the form's field is the second creation, which every rule reads.
+TFormNode* TPIT28::FieldNamed(const QString& pName) const {
+    if (pName == QStringLiteral("PIT28_PrzychDG150")) return PIT28_PrzychDG150;
+    if (pName == QStringLiteral("PIT28_PrzychDG150_21")) return PIT28_PrzychDG150_21;
+    return nullptr;
+}
 bool TPIT28::IsKorekta() {
     return CelZlozenia && CelZlozenia->KorektaZeznania->GetValue();
 }

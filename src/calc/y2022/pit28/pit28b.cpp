@@ -2704,9 +2704,12 @@ bool TPIT28B::PierwszyOsoby() {
     auto* f = GetContextClass<Ex2022::uPIT28::TPIT28>();
     TFormulDataList* l = f ? f->PIT28_Ryco28B : nullptr;
     if (!l || l->IndexOf(this) < 0) return true;
-    for (int i = 0; i < l->GetCountWithoutCalcInvok(); ++i) {
+    // Read as a value: an annex added or removed before this one changes which is first.
+    const int n = l->Count();
+    for (int i = 0; i < n; ++i) {
         auto* a = dynamic_cast<TPIT28B*>(l->GetItem(i));
-        if (a && a->GetKogoDane() == GetKogoDane() && a->GetEnabled()) return a == this;
+        // Disabled annexes count too: a disabled first annex keeps its place and adds nothing.
+        if (a && a->GetKogoDane() == GetKogoDane()) return a == this;
     }
     return false;
 }

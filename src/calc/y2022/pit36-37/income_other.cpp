@@ -1,5 +1,6 @@
 // Rental, property rights and other sources rows of the scale-rate return.
 
+#include "calc/framework/calc_messages.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/pit36-37/foreign_parts.h"
@@ -132,15 +133,18 @@ void TPIT36PIT37_KosztyPrawa50Proc::DoCheckErrors() {
                 errLow,
                 DochodyKomunikat(TUserMsgWeight::Low, false,
                                  poczatek + QStringLiteral("wpisana kwota może pozostać w poz. %s, jeśli są to koszty "
-                                                           "uzyskania przychodów faktycznie poniesione.")),
-                {limitTekst, SkalaNumerPola(this)});
+                                                           "uzyskania przychodów faktycznie poniesione. Kwota "
+                                                           "ponad limit: %s zł.")),
+                {limitTekst, SkalaNumerPola(this), CurrencyToGeneralText(GetValue() - limit)});
     } else if (GetValue() + e->GetValue() > limit) {
         PIT36PIT37_ppKrajKosztyPrawa50Proc->AddErr(
             errLow,
             DochodyKomunikat(TUserMsgWeight::Low, false,
                              poczatek + QStringLiteral("wpisane kwoty mogą pozostać w poz. %s i %s, jeśli są to koszty "
-                                                       "uzyskania przychodów faktycznie poniesione.")),
-            {limitTekst, SkalaNumerPola(this), SkalaNumerPola(e)});
+                                                       "uzyskania przychodów faktycznie poniesione. Kwota ponad "
+                                                       "limit: %s zł.")),
+            {limitTekst, SkalaNumerPola(this), SkalaNumerPola(e),
+             CurrencyToGeneralText(GetValue() + e->GetValue() - limit)});
     }
 }
 

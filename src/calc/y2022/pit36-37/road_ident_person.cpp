@@ -98,18 +98,9 @@ void TPITSkala_DaneIdentyfikacyjneMalzonkowZAdresemZamieszkania::DoCalculate() {
 }
 
 void TPITSkala_DaneIdentyfikacyjneMalzonkowZAdresemZamieszkania::DoCheckErrors() {
+    // The spouse's boxes filled where the return does not allow them are reported by the spouse's block itself
+    // (its DoCheckErrors adds the same message to every box below it). Adding it here too made every such box a
+    // check client of two nodes, and the check pass then re-ran each box for each of them, doubling the work
+    // with every filled box.
     TSkalaPara::DoCheckErrors();
-    TPITSkala* r = KontekstowyFormularzWezla(this);
-    auto* d = GetDaneIdentyfikacyjne(kdMal);
-    if (!r || !d)
-        return;
-    auto* a = d->AdresZamieszkania;
-    auto* id = d->NrIdent;
-    if (r->WypelnianiePolMalzonkaDozwolone())
-        return;
-    TPoleFormularza* const pola[] = {id->NumerIdentyfikacyjnyOsobyFizycznej, id->SkreslenieNIP, id->SkresleniePESEL,
-                                     d->Nazwisko, d->PierwszeImie, a->Kraj, a->Wojewodztwo, a->Powiat, a->Gmina,
-                                     a->Ulica, a->NrDomu, a->NrLokalu, a->Miejscowosc, a->KodPocztowy, a->Poczta};
-    for (TPoleFormularza* p : pola)
-        KomunikatPolaWypelnionegoPrzezUzytkownika(r, p);
 }

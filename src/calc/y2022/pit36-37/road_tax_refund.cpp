@@ -1,6 +1,8 @@
 // The additional child-relief refund and the contributions that cap it.
 
 #include "calc/y2022/pit36-37/road_tax_refund.h"
+
+#include "calc/framework/field_label_hook.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
 
 #include "calc/framework/box_sums.h"
@@ -63,6 +65,13 @@ bool Samodzielnie(TPITSkala* r) {
 }
 bool PrzezProgram(TPITSkala* r) { return !Samodzielnie(r); }
 QString Nr(TPoleFormularza* p) { return p ? SkalaNumerPola(p) : QString(); }
+
+// The refund box's number on the return of the other kind, as the symbol registry gives it; the box's own
+// number while the registry does not know it.
+QString NrZwrotuNa(const char* pAnalityka, TPoleFormularza* pPole) {
+    const QString nr = ConvertAnalyticToFieldNumber(QLatin1String(pAnalityka));
+    return nr.isEmpty() ? SkalaNumerPola(pPole) : nr;
+}
 
 // The contributions deducted from income of a position.
 TPFKwotowe* ZUS(TPITSkala* r, TKogoDane pPozycja) {
@@ -349,7 +358,9 @@ void TPIT36PIT37_PrzyslugKwRoznicy::DoCalculate() {
                        TbMsg(TUserMsgWeight::Info, false,
                              QStringLiteral("W poz. %s skorygowano kwotę do 0,00 - suma kwot z poz. %s PIT-36 i poz. %s "
                                             "PIT-37 każdego z małżonków nie może przekroczyć sumy kwot z poz. %s i %s.")),
-                       {SkalaNumerPola(this), SkalaNumerPola(this), SkalaNumerPola(this), Nr(s1p), Nr(s2p)});
+                       {SkalaNumerPola(this),
+                        NrZwrotuNa("rPIT36.PIT36.PIT36PIT37.PIT36PIT37_PrzyslugKwRoznicy.Kwota", this),
+                        NrZwrotuNa("PIT37.PIT36PIT37.PIT36PIT37_PrzyslugKwRoznicy.Kwota", this), Nr(s1p), Nr(s2p)});
             } else if (r1 + r2 > limit) {
                 SetValue(limit);
                 const QString sufiks = podatnika && dwa ? QString()

@@ -5,6 +5,7 @@
 
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/choice_boxes.h"
+#include "calc/framework/named_fields.h"
 #include "calc/framework/number_boxes.h"
 #include "calc/framework/text_boxes.h"
 #include "calc/y2022/formset/identification_number.h"
@@ -341,11 +342,17 @@ protected:
 };
 
 // The income condition of the relief for one child: 0 joint, 1 single parent, 2 not married.
-class TPITO_pp3UlgaNaDzieci : public TPFEnum {
+class TPITO_pp3UlgaNaDzieci : public TPFEnum, public INamedFields {
 public:
     using TPFEnum::TPFEnum;
     TPITO_pp3UlgaNaDzieci_pod* PITO_pp3UlgaNaDzieci_pod = nullptr;
     TPITO_pp3UlgaNaDzieci_pod* PITO_pp3UlgaNaDzieci_mal = nullptr;
+    // The taxpayer's and the spouse's choice are of one class: their fields tell them apart.
+    TFormNode* FieldNamed(const QString& pName) const override {
+        if (pName == QStringLiteral("PITO_pp3UlgaNaDzieci_pod")) return PITO_pp3UlgaNaDzieci_pod;
+        if (pName == QStringLiteral("PITO_pp3UlgaNaDzieci_mal")) return PITO_pp3UlgaNaDzieci_mal;
+        return nullptr;
+    }
     // The choice applies: annex 1, one child or none counted, automatic.
     bool Dotyczy();
 

@@ -383,4 +383,24 @@ TEST(PitBKraje, LookupIgnoresCaseAndOuterBlanks) {
         << "the index follows the dictionary";
 }
 
+// A dictionary re-sorted by use keeps its size and first entry; the index still follows it, and entries
+// used equally keep their order.
+TEST(PitBKraje, TheIndexFollowsAReSortByUse) {
+    TDMKraje kraje(QStringLiteral("KrajeTestu"));
+    auto* austria = new TDMKraj(&kraje, QStringLiteral("AT"), QStringLiteral("AUSTRIA"));
+    new TDMKraj(&kraje, QStringLiteral("BE"), QStringLiteral("BELGIA"));
+    new TDMKraj(&kraje, QStringLiteral("DK"), QStringLiteral("DANIA"));
+    auto* czechy = new TDMKraj(&kraje, QStringLiteral("CZ"), QStringLiteral("CZECHY"));
+    austria->UsedCount = 5;
+    kraje.SortUsedCount();
+    ASSERT_EQ(PITB_ZnajdzKraj(kraje, QStringLiteral("Czechy"))->Kod, QStringLiteral("CZ"));
+    czechy->IncUsedCount();
+    QStringList order;
+    for (int i = 0; i < kraje.Count(); ++i) order << kraje.GetItem(i)->KodKraju;
+    EXPECT_EQ(order, (QStringList{"AT", "CZ", "BE", "DK"}));
+    EXPECT_EQ(PITB_ZnajdzKraj(kraje, QStringLiteral("Czechy"))->Kod, QStringLiteral("CZ"));
+    EXPECT_EQ(PITB_ZnajdzKraj(kraje, QStringLiteral("Belgia"))->Kod, QStringLiteral("BE"));
+    EXPECT_EQ(PITB_ZnajdzKraj(kraje, QStringLiteral("Dania"))->Kod, QStringLiteral("DK"));
+}
+
 } // namespace annexes_pitb_test

@@ -108,7 +108,7 @@ TEST_F(PIT28Test, PIT28BSectionChecks) {
     EXPECT_EQ(Teksty(s->PIT28B_Udzial).size(), 2);
 }
 
-TEST_F(PIT28Test, PIT28BTotalsOnTheFirstEnabledAnnexOfThePerson) {
+TEST_F(PIT28Test, PIT28BTotalsOnTheFirstAnnexOfThePersonEnabledOrNot) {
     TZestawFormularzy* z = Zestaw(rroMalzonkowOsobno);
     TPIT28* f = PIT28(z);
     TPIT28B* b1 = B(f);
@@ -128,8 +128,15 @@ TEST_F(PIT28Test, PIT28BTotalsOnTheFirstEnabledAnnexOfThePerson) {
     EXPECT_EQ(f->PIT28_pp1PrzychSP85Polska->GetValue(), Zl(350));
     EXPECT_EQ(b1->PIT28B_LiczbaSklZalacznikowPIT28B->GetValue(), 2);
     EXPECT_EQ(f->PIT28_IloscPIT28B->GetValue(), 2);
-    // The first annex disabled: the next enabled one is first and carries the totals.
+    // The first annex disabled still is the first: the next one stays empty and the PIT-28 gets none of the
+    // person's partnership totals.
     b1->SetEnabled(false);
+    Przelicz(z);
+    EXPECT_TRUE(Razem(b2, i85, 0)->GetEmpty());
+    EXPECT_TRUE(f->PIT28_pp1PrzychSP85Polska->GetEmpty());
+    EXPECT_EQ(f->PIT28_IloscPIT28B->GetValue(), 1);
+    // Removing the first annex makes the next one the first: its totals fill.
+    ASSERT_TRUE(f->PIT28_Ryco28B->RemoveItem(0));
     Przelicz(z);
     EXPECT_EQ(Razem(b2, i85, 0)->GetValue(), Zl(50));
     EXPECT_EQ(f->PIT28_pp1PrzychSP85Polska->GetValue(), Zl(50));
@@ -138,18 +145,18 @@ TEST_F(PIT28Test, PIT28BTotalsOnTheFirstEnabledAnnexOfThePerson) {
     Przelicz(z);
     EXPECT_TRUE(f->PIT28_pp1PrzychSP85Polska->GetEmpty());
     // Typed totals on a later annex are reported once.
-    b1->SetEnabled(true);
     b2->SetEnabled(true);
+    b3->SetEnabled(true);
     Przelicz(z);
-    Wpisz(Razem(b2, i55, 0), 1);
-    Wpisz(Razem(b2, i30, 1), 1);
+    Wpisz(Razem(b3, i55, 0), 1);
+    Wpisz(Razem(b3, i30, 1), 1);
     Przelicz(z);
     int n = 0;
-    for (TPFKwotowe* p : b2->PIT28B_RazemPrzychodyZDzaialalnosciProwadzonejWFormieSpolki->ListaPol())
+    for (TPFKwotowe* p : b3->PIT28B_RazemPrzychodyZDzaialalnosciProwadzonejWFormieSpolki->ListaPol())
         n += Teksty(p).filter("wypełnia się tylko na pierwszym PIT-28/B").size();
     EXPECT_EQ(n, 1);
-    EXPECT_TRUE(Teksty(Razem(b2, i30, 1))
-                    .contains("Poz. " + Razem(b2, i30, 1)->NumerPola() +
+    EXPECT_TRUE(Teksty(Razem(b3, i30, 1))
+                    .contains("Poz. " + Razem(b3, i30, 1)->NumerPola() +
                               " wypełnia się tylko na pierwszym PIT-28/B."));
 }
 

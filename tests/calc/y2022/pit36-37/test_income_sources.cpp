@@ -452,9 +452,9 @@ TEST_F(IncomeSources, RightsFiftyPercentCostsShareTheLimitWithEmploymentAuthorsC
         int64_t Prawa, SP;
         bool Komunikat;
         const char* Fragment;
-    } rows[] = {{100000, 25000, true, "wpisane kwoty mogą pozostać w poz."},
+    } rows[] = {{100000, 25000, true, "faktycznie poniesione. Kwota ponad limit: 5000 zł."},
                 {120000, -1, false, ""},
-                {120001, -1, true, "wpisana kwota może pozostać w poz."},
+                {120001, -1, true, "faktycznie poniesione. Kwota ponad limit: 1 zł."},
                 {100000, 20000, false, ""}};
     for (const Row& row : rows) {
         TPITSkala* r = Zeznanie(false);

@@ -1,3 +1,4 @@
+#include "calc/framework/field_label_hook.h"
 #include "calc/framework/form_registry.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/form_set.h"
@@ -652,6 +653,17 @@ TEST_F(ChildReliefRefund, SeparateReturnsGiveTheTaxpayersReturnPriority) {
     Przelicz(p);
     EXPECT_EQ(W(m->PIT36PIT37_PrzyslugKwRoznicy()), 0);
     EXPECT_TRUE(Zawiera(m->PIT36PIT37_PrzyslugKwRoznicy(), QStringLiteral("skorygowano kwotę do 0,00")));
+    // The finding names the refund box as printed on PIT-36 and on PIT-37, as the registry numbers them.
+    SetAnalyticToFieldNumberHook([](const QString& pAnalytic) {
+        if (pAnalytic == u"rPIT36.PIT36.PIT36PIT37.PIT36PIT37_PrzyslugKwRoznicy.Kwota") return QStringLiteral("428");
+        if (pAnalytic == u"PIT37.PIT36PIT37.PIT36PIT37_PrzyslugKwRoznicy.Kwota") return QStringLiteral("144");
+        return QString();
+    });
+    m->InvalidateBranch();
+    Przelicz(p);
+    SetAnalyticToFieldNumberHook(nullptr);
+    EXPECT_TRUE(Zawiera(m->PIT36PIT37_PrzyslugKwRoznicy(),
+                        QStringLiteral("suma kwot z poz. 428 PIT-36 i poz. 144 PIT-37 każdego z małżonków")));
 }
 
 TEST_F(ChildReliefRefund, AmountToPayReducedByTheRefundOnPit36) {
