@@ -60,7 +60,10 @@ TEST_F(FieldStatesTest, ColoursFollowPointerFocusFindingAndKindOfBox) {
     TWidokStronFormularzy* v = ShownView(window->Formul(PIT36));
     std::vector<TFormulControl*> stops = TabStops(v);
     ASSERT_FALSE(stops.empty());
-    TFormulControl* inOrder = stops.front();
+    // A plain box of the order (a box with sub-boxes draws its own frame).
+    TFormulControl* inOrder = nullptr;
+    for (TFormulControl* c : stops)
+        if (!inOrder && c->DataTransferItem() && c->DataTransferItem()->SubfieldCount() == 0) inOrder = c;
     TFormulControl* outside = OutsideTheOrder(v);
     TFormulControl* result = nullptr;
     for (TFormulControl* c : v->AllFieldList())

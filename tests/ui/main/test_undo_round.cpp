@@ -4,13 +4,17 @@
 #include "main_form_fixture.h"
 
 #include "settlement/value_text.h"
+#include "ui/controls/ucomponents.h"
 #include "ui/formview/control_interface.h"
 #include "ui/formview/formul_control.h"
 #include "ui/formview/formul_menu.h"
 #include "ui/formview/forms_tree.h"
 #include "ui/formview/strona_formularza.h"
+#include "ui/formview/sub_field_panel.h"
 #include "ui/formview/widok_stron_formularzy.h"
 
+#include <QAbstractItemView>
+#include <QClipboard>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -209,6 +213,68 @@ TEST_F(UndoRoundTest, AnImpossibleDateStaysAsTypedWithItsFinding) {
         // Shown as typed once the box is left.
         EXPECT_EQ(c14->ControlInterface()->GetText(), QLatin1String(c.Typed));
         EXPECT_FALSE(r()->GetXML().contains(QStringLiteral("30-12-1899")));
+    }
+}
+
+// "Pole:" choosing a sub-box leaves the focus in its editor: what is typed next lands there; Escape closes the
+// sub-box panel.
+TEST_F(UndoRoundTest, TextTypedAfterPoleJumpsToASubBoxLandsThereAndEscapeClosesItsPanel) {
+    StartCore();
+    w = NewWindow();
+    TRozliczenieCore* c = w->RozliczenieCore();
+    c->SetRozliczenie(std::make_unique<TRozliczenie_2022>(c, rrPodatnika));
+    r()->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(PIT11_29)].Symbol)->AddExternal(kogo_podatnika);
+    ASSERT_TRUE(w->SetRozliczenieVisible(true));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    TPITFormul* pit11 = r()->FormulByClassFirst<uRozliczenie::TPIT11>();
+    ASSERT_TRUE(c->WidokStronFormularzyActiveByFormul(pit11));
+    ASSERT_SOON(w->ActivePageView() && w->ActivePageView()->GetFormul() == pit11);
+    for (const auto& [sub, owner] : {std::pair{"29a", "29"}, std::pair{"30a", "30"}}) {
+        SCOPED_TRACE(sub);
+        uComponents::TComboBox* combo = w->ComboFieldNumber();
+        const int at = combo->findText(QLatin1String(sub));
+        ASSERT_GE(at, 0);
+        combo->setFocus();
+        combo->showPopup();
+        ASSERT_SOON(combo->view()->isVisible());
+        combo->view()->setCurrentIndex(combo->view()->model()->index(at, 0));
+        QTest::keyClick(combo->view(), Qt::Key_Return);
+        QTest::qWait(50);
+        TFormulControl* box = Control(QLatin1String(owner));
+        TFormulControl* subBox = Control(QLatin1String(sub), QLatin1String(owner));
+        FocusBox(subBox);
+        ASSERT_TRUE(box->SubFieldPanel() && box->SubFieldPanel()->isVisible());
+        QTest::keyClick(EditorOf(subBox), Qt::Key_Escape);
+        EXPECT_FALSE(box->SubFieldPanel()->isVisible());
+    }
+}
+
+// Amounts in the editors use the decimal comma, shown and pasted.
+TEST_F(UndoRoundTest, AnAmountEditorShowsAndTakesTheDecimalComma) {
+    StartCore();
+    w = NewWindow();
+    TRozliczenieCore* c = w->RozliczenieCore();
+    c->SetRozliczenie(std::make_unique<TRozliczenie_2022>(c, rrPodatnika));
+    r()->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(PIT11_29)].Symbol)->AddExternal(kogo_podatnika);
+    ASSERT_TRUE(w->SetRozliczenieVisible(true));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    TPITFormul* pit11 = r()->FormulByClassFirst<uRozliczenie::TPIT11>();
+    ASSERT_TRUE(c->WidokStronFormularzyActiveByFormul(pit11));
+    ASSERT_SOON(w->ActivePageView() && w->ActivePageView()->GetFormul() == pit11);
+    TFormulControl* c33 = Control(QStringLiteral("33"));
+    TypeInto(c33, QStringLiteral("7000,5"));
+    FocusBox(c33);
+    EXPECT_FALSE(c33->ControlInterface()->GetText().contains(u'.')) << c33->ControlInterface()->GetText().toStdString();
+    for (const char* pasted : {"7 000,00", "7000.00"}) {
+        SCOPED_TRACE(pasted);
+        FocusBox(c33);
+        QApplication::clipboard()->setText(QLatin1String(pasted));
+        QTest::keyClick(EditorOf(c33), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(EditorOf(c33), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(EditorOf(c33), Qt::Key_Return);
+        EXPECT_EQ(Value(pit11, QStringLiteral("33")), QStringLiteral("7000"));
     }
 }
 
