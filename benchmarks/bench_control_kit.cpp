@@ -1,13 +1,20 @@
 // The tree-like list box: 2,000 rows in three levels are filled into a shown box, then End selects the
 // last row and the box runs its timers until its layout has settled and the row is scrolled to. The form
-// preview from Show to its sharp first page, and the opening of a long flat combo box.
+// preview from Show to its sharp first page, the opening of a long flat combo box, and the settings dialog
+// over large dictionaries.
 #include "form_view_bench.h"
 #include "ui/controls/flat_combo_box.h"
+#include "ui/controls/history_field_frame.h"
 #include "ui/controls/list_box_internal.h"
+#include "ui/controls/settings_form.h"
 #include "ui/formview/formul_preview.h"
 
+#include "app/core.h"
 #include "app/dll_base_module.h"
+#include "app/field_history.h"
+#include "app/settings_module.h"
 #include "calc/framework/settlement_structure.h"
+#include "import/import_registration.h"
 #include "platform/settings_store.h"
 #include "transfer/year/year_registration.h"
 
@@ -133,3 +140,45 @@ static void BM_FlatComboBoxOpen200Rows(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 200);
 }
 BENCHMARK(BM_FlatComboBoxOpen200Rows)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The settings dialog over 42 dictionaries of 2,000 values each: opening it and choosing one dictionary
+// on its "Słowniki" tab, the values listed.
+static void BM_SettingsDialogOpenAndChooseDictionary(benchmark::State& state) {
+    QTemporaryDir dir;
+    App();
+    platform::TSettingsStore::SetRootFolder(dir.filePath(QStringLiteral("settings")));
+    TCore::SetRuntimeFolder(dir.filePath(QStringLiteral("run")));
+    TDLLBaseModule::SetProgramFolder(QStringLiteral(RYCO_BIN_DIR));
+    RejestrujKlasyRoku2022();
+    RejestrujRozliczenie2022();
+    RejestrujEksportyImportu(); // the address dictionaries the core binds
+    TCore::Initialize();
+    const QStringList names = THistoryFieldFrame::SlownikiNames();
+    if (names.size() != 42 || !Core || !Core->FieldHistoryModule()) {
+        state.SkipWithError("no 42 dictionaries");
+        return;
+    }
+    for (const QString& n : names) {
+        TSymbolItems* items = Core->FieldHistoryModule()->GetFieldSymbol(n)->Items();
+        for (int i = 0; i < 2000; ++i) items->Add(QStringLiteral("%1 wartość %2").arg(n).arg(i));
+    }
+    const int chosen = names.indexOf(QStringLiteral("Nazwiska"));
+    for (auto _ : state) {
+        auto* form = new TSettingsForm;
+        form->show();
+        form->TabControl2->setCurrentWidget(form->tiSlowniki);
+        form->HistoryFieldFrame->SlownikiComboBox()->setCurrentIndex(chosen);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        if (form->HistoryFieldFrame->SlownikListBox()->GlobalCount() != 2000) state.SkipWithError("not listed");
+        form->close();
+        delete form;
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    Core->SettingsModule()->SetNoSave(true);
+    TCore::Finalize();
+    TCore::SetRuntimeFolder(QString());
+    platform::TSettingsStore::SetRootFolder(QString());
+}
+BENCHMARK(BM_SettingsDialogOpenAndChooseDictionary)->Unit(benchmark::kMillisecond)->Iterations(3);

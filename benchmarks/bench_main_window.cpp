@@ -2,8 +2,10 @@
 // shown PIT-37 whose first page is rendered (offscreen platform).
 #include "main_window_bench.h"
 
+#include "app/opp_module.h"
 #include "app/rozliczenie_core.h"
 #include "settlement/formul.h"
+#include "ui/controls/opp_list_form.h"
 #include "transfer/year/year_forms.h"
 #include "ui/formview/strona_formularza.h"
 #include "ui/formview/widok_stron_formularzy.h"
@@ -49,3 +51,30 @@ static void BM_ShownWindowToPIT37FirstPageRendered(benchmark::State& state) {
     TCore::Finalize();
 }
 BENCHMARK(BM_ShownWindowToPIT37FirstPageRendered)->Unit(benchmark::kMillisecond);
+
+// The organisation chooser's frame filled with 500 cards of a fixture list, up to its first shown picture.
+static void BM_OrganisationFrameWith500Cards(benchmark::State& state) {
+    Env();
+    TCore::Initialize();
+    QStringList lines;
+    for (int i = 1; i <= 500; ++i)
+        lines << QStringLiteral("%1,%2,\"Fundacja numer %1\",\"ul. Długa %1\",00-001,Warszawa,22%1,biuro%1@example.org,"
+                                "http://www.fundacja%1.example,,,,,,,,%3,\"cel %1\",https://opp.example/%1")
+                     .arg(i)
+                     .arg(qint64(i), 10, 10, QLatin1Char('0'))
+                     .arg(i % 7);
+    TOPPModule module({}, &lines);
+    for (auto _ : state) {
+        auto* frame = new TOPPFrame(nullptr, true, false, &module);
+        frame->resize(720, 600);
+        frame->show();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(frame->Cards().size());
+        state.PauseTiming();
+        delete frame;
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    TCore::Finalize();
+}
+BENCHMARK(BM_OrganisationFrameWith500Cards)->Unit(benchmark::kMillisecond);

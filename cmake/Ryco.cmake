@@ -51,8 +51,11 @@ function(ryco_test name)
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gmock GTest::gtest GTest::gtest_main)
   target_compile_options(${name} PRIVATE ${RYCO_WARNINGS})
-  target_compile_definitions(${name} PRIVATE RYCO_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
-                                             RYCO_SHARED_DATA_DIR="${RYCO_DATA_DIR}")
+  # The checkout's paths live in a header of their own, included only where a test reads them, so the
+  # other objects stay the same in every clone and hit the shared compiler cache.
+  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/ryco_test_paths.h
+       CONTENT "#pragma once\n#define RYCO_TEST_DATA_DIR \"${CMAKE_CURRENT_SOURCE_DIR}/data\"\n#define RYCO_SHARED_DATA_DIR \"${RYCO_DATA_DIR}\"\n")
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
   target_precompile_headers(${name} PRIVATE ${RYCO_PCH_HEADERS} <gtest/gtest.h>)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)

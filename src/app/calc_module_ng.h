@@ -129,6 +129,8 @@ public:
     virtual void SetDateFormatSettings(QChar DateSeparator, const QString& ShortDateFormat) {}
     virtual double LimitPodatkowy(const QString& pLimit, int pRok) { return 0; }
     virtual QString LimitPodatkowyAsText(const QString& pLimit, int pRok) { return {}; }
+    // The statutory limit of a kind of the limit table; 0 without one.
+    virtual long double LimitPodatkowyEx(uint8_t pKind, int pRok) { return 0; }
     QString ExtractCurrentUPO(const QString& UPOData) override { return {}; }
     virtual QString ConvertErrorText(IDataTransferSet* zestaw, const QString& ErrorText, bool AppendFormCaption) {
         return {};

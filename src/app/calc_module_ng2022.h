@@ -35,6 +35,9 @@ public:
     void SetDateFormatSettings(QChar DateSeparator, const QString& ShortDateFormat) override;
     double LimitPodatkowy(const QString& pLimit, int pRok) override;
     QString LimitPodatkowyAsText(const QString& pLimit, int pRok) override;
+    long double LimitPodatkowyEx(uint8_t pKind, int pRok) override {
+        return FLimitPodatkowyEx ? FLimitPodatkowyEx(pKind, pRok) : 0;
+    }
     QString ExtractCurrentUPO(const QString& UPOData) override;
     QString ConvertErrorText(IDataTransferSet* zestaw, const QString& ErrorText, bool AppendFormCaption) override;
     QString ConvertAnalyticToFieldNumber(const QString& Analytic) override;

@@ -5,6 +5,7 @@
 #include "app/history_open_files_module.h"
 #include "app/process_message_receiver.h"
 #include "app/rozliczenie_core.h"
+#include "app/rycoprep_module.h"
 #include "app/string_list_core.h"
 #include "app/settings_module.h"
 #include "app/utils.h"
@@ -147,6 +148,13 @@ THistoryOpenFilesModule* TCore::HistoryOpenFilesModule() const {
     return static_cast<THistoryOpenFilesModule*>(Module(TCoreModuleKind::cmHistoryOpenFiles).get());
 }
 
+TRycoPrepModule* TCore::RycoPrepModule() {
+    if (!FRycoPrepModule) FRycoPrepModule = std::make_unique<TRycoPrepModule>(CoreRycoPrepEvents());
+    return FRycoPrepModule.get();
+}
+
+TOPPModule* TCore::OPPModule() const { return static_cast<TOPPModule*>(Module(TCoreModuleKind::cmOPP).get()); }
+
 void TCore::AfterConstruction() {
     FRenderingFlags = TRenderingFlags::Read();
     RestoreMainWindowPosition = FRenderingFlags.RestoreMainWindowPosition;
@@ -216,6 +224,7 @@ void TCore::RemoveUserInstallation() {
 
 TCore::~TCore() {
     FRycoProcessMessageReceiver.reset();
+    FRycoPrepModule.reset();
     if (FFieldHistoryModule)
         FFieldHistoryModule->Save();
     // Modules of the factory table go last first, then the core's own.

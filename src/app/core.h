@@ -23,6 +23,8 @@ class TRycoProcessMessageReceiver;
 class TSettingsModule;
 class THistoryOpenFilesModule;
 class TRozliczenieCore;
+class TOPPModule;
+class TRycoPrepModule;
 
 // Modules of the libraries above the core, made through the factory table that the main routine fills.
 enum class TCoreModuleKind {
@@ -97,6 +99,8 @@ public:
     std::shared_ptr<void> Module(TCoreModuleKind Kind) const;
     // Shared by every main window; nullptr when the factory table left it out.
     THistoryOpenFilesModule* HistoryOpenFilesModule() const;
+    // The organisation module (a TOPPModule made by the factory table); nullptr without one.
+    TOPPModule* OPPModule() const;
     QStringList& HiddenMessageList() { return FHiddenMessageList; }
     TRycoProcessMessageReceiver* RycoProcessMessageReceiver() const { return FRycoProcessMessageReceiver.get(); }
     // What the set-up made, in order (for the start-up line and the log).
@@ -105,11 +109,16 @@ public:
 
     bool FImporting = false;
     bool FAddingNewWindow = false;
+    // The one-time notices of this run are still to be shown.
+    bool FNoticesToShow = true;
 
     // Called by a controller after it tried to open a database record.
     void OnTryRozliczenieOpen(TRozliczenieCore* RozliczenieCore, const QString& ID, bool Result);
     // Opens an assistant topic ("OpenAsystent" + GUID) or a form ("OpenFormul" + GUID) in the window.
     bool OpenItemFromId(TMainFormBase* MainForm, const QString& TextId, void* AOwnerMessage = nullptr);
+    // The data-assistant plug-in, made and loaded on first use and kept until the core ends.
+    TRycoPrepModule* RycoPrepModule();
+    bool RycoPrepModuleIsLoaded() const { return FRycoPrepModule != nullptr; }
     // The plug-in's hand-back of a generated settlement.
     bool NewRozliczenieFromXML(const QString& XML, qint64& WindowHandle, QString& ErrorText);
 
@@ -145,6 +154,7 @@ private:
     std::unique_ptr<TRycoProcessMessageReceiver> FRycoProcessMessageReceiver;
     QString FOverrideTempDirectory;
     TMainFormBase* FMainFormRozliczenieVisible = nullptr;
+    std::unique_ptr<TRycoPrepModule> FRycoPrepModule;
     TMainFormBase* FCurrentMainForm = nullptr;
     QStringList FCreatedModules;
     TRenderingFlags FRenderingFlags;

@@ -3,8 +3,9 @@
 #include "app/settings_module.h"
 #include "platform/settings_store.h"
 
+#include <QCryptographicHash>
+
 namespace core_settings {
-TEncyclopediaLinkQuery gLinkQuery = nullptr;
 QString Key() { return QString::fromLatin1(TSettingsModule::RegistryKey); }
 } // namespace core_settings
 
@@ -25,7 +26,17 @@ QStringList TrustedMessageSenders() {
     return r;
 }
 
-void SetEncyclopediaLinkQuery(TEncyclopediaLinkQuery Proc) { core_settings::gLinkQuery = Proc; }
-QString GetEncyclopediaLinkQuery(const QString& LinkCode) {
-    return core_settings::gLinkQuery ? core_settings::gLinkQuery(LinkCode) : QString();
+QString GetEncyclopediaLinkQuery(const QString& LinkCode, const QDateTime& Now) {
+    const QDateTime now = Now.isValid() ? Now : QDateTime::currentDateTime();
+    // The local wall time counted as if it were UTC.
+    const QString seconds =
+        QString::number(QDateTime(now.date(), now.time(), Qt::UTC).toSecsSinceEpoch());
+    const QByteArray digest = QCryptographicHash::hash(
+        (LinkCode + seconds + CoreSetting(core_settings::cMorvaliaCheckText)).toUtf8(), QCryptographicHash::Md5);
+    return QStringLiteral("?kod=") + LinkCode + seconds + QString::fromLatin1(digest.toHex().left(4));
+}
+
+QString GetEncyclopediaLink(const QString& LinkCode, const QDateTime& Now) {
+    const QString base = CoreSetting(core_settings::cMorvaliaBaseAddress).trimmed();
+    return base.isEmpty() ? QString() : base + GetEncyclopediaLinkQuery(LinkCode, Now);
 }

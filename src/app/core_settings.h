@@ -2,6 +2,7 @@
 // Settings of the application core that the settings module does not list: addresses and keys that are
 // off (empty) unless the user's store sets them, under the program's registry key.
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +11,7 @@ inline const QString cModuleListAddress = QStringLiteral("ModuleListAddress");
 inline const QString cModulePublisherKey = QStringLiteral("ModulePublisherKey");
 inline const QString cMorvaliaBaseAddress = QStringLiteral("MorvaliaBaseAddress");
 inline const QString cMorvaliaLinkCode = QStringLiteral("MorvaliaLinkCode");
+inline const QString cMorvaliaCheckText = QStringLiteral("MorvaliaCheckText");
 inline const QString cTrustedMessageSenders = QStringLiteral("TrustedMessageSenders");
 } // namespace core_settings
 
@@ -21,7 +23,9 @@ QStringList TrustedMessageSenders();
 
 // The setting "HelpFilesFromWerdalia" of the running core (false without one).
 bool HelpFilesFromWerdaliaSetting();
-// The signed query of an encyclopedia link, built by the windows; without it nothing is appended.
-using TEncyclopediaLinkQuery = QString (*)(const QString& LinkCode);
-void SetEncyclopediaLinkQuery(TEncyclopediaLinkQuery Proc);
-QString GetEncyclopediaLinkQuery(const QString& LinkCode);
+// The signed query of an encyclopedia link: "?kod=" + code + seconds of the local time since 1970 + the
+// first four hex digits of the MD5 of code, seconds and the check text. Now: the clock (current time when
+// invalid).
+QString GetEncyclopediaLinkQuery(const QString& LinkCode, const QDateTime& Now = {});
+// The encyclopedia's base address with the query; empty while the address is not set.
+QString GetEncyclopediaLink(const QString& LinkCode, const QDateTime& Now = {});

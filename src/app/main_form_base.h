@@ -113,6 +113,8 @@ public:
     virtual bool OpenRozliczenieFromXMLFile(const QString& FileName, bool DeleteAfter) = 0;
     virtual bool OpenRozliczenieFromClipboard() { return false; }
     virtual bool ShowImportFormModalOpen(const QString& FileName) { return false; }
+    // The authorisation amount picked from a settlement of the authorisation year; false when none was picked.
+    virtual bool ShowKwotaAutoryzacyjna(int64_t& KwotaRaw) { return false; }
     virtual void BringToFront() {}
     virtual void ClearCloseChecks() {}
     virtual void Close() = 0;

@@ -1,4 +1,6 @@
 #include "app/rozliczenie_core.h"
+#include "app/opp_module.h"
+#include "app/tematy_module.h"
 #include "app/send_to_edek_lib.h"
 
 #include "app/compression.h"
@@ -101,6 +103,8 @@ void TMainFormBase::CreateRozliczenieCore() {
 TRozliczenieCore::TRozliczenieCore(TMainFormBase* MainForm, TCalcModulesNG* Modules)
     : FMainForm(MainForm), FModules(Modules ? Modules : (Core ? Core->CalcModulesNG() : nullptr)) {
     FHiddenMessagesModule = std::make_unique<THiddenMessagesModule>(this);
+    FTematyModule = std::make_unique<TTematyModule>(this);
+    FOnActiveCalcModuleChangeList.Add([this](void*) { FTematyModule->Reload(); }, FTematyModule.get());
     FOnWidokStronFormularzyActiveChange.Add([this](void*) { FActiveWidokStronFormularzy = nullptr; }, this);
     if (Core && Core->SettingsModule())
         FZoom = Core->SettingsModule()->GetFormulZoom();
@@ -115,6 +119,8 @@ TRozliczenieCore::~TRozliczenieCore() {
     FRozliczenie.reset();
     FImportManager.reset();
     FHiddenMessagesModule.reset();
+    FOnActiveCalcModuleChangeList.Remove(FTematyModule.get());
+    FTematyModule.reset();
     FOnWidokStronFormularzyActiveChange.Remove(this);
 }
 
@@ -438,7 +444,7 @@ void TRozliczenieCore::RefreshMessagePanel() {
                                                         hidden, 0));
     }
     // 5. a digest of the other forms
-    if (!FMainForm->PodsumowanieVisible() && !FMainForm->CoDalejVisible()) {
+    if (FMainForm && !FMainForm->PodsumowanieVisible() && !FMainForm->CoDalejVisible()) {
         struct TRecord {
             TPITFormul* Formul;
             int Weight;
@@ -562,6 +568,8 @@ IDataBaseModule* TRozliczenieCore::DataBaseModule() const {
 }
 
 int TRozliczenieCore::ShowError(const QString& Text) {
+    // A windowless controller (the import dialog's, perhaps on its worker) shows nothing.
+    if (!FMainForm) return -1;
     return FMainForm->MessageBox(Text, ApplicationTitle(), cIconError, {QStringLiteral("Zamknij")});
 }
 
@@ -1036,6 +1044,8 @@ QString TRozliczenieCore::OnReplaceAnalyticToFieldNumber(const QString& Value) {
 // ----- IRozliczenieCore -----
 
 TMessageAnswer TRozliczenieCore::MessageBox(const QString& Text, bool Question) {
+    // Without a window a question takes its harmless answer and nothing is shown.
+    if (!FMainForm) return Question ? TMessageAnswer::Nie : TMessageAnswer::Zamknij;
     if (Question)
         return FMainForm->MessageBox(Text, ApplicationTitle(), cIconQuestion,
                                      {QStringLiteral("Tak"), QStringLiteral("Nie")}) == 0
@@ -1059,6 +1069,23 @@ QString TRozliczenieCore::FooterText() const {
 
 bool TRozliczenieCore::AddDataToFooter() const {
     return Core && Core->SettingsModule() && Core->SettingsModule()->GetAddDataToFooter();
+}
+
+QString TRozliczenieCore::FormFontFamilly() const {
+    return Core && Core->SettingsModule() ? Core->SettingsModule()->SettingsFont().Familly() : QString();
+}
+
+QString TRozliczenieCore::FormFontStyles() const {
+    return Core && Core->SettingsModule() ? FlagsToCommaText(Core->SettingsModule()->SettingsFont().FStyles)
+                                          : QStringLiteral(",,,");
+}
+
+int TRozliczenieCore::FormFontColor() const {
+    return Core && Core->SettingsModule() ? int(Core->SettingsModule()->SettingsFont().FontColor()) : 0;
+}
+
+TNotifyEventList* TRozliczenieCore::OnSettingsSave() {
+    return Core && Core->SettingsModule() ? &Core->SettingsModule()->OnSave() : nullptr;
 }
 
 bool TRozliczenieCore::CheckHiddenMessages() const {
@@ -1096,6 +1123,13 @@ void TRozliczenieCore::RefreshWindows(bool AllWindows) {
             w->RozliczenieCore()->UpdateControls();
 }
 
+bool TRozliczenieCore::GetKwotaAutoryzacyjna(intptr_t, Currency& Kwota) {
+    int64_t raw = 0;
+    if (!FMainForm || !FMainForm->ShowKwotaAutoryzacyjna(raw)) return false;
+    Kwota.Raw = raw;
+    return true;
+}
+
 std::shared_ptr<void> TRozliczenieCore::LoadSendToEdekLibraries() {
     struct TLibraries {
         std::unique_ptr<TUSADRLib> Adr;
@@ -1106,4 +1140,16 @@ std::shared_ptr<void> TRozliczenieCore::LoadSendToEdekLibraries() {
     libraries->Adr = std::make_unique<TUSADRLib>();
     libraries->EForm = std::make_unique<TSendToEdekLib>();
     return libraries;
+}
+
+bool TRozliczenieCore::GetDefaultOPPRecord(QString& KRS, QString& Nazwa, QString& Cel) {
+    TOPPModule* m = Core ? Core->OPPModule() : nullptr;
+    if (!m)
+        return false;
+    TOPPRecord r;
+    m->GetDefaultOPPRecord(QString(), false, r);
+    KRS = r.KRS;
+    Nazwa = r.Nazwa;
+    Cel = r.Cel;
+    return !r.IsEmpty();
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 class IDataBaseModule;
+class TTematyModule;
 class QTimer;
 
 class TRozliczenieCore : public IRozliczenieCore {
@@ -40,6 +41,8 @@ public:
     void SaveActiveCalcModule() { FSavedCalcModule = FActiveCalcModule; }
     void RestoreActiveCalcModule();
     TNotifyEventList& OnActiveCalcModuleChange() { return FOnActiveCalcModuleChangeList; }
+    // The users' questions of the active module's year; reloaded when the module changes.
+    TTematyModule* TematyModule() const { return FTematyModule.get(); }
     TImportManager* ImportManager();
     const TRozliczenieClass& RozliczenieClass() const { return FRozliczenieClass; }
     const TPodzialKwotFormClass& PodzialKwotFormClass() const { return FPodzialKwotFormClass; }
@@ -161,14 +164,21 @@ public:
     bool Importing() const override;
     QString FooterText() const override;
     bool AddDataToFooter() const override;
+    // The default form font of the settings; its boxes refresh when the settings are saved.
+    QString FormFontFamilly() const override;
+    QString FormFontStyles() const override;
+    int FormFontColor() const override;
+    TNotifyEventList* OnSettingsSave() override;
     void SetImporting(bool Value) override;
     TRozliczenie* CurrentRozliczenie() const override { return FRozliczenie.get(); }
+    bool GetDefaultOPPRecord(QString& KRS, QString& Nazwa, QString& Cel) override;
     QStringList& ProgramHiddenMessages() override;
     void SaveProgramHiddenMessages(const QString& CommaText) override;
     QStringList* ActivePageViewHiddenMessages() override;
     void RefreshWindows(bool AllWindows) override;
     // E-filing: the address library first, then the e-form library; freed in the reverse order.
     std::shared_ptr<void> LoadSendToEdekLibraries() override;
+    bool GetKwotaAutoryzacyjna(intptr_t ParentWindowHandle, Currency& Kwota) override;
 
 private:
     struct TMessageList {
@@ -198,6 +208,7 @@ private:
     bool FCheckAllErrors = false;
     bool FKomunikatyPodsumowanie = false;
     std::unique_ptr<THiddenMessagesModule> FHiddenMessagesModule;
+    std::unique_ptr<TTematyModule> FTematyModule;
     TNotifyEventList FOnAfterUpdateControls;
     TNotifyEventList FOnWidokStronFormularzyFree;
     TNotifyEventList FOnWidokStronFormularzyActiveChange;

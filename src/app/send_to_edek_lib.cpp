@@ -1,5 +1,11 @@
 #include "app/send_to_edek_lib.h"
 
+namespace send_to_edek_lib_cpp {
+THTMLBrowserWindowFunc gWindow = nullptr;
+}
+
+void TSendToEdekLib::SetHTMLBrowserWindow(THTMLBrowserWindowFunc Func) { send_to_edek_lib_cpp::gWindow = Func; }
+
 QString TSendToEdekLib::GetDLLFileName() {
     return QStringLiteral("libeFormZubLib.so");
 }
@@ -10,6 +16,10 @@ void TSendToEdekLib::BindExports() {
     const bool silent = SilentLoadDLL();
     SetSilentLoadDLL(true);
     BindExport(QStringLiteral("GetHTMLBrowserIntf"), FGetHTMLBrowserIntf);
+    using TSetBrowser = void (*)(THTMLBrowserWindowFunc);
+    TSetBrowser setBrowser = nullptr;
+    BindExport(QStringLiteral("SetEFormZubLibHTMLBrowser"), setBrowser);
+    if (setBrowser) setBrowser(send_to_edek_lib_cpp::gWindow);
     SetSilentLoadDLL(silent);
 }
 

@@ -4,6 +4,7 @@
 // same full path, so both share one loaded instance.
 
 #include "app/dll_base_module.h"
+#include "platform/eformzublib/html_browser_intf.h"
 
 class TUSADRLib : public TDLLBaseModule {
 public:
@@ -21,6 +22,8 @@ public:
     void BindExports() override;
     void UnbindExports() override;
     TGetHTMLBrowserIntf GetHTMLBrowserIntf() const { return FGetHTMLBrowserIntf; }
+    // The program's browser window, handed to the library whenever it is bound.
+    static void SetHTMLBrowserWindow(THTMLBrowserWindowFunc Func);
 
 private:
     TGetHTMLBrowserIntf FGetHTMLBrowserIntf = nullptr;

@@ -185,6 +185,7 @@ void TSettingsModule::CreateRows() {
     b("0011265", "Window", false, &R::M0011265);
     b("0011627", "Window", false, &R::M0011627);
     b("CheckAllErrors", "Window", true, &R::CheckAllErrors);
+    b("IsLicAccept", "Window", false, &R::IsLicAccept);
 }
 
 TSettingConfig* TSettingsModule::Config(const QString& VarName) const {

@@ -55,6 +55,8 @@ struct TSettingsRecord {
     bool FilesExchangeFolderActive = false, FilesExchangeFolder_SaveFile = false,
          FilesExchangeFolder_DeleteFile = false, HelpFilesFromWerdalia = false, M0011265 = false,
          M0011627 = false, CheckAllErrors = false;
+    // The user agreed to the program's agreement.
+    bool IsLicAccept = false;
 };
 
 // One stored setting: where it lives, its type and default, and the record field it fills
@@ -186,6 +188,7 @@ public:
     RYCO_SETTING(bool, HelpFilesFromWerdalia)
     RYCO_SETTING(bool, M0011265)
     RYCO_SETTING(bool, M0011627)
+    RYCO_SETTING(bool, IsLicAccept)
     RYCO_SETTING(bool, CheckAllErrors)
 
     bool GetDownloadNewVersionViaBrowser() const { return FMainSettingsRecord.DownloadNewVersionViaBrowser; }

@@ -7,6 +7,10 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 // Paths, names and numbers
 
 QString AddPathDelimiter(const QString& Path) {
@@ -276,6 +280,12 @@ int OpenMailTo(QObject* Form, const QString& Address) {
     Q_UNUSED(Form); // the window comes to the front by itself when the mail program fails
     if (Address.isEmpty()) return 0;
     return ShellExecuteOpen(QStringLiteral("mailto:") + Address, QString());
+}
+
+void TrimProcessWorkingSet() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 bool OpenFolderAndSelectFile(const QString& Path) {

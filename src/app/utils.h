@@ -57,6 +57,8 @@ struct TBusyCursorScope {
 };
 void SetPlatformCursor(int Cursor);
 int GetPlatformCursor();
+// Gives freed heap memory back to the system (large page bitmaps come and go).
+void TrimProcessWorkingSet();
 
 // Shell, keyboard and clipboard. Only http, https and mailto addresses and existing local files
 // are opened; nothing is run.

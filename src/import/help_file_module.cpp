@@ -284,21 +284,27 @@ QString THelpFileModule::ExtractToTemp(TCalcModuleNG* CalcModule, const QString&
     }
 }
 
+void THelpFileModule::ShowNotShipped(void* AOwner, const QString& WindowTitle) {
+    // A help text this version does not carry: the window says so rather than nothing happening.
+    if (FHooks.ShowHtml)
+        FHooks.ShowHtml(AOwner, WindowTitle,
+                        QStringLiteral("<p>Ten tekst pomocy nie jest dołączony do tej wersji programu.</p>"));
+}
+
 void THelpFileModule::ShowHelpMenuHtml(void* AOwner, const QString& WindowTitle, const QString& ResourceName,
                                        const QString& HTMLIndexFileName) {
     TBusyCursorScope busy;
     TCalcModuleNG* module = CalcModuleOf(AOwner);
-    if (!module || OpenedInEncyclopedia(module, WindowTitle, ResourceName))
+    if (module && OpenedInEncyclopedia(module, WindowTitle, ResourceName))
         return;
-    const QString folder = ExtractToTemp(module, ResourceName);
-    if (folder.isEmpty())
-        return;
+    const QString folder = module ? ExtractToTemp(module, ResourceName) : QString();
     const QString index = folder + u'/' + HTMLIndexFileName;
-    if (!help_file_module::SafeEntryName(HTMLIndexFileName) || !QFileInfo(index).isFile())
-        return;
     QFile f(index);
-    if (!f.open(QIODevice::ReadOnly))
+    if (folder.isEmpty() || !help_file_module::SafeEntryName(HTMLIndexFileName) || !QFileInfo(index).isFile() ||
+        !f.open(QIODevice::ReadOnly)) {
+        ShowNotShipped(AOwner, WindowTitle);
         return;
+    }
     QStringDecoder decoder("windows-1250");
     QString text = decoder(f.readAll());
     f.close();
@@ -312,13 +318,18 @@ void THelpFileModule::ShowHelpMenuHtml(void* AOwner, const QString& WindowTitle,
 void THelpFileModule::ShowHelpMenuPodstawaPrawna(void* AOwner, const QString& WindowTitle, const QString& Analytic) {
     TBusyCursorScope busy;
     TCalcModuleNG* module = CalcModuleOf(AOwner);
-    if (!module || OpenedInEncyclopedia(module, WindowTitle, Analytic))
+    if (module && OpenedInEncyclopedia(module, WindowTitle, Analytic))
         return;
     QString html;
+    if (!module) {
+        ShowNotShipped(AOwner, WindowTitle);
+        return;
+    }
     if (module->GetPlikiPomocy(Analytic, QString(), html, nullptr) && !html.isEmpty()) {
     } else if (module->GetPlikiPomocy(QString(), Analytic, html, nullptr) && !html.isEmpty()) {
     } else if (module->GetPodstawaPrawna(Analytic, QString(), html, nullptr) && !html.isEmpty()) {
     } else if (!(module->GetPodstawaPrawna(QString(), Analytic, html, nullptr) && !html.isEmpty())) {
+        ShowNotShipped(AOwner, WindowTitle);
         return;
     }
     if (FHooks.ShowHtml)

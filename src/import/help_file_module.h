@@ -47,6 +47,8 @@ public:
     static QString GetFileNameFromResourceName(const QString& ResourceName);
     // The unpacked folder; empty on any failure or an unsafe archive (nothing written then).
     QString ExtractToTemp(TCalcModuleNG* CalcModule, const QString& ResourceName);
+    // The window's sentence for a help text that is not carried.
+    void ShowNotShipped(void* AOwner, const QString& WindowTitle);
     void ShowHelpMenuHtml(void* AOwner, const QString& WindowTitle, const QString& ResourceName,
                           const QString& HTMLIndexFileName);
     void ShowHelpMenuPodstawaPrawna(void* AOwner, const QString& WindowTitle, const QString& Analytic);

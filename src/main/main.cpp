@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
         if (ParamExists(QStringLiteral("/REMOVE"))) {
             if (Core)
                 Core->RemoveUserInstallation();
-        } else if (ProcessStartupParams(DefaultStartupGateEnv())) {
+        } else if (ProcessStartupParams(ProgramStartupGateEnv())) {
             if (Core) {
                 // The database connects to the active item of its list (the SQLite file by default).
                 if (IDataBaseModule* db = Core->DataBaseModule())

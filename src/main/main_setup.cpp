@@ -1,7 +1,10 @@
 #include "main/main_setup.h"
 
 #include "app/core.h"
+#include "app/calc_module_ng2022.h"
 #include "app/db_module_road.h"
+#include "app/opp_module.h"
+#include "app/plugins_module.h"
 #include "app/ryco_library.h"
 #include "app/settings_module.h"
 #include "app/utils.h"
@@ -24,7 +27,13 @@
 #include "transfer/converter/konwerter_zestawu.h"
 #include "transfer/year/year_registration.h"
 #include "ui/controls/icons_module.h"
+#include "ui/controls/message_box.h"
+#include "ui/controls/ucomponents.h"
+#include "ui/main/kursy_walut_form.h"
+#include "ui/guides/przewodnik_data_module.h"
+#include "ui/main/field_tool_windows.h"
 #include "ui/main/main_form.h"
+#include "ui/main/update_notice.h"
 #include "ui/prefilled/pfr_form.h"
 
 #include <QFileInfo>
@@ -33,24 +42,9 @@
 #include <QProcess>
 
 namespace main_setup {
-// No windows yet: the update module reports through the log.
-class THeadlessUpdateHost : public IUpdateHost {
-public:
-    bool HasMainForm() override { return Core && !Core->MainFormList().empty(); }
-    bool MainFormCloseQuery() override { return true; }
-    void CloseMainForm() override {}
-    void ShowMessage(const QString& title, const QString& text, const QString&, TMessageImage) override {
-        qInfo().noquote() << title << text;
-    }
-    bool StartProgram(const QString& file, const QStringList& args) override {
-        return QProcess::startDetached(file, args);
-    }
-    bool OpenUrl(const QString& httpsUrl) override { return ShellOpen(httpsUrl); }
-};
-
 struct TServices {
     std::unique_ptr<TAppServicesSettings> Settings;
-    THeadlessUpdateHost Host;
+    TMainFormUpdateHost Host;
 };
 std::shared_ptr<TServices> gServices;
 
@@ -105,6 +99,12 @@ public:
     }
 };
 TModuleDownloadServices gModuleDownloadServices;
+
+// The windows the main window finds by class name.
+void RegisterMainWindows() {
+    RegisterFieldToolWindows();
+    TPrzewodnikDataModule::Create();
+}
 } // namespace main_setup
 
 void PrepareCoreFactories() {
@@ -119,8 +119,10 @@ void PrepareCoreFactories() {
     RejestrujEksportyAplikacji();
     RejestrujEFiling();
     SetPFRWindow(&TPFRForm::OpenFormAndReadXML);
+    TKursyWalutForm::RegisterWindow();
+    main_setup::RegisterMainWindows();
     // A host that runs the program as a library passes the same gate; the main window comes with the UI.
-    RycoLibraryHooks().StartupGate = [] { return ProcessStartupParams(DefaultStartupGateEnv()); };
+    RycoLibraryHooks().StartupGate = [] { return ProcessStartupParams(ProgramStartupGateEnv()); };
 
     TCoreFactories& f = CoreFactories();
     f.Modules[TCoreModuleKind::cmIcons] = [](TCore&) -> std::shared_ptr<void> { return std::make_shared<TIconsModule>(); };
@@ -148,9 +150,28 @@ void PrepareCoreFactories() {
         w->show();
         return w;
     };
+    f.Modules[TCoreModuleKind::cmOPP] = [](TCore& C) -> std::shared_ptr<void> {
+        auto* road = dynamic_cast<TDataBaseModuleRoad*>(C.DataBaseModule());
+        return std::make_shared<TOPPModule>(TOPPDataBase::Of(road ? road->Module() : nullptr));
+    };
+    // The calculation module borrows the core's organisation module while the core holds it.
+    SetOPPModuleProvider([]() -> std::shared_ptr<IOPPModule> {
+        const std::shared_ptr<void> m = Core ? Core->Module(TCoreModuleKind::cmOPP) : nullptr;
+        return m ? std::shared_ptr<IOPPModule>(m, static_cast<TOPPModule*>(m.get())) : nullptr;
+    });
+    f.Modules[TCoreModuleKind::cmPlugins] = [](TCore&) -> std::shared_ptr<void> { return std::make_shared<TPluginsModule>(); };
     f.Modules[TCoreModuleKind::cmKursyWalut] = [](TCore& C) -> std::shared_ptr<void> {
         return std::make_shared<TKursWalutModule>(&main_setup::ServicesSettings(C));
     };
+}
+
+TStartupGateEnv ProgramStartupGateEnv() {
+    TStartupGateEnv env = DefaultStartupGateEnv();
+    env.ShowWarning = [](const QString& Title, const QString& Text) {
+        TMessageBoxForm::Show(nullptr, Title, Text, KitIcons().Error,
+                              {TMessageBoxButton::Create(QStringLiteral("Ok"), false, true, true)});
+    };
+    return env;
 }
 
 namespace main_setup {

@@ -2,9 +2,13 @@
 // What the main routine prepares before the application object is made: the libraries' registrations
 // (which fill the export table) and the factory table of the modules above the core.
 
+#include "services/param_str.h"
+
 #include <QString>
 
 // Registers the libraries and fills the factory table. DataBase: whether the database module is made.
 void PrepareCoreFactories();
 // The line printed when the first main window is up.
 QString StartedLine();
+// The start-up gate of the program: the defaults with the program's own warning box.
+TStartupGateEnv ProgramStartupGateEnv();

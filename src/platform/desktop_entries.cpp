@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <unistd.h>
@@ -46,6 +47,53 @@ bool IsOwnEntry(const QString& Path, const QString& ProgramFile) {
 bool DeleteEntry(const QString& Path, const QString& ProgramFile) {
     return IsOwnEntry(Path, ProgramFile) && QFile::remove(Path);
 }
+
+bool PlainName(const QString& Name) {
+    return !Name.isEmpty() && !Name.contains(u'/') && Name != QLatin1String(".") && Name != QLatin1String("..");
+}
+
+// A string value: backslashes and line breaks escaped.
+QString StringValue(const QString& Text) {
+    QString r;
+    for (const QChar c : Text) {
+        if (c == u'\\') r += QStringLiteral("\\\\");
+        else if (c == u'\n') r += QStringLiteral("\\n");
+        else if (c == u'\r') r += QStringLiteral("\\r");
+        else if (c == u'\t') r += QStringLiteral("\\t");
+        else r += c;
+    }
+    return r;
+}
+
+// The Exec value of one program path: quoted, its reserved characters escaped, then escaped as a string.
+QString ExecValue(const QString& Program) {
+    QString quoted = QStringLiteral("\"");
+    for (const QChar c : Program) {
+        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\') quoted += u'\\';
+        quoted += c;
+    }
+    quoted += u'"';
+    return StringValue(quoted).replace(u'%', QStringLiteral("%%"));
+}
+
+void WriteEntry(const QString& Path, const QString& TargetPath, const QString& Name, const QString& Description) {
+    const QFileInfo target(TargetPath);
+    QString text = QStringLiteral("[Desktop Entry]\nType=Application\nVersion=1.0\n");
+    text += QStringLiteral("Name=") + StringValue(Name) + u'\n';
+    text += QStringLiteral("Comment=") + StringValue(Description) + u'\n';
+    text += QStringLiteral("Exec=") + ExecValue(target.absoluteFilePath()) + u'\n';
+    text += QStringLiteral("Path=") + StringValue(target.absolutePath()) + u'\n';
+    text += QStringLiteral("Terminal=false\nCategories=Office;Finance;\n");
+    // An entry of someone else, or a link, is not written through.
+    const QFileInfo existing(Path);
+    if (existing.isSymLink() || (existing.exists() && existing.ownerId() != uint(::getuid()))) return;
+    QSaveFile f(Path);
+    if (!f.open(QIODevice::WriteOnly)) return;
+    f.write(text.toUtf8());
+    if (f.commit())
+        QFile::setPermissions(Path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                        QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+}
 } // namespace desktop_entries
 
 namespace platform {
@@ -65,9 +113,34 @@ QString StartMenuFolder() {
     return o.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation) : o;
 }
 
+void CreateShortcuts(const QString& TargetPath, const QString& Name, const QString& Description, bool OnDesktop,
+                     bool InStartMenu) {
+    if (!desktop_entries::PlainName(Name)) return;
+    const QString entry = Name + QStringLiteral(".desktop");
+    if (OnDesktop && !DesktopFolder().isEmpty())
+        desktop_entries::WriteEntry(QDir(DesktopFolder()).filePath(entry), TargetPath, Name, Description);
+    if (InStartMenu && !StartMenuFolder().isEmpty()) {
+        QDir menu(StartMenuFolder());
+        if (menu.mkpath(cShortcutMenuFolder))
+            desktop_entries::WriteEntry(QDir(menu.filePath(cShortcutMenuFolder)).filePath(entry), TargetPath, Name,
+                                        Description);
+    }
+}
+
+void ShortcutsExist(const QString& Name, bool& OnDesktop, bool& InStartMenu) {
+    OnDesktop = InStartMenu = false;
+    if (!desktop_entries::PlainName(Name)) return;
+    const QString entry = Name + QStringLiteral(".desktop");
+    OnDesktop = !DesktopFolder().isEmpty() && QFileInfo(QDir(DesktopFolder()).filePath(entry)).isFile();
+    if (StartMenuFolder().isEmpty()) return;
+    QDir menu(StartMenuFolder());
+    menu.mkpath(cShortcutMenuFolder);
+    InStartMenu = QFileInfo(QDir(menu.filePath(cShortcutMenuFolder)).filePath(entry)).isFile();
+}
+
 int DeleteShortcuts(const QString& Name, bool Desktop, bool StartMenu, const QString& ProgramFile) {
     // A name that is no plain file name would reach outside the folders.
-    if (Name.isEmpty() || Name.contains(u'/') || Name == QLatin1String(".") || Name == QLatin1String(".."))
+    if (!desktop_entries::PlainName(Name))
         return 0;
     const QString entry = Name + QStringLiteral(".desktop");
     int deleted = 0;
@@ -76,10 +149,12 @@ int DeleteShortcuts(const QString& Name, bool Desktop, bool StartMenu, const QSt
     if (StartMenu && !StartMenuFolder().isEmpty()) {
         const QDir menu(StartMenuFolder());
         deleted += desktop_entries::DeleteEntry(menu.filePath(entry), ProgramFile);
-        const QFileInfo folder(menu.filePath(Name));
-        if (folder.isDir() && !folder.isSymLink()) {
-            deleted += desktop_entries::DeleteEntry(QDir(folder.filePath()).filePath(entry), ProgramFile);
-            menu.rmdir(Name); // only when empty
+        for (const QString& sub : {Name, cShortcutMenuFolder}) {
+            const QFileInfo folder(menu.filePath(sub));
+            if (folder.isDir() && !folder.isSymLink()) {
+                deleted += desktop_entries::DeleteEntry(QDir(folder.filePath()).filePath(entry), ProgramFile);
+                menu.rmdir(sub); // only when empty
+            }
         }
     }
     return deleted;

@@ -127,16 +127,16 @@ QString TTarkoLIBInternetSettings::PlainText() const {
             qCWarning(lcHttps) << "Brak szyfrowania haseł: hasło proxy nie zostanie zapisane.";
     }
     QString t;
-    t += QStringLiteral("WSDLLocation=") + WSDLLocation + u'\n';
-    t += QStringLiteral("WSDLService=") + WSDLService + u'\n';
-    t += QStringLiteral("WSDLPort=") + WSDLPort + u'\n';
-    t += QStringLiteral("Proxy=") + HTTPAddressToText(Proxy) + u'\n';
-    t += QStringLiteral("UserName=") + UserName + u'\n';
-    t += QStringLiteral("Password=") + storedPassword + u'\n';
+    t += QStringLiteral("WSDLLocation=") + WSDLLocation + QStringLiteral("\r\n");
+    t += QStringLiteral("WSDLService=") + WSDLService + QStringLiteral("\r\n");
+    t += QStringLiteral("WSDLPort=") + WSDLPort + QStringLiteral("\r\n");
+    t += QStringLiteral("Proxy=") + HTTPAddressToText(Proxy) + QStringLiteral("\r\n");
+    t += QStringLiteral("UserName=") + UserName + QStringLiteral("\r\n");
+    t += QStringLiteral("Password=") + storedPassword + QStringLiteral("\r\n");
     if (FUseUserProxy)
-        t += QStringLiteral("UseUserProxy=1\n");
+        t += QStringLiteral("UseUserProxy=1\r\n");
     if (FIgnoreProxy)
-        t += QStringLiteral("IgnoreProxy=1\n");
+        t += QStringLiteral("IgnoreProxy=1\r\n");
     return t;
 }
 

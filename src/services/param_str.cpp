@@ -1,6 +1,9 @@
 #include "services/param_str.h"
 
+#include "app/core.h"
+#include "app/opp_module.h"
 #include "calc/framework/exception.h"
+#include "calc/framework/opp.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -178,9 +181,19 @@ TStartupGateEnv DefaultStartupGateEnv() {
         qCWarning(lcParamStr).noquote() << caption << text;
     };
     env.ShowWarning = env.ShowPlainMessage;
-    env.GetKrsFromFileName = [](const QString&) { return TKrsFromFileName{}; };
-    env.FindOPP = [](const QString&) { return false; };
-    env.SetDefaultKRS = [](const QString&) {};
+    env.GetKrsFromFileName = [](const QString& path) {
+        TKrsFromFileName r;
+        int mode = 0;
+        r.Success = ::GetKrsFromFileName(path, r.Krs, r.ErrorText, mode);
+        r.HasKrs = !r.Krs.isEmpty();
+        return r;
+    };
+    // The official register decides whether the number is an organisation at all.
+    env.FindOPP = [](const QString& krs) { return GetBazaKRS().FindOPP(krs); };
+    env.SetDefaultKRS = [](const QString& krs) {
+        if (TOPPModule* m = Core ? Core->OPPModule() : nullptr)
+            m->SetDefaultKRS(QString(), krs, false, QString());
+    };
     env.LoadUpdateRecord = [] { return TUpdateRecordStore().Load(); };
     env.ClearUpdateRecord = [] { TUpdateRecordStore().Clear(); };
     env.Log = [](const QString& line) { qCWarning(lcParamStr).noquote() << line; };

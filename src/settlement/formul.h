@@ -16,6 +16,8 @@
 #include <vector>
 
 class QImage;
+class QPainter;
+class QSizeF;
 
 namespace pugi {
 class xml_node;
@@ -297,6 +299,8 @@ public:
     // Draws the values of page PageIndex (from 0) over the page image; the bitmap's width gives the scale.
     // AColor: the values' ARGB colour; PaintUnderline marks the boxes the user fills in.
     QImage& RenderData(QImage& FormulBitmap, int PageIndex, quint32 AColor, bool PaintUnderline);
+    // The same on any painter, for a page of that size in the painter's coordinates (printing records it).
+    void RenderData(QPainter& P, const QSizeF& Page, int PageIndex, quint32 AColor, bool PaintUnderline);
     bool GetIsKogoWspolny(TKogoDanePIT Kogo) const;
     virtual QString GetDIGXName() const;
 

@@ -145,6 +145,19 @@ void DrawInDevelopment(QPainter& P, const QSizeF& Page) {
 } // namespace formul_render
 
 QImage& TPITFormul::RenderData(QImage& FormulBitmap, int PageIndex, quint32 AColor, bool PaintUnderline) {
+    if (FormulBitmap.isNull()) {
+        // The layout is still checked, as for a drawn page.
+        QImage none(1, 1, QImage::Format_ARGB32_Premultiplied);
+        QPainter P(&none);
+        RenderData(P, QSizeF(), PageIndex, AColor, PaintUnderline);
+        return FormulBitmap;
+    }
+    QPainter P(&FormulBitmap);
+    RenderData(P, QSizeF(FormulBitmap.width(), FormulBitmap.height()), PageIndex, AColor, PaintUnderline);
+    return FormulBitmap;
+}
+
+void TPITFormul::RenderData(QPainter& P, const QSizeF& Page, int PageIndex, quint32 AColor, bool PaintUnderline) {
     using namespace formul_render;
     TRozliczenie* r = Rozliczenie();
     IRozliczenieCore* core = r ? r->RozliczenieCore() : nullptr;
@@ -159,9 +172,10 @@ QImage& TPITFormul::RenderData(QImage& FormulBitmap, int PageIndex, quint32 ACol
     if (!ok || layoutWidth <= 0)
         throw ERycoError(QStringLiteral("Niepoprawna szerokość strony w układzie pól formularza ") +
                          FormulName().Symbol);
-    if (FormulBitmap.isNull()) return FormulBitmap;
-    const double S = FormulBitmap.width() / layoutWidth;
-    const QSizeF page(FormulBitmap.width(), FormulBitmap.height());
+    if (Page.width() <= 0 || Page.height() <= 0) return;
+    const double S = Page.width() / layoutWidth;
+    const QSizeF& page = Page;
+    const QPaintDevice* device = P.device();
 
     const bool footerData = core && core->AddDataToFooter();
     TFormulVisualProperty& visual = FormulVisualProperty();
@@ -172,7 +186,7 @@ QImage& TPITFormul::RenderData(QImage& FormulBitmap, int PageIndex, quint32 ACol
     const QColor value = QColor::fromRgba(AColor);
     IDataTransferForm* form = DataTransferForm();
 
-    QPainter P(&FormulBitmap);
+    P.save();
     P.setRenderHint(QPainter::Antialiasing);
     P.setRenderHint(QPainter::TextAntialiasing);
     for (int i = 1; i < lines.size(); ++i) {
@@ -185,7 +199,7 @@ QImage& TPITFormul::RenderData(QImage& FormulBitmap, int PageIndex, quint32 ACol
         if (rec.Stopka) {
             const QString text = StripTags(core ? core->FooterText() : QString());
             P.setPen(Qt::black);
-            P.setFont(PixelFont(QStringLiteral("Arial"), true, false, 15 * S, &FormulBitmap));
+            P.setFont(PixelFont(QStringLiteral("Arial"), true, false, 15 * S, device));
             P.drawText(box, (rightPart ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, text);
             continue;
         }
@@ -224,10 +238,10 @@ QImage& TPITFormul::RenderData(QImage& FormulBitmap, int PageIndex, quint32 ACol
             const double lineHeight = box.height() / lineCount;
             const QFont font =
                 PixelFont(family, bold, italic,
-                          FittedFontSize(family, bold, italic, lineHeight, &FormulBitmap), &FormulBitmap);
+                          FittedFontSize(family, bold, italic, lineHeight, device), device);
             P.setFont(font);
             P.setPen(value);
-            const QFontMetricsF m(font, &FormulBitmap);
+            const QFontMetricsF m(font, device);
             if (maxLength > 0) {
                 const qsizetype n = text.size();
                 const double cell = box.width() / double(std::max<qsizetype>(maxLength, n));
@@ -255,5 +269,5 @@ QImage& TPITFormul::RenderData(QImage& FormulBitmap, int PageIndex, quint32 ACol
         }
     }
     if (TXMLFormul* entry = GetXMLFormul(); entry && entry->GetInDevelopment()) DrawInDevelopment(P, page);
-    return FormulBitmap;
+    P.restore();
 }

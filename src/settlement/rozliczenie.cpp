@@ -219,6 +219,14 @@ bool TRozliczenie::StepUndoRedo(int Direction, const TNotifyEvent& OnNeedRecreat
         if (FCustomDataTransferSet) FCustomDataTransferSet->SetCheckAllErrors(checkAll);
     }
     DeepEmpty();
+    // A state's file lists only the notes it has: the others go first, or an undone note would stay.
+    for (TPITFormul* f : FALLPITFormulList)
+        if (IDataTransferForm* form = f ? f->DataTransferForm() : nullptr) {
+            form->SetNote(QString());
+            for (int i = 0; i < form->ItemCount(); ++i)
+                if (TIntfPtr<IDataTransferItem> item = form->GetItem(i); item && !item->GetNote().isEmpty())
+                    item->SetNote(QString());
+        }
     SetXML(text);
     return true;
 }

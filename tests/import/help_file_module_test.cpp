@@ -154,9 +154,16 @@ TEST_F(HelpFileModuleTest, HelpMenuShowsTheUnpackedIndexOrTheBoxTexts) {
     shown.clear();
     help.ShowHelpMenuHtml(nullptr, u"Pomoc"_qs, u"POMOC_ZIP"_qs, u"../index.htm"_qs);
     EXPECT_TRUE(shown.isEmpty());
-    // no texts for the box: nothing shown
+    // No texts for the box, or no such archive: the window says the text is not carried.
+    const QString notShipped = u"<p>Ten tekst pomocy nie jest dołączony do tej wersji programu.</p>"_qs;
+    EXPECT_EQ(html, notShipped);
+    html.clear();
     help.ShowHelpMenuPodstawaPrawna(nullptr, u"Podstawa"_qs, u"PIT37.X.Kwota"_qs);
-    EXPECT_TRUE(html.isEmpty());
+    EXPECT_EQ(html, notShipped);
+    html.clear();
+    help.ShowHelpMenuHtml(nullptr, u"Akty prawne"_qs, u"BRAK_ZIP"_qs, u"index.htm"_qs);
+    EXPECT_EQ(html, notShipped);
+    EXPECT_TRUE(shown.isEmpty());
 }
 
 } // namespace help_file_module_test

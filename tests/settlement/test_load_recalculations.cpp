@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ryco_test_paths.h"
+
 TEST_F(TYearModuleFixture, TheSpouseBoxesOfASeparateReturnLoadWithoutRepeatingTheirChecks) {
     QString xml, error;
     ASSERT_TRUE(ReadRozliczenieXMLFile(nullptr, QStringLiteral(RYCO_TEST_DATA_DIR "/separate_pit36_spouse_boxes.xml"),

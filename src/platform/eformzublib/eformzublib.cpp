@@ -5,6 +5,7 @@
 #include "platform/eformzublib/eform_declaration.h"
 #include "platform/eformzublib/eform_gateway.h"
 #include "platform/eformzublib/eformzublib_intf.h"
+#include "platform/eformzublib/html_browser_intf.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -268,9 +269,34 @@ int PutText(char16_t* pBuffer, int pSize, const QString& pText) {
     return int(pText.size());
 }
 
+std::atomic<THTMLBrowserWindowFunc> gHTMLBrowserWindow{nullptr};
+
+class THTMLBrowser final : public IHTMLBrowserIntf {
+public:
+    void Show(intptr_t Handle, const char16_t* HTML, const char16_t* Caption, const char16_t* Options) override {
+        if (THTMLBrowserWindowFunc f = gHTMLBrowserWindow.load()) f(Handle, HTML, Caption, Options, FEvent);
+    }
+    void SetEvent(IHTMLBrowserEvent* Event) override { FEvent = Event; }
+    void Release() override { delete this; }
+
+private:
+    IHTMLBrowserEvent* FEvent = nullptr;
+};
+
 } // namespace eformzublib_cpp
 
 extern "C" {
+
+__attribute__((visibility("default"))) void GetHTMLBrowserIntf(void** Intf) {
+    if (!Intf) return;
+    *Intf = eformzublib_cpp::gHTMLBrowserWindow.load()
+                ? static_cast<IHTMLBrowserIntf*>(new eformzublib_cpp::THTMLBrowser())
+                : nullptr;
+}
+
+__attribute__((visibility("default"))) void SetEFormZubLibHTMLBrowser(THTMLBrowserWindowFunc Func) {
+    eformzublib_cpp::gHTMLBrowserWindow.store(Func);
+}
 
 __attribute__((visibility("default"))) void GetEFormZubLibMainExIntf(IEFormZubLibMainIntf** Intf) {
     if (!Intf) return;

@@ -442,6 +442,12 @@ int BrowserWindowCount() {
     return gShownWindows;
 }
 
+void BrowserWindowShown() { ++gShownWindows; }
+
+void BrowserWindowClosed() {
+    if (gShownWindows > 0 && --gShownWindows == 0) DeleteBrowserWindowFiles();
+}
+
 void DeleteBrowserWindowFiles() {
     DeleteTempHTMLFiles();
     if (THelpFileModule* help = HelpFileModule()) help->DeleteHelpFiles();

@@ -147,8 +147,11 @@ QString ReplaceAnalitycSymbolsForPage(TRozliczenieCore* RozliczenieCore, const Q
 
 // While true, the routines write their page files and show nothing.
 bool& WebBrowserCreateFileOnly();
-// Browser windows shown and not yet closed.
+// Browser windows shown and not yet closed; other windows that show temporary pages join the count.
 int BrowserWindowCount();
+void BrowserWindowShown();
+// The last window leaving deletes the temporary pages.
+void BrowserWindowClosed();
 // The temporary pages and the extracted help files (when the last window closes, and at exit).
 void DeleteBrowserWindowFiles();
 // The help-file module's window, address and symbol hooks.

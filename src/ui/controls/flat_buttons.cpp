@@ -6,7 +6,10 @@
 
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
+#include <QFontMetrics>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace flat_buttons {
 
@@ -326,4 +329,11 @@ void TFlatButtonMenuClear::SetNormalStyle() {
 void TFlatButtonMenuClear::SetFocusedStyle() {
     TFlatButtonMenu::SetFocusedStyle();
     flat_buttons::SetIconColor(Icon(), 0xFF808080);
+}
+
+void FitFlatButtonToLayout(TFlatButton* Button, int Height) {
+    int w = 20;
+    if (Button->Caption()) w += QFontMetrics(Button->Caption()->font()).horizontalAdvance(Button->Text());
+    if (Button->Icon() && !Button->Icon()->isHidden()) w += std::max(16, Button->Icon()->width()) + 5;
+    Button->setFixedSize(w, Height);
 }

@@ -117,3 +117,6 @@ protected:
     void SetNormalStyle() override;
     void SetFocusedStyle() override;
 };
+
+// A flat button placed by a layout: its auto size (caption, picture and margins) becomes its fixed size.
+void FitFlatButtonToLayout(TFlatButton* Button, int Height);

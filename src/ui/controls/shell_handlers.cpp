@@ -1,8 +1,10 @@
 #include "ui/controls/shell_handlers.h"
 
 #include "ui/controls/browser_windows.h"
+#include "ui/controls/db_path_form.h"
 #include "ui/controls/icons_module.h"
 #include "ui/controls/message_box.h"
+#include "ui/controls/settings_form.h"
 
 #include "app/core.h"
 #include "app/db_module_road.h"
@@ -202,7 +204,13 @@ void InstallControlKitHandlers() {
         f.DataBase = [db](TCore& C) -> std::shared_ptr<IDataBaseModule> {
             std::shared_ptr<IDataBaseModule> m = db(C);
             if (auto* road = dynamic_cast<TDataBaseModuleRoad*>(m.get()); road && road->Module()) {
-                TDataBaseModuleHooks& h = road->Module()->Hooks();
+                TDataBaseModule* module = road->Module();
+                TDataBaseModuleHooks& h = module->Hooks();
+                h.GetDBPath = [module] {
+                    return TDBPathForm::GetDBPath(QApplication::activeWindow(),
+                                                  module->Settings().DataBaseSettngItemList().Count());
+                };
+                h.ShowSettingsDBTab = [](QObject* Owner) { TSettingsForm::ShowFormModalFocusDBTab(Owner); };
                 h.ShowDataBaseError = [](QObject* Owner, const QString& Caption, bool TryAgain, bool Settings,
                                          const QString& Text) {
                     return TMessageBoxForm::ShowDataBaseError(Owner, Caption, Text, Settings, TryAgain);

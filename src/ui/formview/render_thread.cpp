@@ -5,6 +5,7 @@
 
 #include "app/calc_module_ng.h"
 #include "app/rozliczenie_core.h"
+#include "app/utils.h"
 #include "settlement/formul.h"
 #include "ui/formview/formul_preview.h"
 #include "ui/formview/formularz_pdf.h"
@@ -19,9 +20,6 @@
 #include <cmath>
 #include <mutex>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace render_thread {
 
@@ -29,12 +27,6 @@ namespace render_thread {
 std::timed_mutex& RenderLock() {
     static std::timed_mutex m;
     return m;
-}
-
-void TrimProcessWorkingSet() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
 }
 
 } // namespace render_thread
@@ -85,7 +77,7 @@ TRenderThread::~TRenderThread() {
     if (FWidokStronFormularzy && FWidokStronFormularzy->FRenderThread == this)
         FWidokStronFormularzy->FRenderThread = nullptr;
     if (FFormularzPDF) FFormularzPDF->ReleaseRef();
-    render_thread::TrimProcessWorkingSet();
+    TrimProcessWorkingSet();
 }
 
 void TRenderThread::Cancel() {

@@ -2,21 +2,27 @@
 #include "ui/main/formul_property_form.h"
 
 #include "app/core.h"
+#include "app/core_settings.h"
+#include "app/rycoprep_module.h"
 #include "app/history_open_files_module.h"
+#include "app/opp_module.h"
 #include "app/process_message_receiver.h"
 #include "app/rozliczenie_core.h"
+#include "app/tematy_module.h"
 #include "app/settings_module.h"
 #include "app/utils.h"
 #include "calc/framework/exception.h"
 #include "import/help_file_module.h"
 #include "platform/settings_store.h"
 #include "settlement/rozliczenie.h"
+#include "ui/controls/settings_form.h"
 #include "ui/controls/browser_windows.h"
 #include "ui/controls/flat_buttons.h"
 #include "ui/controls/flat_menu.h"
 #include "ui/controls/icons_module.h"
 #include "ui/controls/kit_shapes.h"
 #include "ui/controls/message_box.h"
+#include "ui/controls/opp_list_form.h"
 #include "ui/formview/czy_wiesz_ze_images.h"
 #include "ui/formview/form_tab_control.h"
 #include "ui/formview/formul_control.h"
@@ -25,6 +31,13 @@
 #include "ui/formview/messages_panel.h"
 #include "ui/formview/widok_stron_formularzy.h"
 #include "ui/main/main_form_windows.h"
+#include "ui/main/about_form.h"
+#include "ui/main/notice_form.h"
+#include "ui/main/plugin_menu.h"
+#include "ui/main/program_links.h"
+#include "ui/main/splash_screen.h"
+#include "ui/main/start_form.h"
+#include "ui/main/update_notice.h"
 #include "ui/main/zakonczenie_table.h"
 
 #include <QApplication>
@@ -44,18 +57,14 @@ using uComponents::TLabel;
 using uComponents::TMenuItem;
 using uFormulComponents::TRectangle;
 
-// The places of the start area's web links: settings of their own, empty until an address is given.
-const QString cLinksKey = QStringLiteral("Software\\Kvo_software\\R2022\\Links");
-
-QString LinkAddress(const QString& Name) {
-    const QString a = platform::TSettingsStore::ReadValue(platform::TRegistryRoot::CurrentUser, cLinksKey, Name)
-                          .value_or(QString())
-                          .trimmed();
-    // Only web pages over https open from the start area.
-    return QUrl(a).scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? a : QString();
-}
-
 TIconsModule& Icons() { return KitIcons(); }
+
+// The encyclopedia's start page with its access query; empty unless its https address is set.
+QString EncyclopediaStartLink() {
+    const QString base = CoreSetting(core_settings::cMorvaliaBaseAddress).trimmed();
+    if (QUrl(base).scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0) return {};
+    return GetEncyclopediaLink(CoreSetting(core_settings::cMorvaliaLinkCode));
+}
 
 QImage Picture(const QImage* Image) { return Image ? *Image : QImage(); }
 
@@ -142,8 +151,12 @@ TMainForm::TMainForm(QObject* AOwner, bool DefaultPosOnly) : TMainFormBase(AOwne
         Core->RegisterMainForm(this);
     }
     if (!gApplicationMainForm) gApplicationMainForm = this;
-    // Extension items come with the extension module; without items the menu stays hidden.
-    if (TMenuItem* plugins = MenuItem(QStringLiteral("miPlugins"))) plugins->SetVisible(!plugins->Items().empty());
+    if (Core && Core->OPPModule()) Core->OPPModule()->OnOPPChange().Add([this](void*) { UpdateOPPLabel(); }, this);
+    // The extension libraries' commands; without any the menu stays hidden.
+    if (TMenuItem* plugins = MenuItem(QStringLiteral("miPlugins"))) {
+        AddPluginMenuItems(this, plugins, [this](const std::function<void()>& Command) { Guarded(Command); });
+        plugins->SetVisible(!plugins->Items().empty());
+    }
     FRozliczenieVisible = true; // so that the first hide runs
     DoSetRozliczenieVisible(false);
     FMessagessVisibleByUser = false;
@@ -162,6 +175,7 @@ TMainForm::TMainForm(QObject* AOwner, bool DefaultPosOnly) : TMainFormBase(AOwne
 TMainForm::~TMainForm() {
     FClosing = true;
     FMenuBar->OnChange().Remove(this);
+    if (Core && Core->OPPModule()) Core->OPPModule()->OnOPPChange().Remove(this);
     if (Core)
         if (THistoryOpenFilesModule* h = Core->HistoryOpenFilesModule()) h->OnChange().Remove(this);
     RozliczenieCore()->OnActiveCalcModuleChange().Remove(this);
@@ -420,9 +434,15 @@ void TMainForm::BuildToolBar(QWidget* Parent) {
                          [this] { Wyslij(); });
     FButtonSave = button(FPrintSendPanel, "rButtonSave", ic.Save, QStringLiteral("Zapisz rozliczenie"), [this] { Zapisz(); });
     FUpdatePanel = panel("rUpdatePanel");
-    button(FUpdatePanel, "rButtonUpdate", ic.Download, QStringLiteral("Aktualizuj program"), [] {});
+    QWidget* updateButton = button(FUpdatePanel, "rButtonUpdate", ic.Download, QStringLiteral("Aktualizuj program"),
+                                   [this] { FUpdateNotice->ToggleCallout(); });
     // Shown once a newer version is known.
     FUpdatePanel->setVisible(false);
+    FUpdateNotice = new TMainFormUpdateNotice(this, FUpdatePanel, updateButton);
+    FUpdateNotice->OnShowMenuItems = [this](bool Value) {
+        if (TMenuItem* m = MenuItem(QStringLiteral("miAktualizacjaProgramu"))) m->SetVisible(Value);
+        if (TMenuItem* m = MenuItem(QStringLiteral("miLine7"))) m->SetVisible(Value);
+    };
     FPageMenuPanel = panel("rPageMenuPanel");
     panel("rRozliczenieMenuPanel");
 
@@ -547,14 +567,24 @@ void TMainForm::BuildStartLayout(QWidget* Parent) {
     auto* l82 = new TClickLabel(FLayoutOPP);
     l82->setObjectName(QStringLiteral("Label82"));
     l82->SetIsLink(true);
-    l82->OnClick = [this] { Guarded([this] { ShowMainFormWindow(uMainFormWindows::cOPPListForm, this, QStringLiteral("choose")); }); };
+    l82->OnClick = [this] {
+        Guarded([this] {
+            TOPPRecord chosen;
+            ShowOPPListForm(this, true, true, chosen);
+        });
+    };
     FLabel82 = l82;
     opp->addWidget(l82);
     auto* l83 = new TClickLabel(FLayoutOPP);
     l83->setObjectName(QStringLiteral("Label83"));
     l83->SetIsLink(true);
     l83->SetText(QStringLiteral("Spis wybranych Organizacji Pożytku Publicznego >>"));
-    l83->OnClick = [this] { Guarded([this] { ShowMainFormWindow(uMainFormWindows::cOPPListForm, this, QStringLiteral("browse")); }); };
+    l83->OnClick = [this] {
+        Guarded([this] {
+            TOPPRecord chosen;
+            ShowOPPListForm(this, false, false, chosen);
+        });
+    };
     FLabel83 = l83;
     opp->addWidget(l83);
     auto* oppHelp = new uComponents::TSpeedButton(FLayoutOPP);
@@ -624,11 +654,9 @@ void TMainForm::BuildStartLayout(QWidget* Parent) {
     makers->OnClick = [this, w = web(QStringLiteral("Makers"))] { Guarded(w); };
     FLinkLabels.push_back(makers);
     footer->addWidget(makers, 1);
-    FSplashScreen = CreateMainFormFrame(uMainFormWindows::cSplashFrame, FStartLayout);
-    if (FSplashScreen) {
-        FSplashScreen->setFixedWidth(169);
-        footer->addWidget(FSplashScreen);
-    }
+    FSplashScreen = new TSplashScreen(FStartLayout);
+    FSplashScreen->setFixedWidth(169);
+    footer->addWidget(FSplashScreen);
     col->addLayout(footer);
     UpdateStartLayoutLinks();
     UpdateOPPLabel();
@@ -647,11 +675,12 @@ void TMainForm::UpdateStartLayoutLinks() {
 }
 
 void TMainForm::UpdateOPPLabel() {
-    // The organisation block waits for the organisation module.
-    const bool opp = Core && Core->Module(TCoreModuleKind::cmOPP);
-    FLayoutOPP->setVisible(opp);
-    FLabel82->setEnabled(IsMainFormWindowRegistered(uMainFormWindows::cOPPListForm));
-    FLabel83->setEnabled(FLabel82->isEnabled());
+    // Without organisations there is nothing to propose.
+    TOPPModule* m = Core ? Core->OPPModule() : nullptr;
+    TOPPRecord def;
+    if (m) m->GetDefaultOPPRecord(QString(), false, def);
+    FLayoutOPP->setVisible(m && m->Count() > 0);
+    FLabel82->SetText(def.Nazwa + QStringLiteral(" >>"));
 }
 
 void TMainForm::BuildRozliczenieArea(QWidget* Parent) {
@@ -885,7 +914,8 @@ void TMainForm::BuildMenu() {
     AddMenu(m, QStringLiteral("miNoweOkno"), QStringLiteral("Nowe okno"), 0, [this] { NoweOkno(); });
     TMenuItem* prep = AddMenu(m, QStringLiteral("miRycoPrep"), QStringLiteral("Asystent danych PIT"));
     AddMenu(prep, QStringLiteral("miRycoPrep_open"), QStringLiteral("Reduvizuzereri danych (prototyp)"))->SetVisible(false);
-    AddMenu(prep, QStringLiteral("miRycoPrepTransfer"), QStringLiteral("Konwersja PIT-28. PIT-36L -> PIT-36"))->SetEnabled(false);
+    AddMenu(prep, QStringLiteral("miRycoPrepTransfer"), QStringLiteral("Konwersja PIT-28. PIT-36L -> PIT-36"), 0,
+            [this] { RycoPrepTransfer(); });
     AddMenu(m, QStringLiteral("miPolacz"), QStringLiteral("Połącz z bazą danych"))->SetVisible(false);
     AddMenu(m, QStringLiteral("miSep1"), QStringLiteral("-"));
     AddMenu(m, QStringLiteral("miOtworz"), QStringLiteral("Otwórz"), scAlt | 'O', [this] { Otworz(); });
@@ -909,12 +939,13 @@ void TMainForm::BuildMenu() {
     AddMenu(m, QStringLiteral("miWydrukZestawieniaRozliczen"), QStringLiteral("Wydruk zestawienia rozliczeń"))->SetVisible(false);
     AddMenu(m, QStringLiteral("miWyslij"), QStringLiteral("Wyślij"), 0, [this] { Wyslij(); });
     TMenuItem* upd = AddMenu(m, QStringLiteral("miAktualizacjaProgramu"), QStringLiteral("Aktualizacja programu"));
-    AddMenu(upd, QStringLiteral("miAktualizuj"), QStringLiteral("Aktualizuj"));
-    AddMenu(upd, QStringLiteral("miSzegolyAktualizacji"), QStringLiteral("Zobacz szczegóły"));
+    AddMenu(upd, QStringLiteral("miAktualizuj"), QStringLiteral("Aktualizuj"), 0, [this] { FUpdateNotice->Download(); });
+    AddMenu(upd, QStringLiteral("miSzegolyAktualizacji"), QStringLiteral("Zobacz szczegóły"), 0,
+            [this] { FUpdateNotice->ShowChangeList(); });
     upd->SetVisible(false);
+    AddMenu(m, QStringLiteral("miLine7"), QStringLiteral("-"))->SetVisible(false);
     AddMenu(m, QStringLiteral("miUstawienia"), QStringLiteral("Ustawienia programu"), 0,
-            [this] { ShowMainFormWindow(uMainFormWindows::cSettingsForm, this); })
-        ->SetEnabled(IsMainFormWindowRegistered(uMainFormWindows::cSettingsForm));
+            [this] { TSettingsForm::ShowFormModal(this); });
     AddMenu(m, QStringLiteral("miSep3"), QStringLiteral("-"));
     AddMenu(m, QStringLiteral("miZamknijRozliczenie"), QStringLiteral("Zamknij rozliczenie"), 0,
             [this] { SetRozliczenieVisible(false); });
@@ -1074,23 +1105,29 @@ void TMainForm::BuildMenu() {
         "IndexUPO.html");
     act("miOWymianieInformacjiWSprawachPodatkowych", QStringLiteral("O wymianie informacji w sprawach podatkowych"),
         "UmowyOWymianie_ZIP", "Index.html");
-    AddMenu(p, QStringLiteral("miPytaniaUzytkownikow"), QStringLiteral("Pytania użytkowników"), 0, [this] {
-        ShowMainFormWindow(uMainFormWindows::cHelpSearchForm, this);
-    });
+    // Only while the year has a collection of users' questions.
+    TMenuItem* pytania = AddMenu(p, QStringLiteral("miPytaniaUzytkownikow"), QStringLiteral("Pytania użytkowników"), 0,
+                                 [this] { ShowMainFormWindow(uMainFormWindows::cHelpSearchForm, this); });
+    const auto pytaniaEnabled = [this, pytania] {
+        TTematyModule* t = RozliczenieCore() ? RozliczenieCore()->TematyModule() : nullptr;
+        pytania->SetEnabled(t && t->Active() && IsMainFormWindowRegistered(uMainFormWindows::cHelpSearchForm));
+    };
+    pytaniaEnabled();
+    QObject::connect(p->menu(), &QMenu::aboutToShow, this, pytaniaEnabled);
     AddMenu(p, QStringLiteral("miForumProgramu"), QStringLiteral("Forum programu"), 0, [] {
         const QString a = LinkAddress(QStringLiteral("Forum"));
         if (!a.isEmpty()) ShellOpen(a);
     })->SetEnabled(!LinkAddress(QStringLiteral("Forum")).isEmpty());
     AddMenu(p, QStringLiteral("miMorvalia"), QStringLiteral("Morvalia"), 0, [] {
-        const QString a = LinkAddress(QStringLiteral("Encyclopedia"));
+        const QString a = EncyclopediaStartLink();
         if (!a.isEmpty()) ShellOpen(a);
-    })->SetEnabled(!LinkAddress(QStringLiteral("Encyclopedia")).isEmpty());
+    })->SetEnabled(!EncyclopediaStartLink().isEmpty());
     AddMenu(p, QStringLiteral("miSlowo"), QStringLiteral("Słowo wstępne i licencja"), 0,
-            [this] { ShowMainFormWindow(uMainFormWindows::cStartForm, this, QStringLiteral("foreword")); })
-        ->SetEnabled(IsMainFormWindowRegistered(uMainFormWindows::cStartForm));
+            [this] {
+                if (TStartForm::ShowFormModal(this, false, false) == 1) StoreLicAccept();
+            });
     AddMenu(p, QStringLiteral("miAbout"), QStringLiteral("O programie"), 0,
-            [this] { ShowMainFormWindow(uMainFormWindows::cAboutForm, this); })
-        ->SetEnabled(IsMainFormWindowRegistered(uMainFormWindows::cAboutForm));
+            [this] { ShowAboutForm(this); });
     AddMenu(nullptr, QStringLiteral("miPlugins"), QStringLiteral("Dodatkowe funkcje"));
 }
 
@@ -1286,23 +1323,46 @@ void TMainForm::UpdateHistoryFiles() {
     }
 }
 
+std::function<void()>& TMainForm::EndApplication() {
+    static std::function<void()> end = [] { QApplication::quit(); };
+    return end;
+}
+
+void TMainForm::RycoPrepTransfer() {
+    if (!Core) return;
+    TRycoPrepModule* m = Core->RycoPrepModule();
+    TRozliczenie* r = RozliczenieCore()->Rozliczenie();
+    const QString data = r ? r->XML() : QString();
+    if (data.isEmpty()) {
+        MessageBox(QStringLiteral("Brak rozliczenia."), QApplication::applicationDisplayName(), MB_ICONWARNING, {});
+        return;
+    }
+    TRycoPrepText error;
+    if (!m->GetRycoPrepIntfs()->TransferFile(reinterpret_cast<const char16_t*>(data.utf16()), &error) &&
+        !error.FText.isEmpty())
+        MessageBox(error.FText, QStringLiteral("Asystent danych PIT"), MB_ICONERROR, {});
+}
+
+void TMainForm::StoreLicAccept() {
+    if (!Core || !Core->SettingsModule()) return;
+    Core->SettingsModule()->SetIsLicAccept(true);
+    Core->SettingsModule()->Save();
+}
+
 void TMainForm::StartFormTimerTick() {
     FStartFormTimer->stop();
-    // The agreement window comes with the welcome windows; until then the stored answer stays as it is.
-    if (IsMainFormWindowRegistered(uMainFormWindows::cStartForm) && Core && Core->SettingsModule()) {
-        const QString accepted = platform::TSettingsStore::ReadValue(platform::TRegistryRoot::CurrentUser,
-                                                                    QStringLiteral("Software\\Kvo_software\\R2022\\Window"),
-                                                                    QStringLiteral("IsLicAccept"))
-                                     .value_or(QString());
-        if (accepted != QLatin1String("1") &&
-            ShowMainFormWindow(uMainFormWindows::cStartForm, this, QStringLiteral("first-run")) <= 0) {
-            QApplication::quit();
+    // A first start: without the agreement the program ends.
+    if (Core && Core->SettingsModule() && !Core->SettingsModule()->GetIsLicAccept()) {
+        if (TStartForm::ShowFormModal(this, false, true) != 1) {
+            FStartFormEndedApplication = true;
+            if (EndApplication()) EndApplication()();
             return;
         }
+        StoreLicAccept();
     }
     const QStringList args = QCoreApplication::arguments();
     if (this == ApplicationMainForm() && args.size() == 2 && QFileInfo(args[1]).isFile()) OpenFile(args[1]);
-    if (ActiveYear(RozliczenieCore()) == 2022) ShowMainFormWindow(uMainFormWindows::cNoticeForm, this);
+    if (ActiveYear(RozliczenieCore()) == 2022) TForm0011627::ShowDialog(this);
 }
 
 void TMainForm::ActiveCalcModuleChanged() {

@@ -3,6 +3,7 @@
 // summary and closing pages, the forms tree, the page views, the messages panel and the field toolbar;
 // the menu bar and the toolbar with every command that concerns a settlement.
 
+#include "platform/rycoprep_intf.h"
 #include "ui/controls/flat_menu.h"
 #include "ui/main/main_form_base.h"
 #include "ui/main/main_form_controls.h"
@@ -21,6 +22,8 @@ class QGraphicsEffect;
 class QSplitter;
 class QVBoxLayout;
 class TFlatButton;
+class TSplashScreen;
+class TMainFormUpdateNotice;
 class TFlatMenu;
 class TStartLayoutTabButton;
 class TFormulTabControl;
@@ -72,6 +75,9 @@ public:
     bool OpenRozliczenieFromXML(const QString& XML) override;
     bool OpenRozliczenieFromXMLFile(const QString& FileName, bool DeleteAfter) override;
     bool OpenRozliczenieFromClipboard() override;
+    bool ShowImportFormModalOpen(const QString& FileName) override;
+    bool ShowKwotaAutoryzacyjna(int64_t& KwotaRaw) override;
+    void ImportOldSlowniki(int Year, const QString& Library) override;
     void BringToFront() override { SetForegroundWindow(); }
     void Close() override { close(); }
     int MessageBox(const QString& Text, const QString& Caption, int Icon, const QStringList& Buttons) override;
@@ -387,6 +393,21 @@ private:
     void LayoutPageViews();
     void ActiveCalcModuleChanged();
     void StartFormTimerTick();
+public:
+    // Ends the program (the application's quit by default); tests put their own in.
+    static std::function<void()>& EndApplication();
+    // The first-start window closed without the agreement and the program was ended.
+    bool StartFormEndedApplication() const { return FStartFormEndedApplication; }
+    TMainFormUpdateNotice* UpdateNotice() const { return FUpdateNotice; }
+    // "Konwersja PIT-28. PIT-36L -> PIT-36": the window's settlement goes to the data assistant.
+    void RycoPrepTransfer();
+    // The assistant window of this main window as the plug-in named it (none: it opens none itself).
+    TRycoPrepID RycoPrepID() const { return FRycoPrepID; }
+private:
+    bool FStartFormEndedApplication = false;
+    TRycoPrepID FRycoPrepID;
+    // The user agreed to the agreement: stored at once.
+    void StoreLicAccept();
     void UndoRedoStep(bool Redo);
     TWidokStronFormularzy* FindViewByFirstFormul(TPITFormul* Formul) const;
     void AddTabMenuItems(TWidokStronFormularzy* View, uComponents::TMenuItem* Parent);
@@ -401,7 +422,7 @@ private:
     QWidget* FMainLayout = nullptr;
     QWidget* FStartLayout = nullptr;
     QWidget* FRozliczenie = nullptr;
-    QWidget* FSplashScreen = nullptr;
+    TSplashScreen* FSplashScreen = nullptr;
     uFormulComponents::TRectangle* FTabControl = nullptr;
     std::vector<uFormulComponents::TRectangle*> FTabItems; // asystent, rozliczenie, podsumowanie, co dalej
     QWidget* FPagesArea = nullptr;
@@ -426,6 +447,7 @@ private:
     QWidget* FMessageErrorsPanel = nullptr;
     QWidget* FPrintSendPanel = nullptr;
     QWidget* FUpdatePanel = nullptr;
+    TMainFormUpdateNotice* FUpdateNotice = nullptr;
     QWidget* FPageMenuPanel = nullptr;
     uFormulComponents::TRectangle *FButtonZoomIn = nullptr, *FButtonZoomOut = nullptr, *FWidokStronMode = nullptr,
                                   *FWSMButton = nullptr, *FJumpToPage = nullptr, *FSumatorButton = nullptr,

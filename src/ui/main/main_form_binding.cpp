@@ -2,8 +2,12 @@
 // question, the window list and its captions, new windows, placement, closing, tabs and pages.
 
 #include "ui/main/main_form.h"
+#include "app/rycoprep_module.h"
+#include "ui/main/splash_screen.h"
+#include "ui/main/update_notice.h"
 
 #include "app/core.h"
+#include "app/history_open_files_module.h"
 #include "app/process_message_receiver.h"
 #include "app/rozliczenie_core.h"
 #include "app/settings_module.h"
@@ -22,6 +26,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGraphicsOpacityEffect>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
@@ -143,7 +148,11 @@ void TMainForm::DoSetRozliczenieVisible(bool Value) {
             if (TMenuItem* m = MenuItem(QLatin1String(name))) m->SetEnabled(Value);
         UpdateFieldMenu();
         UpdateWidokMenu();
-        if (FSplashScreen) FSplashScreen->setVisible(!Value);
+        if (FSplashScreen) {
+            FSplashScreen->setVisible(!Value);
+            if (Value) FSplashScreen->Stop();
+            else if (!FSplashScreen->IsRunning()) FSplashScreen->Start();
+        }
         if (!Value) core->RestoreActiveCalcModule();
         // The captions of every window follow (a window's own lock is left alone here).
         for (TMainForm* w : MainForms()) w->UpdateWindowCaption();
@@ -263,6 +272,7 @@ void TMainForm::FormActivate() {
             Core->FAddingNewWindow = false;
             if (Core->RycoProcessMessageReceiver()) Core->RycoProcessMessageReceiver()->BroadCastFormActive(this);
         }
+        if (FUpdateNotice) FUpdateNotice->StartupCheck();
     }
     LoadFocusedFormulField();
     FWindowCreated = true;
@@ -308,6 +318,10 @@ bool TMainForm::FormCloseQuery() {
     if (!allowed) return false;
     SetRozliczenieVisible(false);
     FClosing = !FRozliczenieVisible;
+    // The last window asks the data assistant, once the program holds its interface.
+    if (FClosing && Core && Core->MainFormList().size() == 1 && Core->RycoPrepModuleIsLoaded() &&
+        Core->RycoPrepModule()->HasIntfs())
+        FClosing = Core->RycoPrepModule()->GetRycoPrepIntfs()->CanClosePrepWindow(FRycoPrepID);
     return FClosing;
 }
 

@@ -9,6 +9,7 @@
 #include "ui/controls/icons_module.h"
 #include "ui/formview/formul_rectangle.h"
 #include "ui/formview/messages_panel.h"
+#include "ui/main/formul_to_print_form.h"
 #include "ui/main/main_form_windows.h"
 #include "ui/main/zakonczenie_table.h"
 
@@ -166,10 +167,7 @@ void TMainForm::Drukuj() {
     }
     r->SetAllFormulToPrint();
     if (!PayerFormsRule(true) || !CheckRozliczenieErrors(true, nullptr)) return;
-    if (IsMainFormWindowRegistered(uMainFormWindows::cFormulToPrintForm))
-        ShowMainFormWindow(uMainFormWindows::cFormulToPrintForm, this);
-    else
-        Tell(this, QStringLiteral("Wydruk i tworzenie PDF będą dostępne w kolejnej wersji programu."));
+    TFormulToPrintForm::ShowFormModal(this);
 }
 
 bool TMainForm::CanSendToEdek() {

@@ -5,8 +5,12 @@
 #include "ui/controls/icons_module.h"
 #include "ui/controls/message_box.h"
 #include "ui/main/db_dialogs.h"
+#include "ui/main/import_form.h"
+#include "ui/main/import_old_slowniki.h"
+#include "ui/main/kwoty_autoryzacyjne_form.h"
 
 #include "app/compression.h"
+#include "app/calc_module_ng.h"
 #include "app/core.h"
 #include "app/db_module_road.h"
 #include "app/history_open_files_module.h"
@@ -149,7 +153,7 @@ QString TMainForm::RunOpenDialog() {
         dialog.setNameFilter(ImportFilter(year));
     } else {
         dialog.setWindowTitle(QStringLiteral("Otwórz"));
-        dialog.setNameFilter(OwnFilter(year));
+        dialog.setNameFilters({OwnFilter(year), QStringLiteral("Pliki foldera wymiany (*.RycoZub)")});
     }
     if (TSettingsModule* s = Settings()) {
         dialog.setDirectory(
@@ -245,6 +249,12 @@ void TMainForm::OpenChosenFile(const QString& FileName, const QString& DialogFil
         ShowFileMessage(QStringLiteral("Nie odnaleziono pliku."), MB_ICONWARNING);
         return;
     }
+    // An exchange file of the database goes through the import dialog; cancelled, the window stays empty.
+    if (QFileInfo(FileName).suffix().compare(QLatin1String("RycoZub"), Qt::CaseInsensitive) == 0) {
+        if (core->Rozliczenie()) core->FreeAndNilRozliczenie();
+        ShowImportFormModalOpen(QFileInfo(FileName).absoluteFilePath());
+        return;
+    }
     FLoadingFile = true;
     try {
         const QString ext = (u'.' + QFileInfo(FileName).suffix()).toUpper();
@@ -276,6 +286,13 @@ void TMainForm::OpenChosenFile(const QString& FileName, const QString& DialogFil
         const QString rokText = GetRokRozliczeniaFromXML(xml);
         bool rokOk = false;
         const int rok = rokText.trimmed().toInt(&rokOk);
+        // A file of the window's own year brought in as an earlier one keeps its amounts through the dialog.
+        if (import && rokOk && rok == year) {
+            FLoadingFile = false;
+            if (core->Rozliczenie()) core->FreeAndNilRozliczenie();
+            ShowImportFormModalOpen(QFileInfo(FileName).absoluteFilePath());
+            return;
+        }
         if (!import) {
             if (!rokOk) {
                 ShowFileMessage(QStringLiteral("Błędny rok zapisanego rozliczenia."), MB_ICONERROR);
@@ -337,6 +354,23 @@ void TMainForm::OpenChosenFile(const QString& FileName, const QString& DialogFil
     } catch (const ERycoError& e) {
         ShowFileMessage(e.Message(), MB_ICONERROR);
     }
+}
+
+bool TMainForm::ShowImportFormModalOpen(const QString& FileName) {
+    return TImportForm::ShowFormModalOpen(this, FileName);
+}
+
+void TMainForm::ImportOldSlowniki(int Year, const QString&) {
+    TCalcModulesNG* modules = Core ? Core->CalcModulesNG() : nullptr;
+    TCalcModuleNG* module = modules ? modules->GetCalcModuleNG(Year) : nullptr;
+    if (module) ::ImportOldSlowniki(Year, module->GetResourceHandle(), Core->FieldHistoryModule());
+}
+
+bool TMainForm::ShowKwotaAutoryzacyjna(int64_t& KwotaRaw) {
+    const TCurrencyRecord r = TDocumentListKwotyAutoryzacyjneForm::ShowFormModal(this, 0);
+    if (r.Empty()) return false;
+    KwotaRaw = r.Value.Raw;
+    return true;
 }
 
 bool TMainForm::OpenRozliczenieFromXML(const QString& XML) {

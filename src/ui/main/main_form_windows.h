@@ -26,16 +26,9 @@ QWidget* CreateMainFormFrame(const QString& ClassName, QWidget* Parent);
 
 // The class names the main window asks for.
 namespace uMainFormWindows {
-inline const QString cSettingsForm = QStringLiteral("TSettingsForm");
 inline const QString cKursyWalutForm = QStringLiteral("TKursyWalutForm");
-inline const QString cOPPListForm = QStringLiteral("TOPPListForm");           // "choose" or "browse"
-inline const QString cStartForm = QStringLiteral("TStartForm");               // "first-run" or "foreword"
-inline const QString cAboutForm = QStringLiteral("TAboutForm");
-inline const QString cNoticeForm = QStringLiteral("TNoticeForm");
 inline const QString cHelpSearchForm = QStringLiteral("THelpSearchForm");
 inline const QString cFormulNoteForm = QStringLiteral("TFormulTooltipNoteForm");
-inline const QString cSplashFrame = QStringLiteral("TSplashFrame");
-// The print and PDF window; the e-filing wizard window (registered when e-filing can show its steps).
-inline const QString cFormulToPrintForm = QStringLiteral("TFormulToPrintForm");
+// The e-filing wizard window (registered when e-filing can show its steps).
 inline const QString cEDeklaracjeWizard = QStringLiteral("TEDeklaracjeWizardForm");
 } // namespace uMainFormWindows

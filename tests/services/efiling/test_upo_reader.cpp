@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "ryco_test_paths.h"
+
 using namespace upo_reader;
 
 namespace upo_reader_test {

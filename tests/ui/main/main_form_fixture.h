@@ -69,7 +69,16 @@ struct MainFormTest : ::testing::Test {
         ASSERT_TRUE(dir.isValid());
         platform::TSettingsStore::SetRootFolder(dir.filePath(QStringLiteral("settings")));
         TCore::SetRuntimeFolder(dir.filePath(QStringLiteral("run")));
+        // A user who agreed to the agreement and switched the one-time notice off (the first start has its
+        // own tests).
+        {
+            TSettingsModule s;
+            s.SetIsLicAccept(true);
+            s.SetM0011627(true);
+            s.Save();
+        }
         TDLLBaseModule::SetProgramFolder(QStringLiteral(RYCO_BIN_DIR));
+        uMainForm::TMainForm::EndApplication() = [] {};
         platform::ShellServices().OpenUrl = [this](const QUrl& u) {
             opened << u;
             return true;
@@ -104,6 +113,13 @@ struct MainFormTest : ::testing::Test {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
         QTest::qWait(80); // the first activation
         return w;
+    }
+    // A new settlement of one taxpayer in the window, shown (without the settlement edit window).
+    static TRozliczenie* OpenNew(uMainForm::TMainForm* W) {
+        TRozliczenieCore* core = W->RozliczenieCore();
+        core->SetRozliczenie(std::make_unique<TRozliczenie_2022>(core, rrPodatnika));
+        W->SetRozliczenieVisible(true);
+        return core->Rozliczenie();
     }
     // A form of the kind added for the taxpayer to the window's settlement.
     static TPITFormul* AddForm(uMainForm::TMainForm* W, TRyco_2022 Kind) {

@@ -13,7 +13,8 @@ using namespace check_test_helpers;
 
 namespace test_check_commands {
 
-const QString cPrintLater = QStringLiteral("Wydruk i tworzenie PDF będą dostępne w kolejnej wersji programu.");
+// The print entry's dialog (closed by the box watcher, which records its name).
+const QString cPrintDialog = QStringLiteral("TFormulToPrintForm");
 const QString cSendLater = QStringLiteral("Wysyłka do e-Deklaracji będzie dostępna w kolejnej wersji programu.");
 const QString cPayerPrint = QStringLiteral(
     "Uwaga: program nie umożliwia wydruku formularzy od płatnika (tj. PIT-11, PIT-R, PIT-8C, PIT-40A/11A).");
@@ -60,7 +61,7 @@ TEST_F(CheckCommands, PayerFormsWarnAndStopUnlessAnotherFormExists) {
     const struct {
         const char* Button;
         QStringList Expected;
-    } more[] = {{"btnPrintRozliczenie", {cPayerPrint, cPrintLater}}, {"btnSendToEdekRozliczenie", {cPayerSend, cSendLater}}};
+    } more[] = {{"btnPrintRozliczenie", {cPayerPrint, cPrintDialog}}, {"btnSendToEdekRozliczenie", {cPayerSend, cSendLater}}};
     for (const auto& c : more) {
         MarkSaved(); // printing marks every form for printing, which the settlement keeps
         auto texts = ExpectBoxes({QStringLiteral("Zamknij"), QStringLiteral("Zamknij")});
@@ -78,7 +79,7 @@ TEST_F(CheckCommands, ErrorsQuestionAnswers) {
     const struct {
         QString Answer;
         QStringList Expected;
-    } cases[] = {{QStringLiteral("Nie"), {cErrors, cPrintLater}},
+    } cases[] = {{QStringLiteral("Nie"), {cErrors, cPrintDialog}},
                  {QStringLiteral("Tak"), {cErrors}},
                  {QString(), {cErrors}}};
     for (const auto& c : cases) {

@@ -189,10 +189,12 @@ TEST_F(DocumentRound, FromTheMarriageQuestionsToTheReceiptAndACorrection) {
     TPITFormul* mine = PIT37Of(R, kogo_podatnika);
     ShowClosingPage();
     ASSERT_TRUE(RowOf(mine));
-    // The findings of the check are left as they are: "Nie" sends anyway.
-    texts = ExpectBoxes({QStringLiteral("Nie")});
+    // The findings of the check are left as they are: "Nie" sends anyway; the authorisation amount's file chooser
+    // is cancelled.
+    texts = findings > 0 ? ExpectBoxes({QStringLiteral("Nie"), QString()}) : ExpectBoxes({QString()});
     ClickIn(RowOf(mine)->ActionButton());
-    EXPECT_EQ(texts->size(), findings > 0 ? 1 : 0) << Joined(*texts);
+    EXPECT_EQ(texts->size(), findings > 0 ? 2 : 1) << Joined(*texts);
+    EXPECT_EQ(texts->last(), QStringLiteral("OpenDialog1"));
     ASSERT_EQ(gateway.Sent.size(), 1) << Joined(wizard.Failures);
     EXPECT_TRUE(gateway.Sent[0].contains(QStringLiteral("<NIP>5260250274</NIP>")));
     ASSERT_EQ(RowOf(mine)->ButtonAction(), A::CheckStatus);

@@ -90,8 +90,8 @@ TEST_F(MainFormTest, RecentFilesFollowTheListAndClearingAsksFirst) {
     EXPECT_FALSE(recent->isEnabled());
     EXPECT_FALSE(w->CornerButton(6)->isEnabled());
     Core->HistoryOpenFilesModule()->Add(dir.filePath(QStringLiteral("x.Ryco2022Kvo")));
-    QTest::qWait(20); // rebuilt on the next turn of the loop
-    EXPECT_EQ(recent->Items().size(), 3u);
+    // Rebuilt on a later turn of the loop.
+    QTRY_COMPARE(recent->Items().size(), size_t(3));
     EXPECT_TRUE(w->CornerButton(6)->isEnabled());
 
     AnswerNextBox(QStringLiteral("Nie"));
@@ -135,24 +135,24 @@ TEST_F(MainFormTest, WithoutASettlementOnlyTheCommandsThatNeedNoneAreEnabled) {
 TEST_F(MainFormTest, AWindowOfALaterPartIsReachedByItsClassNameAndItsFailureStaysInAMessage) {
     StartCore();
     TMainForm* before = NewWindow();
-    EXPECT_FALSE(before->MenuItem(QStringLiteral("miUstawienia"))->isEnabled());
+    EXPECT_FALSE(before->MenuItem(QStringLiteral("miKursyWalut"))->isEnabled());
     int shown = 0;
-    RegisterMainFormWindow(uMainFormWindows::cSettingsForm, [&](QWidget* Owner, const QString&) -> int {
+    RegisterMainFormWindow(uMainFormWindows::cKursyWalutForm, [&](QWidget* Owner, const QString&) -> int {
         EXPECT_TRUE(dynamic_cast<TMainForm*>(Owner));
-        if (++shown == 2) throw ERycoError(QStringLiteral("Ustawień nie da się otworzyć."));
+        if (++shown == 2) throw ERycoError(QStringLiteral("Kursów nie da się otworzyć."));
         return 1;
     });
     TMainForm* w = NewWindow();
-    TMenuItem* item = w->MenuItem(QStringLiteral("miUstawienia"));
+    TMenuItem* item = w->MenuItem(QStringLiteral("miKursyWalut"));
     EXPECT_TRUE(item->isEnabled());
     item->trigger();
     EXPECT_EQ(shown, 1);
     AnswerNextBox(QStringLiteral("Zamknij"));
     item->trigger();
     EXPECT_EQ(shown, 2);
-    EXPECT_EQ(boxTexts, QStringList({"Ustawień nie da się otworzyć."}));
+    EXPECT_EQ(boxTexts, QStringList({"Kursów nie da się otworzyć."}));
     EXPECT_TRUE(w->isVisible());
-    RegisterMainFormWindow(uMainFormWindows::cSettingsForm, nullptr);
+    RegisterMainFormWindow(uMainFormWindows::cKursyWalutForm, nullptr);
 }
 
 TEST(ShortCutButton, ShowsCaptionEightBlanksAndItsShortcutAndGivesBackTheCaption) {

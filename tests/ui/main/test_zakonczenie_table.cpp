@@ -197,10 +197,11 @@ TEST_F(ClosingTable, OneFormSentItsStatusCheckedAndItsReceiptAttached) {
     MarkSaved();
     ASSERT_EQ(Table()->Rows().size(), 4u);
 
-    // Only this row's form goes; it has no findings.
-    auto texts = ExpectBoxes({});
+    // Only this row's form goes; it has no findings. The e-form library asks for the authorisation amount: its
+    // file chooser is cancelled, so none is given.
+    auto texts = ExpectBoxes({QString()});
     ClickIn(RowOf(mine)->ActionButton());
-    EXPECT_TRUE(texts->isEmpty()) << Joined(*texts);
+    EXPECT_EQ(Joined(*texts), "OpenDialog1");
     EXPECT_TRUE(wizard.Failures.isEmpty()) << Joined(wizard.Failures);
     ASSERT_EQ(gateway.Sent.size(), 1) << Joined(wizard.Statuses) << "|" << Joined(wizard.Plan) << "|" << gateway.server.Requests.size();
     EXPECT_TRUE(gateway.Sent[0].contains(QStringLiteral("<NIP>5260250274</NIP>")));

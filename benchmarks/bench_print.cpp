@@ -1,0 +1,63 @@
+// Printing: a twenty-page settlement (PIT-37 and PIT-36, each with a PIT/O) exported to PDF through the print
+// window, from the recorded pages to the file written on the worker (offscreen platform).
+#include "main_window_bench.h"
+
+#include "app/rozliczenie_core.h"
+#include "platform/shell_services.h"
+#include "settlement/formul.h"
+#include "transfer/year/year_forms.h"
+#include "ui/main/print_form.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QPdfDocument>
+
+#include <benchmark/benchmark.h>
+
+using namespace main_window_bench;
+
+namespace {
+TPITFormul* AddForm(TRozliczenie* R, TRyco_2022 Kind) {
+    return R->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(Kind)].Symbol)->AddExternal(kogo_podatnika);
+}
+void AddPITO(TPITFormul* Owner) {
+    TFormulCollections& own = Owner->FormulCollections();
+    for (int i = 0; i < own.Count(); ++i)
+        if (own.Items(i)->FormulName().Index == int(PITO)) own.Items(i)->AddExternal(kogo_podatnika);
+}
+} // namespace
+
+static void BM_TwentyPageSettlementToPDF(benchmark::State& state) {
+    Env();
+    qputenv("HOME", Env().Dir.filePath(QStringLiteral("home")).toUtf8());
+    platform::ShellServices().ShowFileInFolder = [](const QString&) { return true; };
+    TCore::Initialize();
+    uMainForm::TMainForm* w = ShownWindow();
+    w->SetRozliczenieVisible(true);
+    TRozliczenie* r = w->RozliczenieCore()->Rozliczenie();
+    AddPITO(AddForm(r, PIT37));
+    AddPITO(AddForm(r, PIT36));
+    r->Calculate();
+    r->SetAllFormulToPrint();
+    w->SetCurrentFileName(Env().Dir.filePath(QStringLiteral("r.xml")));
+    r->ResetModified();
+    TPrintForm window(w, r);
+    window.Tabs()[0]->PagesToPrintArray()[5]->setChecked(false);
+    window.Tabs()[1]->PagesToPrintArray()[3]->setChecked(false);
+    const QString pdf = TPrintForm::PDFFileName(w->GetSuggestNameToPrint(r));
+    int pages = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(pdf);
+        state.ResumeTiming();
+        window.CreatePDF();
+        state.PauseTiming();
+        QPdfDocument doc;
+        doc.load(pdf);
+        pages = doc.pageCount();
+        state.ResumeTiming();
+    }
+    state.counters["pages"] = pages;
+    state.counters["bytes"] = double(QFileInfo(pdf).size());
+}
+BENCHMARK(BM_TwentyPageSettlementToPDF)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1,0 +1,636 @@
+// The import dialog: source recognition, loading on a worker, the carry-over settings and the import itself.
+
+#include "ui/main/import_form.h"
+
+#include "ui/controls/icons_module.h"
+#include "ui/controls/message_box.h"
+#include "ui/controls/path_tab_control.h"
+#include "ui/controls/ucomponents.h"
+#include "ui/main/main_form.h"
+
+#include "app/calc_module_ng.h"
+#include "app/core.h"
+#include "app/rozliczenie_core.h"
+#include "app/settings_module.h"
+#include "app/utils.h"
+#include "calc/framework/exception.h"
+#include "settlement/import_manager.h"
+#include "settlement/rozliczenie.h"
+#include "settlement/rozliczenie_2022.h"
+#include "settlement/settlement_xml.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace import_form_cpp {
+
+TSettingsModule* ImportSettings() { return Core ? Core->SettingsModule() : nullptr; }
+
+int ModuleYear(TRozliczenieCore* C) {
+    TCalcModuleNG* m = C ? C->ActiveCalcModuleNG() : nullptr;
+    return m ? m->GetRokPodatkowy() : 2022;
+}
+
+int HighestYear() {
+    TCalcModulesNG* all = Core ? Core->CalcModulesNG() : nullptr;
+    TCalcModuleNG* h = all ? all->HighestModule() : nullptr;
+    return h ? h->GetRokPodatkowy() : 2022;
+}
+
+const char* const cKindTexts[4] = {"Rozliczenie indywidualne", "Rozliczenie os. samotnie wychowującej dziecko",
+                                   "Rozliczenie małżonków razem", "Rozliczenie małżonków osobno"};
+
+QString PomocHint() {
+    QStringList kvo;
+    for (int y = 2022; y >= 2016; --y) kvo << QStringLiteral(".Ryco%1Kvo").arg(y);
+    return QStringLiteral("Na chwilę obecną program umożliwia import z formatów:\r\n"
+                          "- Ryco Zub (.RycoZub, .RYCO2019NG, .RYCO2018NG, .RYCO2017NG, .RYCO2016NG),\r\n"
+                          "- Excel (.XLS),\r\n- Norvia PIT (") +
+           kvo.join(QStringLiteral(", ")) +
+           QStringLiteral(").\r\n\r\nFiltr importowanego formatu można zmienić w oknie wyboru pliku.");
+}
+
+void ShowImportBox(QWidget* Owner, const QString& Caption, const QString& Text, const QImage* Image,
+                   int Width = -1) {
+    TMessageBoxForm::Show(Owner, Caption, Text, Image, {TMessageBoxButton::Create(QStringLiteral("Ok"), true, true, true)},
+                          Width);
+}
+
+} // namespace import_form_cpp
+
+using namespace import_form_cpp;
+
+// ----- worker -----
+
+TImportBackgroundWorkerThread::TImportBackgroundWorkerThread(std::function<void()> MainProc,
+                                                             std::function<void()> EndProc)
+    : FMainProc(std::move(MainProc)), FEndProc(std::move(EndProc)) {
+    connect(this, &QThread::finished, this, [this] {
+        if (FEndProc) FEndProc();
+        deleteLater();
+    });
+    start();
+}
+
+void TImportBackgroundWorkerThread::run() {
+    try {
+        if (FMainProc) FMainProc();
+    } catch (...) {
+        // The end routine reports the missing result.
+    }
+}
+
+// ----- class routines -----
+
+void TImportForm::UpdateFilterOnOpenDialog(QFileDialog* OpenDialog, QStringList* FileExtentions, int AddOnlyYear,
+                                           TRozliczenieCore* RozliczenieCore) {
+    const auto appName = [](const QString& Full) { return QString(Full).remove(QStringLiteral("%1")).trimmed(); };
+    const int from = ModuleYear(RozliczenieCore);
+    QString first = QStringLiteral("Pliki programu ") + appName(TSettingsModule::GetAsystentApplicationName(QStringLiteral("%1"))) +
+                    QStringLiteral(" (");
+    QString second = QStringLiteral("Pliki programu ") +
+                     appName(TSettingsModule::GetYearOldRycoApplicationName(QStringLiteral("%1"))) + QStringLiteral(" (");
+    QStringList a, b;
+    // The exchange files of the program's database belong to the newest year only.
+    if (AddOnlyYear == 0 || AddOnlyYear == HighestYear()) b << QStringLiteral("*.RycoZub");
+    if (FileExtentions) FileExtentions->clear();
+    for (int y = from; y >= 2016; --y) {
+        if (AddOnlyYear != 0 && y != AddOnlyYear) continue;
+        const QString ys = QString::number(y);
+        a << QStringLiteral("*.") + TSettingsModule::GetAsystentExeName(ys);
+        if (y < 2020) b << QStringLiteral("*.") + TSettingsModule::GetYearOldRycoExeName(ys);
+        if (FileExtentions)
+            *FileExtentions << u'.' + TSettingsModule::GetAsystentExeName(ys)
+                            << u'.' + TSettingsModule::GetYearOldRycoExeName(ys);
+    }
+    if (FileExtentions && (AddOnlyYear == 0 || AddOnlyYear == HighestYear())) *FileExtentions << QStringLiteral(".RycoZub");
+    first += a.join(u' ') + u')';
+    second += b.join(u' ') + u')';
+    if (OpenDialog) OpenDialog->setNameFilters({first, second});
+}
+
+bool TImportForm::CheckFileExtention(const QStringList& FileExtentions, const QString& FileName, QString& ErrorMessage) {
+    ErrorMessage.clear();
+    const QString ext = (u'.' + QFileInfo(FileName).suffix()).toUpper();
+    for (const QString& e : FileExtentions)
+        if (e.toUpper() == ext) return true;
+    ErrorMessage = QStringLiteral("Nie obsługiwany format pliku.");
+    return false;
+}
+
+void TImportForm::UpdateImportedYearToCurrent(QObject* AOwner, const QString& OldYear, QString& Result,
+                                              const QString& CurrentFileName) {
+    Result = CurrentFileName;
+    TMainFormInternal* w = TMainFormInternal::FindMainFormByOwner(AOwner);
+    TRozliczenie* r = w && w->RozliczenieCore() ? w->RozliczenieCore()->Rozliczenie() : nullptr;
+    if (OldYear.size() != 4 || CurrentFileName.isEmpty() || !r) return;
+    Result.replace(OldYear, r->Rok());
+}
+
+bool TImportForm::ShowFormModalOpen(QObject* AOwner, const QString& FileName) {
+    const size_t before = Core ? Core->MainFormList().size() : 0;
+    bool post = false;
+    {
+        TImportForm dialog(AOwner);
+        dialog.FFileEdit->setText(FileName);
+        dialog.exec();
+        post = dialog.Post();
+    }
+    if (Core && Core->MainFormList().size() > before) Core->MainFormList().back()->BringToFront();
+    return post;
+}
+
+// ----- the dialog -----
+
+TImportForm::TImportForm(QObject* AOwner)
+    : TFormInternal(AOwner), FRozliczenieCore(std::make_unique<TRozliczenieCore>(nullptr)),
+      FMainForm(TMainFormInternal::FindMainFormByOwner(AOwner)) {
+    setWindowTitle(QStringLiteral("Import"));
+    setObjectName(QStringLiteral("ImportForm"));
+    setMinimumSize(600, 400);
+    resize(720, 480);
+    TRozliczenieCore* windowCore = FMainForm ? FMainForm->RozliczenieCore() : nullptr;
+    if (windowCore && windowCore->ActiveCalcModuleNG()) FRozliczenieCore->SetActiveCalcModule(windowCore->ActiveCalcModuleNG());
+    if (TRozliczenie* r = windowCore ? windowCore->Rozliczenie() : nullptr) FCurrentRodzajRozliczenia = int(r->RodzajRozliczenia());
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    FPathTabControl = new TPathTabControl(this);
+    FPathTabControl->setMinimumHeight(56);
+    const auto tab = [this](const QString& L1, const QString& L2, const QImage* Icon) {
+        TPathTabItem* t = FPathTabControl->Add();
+        t->SetLabel1Text(L1);
+        t->SetLabel2Text(L2);
+        if (Icon) t->Icon()->SetBitmap(*Icon);
+        return t;
+    };
+    FPathTabItemWybierzPlik = tab(QStringLiteral("Wybierz plik"), QStringLiteral("Kliknij, aby wybrać plik z dysku"),
+                                  KitIcons().OpenFile);
+    FPathTabItemUstawienia = tab(QStringLiteral("Ustawienia"), QStringLiteral("Ustawienia dotyczące importu"),
+                                 KitIcons().Checked);
+    FPathTabItemRaport = tab(QStringLiteral("Raport"), QStringLiteral("Zobacz raport"), KitIcons().Formul);
+    FPathTabItemWybierzPlik->SetIsSelected(true);
+    FPathTabItemUstawienia->setEnabled(false);
+    FPathTabItemRaport->setEnabled(false);
+    FPathTabItemWybierzPlik->OnClick = [this](QObject*) { ChooseFile(); };
+    FPathTabItemUstawienia->OnClick = [this](QObject*) { ShowPage(1); };
+    root->addWidget(FPathTabControl);
+
+    FPages = new QStackedWidget(this);
+    root->addWidget(FPages, 1);
+
+    // Source page.
+    FLayoutOpenFile = new QWidget(FPages);
+    FLayoutOpenFile->setObjectName(QStringLiteral("LayoutOpenFile"));
+    auto* src = new QVBoxLayout(FLayoutOpenFile);
+    FrbImportFromFile = new QRadioButton(QStringLiteral("Plik do importu:"), FLayoutOpenFile);
+    FrbImportFromFile->setChecked(true);
+    src->addWidget(FrbImportFromFile);
+    auto* editRow = new QHBoxLayout;
+    FFileEdit = new QLineEdit(FLayoutOpenFile);
+    FFileEdit->setObjectName(QStringLiteral("EditLayout"));
+    auto* folder = new QToolButton(FLayoutOpenFile);
+    folder->setObjectName(QStringLiteral("FolderButton"));
+    folder->setText(QStringLiteral("..."));
+    if (KitIcons().OpenFile) folder->setIcon(QIcon(QPixmap::fromImage(*KitIcons().OpenFile)));
+    editRow->addWidget(FFileEdit, 1);
+    editRow->addWidget(folder);
+    src->addLayout(editRow);
+    FrbImportFromCliboard = new QRadioButton(QStringLiteral("Importuj ze schowka"), FLayoutOpenFile);
+    FrbImportFromCliboard->setEnabled(false);
+    src->addWidget(FrbImportFromCliboard);
+    FFileMessageLabel = new QLabel(FLayoutOpenFile);
+    FFileMessageLabel->setObjectName(QStringLiteral("FileMessageLabel"));
+    FFileMessageLabel->setStyleSheet(QStringLiteral("color: #E74C3C;"));
+    FFileMessageLabel->setWordWrap(true);
+    src->addWidget(FFileMessageLabel);
+    src->addStretch(1);
+    FPages->addWidget(FLayoutOpenFile);
+    connect(folder, &QToolButton::clicked, this, [this] { ChooseFile(); });
+    connect(FFileEdit, &QLineEdit::textChanged, this, [this] { RecognizeSource(); });
+
+    // Settings page.
+    FLayoutImportSettings = new QWidget(FPages);
+    FLayoutImportSettings->setObjectName(QStringLiteral("LayoutImportSettings"));
+    auto* set = new QVBoxLayout(FLayoutImportSettings);
+    FRodzajRozliczeniaNotEqualLabel = new QLabel(
+        QStringLiteral("Rodzaj rozliczenia utworzonego przez użytkownika i importowanego nie jest spójny. Popraw dane!"),
+        FLayoutImportSettings);
+    FRodzajRozliczeniaNotEqualLabel->setStyleSheet(QStringLiteral("color: #E74C3C;"));
+    FRodzajRozliczeniaNotEqualLabel->setWordWrap(true);
+    FRodzajRozliczeniaNotEqualLabel->setVisible(false);
+    set->addWidget(FRodzajRozliczeniaNotEqualLabel);
+    auto* yearRow = new QHBoxLayout;
+    yearRow->addWidget(new QLabel(QStringLiteral("Rozliczenie za rok:"), FLayoutImportSettings));
+    FRokRozliczeniaLabel = new QLabel(FLayoutImportSettings);
+    FRokRozliczeniaLabel->setObjectName(QStringLiteral("RokRozliczeniaLabel"));
+    yearRow->addWidget(FRokRozliczeniaLabel, 1);
+    set->addLayout(yearRow);
+    for (int k = 0; k < 4; ++k) {
+        FRodzajRadios[k] = new QRadioButton(QString::fromUtf8(cKindTexts[k]), FLayoutImportSettings);
+        FRodzajRadios[k]->setEnabled(false);
+        set->addWidget(FRodzajRadios[k]);
+        connect(FRodzajRadios[k], &QRadioButton::clicked, this, [this, k] { KindClick(k + 1); });
+    }
+    const QString moveHint = QStringLiteral("Zaznaczenie powoduje zmianę rodzaju rozliczenia na \"Rozliczenie małżonków osobno\".");
+    set->addWidget(new QLabel(QStringLiteral("Dane z importowanego rozliczenia podatnika lub osoby samotnej"), FLayoutImportSettings));
+    FcbImportPodatnikSamotnie = new QCheckBox(QStringLiteral("przenieś jako dane małżonka"), FLayoutImportSettings);
+    FcbImportPodatnikSamotnie->setToolTip(moveHint);
+    set->addWidget(FcbImportPodatnikSamotnie);
+    set->addWidget(new QLabel(QStringLiteral("Dane z importowanego rozliczenia małżonków (wspólnego lub osobnego)"), FLayoutImportSettings));
+    FcbImportWspolnyOsobnyZamienOsoby = new QCheckBox(QStringLiteral("zamień kolejnością podatnika z małżonkiem"), FLayoutImportSettings);
+    set->addWidget(FcbImportWspolnyOsobnyZamienOsoby);
+    FcbImportPodatnikSamotnie->setEnabled(false);
+    FcbImportWspolnyOsobnyZamienOsoby->setEnabled(false);
+    set->addWidget(new QLabel(QStringLiteral("Opcje importu:"), FLayoutImportSettings));
+    FcbTworzAnalogicznyZestaw = new QCheckBox(QStringLiteral("Twórz nowy, analogiczny zestaw formularzy"), FLayoutImportSettings);
+    FcbTworzAnalogicznyZestaw->setChecked(true);
+    FcbTworzAnalogicznyZestaw->setToolTip(
+        QStringLiteral("Zaznaczenie tej opcji powoduje zaimportowanie danych do nowego rozliczenia.\r\nOdznaczenie, "
+                       "zaimportuje dane na istniejące rozliczenie, importując tylko te\r\nformularze, które aktualnie "
+                       "są utworzone."));
+    FcbPrzeniesDaneZBiezacegoRozliczenia = new QCheckBox(QStringLiteral("Przenieś dane z bieżącego rozliczenia"), FLayoutImportSettings);
+    FcbPrzeniesDaneZBiezacegoRozliczenia->setToolTip(
+        QStringLiteral("Tworzy kopię bieżącego zestawu i wczytuje do niego dane z importu."));
+    set->addWidget(FcbTworzAnalogicznyZestaw);
+    set->addWidget(FcbPrzeniesDaneZBiezacegoRozliczenia);
+    set->addStretch(1);
+    FPages->addWidget(FLayoutImportSettings);
+    connect(FcbTworzAnalogicznyZestaw, &QCheckBox::toggled, this, [this] { UpdateSettings(); });
+
+    // Footer.
+    auto* footer = new QHBoxLayout;
+    footer->setContentsMargins(8, 6, 8, 8);
+    auto* pomoc = new QPushButton(QStringLiteral("Pomoc"), this);
+    pomoc->setToolTip(PomocHint());
+    footer->addWidget(pomoc);
+    footer->addStretch(1);
+    FCancelButton = new QPushButton(QStringLiteral("Anuluj"), this);
+    FPostButton = new QPushButton(QStringLiteral("Importuj"), this);
+    if (KitIcons().Checked) FPostButton->setIcon(QIcon(QPixmap::fromImage(*KitIcons().Checked)));
+    FPostButton->setDefault(true);
+    FPostButton->setEnabled(false);
+    footer->addWidget(FCancelButton);
+    footer->addWidget(FPostButton);
+    root->addLayout(footer);
+    connect(FCancelButton, &QPushButton::clicked, this, [this] { reject(); });
+    connect(FPostButton, &QPushButton::clicked, this, [this] { ImportClick(); });
+
+    // Loading layer over everything.
+    FLockInterfaceLayout = new QWidget(this);
+    FLockInterfaceLayout->setObjectName(QStringLiteral("LockInterfaceLayout"));
+    FLockInterfaceLayout->setAttribute(Qt::WA_StyledBackground, true);
+    FLockInterfaceLayout->setStyleSheet(QStringLiteral("#LockInterfaceLayout { background: rgba(255,255,255,210); }"));
+    auto* lock = new QVBoxLayout(FLockInterfaceLayout);
+    FLoadingLabel = new QLabel(FLockInterfaceLayout);
+    FLoadingLabel->setAlignment(Qt::AlignCenter);
+    QFont f = FLoadingLabel->font();
+    f.setPointSize(20);
+    FLoadingLabel->setFont(f);
+    FLoadingLabel->setStyleSheet(QStringLiteral("color: grey;"));
+    lock->addWidget(FLoadingLabel);
+    FLockInterfaceLayout->hide();
+}
+
+TImportForm::~TImportForm() {
+    // A worker still running holds this dialog's settlements.
+    while (FLockInterfaceRef > 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
+QWidget* TImportForm::CurrentPage() const { return FPages->currentWidget(); }
+
+void TImportForm::ShowPage(int Index) {
+    if (Index == 1 && !FPathTabItemUstawienia->isEnabled()) return;
+    FPages->setCurrentIndex(Index);
+    FPathTabItemWybierzPlik->SetIsSelected(Index == 0);
+    FPathTabItemUstawienia->SetIsSelected(Index == 1);
+}
+
+void TImportForm::ChooseFile() {
+    QFileDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("OpenDialog1"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    UpdateFilterOnOpenDialog(&dialog, &FFileExtentions, 0, FRozliczenieCore.get());
+    if (TSettingsModule* s = ImportSettings()) {
+        const QString last = s->GetLastSLDialogPath();
+        if (!last.isEmpty() && QFileInfo(last).isDir()) dialog.setDirectory(last);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        if (FPathTabItemUstawienia->isEnabled()) ShowPage(1);
+        return;
+    }
+    const QString chosen = dialog.selectedFiles().front();
+    if (TSettingsModule* s = ImportSettings()) s->SetLastSLDialogPath(QFileInfo(chosen).absolutePath());
+    FrbImportFromFile->setChecked(true);
+    if (FFileEdit->text() == chosen)
+        RecognizeSource();
+    else
+        FFileEdit->setText(chosen);
+}
+
+void TImportForm::RecognizeSource() {
+    if (Loading()) return;
+    FPathTabItemUstawienia->setEnabled(false);
+    FPathTabItemRaport->setEnabled(false);
+    FPostButton->setEnabled(false);
+    FFileMessageLabel->clear();
+    FPreviousYear = false;
+    FImportFromType = iftUndef;
+    FBaseRozliczenieXML.clear();
+    const QString name = FFileEdit->text().trimmed();
+    if (name.isEmpty()) return;
+    // Only an absolute path of an existing regular file is a source.
+    const QFileInfo fi(name);
+    if (!fi.isAbsolute() || !fi.isFile()) {
+        FFileMessageLabel->setText(QStringLiteral("Nie odnaleziono pliku."));
+        return;
+    }
+    FBaseRozliczenieFileName = name;
+    FBaseOldRycoRozliczenieFileName.clear();
+    const int moduleYear = ModuleYear(FRozliczenieCore.get());
+    FRok = moduleYear;
+    bool oldRyco = false;
+    try {
+        oldRyco = TImportManager::IsOldRycoFile(name);
+    } catch (const ERycoError& e) {
+        FFileMessageLabel->setText(e.Message());
+        return;
+    }
+    if (oldRyco) {
+        FImportFromType = iftOldRyco;
+        FBaseOldRycoRozliczenieFileName = name;
+        bool ok = false;
+        FRok = TImportManager::GetRokFromExtOldRycoFile(name).toInt(&ok);
+        if (!ok) FRok = 0;
+        if (FRok != 0 && FRok < 2017) {
+            FFileMessageLabel->setText(
+                QStringLiteral("Program nie umożliwia importowania rozliczeń za rok wcześniejszy od 2017r."));
+            return;
+        }
+        FPreviousYear = FRok != moduleYear;
+    } else {
+        QString error;
+        if (!ReadRozliczenieXMLFile(FRozliczenieCore.get(), name, FBaseRozliczenieXML, error)) {
+            FFileMessageLabel->setText(error);
+            return;
+        }
+        bool ok = false;
+        FRok = GetRokRozliczeniaFromXML(FBaseRozliczenieXML).trimmed().toInt(&ok);
+        if (!ok) FRok = 0;
+        FImportFromType = FRok == moduleYear ? iftSelf : iftSelfPrevousYear;
+        FPreviousYear = FImportFromType == iftSelfPrevousYear;
+    }
+    FPathTabItemUstawienia->setEnabled(true);
+    FPostButton->setEnabled(true);
+    FRokRozliczeniaLabel->setText(FRok ? QString::number(FRok) : QString());
+
+    // Loading: what the worker needs of the window is taken here, on the UI thread.
+    FLoadingLabel->setText(QStringLiteral("Wczytywanie pliku..."));
+    FFileName = FFileEdit->text();
+    FWindowXML.clear();
+    if (HasCurrentForms()) FWindowXML = FMainForm->RozliczenieCore()->Rozliczenie()->GetXML();
+    ShowPage(1);
+    FcbTworzAnalogicznyZestaw->setEnabled(false);
+    LockInterface();
+    new TImportBackgroundWorkerThread([this] { LoadBaseRozliczenie(); }, [this] { LoadBaseRozliczenieEnd(); });
+}
+
+void TImportForm::LockInterface() {
+    if (FLockInterfaceRef++ == 0) {
+        FLockInterfaceLayout->setGeometry(rect());
+        FLockInterfaceLayout->raise();
+        FLockInterfaceLayout->show();
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    }
+}
+
+void TImportForm::UnlockInterface() {
+    if (FLockInterfaceRef == 0) return;
+    if (--FLockInterfaceRef == 0) {
+        FLockInterfaceLayout->hide();
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+// Worker thread: only the dialog's controller and settlements.
+void TImportForm::LoadBaseRozliczenie() {
+    FImportMessage.clear();
+    FLoadingError.clear();
+    FRozliczenieBase.reset();
+    FRozliczenieXML.clear();
+    TImportManager* manager = FRozliczenieCore->ImportManager();
+    try {
+        switch (FImportFromType) {
+        case iftUndef:
+            FImportMessage = QStringLiteral("Nieznany / nieobsługiwany format pliku dla rozliczeń roku: ") +
+                             QString::number(FRok) + u'.';
+            break;
+        case iftSelf:
+            FRozliczenieBase = TRozliczenie_2022::Recreate(FRozliczenieCore.get(), FBaseRozliczenieXML);
+            break;
+        case iftSelfPrevousYear:
+            if (manager) {
+                std::unique_ptr<TRozliczenie> existing;
+                if (!FWindowXML.isEmpty()) existing = TRozliczenie_2022::Recreate(FRozliczenieCore.get(), FWindowXML);
+                FRozliczenieBase = manager->ImportPrieviousYear(nullptr, FBaseRozliczenieXML, FImportMessage, existing.get());
+            }
+            break;
+        case iftOldRyco:
+            if (manager) FRozliczenieBase = manager->ImportOldRyco(FBaseOldRycoRozliczenieFileName, FImportMessage);
+            break;
+        case iftIniTxt:
+        case iftXlsFile:
+            break;
+        }
+        if (FRozliczenieBase) FRozliczenieXML = FRozliczenieBase->GetXML();
+    } catch (const ERycoError& e) {
+        FRozliczenieBase.reset();
+        FImportMessage = e.Message();
+    } catch (const std::exception& e) {
+        FRozliczenieBase.reset();
+        FImportMessage = QString::fromUtf8(e.what());
+    }
+}
+
+void TImportForm::LoadBaseRozliczenieEnd() {
+    UnlockInterface();
+    FcbTworzAnalogicznyZestaw->setEnabled(true);
+    if (!FRozliczenieBase) {
+        FFileMessageLabel->setText(QStringLiteral("Błąd podczas wczytywania lub niepoprawny format pliku."));
+        FPathTabItemUstawienia->setEnabled(false);
+        FPostButton->setEnabled(false);
+        ShowPage(0);
+        if (!FImportMessage.trimmed().isEmpty())
+            ShowImportBox(this, windowTitle(), FImportMessage, KitIcons().Info);
+        return;
+    }
+    ShowReport();
+    UpdateSettings();
+}
+
+void TImportForm::ShowReport() {
+    if (!FImportMessage.trimmed().isEmpty())
+        ShowImportBox(this, QStringLiteral("Raport z importu"), FImportMessage, KitIcons().Info, 500);
+}
+
+bool TImportForm::HasCurrentForms() const {
+    TRozliczenie* r = FMainForm && FMainForm->RozliczenieCore() ? FMainForm->RozliczenieCore()->Rozliczenie() : nullptr;
+    return r && !r->AllPITFormulList().empty();
+}
+
+bool TImportForm::SameYear() const {
+    return FMainForm && ModuleYear(FMainForm->RozliczenieCore()) == ModuleYear(FRozliczenieCore.get());
+}
+
+void TImportForm::UpdateSettings() {
+    const bool current = HasCurrentForms() && SameYear();
+    FcbTworzAnalogicznyZestaw->setEnabled(current && !Loading());
+    if (!current) FcbTworzAnalogicznyZestaw->setChecked(true);
+    FcbPrzeniesDaneZBiezacegoRozliczenia->setEnabled(current && FcbTworzAnalogicznyZestaw->isChecked());
+    if (!FcbPrzeniesDaneZBiezacegoRozliczenia->isEnabled()) FcbPrzeniesDaneZBiezacegoRozliczenia->setChecked(false);
+    const int kind = FRozliczenieBase ? int(FRozliczenieBase->RodzajRozliczenia()) : 0;
+    TCalcModuleNG* module = FRozliczenieCore->ActiveCalcModuleNG();
+    for (int k = 1; k <= 4; ++k) {
+        QRadioButton* r = FRodzajRadios[k - 1];
+        const QSignalBlocker block(r);
+        bool can = false;
+        QString why;
+        if (FRozliczenieBase && k != kind && module)
+            can = module->CheckConvertRodzajRozliczenia(FRozliczenieBase->CustomDataTransferSet(), uint8_t(k), why);
+        r->setEnabled(FRozliczenieBase && (k == kind || can));
+        r->setToolTip(can || k == kind ? QString() : why.trimmed());
+        r->setChecked(k == kind);
+    }
+    FcbImportPodatnikSamotnie->setEnabled(kind == 1 || kind == 2);
+    FcbImportWspolnyOsobnyZamienOsoby->setEnabled(kind == 3 || kind == 4);
+    if (!FcbImportPodatnikSamotnie->isEnabled()) FcbImportPodatnikSamotnie->setChecked(false);
+    if (!FcbImportWspolnyOsobnyZamienOsoby->isEnabled()) FcbImportWspolnyOsobnyZamienOsoby->setChecked(false);
+    const bool carriesCurrent = !(FcbTworzAnalogicznyZestaw->isChecked() && !FcbPrzeniesDaneZBiezacegoRozliczenia->isChecked());
+    FRodzajRozliczeniaNotEqualLabel->setVisible(FRozliczenieBase && HasCurrentForms() &&
+                                                kind != FCurrentRodzajRozliczenia && carriesCurrent);
+}
+
+void TImportForm::KindClick(int Kind) {
+    auto* base = dynamic_cast<TRozliczenie_2022*>(FRozliczenieBase.get());
+    if (!base || Loading() || int(base->RodzajRozliczenia()) == Kind) return;
+    TBusyCursorScope busy;
+    try {
+        base->ConvertRodzajRozliczenia(TDataTransfer_RodzajRozliczenia(Kind));
+        FRozliczenieXML = base->GetXML();
+    } catch (const ERycoError& e) {
+        ShowImportBox(this, windowTitle(), e.Message(), KitIcons().Warning);
+    }
+    UpdateSettings();
+}
+
+void TImportForm::ImportClick() {
+    if (FRozliczenieXML.isEmpty() || Loading() || !FMainForm) return;
+    ShowReport();
+    auto* target = dynamic_cast<uMainForm::TMainForm*>(FMainForm);
+    if (!target) return;
+    const bool current = HasCurrentForms();
+    TImportOutputState state = iosDefault;
+    if (current && (!SameYear() || FcbTworzAnalogicznyZestaw->isChecked()))
+        state = iosCreateNewWindow;
+    else if (current)
+        state = iosUpdateCurrentSet;
+    bool cancelled = false;
+    const int baseKind = FRozliczenieBase ? int(FRozliczenieBase->RodzajRozliczenia()) : 0;
+    const QString importXML = PrepareImportXML(FRozliczenieXML, baseKind, FcbImportPodatnikSamotnie->isChecked(),
+                                               FcbImportWspolnyOsobnyZamienOsoby->isChecked());
+    try {
+        TBusyCursorScope busy;
+        if (state == iosUpdateCurrentSet) {
+            TRozliczenie* own = target->RozliczenieCore()->Rozliczenie();
+            if (own->Modified()) {
+                QApplication::restoreOverrideCursor();
+                const int answer = target->ShowSaveMessageBox();
+                QApplication::setOverrideCursor(Qt::BusyCursor);
+                if (answer == 2) cancelled = true;
+                if (answer == 0) {
+                    target->Zapisz();
+                    if (!target->Saved()) cancelled = true;
+                }
+            }
+            if (!cancelled) {
+                own->SetXMLOnlyValues(importXML, false);
+                own->Calculate();
+                target->RozliczenieCore()->UpdateControls();
+                target->FormulTreeUpdate();
+            }
+        } else {
+            // The starting point: the window's own forms when asked to carry them, else the import alone.
+            QString xml = importXML;
+            if (state == iosCreateNewWindow && FcbPrzeniesDaneZBiezacegoRozliczenia->isChecked()) {
+                std::unique_ptr<TRozliczenie_2022> merged =
+                    TRozliczenie_2022::Recreate(FRozliczenieCore.get(), target->RozliczenieCore()->Rozliczenie()->GetXML());
+                merged->SetXMLOnlyValues(importXML, false);
+                xml = merged->GetXML();
+            }
+            if (state == iosCreateNewWindow) {
+                auto* fresh = dynamic_cast<uMainForm::TMainForm*>(target->NoweOkno());
+                if (!fresh) return;
+                target = fresh;
+            } else if (!target->SetRozliczenieVisible(false)) {
+                cancelled = true;
+            }
+            if (!cancelled) {
+                TRozliczenieCore* core = target->RozliczenieCore();
+                target->ClearFormulTab();
+                target->FormulTreeClear();
+                target->SetRozliczenieVisible(false);
+                core->SetRozliczenie(TRozliczenie_2022::Recreate(core, xml));
+                target->SetRozliczenieVisible(true);
+                if (TRozliczenie* r = core->Rozliczenie()) r->Calculate();
+                core->UpdateControls();
+                target->FormulTreeUpdate();
+            }
+        }
+        if (!cancelled) FPost = true;
+    } catch (const ERycoError& e) {
+        ShowImportBox(this, windowTitle(), e.Message(), KitIcons().Error);
+    }
+    if (FPost && FcbTworzAnalogicznyZestaw->isChecked() && state != iosUpdateCurrentSet) {
+        target->RozliczenieCore()->DataBaseSetLastImportedFile(FFileName, FRok);
+        target->FOverrideSaveAsQuery = true;
+        QString name;
+        const QString oldYear = FRok ? QString::number(FRok) : GetRokRozliczeniaFromXML(FBaseRozliczenieXML);
+        UpdateImportedYearToCurrent(target, oldYear, name, FFileName);
+        target->SetCurrentFileName(name);
+    }
+    if (!cancelled) accept();
+}
+
+void TImportForm::closeEvent(QCloseEvent* Event) {
+    if (Loading()) {
+        Event->ignore();
+        return;
+    }
+    TFormInternal::closeEvent(Event);
+}
+
+void TImportForm::reject() {
+    if (Loading()) return;
+    TFormInternal::reject();
+}
+
+void TImportForm::keyPressEvent(QKeyEvent* Event) {
+    if (Event->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    TFormInternal::keyPressEvent(Event);
+}

@@ -1,0 +1,269 @@
+// The exchange-rate windows on the services' HTTPS test server: the menu opens "Kursy walut NBP", currencies
+// are added through "Waluta - kraj", rates shown for a range of days and copied.
+#include "main_form_fixture.h"
+
+#include "dialog_test_helpers.h"
+
+#include "../../services/local_server.h"
+
+#include "calc/framework/clock.h"
+#include "services/https_client.h"
+#include "services/kursy_walut.h"
+#include "services/services_settings.h"
+#include "ui/controls/flat_buttons.h"
+#include "ui/controls/grid.h"
+#include "ui/controls/search_edit.h"
+#include "ui/controls/ucomponents.h"
+#include "ui/main/kraj_waluta_form.h"
+#include "ui/main/kursy_walut_form.h"
+#include "ui/main/main_form_windows.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+
+using uMainForm::TMainForm;
+
+namespace test_kursy_walut_form {
+
+QString PicturesDir() {
+    const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/print");
+    QDir().mkpath(out);
+    return out;
+}
+
+// The country table as the resource would give it: Germany twice, the zloty, two countries of the euro.
+QString CountryTable() {
+    return QString(QChar(0xFEFF)) +
+           "Niemcy,\"Republika Federalna Niemiec\",DE,Berlin,Niemiec,niemiecki,euro,EUR,cent\n"
+           "Niemcy,\"Republika Federalna Niemiec\",DE,Berlin,Niemka,niemiecki,euro,EUR,cent\n"
+           "Francja,\"Republika Francuska\",FR,Paryż,Francuz,francuski,euro,EUR,cent\n"
+           "Polska,\"Rzeczpospolita Polska\",PL,Warszawa,Polak,polski,złoty,PLN,grosz\n"
+           "USA,\"Stany Zjednoczone Ameryki\",US,Waszyngton,Amerykanin,amerykański,\"dolar amerykański\",USD,cent\n";
+}
+
+struct KursyWalutTest : MainFormTest {
+    void SetUp() override {
+        MainFormTest::SetUp();
+        ClearProxyEnvironment();
+        SetSystemProxyReader([] { return THTTPAddress(); });
+        cert = MakeTestCert("IP:127.0.0.1");
+        TrustTestCert(cert.certPem);
+        server = std::make_unique<TLocalServer>(
+            [](const TTestRequest& r) {
+                const QByteArray t = r.target;
+                if (t == "/api/exchangerates/tables/a?format=json")
+                    return TTestResponse{200, "OK",
+                                         "[{\"table\":\"A\",\"effectiveDate\":\"2023-01-02\",\"rates\":["
+                                         "{\"currency\":\"dolar amerykański\",\"code\":\"USD\",\"mid\":4.3811},"
+                                         "{\"currency\":\"euro\",\"code\":\"EUR\",\"mid\":4.6808}]}]"};
+                if (t == "/api/exchangerates/tables/b?format=json")
+                    return TTestResponse{200, "OK", "[{\"table\":\"B\",\"effectiveDate\":\"2022-12-28\",\"rates\":[]}]"};
+                if (t == "/api/exchangerates/tables/c?format=json")
+                    return TTestResponse{200, "OK",
+                                         "[{\"table\":\"C\",\"effectiveDate\":\"2023-01-02\",\"rates\":["
+                                         "{\"currency\":\"dolar amerykański\",\"code\":\"USD\",\"bid\":4.3,\"ask\":4.4}]}]"};
+                if (t.startsWith("/api/exchangerates/rates/a/USD/"))
+                    return TTestResponse{200, "OK",
+                                         "{\"table\":\"A\",\"code\":\"USD\",\"rates\":["
+                                         "{\"effectiveDate\":\"2022-12-23\",\"mid\":4.41},"
+                                         "{\"effectiveDate\":\"2023-01-02\",\"mid\":4.38},"
+                                         "{\"effectiveDate\":\"2023-01-03\",\"mid\":4.4}]}"};
+                return TTestResponse{404, "Not Found", "404 NotFound - Not Found - Brak danych"};
+            },
+            cert.certPem, cert.keyPem);
+        settings.FOwn.ExchangeRateServiceUrl = server->BaseUrl() + "/";
+        settings.FInternetSettings = QString();
+        CoreFactories().Modules[TCoreModuleKind::cmKursyWalut] = [this](TCore&) -> std::shared_ptr<void> {
+            auto m = std::make_shared<TKursWalutModule>(&settings);
+            if (withTable) m->SetKrajWalutaTableLoader(&CountryTable);
+            return m;
+        };
+        SetRycoToday(QDate(2023, 1, 3));
+        TKursyWalutForm::RegisterWindow();
+    }
+    void TearDown() override {
+        RegisterMainFormWindow(uMainFormWindows::cKursyWalutForm, nullptr);
+        CoreFactories().Modules.erase(TCoreModuleKind::cmKursyWalut);
+        SetRycoToday(QDate());
+        MainFormTest::TearDown();
+    }
+    TTestCert cert;
+    std::unique_ptr<TLocalServer> server;
+    TPlainServicesSettings settings;
+    bool withTable = true;
+};
+
+// The window with its fetch done.
+TKursyWalutForm* WaitReady(QWidget* M) {
+    auto* w = dynamic_cast<TKursyWalutForm*>(M);
+    EXPECT_TRUE(w);
+    if (w) EXPECT_TRUE(QTest::qWaitFor([w] { return !w->Fetching(); }, 10000));
+    return w;
+}
+
+// "Waluta - kraj" answered by a search and the row of a currency code (none: the window is closed).
+void ChooseOnNextCountryWindow(const QString& Search, const QString& Code, QStringList* Shown = nullptr) {
+    dialog_test_helpers::OnNextModal([Search, Code, Shown](QWidget* m) {
+        auto* k = dynamic_cast<TKrajWalutaForm*>(m);
+        if (!k) {
+            m->close();
+            return;
+        }
+        if (!Search.isEmpty()) {
+            QTest::keyClicks(k->SearchEdit()->Edit(), Search);
+            QTest::qWaitFor([k] { return !k->SearchEdit()->SearchTimer()->isActive(); }, 3000);
+        }
+        if (Shown)
+            for (int r = 0; r < k->Grid()->RowCount(); ++r) *Shown << k->Grid()->item(r, 0)->text() + u' ' + k->Grid()->item(r, 1)->text();
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int r = 0; r < k->Grid()->RowCount(); ++r)
+                if (k->Grid()->item(r, 0)->text() == Code) {
+                    k->Grid()->SetSelected(r);
+                    EXPECT_TRUE(k->ChooseButton()->isEnabled());
+                    QTest::mouseClick(k->ChooseButton(), Qt::LeftButton);
+                    return;
+                }
+            // Not among the found ones: searched by its code.
+            k->SearchEdit()->Edit()->clear();
+            QTest::keyClicks(k->SearchEdit()->Edit(), Code);
+            QTest::qWaitFor([k] { return !k->SearchEdit()->SearchTimer()->isActive(); }, 3000);
+        }
+        QTest::keyClick(k->Grid(), Qt::Key_Escape);
+    });
+}
+
+} // namespace test_kursy_walut_form
+using namespace test_kursy_walut_form;
+
+TEST_F(KursyWalutTest, TheMenuShowsRatesOfChosenCurrenciesAndCopiesOne) {
+    StartCore();
+    TMainForm* w = NewWindow();
+    uComponents::TMenuItem* item = w->MenuItem(QStringLiteral("miKursyWalut"));
+    ASSERT_TRUE(item && item->isEnabled());
+    bool ran = false;
+    dialog_test_helpers::OnNextModal([&](QWidget* m) {
+        TKursyWalutForm* k = WaitReady(m);
+        if (!k) return;
+        ran = true;
+        EXPECT_EQ(k->DateEdit1()->date(), QDate(2022, 12, 27));
+        EXPECT_EQ(k->DateEdit2()->date(), QDate(2023, 1, 3));
+        EXPECT_TRUE(k->NoDataLabel()->isVisible());
+        EXPECT_FALSE(k->RemoveButton()->isEnabled());
+
+        // Searching "euro" lists each country of the euro once; the dollar is chosen.
+        QStringList shown;
+        ChooseOnNextCountryWindow(QStringLiteral("EuRo"), QStringLiteral("USD"), &shown);
+        // A click on the empty list adds a currency.
+        QTest::mouseClick(k->CurrencyList(), Qt::LeftButton);
+        EXPECT_EQ(shown.join(u'|'), QStringLiteral("EUR Republika Federalna Niemiec|EUR Republika Francuska"));
+        ASSERT_TRUE(QTest::qWaitFor([k] { return !k->Fetching() && k->CurrencyList()->count() == 1; }, 10000));
+        EXPECT_EQ(k->CurrencyList()->currentText(), QStringLiteral("USD - Stany Zjednoczone Ameryki"));
+        // The range and the last rate before it are not wanted here: the rows are the range's days.
+        ASSERT_EQ(k->Rows(), (QList<QStringList>{{"02-01-2023", "4,38", "4,3", "4,4"}, {"03-01-2023", "4,4", "", ""}}));
+        EXPECT_FALSE(k->NoDataLabel()->isVisible());
+        EXPECT_TRUE(k->RemoveButton()->isEnabled());
+        k->Grid()->SetSelected(0);
+        k->CopyItem(0)->trigger();
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("4,38"));
+        k->CopyItem(3)->trigger();
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("02-01-2023"));
+        k->grab().save(PicturesDir() + QStringLiteral("/rates.png"));
+
+        // The same country again selects its entry.
+        ChooseOnNextCountryWindow(QString(), QStringLiteral("USD"));
+        QTest::mouseClick(k->AddButton(), Qt::LeftButton);
+        EXPECT_EQ(k->CurrencyList()->count(), 1);
+
+        // A range without rates shows the last one before it.
+        const qsizetype requests = server->Requests.size();
+        k->DateEdit1()->setDate(QDate(2022, 12, 24));
+        k->DateEdit2()->setDate(QDate(2022, 12, 26));
+        ASSERT_TRUE(QTest::qWaitFor([k] { return !k->Fetching(); }, 10000));
+        EXPECT_EQ(k->Rows(), (QList<QStringList>{{"23-12-2022", "4,41", "", ""}}));
+        // "to" before "from": the red frame and no rows; a "from" before 1950: no request.
+        k->DateEdit1()->setDate(QDate(2022, 12, 28));
+        EXPECT_TRUE(k->Rows().isEmpty());
+        EXPECT_TRUE(k->DateErrorBorder()->isVisible());
+        EXPECT_EQ(k->NoDataLabel()->text(), QStringLiteral("Brak danych - Data \"Od\" późniejsza od daty \"Do\"."));
+        k->DateEdit1()->setDate(QDate(1949, 12, 1));
+        EXPECT_FALSE(k->DateErrorBorder()->isVisible());
+        EXPECT_TRUE(k->Rows().isEmpty());
+        EXPECT_FALSE(k->Fetching());
+        EXPECT_LE(server->Requests.size(), requests + 3);
+
+        // The zloty has its own message.
+        ChooseOnNextCountryWindow(QStringLiteral("polska"), QStringLiteral("PLN"));
+        QTest::mouseClick(k->AddButton(), Qt::LeftButton);
+        EXPECT_EQ(k->CurrencyList()->count(), 2);
+        EXPECT_EQ(k->NoDataLabel()->text(),
+                  QStringLiteral("Przelicznik PLN na PLN wynosi 1! Wybierz walutę innego państwa."));
+        k->grab().save(PicturesDir() + QStringLiteral("/rates-zloty.png"));
+        QTest::keyClick(k, Qt::Key_Escape);
+    });
+    item->trigger();
+    EXPECT_TRUE(ran);
+}
+
+// Without the country table the fetched currencies stand in; in selection mode "Wybierz" after the entry
+// was removed answers false.
+TEST_F(KursyWalutTest, ChoiceWithoutTheTableAndSelectionMode) {
+    withTable = false;
+    StartCore();
+    TMainForm* w = NewWindow();
+    QStringList shown;
+    bool chosenAfterAdd = false;
+    dialog_test_helpers::OnNextModal([&](QWidget* m) {
+        TKursyWalutForm* k = WaitReady(m);
+        if (!k) return;
+        ASSERT_TRUE(k->ChooseButton());
+        EXPECT_FALSE(k->ChooseButton()->isEnabled());
+        dialog_test_helpers::OnNextModal([&](QWidget* c) {
+            auto* country = dynamic_cast<TKrajWalutaForm*>(c);
+            ASSERT_TRUE(country);
+            for (int r = 0; r < country->Grid()->RowCount(); ++r)
+                shown << country->Grid()->item(r, 0)->text() + u' ' + country->Grid()->item(r, 1)->text();
+            country->Grid()->SetSelected(1);
+            country->Grid()->grab().size();
+            QTest::keyClick(country->Grid(), Qt::Key_Return);
+        });
+        QTest::mouseClick(k->AddButton(), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([k] { return !k->Fetching(); }, 10000));
+        chosenAfterAdd = k->ChooseButton()->isEnabled();
+        QTest::mouseClick(k->RemoveButton(), Qt::LeftButton);
+        EXPECT_EQ(k->CurrencyList()->currentIndex(), -1);
+        EXPECT_FALSE(k->ChooseButton()->isEnabled());
+        k->reject();
+    });
+    QString code = QStringLiteral("x");
+    EXPECT_FALSE(TKursyWalutForm::ShowFormModal(w, code));
+    EXPECT_TRUE(code.isEmpty());
+    EXPECT_EQ(shown.join(u'|'), QStringLiteral("USD dolar amerykański|EUR euro"));
+    EXPECT_TRUE(chosenAfterAdd);
+}
+
+// A failed fetch of the tables shows its text and the window closes.
+TEST_F(KursyWalutTest, AFailedFetchClosesTheWindow) {
+    settings.FOwn.ExchangeRateServiceUrl = QStringLiteral("https://127.0.0.1:1/");
+    StartCore();
+    TMainForm* w = NewWindow();
+    QString error;
+    QPointer<TKursyWalutForm> window;
+    auto closeBox = [&](QWidget* box) {
+        if (auto* b = dynamic_cast<TMessageBoxForm*>(box)) error = b->LabelText()->text();
+        box->close();
+    };
+    dialog_test_helpers::OnNextModal([&](QWidget* m) {
+        // Under load the refused fetch may already show its box when the watcher first looks.
+        if (dynamic_cast<TMessageBoxForm*>(m)) {
+            closeBox(m);
+            return;
+        }
+        window = dynamic_cast<TKursyWalutForm*>(m);
+        dialog_test_helpers::OnNextModal(closeBox);
+    });
+    TKursyWalutForm::ShowFormModal(w);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(window.isNull());
+}
