@@ -32,8 +32,12 @@ TTyped ValueFor(IDataTransferItem* Item) {
         return {QStringLiteral("7"), QStringLiteral("7")};
     case dtt_Float:
         return {QStringLiteral("1,5"), QStringLiteral("1,5")};
-    case dtt_Currency:
+    case dtt_Currency: {
+        // An amount in whole złoty takes a whole amount; the others take grosze.
+        auto* curr = dynamic_cast<IDataTransferCurr*>(Item);
+        if (curr && curr->GetDigit() >= 1) return {QStringLiteral("12"), QStringLiteral("12")};
         return {QStringLiteral("12,5"), QStringLiteral("12,5")};
+    }
     case dtt_DateTime:
         return {QStringLiteral("01-02-2022"), QStringLiteral("01-02-2022")};
     default:
@@ -48,6 +52,8 @@ bool Typable(TFormulControl* C) {
     const TControlType t = C->ControlInterface()->GetControlType();
     if (t != ctFormulEdit && t != ctFormulMemo) return false;
     if (C->IsResultField() || C->ControlInterface()->GetReadOnly()) return false;
+    // The footer box repeats the taxpayer's data at the foot of every page for print; the pointer passes it.
+    if (C->CIFRecord().Symbol == QLatin1String("700")) return false;
     return !item->GetSumatorObliczeniowki().trimmed().isEmpty() ? false : true;
 }
 
@@ -57,6 +63,7 @@ using namespace test_box_walk;
 struct BoxWalkTest : MainFormTest {
     TMainForm* w = nullptr;
     QStringList failures;
+    QStringList walked; // "<form> <box>" of every box typed into
 
     // Focus by "Pole:": the number chosen in the combo's list with the keyboard.
     bool FocusByNumber(TFormulControl* C) {
@@ -66,12 +73,23 @@ struct BoxWalkTest : MainFormTest {
         combo->setFocus();
         combo->showPopup();
         QAbstractItemView* list = combo->view();
-        if (!QTest::qWaitFor([&] { return list->isVisible(); }, 2000)) return false;
+        // The offscreen platform activates the list's window late and gives nothing back when it closes: the
+        // walk waits for that activation, then gives it back to the main window, which focuses the box the
+        // jump chose.
+        if (!QTest::qWaitFor([&] { return list->isVisible() && QGuiApplication::focusWindow() == list->window()->windowHandle(); }, 2000))
+            return false;
         list->setCurrentIndex(list->model()->index(at, 0));
         QTest::keyClick(list, Qt::Key_Return);
+        if (!QTest::qWaitFor([&] { return !list->isVisible(); }, 2000) || !Activate()) return false;
         return QTest::qWaitFor([&] { return EditorOf(C)->hasFocus(); }, 2000);
     }
+    bool Activate() {
+        if (QApplication::activeWindow() == w) return true;
+        w->activateWindow();
+        return QTest::qWaitForWindowActive(w);
+    }
     bool FocusByClick(TFormulControl* C) {
+        if (!Activate()) return false;
         C->ScrollIntoView();
         QWidget* e = EditorOf(C);
         if (!QTest::qWaitFor([&] { return e->isVisible(); }, 2000)) return false;
@@ -112,6 +130,7 @@ struct BoxWalkTest : MainFormTest {
             }
             for (TFormulControl* b : group) {
                 if (!Typable(b)) continue;
+                walked << F->FormulName().Symbol + u' ' + b->GetUserSymbol();
                 if (FocusByNumber(b))
                     TypeAndRead(F, b, "Pole:");
                 else
@@ -144,5 +163,8 @@ TEST_F(BoxWalkTest, EveryBoxOfTheReturnAndTheInformationFormTakesTheFocusAndWhat
         Walk(f);
     }
     w->RozliczenieCore()->FLockFormulControl = false;
+    // The walk reached the boxes with sub-boxes that once took no typing, and their sub-boxes.
+    for (const char* box : {"P37_29 12", "P37_29 27", "P37_29 147", "P37_29 147a", "P11_29 29a"})
+        EXPECT_TRUE(walked.contains(QLatin1String(box))) << box << " among " << walked.size();
     EXPECT_TRUE(failures.isEmpty()) << failures.size() << " boxes:\n" << failures.join(u'\n').toStdString();
 }
