@@ -972,7 +972,8 @@ void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::ObliczKwotyZwolnione
             continue;
         if (MaKlase(f, QStringLiteral("TPIT11"))) {
             const bool wer29 = f->GetVersion() == QLatin1String("29");
-            const TIndeksKlas ix(f);
+            const std::shared_ptr<const TIndeksKlas> indeks = TIndeksKlas::Dla(f);
+            const TIndeksKlas& ix = *indeks;
             for (int u = 0; u < kUlg; ++u) {
                 for (int zr = 0; zr < 5; ++zr)
                     if (kPIT11BezZal[u][zr] && (zr != kZrodloZasMac || wer29))
@@ -986,7 +987,8 @@ void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::ObliczKwotyZwolnione
             auto* s = dynamic_cast<UPITClasses::IPIT40A11AZastapienie*>(f);
             if (!s || !s->SkresleniePIT40A() || s->SkresleniePIT11A())
                 continue;
-            const TIndeksKlas ix(f);
+            const std::shared_ptr<const TIndeksKlas> indeks = TIndeksKlas::Dla(f);
+            const TIndeksKlas& ix = *indeks;
             for (int u = 0; u < kUlg; ++u) {
                 DodajPole(this->*kUlgi[u][sZasMacBezZal], ix.Wezel(kPIT11ABezZal[u].Sekcja, kPIT11ABezZal[u].Pole));
                 DodajPole(this->*kUlgi[u][sZasMacZZal], ix.Wezel(kPIT11AZZal[u].Sekcja, kPIT11AZZal[u].Pole));
