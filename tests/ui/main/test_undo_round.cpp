@@ -91,7 +91,12 @@ struct UndoRoundTest : MainFormTest {
         if (!item) return nullptr;
         if (!Owner.isEmpty())
             if (TFormulControl* o = Control(Owner)) o->CreateSubFieldForm();
-        return v->FindControlByAnalytic(item->GetAnalytic());
+        // A box made of its sub-boxes is a total: found as "Pole:" finds it.
+        const bool was = FindResultFields;
+        FindResultFields = true;
+        TFormulControl* c = v->FindControlByAnalytic(item->GetAnalytic());
+        FindResultFields = was;
+        return c;
     }
     static std::string Diagnose() {
         QWidget* m = QApplication::activeModalWidget();
@@ -237,12 +242,25 @@ TEST_F(UndoRoundTest, TextTypedAfterPoleJumpsToASubBoxLandsThereAndEscapeClosesI
         ASSERT_GE(at, 0);
         combo->setFocus();
         combo->showPopup();
-        ASSERT_SOON(combo->view()->isVisible());
+        // The offscreen platform activates the list's window late and gives nothing back when it closes: the
+        // main window takes the activation back, as the list's closing gives it on a desktop.
+        ASSERT_SOON(combo->view()->isVisible() &&
+                    QGuiApplication::focusWindow() == combo->view()->window()->windowHandle());
         combo->view()->setCurrentIndex(combo->view()->model()->index(at, 0));
         QTest::keyClick(combo->view(), Qt::Key_Return);
+        ASSERT_SOON(!combo->view()->isVisible());
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
         QTest::qWait(50);
+        // What is typed next goes where the focus is: into the sub-box.
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused);
+        QTest::keyClicks(focused, QStringLiteral("1234"));
+        QTest::keyClick(focused, Qt::Key_Return);
+        EXPECT_EQ(Value(pit11, QLatin1String(sub)), QStringLiteral("1234")) << focused->metaObject()->className();
         TFormulControl* box = Control(QLatin1String(owner));
         TFormulControl* subBox = Control(QLatin1String(sub), QLatin1String(owner));
+        ASSERT_TRUE(box && subBox);
         FocusBox(subBox);
         ASSERT_TRUE(box->SubFieldPanel() && box->SubFieldPanel()->isVisible());
         QTest::keyClick(EditorOf(subBox), Qt::Key_Escape);
