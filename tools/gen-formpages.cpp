@@ -172,6 +172,22 @@ bool LooksLikeIdentifier(const QString& Text) {
     return capitals > 0;
 }
 
+// A caption that names another box by its node ("w poz. PITCFC_ZagrJednKontrolOKtorejMowaW") names it by the
+// number of that node's first box instead, where a box of the form stands under that node.
+QString NumbersForNodeNames(const QString& Caption, const std::vector<TRow>& Rows) {
+    static const QRegularExpression name(QStringLiteral("\\b[A-Za-z0-9]*(?:[a-z][A-Z]|[A-Za-z]_[A-Za-z])[A-Za-z0-9_]*\\b"));
+    QString out = Caption;
+    for (QRegularExpressionMatchIterator it = name.globalMatch(Caption); it.hasNext();) {
+        const QString n = it.next().captured(0);
+        for (const TRow& r : Rows)
+            if ((u'.' + r.Analytic + u'.').contains(u'.' + n + u'.')) {
+                out.replace(n, r.Symbol.section(u'_', 0, 0));
+                break;
+            }
+    }
+    return out;
+}
+
 // The title of a box's section: the caption of the nearest enclosing node of the form that has one of its
 // own (the box tree's captions), not an identifier.
 QString SectionCaption(IDataTransferItem* Item) {
@@ -691,7 +707,7 @@ int main(int argc, char** argv) {
             QStringList persons;
             for (size_t j = i; j < boxes.size() && NodeOf(boxes[j]->Analytic) == n; ++j)
                 if (!persons.contains(PersonOf(boxes[j]->Analytic))) persons << PersonOf(boxes[j]->Analytic);
-            QString title = SectionCaption(item.Get());
+            QString title = NumbersForNodeNames(SectionCaption(item.Get()), rows);
             if (title.isEmpty()) title = QStringLiteral("Poz. ") + r.Symbol;
             if (persons.size() == 1 && !persons[0].isEmpty() && !title.contains(persons[0].left(6), Qt::CaseInsensitive))
                 title = persons[0] + QStringLiteral(" – ") + title;
@@ -714,6 +730,7 @@ int main(int argc, char** argv) {
         c.Caption = r.Label.simplified();
         if (c.Caption.isEmpty()) c.Caption = item->Caption().simplified();
         if (LooksLikeIdentifier(c.Caption)) c.Caption.clear();
+        c.Caption = NumbersForNodeNames(c.Caption, rows);
         const int type = int(item->DataType()) & 0x7F;
         if (type == dtt_Bool) {
             c.Kind = TKind::Option;
