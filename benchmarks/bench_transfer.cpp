@@ -8,6 +8,13 @@
 //                                        changed and the whole set calculated (PIT-11 filled on their models).
 //   BM_TransferJointWith20PIT11: a joint settlement whose 20 PIT-11 (ten per spouse, both versions) are made,
 //                                mapped and written through their wrappers, then calculated.
+//   BM_TransferLargeJointPIT36: a joint PIT-36 with PIT/B and PIT/ZG for each spouse, PIT/O and 20 PIT-11
+//                               made and filled through the set, then fully calculated (calc_ms: the
+//                               calculation alone).
+//   BM_TransferPIT37WithPIT11/N: a PIT-37 with N PIT-11 made and filled through the set, then calculated:
+//                                the time must grow linearly with N.
+//   BM_TransferJointPIT37With40PIT11OneChange: one typed value in a PIT-11 of a joint PIT-37 with 40 PIT-11
+//                                              and the set's Calculate.
 
 #include "calc/y2022/info-pit36l/pit11.h"
 #include "transfer/data_transfer_form.h"
@@ -15,6 +22,8 @@
 #include "transfer/year/transfer_exports.h"
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 namespace bench_transfer_cpp {
 
@@ -104,5 +113,67 @@ void BM_TransferJointWith20PIT11(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TransferJointWith20PIT11)->Unit(benchmark::kMillisecond);
+
+void FillPIT11(IDataTransferSet* pSet, TKogoDanePIT pKogo, int pIndex, int pAmount) {
+    TIntfPtr<IDataTransferPIT11> pit11 =
+        pIndex % 2 ? pSet->GetPIT11_28(pKogo, pIndex / 2, true) : pSet->GetPIT11_29(pKogo, pIndex / 2, true);
+    pit11->FindItem(29001)->SetAsCurr(Currency::FromInt(pAmount));
+    pit11->FindItem(30001)->SetAsCurr(Currency::FromInt(250));
+    pit11->FindItem(33)->SetAsCurr(Currency::FromInt(300));
+}
+
+void BM_TransferLargeJointPIT36(benchmark::State& state) {
+    double calcNs = 0;
+    for (auto _ : state) {
+        TIntfPtr<IDataTransferSet> set = NewSet(rrMalzonkowRazem);
+        TIntfPtr<IDataTransferPITSkala> pit36 = set->GetPITSkala(kogo_podatnika, true, rp_PIT36);
+        for (TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka}) {
+            pit36->GetDataTransferPITB(kogo, 0, true);
+            pit36->GetDataTransferPITZG(kogo, 0, true);
+        }
+        pit36->GetDataTransferPITO(0, true);
+        for (int i = 0; i < 20; ++i)
+            FillPIT11(set.Get(), i % 2 ? kogo_malzonka : kogo_podatnika, i / 2, 40000 + 1000 * i);
+        pit36->FindItem(QStringLiteral("89"))->SetAsCurr(Currency::FromInt(50000));
+        const auto start = std::chrono::steady_clock::now();
+        set->Calculate();
+        const auto took = std::chrono::steady_clock::now() - start;
+        calcNs += double(std::chrono::duration_cast<std::chrono::nanoseconds>(took).count());
+        benchmark::DoNotOptimize(pit36->FindItem(QStringLiteral("302"))->GetAsCurr());
+    }
+    state.counters["calc_ms"] = state.iterations() ? calcNs / 1e6 / double(state.iterations()) : 0;
+}
+BENCHMARK(BM_TransferLargeJointPIT36)->Unit(benchmark::kMillisecond);
+
+void BM_TransferPIT37WithPIT11(benchmark::State& state) {
+    const int count = int(state.range(0));
+    for (auto _ : state) {
+        TIntfPtr<IDataTransferSet> set = NewSet();
+        set->GetPITSkala(kogo_podatnika, true, rp_PIT37);
+        for (int i = 0; i < count; ++i)
+            FillPIT11(set.Get(), kogo_podatnika, i, 6000 + 10 * i);
+        set->Calculate();
+        benchmark::DoNotOptimize(set.Get());
+    }
+}
+BENCHMARK(BM_TransferPIT37WithPIT11)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TransferPIT37WithPIT11)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_TransferJointPIT37With40PIT11OneChange(benchmark::State& state) {
+    TIntfPtr<IDataTransferSet> set = NewSet(rrMalzonkowRazem);
+    TIntfPtr<IDataTransferPITSkala> pit37 = set->GetPITSkala(kogo_podatnika, true, rp_PIT37);
+    for (int i = 0; i < 40; ++i)
+        FillPIT11(set.Get(), i % 2 ? kogo_malzonka : kogo_podatnika, i / 2, 6000 + 100 * i);
+    set->Calculate();
+    TIntfPtr<IDataTransferItem> income = set->GetPIT11_29(kogo_podatnika, 3, false)->FindItem(29001);
+    bool odd = false;
+    for (auto _ : state) {
+        income->SetAsCurr(Currency::FromInt(odd ? 7000 : 8000));
+        odd = !odd;
+        set->Calculate();
+        benchmark::DoNotOptimize(pit37->FindItem(138)->GetAsCurr());
+    }
+}
+BENCHMARK(BM_TransferJointPIT37With40PIT11OneChange)->Unit(benchmark::kMillisecond);
 
 } // namespace bench_transfer_cpp

@@ -2,9 +2,17 @@
 
 set(RYCO_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
-# Common Qt headers, precompiled once per target.
+# Common Qt headers, precompiled once per target (a header shared between targets would need the same macro
+# definitions, and the Qt modules and data folders differ from target to target).
 set(RYCO_PCH_HEADERS <QtCore/QString> <QtCore/QVariant> <QtCore/QList> <QtCore/QHash>
     <QtCore/QDate> <QtCore/QStringList> <memory> <vector> <functional>)
+
+# Linking the test and benchmark executables with lld instead of the default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=lld" RYCO_HAVE_LLD)
+if(RYCO_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
 
 # ryco_library(<target> [SHARED] [DEPS ...] [SOURCES ...])
 # Sources default to every .cpp/.h of the calling folder.

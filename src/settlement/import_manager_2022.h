@@ -4,6 +4,8 @@
 
 #include "settlement/import_manager.h"
 
+#include <QDate>
+
 namespace pugi {
 class xml_node;
 }

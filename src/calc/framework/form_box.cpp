@@ -6,6 +6,9 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <vector>
+
 TPoleFormularza::TPoleFormularza(TFormNode* AParent, const QString& ACaption, bool AEnabled)
     : TFormNode(AParent, ACaption, AEnabled), FSumator(std::make_unique<TSumator>(this)) {}
 
@@ -240,31 +243,61 @@ bool TPoleFormularza::BrakDanychUzytkownika() {
     return result;
 }
 
+namespace form_box_cpp {
+// The partner a box joining synchronisation takes its value from: a box of its type and context under the
+// box's nearest ancestor that holds one (the first registered there), unlocked boxes before locked ones.
+// Partners are ranked by their nearest shared ancestor first, so that only the winner's context is
+// usually asked for.
+TFormNode* SynchroSource(TPoleFormularza* pBox) {
+    std::vector<TFormNode*> objects;
+    pBox->GlobalSettings()->GetSychroObjects(pBox->SynchroTypes(), objects);
+    if (objects.empty())
+        return nullptr;
+    std::vector<const TFormNode*> chain; // the box's strict ancestors, nearest first
+    for (const TFormNode* a = pBox->Parent(); a; a = a->Parent())
+        chain.push_back(a);
+    struct TCandidate {
+        TFormNode* Node;
+        size_t Rank; // index in `chain` of the nearest ancestor shared with the box
+    };
+    std::vector<TCandidate> candidates;
+    std::vector<const TFormNode*> up;
+    for (TFormNode* o : objects) {
+        if (o == pBox)
+            continue;
+        up.clear();
+        for (const TFormNode* a = o->Parent(); a; a = a->Parent())
+            up.push_back(a);
+        size_t shared = 0; // length of the common part of both chains, counted from the root
+        while (shared < up.size() && shared < chain.size() &&
+               up[up.size() - 1 - shared] == chain[chain.size() - 1 - shared])
+            ++shared;
+        if (shared)
+            candidates.push_back({o, chain.size() - shared});
+    }
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const TCandidate& a, const TCandidate& b) { return a.Rank < b.Rank; });
+    const QString context = pBox->GetContextData();
+    std::vector<signed char> sameContext(candidates.size(), -1);
+    for (bool requireUnlocked : {true, false})
+        for (size_t i = 0; i < candidates.size(); ++i) {
+            TFormNode* o = candidates[i].Node;
+            if (!dynamic_cast<TPoleFormularza*>(o) || (requireUnlocked && o->GetCalcLock()))
+                continue;
+            if (sameContext[i] < 0)
+                sameContext[i] = o->GetContextData() == context ? 1 : 0;
+            if (sameContext[i])
+                return o;
+        }
+    return nullptr;
+}
+} // namespace form_box_cpp
+
 void TPoleFormularza::PerformSynchro(TFormNode* pObject) {
     TGlobalSettings* s = FGlobalSettings;
     if (!s->SynchronizationEnabled() || s->HasShortLockField(this))
         return;
-    TFormNode* source = pObject;
-    if (!source) {
-        std::vector<TFormNode*> objects;
-        s->GetSychroObjects(SynchroTypes(), objects);
-        const QString context = GetContextData();
-        std::vector<TFormNode*> candidates;
-        for (TFormNode* o : objects)
-            if (o != this && o->GetContextData() == context)
-                candidates.push_back(o);
-        for (bool requireUnlocked : {true, false}) {
-            for (TFormNode* ancestor = FParent; ancestor && !source; ancestor = ancestor->Parent())
-                for (TFormNode* o : candidates)
-                    if (dynamic_cast<TPoleFormularza*>(o) && o->IsInContextOf(ancestor) &&
-                        (!requireUnlocked || !o->GetCalcLock())) {
-                        source = o;
-                        break;
-                    }
-            if (source)
-                break;
-        }
-    }
+    TFormNode* source = pObject ? pObject : form_box_cpp::SynchroSource(this);
     auto* src = dynamic_cast<TPoleFormularza*>(source);
     if (!src || src->GetContextData() != GetContextData())
         return;

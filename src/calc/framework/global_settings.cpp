@@ -98,14 +98,62 @@ void TGlobalSettings::SetSynchronizationEnabled(bool v) {
         SetShortLockField(nullptr);
 }
 
+namespace global_settings_cpp {
+// A braced identifier: a type that holds another only when the two are equal.
+bool TypGrupy(const QString& pTyp) {
+    return pTyp.size() == 38 && pTyp.front() == u'{' && pTyp.back() == u'}';
+}
+} // namespace global_settings_cpp
+
+void TGlobalSettings::RegisterSynchro(TFormNode* pObject) {
+    if (!FSychroRegistry.AddOnce(pObject))
+        return;
+    const QString type = pObject->SynchroTypes();
+    if (type.isEmpty())
+        return; // an empty type holds no other
+    FSychroGroupOf.emplace(pObject, type);
+    if (global_settings_cpp::TypGrupy(type))
+        FSychroGroups[type].AddOnce(pObject);
+    else
+        ++FSychroOddTypes;
+}
+
+void TGlobalSettings::UngegisterSynchro(TFormNode* pObject) {
+    if (!FSychroRegistry.Remove(pObject))
+        return;
+    auto it = FSychroGroupOf.find(pObject);
+    if (it == FSychroGroupOf.end())
+        return;
+    if (global_settings_cpp::TypGrupy(it->second)) {
+        auto group = FSychroGroups.find(it->second);
+        if (group != FSychroGroups.end()) {
+            group->second.Remove(pObject);
+            if (group->second.IsEmpty())
+                FSychroGroups.erase(group);
+        }
+    } else {
+        --FSychroOddTypes;
+    }
+    FSychroGroupOf.erase(it);
+}
+
+const TNodeList* TGlobalSettings::SychroGroup(const QString& pSychType) const {
+    if (FSychroOddTypes > 0 || !global_settings_cpp::TypGrupy(pSychType))
+        return &FSychroRegistry;
+    static const TNodeList empty;
+    auto it = FSychroGroups.find(pSychType);
+    return it == FSychroGroups.end() ? &empty : &it->second;
+}
+
 void TGlobalSettings::PerformChange(TFormNode* pObject) {
     if (FLoading)
         return;
     const QString types = pObject->SynchroTypes();
     if (types.isEmpty())
         return;
-    for (int i = 0; i < FSychroRegistry.Count(); ++i) {
-        TFormNode* node = FSychroRegistry.Item(i);
+    const TNodeList* nodes = SychroGroup(types);
+    for (int i = 0; i < nodes->Count(); ++i) {
+        TFormNode* node = nodes->Item(i);
         if (node == pObject)
             continue;
         if (node->SynchroTypes().contains(types) && node->Synchronization())
@@ -116,9 +164,18 @@ void TGlobalSettings::PerformChange(TFormNode* pObject) {
 void TGlobalSettings::GetSychroObjects(const QString& pSychType, std::vector<TFormNode*>& vObjects) const {
     if (pSychType.isEmpty())
         return;
-    for (int i = 0; i < FSychroRegistry.Count(); ++i) {
-        TFormNode* node = FSychroRegistry.Item(i);
+    const TNodeList* nodes = SychroGroup(pSychType);
+    for (int i = 0; i < nodes->Count(); ++i) {
+        TFormNode* node = nodes->Item(i);
         if (node->SynchroTypes().contains(pSychType))
             vObjects.push_back(node);
     }
+}
+
+TGlobalSettings::TStructureData& TGlobalSettings::StructureData(const void* pKind, const TFormNode* pNode) {
+    if (FStructureDataGeneration != FStructureGeneration) {
+        FStructureData.clear();
+        FStructureDataGeneration = FStructureGeneration;
+    }
+    return FStructureData[{pKind, pNode}];
 }

@@ -9,6 +9,9 @@
 
 #include <QSet>
 #include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 class TFormNode;
@@ -61,8 +64,8 @@ public:
     void SetSynchroShortLockField(TFormNode* v) { FSynchroShortLockField = v; }
 
     // Synchronisation registry.
-    void RegisterSynchro(TFormNode* pObject) { FSychroRegistry.AddOnce(pObject); }
-    void UngegisterSynchro(TFormNode* pObject) { FSychroRegistry.Remove(pObject); }
+    void RegisterSynchro(TFormNode* pObject);
+    void UngegisterSynchro(TFormNode* pObject);
     void PerformChange(TFormNode* pObject);
     void GetSychroObjects(const QString& pSychType, std::vector<TFormNode*>& vObjects) const;
     bool SynchronizationEnabled() const { return FSynchronizationEnabled; }
@@ -101,6 +104,17 @@ public:
     // Nodes visited by the outermost running GetAsText of this tree.
     QSet<int>& AsTextVisited() { return FAsTextVisited; }
     int& AsTextDepth() { return FAsTextDepth; }
+    // Shape of the tree: bumped by every change of a child list, so that data derived from the shape (indexes
+    // of boxes by class) is rebuilt only after the shape changed.
+    void StructureChanged() { ++FStructureGeneration; }
+    uint64_t StructureGeneration() const { return FStructureGeneration; }
+    struct TStructureData {
+        std::shared_ptr<const void> Data;
+        int Uses = 0;
+    };
+    // The entry of (pKind, pNode) among the data derived from the current shape, empty on first use; pKind
+    // tells the users apart (the address of a tag of theirs). Valid until the next call.
+    TStructureData& StructureData(const void* pKind, const TFormNode* pNode);
     // Set while the root frees the whole tree: links between dying nodes need no unlinking.
     bool DestroyingTree() const { return FDestroyingTree; }
     void SetDestroyingTree(bool v) { FDestroyingTree = v; }
@@ -113,7 +127,14 @@ private:
     std::vector<TFormNode*> FCalculationStack;
     bool FAutoClearShortLock = true;
     QStringList FCircularReferenceLog, FWriteAfterReadLog, FWriteAfterCheckLog, FMultipleWriteLog;
+    // Every registered node in registration order, and the same nodes by their synchronisation type, so that
+    // a box finds its partners without a scan. Types other than a braced identifier (none today) are
+    // matched by the scan, as a part of a longer type text.
     TNodeList FSychroRegistry;
+    std::unordered_map<QString, TNodeList> FSychroGroups;
+    std::unordered_map<const TFormNode*, QString> FSychroGroupOf;
+    int FSychroOddTypes = 0;
+    const TNodeList* SychroGroup(const QString& pSychType) const;
     bool FSynchronized = true;
     bool FSynchronizationEnabled = true;
     TNodeList FUpdatedObjectSet;
@@ -135,4 +156,13 @@ private:
     QSet<int> FAsTextVisited;
     int FAsTextDepth = 0;
     bool FDestroyingTree = false;
+
+    struct TStructureKeyHash {
+        size_t operator()(const std::pair<const void*, const TFormNode*>& k) const {
+            return std::hash<const void*>()(k.first) * 31u ^ std::hash<const void*>()(k.second);
+        }
+    };
+    uint64_t FStructureGeneration = 0;
+    uint64_t FStructureDataGeneration = 0;
+    std::unordered_map<std::pair<const void*, const TFormNode*>, TStructureData, TStructureKeyHash> FStructureData;
 };

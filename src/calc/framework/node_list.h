@@ -3,11 +3,32 @@
 // sets and registries use it, so that a node read by thousands of others costs no scan per read.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 class TFormNode;
+
+// Open-addressed set of node pointers (linear probing, removal by backward shift): one flat array, no
+// allocation per entry, which the learned links of every read hit.
+class TNodePointerSet {
+public:
+    bool Contains(const TFormNode* pNode) const;
+    // Returns true when inserted (false when present).
+    bool Insert(const TFormNode* pNode);
+    bool Erase(const TFormNode* pNode);
+    void Clear();
+
+private:
+    size_t Slot(const TFormNode* pNode) const {
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(pNode) >> 3) * 0x9E3779B97F4A7C15ull >> FShift);
+    }
+    void Grow();
+    std::unique_ptr<const TFormNode*[]> FSlots;
+    size_t FCapacity = 0; // a power of two
+    size_t FCount = 0;
+    int FShift = 64;
+};
 
 class TNodeList {
 public:
@@ -31,7 +52,7 @@ private:
     static constexpr size_t IndexThreshold = 12;
     std::vector<TFormNode*> FItems;
     size_t FHead = 0; // entries before it were taken by TakeFirst
-    std::unique_ptr<std::unordered_set<const TFormNode*>> FIndex;
+    std::unique_ptr<TNodePointerSet> FIndex;
 };
 
 // The learned link lists of the engine.

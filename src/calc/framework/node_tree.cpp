@@ -1,5 +1,6 @@
 #include "calc/framework/node_tree.h"
 
+#include "calc/framework/branch_index.h"
 #include "calc/framework/exception.h"
 #include "calc/framework/form_bases.h"
 #include "calc/framework/form_box.h"
@@ -38,6 +39,8 @@ void TFormNode::InitNode(const QString& ACaption, bool AEnabled) {
 
 void TFormNode::AfterConstruction() {
     TMainInterfacedObject::AfterConstruction();
+    // The node's class is final only now: what was derived from the shape saw a base class.
+    FGlobalSettings->StructureChanged();
     FObjGuid = QUuid();
     FAddErrorValueNotEqual = FAddErrorBadFormat = FAddErrorOutOfRange = false;
     FAddErrorSumatorBadFormat = FAddErrorSumatorItemOutOfRange = FAddErrorSumatorSumOutOfRange = false;
@@ -108,6 +111,8 @@ void TFormNode::FreeChilds() {
         return;
     FStates.Include(s_LockFreeChilds);
     if (FChilds) {
+        if (!FChilds->empty())
+            FGlobalSettings->StructureChanged();
         while (!FChilds->empty()) {
             TFormNode* child = FChilds->back();
             FChilds->pop_back();
@@ -137,6 +142,7 @@ TFormNode* TFormNode::AddChild(TFormNode* Item) {
     if (!FChilds)
         FChilds = std::make_unique<std::vector<TFormNode*>>();
     FChilds->push_back(Item);
+    FGlobalSettings->StructureChanged();
     return Item;
 }
 
@@ -156,8 +162,14 @@ void TFormNode::ClearWeakHandle() {
 }
 
 void TFormNode::RemoveChild(TFormNode* Item) {
-    if (FChilds)
+    if (FChilds) {
         FChilds->erase(std::remove(FChilds->begin(), FChilds->end(), Item), FChilds->end());
+        FGlobalSettings->StructureChanged();
+    }
+}
+
+TFormNode* TFormNode::FirstDescendantOfClass(const QString& pClassName) {
+    return ::FirstDescendantOfClass(this, pClassName);
 }
 
 TFormNode* TFormNode::Root() {
@@ -214,7 +226,14 @@ void TFormNode::CollectBranch(TNodesById& pList) {
 
 // ---------------------------------------------------------------- context lookups
 
-TFormularz* TFormNode::GetContextForm() const { return GetContextClass<TFormularz>(); }
+TFormularz* TFormNode::GetContextForm() const {
+    const uint64_t generation = FGlobalSettings->StructureGeneration();
+    if (FContextFormGeneration != generation) {
+        FContextForm = GetContextClass<TFormularz>();
+        FContextFormGeneration = generation;
+    }
+    return FContextForm;
+}
 
 TFormularz* TFormNode::GetContextMainForm() const {
     for (TFormNode* n = FParent; n; n = n->FParent) {

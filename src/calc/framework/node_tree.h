@@ -19,6 +19,7 @@
 #include <QString>
 #include <QUuid>
 #include <QVariant>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -127,6 +128,8 @@ public:
         return nullptr;
     }
     TFormularz* GetContextForm() const;
+    // The first strict descendant of the class name (depth first, in child order); nullptr when there is none.
+    TFormNode* FirstDescendantOfClass(const QString& pClassName);
     TFormularz* GetContextMainForm() const; // throws when there is none
     TFormNode* GetContextInterface(const QUuid& pGUID) const;
     TCustomZestawFormularzy* GetCustomZestawFormularzy();
@@ -336,6 +339,10 @@ protected:
     TNotifyChangeEvent FOnChange;
     bool FInSetToCalculateCall = false;
     TCustomZestawFormularzy* FCustomZestawFormularzy = nullptr;
+    // The context form as found in one shape of the tree (ancestors never change, their classes are final
+    // once the shape changed after their construction).
+    mutable TFormularz* FContextForm = nullptr;
+    mutable uint64_t FContextFormGeneration = ~uint64_t(0);
     TFormulKogoData* FFormulKogoData = nullptr;
     bool FFormulKogoDataLooked = false;
     TFormulDataStates FStates;

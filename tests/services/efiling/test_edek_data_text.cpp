@@ -3,6 +3,7 @@
 #include "transfer/year/data_transfer_set.h"
 #include "transfer/year/transfer_exports.h"
 
+#include <QDate>
 #include <gtest/gtest.h>
 
 using namespace USendToEDeklaracje;

@@ -3,6 +3,7 @@
 #include "calc/y2022/annexes/annex_number_box.h"
 #include "calc/y2022/annexes/pitb.h"
 
+#include "calc/framework/branch_index.h"
 #include "calc/framework/calc_records.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/identifier_checks.h"
@@ -779,12 +780,7 @@ public:
 
 private:
     static TFormNode* ZnajdzKlase(TFormNode* pNode, const QString& pKlasa) {
-        for (int i = 0; pNode && i < pNode->ChildCount(); ++i) {
-            TFormNode* c = pNode->GetChilds(i);
-            if (JestKlasy(c, pKlasa)) return c;
-            if (TFormNode* d = ZnajdzKlase(c, pKlasa)) return d;
-        }
-        return nullptr;
+        return ::FirstDescendantOfClass(pNode, pKlasa);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "calc/y2022/annexes/pitip.h"
 
+#include "calc/framework/branch_index.h"
 #include "calc/framework/calc_records.h"
 #include "calc/framework/form_registry.h"
 #include "calc/y2022/annexes/annexes_registration.h"
@@ -54,12 +55,7 @@ QString IpNumer(TFormNode* p) {
 
 // The box of a class below a node, searched depth-first.
 TFormNode* IpZnajdzKlase(TFormNode* pNode, const QString& pKlasa) {
-    for (int i = 0; pNode && i < pNode->ChildCount(); ++i) {
-        TFormNode* c = pNode->GetChilds(i);
-        if (JestKlasy(c, pKlasa)) return c;
-        if (TFormNode* d = IpZnajdzKlase(c, pKlasa)) return d;
-    }
-    return nullptr;
+    return FirstDescendantOfClass(pNode, pKlasa);
 }
 // The part of a PIT/WZ list sum: the sum box, then its part.
 QVariant IpCzescWZ(TFormNode* pPITWZ, const char* pSuma, const char* pCzesc) {

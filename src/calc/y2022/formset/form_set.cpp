@@ -391,14 +391,7 @@ TFormularzKogoData* TZestawFormularzy::PITSkalaWKtorymPodatnikWykazujeSwojeDane(
 
 namespace form_set_cpp {
 TFormNode* ZnajdzPotomka(TFormNode* pNode, const QString& pKlasa) {
-    for (int i = 0; i < pNode->ChildCount(); ++i) {
-        TFormNode* c = pNode->GetChilds(i);
-        if (JestKlasy(c, pKlasa))
-            return c;
-        if (TFormNode* d = ZnajdzPotomka(c, pKlasa))
-            return d;
-    }
-    return nullptr;
+    return pNode->FirstDescendantOfClass(pKlasa);
 }
 bool ZPITD(TFormularzKogoData* f) {
     return dynamic_cast<IPITSkala*>(f) || JestKlasy(f, QStringLiteral("TPITSkala")) ||

@@ -125,6 +125,8 @@ UPITClasses::TDaneIdentyfikacyjnePodatnika* RekordOsoby(const TFormNode* pNode, 
 
 TFormNode* PierwszyPotomekKlasy(TFormNode* pNode, const QString& pKlasa) {
     if (!pNode) return nullptr;
+    // Every class but the scale returns' (which also answers for their interface) is one class name.
+    if (pKlasa != QLatin1String("TPITSkala")) return pNode->FirstDescendantOfClass(pKlasa);
     for (int i = 0; i < pNode->ChildCount(); ++i) {
         TFormNode* c = pNode->GetChilds(i);
         if (MaKlase(c, pKlasa)) return c;

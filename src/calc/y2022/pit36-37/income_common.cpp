@@ -49,16 +49,7 @@ void DochodyUstawSume(TPFKwotowe* pCel, std::initializer_list<TPFKwotowe*> pPola
 }
 
 TFormNode* DochodyZnajdzKlase(TFormNode* pNode, const QString& pKlasa) {
-    if (!pNode)
-        return nullptr;
-    for (int i = 0; i < pNode->ChildCount(); ++i) {
-        TFormNode* c = pNode->GetChilds(i);
-        if (JestKlasy(c, pKlasa))
-            return c;
-        if (TFormNode* d = DochodyZnajdzKlase(c, pKlasa))
-            return d;
-    }
-    return nullptr;
+    return pNode ? pNode->FirstDescendantOfClass(pKlasa) : nullptr;
 }
 
 TPFKwotowe* DochodyZnajdzKwote(TFormNode* pNode, const QString& pKlasa) {

@@ -6,6 +6,7 @@
 #include "calc/y2022/pit36-37/skala_bases.h"
 
 #include "calc/framework/box_sums.h"
+#include "calc/framework/branch_index.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -80,21 +81,27 @@ TPFKwotowe* ZUS(TPITSkala* r, TKogoDane pPozycja) {
 }
 
 // Boxes of a class in the PIT/O annexes that belong to the annex's own person (position 1) or the other.
+void Dodaj(TFormNode* n, bool pPozycja1, Currency& s) {
+    if (PodatnikOnFormWezla(n) == pPozycja1)
+        s += TbW(dynamic_cast<TPFKwotowe*>(n));
+}
+// The boxes of the class in an annex (the annex itself, or the outermost ones below it), from the branch's
+// index: the refund boxes ask this for every annex on each calculation.
 void Zbierz(TFormNode* n, const QString& pKlasa, bool pPozycja1, Currency& s) {
     if (!n)
         return;
     if (n->ClassName() == pKlasa) {
-        if (PodatnikOnFormWezla(n) == pPozycja1)
-            s += TbW(dynamic_cast<TPFKwotowe*>(n));
+        Dodaj(n, pPozycja1, s);
         return;
     }
-    for (int i = 0; i < n->ChildCount(); ++i)
-        Zbierz(n->GetChilds(i), pKlasa, pPozycja1, s);
+    for (TFormNode* d : TopmostDescendantsOfClass(n, pKlasa))
+        Dodaj(d, pPozycja1, s);
 }
 Currency Suma(const QList<TFormNode*>& pZal, const char* pKlasa, TKogoDane pPozycja) {
     Currency s;
+    const QString klasa = QString::fromLatin1(pKlasa);
     for (TFormNode* z : pZal)
-        Zbierz(z, QString::fromLatin1(pKlasa), pPozycja == kdPod, s);
+        Zbierz(z, klasa, pPozycja == kdPod, s);
     return s;
 }
 // The child relief due, and the one deducted, of a position over a set of annexes.

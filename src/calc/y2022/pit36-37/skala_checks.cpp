@@ -1,3 +1,4 @@
+#include "calc/framework/branch_index.h"
 #include "calc/framework/calc_records.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/framework/global_settings.h"
@@ -21,14 +22,7 @@ TUserMsg Komunikat(TUserMsgWeight pWaga, bool pSprawdzWszystko, const QString& p
 }
 
 TFormNode* ZnajdzKlase(TFormNode* pNode, const QString& pKlasa) {
-    for (int i = 0; i < pNode->ChildCount(); ++i) {
-        TFormNode* c = pNode->GetChilds(i);
-        if (JestKlasy(c, pKlasa))
-            return c;
-        if (TFormNode* d = ZnajdzKlase(c, pKlasa))
-            return d;
-    }
-    return nullptr;
+    return FirstDescendantOfClass(pNode, pKlasa);
 }
 
 bool MaDane(TFormNode* pNode) { return pNode && !pNode->BrakDanychUzytkownika(); }

@@ -1,5 +1,6 @@
 #include "calc/y2022/pit36-37/taxbase_common.h"
 
+#include "calc/framework/branch_index.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/later_forms.h"
@@ -66,16 +67,7 @@ bool TbWspolneOpodatkowanie(TPITSkala* pZeznanie) {
 }
 
 TFormNode* TbZnajdzKlase(TFormNode* pKorzen, const QString& pKlasa) {
-    if (!pKorzen)
-        return nullptr;
-    for (int i = 0; i < pKorzen->ChildCount(); ++i) {
-        TFormNode* c = pKorzen->GetChilds(i);
-        if (JestKlasy(c, pKlasa))
-            return c;
-        if (TFormNode* d = TbZnajdzKlase(c, pKlasa))
-            return d;
-    }
-    return nullptr;
+    return FirstDescendantOfClass(pKorzen, pKlasa);
 }
 
 TPFKwotowe* TbKwotaKlasy(TFormNode* pKorzen, const QString& pKlasa) {

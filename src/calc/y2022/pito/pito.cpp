@@ -1,5 +1,6 @@
 #include "calc/y2022/pito/pito.h"
 
+#include "calc/framework/branch_index.h"
 #include "calc/framework/choice_boxes.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/text_boxes.h"
@@ -286,14 +287,7 @@ TFormNode* OsobaPary(TFormNode* pPara, TKogoDane pKogo) {
     return nullptr;
 }
 TFormNode* PotomekKlasy(TFormNode* pNode, const QString& pKlasa) {
-    for (int i = 0; pNode && i < pNode->ChildCount(); ++i) {
-        TFormNode* c = pNode->GetChilds(i);
-        if (c->ClassName() == pKlasa)
-            return c;
-        if (TFormNode* d = PotomekKlasy(c, pKlasa))
-            return d;
-    }
-    return nullptr;
+    return FirstDescendantOfClass(pNode, pKlasa);
 }
 } // namespace pito_cpp
 

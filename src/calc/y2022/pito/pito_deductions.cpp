@@ -1,5 +1,6 @@
 #include "calc/y2022/pito/pito_deductions.h"
 
+#include "calc/framework/branch_index.h"
 #include "calc/framework/choice_boxes.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/text_boxes.h"
@@ -111,14 +112,7 @@ void Ustaw(TPFKwotowe* pPole, const std::optional<Currency>& v) {
 }
 
 TFormNode* Potomek(TFormNode* pNode, const QString& pKlasa) {
-    for (int i = 0; pNode && i < pNode->ChildCount(); ++i) {
-        TFormNode* c = pNode->GetChilds(i);
-        if (c->ClassName() == pKlasa)
-            return c;
-        if (TFormNode* d = Potomek(c, pKlasa))
-            return d;
-    }
-    return nullptr;
+    return FirstDescendantOfClass(pNode, pKlasa);
 }
 // The value of a box of the main return found by class; 0 for none or an empty one.
 Currency W(TFormNode* pKorzen, const char* pKlasa) {

@@ -1,5 +1,6 @@
 #include "calc/framework/calc_messages.h"
 #include "calc/framework/choice_boxes.h"
+#include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pito/pito.h"
@@ -153,6 +154,9 @@ bool MaKomunikatM8(TFormNode* pNode) {
     return false;
 }
 
+// The tag of the boxes' sets among the data kept per shape of the tree.
+const char kRodzajZbiorowPol = 0;
+
 } // namespace pito_switch_cpp
 
 using namespace pito_switch_cpp;
@@ -210,12 +214,20 @@ void TPITO::ZbudujZbiory() {
 }
 
 uint32_t TPITO::Zbiory(TFormNode* pPole) {
+    // A box's sets follow from the shape of the annex only: kept for the current shape of the tree.
+    TGlobalSettings::TStructureData& wpis = GlobalSettings()->StructureData(&kRodzajZbiorowPol, this);
+    if (!wpis.Data)
+        wpis.Data = std::make_shared<QHash<const TFormNode*, uint32_t>>();
+    auto& znane = *static_cast<QHash<const TFormNode*, uint32_t>*>(const_cast<void*>(wpis.Data.get()));
+    if (auto it = znane.constFind(pPole); it != znane.constEnd())
+        return *it;
     const int p = Pozycja(pPole, this);
     uint32_t z = FZbiory.value(Klucz(pPole->ClassName(), p));
     // Whole groups pass their sets to everything inside them.
     for (TFormNode* n = pPole; n && n != this; n = n->Parent())
         if (auto it = FZbioryGrup.constFind(Klucz(n->ClassName(), Pozycja(n, this))); it != FZbioryGrup.constEnd())
             z |= *it;
+    znane.insert(pPole, z);
     return z;
 }
 

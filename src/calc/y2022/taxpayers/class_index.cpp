@@ -1,5 +1,6 @@
 #include "calc/y2022/taxpayers/class_index.h"
 
+#include "calc/framework/global_settings.h"
 #include "calc/framework/node_tree.h"
 
 namespace Ex2022::uPodatnicy {
@@ -17,6 +18,20 @@ TIndeksKlas::TIndeksKlas(TFormNode* pForm) : FForma(pForm) {
         for (int j = 0; j < sekcja->ChildCount(); ++j)
             Dodaj(sekcja->GetChilds(j), klasa, pierwsza);
     }
+}
+
+namespace class_index_cpp {
+const char kRodzajIndeksu = 0;
+} // namespace class_index_cpp
+
+std::shared_ptr<const TIndeksKlas> TIndeksKlas::Dla(TFormNode* pForm) {
+    if (!pForm)
+        return std::make_shared<const TIndeksKlas>(nullptr);
+    TGlobalSettings::TStructureData& wpis =
+        pForm->GlobalSettings()->StructureData(&class_index_cpp::kRodzajIndeksu, pForm);
+    if (!wpis.Data)
+        wpis.Data = std::make_shared<const TIndeksKlas>(pForm);
+    return std::static_pointer_cast<const TIndeksKlas>(wpis.Data);
 }
 
 void TIndeksKlas::Dodaj(TFormNode* pNode, const QString& pSekcja, bool pZapiszSekcje) {

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <memory>
 
 class TFormNode;
 
@@ -12,6 +13,8 @@ namespace Ex2022::uPodatnicy {
 class TIndeksKlas {
 public:
     explicit TIndeksKlas(TFormNode* pForm);
+    // The index of the form, built once per shape of the tree and shared until the shape changes.
+    static std::shared_ptr<const TIndeksKlas> Dla(TFormNode* pForm);
     // The first descendant of the class (depth first, in child order), inside the first section of the
     // section class when one is given (a section is a child of the form); nullptr when there is none.
     TFormNode* Wezel(const char* pSekcja, const char* pPole) const;

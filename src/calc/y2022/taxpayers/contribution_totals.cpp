@@ -11,6 +11,7 @@
 #include "calc/y2022/taxpayers/podatnicy.h"
 #include "calc/y2022/taxpayers/split_groups.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace Ex2022::uPodatnicy {
@@ -23,8 +24,13 @@ Currency SumaWyjsc(TCalcPodatnik* p, std::initializer_list<const char*> pKlasy) 
     Currency s;
     if (!p)
         return s;
+    // The names are literals: made into texts once per thread, not on every sum.
+    thread_local QHash<const char*, QString> nazwy;
     for (const char* k : pKlasy) {
-        const QString nazwa = QString::fromLatin1(k);
+        auto it = nazwy.constFind(k);
+        if (it == nazwy.constEnd())
+            it = nazwy.insert(k, QString::fromLatin1(k));
+        const QString& nazwa = *it;
         TPFKwotowe* b = p->KwotaZwolnionaDo26RokuZycia(nazwa);
         s += b ? WartoscPolaOsoby(b) : WartoscPolaKlasy(p->GetKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia(), QStringLiteral("T") + nazwa);
     }

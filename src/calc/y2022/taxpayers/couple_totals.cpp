@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "calc/framework/amount_boxes.h"
+#include "calc/framework/branch_index.h"
 #include "calc/framework/calc_records.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/number_boxes.h"
@@ -29,13 +30,7 @@ constexpr int kPierwszyRokUrodzeniaMaloletniego = kRok - 17;
 
 // Every descendant of the class, not looking inside a match.
 void Potomkowie(TFormNode* pNode, const QString& pKlasa, QList<TFormNode*>& pOut) {
-    for (int i = 0; pNode && i < pNode->ChildCount(); ++i) {
-        TFormNode* c = pNode->GetChilds(i);
-        if (c->ClassName() == pKlasa)
-            pOut.append(c);
-        else
-            Potomkowie(c, pKlasa, pOut);
-    }
+    pOut.append(TopmostDescendantsOfClass(pNode, pKlasa));
 }
 
 // The person's own box of the class inside a node (the first one).

@@ -145,7 +145,8 @@ TDane50 Dane50(TCalcPodatnik* pOsoba) {
     QList<TFormNode*> pit11;
     pOsoba->PIT11Exists(&pit11);
     for (TFormNode* forma : pit11) {
-        const TIndeksKlas f(forma);
+        const std::shared_ptr<const TIndeksKlas> indeks = TIndeksKlas::Dla(forma);
+        const TIndeksKlas& f = *indeks;
         for (const TOpisSekcji& o : kSekcje) {
             TSekcja s{o.Typ, false, rBrak, wBrak};
             for (const char* k : o.Kwoty)
@@ -409,7 +410,7 @@ bool TCalcPodatnik::MaDaneZInformacji() {
     QList<TFormNode*> pit11;
     PIT11Exists(&pit11);
     for (TFormNode* f : pit11)
-        if (DanePIT11(TIndeksKlas(f)))
+        if (DanePIT11(*TIndeksKlas::Dla(f)))
             return true;
     return Kwota(LacznaKwWyplStypendiumArt21Ust1Pkt40b) != Currency();
 }

@@ -2,6 +2,7 @@
 
 #include "calc/y2022/taxpayers/class_index.h"
 
+#include "calc/framework/global_settings.h"
 #include "calc/framework/money.h"
 #include "calc/y2022/formset/cross_form_checks.h"
 #include "calc/y2022/formset/form_set.h"
@@ -724,13 +725,32 @@ Currency CzescRyczaltowa(Currency pRy, Currency pP50, Currency pX) {
 
 using namespace relief_node_cpp;
 
+namespace relief_node_cpp {
+const char kRodzajDzieci = 0;
+} // namespace relief_node_cpp
+
 TKwota2Nieujemna* TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::Dziecko(const QString& pNazwa) const {
-    // No field name begins with T.
-    const QString klasa = pNazwa.startsWith(QLatin1Char('T')) ? pNazwa : QLatin1Char('T') + pNazwa;
-    for (int i = 0; i < ChildCount(); ++i)
-        if (GetChilds(i)->ClassName() == klasa)
-            return static_cast<TKwota2Nieujemna*>(GetChilds(i));
-    return nullptr;
+    // The children by class, made once per shape of the tree: the person's tests ask for them by name many
+    // times per calculation, and a scan compares each child's class name. A name without the leading T (no
+    // field name begins with T) is looked up among the class names less their T.
+    struct TDzieci {
+        QHash<QString, TFormNode*> PoKlasie, BezT;
+    };
+    TGlobalSettings::TStructureData& wpis = GlobalSettings()->StructureData(&relief_node_cpp::kRodzajDzieci, this);
+    if (!wpis.Data) {
+        auto dzieci = std::make_shared<TDzieci>();
+        for (int i = 0; i < ChildCount(); ++i) { // the first child of a class answers for it
+            const QString klasa = GetChilds(i)->ClassName();
+            if (!dzieci->PoKlasie.contains(klasa))
+                dzieci->PoKlasie.insert(klasa, GetChilds(i));
+            if (klasa.startsWith(QLatin1Char('T')) && !dzieci->BezT.contains(klasa.mid(1)))
+                dzieci->BezT.insert(klasa.mid(1), GetChilds(i));
+        }
+        wpis.Data = std::move(dzieci);
+    }
+    const auto* dzieci = static_cast<const TDzieci*>(wpis.Data.get());
+    const QHash<QString, TFormNode*>& mapa = pNazwa.startsWith(QLatin1Char('T')) ? dzieci->PoKlasie : dzieci->BezT;
+    return static_cast<TKwota2Nieujemna*>(mapa.value(pNazwa));
 }
 
 void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::InitializeChilds() {
@@ -972,7 +992,8 @@ void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::ObliczKwotyZwolnione
             continue;
         if (MaKlase(f, QStringLiteral("TPIT11"))) {
             const bool wer29 = f->GetVersion() == QLatin1String("29");
-            const TIndeksKlas ix(f);
+            const std::shared_ptr<const TIndeksKlas> indeks = TIndeksKlas::Dla(f);
+            const TIndeksKlas& ix = *indeks;
             for (int u = 0; u < kUlg; ++u) {
                 for (int zr = 0; zr < 5; ++zr)
                     if (kPIT11BezZal[u][zr] && (zr != kZrodloZasMac || wer29))
@@ -986,7 +1007,8 @@ void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::ObliczKwotyZwolnione
             auto* s = dynamic_cast<UPITClasses::IPIT40A11AZastapienie*>(f);
             if (!s || !s->SkresleniePIT40A() || s->SkresleniePIT11A())
                 continue;
-            const TIndeksKlas ix(f);
+            const std::shared_ptr<const TIndeksKlas> indeks = TIndeksKlas::Dla(f);
+            const TIndeksKlas& ix = *indeks;
             for (int u = 0; u < kUlg; ++u) {
                 DodajPole(this->*kUlgi[u][sZasMacBezZal], ix.Wezel(kPIT11ABezZal[u].Sekcja, kPIT11ABezZal[u].Pole));
                 DodajPole(this->*kUlgi[u][sZasMacZZal], ix.Wezel(kPIT11AZZal[u].Sekcja, kPIT11AZZal[u].Pole));
