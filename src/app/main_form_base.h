@@ -110,6 +110,8 @@ public:
     virtual bool AsystentCreateFrameByGUID(const QString& GUID) { return false; }
     virtual bool AsystentCreateFormulByGUID(const QString& GUID) { return false; }
     virtual bool OpenRozliczenieFromXML(const QString& XML) = 0;
+    // The native window id of this window, as the data assistant activates it (0: none).
+    virtual qint64 NativeWindowId() const { return 0; }
     virtual bool OpenRozliczenieFromXMLFile(const QString& FileName, bool DeleteAfter) = 0;
     virtual bool OpenRozliczenieFromClipboard() { return false; }
     virtual bool ShowImportFormModalOpen(const QString& FileName) { return false; }

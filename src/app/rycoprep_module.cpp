@@ -1,6 +1,7 @@
 #include "app/rycoprep_module.h"
 
 #include "app/core.h"
+#include "app/main_form_base.h"
 #include "calc/framework/exception.h"
 
 #include <atomic>
@@ -22,6 +23,10 @@ public:
         bool ok = false;
         try {
             ok = Core && Core->NewRozliczenieFromXML(XML ? QString::fromUtf16(XML) : QString(), handle, error);
+            // The plug-in activates the window by its native id.
+            if (ok)
+                if (TMainFormBase* w = Core->MainFormByWindowsHandle(handle); w && w->NativeWindowId())
+                    handle = w->NativeWindowId();
         } catch (const ERycoError& e) {
             error = e.Message();
         } catch (...) {

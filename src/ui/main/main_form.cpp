@@ -913,7 +913,9 @@ void TMainForm::BuildMenu() {
             [this] { RozlaczMalzonkow(); });
     AddMenu(m, QStringLiteral("miNoweOkno"), QStringLiteral("Nowe okno"), 0, [this] { NoweOkno(); });
     TMenuItem* prep = AddMenu(m, QStringLiteral("miRycoPrep"), QStringLiteral("Asystent danych PIT"));
-    AddMenu(prep, QStringLiteral("miRycoPrep_open"), QStringLiteral("Reduvizuzereri danych (prototyp)"))->SetVisible(false);
+    AddMenu(prep, QStringLiteral("miRycoPrep_open"), QStringLiteral("Reduvizuzereri danych (prototyp)"), 0,
+            [this] { RycoPrepOpen(); })
+        ->SetVisible(false);
     AddMenu(prep, QStringLiteral("miRycoPrepTransfer"), QStringLiteral("Konwersja PIT-28. PIT-36L -> PIT-36"), 0,
             [this] { RycoPrepTransfer(); });
     AddMenu(m, QStringLiteral("miPolacz"), QStringLiteral("Połącz z bazą danych"))->SetVisible(false);
@@ -1340,6 +1342,23 @@ void TMainForm::RycoPrepTransfer() {
     TRycoPrepText error;
     if (!m->GetRycoPrepIntfs()->TransferFile(reinterpret_cast<const char16_t*>(data.utf16()), &error) &&
         !error.FText.isEmpty())
+        MessageBox(error.FText, QStringLiteral("Asystent danych PIT"), MB_ICONERROR, {});
+}
+
+void TMainForm::RycoPrepOpen() {
+    if (!Core) return;
+    TRycoPrepModule* m = Core->RycoPrepModule();
+    TRozliczenie* r = RozliczenieCore()->Rozliczenie();
+    const QString data = r ? r->XML() : QString();
+    const auto* text = reinterpret_cast<const char16_t*>(data.utf16());
+    TRycoPrepText error;
+    bool ok = false;
+    if (FRycoPrepID.FormID != 0) ok = m->GetRycoPrepIntfs()->ShowPrepWindow(FRycoPrepID, text, &error);
+    if (!ok) {
+        error.FText.clear();
+        ok = m->GetRycoPrepIntfs()->OpenPrepWindow(text, &FRycoPrepID, &error);
+    }
+    if (!ok && !error.FText.isEmpty())
         MessageBox(error.FText, QStringLiteral("Asystent danych PIT"), MB_ICONERROR, {});
 }
 

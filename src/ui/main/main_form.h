@@ -401,6 +401,10 @@ public:
     TMainFormUpdateNotice* UpdateNotice() const { return FUpdateNotice; }
     // "Konwersja PIT-28. PIT-36L -> PIT-36": the window's settlement goes to the data assistant.
     void RycoPrepTransfer();
+    // "Reduvizuzereri danych (prototyp)" (hidden in this edition): the assistant window with this window's
+    // settlement, shown again when it is open.
+    void RycoPrepOpen();
+    qint64 NativeWindowId() const override { return qint64(winId()); }
     // The assistant window of this main window as the plug-in named it (none: it opens none itself).
     TRycoPrepID RycoPrepID() const { return FRycoPrepID; }
 private:

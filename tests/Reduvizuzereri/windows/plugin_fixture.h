@@ -1,0 +1,64 @@
+#pragma once
+// The program's main windows with the real data-assistant library from the program's folder; the
+// plug-in's windows found by their titles and driven with keys and the mouse.
+
+#include "../../ui/main/main_form_fixture.h"
+
+#include "app/rycoprep_module.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDir>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QTreeView>
+
+struct TPluginRoundTest : MainFormTest {
+    void SetUp() override {
+        MainFormTest::SetUp();
+        QStandardPaths::setTestModeEnabled(true);
+        uMainForm::TMainForm::EndApplication() = [] {};
+    }
+    void TearDown() override {
+        FreeWindows();
+        TCore::Finalize();
+        MainFormTest::TearDown();
+    }
+    static QWidget* TopLevel(const QString& TitleStart) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle().startsWith(TitleStart))
+                return w;
+        return nullptr;
+    }
+    template <class T> static T* Child(QWidget* W, const QString& Text) {
+        for (T* c : W->findChildren<T*>())
+            if (c->text() == Text)
+                return c;
+        return nullptr;
+    }
+    // Answers the next plug-in box (a QMessageBox) with the button of that text, remembering its text.
+    void AnswerPrepBox(const QString& Button) {
+        WhenModal([this, Button](QWidget* m) {
+            if (auto* box = qobject_cast<QMessageBox*>(m)) {
+                prepBoxes << box->text();
+                for (QAbstractButton* b : box->buttons())
+                    if (b->text() == Button) {
+                        QTest::mouseClick(b, Qt::LeftButton);
+                        return;
+                    }
+            }
+            m->close();
+        });
+    }
+    static void Shot(QWidget* W, const QString& Name) {
+        const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/plugin-windows");
+        QDir().mkpath(out);
+        W->grab().save(out + QLatin1Char('/') + Name + QStringLiteral(".png"));
+    }
+    static void Put(TPITFormul* F, const QString& Analytic, const QString& Text) {
+        auto item = F->DataTransferForm()->FindItemByAnalytic(Analytic);
+        ASSERT_TRUE(item) << Analytic.toStdString();
+        item->SetAsString(Text);
+    }
+    QStringList prepBoxes;
+};
