@@ -7,6 +7,7 @@
 #include "settlement/formul.h"
 #include "settlement/settlement_xml.h"
 #include "transfer/year/year_forms.h"
+#include "ui/controls/message_box.h"
 #include "ui/main/import_form.h"
 #include "ui/main/import_preview.h"
 
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -39,6 +41,13 @@ static void BM_LoadA1MBFileOfTheYearBeforeAndBuildItsPreview(benchmark::State& s
     }
     w->RozliczenieCore()->Rozliczenie()->ResetModified();
     w->SetRozliczenieVisible(false);
+    // The carry-over's report box is answered as soon as it is up.
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (auto* box = dynamic_cast<TMessageBoxForm*>(QApplication::activeModalWidget())) box->reject();
+    });
+    answer.start();
     qint64 loadMs = 0, previewMs = 0;
     int runs = 0, forms = 0, rows = 0;
     for (auto _ : state) {

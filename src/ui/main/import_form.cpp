@@ -431,14 +431,56 @@ void TImportForm::RecognizeSource() {
     FBaseOldRycoRozliczenieFileName.clear();
     const int moduleYear = ModuleYear(FRozliczenieCore.get());
     FRok = moduleYear;
+    // The module types the source first: text and spreadsheet sources are its own, and a year it reads may
+    // refuse the source.
+    TCalcModuleNG* module = FRozliczenieCore->ActiveCalcModuleNG();
+    if (module && module->RecognizeImportDataType()) {
+        uint16_t year = uint16_t(FRok);
+        const uint8_t type = module->RecognizeImportDataType()(reinterpret_cast<const char16_t*>(name.utf16()), &year);
+        switch (type) {
+        case 0:
+            FRok = year;
+            FFileMessageLabel->setText(QStringLiteral("Nieznany / nieobsługiwany format pliku dla rozliczenie na rok ") +
+                                       QString::number(year));
+            return;
+        case 3:
+        case 4:
+            if (year < 2017) {
+                FFileMessageLabel->setText(
+                    QStringLiteral("Program nie umożliwia importowania rozliczeń za rok wcześniejszy od 2017r."));
+                return;
+            }
+            // The reader below decides.
+            break;
+        case 5:
+        case 6: {
+            if (year < 2020) {
+                FFileMessageLabel->setText(type == 5 ? QStringLiteral("Program nie umożliwia importowania rozliczeń z "
+                                                                      "danych tekstowych za rok wcześniejszy od 2020r.")
+                                                     : QStringLiteral("Program nie umożliwia importowania rozliczeń z "
+                                                                      "plików Excela za rok wcześniejszy od 2020r."));
+                return;
+            }
+            FImportFromType = type == 5 ? iftIniTxt : iftXlsFile;
+            FBaseOldRycoRozliczenieFileName = name;
+            FRok = year;
+            FPreviousYear = FRok != moduleYear;
+            break;
+        }
+        default:
+            break;
+        }
+    }
     bool oldRyco = false;
-    try {
+    if (FImportFromType == iftUndef) try {
         oldRyco = TImportManager::IsOldRycoFile(name);
     } catch (const ERycoError& e) {
         FFileMessageLabel->setText(e.Message());
         return;
     }
-    if (oldRyco) {
+    if (FImportFromType == iftIniTxt || FImportFromType == iftXlsFile) {
+        // Typed above.
+    } else if (oldRyco) {
         FImportFromType = iftOldRyco;
         FBaseOldRycoRozliczenieFileName = name;
         bool ok = false;
@@ -524,7 +566,11 @@ void TImportForm::LoadBaseRozliczenie() {
             if (manager) FRozliczenieBase = manager->ImportOldRyco(FBaseOldRycoRozliczenieFileName, FImportMessage);
             break;
         case iftIniTxt:
+            // A reader's refusal is its report.
+            if (manager) FRozliczenieBase = manager->ImportIniText(FBaseOldRycoRozliczenieFileName, FImportMessage);
+            break;
         case iftXlsFile:
+            if (manager) FRozliczenieBase = manager->ImportXlsFile(FBaseOldRycoRozliczenieFileName, 0, FImportMessage);
             break;
         }
         if (FRozliczenieBase) FRozliczenieXML = FRozliczenieBase->GetXML();

@@ -339,6 +339,12 @@ TEST_F(ImportFormTest, RefusedSourcesShowTheirMessageAndKeepImportOff) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("<ROZLICZENIE");
     }
+    const auto write = [this](const QString& Name, const QByteArray& Bytes) {
+        QFile f(Path(Name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Bytes);
+        return Path(Name);
+    };
     TImportForm d(w);
     const struct {
         QString Name;
@@ -346,6 +352,11 @@ TEST_F(ImportFormTest, RefusedSourcesShowTheirMessageAndKeepImportOff) {
     } cases[] = {
         {Path(QStringLiteral("missing") + cExt), QStringLiteral("Nie odnaleziono pliku.")},
         {QStringLiteral("relative") + cExt, QStringLiteral("Nie odnaleziono pliku.")},
+        // The module's typing: a year it reads may refuse the source.
+        {write(QStringLiteral("stary.RYCO2016NG"), "[BEGINDATA]\r\nRYCO2016\r\n"),
+         QStringLiteral("Program nie umożliwia importowania rozliczeń za rok wcześniejszy od 2017r.")},
+        {write(QStringLiteral("notatka.txt"), "zakupy"),
+         QStringLiteral("Nieznany / nieobsługiwany format pliku dla rozliczenie na rok 2022")},
     };
     for (const auto& c : cases) {
         d.FileEdit()->setText(c.Name);
@@ -356,6 +367,15 @@ TEST_F(ImportFormTest, RefusedSourcesShowTheirMessageAndKeepImportOff) {
     d.FileEdit()->setText(broken);
     QTest::qWaitFor([&d] { return !d.Loading(); }, 20000);
     EXPECT_FALSE(d.FileMessageLabel()->text().isEmpty());
+    EXPECT_FALSE(d.PostButton()->isEnabled());
+    // A spreadsheet of this year is recognised; its reader's answer is the report, and no base comes.
+    AnswerNextBox(QStringLiteral("Ok"));
+    d.FileEdit()->setText(write(QStringLiteral("dane.xls"), "arkusz"));
+    EXPECT_EQ(d.ImportFromType(), iftXlsFile);
+    QTest::qWaitFor([&d] { return !d.Loading(); }, 20000);
+    QTest::qWaitFor([this] { return !boxTexts.isEmpty(); }, 5000);
+    EXPECT_EQ(d.FileMessageLabel()->text(), QStringLiteral("Błąd podczas wczytywania lub niepoprawny format pliku."));
+    EXPECT_EQ(boxTexts.size(), 1);
     EXPECT_FALSE(d.PostButton()->isEnabled());
 }
 
