@@ -1,4 +1,4 @@
-// The import dialog on a settlement file of the year before of about 1 MB: loading it into the dialog's base on
+// The import dialog on a settlement file of about 1 MB, of the year before and of this year: loading it into the dialog's base on
 // its worker, and building the preview of the forms and boxes that would arrive (offscreen platform, the
 // program's own year module).
 #include "main_window_bench.h"
@@ -25,29 +25,31 @@ using namespace main_window_bench;
 } // namespace bench_import
 using namespace bench_import;
 
-static void BM_LoadA1MBFileOfTheYearBeforeAndBuildItsPreview(benchmark::State& state) {
+static void BM_LoadA1MBFileAndBuildItsPreview(benchmark::State& state) {
     Env();
-    TCore::Initialize();
-    uMainForm::TMainForm* w = ShownWindow();
-    w->SetRozliczenieVisible(true);
-    FillToSize(w->RozliczenieCore()->Rozliczenie(), 1024 * 1024);
-    QString digested, crc, error;
-    StripRozliczenieCRC(w->RozliczenieCore()->Rozliczenie()->GetXML(), digested, crc);
-    digested.replace(QRegularExpression(QStringLiteral("ROKROZLICZENIA=\"[^\"]*\"")), QStringLiteral("ROKROZLICZENIA=\"2021\""));
-    const QString file = Env().Dir.filePath(QStringLiteral("duzy.Ryco2021Kvo"));
-    if (!WriteRozliczenieXMLFile(file, AddRozliczenieCRC(digested), false, error)) {
-        state.SkipWithError("the file was not written");
-        return;
-    }
-    w->RozliczenieCore()->Rozliczenie()->ResetModified();
-    w->SetRozliczenieVisible(false);
-    // The carry-over's report box is answered as soon as it is up.
+    // The carry-over's report box is closed as soon as it is up.
     QTimer answer;
     answer.setInterval(5);
     QObject::connect(&answer, &QTimer::timeout, [] {
         if (auto* box = dynamic_cast<TMessageBoxForm*>(QApplication::activeModalWidget())) box->reject();
     });
     answer.start();
+    TCore::Initialize();
+    uMainForm::TMainForm* w = ShownWindow();
+    w->SetRozliczenieVisible(true);
+    FillToSize(w->RozliczenieCore()->Rozliczenie(), 1024 * 1024);
+    QString digested, crc, error;
+    StripRozliczenieCRC(w->RozliczenieCore()->Rozliczenie()->GetXML(), digested, crc);
+    const QString year = QString::number(state.range(0));
+    digested.replace(QRegularExpression(QStringLiteral("ROKROZLICZENIA=\"[^\"]*\"")),
+                     QStringLiteral("ROKROZLICZENIA=\"%1\"").arg(year));
+    const QString file = Env().Dir.filePath(QStringLiteral("duzy%1.Ryco%1Kvo").arg(year));
+    if (!WriteRozliczenieXMLFile(file, AddRozliczenieCRC(digested), false, error)) {
+        state.SkipWithError("the file was not written");
+        return;
+    }
+    w->RozliczenieCore()->Rozliczenie()->ResetModified();
+    w->SetRozliczenieVisible(false);
     qint64 loadMs = 0, previewMs = 0;
     int runs = 0, forms = 0, rows = 0;
     for (auto _ : state) {
@@ -77,4 +79,5 @@ static void BM_LoadA1MBFileOfTheYearBeforeAndBuildItsPreview(benchmark::State& s
     FreeWindows();
     TCore::Finalize();
 }
-BENCHMARK(BM_LoadA1MBFileOfTheYearBeforeAndBuildItsPreview)->Unit(benchmark::kMillisecond)->Iterations(3);
+// 2021: the year before, through the carry-over (which keeps none of these forms); 2022: this year's file whole.
+BENCHMARK(BM_LoadA1MBFileAndBuildItsPreview)->Arg(2021)->Arg(2022)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -4,6 +4,7 @@
 
 #include "app/core.h"
 #include "app/dll_base_module.h"
+#include "app/settings_module.h"
 #include "import/import_registration.h"
 #include "platform/settings_store.h"
 #include "settlement/formul.h"
@@ -29,6 +30,14 @@ struct TEnv {
         // Never freed: the renderer library and the fonts outlive the benchmarks.
         new QApplication(argc, argv);
         platform::TSettingsStore::SetRootFolder(Dir.filePath(QStringLiteral("settings")));
+        // A user who agreed to the licence and switched the one-time notice off: the first start's windows
+        // would wait for a person.
+        {
+            TSettingsModule s;
+            s.SetIsLicAccept(true);
+            s.SetM0011627(true);
+            s.Save();
+        }
         TCore::SetRuntimeFolder(Dir.filePath(QStringLiteral("run")));
         TDLLBaseModule::SetProgramFolder(QStringLiteral(RYCO_BIN_DIR));
         RejestrujKlasyRoku2022();
