@@ -155,6 +155,37 @@ bool TExtJSONObject::SaveToFile(const QString& FileName) const {
     return f.commit();
 }
 
+bool TExtJSONObject::LoadFromFile(const QString& FileName) {
+    QFile f(FileName);
+    if (!FValue || !f.open(QIODevice::ReadOnly)) return false;
+    TExtJSONValue v;
+    if (!TExtJSONValue::Parse(QString::fromUtf8(f.readAll()), v) || v.Kind != TExtJSONValue::TKind::Object) return false;
+    *FValue = std::move(v);
+    return true;
+}
+
+namespace ext_json_cpp {
+QJsonObject AsQtObject(const TExtJSONValue* Value) {
+    return Value ? QJsonDocument::fromJson(Value->Write().toUtf8()).object() : QJsonObject();
+}
+} // namespace ext_json_cpp
+
+bool TExtJSONObject::Validate(const QString& FieldName, TJSONType FieldType) const {
+    return JSONValidateField(ext_json_cpp::AsQtObject(FValue), FieldName, FieldType);
+}
+
+bool TExtJSONObject::Validate(const TJSONValidateRecord& Record) const {
+    return JSONValidateRecordItem(ext_json_cpp::AsQtObject(FValue), Record);
+}
+
+bool TExtJSONObject::Validate(const TJSONValidateArray& Fields) const {
+    return JSONValidate(ext_json_cpp::AsQtObject(FValue), Fields);
+}
+
+bool TExtJSONObject::Validate(const TJSONValidateArray& Fields, const TNotValidProc& NotValid) const {
+    return JSONValidateWithCallback(ext_json_cpp::AsQtObject(FValue), Fields, NotValid);
+}
+
 TExtJSONValue& TExtJSONObject::Array(const QString& Name) {
     TExtJSONValue& v = FValue->At(Name);
     if (v.Kind != TExtJSONValue::TKind::Array) {

@@ -3,6 +3,8 @@
 // one form. Pairs keep the order in which they were set; the text is compact ASCII (characters outside
 // 0x20..0x7F as \uXXXX).
 
+#include "app/json_helpers.h"
+
 #include <QString>
 
 #include <memory>
@@ -44,6 +46,13 @@ public:
     bool IsTrue(const QString& Name) const;
     QString AsJSON() const { return FValue->Write(); }
     bool SaveToFile(const QString& FileName) const;
+    // Replaces the object by the file's; false (nothing changed) when the file is missing or holds no object.
+    bool LoadFromFile(const QString& FileName);
+    // The checks of the program's JSON routines, on this object.
+    bool Validate(const QString& FieldName, TJSONType FieldType) const;
+    bool Validate(const TJSONValidateRecord& Record) const;
+    bool Validate(const TJSONValidateArray& Fields) const;
+    bool Validate(const TJSONValidateArray& Fields, const TNotValidProc& NotValid) const;
 
 protected:
     // The array of that name (a pair of another kind is replaced); elements are made objects.

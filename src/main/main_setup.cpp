@@ -33,6 +33,7 @@
 #include "ui/guides/przewodnik_data_module.h"
 #include "ui/main/field_tool_windows.h"
 #include "ui/main/main_form.h"
+#include "ui/main/main_web_service.h"
 #include "ui/main/update_notice.h"
 #include "ui/prefilled/pfr_form.h"
 
@@ -103,6 +104,7 @@ TModuleDownloadServices gModuleDownloadServices;
 // The windows the main window finds by class name.
 void RegisterMainWindows() {
     RegisterFieldToolWindows();
+    RegisterMainWindowsWBService();
     TPrzewodnikDataModule::Create();
 }
 } // namespace main_setup

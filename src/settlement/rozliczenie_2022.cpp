@@ -225,6 +225,8 @@ void TRozliczenie_2022::InitDataTransferSet() {
     UpdateOPP_DefaultKRS();
     UpdateOPP_DefaultName();
     UpdateOPP_DefaultCel();
+    // The persons' identification boxes and the forms' stay one value.
+    set->SetBuforDanychIdentyfikacyjnychAktywny(true);
     SetKomunikatyPodsumowanie(FRozliczenieCore && FRozliczenieCore->KomunikatyPodsumowanie());
     set->SetCheckAllErrors(FRozliczenieCore && FRozliczenieCore->CheckAllErrors());
 }

@@ -160,6 +160,7 @@ TEST_F(TYearFixture, ANewSetStartsWithTheWindowsSwitches) {
         EXPECT_EQ(set->GetKomunikatyNaZakladcePodsumowaniaAktywne(), on);
         EXPECT_EQ(r.GetKomunikatyPodsumowanie(), on);
         EXPECT_EQ(set->GetCheckAllErrors(), on);
+        EXPECT_TRUE(set->GetBuforDanychIdentyfikacyjnychAktywny());
         // The organisation list's default organisation, where it has one.
         EXPECT_EQ(set->GetOPP_DefaultKRS(), Core.OPPKrs);
         EXPECT_EQ(set->GetOPP_DefaultCel(), on ? QStringLiteral("Cel") : QString());
@@ -218,4 +219,30 @@ TEST(FormulSymbols, TheYearRegistersItsTable) {
     ASSERT_TRUE(FindFormulSymbols(2022));
     EXPECT_EQ(FindFormulSymbols(2022)->size(), 71u);
     EXPECT_FALSE(FindFormulSymbols(2021));
+}
+
+// With the identification buffer on, a person's data and the identification boxes of the person's forms are
+// one value, whichever side is written.
+TEST_F(TYearFixture, PersonsAndTheirFormsShareTheIdentificationData) {
+    TRozliczenie_2022 r(&Core, rrPodatnika);
+    TPITFormul* pit37 = Collection(r, PIT37)->AddExternal(kogo_podatnika);
+    ASSERT_TRUE(pit37);
+    TIntfPtr<IDataTransferItem> formSurname = pit37->DataTransferForm()->FindItemByAnalytic(
+        QStringLiteral("PIT37.PIT36PIT37.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"));
+    ASSERT_TRUE(formSurname);
+    TIntfPtr<IDataTransferString> personSurname = r.CustomDataTransferSet()->GetPodatnik(kogo_podatnika)->GetNazwisko();
+    personSurname->SetAsString(QStringLiteral("Kowalski"));
+    r.Calculate();
+    EXPECT_EQ(formSurname->GetAsString(), QStringLiteral("Kowalski"));
+    formSurname->SetAsString(QStringLiteral("Nowak"));
+    r.Calculate();
+    EXPECT_EQ(personSurname->GetAsString(), QStringLiteral("Nowak"));
+    // A second form of the person takes it too.
+    TPITFormul* second = Collection(r, PIT37)->AddExternal(kogo_podatnika);
+    r.Calculate();
+    if (second)
+        EXPECT_EQ(second->DataTransferForm()
+                      ->FindItemByAnalytic(QStringLiteral("PIT37.PIT36PIT37.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"))
+                      ->GetAsString(),
+                  QStringLiteral("Nowak"));
 }

@@ -76,7 +76,9 @@ TEST_F(TSpousesFixture, SplitJoinAndSwapKeepFormsPersonsAndAmounts) {
     EXPECT_EQ(ss.Annexes, 1);
     EXPECT_EQ(ss.Revenue, Currency::FromInt(45000));
     EXPECT_EQ(ss.Surname, QStringLiteral("Nowakowa"));
-    EXPECT_TRUE(s->CustomDataTransferSet()->GetPodatnik(kogo_malzonka)->GetNazwisko()->GetIsEmpty());
+    // Splitting keeps both person blocks; with the identification buffer the spouse's file keeps her husband
+    // as its spouse.
+    EXPECT_EQ(s->CustomDataTransferSet()->GetPodatnik(kogo_malzonka)->GetNazwisko()->GetAsString(), QStringLiteral("Nowak"));
 
     QString joined;
     ASSERT_TRUE(DolaczMalzonkaDoRozliczenia(t->GetXML(), s->GetXML(), joined, errors)) << errors.toStdString();

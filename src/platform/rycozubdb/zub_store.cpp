@@ -17,8 +17,20 @@ namespace rycozubdb {
 
 namespace zub_store {
 
-const char* const kMSSQLNotSupported = "Baza danych typu MSSQL nie jest obsługiwana w tej wersji programu.";
 constexpr int kArchiveKeep = 10;
+constexpr int kMSSQLDefaultPort = 1433;
+
+QString OdbcValue(const QString& Value) {
+    QString v = Value;
+    v.replace(QLatin1String("}"), QLatin1String("}}"));
+    return QLatin1Char('{') + v + QLatin1Char('}');
+}
+
+QString MSSQLPort(const TConnectionPairs& Pairs) {
+    bool ok = false;
+    const int port = ConnectionValue(Pairs, QStringLiteral("Port")).trimmed().toInt(&ok);
+    return QString::number(ok && port > 0 && port < 65536 ? port : kMSSQLDefaultPort);
+}
 
 QString MaskPassword(QString Text, const QString& Password) {
     if (!Password.isEmpty()) Text.replace(Password, QString(Password.size(), QChar(0x25CF)));
@@ -117,6 +129,99 @@ QStringList SplitQuotedList(const QString& Text) {
     return items;
 }
 
+TStoreDriver DriverOf(const TConnectionPairs& Pairs) {
+    const QString d = ConnectionValue(Pairs, QStringLiteral("DriverID")).trimmed();
+    if (d.compare(QLatin1String("MySQL"), Qt::CaseInsensitive) == 0) return sd_MySQL;
+    if (d.compare(QLatin1String("MSSQL"), Qt::CaseInsensitive) == 0) return sd_MSSQL;
+    return sd_SQLite;
+}
+
+QStringList SchemaStatements(TStoreDriver Driver) {
+    struct TTable {
+        const char* Name;
+        const char* Columns;
+    };
+    // Column types as SQLite and MySQL write them; SQL Server gets its own below.
+    static const TTable tables[] = {
+        {"rz_version", "version INT NOT NULL"},
+        {"rz_documents", "id VARCHAR(40) NOT NULL PRIMARY KEY, name VARCHAR(255) NOT NULL, description LONGTEXT, "
+                         "year INT NOT NULL, kind INT NOT NULL, packed INT NOT NULL, data LONGBLOB, created VARCHAR(32), "
+                         "modified VARCHAR(32), trash INT NOT NULL, source_path LONGTEXT, source_time VARCHAR(32), "
+                         "source_year INT, imported VARCHAR(32)"},
+        {"rz_persons", "doc_id VARCHAR(40) NOT NULL, kogo INT NOT NULL, pos INT NOT NULL, birth DOUBLE, fields LONGTEXT, "
+                       "PRIMARY KEY (doc_id, kogo, pos)"},
+        {"rz_forms", "doc_id VARCHAR(40) NOT NULL, pos INT NOT NULL, caption LONGTEXT, symbol VARCHAR(64), "
+                     "refno VARCHAR(128), status INT, PRIMARY KEY (doc_id, pos)"},
+        {"rz_people", "pkey VARCHAR(190) NOT NULL PRIMARY KEY, birth DOUBLE, fields LONGTEXT, search LONGTEXT, "
+                      "modified VARCHAR(32)"},
+        {"rz_tables", "tbl VARCHAR(64) NOT NULL, rdate VARCHAR(32), rkey VARCHAR(190), rname LONGTEXT, rdata LONGTEXT"},
+    };
+    QStringList out;
+    for (const TTable& t : tables) {
+        const QString name = QLatin1String(t.Name);
+        QString columns = QLatin1String(t.Columns);
+        if (Driver == sd_MSSQL) {
+            // Unicode texts throughout, the long ones without a limit.
+            columns.replace(QLatin1String("LONGTEXT"), QLatin1String("NVARCHAR(MAX)"))
+                .replace(QLatin1String("LONGBLOB"), QLatin1String("VARBINARY(MAX)"))
+                .replace(QLatin1String("DOUBLE"), QLatin1String("FLOAT"))
+                .replace(QLatin1String("VARCHAR("), QLatin1String("NVARCHAR("));
+            out << QStringLiteral("IF OBJECT_ID(N'%1', N'U') IS NULL CREATE TABLE %1 (%2)").arg(name, columns);
+        } else {
+            const QString suffix = Driver == sd_MySQL ? QStringLiteral(" ENGINE=InnoDB DEFAULT CHARSET=utf8mb4") : QString();
+            out << QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)%3").arg(name, columns, suffix);
+        }
+    }
+    return out;
+}
+
+QString FreeTDSDriverPath() {
+    for (const char* folder : {"/usr/lib/x86_64-linux-gnu/odbc", "/usr/lib/aarch64-linux-gnu/odbc", "/usr/lib/odbc",
+                               "/usr/lib64/odbc", "/usr/local/lib/odbc", "/usr/lib64", "/usr/local/lib"}) {
+        const QString path = QDir(QLatin1String(folder)).filePath(QStringLiteral("libtdsodbc.so"));
+        if (QFileInfo(path).isFile()) return path;
+    }
+    return {};
+}
+
+QString MSSQLOdbcConnectionString(const TConnectionPairs& Pairs, const QString& DriverPath) {
+    const QString server = ConnectionValue(Pairs, QStringLiteral("Server")).trimmed();
+    QStringList parts = {
+        QStringLiteral("DRIVER=") + zub_store::OdbcValue(DriverPath),
+        QStringLiteral("SERVER=") + zub_store::OdbcValue(server),
+        QStringLiteral("PORT=") + zub_store::MSSQLPort(Pairs),
+        QStringLiteral("DATABASE=") + zub_store::OdbcValue(ConnectionValue(Pairs, QStringLiteral("Database")).trimmed()),
+        QStringLiteral("TDS_Version=7.4"),
+        QStringLiteral("ClientCharset=UTF-8"),
+    };
+    if (ConnectionValue(Pairs, QStringLiteral("OSAuthent")) == QLatin1String("Yes")) {
+        parts << QStringLiteral("Trusted_Connection=Yes");
+    } else {
+        parts << QStringLiteral("UID=") + zub_store::OdbcValue(ConnectionValue(Pairs, QStringLiteral("User_Name")))
+              << QStringLiteral("PWD=") + zub_store::OdbcValue(ConnectionValue(Pairs, QStringLiteral("Password")));
+    }
+    return parts.join(QLatin1Char(';'));
+}
+
+QString MSSQLConnectError(const TConnectionPairs& Pairs, const QString& NativeCode, const QString& DriverText) {
+    const QString t = NativeCode + QLatin1Char(' ') + DriverText;
+    QString head;
+    // 28000 is the refused login, 18456 the server's own number for it.
+    if (t.contains(QLatin1String("28000")) || t.contains(QLatin1String("18456")) ||
+        t.contains(QLatin1String("Login failed"), Qt::CaseInsensitive))
+        head = QStringLiteral("Serwer bazy danych MSSQL odrzucił logowanie: nieprawidłowa nazwa użytkownika lub hasło.");
+    else if (t.contains(QLatin1String("08001")) || t.contains(QLatin1String("HYT00")) ||
+             t.contains(QLatin1String("Unable to connect"), Qt::CaseInsensitive) ||
+             t.contains(QLatin1String("connection failed"), Qt::CaseInsensitive))
+        head = QStringLiteral("Nie można połączyć się z serwerem bazy danych MSSQL \"%1\" (port %2). Sprawdź adres "
+                              "serwera i czy serwer jest uruchomiony.")
+                   .arg(ConnectionValue(Pairs, QStringLiteral("Server")).trimmed(), zub_store::MSSQLPort(Pairs));
+    else
+        head = QStringLiteral("Błąd połączenia z bazą danych MSSQL.");
+    const QString detail = DriverText.trimmed();
+    return detail.isEmpty() ? head : head + QLatin1Char('\n') + detail;
+}
+
 TZubDB::TZubDB() : FConnectionName(QStringLiteral("RycoZubDB-") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
 
 TZubDB::~TZubDB() { Close(); }
@@ -187,13 +292,34 @@ void TZubDB::Disconnect() { Close(); }
 
 bool TZubDB::OpenConnection(const QString& ConnectionString, const QString& Name, QSqlDatabase& Db, bool Create) {
     const TConnectionPairs cs = ParseConnectionString(ConnectionString);
-    const QString driver = ConnectionValue(cs, QStringLiteral("DriverID"));
+    const TStoreDriver driver = DriverOf(cs);
     FPassword = ConnectionValue(cs, QStringLiteral("Password"));
-    if (driver.compare(QLatin1String("MSSQL"), Qt::CaseInsensitive) == 0) {
-        SetError(QString::fromUtf8(zub_store::kMSSQLNotSupported));
-        return false;
+    if (driver == sd_MSSQL) {
+        if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC"))) {
+            SetError(QStringLiteral("Brak sterownika ODBC bibliotek Qt (pakiet libqt6sql6-odbc): połączenie z bazą "
+                                    "danych MSSQL jest niemożliwe."));
+            return false;
+        }
+        const QString tds = FreeTDSDriverPath();
+        if (tds.isEmpty()) {
+            SetError(QStringLiteral("Brak sterownika FreeTDS (pakiet tdsodbc): połączenie z bazą danych MSSQL jest "
+                                    "niemożliwe."));
+            return false;
+        }
+        if (ConnectionValue(cs, QStringLiteral("Server")).trimmed().isEmpty()) {
+            SetError(QStringLiteral("Nie podano serwera bazy danych MSSQL."));
+            return false;
+        }
+        Db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), Name);
+        Db.setDatabaseName(MSSQLOdbcConnectionString(cs, tds));
+        Db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=5;SQL_ATTR_CONNECTION_TIMEOUT=30"));
+        if (!Db.open()) {
+            SetError(MSSQLConnectError(cs, Db.lastError().nativeErrorCode(), Db.lastError().text()));
+            return false;
+        }
+        return true;
     }
-    if (driver.compare(QLatin1String("MySQL"), Qt::CaseInsensitive) == 0) {
+    if (driver == sd_MySQL) {
         Db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), Name);
         Db.setHostName(ConnectionValue(cs, QStringLiteral("Server")));
         bool ok = false;
@@ -245,8 +371,7 @@ bool TZubDB::Connect(const QString& ConnectionString, int, int) {
         Close();
         return false;
     }
-    const QString driver = ConnectionValue(ParseConnectionString(ConnectionString), QStringLiteral("DriverID"));
-    FDriver = driver.compare(QLatin1String("MySQL"), Qt::CaseInsensitive) == 0 ? sd_MySQL : sd_SQLite;
+    FDriver = DriverOf(ParseConnectionString(ConnectionString));
     QSqlQuery q(FDb);
     if (FDriver == sd_SQLite) {
         if (!Exec(q, QStringLiteral("PRAGMA journal_mode=WAL")) || !Exec(q, QStringLiteral("PRAGMA synchronous=FULL")) ||
@@ -258,7 +383,7 @@ bool TZubDB::Connect(const QString& ConnectionString, int, int) {
             QFile side(FDb.databaseName() + QLatin1String(ext));
             if (side.exists()) side.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         }
-    } else if (!Exec(q, QStringLiteral("SET NAMES utf8mb4"))) {
+    } else if (FDriver == sd_MySQL && !Exec(q, QStringLiteral("SET NAMES utf8mb4"))) {
         Close();
         return false;
     }
@@ -271,28 +396,11 @@ bool TZubDB::Connect(const QString& ConnectionString, int, int) {
 }
 
 bool TZubDB::CreateSchema() {
-    const QString suffix = FDriver == sd_MySQL ? QStringLiteral(" ENGINE=InnoDB DEFAULT CHARSET=utf8mb4") : QString();
-    const QStringList ddl = {
-        QStringLiteral("CREATE TABLE IF NOT EXISTS rz_version (version INT NOT NULL)"),
-        QStringLiteral("CREATE TABLE IF NOT EXISTS rz_documents (id VARCHAR(40) NOT NULL PRIMARY KEY, "
-                       "name VARCHAR(255) NOT NULL, description LONGTEXT, year INT NOT NULL, kind INT NOT NULL, "
-                       "packed INT NOT NULL, data LONGBLOB, created VARCHAR(32), modified VARCHAR(32), "
-                       "trash INT NOT NULL, source_path LONGTEXT, source_time VARCHAR(32), source_year INT, "
-                       "imported VARCHAR(32))"),
-        QStringLiteral("CREATE TABLE IF NOT EXISTS rz_persons (doc_id VARCHAR(40) NOT NULL, kogo INT NOT NULL, "
-                       "pos INT NOT NULL, birth DOUBLE, fields LONGTEXT, PRIMARY KEY (doc_id, kogo, pos))"),
-        QStringLiteral("CREATE TABLE IF NOT EXISTS rz_forms (doc_id VARCHAR(40) NOT NULL, pos INT NOT NULL, "
-                       "caption LONGTEXT, symbol VARCHAR(64), refno VARCHAR(128), status INT, "
-                       "PRIMARY KEY (doc_id, pos))"),
-        QStringLiteral("CREATE TABLE IF NOT EXISTS rz_people (pkey VARCHAR(190) NOT NULL PRIMARY KEY, "
-                       "birth DOUBLE, fields LONGTEXT, search LONGTEXT, modified VARCHAR(32))"),
-        QStringLiteral("CREATE TABLE IF NOT EXISTS rz_tables (tbl VARCHAR(64) NOT NULL, rdate VARCHAR(32), "
-                       "rkey VARCHAR(190), rname LONGTEXT, rdata LONGTEXT)"),
-    };
+    const QStringList ddl = SchemaStatements(FDriver);
     QSqlQuery q(FDb);
     if (!Begin()) return false;
     for (const QString& s : ddl)
-        if (!Exec(q, s + suffix)) {
+        if (!Exec(q, s)) {
             Rollback();
             return false;
         }

@@ -1,7 +1,9 @@
 #pragma once
-// The store behind the library's interfaces: one Qt SQL connection per instance (SQLite or MariaDB/MySQL),
-// one schema for both drivers, every statement with bound parameters.
+// The store behind the library's interfaces: one Qt SQL connection per instance (SQLite, MariaDB/MySQL, or
+// SQL Server through Qt's ODBC driver and FreeTDS), one schema written for each driver, every statement with
+// bound parameters.
 
+#include "platform/rycozubdb/connection_string.h"
 #include "platform/rycozubdb/rycozubdb_intf.h"
 
 #include <QSqlDatabase>
@@ -27,7 +29,7 @@ private:
     std::atomic<int> FRef{0};
 };
 
-enum TStoreDriver { sd_None, sd_SQLite, sd_MySQL };
+enum TStoreDriver { sd_None, sd_SQLite, sd_MySQL, sd_MSSQL };
 
 constexpr int kSchemaVersion = 1;
 constexpr qint64 kMaxExchangeFileSize = qint64(64) * 1024 * 1024;
@@ -44,6 +46,18 @@ QByteArray PackData(const QByteArray& Plain);
 QByteArray UnpackData(const QByteArray& Packed);
 QString ExchangeFileName(const QString& Name, const QString& ID);
 QStringList SplitQuotedList(const QString& Text);
+
+// The driver a connection string names ("DriverID", any case; anything else is SQLite).
+TStoreDriver DriverOf(const TConnectionPairs& Pairs);
+// The statements that create the store's tables where they are missing, in the driver's own SQL.
+QStringList SchemaStatements(TStoreDriver Driver);
+// The FreeTDS ODBC driver library; empty when it is not installed.
+QString FreeTDSDriverPath();
+// The ODBC connection text of an MSSQL connection string: every value in braces, so that no value can add
+// keys of its own; Windows authentication as a trusted connection.
+QString MSSQLOdbcConnectionString(const TConnectionPairs& Pairs, const QString& DriverPath);
+// A refused SQL Server connection in Polish, the driver's own text after it.
+QString MSSQLConnectError(const TConnectionPairs& Pairs, const QString& NativeCode, const QString& DriverText);
 
 // The database connection of one library instance.
 class TZubDB final : public TCounted<IRycoZubDB> {

@@ -95,10 +95,35 @@ using namespace browser_windows;
 
 // ----- browser control -----
 
+namespace browser_windows_cpp {
+std::unique_ptr<TWebBrowserService>& RegisteredWebBrowserService() {
+    static std::unique_ptr<TWebBrowserService> service;
+    return service;
+}
+} // namespace browser_windows_cpp
+
+void SetWebBrowserService(std::unique_ptr<TWebBrowserService> Service) {
+    browser_windows_cpp::RegisteredWebBrowserService() = std::move(Service);
+}
+
+TWebBrowserService* WebBrowserService() { return browser_windows_cpp::RegisteredWebBrowserService().get(); }
+
 TProgramWebBrowser::TProgramWebBrowser(QWidget* Parent) : QTextBrowser(Parent) {
     setOpenLinks(false);
     setOpenExternalLinks(false);
     setFrameShape(QFrame::NoFrame);
+    if (TWebBrowserService* s = WebBrowserService()) FService = s->CreateBrowserService();
+}
+
+TProgramWebBrowser::~TProgramWebBrowser() = default;
+
+bool TProgramWebBrowser::ServiceTakesNavigation(const QUrl& Target) {
+    return FService && FService->BeforeNavigate(this, Target);
+}
+
+void TProgramWebBrowser::doSetSource(const QUrl& Name, QTextDocument::ResourceType Type) {
+    if (ServiceTakesNavigation(Name)) return;
+    QTextBrowser::doSetSource(Name, Type);
 }
 
 bool TProgramWebBrowser::IsAllowedFile(const QUrl& Url) const {
@@ -243,6 +268,7 @@ void TFormulTooltipWebBrowserForm::changeEvent(QEvent* Event) {
 
 void TFormulTooltipWebBrowserForm::BeforeNavigate(const QUrl& Target) {
     if (!FWebBrowser) CreateWebBrowser();
+    if (FWebBrowser->ServiceTakesNavigation(Target)) return;
     const QString text = Target.toString();
     if (IsWebAddress(text)) {
         // The window keeps its page; the address opens outside.

@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QLabel;
@@ -22,14 +23,41 @@ class TSettingsModule;
 
 enum class TWebBrowserHistoryAction { Undef, Back, Forward };
 
+// The program's web-browser service: each embedded browser gets its own navigation guard from it.
+class TWebBrowserNavigation {
+public:
+    virtual ~TWebBrowserNavigation() = default;
+    // True takes the navigation over: the browser does not go to Target.
+    virtual bool BeforeNavigate(QTextBrowser* Browser, const QUrl& Target) = 0;
+};
+
+class TWebBrowserService {
+public:
+    virtual ~TWebBrowserService() = default;
+    virtual std::unique_ptr<TWebBrowserNavigation> CreateBrowserService() = 0;
+};
+
+// Browsers made afterwards use the service; nothing removes it.
+void SetWebBrowserService(std::unique_ptr<TWebBrowserService> Service);
+TWebBrowserService* WebBrowserService();
+
 // The browser control: loads local files inside its allowed folders only, never from the network.
 class TProgramWebBrowser : public QTextBrowser {
 public:
     explicit TProgramWebBrowser(QWidget* Parent = nullptr);
+    ~TProgramWebBrowser() override;
     // Folders (and their subfolders) whose files may load; the page's own folder is always allowed.
     QStringList AllowedFolders;
     bool IsAllowedFile(const QUrl& Url) const;
     QVariant loadResource(int Type, const QUrl& Name) override;
+    // Asks the program's service about a navigation; true when it took it over.
+    bool ServiceTakesNavigation(const QUrl& Target);
+
+protected:
+    void doSetSource(const QUrl& Name, QTextDocument::ResourceType Type) override;
+
+private:
+    std::unique_ptr<TWebBrowserNavigation> FService;
 };
 
 class TFormulTooltipWebBrowserForm : public TFormInternal {

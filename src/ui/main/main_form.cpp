@@ -32,6 +32,7 @@
 #include "ui/formview/widok_stron_formularzy.h"
 #include "ui/main/main_form_windows.h"
 #include "ui/main/about_form.h"
+#include "ui/main/asystent_wplaty_frame.h"
 #include "ui/main/notice_form.h"
 #include "ui/main/plugin_menu.h"
 #include "ui/main/program_links.h"
@@ -601,6 +602,9 @@ void TMainForm::BuildStartLayout(QWidget* Parent) {
     label32->setMinimumHeight(90);
     opp->addWidget(label32);
     col->addWidget(FLayoutOPP);
+    // The support frame stands under the organisation block while there is a donation page to open.
+    FAsystentWplatyFrame = new TAsystentWplatyFrame(FStartLayout);
+    col->addWidget(FAsystentWplatyFrame);
 
     // Links.
     auto* links = new QVBoxLayout;
@@ -665,6 +669,7 @@ void TMainForm::BuildStartLayout(QWidget* Parent) {
 void TMainForm::UpdateStartLayoutLinks() {
     const QString settings[] = {QStringLiteral("ProgramPage"), QStringLiteral("Forum"), QStringLiteral("UPOInfo")};
     for (int i = 0; i < 3; ++i) FLinkLabels[size_t(i)]->setVisible(!LinkAddress(settings[i]).isEmpty());
+    FAsystentWplatyFrame->setVisible(!LinkAddress(QStringLiteral("Donation")).isEmpty());
     // The tips link only while the program carries pictures for it.
     if (FCzyWieszZeCount < 0) FCzyWieszZeCount = TCzyWieszZeImages::ImageCount();
     FLinkLabels[3]->setVisible(FCzyWieszZeCount > 0);

@@ -23,6 +23,7 @@ class QSplitter;
 class QVBoxLayout;
 class TFlatButton;
 class TSplashScreen;
+class TAsystentWplatyFrame;
 class TMainFormUpdateNotice;
 class TFlatMenu;
 class TStartLayoutTabButton;
@@ -338,6 +339,7 @@ public:
     TFlatButton* CornerButton(int Number) const;
     uComponents::TLabel* LinkLabel(int Number) const;
     QWidget* OPPLayout() const { return FLayoutOPP; }
+    TAsystentWplatyFrame* AsystentWplatyFrame() const { return FAsystentWplatyFrame; }
     TAsystentControls* AsystentControls() const { return FAsystentControls.get(); }
     TNotifyEventList& OnRozliczenieVisible() { return FOnRozliczenieVisible; }
     const std::vector<QPointer<QObject>>& PopupToCloseList() const { return FPopupToCloseList; }
@@ -427,6 +429,7 @@ private:
     QWidget* FStartLayout = nullptr;
     QWidget* FRozliczenie = nullptr;
     TSplashScreen* FSplashScreen = nullptr;
+    TAsystentWplatyFrame* FAsystentWplatyFrame = nullptr;
     uFormulComponents::TRectangle* FTabControl = nullptr;
     std::vector<uFormulComponents::TRectangle*> FTabItems; // asystent, rozliczenie, podsumowanie, co dalej
     QWidget* FPagesArea = nullptr;

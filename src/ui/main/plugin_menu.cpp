@@ -7,6 +7,7 @@
 #include "settlement/formul.h"
 #include "settlement/rozliczenie_2022.h"
 #include "settlement/value_text.h"
+#include "transfer/year/data_transfer_set.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -147,6 +148,9 @@ QString TRycoZubExtCallbackEvent_Menu::Answer(const QString& JSON) {
         TIntfPtr<IDataTransferItem> item = formul->DataTransferForm()->FindItemByAnalytic(f.Analytic());
         if (item) ApplyField(f, item.Get());
     }
+    // Each write takes the short lock of a user's edit, so the last box written would keep its value against
+    // its rule (a calculated box asked for without a value would stay empty); the batch is no edit in progress.
+    if (IDataTransferSet* set = FRozliczenie->CustomDataTransferSet()) set->RemoveShortLocks();
     FRozliczenie->Calculate();
     return CreateJSON(request, formul);
 }

@@ -5,6 +5,7 @@
 #include "platform/desktop_entries.h"
 #include "ui/controls/icons_module.h"
 #include "ui/controls/ucomponents.h"
+#include "ui/main/main_web_service.h"
 #include "ui/main/program_links.h"
 #include "ui/main/splash_screen.h"
 
@@ -46,11 +47,6 @@ void SetChoiceLook(QPushButton* B) {
 } // namespace start_form_cpp
 
 using namespace start_form_cpp;
-
-bool& MainWindowsWBLinksToShell() {
-    static bool value = false;
-    return value;
-}
 
 QString TStartForm::AgreementHtml() {
     const QString name = QStringLiteral("Lic_htm");
@@ -107,7 +103,7 @@ TStartForm::TStartForm(QObject* AOwner, bool AgreementOnly, bool Starting)
     auto* acol = new QVBoxLayout(FAgreementPage);
     acol->setContentsMargins(0, 0, 0, 0);
     acol->addWidget(new QLabel(QStringLiteral("Proszę o zapoznanie się z warunkami licencji:"), FAgreementPage));
-    FBrowser = new QTextBrowser(FAgreementPage);
+    FBrowser = new TProgramWebBrowser(FAgreementPage);
     FBrowser->setObjectName(QStringLiteral("AgreementBrowser"));
     FBrowser->setOpenLinks(false);
     FBrowser->setHtml(AgreementHtml());
@@ -198,11 +194,7 @@ void TStartForm::NextClick() {
 }
 
 void TStartForm::AgreementLinkClicked(const QUrl& Url) {
-    if (MainWindowsWBLinksToShell()) {
-        FBrowser->setEnabled(false);
-        ShellOpen(Url.toString());
-        FBrowser->setEnabled(true);
-        return;
-    }
+    // While this window exists the program's service sends every link to the shell.
+    if (FBrowser->ServiceTakesNavigation(Url)) return;
     if (Url.scheme().isEmpty() && Url.hasFragment()) FBrowser->scrollToAnchor(Url.fragment());
 }

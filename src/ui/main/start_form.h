@@ -7,10 +7,7 @@
 class QLabel;
 class QPushButton;
 class QScrollArea;
-class QTextBrowser;
-
-// While set, a link clicked on the agreement page opens with the shell instead of inside the page.
-bool& MainWindowsWBLinksToShell();
+class TProgramWebBrowser;
 
 class TStartForm : public TFormInternal {
 public:
@@ -34,7 +31,7 @@ public:
     QPushButton* NextButton() const { return FNextButton; }
     QLabel* ReminderLabel() const { return FReminder; }
     QLabel* MailLabel() const { return FMail; }
-    QTextBrowser* Browser() const { return FBrowser; }
+    TProgramWebBrowser* Browser() const { return FBrowser; }
     QScrollArea* Pictures() const { return FPictures; }
 
     void ShowAgreement();
@@ -50,7 +47,7 @@ private:
     QLabel* FMail;
     QPushButton* FWelcomeNext;
     QWidget* FAgreementPage;
-    QTextBrowser* FBrowser;
+    TProgramWebBrowser* FBrowser;
     QWidget* FChoiceRow;
     QPushButton* FDesktopButton;
     QPushButton* FMenuButton;

@@ -1,12 +1,16 @@
 #include "db_test_support.h"
 #include "platform/rycozubdb/rycozubdb_intf.h"
+#include "platform/rycozubdb/zub_store.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QThread>
+#include <arpa/inet.h>
 #include <csignal>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <thread>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -376,15 +380,113 @@ TEST_P(RycoZubDBTest, ImportRecordCopiesADocumentOfAnotherConnection) {
 INSTANTIATE_TEST_SUITE_P(Drivers, RycoZubDBTest, ::testing::Values("sqlite", "mysql"),
                          [](const auto& info) { return std::string(info.param); });
 
-TEST(RycoZubDBConnection, RefusesMSSQLAndReportsMissingFolders) {
+TEST(RycoZubDBConnection, ReportsMissingFoldersAndAConnectionNeverMade) {
     EnsureTestApp();
     TIntfPtr<IRycoZubDB> db = NewDb();
-    EXPECT_FALSE(db->Connect(QStringLiteral("DriverID=MSSQL;Database=x;Server=s;Port=1;OSAuthent=Yes"), 0, 0));
-    EXPECT_EQ(db->GetLastError(), QStringLiteral("Baza danych typu MSSQL nie jest obsługiwana w tej wersji programu."));
     EXPECT_FALSE(db->TestConnection(QStringLiteral("DriverID=SQLite;Database=/nonexistent-folder/x/RycoZub.sdb")));
     EXPECT_FALSE(db->GetLastError().isEmpty());
     EXPECT_FALSE(db->CheckConnection());
     EXPECT_FALSE(db->GetZeznania()->Open());
+}
+
+// SQL Server goes through Qt's ODBC driver and FreeTDS. No server runs here: these tests cover the connection
+// text, the drivers' presence, the schema's own SQL and a refused connection.
+TEST(RycoZubDBMSSQL, ConnectionTextBracesEveryValueAndKnowsWindowsAuthentication) {
+    using rycozubdb::MSSQLOdbcConnectionString;
+    using rycozubdb::ParseConnectionString;
+    const QString tds = QStringLiteral("/usr/lib/odbc/libtdsodbc.so");
+    struct Case {
+        const char* Settings;
+        const char* Odbc;
+    } cases[] = {
+        {"DriverID=MSSQL;Database=Ryco;Server=sql.biuro.local;Port=1444;User_Name=ksiegowa;Password=Tajne1;ArchType=0;ArchDir=",
+         "DRIVER={/usr/lib/odbc/libtdsodbc.so};SERVER={sql.biuro.local};PORT=1444;DATABASE={Ryco};TDS_Version=7.4;"
+         "ClientCharset=UTF-8;UID={ksiegowa};PWD={Tajne1}"},
+        // Windows authentication: no user and no password go out.
+        {"DriverID=mssql;Database=Ryco;Server=sql;Port=;OSAuthent=Yes;User_Name=x;Password=y",
+         "DRIVER={/usr/lib/odbc/libtdsodbc.so};SERVER={sql};PORT=1433;DATABASE={Ryco};TDS_Version=7.4;"
+         "ClientCharset=UTF-8;Trusted_Connection=Yes"},
+        // Only exactly "Yes" counts; a bad port is the default one.
+        {"DriverID=MSSQL;Database=R;Server=s;Port=99999;OSAuthent=yes;User_Name=u;Password=p",
+         "DRIVER={/usr/lib/odbc/libtdsodbc.so};SERVER={s};PORT=1433;DATABASE={R};TDS_Version=7.4;ClientCharset=UTF-8;"
+         "UID={u};PWD={p}"},
+        // A value cannot add keys of its own: the braces hold it, a closing brace doubled.
+        {"DriverID=MSSQL;Database=\"R;DRIVER=/tmp/x.so\";Server=s;User_Name=u;Password=\"a}b;c\"",
+         "DRIVER={/usr/lib/odbc/libtdsodbc.so};SERVER={s};PORT=1433;DATABASE={R;DRIVER=/tmp/x.so};TDS_Version=7.4;"
+         "ClientCharset=UTF-8;UID={u};PWD={a}}b;c}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Settings);
+        EXPECT_EQ(MSSQLOdbcConnectionString(ParseConnectionString(QString::fromUtf8(c.Settings)), tds),
+                  QString::fromUtf8(c.Odbc));
+    }
+    EXPECT_EQ(rycozubdb::DriverOf(ParseConnectionString(QStringLiteral("DriverID=mSsQl"))), rycozubdb::sd_MSSQL);
+    EXPECT_EQ(rycozubdb::DriverOf(ParseConnectionString(QStringLiteral("DriverID=Oracle"))), rycozubdb::sd_SQLite);
+}
+
+TEST(RycoZubDBMSSQL, DriversArePresentAndTheSchemaIsWrittenInSqlServersOwnSQL) {
+    EnsureTestApp();
+    // tools/setup-deps installs both.
+    EXPECT_TRUE(QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC")));
+    EXPECT_FALSE(rycozubdb::FreeTDSDriverPath().isEmpty());
+    const QStringList ddl = rycozubdb::SchemaStatements(rycozubdb::sd_MSSQL);
+    ASSERT_EQ(ddl.size(), 6);
+    for (const QString& s : ddl) {
+        SCOPED_TRACE(s.toStdString());
+        EXPECT_TRUE(s.startsWith(QStringLiteral("IF OBJECT_ID(N'rz_")));
+        for (const char* other : {"IF NOT EXISTS", "LONGTEXT", "LONGBLOB", "DOUBLE", "ENGINE", " VARCHAR("})
+            EXPECT_FALSE(s.contains(QLatin1String(other))) << other;
+    }
+    EXPECT_TRUE(ddl[1].contains(QStringLiteral("data VARBINARY(MAX)")));
+    EXPECT_TRUE(ddl[4].contains(QStringLiteral("pkey NVARCHAR(190) NOT NULL PRIMARY KEY")));
+    // The other drivers keep theirs.
+    EXPECT_EQ(rycozubdb::SchemaStatements(rycozubdb::sd_SQLite)[0],
+              QStringLiteral("CREATE TABLE IF NOT EXISTS rz_version (version INT NOT NULL)"));
+    EXPECT_TRUE(rycozubdb::SchemaStatements(rycozubdb::sd_MySQL)[2].endsWith(QStringLiteral(" ENGINE=InnoDB DEFAULT CHARSET=utf8mb4")));
+}
+
+TEST(RycoZubDBMSSQL, ARefusedConnectionSaysWhyInPolishAndNeverShowsThePassword) {
+    EnsureTestApp();
+    // A port nobody listens on: taken and given back.
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    socklen_t len = sizeof a;
+    ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len), 0);
+    const int port = ntohs(a.sin_port);
+    ::close(fd);
+
+    const QString cs = QStringLiteral("DriverID=MSSQL;Database=Ryco;Server=127.0.0.1;Port=%1;User_Name=sa;"
+                                      "Password=TajneHaslo9;ArchType=0;ArchDir=")
+                           .arg(port);
+    TIntfPtr<IRycoZubDB> db = NewDb();
+    EXPECT_FALSE(db->Connect(cs, 0, 0));
+    const QString error = db->GetLastError();
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Nie można połączyć się z serwerem bazy danych MSSQL \"127.0.0.1\" (port %1).")
+                                     .arg(port)))
+        << error.toStdString();
+    EXPECT_FALSE(error.contains(QStringLiteral("TajneHaslo9")));
+    EXPECT_FALSE(db->CheckConnection());
+    EXPECT_FALSE(db->TestConnection(cs));
+    EXPECT_FALSE(db->GetLastError().contains(QStringLiteral("TajneHaslo9")));
+    EXPECT_FALSE(db->GetZeznania()->Open()) << "nothing half-open is left";
+
+    EXPECT_FALSE(db->Connect(QStringLiteral("DriverID=MSSQL;Database=Ryco;Server= ;User_Name=sa;Password=x"), 0, 0));
+    EXPECT_EQ(db->GetLastError(), QStringLiteral("Nie podano serwera bazy danych MSSQL."));
+
+    // The refusals the driver reports are told apart: a refused login, an unreachable server, anything else.
+    const auto pairs = rycozubdb::ParseConnectionString(cs);
+    EXPECT_TRUE(rycozubdb::MSSQLConnectError(pairs, QStringLiteral("28000"),
+                                             QStringLiteral("[FreeTDS][SQL Server]Login failed for user 'sa'."))
+                    .startsWith(QStringLiteral("Serwer bazy danych MSSQL odrzucił logowanie: nieprawidłowa nazwa "
+                                               "użytkownika lub hasło.\n[FreeTDS]")));
+    EXPECT_TRUE(rycozubdb::MSSQLConnectError(pairs, QStringLiteral("08001"), QString())
+                    .startsWith(QStringLiteral("Nie można połączyć się z serwerem")));
+    EXPECT_EQ(rycozubdb::MSSQLConnectError(pairs, QStringLiteral("42000"), QStringLiteral(" ")),
+              QStringLiteral("Błąd połączenia z bazą danych MSSQL."));
 }
 
 TEST(RycoZubDBConnection, SQLiteFileIsPrivateWalAndArchivedOncePerDay) {

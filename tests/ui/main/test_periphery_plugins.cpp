@@ -78,6 +78,50 @@ TEST_F(PluginsTest, JSONKeepsOrderAndWritesCompactASCII) {
     EXPECT_FALSE(read.Load(QStringLiteral("{nie json")));
 }
 
+// The typed readers, the file round trip and the field checks of the JSON objects.
+TEST_F(PluginsTest, JSONObjectsReadFilesAndCheckTheirFields) {
+    TExtJSONDocument<TFieldsJSON> doc;
+    TFieldJSON f = doc.Object().AddField();
+    f.SetAnalytic(QStringLiteral("A.B"));
+    f.SetIsResultField(true);
+    TSumatorItemJSON row = f.AddSumatorItem();
+    row.SetValue(QStringLiteral("12"));
+    const QString file = dir.filePath(QStringLiteral("pola.json"));
+    ASSERT_TRUE(doc.Object().SaveToFile(file));
+
+    TExtJSONDocument<TFieldsJSON> read;
+    ASSERT_TRUE(read.Object().LoadFromFile(file));
+    EXPECT_EQ(read.AsJSON(), doc.AsJSON());
+    TFieldJSON g = read.Object().GetField(0);
+    EXPECT_EQ(g.ReadString(QStringLiteral("Analytic")), u"A.B");
+    EXPECT_TRUE(g.ReadBoolean(QStringLiteral("IsResult"), false));
+    EXPECT_TRUE(g.ReadBoolean(QStringLiteral("Brak"), true));
+    EXPECT_EQ(g.ReadInt(QStringLiteral("Analytic"), 7), 7) << "a text is no number";
+
+    // One field, one record, a list, and a list that names what is missing.
+    EXPECT_TRUE(g.Validate(QStringLiteral("Analytic"), TJSONType::TString));
+    EXPECT_FALSE(g.Validate(QStringLiteral("IsResult"), TJSONType::TArray));
+    EXPECT_TRUE(g.Validate(TJSONValidateRecord(QStringLiteral("Sumator"), TJSONType::TArray)));
+    EXPECT_TRUE(read.Object().Validate({{QStringLiteral("Fields"), TJSONType::TArray}}));
+    QStringList missing;
+    EXPECT_FALSE(g.Validate({{QStringLiteral("Analytic"), TJSONType::TString},
+                             {QStringLiteral("InputValue"), TJSONType::TString},
+                             {QStringLiteral("IsResult"), TJSONType::TInteger}},
+                            [&](const QString& Name) { missing << Name; }));
+    EXPECT_EQ(missing, QStringList({QStringLiteral("InputValue"), QStringLiteral("IsResult")}));
+    EXPECT_TRUE(g.GetSumatorItem(0).Validate(QStringLiteral("Value"), TJSONType::TString));
+    EXPECT_FALSE(g.GetSumatorItem(3).Validate(QStringLiteral("Value"), TJSONType::TString)) << "no element there";
+
+    // A missing file or one without an object changes nothing.
+    EXPECT_FALSE(read.Object().LoadFromFile(dir.filePath(QStringLiteral("brak.json"))));
+    QFile bad(dir.filePath(QStringLiteral("tablica.json")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("[1]");
+    bad.close();
+    EXPECT_FALSE(read.Object().LoadFromFile(bad.fileName()));
+    EXPECT_EQ(read.AsJSON(), doc.AsJSON());
+}
+
 TEST_F(PluginsTest, MenuCommandFillsAPrivatePIT37AndGetsTheTaxBack) {
     StartCore();
     auto* m = static_cast<TPluginsModule*>(Core->Module(TCoreModuleKind::cmPlugins).get());
@@ -117,6 +161,8 @@ TEST_F(PluginsTest, MenuCommandFillsAPrivatePIT37AndGetsTheTaxBack) {
     // The boxes' values come back as the form shows them.
     EXPECT_EQ(answer.Object().GetField(0).OutputValue(), u"100 000,00") << LastResult().toStdString();
     EXPECT_EQ(answer.Object().GetField(2).OutputValue(), u"3 000,00") << LastResult().toStdString();
+    // The tax of the private PIT-37: 12 % of 97 000 less the reducing amount of 3 600.
+    EXPECT_EQ(answer.Object().GetField(3).OutputValue(), u"8 040") << LastResult().toStdString();
     // The window's own settlement is untouched.
     EXPECT_FALSE(w->RozliczenieCore()->Rozliczenie());
 
@@ -143,6 +189,9 @@ TEST_F(PluginsTest, MenuCommandFillsAPrivatePIT37AndGetsTheTaxBack) {
     QTRY_VERIFY(done.load());
     t.join();
     EXPECT_EQ(Results(), 4);
+    // Asked alone, the tax comes back from the rows above: 12 % of 47 000 less 3 600.
+    ASSERT_TRUE(answer.Load(LastResult()));
+    EXPECT_EQ(answer.Object().GetField(0).OutputValue(), u"2 040") << LastResult().toStdString();
     // Unknown or empty symbols and text that is no object get no answer.
     for (const QString& bad : {QStringLiteral(R"({"Symbol":"  "})"), QStringLiteral(R"({"Symbol":"XYZ"})"), QStringLiteral("[]"),
                                QStringLiteral("nie json")}) {

@@ -6,6 +6,7 @@
 #include "app/core_settings.h"
 #include "platform/desktop_entries.h"
 #include "ui/main/about_form.h"
+#include "ui/main/main_web_service.h"
 #include "ui/main/notice_form.h"
 #include "ui/main/program_links.h"
 #include "ui/main/splash_screen.h"
@@ -33,8 +34,10 @@ struct PeripheryTest : MainFormTest {
         QDir().mkpath(menu);
         platform::SetShortcutFolders(desktop, menu);
         SetProgramFilePath(dir.filePath(QStringLiteral("bin/Ryco2022Kvo")));
+        RegisterMainWindowsWBService();
     }
     void TearDown() override {
+        SetWebBrowserService(nullptr);
         platform::SetShortcutFolders(QString(), QString());
         MainFormTest::TearDown();
     }
@@ -58,6 +61,13 @@ TEST_F(PeripheryTest, FirstStartAgreementPlacesTheMenuEntryAndTheNextStartGoesSt
     platform::CreateShortcuts(ProgramFilePath(), TStartForm::cShortcutName, QStringLiteral("x"), true, false);
     ASSERT_TRUE(QFile::exists(DesktopEntry()));
 
+    QFile html(dir.filePath(QStringLiteral("strona.html")));
+    ASSERT_TRUE(html.open(QIODevice::WriteOnly));
+    html.write("<p>Strona pomocy</p>");
+    html.close();
+    const QUrl pageUrl = QUrl::fromLocalFile(html.fileName());
+    auto page = std::make_unique<TProgramWebBrowser>();
+    page->AllowedFolders << dir.path();
     bool sawWelcome = false, sawReminder = false, linkOutside = false;
     WhenModal([&](QWidget* m) {
         auto* f = dynamic_cast<TStartForm*>(m);
@@ -74,9 +84,14 @@ TEST_F(PeripheryTest, FirstStartAgreementPlacesTheMenuEntryAndTheNextStartGoesSt
         EXPECT_TRUE(f->AgreementPage()->isVisible());
         EXPECT_TRUE(f->ChoiceRow()->isVisible());
         EXPECT_FALSE(f->Browser()->toPlainText().isEmpty()) << "the program's own agreement is shown";
-        // A link on the agreement page goes to the system browser.
+        // A link on the agreement page goes to the system browser, and so does a page another embedded
+        // browser would load while this window exists.
         f->Browser()->anchorClicked(QUrl(QStringLiteral("https://example.org/warunki")));
         linkOutside = !opened.isEmpty() && opened.last() == QUrl(QStringLiteral("https://example.org/warunki"));
+        page->setSource(pageUrl);
+        EXPECT_EQ(opened.last(), pageUrl);
+        EXPECT_TRUE(page->toPlainText().isEmpty());
+        EXPECT_TRUE(page->isEnabled());
         // Neither place: the reminder, and the window stays.
         QTest::mouseClick(f->DesktopButton(), Qt::LeftButton);
         EXPECT_FALSE(f->DesktopButton()->isChecked());
@@ -92,6 +107,8 @@ TEST_F(PeripheryTest, FirstStartAgreementPlacesTheMenuEntryAndTheNextStartGoesSt
     EXPECT_TRUE(sawReminder);
     EXPECT_TRUE(linkOutside);
     EXPECT_FALSE(MainWindowsWBLinksToShell()) << "the link switch is given back";
+    page->setSource(pageUrl);
+    EXPECT_EQ(page->toPlainText(), u"Strona pomocy") << "without the switch the page loads in its browser";
     EXPECT_FALSE(QFile::exists(DesktopEntry()));
     ASSERT_TRUE(QFile::exists(MenuEntry()));
     QFile entry(MenuEntry());

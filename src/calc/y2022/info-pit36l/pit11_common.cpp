@@ -112,6 +112,33 @@ void Limit50Proc(std::initializer_list<TPFKwotowe*> pPrzychody, std::initializer
 namespace pit11_common_cpp {
 // Set while a choice is being passed on, so the partners it writes do not pass it back.
 thread_local bool gPrzekazywanie = false;
+
+// A partner that already holds everything passing the choice would give it: its value, the typed text, the
+// format mark and who set it, in step and not held. Every PIT-11 a form is added to takes the choice of the
+// others, so passing it again to each of them made adding forms quadratic.
+bool Trzymany(TPoleFormularza* p) {
+    if (p->GetCalcLock())
+        return true;
+    for (int i = 0; i < p->ChildCount(); ++i) // a choice is held by any of its options too
+        if (p->GetChilds(i)->GetCalcLock())
+            return true;
+    return false;
+}
+struct TStanWyboru {
+    explicit TStanWyboru(TPFEnum* p)
+        : Wartosc(p->GetAsVariant()), Tekst(p->GetImputValue()), ZlyFormat(p->AddErrorBadFormat()),
+          Kto(p->GetLastUpdateBy()) {}
+    QVariant Wartosc;
+    QString Tekst;
+    bool ZlyFormat;
+    TEnumLastUpdateBy Kto;
+};
+// The cheap marks first: the value of a choice is read through its options.
+bool MaJuzWybor(TFormNode* pPartner, const TStanWyboru& pStan) {
+    auto* p = dynamic_cast<TPFEnum*>(pPartner);
+    return p && p->GetSynchronized() && p->GetLastUpdateBy() == pStan.Kto && p->AddErrorBadFormat() == pStan.ZlyFormat &&
+           !Trzymany(p) && p->GetImputValue() == pStan.Tekst && p->GetAsVariant() == pStan.Wartosc;
+}
 } // namespace pit11_common_cpp
 
 void PrzekazWyborUzytkownika(TPFEnum* pWybor) {
@@ -123,7 +150,13 @@ void PrzekazWyborUzytkownika(TPFEnum* pWybor) {
     struct Koniec {
         ~Koniec() { pit11_common_cpp::gPrzekazywanie = false; }
     } koniec;
-    s->PerformChange(pWybor);
+    // The framework's pass over the partners (TGlobalSettings::PerformChange), less those already equal.
+    std::vector<TFormNode*> partnerzy;
+    s->GetSychroObjects(pWybor->SynchroTypes(), partnerzy);
+    const pit11_common_cpp::TStanWyboru stan(pWybor);
+    for (TFormNode* p : partnerzy)
+        if (p != pWybor && p->Synchronization() && !pit11_common_cpp::MaJuzWybor(p, stan))
+            p->PerformSynchro(pWybor);
 }
 
 QString KontekstOsobyPIT11(TFormNode* pPole) {

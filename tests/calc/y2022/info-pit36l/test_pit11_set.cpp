@@ -45,6 +45,29 @@ TEST_F(PIT11Test, CostKindChosenOnOneFormReachesThePersonsOtherFormsOnly) {
         << "the under-26 row stays on its form";
 }
 
+TEST_F(PIT11Test, CostKindChosenAgainReachesTheFormThatDiffersPastThoseThatHoldIt) {
+    TZestawFormularzy* z = Zestaw();
+    TPIT11* a = PIT11(z);
+    TPIT11* b = PIT11(z);
+    TPIT11* c = PIT11(z);
+    Przelicz(z);
+    a->SP->RodzajStosKosztSP->SetValue(0);
+    Przelicz(z);
+    // The last form alone is set otherwise while choices are not passed on (as when a file is read).
+    z->GlobalSettings()->SetLoading(true);
+    c->SP->RodzajStosKosztSP->SetValue(1);
+    z->GlobalSettings()->SetLoading(false);
+    ASSERT_TRUE(c->SP->RodzajStosKosztSP->Procentowe->GetValue());
+    const TEnumLastUpdateBy kto = b->SP->RodzajStosKosztSP->GetLastUpdateBy();
+
+    a->SP->RodzajStosKosztSP->SetValue(0); // the same choice again: the second form already holds it
+    Przelicz(z);
+    EXPECT_TRUE(c->SP->RodzajStosKosztSP->Faktyczne->GetValue()) << "the form that differs is reached";
+    EXPECT_TRUE(b->SP->RodzajStosKosztSP->Faktyczne->GetValue());
+    EXPECT_EQ(b->SP->RodzajStosKosztSP->GetLastUpdateBy(), kto);
+    EXPECT_EQ(c->SP->RodzajStosKosztSP->GetLastUpdateBy(), a->SP->RodzajStosKosztSP->GetLastUpdateBy());
+}
+
 TEST_F(PIT11Test, MandateCostKindAlsoCoversContractsForSpecificWork) {
     TZestawFormularzy* z = Zestaw();
     TPIT11* a = PIT11(z);
