@@ -261,8 +261,8 @@ bool TRozliczenieForm::CanCloseQuery() {
     const int a = PrepMessageBox(this, windowTitle(), QStringLiteral("Dane były edytowane. Czy zapisać?"),
                                  TBoxIcon::Question, {QStringLiteral("Tak"), QStringLiteral("Nie"), QStringLiteral("Anuluj")});
     if (a == 0)
-        SaveClick(false); // a cancelled save dialog still lets the window go
-    return a == 0 || a == 1;
+        return SaveClick(false); // only a successful save lets the data go
+    return a == 1;
 }
 
 void TRozliczenieForm::Load(const QString& FileName, TLoadedDataType& LoadedDataType) {

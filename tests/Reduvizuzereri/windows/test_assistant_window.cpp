@@ -170,9 +170,12 @@ TEST_F(TAssistantWindowTest, ChangedDataAsksBeforeItIsReplacedAndCancelKeepsIt) 
     w->mNew->trigger();
     EXPECT_EQ(boxes.value(0), QStringLiteral("Dane były edytowane. Czy zapisać?"));
     EXPECT_TRUE(Texts(w->Tree(kd_podatnika)).contains(QStringLiteral("Anna")));
-    // Yes with a cancelled save dialog still lets the new data come
+    // Yes with a cancelled save dialog keeps the data too; No lets the new data come
     nextFile.clear();
     AnswerBox(QStringLiteral("Tak"));
+    w->mNew->trigger();
+    EXPECT_TRUE(Texts(w->Tree(kd_podatnika)).contains(QStringLiteral("Anna")));
+    AnswerBox(QStringLiteral("Nie"));
     w->mNew->trigger();
     EXPECT_FALSE(Texts(w->Tree(kd_podatnika)).contains(QStringLiteral("Anna")));
 }
