@@ -4,6 +4,7 @@
 
 #include "app/core.h"
 #include "app/dll_base_module.h"
+#include "app/settings_module.h"
 #include "import/import_registration.h"
 #include "platform/settings_store.h"
 #include "settlement/rozliczenie_2022.h"
@@ -28,6 +29,14 @@ struct TEnv {
         new QApplication(argc, argv);
         platform::TSettingsStore::SetRootFolder(Dir.filePath(QStringLiteral("settings")));
         TCore::SetRuntimeFolder(Dir.filePath(QStringLiteral("run")));
+        // A user who agreed to the agreement and switched the one-time notice off: a first start stops at the
+        // agreement's modal window.
+        {
+            TSettingsModule s;
+            s.SetIsLicAccept(true);
+            s.SetM0011627(true);
+            s.Save();
+        }
         TDLLBaseModule::SetProgramFolder(QStringLiteral(RYCO_BIN_DIR));
         RejestrujKlasyRoku2022();
         RejestrujRozliczenie2022();
