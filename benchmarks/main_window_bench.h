@@ -39,14 +39,6 @@ struct TEnv {
             s.Save();
         }
         TCore::SetRuntimeFolder(Dir.filePath(QStringLiteral("run")));
-        // A user who agreed to the agreement and switched the one-time notice off: a first start stops at the
-        // agreement's modal window.
-        {
-            TSettingsModule s;
-            s.SetIsLicAccept(true);
-            s.SetM0011627(true);
-            s.Save();
-        }
         TDLLBaseModule::SetProgramFolder(QStringLiteral(RYCO_BIN_DIR));
         RejestrujKlasyRoku2022();
         RejestrujRozliczenie2022();
