@@ -44,24 +44,6 @@ bool TickForms(TCreateRozliczenieFrame* Frame, int Count) {
     return Frame->GetFormulCount() == Count;
 }
 
-// A settlement of one taxpayer whose XML reaches Bytes: PIT-11 forms with every text and amount box filled.
-void FillToSize(TRozliczenie* R, qsizetype Bytes) {
-    TFormulCollection* pit11 = R->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(PIT11_29)].Symbol);
-    R->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(PIT37)].Symbol)->AddExternal(kogo_podatnika);
-    int n = 0;
-    while (R->GetXML().toUtf8().size() < Bytes && pit11) {
-        TPITFormul* f = pit11->AddExternal(kogo_podatnika);
-        IDataTransferForm* form = f ? f->DataTransferForm() : nullptr;
-        if (!form) break;
-        for (int i = 0; i < form->ItemCount(); ++i) {
-            TIntfPtr<IDataTransferItem> item = form->GetItem(i);
-            if (!item) continue;
-            if (item->DataType() == dtt_Currency) item->SetAsString(QString::number(1000 + ++n));
-            else if (item->DataType() == dtt_Text) item->SetAsString(QStringLiteral("Tekst %1").arg(++n));
-        }
-    }
-}
-
 } // namespace bench_document_commands
 using namespace bench_document_commands;
 

@@ -4,9 +4,12 @@
 
 #include "app/core.h"
 #include "app/dll_base_module.h"
+#include "app/settings_module.h"
 #include "import/import_registration.h"
 #include "platform/settings_store.h"
+#include "settlement/formul.h"
 #include "settlement/rozliczenie_2022.h"
+#include "transfer/year/year_forms.h"
 #include "transfer/year/year_registration.h"
 #include "ui/main/main_form.h"
 
@@ -27,6 +30,14 @@ struct TEnv {
         // Never freed: the renderer library and the fonts outlive the benchmarks.
         new QApplication(argc, argv);
         platform::TSettingsStore::SetRootFolder(Dir.filePath(QStringLiteral("settings")));
+        // A user who agreed to the licence and switched the one-time notice off: the first start's windows
+        // would wait for a person.
+        {
+            TSettingsModule s;
+            s.SetIsLicAccept(true);
+            s.SetM0011627(true);
+            s.Save();
+        }
         TCore::SetRuntimeFolder(Dir.filePath(QStringLiteral("run")));
         TDLLBaseModule::SetProgramFolder(QStringLiteral(RYCO_BIN_DIR));
         RejestrujKlasyRoku2022();
@@ -57,6 +68,24 @@ inline void FreeWindows() {
     if (!Core) return;
     const auto left = Core->MainFormList();
     for (::TMainFormBase* w : left) delete dynamic_cast<QWidget*>(w);
+}
+
+// A settlement of one taxpayer whose XML reaches Bytes: PIT-11 forms with every text and amount box filled.
+inline void FillToSize(TRozliczenie* R, qsizetype Bytes) {
+    TFormulCollection* pit11 = R->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(PIT11_29)].Symbol);
+    R->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(PIT37)].Symbol)->AddExternal(kogo_podatnika);
+    int n = 0;
+    while (R->GetXML().toUtf8().size() < Bytes && pit11) {
+        TPITFormul* f = pit11->AddExternal(kogo_podatnika);
+        IDataTransferForm* form = f ? f->DataTransferForm() : nullptr;
+        if (!form) break;
+        for (int i = 0; i < form->ItemCount(); ++i) {
+            TIntfPtr<IDataTransferItem> item = form->GetItem(i);
+            if (!item) continue;
+            if (item->DataType() == dtt_Currency) item->SetAsString(QString::number(1000 + ++n));
+            else if (item->DataType() == dtt_Text) item->SetAsString(QStringLiteral("Tekst %1").arg(++n));
+        }
+    }
 }
 
 } // namespace main_window_bench

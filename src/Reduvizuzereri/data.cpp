@@ -1,5 +1,7 @@
 #include "Reduvizuzereri/data.h"
 
+#include <functional>
+
 #include <QTimer>
 #include <atomic>
 #include <cassert>
@@ -862,17 +864,34 @@ void TRootData::MarkToDelete(const QString& path, bool del) {
         n->SetToDelete(del);
 }
 
+// Deleted items leave no gap: the later items of their list move up, as DeletePath does, so that trees,
+// controls, calculation and generation all see the same numbers. The nodes go last first, so that the
+// paths still to be deleted keep their numbers.
 void TRootData::DeleteMarkedToDeleted(bool andDisabled) {
-    FIndexExists = false;
-    FSortByName.clear();
-    try {
-        TTreeDataNode::DeleteMarkedToDeleted(andDisabled);
-    } catch (...) {
-        FIndexExists = true;
-        RebuildIndex();
-        throw;
+    QList<TTreeDataNode*> marked;
+    std::function<void(TTreeDataNode*)> collect = [&](TTreeDataNode* n) {
+        for (TTreeDataNode* c : n->FChildList)
+            if (c->FToDelete || (andDisabled && !c->IsEnabled()))
+                marked << c; // its subtree goes with it
+            else
+                collect(c);
+    };
+    collect(this);
+    // in tree order, so that going backwards an item goes before the earlier items of its list
+    QStringList paths;
+    QList<TTreeDataNode*> globals;
+    for (TTreeDataNode* n : marked)
+        if (n->NodeClass() == TNodeClass::ValueGlobal)
+            globals << n;
+        else
+            paths << n->Path();
+    for (qsizetype i = paths.size() - 1; i >= 0; --i) {
+        TTreeDataNode* n = nullptr;
+        if (FindNode(paths[i], n) && n != this)
+            DeletePath(paths[i]);
     }
-    FIndexExists = true;
+    for (TTreeDataNode* g : globals)
+        delete g;
     RebuildIndex();
 }
 

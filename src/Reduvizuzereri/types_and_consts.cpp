@@ -763,8 +763,9 @@ QString TErrRec::AsHTML() const {
         weight = "200";
     else if (FErrType == et_High)
         weight = "900";
-    return QStringLiteral("<p style=\"color=#%1; font-weight:%2\">%3</p>")
-        .arg(QString::number(Color(), 16).toUpper(), QLatin1String(weight), FErrText.toHtmlEscaped());
+    return QStringLiteral("<p style=\"color:#%1; font-weight:%2\">%3</p>")
+        .arg(QStringLiteral("%1").arg(Color() & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper(), QLatin1String(weight),
+             FErrText.toHtmlEscaped());
 }
 
 } // namespace RycoPrep

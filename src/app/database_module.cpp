@@ -949,9 +949,16 @@ TImportRecordResultArray TDataBaseModule::ImportFromDB(QObject* Owner, const QSt
 void TDataBaseModule::Import(QObject* Owner, QList<int>* FileImportYearList, const QString& DBImportConnectionString,
                              bool OwerwriteAll, const std::function<void()>& OnBeginImport,
                              const TOnWorkImport& OnWorkImport, const std::function<void()>& OnEndImport) {
-    const auto frame = [this](bool visible, int position) {
+    const auto frame = [this, Owner](bool visible, int position) {
         if (FImportHooks.WorkImportFrame)
-            FImportHooks.WorkImportFrame(visible, position);
+            FImportHooks.WorkImportFrame(Owner, visible, position);
+    };
+    const TOnWorkImport work = [this, &OnWorkImport](QObject* Sender, const QString& Caption, unsigned Index,
+                                                     unsigned Count) {
+        if (FImportHooks.WorkImportProgress)
+            FImportHooks.WorkImportProgress(Caption, Index, Count);
+        if (OnWorkImport)
+            OnWorkImport(Sender, Caption, Index, Count);
     };
     frame(false, 0);
     FLastImportMessage.clear();
@@ -965,8 +972,8 @@ void TDataBaseModule::Import(QObject* Owner, QList<int>* FileImportYearList, con
         FRycoZubDB->BeginBatch();
     const auto run = [&](const QStringList* overrideList) {
         if (FileImportYearList)
-            return ImportFromOldRyco(*FileImportYearList, OwerwriteAll, OnWorkImport, overrideList, FLastDirDef);
-        return ImportFromDB(Owner, DBImportConnectionString, OnWorkImport, connectError, overrideList);
+            return ImportFromOldRyco(*FileImportYearList, OwerwriteAll, work, overrideList, FLastDirDef);
+        return ImportFromDB(Owner, DBImportConnectionString, work, connectError, overrideList);
     };
     bool conflict = false, error = false, total = false;
     TImportRecordResultArray results = run(nullptr);

@@ -66,8 +66,10 @@ struct TDataBaseImportHooks {
     // The import report: true when the user confirmed; OverrideList receives the chosen items' texts.
     std::function<bool(QObject* Owner, const TImportRecordResultArray& Results, QStringList& OverrideList)>
         ShowImportReport;
-    // The progress frame: shown at a position, or hidden (Visible false).
-    std::function<void(bool Visible, int Position)> WorkImportFrame;
+    // The progress frame over the caller's window: shown at a position, or hidden (Visible false).
+    std::function<void(QObject* Owner, bool Visible, int Position)> WorkImportFrame;
+    // The item being imported, for the progress frame (the caller's own progress callback runs too).
+    std::function<void(const QString& Caption, unsigned Index, unsigned Count)> WorkImportProgress;
     // Reads an earlier year's settlement file into the converter (its yearly module is selected);
     // the settlement stays the converter's. Null when the file gives none.
     std::function<TRozliczenie*(TRozliczenieCore& Converter, const QString& FileName, int Year)> ImportOldRyco;

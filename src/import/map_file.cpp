@@ -9,15 +9,16 @@ void TMapFile::LoadFromText(const QString& Text) {
     FSort.clear();
     int current = -1;
     for (const QString& raw : Text.split(u'\n')) {
-        QString line = raw;
-        if (line.endsWith(u'\r')) line.chop(1);
+        // The same file names the dictionaries for the history editor, which reads it trimmed and with "//"
+        // comment lines between the blocks.
+        const QString line = raw.trimmed();
         if (line.startsWith(u'@')) {
             FNewSymbols << line.mid(1).trimmed();
             current = int(FNewSymbols.size()) - 1;
             continue;
         }
-        const QString old = line.trimmed();
-        if (current < 0 || old.isEmpty()) continue;
+        const QString& old = line;
+        if (current < 0 || old.isEmpty() || old.startsWith(QLatin1String("//"))) continue;
         const QString key = old.toUpper();
         if (!FSort.contains(key)) FSort.insert(key, current);
     }

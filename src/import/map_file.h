@@ -1,6 +1,6 @@
 #pragma once
 // The map from box symbols of earlier program years to this year's symbols, as a module ships it: a line
-// "@<current symbol>" followed by the old symbols that map to it.
+// "@<current symbol>" followed by the old symbols that map to it; "//" lines are comments.
 
 #include <QHash>
 #include <QString>

@@ -98,7 +98,8 @@ TEST(PrepTypes, DataPaths) {
     EXPECT_EQ(TDataPath("\\SA:*\\X#M\\Item[2]\\x").AsDefPath(), "\\\\X\\Item\\x");
     EXPECT_EQ(TDataPath::NormalizePath("a\\b\\"), "\\a\\b");
     TErrRec e = TErrRec::Create("<b>x</b>", et_High);
-    EXPECT_EQ(e.AsHTML(), "<p style=\"color=#FF4500; font-weight:900\">&lt;b&gt;x&lt;/b&gt;</p>");
+    EXPECT_EQ(e.AsHTML(), "<p style=\"color:#FF4500; font-weight:900\">&lt;b&gt;x&lt;/b&gt;</p>");
+    EXPECT_TRUE(TErrRec::Create("i", et_Info).AsHTML().contains("color:#ADD8E6;"));
 }
 
 TEST(PrepLists, SortedListAndHistory) {

@@ -1,5 +1,6 @@
 #include "../platform/rycozubdb/db_test_support.h"
 #include "app/database_module.h"
+#include "database_module_fixture.h"
 #include "app/rozliczenie_core.h"
 #include "app/settings_module.h"
 #include "calc/framework/comma_text.h"
@@ -38,17 +39,7 @@ protected:
         EnsureTestApp();
         AppTempTest::SetUp();
         settings = std::make_unique<TSettingsModule>();
-        TDataBaseSettngItemList list;
-        TDataBaseSettngItem item(&list);
-        item.SetConnectionString(QStringLiteral("DriverID=SQLite;Database=") + Path("main.sdb"));
-        item.SetActive(true);
-        QString t = item.AsString();
-        t.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-        TDataBaseSettings init(settings.get());
-        init.SetTempAsString(QLatin1Char('"') + t + QLatin1Char('"'));
-        init.Save();
-        module = std::make_unique<TDataBaseModule>(settings.get(),
-                                                   QCoreApplication::applicationDirPath() + u"/libRycoZubDB.so"_qs);
+        module = SQLiteDataBaseModule(settings.get(), Path("main.sdb"));
         module->Hooks().MessageBox = [this](QObject*, const QString&, TDataBaseMessagePicture, const QString& t) {
             messages << t;
         };

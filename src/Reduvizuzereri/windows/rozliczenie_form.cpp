@@ -261,7 +261,7 @@ bool TRozliczenieForm::CanCloseQuery() {
     const int a = PrepMessageBox(this, windowTitle(), QStringLiteral("Dane były edytowane. Czy zapisać?"),
                                  TBoxIcon::Question, {QStringLiteral("Tak"), QStringLiteral("Nie"), QStringLiteral("Anuluj")});
     if (a == 0)
-        return SaveClick(false);
+        return SaveClick(false); // only a successful save lets the data go
     return a == 1;
 }
 

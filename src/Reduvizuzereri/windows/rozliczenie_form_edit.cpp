@@ -2,7 +2,9 @@
 #include "Reduvizuzereri/windows/rozliczenie_form.h"
 
 #include "Reduvizuzereri/schema.h"
+#include "Reduvizuzereri/windows/data_form.h"
 #include "Reduvizuzereri/windows/data_tree_view.h"
+#include "Reduvizuzereri/windows/datadef_menu_form.h"
 #include "Reduvizuzereri/windows/info_panel.h"
 
 namespace RycoPrep {
@@ -59,8 +61,57 @@ void TRozliczenieForm::DeleteSelected() {
 } // namespace RycoPrep
 
 namespace RycoPrep {
-void TRozliczenieForm::AddData(TKogoData) {}
-void TRozliczenieForm::EditForm(TFormDef*, TPITType, const QString&, TKogoData) {}
-TDataDefMenu_form* TRozliczenieForm::DataDefMenu() { return nullptr; }
-TData_form* TRozliczenieForm::DataForm() const { return nullptr; }
+
+TDataDefMenu_form* TRozliczenieForm::DataDefMenu() {
+    if (!FDataDefMenu_form)
+        FDataDefMenu_form = new TDataDefMenu_form(this);
+    return static_cast<TDataDefMenu_form*>(FDataDefMenu_form.data());
+}
+
+TData_form* TRozliczenieForm::DataForm() const { return static_cast<TData_form*>(FData_form.data()); }
+
+void TRozliczenieForm::AddData(TKogoData Kogo) {
+    if (!FRycoData)
+        return;
+    const TKogoData k = Kogo == kd_malzonka ? kd_malzonka : kd_podatnika;
+    TDataDefMenu_form* menu = DataDefMenu();
+    menu->SetKogo(k);
+    menu->SetSourceMenu(PersonMenu(k));
+    if (menu->exec() != QDialog::Accepted || !menu->FormDefSelected())
+        return;
+    EditForm(menu->FormDefSelected(), menu->PITTypeSelected(), QString(), k);
+}
+
+void TRozliczenieForm::EditForm(TFormDef* FormDef, TPITType PITType, const QString& SelDataPath, TKogoData Kogo) {
+    if (!FormDef || !FRycoData)
+        return;
+    auto* form = new TData_form(this, std::make_unique<TRycoData>(FRycoData.get()));
+    FData_form = form;
+    const TKogoData person = FormDef->Attributes()->IsAttribute(QStringLiteral("PiM")) ? kd_wspolne : Kogo;
+    form->SetKogo(person);
+    form->SetPITTypes(FormDef->Attributes()->PITTypes());
+    form->SetMainPITType(PITType);
+    form->SetFormDef(FormDef);
+    QString err;
+    FormDef->CalcElement(form->RycoData(), nullptr, 1, person, PITType, true, err, false);
+    form->SetSelByDataPath(SelDataPath);
+    form->OnFocusChangedOwner = [this](QWidget* Now) { FocusChanged(Now); };
+    const bool ok = form->exec() == QDialog::Accepted;
+    if (ok && form->IsDataModified()) {
+        FRycoData->SetAsJSONString(form->RycoData()->AsJSONString());
+        QString e2;
+        FRycoDataDef->AfterLoadData(FRycoData.get(), e2);
+        FHistory.Add(form->windowTitle(), FRycoData->AsJSONString(), false);
+        const QString last = form->SelByDataPath();
+        RefreshTrees(person != kd_malzonka, person != kd_podatnika, true, last, Kogo, FormDef);
+    }
+    if (form->focusWidget())
+        form->focusWidget()->clearFocus();
+    delete form;
+    if (FFocusRect)
+        delete FFocusRect;
+    UpdateActions();
+    RefreshInfoPanel();
+}
+
 } // namespace RycoPrep

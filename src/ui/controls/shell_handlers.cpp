@@ -3,8 +3,10 @@
 #include "ui/controls/browser_windows.h"
 #include "ui/controls/db_path_form.h"
 #include "ui/controls/icons_module.h"
+#include "ui/controls/import_old_ryco_raport_form.h"
 #include "ui/controls/message_box.h"
 #include "ui/controls/settings_form.h"
+#include "ui/controls/work_import_frame.h"
 
 #include "app/core.h"
 #include "app/db_module_road.h"
@@ -17,6 +19,8 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QThread>
 
 namespace shell_handlers {
 
@@ -174,6 +178,67 @@ int ShowAppMessageBoxForm(const QString& Text, const QString& Caption, int Flags
     return i < 0 ? s.ClosedResult : s.Results[i];
 }
 
+namespace shell_handlers {
+
+// One progress frame at a time, over the window of the import's caller.
+QPointer<TWorkImportFrame> gImportFrame;
+QPointer<QWidget> gImportFrameOwner;
+
+TWorkImportFrame* ImportFrame(bool Create) {
+    if (!gImportFrame && Create && gImportFrameOwner) {
+        gImportFrame = new TWorkImportFrame(gImportFrameOwner);
+        gImportFrame->ProgressBar()->SetMax(100);
+    }
+    return gImportFrame;
+}
+
+// Runs on the frame's thread: at once there, queued from an import that runs elsewhere.
+void OnFrameThread(std::function<void()> Action) {
+    if (!qApp) return;
+    if (QThread::currentThread() == qApp->thread()) Action();
+    else QMetaObject::invokeMethod(qApp, std::move(Action), Qt::QueuedConnection);
+}
+
+} // namespace shell_handlers
+
+void InstallDataBaseImportHooks(TDataBaseModule& Module) {
+    using namespace shell_handlers;
+    TDataBaseImportHooks& h = Module.ImportHooks();
+    h.ShowImportReport = [](QObject* Owner, const TImportRecordResultArray& Results, QStringList& OverrideList) {
+        return TImportOldRycoRaportForm::ShowFormModal(Owner, Results, OverrideList);
+    };
+    h.WorkImportFrame = [](QObject* Owner, bool Visible, int Position) {
+        QPointer<QWidget> owner = TFormInternal::FindFormByOwner(Owner);
+        OnFrameThread([owner, Visible, Position] {
+            if (owner) gImportFrameOwner = owner;
+            else if (!gImportFrameOwner) gImportFrameOwner = QApplication::activeWindow();
+            if (!Visible) {
+                delete gImportFrame.data();
+                return;
+            }
+            if (TWorkImportFrame* f = ImportFrame(true)) {
+                f->ProgressBar()->SetValue(float(Position));
+                f->show();
+                f->raise();
+                f->repaint();
+            }
+        });
+    };
+    h.WorkImportProgress = [](const QString& Caption, unsigned Index, unsigned Count) {
+        OnFrameThread([Caption, Index, Count] {
+            TWorkImportFrame* f = ImportFrame(true);
+            if (!f) return;
+            f->FileTitle()->SetText(Caption);
+            f->ProgressBar()->SetMax(float(std::max(Count, 1u)));
+            f->ProgressBar()->SetValue(float(Index));
+            f->show();
+            f->raise();
+            f->repaint();
+        });
+    };
+    h.ProcessMessages = [] { QCoreApplication::processEvents(); };
+}
+
 void InstallControlKitHandlers() {
     platform::TShellServices& s = platform::ShellServices();
     s.MessageBox = ShowAppMessageBoxForm;
@@ -226,6 +291,7 @@ void InstallControlKitHandlers() {
                         Owner, Caption, Text, image,
                         {TMessageBoxButton::Create(QStringLiteral("Zamknij"), false, true, true)});
                 };
+                InstallDataBaseImportHooks(*module);
             }
             return m;
         };

@@ -20,3 +20,7 @@ int ShowAppMessageBoxForm(const QString& Text, const QString& Caption, int Flags
 // Installs the handlers of platform::ShellServices() and, through the factory table, the browser-window
 // hooks of the help-file module. Called by the main routine after the factories are filled.
 void InstallControlKitHandlers();
+
+class TDataBaseModule;
+// The database module's import report, progress frame and message-loop hooks.
+void InstallDataBaseImportHooks(TDataBaseModule& Module);

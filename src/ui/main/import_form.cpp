@@ -6,6 +6,7 @@
 #include "ui/controls/message_box.h"
 #include "ui/controls/path_tab_control.h"
 #include "ui/controls/ucomponents.h"
+#include "ui/main/import_preview.h"
 #include "ui/main/main_form.h"
 
 #include "app/calc_module_ng.h"
@@ -14,6 +15,9 @@
 #include "app/settings_module.h"
 #include "app/utils.h"
 #include "calc/framework/exception.h"
+#include "calc/framework/field_layout.h"
+#include "calc/framework/resources.h"
+#include "settlement/formul.h"
 #include "settlement/import_manager.h"
 #include "settlement/rozliczenie.h"
 #include "settlement/rozliczenie_2022.h"
@@ -186,6 +190,7 @@ TImportForm::TImportForm(QObject* AOwner)
     FPathTabItemRaport->setEnabled(false);
     FPathTabItemWybierzPlik->OnClick = [this](QObject*) { ChooseFile(); };
     FPathTabItemUstawienia->OnClick = [this](QObject*) { ShowPage(1); };
+    FPathTabItemRaport->OnClick = [this](QObject*) { ShowPreview(); };
     root->addWidget(FPathTabControl);
 
     FPages = new QStackedWidget(this);
@@ -250,6 +255,13 @@ TImportForm::TImportForm(QObject* AOwner)
     FcbImportPodatnikSamotnie->setToolTip(moveHint);
     set->addWidget(FcbImportPodatnikSamotnie);
     set->addWidget(new QLabel(QStringLiteral("Dane z importowanego rozliczenia małżonków (wspólnego lub osobnego)"), FLayoutImportSettings));
+    FcbImportWspolnyOsobnyPobierzPodatnika = new QCheckBox(QStringLiteral("pobierz dane podatnika"), FLayoutImportSettings);
+    FcbImportWspolnyOsobnyPobierzMalzonka = new QCheckBox(QStringLiteral("pobierz dane małżonka"), FLayoutImportSettings);
+    for (QCheckBox* c : {FcbImportWspolnyOsobnyPobierzPodatnika, FcbImportWspolnyOsobnyPobierzMalzonka}) {
+        c->setEnabled(false);
+        set->addWidget(c);
+        connect(c, &QCheckBox::toggled, this, [this] { TakeOptionChange(); });
+    }
     FcbImportWspolnyOsobnyZamienOsoby = new QCheckBox(QStringLiteral("zamień kolejnością podatnika z małżonkiem"), FLayoutImportSettings);
     set->addWidget(FcbImportWspolnyOsobnyZamienOsoby);
     FcbImportPodatnikSamotnie->setEnabled(false);
@@ -269,6 +281,60 @@ TImportForm::TImportForm(QObject* AOwner)
     set->addStretch(1);
     FPages->addWidget(FLayoutImportSettings);
     connect(FcbTworzAnalogicznyZestaw, &QCheckBox::toggled, this, [this] { UpdateSettings(); });
+
+    // Preview page.
+    FLayoutPodglad = new QWidget(FPages);
+    FLayoutPodglad->setObjectName(QStringLiteral("LayoutPodglad"));
+    auto* pv = new QVBoxLayout(FLayoutPodglad);
+    auto* title = new QLabel(QStringLiteral("Podgląd danych na formularzach po wykonaniu importu"), FLayoutPodglad);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    pv->addWidget(title);
+    FLabelRodzajRozliczenia = new QLabel(FLayoutPodglad);
+    FLabelRodzajRozliczenia->setObjectName(QStringLiteral("LabelRodzajRozliczenia"));
+    pv->addWidget(FLabelRodzajRozliczenia);
+    auto* lists = new QHBoxLayout;
+    FXMLRozliczenieTreeView = new TXMLRozliczenieTreeView(FLayoutPodglad, this);
+    lists->addWidget(FXMLRozliczenieTreeView);
+    auto* right = new QVBoxLayout;
+    FLabelFormulData = new QLabel(FLayoutPodglad);
+    FLabelFormulData->setObjectName(QStringLiteral("LabelFormulData"));
+    right->addWidget(FLabelFormulData);
+    FFormulDataTreeView = new TFormulDataTreeView(FLayoutPodglad, this);
+    FFormulDataTreeView->setToolTip(QStringLiteral("Nie zaznaczone kwadraty w polach i podpolach."));
+    right->addWidget(FFormulDataTreeView, 1);
+    auto* options = new QHBoxLayout;
+    FcbShowDetails = new QCheckBox(QStringLiteral("Pokaż szczegóły"), FLayoutPodglad);
+    FcbShowDescription = new QCheckBox(QStringLiteral("Podpowiedz opisy pól"), FLayoutPodglad);
+    FFormulDataCheckAllButton = new QPushButton(QStringLiteral("Zaznacz wszystkie"), FLayoutPodglad);
+    if (KitIcons().Checked) FFormulDataCheckAllButton->setIcon(QIcon(QPixmap::fromImage(*KitIcons().Checked)));
+    FFormulDataUncheckAllButton = new QPushButton(QStringLiteral("Odznacz wszystkie"), FLayoutPodglad);
+    FFormulDataCheckAllButton->setEnabled(false);
+    FFormulDataUncheckAllButton->setEnabled(false);
+    options->addWidget(FcbShowDetails);
+    options->addWidget(FcbShowDescription);
+    options->addStretch(1);
+    options->addWidget(FFormulDataCheckAllButton);
+    options->addWidget(FFormulDataUncheckAllButton);
+    right->addLayout(options);
+    lists->addLayout(right, 1);
+    pv->addLayout(lists, 1);
+    FImportMessageLabel = new QLabel(FLayoutPodglad);
+    FImportMessageLabel->setWordWrap(true);
+    FImportMessageLabel->setVisible(false);
+    pv->addWidget(FImportMessageLabel);
+    FPages->addWidget(FLayoutPodglad);
+    FXMLRozliczenieTreeView->OnSelectedList().Add(
+        [this](void*) {
+            FFormulDataTreeView->SetXMLRozliczenieTreeViewItem(
+                dynamic_cast<TXMLRozliczenieTreeViewItem*>(FXMLRozliczenieTreeView->Selected()));
+        },
+        this);
+    connect(FcbShowDetails, &QCheckBox::toggled, this, [this] { FFormulDataTreeView->UpdateRowsVisible(); });
+    connect(FFormulDataCheckAllButton, &QPushButton::clicked, this, [this] { FFormulDataTreeView->SetAllChecked(true); });
+    connect(FFormulDataUncheckAllButton, &QPushButton::clicked, this,
+            [this] { FFormulDataTreeView->SetAllChecked(false); });
 
     // Footer.
     auto* footer = new QHBoxLayout;
@@ -307,15 +373,18 @@ TImportForm::TImportForm(QObject* AOwner)
 TImportForm::~TImportForm() {
     // A worker still running holds this dialog's settlements.
     while (FLockInterfaceRef > 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    ClearPreviewLists();
 }
 
 QWidget* TImportForm::CurrentPage() const { return FPages->currentWidget(); }
 
 void TImportForm::ShowPage(int Index) {
     if (Index == 1 && !FPathTabItemUstawienia->isEnabled()) return;
+    if (Index == 2 && !FPathTabItemRaport->isEnabled()) return;
     FPages->setCurrentIndex(Index);
     FPathTabItemWybierzPlik->SetIsSelected(Index == 0);
     FPathTabItemUstawienia->SetIsSelected(Index == 1);
+    FPathTabItemRaport->SetIsSelected(Index == 2);
 }
 
 void TImportForm::ChooseFile() {
@@ -362,14 +431,56 @@ void TImportForm::RecognizeSource() {
     FBaseOldRycoRozliczenieFileName.clear();
     const int moduleYear = ModuleYear(FRozliczenieCore.get());
     FRok = moduleYear;
+    // The module types the source first: text and spreadsheet sources are its own, and a year it reads may
+    // refuse the source.
+    TCalcModuleNG* module = FRozliczenieCore->ActiveCalcModuleNG();
+    if (module && module->RecognizeImportDataType()) {
+        uint16_t year = uint16_t(FRok);
+        const uint8_t type = module->RecognizeImportDataType()(reinterpret_cast<const char16_t*>(name.utf16()), &year);
+        switch (type) {
+        case 0:
+            FRok = year;
+            FFileMessageLabel->setText(QStringLiteral("Nieznany / nieobsługiwany format pliku dla rozliczenie na rok ") +
+                                       QString::number(year));
+            return;
+        case 3:
+        case 4:
+            if (year < 2017) {
+                FFileMessageLabel->setText(
+                    QStringLiteral("Program nie umożliwia importowania rozliczeń za rok wcześniejszy od 2017r."));
+                return;
+            }
+            // The reader below decides.
+            break;
+        case 5:
+        case 6: {
+            if (year < 2020) {
+                FFileMessageLabel->setText(type == 5 ? QStringLiteral("Program nie umożliwia importowania rozliczeń z "
+                                                                      "danych tekstowych za rok wcześniejszy od 2020r.")
+                                                     : QStringLiteral("Program nie umożliwia importowania rozliczeń z "
+                                                                      "plików Excela za rok wcześniejszy od 2020r."));
+                return;
+            }
+            FImportFromType = type == 5 ? iftIniTxt : iftXlsFile;
+            FBaseOldRycoRozliczenieFileName = name;
+            FRok = year;
+            FPreviousYear = FRok != moduleYear;
+            break;
+        }
+        default:
+            break;
+        }
+    }
     bool oldRyco = false;
-    try {
+    if (FImportFromType == iftUndef) try {
         oldRyco = TImportManager::IsOldRycoFile(name);
     } catch (const ERycoError& e) {
         FFileMessageLabel->setText(e.Message());
         return;
     }
-    if (oldRyco) {
+    if (FImportFromType == iftIniTxt || FImportFromType == iftXlsFile) {
+        // Typed above.
+    } else if (oldRyco) {
         FImportFromType = iftOldRyco;
         FBaseOldRycoRozliczenieFileName = name;
         bool ok = false;
@@ -394,7 +505,10 @@ void TImportForm::RecognizeSource() {
         FPreviousYear = FImportFromType == iftSelfPrevousYear;
     }
     FPathTabItemUstawienia->setEnabled(true);
+    FPathTabItemRaport->setEnabled(true);
     FPostButton->setEnabled(true);
+    // A new source needs a new preview.
+    FLastSettings.clear();
     FRokRozliczeniaLabel->setText(FRok ? QString::number(FRok) : QString());
 
     // Loading: what the worker needs of the window is taken here, on the UI thread.
@@ -452,7 +566,11 @@ void TImportForm::LoadBaseRozliczenie() {
             if (manager) FRozliczenieBase = manager->ImportOldRyco(FBaseOldRycoRozliczenieFileName, FImportMessage);
             break;
         case iftIniTxt:
+            // A reader's refusal is its report.
+            if (manager) FRozliczenieBase = manager->ImportIniText(FBaseOldRycoRozliczenieFileName, FImportMessage);
+            break;
         case iftXlsFile:
+            if (manager) FRozliczenieBase = manager->ImportXlsFile(FBaseOldRycoRozliczenieFileName, 0, FImportMessage);
             break;
         }
         if (FRozliczenieBase) FRozliczenieXML = FRozliczenieBase->GetXML();
@@ -471,6 +589,7 @@ void TImportForm::LoadBaseRozliczenieEnd() {
     if (!FRozliczenieBase) {
         FFileMessageLabel->setText(QStringLiteral("Błąd podczas wczytywania lub niepoprawny format pliku."));
         FPathTabItemUstawienia->setEnabled(false);
+        FPathTabItemRaport->setEnabled(false);
         FPostButton->setEnabled(false);
         ShowPage(0);
         if (!FImportMessage.trimmed().isEmpty())
@@ -482,6 +601,8 @@ void TImportForm::LoadBaseRozliczenieEnd() {
 }
 
 void TImportForm::ShowReport() {
+    FImportMessageLabel->setText(FImportMessage.trimmed());
+    FImportMessageLabel->setVisible(!FImportMessage.trimmed().isEmpty());
     if (!FImportMessage.trimmed().isEmpty())
         ShowImportBox(this, QStringLiteral("Raport z importu"), FImportMessage, KitIcons().Info, 500);
 }
@@ -515,9 +636,16 @@ void TImportForm::UpdateSettings() {
         r->setChecked(k == kind);
     }
     FcbImportPodatnikSamotnie->setEnabled(kind == 1 || kind == 2);
-    FcbImportWspolnyOsobnyZamienOsoby->setEnabled(kind == 3 || kind == 4);
     if (!FcbImportPodatnikSamotnie->isEnabled()) FcbImportPodatnikSamotnie->setChecked(false);
-    if (!FcbImportWspolnyOsobnyZamienOsoby->isEnabled()) FcbImportWspolnyOsobnyZamienOsoby->setChecked(false);
+    const bool spouses = kind == 3 || kind == 4;
+    for (QCheckBox* c : {FcbImportWspolnyOsobnyPobierzPodatnika, FcbImportWspolnyOsobnyPobierzMalzonka}) {
+        const QSignalBlocker block(c);
+        // Both persons are taken when the options come up.
+        if (spouses && !c->isEnabled()) c->setChecked(true);
+        if (!spouses) c->setChecked(false);
+        c->setEnabled(spouses);
+    }
+    TakeOptionChange();
     const bool carriesCurrent = !(FcbTworzAnalogicznyZestaw->isChecked() && !FcbPrzeniesDaneZBiezacegoRozliczenia->isChecked());
     FRodzajRozliczeniaNotEqualLabel->setVisible(FRozliczenieBase && HasCurrentForms() &&
                                                 kind != FCurrentRodzajRozliczenia && carriesCurrent);
@@ -536,23 +664,268 @@ void TImportForm::KindClick(int Kind) {
     UpdateSettings();
 }
 
+void TImportForm::TakeOptionChange() {
+    QCheckBox* p = FcbImportWspolnyOsobnyPobierzPodatnika;
+    QCheckBox* m = FcbImportWspolnyOsobnyPobierzMalzonka;
+    const bool pOn = p->isEnabled() && p->isChecked(), mOn = m->isEnabled() && m->isChecked();
+    FcbImportWspolnyOsobnyZamienOsoby->setEnabled(pOn || mOn);
+    if (!FcbImportWspolnyOsobnyZamienOsoby->isEnabled()) FcbImportWspolnyOsobnyZamienOsoby->setChecked(false);
+    FcbImportWspolnyOsobnyZamienOsoby->setText(pOn && !mOn   ? QStringLiteral("podatnika jako małżonka")
+                                               : mOn && !pOn ? QStringLiteral("małżonka jako podatnika")
+                                                             : QStringLiteral("zamień kolejnością podatnika z małżonkiem"));
+}
+
+TImportOptions TImportForm::TakeOptions() const {
+    const auto on = [](QCheckBox* C) { return C->isEnabled() && C->isChecked(); };
+    TImportOptions o;
+    o.MoveToSpouse = on(FcbImportPodatnikSamotnie);
+    o.SpouseOptions = FcbImportWspolnyOsobnyPobierzPodatnika->isEnabled();
+    o.TakePodatnik = !o.SpouseOptions || FcbImportWspolnyOsobnyPobierzPodatnika->isChecked();
+    o.TakeMalzonek = !o.SpouseOptions || FcbImportWspolnyOsobnyPobierzMalzonka->isChecked();
+    o.SwapPersons = on(FcbImportWspolnyOsobnyZamienOsoby);
+    o.TworzAnalogicznyZestaw = FcbTworzAnalogicznyZestaw->isChecked();
+    o.PrzeniesDane = on(FcbPrzeniesDaneZBiezacegoRozliczenia);
+    o.CurrentForms = HasCurrentForms();
+    o.SameYear = SameYear();
+    o.BaseKind = FRozliczenieBase ? int(FRozliczenieBase->RodzajRozliczenia()) : 0;
+    if (o.CurrentForms) o.WindowXML = FMainForm->RozliczenieCore()->Rozliczenie()->GetXML();
+    return o;
+}
+
+QString TImportForm::SettingsText() const {
+    QStringList lines{FFileEdit->text()};
+    const auto flag = [](const QAbstractButton* B) { return B->isChecked() ? QStringLiteral("-1") : QStringLiteral("0"); };
+    for (const QAbstractButton* b :
+         {static_cast<QAbstractButton*>(FcbImportPodatnikSamotnie), static_cast<QAbstractButton*>(FcbImportWspolnyOsobnyPobierzPodatnika),
+          static_cast<QAbstractButton*>(FcbImportWspolnyOsobnyPobierzMalzonka),
+          static_cast<QAbstractButton*>(FcbImportWspolnyOsobnyZamienOsoby), static_cast<QAbstractButton*>(FcbTworzAnalogicznyZestaw),
+          static_cast<QAbstractButton*>(FcbPrzeniesDaneZBiezacegoRozliczenia)})
+        lines << flag(b);
+    for (const QRadioButton* r : FRodzajRadios) lines << flag(r);
+    return lines.join(u'\n');
+}
+
+void TImportForm::ClearOsobaData(TRozliczenie* Rozliczenie, TKogoDanePIT Kogo) {
+    if (!Rozliczenie) return;
+    const int kind = int(Rozliczenie->RodzajRozliczenia());
+    const QString podatnik = QStringLiteral("PODATNIK"), malzonek = QStringLiteral("MALZONEK");
+    const QString own = Kogo == kogo_podatnika ? podatnik : malzonek;
+    const QString other = Kogo == kogo_podatnika ? malzonek : podatnik;
+    Rozliczenie->SetLoadingData(true);
+    const auto finish = [&] {
+        Rozliczenie->SetLoadingData(false);
+        // One yes/no answer flipped and back makes the form set recalculate.
+        for (TPITFormul* f : Rozliczenie->AllPITFormulList()) {
+            IDataTransferForm* form = f->DataTransferForm();
+            bool touched = false;
+            for (int i = 0; form && i < form->ItemCount() && !touched; ++i) {
+                TIntfPtr<IDataTransferItem> item = form->GetItem(i);
+                if (!item || item->IsResultField() || !Supports<IDataTransferBool>(item.Get())) continue;
+                // The box is left exactly as found.
+                const QString input = item->GetInputValue();
+                const TDataTransferValueState state = item->GetValueState();
+                const bool value = item->GetAsBool();
+                item->SetAsBool(!value);
+                item->SetAsBool(value);
+                item->SetInputValue(input);
+                item->SetValueState(state);
+                touched = true;
+            }
+            if (touched) break;
+        }
+        Rozliczenie->Calculate();
+    };
+    try {
+        for (TPITFormul* f : Rozliczenie->AllPITFormulList()) {
+            IDataTransferForm* form = f->DataTransferForm();
+            if (!form) continue;
+            const TKogoDanePIT otherKogo = f->Kogo() == kogo_podatnika ? kogo_malzonka : kogo_podatnika;
+            const bool joint = kind == 3 && f->GetIsKogoWspolny(otherKogo);
+            const bool whole = !joint && f->Kogo() == Kogo;
+            // A spouse's form of a separate settlement names the persons the other way round.
+            const bool swapped = kind == 4 && f->Kogo() == kogo_malzonka && Kogo == kogo_podatnika;
+            const QString word = swapped ? other : own, counter = swapped ? own : other;
+            for (int i = 0; i < form->ItemCount(); ++i) {
+                TIntfPtr<IDataTransferItem> item = form->GetItem(i);
+                if (!item) continue;
+                const QString analytic = item->GetAnalytic().toUpper();
+                if (kind == 4 && analytic.contains(other)) continue;
+                if (whole) {
+                    item->SetIsEmpty(true);
+                } else if (analytic.contains(word)) {
+                    QString counterpart = analytic;
+                    counterpart.replace(word, counter);
+                    if (form->FindItemByAnalytic(counterpart)) item->SetIsEmpty(true);
+                }
+            }
+        }
+        Rozliczenie->ClearPodsumowanie(Kogo);
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+}
+
+std::unique_ptr<TRozliczenie> TImportForm::CreateRozliczenieFromXML(const QString& XML, const TImportOptions& Options) {
+    std::unique_ptr<TRozliczenie> r = TRozliczenie_2022::Recreate(FRozliczenieCore.get(), XML);
+    if (r && Options.SpouseOptions) {
+        if (!Options.TakePodatnik) ClearOsobaData(r.get(), kogo_podatnika);
+        if (!Options.TakeMalzonek) ClearOsobaData(r.get(), kogo_malzonka);
+    }
+    return r;
+}
+
+namespace import_form_cpp {
+
+// The imported values go into Target without its summary being redone on the way.
+void MergeImportedValues(TRozliczenie* Target, bool Clear, const QString& XML) {
+    const bool dont = Target->ImportDontPodsumowanie(), dontClear = Target->ImportDontClearValueOnPodsumowanie();
+    Target->SetImportDontPodsumowanie(true);
+    Target->SetImportDontClearValueOnPodsumowanie(true);
+    try {
+        Target->SetXMLOnlyValues(XML, Clear);
+    } catch (...) {
+        Target->SetImportDontPodsumowanie(dont);
+        Target->SetImportDontClearValueOnPodsumowanie(dontClear);
+        throw;
+    }
+    Target->SetImportDontPodsumowanie(dont);
+    Target->SetImportDontClearValueOnPodsumowanie(dontClear);
+    Target->ForceCalculate();
+}
+
+} // namespace import_form_cpp
+
+std::unique_ptr<TRozliczenie> TImportForm::CreateRozliczenieResult(bool Preview, const TImportOptions& Options,
+                                                                   TImportOutputState& State, QString& UpdatedXML) {
+    State = iosDefault;
+    UpdatedXML = PrepareImportXML(FRozliczenieXML, Options.BaseKind, Options.MoveToSpouse, Options.SwapPersons);
+    const auto merged = [&]() -> std::unique_ptr<TRozliczenie> {
+        std::unique_ptr<TRozliczenie> r = TRozliczenie_2022::Recreate(FRozliczenieCore.get(), Options.WindowXML);
+        MergeImportedValues(r.get(), false, UpdatedXML);
+        return r;
+    };
+    if (Options.CurrentForms && !Options.SameYear) {
+        State = iosCreateNewWindow;
+        return CreateRozliczenieFromXML(UpdatedXML, Options);
+    }
+    if (Options.TworzAnalogicznyZestaw) {
+        if (Options.CurrentForms) State = iosCreateNewWindow;
+        if (!(Options.CurrentForms && Options.PrzeniesDane)) return CreateRozliczenieFromXML(UpdatedXML, Options);
+        return merged();
+    }
+    State = iosUpdateCurrentSet;
+    if (!Preview || !Options.CurrentForms) return nullptr;
+    return merged();
+}
+
+// ----- the preview page -----
+
+bool TImportForm::ShowDetails() const { return FcbShowDetails->isChecked(); }
+bool TImportForm::ShowDescription() const { return FcbShowDescription->isChecked(); }
+void TImportForm::SetLabelFormulData(const QString& Text) { FLabelFormulData->setText(Text); }
+
+void TImportForm::SetFormulDataButtonsEnabled(bool Value) {
+    FFormulDataCheckAllButton->setEnabled(Value);
+    FFormulDataUncheckAllButton->setEnabled(Value);
+}
+
+QString TImportForm::FieldDescription(TPITFormul* Formul, IDataTransferItem* Item) {
+    if (!Formul || !Item) return {};
+    const QString name = Formul->FormulName().Symbol + QStringLiteral("_CIF");
+    auto it = FCIFCache.find(name);
+    if (it == FCIFCache.end()) {
+        TCalcModuleNG* m = FRozliczenieCore->ActiveCalcModuleNG();
+        const TResourceModule* res = m ? m->GetResourceHandle() : nullptr;
+        const QString text = ResourceExists(name, res) ? LoadResourceTextByCodec(name, "windows-1250", res).trimmed() : QString();
+        // An empty layout is not kept.
+        if (text.isEmpty()) return {};
+        it = FCIFCache.insert(name, text.split(u'\n'));
+    }
+    const QString symbol = Item->GetSymbol();
+    for (qsizetype i = 1; i < it->size(); ++i) {
+        const QString& line = it->at(i);
+        if (GetCIFValue(line, QStringLiteral("Symbol=")) != symbol) continue;
+        const QString d = GetCIFValue(line, QStringLiteral("DIGDescription=")).trimmed();
+        if (!d.isEmpty()) return d;
+    }
+    return {};
+}
+
+void TImportForm::ClearPreviewLists() {
+    if (!FFormulDataTreeView) return;
+    FFormulDataTreeView->SetXMLRozliczenieTreeViewItem(nullptr);
+    FXMLRozliczenieTreeView->Clear();
+}
+
+void TImportForm::ShowPreview() {
+    if (!FRozliczenieBase || Loading() || !FPathTabItemRaport->isEnabled()) return;
+    ShowPage(2);
+    const QString text = SettingsText();
+    // Unchanged settings keep the preview and the user's ticks.
+    if (text == FLastSettings) return;
+    FLastSettings = text;
+    FLabelRodzajRozliczenia->clear();
+    FLabelFormulData->clear();
+    ClearPreviewLists();
+    FPreviewOptions = TakeOptions();
+    FLoadingLabel->setText(QStringLiteral("Generowanie podglądu..."));
+    LockInterface();
+    new TImportBackgroundWorkerThread(
+        [this] {
+            FRozliczeniePreview.reset();
+            TImportOutputState state = iosDefault;
+            QString xml;
+            try {
+                FRozliczeniePreview = CreateRozliczenieResult(true, FPreviewOptions, state, xml);
+            } catch (...) {
+                FRozliczeniePreview.reset();
+            }
+            FLastImportOutputState = state;
+            FLastUpdatedXML = xml;
+        },
+        [this] { BuildPreviewEnd(); });
+}
+
+void TImportForm::BuildPreviewEnd() {
+    UnlockInterface();
+    ++FPreviewBuilds;
+    FXMLRozliczenieTreeView->GenerateTree(FRozliczeniePreview.get());
+    FXMLRozliczenieTreeView->UpdateTreeRules();
+    if (FXMLRozliczenieTreeView->GlobalCount() > 0)
+        FXMLRozliczenieTreeView->SetSelected(FXMLRozliczenieTreeView->ItemByGlobalIndex(0));
+    const int kind = FRozliczeniePreview ? int(FRozliczeniePreview->RodzajRozliczenia()) : 0;
+    FLabelRodzajRozliczenia->setText(kind >= 1 && kind <= 4 ? QString::fromUtf8(cKindTexts[kind - 1]) : QString());
+}
+
 void TImportForm::ImportClick() {
     if (FRozliczenieXML.isEmpty() || Loading() || !FMainForm) return;
     ShowReport();
     auto* target = dynamic_cast<uMainForm::TMainForm*>(FMainForm);
     if (!target) return;
-    const bool current = HasCurrentForms();
     TImportOutputState state = iosDefault;
-    if (current && (!SameYear() || FcbTworzAnalogicznyZestaw->isChecked()))
-        state = iosCreateNewWindow;
-    else if (current)
-        state = iosUpdateCurrentSet;
     bool cancelled = false;
-    const int baseKind = FRozliczenieBase ? int(FRozliczenieBase->RodzajRozliczenia()) : 0;
-    const QString importXML = PrepareImportXML(FRozliczenieXML, baseKind, FcbImportPodatnikSamotnie->isChecked(),
-                                               FcbImportWspolnyOsobnyZamienOsoby->isChecked());
+    std::unique_ptr<TRozliczenie> built;
+    TRozliczenie* result = nullptr;
+    QString updatedXML;
+    bool fromPreview = false;
     try {
         TBusyCursorScope busy;
+        if (FRozliczeniePreview && SettingsText() == FLastSettings) {
+            // The previewed settlement is the result, with the user's ticks applied (the box rows let go of
+            // their boxes first).
+            FFormulDataTreeView->SetXMLRozliczenieTreeViewItem(nullptr);
+            FXMLRozliczenieTreeView->DeleteFormulsAndFields();
+            ClearPreviewLists();
+            result = FRozliczeniePreview.get();
+            state = FLastImportOutputState;
+            updatedXML = FLastUpdatedXML;
+            fromPreview = true;
+        } else {
+            built = CreateRozliczenieResult(false, TakeOptions(), state, updatedXML);
+            result = built.get();
+        }
         if (state == iosUpdateCurrentSet) {
             TRozliczenie* own = target->RozliczenieCore()->Rozliczenie();
             if (own->Modified()) {
@@ -566,20 +939,11 @@ void TImportForm::ImportClick() {
                 }
             }
             if (!cancelled) {
-                own->SetXMLOnlyValues(importXML, false);
-                own->Calculate();
+                MergeImportedValues(own, false, fromPreview && result ? result->GetXML() : updatedXML);
                 target->RozliczenieCore()->UpdateControls();
                 target->FormulTreeUpdate();
             }
-        } else {
-            // The starting point: the window's own forms when asked to carry them, else the import alone.
-            QString xml = importXML;
-            if (state == iosCreateNewWindow && FcbPrzeniesDaneZBiezacegoRozliczenia->isChecked()) {
-                std::unique_ptr<TRozliczenie_2022> merged =
-                    TRozliczenie_2022::Recreate(FRozliczenieCore.get(), target->RozliczenieCore()->Rozliczenie()->GetXML());
-                merged->SetXMLOnlyValues(importXML, false);
-                xml = merged->GetXML();
-            }
+        } else if (result) {
             if (state == iosCreateNewWindow) {
                 auto* fresh = dynamic_cast<uMainForm::TMainForm*>(target->NoweOkno());
                 if (!fresh) return;
@@ -588,6 +952,7 @@ void TImportForm::ImportClick() {
                 cancelled = true;
             }
             if (!cancelled) {
+                const QString xml = result->GetXML();
                 TRozliczenieCore* core = target->RozliczenieCore();
                 target->ClearFormulTab();
                 target->FormulTreeClear();

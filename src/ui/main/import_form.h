@@ -5,6 +5,9 @@
 
 #include "ui/controls/base_windows.h"
 
+#include "transfer/data_transfer_intf.h"
+
+#include <QHash>
 #include <QThread>
 
 #include <functional>
@@ -21,9 +24,20 @@ class TPathTabControl;
 class TPathTabItem;
 class TRozliczenie;
 class TRozliczenieCore;
+class TPITFormul;
+class TXMLRozliczenieTreeView;
+class TFormulDataTreeView;
 
 enum TImportFromType { iftUndef, iftSelf, iftSelfPrevousYear, iftOldRyco, iftIniTxt, iftXlsFile };
 enum TImportOutputState { iosDefault, iosCreateNewWindow, iosUpdateCurrentSet };
+
+// What building a result needs of the dialog and its window, taken on the UI thread so a worker can build.
+struct TImportOptions {
+    bool MoveToSpouse = false, SpouseOptions = false, TakePodatnik = true, TakeMalzonek = true, SwapPersons = false;
+    bool TworzAnalogicznyZestaw = true, PrzeniesDane = false, CurrentForms = false, SameYear = true;
+    int BaseKind = 0;
+    QString WindowXML;
+};
 
 // Runs MainProc on its own thread and then EndProc on the UI thread (also after MainProc threw), then frees
 // itself.
@@ -61,6 +75,17 @@ public:
     // a separate one (kind 4); spouses (kind 3 or 4) may be swapped.
     static QString PrepareImportXML(const QString& XML, int BaseKind, bool MoveToSpouse, bool SwapPersons);
 
+    // The result for the options: the import alone, or merged into the window's forms (for the preview also
+    // when the values go into the window's own settlement); none when the window's settlement takes them.
+    std::unique_ptr<TRozliczenie> CreateRozliczenieResult(bool Preview, const TImportOptions& Options,
+                                                          TImportOutputState& State, QString& UpdatedXML);
+    std::unique_ptr<TRozliczenie> CreateRozliczenieFromXML(const QString& XML, const TImportOptions& Options);
+    // Empties one person's boxes (joint forms: only those with the other person's counterpart) and recalculates.
+    static void ClearOsobaData(TRozliczenie* Rozliczenie, TKogoDanePIT Kogo);
+    TImportOptions TakeOptions() const;
+    // The eleven lines the preview was built for.
+    QString SettingsText() const;
+
     bool Post() const { return FPost; }
     TImportFromType ImportFromType() const { return FImportFromType; }
     int Rok() const { return FRok; }
@@ -78,8 +103,29 @@ public:
     TPathTabItem* TabWybierzPlik() const { return FPathTabItemWybierzPlik; }
     TPathTabItem* TabUstawienia() const { return FPathTabItemUstawienia; }
     TPathTabItem* TabRaport() const { return FPathTabItemRaport; }
+    QCheckBox* PobierzPodatnika() const { return FcbImportWspolnyOsobnyPobierzPodatnika; }
+    QCheckBox* PobierzMalzonka() const { return FcbImportWspolnyOsobnyPobierzMalzonka; }
     QWidget* CurrentPage() const;
     void ImportClick();
+
+    // The preview page.
+    void ShowPreview();
+    TRozliczenie* RozliczeniePreview() const { return FRozliczeniePreview.get(); }
+    int PreviewBuilds() const { return FPreviewBuilds; }
+    TXMLRozliczenieTreeView* XMLRozliczenieTreeView() const { return FXMLRozliczenieTreeView; }
+    TFormulDataTreeView* FormulDataTreeView() const { return FFormulDataTreeView; }
+    QLabel* LabelRodzajRozliczenia() const { return FLabelRodzajRozliczenia; }
+    QLabel* LabelFormulData() const { return FLabelFormulData; }
+    QCheckBox* ShowDetailsBox() const { return FcbShowDetails; }
+    QCheckBox* ShowDescriptionBox() const { return FcbShowDescription; }
+    QPushButton* CheckAllButton() const { return FFormulDataCheckAllButton; }
+    QPushButton* UncheckAllButton() const { return FFormulDataUncheckAllButton; }
+    bool ShowDetails() const;
+    bool ShowDescription() const;
+    void SetLabelFormulData(const QString& Text);
+    void SetFormulDataButtonsEnabled(bool Value);
+    // The box's description from its form's field layout; empty when it has none.
+    QString FieldDescription(TPITFormul* Formul, IDataTransferItem* Item);
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
@@ -99,6 +145,9 @@ private:
     bool HasCurrentForms() const;
     bool SameYear() const;
     void ShowReport();
+    void BuildPreviewEnd();
+    void ClearPreviewLists();
+    void TakeOptionChange();
 
     std::unique_ptr<TRozliczenieCore> FRozliczenieCore;
     TMainFormInternal* FMainForm = nullptr;
@@ -110,6 +159,12 @@ private:
     int FRok = 0;
     int FCurrentRodzajRozliczenia = 0;
     QString FImportMessage, FLoadingError;
+    std::unique_ptr<TRozliczenie> FRozliczeniePreview;
+    QString FLastSettings, FLastUpdatedXML;
+    TImportOutputState FLastImportOutputState = iosDefault;
+    TImportOptions FPreviewOptions;
+    int FPreviewBuilds = 0;
+    QHash<QString, QStringList> FCIFCache;
     // What the worker needs of the window, taken on the UI thread before it starts.
     QString FWindowXML;
     QStringList FFileExtentions;
@@ -117,14 +172,21 @@ private:
     TPathTabControl* FPathTabControl = nullptr;
     TPathTabItem *FPathTabItemWybierzPlik = nullptr, *FPathTabItemUstawienia = nullptr, *FPathTabItemRaport = nullptr;
     QStackedWidget* FPages = nullptr;
-    QWidget *FLayoutOpenFile = nullptr, *FLayoutImportSettings = nullptr;
+    QWidget *FLayoutOpenFile = nullptr, *FLayoutImportSettings = nullptr, *FLayoutPodglad = nullptr;
+    TXMLRozliczenieTreeView* FXMLRozliczenieTreeView = nullptr;
+    TFormulDataTreeView* FFormulDataTreeView = nullptr;
+    QLabel *FLabelRodzajRozliczenia = nullptr, *FLabelFormulData = nullptr;
+    QCheckBox *FcbShowDetails = nullptr, *FcbShowDescription = nullptr;
+    QPushButton *FFormulDataCheckAllButton = nullptr, *FFormulDataUncheckAllButton = nullptr;
     QLineEdit* FFileEdit = nullptr;
     QLabel *FFileMessageLabel = nullptr, *FRokRozliczeniaLabel = nullptr, *FRodzajRozliczeniaNotEqualLabel = nullptr;
     QRadioButton *FrbImportFromFile = nullptr, *FrbImportFromCliboard = nullptr;
     QRadioButton* FRodzajRadios[4] = {};
     QCheckBox *FcbImportPodatnikSamotnie = nullptr, *FcbImportWspolnyOsobnyZamienOsoby = nullptr;
+    QCheckBox *FcbImportWspolnyOsobnyPobierzPodatnika = nullptr, *FcbImportWspolnyOsobnyPobierzMalzonka = nullptr;
     QCheckBox *FcbTworzAnalogicznyZestaw = nullptr, *FcbPrzeniesDaneZBiezacegoRozliczenia = nullptr;
     QWidget* FLockInterfaceLayout = nullptr;
     QLabel* FLoadingLabel = nullptr;
+    QLabel* FImportMessageLabel = nullptr;
     QPushButton *FPostButton = nullptr, *FCancelButton = nullptr;
 };

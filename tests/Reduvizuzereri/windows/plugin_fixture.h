@@ -5,6 +5,7 @@
 #include "../../ui/main/main_form_fixture.h"
 
 #include "app/rycoprep_module.h"
+#include "type_text.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

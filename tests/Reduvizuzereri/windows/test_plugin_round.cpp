@@ -6,6 +6,12 @@
 #include "transfer/year/person_view.h"
 #include "transfer/year/year_forms.h"
 
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <functional>
+
 namespace {
 
 TEST_F(TPluginRoundTest, ConversionOfAPit28HandsAPit36ToANewMainWindow) {
@@ -53,3 +59,85 @@ TEST_F(TPluginRoundTest, ConversionOfAPit28HandsAPit36ToANewMainWindow) {
 }
 
 } // namespace
+
+// The assistant window through its command: data typed for the taxpayer, the returns made and handed to a
+// new main window, and the last main window's close asking to save the changed assistant data.
+TEST_F(TPluginRoundTest, TheAssistantHandsTypedDataToAMainWindowAndTheLastCloseAsksToSave) {
+    StartCore();
+    auto* w = NewWindow();
+    AnswerPrepBox(QStringLiteral("OK"));
+    w->RycoPrepOpen();
+    ASSERT_EQ(prepBoxes.value(0).left(20), QStringLiteral("To jest PROTOTYP asy"));
+    EXPECT_NE(w->RycoPrepID().FormID, 0);
+    QWidget* prep = TopLevel(QStringLiteral("Ryco Zub - asystent danych 2022"));
+    ASSERT_TRUE(prep);
+    auto* taxpayerTree = prep->findChild<QTreeWidget*>(QStringLiteral("TreeView_pod"));
+    ASSERT_TRUE(taxpayerTree);
+
+    // "+", the accelerators typed into the menu's filter, "Wybierz", then typing into the editing window
+    auto add = [&](const QString& Keys, std::function<QLineEdit*(QWidget*)> Box, const QString& Text) {
+        WhenModal([Keys, Box, Text](QWidget* menu) {
+            EXPECT_EQ(menu->windowTitle(), QStringLiteral("Dodaj dane wejściowe podatnika"));
+            QTest::keyClicks(menu->findChild<QLineEdit*>(QStringLiteral("eFilter")), Keys);
+            QTest::qWait(600);
+            WhenModal([Box, Text](QWidget* edit) {
+                QLineEdit* box = Box(edit);
+                ASSERT_TRUE(box);
+                QTest::mouseClick(box, Qt::LeftButton);
+                TypeText(box, Text);
+                QTest::mouseClick(Child<QPushButton>(edit, QStringLiteral("Akceptuj")), Qt::LeftButton);
+            });
+            QTest::mouseClick(Child<QPushButton>(menu, QStringLiteral("Wybierz")), Qt::LeftButton);
+        });
+        QTest::mouseClick(prep->findChild<QPushButton*>(QStringLiteral("bAdd_pod")), Qt::LeftButton);
+    };
+    add(QStringLiteral("11"), [](QWidget* edit) {
+        QWidget* name = edit->findChild<QWidget*>(QStringLiteral("DaneIdentyfikacyjneOsobyFizycznej_Nazwisko"));
+        return name ? name->findChild<QLineEdit*>(QStringLiteral("edit")) : nullptr;
+    }, QStringLiteral("Wiśniewska"));
+    // an income of the PIT-36: identification data alone makes no return
+    add(QStringLiteral("32"), [](QWidget* edit) {
+        for (QLineEdit* e : edit->findChildren<QLineEdit*>(QStringLiteral("edit")))
+            if (e->isVisible() && !e->isReadOnly())
+                return e;
+        return static_cast<QLineEdit*>(nullptr);
+    }, QStringLiteral("5000"));
+    ASSERT_SOON(taxpayerTree->topLevelItemCount() > 0);
+    Shot(prep, QStringLiteral("assistant-in-program"));
+
+    // the returns go to a new main window, which asks no checksum question
+    QTest::mouseClick(prep->findChild<QPushButton*>(QStringLiteral("bGenForms")), Qt::LeftButton);
+    QWidget* choice = nullptr;
+    ASSERT_SOON((choice = TopLevel(QStringLiteral("Wybór formularzy"))));
+    TickFirstItem(choice->findChild<QTreeView*>(QStringLiteral("TreeView_pod")));
+    boxTexts.clear();
+    QTest::mouseClick(Child<QPushButton>(choice, QStringLiteral("Twórz rozliczenie")), Qt::LeftButton);
+    // the program's empty window takes the settlement, or a new one opens
+    auto settled = [this]() -> uMainForm::TMainForm* {
+        for (auto* f : Core->MainFormList())
+            if (auto* m = dynamic_cast<uMainForm::TMainForm*>(f); m && m->RozliczenieCore()->Rozliczenie())
+                return m;
+        return nullptr;
+    };
+    uMainForm::TMainForm* got = nullptr;
+    ASSERT_SOON((got = settled()));
+    EXPECT_EQ(got->RozliczenieCore()->Rozliczenie()->CustomDataTransferSet()->GetPodatnik(kogo_podatnika)->GetNazwisko()->GetAsString(),
+              u"Wiśniewska");
+    QTest::qWait(50);
+    EXPECT_TRUE(boxTexts.isEmpty()) << boxTexts.join(QLatin1Char('|')).toStdString();
+    Shot(dynamic_cast<QWidget*>(got), QStringLiteral("typed-data-in-program"));
+    choice->close();
+
+    // the last main window asks the assistant: Cancel keeps it open, No lets it close
+    got->RozliczenieCore()->Rozliczenie()->ResetModified();
+    for (auto* f : std::vector(Core->MainFormList()))
+        if (f != got)
+            EXPECT_TRUE(dynamic_cast<QWidget*>(f)->close());
+    QTest::qWait(20);
+    prepBoxes.clear();
+    AnswerPrepBox(QStringLiteral("Anuluj"));
+    EXPECT_FALSE(got->close());
+    EXPECT_EQ(prepBoxes.value(0), QStringLiteral("Dane były edytowane. Czy zapisać?"));
+    AnswerPrepBox(QStringLiteral("Nie"));
+    EXPECT_TRUE(got->close());
+}

@@ -9,9 +9,11 @@
 #include "platform/settings_store.h"
 #include "ui/main/import_old_slowniki.h"
 #include "settlement/kwoty_autoryzacyjne.h"
+#include "ui/controls/history_field_frame.h"
 #include "ui/controls/path_tab_control.h"
 #include "ui/main/db_dialogs.h"
 #include "ui/main/import_form.h"
+#include "ui/main/import_preview.h"
 #include "ui/main/kwoty_autoryzacyjne_form.h"
 
 #include <QCheckBox>
@@ -151,6 +153,183 @@ TEST_F(ImportFormTest, AnEarlierYearsFileIntoAWindowWithAPIT37OffersTheKindsAndM
     EXPECT_EQ(Core->MainFormList().size(), windows);
 }
 
+namespace {
+
+TXMLRozliczenieTreeViewItem* FormItem(TImportForm* D, const QString& Symbol) {
+    for (TXMLRozliczenieTreeViewItem* i : D->XMLRozliczenieTreeView()->FormItems())
+        if (i->PITFormul() && i->PITFormul()->FormulName().Symbol == Symbol) return i;
+    return nullptr;
+}
+
+TFormulDataTreeViewItem* Row(TImportForm* D, const QString& Number) {
+    for (TFormulDataTreeViewItem* r : D->FormulDataTreeView()->Rows())
+        if (r->CheckBox()->text() == QStringLiteral("poz. ") + Number + u'=') return r;
+    return nullptr;
+}
+
+void ClickBox(QCheckBox* B) { QTest::mouseClick(B, Qt::LeftButton, {}, QPoint(6, B->height() / 2)); }
+
+} // namespace
+
+// A settlement file with a PIT-37, its PIT/D and PIT/2K: the preview lists the forms and the filled boxes; the
+// ticks decide what arrives. (A file of the year before arrives through the carry-over, which keeps no PIT-37
+// amounts, so the file is of this year.)
+struct ImportPreviewTest : ImportFormTest {
+    QString WriteSettlementFile(TMainForm* W) {
+        Set(pit37, cBox52, QStringLiteral("100"));
+        Set(pit37, cImie, QStringLiteral("Jan"));
+        pit37->AddSubFormul(cFormulSymbols()[PITD].Symbol, kogo_podatnika);
+        pit37->AddSubFormul(cFormulSymbols()[PIT2K].Symbol, kogo_podatnika);
+        W->FormulTreeUpdate();
+        QString error;
+        const QString file = Path(QStringLiteral("kowalski") + cExt);
+        EXPECT_TRUE(WriteRozliczenieXMLFile(file, W->RozliczenieCore()->Rozliczenie()->GetXML(), false, error))
+            << qPrintable(error);
+        // Kept for walking the import by hand.
+        QDir().mkpath(QStringLiteral(RYCO_TEST_OUTPUT_DIR "/import"));
+        QFile::remove(QStringLiteral(RYCO_TEST_OUTPUT_DIR "/import/kowalski.RycoZub"));
+        QFile::copy(file, QStringLiteral(RYCO_TEST_OUTPUT_DIR "/import/kowalski.RycoZub"));
+        return file;
+    }
+    static void OpenPreview(TImportForm* D) {
+        QTest::mouseClick(D->TabRaport(), Qt::LeftButton);
+        QTest::qWaitFor([D] { return !D->Loading() && D->PreviewBuilds() > 0; }, 20000);
+    }
+};
+
+TEST_F(ImportPreviewTest, AnUntickedBoxArrivesEmptyInTheCurrentSetAfterTheSaveQuestion) {
+    StartCore();
+    TMainForm* w = ShownWithPIT37();
+    const QString file = WriteSettlementFile(w);
+    // The window's own box is empty, and the change is unsaved.
+    Item(pit37, cBox52)->SetIsEmpty(true);
+    Item(pit37, cImie)->SetIsEmpty(true);
+
+    QString pitdState, rows52, rowImie, kindLabel;
+    int buildsAfterReturn = 0;
+    bool dependentsOff = false, ticksKept = false, emptyForm = false;
+    WhenImportForm([&](TImportForm* d) {
+        QTest::qWaitFor([d] { return !d->Loading(); }, 20000);
+        ClickBox(d->TworzAnalogicznyZestaw());
+        EXPECT_FALSE(d->TworzAnalogicznyZestaw()->isChecked());
+        OpenPreview(d);
+        EXPECT_EQ(d->CurrentPage()->objectName(), QStringLiteral("LayoutPodglad"));
+        kindLabel = d->LabelRodzajRozliczenia()->text();
+        TXMLRozliczenieTreeViewItem* f37 = FormItem(d, cFormulSymbols()[PIT37].Symbol);
+        TXMLRozliczenieTreeViewItem* fd = FormItem(d, cFormulSymbols()[PITD].Symbol);
+        TXMLRozliczenieTreeViewItem* f2k = FormItem(d, cFormulSymbols()[PIT2K].Symbol);
+        ASSERT_TRUE(f37 && fd && f2k);
+        EXPECT_TRUE(f37->CheckBox()->isChecked() && fd->CheckBox()->isChecked() && f2k->isEnabled());
+        EXPECT_EQ(d->XMLRozliczenieTreeView()->Selected(), f37);
+        EXPECT_EQ(d->LabelFormulData()->text(), QStringLiteral("Dane z formularza \"") + f37->PITFormul()->FormulName().Caption + u'"');
+        TFormulDataTreeViewItem* r52 = Row(d, QStringLiteral("52"));
+        if (!r52) {
+            ADD_FAILURE() << "no row of box 52";
+            d->close();
+            return;
+        }
+        rows52 = r52->Text();
+        for (TFormulDataTreeViewItem* r : d->FormulDataTreeView()->Rows())
+            if (r->Text() == QStringLiteral("Jan")) rowImie = r->CheckBox()->text();
+        QTest::qWait(100); // the lists lay out their rows on a timer
+        Picture(d, QStringLiteral("preview"));
+
+        // Only Space ticks: three Downs move and leave every tick.
+        d->FormulDataTreeView()->SetSelected(r52);
+        d->FormulDataTreeView()->setFocus();
+        for (int i = 0; i < 3; ++i) QTest::keyClick(d->FormulDataTreeView(), Qt::Key_Down);
+        ticksKept = true;
+        for (TFormulDataTreeViewItem* r : d->FormulDataTreeView()->Rows()) ticksKept = ticksKept && r->CheckBox()->isChecked();
+        ClickBox(r52->CheckBox());
+        EXPECT_EQ(f37->FieldToDelete(), QStringList{cBox52});
+
+        // The PIT/D unticked takes its PIT/2K with it; ticked again, both come back.
+        ClickBox(fd->CheckBox());
+        dependentsOff = !f2k->isEnabled();
+        d->XMLRozliczenieTreeView()->SetSelected(f2k);
+        emptyForm = d->FormulDataTreeView()->NoDataLabel()->isVisible() || !d->FormulDataTreeView()->Rows().front()->isEnabled();
+        ClickBox(fd->CheckBox());
+        pitdState = f2k->isEnabled() ? QStringLiteral("on") : QStringLiteral("off");
+        d->XMLRozliczenieTreeView()->SetSelected(f37);
+
+        // Back to the settings and to the preview: nothing is built again, the ticks stay.
+        QTest::mouseClick(d->TabUstawienia(), Qt::LeftButton);
+        OpenPreview(d);
+        buildsAfterReturn = d->PreviewBuilds();
+        EXPECT_FALSE(Row(d, QStringLiteral("52"))->CheckBox()->isChecked());
+        AnswerNextBox(QStringLiteral("Nie zapisuj"));
+        QTest::mouseClick(d->PostButton(), Qt::LeftButton);
+    });
+    EXPECT_TRUE(w->ShowImportFormModalOpen(file));
+    EXPECT_EQ(kindLabel, QStringLiteral("Rozliczenie indywidualne"));
+    EXPECT_EQ(rows52, QStringLiteral("100,00"));
+    EXPECT_TRUE(rowImie.startsWith(QStringLiteral("poz. "))) << qPrintable(rowImie);
+    EXPECT_TRUE(ticksKept);
+    EXPECT_TRUE(dependentsOff);
+    EXPECT_TRUE(emptyForm);
+    EXPECT_EQ(pitdState, QStringLiteral("on"));
+    EXPECT_EQ(buildsAfterReturn, 1);
+    EXPECT_EQ(boxTexts, QStringList{QStringLiteral("Czy zapisać aktualne rozliczenie?")});
+    EXPECT_EQ(Value(FirstPIT37(w), cBox52), QString());
+    EXPECT_EQ(Value(FirstPIT37(w), cImie), QStringLiteral("Jan"));
+}
+
+TEST_F(ImportPreviewTest, AnUntickedFormIsDroppedWithItsDependentAnnexInTheNewWindow) {
+    StartCore();
+    TMainForm* w = ShownWithPIT37();
+    const QString file = WriteSettlementFile(w);
+    w->RozliczenieCore()->Rozliczenie()->ResetModified();
+    WhenImportForm([&](TImportForm* d) {
+        QTest::qWaitFor([d] { return !d->Loading(); }, 20000);
+        OpenPreview(d);
+        TXMLRozliczenieTreeViewItem* fd = FormItem(d, cFormulSymbols()[PITD].Symbol);
+        ASSERT_TRUE(fd);
+        ClickBox(fd->CheckBox());
+        // "Odznacz wszystkie" on the PIT-37 empties its boxes, the hidden ones too.
+        d->XMLRozliczenieTreeView()->SetSelected(FormItem(d, cFormulSymbols()[PIT37].Symbol));
+        QTest::mouseClick(d->UncheckAllButton(), Qt::LeftButton);
+        QTest::mouseClick(d->PostButton(), Qt::LeftButton);
+    });
+    const size_t windows = Core->MainFormList().size();
+    EXPECT_TRUE(w->ShowImportFormModalOpen(file));
+    ASSERT_EQ(Core->MainFormList().size(), windows + 1);
+    auto* fresh = dynamic_cast<TMainForm*>(Core->MainFormList().back());
+    ASSERT_TRUE(fresh && FirstPIT37(fresh));
+    TRozliczenie* r = fresh->RozliczenieCore()->Rozliczenie();
+    EXPECT_TRUE(r->FormulListByClass<uRozliczenie::TPITD>().empty());
+    EXPECT_TRUE(r->FormulListByClass<uRozliczenie::TPIT2K>().empty());
+    EXPECT_EQ(Value(FirstPIT37(fresh), cBox52), QString());
+    EXPECT_EQ(Value(FirstPIT37(fresh), cImie), QString());
+}
+
+TEST_F(ImportFormTest, ClearingTheSpouseOfAJointSettlementKeepsTheTaxpayerAndTheTouchedAnswer) {
+    StartCore();
+    TMainForm* w = NewWindow();
+    TRozliczenieCore* core = w->RozliczenieCore();
+    core->SetRozliczenie(std::make_unique<TRozliczenie_2022>(core, rrMalzonkowRazem));
+    TPITFormul* f = AddForm(w, PIT37);
+    ASSERT_TRUE(f);
+    Set(f, cImie, QStringLiteral("Jan"));
+    Set(f, cImieM, QStringLiteral("Anna"));
+    // The answer the clearing flips and back, as it was.
+    TIntfPtr<IDataTransferItem> answer;
+    for (TPITFormul* x : core->Rozliczenie()->AllPITFormulList())
+        for (int i = 0; !answer && i < x->DataTransferForm()->ItemCount(); ++i) {
+            TIntfPtr<IDataTransferItem> it = x->DataTransferForm()->GetItem(i);
+            if (it && !it->IsResultField() && Supports<IDataTransferBool>(it.Get())) answer = it;
+        }
+    ASSERT_TRUE(answer);
+    const bool value = answer->GetAsBool();
+    const QString input = answer->GetInputValue();
+    const auto state = answer->GetValueState();
+    TImportForm::ClearOsobaData(core->Rozliczenie(), kogo_malzonka);
+    EXPECT_EQ(Value(f, cImie), QStringLiteral("Jan"));
+    EXPECT_EQ(Value(f, cImieM), QString());
+    EXPECT_EQ(answer->GetAsBool(), value);
+    EXPECT_EQ(answer->GetInputValue(), input);
+    EXPECT_EQ(answer->GetValueState(), state);
+}
+
 TEST_F(ImportFormTest, RefusedSourcesShowTheirMessageAndKeepImportOff) {
     StartCore();
     TMainForm* w = NewWindow();
@@ -160,6 +339,12 @@ TEST_F(ImportFormTest, RefusedSourcesShowTheirMessageAndKeepImportOff) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("<ROZLICZENIE");
     }
+    const auto write = [this](const QString& Name, const QByteArray& Bytes) {
+        QFile f(Path(Name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Bytes);
+        return Path(Name);
+    };
     TImportForm d(w);
     const struct {
         QString Name;
@@ -167,6 +352,11 @@ TEST_F(ImportFormTest, RefusedSourcesShowTheirMessageAndKeepImportOff) {
     } cases[] = {
         {Path(QStringLiteral("missing") + cExt), QStringLiteral("Nie odnaleziono pliku.")},
         {QStringLiteral("relative") + cExt, QStringLiteral("Nie odnaleziono pliku.")},
+        // The module's typing: a year it reads may refuse the source.
+        {write(QStringLiteral("stary.RYCO2016NG"), "[BEGINDATA]\r\nRYCO2016\r\n"),
+         QStringLiteral("Program nie umożliwia importowania rozliczeń za rok wcześniejszy od 2017r.")},
+        {write(QStringLiteral("notatka.txt"), "zakupy"),
+         QStringLiteral("Nieznany / nieobsługiwany format pliku dla rozliczenie na rok 2022")},
     };
     for (const auto& c : cases) {
         d.FileEdit()->setText(c.Name);
@@ -177,6 +367,15 @@ TEST_F(ImportFormTest, RefusedSourcesShowTheirMessageAndKeepImportOff) {
     d.FileEdit()->setText(broken);
     QTest::qWaitFor([&d] { return !d.Loading(); }, 20000);
     EXPECT_FALSE(d.FileMessageLabel()->text().isEmpty());
+    EXPECT_FALSE(d.PostButton()->isEnabled());
+    // A spreadsheet of this year is recognised; its reader's answer is the report, and no base comes.
+    AnswerNextBox(QStringLiteral("Ok"));
+    d.FileEdit()->setText(write(QStringLiteral("dane.xls"), "arkusz"));
+    EXPECT_EQ(d.ImportFromType(), iftXlsFile);
+    QTest::qWaitFor([&d] { return !d.Loading(); }, 20000);
+    QTest::qWaitFor([this] { return !boxTexts.isEmpty(); }, 5000);
+    EXPECT_EQ(d.FileMessageLabel()->text(), QStringLiteral("Błąd podczas wczytywania lub niepoprawny format pliku."));
+    EXPECT_EQ(boxTexts.size(), 1);
     EXPECT_FALSE(d.PostButton()->isEnabled());
 }
 
@@ -299,6 +498,30 @@ TEST(ImportOldSlownikiTest, TheNewestEarlierKeyIsCarriedOnceThroughTheMap) {
     const TResourceModule empty{dir.filePath(QStringLiteral("none"))};
     EXPECT_EQ(ImportOldSlowniki(2022, &empty, &history), 0);
     TSettingsStore::SetRootFolder(savedRoot);
+}
+
+// The history editor lists the dictionaries of the same resource: both readers must see the same blocks.
+TEST(ImportOldSlownikiTest, TheMapAndTheHistoryEditorReadTheShippedDictionariesAlike) {
+    TMapFile shipped;
+    std::unique_ptr<QIODevice> stream = GetResourceStream(QStringLiteral("SLOWNIKI_SLOWNIKI"), ProgramResourceModule());
+    ASSERT_TRUE(stream);
+    shipped.LoadFromStream(*stream);
+    QStringList names = shipped.NewSymbols();
+    std::sort(names.begin(), names.end(),
+              [](const QString& A, const QString& B) { return A.compare(B, Qt::CaseInsensitive) < 0; });
+    EXPECT_EQ(names.size(), 42);
+    EXPECT_EQ(names, THistoryFieldFrame::SlownikiNames());
+    EXPECT_TRUE(shipped.NewSymbols().contains(QStringLiteral("Urzędy skarbowe")));
+
+    TMapFile m;
+    m.LoadFromText(QStringLiteral("// header\r\n@Nazwiska\r\n// nazwiska z PIT-37\r\n  nazwisko \r\n  @Imiona\r\nimie\r\n"));
+    QString symbol;
+    EXPECT_FALSE(m.FindSlownikSymbol(QStringLiteral("// nazwiska z PIT-37"), symbol));
+    EXPECT_TRUE(m.FindSlownikSymbol(QStringLiteral("NAZWISKO"), symbol));
+    EXPECT_EQ(symbol, QStringLiteral("Nazwiska"));
+    EXPECT_TRUE(m.FindSlownikSymbol(QStringLiteral("imie"), symbol));
+    EXPECT_EQ(symbol, QStringLiteral("Imiona"));
+    EXPECT_EQ(m.NewSymbols(), (QStringList{QStringLiteral("Nazwiska"), QStringLiteral("Imiona")}));
 }
 
 TEST(ImportFormTransformations, PersonsChangeSidesOnlyWhereTheCounterpartExists) {

@@ -1,0 +1,309 @@
+// The assistant's main window on the year's schema: adding data through the menu of addable items and the
+// editing window, the trees, undo and redo, saving and the recent files, and the choice of output forms.
+#include "windows_fixture.h"
+
+#include "Reduvizuzereri/windows/data_form.h"
+#include "Reduvizuzereri/windows/data_form_controls.h"
+#include "Reduvizuzereri/windows/data_tree_view.h"
+#include "Reduvizuzereri/windows/datadef_menu_form.h"
+#include "Reduvizuzereri/windows/rozliczenie_form.h"
+#include "Reduvizuzereri/windows/select_forms_form.h"
+
+#include "platform/process_transport.h"
+
+#include <QFileInfo>
+#include <QMutex>
+#include <QThread>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTreeWidget>
+
+#include <atomic>
+
+using namespace RycoPrep;
+
+namespace {
+
+struct TAssistantWindowTest : TPrepWindowsTest {
+    void SetUp() override {
+        TPrepWindowsTest::SetUp();
+        SetPluginResourceFolder(QString()); // the year's own schema
+        TRozliczenieForm::FileDialog() = [this](QWidget*, bool, const QString&) { return nextFile; };
+    }
+    void TearDown() override {
+        delete w;
+        TRozliczenieForm::FileDialog() = nullptr;
+        TPrepWindowsTest::TearDown();
+    }
+    static QStringList Texts(QTreeWidget* T) {
+        QStringList out;
+        std::function<void(QTreeWidgetItem*)> walk = [&](QTreeWidgetItem* i) {
+            out << i->text(0);
+            for (int c = 0; c < i->childCount(); ++c)
+                walk(i->child(c));
+        };
+        for (int i = 0; i < T->topLevelItemCount(); ++i)
+            walk(T->topLevelItem(i));
+        return out;
+    }
+    // "+" of the taxpayer, the accelerators typed into the filter, then the editing window's Action.
+    void AddThroughMenu(const QString& Keys, std::function<void(TData_form*)> Action) {
+        WhenModal([this, Keys, Action](QWidget* m) {
+            auto* menu = qobject_cast<TDataDefMenu_form*>(m);
+            ASSERT_TRUE(menu);
+            QTest::keyClicks(menu->eFilter, Keys);
+            // the filter timer takes the keys
+            if (!QTest::qWaitFor([menu] { return !menu->FilterTimer->isActive() && menu->FormDefSelected(); }, 5000)) {
+                QTreeWidgetItem* c = menu->TreeView->currentItem();
+                ADD_FAILURE() << "no form for " << Keys.toStdString() << " at " << (c ? c->text(0).toStdString() : "-") << " filter " << menu->eFilter->text().toStdString() << " top " << menu->TreeView->topLevelItemCount() << " " << (menu->TreeView->topLevelItemCount() ? menu->TreeView->topLevelItem(0)->text(0).toStdString() : "");
+                menu->reject();
+                return;
+            }
+            Shot(menu, QStringLiteral("menu"));
+            WhenModal([Action](QWidget* e) {
+                auto* f = qobject_cast<TData_form*>(e);
+                if (!f) {
+                    e->close();
+                    return;
+                }
+                Action(f);
+            });
+            QTest::mouseClick(menu->bSelect, Qt::LeftButton);
+        });
+        QTest::mouseClick(w->bAdd_pod, Qt::LeftButton);
+    }
+    // "3" PIT-36, "2" its exempt employment income: the amount typed into the form's first amount box
+    // (identification data alone makes no return).
+    void AddIncome(const QString& Amount) {
+        AddThroughMenu(QStringLiteral("32"), [Amount](TData_form* f) {
+            TKwotaEdit* box = nullptr;
+            QString seen;
+            for (TKwotaEdit* k : f->findChildren<TKwotaEdit*>()) {
+                seen += QStringLiteral("%1:%2:%3 ").arg(k->objectName()).arg(k->GetReadOnly()).arg(k->isVisible());
+                if (!box && !k->GetReadOnly() && k->isVisible())
+                    box = k;
+            }
+            if (!box) {
+                ADD_FAILURE() << "no amount box in " << f->windowTitle().toStdString() << ": " << seen.toStdString();
+                f->reject();
+                return;
+            }
+            QTest::mouseClick(box->Edit(), Qt::LeftButton);
+            QTest::keyClicks(box->Edit(), Amount);
+            QTest::mouseClick(f->bOK, Qt::LeftButton);
+        });
+    }
+    TRozliczenieForm* w = nullptr;
+    QString nextFile;
+};
+
+TEST_F(TAssistantWindowTest, DataTypedInTheEditingWindowShowsInTheTreeAndUndoRedoSaveReopen) {
+    w = new TRozliczenieForm;
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Ryco Zub - asystent danych 2022"));
+    EXPECT_FALSE(w->mUndo->isEnabled());
+    EXPECT_EQ(w->Tree(kd_podatnika)->topLevelItemCount(), 0);
+
+    // "1" jumps to the identification data, "1" again to its first form
+    AddThroughMenu(QStringLiteral("11"), [](TData_form* f) {
+        auto* name = f->findChild<TTekstEdit*>(QStringLiteral("DaneIdentyfikacyjneOsobyFizycznej_Nazwisko"));
+        ASSERT_TRUE(name);
+        QTest::mouseClick(name->Edit(), Qt::LeftButton);
+        QTest::keyClicks(name->Edit(), QStringLiteral("Kowalski"));
+        Shot(f, QStringLiteral("editing"));
+        QTest::mouseClick(f->bOK, Qt::LeftButton);
+    });
+    ASSERT_SOON(Texts(w->Tree(kd_podatnika)).contains(QStringLiteral("Kowalski")));
+    EXPECT_TRUE(w->IsDataChanged());
+    EXPECT_TRUE(w->mUndo->isEnabled());
+    Shot(w, QStringLiteral("assistant"));
+
+    w->Undo();
+    EXPECT_FALSE(Texts(w->Tree(kd_podatnika)).contains(QStringLiteral("Kowalski")));
+    EXPECT_TRUE(w->mRedo->isEnabled());
+    w->Redo();
+    EXPECT_TRUE(Texts(w->Tree(kd_podatnika)).contains(QStringLiteral("Kowalski")));
+
+    // "Zapisz jako" writes the data file and names it in the caption; a recent-file item reopens it
+    nextFile = dir.filePath(QStringLiteral("moje dane.InRycoZub"));
+    w->mSaveAs->trigger();
+    EXPECT_TRUE(QFileInfo::exists(nextFile));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Ryco Zub - asystent danych 2022 - \"moje dane\""));
+    EXPECT_FALSE(w->IsDataChanged());
+    w->mNew->trigger();
+    EXPECT_EQ(w->Tree(kd_podatnika)->topLevelItemCount(), 0);
+    QAction* recent = nullptr;
+    for (QAction* a : w->DaneMenu()->actions())
+        if (a->text() == QStringLiteral("&1 - ") + nextFile)
+            recent = a;
+    ASSERT_TRUE(recent);
+    recent->trigger();
+    EXPECT_TRUE(Texts(w->Tree(kd_podatnika)).contains(QStringLiteral("Kowalski")));
+    EXPECT_FALSE(w->mUndo->isEnabled()) << "opening resets the history";
+
+    // "Twórz" shows the taxpayer's returns
+    AddIncome(QStringLiteral("5000"));
+    QTest::mouseClick(w->bGenForms, Qt::LeftButton);
+    TTransferSelectForms_form* choice = w->TransferSelectForms();
+    ASSERT_TRUE(choice && choice->isVisible());
+    EXPECT_GT(choice->TreeModel(0)->Count(), 0);
+    Shot(choice, QStringLiteral("choice"));
+    choice->close();
+}
+
+TEST_F(TAssistantWindowTest, ChangedDataAsksBeforeItIsReplacedAndCancelKeepsIt) {
+    w = new TRozliczenieForm;
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    AddThroughMenu(QStringLiteral("11"), [](TData_form* f) {
+        auto* name = f->findChild<TTekstEdit*>(QStringLiteral("DaneIdentyfikacyjneOsobyFizycznej_Imie"));
+        ASSERT_TRUE(name);
+        QTest::mouseClick(name->Edit(), Qt::LeftButton);
+        QTest::keyClicks(name->Edit(), QStringLiteral("Anna"));
+        QTest::mouseClick(f->bOK, Qt::LeftButton);
+    });
+    ASSERT_SOON(w->IsDataChanged());
+    AnswerBox(QStringLiteral("Anuluj"));
+    w->mNew->trigger();
+    EXPECT_EQ(boxes.value(0), QStringLiteral("Dane były edytowane. Czy zapisać?"));
+    EXPECT_TRUE(Texts(w->Tree(kd_podatnika)).contains(QStringLiteral("Anna")));
+    // Yes with a cancelled save dialog keeps the data too; No lets the new data come
+    nextFile.clear();
+    AnswerBox(QStringLiteral("Tak"));
+    w->mNew->trigger();
+    EXPECT_TRUE(Texts(w->Tree(kd_podatnika)).contains(QStringLiteral("Anna")));
+    AnswerBox(QStringLiteral("Nie"));
+    w->mNew->trigger();
+    EXPECT_FALSE(Texts(w->Tree(kd_podatnika)).contains(QStringLiteral("Anna")));
+}
+
+TEST_F(TAssistantWindowTest, TheMenuFiltersByTextAndType) {
+    w = new TRozliczenieForm;
+    TDataDefMenu_form* menu = w->DataDefMenu();
+    menu->SetKogo(kd_podatnika);
+    menu->SetSourceMenu(w->PersonMenu(kd_podatnika));
+    EXPECT_EQ(menu->windowTitle(), QStringLiteral("Dodaj dane wejściowe podatnika"));
+    const int all = menu->TreeView->topLevelItemCount();
+    ASSERT_GT(all, 3);
+    WhenModal([menu](QWidget*) {
+        // four letters filter by text: only the PIT/O group stays
+        QTest::keyClicks(menu->eFilter, QStringLiteral("PIT/O"));
+        ASSERT_SOON(menu->TreeView->topLevelItemCount() == 1);
+        EXPECT_TRUE(menu->TreeView->topLevelItem(0)->text(0).endsWith(QStringLiteral("PIT/O")));
+        // deleting the filter brings everything back
+        menu->eFilter->clear();
+        ASSERT_SOON(menu->TreeView->topLevelItemCount() > 1);
+        menu->reject();
+    });
+    menu->exec();
+    EXPECT_EQ(menu->TreeView->topLevelItemCount(), all);
+}
+
+// A main program of this user listening in another thread, as the fallback hand-over finds it.
+struct TReceiver {
+    TReceiver() {
+        thread.reset(QThread::create([this] {
+            platform::TProcessTransport t(QStringLiteral("TBYFVYC8DZ122X1-KBT5-75PO-79OF-Y2329455529E"), {}, 424242);
+            t.SetHandler([this](const platform::TPeerInfo&, bool, const QString& M) {
+                const QMutexLocker lock(&mutex);
+                messages << M;
+                return true;
+            });
+            listening = t.Listen();
+            QEventLoop loop;
+            while (!stop)
+                loop.processEvents(QEventLoop::AllEvents, 20);
+        }));
+        thread->start();
+    }
+    ~TReceiver() {
+        stop = true;
+        thread->wait();
+    }
+    QStringList Messages() {
+        const QMutexLocker lock(&mutex);
+        return messages;
+    }
+    std::unique_ptr<QThread> thread;
+    std::atomic<bool> listening{false}, stop{false};
+    QMutex mutex;
+    QStringList messages;
+};
+
+struct TFallbackTest : TAssistantWindowTest {
+    // the assistant on its own has no program events: "Twórz rozliczenie" goes by message
+    TTransferSelectForms_form* ChoiceWithASurname() {
+        w = new TRozliczenieForm;
+        w->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        AddThroughMenu(QStringLiteral("11"), [](TData_form* f) {
+            auto* name = f->findChild<TTekstEdit*>(QStringLiteral("DaneIdentyfikacyjneOsobyFizycznej_Nazwisko"));
+            ASSERT_TRUE(name);
+            QTest::mouseClick(name->Edit(), Qt::LeftButton);
+            TypeText(name->Edit(), QStringLiteral("Zielińska"));
+            QTest::mouseClick(f->bOK, Qt::LeftButton);
+        });
+        AddIncome(QStringLiteral("5000"));
+        QTest::mouseClick(w->bGenForms, Qt::LeftButton);
+        TTransferSelectForms_form* choice = w->TransferSelectForms();
+        if (choice)
+            TickFirstItem(choice->TreeView_pod);
+        return choice;
+    }
+    static QStringList HandOverFiles() {
+        return QDir(platform::TProcessTransport::DefaultFolder()).entryList({QStringLiteral("prep-*")}, QDir::Files);
+    }
+    void TearDown() override {
+        TTransferSelectForms_form::SetFallbackProgram(QString());
+        TTransferSelectForms_form::SetFallbackWait(30000);
+        TAssistantWindowTest::TearDown();
+    }
+};
+
+TEST_F(TFallbackTest, ARunningProgramGetsAPrivateFileNamedInAMessage) {
+    TReceiver receiver;
+    ASSERT_SOON(receiver.listening);
+    TTransferSelectForms_form* choice = ChoiceWithASurname();
+    ASSERT_TRUE(choice);
+    QTest::mouseClick(choice->bCreate, Qt::LeftButton);
+    ASSERT_SOON(receiver.Messages().size() == 1);
+    const QString m = receiver.Messages().front();
+    EXPECT_TRUE(m.startsWith(QStringLiteral("MESSAGETYPE=NMF_CRFN,"))) << m.toStdString();
+    EXPECT_TRUE(m.endsWith(QStringLiteral(",DELETEAFTER=1")));
+    const QString file = m.section(QStringLiteral("FILENAME="), 1).section(QLatin1Char(','), 0, 0);
+    EXPECT_EQ(QFileInfo(file).absolutePath(), QDir(platform::TProcessTransport::DefaultFolder()).absolutePath());
+    EXPECT_EQ(QFileInfo(file).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(QStringLiteral("Zielińska")));
+    f.close();
+    QFile::remove(file);
+    EXPECT_EQ(choice->PendingHandOvers(), 0);
+}
+
+TEST_F(TFallbackTest, WithNoProgramAnsweringTheDocumentIsReportedAndRemoved) {
+    const QStringList before = HandOverFiles();
+    TTransferSelectForms_form::SetFallbackProgram(QStringLiteral("/bin/true"));
+    TTransferSelectForms_form::SetFallbackWait(300);
+    TTransferSelectForms_form* choice = ChoiceWithASurname();
+    ASSERT_TRUE(choice);
+    QSignalSpy finished(choice, &TTransferSelectForms_form::HandOverFinished);
+    AnswerBox(QStringLiteral("OK"));
+    QTest::mouseClick(choice->bCreate, Qt::LeftButton);
+    EXPECT_TRUE(choice->isVisible()) << "the window is not blocked while waiting";
+    ASSERT_SOON(finished.count() == 1);
+    EXPECT_EQ(boxes.value(0), QStringLiteral("Program Ryco Zub nie odpowiedział; nie przekazano rozliczeń: 1."));
+    EXPECT_EQ(HandOverFiles(), before);
+    // a program that is not there is named at once
+    TTransferSelectForms_form::SetFallbackProgram(QStringLiteral("/nie/ma/Ryco2022Kvo"));
+    boxes.clear();
+    AnswerBox(QStringLiteral("OK"));
+    QTest::mouseClick(choice->bCreate, Qt::LeftButton);
+    EXPECT_EQ(boxes.value(0), QStringLiteral("Nie znalazłem programu Ryco Zub! (/nie/ma/Ryco2022Kvo)"));
+    EXPECT_EQ(HandOverFiles(), before);
+}
+
+} // namespace
