@@ -358,6 +358,8 @@ TEST_F(MiddleClassRelief, OtherSetsKeepTheirLimitsMeanwhile) {
             ++odczyty;
         }
     });
+    while (odczyty.load() == 0) // the reader runs before the calculations start, not only after them
+        std::this_thread::yield();
     Wlacz(r);
     for (int i = 0; i < 5; ++i) {
         Przychod(r, kdPod, 80000 + i);
