@@ -31,6 +31,7 @@
 #include "ui/controls/ucomponents.h"
 #include "ui/main/kursy_walut_form.h"
 #include "ui/guides/przewodnik_data_module.h"
+#include "ui/main/edeklaracje_wizard_form.h"
 #include "ui/main/field_tool_windows.h"
 #include "ui/main/main_form.h"
 #include "ui/main/main_web_service.h"
@@ -104,6 +105,7 @@ TModuleDownloadServices gModuleDownloadServices;
 // The windows the main window finds by class name.
 void RegisterMainWindows() {
     RegisterFieldToolWindows();
+    TEDeklaracjeWizardForm::RegisterWindow();
     RegisterMainWindowsWBService();
     TPrzewodnikDataModule::Create();
 }

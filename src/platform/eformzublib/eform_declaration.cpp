@@ -436,31 +436,70 @@ bool CheckDeclaration(const TDigx& Digx, const QString& Xml, const QString& Form
     return Failures.size() == before;
 }
 
+} // namespace eformzublib
+
+namespace eform_declaration_cpp {
+
+using eformzublib::TSigner;
+
+// The first element of Podmiot1's subtree with the local name, or empty.
+QString PersonValue(pugi::xml_node Person, const char* Local) {
+    if (!Person) return QString();
+    for (const pugi::xpath_node& x : Person.select_nodes(".//*"))
+        if (LocalName(x.node().name()) == QLatin1String(Local)) return Q(x.node().text().get());
+    return QString();
+}
+
+pugi::xml_node PersonOf(pugi::xml_node Root) {
+    for (pugi::xml_node c = Root.first_child(); c; c = c.next_sibling())
+        if (LocalName(c.name()) == QLatin1String("Podmiot1")) return c;
+    return {};
+}
+
+TSigner SignerOfRoot(pugi::xml_node Root) {
+    const pugi::xml_node person = PersonOf(Root);
+    TSigner s;
+    s.Nip = PersonValue(person, "NIP");
+    s.Pesel = PersonValue(person, "PESEL");
+    s.FirstName = PersonValue(person, "ImiePierwsze");
+    s.LastName = PersonValue(person, "Nazwisko");
+    s.BirthDate = PersonValue(person, "DataUrodzenia");
+    return s;
+}
+
+} // namespace eform_declaration_cpp
+
+namespace eformzublib {
+
+TSigner DeclarationSigner(const QString& Xml) {
+    using namespace eform_declaration_cpp;
+    pugi::xml_document doc;
+    const std::string text = U8(Xml);
+    if (!doc.load_buffer(text.data(), text.size())) return {};
+    return SignerOfRoot(doc.document_element());
+}
+
+QString TSigner::Text() const {
+    const QString id = Id();
+    return (FirstName + u' ' + LastName).trimmed() + QStringLiteral(" (…") + id.right(4) + u')';
+}
+
 QString AddAuthorisation(const QString& Xml, int64_t Kwota) {
     using namespace eform_declaration_cpp;
     pugi::xml_document doc;
     const std::string text = U8(Xml);
     if (!doc.load_buffer(text.data(), text.size())) return QString();
     pugi::xml_node root = doc.document_element();
-    pugi::xml_node person;
-    for (pugi::xml_node c = root.first_child(); c && !person; c = c.next_sibling())
-        if (LocalName(c.name()) == QLatin1String("Podmiot1")) person = c;
-    auto find = [&](const char* local) -> QString {
-        if (!person) return QString();
-        for (const pugi::xpath_node& x : person.select_nodes(".//*"))
-            if (LocalName(x.node().name()) == QLatin1String(local)) return Q(x.node().text().get());
-        return QString();
-    };
+    const TSigner signer = SignerOfRoot(root);
     pugi::xml_node a = root.append_child("podp:DaneAutoryzujace");
     a.append_attribute("xmlns:podp") = "http://e-deklaracje.mf.gov.pl/Repozytorium/Definicje/Podpis/";
-    const QString nip = find("NIP"), pesel = find("PESEL");
-    if (!nip.isEmpty())
-        a.append_child("podp:NIP").text() = U8(nip).c_str();
+    if (!signer.Nip.isEmpty())
+        a.append_child("podp:NIP").text() = U8(signer.Nip).c_str();
     else
-        a.append_child("podp:PESEL").text() = U8(pesel).c_str();
-    a.append_child("podp:ImiePierwsze").text() = U8(find("ImiePierwsze")).c_str();
-    a.append_child("podp:Nazwisko").text() = U8(find("Nazwisko")).c_str();
-    a.append_child("podp:DataUrodzenia").text() = U8(find("DataUrodzenia")).c_str();
+        a.append_child("podp:PESEL").text() = U8(signer.Pesel).c_str();
+    a.append_child("podp:ImiePierwsze").text() = U8(signer.FirstName).c_str();
+    a.append_child("podp:Nazwisko").text() = U8(signer.LastName).c_str();
+    a.append_child("podp:DataUrodzenia").text() = U8(signer.BirthDate).c_str();
     const int64_t grosze = Kwota / 100;
     a.append_child("podp:Kwota").text() = U8(QStringLiteral("%1%2.%3")
                                                  .arg(grosze < 0 ? QStringLiteral("-") : QString())

@@ -48,6 +48,14 @@ QString BuildDeclaration(const TDigx& Digx, const TDataForm& Main, const QList<c
                          QStringList& Failures);
 // Applies the definition to a document: required elements, formats, no unknown element.
 bool CheckDeclaration(const TDigx& Digx, const QString& Xml, const QString& FormName, QStringList& Failures);
+// The person who signs a declaration (its Podmiot1); authorisation data, never logged or stored.
+struct TSigner {
+    QString Nip, Pesel, FirstName, LastName, BirthDate;
+    QString Id() const { return Nip.isEmpty() ? Pesel : Nip; }
+    // Whose amount is asked: the names and the identifier's last four digits.
+    QString Text() const;
+};
+TSigner DeclarationSigner(const QString& Xml);
 // The request document: the declaration with the authorisation element last in its root.
 QString AddAuthorisation(const QString& Xml, int64_t Kwota);
 

@@ -156,13 +156,25 @@ TGatewayAnswer TGatewayClient::Call(const QByteArray& Action, const QByteArray& 
     QEventLoop loop;
     QTimer idle;
     idle.setSingleShot(true);
-    bool timedOut = false, tooBig = false;
+    bool timedOut = false, tooBig = false, aborted = false, uploaded = false;
+    QTimer abortCheck;
+    if (FAbort) {
+        QObject::connect(&abortCheck, &QTimer::timeout, &loop, [&] {
+            if (!FAbort->load()) return;
+            aborted = true;
+            reply->abort();
+        });
+        abortCheck.start(50);
+    }
     QObject::connect(&idle, &QTimer::timeout, &loop, [&] {
         timedOut = true;
         reply->abort();
     });
     auto activity = [&] { idle.start(FSettings.InactivityMs); };
-    QObject::connect(reply, &QNetworkReply::uploadProgress, &loop, activity);
+    QObject::connect(reply, &QNetworkReply::uploadProgress, &loop, [&](qint64 sent, qint64) {
+        activity();
+        uploaded = uploaded || sent > 0;
+    });
     QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64) {
         activity();
         if (received > FSettings.BodyCap) {
@@ -178,12 +190,18 @@ TGatewayAnswer TGatewayClient::Call(const QByteArray& Action, const QByteArray& 
     const QNetworkReply::NetworkError error = reply->error();
     const QString errorText = reply->errorString();
     reply->deleteLater();
+    if (aborted) {
+        answer.Error = QStringLiteral("Przerwano.");
+        return answer;
+    }
     if (timedOut) {
         answer.Error = QStringLiteral("Bramka e-Deklaracji nie odpowiada.");
+        answer.MayHaveArrived = true;
         return answer;
     }
     if (tooBig || data.size() > FSettings.BodyCap) {
         answer.Error = QStringLiteral("Odpowiedź bramki e-Deklaracji jest za duża.");
+        answer.MayHaveArrived = true;
         return answer;
     }
     pugi::xml_document doc;
@@ -197,7 +215,12 @@ TGatewayAnswer TGatewayClient::Call(const QByteArray& Action, const QByteArray& 
         }
     }
     if (error != QNetworkReply::NoError || http != 200 || !parsed) {
-        answer.Error = http > 0
+        // An HTTP error is the gateway's refusal; an unreadable success or a connection lost after the
+        // upload leaves it open whether the document was taken.
+        answer.MayHaveArrived = http == 200 || (http == 0 && uploaded);
+        answer.Error = http == 200 && error == QNetworkReply::NoError
+                           ? QStringLiteral("Nieprawidłowa odpowiedź bramki e-Deklaracji.")
+                       : http > 0
                            ? QStringLiteral("Bramka e-Deklaracji odpowiedziała błędem HTTP %1.").arg(http)
                            : QStringLiteral("Błąd połączenia z bramką e-Deklaracji: ") + errorText;
         return answer;
@@ -206,6 +229,7 @@ TGatewayAnswer TGatewayClient::Call(const QByteArray& Action, const QByteArray& 
     bool ok = false;
     answer.Status = status ? QString::fromUtf8(status.text().get()).trimmed().toInt(&ok) : 0;
     if (!ok) {
+        answer.MayHaveArrived = true;
         answer.Error = QStringLiteral("Nieprawidłowa odpowiedź bramki e-Deklaracji.");
         return answer;
     }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+
 namespace eformzublib {
 
 // The library's section of the settings store.
@@ -23,6 +25,8 @@ TGatewaySettings ReadGatewaySettings();
 
 struct TGatewayAnswer {
     bool Ok = false; // the gateway answered with a status
+    // No readable answer came after the request went out: the gateway may have taken the document.
+    bool MayHaveArrived = false;
     QString Error;   // why not, in Polish
     QString RefId, StatusTx, Upo;
     int Status = 0;
@@ -33,10 +37,13 @@ public:
     explicit TGatewayClient(TGatewaySettings Settings) : FSettings(std::move(Settings)) {}
     TGatewayAnswer SendUnsignDocument(const QByteArray& Document);
     TGatewayAnswer RequestUPO(const QString& RefId);
+    // Set from another thread, the request under way is given up (only for requests that change nothing).
+    void SetAbortFlag(const std::atomic<bool>* Flag) { FAbort = Flag; }
 
 private:
     TGatewayAnswer Call(const QByteArray& Action, const QByteArray& Body);
     TGatewaySettings FSettings;
+    const std::atomic<bool>* FAbort = nullptr;
 };
 
 // The result text kept per form: states, references and one data entry per state.

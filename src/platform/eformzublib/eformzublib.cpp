@@ -44,11 +44,73 @@ QString LastOf(const QString& pResult, const char* pName) {
     return list.isEmpty() ? QString() : list.last();
 }
 
-// Waits without blocking the events of the modal wizard.
-void Pause(int pMs) {
-    QEventLoop loop;
-    QTimer::singleShot(pMs, &loop, &QEventLoop::quit);
-    loop.exec();
+// The library's worker: building, checking and every gateway request run on its thread while the calling
+// thread turns a local event loop, so the wizard repaints and every callback stays on the calling thread.
+class TLibWorker {
+public:
+    TLibWorker() {
+        FThread.start();
+        FContext.moveToThread(&FThread);
+    }
+    ~TLibWorker() {
+        FThread.quit();
+        FThread.wait();
+    }
+    // Runs Work there and waits; with a wizard, its Cancelled raises Abort while waiting.
+    template <class F> void Run(F&& Work, IEFormZubLibWizard* pWizard = nullptr, std::atomic<bool>* pAbort = nullptr) {
+        QEventLoop loop;
+        std::exception_ptr error;
+        QMetaObject::invokeMethod(
+            &FContext,
+            [&] {
+                try {
+                    Work();
+                } catch (...) {
+                    error = std::current_exception();
+                }
+                QMetaObject::invokeMethod(&loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+            },
+            Qt::QueuedConnection);
+        QTimer watch;
+        if (pWizard && pAbort) {
+            QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
+                if (pWizard->Cancelled()) pAbort->store(true);
+            });
+            watch.start(50);
+        }
+        loop.exec();
+        if (error) std::rethrow_exception(error);
+    }
+
+private:
+    QThread FThread;
+    QObject FContext;
+};
+
+// Waits without blocking the events of the modal wizard; Przerwij ends the wait.
+void Pause(int pMs, IEFormZubLibWizard* pWizard) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < pMs) {
+        if (pWizard && pWizard->Cancelled()) return;
+        QEventLoop loop;
+        QTimer::singleShot(std::min<qint64>(50, pMs - clock.elapsed()), &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+}
+
+// BeginRun now, EndRun on every way out.
+struct TWizardRun {
+    IEFormZubLibWizard* W;
+    TWizardRun(IEFormZubLibWizard* pWizard, intptr_t pParent) : W(pWizard) { W->BeginRun(pParent); }
+    ~TWizardRun() { W->EndRun(); }
+};
+
+QString Failed(const QString& pName, const TGatewayAnswer& a) {
+    return pName + QStringLiteral(": ") + a.Error +
+           (a.MayHaveArrived ? QStringLiteral(" Bramka mogła jednak otrzymać dokument: przed ponownym wysłaniem "
+                                              "sprawdź jego status.")
+                             : QString());
 }
 
 class TEFormZubLib : public IEFormZubLibMainExIntf {
@@ -78,8 +140,10 @@ public:
         FDigx.insert(DIGXName.toUpper(), DIGXText);
     }
     void Reserved4() override {}
+    // One form without the plan page, through the same window.
     int16_t SendForm(const QString& FormSymbol, intptr_t ParentWindow) override {
-        return Run(ParentWindow, FormSymbol, nullptr) ? 1 : 0;
+        IEFormZubLibWizard* wizard = Wizard();
+        return wizard && !FormSymbol.trimmed().isEmpty() && Run(ParentWindow, FormSymbol, wizard) ? 1 : 0;
     }
     int16_t ShowWizard(intptr_t ParentWindow, int, int, int) override {
         IEFormZubLibWizard* wizard = Wizard();
@@ -113,18 +177,36 @@ private:
         if (FOnSave) FOnSave->SaveFormData(pForm.ID, QString());
     }
 
-    // Asks for the receipt until it comes, a refusal comes, or the time is up (the form keeps its 30x).
-    void Poll(const TDataForm& pForm, const QString& pRef, TGatewayClient& pClient,
+    // Asks for the receipt until it comes, a refusal comes, the time is up or the user stops the wait (the
+    // form keeps its 30x and asks again at the next sending).
+    void Poll(const TDataForm& pForm, const QString& pName, const QString& pRef, TLibWorker& pWorker,
               const TGatewaySettings& pSettings, IEFormZubLibWizard* pWizard, intptr_t pParent,
               QStringList& pStatuses) {
         QElapsedTimer clock;
         clock.start();
         int last = LastOf(FResults.value(pForm.ID), "States").toInt();
+        const QString waiting = QStringLiteral(" UPO zostanie pobrane przy następnej wysyłce.");
         while (true) {
-            if (pWizard && pWizard->Cancelled()) return;
-            const TGatewayAnswer a = pClient.RequestUPO(pRef);
+            if (pWizard->Cancelled()) {
+                pStatuses << pName + QStringLiteral(": przerwano oczekiwanie na UPO (status ") +
+                                 QString::number(last) + u')' + u'.' + waiting;
+                return;
+            }
+            pWizard->Progress(QStringLiteral("Oczekiwanie na UPO: ") + pName, -1, -1);
+            std::atomic<bool> abort{false};
+            TGatewayAnswer a;
+            pWorker.Run(
+                [&] {
+                    TGatewayClient client(pSettings);
+                    client.SetAbortFlag(&abort);
+                    a = client.RequestUPO(pRef);
+                },
+                pWizard, &abort);
             if (!a.Ok) {
-                pStatuses << pForm.Name + QStringLiteral(": ") + a.Error;
+                pStatuses << (abort ? pName + QStringLiteral(": przerwano oczekiwanie na UPO (status ") +
+                                          QString::number(last) + QStringLiteral(").") + waiting
+                                    : pName + QStringLiteral(": ") + a.Error +
+                                          (last > 300 && last < 400 ? waiting : QString()));
                 return;
             }
             if (a.Status != last) {
@@ -132,8 +214,8 @@ private:
                 last = a.Status;
             }
             if (a.Status == 200) {
-                pStatuses << pForm.Name + QStringLiteral(": ") + QString::number(a.Status) + u' ' +
-                                 a.StatusTx;
+                pStatuses << pName + QStringLiteral(": ") + QString::number(a.Status) + u' ' + a.StatusTx +
+                                 QStringLiteral(", nr ref. ") + pRef;
                 if (FPrint && !a.Upo.isEmpty()) {
                     const QStringList entries = ResultEntries(FResults.value(pForm.ID));
                     const QString xml =
@@ -142,113 +224,132 @@ private:
                 }
                 return;
             }
-            if (a.Status < 300 || a.Status >= 400 ||
-                clock.elapsed() + pSettings.PollIntervalMs > pSettings.PollTimeoutMs) {
-                pStatuses << pForm.Name + QStringLiteral(": ") + QString::number(a.Status) + u' ' +
-                                 a.StatusTx;
+            const bool pending = a.Status > 300 && a.Status < 400;
+            if (!pending || clock.elapsed() + pSettings.PollIntervalMs > pSettings.PollTimeoutMs) {
+                pStatuses << pName + QStringLiteral(": ") + QString::number(a.Status) + u' ' + a.StatusTx +
+                                 QStringLiteral(", nr ref. ") + pRef + (pending ? waiting : QString());
                 return;
             }
-            Pause(pSettings.PollIntervalMs);
+            Pause(pSettings.PollIntervalMs, pWizard);
         }
     }
 
-    bool Run(intptr_t pParent, const QString& pOnlySymbol, IEFormZubLibWizard* pWizard) {
-        const TDataText text = ParseDataText(FData);
-        for (auto it = text.Results.constBegin(); it != text.Results.constEnd(); ++it)
-            if (!FResults.contains(it.key())) FResults.insert(it.key(), it.value());
-        const TGatewaySettings settings = ReadGatewaySettings();
-        if (settings.Url.isEmpty()) {
-            if (pWizard)
-                pWizard->ShowStatuses(pParent,
-                                      {QStringLiteral("Nie ustawiono adresu bramki e-Deklaracji. Podaj go w "
-                                                      "ustawieniu „GatewayURL” w sekcji ") +
-                                       cEFormSettingsKey + QStringLiteral(".")});
-            return false;
-        }
-        struct TPlan {
-            const TDataForm* Form;
-            QString Xml, StoredRef;
-            bool Send = false, Receipt = false;
-        };
-        QList<TPlan> plans;
-        QStringList actions, failures, statuses;
-        for (const TDataForm& f : text.Forms) {
+    struct TPlan {
+        const TDataForm* Form;
+        QString Name, Xml, StoredRef;
+        bool Send = false, Receipt = false;
+    };
+
+    // Builds and checks every form to send (on the worker): the plan, its action lines and the check faults.
+    void MakePlans(const TDataText& pText, const QString& pOnlySymbol, QList<TPlan>& pPlans,
+                   QStringList& pActions, QStringList& pFailures) const {
+        for (const TDataForm& f : pText.Forms) {
             if (!f.MDID.isEmpty()) continue;
             if (!pOnlySymbol.isEmpty() && f.Symbol.compare(pOnlySymbol, Qt::CaseInsensitive) != 0) continue;
             const QString name = f.Name.isEmpty() ? f.Symbol : f.Name;
             const int stored = LastOf(FResults.value(f.ID), "States").toInt();
-            TPlan plan{&f, QString(), LastOf(FResults.value(f.ID), "IdRefs")};
+            TPlan plan{&f, name, QString(), LastOf(FResults.value(f.ID), "IdRefs")};
             if (stored >= 200 && stored < 300) {
-                actions << name + QStringLiteral(": już złożony, nie zostanie wysłany ponownie");
+                pActions << name + QStringLiteral(": już złożony, nie zostanie wysłany ponownie");
                 continue;
             }
             if (stored > 300 && stored < 400 && !plan.StoredRef.isEmpty()) {
                 plan.Receipt = true;
-                actions << name + QStringLiteral(": pobranie UPO");
-                plans << plan;
+                pActions << name + QStringLiteral(": pobranie UPO");
+                pPlans << plan;
                 continue;
             }
             QList<const TDataForm*> annexes;
-            for (const TDataForm& a : text.Forms)
+            for (const TDataForm& a : pText.Forms)
                 if (a.MDID == f.ID) annexes << &a;
             const TDigx digx = ParseDigx(FDigx.value(f.DigXName.toUpper()));
             QStringList faults;
             plan.Xml = BuildDeclaration(digx, f, annexes, faults);
             if (faults.isEmpty()) CheckDeclaration(digx, plan.Xml, name, faults);
             if (!faults.isEmpty()) {
-                failures << faults;
-                actions << name + QStringLiteral(": nie zostanie wysłany (błędy)");
+                pFailures << faults;
+                pActions << name + QStringLiteral(": nie zostanie wysłany (błędy)");
                 continue;
             }
             plan.Send = true;
-            actions << name + QStringLiteral(": wysłanie");
-            plans << plan;
+            pActions << name + QStringLiteral(": wysłanie");
+            pPlans << plan;
         }
-        if (pWizard && !pWizard->ConfirmPlan(pParent, actions)) return false;
-        if (pWizard && !failures.isEmpty()) pWizard->ShowCheckFailures(pParent, failures);
-        int64_t kwota = 0;
-        bool anySend = false;
-        for (const TPlan& p : plans)
-            anySend |= p.Send;
-        if (anySend) {
-            // The program's amount first; when it gives none the wizard asks.
-            const bool given =
-                (FKwota && FKwota->GetKwota(pParent, kwota)) || (pWizard && pWizard->AskKwota(pParent, kwota));
+    }
+
+    // With the plan page (the wizard) or without it (one form of SendForm): the window opens once and
+    // always closes; nothing to send or fetch answers false.
+    bool Run(intptr_t pParent, const QString& pOnlySymbol, IEFormZubLibWizard* pWizard) {
+        const TDataText text = ParseDataText(FData);
+        for (auto it = text.Results.constBegin(); it != text.Results.constEnd(); ++it)
+            if (!FResults.contains(it.key())) FResults.insert(it.key(), it.value());
+        const TWizardRun run(pWizard, pParent);
+        const TGatewaySettings settings = ReadGatewaySettings();
+        if (settings.Url.isEmpty()) {
+            pWizard->ShowStatuses(pParent, {QStringLiteral("Nie ustawiono adresu bramki e-Deklaracji. Podaj go w "
+                                                           "ustawieniu „GatewayURL” w sekcji ") +
+                                            cEFormSettingsKey + QStringLiteral(".")});
+            return false;
+        }
+        TLibWorker worker;
+        QList<TPlan> plans;
+        QStringList actions, failures, statuses;
+        pWizard->Progress(QStringLiteral("Sprawdzanie deklaracji"), -1, -1);
+        worker.Run([&] { MakePlans(text, pOnlySymbol, plans, actions, failures); });
+        if (pOnlySymbol.isEmpty()) {
+            if (!pWizard->ConfirmPlan(pParent, actions, failures, !plans.isEmpty()) || plans.isEmpty())
+                return false;
+        } else if (plans.isEmpty()) {
+            pWizard->ShowStatuses(pParent, actions + failures);
+            return false;
+        }
+        // One amount per signer: the program's amount first; when it gives none the wizard asks.
+        QMap<QString, int64_t> kwoty;
+        for (const TPlan& p : plans) {
+            if (!p.Send) continue;
+            const TSigner signer = DeclarationSigner(p.Xml);
+            if (kwoty.contains(signer.Id())) continue;
+            int64_t kwota = 0;
+            pWizard->Progress(QStringLiteral("Kwota autoryzacji: ") + signer.Text(), -1, -1);
+            const bool given = (FKwota && FKwota->GetKwota(pParent, kwota)) ||
+                               pWizard->AskKwota(pParent, signer.Text(), kwota);
             if (!given) return false; // cancelled before anything left: the stored texts stay
+            kwoty.insert(signer.Id(), kwota);
         }
-        TGatewayClient client(settings);
+        const int total = int(plans.size());
         int done = 0;
         for (const TPlan& p : plans) {
             const TDataForm& f = *p.Form;
-            const QString name = f.Name.isEmpty() ? f.Symbol : f.Name;
-            if (pWizard) {
-                if (pWizard->Cancelled()) break;
-                pWizard->Progress(name, done, int(plans.size()));
+            if (pWizard->Cancelled()) {
+                statuses << p.Name + QStringLiteral(": przerwano, nie wysłano");
+                continue;
             }
             QString ref = p.StoredRef;
             if (p.Send) {
-                const QString request = AddAuthorisation(p.Xml, kwota);
-                const TGatewayAnswer a = client.SendUnsignDocument(request.toUtf8());
+                pWizard->Progress(QStringLiteral("Wysyłanie: %1 (%2/%3)").arg(p.Name).arg(done + 1).arg(total),
+                                  done, total);
+                const QString request = AddAuthorisation(p.Xml, kwoty.value(DeclarationSigner(p.Xml).Id()));
+                TGatewayAnswer a;
+                // A sending under way is never given up: its reference would be lost.
+                worker.Run([&] { a = TGatewayClient(settings).SendUnsignDocument(request.toUtf8()); });
                 if (!a.Ok) {
-                    statuses << name + QStringLiteral(": ") + a.Error;
+                    statuses << Failed(p.Name, a);
                     ++done;
                     continue;
                 }
                 ref = a.RefId;
                 Store(f, Entry(a, ref, p.Xml), statuses);
                 if (a.Status >= 400 || ref.isEmpty()) {
-                    statuses << name + QStringLiteral(": ") + QString::number(a.Status) + u' ' + a.StatusTx;
+                    statuses << p.Name + QStringLiteral(": ") + QString::number(a.Status) + u' ' + a.StatusTx;
                     ++done;
                     continue;
                 }
             }
-            Poll(f, ref, client, settings, pWizard, pParent, statuses);
+            Poll(f, p.Name, ref, worker, settings, pWizard, pParent, statuses);
             ++done;
+            pWizard->Progress(QString(), done, total);
         }
-        if (pWizard) {
-            pWizard->Progress(QString(), done, int(plans.size()));
-            pWizard->ShowStatuses(pParent, statuses);
-        }
+        pWizard->ShowStatuses(pParent, statuses);
         return true;
     }
 
@@ -320,8 +421,10 @@ __attribute__((visibility("default"))) int16_t ReadStatus(intptr_t, const char16
     try {
         const QString ref = RefId ? QString::fromUtf16(RefId) : QString();
         if (ref.trimmed().isEmpty()) return 0;
-        eformzublib::TGatewayClient client(eformzublib::ReadGatewaySettings());
-        const eformzublib::TGatewayAnswer a = client.RequestUPO(ref);
+        const eformzublib::TGatewaySettings settings = eformzublib::ReadGatewaySettings();
+        eformzublib::TGatewayAnswer a;
+        eformzublib_cpp::TLibWorker worker;
+        worker.Run([&] { a = eformzublib::TGatewayClient(settings).RequestUPO(ref); });
         if (!a.Ok) return 0;
         eformzublib_cpp::PutText(OutText, OutTextSize, eformzublib_cpp::Entry(a, ref, QString()));
         if (StatusNo) *StatusNo = a.Status;

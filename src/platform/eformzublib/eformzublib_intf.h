@@ -76,16 +76,22 @@ protected:
 };
 
 // The steps of the library's wizard, shown by the program's e-filing window, which registers itself with
-// SetEFormZubLibWizard. Without a registered wizard the library sends nothing.
+// SetEFormZubLibWizard. Without a registered wizard the library sends nothing. Every call comes on the
+// thread that called ShowWizard or SendForm; the gateway is waited for meanwhile without blocking it.
 class IEFormZubLibWizard {
 public:
     virtual ~IEFormZubLibWizard() = default;
-    // The planned action per form, one line each; false cancels before anything is sent.
-    virtual bool ConfirmPlan(intptr_t ParentWindow, const QStringList& Actions) = 0;
-    // The declarations that fail their check (form, box and fault per line); they are not sent.
-    virtual void ShowCheckFailures(intptr_t ParentWindow, const QStringList& Failures) = 0;
-    // The authorisation amount when the program gives none (ten-thousandths of a złoty); false cancels.
-    virtual bool AskKwota(intptr_t ParentWindow, int64_t& Kwota) = 0;
+    // A run begins over the parent window; EndRun follows always, also after an exception.
+    virtual void BeginRun(intptr_t ParentWindow) {}
+    virtual void EndRun() {}
+    // The planned action per form, one line each, and the declarations that fail their check (form, box and
+    // fault per line; they are not sent). Without AnyWork there is nothing to send or fetch: the window
+    // only closes and the answer is false. False cancels before anything is sent.
+    virtual bool ConfirmPlan(intptr_t ParentWindow, const QStringList& Actions, const QStringList& Failures,
+                             bool AnyWork) = 0;
+    // The authorisation amount of Person (names and the identifier's last four digits) when the program
+    // gives none (ten-thousandths of a złoty); false cancels.
+    virtual bool AskKwota(intptr_t ParentWindow, const QString& Person, int64_t& Kwota) = 0;
     virtual void Progress(const QString& Text, int Done, int Total) = 0;
     // The outcome per form, or why nothing was sent.
     virtual void ShowStatuses(intptr_t ParentWindow, const QStringList& Statuses) = 0;

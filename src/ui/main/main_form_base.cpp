@@ -1,6 +1,7 @@
 #include "ui/main/main_form_base.h"
 #include "ui/main/dialog_0006646.h"
 
+#include "app/rozliczenie_core.h"
 #include "app/utils.h"
 #include "ui/formview/messages_panel.h"
 

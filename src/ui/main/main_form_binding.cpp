@@ -2,6 +2,7 @@
 // question, the window list and its captions, new windows, placement, closing, tabs and pages.
 
 #include "ui/main/main_form.h"
+#include "ui/main/edeklaracje_wizard_form.h"
 #include "app/rycoprep_module.h"
 #include "ui/main/splash_screen.h"
 #include "ui/main/update_notice.h"
@@ -314,7 +315,9 @@ void TMainForm::closeEvent(QCloseEvent* Event) {
 }
 
 bool TMainForm::FormCloseQuery() {
-    const bool allowed = !GetLockInterface() && !(Core && Core->FAddingNewWindow) && !FCreatingRozliczenie;
+    // No window closes while a sending runs: its answers are saved into the file as they come.
+    const bool allowed = !GetLockInterface() && !(Core && Core->FAddingNewWindow) && !FCreatingRozliczenie &&
+                         !TEDeklaracjeWizardForm::Current();
     if (!allowed) return false;
     SetRozliczenieVisible(false);
     FClosing = !FRozliczenieVisible;

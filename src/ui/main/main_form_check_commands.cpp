@@ -171,19 +171,31 @@ void TMainForm::Drukuj() {
 }
 
 bool TMainForm::CanSendToEdek() {
-    if (IsMainFormWindowRegistered(uMainFormWindows::cEDeklaracjeWizard)) return true;
-    Tell(this, QStringLiteral("Wysyłka do e-Deklaracji będzie dostępna w kolejnej wersji programu."));
+    // The e-filing window answers 1 when a sending can start (one at a time).
+    const int ready = ShowMainFormWindow(uMainFormWindows::cEDeklaracjeWizard, this);
+    if (ready == 1) return true;
+    Tell(this, ready < 0 ? QStringLiteral("Wysyłka do e-Deklaracji jest niedostępna: brak okna wysyłki.")
+                         : QStringLiteral("Trwa wysyłka do e-Deklaracji. Poczekaj na jej zakończenie."));
     return false;
 }
 
 bool TMainForm::SendRozliczenieToEdek() {
     auto* r = dynamic_cast<TRozliczenie_2022*>(RozliczenieCore()->Rozliczenie());
     if (!r) return false;
+    // Whatever the sending ended with, the closing page shows what the file now holds.
+    struct TRefreshClosingPage {
+        TMainForm* M;
+        ~TRefreshClosingPage() {
+            if (TZakonczenieTable* t = M->ZakonczenieTable(); t && M->CoDalejVisible()) t->RefreshEdekStates();
+        }
+    } refresh{this};
     return r->SendToEdek(
         intptr_t(winId()), [this](TRozliczenie*) { SendSave(); },
         [this](TRozliczenie*, int, const QString& Text) { return SendErrorQuestion(Text); },
         [this](IRozliczenieCore*, const QString&, const QString&, const QString&) {
             SendUPOPrint();
+            // The receipt attached as a form is kept in the file with the answer that brought it.
+            SendSave();
             return true;
         });
 }

@@ -343,7 +343,19 @@ void TZakonczenieTableRow::CheckStatus() {
         std::vector<char16_t> out(size_t(cStatusTextSize), u'\0'), tx(1024, u'\0');
         const QString ref = FIdRef;
         {
-            TBusyCursorScope busy;
+            // The library waits for the gateway in a local loop: the window stays locked meanwhile.
+            struct TBusy {
+                TZakonczenieTable* T;
+                uMainForm::TMainForm* M;
+                TBusy(TZakonczenieTable* t, uMainForm::TMainForm* m) : T(t), M(m) {
+                    M->SetLockInterface(true);
+                    T->SetBusy(true);
+                }
+                ~TBusy() {
+                    T->SetBusy(false);
+                    M->SetLockInterface(false);
+                }
+            } busy(FZakonczenieTable, m);
             ok = proc(intptr_t(m->winId()), reinterpret_cast<const char16_t*>(ref.utf16()), out.data(),
                       int(out.size()), &no, tx.data(), int(tx.size()), 0, 0) != 0;
         }
@@ -365,6 +377,13 @@ void TZakonczenieTableRow::CheckStatus() {
             ChooseAction();
         }
     }
+    UpdateLabels();
+}
+
+void TZakonczenieTableRow::RefreshEdekState() {
+    if (!FFormul || !FormulAlive()) return;
+    ReadEdekState();
+    ChooseAction();
     UpdateLabels();
 }
 
@@ -520,6 +539,34 @@ void TZakonczenieTable::ShowPopupMenu(TZakonczenieTableRow* Row) {
 void TZakonczenieTable::RequestGenerate() {
     FRegeneratePending = true;
     if (FRowCommands == 0) FRegenerateTimer->start();
+}
+
+void TZakonczenieTable::RefreshEdekStates() {
+    for (TZakonczenieTableRow* r : FRows) r->RefreshEdekState();
+}
+
+void TZakonczenieTable::SetBusy(bool Value) {
+    for (TZakonczenieTableRow* r : FRows) r->setEnabled(!Value);
+    if (!Value) {
+        delete FBusyOverlay;
+        FBusyOverlay = nullptr;
+        return;
+    }
+    if (FBusyOverlay) return;
+    FBusyOverlay = new QLabel(QStringLiteral("Sprawdzanie statusu…"), this);
+    FBusyOverlay->setObjectName(QStringLiteral("BusyOverlay"));
+    FBusyOverlay->setAttribute(Qt::WA_StyledBackground);
+    FBusyOverlay->setStyleSheet(QStringLiteral("#BusyOverlay{background: rgba(255,255,255,200); font-size: 16px;}"));
+    static_cast<QLabel*>(FBusyOverlay)->setAlignment(Qt::AlignCenter);
+    FBusyOverlay->setCursor(Qt::BusyCursor);
+    FBusyOverlay->setGeometry(rect());
+    FBusyOverlay->show();
+    FBusyOverlay->raise();
+}
+
+void TZakonczenieTable::resizeEvent(QResizeEvent* Event) {
+    QWidget::resizeEvent(Event);
+    if (FBusyOverlay) FBusyOverlay->setGeometry(rect());
 }
 
 void TZakonczenieTable::EndRowCommand() {

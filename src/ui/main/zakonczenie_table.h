@@ -51,6 +51,8 @@ public:
     void UpdateLabels();
     // Sets the receipt check box from the collection without running its handler.
     void UpdateUPO();
+    // Reads the stored state again and shows it (after a sending); a row whose form went does nothing.
+    void RefreshEdekState();
 
     // The commands of the row.
     void ActionClick();
@@ -129,6 +131,14 @@ public:
     void BeginRowCommand() { ++FRowCommands; }
     void EndRowCommand();
     bool RegeneratePending() const { return FRegeneratePending; }
+    // Every row reads its stored e-filing state again.
+    void RefreshEdekStates();
+    // While a status check waits for the gateway: the rows are locked and the busy overlay covers them.
+    void SetBusy(bool Value);
+    QWidget* BusyOverlay() const { return FBusyOverlay; }
+
+protected:
+    void resizeEvent(QResizeEvent* Event) override;
 
 private:
     uMainForm::TMainForm* FMainForm;
@@ -140,4 +150,5 @@ private:
     uTimerInternal::TTimer* FRegenerateTimer;
     int FRowCommands = 0;
     bool FRegeneratePending = false;
+    QWidget* FBusyOverlay = nullptr;
 };

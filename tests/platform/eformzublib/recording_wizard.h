@@ -9,15 +9,22 @@ namespace eform_test {
 
 class TRecordingWizard : public IEFormZubLibWizard {
 public:
-    QStringList Plan, Failures, Statuses;
-    bool Confirm = true, Kwota = true;
-    bool ConfirmPlan(intptr_t, const QStringList& a) override {
+    QStringList Plan, Failures, Statuses, Persons;
+    bool Confirm = true, Kwota = true, AnyWork = false;
+    int Begun = 0, Ended = 0;
+    // The amount given to the n-th person asked (the last one again for later persons).
+    QList<int64_t> Kwoty{512340000};
+    void BeginRun(intptr_t) override { ++Begun; }
+    void EndRun() override { ++Ended; }
+    bool ConfirmPlan(intptr_t, const QStringList& a, const QStringList& f, bool Any) override {
         Plan = a;
+        Failures = f;
+        AnyWork = Any;
         return Confirm;
     }
-    void ShowCheckFailures(intptr_t, const QStringList& f) override { Failures = f; }
-    bool AskKwota(intptr_t, int64_t& k) override {
-        k = 512340000;
+    bool AskKwota(intptr_t, const QString& Person, int64_t& k) override {
+        Persons << Person;
+        k = Kwoty.value(Persons.size() - 1, Kwoty.last());
         return Kwota;
     }
     void Progress(const QString&, int, int) override {}

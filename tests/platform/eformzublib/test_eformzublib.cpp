@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <stdexcept>
 #include <gtest/gtest.h>
 
 extern "C" {
@@ -101,10 +104,14 @@ using TWizard = eform_test::TRecordingWizard;
 class TSaves : public IEFormZubLibOnSaveData {
 public:
     QStringList IDs;
+    bool Throw = false;
     int QueryInterface(const QUuid&, void**) override { return -1; }
     int _AddRef() override { return 2; }
     int _Release() override { return 1; }
-    void SaveFormData(const QString& ID, const QString&) override { IDs << ID; }
+    void SaveFormData(const QString& ID, const QString&) override {
+        IDs << ID;
+        if (Throw) throw std::runtime_error("zapis");
+    }
 };
 
 QByteArray Soap(const QByteArray& inner) {
@@ -230,14 +237,15 @@ TEST_F(EFormZubLib, SendsChecksWaitsForTheReceiptAndKeepsTheAuthorisationOut) {
     auto again = Data(QStringLiteral("44051401359"), result);
     Lib->AddData(again);
     Bodies.clear();
-    EXPECT_EQ(Lib->ShowWizard(0, -1, 0, 0), 1);
+    EXPECT_EQ(Lib->ShowWizard(0, -1, 0, 0), 0); // nothing to send or fetch
     EXPECT_TRUE(Bodies.isEmpty());
     EXPECT_EQ(Wizard.Plan, QStringList{"PIT-37 (28): już złożony, nie zostanie wysłany ponownie"});
 }
 
 TEST_F(EFormZubLib, AFailingDeclarationNeverReachesTheGateway) {
     Lib->AddData(Data(QStringLiteral("44051401358")));
-    EXPECT_EQ(Lib->ShowWizard(0, -1, 0, 0), 1);
+    EXPECT_EQ(Lib->ShowWizard(0, -1, 0, 0), 0);
+    EXPECT_FALSE(Wizard.AnyWork);
     EXPECT_TRUE(Bodies.isEmpty());
     EXPECT_EQ(Wizard.Failures, QStringList{"PIT-37 (28), poz. P_1: nieprawidłowy PESEL"});
     EXPECT_EQ(Result(), QString());
@@ -288,7 +296,10 @@ TEST_F(EFormZubLib, RefusalsFaultsAndSilence) {
     Setting("InactivityTimeoutMs", "300");
     Lib->AddData(Data());
     Lib->ShowWizard(0, -1, 0, 0);
-    EXPECT_EQ(Wizard.Statuses, QStringList{"PIT-37 (28): Bramka e-Deklaracji nie odpowiada."});
+    ASSERT_EQ(Wizard.Statuses.size(), 1);
+    EXPECT_TRUE(Wizard.Statuses[0].startsWith(QStringLiteral("PIT-37 (28): Bramka e-Deklaracji nie odpowiada. Bramka "
+                                                             "mogła jednak otrzymać dokument")))
+        << Wizard.Statuses[0].toStdString();
 }
 
 TEST_F(EFormZubLib, NothingLeavesWithoutAddressWizardOrAmount) {
@@ -340,6 +351,119 @@ TEST_F(EFormZubLib, AStoredReferenceAsksForTheReceiptOnly) {
     EXPECT_TRUE(updated.contains(QStringLiteral("States=302,200")));
     EXPECT_EQ(EntryValue(ResultEntries(updated).last(), QStringLiteral("XML")), QStringLiteral("<D/>"));
     EXPECT_EQ(ReadStatus(0, u"", out, 4096, &no, tx, 256, 0, 0), 0);
+}
+
+} // namespace eformzublib_test
+
+namespace eformzublib_test {
+
+QString Form(int Id, const QString& Pesel, const QString& Name) {
+    return QStringLiteral("[Form_%1]\r\nsymbol=PIT-37\r\nID=%1\r\nAlias=a\r\nDigXName=PIT-37_28.digx\r\nname=%3\r\n"
+                          "Type=01\r\npP_1=%2\r\npP_2=%3\r\npP_3=NOWAK\r\npP_4=14-05-1944\r\npP_5=2022\r\n")
+        .arg(Id)
+        .arg(Pesel, Name);
+}
+
+QString KwotaOf(const QByteArray& Body) {
+    const qsizetype from = Body.indexOf("<ns:document>") + 13;
+    const QString sent = QString::fromUtf8(QByteArray::fromBase64(Body.mid(from, Body.indexOf("</ns:document>") - from)));
+    const qsizetype at = sent.indexOf(QStringLiteral("<podp:Kwota>"));
+    return at < 0 ? QString() : sent.mid(at + 12, sent.indexOf(u'<', at + 12) - at - 12);
+}
+
+// Each distinct signer is asked once, and each declaration carries its own signer's amount; the window's run
+// begins and ends once.
+TEST_F(EFormZubLib, OneAmountPerSigner) {
+    Script = [](bool send, const TTestRequest&) {
+        return send ? Answer("sendUnsignDocument", "R", 301) : Answer("requestUPO", "", 200, "u");
+    };
+    Lib->AddData(Form(1, "44051401359", "ANNA") + Form(2, "02070803628", "PIOTR") + Form(3, "44051401359", "ANNA") +
+                 QStringLiteral("[Formularze]\r\nCount=3\r\n"));
+    Wizard.Kwoty = {10000, 123456700};
+    EXPECT_EQ(Lib->ShowWizard(0, -1, 0, 0), 1);
+    EXPECT_EQ(Wizard.Persons, (QStringList{"ANNA NOWAK (…1359)", "PIOTR NOWAK (…3628)"}));
+    QStringList kwoty;
+    for (const QByteArray& b : Bodies)
+        if (b.contains("sendUnsignDocument")) kwoty << KwotaOf(b);
+    EXPECT_EQ(kwoty, (QStringList{"1.00", "12345.67", "1.00"}));
+    EXPECT_EQ(Wizard.Begun, 1);
+    EXPECT_EQ(Wizard.Ended, 1);
+    // The authorisation never reaches a status line.
+    EXPECT_FALSE(Wizard.Statuses.join(u' ').contains(QStringLiteral("12345")));
+}
+
+// Nothing to send or fetch answers false with only the plan; an exception from a callback still ends the
+// window's run; SendForm goes through the window without the plan, and not at all without a window.
+TEST_F(EFormZubLib, RunBeginsAndEndsAroundEveryWayOut) {
+    const QString filed = AppendResultEntry(QString(), QStringLiteral("idRef=REF1,StatusNo=200,StatusTx=ok"));
+    Lib->AddData(Data(QStringLiteral("44051401359"), filed));
+    EXPECT_EQ(Lib->ShowWizard(0, -1, 0, 0), 0);
+    EXPECT_FALSE(Wizard.AnyWork);
+    EXPECT_EQ(Wizard.Plan, QStringList{"PIT-37 (28): już złożony, nie zostanie wysłany ponownie"});
+    EXPECT_TRUE(Bodies.isEmpty());
+    const auto freshLib = [] {
+        IEFormZubLibMainIntf* raw = nullptr;
+        GetEFormZubLibMainExIntf(&raw);
+        void* p = nullptr;
+        raw->QueryInterface(IEFormZubLibMainExIntf::IID, &p);
+        raw->_Release();
+        auto* lib = static_cast<IEFormZubLibMainExIntf*>(p);
+        lib->AddDIGX(QStringLiteral("PIT-37_28.digx"), cDigx);
+        lib->AddData(Data());
+        return lib;
+    };
+    IEFormZubLibMainExIntf* throwing = freshLib();
+    throwing->SetOnSaveDataIntf(&Saves);
+    Saves.Throw = true;
+    EXPECT_THROW(throwing->ShowWizard(0, -1, 0, 0), std::runtime_error);
+    EXPECT_EQ(Wizard.Begun, 2);
+    EXPECT_EQ(Wizard.Ended, 2);
+    Saves.Throw = false;
+    throwing->_Release();
+
+    Wizard.Plan.clear();
+    Bodies.clear();
+    Polls = 0;
+    IEFormZubLibMainExIntf* fresh = freshLib();
+    EXPECT_EQ(fresh->SendForm(QStringLiteral("PIT-37"), 0), 1);
+    EXPECT_TRUE(Wizard.Plan.isEmpty());
+    EXPECT_EQ(Wizard.Persons.size(), 2); // once above, once here
+    EXPECT_EQ(Bodies.size(), 3);
+    EXPECT_TRUE(Wizard.Statuses.value(0).startsWith(QStringLiteral("PIT-37 (28): 200")));
+    EXPECT_EQ(fresh->SendForm(QStringLiteral("PIT-36"), 0), 0); // no such form: only the (empty) result
+    SetEFormZubLibWizard(nullptr);
+    EXPECT_EQ(fresh->SendForm(QStringLiteral("PIT-37"), 0), 0);
+    SetEFormZubLibWizard(&Wizard);
+    fresh->_Release();
+}
+
+// The calling thread keeps turning while the gateway is slow (this test's gateway lives on it too), and
+// Przerwij stops the receipt wait: the form keeps its 30x for the next sending.
+TEST_F(EFormZubLib, WaitsWithoutBlockingAndStopsTheReceiptWait) {
+    struct TStopping : TWizard {
+        int Asked = 0, StopAfter = 1 << 30;
+        bool Cancelled() override { return ++Asked > StopAfter; }
+    } wizard;
+    SetEFormZubLibWizard(&wizard);
+    Script = [](bool send, const TTestRequest&) {
+        TTestResponse r = send ? Answer("sendUnsignDocument", "REF1", 301) : Answer("requestUPO", "", 302);
+        r.body += QByteArray(20000, ' ');
+        r.chunkDelayMs = 60;
+        return r;
+    };
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(10);
+    Setting("PollTimeoutMs", "100000");
+    Lib->AddData(Data());
+    wizard.StopAfter = 3;
+    EXPECT_EQ(Lib->ShowWizard(0, -1, 0, 0), 1);
+    EXPECT_GT(ticks, 5);
+    ASSERT_EQ(wizard.Statuses.size(), 1);
+    EXPECT_TRUE(wizard.Statuses[0].contains(QStringLiteral("przerwano oczekiwanie na UPO"))) << wizard.Statuses[0].toStdString();
+    EXPECT_TRUE(Result().contains(QStringLiteral("States=301")));
+    SetEFormZubLibWizard(&Wizard);
 }
 
 } // namespace eformzublib_test

@@ -4,6 +4,7 @@
 #include "main_form_fixture.h"
 
 #include "../../platform/eformzublib/recording_wizard.h"
+#include "../../platform/eformzublib/test_gateway.h"
 #include "../../services/local_server.h"
 #include "check_test_helpers.h"
 
@@ -35,37 +36,12 @@ using A = TZakonczenieButtonAction;
 
 using TWizard = eform_test::TRecordingWizard;
 
-inline QByteArray Answer(const char* Op, const QByteArray& Ref, int Status, const QByteArray& Upo = {}) {
-    return "<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\"><e:Body><" + QByteArray(Op) +
-           "Response>" + (Ref.isEmpty() ? QByteArray() : "<refId>" + Ref + "</refId>") + "<status>" +
-           QByteArray::number(Status) + "</status><statusOpis>opis " + QByteArray::number(Status) +
-           "</statusOpis>" + (Upo.isEmpty() ? QByteArray() : "<upo>" + Upo + "</upo>") + "</" + Op +
-           "Response></e:Body></e:Envelope>";
-}
-
-// A gateway on 127.0.0.1 that takes every document with status 301 and references REF1, REF2, ...; asked
-// for a receipt it answers 302 until Received is set, then 200 with the receipt of REF1. The e-form
-// library's settings point at it.
-struct TTestGateway {
+// A gateway on 127.0.0.1 answering as eform_test::TGatewayScript (a receipt only once Received is set); the
+// e-form library's settings point at it.
+struct TTestGateway : eform_test::TGatewayScript {
     explicit TTestGateway(const QString& Folder)
         : cert(MakeTestCert(QStringLiteral("IP:127.0.0.1"))),
-          server(
-              [this](const TTestRequest& r) {
-                  TTestResponse a;
-                  if (r.headers.contains("sendUnsignDocument")) {
-                      const qsizetype at = r.body.indexOf("<ns:document>") + 13;
-                      Sent << QString::fromUtf8(
-                          QByteArray::fromBase64(r.body.mid(at, r.body.indexOf("</ns:document>") - at)));
-                      a.body = Answer("sendUnsignDocument", "REF" + QByteArray::number(Sent.size()), 301);
-                  } else {
-                      a.body = Received ? Answer("requestUPO", {}, 200,
-                                                 "&lt;Potwierdzenie&gt;&lt;NumerReferencyjny&gt;REF1&lt;/"
-                                                 "NumerReferencyjny&gt;&lt;/Potwierdzenie&gt;")
-                                        : Answer("requestUPO", {}, 302);
-                  }
-                  return a;
-              },
-              cert.certPem, cert.keyPem) {
+          server([this](const TTestRequest& r) { return Handle(r); }, cert.certPem, cert.keyPem) {
         ClearProxyEnvironment();
         QFile ca(Folder + QStringLiteral("/ca.pem"));
         if (ca.open(QIODevice::WriteOnly)) ca.write(cert.certPem);
@@ -81,8 +57,6 @@ struct TTestGateway {
     }
     TTestCert cert;
     TLocalServer server;
-    QStringList Sent;
-    bool Received = false;
 };
 
 struct ClosingTable : OpenSettlementTest {

@@ -15,7 +15,7 @@ namespace test_check_commands {
 
 // The print entry's dialog (closed by the box watcher, which records its name).
 const QString cPrintDialog = QStringLiteral("TFormulToPrintForm");
-const QString cSendLater = QStringLiteral("Wysyłka do e-Deklaracji będzie dostępna w kolejnej wersji programu.");
+const QString cSendLater = QStringLiteral("Wysyłka do e-Deklaracji jest niedostępna: brak okna wysyłki.");
 const QString cPayerPrint = QStringLiteral(
     "Uwaga: program nie umożliwia wydruku formularzy od płatnika (tj. PIT-11, PIT-R, PIT-8C, PIT-40A/11A).");
 const QString cPayerSend = QStringLiteral(

@@ -1,0 +1,501 @@
+// The e-filing window driven as a user drives it, against the tests' gateway on 127.0.0.1: the plan, the
+// authorisation amount per signer, the progress with Przerwij, the result, and the file that keeps every answer.
+#include "closing_table_fixture.h"
+#include "dialog_test_helpers.h"
+
+#include "ui/controls/flat_progress.h"
+#include "ui/controls/list_box_internal.h"
+#include "ui/controls/message_box.h"
+#include "ui/main/edeklaracje_wizard_form.h"
+
+#include <QDirIterator>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace closing_table_fixture;
+
+namespace edeklaracje_wizard_test {
+
+QString PicturesDir() {
+    const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/efiling");
+    QDir().mkpath(out);
+    return out;
+}
+
+QStringList Lines(TListBoxInternal* L) {
+    QStringList t;
+    for (TListBoxItemInternal* i : L->Items()) t << i->Text();
+    return t;
+}
+
+// Acts on the e-filing window as each of its steps comes up, and on the boxes and file choosers over it.
+struct TWizardDriver {
+    using W = TEDeklaracjeWizardForm;
+    QStringList Seen;        // the steps and boxes in their order
+    QStringList Kwoty{QStringLiteral("12 345,67")}; // typed per amount page, the last one again after
+    QStringList Persons;     // whose amount was asked
+    QStringList Plan, Failures, Results;
+    bool PlanSendVisible = false, PlanCloseVisible = false;
+    QString PlanAnswer = QStringLiteral("Wyślij");
+    std::function<void(W*)> OnProgress; // once per run, at the first progress page
+    QString Picture;         // a prefix: every page is saved once as <prefix>_<page>.png
+    int KwotaPages = 0;
+    QTimer Timer;
+    int LastWait = -1;
+    bool ProgressSeen = false;
+
+    // The newest driver acts; older ones stand by until it goes.
+    static inline std::vector<TWizardDriver*> Drivers;
+    TWizardDriver() {
+        Drivers.push_back(this);
+        Timer.setInterval(5);
+        QObject::connect(&Timer, &QTimer::timeout, [this] { Tick(); });
+        Timer.start();
+    }
+    void Save(W* w, const char* Page) {
+        if (!Picture.isEmpty()) w->grab().save(PicturesDir() + u'/' + Picture + u'_' + QLatin1String(Page) + ".png");
+    }
+    static void Click(QPushButton* B) {
+        ASSERT_TRUE(B->isVisible() && B->isEnabled()) << B->objectName().toStdString();
+        QTest::mouseClick(B, Qt::LeftButton);
+    }
+    ~TWizardDriver() { std::erase(Drivers, this); }
+    void Tick() {
+        if (Drivers.empty() || Drivers.back() != this) return;
+        QWidget* m = QApplication::activeModalWidget();
+        if (auto* box = dynamic_cast<TMessageBoxForm*>(m); box && box->isVisible()) {
+            Seen << QStringLiteral("box: ") + box->LabelText()->text();
+            if (W* w = W::Current()) Save(w, "upo_box");
+            // The check's question "Czy przerwać?" goes on with "Nie", the saving question saves, a notice closes.
+            for (const char* text : {"Nie", "Zapisz", "Zamknij"})
+                for (QPushButton* b : box->Buttons())
+                    if (b->text() == QLatin1String(text)) {
+                        QTest::mouseClick(b, Qt::LeftButton);
+                        return;
+                    }
+            box->close();
+            return;
+        }
+        if (auto* d = qobject_cast<QFileDialog*>(m); d && d->isVisible()) {
+            Seen << d->objectName();
+            d->reject();
+            return;
+        }
+        W* w = W::Current();
+        if (!w || m != w || !w->isVisible()) return;
+        if (w->Page() == W::pgProgress && !ProgressSeen &&
+            w->ProgressLabel()->text().startsWith(QStringLiteral("Wysyłanie"))) {
+            ProgressSeen = true;
+            Seen << QStringLiteral("progress: ") + w->ProgressLabel()->text();
+            Save(w, "progress");
+            if (OnProgress) OnProgress(w);
+            return;
+        }
+        if (!w->IsWaiting() || w->WaitCount() == LastWait) return;
+        LastWait = w->WaitCount();
+        switch (w->Page()) {
+        case W::pgPlan:
+            Seen << QStringLiteral("plan");
+            Plan = Lines(w->PlanList());
+            Failures = w->FailureList()->isVisible() ? Lines(w->FailureList()) : QStringList();
+            PlanSendVisible = w->SendButton()->isVisible();
+            PlanCloseVisible = w->CloseButton()->isVisible();
+            Save(w, "plan");
+            Click(PlanAnswer == QStringLiteral("Wyślij") && PlanSendVisible ? w->SendButton()
+                  : PlanCloseVisible                                      ? w->CloseButton()
+                                                                          : w->CancelButton());
+            break;
+        case W::pgKwota: {
+            Seen << QStringLiteral("kwota");
+            Persons << w->PersonLabel()->text();
+            const QString text = Kwoty.value(KwotaPages, Kwoty.last());
+            ++KwotaPages;
+            if (text.isEmpty()) {
+                Click(w->KwotaCancelButton());
+                break;
+            }
+            // A negative amount is refused in the window first.
+            if (KwotaPages == 1) {
+                w->KwotaEdit()->setFocus();
+                QTest::keyClicks(w->KwotaEdit(), QStringLiteral("-5"));
+                QTest::keyClick(w->KwotaEdit(), Qt::Key_Return);
+                EXPECT_EQ(w->Page(), W::pgKwota);
+                EXPECT_FALSE(w->KwotaError()->text().isEmpty());
+                Save(w, "kwota_refused");
+                w->KwotaEdit()->selectAll();
+            }
+            QTest::keyClicks(w->KwotaEdit(), text);
+            Save(w, "kwota");
+            QTest::keyClick(w->KwotaEdit(), Qt::Key_Return);
+            break;
+        }
+        case W::pgResult:
+            Seen << QStringLiteral("result");
+            Results = Lines(w->ResultList());
+            Save(w, "result");
+            Click(w->ResultCloseButton());
+            break;
+        case W::pgProgress:
+            break;
+        }
+    }
+};
+
+struct EDeklaracjeWizard : ClosingTable {
+    std::unique_ptr<TTestGateway> Gateway;
+    QString File;
+    static inline QStringList Log;
+    std::function<int(const QString&, const QString&, int)> Shell;
+    void SetUp() override {
+        ClosingTable::SetUp();
+        // The system message box ("Dołączono UPO…") as the program shows it.
+        Shell = platform::ShellServices().MessageBox;
+        platform::ShellServices().MessageBox = ShowAppMessageBoxForm;
+        TEDeklaracjeWizardForm::RegisterWindow();
+        Gateway = std::make_unique<TTestGateway>(dir.path());
+        Gateway->ReceiptAfterPolls = 1;
+        File = dir.filePath(QStringLiteral("zeznanie.Ryco2022Kvo"));
+        Log.clear();
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { Log << m; });
+    }
+    void TearDown() override {
+        qInstallMessageHandler(nullptr);
+        platform::ShellServices().MessageBox = Shell;
+        Gateway.reset();
+        ClosingTable::TearDown();
+    }
+    static void Setting(const char* Name, const QString& Value) {
+        platform::TSettingsStore::WriteValue(platform::TRegistryRoot::CurrentUser, eformzublib::cEFormSettingsKey,
+                                             QString::fromLatin1(Name), Value);
+    }
+    TPITFormul* Pit37(TKogoDanePIT Kogo = kogo_podatnika) {
+        for (TPITFormul* f : R->FormulListByClass<uRozliczenie::TPIT37>())
+            if (f->Kogo() == Kogo) return f;
+        return nullptr;
+    }
+    // A typed and saved return: sending asks nothing about saving.
+    TPITFormul* SavedPit37(int Kind = 1) {
+        Open(Kind);
+        TPITFormul* f = Add(PIT37);
+        FillReturn(f, QStringLiteral("5260250274"), QStringLiteral("Kowalski"));
+        if (Kind == 4) FillReturn(Add(PIT37, kogo_malzonka), QStringLiteral("02070803628"), QStringLiteral("Nowak"));
+        SaveNow();
+        return f;
+    }
+    void SaveNow() {
+        W->SetCurrentFileName(File);
+        W->Zapisz();
+        ASSERT_FALSE(R->Modified());
+    }
+    // The file as a new window reads it: the taxpayer's (or spouse's) return's reference and result text.
+    std::pair<QString, QString> Reopened(TKogoDanePIT Kogo = kogo_podatnika) {
+        EXPECT_TRUE(QFileInfo::exists(File));
+        EXPECT_TRUE(W->SetRozliczenieVisible(false));
+        TWizardDriver boxes;
+        W->OpenFile(File);
+        EXPECT_TRUE(W->RozliczenieVisible()) << Joined(boxes.Seen);
+        R = W->RozliczenieCore()->Rozliczenie();
+        TPITFormul* f = R ? Pit37(Kogo) : nullptr;
+        return f ? std::pair{f->GeteDekNrRef(), eformzublib::ResultTextDecoded(f->UPOData())} : std::pair<QString, QString>{};
+    }
+    // Every file under the test's folder (the saved return, the settings, the program's run folder) and the
+    // log hold none of the typed digits.
+    void ExpectNoTrace(const QString& Digits) {
+        QDirIterator it(dir.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            if (!f.open(QIODevice::ReadOnly) || f.size() > (64 << 20)) continue;
+            const QByteArray b = f.readAll();
+            EXPECT_FALSE(b.contains(Digits.toUtf8())) << f.fileName().toStdString();
+        }
+        EXPECT_FALSE(Log.join(u' ').contains(Digits));
+    }
+    QString KwotaSent(int I) const {
+        const QString& s = Gateway->Sent.value(I);
+        const qsizetype at = s.indexOf(QStringLiteral("<podp:Kwota>"));
+        return at < 0 ? QString() : s.mid(at + 12, s.indexOf(u'<', at + 12) - at - 12);
+    }
+};
+
+// The round of a PIT-37 from the closing page's row: plan, the amount chooser cancelled, the typed amount,
+// progress, the receipt, the result; the closing page and the reopened file keep reference, 200 and the
+// receipt; a second sending plans "już złożony" with only "Zamknij"; the amount is nowhere.
+TEST_F(EDeklaracjeWizard, APIT37GoesOutFromItsRowAndKeepsItsReceipt) {
+    TPITFormul* mine = SavedPit37();
+    // The typed return beside the pictures, for trying the round by hand with tools/test-gateway.
+    QFile::remove(PicturesDir() + QStringLiteral("/pit37.Ryco2022Kvo"));
+    QFile::copy(File, PicturesDir() + QStringLiteral("/pit37.Ryco2022Kvo"));
+    ShowClosingPage();
+    TWizardDriver driver;
+    driver.Picture = QStringLiteral("pit37");
+    ClickIn(RowOf(mine)->ActionButton());
+    EXPECT_EQ(driver.Plan.size(), 1);
+    EXPECT_TRUE(driver.Plan.value(0).endsWith(QStringLiteral(": wysłanie"))) << Joined(driver.Plan);
+    EXPECT_TRUE(driver.PlanSendVisible);
+    ASSERT_EQ(Gateway->Sent.size(), 1) << Joined(driver.Seen) << Joined(driver.Plan) << Joined(driver.Failures) << Joined(driver.Results);
+    EXPECT_EQ(KwotaSent(0), QStringLiteral("12345.67"));
+    const QString seen = driver.Seen.join(u'|');
+    EXPECT_TRUE(seen.contains(QStringLiteral("plan|OpenDialog1|kwota|progress: Wysyłanie: "))) << seen.toStdString();
+    EXPECT_TRUE(seen.contains(QStringLiteral("(1/1)|box: Dołączono UPO"))) << seen.toStdString();
+    EXPECT_TRUE(seen.endsWith(QStringLiteral("|result"))) << seen.toStdString();
+    EXPECT_TRUE(driver.Persons.value(0).contains(QStringLiteral("…0274"))) << Joined(driver.Persons);
+    ASSERT_EQ(driver.Results.size(), 1);
+    EXPECT_TRUE(driver.Results[0].contains(QStringLiteral(": 200 opis 200, nr ref. REF1"))) << Joined(driver.Results);
+    EXPECT_EQ(TEDeklaracjeWizardForm::Current(), nullptr);
+    // The closing page shows what the file holds.
+    TZakonczenieTableRow* row = RowOf(mine);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->RefLabel()->text(), QStringLiteral("REF1"));
+    EXPECT_EQ(row->StatusLabel()->text(), QStringLiteral("200 - opis 200"));
+    ASSERT_SOON(RowOf(mine) && RowOf(mine)->UPOCheckBox()->isChecked());
+    W->grab().save(PicturesDir() + QStringLiteral("/pit37_closing_page.png"));
+    EXPECT_FALSE(R->Modified());
+    ExpectNoTrace(QStringLiteral("1234567"));
+    ExpectNoTrace(QStringLiteral("12 345"));
+
+    const auto [ref, result] = Reopened();
+    EXPECT_EQ(ref, QStringLiteral("REF1"));
+    EXPECT_TRUE(result.contains(QStringLiteral("States=301,302,200"))) << result.toStdString();
+    EXPECT_TRUE(eformzublib::EntryValue(eformzublib::ResultEntries(result).value(2), QStringLiteral("UPO"))
+                    .contains(QStringLiteral("REF1")));
+
+    TWizardDriver again;
+    again.Picture = QStringLiteral("pit37_again");
+    W->Wyslij();
+    EXPECT_EQ(again.Plan.size(), 1);
+    EXPECT_TRUE(again.Plan.value(0).endsWith(QStringLiteral(": już złożony, nie zostanie wysłany ponownie")));
+    EXPECT_FALSE(again.PlanSendVisible);
+    EXPECT_TRUE(again.PlanCloseVisible);
+    EXPECT_EQ(Gateway->Sent.size(), 1);
+}
+
+// Kind 4 from the menu: two returns, two amounts asked by whose they are, each declaration signed by its own.
+TEST_F(EDeklaracjeWizard, APairIsSignedEachByItsOwnPerson) {
+    SavedPit37(4);
+    ShowClosingPage();
+    TWizardDriver driver;
+    driver.Picture = QStringLiteral("pair");
+    driver.Kwoty = {QStringLiteral("1 000"), QStringLiteral("2000,5")};
+    W->MenuItem(QStringLiteral("miWyslij"))->trigger();
+    ASSERT_EQ(Gateway->Sent.size(), 2) << Joined(driver.Seen) << Joined(driver.Results);
+    ASSERT_EQ(driver.Persons.size(), 2);
+    EXPECT_TRUE(driver.Persons[0].contains(QStringLiteral("…0274"))) << Joined(driver.Persons);
+    EXPECT_TRUE(driver.Persons[1].contains(QStringLiteral("…3628"))) << Joined(driver.Persons);
+    for (int i = 0; i < 2; ++i) {
+        const bool spouse = !Gateway->Sent[i].contains(QStringLiteral("5260250274"));
+        EXPECT_EQ(KwotaSent(i), spouse ? QStringLiteral("2000.50") : QStringLiteral("1000.00"))
+            << Gateway->Sent[i].toStdString();
+    }
+    EXPECT_EQ(driver.Results.size(), 2) << Joined(driver.Results);
+    // The closing page read every row again.
+    for (TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka}) {
+        TZakonczenieTableRow* row = RowOf(Pit37(kogo));
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->StatusLabel()->text(), QStringLiteral("200 - opis 200"));
+        EXPECT_EQ(row->ButtonAction(), A::Done);
+    }
+    EXPECT_EQ(Reopened(kogo_podatnika).first, QStringLiteral("REF1"));
+    EXPECT_EQ(Reopened(kogo_malzonka).first, QStringLiteral("REF2"));
+    ExpectNoTrace(QStringLiteral("2000,5"));
+}
+
+// Every failure of the sending or of the receipt request leaves the file with the state before and every
+// answer received; the result says what happened, and the next sending plans what is left to do.
+TEST_F(EDeklaracjeWizard, NothingIsLostWhateverTheGatewayAnswers) {
+    using M = eform_test::TGatewayMode;
+    SavedPit37();
+    Setting("InactivityTimeoutMs", QStringLiteral("200"));
+    Setting("BodyCapBytes", QStringLiteral("4096"));
+    const struct {
+        M Mode;
+        bool Poll;
+        const char* Line;
+        bool MayHaveArrived;
+    } cases[] = {
+        {M::ServerError, false, "Bramka e-Deklaracji odpowiedziała błędem HTTP 500.", false},
+        {M::Fault, false, "Bramka e-Deklaracji zgłosiła błąd: Błąd bramki", false},
+        {M::Refuse, false, "409 opis 409", false},
+        {M::Silent, false, "Bramka e-Deklaracji nie odpowiada.", true},
+        {M::Garbage, false, "Nieprawidłowa odpowiedź bramki e-Deklaracji.", true},
+        {M::TooLong, false, "Odpowiedź bramki e-Deklaracji jest za duża.", true},
+        {M::ServerError, true, "Bramka e-Deklaracji odpowiedziała błędem HTTP 500.", false},
+        {M::Fault, true, "Bramka e-Deklaracji zgłosiła błąd: Błąd bramki", false},
+        {M::Refuse, true, "404 opis 404", false}, // refused: sent again next time
+        {M::Silent, true, "Bramka e-Deklaracji nie odpowiada.", false},
+        {M::Garbage, true, "Nieprawidłowa odpowiedź bramki e-Deklaracji.", false},
+        {M::TooLong, true, "Odpowiedź bramki e-Deklaracji jest za duża.", false},
+    };
+    for (const auto& c : cases) {
+        const std::string what = std::string(c.Line) + (c.Poll ? " (UPO)" : " (wysyłka)");
+        // The state before: nothing sent yet.
+        TPITFormul* f = Pit37();
+        f->SetUPOData(QString());
+        f->SeteDekNrRef(QString());
+        SaveNow();
+        Gateway->SendMode = c.Poll ? M::Normal : c.Mode;
+        Gateway->PollMode = c.Poll ? c.Mode : M::Normal;
+        Gateway->Sent.clear();
+        TWizardDriver driver;
+        W->Wyslij();
+        ASSERT_EQ(driver.Results.size(), 1) << what << Joined(driver.Seen);
+        EXPECT_TRUE(driver.Results[0].contains(QString::fromUtf8(c.Line))) << what << Joined(driver.Results);
+        EXPECT_EQ(driver.Results[0].contains(QStringLiteral("mogła jednak otrzymać dokument")), c.MayHaveArrived)
+            << what << Joined(driver.Results);
+        const auto [ref, result] = Reopened();
+        EXPECT_TRUE(ref.isEmpty()) << what;
+        const bool refused = c.Mode == M::Refuse;
+        const QString states = c.Poll ? (refused ? QStringLiteral("States=301,404\r\n") : QStringLiteral("States=301\r\n"))
+                               : refused ? QStringLiteral("States=409\r\n")
+                                         : QString();
+        if (states.isEmpty())
+            EXPECT_TRUE(result.isEmpty()) << what << result.toStdString();
+        else
+            EXPECT_TRUE(result.contains(states)) << what << result.toStdString();
+        // The next sending fetches the receipt of a form left at 30x and sends a refused one again.
+        Gateway->SendMode = Gateway->PollMode = M::Normal;
+        TWizardDriver next;
+        next.PlanAnswer = QStringLiteral("Anuluj");
+        W->Wyslij();
+        EXPECT_TRUE(next.Plan.value(0).endsWith(c.Poll && !refused ? QStringLiteral(": pobranie UPO")
+                                                                    : QStringLiteral(": wysłanie")))
+            << what << Joined(next.Plan);
+    }
+}
+
+// While the gateway answers slowly the window repaints and takes Przerwij: the sending under way still gets its
+// answer and is kept, the receipt wait stops, and the form asks for its receipt at the next sending. Closing
+// the main window is refused meanwhile.
+TEST_F(EDeklaracjeWizard, PrzerwijStopsTheWaitButKeepsTheSendingsAnswer) {
+    SavedPit37(4);
+    Gateway->DelayMs = 40;
+    Gateway->ReceiptAfterPolls = 1000;
+    Setting("PollTimeoutMs", QStringLiteral("60000"));
+    TWizardDriver driver;
+    driver.Picture = QStringLiteral("przerwij");
+    int paints = 0, ticks = 0;
+    bool closeRefused = false;
+    QTimer ticker;
+    QPointer<QLabel> label;
+    // A timer asks for a repaint of the window now and then; the paints come only while the loop turns.
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        ++ticks;
+        if (label) label->update();
+    });
+    struct TPaintCounter : QObject {
+        int* N;
+        explicit TPaintCounter(int* n) : N(n) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++*N;
+            return false;
+        }
+    } counter(&paints);
+    driver.OnProgress = [&](TEDeklaracjeWizardForm* w) {
+        label = w->ProgressLabel();
+        label->installEventFilter(&counter);
+        ticker.start(10);
+        QTimer::singleShot(150, w, [&, w] {
+            closeRefused = !W->close();
+            QTest::mouseClick(w->StopButton(), Qt::LeftButton);
+            EXPECT_FALSE(w->StopButton()->isEnabled());
+        });
+    };
+    W->Wyslij();
+    EXPECT_GT(ticks, 5);
+    EXPECT_GT(paints, 3);
+    EXPECT_TRUE(closeRefused);
+    // The first return's sending had its answer; the second was never sent.
+    ASSERT_EQ(Gateway->Sent.size(), 1) << Joined(driver.Results);
+    ASSERT_EQ(driver.Results.size(), 2) << Joined(driver.Results);
+    EXPECT_TRUE(driver.Results.join(u'|').contains(QStringLiteral("przerwano"))) << Joined(driver.Results);
+    EXPECT_TRUE(driver.Results.join(u'|').contains(QStringLiteral("przerwano, nie wysłano"))) << Joined(driver.Results);
+    EXPECT_TRUE(W->isVisible());
+    const auto [ref, result] = Reopened();
+    EXPECT_TRUE(result.contains(QStringLiteral("IdRefs=REF1"))) << result.toStdString();
+    Gateway->DelayMs = 0;
+    Gateway->Received = true;
+    TWizardDriver next;
+    next.Kwoty = {QStringLiteral("0,00")};
+    W->Wyslij();
+    EXPECT_TRUE(Joined(next.Plan).find(": pobranie UPO") != std::string::npos) << Joined(next.Plan);
+    EXPECT_EQ(Gateway->Sent.size(), 2);
+    EXPECT_EQ(KwotaSent(1), QStringLiteral("0.00"));
+}
+
+// "Sprawdź status" waits for the gateway with the window locked and the table under its busy overlay; the
+// answer comes into the row.
+TEST_F(EDeklaracjeWizard, TheStatusCheckLocksTheTableUntilTheAnswer) {
+    TPITFormul* mine = SavedPit37();
+    ShowClosingPage();
+    Gateway->ReceiptAfterPolls = 1000;
+    {
+        TWizardDriver driver;
+        ClickIn(RowOf(mine)->ActionButton());
+    }
+    TZakonczenieTableRow* row = RowOf(mine);
+    ASSERT_TRUE(row);
+    ASSERT_EQ(row->ButtonAction(), A::CheckStatus);
+    Gateway->Received = true;
+    Gateway->DelayMs = 40;
+    bool overlay = false, rowLocked = false, windowLocked = false, closeRefused = false;
+    QTimer::singleShot(60, [&] {
+        overlay = Table()->BusyOverlay() && Table()->BusyOverlay()->isVisible();
+        rowLocked = !row->isEnabled();
+        windowLocked = W->GetLockInterface();
+        closeRefused = !W->close();
+    });
+    ClickIn(row->ActionButton());
+    EXPECT_TRUE(overlay);
+    EXPECT_TRUE(rowLocked);
+    EXPECT_TRUE(windowLocked);
+    EXPECT_TRUE(closeRefused);
+    EXPECT_EQ(Table()->BusyOverlay(), nullptr);
+    EXPECT_FALSE(W->GetLockInterface());
+    ASSERT_TRUE(RowOf(mine));
+    EXPECT_EQ(RowOf(mine)->StatusLabel()->text(), QStringLiteral("200 - opis 200"));
+    EXPECT_TRUE(RowOf(mine)->isEnabled());
+}
+
+// Without the gateway's address the result page names the setting; nothing is checked or sent. A cancelled
+// amount sends nothing either.
+TEST_F(EDeklaracjeWizard, AnEmptyAddressOrACancelledAmountSendsNothing) {
+    SavedPit37();
+    Setting("GatewayURL", QString());
+    TWizardDriver driver;
+    driver.Picture = QStringLiteral("no_address");
+    W->Wyslij();
+    EXPECT_EQ(driver.Seen.value(driver.Seen.size() - 1), QStringLiteral("result")) << Joined(driver.Seen);
+    EXPECT_FALSE(driver.Seen.contains(QStringLiteral("plan"))) << Joined(driver.Seen);
+    ASSERT_EQ(driver.Results.size(), 1);
+    EXPECT_TRUE(driver.Results[0].contains(QStringLiteral("„GatewayURL”")));
+    EXPECT_TRUE(Gateway->Sent.isEmpty());
+
+    Setting("GatewayURL", Gateway->server.BaseUrl());
+    TWizardDriver cancel;
+    cancel.Kwoty = {QString()};
+    W->Wyslij();
+    EXPECT_EQ(cancel.KwotaPages, 1);
+    EXPECT_TRUE(cancel.Results.isEmpty());
+    EXPECT_TRUE(Gateway->Sent.isEmpty());
+    EXPECT_EQ(TEDeklaracjeWizardForm::Current(), nullptr);
+}
+
+// The amount as the program writes numbers: two decimals at most, 0,00 accepted, negative or unreadable refused.
+TEST(EDeklaracjeWizardKwota, ReadsTheProgramsNumberFormat) {
+    const struct {
+        const char* Text;
+        bool Ok;
+        int64_t Kwota;
+    } cases[] = {
+        {"12 345,67", true, 123456700}, {"12345.67", true, 123456700}, {"0,00", true, 0},   {"7", true, 70000},
+        {"7,5", true, 75000},           {" 1 000 ", true, 10000000},   {"-5", false, 0},    {"1,234", false, 0},
+        {"abc", false, 0},              {"", false, 0},                {"1,2,3", false, 0}, {"12,", true, 120000},
+    };
+    for (const auto& c : cases) {
+        int64_t k = -1;
+        EXPECT_EQ(TEDeklaracjeWizardForm::ParseKwota(QString::fromUtf8(c.Text), k), c.Ok) << c.Text;
+        if (c.Ok) EXPECT_EQ(k, c.Kwota) << c.Text;
+    }
+}
+
+} // namespace edeklaracje_wizard_test
