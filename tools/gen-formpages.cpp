@@ -20,6 +20,7 @@
 #include "gen_forms.h"
 
 #include "calc/framework/field_layout.h"
+#include "calc/framework/form_bases.h"
 #include "platform/svglib/bmp_file.h"
 #include "ui/controls/fmx_screen_name.h"
 
@@ -36,6 +37,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -88,8 +90,6 @@ std::vector<TRow> ReadMap(const QString& Path, const QString& MapName) {
     return rows;
 }
 
-QString Words(const QString& Name);
-
 // The captions of the receipt's items, by the item's name in its analytic.
 QString ReceiptCaption(const QString& Name) {
     static const QHash<QString, QString> captions = {
@@ -122,8 +122,8 @@ std::vector<TRow> ItemRows(IDataTransferForm* Form) {
         const QString analytic = item->GetAnalytic();
         const QString prefix = analytic.section(u'.', 0, 0) + u'.';
         const QString name = analytic.section(u'.', 1);
-        QString caption = ReceiptCaption(name);
-        if (caption.isEmpty()) caption = Words(name);
+        // An item without a known caption shows its number alone.
+        const QString caption = ReceiptCaption(name);
         rows.push_back({item->GetSymbol(), caption, analytic + QStringLiteral(".Tekst"), QString(), prefix});
     }
     if (rows.empty()) Fail(QStringLiteral("formularz nie ma pól numerowanych"));
@@ -140,26 +140,6 @@ QString Esc(QString t) {
 
 QString Num(double v) {
     return QString::number(v, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
-}
-
-// "DaneIdentyfikacyjneOsobyFizycznej" -> "Dane identyfikacyjne osoby fizycznej"; "PIT36PIT37" stays in
-// capitals.
-QString Words(const QString& Name) {
-    QString out;
-    for (int i = 0; i < Name.size(); ++i) {
-        const QChar c = Name[i];
-        if (c == u'_') {
-            out += u' ';
-            continue;
-        }
-        const QChar prev = i > 0 ? Name[i - 1] : QChar();
-        const bool acronym =
-            c.isUpper() &&
-            ((i + 1 < Name.size() && (Name[i + 1].isUpper() || Name[i + 1].isDigit())) || prev.isUpper());
-        if (i > 0 && c.isUpper() && (prev.isLower() || prev.isDigit())) out += u' ';
-        out += out.trimmed().isEmpty() || acronym ? c : c.toLower();
-    }
-    return out.simplified();
 }
 
 // The model node a box stands in: its path without the box and its value kind, and without the person, so
@@ -181,19 +161,46 @@ QString PersonOf(const QString& Analytic) {
     return {};
 }
 
-// The node below the map's prefix (the form's own node gives the general section).
-QString SectionTitle(const QString& Node, const QString& Prefix) {
-    QString rel = Node.startsWith(Prefix) ? Node.mid(Prefix.size())
-                  : Node + u'.' == Prefix ? QString()
-                                          : Node;
-    // Node names repeat the form's own word ("PITO_Darowizna..."): the title goes without it.
-    const QStringList own = Prefix.split(u'.', Qt::SkipEmptyParts);
-    const QString word = own.isEmpty() ? QString() : own.last() + u'_';
-    QStringList parts;
-    for (const QString& p : rel.split(u'.', Qt::SkipEmptyParts))
-        parts << Words(!word.isEmpty() && p.startsWith(word) && p.size() > word.size() ? p.mid(word.size())
-                                                                                       : p);
-    return parts.isEmpty() ? QStringLiteral("Dane ogólne") : parts.join(QStringLiteral(" – "));
+// A caption that is a name of the model rather than a printed text: one word of joined capitals, digits or
+// underscores ("KosztySPIloscStosPracyKraj", "PIT11_PrzychodSP").
+bool LooksLikeIdentifier(const QString& Text) {
+    if (Text.isEmpty() || Text.contains(u' ')) return false;
+    if (Text.contains(u'_')) return true;
+    int capitals = 0;
+    for (int i = 1; i < Text.size(); ++i)
+        if (Text[i].isUpper() && Text[i - 1].isLower()) ++capitals;
+    return capitals > 0;
+}
+
+// A caption that names another box by its node ("w poz. PITCFC_ZagrJednKontrolOKtorejMowaW") names it by the
+// number of that node's first box instead, where a box of the form stands under that node.
+QString NumbersForNodeNames(const QString& Caption, const std::vector<TRow>& Rows) {
+    static const QRegularExpression name(QStringLiteral("\\b[A-Za-z0-9]*(?:[a-z][A-Z]|[A-Za-z]_[A-Za-z])[A-Za-z0-9_]*\\b"));
+    QString out = Caption;
+    for (QRegularExpressionMatchIterator it = name.globalMatch(Caption); it.hasNext();) {
+        const QString n = it.next().captured(0);
+        for (const TRow& r : Rows)
+            if ((u'.' + r.Analytic + u'.').contains(u'.' + n + u'.')) {
+                out.replace(n, r.Symbol.section(u'_', 0, 0));
+                break;
+            }
+    }
+    return out;
+}
+
+// The title of a box's section: the caption of the nearest enclosing node of the form that has one of its
+// own (the box tree's captions), not an identifier.
+QString SectionCaption(IDataTransferItem* Item) {
+    auto* t = dynamic_cast<TDataTransferItem*>(Item);
+    TFormNode* box = t ? t->PFBox() : nullptr;
+    if (!box) return {};
+    const QString own = box->GetCaption().simplified();
+    // The form's own caption is the page's title, not a section's.
+    for (TFormNode* p = box->Parent(); p && !dynamic_cast<TFormularz*>(p); p = p->Parent()) {
+        const QString c = p->GetCaption().simplified();
+        if (!c.isEmpty() && c != own && !LooksLikeIdentifier(c)) return c;
+    }
+    return {};
 }
 
 QString Fit(const QString& Text, double Width, double FontSize) {
@@ -219,8 +226,8 @@ struct TPage {
 
 class TWriter {
 public:
-    TWriter(QString Title, QString Symbol, int Pages)
-        : FTitle(std::move(Title)), FSymbol(std::move(Symbol)), FPlanned(Pages) {}
+    TWriter(QString Title, QString Symbol, int Pages, bool FooterBox)
+        : FTitle(std::move(Title)), FSymbol(std::move(Symbol)), FPlanned(Pages), FFooterBox(FooterBox) {}
 
     void Section(const QString& Title) {
         NewRow();
@@ -362,12 +369,15 @@ private:
                     .arg(Num(kMargin), Num(kPageW - kMargin));
         p.Cf += QStringLiteral("<path d=\"M%1 %3H%2\" stroke=\"#000000\" stroke-width=\"1.5\"/>\n")
                     .arg(Num(kMargin), Num(kPageW - kMargin), Num(kPageH - 96));
-        TCIFRecord footer;
-        footer.PageNR = Index;
-        footer.Symbol = QStringLiteral("700");
-        footer.PosX = float(kMargin), footer.PosY = float(kPageH - 86), footer.Width = 900,
-        footer.Height = 30;
-        p.Records.push_back(footer);
+        // The footer box stands only on the pages of a form that has one: else it would show unbound.
+        if (FFooterBox) {
+            TCIFRecord footer;
+            footer.PageNR = Index;
+            footer.Symbol = QStringLiteral("700");
+            footer.PosX = float(kMargin), footer.PosY = float(kPageH - 86), footer.Width = 900,
+            footer.Height = 30;
+            p.Records.push_back(footer);
+        }
         TCIFRecord label;
         label.PageNR = Index;
         label.Stopka = true;
@@ -414,6 +424,7 @@ private:
 
     QString FTitle, FSymbol;
     int FPlanned;
+    bool FFooterBox;
     std::vector<TPage> FPages;
     int FPage = 0;
     double FX = kMargin, FY = kTop, FRowH = 0;
@@ -666,8 +677,10 @@ int main(int argc, char** argv) {
     if (!form) Fail(QStringLiteral("nie można utworzyć formularza"));
     if (fromItems) rows = ItemRows(form.Get());
 
+    const bool footerBox =
+        std::any_of(rows.begin(), rows.end(), [](const TRow& r) { return r.Symbol == QLatin1String("700"); });
     TWriter w(QString::fromLocal8Bit(argv[6]), QString::fromLocal8Bit(argv[4]),
-              QString::fromLocal8Bit(argv[7]).toInt());
+              QString::fromLocal8Bit(argv[7]).toInt(), footerBox);
     const QString kind = QString::fromLocal8Bit(argv[8]);
     // The payer's description block of the information forms.
     if (kind == QLatin1String("PIT11") || kind == QLatin1String("PIT11W28") ||
@@ -694,10 +707,10 @@ int main(int argc, char** argv) {
             QStringList persons;
             for (size_t j = i; j < boxes.size() && NodeOf(boxes[j]->Analytic) == n; ++j)
                 if (!persons.contains(PersonOf(boxes[j]->Analytic))) persons << PersonOf(boxes[j]->Analytic);
-            QString title = SectionTitle(n, r.Prefix);
-            if (persons.size() == 1 && !persons[0].isEmpty())
-                title = title == QLatin1String("Dane ogólne") ? persons[0]
-                                                              : persons[0] + QStringLiteral(" – ") + title;
+            QString title = NumbersForNodeNames(SectionCaption(item.Get()), rows);
+            if (title.isEmpty()) title = QStringLiteral("Poz. ") + r.Symbol;
+            if (persons.size() == 1 && !persons[0].isEmpty() && !title.contains(persons[0].left(6), Qt::CaseInsensitive))
+                title = persons[0] + QStringLiteral(" – ") + title;
             w.Section(title);
             node = n;
         }
@@ -712,9 +725,12 @@ int main(int argc, char** argv) {
             w.Add(c);
             continue;
         }
-        c.Caption = item->Caption().simplified();
-        if (c.Caption.isEmpty()) c.Caption = r.Label;
-        if (!c.Caption.contains(u' ')) c.Caption = Words(c.Caption);
+        // The printed label of the map, else the model's caption; an identifier is never shown as a label:
+        // without either the box shows its number alone.
+        c.Caption = r.Label.simplified();
+        if (c.Caption.isEmpty()) c.Caption = item->Caption().simplified();
+        if (LooksLikeIdentifier(c.Caption)) c.Caption.clear();
+        c.Caption = NumbersForNodeNames(c.Caption, rows);
         const int type = int(item->DataType()) & 0x7F;
         if (type == dtt_Bool) {
             c.Kind = TKind::Option;

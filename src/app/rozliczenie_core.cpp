@@ -310,6 +310,9 @@ QString TRozliczenieCore::FormulCaption(TPITFormul* Formul) const {
     const QString user = f->GetUserCaption();
     if (!user.isEmpty())
         return user;
+    // The name its tab shows: the form's own record (the transfer form may carry an older form's symbol).
+    if (!Formul->GetCaption().isEmpty())
+        return Formul->GetCaption();
     const QString bySymbol = TRozliczenie_2022::GetFormulCaptionBySymbol(f->GetFormSymbol());
     return bySymbol.isEmpty() ? f->GetShortCaption() : bySymbol;
 }

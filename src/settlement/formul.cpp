@@ -51,6 +51,20 @@ bool AttrTrue(const pugi::xml_node& n, const char* name) {
 }
 int AttrInt(const pugi::xml_node& n, const char* name) { return XmlAttr(n, name).toInt(); }
 
+// An empty box that holds nothing besides: no lock, typed text, note or rows, and no value state.
+bool PlainEmpty(IDataTransferItem* Item) {
+    return !Item->GetCalcLockByUser() && Item->GetInputValue().isEmpty() && Item->GetNote().isEmpty() &&
+           Item->GetSumatorObliczeniowki().isEmpty() && Item->GetValueState() == vs_undefined;
+}
+
+void MakePlainEmpty(IDataTransferItem* Item) {
+    if (!Item->GetIsEmpty()) Item->SetIsEmpty(true);
+    Item->SetCalcLockByUser(false);
+    Item->SetInputValue(QString());
+    Item->SetNote(QString());
+    Item->SetValueState(vs_undefined);
+}
+
 QString NodeText(const pugi::xml_node& n) {
     std::ostringstream os;
     n.print(os, "", pugi::format_raw);
@@ -401,7 +415,9 @@ void TPITFormul::AddToXMLNode(pugi::xml_node& Parent, bool ForMove) {
                 continue;
             }
             const bool empty = item->GetIsEmpty();
-            if (empty && undoState) continue;
+            // An undo state leaves out the empty boxes that hold nothing else; loading the state gives
+            // them back that way (LoadContents).
+            if (empty && undoState && formul::PlainEmpty(item.Get())) continue;
             pugi::xml_node x = d.append_child("FIELD");
             if (empty) XmlSetAttr(x, "EMPTY", QStringLiteral("true"));
             if (!analytic.isEmpty()) XmlSetAttr(x, "ANALYTIC", analytic);
@@ -518,6 +534,9 @@ void TPITFormul::LoadContents(const pugi::xml_node& Node) {
     // A previous-year import collects the authorisation amounts from the fields it reads.
     TImportManager* importer = r && r->RozliczenieCore() ? r->RozliczenieCore()->ImportManager() : nullptr;
     if (importer && importer->ImportType() != itPrieviousYear) importer = nullptr;
+    // An undo state holds no element for a plain empty box: every box it does not name is one.
+    std::set<QString> named;
+    const bool undoState = r && r->InUndoRedoState() && !onlyValues;
     for (pugi::xml_node x : Node.child("FORMULDATA").children("FIELD")) {
         const QString analytic = XmlAttr(x, "ANALYTIC");
         if (importer) importer->ImportKwotaAutoryzacyjna(this, x);
@@ -528,6 +547,11 @@ void TPITFormul::LoadContents(const pugi::xml_node& Node) {
         item->SetCalcLockByUser(AttrTrue(x, "LOCK"));
         if (AttrTrue(x, "EMPTY")) {
             if (clear) item->SetIsEmpty(true);
+            // Text that could not be read (a date such as 31-02-2022) stays with its finding.
+            if (const QString input = XmlAttr(x, "INPUTVALUE"); clear && !input.isEmpty()) {
+                SetItemValueFromText(item.Get(), input);
+                item->SetInputValue(input);
+            }
         } else {
             const QString value = XmlAttr(x, "VALUE");
             QString input = XmlAttr(x, "INPUTVALUE");
@@ -547,7 +571,16 @@ void TPITFormul::LoadContents(const pugi::xml_node& Node) {
         else
             item->SetSumatorObliczeniowki(XmlAttr(x, "SUMATOROBLICZENIOWKA"));
         item->SetValueState(TDataTransferValueState(AttrInt(x, "VALUESTATE")));
+        if (undoState) named.insert(analytic.toUpper());
     }
+    if (undoState)
+        for (int i = 0, n = form->ItemCount(); i < n; ++i) {
+            auto item = form->GetItem(i);
+            if (!item || item->GetIsDuplikat() || named.count(item->GetAnalytic().toUpper()) ||
+                !FieldIsSaved(item->GetAnalytic()))
+                continue;
+            formul::MakePlainEmpty(item.Get());
+        }
 }
 
 QString TPITFormul::GetUpperCaseText(const QString& Analytic, const QString& Text) {

@@ -180,6 +180,9 @@ void TRozliczenie::SaveUndoRedoState(bool Recreate, const QString& StateXML) {
     if (FUndoRedoIndex != -1)
         for (int i = FUndoRedoStates.Count() - 1; i > FUndoRedoIndex; --i) FUndoRedoStates.RemoveAndFreeIndex(i);
     {
+        // The state is the settlement as calculated: a state taken before the calculation lacks what the
+        // edit moves elsewhere (the synchronised boxes), which going back to it could not make again.
+        Calculate();
         rozliczenie::TRestoreFlag g(FInUndoRedoSavingState, true);
         FUndoRedoStates.Add(std::make_unique<TUndoRedoObject>(StateXML.isEmpty() ? GetXML() : StateXML, Recreate));
     }

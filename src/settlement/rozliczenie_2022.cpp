@@ -511,6 +511,9 @@ QString TRozliczenie_2022::GetFormulCaptionBySymbol(const QString& Symbol) {
         const qsizetype i = s.indexOf(QLatin1Char('_'));
         return i < 0 ? s : s.left(i + 1);
     };
+    // A symbol of the table names its own form (P11_29 is PIT-11(29), not the first PIT-11 of the table).
+    for (const TFormulNameRecord& r : cFormulSymbols())
+        if (r.Symbol.compare(Symbol, Qt::CaseInsensitive) == 0) return r.Caption;
     const QString wanted = cut(Symbol);
     for (const TFormulNameRecord& r : cFormulSymbols())
         if (cut(r.Symbol).compare(wanted, Qt::CaseInsensitive) == 0) return r.Caption;

@@ -123,7 +123,12 @@ QString GetItemFormattedText(IDataTransferItem* Item) {
     if (!Item) return {};
     const QString preset = Item->GetFormattedValue();
     if (!preset.isEmpty()) return preset;
-    if (Item->GetIsEmpty()) return {};
+    if (Item->GetIsEmpty()) {
+        // A date that could not be read is shown as it was typed.
+        QDate d;
+        const QString typed = TypeOf(Item) == dtt_DateTime ? Item->GetInputValue() : QString();
+        return typed.isEmpty() || TryTextToDate(typed, d) ? QString() : typed;
+    }
     switch (TypeOf(Item)) {
     case dtt_Float:
         if (auto* f = dynamic_cast<IDataTransferFloat*>(Item)) {

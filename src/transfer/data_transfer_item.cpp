@@ -8,6 +8,7 @@
 #include "transfer/data_transfer_set_base.h"
 #include "transfer/data_transfer_sumator.h"
 #include "transfer/global_analytic_list.h"
+#include "transfer/typed_items.h"
 
 namespace data_transfer_item_cpp {
 // A letter a-z / A-Z at the end of a text, preceded by a non-letter: its position in the alphabet (A = 1).
@@ -386,6 +387,10 @@ void TDataTransferItemWithPF::ApplyValueState(TPoleFormularza* pBox, TDataTransf
 void TDataTransferItemWithPF::SetValueState(TDataTransferValueState Value) { ApplyValueState(PF(), Value); }
 
 TDataTransferValueState TDataTransferItemWithPF::GetValueState() {
+    // Read where it is written: an option of a bit set reports the set's state (its setter goes to the set),
+    // so that a settlement read back states what it stated.
+    if (auto* option = dynamic_cast<TDataTransferBool*>(this); option && option->BitSet())
+        return option->BitSet()->GetValueState();
     TPoleFormularza* pf = PF();
     if (!pf)
         return vs_undefined;

@@ -427,12 +427,12 @@ TEST(SettlementSendEndToEnd, KindFourThroughOurLibraryToALocalGateway) {
     third->SendToEdek(0, {}, {}, {});
     EXPECT_EQ(sends, 2);
     const QString failures = wizard.Failures.join(u'\n');
-    for (int nr : {1, 5, 9, 12, 13, 14})
+    for (int nr : {1, 9, 12, 13, 14})
         EXPECT_TRUE(failures.contains(QStringLiteral("PIT-37 podatnika, poz. ") +
                                       c->DataTransferForm()->FindItem(nr)->GetSymbol() +
                                       QStringLiteral(": brak wymaganej wartości")))
             << nr << ' ' << failures.toStdString();
-    EXPECT_EQ(wizard.Failures.size(), 6) << failures.toStdString();
+    EXPECT_EQ(wizard.Failures.size(), 5) << failures.toStdString();
 
     // A NIP with a wrong check digit is refused before anything is sent, naming form and box.
     auto fourth = std::make_unique<TRozliczenie_2022>(&core, rrMalzonkowOsobno);

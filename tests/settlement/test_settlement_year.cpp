@@ -107,8 +107,9 @@ TEST_F(TYearFixture, UndoAndRedoOfAnEdit) {
     f->DataTransferForm()->FindItem(52)->SetAsCurr(Currency::FromInt(200));
     r.SaveUndoRedoState(false, QString());
     ASSERT_EQ(r.UndoRedoIndex(), 2);
-    // Undo states leave empty boxes out.
-    EXPECT_FALSE(r.UndoRedoStates().Items(2)->XML().contains(QStringLiteral("EMPTY=\"true\"")));
+    // Undo states leave out the empty boxes that hold nothing else.
+    EXPECT_LT(r.UndoRedoStates().Items(2)->XML().count(QStringLiteral("<FIELD ")),
+              r.GetXML().count(QStringLiteral("<FIELD ")) / 2);
     EXPECT_TRUE(r.UndoRedoStates().Items(2)->XML().contains(QStringLiteral(" CRC=\"")));
     const int created = Module.Created;
     ASSERT_TRUE(r.Undo({}));

@@ -178,6 +178,8 @@ TEST_F(TSpousesFixture, FailedConversionBringsTheOldSetBack) {
 TEST_F(TSpousesFixture, YearLookupsAndDeletion) {
     EXPECT_EQ(TRozliczenie_2022::GetFormulCaptionBySymbol(QStringLiteral("P36_25")), QStringLiteral("PIT-36"));
     EXPECT_EQ(TRozliczenie_2022::GetFormulCaptionBySymbol(QStringLiteral("P36")), QString());
+    // A symbol of the table names its own form, so that findings and tabs say the same version.
+    EXPECT_EQ(TRozliczenie_2022::GetFormulCaptionBySymbol(QStringLiteral("P11_29")), QStringLiteral("PIT-11(29) (przychody z Polski)"));
     EXPECT_TRUE(TRozliczenie_2022::FormulClassByGUID(QString()).isEmpty());
     RegisterFormClass(QStringLiteral("TPITR_2022"), MakeForSet<uRozliczenie::TPITR>, QStringLiteral("{ABC-1}"));
     EXPECT_EQ(TRozliczenie_2022::FormulClassByGUID(QStringLiteral("{abc-1}")), QStringLiteral("TPITR"));

@@ -98,8 +98,11 @@ TSumatorItem* TSumator::AddItem(const QString& pValue, const QString& pDescripti
         return nullptr;
     box_sums_cpp::UpdateGuard guard(FInUpdate, FSumIsCalc);
     TGlobalSettings* s = FPole->GlobalSettings();
-    if (!s->LoadingData() && FItems.empty() && !FPole->GetIsEmptyWithoutCalculation()) {
-        // The amount the box had becomes a row of its own. Read without the hook: the writer is calculating.
+    // Only an amount of the user's becomes a row of its own: a computed one (read back from a file or an
+    // undo state with the rows that made it) would count twice.
+    if (!s->LoadingData() && FItems.empty() && !FPole->GetIsEmptyWithoutCalculation() &&
+        FPole->GetLastUpdateBy() != lubCalculations) {
+        // Read without the hook: the writer is calculating.
         const bool wasLoading = s->LoadingData();
         s->SetLoadingData(true);
         const QVariant current = FPole->GetAsVariant();

@@ -433,7 +433,10 @@ void TPFData::SetAsText(const QString& pValue) {
     if (TryStrToDate(pValue, date, CalcFormatSettings()) || TryStrToDate(pValue, date, LocaleFormatSettings())) {
         SetValue(DateToDays(date));
     } else {
-        SetValue(0);
+        // A date that cannot be read holds no date: nothing is derived from it (the day number 0 would be
+        // read as 30-12-1899); the typed text stays as the input value with its finding.
+        SetEmpty(true);
+        SetImputValue(pValue);
         FAddErrorBadFormat = true;
     }
 }

@@ -439,7 +439,11 @@ TIntfPtr<IVarFieldTree> TDataTransferSet::GetVarFieldTree() {
 }
 
 void TDataTransferSet::DeepEmpty() {
-    if (FZestaw) FZestaw->SetDeepEmpty(true);
+    if (!FZestaw) return;
+    FZestaw->SetDeepEmpty(true);
+    // What is read in next is calculated afresh, as after opening a file: a box whose value the emptying
+    // did not change would keep what the later state made of it.
+    FZestaw->InvalidateBranch();
 }
 
 bool TDataTransferSet::GetKalkulatorHPN() {

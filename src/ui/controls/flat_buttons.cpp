@@ -331,9 +331,19 @@ void TFlatButtonMenuClear::SetFocusedStyle() {
     flat_buttons::SetIconColor(Icon(), 0xFF808080);
 }
 
-void FitFlatButtonToLayout(TFlatButton* Button, int Height) {
+int FlatButtonContentWidth(const TFlatButton* Button) {
     int w = 20;
-    if (Button->Caption()) w += QFontMetrics(Button->Caption()->font()).horizontalAdvance(Button->Text());
+    if (Button->Caption()) {
+        const QFontMetrics fm(Button->Caption()->font());
+        int widest = 0;
+        for (const QString& line : Button->Text().split(u'\n'))
+            widest = std::max(widest, fm.horizontalAdvance(line));
+        w += widest;
+    }
     if (Button->Icon() && !Button->Icon()->isHidden()) w += std::max(16, Button->Icon()->width()) + 5;
-    Button->setFixedSize(w, Height);
+    return w;
+}
+
+void FitFlatButtonToLayout(TFlatButton* Button, int Height) {
+    Button->setFixedSize(FlatButtonContentWidth(Button), Height);
 }

@@ -118,5 +118,7 @@ protected:
     void SetFocusedStyle() override;
 };
 
+// The width a flat button needs to show its caption's widest line, its picture and their margins.
+int FlatButtonContentWidth(const TFlatButton* Button);
 // A flat button placed by a layout: its auto size (caption, picture and margins) becomes its fixed size.
 void FitFlatButtonToLayout(TFlatButton* Button, int Height);

@@ -95,12 +95,11 @@ bool TControlColor::KeepsInactiveColors() const {
 void TControlColor::ChooseColor() {
     TFormulControl* fc = FFormulControl;
     IDataTransferItem* item = fc->DataTransferItem();
-    const QString analytic = item ? item->GetAnalytic() : QString();
-    TPITFormul* form = fc->PITFormul();
     const bool result = item && item->IsResultField();
     const bool silver = item && fc->IsFieldSilver();
     const bool hasSubFields = item && item->SubfieldCount() > 0;
-    const bool subShown = hasSubFields && !fc->SubField() && form && form->SubFieldsIsVisible(analytic);
+    // Only a box made of its shown sub-boxes is coloured as one that takes no typing.
+    const bool subShown = hasSubFields && fc->ValueFromSubFields();
     const auto anySubEditable = [&] {
         for (int i = 0; i < item->SubfieldCount(); ++i)
             if (TIntfPtr<IDataTransferItem> s = item->GetSubField(i); s && !s->IsResultField()) return true;

@@ -6,6 +6,7 @@
 #include "ui/controls/ucomponents.h"
 #include "ui/formview/formul_control.h"
 #include "ui/formview/strona_formularza.h"
+#include "ui/formview/sub_field_panel.h"
 
 #include <QFont>
 #include <QKeyEvent>
@@ -251,8 +252,13 @@ void TFormulEditorBase::CommonKey(QKeyEvent* Event, bool Suggestions) {
         if (fc->MessagesCalloutVisible()) {
             fc->CloseAutoCompletePanel();
             fc->FreeMessagesCallout();
-        } else
+        } else {
+            // The sub-box panel of the box closes with the focus.
+            TFormulControl* box = fc->SubField() ? fc->OwnerFormulControl() : fc;
+            if (TSubFieldPanel* panel = box ? box->SubFieldPanel() : nullptr; panel && panel->isVisible())
+                panel->hide();
             ResetFocus();
+        }
         break;
     case Qt::Key_Up:
         if (Suggestions) fc->AutoCompletePrior();

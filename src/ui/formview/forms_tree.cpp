@@ -602,8 +602,21 @@ void TFormulTree::FillMenuRows(TKogoDanePIT Kogo, TPITFormul* Parent) {
         Row->OnFormulChange = [this](QObject*) { UpdateTree(); };
     };
 
+    // Each form stands under the title of its own group: the collections go group by group, in the order
+    // the groups first appear, and in their own order within a group.
+    std::vector<TFormulCollection*> ordered;
+    std::vector<TXMLFormulGroup*> groups;
     for (int i = 0; i < candidates->Count(); ++i) {
-        TFormulCollection* c = candidates->Items(i);
+        TXMLFormul* entry = candidates->Items(i)->GetXMLFormul();
+        TXMLFormulGroup* g = entry ? entry->GetFormulGroup() : nullptr;
+        if (std::find(groups.begin(), groups.end(), g) == groups.end()) groups.push_back(g);
+    }
+    for (TXMLFormulGroup* g : groups)
+        for (int i = 0; i < candidates->Count(); ++i) {
+            TXMLFormul* entry = candidates->Items(i)->GetXMLFormul();
+            if ((entry ? entry->GetFormulGroup() : nullptr) == g) ordered.push_back(candidates->Items(i));
+        }
+    for (TFormulCollection* c : ordered) {
         TXMLFormul* entry = c->GetXMLFormul();
         if (!entry || entry->GetAsystentDisable()) continue;
         if (!entry->GetEnabled(int(Kogo))) continue;

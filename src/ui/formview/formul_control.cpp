@@ -36,6 +36,8 @@ int DataTypeOf(IDataTransferItem* Item) {
     return Item ? int(Item->DataType()) & 0x7F : -1;
 }
 
+bool IsNumberType(int Type) { return Type == dtt_Integer || Type == dtt_Float || Type == dtt_Currency; }
+
 bool TabStopOnResultFields() {
     return Core && Core->SettingsModule() && Core->SettingsModule()->GetTabStopOnResultFields();
 }
@@ -332,9 +334,20 @@ void TFormulControl::ResetFocus() {
 bool TFormulControl::IsResultField() const {
     IDataTransferItem* item = FDataTransferItem.Get();
     if (!item) return false;
-    if (item->IsResultField()) return true;
+    return item->IsResultField() || ValueFromSubFields();
+}
+
+bool TFormulControl::ValueFromSubFields() const {
+    using namespace formul_control;
+    IDataTransferItem* item = FDataTransferItem.Get();
     TPITFormul* form = PITFormul();
-    return !FSubField && item->SubfieldCount() > 0 && form && form->SubFieldsIsVisible(item->GetAnalytic());
+    if (FSubField || !item || item->SubfieldCount() == 0 || !form || !form->SubFieldsIsVisible(item->GetAnalytic()))
+        return false;
+    if (!IsNumberType(DataTypeOf(item))) return false;
+    for (int i = 0; i < item->SubfieldCount(); ++i)
+        if (TIntfPtr<IDataTransferItem> s = item->GetSubField(i); s && s.Get() != item && IsNumberType(DataTypeOf(s.Get())))
+            return true;
+    return false;
 }
 
 bool TFormulControl::IsFieldSilver() const {
@@ -493,9 +506,7 @@ void TFormulControl::UpdateControl() {
         FLastValue = GetItemFormattedText(item);
         editor->SetText(FLastValue);
     }
-    if (!FSubField && item->SubfieldCount() > 0 && (type == ctFormulEdit || type == ctFormulMemo) &&
-        form->SubFieldsIsVisible(analytic))
-        editor->SetReadOnly(true);
+    if ((type == ctFormulEdit || type == ctFormulMemo) && ValueFromSubFields()) editor->SetReadOnly(true);
     UpdateMessages();
     form->UpdateControl(analytic);
     if (FMainForm && form->GetAdditionalTreeViewItemDescriptionAnalytic() == analytic)
@@ -714,5 +725,7 @@ bool TFormulControl::GetIsInFieldOrder() {
 }
 
 void TFormulControl::JumpToSubFieldIfDue() {
-    if (HasSubFieldPanel() && FJumpSubField && !FSubField && FMouseInControl) JumpToSubField();
+    // Only a box made of its sub-boxes sends the click on: a box of its own is typed into.
+    if (HasSubFieldPanel() && FJumpSubField && !FSubField && FMouseInControl && ValueFromSubFields())
+        JumpToSubField();
 }

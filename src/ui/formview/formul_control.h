@@ -59,6 +59,9 @@ public:
     void SetLock(bool Value);
     void ToggleLock() { SetLock(!GetLock()); }
     bool IsResultField() const;
+    // A main box whose shown sub-boxes make its value (an amount made of sub-amounts); a box of its own with
+    // sub-boxes beside it (a surname with its tick) takes typing.
+    bool ValueFromSubFields() const;
     bool IsFieldSilver() const;
     TFormulControl* OwnerFormulControl() const;
     TWidokStronFormularzy* GetWidokStronFormularzy() const;

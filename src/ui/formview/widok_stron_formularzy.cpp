@@ -502,6 +502,8 @@ TFormulControl* TWidokStronFormularzy::FindControlByAnalytic(const QString& Valu
             offered.push_back(c);
             c->CreateSubFieldForm();
         }
+    // A sub-field sought before its panel was made is among the controls the panels just made.
+    if (!result && !offered.empty()) return FindControlByAnalytic(Value);
     return result;
 }
 

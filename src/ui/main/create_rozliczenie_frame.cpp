@@ -196,6 +196,12 @@ void TOsobaListBoxItemLayout::CreateControls() {
                                      quoted(f->FType) + u',' + quoted(title));
         FInfoButton->Hint()->SetHintClass(QStringLiteral("TTextFlatCalloutCreateRozliczenieItem"));
         FInfoButton->Hint()->SetTextAlgin(Qt::AlignLeft);
+        // The two buttons stand right of the tick's text while the row is hovered: the row keeps that room
+        // free, else they cover the text and the count that follow.
+        QWidget* anchor = FCheckBoxSType ? static_cast<QWidget*>(FCheckBoxSType)
+                          : single       ? static_cast<QWidget*>(FCheckBox)
+                                         : nullptr;
+        if (const int at = anchor ? h->indexOf(anchor) : -1; at >= 0) h->insertSpacing(at + 1, 2 * 22 + 4);
     }
     for (TFlatButtonMenu* b : {FAddButton, FRemoveButton})
         if (b) {
@@ -803,6 +809,8 @@ void TCreateRozliczenieButton::keyPressEvent(QKeyEvent* Event) {
     const bool open = FPopup->isVisible();
     switch (Event->key()) {
     case Qt::Key_Escape:
+        // With the list closed the key is the window's: the edit dialog closes with it.
+        if (!open) break;
         FPopup->hide();
         return;
     case Qt::Key_Return:

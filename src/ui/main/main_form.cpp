@@ -488,8 +488,9 @@ void TMainForm::BuildStartLayout(QWidget* Parent) {
     FLabel24->setMinimumHeight(28);
     col->addWidget(FLabel24);
 
+    // The row fits a window 950 wide: its gaps stay narrow enough for buttons as wide as their captions.
     auto* corners = new QHBoxLayout;
-    corners->setSpacing(20);
+    corners->setSpacing(10);
     col->addLayout(corners);
     FCornerButtons.assign(8, nullptr);
     const auto corner = [&](int Number, const QString& Caption, const QImage* Icon, QLayout* Into, int W) {
@@ -501,7 +502,8 @@ void TMainForm::BuildStartLayout(QWidget* Parent) {
             b->CreateIcon();
             b->Icon()->SetBitmap(*Icon);
         }
-        b->setFixedSize(W, 60);
+        // At least as wide as the caption's widest line beside the icon, whatever the desktop's font.
+        b->setFixedSize(std::max(W, FlatButtonContentWidth(b)), 60);
         Into->addWidget(b);
         FCornerButtons[size_t(Number - 1)] = b;
         FStartLayoutTabControlList.emplace_back(b);

@@ -33,6 +33,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QScopedValueRollback>
+#include <QStandardPaths>
 
 namespace main_form_file_commands_cpp {
 
@@ -47,6 +48,16 @@ int YearOf(TRozliczenieCore* C) {
 
 QString ApplicationName() {
     return Settings() ? Settings()->ApplicationName() : QApplication::applicationDisplayName();
+}
+
+// Where a file dialog opens: the folder last used (a file remembered there stands for its folder), else the
+// user's documents, never the program's working folder.
+QString DialogFolder(const QString& Last) {
+    const QFileInfo last(Last);
+    if (!Last.trimmed().isEmpty() && last.isDir()) return last.absoluteFilePath();
+    if (!Last.trimmed().isEmpty() && last.isAbsolute() && QFileInfo(last.absolutePath()).isDir())
+        return last.absolutePath();
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
 QString DefaultExt() { return Settings() ? Settings()->DefaultExeName() : QStringLiteral("Ryco2022Kvo"); }
@@ -145,8 +156,8 @@ QString TMainForm::RunOpenDialog() {
         dialog.setNameFilters({OwnFilter(year), QStringLiteral("Pliki foldera wymiany (*.RycoZub)")});
     }
     if (TSettingsModule* s = Settings()) {
-        const QString folder = FImportOldFile ? s->GetLastImportDialogPath() : s->GetLastSLDialogPath();
-        if (!folder.isEmpty() && QFileInfo(folder).isDir()) dialog.setDirectory(folder);
+        dialog.setDirectory(
+            main_form_file_commands_cpp::DialogFolder(FImportOldFile ? s->GetLastImportDialogPath() : s->GetLastSLDialogPath()));
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().front();
@@ -160,7 +171,7 @@ QString TMainForm::RunSaveDialog(const QString& FileName, const QString& Folder)
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(OwnFilter(year));
     dialog.setDefaultSuffix(TSettingsModule::GetYearExeName(QString::number(year)));
-    if (!Folder.isEmpty() && QFileInfo(Folder).isDir()) dialog.setDirectory(Folder);
+    dialog.setDirectory(main_form_file_commands_cpp::DialogFolder(Folder));
     if (!FileName.isEmpty()) {
         const QFileInfo fi(FileName);
         if (fi.isAbsolute()) dialog.setDirectory(fi.absolutePath());

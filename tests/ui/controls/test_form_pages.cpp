@@ -2,6 +2,7 @@
 #include "ui_test_app.h"
 
 #include "calc/framework/field_layout.h"
+#include "calc/framework/resources.h"
 #include "calc/framework/settlement_structure.h"
 #include "platform/settings_store.h"
 #include "transfer/year/data_transfer_set.h"
@@ -9,6 +10,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -178,7 +181,8 @@ TEST(FormPages, EveryFieldMapHasPagesWithOneRecordPerMainBoxInsideThePageOverlap
             if (r.Symbol == QLatin1String("700")) ++footers[size_t(r.PageNR)];
             else if (!r.Symbol.isEmpty() && !r.Rectangle) symbols << r.Symbol;
         }
-        for (int n : footers) EXPECT_EQ(n, 1) << name;
+        // A form with a footer box has it once on each page; a form without one has none.
+        for (int n : footers) EXPECT_EQ(n, footers.front()) << name;
         // The strips the form view fills itself: the payer's description, the spouse left out of PIT/O.
         QStringList expectStrips;
         if (f.Symbol == QLatin1String("PO_27")) expectStrips << QStringLiteral("-1");
@@ -197,4 +201,38 @@ TEST(FormPages, EveryFieldMapHasPagesWithOneRecordPerMainBoxInsideThePageOverlap
         symbols.sort();
         EXPECT_EQ(symbols, boxes) << name;
     }
+}
+
+// No text of any generated page is a name of the model: a label or a title is the printed text, a caption of
+// the form, or the box number; a caption that named another box by its node names it by number.
+TEST(FormPages, NoPageOfAnyFormShowsANameOfTheModel) {
+    QTemporaryDir dir;
+    auto structure = ProgramStructure(dir);
+    ASSERT_TRUE(structure && structure->FFormulTypes);
+    QFile list(QStringLiteral(RYCO_FORMPAGES_LIST));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    // A joined name: a small letter followed by a capital, or letters joined by an underscore.
+    static const QRegularExpression name(QStringLiteral("\\b[A-Za-z0-9]*(?:[a-z][A-Z]|[A-Za-z]_[A-Za-z])[A-Za-z0-9_]*\\b"));
+    static const QRegularExpression text(QStringLiteral("<text[^>]*>([^<]*)</text>"));
+    int texts = 0;
+    QStringList found;
+    for (const QString& line : QString::fromUtf8(list.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        const QString symbol = line.section(u'|', 0, 0);
+        TXMLFormulType* type = structure->FFormulTypes->GetXMLFormulType(symbol);
+        ASSERT_TRUE(type) << symbol.toStdString();
+        for (const QString& page : type->GetSVGResNames()) {
+            QString base = page;
+            base.remove(QLatin1String("_SVG"), Qt::CaseInsensitive);
+            const QString svg = LoadResourceText(base + QStringLiteral("_SVG"));
+            ASSERT_FALSE(svg.isEmpty()) << base.toStdString();
+            for (QRegularExpressionMatchIterator it = text.globalMatch(svg); it.hasNext();) {
+                const QString t = it.next().captured(1);
+                ++texts;
+                if (const QRegularExpressionMatch m = name.match(t); m.hasMatch())
+                    found << symbol + QStringLiteral(": ") + t;
+            }
+        }
+    }
+    EXPECT_GT(texts, 5000);
+    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
 }

@@ -60,7 +60,11 @@ TEST_F(FieldStatesTest, ColoursFollowPointerFocusFindingAndKindOfBox) {
     TWidokStronFormularzy* v = ShownView(window->Formul(PIT36));
     std::vector<TFormulControl*> stops = TabStops(v);
     ASSERT_FALSE(stops.empty());
-    TFormulControl* inOrder = stops.front();
+    // A plain text box of the order: a box with sub-boxes draws its own frame, and the order begins with the
+    // tick boxes of the identifier, which a calculated form enables.
+    TFormulControl* inOrder = nullptr;
+    for (TFormulControl* c : stops)
+        if (!inOrder && IsEditBox(c) && c->DataTransferItem()->SubfieldCount() == 0) inOrder = c;
     TFormulControl* outside = OutsideTheOrder(v);
     TFormulControl* result = nullptr;
     for (TFormulControl* c : v->AllFieldList())

@@ -446,6 +446,36 @@ TEST_F(CreateFrame, HoverShowsThePreviewButtonOfOneItemOnly) {
     EXPECT_EQ(control, rb->PreviewButton());
 }
 
+// The hover buttons of every row that has them stand clear of the row's texts, tick boxes and count.
+TEST_F(CreateFrame, ThePreviewButtonsOfAHoveredRowCoverNoneOfItsTexts) {
+    MakeFrame();
+    ClickBackground(frame->KindTab(1));
+    // The rows take the list's width once it is laid out.
+    const std::vector<TRozliczenieTreeItem*> items = frame->NewFormulTreePodatnik()->EntryItems();
+    ASSERT_FALSE(items.empty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return items.front()->width() > 500; }, 5000)) << items.front()->width();
+    int looked = 0;
+    for (TRozliczenieTreeItem* t : frame->NewFormulTreePodatnik()->EntryItems()) {
+        if (t->OsobaLayoutList().empty() || !t->isVisible()) continue;
+        TOsobaListBoxItemLayout* row = t->OsobaLayoutList()[0];
+        if (!row->PreviewButton()) continue;
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(t, &enter);
+        ASSERT_TRUE(row->PreviewButton()->isVisible());
+        const QRect buttons = row->PreviewButton()->geometry() | row->InfoButton()->geometry();
+        for (QWidget* c : row->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!c->isVisible()) continue;
+            QRect r(c->mapTo(t, QPoint(0, 0)), c->size());
+            // A tick box covers its text only, however wide the row makes it.
+            if (qobject_cast<QCheckBox*>(c)) r.setWidth(std::min(r.width(), c->sizeHint().width()));
+            EXPECT_FALSE(buttons.intersects(r)) << t->XMLFormul()->FType.toStdString() << " covers "
+                                                << c->metaObject()->className();
+        }
+        ++looked;
+    }
+    EXPECT_GT(looked, 2);
+}
+
 } // namespace
 
 namespace {

@@ -32,6 +32,9 @@ TEST_F(EditRozliczenieForm, EscapeAndAnUnchangedChoiceAnswerFalseAChangeTrue) {
         int PIT38;
     } cases[] = {
         {"escape", [](TEditRozliczenieForm* D) { QTest::keyClick(D, Qt::Key_Escape); }, false, 0},
+        // A person's key goes to the focused button first: with its list closed it leaves the window too.
+        {"escape on the focused button",
+         [](TEditRozliczenieForm* D) { QTest::keyClick(D->focusWidget(), Qt::Key_Escape); }, false, 0},
         {"confirmed unchanged", [](TEditRozliczenieForm* D) { QTest::keyClick(D, Qt::Key_Return); }, false,
          0},
         {"a PIT-38 ticked",

@@ -47,11 +47,9 @@ void TAdres::BeforeDestruction() {
 bool TAdres::BrakDoZgloszenia(TPoleFormularza* pPart, bool pWyjatekPITRB) {
     if (!pPart->GetEmpty() || !TrybWszystkichBledow(this) || !KomunikatyIdentyfikacyjne(this)) return false;
     if (pWyjatekPITRB && PITRBSkreslony(this)) return false;
-    if (FormaKlasy(this, QStringLiteral("TPITSkala")) && !BlokWlasnejOsoby(pPart)) {
-        TZestawFormularzy* set = ZestawWezla(this);
-        if (set && set->AdresZamieszMalzonkTakiSamJakPodatn()) return false;
-    }
-    return true;
+    // The spouse's address boxes of the taxpayer's return are the taxpayer's address while the option says so.
+    TZestawFormularzy* set = ZestawWezla(this);
+    return !(set && set->CzescAdresuMalzonkaJakPodatnika(pPart));
 }
 
 void TAdres::CheckMiejscowosc() {

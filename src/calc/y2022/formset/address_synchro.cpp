@@ -176,12 +176,27 @@ void TAdresSynchro::PrzebiegEdycji(TStan& s) {
 
     // 1. The same-address option of a form.
     if (L && dynamic_cast<TAdresZamieszMalzonkTakiSamJakPodatn*>(L) && s.R) {
+        const QList<TPoleFormularza*> section = s.RMal->DziesiecCzesci();
         if (s.FlagaR()) {
-            for (TPoleFormularza* p : s.RMal->DziesiecCzesci())
+            if (!WszystkiePuste(section)) {
+                FAdresMalzonkaPrzedZaznaczeniem.clear();
+                for (TPoleFormularza* p : section)
+                    FAdresMalzonkaPrzedZaznaczeniem << (p ? p->GetAsVariant() : QVariant());
+            }
+            for (TPoleFormularza* p : section)
                 Wyczysc(p);
             KopiujSekcje(s.RPod->DziesiecCzesci(), kdMal, s.RMal);
-        } else if (!s.MalzonekInny()) {
-            KopiujSekcje(s.RMal->DziesiecCzesci(), kdMal, nullptr);
+        } else {
+            const bool restore =
+                FAdresMalzonkaPrzedZaznaczeniem.size() == section.size() && WszystkiePuste(section);
+            if (restore)
+                for (qsizetype i = 0; i < section.size(); ++i)
+                    if (section[i] && FAdresMalzonkaPrzedZaznaczeniem[i].isValid()) {
+                        section[i]->SetAsVariant(FAdresMalzonkaPrzedZaznaczeniem[i]);
+                        section[i]->SetIsResultField(false);
+                    }
+            FAdresMalzonkaPrzedZaznaczeniem.clear();
+            if (restore || !s.MalzonekInny()) KopiujSekcje(section, kdMal, nullptr);
         }
         Przypisz(s.S->AdresZamieszMalzonkTakiSamJakPodatn, s.FlagaR());
         return;

@@ -30,6 +30,9 @@ public:
 
     TAdresRec FPodAdr;
     TAdresRec FMalAdr;
+    // The spouse section of the joint return as typed before the same-address option emptied it: taking the
+    // option back gives it back.
+    QList<QVariant> FAdresMalzonkaPrzedZaznaczeniem;
 
 private:
     struct TStan;

@@ -463,6 +463,14 @@ bool TZestawFormularzy::AdresZamieszMalzonkTakiSamJakPodatn() const {
     return box && box->GetAsVariant().toBool();
 }
 
+bool TZestawFormularzy::CzescAdresuMalzonkaJakPodatnika(const TPoleFormularza* pPart) const {
+    IPITSkala* skala = SkalaPodatnika(this);
+    if (!pPart || !skala || !AdresZamieszMalzonkTakiSamJakPodatn()) return false;
+    for (const TPoleFormularza* p : skala->AdresZamieszkania(kdMal))
+        if (p == pPart) return true;
+    return false;
+}
+
 bool TZestawFormularzy::AdresZamieszMalzonkZawieraDaneIJestInnyOdAdresuPodatnika() const {
     IPITSkala* skala = SkalaPodatnika(this);
     if (!skala)
@@ -521,7 +529,11 @@ void TZestawFormularzy::SetKomunikatyNaZakladcePodsumowaniaAktywne(bool v) {
 
 void TZestawFormularzy::ZaznaczDodanieFormularza() {
     FDodananoFormularz = true;
-    if (FAdresSynchro)
+    // The totals that walk the list of forms read no box of a form added later: nothing would tell them
+    // of it. While a document is read everything is calculated afresh anyway.
+    if (!GlobalSettings()->LoadingData())
+        InvalidateBranch();
+    else if (FAdresSynchro)
         FAdresSynchro->InvalidateBranch();
 }
 

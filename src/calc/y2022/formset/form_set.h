@@ -74,6 +74,8 @@ public:
     bool ZdefiniowanoFormularzePITODlaPitSkalaWylacznieDlaJednegoZPodatnikow() const;
     bool ZdefiniowanoTykoFormularzePITODlaJednegoZPodatnikow() const;
     bool AdresZamieszMalzonkTakiSamJakPodatn() const;
+    // A part of the spouse's address on the taxpayer's return while the spouse lives at the taxpayer's address.
+    bool CzescAdresuMalzonkaJakPodatnika(const TPoleFormularza* pPart) const;
     bool AdresZamieszMalzonkZawieraDaneIJestInnyOdAdresuPodatnika() const;
     static TKogoDane Malzonek(TKogoDane pKogo) { return pKogo == kdPod ? kdMal : kdPod; }
 

@@ -262,6 +262,8 @@ void TCzescAdresuPodatnika::DoCheckErrors() {
     if (FTylkoPolska && rec->Kraj->GetValue().toLower() != QStringLiteral("polska")) return;
     if (!set->GetKomunikatyDanychIdentyfikacyjnychAktywne()) return;
     if (kogo != kdPod && ZaWszystkimiMalzonekZmarl(this)) return;
+    // The spouse living at the taxpayer's address has the taxpayer's address: nothing of theirs is missing.
+    if (kogo != kdPod && set->AdresZamieszMalzonkTakiSamJakPodatn()) return;
     for (int i = 0; i < set->FormCount(); ++i) {
         TFormularzKogoData* f = set->FormAt(i);
         if (MaKlase(f, QStringLiteral("TPIT36L")) || !Kwalifikuje(set, f, kogo) || f->GetSTypeFormul())

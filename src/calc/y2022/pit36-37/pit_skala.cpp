@@ -3,6 +3,7 @@
 #include "calc/framework/calc_records.h"
 #include "calc/framework/form_registry.h"
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/formset/address_groups.h"
 #include "calc/y2022/formset/shared_annex_lists.h"
 #include "calc/y2022/formset/filing_purpose.h"
 #include "calc/y2022/formset/footer_line.h"
@@ -392,6 +393,17 @@ TFormNode* TPITSkala::AdresZamieszkaniaBloku(TKogoDane pPozycja) {
     auto* blok = DaneIdentyfikacyjneOsobyFizycznej ? DaneIdentyfikacyjneOsobyFizycznej->GetDaneIdentyfikacyjne(pPozycja)
                                                    : nullptr;
     return blok ? blok->AdresZamieszkania : nullptr;
+}
+
+// The spouse's same-address option of the spouse's address block, which the set's checks ask about.
+TPoleFormularza* TPITSkala::AdresZamieszMalzonkTakiSamJakPodatn() {
+    auto* adres = dynamic_cast<Ex2022::UPITClasses::TAdres*>(AdresZamieszkaniaBloku(kdMal));
+    return adres ? adres->AdresZamieszMalzonkTakiSamJakPodatn : nullptr;
+}
+
+QList<TPoleFormularza*> TPITSkala::AdresZamieszkania(TKogoDane pPozycja) {
+    auto* adres = dynamic_cast<Ex2022::UPITClasses::TAdresZKrajem*>(AdresZamieszkaniaBloku(pPozycja));
+    return adres ? adres->DziesiecCzesci() : QList<TPoleFormularza*>();
 }
 
 bool TPITSkala::WarunekWypelnianiaMalzonka(TPoleFormularza* Pole) {

@@ -162,8 +162,8 @@ public:
     bool CzyPIT36() override;
     bool CzyPIT37() override;
     bool OpodatkowanieZMalzonkiem() override;
-    TPoleFormularza* AdresZamieszMalzonkTakiSamJakPodatn() override { return nullptr; }
-    QList<TPoleFormularza*> AdresZamieszkania(TKogoDane) override { return {}; }
+    TPoleFormularza* AdresZamieszMalzonkTakiSamJakPodatn() override;
+    QList<TPoleFormularza*> AdresZamieszkania(TKogoDane pPozycja) override;
 
     // --- persons ---
     TPITSkalaPodatnik* PitPodatnik(TKogoDane pKD);

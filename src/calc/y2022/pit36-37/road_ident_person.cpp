@@ -87,13 +87,14 @@ void TPITSkala_DaneIdentyfikacyjneMalzonkowZAdresemZamieszkania::DoCalculate() {
     auto* d = GetDaneIdentyfikacyjne(kdMal);
     if (!r || !d)
         return;
-    auto* a = d->AdresZamieszkania;
     const bool dozwolone = r->WypelnianiePolMalzonkaDozwolone();
     TFormNode* const wymagane[] = {d->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej, d->PierwszeImie, d->Nazwisko,
-                                   d->DataUrodzenia, a->Kraj, a->Ulica, a->NrDomu, a->NrLokalu, a->Miejscowosc,
-                                   a->KodPocztowy};
+                                   d->DataUrodzenia};
     for (TFormNode* n : wymagane)
         n->SetRequired(dozwolone);
+    // The spouse's address is checked as the taxpayer's is, by the address checks (which know the
+    // same-address option): a required mark would give each missing part a second finding, would hold
+    // while the option is ticked, and would ask for a flat number that many addresses do not have.
 }
 
 void TPITSkala_DaneIdentyfikacyjneMalzonkowZAdresemZamieszkania::DoCheckErrors() {

@@ -2,10 +2,16 @@
 #include "calc/y2022/pit36-37/skala_bases.h"
 
 #include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/pit_global_settings.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 
 // ---------------------------------------------------------------- return kind
+
+void TPITSkala_Rok::DoCalculate() {
+    TPFNumeryczne::DoCalculate();
+    SetValue(kRokPodatkowy);
+}
 
 void TPITSkala_CzymJestem::InitializeChilds() {
     TPFEnum::InitializeChilds();

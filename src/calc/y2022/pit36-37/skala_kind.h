@@ -101,9 +101,12 @@ private:
     bool FMalzonekZmarl = false;
 };
 
-// The year box; its lower bound is 0.
+// The year box: it holds the tax year of the form set; its lower bound is 0.
 class TPITSkala_Rok : public TPFNumeryczne {
 public:
     using TPFNumeryczne::TPFNumeryczne;
     int32_t Min() override { return 0; }
+
+protected:
+    void DoCalculate() override;
 };

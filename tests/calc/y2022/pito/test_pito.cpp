@@ -218,7 +218,7 @@ TEST_F(PitO, WaiverEmptiesTheSpousesDataAndMarksFilledBoxes) {
     TPITO* b = Dodaj(r);
     auto* mal = a->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(2);
     mal->Nazwisko->SetValue(QStringLiteral("Nowak"));
-    mal->DataUrodzenia->SetAsText(QStringLiteral("1980-05-01"));
+    mal->DataUrodzenia->SetAsText(QStringLiteral("01-05-1980"));
     mal->DataUrodzenia->SetCalcLockByUser(true);
     a->PITO_NieWypelniamDanychMalzonkaNaPITO->SetValue(true);
     auto* nazwisko2 = TFormNode::CreateObj<TNazwisko>(b->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(2));

@@ -1,0 +1,170 @@
+// Every box of the generated pages that is not a total takes the focus and what is typed into it: reached
+// by "Pole:" and by a click at its centre, a value fitting its kind is typed and read back from its item.
+#include "main_form_fixture.h"
+
+#include "settlement/value_text.h"
+#include "ui/controls/ucomponents.h"
+#include "ui/formview/control_interface.h"
+#include "ui/formview/formul_control.h"
+#include "ui/formview/strona_formularza.h"
+#include "ui/formview/widok_stron_formularzy.h"
+
+#include <QAbstractItemView>
+
+using uMainForm::TMainForm;
+
+namespace test_box_walk {
+
+#define ASSERT_SOON(Cond) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(Cond); }, 10000)) << #Cond
+
+QWidget* EditorOf(TFormulControl* C) {
+    return C && C->ControlInterface() ? C->ControlInterface()->GetControl() : nullptr;
+}
+
+// What to type into a box of that kind, and what its item then holds.
+struct TTyped {
+    QString Keys, Value;
+};
+
+TTyped ValueFor(IDataTransferItem* Item) {
+    switch (int(Item->DataType()) & 0x7F) {
+    case dtt_Integer:
+        return {QStringLiteral("7"), QStringLiteral("7")};
+    case dtt_Float:
+        return {QStringLiteral("1,5"), QStringLiteral("1,5")};
+    case dtt_Currency: {
+        // An amount in whole złoty takes a whole amount; the others take grosze.
+        auto* curr = dynamic_cast<IDataTransferCurr*>(Item);
+        if (curr && curr->GetDigit() >= 1) return {QStringLiteral("12"), QStringLiteral("12")};
+        return {QStringLiteral("12,5"), QStringLiteral("12,5")};
+    }
+    case dtt_DateTime:
+        return {QStringLiteral("01-02-2022"), QStringLiteral("01-02-2022")};
+    default:
+        return {QStringLiteral("1"), QStringLiteral("1")};
+    }
+}
+
+// A box a person types into: bound, shown enabled, an edit or a memo, and not made by the program.
+bool Typable(TFormulControl* C) {
+    IDataTransferItem* item = C->DataTransferItem();
+    if (!item || !C->ControlInterface() || !C->OnScreenEnabled()) return false;
+    const TControlType t = C->ControlInterface()->GetControlType();
+    if (t != ctFormulEdit && t != ctFormulMemo) return false;
+    if (C->IsResultField() || C->ControlInterface()->GetReadOnly()) return false;
+    // The footer box repeats the taxpayer's data at the foot of every page for print; the pointer passes it.
+    if (C->CIFRecord().Symbol == QLatin1String("700")) return false;
+    return !item->GetSumatorObliczeniowki().trimmed().isEmpty() ? false : true;
+}
+
+} // namespace test_box_walk
+using namespace test_box_walk;
+
+struct BoxWalkTest : MainFormTest {
+    TMainForm* w = nullptr;
+    QStringList failures;
+    QStringList walked; // "<form> <box>" of every box typed into
+
+    // Focus by "Pole:": the number chosen in the combo's list with the keyboard.
+    bool FocusByNumber(TFormulControl* C) {
+        uComponents::TComboBox* combo = w->ComboFieldNumber();
+        const int at = combo->findText(C->GetUserSymbol());
+        if (at < 0) return false;
+        combo->setFocus();
+        combo->showPopup();
+        QAbstractItemView* list = combo->view();
+        // The offscreen platform activates the list's window late and gives nothing back when it closes: the
+        // walk waits for that activation, then gives it back to the main window, which focuses the box the
+        // jump chose.
+        if (!QTest::qWaitFor([&] { return list->isVisible() && QGuiApplication::focusWindow() == list->window()->windowHandle(); }, 2000))
+            return false;
+        list->setCurrentIndex(list->model()->index(at, 0));
+        QTest::keyClick(list, Qt::Key_Return);
+        if (!QTest::qWaitFor([&] { return !list->isVisible(); }, 2000) || !Activate()) return false;
+        return QTest::qWaitFor([&] { return EditorOf(C)->hasFocus(); }, 2000);
+    }
+    bool Activate() {
+        if (QApplication::activeWindow() == w) return true;
+        w->activateWindow();
+        return QTest::qWaitForWindowActive(w);
+    }
+    bool FocusByClick(TFormulControl* C) {
+        if (!Activate()) return false;
+        C->ScrollIntoView();
+        QWidget* e = EditorOf(C);
+        if (!QTest::qWaitFor([&] { return e->isVisible(); }, 2000)) return false;
+        QWidget* top = e->window();
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, e->mapTo(top, e->rect().center()));
+        return QTest::qWaitFor([&] { return e->hasFocus(); }, 2000);
+    }
+    // Types into the focused box and reads the item; a failure is noted with the box and the way.
+    void TypeAndRead(TPITFormul* F, TFormulControl* C, const char* Way) {
+        IDataTransferItem* item = C->DataTransferItem();
+        const TTyped v = ValueFor(item);
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(focus, v.Keys);
+        QTest::keyClick(focus, Qt::Key_Tab);
+        const QString read = GetItemValueText(item);
+        if (read != v.Value)
+            failures << QStringLiteral("%1 %2 (%3): \"%4\"").arg(F->FormulName().Symbol, C->GetUserSymbol(),
+                                                                 QLatin1String(Way), read);
+        SetItemValueFromText(item, QString());
+    }
+    void Walk(TPITFormul* F) {
+        ASSERT_TRUE(w->RozliczenieCore()->WidokStronFormularzyActiveByFormul(F));
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ASSERT_SOON(w->ActivePageView() && w->ActivePageView()->GetFormul() == F);
+        TWidokStronFormularzy* v = w->ActivePageView();
+        std::vector<TFormulControl*> boxes;
+        for (TStronaFormularza* p : v->Formularze().front()->StronyFormularza())
+            for (TFormulControl* c : p->ControlList())
+                if (c->IsFormulField() && !c->SubField()) boxes.push_back(c);
+        for (TFormulControl* c : boxes) {
+            // Sub-boxes are walked through their box's panel.
+            std::vector<TFormulControl*> group{c};
+            if (c->DataTransferItem() && c->DataTransferItem()->SubfieldCount() > 0) {
+                c->CreateSubFieldForm();
+                for (TFormulControl* s : c->SubFieldList()) group.push_back(s);
+            }
+            for (TFormulControl* b : group) {
+                if (!Typable(b)) continue;
+                walked << F->FormulName().Symbol + u' ' + b->GetUserSymbol();
+                if (FocusByNumber(b))
+                    TypeAndRead(F, b, "Pole:");
+                else
+                    failures << QStringLiteral("%1 %2: not focused by \"Pole:\"").arg(F->FormulName().Symbol, b->GetUserSymbol());
+                if (b->SubField()) b->SetFocus();
+                if (b->SubField() ? QTest::qWaitFor([&] { return EditorOf(b)->hasFocus(); }, 2000) : FocusByClick(b))
+                    TypeAndRead(F, b, b->SubField() ? "panel" : "click");
+                else
+                    failures << QStringLiteral("%1 %2: not focused by a click").arg(F->FormulName().Symbol, b->GetUserSymbol());
+            }
+        }
+    }
+};
+
+TEST_F(BoxWalkTest, EveryBoxOfTheReturnAndTheInformationFormTakesTheFocusAndWhatIsTyped) {
+    StartCore();
+    w = NewWindow();
+    TRozliczenieCore* core = w->RozliczenieCore();
+    core->SetRozliczenie(std::make_unique<TRozliczenie_2022>(core, rrPodatnika));
+    for (const TRyco_2022 kind : {PIT37, PIT11_29})
+        core->Rozliczenie()->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(kind)].Symbol)->AddExternal(kogo_podatnika);
+    ASSERT_TRUE(w->SetRozliczenieVisible(true));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    // Typed values are only written: the calculation would fill and clear boxes behind the walk.
+    core->FLockFormulControl = true;
+    for (TPITFormul* f : {static_cast<TPITFormul*>(core->Rozliczenie()->FormulByClassFirst<uRozliczenie::TPIT37>()),
+                          static_cast<TPITFormul*>(core->Rozliczenie()->FormulByClassFirst<uRozliczenie::TPIT11>())}) {
+        ASSERT_TRUE(f);
+        Walk(f);
+    }
+    w->RozliczenieCore()->FLockFormulControl = false;
+    // The walk reached the boxes with sub-boxes that once took no typing, and their sub-boxes.
+    for (const char* box : {"P37_29 12", "P37_29 27", "P37_29 147", "P37_29 147a", "P11_29 29a"})
+        EXPECT_TRUE(walked.contains(QLatin1String(box))) << box << " among " << walked.size();
+    EXPECT_TRUE(failures.isEmpty()) << failures.size() << " boxes:\n" << failures.join(u'\n').toStdString();
+}
