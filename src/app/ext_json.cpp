@@ -84,6 +84,13 @@ TExtJSONValue FromQt(const QJsonValue& J) {
 }
 } // namespace ext_json_cpp
 
+TExtJSONValue::TExtJSONValue() = default;
+TExtJSONValue::TExtJSONValue(const TExtJSONValue&) = default;
+TExtJSONValue::TExtJSONValue(TExtJSONValue&&) noexcept = default;
+TExtJSONValue& TExtJSONValue::operator=(const TExtJSONValue&) = default;
+TExtJSONValue& TExtJSONValue::operator=(TExtJSONValue&&) noexcept = default;
+TExtJSONValue::~TExtJSONValue() = default;
+
 const TExtJSONValue* TExtJSONValue::Find(const QString& Key) const {
     for (const auto& p : Pairs)
         if (p.first == Key) return &p.second;

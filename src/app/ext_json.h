@@ -14,6 +14,14 @@
 // A JSON value that keeps its object pairs in order.
 struct TExtJSONValue {
     enum class TKind { Null, Bool, Number, String, Array, Object };
+    // Made out of line: inline, clang with libstdc++ would need the pair of the pairs below complete while
+    // this type is still being defined.
+    TExtJSONValue();
+    TExtJSONValue(const TExtJSONValue&);
+    TExtJSONValue(TExtJSONValue&&) noexcept;
+    TExtJSONValue& operator=(const TExtJSONValue&);
+    TExtJSONValue& operator=(TExtJSONValue&&) noexcept;
+    ~TExtJSONValue();
     TKind Kind = TKind::Null;
     bool Bool = false;
     double Number = 0;
