@@ -91,7 +91,7 @@ TEST_F(MainFormTest, RecentFilesFollowTheListAndClearingAsksFirst) {
     EXPECT_FALSE(w->CornerButton(6)->isEnabled());
     Core->HistoryOpenFilesModule()->Add(dir.filePath(QStringLiteral("x.Ryco2022Kvo")));
     // Rebuilt on a later turn of the loop.
-    QTRY_COMPARE(recent->Items().size(), size_t(3));
+    ASSERT_SOON(SoonEqual(recent->Items().size(), size_t(3)));
     EXPECT_TRUE(w->CornerButton(6)->isEnabled());
 
     AnswerNextBox(QStringLiteral("Nie"));

@@ -74,12 +74,12 @@ TEST_F(OPPListTest, ChooserSearchesDrawsMarksTheDefaultAndChooses) {
     edit->setFocus();
     QTest::keyClicks(edit, QStringLiteral("fundacja"));
     EXPECT_EQ(edit->text(), u"fundacja");
-    QTRY_COMPARE(Names(*f), (QStringList{"Fundacja Góry", "Fundacja Leśna"}));
+    ASSERT_SOON(SoonEqual(Names(*f), (QStringList{"Fundacja Góry", "Fundacja Leśna"})));
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("LASÓW"));
-    QTRY_COMPARE(Names(*f), QStringList{"Fundacja Leśna"});
+    ASSERT_SOON(SoonEqual(Names(*f), QStringList{"Fundacja Leśna"}));
     edit->clear();
-    QTRY_COMPARE(f->Cards().size(), size_t(5));
+    ASSERT_SOON(SoonEqual(f->Cards().size(), size_t(5)));
 
     // The random button: one card, never the one drawn before while another is there, then back.
     draws = {0};
@@ -98,7 +98,7 @@ TEST_F(OPPListTest, ChooserSearchesDrawsMarksTheDefaultAndChooses) {
     TOPPVisualItem* morze = f->Cards()[3];
     ASSERT_EQ(morze->Item()->KRS, u"0000000044");
     QTest::mouseClick(morze->DefaultButton(), Qt::LeftButton);
-    QTRY_COMPARE(m.DefaultKRS(), QStringLiteral("0000000044"));
+    ASSERT_SOON(SoonEqual(m.DefaultKRS(), QStringLiteral("0000000044")));
     EXPECT_TRUE(morze->DefaultButton()->IsDefault());
     EXPECT_FALSE(f->Cards()[0]->DefaultButton()->IsDefault());
     QTest::mouseClick(morze->DefaultButton(), Qt::LeftButton);
@@ -161,7 +161,7 @@ TEST_F(OPPListTest, StartAreaShowsTheDefaultAndANewSettlementCarriesIt) {
         m->close();
     });
     QTest::mouseClick(label82, Qt::LeftButton);
-    QTRY_VERIFY(sawDefaultCard);
+    ASSERT_SOON(sawDefaultCard);
 
     TRozliczenie* r = OpenNew(w);
     ASSERT_TRUE(r);

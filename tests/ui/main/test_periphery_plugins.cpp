@@ -148,7 +148,7 @@ TEST_F(PluginsTest, MenuCommandFillsAPrivatePIT37AndGetsTheTaxBack) {
     Request(QStringLiteral(R"({"Symbol":"P37_29","Fields":[{"Analytic":"%1","InputValue":"100000"},{"Analytic":"NIE.MA.TAKIEGO"},{"Analytic":"%2","InputValue":"1"},{"Analytic":"%3","InputValue":"3000"},{"Analytic":"%4"}]})")
                 .arg(kIncome, kIndividual, kCosts, kTax));
     ASSERT_TRUE(w->MenuBarClickByItemID(plugins->Items()[0]->ID()) || (plugins->Items()[0]->trigger(), true));
-    QTRY_COMPARE(Results(), 1);
+    ASSERT_SOON(SoonEqual(Results(), 1));
     TExtJSONDocument<TFieldsJSON> answer;
     ASSERT_TRUE(answer.Load(LastResult())) << LastResult().toStdString();
     EXPECT_FALSE(LastResult().contains(QStringLiteral("Symbol")));
@@ -169,13 +169,13 @@ TEST_F(PluginsTest, MenuCommandFillsAPrivatePIT37AndGetsTheTaxBack) {
     // A second callback of the same run reuses the form; no fields still calculates and answers {}.
     Request(QStringLiteral(R"({"Symbol":"P37_29"})"));
     Export<void()>(ext, "TestExtNotifyAgain")();
-    QTRY_COMPARE(Results(), 2);
+    ASSERT_SOON(SoonEqual(Results(), 2));
     EXPECT_EQ(LastResult(), u"{}");
     // A sumator takes the rows and ignores the input text.
     Request(QStringLiteral(R"({"Symbol":"P37_29","Fields":[{"Analytic":"%1","InputValue":"5","Sumator":[{"Description":"a","Value":"30000"},{"Description":"b","Value":"20000"}]}]})")
                 .arg(kIncome));
     Export<void()>(ext, "TestExtNotifyAgain")();
-    QTRY_COMPARE(Results(), 3);
+    ASSERT_SOON(SoonEqual(Results(), 3));
     ASSERT_TRUE(answer.Load(LastResult()));
     EXPECT_EQ(answer.Object().GetField(0).SumatorCount(), 2);
     EXPECT_EQ(answer.Object().GetField(0).GetSumatorItem(1).Value(), u"20000");
@@ -186,7 +186,7 @@ TEST_F(PluginsTest, MenuCommandFillsAPrivatePIT37AndGetsTheTaxBack) {
         Export<void()>(ext, "TestExtNotifyAgain")();
         done = true;
     });
-    QTRY_VERIFY(done.load());
+    ASSERT_SOON(done.load());
     t.join();
     EXPECT_EQ(Results(), 4);
     // Asked alone, the tax comes back from the rows above: 12 % of 47 000 less 3 600.
@@ -204,7 +204,7 @@ TEST_F(PluginsTest, MenuCommandFillsAPrivatePIT37AndGetsTheTaxBack) {
     // An extension that throws is shown like a failing command.
     AnswerNextBox(QStringLiteral("Zamknij"));
     plugins->Items()[1]->trigger();
-    QTRY_VERIFY(!boxTexts.isEmpty());
+    ASSERT_SOON(!boxTexts.isEmpty());
     EXPECT_EQ(boxTexts.last(), u"awaria rozszerzenia");
 
     // After the window closed, a callback does nothing.
@@ -253,7 +253,7 @@ TEST_F(PrepTest, ConversionWithoutASettlementSaysSoAndTheLastWindowAsksThePlugin
     EXPECT_FALSE(Core->RycoPrepModuleIsLoaded());
     AnswerNextBox(QStringLiteral("Ok"));
     w->MenuBarClickByItemID(w->MenuItem(QStringLiteral("miRycoPrepTransfer"))->ID());
-    QTRY_VERIFY(!boxTexts.isEmpty());
+    ASSERT_SOON(!boxTexts.isEmpty());
     EXPECT_EQ(boxTexts.last(), u"Brak rozliczenia.");
     EXPECT_TRUE(Core->RycoPrepModuleIsLoaded()) << "the library is loaded all the same";
     EXPECT_EQ(Export<int()>(prep, "TestPrepTransfers")(), 0);
@@ -267,7 +267,7 @@ TEST_F(PrepTest, ConversionWithoutASettlementSaysSoAndTheLastWindowAsksThePlugin
     Export<void(const char16_t*)>(prep, "TestPrepSetTransferError")(u"Nie rozpoznano zeznania");
     AnswerNextBox(QStringLiteral("Ok"));
     w->RycoPrepTransfer();
-    QTRY_COMPARE(boxTexts.last(), QStringLiteral("Nie rozpoznano zeznania"));
+    ASSERT_SOON(SoonEqual(boxTexts.last(), QStringLiteral("Nie rozpoznano zeznania")));
     EXPECT_EQ(Export<int()>(prep, "TestPrepStarts")(), 1) << "the interface is obtained once";
 
     // A second window shares the module; the last window's close asks the plug-in with its empty id.
@@ -304,7 +304,7 @@ TEST_F(PrepTest, RefusedStartAndMissingExportAreFailingCommands) {
         boxTexts.clear();
         AnswerNextBox(QStringLiteral("Zamknij"));
         w->MenuBarClickByItemID(w->MenuItem(QStringLiteral("miRycoPrepTransfer"))->ID());
-        QTRY_VERIFY(!boxTexts.isEmpty());
+        ASSERT_SOON(!boxTexts.isEmpty());
         EXPECT_EQ(boxTexts.last(), c.Text) << c.Kind;
         EXPECT_FALSE(Core->RycoPrepModule()->HasIntfs());
         // The window still closes: without the interface the plug-in is not asked.

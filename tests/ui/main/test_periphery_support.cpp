@@ -89,7 +89,7 @@ TEST_F(SupportTest, AlbumPictureGrowsUnderTheMouseAndShrinksBackToItsLastFrame) 
     Enter(f.AlbumPicture());
     EXPECT_EQ(f.Mode(), TAsystentWplatyFrame::TAlbumMode::Grow);
     EXPECT_TRUE(f.AnimationTimer()->isActive());
-    QTRY_COMPARE(f.Scale(), TAsystentWplatyFrame::cGrownScale);
+    ASSERT_SOON(SoonEqual(f.Scale(), TAsystentWplatyFrame::cGrownScale));
     EXPECT_FALSE(f.AnimationTimer()->isActive()) << "the timer stops when it fires";
     EXPECT_TRUE(f.ShadowVisible());
     EXPECT_EQ(f.Movie()->state(), QMovie::Running);
@@ -109,11 +109,11 @@ TEST_F(SupportTest, AlbumPictureGrowsUnderTheMouseAndShrinksBackToItsLastFrame) 
 
     // Leaving: back to its size, the picture played once to its end.
     Leave(f.AlbumPicture());
-    QTRY_COMPARE(f.Scale(), 1.0);
+    ASSERT_SOON(SoonEqual(f.Scale(), 1.0));
     EXPECT_FALSE(f.ShadowVisible());
     EXPECT_FALSE(f.KupAlbumLabel()->font().underline());
     EXPECT_EQ(f.AlbumPicture()->geometry(), rest);
-    QTRY_VERIFY_WITH_TIMEOUT(StoppedAfterLastFrame(f.Movie()), 5000);
+    ASSERT_SOON_WITHIN(StoppedAfterLastFrame(f.Movie()), 5000);
 }
 
 TEST_F(SupportTest, QuicklyOverAndOffLeavesTheAlbumAtItsSizeAndStopped) {
@@ -124,7 +124,7 @@ TEST_F(SupportTest, QuicklyOverAndOffLeavesTheAlbumAtItsSizeAndStopped) {
     Leave(f.KupAlbumLabel());
     Enter(f.AlbumPicture());
     Leave(f.AlbumPicture());
-    QTRY_VERIFY_WITH_TIMEOUT(StoppedAfterLastFrame(f.Movie()), 5000);
+    ASSERT_SOON_WITHIN(StoppedAfterLastFrame(f.Movie()), 5000);
     EXPECT_EQ(f.Scale(), 1.0);
     EXPECT_EQ(f.AlbumPicture()->geometry(), f.RestRect());
     EXPECT_FALSE(f.ShadowVisible());
@@ -155,10 +155,10 @@ TEST_F(SupportTest, AlbumWindowOpensFromThePictureAndRaisesItsLinkKinds) {
         EXPECT_DOUBLE_EQ(a->ButtonsOpacity(), 0.8);
         EXPECT_DOUBLE_EQ(a->ViewerOpacity(), 1.0);
         Enter(a->TextArea());
-        QTRY_COMPARE(a->TextOpacity(), 1.0);
+        ASSERT_SOON(SoonEqual(a->TextOpacity(), 1.0));
         EXPECT_NEAR(a->ViewerOpacity(), 0.4, 1e-9);
         Leave(a->TextArea());
-        QTRY_COMPARE(a->TextOpacity(), 0.8);
+        ASSERT_SOON(SoonEqual(a->TextOpacity(), 0.8));
 
         QTest::mouseClick(a->AllegroButton(), Qt::LeftButton);
         EXPECT_EQ(opened.last(), QUrl(QStringLiteral("https://example.org/aukcja")));

@@ -72,7 +72,7 @@ TEST_F(UpdateNoticeTest, AnnouncementDownloadProgressAbortErrorAndInstall) {
     EXPECT_TRUE(n->Callout()->isVisible());
     EXPECT_EQ(n->VersionLabel()->text(), u"22.9.0.0  ");
     EXPECT_TRUE(w->MenuItem(QStringLiteral("miAktualizacjaProgramu"))->isVisible());
-    QTRY_COMPARE(n->ButtonOpacity(), 1.0);
+    ASSERT_SOON(SoonEqual(n->ButtonOpacity(), 1.0));
     w->grab().save(PeripheryOut() + "/update_callout.png");
 
     // The button toggles the callout; the close button hides it.

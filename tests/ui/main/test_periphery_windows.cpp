@@ -102,7 +102,7 @@ TEST_F(PeripheryTest, FirstStartAgreementPlacesTheMenuEntryAndTheNextStartGoesSt
         QTest::mouseClick(f->NextButton(), Qt::LeftButton);
     });
     auto* w = NewWindow();
-    QTRY_VERIFY(Core->SettingsModule()->GetIsLicAccept());
+    ASSERT_SOON(Core->SettingsModule()->GetIsLicAccept());
     EXPECT_TRUE(sawWelcome);
     EXPECT_TRUE(sawReminder);
     EXPECT_TRUE(linkOutside);
@@ -154,8 +154,8 @@ TEST_F(PeripheryTest, ClosingTheFirstStartWindowEndsTheProgramButNotFromTheMenu)
     bool closed = false;
     WhenModal([&](QWidget* m) { m->close(); closed = true; });
     auto* w = NewWindow();
-    QTRY_VERIFY(closed);
-    QTRY_VERIFY(!QApplication::activeModalWidget());
+    ASSERT_SOON(closed);
+    ASSERT_SOON(!QApplication::activeModalWidget());
     QTest::qWait(50);
     EXPECT_FALSE(Core->SettingsModule()->GetIsLicAccept());
     // The window asked the application to end (the test's loop is not the application's).
@@ -166,7 +166,7 @@ TEST_F(PeripheryTest, ClosingTheFirstStartWindowEndsTheProgramButNotFromTheMenu)
     WhenModal([&](QWidget* m) { m->close(); closedAgain = true; });
     w->MenuItem(QStringLiteral("miSlowo"))->trigger();
     EXPECT_TRUE(closedAgain);
-    QTRY_VERIFY(!QApplication::activeModalWidget());
+    ASSERT_SOON(!QApplication::activeModalWidget());
     EXPECT_FALSE(Core->SettingsModule()->GetIsLicAccept());
     (void)quit;
 }
@@ -237,7 +237,7 @@ TEST_F(PeripheryTest, NoticeShowsOncePerRunUntilSwitchedOff) {
     };
     answer(false);
     auto* first = NewWindow();
-    QTRY_COMPARE(shown, 1);
+    ASSERT_SOON(SoonEqual(shown, 1));
     EXPECT_TRUE(text.contains(QStringLiteral("UWAGA: zanim złożysz do urzędu PIT-28 i/lub PIT-36L za 2022 r.")));
     EXPECT_TRUE(text.contains(QStringLiteral("{7110E451-4074-4121-BB92-513F87D3E3DA}\">art. 14-18</a>")));
     // A second window in the same run does not show it again.
@@ -251,7 +251,7 @@ TEST_F(PeripheryTest, NoticeShowsOncePerRunUntilSwitchedOff) {
     StartCore();
     answer(true);
     NewWindow();
-    QTRY_COMPARE(shown, 2);
+    ASSERT_SOON(SoonEqual(shown, 2));
     QTest::qWait(20);
     EXPECT_TRUE(Core->SettingsModule()->GetM0011627());
     FreeWindows();
@@ -272,7 +272,7 @@ TEST_F(PeripheryTest, SplashSequenceAndItsClicks) {
     EXPECT_EQ(s.PictureOpacity(1), 1.0);
     EXPECT_EQ(s.PictureOpacity(3), 0.0);
     // The organisation's picture is not shipped: its animation passes at once; the maker's fades in.
-    QTRY_COMPARE(s.CurrentAnimation(), 3);
+    ASSERT_SOON(SoonEqual(s.CurrentAnimation(), 3));
     EXPECT_TRUE(s.IsRunning());
     QTest::mouseClick(&s, Qt::LeftButton);
     ASSERT_FALSE(opened.isEmpty());
@@ -282,7 +282,7 @@ TEST_F(PeripheryTest, SplashSequenceAndItsClicks) {
     EXPECT_EQ(s.PictureOpacity(3), 1.0);
     s.AnimationFinished();
     // The partner's picture is missing too: 5 and 6 pass, and the sequence ends faded out.
-    QTRY_COMPARE(s.CurrentAnimation(), 7);
+    ASSERT_SOON(SoonEqual(s.CurrentAnimation(), 7));
     EXPECT_FALSE(s.IsRunning());
     EXPECT_EQ(s.PictureOpacity(3), 0.0);
     const auto before = opened.size();
@@ -290,7 +290,7 @@ TEST_F(PeripheryTest, SplashSequenceAndItsClicks) {
     EXPECT_EQ(opened.size(), before) << "a click after the end opens nothing";
 
     s.Start();
-    QTRY_COMPARE(s.CurrentAnimation(), 3);
+    ASSERT_SOON(SoonEqual(s.CurrentAnimation(), 3));
     s.Stop();
     EXPECT_FALSE(s.IsRunning());
 }
