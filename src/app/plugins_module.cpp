@@ -60,10 +60,11 @@ TPluginsModule::~TPluginsModule() {
     while (!FPlugins.empty()) FPlugins.pop_back();
 }
 
-IRycoZubExt* TPluginsModule::FindFieldExt(const QString& FormSymbol, const QString& Analytic, QString* Caption) const {
+void TPluginsModule::ForEachFieldExtItem(const QString& FormSymbol, const QString& Analytic,
+                                         const std::function<bool(IRycoZubIntfItem*)>& Visit) const {
     for (const auto& lib : FPlugins) {
         IRycoZubIntfList* list = lib->RycoZubIntfList();
-        const int n = list->GetCount();
+        const int n = list ? list->GetCount() : 0;
         for (int i = 0; i < n; ++i) {
             TAdopted<IRycoZubIntfItem> item(list->GetItem(i));
             if (!item.P) continue;
@@ -73,13 +74,21 @@ IRycoZubExt* TPluginsModule::FindFieldExt(const QString& FormSymbol, const QStri
             if (!info.P->QueryInterface(IRycoZubExtField::IID, &field) || !field) continue;
             TAdopted<IRycoZubExtField> f(static_cast<IRycoZubExtField*>(field));
             if (!f.P->IsFieldSupported(ExtText(FormSymbol), ExtText(Analytic))) continue;
-            IRycoZubExt* ext = item.P->GetExt();
-            if (ext && Caption) {
-                TAdopted<IRycoZubExtInfo> extInfo(ext->GetInfo());
-                *Caption = extInfo.P ? ExtString(extInfo.P->GetCaption()) : QString();
-            }
-            return ext;
+            if (!Visit(item.P)) return;
+            break;
         }
     }
-    return nullptr;
+}
+
+IRycoZubExt* TPluginsModule::FindFieldExt(const QString& FormSymbol, const QString& Analytic, QString* Caption) const {
+    IRycoZubExt* ext = nullptr;
+    ForEachFieldExtItem(FormSymbol, Analytic, [&](IRycoZubIntfItem* item) {
+        ext = item->GetExt();
+        if (ext && Caption) {
+            TAdopted<IRycoZubExtInfo> extInfo(ext->GetInfo());
+            *Caption = extInfo.P ? ExtString(extInfo.P->GetCaption()) : QString();
+        }
+        return false;
+    });
+    return ext;
 }

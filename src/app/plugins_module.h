@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,10 @@ public:
     // The extension of a box: the first item of kind 1 whose info serves that form symbol and analytic path
     // (counted for the caller), or nullptr.
     IRycoZubExt* FindFieldExt(const QString& FormSymbol, const QString& Analytic, QString* Caption = nullptr) const;
+    // Each library's first item of kind 1 that serves that form symbol and analytic path, in library order,
+    // until Visit answers false.
+    void ForEachFieldExtItem(const QString& FormSymbol, const QString& Analytic,
+                             const std::function<bool(IRycoZubIntfItem*)>& Visit) const;
 
 private:
     std::vector<std::unique_ptr<TPluginLibrary>> FPlugins;

@@ -1167,24 +1167,12 @@ void TFormulControl::FindExtension() {
     if (!FRycoZubExtAssigned && plugins && form && FDataTransferItem) {
         const QString symbol = form->FormulName().Symbol;
         const QString analytic = AnalyticClassName();
-        for (const auto& lib : plugins->Plugins()) {
-            IRycoZubIntfList* list = lib->RycoZubIntfList();
-            const int n = list ? list->GetCount() : 0;
-            for (int i = 0; i < n; ++i) {
-                TAdopted<IRycoZubIntfItem> item(list->GetItem(i));
-                if (!item.P) continue;
-                TAdopted<IRycoZubExtInfo> info(item.P->GetInfo());
-                if (!info.P || info.P->GetKind() != cRycoZubExtKindField) continue;
-                void* field = nullptr;
-                if (!info.P->QueryInterface(IRycoZubExtField::IID, &field) || !field) continue;
-                TAdopted<IRycoZubExtField> f(static_cast<IRycoZubExtField*>(field));
-                if (!f.P->IsFieldSupported(ExtText(symbol), ExtText(analytic))) continue;
-                // A later library that claims the box replaces an earlier one's command.
-                FRycoZubExt = TExtPtr<IRycoZubExt>::Adopt(item.P->GetExt());
-                FRycoZubExtAssigned = true;
-                break;
-            }
-        }
+        // A later library that claims the box replaces an earlier one's command.
+        plugins->ForEachFieldExtItem(symbol, analytic, [this](IRycoZubIntfItem* item) {
+            FRycoZubExt = TExtPtr<IRycoZubExt>::Adopt(item->GetExt());
+            FRycoZubExtAssigned = true;
+            return true;
+        });
     }
     if (!FTooltipPopup) FTooltipPopup = std::make_unique<TTooltipPopup>(this);
     if (FRycoZubExt)
