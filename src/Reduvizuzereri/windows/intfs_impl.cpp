@@ -32,6 +32,19 @@ template <class F> bool guarded(F&& Fn, IRycoPrepText* ErrorText) {
     }
     return false;
 }
+// An interface call that answers with an error text: the text starts empty and carries the call's own
+// message, or the exception's.
+template <class F> bool withErrorText(IRycoPrepText* ErrorText, F&& Do) {
+    assign(ErrorText, QString());
+    return guarded(
+        [&] {
+            QString err;
+            const bool ok = Do(err);
+            assign(ErrorText, err);
+            return ok;
+        },
+        ErrorText);
+}
 } // namespace intfs_impl_cpp
 
 TRycoPrep_Intfs_Impl::TRycoPrep_Intfs_Impl(intptr_t AppHandle, IRycoPrepEvents* Events)
@@ -75,31 +88,18 @@ TRozliczenieForm* TRycoPrep_Intfs_Impl::newWindow() {
 
 bool TRycoPrep_Intfs_Impl::OpenPrepWindow(const char16_t* Data, TRycoPrepID* Form, IRycoPrepText* ErrorText) {
     using namespace intfs_impl_cpp;
-    assign(ErrorText, QString());
-    return guarded(
-        [&] {
-            TRycoPrepID id;
-            QString err;
-            const bool ok = DoOpenPrepWindow(text(Data), id, err);
-            if (Form)
-                *Form = id;
-            assign(ErrorText, err);
-            return ok;
-        },
-        ErrorText);
+    return withErrorText(ErrorText, [&](QString& err) {
+        TRycoPrepID id;
+        const bool ok = DoOpenPrepWindow(text(Data), id, err);
+        if (Form)
+            *Form = id;
+        return ok;
+    });
 }
 
 bool TRycoPrep_Intfs_Impl::ShowPrepWindow(TRycoPrepID, const char16_t* Data, IRycoPrepText* ErrorText) {
     using namespace intfs_impl_cpp;
-    assign(ErrorText, QString());
-    return guarded(
-        [&] {
-            QString err;
-            const bool ok = DoShowPrepWindow(text(Data), err);
-            assign(ErrorText, err);
-            return ok;
-        },
-        ErrorText);
+    return withErrorText(ErrorText, [&](QString& err) { return DoShowPrepWindow(text(Data), err); });
 }
 
 bool TRycoPrep_Intfs_Impl::CanClosePrepWindow(TRycoPrepID) {
@@ -108,15 +108,7 @@ bool TRycoPrep_Intfs_Impl::CanClosePrepWindow(TRycoPrepID) {
 
 bool TRycoPrep_Intfs_Impl::TransferFile(const char16_t* Data, IRycoPrepText* ErrorText) {
     using namespace intfs_impl_cpp;
-    assign(ErrorText, QString());
-    return guarded(
-        [&] {
-            QString err;
-            const bool ok = DoTransferFile(text(Data), err);
-            assign(ErrorText, err);
-            return ok;
-        },
-        ErrorText);
+    return withErrorText(ErrorText, [&](QString& err) { return DoTransferFile(text(Data), err); });
 }
 
 bool TRycoPrep_Intfs_Impl::DoOpenPrepWindow(const QString& XML, TRycoPrepID& PrepID, QString& ErrorText) {
