@@ -6,6 +6,8 @@ set(RYCO_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 # definitions, and the Qt modules and data folders differ from target to target).
 set(RYCO_PCH_HEADERS <QtCore/QString> <QtCore/QVariant> <QtCore/QList> <QtCore/QHash>
     <QtCore/QDate> <QtCore/QStringList> <memory> <vector> <functional>)
+# Off in a build folder that must stay small (each precompiled header is over 100 MB).
+option(RYCO_PCH "Precompile the common headers of every target" ON)
 
 # Linking the test and benchmark executables with lld instead of the default linker.
 include(CheckLinkerFlag)
@@ -42,7 +44,7 @@ function(ryco_library name)
   if(A_OUTPUT_NAME)
     set_target_properties(${name} PROPERTIES OUTPUT_NAME ${A_OUTPUT_NAME})
   endif()
-  if(NOT A_NO_PCH)
+  if(RYCO_PCH AND NOT A_NO_PCH)
     target_precompile_headers(${name} PRIVATE ${RYCO_PCH_HEADERS})
   endif()
 endfunction()
@@ -64,7 +66,9 @@ function(ryco_test name)
   file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/ryco_test_paths.h
        CONTENT "#pragma once\n#define RYCO_TEST_DATA_DIR \"${CMAKE_CURRENT_SOURCE_DIR}/data\"\n#define RYCO_SHARED_DATA_DIR \"${RYCO_DATA_DIR}\"\n")
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
-  target_precompile_headers(${name} PRIVATE ${RYCO_PCH_HEADERS} <gtest/gtest.h>)
+  if(RYCO_PCH)
+    target_precompile_headers(${name} PRIVATE ${RYCO_PCH_HEADERS} <gtest/gtest.h>)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()
