@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+namespace test_core {
+
 using namespace RycoPrep;
 
 QCoreApplication* testApp() {
@@ -431,3 +433,5 @@ TEST(PrepDataFile, RoundTripCompressionAndErrors) {
     EXPECT_EQ(none, nullptr);
     EXPECT_EQ(lt, ldt_RycoZub);
 }
+
+} // namespace test_core

@@ -7,6 +7,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+namespace test_folder_watcher {
+
 using namespace RycoPrep;
 
 namespace {
@@ -68,3 +70,5 @@ TEST(FolderWatcher, MissingFolderFailsAndReportsNothingMore) {
     EXPECT_FALSE(message.isEmpty());
     EXPECT_EQ(reports, 0);
 }
+
+} // namespace test_folder_watcher

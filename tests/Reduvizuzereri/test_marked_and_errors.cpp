@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_marked_and_errors {
+
 using namespace RycoPrep;
 
 TEST(PrepDeleteMarked, TheLaterItemsOfAListMoveUp) {
@@ -21,3 +23,5 @@ TEST(PrepDeleteMarked, TheLaterItemsOfAListMoveUp) {
     EXPECT_EQ(value(2), QStringLiteral("w4"));
     EXPECT_FALSE(d.NodeExists(QStringLiteral("\\SA:*\\F#P\\Item[3]")));
 }
+
+} // namespace test_marked_and_errors

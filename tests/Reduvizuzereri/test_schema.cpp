@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace test_schema {
+
 using namespace RycoPrep;
 
 static const char kSchema[] = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -274,3 +276,5 @@ TEST_F(PrepSchema, OutputBoxIndex) {
     ASSERT_TRUE(def->FindElementDef("!SETTINGS\\fk", fk));
     EXPECT_TRUE(def->FieldKeys().Exists(settings));
 }
+
+} // namespace test_schema

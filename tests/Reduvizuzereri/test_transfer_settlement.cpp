@@ -17,6 +17,8 @@
 #include <map>
 #include <pugixml.hpp>
 
+namespace test_transfer_settlement {
+
 using namespace RycoPrep;
 
 namespace {
@@ -304,3 +306,5 @@ TEST_F(TPrepSettlement, TickedOptionOfAChoiceComesBack) {
     ASSERT_EQ(back.size(), 1u);
     EXPECT_TRUE(formOf(*back[0], "P37_29", kogo_podatnika)->FindItemByAnalytic(option)->GetAsBool());
 }
+
+} // namespace test_transfer_settlement

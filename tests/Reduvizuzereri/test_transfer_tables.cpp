@@ -3,7 +3,17 @@
 
 #include <gtest/gtest.h>
 
+namespace test_transfer_tables {
+
 using namespace RycoPrep;
+// The plug-in's own form kinds, not the year's form list of the same names.
+using RycoPrep::PIT28;
+using RycoPrep::PIT28S;
+using RycoPrep::PIT36;
+using RycoPrep::PIT36L;
+using RycoPrep::PIT36LS;
+using RycoPrep::PIT36S;
+using RycoPrep::PIT37;
 
 TEST(TransferTables, TheYearOpensFromTheShippedResources) {
     TRycoZubTransferAnaliza* t = TransferAnalizaForYear(2022);
@@ -220,3 +230,5 @@ TEST(TransferTables, ShippedSchemaHasSectionsAndOnlyTypedBoxes) {
     EXPECT_EQ(found[0].ElementDef->FormDef()->GetName(), QStringLiteral("DaneIdent"));
     ClearRycoDataDefs();
 }
+
+} // namespace test_transfer_tables

@@ -10,7 +10,17 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+namespace test_transfer_xml {
+
 using namespace RycoPrep;
+// The plug-in's own form kinds, not the year's form list of the same names.
+using RycoPrep::PIT28;
+using RycoPrep::PIT28S;
+using RycoPrep::PIT36;
+using RycoPrep::PIT36L;
+using RycoPrep::PIT36LS;
+using RycoPrep::PIT36S;
+using RycoPrep::PIT37;
 
 namespace {
 
@@ -608,3 +618,5 @@ TEST(PrepTransferWrite, SpouseBoxesGoToTheTaxpayerColumnOfTheSpousesReturn) {
     ASSERT_EQ(taxpayer.size(), 1u);
     EXPECT_STREQ(taxpayer.first().node().attribute("ANALYTIC").value(), "PIT37.PIT36PIT37.Podatnik.D.Nazwisko.Tekst");
 }
+
+} // namespace test_transfer_xml

@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+// The program's key in the settings store.
+inline const QString kKey = QStringLiteral("Software\\Kvo_software\\R2022\\");
+
 class AppTempTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -5,7 +5,6 @@
 #include <QLoggingCategory>
 
 namespace test_history_open_files {
-const QString kKey = QStringLiteral("Software\\Kvo_software\\R2022\\");
 std::optional<QString> StoredHistory() {
     return platform::TSettingsStore::ReadValue(HKEY_CURRENT_USER, kKey, QStringLiteral("HistoryFiles"));
 }
@@ -39,8 +38,6 @@ protected:
     std::unique_ptr<THistoryOpenFilesModule> history;
     int saves = 0, changes = 0;
 };
-} // namespace test_history_open_files
-using namespace test_history_open_files;
 
 TEST_F(HistoryFilesTest, AddKeepsTenNewestFirstAndOneEntryPerFile) {
     EXPECT_EQ(history->GetCount(), 0);
@@ -165,3 +162,5 @@ TEST_F(HistoryFilesTest, ADamagedSettingGivesAnEmptyListAndStaysUntilTheNextChan
     Start();
     EXPECT_EQ(Items(*history), many.mid(0, 10));
 }
+
+} // namespace test_history_open_files

@@ -48,9 +48,6 @@ public:
     void RefreshWindows(bool) override {}
 };
 
-} // namespace test_import_manager_binding
-
-using namespace test_import_manager_binding;
 
 class ImportManagerBindingTest : public AppTempTest {
 protected:
@@ -99,3 +96,5 @@ TEST_F(ImportManagerBindingTest, TheYearGivesItsOwnManagerAndItReadsTextThroughT
     if (!readOriginal) platform::UnregisterExport(QStringLiteral("ReadTextData"));
     if (!freeOriginal) platform::UnregisterExport(QStringLiteral("FreeNGText"));
 }
+
+} // namespace test_import_manager_binding

@@ -46,9 +46,6 @@ QByteArray LibBytes() {
     QFile f(QStringLiteral(RYCO_TEST_LIB));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
-} // namespace test_loader_modules
-
-using namespace test_loader_modules;
 
 class LoaderTest : public AppTempTest {
 protected:
@@ -184,7 +181,6 @@ protected:
     }
 };
 
-namespace test_loader_modules {
 int FakeFieldNumber(char16_t* Text, int TextSize, const char16_t* Analytic) {
     const QString a = QString::fromUtf16(Analytic);
     const QString r = a == u"A" ? QStringLiteral("45_1") : a == u"B" ? QStringLiteral("12") : QString();
@@ -193,7 +189,6 @@ int FakeFieldNumber(char16_t* Text, int TextSize, const char16_t* Analytic) {
     Text[n] = 0;
     return int(r.size());
 }
-} // namespace test_loader_modules
 
 TEST_F(YearModuleTest, BindsTheProgramsOwnEntryPoints) {
     TCalcModulesNG modules;
@@ -275,7 +270,6 @@ TEST_F(YearModuleTest, AddressDictionaryModuleBindsFromTheProgram) {
     TDLLBaseModule::SetProgramFolder(QString());
 }
 
-namespace test_loader_modules {
 // Serves files from a map and signs what it is told to.
 class TFakeDownloads : public IModuleDownloadServices {
 public:
@@ -302,7 +296,6 @@ public:
     QStringList Asked, Verified;
     bool SignatureOk = true;
 };
-} // namespace test_loader_modules
 
 TEST_F(LoaderTest, DownloadedModulesLandOnlyWithAValidSignature) {
     TFakeDownloads services;
@@ -354,7 +347,6 @@ TEST_F(LoaderTest, DownloadedModulesLandOnlyWithAValidSignature) {
     SetModuleFolder(QString());
 }
 
-namespace test_loader_modules {
 class TListServer : public TFakeDownloads {
 public:
     bool FetchText(const QString& Address, QString& Text) override {
@@ -363,7 +355,6 @@ public:
         return true;
     }
 };
-} // namespace test_loader_modules
 
 TEST_F(YearModuleTest, ModuleListIsFetchedOnItsOwnThreadOnlyWhenAnAddressIsSet) {
     test_loader_modules::EnsureApp();
@@ -385,3 +376,5 @@ TEST_F(YearModuleTest, ModuleListIsFetchedOnItsOwnThreadOnlyWhenAnAddressIsSet) 
     EXPECT_EQ(on.WebsiteModuleList()->GetModule(QStringLiteral("ryco2021kvo.so")).Version, u"1.2"_qs);
     SetModuleDownloadServices(nullptr);
 }
+
+} // namespace test_loader_modules

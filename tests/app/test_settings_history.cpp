@@ -10,7 +10,6 @@
 #include <QFile>
 
 namespace {
-const QString kKey = QStringLiteral("Software\\Kvo_software\\R2022\\");
 std::optional<QString> Stored(const char* name) {
     return platform::TSettingsStore::ReadValue(HKEY_CURRENT_USER, kKey, name);
 }

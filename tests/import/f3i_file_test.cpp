@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+namespace test_f3i_file_test {
+
 using namespace import_samples;
 
 namespace {
@@ -487,3 +489,5 @@ TEST(F3IFile, ContainerOverAStreamUpdatesInMemory) {
     EXPECT_EQ(lines, QStringList{QStringLiteral("b")});
     EXPECT_TRUE(file.Eof());
 }
+
+} // namespace test_f3i_file_test

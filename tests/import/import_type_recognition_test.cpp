@@ -1,6 +1,7 @@
 #include "import/import_type_recognition.h"
 #include "import/ng_exports.h"
 #include "import_samples.h"
+#include "test_kit.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,13 +24,6 @@ TResult Recognize(const QString& argument) {
     return {type, year};
 }
 
-QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-    return path;
-}
 
 } // namespace
 

@@ -2,11 +2,14 @@
 #include "import/ng_exports.h"
 #include "import/ng_reader.h"
 #include "import_samples.h"
+#include "test_kit.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
+
+namespace test_ng_reader_test {
 
 using namespace import_samples;
 
@@ -30,13 +33,6 @@ void Parse(TNgResult& r) {
     ASSERT_TRUE(r.Doc.load_string(r.XML.toStdString().c_str())) << r.XML.toStdString();
 }
 
-QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-    return path;
-}
 
 std::unique_ptr<TNgResult> ReadFile(const QString& path) {
     auto r = std::make_unique<TNgResult>();
@@ -335,3 +331,5 @@ TEST(NGReader, ExportsAcceptNullsAndUtf16) {
     EXPECT_FALSE(ReadNGFile(nullptr, nullptr, nullptr, nullptr));
     FreeNGText(nullptr);
 }
+
+} // namespace test_ng_reader_test

@@ -15,8 +15,6 @@ namespace {
 
 using TMembersFixture = TYearModuleFixture;
 
-TFormulCollection* Collection(TRozliczenie& r, TRyco_2022 kind) { return YearCollection(r, kind); }
-
 QString AnalyticOf(TPITFormul* f, int Box) {
     auto item = f->DataTransferForm()->FindItem(Box);
     return item ? item->GetAnalytic() : QString();
@@ -112,7 +110,7 @@ TEST(FormulRecords, AttributeRoutinesWriteOnlyWhatCarriesSomething) {
 
 TEST_F(TMembersFixture, ValuesOfBoxesAndTheirLocks) {
     TRozliczenie_2022 r(&Core, rrMalzonkowOsobno);
-    TPITFormul* pit37 = Collection(r, PIT37)->AddExternal(kogo_malzonka);
+    TPITFormul* pit37 = YearCollection(r, PIT37)->AddExternal(kogo_malzonka);
     ASSERT_TRUE(pit37);
     TPITFormul* pito = pit37->FormulCollections().Items(0)->AddExternal(kogo_malzonka);
     ASSERT_TRUE(pito);
@@ -146,7 +144,7 @@ TEST_F(TMembersFixture, ValuesOfBoxesAndTheirLocks) {
     EXPECT_TRUE(r.GetCalcLock());
     EXPECT_TRUE(allLocked(pit37, true));
     EXPECT_TRUE(allLocked(pito, true));
-    Collection(r, PIT37)->CalcLock(false);
+    YearCollection(r, PIT37)->CalcLock(false);
     EXPECT_TRUE(allLocked(pit37, false));
     EXPECT_TRUE(allLocked(pito, false));
     pit37->CalcLock(true);
@@ -155,7 +153,7 @@ TEST_F(TMembersFixture, ValuesOfBoxesAndTheirLocks) {
 
 TEST_F(TMembersFixture, BoxRoutinesOfTheUnit) {
     TRozliczenie_2022 r(&Core, rrPodatnika);
-    TPITFormul* pit37 = Collection(r, PIT37)->AddExternal(kogo_podatnika);
+    TPITFormul* pit37 = YearCollection(r, PIT37)->AddExternal(kogo_podatnika);
     ASSERT_TRUE(pit37);
     IDataTransferForm* form = pit37->DataTransferForm();
     const QString korekta = pit37->GetCelZlozeniaKorektaAnalytic();
@@ -181,7 +179,7 @@ TEST_F(TMembersFixture, BoxRoutinesOfTheUnit) {
 
 TEST_F(TMembersFixture, CorrectionSendNamesAndTheReferenceNumber) {
     TRozliczenie_2022 r(&Core, rrMalzonkowOsobno);
-    TPITFormul* pit37 = Collection(r, PIT37)->AddExternal(kogo_malzonka);
+    TPITFormul* pit37 = YearCollection(r, PIT37)->AddExternal(kogo_malzonka);
     ASSERT_TRUE(pit37);
     EXPECT_FALSE(pit37->GetIsKorekta());
     const TFormulSendNameRecord plain = pit37->GetFormulSendNameRecord();
@@ -194,7 +192,7 @@ TEST_F(TMembersFixture, CorrectionSendNamesAndTheReferenceNumber) {
     // Spouses separately: the person word goes to the end, once.
     EXPECT_EQ(pit37->GetSendCaption(), QStringLiteral("PIT-37 małżonka"));
     TRozliczenie_2022 one(&Core, rrPodatnika);
-    TPITFormul* single = Collection(one, PIT37)->AddExternal(kogo_podatnika);
+    TPITFormul* single = YearCollection(one, PIT37)->AddExternal(kogo_podatnika);
     ASSERT_TRUE(single);
     EXPECT_EQ(single->GetSendCaption(), single->GetCaption());
 
@@ -209,7 +207,7 @@ TEST_F(TMembersFixture, CorrectionSendNamesAndTheReferenceNumber) {
 
 TEST_F(TMembersFixture, OwnersAnnexesAndTheirStructureOrder) {
     TRozliczenie_2022 r(&Core, rrMalzonkowOsobno);
-    TPITFormul* pit37 = Collection(r, PIT37)->AddExternal(kogo_podatnika);
+    TPITFormul* pit37 = YearCollection(r, PIT37)->AddExternal(kogo_podatnika);
     ASSERT_TRUE(pit37);
     TFormulCollection* annexes = pit37->FormulCollections().Items(0);
     TPITFormul* pito = annexes->AddExternal(kogo_podatnika);
@@ -217,7 +215,7 @@ TEST_F(TMembersFixture, OwnersAnnexesAndTheirStructureOrder) {
     EXPECT_EQ(pito->GetLastOwnerFormul(), pit37);
     EXPECT_FALSE(pit37->GetLastOwnerFormul());
     EXPECT_EQ(pito->GetOwnerFormulCollection(), annexes);
-    EXPECT_EQ(pit37->GetOwnerFormulCollection(), Collection(r, PIT37));
+    EXPECT_EQ(pit37->GetOwnerFormulCollection(), YearCollection(r, PIT37));
     TPITFormul stranger(nullptr, kogo_podatnika, nullptr);
     EXPECT_FALSE(pit37->DeleteSubFormul(&stranger));
     EXPECT_TRUE(pit37->DeleteSubFormul(pito));
@@ -226,7 +224,7 @@ TEST_F(TMembersFixture, OwnersAnnexesAndTheirStructureOrder) {
 
     // Annex collections made in another order are put in the structure's order once built.
     RegisterFormClass(QStringLiteral("TPIT37_2022"), MakeForSet<TReversedPIT37>);
-    TPITFormul* spouse = Collection(r, PIT37)->AddExternal(kogo_malzonka);
+    TPITFormul* spouse = YearCollection(r, PIT37)->AddExternal(kogo_malzonka);
     ASSERT_TRUE(dynamic_cast<TReversedPIT37*>(spouse));
     TXMLFormul* entry = spouse->GetXMLFormul();
     ASSERT_TRUE(entry);
@@ -241,7 +239,7 @@ TEST_F(TMembersFixture, OwnersAnnexesAndTheirStructureOrder) {
 
 TEST_F(TMembersFixture, TheSVariantBoxDrivesTheEntrysFlag) {
     TRozliczenie_2022 r(&Core, rrMalzonkowOsobno);
-    TPITFormul* pit37 = Collection(r, PIT37)->AddExternal(kogo_malzonka);
+    TPITFormul* pit37 = YearCollection(r, PIT37)->AddExternal(kogo_malzonka);
     ASSERT_TRUE(pit37);
     TXMLFormul* entry = pit37->GetXMLFormul();
     ASSERT_TRUE(entry && entry->GetFormulTypeRef());
@@ -277,7 +275,7 @@ TEST_F(TMembersFixture, PersonOfAnElement) {
     }
     // A joint form of a joint settlement is the taxpayer's whatever its number says.
     TRozliczenie_2022 joint(&Core, rrMalzonkowRazem);
-    TXMLFormul* entry = Collection(joint, PIT37)->GetXMLFormul();
+    TXMLFormul* entry = YearCollection(joint, PIT37)->GetXMLFormul();
     ASSERT_TRUE(entry);
     ASSERT_TRUE(entry->FWspolny);
     TKogoDanePIT kogo = kogo_malzonka;

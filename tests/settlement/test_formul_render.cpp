@@ -106,8 +106,6 @@ struct RenderFixture : ::testing::Test {
     }
 };
 
-} // namespace test_formul_render
-using namespace test_formul_render;
 
 TEST_F(RenderFixture, ValuesSitInTheirBoxesInTheValueColour) {
     const QRgb blue = 0xFF00008B;
@@ -325,3 +323,5 @@ TEST_F(RenderFixture, AReceiptPageShowsTheReferenceNumber) {
     EXPECT_TRUE(symbols.contains(QStringLiteral("9")));
     EXPECT_FALSE(symbols.contains(QStringLiteral("14"))); // a box of the PIT-OP the hidden form has not
 }
+
+} // namespace test_formul_render

@@ -24,12 +24,8 @@ struct TYearFixture : ::testing::Test {
     }
 };
 
-TFormulCollection* Collection(TRozliczenie& r, TRyco_2022 kind) {
-    return r.FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(kind)].Symbol);
-}
-
 TPITFormul* AddPIT37WithPITO(TRozliczenie& r, TKogoDanePIT kogo, double revenue) {
-    TPITFormul* pit37 = Collection(r, PIT37)->AddExternal(kogo);
+    TPITFormul* pit37 = YearCollection(r, PIT37)->AddExternal(kogo);
     EXPECT_TRUE(pit37);
     if (!pit37) return nullptr;
     EXPECT_TRUE(pit37->FormulCollections().Items(0)->AddExternal(kogo));
@@ -38,7 +34,7 @@ TPITFormul* AddPIT37WithPITO(TRozliczenie& r, TKogoDanePIT kogo, double revenue)
 }
 
 Currency Income(TRozliczenie& r, TKogoDanePIT kogo) {
-    TPITFormul* f = Collection(r, PIT37)->GetInstanceOfKogo(0, kogo);
+    TPITFormul* f = YearCollection(r, PIT37)->GetInstanceOfKogo(0, kogo);
     return f ? f->DataTransferForm()->FindItem(52)->GetAsCurr() : Currency::FromInt(-1);
 }
 
@@ -50,7 +46,7 @@ TEST_F(TYearFixture, KindFourSettlementRoundTripsThroughItsXml) {
     AddPIT37WithPITO(r, kogo_malzonka, 41000.5);
     r.CustomDataTransferSet()->GetPodatnik(kogo_podatnika)->GetNazwisko()->SetAsString(QStringLiteral("Kowalski"));
     r.CustomDataTransferSet()->GetPodatnik(kogo_malzonka)->GetNazwisko()->SetAsString(QStringLiteral("Kowalska"));
-    Collection(r, PIT37)->Get(0)->HiddenMessageList() << QStringLiteral("ABC");
+    YearCollection(r, PIT37)->Get(0)->HiddenMessageList() << QStringLiteral("ABC");
     r.Calculate();
     EXPECT_EQ(r.AllPITFormulList().size(), 4u);
 
@@ -73,7 +69,7 @@ TEST_F(TYearFixture, KindFourSettlementRoundTripsThroughItsXml) {
     EXPECT_EQ(Income(*back, kogo_malzonka), Currency::FromDouble(41000.5));
     EXPECT_EQ(back->CustomDataTransferSet()->GetPodatnik(kogo_malzonka)->GetNazwisko()->GetAsString(),
               QStringLiteral("Kowalska"));
-    EXPECT_EQ(Collection(*back, PIT37)->Get(0)->HiddenMessageList(), QStringList{QStringLiteral("ABC")});
+    EXPECT_EQ(YearCollection(*back, PIT37)->Get(0)->HiddenMessageList(), QStringList{QStringLiteral("ABC")});
     EXPECT_EQ(back->GetXML(), xml);
     EXPECT_FALSE(back->Modified());
     EXPECT_FALSE(back->CanUndo());
@@ -89,11 +85,11 @@ TEST_F(TYearFixture, FullLoadingPairsByPersonAndDropsSurplusInstances) {
     AddPIT37WithPITO(one, kogo_podatnika, 5);
     const QString onlyTaxpayer = one.GetXML();
     r.SetXML(onlyTaxpayer);
-    EXPECT_EQ(Collection(r, PIT37)->Count(), 1);
+    EXPECT_EQ(YearCollection(r, PIT37)->Count(), 1);
     EXPECT_EQ(Income(r, kogo_podatnika), Currency::FromInt(5));
     EXPECT_FALSE(r.CustomDataTransferSet()->GetPIT(PIT37, kogo_malzonka, 0, false));
     r.SetXML(two);
-    EXPECT_EQ(Collection(r, PIT37)->Count(), 2);
+    EXPECT_EQ(YearCollection(r, PIT37)->Count(), 2);
     EXPECT_EQ(Income(r, kogo_malzonka), Currency::FromInt(2000));
 }
 
@@ -122,11 +118,11 @@ TEST_F(TYearFixture, UndoAndRedoOfAnEdit) {
     ASSERT_TRUE(r.Undo([&](TRozliczenie*) { ++needRecreate; })); // leaves the marked state: a new set
     EXPECT_EQ(needRecreate, 1);
     EXPECT_EQ(Module.Created, created + 1);
-    EXPECT_EQ(Collection(r, PIT37)->Count(), 0);
+    EXPECT_EQ(YearCollection(r, PIT37)->Count(), 0);
     EXPECT_FALSE(r.Undo({}));
     ASSERT_TRUE(r.Redo({})); // enters it again: a new set, the forms come back
     EXPECT_EQ(Module.Created, created + 2);
-    EXPECT_EQ(Collection(r, PIT37)->Count(), 1);
+    EXPECT_EQ(YearCollection(r, PIT37)->Count(), 1);
     EXPECT_EQ(Income(r, kogo_podatnika), Currency::FromInt(100));
 }
 
@@ -226,7 +222,7 @@ TEST(FormulSymbols, TheYearRegistersItsTable) {
 // one value, whichever side is written.
 TEST_F(TYearFixture, PersonsAndTheirFormsShareTheIdentificationData) {
     TRozliczenie_2022 r(&Core, rrPodatnika);
-    TPITFormul* pit37 = Collection(r, PIT37)->AddExternal(kogo_podatnika);
+    TPITFormul* pit37 = YearCollection(r, PIT37)->AddExternal(kogo_podatnika);
     ASSERT_TRUE(pit37);
     TIntfPtr<IDataTransferItem> formSurname = pit37->DataTransferForm()->FindItemByAnalytic(
         QStringLiteral("PIT37.PIT36PIT37.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"));
@@ -239,7 +235,7 @@ TEST_F(TYearFixture, PersonsAndTheirFormsShareTheIdentificationData) {
     r.Calculate();
     EXPECT_EQ(personSurname->GetAsString(), QStringLiteral("Nowak"));
     // A second form of the person takes it too.
-    TPITFormul* second = Collection(r, PIT37)->AddExternal(kogo_podatnika);
+    TPITFormul* second = YearCollection(r, PIT37)->AddExternal(kogo_podatnika);
     r.Calculate();
     if (second)
         EXPECT_EQ(second->DataTransferForm()

@@ -19,12 +19,8 @@ struct TSpousesFixture : ::testing::Test {
     }
 };
 
-TFormulCollection* Collection(TRozliczenie& r, TRyco_2022 kind) {
-    return r.FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(kind)].Symbol);
-}
-
 void AddPIT37WithPITO(TRozliczenie& r, TKogoDanePIT kogo, int revenue, const QString& surname) {
-    TPITFormul* pit37 = Collection(r, PIT37)->AddExternal(kogo);
+    TPITFormul* pit37 = YearCollection(r, PIT37)->AddExternal(kogo);
     ASSERT_TRUE(pit37);
     ASSERT_TRUE(pit37->FormulCollections().Items(0)->AddExternal(kogo));
     pit37->DataTransferForm()->FindItem(52)->SetAsCurr(Currency::FromInt(revenue));
@@ -40,7 +36,7 @@ struct TSeen {
 
 TSeen Person(TRozliczenie& r, TKogoDanePIT kogo) {
     TSeen s;
-    TFormulCollection* c = Collection(r, PIT37);
+    TFormulCollection* c = YearCollection(r, PIT37);
     s.Forms = c->GetCountKogoDanePIT(kogo);
     if (TPITFormul* f = c->GetInstanceOfKogo(0, kogo)) {
         s.Annexes = f->FormulCollections().Items(0)->GetCountKogoDanePIT(kogo);
@@ -57,7 +53,7 @@ TEST_F(TSpousesFixture, SplitJoinAndSwapKeepFormsPersonsAndAmounts) {
     AddPIT37WithPITO(r, kogo_podatnika, 60000, QStringLiteral("Nowak"));
     AddPIT37WithPITO(r, kogo_malzonka, 45000, QStringLiteral("Nowakowa"));
     // A note that happens to hold the text of a spouse's form stays as it is.
-    Collection(r, PIT37)->Get(0)->DataTransferForm()->SetNote(QStringLiteral("KOGO=\"1\""));
+    YearCollection(r, PIT37)->Get(0)->DataTransferForm()->SetNote(QStringLiteral("KOGO=\"1\""));
     r.Calculate();
 
     QString taxpayer, spouse, errors;
@@ -71,7 +67,7 @@ TEST_F(TSpousesFixture, SplitJoinAndSwapKeepFormsPersonsAndAmounts) {
     EXPECT_EQ(ts.Annexes, 1);
     EXPECT_EQ(ts.Revenue, Currency::FromInt(60000));
     EXPECT_EQ(ts.Surname, QStringLiteral("Nowak"));
-    EXPECT_EQ(Collection(*t, PIT37)->Get(0)->DataTransferForm()->GetNote(), QStringLiteral("KOGO=\"1\""));
+    EXPECT_EQ(YearCollection(*t, PIT37)->Get(0)->DataTransferForm()->GetNote(), QStringLiteral("KOGO=\"1\""));
     EXPECT_EQ(ss.Forms, 1);
     EXPECT_EQ(ss.Annexes, 1);
     EXPECT_EQ(ss.Revenue, Currency::FromInt(45000));
@@ -187,7 +183,7 @@ TEST_F(TSpousesFixture, YearLookupsAndDeletion) {
 
     TRozliczenie_2022 r(&Core, rrPodatnika);
     AddPIT37WithPITO(r, kogo_podatnika, 10, QStringLiteral("A"));
-    TFormulCollection* c = Collection(r, PIT37);
+    TFormulCollection* c = YearCollection(r, PIT37);
     QString message;
     EXPECT_FALSE(r.CanDeleteFormul(c, c->Get(0), message));
     EXPECT_TRUE(message.startsWith(QStringLiteral("Rozliczenie musi zawierać dokumenty.")));

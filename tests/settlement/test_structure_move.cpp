@@ -63,10 +63,6 @@ struct TStructureFixture : ::testing::Test {
     void TearDown() override { RejestrujKlasyRozliczenia2022(); }
 };
 
-TFormulCollection* Collection(TRozliczenie& r, TRyco_2022 kind) {
-    return r.FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(kind)].Symbol);
-}
-
 TIntfPtr<IDataTransferItem> FirstOfType(IDataTransferForm* form, TDataTransferType type) {
     for (int i = 0; i < form->ItemCount(); ++i)
         if (auto item = form->GetItem(i); item && item->DataType() == type && !item->GetIsDuplikat()) return item;
@@ -77,8 +73,8 @@ TIntfPtr<IDataTransferItem> FirstOfType(IDataTransferForm* form, TDataTransferTy
 
 TEST_F(TStructureFixture, CollectionsFollowTheCountsAndConditionsOfTheStructure) {
     TRozliczenie_2022 r(&Core, rrPodatnika);
-    TFormulCollection* pit37 = Collection(r, PIT37);
-    TFormulCollection* pit36 = Collection(r, PIT36);
+    TFormulCollection* pit37 = YearCollection(r, PIT37);
+    TFormulCollection* pit36 = YearCollection(r, PIT36);
     ASSERT_TRUE(r.XMLRozliczenie());
     TXMLFormul* entry = pit37->GetXMLFormul();
     ASSERT_TRUE(entry);
@@ -104,8 +100,8 @@ TEST_F(TStructureFixture, CollectionsFollowTheCountsAndConditionsOfTheStructure)
     EXPECT_EQ(entry->GetCount(0), 0);
     EXPECT_TRUE(pit36->GetCanAdd(kogo_podatnika));
     // A collection the year's structure does not hold has no entry and adds nothing by the rules.
-    EXPECT_FALSE(Collection(r, PITOPBIS)->GetXMLFormul());
-    EXPECT_FALSE(Collection(r, PITOPBIS)->GetCanAdd(kogo_podatnika));
+    EXPECT_FALSE(YearCollection(r, PITOPBIS)->GetXMLFormul());
+    EXPECT_FALSE(YearCollection(r, PITOPBIS)->GetCanAdd(kogo_podatnika));
 }
 
 TEST_F(TStructureFixture, SettlementBuiltFromATemplateAndBoundToAnother) {
@@ -121,8 +117,8 @@ TEST_F(TStructureFixture, SettlementBuiltFromATemplateAndBoundToAnother) {
 
     int written = 0;
     auto r = TRozliczenie_2022::CreateStructure(&Core, tmpl.get(), [&](TPITFormul*) { ++written; });
-    ASSERT_EQ(Collection(*r, PIT37)->Count(), 1);
-    TPITFormul* pit = Collection(*r, PIT37)->Get(0);
+    ASSERT_EQ(YearCollection(*r, PIT37)->Count(), 1);
+    TPITFormul* pit = YearCollection(*r, PIT37)->Get(0);
     EXPECT_TRUE(pit->IsNew());
     EXPECT_EQ(pit->FormulCollections().Items(0)->GetCountKogoDanePIT(kogo_podatnika), 2);
     EXPECT_FALSE(r->CreatingXMLStructure());
@@ -135,15 +131,15 @@ TEST_F(TStructureFixture, SettlementBuiltFromATemplateAndBoundToAnother) {
     // Bound to a kind-4 entry that keeps the spouse's PIT-37 only: the taxpayer's instance goes,
     // whatever the order of the two in the collection.
     TRozliczenie_2022 both(&Core, rrMalzonkowOsobno);
-    Collection(both, PIT37)->AddExternal(kogo_malzonka);
-    Collection(both, PIT37)->AddExternal(kogo_podatnika);
+    YearCollection(both, PIT37)->AddExternal(kogo_malzonka);
+    YearCollection(both, PIT37)->AddExternal(kogo_podatnika);
     auto four = TXMLRozliczenie::CanCreate(static_cast<const TResourceModule*>(nullptr), rrMalzonkowOsobno);
     ASSERT_TRUE(four);
     for (TXMLFormul* e : four->FFormulList)
         if (e->FType == QStringLiteral("P37_29") && !e->GetParentFormul()) e->SetCount(1, 1);
     both.SetXMLRozliczenie(four.get());
-    ASSERT_EQ(Collection(both, PIT37)->Count(), 1);
-    EXPECT_EQ(Collection(both, PIT37)->Get(0)->Kogo(), kogo_malzonka);
+    ASSERT_EQ(YearCollection(both, PIT37)->Count(), 1);
+    EXPECT_EQ(YearCollection(both, PIT37)->Get(0)->Kogo(), kogo_malzonka);
     EXPECT_FALSE(both.CreatingXMLStructure());
     EXPECT_FALSE(both.CreatingXMLStructureDeleteOnlyMainFormul());
 
@@ -155,8 +151,8 @@ TEST_F(TStructureFixture, SettlementBuiltFromATemplateAndBoundToAnother) {
 
 TEST_F(TStructureFixture, PITBMovesWithItsDependentAnnexAndSwapsThePersons) {
     TRozliczenie_2022 r(&Core, rrMalzonkowOsobno);
-    TPITFormul* mine = Collection(r, PIT36)->AddExternal(kogo_podatnika);
-    TPITFormul* theirs = Collection(r, PIT36)->AddExternal(kogo_malzonka);
+    TPITFormul* mine = YearCollection(r, PIT36)->AddExternal(kogo_podatnika);
+    TPITFormul* theirs = YearCollection(r, PIT36)->AddExternal(kogo_malzonka);
     ASSERT_TRUE(mine && theirs);
     TPITFormul* pitb = mine->AddSubFormul(QStringLiteral("PB_20"), kogo_podatnika);
     TPITFormul* pitz = mine->AddSubFormul(QStringLiteral("PZ_11"), kogo_podatnika);
@@ -223,14 +219,14 @@ TEST(MovedXML, PersonsSwapOnlyWherePairedAndEmptyFieldsDrop) {
 
 TEST_F(TStructureFixture, MessagesFingerprintAndSendingTexts) {
     TRozliczenie_2022 r(&Core, rrPodatnika);
-    TPITFormul* pit = Collection(r, PIT37)->AddExternal(kogo_podatnika);
+    TPITFormul* pit = YearCollection(r, PIT37)->AddExternal(kogo_podatnika);
     ASSERT_TRUE(pit);
     r.CustomDataTransferSet()->SetCheckAllErrors(true);
     r.Calculate();
     const QList<TDataTransferErrorWeight> all = {err_Info, err_Low, err_Mid, err_High};
     EXPECT_FALSE(pit->IsErrorMessageFormul({}, true));
     ASSERT_EQ(pit->IsErrorMessageFormul(all, true), pit) << "a fresh PIT-37 has messages";
-    EXPECT_EQ(Collection(r, PIT37)->IsErrorMessageFormul(all), pit);
+    EXPECT_EQ(YearCollection(r, PIT37)->IsErrorMessageFormul(all), pit);
 
     // Every message hidden: not counted while hidden messages are not checked.
     THiddenMessagesModule hidden(&Core);
@@ -333,18 +329,18 @@ TEST_F(TStructureFixture, ImportFilterAndAuthorisationAmounts) {
     // A settlement read while the filter refuses the form gets no instance of it.
     TRozliczenie_2022 source(&Core, rrPodatnika);
     Core.Manager = nullptr;
-    Collection(source, PIT37)->AddExternal(kogo_podatnika);
+    YearCollection(source, PIT37)->AddExternal(kogo_podatnika);
     const QString xml = source.GetXML();
     Core.Manager = &manager;
     TRozliczenie_2022 filtered(&Core, rrPodatnika);
     filtered.SetXML(xml);
-    EXPECT_EQ(Collection(filtered, PIT37)->Count(), 0);
+    EXPECT_EQ(YearCollection(filtered, PIT37)->Count(), 0);
 
     // Amounts of a previous-year document fill the matching candidate.
     Core.Manager = nullptr;
     // The filter follows its own manager, not the controller's.
     EXPECT_FALSE(manager.CanImportAnalytic(QStringLiteral("P38_16"), QStringLiteral("*")));
-    TPITFormul* pit = Collection(filtered, PIT37)->AddExternal(kogo_podatnika);
+    TPITFormul* pit = YearCollection(filtered, PIT37)->AddExternal(kogo_podatnika);
     ASSERT_TRUE(pit);
     pugi::xml_document doc;
     doc.load_string("<FORMULDATA><FIELD ANALYTIC=\"PIT37.PIT36PIT37.Podatnik.PIT36PIT37_RazemPrzych.Kwota\" "
@@ -369,7 +365,7 @@ TEST_F(TStructureFixture, ImportFilterAndAuthorisationAmounts) {
 
 TEST_F(TStructureFixture, OlderProgramDocumentFillsFormsAndAnnexes) {
     TRozliczenie_2022 probe(&Core, rrPodatnika);
-    TPITFormul* p = Collection(probe, PIT37)->AddExternal(kogo_podatnika);
+    TPITFormul* p = YearCollection(probe, PIT37)->AddExternal(kogo_podatnika);
     ASSERT_TRUE(p);
     const QString symbol = p->DataTransferForm()->FindItem(52)->GetSymbol();
     ASSERT_FALSE(symbol.isEmpty());
@@ -387,8 +383,8 @@ TEST_F(TStructureFixture, OlderProgramDocumentFillsFormsAndAnnexes) {
                             .arg(symbol, pitoSymbol);
     TRozliczenie_2022 r(&Core, rrPodatnika);
     r.ImportOldRycoXML(doc);
-    ASSERT_EQ(Collection(r, PIT37)->Count(), 1);
-    TPITFormul* pit = Collection(r, PIT37)->Get(0);
+    ASSERT_EQ(YearCollection(r, PIT37)->Count(), 1);
+    TPITFormul* pit = YearCollection(r, PIT37)->Get(0);
     auto item = pit->DataTransferForm()->FindItem(52);
     EXPECT_EQ(item->GetAsCurr(), Currency::FromInt(5000));
     EXPECT_EQ(item->GetNote(), QStringLiteral("z banku"));
@@ -429,7 +425,7 @@ TEST_F(TStructureFixture, OlderProgramDocumentFillsFormsAndAnnexes) {
 
 TEST_F(TStructureFixture, AddingAsksTheDialogsAndHelpPagesAddInputForms) {
     TRozliczenie_2022 r(&Core, rrPodatnika);
-    TFormulCollection* pit40a = Collection(r, PIT40A11A_21);
+    TFormulCollection* pit40a = YearCollection(r, PIT40A11A_21);
     EXPECT_FALSE(r.CanAdd(pit40a, kogo_podatnika));
     EXPECT_EQ(pit40a->Count(), 0);
     Core.PIT40AAnswer = uPIT40A10ADialog_PIT11A;
@@ -440,7 +436,7 @@ TEST_F(TStructureFixture, AddingAsksTheDialogsAndHelpPagesAddInputForms) {
     EXPECT_TRUE(crossed->GetAsBool());
 
     // N/S forms: the user chooses once, later instances follow the settlement.
-    TFormulCollection* rb = Collection(r, PITRB);
+    TFormulCollection* rb = YearCollection(r, PITRB);
     ASSERT_TRUE(rb->GetXMLFormul());
     Core.DialogCalls = 0;
     EXPECT_FALSE(r.CanAdd(rb, kogo_podatnika));
@@ -455,17 +451,17 @@ TEST_F(TStructureFixture, AddingAsksTheDialogsAndHelpPagesAddInputForms) {
     EXPECT_TRUE(sItem->GetAsBool());
     EXPECT_FALSE(nItem->GetAsBool());
     // Any other collection adds without asking.
-    EXPECT_TRUE(r.CanAdd(Collection(r, PIT37), kogo_podatnika));
+    EXPECT_TRUE(r.CanAdd(YearCollection(r, PIT37), kogo_podatnika));
 
     // Help pages: the taxpayer's PIT-8C page adds one; the spouse's needs a joint settlement first.
     EXPECT_FALSE(r.AddFormulByGUID(QString()));
     TPITFormul* pit8c = r.AddFormulByGUID(QStringLiteral("{8c-podatnik}"));
     ASSERT_TRUE(pit8c);
-    EXPECT_EQ(pit8c->OwnerFormulCollection(), Collection(r, PIT8C_11));
+    EXPECT_EQ(pit8c->OwnerFormulCollection(), YearCollection(r, PIT8C_11));
     EXPECT_EQ(TRozliczenie_2022::FormulClassByGUID(QStringLiteral("{8C-MALZONEK}"), kogo_malzonka), QStringLiteral("TPIT8C"));
     EXPECT_FALSE(r.AddFormulByGUID(QStringLiteral("{8C-MALZONEK}")));
     EXPECT_EQ(Core.Converts, 1);
-    EXPECT_EQ(Collection(r, PIT8C_11)->Count(), 1);
+    EXPECT_EQ(YearCollection(r, PIT8C_11)->Count(), 1);
 }
 
 TEST_F(TStructureFixture, ElementsPairWithInstancesByPersonAndPosition) {
@@ -473,7 +469,7 @@ TEST_F(TStructureFixture, ElementsPairWithInstancesByPersonAndPosition) {
         auto r = std::make_unique<TRozliczenie_2022>(&Core, rrMalzonkowOsobno);
         int n = 0;
         for (int k = 0; k < taxpayer + spouse; ++k) {
-            TPITFormul* f = Collection(*r, PIT11_28)->AddExternal(k < taxpayer ? kogo_podatnika : kogo_malzonka);
+            TPITFormul* f = YearCollection(*r, PIT11_28)->AddExternal(k < taxpayer ? kogo_podatnika : kogo_malzonka);
             EXPECT_TRUE(f);
             if (f) FirstOfType(f->DataTransferForm(), dtt_Currency)->SetAsCurr(Currency::FromInt(++n));
         }
@@ -481,7 +477,7 @@ TEST_F(TStructureFixture, ElementsPairWithInstancesByPersonAndPosition) {
     };
     const auto values = [&](TRozliczenie& r, TKogoDanePIT kogo) {
         QStringList l;
-        TFormulCollection* c = Collection(r, PIT11_28);
+        TFormulCollection* c = YearCollection(r, PIT11_28);
         for (int i = 0; i < c->GetCountKogoDanePIT(kogo); ++i)
             l << GetItemValueText(FirstOfType(c->GetInstanceOfKogo(i, kogo)->DataTransferForm(), dtt_Currency).Get());
         return l.join(QLatin1Char(' '));
@@ -491,21 +487,21 @@ TEST_F(TStructureFixture, ElementsPairWithInstancesByPersonAndPosition) {
     const QString xml31 = threeAndOne->GetXML(), xml11 = oneAndOne->GetXML();
 
     oneAndOne->SetXML(xml31);
-    EXPECT_EQ(Collection(*oneAndOne, PIT11_28)->GetCountKogoDanePIT(kogo_podatnika), 3);
-    EXPECT_EQ(Collection(*oneAndOne, PIT11_28)->GetCountKogoDanePIT(kogo_malzonka), 1);
+    EXPECT_EQ(YearCollection(*oneAndOne, PIT11_28)->GetCountKogoDanePIT(kogo_podatnika), 3);
+    EXPECT_EQ(YearCollection(*oneAndOne, PIT11_28)->GetCountKogoDanePIT(kogo_malzonka), 1);
     EXPECT_EQ(values(*oneAndOne, kogo_podatnika), values(*threeAndOne, kogo_podatnika));
     EXPECT_EQ(values(*oneAndOne, kogo_malzonka), values(*threeAndOne, kogo_malzonka));
 
     threeAndOne->SetXML(xml11);
-    EXPECT_EQ(Collection(*threeAndOne, PIT11_28)->GetCountKogoDanePIT(kogo_podatnika), 1);
-    EXPECT_EQ(Collection(*threeAndOne, PIT11_28)->GetCountKogoDanePIT(kogo_malzonka), 1);
+    EXPECT_EQ(YearCollection(*threeAndOne, PIT11_28)->GetCountKogoDanePIT(kogo_podatnika), 1);
+    EXPECT_EQ(YearCollection(*threeAndOne, PIT11_28)->GetCountKogoDanePIT(kogo_malzonka), 1);
     EXPECT_EQ(threeAndOne->GetXML(), xml11);
 }
 
 TEST_F(TStructureFixture, OldPITOPOfVersion03LoadsIntoThePITOPBISCollection) {
     TRozliczenie_2022 source(&Core, rrPodatnika);
-    Collection(source, PIT37)->AddExternal(kogo_podatnika);
-    TPITFormul* bis = Collection(source, PITOPBIS)->AddExternal(kogo_podatnika);
+    YearCollection(source, PIT37)->AddExternal(kogo_podatnika);
+    TPITFormul* bis = YearCollection(source, PITOPBIS)->AddExternal(kogo_podatnika);
     ASSERT_TRUE(bis);
     auto item = FirstOfType(bis->DataTransferForm(), dtt_Text);
     ASSERT_TRUE(item);
@@ -518,16 +514,16 @@ TEST_F(TStructureFixture, OldPITOPOfVersion03LoadsIntoThePITOPBISCollection) {
 
     TRozliczenie_2022 old(&Core, rrPodatnika);
     old.SetXML(v03);
-    ASSERT_EQ(Collection(old, PITOPBIS)->Count(), 1);
-    EXPECT_EQ(Collection(old, PITOP)->Count(), 0);
-    EXPECT_EQ(Collection(old, PITOPBIS)->Get(0)->DataTransferForm()->FindItemByAnalytic(item->GetAnalytic())->GetAsString(),
+    ASSERT_EQ(YearCollection(old, PITOPBIS)->Count(), 1);
+    EXPECT_EQ(YearCollection(old, PITOP)->Count(), 0);
+    EXPECT_EQ(YearCollection(old, PITOPBIS)->Get(0)->DataTransferForm()->FindItemByAnalytic(item->GetAnalytic())->GetAsString(),
               QStringLiteral("stary"));
 
     // The same name in a document of version 0.4 is the PIT-OP's.
     TRozliczenie_2022 current(&Core, rrPodatnika);
     current.SetXML(xml);
-    EXPECT_EQ(Collection(current, PITOPBIS)->Count(), 0);
-    EXPECT_EQ(Collection(current, PITOP)->Count(), 1);
+    EXPECT_EQ(YearCollection(current, PITOPBIS)->Count(), 0);
+    EXPECT_EQ(YearCollection(current, PITOP)->Count(), 1);
 }
 
 TEST(JointSwap, FormsFollowTheirStructureEntriesAndTheSameAddressStays) {
@@ -583,8 +579,8 @@ TEST_F(TStructureFixture, PersonValuesClearedAndAnnexesCopied) {
     EXPECT_EQ(p->GetKwotyTylkoNa36()->GetAsBool(), only36);
     EXPECT_EQ(p->GetKwotyTylkoNa36()->GetIsEmpty(), only36Empty);
 
-    TPITFormul* a = Collection(r, PIT37)->AddExternal(kogo_podatnika);
-    TPITFormul* b = Collection(r, PIT37)->AddExternal(kogo_malzonka);
+    TPITFormul* a = YearCollection(r, PIT37)->AddExternal(kogo_podatnika);
+    TPITFormul* b = YearCollection(r, PIT37)->AddExternal(kogo_malzonka);
     ASSERT_TRUE(a && b);
     TPITFormul* pito = a->FormulCollections().Items(0)->AddExternal(kogo_podatnika);
     ASSERT_TRUE(pito);

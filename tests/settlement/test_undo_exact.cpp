@@ -12,10 +12,6 @@
 
 namespace test_undo_exact {
 
-TFormulCollection* Collection(TRozliczenie& r, TRyco_2022 kind) {
-    return r.FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(kind)].Symbol);
-}
-
 // The item of a box by the number the form shows.
 IDataTransferItem* Box(TPITFormul* f, const QString& Symbol) {
     IDataTransferForm* form = f->DataTransferForm();
@@ -54,8 +50,6 @@ QString Difference(const QString& A, const QString& B) {
     return out;
 }
 
-} // namespace test_undo_exact
-using namespace test_undo_exact;
 
 // Each edit as the program makes it; after it the settlement is calculated, as the window does.
 struct TEditCase {
@@ -64,7 +58,7 @@ struct TEditCase {
 };
 
 TPITFormul* First(TRozliczenie& r, TRyco_2022 Kind) {
-    TFormulCollection* c = Collection(r, Kind);
+    TFormulCollection* c = YearCollection(r, Kind);
     return c && c->Count() > 0 ? c->Get(0) : nullptr;
 }
 
@@ -86,7 +80,7 @@ TEST_F(TYearModuleFixture, UndoAndRedoGiveBackTheSettlementXMLOfEachState) {
          }},
         {"an added form",
          [](TRozliczenie& r) {
-             TPITFormul* f = Collection(r, PIT11_29)->AddExternal(kogo_podatnika);
+             TPITFormul* f = YearCollection(r, PIT11_29)->AddExternal(kogo_podatnika);
              r.Calculate();
              Type(r, f, "29a", "300");
          }},
@@ -94,8 +88,8 @@ TEST_F(TYearModuleFixture, UndoAndRedoGiveBackTheSettlementXMLOfEachState) {
     for (const TEditCase& c : cases) {
         SCOPED_TRACE(c.Name);
         TRozliczenie_2022 r(&Core, rrPodatnika);
-        TPITFormul* pit37 = Collection(r, PIT37)->AddExternal(kogo_podatnika);
-        TPITFormul* pit11 = Collection(r, PIT11_29)->AddExternal(kogo_podatnika);
+        TPITFormul* pit37 = YearCollection(r, PIT37)->AddExternal(kogo_podatnika);
+        TPITFormul* pit11 = YearCollection(r, PIT11_29)->AddExternal(kogo_podatnika);
         ASSERT_TRUE(pit37 && pit11);
         r.Calculate();
         Type(r, pit11, "29a", "1000");
@@ -123,11 +117,13 @@ TEST_F(TYearModuleFixture, APIT11AddedAfterTheReturnFeedsIt) {
     for (const bool returnFirst : {true, false}) {
         TRozliczenie_2022 r(&Core, rrPodatnika);
         TPITFormul *pit37 = nullptr, *pit11 = nullptr;
-        if (returnFirst) pit37 = Collection(r, PIT37)->AddExternal(kogo_podatnika);
-        pit11 = Collection(r, PIT11_29)->AddExternal(kogo_podatnika);
-        if (!returnFirst) pit37 = Collection(r, PIT37)->AddExternal(kogo_podatnika);
+        if (returnFirst) pit37 = YearCollection(r, PIT37)->AddExternal(kogo_podatnika);
+        pit11 = YearCollection(r, PIT11_29)->AddExternal(kogo_podatnika);
+        if (!returnFirst) pit37 = YearCollection(r, PIT37)->AddExternal(kogo_podatnika);
         r.Calculate();
         Type(r, pit11, "29a", "1000");
         EXPECT_EQ(Value(pit37, "52"), QStringLiteral("1000")) << returnFirst;
     }
 }
+
+} // namespace test_undo_exact

@@ -41,8 +41,6 @@ struct TBoxes {
     }
 };
 
-} // namespace test_value_text
-using namespace test_value_text;
 
 TEST(ValueText, NumberTextHelpers) {
     EXPECT_EQ(NormalizeNumberText(QStringLiteral("1 234.50")), QStringLiteral("1234,50"));
@@ -179,3 +177,5 @@ TEST_F(TYearModuleFixture, ForeignLettersAndAmountsSurviveTheSettlementFile) {
     EXPECT_EQ(f2->FindItemByAnalytic(text->GetAnalytic())->GetAsString(), QStringLiteral("ŞtefanŢuţea"));
     EXPECT_EQ(GetItemValueText(f2->FindItemByAnalytic(amount->GetAnalytic()).Get()), QStringLiteral("1234,56"));
 }
+
+} // namespace test_value_text

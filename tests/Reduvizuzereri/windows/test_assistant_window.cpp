@@ -22,6 +22,8 @@
 
 #include <atomic>
 
+namespace test_assistant_window {
+
 using namespace RycoPrep;
 
 namespace {
@@ -307,3 +309,5 @@ TEST_F(TFallbackTest, WithNoProgramAnsweringTheDocumentIsReportedAndRemoved) {
 }
 
 } // namespace
+
+} // namespace test_assistant_window

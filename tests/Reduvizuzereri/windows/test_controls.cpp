@@ -8,6 +8,8 @@
 
 #include <QLabel>
 
+namespace test_controls {
+
 using namespace RycoPrep;
 
 namespace {
@@ -204,3 +206,5 @@ TEST_F(TPrepWindowsTest, TheValuesPanelListsTheTypesAndStaysInsideTheHost) {
 }
 
 } // namespace
+
+} // namespace test_controls

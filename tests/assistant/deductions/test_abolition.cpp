@@ -5,6 +5,8 @@
 #include "calc/y2022/formset/spouse_flags.h"
 #include "calc/y2022/pito/pito_art27g.h"
 
+namespace test_abolition {
+
 using namespace deductions_fixture;
 
 namespace test_abolition {
@@ -17,8 +19,6 @@ TPoleFormularza* Kwota(TPITO* p, int pPozycja) {
 TPoleFormularza* Skladki(TPITO* p, int pPozycja) {
     return Ulga(p, pPozycja)->PITO_ppSkladkSpolecznDotUlgArt27g;
 }
-} // namespace test_abolition
-using namespace test_abolition;
 
 using AbolitionRelief = TDeductionsEnv;
 
@@ -137,3 +137,7 @@ TEST_F(AbolitionRelief, ClearingEmptiesEveryAnnexOfEveryReturn) {
     EXPECT_EQ(Kw(Kwota(p, 1)), std::nullopt);
     EXPECT_TRUE(Ulga(p, 1)->PITO_pp1UlgaArt27gJakieZrodla->GetEmpty());
 }
+
+} // namespace test_abolition
+
+} // namespace test_abolition

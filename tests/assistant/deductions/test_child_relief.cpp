@@ -5,6 +5,8 @@
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pito/pito_children.h"
 
+namespace test_child_relief {
+
 using namespace deductions_fixture;
 
 namespace test_child_relief {
@@ -31,8 +33,6 @@ TUlgaNaDzieci* Item(TRun& run) {
 QString Pesel(int i) {
     return QStringLiteral("1501010%1").arg(1000 + i);
 }
-} // namespace test_child_relief
-using namespace test_child_relief;
 
 using ChildRelief = TDeductionsEnv;
 
@@ -294,3 +294,7 @@ TEST_F(ChildRelief, RefusedKindChangeSetsTheIncomeConditionBack) {
     EXPECT_TRUE(t->FPodatnik->FDochodOsSamotnieWychowujacejDziecko->GetValue());
     EXPECT_FALSE(t->FPodatnik->FDochodOsNiePozostajacejWZwiazku->GetValue());
 }
+
+} // namespace test_child_relief
+
+} // namespace test_child_relief

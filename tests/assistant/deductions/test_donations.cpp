@@ -6,6 +6,8 @@
 #include "calc/y2022/pito/pito_donations.h"
 #include "calc/y2022/pito/pito_parts.h"
 
+namespace test_donations {
+
 using namespace deductions_fixture;
 
 namespace test_donations {
@@ -28,8 +30,6 @@ QString Darowizny(int n, const char* pGroup, const char* pAmounts) {
                    .arg(QString::fromUtf8(pGroup), QString::fromUtf8(pAmounts));
     return QStringLiteral(R"({"Darowizna":[%1]})").arg(items.join(u','));
 }
-} // namespace test_donations
-using namespace test_donations;
 
 using Donations = TDeductionsEnv;
 
@@ -155,3 +155,7 @@ TEST_F(Donations, DeceasedSpouseLumpSumAmountsOnly) {
             QStringLiteral("w trakcie 2022 r. lub po upływie 2022 r.")));
     EXPECT_EQ(d->FMalzonekSkala->FDarowiznaLimitowanaKrwiodawstwoKw->UserMessages()->GetItemCount(), 0);
 }
+
+} // namespace test_donations
+
+} // namespace test_donations

@@ -2,6 +2,8 @@
 
 #include "calc/y2022/pito/pito_rows.h"
 
+namespace test_other_deductions {
+
 using namespace deductions_fixture;
 
 namespace test_other_deductions {
@@ -14,8 +16,6 @@ TPoleFormularza* ZDochodu(TPITO* p, int poz) {
 TPoleFormularza* ZPodatku(TPITO* p, int poz) {
     return Wpis(Podatek(p, poz)->PITO_InneUlgiOdPodatku);
 }
-} // namespace test_other_deductions
-using namespace test_other_deductions;
 
 using OtherDeductions = TDeductionsEnv;
 
@@ -128,3 +128,7 @@ TEST_F(OtherDeductions, ClearingReachesTheFirstAnnexOfALaterReturn) {
     EXPECT_EQ(Kw(ZDochodu(p, 1)), std::nullopt);
     EXPECT_EQ(Kw(ZDochodu(run.PITO(THolderClass::THPITSkala, kdPod), 1)), std::nullopt);
 }
+
+} // namespace test_other_deductions
+
+} // namespace test_other_deductions

@@ -5,6 +5,8 @@
 #include "calc/y2022/formset/spouse_flags.h"
 #include "calc/y2022/pito/pito_rehab.h"
 
+namespace test_rehabilitation {
+
 using namespace deductions_fixture;
 
 namespace test_rehabilitation {
@@ -18,8 +20,6 @@ TPoleFormularza* Pies(TPITO* p, int poz) {
 TPoleFormularza* Leki3(TPITO* p, int poz) {
     return Grupa(p, poz)->PITO_ppLeki[2];
 }
-} // namespace test_rehabilitation
-using namespace test_rehabilitation;
 
 using Rehabilitation = TDeductionsEnv;
 
@@ -94,3 +94,7 @@ TEST_F(Rehabilitation, DeceasedSpouseLumpSumAmountGetsOneMessage) {
     EXPECT_EQ(item->FRyczalt->FPies->UserMessages()->GetItemCount(), 1);
     EXPECT_EQ(item->FSkala->FPies->UserMessages()->GetItemCount(), 0);
 }
+
+} // namespace test_rehabilitation
+
+} // namespace test_rehabilitation

@@ -7,6 +7,8 @@
 #include "calc/y2022/pito/pito_rehab.h"
 #include "calc/y2022/pito/pito_rows.h"
 
+namespace test_settlements {
+
 using namespace deductions_fixture;
 
 namespace test_settlements {
@@ -104,8 +106,6 @@ void CheckAnswers(const QJsonObject& pRoot) {
         EXPECT_EQ(Answer(pRoot, b, kdMal), b.Malzonek);
     }
 }
-} // namespace test_settlements
-using namespace test_settlements;
 
 using Settlements = TDeductionsEnv;
 
@@ -195,3 +195,7 @@ TEST_F(Settlements, ThroughTheExportedFunction) {
         }
     }
 }
+
+} // namespace test_settlements
+
+} // namespace test_settlements

@@ -2,6 +2,8 @@
 
 #include "calc/y2022/pito/pito_rows.h"
 
+namespace test_single_amounts {
+
 using namespace deductions_fixture;
 
 namespace test_single_amounts {
@@ -34,8 +36,6 @@ TPFLogiczne* IKZEFlaga(TPITO* p, int poz) {
     return dynamic_cast<Ex2022::PITOClasses::TPITO_WplatyNaIKZE*>(Dochod(p, poz)->PITO_WplatyNaIKZE)
         ->PITO_ppWplatyNaIKZEProwadzPozarolDzial;
 }
-} // namespace test_single_amounts
-using namespace test_single_amounts;
 
 using SingleAmounts = TDeductionsEnv;
 
@@ -178,3 +178,7 @@ TEST_F(SingleAmounts, InternetFlagAloneIsRebuilt) {
     EXPECT_FALSE(item.value("Skala").toObject().contains("Value"));
     EXPECT_EQ(item.value("Skala").toObject().value("Messages").toArray().size(), 1);
 }
+
+} // namespace test_single_amounts
+
+} // namespace test_single_amounts

@@ -29,8 +29,6 @@ struct TRun {
         return Root->Holder()->FHolder(pClass, pKogo, false, 0, rp_Default) != nullptr;
     }
 };
-} // namespace test_form_rules
-using namespace test_form_rules;
 
 TEST(FormControl, PITOPDataAndRemovals) {
     TRun run(rrPodatnika);
@@ -109,3 +107,5 @@ TEST(SplitNode, InputFormDeductionsMakeTheReturnAndItsPITO) {
         EXPECT_FALSE(run.Has(THolderClass::THPITSkala, kdMal));
     }
 }
+
+} // namespace test_form_rules

@@ -13,12 +13,12 @@
 #include "calc/y2022/pito/pito.h"
 #include "calc/y2022/pito/pito_deductions.h"
 #include "calc/y2022/pito/pito_rows.h"
+#include "test_kit.h"
 
 namespace test_pit40a_question {
 
 using Ex2022::uPIT40A11A::TPIT40A11A;
 
-Currency Zl(int v) { return Currency::FromInt(v); }
 
 // Answers the pensioner's question from a script and keeps the texts asked.
 class TPytania : public TScriptDialogs {
@@ -78,8 +78,6 @@ struct TRun {
 const QString kPytaniePodatnika = QStringLiteral(
     "Wykazano dochody tylko na PIT-40A dla podatnika.\r\nCzy utworzyć PIT-37 czy PIT-OP dla podatnika?");
 
-} // namespace test_pit40a_question
-using namespace test_pit40a_question;
 
 TEST(Pit40aQuestion, IncomeOnlyOnAPit40aAsksAndTheAnswerMakesThePitOp) {
     for (uint8_t odpowiedz : {uint8_t(0), uint8_t(1)}) {
@@ -180,3 +178,5 @@ TEST(Pit40aQuestion, SpousesSeparatelyTheSpousesAnswerActsOnHerForms) {
     EXPECT_TRUE(run.Has(THolderClass::THPITSkala, kdPod));
     EXPECT_FALSE(run.Has(THolderClass::THPITOP, kdPod));
 }
+
+} // namespace test_pit40a_question

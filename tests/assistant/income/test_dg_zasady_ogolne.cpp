@@ -1,5 +1,7 @@
 #include "business_fixture.h"
 
+namespace test_dg_zasady_ogolne {
+
 using namespace business_fixture;
 
 namespace test_dg_zasady_ogolne {
@@ -25,8 +27,6 @@ QString Polska(int pPrzychod, int pKoszty, const char* pKogo = "Podatnik", const
 QString Topic(const QStringList& pItems) {
     return QStringLiteral(R"({"DGZasadyOgolne":[%1]})").arg(pItems.join(u','));
 }
-} // namespace test_dg_zasady_ogolne
-using namespace test_dg_zasady_ogolne;
 
 TEST_F(TIncomeEnv, OwnActivityAtHomeAndInThreeCountriesShareOnePITB) {
     TRun run(rrPodatnika);
@@ -417,3 +417,7 @@ TEST_F(TIncomeEnv, ALinearReturnTypedBeforeTheAssistantTookTheSetComesBackAsItsA
     EXPECT_EQ(Lin(held), nullptr);
     EXPECT_TRUE(TopicOf(held.Root->GetAsJSON(), "DGZasadyOgolne").isEmpty());
 }
+
+} // namespace test_dg_zasady_ogolne
+
+} // namespace test_dg_zasady_ogolne

@@ -1,5 +1,7 @@
 #include "business_fixture.h"
 
+namespace test_dzialy_produkcji_rolnej {
+
 using namespace business_fixture;
 
 namespace test_dzialy_produkcji_rolnej {
@@ -18,8 +20,6 @@ QString Topic(const QStringList& pItems, const QString& pBezKsiag = QString()) {
 auto* DS(TRun& pRun) {
     return pRun.Topic<TDzialySpecjalneProdukcjiRolnejCol>(TAsyTopicRow::DzialySpecjalneProdukcjiRolnej);
 }
-} // namespace test_dzialy_produkcji_rolnej
-using namespace test_dzialy_produkcji_rolnej;
 
 TEST_F(TIncomeEnv, FourBranchesFillThreeSectionsAndASecondAnnex) {
     TRun run(rrPodatnika);
@@ -134,3 +134,7 @@ TEST_F(TIncomeEnv, ABlankSectionGivesNoBranchAndASizeAloneGivesOne) {
     EXPECT_EQ(back.at(1).toObject().value(u"Rozmiar").toInt(), 7);
     EXPECT_TRUE(back.at(1).toObject().value(u"FormaOpodatSkala").toBool());
 }
+
+} // namespace test_dzialy_produkcji_rolnej
+
+} // namespace test_dzialy_produkcji_rolnej

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 
+namespace test_flat_topics {
+
 using namespace income_fixture;
 using Ex2022::uPIT28::TPIT28;
 using Ex2022::uPIT28B::TPIT28B;
@@ -63,8 +65,6 @@ QJsonArray TopicOfU(const QString& pJSON, const char* pTag) {
 void Set(TIntfPtr<IAsyCurrency> pField, int pZl) {
     pField->SetAsVariant(QVariant::fromValue(Currency::FromInt(pZl)));
 }
-} // namespace test_flat_topics
-using namespace test_flat_topics;
 
 // ---------------------------------------------------------------- business at the flat rate
 
@@ -665,7 +665,6 @@ TEST_F(TIncomeEnv, DeceasedSpouseItemsOnTheirOwnReturnsAreFlagged) {
 
 // ---------------------------------------------------------------- a full answer set
 
-namespace test_flat_topics {
 // Every topic of both persons; with flat-rate business revenue the spouses settle separately.
 QString FullAnswers(bool pFlatBusiness) {
     QString s = QStringLiteral(
@@ -701,7 +700,6 @@ const char* const kMyTopics[] = {"NajemSkala",
                                  "ZaliczkiPIT39",
                                  "DGRyczalt",
                                  "SprzPrzetProdRosZwierzRyczal"};
-} // namespace test_flat_topics
 
 TEST_F(TIncomeEnv, AFullAnswerSetOfBothPersonsReachesTheReturnsAndComesBack) {
     for (bool flat : {false, true}) {
@@ -748,3 +746,7 @@ TEST_F(TIncomeEnv, AFullAnswerSetOfBothPersonsReachesTheReturnsAndComesBack) {
         EXPECT_EQ(TopicOf(back, "SkladkiZus"), TopicOf(out, "SkladkiZus")) << back.toStdString();
     }
 }
+
+} // namespace test_flat_topics
+
+} // namespace test_flat_topics

@@ -1,16 +1,14 @@
 #include "income_fixture.h"
+#include "test_kit.h"
+
+namespace test_identification_advances {
 
 using namespace income_fixture;
 
 namespace test_identification_advances {
-Currency Zl(int pZloty) {
-    return Currency::FromRaw(static_cast<int64_t>(pZloty) * 10000);
-}
 int Messages(IAsyField* f) {
     return dynamic_cast<TAsyField*>(f)->UserMessages()->ChildCount();
 }
-} // namespace test_identification_advances
-using namespace test_identification_advances;
 
 TEST_F(TIncomeEnv, IdentificationSwitchesAndChecks) {
     TRun run(rrMalzonkowRazem);
@@ -193,3 +191,7 @@ TEST_F(TIncomeEnv, InformationFormsAndIncomeGenerateScaleItems) {
     EXPECT_TRUE(run.Root->GetZaliczkiSkala());
     EXPECT_TRUE(run.Root->GetEmerytura());
 }
+
+} // namespace test_identification_advances
+
+} // namespace test_identification_advances

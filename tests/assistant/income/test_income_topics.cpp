@@ -1,6 +1,8 @@
 #include "income_fixture.h"
 #include "calc/y2022/pit36-37/taxbase_exempt.h"
 
+namespace test_income_topics {
+
 using namespace income_fixture;
 
 namespace test_income_topics {
@@ -9,8 +11,6 @@ const QString kKrajoweDochody = QStringLiteral(
     R"("InfoDojazdBezDojazdu":true,"Zaliczka":4000}],)"
     R"("Emerytura":[{"Polska":true,"Kogo":"Podatnik","Przychod":30000,"Zaliczka":2500}],)"
     R"("ZaliczkiSkala":[{"Kogo":"Podatnik","StosunekPracy":{"Zaliczka":4100}}]})");
-} // namespace test_income_topics
-using namespace test_income_topics;
 
 TEST_F(TIncomeEnv, DomesticEmploymentAndPensionGoIntoAPIT37AndComeBack) {
     TRun run(rrPodatnika);
@@ -162,7 +162,6 @@ TEST_F(TIncomeEnv, AbroadAnswersExcludeTheirMethodsAndNamePolandWrong) {
     EXPECT_EQ(metoda->UserMessages()->Item(0)->GetText(), u"Nie wybrano metody unikania podwójnego opodatkowania.");
 }
 
-namespace test_income_topics {
 const QString kObieOsoby = QStringLiteral(
     R"({"DaneIdentyfikacyjne":[{"Kogo":"Podatnik","NrIdent":{"Value":"85010112345"},"Nazwisko":{"Value":"Nowak"},)"
     R"("Imie":{"Value":"Jan"}},{"Kogo":"Malzonek","NrIdent":{"Value":"86020254321"},"Nazwisko":{"Value":"Nowak"},)"
@@ -172,7 +171,6 @@ const QString kObieOsoby = QStringLiteral(
     R"("Emerytura":[{"Polska":true,"Kogo":"Malzonek","Przychod":12000,"Zaliczka":900}],)"
     R"("ZaliczkiSkala":[{"Kogo":"Podatnik","StosunekPracy":{"Zaliczka":5000}},)"
     R"({"Kogo":"Malzonek","StosunekPracy":{"Zaliczka":3000},"EmeryturaKraj":{"Zaliczka":900}}]})");
-} // namespace test_income_topics
 
 TEST_F(TIncomeEnv, SpouseAnswersMakeOneJointReturnAndComeBack) {
     TRun run(rrPodatnika);
@@ -336,13 +334,11 @@ TEST_F(TIncomeEnv, OtherSourcesComeBackWithTheSharedAnswer) {
     EXPECT_EQ(TopicOf(back, "InneZrodla").at(0).toObject().value(u"NaleznosciAbsolwent").toDouble(), 800);
 }
 
-namespace test_income_topics {
 const QString kDzialOsob = QStringLiteral(
     R"({"DzialalnoscOsobista":[{"Polska":true,"Kogo":"Podatnik","Przychod":9000,"KosztyArt13Pkt2i4i6i8":1800,)"
     R"("KosztyArt13Pkt5":99,"KosztyArt13Pkt7":250,"KosztyArt13Pkt7IloscStosunkowWiele":true,)"
     R"("PrzychDzialOsobUmZlecArt13Pkt8":4000,"KosztyDzialOsobUmZlecArt13Pkt8":800,"Zaliczka":321},)"
     R"({"Polska":false,"Kogo":"Podatnik","Kraj":{"Value":"Litwa"},"Proporcja":true,"Przychod":2000,"Podatek":150}]})");
-} // namespace test_income_topics
 
 TEST_F(TIncomeEnv, PersonalActivityWritesItsGroupsAndTakesThemWhenDeleted) {
     TRun run(rrPodatnika);
@@ -445,3 +441,7 @@ TEST_F(TIncomeEnv, TheExportedFunctionCarriesTheTopics) {
     EXPECT_EQ(zal.value(u"StosunekPracy").toObject().value(u"Zaliczka").toDouble(), 7000);
     EXPECT_EQ(JsonOf(out).value(u"RodzajRozliczenia").toString(), u"Indywidualny");
 }
+
+} // namespace test_income_topics
+
+} // namespace test_income_topics

@@ -1,5 +1,7 @@
 #include "business_fixture.h"
 
+namespace test_nierejestrowana {
+
 using namespace business_fixture;
 
 namespace test_nierejestrowana {
@@ -9,8 +11,6 @@ TPIT36_DzialNierejestrArt20Ust1baPakiet* Nierej(TPITSkala* s, TKogoDane pKogo) {
 TPIT36_SprzPrzetProdRoslZwierzPakiet* Przetw(TPITSkala* s, TKogoDane pKogo) {
     return s->PIT36_SprzPrzetProdRoslZwierzPakietMalzonkow->DochodyOsoby(pKogo);
 }
-} // namespace test_nierejestrowana
-using namespace test_nierejestrowana;
 
 TEST_F(TIncomeEnv, UnregisteredActivityAndProcessingReachTheirPacksAndAnnexes) {
     TRun run(rrPodatnika);
@@ -79,3 +79,7 @@ TEST_F(TIncomeEnv, RemovingAnUnregisteredItemKeepsTheAdvanceOtherSourcesStillCar
     run.Topic<TPrzetworstwoRoslinIZwierzatCol>(TAsyTopicRow::PrzetworstwoRoslinIZwierzat)->DeleteAt(0);
     EXPECT_TRUE(advance->GetEmpty());
 }
+
+} // namespace test_nierejestrowana
+
+} // namespace test_nierejestrowana

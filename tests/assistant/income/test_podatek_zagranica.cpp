@@ -1,5 +1,7 @@
 #include "business_fixture.h"
 
+namespace test_podatek_zagranica {
+
 using namespace business_fixture;
 
 namespace test_podatek_zagranica {
@@ -27,8 +29,6 @@ double Box14(TPITZG* zg) {
 double Box31(TPITZG* zg) {
     return zg ? Amount(zg->PIT36L->PITZG_PodatekDGLin) : -2;
 }
-} // namespace test_podatek_zagranica
-using namespace test_podatek_zagranica;
 
 TEST_F(TIncomeEnv, TaxPaidAbroadGoesIntoBox14OfItsCountryAndComesBack) {
     TRun run(rrPodatnika);
@@ -197,3 +197,7 @@ TEST_F(TIncomeEnv, MovingWithoutAConflictOrRefusingTheMove) {
     EXPECT_TRUE(dialogs->Asked[0].startsWith(u"Zaktualizuj informację o podatku zapłaconym za granicą.\r\n\r\n"));
     EXPECT_EQ(Field(Podatek(run, QStringLiteral("C"))->FPodatekSkala), 7);
 }
+
+} // namespace test_podatek_zagranica
+
+} // namespace test_podatek_zagranica

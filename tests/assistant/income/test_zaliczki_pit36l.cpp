@@ -1,5 +1,7 @@
 #include "business_fixture.h"
 
+namespace test_zaliczki_pit36l {
+
 using namespace business_fixture;
 
 namespace test_zaliczki_pit36l {
@@ -12,8 +14,6 @@ auto* Col(TRun& pRun) {
 TZaliczkiPIT36L* Pozycja(TRun& pRun, int pIndex = 0) {
     return static_cast<TZaliczkiPIT36L*>(Col(pRun)->Item(pIndex));
 }
-} // namespace test_zaliczki_pit36l
-using namespace test_zaliczki_pit36l;
 
 TEST_F(TIncomeEnv, LinearAdvancesGoIntoThePersonsPIT36LAndComeBack) {
     TRun run(rrPodatnika);
@@ -87,3 +87,7 @@ TEST_F(TIncomeEnv, AReturnWithOnlyIncomeGivesNoAdvancesItemAndTheSpouseReturnIsR
         }
     }
 }
+
+} // namespace test_zaliczki_pit36l
+
+} // namespace test_zaliczki_pit36l

@@ -3,13 +3,10 @@
 #include "calc/framework/comma_text.h"
 
 #include "box_fixture.h"
+#include "test_kit.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
-
-namespace {
-Currency Zl(double v) { return Currency::FromDouble(v); }
-} // namespace
 
 TEST(AmountBoxes, TypedTextParsesInTheFixedFormat) {
     struct Case {

@@ -1,14 +1,12 @@
 #include "calc/framework/formula_parser.h"
 #include "calc/framework/money.h"
+#include "test_kit.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
 
-static void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 static void PrintTo(const TTarkoLIBValue& v, std::ostream* os) {
     static const char* kinds[] = {"empty", "int", "float", "text", "bool"};
     *os << kinds[v.Kind] << ':' << v.Int << '/' << static_cast<double>(v.Float) << '/' << v.Text.toStdString()

@@ -1,10 +1,8 @@
 #include "calc/framework/identifier_checks.h"
+#include "test_kit.h"
 
 #include <gtest/gtest.h>
 
-static void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

@@ -20,6 +20,8 @@ int16_t ReadStatus(intptr_t, const char16_t* RefId, char16_t* OutText, int OutTe
                    char16_t* StatusTx, int StatusTxSize, int, int);
 }
 
+namespace test_eformzublib {
+
 using namespace eformzublib;
 
 namespace eformzublib_test {
@@ -467,3 +469,5 @@ TEST_F(EFormZubLib, WaitsWithoutBlockingAndStopsTheReceiptWait) {
 }
 
 } // namespace eformzublib_test
+
+} // namespace test_eformzublib

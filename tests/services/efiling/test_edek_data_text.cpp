@@ -6,6 +6,8 @@
 #include <QDate>
 #include <gtest/gtest.h>
 
+namespace test_edek_data_text {
+
 using namespace USendToEDeklaracje;
 
 namespace edek_data_text_test {
@@ -120,3 +122,5 @@ TEST(EdekDataText, SectionsInQueueOrderWithTheCountLast) {
 }
 
 } // namespace edek_data_text_test
+
+} // namespace test_edek_data_text

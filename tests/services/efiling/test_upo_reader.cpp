@@ -6,6 +6,8 @@
 
 #include "ryco_test_paths.h"
 
+namespace test_upo_reader {
+
 using namespace upo_reader;
 
 namespace upo_reader_test {
@@ -138,3 +140,5 @@ TEST(UPOReader, ReceiptLibraryVersionAndBuiltInLists) {
 }
 
 } // namespace upo_reader_test
+
+} // namespace test_upo_reader

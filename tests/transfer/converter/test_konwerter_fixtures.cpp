@@ -308,9 +308,6 @@ void Porownaj(const TIntfPtr<IDataTransferSet>& pZ, const TIntfPtr<IDataTransfer
     }
 }
 
-} // namespace test_konwerter_fixtures_cpp
-
-using namespace test_konwerter_fixtures_cpp;
 
 TEST(KonwerterZestawuFixtures, DwanascieKonwersji) {
     for (uint8_t z : {uint8_t(1), uint8_t(2), uint8_t(3), uint8_t(4)}) {
@@ -367,3 +364,5 @@ TEST(KonwerterZestawuFixtures, PowrotyOddajaWpisaneWartosci) {
         Porownaj(z, znow, 3, 3, QString());
     }
 }
+
+} // namespace test_konwerter_fixtures_cpp

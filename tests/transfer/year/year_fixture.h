@@ -3,6 +3,7 @@
 
 #include "transfer/year/data_transfer_set.h"
 #include "transfer/year/transfer_exports.h"
+#include "test_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,6 @@ inline TDataTransferSet* Obiekt(const TIntfPtr<IDataTransferSet>& pSet) {
     return own ? own->RycoSet() : nullptr;
 }
 
-inline Currency Zl(double v) {
-    return Currency::FromDouble(v);
-}
 
 inline TIntfPtr<IDataTransferForm> Formularz(const TIntfPtr<IDataTransferPITSkala>& p) {
     return p ? TIntfPtr<IDataTransferForm>(static_cast<IDataTransferForm*>(p.Get())) : nullptr;

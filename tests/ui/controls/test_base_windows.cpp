@@ -21,8 +21,6 @@ public:
 
 bool Has(const std::vector<QTimer*>& l, QTimer* t) { return std::find(l.begin(), l.end(), t) != l.end(); }
 
-} // namespace test_base_windows
-using namespace test_base_windows;
 
 TEST(BaseWindows, TimersJoinTheListOfTheirMainWindowAndLeaveIt) {
     EnsureTestApp();
@@ -147,3 +145,5 @@ TEST(AnimatedFloat, CurvesEndsAndEvents) {
     a.Stop();
     EXPECT_FALSE(a.IsRunning());
 }
+
+} // namespace test_base_windows

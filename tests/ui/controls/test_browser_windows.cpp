@@ -39,8 +39,6 @@ TFormulTooltipWebBrowserForm* Open(QWidget& Owner, const QString& File, bool Bro
     return form;
 }
 
-} // namespace test_browser_windows
-using namespace test_browser_windows;
 
 TEST(BrowserWindows, TitleComesFromTheFirstLineOrTheApplication) {
     struct TCase {
@@ -210,3 +208,5 @@ TEST(BrowserWindows, HelpModuleHooksOpenTheProgramsWindowsAndWebAddressesOnly) {
     EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://encyklopedia.example/ulga"))});
     QTest::qWait(20);
 }
+
+} // namespace test_browser_windows

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_color_utils {
+
 using namespace uiplatform;
 
 TEST(Colours, LookTableAndArithmetic) {
@@ -121,3 +123,5 @@ TEST(Shapes, AlignMarginsPaddingAndHitTest) {
     root.SetOpacity(0.5f);
     EXPECT_FLOAT_EQ(client->AbsoluteOpacity(), 0.25f);
 }
+
+} // namespace test_color_utils

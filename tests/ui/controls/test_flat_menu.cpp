@@ -88,8 +88,6 @@ QString OutDir() {
     return d;
 }
 
-} // namespace test_flat_menu
-using namespace test_flat_menu;
 
 TEST(FlatMenu, OpensBelowItsTargetAsAChildOfTheMainWindow) {
     TFixture f(QRect(100, 50, 120, 24));
@@ -337,3 +335,5 @@ TEST(FontButtonMenu, Looks) {
     EXPECT_EQ(b->Content()->Stroke()->Color(), 0xFF808080u);
     EXPECT_EQ(b->Content()->Sides(), uiplatform::sdAll);
 }
+
+} // namespace test_flat_menu

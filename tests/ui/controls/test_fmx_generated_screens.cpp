@@ -26,8 +26,6 @@ TIntfPtr<IDataTransferItem> FindPlaceholderItem(IDataTransferForm* Form, const Q
     return Form->FindItemByAnalytic(alone.trimmed());
 }
 
-} // namespace test_fmx_generated_screens
-using namespace test_fmx_generated_screens;
 
 TEST(FMXGeneratedScreens, ResourceNameIgnoresTheCaseOfTheFormSymbol) {
     const QString a = QStringLiteral("PIT37.PIT36PIT37.Podatnik.PIT36PIT37_KosztySP.Kwota");
@@ -113,3 +111,5 @@ TEST(FMXGeneratedScreens, EveryMainBoxWithSubBoxesReadsIntoAScreenWhosePlacehold
     EXPECT_GE(screens, 600);
     EXPECT_GT(placeholders, 2000);
 }
+
+} // namespace test_fmx_generated_screens

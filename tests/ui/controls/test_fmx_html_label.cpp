@@ -42,8 +42,6 @@ void Hover(QWidget* W, bool On) {
     }
 }
 
-} // namespace test_fmx_html_label
-using namespace test_fmx_html_label;
 
 TEST(FMXEditorHTMLLabel, WordsAndAnchors) {
     EnsureTestApp();
@@ -162,3 +160,5 @@ TEST(FMXEditorHTMLLabel, ReadFromAStoredScreen) {
     EXPECT_EQ(l->LinkLabels()[1]->Link().Link, QStringLiteral("'x'"));
     delete l; // its words go with it
 }
+
+} // namespace test_fmx_html_label

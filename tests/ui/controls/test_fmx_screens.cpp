@@ -141,8 +141,6 @@ template <class F> QString ErrorOf(F Call) {
     return {};
 }
 
-} // namespace test_fmx_screens
-using namespace test_fmx_screens;
 
 TEST(FMXScreens, ReadsEveryStoredKindOfObjectAndValue) {
     EnsureTestApp();
@@ -455,3 +453,5 @@ TEST(FMXScreens, LabelLineAndArrowSetters) {
     EXPECT_NEAR(b.width(), r.height(), 2);
     EXPECT_NEAR(b.height(), r.width(), 2);
 }
+
+} // namespace test_fmx_screens

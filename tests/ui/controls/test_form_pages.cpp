@@ -48,8 +48,6 @@ std::unique_ptr<TXMLRozliczenie> ProgramStructure(QTemporaryDir& Dir) {
     return TXMLRozliczenie::CanCreate(ProgramResourceModule(), 1);
 }
 
-} // namespace test_form_pages
-using namespace test_form_pages;
 
 TEST(FormPages, EveryMainBoxOfPIT37HasItsRecordItemAndUnderline) {
     QTemporaryDir dir;
@@ -236,3 +234,5 @@ TEST(FormPages, NoPageOfAnyFormShowsANameOfTheModel) {
     EXPECT_GT(texts, 5000);
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
 }
+
+} // namespace test_form_pages

@@ -62,8 +62,6 @@ struct TKindWindow : TMainFormInternal {
     QString Clicked;
 };
 
-} // namespace test_gallery_widgets
-using namespace test_gallery_widgets;
 
 TEST(GalleryWidgets, FlatComboBoxChoosesByKeysWheelAndRowsAndKeepsItsChoiceThroughRemovals) {
     EnsureTestApp();
@@ -631,3 +629,5 @@ TEST(GalleryWidgets, AccordionOpensOneTabAtATimeGrowingTheOpeningOne) {
     tabs[0]->hide();
     EXPECT_TRUE(tabs[1]->IsExpanded());
 }
+
+} // namespace test_gallery_widgets

@@ -61,8 +61,6 @@ void WriteFile(const QString& Name, const QByteArray& Data) {
     f.write(Data);
 }
 
-} // namespace test_gallery_windows
-using namespace test_gallery_windows;
 
 TEST(GalleryWindows, MessageBoxAnswersNieAfterRightAndSpaceAndALongTextWidensIt) {
     EnsureTestApp();
@@ -264,3 +262,5 @@ TEST(GalleryWindows, CalloutsAndTheLegalStateNotice) {
     SetRycoToday(QDate());
     EXPECT_TRUE(shown);
 }
+
+} // namespace test_gallery_windows

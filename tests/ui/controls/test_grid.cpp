@@ -36,8 +36,6 @@ struct TGridFixture {
     QPoint RowPoint(int Row) const { return QPoint(20, Row * 20 + 10 - Grid.ViewportPositionY()); }
 };
 
-} // namespace test_grid
-using namespace test_grid;
 
 TEST(Grid, EverySecondRowIsGreyAndScrollsWithTheView) {
     EnsureTestApp();
@@ -105,3 +103,5 @@ TEST(Grid, PressOpensItsMenuAtThePointer) {
     EXPECT_LE((at - QCursor::pos()).manhattanLength(), 2);
     f.Grid.SetPopupMenuInternal(nullptr);
 }
+
+} // namespace test_grid

@@ -92,8 +92,6 @@ int TopicCount(const uTematy::TNode* N) {
         n += N->Nodes().GetNode(i)->IsDirectory() ? TopicCount(N->Nodes().GetNode(i)) : 1;
     return n;
 }
-} // namespace test_help_search
-using namespace test_help_search;
 
 TEST_F(HelpTopicsTest, TheModuleFollowsTheYearsResourceAndSurvivesDamagedData) {
     TRozliczenieCore core(nullptr);
@@ -223,3 +221,5 @@ TEST_F(HelpTopicsTest, TheSearchWindowListsOpensAndFollowsTopics) {
     EXPECT_EQ(BrowserWindowCount(), 0);
     w.RozliczenieCore()->SetActiveCalcModule(nullptr);
 }
+
+} // namespace test_help_search

@@ -48,8 +48,6 @@ QStringList Names(TImportRaportHeaderListBoxItem* Header) {
 
 void Click(QWidget* W) { QTest::mouseClick(W, Qt::LeftButton, {}, QPoint(8, W->height() / 2)); }
 
-} // namespace test_import_raport_form
-using namespace test_import_raport_form;
 
 TEST(ImportRaportForm, GroupsShowTheirDocumentsByResultAndHideTheRest) {
     EnsureTestApp();
@@ -280,3 +278,5 @@ TEST_F(ImportRaportRoundTest, AConflictTickedInTheReportIsImportedInTheSecondPas
     // The frame is gone once the import ends.
     EXPECT_EQ(window.findChild<TWorkImportFrame*>(), nullptr);
 }
+
+} // namespace test_import_raport_form

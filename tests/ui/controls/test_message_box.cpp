@@ -29,8 +29,6 @@ TMessageBoxButton B(const char16_t* Text, bool Focused = false, bool Enabled = t
     return TMessageBoxButton::Create(QString::fromUtf16(Text), false, Focused, Enabled);
 }
 
-} // namespace test_message_box
-using namespace test_message_box;
 
 TEST(MessageBox, KeysCloseTheBoxAsTheirRulesSay) {
     EnsureTestApp();
@@ -186,3 +184,5 @@ TEST(MessageBox, CoreMessageBoxesShowAsTheProgramsBox) {
     EXPECT_EQ(GetClipboardText(), QStringLiteral("PIT-37"));
     platform::ShellServices() = {};
 }
+
+} // namespace test_message_box

@@ -37,8 +37,6 @@ struct TWindow {
     QPoint Over(QWidget* W) const { return W->mapToGlobal(QPoint(W->width() / 2, W->height() / 2)); }
 };
 
-} // namespace test_popups
-using namespace test_popups;
 
 TEST(Callouts, LowSideTippedCalloutBecomesATag) {
     EnsureTestApp();
@@ -262,3 +260,5 @@ TEST(Popups, PopupMenuTellsItIsOpenAndLocksAfterClosing) {
     EXPECT_EQ(asks, 3);
     EXPECT_EQ(closes, 2);
 }
+
+} // namespace test_popups

@@ -30,8 +30,6 @@ QByteArray Png(QColor c) {
     return b;
 }
 
-} // namespace test_resources_graph
-using namespace test_resources_graph;
 
 TEST(UIHelpers, TransformsNumbersAndStringArrays) {
     QTransform m;
@@ -200,14 +198,12 @@ TEST(UIHelpers, PresenceAndShortcutLetters) {
 
 #include "ui/controls/uiplatform.h"
 
-namespace test_resources_graph {
 class TCountingLayout : public uiplatform::TLayout {
 public:
     using TLayout::TLayout;
     void Repaint() override { ++Repaints; }
     int Repaints = 0;
 };
-} // namespace test_resources_graph
 
 TEST(UIHelpers, TextShapesFoundDepthFirstAndTheirLetterUnderlined) {
     EnsureTestApp();
@@ -243,3 +239,5 @@ TEST(UIHelpers, TextShapesFoundDepthFirstAndTheirLetterUnderlined) {
     EXPECT_EQ(deep->Layout().text(), QStringLiteral("Wyślij"));
     EXPECT_TRUE(deep->Layout().formats().isEmpty());
 }
+
+} // namespace test_resources_graph

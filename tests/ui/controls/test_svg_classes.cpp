@@ -45,8 +45,6 @@ struct TSVGFixture : ::testing::Test {
 
 QRgb At(const QImage& img, int x, int y) { return img.pixel(x, y) | 0xFF000000u; }
 
-} // namespace test_svg_classes
-using namespace test_svg_classes;
 
 TEST(SVGImageNames, OptionsAndRounding) {
     struct {
@@ -164,3 +162,5 @@ TEST_F(TSVGFixture, AMissingEntryPointReleasesTheLibrary) {
     TIntfPtr<TSVGImage> memory(new TSVGImage(QByteArray(kPage), QStringLiteral("x.svg")));
     EXPECT_TRUE(memory->SVGComponent());
 }
+
+} // namespace test_svg_classes

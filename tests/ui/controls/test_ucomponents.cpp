@@ -18,6 +18,8 @@ static const TTextHintPopupFactory& KitHintPopups() {
 }
 [[maybe_unused]] static const bool kKitHintPopupsKept = (KitHintPopups(), true);
 
+namespace test_ucomponents {
+
 using namespace uComponents;
 
 namespace {
@@ -382,3 +384,5 @@ TEST(Interposers, HintHelperOpensTheKitsCalloutPopup) {
     EXPECT_FALSE(hint.IsOpen());
     EXPECT_EQ(hint.HintPopup(), nullptr);
 }
+
+} // namespace test_ucomponents

@@ -9,6 +9,8 @@
 // Waits for a condition of the event loop and fails the gtest test when it does not come (QTRY_ macros
 // return from the test body without failing it under gtest).
 #define ASSERT_SOON(Cond) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(Cond); }, 5000)) << #Cond
+// Work that loads or calculates a whole settlement.
+#define ASSERT_SOON_LONG(Cond) ASSERT_SOON_WITHIN(Cond, 10000)
 #define ASSERT_SOON_WITHIN(Cond, Ms) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(Cond); }, Ms)) << #Cond
 
 // Equality as QCOMPARE sees it: fuzzy for floating-point values.

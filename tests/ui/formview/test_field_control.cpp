@@ -39,8 +39,6 @@ void ClickInto(TWidokStronFormularzy* V, TFormulControl* C) {
     ASSERT_SOON(EditorOf(C)->hasFocus());
 }
 
-} // namespace test_field_control
-using namespace test_field_control;
 
 TEST_F(FieldControlTest, PIT37TypedIntoBox52IsCommittedOnTabRecalculatedAndTheFocusMovesOn) {
     TPITFormul* pit37 = window->PIT37();
@@ -207,7 +205,6 @@ TEST_F(FieldControlTest, ACommitWritesOnlyAChangedTextWaitsUnderTheLockAndAsksTh
     delete v;
 }
 
-namespace test_field_control {
 
 // The text of the one message box the test answers by pressing a button.
 struct TQuestionSeen {
@@ -236,7 +233,6 @@ TFormulControl* ControlByPath(TWidokStronFormularzy* V, const QString& Ending) {
     return nullptr;
 }
 
-} // namespace test_field_control
 
 // Both versions of the year's PIT-11 ask when their "tak" box gets ticked; "Nie" takes the tick back,
 // "Tak" adds the PIT-R and keeps it; with a PIT-R already there nothing is asked.
@@ -294,3 +290,5 @@ TEST_F(FieldControlTest, TickingThePITRBoxOfAPIT11AsksWhetherToAddAPITR) {
         pit11->Delete();
     }
 }
+
+} // namespace test_field_control

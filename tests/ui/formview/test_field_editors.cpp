@@ -22,8 +22,6 @@ void ShowPageOf(TWidokStronFormularzy* V, TFormulControl* C) {
     ASSERT_SOON(EditorOf(C)->isVisible());
 }
 
-} // namespace test_field_editors
-using namespace test_field_editors;
 
 TEST_F(FieldEditorsTest, ACheckBoxTogglesOnAClickNotOnADragAndSpeaksMinusOne) {
     TWidokStronFormularzy* v = ShownView(window->PIT37());
@@ -105,3 +103,5 @@ TEST_F(FieldEditorsTest, AMemoWrapsAtSpacesFromTheCaretLineAndSqueezesExtraLines
     EXPECT_FLOAT_EQ(memo->VerticalScale(), 1);
     delete v;
 }
+
+} // namespace test_field_editors

@@ -62,8 +62,6 @@ QPoint DayCell(QCalendarWidget* C, int Day, QTableView*& View) {
         }
     return {};
 }
-} // namespace test_field_popups
-using namespace test_field_popups;
 
 TEST_F(FieldPopupsTest, CountryListPreselectsTheValueAndNarrowsAsLettersAreTyped) {
     const int de = Module->Kraje().IndexOfCompareValue(QStringLiteral("DE"));
@@ -198,3 +196,5 @@ TEST_F(FieldPopupsTest, CalendarReturnsTheClickedDayAndMonthTheMonth) {
     SetRycoToday(QDate());
     EXPECT_EQ(month, 7);
 }
+
+} // namespace test_field_popups

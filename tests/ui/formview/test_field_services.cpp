@@ -116,8 +116,6 @@ void Hover(QWidget* W) {
     QTest::mouseMove(W, QPoint(W->width() / 2, W->height() / 2));
 }
 
-} // namespace test_field_services
-using namespace test_field_services;
 
 // ----- findings callout and tool bar -----
 
@@ -616,7 +614,6 @@ TEST_F(FieldServicesTest, Pit40A11AFirstPageShowsTheKindChoiceUntilOneIsTicked) 
 
 // ----- extension documents -----
 
-namespace test_field_services {
 
 // An extension's field lists, written by the test.
 class TFakeField : public IRycoZubExtField {
@@ -670,7 +667,6 @@ public:
 const char16_t* const cBox52 = u"PIT37.PIT36PIT37.Podatnik.PIT36PIT37_PrzychSP.PIT36PIT37_ppPrzychSPKraj.Kwota";
 const char16_t* const cBox12 = u"PIT37.PIT36PIT37.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst";
 
-} // namespace test_field_services
 
 TEST_F(FieldServicesTest, ExtensionDocumentsAreExactTextsOfTheListedBoxes) {
     TPITFormul* f = window->PIT37();
@@ -750,3 +746,5 @@ TEST_F(FieldServicesTest, ExtensionReplyWritesOnceRecalculatesOnceAndAnswersTheF
     cb.P->Notify(&ext, reinterpret_cast<const char16_t*>(reply.utf16()));
     EXPECT_EQ(ext.Results.size(), 2u);
 }
+
+} // namespace test_field_services

@@ -52,8 +52,6 @@ uiplatform::TAlphaColor Fill(TFormulControl* C) {
     return s ? s->Fill()->Color() : 0;
 }
 
-} // namespace test_field_states
-using namespace test_field_states;
 
 TEST_F(FieldStatesTest, ColoursFollowPointerFocusFindingAndKindOfBox) {
     // PIT-36 leaves some of its boxes out of its field order.
@@ -200,3 +198,5 @@ TEST_F(FieldStatesTest, AFocusedBoxNearTheEdgeIsScrolledFiftyPixelsIn) {
     EXPECT_EQ(top() - bar->value(), 200);
     delete v;
 }
+
+} // namespace test_field_states

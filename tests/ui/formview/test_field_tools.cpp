@@ -11,6 +11,7 @@
 #include "app/send_to_edek_lib.h"
 #include "settlement/rozliczenie.h"
 #include "transfer/data_transfer_intf.h"
+#include "test_kit.h"
 
 #include <QAction>
 #include <QLabel>
@@ -43,7 +44,6 @@ void Key(QWidget* W, Qt::Key K, Qt::KeyboardModifiers M = {}) {
     QTest::qWait(20);
 }
 
-Currency Zl(int64_t V) { return Currency::FromInt(V); }
 
 // A sumator text of rows given as their own comma lists.
 QString Rows(std::initializer_list<const char*> List) {
@@ -51,8 +51,6 @@ QString Rows(std::initializer_list<const char*> List) {
     for (const char* r : List) rows << QStringLiteral("\"") + QString::fromUtf8(r).replace(u'"', QStringLiteral("\"\"")) + u'"';
     return rows.join(u',');
 }
-} // namespace test_field_tools
-using namespace test_field_tools;
 
 TEST(SumatorText, OneReaderForEveryRowShape) {
     const struct {
@@ -388,3 +386,5 @@ TEST_F(FieldToolsTest, SumatorAndNotePrintThroughTheLibrarysBrowserToPdf) {
     EXPECT_FALSE(n.contains(QStringLiteral("Suma:"))) << n.toStdString();
     delete v;
 }
+
+} // namespace test_field_tools

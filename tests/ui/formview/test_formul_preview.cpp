@@ -21,6 +21,8 @@
 #include <QResource>
 #include <QWheelEvent>
 
+namespace test_formul_preview {
+
 using namespace page_view_harness;
 
 namespace test_formul_preview {
@@ -109,8 +111,6 @@ void Wheel(QWidget* W, int Delta) {
     QApplication::sendEvent(W, &e);
 }
 
-} // namespace test_formul_preview
-using namespace test_formul_preview;
 
 using FormulPreviewTest = TPageViewFixture;
 
@@ -382,3 +382,7 @@ TEST(DidYouKnowPictures, PageByButtonsAndWheelFitTheWindowAndClose) {
     QTest::keyClick(empty, Qt::Key_Escape);
     ASSERT_SOON(!empty);
 }
+
+} // namespace test_formul_preview
+
+} // namespace test_formul_preview

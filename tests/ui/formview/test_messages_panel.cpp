@@ -169,8 +169,6 @@ struct MessagesPanelTest : ::testing::Test {
     std::unique_ptr<THarness> window;
 };
 
-} // namespace test_messages_panel
-using namespace test_messages_panel;
 
 TEST_F(MessagesPanelTest, EmptyPanelAndClearEvents) {
     TMessagesPanel& p = *window->Panel;
@@ -437,3 +435,5 @@ TEST_F(MessagesPanelTest, PIT37FindingsFillThePanelAndAClickFocusesTheBox) {
         }
     core->WidokStronFormularzyList().clear();
 }
+
+} // namespace test_messages_panel

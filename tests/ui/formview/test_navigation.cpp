@@ -262,10 +262,7 @@ struct NavigationTest : ::testing::Test {
     std::unique_ptr<TNavigationWindow> window;
 };
 
-} // namespace test_navigation
-using namespace test_navigation;
 
-namespace test_navigation {
 
 // The rows of the tree in display order, each indented by its level ("  PIT/O").
 QStringList TreeRows(TFormulTree* T) {
@@ -308,7 +305,6 @@ void ClickRowButton(TFormulTree* T, TPITFormul* F,
     QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, b->Button()->mapTo(top, b->Button()->rect().center()));
 }
 
-} // namespace test_navigation
 
 TEST_F(NavigationTest, AddBarOpensTheStructuresKindsUnderTheirGroupTitles) {
     TNavigationWindow* w = Open(rrPodatnika);
@@ -471,7 +467,6 @@ TEST_F(NavigationTest, PIT37GetsAnAnnexChangesKindWithOneUndoStateAndLosesTheAnn
     EXPECT_EQ(w->FLocks, 0);
 }
 
-namespace test_navigation {
 
 // The year's structure without the PIT-36: a PIT-37 then has nothing to turn into.
 class TRozliczenieBezPIT36 : public TRozliczenie_2022 {
@@ -487,7 +482,6 @@ public:
     }
 };
 
-} // namespace test_navigation
 
 TEST_F(NavigationTest, KindChangeThatCannotBeDoneTouchesNothing) {
     const struct {
@@ -784,3 +778,5 @@ TEST_F(NavigationTest, OneWheelNotchScrollsTheTabsByAFifthOfTheirWidth) {
     EXPECT_EQ(bar->value(), start);
     EXPECT_TRUE(w->FTabs->grab().save(QDir(OutDir()).filePath(QStringLiteral("tabs_scrolled.png"))));
 }
+
+} // namespace test_navigation

@@ -27,8 +27,6 @@ bool AllWhiteCorner(const QImage& I) {
 
 using PageViewTest = TPageViewFixture;
 
-} // namespace test_page_view
-using namespace test_page_view;
 
 TEST_F(PageViewTest, PIT37PagesAreLaidOutRenderedAndCarryTheirControls) {
     TPITFormul* pit37 = window->PIT37();
@@ -309,7 +307,6 @@ TEST_F(PageViewTest, OneActiveViewFocusComesBackAndBackgroundsAreShared) {
     EXPECT_TRUE(TFormularzPDF::List().empty());
 }
 
-namespace test_page_view {
 
 // A year module whose resources are a folder: no settlement structure, so a form's background is its PDF.
 class TFolderModule : public ICalcModuleNG {
@@ -354,7 +351,6 @@ void WritePDF(const QString& FileName) {
     p.drawText(QPointF(100, 100), QStringLiteral("strona 2"));
 }
 
-} // namespace test_page_view
 
 TEST_F(PageViewTest, BackgroundsAreKeyedByModuleAndSymbolAndAPDFFormTakesItsFirstPageSize) {
     QDir folder(dir.filePath(QStringLiteral("module")));
@@ -486,3 +482,5 @@ TEST_F(PageViewTest, AnInputFormKeepsItsControlsShownWhileItsPagesAreRendered) {
     EXPECT_EQ(hidden, 0);
     delete v;
 }
+
+} // namespace test_page_view

@@ -8,6 +8,8 @@
 #include "calc/framework/exception.h"
 #include "transfer/converter/konwerter_zestawu.h"
 
+namespace test_sent_form_guard {
+
 using namespace page_view_harness;
 
 namespace test_sent_form_guard {
@@ -95,8 +97,6 @@ struct SentFormGuardTest : TPageViewFixture {
     TMainFormBase* newWindow = nullptr;
 };
 
-} // namespace test_sent_form_guard
-using namespace test_sent_form_guard;
 
 TEST_F(SentFormGuardTest, AnUnfiledOrConfirmedFormChangesWithoutAQuestion) {
     pit37->SeteDekNrRef(QStringLiteral("   "));
@@ -228,3 +228,7 @@ TEST_F(SentFormGuardTest, ACopyDropsTheAddedFormOrRunsTheConversion) {
 
     EXPECT_THROW(Guard(nullptr, QStringLiteral("C=x;UpdateTabs=0;EditMode=0;")), ERycoError);
 }
+
+} // namespace test_sent_form_guard
+
+} // namespace test_sent_form_guard

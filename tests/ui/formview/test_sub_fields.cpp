@@ -230,8 +230,6 @@ void Box53Run(THarness* Window, const QString& Picture) {
     delete v;
 }
 
-} // namespace test_sub_fields
-using namespace test_sub_fields;
 
 TEST_F(SubFieldsTest, Box53OpensItsPanelTakesTypedSubFieldsAndKeepsItsSizeThroughZooming) {
     const QString screen = Fixture("box53_screen.fmx");
@@ -385,3 +383,5 @@ TEST_F(SubFieldsTest, ADamagedScreenGivesNoPanelAndIsLogged) {
         delete v;
     }
 }
+
+} // namespace test_sub_fields

@@ -3,6 +3,7 @@
 #include "ui/formview/formul_tooltip_sumator_form.h"
 #include "ui/guides/koszty_pracy_limits.h"
 #include "ui/guides/obliczenie_kosztow_pracy.h"
+#include "test_kit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -58,9 +59,6 @@ TResult Compute(TObliczenieKosztowPracySP_IleNaEtacie* P) {
     P->Obliczenia(false, r.tx, r.kwota, r.limit, r.wiele, r.dojazd);
     return r;
 }
-Currency Zl(int64_t V) { return Currency::FromInt(V); }
-} // namespace test_guides
-using namespace test_guides;
 
 TEST(GuideInflection, PlaceholdersBecomeThePersonsWords) {
     const struct {
@@ -264,3 +262,5 @@ TEST_F(GuidesTest, BackThenForwardMakesANewPageAndAFastSecondClickMovesOnce) {
     // A larger page makes the window taller.
     EXPECT_GE(guide->Image1()->height(), guide->CurrentFrame()->minimumHeight());
 }
+
+} // namespace test_guides

@@ -22,7 +22,6 @@ using uMainForm::TMainForm;
 
 namespace file_commands_fixture {
 
-#define ASSERT_SOON_LONG(Cond) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(Cond); }, 10000)) << #Cond
 
 const QString cExt = QStringLiteral(".Ryco2022Kvo");
 const QString cImie = QStringLiteral("PIT37.PIT36PIT37.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst");

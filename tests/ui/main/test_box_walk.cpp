@@ -15,7 +15,6 @@ using uMainForm::TMainForm;
 
 namespace test_box_walk {
 
-#define ASSERT_SOON(Cond) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(Cond); }, 10000)) << #Cond
 
 QWidget* EditorOf(TFormulControl* C) {
     return C && C->ControlInterface() ? C->ControlInterface()->GetControl() : nullptr;
@@ -57,8 +56,6 @@ bool Typable(TFormulControl* C) {
     return !item->GetSumatorObliczeniowki().trimmed().isEmpty() ? false : true;
 }
 
-} // namespace test_box_walk
-using namespace test_box_walk;
 
 struct BoxWalkTest : MainFormTest {
     TMainForm* w = nullptr;
@@ -115,7 +112,7 @@ struct BoxWalkTest : MainFormTest {
         ASSERT_TRUE(w->RozliczenieCore()->WidokStronFormularzyActiveByFormul(F));
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-        ASSERT_SOON(w->ActivePageView() && w->ActivePageView()->GetFormul() == F);
+        ASSERT_SOON_LONG(w->ActivePageView() && w->ActivePageView()->GetFormul() == F);
         TWidokStronFormularzy* v = w->ActivePageView();
         std::vector<TFormulControl*> boxes;
         for (TStronaFormularza* p : v->Formularze().front()->StronyFormularza())
@@ -168,3 +165,5 @@ TEST_F(BoxWalkTest, EveryBoxOfTheReturnAndTheInformationFormTakesTheFocusAndWhat
         EXPECT_TRUE(walked.contains(QLatin1String(box))) << box << " among " << walked.size();
     EXPECT_TRUE(failures.isEmpty()) << failures.size() << " boxes:\n" << failures.join(u'\n').toStdString();
 }
+
+} // namespace test_box_walk

@@ -9,6 +9,8 @@
 #include "ui/formview/widok_stron_formularzy.h"
 
 using uMainForm::TMainForm;
+namespace test_check_commands {
+
 using namespace check_test_helpers;
 
 namespace test_check_commands {
@@ -38,8 +40,6 @@ struct CheckCommands : OpenSettlementTest {
     }
 };
 
-} // namespace test_check_commands
-using namespace test_check_commands;
 
 // Only payer forms: both commands warn and stop; one return more lets them go on after the warning.
 TEST_F(CheckCommands, PayerFormsWarnAndStopUnlessAnotherFormExists) {
@@ -170,3 +170,7 @@ TEST_F(CheckCommands, SendingAModifiedSettlementAsksToSaveFirst) {
     Click(W, "btnSendToEdekRozliczenie");
     EXPECT_EQ(Joined(*texts), "Brak zeznań do wysłania.");
 }
+
+} // namespace test_check_commands
+
+} // namespace test_check_commands

@@ -86,8 +86,6 @@ QString PersonText(const QString& Nip, const QString& Pesel, const QString& Imie
                           QStringLiteral("NAZWISKO=Kowalski"), QStringLiteral("ULICA=") + Ulica});
 }
 
-} // namespace test_db_dialogs
-using namespace test_db_dialogs;
 using dialog_test_helpers::OnNextModal;
 
 struct DBDialogsTest : MainFormTest {
@@ -326,3 +324,5 @@ TEST_F(DBDialogsTest, TheRenameButtonNeedsAChangedNameAndTheQuestionNamesBoth) {
         EXPECT_EQ(boxTexts, QStringList{QStringLiteral("Czy zmienić nazwę rozliczenia\r\n\"Kowalski\"\r\nna\r\n\"KOWALSKI\"\r\n?")});
     }
 }
+
+} // namespace test_db_dialogs

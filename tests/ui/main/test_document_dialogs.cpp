@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace test_document_dialogs {
+
 using namespace dialog_test_helpers;
 using page_view_harness::TPageViewFixture;
 
@@ -39,8 +41,6 @@ struct Dialog0006646Test : TPageViewFixture {
 
 void Click(QWidget* W) { QTest::mouseClick(W, Qt::LeftButton, {}, Centre(W)); }
 
-} // namespace test_document_dialogs
-using namespace test_document_dialogs;
 
 TEST_F(Dialog0006646Test, TheHeadingNamesTheFormOrSpeaksOfAllForms) {
     TDialog0006646 one(window.get(), pit37);
@@ -142,7 +142,6 @@ TEST(PITSDialogTest, AlwaysTheOrdinaryVariant) {
         EXPECT_EQ(TPITSDialog::ShowDialog(nullptr, n, s), TPITSDialogResult::N);
 }
 
-namespace test_document_dialogs {
 
 // A filing result holding one receipt, as the e-filing bridge stores it.
 QString ResultWithReceipt(const QString& Receipt) {
@@ -192,7 +191,6 @@ struct TworzKorekteTest : TPageViewFixture {
     }
 };
 
-} // namespace test_document_dialogs
 
 TEST_F(TworzKorekteTest, SecondModeWithoutChangedFiledFormsShowsNothing) {
     for (TPITFormul* f : window->RozliczenieCore()->Rozliczenie()->AllPITFormulList()) f->SaveModified();
@@ -316,7 +314,6 @@ TEST_F(TworzKorekteTest, SecondModeListsChangedFiledFormsAndClearsWithoutTheCorr
     EXPECT_EQ(pit38->GeteDekNrRef(), QStringLiteral("ref-") + pit38->FormulName().Symbol);
 }
 
-namespace test_document_dialogs {
 
 struct FormulPropertyTest : TPageViewFixture {
     void SetUp() override {
@@ -352,7 +349,6 @@ struct FormulPropertyTest : TPageViewFixture {
     QString question;
 };
 
-} // namespace test_document_dialogs
 
 TEST_F(FormulPropertyTest, OpensFromTheFormAndAcceptingNoChangeAsksNothing) {
     Run([](TFormulPropertyForm* d) {
@@ -491,3 +487,7 @@ TEST_F(TworzKorekteTest, APointerClickOnARowsTickUnticksIt) {
     TTworzKorekteForm::ShowFormModal(window.get(), false);
     EXPECT_TRUE(unticked);
 }
+
+} // namespace test_document_dialogs
+
+} // namespace test_document_dialogs

@@ -32,8 +32,6 @@ QString Box52(TRozliczenie* R) {
     return i ? GetItemValueText(i.Get()) : QStringLiteral("<none>");
 }
 
-} // namespace test_document_round
-using namespace test_document_round;
 using namespace closing_table_fixture;
 
 struct DocumentRound : closing_table_fixture::ClosingTable {
@@ -235,3 +233,5 @@ TEST_F(DocumentRound, FromTheMarriageQuestionsToTheReceiptAndACorrection) {
     EXPECT_EQ(kept->GetAsString(), result);
     EXPECT_TRUE(mine->UPOData().isEmpty());
 }
+
+} // namespace test_document_round

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace test_edeklaracje_wizard_form {
+
 using namespace closing_table_fixture;
 
 namespace edeklaracje_wizard_test {
@@ -499,3 +501,5 @@ TEST(EDeklaracjeWizardKwota, ReadsTheProgramsNumberFormat) {
 }
 
 } // namespace edeklaracje_wizard_test
+
+} // namespace test_edeklaracje_wizard_form

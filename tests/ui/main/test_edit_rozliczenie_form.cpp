@@ -17,8 +17,6 @@ TOsobaListBoxItemLayout* PIT37Row(TEditRozliczenieForm* D) {
                     kogo_podatnika);
 }
 
-} // namespace test_edit_rozliczenie_form
-using namespace test_edit_rozliczenie_form;
 
 using EditRozliczenieForm = KindCommands;
 
@@ -290,3 +288,5 @@ TEST_F(EditRozliczenieForm, ASpousesKindTabAsksTheNoSpouseQuestionOfTheOpenSettl
         delete w;
     }
 }
+
+} // namespace test_edit_rozliczenie_form

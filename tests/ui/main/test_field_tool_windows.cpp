@@ -14,6 +14,8 @@
 
 using uComponents::TMenuItem;
 using uMainForm::TMainForm;
+namespace test_field_tool_windows {
+
 using namespace file_commands_fixture;
 
 struct FieldToolWindowsTest : MainFormTest {
@@ -106,3 +108,5 @@ TEST_F(FieldToolWindowsTest, HelpItemsWithoutTheirTextsSaySoInTheirWindow) {
     }
     platform::ShellServices().OpenUrl = nullptr;
 }
+
+} // namespace test_field_tool_windows

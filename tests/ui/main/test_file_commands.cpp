@@ -23,6 +23,8 @@
 using uComponents::TMenuItem;
 using uMainForm::TMainForm;
 
+namespace test_file_commands {
+
 using namespace file_commands_fixture;
 
 struct FileCommandsTest : MainFormTest {
@@ -505,3 +507,5 @@ TEST_F(FileCommandsDataBaseTest, ADatabaseSaveNamesTheWindowAfterTheRecordAndLoa
     EXPECT_EQ(w->CurrentFileName(), QStringLiteral("Kowalscy 2022"));
     EXPECT_EQ(Value(FirstPIT37(w), cBox52), QStringLiteral("4321"));
 }
+
+} // namespace test_file_commands

@@ -26,6 +26,8 @@
 using uComponents::TMenuItem;
 using uMainForm::TMainForm;
 
+namespace test_import_form {
+
 using namespace file_commands_fixture;
 
 namespace {
@@ -556,3 +558,5 @@ TEST(ImportFormTransformations, PersonsChangeSidesOnlyWhereTheCounterpartExists)
     // Options that do not fit the kind change nothing.
     EXPECT_EQ(TImportForm::PrepareImportXML(single, 1, false, true), single);
 }
+
+} // namespace test_import_form

@@ -134,8 +134,6 @@ void ChooseOnNextCountryWindow(const QString& Search, const QString& Code, QStri
     });
 }
 
-} // namespace test_kursy_walut_form
-using namespace test_kursy_walut_form;
 
 TEST_F(KursyWalutTest, TheMenuShowsRatesOfChosenCurrenciesAndCopiesOne) {
     StartCore();
@@ -267,3 +265,5 @@ TEST_F(KursyWalutTest, AFailedFetchClosesTheWindow) {
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(window.isNull());
 }
+
+} // namespace test_kursy_walut_form

@@ -1,6 +1,7 @@
 // The organisation chooser and the start area's organisation block, on a five-row list.
 
 #include "main_form_fixture.h"
+#include "periphery_out.h"
 
 #include "app/opp_module.h"
 #include "settlement/rozliczenie.h"
@@ -23,11 +24,6 @@ const QStringList kFive = {
     QStringLiteral("5,0000000055,\"Schronisko Pole\",,,Poznań,555,,,,,,,,,,0"),
 };
 
-QString PeripheryOut() {
-    const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/periphery");
-    QDir().mkpath(out);
-    return out;
-}
 
 QStringList Names(const TOPPFrame& F) {
     QStringList r;

@@ -1,6 +1,7 @@
 // The new-version notice of the main window, driven by the update module's events.
 
 #include "main_form_fixture.h"
+#include "periphery_out.h"
 
 #include "services/services_settings.h"
 #include "services/update_module.h"
@@ -11,11 +12,6 @@
 
 namespace {
 
-QString PeripheryOut() {
-    const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/periphery");
-    QDir().mkpath(out);
-    return out;
-}
 
 struct UpdateNoticeTest : MainFormTest {
     void SetUp() override {

@@ -2,6 +2,7 @@
 // the splash frame and the encyclopedia link.
 
 #include "main_form_fixture.h"
+#include "periphery_out.h"
 
 #include "app/core_settings.h"
 #include "platform/desktop_entries.h"
@@ -19,11 +20,6 @@
 
 namespace {
 
-QString PeripheryOut() {
-    const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/periphery");
-    QDir().mkpath(out);
-    return out;
-}
 
 struct PeripheryTest : MainFormTest {
     void SetUp() override {

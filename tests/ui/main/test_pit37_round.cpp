@@ -23,7 +23,6 @@ using uMainForm::TMainForm;
 
 namespace test_pit37_round {
 
-#define ASSERT_SOON(Cond) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(Cond); }, 10000)) << #Cond
 
 std::vector<TStronaFormularza*>& Pages(TWidokStronFormularzy* V) {
     return V->Formularze().front()->StronyFormularza();
@@ -63,8 +62,6 @@ void ClickByPlace(QWidget* W) {
     QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, W->mapTo(top, W->rect().center()));
 }
 
-} // namespace test_pit37_round
-using namespace test_pit37_round;
 
 TEST_F(MainFormTest, PIT37RoundFromTheTreesAddMenuToUndoAndRedoOfATypedValue) {
     StartCore();
@@ -82,7 +79,7 @@ TEST_F(MainFormTest, PIT37RoundFromTheTreesAddMenuToUndoAndRedoOfATypedValue) {
     TFormulMenuItem* row = MenuRow(m, QStringLiteral("PIT-37"));
     ASSERT_TRUE(row);
     ClickByPlace(row);
-    ASSERT_SOON(w->ActivePageView());
+    ASSERT_SOON_LONG(w->ActivePageView());
     TWidokStronFormularzy* v = w->ActivePageView();
     TPITFormul* pit37 = v->GetFormul();
     ASSERT_TRUE(dynamic_cast<uRozliczenie::TPIT37*>(pit37));
@@ -91,7 +88,7 @@ TEST_F(MainFormTest, PIT37RoundFromTheTreesAddMenuToUndoAndRedoOfATypedValue) {
     ASSERT_EQ(w->FormulTabControl()->MainHeader()->Count(), 1);
     EXPECT_EQ(w->FormulTabControl()->MainHeader()->Selected(), w->FormulTabControl()->MainHeader()->GetItem(0));
     EXPECT_EQ(w->MenuItem(QStringLiteral("miZakladki"))->Items().size(), 1u);
-    ASSERT_SOON(!Pages(v).empty() && !Pages(v).front()->Bitmap().isNull());
+    ASSERT_SOON_LONG(!Pages(v).empty() && !Pages(v).front()->Bitmap().isNull());
 
     // A value typed into box 52 reaches the box and the calculation.
     TFormulControl* c52 = ControlOf(v, QStringLiteral("52"));
@@ -100,9 +97,9 @@ TEST_F(MainFormTest, PIT37RoundFromTheTreesAddMenuToUndoAndRedoOfATypedValue) {
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     Pages(v)[size_t(c52->CIFRecord().PageNR)]->SetScrollToPage();
-    ASSERT_SOON(EditorOf(c52)->isVisible());
+    ASSERT_SOON_LONG(EditorOf(c52)->isVisible());
     QTest::mouseClick(EditorOf(c52), Qt::LeftButton, {}, QPoint(5, EditorOf(c52)->height() / 2));
-    ASSERT_SOON(EditorOf(c52)->hasFocus());
+    ASSERT_SOON_LONG(EditorOf(c52)->hasFocus());
     EXPECT_EQ(w->ComboFieldNumber()->currentText(), QStringLiteral("52"));
     QTest::keyClicks(EditorOf(c52), QStringLiteral("60000"));
     QTest::keyClick(EditorOf(c52), Qt::Key_Tab);
@@ -111,8 +108,8 @@ TEST_F(MainFormTest, PIT37RoundFromTheTreesAddMenuToUndoAndRedoOfATypedValue) {
 
     // The findings: the label counts them, the panel opens on request, a click leads to the box.
     uFormulComponents::TMessagesPanel* panel = w->MessagesPanel();
-    ASSERT_SOON(panel->MessageCount() > 0);
-    ASSERT_SOON(w->MessageLabel()->Text() == CountsText(panel));
+    ASSERT_SOON_LONG(panel->MessageCount() > 0);
+    ASSERT_SOON_LONG(w->MessageLabel()->Text() == CountsText(panel));
     // All errors are checked by the default setting: the panel is shown; its button closes and reopens it.
     ASSERT_TRUE(w->AllErrorsCheckBox()->isChecked());
     EXPECT_TRUE(w->MessagesVisible());
@@ -129,9 +126,9 @@ TEST_F(MainFormTest, PIT37RoundFromTheTreesAddMenuToUndoAndRedoOfATypedValue) {
         if (l->Message() && l->Message()->Control && l->Message()->Control != core->FocusedControl()) finding = l;
     ASSERT_TRUE(finding);
     IFormulControl* target = finding->Message()->Control;
-    ASSERT_SOON(finding->isVisible());
+    ASSERT_SOON_LONG(finding->isVisible());
     QTest::mouseClick(finding, Qt::LeftButton, {}, QPoint(5, finding->height() / 2));
-    ASSERT_SOON(core->FocusedControl() == target);
+    ASSERT_SOON_LONG(core->FocusedControl() == target);
     QTest::qWait(50);
     w->grab().save(OutDir() + QStringLiteral("/pit37_messages.png"));
 
@@ -143,7 +140,7 @@ TEST_F(MainFormTest, PIT37RoundFromTheTreesAddMenuToUndoAndRedoOfATypedValue) {
     EXPECT_TRUE(w->PodsumowaniePage()->isAncestorOf(panel));
     QTest::mouseClick(w->TabItem(1), Qt::LeftButton);
     EXPECT_EQ(w->MessagesPanelPlace(), uMainForm::TMessagesPanelPlace::mppFormularze);
-    ASSERT_SOON(w->ActivePageView() && w->ActivePageView()->isVisible());
+    ASSERT_SOON_LONG(w->ActivePageView() && w->ActivePageView()->isVisible());
     v = w->ActivePageView();
 
     // The box-number combo jumps to the box.
@@ -159,11 +156,11 @@ TEST_F(MainFormTest, PIT37RoundFromTheTreesAddMenuToUndoAndRedoOfATypedValue) {
     ASSERT_TRUE(jumpTo);
     combo->showPopup();
     QAbstractItemView* list = combo->view();
-    ASSERT_SOON(list->isVisible());
+    ASSERT_SOON_LONG(list->isVisible());
     // The entry is chosen in the open list with the keyboard.
     list->setCurrentIndex(list->model()->index(at, 0));
     QTest::keyClick(list, Qt::Key_Return);
-    ASSERT_SOON(core->FocusedControl() == jumpTo);
+    ASSERT_SOON_LONG(core->FocusedControl() == jumpTo);
     EXPECT_EQ(combo->currentText(), combo->itemText(at));
 
     // Ctrl+2 scrolls to the second page, Ctrl+1 back to the first.
@@ -172,11 +169,11 @@ TEST_F(MainFormTest, PIT37RoundFromTheTreesAddMenuToUndoAndRedoOfATypedValue) {
     // Pressed in the focused box's editor, the keys reach the window.
     ASSERT_TRUE(QApplication::focusWidget() && w->isAncestorOf(QApplication::focusWidget()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_2, Qt::ControlModifier);
-    ASSERT_SOON(bar->value() > 0);
+    ASSERT_SOON_LONG(bar->value() > 0);
     const int second = bar->value();
     EXPECT_NEAR(second, Pages(v)[1]->y() - Pages(v)[0]->y(), 30);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_1, Qt::ControlModifier);
-    ASSERT_SOON(bar->value() < second);
+    ASSERT_SOON_LONG(bar->value() < second);
 
     // Undo and redo bring the typed value back and forth and reopen the form.
     ASSERT_TRUE(w->MenuItem(QStringLiteral("miCofnij"))->isEnabled());
@@ -209,7 +206,7 @@ TEST_F(MainFormTest, PropertiesOfTheDocumentOpenForTheActiveViewsForm) {
     TFormulMenuItem* row = MenuRow(w->FormulTree()->FormulMenu(), QStringLiteral("PIT-37"));
     ASSERT_TRUE(row);
     QTest::mouseClick(row, Qt::LeftButton);
-    ASSERT_SOON(w->ActivePageView());
+    ASSERT_SOON_LONG(w->ActivePageView());
     QString caption;
     WhenModal([&caption](QWidget* m) {
         caption = m->windowTitle();
@@ -244,19 +241,21 @@ TEST_F(MainFormTest, TheCorrectionWindowComesOnTheNextTurnAndARefusalClosesTheSe
         });
         w->ShowTworzKorekteFormTimer(last);
         EXPECT_TRUE(caption.isEmpty()); // not before the loop turns
-        ASSERT_SOON(!caption.isEmpty());
+        ASSERT_SOON_LONG(!caption.isEmpty());
         EXPECT_EQ(caption, QStringLiteral("Tworzenie korekty rozliczenia"));
         if (accept) {
-            ASSERT_SOON(w->FOverrideSaveAsQuery);
+            ASSERT_SOON_LONG(w->FOverrideSaveAsQuery);
             EXPECT_TRUE(pit37->GeteDekNrRef().isEmpty());
             EXPECT_TRUE(w->GetRozliczenieVisible());
             AnswerNextBox(QStringLiteral("Nie zapisuj"));
             w->SetRozliczenieVisible(false);
             ASSERT_FALSE(w->GetRozliczenieVisible());
         } else {
-            ASSERT_SOON(!w->GetRozliczenieVisible());
+            ASSERT_SOON_LONG(!w->GetRozliczenieVisible());
             EXPECT_FALSE(w->FOverrideSaveAsQuery);
             EXPECT_TRUE(last->TabItemChecked());
         }
     }
 }
+
+} // namespace test_pit37_round

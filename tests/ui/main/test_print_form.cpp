@@ -26,6 +26,8 @@
 #include <QTabWidget>
 
 using uMainForm::TMainForm;
+namespace test_print_form {
+
 using namespace check_test_helpers;
 
 namespace test_print_form {
@@ -164,8 +166,6 @@ struct PrintTest : OpenSettlementTest {
     TPITFormul* pito = nullptr;
 };
 
-} // namespace test_print_form
-using namespace test_print_form;
 
 // "Drukuj" from the closing page lists both forms ticked; "Dalej>" opens a tab per form with its previews;
 // "Zapisz do PDF" writes <Documents>/r.PDF on a worker under the counting overlay and shows it.
@@ -602,3 +602,7 @@ TEST_F(PrintTest, ATwentyPageExportKeepsTheLoopTurning) {
     EXPECT_FALSE(closedWhilePrinting);
     EXPECT_EQ(ReadPdf(Documents() + QStringLiteral("/r.PDF")).Pages, 20);
 }
+
+} // namespace test_print_form
+
+} // namespace test_print_form

@@ -77,8 +77,6 @@ QStringList Values(const QString& Symbol) {
     return r;
 }
 
-} // namespace test_settings_dialogs
-using namespace test_settings_dialogs;
 
 struct SettingsDialogTest : MainFormTest {
     void SetUp() override {
@@ -370,11 +368,9 @@ TEST_F(SettingsDialogTest, ClearingAValueAsksAndConfirmingRemovesIt) {
     EXPECT_EQ(h->SlownikListBox()->GlobalCount(), 0);
 }
 
-namespace test_settings_dialogs {
 QString Unpacked(const QString& Stored) {
     return UnpackStringBase64(Stored).value_or(QStringLiteral("(uszkodzony)"));
 }
-} // namespace test_settings_dialogs
 
 TEST_F(SettingsDialogTest, InternetSettingsStoreTheProxyTextAndNeverThePlainPassword) {
     struct TCase {
@@ -579,3 +575,5 @@ TEST_F(SettingsDialogTest, AValueOutsideTheCodePageTypedInTheDialogComesBackAfte
     StartCore();
     EXPECT_EQ(Values(QStringLiteral("Nazwiska")), QStringList({"Nuñez"}));
 }
+
+} // namespace test_settings_dialogs

@@ -22,7 +22,6 @@ using uMainForm::TMainForm;
 
 namespace test_undo_round {
 
-#define ASSERT_SOON(Cond) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(Cond); }, 10000)) << #Cond
 
 QWidget* EditorOf(TFormulControl* C) {
     return C && C->ControlInterface() ? C->ControlInterface()->GetControl() : nullptr;
@@ -56,8 +55,6 @@ QString Plain(const QString& XML) {
     return QString(XML).remove(crc);
 }
 
-} // namespace test_undo_round
-using namespace test_undo_round;
 
 struct UndoRoundTest : MainFormTest {
     TMainForm* w = nullptr;
@@ -68,17 +65,17 @@ struct UndoRoundTest : MainFormTest {
     void AddThroughTheTree(const QString& Row) {
         TFormulTree* tree = w->FormulTree();
         TFormulMenu* m = tree->FormulMenu();
-        ASSERT_SOON(!m->IsOpen() && tree->AddFormulButton()->isVisible());
+        ASSERT_SOON_LONG(!m->IsOpen() && tree->AddFormulButton()->isVisible());
         ClickByPlace(tree->AddFormulButton());
         if (!QTest::qWaitFor([&] { return m->IsOpen(); }, 1000)) QTest::mouseClick(tree->AddFormulButton(), Qt::LeftButton);
-        ASSERT_SOON(m->IsOpen()) << tree->AddFormulButton()->mapTo(w, QPoint(0, 0)).x() << ","
+        ASSERT_SOON_LONG(m->IsOpen()) << tree->AddFormulButton()->mapTo(w, QPoint(0, 0)).x() << ","
                                  << tree->AddFormulButton()->mapTo(w, QPoint(0, 0)).y();
         TFormulMenuItem* row = MenuRow(m, Row);
         QStringList rows;
         for (TFormulMenuItem* i : m->FormulMenuItemList()) rows << i->Text().trimmed();
         ASSERT_TRUE(row) << Row.toStdString() << " among " << rows.join(u'|').toStdString();
         ClickByPlace(row);
-        ASSERT_SOON(!m->IsOpen());
+        ASSERT_SOON_LONG(!m->IsOpen());
         // The menu is a window of its own: the main window is made active again, as the pointer's click does.
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
@@ -124,9 +121,9 @@ struct UndoRoundTest : MainFormTest {
         }
         TFormulControl* onPage = C->SubField() && C->OwnerFormulControl() ? C->OwnerFormulControl() : C;
         if (TStronaFormularza* page = onPage->StronaFormularza()) page->SetScrollToPage();
-        ASSERT_SOON(EditorOf(onPage)->isVisible());
+        ASSERT_SOON_LONG(EditorOf(onPage)->isVisible());
         C->SetFocus();
-        ASSERT_SOON(EditorOf(C)->hasFocus()) << Diagnose();
+        ASSERT_SOON_LONG(EditorOf(C)->hasFocus()) << Diagnose();
     }
     void Menu(const char* Name) {
         ASSERT_TRUE(w->MenuItem(QLatin1String(Name))->isEnabled()) << Name;
@@ -142,10 +139,10 @@ TEST_F(UndoRoundTest, APIT37WithAPIT11AddedLaterKeepsItsAmountsThroughARejectedE
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     AddThroughTheTree(QStringLiteral("PIT-37"));
-    ASSERT_SOON(w->ActivePageView());
+    ASSERT_SOON_LONG(w->ActivePageView());
     TPITFormul* pit37 = w->ActivePageView()->GetFormul();
     AddThroughTheTree(QStringLiteral("PIT-11(29) (przychody z Polski)"));
-    ASSERT_SOON(w->ActivePageView() && w->ActivePageView()->GetFormul() != pit37);
+    ASSERT_SOON_LONG(w->ActivePageView() && w->ActivePageView()->GetFormul() != pit37);
     TPITFormul* pit11 = w->ActivePageView()->GetFormul();
     ASSERT_TRUE(dynamic_cast<uRozliczenie::TPIT11*>(pit11));
 
@@ -197,7 +194,7 @@ TEST_F(UndoRoundTest, AnImpossibleDateStaysAsTypedWithItsFinding) {
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     AddThroughTheTree(QStringLiteral("PIT-37"));
-    ASSERT_SOON(w->ActivePageView());
+    ASSERT_SOON_LONG(w->ActivePageView());
     TPITFormul* pit37 = w->ActivePageView()->GetFormul();
     const struct {
         const char* Typed;
@@ -234,7 +231,7 @@ TEST_F(UndoRoundTest, TextTypedAfterPoleJumpsToASubBoxLandsThereAndEscapeClosesI
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     TPITFormul* pit11 = r()->FormulByClassFirst<uRozliczenie::TPIT11>();
     ASSERT_TRUE(c->WidokStronFormularzyActiveByFormul(pit11));
-    ASSERT_SOON(w->ActivePageView() && w->ActivePageView()->GetFormul() == pit11);
+    ASSERT_SOON_LONG(w->ActivePageView() && w->ActivePageView()->GetFormul() == pit11);
     for (const auto& [sub, owner] : {std::pair{"29a", "29"}, std::pair{"30a", "30"}}) {
         SCOPED_TRACE(sub);
         uComponents::TComboBox* combo = w->ComboFieldNumber();
@@ -244,11 +241,11 @@ TEST_F(UndoRoundTest, TextTypedAfterPoleJumpsToASubBoxLandsThereAndEscapeClosesI
         combo->showPopup();
         // The offscreen platform activates the list's window late and gives nothing back when it closes: the
         // main window takes the activation back, as the list's closing gives it on a desktop.
-        ASSERT_SOON(combo->view()->isVisible() &&
+        ASSERT_SOON_LONG(combo->view()->isVisible() &&
                     QGuiApplication::focusWindow() == combo->view()->window()->windowHandle());
         combo->view()->setCurrentIndex(combo->view()->model()->index(at, 0));
         QTest::keyClick(combo->view(), Qt::Key_Return);
-        ASSERT_SOON(!combo->view()->isVisible());
+        ASSERT_SOON_LONG(!combo->view()->isVisible());
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
         QTest::qWait(50);
@@ -280,7 +277,7 @@ TEST_F(UndoRoundTest, AnAmountEditorShowsAndTakesTheDecimalComma) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     TPITFormul* pit11 = r()->FormulByClassFirst<uRozliczenie::TPIT11>();
     ASSERT_TRUE(c->WidokStronFormularzyActiveByFormul(pit11));
-    ASSERT_SOON(w->ActivePageView() && w->ActivePageView()->GetFormul() == pit11);
+    ASSERT_SOON_LONG(w->ActivePageView() && w->ActivePageView()->GetFormul() == pit11);
     TFormulControl* c33 = Control(QStringLiteral("33"));
     TypeInto(c33, QStringLiteral("7000,5"));
     FocusBox(c33);
@@ -302,7 +299,7 @@ TEST_F(UndoRoundTest, TheSaveDialogOpensInTheDocumentsThenInTheLastFolder) {
     w = NewWindow();
     ASSERT_TRUE(w->SetRozliczenieVisible(true));
     AddThroughTheTree(QStringLiteral("PIT-37"));
-    ASSERT_SOON(w->ActivePageView());
+    ASSERT_SOON_LONG(w->ActivePageView());
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QDir().mkpath(documents);
     const QString chosen = dir.filePath(QStringLiteral("zapisane"));
@@ -346,7 +343,7 @@ TEST_F(UndoRoundTest, AJointPIT37ReachesNoFindingsWithTheSpousesAddressOptionTic
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     TPITFormul* pit37 = r()->FormulByClassFirst<uRozliczenie::TPIT37>();
     ASSERT_TRUE(c->WidokStronFormularzyActiveByFormul(pit37));
-    ASSERT_SOON(w->ActivePageView() && w->ActivePageView()->GetFormul() == pit37);
+    ASSERT_SOON_LONG(w->ActivePageView() && w->ActivePageView()->GetFormul() == pit37);
     const std::vector<std::pair<const char*, const char*>> taxpayer = {
         {"1", "44051401458"}, {"2", "02070803628"}, {"12", "KOWALSKI"}, {"13", "JAN"}, {"14", "14-05-1944"},
         {"15", "POLSKA"}, {"16", "MAZOWIECKIE"}, {"17", "WARSZAWA"}, {"18", "WARSZAWA"}, {"19", "POLNA"},
@@ -404,3 +401,5 @@ TEST_F(UndoRoundTest, AJointPIT37ReachesNoFindingsWithTheSpousesAddressOptionTic
     left = findings();
     EXPECT_TRUE(left.isEmpty()) << left.join(u'\n').toStdString();
 }
+
+} // namespace test_undo_round

@@ -2,6 +2,8 @@
 // receipt check box, and one form sent to a gateway of our own on 127.0.0.1, its status checked and its
 // receipt attached.
 #include "closing_table_fixture.h"
+namespace test_zakonczenie_table {
+
 using namespace closing_table_fixture;
 
 TEST_F(ClosingTable, ListsOnlyFormsThatCanBeEFiledUnderAHeader) {
@@ -251,3 +253,5 @@ TEST_F(ClosingTable, OneFormSentItsStatusCheckedAndItsReceiptAttached) {
     QTest::qWait(50);
     W->grab().save(dialog_test_helpers::OutDir() + QStringLiteral("/closing_table.png"));
 }
+
+} // namespace test_zakonczenie_table

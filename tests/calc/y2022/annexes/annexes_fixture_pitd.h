@@ -11,21 +11,13 @@
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
+#include "test_kit.h"
 
 #include <gtest/gtest.h>
 
 namespace pitd_fixture {
 
-inline Currency Zl(double v) {
-    return Currency::FromDouble(v);
-}
 
-inline QStringList Teksty(TFormNode* pNode) {
-    QStringList l;
-    for (int i = 0; pNode && i < pNode->ErrorCount(); ++i)
-        l << pNode->GetErrors()->GetError(i)->GetText();
-    return l;
-}
 
 inline bool Zawiera(TFormNode* pNode, const QString& pCzesc) {
     for (const QString& t : Teksty(pNode))

@@ -17,6 +17,7 @@
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
+#include "test_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +26,6 @@ namespace pitds_fixture {
 // The linear-rate return is the real one.
 using TPIT36L = Ex2022::uPIT36L::TPIT36L;
 
-inline Currency Zl(double v) {
-    return Currency::FromDouble(v);
-}
 // -1 stands for an empty box in the tables.
 inline double Odczyt(TPFKwotowe* p) {
     return p->GetEmpty() ? -1 : p->GetValue().ToDouble();

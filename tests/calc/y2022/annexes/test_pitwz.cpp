@@ -12,6 +12,7 @@
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
+#include "test_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -19,19 +20,10 @@
 
 namespace pitwz_test {
 
-Currency Zl(double v) {
-    return Currency::FromDouble(v);
-}
 
 
 using TPIT36L = Ex2022::uPIT36L::TPIT36L;
 
-QStringList Teksty(TFormNode* pNode) {
-    QStringList l;
-    for (int i = 0; i < pNode->ErrorCount(); ++i)
-        l << pNode->GetErrors()->GetError(i)->GetText();
-    return l;
-}
 bool Ma(TFormNode* pNode, const QString& pTekst) {
     return Teksty(pNode).contains(pTekst);
 }

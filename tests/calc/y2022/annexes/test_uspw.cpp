@@ -1,5 +1,7 @@
 #include "uspw_fixture.h"
 
+namespace test_uspw {
+
 using namespace uspw_test;
 
 TEST_F(UsPw, NewSlipTreeAndDefaults) {
@@ -222,3 +224,5 @@ TEST(UsPwOffice, AccountOfAnOfficeFromTheDictionary) {
     EXPECT_EQ(TUSPW::RachunekUrzedu(&slownik, QStringLiteral("US RADOM 2"), QString()), QString());
     EXPECT_EQ(TUSPW::RachunekUrzedu(nullptr, QStringLiteral("US RADOM 1"), QString()), QString());
 }
+
+} // namespace test_uspw

@@ -12,12 +12,12 @@
 #include "calc/y2022/formset/shared_annex_lists.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
+#include "test_kit.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace uspw_test {
 
@@ -85,12 +85,6 @@ private:
     size_t FPoz = 0;
 };
 
-inline QStringList Teksty(TFormNode* pNode) {
-    QStringList l;
-    for (int i = 0; i < pNode->ErrorCount(); ++i)
-        l << pNode->GetErrors()->GetError(i)->GetText();
-    return l;
-}
 
 // The slip filler of the taxpayer aggregation comes later: this node writes the office in its place.
 class TWypelniaczTestowy : public TFormNode {

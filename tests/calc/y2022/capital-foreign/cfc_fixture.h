@@ -23,6 +23,7 @@
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
+#include "test_kit.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -32,9 +33,6 @@
 
 namespace cfc_test {
 
-inline Currency Zl(double v) {
-    return Currency::FromDouble(v);
-}
 
 // The linear-tax return is the real one; the levy return reads its income and contribution boxes.
 using TPIT36L = Ex2022::uPIT36L::TPIT36L;

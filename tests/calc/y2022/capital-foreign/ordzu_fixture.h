@@ -14,6 +14,7 @@
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
+#include "test_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -53,12 +54,6 @@ inline QString Nip(const QString& pNine) {
     return pNine + QString::number(sum % 11 % 10);
 }
 
-inline QStringList Teksty(TFormNode* pNode) {
-    QStringList l;
-    for (int i = 0; i < pNode->ErrorCount(); ++i)
-        l << pNode->GetErrors()->GetError(i)->GetText();
-    return l;
-}
 
 class OrdZu : public ::testing::Test {
 protected:
@@ -115,4 +110,3 @@ protected:
 
 } // namespace ordzu_test
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

@@ -15,6 +15,7 @@
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/info-pit36l/info_registration.h"
 #include "calc/y2022/info-pit36l/pit8c.h"
+#include "test_kit.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -29,9 +30,6 @@ using Ex2022::UPIT38::TPIT38;
 using Ex2022::UPIT39::TPIT39;
 using Ex2022::uPIT8C::TPIT8C;
 
-inline Currency Zl(double v) {
-    return Currency::FromDouble(v);
-}
 
 // The boxes of the real PIT/ZG that the two returns sum.
 struct TZG {
@@ -104,12 +102,6 @@ protected:
     }
 };
 
-inline QStringList Teksty(TFormNode* pNode) {
-    QStringList l;
-    for (int i = 0; i < pNode->ErrorCount(); ++i)
-        l << pNode->GetErrors()->GetError(i)->GetText();
-    return l;
-}
 
 inline std::string Tekst(const pugi::xml_document& d) {
     std::ostringstream s;

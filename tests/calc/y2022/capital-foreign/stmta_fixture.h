@@ -15,6 +15,7 @@
 #include "calc/y2022/pit36-37/income_sections.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
+#include "test_kit.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -55,19 +56,10 @@ protected:
     }
 };
 
-inline Currency Zl(int64_t z) {
-    return Currency::FromInt(z);
-}
 inline Currency Gr(int64_t g) {
     return Currency::FromRaw(g * 100);
 }
 
-inline QStringList Teksty(TFormNode* pNode) {
-    QStringList l;
-    for (int i = 0; i < pNode->ErrorCount(); ++i)
-        l << pNode->GetErrors()->GetError(i)->GetText();
-    return l;
-}
 
 inline std::string Xml(TZestawFormularzy* z) {
     pugi::xml_document doc;

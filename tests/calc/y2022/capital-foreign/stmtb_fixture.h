@@ -10,6 +10,7 @@
 #include "calc/y2022/capital-foreign/capital_foreign_registration.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
+#include "test_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -34,12 +35,6 @@ inline QString Nip(const QString& pNine) {
     return pNine + QString::number(sum % 11 % 10);
 }
 
-inline QStringList Teksty(TFormNode* pNode) {
-    QStringList l;
-    for (int i = 0; i < pNode->ErrorCount(); ++i)
-        l << pNode->GetErrors()->GetError(i)->GetText();
-    return l;
-}
 
 // The text of the first finding of the weight on the node, empty when none.
 inline bool MaKomunikat(TFormNode* pNode, const QString& pTekst, TErrorWeight pWaga) {

@@ -4,16 +4,15 @@
 #include "calc/y2022/capital-foreign/pittp.h"
 #include "calc/y2022/formset/filing_purpose.h"
 #include "calc/y2022/formset/identification_data.h"
+#include "test_kit.h"
+
+namespace test_apap {
 
 using namespace stmta_test;
 
 namespace {
 
 using Apap = Stmta;
-
-bool MaTekst(TFormNode* p, const QString& t) {
-    return Teksty(p).contains(t);
-}
 
 const QString kBrakPodmiotu = QStringLiteral(
     "Nie podano informacji o żadnym podmiocie powiązanym, którego dotyczy uprzednie porozumienie cenowe.");
@@ -182,3 +181,5 @@ TEST_F(Apap, AllFourStatementsOfAPersonSaveAndLoadTogether) {
     EXPECT_EQ(k->FormCount(), 4);
     EXPECT_TRUE(Xml(k) == Xml(z));
 }
+
+} // namespace test_apap

@@ -4,6 +4,8 @@
 #include "calc/y2022/formset/filing_purpose.h"
 #include "calc/y2022/formset/identification_number.h"
 
+namespace test_ordzu {
+
 using namespace ordzu_test;
 
 TEST_F(OrdZu, TreeAndCaptionsInCreationOrder) {
@@ -307,3 +309,5 @@ TEST_F(OrdZu, ReasonsAreRequiredInCheckAllMode) {
     Przelicz(z, true);
     EXPECT_TRUE(Teksty(o->ORDZU_UzasadnPrzyczynZlozeniaKorekty).isEmpty());
 }
+
+} // namespace test_ordzu

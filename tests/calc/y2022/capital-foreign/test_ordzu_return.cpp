@@ -8,6 +8,8 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+namespace test_ordzu_return {
+
 using namespace ordzu_test;
 
 namespace {
@@ -131,3 +133,5 @@ TEST_F(OrdZu, SecondSavedStatementIsRefusedAndReportedTheRestLoads) {
     Przelicz(kopia);
     EXPECT_TRUE(w->IsKorekta());
 }
+
+} // namespace test_ordzu_return

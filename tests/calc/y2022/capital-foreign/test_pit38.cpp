@@ -9,13 +9,12 @@
 #include "calc/y2022/formset/identification_data.h"
 #include "calc/y2022/formset/shared_annex_lists.h"
 
+namespace test_pit38 {
+
 using namespace pit38_test;
 
 namespace {
 
-QString Q(const char* s) {
-    return QString::fromUtf8(s);
-}
 
 TPIT8C* PIT8C(TZestawFormularzy* z, double pPrzych, double pKoszty, double pInne, TKogoDane k = kdPod) {
     auto* f = dynamic_cast<TPIT8C*>(z->AddForm(QStringLiteral("TPIT8C"), k));
@@ -491,3 +490,5 @@ TEST_F(Kapital, Pit38CountWithoutAnnexesAndForeignVirtualTaxWithoutAmounts) {
                                              "granicą w załączniku(-ach) PIT/ZG.")
                                   .arg(f->pp1PodatekZaplZaGranicaArt30bUst5e5f->NumerPola())));
 }
+
+} // namespace test_pit38

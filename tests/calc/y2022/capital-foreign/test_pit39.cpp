@@ -4,13 +4,9 @@
 #include "calc/framework/text_boxes.h"
 #include "calc/y2022/formset/shared_annex_lists.h"
 
-using namespace pit38_test;
+namespace test_pit39 {
 
-namespace {
-QString Q(const char* s) {
-    return QString::fromUtf8(s);
-}
-} // namespace
+using namespace pit38_test;
 
 TEST_F(Kapital, Pit39TreeInCreationOrder) {
     TZestawFormularzy* z = Zestaw();
@@ -198,3 +194,5 @@ TEST_F(Kapital, Pit39SurvivesSaveAndLoadWithItsAnnexes) {
     EXPECT_EQ(g->pp1PodatekZaplZaGranicaArt30eUst8i9->GetValue(), Zl(50));
     EXPECT_EQ(g->Przychod->GetValue(), Zl(1500));
 }
+
+} // namespace test_pit39

@@ -5,6 +5,8 @@
 #include "calc/y2022/formset/shared_annex_lists.h"
 #include "calc/y2022/formset/yes_no_boxes.h"
 
+namespace test_pitcsr {
+
 using namespace stmta_test;
 
 namespace {
@@ -138,3 +140,5 @@ TEST_F(PitCsr, SavesAndLoadsWithItsStatementAndSlip) {
     TZestawFormularzy* k2 = Kopia(k, drugi);
     EXPECT_TRUE(Xml(k2) == Xml(k));
 }
+
+} // namespace test_pitcsr

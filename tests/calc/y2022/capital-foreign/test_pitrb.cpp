@@ -6,6 +6,9 @@
 #include "calc/y2022/formset/shared_annex_lists.h"
 #include "calc/y2022/formset/yes_no_boxes.h"
 #include "calc/y2022/pit36-37/road_ident_person.h"
+#include "test_kit.h"
+
+namespace test_pitrb {
 
 using namespace stmta_test;
 
@@ -19,10 +22,6 @@ protected:
         return f;
     }
 };
-
-bool MaTekst(TFormNode* p, const QString& t) {
-    return Teksty(p).contains(t);
-}
 
 const QString kKorekta4 = QStringLiteral("Skorygowano łączne koszty kwalifikowane podlegające odliczeniu w "
                                          "roku podatkowym na podstawie art. 52jb ust. "
@@ -272,3 +271,5 @@ TEST_F(PitRb, EstateVariantAsksForAnIndividualSettlementAndAStatementMakesACorre
     Przelicz(z);
     EXPECT_TRUE(f->PITRB_CelZlozInform->KorektaZeznania->GetValue());
 }
+
+} // namespace test_pitrb

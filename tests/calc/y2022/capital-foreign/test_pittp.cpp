@@ -4,16 +4,15 @@
 #include "calc/y2022/capital-foreign/pittp.h"
 #include "calc/y2022/formset/filing_purpose.h"
 #include "calc/y2022/formset/shared_annex_lists.h"
+#include "test_kit.h"
+
+namespace test_pittp {
 
 using namespace stmta_test;
 
 namespace {
 
 using PitTp = Stmta;
-
-bool MaTekst(TFormNode* p, const QString& t) {
-    return Teksty(p).contains(t);
-}
 
 // Elements named pName under pNode, depth first.
 QList<pugi::xml_node> Elementy(pugi::xml_node pNode, const char* pName) {
@@ -203,3 +202,5 @@ TEST_F(PitTp, ReportsBeyondTheLimitAndUnderANestedReportAreRefusedAndReported) {
     EXPECT_EQ(zagniezdzone, TRycoTPNew::kLimit);
     EXPECT_EQ(k->OdrzuconeFormularze().size(), pelna + zagniezdzone);
 }
+
+} // namespace test_pittp

@@ -4,6 +4,7 @@
 #include "calc/y2022/formset/identification_new.h"
 #include "calc/y2022/pit28/pit28.h"
 #include "calc/y2022/pit28/pit28_boxes.h"
+#include "test_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +12,7 @@ namespace pitwzr_test {
 
 using Ex2022::uPIT28::TPIT28;
 
-Currency Zl(double v) {
-    return Currency::FromDouble(v);
-}
 
-QStringList Teksty(TFormNode* pNode) {
-    QStringList l;
-    for (int i = 0; i < pNode->ErrorCount(); ++i)
-        l << pNode->GetErrors()->GetError(i)->GetText();
-    return l;
-}
 bool Ma(TFormNode* pNode, const QString& pTekst) {
     return Teksty(pNode).contains(pTekst);
 }

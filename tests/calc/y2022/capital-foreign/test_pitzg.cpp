@@ -3,6 +3,8 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+namespace test_pitzg {
+
 using namespace pitzg_test;
 
 namespace {
@@ -246,3 +248,5 @@ TEST_F(PitZg, ListsOfOtherReturnsAlwaysCreateThePit37OneRefuses) {
     TPITSkala* r37 = Zeznanie(Zestaw(), false);
     EXPECT_EQ(r37->RycoZG->RycoZGOsoby(kdPod)->AddPITZG(), nullptr);
 }
+
+} // namespace test_pitzg

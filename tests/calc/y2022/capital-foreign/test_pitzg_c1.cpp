@@ -4,6 +4,8 @@
 #include "calc/y2022/pit36-37/road_ident_statements.h"
 #include "calc/y2022/pit36-37/taxbase_tax.h"
 
+namespace test_pitzg_c1 {
+
 using namespace pitzg_test;
 
 namespace {
@@ -290,3 +292,5 @@ TEST_F(PitZg, ColumnAEmploymentRevenueCountsAsOtherIncomeOfThePerson) {
     Przelicz(zs);
     EXPECT_TRUE(InnePrzychodyOsoby(r, kdPod));
 }
+
+} // namespace test_pitzg_c1

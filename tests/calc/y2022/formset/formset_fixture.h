@@ -8,13 +8,14 @@
 #include "calc/framework/text_boxes.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/later_forms.h"
+#include "set_ptr.h"
+#include "test_kit.h"
 
 #include <functional>
 #include <ostream>
 #include <memory>
 
 // Readable texts in test failures.
-inline void PrintTo(const QString& pText, std::ostream* pOut) { *pOut << '"' << pText.toStdString() << '"'; }
 
 class TDriver2022 : public TFormNode {
 public:
@@ -189,10 +190,6 @@ inline void RejestrujFormularzeTestowe() {
 
 } // namespace t2022
 
-struct SetDeleter {
-    void operator()(TZestawFormularzy* p) const { p->Free(); }
-};
-using SetPtr = std::unique_ptr<TZestawFormularzy, SetDeleter>;
 
 inline SetPtr MakeSet(TEnumRodzajRozliczenia kind = rroPodatnika) {
     t2022::RejestrujFormularzeTestowe();

@@ -10,7 +10,9 @@
 #include "calc/y2022/formset/identification_data.h"
 #include "calc/y2022/formset/identification_registration.h"
 #include "calc/y2022/formset/later_forms.h"
+#include "set_ptr.h"
 #include "calc/y2022/formset/person_record.h"
+#include "test_kit.h"
 
 #include <memory>
 
@@ -108,12 +110,8 @@ inline void RejestrujFormularze() {
     RegisterFormClass<TPIT8C>(QStringLiteral("TPIT8C"));
 }
 
-struct SetDeleter {
-    void operator()(TZestawFormularzy* p) const { p->Free(); }
-};
-using SetPtr = std::unique_ptr<TZestawFormularzy, SetDeleter>;
 
-inline SetPtr MakeSet(TEnumRodzajRozliczenia kind) {
+inline SetPtr MakeIdSet(TEnumRodzajRozliczenia kind) {
     RejestrujWezlyIdentyfikacji();
     RejestrujWezelZestawu(QStringLiteral("TPodatnicy"),
                           [](TFormNode* p) -> TFormNode* { return TFormNode::CreateObj<TPodatnicy>(p); });
@@ -148,12 +146,5 @@ template <class Box, class V> void Wpisz(TZestawFormularzy* z, Box* box, const V
     Przelicz(z);
 }
 
-inline QStringList Teksty(TFormNode* pNode) {
-    QStringList list;
-    if (TErrors* e = pNode->GetErrors())
-        for (int i = 0; i < e->Count(); ++i)
-            list << e->GetError(i)->GetText();
-    return list;
-}
 
 } // namespace tid

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_cross_form_family_relief {
+
 using namespace Ex2022;
 using namespace Ex2022::UPITClasses;
 
@@ -267,3 +269,5 @@ TEST(FamilyRelief4Plus, Silent) {
         EXPECT_TRUE(Wszystkie(z.get()).isEmpty()) << Wszystkie(z.get()).join(QLatin1Char('\n')).toStdString();
     }
 }
+
+} // namespace test_cross_form_family_relief

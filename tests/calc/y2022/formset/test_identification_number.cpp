@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_identification_number {
+
 using namespace tid;
 
 namespace {
@@ -13,7 +15,7 @@ struct Blok {
 };
 
 Blok Nowy() {
-    Blok b{MakeSet(rroPodatnika), nullptr};
+    Blok b{MakeIdSet(rroPodatnika), nullptr};
     b.f = static_cast<TFormaTestowa*>(b.z->AddForm(QStringLiteral("TPIT38"), kdPod));
     Przelicz(b.z.get());
     return b;
@@ -82,7 +84,7 @@ TEST(IdentificationNumber, EnabledKindsDriveCaptionAndStrikeOuts) {
 }
 
 TEST(IdentificationNumber, KrsIsStoredWithoutSurroundingBlanks) {
-    SetPtr z = MakeSet(rroPodatnika);
+    SetPtr z = MakeIdSet(rroPodatnika);
     auto* krs = TFormNode::CreateObj<TNrKRS>(z.get());
     EXPECT_EQ(krs->GetCaption(), QStringLiteral("Numer KRS"));
     krs->SetValue(QStringLiteral("  0000012345 "));
@@ -116,3 +118,5 @@ TEST(IdentificationData, BirthYearAfterTheTaxYearIsReportedOutsideCheckAll) {
         QStringList{QStringLiteral(
             "Wpisano rok urodzenia późniejszy od roku podatkowego, za który składany jest formularz.")});
 }
+
+} // namespace test_identification_number

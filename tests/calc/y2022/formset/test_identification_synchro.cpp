@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_identification_synchro {
+
 using namespace tid;
 
 namespace {
@@ -14,7 +16,7 @@ struct Trzy {
 };
 
 Trzy TrzyFormularze(TEnumRodzajRozliczenia kind = rroMalzonkowOsobno) {
-    Trzy t{MakeSet(kind), nullptr, nullptr, nullptr};
+    Trzy t{MakeIdSet(kind), nullptr, nullptr, nullptr};
     t.pod38 = static_cast<TFormaTestowa*>(t.z->AddForm(QStringLiteral("TPIT38"), kdPod));
     t.pod39 = static_cast<TFormaTestowa*>(t.z->AddForm(QStringLiteral("TPIT39"), kdPod));
     t.mal38 = static_cast<TFormaTestowa*>(t.z->AddForm(QStringLiteral("TPIT38"), kdMal));
@@ -95,3 +97,5 @@ TEST(IdentificationSynchro, SetsDoNotShareSynchronisation) {
     EXPECT_TRUE(b.pod39->Dane->Nazwisko->GetValue().isEmpty());
     EXPECT_EQ(a.pod39->Dane->Nazwisko->GetValue(), QStringLiteral("Wiśniewski"));
 }
+
+} // namespace test_identification_synchro

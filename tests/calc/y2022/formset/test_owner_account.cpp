@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_owner_account {
+
 using namespace tid;
 
 namespace rach {
@@ -39,7 +41,7 @@ struct Forma {
 };
 
 Forma Nowa() {
-    Forma r{MakeSet(rroPodatnika), nullptr};
+    Forma r{MakeIdSet(rroPodatnika), nullptr};
     RegisterFormClass<TPIT39Rach>(QStringLiteral("TPIT39"));
     r.f = static_cast<TPIT39Rach*>(r.z->AddForm(QStringLiteral("TPIT39"), kdPod));
     Przelicz(r.z.get());
@@ -127,7 +129,7 @@ TEST(FooterLine, JoinsThePersonsWithoutStrayCommas) {
 }
 
 TEST(CrossFormChecks, SameIdentifierOfBothPersons) {
-    SetPtr z = MakeSet(rroMalzonkowOsobno);
+    SetPtr z = MakeIdSet(rroMalzonkowOsobno);
     z->AddForm(QStringLiteral("TPIT38"), kdPod);
     Rekord(z.get(), kdPod)->NrIdent->SetValue(QStringLiteral("5260250274"));
     Rekord(z.get(), kdMal)->NrIdent->SetValue(QStringLiteral("5260250274"));
@@ -140,3 +142,5 @@ TEST(CrossFormChecks, SameIdentifierOfBothPersons) {
     Przelicz(z.get());
     EXPECT_TRUE(Teksty(z.get()).contains(msg));
 }
+
+} // namespace test_owner_account

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_person_record {
+
 using namespace tid;
 
 namespace {
@@ -12,7 +14,7 @@ struct Jedna {
 };
 
 Jedna Forma(TEnumRodzajRozliczenia kind = rroPodatnika, const char* klasa = "TPIT38") {
-    Jedna j{MakeSet(kind), nullptr};
+    Jedna j{MakeIdSet(kind), nullptr};
     j.f = static_cast<TFormaTestowa*>(j.z->AddForm(QString::fromLatin1(klasa), kdPod));
     Przelicz(j.z.get());
     return j;
@@ -21,7 +23,7 @@ Jedna Forma(TEnumRodzajRozliczenia kind = rroPodatnika, const char* klasa = "TPI
 } // namespace
 
 TEST(PersonRecord, MissingDataIsReportedOncePerPersonInCheckAllModeOnly) {
-    SetPtr z = MakeSet(rroMalzonkowOsobno);
+    SetPtr z = MakeIdSet(rroMalzonkowOsobno);
     z->AddForm(QStringLiteral("TPIT38"), kdPod);
     z->AddForm(QStringLiteral("TPIT39"), kdPod);
     Przelicz(z.get());
@@ -95,7 +97,7 @@ TEST(PersonRecord, TypedDateDifferentFromThePeselIsReported) {
 }
 
 TEST(PersonRecord, DeceasedSpouseGetsNoAddressMessages) {
-    SetPtr z = MakeSet(rroMalzonkowOsobno);
+    SetPtr z = MakeIdSet(rroMalzonkowOsobno);
     z->AddForm(QStringLiteral("TPIT38"), kdMal);
     TDaneIdentyfikacyjnePodatnika* mal = Rekord(z.get(), kdMal);
     Przelicz(z.get(), true);
@@ -110,3 +112,5 @@ TEST(PersonRecord, DeceasedSpouseGetsNoAddressMessages) {
         found = found || t.contains(QStringLiteral("utworzono odrębne zeznania małżonka zmarłego"));
     EXPECT_TRUE(found);
 }
+
+} // namespace test_person_record

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_place_boxes {
+
 using namespace tid;
 
 namespace rok {
@@ -48,7 +50,7 @@ using TPIT38R = rok::TPIT38;
 using rok::TPIT11;
 
 SetPtr ZestawZFabryka(TEnumRodzajRozliczenia kind) {
-    SetPtr z = MakeSet(kind);
+    SetPtr z = MakeIdSet(kind);
     RegisterFormClass<rok::TPIT11>(QStringLiteral("TPIT11"));
     RegisterFormClass<rok::TPIT38>(QStringLiteral("TPIT38"));
     RegisterFormClass<rok::TNIP7>(QStringLiteral("TNIP7"));
@@ -75,7 +77,7 @@ TEST(PlaceBoxes, YearIsTheTaxYearAndAWrongOneIsReportedExceptOnInformationForms)
 }
 
 TEST(PlaceBoxes, CountryOfTheSecondPersonOnAFormStaysOutOfTheSynchronisedSet) {
-    SetPtr z = MakeSet(rroPodatnika);
+    SetPtr z = MakeIdSet(rroPodatnika);
     auto* f = static_cast<TFormaTestowa*>(z->AddForm(QStringLiteral("TPIT38"), kdPod));
     EXPECT_TRUE(f->Dane->AdresZamieszkania->Kraj->Synchronizowane());
     EXPECT_EQ(f->Dane->AdresZamieszkania->Kraj->SynchroTypes(), kTypKraj);
@@ -119,7 +121,7 @@ protected:
 } // namespace takNie
 
 TEST(PlaceBoxes, YesNoQuestionAndTheAddressedOffice) {
-    SetPtr z = MakeSet(rroPodatnika);
+    SetPtr z = MakeIdSet(rroPodatnika);
     RegisterFormClass<takNie::TZgloszenieTestowe>(QStringLiteral("TZgloszenieTestowe"));
     auto* f = dynamic_cast<takNie::TZgloszenieTestowe*>(z->AddForm(QStringLiteral("TZgloszenieTestowe"), kdPod));
     TFormRegistry::Unregister(QStringLiteral("TZgloszenieTestowe"));
@@ -142,3 +144,5 @@ TEST(PlaceBoxes, YesNoQuestionAndTheAddressedOffice) {
     Przelicz(z.get(), true);
     EXPECT_FALSE(Teksty(f->Naczelnik).contains(brak));
 }
+
+} // namespace test_place_boxes

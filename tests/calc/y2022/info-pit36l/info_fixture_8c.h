@@ -11,6 +11,7 @@
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/info-pit36l/info_registration.h"
+#include "test_kit.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -19,9 +20,6 @@
 
 namespace info8c_test {
 
-inline Currency Zl(double v) {
-    return Currency::FromDouble(v);
-}
 
 // The person aggregate: it counts the person's PIT-40A/11A forms of the set, like the real one.
 class TTestPodatnik8C : public TFormNode, public ICalcPodatnik {

@@ -28,6 +28,7 @@
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pito/pito_list.h"
 #include "calc/y2022/pito/pito_registration.h"
+#include "test_kit.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -39,18 +40,9 @@ namespace pit36l_test {
 
 using Ex2022::uPIT36L::TPIT36L;
 
-inline Currency Zl(double v) {
-    return Currency::FromDouble(v);
-}
 // -1 stands for an empty box.
 inline double Odczyt(TPFKwotowe* p) {
     return p->GetEmpty() ? -1 : p->GetValue().ToDouble();
-}
-inline QStringList Teksty(TFormNode* pNode) {
-    QStringList l;
-    for (int i = 0; i < pNode->ErrorCount(); ++i)
-        l << pNode->GetErrors()->GetError(i)->GetText();
-    return l;
 }
 inline bool Zawiera(TFormNode* pNode, const QString& pFragment) {
     for (const QString& t : Teksty(pNode))

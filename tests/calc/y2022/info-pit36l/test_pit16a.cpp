@@ -6,6 +6,8 @@
 #include "calc/y2022/capital-foreign/ordzu.h"
 #include "calc/y2022/info-pit36l/pit16a.h"
 
+namespace test_pit16a {
+
 using namespace info8c_test;
 using Ex2022::UPIT16A::TPIT16A;
 
@@ -119,3 +121,5 @@ TEST_F(PIT16A, OneStatementPerDeclarationAndRefusedAnnexesReported) {
 }
 
 } // namespace
+
+} // namespace test_pit16a

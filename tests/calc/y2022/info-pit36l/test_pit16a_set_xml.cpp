@@ -7,6 +7,8 @@
 #include "calc/y2022/info-pit36l/pit40a11a.h"
 #include "calc/y2022/info-pit36l/pit8c.h"
 
+namespace test_pit16a_set_xml {
+
 using namespace info8c_test;
 using Ex2022::UPIT16A::TPIT16A;
 using Ex2022::uPIT40A11A::TPIT40A11A;
@@ -106,3 +108,5 @@ TEST_F(InfoSetXml, ReplacementOfAPit40AReportedByTheSet) {
 }
 
 } // namespace
+
+} // namespace test_pit16a_set_xml

@@ -2,6 +2,8 @@
 
 #include "calc/y2022/info-pit36l/pit40a11a.h"
 
+namespace test_pit40a11a {
+
 using namespace info8c_test;
 using Ex2022::uPIT40A11A::TPIT40A11A;
 
@@ -212,3 +214,5 @@ TEST_F(PIT40A11A, FirstFormOfAPersonTurnsTheSplitsOn) {
 }
 
 } // namespace
+
+} // namespace test_pit40a11a

@@ -11,6 +11,8 @@
 #include "calc/y2022/pit36-37/taxbase_sections.h"
 #include "calc/y2022/pit36-37/taxbase_tax.h"
 
+namespace test_pit40a11a_pit37 {
+
 using namespace info8c_test;
 using Ex2022::uPIT40A11A::TPIT40A11A;
 
@@ -73,3 +75,5 @@ TEST_F(PIT40A11AOnPit37, OtherSourcesRowAndTaxAdditions) {
 }
 
 } // namespace
+
+} // namespace test_pit40a11a_pit37

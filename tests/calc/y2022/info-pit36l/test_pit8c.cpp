@@ -3,6 +3,8 @@
 #include "calc/framework/choice_boxes.h"
 #include "calc/y2022/info-pit36l/pit8c.h"
 
+namespace test_pit8c {
+
 using namespace info8c_test;
 using Ex2022::uPIT8C::TPIT8C;
 
@@ -201,3 +203,5 @@ TEST_F(PIT8C, SectionRevenueAskedWhenCostsFilled) {
 }
 
 } // namespace
+
+} // namespace test_pit8c

@@ -13,6 +13,7 @@
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pito/pito_list.h"
 #include "calc/y2022/pito/pito_registration.h"
+#include "test_kit.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -25,16 +26,7 @@ namespace pit28_test {
 using Ex2022::uPIT28::Nieujemna;
 using Ex2022::uPIT28::TPIT28;
 
-inline Currency Zl(double v) {
-    return Currency::FromDouble(v);
-}
 
-inline QStringList Teksty(TFormNode* pNode) {
-    QStringList l;
-    for (int i = 0; i < pNode->ErrorCount(); ++i)
-        l << pNode->GetErrors()->GetError(i)->GetText();
-    return l;
-}
 
 inline std::string Tekst(const pugi::xml_document& d) {
     std::ostringstream s;

@@ -3,6 +3,8 @@
 #include "calc/framework/choice_boxes.h"
 #include "calc/y2022/capital-foreign/pitwzr.h"
 
+namespace test_pit28_adjust {
+
 using namespace pit28_test;
 
 namespace {
@@ -103,3 +105,5 @@ TEST_F(PIT28Test, EarlierYearDecreasesAreCappedAndArt17CanBeTyped) {
     Przelicz(z);
     EXPECT_EQ(f->PIT28_WartZwiekszPrzychArt17Art11Ust4Pkt2Ust8->GetValue(), Zl(77));
 }
+
+} // namespace test_pit28_adjust

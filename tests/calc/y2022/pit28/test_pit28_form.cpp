@@ -5,6 +5,8 @@
 #include "calc/y2022/formset/identification_number.h"
 #include "calc/y2022/formset/shared_annex_lists.h"
 
+namespace test_pit28_form {
+
 using namespace pit28_test;
 
 TEST_F(PIT28Test, TreeHoldsTheRowsInCreationOrder) {
@@ -682,3 +684,5 @@ TEST_F(PIT28Test, SpouseSignatureAndSuspendedBusinessChecks) {
     EXPECT_TRUE(Teksty(f->PIT28_PrzychOsiagWOkresZawieszDG).isEmpty());
     EXPECT_TRUE(Teksty(nazwisko).isEmpty());
 }
+
+} // namespace test_pit28_form

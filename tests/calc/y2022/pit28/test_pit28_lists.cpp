@@ -8,6 +8,8 @@
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pito/pito.h"
 
+namespace test_pit28_lists {
+
 using namespace pit28_test;
 using Ex2022::uPIT28::Kid;
 
@@ -195,3 +197,5 @@ TEST_F(PIT28Test, PITDOnPIT28AndPIT37OnReload) {
     EXPECT_EQ(g->ZalacznikiPITD().size() + s->ZalacznikiPITD().size(), 1);
     EXPECT_EQ(g->OdrzuconeZalaczniki().size() + s->OdrzuconeZalaczniki().size(), 1);
 }
+
+} // namespace test_pit28_lists

@@ -9,6 +9,8 @@
 #include "calc/y2022/pito/pito.h"
 #include "calc/y2022/pito/pito_deductions.h"
 
+namespace test_pit28_tax {
+
 using namespace pit28_test;
 using namespace Ex2022::uPIT28;
 
@@ -629,3 +631,5 @@ TEST_F(PIT28Test, HousingReliefFromTaxIsCappedAndAsksForPITD) {
     EXPECT_TRUE(Zawiera(f->PIT28_OdliczMieszkOdPodPrzedLimitem,
                         "Kwotę odliczeń mieszkaniowych od ryczałtu wpisuje się na załączniku PIT/D."));
 }
+
+} // namespace test_pit28_tax

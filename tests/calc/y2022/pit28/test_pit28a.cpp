@@ -3,6 +3,8 @@
 #include "calc/framework/text_boxes.h"
 #include "calc/y2022/pit28/pit28a.h"
 
+namespace test_pit28a {
+
 using namespace pit28_test;
 using Ex2022::uPIT28::Kid;
 using Ex2022::uPIT28A::TPIT28A;
@@ -75,3 +77,5 @@ TEST_F(PIT28Test, PIT28AChecks) {
                         ", " + a->Przychody[6]->NumerPola() + " na PIT-28/A - popraw dane.");
     EXPECT_TRUE(Teksty(Kid(a->Przychody[0], 0)).isEmpty());
 }
+
+} // namespace test_pit28a

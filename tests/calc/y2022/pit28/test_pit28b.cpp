@@ -3,6 +3,8 @@
 #include "calc/framework/text_boxes.h"
 #include "calc/y2022/pit28/pit28b.h"
 
+namespace test_pit28b {
+
 using namespace pit28_test;
 using Ex2022::uPIT28::Kid;
 using Ex2022::uPIT28B::TPIT28B;
@@ -189,3 +191,5 @@ TEST_F(PIT28Test, PIT28BSVariantBoxes) {
     EXPECT_TRUE(e->GetText().startsWith("Do poz. "));
     delete e;
 }
+
+} // namespace test_pit28b

@@ -17,6 +17,7 @@
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_exempt.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
+#include "test_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,6 @@
 
 namespace {
 
-Currency zl(int64_t v) { return Currency::FromInt(v); }
 Currency gr(int64_t v) { return Currency::FromRaw(v * 100); }
 
 class ForeignIncome : public ::testing::Test {
@@ -293,12 +293,12 @@ TEST_F(ForeignIncome, EveryAnnexReadLandsOnTheLiveBox) {
 TEST_F(ForeignIncome, ForeignPartsSumOnlyThePersonsAnnexes) {
     TPITSkala* r = Zeznanie(true, rroMalzonkowRazem);
     auto przych = [](TPITZG* zg) { return zg->PIT36->StosunekPracy->PITZG_BDochodSP->PITZG_ppBSPBezAutors50Proc->PrzychSP; };
-    przych(ZG(r))->SetValue(zl(1000));
+    przych(ZG(r))->SetValue(Zl(1000));
     przych(ZG(r))->SetValue(gr(250050));
-    przych(ZG(r, kdMal))->SetValue(zl(7000));
+    przych(ZG(r, kdMal))->SetValue(Zl(7000));
     Przelicz(r);
     EXPECT_EQ(SP(r)->PIT36PIT37_PrzychSP->PIT36_ppPrzychSPZagr->GetValue(), gr(350050));
-    EXPECT_EQ(SP(r, kdMal)->PIT36PIT37_PrzychSP->PIT36_ppPrzychSPZagr->GetValue(), zl(7000));
+    EXPECT_EQ(SP(r, kdMal)->PIT36PIT37_PrzychSP->PIT36_ppPrzychSPZagr->GetValue(), Zl(7000));
 
     // An empty box beside 0.00 sums to 0.00; no annex leaves the part empty.
     TPITSkala* r2 = Zeznanie();
@@ -324,10 +324,10 @@ TEST_F(ForeignIncome, ForeignPartsOnTheOtherVariants) {
         TPITZG* zg = ZG(r);
         const std::vector<TCzesc> czesci = Czesci(r, zg);
         for (size_t i = 0; i < czesci.size(); ++i)
-            Wpisz(czesci[i].zg, zl(1000 + int64_t(i)));
+            Wpisz(czesci[i].zg, Zl(1000 + int64_t(i)));
         Przelicz(r);
         for (const TCzesc& cz : czesci)
-            Wpisz(cz.zg, cz.zg->GetValue() + zl(100));
+            Wpisz(cz.zg, cz.zg->GetValue() + Zl(100));
         if (w.pit37)
             r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
         else
@@ -341,7 +341,7 @@ TEST_F(ForeignIncome, ForeignPartsOnTheOtherVariants) {
             else if (w.pit37)
                 continue;
             else
-                EXPECT_EQ(cz.pole->GetValue(), zl(1000 + int64_t(i) + (jest(w.licz) ? 100 : 0))) << w.pit37 << " " << cz.nr;
+                EXPECT_EQ(cz.pole->GetValue(), Zl(1000 + int64_t(i) + (jest(w.licz) ? 100 : 0))) << w.pit37 << " " << cz.nr;
         }
     }
 }
@@ -349,11 +349,11 @@ TEST_F(ForeignIncome, ForeignPartsOnTheOtherVariants) {
 TEST_F(ForeignIncome, TypedForeignPartAsksForTheAnnex) {
     TPITSkala* r = Zeznanie();
     TPFKwotowe* p = r->DochodyNajem->DochodyOsoby(kdPod)->PIT36_KosztyNajem->PIT36_pp1KosztyNajem;
-    p->SetValue(zl(300));
+    p->SetValue(Zl(300));
     Przelicz(r, true);
     EXPECT_TRUE(Ma(p, QStringLiteral("Nie załączono załącznika(-ów) PIT/ZG podatnika. Do poz.")));
     ZG(r);
-    p->SetValue(zl(300));
+    p->SetValue(Zl(300));
     Przelicz(r, true);
     EXPECT_TRUE(Ma(p, QStringLiteral("zostanie przeniesiona kwota kosztów uzyskania przychodu z załącznika(-ów) PIT/ZG "
                                      "podatnika. Proszę wpisać kwotę kosztów")));
@@ -363,9 +363,9 @@ TEST_F(ForeignIncome, TypedForeignPensionAsksForTheAnnexFromItsCalculation) {
     TPITSkala* r = Zeznanie();
     TPFKwotowe* e1 = r->DochodyInneZrodla->DochodyOsoby(kdPod)->PIT36PIT37_PrzychInneZrodla->PIT36_ppE1PrzychInneZrodla;
     Przelicz(r);
-    e1->SetValue(zl(200));
+    e1->SetValue(Zl(200));
     Przelicz(r, true);
-    EXPECT_EQ(e1->GetValue(), zl(200));
+    EXPECT_EQ(e1->GetValue(), Zl(200));
     EXPECT_TRUE(Ma(e1, QStringLiteral("Nie załączono załącznika(-ów) PIT/ZG podatnika.")));
 }
 
@@ -377,7 +377,7 @@ TEST_F(ForeignIncome, PensionCheckAndPitBCrossCheck) {
     const QString emer = QStringLiteral("nie wpisano kwoty emerytury - renty zagranicznej");
     Przelicz(r, true);
     EXPECT_TRUE(Ma(e1, emer));
-    zg->PIT36->InneZrodla->PITZG_ADochodInneZrodlaIEmer->PITZG_pp1APrzychEmer->SetValue(zl(9000));
+    zg->PIT36->InneZrodla->PITZG_ADochodInneZrodlaIEmer->PITZG_pp1APrzychEmer->SetValue(Zl(9000));
     Przelicz(r, true);
     EXPECT_FALSE(Ma(e1, emer));
     // Only in check-all mode.
@@ -389,15 +389,15 @@ TEST_F(ForeignIncome, PensionCheckAndPitBCrossCheck) {
 
     // Foreign business revenue on PIT/ZG without a PIT/B, then equal on the PIT/B.
     TPFKwotowe* zgDG = zg->PIT36->DG->PITZG_BDochodDG->PITZG_ppBPrzychDG;
-    Wpisz(zgDG, zl(20000));
+    Wpisz(zgDG, Zl(20000));
     TPFKwotowe* pp3 = r->DochodyDG->DochodyOsoby(kdPod)->PIT36_PrzychDG->PIT36_pp3PrzychDG;
     const QString krzyz = QStringLiteral("Sumy przychodów uzyskanych z zagranicy");
     Przelicz(r, true);
-    EXPECT_EQ(pp3->GetValue(), zl(20000));
+    EXPECT_EQ(pp3->GetValue(), Zl(20000));
     EXPECT_TRUE(Ma(pp3, krzyz));
     auto* pitb = static_cast<TPITB*>(r->RycoB->RycoBOsoby(kdPod)->AddPITB());
     ASSERT_NE(pitb, nullptr);
-    Wpisz(pitb->PITB_LaczneKwoty->PITB_LacznyPrzych->PITB_ppZagrLacznyPrzych, zl(20000));
+    Wpisz(pitb->PITB_LaczneKwoty->PITB_LacznyPrzych->PITB_ppZagrLacznyPrzych, Zl(20000));
     Przelicz(r, true);
     EXPECT_FALSE(Ma(pp3, krzyz));
 }
@@ -413,10 +413,10 @@ TEST_F(ForeignIncome, ProgressionEmploymentLimit) {
         TPITSkala* r = Zeznanie();
         PrzezProgram(r);
         auto* a = ZG(r)->PIT36->StosunekPracy->PITZG_ADochodSP->PITZG_ppASPBezAutors50Proc;
-        a->PrzychSP->SetValue(zl(60000));
-        a->KosztySPKw->SetValue(zl(6000));
+        a->PrzychSP->SetValue(Zl(60000));
+        a->KosztySPKw->SetValue(Zl(6000));
         if (p.bilety >= 0)
-            a->KosztySPBilety->SetValue(zl(p.bilety));
+            a->KosztySPBilety->SetValue(Zl(p.bilety));
         a->PITZG_ppAKosztySPBezAutorskDodatkInf->ZWieluSP->SetValue(true);
         a->PITZG_ppAKosztySPBezAutorskDodatkInf->ZDojazdem->SetValue(true);
         Przelicz(r, true);
@@ -424,9 +424,9 @@ TEST_F(ForeignIncome, ProgressionEmploymentLimit) {
         TZgGrupaSP* g = s->PIT36_ZagranicaDochodSPMetProgres->Grupa;
         EXPECT_TRUE(g->Inf->Ilosc->ZWieluSP->GetValue());
         EXPECT_TRUE(g->Inf->Dojazd->ZDojazdem->GetValue());
-        EXPECT_EQ(g->PoLimicie->GetValue(), zl(5400));
-        EXPECT_EQ(s->PIT36_ZagranicaDochodSPMetProgres->GetValue(), zl(p.dochod));
-        EXPECT_EQ(s->GetValue(), zl(p.dochod));
+        EXPECT_EQ(g->PoLimicie->GetValue(), Zl(5400));
+        EXPECT_EQ(s->PIT36_ZagranicaDochodSPMetProgres->GetValue(), Zl(p.dochod));
+        EXPECT_EQ(s->GetValue(), Zl(p.dochod));
         EXPECT_EQ(Ma(s, QStringLiteral("w wysokości 5400 zł.")), p.nota) << p.bilety;
     }
 }
@@ -435,8 +435,8 @@ TEST_F(ForeignIncome, UserEmploymentChoiceAgainstTheAnnexIsReported) {
     TPITSkala* r = Zeznanie();
     PrzezProgram(r);
     auto* a = ZG(r)->PIT36->StosunekPracy->PITZG_ADochodSP->PITZG_ppASPBezAutors50Proc;
-    a->PrzychSP->SetValue(zl(30000));
-    a->KosztySPKw->SetValue(zl(4000));
+    a->PrzychSP->SetValue(Zl(30000));
+    a->KosztySPKw->SetValue(Zl(4000));
     a->PITZG_ppAKosztySPBezAutorskDodatkInf->ZWieluSP->SetValue(true);
     Przelicz(r);
     TPIT36_IloscStosunkowPracy* ilosc = Sekcja(r)->PIT36_ZagranicaDochodSPMetProgres->Grupa->Inf->Ilosc;
@@ -447,7 +447,7 @@ TEST_F(ForeignIncome, UserEmploymentChoiceAgainstTheAnnexIsReported) {
     Przelicz(r, true);
     EXPECT_TRUE(ilosc->ZJednegoSP->GetValue());
     EXPECT_TRUE(Ma(ilosc->ZJednegoSP, tekst));
-    EXPECT_EQ(Sekcja(r)->PIT36_ZagranicaDochodSPMetProgres->Grupa->PoLimicie->GetValue(), zl(3000));
+    EXPECT_EQ(Sekcja(r)->PIT36_ZagranicaDochodSPMetProgres->Grupa->PoLimicie->GetValue(), Zl(3000));
 }
 
 TEST_F(ForeignIncome, ProgressionArt13Pkt7CapOverSeveralAnnexes) {
@@ -456,17 +456,17 @@ TEST_F(ForeignIncome, ProgressionArt13Pkt7CapOverSeveralAnnexes) {
         PrzezProgram(r);
         for (int i = 0; i < 2; ++i) {
             auto* a = ZG(r)->PIT36->DzialOsob->PITZG_ADochodDzialOsob;
-            a->PrzychDzialOsob->SetValue(zl(10000));
-            a->Art13Pkt7Kw->SetValue(zl(2000));
+            a->PrzychDzialOsob->SetValue(Zl(10000));
+            a->Art13Pkt7Kw->SetValue(Zl(2000));
             a->Art13Pkt7IloscPodm->GetItems(kilku && i == 1 ? 1 : 0)->SetValue(true);
         }
         Przelicz(r, true);
         TPIT36_DochodyOsiagnieteZaGranica* s = Sekcja(r);
         auto* k = s->PIT36_ZagranicaDochodDzialOsobMetProgres->PIT36_ZagranicaKosztyDzialOsobMetProgres;
-        EXPECT_EQ(k->PIT36_ppZagranicaKosztyDzialOsob_Art13Pkt7KwMetProgres->GetValue(), zl(4000));
+        EXPECT_EQ(k->PIT36_ppZagranicaKosztyDzialOsob_Art13Pkt7KwMetProgres->GetValue(), Zl(4000));
         EXPECT_EQ(s->PIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProgres->ZWieluSP->GetValue(), kilku);
-        EXPECT_EQ(k->PIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt7KwMetProgres->GetValue(), zl(kilku ? 4000 : 3000));
-        EXPECT_EQ(s->PIT36_ZagranicaDochodDzialOsobMetProgres->GetValue(), zl(kilku ? 16000 : 17000));
+        EXPECT_EQ(k->PIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt7KwMetProgres->GetValue(), Zl(kilku ? 4000 : 3000));
+        EXPECT_EQ(s->PIT36_ZagranicaDochodDzialOsobMetProgres->GetValue(), Zl(kilku ? 16000 : 17000));
         EXPECT_EQ(Ma(s, QStringLiteral("z tytułu jednego stosunku prawnego art. 13 pkt 7 ustawy (tj. kwotę 4 000,00) "
                                        "ograniczono do przysługującego limitu kosztów w wysokości 3000 zł.")),
                   !kilku);
@@ -483,14 +483,14 @@ TEST_F(ForeignIncome, OneEmploymentOnSeveralAnnexesWarnsUntilTheUserComputes) {
     PrzezProgram(r);
     for (int i = 0; i < 2; ++i) {
         auto* a = ZG(r)->PIT36->StosunekPracy->PITZG_ADochodSP->PITZG_ppASPBezAutors50Proc;
-        a->PrzychSP->SetValue(zl(20000));
-        a->KosztySPKw->SetValue(zl(2000));
+        a->PrzychSP->SetValue(Zl(20000));
+        a->KosztySPKw->SetValue(Zl(2000));
         a->PITZG_ppAKosztySPBezAutorskDodatkInf->ZJednegoSP->SetValue(true);
     }
     Przelicz(r, true);
     TPIT36_ppDochodyOsiagnieteZaGranica* m = Sekcja(r)->PIT36_ppDochodyOsiagnieteZaGranica;
     const QString tekst = QStringLiteral("z dokonanym wyborem \"jeden\" stosunek pracy w poz.");
-    EXPECT_EQ(Sekcja(r)->PIT36_ZagranicaDochodSPMetProgres->GetValue(), zl(37000));
+    EXPECT_EQ(Sekcja(r)->PIT36_ZagranicaDochodSPMetProgres->GetValue(), Zl(37000));
     EXPECT_TRUE(Ma(m->DochodyOsiagnieteZaGranicaPrzezProgram, tekst));
     m->DochodyOsiagnieteZaGranicaSamodzielnie->SetValue(true);
     Przelicz(r, true);
@@ -501,18 +501,18 @@ TEST_F(ForeignIncome, SectionFollowsTheMethodChoice) {
     TPITSkala* r = Zeznanie();
     PrzezProgram(r);
     auto* a = ZG(r)->PIT36->Najem->PITZG_ADochodNajem;
-    a->PITZG_ppAPrzychNajem->SetValue(zl(8000));
-    a->PITZG_ppAKosztyNajem->SetValue(zl(1000));
+    a->PITZG_ppAPrzychNajem->SetValue(Zl(8000));
+    a->PITZG_ppAKosztyNajem->SetValue(Zl(1000));
     Przelicz(r);
     TPIT36_DochodyOsiagnieteZaGranica* s = Sekcja(r);
-    EXPECT_EQ(s->GetValue(), zl(7000));
+    EXPECT_EQ(s->GetValue(), Zl(7000));
     s->PIT36_ppDochodyOsiagnieteZaGranica->DochodyOsiagnieteZaGranicaSamodzielnie->SetValue(true);
     Przelicz(r, true);
     EXPECT_TRUE(s->GetEmpty());
     EXPECT_TRUE(Ma(s, QStringLiteral("Nie wypełniono poz.")));
     s->PIT36_ppDochodyOsiagnieteZaGranica->DochodyOsiagnieteZaGranicaPrzezProgram->SetValue(true);
     Przelicz(r);
-    EXPECT_EQ(s->GetValue(), zl(7000));
+    EXPECT_EQ(s->GetValue(), Zl(7000));
     // On PIT-36S only business income counts; on PIT-37 the section is empty.
     r->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
     Przelicz(r);
@@ -526,11 +526,11 @@ TEST_F(ForeignIncome, JointReturnSectionsTakeOnlyTheirPersonsAnnexes) {
     TPITSkala* r = Zeznanie(true, rroMalzonkowRazem);
     PrzezProgram(r, kdPod);
     PrzezProgram(r, kdMal);
-    ZG(r, kdPod)->PIT36->Najem->PITZG_ADochodNajem->PITZG_ppAPrzychNajem->SetValue(zl(5000));
-    ZG(r, kdMal)->PIT36->Najem->PITZG_ADochodNajem->PITZG_ppAPrzychNajem->SetValue(zl(9000));
+    ZG(r, kdPod)->PIT36->Najem->PITZG_ADochodNajem->PITZG_ppAPrzychNajem->SetValue(Zl(5000));
+    ZG(r, kdMal)->PIT36->Najem->PITZG_ADochodNajem->PITZG_ppAPrzychNajem->SetValue(Zl(9000));
     Przelicz(r);
-    EXPECT_EQ(Sekcja(r, kdPod)->GetValue(), zl(5000));
-    EXPECT_EQ(Sekcja(r, kdMal)->GetValue(), zl(9000));
+    EXPECT_EQ(Sekcja(r, kdPod)->GetValue(), Zl(5000));
+    EXPECT_EQ(Sekcja(r, kdMal)->GetValue(), Zl(9000));
 }
 
 // ---------------------------------------------------------------- method of proportion and the tax paid abroad
@@ -539,22 +539,22 @@ TEST_F(ForeignIncome, ProportionEmploymentIncomeFromTheForeignParts) {
     TPITSkala* r = Zeznanie();
     PrzezProgram(r);
     auto* b = ZG(r)->PIT36->StosunekPracy->PITZG_BDochodSP->PITZG_ppBSPBezAutors50Proc;
-    b->PrzychSP->SetValue(zl(50000));
-    b->KosztySPKw->SetValue(zl(4000));
+    b->PrzychSP->SetValue(Zl(50000));
+    b->KosztySPKw->SetValue(Zl(4000));
     Przelicz(r, true);
     TPIT36_PodatekZaplaconyZaGranica* p = Podatek(r);
     TZgGrupaSP* g = p->PIT36_ZagranicaDochodSPMetProporcjon->Grupa;
     EXPECT_TRUE(g->Inf->Ilosc->ZJednegoSP->GetValue());
     EXPECT_TRUE(g->Inf->Dojazd->BezDojazdu->GetValue());
-    EXPECT_EQ(g->PoLimicie->GetValue(), zl(3000));
-    EXPECT_EQ(p->PIT36_ZagranicaDochodSPMetProporcjon->GetValue(), zl(47000));
-    EXPECT_EQ(p->PIT36_pp1PodatekZaplaconyZaGranica->GetValue(), zl(47000));
+    EXPECT_EQ(g->PoLimicie->GetValue(), Zl(3000));
+    EXPECT_EQ(p->PIT36_ZagranicaDochodSPMetProporcjon->GetValue(), Zl(47000));
+    EXPECT_EQ(p->PIT36_pp1PodatekZaplaconyZaGranica->GetValue(), Zl(47000));
     EXPECT_TRUE(Ma(p->PIT36_pp1PodatekZaplaconyZaGranica, QStringLiteral("w wysokości 3000 zł.")));
     // The user's method keeps the last computed employment income.
     p->PIT36_pp1aPodatekZaplaconyZaGranica->DochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie->SetValue(true);
-    b->PrzychSP->SetValue(zl(60000));
+    b->PrzychSP->SetValue(Zl(60000));
     Przelicz(r);
-    EXPECT_EQ(p->PIT36_ZagranicaDochodSPMetProporcjon->GetValue(), zl(47000));
+    EXPECT_EQ(p->PIT36_ZagranicaDochodSPMetProporcjon->GetValue(), Zl(47000));
     EXPECT_TRUE(p->PIT36_pp1PodatekZaplaconyZaGranica->GetEmpty());
 }
 
@@ -564,15 +564,15 @@ TEST_F(ForeignIncome, ProportionArt13OnSeveralAnnexesWarnsAboveTheOneRelationshi
         PrzezProgram(r);
         for (int64_t koszty : {int64_t(150000), drugie}) {
             auto* b = ZG(r)->PIT36->DzialOsob->PITZG_BDochodDzialOsob;
-            b->PrzychDzialOsob->SetValue(zl(10000));
+            b->PrzychDzialOsob->SetValue(Zl(10000));
             b->Art13Pkt7Kw->SetValue(gr(koszty));
             b->Art13Pkt7IloscPodm->GetItems(0)->SetValue(true);
         }
         Przelicz(r, true);
         TPIT36_PodatekZaplaconyZaGranica* p = Podatek(r);
         EXPECT_TRUE(p->PIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProporcjon->ZJednegoSP->GetValue());
-        EXPECT_EQ(p->PIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt7KwMetProporcjon->GetValue(), zl(3000));
-        EXPECT_EQ(p->PIT36_ZagranicaDochodDzialOsobMetProporcjon->GetValue(), zl(17000));
+        EXPECT_EQ(p->PIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt7KwMetProporcjon->GetValue(), Zl(3000));
+        EXPECT_EQ(p->PIT36_ZagranicaDochodDzialOsobMetProporcjon->GetValue(), Zl(17000));
         EXPECT_EQ(Ma(p->PIT36_pp1aPodatekZaplaconyZaGranica->DochodyOsiagnieteZaGranicaMetProporcjonPrzezProgram,
                      QStringLiteral("z dokonanym wyborem \"Z JEDNEGO stosunku prawnego\"")),
                   drugie > 150000)
@@ -600,12 +600,12 @@ TEST_F(ForeignIncome, CreditedTaxIsCutToTheLimit) {
         TPITSkala* r = Zeznanie();
         TPIT36_PodatekZaplaconyZaGranica* p = Podatek(r);
         p->PIT36_pp1aPodatekZaplaconyZaGranica->DochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie->SetValue(true);
-        Wpisz(p->PIT36_pp1PodatekZaplaconyZaGranica, zl(10000));
+        Wpisz(p->PIT36_pp1PodatekZaplaconyZaGranica, Zl(10000));
         Wpisz(p->PIT36_pp2PodatekZaplaconyZaGranica, gr(podatek));
-        Wpisz(r->RazemDochodyMalzonkow->GetDochody(kdPod)->PIT36PIT37_RazemDochod, zl(80000));
-        Wpisz(Obliczony(r), zl(12000));
+        Wpisz(r->RazemDochodyMalzonkow->GetDochody(kdPod)->PIT36PIT37_RazemDochod, Zl(80000));
+        Wpisz(Obliczony(r), Zl(12000));
         Przelicz(r, true);
-        EXPECT_EQ(p->GetValue(), zl(1500)) << podatek;
+        EXPECT_EQ(p->GetValue(), Zl(1500)) << podatek;
         EXPECT_EQ(Ma(p->PIT36_pp2PodatekZaplaconyZaGranica, QStringLiteral("skorygowano kwotę podatku zapłaconego za granicą")),
                   podatek > 150000);
     }
@@ -616,8 +616,8 @@ TEST_F(ForeignIncome, CreditNeedsTheForeignIncomeAndAPositiveBase) {
     TPITSkala* r = Zeznanie();
     PrzezProgram(r);
     PrzezProgram(r, kdMal);
-    Wpisz(Podatek(r)->PIT36_pp2PodatekZaplaconyZaGranica, zl(100));
-    Wpisz(Podatek(r, kdMal)->PIT36_pp2PodatekZaplaconyZaGranica, zl(100));
+    Wpisz(Podatek(r)->PIT36_pp2PodatekZaplaconyZaGranica, Zl(100));
+    Wpisz(Podatek(r, kdMal)->PIT36_pp2PodatekZaplaconyZaGranica, Zl(100));
     Przelicz(r, true);
     EXPECT_TRUE(Podatek(r)->GetEmpty());
     EXPECT_TRUE(Ma(Podatek(r)->PIT36_pp1PodatekZaplaconyZaGranica, brak));
@@ -627,8 +627,8 @@ TEST_F(ForeignIncome, CreditNeedsTheForeignIncomeAndAPositiveBase) {
     TPITSkala* r2 = Zeznanie();
     TPIT36_PodatekZaplaconyZaGranica* p = Podatek(r2);
     p->PIT36_pp1aPodatekZaplaconyZaGranica->DochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie->SetValue(true);
-    Wpisz(p->PIT36_pp1PodatekZaplaconyZaGranica, zl(1000));
-    Wpisz(p->PIT36_pp2PodatekZaplaconyZaGranica, zl(100));
+    Wpisz(p->PIT36_pp1PodatekZaplaconyZaGranica, Zl(1000));
+    Wpisz(p->PIT36_pp2PodatekZaplaconyZaGranica, Zl(100));
     Wpisz(r2->RazemDochodyMalzonkow->GetDochody(kdPod)->PIT36PIT37_RazemDochod, Currency());
     Przelicz(r2, true);
     EXPECT_FALSE(p->GetEmpty());
@@ -640,19 +640,19 @@ TEST_F(ForeignIncome, CreditedTaxCountsOnlyOnPit36) {
     TPITSkala* r = Zeznanie();
     TPIT36_PodatekZaplaconyZaGranica* p = Podatek(r);
     p->PIT36_pp1aPodatekZaplaconyZaGranica->DochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie->SetValue(true);
-    Wpisz(p->PIT36_pp1PodatekZaplaconyZaGranica, zl(10000));
-    Wpisz(p->PIT36_pp2PodatekZaplaconyZaGranica, zl(500));
-    Wpisz(r->RazemDochodyMalzonkow->GetDochody(kdPod)->PIT36PIT37_RazemDochod, zl(80000));
-    Wpisz(Obliczony(r), zl(12000));
+    Wpisz(p->PIT36_pp1PodatekZaplaconyZaGranica, Zl(10000));
+    Wpisz(p->PIT36_pp2PodatekZaplaconyZaGranica, Zl(500));
+    Wpisz(r->RazemDochodyMalzonkow->GetDochody(kdPod)->PIT36PIT37_RazemDochod, Zl(80000));
+    Wpisz(Obliczony(r), Zl(12000));
     TPFKwotowe* podatekPo = dynamic_cast<TPFKwotowe*>(r->ObliczeniePodatku->PIT36_Podatek);
     Przelicz(r);
-    EXPECT_EQ(podatekPo->GetValue(), zl(11500));
+    EXPECT_EQ(podatekPo->GetValue(), Zl(11500));
     r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
     Przelicz(r);
-    EXPECT_EQ(podatekPo->GetValue(), zl(12000)); // not deducted on PIT-37
+    EXPECT_EQ(podatekPo->GetValue(), Zl(12000)); // not deducted on PIT-37
     r->PITSkala_CzymJestem->JestemPIT36->SetValue(true);
     Przelicz(r);
-    EXPECT_EQ(podatekPo->GetValue(), zl(11500));
+    EXPECT_EQ(podatekPo->GetValue(), Zl(11500));
 }
 
 TEST_F(ForeignIncome, Art30aTaxPaidAbroadAndTheDifference) {
@@ -695,24 +695,24 @@ TEST_F(ForeignIncome, Pit36FromTheAnnexAloneReachesRateCreditAndAmountToPay) {
     PrzezProgram(r);
     TDochodyZG_PIT36* c = ZG(r)->PIT36;
     auto* a = c->StosunekPracy->PITZG_ADochodSP->PITZG_ppASPBezAutors50Proc;
-    a->PrzychSP->SetValue(zl(60000));
-    a->KosztySPKw->SetValue(zl(3000));
+    a->PrzychSP->SetValue(Zl(60000));
+    a->KosztySPKw->SetValue(Zl(3000));
     auto* b = c->StosunekPracy->PITZG_BDochodSP->PITZG_ppBSPBezAutors50Proc;
-    b->PrzychSP->SetValue(zl(80000));
-    b->KosztySPKw->SetValue(zl(3000));
-    c->StosunekPracy->PITZG_PodatekSP->SetValue(zl(3000));
+    b->PrzychSP->SetValue(Zl(80000));
+    b->KosztySPKw->SetValue(Zl(3000));
+    c->StosunekPracy->PITZG_PodatekSP->SetValue(Zl(3000));
     Przelicz(r);
     TPIT36_DochodyOsiagnieteZaGranica* s = Sekcja(r);
     TPIT36_PodatekZaplaconyZaGranica* p = Podatek(r);
-    EXPECT_EQ(s->GetValue(), zl(57000));
-    EXPECT_EQ(SP(r)->PIT36PIT37_PrzychSP->GetValue(), zl(80000));
-    EXPECT_EQ(p->PIT36_pp1PodatekZaplaconyZaGranica->GetValue(), zl(77000));
-    EXPECT_EQ(p->PIT36_pp2PodatekZaplaconyZaGranica->GetValue(), zl(3000));
+    EXPECT_EQ(s->GetValue(), Zl(57000));
+    EXPECT_EQ(SP(r)->PIT36PIT37_PrzychSP->GetValue(), Zl(80000));
+    EXPECT_EQ(p->PIT36_pp1PodatekZaplaconyZaGranica->GetValue(), Zl(77000));
+    EXPECT_EQ(p->PIT36_pp2PodatekZaplaconyZaGranica->GetValue(), Zl(3000));
     const Currency t = Obliczony(r)->GetValue();
     const Currency i = r->RazemDochodyMalzonkow->GetDochody(kdPod)->PIT36PIT37_RazemDochod->GetValue();
     ASSERT_GT(i, Currency());
-    const Currency limit = ZgLimitOdliczenia(zl(77000), t, i);
-    EXPECT_EQ(p->GetValue(), limit < zl(3000) ? limit : zl(3000));
+    const Currency limit = ZgLimitOdliczenia(Zl(77000), t, i);
+    EXPECT_EQ(p->GetValue(), limit < Zl(3000) ? limit : Zl(3000));
     auto* podatekPo = dynamic_cast<TPFKwotowe*>(r->ObliczeniePodatku->PIT36_Podatek);
     EXPECT_EQ(podatekPo->GetValue(), t - p->GetValue());
     TPFKwotowe* doZaplaty = r->KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty;

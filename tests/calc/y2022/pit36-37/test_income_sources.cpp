@@ -9,6 +9,7 @@
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/taxpayers/taxpayers_registration.h"
+#include "test_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -84,14 +85,13 @@ TKwota2Nieujemna* APrzych(TPITZG* z) { return InneA(z)->PITZG_ppAPrzychSprzPrzet
 TKwota2Nieujemna* AKoszty(TPITZG* z) { return InneA(z)->PITZG_ppAKUPSprzPrzetProdRoslZwierz; }
 TKwota2Nieujemna* APraktyki(TPITZG* z) { return InneA(z)->PITZG_ppAInneZrodlaPrakAbsStazUczn; }
 
-Currency zl(int64_t v) { return Currency::FromInt(v); }
 
 // An optional amount for the tables: -1 stands for an empty box.
 void Wpisz(TPFKwotowe* p, int64_t v) {
     if (v < 0)
         p->SetEmpty(true);
     else
-        p->SetValue(zl(v));
+        p->SetValue(Zl(v));
 }
 int64_t Odczyt(TPFKwotowe* p) { return p->GetEmpty() ? -1 : p->GetValue().Trunc(); }
 
@@ -183,10 +183,10 @@ TEST_F(IncomeSources, EmploymentCostsTakeTheGreaterOfLimitedAndTicketCosts) {
 TEST_F(IncomeSources, SpouseCostsKeepTheirValueWhileSpouseFieldsAreNotAllowed) {
     TPITSkala* r = Zeznanie(false);
     TPIT36PIT37_KosztySP* k = r->DochodyStosunekPracy->DochodyOsoby(kdMal)->PIT36PIT37_KosztySP;
-    k->SetValue(zl(777));
-    k->PIT36PIT37_ppKosztySPKwPoLimicie->SetValue(zl(100));
+    k->SetValue(Zl(777));
+    k->PIT36PIT37_ppKosztySPKwPoLimicie->SetValue(Zl(100));
     Przelicz(r);
-    EXPECT_EQ(k->GetValue(), zl(777));
+    EXPECT_EQ(k->GetValue(), Zl(777));
     EXPECT_FALSE(Teksty(k->PIT36PIT37_ppKosztySPKwPoLimicie).isEmpty()) << "the spouse's entry is reported";
 }
 
@@ -195,9 +195,9 @@ TEST_F(IncomeSources, AdvanceMessageNamesTheAdvanceByReturnKind) {
         TPITSkala* r = Zeznanie(pit36);
         r->GlobalSettings()->SetCheckAllErrors(true);
         TDochodyStosunekPracy* sp = r->DochodyStosunekPracy->DochodyOsoby(kdPod);
-        sp->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj->SetValue(zl(1000));
+        sp->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj->SetValue(Zl(1000));
         TPIT36PIT37_Emer* e = r->DochodyEmerytura->DochodyOsoby(kdPod);
-        e->PIT36PIT37_ZalEmer->SetValue(zl(10));
+        e->PIT36PIT37_ZalEmer->SetValue(Zl(10));
         Przelicz(r);
         const QString w = pit36 ? QStringLiteral("należnej zaliczki") : QStringLiteral("zaliczki pobranej przez płatnika");
         EXPECT_EQ(Tekst(sp->PIT36PIT37_ZalSP),
@@ -214,9 +214,9 @@ TEST_F(IncomeSources, SVariantComputesNothingButPensionChecksStillReport) {
     r->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
     r->GlobalSettings()->SetCheckAllErrors(true);
     TDochodyStosunekPracy* sp = r->DochodyStosunekPracy->DochodyOsoby(kdPod);
-    sp->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj->SetValue(zl(1000));
+    sp->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj->SetValue(Zl(1000));
     TPIT36PIT37_Emer* e = r->DochodyEmerytura->DochodyOsoby(kdPod);
-    e->PIT36PIT37_PrzychEmer->SetValue(zl(1000));
+    e->PIT36PIT37_PrzychEmer->SetValue(Zl(1000));
     Przelicz(r);
     EXPECT_TRUE(sp->PIT36PIT37_PrzychSP->GetEmpty());
     EXPECT_TRUE(Teksty(sp->PIT36PIT37_ZalSP).isEmpty());
@@ -230,9 +230,9 @@ TEST_F(IncomeSources, CostOptionsArePreselectedFromPit11Forms) {
     TPIT11* a = PIT11(r);
     TPIT11* b = PIT11(r);
     TPIT11* bezKwot = PIT11(r);
-    a->Przychod->SetValue(zl(50000));
+    a->Przychod->SetValue(Zl(50000));
     a->Ilosc->Jeden->SetValue(true);
-    b->Koszty->SetValue(zl(3000));
+    b->Koszty->SetValue(Zl(3000));
     b->Ilosc->WiecejNizJedenZDojazdem->SetValue(true);
     b->Dodatek->ZDodatkiem->SetValue(true);
     bezKwot->Ilosc->JedenZDojazdem->SetValue(true);
@@ -257,7 +257,7 @@ TEST_F(IncomeSources, CostOptionsArePreselectedFromPit11Forms) {
 TEST_F(IncomeSources, UsersManyRelationshipsChoiceStaysAgainstSingleRelationshipPit11) {
     TPITSkala* r = Zeznanie(false);
     TPIT11* a = PIT11(r);
-    a->Przychod->SetValue(zl(50000));
+    a->Przychod->SetValue(Zl(50000));
     a->Ilosc->JedenZDojazdem->SetValue(true);
     TPIT36PIT37_ppKosztySPBezAutorskDodatkInf* inf =
         r->DochodyStosunekPracy->DochodyOsoby(kdPod)->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPBezAutorskDodatkInf;
@@ -289,28 +289,28 @@ TEST_F(IncomeSources, BusinessRevenueSumsItsPartsOnlyOffPit37) {
     TPITSkala* r = Zeznanie(true);
     r->GlobalSettings()->SetCheckAllErrors(true);
     TPIT36_DG* dg = r->DochodyDG->DochodyOsoby(kdPod);
-    dg->PIT36_PrzychDG->PIT36_DochodPITZArt44Ust7A->SetValue(zl(300));
+    dg->PIT36_PrzychDG->PIT36_DochodPITZArt44Ust7A->SetValue(Zl(300));
     Przelicz(r);
     EXPECT_TRUE(dg->PIT36_PrzychDG->GetEmpty());
-    dg->PIT36_PrzychDG->PIT36_pp2PrzychDG->SetValue(zl(1000));
-    dg->PIT36_KosztyDG->PIT36_pp1KosztyDG->SetValue(zl(200));
+    dg->PIT36_PrzychDG->PIT36_pp2PrzychDG->SetValue(Zl(1000));
+    dg->PIT36_KosztyDG->PIT36_pp1KosztyDG->SetValue(Zl(200));
     dg->PIT36_KosztyDG->PIT36_pp1KosztyDG->SetCalcLockByUser(true); // typed over the PIT/B amount
-    dg->PIT36_KosztyDG->PIT36_StrataPITZArt44Ust7A->SetValue(zl(50));
+    dg->PIT36_KosztyDG->PIT36_StrataPITZArt44Ust7A->SetValue(Zl(50));
     Przelicz(r);
-    EXPECT_EQ(dg->PIT36_PrzychDG->GetValue(), zl(1000));
-    EXPECT_EQ(dg->PIT36_KosztyDG->GetValue(), zl(200));
+    EXPECT_EQ(dg->PIT36_PrzychDG->GetValue(), Zl(1000));
+    EXPECT_EQ(dg->PIT36_KosztyDG->GetValue(), Zl(200));
     EXPECT_TRUE(Teksty(dg->PIT36_ZalDG).isEmpty()) << "the relief increase alone needs no advance";
-    dg->PIT36_PrzychDG->PIT36_pp1PrzychDG->SetValue(zl(500));
+    dg->PIT36_PrzychDG->PIT36_pp1PrzychDG->SetValue(Zl(500));
     dg->PIT36_PrzychDG->PIT36_pp1PrzychDG->SetCalcLockByUser(true);
     Przelicz(r);
-    EXPECT_EQ(dg->PIT36_PrzychDG->GetValue(), zl(1500));
+    EXPECT_EQ(dg->PIT36_PrzychDG->GetValue(), Zl(1500));
     EXPECT_FALSE(Teksty(dg->PIT36_ZalDG).isEmpty());
 
     TPITSkala* p37 = Zeznanie(false);
     TPIT36_DG* dg37 = p37->DochodyDG->DochodyOsoby(kdPod);
-    dg37->PIT36_PrzychDG->PIT36_pp1PrzychDG->SetValue(zl(1000));
+    dg37->PIT36_PrzychDG->PIT36_pp1PrzychDG->SetValue(Zl(1000));
     Przelicz(p37);
-    EXPECT_NE(dg37->PIT36_PrzychDG->GetValue(), zl(1000));
+    EXPECT_NE(dg37->PIT36_PrzychDG->GetValue(), Zl(1000));
 }
 
 TEST_F(IncomeSources, SpecialProductionRevenueNamesThePersonAndSumsItsParts) {
@@ -320,10 +320,10 @@ TEST_F(IncomeSources, SpecialProductionRevenueNamesThePersonAndSumsItsParts) {
     EXPECT_EQ(pod->PIT36_PrzychDSPR->PIT36_pp1PrzychDSPR->GetCaption(), QStringLiteral("Przychód podatnika nieprowadzącego ksiąg"));
     EXPECT_EQ(mal->PIT36_PrzychDSPR->PIT36_pp3PrzychDSPR->GetCaption(),
               QStringLiteral("Przychód małżonka prowadzącego księgi wykazany w informacji PIT/DS"));
-    mal->PIT36_PrzychDSPR->PIT36_pp1PrzychDSPR->SetValue(zl(100));
-    mal->PIT36_PrzychDSPR->PIT36_pp3PrzychDSPR->SetValue(zl(20));
+    mal->PIT36_PrzychDSPR->PIT36_pp1PrzychDSPR->SetValue(Zl(100));
+    mal->PIT36_PrzychDSPR->PIT36_pp3PrzychDSPR->SetValue(Zl(20));
     Przelicz(r);
-    EXPECT_EQ(mal->PIT36_PrzychDSPR->GetValue(), zl(120));
+    EXPECT_EQ(mal->PIT36_PrzychDSPR->GetValue(), Zl(120));
 }
 
 // ---------------------------------------------------------------- personal activity (art. 13)
@@ -377,7 +377,7 @@ TEST_F(IncomeSources, Art13CostsEmptyOnlyWhenNothingWasEntered) {
 TEST_F(IncomeSources, Art13CountBoxesFollowPit11AndReportMissingCount) {
     TPITSkala* r = Zeznanie(true);
     TPIT11* f = PIT11(r);
-    f->PrzychodDzialOs->SetValue(zl(10000));
+    f->PrzychodDzialOs->SetValue(Zl(10000));
     f->Rodzaj->Art13Pkt9->SetValue(true);
     f->IloscPrawnych->Kilka->SetValue(true);
     TPIT36PIT37_KosztyDzialOsob* k = r->DochodyDzialOsob->DochodyOsoby(kdPod)->PIT36PIT37_KosztyDzialOsob;
@@ -386,7 +386,7 @@ TEST_F(IncomeSources, Art13CountBoxesFollowPit11AndReportMissingCount) {
     EXPECT_TRUE(pkt9->PIT11ZKilkomaPodmiotami({f}));
     EXPECT_FALSE(pkt7->IloscPodanaWPIT11({f})) << "a pkt 9 form says nothing of pkt 7";
     r->GlobalSettings()->SetCheckAllErrors(true);
-    k->PIT36_ppKosztyDzialOsob_Art13Pkt7->Zagr->SetValue(zl(100));
+    k->PIT36_ppKosztyDzialOsob_Art13Pkt7->Zagr->SetValue(Zl(100));
     Przelicz(r);
     EXPECT_TRUE(pkt9->ZKilkuStosunkowPrawnych->GetValue());
     EXPECT_TRUE(pkt7->GetEmpty());
@@ -424,27 +424,27 @@ TEST_F(IncomeSources, OtherSourcesIncomeOnPit37) {
 TEST_F(IncomeSources, OtherSourcesIncomeOnPit36TakesTheRemainingIncomeNotRevenue) {
     TPITSkala* r = Zeznanie(true);
     TPIT36PIT37_InneZrodla* i = r->DochodyInneZrodla->DochodyOsoby(kdPod);
-    i->PIT36PIT37_PrzychInneZrodla->PIT36PIT37_ppKrajPrzychInneZrodla->SetValue(zl(10000));
-    i->PIT36PIT37_PrzychInneZrodla->PIT36_ppE1PrzychInneZrodla->SetValue(zl(200));
+    i->PIT36PIT37_PrzychInneZrodla->PIT36PIT37_ppKrajPrzychInneZrodla->SetValue(Zl(10000));
+    i->PIT36PIT37_PrzychInneZrodla->PIT36_ppE1PrzychInneZrodla->SetValue(Zl(200));
     i->PIT36PIT37_PrzychInneZrodla->PIT36_ppE1PrzychInneZrodla->SetCalcLockByUser(true);
-    i->PIT36PIT37_DochodInneZrodla->PIT36_DochodPozostaleInneZrodla->SetValue(zl(50));
+    i->PIT36PIT37_DochodInneZrodla->PIT36_DochodPozostaleInneZrodla->SetValue(Zl(50));
     Przelicz(r);
-    EXPECT_EQ(i->PIT36PIT37_DochodInneZrodla->GetValue(), zl(250));
-    EXPECT_EQ(i->PIT36PIT37_PrzychInneZrodla->GetValue(), zl(10200));
+    EXPECT_EQ(i->PIT36PIT37_DochodInneZrodla->GetValue(), Zl(250));
+    EXPECT_EQ(i->PIT36PIT37_PrzychInneZrodla->GetValue(), Zl(10200));
 }
 
 TEST_F(IncomeSources, RentalIsComputedOnPit36Only) {
     TPITSkala* r = Zeznanie(false);
     TPIT36_Najem* n = r->DochodyNajem->DochodyOsoby(kdPod);
-    n->PIT36_PrzychNajem->PIT36_ppPrzychNajem->SetValue(zl(1000));
+    n->PIT36_PrzychNajem->PIT36_ppPrzychNajem->SetValue(Zl(1000));
     Przelicz(r);
-    EXPECT_NE(n->PIT36_PrzychNajem->GetValue(), zl(1000));
+    EXPECT_NE(n->PIT36_PrzychNajem->GetValue(), Zl(1000));
     TPITSkala* p36 = Zeznanie(true);
     TPIT36_Najem* n36 = p36->DochodyNajem->DochodyOsoby(kdPod);
-    n36->PIT36_KosztyNajem->PIT36_ppKosztyNajem->SetValue(zl(100));
-    n36->PIT36_KosztyNajem->PIT36_pp1KosztyNajem->SetValue(zl(20));
+    n36->PIT36_KosztyNajem->PIT36_ppKosztyNajem->SetValue(Zl(100));
+    n36->PIT36_KosztyNajem->PIT36_pp1KosztyNajem->SetValue(Zl(20));
     Przelicz(p36);
-    EXPECT_EQ(n36->PIT36_KosztyNajem->GetValue(), zl(120));
+    EXPECT_EQ(n36->PIT36_KosztyNajem->GetValue(), Zl(120));
 }
 
 TEST_F(IncomeSources, RightsFiftyPercentCostsShareTheLimitWithEmploymentAuthorsCosts) {
@@ -494,14 +494,14 @@ TEST_F(IncomeSources, ForeignPartsComeFromTheSamePersonsPitZgAnnexesByBothMethod
     TPITZG* z1 = PITZG(r);
     TPITZG* z2 = PITZG(r);
     TPITZG* zm = PITZG(r, kdMal);
-    BPrzych(z1)->SetValue(zl(700));
-    BPrzych(z2)->SetValue(zl(300));
-    BKoszty(z2)->SetValue(zl(1200));
-    BPrzych(zm)->SetValue(zl(5000));
-    BPraktyki(z1)->SetValue(zl(80));
-    APraktyki(z1)->SetValue(zl(60));
-    APrzych(z2)->SetValue(zl(400));
-    AKoszty(z1)->SetValue(zl(150));
+    BPrzych(z1)->SetValue(Zl(700));
+    BPrzych(z2)->SetValue(Zl(300));
+    BKoszty(z2)->SetValue(Zl(1200));
+    BPrzych(zm)->SetValue(Zl(5000));
+    BPraktyki(z1)->SetValue(Zl(80));
+    APraktyki(z1)->SetValue(Zl(60));
+    APrzych(z2)->SetValue(Zl(400));
+    AKoszty(z1)->SetValue(Zl(150));
     // The foreign-income group of the tax computation, here a person group of its own.
     auto* grupa = TFormNode::CreateObj<TFormulKogoData>(r, kdPod, true, QString(), true);
     auto* proporcjonalnie = TFormNode::CreateObj<TPIT36_ZagranicaDochodSPRZMetProporcjon>(grupa, QString(), true);
@@ -510,25 +510,25 @@ TEST_F(IncomeSources, ForeignPartsComeFromTheSamePersonsPitZgAnnexesByBothMethod
     auto* praktykiProg = TFormNode::CreateObj<TPIT36_ZagranicaDochodPrakAbsStazUcznMetProgres>(grupa, QString(), true);
     Przelicz(r);
     TPIT36_SprzPrzetProdRoslZwierzPakiet* p = r->PIT36_SprzPrzetProdRoslZwierzPakietMalzonkow->DochodyOsoby(kdPod);
-    EXPECT_EQ(p->PIT36_PrzychSprzPrzetProdRoslZwierz->PIT36_ppZagrPrzychSprzPrzetProdRoslZwierz->GetValue(), zl(1000));
-    EXPECT_EQ(p->PIT36_KosztySprzPrzetProdRoslZwierz->GetValue(), zl(1200));
-    EXPECT_EQ(p->PIT36_StrataSprzPrzetProdRoslZwierz->GetValue(), zl(200));
+    EXPECT_EQ(p->PIT36_PrzychSprzPrzetProdRoslZwierz->PIT36_ppZagrPrzychSprzPrzetProdRoslZwierz->GetValue(), Zl(1000));
+    EXPECT_EQ(p->PIT36_KosztySprzPrzetProdRoslZwierz->GetValue(), Zl(1200));
+    EXPECT_EQ(p->PIT36_StrataSprzPrzetProdRoslZwierz->GetValue(), Zl(200));
     EXPECT_EQ(proporcjonalnie->GetValue(), Currency()) << "costs above revenue give 0";
-    EXPECT_EQ(progresja->GetValue(), zl(250));
+    EXPECT_EQ(progresja->GetValue(), Zl(250));
     TPIT36PIT37_PrzychPrakAbsStazUczn* s =
         r->PIT36PIT37_PrzychPrakAbsStazUcznMalzonkow->DochodyOsoby(kdPod)->PIT36PIT37_PrzychPrakAbsStazUczn;
-    s->PIT36PIT37_ppKrajPrzychPrakAbsStazUczn->SetValue(zl(20));
+    s->PIT36PIT37_ppKrajPrzychPrakAbsStazUczn->SetValue(Zl(20));
     Przelicz(r);
-    EXPECT_EQ(s->GetValue(), zl(100));
-    EXPECT_EQ(praktykiProp->GetValue(), zl(80));
-    EXPECT_EQ(praktykiProg->GetValue(), zl(60));
+    EXPECT_EQ(s->GetValue(), Zl(100));
+    EXPECT_EQ(praktykiProp->GetValue(), Zl(80));
+    EXPECT_EQ(praktykiProg->GetValue(), Zl(60));
     TPIT36_SprzPrzetProdRoslZwierzPakiet* pm = r->PIT36_SprzPrzetProdRoslZwierzPakietMalzonkow->DochodyOsoby(kdMal);
-    EXPECT_EQ(pm->PIT36_PrzychSprzPrzetProdRoslZwierz->GetValue(), zl(5000));
+    EXPECT_EQ(pm->PIT36_PrzychSprzPrzetProdRoslZwierz->GetValue(), Zl(5000));
 
     // A typed foreign amount that differs from the annexes is reported and not kept.
     TKwota2Nieujemna* zagr = p->PIT36_PrzychSprzPrzetProdRoslZwierz->PIT36_ppZagrPrzychSprzPrzetProdRoslZwierz;
     zagr->SetShortLock(true);
-    zagr->SetValue(zl(1));
+    zagr->SetValue(Zl(1));
     Przelicz(r);
     EXPECT_TRUE(Tekst(zagr).contains(QStringLiteral("zostanie przeniesiona kwota przychodu z załącznika(-ów) PIT/ZG podatnika")))
         << Tekst(zagr).toStdString();
@@ -538,12 +538,12 @@ TEST_F(IncomeSources, Pit37PracticalTrainingIsTheDomesticPartAlone) {
     TPITSkala* r = Zeznanie(false);
     TPIT36PIT37_PrzychPrakAbsStazUczn* s =
         r->PIT36PIT37_PrzychPrakAbsStazUcznMalzonkow->DochodyOsoby(kdPod)->PIT36PIT37_PrzychPrakAbsStazUczn;
-    s->PIT36_ppZagrPrzychPrakAbsStazUczn->SetValue(zl(50));
+    s->PIT36_ppZagrPrzychPrakAbsStazUczn->SetValue(Zl(50));
     Przelicz(r);
     EXPECT_TRUE(s->GetEmpty());
-    s->PIT36PIT37_ppKrajPrzychPrakAbsStazUczn->SetValue(zl(30));
+    s->PIT36PIT37_ppKrajPrzychPrakAbsStazUczn->SetValue(Zl(30));
     Przelicz(r);
-    EXPECT_EQ(s->GetValue(), zl(30));
+    EXPECT_EQ(s->GetValue(), Zl(30));
 }
 
 } // namespace income_test

@@ -24,6 +24,7 @@
 #include "calc/y2022/taxpayers/podatnicy.h"
 #include "calc/y2022/taxpayers/relief_node.h"
 #include "calc/y2022/taxpayers/taxpayers_registration.h"
+#include "test_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,6 @@ using Ex2022::uPIT11::TPIT11;
 using Ex2022::uPIT40A11A::TPIT40A11A;
 using Ex2022::uPITR::TPITR;
 
-Currency zl(int64_t v) { return Currency::FromInt(v); }
 
 class InfoRows : public ::testing::Test {
 protected:
@@ -118,13 +118,13 @@ protected:
 TEST_F(InfoRows, FullScopePit11GivesNoRowsAndUserRowsStay) {
     TPITSkala* r = Zeznanie();
     TPIT11* f = PIT11(r, kdPod, false);
-    f->SPKraj->PrzychodSP->SetValue(zl(50000));
-    f->SP->ZaliczkaSP->SetValue(zl(4000));
+    f->SPKraj->PrzychodSP->SetValue(Zl(50000));
+    f->SP->ZaliczkaSP->SetValue(Zl(4000));
     f->SPKraj->IloscStosPracaSP->WiecejNizJeden->SetValue(true);
-    PrzychSPKraj(r)->SumatorAdd(QVariant::fromValue(zl(700)), QStringLiteral("moje"), false);
+    PrzychSPKraj(r)->SumatorAdd(QVariant::fromValue(Zl(700)), QStringLiteral("moje"), false);
     Przelicz(r);
     EXPECT_EQ(Wiersze(PrzychSPKraj(r)), std::string("moje=700"));
-    EXPECT_EQ(PrzychSPKraj(r)->GetValue(), zl(700));
+    EXPECT_EQ(PrzychSPKraj(r)->GetValue(), Zl(700));
     EXPECT_TRUE(SP(r)->PIT36PIT37_ZalSP->GetEmpty());
     EXPECT_TRUE(SP(r)->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPBezAutorskDodatkInf->PIT36PIT37_ppKosztySPIloscSP->GetEmpty())
         << "no preselection without the aggregate's gate";
@@ -134,30 +134,30 @@ TEST_F(InfoRows, TwoPit11sGiveOneRowAndTheUsersRowStays) {
     TPITSkala* r = Zeznanie();
     TPIT11* a = PIT11(r);
     TPIT11* b = PIT11(r);
-    a->SPKraj->PrzychodSP->SetValue(zl(30000));
-    b->SPKraj->PrzychodSP->SetValue(zl(20000));
-    a->SP->ZaliczkaSP->SetValue(zl(1000));
-    PrzychSPKraj(r)->SumatorAdd(QVariant::fromValue(zl(500)), QStringLiteral("moje"), false);
+    a->SPKraj->PrzychodSP->SetValue(Zl(30000));
+    b->SPKraj->PrzychodSP->SetValue(Zl(20000));
+    a->SP->ZaliczkaSP->SetValue(Zl(1000));
+    PrzychSPKraj(r)->SumatorAdd(QVariant::fromValue(Zl(500)), QStringLiteral("moje"), false);
     Przelicz(r);
     EXPECT_EQ(Wiersze(PrzychSPKraj(r)), "moje=500;Dane z PIT-11=50000");
-    EXPECT_EQ(PrzychSPKraj(r)->GetValue(), zl(50500));
-    EXPECT_EQ(SP(r)->PIT36PIT37_ZalSP->GetValue(), zl(1000));
+    EXPECT_EQ(PrzychSPKraj(r)->GetValue(), Zl(50500));
+    EXPECT_EQ(SP(r)->PIT36PIT37_ZalSP->GetValue(), Zl(1000));
     // A later pass replaces the program's row instead of adding another.
-    b->SPKraj->PrzychodSP->SetValue(zl(10000));
+    b->SPKraj->PrzychodSP->SetValue(Zl(10000));
     Przelicz(r);
-    EXPECT_EQ(PrzychSPKraj(r)->GetValue(), zl(40500));
+    EXPECT_EQ(PrzychSPKraj(r)->GetValue(), Zl(40500));
     EXPECT_EQ(Wiersze(PrzychSPKraj(r)), "moje=500;Dane z PIT-11=40000");
 }
 
 TEST_F(InfoRows, SpouseColumnIsFilledOnlyOnAJointSettlementFromTheSpousesOwnForms) {
     for (TEnumRodzajRozliczenia rodzaj : {rroMalzonkowRazem, rroMalzonkowOsobno}) {
         TPITSkala* r = Zeznanie(false, rodzaj);
-        PIT11(r, kdPod)->SPKraj->PrzychodSP->SetValue(zl(40000));
-        PIT11(r, kdMal)->SPKraj->PrzychodSP->SetValue(zl(25000));
+        PIT11(r, kdPod)->SPKraj->PrzychodSP->SetValue(Zl(40000));
+        PIT11(r, kdMal)->SPKraj->PrzychodSP->SetValue(Zl(25000));
         Przelicz(r);
-        EXPECT_EQ(PrzychSPKraj(r, kdPod)->GetValue(), zl(40000)) << rodzaj;
+        EXPECT_EQ(PrzychSPKraj(r, kdPod)->GetValue(), Zl(40000)) << rodzaj;
         if (rodzaj == rroMalzonkowRazem)
-            EXPECT_EQ(PrzychSPKraj(r, kdMal)->GetValue(), zl(25000));
+            EXPECT_EQ(PrzychSPKraj(r, kdMal)->GetValue(), Zl(25000));
         else
             EXPECT_TRUE(PrzychSPKraj(r, kdMal)->GetEmpty()) << "separate settlement: no rows in the spouse's column";
     }
@@ -171,20 +171,20 @@ TEST_F(InfoRows, PensionsTakeThePit40AAndPit11ARowsInThisOrder) {
     TPIT40A11A* a11 = PIT40A11A(r, true, false);
     TPIT40A11A* obie = PIT40A11A(r, true, true);
     TPIT40A11A* zadna = PIT40A11A(r, false, false);
-    a40->PrzychodEmerytKraj->SetValue(zl(30000));
-    a40->ZaliczkaEmerytKraj->SetValue(zl(2500));
-    a11->PrzychodEmerytKraj->SetValue(zl(12000));
-    a11->ZaliczkaEmerytKraj->SetValue(zl(800));
+    a40->PrzychodEmerytKraj->SetValue(Zl(30000));
+    a40->ZaliczkaEmerytKraj->SetValue(Zl(2500));
+    a11->PrzychodEmerytKraj->SetValue(Zl(12000));
+    a11->ZaliczkaEmerytKraj->SetValue(Zl(800));
     for (TPIT40A11A* x : {obie, zadna}) {
-        x->PrzychodEmerytKraj->SetValue(zl(100000));
-        x->ZaliczkaEmerytKraj->SetValue(zl(10000));
+        x->PrzychodEmerytKraj->SetValue(Zl(100000));
+        x->ZaliczkaEmerytKraj->SetValue(Zl(10000));
     }
     Przelicz(r);
     TPIT36PIT37_Emer* e = r->DochodyEmerytura->DochodyOsoby(kdPod);
     EXPECT_EQ(Wiersze(e->PIT36PIT37_PrzychEmer),
               std::string("Dane z PIT-40A=30000;Dane z PIT-11A=12000"));
-    EXPECT_EQ(e->PIT36PIT37_PrzychEmer->GetValue(), zl(42000));
-    EXPECT_EQ(e->PIT36PIT37_DochodEmer->GetValue(), zl(42000));
+    EXPECT_EQ(e->PIT36PIT37_PrzychEmer->GetValue(), Zl(42000));
+    EXPECT_EQ(e->PIT36PIT37_DochodEmer->GetValue(), Zl(42000));
     // The PIT-40A gives its advance settled with the amount to pay, the PIT-11A its collected advance.
     ASSERT_FALSE(a40->ZaliczkaNaPodatekZRozlZapl->GetEmpty());
     EXPECT_EQ(Wiersze(e->PIT36PIT37_ZalEmer),
@@ -198,8 +198,8 @@ TEST_F(InfoRows, PensionsTakeThePit40AAndPit11ARowsInThisOrder) {
 TEST_F(InfoRows, Pit11ARevenueRowNeedsNoReturnOfThePerson) {
     TPITSkala* r = Zeznanie(false, rroMalzonkowOsobno);
     TPIT40A11A* a11 = PIT40A11A(r, true, false, kdPod);
-    a11->PrzychodEmerytKraj->SetValue(zl(12000));
-    a11->ZaliczkaEmerytKraj->SetValue(zl(800));
+    a11->PrzychodEmerytKraj->SetValue(Zl(12000));
+    a11->ZaliczkaEmerytKraj->SetValue(Zl(800));
     // The return turned into a PIT-36S: no PIT-36 or PIT-37 of the person any more.
     r->PITSkala_CzymJestem->JestemPIT36->SetValue(true);
     r->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
@@ -229,20 +229,20 @@ TEST_F(InfoRows, Art13RevenueRowsByTheNumberOfPitRForms) {
         TPITSkala* r = Zeznanie();
         TPIT11* f = PIT11(r);
         f->DzialOs->RodzajDzialWykOs->Art13Pkt5->SetValue(true);
-        f->DzialOs->PrzychodDzialOsKraj->SetValue(zl(1000));
+        f->DzialOs->PrzychodDzialOsKraj->SetValue(Zl(1000));
         f->DzialOs->PIT11_DzialOsobPITRIstnieje->SetValue(c.PITRIstnieje);
         for (int i = 0; i < c.Glowne; ++i) {
             auto* p = dynamic_cast<TPITR*>(Zestaw(r)->AddForm(QStringLiteral("TPITR"), kdPod));
             ASSERT_NE(p, nullptr);
             p->Zakres->Uproszczony->SetValue(true);
-            p->Miesiac[0]->KwWyplaconaKraj->SetValue(zl(450));
-            p->RazemKwPoOdliczKwWolnychKraj->SetValue(zl(450));
+            p->Miesiac[0]->KwWyplaconaKraj->SetValue(Zl(450));
+            p->RazemKwPoOdliczKwWolnychKraj->SetValue(Zl(450));
         }
         if (c.Zalacznik) {
             TPITR* z = f->RycoR->AddPITR();
             z->Zakres->Uproszczony->SetValue(true);
-            z->Miesiac[0]->KwWyplaconaKraj->SetValue(zl(300));
-            z->RazemKwPoOdliczKwWolnychKraj->SetValue(zl(300));
+            z->Miesiac[0]->KwWyplaconaKraj->SetValue(Zl(300));
+            z->RazemKwPoOdliczKwWolnychKraj->SetValue(Zl(300));
         }
         Przelicz(r);
         auto* kraj = r->DochodyDzialOsob->DochodyOsoby(kdPod)->PIT36PIT37_PrzychDzialOsob->PIT36PIT37_ppKrajPrzychDzialOsob;
@@ -259,10 +259,10 @@ TEST_F(InfoRows, Art13RevenueRowsByTheNumberOfPitRForms) {
 TEST_F(InfoRows, MandateCostsLumpSumOrActual) {
     TPITSkala* r = Zeznanie();
     TPIT11* a = PIT11(r);
-    a->PIT11_UmowaZlecPonad26Lat->PIT11_PrzychodUmowaZlecKraj->SetValue(zl(10000));
-    a->PIT11_UmowaZlecPonad26Lat->PIT11_KosztyUmowaZlecKraj->SetValue(zl(2000));
+    a->PIT11_UmowaZlecPonad26Lat->PIT11_PrzychodUmowaZlecKraj->SetValue(Zl(10000));
+    a->PIT11_UmowaZlecPonad26Lat->PIT11_KosztyUmowaZlecKraj->SetValue(Zl(2000));
     TPIT11* b = PIT11(r);
-    b->PIT11_UmowaZlecDo26Lat->PIT11_KosztyFaktyczneUmowaZlecKraj->SetValue(zl(700));
+    b->PIT11_UmowaZlecDo26Lat->PIT11_KosztyFaktyczneUmowaZlecKraj->SetValue(Zl(700));
     // The 20 % cost kinds are one choice kept equal over the person's forms; the mixture is typed apart.
     for (TPIT11* f : {a, b})
         for (TPFEnum* k : {static_cast<TPFEnum*>(f->PIT11_UmowaZlecPonad26Lat->PIT11_RodzajStosKosztUmowaZlecKraj),
@@ -275,16 +275,16 @@ TEST_F(InfoRows, MandateCostsLumpSumOrActual) {
     auto* koszty = d->PIT36PIT37_KosztyDzialOsobUmZlecArt13Pkt8;
     EXPECT_EQ(Wiersze(koszty->PIT36PIT37_ppKrajKosztyDzialOsobUmZlecArt13Pkt8), std::string("Dane z PIT-11=2000"))
         << "percentage costs on the over-26 section win";
-    EXPECT_EQ(koszty->GetValue(), zl(2000)) << "on PIT-37 the total is its domestic part";
-    EXPECT_EQ(d->PIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8->GetValue(), zl(10000));
+    EXPECT_EQ(koszty->GetValue(), Zl(2000)) << "on PIT-37 the total is its domestic part";
+    EXPECT_EQ(d->PIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8->GetValue(), Zl(10000));
 
     // Percentage costs only on the senior section while art. 13 pkt 8 activity has actual costs: no row.
     TPITSkala* r2 = Zeznanie();
     TPIT11* c = PIT11(r2);
-    c->PIT11_UmowaZlecWiekEmerytalny->PIT11_KosztyUmowaZlecKraj->SetValue(zl(400));
+    c->PIT11_UmowaZlecWiekEmerytalny->PIT11_KosztyUmowaZlecKraj->SetValue(Zl(400));
     TPIT11* e = PIT11(r2);
     e->DzialOs->RodzajDzialWykOs->Art13Pkt8->SetValue(true);
-    e->DzialOs->KosztyFaktyczneDzialOsKraj->SetValue(zl(100));
+    e->DzialOs->KosztyFaktyczneDzialOsKraj->SetValue(Zl(100));
     c->PIT11_UmowaZlecWiekEmerytalny->PIT11_RodzajStosKosztUmowaZlecKraj->SetSynchronization(false);
     e->DzialOs->RodzajStosKosztDzialOsKraj->SetSynchronization(false);
     c->PIT11_UmowaZlecWiekEmerytalny->PIT11_RodzajStosKosztUmowaZlecKraj->Procentowe->SetValue(true);
@@ -300,15 +300,15 @@ TEST_F(InfoRows, Art13CostsOfOnePointPercentageRowFirst) {
     TPIT11* b = PIT11(r);
     for (TPIT11* f : {a, b})
         f->DzialOs->RodzajDzialWykOs->Art13Pkt5->SetValue(true);
-    a->DzialOs->KosztyFaktyczneDzialOsKraj->SetValue(zl(90));
-    b->DzialOs->KosztyDzialOsKraj->SetValue(zl(60));
+    a->DzialOs->KosztyFaktyczneDzialOsKraj->SetValue(Zl(90));
+    b->DzialOs->KosztyDzialOsKraj->SetValue(Zl(60));
     // The kinds are one choice kept equal over the person's forms; the mixture is held by the user's lock.
     for (TPIT11* f : {a, b})
         f->DzialOs->RodzajStosKosztDzialOsKraj->SetCalcLockByUser(true);
     a->DzialOs->RodzajStosKosztDzialOsKraj->Faktyczne->SetValue(true);
     b->DzialOs->RodzajStosKosztDzialOsKraj->Procentowe->SetValue(true);
     Przelicz(r);
-    ASSERT_EQ(a->DzialOs->KosztyFaktyczneDzialOsKraj->GetValue(), zl(90));
+    ASSERT_EQ(a->DzialOs->KosztyFaktyczneDzialOsKraj->GetValue(), Zl(90));
     ASSERT_TRUE(a->DzialOs->RodzajStosKosztDzialOsKraj->Faktyczne->GetValue());
     auto* kraj = r->DochodyDzialOsob->DochodyOsoby(kdPod)
                      ->PIT36PIT37_KosztyDzialOsob->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8KwKraj;
@@ -321,9 +321,9 @@ TEST_F(InfoRows, CostOptionsPreselectedFromPit11s) {
     TPITSkala* r = Zeznanie();
     TPIT11* a = PIT11(r);
     TPIT11* b = PIT11(r);
-    a->SPKraj->PrzychodSP->SetValue(zl(1000));
+    a->SPKraj->PrzychodSP->SetValue(Zl(1000));
     a->SPKraj->IloscStosPracaSP->Jeden->SetValue(true);
-    b->SPKraj->PrzychodSP->SetValue(zl(1000));
+    b->SPKraj->PrzychodSP->SetValue(Zl(1000));
     b->SPKraj->IloscStosPracaSP->WiecejNizJedenZDojazdem->SetValue(true);
     b->SPKraj->KosztDodatekRozlakaSP->ZDodatkiem->SetValue(true);
     Przelicz(r);
@@ -340,19 +340,19 @@ TEST_F(InfoRows, MaternityRevenueTakesTheSeniorTaxableAmountOnlyFromVersion29) {
         TPITSkala* r = Zeznanie();
         TPIT11* f = PIT11(r);
         f->SetVersion(QLatin1String(wersja));
-        f->PIT11_ZasilkiMacierzynskie->PIT11_PrzychodZasilkiMacierzynskiePozostale->SetValue(zl(10000));
-        f->PIT11_ZasilkiMacierzynskieWiekEmerytalny->PIT11_PrzychodZasilkiMacierzynskieWiekEmerytOpodatkowane->SetValue(zl(2000));
+        f->PIT11_ZasilkiMacierzynskie->PIT11_PrzychodZasilkiMacierzynskiePozostale->SetValue(Zl(10000));
+        f->PIT11_ZasilkiMacierzynskieWiekEmerytalny->PIT11_PrzychodZasilkiMacierzynskieWiekEmerytOpodatkowane->SetValue(Zl(2000));
         Przelicz(r);
         TPIT36PIT37_PrzychZZasilkuMacierzyns* m =
             r->PIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow->DochodyOsoby(kdPod)->PIT36PIT37_PrzychZZasilkuMacierzyns;
         const std::string kwota = wersja[1] == '9' ? "12000" : "10000";
         EXPECT_EQ(Wiersze(m->PIT36PIT37_ppKrajPrzychZZasilkuMacierzyns), "Dane z PIT-11 lub/i PIT-11A=" + kwota)
             << wersja;
-        EXPECT_EQ(m->GetValue(), wersja[1] == '9' ? zl(12000) : zl(10000));
+        EXPECT_EQ(m->GetValue(), wersja[1] == '9' ? Zl(12000) : Zl(10000));
         // On PIT-37 a typed foreign part is ignored.
-        m->PIT36_ppZagrPrzychZZasilkuMacierzyns->SetValue(zl(5));
+        m->PIT36_ppZagrPrzychZZasilkuMacierzyns->SetValue(Zl(5));
         Przelicz(r);
-        EXPECT_EQ(m->GetValue(), wersja[1] == '9' ? zl(12000) : zl(10000));
+        EXPECT_EQ(m->GetValue(), wersja[1] == '9' ? Zl(12000) : Zl(10000));
     }
 }
 
@@ -360,7 +360,7 @@ TEST_F(InfoRows, MaternityRevenueTakesTheSeniorTaxableAmountOnlyFromVersion29) {
 
 TEST_F(InfoRows, ExemptTotalKeepsItsOwnPartAndAsksTheAggregationOnceAfterATypedRow) {
     TPITSkala* r = Zeznanie();
-    PIT11(r)->SPKraj->PrzychodSP->SetValue(zl(1000));
+    PIT11(r)->SPKraj->PrzychodSP->SetValue(Zl(1000));
     Przelicz(r);
     auto* osoba = dynamic_cast<Ex2022::uPodatnicy::TCalcPodatnik*>(
         dynamic_cast<IPodatnicy*>(Zestaw(r)->Podatnicy)->GetPodatnik(kdPod));
@@ -375,11 +375,11 @@ TEST_F(InfoRows, ExemptTotalKeepsItsOwnPartAndAsksTheAggregationOnceAfterATypedR
     EXPECT_FALSE(sp->SumWithoutDescription.isValid());
     EXPECT_EQ(ulgi->IloscObliczen(), przed);
     // One typed row of 100.00: the total holds it as its own part and the aggregation runs exactly once more.
-    sp->Pkt148Kraj->SumatorAdd(QVariant::fromValue(zl(100)), QStringLiteral("moje"), false);
+    sp->Pkt148Kraj->SumatorAdd(QVariant::fromValue(Zl(100)), QStringLiteral("moje"), false);
     const int poWpisie = ulgi->IloscObliczen();
     Przelicz(r);
-    EXPECT_EQ(sp->GetValue(), zl(100));
-    EXPECT_EQ(TPFKwotowe::VariantToCurrency(sp->SumWithoutDescription), zl(100));
+    EXPECT_EQ(sp->GetValue(), Zl(100));
+    EXPECT_EQ(TPFKwotowe::VariantToCurrency(sp->SumWithoutDescription), Zl(100));
     EXPECT_EQ(ulgi->IloscObliczen(), poWpisie + 1);
     Przelicz(r);
     EXPECT_EQ(ulgi->IloscObliczen(), poWpisie + 1) << "the pass settles";
@@ -389,16 +389,16 @@ TEST_F(InfoRows, ExemptDomesticPartAddsTheAggregationRowToTheUsersRow) {
     TPITSkala* r = Zeznanie();
     r->DaneIdentyfikacyjneOsobyFizycznej->DaneIdentyfikacyjneOsoby(kdPod)->DataUrodzenia->SetDate(QDate(2000, 5, 1));
     TPIT11* f = PIT11(r);
-    f->SPKraj->PrzychodSP->SetValue(zl(2000));
-    f->PIT11_WTymPrzychodSPArt21Ust1Pkt148->SetValue(zl(2000));
-    f->PIT11_WTymPrzychodSP_RyczaltArt21Ust1Pkt148->SetValue(zl(2000));
+    f->SPKraj->PrzychodSP->SetValue(Zl(2000));
+    f->PIT11_WTymPrzychodSPArt21Ust1Pkt148->SetValue(Zl(2000));
+    f->PIT11_WTymPrzychodSP_RyczaltArt21Ust1Pkt148->SetValue(Zl(2000));
     TTbPrzychodZwolniony* sp = Info(r)->PIT36PIT37_PrzychZwolnOdPodatStosPrac;
-    sp->Pkt148Kraj->SumatorAdd(QVariant::fromValue(zl(100)), QStringLiteral("moje"), false);
+    sp->Pkt148Kraj->SumatorAdd(QVariant::fromValue(Zl(100)), QStringLiteral("moje"), false);
     Przelicz(r);
-    EXPECT_EQ(sp->Pkt148Kraj->GetValue(), zl(2100)) << Wiersze(sp->Pkt148Kraj);
-    EXPECT_EQ(sp->Pkt148->GetValue(), zl(2100));
-    EXPECT_EQ(sp->GetValue(), zl(2100));
-    EXPECT_EQ(TPFKwotowe::VariantToCurrency(sp->SumWithoutDescription), zl(100));
+    EXPECT_EQ(sp->Pkt148Kraj->GetValue(), Zl(2100)) << Wiersze(sp->Pkt148Kraj);
+    EXPECT_EQ(sp->Pkt148->GetValue(), Zl(2100));
+    EXPECT_EQ(sp->GetValue(), Zl(2100));
+    EXPECT_EQ(TPFKwotowe::VariantToCurrency(sp->SumWithoutDescription), Zl(100));
 }
 
 TEST_F(InfoRows, TypedBusinessPartStaysWithTheSumFinding) {
@@ -407,15 +407,15 @@ TEST_F(InfoRows, TypedBusinessPartStaysWithTheSumFinding) {
     ASSERT_NE(zg, nullptr);
     // Typed by the user: without a PIT/B the annex would otherwise take the (empty) PIT/B amount.
     auto* zgDg = zg->PIT36->DG->PITZG_BDochodDG->PITZG_ppBPrzychDGArt21Ust1Pkt152;
-    zgDg->SetValue(zl(4000));
+    zgDg->SetValue(Zl(4000));
     zgDg->SetCalcLockByUser(true);
     TTbPrzychodZwolniony* dg = Info(r)->PIT36_PrzychZwolnOdPodatZPDG;
     Przelicz(r);
-    EXPECT_EQ(dg->Pkt152Zagr->GetValue(), zl(4000));
-    EXPECT_EQ(dg->Pkt152->GetValue(), zl(4000));
-    dg->Pkt152->SetValue(zl(5000));
+    EXPECT_EQ(dg->Pkt152Zagr->GetValue(), Zl(4000));
+    EXPECT_EQ(dg->Pkt152->GetValue(), Zl(4000));
+    dg->Pkt152->SetValue(Zl(5000));
     Przelicz(r, true);
-    EXPECT_EQ(dg->Pkt152->GetValue(), zl(5000));
+    EXPECT_EQ(dg->Pkt152->GetValue(), Zl(5000));
     EXPECT_TRUE(Ma(dg->Pkt152, "Suma kwot krajowych i zagranicznych nie jest równa kwocie ogółem")) << Teksty(dg->Pkt152).join(QLatin1Char('|')).toStdString();
 }
 
@@ -468,7 +468,7 @@ TEST_F(InfoRows, ReliefDeclarationsAgainstBirthDateAmountsAndAnnexes) {
                                             : a->PIT36PIT37_UlgaDlaPracujSeniorArt21Ust1Pkt154;
         pole->SetValue(true);
         if (c.Kwota)
-            a->PIT36PIT37_PrzychZwolnOdPodatStosPrac->Pkt154->SetValue(zl(1000));
+            a->PIT36PIT37_PrzychZwolnOdPodatStosPrac->Pkt154->SetValue(Zl(1000));
         Przelicz(r, true);
         QStringList poczatki;
         for (const QString& t : Teksty(pole))
@@ -506,29 +506,29 @@ TEST_F(InfoRows, Pit37ReachesItsTaxFromInformationFormsAlone) {
     TPITSkala* r = Zeznanie();
     TPIT11* a = PIT11(r);
     TPIT11* b = PIT11(r);
-    a->SPKraj->PrzychodSP->SetValue(zl(60000));
-    a->SPKraj->KosztUstawaSP->SetValue(zl(3000));
+    a->SPKraj->PrzychodSP->SetValue(Zl(60000));
+    a->SPKraj->KosztUstawaSP->SetValue(Zl(3000));
     a->SPKraj->IloscStosPracaSP->Jeden->SetValue(true);
-    a->SP->ZaliczkaSP->SetValue(zl(4000));
-    b->SPKraj->PrzychodSP->SetValue(zl(40000));
-    b->SPKraj->KosztUstawaSP->SetValue(zl(3000));
+    a->SP->ZaliczkaSP->SetValue(Zl(4000));
+    b->SPKraj->PrzychodSP->SetValue(Zl(40000));
+    b->SPKraj->KosztUstawaSP->SetValue(Zl(3000));
     b->SPKraj->IloscStosPracaSP->Jeden->SetValue(true);
-    b->SP->ZaliczkaSP->SetValue(zl(2000));
+    b->SP->ZaliczkaSP->SetValue(Zl(2000));
     TPIT40A11A* e = PIT40A11A(r, false, true);
-    e->PrzychodEmerytKraj->SetValue(zl(20000));
-    e->ZaliczkaEmerytKraj->SetValue(zl(1000));
+    e->PrzychodEmerytKraj->SetValue(Zl(20000));
+    e->ZaliczkaEmerytKraj->SetValue(Zl(1000));
     auto* pitr = dynamic_cast<TPITR*>(Zestaw(r)->AddForm(QStringLiteral("TPITR"), kdPod));
     ASSERT_NE(pitr, nullptr);
-    pitr->RazemKwPoOdliczKwWolnychKraj->SetValue(zl(5000));
+    pitr->RazemKwPoOdliczKwWolnychKraj->SetValue(Zl(5000));
     Przelicz(r);
     // Revenue 60,000 + 40,000 + 20,000 + 5,000; costs one employment limited to 3,000 zł.
     TDochodyStosunekPracy* sp = SP(r);
-    EXPECT_EQ(sp->PIT36PIT37_PrzychSP->GetValue(), zl(100000));
-    EXPECT_EQ(sp->PIT36PIT37_KosztySP->GetValue(), zl(3000));
+    EXPECT_EQ(sp->PIT36PIT37_PrzychSP->GetValue(), Zl(100000));
+    EXPECT_EQ(sp->PIT36PIT37_KosztySP->GetValue(), Zl(3000));
     TPIT36PIT37_RazemDochody* razem = r->RazemDochodyMalzonkow->DochodyOsoby(kdPod);
-    EXPECT_EQ(razem->PIT36PIT37_RazemPrzych->GetValue(), zl(125000));
-    EXPECT_EQ(razem->PIT36PIT37_RazemDochod->GetValue(), zl(122000));
-    EXPECT_EQ(razem->PIT36PIT37_RazemZal->GetValue(), zl(6000) + e->ZaliczkaNaPodatekZRozlZapl->GetValue());
+    EXPECT_EQ(razem->PIT36PIT37_RazemPrzych->GetValue(), Zl(125000));
+    EXPECT_EQ(razem->PIT36PIT37_RazemDochod->GetValue(), Zl(122000));
+    EXPECT_EQ(razem->PIT36PIT37_RazemZal->GetValue(), Zl(6000) + e->ZaliczkaNaPodatekZRozlZapl->GetValue());
     TPIT36PIT37_PodatekNalezny* podatek = r->ObliczenieZobowiazaniaPodatkowego->PIT36PIT37_PodatekNalezny;
     EXPECT_FALSE(podatek->GetEmpty());
     EXPECT_GT(podatek->GetValue(), Currency());
@@ -542,17 +542,17 @@ namespace {
 TEST_F(InfoRows, TypedForeignMandatePartWithoutPitZgAsksForTheAnnex) {
     TPITSkala* r = Zeznanie(true);
     auto* przychod = r->DochodyDzialOsob->DochodyOsoby(kdPod)->PIT36PIT37_PrzychDzialOsobUmZlecArt13Pkt8;
-    przychod->PIT36_ppZagrPrzychDzialOsobUmZlecArt13Pkt8->SetValue(zl(800));
+    przychod->PIT36_ppZagrPrzychDzialOsobUmZlecArt13Pkt8->SetValue(Zl(800));
     Przelicz(r, true);
-    EXPECT_EQ(przychod->PIT36_ppZagrPrzychDzialOsobUmZlecArt13Pkt8->GetValue(), zl(800));
+    EXPECT_EQ(przychod->PIT36_ppZagrPrzychDzialOsobUmZlecArt13Pkt8->GetValue(), Zl(800));
     EXPECT_TRUE(Ma(przychod->PIT36_ppZagrPrzychDzialOsobUmZlecArt13Pkt8, "Nie załączono załącznika(-ów) PIT/ZG podatnika."));
-    EXPECT_EQ(przychod->GetValue(), zl(800)) << "on an ordinary PIT-36 the total adds the foreign part";
+    EXPECT_EQ(przychod->GetValue(), Zl(800)) << "on an ordinary PIT-36 the total adds the foreign part";
 }
 
 TEST_F(InfoRows, RightsAdvanceMissingBesideRevenueAsksForTheAdvanceUntilZeroIsTyped) {
     TPITSkala* r = Zeznanie(true);
     TPIT36PIT37_Prawa* p = r->DochodyPrawa->DochodyOsoby(kdPod);
-    p->PIT36PIT37_PrzychPrawa->PIT36PIT37_ppKrajPrzychPrawa->SetValue(zl(1000));
+    p->PIT36PIT37_PrzychPrawa->PIT36PIT37_ppKrajPrzychPrawa->SetValue(Zl(1000));
     Przelicz(r, true);
     EXPECT_TRUE(Ma(p->PIT36PIT37_ZalPrawa, "nie podano kwoty należnej zaliczki Jeśli należnej zaliczki nie było, wpisz 0."))
         << Teksty(p->PIT36PIT37_ZalPrawa).join(QLatin1Char('|')).toStdString();
@@ -583,13 +583,13 @@ TEST_F(InfoRows, FiftyPercentEmploymentAmountsFollowTheDeclaredKindAndRows) {
     for (const Case& c : cases) {
         TPITSkala* r = Zeznanie();
         TPIT11* f = PIT11(r);
-        f->SPKraj->PrzychodSP->SetValue(zl(10000));
-        f->SPKraj->Przychod50ProcKosztySPKraj->SetValue(zl(8000));
+        f->SPKraj->PrzychodSP->SetValue(Zl(10000));
+        f->SPKraj->Przychod50ProcKosztySPKraj->SetValue(Zl(8000));
         if (c.Procentowe) {
-            f->SPKraj->Koszty50ProcSPKraj->SetValue(zl(4000));
+            f->SPKraj->Koszty50ProcSPKraj->SetValue(Zl(4000));
             f->SP->RodzajStosKosztSP->Procentowe->SetValue(true);
         } else {
-            f->SPKraj->KosztyFaktSPKraj->SetValue(zl(1500));
+            f->SPKraj->KosztyFaktSPKraj->SetValue(Zl(1500));
             f->SP->RodzajStosKosztSP->Faktyczne->SetValue(true);
             (c.Gorne ? f->SP->WierszPrzychodKosztyZKosztamiFaktSP->GornePoz : f->SP->WierszPrzychodKosztyZKosztamiFaktSP->DolnePoz)
                 ->SetValue(true);
@@ -608,8 +608,8 @@ TEST_F(InfoRows, CashBenefitAdvanceComesFromAPit11AOnly) {
     for (bool jakoPIT11A : {true, false}) {
         TPITSkala* r = Zeznanie();
         TPIT40A11A* f = PIT40A11A(r, jakoPIT11A, !jakoPIT11A);
-        f->PrzychodZasilekPieniezny->SetValue(zl(3000));
-        f->ZaliczkaZasilekPieniezny->SetValue(zl(300));
+        f->PrzychodZasilekPieniezny->SetValue(Zl(3000));
+        f->ZaliczkaZasilekPieniezny->SetValue(Zl(300));
         Przelicz(r);
         TPIT36PIT37_InneZrodla* inne = r->DochodyInneZrodla->DochodyOsoby(kdPod);
         EXPECT_EQ(Wiersze(inne->PIT36PIT37_ZalInneZrodla), jakoPIT11A ? "Dane z PIT-11A=300" : "") << jakoPIT11A;
@@ -622,7 +622,7 @@ TEST_F(InfoRows, CashBenefitAdvanceComesFromAPit11AOnly) {
 TEST_F(InfoRows, ReturnReliefNotTickedLooksAtTheBusinessPartOnlyOnPit36) {
     for (bool pit36 : {true, false}) {
         TPITSkala* r = Zeznanie(pit36);
-        Info(r)->PIT36_PrzychZwolnOdPodatZPDG->Pkt152->SetValue(zl(1000));
+        Info(r)->PIT36_PrzychZwolnOdPodatZPDG->Pkt152->SetValue(Zl(1000));
         Przelicz(r, true);
         TPFLogiczne* pole = Info(r)->PIT36PIT37_UlgaNaPowrotArt21Ust1Pkt152;
         EXPECT_EQ(Ma(pole, "Nie zaznaczono kwadratu"), pit36) << Teksty(pole).join(QLatin1Char('|')).toStdString();

@@ -6,12 +6,12 @@
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
+#include "test_kit.h"
 
 #include <gtest/gtest.h>
 
 namespace road_tax_test {
 
-Currency Zl(double v) { return Currency::FromDouble(v); }
 
 class RoadTax : public ::testing::Test {
 protected:

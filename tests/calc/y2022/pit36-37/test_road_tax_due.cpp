@@ -12,12 +12,12 @@
 #include "calc/y2022/pito/pito_children.h"
 #include "calc/y2022/pito/pito_deductions.h"
 #include "calc/y2022/pito/pito_registration.h"
+#include "test_kit.h"
 
 #include <gtest/gtest.h>
 
 namespace road_tax_due_test {
 
-Currency Zl(double v) { return Currency::FromDouble(v); }
 
 class RoadTaxDue : public ::testing::Test {
 protected:

@@ -13,6 +13,7 @@
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
+#include "test_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,6 @@
 
 namespace road_tax_hpn_test {
 
-Currency Zl(double v) { return Currency::FromDouble(v); }
 
 // A form that fails to calculate inside a copy made by the calculator.
 class TPITOP : public TFormularzKogoData {

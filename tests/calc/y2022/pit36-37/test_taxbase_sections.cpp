@@ -11,12 +11,12 @@
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_common.h"
 #include "calc/y2022/pit36-37/taxbase_tax.h"
+#include "test_kit.h"
 
 #include <gtest/gtest.h>
 
 namespace taxbase_test {
 
-Currency Zl(double v) { return Currency::FromDouble(v); }
 
 // Boxes of forms and sections built elsewhere, named as the return model reads them.
 #define TB_BOX(Klasa)                                                                                          \

@@ -17,6 +17,7 @@
 #include "calc/y2022/pito/pito_list.h"
 #include "calc/y2022/pito/pito_parts.h"
 #include "calc/y2022/pito/pito_registration.h"
+#include "test_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,6 @@ namespace pito_fixture {
 
 using Ex2022::uPIT28::TPIT28;
 
-inline Currency Zl(double v) { return Currency::FromDouble(v); }
 
 // Switches the lump-sum return between PIT-28 and its variant PIT-28S.
 inline void NaS(TPIT28* f, bool pS) { (pS ? f->CzymJestem->PIT28S : f->CzymJestem->PIT28)->SetValue(true); }
@@ -55,12 +55,6 @@ protected:
     }
 };
 
-inline QStringList Teksty(TFormNode* pNode) {
-    QStringList l;
-    for (int i = 0; pNode && i < pNode->ErrorCount(); ++i)
-        l << pNode->GetErrors()->GetError(i)->GetText();
-    return l;
-}
 
 class PitOSet : public ::testing::Test {
 protected:

@@ -13,6 +13,7 @@
 #include "calc/y2022/pito/pito_deductions.h"
 #include "calc/y2022/pito/pito_registration.h"
 #include "calc/y2022/taxpayers/taxpayers_registration.h"
+#include "test_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,6 @@ namespace child_relief_test {
 
 using Ex2022::PITOClasses::TPITO_UlgaNaDzieci;
 
-Currency Zl(double v) { return Currency::FromDouble(v); }
 
 class TPIT38_RazemDochod : public TKwota2 {
 public:

@@ -13,6 +13,7 @@
 #include "calc/y2022/pito/pito_registration.h"
 #include "calc/y2022/pito/pito_rows.h"
 #include "calc/y2022/taxpayers/split_groups.h"
+#include "test_kit.h"
 
 namespace tsplit {
 
@@ -23,7 +24,6 @@ using Ex2022::uPIT40A11A::TPIT40A11A;
 using Ex2022::uPodatnicy::TPodzialOdliczOdDochPrzychRazemPITWejsc;
 using Ex2022::uPodatnicy::TPodzialSkladekZUSRazemPITWejsc;
 
-Currency Zl(double v) { return Currency::FromDouble(v); }
 
 class Splits : public Taxpayers {
 protected:
@@ -222,9 +222,7 @@ TEST_F(Splits, JointTrainingReliefSharesTheJointTax) {
     }
 }
 
-} // namespace tsplit
 
-namespace tsplit {
 
 class ZusExempt : public Splits {
 protected:
@@ -359,9 +357,7 @@ TEST_F(Splits, HealthTotalsAndTheirSplit) {
               1);
 }
 
-} // namespace tsplit
 
-namespace tsplit {
 
 // The PIT-28 share of the PIT-11 contributions, typed by the user, reaches the real PIT-28 as its calculated
 // row and is capped there by the revenue; a larger amount typed on the PIT-28 is reported by the split.

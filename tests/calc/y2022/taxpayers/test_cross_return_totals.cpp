@@ -9,13 +9,13 @@
 #include "calc/y2022/pito/pito_deductions.h"
 #include "calc/y2022/pito/pito_registration.h"
 #include "calc/y2022/pito/pito_rows.h"
+#include "test_kit.h"
 
 namespace tcross {
 
 using namespace ttax;
 using Ex2022::PITOClasses::TWierszPITO;
 
-Currency Zl(double v) { return Currency::FromDouble(v); }
 
 class CrossReturn : public Taxpayers {
 protected:

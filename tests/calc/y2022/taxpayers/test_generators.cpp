@@ -21,6 +21,7 @@
 #include "calc/y2022/pito/pito_mirror.h"
 #include "calc/y2022/pito/pito_rows.h"
 #include "calc/y2022/taxpayers/generator_boxes.h"
+#include "test_kit.h"
 
 #include <cmath>
 
@@ -29,7 +30,6 @@ namespace generators_test {
 using namespace ttax;
 using Ex2022::uPodatnicy::PierwszyTypu;
 
-Currency Zl(int v) { return Currency::FromInt(v); }
 Currency Kw(TPFKwotowe* p) { return p->GetEmpty() ? Currency() : p->GetValue(); }
 
 class Generators : public Taxpayers {

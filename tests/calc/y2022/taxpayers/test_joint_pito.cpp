@@ -10,6 +10,7 @@
 #include "calc/y2022/pito/pito_registration.h"
 #include "calc/y2022/taxpayers/podatnicy.h"
 #include "calc/y2022/taxpayers/taxpayers_registration.h"
+#include "test_kit.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -18,7 +19,6 @@ namespace {
 
 using Ex2022::uPodatnicy::TPodatnicy;
 
-Currency Zl(int64_t v) { return Currency::FromInt(v); }
 
 TPFKwotowe* SumaIKZE(TZestawFormularzy* z, TKogoDane k) {
     TFormNode* para = z->WplatyNaIKZEOgolem;
