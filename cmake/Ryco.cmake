@@ -60,12 +60,17 @@ function(ryco_test name)
   endif()
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gmock GTest::gtest GTest::gtest_main)
+  # A test folder's files share one parse of the heavy headers (Qt, GoogleTest, the libraries') per batch.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+  # Each file's helpers live in a namespace of its own; a test class in it deriving from a fixture of an
+  # anonymous namespace is fine inside one batch.
+  target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   target_compile_options(${name} PRIVATE ${RYCO_WARNINGS})
   # The checkout's paths live in a header of their own, included only where a test reads them, so the
   # other objects stay the same in every clone and hit the shared compiler cache.
   file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/ryco_test_paths.h
        CONTENT "#pragma once\n#define RYCO_TEST_DATA_DIR \"${CMAKE_CURRENT_SOURCE_DIR}/data\"\n#define RYCO_SHARED_DATA_DIR \"${RYCO_DATA_DIR}\"\n")
-  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_SOURCE_DIR}/tests)
   if(RYCO_PCH)
     target_precompile_headers(${name} PRIVATE ${RYCO_PCH_HEADERS} <gtest/gtest.h>)
   endif()
