@@ -14,11 +14,7 @@ namespace test_transfer_xml {
 
 using namespace RycoPrep;
 // The plug-in's own form kinds, not the year's form list of the same names.
-using RycoPrep::PIT28;
-using RycoPrep::PIT28S;
 using RycoPrep::PIT36;
-using RycoPrep::PIT36L;
-using RycoPrep::PIT36LS;
 using RycoPrep::PIT36S;
 using RycoPrep::PIT37;
 
