@@ -6,8 +6,9 @@ set(RYCO_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 # definitions, and the Qt modules and data folders differ from target to target).
 set(RYCO_PCH_HEADERS <QtCore/QString> <QtCore/QVariant> <QtCore/QList> <QtCore/QHash>
     <QtCore/QDate> <QtCore/QStringList> <memory> <vector> <functional>)
-# Off in a build folder that must stay small (each precompiled header is over 100 MB).
-option(RYCO_PCH "Precompile the common headers of every target" ON)
+# Off by default: with unity batches a precompiled header saves about as much parsing as making it costs
+# (one per target, each over 100 MB), and a build folder stays a fifth of the size.
+option(RYCO_PCH "Precompile the common headers of every target" OFF)
 
 # Linking the test and benchmark executables with lld instead of the default linker.
 include(CheckLinkerFlag)
