@@ -3,6 +3,7 @@
 // and the statement kept in a settlement file that opens the window again.
 #include "wizard_fixture.h"
 
+#include "../ui/main/closing_table_fixture.h"
 #include "../ui/main/file_commands_fixture.h"
 #include "../ui/main/print_test_helpers.h"
 
@@ -11,6 +12,8 @@
 #include "settlement/formul.h"
 #include "ui/formview/formul_tooltip_list_form.h"
 #include "ui/main/main_form_windows.h"
+#include "ui/main/edeklaracje_wizard_form.h"
+#include "ui/main/formul_to_print_form.h"
 #include "ui/main/print_form.h"
 #include "wizard-opwz/op_form.h"
 #include "wizard-opwz/opwz_data_module.h"
@@ -381,6 +384,183 @@ TEST_F(OPForm, AStatementSavedFromTheWindowOpensItAgainFromItsFile) {
     EXPECT_FALSE(reopenedChanged);
     EXPECT_EQ(W->RozliczenieCore()->Rozliczenie(), nullptr);
     EXPECT_FALSE(W->RozliczenieVisible());
+}
+
+} // namespace
+
+// ----- printing and sending, against the tests' gateway on 127.0.0.1 -----
+
+namespace {
+
+using TWizard = TEDeklaracjeWizardForm;
+
+// The statement window sending and printing: the e-filing window and the print windows answered as a user
+// answers them, the PDF files in the test's own documents folder.
+struct OPFormSending : OPForm {
+    void SetUp() override {
+        OPForm::SetUp();
+        RejestrujEFiling();
+        USendToEDeklaracje::TEFormZub::SetProgramIniFile(dir.filePath(QStringLiteral("none.ini")));
+        TWizard::RegisterWindow();
+        Gateway = std::make_unique<closing_table_fixture::TTestGateway>(dir.path());
+        oldHome = qgetenv("HOME");
+        qputenv("HOME", dir.filePath(QStringLiteral("home")).toUtf8());
+        QDir().mkpath(Documents());
+        platform::ShellServices().ShowFileInFolder = [this](const QString& F) {
+            pdfs << F;
+            return true;
+        };
+        platform::ShellServices().MessageBox = [this](const QString& Text, const QString&, int) {
+            seen << QStringLiteral("system: ") + Text;
+            return 1;
+        };
+        Driver.setInterval(5);
+        QObject::connect(&Driver, &QTimer::timeout, [this] { Tick(); });
+        Driver.start();
+    }
+    void TearDown() override {
+        Driver.stop();
+        Form.reset();
+        Gateway.reset();
+        SetEFormZubLibWizard(nullptr);
+        RegisterMainFormWindow(uMainFormWindows::cEDeklaracjeWizard, {});
+        USendToEDeklaracje::TEFormZub::SetProgramIniFile(QString());
+        qputenv("HOME", oldHome);
+        OPForm::TearDown();
+    }
+    QString Documents() const { return dir.filePath(QStringLiteral("home/Documents")); }
+    // The window's saving goes into a settlement file through the main window, as the program saves it.
+    TOP_Form* ShowSaving(const QString& Data) {
+        TOP_Form* f = Show(Data);
+        f->SetFileName(dir.filePath(QStringLiteral("pitop") + cExt));
+        f->SetOnSave([this](QObject* Sender, QString& Name, bool& IsSave) {
+            W->SavePITOPFile(Sender, static_cast<TOP_Form*>(Sender)->GetData(), Name, IsSave);
+        });
+        return f;
+    }
+    void Picture(QWidget* M, const QString& Name) {
+        if (!pictured.contains(Name)) SaveGrab(M, Name);
+        pictured << Name;
+    }
+    // Every modal window that comes up is answered once, on the next turn of the loop (its answer may open
+    // the next window in a loop of its own); the e-filing window once per step it waits at.
+    void Tick() {
+        QWidget* m = QApplication::activeModalWidget();
+        // The statement window itself is driven by the test.
+        if (!m || !m->isVisible() || dynamic_cast<TOP_Form*>(m)) return;
+        if (auto* w = dynamic_cast<TWizard*>(m)) {
+            if (w->Page() == TWizard::pgProgress && Form) Picture(Form.get(), QStringLiteral("wysylanie"));
+            if (!w->IsWaiting() || w->WaitCount() == lastWait) return;
+            lastWait = w->WaitCount();
+        } else {
+            handled.removeAll(QPointer<QWidget>());
+            if (handled.contains(QPointer<QWidget>(m))) return;
+            handled << m;
+        }
+        QPointer<QWidget> guard = m;
+        QTimer::singleShot(0, [this, guard] {
+            if (guard) Answer(guard);
+        });
+    }
+    void Answer(QWidget* m) {
+        if (auto* box = qobject_cast<QMessageBox*>(m)) {
+            seen << box->text();
+            box->close();
+        } else if (auto* box = dynamic_cast<TMessageBoxForm*>(m)) {
+            seen << box->LabelText()->text();
+            if (!box->Buttons().empty()) QTest::mouseClick(box->Buttons().front(), Qt::LeftButton);
+        } else if (auto* w = dynamic_cast<TWizard*>(m)) {
+            switch (w->Page()) {
+            case TWizard::pgPlan:
+                seen << QStringLiteral("plan");
+                QTest::mouseClick(w->SendButton(), Qt::LeftButton);
+                break;
+            case TWizard::pgKwota:
+                seen << QStringLiteral("kwota");
+                w->KwotaEdit()->setFocus();
+                QTest::keyClicks(w->KwotaEdit(), QStringLiteral("1234,56"));
+                QTest::keyClick(w->KwotaEdit(), Qt::Key_Return);
+                break;
+            case TWizard::pgResult:
+                seen << QStringLiteral("result");
+                QTest::mouseClick(w->ResultCloseButton(), Qt::LeftButton);
+                break;
+            case TWizard::pgProgress:
+                break;
+            }
+        } else if (auto* d = dynamic_cast<TFormulToPrintForm*>(m)) {
+            seen << QStringLiteral("choice");
+            QTest::mouseClick(d->PrintButton(), Qt::LeftButton);
+        } else if (auto* p = dynamic_cast<TPrintForm*>(m)) {
+            seen << QStringLiteral("print");
+            QTest::qWait(50);
+            QTest::mouseClick(p->CreatePDFButton(), Qt::LeftButton);
+        } else {
+            seen << m->metaObject()->className();
+            m->close();
+        }
+    }
+    QList<QPointer<QWidget>> handled;
+    std::unique_ptr<closing_table_fixture::TTestGateway> Gateway;
+    QByteArray oldHome;
+    QTimer Driver;
+    QStringList seen, pdfs, pictured;
+    int lastWait = -1;
+};
+
+QString PdfText(const QString& File) {
+    const TPdfRead r = ReadPdf(File);
+    return r.Texts.join(u' ');
+}
+
+TEST_F(OPFormSending, PrintingWritesThePITOPPagesAndRemindsOfTheSignature) {
+    TOP_Form* f = ShowSaving(Complete());
+    QTest::mouseClick(f->bPrint(), Qt::LeftButton);
+    ASSERT_EQ(pdfs.size(), 1) << seen.join(u'|').toStdString();
+    EXPECT_EQ(seen.last(), QStringLiteral("Nie zapomnij podpisać wydrukowanego oświadczenia!"));
+    const TPdfRead read = ReadPdf(pdfs.front());
+    EXPECT_GE(read.Pages, 1);
+    const QString text = read.Texts.join(u' ');
+    EXPECT_TRUE(text.contains(QStringLiteral("Kowalski"))) << text.left(400).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("0000012345"))) << text.left(400).toStdString();
+}
+
+TEST_F(OPFormSending, AStatementIsSentAndItsReceiptFetchedLaterAndPrinted) {
+    TOP_Form* f = ShowSaving(Complete());
+    Retype(f->eKontakt(), QStringLiteral("tel. 600 100 201"), f->eCel());
+    SaveGrab(f, QStringLiteral("przed-wyslaniem"));
+    QTest::mouseClick(f->bSend(), Qt::LeftButton);
+    ASSERT_SOON_LONG(!f->eNrRef()->text().isEmpty());
+    // Changed, it was saved first; the e-filing window took the authorisation amount.
+    EXPECT_EQ(seen.value(0), QStringLiteral("Przed wysłaniem oświadczenie zostanie zapisane.")) << seen.join(u'|').toStdString();
+    EXPECT_TRUE(seen.contains(QStringLiteral("kwota"))) << seen.join(u'|').toStdString();
+    ASSERT_EQ(Gateway->Sent.size(), 1);
+    EXPECT_TRUE(Gateway->Sent.front().contains(QStringLiteral("0000012345")));
+    EXPECT_TRUE(Gateway->Sent.front().contains(cNip));
+    EXPECT_EQ(f->eNrRef()->text(), QStringLiteral("REF1"));
+    EXPECT_TRUE(f->eDekLayout()->isEnabled());
+    EXPECT_NE(f->eStatus()->text(), QStringLiteral("200"));
+    // The result was saved with the statement: the file holds the reference.
+    ASSERT_SOON_LONG(!f->IsChanged());
+    SaveGrab(f, QStringLiteral("wyslane"));
+
+    // Later the receipt is there: fetching the status brings it, and it prints.
+    Gateway->Received = true;
+    seen.clear();
+    QTest::mouseClick(f->bGetStatus(), Qt::LeftButton);
+    EXPECT_EQ(f->eStatus()->text(), QStringLiteral("200")) << seen.join(u'|').toStdString();
+    EXPECT_FALSE(f->eStatusTx()->text().isEmpty());
+    EXPECT_TRUE(f->IsChanged());
+    EXPECT_FALSE(f->UPO().isEmpty());
+    QTest::mouseClick(f->bPrintUPO(), Qt::LeftButton);
+    ASSERT_EQ(pdfs.size(), 1) << seen.join(u'|').toStdString();
+    EXPECT_TRUE(PdfText(pdfs.front()).contains(QStringLiteral("REF1")));
+    SaveGrab(f, QStringLiteral("upo-pobrane"));
+    // Once received, asking again says so.
+    seen.clear();
+    QTest::mouseClick(f->bGetStatus(), Qt::LeftButton);
+    EXPECT_EQ(seen, QStringList{QStringLiteral("Oświadczenie zostało przyjęte przez urząd. Nie ma potrzeby ponownego "
+                                               "pobierania statusu.")});
 }
 
 } // namespace
