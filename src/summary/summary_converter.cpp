@@ -67,6 +67,10 @@ bool ReadRaportSuma(const QString& RaportXML, Currency& Suma) {
     return true;
 }
 
+QString PodsumowanieCurrencyText(Currency Value) {
+    return CurrToStrF(Value, ffFixed, 2, CalcFormatSettings()) + QStringLiteral(" zł");
+}
+
 TPodsumowanieConverterCore::TPodsumowanieConverterCore(IRozliczenieCore& Window)
     : FModule(Window.ActiveCalcModule()), FUndoRedoLimit(Window.UndoRedoLimit()),
       FUpperCaseTexts(Window.UpperCaseTexts()), FCheckHiddenMessages(Window.CheckHiddenMessages()),

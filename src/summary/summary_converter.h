@@ -40,6 +40,8 @@ QByteArray RozliczenieXMLHash(const QString& XML);
 // The report's total (SUMA of its root) in the program's fixed format; false when the text is blank, the
 // root has no SUMA or it does not read as an amount.
 bool ReadRaportSuma(const QString& RaportXML, Currency& Suma);
+// An amount as the summary shows it, in the program's fixed format on any locale: "1234,50 zł".
+QString PodsumowanieCurrencyText(Currency Value);
 
 // What a private copy asks of its window, taken once on the UI thread: the module, the settings, the
 // hidden messages, the default organisation and today. Questions get their default answer, no window.
