@@ -6,8 +6,9 @@
 #include "calc/framework/exception.h"
 #include "calc/framework/format_settings.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QMetaObject>
+#include <QEvent>
 #include <QObject>
 #include <QThread>
 
@@ -145,7 +146,32 @@ TConvertKindResult PodsumowanieConvertKind(const TPodsumowanieConvertInput& Inpu
 
 // ---------------------------------------------------------------------------------------------------
 
-TPodsumowanieWorkers::TPodsumowanieWorkers(int Count) : FReceiver(new QObject) {
+// Deliveries reach the owner's thread as an event carrying nothing: what they run waits in the outbox
+// under the workers' lock, taken before the event is even looked at, so the hand-off is one the
+// sanitizers can see.
+class TPodsumowanieWorkersReceiver : public QObject {
+public:
+    explicit TPodsumowanieWorkersReceiver(TPodsumowanieWorkers* Workers) : FWorkers(Workers) {}
+    static QEvent::Type DeliverEvent() {
+        static const QEvent::Type type = QEvent::Type(QEvent::registerEventType());
+        return type;
+    }
+    bool event(QEvent* Event) override {
+        bool ours;
+        {
+            std::lock_guard<std::mutex> l(FWorkers->FLock);
+            ours = Event->type() == DeliverEvent();
+        }
+        if (!ours) return QObject::event(Event);
+        FWorkers->DeliverOutbox();
+        return true;
+    }
+
+private:
+    TPodsumowanieWorkers* FWorkers;
+};
+
+TPodsumowanieWorkers::TPodsumowanieWorkers(int Count) : FReceiver(new TPodsumowanieWorkersReceiver(this)) {
     if (Count <= 0) Count = std::clamp(QThread::idealThreadCount() - 1, 2, 4);
     FThreads.reserve(size_t(Count));
     for (int i = 0; i < Count; ++i) FThreads.emplace_back([this] { Run(); });
@@ -160,8 +186,9 @@ TPodsumowanieWorkers::~TPodsumowanieWorkers() {
     FWake.notify_all();
     for (std::thread& t : FThreads)
         if (t.joinable()) t.join();
-    // Deliveries still queued for the owner go with their receiver.
+    // Deliveries still waiting for the owner are dropped with their receiver.
     delete FReceiver;
+    FOutbox.clear();
 }
 
 void TPodsumowanieWorkers::Post(std::function<void()> Work) {
@@ -174,7 +201,26 @@ void TPodsumowanieWorkers::Post(std::function<void()> Work) {
 }
 
 void TPodsumowanieWorkers::PostToOwner(std::function<void()> Deliver) {
-    QMetaObject::invokeMethod(FReceiver, std::move(Deliver), Qt::QueuedConnection);
+    QEvent* wake;
+    {
+        std::lock_guard<std::mutex> l(FLock);
+        FOutbox.push_back(std::move(Deliver));
+        wake = new QEvent(TPodsumowanieWorkersReceiver::DeliverEvent());
+    }
+    QCoreApplication::postEvent(FReceiver, wake);
+}
+
+void TPodsumowanieWorkers::DeliverOutbox() {
+    for (;;) {
+        std::function<void()> next;
+        {
+            std::lock_guard<std::mutex> l(FLock);
+            if (FOutbox.empty()) return;
+            next = std::move(FOutbox.front());
+            FOutbox.pop_front();
+        }
+        next();
+    }
 }
 
 void TPodsumowanieWorkers::Run() {

@@ -131,10 +131,14 @@ public:
     void PostToOwner(std::function<void()> Deliver);
 
 private:
+    friend class TPodsumowanieWorkersReceiver;
     void Run();
+    // Runs the deliveries waiting for the owner.
+    void DeliverOutbox();
     std::mutex FLock;
     std::condition_variable FWake;
     std::deque<std::function<void()>> FQueue;
+    std::deque<std::function<void()>> FOutbox;
     std::vector<std::thread> FThreads;
     std::atomic<bool> FStopping{false};
     QObject* FReceiver;
