@@ -519,7 +519,7 @@ TEST_F(OPFormSending, PrintingWritesThePITOPPagesAndRemindsOfTheSignature) {
     ASSERT_EQ(pdfs.size(), 1) << seen.join(u'|').toStdString();
     EXPECT_EQ(seen.last(), QStringLiteral("Nie zapomnij podpisać wydrukowanego oświadczenia!"));
     const TPdfRead read = ReadPdf(pdfs.front());
-    EXPECT_GE(read.Pages, 1);
+    EXPECT_EQ(read.Pages, 1);
     const QString text = read.Texts.join(u' ');
     EXPECT_TRUE(text.contains(QStringLiteral("Kowalski"))) << text.left(400).toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("0000012345"))) << text.left(400).toStdString();
@@ -529,8 +529,17 @@ TEST_F(OPFormSending, AStatementIsSentAndItsReceiptFetchedLaterAndPrinted) {
     TOP_Form* f = ShowSaving(Complete());
     Retype(f->eKontakt(), QStringLiteral("tel. 600 100 201"), f->eCel());
     SaveGrab(f, QStringLiteral("przed-wyslaniem"));
+    // The gateway answers slowly: the loop keeps turning (and the window repainting) meanwhile.
+    Gateway->DelayMs = 40;
+    int ticks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+    tick.start(2);
     QTest::mouseClick(f->bSend(), Qt::LeftButton);
     ASSERT_SOON_LONG(!f->eNrRef()->text().isEmpty());
+    tick.stop();
+    EXPECT_GT(ticks, 50);
+    Gateway->DelayMs = 0;
     // Changed, it was saved first; the e-filing window took the authorisation amount.
     EXPECT_EQ(seen.value(0), QStringLiteral("Przed wysłaniem oświadczenie zostanie zapisane.")) << seen.join(u'|').toStdString();
     EXPECT_TRUE(seen.contains(QStringLiteral("kwota"))) << seen.join(u'|').toStdString();
