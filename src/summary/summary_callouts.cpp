@@ -22,20 +22,6 @@ constexpr TAlphaColor StrokeTranslucent = 0xFFA9A9A9;
 constexpr TAlphaColor StrokeOpaque = 0xFF808080;
 constexpr float TooltipPointerLength = 6;
 
-TMessageTypeEnum KindOfWeight(TDataTransferErrorWeight Weight) {
-    switch (Weight) {
-    case err_Info:
-        return mteInfo;
-    case err_Low:
-        return mteLow;
-    case err_Mid:
-        return mteMid;
-    case err_High:
-        return mteHigh;
-    }
-    return mteNull;
-}
-
 // Closes the message callout on a click: hidden, freed by its control's timer later.
 class TCloseImageFilter : public QObject {
 public:
@@ -178,7 +164,7 @@ void TMessageCalloutPanel::Show(bool Animation) {
         TIntfPtr<IDataTransferError> e = item->GetError(i);
         if (!e) continue;
         FMessagesPanel->AddMessage(
-            TFormulMessage::CanCreate(KindOfWeight(e->GetWeight()), e->GetText(), e->GetTextEx(), nullptr, nullptr, hidden, 0));
+            TFormulMessage::CanCreate(MessageTypeOfWeight(e->GetWeight()), e->GetText(), e->GetTextEx(), nullptr, nullptr, hidden, 0));
     }
     FMessagesPanel->UpdatePanel();
     TMessageTypeRec look;

@@ -1,9 +1,8 @@
 #pragma once
-// Main windows with a settlement of the year on a real application object whose settings and run-time
-// folder are temporary, for the summary's controls, page and dialogs; windows left open are freed before
-// the core.
+// Main windows with a settlement of the year (those of the main window's tests, on a real application
+// object with temporary settings and run-time folder) for the summary's controls, page and dialogs.
 
-#include "../ui/controls/ui_test_app.h"
+#include "../ui/main/main_form_fixture.h"
 
 #include "settlement/formul.h"
 #include "settlement/rozliczenie_2022.h"
@@ -12,14 +11,9 @@
 #include "transfer/year/year_forms.h"
 #include "ui/main/main_form.h"
 
-#include <QTemporaryDir>
-
-#include <functional>
-
-struct SummaryTest : ::testing::Test {
+struct SummaryTest : MainFormTest {
+    // The main windows' registrations and the summary's own.
     static void SetUpTestSuite();
-    void SetUp() override;
-    void TearDown() override;
 
     // A main window, shown and exposed (the core is started on the first call).
     uMainForm::TMainForm* NewWindow();
@@ -37,16 +31,11 @@ struct SummaryTest : ::testing::Test {
     static void ShowPodsumowanie(uMainForm::TMainForm* W);
     // <build>/test-output/summary, made when missing.
     static QString OutDir();
-    // The widget's picture saved there under the name (".png" added).
+    // The widget's window pictured there under the name (".png" added).
     static void Grab(QWidget* Widget, const QString& Name);
-    // Answers the next modal window with the button of that caption (the texts of message boxes kept).
-    void AnswerNextBox(const QString& Button);
-    QStringList boxTexts;
-
-    QTemporaryDir dir;
 };
 
-// A click routed by place through the window, as the pointer's is.
+// A click routed by place through the window, as the pointer's is (the centre when no point is given).
 void ClickByPlace(QWidget* W, QPoint At = QPoint(-1, -1));
 // Focuses a widget through its window (offscreen windows need the activation first).
 void FocusWidget(QWidget* W);
