@@ -101,8 +101,8 @@ TEST_F(MainFormTest, RecentFilesFollowTheListAndClearingAsksFirst) {
     recent->Items().back()->trigger();
     EXPECT_EQ(boxTexts.value(1), QStringLiteral("Czy wyczyścić historię ostatnio otwieranych plików?"));
     EXPECT_EQ(Core->HistoryOpenFilesModule()->GetCount(), 0);
-    QTest::qWait(20);
-    EXPECT_TRUE(recent->Items().empty());
+    // Rebuilt on a later turn of the loop, as after the addition.
+    ASSERT_SOON(recent->Items().empty());
     EXPECT_FALSE(recent->isEnabled());
 }
 
