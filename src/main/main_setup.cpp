@@ -24,6 +24,7 @@
 #include "services/param_str.h"
 #include "services/update_module.h"
 #include "settlement/rozliczenie.h"
+#include "summary/summary_converter.h"
 #include "transfer/converter/konwerter_zestawu.h"
 #include "transfer/year/year_registration.h"
 #include "ui/controls/icons_module.h"
@@ -37,6 +38,7 @@
 #include "ui/main/main_web_service.h"
 #include "ui/main/update_notice.h"
 #include "ui/prefilled/pfr_form.h"
+#include "wizard-opwz/op_form.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -108,6 +110,7 @@ void RegisterMainWindows() {
     TEDeklaracjeWizardForm::RegisterWindow();
     RegisterMainWindowsWBService();
     TPrzewodnikDataModule::Create();
+    uOP_Form::TOP_Form::RegisterWindow();
 }
 } // namespace main_setup
 
@@ -166,6 +169,9 @@ void PrepareCoreFactories() {
     f.Modules[TCoreModuleKind::cmPlugins] = [](TCore&) -> std::shared_ptr<void> { return std::make_shared<TPluginsModule>(); };
     f.Modules[TCoreModuleKind::cmKursyWalut] = [](TCore& C) -> std::shared_ptr<void> {
         return std::make_shared<TKursWalutModule>(&main_setup::ServicesSettings(C));
+    };
+    f.Modules[TCoreModuleKind::cmPodsumowanie] = [](TCore&) -> std::shared_ptr<void> {
+        return std::make_shared<TPodsumowanieWorkers>();
     };
 }
 
