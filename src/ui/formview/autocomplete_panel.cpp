@@ -166,7 +166,8 @@ void TAutoCompletePanel::Update(const QStringList& Texts) {
     std::vector<TAutoCompletePanelItem*> rows;
     for (qsizetype i = Texts.size() - 1; i >= 0; --i) {
         auto* row = new TAutoCompletePanelItem(this, Texts[i]);
-        row->SetFontSize(RowFontSize * PanelScale() / 1.6);
+        // The list is drawn at the panel's scale (the box's, enlarged by 1.6 on a page): so is its text.
+        row->SetFontSize(RowFontSize * PanelScale());
         rows.push_back(row);
     }
     std::reverse(rows.begin(), rows.end());

@@ -110,6 +110,10 @@ TEST_F(FieldServicesWindowTest, ACommittedSurnameIsSuggestedUnderANewSettlements
     TAutoCompletePanel* panel = box->AutoCompletePanel();
     ASSERT_GE(panel->Count(), 1);
     EXPECT_EQ(panel->Item(0)->Text(), QStringLiteral("Kowalski"));
+    // Drawn at the panel's scale, enlarged by 1.6 over the box's (it was drawn at the box's alone, too small to
+    // read on a page fitted to the window).
+    EXPECT_EQ(panel->Item(0)->Caption()->font().pixelSize(), int(std::lround(TAutoCompletePanel::RowFontSize * panel->PanelScale())));
+    EXPECT_GT(panel->PanelScale(), box->ControlInterface()->GetControlScale());
     Picture(second, QStringLiteral("suggestions-window"));
     QTest::keyClick(editor, Qt::Key_Down);
     QTest::keyClick(editor, Qt::Key_Return);
