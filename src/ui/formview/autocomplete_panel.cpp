@@ -44,6 +44,13 @@ TAutoCompletePanelItem::TAutoCompletePanelItem(TAutoCompletePanel* ComboBoxList,
         uiplatform::SetWidgetAlign(FEditButton->ButtonImage(), uiplatform::TWidgetAlign::Client, QMarginsF(3, 3, 3, 3));
     FEditButton->setToolTip(QStringLiteral("Edytuj"));
     FEditButton->OnClick = [this](QObject*) { EditClick(); };
+    // A press on the button must leave the box its focus (losing it ends the editing and frees this row first)
+    // and reach the button itself, not its face.
+    FEditButton->setFocusPolicy(Qt::NoFocus);
+    for (QWidget* w : FEditButton->findChildren<QWidget*>()) {
+        w->setFocusPolicy(Qt::NoFocus);
+        w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
     setCursor(Qt::PointingHandCursor);
 }
 

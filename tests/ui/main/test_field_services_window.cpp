@@ -131,8 +131,8 @@ TEST_F(FieldServicesWindowTest, ACommittedSurnameIsSuggestedUnderANewSettlements
             slownik = h->HistoryFieldFrame()->SlownikiComboBox()->currentText();
         m->close();
     });
-    uFormulComponents::TRectangle* edit = box->AutoCompletePanel()->Item(0)->EditButton();
-    QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+    // On the button's face, as the pointer finds it: the press must not take the box's focus.
+    ClickMiddle(box->AutoCompletePanel()->Item(0)->EditButton());
     EXPECT_EQ(title, QStringLiteral("Edycja słowników"));
     EXPECT_EQ(slownik, QStringLiteral("Nazwiska"));
 }
