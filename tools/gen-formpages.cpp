@@ -213,6 +213,9 @@ enum class TKind { Option, Typed, Result, Memo };
 struct TCell {
     TRow Row;
     TKind Kind = TKind::Typed;
+    // The number printed before the caption: the form's own position label where the map gives one
+    // ("158a" for box 258), else the box number.
+    QString Number;
     QString Caption;
     int MaxLength = 0;
     bool Strike = false;
@@ -275,7 +278,7 @@ public:
             r.PosX = float(sx), r.PosY = float(sy), r.Width = r.Height = float(s);
             r.Zaznaczenie = !c.Strike;
         } else {
-            const QString number = c.Row.Symbol + QStringLiteral(". ");
+            const QString number = c.Number + (c.Number.endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(". "));
             p.Cf += Text(x + 8, y + 22, 17, true, number) +
                     Text(x + 8 + number.size() * 17 * 0.62, y + 22, 17, false,
                          Fit(c.Caption, c.W - 16 - number.size() * 17 * 0.62, 17));
@@ -717,6 +720,7 @@ int main(int argc, char** argv) {
         if (spouseStrip.contains(r.Symbol)) w.Rectangle(QStringLiteral("-1"));
         TCell c;
         c.Row = r;
+        c.Number = r.Symbol;
         if (fromItems) {
             // A receipt's item is a plain text value: no caption of its own, nothing computed.
             c.Caption = r.Label;
@@ -725,13 +729,15 @@ int main(int argc, char** argv) {
             w.Add(c);
             continue;
         }
-        // The printed label of the map, else the model's caption; an identifier is never shown as a label:
-        // without either the box shows its number alone.
-        c.Caption = r.Label.simplified();
-        if (c.Caption.isEmpty()) c.Caption = item->Caption().simplified();
+        // The map's label column is the position label printed on the form, shown as the box's number as
+        // "Pole:" and the messages show it; the caption is the model's. An identifier is never shown: without
+        // a caption the box shows its number alone.
+        if (const QString label = r.Label.simplified(); !label.isEmpty()) c.Number = label;
+        c.Caption = item->Caption().simplified();
         if (LooksLikeIdentifier(c.Caption)) c.Caption.clear();
         c.Caption = NumbersForNodeNames(c.Caption, rows);
         const int type = int(item->DataType()) & 0x7F;
+        if (type == dtt_Bool && c.Caption.isEmpty()) c.Caption = c.Number;
         if (type == dtt_Bool) {
             c.Kind = TKind::Option;
             c.Strike = r.Analytic.contains(QLatin1String("Skreslenie"));

@@ -37,6 +37,7 @@
 #include "ui/main/main_web_service.h"
 #include "ui/main/update_notice.h"
 #include "ui/prefilled/pfr_form.h"
+#include "wizard-opwz/op_form.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -108,6 +109,7 @@ void RegisterMainWindows() {
     TEDeklaracjeWizardForm::RegisterWindow();
     RegisterMainWindowsWBService();
     TPrzewodnikDataModule::Create();
+    uOP_Form::TOP_Form::RegisterWindow();
 }
 } // namespace main_setup
 

@@ -414,6 +414,10 @@ void TRozliczenie_2022::ConvertRodzajRozliczenia(TDataTransfer_RodzajRozliczenia
         set->SetKomunikatyNaZakladcePodsumowaniaAktywne(komunikaty);
         set->SetCheckAllErrors(checkAll);
     };
+    // One undo state, of the finished change: the loading below would save one that lacks the persons'
+    // data, which a redo then gave back instead.
+    const bool saving = UndoRedoSaveEnabled();
+    SetUndoRedoSaveEnabled(false);
     try {
         TIntfPtr<IDataTransferSet> fresh =
             FCalcModuleNG ? FCalcModuleNG->TransformZestawToRodzajRozliczenia(old.Get(), uint8_t(Kind)) : nullptr;
@@ -421,6 +425,10 @@ void TRozliczenie_2022::ConvertRodzajRozliczenia(TDataTransfer_RodzajRozliczenia
         SetDataTransferSet(fresh.Get());
         SetRodzaj(Kind);
         LoadFromCalc();
+        // The new set is calculated before the persons' data go in, as a first state of it: a summed box
+        // then holds its rows, not the value the transform carried over as typed (read back, that value
+        // became a typed row beside the rows and doubled the amount).
+        Calculate();
         pugi::xml_document doc;
         const QByteArray u = persons.toUtf8();
         doc.load_buffer(u.constData(), size_t(u.size()));
@@ -444,10 +452,13 @@ void TRozliczenie_2022::ConvertRodzajRozliczenia(TDataTransfer_RodzajRozliczenia
         LoadFromCalc();
         restore(old.Get());
         Calculate();
+        SetUndoRedoSaveEnabled(saving);
         throw;
     }
     restore(CustomDataTransferSet());
     Calculate();
+    SetUndoRedoSaveEnabled(saving);
+    SaveUndoRedoState(true, QString());
 }
 
 bool TRozliczenie_2022::CanDeleteFormul(TFormulCollection* FormulCollection, TPITFormul* PITFormul,

@@ -5,6 +5,7 @@
 #include "settlement/value_text.h"
 
 #include "calc/framework/currency.h"
+#include "transfer/converter/konwerter_zestawu.h"
 
 #include <QRegularExpression>
 
@@ -69,6 +70,12 @@ TPITFormul* First(TRozliczenie& r, TRyco_2022 Kind) {
 }
 
 TEST_F(TYearModuleFixture, UndoAndRedoGiveBackTheSettlementXMLOfEachState) {
+    // The kind change goes through the year's transform and set converter, as in the program.
+    Module.Transform = true;
+    RejestrujKonwerterZestawu();
+    struct TUnregister {
+        ~TUnregister() { SetKonwerterZestawuFactory(nullptr); }
+    } unregister;
     const std::vector<TEditCase> cases = {
         {"a valid amount", [](TRozliczenie& r) { Type(r, First(r, PIT11_29), "29a", "2500"); }},
         {"a changed amount", [](TRozliczenie& r) { Type(r, First(r, PIT11_29), "29a", "2000"); }},
@@ -83,6 +90,11 @@ TEST_F(TYearModuleFixture, UndoAndRedoGiveBackTheSettlementXMLOfEachState) {
              r.Calculate();
              r.SetUndoRedoSaveEnabled(true);
              r.SaveUndoRedoState(true, QString());
+         }},
+        {"a kind change",
+         [](TRozliczenie& r) {
+             // As the window's kind menu does: the settlement becomes a joint one.
+             dynamic_cast<TRozliczenie_2022&>(r).ConvertRodzajRozliczenia(rrMalzonkowRazem);
          }},
         {"an added form",
          [](TRozliczenie& r) {

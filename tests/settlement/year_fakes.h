@@ -24,7 +24,14 @@ public:
         return TIntfPtr<IDataTransferSet>::Adopt(raw);
     }
     bool CheckConvertRodzajRozliczenia(IDataTransferSet*, uint8_t, QString&) override { return true; }
-    TIntfPtr<IDataTransferSet> TransformZestawToRodzajRozliczenia(IDataTransferSet*, uint8_t) override { return nullptr; }
+    // No set unless the year's own transform is asked for.
+    bool Transform = false;
+    TIntfPtr<IDataTransferSet> TransformZestawToRodzajRozliczenia(IDataTransferSet* Set, uint8_t Kind) override {
+        if (!Transform) return nullptr;
+        IDataTransferSet* raw = nullptr;
+        ::TransformZestawToRodzajRozliczenia(&raw, Set, Kind);
+        return TIntfPtr<IDataTransferSet>::Adopt(raw);
+    }
     QString ExtractCurrentUPO(const QString& Data) override { return Data; }
 };
 

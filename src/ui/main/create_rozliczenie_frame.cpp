@@ -54,6 +54,17 @@ void BoldWhileFocused(QCheckBox* Box, bool Bold) {
     Box->setFont(f);
 }
 
+// A tick turns bold while focused: it keeps the room of its bold text all the time, so that taking the
+// focus neither cuts its text nor moves what follows under the row's hover buttons.
+void KeepRoomForBold(QCheckBox* Box) {
+    if (!Box) return;
+    const QFont was = Box->font();
+    BoldWhileFocused(Box, true);
+    const int bold = Box->sizeHint().width();
+    Box->setFont(was);
+    Box->setMinimumWidth(bold);
+}
+
 int InstanceCount(TRozliczenie* R) {
     int n = 0;
     for (int i = 0; i < R->FormulCollections().Count(); ++i)
@@ -87,7 +98,10 @@ TRozliczenieTree* TOsobaListBoxItemLayout::Tree() const {
 
 void TOsobaListBoxItemLayout::SetText(const QString& Value) {
     FText = Value;
-    if (FCheckBox && !FCheckBoxSType) FCheckBox->setText(Value);
+    if (FCheckBox && !FCheckBoxSType) {
+        FCheckBox->setText(Value);
+        KeepRoomForBold(FCheckBox);
+    }
 }
 
 void TOsobaListBoxItemLayout::CreateControls() {
@@ -178,6 +192,7 @@ void TOsobaListBoxItemLayout::CreateControls() {
         h->addSpacing(12);
         h->addWidget(FCheckBoxZmarly);
     }
+    for (QCheckBox* b : {FCheckBox, FCheckBoxSType, FCheckBoxZmarly}) KeepRoomForBold(b);
     h->addStretch();
     const auto& rows = FListBoxItem->OsobaLayoutList();
     if (!f->GetMenuShortDesctription().trimmed().isEmpty() && (single || rows.front() == this)) {
@@ -228,8 +243,9 @@ void TOsobaListBoxItemLayout::SetRowButtonsShown(bool Value) {
                           : nullptr;
     int x = 0;
     if (anchor) {
-        x = anchor->mapTo(FListBoxItem, QPoint(std::min(anchor->width(), anchor->sizeHint().width() + 4), 0))
-                .x();
+        // The room of the anchor's text, bold while focused, not the width the row may give it.
+        const int text = std::max(anchor->sizeHint().width(), anchor->minimumWidth());
+        x = anchor->mapTo(FListBoxItem, QPoint(std::min(anchor->width(), text + 4), 0)).x();
     } else {
         x = FListBoxItem->TextLabel()->mapTo(FListBoxItem, QPoint(0, 0)).x() +
             int(FListBoxItem->TextWidth()) + 4;

@@ -8,6 +8,7 @@
 #include "ui/main/import_form.h"
 #include "ui/main/import_old_slowniki.h"
 #include "ui/main/kwoty_autoryzacyjne_form.h"
+#include "ui/main/main_form_windows.h"
 
 #include "app/compression.h"
 #include "app/calc_module_ng.h"
@@ -338,8 +339,24 @@ void TMainForm::OpenChosenFile(const QString& FileName, const QString& DialogFil
             core->SetRozliczenie(core->RozliczenieClass() ? core->RozliczenieClass()(core, xml)
                                                           : TRozliczenie_2022::Recreate(core, xml));
         }
-        // The wizards of PIT-OP statements and PIT-WZ requests come with a later version: such a file opens
-        // as forms.
+        // A file of the PIT-OP wizard (its statement kept in a PIT-OP-BIS form) opens the wizard, which reads
+        // the statement from the settlement held meanwhile; the window then frees it. PIT-WZ requests come
+        // with a later version and open as forms.
+        if (TRozliczenie* r = core->Rozliczenie();
+            !import && r && !r->FormulListByClass<uRozliczenie::TPITOPBIS>().empty() &&
+            IsMainFormWindowRegistered(uMainFormWindows::cOPForm)) {
+            FLoadingFile = false;
+            // The held settlement is the file as read: the wizard's printing finds it saved.
+            SetCurrentFileName(FileName);
+            r->ResetModified();
+            if (THistoryOpenFilesModule* h = History()) h->Add(FileName);
+            // The wizard is worked in: no busy cursor over it.
+            PopBusyCursor();
+            ShowMainFormWindow(uMainFormWindows::cOPForm, this, FileName);
+            PushBusyCursor();
+            SetCurrentFileName(QString());
+            return;
+        }
         SetRozliczenieVisible(true);
         FLoadingFile = false;
         if (TRozliczenie* r = core->Rozliczenie(); r && FRozliczenieVisible) {
@@ -494,7 +511,8 @@ QString TMainForm::AddExtToFileName(const QString& FileName) const {
 
 bool TMainForm::IsSaved(QObject* Owner) {
     TRozliczenie* r = RozliczenieCore()->Rozliczenie();
-    if (r && !r->Modified() && !FCurrentFileName.trimmed().isEmpty()) return true;
+    // Without a settlement there is nothing to save first (a wizard prints its own statement).
+    if (!r || (!r->Modified() && !FCurrentFileName.trimmed().isEmpty())) return true;
     const QString answer = TMessageBoxForm::Show(
         Owner ? Owner : this, ApplicationName(),
         QStringLiteral("Wykonywana czynność wymaga zapisania rozliczenia.\r\n\r\nCzy zapisać?"), KitIcons().Question,

@@ -33,4 +33,6 @@ inline const QString cFormulNoteForm = QStringLiteral("TFormulTooltipNoteForm");
 inline const QString cKalkulatorHPNForm = QStringLiteral("TKalkulatorHPNForm");
 // The e-filing wizard window (registered when e-filing can show its steps).
 inline const QString cEDeklaracjeWizard = QStringLiteral("TEDeklaracjeWizardForm");
+// The PIT-OP wizard for a file holding its statement (Argument: the file name).
+inline const QString cOPForm = QStringLiteral("TOP_Form");
 } // namespace uMainFormWindows

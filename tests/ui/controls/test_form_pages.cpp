@@ -211,8 +211,9 @@ TEST(FormPages, NoPageOfAnyFormShowsANameOfTheModel) {
     ASSERT_TRUE(structure && structure->FFormulTypes);
     QFile list(QStringLiteral(RYCO_FORMPAGES_LIST));
     ASSERT_TRUE(list.open(QIODevice::ReadOnly));
-    // A joined name: a small letter followed by a capital, or letters joined by an underscore.
-    static const QRegularExpression name(QStringLiteral("\\b[A-Za-z0-9]*(?:[a-z][A-Z]|[A-Za-z]_[A-Za-z])[A-Za-z0-9_]*\\b"));
+    // A joined name: a small letter followed by a capital, or letters joined by an underscore. A caption of the
+    // model that runs a word into a closing abbreviation ("podatkowyNIP") is its text, not a name.
+    static const QRegularExpression name(QStringLiteral("\\b[A-Za-z0-9]*(?:[a-z][A-Z](?![A-Z]*\\b)|[A-Za-z]_[A-Za-z])[A-Za-z0-9_]*\\b"));
     static const QRegularExpression text(QStringLiteral("<text[^>]*>([^<]*)</text>"));
     int texts = 0;
     QStringList found;
@@ -235,4 +236,49 @@ TEST(FormPages, NoPageOfAnyFormShowsANameOfTheModel) {
     }
     EXPECT_GT(texts, 5000);
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+}
+
+// A box whose map gives the position label printed on the form shows that label as its number, as "Pole:"
+// finds it ("158b" for box 258), never as its caption; the caption beside it is the form model's.
+TEST(FormPages, ABoxShowsItsPrintedPositionLabelAsItsNumberNotAsItsCaption) {
+    QTemporaryDir dir;
+    auto structure = ProgramStructure(dir);
+    ASSERT_TRUE(structure && structure->FFormulTypes);
+    QFile list(QStringLiteral(RYCO_FORMPAGES_LIST));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    static const QRegularExpression text(QStringLiteral("<text[^>]*>([^<]*)</text>"));
+    int labels = 0;
+    QStringList wrong;
+    for (const QString& line : QString::fromUtf8(list.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList c = line.split(u'|');
+        TXMLFormulType* type = structure->FFormulTypes->GetXMLFormulType(c[0]);
+        ASSERT_TRUE(type) << c[0].toStdString();
+        QSet<QString> texts;
+        for (QString page : type->GetSVGResNames()) {
+            page.remove(QLatin1String("_SVG"), Qt::CaseInsensitive);
+            const QString svg = LoadResourceText(page + QStringLiteral("_SVG"));
+            for (QRegularExpressionMatchIterator it = text.globalMatch(svg); it.hasNext();)
+                texts << it.next().captured(1).replace(QLatin1String("&amp;"), QLatin1String("&"));
+        }
+        // The labelled main boxes of the map that show a number: not tick boxes, not the footer box.
+        QFile table(QStringLiteral(RYCO_FIELDMAP_DIR "/") + c[1]);
+        ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+        bool in = false;
+        for (QString row : QString::fromUtf8(table.readAll()).split(u'\n')) {
+            row = row.trimmed();
+            if (row.startsWith(QLatin1String("map "))) in = row.mid(4).trimmed() == c[2];
+            if (!in || !row.startsWith(QLatin1String("box|"))) continue;
+            const QStringList b = row.split(u'|');
+            const QString label = b[2].simplified();
+            if (label.isEmpty() || !b[4].isEmpty() || b[1] == QLatin1String("700") ||
+                b[3].endsWith(QLatin1String(".Logiczny")))
+                continue;
+            ++labels;
+            if (texts.contains(label)) wrong << c[0] + QStringLiteral(": caption ") + label;
+            if (!texts.contains(label + (label.endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(". "))))
+                wrong << c[0] + QStringLiteral(": no number ") + label;
+        }
+    }
+    EXPECT_GT(labels, 500);
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << "\n" << wrong.mid(0, 30).join(u'\n').toStdString();
 }

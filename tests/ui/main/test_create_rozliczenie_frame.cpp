@@ -462,14 +462,31 @@ TEST_F(CreateFrame, ThePreviewButtonsOfAHoveredRowCoverNoneOfItsTexts) {
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
         QApplication::sendEvent(t, &enter);
         ASSERT_TRUE(row->PreviewButton()->isVisible());
-        const QRect buttons = row->PreviewButton()->geometry() | row->InfoButton()->geometry();
-        for (QWidget* c : row->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (!c->isVisible()) continue;
-            QRect r(c->mapTo(t, QPoint(0, 0)), c->size());
-            // A tick box covers its text only, however wide the row makes it.
-            if (qobject_cast<QCheckBox*>(c)) r.setWidth(std::min(r.width(), c->sizeHint().width()));
-            EXPECT_FALSE(buttons.intersects(r)) << t->XMLFormul()->FType.toStdString() << " covers "
-                                                << c->metaObject()->className();
+        // A tick that takes the focus while the row is hovered shows its text in bold, which is wider: it
+        // keeps the whole text, and nothing moves under the buttons.
+        for (QCheckBox* tick : {row->CheckBox(), row->CheckBoxSType()}) {
+            if (!tick) continue;
+            std::vector<QRect> before;
+            for (QWidget* c : row->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) before.push_back(c->geometry());
+            QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(tick, &in);
+            ASSERT_TRUE(tick->font().bold());
+            EXPECT_GE(tick->width(), tick->sizeHint().width()) << t->XMLFormul()->FType.toStdString() << " cuts its text";
+            QApplication::processEvents();
+            std::vector<QRect> after;
+            for (QWidget* c : row->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) after.push_back(c->geometry());
+            EXPECT_EQ(after, before) << t->XMLFormul()->FType.toStdString() << ": the focus moves the row";
+            const QRect buttons = row->PreviewButton()->geometry() | row->InfoButton()->geometry();
+            for (QWidget* c : row->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (!c->isVisible()) continue;
+                QRect r(c->mapTo(t, QPoint(0, 0)), c->size());
+                // A tick box covers its text only, however wide the row makes it.
+                if (qobject_cast<QCheckBox*>(c)) r.setWidth(std::min(r.width(), c->sizeHint().width()));
+                EXPECT_FALSE(buttons.intersects(r)) << t->XMLFormul()->FType.toStdString() << " covers "
+                                                    << c->metaObject()->className();
+            }
+            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(tick, &out);
         }
         ++looked;
     }

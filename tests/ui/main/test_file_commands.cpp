@@ -15,6 +15,7 @@
 #include "ui/formview/strona_formularza.h"
 #include "ui/formview/widok_stron_formularzy.h"
 #include "ui/main/db_dialogs.h"
+#include "ui/main/main_form_windows.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -426,6 +427,7 @@ TEST_F(FileCommandsTest, ThePITOPRoutineStoresTheStatementAndSuchAFileOpensAsFor
     EXPECT_TRUE(saved);
     EXPECT_TRUE(QFileInfo::exists(direct));
 
+    // Without the wizard the file opens as forms.
     w->OpenFile(name);
     ASSERT_TRUE(w->RozliczenieVisible());
     TRozliczenie* r = w->RozliczenieCore()->Rozliczenie();
@@ -434,6 +436,46 @@ TEST_F(FileCommandsTest, ThePITOPRoutineStoresTheStatementAndSuchAFileOpensAsFor
     TIntfPtr<IDataTransferItem> item = Item(forms.front(), QStringLiteral("PITOP.Data"));
     ASSERT_TRUE(item);
     EXPECT_EQ(item->GetAsText(), data);
+}
+
+TEST_F(FileCommandsTest, APITOPFileOpensTheWizardWhichFindsTheStatementAndLeavesNoSettlement) {
+    StartCore();
+    TMainForm* w = NewWindow();
+    const QString data = QStringLiteral("[PITOP]\r\n1=Kowalski");
+    QString name = Path(QStringLiteral("kreator") + cExt);
+    bool saved = false;
+    w->SavePITOPFile(nullptr, data, name, saved);
+    ASSERT_TRUE(saved);
+    QString argument, seen, current;
+    bool modified = true;
+    RegisterMainFormWindow(uMainFormWindows::cOPForm, [&](QWidget*, const QString& Argument) {
+        argument = Argument;
+        current = w->CurrentFileName();
+        TRozliczenie* held = w->RozliczenieCore()->Rozliczenie();
+        if (held) {
+            modified = held->Modified();
+            const auto forms = held->FormulListByClass<uRozliczenie::TPITOPBIS>();
+            if (!forms.empty())
+                if (TIntfPtr<IDataTransferItem> item = Item(forms.front(), QStringLiteral("PITOP.Data")))
+                    seen = item->GetAsText();
+        }
+        return 1;
+    });
+    Core->HistoryOpenFilesModule()->Clear();
+    w->OpenFile(name);
+    RegisterMainFormWindow(uMainFormWindows::cOPForm, {});
+    EXPECT_EQ(argument, name);
+    EXPECT_EQ(current, name);
+    EXPECT_EQ(seen, data);
+    EXPECT_FALSE(modified);
+    EXPECT_EQ(Core->HistoryOpenFilesModule()->GetItem(0), name);
+    // Afterwards the window holds nothing and is saved as far as printing asks.
+    EXPECT_FALSE(w->RozliczenieVisible());
+    EXPECT_EQ(w->RozliczenieCore()->Rozliczenie(), nullptr);
+    EXPECT_TRUE(w->CurrentFileName().isEmpty());
+    boxTexts.clear();
+    EXPECT_TRUE(w->IsSaved(w));
+    EXPECT_TRUE(boxTexts.isEmpty());
 }
 
 TEST_F(FileCommandsTest, ThePITWZRoutineWritesNothingWhereTheFormHasNoBoxForItsData) {

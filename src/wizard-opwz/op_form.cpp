@@ -1,0 +1,834 @@
+#include "wizard-opwz/op_form.h"
+
+#include "app/calc_module_ng2022.h"
+#include "app/compression.h"
+#include "app/core.h"
+#include "app/opp_module.h"
+#include "app/rozliczenie_core.h"
+#include "calc/framework/dictionary_module.h"
+#include "calc/framework/identifier_checks.h"
+#include "calc/framework/opp.h"
+#include "platform/eformzublib/eform_gateway.h"
+#include "services/efiling/edek_data_text.h"
+#include "services/efiling/upo_reader.h"
+#include "settlement/formul.h"
+#include "settlement/rozliczenie.h"
+#include "ui/controls/icons_module.h"
+#include "ui/controls/message_box.h"
+#include "ui/controls/opp_list_form.h"
+#include "ui/controls/ucomponents.h"
+#include "ui/formview/formul_tooltip_list_form.h"
+#include "ui/main/main_form.h"
+#include "ui/main/main_form_windows.h"
+#include "ui/main/print_form.h"
+#include "wizard-opwz/opwz_controls.h"
+#include "wizard-opwz/opwz_data_module.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace op_form_cpp {
+
+using UOPWZControls::TEdit;
+
+uOP_Form::TOP_Form* gCurrent = nullptr;
+const QString cCRLF = QStringLiteral("\r\n");
+const QString cSymbol = QStringLiteral("PITOP_1");
+
+QString Bool(bool Value) { return Value ? QStringLiteral("-1") : QStringLiteral("0"); }
+
+// "-1", "1", "True" read as true; anything else (or nothing) as false.
+bool ReadBool(const QString& Text) {
+    const QString t = Text.trimmed();
+    bool ok = false;
+    const int v = t.toInt(&ok);
+    if (ok) return v != 0;
+    return t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+}
+
+// The value of a key in lines of key=value; empty when missing.
+QString ValueOf(const QStringList& Lines, const QString& Key) {
+    for (const QString& l : Lines) {
+        const qsizetype eq = l.indexOf(u'=');
+        if (eq >= 0 && l.left(eq) == Key) return l.mid(eq + 1);
+    }
+    return QString();
+}
+
+// A line of a data text holds one value: a line break becomes a blank.
+QString OneLine(QString Value) {
+    Value.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    Value.replace(u'\r', u' ');
+    Value.replace(u'\n', u' ');
+    return Value;
+}
+
+QLabel* SectionLabel(const QString& Text, QWidget* Parent) {
+    auto* l = new QLabel(Text, Parent);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+QPushButton* Button(const QString& Text, int Image, QWidget* Parent, const QString& Name) {
+    auto* b = new QPushButton(Text, Parent);
+    b->setObjectName(Name);
+    b->setAutoDefault(false);
+    const QImage i = TOPWZ_DataModule::Instance().Image(Image);
+    if (!i.isNull()) b->setIcon(QIcon(QPixmap::fromImage(i)));
+    return b;
+}
+
+TEdit* Edit(QWidget* Parent, const QString& Name) {
+    auto* e = new TEdit(Parent);
+    e->setObjectName(Name);
+    e->setMinimumHeight(24);
+    return e;
+}
+
+} // namespace op_form_cpp
+
+namespace uOP_Form {
+
+using namespace op_form_cpp;
+using UOPWZControls::TCheckBox;
+using UOPWZControls::TEdit;
+
+TOP_Form* TOP_Form::Current() { return gCurrent; }
+
+void TOP_Form::RegisterWindow() {
+    TOPWZ_DataModule::Create();
+    RegisterMainFormWindow(uMainFormWindows::cOPForm, [](QWidget* Owner, const QString& FileName) {
+        auto* main = dynamic_cast<uMainForm::TMainForm*>(Owner);
+        if (!main) return 0;
+        ShowForm(
+            main,
+            [main](QObject* Sender, QString& Name, bool& IsSave) {
+                auto* form = dynamic_cast<TOP_Form*>(Sender);
+                main->SavePITOPFile(Sender, form ? form->GetData() : QString(), Name, IsSave);
+            },
+            FileName);
+        return 1;
+    });
+}
+
+void TOP_Form::ShowForm(uMainForm::TMainForm* MainForm, TOnSaveEvent OnSave, const QString& FileName) {
+    TOP_Form form(MainForm);
+    form.SetOnSave(std::move(OnSave));
+    form.SetFileName(FileName);
+    QString data;
+    TRozliczenie* r = MainForm && MainForm->RozliczenieCore() ? MainForm->RozliczenieCore()->Rozliczenie() : nullptr;
+    if (r)
+        for (TPITFormul* f : r->AllPITFormulList())
+            if (auto* bis = dynamic_cast<uRozliczenie::TPITOPBIS*>(f)) {
+                if (IDataTransferForm* d = bis->DataTransferForm())
+                    if (TIntfPtr<IDataTransferItem> item = d->FindItemByAnalytic(QStringLiteral("PITOP.Data")))
+                        data = item->GetAsText();
+                break;
+            }
+    form.SetData(data);
+    TOP_Form* outer = std::exchange(gCurrent, &form);
+    form.exec();
+    gCurrent = outer;
+}
+
+TOP_Form::TOP_Form(uMainForm::TMainForm* MainForm) : TFormInternal(MainForm), FMainForm(MainForm) {
+    setObjectName(QStringLiteral("OP_Form"));
+    setWindowTitle(QStringLiteral("PIT-OP"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowModality(Qt::ApplicationModal);
+    BuildControls();
+    FormCreate();
+    FDataOrg = GetData();
+    FDataUr->SetIsCalendarEnabled(true);
+    FDataUr->SetPESELField(FNumerIdent);
+    FNumerIdent->SetSlownikSymbol(QStringLiteral("nip,pesel,nip_pesel"));
+    FNazwisko->SetSlownikSymbol(QStringLiteral("nazwisko"));
+    FImie->SetSlownikSymbol(QStringLiteral("imie"));
+    FDataUr->SetSlownikSymbol(QStringLiteral("data_ur"));
+    FCreated = true;
+}
+
+TOP_Form::~TOP_Form() {
+    if (FSendingIntf)
+        if (void* p = nullptr; FSendingIntf->QueryInterface(IEFormZubLibMainExIntf::IID, &p) == 0 && p) {
+            static_cast<IEFormZubLibMainExIntf*>(p)->SetOnSaveDataIntf(nullptr);
+            static_cast<IEFormZubLibMainExIntf*>(p)->_Release();
+        }
+}
+
+TCalcModuleNG2022* TOP_Form::CalcModule() const {
+    TRozliczenieCore* core = FMainForm ? FMainForm->RozliczenieCore() : nullptr;
+    return core ? dynamic_cast<TCalcModuleNG2022*>(core->ActiveCalcModuleNG()) : nullptr;
+}
+
+void TOP_Form::BuildControls() {
+    auto* root = new QVBoxLayout(this);
+    root->setSizeConstraint(QLayout::SetFixedSize);
+    auto* title = new QVBoxLayout;
+    auto* label2 = SectionLabel(QStringLiteral("OŚWIADCZENIE O PRZEKAZANIU 1,5% PODATKU"), this);
+    auto* label3 = SectionLabel(QStringLiteral("ORGANIZACJI POŻYTKU PUBLICZNEGO"), this);
+    for (QLabel* l : {label2, label3}) {
+        l->setAlignment(Qt::AlignHCenter);
+        title->addWidget(l);
+    }
+    auto* yearRow = new QHBoxLayout;
+    yearRow->addStretch(1);
+    yearRow->addWidget(new QLabel(QStringLiteral("za"), this));
+    FRok = Edit(this, QStringLiteral("eRok"));
+    FRok->setReadOnly(true);
+    FRok->setFixedWidth(60);
+    FRok->setAlignment(Qt::AlignCenter);
+    FRok->setText(QStringLiteral("2016"));
+    yearRow->addWidget(FRok);
+    yearRow->addWidget(new QLabel(QStringLiteral("rok"), this));
+    yearRow->addStretch(1);
+    title->addLayout(yearRow);
+    root->addLayout(title);
+
+    auto* grid = new QGridLayout;
+    grid->setColumnMinimumWidth(0, 36);
+    grid->setColumnStretch(1, 1);
+    int row = 0;
+    grid->addWidget(SectionLabel(QStringLiteral("A. MIEJSCE SKŁADANIA OŚWIADCZENIA"), this), row++, 0, 1, 4);
+    FUS = Edit(this, QStringLiteral("eUS"));
+    FUS->setReadOnly(true);
+    FUS->setMinimumWidth(520);
+    FbUS = Button(QStringLiteral("wybierz"), TOPWZ_DataModule::imListUpGreen, this, QStringLiteral("bUS"));
+    grid->addWidget(FUS, row, 1, 1, 2);
+    grid->addWidget(FbUS, row++, 3);
+
+    grid->addWidget(SectionLabel(QStringLiteral("B. DANE IDENTYFIKACYJNE PODATNIKA (emeryta / rencisty)"), this), row++,
+                    0, 1, 4);
+    FNumerIdent = Edit(this, QStringLiteral("eNumerIdent"));
+    FNumerIdent->SetFilterChar(QStringLiteral("0123456789-"));
+    FNIPPESEL = new QGroupBox(this);
+    FNIPPESEL->setObjectName(QStringLiteral("lNIPPESEL"));
+    FNIPPESEL->setFlat(true);
+    auto* idKind = new QHBoxLayout(FNIPPESEL);
+    idKind->setContentsMargins(4, 0, 4, 0);
+    FRNip = new QRadioButton(QStringLiteral("NIP  "), FNIPPESEL);
+    FRNip->setObjectName(QStringLiteral("r_nip"));
+    FRPesel = new QRadioButton(QStringLiteral("PESEL"), FNIPPESEL);
+    FRPesel->setObjectName(QStringLiteral("r_pesel"));
+    idKind->addWidget(FRNip);
+    idKind->addWidget(new QLabel(QStringLiteral("/"), FNIPPESEL));
+    idKind->addWidget(FRPesel);
+    FNIPPESEL->hide();
+    FNipPeselError = new QLabel(this);
+    FNipPeselError->setObjectName(QStringLiteral("lNipPeselError"));
+    FNipPeselError->setStyleSheet(QStringLiteral("color: #8B0000"));
+    grid->addWidget(FNumerIdent, row, 1);
+    grid->addWidget(FNIPPESEL, row++, 2, 1, 2);
+    grid->addWidget(FNipPeselError, row++, 1, 1, 3);
+    FNazwisko = Edit(this, QStringLiteral("eNazwisko"));
+    FImie = Edit(this, QStringLiteral("eImie"));
+    FDataUr = Edit(this, QStringLiteral("eDataUr"));
+    grid->addWidget(FNazwisko, row, 1);
+    grid->addWidget(FImie, row++, 2, 1, 2);
+    grid->addWidget(FDataUr, row++, 1);
+
+    grid->addWidget(
+        SectionLabel(QStringLiteral("C. WNIOSEK O PRZEKAZANIE 1,5% PODATKU NALEŻNEGO NA RZECZ ORGANIZACJI POŻYTKU"), this),
+        row++, 0, 1, 4);
+    grid->addWidget(SectionLabel(QStringLiteral("PUBLICZNEGO (OPP)"), this), row++, 0, 1, 4);
+    FKRS = Edit(this, QStringLiteral("eKRS"));
+    FKRS->SetFilterChar(QStringLiteral("0123456789"));
+    FKRSIcon = new QLabel(FKRS);
+    FKRSIcon->setObjectName(QStringLiteral("Rectangle1"));
+    FKRSIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    FKRSIcon->setPixmap(QPixmap::fromImage(TOPWZ_DataModule::Instance().Image(TOPWZ_DataModule::imOPP)));
+    FKRSIcon->setFixedSize(24, 24);
+    FNazwaOPP = new QLabel(QStringLiteral("-"), this);
+    FNazwaOPP->setObjectName(QStringLiteral("lNazwaOPP"));
+    FNazwaOPP->setWordWrap(true);
+    FbOPP = Button(QStringLiteral("wybierz"), TOPWZ_DataModule::imListUpGreen, this, QStringLiteral("bOPP"));
+    grid->addWidget(FKRS, row, 1);
+    grid->addWidget(FNazwaOPP, row, 2);
+    grid->addWidget(FbOPP, row++, 3);
+
+    grid->addWidget(SectionLabel(QStringLiteral("D. INFORMACJE UZUPEŁNIAJĄCE"), this), row++, 0, 1, 4);
+    FCel = Edit(this, QStringLiteral("eCel"));
+    grid->addWidget(FCel, row++, 1, 1, 3);
+    FZgoda = new TCheckBox(this);
+    FZgoda->setObjectName(QStringLiteral("cZgoda"));
+    FZgoda->setText(QStringLiteral("Podatnik wyraża zgodę na przekazanie do OPP jego imienia, nazwiska, adresu oraz "
+                                   "wysokości przekazanej kwoty 1,5%."));
+    grid->addWidget(FZgoda, row++, 1, 1, 3);
+    FKontakt = Edit(this, QStringLiteral("eKontakt"));
+    grid->addWidget(FKontakt, row++, 1, 1, 3);
+    root->addLayout(grid);
+
+    auto* buttons = new QHBoxLayout;
+    FbSave = Button(QStringLiteral("zapisz"), TOPWZ_DataModule::imSave, this, QStringLiteral("bSave"));
+    FbSend = Button(QStringLiteral("wyślij"), TOPWZ_DataModule::imEDek2, this, QStringLiteral("bSend"));
+    FbPrint = Button(QStringLiteral("drukuj"), TOPWZ_DataModule::imPrint, this, QStringLiteral("bPrint"));
+    FbExit = Button(QStringLiteral("zamknij"), TOPWZ_DataModule::imExit, this, QStringLiteral("bExit"));
+    for (QPushButton* b : {FbSave, FbSend, FbPrint}) buttons->addWidget(b);
+    buttons->addStretch(1);
+    buttons->addWidget(FbExit);
+    root->addLayout(buttons);
+
+    FEDekLayout = new QGroupBox(this);
+    FEDekLayout->setObjectName(QStringLiteral("eDekLayout"));
+    auto* edek = new QGridLayout(FEDekLayout);
+    edek->addWidget(SectionLabel(QStringLiteral("DANE ODEBRANE Z URZĘDU (e-Deklaracji)"), FEDekLayout), 0, 0, 1, 3);
+    FNrRef = Edit(FEDekLayout, QStringLiteral("eNrRef"));
+    FStatus = Edit(FEDekLayout, QStringLiteral("eStatus"));
+    FStatusTx = Edit(FEDekLayout, QStringLiteral("eStatusTx"));
+    for (TEdit* e : {FNrRef, FStatus, FStatusTx}) e->setReadOnly(true);
+    edek->addWidget(new QLabel(QStringLiteral("Numer referencyjny:"), FEDekLayout), 1, 0);
+    edek->addWidget(FNrRef, 1, 1);
+    edek->addWidget(new QLabel(QStringLiteral("Status:"), FEDekLayout), 2, 0);
+    edek->addWidget(FStatus, 2, 1);
+    edek->addWidget(new QLabel(QStringLiteral("Opis statusu:"), FEDekLayout), 3, 0);
+    edek->addWidget(FStatusTx, 3, 1, 1, 2);
+    FbGetStatus = Button(QStringLiteral("pobierz"), TOPWZ_DataModule::imRedo, FEDekLayout, QStringLiteral("bGetStatus"));
+    FbPrintUPO = Button(QStringLiteral("UPO"), TOPWZ_DataModule::imPrint, FEDekLayout, QStringLiteral("bPrintUPO"));
+    edek->addWidget(FbGetStatus, 1, 2);
+    edek->addWidget(FbPrintUPO, 2, 2);
+    FEDekLayout->setEnabled(false);
+    root->addWidget(FEDekLayout);
+
+    // Events of the fields and buttons.
+    FNumerIdent->OnExit = [this] { NumerIdentExit(); };
+    FNumerIdent->OnKeyDown = [this](QKeyEvent* E) {
+        if (E->key() == Qt::Key_Return || E->key() == Qt::Key_Enter) CheckNumerIdent();
+        return false;
+    };
+    connect(FRNip, &QRadioButton::toggled, this, [this] { CheckNumerIdent(); });
+    connect(FRPesel, &QRadioButton::toggled, this, [this] { CheckNumerIdent(); });
+    FKRS->OnEnter = [this] { FKRSIcon->hide(); };
+    FKRS->OnExit = [this] {
+        if (FKRS->IsModified()) CheckKRS();
+        ShowKRSIcon();
+    };
+    FKRS->OnKeyDown = [this](QKeyEvent* E) { return KRSKeyDown(E); };
+    connect(FKRS, &QLineEdit::textChanged, this, [this] {
+        if (!FKRS->hasFocus()) ShowKRSIcon();
+    });
+    FUS->OnKeyDown = [this](QKeyEvent* E) { return USKeyDown(E); };
+    connect(FbUS, &QPushButton::clicked, this, [this] { ChooseUS(); });
+    connect(FbOPP, &QPushButton::clicked, this, [this] { ChooseOPP(); });
+    connect(FbSave, &QPushButton::clicked, this, [this] { Save(); });
+    connect(FbPrint, &QPushButton::clicked, this, [this] { Print(); });
+    connect(FbSend, &QPushButton::clicked, this, [this] { Send(); });
+    connect(FbExit, &QPushButton::clicked, this, [this] { Exit(); });
+    connect(FbGetStatus, &QPushButton::clicked, this, [this] { GetStatus(); });
+    connect(FbPrintUPO, &QPushButton::clicked, this, [this] { PrintUPO(); });
+}
+
+void TOP_Form::FormCreate() {
+    TCalcModuleNG2022* module = CalcModule();
+    GetBazaKRS(module ? module->GetResourceHandle() : nullptr);
+    FRok->setText(QString::number(module ? module->RokPodatkowy() : 2022));
+    FUS->SetIntLabelText(QStringLiteral("urząd skarbowy, do którego adresowane jest oświadczenie"));
+    FUS->SetIntFocusedText(QStringLiteral("wybierz urząd skarbowy z listy =>"));
+    FNumerIdent->SetIntLabelText(QStringLiteral("PESEL lub NIP"));
+    FNazwisko->SetIntLabelText(QStringLiteral("nazwisko"));
+    FImie->SetIntLabelText(QStringLiteral("pierwsze imię"));
+    FDataUr->SetIntLabelText(QStringLiteral("data urodzenia"));
+    FDataUr->SetShortDateFormat(QStringLiteral("dd-MM-yyyy"));
+    FKRS->SetIntLabelText(QStringLiteral("numer KRS"));
+    FCel->SetIntLabelText(QStringLiteral("cel szczegółowy 1%"));
+    FCel->SetIntFocusedText(QStringLiteral("... można wpisać na co OPP ma przeznaczyć 1% podatku"));
+    FKontakt->SetIntLabelText(QStringLiteral("dane kontaktowe dla urzędu"));
+    FKontakt->SetIntFocusedText(QStringLiteral("... można wpisać informacje ułatwiające kontakt urzędu z podatnikiem"));
+    CheckNumerIdent();
+    CheckKRS();
+}
+
+QString TOP_Form::StatementName() const {
+    TCalcModuleNG2022* module = CalcModule();
+    return QStringLiteral("za ") + QString::number(module ? module->RokPodatkowy() : 2022) + QStringLiteral(" - ") +
+           FImie->text() + u' ' + FNazwisko->text();
+}
+
+// ----- the data text -----
+
+QString TOP_Form::GetData() {
+    QStringList l;
+    l << QStringLiteral("1=") + FNumerIdent->text() << QStringLiteral("4=") + FRok->text()
+      << QStringLiteral("kodUS=") + FKodUS << QStringLiteral("5=") + FUS->text()
+      << QStringLiteral("6=") + FNazwisko->text() << QStringLiteral("7=") + FImie->text()
+      << QStringLiteral("8=") + FDataUr->text() << QStringLiteral("9=") + FKRS->text()
+      << QStringLiteral("10=") + FCel->text() << QStringLiteral("11_1=") + Bool(FZgoda->isChecked())
+      << QStringLiteral("12=") + FKontakt->text() << QStringLiteral("101_1=") + Bool(FRNip->isChecked())
+      << QStringLiteral("102_1=") + Bool(FRPesel->isChecked()) << QStringLiteral("NrRef=") + FNrRef->text()
+      << QStringLiteral("Status=") + FStatus->text() << QStringLiteral("StatusTx=") + FStatusTx->text();
+    QString upo;
+    if (!FUPO.isEmpty()) upo = EncodeBase64Text(FUPO).remove(u'\r').remove(u'\n');
+    l << QStringLiteral("UPO=") + upo;
+    for (QString& line : l) line = OneLine(line);
+    FEDekLayout->setEnabled(!FNrRef->text().isEmpty());
+    return l.join(cCRLF);
+}
+
+void TOP_Form::SetData(const QString& Value) {
+    QString text = Value;
+    text.replace(cCRLF, QStringLiteral("\n"));
+    const QStringList lines = text.split(u'\n');
+    const auto v = [&](const char* Key) { return ValueOf(lines, QString::fromLatin1(Key)); };
+    {
+        // Loading runs no change logic of the radio buttons.
+        const QSignalBlocker a(FRNip), b(FRPesel);
+        FNumerIdent->SetText(v("1"));
+        bool ok = false;
+        const int year = v("4").trimmed().toInt(&ok);
+        if (ok && year > 2017) FRok->setText(QString::number(year));
+        FKodUS = v("kodUS");
+        FUS->SetText(v("5"));
+        FNazwisko->SetText(v("6"));
+        FImie->SetText(v("7"));
+        FKRS->SetText(v("9"));
+        FCel->SetText(v("10"));
+        FZgoda->setChecked(ReadBool(v("11_1")));
+        FRNip->setAutoExclusive(false);
+        FRPesel->setAutoExclusive(false);
+        FRNip->setChecked(ReadBool(v("101_1")));
+        FRPesel->setChecked(ReadBool(v("102_1")));
+        FRNip->setAutoExclusive(true);
+        FRPesel->setAutoExclusive(true);
+        FKontakt->SetText(v("12"));
+    }
+    FDataUr->SetText(v("8"));
+    FDataUr->ComparePESELToDate();
+    FNrRef->SetText(v("NrRef"));
+    FStatus->SetText(v("Status"));
+    FStatusTx->SetText(v("StatusTx"));
+    const QString upo = v("UPO");
+    FUPO = upo.isEmpty() ? QString() : DecodeBase64Text(upo);
+    FEDekLayout->setEnabled(!FNrRef->text().isEmpty());
+    for (TEdit* e : {FNumerIdent, FUS, FNazwisko, FImie, FDataUr, FKRS, FCel, FKontakt}) e->SetIsModified(false);
+    CheckNumerIdent();
+    FDataOrg = GetData();
+    CheckKRS();
+}
+
+// ----- identifier, organisation and office -----
+
+void TOP_Form::NumerIdentExit() {
+    if (FNumerIdent->IsModified()) {
+        const QSignalBlocker a(FRNip), b(FRPesel);
+        FRNip->setAutoExclusive(false);
+        FRPesel->setAutoExclusive(false);
+        FRNip->setChecked(false);
+        FRPesel->setChecked(false);
+        FRNip->setAutoExclusive(true);
+        FRPesel->setAutoExclusive(true);
+    }
+    CheckNumerIdent();
+}
+
+void TOP_Form::CheckNumerIdent() {
+    const QString text = FNumerIdent->text().trimmed();
+    const auto setKind = [this](bool Nip, bool Pesel) {
+        const QSignalBlocker a(FRNip), b(FRPesel);
+        FRNip->setAutoExclusive(false);
+        FRPesel->setAutoExclusive(false);
+        FRNip->setChecked(Nip);
+        FRPesel->setChecked(Pesel);
+        FRNip->setAutoExclusive(true);
+        FRPesel->setAutoExclusive(true);
+    };
+    switch (RecognizeIdentifierKind(text)) {
+    case 0:
+        FNumerIdent->SetErrorText(QString());
+        FNIPPESEL->hide();
+        FNipPeselError->clear();
+        break;
+    case 2:
+        FNIPPESEL->show();
+        FNIPPESEL->setEnabled(false);
+        setKind(true, false);
+        FNumerIdent->SetErrorText(QString());
+        FNipPeselError->setText(CheckNIP(text) ? QString()
+                                               : QStringLiteral("Wpisany numer NIP ma nieprawidłową sumę kontrolną."));
+        break;
+    case 3:
+        FNIPPESEL->show();
+        FNIPPESEL->setEnabled(false);
+        setKind(false, true);
+        FNumerIdent->SetErrorText(QString());
+        if (CheckPESEL(text)) {
+            FNipPeselError->clear();
+            if (FNumerIdent->IsModified() && FDataUr->text().trimmed().isEmpty()) {
+                FDataUr->SetDate(PESELToDate(text));
+                FDataUr->ComparePESELToDate();
+            }
+        } else {
+            FNipPeselError->setText(QStringLiteral("Wpisany numer PESEL ma nieprawidłową sumę kontrolną."));
+        }
+        break;
+    default:
+        FNumerIdent->SetErrorText(!FRNip->isChecked() && !FRPesel->isChecked() ? QStringLiteral("NIP czy PESEL? ->")
+                                                                                : QString());
+        FNIPPESEL->show();
+        FNIPPESEL->setEnabled(true);
+        FNipPeselError->clear();
+        break;
+    }
+}
+
+void TOP_Form::CheckKRS() {
+    TBazaKRS& baza = GetBazaKRS();
+    if (FKRS->IsModified()) {
+        QString krs = FKRS->text();
+        if (krs.size() < 10 && krs.startsWith(u'0'))
+            while (krs.size() < 10) krs.prepend(u'0');
+        else if (krs.size() > 10 && krs.startsWith(u'0'))
+            while (krs.size() > 10 && krs.startsWith(u'0')) krs.remove(0, 1);
+        if (krs != FKRS->text() && baza.FindOPP(krs)) FKRS->SetText(krs);
+    }
+    const QString t = FKRS->text().trimmed();
+    if (t.isEmpty()) {
+        FKRS->SetErrorText(QString());
+        FNazwaOPP->clear();
+    } else if (t.size() == 10) {
+        if (baza.FindOPP(t)) {
+            FNazwaOPP->setText(baza.Nazwa() + QStringLiteral(", ") + baza.Miejscowosc());
+            FKRS->SetErrorText(QString());
+        } else {
+            FNazwaOPP->setText(QStringLiteral("Nie rozpoznane OPP"));
+            // Without a list of organisations no number can be recognised: the field keeps no error.
+            FKRS->SetErrorText(baza.Count() > 0 ? QStringLiteral("??????????") : QString());
+        }
+    } else if (t.size() > 10) {
+        FKRS->SetErrorText(QStringLiteral("KRS jest za długi"));
+        FNazwaOPP->clear();
+    } else {
+        FKRS->SetErrorText(QStringLiteral("KRS jest za krótki"));
+        FNazwaOPP->clear();
+    }
+    ShowKRSIcon();
+}
+
+void TOP_Form::ShowKRSIcon() {
+    FKRSIcon->move(FKRS->width() - FKRSIcon->width() - 2, (FKRS->height() - FKRSIcon->height()) / 2);
+    FKRSIcon->setVisible(FKRS->text().isEmpty());
+}
+
+bool TOP_Form::KRSKeyDown(QKeyEvent* E) {
+    if (E->key() == Qt::Key_F2) {
+        ChooseOPP();
+        return true;
+    }
+    if (E->key() == Qt::Key_Return || E->key() == Qt::Key_Enter) CheckKRS();
+    return false;
+}
+
+void TOP_Form::ChooseOPP() {
+    TOPPRecord r;
+    if (!ShowOPPListForm(this, true, false, r) || r.KRS.trimmed().isEmpty()) return;
+    FKRS->SetText(r.KRS);
+    CheckKRS();
+}
+
+bool TOP_Form::USKeyDown(QKeyEvent* E) {
+    const int key = E->key();
+    if (key == Qt::Key_Backspace || key == Qt::Key_Delete) {
+        FUS->SetText(QString());
+        FKodUS.clear();
+        return true;
+    }
+    if (key == Qt::Key_F2) {
+        ChooseUS();
+        return true;
+    }
+    const QString typed = E->text();
+    if (FUS->text().isEmpty() && typed.size() == 1 && typed[0].isPrint()) {
+        FUS->SetText((E->modifiers() & Qt::ShiftModifier) ? typed.toUpper() : typed);
+        ChooseUS();
+        return true;
+    }
+    return false;
+}
+
+void TOP_Form::ChooseUS() {
+    int index = -1;
+    if (!TFormulTooltipListForm::ShowTooltipListForm(this, QStringLiteral("Urząd Skarbowy"), FUS->text(), ltUS, index))
+        return;
+    TDictionaryModule* dict = TFormulTooltipListForm::DictionaryModule();
+    if (!dict) return;
+    TDMUrzadSkarbowe& list = dict->UrzedySkarbowe();
+    if (index < 0 || index >= list.Count()) return;
+    const TDMUrzadSkarbowy* us = list.GetItem(index);
+    FKodUS = us->KodUS;
+    FUS->SetText(WybranoNazweUrzedu ? us->Nazwa : us->Adres);
+}
+
+// ----- checks -----
+
+void TOP_Form::Message(const QString& Text) {
+    QMessageBox box(QMessageBox::Information, windowTitle(), Text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+bool TOP_Form::ValidateData(bool showMsg) {
+    bool ok = true;
+    const auto fail = [&ok](TEdit* E, const QString& Text) {
+        E->SetErrorTextTemp(Text);
+        ok = false;
+    };
+    if (FUS->text().trimmed().isEmpty()) fail(FUS, QStringLiteral("Nie wpisano urzędu skarbowego"));
+    else if (!UOPWZControls::IsKnownUrzadSkarbowy(FKodUS, FUS->text()))
+        fail(FUS, QStringLiteral("Nie można rozpoznać nazwy urzędu skarbowego"));
+    if (FNumerIdent->text().trimmed().isEmpty()) fail(FNumerIdent, QStringLiteral("Brak PESEL lub NIP"));
+    if (FImie->text().trimmed().isEmpty()) fail(FImie, QStringLiteral("Brak imienia"));
+    if (FNazwisko->text().trimmed().isEmpty()) fail(FNazwisko, QStringLiteral("Brak nazwiska"));
+    if (FDataUr->text().trimmed().isEmpty()) fail(FDataUr, QStringLiteral("Brak daty"));
+    if (FKRS->text().trimmed().isEmpty()) fail(FKRS, QStringLiteral("Brak KRS"));
+    if (!ok && showMsg) Message(QStringLiteral("Wystąpiły błędy.\n\nPopraw dane w wyróżnionych polach."));
+    return ok;
+}
+
+// ----- saving, printing -----
+
+bool TOP_Form::Save() {
+    if (!FOnSave) return false;
+    if (FFileName.isEmpty()) FFileName = QStringLiteral("PIT-OP ") + StatementName();
+    bool saved = false;
+    FOnSave(this, FFileName, saved);
+    if (saved) FDataOrg = GetData();
+    return saved;
+}
+
+QString TOP_Form::PrintText() const {
+    QStringList l;
+    l << QStringLiteral("1=") + UOPWZControls::DigitsOnly(FNumerIdent->text()) << QStringLiteral("4=") + FRok->text()
+      << QStringLiteral("5=") + FUS->text() << QStringLiteral("6=") + FNazwisko->text()
+      << QStringLiteral("7=") + FImie->text() << QStringLiteral("8=") + FDataUr->text()
+      << QStringLiteral("9=") + FKRS->text() << QStringLiteral("10=") + FCel->text()
+      << QStringLiteral("11_1=") + Bool(FZgoda->isChecked()) << QStringLiteral("12=") + FKontakt->text()
+      // The strike-outs of the boxes not given: the NIP box when a PESEL is given, and the other way.
+      << QStringLiteral("101_1=") + Bool(FRPesel->isChecked()) << QStringLiteral("102_1=") + Bool(FRNip->isChecked());
+    for (QString& line : l) line = OneLine(line);
+    return l.join(cCRLF);
+}
+
+void TOP_Form::Print() {
+    if (!ValidateData(true)) return;
+    if (TPrintForm::ShowPITOPPrint(FMainForm, PrintText()))
+        Message(QStringLiteral("Nie zapomnij podpisać wydrukowanego oświadczenia!"));
+}
+
+// ----- sending -----
+
+QString TOP_Form::EFilingText() const {
+    // A value is one element of the library's comma text: commas and quotes are quoted, line breaks blanks.
+    const auto p = [](const QString& Key, const QString& Value) {
+        return u'p' + Key + u'=' + USendToEDeklaracje::EdekCommaText({OneLine(Value)});
+    };
+    QStringList l;
+    l << QStringLiteral("[Formularze]") << QStringLiteral("Count=1") << QStringLiteral("[Form_1]")
+      << QStringLiteral("Symbol=") + cSymbol << QStringLiteral("ID=") + cSymbol << QStringLiteral("DigXName=") + cSymbol
+      << QStringLiteral("name=") + OneLine(QStringLiteral("Oświadczenie PIT-OP ") + StatementName())
+      << QStringLiteral("Type=01") << p(QStringLiteral("1"), UOPWZControls::DigitsOnly(FNumerIdent->text()))
+      << p(QStringLiteral("4"), FRok->text())
+      << p(QStringLiteral("5"), FKodUS.isEmpty() ? FUS->text() : FKodUS + u' ' + FUS->text())
+      << p(QStringLiteral("6"), FNazwisko->text()) << p(QStringLiteral("7"), FImie->text())
+      << p(QStringLiteral("8"), FDataUr->text()) << p(QStringLiteral("9"), FKRS->text())
+      << p(QStringLiteral("10"), FCel->text())
+      << (FZgoda->isChecked() ? QStringLiteral("p11=01") : QStringLiteral("p11=00"))
+      << p(QStringLiteral("12"), FKontakt->text());
+    if (FRPesel->isChecked()) l << QStringLiteral("p101=01");
+    if (FRNip->isChecked()) l << QStringLiteral("p102=01");
+    return l.join(cCRLF);
+}
+
+int TOP_Form::QueryInterface(const QUuid&, void** Obj) {
+    if (!Obj) return int(0x80004003u);
+    *Obj = static_cast<IEFormZubLibOnSaveData*>(this);
+    return 0;
+}
+
+void TOP_Form::Send() {
+    if (!ValidateData(true)) return;
+    if (IsChanged()) {
+        Message(QStringLiteral("Przed wysłaniem oświadczenie zostanie zapisane."));
+        if (!Save()) return;
+    }
+    TRozliczenieCore* core = FMainForm ? FMainForm->RozliczenieCore() : nullptr;
+    TCalcModuleNG2022* module = CalcModule();
+    if (!core || !module) {
+        Message(QStringLiteral("Wysyłanie nie powiodło się!"));
+        return;
+    }
+    // The address library, then the e-form library; freed in the reverse order when the sending ends.
+    const std::shared_ptr<void> libraries = core->LoadSendToEdekLibraries();
+    const QString text = EFilingText();
+    bool ok = false;
+    {
+        TIntfPtr<ISendToEDeklaracjeEx> adapter = module->GetSendToEDeklaracjeIntEx();
+        IEFormZubLibMainIntf* intf = adapter ? adapter->Intf() : nullptr;
+        void* ex = nullptr;
+        if (intf && intf->QueryInterface(IEFormZubLibMainExIntf::IID, &ex) == 0 && ex) {
+            auto* lib = static_cast<IEFormZubLibMainExIntf*>(ex);
+            intf->AddDIGX(cSymbol, adapter->GetDIGX(nullptr, cSymbol));
+            lib->SetOnSaveDataIntf(this);
+            intf->AddData(text);
+            FSendingIntf = intf;
+            ok = intf->SendForm(cSymbol, intptr_t(winId())) != 0;
+            FSendingIntf = nullptr;
+            lib->SetOnSaveDataIntf(nullptr);
+            lib->_Release();
+        }
+    }
+    if (!ok) Message(QStringLiteral("Wysyłanie nie powiodło się!"));
+}
+
+void TOP_Form::SaveFormData(const QString& ID, const QString&) {
+    // The library's stored form of the statement: the entries of its states, the newest last.
+    QString result;
+    if (!FSendingIntf || !FSendingIntf->GetFormData(ID, result, 1)) return;
+    QMetaObject::invokeMethod(this, [this, result] { ReadResult(result); }, Qt::AutoConnection);
+}
+
+void TOP_Form::ReadResult(const QString& Text) {
+    FUPO = Text;
+    const QStringList entries = eformzublib::ResultEntries(Text);
+    const QString last = entries.isEmpty() ? QString() : entries.last();
+    FNrRef->SetText(eformzublib::EntryValue(last, QStringLiteral("idRef")));
+    FStatus->SetText(eformzublib::EntryValue(last, QStringLiteral("StatusNo")));
+    FStatusTx->SetText(eformzublib::EntryValue(last, QStringLiteral("StatusTx")));
+    FEDekLayout->setEnabled(!FNrRef->text().isEmpty());
+    Save();
+}
+
+void TOP_Form::GetStatus() {
+    const QString ref = FNrRef->text().trimmed();
+    if (ref.isEmpty()) {
+        Message(QStringLiteral("Brak numeru referencyjnego. Oświadczenie nie zostało jeszcze wysłany!"));
+        return;
+    }
+    const int status = FStatus->text().trimmed().toInt();
+    if (status == 200) {
+        Message(QStringLiteral("Oświadczenie zostało przyjęte przez urząd. Nie ma potrzeby ponownego pobierania "
+                               "statusu."));
+        return;
+    }
+    if (status >= 400 && status <= 499) {
+        QMessageBox box(QMessageBox::Question, windowTitle(),
+                        QStringLiteral("Oświadczenie zostało odrzucone przez e-Deklaracje. Czy sprawdzić ponownie?"),
+                        QMessageBox::Yes | QMessageBox::No, this);
+        if (box.exec() != QMessageBox::Yes) return;
+    }
+    TRozliczenieCore* core = FMainForm ? FMainForm->RozliczenieCore() : nullptr;
+    TCalcModuleNG2022* module = CalcModule();
+    const std::shared_ptr<void> libraries = core ? core->LoadSendToEdekLibraries() : nullptr;
+    TIntfPtr<ISendToEDeklaracje> adapter = module ? module->GetSendToEDeklaracjeInt() : TIntfPtr<ISendToEDeklaracje>();
+    auto proc = adapter ? reinterpret_cast<TReadStatus>(adapter->GetReadStatusProc()) : nullptr;
+    if (!proc) {
+        Message(QStringLiteral("Błąd systemowy. Nie znaleziono procedury ReadStatus!"));
+        return;
+    }
+    std::vector<char16_t> out(size_t(1) << 20, u'\0'), tx(1024, u'\0');
+    int32_t no = 0;
+    bool ok = false;
+    {
+        // The library waits for the gateway in a local loop: the window takes no input meanwhile.
+        setEnabled(false);
+        ok = proc(intptr_t(winId()), reinterpret_cast<const char16_t*>(ref.utf16()), out.data(), int(out.size()), &no,
+                  tx.data(), int(tx.size()), 0, 0) != 0;
+        setEnabled(true);
+    }
+    if (!ok) return;
+    FStatus->SetText(QString::number(no));
+    FStatusTx->SetText(QString::fromUtf16(tx.data()));
+    // A received statement's receipt is kept with it, as the sending keeps it.
+    const QString entry = QString::fromUtf16(out.data());
+    if (no >= 200 && no <= 299 && !eformzublib::EntryValue(entry, QStringLiteral("UPO")).isEmpty())
+        FUPO = eformzublib::AppendResultEntry(FUPO, entry);
+}
+
+void TOP_Form::PrintUPO() {
+    if (FUPO.isEmpty()) return;
+    TCalcModuleNG2022* module = CalcModule();
+    QString current = module ? module->ExtractCurrentUPO(FUPO) : QString();
+    if (current.isEmpty()) {
+        const QStringList entries = eformzublib::ResultEntries(FUPO);
+        if (!entries.isEmpty()) current = entries.last();
+    }
+    const QString upo = eformzublib::EntryValue(current, QStringLiteral("UPO"));
+    const QString xml = eformzublib::EntryValue(current, QStringLiteral("XML"));
+    QStringList fields;
+    if (!FillUPOFields(&fields, xml, upo, KodyUrzedowSkarbowychText(), QString(), false) || fields.isEmpty()) return;
+    fields.erase(std::remove_if(fields.begin(), fields.end(),
+                                [](const QString& f) {
+                                    return f.startsWith(QLatin1String("21=")) || f.startsWith(QLatin1String("22="));
+                                }),
+                 fields.end());
+    TPrintForm::ShowUPOPrint(FMainForm, fields.join(cCRLF));
+}
+
+// ----- showing and closing -----
+
+void TOP_Form::showEvent(QShowEvent* Event) {
+    TFormInternal::showEvent(Event);
+    ShowDeadlineWarning();
+    ShowKRSIcon();
+}
+
+void TOP_Form::ShowDeadlineWarning() {
+    TCalcModuleNG2022* module = CalcModule();
+    const int year = module ? module->RokPodatkowy() : 2022;
+    if (year >= 2018) return;
+    const double days = module->LimitPodatkowy(QStringLiteral("DataZlozeniaZeznSkalaMax"), year);
+    const QDate limit = QDate(1899, 12, 30).addDays(qint64(days));
+    const QDate today = QDate::currentDate();
+    const QLocale pl(QLocale::Polish, QLocale::Poland);
+    QString text;
+    if (today > limit)
+        text = QStringLiteral("UWAGA! Termin składania oświadczenia PIT-OP upłynął w dniu: ") +
+               pl.toString(limit, QLocale::LongFormat) + QStringLiteral(" r.!");
+    else if (today == limit)
+        text = QStringLiteral("UWAGA! Dzisiaj jest ") + pl.toString(today, QLocale::LongFormat) +
+               QStringLiteral(" r. - ostatni dzień na złożenie oświadczenia PIT-OP.");
+    if (!text.isEmpty())
+        TMessageBoxForm::Show(this, QStringLiteral("Oświadczenie PIT-OP"), text, KitIcons().Warning,
+                              {TMessageBoxButton::Create(QStringLiteral("Ok"), false, true, true)});
+}
+
+bool TOP_Form::CanClose() {
+    if (!IsChanged()) return true;
+    const QString answer =
+        TMessageBoxForm::Show(this, QStringLiteral("UWAGA!"), QStringLiteral("Dane uległy zmianie. Czy zapisać?"),
+                              KitIcons().Question,
+                              {TMessageBoxButton::Create(QStringLiteral("Tak"), false, true, true),
+                               TMessageBoxButton::Create(QStringLiteral("Nie"), false, false, true),
+                               TMessageBoxButton::Create(QStringLiteral("Anuluj"), false, false, true)},
+                              -1, -1, true);
+    // A save that was cancelled or failed keeps the window open with its changes.
+    if (answer == QLatin1String("Tak")) return Save();
+    return answer == QLatin1String("Nie");
+}
+
+void TOP_Form::Exit() { close(); }
+
+void TOP_Form::reject() {
+    if (!FClosing && !CanClose()) return;
+    FClosing = true;
+    TFormInternal::reject();
+}
+
+void TOP_Form::closeEvent(QCloseEvent* Event) {
+    if (!FClosing && !CanClose()) {
+        Event->ignore();
+        return;
+    }
+    FClosing = true;
+    Event->accept();
+    done(QDialog::Accepted);
+}
+
+} // namespace uOP_Form

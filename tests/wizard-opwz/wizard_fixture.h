@@ -1,0 +1,65 @@
+#pragma once
+// The wizard's controls and windows on a real application object: a host window with wizard fields whose
+// focus moves as a user moves it, and a main window of the program.
+
+#include "../ui/main/main_form_fixture.h"
+
+#include "app/field_history.h"
+#include "wizard-opwz/opwz_controls.h"
+
+#include <QVBoxLayout>
+
+namespace wizard_fixture {
+
+using UOPWZControls::TEdit;
+
+#define ASSERT_SOON_LONG(Cond) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(Cond); }, 15000)) << #Cond
+
+// A window holding wizard fields one under another and a plain field to leave them for.
+struct THost {
+    QWidget Window;
+    QVBoxLayout* Layout;
+    QLineEdit* Other;
+    THost() {
+        Window.resize(420, 300);
+        Layout = new QVBoxLayout(&Window);
+        Other = new QLineEdit(&Window);
+        Other->setObjectName(QStringLiteral("Other"));
+        Layout->addWidget(Other);
+    }
+    TEdit* Add(const QString& Name) {
+        auto* e = new TEdit(&Window);
+        e->setObjectName(Name);
+        Layout->addWidget(e);
+        e->show();
+        return e;
+    }
+    bool Show() {
+        Window.show();
+        Window.activateWindow();
+        return QTest::qWaitForWindowActive(&Window);
+    }
+};
+
+// Focus into a field (a click, as a user enters it).
+inline void Enter(QWidget* W) {
+    W->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+}
+
+// Focus out to another control.
+inline void Leave(QWidget* To) { Enter(To); }
+
+inline void Type(QWidget* W, const QString& Text) {
+    Enter(W);
+    QTest::keyClicks(W, Text);
+}
+
+// The picture of a window for a person to look at.
+inline void SaveGrab(QWidget* W, const QString& Name) {
+    const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/wizard-pitop");
+    QDir().mkpath(out);
+    W->grab().save(out + u'/' + Name + QStringLiteral(".png"));
+}
+
+} // namespace wizard_fixture
