@@ -90,6 +90,7 @@ TEST_F(ComparisonWorker, TwoKindsAtOnceOnTwoThreadsEqualOneAfterTheOther) {
         EXPECT_TRUE(serial[k].Computed) << serial[k].Error.toStdString();
         EXPECT_FALSE(serial[k].Failed);
         EXPECT_NE(Suma(serial[k]), QStringLiteral("-"));
+        EXPECT_TRUE(serial[k].RaportMessage.isEmpty()) << "no statement, no warning";
     }
     EXPECT_NE(Suma(serial[rrMalzonkowRazem]), Suma(serial[rrMalzonkowOsobno]));
 
@@ -252,4 +253,20 @@ TEST_F(ComparisonWorker, FreeingTheWorkersDropsWorkNotBegunAndWaitsForTheRest) {
     }
     EXPECT_GE(ran.load(), 1);
     EXPECT_LT(ran.load(), 20);
+}
+
+TEST_F(ComparisonWorker, AReturnOnTheScaleBesideAStatementOfTheOtherSpouseWarnsThatTheKindsCannotBeWeighed) {
+    auto r = std::make_unique<TRozliczenie_2022>(&Window, rrMalzonkowOsobno);
+    ASSERT_TRUE(Collection(*r, PIT37)->AddExternal(kogo_podatnika));
+    ASSERT_TRUE(Collection(*r, PITOP)->AddExternal(kogo_malzonka));
+    Settlement = std::move(r);
+    const std::atomic<bool> run{false};
+    const TConvertKindResult separate = PodsumowanieConvertKind(Input(), rrMalzonkowOsobno, run);
+    ASSERT_TRUE(separate.Computed) << separate.Error.toStdString();
+    EXPECT_EQ(separate.RaportMessage, QStringLiteral("Uwaga: jeśli jedna z osób ma PIT-37/PIT-36 a druga z osób ma PIT-OP to "
+                                                     "nie jest możliwe wykonanie optymalnej kalkulacji."));
+    const TConvertKindResult joint = PodsumowanieConvertKind(Input(), rrMalzonkowRazem, run);
+    ASSERT_TRUE(joint.Computed) << joint.Error.toStdString();
+    EXPECT_EQ(joint.RaportMessage, QStringLiteral("Uwaga: jeśli jedna z osób ma PIT-OP i utworzono wspólny PIT-37/PIT-36 "
+                                                      "to nie jest możliwe wykonanie optymalnej kalkulacji."));
 }
