@@ -24,7 +24,7 @@
 #include "services/param_str.h"
 #include "services/update_module.h"
 #include "settlement/rozliczenie.h"
-#include "summary/summary_converter.h"
+#include "summary/summary_page.h"
 #include "transfer/converter/konwerter_zestawu.h"
 #include "transfer/year/year_registration.h"
 #include "ui/controls/icons_module.h"
@@ -111,6 +111,7 @@ void RegisterMainWindows() {
     RegisterMainWindowsWBService();
     TPrzewodnikDataModule::Create();
     uOP_Form::TOP_Form::RegisterWindow();
+    RegisterPodsumowanieClasses();
 }
 } // namespace main_setup
 
@@ -169,9 +170,6 @@ void PrepareCoreFactories() {
     f.Modules[TCoreModuleKind::cmPlugins] = [](TCore&) -> std::shared_ptr<void> { return std::make_shared<TPluginsModule>(); };
     f.Modules[TCoreModuleKind::cmKursyWalut] = [](TCore& C) -> std::shared_ptr<void> {
         return std::make_shared<TKursWalutModule>(&main_setup::ServicesSettings(C));
-    };
-    f.Modules[TCoreModuleKind::cmPodsumowanie] = [](TCore&) -> std::shared_ptr<void> {
-        return std::make_shared<TPodsumowanieWorkers>();
     };
 }
 

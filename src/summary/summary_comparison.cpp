@@ -1,10 +1,7 @@
 #include "summary/summary_comparison.h"
 
-#include "summary/summary_report_form.h"
-#if __has_include("summary/summary_controls.h")
 #include "summary/summary_controls.h"
-#define RYCO_SUMMARY_CONTROLS 1
-#endif
+#include "summary/summary_report_form.h"
 
 #include "ui/controls/animated_float.h"
 #include "ui/controls/base_windows.h"
@@ -42,6 +39,14 @@ std::unique_ptr<TPodsumowanieWorkers>& OwnWorkers() {
     static std::unique_ptr<TPodsumowanieWorkers> workers;
     return workers;
 }
+
+// Every program with the comparison holds its workers in the application core, which stops them before
+// its modules go (a run may still be computing when its window closes).
+const bool cWorkersInTheCore = [] {
+    CoreFactories().Modules.try_emplace(TCoreModuleKind::cmPodsumowanie,
+                                        [](TCore&) -> std::shared_ptr<void> { return std::make_shared<TPodsumowanieWorkers>(); });
+    return true;
+}();
 
 uComponents::TLabel* NewLabel(QWidget* Parent, const QString& Text, double Size, bool Bold = false) {
     auto* l = new uComponents::TLabel(Parent);
@@ -111,19 +116,8 @@ QWidget* NewToggle(QWidget* Parent, TFABitmap* Icon, const QString& Text, double
     return t;
 }
 
-#ifndef RYCO_SUMMARY_CONTROLS
-// Until the summary's bound controls exist, the lock is the controller's flag alone.
-void LockPodsumowanieControls(TMainFormBase* MainForm) {
-    if (MainForm && MainForm->RozliczenieCore()) MainForm->RozliczenieCore()->SetPodsumowanieControlsLock(true);
-}
-void UnlockPodsumowanieControls(TMainFormBase* MainForm) {
-    if (MainForm && MainForm->RozliczenieCore()) MainForm->RozliczenieCore()->SetPodsumowanieControlsLock(false);
-}
-#endif
-#ifdef RYCO_SUMMARY_CONTROLS
 using uPodsumowanieBaseFrame_2022::LockPodsumowanieControls;
 using uPodsumowanieBaseFrame_2022::UnlockPodsumowanieControls;
-#endif
 
 } // namespace summary_comparison_cpp
 using namespace summary_comparison_cpp;
