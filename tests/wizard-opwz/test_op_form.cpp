@@ -369,6 +369,7 @@ TEST_F(OPForm, AStatementSavedFromTheWindowOpensItAgainFromItsFile) {
     EXPECT_EQ(proposed, QStringLiteral("PIT-OP za 2022 - Jan Nowak"));
     EXPECT_EQ(firstName, file);
     ASSERT_TRUE(QFileInfo::exists(file));
+    KeepCopy(file, QStringLiteral("oswiadczenie") + cExt);
 
     WhenModal([&](QWidget*) {
         TOP_Form* f = TOP_Form::Current();
@@ -518,6 +519,7 @@ TEST_F(OPFormSending, PrintingWritesThePITOPPagesAndRemindsOfTheSignature) {
     QTest::mouseClick(f->bPrint(), Qt::LeftButton);
     ASSERT_EQ(pdfs.size(), 1) << seen.join(u'|').toStdString();
     EXPECT_EQ(seen.last(), QStringLiteral("Nie zapomnij podpisać wydrukowanego oświadczenia!"));
+    KeepCopy(pdfs.front(), QStringLiteral("pit-op.pdf"));
     const TPdfRead read = ReadPdf(pdfs.front());
     EXPECT_EQ(read.Pages, 1);
     const QString text = read.Texts.join(u' ');
@@ -563,6 +565,7 @@ TEST_F(OPFormSending, AStatementIsSentAndItsReceiptFetchedLaterAndPrinted) {
     EXPECT_FALSE(f->UPO().isEmpty());
     QTest::mouseClick(f->bPrintUPO(), Qt::LeftButton);
     ASSERT_EQ(pdfs.size(), 1) << seen.join(u'|').toStdString();
+    KeepCopy(pdfs.front(), QStringLiteral("upo.pdf"));
     EXPECT_TRUE(PdfText(pdfs.front()).contains(QStringLiteral("REF1")));
     SaveGrab(f, QStringLiteral("upo-pobrane"));
     // Once received, asking again says so.
