@@ -116,7 +116,9 @@ TEST_F(OPForm, TheIdentifierDecidesBetweenNipAndPeselAndChecksItsDigits) {
         TOP_Form* f = Show();
         Retype(f->eNumerIdent(), c.Typed, f->eNazwisko());
         EXPECT_EQ(f->lNIPPESEL()->isVisible(), c.Group);
-        if (c.Group) EXPECT_EQ(f->lNIPPESEL()->isEnabled(), c.GroupEnabled);
+        if (c.Group) {
+            EXPECT_EQ(f->lNIPPESEL()->isEnabled(), c.GroupEnabled);
+        }
         EXPECT_EQ(f->r_nip()->isChecked(), c.Nip);
         EXPECT_EQ(f->r_pesel()->isChecked(), c.Pesel);
         EXPECT_EQ(f->lNipPeselError()->text(), c.Below);
@@ -309,7 +311,9 @@ TEST_F(OPForm, ClosingAsksOnlyAfterAChangeAndAFailedSaveKeepsTheWindow) {
         EXPECT_EQ(g->isVisible(), c.StaysOpen);
         EXPECT_EQ(Saves.size(), c.Saves);
         // The first save names the file after the statement.
-        if (c.Saves) EXPECT_EQ(Saves.front(), QStringLiteral("PIT-OP za 2022 - Jan Kowalski"));
+        if (c.Saves) {
+            EXPECT_EQ(Saves.front(), QStringLiteral("PIT-OP za 2022 - Jan Kowalski"));
+        }
     }
 }
 
@@ -538,7 +542,7 @@ TEST_F(OPFormSending, AStatementIsSentAndItsReceiptFetchedLaterAndPrinted) {
     QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
     tick.start(2);
     QTest::mouseClick(f->bSend(), Qt::LeftButton);
-    ASSERT_SOON_LONG(!f->eNrRef()->text().isEmpty());
+    ASSERT_SOON_WIZARD(!f->eNrRef()->text().isEmpty());
     tick.stop();
     EXPECT_GT(ticks, 50);
     Gateway->DelayMs = 0;
@@ -552,7 +556,7 @@ TEST_F(OPFormSending, AStatementIsSentAndItsReceiptFetchedLaterAndPrinted) {
     EXPECT_TRUE(f->eDekLayout()->isEnabled());
     EXPECT_NE(f->eStatus()->text(), QStringLiteral("200"));
     // The result was saved with the statement: the file holds the reference.
-    ASSERT_SOON_LONG(!f->IsChanged());
+    ASSERT_SOON_WIZARD(!f->IsChanged());
     SaveGrab(f, QStringLiteral("wyslane"));
 
     // Later the receipt is there: fetching the status brings it, and it prints.
