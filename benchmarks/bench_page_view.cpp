@@ -1,6 +1,7 @@
 // The page view of a PIT-37: one page bitmap at screen size through the render thread, opening the view
 // with all its pages rendered and their field controls, one typed value committed (undo state, calculation
-// and refresh of every control), and the values of the tax page drawn over its background.
+// and refresh of every control, also with findings on the form and their field messages), the values of the
+// tax page drawn over its background, and the suggestions of a box over 10 000 remembered values.
 #include "form_view_bench.h"
 #include "ui/formview/formul_control.h"
 #include "ui/formview/render_thread.h"
@@ -8,6 +9,11 @@
 #include "ui/formview/widok_stron_formularzy.h"
 
 #include "app/calc_module_ng.h"
+#include "app/core.h"
+#include "app/field_history.h"
+#include "app/settings_module.h"
+#include "import/import_registration.h"
+#include "ui/formview/autocomplete_panel.h"
 #include "app/dll_base_module.h"
 #include "app/rozliczenie_core.h"
 #include "platform/settings_store.h"
@@ -137,3 +143,86 @@ static void BM_RenderDataTaxPage(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RenderDataTaxPage)->Unit(benchmark::kMillisecond);
+
+// Findings on the form (an invalid PESEL, a birth date that is no date, and the empty boxes a return needs),
+// shown on their boxes while the commit recalculates.
+static void BM_CommitRecalculateRefreshWithFindings(benchmark::State& state) {
+    TSetup s;
+    TWidokStronFormularzy* v = s.View();
+    v->SetActive(true);
+    WaitIdle(v);
+    TFormulControl *box = nullptr, *pesel = nullptr;
+    for (TFormulControl* c : v->AllFieldList()) {
+        if (c->CIFRecord().Symbol == QLatin1String("52")) box = c;
+        if (c->CIFRecord().Symbol == QLatin1String("1")) pesel = c;
+    }
+    if (!box || !pesel) {
+        state.SkipWithError("no box 52 or 1");
+        delete v;
+        return;
+    }
+    pesel->ControlInterface()->SetText(QStringLiteral("12345678901"));
+    pesel->CommitValue();
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        box->ControlInterface()->SetText(QString::number(60000 + (++n % 2)));
+        state.ResumeTiming();
+        box->CommitValue();
+    }
+    int findings = 0;
+    IDataTransferForm* form = s.Window->PIT37()->DataTransferForm();
+    for (int i = 0; i < form->ItemCount(); ++i)
+        if (TIntfPtr<IDataTransferItem> item = form->GetItem(i)) findings += item->ErrorCount();
+    state.counters["findings"] = findings;
+    delete v;
+}
+BENCHMARK(BM_CommitRecalculateRefreshWithFindings)->Unit(benchmark::kMillisecond);
+
+// The surname box's suggestions after "Kowal" with 10 000 remembered surnames, all of them starting so (the
+// list shows the setting's most).
+static void BM_UpdateAutoCompleteOver10000Values(benchmark::State& state) {
+    TSetup s;
+    TCore::SetRuntimeFolder(s.Dir.filePath(QStringLiteral("run")));
+    RejestrujEksportyImportu();
+    {
+        TSettingsModule settings;
+        settings.SetIsLicAccept(true);
+        settings.SetM0011627(true);
+        settings.SetAutoComplete(true);
+        settings.SetAutoCompleteMoreThan(false);
+        settings.Save();
+    }
+    TCore::Initialize();
+    TFieldSymbol* symbol = Core ? Core->FieldHistoryModule()->GetFieldSymbol(QStringLiteral("Nazwiska")) : nullptr;
+    if (!symbol) {
+        state.SkipWithError("no dictionary Nazwiska");
+        TCore::Finalize();
+        return;
+    }
+    for (int i = 0; i < 10000; ++i) symbol->Items()->Add(QStringLiteral("Kowalski%1").arg(i, 5, 10, QLatin1Char('0')));
+    TWidokStronFormularzy* v = s.View();
+    v->SetActive(true);
+    WaitIdle(v);
+    TFormulControl* box = nullptr;
+    for (TFormulControl* c : v->AllFieldList())
+        if (c->DataTransferItem() && c->DataTransferItem()->GetAnalytic().endsWith(
+                                         QLatin1String("Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"), Qt::CaseInsensitive))
+            box = c;
+    if (!box) {
+        state.SkipWithError("no surname box");
+        delete v;
+        TCore::Finalize();
+        return;
+    }
+    box->ControlInterface()->SetText(QStringLiteral("Kowal"));
+    for (auto _ : state) box->UpdateAutoComplete();
+    state.counters["shown"] = box->AutoCompletePanel() ? box->AutoCompletePanel()->Count() : 0;
+    state.counters["remembered"] = symbol->Items()->Count();
+    box->CloseAutoCompletePanel();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete v;
+    s.Window.reset();
+    TCore::Finalize();
+}
+BENCHMARK(BM_UpdateAutoCompleteOver10000Values)->Unit(benchmark::kMillisecond);

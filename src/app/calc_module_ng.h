@@ -224,6 +224,8 @@ public:
     const TWebsiteModuleList* WebsiteModuleList() const { return FWebsiteModuleList.get(); }
     void SetWebsiteModuleList(std::unique_ptr<TWebsiteModuleList> List) { FWebsiteModuleList = std::move(List); }
     bool IsUpdatingModuleList() const { return FWebSiteListUpdater != nullptr; }
+    // A module beside the registered ones (tests stand modules of other years in).
+    void AddModule(std::unique_ptr<TCalcModuleNG> Module) { FCalcModulesNGList.push_back(std::move(Module)); }
 
 private:
     void RegisterModules();

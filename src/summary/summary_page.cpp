@@ -1,12 +1,15 @@
 #include "summary/summary_page.h"
 
 #include "app/rozliczenie_core.h"
+#include "app/utils.h"
 #include "app/year_classes.h"
 #include "settlement/formul.h"
 #include "settlement/rozliczenie.h"
 #include "settlement/rules_2022.h"
+#include "summary/podzial_kwot_form_2022.h"
 #include "summary/summary_comparison.h"
 #include "summary/summary_controls.h"
+#include "summary/summary_hpn_form.h"
 #include "summary/summary_identification.h"
 #include "summary/summary_purpose.h"
 #include "summary/summary_section_base.h"
@@ -81,6 +84,10 @@ TPodsumowanieFrame_2022::TPodsumowanieFrame_2022(QWidget* AOwner) : TPodsumowani
         FKalkulatorHPNButton->Caption()->SetBold(true);
         FKalkulatorHPNButton->SetAutoSize(true);
         FKalkulatorHPNButton->resize(int(FKalkulatorHPNButton->CalculateWidth()), 30);
+        FKalkulatorHPNButton->OnClick = [this](QObject*) {
+            TBusyCursorScope busy;
+            TKalkulatorHPNForm::ShowFormModal(this);
+        };
         content->addWidget(FKalkulatorHPNLayout);
     }
 
@@ -224,4 +231,6 @@ void RegisterPodsumowanieClasses() {
     RegisterYearWindowClass(QStringLiteral("TPodsumowanieFrame_2022"));
     RegisterMainFormFrame(QStringLiteral("TPodsumowanieFrame_2022"),
                           [](QWidget* Parent) -> QWidget* { return new TPodsumowanieFrame_2022(Parent); });
+    TKalkulatorHPNForm::RegisterWindow();
+    TPodzialKwotForm_2022::RegisterWindow();
 }

@@ -44,6 +44,13 @@ TAutoCompletePanelItem::TAutoCompletePanelItem(TAutoCompletePanel* ComboBoxList,
         uiplatform::SetWidgetAlign(FEditButton->ButtonImage(), uiplatform::TWidgetAlign::Client, QMarginsF(3, 3, 3, 3));
     FEditButton->setToolTip(QStringLiteral("Edytuj"));
     FEditButton->OnClick = [this](QObject*) { EditClick(); };
+    // A press on the button must leave the box its focus (losing it ends the editing and frees this row first)
+    // and reach the button itself, not its face.
+    FEditButton->setFocusPolicy(Qt::NoFocus);
+    for (QWidget* w : FEditButton->findChildren<QWidget*>()) {
+        w->setFocusPolicy(Qt::NoFocus);
+        w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
     setCursor(Qt::PointingHandCursor);
 }
 
@@ -166,7 +173,8 @@ void TAutoCompletePanel::Update(const QStringList& Texts) {
     std::vector<TAutoCompletePanelItem*> rows;
     for (qsizetype i = Texts.size() - 1; i >= 0; --i) {
         auto* row = new TAutoCompletePanelItem(this, Texts[i]);
-        row->SetFontSize(RowFontSize * PanelScale() / 1.6);
+        // The list is drawn at the panel's scale (the box's, enlarged by 1.6 on a page): so is its text.
+        row->SetFontSize(RowFontSize * PanelScale());
         rows.push_back(row);
     }
     std::reverse(rows.begin(), rows.end());

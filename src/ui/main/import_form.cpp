@@ -17,6 +17,7 @@
 #include "calc/framework/exception.h"
 #include "calc/framework/field_layout.h"
 #include "calc/framework/resources.h"
+#include "import/ng_reader.h"
 #include "settlement/formul.h"
 #include "settlement/import_manager.h"
 #include "settlement/rozliczenie.h"
@@ -24,9 +25,12 @@
 #include "settlement/settlement_xml.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -51,6 +55,17 @@ int HighestYear() {
     TCalcModulesNG* all = Core ? Core->CalcModulesNG() : nullptr;
     TCalcModuleNG* h = all ? all->HighestModule() : nullptr;
     return h ? h->GetRokPodatkowy() : 2022;
+}
+
+TCalcModuleNG* ModuleOfYear(int Year) {
+    TCalcModulesNG* all = Core ? Core->CalcModulesNG() : nullptr;
+    return all ? all->GetCalcModuleNG(Year) : nullptr;
+}
+
+// The readers take these names for the kept texts.
+bool IsBufferName(const QString& Name) {
+    const QString base = QFileInfo(Name).fileName();
+    return base.startsWith(QLatin1String(cXMLBufferStringPrefix)) || base.startsWith(NGBufferStrings::PseudoNamePrefix);
 }
 
 const char* const cKindTexts[4] = {"Rozliczenie indywidualne", "Rozliczenie os. samotnie wychowującej dziecko",
@@ -225,6 +240,10 @@ TImportForm::TImportForm(QObject* AOwner)
     FPages->addWidget(FLayoutOpenFile);
     connect(folder, &QToolButton::clicked, this, [this] { ChooseFile(); });
     connect(FFileEdit, &QLineEdit::textChanged, this, [this] { RecognizeSource(); });
+    for (QRadioButton* r : {FrbImportFromFile, FrbImportFromCliboard})
+        connect(r, &QRadioButton::toggled, this, [this](bool On) {
+            if (On) RecognizeSource();
+        });
 
     // Settings page.
     FLayoutImportSettings = new QWidget(FPages);
@@ -336,6 +355,28 @@ TImportForm::TImportForm(QObject* AOwner)
     connect(FFormulDataUncheckAllButton, &QPushButton::clicked, this,
             [this] { FFormulDataTreeView->SetAllChecked(false); });
 
+    // Open or import, below the pages (it stays reachable while it disables the settings page).
+    FOpenOrImportLayout = new QWidget(this);
+    FOpenOrImportLayout->setObjectName(QStringLiteral("OpenOrImportLayout"));
+    auto* oi = new QVBoxLayout(FOpenOrImportLayout);
+    oi->setContentsMargins(8, 0, 8, 0);
+    oi->addWidget(new QLabel(QStringLiteral("Wybierz rodzaj otwarcia pliku"), FOpenOrImportLayout));
+    auto* importRow = new QHBoxLayout;
+    FrbImport = new QRadioButton(FOpenOrImportLayout);
+    FrbImport->setChecked(true);
+    FcbImportToYears = new QComboBox(FOpenOrImportLayout);
+    FcbImportToYears->setObjectName(QStringLiteral("cbImportToYears"));
+    importRow->addWidget(FrbImport);
+    importRow->addWidget(FcbImportToYears);
+    importRow->addStretch(1);
+    oi->addLayout(importRow);
+    FrbOpen = new QRadioButton(FOpenOrImportLayout);
+    oi->addWidget(FrbOpen);
+    FOpenOrImportLayout->setVisible(false);
+    root->addWidget(FOpenOrImportLayout);
+    connect(FrbOpen, &QRadioButton::toggled, this, [this] { OpenClick(); });
+    connect(FcbImportToYears, &QComboBox::currentIndexChanged, this, [this] { TargetYearChange(); });
+
     // Footer.
     auto* footer = new QHBoxLayout;
     footer->setContentsMargins(8, 6, 8, 8);
@@ -374,6 +415,70 @@ TImportForm::~TImportForm() {
     // A worker still running holds this dialog's settlements.
     while (FLockInterfaceRef > 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     ClearPreviewLists();
+    DropClipboard();
+}
+
+void TImportForm::changeEvent(QEvent* Event) {
+    TFormInternal::changeEvent(Event);
+    if (Event->type() == QEvent::ActivationChange && isActiveWindow()) ProbeClipboard();
+}
+
+void TImportForm::DropClipboard() {
+    if (FClipboardXMLNumber) UnregisterXMLBufferString(FClipboardXMLNumber);
+    if (FClipboardNGNumber) NGBufferStrings::Remove(FClipboardNGNumber);
+    FClipboardXMLNumber = 0;
+    FClipboardNGNumber = 0;
+    FClipboardAsString.clear();
+    FClipboardSourceName.clear();
+    FClipboardDataType = 0;
+    FClipboardDataYear = 0;
+}
+
+void TImportForm::ProbeClipboard() {
+    // A worker may be reading the kept text.
+    if (Loading()) return;
+    FrbImportFromCliboard->setEnabled(false);
+    TRozliczenieCore* windowCore = FMainForm ? FMainForm->RozliczenieCore() : nullptr;
+    TCalcModuleNG* module = windowCore ? windowCore->ActiveCalcModuleNG() : nullptr;
+    QString text;
+    uint16_t year = 0;
+    uint8_t type = 0;
+    if (module && module->GetRokPodatkowy() == 2022 && module->RecognizeImportDataType()) {
+        text = QGuiApplication::clipboard()->text();
+        if (!text.isEmpty() && !text.contains(QChar(0)))
+            type = module->RecognizeImportDataType()(reinterpret_cast<const char16_t*>(text.utf16()), &year);
+    }
+    if (type == 1 || (type == 3 && year >= 2019)) {
+        if (text.size() <= 254 && QFileInfo(text).isFile()) {
+            DropClipboard();
+            FrbImportFromFile->setChecked(true);
+            FFileEdit->setText(text);
+            return;
+        }
+        // A changed text is kept under a new number; the old one goes.
+        if (text != FClipboardAsString) {
+            DropClipboard();
+            FClipboardAsString = text;
+            if (type == 1) {
+                FClipboardXMLNumber = RegisterXMLBufferString(text);
+                FClipboardSourceName = QLatin1String(cXMLBufferStringPrefix) + QString::number(FClipboardXMLNumber) +
+                                       QStringLiteral(".RYCOZUB");
+            } else {
+                FClipboardNGNumber = NGBufferStrings::Add(text);
+                FClipboardSourceName = NGBufferStrings::PseudoFileName(FClipboardNGNumber, year);
+            }
+        }
+        const bool changed = FClipboardDataType != type || FClipboardDataYear != year;
+        FClipboardDataType = type;
+        FClipboardDataYear = year;
+        FrbImportFromCliboard->setEnabled(true);
+        // The chosen clipboard now holds another text.
+        if (changed && FrbImportFromCliboard->isChecked()) RecognizeSource();
+        return;
+    }
+    const bool wasClipboard = FrbImportFromCliboard->isChecked();
+    DropClipboard();
+    if (wasClipboard) FrbImportFromFile->setChecked(true);
 }
 
 QWidget* TImportForm::CurrentPage() const { return FPages->currentWidget(); }
@@ -385,6 +490,10 @@ void TImportForm::ShowPage(int Index) {
     FPathTabItemWybierzPlik->SetIsSelected(Index == 0);
     FPathTabItemUstawienia->SetIsSelected(Index == 1);
     FPathTabItemRaport->SetIsSelected(Index == 2);
+    if (Index == 2)
+        FOpenOrImportLayout->setVisible(false);
+    else if (FRozliczenieBase && !Loading())
+        UpdateOpenOrImport();
 }
 
 void TImportForm::ChooseFile() {
@@ -419,11 +528,14 @@ void TImportForm::RecognizeSource() {
     FPreviousYear = false;
     FImportFromType = iftUndef;
     FBaseRozliczenieXML.clear();
-    const QString name = FFileEdit->text().trimmed();
+    FOpenOrImportLayout->setVisible(false);
+    const bool clipboard = FrbImportFromCliboard->isChecked() && !FClipboardSourceName.isEmpty();
+    const QString name = clipboard ? FClipboardSourceName : FFileEdit->text().trimmed();
     if (name.isEmpty()) return;
-    // Only an absolute path of an existing regular file is a source.
+    // A kept text only under the name this dialog gave it; else an absolute path of an existing regular file
+    // (whose name the readers do not take for a kept text).
     const QFileInfo fi(name);
-    if (!fi.isAbsolute() || !fi.isFile()) {
+    if (name != FClipboardSourceName && (!fi.isAbsolute() || !fi.isFile() || IsBufferName(name))) {
         FFileMessageLabel->setText(QStringLiteral("Nie odnaleziono pliku."));
         return;
     }
@@ -511,15 +623,70 @@ void TImportForm::RecognizeSource() {
     FLastSettings.clear();
     FRokRozliczeniaLabel->setText(FRok ? QString::number(FRok) : QString());
 
-    // Loading: what the worker needs of the window is taken here, on the UI thread.
+    // A clipboard text has no file to name the result after.
+    FFileName = clipboard ? QString() : FFileEdit->text();
+    FFTargetYear = moduleYear;
+    ShowPage(1);
+    StartLoading();
+}
+
+void TImportForm::StartLoading() {
+    // What the worker needs of the window is taken here, on the UI thread.
     FLoadingLabel->setText(QStringLiteral("Wczytywanie pliku..."));
-    FFileName = FFileEdit->text();
     FWindowXML.clear();
     if (HasCurrentForms()) FWindowXML = FMainForm->RozliczenieCore()->Rozliczenie()->GetXML();
-    ShowPage(1);
     FcbTworzAnalogicznyZestaw->setEnabled(false);
     LockInterface();
     new TImportBackgroundWorkerThread([this] { LoadBaseRozliczenie(); }, [this] { LoadBaseRozliczenieEnd(); });
+}
+
+void TImportForm::UpdateOpenOrImport() {
+    const int highest = HighestYear();
+    if (FRok != 0) {
+        if (highest - FRok < 2) {
+            FcbImportToYears->setVisible(false);
+            FrbImport->setText(QStringLiteral("Importuj rozliczenie z %1 roku do bieżącego (%2).").arg(FRok).arg(highest));
+        } else {
+            QStringList years;
+            for (int y = FRok + 1; y <= highest; ++y) years << QString::number(y);
+            QStringList shown;
+            for (int i = 0; i < FcbImportToYears->count(); ++i) shown << FcbImportToYears->itemText(i);
+            if (shown != years) {
+                const QSignalBlocker block(FcbImportToYears);
+                FcbImportToYears->clear();
+                FcbImportToYears->addItems(years);
+                FcbImportToYears->setCurrentIndex(int(years.size()) - 1);
+            }
+            FcbImportToYears->setVisible(true);
+            FrbImport->setText(QStringLiteral("Importuj rozliczenie z %1 roku do roku: ").arg(FRok));
+        }
+        FrbOpen->setText(QStringLiteral("Otwórz rozliczenie w module za rok %1.").arg(FRok));
+    }
+    FOpenOrImportLayout->setVisible(FPages->currentIndex() != 2 && FRok != 0 && FRok != highest && ModuleOfYear(FRok));
+}
+
+void TImportForm::OpenClick() {
+    if (FrbOpen->isChecked()) {
+        TCalcModuleNG* m = ModuleOfYear(FRok);
+        if (!m || !m->CanLoad(this)) {
+            const QSignalBlocker a(FrbOpen), b(FrbImport);
+            FrbImport->setChecked(true);
+        }
+    }
+    // The source opens unchanged in its own year: nothing to set.
+    FLayoutImportSettings->setEnabled(!FrbOpen->isChecked());
+}
+
+void TImportForm::TargetYearChange() {
+    if (Loading() || FcbImportToYears->currentIndex() < 0) return;
+    FFTargetYear = FcbImportToYears->currentText().toInt();
+    {
+        TBusyCursorScope busy;
+        if (TCalcModuleNG* m = ModuleOfYear(FFTargetYear)) FRozliczenieCore->SetActiveCalcModule(m);
+    }
+    // The base is read again for the target year; the loading layer keeps it to one worker at a time.
+    FLastSettings.clear();
+    StartLoading();
 }
 
 void TImportForm::LockInterface() {
@@ -598,6 +765,7 @@ void TImportForm::LoadBaseRozliczenieEnd() {
     }
     ShowReport();
     UpdateSettings();
+    UpdateOpenOrImport();
 }
 
 void TImportForm::ShowReport() {
@@ -948,6 +1116,7 @@ void TImportForm::ImportClick() {
                 auto* fresh = dynamic_cast<uMainForm::TMainForm*>(target->NoweOkno());
                 if (!fresh) return;
                 target = fresh;
+                if (TCalcModuleNG* m = ModuleOfYear(FFTargetYear)) target->RozliczenieCore()->SetActiveCalcModule(m);
             } else if (!target->SetRozliczenieVisible(false)) {
                 cancelled = true;
             }
@@ -957,7 +1126,21 @@ void TImportForm::ImportClick() {
                 target->ClearFormulTab();
                 target->FormulTreeClear();
                 target->SetRozliczenieVisible(false);
-                core->SetRozliczenie(TRozliczenie_2022::Recreate(core, xml));
+                TCalcModuleNG* own = ModuleOfYear(FRok);
+                if (!FOpenOrImportLayout->isHidden() && FrbOpen->isChecked() && own) {
+                    // The source opens unchanged in the module of its own year.
+                    core->SaveActiveCalcModule();
+                    core->SetActiveCalcModule(own);
+                    QString message;
+                    if (FImportFromType == iftOldRyco && core->ImportManager())
+                        core->SetRozliczenie(core->ImportManager()->ImportOldRyco(FBaseOldRycoRozliczenieFileName, message));
+                    else
+                        core->SetRozliczenie(TRozliczenie_2022::Recreate(core, FBaseRozliczenieXML));
+                } else {
+                    if (target == FMainForm && !SameYear())
+                        core->SetActiveCalcModule(FRozliczenieCore->ActiveCalcModuleNG());
+                    core->SetRozliczenie(TRozliczenie_2022::Recreate(core, xml));
+                }
                 target->SetRozliczenieVisible(true);
                 if (TRozliczenie* r = core->Rozliczenie()) r->Calculate();
                 core->UpdateControls();

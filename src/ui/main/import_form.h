@@ -14,6 +14,7 @@
 #include <memory>
 
 class QCheckBox;
+class QComboBox;
 class QFileDialog;
 class QLabel;
 class QLineEdit;
@@ -105,6 +106,15 @@ public:
     TPathTabItem* TabRaport() const { return FPathTabItemRaport; }
     QCheckBox* PobierzPodatnika() const { return FcbImportWspolnyOsobnyPobierzPodatnika; }
     QCheckBox* PobierzMalzonka() const { return FcbImportWspolnyOsobnyPobierzMalzonka; }
+    QRadioButton* ImportFromFileRadio() const { return FrbImportFromFile; }
+    QRadioButton* ImportFromClipboardRadio() const { return FrbImportFromCliboard; }
+    // The name under which the kept clipboard text is handed to the readers; empty without one.
+    QString ClipboardSourceName() const { return FClipboardSourceName; }
+    QWidget* OpenOrImportLayout() const { return FOpenOrImportLayout; }
+    QRadioButton* ImportRadio() const { return FrbImport; }
+    QRadioButton* OpenRadio() const { return FrbOpen; }
+    QComboBox* ImportToYears() const { return FcbImportToYears; }
+    int TargetYear() const { return FFTargetYear; }
     QWidget* CurrentPage() const;
     void ImportClick();
 
@@ -128,13 +138,21 @@ public:
     QString FieldDescription(TPITFormul* Formul, IDataTransferItem* Item);
 
 protected:
+    void changeEvent(QEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
     void reject() override;
 
 private:
     void ChooseFile();
+    // On each activation: a settlement or NG text on the clipboard may be imported (a path names a file).
+    void ProbeClipboard();
+    void DropClipboard();
     void RecognizeSource();
+    void StartLoading();
+    void UpdateOpenOrImport();
+    void OpenClick();
+    void TargetYearChange();
     void LockInterface();
     void UnlockInterface();
     void LoadBaseRozliczenie();
@@ -168,6 +186,12 @@ private:
     // What the worker needs of the window, taken on the UI thread before it starts.
     QString FWindowXML;
     QStringList FFileExtentions;
+    // The clipboard text kept for the readers under a registered number (never an address).
+    QString FClipboardAsString, FClipboardSourceName;
+    int FClipboardDataType = 0, FClipboardDataYear = 0;
+    int FClipboardXMLNumber = 0;
+    quint64 FClipboardNGNumber = 0;
+    int FFTargetYear = 0;
 
     TPathTabControl* FPathTabControl = nullptr;
     TPathTabItem *FPathTabItemWybierzPlik = nullptr, *FPathTabItemUstawienia = nullptr, *FPathTabItemRaport = nullptr;
@@ -189,4 +213,7 @@ private:
     QLabel* FLoadingLabel = nullptr;
     QLabel* FImportMessageLabel = nullptr;
     QPushButton *FPostButton = nullptr, *FCancelButton = nullptr;
+    QWidget* FOpenOrImportLayout = nullptr;
+    QRadioButton *FrbImport = nullptr, *FrbOpen = nullptr;
+    QComboBox* FcbImportToYears = nullptr;
 };

@@ -18,6 +18,7 @@
 #include "settlement/value_text.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -43,6 +44,22 @@ struct TOnlyKwotyScope {
     ~TOnlyKwotyScope() {
         if (M) M->SetGetOnlyKwotyAutoryzacyjne(false);
     }
+};
+
+// "Wczytywanie pliku..." while the worker reads; only the worker's end closes it.
+class TKwotyLoadingWindow : public QDialog {
+public:
+    explicit TKwotyLoadingWindow(QWidget* Parent) : QDialog(Parent) {
+        setObjectName(QStringLiteral("KwotyLoadingWindow"));
+        setWindowTitle(QStringLiteral("Import kwot autoryzacyjnych"));
+        setModal(true);
+        auto* l = new QVBoxLayout(this);
+        l->addWidget(new QLabel(QStringLiteral("Wczytywanie pliku..."), this));
+    }
+    void Finish() { QDialog::done(QDialog::Accepted); }
+
+protected:
+    void reject() override {}
 };
 
 } // namespace kwoty_autoryzacyjne_form_cpp
@@ -96,23 +113,36 @@ void TDocumentListKwotyAutoryzacyjneForm::ImportFile(const QString& FileName) {
         const int year = windowCore->ImportManager()->RokKwotyAutoryzujacej();
         if (!manager) return;
         TOnlyKwotyScope only(manager);
-        QString message;
-        try {
-            if (TImportManager::IsOldRycoFile(FileName)) {
-                r = manager->ImportOldRyco(FileName, message);
-            } else {
-                QString xml;
-                if (ReadRozliczenieXMLFile(&reader, FileName, xml, message)) {
-                    if (GetRokRozliczeniaFromXML(xml).trimmed() != QString::number(year))
-                        errorText = QStringLiteral("Nie poprawny rok rozliczenia.\r\nKwoty można pobrać z rozliczenia z ") +
+        // The file is read on a worker (only the reader's controller and its settlement) while a small window
+        // waits, so the program keeps painting.
+        TKwotyLoadingWindow wait(QApplication::activeWindow());
+        bool done = false;
+        new TImportBackgroundWorkerThread(
+            [&] {
+                QString message;
+                try {
+                    if (TImportManager::IsOldRycoFile(FileName)) {
+                        r = manager->ImportOldRyco(FileName, message);
+                    } else {
+                        QString xml;
+                        if (ReadRozliczenieXMLFile(&reader, FileName, xml, message)) {
+                            if (GetRokRozliczeniaFromXML(xml).trimmed() != QString::number(year))
+                                errorText =
+                                    QStringLiteral("Nie poprawny rok rozliczenia.\r\nKwoty można pobrać z rozliczenia z ") +
                                     QString::number(year) + QStringLiteral(" roku.");
-                    else
-                        r = manager->ImportPrieviousYear(nullptr, xml, message, nullptr);
+                            else
+                                r = manager->ImportPrieviousYear(nullptr, xml, message, nullptr);
+                        }
+                    }
+                } catch (...) {
+                    r.reset();
                 }
-            }
-        } catch (const ERycoError&) {
-            r.reset();
-        }
+            },
+            [&] {
+                done = true;
+                wait.Finish();
+            });
+        if (!done) wait.exec();
         // The settlement must not outlive its reader's controller: the amounts are chosen from it right here.
         if (r) {
             FResult = TKwotyAytoryzacyjneForm::ShowFormModal(this, r.get(), 0);

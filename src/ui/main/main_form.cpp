@@ -349,6 +349,8 @@ void TMainForm::BuildToolBar(QWidget* Parent) {
         r->setToolTip(Hint);
         r->SetButtonBitmap(Picture(Icon));
         r->Button()->setToolTip(Hint);
+        // The box's buttons act on the focused box: a press must leave its focus where it is.
+        r->Button()->setFocusPolicy(Qt::NoFocus);
         r->Button()->OnClick = [this, Click](QObject*) { Guarded(Click); };
         Panel->layout()->addWidget(r);
         return r;

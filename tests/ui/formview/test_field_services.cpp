@@ -3,6 +3,7 @@
 #include "ui/controls/message_box.h"
 #include "ui/formview/autocomplete_panel.h"
 #include "ui/formview/control_color.h"
+#include "ui/controls/browser_windows.h"
 #include "ui/formview/field_dialogs.h"
 #include "ui/formview/formul_rectangle.h"
 #include "ui/formview/formul_tooltip_list_form.h"
@@ -15,6 +16,7 @@
 #include "ui/formview/sumator_text.h"
 #include "ui/formview/tooltip_popup.h"
 
+#include "app/calc_module_ng2022.h"
 #include "app/ext_json.h"
 #include "app/plugins_module.h"
 #include "settlement/value_text.h"
@@ -35,6 +37,8 @@
 #include <QTreeWidget>
 
 #include <string>
+
+#include <zip.h>
 
 namespace test_field_services {
 using namespace page_view_harness;
@@ -749,4 +753,86 @@ TEST_F(FieldServicesTest, ExtensionReplyWritesOnceRecalculatesOnceAndAnswersTheF
     window->RozliczenieCore()->FreeAndNilRozliczenie();
     cb.P->Notify(&ext, reinterpret_cast<const char16_t*>(reply.utf16()));
     EXPECT_EQ(ext.Results.size(), 2u);
+}
+
+// ----- help of a module that carries it -----
+
+namespace test_field_services {
+
+// The year's module reading its resources from a folder.
+class THelpFolderModule : public TCalcModuleNG2022 {
+public:
+    explicit THelpFolderModule(const QString& Root) { FModule.Root = Root; }
+    const TResourceModule* GetResourceHandle() const override { return &FModule; }
+
+private:
+    TResourceModule FModule;
+};
+
+void WriteZip(const QString& Path, const char* Name, const QByteArray& Data) {
+    int error = 0;
+    zip_t* z = zip_open(QFile::encodeName(Path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_TRUE(z);
+    zip_source_t* s = zip_source_buffer(z, Data.constData(), zip_uint64_t(Data.size()), 0);
+    zip_file_add(z, Name, s, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+    zip_close(z);
+}
+
+} // namespace test_field_services
+
+// Two of the three pictures of the PIT-36 tax box and the first help archive: the box offers its pictures (the
+// missing one skipped), they open in the picture window, and the archive's page opens with the box's note.
+TEST_F(FieldServicesTest, HelpTheModuleCarriesIsOfferedAndOpens) {
+    QTemporaryDir res;
+    QImage picture(60, 40, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    ASSERT_TRUE(picture.save(res.filePath(QStringLiteral("OBLICZONYPODATEKHELP1_PNG")), "PNG"));
+    ASSERT_TRUE(picture.save(res.filePath(QStringLiteral("OBLICZONYPODATEKHELP3_PNG")), "PNG"));
+    WriteZip(res.filePath(QStringLiteral("HELPHTML1_ZIP")), "HelpHTML1.html", "<html><body>Pomoc do pola</body></html>");
+    THelpFolderModule module(res.path());
+    TRozliczenieCore* core = window->RozliczenieCore();
+    TPITFormul* pit36 = window->Formul(TRyco_2022::PIT36);
+    ASSERT_TRUE(pit36);
+    TWidokStronFormularzy* v = ShownView(pit36);
+    // The pages come from the program; the help from the module's folder.
+    core->SetActiveCalcModule(&module);
+    TFormulControl* tax = nullptr;
+    QStringList near;
+    for (TStronaFormularza* p : Pages(v))
+        for (TFormulControl* c : p->ControlList())
+            if (c->DataTransferItem() && c->DataTransferItem()->GetAnalytic().contains(QStringLiteral("PIT36PIT37_ObliczonyPodatek.Kwota"))) {
+                near << c->DataTransferItem()->GetAnalytic();
+                if (!tax) tax = c;
+            }
+    ASSERT_TRUE(tax) << qPrintable(near.join(u'|'));
+    tax->LoadHelpFiles();
+    EXPECT_EQ(tax->HelpFilesCount(), 1) << qPrintable(near.join(u'|'));
+    int shown = -1;
+    QString title;
+    WhenModal([&](QWidget* m) {
+        if (TFormulTooltipPDFHelpFileForm* f = TFormulTooltipPDFHelpFileForm::Current()) {
+            shown = int(f->Images().size());
+            title = f->LabelTitle()->text();
+            f->grab().save(PictureDir() + QStringLiteral("/help-pictures.png"));
+        }
+        m->close();
+    });
+    tax->ShowHelpFiles(nullptr, QPoint());
+    EXPECT_EQ(shown, 2);
+    EXPECT_TRUE(title.trimmed().startsWith(QStringLiteral("Pismo wyjaśniające"))) << qPrintable(title);
+
+    // The archive's page, written out with the box's note, in the browser window.
+    tax->ShowHelpHTML1();
+    TFormulTooltipWebBrowserForm* browser = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* b = dynamic_cast<TFormulTooltipWebBrowserForm*>(w); b && b->isVisible()) browser = b;
+    ASSERT_TRUE(browser);
+    EXPECT_EQ(browser->windowTitle(), QStringLiteral("Dodatkowe informacje"));
+    QFile page(browser->FOnShowURL.toLocalFile());
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << qPrintable(page.fileName());
+    EXPECT_TRUE(page.readAll().contains("Pomoc do pola</body></html><br><br>"));
+    browser->close();
+    delete browser;
+    core->SetActiveCalcModule(modules->HighestModule());
+    delete v;
 }

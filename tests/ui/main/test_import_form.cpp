@@ -1,11 +1,17 @@
 // The import dialog on files the program wrote: the database's exchange file through "Otwórz", an earlier
 // year's file into a window with a PIT-37, the filter and extension check; and the authorisation amount chooser.
 #include "file_commands_fixture.h"
+#include "../../import/import_samples.h"
 
+#include "app/calc_module_ng2022.h"
 #include "app/db_module_road.h"
+#include "app/process_message_receiver.h"
+#include "app/process_messanger.h"
+#include "platform/process_transport.h"
 #include "app/field_history.h"
 #include "calc/framework/resources.h"
 #include "import/map_file.h"
+#include "import/ng_reader.h"
 #include "platform/settings_store.h"
 #include "ui/main/import_old_slowniki.h"
 #include "settlement/kwoty_autoryzacyjne.h"
@@ -17,11 +23,15 @@
 #include "ui/main/kwoty_autoryzacyjne_form.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 using uComponents::TMenuItem;
 using uMainForm::TMainForm;
@@ -555,4 +565,369 @@ TEST(ImportFormTransformations, PersonsChangeSidesOnlyWhereTheCounterpartExists)
     EXPECT_TRUE(moved.contains(QStringLiteral("ANALYTIC=\"PIT37.Podatnik.Kwota\" VALUE=\"1\"")));
     // Options that do not fit the kind change nothing.
     EXPECT_EQ(TImportForm::PrepareImportXML(single, 1, false, true), single);
+}
+
+namespace {
+
+// A module standing in for another tax year.
+class TYearModule : public TCalcModuleNG2022 {
+public:
+    explicit TYearModule(int Year) : FYear(Year) {}
+    int GetRokPodatkowy() override { return FYear; }
+
+private:
+    int FYear;
+};
+
+// The application takes the window's activation a little after the platform.
+void Activate(QWidget* W) {
+    W->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([W] { return W->isActiveWindow(); }, 5000));
+}
+
+void Reactivate(QWidget* Other, QWidget* D) {
+    Activate(Other);
+    Activate(D);
+}
+
+QString FileText(const QString& Path) {
+    QFile f(Path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return QString::fromUtf8(f.readAll());
+}
+
+} // namespace
+
+TEST_F(ImportFormTest, TheClipboardTextIsKeptUnderANumberAndAPathOnItNamesTheFile) {
+    StartCore();
+    TMainForm* w = ShownWithPIT37();
+    Set(pit37, cBox52, QStringLiteral("777"));
+    QString error;
+    const QString file = Path(QStringLiteral("schowek") + cExt);
+    ASSERT_TRUE(WriteRozliczenieXMLFile(file, w->RozliczenieCore()->Rozliczenie()->GetXML(), false, error));
+    Set(pit37, cBox52, QStringLiteral("778"));
+    const QString other = Path(QStringLiteral("schowek2") + cExt);
+    ASSERT_TRUE(WriteRozliczenieXMLFile(other, w->RozliczenieCore()->Rozliczenie()->GetXML(), false, error));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(FileText(file));
+
+    auto d = std::make_unique<TImportForm>(w);
+    d->show();
+    Activate(d.get());
+    ASSERT_TRUE(d->ImportFromClipboardRadio()->isEnabled());
+    const QString first = d->ClipboardSourceName();
+    EXPECT_TRUE(first.startsWith(QStringLiteral("XMLBufferStringPtr_")) && first.endsWith(QStringLiteral(".RYCOZUB")))
+        << qPrintable(first);
+    QTest::mouseClick(d->ImportFromClipboardRadio(), Qt::LeftButton, {}, QPoint(8, d->ImportFromClipboardRadio()->height() / 2));
+    ASSERT_TRUE(d->ImportFromClipboardRadio()->isChecked());
+    QTest::qWaitFor([&d] { return !d->Loading(); }, 20000);
+    EXPECT_EQ(d->ImportFromType(), iftSelf);
+    EXPECT_EQ(d->RokRozliczeniaLabel()->text(), QStringLiteral("2022"));
+    ASSERT_TRUE(d->RozliczenieBase());
+
+    // Another text on the next activation: a new number, the old one gone, the base read again.
+    clipboard->setText(FileText(other));
+    Reactivate(w, d.get());
+    EXPECT_NE(d->ClipboardSourceName(), first);
+    QString xml;
+    EXPECT_FALSE(ReadRozliczenieXMLFile(nullptr, first, xml, error));
+    QTest::qWaitFor([&d] { return !d->Loading(); }, 20000);
+    ASSERT_TRUE(d->RozliczenieBase());
+    const auto baseForms = d->RozliczenieBase()->FormulListByClass<uRozliczenie::TPIT37>();
+    ASSERT_FALSE(baseForms.empty());
+    EXPECT_EQ(Item(baseForms.front(), cBox52)->GetAsCurr(), Currency::FromInt(778));
+
+    // A path on the clipboard names its file.
+    clipboard->setText(file);
+    Reactivate(w, d.get());
+    EXPECT_TRUE(d->ImportFromFileRadio()->isChecked());
+    EXPECT_EQ(d->FileEdit()->text(), file);
+    EXPECT_TRUE(d->ClipboardSourceName().isEmpty());
+    QTest::qWaitFor([&d] { return !d->Loading(); }, 20000);
+
+    // NG text of 2019 or later is offered, of 2018 not; other text is dropped.
+    const struct {
+        QString Text;
+        bool Offered;
+    } cases[] = {
+        {QStringLiteral("[BEGINDATA]\r\nRYCO2018\r\n[ENDDATA]\r\n"), false},
+        {QStringLiteral("[BEGINDATA]\r\nRYCO2019\r\n[ENDDATA]\r\n"), true},
+        {QStringLiteral("zakupy"), false},
+        {QStringLiteral("[BEGINDATA]\r\nRYCO2020\r\n[ENDDATA]\r\n"), true},
+    };
+    for (const auto& c : cases) {
+        clipboard->setText(c.Text);
+        Reactivate(w, d.get());
+        EXPECT_EQ(d->ImportFromClipboardRadio()->isEnabled(), c.Offered) << qPrintable(c.Text);
+        EXPECT_EQ(d->ClipboardSourceName().startsWith(QStringLiteral("RycoNGBufferStringPtr_")), c.Offered);
+    }
+    const QString ng = d->ClipboardSourceName();
+    EXPECT_TRUE(ng.endsWith(QStringLiteral(".RYCO2020NG"))) << qPrintable(ng);
+
+    // A kept-text name this dialog did not give is no source, typed bare or as a path.
+    const int foreign = RegisterXMLBufferString(FileText(file));
+    for (const QString& name : {XMLBufferStringFileName(foreign), Path(XMLBufferStringFileName(foreign))}) {
+        d->FileEdit()->setText(name);
+        EXPECT_EQ(d->FileMessageLabel()->text(), QStringLiteral("Nie odnaleziono pliku.")) << qPrintable(name);
+    }
+    UnregisterXMLBufferString(foreign);
+
+    // Closing drops the kept text.
+    const quint64 number = ng.mid(NGBufferStrings::PseudoNamePrefix.size()).section(u'.', 0, 0).toULongLong();
+    QString text;
+    EXPECT_TRUE(NGBufferStrings::Find(number, text));
+    d.reset();
+    EXPECT_FALSE(NGBufferStrings::Find(number, text));
+    clipboard->clear();
+}
+
+TEST_F(ImportFormTest, AnEarlierYearOffersTheLaterYearsAndOpensUnchangedInTheModuleOfItsYear) {
+    StartCore();
+    TMainForm* w = ShownWithPIT37();
+    Set(pit37, cBox52, QStringLiteral("100"));
+    const QString xml = w->RozliczenieCore()->Rozliczenie()->GetXML();
+    QString error;
+    const QString f2019 = Path(QStringLiteral("r2019.Ryco2019Kvo")), f2021 = Path(QStringLiteral("r2021.Ryco2021Kvo"));
+    ASSERT_TRUE(WriteRozliczenieXMLFile(f2019, WithYear(xml, QStringLiteral("2019")), false, error));
+    ASSERT_TRUE(WriteRozliczenieXMLFile(f2021, WithYear(xml, QStringLiteral("2021")), false, error));
+    w->RozliczenieCore()->Rozliczenie()->ResetModified();
+    const auto years = [](QComboBox* C) {
+        QStringList l;
+        for (int i = 0; i < C->count(); ++i) l << C->itemText(i);
+        return l;
+    };
+    {
+        // Only this year's module: the choice stays hidden, its texts are ready.
+        TImportForm d(w);
+        d.FileEdit()->setText(f2019);
+        QTest::qWaitFor([&d] { return !d.Loading(); }, 20000);
+        EXPECT_EQ(years(d.ImportToYears()), (QStringList{u"2020"_qs, u"2021"_qs, u"2022"_qs}));
+        EXPECT_EQ(d.ImportToYears()->currentText(), u"2022"_qs);
+        EXPECT_EQ(d.ImportRadio()->text(), QStringLiteral("Importuj rozliczenie z 2019 roku do roku: "));
+        EXPECT_TRUE(d.OpenOrImportLayout()->isHidden());
+        d.FileEdit()->setText(f2021);
+        QTest::qWaitFor([&d] { return !d.Loading(); }, 20000);
+        EXPECT_TRUE(d.ImportToYears()->isHidden());
+        EXPECT_EQ(d.ImportRadio()->text(), QStringLiteral("Importuj rozliczenie z 2021 roku do bieżącego (2022)."));
+        EXPECT_EQ(d.OpenRadio()->text(), QStringLiteral("Otwórz rozliczenie w module za rok 2021."));
+        EXPECT_TRUE(d.OpenOrImportLayout()->isHidden());
+    }
+    Core->CalcModulesNG()->AddModule(std::make_unique<TYearModule>(2019));
+    Core->CalcModulesNG()->AddModule(std::make_unique<TYearModule>(2021));
+    {
+        // A later target year reads the base again for the module of that year.
+        TImportForm d(w);
+        d.FileEdit()->setText(f2019);
+        QTest::qWaitFor([&d] { return !d.Loading(); }, 20000);
+        EXPECT_FALSE(d.OpenOrImportLayout()->isHidden());
+        d.ImportToYears()->setCurrentIndex(1);
+        EXPECT_TRUE(d.Loading());
+        QTest::qWaitFor([&d] { return !d.Loading(); }, 20000);
+        EXPECT_EQ(d.TargetYear(), 2021);
+        EXPECT_TRUE(d.RozliczenieBase());
+    }
+    bool shown = false, settingsOff = false;
+    WhenImportForm([&](TImportForm* d) {
+        QTest::qWaitFor([d] { return !d->Loading(); }, 20000);
+        shown = d->OpenOrImportLayout()->isVisible();
+        QTest::mouseClick(d->OpenRadio(), Qt::LeftButton, {}, QPoint(8, d->OpenRadio()->height() / 2));
+        settingsOff = !d->TabUstawienia()->isEnabled() || !d->CurrentPage()->isEnabled();
+        Picture(d, QStringLiteral("open_or_import"));
+        QTest::mouseClick(d->PostButton(), Qt::LeftButton);
+    });
+    const size_t windows = Core->MainFormList().size();
+    EXPECT_TRUE(w->ShowImportFormModalOpen(f2021));
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(settingsOff);
+    ASSERT_EQ(Core->MainFormList().size(), windows + 1);
+    auto* fresh = dynamic_cast<TMainForm*>(Core->MainFormList().back());
+    ASSERT_TRUE(fresh && FirstPIT37(fresh));
+    EXPECT_EQ(fresh->RozliczenieCore()->ActiveCalcModuleNG()->GetRokPodatkowy(), 2021);
+    EXPECT_EQ(Item(FirstPIT37(fresh), cBox52)->GetAsCurr(), Currency::FromInt(100));
+}
+
+namespace {
+
+// A settlement file of that kind and year with a PIT-37 whose taxpayer is "Jan", written by a controller without a
+// window.
+QString WriteKindFile(const QString& Name, int Kind, int Year) {
+    TRozliczenieCore core(nullptr);
+    core.SetActiveCalcModule(Core->CalcModulesNG()->HighestModule());
+    core.SetRozliczenie(std::make_unique<TRozliczenie_2022>(&core, TDataTransfer_RodzajRozliczenia(Kind)));
+    TRozliczenie* r = core.Rozliczenie();
+    TPITFormul* f = r->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[PIT37].Symbol)->AddExternal(kogo_podatnika);
+    Set(f, cImie, QStringLiteral("Jan"));
+    Set(f, cBox52, QStringLiteral("4321"));
+    QString error;
+    const QString xml = Year == 2022 ? r->GetXML() : WithYear(r->GetXML(), QString::number(Year));
+    EXPECT_TRUE(WriteRozliczenieXMLFile(Name, xml, false, error)) << qPrintable(error);
+    return Name;
+}
+
+} // namespace
+
+// Kinds 1 to 4 of this year and the year before: the kind's radio and person options, and the kind arrives; a
+// taxpayer's settlement moved to the spouse arrives as separate settlements with every form the spouse's.
+TEST_F(ImportFormTest, EachKindOfBothYearsArrivesWithItsOptions) {
+    StartCore();
+    const struct {
+        int Year, Kind;
+        bool MoveToSpouse;
+        int Arrives;
+    } cases[] = {{2022, 1, false, 1}, {2022, 2, false, 2}, {2022, 3, false, 3}, {2022, 4, false, 4},
+                 {2021, 1, false, 1}, {2021, 2, false, 2}, {2021, 3, false, 3}, {2021, 4, false, 4},
+                 {2022, 1, true, 4},  {2021, 2, true, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 kind %2%3").arg(c.Year).arg(c.Kind).arg(c.MoveToSpouse ? " to spouse" : "").toStdString());
+        const QString file =
+            WriteKindFile(Path(QStringLiteral("k%1_%2.Ryco%1Kvo").arg(c.Year).arg(c.Kind)), c.Kind, c.Year);
+        TMainForm* w = NewWindow();
+        bool radio = false, single = false, spouses = false;
+        WhenImportForm([&](TImportForm* d) {
+            QTest::qWaitFor([d] { return !d->Loading(); }, 20000);
+            radio = d->RodzajRadio(c.Kind)->isChecked() && d->RodzajRadio(c.Kind)->isEnabled();
+            single = d->ImportPodatnikSamotnie()->isEnabled();
+            spouses = d->PobierzPodatnika()->isEnabled() && d->PobierzPodatnika()->isChecked() &&
+                      d->PobierzMalzonka()->isEnabled() && d->PobierzMalzonka()->isChecked();
+            if (c.MoveToSpouse) ClickBox(d->ImportPodatnikSamotnie());
+            QTest::mouseClick(d->PostButton(), Qt::LeftButton);
+        });
+        EXPECT_TRUE(w->ShowImportFormModalOpen(file));
+        EXPECT_TRUE(radio);
+        EXPECT_EQ(single, c.Kind <= 2);
+        EXPECT_EQ(spouses, c.Kind >= 3);
+        TRozliczenie* r = w->RozliczenieCore()->Rozliczenie();
+        ASSERT_TRUE(r);
+        EXPECT_EQ(int(r->RodzajRozliczenia()), c.Arrives);
+        if (c.MoveToSpouse)
+            for (TPITFormul* f : r->AllPITFormulList()) EXPECT_EQ(f->Kogo(), kogo_malzonka);
+        // This year's file arrives whole (the carry-over of the year before keeps no PIT-37).
+        if (c.Year == 2022) {
+            ASSERT_FALSE(r->AllPITFormulList().empty());
+            TPITFormul* f = r->AllPITFormulList().front();
+            EXPECT_EQ(Item(f, cBox52)->GetAsCurr(), Currency::FromInt(4321));
+        }
+        delete w;
+    }
+}
+
+// Another program asks for an import by the program's messages: the dialog opens on the window it names; a
+// file the program does not know opens nothing.
+TEST_F(ImportFormTest, AnImportRequestByMessageOpensTheDialogOnTheNamedWindow) {
+    StartCore();
+    TMainForm* w = NewWindow();
+    const QString file = WriteKindFile(Path(QStringLiteral("wiadomosc") + cExt), 1, 2022);
+    TRycoProcessMessanger requester(dir.filePath(QStringLiteral("run")), 9001);
+    const qint64 receiverId = Core->RycoProcessMessageReceiver()->RycoProcessMessanger()->Handle();
+    // One test process: the credentials name the requester's instance.
+    Core->RycoProcessMessageReceiver()->RycoProcessMessanger()->Transport()->SetPeerInfoOverride(
+        [](const platform::TPeerInfo& p) {
+            platform::TPeerInfo r = p;
+            r.Pid = 9001;
+            r.Uid = getuid();
+            return r;
+        });
+    requester.Transport()->SetPeerInfoOverride([receiverId](const platform::TPeerInfo& p) {
+        platform::TPeerInfo r = p;
+        r.Pid = receiverId;
+        return r;
+    });
+    TRycoWindow remote(&requester, w->WindowsHandle(), receiverId);
+    QString named;
+    int dialogs = 0;
+    WhenImportForm([&](TImportForm* d) {
+        ++dialogs;
+        QTest::qWaitFor([d] { return !d->Loading(); }, 20000);
+        named = d->FileEdit()->text();
+        QTest::mouseClick(d->PostButton(), Qt::LeftButton);
+    });
+    EXPECT_TRUE(remote.ShowImportForm(file));
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(named, file);
+    ASSERT_TRUE(FirstPIT37(w));
+    EXPECT_EQ(Value(FirstPIT37(w), cBox52), QStringLiteral("4321"));
+
+    QFile note(Path(QStringLiteral("notatka.txt")));
+    ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+    note.write("zakupy");
+    note.close();
+    QTimer guard;
+    guard.setInterval(10);
+    QObject::connect(&guard, &QTimer::timeout, [&dialogs] {
+        if (auto* d = dynamic_cast<TImportForm*>(QApplication::activeModalWidget())) {
+            ++dialogs;
+            d->close();
+        }
+    });
+    guard.start();
+    EXPECT_FALSE(remote.ShowImportForm(note.fileName()));
+    QTest::qWait(100);
+    EXPECT_EQ(dialogs, 1);
+}
+
+// An NG container of the year before: an earlier program's file, read by the import manager.
+TEST_F(ImportFormTest, AnNGContainerOfTheYearBeforeIsReadAsAnEarlierProgramsFile) {
+    StartCore();
+    TMainForm* w = NewWindow();
+    const QString file = Path(QStringLiteral("stary.RYCO2021NG"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(import_samples::Container(
+            {import_samples::NgBlock(QStringLiteral("p1"), QStringLiteral("P37_28"), QString(),
+                                     {QStringLiteral("Nazwisko=Kowalski"), QStringLiteral("12=1500")})},
+            true));
+    }
+    TImportForm d(w);
+    d.FileEdit()->setText(file);
+    EXPECT_EQ(d.ImportFromType(), iftOldRyco);
+    EXPECT_EQ(d.Rok(), 2021);
+    EXPECT_TRUE(d.Loading());
+    QTest::qWaitFor([&d] { return !d.Loading(); }, 20000);
+    // Read without a complaint (the carry-over of the year before keeps no PIT-37).
+    EXPECT_TRUE(d.RozliczenieBase());
+    EXPECT_TRUE(d.FileMessageLabel()->text().isEmpty()) << qPrintable(d.FileMessageLabel()->text());
+    EXPECT_TRUE(d.PostButton()->isEnabled());
+}
+
+// The amount of an e-filing from a file of the year before: read on a worker, listed, picked;
+// a file of another year names the year; a cancelled chooser gives none.
+TEST_F(ImportFormTest, TheAuthorisationAmountComesFromAFileOfTheYearBefore) {
+    StartCore();
+    TMainForm* w = ShownWithPIT37();
+    const QString f2021 = WriteKindFile(Path(QStringLiteral("r2021.Ryco2021Kvo")), 1, 2021);
+    const QString f2020 = WriteKindFile(Path(QStringLiteral("r2020.Ryco2021Kvo")), 1, 2020);
+
+    // The boxes and the amount window as they come up (the loading window between them is left alone).
+    QString rows;
+    QTimer driver;
+    driver.setInterval(5);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (auto* box = dynamic_cast<TMessageBoxForm*>(m); box && box->isVisible()) {
+            boxTexts << box->LabelText()->text();
+            for (QPushButton* b : box->Buttons())
+                if (b->text() == QStringLiteral("Zamknij")) b->click();
+        } else if (auto* k = dynamic_cast<TKwotyAytoryzacyjneForm*>(m); k && k->isVisible()) {
+            for (int i = 0; i < k->ListBox()->GlobalCount(); ++i) rows += k->ListBox()->ItemByGlobalIndex(i)->Text() + u'|';
+            Picture(k, QStringLiteral("kwota_autoryzacji_z_pliku"));
+            QTest::keyClick(k, Qt::Key_Return);
+        }
+    });
+    driver.start();
+
+    CancelNextFileDialog();
+    EXPECT_TRUE(TDocumentListKwotyAutoryzacyjneForm::ShowFormModal(w, 0).Empty());
+    EXPECT_TRUE(boxTexts.isEmpty());
+
+    ChooseInNextFileDialog(f2020);
+    EXPECT_TRUE(TDocumentListKwotyAutoryzacyjneForm::ShowFormModal(w, 0).Empty());
+    EXPECT_EQ(boxTexts, QStringList{QStringLiteral("Nie poprawny rok rozliczenia.\r\nKwoty można pobrać z rozliczenia z 2021 roku.")});
+
+    ChooseInNextFileDialog(f2021);
+    const TCurrencyRecord r = TDocumentListKwotyAutoryzacyjneForm::ShowFormModal(w, 0);
+    EXPECT_FALSE(r.Empty()) << qPrintable(rows);
+    EXPECT_EQ(r.Value.Raw, int64_t(43210000)) << qPrintable(rows);
+    EXPECT_EQ(boxTexts.size(), 1) << qPrintable(boxTexts.join(u'|'));
+    EXPECT_FALSE(w->RozliczenieCore()->ImportManager()->GetOnlyKwotyAutoryzacyjne());
 }

@@ -76,7 +76,11 @@ public:
 class TExt : public TCounted<IRycoZubExt> {
 public:
     TExt(std::u16string Caption, uint8_t Kind, bool Throws) : FCaption(std::move(Caption)), FKind(Kind), FThrows(Throws) {}
-    IRycoZubExtInfo* GetInfo() override { return Counted(new TInfo(FCaption, FKind)); }
+    // A box extension describes itself with the boxes it serves, as its list item does.
+    IRycoZubExtInfo* GetInfo() override {
+        if (FKind == cRycoZubExtKindField) return Counted<IRycoZubExtInfo>(new TFieldInfo());
+        return Counted(new TInfo(FCaption, FKind));
+    }
     void Execute(intptr_t, intptr_t, const char16_t*, IRycoZubExtCallbackEvent* Callback) override {
         if (FThrows) throw std::runtime_error("awaria rozszerzenia");
         if (gCallback) gCallback->_Release();

@@ -1,0 +1,259 @@
+// The box services of a real PIT-37 in the main window: suggestions of a committed surname under a new
+// settlement, the findings callout switched off in the settings, the test extension library's box 52, and the
+// window's sumator, lock and box-menu entries.
+#include "file_commands_fixture.h"
+
+#include "app/field_history.h"
+#include "app/plugins_module.h"
+#include "ui/controls/history_field_frame.h"
+#include "ui/controls/ucomponents.h"
+#include "ui/formview/autocomplete_panel.h"
+#include "ui/formview/field_dialogs.h"
+#include "ui/formview/formul_tooltip_sumator_form.h"
+#include "ui/formview/popup_menu_control.h"
+#include "ui/formview/tooltip_popup.h"
+
+#include <QLibrary>
+
+using uComponents::TMenuItem;
+using uMainForm::TMainForm;
+using namespace file_commands_fixture;
+
+namespace {
+
+#define ASSERT_SOON_FS(Cond) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(Cond); }, 10000)) << #Cond
+
+template <class F> F* Export(QLibrary& Lib, const char* Name) { return reinterpret_cast<F*>(Lib.resolve(Name)); }
+
+void Picture(QWidget* W, const QString& Name) {
+    const QString dir = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/fieldservices");
+    QDir().mkpath(dir);
+    W->grab().save(dir + u'/' + Name + QStringLiteral(".png"));
+}
+
+// A window with a new PIT-37 on screen, its pages drawn.
+TFormulControl* BoxOf(TMainForm* W, const QString& Analytic) {
+    const auto soon = [](const std::function<bool()>& Cond) { return QTest::qWaitFor(Cond, 10000); };
+    if (!soon([W] { return W->ActivePageView() != nullptr; })) return nullptr;
+    auto& pages = W->ActivePageView()->Formularze().front()->StronyFormularza();
+    if (!soon([&pages] { return !pages.empty() && !pages.front()->Bitmap().isNull(); })) return nullptr;
+    return W->ActivePageView()->FindControlByAnalytic(Analytic);
+}
+
+TFormulControl* BoxNumbered(TMainForm* W, const QString& Symbol) {
+    if (!BoxOf(W, cBox52)) return nullptr;
+    for (TStronaFormularza* p : W->ActivePageView()->Formularze().front()->StronyFormularza())
+        for (TFormulControl* c : p->ControlList())
+            if (c->CIFRecord().Symbol == Symbol) return c;
+    return nullptr;
+}
+
+// Clicks into the box's editor, as a person does.
+QWidget* ClickInto(TMainForm* W, TFormulControl* C) {
+    W->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(W));
+    W->ActivePageView()->Formularze().front()->StronyFormularza()[size_t(C->CIFRecord().PageNR)]->SetScrollToPage();
+    QWidget* editor = C->ControlInterface()->GetControl();
+    EXPECT_TRUE(QTest::qWaitFor([editor] { return editor->isVisible(); }, 10000));
+    QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(5, editor->height() / 2));
+    EXPECT_TRUE(QTest::qWaitFor([editor] { return editor->hasFocus(); }, 10000));
+    return editor;
+}
+
+// A press on what the pointer finds at the middle of W (a tool button's face is a child of its frame).
+void ClickMiddle(QWidget* W) {
+    QWidget* face = W->childAt(W->rect().center());
+    while (face && face->childAt(face->rect().center())) face = face->childAt(face->rect().center());
+    QWidget* target = face ? face : W;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+}
+
+void Hover(QWidget* W) {
+    QTest::mouseMove(W->window(), W->window()->mapFromGlobal(W->mapToGlobal(QPoint(2, 2))));
+    QTest::mouseMove(W, QPoint(W->width() / 2, W->height() / 2));
+}
+
+} // namespace
+
+struct FieldServicesWindowTest : MainFormTest {
+    TMainForm* WithPIT37() {
+        TMainForm* w = NewWindow();
+        EXPECT_TRUE(w->SetRozliczenieVisible(true));
+        AddForm(w, PIT37);
+        w->FormulTreeUpdate();
+        return w;
+    }
+};
+
+TEST_F(FieldServicesWindowTest, ACommittedSurnameIsSuggestedUnderANewSettlementsSurnameBox) {
+    StoreSettings([](TSettingsModule& s) {
+        s.SetAutoComplete(true);
+        s.SetAutoCompleteMoreThan(false);
+    });
+    StartCore();
+    TMainForm* first = WithPIT37();
+    TFormulControl* surname = BoxOf(first, cNazwisko);
+    ASSERT_TRUE(surname);
+    TypeIntoBox(first, surname->CIFRecord().Symbol, QStringLiteral("Kowalski"));
+    TFieldSymbol* nazwiska = Core->FieldHistoryModule()->GetFieldSymbol(QStringLiteral("Nazwiska"));
+    ASSERT_TRUE(nazwiska);
+    bool kept = false;
+    for (int i = 0; i < nazwiska->Items()->Count(); ++i) kept = kept || nazwiska->Items()->GetItem(i)->Value() == u"Kowalski";
+    EXPECT_TRUE(kept);
+
+    TMainForm* second = WithPIT37();
+    TFormulControl* box = BoxOf(second, cNazwisko);
+    ASSERT_TRUE(box);
+    QWidget* editor = ClickInto(second, box);
+    QTest::keyClicks(editor, QStringLiteral("ko"));
+    ASSERT_SOON_FS(box->AutoCompletePanelVisible());
+    TAutoCompletePanel* panel = box->AutoCompletePanel();
+    ASSERT_GE(panel->Count(), 1);
+    EXPECT_EQ(panel->Item(0)->Text(), QStringLiteral("Kowalski"));
+    // Drawn at the panel's scale, enlarged by 1.6 over the box's (it was drawn at the box's alone, too small to
+    // read on a page fitted to the window).
+    EXPECT_EQ(panel->Item(0)->Caption()->font().pixelSize(), int(std::lround(TAutoCompletePanel::RowFontSize * panel->PanelScale())));
+    EXPECT_GT(panel->PanelScale(), box->ControlInterface()->GetControlScale());
+    Picture(second, QStringLiteral("suggestions-window"));
+    QTest::keyClick(editor, Qt::Key_Down);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(box->ControlInterface()->GetText(), QStringLiteral("Kowalski"));
+    EXPECT_FALSE(box->AutoCompletePanelVisible());
+
+    // The row's edit button opens the dictionaries on the box's own.
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, QStringLiteral("ko"));
+    ASSERT_SOON_FS(box->AutoCompletePanelVisible());
+    QString title, slownik;
+    WhenModal([&](QWidget* m) {
+        title = m->windowTitle();
+        if (THistoryFieldForm* h = THistoryFieldForm::Current())
+            slownik = h->HistoryFieldFrame()->SlownikiComboBox()->currentText();
+        m->close();
+    });
+    // On the button's face, as the pointer finds it: the press must not take the box's focus.
+    ClickMiddle(box->AutoCompletePanel()->Item(0)->EditButton());
+    EXPECT_EQ(title, QStringLiteral("Edycja słowników"));
+    EXPECT_EQ(slownik, QStringLiteral("Nazwiska"));
+}
+
+TEST_F(FieldServicesWindowTest, WithTheCalloutSettingOffAHoveredFindingShowsNone) {
+    StartCore();
+    TMainForm* w = WithPIT37();
+    TFormulControl* box1 = BoxNumbered(w, QStringLiteral("1"));
+    ASSERT_TRUE(box1);
+    TypeIntoBox(w, QStringLiteral("1"), QStringLiteral("12345678901"));
+    ASSERT_GT(box1->DataTransferItem()->ErrorCount(), 0);
+    QWidget* editor = box1->ControlInterface()->GetControl();
+    // On: the pointer resting on the box brings the callout.
+    Hover(editor);
+    ASSERT_SOON_FS(box1->MessagesCalloutVisible());
+    Picture(w, QStringLiteral("callout-window"));
+    QTest::mouseMove(w, QPoint(5, 5));
+    QTest::qWait(50);
+    Core->SettingsModule()->SetShowCalloutMessagesWithFormulControl(false);
+    Core->SettingsModule()->Save();
+    box1->FreeMessagesCallout();
+    Hover(editor);
+    QTest::qWait(900);
+    EXPECT_FALSE(box1->MessagesCalloutVisible());
+}
+
+TEST_F(FieldServicesWindowTest, TheWindowsSumatorLockAndBoxMenuServeTheFocusedBox) {
+    StartCore();
+    TMainForm* w = WithPIT37();
+    TypeIntoBox(w, QStringLiteral("52"), QStringLiteral("100"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    TFormulControl* box = BoxOf(w, cBox52);
+    ASSERT_TRUE(box);
+    ASSERT_SOON_FS(box->IsFocused());
+    w->UpdateFieldMenu();
+    IDataTransferItem* item = box->DataTransferItem();
+    // The lock button locks and unlocks the box.
+    auto* lock = w->findChild<QWidget*>(QStringLiteral("rLockButton"));
+    ASSERT_TRUE(lock && lock->isEnabled());
+    ClickMiddle(lock);
+    EXPECT_TRUE(item->GetCalcLockByUser());
+    ClickMiddle(lock);
+    EXPECT_FALSE(item->GetCalcLockByUser());
+
+    // The box's menu, as the window lists it.
+    TMenuItem* menu = w->MenuItem(QStringLiteral("miMenuEdytowanegoPola"));
+    ASSERT_TRUE(menu);
+    QStringList texts;
+    for (TMenuItem* i : menu->Items()) texts << i->Text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Zablokuj przeliczanie pola"))) << qPrintable(texts.join(u'|'));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Otwórz sumator"))) << qPrintable(texts.join(u'|'));
+
+    // The sumator button opens the box's sumator.
+    auto* sumator = w->findChild<QWidget*>(QStringLiteral("rSumatorButton"));
+    ASSERT_TRUE(sumator && sumator->isEnabled());
+    QString seen;
+    WhenModal([&](QWidget* m) {
+        seen = m->metaObject()->className() + (u':' + m->windowTitle());
+        if (dynamic_cast<TFormulTooltipSumatorForm*>(m)) seen = QStringLiteral("sumator");
+        m->close();
+    });
+    ClickMiddle(sumator);
+    EXPECT_EQ(seen, QStringLiteral("sumator"));
+}
+
+struct FieldExtensionWindowTest : FieldServicesWindowTest {
+    void SetUp() override {
+        FieldServicesWindowTest::SetUp();
+        auto& table = CoreFactories().Modules;
+        saved = table.count(TCoreModuleKind::cmPlugins) ? table[TCoreModuleKind::cmPlugins] : nullptr;
+        table[TCoreModuleKind::cmPlugins] = [](TCore&) -> std::shared_ptr<void> {
+            return std::make_shared<TPluginsModule>(QStringLiteral(RYCO_TEST_EXT_DIR));
+        };
+        ext.setFileName(QStringLiteral(RYCO_TEST_EXT_DIR "/TestExt.RycoZubExt.so"));
+        ASSERT_TRUE(ext.load()) << ext.errorString().toStdString();
+    }
+    void TearDown() override {
+        if (auto drop = Export<void()>(ext, "TestExtDropCallback")) drop();
+        FieldServicesWindowTest::TearDown();
+        auto& table = CoreFactories().Modules;
+        if (saved)
+            table[TCoreModuleKind::cmPlugins] = saved;
+        else
+            table.erase(TCoreModuleKind::cmPlugins);
+    }
+    std::function<std::shared_ptr<void>(TCore&)> saved;
+    QLibrary ext;
+};
+
+TEST_F(FieldExtensionWindowTest, TheTestLibraryClaimsBox52WithItsButtonAndMenuItemAndWritesOnce) {
+    StartCore();
+    TMainForm* w = WithPIT37();
+    TypeIntoBox(w, QStringLiteral("52"), QStringLiteral("100"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    TFormulControl* box = BoxOf(w, cBox52);
+    ASSERT_TRUE(box);
+    ASSERT_SOON_FS(box->IsFocused());
+    EXPECT_TRUE(box->HasExtension());
+    ASSERT_SOON_FS(box->TooltipPopup() && box->TooltipPopup()->Visible());
+    ASSERT_TRUE(box->TooltipPopup()->PluginButton());
+    Picture(w, QStringLiteral("extension-window"));
+    QStringList texts;
+    for (TMenuItem* i : box->PopupMenuControl()->Items()) texts << i->Text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Przelicz przychód"))) << qPrintable(texts.join(u'|'));
+    // Another box of the form is not claimed.
+    TFormulControl* other = BoxOf(w, cImie);
+    ASSERT_TRUE(other);
+    EXPECT_FALSE(other->HasExtension());
+
+    TRozliczenie* r = w->RozliczenieCore()->Rozliczenie();
+    const int undo = r->UndoRedoIndex();
+    const QString request = QStringLiteral("{\"Fields\":[{\"Analytic\":\"%1\",\"InputValue\":\"123\"}]}").arg(cBox52);
+    Export<void(const char16_t*)>(ext, "TestExtSetRequest")(reinterpret_cast<const char16_t*>(request.utf16()));
+    uFormulComponents::TRectangle* button = box->TooltipPopup()->PluginButton();
+    ClickMiddle(button);
+    ASSERT_SOON_FS(Export<int()>(ext, "TestExtResultCount")() == 1);
+    EXPECT_EQ(Item(FirstPIT37(w), cBox52)->GetAsCurr(), Currency::FromInt(123));
+    EXPECT_EQ(r->UndoRedoIndex(), undo + 1);
+    const QString answer = QString::fromUtf16(Export<const char16_t*()>(ext, "TestExtLastResult")());
+    EXPECT_TRUE(answer.contains(QStringLiteral("\"InputValue\":\"123\""))) << qPrintable(answer);
+    // One Ctrl+Z takes the reply back.
+    w->MenuItem(QStringLiteral("miCofnij"))->trigger();
+    EXPECT_EQ(Item(FirstPIT37(w), cBox52)->GetAsCurr(), Currency::FromInt(100));
+}
