@@ -132,6 +132,8 @@ TEST_F(ComparisonOnThePage, ThePageHoldsTheBlockAtItsTopAndPassesPostsKindChange
     TPodsumowanieRow* joint = block->RowOfKind(rrMalzonkowRazem);
     EXPECT_FALSE(joint->isEnabled());
     EXPECT_EQ(joint->Messages().size(), 1);
+    // The row grows by its message and the rows under it move down.
+    ASSERT_SOON(joint->geometry().bottom() < block->RowOfKind(rrMalzonkowOsobno)->y());
     Grab(page, QStringLiteral("comparison-on-the-page"));
 }
 

@@ -118,7 +118,9 @@ TEST_F(OPForm, TheIdentifierDecidesBetweenNipAndPeselAndChecksItsDigits) {
         TOP_Form* f = Show();
         Retype(f->eNumerIdent(), c.Typed, f->eNazwisko());
         EXPECT_EQ(f->lNIPPESEL()->isVisible(), c.Group);
-        if (c.Group) EXPECT_EQ(f->lNIPPESEL()->isEnabled(), c.GroupEnabled);
+        if (c.Group) {
+            EXPECT_EQ(f->lNIPPESEL()->isEnabled(), c.GroupEnabled);
+        }
         EXPECT_EQ(f->r_nip()->isChecked(), c.Nip);
         EXPECT_EQ(f->r_pesel()->isChecked(), c.Pesel);
         EXPECT_EQ(f->lNipPeselError()->text(), c.Below);
@@ -311,7 +313,9 @@ TEST_F(OPForm, ClosingAsksOnlyAfterAChangeAndAFailedSaveKeepsTheWindow) {
         EXPECT_EQ(g->isVisible(), c.StaysOpen);
         EXPECT_EQ(Saves.size(), c.Saves);
         // The first save names the file after the statement.
-        if (c.Saves) EXPECT_EQ(Saves.front(), QStringLiteral("PIT-OP za 2022 - Jan Kowalski"));
+        if (c.Saves) {
+            EXPECT_EQ(Saves.front(), QStringLiteral("PIT-OP za 2022 - Jan Kowalski"));
+        }
     }
 }
 
@@ -371,6 +375,7 @@ TEST_F(OPForm, AStatementSavedFromTheWindowOpensItAgainFromItsFile) {
     EXPECT_EQ(proposed, QStringLiteral("PIT-OP za 2022 - Jan Nowak"));
     EXPECT_EQ(firstName, file);
     ASSERT_TRUE(QFileInfo::exists(file));
+    KeepCopy(file, QStringLiteral("oswiadczenie") + cExt);
 
     WhenModal([&](QWidget*) {
         TOP_Form* f = TOP_Form::Current();
@@ -520,6 +525,7 @@ TEST_F(OPFormSending, PrintingWritesThePITOPPagesAndRemindsOfTheSignature) {
     QTest::mouseClick(f->bPrint(), Qt::LeftButton);
     ASSERT_EQ(pdfs.size(), 1) << seen.join(u'|').toStdString();
     EXPECT_EQ(seen.last(), QStringLiteral("Nie zapomnij podpisać wydrukowanego oświadczenia!"));
+    KeepCopy(pdfs.front(), QStringLiteral("pit-op.pdf"));
     const TPdfRead read = ReadPdf(pdfs.front());
     EXPECT_EQ(read.Pages, 1);
     const QString text = read.Texts.join(u' ');
@@ -538,7 +544,7 @@ TEST_F(OPFormSending, AStatementIsSentAndItsReceiptFetchedLaterAndPrinted) {
     QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
     tick.start(2);
     QTest::mouseClick(f->bSend(), Qt::LeftButton);
-    ASSERT_SOON_LONG(!f->eNrRef()->text().isEmpty());
+    ASSERT_SOON_WIZARD(!f->eNrRef()->text().isEmpty());
     tick.stop();
     EXPECT_GT(ticks, 50);
     Gateway->DelayMs = 0;
@@ -552,7 +558,7 @@ TEST_F(OPFormSending, AStatementIsSentAndItsReceiptFetchedLaterAndPrinted) {
     EXPECT_TRUE(f->eDekLayout()->isEnabled());
     EXPECT_NE(f->eStatus()->text(), QStringLiteral("200"));
     // The result was saved with the statement: the file holds the reference.
-    ASSERT_SOON_LONG(!f->IsChanged());
+    ASSERT_SOON_WIZARD(!f->IsChanged());
     SaveGrab(f, QStringLiteral("wyslane"));
 
     // Later the receipt is there: fetching the status brings it, and it prints.
@@ -565,6 +571,7 @@ TEST_F(OPFormSending, AStatementIsSentAndItsReceiptFetchedLaterAndPrinted) {
     EXPECT_FALSE(f->UPO().isEmpty());
     QTest::mouseClick(f->bPrintUPO(), Qt::LeftButton);
     ASSERT_EQ(pdfs.size(), 1) << seen.join(u'|').toStdString();
+    KeepCopy(pdfs.front(), QStringLiteral("upo.pdf"));
     EXPECT_TRUE(PdfText(pdfs.front()).contains(QStringLiteral("REF1")));
     SaveGrab(f, QStringLiteral("upo-pobrane"));
     // Once received, asking again says so.

@@ -13,7 +13,7 @@ namespace wizard_fixture {
 
 using UOPWZControls::TEdit;
 
-#define ASSERT_SOON_LONG(Cond) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(Cond); }, 15000)) << #Cond
+#define ASSERT_SOON_WIZARD(Cond) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(Cond); }, 15000)) << #Cond
 
 // A window holding wizard fields one under another and a plain field to leave them for.
 struct THost {
@@ -55,11 +55,21 @@ inline void Type(QWidget* W, const QString& Text) {
     QTest::keyClicks(W, Text);
 }
 
-// The picture of a window for a person to look at.
-inline void SaveGrab(QWidget* W, const QString& Name) {
+// Where the pictures, files and PDFs of the statement window go for a person to look at.
+inline QString OutputDir() {
     const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/wizard-pitop");
     QDir().mkpath(out);
-    W->grab().save(out + u'/' + Name + QStringLiteral(".png"));
+    return out;
+}
+
+// The picture of a window.
+inline void SaveGrab(QWidget* W, const QString& Name) { W->grab().save(OutputDir() + u'/' + Name + QStringLiteral(".png")); }
+
+// A file written by the test, kept under Name.
+inline void KeepCopy(const QString& File, const QString& Name) {
+    const QString to = OutputDir() + u'/' + Name;
+    QFile::remove(to);
+    QFile::copy(File, to);
 }
 
 } // namespace wizard_fixture
