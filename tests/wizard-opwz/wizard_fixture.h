@@ -13,7 +13,7 @@ namespace wizard_fixture {
 
 using UOPWZControls::TEdit;
 
-#define ASSERT_SOON_WIZARD(Cond) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(Cond); }, 15000)) << #Cond
+#define ASSERT_SOON_WIZARD(Cond) ASSERT_SOON_WITHIN(Cond, 15000)
 
 // A window holding wizard fields one under another and a plain field to leave them for.
 struct THost {

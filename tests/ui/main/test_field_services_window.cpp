@@ -23,7 +23,6 @@ using namespace file_commands_fixture;
 
 namespace {
 
-#define ASSERT_SOON_FS(Cond) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(Cond); }, 10000)) << #Cond
 
 template <class F> F* Export(QLibrary& Lib, const char* Name) { return reinterpret_cast<F*>(Lib.resolve(Name)); }
 
@@ -108,7 +107,7 @@ TEST_F(FieldServicesWindowTest, ACommittedSurnameIsSuggestedUnderANewSettlements
     ASSERT_TRUE(box);
     QWidget* editor = ClickInto(second, box);
     QTest::keyClicks(editor, QStringLiteral("ko"));
-    ASSERT_SOON_FS(box->AutoCompletePanelVisible());
+    ASSERT_SOON_LONG(box->AutoCompletePanelVisible());
     TAutoCompletePanel* panel = box->AutoCompletePanel();
     ASSERT_GE(panel->Count(), 1);
     EXPECT_EQ(panel->Item(0)->Text(), QStringLiteral("Kowalski"));
@@ -125,7 +124,7 @@ TEST_F(FieldServicesWindowTest, ACommittedSurnameIsSuggestedUnderANewSettlements
     // The row's edit button opens the dictionaries on the box's own.
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(editor, QStringLiteral("ko"));
-    ASSERT_SOON_FS(box->AutoCompletePanelVisible());
+    ASSERT_SOON_LONG(box->AutoCompletePanelVisible());
     QString title, slownik;
     WhenModal([&](QWidget* m) {
         title = m->windowTitle();
@@ -149,7 +148,7 @@ TEST_F(FieldServicesWindowTest, WithTheCalloutSettingOffAHoveredFindingShowsNone
     QWidget* editor = box1->ControlInterface()->GetControl();
     // On: the pointer resting on the box brings the callout.
     Hover(editor);
-    ASSERT_SOON_FS(box1->MessagesCalloutVisible());
+    ASSERT_SOON_LONG(box1->MessagesCalloutVisible());
     Picture(w, QStringLiteral("callout-window"));
     QTest::mouseMove(w, QPoint(5, 5));
     QTest::qWait(50);
@@ -168,7 +167,7 @@ TEST_F(FieldServicesWindowTest, TheWindowsSumatorLockAndBoxMenuServeTheFocusedBo
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
     TFormulControl* box = BoxOf(w, cBox52);
     ASSERT_TRUE(box);
-    ASSERT_SOON_FS(box->IsFocused());
+    ASSERT_SOON_LONG(box->IsFocused());
     w->UpdateFieldMenu();
     IDataTransferItem* item = box->DataTransferItem();
     // The lock button locks and unlocks the box.
@@ -231,9 +230,9 @@ TEST_F(FieldExtensionWindowTest, TheTestLibraryClaimsBox52WithItsButtonAndMenuIt
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
     TFormulControl* box = BoxOf(w, cBox52);
     ASSERT_TRUE(box);
-    ASSERT_SOON_FS(box->IsFocused());
+    ASSERT_SOON_LONG(box->IsFocused());
     EXPECT_TRUE(box->HasExtension());
-    ASSERT_SOON_FS(box->TooltipPopup() && box->TooltipPopup()->Visible());
+    ASSERT_SOON_LONG(box->TooltipPopup() && box->TooltipPopup()->Visible());
     ASSERT_TRUE(box->TooltipPopup()->PluginButton());
     Picture(w, QStringLiteral("extension-window"));
     QStringList texts;
@@ -250,7 +249,7 @@ TEST_F(FieldExtensionWindowTest, TheTestLibraryClaimsBox52WithItsButtonAndMenuIt
     Export<void(const char16_t*)>(ext, "TestExtSetRequest")(reinterpret_cast<const char16_t*>(request.utf16()));
     uFormulComponents::TRectangle* button = box->TooltipPopup()->PluginButton();
     ClickMiddle(button);
-    ASSERT_SOON_FS(Export<int()>(ext, "TestExtResultCount")() == 1);
+    ASSERT_SOON_LONG(Export<int()>(ext, "TestExtResultCount")() == 1);
     EXPECT_EQ(Item(FirstPIT37(w), cBox52)->GetAsCurr(), Currency::FromInt(123));
     EXPECT_EQ(r->UndoRedoIndex(), undo + 1);
     const QString answer = QString::fromUtf16(Export<const char16_t*()>(ext, "TestExtLastResult")());
