@@ -63,6 +63,8 @@ QString CoreModuleName(TCoreModuleKind Kind) {
         return QStringLiteral("kursy walut");
     case TCoreModuleKind::cmPlugins:
         return QStringLiteral("rozszerzenia");
+    case TCoreModuleKind::cmPodsumowanie:
+        return QStringLiteral("obliczenia podsumowania");
     }
     return {};
 }
@@ -201,6 +203,7 @@ void TCore::AfterConstruction() {
     AddModule(TCoreModuleKind::cmOPP);
     AddModule(TCoreModuleKind::cmKursyWalut);
     AddModule(TCoreModuleKind::cmPlugins);
+    AddModule(TCoreModuleKind::cmPodsumowanie);
 
     if (FSettingsModule->GetUniqueID().isEmpty()) {
         const QUuid id = QUuid::createUuid();
@@ -237,6 +240,8 @@ TCore::~TCore() {
                 return;
             }
     };
+    // The summary's workers stop first: nothing may still compute once the modules go.
+    drop(TCoreModuleKind::cmPodsumowanie);
     drop(TCoreModuleKind::cmKursyWalut);
     FHiddenMessageList.clear();
     FDataBaseModule.reset();

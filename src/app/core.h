@@ -35,7 +35,8 @@ enum class TCoreModuleKind {
     cmHistoryOpenFiles,
     cmOPP,
     cmKursyWalut,
-    cmPlugins
+    cmPlugins,
+    cmPodsumowanie // the worker threads of the summary's comparison of settlement kinds
 };
 QString CoreModuleName(TCoreModuleKind Kind);
 

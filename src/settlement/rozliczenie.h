@@ -80,6 +80,9 @@ public:
     void DeleteFormul(TPITFormul* PITFormul);
     virtual bool IsFormularzWejsciowy(int Kind) const { return false; }
     virtual void Calculate() {}
+    // The summary report ("RAPORT" XML) and the change of kind with its recalculation: the tax year's.
+    virtual QString GetPodsumowanieRaport() { return {}; }
+    virtual void ConvertRodzajRozliczenia(TDataTransfer_RodzajRozliczenia) {}
     // While set, instances are made for forms already in the set (no form is created).
     bool InitializingValues() const { return FInitializingValues; }
     void SetInitializingValues(bool Value) { FInitializingValues = Value; }

@@ -33,10 +33,10 @@ public:
     bool IsFormulJoint(int Kind) const override;
     void LoadFromCalc() override;
     // The summary report ("RAPORT" XML) of the settlement's set.
-    QString GetPodsumowanieRaport();
+    QString GetPodsumowanieRaport() override;
 
     // Kind conversion: the old set and instances come back when the new set cannot be built or loaded.
-    void ConvertRodzajRozliczenia(TDataTransfer_RodzajRozliczenia Kind);
+    void ConvertRodzajRozliczenia(TDataTransfer_RodzajRozliczenia Kind) override;
     bool CanDeleteFormul(TFormulCollection* FormulCollection, TPITFormul* PITFormul, QString& CanDeleteMessage);
     // The year-independent class ("TPIT11", "TPITR", "TPIT40A11A", "TPIT8C") whose help page this is.
     static QString FormulClassByGUID(const QString& GUID);

@@ -1,0 +1,288 @@
+#include "summary/summary_converter.h"
+
+#include "settlement/formul.h"
+
+#include "calc/framework/clock.h"
+#include "calc/framework/exception.h"
+#include "calc/framework/format_settings.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QEvent>
+#include <QObject>
+#include <QThread>
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+
+namespace summary_converter_cpp {
+
+// Each person's returns on the scale and statements for the organisation share, as the warning needs them.
+struct TOsobaForms {
+    bool Skala = false;
+    bool OP = false;
+};
+
+TOsobaForms OsobaForms(TRozliczenie& R, int Kogo) {
+    TOsobaForms f;
+    f.Skala = R.FormulByClassCount<uRozliczenie::TPIT36>(Kogo) > 0 || R.FormulByClassCount<uRozliczenie::TPIT37>(Kogo) > 0;
+    f.OP = R.FormulByClassCount<uRozliczenie::TPITOP>(Kogo) > 0;
+    return f;
+}
+
+QString PITOPWarning(TRozliczenie& R, TDataTransfer_RodzajRozliczenia Kind) {
+    const TOsobaForms p = OsobaForms(R, 0), m = OsobaForms(R, 1);
+    if (!((p.Skala && m.OP) || (p.OP && m.Skala))) return {};
+    if (Kind == rrMalzonkowOsobno)
+        return QStringLiteral("Uwaga: jeśli jedna z osób ma PIT-37/PIT-36 a druga z osób ma PIT-OP to nie jest możliwe "
+                              "wykonanie optymalnej kalkulacji.");
+    if (Kind == rrMalzonkowRazem)
+        return QStringLiteral("Uwaga: jeśli jedna z osób ma PIT-OP i utworzono wspólny PIT-37/PIT-36 to nie jest "
+                              "możliwe wykonanie optymalnej kalkulacji.");
+    return {};
+}
+
+} // namespace summary_converter_cpp
+
+bool TConvertCacheRecord::IsEmpty() const {
+    return RozliczenieXML.trimmed().isEmpty() && RaportXML.trimmed().isEmpty() && RaportMessage.trimmed().isEmpty();
+}
+
+QByteArray RozliczenieXMLHash(const QString& XML) {
+    return QCryptographicHash::hash(QByteArrayView(reinterpret_cast<const char*>(XML.utf16()), XML.size() * 2),
+                                    QCryptographicHash::Sha1);
+}
+
+bool ReadRaportSuma(const QString& RaportXML, Currency& Suma) {
+    Suma = Currency();
+    if (RaportXML.trimmed().isEmpty()) return false;
+    pugi::xml_document doc;
+    const QByteArray u = RaportXML.toUtf8();
+    if (!doc.load_buffer(u.constData(), size_t(u.size()))) return false;
+    const pugi::xml_attribute a = doc.document_element().attribute("SUMA");
+    if (!a) return false;
+    Currency v;
+    if (!TryStrToCurr(QString::fromUtf8(a.value()).trimmed(), v, CalcFormatSettings())) return false;
+    Suma = v;
+    return true;
+}
+
+QString PodsumowanieCurrencyText(Currency Value) {
+    return CurrToStrF(Value, ffFixed, 2, CalcFormatSettings()) + QStringLiteral(" zł");
+}
+
+TPodsumowanieConverterCore::TPodsumowanieConverterCore(IRozliczenieCore& Window)
+    : FModule(Window.ActiveCalcModule()), FUndoRedoLimit(Window.UndoRedoLimit()),
+      FUpperCaseTexts(Window.UpperCaseTexts()), FCheckHiddenMessages(Window.CheckHiddenMessages()),
+      FKomunikatyPodsumowanie(Window.KomunikatyPodsumowanie()),
+      FHasOPP(Window.GetDefaultOPPRecord(FOPPKrs, FOPPNazwa, FOPPCel)), FFormFontFamilly(Window.FormFontFamilly()),
+      FFormFontStyles(Window.FormFontStyles()), FFormFontColor(Window.FormFontColor()),
+      FHiddenMessages(Window.ProgramHiddenMessages()), FApplicationName(Window.ApplicationName()),
+      FToday(RycoToday()) {}
+
+bool TPodsumowanieConverterCore::GetDefaultOPPRecord(QString& KRS, QString& Nazwa, QString& Cel) {
+    if (!FHasOPP) return false;
+    KRS = FOPPKrs;
+    Nazwa = FOPPNazwa;
+    Cel = FOPPCel;
+    return true;
+}
+
+QString PodsumowanieFailedKindMessage(const QString& Error) {
+    const QString head = QStringLiteral("Nie udało się obliczyć kwoty dla tego sposobu rozliczenia.");
+    return Error.trimmed().isEmpty() ? head : head + QStringLiteral("\r\n") + Error.trimmed();
+}
+
+TConvertKindResult PodsumowanieConvertKind(const TPodsumowanieConvertInput& Input, TDataTransfer_RodzajRozliczenia Kind,
+                                           const std::atomic<bool>& Stop) {
+    using namespace summary_converter_cpp;
+    TConvertKindResult r;
+    r.RodzajRozliczenia = Kind;
+    const auto stopped = [&] {
+        r.Cancelled = Stop.load();
+        return r.Cancelled;
+    };
+    if (stopped()) return r;
+    if (Input.Core) SetRycoToday(Input.Core->Today());
+    try {
+        if (!Input.RozliczenieClass) throw ERycoError(QStringLiteral("Brak klasy rozliczenia roku."));
+        std::unique_ptr<TRozliczenie> copy = Input.RozliczenieClass(Input.Core.get(), Input.CurrentXML);
+        if (!copy) throw ERycoError(QStringLiteral("Nie można odtworzyć rozliczenia."));
+        if (stopped()) return r;
+        if (IDataTransferSet* set = copy->CustomDataTransferSet()) set->SetCheckAllErrors(true);
+        QString converted;
+        if (Kind == Input.CurrentRodzajRozliczenia) {
+            converted = Input.CurrentXML;
+        } else {
+            copy->ConvertRodzajRozliczenia(Kind);
+            if (copy->RodzajRozliczenia() != Kind)
+                throw ERycoError(QStringLiteral("Zmiana rodzaju rozliczenia jest niedostępna."));
+            if (stopped()) return r;
+            converted = copy->GetXML();
+        }
+        if (stopped()) return r;
+        const QString raport = copy->GetPodsumowanieRaport();
+        if (stopped()) return r;
+        Currency suma;
+        if (!ReadRaportSuma(raport, suma))
+            throw ERycoError(QStringLiteral("Zestawienie nie zawiera łącznej kwoty."));
+        r.ConvertedXML = converted;
+        r.RaportXML = raport;
+        r.RaportMessage = PITOPWarning(*copy, Kind);
+        r.Computed = true;
+    } catch (const ERycoError& e) {
+        r.Failed = true;
+        r.Error = e.Message();
+    } catch (const std::exception& e) {
+        r.Failed = true;
+        r.Error = QString::fromUtf8(e.what());
+    } catch (...) {
+        r.Failed = true;
+    }
+    if (r.Failed) r.RaportMessage = PodsumowanieFailedKindMessage(r.Error);
+    return r;
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+// Deliveries reach the owner's thread as an event carrying nothing: what they run waits in the outbox
+// under the workers' lock, taken before the event is even looked at, so the hand-off is one the
+// sanitizers can see.
+class TPodsumowanieWorkersReceiver : public QObject {
+public:
+    explicit TPodsumowanieWorkersReceiver(TPodsumowanieWorkers* Workers) : FWorkers(Workers) {}
+    static QEvent::Type DeliverEvent() {
+        static const QEvent::Type type = QEvent::Type(QEvent::registerEventType());
+        return type;
+    }
+    bool event(QEvent* Event) override {
+        bool ours;
+        {
+            std::lock_guard<std::mutex> l(FWorkers->FLock);
+            ours = Event->type() == DeliverEvent();
+        }
+        if (!ours) return QObject::event(Event);
+        FWorkers->DeliverOutbox();
+        return true;
+    }
+
+private:
+    TPodsumowanieWorkers* FWorkers;
+};
+
+TPodsumowanieWorkers::TPodsumowanieWorkers(int Count) : FReceiver(new TPodsumowanieWorkersReceiver(this)) {
+    if (Count <= 0) Count = std::clamp(QThread::idealThreadCount() - 1, 2, 4);
+    FThreads.reserve(size_t(Count));
+    for (int i = 0; i < Count; ++i) FThreads.emplace_back([this] { Run(); });
+}
+
+TPodsumowanieWorkers::~TPodsumowanieWorkers() {
+    {
+        std::lock_guard<std::mutex> l(FLock);
+        FStopping.store(true);
+        FQueue.clear();
+    }
+    FWake.notify_all();
+    for (std::thread& t : FThreads)
+        if (t.joinable()) t.join();
+    // Deliveries still waiting for the owner are dropped with their receiver.
+    delete FReceiver;
+    FOutbox.clear();
+}
+
+void TPodsumowanieWorkers::Post(std::function<void()> Work) {
+    {
+        std::lock_guard<std::mutex> l(FLock);
+        if (FStopping.load()) return;
+        FQueue.push_back(std::move(Work));
+    }
+    FWake.notify_one();
+}
+
+void TPodsumowanieWorkers::PostToOwner(std::function<void()> Deliver) {
+    QEvent* wake;
+    {
+        std::lock_guard<std::mutex> l(FLock);
+        FOutbox.push_back(std::move(Deliver));
+        wake = new QEvent(TPodsumowanieWorkersReceiver::DeliverEvent());
+    }
+    QCoreApplication::postEvent(FReceiver, wake);
+}
+
+void TPodsumowanieWorkers::DeliverOutbox() {
+    for (;;) {
+        std::function<void()> next;
+        {
+            std::lock_guard<std::mutex> l(FLock);
+            if (FOutbox.empty()) return;
+            next = std::move(FOutbox.front());
+            FOutbox.pop_front();
+        }
+        next();
+    }
+}
+
+void TPodsumowanieWorkers::Run() {
+    for (;;) {
+        std::function<void()> work;
+        {
+            std::unique_lock<std::mutex> l(FLock);
+            FWake.wait(l, [this] { return FStopping.load() || !FQueue.empty(); });
+            if (FStopping.load()) return;
+            work = std::move(FQueue.front());
+            FQueue.pop_front();
+        }
+        try {
+            work();
+        } catch (...) {
+            // A task reports its own failures; nothing may end the worker.
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+TPodsumowanieConverterThread::TPodsumowanieConverterThread(TPodsumowanieConvertInput Input, std::vector<TKind> Kinds,
+                                                           TOnKind OnKind, TOnEnd OnEnd)
+    : FInput(std::move(Input)), FKinds(std::move(Kinds)), FOnKind(std::move(OnKind)), FOnEnd(std::move(OnEnd)) {}
+
+std::shared_ptr<TPodsumowanieConverterThread> TPodsumowanieConverterThread::Create(TPodsumowanieConvertInput Input,
+                                                                                   std::vector<TKind> Kinds,
+                                                                                   TOnKind OnKind, TOnEnd OnEnd) {
+    return std::shared_ptr<TPodsumowanieConverterThread>(
+        new TPodsumowanieConverterThread(std::move(Input), std::move(Kinds), std::move(OnKind), std::move(OnEnd)));
+}
+
+void TPodsumowanieConverterThread::Start(TPodsumowanieWorkers& Workers) {
+    FWorkers = &Workers;
+    std::shared_ptr<TPodsumowanieConverterThread> self = shared_from_this();
+    if (FKinds.empty()) {
+        Workers.PostToOwner([self] {
+            if (self->FOnEnd) self->FOnEnd(*self);
+        });
+        return;
+    }
+    for (size_t i = 0; i < FKinds.size(); ++i)
+        Workers.Post([self, i] {
+            const TKind& k = self->FKinds[i];
+            TConvertKindResult r;
+            r.RodzajRozliczenia = k.RodzajRozliczenia;
+            if (k.Enabled && !self->FWorkers->Stopping()) r = PodsumowanieConvertKind(self->FInput, k.RodzajRozliczenia, self->FStop);
+            else r.Cancelled = self->FStop.load();
+            self->FWorkers->PostToOwner([self, r, i] { self->Deliver(r, i); });
+        });
+}
+
+void TPodsumowanieConverterThread::Deliver(const TConvertKindResult& Result, size_t Position) {
+    ++FReported;
+    TConvertKindResult r = Result;
+    // A result that arrives after a stop is dropped, whatever it holds.
+    if (FStop.load()) {
+        r = TConvertKindResult();
+        r.RodzajRozliczenia = Result.RodzajRozliczenia;
+        r.Cancelled = true;
+    }
+    if (FOnKind) FOnKind(*this, r, FKinds[Position]);
+    if (FReported == int(FKinds.size()) && FOnEnd) FOnEnd(*this);
+}

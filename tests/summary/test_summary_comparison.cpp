@@ -1,0 +1,271 @@
+// The comparison block in a real main window: rows filling from the workers while the window stays
+// usable, the cache tied to the settlement's state, stopping on a post, the best kind and ticking a row.
+
+#include "../ui/main/main_form_fixture.h"
+#include "summary_comparison_fixture.h"
+
+#include "summary/summary_comparison.h"
+#include "summary/summary_report_form.h"
+
+#include "ui/controls/base_windows.h"
+#include "ui/controls/text_hint_helper.h"
+#include "ui/controls/ucomponents.h"
+
+#include <QCheckBox>
+
+using uMainForm::TMainForm;
+
+namespace {
+
+struct Comparison : MainFormTest {
+    TMainForm* W = nullptr;
+    TPodsumowanieFrame* Page = nullptr;
+    QPointer<TPodsumowanieRowContainer> Block;
+
+    static void SetUpTestSuite() {
+        MainFormTest::SetUpTestSuite();
+        summary_comparison_fixture::RegisterYear();
+    }
+    void SetUp() override {
+        MainFormTest::SetUp();
+        StartCore();
+        W = NewWindow();
+    }
+    void TearDown() override {
+        delete Block.data();
+        MainFormTest::TearDown();
+    }
+    // The joint settlement shown in the window's summary, with the block on a page of its own.
+    void Open(bool Expanded = false, TDataTransfer_RodzajRozliczenia Kind = rrMalzonkowRazem) {
+        TRozliczenieCore* core = W->RozliczenieCore();
+        auto r = summary_comparison_fixture::JointSettlement(core);
+        if (Kind != rrMalzonkowRazem) r->ConvertRodzajRozliczenia(Kind);
+        core->SetRozliczenie(std::move(r));
+        ASSERT_TRUE(W->SetRozliczenieVisible(true));
+        W->SetPodsumowanieVisible(true);
+        Page = new TPodsumowanieFrame(W->PodsumowaniePage());
+        Page->setGeometry(0, 0, 1000, 400);
+        Page->show();
+        Block = new TPodsumowanieRowContainer(Page, W);
+        Block->setGeometry(10, 0, 980, 45);
+        Block->show();
+        if (Expanded) Block->SetIsRowsExpanded(true);
+        else Block->Update();
+    }
+    TRozliczenie* R() const { return W->RozliczenieCore()->Rozliczenie(); }
+    bool Loading() const {
+        for (TPodsumowanieRow* r : Block->PodsumowanieRowList())
+            if (r->IsLoading()) return true;
+        return false;
+    }
+    bool Done() const { return !Block->PodsumowanieConverterThread() && !Loading(); }
+    void Click(QWidget* Widget) { QTest::mouseClick(Widget, Qt::LeftButton, {}, Widget->rect().center()); }
+    static QString Shot(QWidget* Widget, const QString& Name) {
+        const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/summary");
+        QDir().mkpath(out);
+        Widget->grab().save(out + u'/' + Name);
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(Comparison, CollapsedTheCurrentKindFillsFromTheWorkerWhileTheWindowStaysUsable) {
+    Open();
+    const QString before = R()->GetXML();
+    const int undo = R()->UndoRedoStates().Count();
+    ASSERT_EQ(Block->PodsumowanieRowList().size(), 1u);
+    TPodsumowanieRow* row = Block->PodsumowanieRowList()[0];
+    EXPECT_EQ(row->RodzajRozliczenia(), rrMalzonkowRazem);
+    EXPECT_EQ(row->CheckBox()->text(), QStringLiteral("Rozliczenie małżonków razem"));
+    // Update returns at once: the row shows its loading state and the summary boxes are not locked.
+    EXPECT_TRUE(row->IsLoading());
+    EXPECT_TRUE(row->LoadingLabel()->isVisibleTo(Block));
+    EXPECT_EQ(row->LoadingLabel()->Text(), QStringLiteral("Trwa obliczanie kwot"));
+    EXPECT_FALSE(W->RozliczenieCore()->PodsumowanieControlsLock());
+    EXPECT_FALSE(row->CurrencyLabel()->isVisibleTo(Block));
+
+    ASSERT_SOON_WITHIN(Done(), 20000);
+    EXPECT_TRUE(row->HasAmount());
+    EXPECT_TRUE(row->CurrencyLabel()->isVisibleTo(Block));
+    EXPECT_EQ(row->CurrencyLabel()->Text(), PodsumowanieCurrencyText(row->RaportSuma()));
+    EXPECT_TRUE(row->CurrencyLabel()->Text().endsWith(QStringLiteral(" zł")));
+    EXPECT_TRUE(row->DetailsButton()->isVisibleTo(Block));
+    EXPECT_EQ(Block->ConvertCacheArray().size(), 1u);
+    // The current kind is reported on a copy, never converted: the window's settlement is as it was.
+    EXPECT_EQ(R()->GetXML(), before);
+    EXPECT_EQ(R()->UndoRedoStates().Count(), undo);
+    Shot(Page, QStringLiteral("comparison-collapsed.png"));
+}
+
+TEST_F(Comparison, ExpandedFourRowsFillAndTheBestKindIsMarked) {
+    // Spouses settling separately, where settling jointly gives more.
+    Open(true, rrMalzonkowOsobno);
+    const auto& rows = Block->PodsumowanieRowList();
+    ASSERT_EQ(rows.size(), 4u);
+    QStringList captions;
+    for (TPodsumowanieRow* r : rows) captions << r->CheckBox()->text();
+    EXPECT_EQ(captions, (QStringList{"Rozliczenie indywidualne", "Rozliczenie osoby samotnie wychowującej dziecko",
+                                     "Rozliczenie małżonków razem", "Rozliczenie małżonków osobno"}));
+    EXPECT_TRUE(Block->ToggleExpanded()->isVisibleTo(Block));
+    EXPECT_FALSE(Block->ToggleCollapsed()->isVisibleTo(Block));
+    ASSERT_SOON_WITHIN(Done(), 20000);
+    for (TPodsumowanieRow* r : rows)
+        if (r->isEnabled()) EXPECT_TRUE(r->HasAmount()) << r->CheckBox()->text().toStdString();
+        else EXPECT_TRUE(r->DisableLabel() && r->DisableLabel()->isVisibleTo(Block));
+
+    const std::vector<TPodsumowanieRow*> best = Block->GetBestRows();
+    ASSERT_FALSE(best.empty());
+    for (TPodsumowanieRow* r : rows)
+        if (r->isEnabled()) EXPECT_LE(r->RaportSuma(), best.front()->RaportSuma());
+    ASSERT_EQ(best.size(), 1u);
+    EXPECT_EQ(best.front()->RodzajRozliczenia(), rrMalzonkowRazem);
+    EXPECT_TRUE(Block->BetterExists());
+    {
+        ASSERT_SOON_WITHIN(Block->BestCurrencyLabel()->isVisibleTo(Block), 3000);
+        EXPECT_NEAR(Block->ContainerRightMargin(), 250, 2);
+        for (TPodsumowanieRow* r : rows) {
+            const bool isBest = std::find(best.begin(), best.end(), r) != best.end();
+            EXPECT_EQ(r->Elipse()->isVisibleTo(Block), isBest);
+            EXPECT_EQ(r->ArrowImage()->isVisibleTo(Block), isBest);
+        }
+    }
+    Shot(Page, QStringLiteral("comparison-expanded.png"));
+
+    // Collapsing and expanding again computes nothing: the cached kinds are shown at once.
+    Click(Block->ToggleExpanded());
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_FALSE(Loading());
+    Click(Block->ToggleCollapsed());
+    ASSERT_EQ(rows.size(), 4u);
+    for (TPodsumowanieRow* r : rows)
+        if (r->isEnabled()) EXPECT_TRUE(!r->IsLoading() && r->HasAmount()) << r->CheckBox()->text().toStdString();
+    // Only a disabled row's kind, never cached, is listed again (and not computed).
+    if (TPodsumowanieConverterThread* t = Block->PodsumowanieConverterThread())
+        for (const auto& k : t->Kinds()) EXPECT_FALSE(k.Enabled);
+    ASSERT_SOON_WITHIN(Done(), 5000);
+}
+
+TEST_F(Comparison, APostWhileKindsAreComputedStopsThemAndOffersAnUpdate) {
+    Open(true);
+    ASSERT_TRUE(Block->PodsumowanieConverterThread());
+    Block->UpdateDilay();
+    EXPECT_FALSE(Block->PodsumowanieConverterThread());
+    EXPECT_TRUE(Block->IsRecalculateLayoutVisible());
+    // Rows not yet reported leave the loading state without an amount; late results are dropped.
+    EXPECT_FALSE(Loading());
+    QTest::qWait(1500);
+    for (TPodsumowanieRow* r : Block->PodsumowanieRowList()) EXPECT_FALSE(r->HasAmount());
+    EXPECT_TRUE(Block->ConvertCacheArray().empty());
+    EXPECT_FALSE(W->RozliczenieCore()->PodsumowanieControlsLock());
+    Shot(Page, QStringLiteral("comparison-update.png"));
+
+    Click(Block->RecalculateButton());
+    EXPECT_FALSE(Block->IsRecalculateLayoutVisible());
+    ASSERT_SOON_WITHIN(Done(), 20000);
+    EXPECT_TRUE(Block->RowOfKind(rrMalzonkowOsobno)->HasAmount());
+}
+
+TEST_F(Comparison, ACachedKindCountsOnlyForTheStateItWasComputedFrom) {
+    Open();
+    ASSERT_SOON_WITHIN(Done(), 20000);
+    TPodsumowanieRow* row = Block->PodsumowanieRowList()[0];
+    const Currency first = row->RaportSuma();
+    ASSERT_EQ(Block->ConvertCacheArray().size(), 1u);
+
+    // A changed settlement: the cached amount is not shown, the kind is computed again.
+    TPITFormul* pit11 = summary_comparison_fixture::Collection(*R(), PIT11_29)->Get(0);
+    ASSERT_TRUE(summary_comparison_fixture::SetBox(pit11, QStringLiteral("PIT11_SPKraj.PIT11_PrzychodSPKraj.Kwota"),
+                                                   QStringLiteral("150000")));
+    R()->Calculate();
+    Block->Update();
+    EXPECT_TRUE(row->IsLoading());
+    ASSERT_SOON_WITHIN(Done(), 20000);
+    EXPECT_NE(row->RaportSuma(), first);
+
+    // Back to the first state: its record no longer exists (the kind's record was replaced), so it is
+    // computed again and gives the first amount.
+    ASSERT_TRUE(summary_comparison_fixture::SetBox(pit11, QStringLiteral("PIT11_SPKraj.PIT11_PrzychodSPKraj.Kwota"),
+                                                   QStringLiteral("90000")));
+    R()->Calculate();
+    Block->Update();
+    EXPECT_TRUE(row->IsLoading());
+    ASSERT_SOON_WITHIN(Done(), 20000);
+    EXPECT_EQ(row->RaportSuma(), first);
+    // The same state again: shown at once from the cache.
+    Block->Update();
+    EXPECT_FALSE(row->IsLoading());
+    EXPECT_EQ(row->RaportSuma(), first);
+}
+
+TEST_F(Comparison, TickingAKindConvertsTheSettlementAndTheTickedKindCannotBeUnticked) {
+    Open(true);
+    ASSERT_SOON_WITHIN(Done(), 20000);
+    TPodsumowanieRow* joint = Block->RowOfKind(rrMalzonkowRazem);
+    TPodsumowanieRow* separate = Block->RowOfKind(rrMalzonkowOsobno);
+    ASSERT_TRUE(separate->isEnabled());
+    const QString converted = separate->ConvertedXML();
+    ASSERT_FALSE(converted.isEmpty());
+
+    // Unticking the ticked row ticks it again; the cache goes nevertheless.
+    QTest::mouseClick(joint->CheckBox(), Qt::LeftButton, {}, QPoint(6, joint->CheckBox()->height() / 2));
+    EXPECT_TRUE(joint->CheckBox()->isChecked());
+    EXPECT_TRUE(Block->ConvertCacheArray().empty());
+    EXPECT_EQ(R()->RodzajRozliczenia(), rrMalzonkowRazem);
+
+    QTest::mouseClick(separate->CheckBox(), Qt::LeftButton, {}, QPoint(6, separate->CheckBox()->height() / 2));
+    EXPECT_EQ(R()->RodzajRozliczenia(), rrMalzonkowOsobno);
+    EXPECT_EQ(summary_comparison_fixture::Collection(*R(), PIT37)->GetCountKogoDanePIT(kogo_malzonka), 1);
+    if (Block) {
+        EXPECT_TRUE(separate->CheckBox()->isChecked());
+        EXPECT_FALSE(joint->CheckBox()->isChecked());
+    }
+}
+
+TEST_F(Comparison, NoJointPropertyDisablesTheJointRowAndAFailedKindShowsItsWarningInsteadOfAnAmount) {
+    TRozliczenieCore* core = W->RozliczenieCore();
+    auto r = summary_comparison_fixture::JointSettlement(core);
+    r->ConvertRodzajRozliczenia(rrMalzonkowOsobno);
+    r->CustomDataTransferSet()->GetPodatnik(kogo_malzonka)->GetBrakWspolnMajatkow()->SetAsBool(true);
+    core->SetRozliczenie(std::move(r));
+    ASSERT_TRUE(W->SetRozliczenieVisible(true));
+    W->SetPodsumowanieVisible(true);
+    Page = new TPodsumowanieFrame(W->PodsumowaniePage());
+    Page->resize(1000, 400);
+    Block = new TPodsumowanieRowContainer(Page, W);
+    Block->resize(980, 45);
+    Block->SetIsRowsExpanded(true);
+    TPodsumowanieRow* joint = Block->RowOfKind(rrMalzonkowRazem);
+    EXPECT_FALSE(joint->isEnabled());
+    ASSERT_EQ(joint->Messages().size(), 1);
+    EXPECT_TRUE(joint->Messages()[0].startsWith(QStringLiteral("Zaznaczono \"Między małżonkami NIE było wspólności")));
+    ASSERT_SOON_WITHIN(Done(), 20000);
+    // Listed, reported without an amount, never cached.
+    EXPECT_FALSE(joint->HasAmount());
+    for (const TConvertCacheRecord& c : Block->ConvertCacheArray()) EXPECT_NE(c.RodzajRozliczenia, rrMalzonkowRazem);
+
+    // A kind without a readable total: a warning, no amount, and the best kind is not marked.
+    TPodsumowanieRow* single = Block->RowOfKind(rrPodatnika);
+    single->SetRaportXML(QStringLiteral("<RAPORT SUMA=\"abc\"/>"));
+    single->SetWarning(PodsumowanieFailedKindMessage(QStringLiteral("Zestawienie nie zawiera łącznej kwoty.")));
+    single->EndLoading();
+    EXPECT_FALSE(single->HasAmount());
+    EXPECT_FALSE(single->CurrencyLabel()->isVisibleTo(Block));
+    EXPECT_TRUE(single->CurrencyHintMessage()->isVisibleTo(Block));
+    EXPECT_TRUE(single->CurrencyHintMessage()->Hint()->Text().startsWith(
+        QStringLiteral("Nie udało się obliczyć kwoty dla tego sposobu rozliczenia.")));
+    EXPECT_TRUE(Block->WarningShown());
+    for (TPodsumowanieRow* b : Block->GetBestRows()) EXPECT_NE(b, single);
+}
+
+TEST_F(Comparison, ClosingTheWindowWhileKindsAreComputedNeitherWaitsNorCrashes) {
+    Open(true);
+    ASSERT_TRUE(Block->PodsumowanieConverterThread());
+    QElapsedTimer t;
+    t.start();
+    delete W;
+    W = nullptr;
+    EXPECT_LT(t.elapsed(), 1000);
+    EXPECT_FALSE(Block);
+    QTest::qWait(1500);
+}
