@@ -16,6 +16,8 @@ class THiddenMessagesModule;
 class IDocumentList;
 
 enum TMessageTypeEnum { mteHigh = 0, mteMid = 1, mteLow = 2, mteInfo = 3, mteNote = 4, mteSumator = 5, mteNull = 6 };
+// The kind of message a data-transfer message's weight gives (mteNull for a weight outside the four).
+TMessageTypeEnum MessageTypeOfWeight(TDataTransferErrorWeight Weight);
 // Pages in a row: 1 to 6, or all pages of the form in one row.
 enum class TWidokStronyMode { wsm1Page, wsm2Page, wsm3Page, wsm4Page, wsm5Page, wsm6Page, wsmLine };
 

@@ -25,7 +25,9 @@ constexpr int cIconQuestion = 0x20;
 constexpr int cIconWarning = 0x30;
 constexpr int cIconInfo = 0x40;
 
-TMessageTypeEnum MapWeight(TDataTransferErrorWeight Weight) {
+} // namespace rozliczenie_core
+
+TMessageTypeEnum MessageTypeOfWeight(TDataTransferErrorWeight Weight) {
     switch (Weight) {
     case err_Info:
         return mteInfo;
@@ -39,6 +41,8 @@ TMessageTypeEnum MapWeight(TDataTransferErrorWeight Weight) {
         return mteNull;
     }
 }
+
+namespace rozliczenie_core {
 
 QString BoxNumber(IFormulControl* Control) {
     if (!Control || !Control->DataTransferItem())
@@ -402,7 +406,7 @@ void TRozliczenieCore::RefreshMessagePanel() {
             TIntfPtr<IDataTransferError> e = Source->GetError(i);
             if (!e)
                 continue;
-            const TMessageTypeEnum t = MapWeight(e->GetWeight());
+            const TMessageTypeEnum t = MessageTypeOfWeight(e->GetWeight());
             if (t == mteNull)
                 continue;
             anyError = true;
@@ -538,7 +542,7 @@ TMessageTypeEnum TRozliczenieCore::GetHighestErrorItem(IDataTransferItem* Item) 
         TIntfPtr<IDataTransferError> e = Item->GetError(i);
         if (!e || (!showHidden && FHiddenMessagesModule->IsExists(e->GetText())))
             continue;
-        r = std::min(r, int(MapWeight(e->GetWeight())));
+        r = std::min(r, int(MessageTypeOfWeight(e->GetWeight())));
     }
     const int subs = Item->SubfieldCount();
     for (int i = 0; i < subs; ++i) {

@@ -120,6 +120,10 @@ void UnlockPodsumowanieControls(TMainFormBase* MainForm) {
     if (MainForm && MainForm->RozliczenieCore()) MainForm->RozliczenieCore()->SetPodsumowanieControlsLock(false);
 }
 #endif
+#ifdef RYCO_SUMMARY_CONTROLS
+using uPodsumowanieBaseFrame_2022::LockPodsumowanieControls;
+using uPodsumowanieBaseFrame_2022::UnlockPodsumowanieControls;
+#endif
 
 } // namespace summary_comparison_cpp
 using namespace summary_comparison_cpp;

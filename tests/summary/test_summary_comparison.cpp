@@ -269,3 +269,22 @@ TEST_F(Comparison, ClosingTheWindowWhileKindsAreComputedNeitherWaitsNorCrashes) 
     EXPECT_FALSE(Block);
     QTest::qWait(1500);
 }
+
+TEST_F(Comparison, TheWorkersAreTheCoresAndStopWithItWhileKindsAreComputed) {
+    FreeWindows();
+    TCore::Finalize();
+    CoreFactories().Modules[TCoreModuleKind::cmPodsumowanie] = [](TCore&) -> std::shared_ptr<void> {
+        return std::make_shared<TPodsumowanieWorkers>(2);
+    };
+    StartCore();
+    W = NewWindow();
+    EXPECT_EQ(&PodsumowanieWorkers(), Core->Module(TCoreModuleKind::cmPodsumowanie).get());
+    EXPECT_EQ(PodsumowanieWorkers().Count(), 2);
+    Open(true);
+    ASSERT_TRUE(Block->PodsumowanieConverterThread());
+    FreeWindows();
+    TCore::Finalize();
+    EXPECT_FALSE(Core);
+    CoreFactories().Modules.erase(TCoreModuleKind::cmPodsumowanie);
+    QTest::qWait(300);
+}

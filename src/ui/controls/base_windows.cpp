@@ -143,8 +143,10 @@ QWidget* TFrame::ParentForm() {
 TPodsumowanieFrame::~TPodsumowanieFrame() { FreePodsumowanieFrames(); }
 
 void TPodsumowanieFrame::FreePodsumowanieFrames() {
-    for (auto it = FPodsumowanieFrames.rbegin(); it != FPodsumowanieFrames.rend(); ++it) {
-        delete *it;
-        *it = nullptr;
+    // Taken out before it goes: a frame leaves the list itself, and a frame may free later ones it owns.
+    while (!FPodsumowanieFrames.empty()) {
+        QObject* f = FPodsumowanieFrames.back();
+        FPodsumowanieFrames.pop_back();
+        delete f;
     }
 }

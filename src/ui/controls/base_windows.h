@@ -175,7 +175,7 @@ public:
     virtual void UnlockControls() {}
     virtual bool SetFocusControlByInterface(IDataTransferItem*) { return false; }
     std::vector<QObject*>& PodsumowanieFrames() { return FPodsumowanieFrames; }
-    // Frees the child frames last to first; the entries stay.
+    // Frees the child frames last to first; the list is empty afterwards.
     void FreePodsumowanieFrames();
 
 protected:

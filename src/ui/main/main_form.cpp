@@ -1,4 +1,5 @@
 #include "ui/main/main_form.h"
+#include "ui/controls/focus_next_control.h"
 #include "ui/main/formul_property_form.h"
 
 #include "app/core.h"
@@ -190,7 +191,10 @@ TMainForm::~TMainForm() {
     FFieldsList.clear();
     if (qApp) qApp->removeEventFilter(this);
     delete FHistoryFilesMenu.data();
-    // The tabs, the tree's rows and the page views go before the settlement they show.
+    // The summary page, the tabs, the tree's rows and the page views go before the settlement they show
+    // (the summary's controls leave lists of this window).
+    delete FPodsumowanieFrame;
+    FPodsumowanieFrame = nullptr;
     delete FFormulTabControl;
     FFormulTabControl = nullptr;
     for (TWidokStronFormularzy* v : PageViews()) delete v;
@@ -1225,6 +1229,10 @@ void TMainForm::keyPressEvent(QKeyEvent* Event) {
 }
 
 bool TMainForm::focusNextPrevChild(bool Next) {
+    // On the summary Tab follows the numbers of its controls.
+    if (FPodsumowanieVisible && FocusNextControlInList(Next, FPodsumowanieTabControlList, QApplication::focusWidget(),
+                                                       {}, FPodsumowanie))
+        return true;
     // In the start area Tab goes round its buttons and links only.
     if (!FRozliczenieVisible && !FStartLayoutTabControlList.empty()) {
         std::vector<QWidget*> list;

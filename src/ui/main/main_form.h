@@ -35,6 +35,7 @@ class TWidokStronFormularzy;
 class TFormulControl;
 class TStronaFormularza;
 class TZakonczenieTable;
+class TPodsumowanieFrame;
 
 namespace uComponents {
 class TCheckBox;
@@ -158,6 +159,20 @@ public:
     void SetForegroundWindow();
     void BringToFrontLockInterface();
     void ScrollBoxPodzialKwotClick(QObject* Sender);
+
+    // The summary page and its controls
+    // The summary controls of the window in the order they were made: the summary's Tab step walks them.
+    std::vector<QPointer<QWidget>>& PodsumowanieTabControlList() { return FPodsumowanieTabControlList; }
+    // The summary's sections made since the page was last rebuilt (they number their controls by it).
+    int FPodsumowanieTabFrameIndex = 0;
+    // The summary page of the year, none while the summary is not shown.
+    TPodsumowanieFrame* PodsumowanieFrame() const;
+    void ClearPodsumowanieFrames() override;
+    // The page's sections are rebuilt (the page made first while the summary or the closing page shows),
+    // or the page goes while neither shows.
+    void UpdatePodsumowaniePodzialKwotFrame() override;
+    // A delayed refresh of the page's comparison of settlement kinds.
+    void UpdatePodsumowanieTablesKwotyNewDilayFrame();
 
     // Page views, messages and the field toolbar
     void RebuildFormulTabs();

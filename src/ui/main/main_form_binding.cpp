@@ -463,12 +463,7 @@ void TMainForm::SetPodsumowanieVisible(bool Value) {
         r->Calculate();
         core->UpdateControls();
     }
-    if (Value && !FPodsumowanieFrame) {
-        // The summary frame of the year, when the year has one; else the page holds the panel alone.
-        const QString cls = core->PodsumowanieFrameClass();
-        FPodsumowanieFrame = cls.isEmpty() ? nullptr : CreateMainFormFrame(cls, FPodsumowanie);
-        if (FPodsumowanieFrame) FPodsumowanie->layout()->addWidget(FPodsumowanieFrame);
-    }
+    UpdatePodsumowaniePodzialKwotFrame();
     for (QWidget* w : {FPagesSettings, static_cast<QWidget*>(FComboFieldNumber), static_cast<QWidget*>(FPoleMenuLabel),
                        static_cast<QWidget*>(FLockButton), static_cast<QWidget*>(FNoteButton),
                        static_cast<QWidget*>(FSumatorButton), FPageMenuPanel})
@@ -481,6 +476,40 @@ void TMainForm::SetPodsumowanieVisible(bool Value) {
     UpdatePrintSendEnabled();
     AlignTabStrip();
     if (!Value && FRozliczenieVisible) ArmUpdateControlsTimer();
+}
+
+TPodsumowanieFrame* TMainForm::PodsumowanieFrame() const { return dynamic_cast<TPodsumowanieFrame*>(FPodsumowanieFrame); }
+
+void TMainForm::ClearPodsumowanieFrames() {
+    FPodsumowanieTabFrameIndex = 0;
+    // The summary's own controls leave the Tab list; the closing page's buttons stay in it.
+    std::erase_if(FPodsumowanieTabControlList,
+                  [this](const QPointer<QWidget>& w) { return !w || FPodsumowanie->isAncestorOf(w); });
+    if (TPodsumowanieFrame* p = PodsumowanieFrame()) p->FreeFrames();
+}
+
+void TMainForm::UpdatePodsumowaniePodzialKwotFrame() {
+    ClearPodsumowanieFrames();
+    if (!FPodsumowanieVisible) {
+        delete FPodsumowanieFrame;
+        FPodsumowanieFrame = nullptr;
+        return;
+    }
+    if (!FPodsumowanieFrame) {
+        // The summary frame of the year, when the year has one; else the page holds the panel alone.
+        const QString cls = RozliczenieCore()->PodsumowanieFrameClass();
+        FPodsumowanieFrame = cls.isEmpty() ? nullptr : CreateMainFormFrame(cls, FPodsumowanie);
+        if (FPodsumowanieFrame) FPodsumowanie->layout()->addWidget(FPodsumowanieFrame);
+    }
+    TPodsumowanieFrame* page = PodsumowanieFrame();
+    if (!page) return;
+    page->CreateFrames();
+    page->LockControls();
+    page->CreateThread();
+}
+
+void TMainForm::UpdatePodsumowanieTablesKwotyNewDilayFrame() {
+    if (TPodsumowanieFrame* p = PodsumowanieFrame()) p->UpdateThreadDilay();
 }
 
 bool TMainForm::CoDalejVisible() const { return FCoDalejVisible; }

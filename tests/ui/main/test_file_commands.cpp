@@ -476,6 +476,25 @@ TEST_F(FileCommandsTest, APITOPFileOpensTheWizardWhichFindsTheStatementAndLeaves
     boxTexts.clear();
     EXPECT_TRUE(w->IsSaved(w));
     EXPECT_TRUE(boxTexts.isEmpty());
+
+    // A settlement holding only the PIT-OP form of the start button opens as forms: the wizard is not asked.
+    OpenNew(w);
+    ASSERT_TRUE(AddForm(w, PITOP));
+    const QString forms = Path(QStringLiteral("formularz") + cExt);
+    w->SetCurrentFileName(forms);
+    w->Zapisz();
+    ASSERT_TRUE(QFileInfo::exists(forms));
+    ASSERT_TRUE(w->SetRozliczenieVisible(false));
+    bool asked = false;
+    RegisterMainFormWindow(uMainFormWindows::cOPForm, [&](QWidget*, const QString&) {
+        asked = true;
+        return 1;
+    });
+    w->OpenFile(forms);
+    RegisterMainFormWindow(uMainFormWindows::cOPForm, {});
+    EXPECT_FALSE(asked);
+    EXPECT_TRUE(w->RozliczenieVisible());
+    EXPECT_EQ(w->CurrentFileName(), forms);
 }
 
 TEST_F(FileCommandsTest, ThePITWZRoutineWritesNothingWhereTheFormHasNoBoxForItsData) {

@@ -3,6 +3,7 @@
 #include "main_form_fixture.h"
 
 #include "check_test_helpers.h"
+#include "print_test_helpers.h"
 
 #include "services/efiling/send_to_edeklaracje.h"
 #include "settlement/value_text.h"
@@ -27,6 +28,7 @@
 
 using uMainForm::TMainForm;
 using namespace check_test_helpers;
+using namespace print_test_helpers;
 
 namespace test_print_form {
 
@@ -40,68 +42,11 @@ QString PicturesDir() {
 
 void Grab(QWidget* W, const QString& Name) { W->grab().save(PicturesDir() + u'/' + Name + QStringLiteral(".png")); }
 
-// Every new modal window goes to Handle once; the handler acts on the next turn of the loop (a nested
-// loop of the window's own keeps this watcher alive).
-struct TModalDriver {
-    explicit TModalDriver(std::function<void(QWidget*)> Handle) : FHandle(std::move(Handle)) {
-        FTimer.setInterval(5);
-        QObject::connect(&FTimer, &QTimer::timeout, [this] {
-            QWidget* m = QApplication::activeModalWidget();
-            if (!m || !m->isVisible()) return;
-            FHandled.removeAll(QPointer<QWidget>());
-            for (const QPointer<QWidget>& h : FHandled)
-                if (h == m) return;
-            FHandled << m;
-            QPointer<QWidget> guard = m;
-            QTimer::singleShot(0, [this, guard] {
-                if (guard) FHandle(guard);
-            });
-        });
-        FTimer.start();
-    }
-    QTimer FTimer;
-    QList<QPointer<QWidget>> FHandled;
-    std::function<void(QWidget*)> FHandle;
-};
-
-void ClickButton(QWidget* Box, const QString& Caption) {
-    if (auto* m = dynamic_cast<TMessageBoxForm*>(Box))
-        for (QPushButton* b : m->Buttons())
-            if (b->text() == Caption) {
-                QTest::mouseClick(b, Qt::LeftButton);
-                return;
-            }
-    Box->close();
-}
-
-QString BoxText(QWidget* W) {
-    auto* m = dynamic_cast<TMessageBoxForm*>(W);
-    return m ? m->LabelText()->text() : QString();
-}
-
 QString DigitsOf(const QString& Text) {
     QString d;
     for (QChar c : Text)
         if (c.isDigit()) d += c;
     return d;
-}
-
-struct TPdfRead {
-    int Pages = 0;
-    std::vector<QSizeF> Sizes;
-    QStringList Texts;
-};
-
-TPdfRead ReadPdf(const QString& FileName) {
-    TPdfRead r;
-    QPdfDocument doc;
-    if (doc.load(FileName) != QPdfDocument::Error::None) return r;
-    r.Pages = doc.pageCount();
-    for (int i = 0; i < r.Pages; ++i) {
-        r.Sizes.push_back(doc.pagePointSize(i));
-        r.Texts << doc.getAllText(i).text();
-    }
-    return r;
 }
 
 TPITFormul* AddAnnex(TPITFormul* Owner, TRyco_2022 Kind, TKogoDanePIT Kogo = kogo_podatnika) {

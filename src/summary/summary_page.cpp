@@ -1,0 +1,3 @@
+#include "summary/summary_page.h"
+
+void RegisterPodsumowanieClasses() {}
