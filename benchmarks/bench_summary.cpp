@@ -10,11 +10,14 @@
 //                       cached.
 //   BM_SummaryOneKindOnACopy: one kind on one worker: the copy rebuilt from the XML and its report, without
 //                             and with a conversion.
+//   BM_SummaryPostWithRefresh: a surname typed into the summary's bound edit and posted: the box written, the
+//                              settlement calculated, the window and the summary's controls refreshed.
 
 #include "main_window_bench.h"
 #include "summary_comparison_fixture.h"
 
 #include "summary/summary_comparison.h"
+#include "summary/summary_controls.h"
 #include "summary/summary_converter.h"
 
 #include "app/rozliczenie_core.h"
@@ -132,5 +135,24 @@ void BM_SummaryOneKindOnACopy(benchmark::State& State) {
 }
 // 0: the copy and its report (the current kind); 1: with the conversion to spouses separately.
 BENCHMARK(BM_SummaryOneKindOnACopy)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1);
+
+void BM_SummaryPostWithRefresh(benchmark::State& State) {
+    TWindow& w = Window();
+    TRozliczenie* r = w.W->RozliczenieCore()->Rozliczenie();
+    TIntfPtr<IPodatnik> p = r->CustomDataTransferSet()->GetPodatnik(kogo_podatnika);
+    TIntfPtr<IDataTransferString> nazwisko = p->GetNazwisko();
+    auto* e = new uPodsumowanieBaseFrame_2022::TEdit(w.Page);
+    e->setGeometry(10, 60, 200, 22);
+    e->show();
+    e->SetDataTransferItem(nazwisko.Get());
+    int i = 0;
+    for (auto _ : State) {
+        e->SetText(++i % 2 ? QStringLiteral("Kowalska") : QStringLiteral("Nowak"));
+        e->Post(true, false);
+    }
+    if (nazwisko->GetAsString() != e->Text()) State.SkipWithError("the post did not reach the box");
+    delete e;
+}
+BENCHMARK(BM_SummaryPostWithRefresh)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace bench_summary_cpp

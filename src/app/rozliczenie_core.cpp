@@ -129,6 +129,9 @@ TRozliczenieCore::~TRozliczenieCore() {
 }
 
 void TRozliczenieCore::SetRozliczenie(std::unique_ptr<TRozliczenie> Value) {
+    // The summary's sections are bound to the settlement's boxes: they go before it does.
+    if (FRozliczenie && FMainForm)
+        FMainForm->ClearPodsumowanieFrames();
     if (!Value)
         FDataBaseCurrentID.clear();
     FRozliczenie = std::move(Value);

@@ -25,6 +25,7 @@
 #include "services/update_module.h"
 #include "settlement/rozliczenie.h"
 #include "summary/summary_converter.h"
+#include "summary/summary_page.h"
 #include "transfer/converter/konwerter_zestawu.h"
 #include "transfer/year/year_registration.h"
 #include "ui/controls/icons_module.h"
@@ -111,6 +112,7 @@ void RegisterMainWindows() {
     RegisterMainWindowsWBService();
     TPrzewodnikDataModule::Create();
     uOP_Form::TOP_Form::RegisterWindow();
+    RegisterPodsumowanieClasses();
 }
 } // namespace main_setup
 

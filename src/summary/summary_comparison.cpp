@@ -1,10 +1,7 @@
 #include "summary/summary_comparison.h"
 
-#include "summary/summary_report_form.h"
-#if __has_include("summary/summary_controls.h")
 #include "summary/summary_controls.h"
-#define RYCO_SUMMARY_CONTROLS 1
-#endif
+#include "summary/summary_report_form.h"
 
 #include "ui/controls/animated_float.h"
 #include "ui/controls/base_windows.h"
@@ -111,19 +108,8 @@ QWidget* NewToggle(QWidget* Parent, TFABitmap* Icon, const QString& Text, double
     return t;
 }
 
-#ifndef RYCO_SUMMARY_CONTROLS
-// Until the summary's bound controls exist, the lock is the controller's flag alone.
-void LockPodsumowanieControls(TMainFormBase* MainForm) {
-    if (MainForm && MainForm->RozliczenieCore()) MainForm->RozliczenieCore()->SetPodsumowanieControlsLock(true);
-}
-void UnlockPodsumowanieControls(TMainFormBase* MainForm) {
-    if (MainForm && MainForm->RozliczenieCore()) MainForm->RozliczenieCore()->SetPodsumowanieControlsLock(false);
-}
-#endif
-#ifdef RYCO_SUMMARY_CONTROLS
 using uPodsumowanieBaseFrame_2022::LockPodsumowanieControls;
 using uPodsumowanieBaseFrame_2022::UnlockPodsumowanieControls;
-#endif
 
 } // namespace summary_comparison_cpp
 using namespace summary_comparison_cpp;

@@ -26,6 +26,8 @@ constexpr char PrzychodSP[] = "PIT11_SPKraj.PIT11_PrzychodSPKraj.Kwota";
 
 // A host on the shown summary tab, where summary controls of the window can take the focus.
 QWidget* Host(TMainForm* W) {
+    // The page's own sections go, so that only the test's controls are bound.
+    if (TPodsumowanieFrame* page = W->PodsumowanieFrame()) page->FreeFrames();
     auto* host = new QWidget(W->PodsumowaniePage());
     host->setObjectName(QStringLiteral("TestHost"));
     host->setMinimumSize(700, 300);

@@ -198,6 +198,7 @@ void TMainForm::AssignRozliczenie(const QString& XML) {
     UpdateKindMenu();
     UpdateFormsTabCaption();
     FormulTreeUpdate();
+    if (FPodsumowanieVisible) UpdatePodsumowaniePodzialKwotFrame();
 }
 
 void TMainForm::SetCurrentFileName(const QString& Value) {
@@ -482,6 +483,7 @@ TPodsumowanieFrame* TMainForm::PodsumowanieFrame() const { return dynamic_cast<T
 
 void TMainForm::ClearPodsumowanieFrames() {
     FPodsumowanieTabFrameIndex = 0;
+    if (!FPodsumowanie) return;
     // The summary's own controls leave the Tab list; the closing page's buttons stay in it.
     std::erase_if(FPodsumowanieTabControlList,
                   [this](const QPointer<QWidget>& w) { return !w || FPodsumowanie->isAncestorOf(w); });
