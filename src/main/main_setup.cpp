@@ -24,7 +24,6 @@
 #include "services/param_str.h"
 #include "services/update_module.h"
 #include "settlement/rozliczenie.h"
-#include "summary/summary_converter.h"
 #include "summary/summary_page.h"
 #include "transfer/converter/konwerter_zestawu.h"
 #include "transfer/year/year_registration.h"
@@ -171,9 +170,6 @@ void PrepareCoreFactories() {
     f.Modules[TCoreModuleKind::cmPlugins] = [](TCore&) -> std::shared_ptr<void> { return std::make_shared<TPluginsModule>(); };
     f.Modules[TCoreModuleKind::cmKursyWalut] = [](TCore& C) -> std::shared_ptr<void> {
         return std::make_shared<TKursWalutModule>(&main_setup::ServicesSettings(C));
-    };
-    f.Modules[TCoreModuleKind::cmPodsumowanie] = [](TCore&) -> std::shared_ptr<void> {
-        return std::make_shared<TPodsumowanieWorkers>();
     };
 }
 

@@ -40,6 +40,14 @@ std::unique_ptr<TPodsumowanieWorkers>& OwnWorkers() {
     return workers;
 }
 
+// Every program with the comparison holds its workers in the application core, which stops them before
+// its modules go (a run may still be computing when its window closes).
+const bool cWorkersInTheCore = [] {
+    CoreFactories().Modules.try_emplace(TCoreModuleKind::cmPodsumowanie,
+                                        [](TCore&) -> std::shared_ptr<void> { return std::make_shared<TPodsumowanieWorkers>(); });
+    return true;
+}();
+
 uComponents::TLabel* NewLabel(QWidget* Parent, const QString& Text, double Size, bool Bold = false) {
     auto* l = new uComponents::TLabel(Parent);
     l->SetStyledFontSize(false);

@@ -5,6 +5,7 @@
 #include "settlement/formul.h"
 #include "settlement/rozliczenie.h"
 #include "settlement/rules_2022.h"
+#include "summary/summary_comparison.h"
 #include "summary/summary_controls.h"
 #include "summary/summary_identification.h"
 #include "summary/summary_purpose.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QVBoxLayout>
@@ -154,14 +156,34 @@ void TPodsumowanieFrame_2022::CreateFrames() {
 }
 
 void TPodsumowanieFrame_2022::CreateThread() {
-    // The comparison block, when it exists, unlocks the controls once its work has started; without it
-    // they are unlocked here.
+    if (HasFormuls()) {
+        if (!FPodsumowanieRowContainer) {
+            // At the top, 10 from the left and right; a nested layout keeps the page its parent.
+            FPodsumowanieRowContainer = new TPodsumowanieRowContainer(this, MainForm());
+            auto* top = new QHBoxLayout;
+            top->setContentsMargins(10, 0, 10, 0);
+            top->addWidget(FPodsumowanieRowContainer);
+            FLayout->insertLayout(0, top);
+        }
+        FPodsumowanieRowContainer->UpdateTimer();
+    }
+    // The comparison block unlocks the controls once its work has started; without it they are unlocked here.
     if (!FPodsumowanieRowContainer) UnlockControls();
 }
 
-void TPodsumowanieFrame_2022::UpdateThreadDilay() {}
+void TPodsumowanieFrame_2022::UpdateThreadDilay() {
+    if (FPodsumowanieRowContainer) FPodsumowanieRowContainer->UpdateDilay();
+}
 
-void TPodsumowanieFrame_2022::UpdateCheckboxes() { TPodsumowanieFrame::UpdateCheckboxes(); }
+void TPodsumowanieFrame_2022::UpdateCheckboxes() {
+    TPodsumowanieFrame::UpdateCheckboxes();
+    // Set to the opposite and back: the rows are rebuilt with the cache kept.
+    if (FPodsumowanieRowContainer) {
+        const bool expanded = FPodsumowanieRowContainer->IsRowsExpanded();
+        FPodsumowanieRowContainer->SetIsRowsExpanded(!expanded);
+        FPodsumowanieRowContainer->SetIsRowsExpanded(expanded);
+    }
+}
 
 void TPodsumowanieFrame_2022::FreeFrames() {
     FreePodsumowanieFrames();
@@ -190,7 +212,10 @@ bool TPodsumowanieFrame_2022::SetFocusControlByInterface(IDataTransferItem* Item
     return FocusPodsumowanieControlByItem(MainForm(), Item);
 }
 
-void TPodsumowanieFrame_2022::UpdateRowsMessages() {}
+void TPodsumowanieFrame_2022::UpdateRowsMessages() {
+    if (FPodsumowanieRowContainer)
+        for (TPodsumowanieRow* row : FPodsumowanieRowContainer->PodsumowanieRowList()) row->UpdateMessages();
+}
 
 void RegisterPodsumowanieClasses() {
     static bool done = false;

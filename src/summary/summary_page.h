@@ -8,6 +8,7 @@
 
 class QVBoxLayout;
 class TFlatButton;
+class TPodsumowanieRowContainer;
 class TRozliczenie;
 namespace uComponents {
 class TLabel;
@@ -45,7 +46,7 @@ public:
     // "Brak wybranych formularzy"; none for a settlement with forms.
     uComponents::TLabel* LabelNoFomulExists() const { return FLabelNoFomulExists; }
     // The comparison of settlement kinds; none until the first CreateThread.
-    QWidget* PodsumowanieRowContainer() const { return FPodsumowanieRowContainer; }
+    TPodsumowanieRowContainer* PodsumowanieRowContainer() const { return FPodsumowanieRowContainer; }
     uMainForm::TMainForm* MainForm() const;
     TRozliczenie* Rozliczenie() const;
 
@@ -63,7 +64,7 @@ private:
     QWidget* FKalkulatorHPNLayout = nullptr;
     TFlatButton* FKalkulatorHPNButton = nullptr;
     uPodsumowanieBaseFrame_2022::TGridPanelLayoutInternal* FPodzialKwotGrid = nullptr;
-    QWidget* FPodsumowanieRowContainer = nullptr;
+    TPodsumowanieRowContainer* FPodsumowanieRowContainer = nullptr;
     uComponents::TLabel* FLabelNoFomulExists = nullptr;
 };
 

@@ -3,8 +3,11 @@
 
 #include "../ui/main/main_form_fixture.h"
 #include "summary_comparison_fixture.h"
+#include "summary_fixture.h"
 
 #include "summary/summary_comparison.h"
+#include "summary/summary_controls.h"
+#include "summary/summary_page.h"
 #include "summary/summary_report_form.h"
 
 #include "ui/controls/base_windows.h"
@@ -68,7 +71,69 @@ struct Comparison : MainFormTest {
     }
 };
 
+// The block as the summary page of the year holds it.
+struct ComparisonOnThePage : SummaryTest {
+    static void SetUpTestSuite() {
+        SummaryTest::SetUpTestSuite();
+        summary_comparison_fixture::RegisterYear();
+    }
+};
+
+bool Done(TPodsumowanieRowContainer* Block) {
+    if (Block->PodsumowanieConverterThread()) return false;
+    for (TPodsumowanieRow* r : Block->PodsumowanieRowList())
+        if (r->IsLoading()) return false;
+    return true;
+}
+
 } // namespace
+
+TEST_F(ComparisonOnThePage, ThePageHoldsTheBlockAtItsTopAndPassesPostsKindChangesAndMessagesToIt) {
+    TMainForm* w = NewWindow();
+    TRozliczenieCore* core = w->RozliczenieCore();
+    core->SetRozliczenie(summary_comparison_fixture::JointSettlement(core));
+    ASSERT_TRUE(w->SetRozliczenieVisible(true));
+    ShowPodsumowanie(w);
+    auto* page = dynamic_cast<TPodsumowanieFrame_2022*>(w->PodsumowanieFrame());
+    ASSERT_TRUE(page);
+    TPodsumowanieRowContainer* block = page->PodsumowanieRowContainer();
+    ASSERT_TRUE(block);
+    EXPECT_EQ(block->parentWidget(), page);
+    const QRect g = block->geometry();
+    EXPECT_EQ(g.top(), 0);
+    EXPECT_EQ(g.left(), 10);
+    EXPECT_EQ(page->width() - g.right() - 1, 10);
+    EXPECT_LE(g.bottom(), page->ScrollBoxPodzialKwot()->geometry().top());
+    ASSERT_SOON_WITHIN(Done(block) && block->RowOfKind(rrMalzonkowRazem) &&
+                           block->RowOfKind(rrMalzonkowRazem)->HasAmount(), 20000);
+
+    // The main window's path of a posted summary box stops the kinds being computed.
+    block->SetIsRowsExpanded(true);
+    ASSERT_TRUE(block->PodsumowanieConverterThread());
+    w->UpdatePodsumowanieTablesKwotyNewDilayFrame();
+    EXPECT_FALSE(block->PodsumowanieConverterThread());
+    EXPECT_TRUE(block->IsRecalculateLayoutVisible());
+    QTest::mouseClick(block->RecalculateButton(), Qt::LeftButton, {}, block->RecalculateButton()->rect().center());
+    ASSERT_SOON_WITHIN(Done(block), 20000);
+    const size_t cached = block->ConvertCacheArray().size();
+    ASSERT_EQ(cached, 2u);
+
+    // A kind change: the rows are made again, expanded, from the cache.
+    page->UpdateCheckboxes();
+    EXPECT_TRUE(block->IsRowsExpanded());
+    ASSERT_SOON_WITHIN(Done(block), 20000);
+    EXPECT_EQ(block->ConvertCacheArray().size(), cached);
+    EXPECT_TRUE(block->RowOfKind(rrMalzonkowRazem)->HasAmount());
+    EXPECT_TRUE(block->RowOfKind(rrMalzonkowOsobno)->HasAmount());
+
+    // The identification section's box for no joint property reaches the rows' messages.
+    core->Rozliczenie()->CustomDataTransferSet()->GetPodatnik(kogo_malzonka)->GetBrakWspolnMajatkow()->SetAsBool(true);
+    page->UpdateRowsMessages();
+    TPodsumowanieRow* joint = block->RowOfKind(rrMalzonkowRazem);
+    EXPECT_FALSE(joint->isEnabled());
+    EXPECT_EQ(joint->Messages().size(), 1);
+    Grab(page, QStringLiteral("comparison-on-the-page"));
+}
 
 TEST_F(Comparison, CollapsedTheCurrentKindFillsFromTheWorkerWhileTheWindowStaysUsable) {
     Open();
@@ -273,7 +338,10 @@ TEST_F(Comparison, ClosingTheWindowWhileKindsAreComputedNeitherWaitsNorCrashes) 
 TEST_F(Comparison, TheWorkersAreTheCoresAndStopWithItWhileKindsAreComputed) {
     FreeWindows();
     TCore::Finalize();
-    CoreFactories().Modules[TCoreModuleKind::cmPodsumowanie] = [](TCore&) -> std::shared_ptr<void> {
+    auto& table = CoreFactories().Modules;
+    ASSERT_TRUE(table.count(TCoreModuleKind::cmPodsumowanie)); // the library's own entry
+    const auto saved = table[TCoreModuleKind::cmPodsumowanie];
+    table[TCoreModuleKind::cmPodsumowanie] = [](TCore&) -> std::shared_ptr<void> {
         return std::make_shared<TPodsumowanieWorkers>(2);
     };
     StartCore();
@@ -285,6 +353,6 @@ TEST_F(Comparison, TheWorkersAreTheCoresAndStopWithItWhileKindsAreComputed) {
     FreeWindows();
     TCore::Finalize();
     EXPECT_FALSE(Core);
-    CoreFactories().Modules.erase(TCoreModuleKind::cmPodsumowanie);
+    table[TCoreModuleKind::cmPodsumowanie] = saved;
     QTest::qWait(300);
 }

@@ -88,6 +88,11 @@ public:
     virtual void FormulTreeOnUpdate(QObject* Sender) {}
     virtual void FormulTreeOnItemClick(QObject* Sender) {}
     virtual void FormulTreeOnSkalaChange(QObject* Sender, TPITFormul* PITFormul, bool& CanChange) {}
+    // The year's split of amounts for a person (0 taxpayer, 1 spouse) with the box of the code focused, and
+    // the HPN calculator over Owner; the main window opens them from its register of windows. -1 when the
+    // window has no such dialog.
+    virtual int ShowPodzialKwotForm(int Kogo, int FocusField) { return -1; }
+    virtual int ShowKalkulatorHPN(QWidget* Owner) { return -1; }
     // Set on a window the sent-form guard opened with a copy of a filed settlement.
     bool FIsDialog0006646_Copy = false;
 

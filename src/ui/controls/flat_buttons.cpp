@@ -8,6 +8,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -67,6 +68,16 @@ void TFlatButton::CreateContent() {
 TNotifyEventList& TFlatButton::OnClickList() {
     if (!FOnClickList) FOnClickList = std::make_unique<TNotifyEventList>();
     return *FOnClickList;
+}
+
+void TFlatButton::Click() {
+    if (!OnClick && (!FOnClickList || FOnClickList->Count() == 0)) {
+        uComponents::TSpeedButton::Click();
+        return;
+    }
+    QPointer<TFlatButton> self(this);
+    if (OnClick) OnClick(this);
+    if (self && FOnClickList) FOnClickList->BroadCast(this);
 }
 
 void TFlatButton::CreateCaption() {

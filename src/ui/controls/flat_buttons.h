@@ -23,6 +23,8 @@ public:
     float AutoSizeMinWidth() const { return FAutoSizeMinWidth; }
     void SetAutoSizeMinWidth(float Value);
     TNotifyEventList& OnClickList();
+    // The click handler and then the click list; a button with neither opens its hint.
+    void Click() override;
     // The caption's text (the caption is made on first write).
     void SetText(const QString& Value);
     QString Text() const;

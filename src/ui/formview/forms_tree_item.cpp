@@ -99,8 +99,11 @@ TFormulTreeViewItem::TFormulTreeViewItem(TFormulTree* FormulTree)
     SetDeleteButtonOpaque(false);
     FInputFormulsButton = MakeButton(2, icons.Formul);
     FInputFormulsButton->Button()->Hint()->SetText(QStringLiteral("Podział kwot"));
-    // The split-of-amounts window comes with its own work; the button stands ready.
-    FInputFormulsButton->Button()->OnClick = [](QObject*) {};
+    // The person's split of amounts, without a box to focus.
+    FInputFormulsButton->Button()->OnClick = [this](QObject*) {
+        if (TMainFormInternal* main = FFormulTree->MainForm())
+            main->ShowPodzialKwotForm(FKogo == kogo_malzonka ? 1 : 0, 0);
+    };
     FInputFormulsButton->hide();
     for (uFormulComponents::TRectangle* b :
          {FChangeSkalaFormul, FAddButton, FDeleteButton, FInputFormulsButton})

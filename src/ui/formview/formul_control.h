@@ -192,8 +192,8 @@ public:
     void ShowHelpHTML1();
     void ShowHelpHTML2();
     TPopupMenuControl* PopupMenuHelpFiles() const;
-    // The HPN calculator window comes with its own issue; its button is placed already.
-    void ShowKalkulatorHPN() {}
+    // The HPN calculator of the box's main window.
+    void ShowKalkulatorHPN();
 
     // Tools.
     void ShowListTooltip();

@@ -738,6 +738,11 @@ QWidget* OwnerWidget(TFormulControl* Control) {
 
 } // namespace formul_control_services
 
+void TFormulControl::ShowKalkulatorHPN() {
+    QWidget* owner = formul_control_services::OwnerWidget(this);
+    if (TMainFormInternal* main = TMainFormInternal::FindMainFormByOwner(owner)) main->ShowKalkulatorHPN(owner);
+}
+
 TListType TFormulControl::ListType() {
     TPITFormul* form = PITFormul();
     return form && FDataTransferItem ? form->GetListType(AnalyticClassName()) : ltNull;

@@ -104,6 +104,8 @@ public:
     TFormulTree* FormulTree() const override { return FFormulTree; }
     void FormulTreeOnUpdate(QObject* Sender) override;
     void FormulTreeOnItemClick(QObject* Sender) override;
+    int ShowPodzialKwotForm(int Kogo, int FocusField) override;
+    int ShowKalkulatorHPN(QWidget* Owner) override;
     bool GetCanAsystentVisible() const override { return false; }
     bool TabItemRozliczenieChecked() const override;
 

@@ -498,12 +498,19 @@ void TMainForm::MessageClickTimerTick() {
     } else if (FMessageClickOthersErrors == 0) {
         ShowFormsPage();
     } else if (FMessageClickOthersErrors >= 1 && FMessageClickOthersErrors <= 32) {
-        const int side = FMessageClickOthersErrors <= 16 ? 0 : 1;
-        const QString cls = core->PodzialKwotFormClass();
-        if (!cls.isEmpty())
-            ShowMainFormWindow(cls, this, QStringLiteral("%1,%2").arg(side).arg(FMessageClickOthersErrors));
+        ShowPodzialKwotForm(FMessageClickOthersErrors <= 16 ? 0 : 1, FMessageClickOthersErrors);
     }
     update();
+}
+
+int TMainForm::ShowPodzialKwotForm(int Kogo, int FocusField) {
+    const QString cls = RozliczenieCore()->PodzialKwotFormClass();
+    if (cls.isEmpty()) return -1;
+    return ShowMainFormWindow(cls, this, QStringLiteral("%1,%2").arg(Kogo == 1 ? 1 : 0).arg(FocusField));
+}
+
+int TMainForm::ShowKalkulatorHPN(QWidget* Owner) {
+    return ShowMainFormWindow(uMainFormWindows::cKalkulatorHPNForm, Owner ? Owner : this);
 }
 
 void TMainForm::AllErrorsChange() {

@@ -29,6 +29,8 @@ namespace uMainFormWindows {
 inline const QString cKursyWalutForm = QStringLiteral("TKursyWalutForm");
 inline const QString cHelpSearchForm = QStringLiteral("THelpSearchForm");
 inline const QString cFormulNoteForm = QStringLiteral("TFormulTooltipNoteForm");
+// The HPN calculator of the summary (the split-of-amounts dialog goes by the year's class name).
+inline const QString cKalkulatorHPNForm = QStringLiteral("TKalkulatorHPNForm");
 // The e-filing wizard window (registered when e-filing can show its steps).
 inline const QString cEDeklaracjeWizard = QStringLiteral("TEDeklaracjeWizardForm");
 // The PIT-OP wizard for a file holding its statement (Argument: the file name).

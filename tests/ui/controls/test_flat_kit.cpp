@@ -60,6 +60,22 @@ TEST(FlatButtons, LookByState) {
     EXPECT_TRUE(b->Caption()->font().bold());
 }
 
+// A click runs the click handler and the click list, in that order, each once.
+TEST(FlatButtons, AClickRunsTheHandlerAndTheClickList) {
+    EnsureTestApp();
+    for (bool handler : {false, true}) {
+        QWidget panel;
+        auto* b = new TFlatButton(&panel);
+        b->resize(100, 30);
+        panel.show();
+        QStringList runs;
+        if (handler) b->OnClick = [&](QObject*) { runs << QStringLiteral("handler"); };
+        b->OnClickList().Add([&](void*) { runs << QStringLiteral("list"); }, &panel);
+        QTest::mouseClick(b, Qt::LeftButton);
+        EXPECT_EQ(runs, handler ? (QStringList{"handler", "list"}) : (QStringList{"list"}));
+    }
+}
+
 TEST(FlatButtons, AutoSize) {
     EnsureTestApp();
     TFlatButton b;

@@ -70,6 +70,12 @@ public:
     }
     int GuardAnswer = 1, GuardAsked = 0;
     QString LastGuardMode;
+    // The HPN calculator the window was asked for, over which control.
+    int ShowKalkulatorHPN(QWidget* Owner) override {
+        HPNOwners.push_back(Owner);
+        return 1;
+    }
+    std::vector<QWidget*> HPNOwners;
 };
 
 inline std::vector<TStronaFormularza*>& Pages(TWidokStronFormularzy* V) {

@@ -349,6 +349,10 @@ TEST_F(SubFieldsTest, Box137PanelHasItsMemoItsHPNButtonAndAnUnboundBox) {
 
     c137->ShowSubFieldPanel();
     ASSERT_TRUE(panel->isVisible());
+    // Its click asks the box's main window for the calculator over the box.
+    QTest::mouseClick(hpn, Qt::LeftButton);
+    ASSERT_EQ(window->HPNOwners.size(), 1u);
+    EXPECT_EQ(window->HPNOwners[0], EditorOf(c137));
     QWidget* box = EditorOf(c137);
     const int boxY = box->mapTo(v->Content(), QPoint(0, 0)).y();
     EXPECT_EQ(panel->y(), boxY + box->height());
