@@ -208,6 +208,14 @@ QString Fit(const QString& Text, double Width, double FontSize) {
     return Text.size() <= chars ? Text : Text.left(std::max(1, chars - 1)) + QStringLiteral("…");
 }
 
+// The number printed for a box: the leading number of its position label ("3" of "3. Nr dok"), else its
+// symbol.
+QString PrintedNumber(const TRow& Row) {
+    QString n = Row.Label.simplified().section(u' ', 0, 0);
+    while (n.endsWith(u'.')) n.chop(1);
+    return n.isEmpty() ? Row.Symbol : n;
+}
+
 enum class TKind { Option, Typed, Result, Memo };
 
 struct TCell {
@@ -711,7 +719,7 @@ int main(int argc, char** argv) {
             for (size_t j = i; j < boxes.size() && NodeOf(boxes[j]->Analytic) == n; ++j)
                 if (!persons.contains(PersonOf(boxes[j]->Analytic))) persons << PersonOf(boxes[j]->Analytic);
             QString title = NumbersForNodeNames(SectionCaption(item.Get()), rows);
-            if (title.isEmpty()) title = QStringLiteral("Poz. ") + r.Symbol;
+            if (title.isEmpty()) title = QStringLiteral("Poz. ") + PrintedNumber(r);
             if (persons.size() == 1 && !persons[0].isEmpty() && !title.contains(persons[0].left(6), Qt::CaseInsensitive))
                 title = persons[0] + QStringLiteral(" – ") + title;
             w.Section(title);

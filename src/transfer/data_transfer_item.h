@@ -196,7 +196,11 @@ public:
     bool GetCalcLockByUser() override { return FCalcLockByUser; }
     bool GetIsEmpty() override { return FIsEmpty; }
     bool GetIsDeepEmpty() override { return GetIsEmpty(); }
-    void SetIsEmpty(bool Value) override { FIsEmpty = Value; }
+    // Emptied, the item forgets what was typed into it too, as a box of the form model does.
+    void SetIsEmpty(bool Value) override {
+        if (Value && !FIsEmpty) FInputValue.clear();
+        FIsEmpty = Value;
+    }
     void SetInputValue(const QString& Value) override { FInputValue = Value; }
     QString GetInputValue() override { return FInputValue; }
     bool GetEnabled() override { return true; }

@@ -1,5 +1,6 @@
 #include "ui/controls/text_hint_helper.h"
 
+#include "ui/controls/callouts.h"
 #include "ui/controls/icons_module.h"
 #include "ui/controls/popups.h"
 
@@ -9,15 +10,26 @@
 #include <QMouseEvent>
 
 namespace {
+// The callout a hint asks for by its class name; any other name is the plain text callout.
+TTextFlatCalloutPopup::TCalloutFactory CalloutClass(const QString& Name) {
+    if (Name == QLatin1String("TTextFlatCalloutCreateRozliczenieItem"))
+        return [](QWidget* Parent) -> TTextFlatCallout* { return new TTextFlatCalloutCreateRozliczenieItem(Parent); };
+    return {};
+}
+
 // The kit's callout popup behind the helper's small interface.
 class TKitTextHintPopup : public ITextHintPopup {
 public:
-    explicit TKitTextHintPopup(const TTextHintPopupParams& P) : FPopup(new TTextHintPopup(P.PlacementTarget)) {
+    explicit TKitTextHintPopup(const TTextHintPopupParams& P)
+        : FPopup(new TTextHintPopup(P.PlacementTarget, CalloutClass(P.HintClass))) {
         FPopup->SetPlacementTarget(P.PlacementTarget);
         FPopup->SetCalloutPosition(P.Position);
         FPopup->SetIgnoreSelfMouseOver(P.IgnoreSelfMouseOver);
         if (QLabel* l = FPopup->TextSettings()) l->setAlignment((P.TextAlign & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
         FPopup->SetText(P.Text);
+        // The brochure callout carries a button: it takes the pointer, unlike a plain text hint.
+        if (auto* c = dynamic_cast<TTextFlatCalloutCreateRozliczenieItem*>(FPopup->TextFlatCallout()))
+            c->setAttribute(Qt::WA_TransparentForMouseEvents, false);
         FPopup->OnClose = [this](QObject*) {
             if (OnClose) OnClose();
         };

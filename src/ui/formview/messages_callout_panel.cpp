@@ -193,6 +193,8 @@ void TMessagesCalloutPanel::resizeEvent(QResizeEvent* Event) {
     if (FMessagesPanel) FMessagesPanel->setGeometry(inner);
     if (FCloseImage) FCloseImage->move(width() - FCloseImage->width(), int(p.top()));
     if (FSizeGrip) FSizeGrip->UpdatePosition();
+    // The grip raises itself; in a callout of one line it reaches the cross, which must stay clickable.
+    if (FCloseImage) FCloseImage->raise();
 }
 
 void TMessagesCalloutPanel::SetMaxHight() {

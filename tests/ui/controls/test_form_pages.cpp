@@ -275,6 +275,12 @@ TEST(FormPages, ABoxShowsItsPrintedPositionLabelAsItsNumberNotAsItsCaption) {
             if (texts.contains(label)) wrong << c[0] + QStringLiteral(": caption ") + label;
             if (!texts.contains(label + (label.endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(". "))))
                 wrong << c[0] + QStringLiteral(": no number ") + label;
+            // A section named after the box names it by its printed number too.
+            QString printed = label.section(u' ', 0, 0);
+            while (printed.endsWith(u'.')) printed.chop(1);
+            if (printed != b[1])
+                for (const QString& t : texts)
+                    if (t.endsWith(QStringLiteral("Poz. ") + b[1])) wrong << c[0] + QStringLiteral(": section ") + t;
         }
     }
     EXPECT_GT(labels, 500);

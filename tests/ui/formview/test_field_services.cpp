@@ -153,8 +153,11 @@ TEST_F(FieldServicesTest, InvalidPeselHoveredShowsItsCalloutUnderTheBoxInTheFind
     ASSERT_TRUE(box1->TooltipPopup());
     QTest::qWait(600);
     c->grab().save(PictureDir() + QStringLiteral("/callout-pesel.png"));
-    // The cross hides it.
-    QTest::mouseClick(c->CloseImage(), Qt::LeftButton);
+    // The cross hides it, clicked where it is shown: nothing of the callout lies over it.
+    QWidget* top = c->window();
+    const QPoint cross = c->CloseImage()->mapTo(top, c->CloseImage()->rect().center());
+    EXPECT_EQ(top->childAt(cross), c->CloseImage());
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, cross);
     EXPECT_FALSE(box1->MessagesCalloutVisible());
     delete v;
 }
@@ -202,6 +205,8 @@ TEST_F(FieldServicesTest, CalloutKeepsInsideTheContentAndTurnsItsArrowAtTheBotto
     EXPECT_EQ(c->ContentRect().x() + c->width(), content->width());
     EXPECT_GE(c->width(), 100);
     EXPECT_GE(c->height(), TFormulSizeGrip::GripSize + int(c->Shape()->CalloutLength()) + 5);
+    // In a callout this low the grip stands beside the cross, not over it: the cross takes the click.
+    EXPECT_EQ(c->childAt(c->CloseImage()->geometry().center()), c->CloseImage());
     // Near the bottom of the content: the arrow goes down and the next pass puts the callout above.
     const QPoint bottom = page->mapFrom(content, QPoint(0, content->height() - editor->height() - 2));
     editor->move(20, bottom.y());

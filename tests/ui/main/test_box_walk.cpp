@@ -6,10 +6,15 @@
 #include "ui/controls/ucomponents.h"
 #include "ui/formview/control_interface.h"
 #include "ui/formview/formul_control.h"
+#include "ui/formview/messages_callout_panel.h"
 #include "ui/formview/strona_formularza.h"
+#include "ui/formview/sub_field_panel.h"
 #include "ui/formview/widok_stron_formularzy.h"
 
 #include <QAbstractItemView>
+#include <QLineEdit>
+
+#include <typeinfo>
 
 using uMainForm::TMainForm;
 
@@ -29,8 +34,12 @@ TTyped ValueFor(IDataTransferItem* Item) {
     switch (int(Item->DataType()) & 0x7F) {
     case dtt_Integer:
         return {QStringLiteral("7"), QStringLiteral("7")};
-    case dtt_Float:
+    case dtt_Float: {
+        // A number shown without decimals (a whole percent) takes a whole number.
+        auto* f = dynamic_cast<IDataTransferFloat*>(Item);
+        if (f && !f->GetOutputFormat().contains(u'.')) return {QStringLiteral("7"), QStringLiteral("7")};
         return {QStringLiteral("1,5"), QStringLiteral("1,5")};
+    }
     case dtt_Currency: {
         // An amount in whole złoty takes a whole amount; the others take grosze.
         auto* curr = dynamic_cast<IDataTransferCurr*>(Item);
@@ -86,14 +95,47 @@ struct BoxWalkTest : MainFormTest {
         return QTest::qWaitForWindowActive(w);
     }
     bool FocusByClick(TFormulControl* C) {
+        clickedInstead = QStringLiteral("an inactive window");
         if (!Activate()) return false;
+        // A sub-box panel the Tab opened may cover the box: a person closes it first, with Escape (the first
+        // Escape closes the box's findings bubble where one is shown).
+        TWidokStronFormularzy* view = C->GetWidokStronFormularzy();
+        const auto panelShown = [view] {
+            for (TSubFieldPanel* p : view->SubFieldPanelList())
+                if (p->isVisible()) return true;
+            return false;
+        };
+        for (int i = 0; i < 2 && panelShown() && QApplication::focusWidget(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QTest::qWaitFor([&] { return !panelShown(); }, 500);
+        }
+        clickedInstead = QStringLiteral("a sub-box panel Escape does not close");
+        if (panelShown()) return false;
         C->ScrollIntoView();
         QWidget* e = EditorOf(C);
+        clickedInstead = QStringLiteral("a box not shown");
         if (!QTest::qWaitFor([&] { return e->isVisible(); }, 2000)) return false;
         QWidget* top = e->window();
-        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, e->mapTo(top, e->rect().center()));
-        return QTest::qWaitFor([&] { return e->hasFocus(); }, 2000);
+        const QPoint at = e->mapTo(top, e->rect().center());
+        // So does a person with the findings bubble of another box that stands over it: its cross closes it.
+        for (QWidget* w = top->childAt(at); w; w = w->parentWidget())
+            if (auto* bubble = dynamic_cast<TMessagesCalloutPanel*>(w)) {
+                QTest::qWait(50); // the bubble's own placing passes first, as before a person's click
+                QWidget* cross = bubble->CloseImage();
+                QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, cross->mapTo(top, cross->rect().center()));
+                if (!QTest::qWaitFor([&] { return !bubble->isVisible(); }, 2000)) {
+                    clickedInstead = QStringLiteral("a findings bubble its cross does not close");
+                    return false;
+                }
+                break;
+            }
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, at);
+        if (QTest::qWaitFor([&] { return e->hasFocus(); }, 2000)) return true;
+        QWidget* hit = top->childAt(at);
+        clickedInstead = hit ? QString::fromLatin1(typeid(*hit).name()) : QStringLiteral("nothing");
+        return false;
     }
+    QString clickedInstead;
     // Types into the focused box and reads the item; a failure is noted with the box and the way.
     void TypeAndRead(TPITFormul* F, TFormulControl* C, const char* Way) {
         IDataTransferItem* item = C->DataTransferItem();
@@ -101,15 +143,21 @@ struct BoxWalkTest : MainFormTest {
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(focus, v.Keys);
+        auto* edit = qobject_cast<QLineEdit*>(focus);
+        const QString typed = edit ? edit->text() : QString();
         QTest::keyClick(focus, Qt::Key_Tab);
         const QString read = GetItemValueText(item);
         if (read != v.Value)
-            failures << QStringLiteral("%1 %2 (%3): \"%4\"").arg(F->FormulName().Symbol, C->GetUserSymbol(),
-                                                                 QLatin1String(Way), read);
+            failures << QStringLiteral("%1 %2 (%3): \"%4\" from \"%5\" in %6")
+                            .arg(F->FormulName().Symbol, C->GetUserSymbol(), QLatin1String(Way), read, typed,
+                                 QLatin1String(focus->metaObject()->className()));
         SetItemValueFromText(item, QString());
     }
     void Walk(TPITFormul* F) {
-        ASSERT_TRUE(w->RozliczenieCore()->WidokStronFormularzyActiveByFormul(F));
+        if (!w->RozliczenieCore()->WidokStronFormularzyActiveByFormul(F)) {
+            failures << F->FormulName().Symbol + QStringLiteral(": no page view");
+            return;
+        }
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
         ASSERT_SOON_LONG(w->ActivePageView() && w->ActivePageView()->GetFormul() == F);
@@ -136,7 +184,7 @@ struct BoxWalkTest : MainFormTest {
                 if (b->SubField() ? QTest::qWaitFor([&] { return EditorOf(b)->hasFocus(); }, 2000) : FocusByClick(b))
                     TypeAndRead(F, b, b->SubField() ? "panel" : "click");
                 else
-                    failures << QStringLiteral("%1 %2: not focused by a click").arg(F->FormulName().Symbol, b->GetUserSymbol());
+                    failures << QStringLiteral("%1 %2: not focused by a click (%3)").arg(F->FormulName().Symbol, b->GetUserSymbol(), clickedInstead);
             }
         }
     }
@@ -163,6 +211,80 @@ TEST_F(BoxWalkTest, EveryBoxOfTheReturnAndTheInformationFormTakesTheFocusAndWhat
     // The walk reached the boxes with sub-boxes that once took no typing, and their sub-boxes.
     for (const char* box : {"P37_29 12", "P37_29 27", "P37_29 147", "P37_29 147a", "P11_29 29a"})
         EXPECT_TRUE(walked.contains(QLatin1String(box))) << box << " among " << walked.size();
+    EXPECT_TRUE(failures.isEmpty()) << failures.size() << " boxes:\n" << failures.join(u'\n').toStdString();
+}
+
+
+// One of every form a collection takes for the taxpayer, and under it one of every annex it takes.
+void AddEveryForm(TFormulCollections& Collections, bool Reversed, std::vector<TPITFormul*>& Added) {
+    for (int n = Collections.Count(), k = 0; k < n; ++k) {
+        TFormulCollection* c = Collections.Items(Reversed ? n - 1 - k : k);
+        if (!c->GetCanAdd(kogo_podatnika)) continue;
+        TPITFormul* f = nullptr;
+        try {
+            f = c->AddExternal(kogo_podatnika);
+        } catch (...) {
+            continue;
+        }
+        if (!f) continue;
+        Added.push_back(f);
+        if (f->HasFormulCollections()) AddEveryForm(f->FormulCollections(), Reversed, Added);
+    }
+}
+
+
+// Every form of the year, over two settlements: one adding the forms in their order, one in the reverse
+// order, so that the forms that exclude each other (PIT-36 and PIT-37) are both reached. Each test walks
+// one settlement; the second walks only the forms the first has not.
+struct EveryFormWalkTest : BoxWalkTest {
+    QStringList forms;
+    static QStringList FormsOf(TRozliczenie& R, bool Reversed, std::vector<TPITFormul*>* Added = nullptr) {
+        std::vector<TPITFormul*> added;
+        AddEveryForm(R.FormulCollections(), Reversed, added);
+        QStringList symbols;
+        for (TPITFormul* f : added) symbols << f->FormulName().Symbol;
+        if (Added) *Added = added;
+        return symbols;
+    }
+    void WalkSettlement(bool Reversed) {
+        StartCore();
+        w = NewWindow();
+        TRozliczenieCore* core = w->RozliczenieCore();
+        QStringList skip;
+        if (Reversed) {
+            TRozliczenie_2022 first(core, rrPodatnika);
+            skip = FormsOf(first, false);
+        }
+        core->SetRozliczenie(std::make_unique<TRozliczenie_2022>(core, rrPodatnika));
+        std::vector<TPITFormul*> added;
+        FormsOf(*core->Rozliczenie(), Reversed, &added);
+        core->Rozliczenie()->Calculate();
+        ASSERT_TRUE(w->SetRozliczenieVisible(true));
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        core->FLockFormulControl = true;
+        for (TPITFormul* f : added) {
+            const QString symbol = f->FormulName().Symbol;
+            if (skip.contains(symbol) || forms.contains(symbol)) continue;
+            forms << symbol;
+            SCOPED_TRACE(symbol.toStdString());
+            Walk(f);
+        }
+        core->FLockFormulControl = false;
+    }
+};
+
+TEST_F(EveryFormWalkTest, EveryBoxOfEveryFormInTheOrderOfTheYearTakesTheFocusAndWhatIsTyped) {
+    WalkSettlement(false);
+    EXPECT_GE(forms.size(), 45) << forms.join(u' ').toStdString();
+    for (const char* symbol : {"P37_29", "P28_25", "PO_27", "P11_29", "UPO_4S1", "N7_6"})
+        EXPECT_TRUE(forms.contains(QLatin1String(symbol))) << symbol;
+    EXPECT_TRUE(failures.isEmpty()) << failures.size() << " boxes:\n" << failures.join(u'\n').toStdString();
+}
+
+TEST_F(EveryFormWalkTest, EveryBoxOfTheFormsThatOnlyTheReverseOrderReachesTakesTheFocusAndWhatIsTyped) {
+    WalkSettlement(true);
+    EXPECT_TRUE(forms.contains(QStringLiteral("P36_30"))) << forms.join(u' ').toStdString();
     EXPECT_TRUE(failures.isEmpty()) << failures.size() << " boxes:\n" << failures.join(u'\n').toStdString();
 }
 

@@ -2,6 +2,7 @@
 #include "../controls/ui_test_app.h"
 
 #include "ui/controls/base_windows.h"
+#include "ui/controls/callouts.h"
 #include "ui/controls/start_layout_buttons.h"
 #include "ui/controls/start_year_frame.h"
 #include "ui/controls/text_hint_helper.h"
@@ -441,6 +442,16 @@ TEST_F(CreateFrame, HoverShowsThePreviewButtonOfOneItemOnly) {
     TOsobaListBoxItemLayout* rb = b->OsobaLayoutList()[0];
     ASSERT_TRUE(rb->PreviewButton()->isVisible());
     EXPECT_TRUE(rb->InfoButton()->Hint()->Text().contains(b->XMLFormul()->FType));
+    // The info hint shows the form's description alone, in the callout that can carry the brochure button.
+    rb->InfoButton()->Hint()->SetIsOpen(true);
+    TTextFlatCalloutCreateRozliczenieItem* callout = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* c = dynamic_cast<TTextFlatCalloutCreateRozliczenieItem*>(w); c && c->isVisible()) callout = c;
+    ASSERT_TRUE(callout) << "the info hint is a plain text callout";
+    EXPECT_EQ(callout->Caption()->text(), b->XMLFormul()->GetMenuShortDesctription().trimmed());
+    EXPECT_EQ(callout->FormulSymbol(), b->XMLFormul()->FType);
+    EXPECT_FALSE(callout->testAttribute(Qt::WA_TransparentForMouseEvents));
+    rb->InfoButton()->Hint()->SetIsOpen(false);
     rb->PreviewButton()->click();
     EXPECT_EQ(previewed, b->XMLFormul());
     EXPECT_EQ(control, rb->PreviewButton());

@@ -161,6 +161,9 @@ TEST_F(UndoRoundTest, APIT37WithAPIT11AddedLaterKeepsItsAmountsThroughARejectedE
     for (int i = 0, n = Box(pit11, QStringLiteral("29a"))->ErrorCount(); i < n; ++i)
         rejected = rejected || Box(pit11, QStringLiteral("29a"))->GetError(i)->GetText().contains(QStringLiteral("Niepoprawny format danych."));
     EXPECT_TRUE(rejected);
+    // The rejected sub-box, left by Enter, shows its amount with the decimal comma.
+    EXPECT_FALSE(EditorOf(Control(QStringLiteral("29a"), QStringLiteral("29")))->hasFocus());
+    EXPECT_EQ(Control(QStringLiteral("29a"), QStringLiteral("29"))->ControlInterface()->GetText(), QStringLiteral("0,00"));
     Menu("miCofnij");
     pit37 = r()->FormulByClassFirst<uRozliczenie::TPIT37>(0);
     pit11 = r()->FormulByClassFirst<uRozliczenie::TPIT11>(0);
