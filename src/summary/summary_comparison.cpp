@@ -1,5 +1,6 @@
 #include "summary/summary_comparison.h"
 
+#include "summary/summary_click_relay.h"
 #include "summary/summary_controls.h"
 #include "summary/summary_report_form.h"
 
@@ -75,24 +76,6 @@ bool SpouseFlag(TRozliczenie* R, bool Zmarl) {
     TIntfPtr<IDataTransferBool> b = Zmarl ? p->GetMalzonekZmarl() : p->GetBrakWspolnMajatkow();
     return b && b->GetAsBool();
 }
-
-// A click on a child widget that reads it as the toggles' click.
-class TClickRelay : public QObject {
-public:
-    TClickRelay(QObject* Parent, std::function<void()> OnClick) : QObject(Parent), FOnClick(std::move(OnClick)) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* Event) override {
-        if (Event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton) {
-            FOnClick();
-            return true;
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> FOnClick;
-};
 
 void RelayClicks(QWidget* W, QObject* Relay) {
     W->setCursor(Qt::PointingHandCursor);
@@ -443,7 +426,7 @@ TPodsumowanieRowContainer::TPodsumowanieRowContainer(TPodsumowanieFrame* Podsumo
     FLine = new TPodsumowanieAccentShape(FHeader, TPodsumowanieAccentShape::akBottomLine);
     FHeaderLabel = NewLabel(FHeader, cHeaderText, 11);
     FHeaderLabel->SetTextAlign(Qt::AlignRight);
-    auto* relay = new TClickRelay(this, [this] { ToggleClick(); });
+    auto* relay = new TPodsumowanieClickRelay(this, [this] { ToggleClick(); });
     FPorownanieSposobowRozliczeniaLabelExpanded =
         NewToggle(FContainer, KitIcons().FaDropUp, QStringLiteral("Porównanie sposobów rozliczenia"), 14, true);
     FPorownanieSposobowRozliczeniaLabelExpanded->setObjectName(QStringLiteral("ToggleExpanded"));
@@ -747,7 +730,7 @@ void TPodsumowanieRowContainer::SetIsRecalculateLayoutVisible(bool Value) {
         button->setCursor(Qt::PointingHandCursor);
         button->OnClick = [this](QObject*) { Rebuild(); };
         FRecalculateButton = button;
-        FRecalculateLayout->installEventFilter(new TClickRelay(FRecalculateLayout, [] {}));
+        FRecalculateLayout->installEventFilter(new TPodsumowanieClickRelay(FRecalculateLayout, [] {}));
     }
     FRecalculateLayout->setGeometry(rect());
     if (QWidget* box = FRecalculateButton->parentWidget()) box->move((width() - box->width()) / 2, (height() - box->height()) / 2);

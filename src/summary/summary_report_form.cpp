@@ -1,5 +1,6 @@
 #include "summary/summary_report_form.h"
 
+#include "summary/summary_click_relay.h"
 #include "summary/summary_converter.h"
 
 #include "ui/controls/flat_buttons.h"
@@ -36,24 +37,6 @@ QString RaportApplicationName() {
 }
 
 QString Attr(const pugi::xml_node& N, const char* Name) { return QString::fromUtf8(N.attribute(Name).value()); }
-
-// Lets a label's clicks reach the record's handler.
-class TClickFilter : public QObject {
-public:
-    TClickFilter(QObject* Parent, std::function<void()> OnClick) : QObject(Parent), FOnClick(std::move(OnClick)) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* Event) override {
-        if (Event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton) {
-            FOnClick();
-            return true;
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> FOnClick;
-};
 
 } // namespace summary_report_form_cpp
 using namespace summary_report_form_cpp;
@@ -158,7 +141,7 @@ TRecordLabel::TRecordLabel(TPodsumowanieRaportForm* PodsumowanieRaportForm, cons
                                                                                        : amount);
         FTextLabel->SetFontColor(color);
         FCurrencyLabel->SetFontColor(color);
-        FCurrencyLabel->installEventFilter(new TClickFilter(this, [this, form] { form->CopyCurrency(FCurrencyLabel->Text()); }));
+        FCurrencyLabel->installEventFilter(new TPodsumowanieClickRelay(this, [this, form] { form->CopyCurrency(FCurrencyLabel->Text()); }));
         FBottomLine = new TPodsumowanieAccentShape(this, TPodsumowanieAccentShape::akBottomLine);
     }
     if (FTextLabel && FTextLabel->WordWrap())
