@@ -61,6 +61,20 @@ struct UndoRoundTest : MainFormTest {
     TRozliczenieCore* core() const { return w->RozliczenieCore(); }
     TRozliczenie* r() const { return core()->Rozliczenie(); }
 
+    // A new settlement of the kind with one form, shown in the window with that form's view active.
+    template <class Kind> void OpenWithForm(Kind K, TRyco_2022 Form, TPITFormul*& Shown) {
+        StartCore();
+        w = NewWindow();
+        TRozliczenieCore* c = w->RozliczenieCore();
+        c->SetRozliczenie(std::make_unique<TRozliczenie_2022>(c, K));
+        Shown = r()->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(Form)].Symbol)->AddExternal(kogo_podatnika);
+        ASSERT_TRUE(Shown);
+        ASSERT_TRUE(w->SetRozliczenieVisible(true));
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ASSERT_TRUE(c->WidokStronFormularzyActiveByFormul(Shown));
+        ASSERT_SOON_LONG(w->ActivePageView() && w->ActivePageView()->GetFormul() == Shown);
+    }
     // Adds a form through the tree's add menu, by the menu row's text.
     void AddThroughTheTree(const QString& Row) {
         TFormulTree* tree = w->FormulTree();
@@ -224,17 +238,8 @@ TEST_F(UndoRoundTest, AnImpossibleDateStaysAsTypedWithItsFinding) {
 // "Pole:" choosing a sub-box leaves the focus in its editor: what is typed next lands there; Escape closes the
 // sub-box panel.
 TEST_F(UndoRoundTest, TextTypedAfterPoleJumpsToASubBoxLandsThereAndEscapeClosesItsPanel) {
-    StartCore();
-    w = NewWindow();
-    TRozliczenieCore* c = w->RozliczenieCore();
-    c->SetRozliczenie(std::make_unique<TRozliczenie_2022>(c, rrPodatnika));
-    r()->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(PIT11_29)].Symbol)->AddExternal(kogo_podatnika);
-    ASSERT_TRUE(w->SetRozliczenieVisible(true));
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    TPITFormul* pit11 = r()->FormulByClassFirst<uRozliczenie::TPIT11>();
-    ASSERT_TRUE(c->WidokStronFormularzyActiveByFormul(pit11));
-    ASSERT_SOON_LONG(w->ActivePageView() && w->ActivePageView()->GetFormul() == pit11);
+    TPITFormul* pit11 = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenWithForm(rrPodatnika, PIT11_29, pit11));
     for (const auto& [sub, owner] : {std::pair{"29a", "29"}, std::pair{"30a", "30"}}) {
         SCOPED_TRACE(sub);
         uComponents::TComboBox* combo = w->ComboFieldNumber();
@@ -270,17 +275,8 @@ TEST_F(UndoRoundTest, TextTypedAfterPoleJumpsToASubBoxLandsThereAndEscapeClosesI
 
 // Amounts in the editors use the decimal comma, shown and pasted.
 TEST_F(UndoRoundTest, AnAmountEditorShowsAndTakesTheDecimalComma) {
-    StartCore();
-    w = NewWindow();
-    TRozliczenieCore* c = w->RozliczenieCore();
-    c->SetRozliczenie(std::make_unique<TRozliczenie_2022>(c, rrPodatnika));
-    r()->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(PIT11_29)].Symbol)->AddExternal(kogo_podatnika);
-    ASSERT_TRUE(w->SetRozliczenieVisible(true));
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    TPITFormul* pit11 = r()->FormulByClassFirst<uRozliczenie::TPIT11>();
-    ASSERT_TRUE(c->WidokStronFormularzyActiveByFormul(pit11));
-    ASSERT_SOON_LONG(w->ActivePageView() && w->ActivePageView()->GetFormul() == pit11);
+    TPITFormul* pit11 = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenWithForm(rrPodatnika, PIT11_29, pit11));
     TFormulControl* c33 = Control(QStringLiteral("33"));
     TypeInto(c33, QStringLiteral("7000,5"));
     FocusBox(c33);
@@ -336,17 +332,8 @@ TEST_F(UndoRoundTest, TheSaveDialogOpensInTheDocumentsThenInTheLastFolder) {
 // address of their own: "Sprawdź błędy" finds nothing either way; ticking the option and taking it back
 // keeps the spouse's address as typed.
 TEST_F(UndoRoundTest, AJointPIT37ReachesNoFindingsWithTheSpousesAddressOptionTickedAndNot) {
-    StartCore();
-    w = NewWindow();
-    TRozliczenieCore* c = w->RozliczenieCore();
-    c->SetRozliczenie(std::make_unique<TRozliczenie_2022>(c, rrMalzonkowRazem));
-    r()->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(PIT37)].Symbol)->AddExternal(kogo_podatnika);
-    ASSERT_TRUE(w->SetRozliczenieVisible(true));
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    TPITFormul* pit37 = r()->FormulByClassFirst<uRozliczenie::TPIT37>();
-    ASSERT_TRUE(c->WidokStronFormularzyActiveByFormul(pit37));
-    ASSERT_SOON_LONG(w->ActivePageView() && w->ActivePageView()->GetFormul() == pit37);
+    TPITFormul* pit37 = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenWithForm(rrMalzonkowRazem, PIT37, pit37));
     const std::vector<std::pair<const char*, const char*>> taxpayer = {
         {"1", "44051401458"}, {"2", "02070803628"}, {"12", "KOWALSKI"}, {"13", "JAN"}, {"14", "14-05-1944"},
         {"15", "POLSKA"}, {"16", "MAZOWIECKIE"}, {"17", "WARSZAWA"}, {"18", "WARSZAWA"}, {"19", "POLNA"},
