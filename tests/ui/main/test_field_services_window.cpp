@@ -2,6 +2,7 @@
 // settlement, the findings callout switched off in the settings, the test extension library's box 52, and the
 // window's sumator, lock and box-menu entries.
 #include "file_commands_fixture.h"
+#include "test_ext_fixture.h"
 
 #include "app/field_history.h"
 #include "app/plugins_module.h"
@@ -24,7 +25,6 @@ using namespace file_commands_fixture;
 namespace {
 
 
-template <class F> F* Export(QLibrary& Lib, const char* Name) { return reinterpret_cast<F*>(Lib.resolve(Name)); }
 
 void Picture(QWidget* W, const QString& Name) {
     const QString dir = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/fieldservices");
@@ -199,29 +199,7 @@ TEST_F(FieldServicesWindowTest, TheWindowsSumatorLockAndBoxMenuServeTheFocusedBo
     EXPECT_EQ(seen, QStringLiteral("sumator"));
 }
 
-struct FieldExtensionWindowTest : FieldServicesWindowTest {
-    void SetUp() override {
-        FieldServicesWindowTest::SetUp();
-        auto& table = CoreFactories().Modules;
-        saved = table.count(TCoreModuleKind::cmPlugins) ? table[TCoreModuleKind::cmPlugins] : nullptr;
-        table[TCoreModuleKind::cmPlugins] = [](TCore&) -> std::shared_ptr<void> {
-            return std::make_shared<TPluginsModule>(QStringLiteral(RYCO_TEST_EXT_DIR));
-        };
-        ext.setFileName(QStringLiteral(RYCO_TEST_EXT_DIR "/TestExt.RycoZubExt.so"));
-        ASSERT_TRUE(ext.load()) << ext.errorString().toStdString();
-    }
-    void TearDown() override {
-        if (auto drop = Export<void()>(ext, "TestExtDropCallback")) drop();
-        FieldServicesWindowTest::TearDown();
-        auto& table = CoreFactories().Modules;
-        if (saved)
-            table[TCoreModuleKind::cmPlugins] = saved;
-        else
-            table.erase(TCoreModuleKind::cmPlugins);
-    }
-    std::function<std::shared_ptr<void>(TCore&)> saved;
-    QLibrary ext;
-};
+using FieldExtensionWindowTest = WithTestExtension<FieldServicesWindowTest>;
 
 TEST_F(FieldExtensionWindowTest, TheTestLibraryClaimsBox52WithItsButtonAndMenuItemAndWritesOnce) {
     StartCore();
@@ -246,13 +224,13 @@ TEST_F(FieldExtensionWindowTest, TheTestLibraryClaimsBox52WithItsButtonAndMenuIt
     TRozliczenie* r = w->RozliczenieCore()->Rozliczenie();
     const int undo = r->UndoRedoIndex();
     const QString request = QStringLiteral("{\"Fields\":[{\"Analytic\":\"%1\",\"InputValue\":\"123\"}]}").arg(cBox52);
-    Export<void(const char16_t*)>(ext, "TestExtSetRequest")(reinterpret_cast<const char16_t*>(request.utf16()));
+    Request(request);
     uFormulComponents::TRectangle* button = box->TooltipPopup()->PluginButton();
     ClickMiddle(button);
-    ASSERT_SOON_LONG(Export<int()>(ext, "TestExtResultCount")() == 1);
+    ASSERT_SOON_LONG(Results() == 1);
     EXPECT_EQ(Item(FirstPIT37(w), cBox52)->GetAsCurr(), Currency::FromInt(123));
     EXPECT_EQ(r->UndoRedoIndex(), undo + 1);
-    const QString answer = QString::fromUtf16(Export<const char16_t*()>(ext, "TestExtLastResult")());
+    const QString answer = LastResult();
     EXPECT_TRUE(answer.contains(QStringLiteral("\"InputValue\":\"123\""))) << qPrintable(answer);
     // One Ctrl+Z takes the reply back.
     w->MenuItem(QStringLiteral("miCofnij"))->trigger();

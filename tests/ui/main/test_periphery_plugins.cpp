@@ -2,6 +2,7 @@
 // (three test plug-ins: one that records, one that refuses to start, one without the export).
 
 #include "main_form_fixture.h"
+#include "test_ext_fixture.h"
 
 #include "app/ext_json.h"
 #include "app/plugins_module.h"
@@ -19,39 +20,16 @@ const QString kTax = QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_PodatekNalezny.
 const QString kCosts = QStringLiteral("PIT37.PIT36PIT37.Podatnik.PIT36PIT37_KosztySP.PIT36PIT37_ppKosztySPKw.PIT36PIT37_ppKosztySPKwKraj.Kwota");
 const QString kIndividual = QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowIndywidualne.Logiczny");
 
-template <class F> F* Export(QLibrary& Lib, const char* Name) { return reinterpret_cast<F*>(Lib.resolve(Name)); }
-
-struct PluginsTest : MainFormTest {
-    void SetUp() override {
-        MainFormTest::SetUp();
-        auto& table = CoreFactories().Modules;
-        saved = table.count(TCoreModuleKind::cmPlugins) ? table[TCoreModuleKind::cmPlugins] : nullptr;
-        table[TCoreModuleKind::cmPlugins] = [](TCore&) -> std::shared_ptr<void> {
-            return std::make_shared<TPluginsModule>(QStringLiteral(RYCO_TEST_EXT_DIR));
-        };
-        ext.setFileName(QStringLiteral(RYCO_TEST_EXT_DIR "/TestExt.RycoZubExt.so"));
-        ASSERT_TRUE(ext.load()) << ext.errorString().toStdString();
-    }
+struct PluginsTest : WithTestExtension<MainFormTest> {
     void TearDown() override {
-        if (auto drop = Export<void()>(ext, "TestExtDropCallback")) drop();
-        MainFormTest::TearDown();
-        auto& table = CoreFactories().Modules;
-        if (saved) table[TCoreModuleKind::cmPlugins] = saved;
-        else table.erase(TCoreModuleKind::cmPlugins);
+        WithTestExtension<MainFormTest>::TearDown();
         TRycoPrepModule::SetLibraryFileName(QString());
     }
-    void Request(const QString& JSON) {
-        Export<void(const char16_t*)>(ext, "TestExtSetRequest")(reinterpret_cast<const char16_t*>(JSON.utf16()));
-    }
-    QString LastResult() { return QString::fromUtf16(Export<const char16_t*()>(ext, "TestExtLastResult")()); }
-    int Results() { return Export<int()>(ext, "TestExtResultCount")(); }
     static uComponents::TMenuItem* PluginItem(uMainForm::TMainForm* W, const QString& Caption) {
         for (uComponents::TMenuItem* i : W->MenuItem(QStringLiteral("miPlugins"))->Items())
             if (i->Text() == Caption) return i;
         return nullptr;
     }
-    std::function<std::shared_ptr<void>(TCore&)> saved;
-    QLibrary ext;
 };
 
 TEST_F(PluginsTest, JSONKeepsOrderAndWritesCompactASCII) {
