@@ -13,6 +13,7 @@
 
 #include <QFileInfo>
 #include <QMutex>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QLineEdit>
 #include <QMenu>
@@ -236,6 +237,16 @@ struct TReceiver {
 };
 
 struct TFallbackTest : TAssistantWindowTest {
+    // Whether a running program answers is this test's own matter: the hand-over folder and its socket live
+    // in a runtime folder of this process, not one that other tests' programs listen in at the same time.
+    void SetUp() override {
+        ASSERT_TRUE(runtime.isValid());
+        savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        TAssistantWindowTest::SetUp();
+    }
+    QTemporaryDir runtime;
+    QByteArray savedRuntime;
     // the assistant on its own has no program events: "Twórz rozliczenie" goes by message
     TTransferSelectForms_form* ChoiceWithASurname() {
         w = new TRozliczenieForm;
@@ -262,6 +273,10 @@ struct TFallbackTest : TAssistantWindowTest {
         TTransferSelectForms_form::SetFallbackProgram(QString());
         TTransferSelectForms_form::SetFallbackWait(30000);
         TAssistantWindowTest::TearDown();
+        if (savedRuntime.isEmpty())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", savedRuntime);
     }
 };
 
