@@ -1,5 +1,6 @@
 #pragma once
-// The box bases of the PIT-28 tree and the arithmetic its boxes share. Only the pit28 sources include it.
+// The box bases of the PIT-28 tree and the arithmetic its boxes share. Included by the pit28 sources, by the
+// PIT-36L boxes (which reuse the lump-sum blocks) and by the assistant's holder tree (which finds PIT-28 boxes).
 
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/choice_boxes.h"
