@@ -6,6 +6,7 @@
 
 #include "app/asystent_controller.h"
 #include "assistant/engine/asystent.h"
+#include "assistant/ui/asystent_dialog_forms.h" // TAsystentItemAcceptCancelDialogResult
 #include "assistant/ui/asystent_wrappers.h"
 
 #include <QPointer>
@@ -34,8 +35,6 @@ struct TImieNazwiskoRecord {
     QString Imie;
     QString Nazwisko;
 };
-// The answer of the question whether an open topic may be left.
-enum TAsystentItemAcceptCancelDialogResult { aiacdAccept, aiacdCancel, aiacdBack };
 
 // The assistant's messages panel as the controller drives it (the panel implements it).
 class IAsystentMessagesPanel {

@@ -5,12 +5,12 @@
 #include "app/rozliczenie_core.h"
 #include "app/settings_module.h"
 #include "assistant/ui/asystent.h"
+#include "assistant/ui/asystent_dialog_forms.h"
 #include "ui/controls/base_windows.h"
 #include "ui/controls/message_box.h"
 #include "ui/controls/ucomponents.h"
 #include "ui/controls/icons_module.h"
 #include "ui/main/main_form.h"
-#include "ui/main/main_form_windows.h"
 
 #include <QScopeGuard>
 
@@ -67,10 +67,11 @@ QString Ask(uAsystent::TAsystent* A, const QString& Title, const QString& Text, 
 
 uAsystentDialogsIntf::TCreateSkalaRyczaltDialogResult TAsystentDialogsImpl::CreateSkalaRyczaltDialogResult() {
     using namespace asystent_dialogs_impl_cpp;
-    const int r = ShowMainFormWindow(cCreateSkalaRyczaltDialog, Owner(FAsystent));
-    if (r == uAsystentDialogsIntf::csrdrSkala || r == uAsystentDialogsIntf::csrdrRyczalt)
-        return uAsystentDialogsIntf::TCreateSkalaRyczaltDialogResult(r);
-    return uAsystentDialogsIntf::csrdrCancel;
+    switch (ShowSkalaRyczaltCreateDialog(Owner(FAsystent))) {
+    case ::csrdrSkala: return uAsystentDialogsIntf::csrdrSkala;
+    case ::csrdrRyczalt: return uAsystentDialogsIntf::csrdrRyczalt;
+    default: return uAsystentDialogsIntf::csrdrCancel;
+    }
 }
 
 bool TAsystentDialogsImpl::ShowCreateSkalaRyczaltDialogResult() {

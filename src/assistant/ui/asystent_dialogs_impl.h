@@ -19,9 +19,6 @@ enum TDialogResultMantis0005928 { MalzonkowOsobno5928, Podatnika5928, Cancel5928
 enum TDialogResultMantis0006357 { PIT37_6357, PITOP_6357 };
 } // namespace uAsystentDialogsIntf
 
-// The window class of the return-kind question (its answer is a TCreateSkalaRyczaltDialogResult).
-inline const QString cCreateSkalaRyczaltDialog = QStringLiteral("TCreateSkalaRyczaltDialog");
-
 class TAsystentDialogsImpl : public IAsystentDialogs {
 public:
     explicit TAsystentDialogsImpl(uAsystent::TAsystent* AAsystent) : FAsystent(AAsystent) {}

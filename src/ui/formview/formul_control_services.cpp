@@ -769,10 +769,6 @@ bool TFormulControl::SetFieldText(const QString& Analytic, const QString& Text) 
             throw;
         }
         editor->SetReadOnly(readOnly);
-        // The calculation keeps only one box typed since its last run: a companion written during a
-        // batch is calculated at once (still one undo state for the batch).
-        if (core->FLockFormulControl && core->FLockFormulControlNeedToUpdate)
-            if (TRozliczenie* r = form->Rozliczenie()) r->Calculate();
         return true;
     }
     return false;
@@ -812,7 +808,12 @@ void TFormulControl::ShowListTooltip() {
                 std::vector<QString> after;
                 std::vector<std::pair<int, QString>> linked;
                 TFormulTooltipListForm::ChosenEntry(kind, index, value, linked, after);
-                for (const auto& [at, text] : linked) companion(at, text);
+                // The office's name and account go in before the box, the address boxes after it.
+                const bool companionsFirst = kind == ltUS;
+                const auto writeCompanions = [&] {
+                    for (const auto& [at, text] : linked) companion(at, text);
+                };
+                if (companionsFirst) writeCompanions();
                 if (!value.isNull() && FControlInterface) {
                     FLastValue.clear();
                     FControlInterface->SetText(value);
@@ -827,6 +828,7 @@ void TFormulControl::ShowListTooltip() {
                         item->SetInputValue(head);
                     }
                 }
+                if (!companionsFirst) writeCompanions();
             }
         }
         refocus = FDialog0006646LastResult != r6646EditCopy;
