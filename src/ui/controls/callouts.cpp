@@ -334,12 +334,9 @@ TCalloutSizeGrip::TCalloutSizeGrip(TFlatCallout* Callout)
 void TCalloutSizeGrip::UpdatePosition() {
     raise();
     TFlatCallout* c = FCallout;
-    const uiplatform::TCalloutPosition tip = c->GetCalloutPosition();
-    int y = this->y();
-    if (tip == uiplatform::TCalloutPosition::Top)
-        y = c->height() - height();
-    else if (tip == uiplatform::TCalloutPosition::Bottom)
-        y = c->height() - int(c->Shape()->CalloutLength()) - height();
+    const int y = c->GetCalloutPosition() == uiplatform::TCalloutPosition::Top
+                      ? c->height() - height()
+                      : c->height() - int(c->Shape()->CalloutLength()) - height();
     move(c->width() - width(), y);
 }
 
