@@ -5,7 +5,7 @@
 // e-form library, reads the status back and prints the receipt.
 
 #include "platform/eformzublib/eformzublib_intf.h"
-#include "ui/controls/base_windows.h"
+#include "wizard-opwz/wizard_form.h"
 
 #include <QString>
 
@@ -30,7 +30,7 @@ namespace uOP_Form {
 // The main window's save handler: FileName may come back changed; IsSave tells whether it was saved.
 using TOnSaveEvent = std::function<void(QObject* Sender, QString& FileName, bool& IsSave)>;
 
-class TOP_Form : public TFormInternal, public IEFormZubLibOnSaveData {
+class TOP_Form : public UOPWZControls::TWizardForm, public IEFormZubLibOnSaveData {
 public:
     // Opens the statement of the main window's settlement modally (none: an empty one) and frees it.
     static void ShowForm(uMainForm::TMainForm* MainForm, TOnSaveEvent OnSave, const QString& FileName);
@@ -104,8 +104,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* Event) override;
-    void closeEvent(QCloseEvent* Event) override;
-    void reject() override;
+    bool WizardDataModified() override { return IsChanged(); }
+    bool WizardSave() override { return Save(); }
 
 private:
     void BuildControls();
@@ -119,10 +119,7 @@ private:
     void ChooseUS();
     bool USKeyDown(QKeyEvent* Event);
     bool KRSKeyDown(QKeyEvent* Event);
-    // Closing asks first when the statement changed; true when the window may close.
-    bool CanClose();
     void ReadResult(const QString& Text);
-    void Message(const QString& Text);
     TCalcModuleNG2022* CalcModule() const;
 
     uMainForm::TMainForm* FMainForm;
@@ -132,7 +129,6 @@ private:
     QString FFileName;
     QString FKodUS;
     IEFormZubLibMainIntf* FSendingIntf = nullptr;
-    bool FClosing = false;
     bool FCreated = false;
 
     UOPWZControls::TEdit *FRok, *FUS, *FNumerIdent, *FNazwisko, *FImie, *FDataUr, *FKRS, *FCel, *FKontakt, *FNrRef,

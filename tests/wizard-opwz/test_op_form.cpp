@@ -70,15 +70,6 @@ struct OPForm : MainFormTest {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
         return Form.get();
     }
-    // Replaces the text of a field as a user does, and leaves it.
-    static void Retype(TEdit* E, const QString& Text, QWidget* Next) {
-        Enter(E);
-        E->selectAll();
-        QTest::keyClick(E, Qt::Key_Delete);
-        QTest::keyClicks(E, Text);
-        Leave(Next);
-        QCoreApplication::processEvents();
-    }
     // A complete statement of a taxpayer with a NIP (the office typed as its listed name).
     QString Complete() {
         TDMUrzadSkarbowy* us = TFormulTooltipListForm::DictionaryModule()->UrzedySkarbowe().GetItem(0);

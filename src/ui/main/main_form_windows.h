@@ -35,4 +35,6 @@ inline const QString cKalkulatorHPNForm = QStringLiteral("TKalkulatorHPNForm");
 inline const QString cEDeklaracjeWizard = QStringLiteral("TEDeklaracjeWizardForm");
 // The PIT-OP wizard for a file holding its statement (Argument: the file name).
 inline const QString cOPForm = QStringLiteral("TOP_Form");
+// The PIT-WZ wizard for a file holding its request (Argument: the file name).
+inline const QString cWZForm = QStringLiteral("TWZ_Form");
 } // namespace uMainFormWindows
