@@ -11,6 +11,7 @@
 #include "assistant/deductions/deduction_topics.h"
 #include "assistant/engine/asystent_exports.h"
 #include "assistant/income/income_registration.h"
+#include "assistant/ui/asystent_dialog_forms.h"
 #include "import/dict_interface.h"
 #include "import/help_file_module.h"
 #include "import/import_registration.h"
@@ -114,6 +115,7 @@ void RegisterMainWindows() {
     uOP_Form::TOP_Form::RegisterWindow();
     uWZ_Form::TWZ_Form::RegisterWindow();
     RegisterPodsumowanieClasses();
+    TPIT40A10ADialog::RegisterWindow();
 }
 } // namespace main_setup
 
