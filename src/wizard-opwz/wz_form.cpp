@@ -50,10 +50,6 @@ using uUlgaNaDzieckoWZ_Frame::TUlgaNaDziecko_Frame;
 
 uWZ_Form::TWZ_Form* gCurrentWZ = nullptr;
 
-const uint32_t cChildColors[12] = {0xFFD3D3D3, 0xFFADD8E6, 0xFFF08080, 0xFFE0FFFF, 0xFFFAFAD2, 0xFF90EE90,
-                                   0xFFFFB6C1, 0xFFFFA07A, 0xFF20B2AA, 0xFF87CEFA, 0xFF778899, 0xFFB0C4DE};
-
-const QString cPodatnik = QStringLiteral("Podatnik"), cMalzonek = QStringLiteral("Malzonek");
 const QString cSpouseExtraMark = QStringLiteral(" ");
 
 TCheckBox* WzCheckBox(QWidget* Parent, const QString& Name, const QString& Text) {
@@ -85,15 +81,6 @@ UOPWZControls::TOPWZRectangle* WzWarning(QWidget* Parent, const QString& Name, c
     return r;
 }
 
-// The amounts of the window's fields: "," decimals, no thousands separator; nothing readable gives 0.
-Currency WzAmount(const QString& Text) {
-    QString t = Text.trimmed();
-    if (t.contains(u'.')) return Currency();
-    t.replace(u',', u'.');
-    Currency v;
-    return UOPWZControls::TDataLoader::TextToCurr(t, v) ? v : Currency();
-}
-
 int WzInt(const QString& Text) {
     bool ok = false;
     const int v = Text.trimmed().toInt(&ok);
@@ -106,14 +93,6 @@ std::vector<QPointer<T>> FieldsOf(QWidget* Window) {
     std::vector<QPointer<T>> l;
     for (T* f : Window->findChildren<T*>()) l.emplace_back(f);
     return l;
-}
-
-bool WzEmpty(const TEdit* E) { return E->text().trimmed().isEmpty(); }
-
-TUlgaNaDziecko_Frame* FrameOf(QObject* Control) {
-    for (QObject* o = Control; o; o = o->parent())
-        if (auto* f = dynamic_cast<TUlgaNaDziecko_Frame*>(o)) return f;
-    return nullptr;
 }
 
 } // namespace wz_form_cpp
@@ -238,6 +217,20 @@ TWZ_Form::~TWZ_Form() {
     for (TUlgaNaDziecko_Frame* f : FListaDzieci) delete f;
     FListaDzieci.clear();
     FWZZestaw.reset();
+}
+
+Currency TWZ_Form::TextAmount(const QString& Text) {
+    QString t = Text.trimmed();
+    if (t.contains(u'.')) return Currency();
+    t.replace(u',', u'.');
+    Currency v;
+    return TDataLoader::TextToCurr(t, v) ? v : Currency();
+}
+
+TUlgaNaDziecko_Frame* TWZ_Form::FrameOfControl(QObject* Control) {
+    for (QObject* o = Control; o; o = o->parent())
+        if (auto* f = dynamic_cast<TUlgaNaDziecko_Frame*>(o)) return f;
+    return nullptr;
 }
 
 TCalcModuleNG2022* TWZ_Form::CalcModule() const {
@@ -912,8 +905,8 @@ int TWZ_Form::IleSPPodstawowe(bool mal) const { return WzInt((mal ? eIleSPpodsta
 int TWZ_Form::IleSPPodwyzszone(bool mal) const {
     return WzInt((mal ? eIleSppodwyzszone_mal : eIleSPpodwyzszone)->text());
 }
-Currency TWZ_Form::KosztBiletow(bool mal) const { return WzAmount((mal ? eKwotaZaBilety_mal : eKwotaZaBilety)->text()); }
-Currency TWZ_Form::KwotaUlgiReh(bool mal) const { return WzAmount((mal ? eKwotaUlgiReh_mal : eKwotaUlgiReh)->text()); }
+Currency TWZ_Form::KosztBiletow(bool mal) const { return TextAmount((mal ? eKwotaZaBilety_mal : eKwotaZaBilety)->text()); }
+Currency TWZ_Form::KwotaUlgiReh(bool mal) const { return TextAmount((mal ? eKwotaUlgiReh_mal : eKwotaUlgiReh)->text()); }
 
 QWidget* TWZ_Form::PageOf(const QObject* Control) const {
     const QWidget* const pages[] = {tWniosek, tDanePodatnika, tDaneMalzonka, tUlgaNaDzieci, tOPP, tWysylanie};
@@ -923,44 +916,12 @@ QWidget* TWZ_Form::PageOf(const QObject* Control) const {
     return nullptr;
 }
 
-// ----- the child frames as the model sees them -----
-
-uWZ_Zestaw::TWZUlgaNaDziecko* TWZ_Form::GetUlgaNaDziecko(QObject* Frame) {
-    const auto it = std::find(FListaDzieci.begin(), FListaDzieci.end(), Frame);
-    if (it == FListaDzieci.end() || !FWZZestaw) return nullptr;
-    return FWZZestaw->GetUlgaNaDziecko(int(it - FListaDzieci.begin()) + 1);
-}
-
-void TWZ_Form::UpdateChildFrames() {
-    for (TUlgaNaDziecko_Frame* f : FListaDzieci) f->LoadFromUlgaNaDziecko();
-    UpdateDzieckiKominikat();
-}
-
-bool TWZ_Form::GetBezObliczen() { return cBezObliczen->isChecked(); }
-
-void TWZ_Form::LockOnChangeChildFrames(bool Lock) {
-    for (TUlgaNaDziecko_Frame* f : FListaDzieci) f->SetLockOnChange(Lock);
-}
-
-void TWZ_Form::UpdateDzieckiKominikat() {
-    const QString twice = QStringLiteral("PESEL powtarza się");
-    for (TUlgaNaDziecko_Frame* f : FListaDzieci)
-        if (f->ePESEL->ErrorText() == twice) f->ePESEL->SetErrorText(QString());
-    for (size_t i = 0; i < FListaDzieci.size(); ++i)
-        for (size_t j = i + 1; j < FListaDzieci.size(); ++j) {
-            TEdit *a = FListaDzieci[i]->ePESEL, *b = FListaDzieci[j]->ePESEL;
-            if (a->text().isEmpty() || a->text() != b->text()) continue;
-            for (TEdit* e : {a, b})
-                if (e->ErrorText().isEmpty()) e->SetErrorText(twice);
-        }
-}
-
 // ----- pages -----
 
 void TWZ_Form::UpdatePages() {
     tbNumerDziecka->SetMin(1);
     tbNumerDziecka->SetMax(IleDzieci());
-    const TUlgaNaDziecko_Frame* focused = FrameOf(QApplication::focusWidget());
+    const TUlgaNaDziecko_Frame* focused = FrameOfControl(QApplication::focusWidget());
     const auto at = std::find(FListaDzieci.begin(), FListaDzieci.end(), focused);
     {
         const auto tracking = tbNumerDziecka->OnTracking();
@@ -1093,7 +1054,7 @@ int TWZ_Form::CountMarksOnPage(QWidget* Page) {
                 if (!UOPWZControls::GetErrorTextProp(c).isEmpty()) ++n;
             continue;
         }
-        if (FrameOf(w)) continue;
+        if (FrameOfControl(w)) continue;
         if (!UOPWZControls::GetErrorTextProp(w).isEmpty() || !UOPWZControls::GetErrorTextTempProp(w).isEmpty()) ++n;
     }
     for (QWidget* r : {static_cast<QWidget*>(Rectangle2), static_cast<QWidget*>(Rectangle3),
@@ -1207,391 +1168,6 @@ void TWZ_Form::bValidateClick() {
     if (SprawdzAll() != 0) return;
     TMessageBoxForm::Show(this, QStringLiteral("Wniosek o rozliczenie"), QStringLiteral("Nie znaleziono błędów."),
                           KitIcons().Info, {TMessageBoxButton::Create(QStringLiteral("Ok"), false, true, true)});
-}
-
-// ----- validation -----
-
-int TWZ_Form::ValidateData() {
-    int n = 0;
-    const auto mark = [&n](QObject* Field, const QString& Text) {
-        UOPWZControls::SetErrorTextTempProp(Field, Text);
-        ++n;
-    };
-    if (WzEmpty(eUS)) mark(eUS, QStringLiteral("Nie wpisano urzędu skarbowego"));
-    else if (!UOPWZControls::IsKnownUrzadSkarbowy(FKodUS, eUS->text()))
-        mark(eUS, QStringLiteral("Nie można rozpoznać nazwy urzędu skarbowego"));
-    const QString brakNumeru = QStringLiteral("Brak numeru"), brakImienia = QStringLiteral("Brak imienia"),
-                  brakNazwiska = QStringLiteral("Brak nazwiska"), brakDaty = QStringLiteral("Brak daty");
-    if (WzEmpty(eNumerIdent)) mark(eNumerIdent, brakNumeru);
-    if (WzEmpty(eImie)) mark(eImie, brakImienia);
-    if (WzEmpty(eNazwisko)) mark(eNazwisko, brakNazwiska);
-    if (WzEmpty(eDataUr)) mark(eDataUr, brakDaty);
-    if (WzEmpty(eKraj)) mark(eKraj, QStringLiteral("Brak nazwy kraju"));
-    const bool polska = CzyKrajPolska();
-    if (polska && WzEmpty(eWoj)) mark(eWoj, QStringLiteral("Brak nazwy województwa"));
-    if (polska && WzEmpty(ePow)) mark(ePow, QStringLiteral("Brak nazwy powiatu"));
-    if (polska && WzEmpty(eGmi)) mark(eGmi, QStringLiteral("Brak nazwy gminy"));
-    if (WzEmpty(eNrD) && polska) mark(eNrD, QStringLiteral("nr domu"));
-    if (WzEmpty(eMie)) mark(eMie, QStringLiteral("Brak nazwy miejscowości"));
-    if (polska && WzEmpty(eKodP)) mark(eKodP, QStringLiteral("kod poczt."));
-    if (polska && WzEmpty(ePoc)) mark(ePoc, QStringLiteral("Brak nazwy poczty"));
-
-    // The cost boxes against the months, for one person.
-    const auto costs = [&](bool mal) {
-        TEdit* ile = mal ? eIleSPpodstawowe_mal : eIleSPpodstawowe;
-        TEdit* ileDojazd = mal ? eIleSppodwyzszone_mal : eIleSPpodwyzszone;
-        TEdit* bilety = mal ? eKwotaZaBilety_mal : eKwotaZaBilety;
-        TCheckBox* jeden = mal ? cJedenSP_mal : cJedenSP;
-        TCheckBox* wiele = mal ? cWieleSP_mal : cWieleSP;
-        TCheckBox* jedenDojazd = mal ? cJedenSPdojazd_mal : cJedenSPdojazd;
-        TCheckBox* wieleDojazd = mal ? cWieleSPdojazd_mal : cWieleSPdojazd;
-        const QString none = QStringLiteral("Nie zaznaczono żadnego kwadratu");
-        const int sum = ile->Int() + ileDojazd->Int();
-        if (sum > 0 && IleSPPodstawowe(mal) != 0 && !jeden->isChecked() && !wiele->isChecked()) {
-            mark(jeden, none);
-            mark(wiele, none);
-        }
-        if (sum > 0 && IleSPPodwyzszone(mal) != 0 && !jedenDojazd->isChecked() && !wieleDojazd->isChecked()) {
-            mark(jedenDojazd, none);
-            mark(wieleDojazd, none);
-        }
-        if ((jeden->isChecked() || wiele->isChecked()) && WzEmpty(bilety) && WzEmpty(ile))
-            mark(ile, QStringLiteral("Ile?"));
-        if ((jedenDojazd->isChecked() || wieleDojazd->isChecked()) && WzEmpty(bilety) && WzEmpty(ileDojazd))
-            mark(ileDojazd, QStringLiteral("Ile?"));
-    };
-    costs(false);
-    const int way = GetRodzajRozliczenia();
-    const bool children = IleDzieci() > 0;
-    if (children && WzEmpty(eKwotaSkladek)) mark(eKwotaSkladek, QStringLiteral("Brak kwoty lub 0"));
-    if (children && WzEmpty(eKwotaSkladek_mal) && way != 1 && way != 4 &&
-        std::any_of(FListaDzieci.begin(), FListaDzieci.end(),
-                    [](const TUlgaNaDziecko_Frame* f) { return f->IsDaneMalzonkaExists(); }))
-        mark(eKwotaSkladek_mal, QStringLiteral("Brak kwoty lub 0"));
-    if (children)
-        for (TUlgaNaDziecko_Frame* f : FListaDzieci) n += f->ValidateData();
-    const auto spouseIdentity = [&] {
-        if (WzEmpty(eNumerIdent_mal)) mark(eNumerIdent_mal, brakNumeru);
-        if (WzEmpty(eImie_mal)) mark(eImie_mal, brakImienia);
-        if (WzEmpty(eNazwisko_mal)) mark(eNazwisko_mal, brakNazwiska);
-        if (WzEmpty(eDataUr_mal)) mark(eDataUr_mal, brakDaty);
-    };
-    if (way == 1 || way == 4) {
-        const bool relief = !eKwotaUlgiReh->text().isEmpty() ||
-                            std::any_of(FListaDzieci.begin(), FListaDzieci.end(), [](const TUlgaNaDziecko_Frame* f) {
-                                return WzAmount(f->eKwotaNaDziecko->text()).Raw != 0;
-                            });
-        const bool someSpouse =
-            !WzEmpty(eNumerIdent_mal) || !WzEmpty(eImie_mal) || !WzEmpty(eNazwisko_mal) || !WzEmpty(eDataUr_mal);
-        if (relief && someSpouse) spouseIdentity();
-    }
-    if (way == 2 || way == 3) {
-        spouseIdentity();
-        costs(true);
-    }
-    if (WzEmpty(eKRS) && (!WzEmpty(eCel) || cZgoda->isChecked())) mark(eKRS, QStringLiteral("Brak KRS"));
-    if (WzEmpty(eEmail)) mark(eEmail, QStringLiteral("brak adresu e-mail"));
-    else if (!CheckEmailAddress(eEmail->text())) mark(eEmail, QStringLiteral("Nieprawidłowy adres e-mail."));
-    return n;
-}
-
-int TWZ_Form::SprawdzAll() {
-    const int n = ValidateData();
-    if (n == 0) return 0;
-    int total = 0, firstPage = -1;
-    for (QWidget* w : findChildren<QWidget*>()) {
-        if (auto* frame = dynamic_cast<TUlgaNaDziecko_Frame*>(w)) {
-            for (QWidget* c : frame->findChildren<QWidget*>())
-                if (!UOPWZControls::GetErrorTextProp(c).isEmpty()) ++total;
-            continue;
-        }
-        if (FrameOf(w) || UOPWZControls::GetErrorTextProp(w).isEmpty()) continue;
-        ++total;
-        if (QWidget* page = PageOf(w)) {
-            const int index = TabControl1->indexOf(page);
-            if (firstPage < 0 || index < firstPage) firstPage = index;
-        }
-    }
-    if (total > 0) {
-        if (firstPage >= 0) TabControl1->setCurrentIndex(firstPage);
-        Message(total == 1 ? QStringLiteral("Jest błąd! Uzupełnij lub popraw dane w wyróżnionym polu.")
-                           : QStringLiteral("Są błędy! Uzupełnij lub popraw dane w wyróżnionych polach."));
-    }
-    return n;
-}
-
-// ----- the data text -----
-
-void TWZ_Form::WritePerson(bool mal, TDataLoader& L) {
-    const auto e = [mal](TEdit* Pod, TEdit* Mal) { return mal ? Mal : Pod; };
-    const auto c = [mal](TCheckBox* Pod, TCheckBox* Mal) { return mal ? Mal : Pod; };
-    L.Add(QStringLiteral("nrIdent"), e(eNumerIdent, eNumerIdent_mal)->text());
-    L.Add(QStringLiteral("nazwisko"), e(eNazwisko, eNazwisko_mal)->text());
-    L.Add(QStringLiteral("imie"), e(eImie, eImie_mal)->text());
-    L.Add(QStringLiteral("dataUr"), e(eDataUr, eDataUr_mal));
-    if (!mal) {
-        const std::pair<const char*, TEdit*> address[] = {{"kraj", eKraj}, {"woj", eWoj}, {"pow", ePow},
-                                                          {"gmi", eGmi},   {"uli", eUli}, {"nrd", eNrD},
-                                                          {"nrl", eNrL},   {"mie", eMie}, {"kodp", eKodP},
-                                                          {"poc", ePoc}};
-        for (const auto& [key, edit] : address) L.Add(QString::fromLatin1(key), edit->text());
-    }
-    L.Add(QStringLiteral("jedenSP"), static_cast<QCheckBox*>(c(cJedenSP, cJedenSP_mal)));
-    L.Add(QStringLiteral("wieleSP"), static_cast<QCheckBox*>(c(cWieleSP, cWieleSP_mal)));
-    L.Add(QStringLiteral("ileSP"), e(eIleSPpodstawowe, eIleSPpodstawowe_mal));
-    L.Add(QStringLiteral("jedenSPdojazd"), static_cast<QCheckBox*>(c(cJedenSPdojazd, cJedenSPdojazd_mal)));
-    L.Add(QStringLiteral("wieleSPdojazd"), static_cast<QCheckBox*>(c(cWieleSPdojazd, cWieleSPdojazd_mal)));
-    L.Add(QStringLiteral("ileSPdojazd"), e(eIleSPpodwyzszone, eIleSppodwyzszone_mal));
-    L.Add(QStringLiteral("kwBilety"), e(eKwotaZaBilety, eKwotaZaBilety_mal));
-    L.Add(QStringLiteral("kwReh"), e(eKwotaUlgiReh, eKwotaUlgiReh_mal));
-    L.Add(QStringLiteral("kwZUS"), e(eKwotaSkladek, eKwotaSkladek_mal));
-    if (!mal) L.Add(QStringLiteral("email"), eEmail->text());
-    WriteRehabilitacja(mal, L);
-}
-
-QString TWZ_Form::GetData() {
-    // Reading the fields' values must not change their marks.
-    std::vector<std::pair<TEdit*, QString>> marks;
-    for (TEdit* e : findChildren<TEdit*>()) marks.emplace_back(e, e->LastingErrorText());
-    TDataLoader L;
-    L.SetCurrentSectionName(cPodatnik);
-    L.Add(QStringLiteral("RR"), GetRodzajRozliczenia(), QString(), QString());
-    L.Add(QStringLiteral("kodUS"), FKodUS);
-    L.Add(QStringLiteral("US"), eUS->text());
-    WritePerson(false, L);
-    L.SetCurrentSectionName(cMalzonek);
-    WritePerson(true, L);
-    L.SetCurrentSectionName(QStringLiteral("OPP"));
-    L.Add(QStringLiteral("krs"), eKRS->text());
-    L.Add(QStringLiteral("cel"), eCel->text());
-    L.Add(QStringLiteral("zgoda"), static_cast<QCheckBox*>(cZgoda));
-    L.SetCurrentSectionName(QStringLiteral("params"));
-    L.Add(QStringLiteral("UlgaNaDzieciCount"), IleDzieci(), QString(), QString());
-    L.Add(QStringLiteral("BezObliczenUlgiNaDzieci"), static_cast<QCheckBox*>(cBezObliczen));
-    for (size_t k = 0; k < FListaDzieci.size(); ++k)
-        FListaDzieci[k]->Save(QStringLiteral("ulgaNaDziecko_") + QString::number(k + 1), L);
-    L.SetCurrentSectionName(QStringLiteral("UPO"));
-    L.Add(QStringLiteral("NrRef"), eNrRef->text());
-    L.Add(QStringLiteral("Status"), eStatus->text());
-    L.Add(QStringLiteral("StatusTx"), eStatusTx->text());
-    L.Add(QStringLiteral("UPO"), FUPO.isEmpty() ? QString() : EncodeBase64Text(FUPO).remove(u'\r').remove(u'\n'));
-    eDekLayout->setEnabled(!eNrRef->text().isEmpty());
-    for (const auto& [edit, mark] : marks)
-        if (edit->LastingErrorText() != mark) edit->SetErrorText(mark);
-    return L.Text();
-}
-
-void TWZ_Form::ReadPerson(bool mal, TDataLoader& L) {
-    const auto e = [mal](TEdit* Pod, TEdit* Mal) { return mal ? Mal : Pod; };
-    const auto c = [mal](TCheckBox* Pod, TCheckBox* Mal) { return mal ? Mal : Pod; };
-    L.SetCurrentSectionName(mal ? cMalzonek : cPodatnik);
-    if (!mal) {
-        SetRodzajRozliczenia(L.ReadInt(QStringLiteral("RR")));
-        L.ReadString(QStringLiteral("US"), eUS);
-        FKodUS = L.ReadString(QStringLiteral("KodUS"));
-    }
-    L.ReadString(QStringLiteral("nrIdent"), e(eNumerIdent, eNumerIdent_mal));
-    for (const auto& [radio, key] : {std::pair(mal ? r_Pesel_mal : r_pesel, "isPESEL"),
-                                     std::pair(mal ? r_nip_mal : r_nip, "isNIP")})
-        SetRadioQuietly(radio, L.ReadBool(QString::fromLatin1(key)));
-    L.ReadString(QStringLiteral("nazwisko"), e(eNazwisko, eNazwisko_mal));
-    L.ReadString(QStringLiteral("imie"), e(eImie, eImie_mal));
-    L.ReadDate(QStringLiteral("dataUr"), e(eDataUr, eDataUr_mal));
-    if (!mal) {
-        const std::pair<const char*, TEdit*> address[] = {{"kraj", eKraj}, {"woj", eWoj}, {"pow", ePow},
-                                                          {"gmi", eGmi},   {"uli", eUli}, {"nrd", eNrD},
-                                                          {"nrl", eNrL},   {"mie", eMie}, {"kodp", eKodP},
-                                                          {"poc", ePoc}};
-        for (const auto& [key, edit] : address) L.ReadString(QString::fromLatin1(key), edit);
-    }
-    L.ReadBool(QStringLiteral("jedenSP"), static_cast<QCheckBox*>(c(cJedenSP, cJedenSP_mal)));
-    L.ReadBool(QStringLiteral("wieleSP"), static_cast<QCheckBox*>(c(cWieleSP, cWieleSP_mal)));
-    L.ReadInt(QStringLiteral("ileSP"), e(eIleSPpodstawowe, eIleSPpodstawowe_mal));
-    L.ReadBool(QStringLiteral("jedenSPdojazd"), static_cast<QCheckBox*>(c(cJedenSPdojazd, cJedenSPdojazd_mal)));
-    L.ReadBool(QStringLiteral("wieleSPdojazd"), static_cast<QCheckBox*>(c(cWieleSPdojazd, cWieleSPdojazd_mal)));
-    L.ReadInt(QStringLiteral("ileSPdojazd"), e(eIleSPpodwyzszone, eIleSppodwyzszone_mal));
-    L.ReadCurr(QStringLiteral("kwBilety"), e(eKwotaZaBilety, eKwotaZaBilety_mal));
-    L.ReadCurr(QStringLiteral("kwReh"), e(eKwotaUlgiReh, eKwotaUlgiReh_mal));
-    L.ReadCurr(QStringLiteral("kwZUS"), e(eKwotaSkladek, eKwotaSkladek_mal));
-    if (!mal) L.ReadString(QStringLiteral("email"), eEmail);
-    ReadRehabilitacja(mal, L);
-}
-
-void TWZ_Form::Clear() {
-    for (int n = IleDzieci(); n >= 1; --n)
-        if (FWZZestaw) FWZZestaw->DeleteUlgaNaDziecko(n);
-    for (TUlgaNaDziecko_Frame* f : FListaDzieci) delete f;
-    FListaDzieci.clear();
-}
-
-void TWZ_Form::SetData(const QString& Value) {
-    TDataLoader L;
-    L.SetText(Value);
-    for (QRadioButton* r : {r_ind, r_wsp, r_WspZm, r_samotnie}) SetRadioQuietly(r, false);
-    ReadPerson(false, L);
-    ReadPerson(true, L);
-    L.SetCurrentSectionName(QStringLiteral("OPP"));
-    L.ReadString(QStringLiteral("krs"), eKRS);
-    L.ReadString(QStringLiteral("cel"), eCel);
-    L.ReadBool(QStringLiteral("zgoda"), static_cast<QCheckBox*>(cZgoda));
-    Clear();
-    L.SetCurrentSectionName(QStringLiteral("Params"));
-    const int count = std::clamp(L.ReadInt(QStringLiteral("UlgaNaDzieciCount")), 0, 1000);
-    cBezObliczen->setChecked(L.ReadBool(QStringLiteral("BezObliczenUlgiNaDzieci")));
-    for (int n = 1; n <= count; ++n) AddChildFrame(-1)->Load(QStringLiteral("UlgaNaDziecko_") + QString::number(n), L);
-    ColorChildFrames();
-    L.SetCurrentSectionName(QStringLiteral("UPO"));
-    L.ReadString(QStringLiteral("NrRef"), eNrRef);
-    L.ReadString(QStringLiteral("Status"), eStatus);
-    L.ReadString(QStringLiteral("StatusTx"), eStatusTx);
-    const QString upo = L.ReadString(QStringLiteral("UPO"));
-    FUPO = upo.isEmpty() ? QString() : DecodeBase64Text(upo);
-    eDekLayout->setEnabled(!eNrRef->text().isEmpty());
-    for (TUlgaNaDziecko_Frame* f : FListaDzieci) f->SaveToUlgaNaDziecko();
-    UpdateChildFrames();
-    for (TEdit* e : findChildren<TEdit*>()) e->SetIsModified(false);
-    FDataOrg = GetData();
-    CheckNumerIdent();
-    CheckNumerIdentMal();
-    // A birth date filled from a PESEL gives way to the stored one.
-    for (bool mal : {false, true}) {
-        L.SetCurrentSectionName(mal ? cMalzonek : cPodatnik);
-        TEdit* date = mal ? eDataUr_mal : eDataUr;
-        L.ReadDate(QStringLiteral("dataUr"), date);
-        date->SetIsModified(false);
-        date->ComparePESELToDate();
-    }
-    CheckKRS();
-    UpdatePages();
-}
-
-bool TWZ_Form::DataIsModified() { return GetData() != FDataOrg; }
-
-bool TWZ_Form::Save(bool SaveAs) {
-    if (!FOnSave) return false;
-    if (FFileName.isEmpty())
-        FFileName = QStringLiteral("PIT-WZ ") + RokName() + QStringLiteral(" - ") + eImie->text() + u' ' + eNazwisko->text();
-    bool saved = false;
-    FOnSave(this, FFileName, SaveAs, saved);
-    if (saved) FDataOrg = GetData();
-    return saved;
-}
-
-// ----- the child-relief page -----
-
-uint32_t TWZ_Form::ChildColor(int Index) { return cChildColors[((Index % 12) + 12) % 12]; }
-
-void TWZ_Form::ColorChildFrames() {
-    for (size_t k = 0; k < FListaDzieci.size(); ++k) {
-        FListaDzieci[k]->SetBackgroundColor(ChildColor(int(k)));
-        FListaDzieci[k]->setProperty("Tag", int(k));
-    }
-}
-
-TUlgaNaDziecko_Frame* TWZ_Form::AddChildFrame(int Position) {
-    if (Position < 0 || Position > IleDzieci()) Position = IleDzieci();
-    auto* list = sbDzieci->widget();
-    auto* frame = new TUlgaNaDziecko_Frame(this, list);
-    frame->SetMainForm(this);
-    frame->SetOnChangeControl([this](QObject* Sender) { ChildFrameChanged(Sender); });
-    if (TCalcModuleNG2022* module = CalcModule()) frame->SetRokPodatkowy(module->RokPodatkowy());
-    frame->setProperty("Tag", Position);
-    FListaDzieci.insert(FListaDzieci.begin() + Position, frame);
-    if (FWZZestaw) FWZZestaw->InsertDziecko(Position + 1);
-    frame->SaveToUlgaNaDziecko();
-    static_cast<QVBoxLayout*>(list->layout())->insertWidget(Position, frame);
-    frame->show();
-    return frame;
-}
-
-void TWZ_Form::bDClick(QPushButton* Sender) {
-    const int n = Sender->property("Tag").toInt();
-    pWyborIlosciDzieci->hide();
-    while (IleDzieci() < n) AddChildFrame(-1);
-    ColorChildFrames();
-    UpdatePages();
-}
-
-void TWZ_Form::bWiecejClick() {
-    bWiecej->setProperty("Tag", bWiecej->property("Tag").toInt() + 10);
-    const int base = bWiecej->property("Tag").toInt();
-    for (size_t k = 0; k < bD.size(); ++k) {
-        bD[k]->setProperty("Tag", base + int(k) + 1);
-        bD[k]->setText(QString::number(base + int(k) + 1));
-    }
-    bMniej->setEnabled(true);
-}
-
-void TWZ_Form::bMniejClick() {
-    if (bWiecej->property("Tag").toInt() > 9) bWiecej->setProperty("Tag", bWiecej->property("Tag").toInt() - 10);
-    const int base = bWiecej->property("Tag").toInt();
-    for (size_t k = 0; k < bD.size(); ++k) {
-        bD[k]->setProperty("Tag", base + int(k) + 1);
-        bD[k]->setText(QString::number(base + int(k) + 1));
-    }
-    bMniej->setEnabled(base > 9);
-}
-
-void TWZ_Form::bDodajDzieckoClick() {
-    const int v = tbNumerDziecka->Value();
-    AddChildFrame(v < 0 ? -1 : v);
-    ColorChildFrames();
-    tbNumerDziecka->SetMax(IleDzieci());
-    tbNumerDziecka->SetValue(v < 0 ? IleDzieci() : v + 1);
-    ChildTracking(tbNumerDziecka);
-    for (TUlgaNaDziecko_Frame* f : FListaDzieci) f->LoadFromUlgaNaDziecko();
-}
-
-void TWZ_Form::bUsunDzieckoClick() {
-    PopupMenu1->exec(bUsunDziecko->mapToGlobal(bUsunDziecko->rect().bottomLeft()));
-    UpdateDzieckiKominikat();
-}
-
-void TWZ_Form::mUsunDzieckoClick() {
-    const int n = tbNumerDziecka->Value();
-    if (n > 0 && n <= IleDzieci()) {
-        FWZZestaw->DeleteUlgaNaDziecko(n);
-        TUlgaNaDziecko_Frame* f = FListaDzieci[size_t(n - 1)];
-        FListaDzieci.erase(FListaDzieci.begin() + (n - 1));
-        delete f;
-    }
-    for (TUlgaNaDziecko_Frame* f : FListaDzieci) f->LoadFromUlgaNaDziecko();
-    ColorChildFrames();
-    UpdatePages();
-    UpdateDzieckiKominikat();
-}
-
-void TWZ_Form::ChildTracking(QObject*) {
-    const int n = tbNumerDziecka->Value();
-    if (n >= 1 && n <= IleDzieci()) {
-        TUlgaNaDziecko_Frame* f = FListaDzieci[size_t(n - 1)];
-        if (!f->lyPesel->isHidden() && f->ePESEL->isEnabled()) f->ePESEL->setFocus();
-        else if (!f->lyDane->isHidden() && f->eNazwiskoDziecka->isEnabled()) f->eNazwiskoDziecka->setFocus();
-        sbDzieci->ensureWidgetVisible(f, 0, 0);
-    }
-    bUsunDziecko->setEnabled(n > 0);
-}
-
-void TWZ_Form::ChildFrameChanged(QObject*) { UpdatePages(); }
-
-void TWZ_Form::cBezObliczenChange() {
-    LockOnChangeChildFrames(true);
-    try {
-        for (TUlgaNaDziecko_Frame* f : FListaDzieci) f->LoadFromUlgaNaDziecko();
-        UpdateDzieckiKominikat();
-    } catch (...) {
-        LockOnChangeChildFrames(false);
-        throw;
-    }
-    LockOnChangeChildFrames(false);
-    const bool clearAmounts = !FNextClicked && !FLockUsuwanieKomunikatow && cBezObliczen->isChecked();
-    for (TUlgaNaDziecko_Frame* f : FListaDzieci) {
-        if (clearAmounts) {
-            f->eKwotaNaDziecko->SetText(QString());
-            f->eKwotaNaDziecko_mal->SetText(QString());
-        }
-        f->Updatecontrols();
-    }
 }
 
 // ----- the rehabilitation windows -----

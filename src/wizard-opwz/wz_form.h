@@ -104,6 +104,8 @@ public:
     int IleSPPodwyzszone(bool mal) const;
     Currency KosztBiletow(bool mal) const;
     Currency KwotaUlgiReh(bool mal) const;
+    // An amount as the window's fields hold it: "," decimals, no thousands separator; 0 when it does not read.
+    static Currency TextAmount(const QString& Text);
     // Empties the child list (its frames are freed).
     void Clear();
     uWZ_Zestaw::TWZZestaw* WZZestaw() const { return FWZZestaw.get(); }
@@ -308,6 +310,8 @@ private:
     void ReadRehabilitacja(bool mal, UOPWZControls::TDataLoader& Loader);
     void ShowDeadlineWarning();
     TCalcModuleNG2022* CalcModule() const;
+    // The child frame a control lies in; none outside the frames.
+    static uUlgaNaDzieckoWZ_Frame::TUlgaNaDziecko_Frame* FrameOfControl(QObject* Control);
 
     uMainForm::TMainForm* FMainForm;
     std::vector<uUlgaNaDzieckoWZ_Frame::TUlgaNaDziecko_Frame*> FListaDzieci;
