@@ -11,6 +11,7 @@
 #include "assistant/deductions/deduction_topics.h"
 #include "assistant/engine/asystent_exports.h"
 #include "assistant/income/income_registration.h"
+#include "assistant/ui/assistant_ui_registration.h"
 #include "assistant/ui/asystent_dialog_forms.h"
 #include "import/dict_interface.h"
 #include "import/help_file_module.h"
@@ -40,6 +41,7 @@
 #include "ui/main/update_notice.h"
 #include "ui/prefilled/pfr_form.h"
 #include "wizard-opwz/op_form.h"
+#include "wizard-opwz/wz_form.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -112,7 +114,9 @@ void RegisterMainWindows() {
     RegisterMainWindowsWBService();
     TPrzewodnikDataModule::Create();
     uOP_Form::TOP_Form::RegisterWindow();
+    uWZ_Form::TWZ_Form::RegisterWindow();
     RegisterPodsumowanieClasses();
+    RegisterAssistantUiClasses();
     TPIT40A10ADialog::RegisterWindow();
 }
 } // namespace main_setup

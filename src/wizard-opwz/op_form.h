@@ -5,11 +5,12 @@
 // e-form library, reads the status back and prints the receipt.
 
 #include "platform/eformzublib/eformzublib_intf.h"
-#include "ui/controls/base_windows.h"
+#include "wizard-opwz/wizard_form.h"
 
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QGroupBox;
 class TCalcModuleNG2022;
@@ -24,13 +25,16 @@ namespace UOPWZControls {
 class TCheckBox;
 class TEdit;
 } // namespace UOPWZControls
+namespace UOPWZSending {
+class TWizardSending;
+}
 
 namespace uOP_Form {
 
 // The main window's save handler: FileName may come back changed; IsSave tells whether it was saved.
 using TOnSaveEvent = std::function<void(QObject* Sender, QString& FileName, bool& IsSave)>;
 
-class TOP_Form : public TFormInternal, public IEFormZubLibOnSaveData {
+class TOP_Form : public UOPWZControls::TWizardForm, public IEFormZubLibOnSaveData {
 public:
     // Opens the statement of the main window's settlement modally (none: an empty one) and frees it.
     static void ShowForm(uMainForm::TMainForm* MainForm, TOnSaveEvent OnSave, const QString& FileName);
@@ -104,8 +108,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* Event) override;
-    void closeEvent(QCloseEvent* Event) override;
-    void reject() override;
+    bool WizardDataModified() override { return IsChanged(); }
+    bool WizardSave() override { return Save(); }
 
 private:
     void BuildControls();
@@ -119,10 +123,7 @@ private:
     void ChooseUS();
     bool USKeyDown(QKeyEvent* Event);
     bool KRSKeyDown(QKeyEvent* Event);
-    // Closing asks first when the statement changed; true when the window may close.
-    bool CanClose();
     void ReadResult(const QString& Text);
-    void Message(const QString& Text);
     TCalcModuleNG2022* CalcModule() const;
 
     uMainForm::TMainForm* FMainForm;
@@ -131,8 +132,7 @@ private:
     TOnSaveEvent FOnSave;
     QString FFileName;
     QString FKodUS;
-    IEFormZubLibMainIntf* FSendingIntf = nullptr;
-    bool FClosing = false;
+    std::unique_ptr<UOPWZSending::TWizardSending> FSending;
     bool FCreated = false;
 
     UOPWZControls::TEdit *FRok, *FUS, *FNumerIdent, *FNazwisko, *FImie, *FDataUr, *FKRS, *FCel, *FKontakt, *FNrRef,

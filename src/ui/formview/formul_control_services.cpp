@@ -769,10 +769,6 @@ bool TFormulControl::SetFieldText(const QString& Analytic, const QString& Text) 
             throw;
         }
         editor->SetReadOnly(readOnly);
-        // The calculation keeps only one box typed since its last run: a companion written during a
-        // batch is calculated at once (still one undo state for the batch).
-        if (core->FLockFormulControl && core->FLockFormulControlNeedToUpdate)
-            if (TRozliczenie* r = form->Rozliczenie()) r->Calculate();
         return true;
     }
     return false;
@@ -808,103 +804,16 @@ void TFormulControl::ShowListTooltip() {
             if (TFormulTooltipListForm::ShowTooltipListForm(OwnerWidget(this), GetUserSymbol(), GetItemValueText(item),
                                                             kind, form, index) &&
                 index >= 0 && CanEditSentForm()) {
-                TDictionaryModule* m = TFormulTooltipListForm::DictionaryModule();
                 QString value;
                 std::vector<QString> after;
-                const auto pick = [index](auto& List) { return index < List.Count() ? List.GetItem(index) : nullptr; };
-                switch (kind) {
-                case ltUS:
-                case ltUSOSDP:
-                    if (TDMUrzadSkarbowy* u = pick(m->UrzedySkarbowe())) {
-                        value = WybranoNazweUrzedu ? u->Nazwa : u->Adres;
-                        if (kind == ltUS) {
-                            companion(0, value);
-                            companion(1, u->RachPit);
-                        } else
-                            after.push_back(u->Naczelnik);
-                    }
-                    break;
-                case ltUSNaczelnik:
-                    if (auto* u = pick(m->UrzedySkarbowe())) value = u->Naczelnik;
-                    break;
-                case ltKraj:
-                case ltKrajWithoutPolska:
-                    if (auto* k = pick(m->Kraje())) value = k->NazwaKraju;
-                    break;
-                case ltKodKraju:
-                case ltKodKrajuWithoutPolska:
-                    if (auto* k = pick(m->Kraje())) value = k->KodKraju;
-                    break;
-                case ltKrajUE:
-                case ltKrajUEWithoutPolska:
-                    if (auto* k = pick(m->KrajeUE())) value = k->NazwaKraju;
-                    break;
-                case ltKodKrajuUE:
-                case ltKodKrajuUEWithoutPolska:
-                    if (auto* k = pick(m->KrajeUE())) value = k->KodKraju;
-                    break;
-                case ltKodKrajuPITTP:
-                    if (auto* k = pick(m->KrajePITTP())) value = k->KodKraju;
-                    break;
-                case ltKodKrajuWydaniaISOMf:
-                case ltKodKrajuWydaniaISOMfWithoutPolska:
-                    if (auto* k = pick(m->KrajeWydaniaISOMf())) value = k->KodKraju;
-                    break;
-                case ltKrajWydaniaISOMf:
-                case ltKrajWydaniaISOMfWithoutPolska:
-                    if (auto* k = pick(m->KrajeWydaniaISOMf())) value = k->NazwaKraju;
-                    break;
-                case ltWojewodztwo:
-                    if (auto* w = pick(m->Wojewodztwa())) {
-                        value = w->NazwaWojewodztwa;
-                        companion(0, QStringLiteral("Polska"));
-                    }
-                    break;
-                case ltPowiat:
-                    if (auto* p = pick(m->Powiaty())) {
-                        value = p->NazwaPowiatu;
-                        companion(0, QStringLiteral("Polska"));
-                        companion(1, p->NazwaWojewodztwa);
-                    }
-                    break;
-                case ltGmina:
-                    if (auto* g = pick(m->Gminy())) {
-                        value = g->NazwaGminy;
-                        companion(0, QStringLiteral("Polska"));
-                        companion(1, g->NazwaWojewodztwa);
-                        companion(2, g->NazwaPowiatu);
-                    }
-                    break;
-                case ltSSE:
-                    if (auto* z = pick(m->SSEY())) value = z->KOD;
-                    break;
-                case ltSSERodzajKosztu:
-                    if (auto* r = pick(m->SSERodzajKosztuRecords())) value = r->LP;
-                    break;
-                case ltTypIdentyfikatoraOsoby:
-                    if (auto* t = pick(m->TypIdentyfikatoraOsoby())) value = t->Symbol;
-                    break;
-                case ltNumerWyboruDSPR:
-                    if (auto* d = pick(m->NumerWyboruDSPRRecords())) value = d->Numer;
-                    break;
-                case ltRodzajDokumentuTozsamosci:
-                    if (auto* n = pick(m->RodzajDokumentuTozsamosci())) value = n->Nazwa;
-                    break;
-                case ltNazwaOrganuProwadzacegoEwidencjeLubRejestr:
-                    if (auto* n = pick(m->NazwaOrganuProwadzacegoEwidencjeLubRejestr())) value = n->Nazwa;
-                    break;
-                case ltNazwaEwidencjiLubRejestru:
-                    if (auto* n = pick(m->NazwaEwidencjiLubRejestru())) value = n->Nazwa;
-                    break;
-                case ltRodzajID:
-                    if (auto* n = pick(m->RodzajID())) value = n->Nazwa;
-                    break;
-                case ltWaluty:
-                    if (auto* w = pick(m->Waluty())) value = w->Kod;
-                    break;
-                default:
-                    break;
-                }
+                std::vector<std::pair<int, QString>> linked;
+                TFormulTooltipListForm::ChosenEntry(kind, index, value, linked, after);
+                // The office's name and account go in before the box, the address boxes after it.
+                const bool companionsFirst = kind == ltUS;
+                const auto writeCompanions = [&] {
+                    for (const auto& [at, text] : linked) companion(at, text);
+                };
+                if (companionsFirst) writeCompanions();
                 if (!value.isNull() && FControlInterface) {
                     FLastValue.clear();
                     FControlInterface->SetText(value);
@@ -919,6 +828,7 @@ void TFormulControl::ShowListTooltip() {
                         item->SetInputValue(head);
                     }
                 }
+                if (!companionsFirst) writeCompanions();
             }
         }
         refocus = FDialog0006646LastResult != r6646EditCopy;
