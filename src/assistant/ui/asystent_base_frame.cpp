@@ -268,13 +268,13 @@ TAsystentBaseFrame::~TAsystentBaseFrame() {
         if (TMainFormBase* m = LockTarget()) m->UnlockInterface();
     FResizeLockHeld = false;
     UnregisterControls();
-    if (FAsystent) std::erase(FAsystent->AsystentFrameList, static_cast<IAsystentFrame*>(this));
+    if (Controller()) std::erase(Controller()->AsystentFrameList, static_cast<IAsystentFrame*>(this));
     if (OnFrameDestroy) OnFrameDestroy(this);
     if (FAsystentItem && !FAsystentItemAlive.expired()) FAsystentItem->OnUpdateList().Remove(this);
 }
 
 TMainFormBase* TAsystentBaseFrame::LockTarget() {
-    if (FAsystent && FAsystent->MainForm()) return FAsystent->MainForm();
+    if (Controller() && Controller()->MainForm()) return Controller()->MainForm();
     return MainForm();
 }
 
@@ -287,12 +287,13 @@ void TAsystentBaseFrame::SetAsystentItem(TAsystentItem* Value) {
     FAsystentItemAlive = Value ? Value->AliveToken() : std::weak_ptr<int>();
     if (Value) {
         FAsystent = Value->Asystent();
+        FAsystentAlive = FAsystent ? FAsystent->AliveToken() : std::weak_ptr<int>();
         Value->OnUpdateList().Add([this](void*) { UpdateFrame(); }, this);
-        if (FAsystent && std::find(FAsystent->AsystentFrameList.begin(), FAsystent->AsystentFrameList.end(),
-                                   static_cast<IAsystentFrame*>(this)) == FAsystent->AsystentFrameList.end())
-            FAsystent->AsystentFrameList.push_back(this);
-    } else if (FAsystent) {
-        std::erase(FAsystent->AsystentFrameList, static_cast<IAsystentFrame*>(this));
+        if (Controller() && std::find(Controller()->AsystentFrameList.begin(), Controller()->AsystentFrameList.end(),
+                                   static_cast<IAsystentFrame*>(this)) == Controller()->AsystentFrameList.end())
+            Controller()->AsystentFrameList.push_back(this);
+    } else if (Controller()) {
+        std::erase(Controller()->AsystentFrameList, static_cast<IAsystentFrame*>(this));
     }
     UpdateFrame();
     if (!Value) return;
@@ -301,7 +302,7 @@ void TAsystentBaseFrame::SetAsystentItem(TAsystentItem* Value) {
     // The users' questions of this topic, when the help topics have them.
     const auto* c = dynamic_cast<TAsystentCollection*>(Value->Owner());
     const QString guid = c ? const_cast<TAsystentCollection*>(c)->GUID() : QString();
-    TRozliczenieCore* core = FAsystent && FAsystent->MainForm() ? FAsystent->MainForm()->RozliczenieCore() : nullptr;
+    TRozliczenieCore* core = Controller() && Controller()->MainForm() ? Controller()->MainForm()->RozliczenieCore() : nullptr;
     if (!guid.isEmpty() && core && core->TematyModule() &&
         core->TematyModule()->GetIsGUIDExists(QStringLiteral("OpenAsystent") + guid)) {
         FFaqInfoImage->SetBitmap(KitIcons().Info ? *KitIcons().Info : QImage());
@@ -356,7 +357,7 @@ bool TAsystentBaseFrame::IsControlModified() {
 
 void TAsystentBaseFrame::Accept(QObject*) {
     FAccepted = true;
-    uAsystent::TAsystent* a = FAsystent;
+    uAsystent::TAsystent* a = Controller();
     if (a) a->KillFocusControl();
     FLockReleaseResize = true;
     if (a) a->ReloadZaliczki();
@@ -368,7 +369,7 @@ void TAsystentBaseFrame::Accept(QObject*) {
 
 void TAsystentBaseFrame::Cancel(QObject*) {
     FCanceling = true;
-    uAsystent::TAsystent* a = FAsystent;
+    uAsystent::TAsystent* a = Controller();
     if (a) a->KillFocusControl();
     FLockReleaseResize = true;
     if (FAsystentItem && !FAsystentItemAlive.expired()) {
@@ -393,13 +394,13 @@ void TAsystentBaseFrame::CloseTimerTick() {
         TAsystentItem* item = FAsystentItemAlive.expired() ? nullptr : FAsystentItem;
         if (!item) return;
         // One undo step brings the deleted item back, as the tree's delete does.
-        if (FAsystent) FAsystent->SaveUndoRedo();
+        if (Controller()) Controller()->SaveUndoRedo();
         item->Delete();
         SetAsystentItem(nullptr);
         item->Free();
         return;
     }
-    if (FAsystent && FAsystent->CheckDialog() && !FAccepted) FCancelButton->click();
+    if (Controller() && Controller()->CheckDialog() && !FAccepted) FCancelButton->click();
 }
 
 // ---------------------------------------------------------------- keyboard order
@@ -432,8 +433,8 @@ void TAsystentBaseFrame::RegisterControls() {
         const int position = int(std::find(items.begin(), items.end(), FAsystentItem) - items.begin());
         base = dynamic_cast<TAsystentItem*>(c->Owner()) ? 500 * position + 500 : 1000 * position;
     }
-    if (!FAsystent) return;
-    auto& list = window() == FAsystent->MainForm() ? FAsystent->MainControlList : FAsystent->ModalControlList;
+    if (!Controller()) return;
+    auto& list = window() == Controller()->MainForm() ? Controller()->MainControlList : Controller()->ModalControlList;
     for (QWidget* c : FControlList) {
         const int tag = ControlTag(c);
         SetControlTag(c, base != 0 && tag != 0 ? base + tag % 500 : base + tag);
@@ -442,20 +443,20 @@ void TAsystentBaseFrame::RegisterControls() {
 }
 
 void TAsystentBaseFrame::UnregisterControls() {
-    if (!FAsystent) return;
-    for (auto* list : {&FAsystent->MainControlList, &FAsystent->ModalControlList})
+    if (!Controller()) return;
+    for (auto* list : {&Controller()->MainControlList, &Controller()->ModalControlList})
         std::erase_if(*list, [this](const QPointer<QWidget>& c) {
             return c.isNull() || std::find(FControlList.begin(), FControlList.end(), c.data()) != FControlList.end();
         });
 }
 
 bool TAsystentBaseFrame::TryFocusFirst(int MinTag) {
-    if (!FAsystent || FAsystent->LockSetFocusFirstControl) return false;
+    if (!Controller() || Controller()->LockSetFocusFirstControl) return false;
     QWidget* best = nullptr;
     for (QWidget* c : FControlList) {
         const int tag = ControlTag(c);
         if (tag < MinTag || tag >= 9999999) continue;
-        if (!FAsystent->IsControlVisible(c) || !FAsystent->IsControlEnabled(c) || FAsystent->IsResultFieldOrReadOnly(c))
+        if (!Controller()->IsControlVisible(c) || !Controller()->IsControlEnabled(c) || Controller()->IsResultFieldOrReadOnly(c))
             continue;
         if (!best || tag < ControlTag(best)) best = c;
     }
@@ -502,8 +503,8 @@ QString TAsystentBaseFrame::JSONTag() const {
 void TAsystentBaseFrame::mousePressEvent(QMouseEvent* Event) {
     uFrameInternal::TFrame::mousePressEvent(Event);
     // A click on the frame's background takes the focus off the answer being typed.
-    if (FAsystentItem && FAsystent)
-        if (TAsystentField* f = FAsystent->FocusedField(); f && f->AsystentControl() && f->AsystentControl()->Control())
+    if (FAsystentItem && Controller())
+        if (TAsystentField* f = Controller()->FocusedField(); f && f->AsystentControl() && f->AsystentControl()->Control())
             f->AsystentControl()->Control()->clearFocus();
 }
 

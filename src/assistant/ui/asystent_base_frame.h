@@ -113,10 +113,13 @@ private:
     void FaqClick();
     void SetFocusLook(uAsystentBaseFrame::TSpeedButton* Button, bool Focused);
     TMainFormBase* LockTarget();
+    // The controller while it lives (a frame released later may outlive it).
+    uAsystent::TAsystent* Controller() const { return FAsystentAlive.expired() ? nullptr : FAsystent; }
 
     TAsystentItem* FAsystentItem = nullptr;
     std::weak_ptr<int> FAsystentItemAlive;
     uAsystent::TAsystent* FAsystent = nullptr;
+    std::weak_ptr<int> FAsystentAlive;
     int FMinWidth = 0;
     std::vector<QWidget*> FControlList;
     bool FAccepted = false, FCanceling = false, FLoopAcceptedAnimation = false;
