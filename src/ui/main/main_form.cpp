@@ -176,6 +176,7 @@ TMainForm::TMainForm(QObject* AOwner, bool DefaultPosOnly) : TMainFormBase(AOwne
 
 TMainForm::~TMainForm() {
     FClosing = true;
+    if (IAsystentController* a = RozliczenieCore()->Asystent()) a->WindowDestroying();
     FMenuBar->OnChange().Remove(this);
     if (Core && Core->OPPModule()) Core->OPPModule()->OnOPPChange().Remove(this);
     if (Core)
@@ -266,6 +267,8 @@ TMenuItem* TMainForm::MenuItem(const QString& Name) const {
 }
 
 QWidget* TMainForm::TabItemAsystent() const { return FTabItems.empty() ? nullptr : FTabItems[0]; }
+QWidget* TMainForm::rSumatorButton() const { return FSumatorButton; }
+QWidget* TMainForm::rNoteButton() const { return FNoteButton; }
 
 TFlatButton* TMainForm::CornerButton(int Number) const {
     return Number >= 1 && Number <= int(FCornerButtons.size()) ? FCornerButtons[size_t(Number - 1)] : nullptr;
