@@ -6,6 +6,9 @@
 #include "app/core.h"
 #include "app/settings_module.h"
 #include "app/utils.h"
+#include "app/rozliczenie_core.h"
+#include "assistant/ui/asystent_controls.h"
+#include "assistant/ui/asystent_help_autocomplete.h" // the bound controls hold its panel
 #include "assistant/ui/asystent_dialog_forms.h"
 #include "assistant/ui/asystent_navigation.h"
 #include "assistant/ui/asystent_dialogs_impl.h"
@@ -295,9 +298,10 @@ void TAsystent::KillFocusControl() {
         f->AsystentControl()->Control()->clearFocus();
 }
 
-void TAsystent::OpenNoteOnFocusedControl() {}
+// The tools of the bound control that has the focus.
+void TAsystent::OpenNoteOnFocusedControl() { uAsystentControls::OpenNoteOnActiveControl(); }
 
-void TAsystent::OpenSumatorOnFocusedControl() {}
+void TAsystent::OpenSumatorOnFocusedControl() { uAsystentControls::OpenSumatorOnActiveControl(); }
 
 bool TAsystent::IsControlEnabled(QWidget* Control) {
     return asystent_navigation_cpp::WalkToFrame(Control, &asystent_navigation_cpp::OwnEnabled);
