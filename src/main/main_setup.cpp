@@ -12,7 +12,6 @@
 #include "assistant/engine/asystent_exports.h"
 #include "assistant/income/income_registration.h"
 #include "assistant/ui/assistant_ui_registration.h"
-#include "assistant/ui/asystent_dialog_forms.h"
 #include "import/dict_interface.h"
 #include "import/help_file_module.h"
 #include "import/import_registration.h"
@@ -117,7 +116,6 @@ void RegisterMainWindows() {
     uWZ_Form::TWZ_Form::RegisterWindow();
     RegisterPodsumowanieClasses();
     RegisterAssistantUiClasses();
-    TPIT40A10ADialog::RegisterWindow();
 }
 } // namespace main_setup
 

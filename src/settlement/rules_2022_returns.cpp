@@ -530,6 +530,10 @@ protected:
     }
 };
 
+// The PIT-11's page among the users' questions, for the taxpayer and for the spouse.
+inline const QString cPIT11HelpGUID = QStringLiteral("16e053dacd194f64a7b41e1f232d12b9");
+inline const QString cPIT11HelpGUIDMalzonka = QStringLiteral("01c56e9dcad940d1a6c0a892a7bcb170");
+
 // Payer forms the person copies from a document.
 template <int Version> class TPIT11V_2022 : public TRuled_2022<uRozliczenie::TPIT11> {
 public:
@@ -539,8 +543,7 @@ public:
     }
     void CreateSubFormulCollections() override { AddCollections(this, {PITR_21}); }
     QString GetUserHelpGUID() override {
-        return Kogo() == kogo_malzonka ? QStringLiteral("01c56e9dcad940d1a6c0a892a7bcb170")
-                                       : QStringLiteral("16e053dacd194f64a7b41e1f232d12b9");
+        return Kogo() == kogo_malzonka ? cPIT11HelpGUIDMalzonka : cPIT11HelpGUID;
     }
 
 protected:
@@ -914,7 +917,7 @@ void rules_2022::RegisterReturnClasses() {
         if (c->FormulName().Index == PIT11_28) return MakeTop<TPIT11_28_2022>(c, k);
         if (c->FormulName().Index == PIT11_29) return MakeTop<TPIT11_29_2022>(c, k);
         return nullptr;
-    });
+    }, cPIT11HelpGUID, cPIT11HelpGUIDMalzonka);
     RegisterFormClass(QStringLiteral("TPIT40A11A_2022"), Version<TPIT40A11A_2022>(PIT40A11A_21));
     RegisterFormClass(QStringLiteral("TPIT8C_2022"), Version<TPIT8C_2022>(PIT8C_11));
 }

@@ -21,7 +21,7 @@ QString Caption() {
     return Core && Core->SettingsModule() ? Core->SettingsModule()->ApplicationName() : ApplicationTitle();
 }
 
-constexpr int cPadding = 10, cImageSize = 48;
+constexpr int cPadding = 8, cImageSize = 36;
 
 QLabel* BoldCentredText(QWidget* Parent, const QString& Text) {
     auto* l = new QLabel(Text, Parent);
@@ -211,6 +211,7 @@ TPIT40A10ADialog::TPIT40A10ADialog(QObject* AOwner) : TAsystentQuestionForm(AOwn
                                   "przez organ rentowy<br><b>PIT-11A</b> - Informacją o dochodach uzyskanych od "
                                   "organu rentowego"));
     FText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    FText->setWordWrap(true);
     FText->setGeometry(TextRect());
     AddButton(QStringLiteral("PIT-40A"), true, [this] { FPIT40A10ADialogResult = uPIT40A10ADialog_PIT40A; });
     AddButton(QStringLiteral("PIT-11A"), true, [this] { FPIT40A10ADialogResult = uPIT40A10ADialog_PIT11A; });

@@ -109,7 +109,14 @@ TEST_F(DialogFormsTest, WindowsShowTheirTextsInTheirSizesWithTheButtonsLeftToRig
         std::vector<int> lefts;
         Answer(c.Show, [&](QWidget* m) {
             size = m->size();
-            for (QLabel* l : m->findChildren<QLabel*>()) texts << l->text();
+            for (QLabel* l : m->findChildren<QLabel*>()) {
+                texts << l->text();
+                // The whole text fits its place, nothing is cut off.
+                if (!l->text().isEmpty())
+                    EXPECT_LE(l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height(), l->height())
+                        << l->text().toStdString();
+                if (!l->text().isEmpty() && !l->wordWrap()) EXPECT_LE(l->sizeHint().width(), l->width());
+            }
             for (QPushButton* b : dynamic_cast<TAsystentQuestionForm*>(m)->Buttons()) {
                 buttons << b->text();
                 lefts.push_back(b->mapTo(m, QPoint(0, 0)).x());
