@@ -72,7 +72,7 @@ private:
     ICalcModuleNG* FModule;
     int FUndoRedoLimit;
     bool FUpperCaseTexts, FCheckHiddenMessages, FKomunikatyPodsumowanie;
-    bool FHasOPP;
+    bool FHasOPP = false;
     QString FOPPKrs, FOPPNazwa, FOPPCel;
     QString FFormFontFamilly, FFormFontStyles;
     int FFormFontColor;
