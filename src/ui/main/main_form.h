@@ -114,8 +114,14 @@ public:
     void DoSetRozliczenieVisible(bool Value) override;
     bool GetPodsumowanieVisible() const override;
     void SetPodsumowanieVisible(bool Value) override;
-    bool GetAsystentVisible() const override { return false; }
+    // The assistant page is shown while the window has an assistant controller (never in this edition's
+    // program: its tab stays refused).
+    bool GetAsystentVisible() const override;
     void DoSetAsystentVisible(bool Value) override;
+    // The summary of the assistant's messages beside the form messages, shown with the assistant page.
+    void SetAsystentMessagesVisible(bool Value);
+    uComponents::TLabel* AsystentMessageLabel() const { return FAsystentMessageLabel; }
+    QWidget* AsystentMessageBackground() const { return FAsystentMessageBackground; }
     bool CoDalejVisible() const override;
     void SetCoDalejVisible(bool Value);
     bool MessagesVisible() const { return FMessagessVisible; }
@@ -229,6 +235,8 @@ public:
     // back as written; Saved tells whether a file was written.
     void SavePITOPFile(QObject* Wizard, const QString& Data, QString& FileName, bool& Saved);
     void SavePITWZFile(QObject* Wizard, const QString& Data, QString& FileName, bool NewName, bool& Saved);
+    // The PIT-WZ request kept in a settlement (its first PIT-OP-BIS form), decoded; empty without one.
+    static QString StoredPITWZData(TRozliczenie* Rozliczenie);
     // The controller's database save: the name dialog on a new record, the folder chooser.
     bool ShowDBSaveDialog(IDocumentList* Record, bool& ExchangeFolder) override;
     bool ChooseFolder(const QString& Caption, QString& Folder) override;
@@ -485,6 +493,8 @@ private:
     uComponents::TComboBox* FComboFieldNumber = nullptr;
     QWidget* FMessageBackground = nullptr;
     uComponents::TLabel* FMessageLabel = nullptr;
+    QWidget* FAsystentMessageBackground = nullptr;
+    uComponents::TLabel* FAsystentMessageLabel = nullptr;
     uComponents::TSpeedButton* FMessagesPanelButton = nullptr;
     uComponents::TCheckBox* FAllErrors = nullptr;
     QWidget* FPagesPopup = nullptr;
