@@ -480,10 +480,11 @@ TEST_F(PodzialKwotFormTest, InTheAssistantTheDialogWorksOnTheAssistantsSetAndKee
     TRozliczenie* r = OpenJoint();
     TFakeAsystent fake;
     fake.Set = r->CustomDataTransferSet();
-    PodsumowanieAsystentProvider() = [&fake](TMainFormBase*) -> IPodsumowanieAsystent* { return &fake; };
     struct TProviderBack {
-        ~TProviderBack() { PodsumowanieAsystentProvider() = nullptr; }
+        std::function<IPodsumowanieAsystent*(TMainFormBase*)> Saved = PodsumowanieAsystentProvider();
+        ~TProviderBack() { PodsumowanieAsystentProvider() = Saved; }
     } back;
+    PodsumowanieAsystentProvider() = [&fake](TMainFormBase*) -> IPodsumowanieAsystent* { return &fake; };
     TIntfPtr<IPodatnik> m = Osoba(kogo_malzonka);
     IDataTransferItem* share = m->GetKwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT28().Get();
     m->GetPodzialKwOdliczenOdDochPrzychPITWejscObliczAuto()->SetAsBool(false);
