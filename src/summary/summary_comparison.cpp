@@ -729,9 +729,12 @@ void TPodsumowanieRowContainer::SetIsRecalculateLayoutVisible(bool Value) {
         l->setFont(f);
         l->UpdateAutoSize();
         l->move(27, (25 - l->height()) / 2);
+        // The box grows with its caption, so the whole text shows and takes the click.
+        const int w = std::max(150, 27 + std::max(l->width(), l->fontMetrics().horizontalAdvance(l->Text())) + 6);
+        box->resize(w, 25);
         auto* button = new uComponents::TSpeedButton(box);
         button->setObjectName(QStringLiteral("RecalculateButton"));
-        button->setGeometry(0, 0, 150, 25);
+        button->setGeometry(0, 0, w, 25);
         button->setCursor(Qt::PointingHandCursor);
         button->OnClick = [this](QObject*) { Rebuild(); };
         FRecalculateButton = button;

@@ -250,6 +250,14 @@ TEST_F(Comparison, APostWhileKindsAreComputedStopsThemAndOffersAnUpdate) {
     Block->UpdateDilay();
     EXPECT_FALSE(Block->PodsumowanieConverterThread());
     EXPECT_TRUE(Block->IsRecalculateLayoutVisible());
+    // The whole caption sits inside the button's box.
+    QWidget* box = Block->RecalculateButton()->parentWidget();
+    uComponents::TLabel* caption = nullptr;
+    for (QObject* o : box->children())
+        if (auto* l = dynamic_cast<uComponents::TLabel*>(o)) caption = l;
+    ASSERT_TRUE(caption);
+    EXPECT_LE(caption->x() + caption->fontMetrics().horizontalAdvance(caption->Text()), box->width());
+    EXPECT_TRUE(Block->RecalculateButton()->geometry().contains(caption->geometry()));
     // Rows not yet reported leave the loading state without an amount; late results are dropped.
     EXPECT_FALSE(Loading());
     QTest::qWait(1500);
