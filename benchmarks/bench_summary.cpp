@@ -1,5 +1,5 @@
-// The summary's comparison of settlement kinds in a shown main window, on a joint settlement (a joint
-// PIT-37 with its PIT/O, two PIT-11 of each spouse).
+// The summary page of the year in a shown main window (its comparison of settlement kinds, the purpose and
+// identification sections), on a joint settlement (a joint PIT-37 with its PIT/O, two PIT-11 of each spouse).
 //   BM_SummaryFourKinds: the four kinds compared on the workers, from the block's Update to the last
 //                        result shown. Counters: update_ms (the Update call on the UI thread: the XML taken,
 //                        the rows put in their loading state), longest_ui_step_ms (the longest turn of the
@@ -10,8 +10,9 @@
 //                       cached.
 //   BM_SummaryOneKindOnACopy: one kind on one worker: the copy rebuilt from the XML and its report, without
 //                             and with a conversion.
-//   BM_SummaryPostWithRefresh: a surname typed into the summary's bound edit and posted: the box written, the
-//                              settlement calculated, the window and the summary's controls refreshed.
+//   BM_SummaryPostWithRefresh: a surname typed into the identification section's edit and posted: the box
+//                              written, the settlement calculated, the window and every summary control
+//                              refreshed, the comparison's run stopped and offered again.
 
 #include "main_window_bench.h"
 #include "summary_comparison_fixture.h"
@@ -19,11 +20,15 @@
 #include "summary/summary_comparison.h"
 #include "summary/summary_controls.h"
 #include "summary/summary_converter.h"
+#include "summary/summary_page.h"
 
 #include "app/rozliczenie_core.h"
 #include "ui/controls/base_windows.h"
 
 #include <QElapsedTimer>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <benchmark/benchmark.h>
 
@@ -31,23 +36,24 @@ namespace bench_summary_cpp {
 
 struct TWindow {
     uMainForm::TMainForm* W = nullptr;
-    TPodsumowanieFrame* Page = nullptr;
+    TPodsumowanieFrame_2022* Page = nullptr;
     TPodsumowanieRowContainer* Block = nullptr;
     TWindow() {
         main_window_bench::Env();
         summary_comparison_fixture::RegisterYear();
+        RegisterPodsumowanieClasses();
         if (!Core) TCore::Initialize();
         W = main_window_bench::ShownWindow();
         TRozliczenieCore* core = W->RozliczenieCore();
         core->SetRozliczenie(summary_comparison_fixture::JointSettlement(core));
         W->SetRozliczenieVisible(true);
         W->SetPodsumowanieVisible(true);
-        Page = new TPodsumowanieFrame(W->PodsumowaniePage());
-        Page->setGeometry(0, 0, 1000, 400);
-        Page->show();
-        Block = new TPodsumowanieRowContainer(Page, W);
-        Block->setGeometry(10, 0, 980, 45);
-        Block->show();
+        Page = dynamic_cast<TPodsumowanieFrame_2022*>(W->PodsumowanieFrame());
+        Block = Page ? Page->PodsumowanieRowContainer() : nullptr;
+        if (!Block) {
+            std::fprintf(stderr, "the summary page of the year was not made\n");
+            std::exit(1);
+        }
         Block->SetIsRowsExpanded(true);
         WaitDone();
     }
@@ -141,17 +147,24 @@ void BM_SummaryPostWithRefresh(benchmark::State& State) {
     TRozliczenie* r = w.W->RozliczenieCore()->Rozliczenie();
     TIntfPtr<IPodatnik> p = r->CustomDataTransferSet()->GetPodatnik(kogo_podatnika);
     TIntfPtr<IDataTransferString> nazwisko = p->GetNazwisko();
-    auto* e = new uPodsumowanieBaseFrame_2022::TEdit(w.Page);
-    e->setGeometry(10, 60, 200, 22);
-    e->show();
-    e->SetDataTransferItem(nazwisko.Get());
+    uPodsumowanieBaseFrame_2022::TEdit* e = nullptr;
+    for (auto* c : w.Page->findChildren<uPodsumowanieBaseFrame_2022::TEdit*>())
+        if (c->DataTransferItem() == static_cast<IDataTransferItem*>(nazwisko.Get())) e = c;
+    if (!e) {
+        State.SkipWithError("the identification section has no surname edit");
+        return;
+    }
+    int controls = 0;
+    for (QWidget* c : w.Page->findChildren<QWidget*>()) controls += uPodsumowanieBaseFrame_2022::AsPodsumowanieControl(c) ? 1 : 0;
     int i = 0;
     for (auto _ : State) {
         e->SetText(++i % 2 ? QStringLiteral("Kowalska") : QStringLiteral("Nowak"));
         e->Post(true, false);
     }
     if (nazwisko->GetAsString() != e->Text()) State.SkipWithError("the post did not reach the box");
-    delete e;
+    State.counters["summary_controls"] = controls;
+    w.Block->Update();
+    w.WaitDone();
 }
 BENCHMARK(BM_SummaryPostWithRefresh)->Unit(benchmark::kMillisecond)->UseRealTime();
 

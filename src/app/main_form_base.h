@@ -171,6 +171,8 @@ public:
     virtual void SetCheckBoxRodzajRozliczenia(int RodzajRozliczenia) {}
     virtual void UpdateTabItems() {}
     virtual void UpdatePodsumowaniePodzialKwotFrame() {}
+    // After a change of the settlement kind: the summary's ticks of the kinds follow it.
+    virtual void UpdatePodsumowanieCheckboxes() {}
     virtual void FormulTreeClear() {}
     virtual void FormulTreeUpdate() {}
     virtual void FormulTreeSelect(const QString& InternalID) {}

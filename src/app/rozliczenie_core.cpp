@@ -885,8 +885,10 @@ bool TRozliczenieCore::ConvertRozliczenie(int ARodzajRozliczenia, bool UpdateTab
     if (UpdateTabs) {
         FMainForm->FormulTreeUpdate();
         RefreshMessagePanel();
-        if (FMainForm->PodsumowanieVisible())
+        if (FMainForm->PodsumowanieVisible()) {
             FMainForm->UpdatePodsumowaniePodzialKwotFrame();
+            FMainForm->UpdatePodsumowanieCheckboxes();
+        }
     }
     return int(FRozliczenie->RodzajRozliczenia()) == ARodzajRozliczenia;
 }

@@ -183,8 +183,12 @@ QString SaveHTMLPageToTemp(TCalcModuleNG* CalcModule, const QString& Text) {
     if (Text.trimmed().isEmpty())
         return {};
     QString t = LinkifyURLs(Text);
-    if (!t.contains(HTMLHeader))
+    if (!t.contains(HTMLHeader)) {
+        // A bare text goes into a body: a reader drops whatever stands between the head and the first tag.
+        if (!t.contains(QLatin1String("<body"), Qt::CaseInsensitive))
+            t = QStringLiteral("<body>") + t + QStringLiteral("</body></html>");
         t.prepend(HTMLHeader);
+    }
     t = ConvertHTMLLinks(CalcModule, NormalizeHTMLBreaks(t), 0);
     const QString fileName = HTMLTempFolder() + NewTempHTMLFileName();
     {

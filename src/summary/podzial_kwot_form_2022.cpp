@@ -31,6 +31,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <limits>
+
 namespace podzial_kwot_form_2022 {
 
 using uPodsumowanieBaseFrame_2022::TCheckBox;
@@ -295,8 +298,9 @@ TPodzialKwotForm_2022::TPodzialKwotForm_2022(TMainFormInternal* MainForm) : TPod
         l->setContentsMargins(0, 0, 0, 0);
         l->addWidget(plainLabel(QStringLiteral("Globalna kwota składek na ubezpieczenia społeczne")));
         FWiecejLink = new uComponents::TLabel(box);
-        FWiecejLink->SetHTMLEnabled(true);
-        FWiecejLink->SetText(QStringLiteral("<a href=\"wiecej\">więcej &gt;</a>"));
+        FWiecejLink->SetText(QStringLiteral("więcej >"));
+        FWiecejLink->SetIsLink(true);
+        FWiecejLink->SetAutoSize(true);
         FWiecejLink->setObjectName(QStringLiteral("WiecejLink"));
         l->addWidget(FWiecejLink);
         l->addStretch(1);
@@ -320,9 +324,8 @@ TPodzialKwotForm_2022::TPodzialKwotForm_2022(TMainFormInternal* MainForm) : TPod
             "LacznaKwSkladekZUSZwolnionychArt21Ust1Pkt148Pkt152Pkt153Pkt154");
     FUwagaLink = new uComponents::TLabel(background);
     FUwagaLink->setObjectName(QStringLiteral("UwagaLink"));
-    FUwagaLink->SetHTMLEnabled(true);
-    FUwagaLink->SetText(QStringLiteral(
-        "<a href=\"uwaga\">UWAGA: przypadki uniemożliwiające obliczenie składek do odliczenia przez program</a>"));
+    FUwagaLink->SetText(QStringLiteral("UWAGA: przypadki uniemożliwiające obliczenie składek do odliczenia przez program"));
+    FUwagaLink->SetIsLink(true);
     FUwagaLink->SetWordWrap(true);
     col->addWidget(FUwagaLink);
 
@@ -509,6 +512,9 @@ void TPodzialKwotForm_2022::FormActivate() {
     if (QWidget* c = FocusControl(FOthersErrors)) {
         if (auto* e = dynamic_cast<TEdit*>(c)) e->SetFocus();
         else if (auto* b = dynamic_cast<TCheckBox*>(c)) b->SetFocus();
+    } else {
+        // No box to go to: the dialog keeps the focus itself, so the activation does not put it into the first.
+        setFocus(Qt::ActiveWindowFocusReason);
     }
     FitWorkArea();
 }
@@ -573,8 +579,23 @@ bool TPodzialKwotForm_2022::focusNextPrevChild(bool Next) {
     // Tab goes by position among the dialog's controls, over the boxes the calculation fills.
     auto* main = dynamic_cast<uMainForm::TMainForm*>(FMainForm);
     if (!main) return TPodzialKwotForm::focusNextPrevChild(Next);
-    FocusNextControlInList(Next, main->PodsumowanieTabControlList(), focusWidget(),
-                           {[](QWidget* C) { return !IsResultControl(C); }}, this);
+    const TCheckControl notResult = [](QWidget* C) { return !IsResultControl(C); };
+    if (FocusNextControlInList(Next, main->PodsumowanieTabControlList(), focusWidget(), {notResult}, this))
+        return true;
+    // From a box the calculation fills (focused by its message) or from none, the step goes on by number.
+    QWidget* f = focusWidget();
+    const bool own = f && f != this && isAncestorOf(f);
+    const int from = own ? ControlTag(f) : (Next ? 0 : std::numeric_limits<int>::max());
+    QWidget *step = nullptr, *wrap = nullptr;
+    for (const QPointer<QWidget>& w : main->PodsumowanieTabControlList()) {
+        if (!w || w == f || !isAncestorOf(w) || !w->isVisibleTo(this) || !w->isEnabled() || !notResult(w)) continue;
+        const int t = ControlTag(w);
+        if (Next ? t > from : t < from) {
+            if (!step || (Next ? t < ControlTag(step) : t > ControlTag(step))) step = w;
+        }
+        if (!wrap || (Next ? t < ControlTag(wrap) : t > ControlTag(wrap))) wrap = w;
+    }
+    if (QWidget* to = step ? step : wrap) to->setFocus(Next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
 

@@ -19,6 +19,7 @@
 #include "transfer/year/person_view.h"
 
 #include <QCoreApplication>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
@@ -365,8 +366,9 @@ void TPodsumowanieRow::LayoutControls() {
     }
     const int h = cRowHeight + messages;
     if (height() != h) {
+        // The rows under it and the page move at once, so no picture shows them overlapping.
         resize(width(), h);
-        FPodsumowanieRowContainer->FRealginTimer->start();
+        FPodsumowanieRowContainer->RealignRows();
     }
     int y = cRowHeight;
     for (uComponents::TLabel* l : FMessageLabels) {
@@ -517,7 +519,10 @@ void TPodsumowanieRowContainer::RealignRows() {
     FRealginTimer->stop();
     int h = FIsRowsExpanded ? 25 : 45;
     for (TPodsumowanieRow* r : FPodsumowanieRowList) h += r->height();
-    setFixedHeight(h);
+    if (minimumHeight() != h || maximumHeight() != h) {
+        setFixedHeight(h);
+        if (QWidget* p = parentWidget(); p && p->layout()) p->layout()->activate();
+    }
     LayoutChildren();
 }
 
@@ -724,9 +729,12 @@ void TPodsumowanieRowContainer::SetIsRecalculateLayoutVisible(bool Value) {
         l->setFont(f);
         l->UpdateAutoSize();
         l->move(27, (25 - l->height()) / 2);
+        // The box grows with its caption, so the whole text shows and takes the click.
+        const int w = std::max(150, 27 + std::max(l->width(), l->fontMetrics().horizontalAdvance(l->Text())) + 6);
+        box->resize(w, 25);
         auto* button = new uComponents::TSpeedButton(box);
         button->setObjectName(QStringLiteral("RecalculateButton"));
-        button->setGeometry(0, 0, 150, 25);
+        button->setGeometry(0, 0, w, 25);
         button->setCursor(Qt::PointingHandCursor);
         button->OnClick = [this](QObject*) { Rebuild(); };
         FRecalculateButton = button;

@@ -75,11 +75,13 @@ QString PodsumowanieCurrencyText(Currency Value) {
 TPodsumowanieConverterCore::TPodsumowanieConverterCore(IRozliczenieCore& Window)
     : FModule(Window.ActiveCalcModule()), FUndoRedoLimit(Window.UndoRedoLimit()),
       FUpperCaseTexts(Window.UpperCaseTexts()), FCheckHiddenMessages(Window.CheckHiddenMessages()),
-      FKomunikatyPodsumowanie(Window.KomunikatyPodsumowanie()),
-      FHasOPP(Window.GetDefaultOPPRecord(FOPPKrs, FOPPNazwa, FOPPCel)), FFormFontFamilly(Window.FormFontFamilly()),
+      FKomunikatyPodsumowanie(Window.KomunikatyPodsumowanie()), FFormFontFamilly(Window.FormFontFamilly()),
       FFormFontStyles(Window.FormFontStyles()), FFormFontColor(Window.FormFontColor()),
       FHiddenMessages(Window.ProgramHiddenMessages()), FApplicationName(Window.ApplicationName()),
-      FToday(RycoToday()) {}
+      FToday(RycoToday()) {
+    // In the body: the record's texts are members declared after the flag, not made yet in the list.
+    FHasOPP = Window.GetDefaultOPPRecord(FOPPKrs, FOPPNazwa, FOPPCel);
+}
 
 bool TPodsumowanieConverterCore::GetDefaultOPPRecord(QString& KRS, QString& Nazwa, QString& Cel) {
     if (!FHasOPP) return false;

@@ -72,9 +72,8 @@ private:
     ICalcModuleNG* FModule;
     int FUndoRedoLimit;
     bool FUpperCaseTexts, FCheckHiddenMessages, FKomunikatyPodsumowanie;
-    // The texts come before the flag: the flag's initialiser writes into them.
+    bool FHasOPP = false;
     QString FOPPKrs, FOPPNazwa, FOPPCel;
-    bool FHasOPP;
     QString FFormFontFamilly, FFormFontStyles;
     int FFormFontColor;
     QStringList FHiddenMessages;

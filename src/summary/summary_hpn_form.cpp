@@ -118,8 +118,8 @@ TKalkulatorHPNForm::TKalkulatorHPNForm(QObject* AOwner) : TFormInternal(AOwner) 
         const auto linkLabel = [&](int Number) {
             auto* l = new uComponents::TLabel(rect);
             l->setObjectName(QStringLiteral("Label%1").arg(Number));
-            l->SetHTMLEnabled(true);
-            l->SetText(QStringLiteral("<a href=\"wiecej\">więcej &gt;</a>"));
+            l->SetText(QStringLiteral("więcej >"));
+            l->SetIsLink(true);
             l->SetAutoSize(true);
             return l;
         };

@@ -85,6 +85,8 @@ TEST_F(HtmlPagesTest, SavedPagesAreRememberedUntilDeleted) {
     EXPECT_EQ(FirstCreatedHTMLHelpFile(), second);
     const QString text = ReadFile(first);
     EXPECT_TRUE(text.startsWith(HTMLHeader));
+    // The text before its first tag is part of the page's body (a reader drops it outside one).
+    EXPECT_TRUE(text.contains(u"<body>Zob. "_qs)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"<a href=HTTP://www.a.pl>www.a.pl</a><BR><a href=\"file://"_qs)) << text.toStdString();
     // the two pages and the legal text's page
     EXPECT_EQ(TempHTMLFiles().size(), 3);

@@ -2,6 +2,8 @@
 
 #include "summary/summary_page.h"
 
+#include "ui/controls/html_label.h"
+
 void SummaryTest::SetUpTestSuite() {
     MainFormTest::SetUpTestSuite();
     RegisterPodsumowanieClasses();
@@ -73,4 +75,18 @@ void FocusWidget(QWidget* W) {
     QApplication::setActiveWindow(W->window());
     W->setFocus(Qt::TabFocusReason);
     QTest::qWait(5);
+}
+
+void ClickLink(THTMLLabel* Label) {
+    QWindow* top = Label->window()->windowHandle();
+    QTest::mouseMove(top, Label->mapTo(Label->window(), QPoint(1, 1)));
+    QTest::mouseMove(top, Label->mapTo(Label->window(), Label->rect().center()));
+    QPoint at = Label->rect().center();
+    for (const auto& t : Label->Tags())
+        if (auto* l = dynamic_cast<THTMLLink*>(t.get()); l && !l->Region().empty()) {
+            at = l->Region().front().center().toPoint();
+            break;
+        }
+    QTest::mouseMove(top, Label->mapTo(Label->window(), at));
+    QTest::mouseClick(top, Qt::LeftButton, {}, Label->mapTo(Label->window(), at));
 }

@@ -11,6 +11,8 @@
 #include "transfer/year/year_forms.h"
 #include "ui/main/main_form.h"
 
+class THTMLLabel;
+
 struct SummaryTest : MainFormTest {
     // The main windows' registrations and the summary's own.
     static void SetUpTestSuite();
@@ -37,5 +39,7 @@ struct SummaryTest : MainFormTest {
 
 // A click routed by place through the window, as the pointer's is (the centre when no point is given).
 void ClickByPlace(QWidget* W, QPoint At = QPoint(-1, -1));
+// Points at the label's first link (the pointer's entry places the links) and clicks it.
+void ClickLink(THTMLLabel* Label);
 // Focuses a widget through its window (offscreen windows need the activation first).
 void FocusWidget(QWidget* W);

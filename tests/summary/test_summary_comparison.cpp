@@ -77,6 +77,15 @@ struct ComparisonOnThePage : SummaryTest {
         SummaryTest::SetUpTestSuite();
         summary_comparison_fixture::RegisterYear();
     }
+    // The joint settlement in a new window's summary; the year's page (none when it was not made).
+    TPodsumowanieFrame_2022* OpenJointPage(TMainForm*& W) {
+        W = NewWindow();
+        TRozliczenieCore* core = W->RozliczenieCore();
+        core->SetRozliczenie(summary_comparison_fixture::JointSettlement(core));
+        if (!W->SetRozliczenieVisible(true)) return nullptr;
+        ShowPodsumowanie(W);
+        return dynamic_cast<TPodsumowanieFrame_2022*>(W->PodsumowanieFrame());
+    }
 };
 
 bool Done(TPodsumowanieRowContainer* Block) {
@@ -89,13 +98,10 @@ bool Done(TPodsumowanieRowContainer* Block) {
 } // namespace
 
 TEST_F(ComparisonOnThePage, ThePageHoldsTheBlockAtItsTopAndPassesPostsKindChangesAndMessagesToIt) {
-    TMainForm* w = NewWindow();
-    TRozliczenieCore* core = w->RozliczenieCore();
-    core->SetRozliczenie(summary_comparison_fixture::JointSettlement(core));
-    ASSERT_TRUE(w->SetRozliczenieVisible(true));
-    ShowPodsumowanie(w);
-    auto* page = dynamic_cast<TPodsumowanieFrame_2022*>(w->PodsumowanieFrame());
+    TMainForm* w = nullptr;
+    TPodsumowanieFrame_2022* page = OpenJointPage(w);
     ASSERT_TRUE(page);
+    TRozliczenieCore* core = w->RozliczenieCore();
     TPodsumowanieRowContainer* block = page->PodsumowanieRowContainer();
     ASSERT_TRUE(block);
     EXPECT_EQ(block->parentWidget(), page);
@@ -132,9 +138,34 @@ TEST_F(ComparisonOnThePage, ThePageHoldsTheBlockAtItsTopAndPassesPostsKindChange
     TPodsumowanieRow* joint = block->RowOfKind(rrMalzonkowRazem);
     EXPECT_FALSE(joint->isEnabled());
     EXPECT_EQ(joint->Messages().size(), 1);
-    // The row grows by its message and the rows under it move down.
-    ASSERT_SOON(joint->geometry().bottom() < block->RowOfKind(rrMalzonkowOsobno)->y());
+    // The row grows by its message, and the rows under it and the page's scroll box move down at once.
+    EXPECT_LT(joint->geometry().bottom(), block->RowOfKind(rrMalzonkowOsobno)->y());
+    EXPECT_LE(block->geometry().bottom(), page->ScrollBoxPodzialKwot()->geometry().top());
     Grab(page, QStringLiteral("comparison-on-the-page"));
+}
+
+// A change of the kind from the window's menu: the block's row is the new kind's at once (not the old kind's
+// computed for the new settlement), and it fills with the new kind's amount.
+TEST_F(ComparisonOnThePage, AKindChangedFromTheWindowsMenuTurnsTheRowToTheNewKindAtOnce) {
+    TMainForm* w = nullptr;
+    TPodsumowanieFrame_2022* page = OpenJointPage(w);
+    ASSERT_TRUE(page);
+    TRozliczenieCore* core = w->RozliczenieCore();
+    QPointer<TPodsumowanieRowContainer> block = page->PodsumowanieRowContainer();
+    ASSERT_TRUE(block);
+    ASSERT_SOON_WITHIN(Done(block), 20000);
+    ASSERT_EQ(block->PodsumowanieRowList().size(), 1u);
+    ASSERT_EQ(block->PodsumowanieRowList()[0]->RodzajRozliczenia(), rrMalzonkowRazem);
+
+    w->ZmienRodzajRozliczenia(rrMalzonkowOsobno);
+    ASSERT_EQ(core->Rozliczenie()->RodzajRozliczenia(), rrMalzonkowOsobno);
+    ASSERT_EQ(page, w->PodsumowanieFrame());
+    ASSERT_TRUE(block);
+    ASSERT_EQ(block->PodsumowanieRowList().size(), 1u);
+    TPodsumowanieRow* row = block->PodsumowanieRowList()[0];
+    EXPECT_EQ(row->RodzajRozliczenia(), rrMalzonkowOsobno);
+    EXPECT_TRUE(row->CheckBox()->isChecked());
+    ASSERT_SOON_WITHIN(Done(block) && block->PodsumowanieRowList()[0]->HasAmount(), 20000);
 }
 
 TEST_F(Comparison, CollapsedTheCurrentKindFillsFromTheWorkerWhileTheWindowStaysUsable) {
@@ -219,6 +250,14 @@ TEST_F(Comparison, APostWhileKindsAreComputedStopsThemAndOffersAnUpdate) {
     Block->UpdateDilay();
     EXPECT_FALSE(Block->PodsumowanieConverterThread());
     EXPECT_TRUE(Block->IsRecalculateLayoutVisible());
+    // The whole caption sits inside the button's box.
+    QWidget* box = Block->RecalculateButton()->parentWidget();
+    uComponents::TLabel* caption = nullptr;
+    for (QObject* o : box->children())
+        if (auto* l = dynamic_cast<uComponents::TLabel*>(o)) caption = l;
+    ASSERT_TRUE(caption);
+    EXPECT_LE(caption->x() + caption->fontMetrics().horizontalAdvance(caption->Text()), box->width());
+    EXPECT_TRUE(Block->RecalculateButton()->geometry().contains(caption->geometry()));
     // Rows not yet reported leave the loading state without an amount; late results are dropped.
     EXPECT_FALSE(Loading());
     QTest::qWait(1500);

@@ -81,6 +81,24 @@ private:
 
 } // namespace
 
+// The copy's core takes the window's default organisation (a window with one set crashed the program here).
+TEST(ComparisonCore, TakesTheWindowsDefaultOrganisation) {
+    struct TWithOPP : TWindowCore {
+        bool GetDefaultOPPRecord(QString& KRS, QString& Nazwa, QString& Cel) override {
+            KRS = QStringLiteral("0000012345");
+            Nazwa = QStringLiteral("Fundacja Pomocy");
+            Cel = QStringLiteral("na leczenie");
+            return true;
+        }
+    } window;
+    TPodsumowanieConverterCore core(window);
+    QString krs, nazwa, cel;
+    ASSERT_TRUE(core.GetDefaultOPPRecord(krs, nazwa, cel));
+    EXPECT_EQ(krs, QStringLiteral("0000012345"));
+    EXPECT_EQ(nazwa, QStringLiteral("Fundacja Pomocy"));
+    EXPECT_EQ(cel, QStringLiteral("na leczenie"));
+}
+
 TEST_F(ComparisonWorker, TwoKindsAtOnceOnTwoThreadsEqualOneAfterTheOther) {
     const TPodsumowanieConvertInput in = Input();
     const std::atomic<bool> run{false};

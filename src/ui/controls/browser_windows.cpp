@@ -66,7 +66,10 @@ QPushButton* BarButton(QWidget* Parent, const QString& Caption, const QImage* Ic
 // A browser window of a routine: owned by the component's main window, centred on it.
 TFormulTooltipWebBrowserForm* NewWindow(QObject* Component, int Width, int Height, const QString& Caption,
                                         bool CloseBar) {
-    QObject* owner = TMainFormInternal::FindMainFormByOwner(Component);
+    // Over a modal window the page is that window's own: owned by the main window, the modal one would block it.
+    QObject* owner = nullptr;
+    if (QWidget* w = TFormInternal::FindFormByOwner(Component); w && w->isModal()) owner = w;
+    if (!owner) owner = TMainFormInternal::FindMainFormByOwner(Component);
     if (!owner) owner = TFormInternal::FindFormByOwner(Component);
     auto* form = new TFormulTooltipWebBrowserForm(owner);
     form->FShowExternalLink = false;

@@ -115,6 +115,19 @@ void TFlatButton::CreateIcon() {
     UpdateStyle();
 }
 
+void TFlatButton::AssignBitmap(const QImage* Bitmap) {
+    if (!Bitmap) {
+        if (FIcon) ColorManager().UnregisterObject(FIcon);
+        delete FIcon;
+        FIcon = nullptr;
+        uiplatform::AlignChildWidgets(this);
+        return;
+    }
+    CreateIcon();
+    FIcon->SetBitmap(Bitmap->copy());
+    if (FAutoSize) UpdateAutoSizeWidth();
+}
+
 void TFlatButton::SetText(const QString& Value) {
     CreateCaption();
     FCaption->SetText(Value);

@@ -18,6 +18,8 @@ public:
     uComponents::TSpeedButton* SpeedButton() const { return FSpeedButton; }
     void CreateCaption();
     void CreateIcon();
+    // The picture goes into the button's icon, left of the caption (none: the icon goes).
+    void AssignBitmap(const QImage* Bitmap) override;
     bool AutoSize() const { return FAutoSize; }
     void SetAutoSize(bool Value);
     float AutoSizeMinWidth() const { return FAutoSizeMinWidth; }

@@ -5,6 +5,9 @@
 #include <QRegularExpression>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace html_label {
 
 // The whole name is needed: <ADDRESS> is no link.
@@ -110,6 +113,11 @@ void THTMLLabel::SetWordWrap(bool Value) {
 }
 
 void THTMLLabel::Parse() {
+    ParseTags();
+    TagsChanged();
+}
+
+void THTMLLabel::ParseTags() {
     FAfterParse = FText;
     FHTMLTagList.clear();
     FHTMLTagStackList.clear();
@@ -154,6 +162,12 @@ void THTMLLabel::Parse() {
     }
 }
 
+bool THTMLLabel::HasLinks() const {
+    return FHTMLEnabled && std::any_of(FHTMLTagList.begin(), FHTMLTagList.end(), [](const auto& T) {
+               return dynamic_cast<const THTMLLink*>(T.get()) && T->Length > 0;
+           });
+}
+
 std::unique_ptr<QTextLayout> THTMLLabel::Layout(double Width) const {
     auto layout = std::make_unique<QTextLayout>(Text(), font());
     QTextOption option;
@@ -188,6 +202,10 @@ QSize THTMLLabel::sizeHint() const {
     return QSize(int(std::ceil(r.width())) + 2, int(std::ceil(r.height())) + 2);
 }
 
+int THTMLLabel::heightForWidth(int Width) const {
+    return int(std::ceil(Layout(std::max(1, Width))->boundingRect().height())) + 2;
+}
+
 void THTMLLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setPen(html_label::ToColor(FFontColor));
@@ -203,6 +221,8 @@ void THTMLLabel::mousePressEvent(QMouseEvent* Event) {
     if (!FHTMLEnabled) return;
     for (const auto& t : FHTMLTagList)
         if (auto* l = dynamic_cast<THTMLLink*>(t.get()); l && l->IsMouseOver()) {
+            // A link that answers takes the click; one without a handler leaves it to what lies under it.
+            if (OnLinkClick) Event->accept();
             DoLinkClick(l);
             return;
         }

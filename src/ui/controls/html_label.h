@@ -73,12 +73,19 @@ public:
     void SetWordWrap(bool Value);
     const std::vector<std::unique_ptr<THTMLTag>>& Tags() const { return FHTMLTagList; }
     QSize sizeHint() const override;
+    // A wrapping label is as high as its text at the width it gets.
+    bool hasHeightForWidth() const override { return FWordWrap; }
+    int heightForWidth(int Width) const override;
 
     // The tag on top of the open-tag stack while parsing (a new tag inherits its look).
     THTMLTag* OpenTag() const { return FHTMLTagStackList.empty() ? nullptr : FHTMLTagStackList.back(); }
+    // The shown text holds at least one link.
+    bool HasLinks() const;
 
 protected:
     virtual void DoLinkClick(THTMLLink* Link);
+    // After every parse of the text.
+    virtual void TagsChanged() {}
     void paintEvent(QPaintEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseMoveEvent(QMouseEvent* Event) override;
@@ -88,6 +95,7 @@ protected:
 private:
     friend class THTMLLink;
     void Parse();
+    void ParseTags();
     std::unique_ptr<QTextLayout> Layout(double Width) const;
 
     QString FText;

@@ -14,6 +14,7 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -578,7 +579,7 @@ void TLabel::SetIsLink(bool Value) {
     if (Value == FIsLink) return;
     FIsLink = Value;
     setCursor(Value ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    setAttribute(Qt::WA_TransparentForMouseEvents, !Value);
+    setAttribute(Qt::WA_TransparentForMouseEvents, !Value && !FLinkHitTest);
     if (Value) FStyledFontSize = false;
     SetFontColor(Value ? 0xFF0000FF : 0xFF000000);
 }
@@ -653,6 +654,23 @@ void TLabel::leaveEvent(QEvent* Event) {
     QFont f = font();
     f.setUnderline(false);
     setFont(f);
+}
+
+void TLabel::TagsChanged() {
+    // The links of the text take the pointer; a label without any lets it through to what lies under it.
+    const bool links = HasLinks();
+    if (links == FLinkHitTest) return;
+    FLinkHitTest = links;
+    if (!FIsLink) setAttribute(Qt::WA_TransparentForMouseEvents, !links);
+}
+
+void TLabel::mousePressEvent(QMouseEvent* Event) {
+    THTMLLabel::mousePressEvent(Event);
+    // A label shown as a link, without links of its own in the text, is clicked as a whole.
+    if (FIsLink && !HasLinks() && Event->button() == Qt::LeftButton && OnLinkClick) {
+        Event->accept();
+        OnLinkClick(this, nullptr);
+    }
 }
 
 void TLabel::resizeEvent(QResizeEvent* Event) {

@@ -270,9 +270,12 @@ protected:
     void enterEvent(QEnterEvent* Event) override;
     void leaveEvent(QEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
+    void TagsChanged() override;
 
 private:
     bool FIsLink = false;
+    bool FLinkHitTest = false;
     IKeyShortcut* FKeyShortcut = nullptr;
     bool FAutoSize = false;
     bool FStyledFontSize = true;
@@ -337,7 +340,7 @@ public:
     void SetStyleLookup(const QString& Value) { FStyleLookup = Value, update(); }
     QString Text() const { return text(); }
     void SetText(const QString& Value) { setText(Value); }
-    void AssignBitmap(const QImage* Bitmap);
+    virtual void AssignBitmap(const QImage* Bitmap);
     TImage* Image() const { return FImage; }
     QPoint LocalToScreenHook(const QPoint& Point) const { return mapToGlobal(Point); }
 

@@ -179,6 +179,7 @@ public:
     // The page's sections are rebuilt (the page made first while the summary or the closing page shows),
     // or the page goes while neither shows.
     void UpdatePodsumowaniePodzialKwotFrame() override;
+    void UpdatePodsumowanieCheckboxes() override;
     // A delayed refresh of the page's comparison of settlement kinds.
     void UpdatePodsumowanieTablesKwotyNewDilayFrame();
 

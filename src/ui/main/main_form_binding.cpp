@@ -519,6 +519,10 @@ void TMainForm::UpdatePodsumowaniePodzialKwotFrame() {
     page->CreateThread();
 }
 
+void TMainForm::UpdatePodsumowanieCheckboxes() {
+    if (TPodsumowanieFrame* p = PodsumowanieFrame()) p->UpdateCheckboxes();
+}
+
 void TMainForm::UpdatePodsumowanieTablesKwotyNewDilayFrame() {
     if (TPodsumowanieFrame* p = PodsumowanieFrame()) p->UpdateThreadDilay();
 }

@@ -82,6 +82,9 @@ protected:
             QString html = QString::fromUtf8(page.readAll());
             if (const qsizetype head = html.indexOf(QLatin1String("</head>")); head >= 0)
                 html.remove(0, head + 7);
+            // A bare text is saved inside a body of its own.
+            if (html.startsWith(QLatin1String("<body>")) && html.endsWith(QLatin1String("</body></html>")))
+                html = html.mid(6, html.size() - 6 - 14);
             r << b->windowTitle() + u'|' + html;
             delete b;
         }

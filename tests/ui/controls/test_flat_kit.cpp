@@ -76,6 +76,30 @@ TEST(FlatButtons, AClickRunsTheHandlerAndTheClickList) {
     }
 }
 
+// A picture given to a button with a caption is its icon, left of the caption, not laid over it.
+TEST(FlatButtons, APictureGivenToACaptionedButtonSitsLeftOfTheCaption) {
+    EnsureTestApp();
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(Qt::darkGreen);
+    for (bool textFirst : {true, false}) {
+        SCOPED_TRACE(textFirst);
+        QWidget panel;
+        auto* b = new TFlatButton(&panel);
+        b->resize(120, 28);
+        if (textFirst) b->SetText(QStringLiteral("Akceptuj"));
+        b->AssignBitmap(&picture);
+        if (!textFirst) b->SetText(QStringLiteral("Akceptuj"));
+        panel.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+        EXPECT_FALSE(b->Image());
+        ASSERT_TRUE(b->Icon());
+        EXPECT_FALSE(b->Icon()->geometry().intersects(b->Caption()->geometry()));
+        EXPECT_LT(b->Icon()->geometry().right(), b->Caption()->geometry().left());
+        b->AssignBitmap(nullptr);
+        EXPECT_FALSE(b->Icon());
+    }
+}
+
 TEST(FlatButtons, AutoSize) {
     EnsureTestApp();
     TFlatButton b;

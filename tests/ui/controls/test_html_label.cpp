@@ -1,7 +1,9 @@
 #include "ui/controls/html_label.h"
+#include "ui/controls/ucomponents.h"
 #include "ui_test_app.h"
 
 #include <QDir>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -84,3 +86,62 @@ TEST(HTMLLabel, LinksAnswerClicksOnlyAfterTheMouseCameIn) {
     QDir().mkpath(out);
     EXPECT_TRUE(label.grab().save(out + QStringLiteral("/html_label.png")));
 }
+
+namespace test_html_label {
+
+// Counts the presses that reach it.
+struct THost : QWidget {
+    int Presses = 0;
+    void mousePressEvent(QMouseEvent*) override { ++Presses; }
+};
+
+// As the pointer does: through the window, to the widget under it.
+void PointAt(QWidget* W, QPoint At) { QTest::mouseMove(W->window()->windowHandle(), W->mapTo(W->window(), At)); }
+void ClickAt(QWidget* W, QPoint At) {
+    PointAt(W, At);
+    QTest::mouseClick(W->window()->windowHandle(), Qt::LeftButton, {}, W->mapTo(W->window(), At));
+}
+
+// The program's label lets the pointer through to what lies under it, except where it has something to
+// click: the links of its text, or the whole label when it is shown as a link.
+TEST(HTMLLabel, TheProgramsLabelTakesThePointerForItsLinksOrAsAWholeLinkAndLetsItThroughOtherwise) {
+    EnsureTestApp();
+    THost host;
+    host.resize(500, 130);
+    auto* html = new uComponents::TLabel(&host);
+    html->SetHTMLEnabled(true);
+    html->SetText(QStringLiteral("Zwolnione na podst. <a href=\"{C50BBED5-B5AC-44C7-AF3F-724C67D0BBDA}\">art. 21 ust. 1</a> ustawy"));
+    html->setGeometry(0, 0, 450, 30);
+    auto* plain = new uComponents::TLabel(&host);
+    plain->SetText(QStringLiteral("Zwykły tekst"));
+    plain->setGeometry(0, 40, 450, 30);
+    auto* more = new uComponents::TLabel(&host);
+    more->SetText(QStringLiteral("więcej >"));
+    more->SetIsLink(true);
+    more->setGeometry(0, 80, 100, 30);
+    QStringList clicked;
+    for (uComponents::TLabel* l : {html, plain, more})
+        l->OnLinkClick = [&clicked](THTMLLabel*, THTMLLink* Link) { clicked << (Link ? Link->Href() : QStringLiteral("label")); };
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+
+    PointAt(html, QPoint(1, 1));
+    const auto* link = dynamic_cast<THTMLLink*>(html->Tags()[0].get());
+    ASSERT_TRUE(link && !link->Region().empty());
+    ClickAt(html, link->Region().front().center().toPoint());
+    EXPECT_EQ(clicked, QStringList{QStringLiteral("{C50BBED5-B5AC-44C7-AF3F-724C67D0BBDA}")});
+    ClickAt(plain, QPoint(5, 10));
+    EXPECT_EQ(host.Presses, 1);
+    ClickAt(more, QPoint(10, 10));
+    EXPECT_EQ(clicked.size(), 2);
+    EXPECT_EQ(clicked.value(1), QStringLiteral("label"));
+    EXPECT_EQ(host.Presses, 1);
+
+    // Without its link the label lets the pointer through again.
+    html->SetText(QStringLiteral("Bez odnośnika"));
+    ClickAt(html, QPoint(5, 10));
+    EXPECT_EQ(host.Presses, 2);
+    EXPECT_EQ(clicked.size(), 2);
+}
+
+} // namespace test_html_label
