@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QGroupBox;
 class TCalcModuleNG2022;
@@ -24,6 +25,9 @@ namespace UOPWZControls {
 class TCheckBox;
 class TEdit;
 } // namespace UOPWZControls
+namespace UOPWZSending {
+class TWizardSending;
+}
 
 namespace uOP_Form {
 
@@ -128,7 +132,7 @@ private:
     TOnSaveEvent FOnSave;
     QString FFileName;
     QString FKodUS;
-    IEFormZubLibMainIntf* FSendingIntf = nullptr;
+    std::unique_ptr<UOPWZSending::TWizardSending> FSending;
     bool FCreated = false;
 
     UOPWZControls::TEdit *FRok, *FUS, *FNumerIdent, *FNazwisko, *FImie, *FDataUr, *FKRS, *FCel, *FKontakt, *FNrRef,

@@ -185,6 +185,7 @@ void RegisterTestTopic() {
 void AssistantFixture::SetUp() {
     MainFormTest::SetUp();
     RejestrujTematyOdliczen();
+    RejestrujTematyDochodow();
     RejestrujEksportyAsystenta();
     RejestrujKonwerterZestawu();
     RegisterTestTopic();

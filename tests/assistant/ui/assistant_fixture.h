@@ -8,6 +8,7 @@
 
 #include "assistant/deductions/deduction_topics.h"
 #include "assistant/engine/asystent_exports.h"
+#include "assistant/income/income_registration.h"
 #include "assistant/ui/asystent.h"
 #include "assistant/ui/asystent_field.h"
 #include "transfer/converter/konwerter_zestawu.h"

@@ -126,6 +126,42 @@ TEST_F(TAsystentDialogsTest, SpouseQuestionsAskOnlyWhenTheIdentificationSaysSo) 
     EXPECT_TRUE(A->ShowDialogMantis0005674());
     EXPECT_TRUE(A->ShowDialogMantis0005927a(QStringLiteral("Ulga internetowa")));
     EXPECT_TRUE(seen.empty());
+
+    TIntfPtr<IDaneIdentyfikacyjneCol> col = Engine()->GetDaneIdentyfikacyjne();
+    ASSERT_TRUE(col);
+    TIntfPtr<IDaneIdentyfikacyjne> pod = col->Add(kdPod), mal = col->Add(kdMal);
+    ASSERT_TRUE(pod && mal);
+    // Items without the switches set ask nothing either.
+    EXPECT_TRUE(A->ShowDialogMantis0005674());
+    EXPECT_TRUE(A->ShowDialogMantis0005927c(QStringLiteral("Ulga internetowa")));
+    EXPECT_TRUE(seen.empty());
+
+    // "The taxpayer had no spouse": "Nie" refuses and keeps the switch, "Tak" goes on and clears it.
+    pod->GetPodatnikBezMalzonek()->SetValue(true);
+    Press(QStringLiteral("Nie"));
+    EXPECT_FALSE(A->ShowDialogMantis0005674());
+    EXPECT_TRUE(pod->GetPodatnikBezMalzonek()->GetValue());
+    Press(QStringLiteral("Tak"));
+    EXPECT_TRUE(A->ShowDialogMantis0005674());
+    EXPECT_FALSE(pod->GetPodatnikBezMalzonek()->GetValue());
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_TRUE(seen[0].Text.startsWith(Q("Zaznaczono \"przez cały 2022 rok podatnik nie miał małżonka")));
+    EXPECT_EQ(seen[0].Buttons, QStringList({QStringLiteral("Tak"), QStringLiteral("Nie")}));
+
+    // A deceased spouse: each variant names the module and the tax year and refuses.
+    mal->GetMalzonekZmarl()->SetValue(true);
+    seen.clear();
+    Press(QStringLiteral("Ok"));
+    EXPECT_FALSE(A->ShowDialogMantis0005927a(QStringLiteral("Ulga internetowa")));
+    Press(QStringLiteral("Ok"));
+    EXPECT_FALSE(A->ShowDialogMantis0005927b(QStringLiteral("Działalność gospodarcza")));
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].Buttons, QStringList({QStringLiteral("Ok")}));
+    EXPECT_TRUE(seen[0].Text.startsWith(Q("Określono, że małżonek zmarł w trakcie 2022 r. lub po upływie 2022 r.")));
+    EXPECT_TRUE(seen[0].Text.endsWith(
+        Q("utworzyć moduł \"Ulga internetowa\" - za osobę zmarłą nie składa się do urzędu skarbowego jej odrębnych "
+          "zeznań. Moduł nie zostanie utworzony.")));
+    EXPECT_TRUE(seen[1].Text.contains(Q("na module \"Działalność gospodarcza\"")));
 }
 
 } // namespace test_asystent_dialogs
