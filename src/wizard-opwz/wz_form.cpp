@@ -20,6 +20,7 @@
 #include "wizard-opwz/opwz_controls.h"
 #include "wizard-opwz/opwz_data_module.h"
 #include "wizard-opwz/wz_child_frame.h"
+#include "wizard-opwz/wz_rehabilitacja_form.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -125,18 +126,8 @@ void TWZ_Form::ShowForm(uMainForm::TMainForm* MainForm, const QString& FileName,
     form.SetOnSave(std::move(OnSave));
     form.SetFileName(FileName);
     // The request is kept, Base64-coded, in the companion form of the settlement that holds it.
-    QString data;
     TRozliczenie* r = MainForm && MainForm->RozliczenieCore() ? MainForm->RozliczenieCore()->Rozliczenie() : nullptr;
-    if (r)
-        for (TPITFormul* f : r->AllPITFormulList())
-            if (auto* bis = dynamic_cast<uRozliczenie::TPITOPBIS*>(f))
-                if (IDataTransferForm* d = bis->DataTransferForm())
-                    if (TIntfPtr<IDataTransferItem> item = d->FindItemByAnalytic(QStringLiteral("PITWZ.Data")))
-                        if (const QString text = item->GetAsText(); !text.trimmed().isEmpty()) {
-                            data = DecodeBase64Text(text);
-                            break;
-                        }
-    form.SetData(data);
+    form.SetData(uMainForm::TMainForm::StoredPITWZData(r));
     TWZ_Form* outer = std::exchange(gCurrentWZ, &form);
     form.exec();
     gCurrentWZ = outer;
@@ -211,7 +202,9 @@ TWZ_Form::TWZ_Form(uMainForm::TMainForm* MainForm) : TWizardForm(MainForm), FMai
 
 TWZ_Form::~TWZ_Form() {
     UOPWZControls::DetachSaveDataCallback(FSendingIntf);
-    // The frames' entries go with the model after them.
+    // The rehabilitation windows and the frames hold entries of the model: they go before it.
+    delete FWZRehabilitacjaPod_Form;
+    delete FWZRehabilitacjaMal_Form;
     FWZRehabilitacjaPod_Form = nullptr;
     FWZRehabilitacjaMal_Form = nullptr;
     for (TUlgaNaDziecko_Frame* f : FListaDzieci) delete f;
@@ -869,6 +862,10 @@ void TWZ_Form::FormCreate() {
     CheckNumerIdent();
     CheckKRS();
     FWZZestaw = std::make_unique<uWZ_Zestaw::TWZZestaw>(module);
+    FWZRehabilitacjaPod_Form =
+        new uWZRehabilitacja_Form::TWZRehabilitacja_Form(this, uWZRehabilitacja_Form::kogo_podatnika, FWZZestaw.get());
+    FWZRehabilitacjaMal_Form =
+        new uWZRehabilitacja_Form::TWZRehabilitacja_Form(this, uWZRehabilitacja_Form::kogo_malzonka, FWZZestaw.get());
 }
 
 // ----- queries -----
@@ -1172,12 +1169,39 @@ void TWZ_Form::bValidateClick() {
 
 // ----- the rehabilitation windows -----
 
-bool TWZ_Form::RehabilitacjaHoldsData(bool) { return false; }
-void TWZ_Form::RecalculateRehabilitacja() {}
-void TWZ_Form::WriteRehabilitacja(bool, TDataLoader&) {}
-void TWZ_Form::ReadRehabilitacja(bool, TDataLoader&) {}
-void TWZ_Form::CornerButton3Click() {}
-void TWZ_Form::CornerButton5Click() {}
+uWZRehabilitacja_Form::TWZRehabilitacja_Form* TWZ_Form::RehabilitacjaForm(bool mal) const {
+    return mal ? FWZRehabilitacjaMal_Form : FWZRehabilitacjaPod_Form;
+}
+
+bool TWZ_Form::RehabilitacjaHoldsData(bool mal) {
+    const auto* w = RehabilitacjaForm(mal);
+    return w && !w->IsEmpty();
+}
+
+void TWZ_Form::RecalculateRehabilitacja() {
+    for (bool mal : {false, true})
+        if (RehabilitacjaHoldsData(mal)) (mal ? eKwotaUlgiReh_mal : eKwotaUlgiReh)->SetCurr(RehabilitacjaForm(mal)->Calculate());
+}
+
+void TWZ_Form::WriteRehabilitacja(bool mal, TDataLoader& L) {
+    if (auto* w = RehabilitacjaForm(mal)) w->GetRehabilitacjaData(L);
+}
+
+void TWZ_Form::ReadRehabilitacja(bool mal, TDataLoader& L) {
+    auto* w = RehabilitacjaForm(mal);
+    if (!w) return;
+    w->SetRehabilitacjaData(L);
+    // A relief built in the window is edited there, as after its closing.
+    (mal ? eKwotaUlgiReh_mal : eKwotaUlgiReh)->setReadOnly(!w->IsEmpty());
+}
+
+void TWZ_Form::CornerButton3Click() {
+    if (FWZRehabilitacjaPod_Form) FWZRehabilitacjaPod_Form->ShowModal(eKwotaUlgiReh);
+}
+
+void TWZ_Form::CornerButton5Click() {
+    if (FWZRehabilitacjaMal_Form) FWZRehabilitacjaMal_Form->ShowModal(eKwotaUlgiReh_mal);
+}
 
 // ----- showing and closing -----
 

@@ -304,6 +304,7 @@ private:
     void ReadPerson(bool mal, UOPWZControls::TDataLoader& Loader);
     void WritePerson(bool mal, UOPWZControls::TDataLoader& Loader);
     // The rehabilitation windows: whether one holds entries, the read-only amounts recomputed, their keys.
+    uWZRehabilitacja_Form::TWZRehabilitacja_Form* RehabilitacjaForm(bool mal) const;
     bool RehabilitacjaHoldsData(bool mal);
     void RecalculateRehabilitacja();
     void WriteRehabilitacja(bool mal, UOPWZControls::TDataLoader& Loader);
