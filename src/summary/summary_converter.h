@@ -72,8 +72,9 @@ private:
     ICalcModuleNG* FModule;
     int FUndoRedoLimit;
     bool FUpperCaseTexts, FCheckHiddenMessages, FKomunikatyPodsumowanie;
-    bool FHasOPP;
+    // The texts come before the flag: the flag's initialiser writes into them.
     QString FOPPKrs, FOPPNazwa, FOPPCel;
+    bool FHasOPP;
     QString FFormFontFamilly, FFormFontStyles;
     int FFormFontColor;
     QStringList FHiddenMessages;

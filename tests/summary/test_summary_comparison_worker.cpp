@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <barrier>
+#include <cstring>
+#include <new>
 #include <map>
 
 namespace test_summary_comparison_worker {
@@ -271,6 +273,37 @@ TEST_F(ComparisonWorker, AReturnOnTheScaleBesideAStatementOfTheOtherSpouseWarnsT
     ASSERT_TRUE(joint.Computed) << joint.Error.toStdString();
     EXPECT_EQ(joint.RaportMessage, QStringLiteral("Uwaga: jeśli jedna z osób ma PIT-OP i utworzono wspólny PIT-37/PIT-36 "
                                                       "to nie jest możliwe wykonanie optymalnej kalkulacji."));
+}
+
+// The copy of the window's settings the workers read keeps the default organisation the window had; the three
+// texts of the organisation are members of the copy that must exist before the answer is written into them.
+TEST(ComparisonCore, TheCopyOfTheWindowKeepsItsDefaultOrganisation) {
+    struct TOrganisationWindow : TWindowCore {
+        bool Has = true;
+        bool GetDefaultOPPRecord(QString& KRS, QString& Nazwa, QString& Cel) override {
+            if (!Has) return false;
+            KRS = QStringLiteral("0000012345");
+            Nazwa = QStringLiteral("Fundacja Pomocy");
+            Cel = QStringLiteral("leczenie dzieci");
+            return true;
+        }
+    };
+    TYearModule module;
+    TOrganisationWindow window;
+    window.Module = &module;
+    for (bool has : {true, false, true}) {
+        window.Has = has;
+        // Filled with other bytes first, so texts used before they exist do not read as empty by chance.
+        alignas(TPodsumowanieConverterCore) unsigned char place[sizeof(TPodsumowanieConverterCore)];
+        std::memset(place, 0x5a, sizeof place);
+        auto* core = new (place) TPodsumowanieConverterCore(window);
+        QString krs = QStringLiteral("-"), nazwa, cel;
+        EXPECT_EQ(core->GetDefaultOPPRecord(krs, nazwa, cel), has);
+        EXPECT_EQ(krs, has ? QStringLiteral("0000012345") : QStringLiteral("-"));
+        EXPECT_EQ(nazwa, has ? QStringLiteral("Fundacja Pomocy") : QString());
+        EXPECT_EQ(cel, has ? QStringLiteral("leczenie dzieci") : QString());
+        core->~TPodsumowanieConverterCore();
+    }
 }
 
 } // namespace test_summary_comparison_worker

@@ -39,6 +39,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -179,7 +180,7 @@ TImportForm::TImportForm(QObject* AOwner)
     setWindowTitle(QStringLiteral("Import"));
     setObjectName(QStringLiteral("ImportForm"));
     setMinimumSize(600, 400);
-    resize(720, 480);
+    resize(720, 600);
     TRozliczenieCore* windowCore = FMainForm ? FMainForm->RozliczenieCore() : nullptr;
     if (windowCore && windowCore->ActiveCalcModuleNG()) FRozliczenieCore->SetActiveCalcModule(windowCore->ActiveCalcModuleNG());
     if (TRozliczenie* r = windowCore ? windowCore->Rozliczenie() : nullptr) FCurrentRodzajRozliczenia = int(r->RodzajRozliczenia());
@@ -209,10 +210,12 @@ TImportForm::TImportForm(QObject* AOwner)
     root->addWidget(FPathTabControl);
 
     FPages = new QStackedWidget(this);
-    root->addWidget(FPages, 1);
 
-    // Source page.
-    FLayoutOpenFile = new QWidget(FPages);
+    // The source stands above the settings, so that another source (the clipboard) can still be chosen once
+    // one is loaded; the pages below it are nothing yet, the settings and the preview (which covers it).
+    FLayoutOpenFile = new QWidget(this);
+    root->addWidget(FLayoutOpenFile);
+    root->addWidget(FPages, 1);
     FLayoutOpenFile->setObjectName(QStringLiteral("LayoutOpenFile"));
     auto* src = new QVBoxLayout(FLayoutOpenFile);
     FrbImportFromFile = new QRadioButton(QStringLiteral("Plik do importu:"), FLayoutOpenFile);
@@ -236,8 +239,7 @@ TImportForm::TImportForm(QObject* AOwner)
     FFileMessageLabel->setStyleSheet(QStringLiteral("color: #E74C3C;"));
     FFileMessageLabel->setWordWrap(true);
     src->addWidget(FFileMessageLabel);
-    src->addStretch(1);
-    FPages->addWidget(FLayoutOpenFile);
+    FPages->addWidget(new QWidget(FPages));
     connect(folder, &QToolButton::clicked, this, [this] { ChooseFile(); });
     connect(FFileEdit, &QLineEdit::textChanged, this, [this] { RecognizeSource(); });
     for (QRadioButton* r : {FrbImportFromFile, FrbImportFromCliboard})
@@ -435,8 +437,11 @@ void TImportForm::DropClipboard() {
 }
 
 void TImportForm::ProbeClipboard() {
-    // A worker may be reading the kept text.
-    if (Loading()) return;
+    // A worker may be reading the kept text: the probe waits for its end.
+    if (Loading()) {
+        FClipboardProbePending = true;
+        return;
+    }
     FrbImportFromCliboard->setEnabled(false);
     TRozliczenieCore* windowCore = FMainForm ? FMainForm->RozliczenieCore() : nullptr;
     TCalcModuleNG* module = windowCore ? windowCore->ActiveCalcModuleNG() : nullptr;
@@ -487,6 +492,7 @@ void TImportForm::ShowPage(int Index) {
     if (Index == 1 && !FPathTabItemUstawienia->isEnabled()) return;
     if (Index == 2 && !FPathTabItemRaport->isEnabled()) return;
     FPages->setCurrentIndex(Index);
+    FLayoutOpenFile->setVisible(Index != 2);
     FPathTabItemWybierzPlik->SetIsSelected(Index == 0);
     FPathTabItemUstawienia->SetIsSelected(Index == 1);
     FPathTabItemRaport->SetIsSelected(Index == 2);
@@ -703,6 +709,13 @@ void TImportForm::UnlockInterface() {
     if (--FLockInterfaceRef == 0) {
         FLockInterfaceLayout->hide();
         QApplication::restoreOverrideCursor();
+        // After the end routine, which may start the next worker.
+        if (FClipboardProbePending)
+            QTimer::singleShot(0, this, [this] {
+                if (Loading()) return;
+                FClipboardProbePending = false;
+                ProbeClipboard();
+            });
     }
 }
 

@@ -191,6 +191,7 @@ private:
     int FClipboardDataType = 0, FClipboardDataYear = 0;
     int FClipboardXMLNumber = 0;
     quint64 FClipboardNGNumber = 0;
+    bool FClipboardProbePending = false; // activated while a worker ran: probed when it ends
     int FFTargetYear = 0;
 
     TPathTabControl* FPathTabControl = nullptr;

@@ -17,6 +17,8 @@
 #include "ui/formview/widok_stron_formularzy.h"
 #include "ui/main/db_dialogs.h"
 #include "ui/main/main_form_windows.h"
+#include "transfer/year/data_transfer_set.h"
+#include "transfer/year/person_view.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -152,6 +154,42 @@ TEST_F(FileCommandsTest, RefusedOpensShowTheirTextAndLeaveTheWindowEmpty) {
         EXPECT_FALSE(w->RozliczenieCore()->Rozliczenie()) << qPrintable(c.Name);
         EXPECT_EQ(Core->HistoryOpenFilesModule()->GetCount(), 0) << qPrintable(c.Name);
     }
+}
+
+// "Z poprzednich lat" brings a file of the year before straight into a new settlement of this year, without
+// the import dialog: the persons' data arrive; the forms only with the year's lists of importable boxes (the
+// "_FI" resources), which this version does not carry.
+TEST_F(FileCommandsTest, AFileOfTheYearBeforeImportedFromEarlierYearsArrivesWithoutTheDialog) {
+    StartCore();
+    TMainForm* w = ShownWithPIT37();
+    Set(pit37, cNazwisko, QStringLiteral("KOWALSKI"));
+    // The year before wrote its PIT-37 in that year's form version.
+    QString digested, crc;
+    ASSERT_TRUE(StripRozliczenieCRC(w->RozliczenieCore()->Rozliczenie()->GetXML(), digested, crc));
+    digested.replace(QStringLiteral("NAME=\"P37_29\""), QStringLiteral("NAME=\"P37_28\""));
+    const QString file = Path(QStringLiteral("r2021.Ryco2021Kvo"));
+    QString error;
+    ASSERT_TRUE(WriteRozliczenieXMLFile(file, WithYear(AddRozliczenieCRC(digested), QStringLiteral("2021")), false, error))
+        << qPrintable(error);
+    w->RozliczenieCore()->Rozliczenie()->ResetModified();
+    bool dialog = false;
+    WhenModalMatching([](QWidget* m) { return m->objectName() == QLatin1String("ImportForm"); },
+                      [&dialog](QWidget* m) {
+                          dialog = true;
+                          m->close();
+                      });
+    ChooseInNextFileDialog(file);
+    w->ImportZPoprzednichLat();
+    EXPECT_FALSE(dialog);
+    EXPECT_TRUE(boxTexts.isEmpty()) << qPrintable(boxTexts.join(u'|'));
+    ASSERT_TRUE(w->RozliczenieVisible());
+    TRozliczenie* r = w->RozliczenieCore()->Rozliczenie();
+    EXPECT_EQ(r->RodzajRozliczenia(), rrPodatnika);
+    TIntfPtr<IPodatnik> person = r->CustomDataTransferSet()->GetPodatnik(kogo_podatnika);
+    ASSERT_TRUE(person);
+    EXPECT_EQ(GetItemValueText(person->GetNazwisko().Get()), QStringLiteral("KOWALSKI"));
+    EXPECT_TRUE(r->AllPITFormulList().empty());
+    EXPECT_TRUE(w->CurrentFileName().isEmpty());
 }
 
 TEST_F(FileCommandsTest, XMLHandedOverAsTextOrFileNeedsAYearTheProgramHas) {

@@ -600,6 +600,40 @@ QString FileText(const QString& Path) {
 
 } // namespace
 
+// Opened for a file, as the program opens it, the dialog still offers the clipboard above its settings: the
+// source row stays on screen once the file is loaded, and the clipboard's settlement replaces the file's.
+TEST_F(ImportFormTest, OpenedForAFileTheDialogStillOffersTheClipboardAboveItsSettings) {
+    StartCore();
+    TMainForm* w = ShownWithPIT37();
+    Set(pit37, cBox52, QStringLiteral("777"));
+    QString error;
+    const QString file = Path(QStringLiteral("plik") + cExt);
+    ASSERT_TRUE(WriteRozliczenieXMLFile(file, w->RozliczenieCore()->Rozliczenie()->GetXML(), false, error));
+    Set(pit37, cBox52, QStringLiteral("778"));
+    QGuiApplication::clipboard()->setText(w->RozliczenieCore()->Rozliczenie()->GetXML());
+
+    auto d = std::make_unique<TImportForm>(w);
+    d->FileEdit()->setText(file);
+    d->show();
+    Activate(d.get());
+    QTest::qWaitFor([&d] { return !d->Loading(); }, 20000);
+    ASSERT_TRUE(d->RozliczenieBase());
+    QRadioButton* radio = d->ImportFromClipboardRadio();
+    EXPECT_TRUE(d->FileEdit()->isVisible());
+    ASSERT_TRUE(radio->isVisible());
+    // The activation came while the file loaded: the clipboard is looked at when the loading ends.
+    ASSERT_SOON(radio->isEnabled());
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+    ASSERT_TRUE(radio->isChecked());
+    QTest::qWaitFor([&d] { return !d->Loading(); }, 20000);
+    ASSERT_TRUE(d->RozliczenieBase());
+    const auto forms = d->RozliczenieBase()->FormulListByClass<uRozliczenie::TPIT37>();
+    ASSERT_FALSE(forms.empty());
+    EXPECT_EQ(Item(forms.front(), cBox52)->GetAsCurr(), Currency::FromInt(778));
+    EXPECT_TRUE(radio->isVisible());
+    Picture(d.get(), QStringLiteral("clipboard_after_file"));
+}
+
 TEST_F(ImportFormTest, TheClipboardTextIsKeptUnderANumberAndAPathOnItNamesTheFile) {
     StartCore();
     TMainForm* w = ShownWithPIT37();
