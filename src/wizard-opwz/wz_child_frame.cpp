@@ -269,8 +269,12 @@ void TUlgaNaDziecko_Frame::BuildControls() {
 
 bool TUlgaNaDziecko_Frame::eventFilter(QObject* Watched, QEvent* Event) {
     if (Event->type() == QEvent::FocusIn && FOnChangeControl) FOnChangeControl(this);
-    if (Event->type() == QEvent::Resize && Watched == this) rBackground->setGeometry(rect());
     return QFrame::eventFilter(Watched, Event);
+}
+
+void TUlgaNaDziecko_Frame::resizeEvent(QResizeEvent* Event) {
+    QFrame::resizeEvent(Event);
+    rBackground->setGeometry(rect());
 }
 
 void TUlgaNaDziecko_Frame::SetBackgroundColor(uint32_t Color) {

@@ -87,6 +87,8 @@ public:
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    // The background rectangle covers the whole frame.
+    void resizeEvent(QResizeEvent* Event) override;
 
 private:
     void BuildControls();

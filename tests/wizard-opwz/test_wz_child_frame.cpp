@@ -12,20 +12,6 @@ using UButtonsTrackBarFrame::TButtonsTrackBarFrame;
 
 namespace {
 
-// A PESEL of a birth date, with its check digit.
-QString PeselOf(const QDate& Born, int Serial) {
-    const int month = Born.month() + (Born.year() >= 2000 ? 20 : 0);
-    const QString digits = QStringLiteral("%1%2%3%4")
-                               .arg(Born.year() % 100, 2, 10, QLatin1Char('0'))
-                               .arg(month, 2, 10, QLatin1Char('0'))
-                               .arg(Born.day(), 2, 10, QLatin1Char('0'))
-                               .arg(Serial, 4, 10, QLatin1Char('0'));
-    const int weights[10] = {1, 3, 7, 9, 1, 3, 7, 9, 1, 3};
-    int sum = 0;
-    for (int k = 0; k < 10; ++k) sum += digits[k].digitValue() * weights[k];
-    return digits + QString::number((10 - sum % 10) % 10);
-}
-
 QString Way(int N) { return DataText({{QStringLiteral("Podatnik"), {QStringLiteral("RR=") + QString::number(N)}}}); }
 
 struct ChildFrame : WZForm {

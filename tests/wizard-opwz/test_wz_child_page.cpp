@@ -55,7 +55,12 @@ TEST_F(ChildPage, TheNumberButtonsMakeThatManyColouredFramesAndMoveByTen) {
     EXPECT_TRUE(f->pWyborIlosciDzieci->isHidden());
     EXPECT_FALSE(f->pSterowanie->isHidden());
     const uint32_t colours[] = {0xFFD3D3D3, 0xFFADD8E6, 0xFFF08080};
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(f->ListaDzieci()[size_t(k)]->BackgroundColor(), colours[k]);
+    for (int k = 0; k < 3; ++k) {
+        TUlgaNaDziecko_Frame* c = f->ListaDzieci()[size_t(k)];
+        EXPECT_EQ(c->BackgroundColor(), colours[k]);
+        // The colour fills the whole frame.
+        EXPECT_EQ(c->rBackground->geometry(), c->rect());
+    }
     EXPECT_EQ(f->tbNumerDziecka->Buttons().size(), 3u);
     EXPECT_EQ(TWZ_Form::ChildColor(12), colours[0]);
     SaveWZGrab(f, QStringLiteral("strona-4-troje-dzieci"));

@@ -42,6 +42,20 @@ inline QString DataValue(const QString& Data, const QString& Section, const QStr
     return ini.ValueExists(Section, Key) ? ini.ReadString(Section, Key, QString()) : QStringLiteral("<none>");
 }
 
+// A PESEL with a right check digit of a person born on Born.
+inline QString PeselOf(const QDate& Born, int Serial) {
+    const int month = Born.month() + (Born.year() >= 2000 ? 20 : 0);
+    const QString digits = QStringLiteral("%1%2%3%4")
+                               .arg(Born.year() % 100, 2, 10, QLatin1Char('0'))
+                               .arg(month, 2, 10, QLatin1Char('0'))
+                               .arg(Born.day(), 2, 10, QLatin1Char('0'))
+                               .arg(Serial, 4, 10, QLatin1Char('0'));
+    const int weights[10] = {1, 3, 7, 9, 1, 3, 7, 9, 1, 3};
+    int sum = 0;
+    for (int k = 0; k < 10; ++k) sum += digits[k].digitValue() * weights[k];
+    return digits + QString::number((10 - sum % 10) % 10);
+}
+
 // A data text of sections given as {section, {key=value, ...}}.
 inline QString DataText(const std::vector<std::pair<QString, QStringList>>& Sections) {
     QStringList lines;
