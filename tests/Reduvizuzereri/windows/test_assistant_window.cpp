@@ -166,6 +166,7 @@ TEST_F(TAssistantWindowTest, AWrongEntryIsMarkedAndWarnedOnAcceptAndTheTreeMarks
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     bool stayedOpen = false;
     TErrorType mark = et_None;
+    QString shownWhileOpen;
     AddThroughMenu(QStringLiteral("11"), [&](TData_form* f) {
         auto* date = f->findChild<TDateEdit*>(QStringLiteral("DaneIdentyfikacyjneOsobyFizycznej_DataUr"));
         if (!date) {
@@ -179,6 +180,7 @@ TEST_F(TAssistantWindowTest, AWrongEntryIsMarkedAndWarnedOnAcceptAndTheTreeMarks
         QTest::mouseClick(f->bOK, Qt::LeftButton);
         stayedOpen = f->isVisible();
         mark = ErrorMarkOf(date->Edit());
+        shownWhileOpen = date->Edit()->text();
         Shot(f, QStringLiteral("editing-error"));
         QTest::mouseClick(f->bOK, Qt::LeftButton);
     });
@@ -187,6 +189,7 @@ TEST_F(TAssistantWindowTest, AWrongEntryIsMarkedAndWarnedOnAcceptAndTheTreeMarks
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("\"31-02-1980\" nie można przetworzyć na datę"))) << boxes[0].toStdString();
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(mark, et_High);
+    EXPECT_EQ(shownWhileOpen, QStringLiteral("31-02-1980")) << "the box keeps what was typed, to be corrected";
     // the tree: caption, value, error line; the value line carries the mark
     Data::TreeView::TTreeViewItem* valueLine = nullptr;
     for (QTreeWidgetItem* i : w->Tree(kd_podatnika)->findItems(QStringLiteral("31-02-1980"), Qt::MatchContains | Qt::MatchRecursive))
