@@ -64,6 +64,11 @@ public:
     TPITSDialogResult ShowPITSDialog(const QString& NName, const QString& SName) override {
         return OnShowPITSDialog ? OnShowPITSDialog(NName, SName) : TPITSDialogResult::Cancel;
     }
+    // The window's question what a PIT-40A/11A form being added is; without one the form is not added.
+    std::function<TPIT40A10ADialogResult()> OnShowPIT40A11ADialog;
+    TPIT40A10ADialogResult ShowPIT40A11ADialog() override {
+        return OnShowPIT40A11ADialog ? OnShowPIT40A11ADialog() : uPIT40A10ADialog_Cancel;
+    }
     // While set, a committed box only marks the update as pending; the holder calculates once at its end.
     bool FLockFormulControl = false;
     bool FLockFormulControlNeedToUpdate = false;

@@ -177,10 +177,6 @@ protected:
     }
 };
 
-#define RYCO_RULES_2022                                                                                       \
-protected:                                                                                                    \
-    const rules_2022::TFormRules& Rules() const override;
-
 // Returns and other owners that the annex rules test for.
 class TPIT36_2022 : public TRuled_2022<uRozliczenie::TPIT36> {
 public:
@@ -197,12 +193,14 @@ class TPIT36N_2022 : public TPIT36_2022 {
 public:
     using TPIT36_2022::TPIT36_2022;
     void GetFieldsOrderList(QStringList& List) override;
-    RYCO_RULES_2022
+protected:
+    const rules_2022::TFormRules& Rules() const override;
 };
 class TPIT36S_2022 : public TPIT36_2022 {
 public:
     using TPIT36_2022::TPIT36_2022;
-    RYCO_RULES_2022
+protected:
+    const rules_2022::TFormRules& Rules() const override;
 };
 class TPIT37_2022 : public TRuled_2022<uRozliczenie::TPIT37> {
 public:
@@ -210,7 +208,8 @@ public:
     void CreateSubFormulCollections() override;
     bool SubFieldsIsVisible(const QString& Analytic) override;
     void GetFieldsOrderList(QStringList& List) override;
-    RYCO_RULES_2022
+protected:
+    const rules_2022::TFormRules& Rules() const override;
 };
 class TPIT28_2022 : public TRuled_2022<uRozliczenie::TPIT28> {
 public:
@@ -221,12 +220,14 @@ class TPIT28N_2022 : public TPIT28_2022 {
 public:
     using TPIT28_2022::TPIT28_2022;
     void CreateSubFormulCollections() override;
-    RYCO_RULES_2022
+protected:
+    const rules_2022::TFormRules& Rules() const override;
 };
 class TPIT28S_2022 : public TPIT28_2022 {
 public:
     using TPIT28_2022::TPIT28_2022;
-    RYCO_RULES_2022
+protected:
+    const rules_2022::TFormRules& Rules() const override;
 };
 class TPIT36L_2022 : public TRuled_2022<uRozliczenie::TPIT36L> {
 public:
@@ -237,37 +238,43 @@ public:
 class TPIT36LN_2022 : public TPIT36L_2022 {
 public:
     using TPIT36L_2022::TPIT36L_2022;
-    RYCO_RULES_2022
+protected:
+    const rules_2022::TFormRules& Rules() const override;
 };
 class TPIT36LS_2022 : public TPIT36L_2022 {
 public:
     using TPIT36L_2022::TPIT36L_2022;
-    RYCO_RULES_2022
+protected:
+    const rules_2022::TFormRules& Rules() const override;
 };
 class TPIT38_2022 : public TRuled_2022<uRozliczenie::TPIT38> {
 public:
     using TRuled_2022::TRuled_2022;
     void CreateSubFormulCollections() override;
-    RYCO_RULES_2022
+protected:
+    const rules_2022::TFormRules& Rules() const override;
 };
 class TPIT39_2022 : public TRuled_2022<uRozliczenie::TPIT39> {
 public:
     using TRuled_2022::TRuled_2022;
     void CreateSubFormulCollections() override;
-    RYCO_RULES_2022
+protected:
+    const rules_2022::TFormRules& Rules() const override;
 };
 class TPITCFC_2022 : public TRuled_2022<uRozliczenie::TPITCFC> {
 public:
     using TRuled_2022::TRuled_2022;
     void CreateSubFormulCollections() override;
     void DoGetFormulSendNameRecord(TFormulSendNameRecord& Record) override;
-    RYCO_RULES_2022
+protected:
+    const rules_2022::TFormRules& Rules() const override;
 };
 class TPITDZ_2022 : public TRuled_2022<uRozliczenie::TPITDZ> {
 public:
     using TRuled_2022::TRuled_2022;
     void CreateSubFormulCollections() override;
-    RYCO_RULES_2022
+protected:
+    const rules_2022::TFormRules& Rules() const override;
 };
 class TPITCSR_2022 : public TRuled_2022<uRozliczenie::TPITCSR> {
 public:
@@ -275,7 +282,8 @@ public:
     void CreateSubFormulCollections() override;
     void GetFieldsOrderList(QStringList& List) override;
     QString GetDIGXName() const override;
-    RYCO_RULES_2022
+protected:
+    const rules_2022::TFormRules& Rules() const override;
 };
 class TPITRB_2022 : public TRuled_2022<uRozliczenie::TPITRB> {
 public:
@@ -283,15 +291,16 @@ public:
     void CreateSubFormulCollections() override;
     void GetFieldsOrderList(QStringList& List) override;
     QString GetDIGXName() const override;
-    RYCO_RULES_2022
+protected:
+    const rules_2022::TFormRules& Rules() const override;
 };
 class TPIT16A_2022 : public TRuled_2022<uRozliczenie::TPIT16A> {
 public:
     using TRuled_2022::TRuled_2022;
     void CreateSubFormulCollections() override;
-    RYCO_RULES_2022
+protected:
+    const rules_2022::TFormRules& Rules() const override;
 };
-#undef RYCO_RULES_2022
 
 namespace rules_2022 {
 

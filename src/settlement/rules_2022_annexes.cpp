@@ -33,22 +33,17 @@ QString OwnerFamily(const TPITFormul* Formul, std::initializer_list<TRyco_2022> 
 
 using namespace rules_2022_annexes;
 
-#define RYCO_CLASS_2022(Name, Base)                                                                           \
-    class Name : public TRuled_2022<uRozliczenie::Base> {                                                     \
-    public:                                                                                                   \
-        using TRuled_2022::TRuled_2022;                                                                       \
-        static std::unique_ptr<TPITFormul> Create(TFormulCollection* Collection, TKogoDanePIT Kogo);          \
-                                                                                                              \
-    protected:                                                                                                \
-        const TFormRules& Rules() const override;
-#define RYCO_END_2022 };
-#define RYCO_RULES(Name) const TFormRules& Name::Rules() const { static const TFormRules r = [] { TFormRules r;
-#define RYCO_RULES_END return r; }(); return r; }
 
 // ---------------------------------------------------------------- UPO
 
-RYCO_CLASS_2022(TUPO_2022, TUPO)
-RYCO_END_2022
+class TUPO_2022 : public TRuled_2022<uRozliczenie::TUPO> {
+public:
+    using TRuled_2022::TRuled_2022;
+    static std::unique_ptr<TPITFormul> Create(TFormulCollection* Collection, TKogoDanePIT Kogo);
+
+protected:
+    const TFormRules& Rules() const override;
+};
 
 std::unique_ptr<TPITFormul> TUPO_2022::Create(TFormulCollection* Collection, TKogoDanePIT Kogo) {
     if (Collection->OwnerFormul())
@@ -65,20 +60,31 @@ std::unique_ptr<TPITFormul> TUPO_2022::Create(TFormulCollection* Collection, TKo
     return std::make_unique<TUPO_2022>(Collection, Kogo, form.Get());
 }
 
-RYCO_RULES(TUPO_2022)
-    r.Caption = 'C';
-    r.AllIgnoreUpper = true;
-    for (const char* a : {"UPOA.NazwaPodmiotu", "UPOA.IDDokumentu", "UPOA.DataDokumentu",
-                          "UPOA.SkrotDokumentu_przedPodpisem", "UPOA.SkrotDokumentu_zPodpisem", "UPOA.StrukturaLogiczna",
-                          "UPOA.NrIdentPodmiotu1", "UPOA.NrIdentPodmiotu2", "UPOA.UrzadSkarbowy",
-                          "UPOA.DataWystawieniaUPO", "UPOA.ImieNazwiskoPodatnika", "UPOA.SymbolZeznania",
-                          "UPOA.OkresZeznania"})
-        r.Align.insert(QString::fromLatin1(a).toUpper(), ftaCenter);
-RYCO_RULES_END
+const TFormRules& TUPO_2022::Rules() const {
+    static const TFormRules r = [] {
+        TFormRules r;
+        r.Caption = 'C';
+        r.AllIgnoreUpper = true;
+        for (const char* a : {"UPOA.NazwaPodmiotu", "UPOA.IDDokumentu", "UPOA.DataDokumentu",
+                              "UPOA.SkrotDokumentu_przedPodpisem", "UPOA.SkrotDokumentu_zPodpisem", "UPOA.StrukturaLogiczna",
+                              "UPOA.NrIdentPodmiotu1", "UPOA.NrIdentPodmiotu2", "UPOA.UrzadSkarbowy",
+                              "UPOA.DataWystawieniaUPO", "UPOA.ImieNazwiskoPodatnika", "UPOA.SymbolZeznania",
+                              "UPOA.OkresZeznania"})
+            r.Align.insert(QString::fromLatin1(a).toUpper(), ftaCenter);
+        return r;
+    }();
+    return r;
+}
 
 // ---------------------------------------------------------------- PIT/O
 
-RYCO_CLASS_2022(TPITO_2022, TPITO)
+class TPITO_2022 : public TRuled_2022<uRozliczenie::TPITO> {
+public:
+    using TRuled_2022::TRuled_2022;
+    static std::unique_ptr<TPITFormul> Create(TFormulCollection* Collection, TKogoDanePIT Kogo);
+
+protected:
+    const TFormRules& Rules() const override;
 public:
     QString GetCaption() const override;
     bool SubFieldsIsVisible(const QString& Analytic) override;
@@ -88,7 +94,7 @@ public:
     int NrZalacznika();
     bool OneColumn() const;
     bool IsS() const;
-RYCO_END_2022
+};
 
 namespace rules_2022_annexes {
 const char* const cPITOUlgi[] = {
@@ -106,14 +112,19 @@ std::unique_ptr<TPITFormul> TPITO_2022::Create(TFormulCollection* Collection, TK
                                  {IDataTransferPITSkala::IID, IDataTransferPIT28::IID, IDataTransferPIT36L::IID});
 }
 
-RYCO_RULES(TPITO_2022)
-    r.Filter = Boxes({"PITO.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst",
-                      "PITO.Malzonek.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"}) +
-               Rows(QStringLiteral("PITO.PITO_DaneIdentyfikacyjneDziecka[%1].PITO_PESELDziecka.Tekst"), 1, 8);
-    r.LstRows(QStringLiteral("PITO.PITO_InformacjaOObdarowanymIDarowiznie[%1].PITO_KrajObdarowanego.Tekst"), 1, 7,
-              ltKraj);
-    r.PodatnikBezMalzonka = QStringLiteral("PITO.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.PodatnBezMalzonk.Logiczny");
-RYCO_RULES_END
+const TFormRules& TPITO_2022::Rules() const {
+    static const TFormRules r = [] {
+        TFormRules r;
+        r.Filter = Boxes({"PITO.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst",
+                          "PITO.Malzonek.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"}) +
+                   Rows(QStringLiteral("PITO.PITO_DaneIdentyfikacyjneDziecka[%1].PITO_PESELDziecka.Tekst"), 1, 8);
+        r.LstRows(QStringLiteral("PITO.PITO_InformacjaOObdarowanymIDarowiznie[%1].PITO_KrajObdarowanego.Tekst"), 1, 7,
+                  ltKraj);
+        r.PodatnikBezMalzonka = QStringLiteral("PITO.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.PodatnBezMalzonk.Logiczny");
+        return r;
+    }();
+    return r;
+}
 
 int TPITO_2022::NrZalacznika() {
     auto item = DataTransferForm() ? DataTransferForm()->FindItemByAnalytic(QStringLiteral("PITO.PITO_NrZalacznika.Liczba"))
@@ -312,40 +323,51 @@ void TPITO_2022::GetFieldsOrderList(QStringList& List) {
 
 // ---------------------------------------------------------------- business and income annexes
 
-RYCO_CLASS_2022(TPITB_2022, TPITB)
+class TPITB_2022 : public TRuled_2022<uRozliczenie::TPITB> {
+public:
+    using TRuled_2022::TRuled_2022;
+    static std::unique_ptr<TPITFormul> Create(TFormulCollection* Collection, TKogoDanePIT Kogo);
+
+protected:
+    const TFormRules& Rules() const override;
 public:
     void GetFieldsOrderList(QStringList& List) override;
-RYCO_END_2022
+};
 std::unique_ptr<TPITFormul> TPITB_2022::Create(TFormulCollection* Collection, TKogoDanePIT Kogo) {
     return MakeAnnex<TPITB_2022>(Collection, Kogo, {IDataTransferPITSkala::IID, IDataTransferPIT36L::IID});
 }
-RYCO_RULES(TPITB_2022)
-    r.PESELFilter = true;
-    r.Filter = Boxes({"PITB.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"}) +
-               Rows(QStringLiteral("PITB.PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce[%1].PITB_NIPSP.Tekst"), 1, 2);
-    QStringList countries;
-    const QString dg = QStringLiteral("PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej.");
-    for (const QString& node : {QStringLiteral("PITB_PrzychDG."), QStringLiteral("PITB_ZagranicaDG[1]."),
-                                QStringLiteral("PITB_ZagranicaDG[2]."), QStringLiteral("PITB_ZagranicaDG[3]."),
-                                QStringLiteral("PITB_ZagranicaDG[4]."), QStringLiteral("PITB_ZagranicaDG[5].")})
-        countries << dg + node + QStringLiteral("PITB_ppZagrKraj.Tekst") << dg + node + QStringLiteral("PITB_ppZagrKraj_koszty.Tekst");
-    for (int m = 1; m <= 2; ++m) {
-        const QString sp = QStringLiteral("PITB.PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce[%1].").arg(m);
-        QStringList nodes{QStringLiteral("PITB_PrzychPodatnika.")};
-        for (int n = 1; n <= 5; ++n) nodes << QStringLiteral("PITB_ZagranicaSPiPodatn[%1].").arg(n);
-        for (const QString& node : nodes)
-            for (const char* suffix : {"", "_SP", "_koszty", "_kosztySP"})
-                countries << sp + node + QStringLiteral("PITB_ppZagrPrzychIKosztPodatnikaKraj") + QLatin1String(suffix) +
-                                 QStringLiteral(".Tekst");
-    }
-    for (const QString& c : countries) {
-        r.Lists.insert(c.toUpper(), ltKrajWithoutPolska);
-        r.CustomSlownik.insert(c.toUpper(), QStringLiteral("Kraje"));
-    }
-    r.NotMovable = Boxes({"NumerID.Tekst", "Nazwisko.Tekst", "Imie.Tekst", "DataUr.Data"},
-                         QStringLiteral("PITB.DaneIdentyfikacyjneOsobyFizycznej."));
-    r.StandardSendName = true;
-RYCO_RULES_END
+const TFormRules& TPITB_2022::Rules() const {
+    static const TFormRules r = [] {
+        TFormRules r;
+        r.PESELFilter = true;
+        r.Filter = Boxes({"PITB.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"}) +
+                   Rows(QStringLiteral("PITB.PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce[%1].PITB_NIPSP.Tekst"), 1, 2);
+        QStringList countries;
+        const QString dg = QStringLiteral("PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej.");
+        for (const QString& node : {QStringLiteral("PITB_PrzychDG."), QStringLiteral("PITB_ZagranicaDG[1]."),
+                                    QStringLiteral("PITB_ZagranicaDG[2]."), QStringLiteral("PITB_ZagranicaDG[3]."),
+                                    QStringLiteral("PITB_ZagranicaDG[4]."), QStringLiteral("PITB_ZagranicaDG[5].")})
+            countries << dg + node + QStringLiteral("PITB_ppZagrKraj.Tekst") << dg + node + QStringLiteral("PITB_ppZagrKraj_koszty.Tekst");
+        for (int m = 1; m <= 2; ++m) {
+            const QString sp = QStringLiteral("PITB.PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce[%1].").arg(m);
+            QStringList nodes{QStringLiteral("PITB_PrzychPodatnika.")};
+            for (int n = 1; n <= 5; ++n) nodes << QStringLiteral("PITB_ZagranicaSPiPodatn[%1].").arg(n);
+            for (const QString& node : nodes)
+                for (const char* suffix : {"", "_SP", "_koszty", "_kosztySP"})
+                    countries << sp + node + QStringLiteral("PITB_ppZagrPrzychIKosztPodatnikaKraj") + QLatin1String(suffix) +
+                                     QStringLiteral(".Tekst");
+        }
+        for (const QString& c : countries) {
+            r.Lists.insert(c.toUpper(), ltKrajWithoutPolska);
+            r.CustomSlownik.insert(c.toUpper(), QStringLiteral("Kraje"));
+        }
+        r.NotMovable = Boxes({"NumerID.Tekst", "Nazwisko.Tekst", "Imie.Tekst", "DataUr.Data"},
+                             QStringLiteral("PITB.DaneIdentyfikacyjneOsobyFizycznej."));
+        r.StandardSendName = true;
+        return r;
+    }();
+    return r;
+}
 void TPITB_2022::GetFieldsOrderList(QStringList& List) {
     TPITFormul* o = OwnerFormul();
     const bool plain = dynamic_cast<TPIT36N_2022*>(o) || dynamic_cast<TPIT36LN_2022*>(o);
@@ -355,20 +377,31 @@ void TPITB_2022::GetFieldsOrderList(QStringList& List) {
     List << Block(this, "9");
 }
 
-RYCO_CLASS_2022(TPITBR_2022, TPITBR)
+class TPITBR_2022 : public TRuled_2022<uRozliczenie::TPITBR> {
+public:
+    using TRuled_2022::TRuled_2022;
+    static std::unique_ptr<TPITFormul> Create(TFormulCollection* Collection, TKogoDanePIT Kogo);
+
+protected:
+    const TFormRules& Rules() const override;
 public:
     void GetFieldsOrderList(QStringList& List) override;
-RYCO_END_2022
+};
 std::unique_ptr<TPITFormul> TPITBR_2022::Create(TFormulCollection* Collection, TKogoDanePIT Kogo) {
     return MakeAnnex<TPITBR_2022>(Collection, Kogo, {IDataTransferPIT36L::IID, IDataTransferPITSkala::IID});
 }
-RYCO_RULES(TPITBR_2022)
-    r.PESELFilter = true;
-    r.Filter = Boxes({"PITBR.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst", "PITBR.PITBR_DaneSpolka.PITBR_IdPodatkNIP.Tekst"});
-    for (int n = 1; n <= 3; ++n)
-        r.Address(QStringLiteral("PITBR.PITBR_DaneJednostkiNaukowej[%1].PITBR_AdresSiedzibyJednostkiNaukowej.").arg(n));
-    r.StandardSendName = true;
-RYCO_RULES_END
+const TFormRules& TPITBR_2022::Rules() const {
+    static const TFormRules r = [] {
+        TFormRules r;
+        r.PESELFilter = true;
+        r.Filter = Boxes({"PITBR.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst", "PITBR.PITBR_DaneSpolka.PITBR_IdPodatkNIP.Tekst"});
+        for (int n = 1; n <= 3; ++n)
+            r.Address(QStringLiteral("PITBR.PITBR_DaneJednostkiNaukowej[%1].PITBR_AdresSiedzibyJednostkiNaukowej.").arg(n));
+        r.StandardSendName = true;
+        return r;
+    }();
+    return r;
+}
 void TPITBR_2022::GetFieldsOrderList(QStringList& List) {
     List << Block(this, "1");
     if (FirstOfPerson(this)) {
@@ -384,18 +417,29 @@ void TPITBR_2022::GetFieldsOrderList(QStringList& List) {
     List << Block(this, "3");
 }
 
-RYCO_CLASS_2022(TPITZ_2022, TPITZ)
+class TPITZ_2022 : public TRuled_2022<uRozliczenie::TPITZ> {
+public:
+    using TRuled_2022::TRuled_2022;
+    static std::unique_ptr<TPITFormul> Create(TFormulCollection* Collection, TKogoDanePIT Kogo);
+
+protected:
+    const TFormRules& Rules() const override;
 public:
     void GetFieldsOrderList(QStringList& List) override;
-RYCO_END_2022
+};
 std::unique_ptr<TPITFormul> TPITZ_2022::Create(TFormulCollection* Collection, TKogoDanePIT Kogo) {
     return MakeAnnex<TPITZ_2022>(Collection, Kogo, {IDataTransferPITSkala::IID, IDataTransferPIT36L::IID});
 }
-RYCO_RULES(TPITZ_2022)
-    r.PESELFilter = true;
-    r.Filter = Boxes({"PITZ.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"});
-    r.StandardSendName = true;
-RYCO_RULES_END
+const TFormRules& TPITZ_2022::Rules() const {
+    static const TFormRules r = [] {
+        TFormRules r;
+        r.PESELFilter = true;
+        r.Filter = Boxes({"PITZ.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"});
+        r.StandardSendName = true;
+        return r;
+    }();
+    return r;
+}
 void TPITZ_2022::GetFieldsOrderList(QStringList& List) {
     TPITFormul* o = OwnerFormul();
     List << Block(this, "1");
@@ -403,22 +447,33 @@ void TPITZ_2022::GetFieldsOrderList(QStringList& List) {
     List << Block(this, "3");
 }
 
-RYCO_CLASS_2022(TPITZG_2022, TPITZG)
+class TPITZG_2022 : public TRuled_2022<uRozliczenie::TPITZG> {
+public:
+    using TRuled_2022::TRuled_2022;
+    static std::unique_ptr<TPITFormul> Create(TFormulCollection* Collection, TKogoDanePIT Kogo);
+
+protected:
+    const TFormRules& Rules() const override;
 public:
     void GetFieldsOrderList(QStringList& List) override;
     void DoGetFormulSendNameRecord(TFormulSendNameRecord& Record) override;
-RYCO_END_2022
+};
 std::unique_ptr<TPITFormul> TPITZG_2022::Create(TFormulCollection* Collection, TKogoDanePIT Kogo) {
     return MakeAnnex<TPITZG_2022>(Collection, Kogo,
                                   {IDataTransferPIT36L::IID, IDataTransferPIT38::IID, IDataTransferPIT39::IID,
                                    IDataTransferPITSkala::IID});
 }
-RYCO_RULES(TPITZG_2022)
-    r.Filter = Boxes({"PITZG.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"});
-    r.Lst({"PITZG.PITZG_Panstwo.Tekst"}, ltKrajWydaniaISOMfWithoutPolska);
-    r.Lst({"PITZG.PITZG_KodKraju.Tekst"}, ltKodKrajuWydaniaISOMfWithoutPolska);
-    r.TreeDescription = QStringLiteral("PITZG.PITZG_Panstwo.Tekst");
-RYCO_RULES_END
+const TFormRules& TPITZG_2022::Rules() const {
+    static const TFormRules r = [] {
+        TFormRules r;
+        r.Filter = Boxes({"PITZG.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"});
+        r.Lst({"PITZG.PITZG_Panstwo.Tekst"}, ltKrajWydaniaISOMfWithoutPolska);
+        r.Lst({"PITZG.PITZG_KodKraju.Tekst"}, ltKodKrajuWydaniaISOMfWithoutPolska);
+        r.TreeDescription = QStringLiteral("PITZG.PITZG_Panstwo.Tekst");
+        return r;
+    }();
+    return r;
+}
 void TPITZG_2022::DoGetFormulSendNameRecord(TFormulSendNameRecord& Record) {
     TPITFormul* o = OwnerFormul();
     QString parent;
@@ -453,46 +508,79 @@ void TPITZG_2022::GetFieldsOrderList(QStringList& List) {
     }
 }
 
-RYCO_CLASS_2022(TPITDS_2022, TPITDS)
-RYCO_END_2022
+class TPITDS_2022 : public TRuled_2022<uRozliczenie::TPITDS> {
+public:
+    using TRuled_2022::TRuled_2022;
+    static std::unique_ptr<TPITFormul> Create(TFormulCollection* Collection, TKogoDanePIT Kogo);
+
+protected:
+    const TFormRules& Rules() const override;
+};
 std::unique_ptr<TPITFormul> TPITDS_2022::Create(TFormulCollection* Collection, TKogoDanePIT Kogo) {
     return MakeAnnex<TPITDS_2022>(Collection, Kogo, {IDataTransferPIT36L::IID, IDataTransferPITSkala::IID});
 }
-RYCO_RULES(TPITDS_2022)
-    r.PESELFilter = true;
-    r.Filter = Boxes({"PITDS.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"});
-    r.LstRows(QStringLiteral("PITDS.PITDS_DaneDotyczaceDSPRIndywid[%1].PITDS_NrDSPRIndywid.Tekst"), 1, 3, ltNumerWyboruDSPR);
-    r.LstRows(QStringLiteral("PITDS.PITDS_DaneDotyczaceDSPRWspolLubSp[%1].PITDS_NrDSPRWspolLubSp.Tekst"), 1, 3, ltNumerWyboruDSPR);
-    r.Blocks << FieldOrderBlockID(QStringLiteral("PDS_6"), QStringLiteral("1"));
-    r.StandardSendName = true;
-RYCO_RULES_END
+const TFormRules& TPITDS_2022::Rules() const {
+    static const TFormRules r = [] {
+        TFormRules r;
+        r.PESELFilter = true;
+        r.Filter = Boxes({"PITDS.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"});
+        r.LstRows(QStringLiteral("PITDS.PITDS_DaneDotyczaceDSPRIndywid[%1].PITDS_NrDSPRIndywid.Tekst"), 1, 3, ltNumerWyboruDSPR);
+        r.LstRows(QStringLiteral("PITDS.PITDS_DaneDotyczaceDSPRWspolLubSp[%1].PITDS_NrDSPRWspolLubSp.Tekst"), 1, 3, ltNumerWyboruDSPR);
+        r.Blocks << FieldOrderBlockID(QStringLiteral("PDS_6"), QStringLiteral("1"));
+        r.StandardSendName = true;
+        return r;
+    }();
+    return r;
+}
 
-RYCO_CLASS_2022(TPITM_2022, TPITM)
-RYCO_END_2022
+class TPITM_2022 : public TRuled_2022<uRozliczenie::TPITM> {
+public:
+    using TRuled_2022::TRuled_2022;
+    static std::unique_ptr<TPITFormul> Create(TFormulCollection* Collection, TKogoDanePIT Kogo);
+
+protected:
+    const TFormRules& Rules() const override;
+};
 std::unique_ptr<TPITFormul> TPITM_2022::Create(TFormulCollection* Collection, TKogoDanePIT Kogo) {
     return MakeAnnex<TPITM_2022>(Collection, Kogo, {IDataTransferPITSkala::IID});
 }
-RYCO_RULES(TPITM_2022)
-    r.Filter = Boxes({"PITM.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"});
-    r.Blocks << FieldOrderBlockID(QStringLiteral("PM_9"), QStringLiteral("1"));
-    r.StandardSendName = true;
-RYCO_RULES_END
+const TFormRules& TPITM_2022::Rules() const {
+    static const TFormRules r = [] {
+        TFormRules r;
+        r.Filter = Boxes({"PITM.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"});
+        r.Blocks << FieldOrderBlockID(QStringLiteral("PM_9"), QStringLiteral("1"));
+        r.StandardSendName = true;
+        return r;
+    }();
+    return r;
+}
 
-RYCO_CLASS_2022(TPITD_2022, TPITD)
+class TPITD_2022 : public TRuled_2022<uRozliczenie::TPITD> {
+public:
+    using TRuled_2022::TRuled_2022;
+    static std::unique_ptr<TPITFormul> Create(TFormulCollection* Collection, TKogoDanePIT Kogo);
+
+protected:
+    const TFormRules& Rules() const override;
 public:
     void GetFieldsOrderList(QStringList& List) override;
     bool SubFieldsIsVisible(const QString& Analytic) override;
-RYCO_END_2022
+};
 std::unique_ptr<TPITFormul> TPITD_2022::Create(TFormulCollection* Collection, TKogoDanePIT Kogo) {
     return MakeAnnex<TPITD_2022>(Collection, Kogo, {IDataTransferPITSkala::IID, IDataTransferPIT28::IID}, prSameOnly);
 }
-RYCO_RULES(TPITD_2022)
-    r.Caption = 'B';
-    r.Filter = Boxes({"PITD.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst",
-                      "PITD.Malzonek.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"});
-    r.PodatnikBezMalzonka = QStringLiteral("PITD.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.PodatnBezMalzonk.Logiczny");
-    r.StandardSendName = true;
-RYCO_RULES_END
+const TFormRules& TPITD_2022::Rules() const {
+    static const TFormRules r = [] {
+        TFormRules r;
+        r.Caption = 'B';
+        r.Filter = Boxes({"PITD.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst",
+                          "PITD.Malzonek.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"});
+        r.PodatnikBezMalzonka = QStringLiteral("PITD.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.PodatnBezMalzonk.Logiczny");
+        r.StandardSendName = true;
+        return r;
+    }();
+    return r;
+}
 bool TPITD_2022::SubFieldsIsVisible(const QString& Analytic) {
     const int k = Rodzaj(this);
     if ((k == 3 || k == 4) && Same(Analytic, QStringLiteral("PITD.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst")))
@@ -506,21 +594,32 @@ void TPITD_2022::GetFieldsOrderList(QStringList& List) {
     List << Block(this, "3");
 }
 
-RYCO_CLASS_2022(TPIT2K_2022, TPIT2K)
+class TPIT2K_2022 : public TRuled_2022<uRozliczenie::TPIT2K> {
+public:
+    using TRuled_2022::TRuled_2022;
+    static std::unique_ptr<TPITFormul> Create(TFormulCollection* Collection, TKogoDanePIT Kogo);
+
+protected:
+    const TFormRules& Rules() const override;
 public:
     void GetFieldsOrderList(QStringList& List) override;
     bool SubFieldsIsVisible(const QString& Analytic) override;
-RYCO_END_2022
+};
 std::unique_ptr<TPITFormul> TPIT2K_2022::Create(TFormulCollection* Collection, TKogoDanePIT Kogo) {
     return MakeAnnex<TPIT2K_2022>(Collection, Kogo, {IDataTransferPITSkala::IID, IDataTransferPIT28::IID}, prSameOnly);
 }
-RYCO_RULES(TPIT2K_2022)
-    r.Caption = 'B';
-    r.Filter = Boxes({"PIT2K.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst",
-                      "PIT2K.Malzonek.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"});
-    r.PodatnikBezMalzonka = QStringLiteral("PIT2K.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.PodatnBezMalzonk.Logiczny");
-    r.StandardSendName = true;
-RYCO_RULES_END
+const TFormRules& TPIT2K_2022::Rules() const {
+    static const TFormRules r = [] {
+        TFormRules r;
+        r.Caption = 'B';
+        r.Filter = Boxes({"PIT2K.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst",
+                          "PIT2K.Malzonek.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"});
+        r.PodatnikBezMalzonka = QStringLiteral("PIT2K.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.PodatnBezMalzonk.Logiczny");
+        r.StandardSendName = true;
+        return r;
+    }();
+    return r;
+}
 bool TPIT2K_2022::SubFieldsIsVisible(const QString& Analytic) {
     const int k = Rodzaj(this);
     if ((k == 3 || k == 4) && Same(Analytic, QStringLiteral("PIT2K.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst")))
@@ -542,10 +641,16 @@ void TPIT2K_2022::GetFieldsOrderList(QStringList& List) {
     List << Block(this, "5");
 }
 
-RYCO_CLASS_2022(TPIT28B_2022, TPIT28B)
+class TPIT28B_2022 : public TRuled_2022<uRozliczenie::TPIT28B> {
+public:
+    using TRuled_2022::TRuled_2022;
+    static std::unique_ptr<TPITFormul> Create(TFormulCollection* Collection, TKogoDanePIT Kogo);
+
+protected:
+    const TFormRules& Rules() const override;
 public:
     void GetFieldsOrderList(QStringList& List) override;
-RYCO_END_2022
+};
 std::unique_ptr<TPITFormul> TPIT28B_2022::Create(TFormulCollection* Collection, TKogoDanePIT Kogo) {
     return MakeAnnex<TPIT28B_2022>(Collection, Kogo, {IDataTransferPIT28::IID});
 }
@@ -557,32 +662,48 @@ void TPIT28B_2022::GetFieldsOrderList(QStringList& List) {
     for (int n = 1; n <= 91; ++n)
         if (!s || n % 2 == 1) List << FieldOrderBlockID(FormulName().Symbol, QString::number(n));
 }
-RYCO_RULES(TPIT28B_2022)
-    r.PESELFilter = true;
-    r.Filter = Boxes({"PIT28B.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"}) +
-               Rows(QStringLiteral("PIT28B.PIT28B_DaneDotyczaceSpolkiIDaneDotyczacePrzychodowSpolki[%1].PIT28B_NIPSP.Tekst"), 1, 2);
-    r.StandardSendName = true;
-RYCO_RULES_END
+const TFormRules& TPIT28B_2022::Rules() const {
+    static const TFormRules r = [] {
+        TFormRules r;
+        r.PESELFilter = true;
+        r.Filter = Boxes({"PIT28B.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"}) +
+                   Rows(QStringLiteral("PIT28B.PIT28B_DaneDotyczaceSpolkiIDaneDotyczacePrzychodowSpolki[%1].PIT28B_NIPSP.Tekst"), 1, 2);
+        r.StandardSendName = true;
+        return r;
+    }();
+    return r;
+}
 
-RYCO_CLASS_2022(TPITWZR_2022, TPITWZR)
+class TPITWZR_2022 : public TRuled_2022<uRozliczenie::TPITWZR> {
+public:
+    using TRuled_2022::TRuled_2022;
+    static std::unique_ptr<TPITFormul> Create(TFormulCollection* Collection, TKogoDanePIT Kogo);
+
+protected:
+    const TFormRules& Rules() const override;
 public:
     void GetFieldsOrderList(QStringList& List) override;
-RYCO_END_2022
+};
 std::unique_ptr<TPITFormul> TPITWZR_2022::Create(TFormulCollection* Collection, TKogoDanePIT Kogo) {
     return MakeAnnex<TPITWZR_2022>(Collection, Kogo, {IDataTransferPIT28::IID});
 }
-RYCO_RULES(TPITWZR_2022)
-    r.Filter = Boxes({"PITWZR.DaneIdentOsFiz.IdPESELLubNIP.Tekst"});
-    for (const char* sfx : {"", "SPRZ"})
-        for (int n = 1; n <= 2; ++n) {
-            const QString s = QLatin1String(sfx);
-            r.Filter.insert(QStringLiteral("PITWZR.PITWZR_DaneDluznikIWierzytelNieUreg%1[%2].PITWZR_IdPESELLubNIPDluznikNieUreg%1.Tekst").arg(s).arg(n).toUpper());
-            r.Filter.insert(QStringLiteral("PITWZR.PITWZR_DaneWierzycielNieUreg%1[%2].PITWZR_IdPESELLubNIPWierzycielaNieUreg%1.Tekst").arg(s).arg(n).toUpper());
-            r.Filter.insert(QStringLiteral("PITWZR.PITWZR_DaneDluznikIWierzytelUreg%1[%2].PITWZR_IdPESELLubNIPDluznikUreg%1.Tekst").arg(s).arg(n).toUpper());
-            r.Filter.insert(QStringLiteral("PITWZR.PITWZR_DaneWierzycielUreg%1[%2].PITWZR_IdPESELLubNIPWierzycielaUreg%1.Tekst").arg(s).arg(n).toUpper());
-        }
-    r.StandardSendName = true;
-RYCO_RULES_END
+const TFormRules& TPITWZR_2022::Rules() const {
+    static const TFormRules r = [] {
+        TFormRules r;
+        r.Filter = Boxes({"PITWZR.DaneIdentOsFiz.IdPESELLubNIP.Tekst"});
+        for (const char* sfx : {"", "SPRZ"})
+            for (int n = 1; n <= 2; ++n) {
+                const QString s = QLatin1String(sfx);
+                r.Filter.insert(QStringLiteral("PITWZR.PITWZR_DaneDluznikIWierzytelNieUreg%1[%2].PITWZR_IdPESELLubNIPDluznikNieUreg%1.Tekst").arg(s).arg(n).toUpper());
+                r.Filter.insert(QStringLiteral("PITWZR.PITWZR_DaneWierzycielNieUreg%1[%2].PITWZR_IdPESELLubNIPWierzycielaNieUreg%1.Tekst").arg(s).arg(n).toUpper());
+                r.Filter.insert(QStringLiteral("PITWZR.PITWZR_DaneDluznikIWierzytelUreg%1[%2].PITWZR_IdPESELLubNIPDluznikUreg%1.Tekst").arg(s).arg(n).toUpper());
+                r.Filter.insert(QStringLiteral("PITWZR.PITWZR_DaneWierzycielUreg%1[%2].PITWZR_IdPESELLubNIPWierzycielaUreg%1.Tekst").arg(s).arg(n).toUpper());
+            }
+        r.StandardSendName = true;
+        return r;
+    }();
+    return r;
+}
 void TPITWZR_2022::GetFieldsOrderList(QStringList& List) {
     // The last instance of the owner's collection carries the sums.
     TFormulCollection* c = OwnerFormulCollection();
@@ -596,11 +717,17 @@ void TPITWZR_2022::GetFieldsOrderList(QStringList& List) {
 
 // ---------------------------------------------------------------- ORD-ZU, SSE forms, payment slips
 
-RYCO_CLASS_2022(TORDZU_2022, TORDZU)
+class TORDZU_2022 : public TRuled_2022<uRozliczenie::TORDZU> {
+public:
+    using TRuled_2022::TRuled_2022;
+    static std::unique_ptr<TPITFormul> Create(TFormulCollection* Collection, TKogoDanePIT Kogo);
+
+protected:
+    const TFormRules& Rules() const override;
 public:
     void GetFieldsOrderList(QStringList& List) override;
     void DoGetFormulSendNameRecord(TFormulSendNameRecord& Record) override;
-RYCO_END_2022
+};
 std::unique_ptr<TPITFormul> TORDZU_2022::Create(TFormulCollection* Collection, TKogoDanePIT Kogo) {
     return MakeAnnex<TORDZU_2022>(Collection, Kogo,
                                   {IDataTransferPITSkala::IID, IDataTransferPIT36L::IID, IDataTransferPIT38::IID,
@@ -608,10 +735,15 @@ std::unique_ptr<TPITFormul> TORDZU_2022::Create(TFormulCollection* Collection, T
                                    IDataTransferPIT28::IID, IDataTransferDSF1::IID, IDataTransferPITCSR::IID,
                                    IDataTransferPITRB::IID, IDataTransferPITDZ::IID});
 }
-RYCO_RULES(TORDZU_2022)
-    r.Caption = 'C';
-    r.Filter = Boxes({"ORDZU.Podatnik.ORDZU_NumerID.Tekst", "ORDZU.Malzonek.ORDZU_NumerID.Tekst"});
-RYCO_RULES_END
+const TFormRules& TORDZU_2022::Rules() const {
+    static const TFormRules r = [] {
+        TFormRules r;
+        r.Caption = 'C';
+        r.Filter = Boxes({"ORDZU.Podatnik.ORDZU_NumerID.Tekst", "ORDZU.Malzonek.ORDZU_NumerID.Tekst"});
+        return r;
+    }();
+    return r;
+}
 void TORDZU_2022::GetFieldsOrderList(QStringList& List) {
     TPITFormul* o = OwnerFormul();
     const bool joint =
@@ -666,46 +798,74 @@ void SSEAnnexSendName(TPITFormul* Formul, TFormulSendNameRecord& Record) {
 }
 } // namespace rules_2022_annexes
 
-RYCO_CLASS_2022(TSSER_2022, TSSER)
+class TSSER_2022 : public TRuled_2022<uRozliczenie::TSSER> {
+public:
+    using TRuled_2022::TRuled_2022;
+    static std::unique_ptr<TPITFormul> Create(TFormulCollection* Collection, TKogoDanePIT Kogo);
+
+protected:
+    const TFormRules& Rules() const override;
 public:
     void CreateSubFormulCollections() override {
         AddCollection<uRozliczenie::TSSEACollection>(this, SSEA);
         AddCollection<uRozliczenie::TSSERACollection>(this, SSERA);
     }
     void DoGetFormulSendNameRecord(TFormulSendNameRecord& Record) override { StandardSendName(this, Record, QString(), true); }
-RYCO_END_2022
+};
 std::unique_ptr<TPITFormul> TSSER_2022::Create(TFormulCollection* Collection, TKogoDanePIT Kogo) {
     return MakeAnnex<TSSER_2022>(Collection, Kogo, {IDataTransferPITSkala::IID});
 }
-RYCO_RULES(TSSER_2022)
-    r.PESELFilter = true;
-    r.Filter = Boxes({"SSER.SSER_DaneSkladajacego.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst",
-                      "SSER.SSER_DaneSpolkiIAdresSiedziby[1].SSER_NIPSpolki.Tekst",
-                      "SSER.SSER_DaneSpolkiIAdresSiedziby[2].SSER_NIPSpolki.Tekst"});
-    r.Lst({"SSER.SSER_KodStrefyEkonomicznejDG.Tekst", "SSER.SSER_DaneSpolkiIAdresSiedziby[1].SSER_KodStrefyDGSpolki.Tekst",
-           "SSER.SSER_DaneSpolkiIAdresSiedziby[2].SSER_KodStrefyDGSpolki.Tekst"},
-          ltSSE);
-    SSEHistories(r, QStringLiteral("SSER.SSER_DaneSkladajacego.DaneIdentyfikacyjneOsobyFizycznej."));
-    r.Blocks << QStringLiteral("E8DE4242-3503-4f61-A8AC-B10F51ED1DE4");
-RYCO_RULES_END
+const TFormRules& TSSER_2022::Rules() const {
+    static const TFormRules r = [] {
+        TFormRules r;
+        r.PESELFilter = true;
+        r.Filter = Boxes({"SSER.SSER_DaneSkladajacego.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst",
+                          "SSER.SSER_DaneSpolkiIAdresSiedziby[1].SSER_NIPSpolki.Tekst",
+                          "SSER.SSER_DaneSpolkiIAdresSiedziby[2].SSER_NIPSpolki.Tekst"});
+        r.Lst({"SSER.SSER_KodStrefyEkonomicznejDG.Tekst", "SSER.SSER_DaneSpolkiIAdresSiedziby[1].SSER_KodStrefyDGSpolki.Tekst",
+               "SSER.SSER_DaneSpolkiIAdresSiedziby[2].SSER_KodStrefyDGSpolki.Tekst"},
+              ltSSE);
+        SSEHistories(r, QStringLiteral("SSER.SSER_DaneSkladajacego.DaneIdentyfikacyjneOsobyFizycznej."));
+        r.Blocks << QStringLiteral("E8DE4242-3503-4f61-A8AC-B10F51ED1DE4");
+        return r;
+    }();
+    return r;
+}
 
-RYCO_CLASS_2022(TSSEA_2022, TSSEA)
+class TSSEA_2022 : public TRuled_2022<uRozliczenie::TSSEA> {
+public:
+    using TRuled_2022::TRuled_2022;
+    static std::unique_ptr<TPITFormul> Create(TFormulCollection* Collection, TKogoDanePIT Kogo);
+
+protected:
+    const TFormRules& Rules() const override;
 public:
     void DoGetFormulSendNameRecord(TFormulSendNameRecord& Record) override { SSEAnnexSendName(this, Record); }
-RYCO_END_2022
+};
 std::unique_ptr<TPITFormul> TSSEA_2022::Create(TFormulCollection* Collection, TKogoDanePIT Kogo) {
     return MakeAnnex<TSSEA_2022>(Collection, Kogo, {IDataTransferSSER::IID});
 }
-RYCO_RULES(TSSEA_2022)
-    r.PESELFilter = true;
-    r.Filter = Boxes({"SSEA.SSEA_DaneSkladajacego.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"}) +
-               Rows(QStringLiteral("SSEA.SSEA_DaneSpolkiIAdresSiedziby[%1].SSEA_NIPSpolki.Tekst"), 1, 7);
-    r.LstRows(QStringLiteral("SSEA.SSEA_DaneSpolkiIAdresSiedziby[%1].SSEA_KodStrefyDGSpolki.Tekst"), 1, 7, ltSSE);
-    SSEHistories(r, QStringLiteral("SSEA.SSEA_DaneSkladajacego.DaneIdentyfikacyjneOsobyFizycznej."));
-    r.Blocks << QStringLiteral("8B422216-5378-4664-9C06-A07DB968E341");
-RYCO_RULES_END
+const TFormRules& TSSEA_2022::Rules() const {
+    static const TFormRules r = [] {
+        TFormRules r;
+        r.PESELFilter = true;
+        r.Filter = Boxes({"SSEA.SSEA_DaneSkladajacego.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"}) +
+                   Rows(QStringLiteral("SSEA.SSEA_DaneSpolkiIAdresSiedziby[%1].SSEA_NIPSpolki.Tekst"), 1, 7);
+        r.LstRows(QStringLiteral("SSEA.SSEA_DaneSpolkiIAdresSiedziby[%1].SSEA_KodStrefyDGSpolki.Tekst"), 1, 7, ltSSE);
+        SSEHistories(r, QStringLiteral("SSEA.SSEA_DaneSkladajacego.DaneIdentyfikacyjneOsobyFizycznej."));
+        r.Blocks << QStringLiteral("8B422216-5378-4664-9C06-A07DB968E341");
+        return r;
+    }();
+    return r;
+}
 
-RYCO_CLASS_2022(TSSERA_2022, TSSERA)
+class TSSERA_2022 : public TRuled_2022<uRozliczenie::TSSERA> {
+public:
+    using TRuled_2022::TRuled_2022;
+    static std::unique_ptr<TPITFormul> Create(TFormulCollection* Collection, TKogoDanePIT Kogo);
+
+protected:
+    const TFormRules& Rules() const override;
 public:
     void DoGetFormulSendNameRecord(TFormulSendNameRecord& Record) override { SSEAnnexSendName(this, Record); }
     TFormulTooltipType GetTooltipType(const QString& Analytic) override {
@@ -713,18 +873,23 @@ public:
             QStringLiteral("SSERA.SSERA_RozliczenieZdyskontowanejWartosciKosztow[%1].SSERA_OkresObjeciaPomocaMiesiac.Liczba"), 1, 26);
         return In(months, Analytic) ? fttMonth : TRuled_2022::GetTooltipType(Analytic);
     }
-RYCO_END_2022
+};
 std::unique_ptr<TPITFormul> TSSERA_2022::Create(TFormulCollection* Collection, TKogoDanePIT Kogo) {
     return MakeAnnex<TSSERA_2022>(Collection, Kogo, {IDataTransferSSER::IID});
 }
-RYCO_RULES(TSSERA_2022)
-    r.PESELFilter = true;
-    r.Filter = Boxes({"SSERA.SSERA_DaneSkladajacego.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"});
-    r.LstRows(QStringLiteral("SSERA.SSERA_RozliczenieZdyskontowanejWartosciKosztow[%1].SSERA_RodzajKosztu.Liczba"), 1, 26,
-              ltSSERodzajKosztu);
-    SSEHistories(r, QStringLiteral("SSERA.SSERA_DaneSkladajacego.DaneIdentyfikacyjneOsobyFizycznej."));
-    r.Blocks << QStringLiteral("2105DFC7-E052-4dae-979F-5156C59E495B");
-RYCO_RULES_END
+const TFormRules& TSSERA_2022::Rules() const {
+    static const TFormRules r = [] {
+        TFormRules r;
+        r.PESELFilter = true;
+        r.Filter = Boxes({"SSERA.SSERA_DaneSkladajacego.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"});
+        r.LstRows(QStringLiteral("SSERA.SSERA_RozliczenieZdyskontowanejWartosciKosztow[%1].SSERA_RodzajKosztu.Liczba"), 1, 26,
+                  ltSSERodzajKosztu);
+        SSEHistories(r, QStringLiteral("SSERA.SSERA_DaneSkladajacego.DaneIdentyfikacyjneOsobyFizycznej."));
+        r.Blocks << QStringLiteral("2105DFC7-E052-4dae-979F-5156C59E495B");
+        return r;
+    }();
+    return r;
+}
 
 namespace rules_2022_annexes {
 // Payment-slip text: the amount keeps no blanks or stars and shows "**" in front; an account of digits
@@ -831,21 +996,38 @@ void SendNameUnder36(TPITFormul* Formul, TFormulSendNameRecord& Record) {
 }
 } // namespace rules_2022_annexes
 
-RYCO_CLASS_2022(TPITMIT_2022, TPITMIT)
+class TPITMIT_2022 : public TRuled_2022<uRozliczenie::TPITMIT> {
+public:
+    using TRuled_2022::TRuled_2022;
+    static std::unique_ptr<TPITFormul> Create(TFormulCollection* Collection, TKogoDanePIT Kogo);
+
+protected:
+    const TFormRules& Rules() const override;
 public:
     void DoGetFormulSendNameRecord(TFormulSendNameRecord& Record) override { SendNameUnder36(this, Record); }
-RYCO_END_2022
+};
 std::unique_ptr<TPITFormul> TPITMIT_2022::Create(TFormulCollection* Collection, TKogoDanePIT Kogo) {
     return MakeAnnex<TPITMIT_2022>(Collection, Kogo, {IDataTransferPITSkala::IID, IDataTransferPIT36L::IID}, prAsked);
 }
-RYCO_RULES(TPITMIT_2022)
-    r = IdentRules("PITMIT");
-    for (int n = 1; n <= 5; ++n)
-        r.Align.insert(QStringLiteral("PITMIT.PITMIT_OkreslSrodkTrw[%1].PITMIT_Liczba.Liczba").arg(n).toUpper(), ftaRight);
-    r.Blocks << QStringLiteral("1284430C-BDB8-4004-8593-1328244DA658");
-RYCO_RULES_END
+const TFormRules& TPITMIT_2022::Rules() const {
+    static const TFormRules r = [] {
+        TFormRules r;
+        r = IdentRules("PITMIT");
+        for (int n = 1; n <= 5; ++n)
+            r.Align.insert(QStringLiteral("PITMIT.PITMIT_OkreslSrodkTrw[%1].PITMIT_Liczba.Liczba").arg(n).toUpper(), ftaRight);
+        r.Blocks << QStringLiteral("1284430C-BDB8-4004-8593-1328244DA658");
+        return r;
+    }();
+    return r;
+}
 
-RYCO_CLASS_2022(TPITNZI_2022, TPITNZI)
+class TPITNZI_2022 : public TRuled_2022<uRozliczenie::TPITNZI> {
+public:
+    using TRuled_2022::TRuled_2022;
+    static std::unique_ptr<TPITFormul> Create(TFormulCollection* Collection, TKogoDanePIT Kogo);
+
+protected:
+    const TFormRules& Rules() const override;
 public:
     void DoGetFormulSendNameRecord(TFormulSendNameRecord& Record) override { SendNameUnder36(this, Record); }
     void GetFieldsOrderList(QStringList& List) override {
@@ -862,32 +1044,54 @@ public:
             List << QLatin1String(rows[n - 1][1]);
         }
     }
-RYCO_END_2022
+};
 std::unique_ptr<TPITFormul> TPITNZI_2022::Create(TFormulCollection* Collection, TKogoDanePIT Kogo) {
     return MakeAnnex<TPITNZI_2022>(Collection, Kogo, {IDataTransferPITSkala::IID, IDataTransferPIT36L::IID}, prAsked);
 }
-RYCO_RULES(TPITNZI_2022)
-    r = IdentRules("PITNZI");
-    r.Lst({"PITNZI.PITNZI_KodKrajOkrWartRynkSklMajat.Tekst"}, ltKodKrajuUEWithoutPolska);
-    r.Lst({"PITNZI.PITNZI_Kraj.Tekst"}, ltKrajUEWithoutPolska);
-RYCO_RULES_END
+const TFormRules& TPITNZI_2022::Rules() const {
+    static const TFormRules r = [] {
+        TFormRules r;
+        r = IdentRules("PITNZI");
+        r.Lst({"PITNZI.PITNZI_KodKrajOkrWartRynkSklMajat.Tekst"}, ltKodKrajuUEWithoutPolska);
+        r.Lst({"PITNZI.PITNZI_Kraj.Tekst"}, ltKrajUEWithoutPolska);
+        return r;
+    }();
+    return r;
+}
 
-RYCO_CLASS_2022(TPITPM_2022, TPITPM)
+class TPITPM_2022 : public TRuled_2022<uRozliczenie::TPITPM> {
+public:
+    using TRuled_2022::TRuled_2022;
+    static std::unique_ptr<TPITFormul> Create(TFormulCollection* Collection, TKogoDanePIT Kogo);
+
+protected:
+    const TFormRules& Rules() const override;
 public:
     void DoGetFormulSendNameRecord(TFormulSendNameRecord& Record) override { SendNameUnder36(this, Record); }
-RYCO_END_2022
+};
 std::unique_ptr<TPITFormul> TPITPM_2022::Create(TFormulCollection* Collection, TKogoDanePIT Kogo) {
     return MakeAnnex<TPITPM_2022>(Collection, Kogo, {IDataTransferPITSkala::IID, IDataTransferPIT36L::IID}, prAsked);
 }
-RYCO_RULES(TPITPM_2022)
-    r = IdentRules("PITPM");
-    r.LstRows(QStringLiteral("PITPM.PITPM_SkladnikMajatku[%1].PITPM_KodKraju.Tekst"), 1, 5, ltKodKrajuWydaniaISOMfWithoutPolska);
-    r.LstRows(QStringLiteral("PITPM.PITPM_SkladnikMajatku[%1].PITPM_KrajPrzeniesSkladMajatk.Tekst"), 1, 5,
-              ltKrajWydaniaISOMfWithoutPolska);
-    r.Blocks << QStringLiteral("6282E11A-EAC3-44a7-89EC-C0A347188DD9");
-RYCO_RULES_END
+const TFormRules& TPITPM_2022::Rules() const {
+    static const TFormRules r = [] {
+        TFormRules r;
+        r = IdentRules("PITPM");
+        r.LstRows(QStringLiteral("PITPM.PITPM_SkladnikMajatku[%1].PITPM_KodKraju.Tekst"), 1, 5, ltKodKrajuWydaniaISOMfWithoutPolska);
+        r.LstRows(QStringLiteral("PITPM.PITPM_SkladnikMajatku[%1].PITPM_KrajPrzeniesSkladMajatk.Tekst"), 1, 5,
+                  ltKrajWydaniaISOMfWithoutPolska);
+        r.Blocks << QStringLiteral("6282E11A-EAC3-44a7-89EC-C0A347188DD9");
+        return r;
+    }();
+    return r;
+}
 
-RYCO_CLASS_2022(TPITIP_2022, TPITIP)
+class TPITIP_2022 : public TRuled_2022<uRozliczenie::TPITIP> {
+public:
+    using TRuled_2022::TRuled_2022;
+    static std::unique_ptr<TPITFormul> Create(TFormulCollection* Collection, TKogoDanePIT Kogo);
+
+protected:
+    const TFormRules& Rules() const override;
 public:
     void DoGetFormulSendNameRecord(TFormulSendNameRecord& Record) override { SendNameUnder36(this, Record); }
     void GetFieldsOrderList(QStringList& List) override {
@@ -898,19 +1102,30 @@ public:
         if (n) List << QStringLiteral("C77443C3-E59E-4f9a-883A-961FD72941AB");
         List << QStringLiteral("CC70C85A-B881-4ea5-8F50-192D6CF8EE52") << QStringLiteral("C0BDA124-D91A-49b2-AD61-60BC5C92C40F");
     }
-RYCO_END_2022
+};
 std::unique_ptr<TPITFormul> TPITIP_2022::Create(TFormulCollection* Collection, TKogoDanePIT Kogo) {
     return MakeAnnex<TPITIP_2022>(Collection, Kogo, {IDataTransferPITSkala::IID, IDataTransferPIT36L::IID}, prK);
 }
-RYCO_RULES(TPITIP_2022)
-    r = IdentRules("PITIP");
-    for (const char* a : {"PITIP_Patent", "PITIP_PrawoOchronNaWzorUzytk", "PITIP_PrawoZRejestrWzorPrzemys",
-                          "PITIP_PrawoZRejestrTopografUkladScalon", "PITIP_DodaPrawOchrPatent", "PITIP_PrawoZRejestrProdukLeczn",
-                          "PITIP_WylacznPrawoOchrOdmRosl", "PITIP_AutorPrawoProgrKomp", "PITIP_Ekspektatywa"})
-        r.Align.insert(QStringLiteral("PITIP.%1.Liczba").arg(QLatin1String(a)).toUpper(), ftaRight);
-RYCO_RULES_END
+const TFormRules& TPITIP_2022::Rules() const {
+    static const TFormRules r = [] {
+        TFormRules r;
+        r = IdentRules("PITIP");
+        for (const char* a : {"PITIP_Patent", "PITIP_PrawoOchronNaWzorUzytk", "PITIP_PrawoZRejestrWzorPrzemys",
+                              "PITIP_PrawoZRejestrTopografUkladScalon", "PITIP_DodaPrawOchrPatent", "PITIP_PrawoZRejestrProdukLeczn",
+                              "PITIP_WylacznPrawoOchrOdmRosl", "PITIP_AutorPrawoProgrKomp", "PITIP_Ekspektatywa"})
+            r.Align.insert(QStringLiteral("PITIP.%1.Liczba").arg(QLatin1String(a)).toUpper(), ftaRight);
+        return r;
+    }();
+    return r;
+}
 
-RYCO_CLASS_2022(TPITSE_2022, TPITSE)
+class TPITSE_2022 : public TRuled_2022<uRozliczenie::TPITSE> {
+public:
+    using TRuled_2022::TRuled_2022;
+    static std::unique_ptr<TPITFormul> Create(TFormulCollection* Collection, TKogoDanePIT Kogo);
+
+protected:
+    const TFormRules& Rules() const override;
 public:
     void GetFieldsOrderList(QStringList& List) override {
         const bool f = FieldText(DataTransferForm(), QStringLiteral("PITSE.PITSE_NrZalacznika.Liczba")) == QLatin1String("1");
@@ -923,18 +1138,29 @@ public:
         if (l) List << QStringLiteral("3F352608-FEFD-45b3-9686-F7031EB2D781");
         List << QStringLiteral("4516C634-7D69-4354-8D9E-83344A0CB528");
     }
-RYCO_END_2022
+};
 std::unique_ptr<TPITFormul> TPITSE_2022::Create(TFormulCollection* Collection, TKogoDanePIT Kogo) {
     return MakeAnnex<TPITSE_2022>(Collection, Kogo, {IDataTransferPITSkala::IID, IDataTransferPIT36L::IID}, prAsked);
 }
-RYCO_RULES(TPITSE_2022)
-    r = IdentRules("PITSE");
-    r.Filter += Rows(QStringLiteral("PITSE.PITSE_DaneDotZezwDecOWspar[%1].PITSE_IdPodatkNIP.Tekst"), 1, 2);
-    r.Filter += Rows(QStringLiteral("PITSE.PITSE_DaneDotRozliczPomocPublicz[%1].PITSE_IdPodNIP.Tekst"), 1, 2);
-    r.StandardSendName = true;
-RYCO_RULES_END
+const TFormRules& TPITSE_2022::Rules() const {
+    static const TFormRules r = [] {
+        TFormRules r;
+        r = IdentRules("PITSE");
+        r.Filter += Rows(QStringLiteral("PITSE.PITSE_DaneDotZezwDecOWspar[%1].PITSE_IdPodatkNIP.Tekst"), 1, 2);
+        r.Filter += Rows(QStringLiteral("PITSE.PITSE_DaneDotRozliczPomocPublicz[%1].PITSE_IdPodNIP.Tekst"), 1, 2);
+        r.StandardSendName = true;
+        return r;
+    }();
+    return r;
+}
 
-RYCO_CLASS_2022(TPITWZ_2022, TPITWZ)
+class TPITWZ_2022 : public TRuled_2022<uRozliczenie::TPITWZ> {
+public:
+    using TRuled_2022::TRuled_2022;
+    static std::unique_ptr<TPITFormul> Create(TFormulCollection* Collection, TKogoDanePIT Kogo);
+
+protected:
+    const TFormRules& Rules() const override;
 public:
     void GetFieldsOrderList(QStringList& List) override {
         static const char* const groups[3][8] = {
@@ -961,24 +1187,35 @@ public:
         if (!dynamic_cast<uRozliczenie::TPIT36*>(OwnerFormul())) return;
         group(2);
     }
-RYCO_END_2022
+};
 std::unique_ptr<TPITFormul> TPITWZ_2022::Create(TFormulCollection* Collection, TKogoDanePIT Kogo) {
     return MakeAnnex<TPITWZ_2022>(Collection, Kogo, {IDataTransferPITSkala::IID, IDataTransferPIT36L::IID}, prAsked);
 }
-RYCO_RULES(TPITWZ_2022)
-    r = IdentRules("PITWZ");
-    for (const char* sfx : {"", "DSPR", "SPRZ"})
-        for (int n = 1; n <= 2; ++n) {
-            const QString s = QLatin1String(sfx);
-            r.Filter.insert(QStringLiteral("PITWZ.PITWZ_DaneDluznikIWierzytelNieUreg%1[%2].PITWZ_IdPESELLubNIPDluznikNieUreg%1.Tekst").arg(s).arg(n).toUpper());
-            r.Filter.insert(QStringLiteral("PITWZ.PITWZ_DaneWierzycielNieUreg%1[%2].PITWZ_IdPESELLubNIPWierzycielaNieUreg%1.Tekst").arg(s).arg(n).toUpper());
-            r.Filter.insert(QStringLiteral("PITWZ.PITWZ_DaneDluznikIWierzytelUreg%1[%2].PITWZ_IdPESELLubNIPDluznikUreg%1.Tekst").arg(s).arg(n).toUpper());
-            r.Filter.insert(QStringLiteral("PITWZ.PITWZ_DaneWierzycielUreg%1[%2].PITWZ_IdPESELLubNIPWierzycielaUreg%1.Tekst").arg(s).arg(n).toUpper());
-        }
-    r.StandardSendName = true;
-RYCO_RULES_END
+const TFormRules& TPITWZ_2022::Rules() const {
+    static const TFormRules r = [] {
+        TFormRules r;
+        r = IdentRules("PITWZ");
+        for (const char* sfx : {"", "DSPR", "SPRZ"})
+            for (int n = 1; n <= 2; ++n) {
+                const QString s = QLatin1String(sfx);
+                r.Filter.insert(QStringLiteral("PITWZ.PITWZ_DaneDluznikIWierzytelNieUreg%1[%2].PITWZ_IdPESELLubNIPDluznikNieUreg%1.Tekst").arg(s).arg(n).toUpper());
+                r.Filter.insert(QStringLiteral("PITWZ.PITWZ_DaneWierzycielNieUreg%1[%2].PITWZ_IdPESELLubNIPWierzycielaNieUreg%1.Tekst").arg(s).arg(n).toUpper());
+                r.Filter.insert(QStringLiteral("PITWZ.PITWZ_DaneDluznikIWierzytelUreg%1[%2].PITWZ_IdPESELLubNIPDluznikUreg%1.Tekst").arg(s).arg(n).toUpper());
+                r.Filter.insert(QStringLiteral("PITWZ.PITWZ_DaneWierzycielUreg%1[%2].PITWZ_IdPESELLubNIPWierzycielaUreg%1.Tekst").arg(s).arg(n).toUpper());
+            }
+        r.StandardSendName = true;
+        return r;
+    }();
+    return r;
+}
 
-RYCO_CLASS_2022(TPITCFI_2022, TPITCFI)
+class TPITCFI_2022 : public TRuled_2022<uRozliczenie::TPITCFI> {
+public:
+    using TRuled_2022::TRuled_2022;
+    static std::unique_ptr<TPITFormul> Create(TFormulCollection* Collection, TKogoDanePIT Kogo);
+
+protected:
+    const TFormRules& Rules() const override;
 public:
     void GetFieldsOrderList(QStringList& List) override {
         const bool f = FieldText(DataTransferForm(), QStringLiteral("PITCFI.PITCFI_NrZalacznika.Tekst")).startsWith(QLatin1String("01"));
@@ -1007,14 +1244,19 @@ public:
         }
         List << QStringLiteral("35CCD46E-70B8-4320-98E1-A027D42C2B7F");
     }
-RYCO_END_2022
+};
 std::unique_ptr<TPITFormul> TPITCFI_2022::Create(TFormulCollection* Collection, TKogoDanePIT Kogo) {
     return MakeAnnex<TPITCFI_2022>(Collection, Kogo, {IDataTransferPITCFC::IID});
 }
-RYCO_RULES(TPITCFI_2022)
-    r = IdentRules("PITCFI");
-    r.StandardSendName = true;
-RYCO_RULES_END
+const TFormRules& TPITCFI_2022::Rules() const {
+    static const TFormRules r = [] {
+        TFormRules r;
+        r = IdentRules("PITCFI");
+        r.StandardSendName = true;
+        return r;
+    }();
+    return r;
+}
 
 namespace rules_2022_annexes {
 void APAPRules(TFormRules& r, const QString& Root) {
@@ -1033,72 +1275,114 @@ void APAPRules(TFormRules& r, const QString& Root) {
 }
 } // namespace rules_2022_annexes
 
-RYCO_CLASS_2022(TAPAPZ_2022, TAPAP)
-RYCO_END_2022
+class TAPAPZ_2022 : public TRuled_2022<uRozliczenie::TAPAP> {
+public:
+    using TRuled_2022::TRuled_2022;
+    static std::unique_ptr<TPITFormul> Create(TFormulCollection* Collection, TKogoDanePIT Kogo);
+
+protected:
+    const TFormRules& Rules() const override;
+};
 std::unique_ptr<TPITFormul> TAPAPZ_2022::Create(TFormulCollection* Collection, TKogoDanePIT Kogo) {
     return MakeAnnex<TAPAPZ_2022>(Collection, Kogo, {IDataTransferAPAP::IID});
 }
-RYCO_RULES(TAPAPZ_2022)
-    APAPRules(r, QStringLiteral("APAPZal."));
-    r.Blocks << QStringLiteral("BCECC97F-6C82-4245-B288-6BB8AEE98AD0");
-    r.StandardSendName = true;
-RYCO_RULES_END
+const TFormRules& TAPAPZ_2022::Rules() const {
+    static const TFormRules r = [] {
+        TFormRules r;
+        APAPRules(r, QStringLiteral("APAPZal."));
+        r.Blocks << QStringLiteral("BCECC97F-6C82-4245-B288-6BB8AEE98AD0");
+        r.StandardSendName = true;
+        return r;
+    }();
+    return r;
+}
 
 namespace rules_2022_annexes {
 // NIP-7 parts: the ordinal-number box of every row is read-only and has no frame.
+// A part names its ordinal box (kOrdinal, with %1 for the row), its rows (kRows) and its block (kBlock).
 template <class TPart> class TNIP7Part_2022 : public TRuled_2022<uRozliczenie::TNIP7> {
 public:
     using TRuled_2022::TRuled_2022;
-    bool GetIsFieldEnabled(const QString& Analytic) override { return !In(TPart::Ordinals(), Analytic); }
-    bool VisibleBackgroundField(const QString& Analytic) override { return !In(TPart::Ordinals(), Analytic); }
+    static std::unique_ptr<TPITFormul> Create(TFormulCollection* Collection, TKogoDanePIT Kogo) {
+        return MakeAnnex<TPart>(Collection, Kogo, {IDataTransferNIP7::IID});
+    }
+    static const TBoxSet& Ordinals() {
+        static const TBoxSet s = Rows(QString::fromLatin1(TPart::kOrdinal), 1, TPart::kRows);
+        return s;
+    }
+    bool GetIsFieldEnabled(const QString& Analytic) override { return !In(Ordinals(), Analytic); }
+    bool VisibleBackgroundField(const QString& Analytic) override { return !In(Ordinals(), Analytic); }
+    void GetFieldsOrderList(QStringList& List) override { List << QString::fromLatin1(TPart::kBlock); }
 };
 } // namespace rules_2022_annexes
 
-#define RYCO_NIP7_PART(Name, Getter, Template, RowsCount, Block)                                              \
-    class Name : public TNIP7Part_2022<Name> {                                                                \
-    public:                                                                                                   \
-        using TNIP7Part_2022::TNIP7Part_2022;                                                                 \
-        static std::unique_ptr<TPITFormul> Create(TFormulCollection* Collection, TKogoDanePIT Kogo) {         \
-            return MakeAnnex<Name>(Collection, Kogo, {IDataTransferNIP7::IID});                               \
-        }                                                                                                     \
-        static const TBoxSet& Ordinals() {                                                                    \
-            static const TBoxSet s = Rows(QStringLiteral(Template), 1, RowsCount);                            \
-            return s;                                                                                         \
-        }                                                                                                     \
-        void GetFieldsOrderList(QStringList& List) override { List << QStringLiteral(Block); }                \
-                                                                                                              \
-    protected:                                                                                                \
-        const TFormRules& Rules() const override;                                                             \
-    };
-RYCO_NIP7_PART(TNIP7B2_5_2022, GetDataTransferNIP7IdZagr,
-               "NIP7IdZagrwer6.NIP7IdZagr.NIP7IdZagr_NrIdWInnychKrajach[%1].NIP7IdZagr_Lp.Liczba", 26,
-               "4A57A698-0EE8-48f1-983C-864AE8F4E5A3")
-RYCO_NIP7_PART(TNIP7C3_5_2022, GetDataTransferNIP7AdrDzial,
-               "NIP7AdrDzialwer6.NIP7AdrDzial.NIP7AdrDzial_AdresPozostWykonywDzialaln[%1].NIP7AdrDzial_Lp.Liczba", 5,
-               "1B0EB7FA-3F60-4b22-8C5F-61B73A296D92")
-RYCO_NIP7_PART(TNIP7D2_5_2022, GetDataTransferNIP7RachDzial,
-               "NIP7RachDzialwer6.NIP7RachDzial.NIP7RachDzial_RachBankPozostProwadzDzialaln[%1].NIP7RachDzial_Lp.Liczba", 14,
-               "3F6D2DAA-8B3F-4301-8593-085ED0D7CE7D")
-#undef RYCO_NIP7_PART
+class TNIP7B2_5_2022 : public TNIP7Part_2022<TNIP7B2_5_2022> {
+public:
+    using TNIP7Part_2022::TNIP7Part_2022;
+    static constexpr const char* kOrdinal =
+        "NIP7IdZagrwer6.NIP7IdZagr.NIP7IdZagr_NrIdWInnychKrajach[%1].NIP7IdZagr_Lp.Liczba";
+    static constexpr int kRows = 26;
+    static constexpr const char* kBlock = "4A57A698-0EE8-48f1-983C-864AE8F4E5A3";
 
-RYCO_RULES(TNIP7B2_5_2022)
-    r.LstRows(QStringLiteral("NIP7IdZagrwer6.NIP7IdZagr.NIP7IdZagr_NrIdWInnychKrajach[%1].NrIdWInnychKrajach.KrajWydaniaNrId.Tekst"),
-              1, 26, ltKrajWithoutPolska);
-    r.StandardSendName = true;
-RYCO_RULES_END
-RYCO_RULES(TNIP7C3_5_2022)
-    for (int n = 1; n <= 5; ++n)
-        r.Address(QStringLiteral("NIP7AdrDzialwer6.NIP7AdrDzial.NIP7AdrDzial_AdresPozostWykonywDzialaln[%1].AdresPozostWykonywDzialaln.").arg(n));
-    r.StandardSendName = true;
-RYCO_RULES_END
-RYCO_RULES(TNIP7D2_5_2022)
-    const QString row = QStringLiteral("NIP7RachDzialwer6.NIP7RachDzial.NIP7RachDzial_RachBankPozostProwadzDzialaln[%1].RachBankPozostProwadzDzialaln.");
-    r.LstRows(row + QStringLiteral("KrajSiedzibyBanku.Tekst"), 1, 14, ltKrajWithoutPolska);
-    r.LstRows(row + QStringLiteral("WalutaProwadzonRachun.Tekst"), 1, 14, ltWaluty);
-    r.Filter = Rows(row + QStringLiteral("NrRachBank.Tekst"), 1, 14) + Rows(row + QStringLiteral("WalutaProwadzonRachun.Tekst"), 1, 14);
-    r.UpperOverride = Rows(row + QStringLiteral("WalutaProwadzonRachun.Tekst"), 1, 14);
-    r.StandardSendName = true;
-RYCO_RULES_END
+protected:
+    const TFormRules& Rules() const override;
+};
+class TNIP7C3_5_2022 : public TNIP7Part_2022<TNIP7C3_5_2022> {
+public:
+    using TNIP7Part_2022::TNIP7Part_2022;
+    static constexpr const char* kOrdinal =
+        "NIP7AdrDzialwer6.NIP7AdrDzial.NIP7AdrDzial_AdresPozostWykonywDzialaln[%1].NIP7AdrDzial_Lp.Liczba";
+    static constexpr int kRows = 5;
+    static constexpr const char* kBlock = "1B0EB7FA-3F60-4b22-8C5F-61B73A296D92";
+
+protected:
+    const TFormRules& Rules() const override;
+};
+class TNIP7D2_5_2022 : public TNIP7Part_2022<TNIP7D2_5_2022> {
+public:
+    using TNIP7Part_2022::TNIP7Part_2022;
+    static constexpr const char* kOrdinal =
+        "NIP7RachDzialwer6.NIP7RachDzial.NIP7RachDzial_RachBankPozostProwadzDzialaln[%1].NIP7RachDzial_Lp.Liczba";
+    static constexpr int kRows = 14;
+    static constexpr const char* kBlock = "3F6D2DAA-8B3F-4301-8593-085ED0D7CE7D";
+
+protected:
+    const TFormRules& Rules() const override;
+};
+
+const TFormRules& TNIP7B2_5_2022::Rules() const {
+    static const TFormRules r = [] {
+        TFormRules r;
+        r.LstRows(QStringLiteral("NIP7IdZagrwer6.NIP7IdZagr.NIP7IdZagr_NrIdWInnychKrajach[%1].NrIdWInnychKrajach.KrajWydaniaNrId.Tekst"),
+                  1, 26, ltKrajWithoutPolska);
+        r.StandardSendName = true;
+        return r;
+    }();
+    return r;
+}
+const TFormRules& TNIP7C3_5_2022::Rules() const {
+    static const TFormRules r = [] {
+        TFormRules r;
+        for (int n = 1; n <= 5; ++n)
+            r.Address(QStringLiteral("NIP7AdrDzialwer6.NIP7AdrDzial.NIP7AdrDzial_AdresPozostWykonywDzialaln[%1].AdresPozostWykonywDzialaln.").arg(n));
+        r.StandardSendName = true;
+        return r;
+    }();
+    return r;
+}
+const TFormRules& TNIP7D2_5_2022::Rules() const {
+    static const TFormRules r = [] {
+        TFormRules r;
+        const QString row = QStringLiteral("NIP7RachDzialwer6.NIP7RachDzial.NIP7RachDzial_RachBankPozostProwadzDzialaln[%1].RachBankPozostProwadzDzialaln.");
+        r.LstRows(row + QStringLiteral("KrajSiedzibyBanku.Tekst"), 1, 14, ltKrajWithoutPolska);
+        r.LstRows(row + QStringLiteral("WalutaProwadzonRachun.Tekst"), 1, 14, ltWaluty);
+        r.Filter = Rows(row + QStringLiteral("NrRachBank.Tekst"), 1, 14) + Rows(row + QStringLiteral("WalutaProwadzonRachun.Tekst"), 1, 14);
+        r.UpperOverride = Rows(row + QStringLiteral("WalutaProwadzonRachun.Tekst"), 1, 14);
+        r.StandardSendName = true;
+        return r;
+    }();
+    return r;
+}
 
 // ---------------------------------------------------------------- registration
 

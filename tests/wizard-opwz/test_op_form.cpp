@@ -263,7 +263,7 @@ TEST_F(OPForm, AnIncompleteStatementIsRefusedFieldByField) {
 TEST_F(OPForm, ALetterTypedIntoTheEmptyOfficeFieldOpensTheListAndTheChoiceIsKept) {
     TOP_Form* f = Show();
     QString search;
-    WhenModal([&](QWidget*) {
+    WhenModalMatching([](QWidget* m) { return m == TFormulTooltipListForm::Current(); }, [&](QWidget*) {
         TFormulTooltipListForm* l = TFormulTooltipListForm::Current();
         search = l->SearchEdit()->text();
         // The first office listed under the letter.

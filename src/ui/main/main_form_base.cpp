@@ -1,5 +1,6 @@
 #include "ui/main/main_form_base.h"
 #include "ui/main/dialog_0006646.h"
+#include "ui/main/main_form_windows.h"
 
 #include "app/rozliczenie_core.h"
 #include "app/utils.h"
@@ -29,6 +30,11 @@ TMainFormBase::TMainFormBase(QObject* AOwner) : TMainFormInternal(nullptr) {
     CreateRozliczenieCore();
     RozliczenieCore()->OnShowPITSDialog = [this](const QString& NName, const QString& SName) {
         return TPITSDialog::ShowDialog(this, NName, SName);
+    };
+    RozliczenieCore()->OnShowPIT40A11ADialog = [this] {
+        const int answer = ShowMainFormWindow(uMainFormWindows::cPIT40A10ADialog, this);
+        return answer == uPIT40A10ADialog_PIT40A || answer == uPIT40A10ADialog_PIT11A ? TPIT40A10ADialogResult(answer)
+                                                                                      : uPIT40A10ADialog_Cancel;
     };
     // Never a child of another window: each main window is a window of its own, freed when it closes.
     setWindowFlags(Qt::Window);

@@ -26,6 +26,22 @@ inline void WhenModal(std::function<void(QWidget*)> Action) {
     poll->start();
 }
 
+// As WhenModal, for the first modal window that Match accepts: a window already modal when the wait starts
+// (a wizard shown modally) is passed over instead of being taken for the one the test waits for.
+inline void WhenModalMatching(std::function<bool(QWidget*)> Match, std::function<void(QWidget*)> Action) {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, Match, Action] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (m && m->isVisible() && Match(m)) {
+            poll->stop();
+            poll->deleteLater();
+            Action(m);
+        }
+    });
+    poll->start();
+}
+
 inline void KeyToFocus(QWidget* Window, Qt::Key K) {
     QWidget* f = QApplication::focusWidget();
     QTest::keyClick(f && f->window() == Window ? f : Window, K);

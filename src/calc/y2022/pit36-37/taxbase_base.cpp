@@ -357,43 +357,6 @@ protected:
     }
 };
 
-#define RYCO_TB_ACTIVITY(Sfx, A)                                                                               \
-    class TPIT36_ZwiekszStratArt26iUst2Pkt1Ust8##Sfx : public TTbZmianaStraty<A, true> {                        \
-    public:                                                                                                    \
-        using TTbZmianaStraty::TTbZmianaStraty;                                                                \
-    };                                                                                                         \
-    class TPIT36_StrataPoZwieksz##Sfx : public TTbStrataPoZwieksz<A> {                                          \
-    public:                                                                                                    \
-        using TTbStrataPoZwieksz::TTbStrataPoZwieksz;                                                          \
-    };                                                                                                         \
-    class TPIT36_ZmniejszStratArt26iUst2Pkt2Ust7##Sfx : public TTbZmianaStraty<A, false> {                      \
-    public:                                                                                                    \
-        using TTbZmianaStraty::TTbZmianaStraty;                                                                \
-    };                                                                                                         \
-    class TPIT36_StrataPoZmniejszDoOdliczWKolejnLat##Sfx : public TTbRoznicaStraty<A, true> {                   \
-    public:                                                                                                    \
-        using TTbRoznicaStraty::TTbRoznicaStraty;                                                              \
-    };                                                                                                         \
-    class TPIT36_KwDoliczenDoPodstOblPodat##Sfx : public TTbRoznicaStraty<A, false> {                           \
-    public:                                                                                                    \
-        using TTbRoznicaStraty::TTbRoznicaStraty;                                                              \
-    };                                                                                                         \
-    class TPIT36_PITWZpp##Sfx##SumaKwZwiekszStratZmniejszPodstOblPodNaPIT36 : public TTbSumaPITWZ<A, true> {   \
-    public:                                                                                                    \
-        using TTbSumaPITWZ::TTbSumaPITWZ;                                                                      \
-    };                                                                                                         \
-    class TPIT36_PITWZpp##Sfx##SumaKwZmniejszStratZwiekszPodstOblPodNaPIT36 : public TTbSumaPITWZ<A, false> {  \
-    public:                                                                                                    \
-        using TTbSumaPITWZ::TTbSumaPITWZ;                                                                      \
-    };                                                                                                         \
-    class TPIT36_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7##Sfx : public TTbCzescArt26i<A, true> {                \
-    public:                                                                                                    \
-        using TTbCzescArt26i::TTbCzescArt26i;                                                                  \
-    };                                                                                                         \
-    class TPIT36_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8##Sfx : public TTbCzescArt26i<A, false> {              \
-    public:                                                                                                    \
-        using TTbCzescArt26i::TTbCzescArt26i;                                                                  \
-    };
 
 // ---------------------------------------------------------------- the base chain (rows 22-27, 34-39)
 
@@ -417,10 +380,114 @@ protected:
     }
 };
 
-RYCO_TB_ACTIVITY(DG, 0)
-RYCO_TB_ACTIVITY(DSPR, 1)
-RYCO_TB_ACTIVITY(SPRZ, 2)
-#undef RYCO_TB_ACTIVITY
+class TPIT36_ZwiekszStratArt26iUst2Pkt1Ust8DG : public TTbZmianaStraty<0, true> {
+public:
+    using TTbZmianaStraty::TTbZmianaStraty;
+};
+class TPIT36_StrataPoZwiekszDG : public TTbStrataPoZwieksz<0> {
+public:
+    using TTbStrataPoZwieksz::TTbStrataPoZwieksz;
+};
+class TPIT36_ZmniejszStratArt26iUst2Pkt2Ust7DG : public TTbZmianaStraty<0, false> {
+public:
+    using TTbZmianaStraty::TTbZmianaStraty;
+};
+class TPIT36_StrataPoZmniejszDoOdliczWKolejnLatDG : public TTbRoznicaStraty<0, true> {
+public:
+    using TTbRoznicaStraty::TTbRoznicaStraty;
+};
+class TPIT36_KwDoliczenDoPodstOblPodatDG : public TTbRoznicaStraty<0, false> {
+public:
+    using TTbRoznicaStraty::TTbRoznicaStraty;
+};
+class TPIT36_PITWZppDGSumaKwZwiekszStratZmniejszPodstOblPodNaPIT36 : public TTbSumaPITWZ<0, true> {
+public:
+    using TTbSumaPITWZ::TTbSumaPITWZ;
+};
+class TPIT36_PITWZppDGSumaKwZmniejszStratZwiekszPodstOblPodNaPIT36 : public TTbSumaPITWZ<0, false> {
+public:
+    using TTbSumaPITWZ::TTbSumaPITWZ;
+};
+class TPIT36_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7DG : public TTbCzescArt26i<0, true> {
+public:
+    using TTbCzescArt26i::TTbCzescArt26i;
+};
+class TPIT36_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8DG : public TTbCzescArt26i<0, false> {
+public:
+    using TTbCzescArt26i::TTbCzescArt26i;
+};
+class TPIT36_ZwiekszStratArt26iUst2Pkt1Ust8DSPR : public TTbZmianaStraty<1, true> {
+public:
+    using TTbZmianaStraty::TTbZmianaStraty;
+};
+class TPIT36_StrataPoZwiekszDSPR : public TTbStrataPoZwieksz<1> {
+public:
+    using TTbStrataPoZwieksz::TTbStrataPoZwieksz;
+};
+class TPIT36_ZmniejszStratArt26iUst2Pkt2Ust7DSPR : public TTbZmianaStraty<1, false> {
+public:
+    using TTbZmianaStraty::TTbZmianaStraty;
+};
+class TPIT36_StrataPoZmniejszDoOdliczWKolejnLatDSPR : public TTbRoznicaStraty<1, true> {
+public:
+    using TTbRoznicaStraty::TTbRoznicaStraty;
+};
+class TPIT36_KwDoliczenDoPodstOblPodatDSPR : public TTbRoznicaStraty<1, false> {
+public:
+    using TTbRoznicaStraty::TTbRoznicaStraty;
+};
+class TPIT36_PITWZppDSPRSumaKwZwiekszStratZmniejszPodstOblPodNaPIT36 : public TTbSumaPITWZ<1, true> {
+public:
+    using TTbSumaPITWZ::TTbSumaPITWZ;
+};
+class TPIT36_PITWZppDSPRSumaKwZmniejszStratZwiekszPodstOblPodNaPIT36 : public TTbSumaPITWZ<1, false> {
+public:
+    using TTbSumaPITWZ::TTbSumaPITWZ;
+};
+class TPIT36_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7DSPR : public TTbCzescArt26i<1, true> {
+public:
+    using TTbCzescArt26i::TTbCzescArt26i;
+};
+class TPIT36_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8DSPR : public TTbCzescArt26i<1, false> {
+public:
+    using TTbCzescArt26i::TTbCzescArt26i;
+};
+class TPIT36_ZwiekszStratArt26iUst2Pkt1Ust8SPRZ : public TTbZmianaStraty<2, true> {
+public:
+    using TTbZmianaStraty::TTbZmianaStraty;
+};
+class TPIT36_StrataPoZwiekszSPRZ : public TTbStrataPoZwieksz<2> {
+public:
+    using TTbStrataPoZwieksz::TTbStrataPoZwieksz;
+};
+class TPIT36_ZmniejszStratArt26iUst2Pkt2Ust7SPRZ : public TTbZmianaStraty<2, false> {
+public:
+    using TTbZmianaStraty::TTbZmianaStraty;
+};
+class TPIT36_StrataPoZmniejszDoOdliczWKolejnLatSPRZ : public TTbRoznicaStraty<2, true> {
+public:
+    using TTbRoznicaStraty::TTbRoznicaStraty;
+};
+class TPIT36_KwDoliczenDoPodstOblPodatSPRZ : public TTbRoznicaStraty<2, false> {
+public:
+    using TTbRoznicaStraty::TTbRoznicaStraty;
+};
+class TPIT36_PITWZppSPRZSumaKwZwiekszStratZmniejszPodstOblPodNaPIT36 : public TTbSumaPITWZ<2, true> {
+public:
+    using TTbSumaPITWZ::TTbSumaPITWZ;
+};
+class TPIT36_PITWZppSPRZSumaKwZmniejszStratZwiekszPodstOblPodNaPIT36 : public TTbSumaPITWZ<2, false> {
+public:
+    using TTbSumaPITWZ::TTbSumaPITWZ;
+};
+class TPIT36_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7SPRZ : public TTbCzescArt26i<2, true> {
+public:
+    using TTbCzescArt26i::TTbCzescArt26i;
+};
+class TPIT36_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8SPRZ : public TTbCzescArt26i<2, false> {
+public:
+    using TTbCzescArt26i::TTbCzescArt26i;
+};
 
 class TPIT36_PodstawObliczPodatkCzescZwZm : public TPole {
 public:
@@ -572,16 +639,21 @@ void TKwotyZwiekszajacePodstaweOpodatkowaniaOsoby::InitializeChilds() {
     const QString c3 = QStringLiteral("Zmniejszenia straty na podstawie art. 26i ust. 2 pkt 2 oraz ust. 7 ustawy");
     const QString c4 = QStringLiteral("Strata po zmniejszeniach - do odliczenia w kolejnych latach");
     const QString c5 = QStringLiteral("Kwota podlegająca doliczeniu do podstawy obliczenia podatku");
-#define RYCO_TB_CHAIN(Sfx, A)                                                                                  \
-    ZwiekszStrat[A] = CreateObj<TPIT36_ZwiekszStratArt26iUst2Pkt1Ust8##Sfx>(this, c1);                          \
-    StrataPoZwieksz[A] = CreateObj<TPIT36_StrataPoZwieksz##Sfx>(this, c2);                                     \
-    ZmniejszStrat[A] = CreateObj<TPIT36_ZmniejszStratArt26iUst2Pkt2Ust7##Sfx>(this, c3);                        \
-    StrataPoZmniejszDoOdliczWKolejnLat[A] = CreateObj<TPIT36_StrataPoZmniejszDoOdliczWKolejnLat##Sfx>(this, c4); \
-    KwDoliczenDoPodstOblPodat[A] = CreateObj<TPIT36_KwDoliczenDoPodstOblPodat##Sfx>(this, c5);
-    RYCO_TB_CHAIN(DG, 0)
-    RYCO_TB_CHAIN(DSPR, 1)
-    RYCO_TB_CHAIN(SPRZ, 2)
-#undef RYCO_TB_CHAIN
+    ZwiekszStrat[0] = CreateObj<TPIT36_ZwiekszStratArt26iUst2Pkt1Ust8DG>(this, c1);
+    StrataPoZwieksz[0] = CreateObj<TPIT36_StrataPoZwiekszDG>(this, c2);
+    ZmniejszStrat[0] = CreateObj<TPIT36_ZmniejszStratArt26iUst2Pkt2Ust7DG>(this, c3);
+    StrataPoZmniejszDoOdliczWKolejnLat[0] = CreateObj<TPIT36_StrataPoZmniejszDoOdliczWKolejnLatDG>(this, c4);
+    KwDoliczenDoPodstOblPodat[0] = CreateObj<TPIT36_KwDoliczenDoPodstOblPodatDG>(this, c5);
+    ZwiekszStrat[1] = CreateObj<TPIT36_ZwiekszStratArt26iUst2Pkt1Ust8DSPR>(this, c1);
+    StrataPoZwieksz[1] = CreateObj<TPIT36_StrataPoZwiekszDSPR>(this, c2);
+    ZmniejszStrat[1] = CreateObj<TPIT36_ZmniejszStratArt26iUst2Pkt2Ust7DSPR>(this, c3);
+    StrataPoZmniejszDoOdliczWKolejnLat[1] = CreateObj<TPIT36_StrataPoZmniejszDoOdliczWKolejnLatDSPR>(this, c4);
+    KwDoliczenDoPodstOblPodat[1] = CreateObj<TPIT36_KwDoliczenDoPodstOblPodatDSPR>(this, c5);
+    ZwiekszStrat[2] = CreateObj<TPIT36_ZwiekszStratArt26iUst2Pkt1Ust8SPRZ>(this, c1);
+    StrataPoZwieksz[2] = CreateObj<TPIT36_StrataPoZwiekszSPRZ>(this, c2);
+    ZmniejszStrat[2] = CreateObj<TPIT36_ZmniejszStratArt26iUst2Pkt2Ust7SPRZ>(this, c3);
+    StrataPoZmniejszDoOdliczWKolejnLat[2] = CreateObj<TPIT36_StrataPoZmniejszDoOdliczWKolejnLatSPRZ>(this, c4);
+    KwDoliczenDoPodstOblPodat[2] = CreateObj<TPIT36_KwDoliczenDoPodstOblPodatSPRZ>(this, c5);
 
     PIT36_PodstawObliczPodatkCzescZwZm =
         CreateObj<TPIT36_PodstawObliczPodatkCzescZwZm>(this, QStringLiteral("Dochód do opodatkowania"));

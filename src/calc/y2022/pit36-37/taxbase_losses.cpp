@@ -320,54 +320,180 @@ void TOgraniczonaStrata::DoCheckErrors() {
 }
 
 // Each source's pair of boxes is a class of its own: other forms find the boxes by class name.
-#define RYCO_TB_STRATA(Sfx, Indeks)                                                                            \
-    class TPIT36_StratyZLatUbieglych##Sfx : public TOgraniczonaStrata {                                        \
-    public:                                                                                                    \
-        TPIT36_StratyZLatUbieglych##Sfx(TFormNode* AParent, const QString& ACaption)                           \
-            : TOgraniczonaStrata(AParent, Indeks, ACaption) {}                                                 \
-    };                                                                                                         \
-    class TPIT36_ppStratyZLatUbieglych##Sfx : public TWpisanaStrata {                                          \
-    public:                                                                                                    \
-        TPIT36_ppStratyZLatUbieglych##Sfx(TFormNode* AParent, const QString& ACaption)                         \
-            : TWpisanaStrata(AParent, Indeks, ACaption) {}                                                     \
-    };
-RYCO_TB_STRATA(SP, tsSP)
-RYCO_TB_STRATA(DG, tsDG)
-RYCO_TB_STRATA(DSPR, tsDSPR)
-RYCO_TB_STRATA(DzialOsob, tsDzialOsob)
-RYCO_TB_STRATA(Najem, tsNajem)
-RYCO_TB_STRATA(PrawaAutorskie, tsPrawa)
-RYCO_TB_STRATA(InneZrodla, tsInneZrodla)
-RYCO_TB_STRATA(DzialNierejestrArt20Ust1ba, tsDzialNierejestr)
-RYCO_TB_STRATA(DzieciNajem, tsDzieciNajem)
-RYCO_TB_STRATA(DzieciPrawa, tsDzieciPrawa)
-RYCO_TB_STRATA(DzieciInneZrodla, tsDzieciInneZrodla)
-RYCO_TB_STRATA(SprzPrzetProdRoslZwierz, tsSprzPrzet)
-#undef RYCO_TB_STRATA
+class TPIT36_StratyZLatUbieglychSP : public TOgraniczonaStrata {
+public:
+    TPIT36_StratyZLatUbieglychSP(TFormNode* AParent, const QString& ACaption)
+        : TOgraniczonaStrata(AParent, tsSP, ACaption) {}
+};
+class TPIT36_ppStratyZLatUbieglychSP : public TWpisanaStrata {
+public:
+    TPIT36_ppStratyZLatUbieglychSP(TFormNode* AParent, const QString& ACaption)
+        : TWpisanaStrata(AParent, tsSP, ACaption) {}
+};
+class TPIT36_StratyZLatUbieglychDG : public TOgraniczonaStrata {
+public:
+    TPIT36_StratyZLatUbieglychDG(TFormNode* AParent, const QString& ACaption)
+        : TOgraniczonaStrata(AParent, tsDG, ACaption) {}
+};
+class TPIT36_ppStratyZLatUbieglychDG : public TWpisanaStrata {
+public:
+    TPIT36_ppStratyZLatUbieglychDG(TFormNode* AParent, const QString& ACaption)
+        : TWpisanaStrata(AParent, tsDG, ACaption) {}
+};
+class TPIT36_StratyZLatUbieglychDSPR : public TOgraniczonaStrata {
+public:
+    TPIT36_StratyZLatUbieglychDSPR(TFormNode* AParent, const QString& ACaption)
+        : TOgraniczonaStrata(AParent, tsDSPR, ACaption) {}
+};
+class TPIT36_ppStratyZLatUbieglychDSPR : public TWpisanaStrata {
+public:
+    TPIT36_ppStratyZLatUbieglychDSPR(TFormNode* AParent, const QString& ACaption)
+        : TWpisanaStrata(AParent, tsDSPR, ACaption) {}
+};
+class TPIT36_StratyZLatUbieglychDzialOsob : public TOgraniczonaStrata {
+public:
+    TPIT36_StratyZLatUbieglychDzialOsob(TFormNode* AParent, const QString& ACaption)
+        : TOgraniczonaStrata(AParent, tsDzialOsob, ACaption) {}
+};
+class TPIT36_ppStratyZLatUbieglychDzialOsob : public TWpisanaStrata {
+public:
+    TPIT36_ppStratyZLatUbieglychDzialOsob(TFormNode* AParent, const QString& ACaption)
+        : TWpisanaStrata(AParent, tsDzialOsob, ACaption) {}
+};
+class TPIT36_StratyZLatUbieglychNajem : public TOgraniczonaStrata {
+public:
+    TPIT36_StratyZLatUbieglychNajem(TFormNode* AParent, const QString& ACaption)
+        : TOgraniczonaStrata(AParent, tsNajem, ACaption) {}
+};
+class TPIT36_ppStratyZLatUbieglychNajem : public TWpisanaStrata {
+public:
+    TPIT36_ppStratyZLatUbieglychNajem(TFormNode* AParent, const QString& ACaption)
+        : TWpisanaStrata(AParent, tsNajem, ACaption) {}
+};
+class TPIT36_StratyZLatUbieglychPrawaAutorskie : public TOgraniczonaStrata {
+public:
+    TPIT36_StratyZLatUbieglychPrawaAutorskie(TFormNode* AParent, const QString& ACaption)
+        : TOgraniczonaStrata(AParent, tsPrawa, ACaption) {}
+};
+class TPIT36_ppStratyZLatUbieglychPrawaAutorskie : public TWpisanaStrata {
+public:
+    TPIT36_ppStratyZLatUbieglychPrawaAutorskie(TFormNode* AParent, const QString& ACaption)
+        : TWpisanaStrata(AParent, tsPrawa, ACaption) {}
+};
+class TPIT36_StratyZLatUbieglychInneZrodla : public TOgraniczonaStrata {
+public:
+    TPIT36_StratyZLatUbieglychInneZrodla(TFormNode* AParent, const QString& ACaption)
+        : TOgraniczonaStrata(AParent, tsInneZrodla, ACaption) {}
+};
+class TPIT36_ppStratyZLatUbieglychInneZrodla : public TWpisanaStrata {
+public:
+    TPIT36_ppStratyZLatUbieglychInneZrodla(TFormNode* AParent, const QString& ACaption)
+        : TWpisanaStrata(AParent, tsInneZrodla, ACaption) {}
+};
+class TPIT36_StratyZLatUbieglychDzialNierejestrArt20Ust1ba : public TOgraniczonaStrata {
+public:
+    TPIT36_StratyZLatUbieglychDzialNierejestrArt20Ust1ba(TFormNode* AParent, const QString& ACaption)
+        : TOgraniczonaStrata(AParent, tsDzialNierejestr, ACaption) {}
+};
+class TPIT36_ppStratyZLatUbieglychDzialNierejestrArt20Ust1ba : public TWpisanaStrata {
+public:
+    TPIT36_ppStratyZLatUbieglychDzialNierejestrArt20Ust1ba(TFormNode* AParent, const QString& ACaption)
+        : TWpisanaStrata(AParent, tsDzialNierejestr, ACaption) {}
+};
+class TPIT36_StratyZLatUbieglychDzieciNajem : public TOgraniczonaStrata {
+public:
+    TPIT36_StratyZLatUbieglychDzieciNajem(TFormNode* AParent, const QString& ACaption)
+        : TOgraniczonaStrata(AParent, tsDzieciNajem, ACaption) {}
+};
+class TPIT36_ppStratyZLatUbieglychDzieciNajem : public TWpisanaStrata {
+public:
+    TPIT36_ppStratyZLatUbieglychDzieciNajem(TFormNode* AParent, const QString& ACaption)
+        : TWpisanaStrata(AParent, tsDzieciNajem, ACaption) {}
+};
+class TPIT36_StratyZLatUbieglychDzieciPrawa : public TOgraniczonaStrata {
+public:
+    TPIT36_StratyZLatUbieglychDzieciPrawa(TFormNode* AParent, const QString& ACaption)
+        : TOgraniczonaStrata(AParent, tsDzieciPrawa, ACaption) {}
+};
+class TPIT36_ppStratyZLatUbieglychDzieciPrawa : public TWpisanaStrata {
+public:
+    TPIT36_ppStratyZLatUbieglychDzieciPrawa(TFormNode* AParent, const QString& ACaption)
+        : TWpisanaStrata(AParent, tsDzieciPrawa, ACaption) {}
+};
+class TPIT36_StratyZLatUbieglychDzieciInneZrodla : public TOgraniczonaStrata {
+public:
+    TPIT36_StratyZLatUbieglychDzieciInneZrodla(TFormNode* AParent, const QString& ACaption)
+        : TOgraniczonaStrata(AParent, tsDzieciInneZrodla, ACaption) {}
+};
+class TPIT36_ppStratyZLatUbieglychDzieciInneZrodla : public TWpisanaStrata {
+public:
+    TPIT36_ppStratyZLatUbieglychDzieciInneZrodla(TFormNode* AParent, const QString& ACaption)
+        : TWpisanaStrata(AParent, tsDzieciInneZrodla, ACaption) {}
+};
+class TPIT36_StratyZLatUbieglychSprzPrzetProdRoslZwierz : public TOgraniczonaStrata {
+public:
+    TPIT36_StratyZLatUbieglychSprzPrzetProdRoslZwierz(TFormNode* AParent, const QString& ACaption)
+        : TOgraniczonaStrata(AParent, tsSprzPrzet, ACaption) {}
+};
+class TPIT36_ppStratyZLatUbieglychSprzPrzetProdRoslZwierz : public TWpisanaStrata {
+public:
+    TPIT36_ppStratyZLatUbieglychSprzPrzetProdRoslZwierz(TFormNode* AParent, const QString& ACaption)
+        : TWpisanaStrata(AParent, tsSprzPrzet, ACaption) {}
+};
 
 // Creates the limited (pWpisana false) or the typed box of a source.
 TKwota2Nieujemna* UtworzStrate(TFormNode* pRodzic, int pIndeks, bool pWpisana) {
     const QString c = QString::fromUtf8(pWpisana ? kStraty[pIndeks].OpisPP : kStraty[pIndeks].Opis);
-#define RYCO_TB_UTWORZ(Sfx, Indeks)                                                                            \
-    case Indeks:                                                                                               \
-        return pWpisana ? static_cast<TKwota2Nieujemna*>(                                                      \
-                              TFormNode::CreateObj<TPIT36_ppStratyZLatUbieglych##Sfx>(pRodzic, c))             \
-                        : TFormNode::CreateObj<TPIT36_StratyZLatUbieglych##Sfx>(pRodzic, c);
     switch (pIndeks) {
-        RYCO_TB_UTWORZ(SP, tsSP)
-        RYCO_TB_UTWORZ(DG, tsDG)
-        RYCO_TB_UTWORZ(DSPR, tsDSPR)
-        RYCO_TB_UTWORZ(DzialOsob, tsDzialOsob)
-        RYCO_TB_UTWORZ(Najem, tsNajem)
-        RYCO_TB_UTWORZ(PrawaAutorskie, tsPrawa)
-        RYCO_TB_UTWORZ(InneZrodla, tsInneZrodla)
-        RYCO_TB_UTWORZ(DzialNierejestrArt20Ust1ba, tsDzialNierejestr)
-        RYCO_TB_UTWORZ(DzieciNajem, tsDzieciNajem)
-        RYCO_TB_UTWORZ(DzieciPrawa, tsDzieciPrawa)
-        RYCO_TB_UTWORZ(DzieciInneZrodla, tsDzieciInneZrodla)
-        RYCO_TB_UTWORZ(SprzPrzetProdRoslZwierz, tsSprzPrzet)
+    case tsSP:
+        return pWpisana ? static_cast<TKwota2Nieujemna*>(
+                              TFormNode::CreateObj<TPIT36_ppStratyZLatUbieglychSP>(pRodzic, c))
+                        : TFormNode::CreateObj<TPIT36_StratyZLatUbieglychSP>(pRodzic, c);
+    case tsDG:
+        return pWpisana ? static_cast<TKwota2Nieujemna*>(
+                              TFormNode::CreateObj<TPIT36_ppStratyZLatUbieglychDG>(pRodzic, c))
+                        : TFormNode::CreateObj<TPIT36_StratyZLatUbieglychDG>(pRodzic, c);
+    case tsDSPR:
+        return pWpisana ? static_cast<TKwota2Nieujemna*>(
+                              TFormNode::CreateObj<TPIT36_ppStratyZLatUbieglychDSPR>(pRodzic, c))
+                        : TFormNode::CreateObj<TPIT36_StratyZLatUbieglychDSPR>(pRodzic, c);
+    case tsDzialOsob:
+        return pWpisana ? static_cast<TKwota2Nieujemna*>(
+                              TFormNode::CreateObj<TPIT36_ppStratyZLatUbieglychDzialOsob>(pRodzic, c))
+                        : TFormNode::CreateObj<TPIT36_StratyZLatUbieglychDzialOsob>(pRodzic, c);
+    case tsNajem:
+        return pWpisana ? static_cast<TKwota2Nieujemna*>(
+                              TFormNode::CreateObj<TPIT36_ppStratyZLatUbieglychNajem>(pRodzic, c))
+                        : TFormNode::CreateObj<TPIT36_StratyZLatUbieglychNajem>(pRodzic, c);
+    case tsPrawa:
+        return pWpisana ? static_cast<TKwota2Nieujemna*>(
+                              TFormNode::CreateObj<TPIT36_ppStratyZLatUbieglychPrawaAutorskie>(pRodzic, c))
+                        : TFormNode::CreateObj<TPIT36_StratyZLatUbieglychPrawaAutorskie>(pRodzic, c);
+    case tsInneZrodla:
+        return pWpisana ? static_cast<TKwota2Nieujemna*>(
+                              TFormNode::CreateObj<TPIT36_ppStratyZLatUbieglychInneZrodla>(pRodzic, c))
+                        : TFormNode::CreateObj<TPIT36_StratyZLatUbieglychInneZrodla>(pRodzic, c);
+    case tsDzialNierejestr:
+        return pWpisana ? static_cast<TKwota2Nieujemna*>(
+                              TFormNode::CreateObj<TPIT36_ppStratyZLatUbieglychDzialNierejestrArt20Ust1ba>(pRodzic, c))
+                        : TFormNode::CreateObj<TPIT36_StratyZLatUbieglychDzialNierejestrArt20Ust1ba>(pRodzic, c);
+    case tsDzieciNajem:
+        return pWpisana ? static_cast<TKwota2Nieujemna*>(
+                              TFormNode::CreateObj<TPIT36_ppStratyZLatUbieglychDzieciNajem>(pRodzic, c))
+                        : TFormNode::CreateObj<TPIT36_StratyZLatUbieglychDzieciNajem>(pRodzic, c);
+    case tsDzieciPrawa:
+        return pWpisana ? static_cast<TKwota2Nieujemna*>(
+                              TFormNode::CreateObj<TPIT36_ppStratyZLatUbieglychDzieciPrawa>(pRodzic, c))
+                        : TFormNode::CreateObj<TPIT36_StratyZLatUbieglychDzieciPrawa>(pRodzic, c);
+    case tsDzieciInneZrodla:
+        return pWpisana ? static_cast<TKwota2Nieujemna*>(
+                              TFormNode::CreateObj<TPIT36_ppStratyZLatUbieglychDzieciInneZrodla>(pRodzic, c))
+                        : TFormNode::CreateObj<TPIT36_StratyZLatUbieglychDzieciInneZrodla>(pRodzic, c);
+    case tsSprzPrzet:
+        return pWpisana ? static_cast<TKwota2Nieujemna*>(
+                              TFormNode::CreateObj<TPIT36_ppStratyZLatUbieglychSprzPrzetProdRoslZwierz>(pRodzic, c))
+                        : TFormNode::CreateObj<TPIT36_StratyZLatUbieglychSprzPrzetProdRoslZwierz>(pRodzic, c);
     }
-#undef RYCO_TB_UTWORZ
     return nullptr;
 }
 
