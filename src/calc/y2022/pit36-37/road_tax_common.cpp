@@ -97,7 +97,7 @@ TPFKwotowe* RtKwotaKlasy(TFormNode* pNode, const char* pKlasa) {
 }
 
 IPITOZalacznik* RtPITONr1(TPITSkala* r) {
-    auto* l = r ? reinterpret_cast<TSkalaListaZalacznikow*>(r->RycoO) : nullptr;
+    auto* l = r ? static_cast<TSkalaListaZalacznikow*>(r->RycoO) : nullptr;
     if (!l)
         return nullptr;
     for (int i = 0; i < l->Count(); ++i)
@@ -107,6 +107,6 @@ IPITOZalacznik* RtPITONr1(TPITSkala* r) {
 }
 
 bool RtMaPITO(TPITSkala* r) {
-    auto* l = r ? reinterpret_cast<TSkalaListaZalacznikow*>(r->RycoO) : nullptr;
+    auto* l = r ? static_cast<TSkalaListaZalacznikow*>(r->RycoO) : nullptr;
     return l && l->Count() > 0;
 }
