@@ -1,6 +1,6 @@
 // The page view of a PIT-37: one page bitmap at screen size through the render thread, opening the view
 // with all its pages rendered and their field controls, one typed value committed (undo state, calculation
-// and refresh of every control, also with findings on the form and their field messages), the values of the
+// and refresh of every control, also with twenty findings on the boxes and their field messages), the values of the
 // tax page drawn over its background, and the suggestions of a box over 10 000 remembered values.
 #include "form_view_bench.h"
 #include "ui/formview/formul_control.h"
@@ -144,9 +144,19 @@ static void BM_RenderDataTaxPage(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderDataTaxPage)->Unit(benchmark::kMillisecond);
 
-// Findings on the form (an invalid PESEL, a birth date that is no date, and the empty boxes a return needs),
-// shown on their boxes while the commit recalculates.
+// Findings on the boxes of the form, shown as their field messages while the commit recalculates.
+int BoxFindings(TPITFormul* Form) {
+    int findings = 0;
+    IDataTransferForm* form = Form->DataTransferForm();
+    for (int i = 0; i < form->ItemCount(); ++i)
+        if (TIntfPtr<IDataTransferItem> item = form->GetItem(i)) findings += item->ErrorCount();
+    return findings;
+}
+
+// Twenty findings on a PIT-37: an invalid PESEL, and text that is no amount typed into the first free amount
+// boxes until the form carries twenty.
 static void BM_CommitRecalculateRefreshWithFindings(benchmark::State& state) {
+    constexpr int Wanted = 20;
     TSetup s;
     TWidokStronFormularzy* v = s.View();
     v->SetActive(true);
@@ -161,8 +171,26 @@ static void BM_CommitRecalculateRefreshWithFindings(benchmark::State& state) {
         delete v;
         return;
     }
-    pesel->ControlInterface()->SetText(QStringLiteral("12345678901"));
-    pesel->CommitValue();
+    const auto commit = [](TFormulControl* C, const QString& Text) {
+        C->ControlInterface()->SetText(Text);
+        C->CommitValue();
+    };
+    TPITFormul* pit37 = s.Window->PIT37();
+    commit(pesel, QStringLiteral("12345678901"));
+    for (TFormulControl* c : v->AllFieldList()) {
+        if (BoxFindings(pit37) >= Wanted) break;
+        IDataTransferItem* item = c->DataTransferItem();
+        if (c == box || !item || !c->ControlInterface() || c->ControlInterface()->GetReadOnly() ||
+            (int(item->DataType()) & 0x7F) != dtt_Currency || item->ErrorCount() > 0)
+            continue;
+        commit(c, QStringLiteral("abc"));
+    }
+    const int findings = BoxFindings(pit37);
+    if (findings < Wanted) {
+        state.SkipWithError("fewer than twenty findings");
+        delete v;
+        return;
+    }
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -170,11 +198,8 @@ static void BM_CommitRecalculateRefreshWithFindings(benchmark::State& state) {
         state.ResumeTiming();
         box->CommitValue();
     }
-    int findings = 0;
-    IDataTransferForm* form = s.Window->PIT37()->DataTransferForm();
-    for (int i = 0; i < form->ItemCount(); ++i)
-        if (TIntfPtr<IDataTransferItem> item = form->GetItem(i)) findings += item->ErrorCount();
-    state.counters["findings"] = findings;
+    state.counters["findings"] = BoxFindings(pit37);
+    state.counters["findings_before"] = findings;
     delete v;
 }
 BENCHMARK(BM_CommitRecalculateRefreshWithFindings)->Unit(benchmark::kMillisecond);

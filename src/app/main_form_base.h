@@ -109,8 +109,8 @@ public:
     virtual TMainFormBase* NoweOkno() = 0;
     virtual void NoweRozliczeniePodatnika() {}
     // The assistant of the window: a topic frame or a form by its GUID; false when it has none.
-    virtual bool AsystentCreateFrameByGUID(const QString& GUID) { return false; }
-    virtual bool AsystentCreateFormulByGUID(const QString& GUID) { return false; }
+    virtual bool AsystentCreateFrameByGUID(const QString& GUID);
+    virtual bool AsystentCreateFormulByGUID(const QString& GUID);
     virtual bool OpenRozliczenieFromXML(const QString& XML) = 0;
     // The native window id of this window, as the data assistant activates it (0: none).
     virtual qint64 NativeWindowId() const { return 0; }

@@ -102,6 +102,16 @@ void TMainFormBase::CreateRozliczenieCore() {
         FRozliczenieCore = std::make_unique<TRozliczenieCore>(this);
 }
 
+bool TMainFormBase::AsystentCreateFrameByGUID(const QString& GUID) {
+    IAsystentController* a = FRozliczenieCore ? FRozliczenieCore->Asystent() : nullptr;
+    return a && a->CreateFrameByGUID(GUID);
+}
+
+bool TMainFormBase::AsystentCreateFormulByGUID(const QString& GUID) {
+    IAsystentController* a = FRozliczenieCore ? FRozliczenieCore->Asystent() : nullptr;
+    return a && a->CreateFormulByGUID(this, GUID);
+}
+
 // ----- TRozliczenieCore -----
 
 TRozliczenieCore::TRozliczenieCore(TMainFormBase* MainForm, TCalcModulesNG* Modules)

@@ -2,6 +2,7 @@
 // The controller of the settlement open in one window: the document, the active calculation module, the
 // window's field controls and page views, the message panel, the database road and the exchange folder.
 
+#include "app/asystent_controller.h"
 #include "app/calc_module_ng.h"
 #include "app/main_form_base.h"
 #include "app/year_classes.h"
@@ -33,6 +34,9 @@ public:
     TRozliczenie* Rozliczenie() const { return FRozliczenie.get(); }
     void SetRozliczenie(std::unique_ptr<TRozliczenie> Value);
     void FreeAndNilRozliczenie() { FRozliczenie.reset(); }
+    // The assistant controller of the window while its assistant page is open (not owned; none otherwise).
+    IAsystentController* Asystent() const { return FAsystent; }
+    void SetAsystent(IAsystentController* Value) { FAsystent = Value; }
 
     // Calculation module
     ICalcModuleNG* ActiveCalcModule() const override { return FActiveCalcModule; }
@@ -201,6 +205,7 @@ private:
     TCalcModulesNG* FModules;
     IDataBaseModule* FDataBaseModule = nullptr;
     IFormulControl* FFocusedControl = nullptr;
+    IAsystentController* FAsystent = nullptr;
     std::vector<IFormulControl*> FControlList;
     std::vector<IWidokStronFormularzy*> FWidokStronFormularzyList;
     std::vector<QTimer*> FTimerList;

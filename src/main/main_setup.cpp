@@ -11,6 +11,7 @@
 #include "assistant/deductions/deduction_topics.h"
 #include "assistant/engine/asystent_exports.h"
 #include "assistant/income/income_registration.h"
+#include "assistant/ui/assistant_ui_registration.h"
 #include "assistant/ui/asystent_dialog_forms.h"
 #include "import/dict_interface.h"
 #include "import/help_file_module.h"
@@ -113,6 +114,7 @@ void RegisterMainWindows() {
     TPrzewodnikDataModule::Create();
     uOP_Form::TOP_Form::RegisterWindow();
     RegisterPodsumowanieClasses();
+    RegisterAssistantUiClasses();
     TPIT40A10ADialog::RegisterWindow();
 }
 } // namespace main_setup

@@ -164,7 +164,20 @@ TRozliczenie_2022::TRozliczenie_2022(IRozliczenieCore* RozliczenieCore, TDataTra
     Initialize(RodzajRozliczenia, nullptr);
 }
 
+TRozliczenie_2022::TRozliczenie_2022(IRozliczenieCore* RozliczenieCore, IDataTransferSet* Set)
+    : TRozliczenie(RozliczenieCore, Set ? Set->GetRodzajRozliczenia() : rrPodatnika) {
+    Initialize(Set ? Set->GetRodzajRozliczenia() : rrPodatnika, Set);
+}
+
 TRozliczenie_2022::~TRozliczenie_2022() = default;
+
+std::unique_ptr<TRozliczenie_2022> TRozliczenie_2022::Recreate(IRozliczenieCore* RozliczenieCore, IDataTransferSet* Set) {
+    if (!Set) throw ERycoError(QStringLiteral("Brak zestawu danych rozliczenia."));
+    auto r = std::make_unique<TRozliczenie_2022>(RozliczenieCore, Set);
+    r->ResetModified();
+    r->SaveUndoRedoState(true, QString());
+    return r;
+}
 
 std::unique_ptr<TRozliczenie_2022> TRozliczenie_2022::Recreate(IRozliczenieCore* RozliczenieCore, const QString& XML) {
     const int kind = GetRodzajRozliczeniaFromXML(XML);

@@ -15,8 +15,12 @@ public:
     TRozliczenie_2022(IRozliczenieCore* RozliczenieCore, TDataTransfer_RodzajRozliczenia RodzajRozliczenia);
     ~TRozliczenie_2022() override;
 
+    // Over an existing set (the forms are the set's): the assistant hands its data back this way.
+    TRozliczenie_2022(IRozliczenieCore* RozliczenieCore, IDataTransferSet* Set);
     // A settlement read from its XML; nothing half-built survives an error.
     static std::unique_ptr<TRozliczenie_2022> Recreate(IRozliczenieCore* RozliczenieCore, const QString& XML);
+    // A settlement around an existing set, with its first undo state.
+    static std::unique_ptr<TRozliczenie_2022> Recreate(IRozliczenieCore* RozliczenieCore, IDataTransferSet* Set);
 
     QString GetXML() override;
     void SetXML(const QString& Value) override;

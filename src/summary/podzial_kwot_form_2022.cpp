@@ -121,6 +121,12 @@ bool HasPayerForms(TRozliczenie* R, TKogoDanePIT Kogo) {
            R->FormulByClassCount<uRozliczenie::TPIT8C>(k) > 0;
 }
 
+// The same asked of a set (the assistant's, while the window holds no settlement document).
+bool HasPayerFormsInSet(IDataTransferSet* Set, TKogoDanePIT Kogo) {
+    return Set->GetPIT11_29(Kogo, 0, false) || Set->GetPITR_21(Kogo, 0, false) || Set->GetPIT40A11A(Kogo, 0, false) ||
+           Set->GetPIT8C(Kogo, 0, false);
+}
+
 // The window's assistant while the window shows it.
 IPodsumowanieAsystent* Asystent(TMainFormBase* MainForm) {
     if (!MainForm || !MainForm->AsystentVisible()) return nullptr;
@@ -159,9 +165,10 @@ TPodzialKwotItemArray TPodzialKwotForm_2022::GetPodzialKwotItems(TMainFormBase* 
     TPodzialKwotItemArray items;
     TRozliczenie* r = MainForm && MainForm->RozliczenieCore() ? MainForm->RozliczenieCore()->Rozliczenie() : nullptr;
     IDataTransferSet* set = r ? r->CustomDataTransferSet() : nullptr;
+    if (IPodsumowanieAsystent* a = r ? nullptr : Asystent(MainForm)) set = a->Zestaw();
     if (!set) return items;
     for (TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka}) {
-        if (!HasPayerForms(r, kogo)) continue;
+        if (r ? !HasPayerForms(r, kogo) : !HasPayerFormsInSet(set, kogo)) continue;
         TIntfPtr<IPodatnik> p = set->GetPodatnik(kogo);
         if (!p) continue;
         for (const TControlRow& row : ControlRows()) {

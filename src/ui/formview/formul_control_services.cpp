@@ -769,10 +769,6 @@ bool TFormulControl::SetFieldText(const QString& Analytic, const QString& Text) 
             throw;
         }
         editor->SetReadOnly(readOnly);
-        // The calculation keeps only one box typed since its last run: a companion written during a
-        // batch is calculated at once (still one undo state for the batch).
-        if (core->FLockFormulControl && core->FLockFormulControlNeedToUpdate)
-            if (TRozliczenie* r = form->Rozliczenie()) r->Calculate();
         return true;
     }
     return false;
@@ -795,6 +791,9 @@ void TFormulControl::ShowListTooltip() {
         const auto companion = [&](int Index, const QString& Text) {
             if (Index < companions.size()) SetFieldText(companions[Index], Text);
         };
+        const auto writeCompanions = [&](const std::vector<QString>& Texts) {
+            for (size_t i = 0; i < Texts.size(); ++i) companion(int(i), Texts[i]);
+        };
         if (kind == ltOPP) {
             TOPPRecord r;
             if (ShowOPPListForm(dynamic_cast<QObject*>(FMainForm), true, true, r) && !r.IsEmpty() &&
@@ -810,7 +809,8 @@ void TFormulControl::ShowListTooltip() {
                 index >= 0 && CanEditSentForm()) {
                 TDictionaryModule* m = TFormulTooltipListForm::DictionaryModule();
                 QString value;
-                std::vector<QString> after;
+                std::vector<QString> after, companionTexts;
+                bool companionsFirst = false;
                 const auto pick = [index](auto& List) { return index < List.Count() ? List.GetItem(index) : nullptr; };
                 switch (kind) {
                 case ltUS:
@@ -818,8 +818,8 @@ void TFormulControl::ShowListTooltip() {
                     if (TDMUrzadSkarbowy* u = pick(m->UrzedySkarbowe())) {
                         value = WybranoNazweUrzedu ? u->Nazwa : u->Adres;
                         if (kind == ltUS) {
-                            companion(0, value);
-                            companion(1, u->RachPit);
+                            companionTexts = {value, u->RachPit};
+                            companionsFirst = true;
                         } else
                             after.push_back(u->Naczelnik);
                     }
@@ -857,22 +857,19 @@ void TFormulControl::ShowListTooltip() {
                 case ltWojewodztwo:
                     if (auto* w = pick(m->Wojewodztwa())) {
                         value = w->NazwaWojewodztwa;
-                        companion(0, QStringLiteral("Polska"));
+                        companionTexts = {QStringLiteral("Polska")};
                     }
                     break;
                 case ltPowiat:
                     if (auto* p = pick(m->Powiaty())) {
                         value = p->NazwaPowiatu;
-                        companion(0, QStringLiteral("Polska"));
-                        companion(1, p->NazwaWojewodztwa);
+                        companionTexts = {QStringLiteral("Polska"), p->NazwaWojewodztwa};
                     }
                     break;
                 case ltGmina:
                     if (auto* g = pick(m->Gminy())) {
                         value = g->NazwaGminy;
-                        companion(0, QStringLiteral("Polska"));
-                        companion(1, g->NazwaWojewodztwa);
-                        companion(2, g->NazwaPowiatu);
+                        companionTexts = {QStringLiteral("Polska"), g->NazwaWojewodztwa, g->NazwaPowiatu};
                     }
                     break;
                 case ltSSE:
@@ -905,6 +902,7 @@ void TFormulControl::ShowListTooltip() {
                 default:
                     break;
                 }
+                if (companionsFirst) writeCompanions(companionTexts);
                 if (!value.isNull() && FControlInterface) {
                     FLastValue.clear();
                     FControlInterface->SetText(value);
@@ -919,6 +917,7 @@ void TFormulControl::ShowListTooltip() {
                         item->SetInputValue(head);
                     }
                 }
+                if (!companionsFirst) writeCompanions(companionTexts);
             }
         }
         refocus = FDialog0006646LastResult != r6646EditCopy;

@@ -396,10 +396,17 @@ void TMainForm::BuildToolBar(QWidget* Parent) {
             if (c) c->SetFocus();
         });
     });
-    FSumatorButton = button(FFieldMenuPanel, "rSumatorButton", ic.Sum, QStringLiteral("Otwórz sumator"),
-                            [this] { FocusedFieldCommand(&TFormulControl::ShowSumatorForm); });
+    FSumatorButton = button(FFieldMenuPanel, "rSumatorButton", ic.Sum, QStringLiteral("Otwórz sumator"), [this] {
+        if (IAsystentController* a = RozliczenieCore()->Asystent())
+            a->OpenSumatorOnFocusedControl();
+        else
+            FocusedFieldCommand(&TFormulControl::ShowSumatorForm);
+    });
     FNoteButton = button(FFieldMenuPanel, "rNoteButton", ic.Notes, QStringLiteral("Otwórz notatkę"), [this] {
-        ShowMainFormWindow(uMainFormWindows::cFormulNoteForm, this);
+        if (IAsystentController* a = RozliczenieCore()->Asystent())
+            a->OpenNoteOnFocusedControl();
+        else
+            ShowMainFormWindow(uMainFormWindows::cFormulNoteForm, this);
     });
     FLockButton = button(FFieldMenuPanel, "rLockButton", ic.Lock, QStringLiteral("Odblokuj/zablokuj obliczenia w polu"),
                          [this] { FocusedFieldCommand(&TFormulControl::ToggleLock); });
@@ -430,6 +437,19 @@ void TMainForm::BuildToolBar(QWidget* Parent) {
     };
     mb->addWidget(FMessagesPanelButton);
     FMessageErrorsPanel->layout()->addWidget(FMessageBackground);
+    FAsystentMessageBackground = new TShapeWidget(FMessageErrorsPanel);
+    FAsystentMessageBackground->setObjectName(QStringLiteral("rAsystentMessageBackground"));
+    FAsystentMessageBackground->setMinimumWidth(200);
+    auto* amb = new QHBoxLayout(FAsystentMessageBackground);
+    amb->setContentsMargins(6, 0, 2, 0);
+    FAsystentMessageLabel = new TLabel(FAsystentMessageBackground);
+    FAsystentMessageLabel->setObjectName(QStringLiteral("lAsystentMessageLabel"));
+    FAsystentMessageLabel->SetVertTextAlign(Qt::AlignVCenter);
+    FAsystentMessageLabel->SetStyledFontSize(false);
+    FAsystentMessageLabel->SetText(QStringLiteral("Błędy: %1, informacje: %2").arg(0).arg(0));
+    amb->addWidget(FAsystentMessageLabel, 1);
+    FMessageErrorsPanel->layout()->addWidget(FAsystentMessageBackground);
+    FAsystentMessageBackground->hide();
     FAllErrors = new uComponents::TCheckBox(FMessageErrorsPanel);
     FAllErrors->setObjectName(QStringLiteral("cbAllErrors"));
     FAllErrors->SetText(QStringLiteral("Pokaż wszystkie"));
@@ -1231,6 +1251,14 @@ void TMainForm::keyPressEvent(QKeyEvent* Event) {
 }
 
 bool TMainForm::focusNextPrevChild(bool Next) {
+    // On the assistant page Tab follows the topic frames' order.
+    if (IAsystentController* a = RozliczenieCore() ? RozliczenieCore()->Asystent() : nullptr) {
+        if (Next)
+            a->FocusNextControl(-1);
+        else
+            a->FocusPrevControl();
+        return true;
+    }
     // On the summary Tab follows the numbers of its controls.
     if (FPodsumowanieVisible && FocusNextControlInList(Next, FPodsumowanieTabControlList, QApplication::focusWidget(),
                                                        {}, FPodsumowanie))

@@ -114,8 +114,14 @@ public:
     void DoSetRozliczenieVisible(bool Value) override;
     bool GetPodsumowanieVisible() const override;
     void SetPodsumowanieVisible(bool Value) override;
-    bool GetAsystentVisible() const override { return false; }
+    // The assistant page is shown while the window has an assistant controller (never in this edition's
+    // program: its tab stays refused).
+    bool GetAsystentVisible() const override;
     void DoSetAsystentVisible(bool Value) override;
+    // The summary of the assistant's messages beside the form messages, shown with the assistant page.
+    void SetAsystentMessagesVisible(bool Value);
+    uComponents::TLabel* AsystentMessageLabel() const { return FAsystentMessageLabel; }
+    QWidget* AsystentMessageBackground() const { return FAsystentMessageBackground; }
     bool CoDalejVisible() const override;
     void SetCoDalejVisible(bool Value);
     bool MessagesVisible() const { return FMessagessVisible; }
@@ -484,6 +490,8 @@ private:
     uComponents::TComboBox* FComboFieldNumber = nullptr;
     QWidget* FMessageBackground = nullptr;
     uComponents::TLabel* FMessageLabel = nullptr;
+    QWidget* FAsystentMessageBackground = nullptr;
+    uComponents::TLabel* FAsystentMessageLabel = nullptr;
     uComponents::TSpeedButton* FMessagesPanelButton = nullptr;
     uComponents::TCheckBox* FAllErrors = nullptr;
     QWidget* FPagesPopup = nullptr;

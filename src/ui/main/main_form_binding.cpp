@@ -405,6 +405,15 @@ bool TMainForm::CanAsystentVisible() {
     return FCheckingOnTabControlBeforeChangeResult;
 }
 
+bool TMainForm::GetAsystentVisible() const {
+    return RozliczenieCore() && RozliczenieCore()->Asystent();
+}
+
+void TMainForm::SetAsystentMessagesVisible(bool Value) {
+    if (FAsystentMessageBackground) FAsystentMessageBackground->setVisible(Value);
+    if (FMessageBackground) FMessageBackground->setVisible(!Value);
+}
+
 void TMainForm::DoSetAsystentVisible(bool Value) {
     if (Value) FTabItems[0]->Click();
 }

@@ -517,6 +517,7 @@ void TMainForm::AllErrorsChange() {
     const bool v = FAllErrors->isChecked();
     TRozliczenieCore* core = RozliczenieCore();
     core->SetCheckAllErrors(v);
+    if (IAsystentController* a = core->Asystent()) a->SetAllErrors(v);
     if (TRozliczenie* r = core->Rozliczenie()) {
         if (IDataTransferSet* set = r->CustomDataTransferSet()) set->SetCheckAllErrors(v);
         r->Calculate();

@@ -26,6 +26,8 @@
 #include "import/dict_interface.h"
 #include "settlement/rozliczenie.h"
 #include "transfer/data_transfer_intf.h"
+#include "transfer/year/data_transfer_set.h"
+#include "transfer/year/person_view.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -341,6 +343,13 @@ TEST_F(FieldServicesTest, CommuneFromItsListFillsTheAddressWithOneUndoState) {
     EXPECT_EQ(GetItemValueText(form->FindItem(QStringLiteral("15")).Get()), QStringLiteral("Polska"));
     EXPECT_EQ(GetItemValueText(form->FindItem(QStringLiteral("16")).Get()), expected->NazwaWojewodztwa);
     EXPECT_EQ(GetItemValueText(form->FindItem(QStringLiteral("17")).Get()), expected->NazwaPowiatu);
+    // The one calculation after the choice carries every written part into the person's record.
+    TIntfPtr<IPodatnik> person = r->CustomDataTransferSet()->GetPodatnik(kogo_podatnika);
+    ASSERT_TRUE(person);
+    EXPECT_EQ(GetItemValueText(person->GetKraj().Get()), QStringLiteral("Polska"));
+    EXPECT_EQ(GetItemValueText(person->GetWojewodztwo().Get()), expected->NazwaWojewodztwa);
+    EXPECT_EQ(GetItemValueText(person->GetPowiat().Get()), expected->NazwaPowiatu);
+    EXPECT_EQ(GetItemValueText(person->GetGmina().Get()), expected->NazwaGminy);
     EXPECT_EQ(r->UndoRedoIndex(), undo + 1) << "one undo state for the whole choice";
     EXPECT_FALSE(window->RozliczenieCore()->FLockFormulControl);
     ASSERT_TRUE(r->Undo({}));

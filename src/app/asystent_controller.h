@@ -1,0 +1,25 @@
+#pragma once
+// What the application core and the main window ask of the assistant controller of a window while its
+// assistant page is open. The controller lives in the assistant's screen library; the settlement
+// controller only keeps a pointer to it (none while the page is closed).
+
+#include <QString>
+
+class TMainFormBase;
+
+class IAsystentController {
+public:
+    virtual ~IAsystentController() = default;
+    // Opens the topic of that help GUID; false when no topic has it.
+    virtual bool CreateFrameByGUID(const QString& GUID) = 0;
+    // Adds (or shows) the input form of that help GUID; false when none matches or the user refused.
+    virtual bool CreateFormulByGUID(TMainFormBase* MainForm, const QString& GUID) = 0;
+    // Tab (-1: from the focused control) and Shift+Tab over the topic frames.
+    virtual void FocusNextControl(int Tag) = 0;
+    virtual void FocusPrevControl() = 0;
+    // The window's note and sumator buttons act on the focused assistant control.
+    virtual void OpenNoteOnFocusedControl() = 0;
+    virtual void OpenSumatorOnFocusedControl() = 0;
+    // The window's "Pokaż wszystkie" check box.
+    virtual void SetAllErrors(bool Value) = 0;
+};

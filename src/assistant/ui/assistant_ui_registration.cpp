@@ -1,0 +1,9 @@
+#include "assistant/ui/assistant_ui_registration.h"
+
+#include "assistant/ui/asystent.h"
+#include "summary/summary_controls.h"
+
+void RegisterAssistantUiClasses() {
+    // The summary's posts and the split window reach the engine's set while the assistant page is open.
+    PodsumowanieAsystentProvider() = &AsystentPodsumowanie;
+}
