@@ -5,24 +5,20 @@
 #include "app/core.h"
 #include "app/opp_module.h"
 #include "app/rozliczenie_core.h"
-#include "calc/framework/dictionary_module.h"
-#include "calc/framework/identifier_checks.h"
 #include "calc/framework/opp.h"
-#include "platform/eformzublib/eform_gateway.h"
 #include "services/efiling/edek_data_text.h"
-#include "services/efiling/upo_reader.h"
 #include "settlement/formul.h"
 #include "settlement/rozliczenie.h"
 #include "ui/controls/icons_module.h"
 #include "ui/controls/message_box.h"
-#include "ui/controls/opp_list_form.h"
 #include "ui/controls/ucomponents.h"
-#include "ui/formview/formul_tooltip_list_form.h"
 #include "ui/main/main_form.h"
 #include "ui/main/main_form_windows.h"
 #include "ui/main/print_form.h"
+#include "wizard-opwz/opwz_checks.h"
 #include "wizard-opwz/opwz_controls.h"
 #include "wizard-opwz/opwz_data_module.h"
+#include "wizard-opwz/opwz_sending.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -30,7 +26,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -141,7 +136,9 @@ void TOP_Form::ShowForm(uMainForm::TMainForm* MainForm, TOnSaveEvent OnSave, con
     gCurrent = outer;
 }
 
-TOP_Form::TOP_Form(uMainForm::TMainForm* MainForm) : TFormInternal(MainForm), FMainForm(MainForm) {
+TOP_Form::TOP_Form(uMainForm::TMainForm* MainForm)
+    : TFormInternal(MainForm), FMainForm(MainForm),
+      FSending(std::make_unique<UOPWZSending::TWizardSending>(this, MainForm, this)) {
     setObjectName(QStringLiteral("OP_Form"));
     setWindowTitle(QStringLiteral("PIT-OP"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -159,18 +156,9 @@ TOP_Form::TOP_Form(uMainForm::TMainForm* MainForm) : TFormInternal(MainForm), FM
     FCreated = true;
 }
 
-TOP_Form::~TOP_Form() {
-    if (FSendingIntf)
-        if (void* p = nullptr; FSendingIntf->QueryInterface(IEFormZubLibMainExIntf::IID, &p) == 0 && p) {
-            static_cast<IEFormZubLibMainExIntf*>(p)->SetOnSaveDataIntf(nullptr);
-            static_cast<IEFormZubLibMainExIntf*>(p)->_Release();
-        }
-}
+TOP_Form::~TOP_Form() = default;
 
-TCalcModuleNG2022* TOP_Form::CalcModule() const {
-    TRozliczenieCore* core = FMainForm ? FMainForm->RozliczenieCore() : nullptr;
-    return core ? dynamic_cast<TCalcModuleNG2022*>(core->ActiveCalcModuleNG()) : nullptr;
-}
+TCalcModuleNG2022* TOP_Form::CalcModule() const { return FSending->CalcModule(); }
 
 void TOP_Form::BuildControls() {
     auto* root = new QVBoxLayout(this);
@@ -418,98 +406,16 @@ void TOP_Form::SetData(const QString& Value) {
 // ----- identifier, organisation and office -----
 
 void TOP_Form::NumerIdentExit() {
-    if (FNumerIdent->IsModified()) {
-        const QSignalBlocker a(FRNip), b(FRPesel);
-        FRNip->setAutoExclusive(false);
-        FRPesel->setAutoExclusive(false);
-        FRNip->setChecked(false);
-        FRPesel->setChecked(false);
-        FRNip->setAutoExclusive(true);
-        FRPesel->setAutoExclusive(true);
-    }
+    if (FNumerIdent->IsModified()) UOPWZChecks::SetIdentifierKind(FRNip, FRPesel, false, false);
     CheckNumerIdent();
 }
 
 void TOP_Form::CheckNumerIdent() {
-    const QString text = FNumerIdent->text().trimmed();
-    const auto setKind = [this](bool Nip, bool Pesel) {
-        const QSignalBlocker a(FRNip), b(FRPesel);
-        FRNip->setAutoExclusive(false);
-        FRPesel->setAutoExclusive(false);
-        FRNip->setChecked(Nip);
-        FRPesel->setChecked(Pesel);
-        FRNip->setAutoExclusive(true);
-        FRPesel->setAutoExclusive(true);
-    };
-    switch (RecognizeIdentifierKind(text)) {
-    case 0:
-        FNumerIdent->SetErrorText(QString());
-        FNIPPESEL->hide();
-        FNipPeselError->clear();
-        break;
-    case 2:
-        FNIPPESEL->show();
-        FNIPPESEL->setEnabled(false);
-        setKind(true, false);
-        FNumerIdent->SetErrorText(QString());
-        FNipPeselError->setText(CheckNIP(text) ? QString()
-                                               : QStringLiteral("Wpisany numer NIP ma nieprawidłową sumę kontrolną."));
-        break;
-    case 3:
-        FNIPPESEL->show();
-        FNIPPESEL->setEnabled(false);
-        setKind(false, true);
-        FNumerIdent->SetErrorText(QString());
-        if (CheckPESEL(text)) {
-            FNipPeselError->clear();
-            if (FNumerIdent->IsModified() && FDataUr->text().trimmed().isEmpty()) {
-                FDataUr->SetDate(PESELToDate(text));
-                FDataUr->ComparePESELToDate();
-            }
-        } else {
-            FNipPeselError->setText(QStringLiteral("Wpisany numer PESEL ma nieprawidłową sumę kontrolną."));
-        }
-        break;
-    default:
-        FNumerIdent->SetErrorText(!FRNip->isChecked() && !FRPesel->isChecked() ? QStringLiteral("NIP czy PESEL? ->")
-                                                                                : QString());
-        FNIPPESEL->show();
-        FNIPPESEL->setEnabled(true);
-        FNipPeselError->clear();
-        break;
-    }
+    UOPWZChecks::CheckIdentifier({FNumerIdent, FRNip, FRPesel, FNIPPESEL, FNipPeselError, FDataUr}, true);
 }
 
 void TOP_Form::CheckKRS() {
-    TBazaKRS& baza = GetBazaKRS();
-    if (FKRS->IsModified()) {
-        QString krs = FKRS->text();
-        if (krs.size() < 10 && krs.startsWith(u'0'))
-            while (krs.size() < 10) krs.prepend(u'0');
-        else if (krs.size() > 10 && krs.startsWith(u'0'))
-            while (krs.size() > 10 && krs.startsWith(u'0')) krs.remove(0, 1);
-        if (krs != FKRS->text() && baza.FindOPP(krs)) FKRS->SetText(krs);
-    }
-    const QString t = FKRS->text().trimmed();
-    if (t.isEmpty()) {
-        FKRS->SetErrorText(QString());
-        FNazwaOPP->clear();
-    } else if (t.size() == 10) {
-        if (baza.FindOPP(t)) {
-            FNazwaOPP->setText(baza.Nazwa() + QStringLiteral(", ") + baza.Miejscowosc());
-            FKRS->SetErrorText(QString());
-        } else {
-            FNazwaOPP->setText(QStringLiteral("Nie rozpoznane OPP"));
-            // Without a list of organisations no number can be recognised: the field keeps no error.
-            FKRS->SetErrorText(baza.Count() > 0 ? QStringLiteral("??????????") : QString());
-        }
-    } else if (t.size() > 10) {
-        FKRS->SetErrorText(QStringLiteral("KRS jest za długi"));
-        FNazwaOPP->clear();
-    } else {
-        FKRS->SetErrorText(QStringLiteral("KRS jest za krótki"));
-        FNazwaOPP->clear();
-    }
+    UOPWZChecks::CheckKRSField(FKRS, FNazwaOPP);
     ShowKRSIcon();
 }
 
@@ -528,51 +434,14 @@ bool TOP_Form::KRSKeyDown(QKeyEvent* E) {
 }
 
 void TOP_Form::ChooseOPP() {
-    TOPPRecord r;
-    if (!ShowOPPListForm(this, true, false, r) || r.KRS.trimmed().isEmpty()) return;
-    FKRS->SetText(r.KRS);
-    CheckKRS();
+    if (UOPWZChecks::ChooseOPP(this, FKRS)) CheckKRS();
 }
 
-bool TOP_Form::USKeyDown(QKeyEvent* E) {
-    const int key = E->key();
-    if (key == Qt::Key_Backspace || key == Qt::Key_Delete) {
-        FUS->SetText(QString());
-        FKodUS.clear();
-        return true;
-    }
-    if (key == Qt::Key_F2) {
-        ChooseUS();
-        return true;
-    }
-    const QString typed = E->text();
-    if (FUS->text().isEmpty() && typed.size() == 1 && typed[0].isPrint()) {
-        FUS->SetText((E->modifiers() & Qt::ShiftModifier) ? typed.toUpper() : typed);
-        ChooseUS();
-        return true;
-    }
-    return false;
-}
+bool TOP_Form::USKeyDown(QKeyEvent* E) { return UOPWZChecks::USKeyDown(this, FUS, FKodUS, E); }
 
-void TOP_Form::ChooseUS() {
-    int index = -1;
-    if (!TFormulTooltipListForm::ShowTooltipListForm(this, QStringLiteral("Urząd Skarbowy"), FUS->text(), ltUS, index))
-        return;
-    TDictionaryModule* dict = TFormulTooltipListForm::DictionaryModule();
-    if (!dict) return;
-    TDMUrzadSkarbowe& list = dict->UrzedySkarbowe();
-    if (index < 0 || index >= list.Count()) return;
-    const TDMUrzadSkarbowy* us = list.GetItem(index);
-    FKodUS = us->KodUS;
-    FUS->SetText(WybranoNazweUrzedu ? us->Nazwa : us->Adres);
-}
+void TOP_Form::ChooseUS() { UOPWZChecks::ChooseUS(this, FUS, FKodUS); }
 
 // ----- checks -----
-
-void TOP_Form::Message(const QString& Text) {
-    QMessageBox box(QMessageBox::Information, windowTitle(), Text, QMessageBox::Ok, this);
-    box.exec();
-}
 
 bool TOP_Form::ValidateData(bool showMsg) {
     bool ok = true;
@@ -588,7 +457,7 @@ bool TOP_Form::ValidateData(bool showMsg) {
     if (FNazwisko->text().trimmed().isEmpty()) fail(FNazwisko, QStringLiteral("Brak nazwiska"));
     if (FDataUr->text().trimmed().isEmpty()) fail(FDataUr, QStringLiteral("Brak daty"));
     if (FKRS->text().trimmed().isEmpty()) fail(FKRS, QStringLiteral("Brak KRS"));
-    if (!ok && showMsg) Message(QStringLiteral("Wystąpiły błędy.\n\nPopraw dane w wyróżnionych polach."));
+    if (!ok && showMsg) UOPWZSending::PlainMessage(this, QStringLiteral("Wystąpiły błędy.\n\nPopraw dane w wyróżnionych polach."));
     return ok;
 }
 
@@ -619,7 +488,7 @@ QString TOP_Form::PrintText() const {
 void TOP_Form::Print() {
     if (!ValidateData(true)) return;
     if (TPrintForm::ShowPITOPPrint(FMainForm, PrintText()))
-        Message(QStringLiteral("Nie zapomnij podpisać wydrukowanego oświadczenia!"));
+        UOPWZSending::PlainMessage(this, QStringLiteral("Nie zapomnij podpisać wydrukowanego oświadczenia!"));
 }
 
 // ----- sending -----
@@ -655,121 +524,33 @@ int TOP_Form::QueryInterface(const QUuid&, void** Obj) {
 void TOP_Form::Send() {
     if (!ValidateData(true)) return;
     if (IsChanged()) {
-        Message(QStringLiteral("Przed wysłaniem oświadczenie zostanie zapisane."));
+        UOPWZSending::PlainMessage(this, QStringLiteral("Przed wysłaniem oświadczenie zostanie zapisane."));
         if (!Save()) return;
     }
-    TRozliczenieCore* core = FMainForm ? FMainForm->RozliczenieCore() : nullptr;
-    TCalcModuleNG2022* module = CalcModule();
-    if (!core || !module) {
-        Message(QStringLiteral("Wysyłanie nie powiodło się!"));
-        return;
-    }
-    // The address library, then the e-form library; freed in the reverse order when the sending ends.
-    const std::shared_ptr<void> libraries = core->LoadSendToEdekLibraries();
-    const QString text = EFilingText();
-    bool ok = false;
-    {
-        TIntfPtr<ISendToEDeklaracjeEx> adapter = module->GetSendToEDeklaracjeIntEx();
-        IEFormZubLibMainIntf* intf = adapter ? adapter->Intf() : nullptr;
-        void* ex = nullptr;
-        if (intf && intf->QueryInterface(IEFormZubLibMainExIntf::IID, &ex) == 0 && ex) {
-            auto* lib = static_cast<IEFormZubLibMainExIntf*>(ex);
-            intf->AddDIGX(cSymbol, adapter->GetDIGX(nullptr, cSymbol));
-            lib->SetOnSaveDataIntf(this);
-            intf->AddData(text);
-            FSendingIntf = intf;
-            ok = intf->SendForm(cSymbol, intptr_t(winId())) != 0;
-            FSendingIntf = nullptr;
-            lib->SetOnSaveDataIntf(nullptr);
-            lib->_Release();
-        }
-    }
-    if (!ok) Message(QStringLiteral("Wysyłanie nie powiodło się!"));
+    if (!FSending->Send(cSymbol, EFilingText()))
+        UOPWZSending::PlainMessage(this, QStringLiteral("Wysyłanie nie powiodło się!"));
 }
 
 void TOP_Form::SaveFormData(const QString& ID, const QString&) {
     // The library's stored form of the statement: the entries of its states, the newest last.
     QString result;
-    if (!FSendingIntf || !FSendingIntf->GetFormData(ID, result, 1)) return;
+    if (!FSending->FormData(ID, result)) return;
     QMetaObject::invokeMethod(this, [this, result] { ReadResult(result); }, Qt::AutoConnection);
 }
 
 void TOP_Form::ReadResult(const QString& Text) {
     FUPO = Text;
-    const QStringList entries = eformzublib::ResultEntries(Text);
-    const QString last = entries.isEmpty() ? QString() : entries.last();
-    FNrRef->SetText(eformzublib::EntryValue(last, QStringLiteral("idRef")));
-    FStatus->SetText(eformzublib::EntryValue(last, QStringLiteral("StatusNo")));
-    FStatusTx->SetText(eformzublib::EntryValue(last, QStringLiteral("StatusTx")));
+    const UOPWZSending::TWizardResult r = UOPWZSending::ReadWizardResult(Text);
+    FNrRef->SetText(r.NrRef);
+    FStatus->SetText(r.Status);
+    FStatusTx->SetText(r.StatusTx);
     FEDekLayout->setEnabled(!FNrRef->text().isEmpty());
     Save();
 }
 
-void TOP_Form::GetStatus() {
-    const QString ref = FNrRef->text().trimmed();
-    if (ref.isEmpty()) {
-        Message(QStringLiteral("Brak numeru referencyjnego. Oświadczenie nie zostało jeszcze wysłany!"));
-        return;
-    }
-    const int status = FStatus->text().trimmed().toInt();
-    if (status == 200) {
-        Message(QStringLiteral("Oświadczenie zostało przyjęte przez urząd. Nie ma potrzeby ponownego pobierania "
-                               "statusu."));
-        return;
-    }
-    if (status >= 400 && status <= 499) {
-        QMessageBox box(QMessageBox::Question, windowTitle(),
-                        QStringLiteral("Oświadczenie zostało odrzucone przez e-Deklaracje. Czy sprawdzić ponownie?"),
-                        QMessageBox::Yes | QMessageBox::No, this);
-        if (box.exec() != QMessageBox::Yes) return;
-    }
-    TRozliczenieCore* core = FMainForm ? FMainForm->RozliczenieCore() : nullptr;
-    TCalcModuleNG2022* module = CalcModule();
-    const std::shared_ptr<void> libraries = core ? core->LoadSendToEdekLibraries() : nullptr;
-    TIntfPtr<ISendToEDeklaracje> adapter = module ? module->GetSendToEDeklaracjeInt() : TIntfPtr<ISendToEDeklaracje>();
-    auto proc = adapter ? reinterpret_cast<TReadStatus>(adapter->GetReadStatusProc()) : nullptr;
-    if (!proc) {
-        Message(QStringLiteral("Błąd systemowy. Nie znaleziono procedury ReadStatus!"));
-        return;
-    }
-    std::vector<char16_t> out(size_t(1) << 20, u'\0'), tx(1024, u'\0');
-    int32_t no = 0;
-    bool ok = false;
-    {
-        // The library waits for the gateway in a local loop: the window takes no input meanwhile.
-        setEnabled(false);
-        ok = proc(intptr_t(winId()), reinterpret_cast<const char16_t*>(ref.utf16()), out.data(), int(out.size()), &no,
-                  tx.data(), int(tx.size()), 0, 0) != 0;
-        setEnabled(true);
-    }
-    if (!ok) return;
-    FStatus->SetText(QString::number(no));
-    FStatusTx->SetText(QString::fromUtf16(tx.data()));
-    // A received statement's receipt is kept with it, as the sending keeps it.
-    const QString entry = QString::fromUtf16(out.data());
-    if (no >= 200 && no <= 299 && !eformzublib::EntryValue(entry, QStringLiteral("UPO")).isEmpty())
-        FUPO = eformzublib::AppendResultEntry(FUPO, entry);
-}
+void TOP_Form::GetStatus() { FSending->GetStatus(FNrRef, FStatus, FStatusTx, FUPO); }
 
-void TOP_Form::PrintUPO() {
-    if (FUPO.isEmpty()) return;
-    TCalcModuleNG2022* module = CalcModule();
-    QString current = module ? module->ExtractCurrentUPO(FUPO) : QString();
-    if (current.isEmpty()) {
-        const QStringList entries = eformzublib::ResultEntries(FUPO);
-        if (!entries.isEmpty()) current = entries.last();
-    }
-    const QString upo = eformzublib::EntryValue(current, QStringLiteral("UPO"));
-    const QString xml = eformzublib::EntryValue(current, QStringLiteral("XML"));
-    QStringList fields;
-    if (!FillUPOFields(&fields, xml, upo, KodyUrzedowSkarbowychText(), QString(), false) || fields.isEmpty()) return;
-    fields.erase(std::remove_if(fields.begin(), fields.end(),
-                                [](const QString& f) {
-                                    return f.startsWith(QLatin1String("21=")) || f.startsWith(QLatin1String("22="));
-                                }),
-                 fields.end());
-    TPrintForm::ShowUPOPrint(FMainForm, fields.join(cCRLF));
-}
+void TOP_Form::PrintUPO() { FSending->PrintUPO(FUPO); }
 
 // ----- showing and closing -----
 

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QGroupBox;
 class TCalcModuleNG2022;
@@ -24,6 +25,9 @@ namespace UOPWZControls {
 class TCheckBox;
 class TEdit;
 } // namespace UOPWZControls
+namespace UOPWZSending {
+class TWizardSending;
+}
 
 namespace uOP_Form {
 
@@ -122,7 +126,6 @@ private:
     // Closing asks first when the statement changed; true when the window may close.
     bool CanClose();
     void ReadResult(const QString& Text);
-    void Message(const QString& Text);
     TCalcModuleNG2022* CalcModule() const;
 
     uMainForm::TMainForm* FMainForm;
@@ -131,7 +134,7 @@ private:
     TOnSaveEvent FOnSave;
     QString FFileName;
     QString FKodUS;
-    IEFormZubLibMainIntf* FSendingIntf = nullptr;
+    std::unique_ptr<UOPWZSending::TWizardSending> FSending;
     bool FClosing = false;
     bool FCreated = false;
 

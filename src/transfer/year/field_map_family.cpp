@@ -432,6 +432,9 @@ void FillDataTransferPITOPBIS(TDataTransferForm* pForm) {
         else
             pForm->Add(symbol, dtt_Text, analytic);
     }
+    // The PIT-WZ wizard's request rides in the same hidden form (the year's PIT/WZ is an annex of the
+    // returns and has no place for it); files written before it read the item as empty.
+    pForm->Add(1235, dtt_Text, QStringLiteral("PITWZ.Data"));
 }
 
 void FillDataTransferParams(TCustomDataTransferParams* pParams, TZestawFormularzy* pZestaw) {

@@ -234,6 +234,8 @@ public:
     // back as written; Saved tells whether a file was written.
     void SavePITOPFile(QObject* Wizard, const QString& Data, QString& FileName, bool& Saved);
     void SavePITWZFile(QObject* Wizard, const QString& Data, QString& FileName, bool NewName, bool& Saved);
+    // The PIT-WZ request kept in a settlement (its first PIT-OP-BIS form), decoded; empty without one.
+    static QString StoredPITWZData(TRozliczenie* Rozliczenie);
     // The controller's database save: the name dialog on a new record, the folder chooser.
     bool ShowDBSaveDialog(IDocumentList* Record, bool& ExchangeFolder) override;
     bool ChooseFolder(const QString& Caption, QString& Folder) override;

@@ -339,20 +339,22 @@ void TMainForm::OpenChosenFile(const QString& FileName, const QString& DialogFil
             core->SetRozliczenie(core->RozliczenieClass() ? core->RozliczenieClass()(core, xml)
                                                           : TRozliczenie_2022::Recreate(core, xml));
         }
-        // A file of the PIT-OP wizard (its statement kept in a PIT-OP-BIS form) opens the wizard, which reads
-        // the statement from the settlement held meanwhile; the window then frees it. PIT-WZ requests come
-        // with a later version and open as forms.
-        if (TRozliczenie* r = core->Rozliczenie();
-            !import && r && !r->FormulListByClass<uRozliczenie::TPITOPBIS>().empty() &&
-            IsMainFormWindowRegistered(uMainFormWindows::cOPForm)) {
+        // A file of a wizard (its data kept in a PIT-OP-BIS form) opens that wizard, which reads the data from
+        // the settlement held meanwhile; the window then frees it. A PIT-WZ request in the form opens the
+        // PIT-WZ wizard, any other such form the PIT-OP one; the year's PIT/WZ annexes open as forms.
+        TRozliczenie* held = core->Rozliczenie();
+        const QString wizard = held && !StoredPITWZData(held).isEmpty() ? uMainFormWindows::cWZForm
+                                                                          : uMainFormWindows::cOPForm;
+        if (!import && held && !held->FormulListByClass<uRozliczenie::TPITOPBIS>().empty() &&
+            IsMainFormWindowRegistered(wizard)) {
             FLoadingFile = false;
             // The held settlement is the file as read: the wizard's printing finds it saved.
             SetCurrentFileName(FileName);
-            r->ResetModified();
+            held->ResetModified();
             if (THistoryOpenFilesModule* h = History()) h->Add(FileName);
             // The wizard is worked in: no busy cursor over it.
             PopBusyCursor();
-            ShowMainFormWindow(uMainFormWindows::cOPForm, this, FileName);
+            ShowMainFormWindow(wizard, this, FileName);
             PushBusyCursor();
             SetCurrentFileName(QString());
             return;
@@ -639,8 +641,22 @@ void TMainForm::SavePITOPFile(QObject* Wizard, const QString& Data, QString& Fil
 
 void TMainForm::SavePITWZFile(QObject* Wizard, const QString& Data, QString& FileName, bool NewName, bool& Saved) {
     if (NewName) FileName = QFileInfo(FileName).fileName();
-    SaveWizardFile(Wizard, cFormulSymbols()[size_t(TRyco_2022::PITWZ)].Symbol, QStringLiteral("PITWZ.Data"),
-                   EncodeBase64Text(Data), FileName, false, Saved);
+    // Base64 in lines of 100; a character the code page lacks keeps the whole text in UTF-8, so no name
+    // loses a letter.
+    const QString base64 = EncodeBase64TextKeepingCharacters(Data);
+    QStringList lines;
+    for (qsizetype i = 0; i < base64.size(); i += 100) lines << base64.mid(i, 100);
+    SaveWizardFile(Wizard, cFormulSymbols()[size_t(TRyco_2022::PITOPBIS)].Symbol, QStringLiteral("PITWZ.Data"),
+                   lines.join(QStringLiteral("\r\n")), FileName, false, Saved);
+}
+
+QString TMainForm::StoredPITWZData(TRozliczenie* Rozliczenie) {
+    if (!Rozliczenie) return QString();
+    const auto forms = Rozliczenie->FormulListByClass<uRozliczenie::TPITOPBIS>();
+    if (forms.empty() || !forms.front()->DataTransferForm()) return QString();
+    TIntfPtr<IDataTransferItem> item = forms.front()->DataTransferForm()->FindItemByAnalytic(QStringLiteral("PITWZ.Data"));
+    const QString text = item ? item->GetAsText() : QString();
+    return text.trimmed().isEmpty() ? QString() : DecodeBase64TextOfEitherCode(text);
 }
 
 } // namespace uMainForm

@@ -35,6 +35,8 @@ inline const QString cKalkulatorHPNForm = QStringLiteral("TKalkulatorHPNForm");
 inline const QString cEDeklaracjeWizard = QStringLiteral("TEDeklaracjeWizardForm");
 // The PIT-OP wizard for a file holding its statement (Argument: the file name).
 inline const QString cOPForm = QStringLiteral("TOP_Form");
+// The PIT-WZ wizard for a file holding its request (Argument: the file name).
+inline const QString cWZForm = QStringLiteral("TWZ_Form");
 // What a pension authority's form is (answers a TPIT40A10ADialogResult; 0 adds nothing).
 inline const QString cPIT40A10ADialog = QStringLiteral("TPIT40A10ADialog");
 } // namespace uMainFormWindows

@@ -55,7 +55,7 @@ const TMapFigures cFigures[] = {
     {"FillDataTransferPITBR", 97, 32, 0, 0, 0, 0, 97},
     {"FillDataTransferUPOA", 0, 0, 0, 0, 0, 17, 0},
     {"FillDataTransferPITOP", 17, 4, 1, 0, 0, 0, 18},
-    {"FillDataTransferPITOPBIS", 0, 0, 0, 0, 0, 14, 0},
+    {"FillDataTransferPITOPBIS", 0, 0, 0, 0, 0, 15, 0},
     {"FillDataTransferPITMIT", 30, 12, 0, 0, 0, 0, 30},
     {"FillDataTransferNIP7", 186, 47, 3, 0, 0, 0, 189},
     {"FillDataTransferNIP7AdrDzial", 66, 66, 0, 0, 0, 0, 0},
@@ -177,11 +177,11 @@ TEST(MapRegistry, EveryMapOfTheYearHasTheFiguresOfTheRegister) {
         known.insert(QLatin1String(f.Map));
     for (const QString& name : katalog.MapNames())
         EXPECT_TRUE(known.contains(name)) << name.toStdString();
-    // The register's totals: 7,518 registrations and 139 aliases over the 54 maps.
-    EXPECT_EQ(registrations + pendingRegistrations, 7518);
+    // The register's totals: 7,519 registrations and 139 aliases over the 54 maps.
+    EXPECT_EQ(registrations + pendingRegistrations, 7519);
     EXPECT_EQ(aliases + pendingAliases, 139);
     if (missing.isEmpty()) {
-        EXPECT_EQ(registrations, 7518);
+        EXPECT_EQ(registrations, 7519);
         EXPECT_EQ(aliases, 139);
     }
 }

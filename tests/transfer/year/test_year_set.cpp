@@ -240,8 +240,9 @@ TEST(YearSet, ReceiptAndPitOpBisItems) {
     TIntfPtr<IDataTransferPITOPBIS> bis = set->GetPITOPBIS(1, true);
     ASSERT_TRUE(bis);
     EXPECT_EQ(bis->GetFormIndex(), 0);
-    EXPECT_EQ(bis->ItemCount(), 14);
+    EXPECT_EQ(bis->ItemCount(), 15);
     EXPECT_EQ(bis->FindItem(1234)->GetAnalytic(), QStringLiteral("PITOP.Data"));
+    EXPECT_EQ(bis->FindItem(1235)->GetAnalytic(), QStringLiteral("PITWZ.Data"));
     for (const char* s : {"101_1", "102_1", "11_1"})
         EXPECT_EQ(bis->FindItem(QString::fromLatin1(s))->GetnrPola(), 0) << s;
     // The PIT-OP-BIS and receipt lists of the set drop what is removed.

@@ -8,6 +8,7 @@
 #include "app/db_module_road.h"
 #include "app/history_open_files_module.h"
 #include "settlement/settlement_xml.h"
+#include "settlement/rozliczenie_2022.h"
 #include "settlement/value_text.h"
 #include "ui/controls/ucomponents.h"
 #include "ui/formview/control_interface.h"
@@ -499,17 +500,66 @@ TEST_F(FileCommandsTest, APITOPFileOpensTheWizardWhichFindsTheStatementAndLeaves
     EXPECT_EQ(w->CurrentFileName(), forms);
 }
 
-TEST_F(FileCommandsTest, ThePITWZRoutineWritesNothingWhereTheFormHasNoBoxForItsData) {
+TEST_F(FileCommandsTest, APITWZRequestIsStoredBesideTheStatementAndItsFileOpensThePITWZWizard) {
     StartCore();
     TMainForm* w = NewWindow();
-    QString name = Path(QStringLiteral("pitwz") + cExt);
-    bool saved = true;
-    AnswerNextBox(QStringLiteral("Zamknij"));
-    w->SavePITWZFile(nullptr, QStringLiteral("dane"), name, false, saved);
-    EXPECT_FALSE(saved);
-    EXPECT_EQ(boxTexts.size(), 1);
-    EXPECT_FALSE(QFileInfo::exists(name));
-    EXPECT_EQ(Core->HistoryOpenFilesModule()->GetCount(), 0);
+    // A request long enough for several Base64 lines, with letters in and outside the Polish code page.
+    const QString data = QStringLiteral("[Podatnik]\r\nRR=2\r\nnazwisko=Żółć Nguyễn\r\nuli=") + QString(200, u'ą');
+    QString name = Path(QStringLiteral("wniosek") + cExt);
+    bool saved = false;
+    w->SavePITWZFile(nullptr, data, name, false, saved);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(Core->HistoryOpenFilesModule()->GetItem(0), name);
+    // "Save as" drops the folder: the dialog asks, proposing the bare name, in no preset folder.
+    QString again = name, proposed;
+    ChooseInNextFileDialog(Path(QStringLiteral("kopia")), &proposed);
+    w->SavePITWZFile(nullptr, data, again, true, saved);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(proposed, QStringLiteral("wniosek"));
+    EXPECT_EQ(again, Path(QStringLiteral("kopia") + cExt));
+
+    // The file opens the PIT-WZ wizard, which finds the request in the held settlement.
+    QString opSeen, wzArgument, wzSeen;
+    RegisterMainFormWindow(uMainFormWindows::cOPForm, [&](QWidget*, const QString& Argument) {
+        opSeen = Argument;
+        return 1;
+    });
+    RegisterMainFormWindow(uMainFormWindows::cWZForm, [&](QWidget*, const QString& Argument) {
+        wzArgument = Argument;
+        wzSeen = TMainForm::StoredPITWZData(w->RozliczenieCore()->Rozliczenie());
+        return 1;
+    });
+    w->OpenFile(name);
+    EXPECT_EQ(wzArgument, name);
+    EXPECT_EQ(wzSeen, data);
+    EXPECT_TRUE(opSeen.isEmpty());
+    EXPECT_FALSE(w->RozliczenieVisible());
+    // The item holds the Base64 in lines of 100 characters.
+    {
+        QString xml, error;
+        ASSERT_TRUE(ReadRozliczenieXMLFile(w->RozliczenieCore(), name, xml, error)) << qPrintable(error);
+        const auto held = TRozliczenie_2022::Recreate(w->RozliczenieCore(), xml);
+        const auto forms = held->FormulListByClass<uRozliczenie::TPITOPBIS>();
+        ASSERT_EQ(forms.size(), 1u);
+        const QStringList lines = Item(forms.front(), QStringLiteral("PITWZ.Data"))->GetAsText().split(QStringLiteral("\r\n"));
+        ASSERT_GT(lines.size(), 2);
+        EXPECT_EQ(lines.front().size(), 100);
+        EXPECT_TRUE(Item(forms.front(), QStringLiteral("PITOP.Data"))->GetAsText().isEmpty());
+    }
+
+    // A statement file, whose PIT-WZ item is empty, still opens the PIT-OP wizard.
+    QString statement = Path(QStringLiteral("oswiadczenie") + cExt);
+    w->SavePITOPFile(nullptr, QStringLiteral("1=Kowalski"), statement, saved);
+    ASSERT_TRUE(saved);
+    wzArgument.clear();
+    w->OpenFile(statement);
+    EXPECT_EQ(opSeen, statement);
+    EXPECT_TRUE(wzArgument.isEmpty());
+    RegisterMainFormWindow(uMainFormWindows::cOPForm, {});
+    RegisterMainFormWindow(uMainFormWindows::cWZForm, {});
+    // Without the PIT-WZ wizard its file opens as forms.
+    w->OpenFile(name);
+    EXPECT_TRUE(w->RozliczenieVisible());
 }
 
 // The embedded database of the window's controller, on a file of the test folder.
