@@ -22,4 +22,7 @@ public:
     virtual void OpenSumatorOnFocusedControl() = 0;
     // The window's "Pokaż wszystkie" check box.
     virtual void SetAllErrors(bool Value) = 0;
+    // The window goes while the page is open: the controller lets go of the core and frees itself,
+    // handing nothing back to the settlement.
+    virtual void WindowDestroying() = 0;
 };

@@ -507,6 +507,16 @@ bool TAsystent::CloseAsystentPage(uMainForm::TMainForm* MainForm) {
     return true;
 }
 
+void TAsystent::WindowDestroying() {
+    DisableTimers();
+    LockUpdateControls = true;
+    if (TRozliczenieCore* core = FMainForm ? FMainForm->RozliczenieCore() : nullptr) {
+        core->SetAsystent(nullptr);
+        core->LoadUpperCaseSettings();
+    }
+    Free();
+}
+
 // ---------------------------------------------------------------- refresh
 
 void TAsystent::UpdateControls() {

@@ -91,6 +91,7 @@ public:
     void UpdateUserMessages() override;
     void UpdateControls() override;
     void SetAllErrors(bool Value) override;
+    void WindowDestroying() override;
     TAsystentField* FocusedField();
     uMainForm::TMainForm* MainForm() const { return FMainForm; }
     IAsystent* AsystentIntf() const { return FAsystent.Get(); }

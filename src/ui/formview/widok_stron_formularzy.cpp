@@ -324,20 +324,22 @@ void TWidokStronFormularzy::SetActive(bool Value) {
 }
 
 void TWidokStronFormularzy::StartResizeRender() {
-    delete FResizeRenderTimer;
-    FResizeRenderTimer = nullptr;
     TRenderThread::HideControls(this);
-    FResizeRenderTimer = new uTimerInternal::TTimer(this);
-    FResizeRenderTimer->setInterval(1);
-    FResizeRenderTimer->setSingleShot(true);
-    QObject::connect(FResizeRenderTimer, &QTimer::timeout, this, [this] {
-        FResizeRenderTimer->deleteLater();
-        FResizeRenderTimer = nullptr;
-        TRenderThread::Render(this);
-        if (!FFormularze.empty())
-            for (TStronaFormularza* page : FFormularze.front()->StronyFormularza())
-                page->RefreshControls();
-    });
+    // A pending render is restarted, not replaced: this runs while Qt may be walking the view's children
+    // (showing them), so none of them may be freed here.
+    if (!FResizeRenderTimer) {
+        FResizeRenderTimer = new uTimerInternal::TTimer(this);
+        FResizeRenderTimer->setInterval(1);
+        FResizeRenderTimer->setSingleShot(true);
+        QObject::connect(FResizeRenderTimer, &QTimer::timeout, this, [this] {
+            FResizeRenderTimer->deleteLater();
+            FResizeRenderTimer = nullptr;
+            TRenderThread::Render(this);
+            if (!FFormularze.empty())
+                for (TStronaFormularza* page : FFormularze.front()->StronyFormularza())
+                    page->RefreshControls();
+        });
+    }
     FResizeRenderTimer->start();
 }
 

@@ -176,6 +176,7 @@ TMainForm::TMainForm(QObject* AOwner, bool DefaultPosOnly) : TMainFormBase(AOwne
 
 TMainForm::~TMainForm() {
     FClosing = true;
+    if (IAsystentController* a = RozliczenieCore()->Asystent()) a->WindowDestroying();
     FMenuBar->OnChange().Remove(this);
     if (Core && Core->OPPModule()) Core->OPPModule()->OnOPPChange().Remove(this);
     if (Core)

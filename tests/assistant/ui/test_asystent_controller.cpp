@@ -107,4 +107,19 @@ TEST_F(TAsystentControllerTest, LoadWrapsAnEngineItemOnceAndOnlyForItsPerson) {
     EXPECT_EQ(Internet(kdMal)->Count(), 0);
 }
 
+TEST_F(TAsystentControllerTest, AWindowFreedWithThePageOpenTakesTheControllerAndItsFramesAlong) {
+    TTestInternetItem* item = InternetItem(kdPod);
+    ASSERT_NE(item, nullptr);
+    item->CreateFrame(nullptr);
+    QPointer<QWidget> frame(FrameOf(item));
+    ASSERT_TRUE(frame);
+    const std::weak_ptr<int> alive = A->AliveToken();
+    delete W;
+    W = nullptr;
+    A = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.expired());
+    EXPECT_FALSE(frame);
+}
+
 } // namespace test_asystent_controller

@@ -224,6 +224,20 @@ TEST_F(PageViewTest, ResizedDuringAPassRendersAgainAtTheNewSize) {
     delete v;
 }
 
+TEST_F(PageViewTest, ARenderAskedAgainWhilePendingFreesNoneOfTheViewsChildren) {
+    // Asked while Qt shows the view's children (a tab switch): a freed child would be read afterwards.
+    TWidokStronFormularzy* v = window->View(window->PIT37());
+    v->SetActive(true);
+    v->StartResizeRender();
+    std::vector<QPointer<QObject>> children;
+    for (QObject* c : v->children()) children.emplace_back(c);
+    v->StartResizeRender();
+    v->StartResizeRender();
+    for (const QPointer<QObject>& c : children) EXPECT_TRUE(c);
+    ASSERT_TRUE(WaitRendered(v));
+    delete v;
+}
+
 TEST_F(PageViewTest, DestroyingAViewMidPassNeitherWaitsOnItNorHandsOverAfterwards) {
     int handed = 0;
     for (int round = 0; round < 3; ++round) {
