@@ -68,6 +68,8 @@ public:
     virtual bool IsControlModified() = 0;
     virtual void SetFocusFirstControl() = 0;
     virtual void ScaleByUserFontSize() {}
+    // Scrolls the frame so that its focused control is in sight.
+    virtual void SetScreenToControl() {}
     // Accept runs the topic's own checks; Accepted tells whether the last Accept went through.
     virtual void Accept() = 0;
     virtual void Cancel() = 0;

@@ -10,9 +10,12 @@
 #include "import/help_file_module.h"
 #include "ui/controls/browser_windows.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QFontMetricsF>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -314,4 +317,61 @@ void TTextFlatCalloutCreateRozliczenieItem::CaptionResize() {
     FContainer->setGeometry(int(std::lround(left)), int(std::lround(top)), int(std::lround(w)),
                             int(FContainerHeight));
     FMoreButton->move(FContainer->width() - FMoreButton->width(), 0);
+}
+
+// ----- the size grip -----
+
+TCalloutSizeGrip::TCalloutSizeGrip(TFlatCallout* Callout)
+    : QWidget(Callout), FCallout(Callout), FResizeTimer(new uTimerInternal::TTimer(this)) {
+    setObjectName(QStringLiteral("formulsizegrip"));
+    resize(GripSize, GripSize);
+    setCursor(Qt::SizeFDiagCursor);
+    FResizeTimer->setInterval(1);
+    QObject::connect(FResizeTimer, &QTimer::timeout, this,
+                     [this] { ResizeStep(QCursor::pos(), QApplication::mouseButtons() & Qt::LeftButton); });
+}
+
+void TCalloutSizeGrip::UpdatePosition() {
+    raise();
+    TFlatCallout* c = FCallout;
+    const int y = c->GetCalloutPosition() == uiplatform::TCalloutPosition::Top
+                      ? c->height() - height()
+                      : c->height() - int(c->Shape()->CalloutLength()) - height();
+    move(c->width() - width(), y);
+}
+
+void TCalloutSizeGrip::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const int w = width();
+    const QColor c = QColor::fromRgba(0xFFA9A9A9);
+    for (const QPoint& at : {QPoint(w - 4, w - 4), QPoint(w - 4, w - 7), QPoint(w - 4, w - 10),
+                             QPoint(w - 7, w - 4), QPoint(w - 10, w - 4), QPoint(w - 7, w - 7)})
+        p.fillRect(QRect(at, QSize(2, 2)), c);
+}
+
+void TCalloutSizeGrip::mousePressEvent(QMouseEvent* Event) {
+    if (Event->button() != Qt::LeftButton) return QWidget::mousePressEvent(Event);
+    FMousePos = Event->globalPosition().toPoint();
+    FStartX = x();
+    FStartY = y();
+    FStartMessagesCalloutPanelWidth = FCallout->width();
+    FResizeTimer->start();
+    Event->accept();
+}
+
+void TCalloutSizeGrip::mouseReleaseEvent(QMouseEvent* Event) {
+    if (Event->button() == Qt::LeftButton) FResizeTimer->stop();
+    QWidget::mouseReleaseEvent(Event);
+}
+
+void TCalloutSizeGrip::ResizeStep(const QPoint& MousePos, bool LeftDown) {
+    // A release outside the window never reaches the grip: the button state ends the drag.
+    if (!LeftDown) {
+        FResizeTimer->stop();
+        return;
+    }
+    const QPoint d = MousePos - FMousePos;
+    move(FStartX + d.x(), FStartY + d.y());
+    FCallout->SetSizeF(x() + width(), y() + height());
+    CalloutResized();
 }

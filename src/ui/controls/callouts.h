@@ -6,6 +6,7 @@
 
 #include <QMarginsF>
 #include <QPainterPath>
+#include <QPoint>
 #include <QWidget>
 
 #include <functional>
@@ -13,6 +14,9 @@
 class QGraphicsDropShadowEffect;
 class QLabel;
 class QPushButton;
+namespace uTimerInternal {
+class TTimer;
+}
 
 // The bubble: its shape (tip side, length, width, offset, radii, fill and border) is the platform's
 // callout rectangle, drawn by this widget.
@@ -98,6 +102,33 @@ private:
     QMarginsF FContainerMargins{10, 2, 10, 2};
     double FContainerHeight = 22;
     bool FContainerAtTop = false;
+};
+
+// The grip in the bottom right corner of a callout (its owner and parent) by which the user drags it larger
+// or smaller; it follows the pointer while the left button is held, also outside the grip. What the callout
+// does after a resize is the derived grip's.
+class TCalloutSizeGrip : public QWidget {
+public:
+    static constexpr int GripSize = 15;
+    explicit TCalloutSizeGrip(TFlatCallout* Callout);
+    // At the bottom right corner, above the tip when the tip is at the bottom.
+    void UpdatePosition();
+    uTimerInternal::TTimer* ResizeTimer() const { return FResizeTimer; }
+    // One tick of the drag, with the pointer's screen position and whether the left button is down.
+    void ResizeStep(const QPoint& MousePos, bool LeftDown);
+
+protected:
+    virtual void CalloutResized() = 0;
+    void paintEvent(QPaintEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
+
+private:
+    TFlatCallout* FCallout;
+    uTimerInternal::TTimer* FResizeTimer;
+    QPoint FMousePos;
+    int FStartX = 0, FStartY = 0;
+    int FStartMessagesCalloutPanelWidth = 0;
 };
 
 // The outline of a callout shape with its tip, in the shape's own coordinates; Corners as TFlatCallout's.

@@ -1,5 +1,7 @@
 #include "ui/controls/color_utils.h"
 
+#include "ui/controls/kit_shapes.h"
+
 #include <QImage>
 
 #include <algorithm>
@@ -100,6 +102,19 @@ void SetRectangleGradient(uiplatform::TShape* Rectangle, TAlphaColor Color1, TAl
 
 void SetDefaultBackgroundGradient(uiplatform::TShape* Rectangle) {
     SetRectangleGradient(Rectangle, 0xFFDDE7F5, 0xFFF4FCFE, 0, 1);
+}
+
+void SetSuggestionRowLook(uiplatform::TSidesRectangle* Row, bool Selected, int Index, int Count) {
+    if (Selected) {
+        SetDefaultBackgroundGradient(Row);
+        Row->SetSides(Index == 0           ? uiplatform::sdBottom
+                      : Index == Count - 1 ? uiplatform::sdTop
+                                           : uiplatform::sdTop | uiplatform::sdBottom);
+    } else {
+        Row->Fill()->SetKind(uiplatform::TBrushKind::Solid);
+        Row->Fill()->SetColor(0xFFFFFFFF);
+        Row->SetSides(0);
+    }
 }
 
 void ApplyBackgroundStyleGradient(uiplatform::TControl* StyledControl) {

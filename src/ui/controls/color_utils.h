@@ -14,6 +14,9 @@
 #include <vector>
 
 class QImage;
+namespace uiplatform {
+class TSidesRectangle;
+}
 
 using uiplatform::TAlphaColor;
 
@@ -63,6 +66,9 @@ TAlphaColor GetMessageTypeUnfocusColor(TMessageTypeEnum MessageType);
 void SetRectangleGradient(uiplatform::TShape* Rectangle, TAlphaColor Color1, TAlphaColor Color2, float Offset1,
                           float Offset2);
 void SetDefaultBackgroundGradient(uiplatform::TShape* Rectangle);
+// A suggestion row's look: the selected row (Index of Count) in the default gradient, lined above and below
+// where another row touches it; the others plain white.
+void SetSuggestionRowLook(uiplatform::TSidesRectangle* Row, bool Selected, int Index, int Count);
 void ApplyBackgroundStyleGradient(uiplatform::TControl* StyledControl);
 void SetSkyBlueTopGradient(uiplatform::TShape* Shape);
 void SetSkyBlueRightGradient(uiplatform::TShape* Shape);

@@ -16,9 +16,6 @@
 #include <algorithm>
 #include <cmath>
 
-using uiplatform::sdBottom;
-using uiplatform::sdTop;
-
 namespace autocomplete_panel {
 constexpr int CaptionMarginV = 2, CaptionMarginH = 5, EditWidth = 20;
 }
@@ -84,17 +81,9 @@ void TAutoCompletePanelItem::resizeEvent(QResizeEvent* Event) {
 
 void TAutoCompletePanelItem::SetSelected(bool Value) {
     FSelected = Value;
-    if (Value) {
-        if (FComboBoxList) FComboBoxList->ItemSelected(this);
-        SetDefaultBackgroundGradient(Shape());
-        const int n = FComboBoxList ? FComboBoxList->Count() : 1;
-        const int i = FComboBoxList ? FComboBoxList->ItemIndexOf(this) : 0;
-        Shape()->SetSides(i == 0 ? sdBottom : i == n - 1 ? sdTop : sdTop | sdBottom);
-    } else {
-        Shape()->Fill()->SetKind(uiplatform::TBrushKind::Solid);
-        Shape()->Fill()->SetColor(0xFFFFFFFF);
-        Shape()->SetSides(0);
-    }
+    if (Value && FComboBoxList) FComboBoxList->ItemSelected(this);
+    SetSuggestionRowLook(Shape(), Value, FComboBoxList ? FComboBoxList->ItemIndexOf(this) : 0,
+                         FComboBoxList ? FComboBoxList->Count() : 1);
     update();
 }
 

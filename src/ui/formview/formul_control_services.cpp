@@ -791,9 +791,6 @@ void TFormulControl::ShowListTooltip() {
         const auto companion = [&](int Index, const QString& Text) {
             if (Index < companions.size()) SetFieldText(companions[Index], Text);
         };
-        const auto writeCompanions = [&](const std::vector<QString>& Texts) {
-            for (size_t i = 0; i < Texts.size(); ++i) companion(int(i), Texts[i]);
-        };
         if (kind == ltOPP) {
             TOPPRecord r;
             if (ShowOPPListForm(dynamic_cast<QObject*>(FMainForm), true, true, r) && !r.IsEmpty() &&
@@ -807,102 +804,16 @@ void TFormulControl::ShowListTooltip() {
             if (TFormulTooltipListForm::ShowTooltipListForm(OwnerWidget(this), GetUserSymbol(), GetItemValueText(item),
                                                             kind, form, index) &&
                 index >= 0 && CanEditSentForm()) {
-                TDictionaryModule* m = TFormulTooltipListForm::DictionaryModule();
                 QString value;
-                std::vector<QString> after, companionTexts;
-                bool companionsFirst = false;
-                const auto pick = [index](auto& List) { return index < List.Count() ? List.GetItem(index) : nullptr; };
-                switch (kind) {
-                case ltUS:
-                case ltUSOSDP:
-                    if (TDMUrzadSkarbowy* u = pick(m->UrzedySkarbowe())) {
-                        value = WybranoNazweUrzedu ? u->Nazwa : u->Adres;
-                        if (kind == ltUS) {
-                            companionTexts = {value, u->RachPit};
-                            companionsFirst = true;
-                        } else
-                            after.push_back(u->Naczelnik);
-                    }
-                    break;
-                case ltUSNaczelnik:
-                    if (auto* u = pick(m->UrzedySkarbowe())) value = u->Naczelnik;
-                    break;
-                case ltKraj:
-                case ltKrajWithoutPolska:
-                    if (auto* k = pick(m->Kraje())) value = k->NazwaKraju;
-                    break;
-                case ltKodKraju:
-                case ltKodKrajuWithoutPolska:
-                    if (auto* k = pick(m->Kraje())) value = k->KodKraju;
-                    break;
-                case ltKrajUE:
-                case ltKrajUEWithoutPolska:
-                    if (auto* k = pick(m->KrajeUE())) value = k->NazwaKraju;
-                    break;
-                case ltKodKrajuUE:
-                case ltKodKrajuUEWithoutPolska:
-                    if (auto* k = pick(m->KrajeUE())) value = k->KodKraju;
-                    break;
-                case ltKodKrajuPITTP:
-                    if (auto* k = pick(m->KrajePITTP())) value = k->KodKraju;
-                    break;
-                case ltKodKrajuWydaniaISOMf:
-                case ltKodKrajuWydaniaISOMfWithoutPolska:
-                    if (auto* k = pick(m->KrajeWydaniaISOMf())) value = k->KodKraju;
-                    break;
-                case ltKrajWydaniaISOMf:
-                case ltKrajWydaniaISOMfWithoutPolska:
-                    if (auto* k = pick(m->KrajeWydaniaISOMf())) value = k->NazwaKraju;
-                    break;
-                case ltWojewodztwo:
-                    if (auto* w = pick(m->Wojewodztwa())) {
-                        value = w->NazwaWojewodztwa;
-                        companionTexts = {QStringLiteral("Polska")};
-                    }
-                    break;
-                case ltPowiat:
-                    if (auto* p = pick(m->Powiaty())) {
-                        value = p->NazwaPowiatu;
-                        companionTexts = {QStringLiteral("Polska"), p->NazwaWojewodztwa};
-                    }
-                    break;
-                case ltGmina:
-                    if (auto* g = pick(m->Gminy())) {
-                        value = g->NazwaGminy;
-                        companionTexts = {QStringLiteral("Polska"), g->NazwaWojewodztwa, g->NazwaPowiatu};
-                    }
-                    break;
-                case ltSSE:
-                    if (auto* z = pick(m->SSEY())) value = z->KOD;
-                    break;
-                case ltSSERodzajKosztu:
-                    if (auto* r = pick(m->SSERodzajKosztuRecords())) value = r->LP;
-                    break;
-                case ltTypIdentyfikatoraOsoby:
-                    if (auto* t = pick(m->TypIdentyfikatoraOsoby())) value = t->Symbol;
-                    break;
-                case ltNumerWyboruDSPR:
-                    if (auto* d = pick(m->NumerWyboruDSPRRecords())) value = d->Numer;
-                    break;
-                case ltRodzajDokumentuTozsamosci:
-                    if (auto* n = pick(m->RodzajDokumentuTozsamosci())) value = n->Nazwa;
-                    break;
-                case ltNazwaOrganuProwadzacegoEwidencjeLubRejestr:
-                    if (auto* n = pick(m->NazwaOrganuProwadzacegoEwidencjeLubRejestr())) value = n->Nazwa;
-                    break;
-                case ltNazwaEwidencjiLubRejestru:
-                    if (auto* n = pick(m->NazwaEwidencjiLubRejestru())) value = n->Nazwa;
-                    break;
-                case ltRodzajID:
-                    if (auto* n = pick(m->RodzajID())) value = n->Nazwa;
-                    break;
-                case ltWaluty:
-                    if (auto* w = pick(m->Waluty())) value = w->Kod;
-                    break;
-                default:
-                    break;
-                }
-                if (companionsFirst) writeCompanions(companionTexts);
+                std::vector<QString> after;
+                std::vector<std::pair<int, QString>> linked;
+                TFormulTooltipListForm::ChosenEntry(kind, index, value, linked, after);
+                // The office's name and account go in before the box, the address boxes after it.
+                const bool companionsFirst = kind == ltUS;
+                const auto writeCompanions = [&] {
+                    for (const auto& [at, text] : linked) companion(at, text);
+                };
+                if (companionsFirst) writeCompanions();
                 if (!value.isNull() && FControlInterface) {
                     FLastValue.clear();
                     FControlInterface->SetText(value);
@@ -917,7 +828,7 @@ void TFormulControl::ShowListTooltip() {
                         item->SetInputValue(head);
                     }
                 }
-                if (!companionsFirst) writeCompanions(companionTexts);
+                if (!companionsFirst) writeCompanions();
             }
         }
         refocus = FDialog0006646LastResult != r6646EditCopy;

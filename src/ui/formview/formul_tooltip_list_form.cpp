@@ -101,6 +101,106 @@ void TFormulTooltipListForm::UseDictionaryModule(TDictionaryModule* Module) { fo
 
 TDictionaryModule* TFormulTooltipListForm::DictionaryModule() { return formul_tooltip_list_form_cpp::Module(); }
 
+void TFormulTooltipListForm::ChosenEntry(TListType Kind, int Index, QString& Value,
+                                         std::vector<std::pair<int, QString>>& Linked, std::vector<QString>& After) {
+    TDictionaryModule* m = DictionaryModule();
+    if (!m || Index < 0) return;
+    const auto pick = [Index](auto& List) { return Index < List.Count() ? List.GetItem(Index) : nullptr; };
+    switch (Kind) {
+    case ltUS:
+    case ltUSOSDP:
+        if (TDMUrzadSkarbowy* u = pick(m->UrzedySkarbowe())) {
+            Value = WybranoNazweUrzedu ? u->Nazwa : u->Adres;
+            if (Kind == ltUS) {
+                Linked.emplace_back(0, Value);
+                Linked.emplace_back(1, u->RachPit);
+            } else
+                After.push_back(u->Naczelnik);
+        }
+        break;
+    case ltUSNaczelnik:
+        if (auto* u = pick(m->UrzedySkarbowe())) Value = u->Naczelnik;
+        break;
+    case ltKraj:
+    case ltKrajWithoutPolska:
+        if (auto* k = pick(m->Kraje())) Value = k->NazwaKraju;
+        break;
+    case ltKodKraju:
+    case ltKodKrajuWithoutPolska:
+        if (auto* k = pick(m->Kraje())) Value = k->KodKraju;
+        break;
+    case ltKrajUE:
+    case ltKrajUEWithoutPolska:
+        if (auto* k = pick(m->KrajeUE())) Value = k->NazwaKraju;
+        break;
+    case ltKodKrajuUE:
+    case ltKodKrajuUEWithoutPolska:
+        if (auto* k = pick(m->KrajeUE())) Value = k->KodKraju;
+        break;
+    case ltKodKrajuPITTP:
+        if (auto* k = pick(m->KrajePITTP())) Value = k->KodKraju;
+        break;
+    case ltKodKrajuWydaniaISOMf:
+    case ltKodKrajuWydaniaISOMfWithoutPolska:
+        if (auto* k = pick(m->KrajeWydaniaISOMf())) Value = k->KodKraju;
+        break;
+    case ltKrajWydaniaISOMf:
+    case ltKrajWydaniaISOMfWithoutPolska:
+        if (auto* k = pick(m->KrajeWydaniaISOMf())) Value = k->NazwaKraju;
+        break;
+    case ltWojewodztwo:
+        if (auto* w = pick(m->Wojewodztwa())) {
+            Value = w->NazwaWojewodztwa;
+            Linked.emplace_back(0, QStringLiteral("Polska"));
+        }
+        break;
+    case ltPowiat:
+        if (auto* p = pick(m->Powiaty())) {
+            Value = p->NazwaPowiatu;
+            Linked.emplace_back(0, QStringLiteral("Polska"));
+            Linked.emplace_back(1, p->NazwaWojewodztwa);
+        }
+        break;
+    case ltGmina:
+        if (auto* g = pick(m->Gminy())) {
+            Value = g->NazwaGminy;
+            Linked.emplace_back(0, QStringLiteral("Polska"));
+            Linked.emplace_back(1, g->NazwaWojewodztwa);
+            Linked.emplace_back(2, g->NazwaPowiatu);
+        }
+        break;
+    case ltSSE:
+        if (auto* z = pick(m->SSEY())) Value = z->KOD;
+        break;
+    case ltSSERodzajKosztu:
+        if (auto* r = pick(m->SSERodzajKosztuRecords())) Value = r->LP;
+        break;
+    case ltTypIdentyfikatoraOsoby:
+        if (auto* t = pick(m->TypIdentyfikatoraOsoby())) Value = t->Symbol;
+        break;
+    case ltNumerWyboruDSPR:
+        if (auto* d = pick(m->NumerWyboruDSPRRecords())) Value = d->Numer;
+        break;
+    case ltRodzajDokumentuTozsamosci:
+        if (auto* n = pick(m->RodzajDokumentuTozsamosci())) Value = n->Nazwa;
+        break;
+    case ltNazwaOrganuProwadzacegoEwidencjeLubRejestr:
+        if (auto* n = pick(m->NazwaOrganuProwadzacegoEwidencjeLubRejestr())) Value = n->Nazwa;
+        break;
+    case ltNazwaEwidencjiLubRejestru:
+        if (auto* n = pick(m->NazwaEwidencjiLubRejestru())) Value = n->Nazwa;
+        break;
+    case ltRodzajID:
+        if (auto* n = pick(m->RodzajID())) Value = n->Nazwa;
+        break;
+    case ltWaluty:
+        if (auto* w = pick(m->Waluty())) Value = w->Kod;
+        break;
+    default:
+        break;
+    }
+}
+
 bool TFormulTooltipListForm::ShowTooltipListForm(QObject* AOwner, const QString& UserSymbol, const QString& InputValue,
                                                  TListType ListType, int& Index) {
     return ShowTooltipListForm(AOwner, UserSymbol, InputValue, ListType, nullptr, Index);

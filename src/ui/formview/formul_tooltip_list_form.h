@@ -6,6 +6,9 @@
 
 #include "settlement/formul.h" // TListType
 
+#include <utility>
+#include <vector>
+
 #include <QString>
 
 class QLineEdit;
@@ -31,6 +34,11 @@ public:
     // The dictionaries the list shows (the one given for tests, else the shared module).
     static TDictionaryModule* DictionaryModule();
     static TFormulTooltipListForm* Current();
+    // What choosing row Index of a Kind list puts in the control (Value), in the address controls next
+    // to it (Linked: 0 country, 1 province, 2 district; for the tax office 0 name and 1 account) and
+    // in the controls after it (After).
+    static void ChosenEntry(TListType Kind, int Index, QString& Value, std::vector<std::pair<int, QString>>& Linked,
+                            std::vector<QString>& After);
 
     TFormulTooltipListForm(QObject* AOwner, const QString& UserSymbol, TListType ListType);
     ~TFormulTooltipListForm() override;

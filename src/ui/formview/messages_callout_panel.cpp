@@ -56,58 +56,9 @@ using namespace messages_callout_panel;
 // ----- the grip -----
 
 TFormulSizeGrip::TFormulSizeGrip(TMessagesCalloutPanel* MessagesCalloutPanel)
-    : QWidget(MessagesCalloutPanel), FMessagesCalloutPanel(MessagesCalloutPanel),
-      FResizeTimer(new uTimerInternal::TTimer(this)) {
-    setObjectName(QStringLiteral("formulsizegrip"));
-    resize(GripSize, GripSize);
-    setCursor(Qt::SizeFDiagCursor);
-    FResizeTimer->setInterval(1);
-    QObject::connect(FResizeTimer, &QTimer::timeout, this,
-                     [this] { ResizeStep(QCursor::pos(), QApplication::mouseButtons() & Qt::LeftButton); });
-}
+    : TCalloutSizeGrip(MessagesCalloutPanel), FMessagesCalloutPanel(MessagesCalloutPanel) {}
 
-void TFormulSizeGrip::UpdatePosition() {
-    raise();
-    TMessagesCalloutPanel* c = FMessagesCalloutPanel;
-    const int y = c->GetCalloutPosition() == TCalloutPosition::Top
-                      ? c->height() - height()
-                      : c->height() - int(c->Shape()->CalloutLength()) - height();
-    move(c->width() - width(), y);
-}
-
-void TFormulSizeGrip::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    const int w = width();
-    const QColor c = QColor::fromRgba(BorderTranslucent);
-    for (const QPoint& at : {QPoint(w - 4, w - 4), QPoint(w - 4, w - 7), QPoint(w - 4, w - 10), QPoint(w - 7, w - 4),
-                             QPoint(w - 10, w - 4), QPoint(w - 7, w - 7)})
-        p.fillRect(QRect(at, QSize(2, 2)), c);
-}
-
-void TFormulSizeGrip::mousePressEvent(QMouseEvent* Event) {
-    if (Event->button() != Qt::LeftButton) return QWidget::mousePressEvent(Event);
-    FMousePos = Event->globalPosition().toPoint();
-    FStartX = x();
-    FStartY = y();
-    FStartMessagesCalloutPanelWidth = FMessagesCalloutPanel->width();
-    FResizeTimer->start();
-    Event->accept();
-}
-
-void TFormulSizeGrip::mouseReleaseEvent(QMouseEvent* Event) {
-    if (Event->button() == Qt::LeftButton) FResizeTimer->stop();
-    QWidget::mouseReleaseEvent(Event);
-}
-
-void TFormulSizeGrip::ResizeStep(const QPoint& MousePos, bool LeftDown) {
-    // A release outside the window never reaches the grip: the button state ends the drag.
-    if (!LeftDown) {
-        FResizeTimer->stop();
-        return;
-    }
-    const QPoint d = MousePos - FMousePos;
-    move(FStartX + d.x(), FStartY + d.y());
-    FMessagesCalloutPanel->SetSizeF(x() + width(), y() + height());
+void TFormulSizeGrip::CalloutResized() {
     FMessagesCalloutPanel->UpdatePosition();
 }
 

@@ -23,26 +23,15 @@ class TMessagesPanel;
 class TRectangle;
 } // namespace uFormulComponents
 
-class TFormulSizeGrip : public QWidget {
+class TFormulSizeGrip : public TCalloutSizeGrip {
 public:
-    static constexpr int GripSize = 15;
     explicit TFormulSizeGrip(TMessagesCalloutPanel* MessagesCalloutPanel);
-    void UpdatePosition();
-    uTimerInternal::TTimer* ResizeTimer() const { return FResizeTimer; }
-    // One tick of the drag, with the mouse's screen position and whether the left button is down (tests).
-    void ResizeStep(const QPoint& MousePos, bool LeftDown);
 
 protected:
-    void paintEvent(QPaintEvent* Event) override;
-    void mousePressEvent(QMouseEvent* Event) override;
-    void mouseReleaseEvent(QMouseEvent* Event) override;
+    void CalloutResized() override;
 
 private:
     TMessagesCalloutPanel* FMessagesCalloutPanel;
-    uTimerInternal::TTimer* FResizeTimer;
-    QPoint FMousePos;
-    int FStartX = 0, FStartY = 0;
-    int FStartMessagesCalloutPanelWidth = 0;
 };
 
 class TMessagesCalloutPanel : public TFlatCallout {

@@ -267,6 +267,8 @@ TMenuItem* TMainForm::MenuItem(const QString& Name) const {
 }
 
 QWidget* TMainForm::TabItemAsystent() const { return FTabItems.empty() ? nullptr : FTabItems[0]; }
+QWidget* TMainForm::rSumatorButton() const { return FSumatorButton; }
+QWidget* TMainForm::rNoteButton() const { return FNoteButton; }
 
 TFlatButton* TMainForm::CornerButton(int Number) const {
     return Number >= 1 && Number <= int(FCornerButtons.size()) ? FCornerButtons[size_t(Number - 1)] : nullptr;

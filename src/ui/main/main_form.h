@@ -344,6 +344,9 @@ public:
     QGraphicsEffect* BlurEffect() const;
     // Parts
     QWidget* TabItemAsystent() const;
+    // The toolbar's sumator and note buttons, which the assistant's controls enable while they have the focus.
+    QWidget* rSumatorButton() const;
+    QWidget* rNoteButton() const;
     uFormulComponents::TRectangle* TabItem(int Index) const { return FTabItems[size_t(Index)]; }
     uComponents::TMenuBar* MenuBar() const { return FMenuBar; }
     uComponents::TMenuItem* MenuItem(const QString& Name) const;

@@ -1,0 +1,231 @@
+// The assistant's bound controls over the relief topic of a real window: what they write, when, after
+// which questions, and how they look.
+
+#include "assistant_fixture.h"
+#include "test_kit.h"
+
+#include "assistant/ui/asystent_controls.h"
+#include "ui/controls/message_box.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+namespace test_asystent_controls_bound {
+
+using namespace assistant_fixture;
+using namespace uAsystentControls;
+
+// The topic's frame built from the assistant's own controls: the tick, the scale and flat-rate edits and
+// the slider between them.
+class TBoundFrame : public QFrame, public IAsystentFrame {
+public:
+    explicit TBoundFrame(QWidget* Host) : QFrame(Host) {
+        resize(600, 200);
+        Tick = new TCheckBox(this);
+        Tick->SetCaption(QStringLiteral("Korzystał w poprzednim roku"));
+        Tick->setGeometry(10, 10, 300, 24);
+        Skala = new TEdit(this);
+        Skala->setGeometry(10, 50, 200, 30);
+        Ryczalt = new TEdit(this);
+        Ryczalt->setGeometry(320, 50, 200, 30);
+        Slider = new TTrackBar(this);
+        Slider->setGeometry(10, 100, 510, 24);
+        Other = new TEdit(this);
+        Other->setGeometry(10, 140, 200, 30);
+    }
+    ~TBoundFrame() override {
+        if (OnFrameDestroy) OnFrameDestroy(this);
+    }
+    QWidget* FrameWidget() override { return this; }
+    void SetAsystentItem(TAsystentItem* Value) override {
+        FItem = Value;
+        auto* i = dynamic_cast<TTestInternetItem*>(Value);
+        Tick->SetAsystentField(i ? i->KorzystalRokPoprzedni() : nullptr);
+        Skala->SetAsystentField(i ? i->Skala() : nullptr);
+        Ryczalt->SetAsystentField(i ? i->Ryczalt() : nullptr);
+        if (Value) Value->SaveAsText();
+    }
+    TAsystentItem* AsystentItem() const override { return FItem; }
+    bool AcceptCancelContentVisible() const override { return FBar; }
+    void SetAcceptCancelContentVisible(bool Value) override { FBar = Value; }
+    void CheckIsModifiedPanel() override { FBar = FItem && FItem->IsModified(); }
+    bool IsControlModified() override { return false; }
+    void SetFocusFirstControl() override {}
+    void Accept() override {}
+    void Cancel() override {}
+    bool Accepted() const override { return true; }
+
+    TCheckBox* Tick;
+    TEdit *Skala, *Ryczalt, *Other;
+    TTrackBar* Slider;
+
+private:
+    TAsystentItem* FItem = nullptr;
+    bool FBar = false;
+};
+
+struct AsystentControlsBoundTest : AssistantFixture {
+    void SetUp() override {
+        AssistantFixture::SetUp();
+        TTestInternetItem::FrameClass() = [](QWidget* Host) -> IAsystentFrame* {
+            return new TBoundFrame(Host);
+        };
+        item = InternetItem(kdPod);
+        ASSERT_TRUE(item);
+        item->CreateFrame(nullptr);
+        frame = dynamic_cast<TBoundFrame*>(item->AsystentFrame());
+        ASSERT_TRUE(frame);
+        W->activateWindow();
+    }
+    // Presses Button in the next message box, remembering its text.
+    void Press(const QString& Button) {
+        WhenModal([this, Button](QWidget* m) {
+            auto* box = dynamic_cast<TMessageBoxForm*>(m);
+            if (!box) {
+                m->close();
+                return;
+            }
+            boxes << box->LabelText()->text();
+            for (QPushButton* b : box->Buttons())
+                if (b->text() == Button) {
+                    b->click();
+                    return;
+                }
+        });
+    }
+    void Type(TEdit* Edit, const QString& Text) {
+        // A closed message box may leave no window active.
+        Edit->window()->activateWindow();
+        Edit->setFocus();
+        ASSERT_SOON(Edit->hasFocus());
+        Edit->selectAll();
+        QTest::keyClicks(Edit, Text);
+    }
+    void Leave() {
+        frame->Other->setFocus();
+        QApplication::processEvents();
+    }
+    TTestInternetItem* item = nullptr;
+    TBoundFrame* frame = nullptr;
+    QStringList boxes;
+};
+
+// Enter asks for the scale return the deduction needs: "Tak" writes (the engine makes the return), "Nie"
+// warns, drops the typed value and shows the last one again.
+TEST_F(AsystentControlsBoundTest, EnterAsksForTheReturnTheDeductionNeeds) {
+    frame->Skala->SetFormulRequire(afrSkalaPodatnik);
+    Type(frame->Skala, QStringLiteral("500"));
+    Press(QStringLiteral("Nie"));
+    Press(QStringLiteral("Ok"));
+    QTest::keyClick(frame->Skala, Qt::Key_Return);
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_TRUE(boxes[0].startsWith(
+        QStringLiteral("Odliczenie od skali podatkowej wymaga utworzenia zeznania PIT-36/37.")));
+    EXPECT_TRUE(boxes[0].endsWith(Q("Czy utworzyć?")));
+    EXPECT_EQ(
+        boxes[1],
+        Q("Wybrano \"Nie\". Dane zostały utracone – załącznik nie może istnieć bez zeznania głównego."));
+    EXPECT_EQ(item->Skala()->AsText(), QString());
+    EXPECT_FALSE(Engine()->GetZestaw()->GetPITSkala(kogo_podatnika, false, rp_PIT37));
+
+    boxes.clear();
+    Type(frame->Skala, QStringLiteral("760"));
+    Press(QStringLiteral("Tak"));
+    QTest::keyClick(frame->Skala, Qt::Key_Return);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(item->Skala()->AsFormatText(), QStringLiteral("760,00 zł"));
+    EXPECT_TRUE(Engine()->GetZestaw()->GetPITSkala(kogo_podatnika, false, rp_PIT37) ||
+                Engine()->GetZestaw()->GetPITSkala(kogo_podatnika, false, rp_PIT36));
+    Leave();
+    EXPECT_EQ(frame->Skala->text(), QStringLiteral("760,00 zł"));
+    EXPECT_EQ(boxes.size(), 1);
+}
+
+// Leaving writes only a changed text: unchanged it reformats; "0" over another input value writes; a
+// money edit entered and left keeps its value although entering took "zł" away; "2+3" gives 5,00 zł.
+TEST_F(AsystentControlsBoundTest, LeavingWritesOnlyAChangedText) {
+    int writes = 0;
+    item->Skala()->OnChange = [&](TAsystentField*) { ++writes; };
+    Type(frame->Skala, QStringLiteral("2+3"));
+    Leave();
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(frame->Skala->text(), QStringLiteral("5,00 zł"));
+    frame->Skala->setFocus();
+    ASSERT_SOON(frame->Skala->hasFocus());
+    EXPECT_FALSE(frame->Skala->text().contains(QStringLiteral("zł")));
+    Leave();
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(frame->Skala->text(), QStringLiteral("5,00 zł"));
+    Type(frame->Skala, QStringLiteral("0"));
+    Leave();
+    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(item->Skala()->AsFormatText(), QStringLiteral("0,00 zł"));
+}
+
+// The tick writes on each change by the user; a value of the program writes nothing.
+TEST_F(AsystentControlsBoundTest, TickWritesOnlyTheUsersChange) {
+    int writes = 0;
+    item->KorzystalRokPoprzedni()->OnChange = [&](TAsystentField*) { ++writes; };
+    frame->Tick->SetText(QStringLiteral("-1"));
+    EXPECT_TRUE(frame->Tick->isChecked());
+    EXPECT_EQ(writes, 0);
+    frame->Tick->SetText(QStringLiteral("0"));
+    QTest::mouseClick(frame->Tick, Qt::LeftButton, {}, QPoint(8, frame->Tick->height() / 2));
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(item->KorzystalRokPoprzedni()->AsText(), QStringLiteral("-1"));
+    EXPECT_EQ(frame->Tick->GetText(), QStringLiteral("-1"));
+}
+
+// A focused number edit keeps what the user is typing over the field's value when the controller refreshes.
+TEST_F(AsystentControlsBoundTest, RefreshKeepsAHalfTypedNumber) {
+    item->Skala()->SetAsText(QStringLiteral("300"));
+    item->Ryczalt()->SetAsText(QStringLiteral("100"));
+    Type(frame->Skala, QStringLiteral("12"));
+    A->UpdateControls();
+    EXPECT_EQ(frame->Skala->text(), QStringLiteral("12"));
+    EXPECT_EQ(frame->Ryczalt->text(), QStringLiteral("100,00 zł"));
+}
+
+// Pasting 1.234.56 into a money edit gives 1234,56.
+TEST_F(AsystentControlsBoundTest, PasteIntoAMoneyEditReadsDotsAsTheSeparators) {
+    frame->Skala->setFocus();
+    ASSERT_SOON(frame->Skala->hasFocus());
+    frame->Skala->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("1.234.56"));
+    QTest::keySequence(frame->Skala, QKeySequence::Paste);
+    EXPECT_EQ(frame->Skala->text(), QStringLiteral("1234,56"));
+}
+
+// The slider gives 37 % of 1234,56 zł to the flat rate rounded to tens, 460,00 zł, and the rest to the
+// scale; letting go writes both fields.
+TEST_F(AsystentControlsBoundTest, SliderSplitsTheAmount) {
+    item->Skala()->SetAsText(QStringLiteral("1234,56"));
+    frame->Slider->Update(frame->Skala, frame->Ryczalt);
+    EXPECT_TRUE(frame->Slider->isEnabled());
+    EXPECT_EQ(frame->Slider->value(), 0);
+    frame->Slider->setValue(37);
+    EXPECT_EQ(frame->Skala->text(), QStringLiteral("774,56 zł"));
+    EXPECT_EQ(frame->Ryczalt->text(), QStringLiteral("460,00 zł"));
+    ASSERT_SOON(item->Ryczalt()->AsFormatText() == QStringLiteral("460,00 zł"));
+    EXPECT_EQ(item->Skala()->AsFormatText(), QStringLiteral("774,56 zł"));
+    frame->Slider->Update(frame->Skala, frame->Ryczalt);
+    EXPECT_EQ(frame->Slider->value(), 37);
+}
+
+// A field's most serious message colours its unfocused edit; hover and focus colour it their way.
+TEST_F(AsystentControlsBoundTest, LookFollowsStateAndMessages) {
+    frame->Skala->UpdateColor();
+    EXPECT_EQ(frame->Skala->Color(), 0xFFFFFFFFu);
+    frame->Skala->setFocus();
+    ASSERT_SOON(frame->Skala->hasFocus());
+    EXPECT_EQ(frame->Skala->Color(), 0xFFFFFFA0u);
+    Leave();
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(frame->Skala, &enter);
+    EXPECT_EQ(frame->Skala->Color(), 0xFFFAFAD2u);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(frame->Skala, &leave);
+    EXPECT_EQ(frame->Skala->Color(), 0xFFFFFFFFu);
+}
+
+} // namespace test_asystent_controls_bound
