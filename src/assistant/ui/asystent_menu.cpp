@@ -205,7 +205,10 @@ QString TAsystentMenuItem::Text() const {
 }
 
 void TAsystentMenuItem::SetText(const QString& Value) {
-    FLabel->SetText(Value);
+    // A carriage return breaks the caption's line (the row is taller for it).
+    QString text = Value;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    FLabel->SetText(text);
     uiplatform::AlignChildWidgets(this);
 }
 

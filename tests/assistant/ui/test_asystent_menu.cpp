@@ -43,6 +43,7 @@ TEST_F(AsystentMenuTest, RowsSeparatorsAndSize) {
     EXPECT_FALSE(first->Checked());
     EXPECT_EQ(first->height(), 25);
     EXPECT_EQ(two->height(), 43);
+    EXPECT_EQ(two->Text(), QStringLiteral(" Dwie\nlinie "));
     EXPECT_EQ(menu.Height(), 25 + 43 + 25 + 25);
     EXPECT_GT(menu.Width(), first->Label()->width() + 20 + 4);
     EXPECT_EQ(first->y(), 0);
