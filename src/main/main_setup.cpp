@@ -41,6 +41,7 @@
 #include "ui/main/update_notice.h"
 #include "ui/prefilled/pfr_form.h"
 #include "wizard-opwz/op_form.h"
+#include "wizard-opwz/wz_form.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -113,6 +114,7 @@ void RegisterMainWindows() {
     RegisterMainWindowsWBService();
     TPrzewodnikDataModule::Create();
     uOP_Form::TOP_Form::RegisterWindow();
+    uWZ_Form::TWZ_Form::RegisterWindow();
     RegisterPodsumowanieClasses();
     RegisterAssistantUiClasses();
     TPIT40A10ADialog::RegisterWindow();

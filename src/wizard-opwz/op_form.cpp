@@ -33,6 +33,9 @@
 namespace op_form_cpp {
 
 using UOPWZControls::TEdit;
+using UOPWZControls::WizardButton;
+using UOPWZControls::WizardEdit;
+using UOPWZControls::WizardSectionLabel;
 
 uOP_Form::TOP_Form* gCurrent = nullptr;
 const QString cCRLF = QStringLiteral("\r\n");
@@ -64,30 +67,6 @@ QString OneLine(QString Value) {
     Value.replace(u'\r', u' ');
     Value.replace(u'\n', u' ');
     return Value;
-}
-
-QLabel* SectionLabel(const QString& Text, QWidget* Parent) {
-    auto* l = new QLabel(Text, Parent);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
-QPushButton* Button(const QString& Text, int Image, QWidget* Parent, const QString& Name) {
-    auto* b = new QPushButton(Text, Parent);
-    b->setObjectName(Name);
-    b->setAutoDefault(false);
-    const QImage i = TOPWZ_DataModule::Instance().Image(Image);
-    if (!i.isNull()) b->setIcon(QIcon(QPixmap::fromImage(i)));
-    return b;
-}
-
-TEdit* Edit(QWidget* Parent, const QString& Name) {
-    auto* e = new TEdit(Parent);
-    e->setObjectName(Name);
-    e->setMinimumHeight(24);
-    return e;
 }
 
 } // namespace op_form_cpp
@@ -137,7 +116,7 @@ void TOP_Form::ShowForm(uMainForm::TMainForm* MainForm, TOnSaveEvent OnSave, con
 }
 
 TOP_Form::TOP_Form(uMainForm::TMainForm* MainForm)
-    : TFormInternal(MainForm), FMainForm(MainForm),
+    : TWizardForm(MainForm), FMainForm(MainForm),
       FSending(std::make_unique<UOPWZSending::TWizardSending>(this, MainForm, this)) {
     setObjectName(QStringLiteral("OP_Form"));
     setWindowTitle(QStringLiteral("PIT-OP"));
@@ -164,8 +143,8 @@ void TOP_Form::BuildControls() {
     auto* root = new QVBoxLayout(this);
     root->setSizeConstraint(QLayout::SetFixedSize);
     auto* title = new QVBoxLayout;
-    auto* label2 = SectionLabel(QStringLiteral("OŚWIADCZENIE O PRZEKAZANIU 1,5% PODATKU"), this);
-    auto* label3 = SectionLabel(QStringLiteral("ORGANIZACJI POŻYTKU PUBLICZNEGO"), this);
+    auto* label2 = WizardSectionLabel(QStringLiteral("OŚWIADCZENIE O PRZEKAZANIU 1,5% PODATKU"), this);
+    auto* label3 = WizardSectionLabel(QStringLiteral("ORGANIZACJI POŻYTKU PUBLICZNEGO"), this);
     for (QLabel* l : {label2, label3}) {
         l->setAlignment(Qt::AlignHCenter);
         title->addWidget(l);
@@ -173,7 +152,7 @@ void TOP_Form::BuildControls() {
     auto* yearRow = new QHBoxLayout;
     yearRow->addStretch(1);
     yearRow->addWidget(new QLabel(QStringLiteral("za"), this));
-    FRok = Edit(this, QStringLiteral("eRok"));
+    FRok = WizardEdit(this, QStringLiteral("eRok"));
     FRok->setReadOnly(true);
     FRok->setFixedWidth(60);
     FRok->setAlignment(Qt::AlignCenter);
@@ -188,17 +167,17 @@ void TOP_Form::BuildControls() {
     grid->setColumnMinimumWidth(0, 36);
     grid->setColumnStretch(1, 1);
     int row = 0;
-    grid->addWidget(SectionLabel(QStringLiteral("A. MIEJSCE SKŁADANIA OŚWIADCZENIA"), this), row++, 0, 1, 4);
-    FUS = Edit(this, QStringLiteral("eUS"));
+    grid->addWidget(WizardSectionLabel(QStringLiteral("A. MIEJSCE SKŁADANIA OŚWIADCZENIA"), this), row++, 0, 1, 4);
+    FUS = WizardEdit(this, QStringLiteral("eUS"));
     FUS->setReadOnly(true);
     FUS->setMinimumWidth(520);
-    FbUS = Button(QStringLiteral("wybierz"), TOPWZ_DataModule::imListUpGreen, this, QStringLiteral("bUS"));
+    FbUS = WizardButton(QStringLiteral("wybierz"), TOPWZ_DataModule::imListUpGreen, this, QStringLiteral("bUS"));
     grid->addWidget(FUS, row, 1, 1, 2);
     grid->addWidget(FbUS, row++, 3);
 
-    grid->addWidget(SectionLabel(QStringLiteral("B. DANE IDENTYFIKACYJNE PODATNIKA (emeryta / rencisty)"), this), row++,
+    grid->addWidget(WizardSectionLabel(QStringLiteral("B. DANE IDENTYFIKACYJNE PODATNIKA (emeryta / rencisty)"), this), row++,
                     0, 1, 4);
-    FNumerIdent = Edit(this, QStringLiteral("eNumerIdent"));
+    FNumerIdent = WizardEdit(this, QStringLiteral("eNumerIdent"));
     FNumerIdent->SetFilterChar(QStringLiteral("0123456789-"));
     FNIPPESEL = new QGroupBox(this);
     FNIPPESEL->setObjectName(QStringLiteral("lNIPPESEL"));
@@ -219,18 +198,18 @@ void TOP_Form::BuildControls() {
     grid->addWidget(FNumerIdent, row, 1);
     grid->addWidget(FNIPPESEL, row++, 2, 1, 2);
     grid->addWidget(FNipPeselError, row++, 1, 1, 3);
-    FNazwisko = Edit(this, QStringLiteral("eNazwisko"));
-    FImie = Edit(this, QStringLiteral("eImie"));
-    FDataUr = Edit(this, QStringLiteral("eDataUr"));
+    FNazwisko = WizardEdit(this, QStringLiteral("eNazwisko"));
+    FImie = WizardEdit(this, QStringLiteral("eImie"));
+    FDataUr = WizardEdit(this, QStringLiteral("eDataUr"));
     grid->addWidget(FNazwisko, row, 1);
     grid->addWidget(FImie, row++, 2, 1, 2);
     grid->addWidget(FDataUr, row++, 1);
 
     grid->addWidget(
-        SectionLabel(QStringLiteral("C. WNIOSEK O PRZEKAZANIE 1,5% PODATKU NALEŻNEGO NA RZECZ ORGANIZACJI POŻYTKU"), this),
+        WizardSectionLabel(QStringLiteral("C. WNIOSEK O PRZEKAZANIE 1,5% PODATKU NALEŻNEGO NA RZECZ ORGANIZACJI POŻYTKU"), this),
         row++, 0, 1, 4);
-    grid->addWidget(SectionLabel(QStringLiteral("PUBLICZNEGO (OPP)"), this), row++, 0, 1, 4);
-    FKRS = Edit(this, QStringLiteral("eKRS"));
+    grid->addWidget(WizardSectionLabel(QStringLiteral("PUBLICZNEGO (OPP)"), this), row++, 0, 1, 4);
+    FKRS = WizardEdit(this, QStringLiteral("eKRS"));
     FKRS->SetFilterChar(QStringLiteral("0123456789"));
     FKRSIcon = new QLabel(FKRS);
     FKRSIcon->setObjectName(QStringLiteral("Rectangle1"));
@@ -240,52 +219,40 @@ void TOP_Form::BuildControls() {
     FNazwaOPP = new QLabel(QStringLiteral("-"), this);
     FNazwaOPP->setObjectName(QStringLiteral("lNazwaOPP"));
     FNazwaOPP->setWordWrap(true);
-    FbOPP = Button(QStringLiteral("wybierz"), TOPWZ_DataModule::imListUpGreen, this, QStringLiteral("bOPP"));
+    FbOPP = WizardButton(QStringLiteral("wybierz"), TOPWZ_DataModule::imListUpGreen, this, QStringLiteral("bOPP"));
     grid->addWidget(FKRS, row, 1);
     grid->addWidget(FNazwaOPP, row, 2);
     grid->addWidget(FbOPP, row++, 3);
 
-    grid->addWidget(SectionLabel(QStringLiteral("D. INFORMACJE UZUPEŁNIAJĄCE"), this), row++, 0, 1, 4);
-    FCel = Edit(this, QStringLiteral("eCel"));
+    grid->addWidget(WizardSectionLabel(QStringLiteral("D. INFORMACJE UZUPEŁNIAJĄCE"), this), row++, 0, 1, 4);
+    FCel = WizardEdit(this, QStringLiteral("eCel"));
     grid->addWidget(FCel, row++, 1, 1, 3);
     FZgoda = new TCheckBox(this);
     FZgoda->setObjectName(QStringLiteral("cZgoda"));
     FZgoda->setText(QStringLiteral("Podatnik wyraża zgodę na przekazanie do OPP jego imienia, nazwiska, adresu oraz "
                                    "wysokości przekazanej kwoty 1,5%."));
     grid->addWidget(FZgoda, row++, 1, 1, 3);
-    FKontakt = Edit(this, QStringLiteral("eKontakt"));
+    FKontakt = WizardEdit(this, QStringLiteral("eKontakt"));
     grid->addWidget(FKontakt, row++, 1, 1, 3);
     root->addLayout(grid);
 
     auto* buttons = new QHBoxLayout;
-    FbSave = Button(QStringLiteral("zapisz"), TOPWZ_DataModule::imSave, this, QStringLiteral("bSave"));
-    FbSend = Button(QStringLiteral("wyślij"), TOPWZ_DataModule::imEDek2, this, QStringLiteral("bSend"));
-    FbPrint = Button(QStringLiteral("drukuj"), TOPWZ_DataModule::imPrint, this, QStringLiteral("bPrint"));
-    FbExit = Button(QStringLiteral("zamknij"), TOPWZ_DataModule::imExit, this, QStringLiteral("bExit"));
+    FbSave = WizardButton(QStringLiteral("zapisz"), TOPWZ_DataModule::imSave, this, QStringLiteral("bSave"));
+    FbSend = WizardButton(QStringLiteral("wyślij"), TOPWZ_DataModule::imEDek2, this, QStringLiteral("bSend"));
+    FbPrint = WizardButton(QStringLiteral("drukuj"), TOPWZ_DataModule::imPrint, this, QStringLiteral("bPrint"));
+    FbExit = WizardButton(QStringLiteral("zamknij"), TOPWZ_DataModule::imExit, this, QStringLiteral("bExit"));
     for (QPushButton* b : {FbSave, FbSend, FbPrint}) buttons->addWidget(b);
     buttons->addStretch(1);
     buttons->addWidget(FbExit);
     root->addLayout(buttons);
 
-    FEDekLayout = new QGroupBox(this);
-    FEDekLayout->setObjectName(QStringLiteral("eDekLayout"));
-    auto* edek = new QGridLayout(FEDekLayout);
-    edek->addWidget(SectionLabel(QStringLiteral("DANE ODEBRANE Z URZĘDU (e-Deklaracji)"), FEDekLayout), 0, 0, 1, 3);
-    FNrRef = Edit(FEDekLayout, QStringLiteral("eNrRef"));
-    FStatus = Edit(FEDekLayout, QStringLiteral("eStatus"));
-    FStatusTx = Edit(FEDekLayout, QStringLiteral("eStatusTx"));
-    for (TEdit* e : {FNrRef, FStatus, FStatusTx}) e->setReadOnly(true);
-    edek->addWidget(new QLabel(QStringLiteral("Numer referencyjny:"), FEDekLayout), 1, 0);
-    edek->addWidget(FNrRef, 1, 1);
-    edek->addWidget(new QLabel(QStringLiteral("Status:"), FEDekLayout), 2, 0);
-    edek->addWidget(FStatus, 2, 1);
-    edek->addWidget(new QLabel(QStringLiteral("Opis statusu:"), FEDekLayout), 3, 0);
-    edek->addWidget(FStatusTx, 3, 1, 1, 2);
-    FbGetStatus = Button(QStringLiteral("pobierz"), TOPWZ_DataModule::imRedo, FEDekLayout, QStringLiteral("bGetStatus"));
-    FbPrintUPO = Button(QStringLiteral("UPO"), TOPWZ_DataModule::imPrint, FEDekLayout, QStringLiteral("bPrintUPO"));
-    edek->addWidget(FbGetStatus, 1, 2);
-    edek->addWidget(FbPrintUPO, 2, 2);
-    FEDekLayout->setEnabled(false);
+    const UOPWZControls::TEDekLayoutControls edek = UOPWZControls::WizardEDekLayout(this);
+    FEDekLayout = edek.Layout;
+    FNrRef = edek.NrRef;
+    FStatus = edek.Status;
+    FStatusTx = edek.StatusTx;
+    FbGetStatus = edek.GetStatus;
+    FbPrintUPO = edek.PrintUPO;
     root->addWidget(FEDekLayout);
 
     // Events of the fields and buttons.
@@ -555,7 +522,7 @@ void TOP_Form::PrintUPO() { FSending->PrintUPO(FUPO); }
 // ----- showing and closing -----
 
 void TOP_Form::showEvent(QShowEvent* Event) {
-    TFormInternal::showEvent(Event);
+    TWizardForm::showEvent(Event);
     ShowDeadlineWarning();
     ShowKRSIcon();
 }
@@ -580,36 +547,6 @@ void TOP_Form::ShowDeadlineWarning() {
                               {TMessageBoxButton::Create(QStringLiteral("Ok"), false, true, true)});
 }
 
-bool TOP_Form::CanClose() {
-    if (!IsChanged()) return true;
-    const QString answer =
-        TMessageBoxForm::Show(this, QStringLiteral("UWAGA!"), QStringLiteral("Dane uległy zmianie. Czy zapisać?"),
-                              KitIcons().Question,
-                              {TMessageBoxButton::Create(QStringLiteral("Tak"), false, true, true),
-                               TMessageBoxButton::Create(QStringLiteral("Nie"), false, false, true),
-                               TMessageBoxButton::Create(QStringLiteral("Anuluj"), false, false, true)},
-                              -1, -1, true);
-    // A save that was cancelled or failed keeps the window open with its changes.
-    if (answer == QLatin1String("Tak")) return Save();
-    return answer == QLatin1String("Nie");
-}
-
 void TOP_Form::Exit() { close(); }
-
-void TOP_Form::reject() {
-    if (!FClosing && !CanClose()) return;
-    FClosing = true;
-    TFormInternal::reject();
-}
-
-void TOP_Form::closeEvent(QCloseEvent* Event) {
-    if (!FClosing && !CanClose()) {
-        Event->ignore();
-        return;
-    }
-    FClosing = true;
-    Event->accept();
-    done(QDialog::Accepted);
-}
 
 } // namespace uOP_Form

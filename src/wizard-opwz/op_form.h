@@ -5,7 +5,7 @@
 // e-form library, reads the status back and prints the receipt.
 
 #include "platform/eformzublib/eformzublib_intf.h"
-#include "ui/controls/base_windows.h"
+#include "wizard-opwz/wizard_form.h"
 
 #include <QString>
 
@@ -34,7 +34,7 @@ namespace uOP_Form {
 // The main window's save handler: FileName may come back changed; IsSave tells whether it was saved.
 using TOnSaveEvent = std::function<void(QObject* Sender, QString& FileName, bool& IsSave)>;
 
-class TOP_Form : public TFormInternal, public IEFormZubLibOnSaveData {
+class TOP_Form : public UOPWZControls::TWizardForm, public IEFormZubLibOnSaveData {
 public:
     // Opens the statement of the main window's settlement modally (none: an empty one) and frees it.
     static void ShowForm(uMainForm::TMainForm* MainForm, TOnSaveEvent OnSave, const QString& FileName);
@@ -108,8 +108,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* Event) override;
-    void closeEvent(QCloseEvent* Event) override;
-    void reject() override;
+    bool WizardDataModified() override { return IsChanged(); }
+    bool WizardSave() override { return Save(); }
 
 private:
     void BuildControls();
@@ -123,8 +123,6 @@ private:
     void ChooseUS();
     bool USKeyDown(QKeyEvent* Event);
     bool KRSKeyDown(QKeyEvent* Event);
-    // Closing asks first when the statement changed; true when the window may close.
-    bool CanClose();
     void ReadResult(const QString& Text);
     TCalcModuleNG2022* CalcModule() const;
 
@@ -135,7 +133,6 @@ private:
     QString FFileName;
     QString FKodUS;
     std::unique_ptr<UOPWZSending::TWizardSending> FSending;
-    bool FClosing = false;
     bool FCreated = false;
 
     UOPWZControls::TEdit *FRok, *FUS, *FNumerIdent, *FNazwisko, *FImie, *FDataUr, *FKRS, *FCel, *FKontakt, *FNrRef,

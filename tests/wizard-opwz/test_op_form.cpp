@@ -2,6 +2,7 @@
 // types, the data text with its print and e-filing texts, the checks before printing and sending, closing,
 // and the statement kept in a settlement file that opens the window again.
 #include "wizard_fixture.h"
+#include "sending_fixture.h"
 
 #include "../ui/main/closing_table_fixture.h"
 #include "../ui/main/file_commands_fixture.h"
@@ -69,15 +70,6 @@ struct OPForm : MainFormTest {
         Form->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
         return Form.get();
-    }
-    // Replaces the text of a field as a user does, and leaves it.
-    static void Retype(TEdit* E, const QString& Text, QWidget* Next) {
-        Enter(E);
-        E->selectAll();
-        QTest::keyClick(E, Qt::Key_Delete);
-        QTest::keyClicks(E, Text);
-        Leave(Next);
-        QCoreApplication::processEvents();
     }
     // A complete statement of a taxpayer with a NIP (the office typed as its listed name).
     QString Complete() {
@@ -399,43 +391,17 @@ TEST_F(OPForm, AStatementSavedFromTheWindowOpensItAgainFromItsFile) {
 
 namespace {
 
-using TWizard = TEDeklaracjeWizardForm;
-
-// The statement window sending and printing: the e-filing window and the print windows answered as a user
-// answers them, the PDF files in the test's own documents folder.
+// The statement window sending and printing through the shared driver.
 struct OPFormSending : OPForm {
     void SetUp() override {
         OPForm::SetUp();
-        RejestrujEFiling();
-        USendToEDeklaracje::TEFormZub::SetProgramIniFile(dir.filePath(QStringLiteral("none.ini")));
-        TWizard::RegisterWindow();
-        Gateway = std::make_unique<closing_table_fixture::TTestGateway>(dir.path());
-        oldHome = qgetenv("HOME");
-        qputenv("HOME", dir.filePath(QStringLiteral("home")).toUtf8());
-        QDir().mkpath(Documents());
-        platform::ShellServices().ShowFileInFolder = [this](const QString& F) {
-            pdfs << F;
-            return true;
-        };
-        platform::ShellServices().MessageBox = [this](const QString& Text, const QString&, int) {
-            seen << QStringLiteral("system: ") + Text;
-            return 1;
-        };
-        Driver.setInterval(5);
-        QObject::connect(&Driver, &QTimer::timeout, [this] { Tick(); });
-        Driver.start();
+        Sending.Start(dir.path(), [this]() -> QWidget* { return Form.get(); });
     }
     void TearDown() override {
-        Driver.stop();
+        Sending.Stop();
         Form.reset();
-        Gateway.reset();
-        SetEFormZubLibWizard(nullptr);
-        RegisterMainFormWindow(uMainFormWindows::cEDeklaracjeWizard, {});
-        USendToEDeklaracje::TEFormZub::SetProgramIniFile(QString());
-        qputenv("HOME", oldHome);
         OPForm::TearDown();
     }
-    QString Documents() const { return dir.filePath(QStringLiteral("home/Documents")); }
     // The window's saving goes into a settlement file through the main window, as the program saves it.
     TOP_Form* ShowSaving(const QString& Data) {
         TOP_Form* f = Show(Data);
@@ -445,74 +411,10 @@ struct OPFormSending : OPForm {
         });
         return f;
     }
-    void Picture(QWidget* M, const QString& Name) {
-        if (!pictured.contains(Name)) SaveGrab(M, Name);
-        pictured << Name;
-    }
-    // Every modal window that comes up is answered once, on the next turn of the loop (its answer may open
-    // the next window in a loop of its own); the e-filing window once per step it waits at.
-    void Tick() {
-        QWidget* m = QApplication::activeModalWidget();
-        // The statement window itself is driven by the test.
-        if (!m || !m->isVisible() || dynamic_cast<TOP_Form*>(m)) return;
-        if (auto* w = dynamic_cast<TWizard*>(m)) {
-            if (w->Page() == TWizard::pgProgress && Form) Picture(Form.get(), QStringLiteral("wysylanie"));
-            if (!w->IsWaiting() || w->WaitCount() == lastWait) return;
-            lastWait = w->WaitCount();
-        } else {
-            handled.removeAll(QPointer<QWidget>());
-            if (handled.contains(QPointer<QWidget>(m))) return;
-            handled << m;
-        }
-        QPointer<QWidget> guard = m;
-        QTimer::singleShot(0, [this, guard] {
-            if (guard) Answer(guard);
-        });
-    }
-    void Answer(QWidget* m) {
-        if (auto* box = qobject_cast<QMessageBox*>(m)) {
-            seen << box->text();
-            box->close();
-        } else if (auto* box = dynamic_cast<TMessageBoxForm*>(m)) {
-            seen << box->LabelText()->text();
-            if (!box->Buttons().empty()) QTest::mouseClick(box->Buttons().front(), Qt::LeftButton);
-        } else if (auto* w = dynamic_cast<TWizard*>(m)) {
-            switch (w->Page()) {
-            case TWizard::pgPlan:
-                seen << QStringLiteral("plan");
-                QTest::mouseClick(w->SendButton(), Qt::LeftButton);
-                break;
-            case TWizard::pgKwota:
-                seen << QStringLiteral("kwota");
-                w->KwotaEdit()->setFocus();
-                QTest::keyClicks(w->KwotaEdit(), QStringLiteral("1234,56"));
-                QTest::keyClick(w->KwotaEdit(), Qt::Key_Return);
-                break;
-            case TWizard::pgResult:
-                seen << QStringLiteral("result");
-                QTest::mouseClick(w->ResultCloseButton(), Qt::LeftButton);
-                break;
-            case TWizard::pgProgress:
-                break;
-            }
-        } else if (auto* d = dynamic_cast<TFormulToPrintForm*>(m)) {
-            seen << QStringLiteral("choice");
-            QTest::mouseClick(d->PrintButton(), Qt::LeftButton);
-        } else if (auto* p = dynamic_cast<TPrintForm*>(m)) {
-            seen << QStringLiteral("print");
-            QTest::qWait(50);
-            QTest::mouseClick(p->CreatePDFButton(), Qt::LeftButton);
-        } else {
-            seen << m->metaObject()->className();
-            m->close();
-        }
-    }
-    QList<QPointer<QWidget>> handled;
-    std::unique_ptr<closing_table_fixture::TTestGateway> Gateway;
-    QByteArray oldHome;
-    QTimer Driver;
-    QStringList seen, pdfs, pictured;
-    int lastWait = -1;
+    sending_fixture::TSendingDriver Sending;
+    QStringList& seen = Sending.seen;
+    QStringList& pdfs = Sending.pdfs;
+    std::unique_ptr<closing_table_fixture::TTestGateway>& Gateway = Sending.Gateway;
 };
 
 QString PdfText(const QString& File) {

@@ -1,7 +1,12 @@
 // The PIT-WZ request's sending text as made from the wizard's data text: the sections, the keys of the
 // request and of the child annexes, the choice texts, dates and amounts; and the text checked against the
-// request's e-filing definition by the e-form library's own declaration builder.
+// request's e-filing definition by the e-form library's own declaration builder; and the window's sending of
+// it against the tests' gateway, with the status, the receipt and its printout.
 #include "../test_kit.h"
+#include "../ui/main/file_commands_fixture.h"
+#include "../ui/main/print_test_helpers.h"
+#include "sending_fixture.h"
+#include "wz_form_fixture.h"
 
 #include "platform/eformzublib/eform_declaration.h"
 #include "services/efiling/send_to_edeklaracje.h"
@@ -258,6 +263,60 @@ TEST(WZEFilingText, ARequestWithFiveChildrenPassesTheDefinitionAndACommaAmountDo
     const QStringList faults = DeclarationFaults(text);
     ASSERT_EQ(faults.size(), 1) << faults.join(u'|').toStdString();
     EXPECT_TRUE(faults.front().contains(QStringLiteral("poz. 9"))) << faults.front().toStdString();
+}
+
+// ----- the window sending, against the tests' gateway on 127.0.0.1 -----
+
+struct WZSending : wz_form_fixture::WZForm {
+    void SetUp() override {
+        WZForm::SetUp();
+        Sending.ProgressPicture = QStringLiteral("wz-wysylanie");
+        Sending.Start(dir.path(), [this]() -> QWidget* { return Form.get(); });
+    }
+    void TearDown() override {
+        Sending.Stop();
+        WZForm::TearDown();
+    }
+    sending_fixture::TSendingDriver Sending;
+};
+
+TEST_F(WZSending, ARequestWithFiveChildrenIsSentWithTwoAnnexesAndItsReceiptFetchedAndPrinted) {
+    uWZ_Form::TWZ_Form* f = Show(Request(2, SomeChildren(5)));
+    f->SetFileName(dir.filePath(QStringLiteral("pitwz") + file_commands_fixture::cExt));
+    f->SetOnSave([this](QObject* Sender, QString& Name, bool SaveAs, bool& IsSave) {
+        W->SavePITWZFile(Sender, static_cast<uWZ_Form::TWZ_Form*>(Sender)->GetData(), Name, SaveAs, IsSave);
+    });
+    Page(f, f->tWysylanie);
+    wz_form_fixture::SaveWZGrab(f, QStringLiteral("wz-przed-wyslaniem"));
+    QTest::mouseClick(f->bSend, Qt::LeftButton);
+    ASSERT_SOON_WIZARD(!f->eNrRef->text().isEmpty());
+    const QString seen = Sending.seen.join(u'|');
+    EXPECT_TRUE(Sending.seen.contains(QStringLiteral("kwota"))) << seen.toStdString();
+    ASSERT_EQ(Sending.Gateway->Sent.size(), 1) << seen.toStdString();
+    const QString sent = Sending.Gateway->Sent.front();
+    // The request with the fifth child's PESEL in the second annex, the organisation, the taxpayer.
+    for (const QString& part : {QStringLiteral("0000012345"), QStringLiteral("02070803628"), QStringLiteral("15240701005"),
+                                QStringLiteral("Kowalska")})
+        EXPECT_TRUE(sent.contains(part)) << part.toStdString();
+    EXPECT_EQ(f->eNrRef->text(), QStringLiteral("REF1"));
+    EXPECT_TRUE(f->eDekLayout->isEnabled());
+    // The result was saved with the request into its file.
+    ASSERT_SOON_WIZARD(!f->DataIsModified());
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("pitwz") + file_commands_fixture::cExt)));
+    EXPECT_EQ(wz_form_fixture::DataValue(f->GetData(), QStringLiteral("UPO"), QStringLiteral("NrRef")),
+              QStringLiteral("REF1"));
+    wz_form_fixture::SaveWZGrab(f, QStringLiteral("wz-wyslane"));
+
+    // Later the receipt is there: the status brings it, and it prints with the reference.
+    Sending.Gateway->Received = true;
+    Sending.seen.clear();
+    QTest::mouseClick(f->bGetStatus, Qt::LeftButton);
+    EXPECT_EQ(f->eStatus->text(), QStringLiteral("200")) << Sending.seen.join(u'|').toStdString();
+    EXPECT_FALSE(f->UPO().isEmpty());
+    QTest::mouseClick(f->bPrintUPO, Qt::LeftButton);
+    ASSERT_EQ(Sending.pdfs.size(), 1) << Sending.seen.join(u'|').toStdString();
+    wizard_fixture::KeepCopy(Sending.pdfs.front(), QStringLiteral("wz-upo.pdf"));
+    EXPECT_TRUE(print_test_helpers::ReadPdf(Sending.pdfs.front()).Texts.join(u' ').contains(QStringLiteral("REF1")));
 }
 
 } // namespace test_wz_efiling_text

@@ -55,6 +55,17 @@ inline void Type(QWidget* W, const QString& Text) {
     QTest::keyClicks(W, Text);
 }
 
+// Replaces the text of a field as a user does, and leaves it for another.
+inline void Retype(TEdit* E, const QString& Text, QWidget* Next) {
+    Enter(E);
+    E->selectAll();
+    QTest::keyClick(E, Qt::Key_Delete);
+    QTest::keyClicks(E, Text);
+    Leave(Next);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
 // Where the pictures, files and PDFs of the statement window go for a person to look at.
 inline QString OutputDir() {
     const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/wizard-pitop");
