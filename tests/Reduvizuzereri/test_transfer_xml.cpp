@@ -37,7 +37,7 @@ const char kSchema[] = R"(<?xml version="1.0" encoding="UTF-8"?>
   </head>
   <head src="ZAGR"><params><cpt>Zagranica</cpt></params>
     <Item name=""><params><attr>[#]</attr></params>
-      <tekst name="Panstwo"><params><PIT36_nrpp>PITZG[#]@6</PIT36_nrpp></params></tekst>
+      <tekst name="Panstwo"><params><attr>imp:AsEmpty</attr><PIT36_nrpp>PITZG[#]@6</PIT36_nrpp></params></tekst>
       <kwota name="Dochod"><params><PIT36_nrpp>PITZG[#]@8</PIT36_nrpp></params></kwota>
     </Item>
   </head>
@@ -125,6 +125,15 @@ protected:
             return QStringLiteral("in:") + v->InputText();
         return v->Value().IsEmpty() ? v->JSONText() : v->Value().ToString(); // loaded from a file: not typed yet
     }
+    // the taxpayer's value of a repeated item's element on the scale
+    QString itemValue(TRycoData* d, const char* path, int i) {
+        TElementDef* e = nullptr;
+        EXPECT_TRUE(def->FindElementDef(QString::fromLatin1(path), e)) << path;
+        TTreeDataNode* n = nullptr;
+        return e && d->FindNode(e->GetDataPath(i, kd_podatnika, PIT_Skala), n) && n->IsValueNode()
+                   ? static_cast<TValueData*>(n)->Value().ToString()
+                   : QStringLiteral("<none>");
+    }
     QTemporaryDir dir;
     std::shared_ptr<TRycoDataDef> def;
 };
@@ -207,6 +216,24 @@ TEST_F(PrepTransfer, SecondAnnexInstanceGoesToTheNextItem) {
     }
 }
 
+// An annex that brings only a box read as empty makes no item, and the later annexes' items move up into its
+// number, so that the trees, the controls and the generated returns count the same items.
+TEST_F(PrepTransfer, AnAnnexImportedAsEmptyLeavesNoGapInTheItems) {
+    const QString zg1 = formul("PZG_7C", "0", field("PITZG.PITZG_Panstwo.Tekst", "Niemcy") + field("PITZG.PITZG_ADochodSP.Kwota", "100,00"));
+    const QString zg2 = formul("PZG_7C", "0", field("PITZG.PITZG_Panstwo.Tekst", "Francja"));
+    const QString zg3 = formul("PZG_7C", "0", field("PITZG.PITZG_Panstwo.Tekst", "Czechy") + field("PITZG.PITZG_ADochodSP.Kwota", "50,00"));
+    auto data = read(settlement(1, collection("P36_30", formul("P36_30", "0", QString(), collection("PZG_7C", zg1 + zg2 + zg3)))));
+    ASSERT_TRUE(data);
+    auto at = [&](const char* path, int i) { return itemValue(data.get(), path, i); };
+    EXPECT_EQ(at("ZAGR\\Item\\Panstwo", 1), "Niemcy");
+    EXPECT_EQ(at("ZAGR\\Item\\Panstwo", 2), "Czechy");
+    EXPECT_EQ(at("ZAGR\\Item\\Dochod", 2), TValue::FromCurrencyRaw(500000).ToString());
+    EXPECT_EQ(at("ZAGR\\Item\\Panstwo", 3), "<none>");
+    TElementDef* item = nullptr;
+    ASSERT_TRUE(def->FindElementDef("ZAGR\\Item", item));
+    EXPECT_FALSE(data->NodeExists(item->GetDataPath(3, kd_podatnika, PIT_Skala)));
+}
+
 // The rows of an annex's list are items of the list, numbered on over the annex's instances; the annex's own
 // boxes stay on the item of their instance. Written back, the rows fill the rows of the first copy.
 TEST_F(PrepTransfer, ListRowsOfAnAnnexAreItemsOfTheList) {
@@ -217,14 +244,7 @@ TEST_F(PrepTransfer, ListRowsOfAnAnnexAreItemsOfTheList) {
     const QString o2 = formul("PO_27", "0", field(limited, "20,00") + row(1, "C"));
     auto data = read(settlement(1, collection("P36_30", formul("P36_30", "0", QString(), collection("PO_27", o1 + o2)))));
     ASSERT_TRUE(data);
-    auto at = [&](const char* path, int i) {
-        TElementDef* e = nullptr;
-        EXPECT_TRUE(def->FindElementDef(QString::fromLatin1(path), e)) << path;
-        TTreeDataNode* n = nullptr;
-        return e && data->FindNode(e->GetDataPath(i, kd_podatnika, PIT_Skala), n) && n->IsValueNode()
-                   ? static_cast<TValueData*>(n)->Value().ToString()
-                   : QStringLiteral("<none>");
-    };
+    auto at = [&](const char* path, int i) { return itemValue(data.get(), path, i); };
     EXPECT_EQ(at("DAR\\Item\\Limitowana", 1), TValue::FromCurrencyRaw(100000).ToString());
     EXPECT_EQ(at("DAR\\Item\\Limitowana", 2), TValue::FromCurrencyRaw(200000).ToString());
     EXPECT_EQ(at("DAR\\Item\\Limitowana", 3), "<none>");

@@ -47,6 +47,10 @@ TData_form::TData_form(QWidget* Owner, std::unique_ptr<TRycoData> RycoData)
     bOK = new QPushButton(QStringLiteral("Akceptuj"), this);
     bOK->setDefault(true);
     bCancel = new QPushButton(QStringLiteral("Anuluj"), this);
+    // A click leaves the focus in the edited box, so that accepting commits and checks what was typed there
+    // and warns about it instead of closing over it.
+    for (QPushButton* b : {bOK, bCancel})
+        b->setFocusPolicy(Qt::TabFocus);
     buttons->addWidget(bOK);
     buttons->addWidget(bCancel);
     l->addLayout(buttons);

@@ -129,16 +129,21 @@ void TSimpleControl::Recalculate(TValueData* V) {
 
 // ---- TEdit
 
+// A window that only loses and regains activation (a warning over it, another program) keeps the box in
+// edit: nothing is committed or shown anew, so what was typed stays to be corrected.
 void TEdit::focusInEvent(QFocusEvent* E) {
     QLineEdit::focusInEvent(E);
-    Q_EMIT Entered();
+    if (E->reason() != Qt::ActiveWindowFocusReason)
+        Q_EMIT Entered();
 }
 
 void TEdit::focusOutEvent(QFocusEvent* E) {
     QLineEdit::focusOutEvent(E);
-    if (E->reason() != Qt::PopupFocusReason)
+    if (E->reason() != Qt::PopupFocusReason && E->reason() != Qt::ActiveWindowFocusReason)
         Q_EMIT Exited();
 }
+
+bool TEdit::InEdit() const { return window() && window()->focusWidget() == this; }
 
 // ---- TCustomEditElement
 
@@ -262,7 +267,7 @@ void TCustomEditElement::SetFocus() {
 
 void TCustomEditElement::RefreshValue(bool Force) {
     TValueData* v = GetValueData(false);
-    if (Force || FEdit->hasFocus()) {
+    if (Force || FEdit->InEdit()) {
         QString t = GetInputText();
         if (t == QLatin1String("!empty"))
             t.clear();
@@ -302,7 +307,7 @@ TErrRec TCustomEditElement::CommitInput() {
 
 void TCustomEditElement::DataChanged(TValueData* Node) {
     ++DataChangedCalls;
-    if (!Node || !FEdit || FEdit->hasFocus())
+    if (!Node || !FEdit || FEdit->InEdit())
         return;
     ShowText(GetOutputText(true));
     ApplyEnabled();

@@ -86,6 +86,8 @@ class TEdit : public QLineEdit {
     Q_OBJECT
 public:
     using QLineEdit::QLineEdit;
+    // The box holds its window's focus, also while the window is not the active one.
+    bool InEdit() const;
 Q_SIGNALS:
     void Entered();
     void Exited();

@@ -19,9 +19,12 @@
 #include <QDebug>
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace field_map_family_cpp {
 
@@ -205,6 +208,76 @@ void LogSkippedRow(const QString& pMap, const QString& pSymbol, const QString& p
 
 thread_local TFieldMapRowObserver tRowObserver;
 
+// Where a map's rows bind, learned once per shape of model: every form of one kind and person is built alike,
+// so the second and later forms follow the child numbers the first one's search found instead of searching.
+// The shape is what the search reads: each node's class and child count in tree order and, for a person's
+// group, whose it is.
+bool IsPersonGroup(TFormNode* pNode) {
+    thread_local QHash<const std::type_info*, bool> groups;
+    const std::type_info* type = &typeid(*pNode);
+    auto it = groups.constFind(type);
+    if (it != groups.constEnd()) return *it;
+    const bool group = dynamic_cast<TFormulKogoData*>(pNode) && !dynamic_cast<TSkalaParaMalzonkow*>(pNode);
+    groups.insert(type, group);
+    return group;
+}
+
+void ShapeOf(TFormNode* pNode, std::vector<quintptr>& pShape) {
+    pShape.push_back(reinterpret_cast<quintptr>(&typeid(*pNode)));
+    quintptr person = 0;
+    if (IsPersonGroup(pNode)) person = static_cast<TFormulKogoData*>(pNode)->PodatnikOnForm() ? 1 : 2;
+    const int count = pNode->ChildCount();
+    pShape.push_back(quintptr(count) << 2 | person);
+    for (int i = 0; i < count; ++i) ShapeOf(pNode->GetChilds(i), pShape);
+}
+
+// A row's place: the child numbers from the model down, and the class found there; a row that bound no
+// node keeps its message.
+struct TRowPlace {
+    bool Known = false;
+    bool Found = false;
+    std::vector<int> Steps;
+    const std::type_info* Type = nullptr;
+    QString Error;
+};
+
+struct TShapePlaces {
+    std::vector<quintptr> Shape;
+    std::vector<TRowPlace> Rows;
+};
+
+constexpr size_t kShapesPerMap = 8;
+
+// Held by the run too: a map run nested in a registration may drop the oldest shape meanwhile.
+std::vector<std::shared_ptr<TShapePlaces>>& PlacesOf(const TFieldMap& pMap) {
+    thread_local std::unordered_map<const TFieldMap*, std::vector<std::shared_ptr<TShapePlaces>>> places;
+    return places[&pMap];
+}
+
+bool StepsTo(TFormNode* pModel, TFormNode* pNode, std::vector<int>& pSteps) {
+    pSteps.clear();
+    for (TFormNode* n = pNode; n != pModel; n = n->Parent()) {
+        TFormNode* parent = n ? n->Parent() : nullptr;
+        if (!parent) return false;
+        int index = -1;
+        for (int i = 0; i < parent->ChildCount() && index < 0; ++i)
+            if (parent->GetChilds(i) == n) index = i;
+        if (index < 0) return false;
+        pSteps.push_back(index);
+    }
+    std::reverse(pSteps.begin(), pSteps.end());
+    return true;
+}
+
+TFormNode* Follow(TFormNode* pModel, const TRowPlace& pPlace) {
+    TFormNode* n = pModel;
+    for (int step : pPlace.Steps) {
+        if (step >= n->ChildCount()) return nullptr;
+        n = n->GetChilds(step);
+    }
+    return &typeid(*n) == pPlace.Type ? n : nullptr;
+}
+
 bool OptionSelected(TEnumItem* pOption) {
     return pOption && pOption->GetValue();
 }
@@ -231,9 +304,11 @@ void RunFieldMapTable(const TFieldMap& pMap, TFormularz* pModel, TDataTransferFo
                                        QStringLiteral("PIT11"), QStringLiteral("PITDZ")};
     if (!pMap.Table.isEmpty() && !shared.contains(pMap.Table)) RegisterTable(pForm, pMap.Table);
     std::unique_ptr<TModelIndex> index;
+    std::shared_ptr<TShapePlaces> places;
     QHash<QString, TDataTransferItem*> bySymbol;
     QSet<QString> skipped;
-    for (const TFieldMapRow& row : pMap.Rows) {
+    for (size_t rowIndex = 0; rowIndex < pMap.Rows.size(); ++rowIndex) {
+        const TFieldMapRow& row = pMap.Rows[rowIndex];
         const QString& analytic = row.FullAnalytic;
         switch (row.Kind) {
         case TFieldMapRow::rkRecord:
@@ -271,10 +346,43 @@ void RunFieldMapTable(const TFieldMap& pMap, TFormularz* pModel, TDataTransferFo
         case TFieldMapRow::rkBox: {
             // A wrapper without model registers no box (the form set refused the form).
             if (!pModel) return;
-            if (!index) index = std::make_unique<TModelIndex>(pModel);
+            if (!places) {
+                std::vector<quintptr> shape;
+                ShapeOf(pModel, shape);
+                std::vector<std::shared_ptr<TShapePlaces>>& known = PlacesOf(pMap);
+                for (const std::shared_ptr<TShapePlaces>& k : known)
+                    if (k->Shape == shape) places = k;
+                if (!places) {
+                    if (known.size() >= kShapesPerMap) known.erase(known.begin());
+                    places = std::make_shared<TShapePlaces>(
+                        TShapePlaces{std::move(shape), std::vector<TRowPlace>(pMap.Rows.size())});
+                    known.push_back(places);
+                }
+            }
             QString error;
-            TFormNode* node = row.PathInOwner ? ResolveInOwner(pModel, row.PathParts, &error)
-                                              : Resolve(*index, row.PathParts, &error);
+            TFormNode* node = nullptr;
+            TRowPlace& place = places->Rows[rowIndex];
+            bool followed = false;
+            if (place.Known && !row.PathInOwner) {
+                if (!place.Found) {
+                    error = place.Error;
+                    followed = true;
+                } else if ((node = Follow(pModel, place))) {
+                    followed = true;
+                }
+            }
+            if (!followed) {
+                if (row.PathInOwner) {
+                    node = ResolveInOwner(pModel, row.PathParts, &error);
+                } else {
+                    if (!index) index = std::make_unique<TModelIndex>(pModel);
+                    node = Resolve(*index, row.PathParts, &error);
+                    place.Found = node != nullptr;
+                    place.Error = error;
+                    place.Type = node ? &typeid(*node) : nullptr;
+                    place.Known = !node || StepsTo(pModel, node, place.Steps);
+                }
+            }
             auto* box = dynamic_cast<TPoleFormularza*>(node);
             if (tRowObserver) tRowObserver(pMap, row, node, error);
             // A row the model cannot bind costs that box only, not the whole form; the tests keep the shipped

@@ -6,6 +6,7 @@
 #include "Reduvizuzereri/windows/data_form_controls.h"
 #include "Reduvizuzereri/windows/data_tree_view.h"
 #include "Reduvizuzereri/windows/datadef_menu_form.h"
+#include "Reduvizuzereri/windows/prep_ui.h"
 #include "Reduvizuzereri/windows/rozliczenie_form.h"
 #include "Reduvizuzereri/windows/select_forms_form.h"
 
@@ -155,6 +156,102 @@ TEST_F(TAssistantWindowTest, DataTypedInTheEditingWindowShowsInTheTreeAndUndoRed
     EXPECT_GT(choice->TreeModel(0)->Count(), 0);
     Shot(choice, QStringLiteral("choice"));
     choice->close();
+}
+
+// A date that is no date: the box is marked, "Akceptuj" warns once and keeps the window, the next press
+// takes the entry, and the tree shows the value with its error line and mark.
+TEST_F(TAssistantWindowTest, AWrongEntryIsMarkedAndWarnedOnAcceptAndTheTreeMarksIt) {
+    w = new TRozliczenieForm;
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    bool stayedOpen = false;
+    TErrorType mark = et_None;
+    QString shownWhileOpen;
+    AddThroughMenu(QStringLiteral("11"), [&](TData_form* f) {
+        auto* date = f->findChild<TDateEdit*>(QStringLiteral("DaneIdentyfikacyjneOsobyFizycznej_DataUr"));
+        if (!date) {
+            ADD_FAILURE() << "no date of birth";
+            f->reject();
+            return;
+        }
+        QTest::mouseClick(date->Edit(), Qt::LeftButton);
+        QTest::keyClicks(date->Edit(), QStringLiteral("31-02-1980"));
+        AnswerBox(QStringLiteral("OK"));
+        QTest::mouseClick(f->bOK, Qt::LeftButton);
+        stayedOpen = f->isVisible();
+        mark = ErrorMarkOf(date->Edit());
+        shownWhileOpen = date->Edit()->text();
+        Shot(f, QStringLiteral("editing-error"));
+        QTest::mouseClick(f->bOK, Qt::LeftButton);
+    });
+    ASSERT_SOON(!w->DataForm());
+    ASSERT_EQ(boxes.size(), 1) << "one warning, on the first press only";
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("\"31-02-1980\" nie można przetworzyć na datę"))) << boxes[0].toStdString();
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(mark, et_High);
+    EXPECT_EQ(shownWhileOpen, QStringLiteral("31-02-1980")) << "the box keeps what was typed, to be corrected";
+    // the tree: caption, value, error line; the value line carries the mark
+    Data::TreeView::TTreeViewItem* valueLine = nullptr;
+    for (QTreeWidgetItem* i : w->Tree(kd_podatnika)->findItems(QStringLiteral("31-02-1980"), Qt::MatchContains | Qt::MatchRecursive))
+        if (!i->text(0).contains(QStringLiteral("nie można")))
+            valueLine = static_cast<Data::TreeView::TTreeViewItem*>(i);
+    ASSERT_TRUE(valueLine) << Texts(w->Tree(kd_podatnika)).join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(valueLine->ErrorMark(), et_High);
+    EXPECT_FALSE(valueLine->icon(0).isNull());
+    ASSERT_EQ(valueLine->childCount(), 1);
+    EXPECT_TRUE(valueLine->child(0)->text(0).contains(QStringLiteral("nie można przetworzyć na datę")));
+    EXPECT_TRUE(valueLine->isExpanded());
+    Shot(w, QStringLiteral("assistant-error"));
+}
+
+// The tree's context menu, opened with the right mouse button on a value: "Edytuj  (Enter)" opens the
+// editing window on that value's box; "Usuń" deletes the form's data, which "Cofnij" brings back.
+TEST_F(TAssistantWindowTest, TheTreesContextMenuEditsAndDeletesTheItemUnderTheMouse) {
+    w = new TRozliczenieForm;
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    AddThroughMenu(QStringLiteral("11"), [](TData_form* f) {
+        auto* name = f->findChild<TTekstEdit*>(QStringLiteral("DaneIdentyfikacyjneOsobyFizycznej_Imie"));
+        ASSERT_TRUE(name);
+        QTest::mouseClick(name->Edit(), Qt::LeftButton);
+        QTest::keyClicks(name->Edit(), QStringLiteral("Anna"));
+        QTest::mouseClick(f->bOK, Qt::LeftButton);
+    });
+    QTreeWidget* tree = w->Tree(kd_podatnika);
+    ASSERT_SOON(Texts(tree).contains(QStringLiteral("Anna")));
+    auto rightClickOn = [&](const QString& Text) {
+        const QList<QTreeWidgetItem*> found = tree->findItems(Text, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1) << Text.toStdString();
+        tree->scrollToItem(found[0]);
+        const QPoint at = tree->visualItemRect(found[0]).center();
+        QTest::mouseClick(w->windowHandle(), Qt::RightButton, {}, tree->viewport()->mapTo(w, at));
+    };
+    // select another item first: the right button selects the one under the mouse
+    tree->setCurrentItem(tree->topLevelItem(0));
+    QString focusedPath;
+    WhenModal([&focusedPath](QWidget* m) {
+        auto* f = qobject_cast<TData_form*>(m);
+        if (!f) {
+            m->close();
+            return;
+        }
+        ASSERT_SOON(f->focusWidget() && f->focusWidget()->objectName() == QStringLiteral("edit"));
+        auto* name = qobject_cast<TTekstEdit*>(f->focusWidget()->parentWidget());
+        focusedPath = name ? name->objectName() : f->focusWidget()->parentWidget()->objectName();
+        QTest::keyClick(f->focusWidget(), Qt::Key_End);
+        QTest::keyClicks(f->focusWidget(), QStringLiteral("-Maria"));
+        QTest::mouseClick(f->bOK, Qt::LeftButton);
+    });
+    ChooseMenuItem(QStringLiteral("Edytuj  (Enter)"));
+    rightClickOn(QStringLiteral("Anna"));
+    ASSERT_SOON(Texts(tree).contains(QStringLiteral("Anna-Maria")));
+    EXPECT_EQ(focusedPath, QStringLiteral("DaneIdentyfikacyjneOsobyFizycznej_Imie")) << "the editing window starts on the value's box";
+
+    ChooseMenuItem(QStringLiteral("Usuń"));
+    rightClickOn(QStringLiteral("Anna-Maria"));
+    ASSERT_SOON(!Texts(tree).contains(QStringLiteral("Anna-Maria")));
+    w->Undo();
+    EXPECT_TRUE(Texts(tree).contains(QStringLiteral("Anna-Maria")));
 }
 
 TEST_F(TAssistantWindowTest, ChangedDataAsksBeforeItIsReplacedAndCancelKeepsIt) {

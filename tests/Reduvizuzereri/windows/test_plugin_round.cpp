@@ -12,7 +12,7 @@
 
 #include <functional>
 
-namespace {
+namespace test_plugin_round {
 
 TEST_F(TPluginRoundTest, ConversionOfAPit28HandsAPit36ToANewMainWindow) {
     StartCore();
@@ -58,9 +58,7 @@ TEST_F(TPluginRoundTest, ConversionOfAPit28HandsAPit36ToANewMainWindow) {
     Shot(dynamic_cast<QWidget*>(got), QStringLiteral("receiving-window"));
 }
 
-} // namespace
-
-// The assistant window through its command: data typed for the taxpayer, the returns made and handed to a
+// The assistant window through its command: data typed for both persons, the returns made and handed to a
 // new main window, and the last main window's close asking to save the changed assistant data.
 TEST_F(TPluginRoundTest, TheAssistantHandsTypedDataToAMainWindowAndTheLastCloseAsksToSave) {
     StartCore();
@@ -75,9 +73,10 @@ TEST_F(TPluginRoundTest, TheAssistantHandsTypedDataToAMainWindowAndTheLastCloseA
     ASSERT_TRUE(taxpayerTree);
 
     // "+", the accelerators typed into the menu's filter, "Wybierz", then typing into the editing window
-    auto add = [&](const QString& Keys, std::function<QLineEdit*(QWidget*)> Box, const QString& Text) {
-        WhenModal([Keys, Box, Text](QWidget* menu) {
-            EXPECT_EQ(menu->windowTitle(), QStringLiteral("Dodaj dane wejściowe podatnika"));
+    auto add = [&](bool Spouse, const QString& Keys, std::function<QLineEdit*(QWidget*)> Box, const QString& Text) {
+        WhenModal([Spouse, Keys, Box, Text](QWidget* menu) {
+            EXPECT_EQ(menu->windowTitle(), Spouse ? QStringLiteral("Dodaj dane wejściowe małżonka")
+                                                  : QStringLiteral("Dodaj dane wejściowe podatnika"));
             QTest::keyClicks(menu->findChild<QLineEdit*>(QStringLiteral("eFilter")), Keys);
             QTest::qWait(600);
             WhenModal([Box, Text](QWidget* edit) {
@@ -89,20 +88,28 @@ TEST_F(TPluginRoundTest, TheAssistantHandsTypedDataToAMainWindowAndTheLastCloseA
             });
             QTest::mouseClick(Child<QPushButton>(menu, QStringLiteral("Wybierz")), Qt::LeftButton);
         });
-        QTest::mouseClick(prep->findChild<QPushButton*>(QStringLiteral("bAdd_pod")), Qt::LeftButton);
+        QTest::mouseClick(prep->findChild<QPushButton*>(Spouse ? QStringLiteral("bAdd_mal") : QStringLiteral("bAdd_pod")),
+                          Qt::LeftButton);
     };
-    add(QStringLiteral("11"), [](QWidget* edit) {
+    auto surname = [](QWidget* edit) {
         QWidget* name = edit->findChild<QWidget*>(QStringLiteral("DaneIdentyfikacyjneOsobyFizycznej_Nazwisko"));
         return name ? name->findChild<QLineEdit*>(QStringLiteral("edit")) : nullptr;
-    }, QStringLiteral("Wiśniewska"));
+    };
     // an income of the PIT-36: identification data alone makes no return
-    add(QStringLiteral("32"), [](QWidget* edit) {
+    auto firstAmount = [](QWidget* edit) {
         for (QLineEdit* e : edit->findChildren<QLineEdit*>(QStringLiteral("edit")))
             if (e->isVisible() && !e->isReadOnly())
                 return e;
         return static_cast<QLineEdit*>(nullptr);
-    }, QStringLiteral("5000"));
+    };
+    add(false, QStringLiteral("11"), surname, QStringLiteral("Wiśniewska"));
+    add(false, QStringLiteral("32"), firstAmount, QStringLiteral("5000"));
+    add(true, QStringLiteral("11"), surname, QStringLiteral("Wiśniewski"));
+    add(true, QStringLiteral("32"), firstAmount, QStringLiteral("3000"));
     ASSERT_SOON(taxpayerTree->topLevelItemCount() > 0);
+    auto* spouseTree = prep->findChild<QTreeWidget*>(QStringLiteral("TreeView_mal"));
+    ASSERT_TRUE(spouseTree);
+    ASSERT_SOON(spouseTree->topLevelItemCount() > 0);
     Shot(prep, QStringLiteral("assistant-in-program"));
 
     // the returns go to a new main window, which asks no checksum question
@@ -110,6 +117,7 @@ TEST_F(TPluginRoundTest, TheAssistantHandsTypedDataToAMainWindowAndTheLastCloseA
     QWidget* choice = nullptr;
     ASSERT_SOON((choice = TopLevel(QStringLiteral("Wybór formularzy"))));
     TickFirstItem(choice->findChild<QTreeView*>(QStringLiteral("TreeView_pod")));
+    TickFirstItem(choice->findChild<QTreeView*>(QStringLiteral("TreeView_mal")));
     boxTexts.clear();
     QTest::mouseClick(Child<QPushButton>(choice, QStringLiteral("Twórz rozliczenie")), Qt::LeftButton);
     // the program's empty window takes the settlement, or a new one opens
@@ -121,8 +129,9 @@ TEST_F(TPluginRoundTest, TheAssistantHandsTypedDataToAMainWindowAndTheLastCloseA
     };
     uMainForm::TMainForm* got = nullptr;
     ASSERT_SOON((got = settled()));
-    EXPECT_EQ(got->RozliczenieCore()->Rozliczenie()->CustomDataTransferSet()->GetPodatnik(kogo_podatnika)->GetNazwisko()->GetAsString(),
-              u"Wiśniewska");
+    auto* persons = got->RozliczenieCore()->Rozliczenie()->CustomDataTransferSet();
+    EXPECT_EQ(persons->GetPodatnik(kogo_podatnika)->GetNazwisko()->GetAsString(), u"Wiśniewska");
+    EXPECT_EQ(persons->GetPodatnik(kogo_malzonka)->GetNazwisko()->GetAsString(), u"Wiśniewski");
     QTest::qWait(50);
     EXPECT_TRUE(boxTexts.isEmpty()) << boxTexts.join(QLatin1Char('|')).toStdString();
     Shot(dynamic_cast<QWidget*>(got), QStringLiteral("typed-data-in-program"));
@@ -141,3 +150,5 @@ TEST_F(TPluginRoundTest, TheAssistantHandsTypedDataToAMainWindowAndTheLastCloseA
     AnswerPrepBox(QStringLiteral("Nie"));
     EXPECT_TRUE(got->close());
 }
+
+} // namespace test_plugin_round

@@ -114,4 +114,42 @@ TEST(MapResolution, APathSegmentIsTheParentsFieldOfThatName) {
     EXPECT_TRUE(error.contains(QStringLiteral("więcej niż jeden węzeł"))) << error.toStdString();
 }
 
+// The places a map's rows found on its first form are followed on the later forms of that kind: each form,
+// of either person and in any order, still gets the boxes of its own model that a search there finds.
+TEST(MapResolution, LaterFormsOfAKindBindTheBoxesASearchOnTheirOwnModelFinds) {
+    struct TSeen {
+        QString Map, Path;
+        TFormNode* Node;
+    };
+    std::vector<TSeen> seen;
+    SetFieldMapRowObserver([&](const TFieldMap& pMap, const TFieldMapRow& pRow, TFormNode* pNode, const QString&) {
+        if (!pRow.PathInOwner) seen.push_back({pMap.Name, pRow.PathParts.join(u'.'), pNode});
+    });
+    TIntfPtr<IDataTransferSet> set = NowyZestaw(rrMalzonkowRazem);
+    TIntfPtr<IDataTransferPITSkala> pit36 = set->GetPITSkala(kogo_podatnika, true, rp_PIT36);
+    ASSERT_TRUE(pit36);
+    int checked = 0;
+    const auto check = [&](const TIntfPtr<IDataTransferForm>& pForm, const char* pWhat) {
+        auto* wrapper = pForm ? dynamic_cast<TDataTransferForm*>(pForm.Get()) : nullptr;
+        ASSERT_TRUE(wrapper && wrapper->Formularz()) << pWhat;
+        for (const TSeen& s : seen) {
+            EXPECT_EQ(s.Node, ResolveFieldMapPath(wrapper->Formularz(), s.Path))
+                << pWhat << ": " << s.Map.toStdString() << " " << s.Path.toStdString();
+            ++checked;
+        }
+        seen.clear();
+    };
+    seen.clear();
+    for (TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka, kogo_podatnika})
+        for (int i = 0; i < 2; ++i)
+            check(F(set->GetPIT11_29(kogo, i, true)), "PIT-11");
+    for (TKogoDanePIT kogo : {kogo_malzonka, kogo_podatnika}) {
+        check(F(pit36->GetDataTransferPITB(kogo, 0, true)), "PIT/B");
+        check(F(pit36->GetDataTransferPITZG(kogo, 0, true)), "PIT/ZG");
+        check(F(pit36->GetDataTransferPITZG(kogo, 1, true)), "PIT/ZG");
+    }
+    SetFieldMapRowObserver(nullptr);
+    EXPECT_GT(checked, 1000);
+}
+
 } // namespace map_resolution_test
