@@ -227,6 +227,8 @@ Currency TWZRehabilitacja_Form::Calculate() {
     uWZ_Zestaw::TRehabilitacja* r =
         FRehabilitacja ? FRehabilitacja : (FWZZestaw ? FWZZestaw->GetRehabilitacja(FKogo) : nullptr);
     const bool own = r != nullptr;
+    // The box first: a set that has not had it ticked takes no deductible amount typed by hand.
+    if (r) r->SetNieObliczajAutomatycznie(FNieObliczaj->isChecked());
     for (int m = 1; m <= 12; ++m)
         if (r) r->SetKwotaLekiMiesiac(m, FMiesiac[size_t(m - 1)]->Curr());
     for (int m = 1; m <= 12; ++m)
@@ -238,7 +240,6 @@ Currency TWZRehabilitacja_Form::Calculate() {
         r->SetSamochod(FSamochod->Curr());
         r->SetPrzewodnik(FPrzewodnik->Curr());
         r->SetOdliczeniaNielimitowane(FOdliczeniaNielimitowane->Curr());
-        r->SetNieObliczajAutomatycznie(FNieObliczaj->isChecked());
     }
     for (TEdit* e : FMiesiac2)
         e->setEnabled(FNieObliczaj->isChecked());

@@ -200,6 +200,23 @@ TEST_F(WZRehabilitacja, DeductibleMonthsTypedByHandAreKeptAndComeBackFromTheData
     EXPECT_EQ(Kwota->text(), QStringLiteral("300,00"));
 }
 
+// A text loaded into a set that has never had the box ticked (a request just opened, or a changed way,
+// which makes a new set) keeps its deductible amounts typed by hand, for either person of a joint request.
+TEST_F(WZRehabilitacja, DeductibleMonthsTypedByHandAreKeptWhenLoadedIntoAFreshSet) {
+    for (const auto kogo : {uWZRehabilitacja_Form::kogo_podatnika, uWZRehabilitacja_Form::kogo_malzonka}) {
+        uWZ_Zestaw::TWZZestaw fresh(W->RozliczenieCore()->ActiveCalcModuleNG());
+        fresh.SetRodzajRozliczenia(uWZ_Zestaw::wzrr_maloznkow);
+        UOPWZControls::TDataLoader text;
+        text.SetText(QStringLiteral("[Podatnik]\r\nrehMaj=400\r\nrehMaj2=120.5\r\nrehNieObliczajAutomatycznie=1\r\n"));
+        text.SetCurrentSectionName(QStringLiteral("Podatnik"));
+        TWZRehabilitacja_Form other(&Host.Window, kogo, &fresh);
+        other.SetRehabilitacjaData(text);
+        ASSERT_SOON(other.eKwotaOgolem()->text() == QStringLiteral("120,50"))
+            << other.eMiesiac2(5)->text().toStdString() << " / " << other.eKwotaOgolem()->text().toStdString();
+        EXPECT_EQ(other.eMiesiac2(5)->text(), QStringLiteral("120,50"));
+    }
+}
+
 TEST_F(WZRehabilitacja, TheHelpLinksShowTheirTextsWithTheYearsLimitsForThePerson) {
     // Owned as in the wizard, by a window of the main window: the limits are the main window's module's.
     TWZRehabilitacja_Form spouse(W, uWZRehabilitacja_Form::kogo_malzonka, model.get());

@@ -76,7 +76,7 @@ TEST_F(WZStorage, ARequestSavedByTheWizardOpensAgainIntoItFromOtworzAndTheRecent
     });
     for (const bool fromRecent : {false, true}) {
         SCOPED_TRACE(fromRecent ? "recent" : "open");
-        QString reopened, march2, fileName;
+        QString reopened, march2, march2Deducted, fileName;
         bool modified = true, handTyped = false;
         // The file dialog comes first on "Otwórz": the wizard is waited for.
         WhenModalMatching([](QWidget* m) { return dynamic_cast<uWZ_Form::TWZ_Form*>(m) != nullptr; }, [&](QWidget*) {
@@ -87,6 +87,7 @@ TEST_F(WZStorage, ARequestSavedByTheWizardOpensAgainIntoItFromOtworzAndTheRecent
             modified = f->DataIsModified();
             fileName = f->FileName();
             march2 = f->WZRehabilitacjaPod_Form()->eMiesiac(3)->text();
+            march2Deducted = f->WZRehabilitacjaPod_Form()->eMiesiac2(3)->text();
             handTyped = f->WZRehabilitacjaPod_Form()->cbNieObliczajAutomatycznie()->isChecked();
             SaveWZGrab(f, fromRecent ? QStringLiteral("otwarty-z-ostatnich") : QStringLiteral("otwarty"));
             Click(f->bExit);
@@ -104,6 +105,7 @@ TEST_F(WZStorage, ARequestSavedByTheWizardOpensAgainIntoItFromOtworzAndTheRecent
         EXPECT_EQ(fileName, file);
         EXPECT_TRUE(handTyped);
         EXPECT_EQ(march2, QStringLiteral("400,00"));
+        EXPECT_EQ(march2Deducted, QStringLiteral("120,50"));
         EXPECT_EQ(DataValue(reopened, QStringLiteral("UPO"), QStringLiteral("NrRef")), QStringLiteral("REF7"));
         EXPECT_EQ(DataValue(reopened, QStringLiteral("Params"), QStringLiteral("UlgaNaDzieciCount")), QStringLiteral("2"));
         EXPECT_FALSE(W->RozliczenieVisible());
