@@ -201,7 +201,6 @@ TWZ_Form::TWZ_Form(uMainForm::TMainForm* MainForm) : TWizardForm(MainForm), FMai
 }
 
 TWZ_Form::~TWZ_Form() {
-    UOPWZControls::DetachSaveDataCallback(FSendingIntf);
     // The rehabilitation windows and the frames hold entries of the model: they go before it.
     delete FWZRehabilitacjaPod_Form;
     delete FWZRehabilitacjaMal_Form;

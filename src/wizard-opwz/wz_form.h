@@ -327,8 +327,6 @@ private:
     uTimerInternal::TTimer* FTempTimer = nullptr;
     bool FLockUsuwanieKomunikatow = false;
     bool FNextClicked = false;
-    // The e-form library while a sending runs.
-    IEFormZubLibMainIntf* FSendingIntf = nullptr;
     std::map<const QObject*, std::function<void()>> FOnChange;
 };
 
