@@ -47,18 +47,8 @@ QString Line(const QString& Text, const QString& Key) {
     return QStringLiteral("<none>");
 }
 
-struct OPForm : MainFormTest {
-    void SetUp() override {
-        MainFormTest::SetUp();
-        StartCore();
-        W = NewWindow();
-        TOPWZ_DataModule::Create();
-    }
-    void TearDown() override {
-        Form.reset();
-        RegisterMainFormWindow(uMainFormWindows::cOPForm, {});
-        MainFormTest::TearDown();
-    }
+struct OPForm : WizardWindowTest<TOP_Form> {
+    OPForm() : WizardWindowTest(uMainFormWindows::cOPForm) {}
     // The window shown without its own loop; saving goes to Saves (or is refused).
     TOP_Form* Show(const QString& Data = {}) {
         Form = std::make_unique<TOP_Form>(W);
@@ -82,10 +72,6 @@ struct OPForm : MainFormTest {
                           QStringLiteral("NrRef="), QStringLiteral("Status="), QStringLiteral("StatusTx="),
                           QStringLiteral("UPO=")});
     }
-    uMainForm::TMainForm* W = nullptr;
-    std::unique_ptr<TOP_Form> Form;
-    QStringList Saves;
-    bool SaveAnswer = true;
 };
 
 TEST_F(OPForm, TheIdentifierDecidesBetweenNipAndPeselAndChecksItsDigits) {

@@ -6,6 +6,8 @@
 
 #include "app/field_history.h"
 #include "wizard-opwz/opwz_controls.h"
+#include "ui/main/main_form_windows.h"
+#include "wizard-opwz/opwz_data_module.h"
 
 #include <QVBoxLayout>
 
@@ -82,5 +84,27 @@ inline void KeepCopy(const QString& File, const QString& Name) {
     QFile::remove(to);
     QFile::copy(File, to);
 }
+
+// A wizard window TForm over a new main window of a running program; Name is the window's registry name,
+// emptied again after each test. Saving is collected in Saves and answered with SaveAnswer.
+template <class TForm> struct WizardWindowTest : MainFormTest {
+    explicit WizardWindowTest(const QString& AName) : Name(AName) {}
+    void SetUp() override {
+        MainFormTest::SetUp();
+        StartCore();
+        W = NewWindow();
+        TOPWZ_DataModule::Create();
+    }
+    void TearDown() override {
+        Form.reset();
+        ::RegisterMainFormWindow(Name, {});
+        MainFormTest::TearDown();
+    }
+    QString Name;
+    uMainForm::TMainForm* W = nullptr;
+    std::unique_ptr<TForm> Form;
+    QStringList Saves;
+    bool SaveAnswer = true;
+};
 
 } // namespace wizard_fixture

@@ -66,18 +66,8 @@ inline QString DataText(const std::vector<std::pair<QString, QStringList>>& Sect
     return lines.join(QStringLiteral("\r\n"));
 }
 
-struct WZForm : MainFormTest {
-    void SetUp() override {
-        MainFormTest::SetUp();
-        StartCore();
-        W = NewWindow();
-        TOPWZ_DataModule::Create();
-    }
-    void TearDown() override {
-        Form.reset();
-        RegisterMainFormWindow(uMainFormWindows::cWZForm, {});
-        MainFormTest::TearDown();
-    }
+struct WZForm : WizardWindowTest<TWZ_Form> {
+    WZForm() : WizardWindowTest(uMainFormWindows::cWZForm) {}
     // The window shown; saving goes to Saves and answers SaveAnswer.
     TWZ_Form* Show(const QString& Data = {}) {
         Form.reset();
@@ -132,10 +122,6 @@ struct WZForm : MainFormTest {
         poll->start();
         return texts;
     }
-    uMainForm::TMainForm* W = nullptr;
-    std::unique_ptr<TWZ_Form> Form;
-    QStringList Saves;
-    bool SaveAnswer = true;
 };
 
 } // namespace wz_form_fixture
