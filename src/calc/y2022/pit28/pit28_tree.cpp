@@ -89,9 +89,6 @@ public:
     using TPIT28_PrzychDG::TPIT28_PrzychDG;
     void DoCalculate() override {
         TPIT28_PrzychDG::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this))
             Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
@@ -151,9 +148,6 @@ public:
     using TPIT28_PrzychDG::TPIT28_PrzychDG;
     void DoCalculate() override {
         TPIT28_PrzychDG::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this))
             Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
@@ -213,9 +207,6 @@ public:
     using TPIT28_PrzychDG::TPIT28_PrzychDG;
     void DoCalculate() override {
         TPIT28_PrzychDG::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this))
             Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
@@ -275,9 +266,6 @@ public:
     using TPIT28_PrzychDG::TPIT28_PrzychDG;
     void DoCalculate() override {
         TPIT28_PrzychDG::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this))
             Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
@@ -337,9 +325,6 @@ public:
     using TPIT28_PrzychDG::TPIT28_PrzychDG;
     void DoCalculate() override {
         TPIT28_PrzychDG::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this))
             Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
@@ -399,9 +384,6 @@ public:
     using TPIT28_PrzychDG::TPIT28_PrzychDG;
     void DoCalculate() override {
         TPIT28_PrzychDG::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this))
             Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
@@ -461,9 +443,6 @@ public:
     using TPIT28_PrzychDG::TPIT28_PrzychDG;
     void DoCalculate() override {
         TPIT28_PrzychDG::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this))
             Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
@@ -523,9 +502,6 @@ public:
     using TPIT28_PrzychDG::TPIT28_PrzychDG;
     void DoCalculate() override {
         TPIT28_PrzychDG::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this))
             Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
@@ -585,9 +561,6 @@ public:
     using TPIT28_PrzychDG::TPIT28_PrzychDG;
     void DoCalculate() override {
         TPIT28_PrzychDG::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this))
             Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
@@ -624,7 +597,6 @@ public:
         TPIT28_PrzychDG::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         Ustaw(this, SumaV({f->PIT28_PrzychDG30, f->PIT28_PrzychDG55, f->PIT28_PrzychDG85,
                            f->PIT28_PrzychDG100, f->PIT28_PrzychDG120, f->PIT28_PrzychDG125,
                            f->PIT28_PrzychDG140, f->PIT28_PrzychDG150, f->PIT28_PrzychDG170}));
@@ -636,9 +608,6 @@ public:
     using TPIT28_CzescSP::TPIT28_CzescSP;
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika30Polska")));
     }
 };
@@ -648,9 +617,6 @@ public:
     using TPIT28_CzescSP::TPIT28_CzescSP;
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika30Zagranica")));
     }
 };
@@ -661,9 +627,6 @@ public:
     bool TylkoPIT28() const override { return true; }
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika30Polska")));
     }
@@ -675,9 +638,6 @@ public:
     bool TylkoPIT28() const override { return true; }
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika30Zagranica")));
     }
@@ -693,9 +653,6 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this))
             Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
@@ -730,9 +687,6 @@ public:
     using TPIT28_CzescSP::TPIT28_CzescSP;
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika55Polska")));
     }
 };
@@ -742,9 +696,6 @@ public:
     using TPIT28_CzescSP::TPIT28_CzescSP;
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika55Zagranica")));
     }
 };
@@ -755,9 +706,6 @@ public:
     bool TylkoPIT28() const override { return true; }
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika55Polska")));
     }
@@ -769,9 +717,6 @@ public:
     bool TylkoPIT28() const override { return true; }
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika55Zagranica")));
     }
@@ -787,9 +732,6 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this))
             Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
@@ -824,9 +766,6 @@ public:
     using TPIT28_CzescSP::TPIT28_CzescSP;
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika85Polska")));
     }
 };
@@ -836,9 +775,6 @@ public:
     using TPIT28_CzescSP::TPIT28_CzescSP;
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika85Zagranica")));
     }
 };
@@ -849,9 +785,6 @@ public:
     bool TylkoPIT28() const override { return true; }
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika85Polska")));
     }
@@ -863,9 +796,6 @@ public:
     bool TylkoPIT28() const override { return true; }
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika85Zagranica")));
     }
@@ -881,9 +811,6 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this))
             Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
@@ -918,9 +845,6 @@ public:
     using TPIT28_CzescSP::TPIT28_CzescSP;
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika100Polska")));
     }
 };
@@ -930,9 +854,6 @@ public:
     using TPIT28_CzescSP::TPIT28_CzescSP;
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika100Zagranica")));
     }
 };
@@ -943,9 +864,6 @@ public:
     bool TylkoPIT28() const override { return true; }
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika100Polska")));
     }
@@ -957,9 +875,6 @@ public:
     bool TylkoPIT28() const override { return true; }
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika100Zagranica")));
     }
@@ -975,9 +890,6 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this))
             Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
@@ -1012,9 +924,6 @@ public:
     using TPIT28_CzescSP::TPIT28_CzescSP;
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika120Polska")));
     }
 };
@@ -1024,9 +933,6 @@ public:
     using TPIT28_CzescSP::TPIT28_CzescSP;
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika120Zagranica")));
     }
 };
@@ -1037,9 +943,6 @@ public:
     bool TylkoPIT28() const override { return true; }
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika120Polska")));
     }
@@ -1051,9 +954,6 @@ public:
     bool TylkoPIT28() const override { return true; }
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika120Zagranica")));
     }
@@ -1069,9 +969,6 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this))
             Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
@@ -1106,9 +1003,6 @@ public:
     using TPIT28_CzescSP::TPIT28_CzescSP;
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika125Polska")));
     }
 };
@@ -1118,9 +1012,6 @@ public:
     using TPIT28_CzescSP::TPIT28_CzescSP;
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika125Zagranica")));
     }
 };
@@ -1131,9 +1022,6 @@ public:
     bool TylkoPIT28() const override { return true; }
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika125Polska")));
     }
@@ -1145,9 +1033,6 @@ public:
     bool TylkoPIT28() const override { return true; }
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika125Zagranica")));
     }
@@ -1163,9 +1048,6 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this))
             Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
@@ -1200,9 +1082,6 @@ public:
     using TPIT28_CzescSP::TPIT28_CzescSP;
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika140Polska")));
     }
 };
@@ -1212,9 +1091,6 @@ public:
     using TPIT28_CzescSP::TPIT28_CzescSP;
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika140Zagranica")));
     }
 };
@@ -1225,9 +1101,6 @@ public:
     bool TylkoPIT28() const override { return true; }
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika140Polska")));
     }
@@ -1239,9 +1112,6 @@ public:
     bool TylkoPIT28() const override { return true; }
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika140Zagranica")));
     }
@@ -1257,9 +1127,6 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this))
             Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
@@ -1294,9 +1161,6 @@ public:
     using TPIT28_CzescSP::TPIT28_CzescSP;
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika170Polska")));
     }
 };
@@ -1306,9 +1170,6 @@ public:
     using TPIT28_CzescSP::TPIT28_CzescSP;
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika170Zagranica")));
     }
 };
@@ -1319,9 +1180,6 @@ public:
     bool TylkoPIT28() const override { return true; }
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika170Polska")));
     }
@@ -1333,9 +1191,6 @@ public:
     bool TylkoPIT28() const override { return true; }
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika170Zagranica")));
     }
@@ -1351,9 +1206,6 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this))
             Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
@@ -1388,9 +1240,6 @@ public:
     using TPIT28_CzescSP::TPIT28_CzescSP;
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika150Polska")));
     }
 };
@@ -1400,9 +1249,6 @@ public:
     using TPIT28_CzescSP::TPIT28_CzescSP;
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika150Zagranica")));
     }
 };
@@ -1413,9 +1259,6 @@ public:
     bool TylkoPIT28() const override { return true; }
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika150Polska")));
     }
@@ -1427,9 +1270,6 @@ public:
     bool TylkoPIT28() const override { return true; }
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika150Zagranica")));
     }
@@ -1445,9 +1285,6 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this))
             Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
@@ -1484,7 +1321,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         Ustaw(this, SumaV({f->PIT28_PrzychSP30, f->PIT28_PrzychSP55, f->PIT28_PrzychSP85,
                            f->PIT28_PrzychSP100, f->PIT28_PrzychSP120, f->PIT28_PrzychSP125,
                            f->PIT28_PrzychSP140, f->PIT28_PrzychSP150, f->PIT28_PrzychSP170}));
@@ -1512,9 +1348,6 @@ public:
     void DoCheckErrors() override;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2)}));
     }
@@ -1556,9 +1389,6 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2)}));
     }
@@ -1587,7 +1417,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaV({f->PIT28_PrzychNajem85, f->PIT28_PrzychNajem125}));
     }
@@ -1613,9 +1442,6 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2)}));
     }
@@ -1644,7 +1470,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaV({f->PIT28_PrzychSprzedProdRosliZwierz20}));
     }
@@ -1657,7 +1482,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaV({Kid(f->PIT28_PrzychSprzedProdRosliZwierz20, 0),
                            Kid(f->PIT28_PrzychSprzedProdRosliZwierz20, 2)}));
@@ -1671,7 +1495,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaV({Kid(f->PIT28_PrzychSprzedProdRosliZwierz20, 1)}));
     }
@@ -1682,9 +1505,6 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1)}));
     }
@@ -1708,7 +1528,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG30, 0), Kid(f->PIT28_PrzychSP30, 0),
                            Kid(f->PIT28_PrzychDG30, 4), Kid(f->PIT28_PrzychSP30, 4)}));
     }
@@ -1721,7 +1540,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG30, 1), Kid(f->PIT28_PrzychSP30, 1)}));
     }
 };
@@ -1733,7 +1551,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG30, 2), Kid(f->PIT28_PrzychSP30, 2)}));
     }
@@ -1746,7 +1563,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG30, 3), Kid(f->PIT28_PrzychSP30, 3)}));
     }
@@ -1757,9 +1573,6 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this))
             Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1)}));
         else
@@ -1791,7 +1604,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG55, 0), Kid(f->PIT28_PrzychSP55, 0),
                            Kid(f->PIT28_PrzychDG55, 4), Kid(f->PIT28_PrzychSP55, 4)}));
     }
@@ -1804,7 +1616,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG55, 1), Kid(f->PIT28_PrzychSP55, 1)}));
     }
 };
@@ -1816,7 +1627,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG55, 2), Kid(f->PIT28_PrzychSP55, 2)}));
     }
@@ -1829,7 +1639,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG55, 3), Kid(f->PIT28_PrzychSP55, 3)}));
     }
@@ -1840,9 +1649,6 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this))
             Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1)}));
         else
@@ -1875,7 +1681,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG85, 0), Kid(f->PIT28_PrzychSP85, 0),
                            Kid(f->PIT28_PrzychDG85, 4), Kid(f->PIT28_PrzychSP85, 4)}));
     }
@@ -1888,7 +1693,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG85, 1), Kid(f->PIT28_PrzychSP85, 1)}));
     }
 };
@@ -1900,7 +1704,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG85, 2), Kid(f->PIT28_PrzychSP85, 2)}));
     }
@@ -1913,7 +1716,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG85, 3), Kid(f->PIT28_PrzychSP85, 3)}));
     }
@@ -1924,9 +1726,6 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this))
             Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1)}));
         else
@@ -1959,7 +1758,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG100, 0), Kid(f->PIT28_PrzychSP100, 0),
                            Kid(f->PIT28_PrzychDG100, 4), Kid(f->PIT28_PrzychSP100, 4)}));
     }
@@ -1972,7 +1770,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG100, 1), Kid(f->PIT28_PrzychSP100, 1)}));
     }
 };
@@ -1984,7 +1781,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG100, 2), Kid(f->PIT28_PrzychSP100, 2)}));
     }
@@ -1997,7 +1793,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG100, 3), Kid(f->PIT28_PrzychSP100, 3)}));
     }
@@ -2008,9 +1803,6 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this))
             Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1)}));
         else
@@ -2042,7 +1834,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG120, 0), Kid(f->PIT28_PrzychSP120, 0),
                            Kid(f->PIT28_PrzychDG120, 4), Kid(f->PIT28_PrzychSP120, 4)}));
     }
@@ -2055,7 +1846,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG120, 1), Kid(f->PIT28_PrzychSP120, 1)}));
     }
 };
@@ -2067,7 +1857,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG120, 2), Kid(f->PIT28_PrzychSP120, 2)}));
     }
@@ -2080,7 +1869,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG120, 3), Kid(f->PIT28_PrzychSP120, 3)}));
     }
@@ -2091,9 +1879,6 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this))
             Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1)}));
         else
@@ -2125,7 +1910,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG125, 0), Kid(f->PIT28_PrzychSP125, 0),
                            Kid(f->PIT28_PrzychDG125, 4), Kid(f->PIT28_PrzychSP125, 4)}));
     }
@@ -2138,7 +1922,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG125, 1), Kid(f->PIT28_PrzychSP125, 1)}));
     }
 };
@@ -2150,7 +1933,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG125, 2), Kid(f->PIT28_PrzychSP125, 2)}));
     }
@@ -2163,7 +1945,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG125, 3), Kid(f->PIT28_PrzychSP125, 3)}));
     }
@@ -2174,9 +1955,6 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this))
             Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1)}));
         else
@@ -2209,7 +1987,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         Ustaw(this, SumaV({Kid(f->PIT28_PrzychNajem125, 0), Kid(f->PIT28_PrzychNajem125, 2)}));
     }
 };
@@ -2221,7 +1998,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         Ustaw(this, SumaV({Kid(f->PIT28_PrzychNajem125, 1)}));
     }
 };
@@ -2231,9 +2007,6 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1)}));
     }
 
@@ -2257,7 +2030,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG140, 0), Kid(f->PIT28_PrzychSP140, 0),
                            Kid(f->PIT28_PrzychDG140, 4), Kid(f->PIT28_PrzychSP140, 4)}));
     }
@@ -2270,7 +2042,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG140, 1), Kid(f->PIT28_PrzychSP140, 1)}));
     }
 };
@@ -2282,7 +2053,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG140, 2), Kid(f->PIT28_PrzychSP140, 2)}));
     }
@@ -2295,7 +2065,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG140, 3), Kid(f->PIT28_PrzychSP140, 3)}));
     }
@@ -2306,9 +2075,6 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this))
             Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1)}));
         else
@@ -2340,7 +2106,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG150, 0), Kid(f->PIT28_PrzychSP150, 0),
                            Kid(f->PIT28_PrzychDG150, 4), Kid(f->PIT28_PrzychSP150, 4)}));
     }
@@ -2353,7 +2118,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG150, 1), Kid(f->PIT28_PrzychSP150, 1)}));
     }
 };
@@ -2365,7 +2129,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG150, 2), Kid(f->PIT28_PrzychSP150, 2)}));
     }
@@ -2378,7 +2141,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG150, 3), Kid(f->PIT28_PrzychSP150, 3)}));
     }
@@ -2389,9 +2151,6 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this))
             Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1)}));
         else
@@ -2423,7 +2182,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG170, 0), Kid(f->PIT28_PrzychSP170, 0),
                            Kid(f->PIT28_PrzychDG170, 4), Kid(f->PIT28_PrzychSP170, 4)}));
     }
@@ -2436,7 +2194,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG170, 1), Kid(f->PIT28_PrzychSP170, 1)}));
     }
 };
@@ -2448,7 +2205,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG170, 2), Kid(f->PIT28_PrzychSP170, 2)}));
     }
@@ -2461,7 +2217,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaV({Kid(f->PIT28_PrzychDG170, 3), Kid(f->PIT28_PrzychSP170, 3)}));
     }
@@ -2472,9 +2227,6 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this))
             Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1)}));
         else
@@ -2506,7 +2258,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaV({Kid(f->PIT28_PrzychNajem85, 0), Kid(f->PIT28_PrzychNajem85, 2)}));
     }
@@ -2519,7 +2270,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaV({Kid(f->PIT28_PrzychNajem85, 1)}));
     }
@@ -2530,9 +2280,6 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1)}));
     }
@@ -2556,7 +2303,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this))
             Ustaw(this, SumaV({f->PIT28_OgolemPrzychodDG, f->PIT28_OgolemPrzychodSP}));
         else
@@ -2585,9 +2331,6 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2)}));
     }
@@ -2645,9 +2388,6 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
     }
 
@@ -2712,9 +2452,6 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
     }
 
@@ -2779,9 +2516,6 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
     }
 
@@ -2849,9 +2583,6 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
     }
 
@@ -2916,9 +2647,6 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
     }
 
@@ -2983,9 +2711,6 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         Ustaw(this, SumaV({Kid(this, 0), Kid(this, 2), Kid(this, 1), Kid(this, 3), Kid(this, 4)}));
     }
 
@@ -3052,9 +2777,6 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
     }
 
@@ -3119,9 +2841,6 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
     }
 
@@ -3186,9 +2905,6 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         Ustaw(this, SumaV({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
     }
 
@@ -3224,7 +2940,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this))
             Ustaw(this, SumaV({f->PIT28_Przych30art17, f->PIT28_Przych55art17, f->PIT28_Przych85art17,
                                f->PIT28_Przych100art17, f->PIT28_Przych120art17, f->PIT28_Przych125art17,
@@ -3245,7 +2960,6 @@ public:
         TPFProcent::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         UdzialWeWszystkich(this, f->PIT28_PrzychRazem20, f, true);
     }
@@ -3259,7 +2973,6 @@ public:
         TPFProcent::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         UdzialWeWszystkich(this, f->FPIT28_PrzychRazem30, f, false);
     }
 };
@@ -3272,7 +2985,6 @@ public:
         TPFProcent::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         UdzialWeWszystkich(this, f->PIT28_PrzychRazem55, f, false);
     }
 };
@@ -3285,7 +2997,6 @@ public:
         TPFProcent::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         UdzialWeWszystkich(this, f->PIT28_PrzychRazemNajem85, f, false);
     }
@@ -3299,7 +3010,6 @@ public:
         TPFProcent::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         UdzialWeWszystkich(this, f->PIT28_PrzychRazem100, f, false);
     }
 };
@@ -3312,7 +3022,6 @@ public:
         TPFProcent::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         UdzialWeWszystkich(this, f->PIT28_PrzychRazem120, f, false);
     }
 };
@@ -3325,7 +3034,6 @@ public:
         TPFProcent::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         UdzialWeWszystkich(this, f->PIT28_PrzychRazemNajem125, f, false);
     }
@@ -3339,7 +3047,6 @@ public:
         TPFProcent::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         UdzialWeWszystkich(this, f->PIT28_PrzychRazem140, f, false);
     }
 };
@@ -3352,7 +3059,6 @@ public:
         TPFProcent::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         UdzialWeWszystkich(this, f->PIT28_PrzychRazem170, f, false);
     }
 };
@@ -3365,7 +3071,6 @@ public:
         TPFProcent::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         UdzialWeWszystkich(this, f->PIT28_PrzychRazem150, f, false);
     }
 };
@@ -3378,7 +3083,6 @@ public:
         TPFProcent::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         UdzialWeWszystkich(this, f->PIT28_PrzychRazemDGiSP85, f, false);
     }
 };
@@ -3391,7 +3095,6 @@ public:
         TPFProcent::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         UdzialWeWszystkich(this, f->PIT28_PrzychRazemDGiSP125, f, false);
     }
 };
@@ -3404,7 +3107,6 @@ public:
         TPFProcent::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         UdzialWeWszystkich(this, f->PIT28_Przych20art17, f, true);
     }
@@ -3418,7 +3120,6 @@ public:
         TPFProcent::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         UdzialWeWszystkich(this, f->PIT28_Przych30art17, f, false);
     }
 };
@@ -3431,7 +3132,6 @@ public:
         TPFProcent::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         UdzialWeWszystkich(this, f->PIT28_Przych55art17, f, false);
     }
 };
@@ -3444,7 +3144,6 @@ public:
         TPFProcent::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         UdzialWeWszystkich(this, f->PIT28_Przych85art17, f, false);
     }
 };
@@ -3457,7 +3156,6 @@ public:
         TPFProcent::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         UdzialWeWszystkich(this, f->PIT28_Przych100art17, f, false);
     }
 };
@@ -3470,7 +3168,6 @@ public:
         TPFProcent::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         UdzialWeWszystkich(this, f->PIT28_Przych120art17, f, false);
     }
 };
@@ -3483,7 +3180,6 @@ public:
         TPFProcent::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         UdzialWeWszystkich(this, f->PIT28_Przych125art17, f, false);
     }
 };
@@ -3496,7 +3192,6 @@ public:
         TPFProcent::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         UdzialWeWszystkich(this, f->PIT28_Przych140art17, f, false);
     }
 };
@@ -3509,7 +3204,6 @@ public:
         TPFProcent::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         UdzialWeWszystkich(this, f->PIT28_Przych170art17, f, false);
     }
 };
@@ -3522,7 +3216,6 @@ public:
         TPFProcent::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         UdzialWeWszystkich(this, f->PIT28_Przych150art17, f, false);
     }
 };
@@ -3535,7 +3228,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         StrataSPPRiZ(this, f);
     }
@@ -3554,7 +3246,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         StrataDG(this, f);
     }
 };
@@ -3572,7 +3263,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         StrataNajem(this, f);
     }
@@ -3590,7 +3280,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         StratyRazem(this, f);
     }
 
@@ -3631,7 +3320,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (!S28(this)) return;
         StrataZmarlego(this, f);
     }
@@ -3649,9 +3337,6 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPIT28* f = F28(this);
-        if (!f) return;
-        (void)f;
         if (S28(this)) return;
         SkladkiZUSZPIT11(this);
     }
@@ -3664,7 +3349,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         SkladkiZUS(this, f);
     }
@@ -3684,7 +3368,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         OdliczeniaPITO(this, f);
     }
 };
@@ -3702,7 +3385,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         PrzychodPoOdliczeniach(this, f);
     }
 
@@ -3726,7 +3408,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         if (!Pelne(f->PIT28_PrzychodPoOdliczeniach) && !Pelne(f->PIT28_UlgaOdsetkowa)) {
             SetEmpty(true);
@@ -3750,7 +3431,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         TPFKwotowe* przed = Kid(f->PIT28_OdliczMieszkOdPrzychPoLimicie, 0);
         if (Pelne(przed) && N(przed) - N(f->PIT28_OdliczMieszkOdPrzychPoLimicie) > Currency())
@@ -3767,7 +3447,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         TPFKwotowe* przed = Kid(this, 0);
         if (!Pelne(przed)) {
@@ -3794,7 +3473,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this))
             Ustaw(this, SumaV({f->PIT28_StratyZLatUbieglych, f->PIT28_StratyZLatUbieglychZmarPrzeds,
                                f->PIT28_OdliczeniaPITOprzychodu, f->PIT28_TerminalPlatniczyArt11Ust3a}));
@@ -5194,7 +4872,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         ZmniejszenieOgolem(this, f);
     }
 };
@@ -5211,7 +4888,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         CzescStawki(this, f->PIT28_WartZmniejszPrzychArt11Ust4Pkt1Ust9, 20, f);
     }
 };
@@ -5223,7 +4899,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         CzescStawki(this, f->PIT28_WartZmniejszPrzychArt11Ust4Pkt1Ust9, 30, f);
     }
 };
@@ -5235,7 +4910,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         CzescStawki(this, f->PIT28_WartZmniejszPrzychArt11Ust4Pkt1Ust9, 55, f);
     }
 };
@@ -5247,7 +4921,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         CzescStawki(this, f->PIT28_WartZmniejszPrzychArt11Ust4Pkt1Ust9, 85, f);
     }
 };
@@ -5259,7 +4932,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         CzescStawki(this, f->PIT28_WartZmniejszPrzychArt11Ust4Pkt1Ust9, 100, f);
     }
 };
@@ -5271,7 +4943,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         CzescStawki(this, f->PIT28_WartZmniejszPrzychArt11Ust4Pkt1Ust9, 120, f);
     }
 };
@@ -5283,7 +4954,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         CzescStawki(this, f->PIT28_WartZmniejszPrzychArt11Ust4Pkt1Ust9, 125, f);
     }
 };
@@ -5295,7 +4965,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         CzescStawki(this, f->PIT28_WartZmniejszPrzychArt11Ust4Pkt1Ust9, 140, f);
     }
 };
@@ -5307,7 +4976,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         CzescStawki(this, f->PIT28_WartZmniejszPrzychArt11Ust4Pkt1Ust9, 150, f);
     }
 };
@@ -5319,7 +4987,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         CzescStawki(this, f->PIT28_WartZmniejszPrzychArt11Ust4Pkt1Ust9, 170, f);
     }
 };
@@ -5336,7 +5003,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         CzescArt17(this, f, raZmniejszenie);
     }
 
@@ -5356,7 +5022,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         LacznaCzesci(this, f, false);
     }
 };
@@ -5368,7 +5033,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         NierozliczoneNaKolejneLata(this, f);
     }
 };
@@ -5381,7 +5045,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         ZwiekszenieOgolem(this, f);
     }
 };
@@ -5394,7 +5057,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         CzescStawki(this, f->PIT28_WartZwiekszPrzychArt11Ust4Pkt2Ust8, Stawka(), f);
     }
 };
@@ -5487,7 +5149,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         CzescArt17(this, f, raZwiekszenie);
     }
 
@@ -5507,7 +5168,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         LacznaCzesci(this, f, true);
     }
 };
@@ -5519,7 +5179,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         PrzychodPoZmianach(this, f, 20);
     }
 };
@@ -5531,7 +5190,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         PrzychodPoZmianach(this, f, 30);
     }
 };
@@ -5543,7 +5201,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         PrzychodPoZmianach(this, f, 55);
     }
 };
@@ -5555,7 +5212,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         PrzychodPoZmianach(this, f, 85);
     }
 };
@@ -5567,7 +5223,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         PrzychodPoZmianach(this, f, 100);
     }
 };
@@ -5579,7 +5234,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         PrzychodPoZmianach(this, f, 120);
     }
 };
@@ -5591,7 +5245,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         PrzychodPoZmianach(this, f, 125);
     }
 };
@@ -5603,7 +5256,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         PrzychodPoZmianach(this, f, 140);
     }
 };
@@ -5615,7 +5267,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         PrzychodPoZmianach(this, f, 170);
     }
 };
@@ -5627,7 +5278,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         PrzychodPoZmianach(this, f, 150);
     }
 };
@@ -5639,7 +5289,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         PrzychodPoZmianachArt17(this, f);
     }
 };
@@ -5651,7 +5300,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         LacznyPrzychodPoZmianach(this, f);
     }
 };
@@ -5668,7 +5316,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         NieodliczoneOgolem(this, f);
     }
 
@@ -5688,7 +5335,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         CzescStawki(this, f->PIT28_WartNieodlWPoprzedLatZmniejszPrzych, 20, f);
     }
 };
@@ -5700,7 +5346,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         CzescStawki(this, f->PIT28_WartNieodlWPoprzedLatZmniejszPrzych, 30, f);
     }
 };
@@ -5712,7 +5357,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         CzescStawki(this, f->PIT28_WartNieodlWPoprzedLatZmniejszPrzych, 55, f);
     }
 };
@@ -5724,7 +5368,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         CzescStawki(this, f->PIT28_WartNieodlWPoprzedLatZmniejszPrzych, 85, f);
     }
 };
@@ -5736,7 +5379,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         CzescStawki(this, f->PIT28_WartNieodlWPoprzedLatZmniejszPrzych, 100, f);
     }
 };
@@ -5748,7 +5390,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         CzescStawki(this, f->PIT28_WartNieodlWPoprzedLatZmniejszPrzych, 120, f);
     }
 };
@@ -5760,7 +5401,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         CzescStawki(this, f->PIT28_WartNieodlWPoprzedLatZmniejszPrzych, 125, f);
     }
 };
@@ -5772,7 +5412,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         CzescStawki(this, f->PIT28_WartNieodlWPoprzedLatZmniejszPrzych, 140, f);
     }
 };
@@ -5784,7 +5423,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         CzescStawki(this, f->PIT28_WartNieodlWPoprzedLatZmniejszPrzych, 150, f);
     }
 };
@@ -5796,7 +5434,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         CzescStawki(this, f->PIT28_WartNieodlWPoprzedLatZmniejszPrzych, 170, f);
     }
 };
@@ -5813,7 +5450,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         CzescArt17(this, f, raNieodliczone);
     }
 
@@ -6004,7 +5640,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         Ustaw(this, SumaV({f->PIT28_OgolemPrzychodDG, f->PIT28_OgolemPrzychodSP, f->PIT28_Przych30art17,
                            f->PIT28_Przych55art17, f->PIT28_Przych85art17, f->PIT28_Przych100art17,
@@ -6021,7 +5656,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         UdzialKwotowy(this, f->FPIT28_PrzychRazem30, f->PIT28_OgolKwPrzychDG);
     }
@@ -6035,7 +5669,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         UdzialKwotowy(this, f->PIT28_PrzychRazem55, f->PIT28_OgolKwPrzychDG);
     }
@@ -6049,7 +5682,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         UdzialKwotowy(this, f->PIT28_PrzychRazemDGiSP85, f->PIT28_OgolKwPrzychDG);
     }
@@ -6063,7 +5695,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         UdzialKwotowy(this, f->PIT28_PrzychRazem100, f->PIT28_OgolKwPrzychDG);
     }
@@ -6077,7 +5708,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         UdzialKwotowy(this, f->PIT28_PrzychRazem120, f->PIT28_OgolKwPrzychDG);
     }
@@ -6091,7 +5721,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         UdzialKwotowy(this, f->PIT28_PrzychRazemDGiSP125, f->PIT28_OgolKwPrzychDG);
     }
@@ -6105,7 +5734,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         UdzialKwotowy(this, f->PIT28_PrzychRazem140, f->PIT28_OgolKwPrzychDG);
     }
@@ -6119,7 +5747,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         UdzialKwotowy(this, f->PIT28_PrzychRazem150, f->PIT28_OgolKwPrzychDG);
     }
@@ -6133,7 +5760,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) return;
         UdzialKwotowy(this, f->PIT28_PrzychRazem170, f->PIT28_OgolKwPrzychDG);
     }
@@ -6707,7 +6333,6 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) {
             SetEmpty(true);
             return;
@@ -6725,7 +6350,6 @@ public:
         TPFProcent::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) {
             SetEmpty(true);
             return;
@@ -6742,7 +6366,6 @@ public:
         TPFProcent::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) {
             SetEmpty(true);
             return;
@@ -6759,7 +6382,6 @@ public:
         TPFProcent::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) {
             SetEmpty(true);
             return;
@@ -6776,7 +6398,6 @@ public:
         TPFProcent::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) {
             SetEmpty(true);
             return;
@@ -6793,7 +6414,6 @@ public:
         TPFProcent::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) {
             SetEmpty(true);
             return;
@@ -6810,7 +6430,6 @@ public:
         TPFProcent::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) {
             SetEmpty(true);
             return;
@@ -6827,7 +6446,6 @@ public:
         TPFProcent::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) {
             SetEmpty(true);
             return;
@@ -6844,7 +6462,6 @@ public:
         TPFProcent::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) {
             SetEmpty(true);
             return;
@@ -6861,7 +6478,6 @@ public:
         TPFProcent::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) {
             SetEmpty(true);
             return;
@@ -6878,7 +6494,6 @@ public:
         TPFProcent::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        (void)f;
         if (S28(this)) {
             SetEmpty(true);
             return;
