@@ -56,6 +56,8 @@ void SkladkiZUSZPIT11(TPFKwotowe* pBox);
 void SkladkiZUS(TPFKwotowe* pBox, TPIT28* f);
 void OdliczeniaPITO(TPFKwotowe* pBox, TPIT28* f);
 void PrzychodPoOdliczeniach(TPFKwotowe* pBox, TPIT28* f);
+// The PIT/D boxes of this form were filled without a PIT/D anywhere that would carry them.
+void KomunikatBrakuPITD(TPoleFormularza* pPole, TPIT28* f, const QString& pCo);
 
 // ---------------------------------------------------------------- box bases
 
