@@ -621,112 +621,64 @@ protected:
     }
 };
 
-class TPIT28_PodstObliczRyczalt20 : public TKwotaCNieujemna {
+class TPIT28_PodstObliczRyczalt20 : public TPodstawaStawkiT<lr20> {
 public:
-    using TKwotaCNieujemna::TKwotaCNieujemna;
-    void DoCalculate() override {
-        TKwotaCNieujemna::DoCalculate();
-        PodstawaStawki(this);
-    }
+    using TPodstawaStawkiT<lr20>::TPodstawaStawkiT;
 };
 
-class TPIT28_PodstObliczRyczalt30 : public TKwotaCNieujemna {
+class TPIT28_PodstObliczRyczalt30 : public TPodstawaStawkiT<lr30> {
 public:
-    using TKwotaCNieujemna::TKwotaCNieujemna;
-    void DoCalculate() override {
-        TKwotaCNieujemna::DoCalculate();
-        PodstawaStawki(this);
-    }
+    using TPodstawaStawkiT<lr30>::TPodstawaStawkiT;
 };
 
-class TPIT28_PodstObliczRyczalt55 : public TKwotaCNieujemna {
+class TPIT28_PodstObliczRyczalt55 : public TPodstawaStawkiT<lr55> {
 public:
-    using TKwotaCNieujemna::TKwotaCNieujemna;
-    void DoCalculate() override {
-        TKwotaCNieujemna::DoCalculate();
-        PodstawaStawki(this);
-    }
+    using TPodstawaStawkiT<lr55>::TPodstawaStawkiT;
 };
 
-class TPIT28_PodstObliczRyczalt85Najem : public TKwotaCNieujemna {
+class TPIT28_PodstObliczRyczalt85Najem : public TPodstawaStawkiT<lr85Najem> {
 public:
-    using TKwotaCNieujemna::TKwotaCNieujemna;
-    void DoCalculate() override {
-        TKwotaCNieujemna::DoCalculate();
-        PodstawaStawki(this);
-    }
+    using TPodstawaStawkiT<lr85Najem>::TPodstawaStawkiT;
 };
 
-class TPIT28_PodstObliczRyczalt85DGiSP : public TKwotaCNieujemna {
+class TPIT28_PodstObliczRyczalt85DGiSP : public TPodstawaStawkiT<lr85DGiSP> {
 public:
-    using TKwotaCNieujemna::TKwotaCNieujemna;
-    void DoCalculate() override {
-        TKwotaCNieujemna::DoCalculate();
-        PodstawaStawki(this);
-    }
+    using TPodstawaStawkiT<lr85DGiSP>::TPodstawaStawkiT;
 };
 
-class TPIT28_PodstObliczRyczalt100 : public TKwotaCNieujemna {
+class TPIT28_PodstObliczRyczalt100 : public TPodstawaStawkiT<lr100> {
 public:
-    using TKwotaCNieujemna::TKwotaCNieujemna;
-    void DoCalculate() override {
-        TKwotaCNieujemna::DoCalculate();
-        PodstawaStawki(this);
-    }
+    using TPodstawaStawkiT<lr100>::TPodstawaStawkiT;
 };
 
-class TPIT28_PodstObliczRyczalt120 : public TKwotaCNieujemna {
+class TPIT28_PodstObliczRyczalt120 : public TPodstawaStawkiT<lr120> {
 public:
-    using TKwotaCNieujemna::TKwotaCNieujemna;
-    void DoCalculate() override {
-        TKwotaCNieujemna::DoCalculate();
-        PodstawaStawki(this);
-    }
+    using TPodstawaStawkiT<lr120>::TPodstawaStawkiT;
 };
 
-class TPIT28_PodstObliczRyczalt125Najem : public TKwotaCNieujemna {
+class TPIT28_PodstObliczRyczalt125Najem : public TPodstawaStawkiT<lr125Najem> {
 public:
-    using TKwotaCNieujemna::TKwotaCNieujemna;
-    void DoCalculate() override {
-        TKwotaCNieujemna::DoCalculate();
-        PodstawaStawki(this);
-    }
+    using TPodstawaStawkiT<lr125Najem>::TPodstawaStawkiT;
 };
 
-class TPIT28_PodstObliczRyczalt125DGiSP : public TKwotaCNieujemna {
+class TPIT28_PodstObliczRyczalt125DGiSP : public TPodstawaStawkiT<lr125DGiSP> {
 public:
-    using TKwotaCNieujemna::TKwotaCNieujemna;
-    void DoCalculate() override {
-        TKwotaCNieujemna::DoCalculate();
-        PodstawaStawki(this);
-    }
+    using TPodstawaStawkiT<lr125DGiSP>::TPodstawaStawkiT;
 };
 
-class TPIT28_PodstObliczRyczalt140 : public TKwotaCNieujemna {
+class TPIT28_PodstObliczRyczalt140 : public TPodstawaStawkiT<lr140> {
 public:
-    using TKwotaCNieujemna::TKwotaCNieujemna;
-    void DoCalculate() override {
-        TKwotaCNieujemna::DoCalculate();
-        PodstawaStawki(this);
-    }
+    using TPodstawaStawkiT<lr140>::TPodstawaStawkiT;
 };
 
-class TPIT28_PodstObliczRyczalt150 : public TKwotaCNieujemna {
+class TPIT28_PodstObliczRyczalt150 : public TPodstawaStawkiT<lr150> {
 public:
-    using TKwotaCNieujemna::TKwotaCNieujemna;
-    void DoCalculate() override {
-        TKwotaCNieujemna::DoCalculate();
-        PodstawaStawki(this);
-    }
+    using TPodstawaStawkiT<lr150>::TPodstawaStawkiT;
 };
 
-class TPIT28_PodstObliczRyczalt170 : public TKwotaCNieujemna {
+class TPIT28_PodstObliczRyczalt170 : public TPodstawaStawkiT<lr170> {
 public:
-    using TKwotaCNieujemna::TKwotaCNieujemna;
-    void DoCalculate() override {
-        TKwotaCNieujemna::DoCalculate();
-        PodstawaStawki(this);
-    }
+    using TPodstawaStawkiT<lr170>::TPodstawaStawkiT;
 };
 
 class TPIT28_PodstObliczRyczaltArt17 : public TKwotaCNieujemna {
@@ -749,7 +701,7 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        OdliczenieStawki(this);
+        OdliczenieStawki(this, lr85Najem);
     }
 
 protected:
@@ -771,7 +723,7 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        OdliczenieStawki(this);
+        OdliczenieStawki(this, lr125Najem);
     }
 
 protected:

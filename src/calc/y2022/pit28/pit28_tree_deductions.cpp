@@ -296,7 +296,7 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        OdliczenieStawki(this);
+        OdliczenieStawki(this, lr20);
     }
 
 protected:
@@ -317,7 +317,7 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        OdliczenieStawki(this);
+        OdliczenieStawki(this, lr30);
     }
 
 protected:
@@ -338,7 +338,7 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        OdliczenieStawki(this);
+        OdliczenieStawki(this, lr55);
     }
 
 protected:
@@ -359,7 +359,7 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        OdliczenieStawki(this);
+        OdliczenieStawki(this, lr85DGiSP);
     }
 
 protected:
@@ -381,7 +381,7 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        OdliczenieStawki(this);
+        OdliczenieStawki(this, lr100);
     }
 
 protected:
@@ -402,7 +402,7 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        OdliczenieStawki(this);
+        OdliczenieStawki(this, lr120);
     }
 
 protected:
@@ -423,7 +423,7 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        OdliczenieStawki(this);
+        OdliczenieStawki(this, lr125DGiSP);
     }
 
 protected:
@@ -445,7 +445,7 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        OdliczenieStawki(this);
+        OdliczenieStawki(this, lr140);
     }
 
 protected:
@@ -466,7 +466,7 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        OdliczenieStawki(this);
+        OdliczenieStawki(this, lr170);
     }
 
 protected:
@@ -487,7 +487,7 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        OdliczenieStawki(this);
+        OdliczenieStawki(this, lr150);
     }
 
 protected:
@@ -677,112 +677,64 @@ protected:
     }
 };
 
-class TPIT28_PrzychPoOdlicz20 : public TKwota2Nieujemna {
+class TPIT28_PrzychPoOdlicz20 : public TPrzychPoOdliczStawkiT<lr20> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override {
-        TKwota2Nieujemna::DoCalculate();
-        PrzychPoOdliczStawki(this);
-    }
+    using TPrzychPoOdliczStawkiT<lr20>::TPrzychPoOdliczStawkiT;
 };
 
-class TPIT28_PrzychPoOdlicz30 : public TKwota2Nieujemna {
+class TPIT28_PrzychPoOdlicz30 : public TPrzychPoOdliczStawkiT<lr30> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override {
-        TKwota2Nieujemna::DoCalculate();
-        PrzychPoOdliczStawki(this);
-    }
+    using TPrzychPoOdliczStawkiT<lr30>::TPrzychPoOdliczStawkiT;
 };
 
-class TPIT28_PrzychPoOdlicz55 : public TKwota2Nieujemna {
+class TPIT28_PrzychPoOdlicz55 : public TPrzychPoOdliczStawkiT<lr55> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override {
-        TKwota2Nieujemna::DoCalculate();
-        PrzychPoOdliczStawki(this);
-    }
+    using TPrzychPoOdliczStawkiT<lr55>::TPrzychPoOdliczStawkiT;
 };
 
-class TPIT28_PrzychPoOdlicz85Najem : public TKwota2Nieujemna {
+class TPIT28_PrzychPoOdlicz85Najem : public TPrzychPoOdliczStawkiT<lr85Najem> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override {
-        TKwota2Nieujemna::DoCalculate();
-        PrzychPoOdliczStawki(this);
-    }
+    using TPrzychPoOdliczStawkiT<lr85Najem>::TPrzychPoOdliczStawkiT;
 };
 
-class TPIT28_PrzychPoOdlicz85DGiSP : public TKwota2Nieujemna {
+class TPIT28_PrzychPoOdlicz85DGiSP : public TPrzychPoOdliczStawkiT<lr85DGiSP> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override {
-        TKwota2Nieujemna::DoCalculate();
-        PrzychPoOdliczStawki(this);
-    }
+    using TPrzychPoOdliczStawkiT<lr85DGiSP>::TPrzychPoOdliczStawkiT;
 };
 
-class TPIT28_PrzychPoOdlicz100 : public TKwota2Nieujemna {
+class TPIT28_PrzychPoOdlicz100 : public TPrzychPoOdliczStawkiT<lr100> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override {
-        TKwota2Nieujemna::DoCalculate();
-        PrzychPoOdliczStawki(this);
-    }
+    using TPrzychPoOdliczStawkiT<lr100>::TPrzychPoOdliczStawkiT;
 };
 
-class TPIT28_PrzychPoOdlicz120 : public TKwota2Nieujemna {
+class TPIT28_PrzychPoOdlicz120 : public TPrzychPoOdliczStawkiT<lr120> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override {
-        TKwota2Nieujemna::DoCalculate();
-        PrzychPoOdliczStawki(this);
-    }
+    using TPrzychPoOdliczStawkiT<lr120>::TPrzychPoOdliczStawkiT;
 };
 
-class TPIT28_PrzychPoOdlicz125Najem : public TKwota2Nieujemna {
+class TPIT28_PrzychPoOdlicz125Najem : public TPrzychPoOdliczStawkiT<lr125Najem> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override {
-        TKwota2Nieujemna::DoCalculate();
-        PrzychPoOdliczStawki(this);
-    }
+    using TPrzychPoOdliczStawkiT<lr125Najem>::TPrzychPoOdliczStawkiT;
 };
 
-class TPIT28_PrzychPoOdlicz125DGiSP : public TKwota2Nieujemna {
+class TPIT28_PrzychPoOdlicz125DGiSP : public TPrzychPoOdliczStawkiT<lr125DGiSP> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override {
-        TKwota2Nieujemna::DoCalculate();
-        PrzychPoOdliczStawki(this);
-    }
+    using TPrzychPoOdliczStawkiT<lr125DGiSP>::TPrzychPoOdliczStawkiT;
 };
 
-class TPIT28_PrzychPoOdlicz140 : public TKwota2Nieujemna {
+class TPIT28_PrzychPoOdlicz140 : public TPrzychPoOdliczStawkiT<lr140> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override {
-        TKwota2Nieujemna::DoCalculate();
-        PrzychPoOdliczStawki(this);
-    }
+    using TPrzychPoOdliczStawkiT<lr140>::TPrzychPoOdliczStawkiT;
 };
 
-class TPIT28_PrzychPoOdlicz150 : public TKwota2Nieujemna {
+class TPIT28_PrzychPoOdlicz150 : public TPrzychPoOdliczStawkiT<lr150> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override {
-        TKwota2Nieujemna::DoCalculate();
-        PrzychPoOdliczStawki(this);
-    }
+    using TPrzychPoOdliczStawkiT<lr150>::TPrzychPoOdliczStawkiT;
 };
 
-class TPIT28_PrzychPoOdlicz170 : public TKwota2Nieujemna {
+class TPIT28_PrzychPoOdlicz170 : public TPrzychPoOdliczStawkiT<lr170> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override {
-        TKwota2Nieujemna::DoCalculate();
-        PrzychPoOdliczStawki(this);
-    }
+    using TPrzychPoOdliczStawkiT<lr170>::TPrzychPoOdliczStawkiT;
 };
 
 class TPIT28_PrzychPoOdlicznArt17 : public TKwota2Nieujemna {

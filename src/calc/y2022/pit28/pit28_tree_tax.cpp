@@ -37,112 +37,64 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
 };
 
-class TPIT28_Ryczalt20 : public TKwota2Nieujemna {
+class TPIT28_Ryczalt20 : public TRyczaltStawkiT<lr20> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override {
-        TKwota2Nieujemna::DoCalculate();
-        RyczaltStawki(this);
-    }
+    using TRyczaltStawkiT<lr20>::TRyczaltStawkiT;
 };
 
-class TPIT28_Ryczalt30 : public TKwota2Nieujemna {
+class TPIT28_Ryczalt30 : public TRyczaltStawkiT<lr30> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override {
-        TKwota2Nieujemna::DoCalculate();
-        RyczaltStawki(this);
-    }
+    using TRyczaltStawkiT<lr30>::TRyczaltStawkiT;
 };
 
-class TPIT28_Ryczalt55 : public TKwota2Nieujemna {
+class TPIT28_Ryczalt55 : public TRyczaltStawkiT<lr55> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override {
-        TKwota2Nieujemna::DoCalculate();
-        RyczaltStawki(this);
-    }
+    using TRyczaltStawkiT<lr55>::TRyczaltStawkiT;
 };
 
-class TPIT28_Ryczalt85Najem : public TKwota2Nieujemna {
+class TPIT28_Ryczalt85Najem : public TRyczaltStawkiT<lr85Najem> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override {
-        TKwota2Nieujemna::DoCalculate();
-        RyczaltStawki(this);
-    }
+    using TRyczaltStawkiT<lr85Najem>::TRyczaltStawkiT;
 };
 
-class TPIT28_Ryczalt85DGiSP : public TKwota2Nieujemna {
+class TPIT28_Ryczalt85DGiSP : public TRyczaltStawkiT<lr85DGiSP> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override {
-        TKwota2Nieujemna::DoCalculate();
-        RyczaltStawki(this);
-    }
+    using TRyczaltStawkiT<lr85DGiSP>::TRyczaltStawkiT;
 };
 
-class TPIT28_Ryczalt100 : public TKwota2Nieujemna {
+class TPIT28_Ryczalt100 : public TRyczaltStawkiT<lr100> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override {
-        TKwota2Nieujemna::DoCalculate();
-        RyczaltStawki(this);
-    }
+    using TRyczaltStawkiT<lr100>::TRyczaltStawkiT;
 };
 
-class TPIT28_Ryczalt120 : public TKwota2Nieujemna {
+class TPIT28_Ryczalt120 : public TRyczaltStawkiT<lr120> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override {
-        TKwota2Nieujemna::DoCalculate();
-        RyczaltStawki(this);
-    }
+    using TRyczaltStawkiT<lr120>::TRyczaltStawkiT;
 };
 
-class TPIT28_Ryczalt125DGiSP : public TKwota2Nieujemna {
+class TPIT28_Ryczalt125DGiSP : public TRyczaltStawkiT<lr125DGiSP> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override {
-        TKwota2Nieujemna::DoCalculate();
-        RyczaltStawki(this);
-    }
+    using TRyczaltStawkiT<lr125DGiSP>::TRyczaltStawkiT;
 };
 
-class TPIT28_Ryczalt125Najem : public TKwota2Nieujemna {
+class TPIT28_Ryczalt125Najem : public TRyczaltStawkiT<lr125Najem> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override {
-        TKwota2Nieujemna::DoCalculate();
-        RyczaltStawki(this);
-    }
+    using TRyczaltStawkiT<lr125Najem>::TRyczaltStawkiT;
 };
 
-class TPIT28_Ryczalt140 : public TKwota2Nieujemna {
+class TPIT28_Ryczalt140 : public TRyczaltStawkiT<lr140> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override {
-        TKwota2Nieujemna::DoCalculate();
-        RyczaltStawki(this);
-    }
+    using TRyczaltStawkiT<lr140>::TRyczaltStawkiT;
 };
 
-class TPIT28_Ryczalt170 : public TKwota2Nieujemna {
+class TPIT28_Ryczalt170 : public TRyczaltStawkiT<lr170> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override {
-        TKwota2Nieujemna::DoCalculate();
-        RyczaltStawki(this);
-    }
+    using TRyczaltStawkiT<lr170>::TRyczaltStawkiT;
 };
 
-class TPIT28_Ryczalt150 : public TKwota2Nieujemna {
+class TPIT28_Ryczalt150 : public TRyczaltStawkiT<lr150> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override {
-        TKwota2Nieujemna::DoCalculate();
-        RyczaltStawki(this);
-    }
+    using TRyczaltStawkiT<lr150>::TRyczaltStawkiT;
 };
 
 class TPIT28_RyczaltArt17 : public TKwota2Nieujemna {
