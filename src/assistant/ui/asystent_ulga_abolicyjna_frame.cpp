@@ -154,11 +154,17 @@ void TAsystentUlgaAbolicyjnaFrame::UpdateFrame() {
 
 bool TAsystentUlgaAbolicyjnaFrame::eventFilter(QObject* Watched, QEvent* Event) {
     if (Watched == FUi->Label2 && (Event->type() == QEvent::Enter || Event->type() == QEvent::Leave)) {
+        // After the label's own handling, which keeps the underline for links of another kind.
         const bool over = Event->type() == QEvent::Enter;
-        FUi->Label2->setCursor(over ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        QFont f = FUi->Label2->font();
-        f.setUnderline(over);
-        FUi->Label2->setFont(f);
+        QMetaObject::invokeMethod(
+            this,
+            [this, over] {
+                FUi->Label2->setCursor(over ? Qt::PointingHandCursor : Qt::ArrowCursor);
+                QFont f = FUi->Label2->font();
+                f.setUnderline(over);
+                FUi->Label2->setFont(f);
+            },
+            Qt::QueuedConnection);
     }
     return TAsystentTopicFrame::eventFilter(Watched, Event);
 }

@@ -259,6 +259,14 @@ TEST_F(AbolitionFrameTest, TheSpousesBlocksNameTheSpouseAndNeedTheSpousesReturns
     }
     ASSERT_TRUE(f->HelpButton()->IsHelpButton());
     ASSERT_TRUE(f->Label2()->HelpControllerList());
+    // The header's link underlines while the mouse is over it.
+    QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+    QApplication::sendEvent(f->Label2(), &enter);
+    QApplication::processEvents();
+    EXPECT_TRUE(f->Label2()->font().underline());
+    QApplication::sendEvent(f->Label2(), &leave);
+    QApplication::processEvents();
+    EXPECT_FALSE(f->Label2()->font().underline());
     Picture(f, Q("abolition-relief-spouse"));
 }
 
@@ -308,6 +316,22 @@ TEST_F(AbolitionFrameTest, RefusingTheReturnKeepsTheTickOutWithTheBlocksText) {
     Tick(f->RyczaltFrame()->SposobSamodzielnie(), {Q("Nie"), Q("Ok")});
     ASSERT_EQ(boxTexts.size(), 2);
     EXPECT_EQ(boxTexts[1], Q("Wybrano \"Nie\". Dane zostały utracone – załącznik nie może istnieć bez zeznania głównego."));
+}
+
+// Ticking a method of the spouse's scale block while the spouse has no scale return offers to make it, as
+// every control of the block does; "Tak" makes the return and keeps the tick.
+TEST_F(AbolitionFrameTest, TheSpousesScaleBlockOffersTheSpousesScaleReturn) {
+    MakeSeparate();
+    auto* f = Frame(kdMal);
+    ASSERT_TRUE(f);
+    ASSERT_FALSE(Engine()->GetZestaw()->GetPITSkala(kogo_malzonka, false, rp_PIT37));
+    Tick(f->SkalaFrame()->SposobSamodzielnie(), {Q("Tak")});
+    ASSERT_EQ(boxTexts.size(), 1);
+    EXPECT_TRUE(boxTexts[0].startsWith(Q("Odliczenie od skali podatkowej wymaga utworzenia zeznania PIT-36/37.")));
+    auto* item = dynamic_cast<uAsystentUlgaAbolicyjnaFrame::TUlgaAbolicyjnaAsystentItem*>(f->AsystentItem());
+    EXPECT_EQ(item->FSposobSkalaSamodzielnie->AsText(), QStringLiteral("-1"));
+    EXPECT_TRUE(Engine()->GetZestaw()->GetPITSkala(kogo_malzonka, false, rp_PIT37) ||
+                Engine()->GetZestaw()->GetPITSkala(kogo_malzonka, false, rp_PIT36));
 }
 
 // The frame is as tall as its blocks and grows by the accept bar when that shows.
@@ -476,8 +500,9 @@ TEST_F(DeductionFramesTest, OtherDeductionsFromTaxHaveNoHelpAndTheirKindsNeedThe
     using namespace uAsystentInneOdliczeniaOdPodatkuFrame;
     auto* f = OpenFrame<TAsystentInneOdliczeniaOdPodatkuFrame>(Col<TInneOdliczeniaOdPodatkuAsystentCollection>(kdPod));
     ASSERT_TRUE(f);
+    // (The edits' callouts have buttons of their own, none a help button.)
     for (QWidget* w : f->ClientArea()->findChildren<QWidget*>())
-        EXPECT_FALSE(dynamic_cast<uAsystentControls::TSpeedButton*>(w)) << qPrintable(w->objectName());
+        if (auto* b = dynamic_cast<uAsystentControls::TSpeedButton*>(w)) EXPECT_FALSE(b->IsHelpButton());
     EXPECT_EQ(f->ItemCaption()->text(), Q("Inne ulgi od podatku podatnika") + A->ImieNazwisko0005710(kdPod, -1));
     EXPECT_EQ(f->OpisRyczalt()->FormulRequire(), afrRyczaltPodatnik);
     EXPECT_EQ(f->OpisLiniowka()->FormulRequire(), afrLiniowkaPodatnik);
