@@ -19,19 +19,19 @@ void TIKZEAsystentItem::CreateFields() {
         if (f) f->Pole0005927c = true;
 }
 
-TAsystentFrameClass TIKZEAsystentItem::GetFrameClass() { return MakeTopicFrame<TAsystentIKZEFrame>(); }
-
-QString TIKZEAsystentCollection::Caption() {
-    return PerKogo(FKogo, QStringLiteral("IKZE podatnika"), QStringLiteral("IKZE małżonka"));
+TAsystentFrameClass TIKZEAsystentItem::GetFrameClass() {
+    return MakeTopicFrame<TAsystentIKZEFrame>();
 }
 
-QString TIKZEAsystentCollection::ItemCaption() { return FKogo == kdUndef ? QString() : Caption() + NameSuffix(); }
-
-QString TIKZEAsystentCollection::GetTreeCaption() { return Caption(); }
-
-QString TIKZEAsystentCollection::GUID() {
-    return PerKogo(FKogo, QStringLiteral("715EA63579EC4FC7BD5DBA88D9E4BB23"),
-                   QStringLiteral("9CD1B1E3DE7F45C898B9263220958A6C"));
+const uAsystentOdliczenieTopic::TOdliczenieTopicInfo& TIKZEAsystentCollection::Info() const {
+    static const uAsystentOdliczenieTopic::TOdliczenieTopicInfo info{
+        QStringLiteral("IKZE podatnika"),
+        QStringLiteral("IKZE małżonka"),
+        QStringLiteral("715EA63579EC4FC7BD5DBA88D9E4BB23"),
+        QStringLiteral("9CD1B1E3DE7F45C898B9263220958A6C"),
+        odlicz_ikze,
+        QStringLiteral("IKZE")};
+    return info;
 }
 
 TAsystentIKZEFrame::TAsystentIKZEFrame(QWidget* AOwner)
@@ -41,14 +41,30 @@ TAsystentIKZEFrame::TAsystentIKZEFrame(QWidget* AOwner)
 
 TAsystentIKZEFrame::~TAsystentIKZEFrame() = default;
 
-uAsystentControls::TEdit* TAsystentIKZEFrame::Skala() const { return FUi->Skala; }
-uAsystentControls::TEdit* TAsystentIKZEFrame::Ryczalt() const { return FUi->Ryczalt; }
-uAsystentControls::TEdit* TAsystentIKZEFrame::Liniowka() const { return FUi->Liniowka; }
-uAsystentControls::TCheckBox* TAsystentIKZEFrame::SkalaKwadrat() const { return FUi->SkalaKwadrat; }
-uAsystentControls::TCheckBox* TAsystentIKZEFrame::RyczaltKwadrat() const { return FUi->RyczaltKwadrat; }
-uAsystentControls::TCheckBox* TAsystentIKZEFrame::LiniowkaKwadrat() const { return FUi->LiniowkaKwadrat; }
-QLabel* TAsystentIKZEFrame::Label4() const { return FUi->Label4; }
-uAsystentControls::TSpeedButton* TAsystentIKZEFrame::HelpButton1() const { return FUi->HelpButton1; }
+uAsystentControls::TEdit* TAsystentIKZEFrame::Skala() const {
+    return FUi->Skala;
+}
+uAsystentControls::TEdit* TAsystentIKZEFrame::Ryczalt() const {
+    return FUi->Ryczalt;
+}
+uAsystentControls::TEdit* TAsystentIKZEFrame::Liniowka() const {
+    return FUi->Liniowka;
+}
+uAsystentControls::TCheckBox* TAsystentIKZEFrame::SkalaKwadrat() const {
+    return FUi->SkalaKwadrat;
+}
+uAsystentControls::TCheckBox* TAsystentIKZEFrame::RyczaltKwadrat() const {
+    return FUi->RyczaltKwadrat;
+}
+uAsystentControls::TCheckBox* TAsystentIKZEFrame::LiniowkaKwadrat() const {
+    return FUi->LiniowkaKwadrat;
+}
+QLabel* TAsystentIKZEFrame::Label4() const {
+    return FUi->Label4;
+}
+uAsystentControls::TSpeedButton* TAsystentIKZEFrame::HelpButton1() const {
+    return FUi->HelpButton1;
+}
 
 void TAsystentIKZEFrame::AfterConstruction() {
     TAsystentTopicFrame::AfterConstruction();

@@ -2,7 +2,7 @@
 // The payments of a person into the individual retirement security account (IKZE): the amount to deduct
 // per return and, per return, whether the person runs a non-agricultural business.
 
-#include "assistant/ui/asystent_topic_family.h"
+#include "assistant/ui/asystent_odliczenie_topic.h"
 
 #include "assistant/engine/topics_deductions.h"
 
@@ -28,17 +28,10 @@ public:
 };
 
 class TIKZEAsystentCollection
-    : public uAsystentTopicFamily::TAsystentTopicCollection<TIKZEAsystentItem, IIKZE, IIKZECol> {
+    : public uAsystentOdliczenieTopic::TAsystentOdliczenieCollection<TIKZEAsystentItem, IIKZE, IIKZECol> {
 public:
-    using TAsystentTopicCollection::TAsystentTopicCollection;
-    QString Caption() override;
-    QString ItemCaption() override;
-    QString GetTreeCaption() override;
-    int MaxCount() override { return 1; }
-    QString MenuPath() override { return QStringLiteral("IKZE"); }
-    TAsystentCollectionType CollectionType() override { return actOdliczenia; }
-    TMenuID MenuID() override { return odlicz_ikze; }
-    QString GUID() override;
+    using TAsystentOdliczenieCollection::TAsystentOdliczenieCollection;
+    const uAsystentOdliczenieTopic::TOdliczenieTopicInfo& Info() const override;
 };
 
 class TAsystentIKZEFrame : public uAsystentTopicFamily::TAsystentTopicFrame {

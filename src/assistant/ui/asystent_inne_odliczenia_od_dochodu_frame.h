@@ -2,7 +2,7 @@
 // The deductions from income of a person that have no topic of their own, per return an amount and its
 // kind, and the so-called e-Toll relief, per return an amount.
 
-#include "assistant/ui/asystent_topic_family.h"
+#include "assistant/ui/asystent_odliczenie_topic.h"
 
 #include "assistant/engine/topics_deductions.h"
 
@@ -31,18 +31,11 @@ public:
 };
 
 class TInneOdliczeniaOdDochoduAsystentCollection
-    : public uAsystentTopicFamily::TAsystentTopicCollection<TInneOdliczeniaOdDochoduAsystentItem,
-                                                            IInneOdliczeniaOdDochodu, IInneOdliczeniaOdDochoduCol> {
+    : public uAsystentOdliczenieTopic::TAsystentOdliczenieCollection<
+          TInneOdliczeniaOdDochoduAsystentItem, IInneOdliczeniaOdDochodu, IInneOdliczeniaOdDochoduCol> {
 public:
-    using TAsystentTopicCollection::TAsystentTopicCollection;
-    QString Caption() override;
-    QString ItemCaption() override;
-    QString GetTreeCaption() override;
-    int MaxCount() override { return 1; }
-    QString MenuPath() override { return QStringLiteral("\"Inne odliczenia i tzw. ulga e-Toll\""); }
-    TAsystentCollectionType CollectionType() override { return actOdliczenia; }
-    TMenuID MenuID() override { return odlicz_OdDochodu; }
-    QString GUID() override;
+    using TAsystentOdliczenieCollection::TAsystentOdliczenieCollection;
+    const uAsystentOdliczenieTopic::TOdliczenieTopicInfo& Info() const override;
 };
 
 class TAsystentInneOdliczeniaOdDochoduFrame : public uAsystentTopicFamily::TAsystentTopicFrame {

@@ -23,19 +23,16 @@ TAsystentFrameClass TInneOdliczeniaOdPodatkuAsystentItem::GetFrameClass() {
     return MakeTopicFrame<TAsystentInneOdliczeniaOdPodatkuFrame>();
 }
 
-QString TInneOdliczeniaOdPodatkuAsystentCollection::Caption() {
-    return PerKogo(FKogo, QStringLiteral("Inne ulgi od podatku podatnika"), QStringLiteral("Inne ulgi od podatku małżonka"));
-}
-
-QString TInneOdliczeniaOdPodatkuAsystentCollection::ItemCaption() {
-    return FKogo == kdUndef ? QString() : Caption() + NameSuffix();
-}
-
-QString TInneOdliczeniaOdPodatkuAsystentCollection::GetTreeCaption() { return Caption(); }
-
-QString TInneOdliczeniaOdPodatkuAsystentCollection::GUID() {
-    return PerKogo(FKogo, QStringLiteral("2F8385A4FB0D4EB2AE37CBD166627B0C"),
-                   QStringLiteral("B87405BC848D4C24B707F90C36DCDE21"));
+const uAsystentOdliczenieTopic::TOdliczenieTopicInfo&
+TInneOdliczeniaOdPodatkuAsystentCollection::Info() const {
+    static const uAsystentOdliczenieTopic::TOdliczenieTopicInfo info{
+        QStringLiteral("Inne ulgi od podatku podatnika"),
+        QStringLiteral("Inne ulgi od podatku małżonka"),
+        QStringLiteral("2F8385A4FB0D4EB2AE37CBD166627B0C"),
+        QStringLiteral("B87405BC848D4C24B707F90C36DCDE21"),
+        odlicz_OdPodatku,
+        QStringLiteral("\"Inne ulgi od podatku\"")};
+    return info;
 }
 
 TAsystentInneOdliczeniaOdPodatkuFrame::TAsystentInneOdliczeniaOdPodatkuFrame(QWidget* AOwner)
@@ -45,12 +42,24 @@ TAsystentInneOdliczeniaOdPodatkuFrame::TAsystentInneOdliczeniaOdPodatkuFrame(QWi
 
 TAsystentInneOdliczeniaOdPodatkuFrame::~TAsystentInneOdliczeniaOdPodatkuFrame() = default;
 
-uAsystentControls::TEdit* TAsystentInneOdliczeniaOdPodatkuFrame::Skala() const { return FUi->Skala; }
-uAsystentControls::TEdit* TAsystentInneOdliczeniaOdPodatkuFrame::Ryczalt() const { return FUi->Ryczalt; }
-uAsystentControls::TEdit* TAsystentInneOdliczeniaOdPodatkuFrame::Liniowka() const { return FUi->Liniowka; }
-uAsystentControls::TEdit* TAsystentInneOdliczeniaOdPodatkuFrame::OpisSkala() const { return FUi->OpisSkala; }
-uAsystentControls::TEdit* TAsystentInneOdliczeniaOdPodatkuFrame::OpisRyczalt() const { return FUi->OpisRyczalt; }
-uAsystentControls::TEdit* TAsystentInneOdliczeniaOdPodatkuFrame::OpisLiniowka() const { return FUi->OpisLiniowka; }
+uAsystentControls::TEdit* TAsystentInneOdliczeniaOdPodatkuFrame::Skala() const {
+    return FUi->Skala;
+}
+uAsystentControls::TEdit* TAsystentInneOdliczeniaOdPodatkuFrame::Ryczalt() const {
+    return FUi->Ryczalt;
+}
+uAsystentControls::TEdit* TAsystentInneOdliczeniaOdPodatkuFrame::Liniowka() const {
+    return FUi->Liniowka;
+}
+uAsystentControls::TEdit* TAsystentInneOdliczeniaOdPodatkuFrame::OpisSkala() const {
+    return FUi->OpisSkala;
+}
+uAsystentControls::TEdit* TAsystentInneOdliczeniaOdPodatkuFrame::OpisRyczalt() const {
+    return FUi->OpisRyczalt;
+}
+uAsystentControls::TEdit* TAsystentInneOdliczeniaOdPodatkuFrame::OpisLiniowka() const {
+    return FUi->OpisLiniowka;
+}
 
 void TAsystentInneOdliczeniaOdPodatkuFrame::UpdateFrame() {
     TAsystentTopicFrame::UpdateFrame();

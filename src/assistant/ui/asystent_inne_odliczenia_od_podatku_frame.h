@@ -1,7 +1,7 @@
 #pragma once
 // The deductions from tax of a person that have no topic of their own: per return an amount and its kind.
 
-#include "assistant/ui/asystent_topic_family.h"
+#include "assistant/ui/asystent_odliczenie_topic.h"
 
 #include "assistant/engine/topics_deductions.h"
 
@@ -27,18 +27,11 @@ public:
 };
 
 class TInneOdliczeniaOdPodatkuAsystentCollection
-    : public uAsystentTopicFamily::TAsystentTopicCollection<TInneOdliczeniaOdPodatkuAsystentItem,
-                                                            IInneOdliczeniaOdPodatku, IInneOdliczeniaOdPodatkuCol> {
+    : public uAsystentOdliczenieTopic::TAsystentOdliczenieCollection<
+          TInneOdliczeniaOdPodatkuAsystentItem, IInneOdliczeniaOdPodatku, IInneOdliczeniaOdPodatkuCol> {
 public:
-    using TAsystentTopicCollection::TAsystentTopicCollection;
-    QString Caption() override;
-    QString ItemCaption() override;
-    QString GetTreeCaption() override;
-    int MaxCount() override { return 1; }
-    QString MenuPath() override { return QStringLiteral("\"Inne ulgi od podatku\""); }
-    TAsystentCollectionType CollectionType() override { return actOdliczenia; }
-    TMenuID MenuID() override { return odlicz_OdPodatku; }
-    QString GUID() override;
+    using TAsystentOdliczenieCollection::TAsystentOdliczenieCollection;
+    const uAsystentOdliczenieTopic::TOdliczenieTopicInfo& Info() const override;
 };
 
 class TAsystentInneOdliczeniaOdPodatkuFrame : public uAsystentTopicFamily::TAsystentTopicFrame {

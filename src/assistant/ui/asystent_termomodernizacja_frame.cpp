@@ -16,21 +16,19 @@ void TTermomodernizacjaAsystentItem::CreateFields() {
         if (f) f->Pole0005927c = true;
 }
 
-TAsystentFrameClass TTermomodernizacjaAsystentItem::GetFrameClass() { return MakeTopicFrame<TTermomodernizacjaFrame>(); }
-
-QString TTermomodernizacjaAsystentCollection::Caption() {
-    return PerKogo(FKogo, QStringLiteral("Termomodernizacja podatnika"), QStringLiteral("Termomodernizacja małżonka"));
+TAsystentFrameClass TTermomodernizacjaAsystentItem::GetFrameClass() {
+    return MakeTopicFrame<TTermomodernizacjaFrame>();
 }
 
-QString TTermomodernizacjaAsystentCollection::ItemCaption() {
-    return FKogo == kdUndef ? QString() : Caption() + NameSuffix();
-}
-
-QString TTermomodernizacjaAsystentCollection::GetTreeCaption() { return Caption(); }
-
-QString TTermomodernizacjaAsystentCollection::GUID() {
-    return PerKogo(FKogo, QStringLiteral("2257D4F69AED4B7B8F213C4605C3F9FE"),
-                   QStringLiteral("BC12A168A93546A8B708E3E8729F4ADE"));
+const uAsystentOdliczenieTopic::TOdliczenieTopicInfo& TTermomodernizacjaAsystentCollection::Info() const {
+    static const uAsystentOdliczenieTopic::TOdliczenieTopicInfo info{
+        QStringLiteral("Termomodernizacja podatnika"),
+        QStringLiteral("Termomodernizacja małżonka"),
+        QStringLiteral("2257D4F69AED4B7B8F213C4605C3F9FE"),
+        QStringLiteral("BC12A168A93546A8B708E3E8729F4ADE"),
+        odlicz_Termomodernizacja,
+        QStringLiteral("\"Termomodernizacja\"")};
+    return info;
 }
 
 TTermomodernizacjaFrame::TTermomodernizacjaFrame(QWidget* AOwner)
@@ -40,11 +38,21 @@ TTermomodernizacjaFrame::TTermomodernizacjaFrame(QWidget* AOwner)
 
 TTermomodernizacjaFrame::~TTermomodernizacjaFrame() = default;
 
-uAsystentControls::TEdit* TTermomodernizacjaFrame::Skala() const { return FUi->Skala; }
-uAsystentControls::TEdit* TTermomodernizacjaFrame::Ryczalt() const { return FUi->Ryczalt; }
-uAsystentControls::TEdit* TTermomodernizacjaFrame::Liniowka() const { return FUi->Liniowka; }
-uAsystentControls::TSpeedButton* TTermomodernizacjaFrame::HelpButton1() const { return FUi->HelpButton1; }
-uAsystentControls::TSpeedButton* TTermomodernizacjaFrame::HelpButton() const { return FUi->HelpButton; }
+uAsystentControls::TEdit* TTermomodernizacjaFrame::Skala() const {
+    return FUi->Skala;
+}
+uAsystentControls::TEdit* TTermomodernizacjaFrame::Ryczalt() const {
+    return FUi->Ryczalt;
+}
+uAsystentControls::TEdit* TTermomodernizacjaFrame::Liniowka() const {
+    return FUi->Liniowka;
+}
+uAsystentControls::TSpeedButton* TTermomodernizacjaFrame::HelpButton1() const {
+    return FUi->HelpButton1;
+}
+uAsystentControls::TSpeedButton* TTermomodernizacjaFrame::HelpButton() const {
+    return FUi->HelpButton;
+}
 
 void TTermomodernizacjaFrame::AfterConstruction() {
     TAsystentTopicFrame::AfterConstruction();

@@ -2,7 +2,7 @@
 // The expenses of a person on a thermo-modernisation project: the amount to deduct from the scale, the
 // lump sum and the linear tax.
 
-#include "assistant/ui/asystent_topic_family.h"
+#include "assistant/ui/asystent_odliczenie_topic.h"
 
 #include "assistant/engine/topics_deductions.h"
 
@@ -24,18 +24,11 @@ public:
 };
 
 class TTermomodernizacjaAsystentCollection
-    : public uAsystentTopicFamily::TAsystentTopicCollection<TTermomodernizacjaAsystentItem, ITermomodernizacja,
-                                                            ITermomodernizacjaCol> {
+    : public uAsystentOdliczenieTopic::TAsystentOdliczenieCollection<
+          TTermomodernizacjaAsystentItem, ITermomodernizacja, ITermomodernizacjaCol> {
 public:
-    using TAsystentTopicCollection::TAsystentTopicCollection;
-    QString Caption() override;
-    QString ItemCaption() override;
-    QString GetTreeCaption() override;
-    int MaxCount() override { return 1; }
-    QString MenuPath() override { return QStringLiteral("\"Termomodernizacja\""); }
-    TAsystentCollectionType CollectionType() override { return actOdliczenia; }
-    TMenuID MenuID() override { return odlicz_Termomodernizacja; }
-    QString GUID() override;
+    using TAsystentOdliczenieCollection::TAsystentOdliczenieCollection;
+    const uAsystentOdliczenieTopic::TOdliczenieTopicInfo& Info() const override;
 };
 
 class TTermomodernizacjaFrame : public uAsystentTopicFamily::TAsystentTopicFrame {

@@ -46,27 +46,28 @@ void TUlgaAbolicyjnaAsystentItem::CreateFields() {
 
     // Whatever goes onto a separate linear or lump-sum return.
     for (TAsystentField* f :
-         {FLiniowka, FSkladkSpolecznDotUlgArt27gLiniowka, FSposobLiniowkaPrzezProgram, FSposobLiniowkaSamodzielnie,
-          FRyczalt, FSkladkSpolecznDotUlgArt27gRyczalt, FSposobRyczaltPrzezProgram, FSposobRyczaltSamodzielnie,
-          FRyczalt_pp1UlgaArt27gPrzedLimitem, FLiniowka_pp1UlgaArt27gPrzedLimitem, FRyczaltOsiagnalTylkoDochody,
-          FRyczaltOsiagnalNIETylkoDochody, FRyczaltNieOsiagnal, FLiniowkaOsiagnalTylkoDochody,
-          FLiniowkaOsiagnalNIETylkoDochody, FLiniowkaNieOsiagnal})
+         {FLiniowka, FSkladkSpolecznDotUlgArt27gLiniowka, FSposobLiniowkaPrzezProgram,
+          FSposobLiniowkaSamodzielnie, FRyczalt, FSkladkSpolecznDotUlgArt27gRyczalt,
+          FSposobRyczaltPrzezProgram, FSposobRyczaltSamodzielnie, FRyczalt_pp1UlgaArt27gPrzedLimitem,
+          FLiniowka_pp1UlgaArt27gPrzedLimitem, FRyczaltOsiagnalTylkoDochody, FRyczaltOsiagnalNIETylkoDochody,
+          FRyczaltNieOsiagnal, FLiniowkaOsiagnalTylkoDochody, FLiniowkaOsiagnalNIETylkoDochody,
+          FLiniowkaNieOsiagnal})
         if (f) f->Pole0005927c = true;
 }
 
-TAsystentFrameClass TUlgaAbolicyjnaAsystentItem::GetFrameClass() { return MakeTopicFrame<TAsystentUlgaAbolicyjnaFrame>(); }
-
-QString TUlgaAbolicyjnaAsystentCollection::Caption() {
-    return PerKogo(FKogo, QStringLiteral("Ulga abolicyjna podatnika"), QStringLiteral("Ulga abolicyjna małżonka"));
+TAsystentFrameClass TUlgaAbolicyjnaAsystentItem::GetFrameClass() {
+    return MakeTopicFrame<TAsystentUlgaAbolicyjnaFrame>();
 }
 
-QString TUlgaAbolicyjnaAsystentCollection::ItemCaption() { return FKogo == kdUndef ? QString() : Caption() + NameSuffix(); }
-
-QString TUlgaAbolicyjnaAsystentCollection::GetTreeCaption() { return Caption(); }
-
-QString TUlgaAbolicyjnaAsystentCollection::GUID() {
-    return PerKogo(FKogo, QStringLiteral("45332B7C726B4E9EB00B57A762D5F86E"),
-                   QStringLiteral("E07B81971260437E968A5314A1D01CFF"));
+const uAsystentOdliczenieTopic::TOdliczenieTopicInfo& TUlgaAbolicyjnaAsystentCollection::Info() const {
+    static const uAsystentOdliczenieTopic::TOdliczenieTopicInfo info{
+        QStringLiteral("Ulga abolicyjna podatnika"),
+        QStringLiteral("Ulga abolicyjna małżonka"),
+        QStringLiteral("45332B7C726B4E9EB00B57A762D5F86E"),
+        QStringLiteral("E07B81971260437E968A5314A1D01CFF"),
+        odlicz_ulgaAbolicyjna,
+        QStringLiteral("\"Ulga abolicyjna\"")};
+    return info;
 }
 
 TAsystentUlgaAbolicyjnaFrame::TAsystentUlgaAbolicyjnaFrame(QWidget* AOwner)
@@ -78,16 +79,27 @@ TAsystentUlgaAbolicyjnaFrame::TAsystentUlgaAbolicyjnaFrame(QWidget* AOwner)
 
 TAsystentUlgaAbolicyjnaFrame::~TAsystentUlgaAbolicyjnaFrame() = default;
 
-TAsystentUlgaAbolicyjnaInternalFrame* TAsystentUlgaAbolicyjnaFrame::SkalaFrame() const { return FUi->SkalaFrame; }
-TAsystentUlgaAbolicyjnaInternalFrame* TAsystentUlgaAbolicyjnaFrame::LiniowkaFrame() const { return FUi->LiniowkaFrame; }
-TAsystentUlgaAbolicyjnaInternalFrame* TAsystentUlgaAbolicyjnaFrame::RyczaltFrame() const { return FUi->RyczaltFrame; }
-uAsystentControls::TLabel* TAsystentUlgaAbolicyjnaFrame::Label2() const { return FUi->Label2; }
-uAsystentControls::TSpeedButton* TAsystentUlgaAbolicyjnaFrame::HelpButton() const { return FUi->HelpButton; }
+TAsystentUlgaAbolicyjnaInternalFrame* TAsystentUlgaAbolicyjnaFrame::SkalaFrame() const {
+    return FUi->SkalaFrame;
+}
+TAsystentUlgaAbolicyjnaInternalFrame* TAsystentUlgaAbolicyjnaFrame::LiniowkaFrame() const {
+    return FUi->LiniowkaFrame;
+}
+TAsystentUlgaAbolicyjnaInternalFrame* TAsystentUlgaAbolicyjnaFrame::RyczaltFrame() const {
+    return FUi->RyczaltFrame;
+}
+uAsystentControls::TLabel* TAsystentUlgaAbolicyjnaFrame::Label2() const {
+    return FUi->Label2;
+}
+uAsystentControls::TSpeedButton* TAsystentUlgaAbolicyjnaFrame::HelpButton() const {
+    return FUi->HelpButton;
+}
 
 void TAsystentUlgaAbolicyjnaFrame::AfterConstruction() {
     TAsystentTopicFrame::AfterConstruction();
     FUi->SkalaFrame->LabelTitle()->setText(QStringLiteral("Ulga abolicyjna odliczana od podatku wg skali"));
-    FUi->LiniowkaFrame->LabelTitle()->setText(QStringLiteral("Ulga abolicyjna odliczana od podatku liniowego"));
+    FUi->LiniowkaFrame->LabelTitle()->setText(
+        QStringLiteral("Ulga abolicyjna odliczana od podatku liniowego"));
     FUi->RyczaltFrame->LabelTitle()->setText(QStringLiteral("Ulga abolicyjna odliczana od ryczałtu"));
     // The focus runs through the scale block, then the linear one, then the lump-sum one.
     FUi->SkalaFrame->UpdateOrder(1);
@@ -116,16 +128,17 @@ void TAsystentUlgaAbolicyjnaFrame::UpdateFrame() {
     };
     const TBlok bloki[] = {
         {FUi->SkalaFrame, TStawka::Skala, item->FSposobSkalaPrzezProgram, item->FSposobSkalaSamodzielnie,
-         item->FSkladkSpolecznDotUlgArt27gSkala, item->FSkala_pp1UlgaArt27gPrzedLimitem, item->FSkalaOsiagnalTylkoDochody,
-         item->FSkalaOsiagnalNIETylkoDochody, item->FSkalaNieOsiagnal, item->FSkala},
-        {FUi->LiniowkaFrame, TStawka::Liniowka, item->FSposobLiniowkaPrzezProgram, item->FSposobLiniowkaSamodzielnie,
-         item->FSkladkSpolecznDotUlgArt27gLiniowka, item->FLiniowka_pp1UlgaArt27gPrzedLimitem,
-         item->FLiniowkaOsiagnalTylkoDochody, item->FLiniowkaOsiagnalNIETylkoDochody, item->FLiniowkaNieOsiagnal,
-         item->FLiniowka},
-        {FUi->RyczaltFrame, TStawka::Ryczalt, item->FSposobRyczaltPrzezProgram, item->FSposobRyczaltSamodzielnie,
-         item->FSkladkSpolecznDotUlgArt27gRyczalt, item->FRyczalt_pp1UlgaArt27gPrzedLimitem,
-         item->FRyczaltOsiagnalTylkoDochody, item->FRyczaltOsiagnalNIETylkoDochody, item->FRyczaltNieOsiagnal,
-         item->FRyczalt},
+         item->FSkladkSpolecznDotUlgArt27gSkala, item->FSkala_pp1UlgaArt27gPrzedLimitem,
+         item->FSkalaOsiagnalTylkoDochody, item->FSkalaOsiagnalNIETylkoDochody, item->FSkalaNieOsiagnal,
+         item->FSkala},
+        {FUi->LiniowkaFrame, TStawka::Liniowka, item->FSposobLiniowkaPrzezProgram,
+         item->FSposobLiniowkaSamodzielnie, item->FSkladkSpolecznDotUlgArt27gLiniowka,
+         item->FLiniowka_pp1UlgaArt27gPrzedLimitem, item->FLiniowkaOsiagnalTylkoDochody,
+         item->FLiniowkaOsiagnalNIETylkoDochody, item->FLiniowkaNieOsiagnal, item->FLiniowka},
+        {FUi->RyczaltFrame, TStawka::Ryczalt, item->FSposobRyczaltPrzezProgram,
+         item->FSposobRyczaltSamodzielnie, item->FSkladkSpolecznDotUlgArt27gRyczalt,
+         item->FRyczalt_pp1UlgaArt27gPrzedLimitem, item->FRyczaltOsiagnalTylkoDochody,
+         item->FRyczaltOsiagnalNIETylkoDochody, item->FRyczaltNieOsiagnal, item->FRyczalt},
     };
     for (const TBlok& b : bloki) {
         TAsystentUlgaAbolicyjnaInternalFrame* f = b.Frame;
@@ -145,8 +158,9 @@ void TAsystentUlgaAbolicyjnaFrame::UpdateFrame() {
                  f->NieOsiagnal(), f->Kwota()})
             c->SetFormulRequire(require);
     }
-    const QString liniowka = QStringLiteral("Wybrano \"Nie\". Dane zostały utracone – odliczenie od podatku liniowego "
-                                            "nie może istnieć bez zeznania głównego.");
+    const QString liniowka =
+        QStringLiteral("Wybrano \"Nie\". Dane zostały utracone – odliczenie od podatku liniowego "
+                       "nie może istnieć bez zeznania głównego.");
     FUi->LiniowkaFrame->SposobSamodzielnie()->SetFormulWillBeDeletedMessage(liniowka);
     FUi->LiniowkaFrame->SposobPrzezProgram()->SetFormulWillBeDeletedMessage(liniowka);
     FUi->LiniowkaFrame->Kwota()->SetFormulWillBeDeletedMessage(liniowka);

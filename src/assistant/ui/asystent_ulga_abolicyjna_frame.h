@@ -2,7 +2,7 @@
 // The abolition relief of a person: per return (scale, linear tax, lump sum) how the relief is computed,
 // the contributions paid abroad, the relief before the limit, the income situation and the maximum amount.
 
-#include "assistant/ui/asystent_topic_family.h"
+#include "assistant/ui/asystent_odliczenie_topic.h"
 
 #include "assistant/engine/topics_deductions.h"
 
@@ -50,18 +50,11 @@ public:
 };
 
 class TUlgaAbolicyjnaAsystentCollection
-    : public uAsystentTopicFamily::TAsystentTopicCollection<TUlgaAbolicyjnaAsystentItem, IUlgaAbolicyjna,
-                                                            IUlgaAbolicyjnaCol> {
+    : public uAsystentOdliczenieTopic::TAsystentOdliczenieCollection<TUlgaAbolicyjnaAsystentItem,
+                                                                     IUlgaAbolicyjna, IUlgaAbolicyjnaCol> {
 public:
-    using TAsystentTopicCollection::TAsystentTopicCollection;
-    QString Caption() override;
-    QString ItemCaption() override;
-    QString GetTreeCaption() override;
-    int MaxCount() override { return 1; }
-    QString MenuPath() override { return QStringLiteral("\"Ulga abolicyjna\""); }
-    TAsystentCollectionType CollectionType() override { return actOdliczenia; }
-    TMenuID MenuID() override { return odlicz_ulgaAbolicyjna; }
-    QString GUID() override;
+    using TAsystentOdliczenieCollection::TAsystentOdliczenieCollection;
+    const uAsystentOdliczenieTopic::TOdliczenieTopicInfo& Info() const override;
 };
 
 class TAsystentUlgaAbolicyjnaFrame : public uAsystentTopicFamily::TAsystentTopicFrame {

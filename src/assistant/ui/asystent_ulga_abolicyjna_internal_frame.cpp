@@ -44,19 +44,40 @@ void TAsystentUlgaAbolicyjnaInternalFrame::UpdateLabels(TKogoDane Kogo) {
 }
 
 void TAsystentUlgaAbolicyjnaInternalFrame::UpdateOrder(int Index) {
-    for (QWidget* w : findChildren<QWidget*>()) SetControlTag(w, ControlTag(w) + Index * 10);
+    for (QWidget* w : findChildren<QWidget*>())
+        SetControlTag(w, ControlTag(w) + Index * 10);
 }
 
-QLabel* TAsystentUlgaAbolicyjnaInternalFrame::LabelTitle() const { return FUi->LabelTitle; }
-QLabel* TAsystentUlgaAbolicyjnaInternalFrame::Label1() const { return FUi->Label1; }
-QLabel* TAsystentUlgaAbolicyjnaInternalFrame::Label13() const { return FUi->Label13; }
-QLabel* TAsystentUlgaAbolicyjnaInternalFrame::Label18() const { return FUi->Label18; }
-uAsystentControls::TLabel* TAsystentUlgaAbolicyjnaInternalFrame::Label2() const { return FUi->Label2; }
-uAsystentControls::TLabel* TAsystentUlgaAbolicyjnaInternalFrame::Label8() const { return FUi->Label8; }
-uAsystentControls::TLabel* TAsystentUlgaAbolicyjnaInternalFrame::Label12() const { return FUi->Label12; }
-uAsystentControls::TLabel* TAsystentUlgaAbolicyjnaInternalFrame::Label17() const { return FUi->Label17; }
-uAsystentControls::TLabel* TAsystentUlgaAbolicyjnaInternalFrame::Label20() const { return FUi->Label20; }
-uAsystentControls::TLabel* TAsystentUlgaAbolicyjnaInternalFrame::Label22() const { return FUi->Label22; }
+QLabel* TAsystentUlgaAbolicyjnaInternalFrame::LabelTitle() const {
+    return FUi->LabelTitle;
+}
+QLabel* TAsystentUlgaAbolicyjnaInternalFrame::Label1() const {
+    return FUi->Label1;
+}
+QLabel* TAsystentUlgaAbolicyjnaInternalFrame::Label13() const {
+    return FUi->Label13;
+}
+QLabel* TAsystentUlgaAbolicyjnaInternalFrame::Label18() const {
+    return FUi->Label18;
+}
+uAsystentControls::TLabel* TAsystentUlgaAbolicyjnaInternalFrame::Label2() const {
+    return FUi->Label2;
+}
+uAsystentControls::TLabel* TAsystentUlgaAbolicyjnaInternalFrame::Label8() const {
+    return FUi->Label8;
+}
+uAsystentControls::TLabel* TAsystentUlgaAbolicyjnaInternalFrame::Label12() const {
+    return FUi->Label12;
+}
+uAsystentControls::TLabel* TAsystentUlgaAbolicyjnaInternalFrame::Label17() const {
+    return FUi->Label17;
+}
+uAsystentControls::TLabel* TAsystentUlgaAbolicyjnaInternalFrame::Label20() const {
+    return FUi->Label20;
+}
+uAsystentControls::TLabel* TAsystentUlgaAbolicyjnaInternalFrame::Label22() const {
+    return FUi->Label22;
+}
 uAsystentControls::TCheckBox* TAsystentUlgaAbolicyjnaInternalFrame::SposobPrzezProgram() const {
     return FUi->SposobPrzezProgram;
 }
@@ -75,7 +96,11 @@ uAsystentControls::TCheckBox* TAsystentUlgaAbolicyjnaInternalFrame::OsiagnalTylk
 uAsystentControls::TCheckBox* TAsystentUlgaAbolicyjnaInternalFrame::OsiagnalNIETylkoDochody() const {
     return FUi->OsiagnalNIETylkoDochody;
 }
-uAsystentControls::TCheckBox* TAsystentUlgaAbolicyjnaInternalFrame::NieOsiagnal() const { return FUi->NieOsiagnal; }
-uAsystentControls::TEdit* TAsystentUlgaAbolicyjnaInternalFrame::Kwota() const { return FUi->Kwota; }
+uAsystentControls::TCheckBox* TAsystentUlgaAbolicyjnaInternalFrame::NieOsiagnal() const {
+    return FUi->NieOsiagnal;
+}
+uAsystentControls::TEdit* TAsystentUlgaAbolicyjnaInternalFrame::Kwota() const {
+    return FUi->Kwota;
+}
 
 } // namespace uAsystentUlgaAbolicyjnaInternalFrame

@@ -18,19 +18,15 @@ TAsystentFrameClass TWyszkolenieUczniowAsystentItem::GetFrameClass() {
     return MakeTopicFrame<TAsystentWyszkolenieUczniowFrame>();
 }
 
-QString TWyszkolenieUczniowAsystentCollection::Caption() {
-    return PerKogo(FKogo, QStringLiteral("Wyszkolenie uczniów podatnika"), QStringLiteral("Wyszkolenie uczniów małżonka"));
-}
-
-QString TWyszkolenieUczniowAsystentCollection::ItemCaption() {
-    return FKogo == kdUndef ? QString() : Caption() + NameSuffix();
-}
-
-QString TWyszkolenieUczniowAsystentCollection::GetTreeCaption() { return Caption(); }
-
-QString TWyszkolenieUczniowAsystentCollection::GUID() {
-    return PerKogo(FKogo, QStringLiteral("A4904FAB4E964D8AA62C2CA5369D581C"),
-                   QStringLiteral("DC2547DD2795426D8FDDAAB1BFCB0DFC"));
+const uAsystentOdliczenieTopic::TOdliczenieTopicInfo& TWyszkolenieUczniowAsystentCollection::Info() const {
+    static const uAsystentOdliczenieTopic::TOdliczenieTopicInfo info{
+        QStringLiteral("Wyszkolenie uczniów podatnika"),
+        QStringLiteral("Wyszkolenie uczniów małżonka"),
+        QStringLiteral("A4904FAB4E964D8AA62C2CA5369D581C"),
+        QStringLiteral("DC2547DD2795426D8FDDAAB1BFCB0DFC"),
+        odlicz_wyszkolenieUczniow,
+        QStringLiteral("\"Wyszkolenie uczniów\"")};
+    return info;
 }
 
 TAsystentWyszkolenieUczniowFrame::TAsystentWyszkolenieUczniowFrame(QWidget* AOwner)
@@ -40,15 +36,24 @@ TAsystentWyszkolenieUczniowFrame::TAsystentWyszkolenieUczniowFrame(QWidget* AOwn
 
 TAsystentWyszkolenieUczniowFrame::~TAsystentWyszkolenieUczniowFrame() = default;
 
-uAsystentControls::TEdit* TAsystentWyszkolenieUczniowFrame::Skala() const { return FUi->Skala; }
-uAsystentControls::TEdit* TAsystentWyszkolenieUczniowFrame::Ryczalt() const { return FUi->Ryczalt; }
-uAsystentControls::TTrackBar* TAsystentWyszkolenieUczniowFrame::TrackBar() const { return FUi->TrackBar; }
-uAsystentControls::TSpeedButton* TAsystentWyszkolenieUczniowFrame::HelpButton() const { return FUi->HelpButton; }
+uAsystentControls::TEdit* TAsystentWyszkolenieUczniowFrame::Skala() const {
+    return FUi->Skala;
+}
+uAsystentControls::TEdit* TAsystentWyszkolenieUczniowFrame::Ryczalt() const {
+    return FUi->Ryczalt;
+}
+uAsystentControls::TTrackBar* TAsystentWyszkolenieUczniowFrame::TrackBar() const {
+    return FUi->TrackBar;
+}
+uAsystentControls::TSpeedButton* TAsystentWyszkolenieUczniowFrame::HelpButton() const {
+    return FUi->HelpButton;
+}
 
 void TAsystentWyszkolenieUczniowFrame::AfterConstruction() {
     TAsystentTopicFrame::AfterConstruction();
-    AddHelp(FUi->HelpButton, uAsystentControls::htPlikiPomocy, QStringLiteral("Dodatkowe informacje"),
-            QStringLiteral("PITO.Podatnik.PITO_UlgaZaWyszkolenieUczniow.PITO_pp1UlgaZaWyszkolenieUczniow.Kwota"));
+    AddHelp(
+        FUi->HelpButton, uAsystentControls::htPlikiPomocy, QStringLiteral("Dodatkowe informacje"),
+        QStringLiteral("PITO.Podatnik.PITO_UlgaZaWyszkolenieUczniow.PITO_pp1UlgaZaWyszkolenieUczniow.Kwota"));
 }
 
 void TAsystentWyszkolenieUczniowFrame::UpdateFrame() {

@@ -2,7 +2,7 @@
 // The relief of a person for training pupils or employing workers for vocational preparation: the amount
 // to deduct from the scale and from the lump sum.
 
-#include "assistant/ui/asystent_topic_family.h"
+#include "assistant/ui/asystent_odliczenie_topic.h"
 
 #include "assistant/engine/topics_deductions.h"
 
@@ -23,18 +23,11 @@ public:
 };
 
 class TWyszkolenieUczniowAsystentCollection
-    : public uAsystentTopicFamily::TAsystentTopicCollection<TWyszkolenieUczniowAsystentItem, IWyszkolUczniow,
-                                                            IWyszkolUczniowCol> {
+    : public uAsystentOdliczenieTopic::TAsystentOdliczenieCollection<TWyszkolenieUczniowAsystentItem,
+                                                                     IWyszkolUczniow, IWyszkolUczniowCol> {
 public:
-    using TAsystentTopicCollection::TAsystentTopicCollection;
-    QString Caption() override;
-    QString ItemCaption() override;
-    QString GetTreeCaption() override;
-    int MaxCount() override { return 1; }
-    QString MenuPath() override { return QStringLiteral("\"Wyszkolenie uczniów\""); }
-    TAsystentCollectionType CollectionType() override { return actOdliczenia; }
-    TMenuID MenuID() override { return odlicz_wyszkolenieUczniow; }
-    QString GUID() override;
+    using TAsystentOdliczenieCollection::TAsystentOdliczenieCollection;
+    const uAsystentOdliczenieTopic::TOdliczenieTopicInfo& Info() const override;
 };
 
 class TAsystentWyszkolenieUczniowFrame : public uAsystentTopicFamily::TAsystentTopicFrame {

@@ -18,31 +18,34 @@ TAsystentFrameClass TZwrotNienalezniePobranychSwiadczenAsystentItem::GetFrameCla
     return MakeTopicFrame<TAsystentZwrotNienalezniePobranychSwiadczenFrame>();
 }
 
-QString TZwrotNienalezniePobranychSwiadczenAsystentCollection::Caption() {
-    return PerKogo(FKogo, QStringLiteral("Zwrot nienależnie pobranych świadczeń podatnika"),
-                   QStringLiteral("Zwrot nienależnie pobranych świadczeń małżonka"));
+const uAsystentOdliczenieTopic::TOdliczenieTopicInfo&
+TZwrotNienalezniePobranychSwiadczenAsystentCollection::Info() const {
+    static const uAsystentOdliczenieTopic::TOdliczenieTopicInfo info{
+        QStringLiteral("Zwrot nienależnie pobranych świadczeń podatnika"),
+        QStringLiteral("Zwrot nienależnie pobranych świadczeń małżonka"),
+        QStringLiteral("BF556869EFA04664B7C3F1B232B77B77"),
+        QStringLiteral("97F2A2A28ECF4032BE9FA978D9F9A35F"),
+        odlicz_zwrotSwiadczen,
+        QStringLiteral("\"Zwrot nienależnie pobranych świadczeń\"")};
+    return info;
 }
 
-QString TZwrotNienalezniePobranychSwiadczenAsystentCollection::ItemCaption() {
-    return FKogo == kdUndef ? QString() : Caption() + NameSuffix();
-}
-
-QString TZwrotNienalezniePobranychSwiadczenAsystentCollection::GetTreeCaption() { return Caption(); }
-
-QString TZwrotNienalezniePobranychSwiadczenAsystentCollection::GUID() {
-    return PerKogo(FKogo, QStringLiteral("BF556869EFA04664B7C3F1B232B77B77"),
-                   QStringLiteral("97F2A2A28ECF4032BE9FA978D9F9A35F"));
-}
-
-TAsystentZwrotNienalezniePobranychSwiadczenFrame::TAsystentZwrotNienalezniePobranychSwiadczenFrame(QWidget* AOwner)
-    : TAsystentTopicFrame(AOwner), FUi(std::make_unique<Ui::TAsystentZwrotNienalezniePobranychSwiadczenFrame>()) {
+TAsystentZwrotNienalezniePobranychSwiadczenFrame::TAsystentZwrotNienalezniePobranychSwiadczenFrame(
+    QWidget* AOwner)
+    : TAsystentTopicFrame(AOwner),
+      FUi(std::make_unique<Ui::TAsystentZwrotNienalezniePobranychSwiadczenFrame>()) {
     FUi->setupUi(ClientArea());
 }
 
-TAsystentZwrotNienalezniePobranychSwiadczenFrame::~TAsystentZwrotNienalezniePobranychSwiadczenFrame() = default;
+TAsystentZwrotNienalezniePobranychSwiadczenFrame::~TAsystentZwrotNienalezniePobranychSwiadczenFrame() =
+    default;
 
-uAsystentControls::TEdit* TAsystentZwrotNienalezniePobranychSwiadczenFrame::Skala() const { return FUi->Skala; }
-uAsystentControls::TEdit* TAsystentZwrotNienalezniePobranychSwiadczenFrame::Ryczalt() const { return FUi->Ryczalt; }
+uAsystentControls::TEdit* TAsystentZwrotNienalezniePobranychSwiadczenFrame::Skala() const {
+    return FUi->Skala;
+}
+uAsystentControls::TEdit* TAsystentZwrotNienalezniePobranychSwiadczenFrame::Ryczalt() const {
+    return FUi->Ryczalt;
+}
 uAsystentControls::TTrackBar* TAsystentZwrotNienalezniePobranychSwiadczenFrame::TrackBar() const {
     return FUi->TrackBar;
 }

@@ -2,7 +2,7 @@
 // The repayment of benefits received without entitlement that had raised the person's taxable income: the
 // amount to deduct from the scale and from the lump sum.
 
-#include "assistant/ui/asystent_topic_family.h"
+#include "assistant/ui/asystent_odliczenie_topic.h"
 
 #include "assistant/engine/topics_deductions.h"
 
@@ -24,19 +24,12 @@ public:
 };
 
 class TZwrotNienalezniePobranychSwiadczenAsystentCollection
-    : public uAsystentTopicFamily::TAsystentTopicCollection<TZwrotNienalezniePobranychSwiadczenAsystentItem,
-                                                            IZwrotNienalezniePobranychSwiadczen,
-                                                            IZwrotNienalezniePobranychSwiadczenCol> {
+    : public uAsystentOdliczenieTopic::TAsystentOdliczenieCollection<
+          TZwrotNienalezniePobranychSwiadczenAsystentItem, IZwrotNienalezniePobranychSwiadczen,
+          IZwrotNienalezniePobranychSwiadczenCol> {
 public:
-    using TAsystentTopicCollection::TAsystentTopicCollection;
-    QString Caption() override;
-    QString ItemCaption() override;
-    QString GetTreeCaption() override;
-    int MaxCount() override { return 1; }
-    QString MenuPath() override { return QStringLiteral("\"Zwrot nienależnie pobranych świadczeń\""); }
-    TAsystentCollectionType CollectionType() override { return actOdliczenia; }
-    TMenuID MenuID() override { return odlicz_zwrotSwiadczen; }
-    QString GUID() override;
+    using TAsystentOdliczenieCollection::TAsystentOdliczenieCollection;
+    const uAsystentOdliczenieTopic::TOdliczenieTopicInfo& Info() const override;
 };
 
 class TAsystentZwrotNienalezniePobranychSwiadczenFrame : public uAsystentTopicFamily::TAsystentTopicFrame {

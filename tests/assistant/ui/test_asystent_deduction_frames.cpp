@@ -50,7 +50,8 @@ struct DeductionFramesTest : TopicFixture {
     // The PIT/O of the person's scale return as the engine's forms hold it now.
     TPITO* ScalePITO(TKogoDane Kogo = kdPod) {
         auto* root = dynamic_cast<uAstSystem::TAsystent*>(Engine());
-        THolder* h = root ? root->Holder()->FHolder(THolderClass::THPITSkala, Kogo, false, 0, rp_Default) : nullptr;
+        THolder* h =
+            root ? root->Holder()->FHolder(THolderClass::THPITSkala, Kogo, false, 0, rp_Default) : nullptr;
         THolder* o = h ? h->FHolder(THolderClass::THPITO, kdUndef, false, 0, rp_Default) : nullptr;
         return o ? dynamic_cast<TPITO*>(o->Form()) : nullptr;
     }
@@ -70,14 +71,16 @@ struct DeductionFramesTest : TopicFixture {
         Edit->setFocus();
         Edit->selectAll();
         QTest::keyClicks(Edit, Text);
-        for (const QString& a : Answers) AnswerNextBox(a);
+        for (const QString& a : Answers)
+            AnswerNextBox(a);
         QTest::keyClick(Edit, Qt::Key_Return);
         QApplication::processEvents();
     }
     // Ticks a check box with the mouse, answering the boxes that come up.
     void Tick(TCheckBox* Box, const QStringList& Answers = {}) {
         Box->window()->activateWindow();
-        for (const QString& a : Answers) AnswerNextBox(a);
+        for (const QString& a : Answers)
+            AnswerNextBox(a);
         QTest::mouseClick(Box, Qt::LeftButton, {}, QPoint(8, Box->height() / 2));
         QApplication::processEvents();
     }
@@ -126,21 +129,24 @@ const std::vector<TTopicCase>& Topics() {
     using namespace uAsystentInneOdliczeniaOdPodatkuFrame;
     static const std::vector<TTopicCase> t = {
         {"returned benefits", ColOf<TZwrotNienalezniePobranychSwiadczenAsystentCollection>(),
-         "TZwrotNienalezniePobranychSwiadczenAsystentCollection", "Zwrot nienależnie pobranych świadczeń podatnika",
-         "Zwrot nienależnie pobranych świadczeń małżonka", "BF556869EFA04664B7C3F1B232B77B77",
-         "97F2A2A28ECF4032BE9FA978D9F9A35F", odlicz_zwrotSwiadczen, "\"Zwrot nienależnie pobranych świadczeń\"",
+         "TZwrotNienalezniePobranychSwiadczenAsystentCollection",
+         "Zwrot nienależnie pobranych świadczeń podatnika", "Zwrot nienależnie pobranych świadczeń małżonka",
+         "BF556869EFA04664B7C3F1B232B77B77", "97F2A2A28ECF4032BE9FA978D9F9A35F", odlicz_zwrotSwiadczen,
+         "\"Zwrot nienależnie pobranych świadczeń\"",
          SkalaOf(&TAsystentZwrotNienalezniePobranychSwiadczenFrame::Skala),
          [](TPITO* p) { return Wpis(Dochod(p, 1)->PITO_ZwrotSwiadczen); }},
-        {"thermo-modernisation", ColOf<TTermomodernizacjaAsystentCollection>(), "TTermomodernizacjaAsystentCollection",
-         "Termomodernizacja podatnika", "Termomodernizacja małżonka", "2257D4F69AED4B7B8F213C4605C3F9FE",
-         "BC12A168A93546A8B708E3E8729F4ADE", odlicz_Termomodernizacja, "\"Termomodernizacja\"",
-         SkalaOf(&TTermomodernizacjaFrame::Skala),
+        {"thermo-modernisation", ColOf<TTermomodernizacjaAsystentCollection>(),
+         "TTermomodernizacjaAsystentCollection", "Termomodernizacja podatnika", "Termomodernizacja małżonka",
+         "2257D4F69AED4B7B8F213C4605C3F9FE", "BC12A168A93546A8B708E3E8729F4ADE", odlicz_Termomodernizacja,
+         "\"Termomodernizacja\"", SkalaOf(&TTermomodernizacjaFrame::Skala),
          [](TPITO* p) { return Wpis(Dochod(p, 1)->PITO_Termomodernizacja); }},
-        {"IKZE", ColOf<TIKZEAsystentCollection>(), "TIKZEAsystentCollection", "IKZE podatnika", "IKZE małżonka",
-         "715EA63579EC4FC7BD5DBA88D9E4BB23", "9CD1B1E3DE7F45C898B9263220958A6C", odlicz_ikze, "IKZE",
-         SkalaOf(&TAsystentIKZEFrame::Skala), [](TPITO* p) { return Wpis(Dochod(p, 1)->PITO_WplatyNaIKZE); }},
-        {"pupil training", ColOf<TWyszkolenieUczniowAsystentCollection>(), "TWyszkolenieUczniowAsystentCollection",
-         "Wyszkolenie uczniów podatnika", "Wyszkolenie uczniów małżonka", "A4904FAB4E964D8AA62C2CA5369D581C",
+        {"IKZE", ColOf<TIKZEAsystentCollection>(), "TIKZEAsystentCollection", "IKZE podatnika",
+         "IKZE małżonka", "715EA63579EC4FC7BD5DBA88D9E4BB23", "9CD1B1E3DE7F45C898B9263220958A6C", odlicz_ikze,
+         "IKZE", SkalaOf(&TAsystentIKZEFrame::Skala),
+         [](TPITO* p) { return Wpis(Dochod(p, 1)->PITO_WplatyNaIKZE); }},
+        {"pupil training", ColOf<TWyszkolenieUczniowAsystentCollection>(),
+         "TWyszkolenieUczniowAsystentCollection", "Wyszkolenie uczniów podatnika",
+         "Wyszkolenie uczniów małżonka", "A4904FAB4E964D8AA62C2CA5369D581C",
          "DC2547DD2795426D8FDDAAB1BFCB0DFC", odlicz_wyszkolenieUczniow, "\"Wyszkolenie uczniów\"",
          SkalaOf(&TAsystentWyszkolenieUczniowFrame::Skala),
          [](TPITO* p) { return Wpis(Podatek(p, 1)->PITO_UlgaZaWyszkolenieUczniow); }},
@@ -162,9 +168,10 @@ const std::vector<TTopicCase>& Topics() {
          SkalaOf(&TAsystentInneOdliczeniaOdDochoduFrame::Skala),
          [](TPITO* p) { return Wpis(Dochod(p, 1)->PITO_InneUlgiOdDochodu); }},
         {"other deductions from tax", ColOf<TInneOdliczeniaOdPodatkuAsystentCollection>(),
-         "TInneOdliczeniaOdPodatkuAsystentCollection", "Inne ulgi od podatku podatnika", "Inne ulgi od podatku małżonka",
-         "2F8385A4FB0D4EB2AE37CBD166627B0C", "B87405BC848D4C24B707F90C36DCDE21", odlicz_OdPodatku,
-         "\"Inne ulgi od podatku\"", SkalaOf(&TAsystentInneOdliczeniaOdPodatkuFrame::Skala),
+         "TInneOdliczeniaOdPodatkuAsystentCollection", "Inne ulgi od podatku podatnika",
+         "Inne ulgi od podatku małżonka", "2F8385A4FB0D4EB2AE37CBD166627B0C",
+         "B87405BC848D4C24B707F90C36DCDE21", odlicz_OdPodatku, "\"Inne ulgi od podatku\"",
+         SkalaOf(&TAsystentInneOdliczeniaOdPodatkuFrame::Skala),
          [](TPITO* p) { return Wpis(Podatek(p, 1)->PITO_InneUlgiOdPodatku); }},
     };
     return t;
@@ -211,7 +218,6 @@ TEST_F(DeductionFramesTest, EveryTopicOpensTakesItsAmountAndFillsItsBox) {
     EXPECT_EQ(boxTexts.size(), 1);
 }
 
-
 // ---------------------------------------------------------------- abolition relief
 
 struct AbolitionFrameTest : DeductionFramesTest {
@@ -219,8 +225,8 @@ struct AbolitionFrameTest : DeductionFramesTest {
         return OpenFrame<uAsystentUlgaAbolicyjnaFrame::TAsystentUlgaAbolicyjnaFrame>(
             Col<uAsystentUlgaAbolicyjnaFrame::TUlgaAbolicyjnaAsystentCollection>(Kogo));
     }
-    static std::vector<TAsystentUlgaAbolicyjnaInternalFrame*> Blocks(
-        uAsystentUlgaAbolicyjnaFrame::TAsystentUlgaAbolicyjnaFrame* F) {
+    static std::vector<TAsystentUlgaAbolicyjnaInternalFrame*>
+    Blocks(uAsystentUlgaAbolicyjnaFrame::TAsystentUlgaAbolicyjnaFrame* F) {
         return {F->SkalaFrame(), F->LiniowkaFrame(), F->RyczaltFrame()};
     }
 };
@@ -233,7 +239,8 @@ TEST_F(AbolitionFrameTest, TheSpousesBlocksNameTheSpouseAndNeedTheSpousesReturns
     ASSERT_TRUE(f);
     EXPECT_EQ(f->ItemCaption()->text(), Q("Ulga abolicyjna małżonka"));
     const char* titles[] = {"Ulga abolicyjna odliczana od podatku wg skali",
-                            "Ulga abolicyjna odliczana od podatku liniowego", "Ulga abolicyjna odliczana od ryczałtu"};
+                            "Ulga abolicyjna odliczana od podatku liniowego",
+                            "Ulga abolicyjna odliczana od ryczałtu"};
     const TAsystentFormulRequire requires_[] = {afrSkalaMalzonek, afrLiniowkaMalzonek, afrRyczaltMalzonek};
     for (int run = 0; run < 2; ++run) {
         for (int b = 0; b < 3; ++b) {
@@ -241,12 +248,14 @@ TEST_F(AbolitionFrameTest, TheSpousesBlocksNameTheSpouseAndNeedTheSpousesReturns
             SCOPED_TRACE(b);
             EXPECT_EQ(block->LabelTitle()->text(), Q(titles[b]));
             EXPECT_EQ(block->Label1()->text(), Q("Ulga małżonka, o której mowa w"));
-            EXPECT_EQ(block->Label13()->text(), Q("na PIT-36: na załączniku(-ach) PIT/ZG małżonka (załączonych do PIT-36)"));
+            EXPECT_EQ(block->Label13()->text(),
+                      Q("na PIT-36: na załączniku(-ach) PIT/ZG małżonka (załączonych do PIT-36)"));
             EXPECT_EQ(block->Label18()->text(), Q(", małżonek:"));
             for (TAsystentBoundControl* c : std::initializer_list<TAsystentBoundControl*>{
-                     block->SposobPrzezProgram(), block->SposobSamodzielnie(), block->SkladkSpolecznDotUlgArt27g(),
-                     block->pp1UlgaArt27gPrzedLimitem(), block->OsiagnalTylkoDochody(),
-                     block->OsiagnalNIETylkoDochody(), block->NieOsiagnal(), block->Kwota()}) {
+                     block->SposobPrzezProgram(), block->SposobSamodzielnie(),
+                     block->SkladkSpolecznDotUlgArt27g(), block->pp1UlgaArt27gPrzedLimitem(),
+                     block->OsiagnalTylkoDochody(), block->OsiagnalNIETylkoDochody(), block->NieOsiagnal(),
+                     block->Kwota()}) {
                 EXPECT_EQ(c->FormulRequire(), requires_[b]);
                 EXPECT_TRUE(c->AsystentField());
             }
@@ -278,21 +287,23 @@ TEST_F(AbolitionFrameTest, TabRunsThroughTheThreeBlocksInTurn) {
     QApplication::processEvents();
     std::vector<QWidget*> expected;
     for (TAsystentUlgaAbolicyjnaInternalFrame* b : Blocks(f))
-        for (QWidget* c : std::initializer_list<QWidget*>{b->SposobPrzezProgram(), b->SposobSamodzielnie(),
-                                                          b->SkladkSpolecznDotUlgArt27g(), b->pp1UlgaArt27gPrzedLimitem(),
-                                                          b->OsiagnalTylkoDochody(), b->OsiagnalNIETylkoDochody(),
-                                                          b->NieOsiagnal(), b->Kwota()})
+        for (QWidget* c : std::initializer_list<QWidget*>{
+                 b->SposobPrzezProgram(), b->SposobSamodzielnie(), b->SkladkSpolecznDotUlgArt27g(),
+                 b->pp1UlgaArt27gPrzedLimitem(), b->OsiagnalTylkoDochody(), b->OsiagnalNIETylkoDochody(),
+                 b->NieOsiagnal(), b->Kwota()})
             expected.push_back(c);
     f->SetFocusFirstControl();
     ASSERT_SOON(QApplication::focusWidget() == expected.front());
     for (size_t i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        ASSERT_EQ(QApplication::focusWidget(), expected[i]) << i << " " << qPrintable(QApplication::focusWidget()
-                                                                                            ? QApplication::focusWidget()->objectName()
-                                                                                            : QString());
+        ASSERT_EQ(QApplication::focusWidget(), expected[i])
+            << i << " "
+            << qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                      : QString());
     }
     // Shift+Tab goes back from the lump-sum block into the linear one.
-    for (int i = 0; i < 8; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    for (int i = 0; i < 8; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), expected[15]);
 }
 
@@ -303,19 +314,24 @@ TEST_F(AbolitionFrameTest, RefusingTheReturnKeepsTheTickOutWithTheBlocksText) {
     ASSERT_TRUE(f);
     Tick(f->LiniowkaFrame()->SposobPrzezProgram(), {Q("Nie"), Q("Ok")});
     ASSERT_EQ(boxTexts.size(), 2);
-    EXPECT_TRUE(boxTexts[0].startsWith(Q("Odliczenie od podatku liniowego wymaga utworzenia zeznania PIT-36L.")));
-    EXPECT_EQ(boxTexts[1], Q("Wybrano \"Nie\". Dane zostały utracone – odliczenie od podatku liniowego nie może "
-                             "istnieć bez zeznania głównego."));
+    EXPECT_TRUE(
+        boxTexts[0].startsWith(Q("Odliczenie od podatku liniowego wymaga utworzenia zeznania PIT-36L.")));
+    EXPECT_EQ(boxTexts[1],
+              Q("Wybrano \"Nie\". Dane zostały utracone – odliczenie od podatku liniowego nie może "
+                "istnieć bez zeznania głównego."));
     EXPECT_FALSE(f->LiniowkaFrame()->SposobPrzezProgram()->isChecked());
     auto* item = dynamic_cast<uAsystentUlgaAbolicyjnaFrame::TUlgaAbolicyjnaAsystentItem*>(f->AsystentItem());
-    EXPECT_TRUE(item->FSposobLiniowkaPrzezProgram->IsEmpty() || item->FSposobLiniowkaPrzezProgram->AsText() == u"0");
+    EXPECT_TRUE(item->FSposobLiniowkaPrzezProgram->IsEmpty() ||
+                item->FSposobLiniowkaPrzezProgram->AsText() == u"0");
     EXPECT_FALSE(Engine()->GetZestaw()->GetPIT36L(kogo_podatnika, false));
 
     // The lump-sum block keeps the default text.
     boxTexts.clear();
     Tick(f->RyczaltFrame()->SposobSamodzielnie(), {Q("Nie"), Q("Ok")});
     ASSERT_EQ(boxTexts.size(), 2);
-    EXPECT_EQ(boxTexts[1], Q("Wybrano \"Nie\". Dane zostały utracone – załącznik nie może istnieć bez zeznania głównego."));
+    EXPECT_EQ(
+        boxTexts[1],
+        Q("Wybrano \"Nie\". Dane zostały utracone – załącznik nie może istnieć bez zeznania głównego."));
 }
 
 // Ticking a method of the spouse's scale block while the spouse has no scale return offers to make it, as
@@ -327,7 +343,8 @@ TEST_F(AbolitionFrameTest, TheSpousesScaleBlockOffersTheSpousesScaleReturn) {
     ASSERT_FALSE(Engine()->GetZestaw()->GetPITSkala(kogo_malzonka, false, rp_PIT37));
     Tick(f->SkalaFrame()->SposobSamodzielnie(), {Q("Tak")});
     ASSERT_EQ(boxTexts.size(), 1);
-    EXPECT_TRUE(boxTexts[0].startsWith(Q("Odliczenie od skali podatkowej wymaga utworzenia zeznania PIT-36/37.")));
+    EXPECT_TRUE(
+        boxTexts[0].startsWith(Q("Odliczenie od skali podatkowej wymaga utworzenia zeznania PIT-36/37.")));
     auto* item = dynamic_cast<uAsystentUlgaAbolicyjnaFrame::TUlgaAbolicyjnaAsystentItem*>(f->AsystentItem());
     EXPECT_EQ(item->FSposobSkalaSamodzielnie->AsText(), QStringLiteral("-1"));
     EXPECT_TRUE(Engine()->GetZestaw()->GetPITSkala(kogo_malzonka, false, rp_PIT37) ||
@@ -347,7 +364,6 @@ TEST_F(AbolitionFrameTest, TheFrameEndsBelowTheLumpSumBlockAndGrowsByTheBar) {
     EXPECT_EQ(f->sizeHint().height(), h + f->AcceptCancelContent()->height());
 }
 
-
 // ---------------------------------------------------------------- returned benefits, thermo, IKZE, pupils
 
 // The spouse's IKZE frame names the spouse where the form has "%kogo%", once; each switch needs the return
@@ -357,8 +373,9 @@ TEST_F(DeductionFramesTest, IKZENamesThePersonAndItsSwitchesNeedTheirReturns) {
     MakeJoint();
     auto* mal = OpenFrame<TAsystentIKZEFrame>(Col<TIKZEAsystentCollection>(kdMal));
     ASSERT_TRUE(mal);
-    const QString rest = Q(" jest osobą prowadzącą pozarolniczą działalność, w rozumieniu art. 8 ust. 6 ustawy z "
-                           "dnia 13 października 1998 r. o systemie ubezpieczeń społecznych");
+    const QString rest =
+        Q(" jest osobą prowadzącą pozarolniczą działalność, w rozumieniu art. 8 ust. 6 ustawy z "
+          "dnia 13 października 1998 r. o systemie ubezpieczeń społecznych");
     EXPECT_EQ(mal->Label4()->text(), Q("Małżonek") + rest);
     mal->UpdateFrame();
     EXPECT_EQ(mal->Label4()->text(), Q("Małżonek") + rest);
@@ -387,8 +404,11 @@ TEST_F(DeductionFramesTest, ThermoModernisationAsksForTheSpousesLinearReturn) {
     EXPECT_TRUE(f->HelpButton1()->IsHelpButton());
     Commit(f->Liniowka(), QStringLiteral("300"), {Q("Nie"), Q("Ok")});
     ASSERT_EQ(boxTexts.size(), 2);
-    EXPECT_TRUE(boxTexts[0].startsWith(Q("Odliczenie od podatku liniowego wymaga utworzenia zeznania PIT-36L.")));
-    EXPECT_EQ(boxTexts[1], Q("Wybrano \"Nie\". Dane zostały utracone – załącznik nie może istnieć bez zeznania głównego."));
+    EXPECT_TRUE(
+        boxTexts[0].startsWith(Q("Odliczenie od podatku liniowego wymaga utworzenia zeznania PIT-36L.")));
+    EXPECT_EQ(
+        boxTexts[1],
+        Q("Wybrano \"Nie\". Dane zostały utracone – załącznik nie może istnieć bez zeznania głównego."));
     auto* item = dynamic_cast<TTermomodernizacjaAsystentItem*>(f->AsystentItem());
     EXPECT_TRUE(item->FLiniowka->IsEmpty());
     EXPECT_FALSE(Engine()->GetZestaw()->GetPIT36L(kogo_malzonka, false));
@@ -451,7 +471,8 @@ TEST_F(DeductionFramesTest, ARebuiltEngineRebindsEveryTopicToItsPersonsNode) {
         ASSERT_FALSE(item->AsystentFields().empty());
         EXPECT_NE(item->AsystentFields().front(), b.Old);
     }
-    auto* termoItem = dynamic_cast<uAsystentTermomodernizacjaFrame::TTermomodernizacjaAsystentItem*>(termo->AsystentItem());
+    auto* termoItem =
+        dynamic_cast<uAsystentTermomodernizacjaFrame::TTermomodernizacjaAsystentItem*>(termo->AsystentItem());
     EXPECT_EQ(termo->Skala()->AsystentField(), termoItem->FSkala);
     EXPECT_EQ(termoItem->FSkala->AsFormatText(), QStringLiteral("200,00 zł"));
 }
@@ -463,7 +484,8 @@ TEST_F(DeductionFramesTest, ARebuiltEngineRebindsEveryTopicToItsPersonsNode) {
 TEST_F(DeductionFramesTest, OtherDeductionsFromIncomeKindsNeedTheirReturnAndLinksExplain) {
     using namespace uAsystentInneOdliczeniaOdDochoduFrame;
     MakeSeparate();
-    auto* f = OpenFrame<TAsystentInneOdliczeniaOdDochoduFrame>(Col<TInneOdliczeniaOdDochoduAsystentCollection>(kdMal));
+    auto* f = OpenFrame<TAsystentInneOdliczeniaOdDochoduFrame>(
+        Col<TInneOdliczeniaOdDochoduAsystentCollection>(kdMal));
     ASSERT_TRUE(f);
     EXPECT_EQ(f->OpisRyczalt()->FormulRequire(), afrRyczaltMalzonek);
     EXPECT_EQ(f->OpisLiniowka()->FormulRequire(), afrLiniowkaMalzonek);
@@ -475,7 +497,8 @@ TEST_F(DeductionFramesTest, OtherDeductionsFromIncomeKindsNeedTheirReturnAndLink
     EXPECT_TRUE(item->FOpisRyczalt->IsEmpty());
     EXPECT_TRUE(item->FOpisRyczalt->Pole0005927c);
 
-    EXPECT_EQ(f->Label11()->AdditionalInfoLink(), Q("Inne ulgi (niemieszkaniowe) odliczane od dochodu (przychodu)"));
+    EXPECT_EQ(f->Label11()->AdditionalInfoLink(),
+              Q("Inne ulgi (niemieszkaniowe) odliczane od dochodu (przychodu)"));
     EXPECT_TRUE(f->Label12()->IsLink());
     EXPECT_EQ(f->Label12()->AdditionalInfoLink(), f->LInfo9()->AdditionalInfoLink());
     EXPECT_TRUE(f->Label12()->AdditionalInfoLink().contains(
@@ -498,21 +521,26 @@ TEST_F(DeductionFramesTest, OtherDeductionsFromIncomeKindsNeedTheirReturnAndLink
 // The frame of deductions from tax has no help button, and its kinds need the return of their column.
 TEST_F(DeductionFramesTest, OtherDeductionsFromTaxHaveNoHelpAndTheirKindsNeedTheirReturn) {
     using namespace uAsystentInneOdliczeniaOdPodatkuFrame;
-    auto* f = OpenFrame<TAsystentInneOdliczeniaOdPodatkuFrame>(Col<TInneOdliczeniaOdPodatkuAsystentCollection>(kdPod));
+    auto* f = OpenFrame<TAsystentInneOdliczeniaOdPodatkuFrame>(
+        Col<TInneOdliczeniaOdPodatkuAsystentCollection>(kdPod));
     ASSERT_TRUE(f);
     // (The edits' callouts have buttons of their own, none a help button.)
     for (QWidget* w : f->ClientArea()->findChildren<QWidget*>())
         if (auto* b = dynamic_cast<uAsystentControls::TSpeedButton*>(w)) EXPECT_FALSE(b->IsHelpButton());
-    EXPECT_EQ(f->ItemCaption()->text(), Q("Inne ulgi od podatku podatnika") + A->ImieNazwisko0005710(kdPod, -1));
+    EXPECT_EQ(f->ItemCaption()->text(),
+              Q("Inne ulgi od podatku podatnika") + A->ImieNazwisko0005710(kdPod, -1));
     EXPECT_EQ(f->OpisRyczalt()->FormulRequire(), afrRyczaltPodatnik);
     EXPECT_EQ(f->OpisLiniowka()->FormulRequire(), afrLiniowkaPodatnik);
     const int tags[] = {0, 1, 2, 3, 4, 5};
-    TEdit* edits[] = {f->Skala(), f->OpisSkala(), f->Ryczalt(), f->OpisRyczalt(), f->Liniowka(), f->OpisLiniowka()};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(ControlTag(edits[i]), tags[i]) << i;
+    TEdit* edits[] = {f->Skala(),       f->OpisSkala(), f->Ryczalt(),
+                      f->OpisRyczalt(), f->Liniowka(),  f->OpisLiniowka()};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(ControlTag(edits[i]), tags[i]) << i;
     Commit(f->OpisSkala(), QStringLiteral("ulga specjalna"), {Q("Tak")});
     TPITO* p = ScalePITO();
     ASSERT_TRUE(p);
-    EXPECT_EQ(dynamic_cast<uAsystentInneOdliczeniaOdPodatkuFrame::TInneOdliczeniaOdPodatkuAsystentItem*>(f->AsystentItem())
+    EXPECT_EQ(dynamic_cast<uAsystentInneOdliczeniaOdPodatkuFrame::TInneOdliczeniaOdPodatkuAsystentItem*>(
+                  f->AsystentItem())
                   ->FOpisSkala->AsText(),
               QStringLiteral("ulga specjalna"));
 }
