@@ -87,10 +87,16 @@ bool TFormularz::GetIsChildFormsExists() const {
 // ================================================================ TFormulDataList
 
 TFormulDataList::TFormulDataList(TFormNode* AParent, const QString& ACaption, bool AEnabled)
-    : TFormNode(AParent, ACaption, AEnabled) {}
+    : TFormNode(AParent, ACaption, AEnabled) {
+    AddNodeKind(nkLista);
+}
 
 TFormulDataList::TFormulDataList(TGlobalSettings* AOwnSettings, const QString& ACaption)
-    : TFormNode(AOwnSettings, ACaption) {}
+    : TFormNode(AOwnSettings, ACaption) {
+    AddNodeKind(nkLista);
+}
+
+TFormulDataList::~TFormulDataList() { RemoveNodeKind(nkLista); }
 
 TFormNode* TFormulDataList::AddItem() {
     throw ERycoError(QStringLiteral("Wywołano metodę abstrakcyjną %1.AddItem").arg(ClassName()));

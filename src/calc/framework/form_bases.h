@@ -74,6 +74,7 @@ public:
 class TFormulDataList : public TFormNode {
 public:
     TFormulDataList(TFormNode* AParent, const QString& ACaption = QString(), bool AEnabled = true);
+    ~TFormulDataList() override;
 
     virtual QString GetXMLTag() { return QString(); }
     // Each concrete list has its own typed adder; the base has none.

@@ -45,6 +45,7 @@ void TFormNode::AfterConstruction() {
     FAddErrorValueNotEqual = FAddErrorBadFormat = FAddErrorOutOfRange = false;
     FAddErrorSumatorBadFormat = FAddErrorSumatorItemOutOfRange = FAddErrorSumatorSumOutOfRange = false;
     FStates = TFormulDataStates{s_Enabled, s_ToCalculate, s_IsEmpty};
+    BranchPendingLost();
     FSynchronized = true;
     TNodeList& constructing = FGlobalSettings->ConstructionList();
     constructing.AddOnce(this);
@@ -143,6 +144,7 @@ TFormNode* TFormNode::AddChild(TFormNode* Item) {
         FChilds = std::make_unique<std::vector<TFormNode*>>();
     FChilds->push_back(Item);
     FGlobalSettings->StructureChanged();
+    BranchPendingLost();
     return Item;
 }
 

@@ -37,6 +37,7 @@ class TFormulKogoData;
 class TPoleFormularza;
 class TZalacznik;
 class TPFEnum;
+class TFormulDataList;
 struct TCM;
 
 // Base classes that the context look-ups ask for, marked on the node by their constructors (and cleared by
@@ -47,7 +48,8 @@ enum TNodeKind : uint8_t {
     nkZestaw = 4,
     nkKogoData = 8,
     nkPole = 16,
-    nkEnum = 32
+    nkEnum = 32,
+    nkLista = 64
 };
 
 enum TFormulDataState : uint8_t {
@@ -143,6 +145,8 @@ public:
             return nkFormularz;
         else if constexpr (std::is_base_of_v<TCustomZestawFormularzy, T>)
             return nkZestaw;
+        else if constexpr (std::is_base_of_v<TFormulDataList, T>)
+            return nkLista;
         else if constexpr (std::is_base_of_v<TFormulKogoData, T>)
             return nkKogoData;
         else if constexpr (std::is_base_of_v<TPFEnum, T>)
@@ -154,7 +158,8 @@ public:
     }
     template <class T> static constexpr bool NodeKindExact() {
         return std::is_same_v<T, TZalacznik> || std::is_same_v<T, TFormularz> ||
-               std::is_same_v<T, TCustomZestawFormularzy> || std::is_same_v<T, TFormulKogoData> ||
+               std::is_same_v<T, TCustomZestawFormularzy> || std::is_same_v<T, TFormulDataList> ||
+               std::is_same_v<T, TFormulKogoData> ||
                std::is_same_v<T, TPFEnum> || std::is_same_v<T, TPoleFormularza>;
     }
     // Nearest strict ancestor of class T (the node itself excluded).
@@ -429,9 +434,15 @@ private:
     void InitNode(const QString& ACaption, bool AEnabled);
     void ReleaseLinks();
     void ClearWeakHandle();
+    // A node of the branch lost its pending marks (or a node joined it): the branch and its ancestors are no
+    // longer known to be pending whole.
+    void BranchPendingLost();
     int FStackCount = 0; // occurrences on the calculation stack
     bool FOutsideNodeXml = false;
     uint8_t FNodeKinds = 0;
+    // Every node of the branch was marked to be calculated and checked by InvalidateBranch, and none was
+    // calculated, checked or added since: invalidating the branch again changes nothing.
+    bool FBranchPending = false;
     std::shared_ptr<TFormNodeHandleCell> FHandleCell;
     bool FOwnsSettings = false;
 };
