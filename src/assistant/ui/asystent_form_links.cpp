@@ -11,7 +11,5 @@ void ApplyDesignedLinkTexts(QWidget* Root) {
         const QVariant text = l->property("text");
         if (text.isValid()) l->SetText(text.toString());
         if (l->property("bold").toBool()) l->SetBold(true);
-        // In a row of plain labels the link sits on the same line as they do.
-        l->SetVertTextAlign(Qt::AlignVCenter);
     }
 }

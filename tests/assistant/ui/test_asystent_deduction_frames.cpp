@@ -514,6 +514,8 @@ TEST_F(DeductionFramesTest, OtherDeductionsFromIncomeKindsNeedTheirReturnAndLink
         delete b;
     }
     EXPECT_TRUE(shown.contains(Q("tzw. ulgi e-Toll nie może przekroczyć kwoty"))) << qPrintable(shown);
+    EXPECT_TRUE(shown.contains(Q("8BCABADA-5100-4874-845C-F940BA0A5E34"))) << qPrintable(shown);
+    EXPECT_TRUE(shown.contains(Q("2257B69C-809F-451C-B215-29B9C3CE9647"))) << qPrintable(shown);
     EXPECT_EQ(f->HelpButton1()->toolTip(), Q("Pomoc merytoryczna"));
     Picture(f, Q("other-deductions-from-income-spouse"));
 }
