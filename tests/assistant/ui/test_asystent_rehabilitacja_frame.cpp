@@ -3,6 +3,7 @@
 // return and position; the rehabilitation texts follow the person and the frame's height its text.
 #include "asystent_topic_fixture.h"
 
+#include "assistant/ui/asystent_internet_frame.h"
 #include "assistant/ui/asystent_rehabilitacja_frame.h"
 #include "assistant/ui/asystent_skladki_spol_gosp_frame.h"
 #include "calc/y2022/pito/pito_rehab.h"
