@@ -6,6 +6,7 @@
 #include "app/utils.h"
 #include "assistant/ui/asystent_dialogs_impl.h"
 #include "assistant/ui/asystent_field.h"
+#include "assistant/ui/asystent_tree.h"
 #include "settlement/rozliczenie_2022.h"
 #include "summary/podzial_kwot_form.h"
 #include "summary/summary_controls.h"
@@ -455,6 +456,7 @@ TAsystent* TAsystent::OpenAsystentPage(uMainForm::TMainForm* MainForm, QWidget* 
     TAsystent* a = NewAsystentObject<TAsystent>(MainForm);
     core->SetAsystent(a);
     a->LockUpdateControls = true;
+    if (Tree) Tree->SetLockUpdate(true);
     a->AsystentTree = Tree;
     a->MessagesPanel = Panel;
     a->Refresh(false);
@@ -474,6 +476,7 @@ TAsystent* TAsystent::OpenAsystentPage(uMainForm::TMainForm* MainForm, QWidget* 
     }
     a->SaveUndoRedo();
     a->LockUpdateControls = false;
+    if (Tree) Tree->SetLockUpdate(false);
     a->UpdateControls();
     MainForm->SetAsystentMessagesVisible(true);
     return a;
@@ -523,10 +526,16 @@ void TAsystent::UpdateControls() {
     using namespace asystent_cpp;
     Updated = true;
     if (LockUpdateControls || FClassState == acsDestroy) return;
+    // One tree rebuild per refresh, at its end.
+    if (AsystentTree) AsystentTree->SetLockUpdate(true);
     if (MessagesPanel) MessagesPanel->BeginUpdate();
     {
         auto end = qScopeGuard([this] {
             if (MessagesPanel) MessagesPanel->EndUpdate();
+            if (AsystentTree) {
+                AsystentTree->SetLockUpdate(false);
+                AsystentTree->UpdateTree();
+            }
         });
         if (FAsystent) {
             {
@@ -656,40 +665,6 @@ void TAsystent::OpenPodatekZaplaconyZaGranicaTimerTick() {
     const TAsystentCollections group = PodatkiZaplaconeZagranica;
     for (TAsystentCollection* c : group)
         if (c->MenuKogo() == FOpenPodatekZaplaconyZaGranicaTimerKogo && c->Count() > 0) c->Item(0)->CreateFrame(nullptr);
-}
-
-// ---------------------------------------------------------------- undo and redo
-
-// The snapshots of the answers come with the undo history of the assistant, which this window does not
-// keep yet: nothing is recorded and nothing is restored.
-void TAsystent::SaveUndoRedo() {}
-
-void TAsystent::SaveRedoUndoTimer() {
-    if (FIsTimersEnabled) FSaveRedoUndoTimer->start();
-}
-
-bool TAsystent::Undo(bool Timer) {
-    if (Timer)
-        UndoTimer();
-    else
-        UndoInternal();
-    return true;
-}
-
-void TAsystent::UndoInternal() {
-    FUndoTimer->stop();
-}
-
-void TAsystent::UndoTimer() {
-    FUndoTimer->start();
-}
-
-void TAsystent::Redo() {}
-
-TAsystentItem* TAsystent::GetSelectedItem() {
-    for (IAsystentFrame* f : AsystentFrameList)
-        if (f && f->AsystentItem()) return f->AsystentItem();
-    return nullptr;
 }
 
 // ---------------------------------------------------------------- questions about the spouse
