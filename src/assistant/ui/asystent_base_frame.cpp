@@ -1,6 +1,7 @@
 #include "assistant/ui/asystent_base_frame.h"
 
 #include "assistant/ui/asystent_base_form.h"
+#include "assistant/ui/asystent_controls.h"
 #include "assistant/ui/asystent_dialog_forms.h"
 #include "assistant/ui/asystent_field.h"
 #include "assistant/ui/asystent_tree.h"
@@ -515,6 +516,8 @@ void TAsystentBaseFrame::mousePressEvent(QMouseEvent* Event) {
 
 void TAsystentBaseFrame::resizeEvent(QResizeEvent* Event) {
     uFrameInternal::TFrame::resizeEvent(Event);
+    // The callouts of the frame's controls follow them.
+    uAsystentControls::UpdateAllMessagesCallouts();
     if (!parentWidget()) return;
     if (auto* form = asystent_base_frame_cpp::BaseFormOf(this)) {
         static_cast<QHBoxLayout*>(FAcceptCancelContent->layout())->setContentsMargins(3, 4, form->LockResize() ? 20 : 3, 3);
