@@ -4,6 +4,7 @@
 #include "assistant/ui/asystent_controls.h"
 #include "assistant/ui/asystent_dialog_forms.h"
 #include "assistant/ui/asystent_field.h"
+#include "assistant/ui/asystent_tree.h"
 
 #include "app/rozliczenie_core.h"
 #include "app/tematy_module.h"
@@ -268,6 +269,10 @@ TAsystentBaseFrame::~TAsystentBaseFrame() {
     if (FResizeLockHeld)
         if (TMainFormBase* m = LockTarget()) m->UnlockInterface();
     FResizeLockHeld = false;
+    // A frame in the page leaves no selected node behind in the tree.
+    if (UnselectOnFree && FAsystentItem && !FAsystentItemAlive.expired() && Controller() &&
+        Controller()->AsystentTree && !BaseForm() && Controller()->AsystentTree->IsSelected(FAsystentItem))
+        Controller()->AsystentTree->Unselect();
     UnregisterControls();
     if (Controller()) std::erase(Controller()->AsystentFrameList, static_cast<IAsystentFrame*>(this));
     if (OnFrameDestroy) OnFrameDestroy(this);
