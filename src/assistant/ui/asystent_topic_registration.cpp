@@ -6,12 +6,14 @@
 #include "assistant/ui/asystent_internet_frame.h"
 #include "assistant/ui/asystent_rehabilitacja_frame.h"
 #include "assistant/ui/asystent_skladki_spol_gosp_frame.h"
+#include "assistant/ui/asystent_stosunek_pracy_frame.h"
 #include "assistant/ui/asystent_termomodernizacja_frame.h"
 #include "assistant/ui/asystent_ulga_abolicyjna_frame.h"
 #include "assistant/ui/asystent_wyszkolenie_uczniow_frame.h"
 #include "assistant/ui/asystent_zwrot_swiadczen_frame.h"
 
 void RegisterAsystentTopicClasses() {
+    uAsystentStosunekPracyFrame::RegisterStosunekPracyTopic();
     uAsystentRehabilitacjaFrame::RegisterRehabilitacjaTopic();
     uAsystentInternetFrame::RegisterInternetTopic();
     uAsystentSkladkiSpolGospFrame::RegisterSkladkiSpolGospTopic();
