@@ -6,6 +6,9 @@
 #include "app/utils.h"
 #include "assistant/ui/asystent_dialogs_impl.h"
 #include "assistant/ui/asystent_field.h"
+#include "assistant/ui/asystent_topic_menu.h"
+#include "ui/formview/widok_stron_formularzy.h"
+#include "assistant/ui/asystent_tree.h"
 #include "settlement/rozliczenie_2022.h"
 #include "summary/podzial_kwot_form.h"
 #include "summary/summary_controls.h"
@@ -559,6 +562,7 @@ void TAsystent::UpdateControls() {
                     FMainForm->SetCheckBoxRodzajRozliczenia(int(kind));
                 }
                 RodzajRozliczenia = kind;
+                if (AsystentTree && AsystentTree->Menu()) AsystentTree->Menu()->UpdateMenuToRodzajRozliczenia(kind);
             }
     }
     if (MessagesPanel) MessagesPanel->Update();

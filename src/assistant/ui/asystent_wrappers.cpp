@@ -6,6 +6,7 @@
 #include "app/utils.h"
 #include "assistant/ui/asystent.h"
 #include "assistant/ui/asystent_field.h"
+#include "assistant/ui/asystent_main_frame.h"
 #include "calc/framework/exception.h"
 #include "ui/controls/kit_shapes.h"
 #include "ui/main/main_form.h"
@@ -376,8 +377,9 @@ void TAsystentItem::CreateFrame(TAsystentField* FocusedField) {
     });
     uAsystent::TAsystent* a = Asystent();
     if (a) a->RodzajRozliczeniaChanged = false;
-    // The main frame's overview and the tree's form view belong to the main frame and the tree, which
-    // are not part of this window yet.
+    // An open topic takes the overview's place.
+    if (a)
+        if (TAsystentMainFrame* f = TAsystentMainFrame::Of(a->MainForm())) f->SetRootLayoutListBoxItem(nullptr);
     auto* owner = dynamic_cast<TAsystentCollection*>(FOwner);
     if (owner) owner->CreateCollectionFrame();
     if (!FAsystentFrame && !FLockCreateFrame) {

@@ -192,18 +192,26 @@ void AssistantFixture::SetUp() {
     StartCore();
     W = NewWindow();
     OpenNew(W);
-    Host = new QWidget(W);
-    Host->setObjectName(QStringLiteral("AsystentHost"));
-    Host->setGeometry(0, 120, 640, 600);
-    Host->setAutoFillBackground(true);
-    Host->show();
-    Host->raise();
-    A = uAsystent::TAsystent::OpenAsystentPage(W, Host);
+    Page = new QWidget(W);
+    Page->setObjectName(QStringLiteral("AsystentPage"));
+    Page->setGeometry(0, 120, 1000, 640);
+    Page->setAutoFillBackground(true);
+    Page->show();
+    Page->raise();
+    MainFrame = CreateAsystentMainFrame(W, Page);
+    ASSERT_NE(MainFrame.data(), nullptr);
+    Host = MainFrame->AsystentScrollContent();
+    A = MainFrame->OpenAsystentPage();
     ASSERT_NE(A, nullptr);
 }
 
 void AssistantFixture::TearDown() {
-    if (W && uAsystent::TAsystent::Of(W)) uAsystent::TAsystent::CloseAsystentPage(W);
+    if (W && uAsystent::TAsystent::Of(W)) {
+        if (MainFrame)
+            MainFrame->CloseAsystentPage();
+        else
+            uAsystent::TAsystent::CloseAsystentPage(W);
+    }
     A = nullptr;
     TTestInternetItem::FrameClass() = nullptr;
     ClearAsystentCollectionClasses();
@@ -213,7 +221,7 @@ void AssistantFixture::TearDown() {
 }
 
 uAsystent::TAsystent* AssistantFixture::Open() {
-    A = uAsystent::TAsystent::OpenAsystentPage(W, Host);
+    A = MainFrame ? MainFrame->OpenAsystentPage() : uAsystent::TAsystent::OpenAsystentPage(W, Host);
     return A;
 }
 
@@ -241,8 +249,8 @@ TDataTransfer_RodzajRozliczenia AssistantFixture::Kind() const {
     return s ? s->GetRodzajRozliczenia() : rrUndefined;
 }
 
-void AssistantFixture::Picture(const QString& Name) {
-    const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/assistant-core");
+void AssistantFixture::Picture(const QString& Name, const QString& Folder) {
+    const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/") + Folder;
     QDir().mkpath(out);
     W->grab().save(out + u'/' + Name + QStringLiteral(".png"));
 }
