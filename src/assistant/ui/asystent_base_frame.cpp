@@ -1,5 +1,7 @@
 #include "assistant/ui/asystent_base_frame.h"
 
+#include "assistant/ui/asystent_main_frame.h"
+
 #include "assistant/ui/asystent_base_form.h"
 #include "assistant/ui/asystent_dialog_forms.h"
 #include "assistant/ui/asystent_field.h"
@@ -271,6 +273,21 @@ TAsystentBaseFrame::~TAsystentBaseFrame() {
     if (Controller()) std::erase(Controller()->AsystentFrameList, static_cast<IAsystentFrame*>(this));
     if (OnFrameDestroy) OnFrameDestroy(this);
     if (FAsystentItem && !FAsystentItemAlive.expired()) FAsystentItem->OnUpdateList().Remove(this);
+    // The main frame lays out its content again without this frame.
+    TAsystentMainFrame* mainFrame = Controller() ? TAsystentMainFrame::Of(Controller()->MainForm()) : nullptr;
+    if (!mainFrame || BaseForm()) return;
+    bool holds = false;
+    for (QObject* o : mainFrame->AsystentScrollContent()->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && w != this && !w->isHidden()) holds = true;
+    if (holds || !mainFrame->MainForm()->AsystentVisible()) {
+        mainFrame->UpdateLeftLayoutScale(true);
+        mainFrame->UpdateContentSize();
+        mainFrame->RefreshLeftLayout();
+    } else if (mainFrame->LeftScale() < 1) {
+        mainFrame->ShowLeftAnimation();
+    } else {
+        mainFrame->UpdateContentSize();
+    }
 }
 
 TMainFormBase* TAsystentBaseFrame::LockTarget() {
@@ -364,7 +381,13 @@ void TAsystentBaseFrame::Accept(QObject*) {
     deleteLater();
     if (a) a->SaveUndoRedo();
     if (FAsystentItem && !FAsystentItemAlive.expired()) FAsystentItem->SaveAsText();
-    if (QWidget* form = BaseForm()) form->close();
+    if (QWidget* form = BaseForm()) {
+        form->close();
+    } else if (TAsystentMainFrame* f = a ? TAsystentMainFrame::Of(a->MainForm()) : nullptr) {
+        // The accepted frame goes on the next turn; the overview takes its place at once.
+        hide();
+        f->ShowAllRootLayoutInternal();
+    }
 }
 
 void TAsystentBaseFrame::Cancel(QObject*) {
@@ -524,10 +547,20 @@ void TAsystentBaseFrame::resizeEvent(QResizeEvent* Event) {
             m->LockInterface();
             FResizeLockHeld = true;
         }
+    TAsystentMainFrame* mainFrame = Controller() ? TAsystentMainFrame::Of(Controller()->MainForm()) : nullptr;
+    if (mainFrame && FFirstResize) mainFrame->UpdateLeftLayoutScale(false);
+    if (mainFrame) mainFrame->UpdateContentSize();
     FResizeTimer->start();
+    if (FFirstResize && mainFrame) {
+        FFirstResize = false;
+        mainFrame->HideLeftAnimation();
+    }
     FFirstResize = false;
     if (const auto* c = FAsystentItem ? dynamic_cast<TAsystentCollection*>(FAsystentItem->Owner()) : nullptr)
-        if (auto* cf = dynamic_cast<TAsystentBaseCollectionFrame*>(c->AsystentBaseCollectionFrame())) cf->UpdateSize();
+        if (auto* cf = dynamic_cast<TAsystentBaseCollectionFrame*>(c->AsystentBaseCollectionFrame())) {
+            cf->UpdateSize();
+            if (mainFrame) mainFrame->UpdateContentSize();
+        }
 }
 
 void TAsystentBaseFrame::ResizeTimerTick() {

@@ -26,7 +26,7 @@ namespace asystent_group_menu_cpp {
 constexpr int cRowHeight = 22;
 constexpr int cRowMargin = 2;
 constexpr int cHeadingWidth = 22;
-constexpr int cFrameWidth = 340;
+constexpr int cFrameWidth = 370;
 constexpr int cTopHeight = 33;
 constexpr int cMainTopMargin = 4;
 
@@ -47,7 +47,7 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::TextAntialiasing);
         QFont f = font();
-        f.setPixelSize(10);
+        f.setPixelSize(9);
         p.setFont(f);
         p.setPen(QColor(0xFF808080));
         p.translate(0, height());
@@ -252,6 +252,7 @@ void TCustomMenuFrame::resizeEvent(QResizeEvent* Event) {
     FImage1->setGeometry(4, 8, 16, 16);
     FlCaption->setGeometry(26, 0, FTopLayout->width() - 50, cTopHeight);
     FlMultiCaption->setGeometry(0, 0, FTopLayout->width() - 19, cTopHeight);
+    if (FInfoImage) FInfoImage->setGeometry(FTopLayout->width() - 18, 8, 16, 16);
     FMainLayout->setGeometry(4, cTopHeight + cMainTopMargin, width() - 8, height() - cTopHeight - cMainTopMargin - 4);
 }
 
@@ -259,7 +260,7 @@ void TCustomMenuFrame::AddInfoIcon(const QString& HintText) {
     auto* info = new uComponents::TImage(FTopLayout);
     info->setObjectName(QStringLiteral("InfoImage"));
     if (KitIcons().Info) info->SetBitmap(*KitIcons().Info);
-    info->setGeometry(FTopLayout->width() - 20, 8, 16, 16);
+    FInfoImage = info;
     new TTextHintHelper(info, uiplatform::TCalloutPosition::Right, Qt::AlignLeading, HintText);
 }
 

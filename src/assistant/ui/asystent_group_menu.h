@@ -165,6 +165,7 @@ private:
     QLabel* FlCaption;
     QLabel* FlMultiCaption;
     uComponents::TImage* FImage1;
+    uComponents::TImage* FInfoImage = nullptr;
     QWidget* FMainLayout;
 };
 

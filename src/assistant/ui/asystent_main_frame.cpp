@@ -647,7 +647,11 @@ void TAsystentMainFrame::SetRootLayoutListBoxItem(TListBoxItemInternal* Value) {
 void TAsystentMainFrame::ShowAllRootLayoutInternal() {
     using namespace asystent_main_frame_cpp;
     uAsystent::TAsystent* a = Asystent();
-    const bool visible = a && a->AsystentFrameList.empty() && !TopItems(FAsystentTree).empty();
+    // A frame already hidden is on its way out (accepted, released on the next turn).
+    bool open = false;
+    for (IAsystentFrame* f : a ? a->AsystentFrameList : std::vector<IAsystentFrame*>())
+        if (f->FrameWidget() && !f->FrameWidget()->isHidden()) open = true;
+    const bool visible = a && !open && !TopItems(FAsystentTree).empty();
     if (!visible) {
         if (FRootLayout->parentWidget() == FAsystentScrollContent) {
             FAsystentScrollContent->layout()->removeWidget(FRootLayout);

@@ -225,6 +225,15 @@ uAsystent::TAsystent* AssistantFixture::Open() {
     return A;
 }
 
+uAsystent::TAsystent* AssistantFixture::Reopen(TDataTransfer_RodzajRozliczenia Kind) {
+    if (MainFrame) MainFrame->CloseAsystentPage();
+    A = nullptr;
+    TRozliczenieCore* core = W->RozliczenieCore();
+    core->SetRozliczenie(std::make_unique<TRozliczenie_2022>(core, Kind));
+    W->SetRozliczenieVisible(true);
+    return Open();
+}
+
 TTestInternetCollection* AssistantFixture::Internet(TKogoDane Kogo) const {
     if (!A) return nullptr;
     for (TAsystentCollection* c : A->Odliczenia)

@@ -111,6 +111,8 @@ struct AssistantFixture : MainFormTest {
     void TearDown() override;
     // Opens the page again (after a test closed it).
     uAsystent::TAsystent* Open();
+    // Leaves the page, puts a new settlement of the kind into the window and opens the page over it.
+    uAsystent::TAsystent* Reopen(TDataTransfer_RodzajRozliczenia Kind);
     TTestInternetCollection* Internet(TKogoDane Kogo) const;
     // The item of the person, added when there is none.
     TTestInternetItem* InternetItem(TKogoDane Kogo);
