@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace op_form_cpp {
@@ -523,6 +524,9 @@ void TOP_Form::PrintUPO() { FSending->PrintUPO(FUPO); }
 
 void TOP_Form::showEvent(QShowEvent* Event) {
     TWizardForm::showEvent(Event);
+    // The office, not the read-only year above it, takes the keys first (a window shown again after being
+    // minimised keeps its focus).
+    if (!Event->spontaneous()) FUS->setFocus(Qt::OtherFocusReason);
     ShowDeadlineWarning();
     ShowKRSIcon();
 }

@@ -1,6 +1,5 @@
 #include "wizard-opwz/wizard_form.h"
 
-#include "platform/eformzublib/eformzublib_intf.h"
 #include "ui/controls/icons_module.h"
 #include "ui/controls/message_box.h"
 #include "ui/controls/ucomponents.h"
@@ -101,14 +100,6 @@ TEDekLayoutControls WizardEDekLayout(QWidget* Parent) {
     edek->addWidget(c.PrintUPO, 2, 2);
     c.Layout->setEnabled(false);
     return c;
-}
-
-void DetachSaveDataCallback(IEFormZubLibMainIntf* Intf) {
-    if (!Intf) return;
-    if (void* p = nullptr; Intf->QueryInterface(IEFormZubLibMainExIntf::IID, &p) == 0 && p) {
-        static_cast<IEFormZubLibMainExIntf*>(p)->SetOnSaveDataIntf(nullptr);
-        static_cast<IEFormZubLibMainExIntf*>(p)->_Release();
-    }
 }
 
 void SetRadioQuietly(QRadioButton* Button, bool Value) {

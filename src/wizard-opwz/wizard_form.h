@@ -6,7 +6,6 @@
 
 #include <QString>
 
-class IEFormZubLibMainIntf;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -46,8 +45,6 @@ struct TEDekLayoutControls {
     QPushButton *GetStatus, *PrintUPO;
 };
 TEDekLayoutControls WizardEDekLayout(QWidget* Parent);
-// A window freed while the e-form library still holds it as its result callback takes itself off.
-void DetachSaveDataCallback(IEFormZubLibMainIntf* Intf);
 // Checks a radio button, or leaves its group with none, without running its change handlers.
 void SetRadioQuietly(QRadioButton* Button, bool Value);
 

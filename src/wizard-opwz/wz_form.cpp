@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -1207,6 +1208,14 @@ void TWZ_Form::CornerButton5Click() {
 void TWZ_Form::showEvent(QShowEvent* Event) {
     TWizardForm::showEvent(Event);
     FormShow();
+    // The way of taxation, not the read-only year above it, takes the keys first (a window shown again
+    // after being minimised keeps its focus).
+    if (!Event->spontaneous() && TabControl1->currentWidget() == tWniosek) {
+        QRadioButton* way = r_ind;
+        for (QRadioButton* r : {r_ind, r_wsp, r_WspZm, r_samotnie})
+            if (r->isChecked()) way = r;
+        way->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void TWZ_Form::FormShow() {

@@ -263,6 +263,21 @@ TEST_F(OPForm, ALetterTypedIntoTheEmptyOfficeFieldOpensTheListAndTheChoiceIsKept
     EXPECT_TRUE(f->KodUS().isEmpty());
 }
 
+TEST_F(OPForm, OpensWithTheFocusOnTheOfficeAndALetterTypedOpensItsList) {
+    TOP_Form* f = Show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    EXPECT_EQ(QApplication::focusWidget(), f->eUS());
+    QString search;
+    WhenModalMatching([](QWidget* m) { return m == TFormulTooltipListForm::Current(); },
+                      [&](QWidget*) {
+                          search = TFormulTooltipListForm::Current()->SearchEdit()->text();
+                          TFormulTooltipListForm::Current()->close();
+                      });
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("w"));
+    EXPECT_EQ(search, QStringLiteral("w"));
+}
+
 TEST_F(OPForm, ClosingAsksOnlyAfterAChangeAndAFailedSaveKeepsTheWindow) {
     // Unchanged: no question.
     TOP_Form* f = Show(Complete());

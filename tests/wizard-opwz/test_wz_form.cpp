@@ -85,6 +85,27 @@ TEST_F(WZWindow, TheWayOfTaxationOpensThePagesAndDalejNeedsIt) {
     EXPECT_TRUE(f->bNext->isHidden());
 }
 
+TEST_F(WZWindow, OpensWithTheFocusOnTheWayOfTaxationAndKeysGoThere) {
+    // A new request: the first way; a stored one: its way. The year above never takes the focus first.
+    const struct {
+        QString Data;
+        QRadioButton* TWZ_Form::*Focused;
+    } cases[] = {{QString(), &TWZ_Form::r_ind}, {QStringLiteral("[Podatnik]\r\nRR=2"), &TWZ_Form::r_wsp}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Data.toStdString());
+        TWZ_Form* f = Show(c.Data);
+        Activate(f);
+        QRadioButton* way = f->*c.Focused;
+        EXPECT_EQ(QApplication::focusWidget(), way);
+        EXPECT_FALSE(f->eRok->hasFocus());
+        EXPECT_FALSE(f->eRok->hasSelectedText());
+        // Space takes the focused way.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        EXPECT_TRUE(way->isChecked());
+        EXPECT_EQ(f->RodzajRozliczenia(), way == f->r_wsp ? 2 : 1);
+    }
+}
+
 TEST_F(WZWindow, AnEmptyRequestMarksEightFieldsAndAnAddressInPolandSixMore) {
     TWZ_Form* f = Show();
     EXPECT_EQ(f->ValidateData(), 8);

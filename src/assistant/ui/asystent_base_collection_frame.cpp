@@ -1,71 +1,63 @@
 #include "assistant/ui/asystent_base_collection_frame.h"
 
-#include <QFont>
-#include <QLabel>
-#include <QScrollArea>
-#include <QVBoxLayout>
+#include "assistant/ui/asystent_controls.h"
+#include "assistant/ui/asystent_menu.h"
 
-namespace asystent_base_collection_frame_cpp {
+#include "ui/controls/kit_shapes.h"
 
-// The collection's caption over the area of its items' frames.
-class TCaptionedContainer : public QWidget {
-public:
-    explicit TCaptionedContainer(QWidget* Parent) : QWidget(Parent) {
-        setObjectName(QStringLiteral("AsystentExpander"));
-        auto* l = new QVBoxLayout(this);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->setSpacing(0);
-        Caption = new QLabel(this);
-        Caption->setObjectName(QStringLiteral("ExpanderCaption"));
-        QFont f = Caption->font();
-        f.setBold(true);
-        Caption->setFont(f);
-        Caption->setFixedHeight(25);
-        Content = new QWidget(this);
-        Content->setObjectName(QStringLiteral("ExpanderContainer"));
-        l->addWidget(Caption);
-        l->addWidget(Content);
-    }
-    QLabel* Caption;
-    QWidget* Content;
-};
-
-} // namespace asystent_base_collection_frame_cpp
+#include <QEvent>
 
 TAsystentBaseCollectionFrame::TAsystentBaseCollectionFrame(QWidget* AOwner) : uFrameInternal::TFrame(AOwner) {
     setObjectName(QStringLiteral("AsystentBaseCollectionFrame"));
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    FAsystentExpander = new asystent_base_collection_frame_cpp::TCaptionedContainer(this);
-    l->addWidget(FAsystentExpander, 0, Qt::AlignTop);
+    FAsystentExpander = new uAsystentControls::TAsystentExpander(this, MainForm());
+    FAsystentExpander->setObjectName(QStringLiteral("AsystentExpander"));
+    uiplatform::SetWidgetAlign(FAsystentExpander, uiplatform::TWidgetAlign::Top);
+    FAsystentExpander->installEventFilter(this);
+    TakeExpanderHeight();
     Update();
 }
 
 TAsystentBaseCollectionFrame::~TAsystentBaseCollectionFrame() {
+    FAsystentExpander->removeEventFilter(this);
     if (OnFrameDestroy) OnFrameDestroy(this);
 }
 
 QWidget* TAsystentBaseCollectionFrame::Container() {
-    return static_cast<asystent_base_collection_frame_cpp::TCaptionedContainer*>(FAsystentExpander)->Content;
+    return FAsystentExpander->Container();
 }
 
 void TAsystentBaseCollectionFrame::SetAsystentCollection(TAsystentCollection* Value) {
     FAsystentCollection = Value;
-    static_cast<asystent_base_collection_frame_cpp::TCaptionedContainer*>(FAsystentExpander)
-        ->Caption->setText(Value ? Value->Caption() : QString());
+    FAsystentExpander->SetAsystentCollection(FAsystentCollection);
+    if (FAsystentCollection) FAsystentExpander->SetText(FAsystentCollection->Caption());
 }
 
-void TAsystentBaseCollectionFrame::Update() { UpdateSize(); }
+void TAsystentBaseCollectionFrame::Update() {
+    FAsystentExpander->UpdateSize(true);
+    TakeExpanderHeight();
+}
 
 void TAsystentBaseCollectionFrame::UpdateSize() {
-    FAsystentExpander->adjustSize();
-    setMinimumHeight(FAsystentExpander->sizeHint().height());
+    FAsystentExpander->UpdateSize(false);
+    TakeExpanderHeight();
 }
 
 void TAsystentBaseCollectionFrame::SetScreenToControl() {
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (auto* s = qobject_cast<QScrollArea*>(w)) {
-            s->ensureWidgetVisible(this, 0, 50);
-            break;
-        }
+    uAsystentControls::ScrollIntoView(this);
+}
+
+void TAsystentBaseCollectionFrame::TakeExpanderHeight() {
+    if (height() != FAsystentExpander->height() || minimumHeight() != FAsystentExpander->height())
+        setFixedHeight(FAsystentExpander->height());
+}
+
+bool TAsystentBaseCollectionFrame::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == FAsystentExpander && Event->type() == QEvent::Resize) TakeExpanderHeight();
+    return uFrameInternal::TFrame::eventFilter(Watched, Event);
+}
+
+void TAsystentBaseCollectionFrame::resizeEvent(QResizeEvent* Event) {
+    uFrameInternal::TFrame::resizeEvent(Event);
+    // The expander spans the frame's width; its height is its own.
+    FAsystentExpander->setGeometry(0, 0, width(), FAsystentExpander->height());
 }

@@ -1,8 +1,10 @@
 #include "assistant/ui/asystent_controls.h"
 
 #include "assistant/ui/asystent.h"
+#include "assistant/ui/asystent_callouts.h"
 #include "assistant/ui/asystent_help_autocomplete.h"
 #include "assistant/ui/asystent_menu.h"
+#include "assistant/ui/asystent_messages_panel.h"
 
 #include "app/core.h"
 #include "app/field_history.h"
@@ -373,10 +375,66 @@ void TAsystentControl::RebuildCallouts() {
     delete FMessagesCalloutPanel.data();
     delete FTooltipCalloutPanel.data();
     FIsFront = false;
-    if (FControlInterface) FControlInterface->UpdateColor();
+    if (!FControlInterface) return;
+    const bool active = FControlInterface->GetControlStates() != 0 && FAsystentField;
+    TSettingsModule* settings = Core ? Core->SettingsModule() : nullptr;
+    if (active && FieldHasMessages() && settings && settings->GetShowCalloutMessagesWithFormulControl()) {
+        BringToFront();
+        auto* callout = new TMessagesCalloutPanel(this);
+        FMessagesCalloutPanel = callout;
+        if (FMessagesCalloutWidth > 0) callout->SetSizeF(FMessagesCalloutWidth, callout->height());
+        callout->MessagesPanel()->Update(FAsystentField);
+        callout->SetCalloutPosition(uiplatform::TCalloutPosition::Top);
+        callout->SetAnimation(!IsFocused());
+        callout->UpdatePosition();
+    }
+    FControlInterface->UpdateColor();
+    if (!active) return;
+    TTooltipCalloutPanel* tooltip = nullptr;
+    const auto callout = [&]() {
+        if (!tooltip) {
+            if (OpenCallouts().empty()) BringToFront();
+            tooltip = new TTooltipCalloutPanel(this);
+            FTooltipCalloutPanel = tooltip;
+            tooltip->SetTooltipPosition(FTooltipPosition);
+        }
+        return tooltip;
+    };
+    if (FAsystentField->FieldType() == uAsystentClasses::ftDate)
+        callout()->CalendarEvent = [this] { CalendarClick(); };
+    if (FListType != ltNull) callout()->ListEvent = [this] { ListClick(); };
+    if (FAsystentField->SumatorEnabled() &&
+        (!FAsystentField->IsResultField() || !FAsystentField->AsText().isEmpty()))
+        callout()->SumatorEvent = [this] { SumatorClick(); };
+    if (!FAsystentField->Note().trimmed().isEmpty()) callout()->NoteEvent = [this] { NoteClick(); };
+    if (tooltip) {
+        tooltip->SetAnimation(!IsFocused());
+        tooltip->UpdatePosition();
+    }
 }
 
-void TAsystentControl::PulseTooltip() {}
+void TAsystentControl::PulseTooltip() {
+    if (FTooltipCalloutPanel) FTooltipCalloutPanel->PulseAnimation();
+}
+
+TMessagesCalloutPanel* TAsystentControl::MessagesCalloutPanel() const {
+    return FMessagesCalloutPanel;
+}
+
+TTooltipCalloutPanel* TAsystentControl::TooltipCalloutPanel() const {
+    return FTooltipCalloutPanel;
+}
+
+void TAsystentControl::CalloutHovered(bool Over) {
+    if (Over) {
+        FAdditionalControlTimer->stop();
+        return;
+    }
+    FHideRebuild = true;
+    FAdditionalControlTimer->setInterval(500);
+    FAdditionalControlTimer->stop();
+    FAdditionalControlTimer->start();
+}
 
 void TAsystentControl::BringToFront() {
     if (FIsFront) return;
@@ -649,7 +707,9 @@ bool AnyControlFilled(const std::vector<QWidget*>& Controls) {
 void OpenSumatorOnActiveControl() {
     try {
         TAsystentControl* a = GActiveAsystentControl;
-        if (a && dynamic_cast<TEdit*>(a->Control()) && a->TooltipCalloutPanel()) a->SumatorClick();
+        if (a && dynamic_cast<TEdit*>(a->Control()) && a->TooltipCalloutPanel() &&
+            a->TooltipCalloutPanel()->SumatorButton())
+            a->SumatorClick();
     } catch (...) {
         GActiveAsystentControl = nullptr;
     }
@@ -671,7 +731,11 @@ void KillFocusOnActiveControl() {
     }
 }
 
-void UpdateAllMessagesCallouts() {}
+void UpdateAllMessagesCallouts() {
+    const std::vector<QPointer<QWidget>> open = OpenCallouts();
+    for (const QPointer<QWidget>& c : open)
+        if (auto* m = dynamic_cast<TMessagesCalloutPanel*>(c.data())) m->Place();
+}
 
 bool ClipboardHasText() {
     const QClipboard* c = QGuiApplication::clipboard();

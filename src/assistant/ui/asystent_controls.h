@@ -134,10 +134,12 @@ public:
     // Typing into a field fed by the sumator: the tools' callout pulses.
     void PulseTooltip();
     // The callouts now shown for this binding (none when hidden).
-    QWidget* MessagesCalloutPanel() const { return FMessagesCalloutPanel; }
-    QWidget* TooltipCalloutPanel() const { return FTooltipCalloutPanel; }
+    TMessagesCalloutPanel* MessagesCalloutPanel() const;
+    TTooltipCalloutPanel* TooltipCalloutPanel() const;
     // The callouts forget a binding's reference to them when they go.
     void CalloutDestroyed(QObject* Callout);
+    // The pointer came over a fading callout (it stays) or left it (it goes after the hide delay).
+    void CalloutHovered(bool Over);
     uTimerInternal::TTimer* AdditionalControlTimer() const { return FAdditionalControlTimer; }
     uTimerInternal::TTimer* ListTimer() const { return FListTimer; }
 
@@ -176,8 +178,8 @@ private:
     bool FIsFront = false;
     TFieldSymbol* FFieldSymbol = nullptr;
     bool FFieldSymbolResolved = false;
-    QPointer<QWidget> FMessagesCalloutPanel;
-    QPointer<QWidget> FTooltipCalloutPanel;
+    QPointer<TMessagesCalloutPanel> FMessagesCalloutPanel;
+    QPointer<TTooltipCalloutPanel> FTooltipCalloutPanel;
     QPointer<TAutoCompletePanel> FAutoCompletePanel;
     uTimerInternal::TTimer* FListTimer;
     TAsystentExpander* FExpanderParent = nullptr;

@@ -1,8 +1,11 @@
 #include "assistant/ui/asystent_dialog_forms.h"
 
+#include "assistant/ui/asystent.h"
+
 #include "ui/controls/icons_module.h"
 #include "ui/controls/message_box.h" // FillPanel
 #include "ui/controls/ucomponents.h"
+#include "ui/main/main_form.h"
 #include "ui/main/main_form_windows.h"
 
 #include "app/core.h"
@@ -35,7 +38,10 @@ QLabel* BoldCentredText(QWidget* Parent, const QString& Text) {
 }
 
 // Whatever is being typed into an answer of Owner's assistant is written before the question shows.
-void CommitFocusedAnswer(QObject* Owner) { (void)Owner; }
+void CommitFocusedAnswer(QObject* Owner) {
+    uMainForm::TMainForm* main = uMainForm::TMainForm::FindMainFormByOwner(Owner);
+    if (uAsystent::TAsystent* a = main ? uAsystent::TAsystent::Of(main) : nullptr) a->KillFocusControl();
+}
 
 // Set while the delete question is up.
 bool gDeleteDialogShown = false;

@@ -9,6 +9,7 @@
 #include "ui/controls/kit_shapes.h"
 
 #include <QEnterEvent>
+#include <QLayout>
 #include <QPainter>
 
 #include <cmath>
@@ -478,6 +479,8 @@ void TAsystentExpander::AddClick() {
 }
 
 int TAsystentExpander::ContentHeight() const {
+    // Frames stacked by a layout get their hinted heights, which they may not have taken yet.
+    if (QLayout* l = FContainer->layout(); l && l->count() > 0) return l->sizeHint().height();
     int h = 0;
     for (QObject* o : FContainer->children())
         if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow()) h += w->height();

@@ -465,6 +465,7 @@ void TMessagesPanel::LabelResized(TMessageLabel* Label) {
     Realign();
     if (uAsystent::TAsystent* a = Asystent(); a && a->FormulVisible && !FMessageLabels.empty())
         setFixedHeight(LabelsHeight() + 2 * frameWidth());
+    if (OnLabelsResized) OnLabelsResized();
 }
 
 void TMessagesPanel::Realign() {

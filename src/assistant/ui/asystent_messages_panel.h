@@ -113,6 +113,8 @@ public:
     std::function<void(bool)> OnSetMessagesVisible;
     // A field whose line was clicked takes the focus (the main frame remembers it).
     std::function<void(TAsystentField*)> OnFocusedFieldClicked;
+    // A line changed its height (a callout sizes itself to its lines).
+    std::function<void()> OnLabelsResized;
 
     // A line changed its height.
     void LabelResized(TMessageLabel* Label);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/framework/resource_module.h"
 #include "calc/framework/zlib_stream.h"
 // Named data resources carried by the program, read through one layer.
 // A module is a resource root (the program's own embedded Qt resources by default, or a
@@ -11,10 +12,6 @@
 #include <memory>
 
 class QIODevice;
-
-struct TResourceModule {
-    QString Root;  // ":/rc" for the program, or a folder path
-};
 
 // The program's own resources.
 const TResourceModule* ProgramResourceModule();

@@ -3,7 +3,7 @@
 #include "platform/svglib/svglib_intf.h"
 #include "platform/svglib/bmp_file.h"
 
-#include "calc/framework/resources.h"
+#include "calc/framework/resource_module.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -107,6 +107,250 @@ QString ScreenName(const TFormulControl* C) {
     return form ? FMXScreenResourceName(form->FormulName().Symbol, C->AnalyticClassName()) : QString();
 }
 
+// The screen read into a scheme, which lives until the end of the build.
+std::unique_ptr<TFMXEditorScheme> ReadScheme(TSubFieldPanel* Panel, const QString& Screen) {
+    std::unique_ptr<TFMXEditorScheme> scheme(new TFMXEditorScheme(Panel));
+    scheme->setVisible(false);
+    ReadComponentFromText(scheme.get(), Screen);
+    scheme->CreateControls();
+    return scheme;
+}
+
+// The panel's size is the screen's and the tip's; gives the tip's length.
+float SizePanel(const TFormulControl* Owner, TSubFieldPanel* Panel, TFMXEditorScheme& Scheme, bool Visible) {
+    const QSizeF size = Scheme.Size();
+    const float calloutLength = Panel->Callout()->CalloutLength();
+    Panel->Callout()->SetSize(size.width(), size.height() + calloutLength);
+    Panel->resize(QSizeF(size.width(), size.height() + calloutLength).toSize());
+    Panel->setObjectName(QStringLiteral("A") + FMXScreenDigest(Owner->PITFormul()->FormulName().Symbol,
+                                                               Owner->AnalyticClassName()));
+    Panel->UpdateSymbols(&Scheme);
+    Panel->SetShowSubField(Visible);
+    return calloutLength;
+}
+
+// The panel's own page, of the box's form, under the tip.
+void PlacePanelPage(TFormulControl* Owner, TSubFieldPanel* Panel, TStronaFormularza* Page, const QSizeF& Size,
+                    float CalloutLength) {
+    Page->SetSubFieldOwner(Owner);
+    Page->FPITFormul = Owner->PITFormul();
+    Page->FNRStrony = Owner->CIFRecord().PageNR;
+    Page->SetFormularz(Owner->StronaFormularza() ? Owner->StronaFormularza()->Formularz() : nullptr);
+    Page->SetCIFWidth(int(std::lround(Size.width())));
+    Page->setParent(Panel);
+    Page->setGeometry(0, int(std::lround(CalloutLength)), Panel->width(), int(std::lround(Size.height())));
+    Page->show();
+    Panel->SetStronaFormularza(Page);
+}
+
+// The screen's controls onto the page, last to first; the design guides stay behind.
+void MoveScreenControls(TFMXEditorScheme& Scheme, QWidget* Page) {
+    const QObjectList children = Scheme.children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        auto* w = qobject_cast<QWidget*>(*it);
+        if (!w) continue;
+        if (IsDesignLine(w))
+            delete w;
+        else
+            MoveTo(w, Page);
+    }
+}
+
+// The tool buttons become the form view's icon buttons; buttons of other styles go.
+void ReplaceToolButtons(TFormulControl* Owner, QWidget* Page) {
+    const QObjectList moved = Page->children();
+    for (QObject* o : moved) {
+        auto* b = dynamic_cast<uComponents::TSpeedButton*>(o);
+        if (!b || dynamic_cast<TFlatButton*>(o)) continue;
+        const QString style = b->StyleLookup();
+        const QImage* icon = nullptr;
+        double margin = 1;
+        TUiNotifyEvent click;
+        bool enabled = true;
+        if (style.compare(QLatin1String("infotoolbutton"), Qt::CaseInsensitive) == 0) {
+            icon = KitIcons().Info;
+            click = [Owner](QObject*) { Owner->ShowHelpFromToolBar(); };
+            enabled = Owner->HelpFilesCount() > 0;
+        } else if (style.compare(QLatin1String("arrowlefttoolbutton"), Qt::CaseInsensitive) == 0) {
+            icon = KitIcons().Back;
+            click = [Owner](QObject*) { Owner->FocusPreviousField(); };
+        } else if (style.compare(QLatin1String("arrowrighttoolbutton"), Qt::CaseInsensitive) == 0) {
+            icon = KitIcons().Forward;
+            margin = 2;
+            click = [Owner](QObject*) { Owner->FocusNextField(); };
+        } else {
+            delete b;
+            continue;
+        }
+        auto* r = new uFormulComponents::TRectangle(Page);
+        r->setObjectName(b->objectName());
+        r->OnClick = click;
+        r->SetComponentType(ctButton);
+        if (icon) r->SetButtonBitmap(*icon);
+        if (r->ButtonImage())
+            uiplatform::SetWidgetAlign(r->ButtonImage(), uiplatform::TWidgetAlign::Client,
+                                       QMarginsF(margin, margin, margin, margin));
+        r->setGeometry(b->geometry());
+        r->setEnabled(enabled);
+        r->show();
+        delete b;
+    }
+}
+
+// Each placeholder becomes the field control of its sub-field, last to first.
+void ReplacePlaceholders(const TFormulControl* Owner, TStronaFormularza* Page, IDataTransferForm* Form,
+                         const QString& SchemeClass) {
+    const QObjectList placeholders = Page->children();
+    for (auto it = placeholders.rbegin(); it != placeholders.rend(); ++it) {
+        QWidget* w = qobject_cast<QWidget*>(*it);
+        auto* edit = dynamic_cast<TFMXEditorEdit*>(w);
+        auto* memo = dynamic_cast<TFMXEditorMemo*>(w);
+        auto* check = dynamic_cast<TFMXEditorCheckBox*>(w);
+        if (!edit && !memo && !check) continue;
+        const QString own = edit   ? edit->AnalysisClassName()
+                            : memo ? memo->AnalysisClassName()
+                                   : check->AnalysisClassName();
+        TIntfPtr<IDataTransferItem> item;
+        if (Form) {
+            item = Form->FindItemByAnalytic(Unbraced(SchemeClass, check) + u'/' + Unbraced(own, check));
+            if (!item) item = Form->FindItemByAnalytic(Unbraced(own, true).trimmed());
+        }
+        const QRectF at = BoundsOf(w);
+        TCIFRecord rec;
+        rec.PageNR = Owner->CIFRecord().PageNR;
+        rec.PosX = float(at.x());
+        rec.PosY = float(at.y());
+        rec.Width = float(at.width());
+        rec.Height = float(at.height());
+        if (memo && item && item->GetAnalytic().contains(QLatin1String("OpisZwrotuPoHPN"))) rec.MaxLines = 6;
+        const QString cif = SetCIFValue(rec.GetAsString(), QStringLiteral("cCIFControlType="),
+                                        QString::number(edit   ? 1
+                                                        : memo ? 2
+                                                               : 3));
+        auto* control = new TFormulControl(Page, item.Get(), cif);
+        if (check && control->ControlInterface()) control->ControlInterface()->SetCaption(check->text());
+        delete w;
+    }
+}
+
+// Links open their pages; other labels let clicks through; labels over everything else.
+void ConnectLabels(TFormulControl* Owner, TSubFieldPanel* Panel, QWidget* Page) {
+    for (QObject* o : Page->children()) {
+        auto* label = dynamic_cast<TFMXEditorLabel*>(o);
+        if (!label) {
+            if (auto* plain = dynamic_cast<uComponents::TLabel*>(o))
+                plain->setAttribute(Qt::WA_TransparentForMouseEvents);
+            continue;
+        }
+        if (!label->IsLink()) {
+            label->SetHitTest(false);
+        } else if (label->GUID().compare(QLatin1String(cHelpHTML2GUID), Qt::CaseInsensitive) == 0) {
+            new TLabelClick(label, [Owner] { Owner->ShowHelpHTML2(); });
+        } else if (label->GUID().compare(QLatin1String(cHelpHTML1GUID), Qt::CaseInsensitive) == 0) {
+            new TLabelClick(label, [Owner] { Owner->ShowHelpHTML1(); });
+        } else {
+            QPointer<TSubFieldPanel> panel(Panel);
+            new TLabelClick(label, [panel, label] {
+                if (panel) panel->DescriptionClick(label);
+            });
+        }
+        label->raise();
+    }
+}
+
+// The frames go under everything else.
+void LowerFrames(QWidget* Page) {
+    for (QObject* o : Page->children())
+        if (auto* frame = dynamic_cast<TFMXEditorRamka*>(o)) frame->lower();
+}
+
+// ----- the labels of a screen -----
+
+// By X (a plain exchange sort).
+void SortByX(std::vector<TFMXEditorLabel*>& Labels) {
+    for (size_t i = 0; i < Labels.size(); ++i)
+        for (size_t j = i + 1; j < Labels.size(); ++j)
+            if (BoundsOf(Labels[j]).x() < BoundsOf(Labels[i]).x()) std::swap(Labels[i], Labels[j]);
+}
+
+// The first label and, taken out with it, each next fragment at the same height, at most 20 right of the
+// last one's end.
+std::vector<TFMXEditorLabel*> TakeLine(std::vector<TFMXEditorLabel*>& Labels) {
+    std::vector<TFMXEditorLabel*> line{Labels.front()};
+    Labels.erase(Labels.begin());
+    for (bool found = true; found;) {
+        found = false;
+        const QRectF last = BoundsOf(line.back());
+        for (auto it = Labels.begin(); it != Labels.end(); ++it) {
+            const QRectF r = BoundsOf(*it);
+            if (r.y() == last.y() && r.height() == last.height() && r.x() <= last.right() + 20) {
+                line.push_back(*it);
+                Labels.erase(it);
+                found = true;
+                break;
+            }
+        }
+    }
+    return line;
+}
+
+// Side by side at their texts' widths; a fragment that starts with "," closes up.
+void SetSideBySide(const std::vector<TFMXEditorLabel*>& Line) {
+    QRectF prev;
+    for (size_t i = 0; i < Line.size(); ++i) {
+        QRectF r = BoundsOf(Line[i]);
+        r.setWidth(MeasuredText(Line[i]).x());
+        if (i > 0) r.moveLeft(prev.x() + prev.width() - (Line[i]->Text().startsWith(u',') ? 4.5 : 0));
+        SetBounds(Line[i], r);
+        prev = r;
+    }
+}
+
+// A one-line label alone takes its text's width.
+void FitAlone(TFMXEditorLabel* Label) {
+    const QPointF m = MeasuredText(Label);
+    QRectF r = BoundsOf(Label);
+    if (r.height() < 2 * m.y()) {
+        r.setWidth(m.x());
+        SetBounds(Label, r);
+    }
+}
+
+// ----- the jump into the sub-fields -----
+
+// A sub-field control of the box's own item takes the focus; false when none can.
+bool FocusOwnSubField(const TFormulControl* Owner, TStronaFormularza* Page) {
+    const QString own = Owner->AnalyticClassName().toUpper();
+    TRozliczenieCore* core = Owner->RozliczenieCore();
+    TCalcModuleNG* module = core ? core->ActiveCalcModuleNG() : nullptr;
+    for (TFormulControl* c : Page->ControlList()) {
+        if (c->AnalyticClassName().toUpper() != own) continue;
+        if (c->IsResultField() && !TFormulControl::TabStopOnResultFieldsOverride &&
+            !(Core && Core->SettingsModule() && Core->SettingsModule()->GetTabStopOnResultFields()))
+            continue;
+        if (!c->OnScreenEnabled() || (module && module->IsFieldDisableTabstop(c->AnalyticClassName())))
+            continue;
+        c->SetFocus();
+        return true;
+    }
+    return false;
+}
+
+// The next box of all paths takes the focus when it is one of the sub-fields.
+void FocusNextWhenSubField(TFormulControl* Owner) {
+    TFormulControl* next = Owner->FindNextControl(false, true);
+    if (!next || next == Owner) return;
+    const QString a = next->AnalyticClassName().toUpper();
+    const QString a2 = RemoveLastPathPart(RemoveLastPathPart(a));
+    for (const QString& sub : Owner->SubFieldAnalytics()) {
+        const QString u = sub.toUpper();
+        if (a == u || a2 == u || a2 == RemoveLastPathPart(u)) {
+            next->SetFocus();
+            return;
+        }
+    }
+}
+
 } // namespace sub_field_screen
 
 TSubFieldPanel* TFormulControl::SubFieldPanel() const {
@@ -166,143 +410,18 @@ void TFormulControl::CreateSubFieldForm() {
 void TFormulControl::BuildSubFieldPanel(TSubFieldPanel* Panel, const QString& Screen, bool Visible) {
     using namespace sub_field_screen;
     TPITFormul* form = PITFormul();
-    // 1. The screen read into a scheme, which lives until the end of the build.
-    std::unique_ptr<TFMXEditorScheme> scheme(new TFMXEditorScheme(Panel));
-    scheme->setVisible(false);
-    ReadComponentFromText(scheme.get(), Screen);
-    scheme->CreateControls();
-    // 2. The panel's size is the screen's and the tip's.
-    const QSizeF size = scheme->Size();
-    const float calloutLength = Panel->Callout()->CalloutLength();
-    Panel->Callout()->SetSize(size.width(), size.height() + calloutLength);
-    Panel->resize(QSizeF(size.width(), size.height() + calloutLength).toSize());
-    Panel->setObjectName(QStringLiteral("A") +
-                         FMXScreenDigest(form->FormulName().Symbol, AnalyticClassName()));
-    Panel->UpdateSymbols(scheme.get());
-    Panel->SetShowSubField(Visible);
-    // 3. The panel's own page, of the box's form.
+    const std::unique_ptr<TFMXEditorScheme> scheme = ReadScheme(Panel, Screen);
+    const float calloutLength = SizePanel(this, Panel, *scheme, Visible);
     auto* page = new TStronaFormularza(nullptr, FMainForm);
-    page->SetSubFieldOwner(this);
-    page->FPITFormul = form;
-    page->FNRStrony = FCIFRecord->PageNR;
-    page->SetFormularz(FStronaFormularza ? FStronaFormularza->Formularz() : nullptr);
-    page->SetCIFWidth(int(std::lround(size.width())));
-    page->setParent(Panel);
-    page->setGeometry(0, int(std::lround(calloutLength)), Panel->width(), int(std::lround(size.height())));
-    page->show();
-    Panel->SetStronaFormularza(page);
-    // 4. The screen's controls onto the page, last to first; the design guides stay behind.
-    const QObjectList children = scheme->children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        auto* w = qobject_cast<QWidget*>(*it);
-        if (!w) continue;
-        if (IsDesignLine(w))
-            delete w;
-        else
-            MoveTo(w, page);
-    }
-    // 5.
+    PlacePanelPage(this, Panel, page, scheme->Size(), calloutLength);
+    MoveScreenControls(*scheme, page);
     ArrangeLabels(page);
-    // 6. The tool buttons become the form view's icon buttons.
-    const QObjectList moved = page->children();
-    for (QObject* o : moved) {
-        auto* b = dynamic_cast<uComponents::TSpeedButton*>(o);
-        if (!b || dynamic_cast<TFlatButton*>(o)) continue;
-        const QString style = b->StyleLookup();
-        const QImage* icon = nullptr;
-        double margin = 1;
-        TUiNotifyEvent click;
-        bool enabled = true;
-        if (style.compare(QLatin1String("infotoolbutton"), Qt::CaseInsensitive) == 0) {
-            icon = KitIcons().Info;
-            click = [this](QObject*) { ShowHelpFromToolBar(); };
-            enabled = HelpFilesCount() > 0;
-        } else if (style.compare(QLatin1String("arrowlefttoolbutton"), Qt::CaseInsensitive) == 0) {
-            icon = KitIcons().Back;
-            click = [this](QObject*) { FocusPreviousField(); };
-        } else if (style.compare(QLatin1String("arrowrighttoolbutton"), Qt::CaseInsensitive) == 0) {
-            icon = KitIcons().Forward;
-            margin = 2;
-            click = [this](QObject*) { FocusNextField(); };
-        } else {
-            delete b;
-            continue;
-        }
-        auto* r = new uFormulComponents::TRectangle(page);
-        r->setObjectName(b->objectName());
-        r->OnClick = click;
-        r->SetComponentType(ctButton);
-        if (icon) r->SetButtonBitmap(*icon);
-        if (r->ButtonImage())
-            uiplatform::SetWidgetAlign(r->ButtonImage(), uiplatform::TWidgetAlign::Client,
-                                       QMarginsF(margin, margin, margin, margin));
-        r->setGeometry(b->geometry());
-        r->setEnabled(enabled);
-        r->show();
-        delete b;
-    }
-    // 7.
+    ReplaceToolButtons(this, page);
     AddKalkulatorHPNButton(page);
     Panel->RecordGeometry();
-    // 8. Each placeholder becomes the field control of its sub-field, last to first.
-    IDataTransferForm* dtf = form ? form->DataTransferForm() : nullptr;
-    const QString schemeClass = scheme->AnalysisClassName();
-    const QObjectList placeholders = page->children();
-    for (auto it = placeholders.rbegin(); it != placeholders.rend(); ++it) {
-        QWidget* w = qobject_cast<QWidget*>(*it);
-        auto* edit = dynamic_cast<TFMXEditorEdit*>(w);
-        auto* memo = dynamic_cast<TFMXEditorMemo*>(w);
-        auto* check = dynamic_cast<TFMXEditorCheckBox*>(w);
-        if (!edit && !memo && !check) continue;
-        const QString own = edit   ? edit->AnalysisClassName()
-                            : memo ? memo->AnalysisClassName()
-                                   : check->AnalysisClassName();
-        TIntfPtr<IDataTransferItem> item;
-        if (dtf) {
-            item = dtf->FindItemByAnalytic(Unbraced(schemeClass, check) + u'/' + Unbraced(own, check));
-            if (!item) item = dtf->FindItemByAnalytic(Unbraced(own, true).trimmed());
-        }
-        const QRectF at = BoundsOf(w);
-        TCIFRecord rec;
-        rec.PageNR = FCIFRecord->PageNR;
-        rec.PosX = float(at.x());
-        rec.PosY = float(at.y());
-        rec.Width = float(at.width());
-        rec.Height = float(at.height());
-        if (memo && item && item->GetAnalytic().contains(QLatin1String("OpisZwrotuPoHPN"))) rec.MaxLines = 6;
-        const QString cif = SetCIFValue(rec.GetAsString(), QStringLiteral("cCIFControlType="),
-                                        QString::number(edit   ? 1
-                                                        : memo ? 2
-                                                               : 3));
-        auto* control = new TFormulControl(page, item.Get(), cif);
-        if (check && control->ControlInterface()) control->ControlInterface()->SetCaption(check->text());
-        delete w;
-    }
-    // 9. Links open their pages; other labels let clicks through; labels over everything else.
-    for (QObject* o : page->children()) {
-        auto* label = dynamic_cast<TFMXEditorLabel*>(o);
-        if (!label) {
-            if (auto* plain = dynamic_cast<uComponents::TLabel*>(o))
-                plain->setAttribute(Qt::WA_TransparentForMouseEvents);
-            continue;
-        }
-        if (!label->IsLink()) {
-            label->SetHitTest(false);
-        } else if (label->GUID().compare(QLatin1String(cHelpHTML2GUID), Qt::CaseInsensitive) == 0) {
-            new TLabelClick(label, [this] { ShowHelpHTML2(); });
-        } else if (label->GUID().compare(QLatin1String(cHelpHTML1GUID), Qt::CaseInsensitive) == 0) {
-            new TLabelClick(label, [this] { ShowHelpHTML1(); });
-        } else {
-            QPointer<TSubFieldPanel> panel(Panel);
-            new TLabelClick(label, [panel, label] {
-                if (panel) panel->DescriptionClick(label);
-            });
-        }
-        label->raise();
-    }
-    // 10.
-    for (QObject* o : page->children())
-        if (auto* frame = dynamic_cast<TFMXEditorRamka*>(o)) frame->lower();
+    ReplacePlaceholders(this, page, form ? form->DataTransferForm() : nullptr, scheme->AnalysisClassName());
+    ConnectLabels(this, Panel, page);
+    LowerFrames(page);
     // The sub-field editors show with their page.
     page->RefreshControls();
     if (TWidokStronFormularzy* view = GetWidokStronFormularzy()) view->FieldListChanged();
@@ -361,82 +480,22 @@ void TFormulControl::ArrangeLabels(QWidget* Page) {
         if (auto* l = dynamic_cast<TFMXEditorLabel*>(o);
             l && (!l->IsLink() || !l->GUID().trimmed().isEmpty()))
             candidates.push_back(l);
-    // 1. By X (a plain exchange sort).
-    for (size_t i = 0; i < candidates.size(); ++i)
-        for (size_t j = i + 1; j < candidates.size(); ++j)
-            if (BoundsOf(candidates[j]).x() < BoundsOf(candidates[i]).x())
-                std::swap(candidates[i], candidates[j]);
-    // 2. Lines: each next fragment at the same height, at most 20 right of the last one's end.
+    SortByX(candidates);
     std::vector<TFMXEditorLabel*> single;
     while (!candidates.empty()) {
-        std::vector<TFMXEditorLabel*> line{candidates.front()};
-        candidates.erase(candidates.begin());
-        for (bool found = true; found;) {
-            found = false;
-            const QRectF last = BoundsOf(line.back());
-            for (auto it = candidates.begin(); it != candidates.end(); ++it) {
-                const QRectF r = BoundsOf(*it);
-                if (r.y() == last.y() && r.height() == last.height() && r.x() <= last.right() + 20) {
-                    line.push_back(*it);
-                    candidates.erase(it);
-                    found = true;
-                    break;
-                }
-            }
-        }
-        if (line.size() == 1) {
+        const std::vector<TFMXEditorLabel*> line = TakeLine(candidates);
+        if (line.size() == 1)
             single.push_back(line.front());
-            continue;
-        }
-        // 3. Side by side at their texts' widths; a fragment that starts with "," closes up.
-        QRectF prev;
-        for (size_t i = 0; i < line.size(); ++i) {
-            QRectF r = BoundsOf(line[i]);
-            r.setWidth(MeasuredText(line[i]).x());
-            if (i > 0) r.moveLeft(prev.x() + prev.width() - (line[i]->Text().startsWith(u',') ? 4.5 : 0));
-            SetBounds(line[i], r);
-            prev = r;
-        }
+        else
+            SetSideBySide(line);
     }
-    // 4. A one-line label alone takes its text's width.
-    for (TFMXEditorLabel* l : single) {
-        const QPointF m = MeasuredText(l);
-        QRectF r = BoundsOf(l);
-        if (r.height() < 2 * m.y()) {
-            r.setWidth(m.x());
-            SetBounds(l, r);
-        }
-    }
+    for (TFMXEditorLabel* l : single)
+        FitAlone(l);
 }
 
 void TFormulControl::JumpToSubField() {
     TSubFieldPanel* panel = FSubFieldPanel.data();
     TStronaFormularza* page = panel ? panel->StronaFormularza() : nullptr;
     if (!page) return;
-    const QString own = AnalyticClassName().toUpper();
-    // 1. A sub-field control of the box's own item.
-    TRozliczenieCore* core = RozliczenieCore();
-    TCalcModuleNG* module = core ? core->ActiveCalcModuleNG() : nullptr;
-    for (TFormulControl* c : page->ControlList()) {
-        if (c->AnalyticClassName().toUpper() != own) continue;
-        if (c->IsResultField() && !TabStopOnResultFieldsOverride &&
-            !(Core && Core->SettingsModule() && Core->SettingsModule()->GetTabStopOnResultFields()))
-            continue;
-        if (!c->OnScreenEnabled() || (module && module->IsFieldDisableTabstop(c->AnalyticClassName())))
-            continue;
-        c->SetFocus();
-        return;
-    }
-    // 2. Else the next box of all paths, when it is one of the sub-fields.
-    TFormulControl* next = FindNextControl(false, true);
-    if (!next || next == this) return;
-    const QString a = next->AnalyticClassName().toUpper();
-    const QString a2 = RemoveLastPathPart(RemoveLastPathPart(a));
-    for (const QString& sub : FSubFieldAnalytics) {
-        const QString u = sub.toUpper();
-        if (a == u || a2 == u || a2 == RemoveLastPathPart(u)) {
-            next->SetFocus();
-            return;
-        }
-    }
+    if (!sub_field_screen::FocusOwnSubField(this, page)) sub_field_screen::FocusNextWhenSubField(this);
 }

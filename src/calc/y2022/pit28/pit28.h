@@ -806,6 +806,16 @@ protected:
 private:
     void UtworzListy();
     void UtworzListyNiewypelnianych();
+    // One builder per part of the form, called by InitializeChilds in creation order.
+    void UtworzNaglowek();
+    void UtworzPrzychodyZeZrodel();
+    void UtworzPrzychodyRazem();
+    void UtworzOdliczenia();
+    void UtworzRyczalt();
+    void UtworzInformacje();
+    void UtworzKorektyPrzychodow();
+    void UtworzOdliczeniaArt11Ust1a();
+    void UtworzStawkiArt17();
     void Utworz_DaneIdentyfikacyjneIAdres(const QString& pCaption);
     void Utworz_CzymJestem(const QString& pCaption);
     void Utworz_NrDokumentu(const QString& pCaption);

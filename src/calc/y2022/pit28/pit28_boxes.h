@@ -56,6 +56,8 @@ void SkladkiZUSZPIT11(TPFKwotowe* pBox);
 void SkladkiZUS(TPFKwotowe* pBox, TPIT28* f);
 void OdliczeniaPITO(TPFKwotowe* pBox, TPIT28* f);
 void PrzychodPoOdliczeniach(TPFKwotowe* pBox, TPIT28* f);
+// The PIT/D boxes of this form were filled without a PIT/D anywhere that would carry them.
+void KomunikatBrakuPITD(TPoleFormularza* pPole, TPIT28* f, const QString& pCo);
 
 // ---------------------------------------------------------------- box bases
 
@@ -270,9 +272,13 @@ Currency ProcentKwoty(Currency v, long double pProcent);
 // A lump sum at a rate given in per mille (20 = 2 %), in grosze.
 Currency RyczaltOdPodstawy(Currency pPodstawa, int pStawkaPromile);
 QList<TPFKwotowe*> Zaliczki(TPIT28* f);
-void OdliczenieStawki(TPFKwotowe* pBox);
+// The lump-sum rate lines of the form, in the form's order; a box of a line names its line.
+enum TLiniaRyczaltu : uint8_t {
+    lr20, lr30, lr55, lr85DGiSP, lr85Najem, lr100, lr120, lr125DGiSP, lr125Najem, lr140, lr150, lr170
+};
+void OdliczenieStawki(TPFKwotowe* pBox, TLiniaRyczaltu pLinia);
 void OdliczenieArt17(TPFKwotowe* pBox);
-void PrzychPoOdliczStawki(TPFKwotowe* pBox);
+void PrzychPoOdliczStawki(TPFKwotowe* pBox, TLiniaRyczaltu pLinia);
 void PrzychPoOdliczArt17(TPFKwotowe* pBox);
 void PrzychPoOdliczLacznie(TPFKwotowe* pBox);
 void SkladkaZdrowotna(TPFKwotowe* pBox);
@@ -280,8 +286,8 @@ void OdliczeniaZdrowotneOgolem(TPFKwotowe* pBox);
 void ZdrowotnaPrzedLimitem(TPFKwotowe* pBox);
 void ZdrowotnaStawki(TPFKwotowe* pBox);
 void ZdrowotnaArt17(TPFKwotowe* pBox);
-void PodstawaStawki(TPFKwotowe* pBox);
-void RyczaltStawki(TPFKwotowe* pBox);
+void PodstawaStawki(TPFKwotowe* pBox, TLiniaRyczaltu pLinia);
+void RyczaltStawki(TPFKwotowe* pBox, TLiniaRyczaltu pLinia);
 void PodstawaArt17(TPFKwotowe* pBox);
 void RyczaltArt17(TPFKwotowe* pBox);
 void RyczaltRazem(TPFKwotowe* pBox);
@@ -307,5 +313,31 @@ void SprawdzSumeZaliczek(TPFKwotowe* pBox);
 void SprawdzPytanieZaliczek(TPFEnum* pBox);
 // The value-not-equal message of the boxes carried from the PIT/O annex.
 TError* KomunikatPITO(TPoleFormularza* pBox);
+
+// The boxes of one lump-sum rate line: revenue after deductions, the base and the lump sum of the line.
+template <TLiniaRyczaltu L> class TPrzychPoOdliczStawkiT : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        PrzychPoOdliczStawki(this, L);
+    }
+};
+template <TLiniaRyczaltu L> class TPodstawaStawkiT : public TKwotaCNieujemna {
+public:
+    using TKwotaCNieujemna::TKwotaCNieujemna;
+    void DoCalculate() override {
+        TKwotaCNieujemna::DoCalculate();
+        PodstawaStawki(this, L);
+    }
+};
+template <TLiniaRyczaltu L> class TRyczaltStawkiT : public TKwota2Nieujemna {
+public:
+    using TKwota2Nieujemna::TKwota2Nieujemna;
+    void DoCalculate() override {
+        TKwota2Nieujemna::DoCalculate();
+        RyczaltStawki(this, L);
+    }
+};
 
 } // namespace Ex2022::uPIT28

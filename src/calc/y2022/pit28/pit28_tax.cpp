@@ -15,6 +15,7 @@
 #include "calc/y2022/pito/pito.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace Ex2022::uPIT28 {
 
@@ -246,12 +247,11 @@ const TLiniaZdrow kLinieZdrow[] = {
      &TPIT28::PIT28_OdliczenieOd170},
 };
 
-const TLiniaRycz* LiniaRyczPola(TPIT28* f, TFormNode* pBox) {
-    for (const TLiniaRycz& l : kLinieRycz)
-        if (f->*l.Odliczenie == pBox || f->*l.PoOdliczeniu == pBox || f->*l.Podstawa == pBox ||
-            f->*l.Ryczalt == pBox)
-            return &l;
-    return nullptr;
+static_assert(std::size(kLinieRycz) == lr170 + 1, "one row per rate line, in the order of TLiniaRyczaltu");
+// The line of a box; nothing when the box is not (yet) that line's box of its form.
+const TLiniaRycz* LiniaRycz(TPIT28* f, TLiniaRyczaltu pLinia, PKw TLiniaRycz::*pRola, TFormNode* pBox) {
+    const TLiniaRycz* l = &kLinieRycz[pLinia];
+    return f && f->*(l->*pRola) == pBox ? l : nullptr;
 }
 const TLiniaZdrow* LiniaZdrowPola(TPIT28* f, TFormNode* pBox) {
     for (const TLiniaZdrow& l : kLinieZdrow)
@@ -298,9 +298,9 @@ using namespace pit28_tax_cpp;
 
 // ---------------------------------------------------------------- deductions by rate
 
-void OdliczenieStawki(TPFKwotowe* pBox) {
+void OdliczenieStawki(TPFKwotowe* pBox, TLiniaRyczaltu pLinia) {
     TPIT28* f = F28(pBox);
-    const TLiniaRycz* l = f ? LiniaRyczPola(f, pBox) : nullptr;
+    const TLiniaRycz* l = LiniaRycz(f, pLinia, &TLiniaRycz::Odliczenie, pBox);
     if (!l || (f->GetSTypeFormul() && !l->WS)) return;
     const auto udzial = ProcPola(f->*l->Udzial);
     if (!Pelne(f->PIT28_OdliczeniaOgolem) || !udzial) {
@@ -365,9 +365,9 @@ void OdliczenieArt17(TPFKwotowe* pBox) {
     pBox->SetValue(suma);
 }
 
-void PrzychPoOdliczStawki(TPFKwotowe* pBox) {
+void PrzychPoOdliczStawki(TPFKwotowe* pBox, TLiniaRyczaltu pLinia) {
     TPIT28* f = F28(pBox);
-    const TLiniaRycz* l = f ? LiniaRyczPola(f, pBox) : nullptr;
+    const TLiniaRycz* l = LiniaRycz(f, pLinia, &TLiniaRycz::PoOdliczeniu, pBox);
     if (!l) return;
     const bool s = f->GetSTypeFormul();
     if (s && l->Stawka == 20) return;
@@ -530,9 +530,9 @@ void ZdrowotnaArt17(TPFKwotowe* pBox) {
 
 // ---------------------------------------------------------------- tax bases and lump sums
 
-void PodstawaStawki(TPFKwotowe* pBox) {
+void PodstawaStawki(TPFKwotowe* pBox, TLiniaRyczaltu pLinia) {
     TPIT28* f = F28(pBox);
-    const TLiniaRycz* l = f ? LiniaRyczPola(f, pBox) : nullptr;
+    const TLiniaRycz* l = LiniaRycz(f, pLinia, &TLiniaRycz::Podstawa, pBox);
     if (!l) return;
     const bool s = f->GetSTypeFormul();
     if (l->Najem) {
@@ -543,9 +543,9 @@ void PodstawaStawki(TPFKwotowe* pBox) {
     UstawNieujV(pBox, RoznicaV(f->*l->PoZmianach, {f->*l->Nieodliczone}));
 }
 
-void RyczaltStawki(TPFKwotowe* pBox) {
+void RyczaltStawki(TPFKwotowe* pBox, TLiniaRyczaltu pLinia) {
     TPIT28* f = F28(pBox);
-    const TLiniaRycz* l = f ? LiniaRyczPola(f, pBox) : nullptr;
+    const TLiniaRycz* l = LiniaRycz(f, pLinia, &TLiniaRycz::Ryczalt, pBox);
     if (!l || (f->GetSTypeFormul() && l->Stawka == 20)) return;
     const auto podstawa = Wart(f->*l->Podstawa);
     if (!podstawa) {
