@@ -84,31 +84,6 @@ bool IsFormulItem(const TListBoxItemInternal* I) {
 
 } // namespace asystent_main_frame_cpp
 
-// ---------------------------------------------------------------- scroll box
-
-TAsystentScrollBox::TAsystentScrollBox(QWidget* AOwner) : uComponents::TVertScrollBox(AOwner) {
-    setObjectName(QStringLiteral("AsystentScrollBox"));
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setWidgetResizable(true);
-    // A click on the content must not take the focus from the answer controls.
-    setFocusPolicy(Qt::NoFocus);
-}
-
-void TAsystentScrollBox::mousePressEvent(QMouseEvent* Event) {
-    uComponents::TVertScrollBox::mousePressEvent(Event);
-    if (OnClick) OnClick();
-}
-
-void TAsystentScrollBox::resizeEvent(QResizeEvent* Event) {
-    uComponents::TVertScrollBox::resizeEvent(Event);
-}
-
-bool TAsystentScrollBox::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Watched == widget() && Event->type() == QEvent::MouseButtonPress && OnClick) OnClick();
-    return uComponents::TVertScrollBox::eventFilter(Watched, Event);
-}
-
 // ---------------------------------------------------------------- construction
 
 TAsystentMainFrame::TAsystentMainFrame(QWidget* AOwner, uMainForm::TMainForm* MainForm)
@@ -200,8 +175,13 @@ void TAsystentMainFrame::CreateControls() {
     FScrollResizeTimer->setInterval(1);
     FScrollResizeTimer->setSingleShot(true);
     QObject::connect(FScrollResizeTimer, &QTimer::timeout, this, [this] { OnScrollResizeTimer(); });
-    FAsystentScrollBox = new TAsystentScrollBox(FMainContentLayout);
-    FAsystentScrollBox->OnClick = [this] { OnScrollBoxClick(); };
+    FAsystentScrollBox = new uAsystentControls::TAsystentScrollBox(FMainContentLayout);
+    FAsystentScrollBox->setObjectName(QStringLiteral("AsystentScrollBox"));
+    FAsystentScrollBox->setFrameShape(QFrame::NoFrame);
+    FAsystentScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FAsystentScrollBox->setWidgetResizable(true);
+    // A click on the content must not take the focus from the answer controls.
+    FAsystentScrollBox->setFocusPolicy(Qt::NoFocus);
     FAsystentScrollContent = new QWidget;
     FAsystentScrollContent->setObjectName(QStringLiteral("AsystentScrollContent"));
     auto* content = new QVBoxLayout(FAsystentScrollContent);
@@ -209,7 +189,7 @@ void TAsystentMainFrame::CreateControls() {
     content->setSpacing(0);
     content->setAlignment(Qt::AlignTop);
     FAsystentScrollBox->setWidget(FAsystentScrollContent);
-    FAsystentScrollContent->installEventFilter(FAsystentScrollBox);
+    FAsystentScrollContent->installEventFilter(this);
     FAsystentScrollBox->installEventFilter(this);
     FAsystentScrollBox->viewport()->installEventFilter(this);
     FScalingImageLayout = new QWidget(FMainContentLayout);
@@ -400,6 +380,9 @@ void TAsystentMainFrame::LeftLayoutResize() {
 bool TAsystentMainFrame::eventFilter(QObject* Watched, QEvent* Event) {
     if ((Watched == FAsystentScrollBox || Watched == FAsystentScrollBox->viewport()) && Event->type() == QEvent::Resize)
         OnScrollBoxResize();
+    if ((Watched == FAsystentScrollContent || Watched == FAsystentScrollBox->viewport()) &&
+        Event->type() == QEvent::MouseButtonPress)
+        OnScrollBoxClick();
     return uFrameInternal::TFrame::eventFilter(Watched, Event);
 }
 
@@ -565,7 +548,11 @@ void TAsystentMainFrame::ForgetFocusedField() {
     FFocusedFieldAlive.reset();
 }
 
-void TAsystentMainFrame::LeftAnimationProcess(double Value) { ScaleLeftLayout(Value); }
+void TAsystentMainFrame::LeftAnimationProcess(double Value) {
+    // The animation drives the zoom; the content is laid out for each step.
+    SetLeftScale(Value);
+    ScaleLeftLayout(Value);
+}
 
 void TAsystentMainFrame::LeftAnimationFinish() {
     auto release = qScopeGuard([this] { Lock(false); });
@@ -752,7 +739,7 @@ void TAsystentMainFrame::AddRootLayoutSection(TListBoxItemInternal* Item) {
     line->Shape()->SetSides(uiplatform::sdBottom);
     line->setGeometry(0, 44 - 1, cRootLayoutWidth, 1);
     AddRootLayoutRow(heading, 44);
-    if (Item->Text() == QLatin1String("Składki ZUS / KRUS")) {
+    if (Item->Text() == u"Składki ZUS / KRUS") {
         AddRootLayoutLink(Item, 0);
         return;
     }

@@ -25,8 +25,9 @@ namespace uAsystent {
 class TAsystent;
 }
 namespace uAsystentControls {
+class TAsystentScrollBox;
 class TMessagesPanel;
-}
+} // namespace uAsystentControls
 namespace uFormulComponents {
 class TMessagesPanel;
 class TMessageLabel;
@@ -37,21 +38,9 @@ class TMainForm;
 
 class TAsystentMainFrame;
 
-// The content's scroll box: only its scroll bars are read.
 // The window's assistant page: the main frame made in Page (filling it), or the one the window has.
 TAsystentMainFrame* CreateAsystentMainFrame(uMainForm::TMainForm* MainForm, QWidget* Page);
 
-class TAsystentScrollBox : public uComponents::TVertScrollBox {
-public:
-    explicit TAsystentScrollBox(QWidget* AOwner = nullptr);
-    // A click on empty content.
-    std::function<void()> OnClick;
-
-protected:
-    void mousePressEvent(QMouseEvent* Event) override;
-    void resizeEvent(QResizeEvent* Event) override;
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
-};
 
 class TAsystentMainFrame : public uFrameInternal::TFrame, public IAsystentTreeMainFrame {
 public:
@@ -100,7 +89,7 @@ public:
     uMainForm::TMainForm* MainForm() const { return FMainForm; }
     TAsystentTree* AsystentTree() const { return FAsystentTree; }
     uAsystentControls::TMessagesPanel* MessagesPanel() const { return FMessagesPanel; }
-    TAsystentScrollBox* AsystentScrollBox() const { return FAsystentScrollBox; }
+    uAsystentControls::TAsystentScrollBox* AsystentScrollBox() const { return FAsystentScrollBox; }
     QWidget* AsystentScrollContent() const { return FAsystentScrollContent; }
     uFormulComponents::TMessagesPanel* FormulMessagesPanel() const override { return FFormulMessagesPanel; }
     bool IsFormulVisible() const { return FIsFormulVisible; }
@@ -199,7 +188,7 @@ private:
 
     TAsystentTree* FAsystentTree = nullptr;
     uAsystentControls::TMessagesPanel* FMessagesPanel = nullptr;
-    TAsystentScrollBox* FAsystentScrollBox = nullptr;
+    uAsystentControls::TAsystentScrollBox* FAsystentScrollBox = nullptr;
     QWidget* FAsystentScrollContent = nullptr;
     QWidget* FScalingImageLayout = nullptr;
     QLabel* FScalingImage = nullptr;
