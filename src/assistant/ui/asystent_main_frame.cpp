@@ -187,7 +187,6 @@ void TAsystentMainFrame::CreateControls() {
     auto* content = new QVBoxLayout(FAsystentScrollContent);
     content->setContentsMargins(0, 0, 0, 0);
     content->setSpacing(0);
-    content->setAlignment(Qt::AlignTop);
     FAsystentScrollBox->setWidget(FAsystentScrollContent);
     FAsystentScrollContent->installEventFilter(this);
     FAsystentScrollBox->installEventFilter(this);
@@ -378,8 +377,10 @@ void TAsystentMainFrame::LeftLayoutResize() {
 }
 
 bool TAsystentMainFrame::eventFilter(QObject* Watched, QEvent* Event) {
-    if ((Watched == FAsystentScrollBox || Watched == FAsystentScrollBox->viewport()) && Event->type() == QEvent::Resize)
+    if ((Watched == FAsystentScrollBox || Watched == FAsystentScrollBox->viewport()) && Event->type() == QEvent::Resize) {
         OnScrollBoxResize();
+        if (FIsFormulVisible) FitFormulView();
+    }
     if ((Watched == FAsystentScrollContent || Watched == FAsystentScrollBox->viewport()) &&
         Event->type() == QEvent::MouseButtonPress)
         OnScrollBoxClick();
@@ -707,15 +708,19 @@ void TAsystentMainFrame::BuildRootLayout() {
     label->setWordWrap(true);
     auto* picture = new QLabel(closing);
     int h = 40;
+    int pictureWidth = 0;
     if (FAsystentTree && FAsystentTree->AddLayout()) {
+        // The header's picture and its word; the rest of its row is empty.
         QWidget* add = FAsystentTree->AddLayout();
+        pictureWidth = std::min(add->width(), 100);
+        const QPixmap grabbed = add->grab(QRect(0, 0, pictureWidth, add->height()));
+        picture->setPixmap(grabbed);
         h = std::max(40, add->height());
-        picture->setPixmap(add->grab());
-        picture->setGeometry(cRootLayoutWidth - add->width(), 0, add->width(), h);
-        label->setGeometry(0, 0, cRootLayoutWidth - add->width() - 4, h);
-    } else {
-        label->setGeometry(0, 0, cRootLayoutWidth, h);
     }
+    const int labelWidth = cRootLayoutWidth - pictureWidth - 8;
+    h = std::max(h, label->heightForWidth(labelWidth));
+    label->setGeometry(0, 0, labelWidth, h);
+    picture->setGeometry(cRootLayoutWidth - pictureWidth, 0, pictureWidth, h);
     AddRootLayoutRow(closing, h);
     FRootLayout->setFixedHeight(FRootLayoutHeight);
     if (FRootLayout->isVisible()) FAsystentScrollContent->setMinimumHeight(FRootLayoutHeight);
@@ -870,8 +875,22 @@ void TAsystentMainFrame::SetMessagesVisible(bool Value) {
     LayoutFrame();
 }
 
+void TAsystentMainFrame::FitFormulView() {
+    // The form view scrolls its own pages: it fills the content's viewport instead of growing the content.
+    const QSize viewport = FAsystentScrollBox->viewport()->size();
+    for (auto* v : FAsystentScrollContent->findChildren<TWidokStronFormularzy*>(Qt::FindDirectChildrenOnly)) {
+        if (FAsystentScrollContent->layout()->indexOf(v) >= 0) FAsystentScrollContent->layout()->removeWidget(v);
+        v->setMinimumHeight(0);
+        if (v->geometry() == QRect(QPoint(0, 0), viewport)) continue;
+        v->setGeometry(QRect(QPoint(0, 0), viewport));
+        // The pages follow the new width (the window's own resize handling may be off for the page).
+        if (v->Active()) v->RefreshAllComponents(false);
+    }
+}
+
 void TAsystentMainFrame::ShowFormulMessagePanel(bool RefreshGlobalMessages) {
     FIsFormulVisible = true;
+    FitFormulView();
     if (FMessagesPanel) FMessagesPanel->hide();
     uFormulComponents::TMessagesPanel* panel = FMainForm ? FMainForm->MessagesPanel() : nullptr;
     if (panel && panel != FFormulMessagesPanel) {

@@ -126,6 +126,7 @@ protected:
 
 private:
     void CreateControls();
+    void FitFormulView();
     void LayoutFrame();
     void FrameResize();
     void LeftLayoutResize();

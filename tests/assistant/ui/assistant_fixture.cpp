@@ -194,7 +194,8 @@ void AssistantFixture::SetUp() {
     OpenNew(W);
     Page = new QWidget(W);
     Page->setObjectName(QStringLiteral("AsystentPage"));
-    Page->setGeometry(0, 120, 1000, 640);
+    W->resize(std::max(W->width(), 1000), std::max(W->height(), 760));
+    Page->setGeometry(0, 120, W->width(), W->height() - 120);
     Page->setAutoFillBackground(true);
     Page->show();
     Page->raise();
@@ -261,6 +262,8 @@ TDataTransfer_RodzajRozliczenia AssistantFixture::Kind() const {
 void AssistantFixture::Picture(const QString& Name, const QString& Folder) {
     const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/") + Folder;
     QDir().mkpath(out);
+    // Layouts settle on the next turns of the loop.
+    QTest::qWait(30);
     W->grab().save(out + u'/' + Name + QStringLiteral(".png"));
 }
 
