@@ -20,6 +20,11 @@ public:
     // The window's note and sumator buttons act on the focused assistant control.
     virtual void OpenNoteOnFocusedControl() = 0;
     virtual void OpenSumatorOnFocusedControl() = 0;
+    // The window's undo and redo commands while the page is shown (its own history, not the document's).
+    virtual bool Undo(bool OpenFrame) = 0;
+    virtual void Redo() = 0;
+    virtual bool CanUndo() const = 0;
+    virtual bool CanRedo() const = 0;
     // The window's "Pokaż wszystkie" check box.
     virtual void SetAllErrors(bool Value) = 0;
     // The window goes while the page is open: the controller lets go of the core and frees itself,

@@ -2,7 +2,6 @@
 
 #include "calc/framework/currency.h"
 #include "calc/framework/format_settings.h"
-#include "calc/framework/formula_parser.h"
 #include "calc/framework/money.h"
 #include "transfer/data_transfer_intf.h"
 
@@ -12,25 +11,8 @@ const QDate kDateBase(1899, 12, 30);
 
 const TFormatSettings& ProgramFormat() { return CalcFormatSettings(); }
 
-QChar D() { return ProgramFormat().DecimalSeparator; }
-
-QString RemoveNumberSpaces(QString Text) {
-    Text.remove(QChar(u' '));
-    Text.remove(QChar(0x00A0));
-    return Text;
-}
-
 // Float output formats can be 16 or 17 characters long; the formatter takes at most 15.
 QString CutFormatText(const QString& Format) { return Format.size() > 15 ? Format.left(15) : Format; }
-
-QString RoundCurrencyText(IDataTransferItem* Item, const QString& Text) {
-    auto* curr = dynamic_cast<IDataTransferCurr*>(Item);
-    if (!curr) return Text;
-    QString result;
-    FormatFormulaValue(Text, curr->GetOutputFormat(), uint8_t(curr->GetRoundType()), result, ProgramFormat(),
-                       curr->GetDigit());
-    return result;
-}
 
 int TypeOf(IDataTransferItem* Item) { return int(Item->DataType()) & 0x7F; }
 
@@ -38,59 +20,14 @@ QDate FromDateTime(double Value) { return kDateBase.addDays(qint64(Value)); }
 
 double ToDateTime(const QDate& Date) { return double(kDateBase.daysTo(Date)); }
 
-bool ReadBool(const QString& Text, bool& Value) {
-    const QString t = Text.trimmed();
-    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return Value = true, true;
-    if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return Value = false, true;
-    long double v = 0;
-    TFormatSettings dot = ProgramFormat();
-    dot.DecimalSeparator = u'.';
-    if (TryStrToFloat(t, v, ProgramFormat()) || TryStrToFloat(t, v, dot)) return Value = v != 0, true;
-    return false;
+// An amount typed into the item, rounded as the item keeps amounts.
+bool ReadAmount(IDataTransferItem* Item, const QString& Text, Currency& Value) {
+    auto* curr = dynamic_cast<IDataTransferCurr*>(Item);
+    if (!curr) return TryReadAmountText(Text, Value);
+    return TryReadAmountText(Text, curr->GetOutputFormat(), uint8_t(curr->GetRoundType()), curr->GetDigit(), Value);
 }
 
 } // namespace value_text
-
-QString NormalizeNumberText(const QString& Text) {
-    QString t = Text;
-    t.replace(QChar(u'.'), value_text::D());
-    t.replace(QChar(u','), value_text::D());
-    return value_text::RemoveNumberSpaces(t);
-}
-
-QString EvaluateNumberExpression(const QString& Text) {
-    if (Text.isEmpty()) return {};
-    QString t = Text;
-    t.remove(QChar(u' '));
-    QString result;
-    CalculateFormulaText(t, value_text::ProgramFormat(), result);
-    return result;
-}
-
-QString DecimalSeparatorToComma(const QString& Text) {
-    QString t = Text;
-    t.replace(QChar(u'.'), QChar(u','));
-    t.replace(value_text::D(), QChar(u','));
-    return t;
-}
-
-bool TryTextToDate(const QString& Text, QDate& Date) {
-    try {
-        QDate d;
-        if (TryStrToDate(Text, d, value_text::ProgramFormat()) && d.isValid()) return Date = d, true;
-        if (Text.size() != 8) return false;
-        QString digits;
-        for (QChar c : Text)
-            if (c.isDigit()) digits += c;
-        if (digits.size() > 2) digits.insert(2, u'-');
-        if (digits.size() > 5) digits.insert(5, u'-');
-        if (TryStrToDate(digits, d, value_text::ProgramFormat()) && d.isValid()) return Date = d, true;
-    } catch (...) {
-    }
-    return false;
-}
-
-QString DateToText(const QDate& Date) { return Date.toString(value_text::ProgramFormat().ShortDateFormat); }
 
 QString GetItemValueText(IDataTransferItem* Item) {
     using namespace value_text;
@@ -175,26 +112,21 @@ bool SetItemValueFromText(IDataTransferItem* Item, const QString& Text) {
         Item->SetAsString(Text);
         break;
     case dtt_Integer: {
-        bool ok = false;
-        const int v = RemoveNumberSpaces(Text).toInt(&ok);
-        if (ok) Item->SetAsInt(v);
+        int v = 0;
+        if (TryReadWholeNumberText(Text, v)) Item->SetAsInt(v);
         else Item->SetAsText(Text);
         break;
     }
     case dtt_Float: {
         long double v = 0;
-        if (TryStrToFloat(EvaluateNumberExpression(NormalizeNumberText(Text)), v, ProgramFormat()))
-            Item->SetAsFloat(v);
+        if (TryReadNumberText(Text, v)) Item->SetAsFloat(v);
         else Item->SetAsText(Text);
         break;
     }
     case dtt_Currency: {
-        QString plain = Text;
-        plain.remove(QStringLiteral(" zł"), Qt::CaseInsensitive);
-        const QString t = RoundCurrencyText(Item, EvaluateNumberExpression(NormalizeNumberText(plain)));
         Currency v;
-        if (TryStrToCurr(t, v, ProgramFormat())) Item->SetAsCurr(v);
-        else Item->SetAsText(plain);
+        if (ReadAmount(Item, Text, v)) Item->SetAsCurr(v);
+        else Item->SetAsText(RemoveCurrencyText(Text));
         break;
     }
     case dtt_DateTime: {
@@ -208,7 +140,7 @@ bool SetItemValueFromText(IDataTransferItem* Item, const QString& Text) {
         break;
     case dtt_Bool: {
         bool b = false;
-        if (value_text::ReadBool(Text, b)) Item->SetAsBool(b);
+        if (TryReadYesNoText(Text, b)) Item->SetAsBool(b);
         else Item->SetAsText(Text);
         break;
     }

@@ -1,6 +1,6 @@
 #include "year_fakes.h"
 
-#include "settlement/value_text.h"
+#include "calc/framework/text_values.h"
 
 #include "calc/framework/currency.h"
 #include "calc/framework/settlement_structure.h"

@@ -42,39 +42,6 @@ struct TBoxes {
 };
 
 
-TEST(ValueText, NumberTextHelpers) {
-    EXPECT_EQ(NormalizeNumberText(QStringLiteral("1 234.50")), QStringLiteral("1234,50"));
-    EXPECT_EQ(NormalizeNumberText(QStringLiteral("1\u00A0234,50")), QStringLiteral("1234,50"));
-    EXPECT_EQ(NormalizeNumberText(QStringLiteral("1.234,50")), QStringLiteral("1,234,50"));
-    EXPECT_EQ(EvaluateNumberExpression(QString()), QString());
-    EXPECT_EQ(EvaluateNumberExpression(QStringLiteral("100 + 23,5")), QStringLiteral("123,5"));
-    EXPECT_EQ(EvaluateNumberExpression(QStringLiteral("12,5")), QStringLiteral("12,5"));
-    EXPECT_EQ(EvaluateNumberExpression(QStringLiteral("-5")), QStringLiteral("-5"));
-    EXPECT_EQ(EvaluateNumberExpression(QStringLiteral("2+")), QStringLiteral("2+"));
-    EXPECT_EQ(DecimalSeparatorToComma(QStringLiteral("1.5")), QStringLiteral("1,5"));
-}
-
-TEST(ValueText, DatesByTheProgramFormat) {
-    struct {
-        const char* text;
-        QDate date;
-    } const cases[] = {
-        {"01-02-2022", QDate(2022, 2, 1)},
-        {"1-2-2022", QDate(2022, 2, 1)},
-        {"01022022", QDate(2022, 2, 1)},
-        {"1.2.2022", QDate()},  // eight characters, six digits: retried as 12-20-22
-        {"1.02.2022", QDate()}, // nine characters: not retried
-        {"31-02-2022", QDate()},
-        {"", QDate()},
-    };
-    for (const auto& c : cases) {
-        QDate d;
-        EXPECT_EQ(TryTextToDate(QString::fromUtf8(c.text), d), c.date.isValid()) << c.text;
-        if (c.date.isValid()) EXPECT_EQ(d, c.date) << c.text;
-    }
-    EXPECT_EQ(DateToText(QDate(2022, 2, 1)), QStringLiteral("01-02-2022"));
-}
-
 TEST(ValueText, AmountsAreEvaluatedRoundedAndKeptWhenTheyDoNotConvert) {
     TBoxes b;
     IDataTransferItem* box = b.Amount(QStringLiteral("0.00"));

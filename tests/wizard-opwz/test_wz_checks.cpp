@@ -2,6 +2,7 @@
 // with their NIP/PESEL choice, the same identifier and first name, the organisation number, the address
 // and office choosers, the e-mail test and the working-costs guide, driven as a user drives them.
 #include "wizard_fixture.h"
+#include "../ui/guides/guide_steps.h"
 
 #include "calc/framework/dictionary_module.h"
 #include "platform/shell_services.h"
@@ -274,12 +275,10 @@ TEST_F(WZChecks, TheWorkingCostsGuideFillsTheMonthsAndBoxesOrLeavesThemAsTheyWer
                       [&def](QWidget* m) {
                           auto* g = static_cast<TObliczenieKosztowPracySP_Form*>(m);
                           def = g->KwotaBiletow_Def();
-                          QTest::mouseClick(g->bNext(), Qt::LeftButton);
-                          QTest::qWait(300);
+                          GuideForward(g);
                           auto* e = dynamic_cast<TObliczenieKosztowPracySP_IleNaEtacie*>(g->CurrentFrame());
                           if (e) QTest::mouseClick(e->MiesiacePracy()[0]->miesAll(), Qt::LeftButton);
-                          QTest::mouseClick(g->bNext(), Qt::LeftButton);
-                          QTest::qWait(300);
+                          GuideForward(g);
                           QTest::mouseClick(g->bNext(), Qt::LeftButton);
                       });
     QTest::mouseClick(f->CornerButton1, Qt::LeftButton);

@@ -3,6 +3,7 @@
 #include "assistant/ui/asystent.h"
 #include "assistant/ui/asystent_base_form.h"
 #include "assistant/ui/asystent_dialog_forms.h"
+#include "assistant/ui/asystent_topic_registration.h"
 #include "summary/summary_controls.h"
 
 void RegisterAssistantUiClasses() {
@@ -10,4 +11,5 @@ void RegisterAssistantUiClasses() {
     PodsumowanieAsystentProvider() = &AsystentPodsumowanie;
     TPIT40A10ADialog::RegisterWindow();
     RegisterAsystentBaseFrames();
+    RegisterAsystentTopicClasses();
 }

@@ -130,14 +130,19 @@ public:
     void ReloadZaliczkiInternal() {}
     void ReloadZaliczkiTimerStop() {}
 
-    // ----- undo and redo
+    // ----- undo and redo: snapshots of the whole settlement, one per accepted topic or structural change
     void SaveUndoRedo();
     void SaveRedoUndoTimer();
-    bool Undo(bool Timer);
+    // OpenFrame changes nothing; false when nothing was undone.
+    bool Undo(bool OpenFrame) override;
     void UndoInternal();
     void UndoTimer();
-    void Redo();
-    TAsystentItem* GetSelectedItem();
+    void Redo() override;
+    bool CanUndo() const override { return FRedoUndoIndex > 0; }
+    bool CanRedo() const override { return FRedoUndoIndex < FRedoUndoXMLList.size() - 1; }
+    // The window's undo and redo commands follow the history.
+    void UpdateUndoRedoCommands();
+    QString GetSelectedItem(QString& XML);
 
     // ----- questions about the spouse
     bool ShowDialogMantis0005674();
@@ -207,6 +212,12 @@ public:
 
 private:
     void OpenPodatekZaplaconyZaGranicaTimerTick();
+    // The settlement XML of the engine's set now (empty without one).
+    QString CurrentXML();
+    void AppendSnapshot(const QString& XML);
+    // Replaces the engine root by one over the snapshot's settlement and rebuilds the wrappers on it.
+    void RestoreSnapshot(int Index, bool IsUndo);
+    void AfterUndoRedo();
     // The find-or-create passes of the refresh over one topic class of a group.
     void FindOrCreate(TAsystentCollections& Group, const QString& ClassName, TKogoDane Kogo, IAsyCollection* Col,
                       int Polska);

@@ -7,7 +7,7 @@
 #include "calc/framework/format_settings.h"
 #include "calc/framework/formula_parser.h"
 #include "calc/framework/money.h"
-#include "settlement/value_text.h"
+#include "calc/framework/text_values.h"
 
 #include <QDate>
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "app/utils.h"
 #include "assistant/ui/asystent.h"
 #include "assistant/ui/asystent_field.h"
-#include "assistant/ui/asystent_main_frame.h"
+#include "assistant/ui/asystent_tree.h"
 #include "calc/framework/exception.h"
 #include "ui/controls/kit_shapes.h"
 #include "ui/main/main_form.h"
@@ -264,7 +264,9 @@ QString TAsystentItem::TreeItemCaption() {
 }
 
 void TAsystentItem::UpdateTreeItemCaption() {
-    // The topic tree keeps its own entries; without a tree there is nothing to rename.
+    uAsystent::TAsystent* a = Asystent();
+    if (TAsystentListViewItemInternal* n = a && a->AsystentTree ? a->AsystentTree->FindTreeItem(this) : nullptr)
+        n->SetText(TreeItemCaption());
 }
 
 void TAsystentItem::Delete() {
@@ -377,9 +379,11 @@ void TAsystentItem::CreateFrame(TAsystentField* FocusedField) {
     });
     uAsystent::TAsystent* a = Asystent();
     if (a) a->RodzajRozliczeniaChanged = false;
-    // An open topic takes the overview's place.
-    if (a)
-        if (TAsystentMainFrame* f = TAsystentMainFrame::Of(a->MainForm())) f->SetRootLayoutListBoxItem(nullptr);
+    // A topic frame takes the content: the overview goes and a shown input form is hidden.
+    if (a && a->AsystentTree) {
+        if (IAsystentTreeMainFrame* f = a->AsystentTree->MainFrame()) f->SetRootLayoutListBoxItem(nullptr);
+        a->AsystentTree->HideFormularz(false);
+    }
     auto* owner = dynamic_cast<TAsystentCollection*>(FOwner);
     if (owner) owner->CreateCollectionFrame();
     if (!FAsystentFrame && !FLockCreateFrame) {

@@ -1,5 +1,6 @@
 #include "ui/formview/formul_tooltip_sumator_form.h"
 
+#include "calc/framework/text_values.h"
 #include "ui/controls/icons_module.h"
 #include "ui/controls/ucomponents.h"
 #include "ui/controls/message_box.h"
@@ -14,7 +15,6 @@
 #include "app/send_to_edek_lib.h"
 #include "settlement/formul.h"
 #include "settlement/rozliczenie.h"
-#include "settlement/value_text.h"
 #include "transfer/data_transfer_intf.h"
 
 #include <QAction>

@@ -2,8 +2,8 @@
 
 #include "ui/main/edeklaracje_wizard_form.h"
 
+#include "calc/framework/text_values.h"
 #include "platform/eformzublib/eformzublib_intf.h"
-#include "settlement/value_text.h"
 #include "ui/controls/flat_progress.h"
 #include "ui/controls/icons_module.h"
 #include "ui/controls/list_box_internal.h"

@@ -12,10 +12,10 @@
 #include "app/utils.h"
 #include "calc/framework/exception.h"
 #include "calc/framework/format_settings.h"
+#include "calc/framework/text_values.h"
 #include "settlement/import_manager.h"
 #include "settlement/rozliczenie.h"
 #include "settlement/settlement_xml.h"
-#include "settlement/value_text.h"
 
 #include <QApplication>
 #include <QDialog>

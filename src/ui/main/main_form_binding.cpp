@@ -618,6 +618,11 @@ void TMainForm::UpdatePrintSendEnabled() {
 }
 
 void TMainForm::UpdateUndoRedoItems() {
+    if (IAsystentController* a = RozliczenieCore()->Asystent()) {
+        if (TMenuItem* m = MenuItem(QStringLiteral("miCofnij"))) m->SetEnabled(a->CanUndo());
+        if (TMenuItem* m = MenuItem(QStringLiteral("miPrzywroc"))) m->SetEnabled(a->CanRedo());
+        return;
+    }
     TRozliczenie* r = FRozliczenieVisible ? RozliczenieCore()->Rozliczenie() : nullptr;
     if (TMenuItem* m = MenuItem(QStringLiteral("miCofnij"))) m->SetEnabled(r && r->CanUndo());
     if (TMenuItem* m = MenuItem(QStringLiteral("miPrzywroc"))) m->SetEnabled(r && r->CanRedo());

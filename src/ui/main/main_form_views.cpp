@@ -592,9 +592,22 @@ void TMainForm::LoadWidokStronyModeAllTabs() {
         views[i]->SetWidokStronyMode(FWidokStronyModeArray[i]);
 }
 
-void TMainForm::Cofnij() { UndoRedoStep(false); }
+// On the assistant page the commands step through the assistant's own history.
+void TMainForm::Cofnij() {
+    if (IAsystentController* a = RozliczenieCore()->Asystent()) {
+        a->Undo(true);
+        return;
+    }
+    UndoRedoStep(false);
+}
 
-void TMainForm::Przywroc() { UndoRedoStep(true); }
+void TMainForm::Przywroc() {
+    if (IAsystentController* a = RozliczenieCore()->Asystent()) {
+        a->Redo();
+        return;
+    }
+    UndoRedoStep(true);
+}
 
 void TMainForm::UndoRedoStep(bool Redo) {
     TRozliczenie* r = RozliczenieCore()->Rozliczenie();

@@ -4,9 +4,9 @@
 #include "app/ext_json.h"
 #include "app/plugins_module.h"
 #include "app/rozliczenie_core.h"
+#include "calc/framework/text_values.h"
 #include "settlement/formul.h"
 #include "settlement/rozliczenie_2022.h"
-#include "settlement/value_text.h"
 #include "transfer/year/data_transfer_set.h"
 
 #include <QApplication>

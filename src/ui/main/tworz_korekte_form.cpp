@@ -5,9 +5,9 @@
 #include "ui/controls/ucomponents.h"
 
 #include "app/rozliczenie_core.h"
+#include "calc/framework/text_values.h"
 #include "settlement/formul.h"
 #include "settlement/rozliczenie.h"
-#include "settlement/value_text.h"
 #include "transfer/year/year_forms.h"
 
 #include <QApplication>

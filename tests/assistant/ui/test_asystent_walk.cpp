@@ -51,28 +51,18 @@ struct WalkTest : AssistantFixture {
         while (set && set->GetPIT11_29(kogo_podatnika, n, false)) ++n;
         return n;
     }
-    // The text box of the shown form over the box of that analytic path (its page rendered), or the first
-    // one that takes typing when none is given.
-    QLineEdit* FormEdit(const QString& Analytic = {}) const {
-        TWidokStronFormularzy* v = Tree()->ActualWidokStronFormularzy();
-        if (!v) return nullptr;
-        for (uFormulComponents::TFormularz* f : v->Formularze())
-            for (TStronaFormularza* p : f->StronyFormularza())
-                for (TFormulControl* c : p->ControlList()) {
-                    QWidget* e = c->ControlInterface() ? c->ControlInterface()->GetControl() : nullptr;
-                    auto* edit = qobject_cast<QLineEdit*>(e);
-                    if (!edit || !edit->isVisible() || !edit->isEnabled() || edit->isReadOnly()) continue;
-                    if (Analytic.isEmpty() || (c->DataTransferItem() && c->DataTransferItem()->GetAnalytic().endsWith(Analytic)))
-                        return edit;
-                }
-        return nullptr;
-    }
+    // A change in the shown form: the payer written into the form's box, then the view's change event
+    // (as a box of the view sends it when left; the page's boxes need its rendered pictures).
     void TypeIntoForm(const QString& Text) {
-        QLineEdit* e = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (e = FormEdit(kPayer)) != nullptr; }, 20000));
-        QTest::mouseClick(e, Qt::LeftButton);
-        QTest::keyClicks(e, Text);
-        QTest::keyClick(e, Qt::Key_Tab);
+        TIntfPtr<IDataTransferSet> set = Engine()->GetZestaw();
+        TIntfPtr<IDataTransferPIT11> f = set ? set->GetPIT11_29(kogo_podatnika, 0, false) : nullptr;
+        ASSERT_TRUE(f);
+        TIntfPtr<IDataTransferItem> item = f->FindItemByAnalytic(QStringLiteral("PIT11wer29") + kPayer);
+        ASSERT_TRUE(item);
+        item->SetAsString(Text);
+        TWidokStronFormularzy* view = Tree()->ActualWidokStronFormularzy();
+        ASSERT_TRUE(view && view->OnFieldChange);
+        view->OnFieldChange(nullptr);
         ASSERT_SOON(!MainFrame->AcceptCancelContent()->isHidden());
     }
     bool TreeHasText(const QString& Start) const {
@@ -128,22 +118,27 @@ TEST_F(WalkTest, CancellingAnEditOfAnExistingFormKeepsTheFormAndTheLastAcceptedT
     EXPECT_EQ(dynamic_cast<TTestInternetItem*>(Internet(kdPod)->Item(0))->Skala()->AsText(), Q("760"));
 }
 
-TEST_F(WalkTest, AnInputFormShowingErrorsIsNotAcceptedAndStaysShown) {
+TEST_F(WalkTest, AcceptingAnInputFormKeepsTheHistorySoUndoReturnsToTheFormAsShown) {
     ASSERT_TRUE(A->AddFormularzWejsciowy(przych_PIT11_29, kogo_podatnika, true));
     ASSERT_SOON(A->FormulVisible);
+    const int before = int(A->FRedoUndoXMLList.size());
+    ASSERT_GE(before, 2) << "the page's first state and the added form";
     TypeIntoForm(QStringLiteral("Firma"));
-    QString warning;
-    WhenModal([&](QWidget* m) {
-        if (auto* b = dynamic_cast<TMessageBoxForm*>(m)) warning = b->LabelText()->text();
-        m->close();
-    });
     QTest::mouseClick(MainFrame->AcceptButton(), Qt::LeftButton);
-    ASSERT_SOON(!warning.isEmpty());
-    EXPECT_EQ(warning, Q("Aby akceptować zmiany, należy usunąć widoczne błędy."));
-    QTest::qWait(20);
-    EXPECT_TRUE(A->FormulVisible);
-    EXPECT_TRUE(MainFrame->MessagesVisible());
+    ASSERT_SOON(!A->FormulVisible);
     EXPECT_EQ(PIT11Count(), 1);
+    EXPECT_EQ(int(A->FRedoUndoXMLList.size()), before + 1) << "the history is kept and the form is one more step";
+    const auto payer = [this] {
+        TIntfPtr<IDataTransferSet> set = Engine()->GetZestaw();
+        TIntfPtr<IDataTransferPIT11> f = set ? set->GetPIT11_29(kogo_podatnika, 0, false) : nullptr;
+        TIntfPtr<IDataTransferItem> item = f ? f->FindItemByAnalytic(QStringLiteral("PIT11wer29") + kPayer) : nullptr;
+        return item ? item->GetAsString() : QStringLiteral("-");
+    };
+    EXPECT_EQ(payer(), QStringLiteral("Firma"));
+    // Undo returns to the form as it was shown: still there, without the payer.
+    EXPECT_TRUE(A->Undo(false));
+    EXPECT_EQ(PIT11Count(), 1);
+    EXPECT_EQ(payer(), QString());
 }
 
 } // namespace test_asystent_walk

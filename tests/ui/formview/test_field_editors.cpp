@@ -2,7 +2,7 @@
 #include "ui/formview/formul_edit.h"
 #include "ui/formview/formul_editors.h"
 
-#include "settlement/value_text.h"
+#include "calc/framework/text_values.h"
 
 namespace test_field_editors {
 

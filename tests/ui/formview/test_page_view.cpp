@@ -4,8 +4,8 @@
 #include "calc/framework/exception.h"
 #include "calc/framework/field_layout.h"
 #include "calc/framework/resources.h"
+#include "calc/framework/text_values.h"
 #include "platform/shell_services.h"
-#include "settlement/value_text.h"
 #include "transfer/year/transfer_exports.h"
 
 #include <QApplication>

@@ -1,5 +1,6 @@
 #include "../controls/modal_helpers.h"
 #include "../formview/page_view_harness.h"
+#include "guide_steps.h"
 #include "ui/formview/formul_tooltip_sumator_form.h"
 #include "ui/guides/koszty_pracy_limits.h"
 #include "ui/guides/obliczenie_kosztow_pracy.h"
@@ -31,10 +32,7 @@ struct GuidesTest : TPageViewFixture {
     }
     TObliczenieKosztowPracySP_Bilety* Bilety() { return dynamic_cast<TObliczenieKosztowPracySP_Bilety*>(guide->CurrentFrame()); }
     // Forward, waiting for the slide.
-    void Dalej() {
-        QTest::mouseClick(guide->bNext(), Qt::LeftButton);
-        QTest::qWait(300);
-    }
+    void Dalej() { GuideForward(guide); }
     TObliczenieKosztowPracySP_IleNaEtacie* Etaty() {
         Dalej();
         return dynamic_cast<TObliczenieKosztowPracySP_IleNaEtacie*>(guide->CurrentFrame());

@@ -1,0 +1,21 @@
+#include "assistant/ui/asystent_topic_registration.h"
+
+#include "assistant/ui/asystent_ikze_frame.h"
+#include "assistant/ui/asystent_inne_odliczenia_od_dochodu_frame.h"
+#include "assistant/ui/asystent_inne_odliczenia_od_podatku_frame.h"
+#include "assistant/ui/asystent_internet_frame.h"
+#include "assistant/ui/asystent_termomodernizacja_frame.h"
+#include "assistant/ui/asystent_ulga_abolicyjna_frame.h"
+#include "assistant/ui/asystent_wyszkolenie_uczniow_frame.h"
+#include "assistant/ui/asystent_zwrot_swiadczen_frame.h"
+
+void RegisterAsystentTopicClasses() {
+    uAsystentInternetFrame::RegisterInternetTopic();
+    uAsystentZwrotNienalezniePobranychSwiadczenFrame::RegisterZwrotNienalezniePobranychSwiadczenTopic();
+    uAsystentTermomodernizacjaFrame::RegisterTermomodernizacjaTopic();
+    uAsystentIKZEFrame::RegisterIKZETopic();
+    uAsystentWyszkolenieUczniowFrame::RegisterWyszkolenieUczniowTopic();
+    uAsystentUlgaAbolicyjnaFrame::RegisterUlgaAbolicyjnaTopic();
+    uAsystentInneOdliczeniaOdDochoduFrame::RegisterInneOdliczeniaOdDochoduTopic();
+    uAsystentInneOdliczeniaOdPodatkuFrame::RegisterInneOdliczeniaOdPodatkuTopic();
+}

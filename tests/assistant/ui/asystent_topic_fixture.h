@@ -1,0 +1,63 @@
+#pragma once
+// The harness with the program's own topic classes in the creation table in place of the test topic: the
+// page is opened again after they are registered.
+
+#include "assistant_fixture.h"
+#include "test_kit.h"
+
+#include "assistant/ui/asystent_base_form.h"
+#include "assistant/ui/asystent_topic_family.h"
+#include "assistant/ui/asystent_topic_registration.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace assistant_fixture {
+
+struct TopicFixture : AssistantFixture {
+    void SetUp() override {
+        AssistantFixture::SetUp();
+        RegisterAsystentBaseFrames();
+        uAsystent::TAsystent::CloseAsystentPage(W);
+        RegisterAsystentTopicClasses();
+        ASSERT_TRUE(Open());
+    }
+    // The first collection of the class for the person in the deductions.
+    template <class T> T* Col(TKogoDane Kogo = kdUndef) const {
+        for (TAsystentCollection* c : A->Odliczenia)
+            if (auto* t = dynamic_cast<T*>(c); t && t->MenuKogo() == Kogo) return t;
+        return nullptr;
+    }
+    // The frame of the collection's first item, the item added when there is none.
+    template <class TFrame> TFrame* OpenFrame(TAsystentCollection* C) {
+        if (!C) return nullptr;
+        if (C->Count() == 0) C->AddItem();
+        if (C->Count() == 0) return nullptr;
+        TAsystentItem* item = C->Item(0);
+        item->CreateFrame(nullptr);
+        return dynamic_cast<TFrame*>(item->AsystentFrame());
+    }
+    // Types into a control as a person does and leaves it with Enter.
+    static void Type(QWidget* Edit, const QString& Text) {
+        Edit->setFocus();
+        QTest::keyClick(Edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(Edit, Text);
+        QTest::keyClick(Edit, Qt::Key_Return);
+    }
+    // A picture of one frame for a reader of the test run.
+    static void FramePicture(QWidget* Frame, const QString& Name) {
+        const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/assistant");
+        QDir().mkpath(out);
+        Frame->grab().save(out + u'/' + Name + QStringLiteral(".png"));
+    }
+    // A settlement of the taxpayer and the spouse in place of the taxpayer's own.
+    void MakeJoint() {
+        uAsystent::TAsystent::CloseAsystentPage(W);
+        TRozliczenieCore* core = W->RozliczenieCore();
+        core->SetRozliczenie(std::make_unique<TRozliczenie_2022>(core, rrMalzonkowRazem));
+        W->SetRozliczenieVisible(true);
+        A = Open();
+    }
+};
+
+} // namespace assistant_fixture

@@ -1,0 +1,101 @@
+#include "calc/framework/money.h"
+#include "calc/framework/text_values.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+namespace test_text_values {
+
+TEST(TextValues, NumberTextHelpers) {
+    EXPECT_EQ(NormalizeNumberText(QStringLiteral("1 234.50")), QStringLiteral("1234,50"));
+    EXPECT_EQ(NormalizeNumberText(QStringLiteral("1\u00A0234,50")), QStringLiteral("1234,50"));
+    EXPECT_EQ(NormalizeNumberText(QStringLiteral("1.234,50")), QStringLiteral("1,234,50"));
+    EXPECT_EQ(EvaluateNumberExpression(QString()), QString());
+    EXPECT_EQ(EvaluateNumberExpression(QStringLiteral("100 + 23,5")), QStringLiteral("123,5"));
+    EXPECT_EQ(EvaluateNumberExpression(QStringLiteral("12,5")), QStringLiteral("12,5"));
+    EXPECT_EQ(EvaluateNumberExpression(QStringLiteral("-5")), QStringLiteral("-5"));
+    EXPECT_EQ(EvaluateNumberExpression(QStringLiteral("2+")), QStringLiteral("2+"));
+    EXPECT_EQ(DecimalSeparatorToComma(QStringLiteral("1.5")), QStringLiteral("1,5"));
+}
+
+TEST(TextValues, DatesByTheProgramFormat) {
+    struct {
+        const char* text;
+        QDate date;
+    } const cases[] = {
+        {"01-02-2022", QDate(2022, 2, 1)},
+        {"1-2-2022", QDate(2022, 2, 1)},
+        {"01022022", QDate(2022, 2, 1)},
+        {"1.2.2022", QDate()},  // eight characters, six digits: retried as 12-20-22
+        {"1.02.2022", QDate()}, // nine characters: not retried
+        {"31-02-2022", QDate()},
+        {"", QDate()},
+    };
+    for (const auto& c : cases) {
+        QDate d;
+        EXPECT_EQ(TryTextToDate(QString::fromUtf8(c.text), d), c.date.isValid()) << c.text;
+        if (c.date.isValid()) {
+            EXPECT_EQ(d, c.date) << c.text;
+        }
+    }
+    EXPECT_EQ(DateToText(QDate(2022, 2, 1)), QStringLiteral("01-02-2022"));
+}
+
+TEST(TextValues, TypedAmountsAreEvaluatedAndRoundedAsTheBoxKeepsThem) {
+    struct {
+        const char* typed;
+        double value; // NAN: not an amount
+    } const cases[] = {
+        {"100+23,5", 123.5},
+        {"100/3", 33.33},
+        {"-5", -5},
+        {"1 234,50 zł", 1234.5},
+        {"1 234.50 ZŁ", 1234.5},
+        {"12,345", 12.35},
+        {"1.234,50", NAN},
+        {"abc", NAN},
+        {"2+", NAN},
+    };
+    for (const auto& c : cases) {
+        Currency v;
+        const bool ok =
+            TryReadAmountText(QString::fromUtf8(c.typed), QStringLiteral("0.00"), rtNearest, 0.01, v);
+        EXPECT_EQ(ok, !std::isnan(c.value)) << c.typed;
+        if (ok) {
+            EXPECT_EQ(v, Currency::FromDouble(c.value)) << c.typed;
+        }
+    }
+    // Without the box's format the typed digits stay as they are.
+    Currency v;
+    ASSERT_TRUE(TryReadAmountText(QStringLiteral("12,345 zł"), v));
+    EXPECT_EQ(v, Currency::FromDouble(12.345));
+    EXPECT_EQ(RemoveCurrencyText(QStringLiteral("5 ZŁ")), QStringLiteral("5"));
+}
+
+TEST(TextValues, NumbersWholeNumbersAndYesNo) {
+    long double f = 0;
+    EXPECT_TRUE(TryReadNumberText(QStringLiteral("1 234.5"), f));
+    EXPECT_EQ(f, 1234.5L);
+    EXPECT_TRUE(TryReadNumberText(QStringLiteral("2*3,5"), f));
+    EXPECT_EQ(f, 7.0L);
+    EXPECT_FALSE(TryReadNumberText(QStringLiteral("x"), f));
+    int i = 0;
+    EXPECT_TRUE(TryReadWholeNumberText(QStringLiteral("1 2"), i));
+    EXPECT_EQ(i, 12);
+    EXPECT_FALSE(TryReadWholeNumberText(QStringLiteral("1,5"), i));
+    struct {
+        const char* text;
+        int value; // -1: not a yes/no
+    } const flags[] = {{"-1", 1}, {"1", 1},   {"True", 1}, {" false ", 0},
+                       {"0", 0},  {"0.5", 1}, {"0,0", 0},  {"tak", -1}};
+    for (const auto& c : flags) {
+        bool b = false;
+        EXPECT_EQ(TryReadYesNoText(QString::fromUtf8(c.text), b), c.value >= 0) << c.text;
+        if (c.value >= 0) {
+            EXPECT_EQ(b, c.value == 1) << c.text;
+        }
+    }
+}
+
+} // namespace test_text_values
