@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -100,6 +101,35 @@ TEST(NodeTree, ContextLookups) {
                                               "FNodeKind dla formularza"));
     }
     root->Free();
+}
+
+// Invalidating a branch again after some of it was calculated, or after a node joined it, marks the whole
+// branch once more (the walk skips only branches untouched since they were marked).
+TEST(NodeTree, InvalidatingABranchAgainMarksWhatWasCalculatedOrAddedSince) {
+    TTreeHolder tree;
+    auto* form = TFormNode::CreateObj<TBuiltForm>(tree.Set, QStringLiteral("PIT"));
+    std::function<bool(TFormNode*)> allPending = [&](TFormNode* n) {
+        if (!n->GetToCalculate() || !n->GetToCheckErrors())
+            return false;
+        for (int i = 0; i < n->ChildCount(); ++i)
+            if (!allPending(n->GetChilds(i)))
+                return false;
+        return true;
+    };
+    tree->InvalidateBranch();
+    ASSERT_TRUE(allPending(tree.Set));
+    form->Inner->Calculate(false);
+    tree->GlobalSettings()->PerformCalculations();
+    ASSERT_FALSE(form->Inner->GetToCalculate());
+    tree->InvalidateBranch();
+    EXPECT_TRUE(allPending(tree.Set));
+
+    tree->GlobalSettings()->PerformCalculations();
+    tree->InvalidateBranch();
+    auto* late = TFormNode::CreateObj<TTestBox>(form->Group, QStringLiteral("3"));
+    late->Calculate(false);
+    tree->InvalidateBranch();
+    EXPECT_TRUE(allPending(tree.Set));
 }
 
 TEST(NodeTree, DisabledNodeReadsEmpty) {
