@@ -283,8 +283,9 @@ TEST_F(AsystentRoundTest, AUserWalksTheReliefTopicThroughThePage) {
     // The frame resized and moved: the callout follows the edit.
     QPointer<TMessagesCalloutPanel> callout = f->Skala->AsystentControl()->MessagesCalloutPanel();
     const int calloutX = callout->x();
+    const int editX = f->Skala->mapTo(W, QPoint(0, 0)).x();
     Host->layout()->setContentsMargins(40, 0, 0, 0);
-    ASSERT_SOON(f->Skala->mapTo(W, QPoint(0, 0)).x() == 160);
+    ASSERT_SOON(f->Skala->mapTo(W, QPoint(0, 0)).x() == editX + 40);
     ASSERT_TRUE(callout);
     EXPECT_EQ(callout->x(), calloutX + 40);
     Host->layout()->setContentsMargins(0, 0, 0, 0);
