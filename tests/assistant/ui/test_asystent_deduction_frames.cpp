@@ -202,6 +202,9 @@ TEST_F(DeductionFramesTest, EveryTopicOpensTakesItsAmountAndFillsItsBox) {
         IAsystentFrame* frame = OpenFrame<TAsystentBaseFrame>(pod);
         ASSERT_TRUE(frame);
         EXPECT_EQ(dynamic_cast<TAsystentBaseFrame*>(frame)->ItemCaption()->text(), pod->ItemCaption());
+        // The form fits the design width of the topic frames.
+        QApplication::processEvents();
+        EXPECT_LE(frame->FrameWidget()->minimumSizeHint().width(), TAsystentBaseFrame::DesignWidth);
         TEdit* skala = c.Skala(frame);
         ASSERT_TRUE(skala);
         EXPECT_EQ(skala->FormulRequire(), afrSkalaPodatnik);

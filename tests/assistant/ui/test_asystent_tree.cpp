@@ -2,7 +2,7 @@
 // forms typed in by hand, the node buttons, the clicks that open topics and forms, and the deferred
 // rebuild and delete with the window's interface lock.
 
-#include "assistant_fixture.h"
+#include "asystent_topic_fixture.h"
 #include "test_kit.h"
 
 #include "../../ui/controls/modal_helpers.h"
@@ -348,6 +348,73 @@ TEST_F(AsystentTreeTest, ADeferredRebuildHoldsTheInterfaceLockUntilItRunsOrStops
     Tree->UpdateTree();
     EXPECT_NE(Node(QStringLiteral("Internet")), nullptr);
     Tree->SetLockUpdate(false);
+}
+
+} // namespace test_asystent_tree
+
+namespace test_asystent_tree {
+
+TEST_F(AsystentTreeTest, AcceptingAnInputFormIsRefusedWithoutAFormAndKeepsTheErrorBoxOtherwise) {
+    uComponents::TCheckBox* all = W->AllErrorsCheckBox();
+    all->setChecked(false);
+    // Nothing shown: refused with the warning, the error list switched to all errors and the messages shown.
+    AnswerNextBox(QStringLiteral("Ok"));
+    EXPECT_FALSE(Tree->CanHideFormularz());
+    ASSERT_EQ(boxTexts.size(), 1);
+    EXPECT_EQ(boxTexts[0], QStringLiteral("Aby akceptować zmiany, należy usunąć widoczne błędy."));
+    EXPECT_TRUE(all->isChecked());
+    EXPECT_TRUE(Frame->Messages);
+
+    all->setChecked(false);
+    ASSERT_TRUE(Engine()->DodajPIT11(kogo_podatnika));
+    A->UpdateControls();
+    Tree->ShowLastFormularz(fwt::fwtPIT11_29, kogo_podatnika);
+    ASSERT_TRUE(Tree->ActualWidokStronFormularzy());
+    // A form without errors shown in the borrowed panel is accepted and the box is put back.
+    EXPECT_TRUE(Tree->CanHideFormularz());
+    EXPECT_FALSE(all->isChecked());
+    EXPECT_EQ(boxTexts.size(), 1);
+    Tree->HideFormularz(true);
+}
+
+struct AsystentTreeTopicTest : TopicFixture {
+    void SetUp() override {
+        TopicFixture::SetUp();
+        Tree = new TAsystentTree(W, W);
+        Tree->setGeometry(640, 120, 300, 600);
+        Tree->show();
+        A->AsystentTree = Tree;
+        A->UpdateControls();
+    }
+    TAsystentTree* Tree = nullptr;
+};
+
+TEST_F(AsystentTreeTopicTest, AnAnswerTypedInTheFrameListsTheTopicAndMarksItsNode) {
+    TAsystentCollection* internet = nullptr;
+    for (TAsystentCollection* c : A->Odliczenia)
+        if (c->ClassName() == u"TInternetAsystentCollection" && c->MenuKogo() == kdPod) internet = c;
+    ASSERT_TRUE(internet);
+    internet->AddItem();
+    ASSERT_EQ(internet->Count(), 1);
+    TAsystentItem* item = internet->Item(0);
+    item->CreateFrame(nullptr);
+    ASSERT_TRUE(item->AsystentFrame());
+    QWidget* skala = item->AsystentFrame()->FrameWidget()->findChild<QWidget*>(QStringLiteral("Skala"));
+    ASSERT_TRUE(skala);
+    Tree->Unselect();
+    // Entering the answer marks the topic's node without opening anything.
+    skala->setFocus();
+    TAsystentListViewItemInternal* node = Tree->FindTreeItem(item);
+    ASSERT_TRUE(node);
+    EXPECT_EQ(node->Text(), QStringLiteral("Internet podatnika"));
+    EXPECT_EQ(node->ParentItem()->Text(), QStringLiteral("Odliczenia i ulgi"));
+    EXPECT_TRUE(Tree->IsSelected(item));
+    QTest::keyClicks(skala, QStringLiteral("760"));
+    AnswerNextBox(QStringLiteral("Tak"));
+    QTest::keyClick(W, Qt::Key_Tab);
+    EXPECT_TRUE(Tree->IsSelected(item));
+    EXPECT_EQ(item->AsystentFields().front()->AsFormatText(), QStringLiteral("760,00 zł"));
+    item->DestroyFrame();
 }
 
 } // namespace test_asystent_tree
