@@ -49,14 +49,15 @@ struct TTreeIndex {
                                             const std::pair<int, TFormNode*>** pEnd, TPlace* pPlace) const {
         auto place = Places.constFind(pBranch);
         auto cls = ByClass.constFind(pClassName);
-        if (place == Places.constEnd() || cls == ByClass.constEnd())
-            return nullptr;
+        if (place == Places.constEnd() || cls == ByClass.constEnd()) return nullptr;
         *pPlace = *place;
         const auto& list = *cls;
-        auto from = std::upper_bound(list.begin(), list.end(), place->Pre,
-                                     [](int pre, const std::pair<int, TFormNode*>& e) { return pre < e.first; });
-        auto to = std::upper_bound(from, list.end(), place->Last,
-                                   [](int last, const std::pair<int, TFormNode*>& e) { return last < e.first; });
+        auto from =
+            std::upper_bound(list.begin(), list.end(), place->Pre,
+                             [](int pre, const std::pair<int, TFormNode*>& e) { return pre < e.first; });
+        auto to =
+            std::upper_bound(from, list.end(), place->Last,
+                             [](int last, const std::pair<int, TFormNode*>& e) { return last < e.first; });
         *pEnd = list.data() + (to - list.begin());
         return list.data() + (from - list.begin());
     }
@@ -68,8 +69,7 @@ TFormNode* FirstOfClass(TFormNode* pNode, const QString& pClassName, int& pVisit
         ++pVisited;
         if (c->ClassName() == pClassName)
             return c;
-        if (TFormNode* d = FirstOfClass(c, pClassName, pVisited))
-            return d;
+        if (TFormNode* d = FirstOfClass(c, pClassName, pVisited)) return d;
     }
     return nullptr;
 }
@@ -141,7 +141,8 @@ QList<TFormNode*> TopmostDescendantsOfClass(TFormNode* pBranch, const QString& p
     const std::pair<int, TFormNode*>* end = nullptr;
     TTreeIndex::TPlace place;
     int inside = -1; // the last number of the topmost node taken last: nodes up to it lie inside it
-    for (const std::pair<int, TFormNode*>* e = index->Range(pBranch, pClassName, &end, &place); e && e != end; ++e)
+    for (const std::pair<int, TFormNode*>* e = index->Range(pBranch, pClassName, &end, &place); e && e != end;
+         ++e)
         if (e->first > inside) {
             out.append(e->second);
             inside = index->Places.value(e->second).Last;

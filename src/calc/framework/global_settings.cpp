@@ -171,8 +171,7 @@ void TGlobalSettings::GetSychroObjects(const QString& pSychType, std::vector<TFo
     const TNodeList* nodes = SychroGroup(pSychType);
     for (int i = 0; i < nodes->Count(); ++i) {
         TFormNode* node = nodes->Item(i);
-        if (global_settings_cpp::HoldsType(node->SynchroTypes(), pSychType))
-            vObjects.push_back(node);
+        if (global_settings_cpp::HoldsType(node->SynchroTypes(), pSychType)) vObjects.push_back(node);
     }
 }
 

@@ -141,8 +141,7 @@ TEST(NodeTree, LookupsByClassAnswerAlikeWalkedAndIndexed) {
     for (int i = 0; i < 40; ++i) {
         auto* group = TFormNode::CreateObj<TGroup>(tree.Set);
         branches.push_back(group);
-        if (i % 3)
-            TFormNode::CreateObj<TTestBox>(group);
+        if (i % 3) TFormNode::CreateObj<TTestBox>(group);
         auto* inner = TFormNode::CreateObj<TGroup>(group);
         TFormNode::CreateObj<TGroup>(inner); // inside another of its class: not topmost
         branches.push_back(inner);
