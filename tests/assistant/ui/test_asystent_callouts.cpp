@@ -182,6 +182,11 @@ TEST_F(AsystentCalloutsTest, TheCalloutKeepsInsideTheScrollBoxAndTheGripResizesI
     QTest::qWait(20);
     EXPECT_EQ(m->size(), before + QSize(40, 20));
     EXPECT_EQ(grip->x() + grip->width(), m->width());
+    // The cross at the top right lets the callout go.
+    EXPECT_EQ(m->CloseImage()->x() + m->CloseImage()->width() + 1, m->width());
+    QTest::mouseClick(m->CloseImage(), Qt::LeftButton, {}, QPoint(8, 8));
+    ASSERT_SOON(!m);
+    EXPECT_FALSE(Messages(Boxed));
 }
 
 // The tools' callout: left of the edit, or right of it at the window's left edge; a note adds its
