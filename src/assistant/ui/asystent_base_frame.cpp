@@ -4,6 +4,7 @@
 #include "assistant/ui/asystent_controls.h"
 #include "assistant/ui/asystent_dialog_forms.h"
 #include "assistant/ui/asystent_field.h"
+#include "assistant/ui/asystent_main_frame.h"
 #include "assistant/ui/asystent_tree.h"
 
 #include "app/rozliczenie_core.h"
@@ -49,8 +50,8 @@ uComponents::TImage* Icon(QWidget* Parent, const QImage* Image, int Size) {
 }
 
 // A 129 x 28 rectangle of the accept and cancel bar with its icon, caption and the button over it all.
-TShapeWidget* BarRectangle(QWidget* Parent, const char* Name, const QImage* Image, const QString& Caption, bool Bold,
-                           uAsystentBaseFrame::TSpeedButton*& Button) {
+TShapeWidget* BarRectangle(QWidget* Parent, const char* Name, const QImage* Image, const QString& Caption,
+                           bool Bold, uAsystentBaseFrame::TSpeedButton*& Button) {
     TShapeWidget* r = Rectangle(Parent, Name, cGrey, uiplatform::sdAll);
     r->setFixedSize(129, 28);
     SetDefaultBackgroundGradient(r->Shape());
@@ -118,7 +119,8 @@ void ShowKrajEmptyMessage(QObject* Owner, const QString& Text) {
 
 void ShowNoIncomeAmountMessage(QObject* Owner) {
     asystent_base_frame_cpp::ShowCheckMessage(
-        Owner, QStringLiteral("Nie podano kwoty przychodu. Jeśli przychodu nie było, wpisz 0,00 w odpowiednim polu."));
+        Owner, QStringLiteral(
+                   "Nie podano kwoty przychodu. Jeśli przychodu nie było, wpisz 0,00 w odpowiednim polu."));
 }
 
 TAsystentBaseFrame::TAsystentBaseFrame(QWidget* AOwner) : uFrameInternal::TFrame(AOwner) {
@@ -202,8 +204,8 @@ TAsystentBaseFrame::TAsystentBaseFrame(QWidget* AOwner) : uFrameInternal::TFrame
     bar->setContentsMargins(3, 4, 3, 3);
     FAcceptRectangle = BarRectangle(FAcceptCancelContent, "AcceptRectangle", KitIcons().Checked,
                                     QStringLiteral("Akceptuj"), true, FAcceptButton);
-    FCancelRectangle = BarRectangle(FAcceptCancelContent, "CancelRectangle", KitIcons().No, QStringLiteral("Anuluj"),
-                                    false, FCancelButton);
+    FCancelRectangle = BarRectangle(FAcceptCancelContent, "CancelRectangle", KitIcons().No,
+                                    QStringLiteral("Anuluj"), false, FCancelButton);
     bar->addWidget(FAcceptRectangle);
     bar->addStretch(1);
     bar->addWidget(FCancelRectangle);
@@ -277,6 +279,21 @@ TAsystentBaseFrame::~TAsystentBaseFrame() {
     if (Controller()) std::erase(Controller()->AsystentFrameList, static_cast<IAsystentFrame*>(this));
     if (OnFrameDestroy) OnFrameDestroy(this);
     if (FAsystentItem && !FAsystentItemAlive.expired()) FAsystentItem->OnUpdateList().Remove(this);
+    // The main frame lays out its content again without this frame.
+    TAsystentMainFrame* mainFrame = Controller() ? TAsystentMainFrame::Of(Controller()->MainForm()) : nullptr;
+    if (!mainFrame || BaseForm()) return;
+    bool holds = false;
+    for (QObject* o : mainFrame->AsystentScrollContent()->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && w != this && !w->isHidden()) holds = true;
+    if (holds || !mainFrame->MainForm()->AsystentVisible()) {
+        mainFrame->UpdateLeftLayoutScale(true);
+        mainFrame->UpdateContentSize();
+        mainFrame->RefreshLeftLayout();
+    } else if (mainFrame->LeftScale() < 1) {
+        mainFrame->ShowLeftAnimation();
+    } else {
+        mainFrame->UpdateContentSize();
+    }
 }
 
 TMainFormBase* TAsystentBaseFrame::LockTarget() {
@@ -284,7 +301,9 @@ TMainFormBase* TAsystentBaseFrame::LockTarget() {
     return MainForm();
 }
 
-QWidget* TAsystentBaseFrame::BaseForm() const { return asystent_base_frame_cpp::BaseFormOf(this); }
+QWidget* TAsystentBaseFrame::BaseForm() const {
+    return asystent_base_frame_cpp::BaseFormOf(this);
+}
 
 void TAsystentBaseFrame::SetAsystentItem(TAsystentItem* Value) {
     if (FAsystentItem && !FAsystentItemAlive.expired()) FAsystentItem->OnUpdateList().Remove(this);
@@ -295,8 +314,9 @@ void TAsystentBaseFrame::SetAsystentItem(TAsystentItem* Value) {
         FAsystent = Value->Asystent();
         FAsystentAlive = FAsystent ? FAsystent->AliveToken() : std::weak_ptr<int>();
         Value->OnUpdateList().Add([this](void*) { UpdateFrame(); }, this);
-        if (Controller() && std::find(Controller()->AsystentFrameList.begin(), Controller()->AsystentFrameList.end(),
-                                   static_cast<IAsystentFrame*>(this)) == Controller()->AsystentFrameList.end())
+        if (Controller() &&
+            std::find(Controller()->AsystentFrameList.begin(), Controller()->AsystentFrameList.end(),
+                      static_cast<IAsystentFrame*>(this)) == Controller()->AsystentFrameList.end())
             Controller()->AsystentFrameList.push_back(this);
     } else if (Controller()) {
         std::erase(Controller()->AsystentFrameList, static_cast<IAsystentFrame*>(this));
@@ -308,7 +328,8 @@ void TAsystentBaseFrame::SetAsystentItem(TAsystentItem* Value) {
     // The users' questions of this topic, when the help topics have them.
     const auto* c = dynamic_cast<TAsystentCollection*>(Value->Owner());
     const QString guid = c ? const_cast<TAsystentCollection*>(c)->GUID() : QString();
-    TRozliczenieCore* core = Controller() && Controller()->MainForm() ? Controller()->MainForm()->RozliczenieCore() : nullptr;
+    TRozliczenieCore* core =
+        Controller() && Controller()->MainForm() ? Controller()->MainForm()->RozliczenieCore() : nullptr;
     if (!guid.isEmpty() && core && core->TematyModule() &&
         core->TematyModule()->GetIsGUIDExists(QStringLiteral("OpenAsystent") + guid)) {
         FFaqInfoImage->SetBitmap(KitIcons().Info ? *KitIcons().Info : QImage());
@@ -323,7 +344,8 @@ void TAsystentBaseFrame::FaqClick() {
     const auto* c = FAsystentItem ? dynamic_cast<TAsystentCollection*>(FAsystentItem->Owner()) : nullptr;
     const QString guid = c ? const_cast<TAsystentCollection*>(c)->GUID() : QString();
     if (guid.isEmpty()) return;
-    if (TMainFormInternal* m = MainForm()) THelpSearchForm::ShowHelpSearch(m, QStringLiteral("OpenAsystent") + guid);
+    if (TMainFormInternal* m = MainForm())
+        THelpSearchForm::ShowHelpSearch(m, QStringLiteral("OpenAsystent") + guid);
 }
 
 void TAsystentBaseFrame::UpdateFrame() {
@@ -341,7 +363,9 @@ void TAsystentBaseFrame::UpdateFrame() {
     FItemCaption->setText(FAsystentItem->Caption());
 }
 
-bool TAsystentBaseFrame::GetAcceptCancelContentVisible() const { return !FAcceptCancelContent->isHidden(); }
+bool TAsystentBaseFrame::GetAcceptCancelContentVisible() const {
+    return !FAcceptCancelContent->isHidden();
+}
 
 void TAsystentBaseFrame::SetAcceptCancelContentVisible(bool Value) {
     // Putting the fields back while cancelling must not show the bar again.
@@ -349,7 +373,9 @@ void TAsystentBaseFrame::SetAcceptCancelContentVisible(bool Value) {
     FAcceptCancelContent->setVisible(Value);
 }
 
-void TAsystentBaseFrame::CheckIsModifiedPanel() { FControlModifiedTimer->start(); }
+void TAsystentBaseFrame::CheckIsModifiedPanel() {
+    FControlModifiedTimer->start();
+}
 
 bool TAsystentBaseFrame::IsControlModified() {
     if (!FAsystentItem) return false;
@@ -370,7 +396,13 @@ void TAsystentBaseFrame::Accept(QObject*) {
     deleteLater();
     if (a) a->SaveUndoRedo();
     if (FAsystentItem && !FAsystentItemAlive.expired()) FAsystentItem->SaveAsText();
-    if (QWidget* form = BaseForm()) form->close();
+    if (QWidget* form = BaseForm()) {
+        form->close();
+    } else if (TAsystentMainFrame* f = a ? TAsystentMainFrame::Of(a->MainForm()) : nullptr) {
+        // The accepted frame goes on the next turn; the overview takes its place at once.
+        hide();
+        f->ShowAllRootLayoutInternal();
+    }
 }
 
 void TAsystentBaseFrame::Cancel(QObject*) {
@@ -440,7 +472,8 @@ void TAsystentBaseFrame::RegisterControls() {
         base = dynamic_cast<TAsystentItem*>(c->Owner()) ? 500 * position + 500 : 1000 * position;
     }
     if (!Controller()) return;
-    auto& list = window() == Controller()->MainForm() ? Controller()->MainControlList : Controller()->ModalControlList;
+    auto& list =
+        window() == Controller()->MainForm() ? Controller()->MainControlList : Controller()->ModalControlList;
     for (QWidget* c : FControlList) {
         const int tag = ControlTag(c);
         SetControlTag(c, base != 0 && tag != 0 ? base + tag % 500 : base + tag);
@@ -452,7 +485,8 @@ void TAsystentBaseFrame::UnregisterControls() {
     if (!Controller()) return;
     for (auto* list : {&Controller()->MainControlList, &Controller()->ModalControlList})
         std::erase_if(*list, [this](const QPointer<QWidget>& c) {
-            return c.isNull() || std::find(FControlList.begin(), FControlList.end(), c.data()) != FControlList.end();
+            return c.isNull() ||
+                   std::find(FControlList.begin(), FControlList.end(), c.data()) != FControlList.end();
         });
 }
 
@@ -462,7 +496,8 @@ bool TAsystentBaseFrame::TryFocusFirst(int MinTag) {
     for (QWidget* c : FControlList) {
         const int tag = ControlTag(c);
         if (tag < MinTag || tag >= 9999999) continue;
-        if (!Controller()->IsControlVisible(c) || !Controller()->IsControlEnabled(c) || Controller()->IsResultFieldOrReadOnly(c))
+        if (!Controller()->IsControlVisible(c) || !Controller()->IsControlEnabled(c) ||
+            Controller()->IsResultFieldOrReadOnly(c))
             continue;
         if (!best || tag < ControlTag(best)) best = c;
     }
@@ -510,7 +545,8 @@ void TAsystentBaseFrame::mousePressEvent(QMouseEvent* Event) {
     uFrameInternal::TFrame::mousePressEvent(Event);
     // A click on the frame's background takes the focus off the answer being typed.
     if (FAsystentItem && Controller())
-        if (TAsystentField* f = Controller()->FocusedField(); f && f->AsystentControl() && f->AsystentControl()->Control())
+        if (TAsystentField* f = Controller()->FocusedField();
+            f && f->AsystentControl() && f->AsystentControl()->Control())
             f->AsystentControl()->Control()->clearFocus();
 }
 
@@ -520,7 +556,8 @@ void TAsystentBaseFrame::resizeEvent(QResizeEvent* Event) {
     uAsystentControls::UpdateAllMessagesCallouts();
     if (!parentWidget()) return;
     if (auto* form = asystent_base_frame_cpp::BaseFormOf(this)) {
-        static_cast<QHBoxLayout*>(FAcceptCancelContent->layout())->setContentsMargins(3, 4, form->LockResize() ? 20 : 3, 3);
+        static_cast<QHBoxLayout*>(FAcceptCancelContent->layout())
+            ->setContentsMargins(3, 4, form->LockResize() ? 20 : 3, 3);
         return;
     }
     if (FLockResize || FLockReleaseResize || FLockResizeTimer) return;
@@ -532,10 +569,20 @@ void TAsystentBaseFrame::resizeEvent(QResizeEvent* Event) {
             m->LockInterface();
             FResizeLockHeld = true;
         }
+    TAsystentMainFrame* mainFrame = Controller() ? TAsystentMainFrame::Of(Controller()->MainForm()) : nullptr;
+    if (mainFrame && FFirstResize) mainFrame->UpdateLeftLayoutScale(false);
+    if (mainFrame) mainFrame->UpdateContentSize();
     FResizeTimer->start();
+    if (FFirstResize && mainFrame) {
+        FFirstResize = false;
+        mainFrame->HideLeftAnimation();
+    }
     FFirstResize = false;
     if (const auto* c = FAsystentItem ? dynamic_cast<TAsystentCollection*>(FAsystentItem->Owner()) : nullptr)
-        if (auto* cf = dynamic_cast<TAsystentBaseCollectionFrame*>(c->AsystentBaseCollectionFrame())) cf->UpdateSize();
+        if (auto* cf = dynamic_cast<TAsystentBaseCollectionFrame*>(c->AsystentBaseCollectionFrame())) {
+            cf->UpdateSize();
+            if (mainFrame) mainFrame->UpdateContentSize();
+        }
 }
 
 void TAsystentBaseFrame::ResizeTimerTick() {
@@ -555,13 +602,15 @@ void TAsystentBaseFrame::SetFocusLook(uAsystentBaseFrame::TSpeedButton* Button, 
     TShapeWidget* r = Button == FAcceptButton ? FAcceptRectangle : FCancelRectangle;
     uComponents::TGlowEffect* g = Button == FAcceptButton ? FAcceptGlow : FCancelGlow;
     g->SetEnabled(Focused);
-    r->Shape()->Stroke()->SetColor(Focused ? asystent_base_frame_cpp::cGlowColor : asystent_base_frame_cpp::cGrey);
+    r->Shape()->Stroke()->SetColor(Focused ? asystent_base_frame_cpp::cGlowColor
+                                           : asystent_base_frame_cpp::cGrey);
     r->update();
 }
 
 bool TAsystentBaseFrame::eventFilter(QObject* Watched, QEvent* Event) {
     if (Watched == FAcceptButton || Watched == FCancelButton) {
-        if (Event->type() == QEvent::FocusIn) SetFocusLook(static_cast<uAsystentBaseFrame::TSpeedButton*>(Watched), true);
+        if (Event->type() == QEvent::FocusIn)
+            SetFocusLook(static_cast<uAsystentBaseFrame::TSpeedButton*>(Watched), true);
         if (Event->type() == QEvent::FocusOut)
             SetFocusLook(static_cast<uAsystentBaseFrame::TSpeedButton*>(Watched), false);
     } else if (Watched == FFaqButton2 && Event->type() == QEvent::MouseButtonRelease) {
