@@ -2,7 +2,6 @@
 
 #include "ui_asystent_zaliczki_art44ust1b_frame.h"
 
-#include "assistant/ui/asystent_form_links.h"
 #include "assistant/ui/asystent_menu.h"
 #include "assistant/ui/asystent_navigation.h"
 #include "ui/controls/kit_shapes.h"
@@ -82,7 +81,6 @@ void UpdateFrameHeight(TAsystentBaseFrame* Frame, TAsystentExpander* Expander) {
 TAsystentZaliczkiArt44ust1bFrame::TAsystentZaliczkiArt44ust1bFrame(QWidget* AOwner)
     : TAsystentTopicFrame(AOwner), FUi(std::make_unique<Ui::TAsystentZaliczkiArt44ust1bFrame>()) {
     FUi->setupUi(ClientArea());
-    ApplyDesignedLinkTexts(ClientArea());
 }
 
 TAsystentZaliczkiArt44ust1bFrame::~TAsystentZaliczkiArt44ust1bFrame() = default;

@@ -129,6 +129,7 @@ TEST_F(AdvancesTest, FlatTaxAdvancesOpenInMonthOrderAndFillTheMonthlyBoxes) {
         EXPECT_TRUE(f->PodatekArt44ust1bExpander()->IsExpanded());
         EXPECT_TRUE(f->PodatekArt44ust1b(12)->isVisible());
         EXPECT_LE(f->minimumSizeHint().width(), TAsystentBaseFrame::DesignWidth);
+        EXPECT_EQ(f->LInfo6()->Text(), Q("art. 44 ust. 1b ustawy"));
         ASSERT_TRUE(f->LInfo6()->HelpControllerList());
         EXPECT_EQ(f->LInfo6()->HelpControllerList()->front()->Analytic,
                   Q("{4907F8C8-B3F9-4882-BBC1-186EC9AE61AB}"));
