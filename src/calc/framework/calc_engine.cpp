@@ -9,6 +9,9 @@
 // ---------------------------------------------------------------- links
 
 void TFormNode::AddParamForCalcClient(TFormNode* T) {
+    // The reader of the last read again: both sides already hold the link (links are added and removed in
+    // pairs), so the searches below would change nothing.
+    if (FParamForCalcClients.Last() == T) return;
     if (FCheckProviders.Contains(T) || FValueProviders.Contains(T))
         return;
     FParamForCalcClients.AddOnce(T);

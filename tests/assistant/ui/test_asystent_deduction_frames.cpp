@@ -262,7 +262,8 @@ TEST_F(AbolitionFrameTest, TheSpousesBlocksNameTheSpouseAndNeedTheSpousesReturns
                 EXPECT_EQ(c->FormulRequire(), requires_[b]);
                 EXPECT_TRUE(c->AsystentField());
             }
-            // The links carry their legal basis.
+            // The links show their designed texts and carry their legal basis.
+            EXPECT_EQ(block->Label8()->Text(), Q("art. 27g ust. 2 ustawy"));
             ASSERT_TRUE(block->Label8()->HelpControllerList());
             EXPECT_EQ(block->Label8()->HelpControllerList()->front()->Analytic,
                       Q("{CB290643-CCB9-4475-B31A-7FAA291B7EE5}"));
