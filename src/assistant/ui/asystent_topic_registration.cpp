@@ -1,5 +1,6 @@
 #include "assistant/ui/asystent_topic_registration.h"
 
+#include "assistant/ui/asystent_darowizna_frame.h"
 #include "assistant/ui/asystent_ikze_frame.h"
 #include "assistant/ui/asystent_inne_odliczenia_od_dochodu_frame.h"
 #include "assistant/ui/asystent_inne_odliczenia_od_podatku_frame.h"
@@ -16,6 +17,7 @@
 
 void RegisterAsystentTopicClasses() {
     uAsystentStosunekPracyFrame::RegisterStosunekPracyTopic();
+    uAsystentDarowiznaFrame::RegisterDarowiznaTopic();
     uAsystentRehabilitacjaFrame::RegisterRehabilitacjaTopic();
     uAsystentInternetFrame::RegisterInternetTopic();
     uAsystentSkladkiSpolGospFrame::RegisterSkladkiSpolGospTopic();
