@@ -713,7 +713,8 @@ void TPITZ::InitializeChilds() {
     const bool pit36 = PITBZeznanieSkala(this) != nullptr;
     ZwolnioneLockCalculate = CreateObj<TWynalazekAni>(this, QString(), true);
     NiezwolnioneLockCalculate = CreateObj<TWynalazekAni>(this, QString(), true);
-    // A new annex starts with both flags set; a loaded one keeps what was stored (a cleared flag is saved empty).
+    // A new annex starts with both flags set; a loaded one keeps what was stored (a cleared flag is saved
+    // empty).
     const TGlobalSettings* g = GlobalSettings();
     if (!g || !(g->Loading() || g->LoadingData())) {
         ZwolnioneLockCalculate->SetValue(true);
@@ -733,7 +734,8 @@ void TPITZ::InitializeChilds() {
 // Part B: the business income, exempt and not, and its totals.
 void TPITZ::UtworzCzescB(bool pit36) {
     using namespace pitz_cpp;
-    const auto [przychod, koszty, kosztyKraj, zagrB, zagrBK, art, zagrC, zagrCK, kosztyKrajC] = PodpisyPITZ(pit36);
+    const auto [przychod, koszty, kosztyKraj, zagrB, zagrBK, art, zagrC, zagrCK, kosztyKrajC] =
+        PodpisyPITZ(pit36);
     PITZ_DaneDotyczacePozarolniczejDzialalnosciGospodarczej =
         CreateObj<TPITZ_DaneDotyczacePozarolniczejDzialalnosciGospodarczej>(
             this,
@@ -853,7 +855,8 @@ void TPITZ::UtworzCzescB(bool pit36) {
 // Part C: the addition under art. 44 ust. 7f and 7l.
 void TPITZ::UtworzCzescC(bool pit36) {
     using namespace pitz_cpp;
-    const auto [przychod, koszty, kosztyKraj, zagrB, zagrBK, art, zagrC, zagrCK, kosztyKrajC] = PodpisyPITZ(pit36);
+    const auto [przychod, koszty, kosztyKraj, zagrB, zagrBK, art, zagrC, zagrCK, kosztyKrajC] =
+        PodpisyPITZ(pit36);
     PITZ_DaneDotyczaceDoliczeniaNaPodstawieArt44Ust7fUstawy =
         CreateObj<TPITZ_DaneDotyczaceDoliczeniaNaPodstawieArt44Ust7fUstawy>(
             this, QStringLiteral("Dane dotyczące doliczenia na podstawie art. 44 ust. 7f i 7l ustawy"), true);
@@ -911,8 +914,8 @@ void TPITZ::UtworzCzescC(bool pit36) {
     auto* s36 = CreateObj<TPITZ_LacznyPrzychArt44Ust7f>(c3, QStringLiteral("Przychody"), true);
     PITZ_LacznyPrzychArt44Ust7f = s36;
     PITZ_ppKrajLacznyPrzychArt44Ust7f =
-        Kopia(CreateObj<TPITZ_ppKrajLacznyPrzychArt44Ust7f>(s36, QStringLiteral("Przychody uzyskane na terytorium RP"),
-                                                            true),
+        Kopia(CreateObj<TPITZ_ppKrajLacznyPrzychArt44Ust7f>(
+                  s36, QStringLiteral("Przychody uzyskane na terytorium RP"), true),
               PITZ_ppKrajPrzychodZPITB);
     PITZ_ppZagrLacznyPrzychArt44Ust7f =
         Kopia(CreateObj<TPITZ_ppZagrLacznyPrzychArt44Ust7f>(s36, zagrC3, true), PITZ_ppZagrPrzychodZPITB);
@@ -924,10 +927,11 @@ void TPITZ::UtworzCzescC(bool pit36) {
     PITZ_ppZagrLaczneKosztyArt44Ust7f =
         Kopia(CreateObj<TPITZ_ppZagrLaczneKosztyArt44Ust7f>(s37, zagrCK, true), PITZ_ppZagrKosztyZPITB);
     Para(s37, PITZ_ppKrajLaczneKosztyArt44Ust7f, PITZ_ppZagrLaczneKosztyArt44Ust7f);
-    PITZ_LacznyDochodArt44Ust7f = Kopia(CreateObj<TPITZ_LacznyDochodArt44Ust7f>(c3, QStringLiteral("Dochód"), true),
-                                        PITZ_DochDGPoDoliczeniuArt44Ust7f);
-    PITZ_LacznaStrataArt44Ust7f =
-        Kopia(CreateObj<TPITZ_LacznaStrataArt44Ust7f>(c3, QStringLiteral("Strata"), true), PITZ_StrataDGArt44Ust7f);
+    PITZ_LacznyDochodArt44Ust7f =
+        Kopia(CreateObj<TPITZ_LacznyDochodArt44Ust7f>(c3, QStringLiteral("Dochód"), true),
+              PITZ_DochDGPoDoliczeniuArt44Ust7f);
+    PITZ_LacznaStrataArt44Ust7f = Kopia(
+        CreateObj<TPITZ_LacznaStrataArt44Ust7f>(c3, QStringLiteral("Strata"), true), PITZ_StrataDGArt44Ust7f);
 }
 
 void TPITZ::DoCalculate() {

@@ -253,7 +253,9 @@ public:
 protected:
     void InitializeChilds() override {
         Baza::InitializeChilds();
-        CreateObj<TPFLogiczne>(this, QStringLiteral("Przepisz imię i nazwisko składającego\r\nUwaga: tę opcję można wybrać tylko wtedy gdy składający jest jedynym posiadaczem rachunku."));
+        CreateObj<TPFLogiczne>(
+            this, QStringLiteral("Przepisz imię i nazwisko składającego\r\nUwaga: tę opcję można wybrać "
+                                 "tylko wtedy gdy składający jest jedynym posiadaczem rachunku."));
     }
 };
 

@@ -105,7 +105,8 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
 };
 
-class TPIT36L_ppOdliczZTytWydatkTerminalPlatnicz200ProcPoniesWydatk : public UBlokiRyczaltu::TDwiescieProcT<TPolitykaPIT36L> {
+class TPIT36L_ppOdliczZTytWydatkTerminalPlatnicz200ProcPoniesWydatk
+    : public UBlokiRyczaltu::TDwiescieProcT<TPolitykaPIT36L> {
 public:
     using Baza = UBlokiRyczaltu::TDwiescieProcT<TPolitykaPIT36L>;
     using Baza::Baza;
@@ -159,7 +160,9 @@ public:
         TKwota2Nieujemna::DoCalculate();
         pit36l_calc::Oblicz_PIT36L_ZwiekszStratArt26iUst2Pkt1Ust8DG(this);
     }
-    TError* ValueNotEqualMessage() override { return pit36l_calc::Rozne_PIT36L_ZwiekszStratArt26iUst2Pkt1Ust8DG(this); }
+    TError* ValueNotEqualMessage() override {
+        return pit36l_calc::Rozne_PIT36L_ZwiekszStratArt26iUst2Pkt1Ust8DG(this);
+    }
 };
 
 class TPIT36L_StrataPoZwiekszDG : public TKwota2Nieujemna {
@@ -178,7 +181,9 @@ public:
         TKwota2Nieujemna::DoCalculate();
         pit36l_calc::Oblicz_PIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DG(this);
     }
-    TError* ValueNotEqualMessage() override { return pit36l_calc::Rozne_PIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DG(this); }
+    TError* ValueNotEqualMessage() override {
+        return pit36l_calc::Rozne_PIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DG(this);
+    }
 };
 
 class TPIT36L_StrataPoZmniejszDoOdliczWKolejnLatDG : public TKwota2Nieujemna {
@@ -206,7 +211,9 @@ public:
         TKwota2Nieujemna::DoCalculate();
         pit36l_calc::Oblicz_PIT36L_ZwiekszStratArt26iUst2Pkt1Ust8DSPR(this);
     }
-    TError* ValueNotEqualMessage() override { return pit36l_calc::Rozne_PIT36L_ZwiekszStratArt26iUst2Pkt1Ust8DSPR(this); }
+    TError* ValueNotEqualMessage() override {
+        return pit36l_calc::Rozne_PIT36L_ZwiekszStratArt26iUst2Pkt1Ust8DSPR(this);
+    }
 };
 
 class TPIT36L_StrataPoZwiekszDSPR : public TKwota2Nieujemna {
@@ -225,7 +232,9 @@ public:
         TKwota2Nieujemna::DoCalculate();
         pit36l_calc::Oblicz_PIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DSPR(this);
     }
-    TError* ValueNotEqualMessage() override { return pit36l_calc::Rozne_PIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DSPR(this); }
+    TError* ValueNotEqualMessage() override {
+        return pit36l_calc::Rozne_PIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DSPR(this);
+    }
 };
 
 class TPIT36L_StrataPoZmniejszDoOdliczWKolejnLatDSPR : public TKwota2Nieujemna {
@@ -280,7 +289,9 @@ public:
         TKwota2Nieujemna::DoCalculate();
         pit36l_calc::Oblicz_PIT36L_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7(this);
     }
-    TError* ValueNotEqualMessage() override { return pit36l_calc::Rozne_PIT36L_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7(this); }
+    TError* ValueNotEqualMessage() override {
+        return pit36l_calc::Rozne_PIT36L_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7(this);
+    }
 };
 
 class TPIT36L_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8DG : public TKwota2Nieujemna {
@@ -308,7 +319,9 @@ public:
         TKwota2Nieujemna::DoCalculate();
         pit36l_calc::Oblicz_PIT36L_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8(this);
     }
-    TError* ValueNotEqualMessage() override { return pit36l_calc::Rozne_PIT36L_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8(this); }
+    TError* ValueNotEqualMessage() override {
+        return pit36l_calc::Rozne_PIT36L_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8(this);
+    }
 };
 
 class TPIT36L_PodstOblPodatPoZwiekszZmniejsz : public TKwota2Nieujemna {
@@ -331,7 +344,9 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT36L_ppNieodlWPoprzedLatZmniejszPodstOblPodat>(this, QStringLiteral("Wartość nieodliczonych w poprzednich latach wierzytelności zmniejszających podstawę obliczenia podatku"));
+        CreateObj<TPIT36L_ppNieodlWPoprzedLatZmniejszPodstOblPodat>(
+            this, QStringLiteral("Wartość nieodliczonych w poprzednich latach wierzytelności zmniejszających "
+                                 "podstawę obliczenia podatku"));
     }
 };
 
@@ -377,8 +392,12 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT36L_ppPrzychZwolnOdPodatArt21Ust1Pkt152Kraj>(this, QStringLiteral("Przychody krajowe objęte zwolnieniem\r\nUlga na powrót, o której mowa w art. 21 ust. 1 pkt 152 ustawy"));
-        CreateObj<TPIT36L_ppPrzychZwolnOdPodatArt21Ust1Pkt152Zagr>(this, QStringLiteral("Przychody zagraniczne objęte zwolnieniem\r\nUlga na powrót, o której mowa w art. 21 ust. 1 pkt 152 ustawy"));
+        CreateObj<TPIT36L_ppPrzychZwolnOdPodatArt21Ust1Pkt152Kraj>(
+            this, QStringLiteral("Przychody krajowe objęte zwolnieniem\r\nUlga na powrót, o której mowa w "
+                                 "art. 21 ust. 1 pkt 152 ustawy"));
+        CreateObj<TPIT36L_ppPrzychZwolnOdPodatArt21Ust1Pkt152Zagr>(
+            this, QStringLiteral("Przychody zagraniczne objęte zwolnieniem\r\nUlga na powrót, o której mowa "
+                                 "w art. 21 ust. 1 pkt 152 ustawy"));
     }
 };
 
@@ -397,8 +416,12 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT36L_ppPrzychZwolnOdPodatArt21Ust1Pkt153Kraj>(this, QStringLiteral("Przychody krajowe objęte zwolnieniem\r\nUlga dla rodzin 4+, o której mowa w art. 21 ust. 1 pkt 153 ustawy"));
-        CreateObj<TPIT36L_ppPrzychZwolnOdPodatArt21Ust1Pkt153Zagr>(this, QStringLiteral("Przychody zagraniczne objęte zwolnieniem\r\nUlga dla rodzin 4+, o której mowa w art. 21 ust. 1 pkt 153 ustawy"));
+        CreateObj<TPIT36L_ppPrzychZwolnOdPodatArt21Ust1Pkt153Kraj>(
+            this, QStringLiteral("Przychody krajowe objęte zwolnieniem\r\nUlga dla rodzin 4+, o której mowa "
+                                 "w art. 21 ust. 1 pkt 153 ustawy"));
+        CreateObj<TPIT36L_ppPrzychZwolnOdPodatArt21Ust1Pkt153Zagr>(
+            this, QStringLiteral("Przychody zagraniczne objęte zwolnieniem\r\nUlga dla rodzin 4+, o której "
+                                 "mowa w art. 21 ust. 1 pkt 153 ustawy"));
     }
 };
 
@@ -417,8 +440,12 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT36L_ppPrzychZwolnOdPodatArt21Ust1Pkt154Kraj>(this, QStringLiteral("Przychody krajowe objęte zwolnieniem\r\nUlga dla pracujących seniorów, o której mowa w art. 21 ust. 1 pkt 154 ustawy"));
-        CreateObj<TPIT36L_ppPrzychZwolnOdPodatArt21Ust1Pkt154Zagr>(this, QStringLiteral("Przychody zagraniczne objęte zwolnieniem\r\nUlga dla pracujących seniorów, o której mowa w art. 21 ust. 1 pkt 154 ustawy"));
+        CreateObj<TPIT36L_ppPrzychZwolnOdPodatArt21Ust1Pkt154Kraj>(
+            this, QStringLiteral("Przychody krajowe objęte zwolnieniem\r\nUlga dla pracujących seniorów, o "
+                                 "której mowa w art. 21 ust. 1 pkt 154 ustawy"));
+        CreateObj<TPIT36L_ppPrzychZwolnOdPodatArt21Ust1Pkt154Zagr>(
+            this, QStringLiteral("Przychody zagraniczne objęte zwolnieniem\r\nUlga dla pracujących seniorów, "
+                                 "o której mowa w art. 21 ust. 1 pkt 154 ustawy"));
     }
 };
 
@@ -442,7 +469,9 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT36L_ppOdliczZTytKosztProdProbnArt26ga>(this, QStringLiteral("Odliczenie z tytułu kosztów produkcji próbnej nowego produktu i wprowadzenia na rynek nowego produktu, na podstawie art. 26ga ustawy"));
+        CreateObj<TPIT36L_ppOdliczZTytKosztProdProbnArt26ga>(
+            this, QStringLiteral("Odliczenie z tytułu kosztów produkcji próbnej nowego produktu i "
+                                 "wprowadzenia na rynek nowego produktu, na podstawie art. 26ga ustawy"));
     }
 };
 
@@ -457,7 +486,10 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT36L_ppOdliczZTytKUPCelZwiekszPrzychArt26gb>(this, QStringLiteral("Odliczenie z tytułu kosztów uzyskania przychodów poniesionych w celu zwiększenia przychodów ze sprzedaży produktów, na podstawie art. 26gb ustawy"));
+        CreateObj<TPIT36L_ppOdliczZTytKUPCelZwiekszPrzychArt26gb>(
+            this,
+            QStringLiteral("Odliczenie z tytułu kosztów uzyskania przychodów poniesionych w celu zwiększenia "
+                           "przychodów ze sprzedaży produktów, na podstawie art. 26gb ustawy"));
     }
 };
 
@@ -472,11 +504,16 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT36L_ppOdliczZTytKUPDzialSportKultSzkolnArt26ha>(this, QStringLiteral("Odliczenie z tytułu kosztów uzyskania przychodów poniesionych na działalność sportową, kulturalną oraz wspierającą szkolnictwo wyższe i naukę, na podstawie art. 26ha ustawy"));
+        CreateObj<TPIT36L_ppOdliczZTytKUPDzialSportKultSzkolnArt26ha>(
+            this,
+            QStringLiteral(
+                "Odliczenie z tytułu kosztów uzyskania przychodów poniesionych na działalność sportową, "
+                "kulturalną oraz wspierającą szkolnictwo wyższe i naukę, na podstawie art. 26ha ustawy"));
     }
 };
 
-class TPIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd : public UBlokiRyczaltu::TTerminalPlatniczyT<TPolitykaPIT36L> {
+class TPIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd
+    : public UBlokiRyczaltu::TTerminalPlatniczyT<TPolitykaPIT36L> {
 public:
     using Baza = UBlokiRyczaltu::TTerminalPlatniczyT<TPolitykaPIT36L>;
     using Baza::Baza;
@@ -484,10 +521,16 @@ public:
 protected:
     void InitializeChilds() override {
         Baza::InitializeChilds();
-        CreateObj<TPIT36L_ppOdliczZTytWydatkTerminalPlatniczArt26hd>(this, QStringLiteral("Odliczenie z tytułu wydatków na nabycie terminala płatniczego oraz wydatków związanych z obsługą transakcji płatniczych przy użyciu terminala płatniczego, na podstawie art. 26hd ustawy"));
-        CreateObj<TPIT36L_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow>(this, QStringLiteral("Rodzaj wydatków"));
-        CreateObj<TPIT36L_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika>(this, QStringLiteral("Rodzaj podatnika"));
-        CreateObj<TPIT36L_ppOdliczZTytWydatkTerminalPlatnicz200ProcPoniesWydatk>(this, QStringLiteral("Kwota odpowiadająca 200% poniesionych wydatków"));
+        CreateObj<TPIT36L_ppOdliczZTytWydatkTerminalPlatniczArt26hd>(
+            this, QStringLiteral("Odliczenie z tytułu wydatków na nabycie terminala płatniczego oraz "
+                                 "wydatków związanych z obsługą transakcji płatniczych przy użyciu terminala "
+                                 "płatniczego, na podstawie art. 26hd ustawy"));
+        CreateObj<TPIT36L_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow>(
+            this, QStringLiteral("Rodzaj wydatków"));
+        CreateObj<TPIT36L_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika>(
+            this, QStringLiteral("Rodzaj podatnika"));
+        CreateObj<TPIT36L_ppOdliczZTytWydatkTerminalPlatnicz200ProcPoniesWydatk>(
+            this, QStringLiteral("Kwota odpowiadająca 200% poniesionych wydatków"));
     }
 };
 
@@ -502,7 +545,9 @@ public:
 protected:
     void InitializeChilds() override {
         TKwota2Nieujemna::InitializeChilds();
-        CreateObj<TPIT36L_ppOdliczZTytKUPRobotyzacArt52jb>(this, QStringLiteral("Odliczenie z tytułu kosztów uzyskania przychodów poniesionych na robotyzację, na podstawie art. 52jb ustawy"));
+        CreateObj<TPIT36L_ppOdliczZTytKUPRobotyzacArt52jb>(
+            this, QStringLiteral("Odliczenie z tytułu kosztów uzyskania przychodów poniesionych na "
+                                 "robotyzację, na podstawie art. 52jb ustawy"));
     }
 };
 
@@ -513,62 +558,120 @@ public:
 
 // The increases and decreases of losses and of the tax base carried over from PIT/WZ.
 void TPIT36L::UtworzKorektyStratIPodstawy() {
-    PIT36L_PITWZppDGSumaKwZwiekszStratZmniejszPodstOblPodNaPIT36L = CreateObj<TPIT36L_PITWZppDGSumaKwZwiekszStratZmniejszPodstOblPodNaPIT36L>(this, QString());
-    PIT36L_PITWZppDGSumaKwZmniejszStratZwiekszPodstOblPodNaPIT36L = CreateObj<TPIT36L_PITWZppDGSumaKwZmniejszStratZwiekszPodstOblPodNaPIT36L>(this, QString());
-    PIT36L_PITWZppDSPRSumaKwZwiekszStratZmniejszPodstOblPodNaPIT36L = CreateObj<TPIT36L_PITWZppDSPRSumaKwZwiekszStratZmniejszPodstOblPodNaPIT36L>(this, QString());
-    PIT36L_PITWZppDSPRSumaKwZmniejszStratZwiekszPodstOblPodNaPIT36L = CreateObj<TPIT36L_PITWZppDSPRSumaKwZmniejszStratZwiekszPodstOblPodNaPIT36L>(this, QString());
-    PIT36L_ZwiekszStratArt26iUst2Pkt1Ust8DG = CreateObj<TPIT36L_ZwiekszStratArt26iUst2Pkt1Ust8DG>(this, QStringLiteral("Zwiększenia straty na podstawie art. 26i ust. 2 pkt 1 oraz ust. 8 ustawy"));
-    PIT36L_StrataPoZwiekszDG = CreateObj<TPIT36L_StrataPoZwiekszDG>(this, QStringLiteral("Strata po zwiększeniach"));
-    PIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DG = CreateObj<TPIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DG>(this, QStringLiteral("Zmniejszenia straty na podstawie art. 26i ust. 2 pkt 2 oraz ust. 7 ustawy"));
-    PIT36L_StrataPoZmniejszDoOdliczWKolejnLatDG = CreateObj<TPIT36L_StrataPoZmniejszDoOdliczWKolejnLatDG>(this, QStringLiteral("Strata po zmniejszeniach - do odliczenia w kolejnych latach"));
-    PIT36L_KwDoliczenDoPodstOblPodatDG = CreateObj<TPIT36L_KwDoliczenDoPodstOblPodatDG>(this, QStringLiteral("Kwota podlegająca doliczeniu do podstawy obliczenia podatku"));
-    PIT36L_ZwiekszStratArt26iUst2Pkt1Ust8DSPR = CreateObj<TPIT36L_ZwiekszStratArt26iUst2Pkt1Ust8DSPR>(this, QStringLiteral("Zwiększenia straty na podstawie art. 26i ust. 2 pkt 1 oraz ust. 8 ustawy"));
-    PIT36L_StrataPoZwiekszDSPR = CreateObj<TPIT36L_StrataPoZwiekszDSPR>(this, QStringLiteral("Strata po zwiększeniach"));
-    PIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DSPR = CreateObj<TPIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DSPR>(this, QStringLiteral("Zmniejszenia straty na podstawie art. 26i ust. 2 pkt 2 oraz ust. 7 ustawy"));
-    PIT36L_StrataPoZmniejszDoOdliczWKolejnLatDSPR = CreateObj<TPIT36L_StrataPoZmniejszDoOdliczWKolejnLatDSPR>(this, QStringLiteral("Strata po zmniejszeniach - do odliczenia w kolejnych latach"));
-    PIT36L_KwDoliczenDoPodstOblPodatDSPR = CreateObj<TPIT36L_KwDoliczenDoPodstOblPodatDSPR>(this, QStringLiteral("Kwota podlegająca doliczeniu do podstawy obliczenia podatku"));
-    PIT36L_PodstawObliczPodatkCzescZwZm = CreateObj<TPIT36L_PodstawObliczPodatkCzescZwZm>(this, QStringLiteral("Kwota podlegająca doliczeniu do podstawy obliczenia podatku"));
-    PIT36L_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7DG = CreateObj<TPIT36L_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7DG>(this, QStringLiteral("Wartość zobowiązań i wierzytelności zwiększających podstawę obliczenia podatku, o których mowa w art. 26i ust. 1 pkt 2 i ust. 7 ustawy - działalność gospodarcza"));
-    PIT36L_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7DSPR = CreateObj<TPIT36L_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7DSPR>(this, QStringLiteral("Wartość zobowiązań i wierzytelności zwiększających podstawę obliczenia podatku, o których mowa w art. 26i ust. 1 pkt 2 i ust. 7 ustawy - działy specjalne produkcji rolnej"));
-    PIT36L_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7 = CreateObj<TPIT36L_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7>(this, QStringLiteral("Wartość zobowiązań i wierzytelności zwiększających podstawę obliczenia podatku, o których mowa w art. 26i ust. 1 pkt 2 i ust. 7 ustawy"));
-    PIT36L_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8DG = CreateObj<TPIT36L_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8DG>(this, QStringLiteral("Wartość wierzytelności i zobowiązań zmniejszających podstawę obliczenia podatku, o których mowa w art. 26i ust. 1 pkt 1 i ust. 8 ustawy - działalność gospodarcza"));
-    PIT36L_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8DSPR = CreateObj<TPIT36L_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8DSPR>(this, QStringLiteral("Wartość wierzytelności i zobowiązań zmniejszających podstawę obliczenia podatku, o których mowa w art. 26i ust. 1 pkt 1 i ust. 8 ustawy - działy specjalne produkcji rolnej"));
-    PIT36L_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8 = CreateObj<TPIT36L_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8>(this, QStringLiteral("Wartość wierzytelności i zobowiązań zmniejszających podstawę obliczenia podatku, o których mowa w art. 26i ust. 1 pkt 1 i ust. 8 ustawy"));
-    PIT36L_PodstOblPodatPoZwiekszZmniejsz = CreateObj<TPIT36L_PodstOblPodatPoZwiekszZmniejsz>(this, QStringLiteral("Podstawa obliczenia podatku po zwiększeniach i zmniejszeniach"));
-    PIT36L_NieodlWPoprzedLatZmniejszPodstOblPodat = CreateObj<TPIT36L_NieodlWPoprzedLatZmniejszPodstOblPodat>(this, QStringLiteral("Wartość nieodliczonych w poprzednich latach wierzytelności i zobowiązań zmniejszających podstawę obliczenia podatku - ograniczona do limitu"));
-    Przypisz(PIT36L_ppNieodlWPoprzedLatZmniejszPodstOblPodat, PIT36L_NieodlWPoprzedLatZmniejszPodstOblPodat, 0);
-    PIT36L_PodstOblPodatPoOdlicz = CreateObj<TPIT36L_PodstOblPodatPoOdlicz>(this, QStringLiteral("Podstawa obliczenia podatku po odliczeniu"));
+    PIT36L_PITWZppDGSumaKwZwiekszStratZmniejszPodstOblPodNaPIT36L =
+        CreateObj<TPIT36L_PITWZppDGSumaKwZwiekszStratZmniejszPodstOblPodNaPIT36L>(this, QString());
+    PIT36L_PITWZppDGSumaKwZmniejszStratZwiekszPodstOblPodNaPIT36L =
+        CreateObj<TPIT36L_PITWZppDGSumaKwZmniejszStratZwiekszPodstOblPodNaPIT36L>(this, QString());
+    PIT36L_PITWZppDSPRSumaKwZwiekszStratZmniejszPodstOblPodNaPIT36L =
+        CreateObj<TPIT36L_PITWZppDSPRSumaKwZwiekszStratZmniejszPodstOblPodNaPIT36L>(this, QString());
+    PIT36L_PITWZppDSPRSumaKwZmniejszStratZwiekszPodstOblPodNaPIT36L =
+        CreateObj<TPIT36L_PITWZppDSPRSumaKwZmniejszStratZwiekszPodstOblPodNaPIT36L>(this, QString());
+    PIT36L_ZwiekszStratArt26iUst2Pkt1Ust8DG = CreateObj<TPIT36L_ZwiekszStratArt26iUst2Pkt1Ust8DG>(
+        this, QStringLiteral("Zwiększenia straty na podstawie art. 26i ust. 2 pkt 1 oraz ust. 8 ustawy"));
+    PIT36L_StrataPoZwiekszDG =
+        CreateObj<TPIT36L_StrataPoZwiekszDG>(this, QStringLiteral("Strata po zwiększeniach"));
+    PIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DG = CreateObj<TPIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DG>(
+        this, QStringLiteral("Zmniejszenia straty na podstawie art. 26i ust. 2 pkt 2 oraz ust. 7 ustawy"));
+    PIT36L_StrataPoZmniejszDoOdliczWKolejnLatDG = CreateObj<TPIT36L_StrataPoZmniejszDoOdliczWKolejnLatDG>(
+        this, QStringLiteral("Strata po zmniejszeniach - do odliczenia w kolejnych latach"));
+    PIT36L_KwDoliczenDoPodstOblPodatDG = CreateObj<TPIT36L_KwDoliczenDoPodstOblPodatDG>(
+        this, QStringLiteral("Kwota podlegająca doliczeniu do podstawy obliczenia podatku"));
+    PIT36L_ZwiekszStratArt26iUst2Pkt1Ust8DSPR = CreateObj<TPIT36L_ZwiekszStratArt26iUst2Pkt1Ust8DSPR>(
+        this, QStringLiteral("Zwiększenia straty na podstawie art. 26i ust. 2 pkt 1 oraz ust. 8 ustawy"));
+    PIT36L_StrataPoZwiekszDSPR =
+        CreateObj<TPIT36L_StrataPoZwiekszDSPR>(this, QStringLiteral("Strata po zwiększeniach"));
+    PIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DSPR = CreateObj<TPIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DSPR>(
+        this, QStringLiteral("Zmniejszenia straty na podstawie art. 26i ust. 2 pkt 2 oraz ust. 7 ustawy"));
+    PIT36L_StrataPoZmniejszDoOdliczWKolejnLatDSPR = CreateObj<TPIT36L_StrataPoZmniejszDoOdliczWKolejnLatDSPR>(
+        this, QStringLiteral("Strata po zmniejszeniach - do odliczenia w kolejnych latach"));
+    PIT36L_KwDoliczenDoPodstOblPodatDSPR = CreateObj<TPIT36L_KwDoliczenDoPodstOblPodatDSPR>(
+        this, QStringLiteral("Kwota podlegająca doliczeniu do podstawy obliczenia podatku"));
+    PIT36L_PodstawObliczPodatkCzescZwZm = CreateObj<TPIT36L_PodstawObliczPodatkCzescZwZm>(
+        this, QStringLiteral("Kwota podlegająca doliczeniu do podstawy obliczenia podatku"));
+    PIT36L_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7DG =
+        CreateObj<TPIT36L_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7DG>(
+            this, QStringLiteral(
+                      "Wartość zobowiązań i wierzytelności zwiększających podstawę obliczenia podatku, o "
+                      "których mowa w art. 26i ust. 1 pkt 2 i ust. 7 ustawy - działalność gospodarcza"));
+    PIT36L_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7DSPR =
+        CreateObj<TPIT36L_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7DSPR>(
+            this,
+            QStringLiteral(
+                "Wartość zobowiązań i wierzytelności zwiększających podstawę obliczenia podatku, o których "
+                "mowa w art. 26i ust. 1 pkt 2 i ust. 7 ustawy - działy specjalne produkcji rolnej"));
+    PIT36L_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7 = CreateObj<TPIT36L_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7>(
+        this, QStringLiteral("Wartość zobowiązań i wierzytelności zwiększających podstawę obliczenia "
+                             "podatku, o których mowa w art. 26i ust. 1 pkt 2 i ust. 7 ustawy"));
+    PIT36L_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8DG =
+        CreateObj<TPIT36L_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8DG>(
+            this, QStringLiteral(
+                      "Wartość wierzytelności i zobowiązań zmniejszających podstawę obliczenia podatku, o "
+                      "których mowa w art. 26i ust. 1 pkt 1 i ust. 8 ustawy - działalność gospodarcza"));
+    PIT36L_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8DSPR =
+        CreateObj<TPIT36L_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8DSPR>(
+            this,
+            QStringLiteral(
+                "Wartość wierzytelności i zobowiązań zmniejszających podstawę obliczenia podatku, o których "
+                "mowa w art. 26i ust. 1 pkt 1 i ust. 8 ustawy - działy specjalne produkcji rolnej"));
+    PIT36L_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8 =
+        CreateObj<TPIT36L_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8>(
+            this, QStringLiteral("Wartość wierzytelności i zobowiązań zmniejszających podstawę obliczenia "
+                                 "podatku, o których mowa w art. 26i ust. 1 pkt 1 i ust. 8 ustawy"));
+    PIT36L_PodstOblPodatPoZwiekszZmniejsz = CreateObj<TPIT36L_PodstOblPodatPoZwiekszZmniejsz>(
+        this, QStringLiteral("Podstawa obliczenia podatku po zwiększeniach i zmniejszeniach"));
+    PIT36L_NieodlWPoprzedLatZmniejszPodstOblPodat = CreateObj<TPIT36L_NieodlWPoprzedLatZmniejszPodstOblPodat>(
+        this, QStringLiteral("Wartość nieodliczonych w poprzednich latach wierzytelności i zobowiązań "
+                             "zmniejszających podstawę obliczenia podatku - ograniczona do limitu"));
+    Przypisz(PIT36L_ppNieodlWPoprzedLatZmniejszPodstOblPodat, PIT36L_NieodlWPoprzedLatZmniejszPodstOblPodat,
+             0);
+    PIT36L_PodstOblPodatPoOdlicz = CreateObj<TPIT36L_PodstOblPodatPoOdlicz>(
+        this, QStringLiteral("Podstawa obliczenia podatku po odliczeniu"));
 }
 
 // The zero-tax reliefs with their exempt revenue and the deductions of art. 26 behind the deductions box.
 void TPIT36L::UtworzUlgiIOdliczenia() {
     PIT36L_UlgaNaPowrotArt21Ust1Pkt152 = CreateObj<TPIT36L_UlgaNaPowrotArt21Ust1Pkt152>(this, QString());
-    PIT36L_UlgaDlaRodzin4PlusArt21Ust1Pkt153 = CreateObj<TPIT36L_UlgaDlaRodzin4PlusArt21Ust1Pkt153>(this, QString());
-    PIT36L_UlgaDlaPracujSeniorArt21Ust1Pkt154 = CreateObj<TPIT36L_UlgaDlaPracujSeniorArt21Ust1Pkt154>(this, QString());
-    PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt152 = CreateObj<TPIT36L_PrzychZwolnOdPodatArt21Ust1Pkt152>(this, QString());
+    PIT36L_UlgaDlaRodzin4PlusArt21Ust1Pkt153 =
+        CreateObj<TPIT36L_UlgaDlaRodzin4PlusArt21Ust1Pkt153>(this, QString());
+    PIT36L_UlgaDlaPracujSeniorArt21Ust1Pkt154 =
+        CreateObj<TPIT36L_UlgaDlaPracujSeniorArt21Ust1Pkt154>(this, QString());
+    PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt152 =
+        CreateObj<TPIT36L_PrzychZwolnOdPodatArt21Ust1Pkt152>(this, QString());
     Przypisz(PIT36L_ppPrzychZwolnOdPodatArt21Ust1Pkt152Kraj, PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt152, 0);
     Przypisz(PIT36L_ppPrzychZwolnOdPodatArt21Ust1Pkt152Zagr, PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt152, 1);
-    PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt153 = CreateObj<TPIT36L_PrzychZwolnOdPodatArt21Ust1Pkt153>(this, QString());
+    PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt153 =
+        CreateObj<TPIT36L_PrzychZwolnOdPodatArt21Ust1Pkt153>(this, QString());
     Przypisz(PIT36L_ppPrzychZwolnOdPodatArt21Ust1Pkt153Kraj, PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt153, 0);
     Przypisz(PIT36L_ppPrzychZwolnOdPodatArt21Ust1Pkt153Zagr, PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt153, 1);
-    PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt154 = CreateObj<TPIT36L_PrzychZwolnOdPodatArt21Ust1Pkt154>(this, QString());
+    PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt154 =
+        CreateObj<TPIT36L_PrzychZwolnOdPodatArt21Ust1Pkt154>(this, QString());
     Przypisz(PIT36L_ppPrzychZwolnOdPodatArt21Ust1Pkt154Kraj, PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt154, 0);
     Przypisz(PIT36L_ppPrzychZwolnOdPodatArt21Ust1Pkt154Zagr, PIT36L_PrzychZwolnOdPodatArt21Ust1Pkt154, 1);
     PIT36L_KorzystZeZwolnArt21Ust1Pkt63b = CreateObj<TPIT36L_KorzystZeZwolnArt21Ust1Pkt63b>(this, QString());
-    PIT36L_OdliczZTytKosztProdProbnArt26ga = CreateObj<TPIT36L_OdliczZTytKosztProdProbnArt26ga>(this, QString());
+    PIT36L_OdliczZTytKosztProdProbnArt26ga =
+        CreateObj<TPIT36L_OdliczZTytKosztProdProbnArt26ga>(this, QString());
     Przypisz(PIT36L_ppOdliczZTytKosztProdProbnArt26ga, PIT36L_OdliczZTytKosztProdProbnArt26ga, 0);
-    PIT36L_OdliczZTytKUPCelZwiekszPrzychArt26gb = CreateObj<TPIT36L_OdliczZTytKUPCelZwiekszPrzychArt26gb>(this, QString());
+    PIT36L_OdliczZTytKUPCelZwiekszPrzychArt26gb =
+        CreateObj<TPIT36L_OdliczZTytKUPCelZwiekszPrzychArt26gb>(this, QString());
     Przypisz(PIT36L_ppOdliczZTytKUPCelZwiekszPrzychArt26gb, PIT36L_OdliczZTytKUPCelZwiekszPrzychArt26gb, 0);
-    PIT36L_OdliczZTytKUPDzialSportKultSzkolnArt26ha = CreateObj<TPIT36L_OdliczZTytKUPDzialSportKultSzkolnArt26ha>(this, QString());
-    Przypisz(PIT36L_ppOdliczZTytKUPDzialSportKultSzkolnArt26ha, PIT36L_OdliczZTytKUPDzialSportKultSzkolnArt26ha, 0);
-    PIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd = CreateObj<TPIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd>(this, QString());
-    Przypisz(PIT36L_ppOdliczZTytWydatkTerminalPlatniczArt26hd, PIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd, 0);
-    Przypisz(PIT36L_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow, PIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd, 1);
-    Przypisz(PIT36L_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika, PIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd, 2);
-    Przypisz(PIT36L_ppOdliczZTytWydatkTerminalPlatnicz200ProcPoniesWydatk, PIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd, 3);
+    PIT36L_OdliczZTytKUPDzialSportKultSzkolnArt26ha =
+        CreateObj<TPIT36L_OdliczZTytKUPDzialSportKultSzkolnArt26ha>(this, QString());
+    Przypisz(PIT36L_ppOdliczZTytKUPDzialSportKultSzkolnArt26ha,
+             PIT36L_OdliczZTytKUPDzialSportKultSzkolnArt26ha, 0);
+    PIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd =
+        CreateObj<TPIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd>(this, QString());
+    Przypisz(PIT36L_ppOdliczZTytWydatkTerminalPlatniczArt26hd, PIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd,
+             0);
+    Przypisz(PIT36L_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow,
+             PIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd, 1);
+    Przypisz(PIT36L_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika,
+             PIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd, 2);
+    Przypisz(PIT36L_ppOdliczZTytWydatkTerminalPlatnicz200ProcPoniesWydatk,
+             PIT36L_OdliczZTytWydatkTerminalPlatniczArt26hd, 3);
     PIT36L_OdliczZTytKUPRobotyzacArt52jb = CreateObj<TPIT36L_OdliczZTytKUPRobotyzacArt52jb>(this, QString());
     Przypisz(PIT36L_ppOdliczZTytKUPRobotyzacArt52jb, PIT36L_OdliczZTytKUPRobotyzacArt52jb, 0);
-    PIT36L_PodatNalDochZCofnZezwUchylDecOWspArt21Ust5c = CreateObj<TPIT36L_PodatNalDochZCofnZezwUchylDecOWspArt21Ust5c>(this, QString());
+    PIT36L_PodatNalDochZCofnZezwUchylDecOWspArt21Ust5c =
+        CreateObj<TPIT36L_PodatNalDochZCofnZezwUchylDecOWspArt21Ust5c>(this, QString());
 }
 
 } // namespace Ex2022::uPIT36L
