@@ -12,6 +12,7 @@
 #include "calc/y2022/pito/pito_children.h"
 #include "calc/y2022/pito/pito_deductions.h"
 #include "calc/y2022/pito/pito_registration.h"
+#include "kit/calc_test_kit.h"
 #include "test_kit.h"
 
 #include <gtest/gtest.h>
@@ -19,15 +20,11 @@
 namespace road_tax_due_test {
 
 
-class RoadTaxDue : public ::testing::Test {
+class RoadTaxDue : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
         RejestrujKlasyPIT36PIT37();
         RejestrujKlasyPITO();
-    }
-    void TearDown() override {
-        for (TZestawFormularzy* z : FZestawy)
-            z->Free();
     }
     TPITSkala* Zeznanie(TEnumRodzajRozliczenia pRodzaj, bool pPIT36) {
         FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
@@ -41,7 +38,6 @@ protected:
         Przelicz(r);
         return r;
     }
-    static void Przelicz(TFormNode* n) { n->GlobalSettings()->PerformCalculations(); }
     // A value typed over a computed box.
     static void Wpisz(TPFKwotowe* p, double v) {
         p->SetValue(Zl(v));
@@ -62,7 +58,6 @@ protected:
         Wpisz(o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(2)->PITO_UlgaZaWyszkolenieUczniow, pD2);
         return o;
     }
-    std::vector<TZestawFormularzy*> FZestawy;
 };
 
 // Each person's PIT/O deduction is capped at the tax left for it, and the cap is explained.

@@ -26,6 +26,7 @@
 #include "calc/y2022/pito/pito_registration.h"
 #include "calc/y2022/taxpayers/podatnicy.h"
 #include "calc/y2022/taxpayers/taxpayers_registration.h"
+#include "kit/calc_test_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,7 @@ public:
 
 inline Currency gr(int64_t v) { return Currency::FromRaw(v * 100); }
 
-class Taxpayers : public ::testing::Test {
+class Taxpayers : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
         RejestrujKlasyPIT36PIT37();
@@ -54,10 +55,6 @@ protected:
         RejestrujKlasyPIT28();
         RejestrujKlasyPITOZalacznika();
         RegisterFormClass<TPITOP>(QStringLiteral("TPITOP"));
-    }
-    void TearDown() override {
-        for (TZestawFormularzy* z : FZestawy)
-            z->Free();
     }
     TZestawFormularzy* Zestaw(TEnumRodzajRozliczenia pRodzaj) {
         FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
@@ -98,7 +95,6 @@ protected:
                 return n->GetErrors()->GetError(i)->GetWeight();
         return -1;
     }
-    std::vector<TZestawFormularzy*> FZestawy;
 };
 
 } // namespace ttax
