@@ -60,11 +60,7 @@ protected:
 class PitOSet : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
-        RejestrujKlasyPIT36PIT37();
-        RejestrujKlasyPITOZalacznika();
-        RejestrujKlasyZalacznikow();
-        RejestrujKlasyKapitalZagr();
-        RejestrujKlasyPIT28();
+        RejestrujKlasyRokuDoTestow();
         RegisterFormClass<TPIT36L>(QStringLiteral("TPIT36L"));
     }
     TZestawFormularzy* Zestaw(TEnumRodzajRozliczenia pRodzaj) {

@@ -47,13 +47,7 @@ inline Currency gr(int64_t v) { return Currency::FromRaw(v * 100); }
 class Taxpayers : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
-        RejestrujKlasyPIT36PIT37();
-        RejestrujKlasyInfoPIT36L();
-        RejestrujKlasyPodatnikow();
-        RejestrujKlasyZalacznikow();
-        RejestrujKlasyKapitalZagr();
-        RejestrujKlasyPIT28();
-        RejestrujKlasyPITOZalacznika();
+        RejestrujKlasyRokuDoTestow();
         RegisterFormClass<TPITOP>(QStringLiteral("TPITOP"));
     }
     TZestawFormularzy* Zestaw(TEnumRodzajRozliczenia pRodzaj) {

@@ -49,9 +49,7 @@ protected:
 class ChildRelief : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
-        RejestrujKlasyPIT36PIT37();
-        RejestrujKlasyPodatnikow();
-        RejestrujKlasyPITOZalacznika();
+        RejestrujKlasyRokuDoTestow();
         RegisterFormClass<TPIT38>(QStringLiteral("TPIT38"));
     }
     TZestawFormularzy* Zestaw(TEnumRodzajRozliczenia r) {

@@ -33,9 +33,7 @@ TPFKwotowe* SumaIKZE(TZestawFormularzy* z, TKogoDane k) {
 class JointPitO : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
-        RejestrujKlasyPIT36PIT37();
-        RejestrujKlasyPodatnikow();
-        RejestrujKlasyPITOZalacznika();
+        RejestrujKlasyRokuDoTestow();
     }
     TZestawFormularzy* Zestaw() {
         FZestawy.push_back(TZestawFormularzy::Create(rroMalzonkowRazem));
