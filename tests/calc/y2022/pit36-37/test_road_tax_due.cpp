@@ -1,5 +1,6 @@
 #include "calc/framework/field_label_hook.h"
 #include "calc/framework/form_registry.h"
+#include "calc/framework/box_sums.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -705,6 +706,19 @@ TEST_F(ChildReliefRefund, Pit36WithALossTwoReliefsAndTheRefundReachesItsAmountTo
     EXPECT_EQ(W(r->PIT36PIT37_PrzyslugKwRoznicy()), 1000);
     EXPECT_EQ(W(r->KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty), 1500);
     EXPECT_EQ(W(r->KwDoZaplaty->PIT36_KwDoZaplatyPomnOPrzyslugKwRoznicy), 500);
+}
+
+// A disabled part counts nothing, also when the user's sum rows keep it from reading empty.
+TEST_F(ChildReliefRefund, ADisabledContributionPartCountsNothingInTheTotal) {
+    TPITSkala* r = Zeznanie(rroPodatnika, false);
+    PITOUlga(r, 2000, 1500);
+    Skladki(r, kdPod, 300);
+    TPFKwotowe* zdrow = r->PitPodatnik(kdPod)->PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow();
+    zdrow->Sumator()->AddItem(QStringLiteral("200"), QStringLiteral("wiersz"), 0, false);
+    zdrow->SetEnabled(false);
+    Przelicz(r);
+    ASSERT_FALSE(zdrow->GetEnabled());
+    EXPECT_EQ(W(r->PitPodatnik(kdPod)->PIT36PIT37_SkladNaUbezpSpoleczIZdrow()), 300);
 }
 
 TEST_F(ChildReliefRefund, SocialPartTakenOverOnRequestAndHealthPartKeepsUserRows) {
