@@ -2,6 +2,8 @@
 // Compressed files and packed texts: zlib streams, optionally behind the file marker "ziP\x01",
 // carried as one line of Base64 or hexadecimal.
 
+#include "calc/framework/text_file.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -15,9 +17,7 @@ QByteArray ZDecompressBytes(const QByteArray& data, qint64 limit = kMaxInflatedS
 
 // `Text` is a byte string of the system ANSI code page.
 bool SaveTextFile(const QByteArray& Text, const QString& FileName, bool Compress);
-// Same, from a text: its UTF-8 bytes are written.
-// The text-file routines live in the framework (calc/framework/text_file.h).
-#include "calc/framework/text_file.h"
+// The overload for a text (its UTF-8 bytes written) comes with the framework's text files.
 
 QByteArray PackBase64String(const QString& Text);
 QString UnpackBase64String(const QByteArray& Data);

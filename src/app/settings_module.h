@@ -2,9 +2,11 @@
 // The program's persistent settings, in the settings store (registry mode) or in an INI file.
 // Everybody reads the main record; changes go into the temporary record and take effect on Save.
 
+#include "app/font_style.h"
 #include "app/notify_event_list.h"
 #include "app/utils.h"
 #include "calc/framework/format_settings.h"
+#include "settlement/formul_font_color.h"
 
 #include <QString>
 #include <QVariant>
@@ -77,9 +79,6 @@ public:
     QVariant Get(const TSettingsRecord& R) const;
     void Set(TSettingsRecord& R, const QVariant& V) const;
 };
-
-#include "app/font_style.h"
-#include "settlement/formul_font_color.h"
 
 class TSettingsFont {
 public:

@@ -2,6 +2,7 @@
 // Form instances and their collections: one instance per form of the data-transfer set, grouped by
 // form kind; each writes and reads itself as part of the settlement XML.
 
+#include "settlement/formul_font_color.h"
 #include "settlement/rozliczenie.h"
 
 #include "calc/framework/module_exports.h"
@@ -32,7 +33,6 @@ class THiddenMessagesModule;
 
 // Display options of one form instance: the font (the settings' form font unless an own one is
 // chosen), its colour and the crossing-out of empty boxes. Changes are broadcast to the form views.
-#include "settlement/formul_font_color.h"
 enum TPrzekreslaniePustychPolEnum { fvefvLine = 0, fvefvCross = 1 };
 
 class TFormulVisualProperty {

@@ -186,11 +186,14 @@ void TDataTransferForm::ClearItems() {
 TFormularz* TDataTransferForm::Form() const { return FForm.As<TFormularz>(); }
 
 TCustomDataTransferSet* TDataTransferForm::Zestaw() const {
-    if (auto* set = dynamic_cast<TCustomDataTransferSet*>(FParent))
-        return set;
-    if (auto* parentForm = dynamic_cast<TDataTransferForm*>(FParent))
-        return parentForm->Zestaw();
-    return nullptr;
+    if (FParent != FRodzicZnany) {
+        FRodzicZnany = FParent;
+        FRodzicZestaw = dynamic_cast<TCustomDataTransferSet*>(FParent);
+        FRodzicForma = FRodzicZestaw ? nullptr : dynamic_cast<TDataTransferForm*>(FParent);
+    }
+    if (FRodzicZestaw)
+        return FRodzicZestaw;
+    return FRodzicForma ? FRodzicForma->Zestaw() : nullptr;
 }
 
 bool TDataTransferForm::GetNoRemoveForms() const {

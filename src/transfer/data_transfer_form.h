@@ -208,6 +208,10 @@ protected:
     std::shared_ptr<const TTransferTable> FTransferTable;
     QString FNote;
     UDataTransferImpl::TMainInterfacedObject* FParent = nullptr;
+    // What FParent is, learned once per parent: the set, a parent form or neither (Zestaw runs per box).
+    mutable const UDataTransferImpl::TMainInterfacedObject* FRodzicZnany = nullptr;
+    mutable TCustomDataTransferSet* FRodzicZestaw = nullptr;
+    mutable TDataTransferForm* FRodzicForma = nullptr;
 };
 
 class TDataTransferFormV2 : public TDataTransferForm {

@@ -387,10 +387,6 @@ void TDataTransferItemWithPF::ApplyValueState(TPoleFormularza* pBox, TDataTransf
 void TDataTransferItemWithPF::SetValueState(TDataTransferValueState Value) { ApplyValueState(PF(), Value); }
 
 TDataTransferValueState TDataTransferItemWithPF::GetValueState() {
-    // Read where it is written: an option of a bit set reports the set's state (its setter goes to the set),
-    // so that a settlement read back states what it stated.
-    if (auto* option = dynamic_cast<TDataTransferBool*>(this); option && option->BitSet())
-        return option->BitSet()->GetValueState();
     TPoleFormularza* pf = PF();
     if (!pf)
         return vs_undefined;

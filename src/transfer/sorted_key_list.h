@@ -55,22 +55,60 @@ enum class TKeyDuplicates : uint8_t { Ignore, Error };
 
 // A hash consistent with CaseFoldCompare: every character is hashed case-folded.
 struct TCaseFoldHash {
+    // Hashes the case-folded text in words of four UTF-16 units: runs of ASCII (analytic paths are long and
+    // nearly all ASCII) are folded four units at a time, other characters one by one into the same words, so
+    // that texts equal under CaseFoldCompare always hash alike.
     size_t operator()(const QString& pKey) const {
-        uint64_t h = 1469598103934665603ull;
         const char16_t* p = QStringView(pKey).utf16();
         const qsizetype n = pKey.size();
-        for (qsizetype i = 0; i < n; ++i) {
-            char32_t c = p[i];
-            if (c < 0x80) {
-                if (c >= u'A' && c <= u'Z') c += 32;
-            } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
-                c = QChar::toCaseFolded(QChar::surrogateToUcs4(char16_t(c), p[++i]));
-            } else {
-                c = QChar::toCaseFolded(c);
+        uint64_t h = 0x9E3779B97F4A7C15ull;
+        uint64_t word = 0;
+        int inWord = 0; // folded units in `word`
+        auto put = [&](char16_t u) {
+            word |= uint64_t(u) << (16 * inWord);
+            if (++inWord == 4) {
+                h = (h ^ word) * 0x100000001B3ull;
+                h ^= h >> 29;
+                word = 0;
+                inWord = 0;
             }
-            h = (h ^ c) * 1099511628211ull;
+        };
+        qsizetype i = 0;
+        while (i < n) {
+            if (inWord == 0 && i + 4 <= n) {
+                uint64_t w;
+                std::memcpy(&w, p + i, sizeof w);
+                if (!(w & 0xFF80FF80FF80FF80ull)) {
+                    // Bit 7 of a lane: set by +0x3F when the unit is at least 'A', by +0x25 when above 'Z'.
+                    const uint64_t atLeastA = w + 0x003F003F003F003Full;
+                    const uint64_t aboveZ = w + 0x0025002500250025ull;
+                    w |= ((atLeastA & ~aboveZ) & 0x0080008000800080ull) >> 2;
+                    h = (h ^ w) * 0x100000001B3ull;
+                    h ^= h >> 29;
+                    i += 4;
+                    continue;
+                }
+            }
+            const char16_t c = p[i];
+            if (c < 0x80) {
+                put(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c);
+                ++i;
+            } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
+                const char32_t f = QChar::toCaseFolded(QChar::surrogateToUcs4(c, p[i + 1]));
+                if (QChar::requiresSurrogates(f)) {
+                    put(QChar::highSurrogate(f));
+                    put(QChar::lowSurrogate(f));
+                } else {
+                    put(char16_t(f));
+                }
+                i += 2;
+            } else {
+                put(QChar::toCaseFolded(c));
+                ++i;
+            }
         }
-        return size_t(h);
+        h = (h ^ word ^ (uint64_t(inWord) << 62)) * 0x9E3779B97F4A7C15ull;
+        return size_t(h ^ (h >> 32));
     }
 };
 

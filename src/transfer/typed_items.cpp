@@ -623,6 +623,10 @@ TIntfPtr<IDataTransferBits> TDataTransferBool::Bits() {
 
 int TDataTransferBool::Index() { return FBits ? FBits->IndexOfBit(PF()) : -1; }
 
+TDataTransferValueState TDataTransferBool::GetValueState() {
+    return FBits ? FBits->GetValueState() : TDataTransferItemWithPF::GetValueState();
+}
+
 // ---------------------------------------------------------------- factories
 
 TDataTransferItem* CreateDataTransferItem(TPoleFormularza* pBox) {

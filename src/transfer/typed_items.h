@@ -161,6 +161,9 @@ public:
     TIntfPtr<IDataTransferError> GetError(int Index) override;
     void SetExcludeValue(bool Value) override;
     void SetValueState(TDataTransferValueState Value) override;
+    // Read where it is written: an option of a bit set reports the set's state (its setter goes to the set),
+    // so that a settlement read back states what it stated.
+    TDataTransferValueState GetValueState() override;
     void SetInitValue(const QVariant& Value) override;
 
     TIntfPtr<IDataTransferBits> Bits() override;

@@ -943,7 +943,10 @@ void TWZ_Form::UpdatePages() {
 }
 
 void TWZ_Form::TabControl1Change() {
-    bNext->setVisible(TabControl1->currentWidget() != tWysylanie);
+    const bool last = TabControl1->currentWidget() == tWysylanie;
+    // A focused Dalej that hides would hand the keys round to the year at the top.
+    if (last && bNext->hasFocus()) eEmail->setFocus(Qt::TabFocusReason);
+    bNext->setVisible(!last);
     if (TabControl1->currentWidget() == tDanePodatnika) eDataUr->ComparePESELToDate();
     else if (TabControl1->currentWidget() == tDaneMalzonka) eDataUr_mal->ComparePESELToDate();
 }

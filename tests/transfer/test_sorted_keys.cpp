@@ -23,6 +23,9 @@ TEST(SortedKeys, CaseFoldOrderIsQtsCaseBlindOrder) {
         QString::fromUtf16(u"\U0001D400x"), QString::fromUtf16(u"\U0001D401x"),
         QString::fromUtf16(u"ab\U00010400a"), QString::fromUtf16(u"AB\U00010428A"),
         QString::fromUtf16(u"ab\U00010401"), QStringLiteral("10"), QStringLiteral("9"), QStringLiteral("1_2"),
+        // A sign that folds to an ASCII letter, inside and after runs of four ASCII units.
+        QStringLiteral("abck"), QString::fromUtf16(u"ABC\u212A"), QStringLiteral("PIT37.Kwota.Razem"),
+        QString::fromUtf16(u"pit37.\u212Awota.razem"), QString::fromUtf16(u"PIT37.KWOTA.RAZE\u212A"),
     };
     TKeyIndex<int> index(TKeyDuplicates::Ignore);
     for (int i = 0; i < keys.size(); ++i)

@@ -79,19 +79,6 @@ struct WZChecks : MainFormTest {
                               box->close();
                           });
     }
-    // Takes the entry of the choice list whose text is Text.
-    static void ChooseInList(const QString& Text, QString* Search = nullptr) {
-        WhenModalMatching([](QWidget* m) { return m == TFormulTooltipListForm::Current(); }, [Text, Search](QWidget*) {
-            TFormulTooltipListForm* l = TFormulTooltipListForm::Current();
-            if (Search) *Search = l->SearchEdit()->text();
-            QTest::qWait(300);
-            const auto found = l->List()->findItems(Text, Qt::MatchExactly | Qt::MatchRecursive);
-            if (!found.isEmpty()) l->List()->setCurrentItem(found.front());
-            else if (l->List()->topLevelItemCount() > 0) l->List()->setCurrentItem(l->List()->topLevelItem(0));
-            QTest::mouseClick(l->WybierzButton(), Qt::LeftButton);
-            if (l->isVisible()) l->close();
-        });
-    }
     uMainForm::TMainForm* W = nullptr;
     std::unique_ptr<TWZ_Form> Form;
 };

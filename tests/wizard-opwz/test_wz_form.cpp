@@ -106,6 +106,22 @@ TEST_F(WZWindow, OpensWithTheFocusOnTheWayOfTaxationAndKeysGoThere) {
     }
 }
 
+TEST_F(WZWindow, DalejPressedIntoTheLastPageLeavesTheFocusOnItsFirstField) {
+    // Dalej hides on the sending page: the keys go on to the e-mail field, not to the year.
+    TWZ_Form* f = Show(QStringLiteral("[Podatnik]\r\nRR=1"));
+    Activate(f);
+    Page(f, f->tOPP);
+    f->bNext->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f->bNext, Qt::Key_Space);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(f->TabControl1->currentWidget(), f->tWysylanie);
+    EXPECT_FALSE(f->bNext->isVisible());
+    EXPECT_FALSE(f->eRok->hasFocus());
+    EXPECT_EQ(QApplication::focusWidget(), f->eEmail);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("jan@example.pl"));
+    EXPECT_EQ(f->eEmail->text(), QStringLiteral("jan@example.pl"));
+}
+
 TEST_F(WZWindow, AnEmptyRequestMarksEightFieldsAndAnAddressInPolandSixMore) {
     TWZ_Form* f = Show();
     EXPECT_EQ(f->ValidateData(), 8);

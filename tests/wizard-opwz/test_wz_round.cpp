@@ -1,7 +1,8 @@
 // The program's own path through a PIT-WZ request: the window the main window registers, every page filled
 // in as a user fills it (Dalej first refusing the empty request), the rehabilitation window giving the
 // relief, five children with their months, the check finding nothing, saving through the file dialog into a
-// settlement file, and that file opening the window again with the same request.
+// settlement file, and that file opening the window again with the same request; the office and the address
+// come from their choosers.
 #include "wz_form_fixture.h"
 
 #include "../ui/main/file_commands_fixture.h"
@@ -62,8 +63,10 @@ TEST_F(WZRound, ARequestFilledPageByPageIsCheckedSavedAndOpensAgainFromItsFile) 
     const QString file = dir.filePath(QStringLiteral("wniosek") + cExt);
     TDMUrzadSkarbowy* office = TFormulTooltipListForm::DictionaryModule()->UrzedySkarbowe().GetItem(0);
     ASSERT_NE(office, nullptr);
-    QString saved, proposed, checked, relief, firstPageMessage;
-    QStringList pages, childAmounts;
+    ASSERT_GT(TFormulTooltipListForm::DictionaryModule()->Gminy().Count(), 0);
+    const TDMGmina* commune = TFormulTooltipListForm::DictionaryModule()->Gminy().GetItem(0);
+    QString saved, proposed, checked, relief, firstPageMessage, officeCode;
+    QStringList pages, childAmounts, address;
     int frames = 0;
     WhenModal([&](QWidget* m) {
         TWZ_Form* f = TWZ_Form::Current();
@@ -74,19 +77,28 @@ TEST_F(WZRound, ARequestFilledPageByPageIsCheckedSavedAndOpensAgainFromItsFile) 
         firstPageMessage = Messages.value(0);
         Click(f->r_wsp);
         EXPECT_EQ(VisiblePages(f).size(), 6);
-        f->SetKodUS(office->KodUS);
-        f->eUS->SetText(office->Nazwa);
+        ChooseInList(office->Nazwa);
+        Click(f->bUS);
+        Activate(f);
+        officeCode = f->KodUS();
         SaveWZGrab(f, QStringLiteral("obieg-1-wniosek"));
         ASSERT_EQ(Next(f), f->tDanePodatnika);
 
         // The taxpayer, his address and his medicines in the rehabilitation window.
         Person(f, false, QStringLiteral("44051401359"), QStringLiteral("Kowalski"), QStringLiteral("Jan"),
                QStringLiteral("14-05-1944"));
-        const std::pair<TEdit*, const char*> address[] = {
-            {f->eKraj, "Polska"},   {f->eWoj, "MAZOWIECKIE"}, {f->ePow, "warszawski"}, {f->eGmi, "Warszawa"},
-            {f->eUli, "Polna"},     {f->eNrD, "5"},           {f->eMie, "Warszawa"},   {f->eKodP, "00-001"},
-            {f->ePoc, "Warszawa"}};
-        for (const auto& [edit, text] : address) Retype(edit, QString::fromUtf8(text), f->eNazwisko);
+        // The commune chooser fills the country, province, district and commune; the rest is typed.
+        ChooseInList(commune->NazwaGminy);
+        Click(f->CornerButton8);
+        Activate(f);
+        address = QStringList{f->eKraj->text(), f->eWoj->text(), f->ePow->text(), f->eGmi->text()};
+        const std::pair<TEdit*, const char*> typed[] = {{f->eUli, "Polna"},
+                                                        {f->eNrD, "5"},
+                                                        {f->eMie, "Warszawa"},
+                                                        {f->eKodP, "00-001"},
+                                                        {f->ePoc, "Warszawa"}};
+        for (const auto& [edit, text] : typed)
+            Retype(edit, QString::fromUtf8(text), f->eNazwisko);
         WhenModalMatching([](QWidget* w) { return dynamic_cast<TWZRehabilitacja_Form*>(w) != nullptr; },
                           [](QWidget* w) {
                               auto* r = static_cast<TWZRehabilitacja_Form*>(w);
@@ -158,6 +170,12 @@ TEST_F(WZRound, ARequestFilledPageByPageIsCheckedSavedAndOpensAgainFromItsFile) 
     EXPECT_EQ(ShowMainFormWindow(uMainFormWindows::cWZForm, W, QString()), 1);
     EXPECT_EQ(pages, QStringList{QStringLiteral("tWniosek")});
     EXPECT_EQ(firstPageMessage, QStringLiteral("Nie wybrano sposobu opodatkowania!"));
+    EXPECT_EQ(officeCode, office->KodUS);
+    ASSERT_EQ(address.size(), 4);
+    EXPECT_EQ(address[0], QStringLiteral("Polska"));
+    EXPECT_FALSE(address[1].isEmpty());
+    EXPECT_FALSE(address[2].isEmpty());
+    EXPECT_EQ(address[3], commune->NazwaGminy);
     // Above 100 zł a month: 150 + 200.
     EXPECT_EQ(relief, QStringLiteral("350,00"));
     ASSERT_EQ(childAmounts.size(), 5);

@@ -5,10 +5,12 @@
 #include "../ui/main/main_form_fixture.h"
 
 #include "app/field_history.h"
-#include "wizard-opwz/opwz_controls.h"
+#include "ui/formview/formul_tooltip_list_form.h"
 #include "ui/main/main_form_windows.h"
+#include "wizard-opwz/opwz_controls.h"
 #include "wizard-opwz/opwz_data_module.h"
 
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace wizard_fixture {
@@ -66,6 +68,25 @@ inline void Retype(TEdit* E, const QString& Text, QWidget* Next) {
     Leave(Next);
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
+}
+
+// The next choice list that opens takes its entry whose text is Text (none such: its first) and is left with
+// "Wybierz"; Search gets the text it was opened with.
+inline void ChooseInList(const QString& Text, QString* Search = nullptr) {
+    WhenModalMatching([](QWidget* m) { return m == TFormulTooltipListForm::Current(); },
+                      [Text, Search](QWidget*) {
+                          TFormulTooltipListForm* l = TFormulTooltipListForm::Current();
+                          if (Search) *Search = l->SearchEdit()->text();
+                          QTest::qWait(300);
+                          const auto found =
+                              l->List()->findItems(Text, Qt::MatchExactly | Qt::MatchRecursive);
+                          if (!found.isEmpty())
+                              l->List()->setCurrentItem(found.front());
+                          else if (l->List()->topLevelItemCount() > 0)
+                              l->List()->setCurrentItem(l->List()->topLevelItem(0));
+                          QTest::mouseClick(l->WybierzButton(), Qt::LeftButton);
+                          if (l->isVisible()) l->close();
+                      });
 }
 
 // Where the pictures, files and PDFs of the statement window go for a person to look at.

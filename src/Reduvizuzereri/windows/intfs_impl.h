@@ -2,6 +2,7 @@
 // The object behind the plug-in's interface: it keeps the assistant windows opened through it and the
 // hidden window the conversion uses. The windows live in the program's application object and loop.
 
+#include "Reduvizuzereri/windows/rozliczenie_form.h"
 #include "platform/rycoprep_intf.h"
 
 #include <QObject>
@@ -11,11 +12,6 @@
 
 class QTimer;
 
-namespace RycoPrep {
-
-class TRozliczenieForm;
-} // namespace RycoPrep
-#include "Reduvizuzereri/windows/rozliczenie_form.h"
 namespace RycoPrep {
 
 class TRycoPrep_Intfs_Impl : public IRycoPrepIntfs {

@@ -11,9 +11,9 @@
 #include "summary/podzial_kwot_form.h"
 #include "summary/summary_controls.h"
 #include "ui/controls/base_windows.h"
+#include "ui/controls/icons_module.h"
 #include "ui/controls/message_box.h"
 #include "ui/controls/ucomponents.h"
-#include "ui/controls/icons_module.h"
 #include "ui/main/main_form.h"
 
 #include <QScopeGuard>
@@ -42,46 +42,126 @@ struct TTopic {
     bool PerPerson;
 };
 
-TIntfPtr<IAsyCollection> gPrzychodyZwolnione(IAsystent* a) { return Col(a->GetPrzychodyZwolnioneOdPodatku()); }
-TIntfPtr<IAsyCollection> gStosunekPracy(IAsystent* a) { return Col(a->GetStosunekPracy()); }
-TIntfPtr<IAsyCollection> gDGZasadyOgolne(IAsystent* a) { return Col(a->GetDGZasadyOgolne()); }
-TIntfPtr<IAsyCollection> gDGRyczalt(IAsystent* a) { return Col(a->GetDGRyczalt()); }
-TIntfPtr<IAsyCollection> gDzialalnoscOsobista(IAsystent* a) { return Col(a->GetDzialalnoscOsobista()); }
-TIntfPtr<IAsyCollection> gEmerytura(IAsystent* a) { return Col(a->GetEmerytura()); }
-TIntfPtr<IAsyCollection> gPrawaAutorskie(IAsystent* a) { return Col(a->GetPrawaAutorskie()); }
-TIntfPtr<IAsyCollection> gOdplatneZbycie(IAsystent* a) { return Col(a->GetOdplatneZbycieRzeczyArt10()); }
-TIntfPtr<IAsyCollection> gDSPRBezKsiag(IAsystent* a) { return Col(a->GetDzialySpecjalneProdukcjiRolnejBezKsiag()); }
-TIntfPtr<IAsyCollection> gDSPR(IAsystent* a) { return Col(a->GetDzialySpecjalneProdukcjiRolnej()); }
-TIntfPtr<IAsyCollection> gInneZrodla(IAsystent* a) { return Col(a->GetInneZrodla()); }
-TIntfPtr<IAsyCollection> gNierejestrowana(IAsystent* a) { return Col(a->GetDzialalnoscNierejestrowana()); }
-TIntfPtr<IAsyCollection> gPrzetworstwo(IAsystent* a) { return Col(a->GetPrzetworstwoRoslinIZwierzat()); }
-TIntfPtr<IAsyCollection> gNajemSkala(IAsystent* a) { return Col(a->GetNajemSkala()); }
-TIntfPtr<IAsyCollection> gNajemRyczalt(IAsystent* a) { return Col(a->GetNajemRyczalt()); }
-TIntfPtr<IAsyCollection> gSprzPrzet(IAsystent* a) { return Col(a->GetSprzPrzetProdRosZwierzRyczal()); }
-TIntfPtr<IAsyCollection> gPIT38(IAsystent* a) { return Col(a->GetZrodlaPIT38()); }
-TIntfPtr<IAsyCollection> gWaluty(IAsystent* a) { return Col(a->GetWalutyWirtualne()); }
-TIntfPtr<IAsyCollection> gPIT39(IAsystent* a) { return Col(a->GetZrodlaPIT39()); }
-TIntfPtr<IAsyCollection> gUlgaNaDzieci(IAsystent* a) { return Col(a->GetUlgaNaDzieci()); }
-TIntfPtr<IAsyCollection> gDarowizny(IAsystent* a) { return Col(a->GetDarowizny()); }
-TIntfPtr<IAsyCollection> gRehabilitacja(IAsystent* a) { return Col(a->GetRehabilitacja()); }
-TIntfPtr<IAsyCollection> gZwrot(IAsystent* a) { return Col(a->GetZwrotNienalezniePobranychSwiadczen()); }
-TIntfPtr<IAsyCollection> gInternet(IAsystent* a) { return Col(a->GetInternet()); }
-TIntfPtr<IAsyCollection> gTermo(IAsystent* a) { return Col(a->GetTermomodernizacja()); }
-TIntfPtr<IAsyCollection> gIKZE(IAsystent* a) { return Col(a->GetIKZE()); }
-TIntfPtr<IAsyCollection> gWyszkol(IAsystent* a) { return Col(a->GetWyszkolUczniow()); }
-TIntfPtr<IAsyCollection> gSkladkiSpol(IAsystent* a) { return Col(a->GetSkladkiSpolGosp()); }
-TIntfPtr<IAsyCollection> gAbolicyjna(IAsystent* a) { return Col(a->GetUlgaAbolicyjna()); }
-TIntfPtr<IAsyCollection> gOdDochodu(IAsystent* a) { return Col(a->GetInneOdliczeniaOdDochodu()); }
-TIntfPtr<IAsyCollection> gOdPodatku(IAsystent* a) { return Col(a->GetInneOdliczeniaOdPodatku()); }
-TIntfPtr<IAsyCollection> gZalSkala(IAsystent* a) { return Col(a->GetZaliczkiSkala()); }
-TIntfPtr<IAsyCollection> gZal36L(IAsystent* a) { return Col(a->GetZaliczkiPIT36L()); }
-TIntfPtr<IAsyCollection> gZal38(IAsystent* a) { return Col(a->GetZaliczkiPIT38()); }
-TIntfPtr<IAsyCollection> gZal39(IAsystent* a) { return Col(a->GetZaliczkiPIT39()); }
-TIntfPtr<IAsyCollection> gZal28(IAsystent* a) { return Col(a->GetZaliczkiPIT28()); }
-TIntfPtr<IAsyCollection> gSkladkiZus(IAsystent* a) { return Col(a->GetSkladkiZus()); }
-TIntfPtr<IAsyCollection> gPodatekZagranica(IAsystent* a) { return Col(a->GetPodatekZaplaconyZaGranica()); }
-TIntfPtr<IAsyCollection> gZwolnienieRyczalt(IAsystent* a) { return Col(a->GetZwolnienieRyczalt()); }
-TIntfPtr<IAsyCollection> gDaneIdentyfikacyjne(IAsystent* a) { return Col(a->GetDaneIdentyfikacyjne()); }
+TIntfPtr<IAsyCollection> gPrzychodyZwolnione(IAsystent* a) {
+    return Col(a->GetPrzychodyZwolnioneOdPodatku());
+}
+TIntfPtr<IAsyCollection> gStosunekPracy(IAsystent* a) {
+    return Col(a->GetStosunekPracy());
+}
+TIntfPtr<IAsyCollection> gDGZasadyOgolne(IAsystent* a) {
+    return Col(a->GetDGZasadyOgolne());
+}
+TIntfPtr<IAsyCollection> gDGRyczalt(IAsystent* a) {
+    return Col(a->GetDGRyczalt());
+}
+TIntfPtr<IAsyCollection> gDzialalnoscOsobista(IAsystent* a) {
+    return Col(a->GetDzialalnoscOsobista());
+}
+TIntfPtr<IAsyCollection> gEmerytura(IAsystent* a) {
+    return Col(a->GetEmerytura());
+}
+TIntfPtr<IAsyCollection> gPrawaAutorskie(IAsystent* a) {
+    return Col(a->GetPrawaAutorskie());
+}
+TIntfPtr<IAsyCollection> gOdplatneZbycie(IAsystent* a) {
+    return Col(a->GetOdplatneZbycieRzeczyArt10());
+}
+TIntfPtr<IAsyCollection> gDSPRBezKsiag(IAsystent* a) {
+    return Col(a->GetDzialySpecjalneProdukcjiRolnejBezKsiag());
+}
+TIntfPtr<IAsyCollection> gDSPR(IAsystent* a) {
+    return Col(a->GetDzialySpecjalneProdukcjiRolnej());
+}
+TIntfPtr<IAsyCollection> gInneZrodla(IAsystent* a) {
+    return Col(a->GetInneZrodla());
+}
+TIntfPtr<IAsyCollection> gNierejestrowana(IAsystent* a) {
+    return Col(a->GetDzialalnoscNierejestrowana());
+}
+TIntfPtr<IAsyCollection> gPrzetworstwo(IAsystent* a) {
+    return Col(a->GetPrzetworstwoRoslinIZwierzat());
+}
+TIntfPtr<IAsyCollection> gNajemSkala(IAsystent* a) {
+    return Col(a->GetNajemSkala());
+}
+TIntfPtr<IAsyCollection> gNajemRyczalt(IAsystent* a) {
+    return Col(a->GetNajemRyczalt());
+}
+TIntfPtr<IAsyCollection> gSprzPrzet(IAsystent* a) {
+    return Col(a->GetSprzPrzetProdRosZwierzRyczal());
+}
+TIntfPtr<IAsyCollection> gPIT38(IAsystent* a) {
+    return Col(a->GetZrodlaPIT38());
+}
+TIntfPtr<IAsyCollection> gWaluty(IAsystent* a) {
+    return Col(a->GetWalutyWirtualne());
+}
+TIntfPtr<IAsyCollection> gPIT39(IAsystent* a) {
+    return Col(a->GetZrodlaPIT39());
+}
+TIntfPtr<IAsyCollection> gUlgaNaDzieci(IAsystent* a) {
+    return Col(a->GetUlgaNaDzieci());
+}
+TIntfPtr<IAsyCollection> gDarowizny(IAsystent* a) {
+    return Col(a->GetDarowizny());
+}
+TIntfPtr<IAsyCollection> gRehabilitacja(IAsystent* a) {
+    return Col(a->GetRehabilitacja());
+}
+TIntfPtr<IAsyCollection> gZwrot(IAsystent* a) {
+    return Col(a->GetZwrotNienalezniePobranychSwiadczen());
+}
+TIntfPtr<IAsyCollection> gInternet(IAsystent* a) {
+    return Col(a->GetInternet());
+}
+TIntfPtr<IAsyCollection> gTermo(IAsystent* a) {
+    return Col(a->GetTermomodernizacja());
+}
+TIntfPtr<IAsyCollection> gIKZE(IAsystent* a) {
+    return Col(a->GetIKZE());
+}
+TIntfPtr<IAsyCollection> gWyszkol(IAsystent* a) {
+    return Col(a->GetWyszkolUczniow());
+}
+TIntfPtr<IAsyCollection> gSkladkiSpol(IAsystent* a) {
+    return Col(a->GetSkladkiSpolGosp());
+}
+TIntfPtr<IAsyCollection> gAbolicyjna(IAsystent* a) {
+    return Col(a->GetUlgaAbolicyjna());
+}
+TIntfPtr<IAsyCollection> gOdDochodu(IAsystent* a) {
+    return Col(a->GetInneOdliczeniaOdDochodu());
+}
+TIntfPtr<IAsyCollection> gOdPodatku(IAsystent* a) {
+    return Col(a->GetInneOdliczeniaOdPodatku());
+}
+TIntfPtr<IAsyCollection> gZalSkala(IAsystent* a) {
+    return Col(a->GetZaliczkiSkala());
+}
+TIntfPtr<IAsyCollection> gZal36L(IAsystent* a) {
+    return Col(a->GetZaliczkiPIT36L());
+}
+TIntfPtr<IAsyCollection> gZal38(IAsystent* a) {
+    return Col(a->GetZaliczkiPIT38());
+}
+TIntfPtr<IAsyCollection> gZal39(IAsystent* a) {
+    return Col(a->GetZaliczkiPIT39());
+}
+TIntfPtr<IAsyCollection> gZal28(IAsystent* a) {
+    return Col(a->GetZaliczkiPIT28());
+}
+TIntfPtr<IAsyCollection> gSkladkiZus(IAsystent* a) {
+    return Col(a->GetSkladkiZus());
+}
+TIntfPtr<IAsyCollection> gPodatekZagranica(IAsystent* a) {
+    return Col(a->GetPodatekZaplaconyZaGranica());
+}
+TIntfPtr<IAsyCollection> gZwolnienieRyczalt(IAsystent* a) {
+    return Col(a->GetZwolnienieRyczalt());
+}
+TIntfPtr<IAsyCollection> gDaneIdentyfikacyjne(IAsystent* a) {
+    return Col(a->GetDaneIdentyfikacyjne());
+}
 
 const QString kPrzychodyZwolnione = QStringLiteral("TAsystentPrzychodyZwolnioneOdPodatkuCollection");
 const QString kSprzPrzet = QStringLiteral("TAsystentZeSprzedarzyPrzetworzonychProduktowRyczalCollection");
@@ -166,8 +246,10 @@ TIntfPtr<IDaneIdentyfikacyjne> DaneOsoby(IAsystent* A, TKogoDane Kogo) {
 }
 
 const char* const kZmarlPoczatek =
-    "Określono, że małżonek zmarł w trakcie <rok>RokPodatkowyZaKtoryDokonywaneJestRozliczenie</rok> r. lub po upływie "
-    "<rok>RokPodatkowyZaKtoryDokonywaneJestRozliczenie</rok> r. przed złożeniem zeznania podatkowego i próbowano ";
+    "Określono, że małżonek zmarł w trakcie <rok>RokPodatkowyZaKtoryDokonywaneJestRozliczenie</rok> r. lub "
+    "po upływie "
+    "<rok>RokPodatkowyZaKtoryDokonywaneJestRozliczenie</rok> r. przed złożeniem zeznania podatkowego i "
+    "próbowano ";
 
 // The controller as the summary's posts and the split window see it.
 class TPodsumowanieAsystent final : public IPodsumowanieAsystent {
@@ -216,7 +298,8 @@ IPodsumowanieAsystent* AsystentPodsumowanie(TMainFormBase* MainForm) {
 
 namespace uAsystent {
 
-TAsystent::TAsystent(uMainForm::TMainForm* AMainForm) : TAsystentBaseItem(nullptr, nullptr), FMainForm(AMainForm) {
+TAsystent::TAsystent(uMainForm::TMainForm* AMainForm)
+    : TAsystentBaseItem(nullptr, nullptr), FMainForm(AMainForm) {
     using namespace asystent_cpp;
     FOwnerAsystent = this;
     auto timer = [this](void (TAsystent::*Handler)()) {
@@ -231,7 +314,8 @@ TAsystent::TAsystent(uMainForm::TMainForm* AMainForm) : TAsystentBaseItem(nullpt
     FSaveRedoUndoTimer = timer(&TAsystent::SaveUndoRedo);
     FOpenPodatekZaplaconyZaGranicaTimer = timer(&TAsystent::OpenPodatekZaplaconyZaGranicaTimerTick);
     for (QTimer* t : {static_cast<QTimer*>(FReloadZaliczkiTimer), static_cast<QTimer*>(FUndoTimer),
-                      static_cast<QTimer*>(FSaveRedoUndoTimer), static_cast<QTimer*>(FOpenPodatekZaplaconyZaGranicaTimer)})
+                      static_cast<QTimer*>(FSaveRedoUndoTimer),
+                      static_cast<QTimer*>(FOpenPodatekZaplaconyZaGranicaTimer)})
         FTimers.emplace_back(t);
     FAsystentDialogsImpl = new TAsystentDialogsImpl(this);
     FAsystentDialogs = FAsystentDialogsImpl;
@@ -242,7 +326,8 @@ TAsystent::~TAsystent() {
     FClassState = acsDestroy;
     LockUpdateControls = true;
     // The window owns the timers; those it has not freed yet go with the controller.
-    for (const QPointer<QTimer>& t : FTimers) delete t.data();
+    for (const QPointer<QTimer>& t : FTimers)
+        delete t.data();
     TAsystent::DestroyCollections();
     DestroyFields();
     FRedoUndoXMLList.clear();
@@ -274,7 +359,8 @@ void TAsystent::Refresh(bool Update) {
     DestroyCollections();
     TRozliczenieCore* core = FMainForm ? FMainForm->RozliczenieCore() : nullptr;
     if (!FAsystent && core && core->ActiveCalcModuleNG())
-        FAsystent = TIntfPtr<IAsystent>::Adopt(static_cast<IAsystent*>(core->ActiveCalcModuleNG()->CreateAsystent()));
+        FAsystent =
+            TIntfPtr<IAsystent>::Adopt(static_cast<IAsystent*>(core->ActiveCalcModuleNG()->CreateAsystent()));
     if (!FAsystent) return;
     FAsystent->SetAsystentDialogs(FAsystentDialogs.Get());
     if (core && core->Rozliczenie()) FAsystent->SetZestaw(core->Rozliczenie()->CustomDataTransferSet());
@@ -284,8 +370,8 @@ void TAsystent::Refresh(bool Update) {
     if (Update) CreateCollections();
 }
 
-TAsystentCollection* TAsystent::MakeCollection(TAsystentCollections& Group, const QString& ClassName, int Polska,
-                                               TKogoDane Kogo, IAsyCollection* Col) {
+TAsystentCollection* TAsystent::MakeCollection(TAsystentCollections& Group, const QString& ClassName,
+                                               int Polska, TKogoDane Kogo, IAsyCollection* Col) {
     using namespace asystent_cpp;
     const auto it = Makers().find(ClassName);
     if (it == Makers().end() || !Col) return nullptr;
@@ -307,9 +393,11 @@ void TAsystent::CreateCollections() {
             if (polska == 0 && (name == u"TAsystentDzialySpecjalneProdukcjiRolnejBezKsiagCollection" ||
                                 name == u"TAsystentDzialySpecjalneProdukcjiRolnejCollection"))
                 continue;
-            TAsystentCollections& group = polska == 1 || name == kSprzPrzet ? PrzychodyPolska : PrzychodyZagranica;
+            TAsystentCollections& group =
+                polska == 1 || name == kSprzPrzet ? PrzychodyPolska : PrzychodyZagranica;
             const TIntfPtr<IAsyCollection> col = t.Get(a);
-            for (TKogoDane k : {kdPod, kdMal}) MakeCollection(group, name, polska, k, col.Get());
+            for (TKogoDane k : {kdPod, kdMal})
+                MakeCollection(group, name, polska, k, col.Get());
         }
     for (const TTopic& t : DeductionTopics()) {
         const QString name = QString::fromLatin1(t.ClassName);
@@ -317,12 +405,14 @@ void TAsystent::CreateCollections() {
         if (!t.PerPerson)
             MakeCollection(Odliczenia, name, -1, kdUndef, col.Get());
         else
-            for (TKogoDane k : {kdPod, kdMal}) MakeCollection(Odliczenia, name, -1, k, col.Get());
+            for (TKogoDane k : {kdPod, kdMal})
+                MakeCollection(Odliczenia, name, -1, k, col.Get());
     }
     FindOrCreateAll();
     const TIntfPtr<IAsyCollection> dane = kDaneIdentyfikacyjne.Get(a);
     for (TKogoDane k : {kdPod, kdMal})
-        MakeCollection(DaneIdentyfikacyjne, QString::fromLatin1(kDaneIdentyfikacyjne.ClassName), -1, k, dane.Get());
+        MakeCollection(DaneIdentyfikacyjne, QString::fromLatin1(kDaneIdentyfikacyjne.ClassName), -1, k,
+                       dane.Get());
 }
 
 void TAsystent::FindOrCreate(TAsystentCollections& Group, const QString& ClassName, TKogoDane Kogo,
@@ -347,16 +437,19 @@ void TAsystent::FindOrCreateAll() {
     if (!a) return;
     for (const TTopic& t : AdvanceTopics()) {
         const TIntfPtr<IAsyCollection> col = t.Get(a);
-        for (TKogoDane k : {kdPod, kdMal}) FindOrCreate(Zaliczki, QString::fromLatin1(t.ClassName), k, col.Get(), -1);
+        for (TKogoDane k : {kdPod, kdMal})
+            FindOrCreate(Zaliczki, QString::fromLatin1(t.ClassName), k, col.Get(), -1);
     }
     const TIntfPtr<IAsyCollection> zus = kSkladkiZus.Get(a);
     FindOrCreate(SkladkiZUS, QString::fromLatin1(kSkladkiZus.ClassName), kdUndef, zus.Get(), -1);
     const TIntfPtr<IAsyCollection> podatek = kPodatekZagranica.Get(a);
     for (TKogoDane k : {kdPod, kdMal})
-        FindOrCreate(PodatkiZaplaconeZagranica, QString::fromLatin1(kPodatekZagranica.ClassName), k, podatek.Get(), -1);
+        FindOrCreate(PodatkiZaplaconeZagranica, QString::fromLatin1(kPodatekZagranica.ClassName), k,
+                     podatek.Get(), -1);
     const TIntfPtr<IAsyCollection> zwolnienie = kZwolnienieRyczalt.Get(a);
     for (TKogoDane k : {kdPod, kdMal})
-        FindOrCreate(FZwolnieniaRyczalt, QString::fromLatin1(kZwolnienieRyczalt.ClassName), k, zwolnienie.Get(), -1);
+        FindOrCreate(FZwolnieniaRyczalt, QString::fromLatin1(kZwolnienieRyczalt.ClassName), k,
+                     zwolnienie.Get(), -1);
 }
 
 void TAsystent::DestroyCollections() {
@@ -365,13 +458,14 @@ void TAsystent::DestroyCollections() {
         if (MessagesPanel) MessagesPanel->EndUpdate();
     });
     TLockUpdateControls lock(this);
-    for (TAsystentCollections* g : Groups()) g->clear();
+    for (TAsystentCollections* g : Groups())
+        g->clear();
     TAsystentBaseItem::DestroyCollections();
 }
 
 std::array<TAsystentCollections*, 8> TAsystent::Groups() {
-    return {&PrzychodyPolska, &PrzychodyZagranica, &Odliczenia, &Zaliczki, &SkladkiZUS, &PodatkiZaplaconeZagranica,
-            &FZwolnieniaRyczalt, &DaneIdentyfikacyjne};
+    return {&PrzychodyPolska, &PrzychodyZagranica,        &Odliczenia,         &Zaliczki,
+            &SkladkiZUS,      &PodatkiZaplaconeZagranica, &FZwolnieniaRyczalt, &DaneIdentyfikacyjne};
 }
 
 void TAsystent::AssignIntf(IAsyNode* AAsyNode) {
@@ -448,8 +542,8 @@ void TAsystent::DisableTimers() {
 
 // ---------------------------------------------------------------- the page
 
-TAsystent* TAsystent::OpenAsystentPage(uMainForm::TMainForm* MainForm, QWidget* OwnerComponent, TAsystentTree* Tree,
-                                       IAsystentMessagesPanel* Panel) {
+TAsystent* TAsystent::OpenAsystentPage(uMainForm::TMainForm* MainForm, QWidget* OwnerComponent,
+                                       TAsystentTree* Tree, IAsystentMessagesPanel* Panel) {
     if (!MainForm || Of(MainForm)) return Of(MainForm);
     TRozliczenieCore* core = MainForm->RozliczenieCore();
     core->SaveUpperCaseSettings();
@@ -526,14 +620,15 @@ void TAsystent::UpdateControls() {
     using namespace asystent_cpp;
     Updated = true;
     if (LockUpdateControls || FClassState == acsDestroy) return;
-    // One tree rebuild per refresh, at its end.
+    // One tree rebuild per refresh, at its end; a caller holding the tree's lock rebuilds it itself.
+    const bool treeLocked = AsystentTree && AsystentTree->LockUpdate();
     if (AsystentTree) AsystentTree->SetLockUpdate(true);
     if (MessagesPanel) MessagesPanel->BeginUpdate();
     {
-        auto end = qScopeGuard([this] {
+        auto end = qScopeGuard([this, treeLocked] {
             if (MessagesPanel) MessagesPanel->EndUpdate();
             if (AsystentTree) {
-                AsystentTree->SetLockUpdate(false);
+                AsystentTree->SetLockUpdate(treeLocked);
                 AsystentTree->UpdateTree();
             }
         });
@@ -547,7 +642,8 @@ void TAsystent::UpdateControls() {
                         bool other = c->Count() == 0;
                         const bool polska = g == &PrzychodyPolska;
                         for (TAsystentItem* i : c->AsystentItems())
-                            if (auto p = AsystentQuery<IPrzychodyZwolnioneOdPodatku>(i->AsyNode()); p && p->GetPolska() != polska)
+                            if (auto p = AsystentQuery<IPrzychodyZwolnioneOdPodatku>(i->AsyNode());
+                                p && p->GetPolska() != polska)
                                 other = true;
                         if (other) {
                             c->Clear();
@@ -583,8 +679,8 @@ void TAsystent::UpdateUserMessages() {
 
 void TAsystent::AddOtherFormulMessages(IDataTransferSet* Set) {
     std::vector<TAsystentMessagesOtherFormul*> records;
-    auto add = [&](IDataTransfer* Form, uAsystentClasses::TFormularzWejsciowyType ParentType, int ParentIndex, int ParentKogo,
-                   uAsystentClasses::TFormularzWejsciowyType Type, int Index, int Kogo) {
+    auto add = [&](IDataTransfer* Form, uAsystentClasses::TFormularzWejsciowyType ParentType, int ParentIndex,
+                   int ParentKogo, uAsystentClasses::TFormularzWejsciowyType Type, int Index, int Kogo) {
         auto* form = dynamic_cast<IDataTransferForm*>(Form);
         if (!form) return;
         for (int i = 0; i < form->ItemCount(); ++i) {
@@ -596,14 +692,14 @@ void TAsystent::AddOtherFormulMessages(IDataTransferSet* Set) {
                 TAsystentMessagesOtherFormul* r = nullptr;
                 for (TAsystentMessagesOtherFormul* x : records)
                     if (x->ParentFormularzWejsciowyType == ParentType && x->ParentIndex == ParentIndex &&
-                        x->ParentKogo == ParentKogo && x->FormularzWejsciowyType == Type && x->Index == Index &&
-                        x->Kogo == Kogo && x->OthersErrors == oeUndef)
+                        x->ParentKogo == ParentKogo && x->FormularzWejsciowyType == Type &&
+                        x->Index == Index && x->Kogo == Kogo && x->OthersErrors == oeUndef)
                         r = x;
                 if (r)
                     r->ErrorWeight = std::max(r->ErrorWeight, w);
                 else
-                    records.push_back(new TAsystentMessagesOtherFormul(w, ParentType, ParentIndex, ParentKogo, Type, Index,
-                                                                      Kogo, QString(), oeUndef));
+                    records.push_back(new TAsystentMessagesOtherFormul(
+                        w, ParentType, ParentIndex, ParentKogo, Type, Index, Kogo, QString(), oeUndef));
             }
         }
     };
@@ -615,16 +711,30 @@ void TAsystent::AddOtherFormulMessages(IDataTransferSet* Set) {
                 uAsystentClasses::TFormularzWejsciowyType type = uAsystentClasses::fwtNull;
                 TIntfPtr<IDataTransferPIT11> pit11;
                 switch (kind) {
-                case 0: pit11 = Set->GetPIT11_29(k, n, false); form = pit11; type = uAsystentClasses::fwtPIT11_29; break;
-                case 1: form = Set->GetPITR_21(k, n, false); type = uAsystentClasses::fwtPITR; break;
-                case 2: form = Set->GetPIT40A11A(k, n, false); type = uAsystentClasses::fwtPIT40; break;
-                default: form = Set->GetPIT8C(k, n, false); type = uAsystentClasses::fwtPIT8C; break;
+                case 0:
+                    pit11 = Set->GetPIT11_29(k, n, false);
+                    form = pit11;
+                    type = uAsystentClasses::fwtPIT11_29;
+                    break;
+                case 1:
+                    form = Set->GetPITR_21(k, n, false);
+                    type = uAsystentClasses::fwtPITR;
+                    break;
+                case 2:
+                    form = Set->GetPIT40A11A(k, n, false);
+                    type = uAsystentClasses::fwtPIT40;
+                    break;
+                default:
+                    form = Set->GetPIT8C(k, n, false);
+                    type = uAsystentClasses::fwtPIT8C;
+                    break;
                 }
                 if (!form) break;
                 add(form.Get(), uAsystentClasses::fwtNull, n, kogo, type, n, kogo);
                 if (pit11 && pit11->PITRCount() > 0)
                     if (TIntfPtr<IDataTransferPITR> r = pit11->GetDataTransferPITR(0, false))
-                        add(r.Get(), uAsystentClasses::fwtPIT11_29, n, kogo, uAsystentClasses::fwtPITR, 0, kogo);
+                        add(r.Get(), uAsystentClasses::fwtPIT11_29, n, kogo, uAsystentClasses::fwtPITR, 0,
+                            kogo);
             }
         }
     // The totals the split of amounts shows (codes 4 and 8 to 16, their spouse's counterparts).
@@ -636,10 +746,12 @@ void TAsystent::AddOtherFormulMessages(IDataTransferSet* Set) {
             if (t.OthersErrors != code || !t.DataTransferItem) continue;
             for (int e = 0; e < t.DataTransferItem->ErrorCount(); ++e)
                 if (TIntfPtr<IDataTransferError> err = t.DataTransferItem->GetError(e))
-                    records.push_back(new TAsystentMessagesOtherFormul(int(err->GetWeight()), uAsystentClasses::fwtNull, 0, code > 16 ? 1 : 0,
-                                                                      uAsystentClasses::fwtNull, 0, code > 16 ? 1 : 0, err->GetText(), code));
+                    records.push_back(new TAsystentMessagesOtherFormul(
+                        int(err->GetWeight()), uAsystentClasses::fwtNull, 0, code > 16 ? 1 : 0,
+                        uAsystentClasses::fwtNull, 0, code > 16 ? 1 : 0, err->GetText(), code));
         }
-    for (TAsystentMessagesOtherFormul* r : records) FUserMessages.push_back(new TAsystentMessage(r));
+    for (TAsystentMessagesOtherFormul* r : records)
+        FUserMessages.push_back(new TAsystentMessage(r));
 }
 
 void TAsystent::SetAllErrors(bool Value) {
@@ -655,7 +767,8 @@ void TAsystent::SetAllErrors(bool Value) {
 TAsystentField* TAsystent::FocusedField() {
     for (TAsystentBaseClass* o : FAsystentObjectList)
         if (auto* f = dynamic_cast<TAsystentField*>(o))
-            if (f->AsystentControl() && f->AsystentControl()->Control() && f->AsystentControl()->Control()->hasFocus())
+            if (f->AsystentControl() && f->AsystentControl()->Control() &&
+                f->AsystentControl()->Control()->hasFocus())
                 return f;
     return nullptr;
 }
@@ -664,7 +777,8 @@ void TAsystent::OpenPodatekZaplaconyZaGranicaTimerTick() {
     FOpenPodatekZaplaconyZaGranicaTimer->stop();
     const TAsystentCollections group = PodatkiZaplaconeZagranica;
     for (TAsystentCollection* c : group)
-        if (c->MenuKogo() == FOpenPodatekZaplaconyZaGranicaTimerKogo && c->Count() > 0) c->Item(0)->CreateFrame(nullptr);
+        if (c->MenuKogo() == FOpenPodatekZaplaconyZaGranicaTimerKogo && c->Count() > 0)
+            c->Item(0)->CreateFrame(nullptr);
 }
 
 // ---------------------------------------------------------------- questions about the spouse
@@ -675,16 +789,19 @@ bool TAsystent::ShowDialogMantis0005674() {
     TIntfPtr<IAsyBoolean> bez = d ? d->GetPodatnikBezMalzonek() : nullptr;
     if (!bez || !bez->GetValue()) return true;
     TRozliczenieCore* core = FMainForm ? FMainForm->RozliczenieCore() : nullptr;
-    const QString y = QString::number(core && core->ActiveCalcModuleNG() ? core->ActiveCalcModuleNG()->GetRokPodatkowy() : 2022);
-    const QString text = QStringLiteral("Zaznaczono \"przez cały ") + y +
-                         QStringLiteral(" rok podatnik nie miał małżonka ...\" i jednocześnie próbowano otworzyć moduł / "
-                                        "dodać dane małżonka.\r\nCzy kontynuować?\r\n\r\nUwaga: jeśli wybierzesz \"Tak\", "
-                                        "przełącznik \"przez cały ") +
-                         y + QStringLiteral(" rok podatnik nie miał małżonka ...\" zostanie odznaczony.");
-    const QString r = TMessageBoxForm::Show(FMainForm, Core && Core->SettingsModule() ? Core->SettingsModule()->ApplicationName() : QString(),
-                                            text, KitIcons().Question,
-                                            {TMessageBoxButton::Create(QStringLiteral("Tak"), false, false, true),
-                                             TMessageBoxButton::Create(QStringLiteral("Nie"), false, false, true)});
+    const QString y = QString::number(
+        core && core->ActiveCalcModuleNG() ? core->ActiveCalcModuleNG()->GetRokPodatkowy() : 2022);
+    const QString text =
+        QStringLiteral("Zaznaczono \"przez cały ") + y +
+        QStringLiteral(" rok podatnik nie miał małżonka ...\" i jednocześnie próbowano otworzyć moduł / "
+                       "dodać dane małżonka.\r\nCzy kontynuować?\r\n\r\nUwaga: jeśli wybierzesz \"Tak\", "
+                       "przełącznik \"przez cały ") +
+        y + QStringLiteral(" rok podatnik nie miał małżonka ...\" zostanie odznaczony.");
+    const QString r = TMessageBoxForm::Show(
+        FMainForm, Core && Core->SettingsModule() ? Core->SettingsModule()->ApplicationName() : QString(),
+        text, KitIcons().Question,
+        {TMessageBoxButton::Create(QStringLiteral("Tak"), false, false, true),
+         TMessageBoxButton::Create(QStringLiteral("Nie"), false, false, true)});
     if (r != QLatin1String("Tak")) return false;
     bez->SetValue(false);
     UpdateControls();
@@ -699,39 +816,42 @@ bool TAsystent::DeceasedSpouseRefusal(const QString& Text, const QString& NazwaM
     TRozliczenieCore* core = FMainForm ? FMainForm->RozliczenieCore() : nullptr;
     const int rok = core && core->ActiveCalcModuleNG() ? core->ActiveCalcModuleNG()->GetRokPodatkowy() : 2022;
     QString text = Text;
-    text.replace(QStringLiteral("<rok>RokPodatkowyZaKtoryDokonywaneJestRozliczenie</rok>"), QString::number(rok),
-                 Qt::CaseInsensitive);
+    text.replace(QStringLiteral("<rok>RokPodatkowyZaKtoryDokonywaneJestRozliczenie</rok>"),
+                 QString::number(rok), Qt::CaseInsensitive);
     text.replace(QStringLiteral("NazwaModulu"), NazwaModulu);
-    TMessageBoxForm::Show(FMainForm, Core && Core->SettingsModule() ? Core->SettingsModule()->ApplicationName() : QString(),
-                          text, KitIcons().Question, {TMessageBoxButton::Create(QStringLiteral("Ok"), false, false, true)});
+    TMessageBoxForm::Show(
+        FMainForm, Core && Core->SettingsModule() ? Core->SettingsModule()->ApplicationName() : QString(),
+        text, KitIcons().Question, {TMessageBoxButton::Create(QStringLiteral("Ok"), false, false, true)});
     return false;
 }
 
-
 bool TAsystent::ShowDialogMantis0005927a(const QString& NazwaModulu) {
     using namespace asystent_cpp;
-    return DeceasedSpouseRefusal(QString::fromUtf8(kZmarlPoczatek) +
-                                     QStringLiteral("utworzyć moduł \"NazwaModulu\" - za osobę zmarłą nie składa się do "
-                                                    "urzędu skarbowego jej odrębnych zeznań. Moduł nie zostanie utworzony."),
-                                 NazwaModulu);
+    return DeceasedSpouseRefusal(
+        QString::fromUtf8(kZmarlPoczatek) +
+            QStringLiteral("utworzyć moduł \"NazwaModulu\" - za osobę zmarłą nie składa się do "
+                           "urzędu skarbowego jej odrębnych zeznań. Moduł nie zostanie utworzony."),
+        NazwaModulu);
 }
 
 bool TAsystent::ShowDialogMantis0005927b(const QString& NazwaModulu) {
     using namespace asystent_cpp;
-    return DeceasedSpouseRefusal(QString::fromUtf8(kZmarlPoczatek) +
-                                     QStringLiteral("zaznaczyć \"podatek liniowy\" na module \"NazwaModulu\" - za osobę "
-                                                    "zmarłą nie składa się do urzędu skarbowego jej odrębnych zeznań. "
-                                                    "Przełącznik nie zostanie zaznaczony."),
-                                 NazwaModulu);
+    return DeceasedSpouseRefusal(
+        QString::fromUtf8(kZmarlPoczatek) +
+            QStringLiteral("zaznaczyć \"podatek liniowy\" na module \"NazwaModulu\" - za osobę "
+                           "zmarłą nie składa się do urzędu skarbowego jej odrębnych zeznań. "
+                           "Przełącznik nie zostanie zaznaczony."),
+        NazwaModulu);
 }
 
 bool TAsystent::ShowDialogMantis0005927c(const QString& NazwaModulu) {
     using namespace asystent_cpp;
-    return DeceasedSpouseRefusal(QString::fromUtf8(kZmarlPoczatek) +
-                                     QStringLiteral("podać kwotę na module \"NazwaModulu\" trafiającą na odrębne zeznanie "
-                                                    "małżonka zmarłego - za osobę zmarłą nie składa się do urzędu "
-                                                    "skarbowego jej odrębnych zeznań. Kwota zostanie usunięta."),
-                                 NazwaModulu);
+    return DeceasedSpouseRefusal(
+        QString::fromUtf8(kZmarlPoczatek) +
+            QStringLiteral("podać kwotę na module \"NazwaModulu\" trafiającą na odrębne zeznanie "
+                           "małżonka zmarłego - za osobę zmarłą nie składa się do urzędu "
+                           "skarbowego jej odrębnych zeznań. Kwota zostanie usunięta."),
+        NazwaModulu);
 }
 
 } // namespace uAsystent

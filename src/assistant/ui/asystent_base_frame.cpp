@@ -1,8 +1,10 @@
 #include "assistant/ui/asystent_base_frame.h"
 
 #include "assistant/ui/asystent_base_form.h"
+#include "assistant/ui/asystent_controls.h"
 #include "assistant/ui/asystent_dialog_forms.h"
 #include "assistant/ui/asystent_field.h"
+#include "assistant/ui/asystent_tree.h"
 
 #include "app/rozliczenie_core.h"
 #include "app/tematy_module.h"
@@ -47,8 +49,8 @@ uComponents::TImage* Icon(QWidget* Parent, const QImage* Image, int Size) {
 }
 
 // A 129 x 28 rectangle of the accept and cancel bar with its icon, caption and the button over it all.
-TShapeWidget* BarRectangle(QWidget* Parent, const char* Name, const QImage* Image, const QString& Caption, bool Bold,
-                           uAsystentBaseFrame::TSpeedButton*& Button) {
+TShapeWidget* BarRectangle(QWidget* Parent, const char* Name, const QImage* Image, const QString& Caption,
+                           bool Bold, uAsystentBaseFrame::TSpeedButton*& Button) {
     TShapeWidget* r = Rectangle(Parent, Name, cGrey, uiplatform::sdAll);
     r->setFixedSize(129, 28);
     SetDefaultBackgroundGradient(r->Shape());
@@ -116,7 +118,8 @@ void ShowKrajEmptyMessage(QObject* Owner, const QString& Text) {
 
 void ShowNoIncomeAmountMessage(QObject* Owner) {
     asystent_base_frame_cpp::ShowCheckMessage(
-        Owner, QStringLiteral("Nie podano kwoty przychodu. Jeśli przychodu nie było, wpisz 0,00 w odpowiednim polu."));
+        Owner, QStringLiteral(
+                   "Nie podano kwoty przychodu. Jeśli przychodu nie było, wpisz 0,00 w odpowiednim polu."));
 }
 
 TAsystentBaseFrame::TAsystentBaseFrame(QWidget* AOwner) : uFrameInternal::TFrame(AOwner) {
@@ -200,8 +203,8 @@ TAsystentBaseFrame::TAsystentBaseFrame(QWidget* AOwner) : uFrameInternal::TFrame
     bar->setContentsMargins(3, 4, 3, 3);
     FAcceptRectangle = BarRectangle(FAcceptCancelContent, "AcceptRectangle", KitIcons().Checked,
                                     QStringLiteral("Akceptuj"), true, FAcceptButton);
-    FCancelRectangle = BarRectangle(FAcceptCancelContent, "CancelRectangle", KitIcons().No, QStringLiteral("Anuluj"),
-                                    false, FCancelButton);
+    FCancelRectangle = BarRectangle(FAcceptCancelContent, "CancelRectangle", KitIcons().No,
+                                    QStringLiteral("Anuluj"), false, FCancelButton);
     bar->addWidget(FAcceptRectangle);
     bar->addStretch(1);
     bar->addWidget(FCancelRectangle);
@@ -267,6 +270,10 @@ TAsystentBaseFrame::~TAsystentBaseFrame() {
     if (FResizeLockHeld)
         if (TMainFormBase* m = LockTarget()) m->UnlockInterface();
     FResizeLockHeld = false;
+    // A frame in the page leaves no selected node behind in the tree.
+    if (UnselectOnFree && FAsystentItem && !FAsystentItemAlive.expired() && Controller() &&
+        Controller()->AsystentTree && !BaseForm() && Controller()->AsystentTree->IsSelected(FAsystentItem))
+        Controller()->AsystentTree->Unselect();
     UnregisterControls();
     if (Controller()) std::erase(Controller()->AsystentFrameList, static_cast<IAsystentFrame*>(this));
     if (OnFrameDestroy) OnFrameDestroy(this);
@@ -278,7 +285,9 @@ TMainFormBase* TAsystentBaseFrame::LockTarget() {
     return MainForm();
 }
 
-QWidget* TAsystentBaseFrame::BaseForm() const { return asystent_base_frame_cpp::BaseFormOf(this); }
+QWidget* TAsystentBaseFrame::BaseForm() const {
+    return asystent_base_frame_cpp::BaseFormOf(this);
+}
 
 void TAsystentBaseFrame::SetAsystentItem(TAsystentItem* Value) {
     if (FAsystentItem && !FAsystentItemAlive.expired()) FAsystentItem->OnUpdateList().Remove(this);
@@ -289,8 +298,9 @@ void TAsystentBaseFrame::SetAsystentItem(TAsystentItem* Value) {
         FAsystent = Value->Asystent();
         FAsystentAlive = FAsystent ? FAsystent->AliveToken() : std::weak_ptr<int>();
         Value->OnUpdateList().Add([this](void*) { UpdateFrame(); }, this);
-        if (Controller() && std::find(Controller()->AsystentFrameList.begin(), Controller()->AsystentFrameList.end(),
-                                   static_cast<IAsystentFrame*>(this)) == Controller()->AsystentFrameList.end())
+        if (Controller() &&
+            std::find(Controller()->AsystentFrameList.begin(), Controller()->AsystentFrameList.end(),
+                      static_cast<IAsystentFrame*>(this)) == Controller()->AsystentFrameList.end())
             Controller()->AsystentFrameList.push_back(this);
     } else if (Controller()) {
         std::erase(Controller()->AsystentFrameList, static_cast<IAsystentFrame*>(this));
@@ -302,7 +312,8 @@ void TAsystentBaseFrame::SetAsystentItem(TAsystentItem* Value) {
     // The users' questions of this topic, when the help topics have them.
     const auto* c = dynamic_cast<TAsystentCollection*>(Value->Owner());
     const QString guid = c ? const_cast<TAsystentCollection*>(c)->GUID() : QString();
-    TRozliczenieCore* core = Controller() && Controller()->MainForm() ? Controller()->MainForm()->RozliczenieCore() : nullptr;
+    TRozliczenieCore* core =
+        Controller() && Controller()->MainForm() ? Controller()->MainForm()->RozliczenieCore() : nullptr;
     if (!guid.isEmpty() && core && core->TematyModule() &&
         core->TematyModule()->GetIsGUIDExists(QStringLiteral("OpenAsystent") + guid)) {
         FFaqInfoImage->SetBitmap(KitIcons().Info ? *KitIcons().Info : QImage());
@@ -317,7 +328,8 @@ void TAsystentBaseFrame::FaqClick() {
     const auto* c = FAsystentItem ? dynamic_cast<TAsystentCollection*>(FAsystentItem->Owner()) : nullptr;
     const QString guid = c ? const_cast<TAsystentCollection*>(c)->GUID() : QString();
     if (guid.isEmpty()) return;
-    if (TMainFormInternal* m = MainForm()) THelpSearchForm::ShowHelpSearch(m, QStringLiteral("OpenAsystent") + guid);
+    if (TMainFormInternal* m = MainForm())
+        THelpSearchForm::ShowHelpSearch(m, QStringLiteral("OpenAsystent") + guid);
 }
 
 void TAsystentBaseFrame::UpdateFrame() {
@@ -335,7 +347,9 @@ void TAsystentBaseFrame::UpdateFrame() {
     FItemCaption->setText(FAsystentItem->Caption());
 }
 
-bool TAsystentBaseFrame::GetAcceptCancelContentVisible() const { return !FAcceptCancelContent->isHidden(); }
+bool TAsystentBaseFrame::GetAcceptCancelContentVisible() const {
+    return !FAcceptCancelContent->isHidden();
+}
 
 void TAsystentBaseFrame::SetAcceptCancelContentVisible(bool Value) {
     // Putting the fields back while cancelling must not show the bar again.
@@ -343,7 +357,9 @@ void TAsystentBaseFrame::SetAcceptCancelContentVisible(bool Value) {
     FAcceptCancelContent->setVisible(Value);
 }
 
-void TAsystentBaseFrame::CheckIsModifiedPanel() { FControlModifiedTimer->start(); }
+void TAsystentBaseFrame::CheckIsModifiedPanel() {
+    FControlModifiedTimer->start();
+}
 
 bool TAsystentBaseFrame::IsControlModified() {
     if (!FAsystentItem) return false;
@@ -434,7 +450,8 @@ void TAsystentBaseFrame::RegisterControls() {
         base = dynamic_cast<TAsystentItem*>(c->Owner()) ? 500 * position + 500 : 1000 * position;
     }
     if (!Controller()) return;
-    auto& list = window() == Controller()->MainForm() ? Controller()->MainControlList : Controller()->ModalControlList;
+    auto& list =
+        window() == Controller()->MainForm() ? Controller()->MainControlList : Controller()->ModalControlList;
     for (QWidget* c : FControlList) {
         const int tag = ControlTag(c);
         SetControlTag(c, base != 0 && tag != 0 ? base + tag % 500 : base + tag);
@@ -446,7 +463,8 @@ void TAsystentBaseFrame::UnregisterControls() {
     if (!Controller()) return;
     for (auto* list : {&Controller()->MainControlList, &Controller()->ModalControlList})
         std::erase_if(*list, [this](const QPointer<QWidget>& c) {
-            return c.isNull() || std::find(FControlList.begin(), FControlList.end(), c.data()) != FControlList.end();
+            return c.isNull() ||
+                   std::find(FControlList.begin(), FControlList.end(), c.data()) != FControlList.end();
         });
 }
 
@@ -456,7 +474,8 @@ bool TAsystentBaseFrame::TryFocusFirst(int MinTag) {
     for (QWidget* c : FControlList) {
         const int tag = ControlTag(c);
         if (tag < MinTag || tag >= 9999999) continue;
-        if (!Controller()->IsControlVisible(c) || !Controller()->IsControlEnabled(c) || Controller()->IsResultFieldOrReadOnly(c))
+        if (!Controller()->IsControlVisible(c) || !Controller()->IsControlEnabled(c) ||
+            Controller()->IsResultFieldOrReadOnly(c))
             continue;
         if (!best || tag < ControlTag(best)) best = c;
     }
@@ -504,15 +523,19 @@ void TAsystentBaseFrame::mousePressEvent(QMouseEvent* Event) {
     uFrameInternal::TFrame::mousePressEvent(Event);
     // A click on the frame's background takes the focus off the answer being typed.
     if (FAsystentItem && Controller())
-        if (TAsystentField* f = Controller()->FocusedField(); f && f->AsystentControl() && f->AsystentControl()->Control())
+        if (TAsystentField* f = Controller()->FocusedField();
+            f && f->AsystentControl() && f->AsystentControl()->Control())
             f->AsystentControl()->Control()->clearFocus();
 }
 
 void TAsystentBaseFrame::resizeEvent(QResizeEvent* Event) {
     uFrameInternal::TFrame::resizeEvent(Event);
+    // The callouts of the frame's controls follow them.
+    uAsystentControls::UpdateAllMessagesCallouts();
     if (!parentWidget()) return;
     if (auto* form = asystent_base_frame_cpp::BaseFormOf(this)) {
-        static_cast<QHBoxLayout*>(FAcceptCancelContent->layout())->setContentsMargins(3, 4, form->LockResize() ? 20 : 3, 3);
+        static_cast<QHBoxLayout*>(FAcceptCancelContent->layout())
+            ->setContentsMargins(3, 4, form->LockResize() ? 20 : 3, 3);
         return;
     }
     if (FLockResize || FLockReleaseResize || FLockResizeTimer) return;
@@ -527,7 +550,8 @@ void TAsystentBaseFrame::resizeEvent(QResizeEvent* Event) {
     FResizeTimer->start();
     FFirstResize = false;
     if (const auto* c = FAsystentItem ? dynamic_cast<TAsystentCollection*>(FAsystentItem->Owner()) : nullptr)
-        if (auto* cf = dynamic_cast<TAsystentBaseCollectionFrame*>(c->AsystentBaseCollectionFrame())) cf->UpdateSize();
+        if (auto* cf = dynamic_cast<TAsystentBaseCollectionFrame*>(c->AsystentBaseCollectionFrame()))
+            cf->UpdateSize();
 }
 
 void TAsystentBaseFrame::ResizeTimerTick() {
@@ -547,13 +571,15 @@ void TAsystentBaseFrame::SetFocusLook(uAsystentBaseFrame::TSpeedButton* Button, 
     TShapeWidget* r = Button == FAcceptButton ? FAcceptRectangle : FCancelRectangle;
     uComponents::TGlowEffect* g = Button == FAcceptButton ? FAcceptGlow : FCancelGlow;
     g->SetEnabled(Focused);
-    r->Shape()->Stroke()->SetColor(Focused ? asystent_base_frame_cpp::cGlowColor : asystent_base_frame_cpp::cGrey);
+    r->Shape()->Stroke()->SetColor(Focused ? asystent_base_frame_cpp::cGlowColor
+                                           : asystent_base_frame_cpp::cGrey);
     r->update();
 }
 
 bool TAsystentBaseFrame::eventFilter(QObject* Watched, QEvent* Event) {
     if (Watched == FAcceptButton || Watched == FCancelButton) {
-        if (Event->type() == QEvent::FocusIn) SetFocusLook(static_cast<uAsystentBaseFrame::TSpeedButton*>(Watched), true);
+        if (Event->type() == QEvent::FocusIn)
+            SetFocusLook(static_cast<uAsystentBaseFrame::TSpeedButton*>(Watched), true);
         if (Event->type() == QEvent::FocusOut)
             SetFocusLook(static_cast<uAsystentBaseFrame::TSpeedButton*>(Watched), false);
     } else if (Watched == FFaqButton2 && Event->type() == QEvent::MouseButtonRelease) {

@@ -153,4 +153,3 @@ private:
     uAsystentBaseFrame::TSpeedButton* FsbDelete;
     uAsystentBaseFrame::TSpeedButton* FsbClose;
 };
-

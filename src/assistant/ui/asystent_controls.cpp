@@ -5,6 +5,7 @@
 #include "assistant/ui/asystent_help_autocomplete.h"
 #include "assistant/ui/asystent_menu.h"
 #include "assistant/ui/asystent_messages_panel.h"
+#include "assistant/ui/asystent_tree.h"
 
 #include "app/core.h"
 #include "app/field_history.h"
@@ -218,9 +219,16 @@ void TAsystentControl::EnsureVisible() {
     ScrollIntoView(Control());
 }
 
+// The field's topic is marked in the tree, without opening it.
+void TAsystentControl::SelectInTree() {
+    if (FAsystentField && FAsystent && FAsystent->AsystentTree)
+        FAsystent->AsystentTree->Select(FAsystentField->Owner(), false);
+}
+
 void TAsystentControl::ControlEnter() {
     EnsureVisible();
     if (FAsystentField) {
+        SelectInTree();
         ShowCallouts(true);
         EnableWindowButton(FMainForm, true,
                            dynamic_cast<TEdit*>(Control()) && FAsystentField->SumatorEnabled());
@@ -245,6 +253,7 @@ void TAsystentControl::PostValue() {
     const QString text = FControlInterface->GetText();
     FAsystentField->SetAsText(text);
     if (TAsystentItem* item = OwnerItem(FAsystentField)) item->UpdateTreeItemCaption();
+    SelectInTree();
     AddToHistory(text);
 }
 
@@ -313,6 +322,7 @@ void TAsystentControl::MouseEnter() {
     if (IsFocused()) return;
     ShowCallouts(false);
     if (FControlInterface) FControlInterface->UpdateColor();
+    SelectInTree();
 }
 
 void TAsystentControl::MouseLeave() {

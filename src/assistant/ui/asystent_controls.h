@@ -119,6 +119,7 @@ public:
     void ControlEnter();
     void ControlExit();
     void EnsureVisible();
+    void SelectInTree();
     void PostValue();
     bool ConfirmDeceasedSpouse();
     bool ConfirmSpouseData();

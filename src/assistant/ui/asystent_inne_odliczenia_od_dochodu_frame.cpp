@@ -1,6 +1,5 @@
 #include "assistant/ui/asystent_inne_odliczenia_od_dochodu_frame.h"
 
-#include "assistant/ui/asystent_form_links.h"
 
 #include "ui_asystent_inne_odliczenia_od_dochodu_frame.h"
 
@@ -43,7 +42,6 @@ TInneOdliczeniaOdDochoduAsystentCollection::Info() const {
 TAsystentInneOdliczeniaOdDochoduFrame::TAsystentInneOdliczeniaOdDochoduFrame(QWidget* AOwner)
     : TAsystentTopicFrame(AOwner), FUi(std::make_unique<Ui::TAsystentInneOdliczeniaOdDochoduFrame>()) {
     FUi->setupUi(ClientArea());
-    ApplyDesignedLinkTexts(ClientArea());
 }
 
 TAsystentInneOdliczeniaOdDochoduFrame::~TAsystentInneOdliczeniaOdDochoduFrame() = default;

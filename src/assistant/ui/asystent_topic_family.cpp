@@ -49,18 +49,25 @@ QString ReplacePlaceholders(QString Text, const QString& Osoba, int Rok) {
 TAsystentTopicFrame::TAsystentTopicFrame(QWidget* AOwner) : TAsystentBaseFrame(AOwner) {}
 
 void TAsystentTopicFrame::AfterConstruction() {
-    // A label that shows no link or help is only text: clicks go to the frame behind it.
-    for (QLabel* l : ClientArea()->findChildren<QLabel*>()) {
-        auto* own = dynamic_cast<uAsystentControls::TLabel*>(l);
-        const bool link = own && (!own->AdditionalInfoLink().trimmed().isEmpty() ||
-                                  (own->HelpControllerList() && !own->HelpControllerList()->empty()));
-        l->setAttribute(Qt::WA_TransparentForMouseEvents, !link);
-    }
+    // A plain label is only text: clicks go to the frame behind it (the own labels style themselves).
+    for (QLabel* l : ClientArea()->findChildren<QLabel*>())
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The own labels take their designed text from the form.
+    for (auto* l : OwnLabels())
+        if (const QVariant t = l->property("Text"); t.isValid()) l->SetText(t.toString());
 }
 
 void TAsystentTopicFrame::UpdateFrame() {
     TAsystentBaseFrame::UpdateFrame();
     ReplacePlaceholders();
+}
+
+std::vector<uAsystentControls::TLabel*> TAsystentTopicFrame::OwnLabels() const {
+    // The own classes carry no meta-object of their own: a qobject_cast would take any widget of the base.
+    std::vector<uAsystentControls::TLabel*> list;
+    for (QWidget* w : ClientArea()->findChildren<QWidget*>())
+        if (auto* l = dynamic_cast<uAsystentControls::TLabel*>(w)) list.push_back(l);
+    return list;
 }
 
 TKogoDane TAsystentTopicFrame::ItemKogo() const {
@@ -84,6 +91,8 @@ void TAsystentTopicFrame::ReplacePlaceholders() {
         if (l->text().contains(u'{')) l->setText(replaced(l->text()));
     for (QAbstractButton* b : ClientArea()->findChildren<QAbstractButton*>())
         if (b->text().contains(u'{')) b->setText(replaced(b->text()));
+    for (auto* l : OwnLabels())
+        if (l->Text().contains(u'{')) l->SetText(replaced(l->Text()));
 }
 
 void TAsystentTopicFrame::Bind(TEdit* Edit, TAsystentField* AField) {
@@ -111,7 +120,6 @@ void TAsystentTopicFrame::AddHelp(uAsystentControls::TSpeedButton* Button, THelp
 void TAsystentTopicFrame::AddPodstawaPrawna(uAsystentControls::TLabel* Label, const QString& Key) {
     if (!Label) return;
     Label->AddHelpMenu(htPodstawaPrawna, QStringLiteral("Podstawa prawna"), Key);
-    Label->setAttribute(Qt::WA_TransparentForMouseEvents, false);
 }
 
 } // namespace uAsystentTopicFamily

@@ -168,8 +168,8 @@ class TAsystentTopicFrame : public TAsystentBaseFrame {
 public:
     explicit TAsystentTopicFrame(QWidget* AOwner);
 
-    // Focus borders on the frame's buttons; labels that are no links let the mouse through. Topics add their
-    // help entries after the inherited one.
+    // Plain labels let the mouse through; the own labels take their designed texts. Topics add their help
+    // entries after the inherited one.
     virtual void AfterConstruction();
     // The inherited look and caption, then "{osoba}" and "{rok}" in the form's texts.
     void UpdateFrame() override;
@@ -190,6 +190,12 @@ protected:
                         const QString& Caption, const QString& Key);
     // The legal-basis entry of a label.
     static void AddPodstawaPrawna(uAsystentControls::TLabel* Label, const QString& Key);
+    // The form's own labels.
+    std::vector<uAsystentControls::TLabel*> OwnLabels() const;
+    // The form's control of that name and class (none for another class).
+    template <class T> T* FormControl(const QString& Name) const {
+        return dynamic_cast<T*>(ClientArea()->findChild<QWidget*>(Name));
+    }
     // "{osoba}" and "{rok}" in the current texts of the form's labels and check boxes: a second run finds
     // none left.
     void ReplacePlaceholders();

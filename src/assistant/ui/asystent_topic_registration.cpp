@@ -4,13 +4,17 @@
 #include "assistant/ui/asystent_inne_odliczenia_od_dochodu_frame.h"
 #include "assistant/ui/asystent_inne_odliczenia_od_podatku_frame.h"
 #include "assistant/ui/asystent_internet_frame.h"
+#include "assistant/ui/asystent_rehabilitacja_frame.h"
+#include "assistant/ui/asystent_skladki_spol_gosp_frame.h"
 #include "assistant/ui/asystent_termomodernizacja_frame.h"
 #include "assistant/ui/asystent_ulga_abolicyjna_frame.h"
 #include "assistant/ui/asystent_wyszkolenie_uczniow_frame.h"
 #include "assistant/ui/asystent_zwrot_swiadczen_frame.h"
 
 void RegisterAsystentTopicClasses() {
+    uAsystentRehabilitacjaFrame::RegisterRehabilitacjaTopic();
     uAsystentInternetFrame::RegisterInternetTopic();
+    uAsystentSkladkiSpolGospFrame::RegisterSkladkiSpolGospTopic();
     uAsystentZwrotNienalezniePobranychSwiadczenFrame::RegisterZwrotNienalezniePobranychSwiadczenTopic();
     uAsystentTermomodernizacjaFrame::RegisterTermomodernizacjaTopic();
     uAsystentIKZEFrame::RegisterIKZETopic();

@@ -125,11 +125,14 @@ int CountForms(IDataTransferSet* Set, uAsystentClasses::TFormularzWejsciowyType 
 }
 
 // The payer's name line of an input form's node: "\r\n" and the name cut to 15 characters, or the number.
-QString PayerText(IDataTransferForm* Form, const QString& Analytic, int Index, bool NumberOnNewLine) {
+// The name's box is looked up under each version of the form the year knows, the older path first.
+QString PayerText(IDataTransferForm* Form, const QStringList& Analytics, int Index, bool NumberOnNewLine) {
     QString name;
-    if (Form)
-        if (TIntfPtr<IDataTransferItem> item = Form->FindItemByAnalytic(Analytic))
+    for (const QString& analytic : Analytics)
+        if (TIntfPtr<IDataTransferItem> item = Form ? Form->FindItemByAnalytic(analytic) : nullptr) {
             name = item->GetAsString().trimmed();
+            break;
+        }
     if (!name.isEmpty()) return QStringLiteral("\r\n") + ShortenText(name, 15);
     return (NumberOnNewLine ? QStringLiteral("\r\n") : QString()) + QStringLiteral("(nr ") +
            QString::number(Index + 1) + QLatin1Char(')');
@@ -388,12 +391,12 @@ void TAsystentListViewItemInternal::AddButtonClick() {
     if (!tree || !a) return;
     if (FFormulItem) {
         if (FFormularzWejsciowyType != uAsystentClasses::fwtPIT11_29 || Count() > 0) return;
-        if (!a->CheckDialog()) return;
-        IAsystent* engine = a->AsystentIntf();
-        if (!engine || !engine->DodajPITRdoPIT11(FKogo, FIndex)) return;
-        // The keys go by value: the rebuild frees this node.
+        // The keys go by value: a rebuild in the question or after the add frees this node.
         const TKogoDanePIT kogo = FKogo;
         const int index = FIndex;
+        if (!a->CheckDialog()) return;
+        IAsystent* engine = a->AsystentIntf();
+        if (!engine || !engine->DodajPITRdoPIT11(kogo, index)) return;
         tree->ShowFormularz(uAsystentClasses::fwtPIT11_29, kogo, index, uAsystentClasses::fwtPITR, kogo, 0,
                             false);
         tree->UpdateTreeTimer();
@@ -702,7 +705,11 @@ void TAsystentTree::AddFormulNodes() {
                     TIntfPtr<IDataTransferPIT11> f = set->GetPIT11_29(kogo, i, false);
                     text = QStringLiteral("PIT-11 ") + person + QLatin1Char(' ') +
                            asystent_tree_cpp::PayerText(
-                               f.Get(), QStringLiteral("PIT11wer27.PIT11.NazwaOpisPlatnika.Tekst"), i, true);
+                               f.Get(),
+                               {QStringLiteral("PIT11wer27.PIT11.NazwaOpisPlatnika.Tekst"),
+                                QStringLiteral("PIT11wer29.PIT11.NazwaOpisPlatnika.Tekst"),
+                                QStringLiteral("PIT11wer28.PIT11.NazwaOpisPlatnika.Tekst")},
+                               i, true);
                     node->SetText(text);
                     formGroup->AddObject(node);
                     if (f && f->PITRCount() > 0) {
@@ -724,15 +731,20 @@ void TAsystentTree::AddFormulNodes() {
                     TIntfPtr<IDataTransferForm> f = set->GetPIT40A11A(kogo, i, false);
                     text = QStringLiteral("PIT-40A/11A ") + person + QLatin1Char(' ') +
                            asystent_tree_cpp::PayerText(
-                               f.Get(), QStringLiteral("PIT40A11Awer20.PIT40A11A.NazwaOpisPlatnika.Tekst"), i,
-                               true);
+                               f.Get(),
+                               {QStringLiteral("PIT40A11Awer20.PIT40A11A.NazwaOpisPlatnika.Tekst"),
+                                QStringLiteral("PIT40A11Awer21.PIT40A11A.NazwaOpisPlatnika.Tekst")},
+                               i, true);
                     break;
                 }
                 default: {
                     TIntfPtr<IDataTransferForm> f = set->GetPIT8C(kogo, i, false);
                     text = QStringLiteral("PIT-8C ") + person + QLatin1Char(' ') +
                            asystent_tree_cpp::PayerText(
-                               f.Get(), QStringLiteral("PIT8Cwer10.PIT8C.NazwaOpisPlatnika.Tekst"), i, false);
+                               f.Get(),
+                               {QStringLiteral("PIT8Cwer10.PIT8C.NazwaOpisPlatnika.Tekst"),
+                                QStringLiteral("PIT8Cwer11.PIT8C.NazwaOpisPlatnika.Tekst")},
+                               i, false);
                     break;
                 }
                 }
@@ -744,9 +756,10 @@ void TAsystentTree::AddFormulNodes() {
 }
 
 void TAsystentTree::UpdateTreeTimer() {
+    // One lock per pending rebuild: the tick releases it once.
+    if (!FUpdateTimer->isActive() && FMainForm) FMainForm->SetLockInterface(true);
     FUpdateTimer->stop();
     FUpdateTimer->start();
-    if (FMainForm) FMainForm->SetLockInterface(true);
 }
 
 void TAsystentTree::UpdateTimerTick() {
@@ -847,9 +860,17 @@ void TAsystentTree::SelectAsystentItem() {
 
 void TAsystentTree::GroupClick(TListBoxItemInternal* Item) {
     uAsystent::TAsystent* a = asystent_tree_cpp::Controller(FMainForm);
+    const QString text = Item ? Item->Text() : QString();
     if (!a || !a->CheckDialog()) return;
-    // The node may be gone after the question: the overview is found again by its text.
-    if (IAsystentTreeMainFrame* f = MainFrame()) f->SetRootLayoutListBoxItem(Item);
+    // Accepting in the question may have rebuilt the tree: the node is found again by its text.
+    TListBoxItemInternal* node = nullptr;
+    for (TListBoxItemInternal* i : FListBoxInternal->GlobalItems())
+        if (auto* n = dynamic_cast<TAsystentListViewItemInternal*>(i);
+            i->Text() == text && !(n && (n->AsystentBaseClass() || n->FormulItem()))) {
+            node = i;
+            break;
+        }
+    if (IAsystentTreeMainFrame* f = MainFrame()) f->SetRootLayoutListBoxItem(node);
     HideFormularz(true);
     a->ReloadZaliczkiTimerStop();
     const bool was = a->LockUndo;

@@ -1,6 +1,5 @@
 #include "assistant/ui/asystent_ulga_abolicyjna_frame.h"
 
-#include "assistant/ui/asystent_form_links.h"
 #include "assistant/ui/asystent_ulga_abolicyjna_internal_frame.h"
 
 #include "ui_asystent_ulga_abolicyjna_frame.h"
@@ -73,7 +72,6 @@ const uAsystentOdliczenieTopic::TOdliczenieTopicInfo& TUlgaAbolicyjnaAsystentCol
 TAsystentUlgaAbolicyjnaFrame::TAsystentUlgaAbolicyjnaFrame(QWidget* AOwner)
     : TAsystentTopicFrame(AOwner), FUi(std::make_unique<Ui::TAsystentUlgaAbolicyjnaFrame>()) {
     FUi->setupUi(ClientArea());
-    ApplyDesignedLinkTexts(ClientArea());
     FUi->Label2->installEventFilter(this);
 }
 

@@ -2,7 +2,6 @@
 
 #include "assistant/ui/asystent_controls.h"
 #include "assistant/ui/asystent_controls_buttons.h"
-#include "assistant/ui/asystent_form_links.h"
 #include "assistant/ui/asystent_navigation.h"
 
 #include "ui_asystent_ulga_abolicyjna_internal_frame.h"
@@ -12,7 +11,6 @@ namespace uAsystentUlgaAbolicyjnaInternalFrame {
 TAsystentUlgaAbolicyjnaInternalFrame::TAsystentUlgaAbolicyjnaInternalFrame(QWidget* AOwner)
     : QFrame(AOwner), FUi(std::make_unique<Ui::TAsystentUlgaAbolicyjnaInternalFrame>()) {
     FUi->setupUi(this);
-    ApplyDesignedLinkTexts(this);
 }
 
 TAsystentUlgaAbolicyjnaInternalFrame::~TAsystentUlgaAbolicyjnaInternalFrame() = default;

@@ -9,6 +9,9 @@
 // ---------------------------------------------------------------- links
 
 void TFormNode::AddParamForCalcClient(TFormNode* T) {
+    // The reader of the last read again: both sides already hold the link (links are added and removed in
+    // pairs), so the searches below would change nothing.
+    if (FParamForCalcClients.Last() == T) return;
     if (FCheckProviders.Contains(T) || FValueProviders.Contains(T))
         return;
     FParamForCalcClients.AddOnce(T);
@@ -230,6 +233,7 @@ void TFormNode::SetToCalculate(bool v) {
     } restore{FInSetToCalculateCall, previous};
     if (!v) {
         FStates.Exclude(s_ToCalculate);
+        BranchPendingLost();
         return;
     }
     if (FStates.Contains(s_ToCalculate))
@@ -244,6 +248,7 @@ void TFormNode::SetToCalculate(bool v) {
 void TFormNode::SetToCheckErrors(bool v) {
     if (!v) {
         FStates.Exclude(s_ToCheckErrors);
+        BranchPendingLost();
         return;
     }
     if (FStates.Contains(s_ToCheckErrors))
@@ -284,10 +289,23 @@ void TFormNode::InvalidateCheckClients() {
     ForEachLive(FCheckClients, notify);
 }
 
+void TFormNode::BranchPendingLost() {
+    FGlobalSettings->CountPendingCleared();
+    for (TFormNode* n = this; n && n->FBranchPending; n = n->FParent)
+        n->FBranchPending = false;
+}
+
 void TFormNode::InvalidateBranch() {
+    // Invalidating a branch that is still pending whole changes nothing, so adding forms to a large set does
+    // not walk every form again. An option also marks its choice, outside its branch: it is always walked.
+    if (FBranchPending && !(FParent && FParent->HasNodeKind(nkEnum)))
+        return;
+    const uint64_t cleared = FGlobalSettings->PendingCleared();
     NotifyProviderInvalidation(nullptr, true);
     for (int i = 0; i < ChildCount(); ++i)
         GetChilds(i)->InvalidateBranch();
+    FBranchPending = FGlobalSettings->PendingCleared() == cleared && FStates.Contains(s_ToCalculate) &&
+                     FStates.Contains(s_ToCheckErrors);
 }
 
 void TFormNode::SetToCalculateBranch() {
@@ -327,6 +345,7 @@ void TFormNode::Calculate(bool pForce) {
     if (calcPass) {
         do {
             FStates.Exclude(s_ToCalculate);
+            BranchPendingLost();
             FAddErrorValueNotEqual = false;
             TFormNode* client = nullptr;
             for (int i = 0; i < FValueClients.Count(); ++i)
@@ -344,6 +363,7 @@ void TFormNode::Calculate(bool pForce) {
     } else {
         do {
             FStates.Exclude(s_ToCheckErrors);
+            BranchPendingLost();
             ClearErrors();
             TFormNode* client = nullptr;
             for (int i = 0; i < FCheckClients.Count(); ++i)

@@ -35,7 +35,7 @@ TFormNode* FindFirstFilledField(const QList<QList<TFormNode*>>& pLists, QString&
     QStringList numbers;
     for (const auto& list : pLists)
         for (TFormNode* node : list) {
-            auto* box = dynamic_cast<TPoleFormularza*>(node);
+            auto* box = AsPoleFormularza(node);
             if (!box || box->IsFieldEmpty())
                 continue;
             if (!first)

@@ -20,7 +20,9 @@ struct FlagGuard {
 TEnumItem::TEnumItem(TFormNode* AParent, const QString& ACaption, bool AEnabled)
     : TPFLogiczne(AParent, ACaption, AEnabled) {}
 
-TPFEnum* TEnumItem::Choice() const { return dynamic_cast<TPFEnum*>(FParent); }
+TPFEnum* TEnumItem::Choice() const {
+    return FParent && FParent->HasNodeKind(nkEnum) ? static_cast<TPFEnum*>(FParent) : nullptr;
+}
 
 bool TEnumItem::GetValue() {
     if (TPFEnum* choice = Choice())
@@ -122,7 +124,11 @@ void TEnumItem::SetIsInitialValue(bool v) {
 // ================================================================ TPFEnum
 
 TPFEnum::TPFEnum(TFormNode* AParent, const QString& ACaption, bool AEnabled)
-    : TPoleFormularza(AParent, ACaption, AEnabled) {}
+    : TPoleFormularza(AParent, ACaption, AEnabled) {
+    AddNodeKind(nkEnum);
+}
+
+TPFEnum::~TPFEnum() { RemoveNodeKind(nkEnum); }
 
 TEnumItem* TPFEnum::AddEnum(TEnumItemClass AEnum) {
     TEnumItem* item = AEnum(this);

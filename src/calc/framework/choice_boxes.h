@@ -43,6 +43,7 @@ private:
 class TPFEnum : public TPoleFormularza {
 public:
     TPFEnum(TFormNode* AParent, const QString& ACaption = QString(), bool AEnabled = true);
+    ~TPFEnum() override;
 
     // Adds an option; the order of the calls gives the indexes (call in InitializeChilds).
     TEnumItem* AddEnum(TEnumItemClass AEnum);

@@ -42,9 +42,19 @@ QString KogoDaneDescription(TFormNode* pNode, const QString& pCaption, TKogoDane
 
 TFormularz::TFormularz(TFormNode* AParent, const QString& ACaption, bool AEnabled)
     : TFormNode(AParent, ACaption, AEnabled) {
+    AddNodeKind(nkFormularz);
     SetHasRegisterChanges(true);
     FCreatedByAsystent = FGlobalSettings->AsystentControl();
 }
+
+TFormularz::~TFormularz() { RemoveNodeKind(nkFormularz); }
+
+TZalacznik::TZalacznik(TFormNode* AParent, const QString& ACaption, bool AEnabled)
+    : TFormularz(AParent, ACaption, AEnabled) {
+    AddNodeKind(nkZalacznik);
+}
+
+TZalacznik::~TZalacznik() { RemoveNodeKind(nkZalacznik); }
 
 void TFormularz::AfterConstruction() {
     TFormNode::AfterConstruction();
@@ -77,10 +87,16 @@ bool TFormularz::GetIsChildFormsExists() const {
 // ================================================================ TFormulDataList
 
 TFormulDataList::TFormulDataList(TFormNode* AParent, const QString& ACaption, bool AEnabled)
-    : TFormNode(AParent, ACaption, AEnabled) {}
+    : TFormNode(AParent, ACaption, AEnabled) {
+    AddNodeKind(nkLista);
+}
 
 TFormulDataList::TFormulDataList(TGlobalSettings* AOwnSettings, const QString& ACaption)
-    : TFormNode(AOwnSettings, ACaption) {}
+    : TFormNode(AOwnSettings, ACaption) {
+    AddNodeKind(nkLista);
+}
+
+TFormulDataList::~TFormulDataList() { RemoveNodeKind(nkLista); }
 
 TFormNode* TFormulDataList::AddItem() {
     throw ERycoError(QStringLiteral("Wywołano metodę abstrakcyjną %1.AddItem").arg(ClassName()));
@@ -152,24 +168,33 @@ void TCustomRodzajRozliczenia::InitializeChilds() {
 
 TCustomZestawFormularzy::TCustomZestawFormularzy(const QString& ACaption)
     : TFormulDataList(static_cast<TGlobalSettings*>(nullptr), ACaption) {
+    AddNodeKind(nkZestaw);
     SetHasRegisterChanges(true);
 }
 
 TCustomZestawFormularzy::TCustomZestawFormularzy(TGlobalSettings* AOwnSettings, const QString& ACaption)
     : TFormulDataList(AOwnSettings, ACaption) {
+    AddNodeKind(nkZestaw);
     SetHasRegisterChanges(true);
 }
+
+TCustomZestawFormularzy::~TCustomZestawFormularzy() { RemoveNodeKind(nkZestaw); }
 
 // ================================================================ person-bound nodes
 
 TFormulKogoData::TFormulKogoData(TFormNode* AParent, TKogoDane AKogoDane, bool APodatnikOnForm,
                                  const QString& ACaption, bool AEnable)
-    : TFormNode(AParent, ACaption, AEnable), FKogoDane(AKogoDane), FPodatnikOnForm(APodatnikOnForm) {}
+    : TFormNode(AParent, ACaption, AEnable), FKogoDane(AKogoDane), FPodatnikOnForm(APodatnikOnForm) {
+    AddNodeKind(nkKogoData);
+}
 
 TFormulKogoData::TFormulKogoData(TFormNode* AParent, const QString& ACaption, bool AEnabled)
     : TFormNode(AParent, ACaption, AEnabled) {
+    AddNodeKind(nkKogoData);
     FKogoDane = form_bases_cpp::KogoFromContext(this);
 }
+
+TFormulKogoData::~TFormulKogoData() { RemoveNodeKind(nkKogoData); }
 
 void* TFormulKogoData::QueryInterface(const QUuid& pIID) {
     return pIID == IKogoDane::IID ? static_cast<IKogoDane*>(this) : TFormNode::QueryInterface(pIID);

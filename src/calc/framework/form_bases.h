@@ -36,6 +36,7 @@ enum TDeklinacja : uint8_t {
 class TFormularz : public TFormNode {
 public:
     TFormularz(TFormNode* AParent, const QString& ACaption = QString(), bool AEnabled = true);
+    ~TFormularz() override;
     void AfterConstruction() override;
 
     virtual QString GetVersion() { return FVersion; }
@@ -64,7 +65,8 @@ protected:
 // An annex: a form that belongs to a main form.
 class TZalacznik : public TFormularz {
 public:
-    using TFormularz::TFormularz;
+    TZalacznik(TFormNode* AParent, const QString& ACaption = QString(), bool AEnabled = true);
+    ~TZalacznik() override;
     TFormularz* FormularzGlowny() const { return GetContextMainForm(); }
 };
 
@@ -72,6 +74,7 @@ public:
 class TFormulDataList : public TFormNode {
 public:
     TFormulDataList(TFormNode* AParent, const QString& ACaption = QString(), bool AEnabled = true);
+    ~TFormulDataList() override;
 
     virtual QString GetXMLTag() { return QString(); }
     // Each concrete list has its own typed adder; the base has none.
@@ -134,6 +137,7 @@ public:
     explicit TCustomZestawFormularzy(const QString& ACaption = QString());
     // Root with a settings subclass (ownership passes to the form set).
     TCustomZestawFormularzy(TGlobalSettings* AOwnSettings, const QString& ACaption);
+    ~TCustomZestawFormularzy() override;
 
     bool GetInitializing() override { return FStates.Contains(s_Initialization); }
     // The settlement-kind choice; the year's form set creates it.
@@ -160,6 +164,7 @@ public:
                     bool AEnable = true);
     // The person comes from the nearest person-bound ancestor.
     explicit TFormulKogoData(TFormNode* AParent, const QString& ACaption = QString(), bool AEnabled = true);
+    ~TFormulKogoData() override;
 
     TKogoDane GetKogoDane() override { return FKogoDane; }
     TKogoDane KogoDane() { return FKogoDane; }

@@ -10,9 +10,11 @@
 #include <vector>
 
 TPoleFormularza::TPoleFormularza(TFormNode* AParent, const QString& ACaption, bool AEnabled)
-    : TFormNode(AParent, ACaption, AEnabled), FSumator(std::make_unique<TSumator>(this)) {}
+    : TFormNode(AParent, ACaption, AEnabled), FSumator(std::make_unique<TSumator>(this)) {
+    AddNodeKind(nkPole);
+}
 
-TPoleFormularza::~TPoleFormularza() = default;
+TPoleFormularza::~TPoleFormularza() { RemoveNodeKind(nkPole); }
 
 void TPoleFormularza::AfterConstruction() {
     FLastUpdateBy = lubUndefined;
@@ -44,7 +46,7 @@ void TPoleFormularza::SetLastUpdateBy(TEnumLastUpdateBy v) {
 void TPoleFormularza::SetIsExcludeValue(bool v) {
     FIsExcludeValue = v;
     for (int i = 0; i < ChildCount(); ++i)
-        if (auto* box = dynamic_cast<TPoleFormularza*>(GetChilds(i)))
+        if (auto* box = AsPoleFormularza(GetChilds(i)))
             box->SetIsExcludeValue(v);
 }
 
@@ -58,8 +60,10 @@ bool TPoleFormularza::HasValueNotEqualError() {
 TKogoDane TPoleFormularza::GetKogoDane() {
     for (TFormNode* n = this; n; n = n->Parent()) {
         TKogoDane kogo = kdUndef;
-        if (auto* a = dynamic_cast<TFormulKogoData*>(n))
-            kogo = a->KogoDane();
+        if (n->HasNodeKind(nkKogoData))
+            kogo = static_cast<TFormulKogoData*>(n)->KogoDane();
+        else if (!n->HasNodeKind(nkFormularz))
+            continue; // the person-bound forms and annexes below are forms
         else if (auto* f = dynamic_cast<TCustomFormularzKogoData*>(n))
             kogo = f->KogoDane();
         else if (auto* z = dynamic_cast<TCustomZalacznikKogoData*>(n))
@@ -89,7 +93,7 @@ bool TPoleFormularza::IsHeldBySumator() {
 }
 
 TPoleFormularza* TPoleFormularza::ParentChoice() const {
-    auto* parent = dynamic_cast<TPoleFormularza*>(FParent);
+    auto* parent = AsPoleFormularza(FParent);
     return parent && parent->IsEnum() ? parent : nullptr;
 }
 
@@ -282,7 +286,7 @@ TFormNode* SynchroSource(TPoleFormularza* pBox) {
     for (bool requireUnlocked : {true, false})
         for (size_t i = 0; i < candidates.size(); ++i) {
             TFormNode* o = candidates[i].Node;
-            if (!dynamic_cast<TPoleFormularza*>(o) || (requireUnlocked && o->GetCalcLock()))
+            if (!AsPoleFormularza(o) || (requireUnlocked && o->GetCalcLock()))
                 continue;
             if (sameContext[i] < 0)
                 sameContext[i] = o->GetContextData() == context ? 1 : 0;
@@ -298,7 +302,7 @@ void TPoleFormularza::PerformSynchro(TFormNode* pObject) {
     if (!s->SynchronizationEnabled() || s->HasShortLockField(this))
         return;
     TFormNode* source = pObject ? pObject : form_box_cpp::SynchroSource(this);
-    auto* src = dynamic_cast<TPoleFormularza*>(source);
+    auto* src = AsPoleFormularza(source);
     if (!src || src->GetContextData() != GetContextData())
         return;
     if (!IsLockedForSynchro()) {
@@ -318,7 +322,7 @@ void TPoleFormularza::PerformSynchro(TFormNode* pObject) {
 }
 
 void TPoleFormularza::Propagate(TFormNode* pSource, TKogoDane pKogo, const QList<TFormNode*>* pExcept) {
-    auto* src = dynamic_cast<TPoleFormularza*>(pSource);
+    auto* src = AsPoleFormularza(pSource);
     if (src && src != this && src->SynchroTypes() == SynchroTypes()) {
         const bool otherPerson = pKogo != kdUndef && pKogo != GetKogoDane();
         if (!otherPerson && !(pExcept && pExcept->contains(this))) {

@@ -124,3 +124,11 @@ protected:
 private:
     friend class TSumator;
 };
+
+// The node as a box, or nullptr: a bit test in place of a dynamic cast (look-ups run for every box).
+inline TPoleFormularza* AsPoleFormularza(TFormNode* pNode) {
+    return pNode && pNode->HasNodeKind(nkPole) ? static_cast<TPoleFormularza*>(pNode) : nullptr;
+}
+inline const TPoleFormularza* AsPoleFormularza(const TFormNode* pNode) {
+    return pNode && pNode->HasNodeKind(nkPole) ? static_cast<const TPoleFormularza*>(pNode) : nullptr;
+}

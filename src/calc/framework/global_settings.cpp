@@ -103,6 +103,10 @@ namespace global_settings_cpp {
 bool TypGrupy(const QString& pTyp) {
     return pTyp.size() == 38 && pTyp.front() == u'{' && pTyp.back() == u'}';
 }
+// The type text holds the type: the members of a group hold it whole, which one comparison answers.
+bool HoldsType(const QString& pTypes, const QString& pTyp) {
+    return pTypes.size() == pTyp.size() ? pTypes == pTyp : pTypes.contains(pTyp);
+}
 } // namespace global_settings_cpp
 
 void TGlobalSettings::RegisterSynchro(TFormNode* pObject) {
@@ -156,7 +160,7 @@ void TGlobalSettings::PerformChange(TFormNode* pObject) {
         TFormNode* node = nodes->Item(i);
         if (node == pObject)
             continue;
-        if (node->SynchroTypes().contains(types) && node->Synchronization())
+        if (global_settings_cpp::HoldsType(node->SynchroTypes(), types) && node->Synchronization())
             node->PerformSynchro(pObject);
     }
 }
@@ -167,8 +171,7 @@ void TGlobalSettings::GetSychroObjects(const QString& pSychType, std::vector<TFo
     const TNodeList* nodes = SychroGroup(pSychType);
     for (int i = 0; i < nodes->Count(); ++i) {
         TFormNode* node = nodes->Item(i);
-        if (node->SynchroTypes().contains(pSychType))
-            vObjects.push_back(node);
+        if (global_settings_cpp::HoldsType(node->SynchroTypes(), pSychType)) vObjects.push_back(node);
     }
 }
 

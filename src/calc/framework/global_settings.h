@@ -117,6 +117,10 @@ public:
     TStructureData& StructureData(const void* pKind, const TFormNode* pNode);
     // Set while the root frees the whole tree: links between dying nodes need no unlinking.
     bool DestroyingTree() const { return FDestroyingTree; }
+    // Counts the nodes that lost a pending mark: a branch invalidated whole is known pending only when
+    // nothing lost a mark meanwhile.
+    uint64_t PendingCleared() const { return FPendingCleared; }
+    void CountPendingCleared() { ++FPendingCleared; }
     void SetDestroyingTree(bool v) { FDestroyingTree = v; }
 
 private:
@@ -156,6 +160,7 @@ private:
     QSet<int> FAsTextVisited;
     int FAsTextDepth = 0;
     bool FDestroyingTree = false;
+    uint64_t FPendingCleared = 0;
 
     struct TStructureKeyHash {
         size_t operator()(const std::pair<const void*, const TFormNode*>& k) const {

@@ -89,6 +89,8 @@ int TNodeList::IndexOf(const TFormNode* pNode) const {
 bool TNodeList::AddOnce(TFormNode* pNode) {
     if (Contains(pNode))
         return false;
+    if (FItems.capacity() == 0)
+        FItems.reserve(4); // most lists hold a few links: one allocation instead of three
     FItems.push_back(pNode);
     if (FIndex)
         FIndex->Insert(pNode);

@@ -45,6 +45,7 @@ void TFormNode::AfterConstruction() {
     FAddErrorValueNotEqual = FAddErrorBadFormat = FAddErrorOutOfRange = false;
     FAddErrorSumatorBadFormat = FAddErrorSumatorItemOutOfRange = FAddErrorSumatorSumOutOfRange = false;
     FStates = TFormulDataStates{s_Enabled, s_ToCalculate, s_IsEmpty};
+    BranchPendingLost();
     FSynchronized = true;
     TNodeList& constructing = FGlobalSettings->ConstructionList();
     constructing.AddOnce(this);
@@ -143,6 +144,7 @@ TFormNode* TFormNode::AddChild(TFormNode* Item) {
         FChilds = std::make_unique<std::vector<TFormNode*>>();
     FChilds->push_back(Item);
     FGlobalSettings->StructureChanged();
+    BranchPendingLost();
     return Item;
 }
 
@@ -236,11 +238,9 @@ TFormularz* TFormNode::GetContextForm() const {
 }
 
 TFormularz* TFormNode::GetContextMainForm() const {
-    for (TFormNode* n = FParent; n; n = n->FParent) {
-        auto* form = dynamic_cast<TFormularz*>(n);
-        if (form && !dynamic_cast<TZalacznik*>(n))
-            return form;
-    }
+    for (TFormNode* n = FParent; n; n = n->FParent)
+        if (n->HasNodeKind(nkFormularz) && !n->HasNodeKind(nkZalacznik))
+            return static_cast<TFormularz*>(n);
     throw ERycoError(
         QStringLiteral("Nie odnaleziono głównego formularza, prawdopodobnie nie określono FNodeKind dla formularza"));
 }
@@ -337,7 +337,7 @@ void TFormNode::SetDeepNull(bool v) {
 
 bool TFormNode::BrakDanychUzytkownika() {
     bool result = true;
-    if (dynamic_cast<TPoleFormularza*>(this) && !FSynchronization)
+    if (HasNodeKind(nkPole) && !FSynchronization)
         result = GetNull();
     if (result)
         for (int i = 0; i < ChildCount(); ++i)
@@ -479,7 +479,7 @@ void TFormNode::SetSynchronization(bool v) {
 }
 
 void TFormNode::Propagate(TFormNode* pSource, TKogoDane pKogo, const QList<TFormNode*>* pExcept) {
-    if (!dynamic_cast<TPoleFormularza*>(pSource))
+    if (!pSource || !pSource->HasNodeKind(nkPole))
         return;
     for (int i = 0; i < ChildCount(); ++i)
         GetChilds(i)->Propagate(pSource, pKogo, pExcept);
@@ -593,7 +593,7 @@ void TFormNode::AddErr(TErrorClass ErrClass) { AddErr(ErrClass ? ErrClass() : nu
 void TFormNode::AddErr(TErrorWeight AWeight, const TUserMsg& pUserMessage, const QVariantList& Args) {
     if (pUserMessage.Def.isEmpty())
         return;
-    auto* box = dynamic_cast<TPoleFormularza*>(this);
+    auto* box = HasNodeKind(nkPole) ? static_cast<TPoleFormularza*>(this) : nullptr;
     if (box && box->IsEnum()) {
         for (int i = 0; i < ChildCount(); ++i)
             GetChilds(i)->AddErr(new TError(AWeight, pUserMessage, Args));
@@ -605,7 +605,7 @@ void TFormNode::AddErr(TErrorWeight AWeight, const TUserMsg& pUserMessage, const
 void TFormNode::AddErr(TErrorWeight AWeight, const TUserMsg& pUserMessage) {
     if (pUserMessage.Def.isEmpty())
         return;
-    auto* box = dynamic_cast<TPoleFormularza*>(this);
+    auto* box = HasNodeKind(nkPole) ? static_cast<TPoleFormularza*>(this) : nullptr;
     if (box && box->IsEnum()) {
         for (int i = 0; i < ChildCount(); ++i)
             GetChilds(i)->AddErr(new TError(AWeight, pUserMessage));

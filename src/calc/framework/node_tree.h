@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -34,7 +35,22 @@ class TFormularz;
 class TCustomZestawFormularzy;
 class TFormulKogoData;
 class TPoleFormularza;
+class TZalacznik;
+class TPFEnum;
+class TFormulDataList;
 struct TCM;
+
+// Base classes that the context look-ups ask for, marked on the node by their constructors (and cleared by
+// their destructors, as a dynamic cast would see it), so that a look-up tests a bit instead of casting.
+enum TNodeKind : uint8_t {
+    nkFormularz = 1,
+    nkZalacznik = 2,
+    nkZestaw = 4,
+    nkKogoData = 8,
+    nkPole = 16,
+    nkEnum = 32,
+    nkLista = 64
+};
 
 enum TFormulDataState : uint8_t {
     s_Enabled,
@@ -120,11 +136,45 @@ public:
     TFormNodeHandle WeakHandle();
 
     // --- context lookups ---
+    bool HasNodeKind(uint8_t pKind) const { return (FNodeKinds & pKind) != 0; }
+    // The marked base of T (0 when T derives from none of them); Exact: T is that base itself.
+    template <class T> static constexpr uint8_t NodeKindOf() {
+        if constexpr (std::is_base_of_v<TZalacznik, T>)
+            return nkZalacznik;
+        else if constexpr (std::is_base_of_v<TFormularz, T>)
+            return nkFormularz;
+        else if constexpr (std::is_base_of_v<TCustomZestawFormularzy, T>)
+            return nkZestaw;
+        else if constexpr (std::is_base_of_v<TFormulDataList, T>)
+            return nkLista;
+        else if constexpr (std::is_base_of_v<TFormulKogoData, T>)
+            return nkKogoData;
+        else if constexpr (std::is_base_of_v<TPFEnum, T>)
+            return nkEnum;
+        else if constexpr (std::is_base_of_v<TPoleFormularza, T>)
+            return nkPole;
+        else
+            return 0;
+    }
+    template <class T> static constexpr bool NodeKindExact() {
+        return std::is_same_v<T, TZalacznik> || std::is_same_v<T, TFormularz> ||
+               std::is_same_v<T, TCustomZestawFormularzy> || std::is_same_v<T, TFormulDataList> ||
+               std::is_same_v<T, TFormulKogoData> ||
+               std::is_same_v<T, TPFEnum> || std::is_same_v<T, TPoleFormularza>;
+    }
     // Nearest strict ancestor of class T (the node itself excluded).
     template <class T> T* GetContextClass() const {
-        for (TFormNode* n = FParent; n; n = n->FParent)
+        constexpr uint8_t kind = NodeKindOf<T>();
+        for (TFormNode* n = FParent; n; n = n->FParent) {
+            if constexpr (kind != 0) {
+                if (!(n->FNodeKinds & kind))
+                    continue;
+                if constexpr (NodeKindExact<T>())
+                    return static_cast<T*>(n);
+            }
             if (auto* t = dynamic_cast<T*>(n))
                 return t;
+        }
         return nullptr;
     }
     TFormularz* GetContextForm() const;
@@ -321,6 +371,8 @@ protected:
     // A root that supplies its own settings subclass (takes ownership).
     TFormNode(TGlobalSettings* AOwnSettings, const QString& ACaption);
     void SetHasRegisterChanges(bool v) { FHasRegisterChanges = v; }
+    void AddNodeKind(uint8_t pKind) { FNodeKinds = uint8_t(FNodeKinds | pKind); }
+    void RemoveNodeKind(uint8_t pKind) { FNodeKinds = uint8_t(FNodeKinds & ~pKind); }
     void SetLastError(int pCode, const QString& pMessage) {
         FLastError = pCode;
         FLastErrorMessage = pMessage;
@@ -382,8 +434,15 @@ private:
     void InitNode(const QString& ACaption, bool AEnabled);
     void ReleaseLinks();
     void ClearWeakHandle();
+    // A node of the branch lost its pending marks (or a node joined it): the branch and its ancestors are no
+    // longer known to be pending whole.
+    void BranchPendingLost();
     int FStackCount = 0; // occurrences on the calculation stack
     bool FOutsideNodeXml = false;
+    uint8_t FNodeKinds = 0;
+    // Every node of the branch was marked to be calculated and checked by InvalidateBranch, and none was
+    // calculated, checked or added since: invalidating the branch again changes nothing.
+    bool FBranchPending = false;
     std::shared_ptr<TFormNodeHandleCell> FHandleCell;
     bool FOwnsSettings = false;
 };

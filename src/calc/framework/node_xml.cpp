@@ -51,7 +51,7 @@ bool ReadFlag(const char* pText, bool& pValue) {
     return ok;
 }
 
-bool IsForm(TFormNode* pNode) { return dynamic_cast<TFormularz*>(pNode) != nullptr; }
+bool IsForm(TFormNode* pNode) { return pNode && pNode->HasNodeKind(nkFormularz); }
 
 } // namespace node_xml_cpp
 
@@ -83,7 +83,7 @@ void TFormNode::SaveToNodeConvert(pugi::xml_node& pParent, bool pSaveAttachments
     pugi::xml_node element = CreateNode(pParent);
     if (FStates.Contains(s_CalcLockByUser))
         element.append_attribute("locked") = "True";
-    if (auto* box = dynamic_cast<TPoleFormularza*>(this)) {
+    if (auto* box = AsPoleFormularza(this)) {
         if (box->GetLastUpdateBy() == lubCalculations)
             element.append_attribute("calculated") = "True";
         if (!box->GetIsResultField() || FStates.Contains(s_CalcLockByUser))
@@ -128,7 +128,7 @@ void TFormNode::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
         if (node_xml_cpp::ReadFlag(locked.value(), flag))
             SetCalcLockByUser(flag);
     }
-    if (auto* box = dynamic_cast<TPoleFormularza*>(this)) {
+    if (auto* box = AsPoleFormularza(this)) {
         bool calculated = false;
         const pugi::xml_attribute mark = pNode.attribute("calculated");
         const bool isCalculated = mark && node_xml_cpp::ReadFlag(mark.value(), calculated) && calculated;

@@ -480,13 +480,15 @@ TDataTransferForm* TDataTransferSet::WrapperOfModel(TFormNode* pModel) const {
 void TDataTransferSet::RoutePendingChanges() {
     if (!FZestaw) return;
     while (TFormNode* node = FZestaw->GetNextModifedObject())
-        if (auto* model = dynamic_cast<TFormularz*>(node))
-            if (TDataTransferForm* wrapper = WrapperOfModel(model)) RouteFormChanges(model, wrapper);
+        if (node->HasNodeKind(nkFormularz))
+            if (TDataTransferForm* wrapper = WrapperOfModel(static_cast<TFormularz*>(node)))
+                RouteFormChanges(static_cast<TFormularz*>(node), wrapper);
 }
 
 void TDataTransferSet::RouteFormChanges(TFormularz* pModel, TDataTransferForm* pForm) {
     while (TFormNode* node = pModel->GetNextModifedObject()) {
-        if (auto* sub = dynamic_cast<TFormularz*>(node)) {
+        if (node->HasNodeKind(nkFormularz)) {
+            auto* sub = static_cast<TFormularz*>(node);
             TDataTransferForm* wrapper = WrapperOfModel(sub);
             for (int i = 0; !wrapper && i < pForm->ChildFormCount(); ++i)
                 if (pForm->ChildForm(i)->Form() == sub) wrapper = pForm->ChildForm(i);

@@ -61,8 +61,8 @@ bool Below(TFormNode* pNode, TFormNode* pAncestor) {
 // 0 no person, 1 the return's own person, 2 the other one.
 int PersonOf(TFormNode* pNode, TFormNode* pStop) {
     for (TFormNode* n = pNode; n && n != pStop; n = n->Parent())
-        if (auto* group = dynamic_cast<TFormulKogoData*>(n); group && !dynamic_cast<TSkalaParaMalzonkow*>(n))
-            return group->PodatnikOnForm() ? 1 : 2;
+        if (n->HasNodeKind(nkKogoData) && !dynamic_cast<TSkalaParaMalzonkow*>(n))
+            return static_cast<TFormulKogoData*>(n)->PodatnikOnForm() ? 1 : 2;
     return 0;
 }
 

@@ -8,6 +8,9 @@
 #include "assistant/ui/asystent_base_form.h"
 #include "assistant/ui/asystent_topic_family.h"
 #include "assistant/ui/asystent_topic_registration.h"
+#include "calc/framework/amount_boxes.h"
+#include "calc/y2022/pito/pito.h"
+#include "calc/y2022/pito/pito_deductions.h"
 
 #include <QDir>
 #include <QTest>
@@ -21,6 +24,18 @@ struct TopicFixture : AssistantFixture {
         uAsystent::TAsystent::CloseAsystentPage(W);
         RegisterAsystentTopicClasses();
         ASSERT_TRUE(Open());
+    }
+    // Frames left with changes are cancelled, so that leaving the page asks nothing.
+    void TearDown() override {
+        if (A) {
+            const std::vector<IAsystentFrame*> open = A->AsystentFrameList;
+            for (IAsystentFrame* f : open)
+                if (std::find(A->AsystentFrameList.begin(), A->AsystentFrameList.end(), f) !=
+                    A->AsystentFrameList.end())
+                    f->Cancel();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        AssistantFixture::TearDown();
     }
     // The first collection of the class for the person in the deductions.
     template <class T> T* Col(TKogoDane Kogo = kdUndef) const {
@@ -49,6 +64,20 @@ struct TopicFixture : AssistantFixture {
         const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/assistant");
         QDir().mkpath(out);
         Frame->grab().save(out + u'/' + Name + QStringLiteral(".png"));
+    }
+    // The engine's PIT/O of a person's return (the index-th one), none when the return or annex is missing.
+    TPITO* PITO(THolderClass Return, TKogoDane Kogo, int Index = 0) const {
+        auto* root = dynamic_cast<uAstSystem::TAsystent*>(Engine());
+        THolder* h =
+            root && root->Holder() ? root->Holder()->FHolder(Return, Kogo, false, 0, rp_Default) : nullptr;
+        THolder* o = h ? h->FHolder(THolderClass::THPITO, kdUndef, false, Index, rp_Default) : nullptr;
+        return o ? dynamic_cast<TPITO*>(o->Form()) : nullptr;
+    }
+    // A box's amount; none when it is empty.
+    static std::optional<double> Kw(TPoleFormularza* Box) {
+        auto* k = dynamic_cast<TPFKwotowe*>(Box);
+        if (!k || k->GetEmpty()) return std::nullopt;
+        return static_cast<double>(k->GetValue().Raw) / 10000.0;
     }
     // A settlement of the taxpayer and the spouse in place of the taxpayer's own.
     void MakeJoint() {

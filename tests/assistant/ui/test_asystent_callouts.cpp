@@ -1,7 +1,7 @@
 // The callouts of the assistant's bound controls in a real window: when they come and go under the
 // pointer and the focus, where they stand, their grip, and the tools' callout beside the control.
 
-#include "assistant_fixture.h"
+#include "asystent_bound_frame.h"
 #include "test_kit.h"
 
 #include "app/settings_module.h"
@@ -19,72 +19,29 @@ using namespace assistant_fixture;
 using namespace uAsystentControls;
 using uiplatform::TCalloutPosition;
 
-// The topic's frame of the assistant's own controls; a scroll box on the right holds one more edit.
-class TCalloutFrame : public QFrame, public IAsystentFrame {
-public:
-    explicit TCalloutFrame(QWidget* Host) : QFrame(Host) {
-        setMinimumSize(630, 220);
-        Tick = new TCheckBox(this);
-        Tick->SetCaption(QStringLiteral("Korzystał w poprzednim roku"));
-        Tick->setGeometry(10, 10, 300, 24);
-        Skala = new TEdit(this);
-        Skala->setGeometry(150, 50, 200, 30);
-        Ryczalt = new TEdit(this);
-        Ryczalt->setGeometry(2, 100, 200, 30);
-        Other = new TEdit(this);
-        Other->setGeometry(150, 150, 200, 30);
-        Box = new TAsystentScrollBox(this);
-        Box->setGeometry(380, 0, 240, 200);
-        // Made inside the window, so that the edit finds its window and controller.
-        auto* content = new QWidget(Box);
-        content->resize(220, 400);
-        Boxed = new TEdit(content);
-        Boxed->setGeometry(40, 160, 170, 30);
-        Box->setWidget(content);
-    }
-    ~TCalloutFrame() override {
-        if (OnFrameDestroy) OnFrameDestroy(this);
-    }
-    QWidget* FrameWidget() override { return this; }
-    void SetAsystentItem(TAsystentItem* Value) override {
-        FItem = Value;
-        auto* i = dynamic_cast<TTestInternetItem*>(Value);
-        Tick->SetAsystentField(i ? i->KorzystalRokPoprzedni() : nullptr);
-        Skala->SetAsystentField(i ? i->Skala() : nullptr);
-        Ryczalt->SetAsystentField(i ? i->Ryczalt() : nullptr);
-        if (Value) Value->SaveAsText();
-    }
-    TAsystentItem* AsystentItem() const override { return FItem; }
-    bool AcceptCancelContentVisible() const override { return false; }
-    void SetAcceptCancelContentVisible(bool) override {}
-    void CheckIsModifiedPanel() override {}
-    bool IsControlModified() override { return false; }
-    void SetFocusFirstControl() override {}
-    void Accept() override {}
-    void Cancel() override {}
-    bool Accepted() const override { return true; }
-
-    TCheckBox* Tick;
-    TEdit *Skala, *Ryczalt, *Other, *Boxed;
-    TAsystentScrollBox* Box;
-
-private:
-    TAsystentItem* FItem = nullptr;
-};
-
 struct AsystentCalloutsTest : AssistantFixture {
     void SetUp() override {
         AssistantFixture::SetUp();
         Core->SettingsModule()->SetShowCalloutMessagesWithFormulControl(true);
         Core->SettingsModule()->Save();
         TTestInternetItem::FrameClass() = [](QWidget* Host) -> IAsystentFrame* {
-            return new TCalloutFrame(Host);
+            return new TBoundFrame(Host);
         };
         item = InternetItem(kdPod);
         ASSERT_TRUE(item);
         item->CreateFrame(nullptr);
-        frame = dynamic_cast<TCalloutFrame*>(item->AsystentFrame());
+        frame = dynamic_cast<TBoundFrame*>(item->AsystentFrame());
         ASSERT_TRUE(frame);
+        // A scroll box on the right holds one more edit, made inside the window so that it finds its
+        // window and controller.
+        Box = new TAsystentScrollBox(frame);
+        Box->setGeometry(380, 0, 240, 200);
+        auto* content = new QWidget(Box);
+        content->resize(220, 400);
+        Boxed = new TEdit(content);
+        Boxed->setGeometry(40, 160, 170, 30);
+        Box->setWidget(content);
+        Box->show();
         W->activateWindow();
         // The previous year ticked without an amount: the engine's finding on the scale amount.
         item->KorzystalRokPoprzedni()->SetAsText(QStringLiteral("-1"));
@@ -103,7 +60,9 @@ struct AsystentCalloutsTest : AssistantFixture {
     QPoint InWindow(QWidget* C) const { return C->mapTo(W, QPoint(0, 0)); }
 
     TTestInternetItem* item = nullptr;
-    TCalloutFrame* frame = nullptr;
+    TBoundFrame* frame = nullptr;
+    TAsystentScrollBox* Box = nullptr;
+    TEdit* Boxed = nullptr;
 };
 
 // The pointer resting on an unfocused edit brings its callouts 500 ms later, fading in; the pointer
@@ -179,34 +138,34 @@ TEST_F(AsystentCalloutsTest, TheCalloutStaysWhileThePointerIsOverIt) {
 // edit, and above the edit with the arrow down when there is no room below; the grip resizes it.
 TEST_F(AsystentCalloutsTest, TheCalloutKeepsInsideTheScrollBoxAndTheGripResizesIt) {
     frame->Skala->SetAsystentField(nullptr);
-    frame->Boxed->SetAsystentField(item->Skala());
-    frame->Boxed->setFocus();
-    ASSERT_SOON(frame->Boxed->hasFocus());
+    Boxed->SetAsystentField(item->Skala());
+    Boxed->setFocus();
+    ASSERT_SOON(Boxed->hasFocus());
     // Focusing rebuilds the callouts now and once more a moment later.
     QTest::qWait(50);
-    ASSERT_SOON(Messages(frame->Boxed) && Messages(frame->Boxed)->isVisible());
-    QPointer<TMessagesCalloutPanel> m = Messages(frame->Boxed);
-    EXPECT_EQ(m->ParentScrollBox(), frame->Box);
-    const QRect view(frame->Box->viewport()->mapTo(W, QPoint(0, 0)), frame->Box->viewport()->size());
+    ASSERT_SOON(Messages(Boxed) && Messages(Boxed)->isVisible());
+    QPointer<TMessagesCalloutPanel> m = Messages(Boxed);
+    EXPECT_EQ(m->ParentScrollBox(), Box);
+    const QRect view(Box->viewport()->mapTo(W, QPoint(0, 0)), Box->viewport()->size());
     EXPECT_LE(m->width(), view.width());
     EXPECT_GE(m->x(), view.left());
     EXPECT_LE(m->x() + m->width(), view.left() + view.width());
     // No room below the edit inside the box: above it, pointing down at its centre.
     EXPECT_EQ(m->GetCalloutPosition(), TCalloutPosition::Bottom);
-    EXPECT_EQ(m->y() + m->height(), InWindow(frame->Boxed).y());
+    EXPECT_EQ(m->y() + m->height(), InWindow(Boxed).y());
     const double tip = m->x() + m->Shape()->CalloutOffset() + m->Shape()->CalloutWidth() / 2;
-    EXPECT_NEAR(tip, InWindow(frame->Boxed).x() + frame->Boxed->width() / 2.0, 1.5);
+    EXPECT_NEAR(tip, InWindow(Boxed).x() + Boxed->width() / 2.0, 1.5);
     Picture(QStringLiteral("callout-flipped"));
 
     // Moved up in the box: below the edit again.
-    frame->Boxed->move(40, 20);
+    Boxed->move(40, 20);
     m->SetCalloutPosition(TCalloutPosition::Top);
     m->Place();
     EXPECT_EQ(m->GetCalloutPosition(), TCalloutPosition::Top);
 
     // The grip: 40 right and 20 down make it 40 wider and 20 higher.
-    frame->Box->setGeometry(0, 0, 630, 200);
-    frame->Box->widget()->resize(610, 400);
+    Box->setGeometry(0, 0, 630, 200);
+    Box->widget()->resize(610, 400);
     m->Place();
     const QSize before = m->size();
     TFormulSizeGrip* grip = m->SizeGrip();
@@ -223,6 +182,11 @@ TEST_F(AsystentCalloutsTest, TheCalloutKeepsInsideTheScrollBoxAndTheGripResizesI
     QTest::qWait(20);
     EXPECT_EQ(m->size(), before + QSize(40, 20));
     EXPECT_EQ(grip->x() + grip->width(), m->width());
+    // The cross at the top right lets the callout go.
+    EXPECT_EQ(m->CloseImage()->x() + m->CloseImage()->width() + 1, m->width());
+    QTest::mouseClick(m->CloseImage(), Qt::LeftButton, {}, QPoint(8, 8));
+    ASSERT_SOON(!m);
+    EXPECT_FALSE(Messages(Boxed));
 }
 
 // The tools' callout: left of the edit, or right of it at the window's left edge; a note adds its

@@ -1,7 +1,7 @@
 // The assistant's bound controls over the relief topic of a real window: what they write, when, after
 // which questions, and how they look.
 
-#include "assistant_fixture.h"
+#include "asystent_bound_frame.h"
 #include "test_kit.h"
 
 #include "assistant/ui/asystent_controls.h"
@@ -14,55 +14,6 @@ namespace test_asystent_controls_bound {
 
 using namespace assistant_fixture;
 using namespace uAsystentControls;
-
-// The topic's frame built from the assistant's own controls: the tick, the scale and flat-rate edits and
-// the slider between them.
-class TBoundFrame : public QFrame, public IAsystentFrame {
-public:
-    explicit TBoundFrame(QWidget* Host) : QFrame(Host) {
-        resize(600, 200);
-        Tick = new TCheckBox(this);
-        Tick->SetCaption(QStringLiteral("Korzystał w poprzednim roku"));
-        Tick->setGeometry(10, 10, 300, 24);
-        Skala = new TEdit(this);
-        Skala->setGeometry(10, 50, 200, 30);
-        Ryczalt = new TEdit(this);
-        Ryczalt->setGeometry(320, 50, 200, 30);
-        Slider = new TTrackBar(this);
-        Slider->setGeometry(10, 100, 510, 24);
-        Other = new TEdit(this);
-        Other->setGeometry(10, 140, 200, 30);
-    }
-    ~TBoundFrame() override {
-        if (OnFrameDestroy) OnFrameDestroy(this);
-    }
-    QWidget* FrameWidget() override { return this; }
-    void SetAsystentItem(TAsystentItem* Value) override {
-        FItem = Value;
-        auto* i = dynamic_cast<TTestInternetItem*>(Value);
-        Tick->SetAsystentField(i ? i->KorzystalRokPoprzedni() : nullptr);
-        Skala->SetAsystentField(i ? i->Skala() : nullptr);
-        Ryczalt->SetAsystentField(i ? i->Ryczalt() : nullptr);
-        if (Value) Value->SaveAsText();
-    }
-    TAsystentItem* AsystentItem() const override { return FItem; }
-    bool AcceptCancelContentVisible() const override { return FBar; }
-    void SetAcceptCancelContentVisible(bool Value) override { FBar = Value; }
-    void CheckIsModifiedPanel() override { FBar = FItem && FItem->IsModified(); }
-    bool IsControlModified() override { return false; }
-    void SetFocusFirstControl() override {}
-    void Accept() override {}
-    void Cancel() override {}
-    bool Accepted() const override { return true; }
-
-    TCheckBox* Tick;
-    TEdit *Skala, *Ryczalt, *Other;
-    TTrackBar* Slider;
-
-private:
-    TAsystentItem* FItem = nullptr;
-    bool FBar = false;
-};
 
 struct AsystentControlsBoundTest : AssistantFixture {
     void SetUp() override {

@@ -202,6 +202,9 @@ TEST_F(DeductionFramesTest, EveryTopicOpensTakesItsAmountAndFillsItsBox) {
         IAsystentFrame* frame = OpenFrame<TAsystentBaseFrame>(pod);
         ASSERT_TRUE(frame);
         EXPECT_EQ(dynamic_cast<TAsystentBaseFrame*>(frame)->ItemCaption()->text(), pod->ItemCaption());
+        // The form fits the design width of the topic frames.
+        QApplication::processEvents();
+        EXPECT_LE(frame->FrameWidget()->minimumSizeHint().width(), TAsystentBaseFrame::DesignWidth);
         TEdit* skala = c.Skala(frame);
         ASSERT_TRUE(skala);
         EXPECT_EQ(skala->FormulRequire(), afrSkalaPodatnik);
@@ -259,7 +262,8 @@ TEST_F(AbolitionFrameTest, TheSpousesBlocksNameTheSpouseAndNeedTheSpousesReturns
                 EXPECT_EQ(c->FormulRequire(), requires_[b]);
                 EXPECT_TRUE(c->AsystentField());
             }
-            // The links carry their legal basis.
+            // The links show their designed texts and carry their legal basis.
+            EXPECT_EQ(block->Label8()->Text(), Q("art. 27g ust. 2 ustawy"));
             ASSERT_TRUE(block->Label8()->HelpControllerList());
             EXPECT_EQ(block->Label8()->HelpControllerList()->front()->Analytic,
                       Q("{CB290643-CCB9-4475-B31A-7FAA291B7EE5}"));

@@ -280,6 +280,14 @@ TEST_F(AsystentRoundTest, AUserWalksTheReliefTopicThroughThePage) {
     EXPECT_GE(t.elapsed(), 450);
     QTest::qWait(600);
     Picture(Q("round-03-finding"));
+    // The frame resized and moved: the callout follows the edit.
+    QPointer<TMessagesCalloutPanel> callout = f->Skala->AsystentControl()->MessagesCalloutPanel();
+    const int calloutX = callout->x();
+    Host->layout()->setContentsMargins(40, 0, 0, 0);
+    ASSERT_SOON(f->Skala->mapTo(W, QPoint(0, 0)).x() == 160);
+    ASSERT_TRUE(callout);
+    EXPECT_EQ(callout->x(), calloutX + 40);
+    Host->layout()->setContentsMargins(0, 0, 0, 0);
 
     // A click on the finding's line focuses the edit.
     QTest::mouseMove(W, QPoint(W->width() - 5, W->height() - 5));

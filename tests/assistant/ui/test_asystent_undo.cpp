@@ -158,6 +158,17 @@ TEST_F(AsystentUndoTest, TheInternalRestoreKeepsTheWrappersAndTheOpenFrame) {
     spouse->DestroyFrame();
 }
 
+TEST_F(AsystentUndoTest, TheAllErrorsBoxReachesTheControllersSet) {
+    uComponents::TCheckBox* all = W->AllErrorsCheckBox();
+    ASSERT_TRUE(all->isVisibleTo(W));
+    for (int i = 0; i < 2; ++i) {
+        const bool before = all->isChecked();
+        QTest::mouseClick(all, Qt::LeftButton, {}, QPoint(6, all->height() / 2));
+        ASSERT_NE(all->isChecked(), before);
+        EXPECT_EQ(Engine()->GetZestaw()->GetCheckAllErrors(), all->isChecked());
+    }
+}
+
 TEST_F(AsystentUndoTest, TheCommandsGoBackToTheDocumentWhenThePageCloses) {
     Accept(QStringLiteral("760"));
     W->MenuItem(QStringLiteral("miCofnij"))->trigger();

@@ -1,11 +1,13 @@
 #include "engine_fixture.h"
 
+#include "calc/framework/branch_index.h"
 #include "calc/framework/exception.h"
 #include "calc/framework/node_list.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -100,6 +102,66 @@ TEST(NodeTree, ContextLookups) {
                                               "FNodeKind dla formularza"));
     }
     root->Free();
+}
+
+// Invalidating a branch again after some of it was calculated, or after a node joined it, marks the whole
+// branch once more (the walk skips only branches untouched since they were marked).
+TEST(NodeTree, InvalidatingABranchAgainMarksWhatWasCalculatedOrAddedSince) {
+    TTreeHolder tree;
+    auto* form = TFormNode::CreateObj<TBuiltForm>(tree.Set, QStringLiteral("PIT"));
+    std::function<bool(TFormNode*)> allPending = [&](TFormNode* n) {
+        if (!n->GetToCalculate() || !n->GetToCheckErrors())
+            return false;
+        for (int i = 0; i < n->ChildCount(); ++i)
+            if (!allPending(n->GetChilds(i)))
+                return false;
+        return true;
+    };
+    tree->InvalidateBranch();
+    ASSERT_TRUE(allPending(tree.Set));
+    form->Inner->Calculate(false);
+    tree->GlobalSettings()->PerformCalculations();
+    ASSERT_FALSE(form->Inner->GetToCalculate());
+    tree->InvalidateBranch();
+    EXPECT_TRUE(allPending(tree.Set));
+
+    tree->GlobalSettings()->PerformCalculations();
+    tree->InvalidateBranch();
+    auto* late = TFormNode::CreateObj<TTestBox>(form->Group, QStringLiteral("3"));
+    late->Calculate(false);
+    tree->InvalidateBranch();
+    EXPECT_TRUE(allPending(tree.Set));
+}
+
+// Look-ups by class answer alike whether they walk the branch (a new shape) or use the index of the tree
+// (a shape asked often): the first node of the class in depth-first order, and the topmost ones.
+TEST(NodeTree, LookupsByClassAnswerAlikeWalkedAndIndexed) {
+    TTreeHolder tree;
+    std::vector<TFormNode*> branches{tree.Set};
+    for (int i = 0; i < 40; ++i) {
+        auto* group = TFormNode::CreateObj<TGroup>(tree.Set);
+        branches.push_back(group);
+        if (i % 3) TFormNode::CreateObj<TTestBox>(group);
+        auto* inner = TFormNode::CreateObj<TGroup>(group);
+        TFormNode::CreateObj<TGroup>(inner); // inside another of its class: not topmost
+        branches.push_back(inner);
+        branches.push_back(TFormNode::CreateObj<TTestBox>(inner));
+    }
+    const QString box = QStringLiteral("TTestBox"), group = QStringLiteral("TGroup");
+    std::vector<TFormNode*> first;
+    std::vector<QList<TFormNode*>> topmost;
+    for (TFormNode* b : branches) {
+        first.push_back(FirstDescendantOfClass(b, box));
+        topmost.push_back(TopmostDescendantsOfClass(b, group));
+    }
+    EXPECT_EQ(first[0], branches[3]); // the first group has no box of its own: its inner group's box
+    EXPECT_EQ(topmost[0].size(), 40);
+    EXPECT_EQ(topmost[1].size(), 1);
+    for (int round = 0; round < 100; ++round) // enough walking in one shape to index the tree
+        for (size_t i = 0; i < branches.size(); ++i) {
+            ASSERT_EQ(FirstDescendantOfClass(branches[i], box), first[i]) << round << ' ' << i;
+            ASSERT_EQ(TopmostDescendantsOfClass(branches[i], group), topmost[i]) << round << ' ' << i;
+        }
 }
 
 TEST(NodeTree, DisabledNodeReadsEmpty) {

@@ -3,35 +3,30 @@
 // are filled by the income, deduction and tax parts of the return model; here they get their place in
 // the tree, their persons and their accessors.
 
+#include "calc/framework/amount_boxes.h"
 #include "calc/framework/choice_boxes.h"
 #include "calc/framework/number_boxes.h"
 #include "calc/framework/text_boxes.h"
-#include "calc/framework/amount_boxes.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
 
-class TPFData;
-
-// A person group and its pair, for sections whose boxes other parts of the return model add.
-#define RYCO_SKALA_PARA(Para, Osoba)                                                                          \
-    class Osoba : public TSkalaOsoba {                                                                         \
-    public:                                                                                                    \
-        using TSkalaOsoba::TSkalaOsoba;                                                                        \
-    };                                                                                                         \
-    class Para : public TSkalaPara<Osoba> {                                                                    \
-    public:                                                                                                    \
-        using TSkalaPara<Osoba>::TSkalaPara;                                                                   \
-    };
-
-// A group node (not per person) whose boxes other parts add.
-#define RYCO_SKALA_GRUPA(Grupa)                                                                               \
-    class Grupa : public TFormNode {                                                                           \
-    public:                                                                                                    \
-        using TFormNode::TFormNode;                                                                            \
-    };
-
-// --- identification of the two persons ---
+// The sections declared beside their rules: the persons' identification, the office, the refund account,
+// the signatures; the income rows and the income boxes that read annexes; the tax, the tax due and the
+// monthly arrays, the child-relief refund and the middle-class relief calculator; the annex counts.
+#include "calc/y2022/pit36-37/income_sections.h"
+#include "calc/y2022/pit36-37/road_annex_counts.h"
+#include "calc/y2022/pit36-37/road_base_income.h"
+#include "calc/y2022/pit36-37/road_ident_account.h"
+#include "calc/y2022/pit36-37/road_ident_checks.h"
+#include "calc/y2022/pit36-37/road_ident_office.h"
 #include "calc/y2022/pit36-37/road_ident_person.h"
+#include "calc/y2022/pit36-37/road_tax_due.h"
+#include "calc/y2022/pit36-37/road_tax_hpn.h"
+#include "calc/y2022/pit36-37/road_tax_months.h"
+#include "calc/y2022/pit36-37/road_tax_refund.h"
+#include "calc/y2022/pit36-37/road_tax_tax.h"
+
+class TPFData;
 
 // --- art. 29 ust. 4 ---
 
@@ -59,35 +54,12 @@ public:
     }
 };
 
-// --- additional information: taxbase_sections.h ---
-
-// --- income sources ---
-// The income rows with their boxes (employment to practical training).
-#include "calc/y2022/pit36-37/income_sections.h"
-// The paid disposal of things and unregistered activity, with the income boxes that read annexes.
-#include "calc/y2022/pit36-37/road_base_income.h"
-
-// --- totals, losses, deductions from income, tax-base changes: taxbase_sections.h ---
-
-
-// --- tax ---
-
-// The tax after deductions, the tax due, the amount to pay and the monthly arrays.
-#include "calc/y2022/pit36-37/road_tax_due.h"
-#include "calc/y2022/pit36-37/road_tax_months.h"
-#include "calc/y2022/pit36-37/road_tax_tax.h"
-
-// The additional child-relief refund.
-#include "calc/y2022/pit36-37/road_tax_refund.h"
-
 // --- boxes of the closing parts ---
 
 class TPIT36PIT37_DochPrzychWykazNaPodstArt45Ust3c : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
 };
-// The tax office the return is addressed to.
-#include "calc/y2022/pit36-37/road_ident_office.h"
 // The sources of past years' losses named by each person.
 class TPIT36_ppStratyZLatUbieglychOpis : public TPFTekst {
 public:
@@ -129,15 +101,6 @@ protected:
     void DoCalculate() override;
 };
 
-#define RYCO_SKALA_LICZBA(Klasa)                                                                              \
-    class Klasa : public TABSLiczba {                                                                          \
-    public:                                                                                                    \
-        using TABSLiczba::TABSLiczba;                                                                          \
-    };
-#undef RYCO_SKALA_LICZBA
-// The annex counts.
-#include "calc/y2022/pit36-37/road_annex_counts.h"
-
 // Who attaches the PIT/D to the own return: option 0 the taxpayer, 1 the spouse.
 class TPIT36PIT37_ZalacznikPITDDolacza : public TPFEnum {
 public:
@@ -172,10 +135,6 @@ public:
 protected:
     void InitializeChilds() override;
 };
-// The refund account and the large-family card.
-#include "calc/y2022/pit36-37/road_ident_account.h"
-// Signatures, residence certificates and the spouse's PIT/D data.
-#include "calc/y2022/pit36-37/road_ident_checks.h"
 class TPITSkala_ImieINazwiskoPelnomocnika : public TPFTekst {
 public:
     using TPFTekst::TPFTekst;
@@ -184,11 +143,6 @@ class TPIT36_ImieNazwPodpisZarzadcySukcesyj : public TPFTekst {
 public:
     using TPFTekst::TPFTekst;
 };
-// The middle-class relief calculator.
-#include "calc/y2022/pit36-37/road_tax_hpn.h"
-
-#undef RYCO_SKALA_PARA
-#undef RYCO_SKALA_GRUPA
 
 // --- annex lists ---
 

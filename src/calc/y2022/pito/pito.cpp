@@ -63,8 +63,9 @@ TRodzajGlownego RodzajGlownego(TFormNode* pMainForm) {
 
 TPITO* PITOPola(TFormNode* pPole) {
     for (TFormNode* n = pPole; n; n = n->Parent())
-        if (auto* p = dynamic_cast<TPITO*>(n))
-            return p;
+        if (n->HasNodeKind(nkZalacznik))
+            if (auto* p = dynamic_cast<TPITO*>(n))
+                return p;
     return nullptr;
 }
 

@@ -19,8 +19,8 @@ namespace pito_checks_cpp {
 // Position of a box: 1 or 2 by its nearest person group inside the annex, 0 for an annex-wide box.
 int PozycjaPola(TFormNode* n, TFormNode* pPITO) {
     for (; n && n != pPITO; n = n->Parent())
-        if (auto* g = dynamic_cast<TFormulKogoData*>(n))
-            return g->PodatnikOnForm() ? 1 : 2;
+        if (n->HasNodeKind(nkKogoData))
+            return static_cast<TFormulKogoData*>(n)->PodatnikOnForm() ? 1 : 2;
     return 0;
 }
 // The annex's nodes by class name in tree order, made once while the lists are built: one walk of the annex

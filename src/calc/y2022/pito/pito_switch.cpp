@@ -33,8 +33,8 @@ enum TZbior : uint32_t {
 // Position of a box: 1 or 2 by the nearest person group of the annex, 0 for an annex-wide box.
 int Pozycja(TFormNode* pPole, TFormNode* pPITO) {
     for (TFormNode* n = pPole; n && n != pPITO; n = n->Parent())
-        if (auto* g = dynamic_cast<TFormulKogoData*>(n))
-            return g->PodatnikOnForm() ? 1 : 2;
+        if (n->HasNodeKind(nkKogoData))
+            return static_cast<TFormulKogoData*>(n)->PodatnikOnForm() ? 1 : 2;
     return 0;
 }
 

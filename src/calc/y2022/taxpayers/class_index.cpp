@@ -48,6 +48,13 @@ void TIndeksKlas::Dodaj(TFormNode* pNode, const QString& pSekcja, bool pZapiszSe
 }
 
 TFormNode* TIndeksKlas::Wezel(const char* pSekcja, const char* pPole) const {
+    auto [it, nowy] = FWgAdresu.try_emplace({pSekcja, pPole}, nullptr);
+    if (nowy)
+        it->second = WezelWgNazwy(pSekcja, pPole);
+    return it->second;
+}
+
+TFormNode* TIndeksKlas::WezelWgNazwy(const char* pSekcja, const char* pPole) const {
     if (!pPole)
         return pSekcja ? FWezly.value(QLatin1String(pSekcja)) : FForma;
     if (!pSekcja)

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QString>
 #include <memory>
+#include <unordered_map>
+#include <utility>
 
 class TFormNode;
 
@@ -17,13 +19,21 @@ public:
     static std::shared_ptr<const TIndeksKlas> Dla(TFormNode* pForm);
     // The first descendant of the class (depth first, in child order), inside the first section of the
     // section class when one is given (a section is a child of the form); nullptr when there is none.
+    // The names are literals of the callers' tables: each pair is looked up by text once, then by address.
     TFormNode* Wezel(const char* pSekcja, const char* pPole) const;
     TFormNode* Forma() const { return FForma; }
 
 private:
     void Dodaj(TFormNode* pNode, const QString& pSekcja, bool pZapiszSekcje);
+    TFormNode* WezelWgNazwy(const char* pSekcja, const char* pPole) const;
+    struct TParaHash {
+        size_t operator()(const std::pair<const char*, const char*>& p) const {
+            return std::hash<const void*>()(p.first) * 31u ^ std::hash<const void*>()(p.second);
+        }
+    };
     TFormNode* FForma;
     QHash<QString, TFormNode*> FWezly;
+    mutable std::unordered_map<std::pair<const char*, const char*>, TFormNode*, TParaHash> FWgAdresu;
 };
 
 } // namespace Ex2022::uPodatnicy

@@ -18,10 +18,12 @@ namespace Ex2022::uPodatnicy {
 
 // The first descendant (depth first) that is of type T, nullptr when none.
 template <class T> T* PierwszyTypu(TFormNode* pKorzen) {
+    constexpr uint8_t rodzaj = TFormNode::NodeKindOf<T>();
     for (int i = 0; pKorzen && i < pKorzen->ChildCount(); ++i) {
         TFormNode* c = pKorzen->GetChilds(i);
-        if (auto* t = dynamic_cast<T*>(c))
-            return t;
+        if (rodzaj == 0 || c->HasNodeKind(rodzaj))
+            if (auto* t = dynamic_cast<T*>(c))
+                return t;
         if (T* d = PierwszyTypu<T>(c))
             return d;
     }
