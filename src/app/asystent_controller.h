@@ -25,6 +25,9 @@ public:
     virtual void Redo() = 0;
     virtual bool CanUndo() const = 0;
     virtual bool CanRedo() const = 0;
+    // Leaves the page as a tab change does (the data go back to a settlement document); false when the
+    // user stays with an open topic.
+    virtual bool LeavePage() = 0;
     // The window's "Pokaż wszystkie" check box.
     virtual void SetAllErrors(bool Value) = 0;
     // The window goes while the page is open: the controller lets go of the core and frees itself,

@@ -6,6 +6,7 @@
 #include "app/utils.h"
 #include "assistant/ui/asystent_dialogs_impl.h"
 #include "assistant/ui/asystent_field.h"
+#include "assistant/ui/asystent_topic_menu.h"
 #include "assistant/ui/asystent_tree.h"
 #include "settlement/rozliczenie_2022.h"
 #include "summary/podzial_kwot_form.h"
@@ -664,6 +665,7 @@ void TAsystent::UpdateControls() {
                     FMainForm->SetCheckBoxRodzajRozliczenia(int(kind));
                 }
                 RodzajRozliczenia = kind;
+                if (AsystentTree && AsystentTree->Menu()) AsystentTree->Menu()->UpdateMenuToRodzajRozliczenia(kind);
             }
     }
     if (MessagesPanel) MessagesPanel->Update();

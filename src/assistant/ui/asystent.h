@@ -86,6 +86,8 @@ public:
     static bool CloseAsystentPage(uMainForm::TMainForm* MainForm);
     // The controller of a window's page, none while it is closed.
     static TAsystent* Of(uMainForm::TMainForm* MainForm);
+    // Frees the controller when it goes through.
+    bool LeavePage() override { return CloseAsystentPage(FMainForm); }
 
     // ----- screen state
     void UpdateUserMessages() override;

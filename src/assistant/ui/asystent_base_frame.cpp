@@ -4,6 +4,7 @@
 #include "assistant/ui/asystent_controls.h"
 #include "assistant/ui/asystent_dialog_forms.h"
 #include "assistant/ui/asystent_field.h"
+#include "assistant/ui/asystent_main_frame.h"
 #include "assistant/ui/asystent_tree.h"
 
 #include "app/rozliczenie_core.h"
@@ -278,6 +279,21 @@ TAsystentBaseFrame::~TAsystentBaseFrame() {
     if (Controller()) std::erase(Controller()->AsystentFrameList, static_cast<IAsystentFrame*>(this));
     if (OnFrameDestroy) OnFrameDestroy(this);
     if (FAsystentItem && !FAsystentItemAlive.expired()) FAsystentItem->OnUpdateList().Remove(this);
+    // The main frame lays out its content again without this frame.
+    TAsystentMainFrame* mainFrame = Controller() ? TAsystentMainFrame::Of(Controller()->MainForm()) : nullptr;
+    if (!mainFrame || BaseForm()) return;
+    bool holds = false;
+    for (QObject* o : mainFrame->AsystentScrollContent()->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && w != this && !w->isHidden()) holds = true;
+    if (holds || !mainFrame->MainForm()->AsystentVisible()) {
+        mainFrame->UpdateLeftLayoutScale(true);
+        mainFrame->UpdateContentSize();
+        mainFrame->RefreshLeftLayout();
+    } else if (mainFrame->LeftScale() < 1) {
+        mainFrame->ShowLeftAnimation();
+    } else {
+        mainFrame->UpdateContentSize();
+    }
 }
 
 TMainFormBase* TAsystentBaseFrame::LockTarget() {
@@ -380,7 +396,13 @@ void TAsystentBaseFrame::Accept(QObject*) {
     deleteLater();
     if (a) a->SaveUndoRedo();
     if (FAsystentItem && !FAsystentItemAlive.expired()) FAsystentItem->SaveAsText();
-    if (QWidget* form = BaseForm()) form->close();
+    if (QWidget* form = BaseForm()) {
+        form->close();
+    } else if (TAsystentMainFrame* f = a ? TAsystentMainFrame::Of(a->MainForm()) : nullptr) {
+        // The accepted frame goes on the next turn; the overview takes its place at once.
+        hide();
+        f->ShowAllRootLayoutInternal();
+    }
 }
 
 void TAsystentBaseFrame::Cancel(QObject*) {
@@ -547,11 +569,20 @@ void TAsystentBaseFrame::resizeEvent(QResizeEvent* Event) {
             m->LockInterface();
             FResizeLockHeld = true;
         }
+    TAsystentMainFrame* mainFrame = Controller() ? TAsystentMainFrame::Of(Controller()->MainForm()) : nullptr;
+    if (mainFrame && FFirstResize) mainFrame->UpdateLeftLayoutScale(false);
+    if (mainFrame) mainFrame->UpdateContentSize();
     FResizeTimer->start();
+    if (FFirstResize && mainFrame) {
+        FFirstResize = false;
+        mainFrame->HideLeftAnimation();
+    }
     FFirstResize = false;
     if (const auto* c = FAsystentItem ? dynamic_cast<TAsystentCollection*>(FAsystentItem->Owner()) : nullptr)
-        if (auto* cf = dynamic_cast<TAsystentBaseCollectionFrame*>(c->AsystentBaseCollectionFrame()))
+        if (auto* cf = dynamic_cast<TAsystentBaseCollectionFrame*>(c->AsystentBaseCollectionFrame())) {
             cf->UpdateSize();
+            if (mainFrame) mainFrame->UpdateContentSize();
+        }
 }
 
 void TAsystentBaseFrame::ResizeTimerTick() {

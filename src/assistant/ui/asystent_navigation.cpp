@@ -13,6 +13,7 @@
 #include "assistant/ui/asystent_navigation.h"
 #include "assistant/ui/asystent_dialogs_impl.h"
 #include "assistant/ui/asystent_field.h"
+#include "assistant/ui/asystent_main_frame.h"
 #include "settlement/rozliczenie_2022.h"
 #include "ui/controls/icons_module.h"
 #include "ui/controls/message_box.h"
@@ -251,13 +252,18 @@ namespace uAsystent {
 // ---------------------------------------------------------------- leaving a topic
 
 bool TAsystent::CheckDialog() {
-    bool changed = false;
+    TAsystentMainFrame* mainFrame = TAsystentMainFrame::Of(FMainForm);
+    // The accept and cancel bar of an input form shown in the page says it was changed.
+    const bool formulBar =
+        mainFrame && mainFrame->AcceptCancelContent() && !mainFrame->AcceptCancelContent()->isHidden();
+    bool changed = formulBar;
     for (IAsystentFrame* f : AsystentFrameList)
         if ((f->AsystentItem() && f->AsystentItem()->IsModified()) || f->AcceptCancelContentVisible()) changed = true;
     TAsystentItemAcceptCancelDialogResult answer = aiacdAccept;
     if (changed && !(FMainForm && FMainForm->Saving())) answer = ShowAsystentItemAcceptCancelDialog(FMainForm);
     LastCheckErrorDialogResult = answer;
     if (answer == aiacdBack) return false;
+    if (answer == aiacdAccept && formulBar && AsystentTree) return AsystentTree->CanHideFormularz();
     if (answer == aiacdAccept) {
         if (asystent_navigation_cpp::AcceptAllOpen(*this, true)) return true;
         TMessageBoxForm::Show(FMainForm, QStringLiteral("Asystent"),
@@ -279,10 +285,12 @@ bool TAsystent::CheckDialog() {
                 f->Cancel();
                 break;
             }
+        if (AsystentTree) AsystentTree->UpdateTreeTimer();
     }
     const std::vector<IAsystentFrame*> frames = AsystentFrameList;
     for (IAsystentFrame* f : frames)
         if (TAsystentItem* i = f->AsystentItem(); i && i->IsModified()) i->LoadAsText();
+    if (FormulVisible && AsystentTree) AsystentTree->RevertFormulXML();
     return true;
 }
 
@@ -345,9 +353,28 @@ bool TAsystent::CreateFormulByGUID(TMainFormBase*, const QString& GUID) {
 }
 
 bool TAsystent::AddFormularzWejsciowy(TMenuID Kind, TKogoDanePIT Kogo, bool Show) {
-    (void)Show; // the topic tree that shows an existing form comes with the tree
+    using uAsystentClasses::TFormularzWejsciowyType;
+    const TFormularzWejsciowyType type = Kind == przych_PIT11_29    ? uAsystentClasses::fwtPIT11_29
+                                         : Kind == przych_PITR       ? uAsystentClasses::fwtPITR
+                                         : Kind == przych_PIT11A40A ? uAsystentClasses::fwtPIT40
+                                         : Kind == przych_PIT8C     ? uAsystentClasses::fwtPIT8C
+                                                                    : uAsystentClasses::fwtNull;
     IAsystent* engine = FAsystent.Get();
-    if (!engine) return false;
+    if (!engine || type == uAsystentClasses::fwtNull) return false;
+    if (Show && AsystentTree) {
+        // The person's form of this kind is shown, or opened from its node, instead of adding one.
+        if (FormulVisible && AsystentTree->FormularzType() == type && AsystentTree->FormularzKogo() == Kogo) return true;
+        if (TListBoxInternal* list = AsystentTree->ListBoxInternal())
+            for (TListBoxItemInternal* i : list->GlobalItems()) {
+                auto* node = dynamic_cast<TAsystentListViewItemInternal*>(i);
+                if (!node || !node->FormulItem() || node->FormularzWejsciowyType() != type || node->Kogo() != Kogo)
+                    continue;
+                auto* parent = dynamic_cast<TAsystentListViewItemInternal*>(node->ParentItem());
+                if (parent && parent->FormulItem()) continue;
+                node->DoClick();
+                return true;
+            }
+    }
     if (Kogo == kogo_malzonka && !ShowDialogMantis0005674()) return false;
     // A changed open topic is settled first, for either person.
     if (!CheckDialog()) return false;
@@ -381,6 +408,11 @@ bool TAsystent::AddFormularzWejsciowy(TMenuID Kind, TKogoDanePIT Kogo, bool Show
     }
     if (set && set->GetRodzajRozliczenia() != RodzajRozliczenia) engine->Update();
     SaveUndoRedo();
+    if (AsystentTree) {
+        AsystentTree->ShowLastFormularz(type, Kogo);
+        // A cancel of the form shown now takes the added form away again.
+        if (FormulVisible) UpdateAfterAddPIT = true;
+    }
     UpdateControls();
     return true;
 }

@@ -150,6 +150,8 @@ void TWidokStronFormularzy::AddFormul(TPITFormul* Formul) {
         page->FPITFormul = Formul;
         page->LoadControls();
         form->StronyFormularza().push_back(page);
+        // A page added to a view already on screen is shown like those there when it was shown.
+        if (widget()->isVisible()) page->show();
     }
     for (TStronaFormularza* page : form->StronyFormularza())
         page->AddHeader(pageCount);

@@ -241,6 +241,9 @@ public:
     bool ShowDBSaveDialog(IDocumentList* Record, bool& ExchangeFolder) override;
     bool ChooseFolder(const QString& Caption, QString& Folder) override;
     bool Saving() const { return FSaving; }
+    // Commands that work on the settlement document leave the assistant page first, as a tab change does;
+    // false when the page stays.
+    bool LeaveAsystentPage();
 
 private:
     // The open and save dialogs with the filters of the command; empty when cancelled.

@@ -41,9 +41,9 @@ TMainFormBase::TMainFormBase(QObject* AOwner) : TMainFormInternal(nullptr) {
 }
 
 TMainFormBase::~TMainFormBase() {
-    // The controller is freed by a base destroyed before the widget base: children go first.
-    const QObjectList kids = children();
-    for (QObject* o : kids) delete o;
+    // The controller is freed by a base destroyed before the widget base: children go first, one at a
+    // time, since a child going may free a sibling (a frame that still holds the lock frees its layer).
+    while (!children().isEmpty()) delete children().constFirst();
 }
 
 TMainFormBase* TMainFormBase::FindMainFormByOwner2(QObject* AOwner) {

@@ -79,6 +79,8 @@ using namespace main_form_binding_cpp;
 
 void TMainForm::DoSetRozliczenieVisible(bool Value) {
     if (Value == FRozliczenieVisible && !FCreating) return;
+    // Closing the settlement or the window asks about the assistant's data on its document.
+    if (!Value && !LeaveAsystentPage()) return;
     const bool resizeWas = FWidokStronFormularzyResizeEnabled;
     FWidokStronFormularzyResizeEnabled = false;
     StopUpdateControlsTimer();
@@ -403,6 +405,11 @@ bool TMainForm::CanAsystentVisible() {
     FTabItems[0]->SetTabItemChecked(true);
     FCheckingOnTabControlBeforeChange = false;
     return FCheckingOnTabControlBeforeChangeResult;
+}
+
+bool TMainForm::LeaveAsystentPage() {
+    IAsystentController* a = RozliczenieCore() ? RozliczenieCore()->Asystent() : nullptr;
+    return !a || a->LeavePage();
 }
 
 bool TMainForm::GetAsystentVisible() const {

@@ -135,6 +135,7 @@ void TMainForm::ShowCheckErrors(TPITFormul* Formul, TPITFormul* Found, bool& All
 }
 
 void TMainForm::SprawdzBledy() {
+    if (!LeaveAsystentPage()) return;
     if (!FAllErrors->isChecked()) FAllErrors->setChecked(true);
     TRozliczenie* r = RozliczenieCore()->Rozliczenie();
     if (!r || r->AllPITFormulList().empty()) {
@@ -159,6 +160,7 @@ bool TMainForm::PayerFormsRule(bool Print) {
 }
 
 void TMainForm::Drukuj() {
+    if (!LeaveAsystentPage()) return;
     TRozliczenie* r = RozliczenieCore()->Rozliczenie();
     if (!r) return;
     if (r->AllPITFormulList().empty()) {
@@ -201,6 +203,7 @@ bool TMainForm::SendRozliczenieToEdek() {
 }
 
 void TMainForm::Wyslij() {
+    if (!LeaveAsystentPage()) return;
     TRozliczenieCore* core = RozliczenieCore();
     TRozliczenie* r = core->Rozliczenie();
     if (!r || r->SendingToEdek() || !PayerFormsRule(false)) return;

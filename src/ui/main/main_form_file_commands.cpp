@@ -452,6 +452,7 @@ bool TMainForm::ConfirmSaveWithoutForms() {
 
 void TMainForm::Zapisz() {
     const QScopedValueRollback saving(FSaving, true);
+    if (!LeaveAsystentPage()) return;
     TRozliczenieCore* core = RozliczenieCore();
     TRozliczenie* r = core->Rozliczenie();
     if (!FRozliczenieVisible || !r) return;
@@ -468,6 +469,7 @@ void TMainForm::Zapisz() {
 
 void TMainForm::ZapiszJako(bool Copy, bool Packed) {
     const QScopedValueRollback saving(FSaving, true);
+    if (!LeaveAsystentPage()) return;
     TRozliczenieCore* core = RozliczenieCore();
     TRozliczenie* r = core->Rozliczenie();
     if (!FRozliczenieVisible || !r) return;

@@ -170,6 +170,7 @@ void TMainForm::AfterRozliczenieEdit() {
 // ----- kind -----
 
 void TMainForm::ZmienRodzajRozliczenia(int RodzajRozliczenia) {
+    if (!LeaveAsystentPage()) return;
     if (!RozliczenieCore()->Rozliczenie()) return;
     RozliczenieCore()->ConvertRozliczenie(RodzajRozliczenia, true, false);
     UpdateKindMenu();

@@ -192,18 +192,27 @@ void AssistantFixture::SetUp() {
     StartCore();
     W = NewWindow();
     OpenNew(W);
-    Host = new QWidget(W);
-    Host->setObjectName(QStringLiteral("AsystentHost"));
-    Host->setGeometry(0, 120, 640, 600);
-    Host->setAutoFillBackground(true);
-    Host->show();
-    Host->raise();
-    A = uAsystent::TAsystent::OpenAsystentPage(W, Host);
+    Page = new QWidget(W);
+    Page->setObjectName(QStringLiteral("AsystentPage"));
+    W->resize(std::max(W->width(), 1000), std::max(W->height(), 760));
+    Page->setGeometry(0, 120, W->width(), W->height() - 120);
+    Page->setAutoFillBackground(true);
+    Page->show();
+    Page->raise();
+    MainFrame = CreateAsystentMainFrame(W, Page);
+    ASSERT_NE(MainFrame.data(), nullptr);
+    Host = MainFrame->AsystentScrollContent();
+    A = MainFrame->OpenAsystentPage();
     ASSERT_NE(A, nullptr);
 }
 
 void AssistantFixture::TearDown() {
-    if (W && uAsystent::TAsystent::Of(W)) uAsystent::TAsystent::CloseAsystentPage(W);
+    if (W && uAsystent::TAsystent::Of(W)) {
+        if (MainFrame)
+            MainFrame->CloseAsystentPage();
+        else
+            uAsystent::TAsystent::CloseAsystentPage(W);
+    }
     A = nullptr;
     TTestInternetItem::FrameClass() = nullptr;
     ClearAsystentCollectionClasses();
@@ -213,8 +222,17 @@ void AssistantFixture::TearDown() {
 }
 
 uAsystent::TAsystent* AssistantFixture::Open() {
-    A = uAsystent::TAsystent::OpenAsystentPage(W, Host);
+    A = MainFrame ? MainFrame->OpenAsystentPage() : uAsystent::TAsystent::OpenAsystentPage(W, Host);
     return A;
+}
+
+uAsystent::TAsystent* AssistantFixture::Reopen(TDataTransfer_RodzajRozliczenia Kind) {
+    if (MainFrame) MainFrame->CloseAsystentPage();
+    A = nullptr;
+    TRozliczenieCore* core = W->RozliczenieCore();
+    core->SetRozliczenie(std::make_unique<TRozliczenie_2022>(core, Kind));
+    W->SetRozliczenieVisible(true);
+    return Open();
 }
 
 TTestInternetCollection* AssistantFixture::Internet(TKogoDane Kogo) const {
@@ -241,9 +259,11 @@ TDataTransfer_RodzajRozliczenia AssistantFixture::Kind() const {
     return s ? s->GetRodzajRozliczenia() : rrUndefined;
 }
 
-void AssistantFixture::Picture(const QString& Name) {
-    const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/assistant-core");
+void AssistantFixture::Picture(const QString& Name, const QString& Folder) {
+    const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/") + Folder;
     QDir().mkpath(out);
+    // Layouts settle on the next turns of the loop.
+    QTest::qWait(30);
     W->grab().save(out + u'/' + Name + QStringLiteral(".png"));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// A real main window of a new settlement of one taxpayer with its assistant page opened by the
-// controller's own routine, over a host widget standing in for the main frame's content. The test topic
+// A real main window of a new settlement of one taxpayer with its assistant page: the assistant's main frame
+// made in a page of the window and the page opened by the main frame's own routine; Host is the main
+// frame's content, where the topic frames stand. The test topic
 // is the engine's internet relief: a collection wrapper per person and an item with its three answers,
 // shown in a small frame of plain edits bound to the field wrappers (the frame class can be replaced).
 
@@ -11,6 +12,7 @@
 #include "assistant/income/income_registration.h"
 #include "assistant/ui/asystent.h"
 #include "assistant/ui/asystent_field.h"
+#include "assistant/ui/asystent_main_frame.h"
 #include "transfer/converter/konwerter_zestawu.h"
 
 #include <QCheckBox>
@@ -109,16 +111,21 @@ struct AssistantFixture : MainFormTest {
     void TearDown() override;
     // Opens the page again (after a test closed it).
     uAsystent::TAsystent* Open();
+    // Leaves the page, puts a new settlement of the kind into the window and opens the page over it.
+    uAsystent::TAsystent* Reopen(TDataTransfer_RodzajRozliczenia Kind);
     TTestInternetCollection* Internet(TKogoDane Kogo) const;
     // The item of the person, added when there is none.
     TTestInternetItem* InternetItem(TKogoDane Kogo);
     TTestTopicFrame* FrameOf(TAsystentItem* Item) const;
     IAsystent* Engine() const { return A ? A->AsystentIntf() : nullptr; }
     TDataTransfer_RodzajRozliczenia Kind() const;
-    // A picture of the window for a reader of the test run.
-    void Picture(const QString& Name);
+    // A picture of the window for a reader of the test run, in <build>/test-output/<Folder>.
+    void Picture(const QString& Name, const QString& Folder = QStringLiteral("assistant-core"));
 
     uMainForm::TMainForm* W = nullptr;
+    // The window's assistant page and the main frame in it.
+    QPointer<QWidget> Page;
+    QPointer<TAsystentMainFrame> MainFrame;
     QPointer<QWidget> Host;
     uAsystent::TAsystent* A = nullptr;
 };

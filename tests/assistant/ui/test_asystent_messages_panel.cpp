@@ -194,7 +194,9 @@ TEST_F(MessagesPanelTest, TheMainPanelLeavesTheControllerWhenFreed) {
     delete Panel;
     Panel = nullptr;
     EXPECT_EQ(A->MessagesPanel, nullptr);
-    EXPECT_TRUE(uAsystentControls::MessagesPanels().empty());
+    // The main frame's own panel stays.
+    EXPECT_EQ(uAsystentControls::MessagesPanels(),
+              std::vector<TMessagesPanel*>{MainFrame->MessagesPanel()});
 }
 
 } // namespace test_asystent_messages_panel

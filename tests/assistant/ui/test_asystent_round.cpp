@@ -283,8 +283,9 @@ TEST_F(AsystentRoundTest, AUserWalksTheReliefTopicThroughThePage) {
     // The frame resized and moved: the callout follows the edit.
     QPointer<TMessagesCalloutPanel> callout = f->Skala->AsystentControl()->MessagesCalloutPanel();
     const int calloutX = callout->x();
+    const int editX = f->Skala->mapTo(W, QPoint(0, 0)).x();
     Host->layout()->setContentsMargins(40, 0, 0, 0);
-    ASSERT_SOON(f->Skala->mapTo(W, QPoint(0, 0)).x() == 160);
+    ASSERT_SOON(f->Skala->mapTo(W, QPoint(0, 0)).x() == editX + 40);
     ASSERT_TRUE(callout);
     EXPECT_EQ(callout->x(), calloutX + 40);
     Host->layout()->setContentsMargins(0, 0, 0, 0);
@@ -396,7 +397,10 @@ TEST_F(AsystentRoundTest, AUserWalksTheReliefTopicThroughThePage) {
 
     // A spouse's amount asks for the spouse's scale return and the kind of settlement; "Wspólne" makes
     // it joint.
-    item->AsystentFrame()->Accept();
+    // The new PIT-11 shows in the page in place of the topic's frame; it goes back into the set.
+    EXPECT_TRUE(A->FormulVisible);
+    EXPECT_EQ(item->AsystentFrame(), nullptr);
+    MainFrame->AsystentTree()->HideFormularz(true);
     TTestInternetItem* spouse = InternetItem(kdMal);
     ASSERT_TRUE(spouse);
     TRoundFrame* sf = Open(spouse);

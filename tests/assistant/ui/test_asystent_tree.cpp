@@ -377,6 +377,26 @@ TEST_F(AsystentTreeTest, AcceptingAnInputFormIsRefusedWithoutAFormAndKeepsTheErr
     Tree->HideFormularz(true);
 }
 
+TEST_F(AsystentTreeTest, ThePit11NodesAddButtonAttachesAPitRAndShowsIt) {
+    ASSERT_TRUE(Engine()->DodajPIT11(kogo_podatnika));
+    A->UpdateControls();
+    TAsystentListViewItemInternal* pit11 = FormNode(fwt::fwtPIT11_29, kogo_podatnika, 0);
+    ASSERT_TRUE(pit11);
+    pit11->ShowButtons();
+    ASSERT_FALSE(pit11->AddRectangle()->isHidden());
+    QTest::mouseClick(pit11->AddButton(), Qt::LeftButton);
+    // The annex is shown at once; the tree follows on its next turn, the window locked meanwhile.
+    ASSERT_TRUE(Tree->ActualWidokStronFormularzy());
+    EXPECT_EQ(W->LockInterfaceRef(), 1);
+    QTest::qWaitFor([&] { return W->LockInterfaceRef() == 0; }, 2000);
+    pit11 = FormNode(fwt::fwtPIT11_29, kogo_podatnika, 0);
+    ASSERT_TRUE(pit11);
+    ASSERT_EQ(pit11->Count(), 1);
+    EXPECT_EQ(Tree->FindFormulItem(), pit11->Items().front());
+    EXPECT_TRUE(pit11->Items().front()->IsSelected());
+    Tree->HideFormularz(true);
+}
+
 struct AsystentTreeTopicTest : TopicFixture {
     void SetUp() override {
         TopicFixture::SetUp();

@@ -8,6 +8,7 @@
 #include "app/settings_module.h"
 #include "ui/controls/ucomponents.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 namespace test_asystent_undo {
@@ -167,6 +168,30 @@ TEST_F(AsystentUndoTest, TheAllErrorsBoxReachesTheControllersSet) {
         ASSERT_NE(all->isChecked(), before);
         EXPECT_EQ(Engine()->GetZestaw()->GetCheckAllErrors(), all->isChecked());
     }
+}
+
+TEST_F(AsystentUndoTest, SavingFromThePageLeavesItWithoutAskingAndTheFileHoldsTheAnswers) {
+    TTestInternetItem* item = InternetItem(kdPod);
+    item->CreateFrame(nullptr);
+    ASSERT_TRUE(FrameOf(item));
+    item->Skala()->SetAsText(QStringLiteral("760"));
+    ASSERT_TRUE(item->IsModified());
+    const QString file = dir.filePath(QStringLiteral("z-asystenta.Ryco2022Kvo"));
+    W->SetCurrentFileName(file);
+    // The open changed topic is accepted without the question: the save goes on.
+    W->MenuItem(QStringLiteral("miZapisz"))->trigger();
+    A = nullptr;
+    EXPECT_TRUE(boxTexts.isEmpty()) << qPrintable(boxTexts.join(u'|'));
+    EXPECT_EQ(W->RozliczenieCore()->Asystent(), nullptr);
+    EXPECT_TRUE(W->Saved());
+    ASSERT_TRUE(QFileInfo::exists(file));
+
+    ASSERT_TRUE(W->SetRozliczenieVisible(false));
+    EXPECT_EQ(W->RozliczenieCore()->Rozliczenie(), nullptr);
+    W->OpenFile(file);
+    ASSERT_NE(W->RozliczenieCore()->Rozliczenie(), nullptr);
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Shown(), QStringLiteral("760,00 zł"));
 }
 
 TEST_F(AsystentUndoTest, TheCommandsGoBackToTheDocumentWhenThePageCloses) {
