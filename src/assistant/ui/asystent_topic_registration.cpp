@@ -9,6 +9,8 @@
 #include "assistant/ui/asystent_termomodernizacja_frame.h"
 #include "assistant/ui/asystent_ulga_abolicyjna_frame.h"
 #include "assistant/ui/asystent_wyszkolenie_uczniow_frame.h"
+#include "assistant/ui/asystent_zaliczki_pit38_frame.h"
+#include "assistant/ui/asystent_zaliczki_pit39_frame.h"
 #include "assistant/ui/asystent_zwrot_swiadczen_frame.h"
 
 void RegisterAsystentTopicClasses() {
@@ -22,4 +24,6 @@ void RegisterAsystentTopicClasses() {
     uAsystentUlgaAbolicyjnaFrame::RegisterUlgaAbolicyjnaTopic();
     uAsystentInneOdliczeniaOdDochoduFrame::RegisterInneOdliczeniaOdDochoduTopic();
     uAsystentInneOdliczeniaOdPodatkuFrame::RegisterInneOdliczeniaOdPodatkuTopic();
+    uAsystentZaliczkiPIT38Frame::RegisterZaliczkiPIT38Topic();
+    uAsystentZaliczkiPIT39Frame::RegisterZaliczkiPIT39Topic();
 }
