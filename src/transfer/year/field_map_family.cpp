@@ -383,7 +383,7 @@ void RunFieldMapTable(const TFieldMap& pMap, TFormularz* pModel, TDataTransferFo
                     place.Known = !node || StepsTo(pModel, node, place.Steps);
                 }
             }
-            auto* box = dynamic_cast<TPoleFormularza*>(node);
+            auto* box = AsPoleFormularza(node);
             if (tRowObserver) tRowObserver(pMap, row, node, error);
             // A row the model cannot bind costs that box only, not the whole form; the tests keep the shipped
             // tables free of them.

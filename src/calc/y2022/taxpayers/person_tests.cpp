@@ -3,6 +3,7 @@
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/choice_boxes.h"
 #include "calc/framework/field_label_hook.h"
+#include "calc/framework/global_settings.h"
 #include "calc/framework/money.h"
 #include "calc/y2022/formset/cross_form_checks.h"
 #include "calc/y2022/formset/form_set.h"
@@ -11,6 +12,9 @@
 #include "calc/y2022/taxpayers/podatnicy.h"
 #include "calc/y2022/taxpayers/relief_node.h"
 
+#include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace Ex2022::uPodatnicy {
@@ -44,12 +48,31 @@ template <class F> bool Dodatnia(const F& pForm, const char* pSekcja, const char
 template <class F> bool NieZero(const F& pForm, const char* pSekcja, const char* pPole) {
     return Kwota(Wezel(pForm, pSekcja, pPole)) != Currency();
 }
+// The options of one choice box found by class name, kept for one shape of the tree: the tests ask the
+// same few options of every PIT-11 dozens of times per calculation.
+struct TOpcjeWyboru {
+    mutable std::vector<std::pair<std::string, TEnumItem*>> Znalezione;
+};
+const char kRodzajOpcji = 0;
+
+TEnumItem* OpcjaKlasy(TFormNode* pWybor, const char* pKlasa) {
+    if (!pWybor) return nullptr;
+    TGlobalSettings::TStructureData& wpis = pWybor->GlobalSettings()->StructureData(&kRodzajOpcji, pWybor);
+    if (!wpis.Data) wpis.Data = std::make_shared<const TOpcjeWyboru>();
+    const auto* opcje = static_cast<const TOpcjeWyboru*>(wpis.Data.get());
+    for (const auto& [klasa, opcja] : opcje->Znalezione)
+        if (klasa == pKlasa) return opcja;
+    TEnumItem* znaleziona = nullptr;
+    for (int i = 0; i < pWybor->ChildCount() && !znaleziona; ++i)
+        if (auto* e = dynamic_cast<TEnumItem*>(pWybor->GetChilds(i)); e && MaKlase(e, QLatin1String(pKlasa)))
+            znaleziona = e;
+    opcje->Znalezione.emplace_back(pKlasa, znaleziona);
+    return znaleziona;
+}
 // The option of a choice box with the class name is selected.
 bool Opcja(TFormNode* pWybor, const char* pKlasa) {
-    for (int i = 0; pWybor && i < pWybor->ChildCount(); ++i)
-        if (auto* e = dynamic_cast<TEnumItem*>(pWybor->GetChilds(i)); e && MaKlase(e, QLatin1String(pKlasa)))
-            return e->GetValue();
-    return false;
+    TEnumItem* e = OpcjaKlasy(pWybor, pKlasa);
+    return e && e->GetValue();
 }
 // Any child of a section filled.
 template <class F> bool SekcjaWyp(const F& pForm, const char* pSekcja) {
