@@ -106,10 +106,7 @@ TAsystentControl::~TAsystentControl() {
     delete FListTimer;
     delete FAdditionalControlTimer;
     delete FAutoCompletePanel.data();
-    if (FAsystentField) {
-        FAsystentField->OnUpdateList().Remove(this);
-        FAsystentField->OnFree = nullptr;
-    }
+    ReleaseField();
     if (OnFreeBinding) OnFreeBinding(this);
     FControlInterface = nullptr;
 }
@@ -129,11 +126,23 @@ bool TAsystentControl::Visible() const {
     return Control() != nullptr;
 }
 
+void TAsystentControl::ReleaseField() {
+    TAsystentField* field = std::exchange(FAsystentField, nullptr);
+    if (!field) return;
+    field->OnUpdateList().Remove(this);
+    // The field's hooks are those of the control that took it last.
+    if (field->AsystentControl() != this) return;
+    field->OnFree = nullptr;
+    field->SetAsystentControl(nullptr);
+}
+
 void TAsystentControl::SetAsystentField(TAsystentField* Value) {
-    if (FAsystentField) {
-        FAsystentField->OnUpdateList().Remove(this);
-        FAsystentField->OnFree = nullptr;
-        if (FAsystentField->AsystentControl() == this) FAsystentField->SetAsystentControl(nullptr);
+    ReleaseField();
+    // A frame shown again takes the fields of the one still going away: that one lets go of them.
+    if (auto* earlier = Value ? dynamic_cast<TAsystentControl*>(Value->AsystentControl()) : nullptr;
+        earlier && earlier != this) {
+        earlier->ReleaseField();
+        earlier->UpdateControl();
     }
     FAsystentField = Value;
     FFieldSymbolResolved = false;

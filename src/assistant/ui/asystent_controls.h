@@ -165,6 +165,8 @@ public:
     TAutoCompletePanel* AutoCompletePanel() const { return FAutoCompletePanel; }
 
 private:
+    // Drops the hooks this control put on its field and the field itself.
+    void ReleaseField();
     void BringToFront();
     void AfterHideRebuild();
     void AdditionalControlTimerTick();

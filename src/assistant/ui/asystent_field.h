@@ -47,6 +47,8 @@ public:
     bool EnabledControl = true;
     bool IsMessageVisibleInMainList = true;
     TKogoDane Kogo() const { return FKogo; }
+    // A topic without a person names the spouse's fields itself.
+    void SetKogo(TKogoDane Value) { FKogo = Value; }
     bool Przelacznik0005927b = false;
     bool Pole0005927c = false;
 

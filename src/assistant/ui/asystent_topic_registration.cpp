@@ -1,17 +1,23 @@
 #include "assistant/ui/asystent_topic_registration.h"
 
+#include "assistant/ui/asystent_darowizna_frame.h"
 #include "assistant/ui/asystent_ikze_frame.h"
 #include "assistant/ui/asystent_inne_odliczenia_od_dochodu_frame.h"
 #include "assistant/ui/asystent_inne_odliczenia_od_podatku_frame.h"
 #include "assistant/ui/asystent_internet_frame.h"
 #include "assistant/ui/asystent_rehabilitacja_frame.h"
 #include "assistant/ui/asystent_skladki_spol_gosp_frame.h"
+#include "assistant/ui/asystent_stosunek_pracy_frame.h"
 #include "assistant/ui/asystent_termomodernizacja_frame.h"
 #include "assistant/ui/asystent_ulga_abolicyjna_frame.h"
 #include "assistant/ui/asystent_wyszkolenie_uczniow_frame.h"
+#include "assistant/ui/asystent_zaliczki_pit38_frame.h"
+#include "assistant/ui/asystent_zaliczki_pit39_frame.h"
 #include "assistant/ui/asystent_zwrot_swiadczen_frame.h"
 
 void RegisterAsystentTopicClasses() {
+    uAsystentStosunekPracyFrame::RegisterStosunekPracyTopic();
+    uAsystentDarowiznaFrame::RegisterDarowiznaTopic();
     uAsystentRehabilitacjaFrame::RegisterRehabilitacjaTopic();
     uAsystentInternetFrame::RegisterInternetTopic();
     uAsystentSkladkiSpolGospFrame::RegisterSkladkiSpolGospTopic();
@@ -22,4 +28,6 @@ void RegisterAsystentTopicClasses() {
     uAsystentUlgaAbolicyjnaFrame::RegisterUlgaAbolicyjnaTopic();
     uAsystentInneOdliczeniaOdDochoduFrame::RegisterInneOdliczeniaOdDochoduTopic();
     uAsystentInneOdliczeniaOdPodatkuFrame::RegisterInneOdliczeniaOdPodatkuTopic();
+    uAsystentZaliczkiPIT38Frame::RegisterZaliczkiPIT38Topic();
+    uAsystentZaliczkiPIT39Frame::RegisterZaliczkiPIT39Topic();
 }

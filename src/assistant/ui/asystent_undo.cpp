@@ -4,6 +4,7 @@
 // root over a settlement made from the snapshot. The settlement document's own history is not used while
 // the page is open: there is no document then.
 
+#include "app/calc_module_ng.h"
 #include "app/core.h"
 #include "app/rozliczenie_core.h"
 #include "app/settings_module.h"
@@ -20,6 +21,27 @@ const QString kSelectedItemMarker = QStringLiteral("@SELECTEDITEM@");
 
 TFormulSettings* Settings() {
     return Core ? Core->FormulSettings() : nullptr;
+}
+
+// The window's all-errors mode is the user's, not the snapshot's.
+bool AllErrorsNow(IAsystent* Engine, TRozliczenieCore* RozliczenieCore) {
+    TIntfPtr<IDataTransferSet> set = Engine ? Engine->GetZestaw() : nullptr;
+    return set ? set->GetCheckAllErrors() : RozliczenieCore->CheckAllErrors();
+}
+
+// A new engine root over the set of a settlement made from a snapshot, the set driven by the assistant.
+TIntfPtr<IAsystent> NewEngineOver(TRozliczenieCore* RozliczenieCore, IDataTransferSet* Set, bool AllErrors,
+                                  IAsystentDialogs* Dialogs) {
+    TIntfPtr<IAsystent> engine;
+    if (RozliczenieCore->ActiveCalcModuleNG())
+        engine = TIntfPtr<IAsystent>::Adopt(
+            static_cast<IAsystent*>(RozliczenieCore->ActiveCalcModuleNG()->CreateAsystent()));
+    if (!engine) return engine;
+    if (Dialogs) engine->SetAsystentDialogs(Dialogs);
+    if (Set) Set->SetCheckAllErrors(AllErrors);
+    engine->SetZestaw(Set);
+    if (Set) Set->SetAsystentAktywny(true);
+    return engine;
 }
 
 } // namespace asystent_undo_cpp
@@ -63,9 +85,7 @@ void TAsystent::RestoreSnapshot(int Index, bool IsUndo) {
         TLockUpdateControls lock(this);
         std::unique_ptr<TRozliczenie> temporary = TRozliczenie_2022::Recreate(core, FRedoUndoXMLList[Index]);
         if (IsUndo && AsystentTree) AsystentTree->HideFormularz(false);
-        // The window's all-errors mode is the user's, not the snapshot's.
-        TIntfPtr<IDataTransferSet> old = FAsystent ? FAsystent->GetZestaw() : nullptr;
-        const bool allErrors = old ? old->GetCheckAllErrors() : core->CheckAllErrors();
+        const bool allErrors = asystent_undo_cpp::AllErrorsNow(FAsystent.Get(), core);
         DestroyCollections();
         FAsyNode.Reset();
         if (FAsystent) {
@@ -73,16 +93,8 @@ void TAsystent::RestoreSnapshot(int Index, bool IsUndo) {
             FAsystent->ReleseZestaw();
         }
         FAsystent.Reset();
-        if (core->ActiveCalcModuleNG())
-            FAsystent = TIntfPtr<IAsystent>::Adopt(
-                static_cast<IAsystent*>(core->ActiveCalcModuleNG()->CreateAsystent()));
-        if (FAsystent) {
-            FAsystent->SetAsystentDialogs(FAsystentDialogs.Get());
-            IDataTransferSet* set = temporary->CustomDataTransferSet();
-            if (set) set->SetCheckAllErrors(allErrors);
-            FAsystent->SetZestaw(set);
-            if (set) set->SetAsystentAktywny(true);
-        }
+        FAsystent = asystent_undo_cpp::NewEngineOver(core, temporary->CustomDataTransferSet(), allErrors,
+                                                     FAsystentDialogs.Get());
         temporary.reset();
         if (FAsystent) {
             FAsystent->Update();
@@ -149,19 +161,11 @@ void TAsystent::UndoInternal() {
             std::unique_ptr<TRozliczenie> temporary =
                 TRozliczenie_2022::Recreate(core, FRedoUndoXMLList[FRedoUndoIndex]);
             if (AsystentTree) AsystentTree->HideFormularz(false);
-            TIntfPtr<IDataTransferSet> old = FAsystent ? FAsystent->GetZestaw() : nullptr;
-            const bool allErrors = old ? old->GetCheckAllErrors() : core->CheckAllErrors();
+            const bool allErrors = asystent_undo_cpp::AllErrorsNow(FAsystent.Get(), core);
             RemoveIntf();
-            TIntfPtr<IAsystent> engine;
-            if (core->ActiveCalcModuleNG())
-                engine = TIntfPtr<IAsystent>::Adopt(
-                    static_cast<IAsystent*>(core->ActiveCalcModuleNG()->CreateAsystent()));
+            TIntfPtr<IAsystent> engine = asystent_undo_cpp::NewEngineOver(
+                core, temporary->CustomDataTransferSet(), allErrors, nullptr);
             if (engine) {
-                IDataTransferSet* set = temporary->CustomDataTransferSet();
-                if (set) set->SetCheckAllErrors(allErrors);
-                engine->SetZestaw(set);
-                // The set is driven by the assistant on every restore path.
-                if (set) set->SetAsystentAktywny(true);
                 temporary.reset();
                 engine->Update();
                 AssignIntfAddMode = true;

@@ -61,6 +61,9 @@ struct TopicFixture : AssistantFixture {
     }
     // A picture of one frame for a reader of the test run.
     static void FramePicture(QWidget* Frame, const QString& Name) {
+        // The whole frame, as the main frame's scroll box shows it.
+        if (Frame->height() < Frame->sizeHint().height())
+            Frame->resize(Frame->width(), Frame->sizeHint().height());
         const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/assistant");
         QDir().mkpath(out);
         Frame->grab().save(out + u'/' + Name + QStringLiteral(".png"));

@@ -179,4 +179,23 @@ TEST_F(AsystentControlsBoundTest, LookFollowsStateAndMessages) {
     EXPECT_EQ(frame->Skala->Color(), 0xFFFFFFFFu);
 }
 
+// A field taken over by the control of a frame shown again lets go of the control of the frame going away,
+// so that control's end leaves the new one's hooks in place and the field's end reaches the new one.
+TEST_F(AsystentControlsBoundTest, AFieldTakenOverLetsGoOfTheEarlierControl) {
+    TAsystentField* field = item->Skala();
+    auto* earlier = new TEdit(frame);
+    earlier->SetAsystentField(field);
+    auto* next = new TEdit(frame);
+    next->SetAsystentField(field);
+    EXPECT_EQ(frame->Skala->AsystentField(), nullptr);
+    EXPECT_EQ(earlier->AsystentField(), nullptr);
+    EXPECT_EQ(field->AsystentControl(), next->AsystentControl());
+    delete earlier;
+    ASSERT_TRUE(field->OnFree);
+    EXPECT_EQ(field->AsystentControl(), next->AsystentControl());
+    field->OnFree(field);
+    EXPECT_EQ(next->AsystentField(), nullptr);
+    delete next;
+}
+
 } // namespace test_asystent_controls_bound

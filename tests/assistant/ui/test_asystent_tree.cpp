@@ -397,6 +397,22 @@ TEST_F(AsystentTreeTest, ThePit11NodesAddButtonAttachesAPitRAndShowsIt) {
     Tree->HideFormularz(true);
 }
 
+TEST_F(AsystentTreeTest, UndoWhileAFormIsShownHidesItBeforeTheEngineGoes) {
+    ASSERT_TRUE(Engine()->DodajPIT11(kogo_podatnika));
+    A->SaveUndoRedo();
+    Tree->ShowLastFormularz(fwt::fwtPIT11_29, kogo_podatnika);
+    ASSERT_TRUE(Tree->ActualWidokStronFormularzy());
+    ASSERT_TRUE(A->Undo(true));
+    EXPECT_EQ(Tree->ActualWidokStronFormularzy(), nullptr);
+    EXPECT_EQ(W->RozliczenieCore()->Rozliczenie(), nullptr);
+    EXPECT_FALSE(A->FormulVisible);
+    EXPECT_EQ(A->PIT11PodatnikCount, 0);
+    EXPECT_EQ(FormNode(fwt::fwtPIT11_29, kogo_podatnika, 0), nullptr);
+    A->Redo();
+    EXPECT_EQ(A->PIT11PodatnikCount, 1);
+    EXPECT_NE(FormNode(fwt::fwtPIT11_29, kogo_podatnika, 0), nullptr);
+}
+
 struct AsystentTreeTopicTest : TopicFixture {
     void SetUp() override {
         TopicFixture::SetUp();

@@ -4,14 +4,8 @@
 
 #include "calc/framework/form_registry.h"
 #include "calc/framework/node_tree.h"
-#include "calc/y2022/annexes/annexes_registration.h"
-#include "calc/y2022/capital-foreign/capital_foreign_registration.h"
 #include "calc/y2022/formset/form_set.h"
-#include "calc/y2022/info-pit36l/info_registration.h"
-#include "calc/y2022/pit28/pit28.h"
-#include "calc/y2022/pit36-37/pit_skala.h"
-#include "calc/y2022/pito/pito_registration.h"
-#include "calc/y2022/taxpayers/taxpayers_registration.h"
+#include "kit/calc_test_kit.h"
 #include "ryco_test_paths.h"
 
 #include <QtCore/QFile>
@@ -61,13 +55,7 @@ QStringList Drzewa() {
 }
 
 TEST(FormTreesTest, EveryFormCreatesItsBoxesInTheCommittedOrder) {
-    RejestrujKlasyPIT36PIT37();
-    RejestrujKlasyPodatnikow();
-    RejestrujKlasyPITOZalacznika();
-    RejestrujKlasyZalacznikow();
-    RejestrujKlasyKapitalZagr();
-    RejestrujKlasyInfoPIT36L();
-    RejestrujKlasyPIT28();
+    RejestrujKlasyRokuDoTestow();
     const QStringList wiersze = Drzewa();
     ASSERT_GT(wiersze.size(), 1000);
     QFile plik(QStringLiteral(RYCO_TEST_DATA_DIR "/form_trees.txt"));

@@ -668,25 +668,12 @@ bool TPITZ::ZaznaczonoDoliczenie5Lat(TPITSkala*, IPIT36LZalaczniki*) {
     return pitz_cpp::ZFlaga5Lat(this);
 }
 
-void TPITZ::InitializeChilds() {
-    using namespace pitz_cpp;
-    TZalacznikKogoData::InitializeChilds();
-    SetCaption(QStringLiteral("PIT/Z"));
-    const bool pit36 = PITBZeznanieSkala(this) != nullptr;
-    ZwolnioneLockCalculate = CreateObj<TWynalazekAni>(this, QString(), true);
-    NiezwolnioneLockCalculate = CreateObj<TWynalazekAni>(this, QString(), true);
-    // A new annex starts with both flags set; a loaded one keeps what was stored (a cleared flag is saved empty).
-    const TGlobalSettings* g = GlobalSettings();
-    if (!g || !(g->Loading() || g->LoadingData())) {
-        ZwolnioneLockCalculate->SetValue(true);
-        NiezwolnioneLockCalculate->SetValue(true);
-    }
-    Rok = CreateObj<TPITZ_Rok>(this, QStringLiteral("Rok"), true);
-    DaneIdentyfikacyjneOsobyFizycznej = CreateObj<Ex2022::UPITClasses::TDaneIdentyfikacyjneOsobyFizycznej>(
-        this, GetKogoDane(), true, QStringLiteral("Dane identyfikacyjne"));
-    DaneIdentyfikacyjneOsobyFizycznej->NrIdent->SetNIPEnabled(true);
-    DaneIdentyfikacyjneOsobyFizycznej->NrIdent->SetPESELEnabled(false);
-
+namespace pitz_cpp {
+// The captions both parts share; the foreign rows name the article of the return the annex belongs to.
+struct TPodpisyPITZ {
+    QString przychod, koszty, kosztyKraj, zagrB, zagrBK, art, zagrC, zagrCK, kosztyKrajC;
+};
+TPodpisyPITZ PodpisyPITZ(bool pit36) {
     const QString przychod = QStringLiteral("Przychód"), koszty = QStringLiteral("Koszty uzyskania przychodu");
     const QString kosztyKraj = QStringLiteral(
         "Kwota kosztów uzyskania przychodu - poniesionych w celu osiągnięcia przychodu uzyskanego na terytorium RP");
@@ -707,16 +694,48 @@ void TPITZ::InitializeChilds() {
                                .arg(art);
     const QString kosztyKrajC = QStringLiteral("Kwota kosztów uzyskania przychodu - poniesionych w celu osiągnięcia "
                                                "przychodów uzyskanych na terytorium RP");
-    auto para = [](TPitzSumaCzesci* s, TKwota2Nieujemna* k, TKwota2Nieujemna* z) {
-        s->Kraj = k;
-        s->Zagr = z;
-    };
-    auto kopia = [](TPitzKopia* k, TKwota2Nieujemna* z) {
-        k->Zrodlo = z;
-        return k;
-    };
+    return {przychod, koszty, kosztyKraj, zagrB, zagrBK, art, zagrC, zagrCK, kosztyKrajC};
+}
+void Para(TPitzSumaCzesci* s, TKwota2Nieujemna* k, TKwota2Nieujemna* z) {
+    s->Kraj = k;
+    s->Zagr = z;
+}
+TPitzKopia* Kopia(TPitzKopia* k, TKwota2Nieujemna* z) {
+    k->Zrodlo = z;
+    return k;
+}
+} // namespace pitz_cpp
 
-    // Part B.
+void TPITZ::InitializeChilds() {
+    using namespace pitz_cpp;
+    TZalacznikKogoData::InitializeChilds();
+    SetCaption(QStringLiteral("PIT/Z"));
+    const bool pit36 = PITBZeznanieSkala(this) != nullptr;
+    ZwolnioneLockCalculate = CreateObj<TWynalazekAni>(this, QString(), true);
+    NiezwolnioneLockCalculate = CreateObj<TWynalazekAni>(this, QString(), true);
+    // A new annex starts with both flags set; a loaded one keeps what was stored (a cleared flag is saved
+    // empty).
+    const TGlobalSettings* g = GlobalSettings();
+    if (!g || !(g->Loading() || g->LoadingData())) {
+        ZwolnioneLockCalculate->SetValue(true);
+        NiezwolnioneLockCalculate->SetValue(true);
+    }
+    Rok = CreateObj<TPITZ_Rok>(this, QStringLiteral("Rok"), true);
+    DaneIdentyfikacyjneOsobyFizycznej = CreateObj<Ex2022::UPITClasses::TDaneIdentyfikacyjneOsobyFizycznej>(
+        this, GetKogoDane(), true, QStringLiteral("Dane identyfikacyjne"));
+    DaneIdentyfikacyjneOsobyFizycznej->NrIdent->SetNIPEnabled(true);
+    DaneIdentyfikacyjneOsobyFizycznej->NrIdent->SetPESELEnabled(false);
+    UtworzCzescB(pit36);
+    UtworzCzescC(pit36);
+
+    IdDaneDoStopk = CreateObj<Ex2022::UPITClasses::TIdDaneDoStopk>(this, QString(), true);
+}
+
+// Part B: the business income, exempt and not, and its totals.
+void TPITZ::UtworzCzescB(bool pit36) {
+    using namespace pitz_cpp;
+    const auto [przychod, koszty, kosztyKraj, zagrB, zagrBK, art, zagrC, zagrCK, kosztyKrajC] =
+        PodpisyPITZ(pit36);
     PITZ_DaneDotyczacePozarolniczejDzialalnosciGospodarczej =
         CreateObj<TPITZ_DaneDotyczacePozarolniczejDzialalnosciGospodarczej>(
             this,
@@ -735,12 +754,12 @@ void TPITZ::InitializeChilds() {
     PITZ_ppKrajWszystkiePrzychody =
         CreateObj<TPITZ_ppKrajWszystkiePrzychody>(s6, QStringLiteral("Przychód uzyskane na terytorium RP"), true);
     PITZ_ppZagrWszystkiePrzychody = CreateObj<TPITZ_ppZagrWszystkiePrzychody>(s6, zagrB, true);
-    para(s6, PITZ_ppKrajWszystkiePrzychody, PITZ_ppZagrWszystkiePrzychody);
+    Para(s6, PITZ_ppKrajWszystkiePrzychody, PITZ_ppZagrWszystkiePrzychody);
     auto* s7 = CreateObj<TPITZ_WszystkieKoszty>(b1, koszty, true);
     PITZ_WszystkieKoszty = s7;
     PITZ_ppKrajWszystkieKoszty = CreateObj<TPITZ_ppKrajWszystkieKoszty>(s7, kosztyKraj, true);
     PITZ_ppZagrWszystkieKoszty = CreateObj<TPITZ_ppZagrWszystkieKoszty>(s7, zagrBK, true);
-    para(s7, PITZ_ppKrajWszystkieKoszty, PITZ_ppZagrWszystkieKoszty);
+    Para(s7, PITZ_ppKrajWszystkieKoszty, PITZ_ppZagrWszystkieKoszty);
     PITZ_WszystkieDochody = CreateObj<TPITZ_WszystkieDochody>(b1, QStringLiteral("Dochód"), true);
     PITZ_WszystkieStraty = CreateObj<TPITZ_WszystkieStraty>(b1, QStringLiteral("Strata"), true);
 
@@ -781,21 +800,21 @@ void TPITZ::InitializeChilds() {
         true);
     auto* s22 = CreateObj<TPITZ_LacznyPrzych>(b4, przychod, true);
     PITZ_LacznyPrzych = s22;
-    PITZ_ppKrajLacznyPrzych = kopia(
+    PITZ_ppKrajLacznyPrzych = Kopia(
         CreateObj<TPITZ_ppKrajLacznyPrzych>(s22, QStringLiteral("Przychód uzyskany na terytorium RP"), true),
         PITZ_ppKrajWszystkiePrzychody);
     PITZ_ppZagrLacznyPrzych =
-        kopia(CreateObj<TPITZ_ppZagrLacznyPrzych>(s22, zagrB, true), PITZ_ppZagrWszystkiePrzychody);
-    para(s22, PITZ_ppKrajLacznyPrzych, PITZ_ppZagrLacznyPrzych);
+        Kopia(CreateObj<TPITZ_ppZagrLacznyPrzych>(s22, zagrB, true), PITZ_ppZagrWszystkiePrzychody);
+    Para(s22, PITZ_ppKrajLacznyPrzych, PITZ_ppZagrLacznyPrzych);
     auto* s23 = CreateObj<TPITZ_LaczneKoszty>(b4, koszty, true);
     PITZ_LaczneKoszty = s23;
     PITZ_ppKrajLaczneKoszty =
-        kopia(CreateObj<TPITZ_ppKrajLaczneKoszty>(s23, kosztyKraj, true), PITZ_ppKrajWszystkieKoszty);
+        Kopia(CreateObj<TPITZ_ppKrajLaczneKoszty>(s23, kosztyKraj, true), PITZ_ppKrajWszystkieKoszty);
     PITZ_ppZagrLaczneKoszty =
-        kopia(CreateObj<TPITZ_ppZagrLaczneKoszty>(s23, zagrBK, true), PITZ_ppZagrWszystkieKoszty);
-    para(s23, PITZ_ppKrajLaczneKoszty, PITZ_ppZagrLaczneKoszty);
+        Kopia(CreateObj<TPITZ_ppZagrLaczneKoszty>(s23, zagrBK, true), PITZ_ppZagrWszystkieKoszty);
+    Para(s23, PITZ_ppKrajLaczneKoszty, PITZ_ppZagrLaczneKoszty);
     PITZ_LacznyDochod =
-        kopia(CreateObj<TPITZ_LacznyDochod>(b4, QStringLiteral("Dochód"), true), PITZ_DochodyNiezwolnione);
+        Kopia(CreateObj<TPITZ_LacznyDochod>(b4, QStringLiteral("Dochód"), true), PITZ_DochodyNiezwolnione);
     auto* d25 = CreateObj<TPITZ_LacznyDochodObjetyZwolnieniem>(b4, QStringLiteral("Dochód objęty zwolnieniem"), true);
     PITZ_LacznyDochodObjetyZwolnieniem = d25;
     PITZ_LacznaStrata = CreateObj<TPITZ_LacznaStrata>(b4, QStringLiteral("Strata"), true);
@@ -831,8 +850,13 @@ void TPITZ::InitializeChilds() {
     s17->Przychod = PITZ_PrzychodyZwolnione;
     s17->Koszty = PITZ_KosztyZwolnione;
     s17->Dochod = d16;
+}
 
-    // Part C.
+// Part C: the addition under art. 44 ust. 7f and 7l.
+void TPITZ::UtworzCzescC(bool pit36) {
+    using namespace pitz_cpp;
+    const auto [przychod, koszty, kosztyKraj, zagrB, zagrBK, art, zagrC, zagrCK, kosztyKrajC] =
+        PodpisyPITZ(pit36);
     PITZ_DaneDotyczaceDoliczeniaNaPodstawieArt44Ust7fUstawy =
         CreateObj<TPITZ_DaneDotyczaceDoliczeniaNaPodstawieArt44Ust7fUstawy>(
             this, QStringLiteral("Dane dotyczące doliczenia na podstawie art. 44 ust. 7f i 7l ustawy"), true);
@@ -844,12 +868,12 @@ void TPITZ::InitializeChilds() {
     PITZ_ppKrajPrzychodZPITB =
         CreateObj<TPITZ_ppKrajPrzychodZPITB>(s27, QStringLiteral("Przychód uzyskany na terytorium RP"), true);
     PITZ_ppZagrPrzychodZPITB = CreateObj<TPITZ_ppZagrPrzychodZPITB>(s27, zagrC, true);
-    para(s27, PITZ_ppKrajPrzychodZPITB, PITZ_ppZagrPrzychodZPITB);
+    Para(s27, PITZ_ppKrajPrzychodZPITB, PITZ_ppZagrPrzychodZPITB);
     auto* s28 = CreateObj<TPITZ_KosztyZPITB>(c1, koszty, true);
     PITZ_KosztyZPITB = s28;
     PITZ_ppKrajKosztyZPITB = CreateObj<TPITZ_ppKrajKosztyZPITB>(s28, kosztyKrajC, true);
     PITZ_ppZagrKosztyZPITB = CreateObj<TPITZ_ppZagrKosztyZPITB>(s28, zagrCK, true);
-    para(s28, PITZ_ppKrajKosztyZPITB, PITZ_ppZagrKosztyZPITB);
+    Para(s28, PITZ_ppKrajKosztyZPITB, PITZ_ppZagrKosztyZPITB);
     PITZ_DochodZPITB = CreateObj<TPITZ_DochodZPITB>(c1, QStringLiteral("Dochód"), true);
     PITZ_StrataZPITB = CreateObj<TPITZ_StrataZPITB>(c1, QStringLiteral("Strata"), true);
 
@@ -890,25 +914,24 @@ void TPITZ::InitializeChilds() {
     auto* s36 = CreateObj<TPITZ_LacznyPrzychArt44Ust7f>(c3, QStringLiteral("Przychody"), true);
     PITZ_LacznyPrzychArt44Ust7f = s36;
     PITZ_ppKrajLacznyPrzychArt44Ust7f =
-        kopia(CreateObj<TPITZ_ppKrajLacznyPrzychArt44Ust7f>(s36, QStringLiteral("Przychody uzyskane na terytorium RP"),
-                                                            true),
+        Kopia(CreateObj<TPITZ_ppKrajLacznyPrzychArt44Ust7f>(
+                  s36, QStringLiteral("Przychody uzyskane na terytorium RP"), true),
               PITZ_ppKrajPrzychodZPITB);
     PITZ_ppZagrLacznyPrzychArt44Ust7f =
-        kopia(CreateObj<TPITZ_ppZagrLacznyPrzychArt44Ust7f>(s36, zagrC3, true), PITZ_ppZagrPrzychodZPITB);
-    para(s36, PITZ_ppKrajLacznyPrzychArt44Ust7f, PITZ_ppZagrLacznyPrzychArt44Ust7f);
+        Kopia(CreateObj<TPITZ_ppZagrLacznyPrzychArt44Ust7f>(s36, zagrC3, true), PITZ_ppZagrPrzychodZPITB);
+    Para(s36, PITZ_ppKrajLacznyPrzychArt44Ust7f, PITZ_ppZagrLacznyPrzychArt44Ust7f);
     auto* s37 = CreateObj<TPITZ_LaczneKosztyArt44Ust7f>(c3, koszty, true);
     PITZ_LaczneKosztyArt44Ust7f = s37;
     PITZ_ppKrajLaczneKosztyArt44Ust7f =
-        kopia(CreateObj<TPITZ_ppKrajLaczneKosztyArt44Ust7f>(s37, kosztyKrajC, true), PITZ_ppKrajKosztyZPITB);
+        Kopia(CreateObj<TPITZ_ppKrajLaczneKosztyArt44Ust7f>(s37, kosztyKrajC, true), PITZ_ppKrajKosztyZPITB);
     PITZ_ppZagrLaczneKosztyArt44Ust7f =
-        kopia(CreateObj<TPITZ_ppZagrLaczneKosztyArt44Ust7f>(s37, zagrCK, true), PITZ_ppZagrKosztyZPITB);
-    para(s37, PITZ_ppKrajLaczneKosztyArt44Ust7f, PITZ_ppZagrLaczneKosztyArt44Ust7f);
-    PITZ_LacznyDochodArt44Ust7f = kopia(CreateObj<TPITZ_LacznyDochodArt44Ust7f>(c3, QStringLiteral("Dochód"), true),
-                                        PITZ_DochDGPoDoliczeniuArt44Ust7f);
-    PITZ_LacznaStrataArt44Ust7f =
-        kopia(CreateObj<TPITZ_LacznaStrataArt44Ust7f>(c3, QStringLiteral("Strata"), true), PITZ_StrataDGArt44Ust7f);
-
-    IdDaneDoStopk = CreateObj<Ex2022::UPITClasses::TIdDaneDoStopk>(this, QString(), true);
+        Kopia(CreateObj<TPITZ_ppZagrLaczneKosztyArt44Ust7f>(s37, zagrCK, true), PITZ_ppZagrKosztyZPITB);
+    Para(s37, PITZ_ppKrajLaczneKosztyArt44Ust7f, PITZ_ppZagrLaczneKosztyArt44Ust7f);
+    PITZ_LacznyDochodArt44Ust7f =
+        Kopia(CreateObj<TPITZ_LacznyDochodArt44Ust7f>(c3, QStringLiteral("Dochód"), true),
+              PITZ_DochDGPoDoliczeniuArt44Ust7f);
+    PITZ_LacznaStrataArt44Ust7f = Kopia(
+        CreateObj<TPITZ_LacznaStrataArt44Ust7f>(c3, QStringLiteral("Strata"), true), PITZ_StrataDGArt44Ust7f);
 }
 
 void TPITZ::DoCalculate() {

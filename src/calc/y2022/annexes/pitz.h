@@ -96,6 +96,11 @@ public:
 protected:
     void InitializeChilds() override;
     void DoCalculate() override;
+
+private:
+    // The parts of the annex, in creation order; pit36: the annex belongs to a PIT-36.
+    void UtworzCzescB(bool pit36);
+    void UtworzCzescC(bool pit36);
 };
 
 // The list of PIT/Z annexes of one return (and, on the scale-rate return, one person).

@@ -9,6 +9,7 @@
 #include "calc/y2022/capital-foreign/capital_foreign_registration.h"
 #include "calc/y2022/capital-foreign/pit38.h"
 #include "calc/y2022/capital-foreign/pit38_common.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/filing_purpose.h"
 #include "calc/y2022/formset/footer_line.h"
 #include "calc/y2022/formset/form_set.h"
@@ -34,10 +35,10 @@ TDSF1* Forma(const TFormNode* n) {
     return n->GetContextClass<TDSF1>();
 }
 Currency W(TPFKwotowe* p) {
-    return p && !p->GetEmpty() ? p->GetValue() : Currency();
+    return KwotaNiePustego(p).value_or(Currency());
 }
 bool Pelne(TPoleFormularza* p) {
-    return p && !p->GetEmpty();
+    return NiePuste(p);
 }
 bool Tak(UPITClasses::TPoleLogiczneTakNie* p) {
     return p && p->Tak && p->Tak->GetValue();

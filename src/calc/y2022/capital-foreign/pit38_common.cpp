@@ -7,6 +7,7 @@
 #include "calc/framework/number_boxes.h"
 #include "calc/framework/text_boxes.h"
 #include "calc/y2022/capital-foreign/pitzg.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
 
@@ -17,8 +18,7 @@ TFormulDataListKogoData* UtworzListePITZG(TFormNode* pParent, TKogoDane pKogo) {
 }
 
 std::optional<Currency> Wart(TPFKwotowe* p) {
-    if (!p || p->GetEmpty()) return std::nullopt;
-    return p->GetValue();
+    return KwotaNiePustego(p);
 }
 
 void Ustaw(TPFKwotowe* p, const std::optional<Currency>& v) {
@@ -33,10 +33,7 @@ void UstawSume(TPFKwotowe* pWynik, TPFKwotowe* a, TPFKwotowe* b) {
 }
 
 std::optional<Currency> SumaV(const QList<TPFKwotowe*>& pPola) {
-    std::optional<Currency> s;
-    for (TPFKwotowe* p : pPola)
-        if (auto v = Wart(p)) s = s.value_or(Currency()) + *v;
-    return s;
+    return SumaNiePustych(pPola);
 }
 
 Currency MnozDziel(Currency a, Currency b, Currency c) {

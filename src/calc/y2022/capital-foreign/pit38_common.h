@@ -44,7 +44,7 @@ TFormulDataListKogoData* UtworzListePITZG(TFormNode* pParent, TKogoDane pKogo);
 
 // The variant sum of two parts into the box.
 void UstawSume(TPFKwotowe* pWynik, TPFKwotowe* a, TPFKwotowe* b);
-// An empty box reads as nothing.
+// An empty box reads as nothing (KwotaNiePustego; the sum reads so).
 std::optional<Currency> Wart(TPFKwotowe* p);
 // Writes the amount, or empties the box for nothing.
 void Ustaw(TPFKwotowe* p, const std::optional<Currency>& v);

@@ -9,6 +9,7 @@
 #include "calc/framework/text_boxes.h"
 #include "calc/y2022/capital-foreign/capital_foreign_registration.h"
 #include "calc/y2022/capital-foreign/pit38_common.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/filing_purpose.h"
 #include "calc/y2022/formset/footer_line.h"
 #include "calc/y2022/formset/identification_data.h"
@@ -39,7 +40,7 @@ Currency W39(TPFKwotowe* p) {
 }
 
 bool Pelne39(TPoleFormularza* p) {
-    return p && !p->GetEmpty();
+    return NiePuste(p);
 }
 
 const QString kWydatkiMieszkaniowe = QStringLiteral(

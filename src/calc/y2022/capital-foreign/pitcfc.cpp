@@ -8,6 +8,7 @@
 #include "calc/framework/text_boxes.h"
 #include "calc/y2022/capital-foreign/pit38_common.h"
 #include "calc/y2022/capital-foreign/pitcfi.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/filing_purpose.h"
 #include "calc/y2022/formset/footer_line.h"
 #include "calc/y2022/formset/identification_boxes.h"
@@ -32,7 +33,7 @@ TPITCFC* Forma(const TFormNode* n) {
     return n->GetContextClass<TPITCFC>();
 }
 Currency W(TPFKwotowe* p) {
-    return p && !p->GetEmpty() ? p->GetValue() : Currency();
+    return KwotaNiePustego(p).value_or(Currency());
 }
 bool Pelne(TFormNode* p) {
     return p && p->Wypelniono();

@@ -2,6 +2,7 @@
 
 #include "calc/framework/global_settings.h"
 #include "calc/framework/money.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
 
@@ -16,7 +17,7 @@ TUserMsg Komunikat(TUserMsgWeight pWaga, bool pSprawdzWszystko, const QString& p
 }
 
 bool Wyp(TPoleFormularza* p) {
-    return p && !p->GetEmpty();
+    return NiePuste(p);
 }
 
 bool JakiesWyp(std::initializer_list<TPoleFormularza*> pPola) {
@@ -34,10 +35,7 @@ bool Wybrane(TEnumItem* p) {
 }
 
 std::optional<Currency> Suma(std::initializer_list<TPFKwotowe*> pPola) {
-    std::optional<Currency> s;
-    for (TPFKwotowe* p : pPola)
-        if (Wyp(p)) s = s.value_or(Currency()) + p->GetValue();
-    return s;
+    return SumaNiePustych(pPola);
 }
 
 void UstawSume(TPFKwotowe* pCel, std::initializer_list<TPFKwotowe*> pPola) {

@@ -300,6 +300,15 @@ protected:
 private:
     void UtworzDaneIdentyfikacyjne(const QString& pCaption);
     void UtworzMiesiace();
+    // One builder per part of the form, called by InitializeChilds in creation order.
+    void UtworzNaglowek();
+    void UtworzDochody();
+    void UtworzOdliczenia();
+    void UtworzPodatek();
+    void UtworzInformacje();
+    void UtworzMiesieczneWplaty();
+    void UtworzKorektyStratIPodstawy();
+    void UtworzUlgiIOdliczenia();
     void UstawPodpisyZryczaltowanego();
     void UtworzListyNiewypelnianych();
     void SprawdzCzescCPITZ();

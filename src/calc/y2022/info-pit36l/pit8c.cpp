@@ -4,6 +4,7 @@
 #include "calc/framework/choice_boxes.h"
 #include "calc/framework/form_registry.h"
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/identification_new.h"
 #include "calc/y2022/info-pit36l/info_registration.h"
@@ -31,14 +32,11 @@ std::optional<Currency> KwotaPola(TPFKwotowe* pPole) {
 }
 
 bool PoleWypelnione(TPFKwotowe* pPole) {
-    return pPole->GetAsVariant().isValid();
+    return WlaczoneNiePuste(pPole);
 }
 
 std::optional<Currency> SumaPol(std::initializer_list<TPFKwotowe*> pPola) {
-    std::optional<Currency> s;
-    for (TPFKwotowe* p : pPola)
-        if (std::optional<Currency> v = KwotaPola(p)) s = s.value_or(Currency()) + *v;
-    return s;
+    return SumaWlaczonychNiePustych(pPola);
 }
 
 void UstawKwote(TPFKwotowe* pPole, std::optional<Currency> pWartosc) {

@@ -28,9 +28,11 @@ template <class T> void Przypisz(T*& pMember, TFormNode* pParent, int pIndex) {
     pMember =
         pParent && pIndex < pParent->ChildCount() ? dynamic_cast<T*>(pParent->GetChilds(pIndex)) : nullptr;
 }
+// The amount of an enabled, non-empty box (KwotaWlaczonegoNiePustego); the sums below read boxes so.
 std::optional<Currency> Wart(TPFKwotowe* p);
 // The value of a box as a number (0 when empty).
 Currency N(TPFKwotowe* p);
+// Not empty (NiePuste).
 bool Pelne(TPoleFormularza* p);
 Currency Nieujemna(Currency v);
 void Ustaw(TPFKwotowe* p, const std::optional<Currency>& v);

@@ -14,6 +14,7 @@
 #include "calc/y2022/annexes/pitd.h"
 #include "calc/y2022/capital-foreign/pitwzr.h"
 #include "calc/y2022/formset/address_groups.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/filing_purpose.h"
 #include "calc/y2022/formset/footer_line.h"
 #include "calc/y2022/formset/form_set.h"
@@ -48,14 +49,13 @@ TPFKwotowe* Kid(TFormNode* pBox, int pIndex) {
     return pBox && pIndex < pBox->ChildCount() ? dynamic_cast<TPFKwotowe*>(pBox->GetChilds(pIndex)) : nullptr;
 }
 std::optional<Currency> Wart(TPFKwotowe* p) {
-    if (!p || p->GetEmpty() || !p->GetEnabled()) return std::nullopt;
-    return p->GetValue();
+    return KwotaWlaczonegoNiePustego(p);
 }
 Currency N(TPFKwotowe* p) {
     return Wart(p).value_or(Currency());
 }
 bool Pelne(TPoleFormularza* p) {
-    return p && !p->GetEmpty();
+    return NiePuste(p);
 }
 Currency Nieujemna(Currency v) {
     return v < Currency() ? Currency() : v;

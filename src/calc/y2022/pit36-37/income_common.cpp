@@ -1,4 +1,5 @@
 #include "calc/framework/form_bases.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/identification_context.h"
@@ -25,15 +26,9 @@ QString DochodyWyrazZaliczki(const TFormNode* pNode) {
     return DochodyPIT37(pNode) ? QStringLiteral("zaliczki pobranej przez płatnika") : QStringLiteral("należnej zaliczki");
 }
 
-bool DochodyWypelnione(TPFKwotowe* pPole) { return pPole && !pPole->GetEmpty(); }
+bool DochodyWypelnione(TPFKwotowe* pPole) { return NiePuste(pPole); }
 
-std::optional<Currency> DochodySuma(std::initializer_list<TPFKwotowe*> pPola) {
-    std::optional<Currency> suma;
-    for (TPFKwotowe* p : pPola)
-        if (DochodyWypelnione(p))
-            suma = suma.value_or(Currency()) + p->GetValue();
-    return suma;
-}
+std::optional<Currency> DochodySuma(std::initializer_list<TPFKwotowe*> pPola) { return SumaNiePustych(pPola); }
 
 void DochodyUstaw(TPFKwotowe* pCel, const std::optional<Currency>& pWartosc) {
     if (!pCel)

@@ -31,6 +31,7 @@ std::optional<Currency> DochodySuma(std::initializer_list<TPFKwotowe*> pPola);
 void DochodyUstawSume(TPFKwotowe* pCel, std::initializer_list<TPFKwotowe*> pPola);
 // A value or an empty box.
 void DochodyUstaw(TPFKwotowe* pCel, const std::optional<Currency>& pWartosc);
+// Filled: not empty (NiePuste); the sums of this family read boxes the same way.
 bool DochodyWypelnione(TPFKwotowe* pPole);
 // The amount, an empty box read as 0.
 Currency DochodyWartosc(TPFKwotowe* pPole);

@@ -6,18 +6,13 @@
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/formset/pito_annex.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 
-bool RtWypelnione(TPoleFormularza* pPole) { return pPole && pPole->GetEnabled() && !pPole->GetEmpty(); }
+bool RtWypelnione(TPoleFormularza* pPole) { return WlaczoneNiePuste(pPole); }
 
-Currency RtWartosc(TPFKwotowe* pPole) { return RtWypelnione(pPole) ? pPole->GetValue() : Currency(); }
+Currency RtWartosc(TPFKwotowe* pPole) { return KwotaWlaczonegoNiePustego(pPole).value_or(Currency()); }
 
-std::optional<Currency> RtSuma(std::initializer_list<TPFKwotowe*> pPola) {
-    std::optional<Currency> suma;
-    for (TPFKwotowe* p : pPola)
-        if (RtWypelnione(p))
-            suma = suma.value_or(Currency()) + p->GetValue();
-    return suma;
-}
+std::optional<Currency> RtSuma(std::initializer_list<TPFKwotowe*> pPola) { return SumaWlaczonychNiePustych(pPola); }
 
 void RtUstaw(TPFKwotowe* pCel, const std::optional<Currency>& pWartosc) {
     if (!pCel)

@@ -14,6 +14,7 @@ class IPITOZalacznik;
 // The statutory limits are always those of the tax year.
 constexpr int kRtRok = 2022;
 
+// Filled: enabled and not empty (WlaczoneNiePuste); the value and the sum below read boxes the same way.
 bool RtWypelnione(TPoleFormularza* pPole);
 // An empty or missing box reads as 0.
 Currency RtWartosc(TPFKwotowe* pPole);

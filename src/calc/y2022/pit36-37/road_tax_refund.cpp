@@ -3,6 +3,7 @@
 #include "calc/y2022/pit36-37/road_tax_refund.h"
 
 #include "calc/framework/field_label_hook.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
 
 #include "calc/framework/box_sums.h"
@@ -548,9 +549,10 @@ void TPIT36PIT37_SkladNaUbezpSpoleczIZdrow::DoCalculate() {
         SetEmpty(true);
         return;
     }
-    TbUstaw(this, TbSuma({PIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154,
-                          PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a,
-                          PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow}));
+    // A disabled part counts nothing, even with the user's sum rows.
+    TbUstaw(this, SumaWlaczonychNiePustych({PIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154,
+                                            PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a,
+                                            PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow}));
 }
 
 void TPIT36PIT37_SkladNaUbezpSpoleczIZdrow::DoCheckErrors() {

@@ -2,6 +2,7 @@
 
 #include "calc/framework/branch_index.h"
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -130,19 +131,13 @@ TPFKwotowe* TbPolePodatnika(const TFormNode* pNode, TKogoDane pKogo, const QStri
     return TbKwotaKlasy(dynamic_cast<TFormNode*>(p), pKlasa);
 }
 
-bool TbPusty(TPoleFormularza* pPole) { return !pPole || pPole->GetEmpty(); }
+bool TbPusty(TPoleFormularza* pPole) { return !NiePuste(pPole); }
 
 bool TbWypelniony(TPoleFormularza* pPole) { return pPole && pPole->Wypelniono(); }
 
 Currency TbW(TPFKwotowe* pPole) { return TbPusty(pPole) ? Currency() : pPole->GetValue(); }
 
-std::optional<Currency> TbSuma(std::initializer_list<TPFKwotowe*> pPola) {
-    std::optional<Currency> s;
-    for (TPFKwotowe* p : pPola)
-        if (!TbPusty(p))
-            s = s.value_or(Currency()) + p->GetValue();
-    return s;
-}
+std::optional<Currency> TbSuma(std::initializer_list<TPFKwotowe*> pPola) { return SumaNiePustych(pPola); }
 
 void TbUstaw(TPFKwotowe* pPole, std::optional<Currency> pWartosc) {
     if (!pPole)

@@ -45,7 +45,7 @@ TSkalaListaZalacznikow* TbListaPITZG(TPITSkala* pZeznanie, TKogoDane pKogo);
 TPFKwotowe* TbPolePodatnika(const TFormNode* pNode, TKogoDane pKogo, const QString& pKlasa);
 
 // --- values ---
-bool TbPusty(TPoleFormularza* pPole);      // no box or an empty one
+bool TbPusty(TPoleFormularza* pPole);      // no box or an empty one (not NiePuste; the sum reads so)
 bool TbWypelniony(TPoleFormularza* pPole); // a box that holds data
 Currency TbW(TPFKwotowe* pPole);           // the value, 0 for no box or an empty one
 // Empty-aware sum: empty only when every box is empty.

@@ -5,6 +5,7 @@
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/form_box.h"
 #include "calc/y2022/formset/identification_context.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 
 #include <QList>
 #include <QString>
@@ -17,11 +18,7 @@ namespace Ex2022::uPodatnicy {
 inline TPFKwotowe* PoleKlasyOsoby(TFormNode* pKorzen, const QString& pKlasa) {
     return pKorzen ? dynamic_cast<TPFKwotowe*>(PierwszyPotomekKlasy(pKorzen, pKlasa)) : nullptr;
 }
-inline std::optional<Currency> KwotaPolaOsoby(TPFKwotowe* p) {
-    if (!p || p->GetEmpty())
-        return std::nullopt;
-    return p->GetValue();
-}
+inline std::optional<Currency> KwotaPolaOsoby(TPFKwotowe* p) { return KwotaNiePustego(p); }
 inline Currency WartoscPolaOsoby(TPFKwotowe* p) { return KwotaPolaOsoby(p).value_or(Currency()); }
 inline Currency WartoscPolaKlasy(TFormNode* pKorzen, const QString& pKlasa) { return WartoscPolaOsoby(PoleKlasyOsoby(pKorzen, pKlasa)); }
 // Empty plus empty stays empty; empty plus an amount gives the amount.

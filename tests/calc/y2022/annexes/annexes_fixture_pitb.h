@@ -18,6 +18,7 @@
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
+#include "kit/calc_test_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -27,9 +28,6 @@ namespace annexes_pitb_test {
 // The linear-rate return is the real one.
 using TPIT36L = Ex2022::uPIT36L::TPIT36L;
 
-inline Currency zl(double v) {
-    return Currency::FromDouble(v);
-}
 // -1 stands for an empty box in the tables.
 inline double Odczyt(TPFKwotowe* p) {
     return p->GetEmpty() ? -1 : p->GetValue().ToDouble();
@@ -38,10 +36,10 @@ inline void Wpisz(TPFKwotowe* p, double v) {
     if (v < 0)
         p->SetEmpty(true);
     else
-        p->SetValue(zl(v));
+        p->SetValue(Zl(v));
 }
 
-class PitBFixture : public ::testing::Test {
+class PitBFixture : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
         RejestrujKlasyPIT36PIT37();
@@ -58,14 +56,6 @@ protected:
     }
     static void TearDownTestSuite() {
         UstawPanstwaSzkodliwejKonkurencji({});
-    }
-    void TearDown() override {
-        for (TZestawFormularzy* z : FZestawy)
-            z->Free();
-    }
-    TZestawFormularzy* Zestaw(TEnumRodzajRozliczenia pRodzaj = rroPodatnika) {
-        FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
-        return FZestawy.back();
     }
     // A PIT-36 (or PIT-36S) of the taxpayer.
     TPITSkala* PIT36(bool pS = false, TEnumRodzajRozliczenia pRodzaj = rroPodatnika) {
@@ -100,7 +90,6 @@ protected:
         EXPECT_NE(wz, nullptr) << r->RycoWZ->RycoWZOsoby(k)->LastErrorMessage().toStdString();
         return wz;
     }
-    static void Przelicz(TFormNode* n) { n->GlobalSettings()->PerformCalculations(); }
     static void Wszystkie(TFormNode* n) {
         n->SetIsCheckAllErrors(true);
         Przelicz(n);
@@ -122,7 +111,6 @@ protected:
         std::unique_ptr<TError> e(p->ValueNotEqualMessage());
         return e ? e->GetText() : QString();
     }
-    std::vector<TZestawFormularzy*> FZestawy;
 };
 
 } // namespace annexes_pitb_test

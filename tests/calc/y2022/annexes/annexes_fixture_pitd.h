@@ -11,6 +11,7 @@
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
+#include "kit/calc_test_kit.h"
 #include "test_kit.h"
 
 #include <gtest/gtest.h>
@@ -25,17 +26,13 @@ inline bool Zawiera(TFormNode* pNode, const QString& pCzesc) {
     return false;
 }
 
-class AnnexSet : public ::testing::Test {
+class AnnexSet : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
         RejestrujKlasyPIT36PIT37();
         RejestrujKlasyPITD();
         RejestrujKlasyPIT2K();
         RejestrujKlasyPITM();
-    }
-    void TearDown() override {
-        for (TZestawFormularzy* z : FZestawy)
-            z->Free();
     }
     // A return of the kind (36 or 37) for the person in a new settlement of the given kind.
     TPITSkala* Zeznanie(TEnumRodzajRozliczenia pRodzaj, int pForma, TKogoDane pKogo = kdPod) {
@@ -59,8 +56,6 @@ protected:
         return dynamic_cast<TPITM*>(r->RycoM->RycoMOsoby(k)->AddPITM());
     }
     // Calculation and check pass; the box typed last keeps its short lock.
-    static void Przelicz(TFormNode* n) { n->GlobalSettings()->PerformCalculations(); }
-    std::vector<TZestawFormularzy*> FZestawy;
 };
 
 } // namespace pitd_fixture

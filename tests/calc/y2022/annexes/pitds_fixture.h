@@ -17,6 +17,7 @@
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
+#include "kit/calc_test_kit.h"
 #include "test_kit.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ inline void Wpisz(TPFKwotowe* p, double v) {
         p->SetValue(Zl(v));
 }
 
-class PitDSFixture : public ::testing::Test {
+class PitDSFixture : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
         RejestrujKlasyPIT36PIT37();
@@ -60,10 +61,6 @@ protected:
         for (int i = 0; i < l.Count(); ++i)
             jest = jest || l.GetItem(i)->Numer == QLatin1String("9A");
         if (!jest) new TDMNumerWyboruDSPR(&l, 2, QStringLiteral("9A"), QStringLiteral("Dział próbny"));
-    }
-    void TearDown() override {
-        for (TZestawFormularzy* z : FZestawy)
-            z->Free();
     }
     TZestawFormularzy* Zestaw(TEnumRodzajRozliczenia pRodzaj = rroPodatnika) {
         FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
@@ -88,7 +85,6 @@ protected:
         EXPECT_NE(d, nullptr) << r->RycoDS->RycoDSOsoby(k)->LastErrorMessage().toStdString();
         return d;
     }
-    static void Przelicz(TFormNode* n) { n->GlobalSettings()->PerformCalculations(); }
     static QString Bledy(TFormNode* n) {
         QStringList l;
         for (int i = 0; i < n->ErrorCount(); ++i)
@@ -106,7 +102,6 @@ protected:
         std::unique_ptr<TError> e(p->ValueNotEqualMessage());
         return e ? e->GetText() : QString();
     }
-    std::vector<TZestawFormularzy*> FZestawy;
 };
 
 } // namespace pitds_fixture

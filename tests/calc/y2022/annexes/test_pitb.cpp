@@ -49,7 +49,7 @@ TEST_F(PitB, ShareOfPartnershipRevenueAndItsDecimals) {
         TPITSkala* r = PIT36();
         TSpolka* s = Sp(DodajB(r));
         s->PITB_Udzial->SetValue(row.U);
-        s->PITB_PrzychSP->PITB_ppKrajPrzychSP->SetValue(zl(1000));
+        s->PITB_PrzychSP->PITB_ppKrajPrzychSP->SetValue(Zl(1000));
         Przelicz(r);
         EXPECT_EQ(Odczyt(s->PITB_PrzychPodatnika->PITB_ppKrajPrzychPodatnika), row.Wynik) << row.U;
         EXPECT_EQ(Zawiera(s->PITB_Udzial, QStringLiteral("z dowolną ilością miejsc po przecinku")), row.Info)
@@ -64,8 +64,8 @@ TEST_F(PitB, ExemptRevenueLowersTheShareExceptOnTheSVariant) {
         TSpolka* s = Sp(b);
         auto* pp = s->PITB_PrzychPodatnika;
         s->PITB_Udzial->SetValue(50);
-        s->PITB_PrzychSP->PITB_ppKrajPrzychSP->SetValue(zl(100));
-        pp->PITB_ppKrajPrzychPodatnikaArt21Ust1Pkt152->SetValue(zl(80));
+        s->PITB_PrzychSP->PITB_ppKrajPrzychSP->SetValue(Zl(100));
+        pp->PITB_ppKrajPrzychPodatnikaArt21Ust1Pkt152->SetValue(Zl(80));
         Przelicz(r);
         EXPECT_EQ(Odczyt(pp->PITB_ppKrajPrzychPodatnika), s36 ? 50 : 0);
         EXPECT_EQ(Zawiera(pp->PITB_ppKrajPrzychPodatnika, QStringLiteral("nie może być mniejsza od zera")),
@@ -79,7 +79,7 @@ TEST_F(PitB, ExemptRevenueLowersTheShareExceptOnTheSVariant) {
     // Exempt revenue without the partnership's revenue: nothing can be computed.
     TPITSkala* r = PIT36();
     auto* pp = Sp(DodajB(r))->PITB_PrzychPodatnika;
-    pp->PITB_ppZagrPrzychPodatnikaArt21Ust1Pkt153->SetValue(zl(10));
+    pp->PITB_ppZagrPrzychPodatnikaArt21Ust1Pkt153->SetValue(Zl(10));
     Przelicz(r);
     EXPECT_TRUE(pp->PITB_ppZagrPrzychPodatnika->GetEmpty());
     EXPECT_TRUE(
@@ -92,15 +92,15 @@ TEST_F(PitB, IgnoreShareFlagsTurnTheTaxpayerBoxesIntoInput) {
     auto* pp = s->PITB_PrzychPodatnika;
     auto* pk = s->PITB_KosztyPodatnika;
     s->PITB_Udzial->SetValue(50);
-    s->PITB_PrzychSP->PITB_ppKrajPrzychSP->SetValue(zl(1000));
-    s->PITB_PrzychSP->PITB_ppZagrPrzychSP->SetValue(zl(400));
-    s->PITB_KosztySP->PITB_ppKrajKosztySP->SetValue(zl(200));
+    s->PITB_PrzychSP->PITB_ppKrajPrzychSP->SetValue(Zl(1000));
+    s->PITB_PrzychSP->PITB_ppZagrPrzychSP->SetValue(Zl(400));
+    s->PITB_KosztySP->PITB_ppKrajKosztySP->SetValue(Zl(200));
     Przelicz(r);
     EXPECT_EQ(Odczyt(pp->PITB_ppKrajPrzychPodatnika), 500);
     EXPECT_EQ(Odczyt(pk->PITB_ppKrajKosztyPodatnika), 100);
     EXPECT_TRUE(pp->PITB_ppKrajPrzychPodatnika->GetIsResultField());
 
-    pp->PITB_ppZagrPrzychPodatnika->SetValue(zl(123)); // typed: stays
+    pp->PITB_ppZagrPrzychPodatnika->SetValue(Zl(123)); // typed: stays
     pp->PITB_ppIgnorujUdzialProcentPrzych->SetValue(true);
     pk->PITB_ppIgnorujUdzialProcentKoszty->SetValue(true);
     Wszystkie(r);
@@ -130,13 +130,13 @@ TEST_F(PitB, TotalsOnTheLastAnnexAndRolesFollowRemovals) {
     TPITB* b1 = DodajB(r);
     TPITB* b2 = DodajB(r);
     TPITB* b3 = DodajB(r);
-    B(b1)->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(zl(1000));
-    B(b1)->PITB_KosztyDG->PITB_ppKrajKosztyDG->SetValue(zl(300));
+    B(b1)->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(Zl(1000));
+    B(b1)->PITB_KosztyDG->PITB_ppKrajKosztyDG->SetValue(Zl(300));
     TSpolka* s = Sp(b2);
     s->PITB_Udzial->SetValue(50);
-    s->PITB_PrzychSP->PITB_ppKrajPrzychSP->SetValue(zl(600));
-    s->PITB_KosztySP->PITB_ppKrajKosztySP->SetValue(zl(200));
-    s->PITB_ZagranicaSPiPodatn[0]->PITB_ppZagrPrzychSP->SetValue(zl(100));
+    s->PITB_PrzychSP->PITB_ppKrajPrzychSP->SetValue(Zl(600));
+    s->PITB_KosztySP->PITB_ppKrajKosztySP->SetValue(Zl(200));
+    s->PITB_ZagranicaSPiPodatn[0]->PITB_ppZagrPrzychSP->SetValue(Zl(100));
     s->PITB_ZagranicaSPiPodatn[0]->PITB_ppZagrPrzychIKosztPodatnikaKraj->SetValue(QStringLiteral("Niemcy"));
     B(b3)->PITB_ZagranicaDG[0]->PITB_ppZagrKraj->SetValue(
         QStringLiteral("Francja")); // a country alone is no data
@@ -159,9 +159,9 @@ TEST_F(PitB, TotalsOnTheLastAnnexAndRolesFollowRemovals) {
     EXPECT_FALSE(Zawiera(B(b3)->PITB_StrataDG, QStringLiteral("Część B")));
 
     // A typed total on the second; part B on the second.
-    b2->PITB_LacznyPrzychPrzedDolicz->PITB_ppKrajLacznyPrzychPrzedDolicz->SetValue(zl(5));
+    b2->PITB_LacznyPrzychPrzedDolicz->PITB_ppKrajLacznyPrzychPrzedDolicz->SetValue(Zl(5));
     b2->PITB_LacznyPrzychPrzedDolicz->PITB_ppKrajLacznyPrzychPrzedDolicz->SetCalcLockByUser(true);
-    B(b2)->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(zl(10));
+    B(b2)->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(Zl(10));
     Przelicz(r);
     auto* typed = b2->PITB_LacznyPrzychPrzedDolicz->PITB_ppKrajLacznyPrzychPrzedDolicz;
     EXPECT_TRUE(Zawiera(
@@ -187,11 +187,11 @@ TEST_F(PitB, IncomeFromPitIpAddsToTheLoss) {
     for (const Row& row : rows) {
         TPITSkala* r = PIT36();
         TPITB* b = DodajB(r);
-        B(b)->PITB_KosztyDG->PITB_ppKrajKosztyDG->SetValue(zl(row.Strata));
-        B(b)->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(zl(0));
+        B(b)->PITB_KosztyDG->PITB_ppKrajKosztyDG->SetValue(Zl(row.Strata));
+        B(b)->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(Zl(0));
         TPITIP* ip = DodajIP(r);
         ip->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1
-            ->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1NieKorzystArt44Ust7a->SetValue(zl(row.IP));
+            ->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1NieKorzystArt44Ust7a->SetValue(Zl(row.IP));
         Przelicz(r);
         EXPECT_EQ(Odczyt(b->PITB_DochZKwalifPrWlasIntelNiepodOpodArt30caUst1), row.IP);
         EXPECT_EQ(Odczyt(b->PITB_StrataPoZmniejsz), row.B27) << row.Strata << "/" << row.IP;
@@ -209,7 +209,7 @@ TEST_F(PitB, Box26WithoutPitIpAsksForIt) {
     Przelicz(r);
     EXPECT_TRUE(p26->GetEmpty());
     EXPECT_TRUE(p26->GetIsResultField());
-    p26->SetValue(zl(100));
+    p26->SetValue(Zl(100));
     p26->SetCalcLockByUser(true);
     EXPECT_TRUE(Niezgodna(p26).startsWith(QStringLiteral("Nie załączono załącznika PIT/IP. Do poz. ") +
                                           p26->NumerPola()));
@@ -225,10 +225,10 @@ TEST_F(PitB, CountryChecks) {
     TPITB* b = DodajB(r);
     auto* przych = B(b)->PITB_PrzychDG;
     przych->PITB_ppZagrKraj->SetValue(QStringLiteral("POLSKA "));
-    B(b)->PITB_ZagranicaDG[0]->PITB_ppZagrPrzychDG->SetValue(zl(10));
+    B(b)->PITB_ZagranicaDG[0]->PITB_ppZagrPrzychDG->SetValue(Zl(10));
     B(b)->PITB_ZagranicaDG[1]->PITB_ppZagrKraj->SetValue(QStringLiteral("niemcy"));
     B(b)->PITB_ZagranicaDG[2]->PITB_ppZagrKraj->SetValue(QStringLiteral(" Niemcy"));
-    B(b)->PITB_ZagranicaDG[2]->PITB_ppZagrKosztyDG->SetValue(zl(5));
+    B(b)->PITB_ZagranicaDG[2]->PITB_ppZagrKosztyDG->SetValue(Zl(5));
     Przelicz(r);
     EXPECT_TRUE(Zawiera(przych->PITB_ppZagrKraj, polska)) << "in every mode";
     Wszystkie(r);
@@ -265,7 +265,7 @@ TEST_F(PitB, SameSuspensionTextOnTwoAnnexes) {
     TPITB* b2 = DodajB(r);
     b1->PITB_OpisZawieszDG->SetValue(QStringLiteral("Zawieszenie"));
     b2->PITB_OpisZawieszDG->SetValue(QStringLiteral("ZAWIESZENIE"));
-    b1->PITB_PrzychZawieszWykonywDG->SetValue(zl(10));
+    b1->PITB_PrzychZawieszWykonywDG->SetValue(Zl(10));
     Wszystkie(r);
     EXPECT_TRUE(Zawiera(b2->PITB_OpisZawieszDG,
                         QStringLiteral("na kilku PIT/B załączonych do PIT-36 wpisano identyczny")));
@@ -277,17 +277,17 @@ TEST_F(PitB, ClearingByTheHarmfulJurisdictionList) {
     TPITSkala* r = PIT36();
     TPITB* b = DodajB(r);
     auto* przych = B(b)->PITB_PrzychDG;
-    przych->PITB_ppZagrPrzychDG->SetValue(zl(100));
-    B(b)->PITB_KosztyDG->PITB_ppZagrKosztyDG->SetValue(zl(40));
+    przych->PITB_ppZagrPrzychDG->SetValue(Zl(100));
+    B(b)->PITB_KosztyDG->PITB_ppZagrKosztyDG->SetValue(Zl(40));
     B(b)->PITB_ZagranicaDG[0]->PITB_ppZagrKraj->SetValue(QStringLiteral("andora"));
-    B(b)->PITB_ZagranicaDG[0]->PITB_ppZagrPrzychDG->SetValue(zl(70));
+    B(b)->PITB_ZagranicaDG[0]->PITB_ppZagrPrzychDG->SetValue(Zl(70));
     B(b)->PITB_ZagranicaDG[1]->PITB_ppZagrKraj->SetValue(QStringLiteral("Niemcy"));
-    B(b)->PITB_ZagranicaDG[1]->PITB_ppZagrPrzychDG->SetValue(zl(50));
+    B(b)->PITB_ZagranicaDG[1]->PITB_ppZagrPrzychDG->SetValue(Zl(50));
     TSpolka* s = Sp(b);
     s->PITB_PrzychPodatnika->PITB_ppIgnorujUdzialProcentPrzych->SetValue(true);
-    s->PITB_PrzychSP->PITB_ppZagrPrzychSP->SetValue(zl(300));
-    s->PITB_PrzychPodatnika->PITB_ppZagrPrzychPodatnika->SetValue(zl(30));
-    s->PITB_KosztyPodatnika->PITB_ppZagrKosztyPodatnika->SetValue(zl(9));
+    s->PITB_PrzychSP->PITB_ppZagrPrzychSP->SetValue(Zl(300));
+    s->PITB_PrzychPodatnika->PITB_ppZagrPrzychPodatnika->SetValue(Zl(30));
+    s->PITB_KosztyPodatnika->PITB_ppZagrKosztyPodatnika->SetValue(Zl(9));
     s->PITB_KosztyPodatnika->PITB_ppZagrKosztyPodatnika->SetCalcLockByUser(true);
     Przelicz(r);
     B(b)->CzyscJesliPanstwoNieJestNaLiscieSzkodliwejKonkurencji();
@@ -338,11 +338,11 @@ TEST_F(PitB, WorksUnderTheLinearReturnList) {
     TPIT36L* l = PIT36L(true);
     TPITB* b1 = l->PIT36L_RycoB->AddPITB();
     TPITB* b2 = l->PIT36L_RycoB->AddPITB();
-    B(b1)->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(zl(700));
-    B(b1)->PITB_PrzychDG->PITB_ppKrajPrzychDGArt21Ust1Pkt153->SetValue(zl(1));
+    B(b1)->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(Zl(700));
+    B(b1)->PITB_PrzychDG->PITB_ppKrajPrzychDGArt21Ust1Pkt153->SetValue(Zl(1));
     TPITIP* ip = l->PIT36L_RycoIP->AddPITIP();
     ip->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1NieKorzystArt44Ust7a
-        ->SetValue(zl(50));
+        ->SetValue(Zl(50));
     Przelicz(l);
     EXPECT_TRUE(b1->PITB_LaczneKwoty->PITB_LacznyPrzych->GetEmpty());
     EXPECT_EQ(Odczyt(b2->PITB_LaczneKwoty->PITB_LacznyPrzych), 700);

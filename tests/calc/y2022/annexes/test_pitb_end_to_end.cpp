@@ -17,24 +17,24 @@ protected:
         for (int i = 0; i < 3; ++i)
             b.push_back(DodajB(r));
         b[0]->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(
-            zl(10000));
+            Zl(10000));
         b[0]->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_KosztyDG->PITB_ppKrajKosztyDG->SetValue(
-            zl(4000));
+            Zl(4000));
         auto* s = b[1]->PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce1;
         s->PITB_NazwaSpolki->SetValue(QStringLiteral("Spółka jawna"));
         s->PITB_Udzial->SetValue(50);
-        s->PITB_PrzychSP->PITB_ppKrajPrzychSP->SetValue(zl(6000));
-        s->PITB_KosztySP->PITB_ppKrajKosztySP->SetValue(zl(2000));
+        s->PITB_PrzychSP->PITB_ppKrajPrzychSP->SetValue(Zl(6000));
+        s->PITB_KosztySP->PITB_ppKrajKosztySP->SetValue(Zl(2000));
         TPITIP* ip = DodajIP(r);
-        ip->PITIP_KwDochOblArt30caUst4->SetValue(zl(8000));
+        ip->PITIP_KwDochOblArt30caUst4->SetValue(Zl(8000));
         ip->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1
-            ->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1NieKorzystArt44Ust7a->SetValue(zl(1000));
+            ->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1NieKorzystArt44Ust7a->SetValue(Zl(1000));
         // Unpaid claims (list B) on the first PIT/WZ, unpaid obligations (list C) on the second: with an
         // income and no loss they change the base; the sums sit on the last annex.
         TPITWZ* wz1 = DodajWZ(r);
         TPITWZ* wz2 = DodajWZ(r);
-        wz1->Wiersz(0, 0)->WartoscNaZezn->SetValue(zl(300));
-        wz2->Wiersz(1, 0)->WartoscNaZezn->SetValue(zl(700));
+        wz1->Wiersz(0, 0)->WartoscNaZezn->SetValue(Zl(300));
+        wz2->Wiersz(1, 0)->WartoscNaZezn->SetValue(Zl(700));
         Przelicz(r);
     }
     static void Sprawdz(TPITSkala* r) {

@@ -34,7 +34,7 @@ TEST_F(PitIP, LossAgainstTheAddBack) {
 TEST_F(PitIP, TaxBaseAndTax) {
     TPITSkala* r = PIT36();
     TPITIP* ip = DodajIP(r);
-    ip->PITIP_KwDochOblArt30caUst4->SetValue(zl(10000.40));
+    ip->PITIP_KwDochOblArt30caUst4->SetValue(Zl(10000.40));
     Przelicz(r);
     EXPECT_EQ(Odczyt(ip->PITIP_PodstOblPodatPoZwoln), 10000);
     EXPECT_EQ(Odczyt(ip->PITIP_PodstOblPodatPoOdlicz), 10000);
@@ -42,8 +42,8 @@ TEST_F(PitIP, TaxBaseAndTax) {
     EXPECT_EQ(Odczyt(ip->PITIP_PodatObliczArt30caUst1PoUwzglDoliczIOdlicz), 500);
     EXPECT_TRUE(ip->PITIP_StrataPoZwieksz->GetEmpty());
 
-    ip->PITIP_DoliczenDoPodat->SetValue(zl(100));
-    ip->PITIP_ppOdliczenOdPodat->SetValue(zl(900));
+    ip->PITIP_DoliczenDoPodat->SetValue(Zl(100));
+    ip->PITIP_ppOdliczenOdPodat->SetValue(Zl(900));
     Przelicz(r);
     EXPECT_EQ(Odczyt(ip->PITIP_OdliczenOdPodat), 600);
     EXPECT_EQ(Odczyt(ip->PITIP_PodatObliczArt30caUst1PoUwzglDoliczIOdlicz), 0);
@@ -52,7 +52,7 @@ TEST_F(PitIP, TaxBaseAndTax) {
                         QStringLiteral("Odliczenia od podatku skorygowano do wysokości sumy")));
 
     // Carried-over deductions are cut to box 38.
-    ip->PITIP_ppNieodlWPoprzedLatZmniejszPodstOblPodat->SetValue(zl(12000));
+    ip->PITIP_ppNieodlWPoprzedLatZmniejszPodstOblPodat->SetValue(Zl(12000));
     Przelicz(r);
     EXPECT_EQ(Odczyt(ip->PITIP_NieodlWPoprzedLatZmniejszPodstOblPodat), 10000);
     EXPECT_EQ(Odczyt(ip->PITIP_PodstOblPodatPoOdlicz), 0);
@@ -68,11 +68,11 @@ TEST_F(PitIP, PitWzTotalsWithAndWithoutALoss) {
         TPITIP* ip = DodajIP(r);
         TPITWZ* wz = DodajWZ(r);
         // Lists B, E and C, each a row with its part carried to PIT/IP.
-        wz->Wiersz(0, 0)->WartoscNaPITIP->SetValue(zl(1500));
-        wz->Wiersz(3, 0)->WartoscNaPITIP->SetValue(zl(500));
-        wz->Wiersz(1, 0)->WartoscNaPITIP->SetValue(zl(300));
-        ip->PITIP_KwDochOblArt30caUst4->SetValue(zl(10000));
-        if (strata) ip->PITIP_StratZKwPrawWlasWBiezacRok->SetValue(zl(1000));
+        wz->Wiersz(0, 0)->WartoscNaPITIP->SetValue(Zl(1500));
+        wz->Wiersz(3, 0)->WartoscNaPITIP->SetValue(Zl(500));
+        wz->Wiersz(1, 0)->WartoscNaPITIP->SetValue(Zl(300));
+        ip->PITIP_KwDochOblArt30caUst4->SetValue(Zl(10000));
+        if (strata) ip->PITIP_StratZKwPrawWlasWBiezacRok->SetValue(Zl(1000));
         Przelicz(r);
         EXPECT_EQ(Odczyt(ip->PITIP_PITWZppSumaKwZwiekszStratZmniejszPodstOblPodNaPITIP), 2000);
         EXPECT_EQ(Odczyt(ip->PITIP_PITWZppSumaKwZmniejszStratZwiekszPodstOblPodNaPITIP), 300);
@@ -109,7 +109,7 @@ TEST_F(PitIP, WithoutPitWzTheTotalsAreEmpty) {
 TEST_F(PitIP, ExemptIncomeOnTheLinearReturn) {
     TPIT36L* l = PIT36L();
     TPITIP* ip = l->PIT36L_RycoIP->AddPITIP();
-    B21b(ip)->SetValue(zl(100));
+    B21b(ip)->SetValue(Zl(100));
     Przelicz(l);
     EXPECT_EQ(Odczyt(ip->PITIP_DochKwNiePodlOpodZwArt44Ust7a), 100);
     EXPECT_EQ(Ile(ip->PITIP_DochKwNiePodlOpodZwArt44Ust7a, errMid), 2)
@@ -124,7 +124,7 @@ TEST_F(PitIP, ExemptIncomeOnTheLinearReturn) {
 TEST_F(PitIP, ExemptIncomeOnPit36NeedsTheExemptionYearStatement) {
     TPITSkala* r = PIT36();
     TPITIP* ip = DodajIP(r);
-    B21b(ip)->SetValue(zl(100));
+    B21b(ip)->SetValue(Zl(100));
     Przelicz(r);
     EXPECT_EQ(Odczyt(ip->PITIP_DochKwNiePodlOpodZwArt44Ust7a), 100);
     EXPECT_TRUE(
@@ -146,7 +146,7 @@ TEST_F(PitIP, SpouseAnnexAndTheMissingPitB) {
     TPITIP* ip = DodajIP(r, kdMal);
     ASSERT_NE(ip, nullptr);
     EXPECT_EQ(ip->GetKogoDane(), kdMal);
-    B21a(ip)->SetValue(zl(10));
+    B21a(ip)->SetValue(Zl(10));
     Przelicz(r);
     EXPECT_TRUE(Zawiera(B21a(ip), QStringLiteral("Na PIT/IP małżonka podano dochód")))
         << Bledy(B21a(ip)).toStdString();
@@ -180,7 +180,7 @@ TEST_F(PitIP, TreeOrderSurvivesSaving) {
     EXPECT_EQ(ip->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1->GetCaption().size(), 110);
     EXPECT_EQ(ip->PITIP_PITWZppSumaKwZwiekszStratZmniejszPodstOblPodNaPITIP->GetCaption().size(), 311);
     EXPECT_EQ(ip->PITIP_PITWZppSumaKwZmniejszStratZwiekszPodstOblPodNaPITIP->GetCaption().size(), 311);
-    ip->PITIP_KwDochOblArt30caUst4->SetValue(zl(2000));
+    ip->PITIP_KwDochOblArt30caUst4->SetValue(Zl(2000));
     Przelicz(r);
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("TZestawFormularzy");
@@ -206,8 +206,8 @@ namespace annexes_pitb_test {
 TEST_F(PitIP, BoxesOfOtherReturnKinds) {
     TPITSkala* r = PIT36(true);
     TPITIP* ip = DodajIP(r);
-    ip->PITIP_KwDochPodlOpodZwArt44Ust7a->SetValue(zl(10));
-    ip->PITIP_DochKwNiePodlOpodZwArt21Ust1Pkt63a->SetValue(zl(5));
+    ip->PITIP_KwDochPodlOpodZwArt44Ust7a->SetValue(Zl(10));
+    ip->PITIP_DochKwNiePodlOpodZwArt21Ust1Pkt63a->SetValue(Zl(5));
     Przelicz(r);
     EXPECT_TRUE(Zawiera(
         ip->PITIP_KwDochPodlOpodZwArt44Ust7a,
@@ -218,7 +218,7 @@ TEST_F(PitIP, BoxesOfOtherReturnKinds) {
 
     TPIT36L* l = PIT36L();
     TPITIP* ipl = l->PIT36L_RycoIP->AddPITIP();
-    ipl->PITIP_DochKwNiePodlOpodZwArt21Ust1Pkt63a->SetValue(zl(5));
+    ipl->PITIP_DochKwNiePodlOpodZwArt21Ust1Pkt63a->SetValue(Zl(5));
     Przelicz(l);
     EXPECT_TRUE(Zawiera(
         ipl->PITIP_DochKwNiePodlOpodZwArt21Ust1Pkt63a,

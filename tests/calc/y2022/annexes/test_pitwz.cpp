@@ -12,6 +12,7 @@
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
+#include "kit/calc_test_kit.h"
 #include "test_kit.h"
 
 #include <gtest/gtest.h>
@@ -83,7 +84,6 @@ protected:
         EXPECT_NE(z, nullptr) << r->RycoWZ->RycoWZOsoby(k)->BladTekst().toStdString();
         return z;
     }
-    static void Przelicz(TFormNode* n) { n->GlobalSettings()->PerformCalculations(); }
     static void SprawdzWszystko(TFormNode* n) {
         n->GlobalSettings()->SetCheckAllErrors(true);
         n->InvalidateBranch();

@@ -16,12 +16,12 @@ TEST_F(PitZ, IntellectualPropertyIncomeAgainstTheExemptLoss) {
         TPITSkala* r = PIT36();
         RokZwolnienia(r, true);
         TPITZ* z = DodajZ(r);
-        if (row.B18 >= 0) DodajIP(r)->PITIP_KwDochPodlOpodZwArt44Ust7a->SetValue(zl(0));
+        if (row.B18 >= 0) DodajIP(r)->PITIP_KwDochPodlOpodZwArt44Ust7a->SetValue(Zl(0));
         Przelicz(r);
         if (row.B18 >= 0) {
             auto* ip = dynamic_cast<TPITIP*>(r->RycoIP->RycoIPOsoby(kdPod)->GetItem(0));
             ip->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1KorzystArt44Ust7a
-                ->SetValue(zl(row.B18));
+                ->SetValue(Zl(row.B18));
         }
         Wpisz(z->PITZ_DochodyZwolnione, row.B16);
         Wpisz(z->PITZ_StratyZwolnione, row.B17);
@@ -73,14 +73,14 @@ TEST_F(PitZ, LastPitBAndFirstPitIP) {
     TPITB* b1 = DodajB(r);
     TPITB* b2 = DodajB(r);
     TPITZ* z = DodajZ(r);
-    b1->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(zl(1000));
-    b2->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(zl(500));
+    b1->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(Zl(1000));
+    b2->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(Zl(500));
     TPITIP* ip1 = DodajIP(r);
     TPITIP* ip2 = DodajIP(r);
     ip1->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1KorzystArt44Ust7a->SetValue(
-        zl(70));
+        Zl(70));
     ip2->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1->PITIP_DochKwPrawNiepodlOpodWgArt30caUst1KorzystArt44Ust7a->SetValue(
-        zl(90));
+        Zl(90));
     Przelicz(r);
     const double total = Odczyt(BPrzychKraj(b2));
     EXPECT_EQ(total, 1500);
@@ -154,8 +154,8 @@ TEST_F(PitZ, ExemptionYearBoundBothWaysWithThePit36) {
 TEST_F(PitZ, PartsFilledOnTheWrongReturn) {
     TPITSkala* r = PIT36();
     TPITZ* z = DodajZ(r);
-    z->PITZ_KosztyNiezwolnione->SetValue(zl(5));
-    z->PITZ_KwotaSplatyKredytuPodatkowego->SetValue(zl(7));
+    z->PITZ_KosztyNiezwolnione->SetValue(Zl(5));
+    z->PITZ_KwotaSplatyKredytuPodatkowego->SetValue(Zl(7));
     Przelicz(r);
     EXPECT_TRUE(Zawiera(z->PITZ_KosztyNiezwolnione,
                         QStringLiteral("Część B na PIT/Z wypełniają podatnicy, którzy zaznaczyli na PIT-36 kwadrat w poz. %1")
@@ -166,7 +166,7 @@ TEST_F(PitZ, PartsFilledOnTheWrongReturn) {
 
     TPITSkala* s = PIT36(true);
     TPITZ* zs = DodajZ(s);
-    zs->PITZ_PrzychodyZwolnione->SetValue(zl(1));
+    zs->PITZ_PrzychodyZwolnione->SetValue(Zl(1));
     Przelicz(s);
     EXPECT_TRUE(Zawiera(zs->PITZ_PrzychodyZwolnione,
                         QStringLiteral("Części B na PIT/Z nie wypełnia się, jeśli PIT/Z jest załącznikiem do PIT-36S.")));
@@ -178,9 +178,9 @@ TEST_F(PitZ, PartsFilledOnTheWrongReturn) {
     // The return ticks its five-year statement when a PIT/Z is attached; here the user has cleared it.
     l->PIT36L_InfDodat_5LatZwolnienieArt44Ust7a7f->SetValue(false);
     l->PIT36L_InfDodat_5LatZwolnienieArt44Ust7a7f->SetCalcLockByUser(true);
-    zl36->PITZ_PrzychodyNiezwolnione->SetValue(zl(1));
-    zl36->PITZ_PrzychodyZwolnione->SetValue(zl(2));
-    zl36->PITZ_DochodZPITB->SetValue(zl(3));
+    zl36->PITZ_PrzychodyNiezwolnione->SetValue(Zl(1));
+    zl36->PITZ_PrzychodyZwolnione->SetValue(Zl(2));
+    zl36->PITZ_DochodZPITB->SetValue(Zl(3));
     Przelicz(l);
     const QString art30c = QStringLiteral("Części B nie wypełniają podatnicy, którzy są opodatkowani na zasadach");
     EXPECT_TRUE(Zawiera(zl36->PITZ_PrzychodyNiezwolnione, art30c));
@@ -210,19 +210,19 @@ TEST_F(PitZ, TreeAndSaveAndLoadThroughTheFormSet) {
     EXPECT_EQ(z->GetChilds(z->ChildCount() - 1)->ClassName(), QStringLiteral("TIdDaneDoStopk"));
     EXPECT_EQ(z->GetCaption(), QStringLiteral("PIT/Z"));
     // Revenue or costs of a section clear its flag, its income or loss sets it again.
-    z->PITZ_KosztyNiezwolnione->SetValue(zl(100));
+    z->PITZ_KosztyNiezwolnione->SetValue(Zl(100));
     z->PITZ_PrzychodyZwolnione->SetEmpty(true);
     EXPECT_FALSE(z->NiezwolnioneLockCalculate->GetValue());
     EXPECT_FALSE(z->ZwolnioneLockCalculate->GetValue());
-    z->PITZ_DochodyNiezwolnione->SetValue(zl(1200));
-    z->PITZ_StratyZwolnione->SetValue(zl(300));
+    z->PITZ_DochodyNiezwolnione->SetValue(Zl(1200));
+    z->PITZ_StratyZwolnione->SetValue(Zl(300));
     EXPECT_TRUE(z->NiezwolnioneLockCalculate->GetValue());
     EXPECT_TRUE(z->ZwolnioneLockCalculate->GetValue());
     z->PITZ_KosztyNiezwolnione->SetEmpty(true);
     // The PIT/B that the list added shows a loss of 800,00.
     auto* b = dynamic_cast<TPITB*>(r->RycoB->RycoBOsoby(kdPod)->GetItem(0));
-    b->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_KosztyDG->PITB_ppKrajKosztyDG->SetValue(zl(800));
-    z->PITZ_KwotaSplatyKredytuPodatkowego->SetValue(zl(1000));
+    b->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_KosztyDG->PITB_ppKrajKosztyDG->SetValue(Zl(800));
+    z->PITZ_KwotaSplatyKredytuPodatkowego->SetValue(Zl(1000));
     z->PITZ_RokObjetyZwolnieniem->SetValue(2019);
     Przelicz(r);
     EXPECT_EQ(Odczyt(z->PITZ_LacznyDochod), 1200);

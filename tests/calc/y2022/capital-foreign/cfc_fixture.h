@@ -23,6 +23,7 @@
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
+#include "kit/calc_test_kit.h"
 #include "test_kit.h"
 
 #include <gtest/gtest.h>
@@ -52,21 +53,13 @@ inline bool MaKomunikat(TFormNode* pNode, const QString& pPoczatek, TErrorWeight
     return false;
 }
 
-class Cfc : public ::testing::Test {
+class Cfc : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
         RejestrujKlasyPIT36PIT37();
         RejestrujKlasyZalacznikow();
         RejestrujKlasyKapitalZagr();
         RejestrujKlasyInfoPIT36L();
-    }
-    void TearDown() override {
-        for (TZestawFormularzy* z : FZestawy)
-            z->Free();
-    }
-    TZestawFormularzy* Zestaw(TEnumRodzajRozliczenia pRodzaj = rroPodatnika) {
-        FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
-        return FZestawy.back();
     }
     template <class T> T* Forma(TZestawFormularzy* z, const char* pKlasa, TKogoDane pKogo = kdPod) {
         auto* f = dynamic_cast<T*>(z->AddForm(QString::fromLatin1(pKlasa), pKogo));
@@ -79,11 +72,7 @@ protected:
         if (r) r->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
         return r;
     }
-    static void Przelicz(TZestawFormularzy* z, bool pSprawdzWszystko = false) {
-        if (z->GlobalSettings()->CheckAllErrors() != pSprawdzWszystko)
-            z->SetIsCheckAllErrors(pSprawdzWszystko);
-        z->GlobalSettings()->PerformCalculations();
-    }
+    static void Przelicz(TZestawFormularzy* z, bool pSprawdzWszystko = false) { ::Przelicz(z, pSprawdzWszystko); }
     TZestawFormularzy* Kopia(TZestawFormularzy* z, pugi::xml_document& pDoc) {
         z->SaveToDocument(pDoc);
         TZestawFormularzy* k = Zestaw(z->_RodzajRozliczenia());
@@ -92,7 +81,6 @@ protected:
         return k;
     }
 
-    std::vector<TZestawFormularzy*> FZestawy;
 };
 
 } // namespace cfc_test

@@ -14,6 +14,7 @@
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
+#include "kit/calc_test_kit.h"
 #include "test_kit.h"
 
 #include <gtest/gtest.h>
@@ -55,16 +56,12 @@ inline QString Nip(const QString& pNine) {
 }
 
 
-class OrdZu : public ::testing::Test {
+class OrdZu : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
         RejestrujKlasyPIT36PIT37();
         RejestrujKlasyKapitalZagr();
         RejestrujKlasyZalacznikow();
-    }
-    void TearDown() override {
-        for (TZestawFormularzy* z : FZestawy)
-            z->Free();
     }
     TZestawFormularzy* Zestaw(TEnumRodzajRozliczenia pRodzaj) {
         FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
@@ -84,11 +81,7 @@ protected:
         Przelicz(z);
         return r;
     }
-    static void Przelicz(TZestawFormularzy* z, bool pSprawdzWszystko = false) {
-        if (z->GlobalSettings()->CheckAllErrors() != pSprawdzWszystko)
-            z->SetIsCheckAllErrors(pSprawdzWszystko);
-        z->GlobalSettings()->PerformCalculations();
-    }
+    static void Przelicz(TZestawFormularzy* z, bool pSprawdzWszystko = false) { ::Przelicz(z, pSprawdzWszystko); }
     template <class Box, class V> static void Wpisz(TZestawFormularzy* z, Box* pBox, const V& v) {
         pBox->SetValue(v);
         Przelicz(z);
@@ -105,7 +98,6 @@ protected:
         return o->ORDZU_Podmioty->GetPodmiotByIndex(pPozycja);
     }
 
-    std::vector<TZestawFormularzy*> FZestawy;
 };
 
 } // namespace ordzu_test

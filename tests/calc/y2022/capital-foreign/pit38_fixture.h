@@ -15,6 +15,7 @@
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/info-pit36l/info_registration.h"
 #include "calc/y2022/info-pit36l/pit8c.h"
+#include "kit/calc_test_kit.h"
 #include "test_kit.h"
 
 #include <gtest/gtest.h>
@@ -109,7 +110,7 @@ inline std::string Tekst(const pugi::xml_document& d) {
     return s.str();
 }
 
-class Kapital : public ::testing::Test {
+class Kapital : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
         RejestrujKlasyKapitalZagr();
@@ -122,14 +123,6 @@ protected:
     // Other suites of the binary keep the plain aggregate.
     static void TearDownTestSuite() {
         RejestrujWezelZestawu(QStringLiteral("TPodatnicy"), [](TFormNode*) -> TFormNode* { return nullptr; });
-    }
-    void TearDown() override {
-        for (TZestawFormularzy* z : FZestawy)
-            z->Free();
-    }
-    TZestawFormularzy* Zestaw(TEnumRodzajRozliczenia pRodzaj = rroPodatnika) {
-        FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
-        return FZestawy.back();
     }
     static TPIT38* PIT38(TZestawFormularzy* z, TKogoDane k = kdPod) {
         auto* f = dynamic_cast<TPIT38*>(z->AddForm(QStringLiteral("TPIT38"), k));
@@ -147,15 +140,10 @@ protected:
         return &FZG.back();
     }
     std::deque<TZG> FZG;
-    static void Przelicz(TZestawFormularzy* z, bool pSprawdzWszystko = false) {
-        if (z->GlobalSettings()->CheckAllErrors() != pSprawdzWszystko)
-            z->SetIsCheckAllErrors(pSprawdzWszystko);
-        z->GlobalSettings()->PerformCalculations();
-    }
+    static void Przelicz(TZestawFormularzy* z, bool pSprawdzWszystko = false) { ::Przelicz(z, pSprawdzWszystko); }
     // Typed values: an empty optional leaves the box empty.
     static void Wpisz(TPFKwotowe* p, double v) { p->SetValue(Zl(v)); }
 
-    std::vector<TZestawFormularzy*> FZestawy;
 };
 
 } // namespace pit38_test

@@ -12,6 +12,7 @@
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
+#include "kit/calc_test_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -65,20 +66,12 @@ inline TFormNode* PierwszyKlasy(TFormNode* pNode, const QString& pKlasa) {
     return nullptr;
 }
 
-class PitZg : public ::testing::Test {
+class PitZg : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
         RejestrujKlasyPIT36PIT37();
         RejestrujKlasyZalacznikow();
         RejestrujKlasyPITZG();
-    }
-    void TearDown() override {
-        for (TZestawFormularzy* z : FZestawy)
-            z->Free();
-    }
-    TZestawFormularzy* Zestaw(TEnumRodzajRozliczenia pRodzaj = rroPodatnika) {
-        FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
-        return FZestawy.back();
     }
     static TPITSkala* Zeznanie(TZestawFormularzy* z, bool pPIT36) {
         auto* r = dynamic_cast<TPITSkala*>(z->AddForm(QStringLiteral("TPITSkala"), kdPod));
@@ -100,7 +93,6 @@ protected:
         TZestawFormularzy* z = Zestaw();
         return Dodaj(Zeznanie(z, true));
     }
-    static void Przelicz(TFormNode* pNode) { pNode->GlobalSettings()->PerformCalculations(); }
     static void Wszystkie(TFormNode* n) {
         n->SetIsCheckAllErrors(true);
         Przelicz(n);
@@ -113,7 +105,6 @@ protected:
     }
     static bool Zawiera(TFormNode* n, const QString& t) { return Bledy(n).contains(t); }
 
-    std::vector<TZestawFormularzy*> FZestawy;
 };
 
 } // namespace pitzg_test

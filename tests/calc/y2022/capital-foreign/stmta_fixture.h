@@ -15,6 +15,7 @@
 #include "calc/y2022/pit36-37/income_sections.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
+#include "kit/calc_test_kit.h"
 #include "test_kit.h"
 
 #include <gtest/gtest.h>
@@ -69,21 +70,13 @@ inline std::string Xml(TZestawFormularzy* z) {
     return out.str();
 }
 
-class Stmta : public ::testing::Test {
+class Stmta : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
         RejestrujKlasyPIT36PIT37();
         RejestrujKlasyKapitalZagr();
         RejestrujKlasyZalacznikow();
         RejestrujKlasyPIT36L();
-    }
-    void TearDown() override {
-        for (TZestawFormularzy* z : FZestawy)
-            z->Free();
-    }
-    TZestawFormularzy* Zestaw(TEnumRodzajRozliczenia pRodzaj = rroPodatnika) {
-        FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
-        return FZestawy.back();
     }
     template <class T> T* Dodaj(TZestawFormularzy* z, const char* pKlasa, TKogoDane pKogo = kdPod) {
         auto* f = dynamic_cast<T*>(z->AddForm(QString::fromLatin1(pKlasa), pKogo));
@@ -105,11 +98,7 @@ protected:
         Przelicz(z);
         return r;
     }
-    static void Przelicz(TZestawFormularzy* z, bool pSprawdzWszystko = false) {
-        if (z->GlobalSettings()->CheckAllErrors() != pSprawdzWszystko)
-            z->SetIsCheckAllErrors(pSprawdzWszystko);
-        z->GlobalSettings()->PerformCalculations();
-    }
+    static void Przelicz(TZestawFormularzy* z, bool pSprawdzWszystko = false) { ::Przelicz(z, pSprawdzWszystko); }
     // Saved and loaded into a new set of the same kind.
     TZestawFormularzy* Kopia(TZestawFormularzy* z, pugi::xml_document& pDoc) {
         z->SaveToDocument(pDoc);
@@ -119,7 +108,6 @@ protected:
         return k;
     }
 
-    std::vector<TZestawFormularzy*> FZestawy;
 };
 
 } // namespace stmta_test

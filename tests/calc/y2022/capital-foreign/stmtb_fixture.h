@@ -10,6 +10,7 @@
 #include "calc/y2022/capital-foreign/capital_foreign_registration.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
+#include "kit/calc_test_kit.h"
 #include "test_kit.h"
 
 #include <gtest/gtest.h>
@@ -52,31 +53,19 @@ inline std::string Xml(TZestawFormularzy* z) {
     return out.str();
 }
 
-class Stmtb : public ::testing::Test {
+class Stmtb : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
         RejestrujKlasyPIT36PIT37();
         RejestrujKlasyZalacznikow();
         RejestrujKlasyKapitalZagr();
     }
-    void TearDown() override {
-        for (TZestawFormularzy* z : FZestawy)
-            z->Free();
-    }
-    TZestawFormularzy* Zestaw(TEnumRodzajRozliczenia pRodzaj = rroPodatnika) {
-        FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
-        return FZestawy.back();
-    }
     template <class T> T* Forma(TZestawFormularzy* z, const char* pKlasa, TKogoDane pKogo = kdPod) {
         auto* f = dynamic_cast<T*>(z->AddForm(QString::fromLatin1(pKlasa), pKogo));
         EXPECT_NE(f, nullptr) << pKlasa;
         return f;
     }
-    static void Przelicz(TZestawFormularzy* z, bool pSprawdzWszystko = false) {
-        if (z->GlobalSettings()->CheckAllErrors() != pSprawdzWszystko)
-            z->SetIsCheckAllErrors(pSprawdzWszystko);
-        z->GlobalSettings()->PerformCalculations();
-    }
+    static void Przelicz(TZestawFormularzy* z, bool pSprawdzWszystko = false) { ::Przelicz(z, pSprawdzWszystko); }
     // Saves the set and loads it into a new one.
     TZestawFormularzy* Kopia(TZestawFormularzy* z, pugi::xml_document& pDoc) {
         z->SaveToDocument(pDoc);
@@ -86,7 +75,6 @@ protected:
         return k;
     }
 
-    std::vector<TZestawFormularzy*> FZestawy;
 };
 
 } // namespace stmtb_test

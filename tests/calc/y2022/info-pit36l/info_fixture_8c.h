@@ -11,6 +11,7 @@
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/info-pit36l/info_registration.h"
+#include "kit/calc_test_kit.h"
 #include "test_kit.h"
 
 #include <QStringList>
@@ -66,7 +67,7 @@ protected:
 };
 
 // The information forms, the test aggregate and the ORD-ZU annex for one suite.
-class InfoSuite : public ::testing::Test {
+class InfoSuite : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
         RejestrujKlasyInfoPIT36L();
@@ -79,14 +80,6 @@ protected:
         TFormRegistry::Unregister(QStringLiteral("TORDZU"));
         RejestrujWezelZestawu(QStringLiteral("TPodatnicy"), [](TFormNode*) -> TFormNode* { return nullptr; });
     }
-    void TearDown() override {
-        for (TZestawFormularzy* z : FZestawy)
-            z->Free();
-    }
-    TZestawFormularzy* Zestaw(TEnumRodzajRozliczenia pRodzaj = rroPodatnika) {
-        FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
-        return FZestawy.back();
-    }
     template <class T> T* Dodaj(TZestawFormularzy* z, const char* pKlasa, TKogoDane pKogo = kdPod) {
         auto* f = dynamic_cast<T*>(z->AddForm(QString::fromLatin1(pKlasa), pKogo));
         EXPECT_NE(f, nullptr) << z->LastErrorMessage().toStdString();
@@ -96,7 +89,6 @@ protected:
         auto* p = dynamic_cast<TTestPodatnicy8C*>(z->Podatnicy);
         return p ? p->Osoby[k] : nullptr;
     }
-    static void Przelicz(TFormNode* n) { n->GlobalSettings()->PerformCalculations(); }
     static QStringList Teksty(TFormNode* n) {
         QStringList l;
         for (int i = 0; i < n->ErrorCount(); ++i)
@@ -116,7 +108,6 @@ protected:
         doc.save(out, "", pugi::format_raw);
         return out.str();
     }
-    std::vector<TZestawFormularzy*> FZestawy;
 };
 
 } // namespace info8c_test

@@ -11,6 +11,7 @@
 #include "calc/y2022/info-pit36l/info_registration.h"
 #include "calc/y2022/info-pit36l/pit11.h"
 #include "calc/y2022/info-pit36l/pitr.h"
+#include "kit/calc_test_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -69,16 +70,12 @@ inline Currency gr(int64_t v) {
     return Currency::FromRaw(v * 100);
 }
 
-class PIT11Test : public ::testing::Test {
+class PIT11Test : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
         RejestrujKlasyInfoPIT36L();
         RejestrujWezelZestawu(QStringLiteral("TPodatnicy"),
                               [](TFormNode* p) { return TFormNode::CreateObj<TTestowiPodatnicy>(p); });
-    }
-    void TearDown() override {
-        for (TZestawFormularzy* z : FZestawy)
-            z->Free();
     }
     TZestawFormularzy* Zestaw(TEnumRodzajRozliczenia pRodzaj = rroMalzonkowOsobno) {
         FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
@@ -95,7 +92,6 @@ protected:
         auto* p = static_cast<TTestowiPodatnicy*>(z->Podatnicy);
         return k == kdPod ? p->Pod : p->Mal;
     }
-    static void Przelicz(TFormNode* n) { n->GlobalSettings()->PerformCalculations(); }
     static void Sprawdzaj(TFormNode* n, bool v) { n->GlobalSettings()->SetCheckAllErrors(v); }
     static QStringList Teksty(TFormNode* n) {
         QStringList l;
@@ -112,7 +108,6 @@ protected:
         else
             p->SetValue(gr(pGrosze));
     }
-    std::vector<TZestawFormularzy*> FZestawy;
 };
 
 } // namespace tpit11

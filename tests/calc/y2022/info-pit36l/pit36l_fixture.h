@@ -28,6 +28,7 @@
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pito/pito_list.h"
 #include "calc/y2022/pito/pito_registration.h"
+#include "kit/calc_test_kit.h"
 #include "test_kit.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,7 @@ inline std::string Tekst(const pugi::xml_document& d) {
     return s.str();
 }
 
-class PIT36LTest : public ::testing::Test {
+class PIT36LTest : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
         RejestrujKlasyPIT36L();
@@ -63,14 +64,6 @@ protected:
         RejestrujKlasyZalacznikow();
         RejestrujKlasyKapitalZagr();
         RejestrujKlasyPITO();
-    }
-    void TearDown() override {
-        for (TZestawFormularzy* z : FZestawy)
-            z->Free();
-    }
-    TZestawFormularzy* Zestaw(TEnumRodzajRozliczenia pRodzaj = rroPodatnika) {
-        FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
-        return FZestawy.back();
     }
     static TPIT36L* PIT36L(TZestawFormularzy* z, TKogoDane k = kdPod) {
         auto* f = dynamic_cast<TPIT36L*>(z->AddForm(QStringLiteral("TPIT36L"), k));
@@ -82,11 +75,7 @@ protected:
             if (auto* p = dynamic_cast<TPIT36L*>(z->FormAt(i)); p && p->GetKogoDane() == k) return p;
         return nullptr;
     }
-    static void Przelicz(TFormNode* pForm, bool pSprawdzWszystko = false) {
-        TGlobalSettings* g = pForm->GlobalSettings();
-        if (g->CheckAllErrors() != pSprawdzWszystko) pForm->Root()->SetIsCheckAllErrors(pSprawdzWszystko);
-        g->PerformCalculations();
-    }
+    static void Przelicz(TFormNode* pForm, bool pSprawdzWszystko = false) { ::Przelicz(pForm, pSprawdzWszystko); }
     static void Wpisz(TPFKwotowe* p, double v) {
         if (v < 0)
             p->SetEmpty(true);
@@ -106,7 +95,6 @@ protected:
         return b;
     }
 
-    std::vector<TZestawFormularzy*> FZestawy;
 };
 
 } // namespace pit36l_test

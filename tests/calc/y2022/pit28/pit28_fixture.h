@@ -13,6 +13,7 @@
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pito/pito_list.h"
 #include "calc/y2022/pito/pito_registration.h"
+#include "kit/calc_test_kit.h"
 #include "test_kit.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ inline std::string Tekst(const pugi::xml_document& d) {
     return s.str();
 }
 
-class PIT28Test : public ::testing::Test {
+class PIT28Test : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
         RejestrujKlasyPIT28();
@@ -43,24 +44,12 @@ protected:
         RejestrujKlasyKapitalZagr();
         RejestrujKlasyPITO();
     }
-    void TearDown() override {
-        for (TZestawFormularzy* z : FZestawy)
-            z->Free();
-    }
-    TZestawFormularzy* Zestaw(TEnumRodzajRozliczenia pRodzaj = rroPodatnika) {
-        FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
-        return FZestawy.back();
-    }
     static TPIT28* PIT28(TZestawFormularzy* z, TKogoDane k = kdPod) {
         auto* f = dynamic_cast<TPIT28*>(z->AddForm(QStringLiteral("TPIT28"), k));
         EXPECT_NE(f, nullptr);
         return f;
     }
-    static void Przelicz(TZestawFormularzy* z, bool pSprawdzWszystko = false) {
-        if (z->GlobalSettings()->CheckAllErrors() != pSprawdzWszystko)
-            z->SetIsCheckAllErrors(pSprawdzWszystko);
-        z->GlobalSettings()->PerformCalculations();
-    }
+    static void Przelicz(TZestawFormularzy* z, bool pSprawdzWszystko = false) { ::Przelicz(z, pSprawdzWszystko); }
     static void Wpisz(TPFKwotowe* p, double v) { p->SetValue(Zl(v)); }
     static void NaS(TPIT28* f, bool pS) {
         (pS ? f->CzymJestem->PIT28S : f->CzymJestem->PIT28)->SetValue(true);
@@ -71,7 +60,6 @@ protected:
         return nullptr;
     }
 
-    std::vector<TZestawFormularzy*> FZestawy;
 };
 
 } // namespace pit28_test

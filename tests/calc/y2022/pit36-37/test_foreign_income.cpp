@@ -17,6 +17,7 @@
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_exempt.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
+#include "kit/calc_test_kit.h"
 #include "test_kit.h"
 
 #include <gtest/gtest.h>
@@ -29,16 +30,12 @@ namespace {
 
 Currency gr(int64_t v) { return Currency::FromRaw(v * 100); }
 
-class ForeignIncome : public ::testing::Test {
+class ForeignIncome : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
         RejestrujKlasyPIT36PIT37();
         RejestrujKlasyPITZG();
         RejestrujKlasyPITB();
-    }
-    void TearDown() override {
-        for (TZestawFormularzy* z : FZestawy)
-            z->Free();
     }
     TPITSkala* Zeznanie(bool pPIT36 = true, TEnumRodzajRozliczenia pRodzaj = rroPodatnika) {
         FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
@@ -92,7 +89,6 @@ protected:
     static TPFKwotowe* Obliczony(TPITSkala* r) {
         return dynamic_cast<TPFKwotowe*>(r->ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek);
     }
-    std::vector<TZestawFormularzy*> FZestawy;
 };
 
 // Every amount box below the annex's PIT-36 part, depth first.

@@ -9,6 +9,7 @@
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/taxpayers/taxpayers_registration.h"
+#include "kit/calc_test_kit.h"
 #include "test_kit.h"
 
 #include <gtest/gtest.h>
@@ -95,7 +96,7 @@ void Wpisz(TPFKwotowe* p, int64_t v) {
 }
 int64_t Odczyt(TPFKwotowe* p) { return p->GetEmpty() ? -1 : p->GetValue().Trunc(); }
 
-class IncomeSources : public ::testing::Test {
+class IncomeSources : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
         RejestrujKlasyPIT36PIT37();
@@ -106,10 +107,6 @@ protected:
     }
     static void TearDownTestSuite() {
         RejestrujWezelZestawu(QStringLiteral("TPodatnicy"), [](TFormNode*) -> TFormNode* { return nullptr; });
-    }
-    void TearDown() override {
-        for (TZestawFormularzy* z : FZestawy)
-            z->Free();
     }
     TPITSkala* Zeznanie(bool pPIT36, TEnumRodzajRozliczenia pRodzaj = rroPodatnika) {
         FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
@@ -135,7 +132,6 @@ protected:
         EXPECT_NE(z, nullptr) << r->RycoZG->RycoZGOsoby(pKogo)->LastErrorMessage().toStdString();
         return z;
     }
-    static void Przelicz(TFormNode* pNode) { pNode->GlobalSettings()->PerformCalculations(); }
     static QStringList Teksty(TFormNode* pNode) {
         QStringList l;
         for (int i = 0; i < pNode->ErrorCount(); ++i)
@@ -143,7 +139,6 @@ protected:
         return l;
     }
     static QString Tekst(TFormNode* pNode) { return Teksty(pNode).join(QStringLiteral(" | ")); }
-    std::vector<TZestawFormularzy*> FZestawy;
 };
 
 // ---------------------------------------------------------------- employment

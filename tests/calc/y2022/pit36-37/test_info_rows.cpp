@@ -24,6 +24,7 @@
 #include "calc/y2022/taxpayers/podatnicy.h"
 #include "calc/y2022/taxpayers/relief_node.h"
 #include "calc/y2022/taxpayers/taxpayers_registration.h"
+#include "kit/calc_test_kit.h"
 #include "test_kit.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ using Ex2022::uPIT40A11A::TPIT40A11A;
 using Ex2022::uPITR::TPITR;
 
 
-class InfoRows : public ::testing::Test {
+class InfoRows : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
         RejestrujKlasyPIT36PIT37();
@@ -46,10 +47,6 @@ protected:
     // The other suites of this program run without the person aggregate.
     static void TearDownTestSuite() {
         RejestrujWezelZestawu(QStringLiteral("TPodatnicy"), [](TFormNode*) -> TFormNode* { return nullptr; });
-    }
-    void TearDown() override {
-        for (TZestawFormularzy* z : FZestawy)
-            z->Free();
     }
     TPITSkala* Zeznanie(bool pPIT36 = false, TEnumRodzajRozliczenia pRodzaj = rroPodatnika) {
         FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
@@ -110,7 +107,6 @@ protected:
     static TDodatkoweInformacjePodatnika* Info(TPITSkala* r, TKogoDane k = kdPod) {
         return r->DodatkoweInformacje->DodatkoweInformacjeOsoby(k);
     }
-    std::vector<TZestawFormularzy*> FZestawy;
 };
 
 // ---------------------------------------------------------------- the gate

@@ -13,6 +13,7 @@
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
+#include "kit/calc_test_kit.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -28,7 +29,7 @@ TPFTekst* OpisZal(TFormNode* z) {
 
 template <class T> void Rejestruj(const char* pKlasa) { RegisterFormClass<T>(QString::fromLatin1(pKlasa)); }
 
-class PitSkala : public ::testing::Test {
+class PitSkala : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
         RejestrujKlasyPIT36PIT37();
@@ -36,10 +37,6 @@ protected:
         RejestrujKlasyPITD();
         RejestrujKlasyPITZG();
         RejestrujKlasyPIT2K();
-    }
-    void TearDown() override {
-        for (TZestawFormularzy* z : FZestawy)
-            z->Free();
     }
     TZestawFormularzy* Zestaw(TEnumRodzajRozliczenia pRodzaj) {
         FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
@@ -50,14 +47,12 @@ protected:
         EXPECT_NE(f, nullptr) << pZestaw->LastErrorMessage().toStdString();
         return f;
     }
-    static void Przelicz(TFormNode* pNode) { pNode->GlobalSettings()->PerformCalculations(); }
     static QStringList Teksty(TFormNode* pNode) {
         QStringList l;
         for (int i = 0; i < pNode->ErrorCount(); ++i)
             l << pNode->GetErrors()->GetError(i)->GetText();
         return l;
     }
-    std::vector<TZestawFormularzy*> FZestawy;
 };
 
 TEST_F(PitSkala, ChildrenInFixedOrderWithCaptions) {

@@ -10,6 +10,7 @@
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
+#include "kit/calc_test_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@
 
 namespace road_annex_test {
 
-class RoadAnnex : public ::testing::Test {
+class RoadAnnex : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
         RejestrujKlasyPIT36PIT37();
@@ -38,10 +39,6 @@ protected:
                               "TSSER", "TSSEA", "TSSERA"})
             TFormRegistry::Unregister(QString::fromLatin1(k));
     }
-    void TearDown() override {
-        for (TZestawFormularzy* z : FZestawy)
-            z->Free();
-    }
     // pRodzaj of the form: 36, 37, or 0 for none chosen.
     TPITSkala* Zeznanie(TEnumRodzajRozliczenia pRodzaj, int pForma = 36, TKogoDane pKogo = kdPod,
                         TZestawFormularzy* pZestaw = nullptr) {
@@ -58,7 +55,6 @@ protected:
         Przelicz(r);
         return r;
     }
-    static void Przelicz(TFormNode* n) { n->GlobalSettings()->PerformCalculations(); }
     static QString Tekst(TPoleFormularza* p) {
         std::unique_ptr<TError> e(p->ValueNotEqualMessage());
         return e ? e->GetText() : QString();
@@ -68,7 +64,6 @@ protected:
             if (pNode->GetErrors()->GetError(i)->GetText().contains(pTekst)) return true;
         return false;
     }
-    std::vector<TZestawFormularzy*> FZestawy;
 };
 
 // Expect a refused add with its code and reason.

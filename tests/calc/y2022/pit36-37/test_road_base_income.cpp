@@ -9,31 +9,27 @@
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
+#include "kit/calc_test_kit.h"
 
 #include <gtest/gtest.h>
 
 namespace road_base_test {
 
-Currency zl(double v) { return Currency::FromDouble(v); }
 // -1 stands for an empty box in the tables.
 void Wpisz(TPFKwotowe* p, double v) {
     if (v < 0)
         p->SetEmpty(true);
     else
-        p->SetValue(zl(v));
+        p->SetValue(Zl(v));
 }
 double Odczyt(TPFKwotowe* p) { return p->GetEmpty() ? -1 : p->GetValue().ToDouble(); }
 
-class RoadBase : public ::testing::Test {
+class RoadBase : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
         RejestrujKlasyPIT36PIT37();
         RejestrujKlasyPITB();
         RejestrujKlasyPITZ();
-    }
-    void TearDown() override {
-        for (TZestawFormularzy* z : FZestawy)
-            z->Free();
     }
     TPITSkala* Zeznanie(bool pPIT36, TEnumRodzajRozliczenia pRodzaj = rroPodatnika) {
         FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
@@ -46,14 +42,12 @@ protected:
         Przelicz(r);
         return r;
     }
-    static void Przelicz(TFormNode* n) { n->GlobalSettings()->PerformCalculations(); }
     static QString Tekst(TFormNode* n) {
         QStringList l;
         for (int i = 0; i < n->ErrorCount(); ++i)
             l << n->GetErrors()->GetError(i)->GetText();
         return l.join(u'|');
     }
-    std::vector<TZestawFormularzy*> FZestawy;
 };
 
 // Revenue against costs on every source with its own income and loss boxes: equal amounts show 0 in both,
@@ -96,10 +90,10 @@ TEST_F(RoadBase, IncomeAndLossFollowRevenueAndCostsOnEverySource) {
 TEST_F(RoadBase, DisposalOfThingsCountsOnOrdinaryPit36Only) {
     TPITSkala* r = Zeznanie(true);
     auto* od = r->DochodyOdplatZbycInnychRzeczy->DochodyOsoby(kdPod);
-    od->PIT36_PrzychOdplatZbycInnychRzeczy->Kraj->SetValue(zl(300));
-    od->PIT36_PrzychOdplatZbycInnychRzeczy->Zagr->SetValue(zl(200));
+    od->PIT36_PrzychOdplatZbycInnychRzeczy->Kraj->SetValue(Zl(300));
+    od->PIT36_PrzychOdplatZbycInnychRzeczy->Zagr->SetValue(Zl(200));
     Przelicz(r);
-    EXPECT_EQ(od->PIT36_DochodOdplatZbycInnychRzeczy->GetValue(), zl(500));
+    EXPECT_EQ(od->PIT36_DochodOdplatZbycInnychRzeczy->GetValue(), Zl(500));
     r->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
     Przelicz(r);
     EXPECT_TRUE(od->PIT36_PrzychOdplatZbycInnychRzeczy->GetEmpty());
@@ -109,11 +103,11 @@ TEST_F(RoadBase, DisposalOfThingsCountsOnOrdinaryPit36Only) {
 TEST_F(RoadBase, OtherSourcesOnPit37UseDomesticPartsOnly) {
     TPITSkala* r = Zeznanie(false);
     auto* in = r->DochodyInneZrodla->DochodyOsoby(kdPod);
-    in->PIT36PIT37_PrzychInneZrodla->PIT36PIT37_ppKrajPrzychInneZrodla->SetValue(zl(100));
-    in->PIT36PIT37_KosztyInneZrodla->PIT36PIT37_ppKrajKosztyInneZrodla->SetValue(zl(300));
+    in->PIT36PIT37_PrzychInneZrodla->PIT36PIT37_ppKrajPrzychInneZrodla->SetValue(Zl(100));
+    in->PIT36PIT37_KosztyInneZrodla->PIT36PIT37_ppKrajKosztyInneZrodla->SetValue(Zl(300));
     Przelicz(r);
     EXPECT_TRUE(in->PIT36PIT37_DochodInneZrodla->PIT36_DochodPozostaleInneZrodla->GetEmpty());
-    EXPECT_EQ(in->PIT36PIT37_StrataInneZrodla->GetValue(), zl(200));
+    EXPECT_EQ(in->PIT36PIT37_StrataInneZrodla->GetValue(), Zl(200));
     EXPECT_EQ(in->PIT36PIT37_PrzychInneZrodla->PIT36PIT37_ppKrajPrzychInneZrodla->GetCaption(),
               QStringLiteral("Przychody z kraju z innych źródeł, niewymienionych w wierszach powyższych"));
 }
@@ -130,7 +124,7 @@ TEST_F(RoadBase, EmploymentCostsAfterTheLimit) {
         TPITSkala* r = Zeznanie(false);
         auto* k = r->DochodyStosunekPracy->DochodyOsoby(kdPod)->PIT36PIT37_KosztySP;
         auto* inf = k->PIT36PIT37_ppKosztySPBezAutorskDodatkInf;
-        k->PIT36PIT37_ppKosztySPKw->PIT36PIT37_ppKosztySPKwKraj->SetValue(zl(4000));
+        k->PIT36PIT37_ppKosztySPKw->PIT36PIT37_ppKosztySPKwKraj->SetValue(Zl(4000));
         inf->PIT36PIT37_ppKosztySPIloscSP->SetEmpty(true);
         inf->PIT36PIT37_ppKosztySPInfoDojazd->SetEmpty(true);
         if (row.Wiele)
@@ -160,7 +154,7 @@ TEST_F(RoadBase, BusinessIncomeAndLossFromLastPitB) {
         auto* b = dynamic_cast<TPITB*>(lista->AddPITB());
         ASSERT_NE(b, nullptr) << lista->LastErrorMessage().toStdString();
         auto wpisz = [](TKwota2Nieujemna* p, double v) {
-            p->SetValue(zl(v));
+            p->SetValue(Zl(v));
             p->SetCalcLockByUser(true);
         };
         wpisz(dynamic_cast<TPITB*>(lista->GetItem(0))->PITB_LaczneKwoty->PITB_LacznyDochod, 99999);
@@ -180,10 +174,10 @@ TEST_F(RoadBase, BusinessIncomeTypedWithoutAnnexKeepsValueAndAsksForPitB) {
     Przelicz(r);
     EXPECT_TRUE(dg->PIT36_DochodDG->GetEmpty());
     EXPECT_TRUE(dg->PIT36_StrataDG->GetEmpty());
-    dg->PIT36_DochodDG->SetValue(zl(100));
+    dg->PIT36_DochodDG->SetValue(Zl(100));
     dg->PIT36_DochodDG->SetCalcLockByUser(true);
     Przelicz(r);
-    EXPECT_EQ(dg->PIT36_DochodDG->GetValue(), zl(100));
+    EXPECT_EQ(dg->PIT36_DochodDG->GetValue(), Zl(100));
     EXPECT_TRUE(Tekst(dg->PIT36_DochodDG).contains(QStringLiteral("Nie załączono załącznika(-ów) PIT/B podatnika")))
         << Tekst(dg->PIT36_DochodDG).toStdString();
 }
@@ -196,12 +190,12 @@ TEST_F(RoadBase, BusinessFiguresFromRealPitBAnnexes) {
     auto* b1 = dynamic_cast<TPITB*>(lista->AddPITB());
     auto* b2 = dynamic_cast<TPITB*>(lista->AddPITB());
     ASSERT_TRUE(b1 && b2);
-    b1->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(zl(5000));
-    b1->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_KosztyDG->PITB_ppKrajKosztyDG->SetValue(zl(1000));
+    b1->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(Zl(5000));
+    b1->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_KosztyDG->PITB_ppKrajKosztyDG->SetValue(Zl(1000));
     auto* s = b2->PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce1;
     s->PITB_Udzial->SetValue(25);
-    s->PITB_PrzychSP->PITB_ppKrajPrzychSP->SetValue(zl(4000));
-    s->PITB_KosztySP->PITB_ppKrajKosztySP->SetValue(zl(8000));
+    s->PITB_PrzychSP->PITB_ppKrajPrzychSP->SetValue(Zl(4000));
+    s->PITB_KosztySP->PITB_ppKrajKosztySP->SetValue(Zl(8000));
     Przelicz(r);
     auto* dg = r->DochodyDG->DochodyOsoby(kdPod);
     EXPECT_EQ(Odczyt(dg->PIT36_PrzychDG->PIT36_pp1PrzychDG), 6000);
@@ -216,12 +210,12 @@ TEST_F(RoadBase, BusinessFiguresFromTheRealPitZ) {
     auto* info = r->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdPod);
     auto* b = dynamic_cast<TPITB*>(r->RycoB->RycoBOsoby(kdPod)->AddPITB());
     ASSERT_NE(b, nullptr);
-    b->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(zl(5000));
-    b->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_KosztyDG->PITB_ppKrajKosztyDG->SetValue(zl(1000));
+    b->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(Zl(5000));
+    b->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_KosztyDG->PITB_ppKrajKosztyDG->SetValue(Zl(1000));
     auto* z = dynamic_cast<TPITZ*>(r->RycoZ->RycoZOsoby(kdPod)->AddPITZ());
     ASSERT_NE(z, nullptr);
     info->PIT36_InfDodat_5LatZwolnienieArt44Ust7a->SetValue(true);
-    z->PITZ_KwotaSplatyKredytuPodatkowego->SetValue(zl(1500));
+    z->PITZ_KwotaSplatyKredytuPodatkowego->SetValue(Zl(1500));
     Przelicz(r);
     auto* dg = r->DochodyDG->DochodyOsoby(kdPod);
     EXPECT_EQ(Odczyt(z->PITZ_LacznyDochodArt44Ust7f), 5500);
@@ -233,12 +227,12 @@ TEST_F(RoadBase, BusinessFiguresFromTheRealPitZ) {
     info->PIT36_InfDodat_5LatZwolnienieArt44Ust7a->SetValue(false);
     info->PIT36_InfDodat_RokZwolnienieArt44Ust7a->SetValue(true);
     z->PITZ_KwotaSplatyKredytuPodatkowego->SetEmpty(true);
-    z->PITZ_PrzychodyNiezwolnione->SetValue(zl(3000));
-    z->PITZ_KosztyNiezwolnione->SetValue(zl(600));
-    z->PITZ_DochodyNiezwolnione->SetValue(zl(2400));
-    z->PITZ_PrzychodyZwolnione->SetValue(zl(2000));
-    z->PITZ_KosztyZwolnione->SetValue(zl(400));
-    z->PITZ_DochodyZwolnione->SetValue(zl(1600));
+    z->PITZ_PrzychodyNiezwolnione->SetValue(Zl(3000));
+    z->PITZ_KosztyNiezwolnione->SetValue(Zl(600));
+    z->PITZ_DochodyNiezwolnione->SetValue(Zl(2400));
+    z->PITZ_PrzychodyZwolnione->SetValue(Zl(2000));
+    z->PITZ_KosztyZwolnione->SetValue(Zl(400));
+    z->PITZ_DochodyZwolnione->SetValue(Zl(1600));
     Przelicz(r);
     EXPECT_EQ(Odczyt(dg->PIT36_PrzychDG->PIT36_pp1PrzychDG), 5000);
     EXPECT_EQ(Odczyt(dg->PIT36_DochodDG), 2400);

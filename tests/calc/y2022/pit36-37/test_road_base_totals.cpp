@@ -5,20 +5,16 @@
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
+#include "kit/calc_test_kit.h"
 
 #include <gtest/gtest.h>
 
 namespace road_base_totals_test {
 
-Currency zl(double v) { return Currency::FromDouble(v); }
 
-class RoadBaseTotals : public ::testing::Test {
+class RoadBaseTotals : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() { RejestrujKlasyPIT36PIT37(); }
-    void TearDown() override {
-        for (TZestawFormularzy* z : FZestawy)
-            z->Free();
-    }
     TPITSkala* Zeznanie(bool pPIT36, TEnumRodzajRozliczenia pRodzaj = rroPodatnika) {
         FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
         auto* r = dynamic_cast<TPITSkala*>(FZestawy.back()->AddForm(QStringLiteral("TPITSkala"), kdPod));
@@ -29,8 +25,6 @@ protected:
         Przelicz(r);
         return r;
     }
-    static void Przelicz(TFormNode* n) { n->GlobalSettings()->PerformCalculations(); }
-    std::vector<TZestawFormularzy*> FZestawy;
 };
 
 TEST_F(RoadBaseTotals, TotalsAddTheSourcesAndStayEmptyWithoutIncome) {
@@ -40,22 +34,22 @@ TEST_F(RoadBaseTotals, TotalsAddTheSourcesAndStayEmptyWithoutIncome) {
     EXPECT_TRUE(razem->PIT36PIT37_RazemPrzych->GetEmpty());
     EXPECT_TRUE(razem->PIT36PIT37_RazemDochod->GetEmpty());
     auto* sp = r->DochodyStosunekPracy->DochodyOsoby(kdPod);
-    sp->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj->SetValue(zl(50000));
-    sp->PIT36PIT37_KosztySP50Proc->PIT36PIT37_ppKosztySP50ProcKraj->SetValue(zl(3000));
+    sp->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj->SetValue(Zl(50000));
+    sp->PIT36PIT37_KosztySP50Proc->PIT36PIT37_ppKosztySP50ProcKraj->SetValue(Zl(3000));
     Przelicz(r);
-    EXPECT_EQ(razem->PIT36PIT37_RazemPrzych->GetValue(), zl(50000));
-    EXPECT_EQ(razem->PIT36PIT37_RazemKoszty->GetValue(), zl(3000));
-    EXPECT_EQ(razem->PIT36PIT37_RazemDochod->GetValue(), zl(47000));
+    EXPECT_EQ(razem->PIT36PIT37_RazemPrzych->GetValue(), Zl(50000));
+    EXPECT_EQ(razem->PIT36PIT37_RazemKoszty->GetValue(), Zl(3000));
+    EXPECT_EQ(razem->PIT36PIT37_RazemDochod->GetValue(), Zl(47000));
 
     // On a PIT-36 the disposal of things counts too; a loss adds nothing.
     r->PITSkala_CzymJestem->JestemPIT36->SetValue(true);
     auto* od = r->DochodyOdplatZbycInnychRzeczy->DochodyOsoby(kdPod);
-    od->PIT36_PrzychOdplatZbycInnychRzeczy->Kraj->SetValue(zl(100));
-    od->PIT36_KosztyOdplatZbycInnychRzeczy->Kraj->SetValue(zl(400));
+    od->PIT36_PrzychOdplatZbycInnychRzeczy->Kraj->SetValue(Zl(100));
+    od->PIT36_KosztyOdplatZbycInnychRzeczy->Kraj->SetValue(Zl(400));
     Przelicz(r);
-    EXPECT_EQ(razem->PIT36PIT37_RazemPrzych->GetValue(), zl(50100));
-    EXPECT_EQ(razem->PIT36PIT37_RazemKoszty->GetValue(), zl(3400));
-    EXPECT_EQ(razem->PIT36PIT37_RazemDochod->GetValue(), zl(47000));
+    EXPECT_EQ(razem->PIT36PIT37_RazemPrzych->GetValue(), Zl(50100));
+    EXPECT_EQ(razem->PIT36PIT37_RazemKoszty->GetValue(), Zl(3400));
+    EXPECT_EQ(razem->PIT36PIT37_RazemDochod->GetValue(), Zl(47000));
 }
 
 // PIT-37: the base is the income after deductions less the housing deduction, halved for joint
@@ -75,7 +69,7 @@ TEST_F(RoadBaseTotals, Pit37BaseIsHalvedForJointTaxationAndSingleParents) {
         for (auto [pole, v] : {std::pair{o->PIT36PIT37_DochodPoOdliczeniach, row.Dochod},
                                std::pair{o->PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu, row.Mieszk}}) {
             if (v >= 0) {
-                pole->SetValue(zl(v));
+                pole->SetValue(Zl(v));
                 pole->SetCalcLockByUser(true);
             }
         }
@@ -84,7 +78,7 @@ TEST_F(RoadBaseTotals, Pit37BaseIsHalvedForJointTaxationAndSingleParents) {
         if (row.Wynik < 0)
             EXPECT_TRUE(baza->GetEmpty()) << row.Dochod;
         else
-            EXPECT_EQ(baza->GetValue(), zl(row.Wynik)) << row.Dochod;
+            EXPECT_EQ(baza->GetValue(), Zl(row.Wynik)) << row.Dochod;
     }
 }
 
@@ -92,19 +86,19 @@ TEST_F(RoadBaseTotals, Pit36BaseAddsBothPersonsAndHalvesJointly) {
     TPITSkala* r = Zeznanie(true, rroMalzonkowRazem);
     auto* g1 = r->KwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow->GetDochody(kdPod);
     auto* g2 = r->KwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow->GetDochody(kdMal);
-    g1->PIT36_PodstOblPodatPoOdlicz->SetValue(zl(60000));
+    g1->PIT36_PodstOblPodatPoOdlicz->SetValue(Zl(60000));
     g1->PIT36_PodstOblPodatPoOdlicz->SetCalcLockByUser(true);
-    g2->PIT36_PodstOblPodatPoOdlicz->SetValue(zl(40001));
+    g2->PIT36_PodstOblPodatPoOdlicz->SetValue(Zl(40001));
     g2->PIT36_PodstOblPodatPoOdlicz->SetCalcLockByUser(true);
     Przelicz(r);
     TObliczeniePodatku* op = r->ObliczeniePodatku;
-    EXPECT_EQ(op->PIT36_PodstawObliczPodatkPrzedDochZZagrDotStopProc->GetValue(), zl(100001));
-    EXPECT_EQ(op->PIT36PIT37_PodstawaObliczeniaPodatku->GetValue(), zl(50001));
+    EXPECT_EQ(op->PIT36_PodstawObliczPodatkPrzedDochZZagrDotStopProc->GetValue(), Zl(100001));
+    EXPECT_EQ(op->PIT36PIT37_PodstawaObliczeniaPodatku->GetValue(), Zl(50001));
     // PIT-36S: the own person alone, never halved.
     r->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
     Przelicz(r);
-    EXPECT_EQ(op->PIT36_PodstawObliczPodatkPrzedDochZZagrDotStopProc->GetValue(), zl(60000));
-    EXPECT_EQ(op->PIT36PIT37_PodstawaObliczeniaPodatku->GetValue(), zl(60000));
+    EXPECT_EQ(op->PIT36_PodstawObliczPodatkPrzedDochZZagrDotStopProc->GetValue(), Zl(60000));
+    EXPECT_EQ(op->PIT36PIT37_PodstawaObliczeniaPodatku->GetValue(), Zl(60000));
 }
 
 } // namespace road_base_totals_test

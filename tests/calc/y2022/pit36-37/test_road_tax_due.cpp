@@ -1,5 +1,6 @@
 #include "calc/framework/field_label_hook.h"
 #include "calc/framework/form_registry.h"
+#include "calc/framework/box_sums.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -12,6 +13,7 @@
 #include "calc/y2022/pito/pito_children.h"
 #include "calc/y2022/pito/pito_deductions.h"
 #include "calc/y2022/pito/pito_registration.h"
+#include "kit/calc_test_kit.h"
 #include "test_kit.h"
 
 #include <gtest/gtest.h>
@@ -19,15 +21,11 @@
 namespace road_tax_due_test {
 
 
-class RoadTaxDue : public ::testing::Test {
+class RoadTaxDue : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
         RejestrujKlasyPIT36PIT37();
         RejestrujKlasyPITO();
-    }
-    void TearDown() override {
-        for (TZestawFormularzy* z : FZestawy)
-            z->Free();
     }
     TPITSkala* Zeznanie(TEnumRodzajRozliczenia pRodzaj, bool pPIT36) {
         FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
@@ -41,7 +39,6 @@ protected:
         Przelicz(r);
         return r;
     }
-    static void Przelicz(TFormNode* n) { n->GlobalSettings()->PerformCalculations(); }
     // A value typed over a computed box.
     static void Wpisz(TPFKwotowe* p, double v) {
         p->SetValue(Zl(v));
@@ -62,7 +59,6 @@ protected:
         Wpisz(o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(2)->PITO_UlgaZaWyszkolenieUczniow, pD2);
         return o;
     }
-    std::vector<TZestawFormularzy*> FZestawy;
 };
 
 // Each person's PIT/O deduction is capped at the tax left for it, and the cap is explained.
@@ -710,6 +706,19 @@ TEST_F(ChildReliefRefund, Pit36WithALossTwoReliefsAndTheRefundReachesItsAmountTo
     EXPECT_EQ(W(r->PIT36PIT37_PrzyslugKwRoznicy()), 1000);
     EXPECT_EQ(W(r->KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty), 1500);
     EXPECT_EQ(W(r->KwDoZaplaty->PIT36_KwDoZaplatyPomnOPrzyslugKwRoznicy), 500);
+}
+
+// A disabled part counts nothing, also when the user's sum rows keep it from reading empty.
+TEST_F(ChildReliefRefund, ADisabledContributionPartCountsNothingInTheTotal) {
+    TPITSkala* r = Zeznanie(rroPodatnika, false);
+    PITOUlga(r, 2000, 1500);
+    Skladki(r, kdPod, 300);
+    TPFKwotowe* zdrow = r->PitPodatnik(kdPod)->PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow();
+    zdrow->Sumator()->AddItem(QStringLiteral("200"), QStringLiteral("wiersz"), 0, false);
+    zdrow->SetEnabled(false);
+    Przelicz(r);
+    ASSERT_FALSE(zdrow->GetEnabled());
+    EXPECT_EQ(W(r->PitPodatnik(kdPod)->PIT36PIT37_SkladNaUbezpSpoleczIZdrow()), 300);
 }
 
 TEST_F(ChildReliefRefund, SocialPartTakenOverOnRequestAndHealthPartKeepsUserRows) {

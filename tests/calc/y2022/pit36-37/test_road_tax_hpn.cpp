@@ -13,6 +13,7 @@
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
+#include "kit/calc_test_kit.h"
 #include "test_kit.h"
 
 #include <gtest/gtest.h>
@@ -37,13 +38,9 @@ protected:
     }
 };
 
-class MiddleClassRelief : public ::testing::Test {
+class MiddleClassRelief : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() { RejestrujKlasyPIT36PIT37(); }
-    void TearDown() override {
-        for (TZestawFormularzy* z : FZestawy)
-            z->Free();
-    }
     TPITSkala* Zeznanie(TEnumRodzajRozliczenia pRodzaj, bool pPIT36, bool pS = false) {
         FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
         auto* r = dynamic_cast<TPITSkala*>(FZestawy.back()->AddForm(QStringLiteral("TPITSkala"), kdPod));
@@ -61,7 +58,6 @@ protected:
         Przelicz(r);
         return r;
     }
-    static void Przelicz(TFormNode* n) { n->GlobalSettings()->PerformCalculations(); }
     static void Przychod(TPITSkala* r, TKogoDane p, double v) {
         r->DochodyStosunekPracy->GetDochody(p)->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj->SetValue(Zl(v));
     }
@@ -85,7 +81,6 @@ protected:
                 return true;
         return false;
     }
-    std::vector<TZestawFormularzy*> FZestawy;
 };
 
 // The band edges and both formulas of a single person (the values follow the formula exactly).

@@ -17,6 +17,7 @@
 #include "calc/y2022/pito/pito_list.h"
 #include "calc/y2022/pito/pito_parts.h"
 #include "calc/y2022/pito/pito_registration.h"
+#include "kit/calc_test_kit.h"
 #include "test_kit.h"
 
 #include <gtest/gtest.h>
@@ -56,19 +57,11 @@ protected:
 };
 
 
-class PitOSet : public ::testing::Test {
+class PitOSet : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
-        RejestrujKlasyPIT36PIT37();
-        RejestrujKlasyPITOZalacznika();
-        RejestrujKlasyZalacznikow();
-        RejestrujKlasyKapitalZagr();
-        RejestrujKlasyPIT28();
+        RejestrujKlasyRokuDoTestow();
         RegisterFormClass<TPIT36L>(QStringLiteral("TPIT36L"));
-    }
-    void TearDown() override {
-        for (TZestawFormularzy* z : FZestawy)
-            z->Free();
     }
     TZestawFormularzy* Zestaw(TEnumRodzajRozliczenia pRodzaj) {
         FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
@@ -94,7 +87,6 @@ protected:
         return f;
     }
     static TPITO* Dodaj(TPITSkala* r) { return dynamic_cast<TPITO*>(r->RycoO->AddPITO()); }
-    static void Przelicz(TFormNode* n) { n->GlobalSettings()->PerformCalculations(); }
     // Calculation and check pass in check-all mode.
     static void Sprawdz(TFormNode* n) {
         auto* z = dynamic_cast<TZestawFormularzy*>(n);
@@ -110,7 +102,6 @@ protected:
     static Ex2022::PITOClasses::TOdliczeniaOdPodatku* C(TPITO* o, int pPozycja) {
         return o->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(pPozycja);
     }
-    std::vector<TZestawFormularzy*> FZestawy;
 };
 
 } // namespace pito_fixture

@@ -1,5 +1,6 @@
 // The monument relief on real annexes: own expenses within the income left and the acquisition cap,
 // the joint amounts kept equal across annexes and split between the spouses' returns.
+#include "kit/calc_test_kit.h"
 #include "pito_fixture.h"
 
 #include "calc/y2022/formset/cross_form_checks.h"
@@ -15,7 +16,7 @@ class Monument : public PitOSet {
 protected:
     static void SetUpTestSuite() {
         PitOSet::SetUpTestSuite();
-        RejestrujPodzialUlgiNaZabytki();
+        RejestrujKlasyRokuDoTestow();
     }
     static void Dochod(TPITSkala* r, TKogoDane k, double v) {
         auto* d = TbKwotaKlasy(r->RazemDochodyMalzonkow->OsobaBezwzgledna(k), QStringLiteral("TPIT36PIT37_RazemDochod"));

@@ -26,6 +26,7 @@
 #include "calc/y2022/pito/pito_registration.h"
 #include "calc/y2022/taxpayers/podatnicy.h"
 #include "calc/y2022/taxpayers/taxpayers_registration.h"
+#include "kit/calc_test_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -43,21 +44,11 @@ public:
 
 inline Currency gr(int64_t v) { return Currency::FromRaw(v * 100); }
 
-class Taxpayers : public ::testing::Test {
+class Taxpayers : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
-        RejestrujKlasyPIT36PIT37();
-        RejestrujKlasyInfoPIT36L();
-        RejestrujKlasyPodatnikow();
-        RejestrujKlasyZalacznikow();
-        RejestrujKlasyKapitalZagr();
-        RejestrujKlasyPIT28();
-        RejestrujKlasyPITOZalacznika();
+        RejestrujKlasyRokuDoTestow();
         RegisterFormClass<TPITOP>(QStringLiteral("TPITOP"));
-    }
-    void TearDown() override {
-        for (TZestawFormularzy* z : FZestawy)
-            z->Free();
     }
     TZestawFormularzy* Zestaw(TEnumRodzajRozliczenia pRodzaj) {
         FZestawy.push_back(TZestawFormularzy::Create(pRodzaj));
@@ -98,7 +89,6 @@ protected:
                 return n->GetErrors()->GetError(i)->GetWeight();
         return -1;
     }
-    std::vector<TZestawFormularzy*> FZestawy;
 };
 
 } // namespace ttax

@@ -13,6 +13,7 @@
 #include "calc/y2022/pito/pito_deductions.h"
 #include "calc/y2022/pito/pito_registration.h"
 #include "calc/y2022/taxpayers/taxpayers_registration.h"
+#include "kit/calc_test_kit.h"
 #include "test_kit.h"
 
 #include <gtest/gtest.h>
@@ -45,17 +46,11 @@ protected:
     }
 };
 
-class ChildRelief : public ::testing::Test {
+class ChildRelief : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
-        RejestrujKlasyPIT36PIT37();
-        RejestrujKlasyPodatnikow();
-        RejestrujKlasyPITOZalacznika();
+        RejestrujKlasyRokuDoTestow();
         RegisterFormClass<TPIT38>(QStringLiteral("TPIT38"));
-    }
-    void TearDown() override {
-        for (TZestawFormularzy* z : FZestawy)
-            z->Free();
     }
     TZestawFormularzy* Zestaw(TEnumRodzajRozliczenia r) {
         FZestawy.push_back(TZestawFormularzy::Create(r));
@@ -115,7 +110,6 @@ protected:
             l << n->GetErrors()->GetError(i)->GetText();
         return l;
     }
-    std::vector<TZestawFormularzy*> FZestawy;
 };
 
 TEST_F(ChildRelief, TwoChildrenForTheWholeYearReduceThePit37TaxWhenTheTaxAllows) {

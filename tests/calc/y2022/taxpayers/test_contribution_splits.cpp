@@ -1,5 +1,6 @@
 // Contribution and refund totals from the payer forms, their split between the person's returns and what
 // PIT/O no. 1 takes over, on the real PIT-37, PIT-11, PIT-40A/11A and PIT/O.
+#include "kit/calc_test_kit.h"
 #include "taxpayers_fixture.h"
 
 #include "calc/framework/box_sums.h"
@@ -29,7 +30,7 @@ class Splits : public Taxpayers {
 protected:
     static void SetUpTestSuite() {
         Taxpayers::SetUpTestSuite();
-        RejestrujKlasyPITOZalacznika();
+        RejestrujKlasyRokuDoTestow();
     }
     static TPodzialOdliczOdDochPrzychRazemPITWejsc* Odliczenia(TCalcPodatnik* p) {
         return static_cast<TPodzialOdliczOdDochPrzychRazemPITWejsc*>(p->PodzialOdliczOdDochPrzychRazemPITWejsc);

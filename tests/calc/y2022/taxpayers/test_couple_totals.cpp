@@ -1,3 +1,4 @@
+#include "kit/calc_test_kit.h"
 #include "taxpayers_fixture.h"
 
 #include "calc/y2022/pit36-37/income_sections.h"
@@ -30,7 +31,7 @@ class CoupleTotals : public Taxpayers {
 protected:
     static void SetUpTestSuite() {
         Taxpayers::SetUpTestSuite();
-        RejestrujKlasyPITOZalacznika();
+        RejestrujKlasyRokuDoTestow();
     }
     // PIT/O no. 1 of the return, added on first use.
     static ::TPITO* PITO(TPIT28* f) {

@@ -1,4 +1,5 @@
 // Totals of a person over the person's returns and their statutory limits, reported to the form set.
+#include "kit/calc_test_kit.h"
 #include "taxpayers_fixture.h"
 
 #include "calc/y2022/formset/person_record.h"
@@ -21,7 +22,7 @@ class CrossReturn : public Taxpayers {
 protected:
     static void SetUpTestSuite() {
         Taxpayers::SetUpTestSuite();
-        RejestrujKlasyPITOZalacznika();
+        RejestrujKlasyRokuDoTestow();
     }
 };
 

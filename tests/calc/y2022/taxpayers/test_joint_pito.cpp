@@ -10,6 +10,7 @@
 #include "calc/y2022/pito/pito_registration.h"
 #include "calc/y2022/taxpayers/podatnicy.h"
 #include "calc/y2022/taxpayers/taxpayers_registration.h"
+#include "kit/calc_test_kit.h"
 #include "test_kit.h"
 
 #include <gtest/gtest.h>
@@ -29,16 +30,10 @@ TPFKwotowe* SumaIKZE(TZestawFormularzy* z, TKogoDane k) {
     return nullptr;
 }
 
-class JointPitO : public ::testing::Test {
+class JointPitO : public TZestawyFixture {
 protected:
     static void SetUpTestSuite() {
-        RejestrujKlasyPIT36PIT37();
-        RejestrujKlasyPodatnikow();
-        RejestrujKlasyPITOZalacznika();
-    }
-    void TearDown() override {
-        for (TZestawFormularzy* z : FZestawy)
-            z->Free();
+        RejestrujKlasyRokuDoTestow();
     }
     TZestawFormularzy* Zestaw() {
         FZestawy.push_back(TZestawFormularzy::Create(rroMalzonkowRazem));
@@ -51,8 +46,6 @@ protected:
         return r;
     }
     static TPITO* Dodaj(TPITSkala* r) { return dynamic_cast<TPITO*>(r->RycoO->AddPITO()); }
-    static void Przelicz(TFormNode* n) { n->GlobalSettings()->PerformCalculations(); }
-    std::vector<TZestawFormularzy*> FZestawy;
 };
 
 TEST_F(JointPitO, AggregatesFindTheReturnAndSumTheAnnexesAcrossRemovalAndReload) {

@@ -1,0 +1,137 @@
+#include "assistant/ui/asystent_zaliczki_art44ust1b_frame.h"
+
+#include "ui_asystent_zaliczki_art44ust1b_frame.h"
+
+#include "assistant/ui/asystent_menu.h"
+#include "assistant/ui/asystent_navigation.h"
+#include "ui/controls/kit_shapes.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QScrollBar>
+
+namespace asystent_zaliczki_art44ust1b_frame_cpp {
+
+// Holds a section in the frame's layout: the expander sets its own height, which the holder takes.
+class TSectionHolder : public QWidget {
+public:
+    explicit TSectionHolder(QWidget* Parent) : QWidget(Parent) {}
+    void SetExpander(QWidget* Expander) {
+        FExpander = Expander;
+        FExpander->installEventFilter(this);
+        setFixedHeight(FExpander->height());
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Watched == FExpander && Event->type() == QEvent::Resize && height() != FExpander->height())
+            setFixedHeight(FExpander->height());
+        return QWidget::eventFilter(Watched, Event);
+    }
+    void resizeEvent(QResizeEvent* Event) override {
+        QWidget::resizeEvent(Event);
+        if (FExpander) FExpander->setGeometry(0, 0, width(), FExpander->height());
+    }
+
+private:
+    QWidget* FExpander = nullptr;
+};
+
+} // namespace asystent_zaliczki_art44ust1b_frame_cpp
+
+namespace uAsystentZaliczkiArt44ust1bFrame {
+
+using namespace uAsystentTopicFamily;
+using uAsystentControls::TAsystentExpander;
+
+TAsystentExpander* CreateSectionExpander(TAsystentBaseFrame* Frame, const QString& Text, QWidget* Layout) {
+    using asystent_zaliczki_art44ust1b_frame_cpp::TSectionHolder;
+    auto* holder = new TSectionHolder(Frame->ClientArea());
+    auto* expander = new TAsystentExpander(holder, Frame->MainForm());
+    expander->resize(Frame->ClientArea()->width(), expander->height());
+    expander->AddRectangle()->hide();
+    uiplatform::AlignChildWidgets(expander->TopBar());
+    expander->SetText(Text);
+    expander->OnExpand = [Frame, expander](QObject*) { UpdateFrameHeight(Frame, expander); };
+    // Clicks on the section's background reach the frame; its header still folds it.
+    expander->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Layout->setParent(expander->Container());
+    uiplatform::SetWidgetAlign(Layout, uiplatform::TWidgetAlign::Top);
+    Layout->setFixedHeight(Layout->sizeHint().height());
+    Layout->setVisible(true);
+    expander->UpdateSize(true);
+    expander->SetIsExpanded(false);
+    holder->SetExpander(expander);
+    if (auto* box = qobject_cast<QBoxLayout*>(Frame->ClientArea()->layout())) box->addWidget(holder);
+    return expander;
+}
+
+void UpdateFrameHeight(TAsystentBaseFrame* Frame, TAsystentExpander* Expander) {
+    if (QLayout* l = Frame->ClientArea()->layout()) l->activate();
+    Frame->updateGeometry();
+    if (!Expander || !Expander->IsExpanded()) return;
+    QPointF offset;
+    uAsystentControls::TAsystentScrollBox* box = uAsystentControls::GetScrollBoxOffset(Expander, offset);
+    if (!box || box->verticalScrollBar()->maximum() <= 0) return;
+    QScrollBar* bar = box->verticalScrollBar();
+    const int bottom = int(std::lround(offset.y())) + Expander->height();
+    if (bottom > bar->value() + box->viewport()->height()) bar->setValue(bottom - box->viewport()->height());
+}
+
+TAsystentZaliczkiArt44ust1bFrame::TAsystentZaliczkiArt44ust1bFrame(QWidget* AOwner)
+    : TAsystentTopicFrame(AOwner), FUi(std::make_unique<Ui::TAsystentZaliczkiArt44ust1bFrame>()) {
+    FUi->setupUi(ClientArea());
+}
+
+TAsystentZaliczkiArt44ust1bFrame::~TAsystentZaliczkiArt44ust1bFrame() = default;
+
+uAsystentControls::TEdit* TAsystentZaliczkiArt44ust1bFrame::PodatekArt44ust1b(int Miesiac) const {
+    uAsystentControls::TEdit* const edits[] = {
+        FUi->PodatekArt44ust1bI,   FUi->PodatekArt44ust1bII,   FUi->PodatekArt44ust1bIII,
+        FUi->PodatekArt44ust1bIV,  FUi->PodatekArt44ust1bV,    FUi->PodatekArt44ust1bVI,
+        FUi->PodatekArt44ust1bVII, FUi->PodatekArt44ust1bVIII, FUi->PodatekArt44ust1bIX,
+        FUi->PodatekArt44ust1bX,   FUi->PodatekArt44ust1bXI,   FUi->PodatekArt44ust1bXII};
+    return Miesiac >= 1 && Miesiac <= 12 ? edits[Miesiac - 1] : nullptr;
+}
+
+uAsystentControls::TLabel* TAsystentZaliczkiArt44ust1bFrame::LInfo6() const {
+    return FUi->LInfo6;
+}
+
+QWidget* TAsystentZaliczkiArt44ust1bFrame::LPodatekArt44ust1b() const {
+    return FUi->LPodatekArt44ust1b;
+}
+
+void TAsystentZaliczkiArt44ust1bFrame::AfterConstruction() {
+    FFirstUpdate = true;
+    FPodatekArt44ust1bExpander =
+        CreateSectionExpander(this, QStringLiteral("Zryczałtowany podatek dochodowy, o którym mowa w ..."),
+                              FUi->LPodatekArt44ust1b);
+    AddPodstawaPrawna(FUi->LInfo6, QStringLiteral("{4907F8C8-B3F9-4882-BBC1-186EC9AE61AB}"));
+    TAsystentTopicFrame::AfterConstruction();
+}
+
+void TAsystentZaliczkiArt44ust1bFrame::UpdateFrame() {
+    TAsystentTopicFrame::UpdateFrame();
+    TAsystentItem* item = AsystentItem();
+    auto* fields = dynamic_cast<TZaliczkiArt44ust1bFields*>(item);
+    if (!fields) return;
+    TopBar()->setVisible(!item->ShowModalForm);
+    for (int m = 1; m <= 12; ++m)
+        Bind(PodatekArt44ust1b(m), fields->PodatekArt44ust1b[size_t(m)]);
+    // A section the user folded stays folded for the life of the frame.
+    if (FFirstUpdate && FPodatekArt44ust1bExpander) {
+        FFirstUpdate = false;
+        FPodatekArt44ust1bExpander->SetIsExpanded(true);
+        UpdateFrameHeight(this, nullptr);
+    }
+}
+
+void TAsystentZaliczkiArt44ust1bFrame::FillControlList() {
+    TAsystentTopicFrame::FillControlList();
+    // The months in calendar order although they lie in two columns, then the buttons.
+    for (size_t i = 0; i < ControlList().size(); ++i)
+        SetControlTag(ControlList()[i], int(i));
+}
+
+} // namespace uAsystentZaliczkiArt44ust1bFrame

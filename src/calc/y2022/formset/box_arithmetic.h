@@ -1,0 +1,48 @@
+#pragma once
+// Emptiness and sums of boxes that may be empty or disabled, one function per meaning. A disabled box
+// reads empty, except that a box holding rows of the user's sum is not empty even when disabled: the first
+// meaning takes such a box with its sum, the second leaves every disabled box out. A yes/no box is filled
+// when ticked in both. Each family's helpers say which meaning they use.
+
+#include "calc/framework/amount_boxes.h"
+#include "calc/framework/form_box.h"
+
+#include <initializer_list>
+#include <optional>
+
+// Not empty.
+inline bool NiePuste(TPoleFormularza* p) {
+    return p && !p->GetEmpty();
+}
+// Enabled and not empty.
+inline bool WlaczoneNiePuste(TPoleFormularza* p) {
+    return p && p->GetEnabled() && !p->GetEmpty();
+}
+
+// The amount of a box of that meaning; nothing otherwise.
+inline std::optional<Currency> KwotaNiePustego(TPFKwotowe* p) {
+    return NiePuste(p) ? std::optional<Currency>(p->GetValue()) : std::nullopt;
+}
+inline std::optional<Currency> KwotaWlaczonegoNiePustego(TPFKwotowe* p) {
+    return WlaczoneNiePuste(p) ? std::optional<Currency>(p->GetValue()) : std::nullopt;
+}
+
+// Variant sums: a box outside the meaning adds nothing, and the sum is empty when every box is.
+template <class TBoxes> std::optional<Currency> SumaNiePustych(const TBoxes& pPola) {
+    std::optional<Currency> s;
+    for (TPFKwotowe* p : pPola)
+        if (NiePuste(p)) s = s.value_or(Currency()) + p->GetValue();
+    return s;
+}
+inline std::optional<Currency> SumaNiePustych(std::initializer_list<TPFKwotowe*> pPola) {
+    return SumaNiePustych<std::initializer_list<TPFKwotowe*>>(pPola);
+}
+template <class TBoxes> std::optional<Currency> SumaWlaczonychNiePustych(const TBoxes& pPola) {
+    std::optional<Currency> s;
+    for (TPFKwotowe* p : pPola)
+        if (WlaczoneNiePuste(p)) s = s.value_or(Currency()) + p->GetValue();
+    return s;
+}
+inline std::optional<Currency> SumaWlaczonychNiePustych(std::initializer_list<TPFKwotowe*> pPola) {
+    return SumaWlaczonychNiePustych<std::initializer_list<TPFKwotowe*>>(pPola);
+}

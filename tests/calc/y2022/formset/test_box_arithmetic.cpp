@@ -1,0 +1,75 @@
+#include "formset_fixture.h"
+
+#include "calc/framework/box_sums.h"
+#include "calc/framework/text_boxes.h"
+#include "calc/y2022/formset/box_arithmetic.h"
+
+#include <gtest/gtest.h>
+
+namespace test_box_arithmetic {
+
+// One box of each state the meanings tell apart.
+struct TStany {
+    SetPtr Set = MakeSet();
+    TKwota2* Pusty = TFormNode::CreateObj<TKwota2>(Set.get());
+    TKwota2* Pelny = TFormNode::CreateObj<TKwota2>(Set.get());
+    TKwota2* Wylaczony = TFormNode::CreateObj<TKwota2>(Set.get());
+    TKwota2* WylaczonyZSuma = TFormNode::CreateObj<TKwota2>(Set.get());
+    TStany() {
+        Pelny->SetValue(Currency::FromInt(100));
+        Wylaczony->SetValue(Currency::FromInt(20));
+        Wylaczony->SetEnabled(false);
+        WylaczonyZSuma->Sumator()->AddItem(QStringLiteral("3"), QStringLiteral("wiersz"), 0, false);
+        WylaczonyZSuma->SetEnabled(false);
+    }
+};
+
+TEST(BoxArithmetic, NotEmptyTakesADisabledBoxOnlyWithTheUsersSumRows) {
+    TStany b;
+    EXPECT_FALSE(NiePuste(nullptr));
+    EXPECT_FALSE(NiePuste(b.Pusty));
+    EXPECT_TRUE(NiePuste(b.Pelny));
+    EXPECT_FALSE(NiePuste(b.Wylaczony));
+    EXPECT_TRUE(NiePuste(b.WylaczonyZSuma));
+    EXPECT_EQ(KwotaNiePustego(b.WylaczonyZSuma), Currency::FromInt(3));
+    EXPECT_EQ(KwotaNiePustego(b.Pusty), std::nullopt);
+    EXPECT_EQ(SumaNiePustych({b.Pusty, b.Pelny, b.Wylaczony, b.WylaczonyZSuma}), Currency::FromInt(103));
+}
+
+TEST(BoxArithmetic, EnabledNotEmptyLeavesEveryDisabledBoxOut) {
+    TStany b;
+    EXPECT_FALSE(WlaczoneNiePuste(nullptr));
+    EXPECT_FALSE(WlaczoneNiePuste(b.Pusty));
+    EXPECT_TRUE(WlaczoneNiePuste(b.Pelny));
+    EXPECT_FALSE(WlaczoneNiePuste(b.Wylaczony));
+    EXPECT_FALSE(WlaczoneNiePuste(b.WylaczonyZSuma));
+    EXPECT_EQ(KwotaWlaczonegoNiePustego(b.Pelny), Currency::FromInt(100));
+    EXPECT_EQ(KwotaWlaczonegoNiePustego(b.WylaczonyZSuma), std::nullopt);
+    EXPECT_EQ(SumaWlaczonychNiePustych({b.Pusty, b.Pelny, b.Wylaczony, b.WylaczonyZSuma}),
+              Currency::FromInt(100));
+}
+
+TEST(BoxArithmetic, SumsOfEmptyBoxesStayEmptyAndZeroCounts) {
+    TStany b;
+    EXPECT_EQ(SumaNiePustych({b.Pusty, b.Wylaczony}), std::nullopt);
+    EXPECT_EQ(SumaWlaczonychNiePustych({b.Pusty, b.WylaczonyZSuma}), std::nullopt);
+    EXPECT_EQ(SumaNiePustych({}), std::nullopt);
+    b.Pusty->SetValue(Currency());
+    EXPECT_EQ(SumaWlaczonychNiePustych({b.Pusty}), Currency());
+    const QList<TPFKwotowe*> lista{b.Pelny, b.Pelny};
+    EXPECT_EQ(SumaWlaczonychNiePustych(lista), Currency::FromInt(200));
+}
+
+TEST(BoxArithmetic, AYesNoBoxIsFilledWhenTicked) {
+    SetPtr set = MakeSet();
+    auto* t = TFormNode::CreateObj<TPFLogiczne>(set.get());
+    EXPECT_FALSE(NiePuste(t));
+    t->SetValue(true);
+    EXPECT_TRUE(NiePuste(t));
+    EXPECT_TRUE(WlaczoneNiePuste(t));
+    EXPECT_TRUE(t->Wypelniono());
+    t->SetEnabled(false);
+    EXPECT_FALSE(WlaczoneNiePuste(t));
+}
+
+} // namespace test_box_arithmetic
