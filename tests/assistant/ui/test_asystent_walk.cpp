@@ -228,14 +228,15 @@ TEST_F(TopicWalkTest, TheInternetReliefFromTheMenuIntoThePITOThroughUndoRedoAndA
     EXPECT_EQ(InternetInPITO(Engine()->GetZestaw().Get()), Zl(760));
     Picture(QStringLiteral("walk-04-tree"), QStringLiteral("assistant"));
 
-    // "Cofnij dane" (Ctrl+Z) takes it away, "Przywróć dane" (Ctrl+Shift+Z) brings it back. The commands are
-    // run as the window's menu runs them: after the accept the harness's window has the focus in its form
-    // toolbar's field box, whose own text undo takes the keys.
+    // Ctrl+Z ("Cofnij dane") takes it away, Ctrl+Shift+Z ("Przywróć dane") brings it back; the window is
+    // made active again first, since the return's question box took that from it.
     ASSERT_SOON(!W->GetLockInterface());
-    W->Cofnij();
+    W->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(W));
+    QTest::keyClick(W, Qt::Key_Z, Qt::ControlModifier);
     ASSERT_SOON(!TreeNode(Q("Internet podatnika")));
     EXPECT_EQ(InternetInPITO(Engine()->GetZestaw().Get()), Zl(0));
-    W->Przywroc();
+    QTest::keyClick(W, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_SOON(TreeNode(Q("Internet podatnika")));
     EXPECT_EQ(InternetInPITO(Engine()->GetZestaw().Get()), Zl(760));
 
