@@ -108,11 +108,7 @@ public:
         if (MenuKogo() == kdMal)
             if (uAsystent::TAsystent* a = Asystent(); a && !a->ShowDialogMantis0005674()) return nullptr;
         if (!FTopicCol) return nullptr;
-        TIntfPtr<TNode> node;
-        if constexpr (PerPerson)
-            node = FTopicCol->Add(FKogo);
-        else
-            node = FTopicCol->Add();
+        TIntfPtr<TNode> node = AddNode();
         if (!node) return nullptr;
         return NewAsystentObject<TItem>(this, node.Get());
     }
@@ -136,6 +132,16 @@ public:
     }
 
 protected:
+    // The engine's new node of the topic (none when it refuses); topics whose collection adds otherwise
+    // override it.
+    virtual TIntfPtr<TNode> AddNode() {
+        if constexpr (PerPerson && requires(TCol * C, TKogoDane K) { C->Add(K); })
+            return FTopicCol->Add(FKogo);
+        else if constexpr (requires(TCol * C) { C->Add(); })
+            return FTopicCol->Add();
+        else
+            return {};
+    }
     // The person's name for an item caption, " (first name surname)", cut to MaxLength (-1: whole); empty
     // without a person or a name.
     QString NameSuffix(int MaxLength = -1) {

@@ -1,0 +1,233 @@
+#pragma once
+// What the income topics kept in a domestic and a foreign variant share: four collections per topic (each
+// person, each side) over the engine's one collection, items that take only their person's nodes of their
+// side, the foreign block (country, country code, method of avoiding double taxation, tax paid abroad)
+// with its accept check and its pulsing check boxes, a frame height made of the blocks shown, and the
+// buttons that open the contributions and the scale advances of the item.
+
+#include "assistant/ui/asystent_topic_family.h"
+
+#include <QVariantAnimation>
+
+#include <functional>
+#include <set>
+
+class QGraphicsDropShadowEffect;
+
+namespace uAsystentPrzychodyTopic {
+
+// The rows the scale advance-payments window shows for the topic that opens it.
+enum class TZaliczkiSkalaShowModalType {
+    StosunekPracy,
+    EmeryturaKraj,
+    DzialGosp,
+    DSPR,
+    DzialOsob,
+    Najem,
+    PrawaAutor,
+    InneZrodla,
+    PodatekArt44ust1b,
+    OdsetkiArt22eUst1,
+    ZaliczkiArt44ust1,
+    ZaliczkiArt44ust1a,
+    PrzychodyZwolnioneOdPodatku
+};
+using TZaliczkiSkalaShowModalTypes = std::set<TZaliczkiSkalaShowModalType>;
+// The scale advance-payments topic's modal window over the item (TAsystentZaliczkiSkalaItem.ShowModal):
+// installed by that topic; without it the button opens nothing.
+using TZaliczkiSkalaShowModal =
+    std::function<void(TAsystentItem* Item, TKogoDane Kogo, const TZaliczkiSkalaShowModalTypes& Types)>;
+TZaliczkiSkalaShowModal& ZaliczkiSkalaShowModal();
+
+template <class TNode>
+concept TPolskaNodeIntf = requires(TNode* Node) {
+    { Node->GetKogo() } -> std::convertible_to<TKogoDane>;
+    { Node->GetPolska() } -> std::convertible_to<bool>;
+};
+
+// The part of an income collection that does not depend on the topic's interfaces.
+class TPrzychodyCollectionBase {
+public:
+    virtual ~TPrzychodyCollectionBase() = default;
+    virtual bool Polska() const = 0;
+};
+
+// An income topic's collection of one person and one side. The person and the side are known before the
+// inherited constructor wraps the engine's nodes.
+template <class TItem, class TNode, class TCol>
+class TAsystentPrzychodyCollection
+    : public uAsystentTopicFamily::TAsystentTopicCollection<TItem, TNode, TCol>,
+      public TPrzychodyCollectionBase {
+    using TBase = uAsystentTopicFamily::TAsystentTopicCollection<TItem, TNode, TCol>;
+
+public:
+    TAsystentPrzychodyCollection(TAsystentBaseClass* AOwner, TCol* ACol, TKogoDane AKogo, bool APolska)
+        : TBase(AOwner, ACol, AKogo), FPolska(APolska) {}
+
+    bool Polska() const override { return FPolska; }
+    // Sale of things and flat-rate rental first refuse a deceased spouse's module.
+    virtual bool AsksDeceasedSpouse() const { return false; }
+
+    TAsystentItem* CreateNewItem() override {
+        if (this->MenuKogo() == kdMal && AsksDeceasedSpouse())
+            if (uAsystent::TAsystent* a = this->Asystent();
+                a && !a->ShowDialogMantis0005927a(this->ItemCaption()))
+                return nullptr;
+        return TBase::CreateNewItem();
+    }
+    void CreateItemForNode(IAsyNode* Node) override {
+        TIntfPtr<TNode> node = AsystentQuery<TNode>(Node);
+        if (!node || node->GetKogo() != this->FKogo || node->GetPolska() != FPolska) return;
+        NewAsystentObject<TItem>(this, node.Get());
+    }
+    TAsystentCollectionType CollectionType() override {
+        return FPolska ? actPrzychodyPolska : actPrzychodyZagranica;
+    }
+    int MaxCount() override { return FPolska ? 1 : -1; }
+
+protected:
+    TIntfPtr<TNode> AddNode() override {
+        if (FPolska) {
+            auto node = this->FTopicCol->AddPolska(this->FKogo);
+            return TIntfPtr<TNode>(static_cast<TNode*>(node.Get()));
+        }
+        auto node = this->FTopicCol->AddZagranica(this->FKogo);
+        return TIntfPtr<TNode>(static_cast<TNode*>(node.Get()));
+    }
+
+    bool FPolska;
+};
+
+// The item over one node of an income topic; TForeign is the topic's foreign node interface.
+template <class TNode, class TForeign>
+class TAsystentPrzychodyItem : public uAsystentTopicFamily::TAsystentNodeItem<TNode> {
+    using TBase = uAsystentTopicFamily::TAsystentNodeItem<TNode>;
+
+public:
+    using TBase::TBase;
+    ~TAsystentPrzychodyItem() override { UnhookKraj(); }
+
+    // Whether the item belongs to a domestic collection.
+    bool Polska() const {
+        auto* c = dynamic_cast<TPrzychodyCollectionBase*>(this->Owner());
+        return !c || c->Polska();
+    }
+    TForeign* Zagranica() const { return FZagranica.Get(); }
+
+    void AssignIntf(IAsyNode* AAsyNode) override {
+        TIntfPtr<TNode> node = AsystentQuery<TNode>(AAsyNode);
+        auto* c = dynamic_cast<TAsystentCollection*>(this->Owner());
+        if (!node || !c || node->GetKogo() != c->MenuKogo() || node->GetPolska() != Polska()) return;
+        this->FTopic = node;
+        UnhookKraj();
+        this->DestroyFields();
+        this->CreateFields();
+        uAsystentTopicFamily::TAsystentTopicItem::AssignIntf(AAsyNode);
+    }
+    void RemoveIntf() override {
+        UnhookKraj();
+        FZagranica.Reset();
+        TBase::RemoveIntf();
+    }
+    void CreateFields() override {
+        TBase::CreateFields();
+        UnhookKraj();
+        FZagranica = this->FTopic ? AsystentQuery<TForeign>(this->FTopic.Get()) : TIntfPtr<TForeign>();
+        if (!FZagranica) return;
+        FKraj = this->AddField(FZagranica->GetKraj());
+        FKodKraju = this->AddField(FZagranica->GetKodKraju());
+        FProporcja = this->AddField(FZagranica->GetProporcja());
+        FProgresja = this->AddField(FZagranica->GetProgresja());
+        FPodatek = this->AddField(FZagranica->GetPodatek());
+        // A typed country renames the item in the tree at once.
+        if (FKraj) FKraj->OnUpdateList().Add([this](void*) { this->UpdateTreeItemCaption(); }, this);
+    }
+    QString TreeItemCaption() override {
+        if (Polska()) return TBase::TreeItemCaption();
+        QString s;
+        auto* c = dynamic_cast<TAsystentCollection*>(this->Owner());
+        if (c && (c->MenuKogo() == kdPod || c->MenuKogo() == kdMal)) s = QStringLiteral("Przychód");
+        const QString kraj = FKraj ? FKraj->AsText().trimmed() : QString();
+        if (!kraj.isEmpty()) s += QStringLiteral("\r\n") + kraj;
+        return s;
+    }
+
+    TAsystentField* FKraj = nullptr;
+    TAsystentField* FKodKraju = nullptr;
+    TAsystentField* FProporcja = nullptr;
+    TAsystentField* FProgresja = nullptr;
+    TAsystentField* FPodatek = nullptr;
+
+protected:
+    // The foreign wrappers are gone with the fields: only the handler of a living one is removed.
+    void UnhookKraj() {
+        if (FKraj && std::find(this->FAsystentFields.begin(), this->FAsystentFields.end(), FKraj) !=
+                         this->FAsystentFields.end())
+            FKraj->OnUpdateList().Remove(this);
+        FKraj = FKodKraju = FProporcja = FProgresja = FPodatek = nullptr;
+    }
+    TIntfPtr<TForeign> FZagranica;
+};
+
+// Registers an income topic's collection class: the creation table makes it per person and side.
+template <class TCollection, class TCol> void RegisterPrzychodyCollection(const QString& ClassName) {
+    RegisterAsystentCollectionClass(ClassName,
+                                    [](uAsystent::TAsystent* Owner, int Polska, TKogoDane Kogo,
+                                       IAsyCollection* Col) -> TAsystentCollection* {
+                                        TIntfPtr<TCol> col = AsystentQuery<TCol>(Col);
+                                        if (!col) return nullptr;
+                                        return NewAsystentObject<TCollection>(Owner, col.Get(), Kogo,
+                                                                              Polska != 0);
+                                    });
+}
+
+// The frame of an income topic.
+class TAsystentPrzychodyFrame : public uAsystentTopicFamily::TAsystentTopicFrame {
+public:
+    explicit TAsystentPrzychodyFrame(QWidget* AOwner);
+    void AfterConstruction() override;
+    // The foreign block's check before the inherited accept.
+    using TAsystentTopicFrame::Accept;
+    void Accept(QObject* Sender) override;
+    void SetAcceptCancelContentVisible(bool Value) override;
+
+    // Whether the item shown belongs to a domestic collection (true without an item).
+    bool ItemPolska() const;
+    // One pulse of a check box's glow; repeated while the frame's accept animation loops.
+    void GlowAnimationFinish(QVariantAnimation* Sender);
+    // The frame's height from the top bar, the blocks shown and the accept bar.
+    void UpdateHeight();
+
+    QVariantAnimation* ProporcjaGlowFloatAnimation() const { return FProporcjaGlowFloatAnimation; }
+    QVariantAnimation* ProgresjaGlowFloatAnimation() const { return FProgresjaGlowFloatAnimation; }
+
+protected:
+    // The foreign block's controls (none for a topic without one).
+    virtual uAsystentControls::TEdit* KrajEdit() const { return nullptr; }
+    virtual uAsystentControls::TCheckBox* ProporcjaCheckBox() const { return nullptr; }
+    virtual uAsystentControls::TCheckBox* ProgresjaCheckBox() const { return nullptr; }
+    // The blocks that make the frame's height, shown or not, top to bottom.
+    virtual std::vector<QWidget*> HeightBlocks() const = 0;
+    // The rectangles that carry the frame's buttons.
+    virtual std::vector<QWidget*> ButtonRectangles() const { return {}; }
+    // The help entries of the foreign block: the method's help button, the label that helps choose, the
+    // link label of the tax paid abroad and the topic's foreign help button.
+    void AddForeignHelp(uAsystentControls::TSpeedButton* MethodHelp, uAsystentControls::TLabel* UnikaniePomoc,
+                        uAsystentControls::TLabel* PodatekLink, uAsystentControls::TSpeedButton* ForeignHelp);
+    // The contributions of the item (focus on the return the topic's amounts go to).
+    void ShowSkladki(TSkladkiZUSFocusType Focus = TSkladkiZUSFocusType::Skala);
+    // The scale advances of the item with the rows of the set.
+    void ShowZaliczki(const TZaliczkiSkalaShowModalTypes& Types);
+    void resizeEvent(QResizeEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+    bool FAfterCreate = false;
+
+private:
+    QVariantAnimation* MakeGlow(QWidget* CheckBox);
+
+    QVariantAnimation* FProporcjaGlowFloatAnimation = nullptr;
+    QVariantAnimation* FProgresjaGlowFloatAnimation = nullptr;
+};
+
+} // namespace uAsystentPrzychodyTopic
