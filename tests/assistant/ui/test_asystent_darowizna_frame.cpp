@@ -162,3 +162,26 @@ TEST_F(DarowiznaTest, TheAmountsOfTheFirstAndSecondDoneeReachTheirBlocks) {
 }
 
 } // namespace test_asystent_darowizna_frame
+
+namespace test_asystent_darowizna_frame {
+
+// Every frame of these topics fits the design width of the topic frames.
+TEST_F(DarowiznaTest, TheFramesFitTheDesignWidth) {
+    ASSERT_TRUE(Darowizny()->AddItem());
+    std::vector<TAsystentCollection*> cols = {Darowizny()};
+    for (TAsystentCollection* c : A->Odliczenia)
+        if (c->MenuKogo() == kdPod && (c->ClassName() == u"TRehabilitacjaAsystentCollection" ||
+                                       c->ClassName() == u"TInternetAsystentCollection" ||
+                                       c->ClassName() == u"TSkladkiSpolGospAsystentCollection"))
+            cols.push_back(c);
+    ASSERT_EQ(cols.size(), 4u);
+    for (TAsystentCollection* c : cols) {
+        SCOPED_TRACE(c->ClassName().toStdString());
+        auto* f = OpenFrame<TAsystentBaseFrame>(c);
+        ASSERT_TRUE(f);
+        QApplication::processEvents();
+        EXPECT_LE(f->minimumSizeHint().width(), TAsystentBaseFrame::DesignWidth);
+    }
+}
+
+} // namespace test_asystent_darowizna_frame

@@ -2,9 +2,11 @@
 // input form shown inside the page with its accept and cancel bar, and the pictures of each step in
 // <build>/test-output/assistant/.
 #include "asystent_test_frame.h"
+#include "asystent_topic_fixture.h"
 
 #include "assistant/ui/asystent_base_form.h"
 #include "assistant/ui/asystent_group_menu.h"
+#include "assistant/ui/asystent_internet_frame.h"
 #include "assistant/ui/asystent_topic_menu.h"
 #include "ui/formview/formul_control.h"
 #include "ui/formview/formularz_pdf.h"
@@ -139,6 +141,104 @@ TEST_F(WalkTest, AcceptingAnInputFormKeepsTheHistorySoUndoReturnsToTheFormAsShow
     EXPECT_TRUE(A->Undo(false));
     EXPECT_EQ(PIT11Count(), 1);
     EXPECT_EQ(payer(), QString());
+}
+
+// The program's own topics in the page: the internet relief from the menu to the return's PIT/O and back
+// through undo and redo, then out of the page, saved and opened again.
+struct TopicWalkTest : TopicFixture {
+    TAsystentTree* Tree() const { return MainFrame->AsystentTree(); }
+    static TMenuForm* OpenMenu() {
+        for (TMenuForm* f : TMenuForm::MenuForms())
+            if (f->isVisible()) return f;
+        return nullptr;
+    }
+    TListBoxItemInternal* TreeNode(const QString& Text) const {
+        for (TListBoxItemInternal* i : Tree()->ListBoxInternal()->GlobalItems())
+            if (i->Text() == Text) return i;
+        return nullptr;
+    }
+    // The internet relief in the taxpayer's PIT/O of the scale return; 0 without it.
+    static Currency InternetInPITO(IDataTransferSet* Set) {
+        TIntfPtr<IDataTransferPITSkala> skala = Set ? Set->GetPITSkala(kogo_podatnika, false, rp_PIT37) : nullptr;
+        TIntfPtr<IDataTransferPITO> pito = skala ? skala->GetDataTransferPITO(0, false) : nullptr;
+        auto* form = pito ? dynamic_cast<IDataTransferForm*>(pito.Get()) : nullptr;
+        Currency sum;
+        for (int i = 0; form && i < form->ItemCount(); ++i)
+            if (TIntfPtr<IDataTransferItem> item = form->GetItem(i);
+                item && item->GetAnalytic().contains(QStringLiteral("UlgaInternetowa")) &&
+                item->DataType() == dtt_Currency && !item->GetIsEmpty())
+                sum = sum + item->GetAsCurr();
+        return sum;
+    }
+};
+
+TEST_F(TopicWalkTest, TheInternetReliefFromTheMenuIntoThePITOThroughUndoRedoAndASavedFile) {
+    // A settlement of one taxpayer: "Dodaj:", the taxpayer's menu open.
+    EXPECT_TRUE(Tree()->AddLayout()->isVisible());
+    EXPECT_TRUE(Tree()->Menu()->AsystentMenuFrame1()->Expanded());
+    Picture(QStringLiteral("walk-01-page"), QStringLiteral("assistant"));
+
+    // "Odliczenia i ulgi" pops up the group menu; "Odliczenie internetu" opens the topic.
+    QPushButton* row = Tree()->Menu()->AsystentMenuFrame1()->btnUlgiOdliczenia();
+    QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(10, row->height() / 2));
+    TMenuForm* menu = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (menu = OpenMenu()) && menu->height() == int(menu->OrgHeight()); }, 3000));
+    FramePicture(menu, QStringLiteral("walk-02-deductions-menu"));
+    QPushButton* internet = menu->MenuFrameList()[0]->ButtonOf(odlicz_internet);
+    QTest::mouseClick(internet, Qt::LeftButton, {}, QPoint(20, internet->height() / 2));
+    uAsystentInternetFrame::TAsystentInternetFrame* f = nullptr;
+    ASSERT_SOON(!A->AsystentFrameList.empty() &&
+                (f = dynamic_cast<uAsystentInternetFrame::TAsystentInternetFrame*>(A->AsystentFrameList.front())));
+    EXPECT_EQ(f->KorzystalRokPoprzedni()->text(),
+              Q("Podatnik korzystał z ulgi internetowej w rozliczeniach za rok (lata) poprzedzający(e) 2021 r."));
+    Picture(QStringLiteral("walk-03-internet"), QStringLiteral("assistant"));
+
+    // 760 on the scale, the return's question answered "Tak", Tab, "Akceptuj".
+    QPointer<uAsystentInternetFrame::TAsystentInternetFrame> alive = f;
+    W->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(W));
+    f->KorzystalRokPoprzedni()->setFocus();
+    QTest::keyClick(W, Qt::Key_Tab);
+    ASSERT_SOON(f->Skala()->hasFocus());
+    QTest::keyClicks(f->Skala(), QStringLiteral("760"));
+    AnswerNextBox(Q("Tak"));
+    QTest::keyClick(W, Qt::Key_Tab);
+    ASSERT_EQ(boxTexts.size(), 1);
+    QTest::mouseClick(f->AcceptButton(), Qt::LeftButton);
+    ASSERT_SOON(!alive);
+    ASSERT_SOON(TreeNode(Q("Internet podatnika")));
+    TListBoxItemInternal* node = TreeNode(Q("Internet podatnika"));
+    ASSERT_TRUE(node->ParentItem());
+    EXPECT_EQ(node->ParentItem()->Text(), Q("Odliczenia i ulgi"));
+    EXPECT_EQ(InternetInPITO(Engine()->GetZestaw().Get()), Zl(760));
+    Picture(QStringLiteral("walk-04-tree"), QStringLiteral("assistant"));
+
+    // "Cofnij dane" (Ctrl+Z) takes it away, "Przywróć dane" (Ctrl+Shift+Z) brings it back. The commands are
+    // run as the window's menu runs them: after the accept the harness's window has the focus in its form
+    // toolbar's field box, whose own text undo takes the keys.
+    ASSERT_SOON(!W->GetLockInterface());
+    W->Cofnij();
+    ASSERT_SOON(!TreeNode(Q("Internet podatnika")));
+    EXPECT_EQ(InternetInPITO(Engine()->GetZestaw().Get()), Zl(0));
+    W->Przywroc();
+    ASSERT_SOON(TreeNode(Q("Internet podatnika")));
+    EXPECT_EQ(InternetInPITO(Engine()->GetZestaw().Get()), Zl(760));
+
+    // Out of the page: the settlement's PIT-37 has 760,00 in its PIT/O, also once saved and opened again.
+    ASSERT_TRUE(MainFrame->CloseAsystentPage());
+    A = nullptr;
+    TRozliczenie* r = W->RozliczenieCore()->Rozliczenie();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(InternetInPITO(r->CustomDataTransferSet()), Zl(760));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("internet"));
+    ASSERT_TRUE(W->SaveRozliczenie(r, file, false, true));
+    ASSERT_TRUE(W->SetRozliczenieVisible(false));
+    W->OpenFile(W->AddExtToFileName(file));
+    ASSERT_TRUE(W->RozliczenieVisible());
+    r = W->RozliczenieCore()->Rozliczenie();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(InternetInPITO(r->CustomDataTransferSet()), Zl(760));
 }
 
 } // namespace test_asystent_walk
