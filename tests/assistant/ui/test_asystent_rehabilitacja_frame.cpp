@@ -109,6 +109,10 @@ TEST_F(RehabilitacjaTest, TheSpousesFrameNamesTheSpouseOnceAndBindsInTheDesigned
     EXPECT_TRUE(label25->text().endsWith(Q("małżonka.")));
     EXPECT_EQ(f->height(), h);
     ASSERT_SOON(f->isVisible());
+    auto* help = f->Control<uAsystentControls::TSpeedButton>(Q("HelpButton"));
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->IsHelpButton());
+    EXPECT_TRUE(help->isVisibleTo(f));
     FramePicture(f, Q("rehabilitacja-malzonka"));
     f->Control<QTabWidget>(Q("TabControl1"))->setCurrentIndex(1);
     FramePicture(f, Q("rehabilitacja-malzonka-ryczalt"));
