@@ -241,4 +241,34 @@ TEST_F(TopicWalkTest, TheInternetReliefFromTheMenuIntoThePITOThroughUndoRedoAndA
     EXPECT_EQ(InternetInPITO(r->CustomDataTransferSet()), Zl(760));
 }
 
+TEST_F(TopicWalkTest, AJointSettlementsMenuHasTaxpayerAndSpouseHalvesAndBothPersonsDeductions) {
+    MakeJoint();
+    ASSERT_TRUE(A);
+    TAsystentMenuContainerFrame* menu = Tree()->Menu();
+    EXPECT_FALSE(menu->LayoutPodatnikMalzonek()->isHidden());
+    EXPECT_EQ(menu->Label1()->text(), Q("Podatnik"));
+    EXPECT_EQ(menu->Label2()->text(), Q("Małżonek"));
+    Picture(QStringLiteral("walk-05-joint-menu"), QStringLiteral("assistant"));
+    QPushButton* row = menu->btnUlgiOdliczenia();
+    QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() - 10, row->height() / 2));
+    EXPECT_EQ(menu->PressedKogo(), kdMal);
+    TMenuForm* popup = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (popup = OpenMenu()) && popup->height() == int(popup->OrgHeight()); }, 3000));
+    ASSERT_EQ(popup->MenuFrameList().size(), 2u);
+    EXPECT_EQ(popup->MenuFrameList()[1]->lMultiCaption()->text(), Q("Małżonka"));
+    FramePicture(popup, QStringLiteral("walk-06-joint-deductions-menu"));
+    // The spouse's rehabilitation from the spouse's half.
+    QPushButton* rehab = popup->MenuFrameList()[1]->ButtonOf(odlicz_rehabilitacja);
+    QTest::mouseClick(rehab, Qt::LeftButton, {}, QPoint(20, rehab->height() / 2));
+    ASSERT_SOON(!popup->isVisible());
+    ASSERT_SOON(!A->AsystentFrameList.empty());
+    TAsystentItem* item = A->AsystentFrameList.front()->AsystentItem();
+    ASSERT_TRUE(item);
+    auto* c = dynamic_cast<TAsystentCollection*>(item->Owner());
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->MenuID(), odlicz_rehabilitacja);
+    EXPECT_EQ(c->MenuKogo(), kdMal);
+    Picture(QStringLiteral("walk-07-spouse-rehabilitation"), QStringLiteral("assistant"));
+}
+
 } // namespace test_asystent_walk
