@@ -13,6 +13,7 @@
 #include "assistant/ui/asystent_termomodernizacja_frame.h"
 #include "assistant/ui/asystent_ulga_abolicyjna_frame.h"
 #include "assistant/ui/asystent_wyszkolenie_uczniow_frame.h"
+#include "assistant/ui/asystent_zaliczki_pit28_frame.h"
 #include "assistant/ui/asystent_zaliczki_pit38_frame.h"
 #include "assistant/ui/asystent_zaliczki_pit39_frame.h"
 #include "assistant/ui/asystent_zwrot_swiadczen_frame.h"
@@ -32,6 +33,7 @@ void RegisterAsystentTopicClasses() {
     uAsystentUlgaAbolicyjnaFrame::RegisterUlgaAbolicyjnaTopic();
     uAsystentInneOdliczeniaOdDochoduFrame::RegisterInneOdliczeniaOdDochoduTopic();
     uAsystentInneOdliczeniaOdPodatkuFrame::RegisterInneOdliczeniaOdPodatkuTopic();
+    uAsystentZaliczkiPIT28Frame::RegisterZaliczkiPIT28Topic();
     uAsystentZaliczkiPIT38Frame::RegisterZaliczkiPIT38Topic();
     uAsystentZaliczkiPIT39Frame::RegisterZaliczkiPIT39Topic();
 }

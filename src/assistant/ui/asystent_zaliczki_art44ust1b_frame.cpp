@@ -12,15 +12,32 @@
 
 namespace asystent_zaliczki_art44ust1b_frame_cpp {
 
+using uAsystentControls::TAsystentExpander;
+
 // Holds a section in the frame's layout: the expander sets its own height, which the holder takes.
 class TSectionHolder : public QWidget {
 public:
     explicit TSectionHolder(QWidget* Parent) : QWidget(Parent) {}
-    void SetExpander(QWidget* Expander) {
+    void SetExpander(QWidget* Expander, QWidget* Content) {
         FExpander = Expander;
+        FContent = Content;
         FExpander->installEventFilter(this);
         setFixedHeight(FExpander->height());
     }
+
+    void UpdateContentHeight() {
+        auto* expander = dynamic_cast<TAsystentExpander*>(FExpander);
+        if (!expander || !FContent) return;
+        QLayout* l = FContent->layout();
+        const int w = FContent->width() > 0 ? FContent->width() : FContent->sizeHint().width();
+        if (l) l->invalidate();
+        const int h = l && l->hasHeightForWidth() ? l->totalHeightForWidth(w) : FContent->sizeHint().height();
+        if (h != FContent->height()) FContent->setFixedHeight(h);
+        expander->UpdateSize(false);
+    }
+    // As wide as the section's content asks for, so that a modal host takes that width.
+    QSize sizeHint() const override { return QSize(FContent ? FContent->sizeHint().width() : 0, height()); }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override {
@@ -35,6 +52,7 @@ protected:
 
 private:
     QWidget* FExpander = nullptr;
+    QWidget* FContent = nullptr;
 };
 
 } // namespace asystent_zaliczki_art44ust1b_frame_cpp
@@ -44,13 +62,16 @@ namespace uAsystentZaliczkiArt44ust1bFrame {
 using namespace uAsystentTopicFamily;
 using uAsystentControls::TAsystentExpander;
 
-TAsystentExpander* CreateSectionExpander(TAsystentBaseFrame* Frame, const QString& Text, QWidget* Layout) {
+TAsystentExpander* CreateSectionExpander(TAsystentBaseFrame* Frame, const QString& Text, QWidget* Layout,
+                                         int TopBarHeight, bool Fold) {
     using asystent_zaliczki_art44ust1b_frame_cpp::TSectionHolder;
     auto* holder = new TSectionHolder(Frame->ClientArea());
     auto* expander = new TAsystentExpander(holder, Frame->MainForm());
     expander->resize(Frame->ClientArea()->width(), expander->height());
     expander->AddRectangle()->hide();
+    expander->TopBar()->resize(expander->TopBar()->width(), TopBarHeight);
     uiplatform::AlignChildWidgets(expander->TopBar());
+    expander->TextLabel()->SetHTMLEnabled(true);
     expander->SetText(Text);
     expander->OnExpand = [Frame, expander](QObject*) { UpdateFrameHeight(Frame, expander); };
     // Clicks on the section's background reach the frame; its header still folds it.
@@ -60,13 +81,28 @@ TAsystentExpander* CreateSectionExpander(TAsystentBaseFrame* Frame, const QStrin
     Layout->setFixedHeight(Layout->sizeHint().height());
     Layout->setVisible(true);
     expander->UpdateSize(true);
-    expander->SetIsExpanded(false);
-    holder->SetExpander(expander);
+    if (Fold) expander->SetIsExpanded(false);
+    holder->SetExpander(expander, Layout);
     if (auto* box = qobject_cast<QBoxLayout*>(Frame->ClientArea()->layout())) box->addWidget(holder);
     return expander;
 }
 
+void ShowModalSection(TAsystentExpander* Expander) {
+    Expander->SetIsExpanded(true);
+    Expander->TriggerButton()->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Expander->ListIcon()->hide();
+}
+
+void SetSectionVisible(TAsystentExpander* Expander, bool Visible) {
+    if (QWidget* holder = Expander->parentWidget()) holder->setVisible(Visible);
+}
+
 void UpdateFrameHeight(TAsystentBaseFrame* Frame, TAsystentExpander* Expander) {
+    using asystent_zaliczki_art44ust1b_frame_cpp::TSectionHolder;
+    // The sections' contents take the heights their texts now need at the width they have.
+    // The holder has no meta-object of its own: the search goes by the C++ type.
+    for (QWidget* w : Frame->ClientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (auto* holder = dynamic_cast<TSectionHolder*>(w)) holder->UpdateContentHeight();
     if (QLayout* l = Frame->ClientArea()->layout()) l->activate();
     Frame->updateGeometry();
     if (!Expander || !Expander->IsExpanded()) return;

@@ -52,9 +52,15 @@ public:
     }
 };
 
-// A folding section in the frame's client area with Layout as its content; it starts folded.
+// A folding section in the frame's client area with Layout as its content, below the sections made before;
+// it starts folded unless Fold is false.
 uAsystentControls::TAsystentExpander* CreateSectionExpander(TAsystentBaseFrame* Frame, const QString& Text,
-                                                            QWidget* Layout);
+                                                            QWidget* Layout, int TopBarHeight = 25,
+                                                            bool Fold = true);
+// A section of a modal view: open, and the user cannot fold it.
+void ShowModalSection(uAsystentControls::TAsystentExpander* Expander);
+// Shows or hides a section with its place in the frame.
+void SetSectionVisible(uAsystentControls::TAsystentExpander* Expander, bool Visible);
 // After a section was folded or opened: the frame takes its new height and an opened section that reaches
 // below the assistant's scroll box is scrolled up to its bottom edge.
 void UpdateFrameHeight(TAsystentBaseFrame* Frame, uAsystentControls::TAsystentExpander* Expander);

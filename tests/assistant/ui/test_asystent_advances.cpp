@@ -7,10 +7,12 @@
 #include "../deductions/deductions_fixture.h"
 
 #include "assistant/ui/asystent_menu.h"
+#include "assistant/ui/asystent_zaliczki_pit28_frame.h"
 #include "assistant/ui/asystent_zaliczki_pit38_frame.h"
 #include "assistant/ui/asystent_zaliczki_pit39_frame.h"
 #include "calc/y2022/capital-foreign/pit38.h"
 #include "calc/y2022/capital-foreign/pit39.h"
+#include "calc/y2022/pit28/pit28.h"
 
 #include <QApplication>
 
@@ -196,26 +198,182 @@ TEST_F(AdvancesTest, AFoldedSectionStaysFoldedUntilTheItemIsShownAgain) {
 
 // The spouse's advances are refused for a spouse who died, with the item caption as the module's name,
 // before the question about the spouse; the taxpayer's are not asked about.
-TEST_F(AdvancesTest, ADeceasedSpouseGetsNoFlatTaxAdvances) {
+TEST_F(AdvancesTest, ADeceasedSpouseGetsNoAdvancesOfTheirOwn) {
     MakeJoint();
     TIntfPtr<IDaneIdentyfikacyjneCol> ident = Engine()->GetDaneIdentyfikacyjne();
     ASSERT_TRUE(ident);
     TIntfPtr<IDaneIdentyfikacyjne> mal = ident->Add(kdMal);
     ASSERT_TRUE(mal);
     mal->GetMalzonekZmarl()->SetValue(true);
-    auto* col = Zal<uAsystentZaliczkiPIT39Frame::TAsystentZaliczkiPIT39Collection>(kdMal);
-    ASSERT_TRUE(col);
-    AnswerNextBox(QStringLiteral("Ok"));
-    EXPECT_EQ(col->AddItem(), nullptr);
-    EXPECT_EQ(col->Count(), 0);
-    ASSERT_EQ(boxTexts.size(), 1);
-    EXPECT_TRUE(boxTexts[0].contains(Q("utworzyć moduł \"") + col->ItemCaption() + u'"'));
-    EXPECT_TRUE(col->ItemCaption().startsWith(Q("Zaliczki - PIT-39 małżonka")));
+    struct TCase {
+        const char* Caption;
+        TAsystentCollection* Mal;
+        TAsystentCollection* Pod;
+    } cases[] = {
+        {"Zaliczki - PIT-39 małżonka",
+         Zal<uAsystentZaliczkiPIT39Frame::TAsystentZaliczkiPIT39Collection>(kdMal),
+         Zal<uAsystentZaliczkiPIT39Frame::TAsystentZaliczkiPIT39Collection>(kdPod)},
+        {"Zaliczki - PIT-28 małżonka",
+         Zal<uAsystentZaliczkiPIT28Frame::TAsystentZaliczkiPIT28Collection>(kdMal),
+         Zal<uAsystentZaliczkiPIT28Frame::TAsystentZaliczkiPIT28Collection>(kdPod)},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Caption);
+        ASSERT_TRUE(c.Mal && c.Pod);
+        boxTexts.clear();
+        AnswerNextBox(QStringLiteral("Ok"));
+        EXPECT_EQ(c.Mal->AddItem(), nullptr);
+        EXPECT_EQ(c.Mal->Count(), 0);
+        ASSERT_EQ(boxTexts.size(), 1);
+        EXPECT_TRUE(c.Mal->ItemCaption().startsWith(Q(c.Caption)));
+        EXPECT_TRUE(boxTexts[0].contains(Q("utworzyć moduł \"") + c.Mal->ItemCaption() + u'"'));
+        EXPECT_NE(c.Pod->AddItem(), nullptr);
+        EXPECT_EQ(boxTexts.size(), 1);
+    }
+}
 
-    auto* pod = Zal<uAsystentZaliczkiPIT39Frame::TAsystentZaliczkiPIT39Collection>(kdPod);
-    ASSERT_TRUE(pod);
-    EXPECT_NE(pod->AddItem(), nullptr);
-    EXPECT_EQ(boxTexts.size(), 1);
+// ---------------------------------------------------------------- PIT-28
+
+struct PIT28AdvancesTest : AdvancesTest {
+    using TCol = uAsystentZaliczkiPIT28Frame::TAsystentZaliczkiPIT28Collection;
+    using TFrame = uAsystentZaliczkiPIT28Frame::TAsystentZaliczkiPIT28Frame;
+    // The frame in a modal host (the frame class has no meta-object of its own).
+    static TFrame* FrameIn(QWidget* Host) {
+        for (QWidget* w : Host->findChildren<QWidget*>())
+            if (auto* f = dynamic_cast<TFrame*>(w)) return f;
+        return nullptr;
+    }
+    TPoleFormularza* Box(int Miesiac) {
+        auto* f = dynamic_cast<Ex2022::uPIT28::TPIT28*>(Return(THolderClass::THPIT28));
+        if (!f) return nullptr;
+        TPFKwotowe* z[12] = {f->PIT28_Zaliczka01, f->PIT28_Zaliczka02, f->PIT28_Zaliczka03,
+                             f->PIT28_Zaliczka04, f->PIT28_Zaliczka05, f->PIT28_Zaliczka06,
+                             f->PIT28_Zaliczka07, f->PIT28_Zaliczka08, f->PIT28_Zaliczka09,
+                             f->PIT28_Zaliczka10, f->PIT28_Zaliczka11, f->PIT28_Zaliczka12};
+        return z[Miesiac - 1];
+    }
+};
+
+// Without a flat-rate income topic both sections start folded, the person word is put in once, and what is
+// typed into a month and accepted lands in the PIT-28's advance of that month.
+TEST_F(PIT28AdvancesTest, WithoutAFlatRateTopicTheSectionsStartFoldedAndAMonthFillsItsBox) {
+    TCol* pod = Zal<TCol>(kdPod);
+    TCol* mal = Zal<TCol>(kdMal);
+    ASSERT_TRUE(pod && mal);
+    EXPECT_EQ(pod->Caption(), Q("Zaliczki - PIT-28 podatnika"));
+    EXPECT_EQ(mal->Caption(), Q("Zaliczki - PIT-28 małżonka"));
+    EXPECT_EQ(pod->GUID(), Q("0BFF6E33F27147C4BEB7889E5D7C8259"));
+    EXPECT_EQ(mal->GUID(), Q("BDB8D290AF4F424F9362568F571D941D"));
+    EXPECT_EQ(pod->MenuID(), zaliczki_PIT28);
+    EXPECT_EQ(pod->MenuPath(), Q("\"Zaliczki PIT-28\""));
+    EXPECT_EQ(pod->CollectionType(), actZaliczki);
+    EXPECT_EQ(pod->MaxCount(), 1);
+
+    auto* f = OpenFrame<TFrame>(pod);
+    ASSERT_TRUE(f);
+    QApplication::processEvents();
+    EXPECT_FALSE(f->RyczaltExists());
+    EXPECT_FALSE(f->RyczaltExpander()->IsExpanded());
+    EXPECT_FALSE(f->SumaWplaconychZaliczekExpander()->IsExpanded());
+    EXPECT_TRUE(f->TopBar()->isVisible());
+    EXPECT_LE(f->minimumSizeHint().width(), TAsystentBaseFrame::DesignWidth);
+    EXPECT_EQ(
+        f->Label5()->text(),
+        Q("Ryczałt obliczony i wykazany przez podatnika w ewidencji przychodów w poszczególnych miesiącach"));
+    const QString label6 = f->Label6()->text();
+    EXPECT_EQ(label6, Q("(kwartałach), a także obliczony przez podatnika, o którym mowa w"));
+    f->UpdateFrame();
+    EXPECT_EQ(f->Label6()->text(), label6);
+    EXPECT_EQ(f->LInfo1()->Text(), Q("art. 15 ust. 3 ustawy"));
+    ASSERT_TRUE(f->LInfo1()->HelpControllerList());
+    EXPECT_EQ(f->LInfo1()->HelpControllerList()->front()->Analytic,
+              Q("{EB7BF233-7849-4BBA-A0F0-F962BA091BDA}"));
+    EXPECT_TRUE(f->Label7()->AdditionalInfoLink().contains(
+        Q("<a href=\"art. 21 ust. 6-13 ustawy\">{E734A737-8FBC-46FB-9E8A-EC6F9F8191FC}</a>.")));
+    EXPECT_EQ(f->Label119()->AdditionalInfoLink(), f->Label7()->AdditionalInfoLink());
+    Picture(f, QStringLiteral("pit-28-folded"));
+
+    QTest::mouseClick(f->RyczaltExpander()->TriggerButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(f->RyczaltExpander()->IsExpanded());
+    W->activateWindow();
+    TEdit* luty = f->RyczaltEdit(2);
+    luty->setFocus();
+    QTest::keyClicks(luty, QStringLiteral("70"));
+    QTest::keyClick(luty, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), f->RyczaltEdit(3));
+    ASSERT_SOON(f->AcceptCancelContent()->isVisible());
+    QTest::mouseClick(f->AcceptButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(Kw(Box(2)), 70.0);
+    EXPECT_EQ(Kw(Box(1)), std::nullopt);
+    Picture(f, QStringLiteral("pit-28"));
+}
+
+// The person's flat-rate business activity opens both sections of a new frame, even empty.
+TEST_F(PIT28AdvancesTest, AFlatRateBusinessOpensBothSections) {
+    ASSERT_TRUE(Engine()->GetDGRyczalt()->Add(kdPod, true));
+    auto* f = OpenFrame<TFrame>(Zal<TCol>(kdPod));
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->RyczaltExists());
+    EXPECT_TRUE(f->RyczaltExpander()->IsExpanded());
+    EXPECT_TRUE(f->SumaWplaconychZaliczekExpander()->IsExpanded());
+}
+
+// The modal view of the months shows both sections open and not foldable under the caption "Asystent -
+// Zaliczki" without the top bar, keeps its messages out of the main list, and writes on the shared node;
+// without the months it shows no section. The person's own item is the only one left afterwards.
+TEST_F(PIT28AdvancesTest, TheModalViewShowsTheMonthsAndTheSumAndWritesOnTheSharedNode) {
+    using uAsystentZaliczkiPIT28Frame::TAsystentZaliczkiPIT28Item;
+    auto* caller = Zal<uAsystentZaliczkiPIT38Frame::TAsystentZaliczkiPIT38Collection>(kdPod)->AddItem();
+    ASSERT_TRUE(caller);
+    TCol* pod = Zal<TCol>(kdPod);
+    bool seen = false;
+    WhenModal([&](QWidget* m) {
+        seen = true;
+        auto* f = FrameIn(m);
+        auto done = qScopeGuard([m] { m->close(); });
+        ASSERT_TRUE(f);
+        EXPECT_EQ(m->windowTitle(), Q("Asystent - Zaliczki"));
+        // The host takes the frame's width.
+        EXPECT_GE(m->width(), f->LRyczalt()->sizeHint().width());
+        EXPECT_FALSE(f->TopBar()->isVisible());
+        for (TAsystentExpander* e : {f->RyczaltExpander(), f->SumaWplaconychZaliczekExpander()}) {
+            EXPECT_TRUE(e->IsExpanded());
+            EXPECT_TRUE(e->isVisible());
+            EXPECT_TRUE(e->TriggerButton()->testAttribute(Qt::WA_TransparentForMouseEvents));
+            EXPECT_FALSE(e->ListIcon()->isVisible());
+        }
+        for (TAsystentField* field : f->AsystentItem()->AsystentFields())
+            EXPECT_FALSE(field->IsMessageVisibleInMainList);
+        Picture(m, QStringLiteral("pit-28-modal"));
+        TEdit* marzec = f->RyczaltEdit(3);
+        marzec->setFocus();
+        QTest::keyClicks(marzec, QStringLiteral("40"));
+        QTest::keyClick(marzec, Qt::Key_Tab);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f->AcceptCancelContent()->isVisible(); }, 5000));
+        QTest::mouseClick(f->AcceptButton(), Qt::LeftButton);
+        QApplication::processEvents();
+    });
+    TAsystentZaliczkiPIT28Item::ShowModal(caller, kdPod, {uAsystentZaliczkiPIT28Frame::Ryczalt});
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(Kw(Box(3)), 40.0);
+    ASSERT_EQ(pod->Count(), 1);
+    EXPECT_EQ(pod->Item(0)->Caption(), pod->ItemCaption());
+    EXPECT_TRUE(caller->AsystentCollections().empty());
+
+    seen = false;
+    WhenModal([&](QWidget* m) {
+        seen = true;
+        auto* f = FrameIn(m);
+        EXPECT_TRUE(f && !f->RyczaltExpander()->isVisible() &&
+                    !f->SumaWplaconychZaliczekExpander()->isVisible());
+        QTest::keyClick(m, Qt::Key_Escape);
+    });
+    TAsystentZaliczkiPIT28Item::ShowModal(caller, kdPod, {});
+    EXPECT_TRUE(seen);
+    // No caller, no window.
+    TAsystentZaliczkiPIT28Item::ShowModal(nullptr, kdPod, {uAsystentZaliczkiPIT28Frame::Ryczalt});
 }
 
 } // namespace test_asystent_advances
