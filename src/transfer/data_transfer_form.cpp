@@ -309,11 +309,13 @@ void TDataTransferForm::RegisterItem(QString Symbol, QString UserSymbol, bool AD
             FItemsSortByItemID.Add(idKey, Item);
         }
     }
+    // A node's key is only ever added with its ancestors' keys (and none is taken out alone), so the walk
+    // ends at the first ancestor already registered by an earlier box.
     if (bound && box && ItemID.isEmpty())
         for (TFormNode* a = box->Parent(); a; a = a->Parent()) {
             const QString key = IdKey(a->ClassName(), QString::number(a->ID()));
-            if (!FItemsSortByItemID.Contains(key))
-                FItemsSortByItemID.Add(key, Item);
+            if (FItemsSortByItemID.Contains(key)) break;
+            FItemsSortByItemID.Add(key, Item);
         }
     if (!bareKey.isEmpty())
         FItemsSortByItemID.Add(bareKey, Item);

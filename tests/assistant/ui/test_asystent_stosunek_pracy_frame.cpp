@@ -4,12 +4,16 @@
 // employment only.
 #include "asystent_topic_fixture.h"
 
+#include "koszty_pracy_guide_driver.h"
+
 #include "assistant/ui/asystent_stosunek_pracy_frame.h"
 #include "assistant/ui/asystent_tree.h"
 #include "calc/y2022/pit36-37/income_sections.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 
 #include <QLabel>
+#include <QLocale>
+#include <QScopeGuard>
 
 namespace test_asystent_stosunek_pracy_frame {
 
@@ -132,6 +136,20 @@ TEST_F(StosunekPracyTest, AForeignItemIsAcceptedOnlyWithACountryOtherThanPolandA
     const int h = f->height();
     IncomePicture(f, Q("stosunek-pracy-zagranica"));
 
+    // The advances open for the item's person with the employment's rows.
+    using namespace uAsystentPrzychodyTopic;
+    TZaliczkiSkalaShowModalTypes rows;
+    TKogoDane kogo = kdUndef;
+    ZaliczkiSkalaShowModal() = [&](TAsystentItem*, TKogoDane Kogo, const TZaliczkiSkalaShowModalTypes& Rows) {
+        kogo = Kogo;
+        rows = Rows;
+    };
+    auto unhook = qScopeGuard([] { ZaliczkiSkalaShowModal() = nullptr; });
+    QTest::mouseClick(f->Control(Q("SpeedButton4")), Qt::LeftButton);
+    EXPECT_EQ(kogo, kdPod);
+    EXPECT_EQ(rows, (TZaliczkiSkalaShowModalTypes{TZaliczkiSkalaShowModalType::StosunekPracy,
+                                                  TZaliczkiSkalaShowModalType::ZaliczkiArt44ust1a}));
+
     // No country and no method: everything glows, the only message is the empty country's.
     Type(f->Edit(Q("Przychod")), Q("20000"));
     boxTexts.clear();
@@ -185,6 +203,63 @@ TEST_F(StosunekPracyTest, TheIncomeIsCaptionedWithAbroadOnlyForThePersonsOwnFore
     f->UpdateFrame();
     EXPECT_EQ(f->Label10()->text(), Q("Dochód obliczony z Polski i zagranicy"));
     EXPECT_EQ(f->Label10()->height(), 41);
+}
+
+TEST_F(StosunekPracyTest, TheGuideWithCommutingAllYearSetsTheCostsAndTheSwitches) {
+    TAsystentStosunekPracyFrame* f = Frame(kdPod, true);
+    ASSERT_TRUE(f);
+    ASSERT_SOON(f->isVisible());
+    auto* item = dynamic_cast<TAsystentStosunekPracyItem*>(Praca(kdPod, true)->Item(0));
+    const QVariant rozlakaByl = item->FDodatekZaRozlakeByl->AsVariant();
+    const QVariant rozlakaNieByl = item->FDodatekZaRozlakeNieByl->AsVariant();
+
+    // Closed without a result, the guide changes nothing.
+    bool shown = false;
+    koszty_pracy_guide_driver::CancelGuideWhenShown(&shown);
+    QTest::mouseClick(f->Control(Q("bPrzewodnik")), Qt::LeftButton);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(item->FKoszty->IsEmpty());
+    EXPECT_FALSE(A->LockUpdateControls);
+
+    shown = false;
+    QString def = Q("?");
+    koszty_pracy_guide_driver::FinishGuideWhenShown(QString(), true, &shown, &def);
+    QTest::mouseClick(f->Control(Q("bPrzewodnik")), Qt::LeftButton);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(def.isEmpty());
+    EXPECT_FALSE(A->LockUpdateControls);
+    EXPECT_EQ(item->FKoszty->AsFormatText(), Q("3600,00 zł"));
+    EXPECT_EQ(f->Edit(Q("Koszty"))->text(), Q("3600,00 zł"));
+    EXPECT_TRUE(f->CheckBox(Q("InfoDojazdZDojazdem"))->isChecked());
+    EXPECT_TRUE(item->FInfoDojazdZDojazdem->AsVariant().toBool());
+    EXPECT_FALSE(item->FInfoDojazdBezDojazdu->AsVariant().toBool());
+    EXPECT_TRUE(item->FIloscSPJeden->AsVariant().toBool());
+    EXPECT_FALSE(item->FIloscSPWiele->AsVariant().toBool());
+    // The separation allowance stays as it was; the empty ticket amount was left alone.
+    EXPECT_EQ(item->FDodatekZaRozlakeByl->AsVariant().toBool(), rozlakaByl.toBool());
+    EXPECT_EQ(item->FDodatekZaRozlakeNieByl->AsVariant().toBool(), rozlakaNieByl.toBool());
+    EXPECT_TRUE(item->FKosztyBilety->IsEmpty());
+    EXPECT_TRUE(item->FKosztyBilety->Sumator().isEmpty());
+}
+
+TEST_F(StosunekPracyTest, TheGuidesTicketAmountIsTakenExactlyWhateverTheDefaultLocale) {
+    const QLocale old;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    auto restore = qScopeGuard([&] { QLocale::setDefault(old); });
+    TAsystentStosunekPracyFrame* f = Frame(kdPod, false);
+    ASSERT_TRUE(f);
+    ASSERT_SOON(f->isVisible());
+    auto* item = dynamic_cast<TAsystentStosunekPracyItem*>(Praca(kdPod, false)->Item(0));
+    bool shown = false;
+    koszty_pracy_guide_driver::FinishGuideWhenShown(Q("1234,56"), false, &shown);
+    QTest::mouseClick(f->Control(Q("bPrzewodnik")), Qt::LeftButton);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(TPFKwotowe::VariantToCurrency(item->FKosztyBilety->AsVariant()).value_or(Currency()).Raw,
+              Currency::FromDouble(1234.56).Raw);
+    // Without commuting: no commuting and no separation allowance.
+    EXPECT_TRUE(item->FInfoDojazdBezDojazdu->AsVariant().toBool());
+    EXPECT_TRUE(item->FDodatekZaRozlakeNieByl->AsVariant().toBool());
+    EXPECT_FALSE(item->FDodatekZaRozlakeByl->AsVariant().toBool());
 }
 
 } // namespace test_asystent_stosunek_pracy_frame

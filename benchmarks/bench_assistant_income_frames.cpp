@@ -1,0 +1,112 @@
+// The employment frame on the assistant's page of a one-taxpayer settlement: one revenue amount committed
+// with Enter in the frame, until the engine's cycle, the calculation and the window's controls are done.
+#include "main_window_bench.h"
+
+#include "app/rozliczenie_core.h"
+
+#include "assistant/deductions/deduction_topics.h"
+#include "assistant/engine/asystent_exports.h"
+#include "assistant/income/income_registration.h"
+#include "assistant/ui/asystent.h"
+#include "assistant/ui/asystent_base_form.h"
+#include "assistant/ui/asystent_main_frame.h"
+#include "assistant/ui/asystent_stosunek_pracy_frame.h"
+#include "assistant/ui/asystent_topic_registration.h"
+#include "transfer/converter/konwerter_zestawu.h"
+#include "ui/controls/message_box.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace main_window_bench;
+using namespace uAsystentStosunekPracyFrame;
+
+// Questions are answered "Tak"; counted.
+struct TAnswerer {
+    int Asked = 0;
+    QTimer Timer;
+    TAnswerer() {
+        QObject::connect(&Timer, &QTimer::timeout, [this] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m) return;
+            ++Asked;
+            if (auto* box = dynamic_cast<TMessageBoxForm*>(m))
+                for (QPushButton* b : box->Buttons())
+                    if (b->text() == QLatin1String("Tak")) {
+                        b->click();
+                        return;
+                    }
+            m->close();
+        });
+        Timer.start(5);
+    }
+};
+
+struct TPage {
+    uMainForm::TMainForm* W = nullptr;
+    TAsystentMainFrame* MainFrame = nullptr;
+};
+
+TPage& Bench() {
+    static TPage p;
+    if (p.W) return p;
+    Env();
+    RejestrujTematyOdliczen();
+    RejestrujTematyDochodow();
+    RejestrujEksportyAsystenta();
+    RejestrujKonwerterZestawu();
+    RegisterAsystentBaseFrames();
+    RegisterAsystentTopicClasses();
+    TCore::Initialize();
+    p.W = ShownWindow();
+    p.W->resize(1200, 860);
+    TRozliczenieCore* core = p.W->RozliczenieCore();
+    core->SetRozliczenie(std::make_unique<TRozliczenie_2022>(core, rrPodatnika));
+    p.W->SetRozliczenieVisible(true);
+    auto* page = new QWidget(p.W);
+    page->setGeometry(0, 120, 1200, 740);
+    page->show();
+    p.MainFrame = CreateAsystentMainFrame(p.W, page);
+    return p;
+}
+
+void BM_EmploymentAmountCommitted(benchmark::State& State) {
+    TPage& p = Bench();
+    TAnswerer answers;
+    uAsystent::TAsystent* a = p.MainFrame->OpenAsystentPage();
+    QCoreApplication::processEvents();
+    TAsystentStosunekPracyCollection* col = nullptr;
+    for (TAsystentCollection* c : a->PrzychodyPolska)
+        if (auto* s = dynamic_cast<TAsystentStosunekPracyCollection*>(c); s && s->Kogo() == kdPod) col = s;
+    TAsystentItem* item = col ? (col->Count() > 0 ? col->Item(0) : col->AddItem()) : nullptr;
+    if (item) item->CreateFrame(nullptr);
+    auto* f = item ? dynamic_cast<TAsystentStosunekPracyFrame*>(item->AsystentFrame()) : nullptr;
+    if (!f) {
+        State.SkipWithError("no employment frame of the taxpayer");
+        p.MainFrame->CloseAsystentPage();
+        return;
+    }
+    QCoreApplication::processEvents();
+    uAsystentControls::TEdit* edit = f->Edit(QStringLiteral("Przychod"));
+    int n = 0;
+    for (auto _ : State) {
+        edit->setFocus();
+        edit->setText(QString::number(50000 + (++n % 2) * 100));
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &press);
+        QCoreApplication::processEvents();
+    }
+    State.counters["fields"] = double(item->AsystentFields().size());
+    if (answers.Asked > 0) State.counters["questions"] = answers.Asked;
+    f->Cancel();
+    QCoreApplication::processEvents();
+    p.MainFrame->CloseAsystentPage();
+}
+BENCHMARK(BM_EmploymentAmountCommitted)->Unit(benchmark::kMillisecond);
+
+} // namespace
