@@ -6,6 +6,7 @@
 #include "app/utils.h"
 #include "assistant/ui/asystent_dialogs_impl.h"
 #include "assistant/ui/asystent_field.h"
+#include "assistant/ui/asystent_main_frame.h"
 #include "assistant/ui/asystent_topic_menu.h"
 #include "assistant/ui/asystent_tree.h"
 #include "settlement/rozliczenie_2022.h"
@@ -580,6 +581,13 @@ TAsystent* TAsystent::OpenAsystentPage(uMainForm::TMainForm* MainForm, QWidget* 
 bool TAsystent::CloseAsystentPage(uMainForm::TMainForm* MainForm) {
     TAsystent* a = Of(MainForm);
     if (!a) return true;
+    // The main frame's timers stop first; an input form still shown is accepted (the page stays while
+    // the form's errors refuse it).
+    if (TAsystentMainFrame* f = TAsystentMainFrame::Of(MainForm)) {
+        f->DisableTimers();
+        if (a->FormulVisible) f->OnAcceptClick(nullptr);
+        if (a->FormulVisible) return false;
+    }
     a->DisableTimers();
     a->LockUpdateControls = true;
     a->KillFocusControl();

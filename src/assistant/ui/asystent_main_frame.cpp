@@ -292,14 +292,7 @@ uAsystent::TAsystent* TAsystentMainFrame::OpenAsystentPage() {
     return a;
 }
 
-bool TAsystentMainFrame::CloseAsystentPage() {
-    uAsystent::TAsystent* a = Asystent();
-    if (!a) return true;
-    DisableTimers();
-    if (a->FormulVisible) OnAcceptClick(nullptr);
-    if (Asystent() && Asystent()->FormulVisible) return false;
-    return uAsystent::TAsystent::CloseAsystentPage(FMainForm);
-}
+bool TAsystentMainFrame::CloseAsystentPage() { return uAsystent::TAsystent::CloseAsystentPage(FMainForm); }
 
 uAsystent::TAsystent* TAsystentMainFrame::Asystent() const { return uAsystent::TAsystent::Of(FMainForm); }
 

@@ -143,6 +143,21 @@ TEST_F(WalkTest, AcceptingAnInputFormKeepsTheHistorySoUndoReturnsToTheFormAsShow
     EXPECT_EQ(payer(), QString());
 }
 
+TEST_F(WalkTest, LeavingThePageWhileAnInputFormIsShownAcceptsTheForm) {
+    ASSERT_TRUE(A->AddFormularzWejsciowy(przych_PIT11_29, kogo_podatnika, true));
+    ASSERT_SOON(A->FormulVisible);
+    TypeIntoForm(QStringLiteral("Firma"));
+    ASSERT_TRUE(A->LeavePage());
+    A = nullptr;
+    TRozliczenie* r = W->RozliczenieCore()->Rozliczenie();
+    ASSERT_TRUE(r);
+    TIntfPtr<IDataTransferPIT11> pit11 = r->CustomDataTransferSet()->GetPIT11_29(kogo_podatnika, 0, false);
+    ASSERT_TRUE(pit11);
+    TIntfPtr<IDataTransferItem> payer = pit11->FindItemByAnalytic(QStringLiteral("PIT11wer29") + kPayer);
+    ASSERT_TRUE(payer);
+    EXPECT_EQ(payer->GetAsString(), QStringLiteral("Firma"));
+}
+
 // The program's own topics in the page: the internet relief from the menu to the return's PIT/O and back
 // through undo and redo, then out of the page, saved and opened again.
 struct TopicWalkTest : TopicFixture {
