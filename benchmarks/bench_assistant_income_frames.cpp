@@ -26,27 +26,6 @@ namespace {
 using namespace main_window_bench;
 using namespace uAsystentStosunekPracyFrame;
 
-// Questions are answered "Tak"; counted.
-struct TAnswerer {
-    int Asked = 0;
-    QTimer Timer;
-    TAnswerer() {
-        QObject::connect(&Timer, &QTimer::timeout, [this] {
-            QWidget* m = QApplication::activeModalWidget();
-            if (!m) return;
-            ++Asked;
-            if (auto* box = dynamic_cast<TMessageBoxForm*>(m))
-                for (QPushButton* b : box->Buttons())
-                    if (b->text() == QLatin1String("Tak")) {
-                        b->click();
-                        return;
-                    }
-            m->close();
-        });
-        Timer.start(5);
-    }
-};
-
 struct TPage {
     uMainForm::TMainForm* W = nullptr;
     TAsystentMainFrame* MainFrame = nullptr;

@@ -26,27 +26,6 @@ namespace {
 
 using namespace main_window_bench;
 
-// Questions of the topics are answered "Tak" (a scale return is made, the kind is kept); counted.
-struct TAnswerer {
-    int Asked = 0;
-    QTimer Timer;
-    TAnswerer() {
-        QObject::connect(&Timer, &QTimer::timeout, [this] {
-            QWidget* m = QApplication::activeModalWidget();
-            if (!m) return;
-            ++Asked;
-            if (auto* box = dynamic_cast<TMessageBoxForm*>(m))
-                for (QPushButton* b : box->Buttons())
-                    if (b->text() == QLatin1String("Tak")) {
-                        b->click();
-                        return;
-                    }
-            m->close();
-        });
-        Timer.start(5);
-    }
-};
-
 // The first amount answer of an item.
 TAsystentField* FirstAmount(TAsystentItem* Item) {
     for (TAsystentField* f : Item->AsystentFields())

@@ -11,10 +11,13 @@
 #include "settlement/rozliczenie_2022.h"
 #include "transfer/year/year_forms.h"
 #include "transfer/year/year_registration.h"
+#include "ui/controls/message_box.h"
 #include "ui/main/main_form.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWindow>
 
 namespace main_window_bench {
@@ -49,6 +52,27 @@ inline TEnv& Env() {
     static TEnv e;
     return e;
 }
+
+// Questions of the assistant's topics are answered "Tak" (a scale return is made, the kind is kept); counted.
+struct TAnswerer {
+    int Asked = 0;
+    QTimer Timer;
+    TAnswerer() {
+        QObject::connect(&Timer, &QTimer::timeout, [this] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m) return;
+            ++Asked;
+            if (auto* box = dynamic_cast<TMessageBoxForm*>(m))
+                for (QPushButton* b : box->Buttons())
+                    if (b->text() == QLatin1String("Tak")) {
+                        b->click();
+                        return;
+                    }
+            m->close();
+        });
+        Timer.start(5);
+    }
+};
 
 template <class F> void Until(F Done) {
     while (!Done()) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
