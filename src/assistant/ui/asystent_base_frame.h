@@ -103,6 +103,8 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     // The base form this frame lies in; none in the main window.
     QWidget* BaseForm() const;
+    // A topic whose blocks decide how narrow it may be laid out.
+    void SetMinWidth(int Value) { FMinWidth = Value; }
 
 private:
     void RegisterControls();

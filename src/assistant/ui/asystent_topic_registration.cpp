@@ -1,10 +1,12 @@
 #include "assistant/ui/asystent_topic_registration.h"
 
 #include "assistant/ui/asystent_darowizna_frame.h"
+#include "assistant/ui/asystent_dzialalnosc_nierejestrowana_frame.h"
 #include "assistant/ui/asystent_ikze_frame.h"
 #include "assistant/ui/asystent_inne_odliczenia_od_dochodu_frame.h"
 #include "assistant/ui/asystent_inne_odliczenia_od_podatku_frame.h"
 #include "assistant/ui/asystent_internet_frame.h"
+#include "assistant/ui/asystent_przetworstwo_roslin_i_zwierzat_frame.h"
 #include "assistant/ui/asystent_rehabilitacja_frame.h"
 #include "assistant/ui/asystent_skladki_spol_gosp_frame.h"
 #include "assistant/ui/asystent_stosunek_pracy_frame.h"
@@ -19,6 +21,8 @@
 void RegisterAsystentTopicClasses() {
     uAsystentStosunekPracyFrame::RegisterStosunekPracyTopic();
     uAsystentDarowiznaFrame::RegisterDarowiznaTopic();
+    uAsystentDzialalnoscNierejestrowanaFrame::RegisterDzialalnoscNierejestrowanaTopic();
+    uAsystentPrzetworstwoRoslinIZwierzatFrame::RegisterPrzetworstwoRoslinIZwierzatTopic();
     uAsystentRehabilitacjaFrame::RegisterRehabilitacjaTopic();
     uAsystentInternetFrame::RegisterInternetTopic();
     uAsystentSkladkiSpolGospFrame::RegisterSkladkiSpolGospTopic();

@@ -808,8 +808,9 @@ void TSpeedButton::AssignBitmap(const QImage* Bitmap) {
         FImage = new TImage(this);
         FImage->setAttribute(Qt::WA_TransparentForMouseEvents);
         uiplatform::SetWidgetAlign(FImage, uiplatform::TWidgetAlign::Client, QMarginsF(2, 2, 2, 2));
-        uiplatform::AlignChildWidgets(this);
+        // Shown first: the placing passes over hidden children, and a picture given to a shown button starts hidden.
         FImage->show();
+        uiplatform::AlignChildWidgets(this);
     }
     FImage->SetBitmap(Bitmap->copy());
 }

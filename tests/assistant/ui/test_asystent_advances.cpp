@@ -310,14 +310,35 @@ TEST_F(PIT28AdvancesTest, WithoutAFlatRateTopicTheSectionsStartFoldedAndAMonthFi
     Picture(f, QStringLiteral("pit-28"));
 }
 
-// The person's flat-rate business activity opens both sections of a new frame, even empty.
-TEST_F(PIT28AdvancesTest, AFlatRateBusinessOpensBothSections) {
+// The person's flat-rate business activity or rental opens both sections of a new frame, even empty;
+// flat-rate sales of processed products alone do not, and another person's topics count for nothing.
+TEST_F(PIT28AdvancesTest, AFlatRateBusinessOrRentalOpensBothSectionsProcessedProductsDoNot) {
+    MakeJoint();
+    const auto check = [this](TKogoDane Kogo, bool Open) {
+        TAsystentCollection* col = Zal<TCol>(Kogo);
+        if (col->Count() > 0) col->Item(0)->DestroyFrame();
+        auto* f = OpenFrame<TFrame>(col);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->RyczaltExists(), Open);
+        EXPECT_EQ(f->RyczaltExpander()->IsExpanded(), Open);
+        EXPECT_EQ(f->SumaWplaconychZaliczekExpander()->IsExpanded(), Open);
+    };
+    ASSERT_TRUE(Engine()->GetSprzPrzetProdRosZwierzRyczal()->AddPolska(kdPod));
+    {
+        SCOPED_TRACE("processed products");
+        check(kdPod, false);
+    }
+    ASSERT_TRUE(Engine()->GetNajemRyczalt()->AddPolska(kdMal));
+    {
+        SCOPED_TRACE("the spouse's rental");
+        check(kdMal, true);
+        check(kdPod, false);
+    }
     ASSERT_TRUE(Engine()->GetDGRyczalt()->Add(kdPod, true));
-    auto* f = OpenFrame<TFrame>(Zal<TCol>(kdPod));
-    ASSERT_TRUE(f);
-    EXPECT_TRUE(f->RyczaltExists());
-    EXPECT_TRUE(f->RyczaltExpander()->IsExpanded());
-    EXPECT_TRUE(f->SumaWplaconychZaliczekExpander()->IsExpanded());
+    {
+        SCOPED_TRACE("business");
+        check(kdPod, true);
+    }
 }
 
 // The modal view of the months shows both sections open and not foldable under the caption "Asystent -

@@ -113,6 +113,9 @@ TEST_F(RehabilitacjaTest, TheSpousesFrameNamesTheSpouseOnceAndBindsInTheDesigned
     ASSERT_TRUE(help);
     EXPECT_TRUE(help->IsHelpButton());
     EXPECT_TRUE(help->isVisibleTo(f));
+    // The picture given to the shown button fills it.
+    ASSERT_TRUE(help->Image());
+    EXPECT_EQ(help->Image()->geometry(), help->rect().marginsRemoved(QMargins(2, 2, 2, 2)));
     FramePicture(f, Q("rehabilitacja-malzonka"));
     f->Control<QTabWidget>(Q("TabControl1"))->setCurrentIndex(1);
     FramePicture(f, Q("rehabilitacja-malzonka-ryczalt"));
