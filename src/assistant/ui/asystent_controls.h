@@ -220,8 +220,6 @@ public:
     void SetFormulWillBeDeletedMessage(const QString& Value) {
         FAsystentControl->FFormulWillBeDeletedMessage = Value;
     }
-    // The control's place in its frame's focus order.
-    int Tag = 0;
     // The look last applied (field-state or message colour).
     uint32_t Color() const { return FColor; }
 

@@ -2,6 +2,7 @@
 
 #include "assistant/ui/asystent.h"
 #include "assistant/ui/asystent_help_autocomplete.h"
+#include "assistant/ui/asystent_navigation.h"
 
 #include "app/core.h"
 #include "app/settings_module.h"
@@ -208,7 +209,7 @@ TEdit::TEdit(QWidget* AOwner) : QLineEdit(AOwner) {
     FFocusNextTimer->setInterval(1);
     QObject::connect(FFocusNextTimer, &QTimer::timeout, this, [this] {
         FFocusNextTimer->stop();
-        if (FAsystent) FAsystent->FocusNextControl(Tag);
+        if (FAsystent) FAsystent->FocusNextControl(ControlTag(this));
     });
     QObject::connect(this, &QLineEdit::textChanged, this, [this] { TextChanged(); });
 }
