@@ -7,6 +7,8 @@
 
 #include <QCursor>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
 #include <QRegularExpression>
 
 namespace uAsystentControls {
@@ -148,6 +150,19 @@ void TLabel::leaveEvent(QEvent* Event) {
 // ----- speed button -----
 
 TSpeedButton::TSpeedButton(QWidget* AOwner) : uComponents::TSpeedButton(AOwner) {}
+
+void TSpeedButton::SetShowFocusBorder(bool Value) {
+    FShowFocusBorder = Value;
+    update();
+}
+
+void TSpeedButton::paintEvent(QPaintEvent* Event) {
+    uComponents::TSpeedButton::paintEvent(Event);
+    if (!FShowFocusBorder || !hasFocus()) return;
+    QPainter p(this);
+    p.setPen(QPen(QColor::fromRgba(0xFF808080), 1, Qt::DashLine));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
 
 TSpeedButton::~TSpeedButton() {
     FDestroyed = true;

@@ -62,9 +62,13 @@ public:
     TAsystentMenu* AsystentMenu() const { return FAsystentMenu; }
     uTimerInternal::TTimer* EventTimer() const { return FEventTimer; }
     uTimerInternal::TTimer* CloseMenuTimer() const { return FCloseMenuTimer; }
+    // A topic frame's buttons show where the keyboard is.
+    bool ShowFocusBorder() const { return FShowFocusBorder; }
+    void SetShowFocusBorder(bool Value);
 
 protected:
     void leaveEvent(QEvent* Event) override;
+    void paintEvent(QPaintEvent* Event) override;
 
 private:
     void RunHelp();
@@ -77,6 +81,7 @@ private:
     uTimerInternal::TTimer* FCloseMenuTimer = nullptr;
     uTimerInternal::TTimer* FEventTimer = nullptr;
     bool FEventInTimer = true;
+    bool FShowFocusBorder = false;
 };
 
 } // namespace uAsystentControls

@@ -49,6 +49,9 @@ QString ReplacePlaceholders(QString Text, const QString& Osoba, int Rok) {
 TAsystentTopicFrame::TAsystentTopicFrame(QWidget* AOwner) : TAsystentBaseFrame(AOwner) {}
 
 void TAsystentTopicFrame::AfterConstruction() {
+    // The frame's buttons show the keyboard's place (the own classes carry no meta-object: no qobject_cast).
+    for (QWidget* w : ClientArea()->findChildren<QWidget*>())
+        if (auto* b = dynamic_cast<uAsystentControls::TSpeedButton*>(w)) b->SetShowFocusBorder(true);
     // A plain label is only text: clicks go to the frame behind it (the own labels style themselves).
     for (QLabel* l : ClientArea()->findChildren<QLabel*>())
         l->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -174,4 +174,19 @@ TEST_F(InternetTopicTest, TheGuidLinkInLowerCaseOpensTheSpousesItemMakingItFirst
     EXPECT_EQ(Internet(kdPod)->Count(), 0);
 }
 
+// The frame's help button shows a border while it has the keyboard, and none without it.
+TEST_F(InternetTopicTest, TheFramesHelpButtonShowsWhereTheKeyboardIs) {
+    TAsystentInternetFrame* f = Frame(kdPod);
+    ASSERT_TRUE(f && f->HelpButton());
+    uAsystentControls::TSpeedButton* b = f->HelpButton();
+    EXPECT_TRUE(b->ShowFocusBorder());
+    W->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(W));
+    f->KorzystalRokPoprzedni()->setFocus();
+    const QImage without = b->grab().toImage();
+    b->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(b->hasFocus());
+    EXPECT_NE(b->grab().toImage(), without);
+}
+
 } // namespace test_asystent_internet_frame
