@@ -1,6 +1,8 @@
 #include "assistant/ui/asystent_menu.h"
 
 #include "assistant/ui/asystent.h"
+#include "assistant/ui/asystent_base_collection_frame.h"
+#include "assistant/ui/asystent_main_frame.h"
 #include "assistant/ui/asystent_wrappers.h"
 
 #include "ui/controls/base_windows.h"
@@ -466,6 +468,12 @@ void TAsystentExpander::SetIsExpanded(bool Value) {
     }
     if (OnExpand) OnExpand(this);
     FContainer->setEnabled(FExpanded);
+    // A collection's expander changes the height of the page's content.
+    if (dynamic_cast<TAsystentBaseCollectionFrame*>(parentWidget())) {
+        auto* window = dynamic_cast<uMainForm::TMainForm*>(FMainForm);
+        if (window && uAsystent::TAsystent::Of(window))
+            if (TAsystentMainFrame* f = TAsystentMainFrame::Of(window)) f->UpdateContentSize();
+    }
 }
 
 void TAsystentExpander::SetExpanderEnabled(bool Value) {

@@ -61,9 +61,12 @@ TEST_F(CollectionFrameTest, TheExpanderSizesToTheItemsFramesAndTheFrameFollowsIt
     EXPECT_EQ(frame->height(), 25 + 100);
     EXPECT_EQ(e->width(), frame->width());
 
+    // Folding tells the page's main frame, which takes its content's sizes again.
+    frame->setProperty("Scale", 7.0);
     QTest::mouseClick(e->TriggerButton(), Qt::LeftButton);
     EXPECT_FALSE(e->IsExpanded());
     EXPECT_EQ(frame->height(), 25);
+    EXPECT_EQ(frame->property("Scale").toDouble(), 1.0);
     EXPECT_FALSE(frame->Container()->isEnabled());
     frame->UpdateSize();
     EXPECT_EQ(frame->height(), 25);
