@@ -220,9 +220,10 @@ void ShowModalTopic(TAsystentItem* OwnerAsystentItem, TAsystentCollection* Colle
     if (!first || !first->AsyNode()) return;
     TAsystentItem* temporary = maker->second(OwnerAsystentItem, first->AsyNode(), Params);
     if (!temporary) return;
+    // Freed when the window closes, also when showing it fails.
+    auto release = qScopeGuard([temporary] { temporary->Free(); });
     temporary->ShowModalForm = true;
     temporary->CreateFrame(nullptr);
-    temporary->Free();
 }
 
 } // namespace asystent_navigation_cpp
@@ -459,6 +460,14 @@ void TAsystent::ShowPrzychodZwolnionyOdPodatku(TAsystentItem* OwnerAsystentItem,
 }
 
 void TAsystent::ShowSkladkiZUS(TAsystentItem* OwnerAsystentItem, TSkladkiZUSFocusType SkladkiZUSFocusType) {
+    if (!OwnerAsystentItem) return;
+    // The tree stays as it is while the modal view is open.
+    TAsystentTree* tree = AsystentTree;
+    if (tree) tree->SetLockUpdate(true);
+    auto unlock = qScopeGuard([tree] {
+        if (tree) tree->SetLockUpdate(false);
+    });
+    KillFocusControl();
     asystent_navigation_cpp::ShowModalTopic(OwnerAsystentItem, SkladkiZUS.empty() ? nullptr : SkladkiZUS.front(),
                    QStringLiteral("TAsystentSkladkiZUSItem"),
                    {{QStringLiteral("SkladkiZUSFocusType"), int(SkladkiZUSFocusType)}});

@@ -9,6 +9,7 @@
 #include "assistant/ui/asystent_przetworstwo_roslin_i_zwierzat_frame.h"
 #include "assistant/ui/asystent_rehabilitacja_frame.h"
 #include "assistant/ui/asystent_skladki_spol_gosp_frame.h"
+#include "assistant/ui/asystent_skladki_zus_frame.h"
 #include "assistant/ui/asystent_stosunek_pracy_frame.h"
 #include "assistant/ui/asystent_termomodernizacja_frame.h"
 #include "assistant/ui/asystent_ulga_abolicyjna_frame.h"
@@ -36,4 +37,5 @@ void RegisterAsystentTopicClasses() {
     uAsystentZaliczkiPIT28Frame::RegisterZaliczkiPIT28Topic();
     uAsystentZaliczkiPIT38Frame::RegisterZaliczkiPIT38Topic();
     uAsystentZaliczkiPIT39Frame::RegisterZaliczkiPIT39Topic();
+    uAsystentSkladkiZUSFrame::RegisterSkladkiZUSTopic();
 }
