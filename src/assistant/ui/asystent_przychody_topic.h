@@ -137,11 +137,7 @@ public:
         UnhookKraj();
         FZagranica = this->FTopic ? AsystentQuery<TForeign>(this->FTopic.Get()) : TIntfPtr<TForeign>();
         if (!FZagranica) return;
-        FKraj = this->AddField(FZagranica->GetKraj());
-        FKodKraju = this->AddField(FZagranica->GetKodKraju());
-        FProporcja = this->AddField(FZagranica->GetProporcja());
-        FProgresja = this->AddField(FZagranica->GetProgresja());
-        FPodatek = this->AddField(FZagranica->GetPodatek());
+        CreateZagranicaFields();
         // A typed country renames the item in the tree at once.
         if (FKraj) FKraj->OnUpdateList().Add([this](void*) { this->UpdateTreeItemCaption(); }, this);
     }
@@ -162,6 +158,15 @@ public:
     TAsystentField* FPodatek = nullptr;
 
 protected:
+    // The wrappers of a foreign node, in the topic's order; a topic whose foreign answers run otherwise (or
+    // whose shared answers come first) makes them itself and calls this for the five of the block.
+    virtual void CreateZagranicaFields() {
+        FKraj = this->AddField(FZagranica->GetKraj());
+        FKodKraju = this->AddField(FZagranica->GetKodKraju());
+        FProporcja = this->AddField(FZagranica->GetProporcja());
+        FProgresja = this->AddField(FZagranica->GetProgresja());
+        FPodatek = this->AddField(FZagranica->GetPodatek());
+    }
     // The foreign wrappers are gone with the fields: only the handler of a living one is removed.
     void UnhookKraj() {
         if (FKraj && std::find(this->FAsystentFields.begin(), this->FAsystentFields.end(), FKraj) !=
@@ -234,6 +239,8 @@ protected:
     // link label of the tax paid abroad and the topic's foreign help button.
     void AddForeignHelp(uAsystentControls::TSpeedButton* MethodHelp, uAsystentControls::TLabel* UnikaniePomoc,
                         uAsystentControls::TLabel* PodatekLink, uAsystentControls::TSpeedButton* ForeignHelp);
+    // A fixed text as a help button's entry, with the Info picture and the hint.
+    static void AddTextHelp(uAsystentControls::TSpeedButton* Button, const QString& Text);
     // The contributions of the item (focus on the return the topic's amounts go to).
     void ShowSkladki(TSkladkiZUSFocusType Focus = TSkladkiZUSFocusType::Skala);
     // The scale advances of the item with the rows of the set.
