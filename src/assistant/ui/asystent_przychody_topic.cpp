@@ -77,12 +77,20 @@ bool TAsystentPrzychodyFrame::ItemPolska() const {
     return !c || c->Polska();
 }
 
+void TAsystentPrzychodyFrame::StartGlow(QVariantAnimation* Animation) {
+    if (!Animation || Animation->state() == QAbstractAnimation::Running) return;
+    Animation->setStartValue(0.0);
+    Animation->setEndValue(1.0);
+    Animation->start();
+}
+
 void TAsystentPrzychodyFrame::Accept(QObject* Sender) {
+    if (AcceptZagranica()) TAsystentTopicFrame::Accept(Sender);
+}
+
+bool TAsystentPrzychodyFrame::AcceptZagranica() {
     TEdit* kraj = KrajEdit();
-    if (ItemPolska() || !kraj) {
-        TAsystentTopicFrame::Accept(Sender);
-        return;
-    }
+    if (ItemPolska() || !kraj) return true;
     const QString text = kraj->text().trimmed();
     const bool krajFault = text.isEmpty() || text.toUpper() == u"POLSKA";
     if (krajFault) {
@@ -94,21 +102,15 @@ void TAsystentPrzychodyFrame::Accept(QObject* Sender) {
     TCheckBox* proporcja = ProporcjaCheckBox();
     if (!(progresja && progresja->isChecked()) && !(proporcja && proporcja->isChecked())) {
         for (QVariantAnimation* a : {FProgresjaGlowFloatAnimation, FProporcjaGlowFloatAnimation})
-            if (a && a->state() != QAbstractAnimation::Running) {
-                a->setStartValue(0.0);
-                a->setEndValue(1.0);
-                a->start();
-            }
+            StartGlow(a);
         metodaFault = true;
     }
-    if (!krajFault && !metodaFault) {
-        TAsystentTopicFrame::Accept(Sender);
-        return;
-    }
+    if (!krajFault && !metodaFault) return true;
     if (krajFault) {
         if (!LoopAcceptedAnimation()) ShowKrajEmptyMessage(this, kraj->text());
         kraj->StopGlowAnimation();
     }
+    return false;
 }
 
 void TAsystentPrzychodyFrame::UpdateHeight() {
