@@ -12,7 +12,10 @@
 #include <functional>
 #include <set>
 
+class QHBoxLayout;
 class QGraphicsDropShadowEffect;
+class QLabel;
+class QVBoxLayout;
 
 namespace uAsystentPrzychodyTopic {
 
@@ -185,6 +188,23 @@ template <class TCollection, class TCol> void RegisterPrzychodyCollection(const 
                                                                               Polska != 0);
                                     });
 }
+
+// The small controls the income frames are built of in code, carrying the designed names and Tags.
+// A block: a named widget of the frame's column with its own column of rows.
+QWidget* NewBlock(QVBoxLayout* Column, const char* Name);
+// A row added to a block's column.
+QHBoxLayout* NewRow(QWidget* Block);
+// A wrapping caption.
+QLabel* NewLabel(QWidget* Parent, const QString& Text, const char* Name = nullptr);
+// A link label (help, legal basis, "więcej >").
+uAsystentControls::TLabel* NewLink(QWidget* Parent, const char* Name, const QString& Text);
+uAsystentControls::TEdit* NewEdit(QWidget* Parent, const char* Name, int Tag);
+uAsystentControls::TCheckBox* NewCheckBox(QWidget* Parent, const char* Name, const QString& Text, int Tag);
+// A help button; its picture comes with its help entry.
+uAsystentControls::TSpeedButton* NewHelpButton(QWidget* Parent, const char* Name);
+// A button on its own painted rectangle, as large as its text's lines.
+QWidget* NewRectangleButton(QWidget* Parent, const char* Rect, const char* Name, const QString& Text,
+                            int Tag);
 
 // The frame of an income topic.
 class TAsystentPrzychodyFrame : public uAsystentTopicFamily::TAsystentTopicFrame {
