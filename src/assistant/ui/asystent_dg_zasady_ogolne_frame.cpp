@@ -241,25 +241,9 @@ void TAsystentDGZasadyOgolneFrame::BuildForm() {
     auto* main = new QVBoxLayout(area);
     main->setContentsMargins(0, 0, 0, 0);
     main->setSpacing(0);
-    const auto block = [&](QWidget* Parent, const char* Name, QBoxLayout* Into) {
-        auto* w = new QWidget(Parent);
-        w->setObjectName(QLatin1String(Name));
-        auto* l = new QVBoxLayout(w);
-        l->setContentsMargins(8, 3, 8, 3);
-        l->setSpacing(3);
-        Into->addWidget(w);
-        return w;
-    };
-    const auto row = [](QWidget* Block) {
-        auto* r = new QHBoxLayout;
-        r->setSpacing(6);
-        static_cast<QVBoxLayout*>(Block->layout())->addLayout(r);
-        return r;
-    };
     const auto label = [](QWidget* Parent, const QString& Text, const char* Name = nullptr,
                           bool Bold = false) {
-        auto* l = new QLabel(Text, Parent);
-        if (Name) l->setObjectName(QLatin1String(Name));
+        QLabel* l = NewLabel(Parent, Text, Name);
         if (Bold) {
             QFont f = l->font();
             f.setBold(true);
@@ -267,73 +251,18 @@ void TAsystentDGZasadyOgolneFrame::BuildForm() {
         }
         return l;
     };
-    const auto link = [](QWidget* Parent, const char* Name, const QString& Text) {
-        auto* l = new OwnLabel(Parent);
-        l->setObjectName(QLatin1String(Name));
-        l->SetText(Text);
-        return l;
-    };
     const auto edit = [](QWidget* Parent, const char* Name, int Tag, int Width = 130) {
-        auto* e = new TEdit(Parent);
+        TEdit* e = NewEdit(Parent, Name, Tag);
         e->setObjectName(QString::fromUtf8(Name));
-        e->setFixedSize(Width, 22);
-        e->setProperty("Tag", Tag);
+        e->setFixedWidth(Width);
         return e;
     };
-    const auto check = [](QWidget* Parent, const char* Name, const QString& Text, int Tag) {
-        auto* c = new TCheckBox(Parent);
-        c->setObjectName(QLatin1String(Name));
-        c->SetCaption(Text);
-        c->setProperty("Tag", Tag);
-        return c;
+    // A button on its own painted rectangle, or the contributions button.
+    const auto button = [](QWidget* Parent, const char* Rect, const char* Name, const QString& Text, int Tag,
+                           bool Skladki = false) {
+        return Skladki ? NewSkladkiButton(Parent, Rect, Name, Tag)
+                       : NewRectangleButton(Parent, Rect, Name, Text, Tag);
     };
-    const auto help = [](QWidget* Parent, const char* Name) {
-        auto* b = new TSpeedButton(Parent);
-        b->setObjectName(QLatin1String(Name));
-        b->setFixedSize(22, 22);
-        return b;
-    };
-    // A button on its own painted rectangle; "Składki" buttons carry "ZUS / KRUS" in green under it.
-    const auto button = [&](QWidget* Parent, const char* Rect, const char* Name, const QString& Text, int Tag,
-                            bool Skladki = false) {
-        auto* r = new TShapeWidget(Parent);
-        r->setObjectName(QLatin1String(Rect));
-        auto* rl = new QHBoxLayout(r);
-        rl->setContentsMargins(1, 1, 1, 1);
-        auto* b = new TSpeedButton(r);
-        b->setObjectName(QLatin1String(Name));
-        b->setProperty("Tag", Tag);
-        QSize size;
-        if (Skladki) {
-            b->setAccessibleName(QStringLiteral("Składki ZUS / KRUS"));
-            auto* bl = new QVBoxLayout(b);
-            bl->setContentsMargins(4, 4, 4, 4);
-            bl->setSpacing(0);
-            QFont f = b->font();
-            f.setBold(true);
-            for (auto [text, green] : {std::pair{"Składki", false}, std::pair{"ZUS / KRUS", true}}) {
-                QLabel* l = label(b, QString::fromUtf8(text));
-                l->setFont(f);
-                l->setAlignment(Qt::AlignCenter);
-                l->setAttribute(Qt::WA_TransparentForMouseEvents);
-                if (green) l->setStyleSheet(QStringLiteral("color: #008000;"));
-                bl->addWidget(l);
-            }
-            const QFontMetrics m(f);
-            size = QSize(m.horizontalAdvance(QStringLiteral("ZUS / KRUS")) + 16, 2 * m.height() + 10);
-        } else {
-            b->setText(Text);
-            int w = 0;
-            for (const QString& line : Text.split(u'\n'))
-                w = std::max(w, b->fontMetrics().horizontalAdvance(line));
-            size = QSize(w + 16, int(Text.count(u'\n') + 1) * b->fontMetrics().height() + 10);
-        }
-        b->setFixedSize(size);
-        rl->addWidget(b);
-        r->setFixedSize(size + QSize(2, 2));
-        return r;
-    };
-    // A caption over its edit.
     const auto over = [&](QWidget* Parent, const QString& Caption, const char* CaptionName, QWidget* Edit,
                           QWidget* Help = nullptr) {
         auto* c = new QVBoxLayout;
@@ -348,49 +277,49 @@ void TAsystentDGZasadyOgolneFrame::BuildForm() {
     };
 
     // The heading.
-    QWidget* topText = block(area, "LayoutTopText", main);
+    QWidget* topText = NewBlock(main, "LayoutTopText");
     {
-        QHBoxLayout* r = row(topText);
+        QHBoxLayout* r = NewRow(topText);
         r->addWidget(label(topText, QStringLiteral("Pozarolnicza działalność gospodarcza"), "Label10", true));
         r->addStretch(1);
-        r->addWidget(help(topText, "SpeedButton3"));
+        r->addWidget(NewHelpButton(topText, "SpeedButton3"));
     }
     // The forms of taxation and of the activity, and abroad the country and the method.
-    QWidget* top = block(area, "TopLayout", main);
+    QWidget* top = NewBlock(main, "TopLayout");
     {
-        row(top)->addWidget(label(top, QStringLiteral("Forma opodatkowania"), "Label2", true));
-        QHBoxLayout* formy = row(top);
-        formy->addWidget(check(top, "SkalaCheckBox", QStringLiteral("Skala podatkowa"), 0));
+        NewRow(top)->addWidget(label(top, QStringLiteral("Forma opodatkowania"), "Label2", true));
+        QHBoxLayout* formy = NewRow(top);
+        formy->addWidget(NewCheckBox(top, "SkalaCheckBox", QStringLiteral("Skala podatkowa"), 0));
         formy->addWidget(
             button(top, "RectangleZaliczkiSkala", "SpeedButton1", QStringLiteral("Zaliczki"), 26));
         formy->addSpacing(16);
-        formy->addWidget(check(top, "LiniowkaCheckBox", QStringLiteral("Podatek liniowy"), 1));
+        formy->addWidget(NewCheckBox(top, "LiniowkaCheckBox", QStringLiteral("Podatek liniowy"), 1));
         formy->addWidget(
             button(top, "RectangleZaliczkiLiniowka", "SpeedButton4", QStringLiteral("Zaliczki"), 27));
         formy->addStretch(1);
-        QHBoxLayout* kraje = row(top);
+        QHBoxLayout* kraje = NewRow(top);
         kraje->setSpacing(12);
         kraje->addLayout(over(top, QStringLiteral("Kraj"), "Label34", edit(top, "Kraj", 4)));
         kraje->addLayout(over(top, QStringLiteral("Kod kraju"), "Label35", edit(top, "KodKraju", 5)));
-        kraje->addWidget(help(top, "SpeedButton2"), 0, Qt::AlignBottom);
+        kraje->addWidget(NewHelpButton(top, "SpeedButton2"), 0, Qt::AlignBottom);
         kraje->addStretch(1);
-        kraje->addWidget(help(top, "HelpButton9"), 0, Qt::AlignBottom);
-        QHBoxLayout* metoda = row(top);
+        kraje->addWidget(NewHelpButton(top, "HelpButton9"), 0, Qt::AlignBottom);
+        QHBoxLayout* metoda = NewRow(top);
         metoda->addWidget(
             label(top, QStringLiteral("Metoda unikania podwójnego opodatkowania "), "Label8", true));
         metoda->addStretch(1);
-        metoda->addWidget(link(top, "LabelUnikaniePomoc", QStringLiteral("Pomoc w wyborze >")));
-        QHBoxLayout* metody = row(top);
-        metody->addWidget(check(top, "Proporcja", QStringLiteral("Odliczenia proporcjonalnego"), 7));
-        metody->addWidget(help(top, "HelpButton"));
+        metoda->addWidget(NewLink(top, "LabelUnikaniePomoc", QStringLiteral("Pomoc w wyborze >")));
+        QHBoxLayout* metody = NewRow(top);
+        metody->addWidget(NewCheckBox(top, "Proporcja", QStringLiteral("Odliczenia proporcjonalnego"), 7));
+        metody->addWidget(NewHelpButton(top, "HelpButton"));
         metody->addSpacing(16);
-        metody->addWidget(check(top, "Progresja", QStringLiteral("Wyłączenia z progresją"), 6));
+        metody->addWidget(NewCheckBox(top, "Progresja", QStringLiteral("Wyłączenia z progresją"), 6));
         metody->addStretch(1);
-        row(top)->addWidget(label(top, QStringLiteral("Forma działalności gospodarczej"), "Label3", true));
-        QHBoxLayout* dzial = row(top);
-        dzial->addWidget(check(top, "DGCheckbox", QStringLiteral("Działalność jednoosobowa"), 2));
+        NewRow(top)->addWidget(label(top, QStringLiteral("Forma działalności gospodarczej"), "Label3", true));
+        QHBoxLayout* dzial = NewRow(top);
+        dzial->addWidget(NewCheckBox(top, "DGCheckbox", QStringLiteral("Działalność jednoosobowa"), 2));
         dzial->addSpacing(16);
-        dzial->addWidget(check(top, "SpolkaCheckbox", QStringLiteral("Spółka"), 3));
+        dzial->addWidget(NewCheckBox(top, "SpolkaCheckbox", QStringLiteral("Spółka"), 3));
         dzial->addStretch(1);
     }
     // The own activity's and the partnership's amounts.
@@ -398,14 +327,14 @@ void TAsystentDGZasadyOgolneFrame::BuildForm() {
     mainLayout->setObjectName(QStringLiteral("MainLayout"));
     mainLayout->setSpacing(0);
     main->addLayout(mainLayout);
-    QWidget* dg = block(area, "DGLayout", mainLayout);
+    QWidget* dg = NewBlock(mainLayout, "DGLayout");
     {
         auto* layout5 = new QWidget(dg);
         layout5->setObjectName(QStringLiteral("Layout5"));
         auto* l5 = new QHBoxLayout(layout5);
         l5->setContentsMargins(0, 4, 0, 0);
         l5->addWidget(label(layout5, QStringLiteral("Działalność jednoosobowa"), "Label4", true));
-        l5->addWidget(help(layout5, "HelpButton1"));
+        l5->addWidget(NewHelpButton(layout5, "HelpButton1"));
         l5->addStretch(1);
         dg->layout()->addWidget(layout5);
         auto* layout6 = new QWidget(dg);
@@ -415,13 +344,13 @@ void TAsystentDGZasadyOgolneFrame::BuildForm() {
         g->setHorizontalSpacing(12);
         g->setVerticalSpacing(3);
         g->addLayout(over(layout6, QStringLiteral("Przychód"), "Label5", edit(layout6, "DGPrzychod", 8),
-                          help(layout6, "HelpButton2")),
+                          NewHelpButton(layout6, "HelpButton2")),
                      0, 0);
         g->addLayout(over(layout6, QStringLiteral("Koszty uzyskania przychodu"), "Label6",
-                          edit(layout6, "DGKoszty", 9), help(layout6, "HelpButton3")),
+                          edit(layout6, "DGKoszty", 9), NewHelpButton(layout6, "HelpButton3")),
                      0, 1);
         g->addLayout(over(layout6, QStringLiteral("Dochód"), "Label7", edit(layout6, "DGDochod", 10),
-                          help(layout6, "HelpButton4")),
+                          NewHelpButton(layout6, "HelpButton4")),
                      1, 0);
         g->addLayout(over(layout6, QStringLiteral("Strata"), "Label1", edit(layout6, "DGStrata", 11)), 1, 1);
         auto* przyciski = new QVBoxLayout;
@@ -436,7 +365,7 @@ void TAsystentDGZasadyOgolneFrame::BuildForm() {
         g->setColumnStretch(2, 1);
         dg->layout()->addWidget(layout6);
     }
-    QWidget* spolka = block(area, "SpolkaLayout", mainLayout);
+    QWidget* spolka = NewBlock(mainLayout, "SpolkaLayout");
     {
         auto* layout3 = new QWidget(spolka);
         layout3->setObjectName(QStringLiteral("Layout3"));
@@ -445,7 +374,7 @@ void TAsystentDGZasadyOgolneFrame::BuildForm() {
         l3->setSpacing(3);
         auto* naglowek = new QHBoxLayout;
         naglowek->addWidget(label(layout3, QStringLiteral("Spółka"), "Label9", true));
-        naglowek->addWidget(help(layout3, "HelpButton5"));
+        naglowek->addWidget(NewHelpButton(layout3, "HelpButton5"));
         naglowek->addStretch(1);
         l3->addLayout(naglowek);
         l3->addLayout(
@@ -465,10 +394,11 @@ void TAsystentDGZasadyOgolneFrame::BuildForm() {
                              edit(layout3, "SpolkaIdentyfikatorPodatkowy", 16)));
         dane->addStretch(1);
         l3->addLayout(dane);
-        l3->addWidget(check(layout3, "cbIgnorujUdzialProcentPrzych",
-                            QStringLiteral("Ignoruj udział procentowy w przychodzie"), 12));
-        l3->addWidget(check(layout3, "cbIgnorujUdzialProcentKoszty",
-                            QStringLiteral("Ignoruj udział procentowy w kosztach uzyskania przychodu"), 13));
+        l3->addWidget(NewCheckBox(layout3, "cbIgnorujUdzialProcentPrzych",
+                                  QStringLiteral("Ignoruj udział procentowy w przychodzie"), 12));
+        l3->addWidget(NewCheckBox(layout3, "cbIgnorujUdzialProcentKoszty",
+                                  QStringLiteral("Ignoruj udział procentowy w kosztach uzyskania przychodu"),
+                                  13));
         spolka->layout()->addWidget(layout3);
         auto* layout4 = new QWidget(spolka);
         layout4->setObjectName(QStringLiteral("Layout4"));
@@ -494,7 +424,7 @@ void TAsystentDGZasadyOgolneFrame::BuildForm() {
         int r = 1;
         for (const auto& w : wiersze) {
             g->addWidget(label(layout4, QString::fromUtf8(w.Caption)), r, 0);
-            if (w.Help) g->addWidget(help(layout4, w.Help), r, 1);
+            if (w.Help) g->addWidget(NewHelpButton(layout4, w.Help), r, 1);
             g->addWidget(edit(layout4, w.Spolki, w.SpolkiTag), r, 2);
             g->addWidget(edit(layout4, w.Podatnika, w.PodatnikaTag), r, 3);
             ++r;
@@ -512,9 +442,9 @@ void TAsystentDGZasadyOgolneFrame::BuildForm() {
         spolka->layout()->addWidget(layout4);
     }
     // The contributions counted as costs.
-    QWidget* layout7 = block(area, "Layout7", main);
+    QWidget* layout7 = NewBlock(main, "Layout7");
     {
-        QHBoxLayout* r = row(layout7);
+        QHBoxLayout* r = NewRow(layout7);
         QLabel* l18 =
             label(layout7,
                   QStringLiteral("Informacja (łączna) o składkach na ubezpieczenia społeczne, zaliczonych "
@@ -522,7 +452,7 @@ void TAsystentDGZasadyOgolneFrame::BuildForm() {
                   "Label18");
         l18->setWordWrap(true);
         r->addWidget(l18, 1);
-        r->addWidget(link(layout7, "Label24", QStringLiteral("więcej >")), 0, Qt::AlignBottom);
+        r->addWidget(NewLink(layout7, "Label24", QStringLiteral("więcej >")), 0, Qt::AlignBottom);
         r->addWidget(edit(layout7, "PITB_NieodlOdDochSklSpoleczZaliczDoKUP", 25), 0, Qt::AlignBottom);
     }
     main->addStretch(1);

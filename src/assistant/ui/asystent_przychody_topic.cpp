@@ -91,6 +91,38 @@ QWidget* NewRectangleButton(QWidget* Parent, const char* Rect, const char* Name,
     return r;
 }
 
+QWidget* NewSkladkiButton(QWidget* Parent, const char* Rect, const char* Name, int Tag) {
+    auto* rect = new TShapeWidget(Parent);
+    rect->setObjectName(QLatin1String(Rect));
+    auto* rl = new QHBoxLayout(rect);
+    rl->setContentsMargins(1, 1, 1, 1);
+    auto* b = new TSpeedButton(rect);
+    b->setObjectName(QLatin1String(Name));
+    b->setProperty("Tag", Tag);
+    b->setAccessibleName(QStringLiteral("Składki ZUS / KRUS"));
+    auto* bl = new QVBoxLayout(b);
+    bl->setContentsMargins(4, 4, 4, 4);
+    bl->setSpacing(0);
+    QFont f = b->font();
+    f.setBold(true);
+    for (auto [text, name, green] : {std::tuple{"Składki", "LabelSkladki", false},
+                                     std::tuple{"ZUS / KRUS", "LabelZUSKRUS", true}}) {
+        QLabel* l = NewLabel(b, QString::fromUtf8(text), name);
+        l->setWordWrap(false);
+        l->setFont(f);
+        l->setAlignment(Qt::AlignCenter);
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        if (green) l->setStyleSheet(QStringLiteral("color: #008000;"));
+        bl->addWidget(l);
+    }
+    const QFontMetrics m(f);
+    const QSize size(m.horizontalAdvance(QStringLiteral("ZUS / KRUS")) + 16, 2 * m.height() + 10);
+    b->setFixedSize(size);
+    rl->addWidget(b);
+    rect->setFixedSize(size + QSize(2, 2));
+    return rect;
+}
+
 TAsystentPrzychodyFrame::TAsystentPrzychodyFrame(QWidget* AOwner) : TAsystentTopicFrame(AOwner) {
     FAfterCreate = false;
 }

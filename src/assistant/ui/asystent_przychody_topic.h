@@ -205,6 +205,9 @@ uAsystentControls::TSpeedButton* NewHelpButton(QWidget* Parent, const char* Name
 // A button on its own painted rectangle, as large as its text's lines.
 QWidget* NewRectangleButton(QWidget* Parent, const char* Rect, const char* Name, const QString& Text,
                             int Tag);
+// The contributions button on its rectangle: "Składki" over a green "ZUS / KRUS", both bold, two labels
+// the clicks pass through.
+QWidget* NewSkladkiButton(QWidget* Parent, const char* Rect, const char* Name, int Tag);
 
 // The frame of an income topic.
 class TAsystentPrzychodyFrame : public uAsystentTopicFamily::TAsystentTopicFrame {
