@@ -1,6 +1,7 @@
 #include "assistant/ui/asystent_emerytura_frame.h"
 
 #include "ui/controls/flat_progress.h"
+#include "ui/controls/icons_module.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -293,8 +294,12 @@ void TAsystentEmeryturaFrame::AfterConstruction() {
                       QStringLiteral("{77033E85-769B-4DB5-941E-CC0DD0322296}"));
     for (auto [name, text] :
          {std::pair{"HelpButton1", &t1}, std::pair{"HelpButton3", &t2}, std::pair{"HelpButton4", &t3},
-          std::pair{"HelpButton5", &t2}, std::pair{"HelpButton6", &t3}})
-        AddTextHelp(Control<TSpeedButton>(QLatin1String(name)), *text);
+          std::pair{"HelpButton5", &t2}, std::pair{"HelpButton6", &t3}}) {
+        auto* b = Control<TSpeedButton>(QLatin1String(name));
+        AddTextHelp(b, *text);
+        b->AssignBitmap(KitIcons().Info);
+        b->setToolTip(QStringLiteral("Pomoc merytoryczna"));
+    }
     // The method's help, the choice help, the tax's legal basis and the foreign help.
     AddForeignHelp(Control<TSpeedButton>(QStringLiteral("HelpButton2")),
                    Control<OwnLabel>(QStringLiteral("LabelUnikaniePomoc")),

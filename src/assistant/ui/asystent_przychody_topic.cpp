@@ -2,7 +2,6 @@
 
 #include "ui/controls/color_utils.h"
 #include "ui/controls/flat_progress.h"
-#include "ui/controls/icons_module.h"
 
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
@@ -270,15 +269,6 @@ void TAsystentPrzychodyFrame::AddForeignHelp(TSpeedButton* MethodHelp,
         UnikaniePomoc->AddHelpMenu(htResourceHTML2, QStringLiteral("O unikaniu podwójnego opodatkowania"),
                                    QStringLiteral("UmowyOUnikaniu_ZIP"), QStringLiteral("IndexUPO.html"));
     AddPodstawaPrawna(PodatekLink, QStringLiteral("{7332CB54-977A-429C-AA01-CE33B9E84448}"));
-}
-
-void TAsystentPrzychodyFrame::AddTextHelp(TSpeedButton* Button, const QString& Text) {
-    if (!Button) return;
-    auto* entry = new THelpController(Button, htText);
-    entry->Text = Text;
-    Button->AddHelpMenu(entry);
-    Button->AssignBitmap(KitIcons().Info);
-    Button->setToolTip(QStringLiteral("Pomoc merytoryczna"));
 }
 
 void TAsystentPrzychodyFrame::ShowSkladki(TSkladkiZUSFocusType Focus) {

@@ -252,8 +252,13 @@ protected:
     // link label of the tax paid abroad and the topic's foreign help button.
     void AddForeignHelp(uAsystentControls::TSpeedButton* MethodHelp, uAsystentControls::TLabel* UnikaniePomoc,
                         uAsystentControls::TLabel* PodatekLink, uAsystentControls::TSpeedButton* ForeignHelp);
-    // A fixed text as a help button's entry, with the Info picture and the hint.
-    static void AddTextHelp(uAsystentControls::TSpeedButton* Button, const QString& Text);
+    // A fixed text as a help entry of a help button or an own label.
+    template <class TControl> static void AddTextHelp(TControl* Control, const QString& Text) {
+        if (!Control) return;
+        auto* entry = new uAsystentControls::THelpController(Control, uAsystentControls::htText);
+        entry->Text = Text;
+        Control->AddHelpMenu(entry);
+    }
     // The contributions of the item (focus on the return the topic's amounts go to).
     void ShowSkladki(TSkladkiZUSFocusType Focus = TSkladkiZUSFocusType::Skala);
     // The scale advances of the item with the rows of the set.
