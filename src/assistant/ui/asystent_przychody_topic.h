@@ -12,7 +12,10 @@
 #include <functional>
 #include <set>
 
+class QHBoxLayout;
 class QGraphicsDropShadowEffect;
+class QLabel;
+class QVBoxLayout;
 
 namespace uAsystentPrzychodyTopic {
 
@@ -87,12 +90,17 @@ public:
 
 protected:
     TIntfPtr<TNode> AddNode() override {
-        if (FPolska) {
-            auto node = this->FTopicCol->AddPolska(this->FKogo);
+        // A topic whose collection makes both sides through one call.
+        if constexpr (requires(TCol * C, TKogoDane K, bool P) { C->Add(K, P); }) {
+            return this->FTopicCol->Add(this->FKogo, FPolska);
+        } else {
+            if (FPolska) {
+                auto node = this->FTopicCol->AddPolska(this->FKogo);
+                return TIntfPtr<TNode>(static_cast<TNode*>(node.Get()));
+            }
+            auto node = this->FTopicCol->AddZagranica(this->FKogo);
             return TIntfPtr<TNode>(static_cast<TNode*>(node.Get()));
         }
-        auto node = this->FTopicCol->AddZagranica(this->FKogo);
-        return TIntfPtr<TNode>(static_cast<TNode*>(node.Get()));
     }
 
     bool FPolska;
@@ -181,6 +189,26 @@ template <class TCollection, class TCol> void RegisterPrzychodyCollection(const 
                                     });
 }
 
+// The small controls the income frames are built of in code, carrying the designed names and Tags.
+// A block: a named widget of the frame's column with its own column of rows.
+QWidget* NewBlock(QVBoxLayout* Column, const char* Name);
+// A row added to a block's column.
+QHBoxLayout* NewRow(QWidget* Block);
+// A wrapping caption.
+QLabel* NewLabel(QWidget* Parent, const QString& Text, const char* Name = nullptr);
+// A link label (help, legal basis, "więcej >").
+uAsystentControls::TLabel* NewLink(QWidget* Parent, const char* Name, const QString& Text);
+uAsystentControls::TEdit* NewEdit(QWidget* Parent, const char* Name, int Tag);
+uAsystentControls::TCheckBox* NewCheckBox(QWidget* Parent, const char* Name, const QString& Text, int Tag);
+// A help button; its picture comes with its help entry.
+uAsystentControls::TSpeedButton* NewHelpButton(QWidget* Parent, const char* Name);
+// A button on its own painted rectangle, as large as its text's lines.
+QWidget* NewRectangleButton(QWidget* Parent, const char* Rect, const char* Name, const QString& Text,
+                            int Tag);
+// The contributions button on its rectangle: "Składki" over a green "ZUS / KRUS", both bold, two labels
+// the clicks pass through.
+QWidget* NewSkladkiButton(QWidget* Parent, const char* Rect, const char* Name, int Tag);
+
 // The frame of an income topic.
 class TAsystentPrzychodyFrame : public uAsystentTopicFamily::TAsystentTopicFrame {
 public:
@@ -189,6 +217,11 @@ public:
     // The foreign block's check before the inherited accept.
     using TAsystentTopicFrame::Accept;
     void Accept(QObject* Sender) override;
+    // The foreign block's check alone: the country and the method glow, a blank country is told; true
+    // when nothing is missing (always for a domestic item).
+    bool AcceptZagranica();
+    // One pulse of the glow, unless one is running.
+    static void StartGlow(QVariantAnimation* Animation);
     void SetAcceptCancelContentVisible(bool Value) override;
 
     // Whether the item shown belongs to a domestic collection (true without an item).
@@ -221,11 +254,12 @@ protected:
     void resizeEvent(QResizeEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
+    // The glow of a check box, finishing through GlowAnimationFinish.
+    QVariantAnimation* MakeGlow(QWidget* CheckBox);
+
     bool FAfterCreate = false;
 
 private:
-    QVariantAnimation* MakeGlow(QWidget* CheckBox);
-
     QVariantAnimation* FProporcjaGlowFloatAnimation = nullptr;
     QVariantAnimation* FProgresjaGlowFloatAnimation = nullptr;
 };
