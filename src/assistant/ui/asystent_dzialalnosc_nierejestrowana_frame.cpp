@@ -117,36 +117,9 @@ void TAsystentPrzychodKosztyFrame::BuildForm(bool Przetworstwo) {
         {
             auto* c = new QHBoxLayout(layout2);
             c->setContentsMargins(0, 0, 0, 0);
-            auto* rect = new TShapeWidget(layout2);
-            rect->setObjectName(QStringLiteral("RectangleSkladki"));
-            auto* rl = new QHBoxLayout(rect);
-            rl->setContentsMargins(1, 1, 1, 1);
-            auto* b = new TSpeedButton(rect);
-            b->setObjectName(QStringLiteral("SpeedButton1"));
-            b->setProperty("Tag", 9);
-            b->setAccessibleName(QStringLiteral("Składki ZUS / KRUS"));
-            // "ZUS / KRUS" in green under "Składki", both bold: two labels the clicks pass through.
-            auto* bl = new QVBoxLayout(b);
-            bl->setContentsMargins(4, 4, 4, 4);
-            bl->setSpacing(0);
-            QFont f = b->font();
-            f.setBold(true);
-            for (auto [text, name, green] : {std::tuple{"Składki", "LabelSkladki", false},
-                                             std::tuple{"ZUS / KRUS", "LabelZUSKRUS", true}}) {
-                QLabel* l = NewLabel(b, QString::fromUtf8(text), name);
-                l->setWordWrap(false);
-                l->setFont(f);
-                l->setAlignment(Qt::AlignCenter);
-                l->setAttribute(Qt::WA_TransparentForMouseEvents);
-                if (green) l->setStyleSheet(QStringLiteral("color: #008000;"));
-                bl->addWidget(l);
-            }
-            const QFontMetrics m(f);
-            const QSize size(m.horizontalAdvance(QStringLiteral("ZUS / KRUS")) + 16, 2 * m.height() + 10);
-            b->setFixedSize(size);
-            rl->addWidget(b);
-            rect->setFixedSize(size + QSize(2, 2));
+            QWidget* rect = NewSkladkiButton(layout2, "RectangleSkladki", "SpeedButton1", 9);
             c->addWidget(rect);
+            auto* b = rect->findChild<QAbstractButton*>(QStringLiteral("SpeedButton1"));
             connect(b, &QAbstractButton::clicked, this, [this] { ShowSkladki(TSkladkiZUSFocusType::Skala); });
         }
         layout4->addWidget(layout2, 0, Qt::AlignRight | Qt::AlignTop);

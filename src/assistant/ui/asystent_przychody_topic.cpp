@@ -132,6 +132,38 @@ QWidget* NewZagranicaBlock(QVBoxLayout* Column, int KrajTag, int MetodaTag) {
     return zagr;
 }
 
+QWidget* NewSkladkiButton(QWidget* Parent, const char* Rect, const char* Name, int Tag) {
+    auto* rect = new TShapeWidget(Parent);
+    rect->setObjectName(QLatin1String(Rect));
+    auto* rl = new QHBoxLayout(rect);
+    rl->setContentsMargins(1, 1, 1, 1);
+    auto* b = new TSpeedButton(rect);
+    b->setObjectName(QLatin1String(Name));
+    b->setProperty("Tag", Tag);
+    b->setAccessibleName(QStringLiteral("Składki ZUS / KRUS"));
+    auto* bl = new QVBoxLayout(b);
+    bl->setContentsMargins(4, 4, 4, 4);
+    bl->setSpacing(0);
+    QFont f = b->font();
+    f.setBold(true);
+    for (auto [text, name, green] : {std::tuple{"Składki", "LabelSkladki", false},
+                                     std::tuple{"ZUS / KRUS", "LabelZUSKRUS", true}}) {
+        QLabel* l = NewLabel(b, QString::fromUtf8(text), name);
+        l->setWordWrap(false);
+        l->setFont(f);
+        l->setAlignment(Qt::AlignCenter);
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        if (green) l->setStyleSheet(QStringLiteral("color: #008000;"));
+        bl->addWidget(l);
+    }
+    const QFontMetrics m(f);
+    const QSize size(m.horizontalAdvance(QStringLiteral("ZUS / KRUS")) + 16, 2 * m.height() + 10);
+    b->setFixedSize(size);
+    rl->addWidget(b);
+    rect->setFixedSize(size + QSize(2, 2));
+    return rect;
+}
+
 TAsystentPrzychodyFrame::TAsystentPrzychodyFrame(QWidget* AOwner) : TAsystentTopicFrame(AOwner) {
     FAfterCreate = false;
 }
@@ -193,12 +225,20 @@ bool TAsystentPrzychodyFrame::ItemPolska() const {
     return !c || c->Polska();
 }
 
+void TAsystentPrzychodyFrame::StartGlow(QVariantAnimation* Animation) {
+    if (!Animation || Animation->state() == QAbstractAnimation::Running) return;
+    Animation->setStartValue(0.0);
+    Animation->setEndValue(1.0);
+    Animation->start();
+}
+
 void TAsystentPrzychodyFrame::Accept(QObject* Sender) {
+    if (AcceptZagranica()) TAsystentTopicFrame::Accept(Sender);
+}
+
+bool TAsystentPrzychodyFrame::AcceptZagranica() {
     TEdit* kraj = KrajEdit();
-    if (ItemPolska() || !kraj) {
-        TAsystentTopicFrame::Accept(Sender);
-        return;
-    }
+    if (ItemPolska() || !kraj) return true;
     const QString text = kraj->text().trimmed();
     const bool krajFault = text.isEmpty() || text.toUpper() == u"POLSKA";
     if (krajFault) {
@@ -210,21 +250,15 @@ void TAsystentPrzychodyFrame::Accept(QObject* Sender) {
     TCheckBox* proporcja = ProporcjaCheckBox();
     if (!(progresja && progresja->isChecked()) && !(proporcja && proporcja->isChecked())) {
         for (QVariantAnimation* a : {FProgresjaGlowFloatAnimation, FProporcjaGlowFloatAnimation})
-            if (a && a->state() != QAbstractAnimation::Running) {
-                a->setStartValue(0.0);
-                a->setEndValue(1.0);
-                a->start();
-            }
+            StartGlow(a);
         metodaFault = true;
     }
-    if (!krajFault && !metodaFault) {
-        TAsystentTopicFrame::Accept(Sender);
-        return;
-    }
+    if (!krajFault && !metodaFault) return true;
     if (krajFault) {
         if (!LoopAcceptedAnimation()) ShowKrajEmptyMessage(this, kraj->text());
         kraj->StopGlowAnimation();
     }
+    return false;
 }
 
 void TAsystentPrzychodyFrame::UpdateHeight() {

@@ -90,12 +90,17 @@ public:
 
 protected:
     TIntfPtr<TNode> AddNode() override {
-        if (FPolska) {
-            auto node = this->FTopicCol->AddPolska(this->FKogo);
+        // A topic whose collection makes both sides through one call.
+        if constexpr (requires(TCol * C, TKogoDane K, bool P) { C->Add(K, P); }) {
+            return this->FTopicCol->Add(this->FKogo, FPolska);
+        } else {
+            if (FPolska) {
+                auto node = this->FTopicCol->AddPolska(this->FKogo);
+                return TIntfPtr<TNode>(static_cast<TNode*>(node.Get()));
+            }
+            auto node = this->FTopicCol->AddZagranica(this->FKogo);
             return TIntfPtr<TNode>(static_cast<TNode*>(node.Get()));
         }
-        auto node = this->FTopicCol->AddZagranica(this->FKogo);
-        return TIntfPtr<TNode>(static_cast<TNode*>(node.Get()));
     }
 
     bool FPolska;
@@ -203,6 +208,9 @@ QWidget* NewRectangleButton(QWidget* Parent, const char* Rect, const char* Name,
 // The foreign block "lZagranica": "Kraj" and "Kod kraju" over their edits (Tags KrajTag, KrajTag + 1) and
 // the method of avoiding double taxation with its help ("Proporcja", "Progresja": MetodaTag, MetodaTag + 1).
 QWidget* NewZagranicaBlock(QVBoxLayout* Column, int KrajTag, int MetodaTag);
+// The contributions button on its rectangle: "Składki" over a green "ZUS / KRUS", both bold, two labels
+// the clicks pass through.
+QWidget* NewSkladkiButton(QWidget* Parent, const char* Rect, const char* Name, int Tag);
 
 // The frame of an income topic.
 class TAsystentPrzychodyFrame : public uAsystentTopicFamily::TAsystentTopicFrame {
@@ -212,6 +220,11 @@ public:
     // The foreign block's check before the inherited accept.
     using TAsystentTopicFrame::Accept;
     void Accept(QObject* Sender) override;
+    // The foreign block's check alone: the country and the method glow, a blank country is told; true
+    // when nothing is missing (always for a domestic item).
+    bool AcceptZagranica();
+    // One pulse of the glow, unless one is running.
+    static void StartGlow(QVariantAnimation* Animation);
     void SetAcceptCancelContentVisible(bool Value) override;
 
     // Whether the item shown belongs to a domestic collection (true without an item).
@@ -250,11 +263,12 @@ protected:
     void resizeEvent(QResizeEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
+    // The glow of a check box, finishing through GlowAnimationFinish.
+    QVariantAnimation* MakeGlow(QWidget* CheckBox);
+
     bool FAfterCreate = false;
 
 private:
-    QVariantAnimation* MakeGlow(QWidget* CheckBox);
-
     QVariantAnimation* FProporcjaGlowFloatAnimation = nullptr;
     QVariantAnimation* FProgresjaGlowFloatAnimation = nullptr;
 };
