@@ -146,8 +146,8 @@ QWidget* NewSkladkiButton(QWidget* Parent, const char* Rect, const char* Name, i
     bl->setSpacing(0);
     QFont f = b->font();
     f.setBold(true);
-    for (auto [text, name, green] : {std::tuple{"Składki", "LabelSkladki", false},
-                                     std::tuple{"ZUS / KRUS", "LabelZUSKRUS", true}}) {
+    for (auto [text, name, green] :
+         {std::tuple{"Składki", "LabelSkladki", false}, std::tuple{"ZUS / KRUS", "LabelZUSKRUS", true}}) {
         QLabel* l = NewLabel(b, QString::fromUtf8(text), name);
         l->setWordWrap(false);
         l->setFont(f);
