@@ -325,13 +325,7 @@ void TAsystentEmeryturaFrame::UpdateFrame() {
             Bind(Edit(QStringLiteral("UbruttowionaPolska")), item->FUbruttowionaPolska, TStawka::Skala);
             Bind(Edit(QStringLiteral("Zaliczka")), item->FZaliczka, TStawka::Skala);
         } else {
-            Bind(Edit(QStringLiteral("Kraj")), item->FKraj);
-            Edit(QStringLiteral("Kraj"))->SetListType(ltKrajWydaniaISOMfWithoutPolska);
-            Bind(Edit(QStringLiteral("KodKraju")), item->FKodKraju);
-            Edit(QStringLiteral("KodKraju"))->SetListType(ltKodKrajuWydaniaISOMfWithoutPolska);
-            Bind(CheckBox(QStringLiteral("Proporcja")), item->FProporcja);
-            Bind(CheckBox(QStringLiteral("Progresja")), item->FProgresja);
-            Bind(Edit(QStringLiteral("Podatek")), item->FPodatek, TStawka::Skala);
+            BindZagranica(*item);
             Bind(Edit(QStringLiteral("UbruttowionaZagranica")), item->FUbruttowionaZagranica, TStawka::Skala);
             Bind(Edit(QStringLiteral("nieubruttowionaZagranica")), item->FNieubruttowionaZagranica,
                  TStawka::Skala);

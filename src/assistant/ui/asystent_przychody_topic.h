@@ -210,6 +210,9 @@ uAsystentControls::TSpeedButton* NewHelpButton(QWidget* Parent, const char* Name
 // A button on its own painted rectangle, as large as its text's lines.
 QWidget* NewRectangleButton(QWidget* Parent, const char* Rect, const char* Name, const QString& Text,
                             int Tag);
+// The foreign block "lZagranica": "Kraj" and "Kod kraju" over their edits (Tags KrajTag, KrajTag + 1) and
+// the method of avoiding double taxation with its help ("Proporcja", "Progresja": MetodaTag, MetodaTag + 1).
+QWidget* NewZagranicaBlock(QVBoxLayout* Column, int KrajTag, int MetodaTag);
 // The contributions button on its rectangle: "Składki" over a green "ZUS / KRUS", both bold, two labels
 // the clicks pass through.
 QWidget* NewSkladkiButton(QWidget* Parent, const char* Rect, const char* Name, int Tag);
@@ -259,6 +262,12 @@ protected:
         entry->Text = Text;
         Control->AddHelpMenu(entry);
     }
+    // Binds the foreign block to the item's foreign answers, the country edits with their lists.
+    template <class TItem> void BindZagranica(const TItem& Item) {
+        BindZagranica(Item.FKraj, Item.FKodKraju, Item.FProporcja, Item.FProgresja, Item.FPodatek);
+    }
+    void BindZagranica(TAsystentField* Kraj, TAsystentField* KodKraju, TAsystentField* Proporcja,
+                       TAsystentField* Progresja, TAsystentField* Podatek);
     // The contributions of the item (focus on the return the topic's amounts go to).
     void ShowSkladki(TSkladkiZUSFocusType Focus = TSkladkiZUSFocusType::Skala);
     // The scale advances of the item with the rows of the set.
