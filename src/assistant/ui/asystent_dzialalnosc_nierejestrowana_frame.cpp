@@ -76,41 +76,7 @@ void TAsystentPrzychodKosztyFrame::BuildForm(bool Przetworstwo) {
         r->addStretch(1);
         if (!Przetworstwo) r->addWidget(NewHelpButton(top, "HelpButton"), 0, Qt::AlignTop);
     }
-    // The foreign block: country, its code and the method.
-    QWidget* zagr = NewBlock(main, "lZagranica");
-    {
-        auto* v = static_cast<QVBoxLayout*>(zagr->layout());
-        auto* kraje = new QHBoxLayout;
-        kraje->setSpacing(12);
-        for (auto [caption, captionName, name, tag] :
-             {std::tuple{"Kraj", "Label14", "Kraj", 0}, std::tuple{"Kod kraju", "Label2", "KodKraju", 1}}) {
-            auto* c = new QVBoxLayout;
-            c->setSpacing(1);
-            over(zagr, c, NewLabel(zagr, QString::fromUtf8(caption), captionName), NewEdit(zagr, name, tag));
-            kraje->addLayout(c);
-        }
-        kraje->addStretch(1);
-        v->addLayout(kraje);
-        QWidget* layout5 = named(new QWidget(zagr), "Layout5");
-        auto* l5 = new QHBoxLayout(layout5);
-        l5->setContentsMargins(0, 0, 0, 0);
-        QLabel* metoda =
-            NewLabel(layout5, QStringLiteral("Metoda unikania podwójnego opodatkowania "), "Label15");
-        metoda->setWordWrap(false);
-        QFont bold = metoda->font();
-        bold.setBold(true);
-        metoda->setFont(bold);
-        l5->addWidget(metoda);
-        l5->addStretch(1);
-        l5->addWidget(NewLink(layout5, "LabelUnikaniePomoc", QStringLiteral("Pomoc w wyborze >")));
-        l5->addWidget(NewHelpButton(layout5, "HelpButton1"));
-        v->addWidget(layout5);
-        auto* metody = new QHBoxLayout;
-        metody->addWidget(NewCheckBox(zagr, "Proporcja", QStringLiteral("Odliczenia proporcjonalnego"), 2));
-        metody->addWidget(NewCheckBox(zagr, "Progresja", QStringLiteral("Wyłączenia z progresją"), 3));
-        metody->addStretch(1);
-        v->addLayout(metody);
-    }
+    NewZagranicaBlock(main, 0, 2);
     // Revenue and costs, the tax paid abroad beside them, and the contributions.
     QWidget* ogolne = NewBlock(main, "LOgolne");
     {
@@ -151,36 +117,9 @@ void TAsystentPrzychodKosztyFrame::BuildForm(bool Przetworstwo) {
         {
             auto* c = new QHBoxLayout(layout2);
             c->setContentsMargins(0, 0, 0, 0);
-            auto* rect = new TShapeWidget(layout2);
-            rect->setObjectName(QStringLiteral("RectangleSkladki"));
-            auto* rl = new QHBoxLayout(rect);
-            rl->setContentsMargins(1, 1, 1, 1);
-            auto* b = new TSpeedButton(rect);
-            b->setObjectName(QStringLiteral("SpeedButton1"));
-            b->setProperty("Tag", 9);
-            b->setAccessibleName(QStringLiteral("Składki ZUS / KRUS"));
-            // "ZUS / KRUS" in green under "Składki", both bold: two labels the clicks pass through.
-            auto* bl = new QVBoxLayout(b);
-            bl->setContentsMargins(4, 4, 4, 4);
-            bl->setSpacing(0);
-            QFont f = b->font();
-            f.setBold(true);
-            for (auto [text, name, green] : {std::tuple{"Składki", "LabelSkladki", false},
-                                             std::tuple{"ZUS / KRUS", "LabelZUSKRUS", true}}) {
-                QLabel* l = NewLabel(b, QString::fromUtf8(text), name);
-                l->setWordWrap(false);
-                l->setFont(f);
-                l->setAlignment(Qt::AlignCenter);
-                l->setAttribute(Qt::WA_TransparentForMouseEvents);
-                if (green) l->setStyleSheet(QStringLiteral("color: #008000;"));
-                bl->addWidget(l);
-            }
-            const QFontMetrics m(f);
-            const QSize size(m.horizontalAdvance(QStringLiteral("ZUS / KRUS")) + 16, 2 * m.height() + 10);
-            b->setFixedSize(size);
-            rl->addWidget(b);
-            rect->setFixedSize(size + QSize(2, 2));
+            QWidget* rect = NewSkladkiButton(layout2, "RectangleSkladki", "SpeedButton1", 9);
             c->addWidget(rect);
+            auto* b = rect->findChild<QAbstractButton*>(QStringLiteral("SpeedButton1"));
             connect(b, &QAbstractButton::clicked, this, [this] { ShowSkladki(TSkladkiZUSFocusType::Skala); });
         }
         layout4->addWidget(layout2, 0, Qt::AlignRight | Qt::AlignTop);
@@ -224,15 +163,7 @@ void TAsystentPrzychodKosztyFrame::UpdateFrame() {
         Bind(Edit(QStringLiteral("Przychod")), p.Przychod, TStawka::Skala);
         Bind(Edit(QStringLiteral("Koszty")), p.Koszty, TStawka::Skala);
         const bool polska = NodePolska();
-        if (!polska) {
-            Bind(Edit(QStringLiteral("Kraj")), p.Kraj);
-            Edit(QStringLiteral("Kraj"))->SetListType(ltKrajWydaniaISOMfWithoutPolska);
-            Bind(Edit(QStringLiteral("KodKraju")), p.KodKraju);
-            Edit(QStringLiteral("KodKraju"))->SetListType(ltKodKrajuWydaniaISOMfWithoutPolska);
-            Bind(CheckBox(QStringLiteral("Proporcja")), p.Proporcja);
-            Bind(CheckBox(QStringLiteral("Progresja")), p.Progresja);
-            Bind(Edit(QStringLiteral("Podatek")), p.Podatek, TStawka::Skala);
-        }
+        if (!polska) BindZagranica(p.Kraj, p.KodKraju, p.Proporcja, p.Progresja, p.Podatek);
         ShowZagranica(polska);
     }
     UpdateMinWidth();

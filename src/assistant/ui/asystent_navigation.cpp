@@ -15,6 +15,7 @@
 #include "assistant/ui/asystent_help_autocomplete.h" // the bound controls hold its panel
 #include "assistant/ui/asystent_main_frame.h"
 #include "assistant/ui/asystent_navigation.h"
+#include "assistant/ui/asystent_ulga_na_dzieci_frame.h"
 #include "settlement/rozliczenie_2022.h"
 #include "ui/controls/icons_module.h"
 #include "ui/controls/message_box.h"
@@ -141,6 +142,10 @@ bool AcceptAllOpen(uAsystent::TAsystent& A, bool Acceptance) {
         if (settings) settings->AsystentSaveUndoRedo = saveUndo;
     });
     const std::vector<IAsystentFrame*> frames = A.AsystentFrameList;
+    // A child relief accepted with the others is no longer one a cancel deletes.
+    for (IAsystentFrame* f : frames)
+        if (auto* u = dynamic_cast<uAsystentUlgaNaDzieciFrame::TUlgaNaDzieciAsystentItem*>(f->AsystentItem()))
+            u->IsNew = false;
     for (IAsystentFrame* f : frames) {
         if (std::find(A.AsystentFrameList.begin(), A.AsystentFrameList.end(), f) == A.AsystentFrameList.end()) continue;
         TAsystentItem* item = f->AsystentItem();

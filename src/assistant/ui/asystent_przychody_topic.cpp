@@ -91,6 +91,79 @@ QWidget* NewRectangleButton(QWidget* Parent, const char* Rect, const char* Name,
     return r;
 }
 
+QWidget* NewZagranicaBlock(QVBoxLayout* Column, int KrajTag, int MetodaTag) {
+    QWidget* zagr = NewBlock(Column, "lZagranica");
+    auto* v = static_cast<QVBoxLayout*>(zagr->layout());
+    auto* kraje = new QHBoxLayout;
+    kraje->setSpacing(12);
+    for (auto [caption, captionName, name, tag] :
+         {std::tuple{"Kraj", "Label14", "Kraj", KrajTag},
+          std::tuple{"Kod kraju", "Label2", "KodKraju", KrajTag + 1}}) {
+        auto* c = new QVBoxLayout;
+        c->setSpacing(1);
+        c->addWidget(NewLabel(zagr, QString::fromUtf8(caption), captionName));
+        c->addWidget(NewEdit(zagr, name, tag));
+        kraje->addLayout(c);
+    }
+    kraje->addStretch(1);
+    v->addLayout(kraje);
+    auto* layout5 = new QWidget(zagr);
+    layout5->setObjectName(QStringLiteral("Layout5"));
+    auto* l5 = new QHBoxLayout(layout5);
+    l5->setContentsMargins(0, 0, 0, 0);
+    QLabel* metoda =
+        NewLabel(layout5, QStringLiteral("Metoda unikania podwójnego opodatkowania "), "Label15");
+    metoda->setWordWrap(false);
+    QFont bold = metoda->font();
+    bold.setBold(true);
+    metoda->setFont(bold);
+    l5->addWidget(metoda);
+    l5->addStretch(1);
+    l5->addWidget(NewLink(layout5, "LabelUnikaniePomoc", QStringLiteral("Pomoc w wyborze >")));
+    l5->addWidget(NewHelpButton(layout5, "HelpButton1"));
+    v->addWidget(layout5);
+    auto* metody = new QHBoxLayout;
+    metody->addWidget(
+        NewCheckBox(zagr, "Proporcja", QStringLiteral("Odliczenia proporcjonalnego"), MetodaTag));
+    metody->addWidget(
+        NewCheckBox(zagr, "Progresja", QStringLiteral("Wyłączenia z progresją"), MetodaTag + 1));
+    metody->addStretch(1);
+    v->addLayout(metody);
+    return zagr;
+}
+
+QWidget* NewSkladkiButton(QWidget* Parent, const char* Rect, const char* Name, int Tag) {
+    auto* rect = new TShapeWidget(Parent);
+    rect->setObjectName(QLatin1String(Rect));
+    auto* rl = new QHBoxLayout(rect);
+    rl->setContentsMargins(1, 1, 1, 1);
+    auto* b = new TSpeedButton(rect);
+    b->setObjectName(QLatin1String(Name));
+    b->setProperty("Tag", Tag);
+    b->setAccessibleName(QStringLiteral("Składki ZUS / KRUS"));
+    auto* bl = new QVBoxLayout(b);
+    bl->setContentsMargins(4, 4, 4, 4);
+    bl->setSpacing(0);
+    QFont f = b->font();
+    f.setBold(true);
+    for (auto [text, name, green] :
+         {std::tuple{"Składki", "LabelSkladki", false}, std::tuple{"ZUS / KRUS", "LabelZUSKRUS", true}}) {
+        QLabel* l = NewLabel(b, QString::fromUtf8(text), name);
+        l->setWordWrap(false);
+        l->setFont(f);
+        l->setAlignment(Qt::AlignCenter);
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        if (green) l->setStyleSheet(QStringLiteral("color: #008000;"));
+        bl->addWidget(l);
+    }
+    const QFontMetrics m(f);
+    const QSize size(m.horizontalAdvance(QStringLiteral("ZUS / KRUS")) + 16, 2 * m.height() + 10);
+    b->setFixedSize(size);
+    rl->addWidget(b);
+    rect->setFixedSize(size + QSize(2, 2));
+    return rect;
+}
+
 TAsystentPrzychodyFrame::TAsystentPrzychodyFrame(QWidget* AOwner) : TAsystentTopicFrame(AOwner) {
     FAfterCreate = false;
 }
@@ -152,12 +225,20 @@ bool TAsystentPrzychodyFrame::ItemPolska() const {
     return !c || c->Polska();
 }
 
+void TAsystentPrzychodyFrame::StartGlow(QVariantAnimation* Animation) {
+    if (!Animation || Animation->state() == QAbstractAnimation::Running) return;
+    Animation->setStartValue(0.0);
+    Animation->setEndValue(1.0);
+    Animation->start();
+}
+
 void TAsystentPrzychodyFrame::Accept(QObject* Sender) {
+    if (AcceptZagranica()) TAsystentTopicFrame::Accept(Sender);
+}
+
+bool TAsystentPrzychodyFrame::AcceptZagranica() {
     TEdit* kraj = KrajEdit();
-    if (ItemPolska() || !kraj) {
-        TAsystentTopicFrame::Accept(Sender);
-        return;
-    }
+    if (ItemPolska() || !kraj) return true;
     const QString text = kraj->text().trimmed();
     const bool krajFault = text.isEmpty() || text.toUpper() == u"POLSKA";
     if (krajFault) {
@@ -169,21 +250,15 @@ void TAsystentPrzychodyFrame::Accept(QObject* Sender) {
     TCheckBox* proporcja = ProporcjaCheckBox();
     if (!(progresja && progresja->isChecked()) && !(proporcja && proporcja->isChecked())) {
         for (QVariantAnimation* a : {FProgresjaGlowFloatAnimation, FProporcjaGlowFloatAnimation})
-            if (a && a->state() != QAbstractAnimation::Running) {
-                a->setStartValue(0.0);
-                a->setEndValue(1.0);
-                a->start();
-            }
+            StartGlow(a);
         metodaFault = true;
     }
-    if (!krajFault && !metodaFault) {
-        TAsystentTopicFrame::Accept(Sender);
-        return;
-    }
+    if (!krajFault && !metodaFault) return true;
     if (krajFault) {
         if (!LoopAcceptedAnimation()) ShowKrajEmptyMessage(this, kraj->text());
         kraj->StopGlowAnimation();
     }
+    return false;
 }
 
 void TAsystentPrzychodyFrame::UpdateHeight() {
@@ -218,6 +293,22 @@ bool TAsystentPrzychodyFrame::eventFilter(QObject* Watched, QEvent* Event) {
         if (std::find(blocks.begin(), blocks.end(), Watched) != blocks.end()) UpdateHeight();
     }
     return TAsystentTopicFrame::eventFilter(Watched, Event);
+}
+
+void TAsystentPrzychodyFrame::BindZagranica(TAsystentField* Kraj, TAsystentField* KodKraju,
+                                            TAsystentField* Proporcja, TAsystentField* Progresja,
+                                            TAsystentField* Podatek) {
+    if (TEdit* e = KrajEdit()) {
+        Bind(e, Kraj);
+        e->SetListType(ltKrajWydaniaISOMfWithoutPolska);
+    }
+    if (auto* e = FormControl<TEdit>(QStringLiteral("KodKraju"))) {
+        Bind(e, KodKraju);
+        e->SetListType(ltKodKrajuWydaniaISOMfWithoutPolska);
+    }
+    Bind(ProporcjaCheckBox(), Proporcja);
+    Bind(ProgresjaCheckBox(), Progresja);
+    Bind(FormControl<TEdit>(QStringLiteral("Podatek")), Podatek, uAsystentTopicFamily::TStawka::Skala);
 }
 
 void TAsystentPrzychodyFrame::AddForeignHelp(TSpeedButton* MethodHelp,
