@@ -6,6 +6,7 @@
 #include "assistant/ui/asystent_inne_odliczenia_od_dochodu_frame.h"
 #include "assistant/ui/asystent_inne_odliczenia_od_podatku_frame.h"
 #include "assistant/ui/asystent_internet_frame.h"
+#include "assistant/ui/asystent_podatek_zaplacony_za_granica_frame.h"
 #include "assistant/ui/asystent_przetworstwo_roslin_i_zwierzat_frame.h"
 #include "assistant/ui/asystent_rehabilitacja_frame.h"
 #include "assistant/ui/asystent_skladki_spol_gosp_frame.h"
@@ -36,4 +37,5 @@ void RegisterAsystentTopicClasses() {
     uAsystentZaliczkiPIT28Frame::RegisterZaliczkiPIT28Topic();
     uAsystentZaliczkiPIT38Frame::RegisterZaliczkiPIT38Topic();
     uAsystentZaliczkiPIT39Frame::RegisterZaliczkiPIT39Topic();
+    uAsystentPodatekZaplaconyZaGranicaFrame::RegisterPodatekZaplaconyZaGranicaTopic();
 }
