@@ -1,6 +1,7 @@
 #include "assistant/ui/asystent_topic_registration.h"
 
 #include "assistant/ui/asystent_darowizna_frame.h"
+#include "assistant/ui/asystent_dg_ryczalt_frame.h"
 #include "assistant/ui/asystent_dg_zasady_ogolne_frame.h"
 #include "assistant/ui/asystent_dzialalnosc_nierejestrowana_frame.h"
 #include "assistant/ui/asystent_ikze_frame.h"
@@ -38,4 +39,5 @@ void RegisterAsystentTopicClasses() {
     uAsystentZaliczkiPIT38Frame::RegisterZaliczkiPIT38Topic();
     uAsystentZaliczkiPIT39Frame::RegisterZaliczkiPIT39Topic();
     uAsystentDGZasadyOgolneFrame::RegisterDGZasadyOgolneTopic();
+    uAsystentDGRyczaltFrame::RegisterDGRyczaltTopic();
 }
