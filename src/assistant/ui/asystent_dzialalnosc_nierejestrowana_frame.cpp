@@ -76,41 +76,7 @@ void TAsystentPrzychodKosztyFrame::BuildForm(bool Przetworstwo) {
         r->addStretch(1);
         if (!Przetworstwo) r->addWidget(NewHelpButton(top, "HelpButton"), 0, Qt::AlignTop);
     }
-    // The foreign block: country, its code and the method.
-    QWidget* zagr = NewBlock(main, "lZagranica");
-    {
-        auto* v = static_cast<QVBoxLayout*>(zagr->layout());
-        auto* kraje = new QHBoxLayout;
-        kraje->setSpacing(12);
-        for (auto [caption, captionName, name, tag] :
-             {std::tuple{"Kraj", "Label14", "Kraj", 0}, std::tuple{"Kod kraju", "Label2", "KodKraju", 1}}) {
-            auto* c = new QVBoxLayout;
-            c->setSpacing(1);
-            over(zagr, c, NewLabel(zagr, QString::fromUtf8(caption), captionName), NewEdit(zagr, name, tag));
-            kraje->addLayout(c);
-        }
-        kraje->addStretch(1);
-        v->addLayout(kraje);
-        QWidget* layout5 = named(new QWidget(zagr), "Layout5");
-        auto* l5 = new QHBoxLayout(layout5);
-        l5->setContentsMargins(0, 0, 0, 0);
-        QLabel* metoda =
-            NewLabel(layout5, QStringLiteral("Metoda unikania podwójnego opodatkowania "), "Label15");
-        metoda->setWordWrap(false);
-        QFont bold = metoda->font();
-        bold.setBold(true);
-        metoda->setFont(bold);
-        l5->addWidget(metoda);
-        l5->addStretch(1);
-        l5->addWidget(NewLink(layout5, "LabelUnikaniePomoc", QStringLiteral("Pomoc w wyborze >")));
-        l5->addWidget(NewHelpButton(layout5, "HelpButton1"));
-        v->addWidget(layout5);
-        auto* metody = new QHBoxLayout;
-        metody->addWidget(NewCheckBox(zagr, "Proporcja", QStringLiteral("Odliczenia proporcjonalnego"), 2));
-        metody->addWidget(NewCheckBox(zagr, "Progresja", QStringLiteral("Wyłączenia z progresją"), 3));
-        metody->addStretch(1);
-        v->addLayout(metody);
-    }
+    NewZagranicaBlock(main, 0, 2);
     // Revenue and costs, the tax paid abroad beside them, and the contributions.
     QWidget* ogolne = NewBlock(main, "LOgolne");
     {
@@ -197,15 +163,7 @@ void TAsystentPrzychodKosztyFrame::UpdateFrame() {
         Bind(Edit(QStringLiteral("Przychod")), p.Przychod, TStawka::Skala);
         Bind(Edit(QStringLiteral("Koszty")), p.Koszty, TStawka::Skala);
         const bool polska = NodePolska();
-        if (!polska) {
-            Bind(Edit(QStringLiteral("Kraj")), p.Kraj);
-            Edit(QStringLiteral("Kraj"))->SetListType(ltKrajWydaniaISOMfWithoutPolska);
-            Bind(Edit(QStringLiteral("KodKraju")), p.KodKraju);
-            Edit(QStringLiteral("KodKraju"))->SetListType(ltKodKrajuWydaniaISOMfWithoutPolska);
-            Bind(CheckBox(QStringLiteral("Proporcja")), p.Proporcja);
-            Bind(CheckBox(QStringLiteral("Progresja")), p.Progresja);
-            Bind(Edit(QStringLiteral("Podatek")), p.Podatek, TStawka::Skala);
-        }
+        if (!polska) BindZagranica(p.Kraj, p.KodKraju, p.Proporcja, p.Progresja, p.Podatek);
         ShowZagranica(polska);
     }
     UpdateMinWidth();

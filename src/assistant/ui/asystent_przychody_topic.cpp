@@ -91,6 +91,47 @@ QWidget* NewRectangleButton(QWidget* Parent, const char* Rect, const char* Name,
     return r;
 }
 
+QWidget* NewZagranicaBlock(QVBoxLayout* Column, int KrajTag, int MetodaTag) {
+    QWidget* zagr = NewBlock(Column, "lZagranica");
+    auto* v = static_cast<QVBoxLayout*>(zagr->layout());
+    auto* kraje = new QHBoxLayout;
+    kraje->setSpacing(12);
+    for (auto [caption, captionName, name, tag] :
+         {std::tuple{"Kraj", "Label14", "Kraj", KrajTag},
+          std::tuple{"Kod kraju", "Label2", "KodKraju", KrajTag + 1}}) {
+        auto* c = new QVBoxLayout;
+        c->setSpacing(1);
+        c->addWidget(NewLabel(zagr, QString::fromUtf8(caption), captionName));
+        c->addWidget(NewEdit(zagr, name, tag));
+        kraje->addLayout(c);
+    }
+    kraje->addStretch(1);
+    v->addLayout(kraje);
+    auto* layout5 = new QWidget(zagr);
+    layout5->setObjectName(QStringLiteral("Layout5"));
+    auto* l5 = new QHBoxLayout(layout5);
+    l5->setContentsMargins(0, 0, 0, 0);
+    QLabel* metoda =
+        NewLabel(layout5, QStringLiteral("Metoda unikania podwójnego opodatkowania "), "Label15");
+    metoda->setWordWrap(false);
+    QFont bold = metoda->font();
+    bold.setBold(true);
+    metoda->setFont(bold);
+    l5->addWidget(metoda);
+    l5->addStretch(1);
+    l5->addWidget(NewLink(layout5, "LabelUnikaniePomoc", QStringLiteral("Pomoc w wyborze >")));
+    l5->addWidget(NewHelpButton(layout5, "HelpButton1"));
+    v->addWidget(layout5);
+    auto* metody = new QHBoxLayout;
+    metody->addWidget(
+        NewCheckBox(zagr, "Proporcja", QStringLiteral("Odliczenia proporcjonalnego"), MetodaTag));
+    metody->addWidget(
+        NewCheckBox(zagr, "Progresja", QStringLiteral("Wyłączenia z progresją"), MetodaTag + 1));
+    metody->addStretch(1);
+    v->addLayout(metody);
+    return zagr;
+}
+
 QWidget* NewSkladkiButton(QWidget* Parent, const char* Rect, const char* Name, int Tag) {
     auto* rect = new TShapeWidget(Parent);
     rect->setObjectName(QLatin1String(Rect));
@@ -252,6 +293,22 @@ bool TAsystentPrzychodyFrame::eventFilter(QObject* Watched, QEvent* Event) {
         if (std::find(blocks.begin(), blocks.end(), Watched) != blocks.end()) UpdateHeight();
     }
     return TAsystentTopicFrame::eventFilter(Watched, Event);
+}
+
+void TAsystentPrzychodyFrame::BindZagranica(TAsystentField* Kraj, TAsystentField* KodKraju,
+                                            TAsystentField* Proporcja, TAsystentField* Progresja,
+                                            TAsystentField* Podatek) {
+    if (TEdit* e = KrajEdit()) {
+        Bind(e, Kraj);
+        e->SetListType(ltKrajWydaniaISOMfWithoutPolska);
+    }
+    if (auto* e = FormControl<TEdit>(QStringLiteral("KodKraju"))) {
+        Bind(e, KodKraju);
+        e->SetListType(ltKodKrajuWydaniaISOMfWithoutPolska);
+    }
+    Bind(ProporcjaCheckBox(), Proporcja);
+    Bind(ProgresjaCheckBox(), Progresja);
+    Bind(FormControl<TEdit>(QStringLiteral("Podatek")), Podatek, uAsystentTopicFamily::TStawka::Skala);
 }
 
 void TAsystentPrzychodyFrame::AddForeignHelp(TSpeedButton* MethodHelp,

@@ -142,11 +142,7 @@ public:
         UnhookKraj();
         FZagranica = this->FTopic ? AsystentQuery<TForeign>(this->FTopic.Get()) : TIntfPtr<TForeign>();
         if (!FZagranica) return;
-        FKraj = this->AddField(FZagranica->GetKraj());
-        FKodKraju = this->AddField(FZagranica->GetKodKraju());
-        FProporcja = this->AddField(FZagranica->GetProporcja());
-        FProgresja = this->AddField(FZagranica->GetProgresja());
-        FPodatek = this->AddField(FZagranica->GetPodatek());
+        CreateZagranicaFields();
         // A typed country renames the item in the tree at once.
         if (FKraj) FKraj->OnUpdateList().Add([this](void*) { this->UpdateTreeItemCaption(); }, this);
     }
@@ -167,6 +163,15 @@ public:
     TAsystentField* FPodatek = nullptr;
 
 protected:
+    // The wrappers of a foreign node, in the topic's order; a topic whose foreign answers run otherwise (or
+    // whose shared answers come first) makes them itself and calls this for the five of the block.
+    virtual void CreateZagranicaFields() {
+        FKraj = this->AddField(FZagranica->GetKraj());
+        FKodKraju = this->AddField(FZagranica->GetKodKraju());
+        FProporcja = this->AddField(FZagranica->GetProporcja());
+        FProgresja = this->AddField(FZagranica->GetProgresja());
+        FPodatek = this->AddField(FZagranica->GetPodatek());
+    }
     // The foreign wrappers are gone with the fields: only the handler of a living one is removed.
     void UnhookKraj() {
         if (FKraj && std::find(this->FAsystentFields.begin(), this->FAsystentFields.end(), FKraj) !=
@@ -205,6 +210,9 @@ uAsystentControls::TSpeedButton* NewHelpButton(QWidget* Parent, const char* Name
 // A button on its own painted rectangle, as large as its text's lines.
 QWidget* NewRectangleButton(QWidget* Parent, const char* Rect, const char* Name, const QString& Text,
                             int Tag);
+// The foreign block "lZagranica": "Kraj" and "Kod kraju" over their edits (Tags KrajTag, KrajTag + 1) and
+// the method of avoiding double taxation with its help ("Proporcja", "Progresja": MetodaTag, MetodaTag + 1).
+QWidget* NewZagranicaBlock(QVBoxLayout* Column, int KrajTag, int MetodaTag);
 // The contributions button on its rectangle: "Składki" over a green "ZUS / KRUS", both bold, two labels
 // the clicks pass through.
 QWidget* NewSkladkiButton(QWidget* Parent, const char* Rect, const char* Name, int Tag);
@@ -247,6 +255,19 @@ protected:
     // link label of the tax paid abroad and the topic's foreign help button.
     void AddForeignHelp(uAsystentControls::TSpeedButton* MethodHelp, uAsystentControls::TLabel* UnikaniePomoc,
                         uAsystentControls::TLabel* PodatekLink, uAsystentControls::TSpeedButton* ForeignHelp);
+    // A fixed text as a help entry of a help button or an own label.
+    template <class TControl> static void AddTextHelp(TControl* Control, const QString& Text) {
+        if (!Control) return;
+        auto* entry = new uAsystentControls::THelpController(Control, uAsystentControls::htText);
+        entry->Text = Text;
+        Control->AddHelpMenu(entry);
+    }
+    // Binds the foreign block to the item's foreign answers, the country edits with their lists.
+    template <class TItem> void BindZagranica(const TItem& Item) {
+        BindZagranica(Item.FKraj, Item.FKodKraju, Item.FProporcja, Item.FProgresja, Item.FPodatek);
+    }
+    void BindZagranica(TAsystentField* Kraj, TAsystentField* KodKraju, TAsystentField* Proporcja,
+                       TAsystentField* Progresja, TAsystentField* Podatek);
     // The contributions of the item (focus on the return the topic's amounts go to).
     void ShowSkladki(TSkladkiZUSFocusType Focus = TSkladkiZUSFocusType::Skala);
     // The scale advances of the item with the rows of the set.

@@ -378,13 +378,7 @@ void TAsystentStosunekPracyFrame::UpdateFrame() {
     if (item) {
         const bool polska = item->Polska();
         if (!polska) {
-            Bind(Edit(QStringLiteral("Kraj")), item->FKraj);
-            Edit(QStringLiteral("Kraj"))->SetListType(ltKrajWydaniaISOMfWithoutPolska);
-            Bind(Edit(QStringLiteral("KodKraju")), item->FKodKraju);
-            Edit(QStringLiteral("KodKraju"))->SetListType(ltKodKrajuWydaniaISOMfWithoutPolska);
-            Bind(CheckBox(QStringLiteral("Proporcja")), item->FProporcja);
-            Bind(CheckBox(QStringLiteral("Progresja")), item->FProgresja);
-            Bind(Edit(QStringLiteral("Podatek")), item->FPodatek, TStawka::Skala);
+            BindZagranica(*item);
             for (const char* name : {"Label25", "Label26", "Label27"})
                 Control(QLatin1String(name))->hide();
         }
