@@ -1,5 +1,6 @@
 #include "assistant/ui/asystent_topic_registration.h"
 
+#include "assistant/ui/asystent_dane_identyfikacyjne_frame.h"
 #include "assistant/ui/asystent_darowizna_frame.h"
 #include "assistant/ui/asystent_dg_ryczalt_frame.h"
 #include "assistant/ui/asystent_dg_zasady_ogolne_frame.h"
@@ -42,6 +43,7 @@ void RegisterAsystentTopicClasses() {
     uAsystentZaliczkiPIT28Frame::RegisterZaliczkiPIT28Topic();
     uAsystentZaliczkiPIT38Frame::RegisterZaliczkiPIT38Topic();
     uAsystentZaliczkiPIT39Frame::RegisterZaliczkiPIT39Topic();
+    uAsystentDaneIdentyfikacyjneFrame::RegisterDaneIdentyfikacyjneTopic();
     uAsystentInneZrodlaFrame::RegisterInneZrodlaTopic();
     uAsystentDGZasadyOgolneFrame::RegisterDGZasadyOgolneTopic();
     uAsystentDGRyczaltFrame::RegisterDGRyczaltTopic();
