@@ -7,6 +7,7 @@
 #include "assistant/ui/asystent_inne_odliczenia_od_podatku_frame.h"
 #include "assistant/ui/asystent_internet_frame.h"
 #include "assistant/ui/asystent_przetworstwo_roslin_i_zwierzat_frame.h"
+#include "assistant/ui/asystent_przychody_zwolnione_od_podatku_frame.h"
 #include "assistant/ui/asystent_rehabilitacja_frame.h"
 #include "assistant/ui/asystent_skladki_spol_gosp_frame.h"
 #include "assistant/ui/asystent_stosunek_pracy_frame.h"
@@ -16,6 +17,8 @@
 #include "assistant/ui/asystent_zaliczki_pit28_frame.h"
 #include "assistant/ui/asystent_zaliczki_pit38_frame.h"
 #include "assistant/ui/asystent_zaliczki_pit39_frame.h"
+#include "assistant/ui/asystent_ze_sprzedarzy_przetworzonych_produktow_ryczalt_frame.h"
+#include "assistant/ui/asystent_zwolnienie_ryczalt_frame.h"
 #include "assistant/ui/asystent_zwrot_swiadczen_frame.h"
 
 void RegisterAsystentTopicClasses() {
@@ -36,4 +39,8 @@ void RegisterAsystentTopicClasses() {
     uAsystentZaliczkiPIT28Frame::RegisterZaliczkiPIT28Topic();
     uAsystentZaliczkiPIT38Frame::RegisterZaliczkiPIT38Topic();
     uAsystentZaliczkiPIT39Frame::RegisterZaliczkiPIT39Topic();
+    uAsystentPrzychodyZwolnioneOdPodatkuFrame::RegisterPrzychodyZwolnioneOdPodatkuTopic();
+    uAsystentZeSprzedarzyPrzetworzonychProduktowRyczaltFrame::
+        RegisterZeSprzedarzyPrzetworzonychProduktowRyczaltTopic();
+    uAsystentZwolnienieRyczaltFrame::RegisterZwolnienieRyczaltTopic();
 }
