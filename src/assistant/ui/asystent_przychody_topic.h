@@ -12,7 +12,10 @@
 #include <functional>
 #include <set>
 
+class QHBoxLayout;
 class QGraphicsDropShadowEffect;
+class QLabel;
+class QVBoxLayout;
 
 namespace uAsystentPrzychodyTopic {
 
@@ -87,8 +90,11 @@ public:
 
 protected:
     TIntfPtr<TNode> AddNode() override {
-        // A topic whose engine gives the node its side adds it with the person only.
-        if constexpr (!requires(TCol * C, TKogoDane K) { C->AddPolska(K); }) {
+        // A topic whose collection makes both sides through one call.
+        if constexpr (requires(TCol * C, TKogoDane K, bool P) { C->Add(K, P); }) {
+            return this->FTopicCol->Add(this->FKogo, FPolska);
+        } else if constexpr (!requires(TCol * C, TKogoDane K) { C->AddPolska(K); }) {
+            // A topic whose engine gives the node its side adds it with the person only.
             return TBase::AddNode();
         } else {
             if (FPolska) {
@@ -207,6 +213,29 @@ template <class TCollection, class TCol> void RegisterPrzychodyCollection(const 
                                     });
 }
 
+// The small controls the income frames are built of in code, carrying the designed names and Tags.
+// A block: a named widget of the frame's column with its own column of rows.
+QWidget* NewBlock(QVBoxLayout* Column, const char* Name);
+// A row added to a block's column.
+QHBoxLayout* NewRow(QWidget* Block);
+// A wrapping caption.
+QLabel* NewLabel(QWidget* Parent, const QString& Text, const char* Name = nullptr);
+// A link label (help, legal basis, "więcej >").
+uAsystentControls::TLabel* NewLink(QWidget* Parent, const char* Name, const QString& Text);
+uAsystentControls::TEdit* NewEdit(QWidget* Parent, const char* Name, int Tag);
+uAsystentControls::TCheckBox* NewCheckBox(QWidget* Parent, const char* Name, const QString& Text, int Tag);
+// A help button; its picture comes with its help entry.
+uAsystentControls::TSpeedButton* NewHelpButton(QWidget* Parent, const char* Name);
+// A button on its own painted rectangle, as large as its text's lines.
+QWidget* NewRectangleButton(QWidget* Parent, const char* Rect, const char* Name, const QString& Text,
+                            int Tag);
+// The foreign block "lZagranica": "Kraj" and "Kod kraju" over their edits (Tags KrajTag, KrajTag + 1) and
+// the method of avoiding double taxation with its help ("Proporcja", "Progresja": MetodaTag, MetodaTag + 1).
+QWidget* NewZagranicaBlock(QVBoxLayout* Column, int KrajTag, int MetodaTag);
+// The contributions button on its rectangle: "Składki" over a green "ZUS / KRUS", both bold, two labels
+// the clicks pass through.
+QWidget* NewSkladkiButton(QWidget* Parent, const char* Rect, const char* Name, int Tag);
+
 // The frame of an income topic.
 class TAsystentPrzychodyFrame : public uAsystentTopicFamily::TAsystentTopicFrame {
 public:
@@ -215,6 +244,11 @@ public:
     // The foreign block's check before the inherited accept.
     using TAsystentTopicFrame::Accept;
     void Accept(QObject* Sender) override;
+    // The foreign block's check alone: the country and the method glow, a blank country is told; true
+    // when nothing is missing (always for a domestic item).
+    bool AcceptZagranica();
+    // One pulse of the glow, unless one is running.
+    static void StartGlow(QVariantAnimation* Animation);
     void SetAcceptCancelContentVisible(bool Value) override;
 
     // Whether the item shown belongs to a domestic collection (true without an item).
@@ -240,6 +274,12 @@ protected:
     // link label of the tax paid abroad and the topic's foreign help button.
     void AddForeignHelp(uAsystentControls::TSpeedButton* MethodHelp, uAsystentControls::TLabel* UnikaniePomoc,
                         uAsystentControls::TLabel* PodatekLink, uAsystentControls::TSpeedButton* ForeignHelp);
+    // Binds the foreign block to the item's foreign answers, the country edits with their lists.
+    template <class TItem> void BindZagranica(const TItem& Item) {
+        BindZagranica(Item.FKraj, Item.FKodKraju, Item.FProporcja, Item.FProgresja, Item.FPodatek);
+    }
+    void BindZagranica(TAsystentField* Kraj, TAsystentField* KodKraju, TAsystentField* Proporcja,
+                       TAsystentField* Progresja, TAsystentField* Podatek);
     // The contributions of the item (focus on the return the topic's amounts go to).
     void ShowSkladki(TSkladkiZUSFocusType Focus = TSkladkiZUSFocusType::Skala);
     // The scale advances of the item with the rows of the set.
@@ -247,11 +287,12 @@ protected:
     void resizeEvent(QResizeEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
+    // The glow of a check box, finishing through GlowAnimationFinish.
+    QVariantAnimation* MakeGlow(QWidget* CheckBox);
+
     bool FAfterCreate = false;
 
 private:
-    QVariantAnimation* MakeGlow(QWidget* CheckBox);
-
     QVariantAnimation* FProporcjaGlowFloatAnimation = nullptr;
     QVariantAnimation* FProgresjaGlowFloatAnimation = nullptr;
 };

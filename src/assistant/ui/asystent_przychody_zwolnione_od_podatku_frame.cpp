@@ -77,26 +77,6 @@ void TAsystentPrzychodyZwolnioneOdPodatkuFrame::BuildForm() {
     v->setSpacing(4);
     main->addWidget(FLayout1);
     main->addStretch(1);
-    const auto label = [](QWidget* Parent, const QString& Text, const char* Name) {
-        auto* l = new QLabel(Text, Parent);
-        l->setObjectName(QLatin1String(Name));
-        l->setWordWrap(true);
-        return l;
-    };
-    const auto link = [](QWidget* Parent, const char* Name, const QString& Text) {
-        auto* l = new OwnLabel(Parent);
-        l->setObjectName(QLatin1String(Name));
-        l->SetText(Text);
-        return l;
-    };
-    const auto edit = [](QWidget* Parent, const char* Name, int Tag) {
-        auto* e = new TEdit(Parent);
-        e->setObjectName(QLatin1String(Name));
-        e->setFixedSize(130, 22);
-        e->setProperty("Tag", Tag);
-        return e;
-    };
-
     // The heading line.
     auto* layout4 = new QWidget(FLayout1);
     layout4->setObjectName(QStringLiteral("Layout4"));
@@ -104,19 +84,16 @@ void TAsystentPrzychodyZwolnioneOdPodatkuFrame::BuildForm() {
         auto* r = new QHBoxLayout(layout4);
         r->setContentsMargins(0, 0, 0, 0);
         QLabel* l29 =
-            label(layout4, QStringLiteral("Przychody zwolnione od podatku na podstawie"), "Label29");
+            NewLabel(layout4, QStringLiteral("Przychody zwolnione od podatku na podstawie"), "Label29");
         l29->setWordWrap(false);
         QFont f = l29->font();
         f.setBold(true);
         f.setUnderline(true);
         l29->setFont(f);
         r->addWidget(l29);
-        r->addWidget(link(layout4, "HelpLabel", QStringLiteral("art. 21 ust. 1 pkt 148 ustawy")));
+        r->addWidget(NewLink(layout4, "HelpLabel", QStringLiteral("art. 21 ust. 1 pkt 148 ustawy")));
         r->addStretch(1);
-        auto* h = new TSpeedButton(layout4);
-        h->setObjectName(QStringLiteral("SpeedButton5"));
-        h->setFixedSize(22, 22);
-        r->addWidget(h);
+        r->addWidget(NewHelpButton(layout4, "SpeedButton5"));
     }
     v->addWidget(layout4);
 
@@ -124,25 +101,26 @@ void TAsystentPrzychodyZwolnioneOdPodatkuFrame::BuildForm() {
     auto* g = new QGridLayout;
     g->setHorizontalSpacing(8);
     g->setVerticalSpacing(4);
-    g->addWidget(label(FLayout1,
-                       QStringLiteral("Przychody ze stosunku służbowego, stosunku pracy, pracy nakładczej, "
-                                      "spółdzielczego stosunku pracy"),
-                       "Label30"),
-                 0, 0);
-    g->addWidget(edit(FLayout1, "FPIT36PIT37_PrzychZwolnOdPodatStosPrac", 0), 0, 1, Qt::AlignTop);
+    g->addWidget(
+        NewLabel(FLayout1,
+                 QStringLiteral("Przychody ze stosunku służbowego, stosunku pracy, pracy nakładczej, "
+                                "spółdzielczego stosunku pracy"),
+                 "Label30"),
+        0, 0);
+    g->addWidget(NewEdit(FLayout1, "FPIT36PIT37_PrzychZwolnOdPodatStosPrac", 0), 0, 1, Qt::AlignTop);
     {
         auto* c = new QVBoxLayout;
         c->setSpacing(0);
         c->addWidget(
-            label(FLayout1, QStringLiteral("Przychody z umów zlecenia, o których mowa w"), "Label27"));
-        c->addWidget(link(FLayout1, "Label28", QStringLiteral("art. 13 pkt 8 ustawy")), 0, Qt::AlignLeft);
+            NewLabel(FLayout1, QStringLiteral("Przychody z umów zlecenia, o których mowa w"), "Label27"));
+        c->addWidget(NewLink(FLayout1, "Label28", QStringLiteral("art. 13 pkt 8 ustawy")), 0, Qt::AlignLeft);
         g->addLayout(c, 1, 0);
     }
-    g->addWidget(edit(FLayout1, "FPIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8", 1), 1, 1, Qt::AlignTop);
-    g->addWidget(
-        label(FLayout1, QStringLiteral("Przychody z praktyk absolwenckich i staży uczniowskich"), "Label1"),
-        2, 0);
-    g->addWidget(edit(FLayout1, "PIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn", 2), 2, 1, Qt::AlignTop);
+    g->addWidget(NewEdit(FLayout1, "FPIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8", 1), 1, 1, Qt::AlignTop);
+    g->addWidget(NewLabel(FLayout1, QStringLiteral("Przychody z praktyk absolwenckich i staży uczniowskich"),
+                          "Label1"),
+                 2, 0);
+    g->addWidget(NewEdit(FLayout1, "PIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn", 2), 2, 1, Qt::AlignTop);
     g->setColumnStretch(0, 1);
     v->addLayout(g);
 
@@ -150,37 +128,11 @@ void TAsystentPrzychodyZwolnioneOdPodatkuFrame::BuildForm() {
     {
         auto* r = new QHBoxLayout;
         r->addStretch(1);
-        auto* rect = new TShapeWidget(FLayout1);
-        rect->setObjectName(QStringLiteral("RectangleSkladki"));
-        auto* rl = new QHBoxLayout(rect);
-        rl->setContentsMargins(1, 1, 1, 1);
-        auto* b = new TSpeedButton(rect);
-        b->setObjectName(QStringLiteral("SpeedButton1"));
-        b->setProperty("Tag", 3);
-        b->setAccessibleName(QStringLiteral("Składki ZUS / KRUS"));
-        // "ZUS / KRUS" in green under "Składki", both bold: two labels the clicks pass through.
-        auto* bl = new QVBoxLayout(b);
-        bl->setContentsMargins(4, 4, 4, 4);
-        bl->setSpacing(0);
-        QFont f = b->font();
-        f.setBold(true);
-        for (auto [text, name, green] :
-             {std::tuple{"Składki", "LabelSkladki", false}, std::tuple{"ZUS / KRUS", "LabelZUSKRUS", true}}) {
-            QLabel* l = label(b, QString::fromUtf8(text), name);
-            l->setWordWrap(false);
-            l->setFont(f);
-            l->setAlignment(Qt::AlignCenter);
-            if (green) l->setStyleSheet(QStringLiteral("color: #008000;"));
-            bl->addWidget(l);
-        }
-        const QFontMetrics m(f);
-        const QSize size(m.horizontalAdvance(QStringLiteral("ZUS / KRUS")) + 16, 2 * m.height() + 10);
-        b->setFixedSize(size);
-        rl->addWidget(b);
-        rect->setFixedSize(size + QSize(2, 2));
+        QWidget* rect = NewSkladkiButton(FLayout1, "RectangleSkladki", "SpeedButton1", 3);
         r->addWidget(rect);
         v->addLayout(r);
-        connect(b, &QAbstractButton::clicked, this, [this] { SpeedButton1Click(); });
+        connect(Control<QAbstractButton>(QStringLiteral("SpeedButton1")), &QAbstractButton::clicked, this,
+                [this] { SpeedButton1Click(); });
     }
 }
 

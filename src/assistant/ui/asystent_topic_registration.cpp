@@ -1,10 +1,12 @@
 #include "assistant/ui/asystent_topic_registration.h"
 
 #include "assistant/ui/asystent_darowizna_frame.h"
+#include "assistant/ui/asystent_dg_zasady_ogolne_frame.h"
 #include "assistant/ui/asystent_dzialalnosc_nierejestrowana_frame.h"
 #include "assistant/ui/asystent_ikze_frame.h"
 #include "assistant/ui/asystent_inne_odliczenia_od_dochodu_frame.h"
 #include "assistant/ui/asystent_inne_odliczenia_od_podatku_frame.h"
+#include "assistant/ui/asystent_inne_zrodla_frame.h"
 #include "assistant/ui/asystent_internet_frame.h"
 #include "assistant/ui/asystent_przetworstwo_roslin_i_zwierzat_frame.h"
 #include "assistant/ui/asystent_przychody_zwolnione_od_podatku_frame.h"
@@ -43,4 +45,6 @@ void RegisterAsystentTopicClasses() {
     uAsystentZeSprzedarzyPrzetworzonychProduktowRyczaltFrame::
         RegisterZeSprzedarzyPrzetworzonychProduktowRyczaltTopic();
     uAsystentZwolnienieRyczaltFrame::RegisterZwolnienieRyczaltTopic();
+    uAsystentInneZrodlaFrame::RegisterInneZrodlaTopic();
+    uAsystentDGZasadyOgolneFrame::RegisterDGZasadyOgolneTopic();
 }

@@ -67,71 +67,20 @@ void TAsystentZeSprzedarzyPrzetworzonychProduktowRyczalFrame::BuildForm() {
         main->addWidget(w);
         return w;
     };
-    const auto label = [](QWidget* Parent, const QString& Text, const char* Name) {
-        auto* l = new QLabel(Text, Parent);
-        l->setObjectName(QLatin1String(Name));
-        l->setWordWrap(true);
-        return l;
-    };
-    const auto edit = [](QWidget* Parent, const char* Name, int Tag) {
-        auto* e = new TEdit(Parent);
-        e->setObjectName(QLatin1String(Name));
-        e->setFixedSize(130, 22);
-        e->setProperty("Tag", Tag);
-        return e;
-    };
-    // A button on its own painted rectangle; the texts are bold, a second line green.
-    const auto button = [&](QWidget* Parent, const char* Rect, const char* Name, const char* Text,
-                            const char* Green, int Tag) {
-        auto* rect = new TShapeWidget(Parent);
-        rect->setObjectName(QLatin1String(Rect));
-        auto* rl = new QHBoxLayout(rect);
-        rl->setContentsMargins(1, 1, 1, 1);
-        auto* b = new TSpeedButton(rect);
-        b->setObjectName(QLatin1String(Name));
-        b->setProperty("Tag", Tag);
-        b->setAccessibleName(Green ? QString::fromUtf8(Text) + u' ' + QString::fromUtf8(Green)
-                                   : QString::fromUtf8(Text));
-        auto* bl = new QVBoxLayout(b);
-        bl->setContentsMargins(4, 4, 4, 4);
-        bl->setSpacing(0);
-        QFont f = b->font();
-        f.setBold(true);
-        const QFontMetrics m(f);
-        int w = 0;
-        for (const char* t : {Text, Green}) {
-            if (!t) continue;
-            QLabel* l = label(b, QString::fromUtf8(t), nullptr);
-            l->setWordWrap(false);
-            l->setFont(f);
-            l->setAlignment(Qt::AlignCenter);
-            if (t == Green) l->setStyleSheet(QStringLiteral("color: #008000;"));
-            bl->addWidget(l);
-            w = std::max(w, m.horizontalAdvance(QString::fromUtf8(t)));
-        }
-        const QSize size(w + 16, (Green ? 2 : 1) * m.height() + 10);
-        b->setFixedSize(size);
-        rl->addWidget(b);
-        rect->setFixedSize(size + QSize(2, 2));
-        return rect;
-    };
-
     QWidget* top = block("LayoutTopText");
     {
         auto* r = new QHBoxLayout(top);
         r->setContentsMargins(8, 4, 8, 2);
-        QLabel* l10 = label(top,
-                            QStringLiteral("Przychody ewidencjonowane ze sprzedaży przetworzonych produktów "
-                                           "roślinnych i zwierzęcych"),
-                            "Label10");
+        QLabel* l10 =
+            NewLabel(top,
+                     QStringLiteral("Przychody ewidencjonowane ze sprzedaży przetworzonych produktów "
+                                    "roślinnych i zwierzęcych"),
+                     "Label10");
         QFont f = l10->font();
         f.setBold(true);
         l10->setFont(f);
         r->addWidget(l10, 1);
-        auto* h = new TSpeedButton(top);
-        h->setObjectName(QStringLiteral("HelpButton"));
-        h->setFixedSize(22, 22);
-        r->addWidget(h, 0, Qt::AlignTop);
+        r->addWidget(NewHelpButton(top, "HelpButton"), 0, Qt::AlignTop);
     }
     QWidget* kwoty = block("Layout1");
     {
@@ -140,39 +89,36 @@ void TAsystentZeSprzedarzyPrzetworzonychProduktowRyczalFrame::BuildForm() {
         r->setSpacing(10);
         auto* v = new QVBoxLayout;
         v->setSpacing(2);
-        v->addWidget(label(kwoty, QStringLiteral("Przychód według stawki 2%"), "Label19"));
-        v->addWidget(edit(kwoty, "Przychod", 1));
+        v->addWidget(NewLabel(kwoty, QStringLiteral("Przychód według stawki 2%"), "Label19"));
+        v->addWidget(NewEdit(kwoty, "Przychod", 1));
         v->addSpacing(4);
         auto* art17 = new QHBoxLayout;
         art17->setSpacing(3);
-        QLabel* l1 =
-            label(kwoty, QStringLiteral("Przychody określone przez organ podatkowy na podstawie"), "Label1");
+        QLabel* l1 = NewLabel(kwoty, QStringLiteral("Przychody określone przez organ podatkowy na podstawie"),
+                              "Label1");
         art17->addWidget(l1, 1);
-        auto* link = new OwnLabel(kwoty);
-        link->setObjectName(QStringLiteral("LInfo1"));
-        link->SetText(QStringLiteral("art. 17 ustawy"));
-        art17->addWidget(link, 0, Qt::AlignBottom);
+        art17->addWidget(NewLink(kwoty, "LInfo1", QStringLiteral("art. 17 ustawy")), 0, Qt::AlignBottom);
         v->addLayout(art17);
-        v->addWidget(label(kwoty, QStringLiteral("według stawki 2%"), "Label3"));
-        v->addWidget(edit(kwoty, "PrzychodArt17", 2));
+        v->addWidget(NewLabel(kwoty, QStringLiteral("według stawki 2%"), "Label3"));
+        v->addWidget(NewEdit(kwoty, "PrzychodArt17", 2));
         r->addLayout(v, 1);
-        r->addWidget(button(kwoty, "RectangleZaliczki", "SpeedButton4", "Kwoty ryczałtu", nullptr, 3), 0,
-                     Qt::AlignTop);
-        r->addWidget(button(kwoty, "RectangleSkladki", "SpeedButton1", "Składki", "ZUS / KRUS", 4), 0,
-                     Qt::AlignTop);
+        r->addWidget(NewRectangleButton(kwoty, "RectangleZaliczki", "SpeedButton4",
+                                        QStringLiteral("Kwoty ryczałtu"), 3),
+                     0, Qt::AlignTop);
+        r->addWidget(NewSkladkiButton(kwoty, "RectangleSkladki", "SpeedButton1", 4), 0, Qt::AlignTop);
     }
     QWidget* uwagi = block("Layout2");
     {
         auto* v = new QVBoxLayout(uwagi);
         v->setContentsMargins(8, 4, 8, 6);
         v->setSpacing(6);
-        QLabel* l2 = label(uwagi, QString(), "Label2");
+        QLabel* l2 = NewLabel(uwagi, QString(), "Label2");
         l2->setTextFormat(Qt::RichText);
         v->addWidget(l2);
-        v->addWidget(label(uwagi,
-                           QStringLiteral("Uwaga: wolne od podatku dochodowego są ww. przychody do kwoty "
-                                          "<limit>LimitPrzychSprzedProdRosliZwierz</limit> zł rocznie."),
-                           "Label5"));
+        v->addWidget(NewLabel(uwagi,
+                              QStringLiteral("Uwaga: wolne od podatku dochodowego są ww. przychody do kwoty "
+                                             "<limit>LimitPrzychSprzedProdRosliZwierz</limit> zł rocznie."),
+                              "Label5"));
     }
     main->addStretch(1);
     connect(Control<QAbstractButton>(QStringLiteral("SpeedButton1")), &QAbstractButton::clicked, this,

@@ -85,6 +85,9 @@ struct TopicFixture : AssistantFixture {
     // A settlement of the taxpayer and the spouse in place of the taxpayer's own.
     void MakeJoint() {
         uAsystent::TAsystent::CloseAsystentPage(W);
+        // The form pages are bound to the old settlement's forms: they go first, as when the window
+        // replaces a settlement itself.
+        W->ClearFormulTab();
         TRozliczenieCore* core = W->RozliczenieCore();
         core->SetRozliczenie(std::make_unique<TRozliczenie_2022>(core, rrMalzonkowRazem));
         W->SetRozliczenieVisible(true);

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QScopeGuard>
+#include <QTimer>
 
 namespace test_asystent_przychody_zwolnione_frames {
 
@@ -255,6 +256,38 @@ TEST_F(ZwolnioneTest, AnExistingDomesticNodeIsShownFromTheDomesticCollection) {
     A->ShowPrzychodZwolnionyOdPodatku(nullptr, kdPod);
 }
 
+// A spouse without a node while the identification says no spouse all year: the question is put once, and
+// "Nie" shows nothing and adds nothing.
+TEST_F(ZwolnioneTest, TheSpouseQuestionAnsweredNoShowsNothing) {
+    TIntfPtr<IDaneIdentyfikacyjne> pod = Engine()->GetDaneIdentyfikacyjne()->Add(kdPod);
+    TIntfPtr<IAsyBoolean> bez = pod ? pod->GetPodatnikBezMalzonek() : nullptr;
+    ASSERT_TRUE(bez);
+    bez->SetValue(true);
+    TAsystentItem* caller = Kolekcja<TAsystentStosunekPracyCollection>(kdPod, true)->AddItem();
+    ASSERT_TRUE(caller);
+    // Every question is answered "Nie" and counted, while the test runs.
+    int questions = 0;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m || !m->isVisible()) return;
+        for (QAbstractButton* b : m->findChildren<QAbstractButton*>())
+            if (b->text() == Q("Nie")) {
+                ++questions;
+                b->click();
+                return;
+            }
+    });
+    poll.start();
+    A->ShowPrzychodZwolnionyOdPodatku(caller, kdMal);
+    QTest::qWait(200);
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(Zwolnione(true, kdMal)->Count() + Zwolnione(false, kdMal)->Count(), 0);
+    EXPECT_FALSE(Engine()->GetPrzychodyZwolnioneOdPodatku()->HasData(kdMal));
+    EXPECT_EQ(Engine()->GetPrzychodyZwolnioneOdPodatku()->GetItemCount(), 0);
+}
+
 TEST_F(ZwolnioneTest, ProcessedSalesFillThePit28RowsAndShowTheYearsLimit) {
     auto* f = OpenFrame<TAsystentZeSprzedarzyPrzetworzonychProduktowRyczalFrame>(
         Kolekcja<TAsystentZeSprzedarzyPrzetworzonychProduktowRyczalCollection>(kdPod, true));
@@ -320,7 +353,6 @@ TEST_F(ZwolnioneTest, TheSpousesProcessedSalesNameTheSpouseOnce) {
     ASSERT_TRUE(A);
     auto* col = Kolekcja<TAsystentZeSprzedarzyPrzetworzonychProduktowRyczalCollection>(kdMal, true);
     ASSERT_TRUE(col);
-    WhenModal([](QWidget* m) { QTest::keyClick(m, Qt::Key_Return); });
     auto* f = OpenFrame<TAsystentZeSprzedarzyPrzetworzonychProduktowRyczalFrame>(col);
     ASSERT_TRUE(f);
     const QString text = f->Label2()->text();
