@@ -9,6 +9,7 @@
 #include "assistant/ui/asystent_inne_odliczenia_od_podatku_frame.h"
 #include "assistant/ui/asystent_inne_zrodla_frame.h"
 #include "assistant/ui/asystent_internet_frame.h"
+#include "assistant/ui/asystent_prawa_autorskie_frame.h"
 #include "assistant/ui/asystent_przetworstwo_roslin_i_zwierzat_frame.h"
 #include "assistant/ui/asystent_rehabilitacja_frame.h"
 #include "assistant/ui/asystent_skladki_spol_gosp_frame.h"
@@ -25,6 +26,7 @@
 void RegisterAsystentTopicClasses() {
     uAsystentStosunekPracyFrame::RegisterStosunekPracyTopic();
     uAsystentEmeryturaFrame::RegisterEmeryturaTopic();
+    uAsystentPrawaAutorskieFrame::RegisterPrawaAutorskieTopic();
     uAsystentDarowiznaFrame::RegisterDarowiznaTopic();
     uAsystentDzialalnoscNierejestrowanaFrame::RegisterDzialalnoscNierejestrowanaTopic();
     uAsystentPrzetworstwoRoslinIZwierzatFrame::RegisterPrzetworstwoRoslinIZwierzatTopic();
