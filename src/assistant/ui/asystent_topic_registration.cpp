@@ -1,5 +1,6 @@
 #include "assistant/ui/asystent_topic_registration.h"
 
+#include "assistant/ui/asystent_dane_identyfikacyjne_frame.h"
 #include "assistant/ui/asystent_darowizna_frame.h"
 #include "assistant/ui/asystent_dg_zasady_ogolne_frame.h"
 #include "assistant/ui/asystent_dzialalnosc_nierejestrowana_frame.h"
@@ -9,6 +10,7 @@
 #include "assistant/ui/asystent_inne_odliczenia_od_podatku_frame.h"
 #include "assistant/ui/asystent_inne_zrodla_frame.h"
 #include "assistant/ui/asystent_internet_frame.h"
+#include "assistant/ui/asystent_podatek_zaplacony_za_granica_frame.h"
 #include "assistant/ui/asystent_prawa_autorskie_frame.h"
 #include "assistant/ui/asystent_przetworstwo_roslin_i_zwierzat_frame.h"
 #include "assistant/ui/asystent_rehabilitacja_frame.h"
@@ -43,7 +45,9 @@ void RegisterAsystentTopicClasses() {
     uAsystentZaliczkiPIT28Frame::RegisterZaliczkiPIT28Topic();
     uAsystentZaliczkiPIT38Frame::RegisterZaliczkiPIT38Topic();
     uAsystentZaliczkiPIT39Frame::RegisterZaliczkiPIT39Topic();
+    uAsystentDaneIdentyfikacyjneFrame::RegisterDaneIdentyfikacyjneTopic();
     uAsystentInneZrodlaFrame::RegisterInneZrodlaTopic();
     uAsystentDGZasadyOgolneFrame::RegisterDGZasadyOgolneTopic();
     uAsystentUlgaNaDzieciFrame::RegisterUlgaNaDzieciTopic();
+    uAsystentPodatekZaplaconyZaGranicaFrame::RegisterPodatekZaplaconyZaGranicaTopic();
 }
