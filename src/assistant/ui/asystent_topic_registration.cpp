@@ -2,6 +2,7 @@
 
 #include "assistant/ui/asystent_dane_identyfikacyjne_frame.h"
 #include "assistant/ui/asystent_darowizna_frame.h"
+#include "assistant/ui/asystent_dg_ryczalt_frame.h"
 #include "assistant/ui/asystent_dg_zasady_ogolne_frame.h"
 #include "assistant/ui/asystent_dzialalnosc_nierejestrowana_frame.h"
 #include "assistant/ui/asystent_emerytura_frame.h"
@@ -15,6 +16,7 @@
 #include "assistant/ui/asystent_przetworstwo_roslin_i_zwierzat_frame.h"
 #include "assistant/ui/asystent_rehabilitacja_frame.h"
 #include "assistant/ui/asystent_skladki_spol_gosp_frame.h"
+#include "assistant/ui/asystent_skladki_zus_frame.h"
 #include "assistant/ui/asystent_stosunek_pracy_frame.h"
 #include "assistant/ui/asystent_termomodernizacja_frame.h"
 #include "assistant/ui/asystent_ulga_abolicyjna_frame.h"
@@ -45,9 +47,11 @@ void RegisterAsystentTopicClasses() {
     uAsystentZaliczkiPIT28Frame::RegisterZaliczkiPIT28Topic();
     uAsystentZaliczkiPIT38Frame::RegisterZaliczkiPIT38Topic();
     uAsystentZaliczkiPIT39Frame::RegisterZaliczkiPIT39Topic();
+    uAsystentSkladkiZUSFrame::RegisterSkladkiZUSTopic();
     uAsystentDaneIdentyfikacyjneFrame::RegisterDaneIdentyfikacyjneTopic();
     uAsystentInneZrodlaFrame::RegisterInneZrodlaTopic();
     uAsystentDGZasadyOgolneFrame::RegisterDGZasadyOgolneTopic();
+    uAsystentDGRyczaltFrame::RegisterDGRyczaltTopic();
     uAsystentUlgaNaDzieciFrame::RegisterUlgaNaDzieciTopic();
     uAsystentPodatekZaplaconyZaGranicaFrame::RegisterPodatekZaplaconyZaGranicaTopic();
 }
