@@ -8,6 +8,9 @@
 #include "assistant/ui/asystent_inne_odliczenia_od_podatku_frame.h"
 #include "assistant/ui/asystent_inne_zrodla_frame.h"
 #include "assistant/ui/asystent_internet_frame.h"
+#include "assistant/ui/asystent_najem_ryczalt_frame.h"
+#include "assistant/ui/asystent_najem_skala_frame.h"
+#include "assistant/ui/asystent_odplatne_zbycie_rzeczy_frame.h"
 #include "assistant/ui/asystent_przetworstwo_roslin_i_zwierzat_frame.h"
 #include "assistant/ui/asystent_rehabilitacja_frame.h"
 #include "assistant/ui/asystent_skladki_spol_gosp_frame.h"
@@ -39,5 +42,8 @@ void RegisterAsystentTopicClasses() {
     uAsystentZaliczkiPIT38Frame::RegisterZaliczkiPIT38Topic();
     uAsystentZaliczkiPIT39Frame::RegisterZaliczkiPIT39Topic();
     uAsystentInneZrodlaFrame::RegisterInneZrodlaTopic();
+    uAsystentOdplatneZbycieRzeczyFrame::RegisterOdplatneZbycieRzeczyTopic();
+    uAsystentNajemSkalaFrame::RegisterNajemSkalaTopic();
+    uAsystentNajemRyczaltFrame::RegisterNajemRyczaltTopic();
     uAsystentDGZasadyOgolneFrame::RegisterDGZasadyOgolneTopic();
 }
