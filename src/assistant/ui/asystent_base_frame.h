@@ -55,6 +55,8 @@ public:
     void Accept() override { Accept(FAcceptButton); }
     void Cancel() override { Cancel(FCancelButton); }
     bool Accepted() const override { return FAccepted; }
+    // A frame accepted together with another's accept.
+    void SetAccepted(bool Value) { FAccepted = Value; }
 
     // ----- topic frames override
     virtual void FillControlList();

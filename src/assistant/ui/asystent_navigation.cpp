@@ -4,16 +4,18 @@
 // modal topics, the persons' names and the deletion of the spouse's data.
 
 #include "app/core.h"
+#include "app/rozliczenie_core.h"
 #include "app/settings_module.h"
 #include "app/utils.h"
-#include "app/rozliczenie_core.h"
 #include "assistant/ui/asystent_controls.h"
-#include "assistant/ui/asystent_help_autocomplete.h" // the bound controls hold its panel
+#include "assistant/ui/asystent_dane_identyfikacyjne_frame.h"
 #include "assistant/ui/asystent_dialog_forms.h"
-#include "assistant/ui/asystent_navigation.h"
 #include "assistant/ui/asystent_dialogs_impl.h"
 #include "assistant/ui/asystent_field.h"
+#include "assistant/ui/asystent_help_autocomplete.h" // the bound controls hold its panel
 #include "assistant/ui/asystent_main_frame.h"
+#include "assistant/ui/asystent_navigation.h"
+#include "assistant/ui/asystent_ulga_na_dzieci_frame.h"
 #include "settlement/rozliczenie_2022.h"
 #include "ui/controls/icons_module.h"
 #include "ui/controls/message_box.h"
@@ -124,6 +126,11 @@ TAsystentCollection* FindCollection(const TAsystentCollections& Group, const QSt
     return nullptr;
 }
 
+// The tax paid abroad files itself with the advances: its wrapper is told by its class.
+bool IsPodatekZaplaconyZaGranica(TAsystentCollection* C) {
+    return C->ClassName() == QLatin1String("TAsystentPodatekZaplaconyZaGranicaCollection");
+}
+
 // The modal topics' temporary item classes, made by class name once their topic registers them.
 std::map<QString, TAsystentModalItemMaker>& ModalItemMakers() {
     static std::map<QString, TAsystentModalItemMaker> m;
@@ -140,6 +147,10 @@ bool AcceptAllOpen(uAsystent::TAsystent& A, bool Acceptance) {
         if (settings) settings->AsystentSaveUndoRedo = saveUndo;
     });
     const std::vector<IAsystentFrame*> frames = A.AsystentFrameList;
+    // A child relief accepted with the others is no longer one a cancel deletes.
+    for (IAsystentFrame* f : frames)
+        if (auto* u = dynamic_cast<uAsystentUlgaNaDzieciFrame::TUlgaNaDzieciAsystentItem*>(f->AsystentItem()))
+            u->IsNew = false;
     for (IAsystentFrame* f : frames) {
         if (std::find(A.AsystentFrameList.begin(), A.AsystentFrameList.end(), f) == A.AsystentFrameList.end()) continue;
         TAsystentItem* item = f->AsystentItem();
@@ -220,9 +231,10 @@ void ShowModalTopic(TAsystentItem* OwnerAsystentItem, TAsystentCollection* Colle
     if (!first || !first->AsyNode()) return;
     TAsystentItem* temporary = maker->second(OwnerAsystentItem, first->AsyNode(), Params);
     if (!temporary) return;
+    // The temporary item goes when the window closes, also when an exception leaves it.
+    auto release = qScopeGuard([temporary] { temporary->Free(); });
     temporary->ShowModalForm = true;
     temporary->CreateFrame(nullptr);
-    temporary->Free();
 }
 
 } // namespace asystent_navigation_cpp
@@ -459,6 +471,14 @@ void TAsystent::ShowPrzychodZwolnionyOdPodatku(TAsystentItem* OwnerAsystentItem,
 }
 
 void TAsystent::ShowSkladkiZUS(TAsystentItem* OwnerAsystentItem, TSkladkiZUSFocusType SkladkiZUSFocusType) {
+    if (!OwnerAsystentItem) return;
+    // The tree stays as it is while the modal view is open.
+    TAsystentTree* tree = AsystentTree;
+    if (tree) tree->SetLockUpdate(true);
+    auto unlock = qScopeGuard([tree] {
+        if (tree) tree->SetLockUpdate(false);
+    });
+    KillFocusControl();
     asystent_navigation_cpp::ShowModalTopic(OwnerAsystentItem, SkladkiZUS.empty() ? nullptr : SkladkiZUS.front(),
                    QStringLiteral("TAsystentSkladkiZUSItem"),
                    {{QStringLiteral("SkladkiZUSFocusType"), int(SkladkiZUSFocusType)}});
@@ -470,10 +490,9 @@ TImieNazwiskoRecord TAsystent::ImieNazwisko(TKogoDane Kogo) {
     TImieNazwiskoRecord r;
     for (TAsystentCollection* c : DaneIdentyfikacyjne) {
         if (c->MenuKogo() != Kogo || c->Count() == 0) continue;
-        if (TIntfPtr<IDaneIdentyfikacyjne> d = AsystentQuery<IDaneIdentyfikacyjne>(c->Item(0)->AsyNode())) {
-            if (IAsyTextPtr imie = d->GetImie()) r.Imie = imie->GetAsVariant().toString();
-            if (IAsyTextPtr nazwisko = d->GetNazwisko()) r.Nazwisko = nazwisko->GetAsVariant().toString();
-        }
+        if (auto* d = dynamic_cast<uAsystentDaneIdentyfikacyjneFrame::TAsystentDaneIdentyfikacyjneItem*>(
+                c->Item(0)))
+            r = d->ImieNazwisko();
         break;
     }
     return r;
@@ -487,8 +506,7 @@ TDeleteMalzonekDataType TAsystent::DeleteMalzonekData() {
     using namespace asystent_navigation_cpp;
     const auto spouseField = [](TAsystentField* f) { return f->Kogo() == kdMal && !f->AsText().isEmpty(); };
     const auto holdsSpouseData = [&](TAsystentCollection* c) {
-        if (c->MenuKogo() == kdMal && c->CollectionType() != actPodatekZaplaconyZagranica && c->Count() > 0)
-            return true;
+        if (c->MenuKogo() == kdMal && !IsPodatekZaplaconyZaGranica(c) && c->Count() > 0) return true;
         bool found = false;
         for (TAsystentItem* i : c->AsystentItems())
             ForEachField(i, [&](TAsystentField* f) { found = found || spouseField(f); });
@@ -554,7 +572,7 @@ TDeleteMalzonekDataType TAsystent::DeleteMalzonekData() {
         const std::vector<TAsystentCollection*> collections = AsystentCollections();
         for (TAsystentCollection* c : collections) {
             if ((c->CollectionType() == actZaliczki) != advances) continue;
-            if (c->MenuKogo() == kdMal && c->CollectionType() != actPodatekZaplaconyZagranica) {
+            if (c->MenuKogo() == kdMal && !IsPodatekZaplaconyZaGranica(c)) {
                 ForEachItemReversed(c, [](TAsystentItem* i) {
                     i->Delete();
                     i->Free();
