@@ -62,13 +62,6 @@ const char* const kSkladkiInfo[] = {
     "(Dz. U. z 2022 r. poz. 1082).",
 };
 
-template <class T> void AddTextHelp(T* Control, const QString& Text) {
-    if (!Control) return;
-    auto* entry = new THelpController(Control, uAsystentControls::htText);
-    entry->Text = Text;
-    Control->AddHelpMenu(entry);
-}
-
 bool KrajZagraniczny(TEdit* Kraj) {
     return !Kraj || Kraj->text().trimmed().toUpper() != u"POLSKA";
 }

@@ -8,6 +8,7 @@
 #include "app/settings_module.h"
 #include "app/utils.h"
 #include "assistant/ui/asystent_controls.h"
+#include "assistant/ui/asystent_dane_identyfikacyjne_frame.h"
 #include "assistant/ui/asystent_dialog_forms.h"
 #include "assistant/ui/asystent_dialogs_impl.h"
 #include "assistant/ui/asystent_field.h"
@@ -475,10 +476,9 @@ TImieNazwiskoRecord TAsystent::ImieNazwisko(TKogoDane Kogo) {
     TImieNazwiskoRecord r;
     for (TAsystentCollection* c : DaneIdentyfikacyjne) {
         if (c->MenuKogo() != Kogo || c->Count() == 0) continue;
-        if (TIntfPtr<IDaneIdentyfikacyjne> d = AsystentQuery<IDaneIdentyfikacyjne>(c->Item(0)->AsyNode())) {
-            if (IAsyTextPtr imie = d->GetImie()) r.Imie = imie->GetAsVariant().toString();
-            if (IAsyTextPtr nazwisko = d->GetNazwisko()) r.Nazwisko = nazwisko->GetAsVariant().toString();
-        }
+        if (auto* d = dynamic_cast<uAsystentDaneIdentyfikacyjneFrame::TAsystentDaneIdentyfikacyjneItem*>(
+                c->Item(0)))
+            r = d->ImieNazwisko();
         break;
     }
     return r;

@@ -142,11 +142,7 @@ public:
         UnhookKraj();
         FZagranica = this->FTopic ? AsystentQuery<TForeign>(this->FTopic.Get()) : TIntfPtr<TForeign>();
         if (!FZagranica) return;
-        FKraj = this->AddField(FZagranica->GetKraj());
-        FKodKraju = this->AddField(FZagranica->GetKodKraju());
-        FProporcja = this->AddField(FZagranica->GetProporcja());
-        FProgresja = this->AddField(FZagranica->GetProgresja());
-        FPodatek = this->AddField(FZagranica->GetPodatek());
+        CreateZagranicaFields();
         // A typed country renames the item in the tree at once.
         if (FKraj) FKraj->OnUpdateList().Add([this](void*) { this->UpdateTreeItemCaption(); }, this);
     }
@@ -167,6 +163,15 @@ public:
     TAsystentField* FPodatek = nullptr;
 
 protected:
+    // The wrappers of a foreign node, in the topic's order; a topic whose foreign answers run otherwise (or
+    // whose shared answers come first) makes them itself and calls this for the five of the block.
+    virtual void CreateZagranicaFields() {
+        FKraj = this->AddField(FZagranica->GetKraj());
+        FKodKraju = this->AddField(FZagranica->GetKodKraju());
+        FProporcja = this->AddField(FZagranica->GetProporcja());
+        FProgresja = this->AddField(FZagranica->GetProgresja());
+        FPodatek = this->AddField(FZagranica->GetPodatek());
+    }
     // The foreign wrappers are gone with the fields: only the handler of a living one is removed.
     void UnhookKraj() {
         if (FKraj && std::find(this->FAsystentFields.begin(), this->FAsystentFields.end(), FKraj) !=
@@ -250,6 +255,13 @@ protected:
     // link label of the tax paid abroad and the topic's foreign help button.
     void AddForeignHelp(uAsystentControls::TSpeedButton* MethodHelp, uAsystentControls::TLabel* UnikaniePomoc,
                         uAsystentControls::TLabel* PodatekLink, uAsystentControls::TSpeedButton* ForeignHelp);
+    // A fixed text as a help entry of a help button or an own label.
+    template <class TControl> static void AddTextHelp(TControl* Control, const QString& Text) {
+        if (!Control) return;
+        auto* entry = new uAsystentControls::THelpController(Control, uAsystentControls::htText);
+        entry->Text = Text;
+        Control->AddHelpMenu(entry);
+    }
     // Binds the foreign block to the item's foreign answers, the country edits with their lists.
     template <class TItem> void BindZagranica(const TItem& Item) {
         BindZagranica(Item.FKraj, Item.FKodKraju, Item.FProporcja, Item.FProgresja, Item.FPodatek);

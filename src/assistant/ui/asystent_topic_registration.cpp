@@ -1,8 +1,10 @@
 #include "assistant/ui/asystent_topic_registration.h"
 
+#include "assistant/ui/asystent_dane_identyfikacyjne_frame.h"
 #include "assistant/ui/asystent_darowizna_frame.h"
 #include "assistant/ui/asystent_dg_zasady_ogolne_frame.h"
 #include "assistant/ui/asystent_dzialalnosc_nierejestrowana_frame.h"
+#include "assistant/ui/asystent_emerytura_frame.h"
 #include "assistant/ui/asystent_ikze_frame.h"
 #include "assistant/ui/asystent_inne_odliczenia_od_dochodu_frame.h"
 #include "assistant/ui/asystent_inne_odliczenia_od_podatku_frame.h"
@@ -23,6 +25,7 @@
 
 void RegisterAsystentTopicClasses() {
     uAsystentStosunekPracyFrame::RegisterStosunekPracyTopic();
+    uAsystentEmeryturaFrame::RegisterEmeryturaTopic();
     uAsystentDarowiznaFrame::RegisterDarowiznaTopic();
     uAsystentDzialalnoscNierejestrowanaFrame::RegisterDzialalnoscNierejestrowanaTopic();
     uAsystentPrzetworstwoRoslinIZwierzatFrame::RegisterPrzetworstwoRoslinIZwierzatTopic();
@@ -39,6 +42,7 @@ void RegisterAsystentTopicClasses() {
     uAsystentZaliczkiPIT28Frame::RegisterZaliczkiPIT28Topic();
     uAsystentZaliczkiPIT38Frame::RegisterZaliczkiPIT38Topic();
     uAsystentZaliczkiPIT39Frame::RegisterZaliczkiPIT39Topic();
+    uAsystentDaneIdentyfikacyjneFrame::RegisterDaneIdentyfikacyjneTopic();
     uAsystentInneZrodlaFrame::RegisterInneZrodlaTopic();
     uAsystentDGZasadyOgolneFrame::RegisterDGZasadyOgolneTopic();
     uAsystentUlgaNaDzieciFrame::RegisterUlgaNaDzieciTopic();
