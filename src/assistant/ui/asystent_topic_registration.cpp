@@ -15,6 +15,7 @@
 #include "assistant/ui/asystent_przetworstwo_roslin_i_zwierzat_frame.h"
 #include "assistant/ui/asystent_rehabilitacja_frame.h"
 #include "assistant/ui/asystent_skladki_spol_gosp_frame.h"
+#include "assistant/ui/asystent_skladki_zus_frame.h"
 #include "assistant/ui/asystent_stosunek_pracy_frame.h"
 #include "assistant/ui/asystent_termomodernizacja_frame.h"
 #include "assistant/ui/asystent_ulga_abolicyjna_frame.h"
@@ -44,6 +45,7 @@ void RegisterAsystentTopicClasses() {
     uAsystentZaliczkiPIT28Frame::RegisterZaliczkiPIT28Topic();
     uAsystentZaliczkiPIT38Frame::RegisterZaliczkiPIT38Topic();
     uAsystentZaliczkiPIT39Frame::RegisterZaliczkiPIT39Topic();
+    uAsystentSkladkiZUSFrame::RegisterSkladkiZUSTopic();
     uAsystentDaneIdentyfikacyjneFrame::RegisterDaneIdentyfikacyjneTopic();
     uAsystentInneZrodlaFrame::RegisterInneZrodlaTopic();
     uAsystentDGZasadyOgolneFrame::RegisterDGZasadyOgolneTopic();
