@@ -12,6 +12,7 @@
 #include "assistant/ui/asystent_inne_zrodla_frame.h"
 #include "assistant/ui/asystent_internet_frame.h"
 #include "assistant/ui/asystent_podatek_zaplacony_za_granica_frame.h"
+#include "assistant/ui/asystent_prawa_autorskie_frame.h"
 #include "assistant/ui/asystent_przetworstwo_roslin_i_zwierzat_frame.h"
 #include "assistant/ui/asystent_rehabilitacja_frame.h"
 #include "assistant/ui/asystent_skladki_spol_gosp_frame.h"
@@ -29,6 +30,7 @@
 void RegisterAsystentTopicClasses() {
     uAsystentStosunekPracyFrame::RegisterStosunekPracyTopic();
     uAsystentEmeryturaFrame::RegisterEmeryturaTopic();
+    uAsystentPrawaAutorskieFrame::RegisterPrawaAutorskieTopic();
     uAsystentDarowiznaFrame::RegisterDarowiznaTopic();
     uAsystentDzialalnoscNierejestrowanaFrame::RegisterDzialalnoscNierejestrowanaTopic();
     uAsystentPrzetworstwoRoslinIZwierzatFrame::RegisterPrzetworstwoRoslinIZwierzatTopic();
