@@ -15,6 +15,7 @@
 #include "assistant/ui/asystent_najem_skala_frame.h"
 #include "assistant/ui/asystent_odplatne_zbycie_rzeczy_frame.h"
 #include "assistant/ui/asystent_podatek_zaplacony_za_granica_frame.h"
+#include "assistant/ui/asystent_prawa_autorskie_frame.h"
 #include "assistant/ui/asystent_przetworstwo_roslin_i_zwierzat_frame.h"
 #include "assistant/ui/asystent_rehabilitacja_frame.h"
 #include "assistant/ui/asystent_skladki_spol_gosp_frame.h"
@@ -32,6 +33,7 @@
 void RegisterAsystentTopicClasses() {
     uAsystentStosunekPracyFrame::RegisterStosunekPracyTopic();
     uAsystentEmeryturaFrame::RegisterEmeryturaTopic();
+    uAsystentPrawaAutorskieFrame::RegisterPrawaAutorskieTopic();
     uAsystentDarowiznaFrame::RegisterDarowiznaTopic();
     uAsystentDzialalnoscNierejestrowanaFrame::RegisterDzialalnoscNierejestrowanaTopic();
     uAsystentPrzetworstwoRoslinIZwierzatFrame::RegisterPrzetworstwoRoslinIZwierzatTopic();
