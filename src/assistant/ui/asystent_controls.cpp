@@ -176,6 +176,9 @@ void TAsystentControl::UpdateControl() {
     }
     if (!FAsystentField)
         FControlInterface->SetText(QString());
+    else if (FAsystentField->InvalidDate())
+        // A date that is no day stays as typed until it is mended; the answer kept its value.
+        FControlInterface->SetText(FAsystentField->InputValue());
     else if (!IsFocused())
         FControlInterface->SetText(FAsystentField->AsFormatText());
     else if (edit && sumator)

@@ -286,6 +286,7 @@ void TAsystentField::WriteValue(const QString& AValue) {
     const std::weak_ptr<int> alive = AliveToken();
     const TFormatSettings& fs = Settings();
     SetInputValue(value);
+    FInvalidDate = false;
     if (value.trimmed().isEmpty()) {
         FAsyField->SetAsVariant(QVariant());
     } else {
@@ -343,8 +344,16 @@ void TAsystentField::WriteValue(const QString& AValue) {
                 }
                 ok = TryStrToAsystentDate(digits, d);
             }
-            FAsyField->SetAsVariant(ok ? QVariant(AsystentDateToStr(d)) : QVariant(value));
+            // A day that does not exist (31-02) is not written: the answer and the return keep their
+            // value, the edit keeps the text and tells why.
+            FInvalidDate = !ok;
+            if (ok) FAsyField->SetAsVariant(QVariant(AsystentDateToStr(d)));
             if (!alive.expired()) SetInputValue(value);
+            if (!ok) {
+                UpdateUserMessages();
+                if (uAsystent::TAsystent* a = Asystent()) a->UpdateControls();
+                return;
+            }
             break;
         }
         case uAsystentClasses::ftBoolean: {
@@ -367,6 +376,13 @@ void TAsystentField::WriteValue(const QString& AValue) {
     if (OnChangeInternal) OnChangeInternal(this);
     if (alive.expired()) return;
     if (OnChange) OnChange(this);
+}
+
+void TAsystentField::UpdateUserMessages() {
+    TAsystentBaseClass::UpdateUserMessages();
+    if (FInvalidDate)
+        FUserMessages.push_back(new TAsystentMessage(this, QStringLiteral("Wpisano nieprawidłową datę."),
+                                                     int(uAsyWeight::err_High)));
 }
 
 void TAsystentField::UpdateControls() {

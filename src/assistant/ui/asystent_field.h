@@ -83,6 +83,9 @@ public:
 
     void UpdateControls() override;
     void RemoveIntf() override;
+    // The engine's messages, and while a typed date is not a day of the calendar, that one.
+    void UpdateUserMessages() override;
+    bool InvalidDate() const { return FInvalidDate; }
     // Random answers for a field the user may change (tests; a seeded generator is passed in).
     void SetRandomData(const std::function<int(int Bound)>& Random);
 
@@ -106,6 +109,8 @@ private:
     TIntfPtr<IAsyBoolean> FAsyBoolean;
     TAsystentFieldControlLink* FAsystentControl = nullptr;
     TKogoDane FKogo = kdUndef;
+    // The last text typed into a date was no date: it stayed in the edit, the answer kept its value.
+    bool FInvalidDate = false;
 };
 
 // The date conversions of the assistant's answers: "dd-MM-yyyy".

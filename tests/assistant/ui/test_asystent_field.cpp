@@ -80,7 +80,9 @@ TEST(AsystentField, DatesTypedWithOrWithoutSeparators) {
     } cases[] = {
         {"31122022", "31-12-2022", "31-12-2022"},
         {"31-12-2022", "31-12-2022", "31-12-2022"},
-        {"2022", "2022", "   - | | -   "},
+        // No day of the calendar: nothing is written, the typed text stays the input.
+        {"2022", "", ""},
+        {"31-02-2022", "", ""},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Typed);
