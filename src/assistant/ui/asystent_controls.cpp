@@ -176,15 +176,12 @@ void TAsystentControl::UpdateControl() {
     }
     if (!FAsystentField)
         FControlInterface->SetText(QString());
-    else if (FAsystentField->InvalidDate())
-        // A date that is no day stays as typed until it is mended; the answer kept its value.
-        FControlInterface->SetText(FAsystentField->InputValue());
     else if (!IsFocused())
-        FControlInterface->SetText(FAsystentField->AsFormatText());
+        FControlInterface->SetText(FAsystentField->ShownText(true));
     else if (edit && sumator)
         FControlInterface->SetText(QStringLiteral("Suma=") + FAsystentField->AsFormatText());
     else
-        FControlInterface->SetText(FAsystentField->AsText());
+        FControlInterface->SetText(FAsystentField->ShownText(false));
     RebuildCallouts();
 }
 

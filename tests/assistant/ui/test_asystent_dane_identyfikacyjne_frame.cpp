@@ -343,14 +343,14 @@ TEST_F(DaneIdentyfikacyjneTest, AnImpossibleDateOfBirthIsNotCommitted) {
     EXPECT_EQ(p->DaneIdentyfikacyjne->DataUrodzenia->GetDate(), QDate(1980, 3, 15));
     bool told = false;
     for (const TAsystentMessage* m : item->FDataUrodzenia->UserMessages())
-        told = told || m->Text() == QStringLiteral("Wpisano nieprawidłową datę.");
+        told = told || m->Text() == QString::fromUtf8(kAsystentBlednaData);
     EXPECT_TRUE(told);
     // A real date again: written, the message gone.
     Type(f->Edit("DataUrodzenia"), QStringLiteral("16-03-1980"));
     EXPECT_EQ(p->DaneIdentyfikacyjne->DataUrodzenia->GetDate(), QDate(1980, 3, 16));
     item->FDataUrodzenia->UpdateUserMessages();
     for (const TAsystentMessage* m : item->FDataUrodzenia->UserMessages())
-        EXPECT_NE(m->Text(), QStringLiteral("Wpisano nieprawidłową datę."));
+        EXPECT_NE(m->Text(), QString::fromUtf8(kAsystentBlednaData));
 }
 
 } // namespace test_asystent_dane_identyfikacyjne_frame
