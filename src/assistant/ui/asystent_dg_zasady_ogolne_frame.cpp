@@ -236,7 +236,9 @@ void TAsystentDGZasadyOgolneFrame::BuildForm() {
     main->setSpacing(0);
     const auto label = [](QWidget* Parent, const QString& Text, const char* Name = nullptr,
                           bool Bold = false) {
+        // Captions stay on one line; the long note sets its own wrapping.
         QLabel* l = NewLabel(Parent, Text, Name);
+        l->setWordWrap(false);
         if (Bold) {
             QFont f = l->font();
             f.setBold(true);
