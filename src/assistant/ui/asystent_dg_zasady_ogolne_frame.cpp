@@ -1,5 +1,6 @@
 #include "assistant/ui/asystent_dg_zasady_ogolne_frame.h"
 
+#include "assistant/ui/asystent_zaliczki_pit36l_frame.h"
 #include "ui/controls/flat_progress.h"
 #include "ui/controls/icons_module.h"
 
@@ -219,8 +220,6 @@ QString TDGZasadyOgolneAsystentCollection::GUID() {
     return PerKogo(FKogo, QStringLiteral("4E8AA30C32E14636BA236DFDA7F4F504"),
                    QStringLiteral("55B84C0B15024E76A039DCE0BCC7EA9D"));
 }
-
-void ZaliczkiPIT36LShowModal(TAsystentItem*, TKogoDane, const TZaliczkiSkalaShowModalTypes&) {}
 
 // ---------------------------------------------------------------- frame
 
@@ -679,9 +678,8 @@ void TAsystentDGZasadyOgolneFrame::OnZaliczkiSkalaClick() {
 void TAsystentDGZasadyOgolneFrame::OnZaliczkiLiniowkaClick() {
     TDGZasadyOgolneAsystentItem* i = Item();
     if (!i) return;
-    ZaliczkiPIT36LShowModal(
-        i, i->NodeKogo(),
-        {TZaliczkiSkalaShowModalType::DzialGosp, TZaliczkiSkalaShowModalType::ZaliczkiArt44ust1});
+    using namespace uAsystentZaliczkiPIT36LFrame;
+    TAsystentZaliczkiPIT36LItem::ShowModal(i, i->NodeKogo(), {DzialGosp, ZaliczkiArt44ust1});
 }
 
 void TAsystentDGZasadyOgolneFrame::SkladkiClick(bool Drugi) {

@@ -61,11 +61,6 @@ public:
     int MaxCount() override { return -1; }
 };
 
-// The linear advances of the item's person (the PIT-36L advances topic's modal view): opens nothing until
-// that topic is built.
-void ZaliczkiPIT36LShowModal(TAsystentItem* Item, TKogoDane Kogo,
-                             const uAsystentPrzychodyTopic::TZaliczkiSkalaShowModalTypes& Types);
-
 class TAsystentDGZasadyOgolneFrame : public uAsystentPrzychodyTopic::TAsystentPrzychodyFrame {
 public:
     explicit TAsystentDGZasadyOgolneFrame(QWidget* AOwner);

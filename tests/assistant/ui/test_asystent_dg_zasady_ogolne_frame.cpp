@@ -188,9 +188,15 @@ TEST_F(DGZasadyOgolneTest, ADomesticBusinessOnTheScaleReachesThePITBOfThePIT36Th
     ASSERT_SOON(!f->Control(Q("RectangleZaliczkiSkala"))->isVisibleTo(f));
     EXPECT_FALSE(f->CheckBox(Q("SkalaCheckBox"))->isChecked());
     EXPECT_EQ(f->Edit(Q("DGPrzychod"))->FormulRequire(), uAsystentControls::afrLiniowkaPodatnik);
-    // The linear advances open nothing until their view exists; the frame stays as it was.
+    // The linear advances open the PIT-36L advances' modal view; the frame stays as it was.
+    QString advances;
+    WhenModal([&](QWidget* m) {
+        advances = m->windowTitle();
+        m->close();
+    });
     QTest::mouseClick(f->Control<QAbstractButton>(Q("SpeedButton4")), Qt::LeftButton);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    ASSERT_SOON(!advances.isEmpty() && !QApplication::activeModalWidget());
+    EXPECT_EQ(advances, Q("Asystent - Zaliczki"));
     Picture(f, Q("dg-zasady-ogolne-liniowka"));
     AcceptFrame(f);
     const QList<TPITB*> b = Annexes<TPITB>(THolderClass::THPIT36L, THolderClass::THPITB);
