@@ -73,17 +73,12 @@ bool KrajZagraniczny(TEdit* Kraj) {
 
 TDGZasadyOgolneAsystentItem::TDGZasadyOgolneAsystentItem(TAsystentBaseClass* AOwner,
                                                          IDzialGospZasadyOgolne* ADGZasadyOgolne)
-    : TAsystentNodeItem(AOwner, ADGZasadyOgolne) {
+    : TAsystentPolskaNodeItem(AOwner, ADGZasadyOgolne) {
     FUpdate = false;
 }
 
 TDGZasadyOgolneAsystentItem::~TDGZasadyOgolneAsystentItem() {
     ClearFieldRefs();
-}
-
-bool TDGZasadyOgolneAsystentItem::Polska() const {
-    auto* c = dynamic_cast<TPrzychodyCollectionBase*>(Owner());
-    return !c || c->Polska();
 }
 
 void TDGZasadyOgolneAsystentItem::ClearFieldRefs() {
@@ -119,24 +114,8 @@ void TDGZasadyOgolneAsystentItem::ClearFieldRefs() {
         *f = nullptr;
 }
 
-void TDGZasadyOgolneAsystentItem::AssignIntf(IAsyNode* AAsyNode) {
-    TIntfPtr<IDzialGospZasadyOgolne> node = AsystentQuery<IDzialGospZasadyOgolne>(AAsyNode);
-    auto* c = dynamic_cast<TAsystentCollection*>(Owner());
-    if (!node || !c || node->GetKogo() != c->MenuKogo() || node->GetPolska() != Polska()) return;
-    FTopic = node;
-    ClearFieldRefs();
-    DestroyFields();
-    CreateFields();
-    TAsystentTopicItem::AssignIntf(AAsyNode);
-}
-
-void TDGZasadyOgolneAsystentItem::RemoveIntf() {
-    ClearFieldRefs();
-    TAsystentNodeItem::RemoveIntf();
-}
-
 void TDGZasadyOgolneAsystentItem::CreateFields() {
-    TAsystentNodeItem::CreateFields();
+    TAsystentPolskaNodeItem::CreateFields();
     ClearFieldRefs();
     IDzialGospZasadyOgolne* n = FTopic.Get();
     if (!n) return;
@@ -190,11 +169,11 @@ void TDGZasadyOgolneAsystentItem::UpdateControls() {
     if (FUpdate) return;
     FUpdate = true;
     const auto clear = qScopeGuard([this] { FUpdate = false; });
-    TAsystentNodeItem::UpdateControls();
+    TAsystentPolskaNodeItem::UpdateControls();
 }
 
 QString TDGZasadyOgolneAsystentItem::TreeItemCaption() {
-    if (Polska()) return TAsystentNodeItem::TreeItemCaption();
+    if (Polska()) return TAsystentPolskaNodeItem::TreeItemCaption();
     QString s;
     if (auto* c = dynamic_cast<TDGZasadyOgolneAsystentCollection*>(Owner());
         c && (c->Kogo() == kdPod || c->Kogo() == kdMal))
@@ -235,7 +214,9 @@ void TAsystentDGZasadyOgolneFrame::BuildForm() {
     main->setSpacing(0);
     const auto label = [](QWidget* Parent, const QString& Text, const char* Name = nullptr,
                           bool Bold = false) {
+        // Captions stay on one line; the long note sets its own wrapping.
         QLabel* l = NewLabel(Parent, Text, Name);
+        l->setWordWrap(false);
         if (Bold) {
             QFont f = l->font();
             f.setBold(true);
