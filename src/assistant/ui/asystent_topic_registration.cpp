@@ -29,6 +29,7 @@
 #include "assistant/ui/asystent_ulga_na_dzieci_frame.h"
 #include "assistant/ui/asystent_wyszkolenie_uczniow_frame.h"
 #include "assistant/ui/asystent_zaliczki_pit28_frame.h"
+#include "assistant/ui/asystent_zaliczki_pit36l_frame.h"
 #include "assistant/ui/asystent_zaliczki_pit38_frame.h"
 #include "assistant/ui/asystent_zaliczki_pit39_frame.h"
 #include "assistant/ui/asystent_ze_sprzedarzy_przetworzonych_produktow_ryczalt_frame.h"
@@ -63,6 +64,7 @@ void RegisterAsystentTopicClasses() {
     uAsystentDzialySpecjalneProdukcjiRolnejBezKsiagFrame::
         RegisterDzialySpecjalneProdukcjiRolnejBezKsiagTopic();
     uAsystentSkladkiZUSFrame::RegisterSkladkiZUSTopic();
+    uAsystentZaliczkiPIT36LFrame::RegisterZaliczkiPIT36LTopic();
     uAsystentDaneIdentyfikacyjneFrame::RegisterDaneIdentyfikacyjneTopic();
     uAsystentInneZrodlaFrame::RegisterInneZrodlaTopic();
     uAsystentOdplatneZbycieRzeczyFrame::RegisterOdplatneZbycieRzeczyTopic();
