@@ -1,6 +1,6 @@
 #include "assistant/ui/asystent_dzialy_specjalne_produkcji_rolnej_frame.h"
 
-#include "assistant/ui/asystent_dg_zasady_ogolne_frame.h"
+#include "assistant/ui/asystent_zaliczki_pit36l_frame.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -315,9 +315,8 @@ void TAsystentDzialySpecjalneProdukcjiRolnejFrame::SpeedButton1Click() {
 void TAsystentDzialySpecjalneProdukcjiRolnejFrame::SpeedButton2Click() {
     auto* i = dynamic_cast<TAsystentDzialySpecjalneProdukcjiRolnejItem*>(AsystentItem());
     if (!i) return;
-    uAsystentDGZasadyOgolneFrame::ZaliczkiPIT36LShowModal(
-        i, i->NodeKogo(),
-        {TZaliczkiSkalaShowModalType::DSPR, TZaliczkiSkalaShowModalType::ZaliczkiArt44ust1});
+    using namespace uAsystentZaliczkiPIT36LFrame;
+    TAsystentZaliczkiPIT36LItem::ShowModal(i, i->NodeKogo(), {DSPR, ZaliczkiArt44ust1});
 }
 
 void TAsystentDzialySpecjalneProdukcjiRolnejFrame::SpeedButton5Click() {

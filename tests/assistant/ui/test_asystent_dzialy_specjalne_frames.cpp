@@ -4,6 +4,8 @@
 // reaches the scale return's revenue box and the spouse's label names the spouse.
 #include "asystent_topic_fixture.h"
 
+#include "../../ui/controls/modal_helpers.h"
+
 #include "assistant/ui/asystent_dzialy_specjalne_produkcji_rolnej_bez_ksiag_frame.h"
 #include "assistant/ui/asystent_dzialy_specjalne_produkcji_rolnej_frame.h"
 #include "calc/y2022/annexes/pitds.h"
@@ -160,6 +162,15 @@ TEST_F(DzialySpecjalneTest, TheBranchWithBooksShowsTheBlocksOfTheFormsAndReaches
     ASSERT_SOON(shown("RectangleZaliczkiLiniowka"));
     EXPECT_FALSE(f->CheckBox(Q("SkalaCheckBox"))->isChecked());
     EXPECT_FALSE(shown("RectangleZaliczkiSkala"));
+    // Its button opens the linear advances' modal window.
+    QString title;
+    WhenModal([&](QWidget* m) {
+        title = m->windowTitle();
+        QTest::keyClick(m, Qt::Key_Escape);
+    });
+    QTest::mouseClick(f->Control(Q("SpeedButton2")), Qt::LeftButton);
+    ASSERT_SOON(!title.isEmpty());
+    EXPECT_TRUE(title.startsWith(Q("Asystent - "))) << title.toStdString();
     Click(f, "SkalaCheckBox");
     ASSERT_SOON(shown("RectangleZaliczkiSkala"));
 
