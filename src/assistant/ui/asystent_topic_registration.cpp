@@ -11,9 +11,13 @@
 #include "assistant/ui/asystent_inne_odliczenia_od_podatku_frame.h"
 #include "assistant/ui/asystent_inne_zrodla_frame.h"
 #include "assistant/ui/asystent_internet_frame.h"
+#include "assistant/ui/asystent_najem_ryczalt_frame.h"
+#include "assistant/ui/asystent_najem_skala_frame.h"
+#include "assistant/ui/asystent_odplatne_zbycie_rzeczy_frame.h"
 #include "assistant/ui/asystent_podatek_zaplacony_za_granica_frame.h"
 #include "assistant/ui/asystent_prawa_autorskie_frame.h"
 #include "assistant/ui/asystent_przetworstwo_roslin_i_zwierzat_frame.h"
+#include "assistant/ui/asystent_przychody_zwolnione_od_podatku_frame.h"
 #include "assistant/ui/asystent_rehabilitacja_frame.h"
 #include "assistant/ui/asystent_skladki_spol_gosp_frame.h"
 #include "assistant/ui/asystent_skladki_zus_frame.h"
@@ -25,6 +29,8 @@
 #include "assistant/ui/asystent_zaliczki_pit28_frame.h"
 #include "assistant/ui/asystent_zaliczki_pit38_frame.h"
 #include "assistant/ui/asystent_zaliczki_pit39_frame.h"
+#include "assistant/ui/asystent_ze_sprzedarzy_przetworzonych_produktow_ryczalt_frame.h"
+#include "assistant/ui/asystent_zwolnienie_ryczalt_frame.h"
 #include "assistant/ui/asystent_zwrot_swiadczen_frame.h"
 
 void RegisterAsystentTopicClasses() {
@@ -47,9 +53,16 @@ void RegisterAsystentTopicClasses() {
     uAsystentZaliczkiPIT28Frame::RegisterZaliczkiPIT28Topic();
     uAsystentZaliczkiPIT38Frame::RegisterZaliczkiPIT38Topic();
     uAsystentZaliczkiPIT39Frame::RegisterZaliczkiPIT39Topic();
+    uAsystentPrzychodyZwolnioneOdPodatkuFrame::RegisterPrzychodyZwolnioneOdPodatkuTopic();
+    uAsystentZeSprzedarzyPrzetworzonychProduktowRyczaltFrame::
+        RegisterZeSprzedarzyPrzetworzonychProduktowRyczaltTopic();
+    uAsystentZwolnienieRyczaltFrame::RegisterZwolnienieRyczaltTopic();
     uAsystentSkladkiZUSFrame::RegisterSkladkiZUSTopic();
     uAsystentDaneIdentyfikacyjneFrame::RegisterDaneIdentyfikacyjneTopic();
     uAsystentInneZrodlaFrame::RegisterInneZrodlaTopic();
+    uAsystentOdplatneZbycieRzeczyFrame::RegisterOdplatneZbycieRzeczyTopic();
+    uAsystentNajemSkalaFrame::RegisterNajemSkalaTopic();
+    uAsystentNajemRyczaltFrame::RegisterNajemRyczaltTopic();
     uAsystentDGZasadyOgolneFrame::RegisterDGZasadyOgolneTopic();
     uAsystentDGRyczaltFrame::RegisterDGRyczaltTopic();
     uAsystentUlgaNaDzieciFrame::RegisterUlgaNaDzieciTopic();
