@@ -109,6 +109,38 @@ protected:
     bool FPolska;
 };
 
+// The item over one node of an income topic whose node tells its side: it takes only nodes of its
+// collection's person and side, and drops its own references to the answers' wrappers before they go.
+template <class TNode> class TAsystentPolskaNodeItem : public uAsystentTopicFamily::TAsystentNodeItem<TNode> {
+    using TBase = uAsystentTopicFamily::TAsystentNodeItem<TNode>;
+
+public:
+    using TBase::TBase;
+
+    // Whether the item belongs to a domestic collection.
+    bool Polska() const {
+        auto* c = dynamic_cast<TPrzychodyCollectionBase*>(this->Owner());
+        return !c || c->Polska();
+    }
+    void AssignIntf(IAsyNode* AAsyNode) override {
+        TIntfPtr<TNode> node = AsystentQuery<TNode>(AAsyNode);
+        auto* c = dynamic_cast<TAsystentCollection*>(this->Owner());
+        if (!node || !c || node->GetKogo() != c->MenuKogo() || node->GetPolska() != Polska()) return;
+        this->FTopic = node;
+        ClearFieldRefs();
+        this->DestroyFields();
+        this->CreateFields();
+        uAsystentTopicFamily::TAsystentTopicItem::AssignIntf(AAsyNode);
+    }
+    void RemoveIntf() override {
+        ClearFieldRefs();
+        TBase::RemoveIntf();
+    }
+
+protected:
+    virtual void ClearFieldRefs() {}
+};
+
 // The item over one node of an income topic; TForeign is the topic's foreign node interface.
 template <class TNode, class TForeign>
 class TAsystentPrzychodyItem : public uAsystentTopicFamily::TAsystentNodeItem<TNode> {

@@ -27,6 +27,7 @@
 #include "assistant/ui/asystent_ulga_na_dzieci_frame.h"
 #include "assistant/ui/asystent_wyszkolenie_uczniow_frame.h"
 #include "assistant/ui/asystent_zaliczki_pit28_frame.h"
+#include "assistant/ui/asystent_zaliczki_pit36l_frame.h"
 #include "assistant/ui/asystent_zaliczki_pit38_frame.h"
 #include "assistant/ui/asystent_zaliczki_pit39_frame.h"
 #include "assistant/ui/asystent_ze_sprzedarzy_przetworzonych_produktow_ryczalt_frame.h"
@@ -58,6 +59,7 @@ void RegisterAsystentTopicClasses() {
         RegisterZeSprzedarzyPrzetworzonychProduktowRyczaltTopic();
     uAsystentZwolnienieRyczaltFrame::RegisterZwolnienieRyczaltTopic();
     uAsystentSkladkiZUSFrame::RegisterSkladkiZUSTopic();
+    uAsystentZaliczkiPIT36LFrame::RegisterZaliczkiPIT36LTopic();
     uAsystentDaneIdentyfikacyjneFrame::RegisterDaneIdentyfikacyjneTopic();
     uAsystentInneZrodlaFrame::RegisterInneZrodlaTopic();
     uAsystentOdplatneZbycieRzeczyFrame::RegisterOdplatneZbycieRzeczyTopic();

@@ -4,7 +4,9 @@
 
 #include "assistant/ui/asystent_base_collection_frame.h"
 #include "assistant/ui/asystent_dane_identyfikacyjne_frame.h"
+#include "assistant/ui/asystent_group_menu.h"
 #include "assistant/ui/asystent_messages_panel.h"
+#include "assistant/ui/asystent_topic_menu.h"
 #include "assistant/ui/asystent_tree.h"
 #include "assistant/ui/asystent_ulga_na_dzieci_frame.h"
 #include "calc/y2022/pito/pito_children.h"
@@ -553,6 +555,49 @@ TEST_F(UlgaNaDzieciTest, TheExtraRefundShowsTheRestoredValuesAfterAnUndo) {
     });
     EXPECT_FALSE(checked);
     EXPECT_EQ(ChildNames(), QStringList{Q("Anna")});
+}
+
+} // namespace test_asystent_ulga_na_dzieci_frame
+
+namespace test_asystent_ulga_na_dzieci_frame {
+
+// The deductions menu's "Ulga na dzieci" opens the relief's frame with its count buttons; asked again while
+// the relief is open it keeps the relief and its children.
+TEST_F(UlgaNaDzieciTest, TheDeductionsMenuOpensTheRelief) {
+    TAsystentTree* tree = MainFrame->AsystentTree();
+    ASSERT_TRUE(tree && tree->Menu());
+    const auto row = [&]() -> QPushButton* {
+        QPushButton* b = tree->Menu()->AsystentMenuFrame1()->btnUlgiOdliczenia();
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(10, b->height() / 2));
+        TMenuForm* menu = nullptr;
+        const auto open = [&] {
+            for (TMenuForm* m : TMenuForm::MenuForms())
+                if (m->isVisible() && m->height() == int(m->OrgHeight())) menu = m;
+            return menu != nullptr;
+        };
+        if (!QTest::qWaitFor(open, 3000)) return nullptr;
+        return menu->MenuFrameList()[0]->ButtonOf(odlicz_ulgaNaDzieci);
+    };
+    QPushButton* ulga = row();
+    ASSERT_TRUE(ulga);
+    QTest::mouseClick(ulga, Qt::LeftButton, {}, QPoint(20, ulga->height() / 2));
+    TAsystentUlgaNaDzieciFrame* f = nullptr;
+    ASSERT_SOON(!A->AsystentFrameList.empty() &&
+                (f = dynamic_cast<TAsystentUlgaNaDzieciFrame*>(A->AsystentFrameList.front())));
+    EXPECT_TRUE(Ulga()->IsNew);
+    ASSERT_SOON(f->CountButton(3)->isVisible());
+    QTest::mouseClick(f->CountButton(3), Qt::LeftButton);
+    ASSERT_EQ(EngineChildren(), 3);
+
+    ulga = row();
+    ASSERT_TRUE(ulga);
+    QTest::mouseClick(ulga, Qt::LeftButton, {}, QPoint(20, ulga->height() / 2));
+    QTest::qWait(50);
+    EXPECT_EQ(Ulgi()->Count(), 1);
+    EXPECT_EQ(Ulga()->AsystentFrame(), static_cast<IAsystentFrame*>(f));
+    EXPECT_EQ(EngineChildren(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(ChildFrame(i)) << i;
 }
 
 } // namespace test_asystent_ulga_na_dzieci_frame
