@@ -11,11 +11,6 @@ namespace uAsystentPrzychodyTopic {
 
 using namespace uAsystentControls;
 
-TZaliczkiSkalaShowModal& ZaliczkiSkalaShowModal() {
-    static TZaliczkiSkalaShowModal f;
-    return f;
-}
-
 TAsystentPrzychodyFrame::TAsystentPrzychodyFrame(QWidget* AOwner) : TAsystentTopicFrame(AOwner) {
     FAfterCreate = false;
 }
@@ -169,8 +164,8 @@ void TAsystentPrzychodyFrame::ShowSkladki(TSkladkiZUSFocusType Focus) {
 
 void TAsystentPrzychodyFrame::ShowZaliczki(const TZaliczkiSkalaShowModalTypes& Types) {
     auto* item = dynamic_cast<uAsystentTopicFamily::TAsystentTopicItem*>(AsystentItem());
-    if (!item || !ZaliczkiSkalaShowModal()) return;
-    ZaliczkiSkalaShowModal()(item, item->NodeKogo(), Types);
+    if (!item) return;
+    uAsystentZaliczkiSkalaFrame::TAsystentZaliczkiSkalaItem::ShowModal(item, item->NodeKogo(), Types);
 }
 
 } // namespace uAsystentPrzychodyTopic

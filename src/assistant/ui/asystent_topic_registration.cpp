@@ -16,6 +16,7 @@
 #include "assistant/ui/asystent_zaliczki_pit28_frame.h"
 #include "assistant/ui/asystent_zaliczki_pit38_frame.h"
 #include "assistant/ui/asystent_zaliczki_pit39_frame.h"
+#include "assistant/ui/asystent_zaliczki_skala_frame.h"
 #include "assistant/ui/asystent_zwrot_swiadczen_frame.h"
 
 void RegisterAsystentTopicClasses() {
@@ -36,4 +37,5 @@ void RegisterAsystentTopicClasses() {
     uAsystentZaliczkiPIT28Frame::RegisterZaliczkiPIT28Topic();
     uAsystentZaliczkiPIT38Frame::RegisterZaliczkiPIT38Topic();
     uAsystentZaliczkiPIT39Frame::RegisterZaliczkiPIT39Topic();
+    uAsystentZaliczkiSkalaFrame::RegisterZaliczkiSkalaTopic();
 }
