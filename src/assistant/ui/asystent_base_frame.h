@@ -55,6 +55,8 @@ public:
     void Accept() override { Accept(FAcceptButton); }
     void Cancel() override { Cancel(FCancelButton); }
     bool Accepted() const override { return FAccepted; }
+    // A frame accepted together with another's accept.
+    void SetAccepted(bool Value) { FAccepted = Value; }
 
     // ----- topic frames override
     virtual void FillControlList();
@@ -129,29 +131,29 @@ private:
     bool FInDestroy = false;
     bool FResizeLockHeld = false;
     TCloseAction FCloseAction = caClose;
-    uTimerInternal::TTimer* FCloseTimer;
-    uTimerInternal::TTimer* FResizeTimer;
-    uTimerInternal::TTimer* FFaqClickTimer;
-    uTimerInternal::TTimer* FControlModifiedTimer;
+    uTimerInternal::TTimer* FCloseTimer = nullptr;
+    uTimerInternal::TTimer* FResizeTimer = nullptr;
+    uTimerInternal::TTimer* FFaqClickTimer = nullptr;
+    uTimerInternal::TTimer* FControlModifiedTimer = nullptr;
 
-    TShapeWidget* FContent;
-    TShapeWidget* FTopBar;
-    QLabel* FItemCaption;
-    QWidget* FDeleteRectangle;
-    uComponents::TImage* FDeleteImage;
-    uAsystentBaseFrame::TSpeedButton* FDeleteButton;
-    QWidget* FFaqButton2;
-    uComponents::TImage* FFaqInfoImage;
-    QLabel* FFaqLabel;
-    QWidget* FClientArea;
-    TShapeWidget* FAcceptCancelContent;
-    TShapeWidget* FAcceptRectangle;
-    TShapeWidget* FCancelRectangle;
-    uAsystentBaseFrame::TSpeedButton* FAcceptButton;
-    uAsystentBaseFrame::TSpeedButton* FCancelButton;
-    uComponents::TGlowEffect* FAcceptGlow;
-    uComponents::TGlowEffect* FCancelGlow;
-    QWidget* FPopup;
-    uAsystentBaseFrame::TSpeedButton* FsbDelete;
-    uAsystentBaseFrame::TSpeedButton* FsbClose;
+    TShapeWidget* FContent = nullptr;
+    TShapeWidget* FTopBar = nullptr;
+    QLabel* FItemCaption = nullptr;
+    QWidget* FDeleteRectangle = nullptr;
+    uComponents::TImage* FDeleteImage = nullptr;
+    uAsystentBaseFrame::TSpeedButton* FDeleteButton = nullptr;
+    QWidget* FFaqButton2 = nullptr;
+    uComponents::TImage* FFaqInfoImage = nullptr;
+    QLabel* FFaqLabel = nullptr;
+    QWidget* FClientArea = nullptr;
+    TShapeWidget* FAcceptCancelContent = nullptr;
+    TShapeWidget* FAcceptRectangle = nullptr;
+    TShapeWidget* FCancelRectangle = nullptr;
+    uAsystentBaseFrame::TSpeedButton* FAcceptButton = nullptr;
+    uAsystentBaseFrame::TSpeedButton* FCancelButton = nullptr;
+    uComponents::TGlowEffect* FAcceptGlow = nullptr;
+    uComponents::TGlowEffect* FCancelGlow = nullptr;
+    QWidget* FPopup = nullptr;
+    uAsystentBaseFrame::TSpeedButton* FsbDelete = nullptr;
+    uAsystentBaseFrame::TSpeedButton* FsbClose = nullptr;
 };

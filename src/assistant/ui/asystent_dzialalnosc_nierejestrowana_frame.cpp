@@ -46,51 +46,9 @@ void TAsystentPrzychodKosztyFrame::BuildForm(bool Przetworstwo) {
     auto* main = new QVBoxLayout(area);
     main->setContentsMargins(0, 0, 0, 0);
     main->setSpacing(0);
-    const auto block = [&](const char* Name) {
-        auto* w = new QWidget(area);
-        w->setObjectName(QLatin1String(Name));
-        auto* l = new QVBoxLayout(w);
-        l->setContentsMargins(8, 3, 8, 3);
-        l->setSpacing(3);
-        main->addWidget(w);
-        return w;
-    };
     const auto named = [](QWidget* W, const char* Name) {
         W->setObjectName(QLatin1String(Name));
         return W;
-    };
-    const auto label = [](QWidget* Parent, const QString& Text, const char* Name) {
-        auto* l = new QLabel(Text, Parent);
-        l->setWordWrap(true);
-        l->setObjectName(QLatin1String(Name));
-        return l;
-    };
-    const auto link = [](QWidget* Parent, const char* Name, const QString& Text) {
-        auto* l = new OwnLabel(Parent);
-        l->setObjectName(QLatin1String(Name));
-        l->SetText(Text);
-        return l;
-    };
-    const auto edit = [](QWidget* Parent, const char* Name, int Tag) {
-        auto* e = new TEdit(Parent);
-        e->setObjectName(QLatin1String(Name));
-        e->setFixedSize(130, 22);
-        e->setProperty("Tag", Tag);
-        return e;
-    };
-    const auto check = [](QWidget* Parent, const char* Name, const QString& Text, int Tag) {
-        auto* c = new TCheckBox(Parent);
-        c->setObjectName(QLatin1String(Name));
-        c->SetCaption(Text);
-        c->setProperty("Tag", Tag);
-        return c;
-    };
-    const auto help = [](QWidget* Parent, const char* Name) {
-        auto* b = new TSpeedButton(Parent);
-        b->setObjectName(QLatin1String(Name));
-        b->setText(QStringLiteral("H"));
-        b->setFixedSize(22, 22);
-        return b;
     };
     // A caption over its edit.
     const auto over = [&](QWidget* Parent, QBoxLayout* Into, QWidget* Caption, QWidget* Edit) {
@@ -100,61 +58,27 @@ void TAsystentPrzychodKosztyFrame::BuildForm(bool Przetworstwo) {
     };
 
     // The heading.
-    QWidget* top = block("LayoutTopText");
+    QWidget* top = NewBlock(main, "LayoutTopText");
     {
         auto* r = new QHBoxLayout;
         r->setSpacing(6);
         static_cast<QVBoxLayout*>(top->layout())->addLayout(r);
-        QLabel* l10 =
-            label(top,
-                  Przetworstwo ? QStringLiteral("Sprzedaż przetworzonych produktów roślinnych i zwierzęcych")
-                               : QStringLiteral("Działalność nierejestrowana, określona w"),
-                  "Label10");
+        QLabel* l10 = NewLabel(
+            top,
+            Przetworstwo ? QStringLiteral("Sprzedaż przetworzonych produktów roślinnych i zwierzęcych")
+                         : QStringLiteral("Działalność nierejestrowana, określona w"),
+            "Label10");
         l10->setWordWrap(false);
         r->addWidget(l10);
         r->addWidget(
-            link(top, "LInfo9",
-                 Przetworstwo ? QStringLiteral("więcej >") : QStringLiteral("art. 20 ust. 1ba ustawy")));
+            NewLink(top, "LInfo9",
+                    Przetworstwo ? QStringLiteral("więcej >") : QStringLiteral("art. 20 ust. 1ba ustawy")));
         r->addStretch(1);
-        if (!Przetworstwo) r->addWidget(help(top, "HelpButton"), 0, Qt::AlignTop);
+        if (!Przetworstwo) r->addWidget(NewHelpButton(top, "HelpButton"), 0, Qt::AlignTop);
     }
-    // The foreign block: country, its code and the method.
-    QWidget* zagr = block("lZagranica");
-    {
-        auto* v = static_cast<QVBoxLayout*>(zagr->layout());
-        auto* kraje = new QHBoxLayout;
-        kraje->setSpacing(12);
-        for (auto [caption, captionName, name, tag] :
-             {std::tuple{"Kraj", "Label14", "Kraj", 0}, std::tuple{"Kod kraju", "Label2", "KodKraju", 1}}) {
-            auto* c = new QVBoxLayout;
-            c->setSpacing(1);
-            over(zagr, c, label(zagr, QString::fromUtf8(caption), captionName), edit(zagr, name, tag));
-            kraje->addLayout(c);
-        }
-        kraje->addStretch(1);
-        v->addLayout(kraje);
-        QWidget* layout5 = named(new QWidget(zagr), "Layout5");
-        auto* l5 = new QHBoxLayout(layout5);
-        l5->setContentsMargins(0, 0, 0, 0);
-        QLabel* metoda =
-            label(layout5, QStringLiteral("Metoda unikania podwójnego opodatkowania "), "Label15");
-        metoda->setWordWrap(false);
-        QFont bold = metoda->font();
-        bold.setBold(true);
-        metoda->setFont(bold);
-        l5->addWidget(metoda);
-        l5->addStretch(1);
-        l5->addWidget(link(layout5, "LabelUnikaniePomoc", QStringLiteral("Pomoc w wyborze >")));
-        l5->addWidget(help(layout5, "HelpButton1"));
-        v->addWidget(layout5);
-        auto* metody = new QHBoxLayout;
-        metody->addWidget(check(zagr, "Proporcja", QStringLiteral("Odliczenia proporcjonalnego"), 2));
-        metody->addWidget(check(zagr, "Progresja", QStringLiteral("Wyłączenia z progresją"), 3));
-        metody->addStretch(1);
-        v->addLayout(metody);
-    }
+    NewZagranicaBlock(main, 0, 2);
     // Revenue and costs, the tax paid abroad beside them, and the contributions.
-    QWidget* ogolne = block("LOgolne");
+    QWidget* ogolne = NewBlock(main, "LOgolne");
     {
         auto* v = static_cast<QVBoxLayout*>(ogolne->layout());
         auto* layout4 = new QHBoxLayout;
@@ -165,11 +89,11 @@ void TAsystentPrzychodKosztyFrame::BuildForm(bool Przetworstwo) {
             auto* c = new QVBoxLayout(layout1);
             c->setContentsMargins(0, 0, 0, 0);
             c->setSpacing(1);
-            over(layout1, c, label(layout1, QStringLiteral("Przychód"), "Label19"),
-                 edit(layout1, "Przychod", 4));
+            over(layout1, c, NewLabel(layout1, QStringLiteral("Przychód"), "Label19"),
+                 NewEdit(layout1, "Przychod", 4));
             c->addSpacing(4);
-            over(layout1, c, label(layout1, QStringLiteral("Koszty uzyskania przychodu"), "Label1"),
-                 edit(layout1, "Koszty", 5));
+            over(layout1, c, NewLabel(layout1, QStringLiteral("Koszty uzyskania przychodu"), "Label1"),
+                 NewEdit(layout1, "Koszty", 5));
             c->addStretch(1);
         }
         layout1->setFixedWidth(180);
@@ -179,11 +103,11 @@ void TAsystentPrzychodKosztyFrame::BuildForm(bool Przetworstwo) {
             auto* c = new QVBoxLayout(podatek);
             c->setContentsMargins(0, 0, 0, 0);
             c->setSpacing(1);
-            c->addWidget(label(podatek,
-                               QStringLiteral("Podatek zapłacony za granicą od dochodów, o których mowa w"),
-                               "Label22"));
-            c->addWidget(link(podatek, "LInfo8", QStringLiteral("art. 27 ust. 9 i 9a ustawy")));
-            c->addWidget(edit(podatek, "Podatek", 6));
+            c->addWidget(NewLabel(
+                podatek, QStringLiteral("Podatek zapłacony za granicą od dochodów, o których mowa w"),
+                "Label22"));
+            c->addWidget(NewLink(podatek, "LInfo8", QStringLiteral("art. 27 ust. 9 i 9a ustawy")));
+            c->addWidget(NewEdit(podatek, "Podatek", 6));
             c->addStretch(1);
         }
         podatek->setFixedWidth(200);
@@ -193,36 +117,9 @@ void TAsystentPrzychodKosztyFrame::BuildForm(bool Przetworstwo) {
         {
             auto* c = new QHBoxLayout(layout2);
             c->setContentsMargins(0, 0, 0, 0);
-            auto* rect = new TShapeWidget(layout2);
-            rect->setObjectName(QStringLiteral("RectangleSkladki"));
-            auto* rl = new QHBoxLayout(rect);
-            rl->setContentsMargins(1, 1, 1, 1);
-            auto* b = new TSpeedButton(rect);
-            b->setObjectName(QStringLiteral("SpeedButton1"));
-            b->setProperty("Tag", 9);
-            b->setAccessibleName(QStringLiteral("Składki ZUS / KRUS"));
-            // "ZUS / KRUS" in green under "Składki", both bold: two labels the clicks pass through.
-            auto* bl = new QVBoxLayout(b);
-            bl->setContentsMargins(4, 4, 4, 4);
-            bl->setSpacing(0);
-            QFont f = b->font();
-            f.setBold(true);
-            for (auto [text, name, green] : {std::tuple{"Składki", "LabelSkladki", false},
-                                             std::tuple{"ZUS / KRUS", "LabelZUSKRUS", true}}) {
-                QLabel* l = label(b, QString::fromUtf8(text), name);
-                l->setWordWrap(false);
-                l->setFont(f);
-                l->setAlignment(Qt::AlignCenter);
-                l->setAttribute(Qt::WA_TransparentForMouseEvents);
-                if (green) l->setStyleSheet(QStringLiteral("color: #008000;"));
-                bl->addWidget(l);
-            }
-            const QFontMetrics m(f);
-            const QSize size(m.horizontalAdvance(QStringLiteral("ZUS / KRUS")) + 16, 2 * m.height() + 10);
-            b->setFixedSize(size);
-            rl->addWidget(b);
-            rect->setFixedSize(size + QSize(2, 2));
+            QWidget* rect = NewSkladkiButton(layout2, "RectangleSkladki", "SpeedButton1", 9);
             c->addWidget(rect);
+            auto* b = rect->findChild<QAbstractButton*>(QStringLiteral("SpeedButton1"));
             connect(b, &QAbstractButton::clicked, this, [this] { ShowSkladki(TSkladkiZUSFocusType::Skala); });
         }
         layout4->addWidget(layout2, 0, Qt::AlignRight | Qt::AlignTop);
@@ -231,14 +128,15 @@ void TAsystentPrzychodKosztyFrame::BuildForm(bool Przetworstwo) {
             QWidget* layout6 = named(new QWidget(ogolne), "Layout6");
             auto* c = new QVBoxLayout(layout6);
             c->setContentsMargins(0, 4, 0, 0);
-            QLabel* l3 = label(layout6, QString(), "Label3");
+            QLabel* l3 = NewLabel(layout6, QString(), "Label3");
             l3->setTextFormat(Qt::RichText);
             c->addWidget(l3);
             v->addWidget(layout6);
-            v->addWidget(label(ogolne,
-                               QStringLiteral("Uwaga: wolne od podatku dochodowego są ww. przychody do kwoty "
-                                              "<limit>LimitPrzychSprzedProdRosliZwierz</limit> zł rocznie."),
-                               "Label5"));
+            v->addWidget(
+                NewLabel(ogolne,
+                         QStringLiteral("Uwaga: wolne od podatku dochodowego są ww. przychody do kwoty "
+                                        "<limit>LimitPrzychSprzedProdRosliZwierz</limit> zł rocznie."),
+                         "Label5"));
         }
     }
     main->addStretch(1);
@@ -265,15 +163,7 @@ void TAsystentPrzychodKosztyFrame::UpdateFrame() {
         Bind(Edit(QStringLiteral("Przychod")), p.Przychod, TStawka::Skala);
         Bind(Edit(QStringLiteral("Koszty")), p.Koszty, TStawka::Skala);
         const bool polska = NodePolska();
-        if (!polska) {
-            Bind(Edit(QStringLiteral("Kraj")), p.Kraj);
-            Edit(QStringLiteral("Kraj"))->SetListType(ltKrajWydaniaISOMfWithoutPolska);
-            Bind(Edit(QStringLiteral("KodKraju")), p.KodKraju);
-            Edit(QStringLiteral("KodKraju"))->SetListType(ltKodKrajuWydaniaISOMfWithoutPolska);
-            Bind(CheckBox(QStringLiteral("Proporcja")), p.Proporcja);
-            Bind(CheckBox(QStringLiteral("Progresja")), p.Progresja);
-            Bind(Edit(QStringLiteral("Podatek")), p.Podatek, TStawka::Skala);
-        }
+        if (!polska) BindZagranica(p.Kraj, p.KodKraju, p.Proporcja, p.Progresja, p.Podatek);
         ShowZagranica(polska);
     }
     UpdateMinWidth();

@@ -4,16 +4,18 @@
 // modal topics, the persons' names and the deletion of the spouse's data.
 
 #include "app/core.h"
+#include "app/rozliczenie_core.h"
 #include "app/settings_module.h"
 #include "app/utils.h"
-#include "app/rozliczenie_core.h"
 #include "assistant/ui/asystent_controls.h"
-#include "assistant/ui/asystent_help_autocomplete.h" // the bound controls hold its panel
+#include "assistant/ui/asystent_dane_identyfikacyjne_frame.h"
 #include "assistant/ui/asystent_dialog_forms.h"
-#include "assistant/ui/asystent_navigation.h"
 #include "assistant/ui/asystent_dialogs_impl.h"
 #include "assistant/ui/asystent_field.h"
+#include "assistant/ui/asystent_help_autocomplete.h" // the bound controls hold its panel
 #include "assistant/ui/asystent_main_frame.h"
+#include "assistant/ui/asystent_navigation.h"
+#include "assistant/ui/asystent_ulga_na_dzieci_frame.h"
 #include "settlement/rozliczenie_2022.h"
 #include "ui/controls/icons_module.h"
 #include "ui/controls/message_box.h"
@@ -140,6 +142,10 @@ bool AcceptAllOpen(uAsystent::TAsystent& A, bool Acceptance) {
         if (settings) settings->AsystentSaveUndoRedo = saveUndo;
     });
     const std::vector<IAsystentFrame*> frames = A.AsystentFrameList;
+    // A child relief accepted with the others is no longer one a cancel deletes.
+    for (IAsystentFrame* f : frames)
+        if (auto* u = dynamic_cast<uAsystentUlgaNaDzieciFrame::TUlgaNaDzieciAsystentItem*>(f->AsystentItem()))
+            u->IsNew = false;
     for (IAsystentFrame* f : frames) {
         if (std::find(A.AsystentFrameList.begin(), A.AsystentFrameList.end(), f) == A.AsystentFrameList.end()) continue;
         TAsystentItem* item = f->AsystentItem();
@@ -470,10 +476,9 @@ TImieNazwiskoRecord TAsystent::ImieNazwisko(TKogoDane Kogo) {
     TImieNazwiskoRecord r;
     for (TAsystentCollection* c : DaneIdentyfikacyjne) {
         if (c->MenuKogo() != Kogo || c->Count() == 0) continue;
-        if (TIntfPtr<IDaneIdentyfikacyjne> d = AsystentQuery<IDaneIdentyfikacyjne>(c->Item(0)->AsyNode())) {
-            if (IAsyTextPtr imie = d->GetImie()) r.Imie = imie->GetAsVariant().toString();
-            if (IAsyTextPtr nazwisko = d->GetNazwisko()) r.Nazwisko = nazwisko->GetAsVariant().toString();
-        }
+        if (auto* d = dynamic_cast<uAsystentDaneIdentyfikacyjneFrame::TAsystentDaneIdentyfikacyjneItem*>(
+                c->Item(0)))
+            r = d->ImieNazwisko();
         break;
     }
     return r;

@@ -5,11 +5,159 @@
 
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
-#include <QLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
 
 namespace uAsystentPrzychodyTopic {
 
 using namespace uAsystentControls;
+
+QWidget* NewBlock(QVBoxLayout* Column, const char* Name) {
+    auto* w = new QWidget(Column->parentWidget());
+    w->setObjectName(QLatin1String(Name));
+    auto* l = new QVBoxLayout(w);
+    l->setContentsMargins(8, 3, 8, 3);
+    l->setSpacing(3);
+    Column->addWidget(w);
+    return w;
+}
+
+QHBoxLayout* NewRow(QWidget* Block) {
+    auto* r = new QHBoxLayout;
+    r->setSpacing(6);
+    static_cast<QBoxLayout*>(Block->layout())->addLayout(r);
+    return r;
+}
+
+QLabel* NewLabel(QWidget* Parent, const QString& Text, const char* Name) {
+    auto* l = new QLabel(Text, Parent);
+    l->setWordWrap(true);
+    if (Name) l->setObjectName(QLatin1String(Name));
+    return l;
+}
+
+uAsystentControls::TLabel* NewLink(QWidget* Parent, const char* Name, const QString& Text) {
+    auto* l = new uAsystentControls::TLabel(Parent);
+    l->setObjectName(QLatin1String(Name));
+    l->SetText(Text);
+    return l;
+}
+
+TEdit* NewEdit(QWidget* Parent, const char* Name, int Tag) {
+    auto* e = new TEdit(Parent);
+    e->setObjectName(QLatin1String(Name));
+    e->setFixedSize(130, 22);
+    e->setProperty("Tag", Tag);
+    return e;
+}
+
+TCheckBox* NewCheckBox(QWidget* Parent, const char* Name, const QString& Text, int Tag) {
+    auto* c = new TCheckBox(Parent);
+    c->setObjectName(QLatin1String(Name));
+    c->SetCaption(Text);
+    c->setProperty("Tag", Tag);
+    return c;
+}
+
+TSpeedButton* NewHelpButton(QWidget* Parent, const char* Name) {
+    auto* b = new TSpeedButton(Parent);
+    b->setObjectName(QLatin1String(Name));
+    b->setFixedSize(22, 22);
+    return b;
+}
+
+QWidget* NewRectangleButton(QWidget* Parent, const char* Rect, const char* Name, const QString& Text,
+                            int Tag) {
+    auto* r = new TShapeWidget(Parent);
+    r->setObjectName(QLatin1String(Rect));
+    auto* l = new QHBoxLayout(r);
+    l->setContentsMargins(1, 1, 1, 1);
+    auto* b = new TSpeedButton(r);
+    b->setObjectName(QLatin1String(Name));
+    b->setText(Text);
+    b->setProperty("Tag", Tag);
+    // The button has no size of its own: its text's lines give it one.
+    int w = 0;
+    for (const QString& line : Text.split(u'\n'))
+        w = std::max(w, b->fontMetrics().horizontalAdvance(line));
+    b->setMinimumSize(w + 16, int(Text.count(u'\n') + 1) * b->fontMetrics().height() + 10);
+    l->addWidget(b);
+    return r;
+}
+
+QWidget* NewZagranicaBlock(QVBoxLayout* Column, int KrajTag, int MetodaTag) {
+    QWidget* zagr = NewBlock(Column, "lZagranica");
+    auto* v = static_cast<QVBoxLayout*>(zagr->layout());
+    auto* kraje = new QHBoxLayout;
+    kraje->setSpacing(12);
+    for (auto [caption, captionName, name, tag] :
+         {std::tuple{"Kraj", "Label14", "Kraj", KrajTag},
+          std::tuple{"Kod kraju", "Label2", "KodKraju", KrajTag + 1}}) {
+        auto* c = new QVBoxLayout;
+        c->setSpacing(1);
+        c->addWidget(NewLabel(zagr, QString::fromUtf8(caption), captionName));
+        c->addWidget(NewEdit(zagr, name, tag));
+        kraje->addLayout(c);
+    }
+    kraje->addStretch(1);
+    v->addLayout(kraje);
+    auto* layout5 = new QWidget(zagr);
+    layout5->setObjectName(QStringLiteral("Layout5"));
+    auto* l5 = new QHBoxLayout(layout5);
+    l5->setContentsMargins(0, 0, 0, 0);
+    QLabel* metoda =
+        NewLabel(layout5, QStringLiteral("Metoda unikania podwójnego opodatkowania "), "Label15");
+    metoda->setWordWrap(false);
+    QFont bold = metoda->font();
+    bold.setBold(true);
+    metoda->setFont(bold);
+    l5->addWidget(metoda);
+    l5->addStretch(1);
+    l5->addWidget(NewLink(layout5, "LabelUnikaniePomoc", QStringLiteral("Pomoc w wyborze >")));
+    l5->addWidget(NewHelpButton(layout5, "HelpButton1"));
+    v->addWidget(layout5);
+    auto* metody = new QHBoxLayout;
+    metody->addWidget(
+        NewCheckBox(zagr, "Proporcja", QStringLiteral("Odliczenia proporcjonalnego"), MetodaTag));
+    metody->addWidget(
+        NewCheckBox(zagr, "Progresja", QStringLiteral("Wyłączenia z progresją"), MetodaTag + 1));
+    metody->addStretch(1);
+    v->addLayout(metody);
+    return zagr;
+}
+
+QWidget* NewSkladkiButton(QWidget* Parent, const char* Rect, const char* Name, int Tag) {
+    auto* rect = new TShapeWidget(Parent);
+    rect->setObjectName(QLatin1String(Rect));
+    auto* rl = new QHBoxLayout(rect);
+    rl->setContentsMargins(1, 1, 1, 1);
+    auto* b = new TSpeedButton(rect);
+    b->setObjectName(QLatin1String(Name));
+    b->setProperty("Tag", Tag);
+    b->setAccessibleName(QStringLiteral("Składki ZUS / KRUS"));
+    auto* bl = new QVBoxLayout(b);
+    bl->setContentsMargins(4, 4, 4, 4);
+    bl->setSpacing(0);
+    QFont f = b->font();
+    f.setBold(true);
+    for (auto [text, name, green] :
+         {std::tuple{"Składki", "LabelSkladki", false}, std::tuple{"ZUS / KRUS", "LabelZUSKRUS", true}}) {
+        QLabel* l = NewLabel(b, QString::fromUtf8(text), name);
+        l->setWordWrap(false);
+        l->setFont(f);
+        l->setAlignment(Qt::AlignCenter);
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        if (green) l->setStyleSheet(QStringLiteral("color: #008000;"));
+        bl->addWidget(l);
+    }
+    const QFontMetrics m(f);
+    const QSize size(m.horizontalAdvance(QStringLiteral("ZUS / KRUS")) + 16, 2 * m.height() + 10);
+    b->setFixedSize(size);
+    rl->addWidget(b);
+    rect->setFixedSize(size + QSize(2, 2));
+    return rect;
+}
 
 TAsystentPrzychodyFrame::TAsystentPrzychodyFrame(QWidget* AOwner) : TAsystentTopicFrame(AOwner) {
     FAfterCreate = false;
@@ -72,12 +220,20 @@ bool TAsystentPrzychodyFrame::ItemPolska() const {
     return !c || c->Polska();
 }
 
+void TAsystentPrzychodyFrame::StartGlow(QVariantAnimation* Animation) {
+    if (!Animation || Animation->state() == QAbstractAnimation::Running) return;
+    Animation->setStartValue(0.0);
+    Animation->setEndValue(1.0);
+    Animation->start();
+}
+
 void TAsystentPrzychodyFrame::Accept(QObject* Sender) {
+    if (AcceptZagranica()) TAsystentTopicFrame::Accept(Sender);
+}
+
+bool TAsystentPrzychodyFrame::AcceptZagranica() {
     TEdit* kraj = KrajEdit();
-    if (ItemPolska() || !kraj) {
-        TAsystentTopicFrame::Accept(Sender);
-        return;
-    }
+    if (ItemPolska() || !kraj) return true;
     const QString text = kraj->text().trimmed();
     const bool krajFault = text.isEmpty() || text.toUpper() == u"POLSKA";
     if (krajFault) {
@@ -89,21 +245,15 @@ void TAsystentPrzychodyFrame::Accept(QObject* Sender) {
     TCheckBox* proporcja = ProporcjaCheckBox();
     if (!(progresja && progresja->isChecked()) && !(proporcja && proporcja->isChecked())) {
         for (QVariantAnimation* a : {FProgresjaGlowFloatAnimation, FProporcjaGlowFloatAnimation})
-            if (a && a->state() != QAbstractAnimation::Running) {
-                a->setStartValue(0.0);
-                a->setEndValue(1.0);
-                a->start();
-            }
+            StartGlow(a);
         metodaFault = true;
     }
-    if (!krajFault && !metodaFault) {
-        TAsystentTopicFrame::Accept(Sender);
-        return;
-    }
+    if (!krajFault && !metodaFault) return true;
     if (krajFault) {
         if (!LoopAcceptedAnimation()) ShowKrajEmptyMessage(this, kraj->text());
         kraj->StopGlowAnimation();
     }
+    return false;
 }
 
 void TAsystentPrzychodyFrame::UpdateHeight() {
@@ -138,6 +288,22 @@ bool TAsystentPrzychodyFrame::eventFilter(QObject* Watched, QEvent* Event) {
         if (std::find(blocks.begin(), blocks.end(), Watched) != blocks.end()) UpdateHeight();
     }
     return TAsystentTopicFrame::eventFilter(Watched, Event);
+}
+
+void TAsystentPrzychodyFrame::BindZagranica(TAsystentField* Kraj, TAsystentField* KodKraju,
+                                            TAsystentField* Proporcja, TAsystentField* Progresja,
+                                            TAsystentField* Podatek) {
+    if (TEdit* e = KrajEdit()) {
+        Bind(e, Kraj);
+        e->SetListType(ltKrajWydaniaISOMfWithoutPolska);
+    }
+    if (auto* e = FormControl<TEdit>(QStringLiteral("KodKraju"))) {
+        Bind(e, KodKraju);
+        e->SetListType(ltKodKrajuWydaniaISOMfWithoutPolska);
+    }
+    Bind(ProporcjaCheckBox(), Proporcja);
+    Bind(ProgresjaCheckBox(), Progresja);
+    Bind(FormControl<TEdit>(QStringLiteral("Podatek")), Podatek, uAsystentTopicFamily::TStawka::Skala);
 }
 
 void TAsystentPrzychodyFrame::AddForeignHelp(TSpeedButton* MethodHelp,

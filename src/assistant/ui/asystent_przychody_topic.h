@@ -13,7 +13,10 @@
 #include <functional>
 #include <set>
 
+class QHBoxLayout;
 class QGraphicsDropShadowEffect;
+class QLabel;
+class QVBoxLayout;
 
 namespace uAsystentPrzychodyTopic {
 
@@ -69,12 +72,17 @@ public:
 
 protected:
     TIntfPtr<TNode> AddNode() override {
-        if (FPolska) {
-            auto node = this->FTopicCol->AddPolska(this->FKogo);
+        // A topic whose collection makes both sides through one call.
+        if constexpr (requires(TCol * C, TKogoDane K, bool P) { C->Add(K, P); }) {
+            return this->FTopicCol->Add(this->FKogo, FPolska);
+        } else {
+            if (FPolska) {
+                auto node = this->FTopicCol->AddPolska(this->FKogo);
+                return TIntfPtr<TNode>(static_cast<TNode*>(node.Get()));
+            }
+            auto node = this->FTopicCol->AddZagranica(this->FKogo);
             return TIntfPtr<TNode>(static_cast<TNode*>(node.Get()));
         }
-        auto node = this->FTopicCol->AddZagranica(this->FKogo);
-        return TIntfPtr<TNode>(static_cast<TNode*>(node.Get()));
     }
 
     bool FPolska;
@@ -116,11 +124,7 @@ public:
         UnhookKraj();
         FZagranica = this->FTopic ? AsystentQuery<TForeign>(this->FTopic.Get()) : TIntfPtr<TForeign>();
         if (!FZagranica) return;
-        FKraj = this->AddField(FZagranica->GetKraj());
-        FKodKraju = this->AddField(FZagranica->GetKodKraju());
-        FProporcja = this->AddField(FZagranica->GetProporcja());
-        FProgresja = this->AddField(FZagranica->GetProgresja());
-        FPodatek = this->AddField(FZagranica->GetPodatek());
+        CreateZagranicaFields();
         // A typed country renames the item in the tree at once.
         if (FKraj) FKraj->OnUpdateList().Add([this](void*) { this->UpdateTreeItemCaption(); }, this);
     }
@@ -141,6 +145,15 @@ public:
     TAsystentField* FPodatek = nullptr;
 
 protected:
+    // The wrappers of a foreign node, in the topic's order; a topic whose foreign answers run otherwise (or
+    // whose shared answers come first) makes them itself and calls this for the five of the block.
+    virtual void CreateZagranicaFields() {
+        FKraj = this->AddField(FZagranica->GetKraj());
+        FKodKraju = this->AddField(FZagranica->GetKodKraju());
+        FProporcja = this->AddField(FZagranica->GetProporcja());
+        FProgresja = this->AddField(FZagranica->GetProgresja());
+        FPodatek = this->AddField(FZagranica->GetPodatek());
+    }
     // The foreign wrappers are gone with the fields: only the handler of a living one is removed.
     void UnhookKraj() {
         if (FKraj && std::find(this->FAsystentFields.begin(), this->FAsystentFields.end(), FKraj) !=
@@ -163,6 +176,29 @@ template <class TCollection, class TCol> void RegisterPrzychodyCollection(const 
                                     });
 }
 
+// The small controls the income frames are built of in code, carrying the designed names and Tags.
+// A block: a named widget of the frame's column with its own column of rows.
+QWidget* NewBlock(QVBoxLayout* Column, const char* Name);
+// A row added to a block's column.
+QHBoxLayout* NewRow(QWidget* Block);
+// A wrapping caption.
+QLabel* NewLabel(QWidget* Parent, const QString& Text, const char* Name = nullptr);
+// A link label (help, legal basis, "więcej >").
+uAsystentControls::TLabel* NewLink(QWidget* Parent, const char* Name, const QString& Text);
+uAsystentControls::TEdit* NewEdit(QWidget* Parent, const char* Name, int Tag);
+uAsystentControls::TCheckBox* NewCheckBox(QWidget* Parent, const char* Name, const QString& Text, int Tag);
+// A help button; its picture comes with its help entry.
+uAsystentControls::TSpeedButton* NewHelpButton(QWidget* Parent, const char* Name);
+// A button on its own painted rectangle, as large as its text's lines.
+QWidget* NewRectangleButton(QWidget* Parent, const char* Rect, const char* Name, const QString& Text,
+                            int Tag);
+// The foreign block "lZagranica": "Kraj" and "Kod kraju" over their edits (Tags KrajTag, KrajTag + 1) and
+// the method of avoiding double taxation with its help ("Proporcja", "Progresja": MetodaTag, MetodaTag + 1).
+QWidget* NewZagranicaBlock(QVBoxLayout* Column, int KrajTag, int MetodaTag);
+// The contributions button on its rectangle: "Składki" over a green "ZUS / KRUS", both bold, two labels
+// the clicks pass through.
+QWidget* NewSkladkiButton(QWidget* Parent, const char* Rect, const char* Name, int Tag);
+
 // The frame of an income topic.
 class TAsystentPrzychodyFrame : public uAsystentTopicFamily::TAsystentTopicFrame {
 public:
@@ -171,6 +207,11 @@ public:
     // The foreign block's check before the inherited accept.
     using TAsystentTopicFrame::Accept;
     void Accept(QObject* Sender) override;
+    // The foreign block's check alone: the country and the method glow, a blank country is told; true
+    // when nothing is missing (always for a domestic item).
+    bool AcceptZagranica();
+    // One pulse of the glow, unless one is running.
+    static void StartGlow(QVariantAnimation* Animation);
     void SetAcceptCancelContentVisible(bool Value) override;
 
     // Whether the item shown belongs to a domestic collection (true without an item).
@@ -196,6 +237,19 @@ protected:
     // link label of the tax paid abroad and the topic's foreign help button.
     void AddForeignHelp(uAsystentControls::TSpeedButton* MethodHelp, uAsystentControls::TLabel* UnikaniePomoc,
                         uAsystentControls::TLabel* PodatekLink, uAsystentControls::TSpeedButton* ForeignHelp);
+    // A fixed text as a help entry of a help button or an own label.
+    template <class TControl> static void AddTextHelp(TControl* Control, const QString& Text) {
+        if (!Control) return;
+        auto* entry = new uAsystentControls::THelpController(Control, uAsystentControls::htText);
+        entry->Text = Text;
+        Control->AddHelpMenu(entry);
+    }
+    // Binds the foreign block to the item's foreign answers, the country edits with their lists.
+    template <class TItem> void BindZagranica(const TItem& Item) {
+        BindZagranica(Item.FKraj, Item.FKodKraju, Item.FProporcja, Item.FProgresja, Item.FPodatek);
+    }
+    void BindZagranica(TAsystentField* Kraj, TAsystentField* KodKraju, TAsystentField* Proporcja,
+                       TAsystentField* Progresja, TAsystentField* Podatek);
     // The contributions of the item (focus on the return the topic's amounts go to).
     void ShowSkladki(TSkladkiZUSFocusType Focus = TSkladkiZUSFocusType::Skala);
     // The scale advances of the item with the rows of the set.
@@ -203,11 +257,12 @@ protected:
     void resizeEvent(QResizeEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
+    // The glow of a check box, finishing through GlowAnimationFinish.
+    QVariantAnimation* MakeGlow(QWidget* CheckBox);
+
     bool FAfterCreate = false;
 
 private:
-    QVariantAnimation* MakeGlow(QWidget* CheckBox);
-
     QVariantAnimation* FProporcjaGlowFloatAnimation = nullptr;
     QVariantAnimation* FProgresjaGlowFloatAnimation = nullptr;
 };

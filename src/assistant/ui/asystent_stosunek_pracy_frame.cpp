@@ -88,153 +88,87 @@ void TAsystentStosunekPracyFrame::BuildForm() {
     auto* main = new QVBoxLayout(area);
     main->setContentsMargins(0, 0, 0, 0);
     main->setSpacing(0);
-    const auto block = [&](const char* Name) {
-        auto* w = new QWidget(area);
-        w->setObjectName(QLatin1String(Name));
-        auto* l = new QVBoxLayout(w);
-        l->setContentsMargins(8, 3, 8, 3);
-        l->setSpacing(3);
-        main->addWidget(w);
-        return w;
-    };
-    const auto row = [](QWidget* Block) {
-        auto* r = new QHBoxLayout;
-        r->setSpacing(6);
-        static_cast<QVBoxLayout*>(Block->layout())->addLayout(r);
-        return r;
-    };
-    const auto label = [](QWidget* Parent, const QString& Text, const char* Name = nullptr) {
-        auto* l = new QLabel(Text, Parent);
-        l->setWordWrap(true);
-        if (Name) l->setObjectName(QLatin1String(Name));
-        return l;
-    };
-    const auto link = [](QWidget* Parent, const char* Name, const QString& Text) {
-        auto* l = new OwnLabel(Parent);
-        l->setObjectName(QLatin1String(Name));
-        l->SetText(Text);
-        return l;
-    };
-    const auto edit = [](QWidget* Parent, const char* Name, int Tag) {
-        auto* e = new TEdit(Parent);
-        e->setObjectName(QLatin1String(Name));
-        e->setFixedSize(130, 22);
-        e->setProperty("Tag", Tag);
-        return e;
-    };
-    const auto check = [](QWidget* Parent, const char* Name, const QString& Text, int Tag) {
-        auto* c = new TCheckBox(Parent);
-        c->setObjectName(QLatin1String(Name));
-        c->SetCaption(Text);
-        c->setProperty("Tag", Tag);
-        return c;
-    };
-    const auto help = [](QWidget* Parent, const char* Name) {
-        auto* b = new TSpeedButton(Parent);
-        b->setObjectName(QLatin1String(Name));
-        b->setFixedSize(22, 22);
-        return b;
-    };
-    // A button on its own painted rectangle.
-    const auto button = [](QWidget* Parent, const char* Rect, const char* Name, const QString& Text,
-                           int Tag) {
-        auto* r = new TShapeWidget(Parent);
-        r->setObjectName(QLatin1String(Rect));
-        auto* l = new QHBoxLayout(r);
-        l->setContentsMargins(1, 1, 1, 1);
-        auto* b = new TSpeedButton(r);
-        b->setObjectName(QLatin1String(Name));
-        b->setText(Text);
-        b->setProperty("Tag", Tag);
-        // The button has no size of its own: its text's lines give it one.
-        int w = 0;
-        for (const QString& line : Text.split(u'\n'))
-            w = std::max(w, b->fontMetrics().horizontalAdvance(line));
-        b->setMinimumSize(w + 16, int(Text.count(u'\n') + 1) * b->fontMetrics().height() + 10);
-        l->addWidget(b);
-        return r;
-    };
     const QString zwolnione = QString::fromUtf8(kZwolnione);
 
     // The heading and the foreign help.
-    QWidget* top = block("TopTextLayout");
+    QWidget* top = NewBlock(main, "TopTextLayout");
     {
-        QHBoxLayout* r = row(top);
-        FTopText = label(top, QString::fromUtf8(kTopPolska), "TopText");
+        QHBoxLayout* r = NewRow(top);
+        FTopText = NewLabel(top, QString::fromUtf8(kTopPolska), "TopText");
         r->addWidget(FTopText, 1);
         auto* layout3 = new QWidget(top);
         layout3->setObjectName(QStringLiteral("Layout3"));
         auto* l3 = new QHBoxLayout(layout3);
         l3->setContentsMargins(0, 0, 0, 0);
-        l3->addWidget(help(layout3, "HelpButton"));
+        l3->addWidget(NewHelpButton(layout3, "HelpButton"));
         r->addWidget(layout3, 0, Qt::AlignTop);
     }
     // The exempt revenue at home.
-    QWidget* l1234 = block("Layout1234");
+    QWidget* l1234 = NewBlock(main, "Layout1234");
     {
-        QHBoxLayout* r = row(l1234);
-        r->addWidget(label(l1234, QStringLiteral("Przychody zwolnione od podatku na podstawie")));
-        r->addWidget(link(l1234, "HelpLabel", QStringLiteral("art. 21 ust. 1 pkt 148 ustawy")));
+        QHBoxLayout* r = NewRow(l1234);
+        r->addWidget(NewLabel(l1234, QStringLiteral("Przychody zwolnione od podatku na podstawie")));
+        r->addWidget(NewLink(l1234, "HelpLabel", QStringLiteral("art. 21 ust. 1 pkt 148 ustawy")));
         r->addStretch(1);
-        r->addWidget(help(l1234, "SpeedButton5"));
-        QHBoxLayout* r2 = row(l1234);
+        r->addWidget(NewHelpButton(l1234, "SpeedButton5"));
+        QHBoxLayout* r2 = NewRow(l1234);
         r2->addStretch(1);
-        r2->addWidget(button(l1234, "Rectangle1", "SpeedButton6", zwolnione, 0));
+        r2->addWidget(NewRectangleButton(l1234, "Rectangle1", "SpeedButton6", zwolnione, 0));
         l1234->layout()->addWidget(
-            label(l1234, QStringLiteral("Przychody ze stosunku służbowego, stosunku pracy, "
-                                        "pracy nakładczej, spółdzielczego stosunku pracy")));
+            NewLabel(l1234, QStringLiteral("Przychody ze stosunku służbowego, stosunku pracy, "
+                                           "pracy nakładczej, spółdzielczego stosunku pracy")));
     }
-    QWidget* l22121 = block("Layout22121");
-    l22121->layout()->addWidget(label(
+    QWidget* l22121 = NewBlock(main, "Layout22121");
+    l22121->layout()->addWidget(NewLabel(
         l22121,
         QStringLiteral("Przychody, koszty uzyskania przychodów, dochody lub straty, a także kwoty należnych "
                        "zaliczek, w tym również zaliczek pobranych przez płatników - z wyjątkiem wyżej "
                        "wymienionych (podlegające opodatkowaniu)"),
         "Label31"));
     // The method of avoiding double taxation.
-    QWidget* zagr = block("lZagranica");
+    QWidget* zagr = NewBlock(main, "lZagranica");
     {
-        QHBoxLayout* r = row(zagr);
-        r->addWidget(label(zagr, QStringLiteral("Metoda unikania podwójnego opodatkowania ")));
+        QHBoxLayout* r = NewRow(zagr);
+        r->addWidget(NewLabel(zagr, QStringLiteral("Metoda unikania podwójnego opodatkowania ")));
         r->addStretch(1);
-        r->addWidget(link(zagr, "LabelUnikaniePomoc", QStringLiteral("Pomoc w wyborze >")));
-        r->addWidget(help(zagr, "HelpButton1"));
-        QHBoxLayout* r2 = row(zagr);
-        r2->addWidget(check(zagr, "Proporcja", QStringLiteral("Odliczenia proporcjonalnego"), 3));
-        r2->addWidget(check(zagr, "Progresja", QStringLiteral("Wyłączenia z progresją"), 4));
+        r->addWidget(NewLink(zagr, "LabelUnikaniePomoc", QStringLiteral("Pomoc w wyborze >")));
+        r->addWidget(NewHelpButton(zagr, "HelpButton1"));
+        QHBoxLayout* r2 = NewRow(zagr);
+        r2->addWidget(NewCheckBox(zagr, "Proporcja", QStringLiteral("Odliczenia proporcjonalnego"), 3));
+        r2->addWidget(NewCheckBox(zagr, "Progresja", QStringLiteral("Wyłączenia z progresją"), 4));
         r2->addStretch(1);
     }
-    QWidget* zagr2 = block("lZagranica2");
+    QWidget* zagr2 = NewBlock(main, "lZagranica2");
     {
-        QHBoxLayout* r = row(zagr2);
-        r->addWidget(label(zagr2, QStringLiteral("Przychody zwolnione od podatku na podstawie")));
-        r->addWidget(link(zagr2, "Label33", QStringLiteral("art. 21 ust. 1 pkt 148 ustawy")));
+        QHBoxLayout* r = NewRow(zagr2);
+        r->addWidget(NewLabel(zagr2, QStringLiteral("Przychody zwolnione od podatku na podstawie")));
+        r->addWidget(NewLink(zagr2, "Label33", QStringLiteral("art. 21 ust. 1 pkt 148 ustawy")));
         r->addStretch(1);
-        r->addWidget(help(zagr2, "SpeedButton3"));
-        QHBoxLayout* r2 = row(zagr2);
+        r->addWidget(NewHelpButton(zagr2, "SpeedButton3"));
+        QHBoxLayout* r2 = NewRow(zagr2);
         r2->addStretch(1);
-        r2->addWidget(button(zagr2, "Rectangle2", "SpeedButton7", zwolnione, 0));
+        r2->addWidget(NewRectangleButton(zagr2, "Rectangle2", "SpeedButton7", zwolnione, 0));
     }
-    QWidget* zagr3 = block("LZagranica3");
+    QWidget* zagr3 = NewBlock(main, "LZagranica3");
     {
         auto* g = new QGridLayout;
         g->setHorizontalSpacing(8);
         g->setVerticalSpacing(3);
         static_cast<QVBoxLayout*>(zagr3->layout())->addLayout(g);
-        g->addWidget(label(zagr3, QStringLiteral("Kraj")), 0, 0);
-        g->addWidget(edit(zagr3, "Kraj", 1), 0, 1);
-        g->addWidget(label(zagr3, QStringLiteral("Kod kraju")), 1, 0);
-        g->addWidget(edit(zagr3, "KodKraju", 2), 1, 1);
+        g->addWidget(NewLabel(zagr3, QStringLiteral("Kraj")), 0, 0);
+        g->addWidget(NewEdit(zagr3, "Kraj", 1), 0, 1);
+        g->addWidget(NewLabel(zagr3, QStringLiteral("Kod kraju")), 1, 0);
+        g->addWidget(NewEdit(zagr3, "KodKraju", 2), 1, 1);
         auto* podatek = new QHBoxLayout;
-        podatek->addWidget(label(
+        podatek->addWidget(NewLabel(
             zagr3, QStringLiteral("Podatek zapłacony za granicą od dochodów, o których mowa w"), "Label12"));
-        podatek->addWidget(link(zagr3, "lInfo7", QStringLiteral("art. 27 ust. 9 i 9a ustawy")));
+        podatek->addWidget(NewLink(zagr3, "lInfo7", QStringLiteral("art. 27 ust. 9 i 9a ustawy")));
         g->addLayout(podatek, 2, 0);
-        g->addWidget(edit(zagr3, "Podatek", 5), 2, 1);
+        g->addWidget(NewEdit(zagr3, "Podatek", 5), 2, 1);
         g->setColumnStretch(0, 1);
     }
     // Revenue and costs, both variants.
-    QWidget* polska = block("lPolska");
+    QWidget* polska = NewBlock(main, "lPolska");
     {
         auto* g = new QGridLayout;
         g->setHorizontalSpacing(8);
@@ -250,45 +184,47 @@ void TAsystentStosunekPracyFrame::BuildForm() {
             if (After) g->addWidget(After, at, 2);
             ++at;
         };
-        amount(label(polska, QStringLiteral("Przychód")), link(polska, "Label35", QStringLiteral("więcej >")),
-               edit(polska, "Przychod", 6));
+        amount(NewLabel(polska, QStringLiteral("Przychód")),
+               NewLink(polska, "Label35", QStringLiteral("więcej >")), NewEdit(polska, "Przychod", 6));
         {
             auto* c = new QWidget(polska);
             auto* v = new QVBoxLayout(c);
             v->setContentsMargins(0, 0, 0, 0);
             v->setSpacing(0);
-            v->addWidget(label(c, QStringLiteral("Przychód, do którego stosuje się 50% koszty uzyskania")));
+            v->addWidget(
+                NewLabel(c, QStringLiteral("Przychód, do którego stosuje się 50% koszty uzyskania")));
             auto* l = new QHBoxLayout;
-            QLabel* podstawie = label(c, QStringLiteral("przychodów na podstawie"));
+            QLabel* podstawie = NewLabel(c, QStringLiteral("przychodów na podstawie"));
             podstawie->setWordWrap(false);
             l->addWidget(podstawie);
-            l->addWidget(link(c, "LInfo3", QStringLiteral("art. 22 ust. 9 pkt 3 ustawy")));
+            l->addWidget(NewLink(c, "LInfo3", QStringLiteral("art. 22 ust. 9 pkt 3 ustawy")));
             l->addStretch(1);
             v->addLayout(l);
-            v->addWidget(label(c, QStringLiteral("z tytułu korzystania przez twórców z praw autorskich")));
-            amount(c, nullptr, edit(polska, "Przychod50Proc", 16));
+            v->addWidget(NewLabel(c, QStringLiteral("z tytułu korzystania przez twórców z praw autorskich")));
+            amount(c, nullptr, NewEdit(polska, "Przychod50Proc", 16));
         }
         auto* przewodnik = new TSpeedButton(polska);
         przewodnik->setObjectName(QStringLiteral("bPrzewodnik"));
         przewodnik->setText(QStringLiteral("Przewodnik"));
         przewodnik->setMinimumSize(przewodnik->fontMetrics().horizontalAdvance(przewodnik->text()) + 16, 22);
-        amount(label(polska, QStringLiteral("Koszty uzyskania przychodu (ustawowe)")),
-               link(polska, "Label25", QStringLiteral("więcej >")), edit(polska, "Koszty", 7), przewodnik);
+        amount(NewLabel(polska, QStringLiteral("Koszty uzyskania przychodu (ustawowe)")),
+               NewLink(polska, "Label25", QStringLiteral("więcej >")), NewEdit(polska, "Koszty", 7),
+               przewodnik);
         {
             auto* c = new QWidget(polska);
             auto* v = new QVBoxLayout(c);
             v->setContentsMargins(0, 0, 0, 0);
             v->setSpacing(0);
-            v->addWidget(label(c, QStringLiteral("Koszty uzyskania przychodu odliczane na podstawie")));
+            v->addWidget(NewLabel(c, QStringLiteral("Koszty uzyskania przychodu odliczane na podstawie")));
             auto* l = new QHBoxLayout;
-            l->addWidget(link(c, "Label4", QStringLiteral("(art. 22 ust. 9 pkt 3 ustawy)")));
+            l->addWidget(NewLink(c, "Label4", QStringLiteral("(art. 22 ust. 9 pkt 3 ustawy)")));
             l->addStretch(1);
             v->addLayout(l);
-            amount(c, nullptr, edit(polska, "Koszty50Proc", 17));
+            amount(c, nullptr, NewEdit(polska, "Koszty50Proc", 17));
         }
         const auto pair = [&](const QString& Caption, QWidget* A, QWidget* B) {
             auto* c = new QHBoxLayout;
-            QLabel* l = label(polska, Caption);
+            QLabel* l = NewLabel(polska, Caption);
             l->setWordWrap(false);
             l->setMinimumWidth(190);
             c->addWidget(l);
@@ -298,30 +234,31 @@ void TAsystentStosunekPracyFrame::BuildForm() {
             g->addLayout(c, at++, 0, 1, 3);
         };
         pair(QStringLiteral("Ilość stosunków pracy:"),
-             check(polska, "IloscSPJeden", QStringLiteral("jeden"), 8),
-             check(polska, "IloscSPWiele", QStringLiteral("wiele"), 9));
+             NewCheckBox(polska, "IloscSPJeden", QStringLiteral("jeden"), 8),
+             NewCheckBox(polska, "IloscSPWiele", QStringLiteral("wiele"), 9));
         pair(QStringLiteral("Dojazd z innej miejscowości:"),
-             check(polska, "InfoDojazdZDojazdem", QStringLiteral("z dojazdem"), 10),
-             check(polska, "InfoDojazdBezDojazdu", QStringLiteral("bez dojazdu"), 11));
+             NewCheckBox(polska, "InfoDojazdZDojazdem", QStringLiteral("z dojazdem"), 10),
+             NewCheckBox(polska, "InfoDojazdBezDojazdu", QStringLiteral("bez dojazdu"), 11));
         pair(QStringLiteral("Dodatek za rozłąkę:"),
-             check(polska, "DodatekZaRozlakeByl", QStringLiteral("był wypłacany"), 12),
-             check(polska, "DodatekZaRozlakeNieByl", QStringLiteral("nie był wypłacany"), 13));
+             NewCheckBox(polska, "DodatekZaRozlakeByl", QStringLiteral("był wypłacany"), 12),
+             NewCheckBox(polska, "DodatekZaRozlakeNieByl", QStringLiteral("nie był wypłacany"), 13));
         {
             auto* c = new QHBoxLayout;
             c->addStretch(1);
-            c->addWidget(link(polska, "LInfo4", QStringLiteral("więcej >")));
+            c->addWidget(NewLink(polska, "LInfo4", QStringLiteral("więcej >")));
             g->addLayout(c, at++, 0, 1, 3);
         }
-        amount(label(polska, QStringLiteral("Koszty imiennych biletów okresowych")),
-               link(polska, "LInfo2", QStringLiteral("więcej >")), edit(polska, "KosztyBilety", 14),
-               link(polska, "Label26", QStringLiteral("więcej >")));
-        amount(label(polska, QStringLiteral("Faktycznie poniesione koszty uzyskania przychodów")),
-               link(polska, "LInfo5", QStringLiteral("art. 22 ust. 9 pkt 3 ustawy")),
-               edit(polska, "KosztyFaktyczne", 15), link(polska, "Label27", QStringLiteral("więcej >")));
+        amount(NewLabel(polska, QStringLiteral("Koszty imiennych biletów okresowych")),
+               NewLink(polska, "LInfo2", QStringLiteral("więcej >")), NewEdit(polska, "KosztyBilety", 14),
+               NewLink(polska, "Label26", QStringLiteral("więcej >")));
+        amount(NewLabel(polska, QStringLiteral("Faktycznie poniesione koszty uzyskania przychodów")),
+               NewLink(polska, "LInfo5", QStringLiteral("art. 22 ust. 9 pkt 3 ustawy")),
+               NewEdit(polska, "KosztyFaktyczne", 15),
+               NewLink(polska, "Label27", QStringLiteral("więcej >")));
         g->setColumnStretch(0, 1);
     }
     // The domestic results and the contributions.
-    QWidget* polska2 = block("LPolska2");
+    QWidget* polska2 = NewBlock(main, "LPolska2");
     {
         auto* g = new QGridLayout;
         g->setHorizontalSpacing(8);
@@ -331,28 +268,29 @@ void TAsystentStosunekPracyFrame::BuildForm() {
         rect3->setObjectName(QStringLiteral("Rectangle3"));
         auto* r3 = new QHBoxLayout(rect3);
         r3->setContentsMargins(0, 0, 0, 0);
-        FLabel10 = label(rect3, QStringLiteral("Dochód obliczony z Polski"), "Label10");
+        FLabel10 = NewLabel(rect3, QStringLiteral("Dochód obliczony z Polski"), "Label10");
         r3->addWidget(FLabel10, 1, Qt::AlignBottom);
         g->addWidget(rect3, 0, 0);
-        g->addWidget(edit(polska2, "Dochod", 18), 0, 1, Qt::AlignBottom);
-        g->addWidget(label(polska2, QStringLiteral("Strata")), 1, 0);
-        g->addWidget(edit(polska2, "Strata", 19), 1, 1);
+        g->addWidget(NewEdit(polska2, "Dochod", 18), 0, 1, Qt::AlignBottom);
+        g->addWidget(NewLabel(polska2, QStringLiteral("Strata")), 1, 0);
+        g->addWidget(NewEdit(polska2, "Strata", 19), 1, 1);
         g->addWidget(
-            label(polska2, QStringLiteral("Należna zaliczka,\r\nw tym zaliczka pobrana przez płatnika")), 2,
-            0);
-        g->addWidget(edit(polska2, "Zaliczka", 20), 2, 1);
-        g->addWidget(
-            button(polska2, "RectangleSkladki", "SpeedButton1", QStringLiteral("Składki\nZUS / KRUS"), 21), 0,
-            2, 3, 1, Qt::AlignTop);
+            NewLabel(polska2, QStringLiteral("Należna zaliczka,\r\nw tym zaliczka pobrana przez płatnika")),
+            2, 0);
+        g->addWidget(NewEdit(polska2, "Zaliczka", 20), 2, 1);
+        g->addWidget(NewRectangleButton(polska2, "RectangleSkladki", "SpeedButton1",
+                                        QStringLiteral("Składki\nZUS / KRUS"), 21),
+                     0, 2, 3, 1, Qt::AlignTop);
         g->setColumnStretch(0, 1);
     }
-    QWidget* zaliczki = block("LZaliczkiButton");
+    QWidget* zaliczki = NewBlock(main, "LZaliczkiButton");
     {
-        QHBoxLayout* r = row(zaliczki);
+        QHBoxLayout* r = NewRow(zaliczki);
         r->addStretch(1);
-        r->addWidget(button(zaliczki, "RectangleZaliczki", "SpeedButton4", QStringLiteral("Zaliczki"), 22));
-        r->addWidget(
-            button(zaliczki, "RectangleSkladki2", "SpeedButton2", QStringLiteral("Składki\nZUS / KRUS"), 23));
+        r->addWidget(NewRectangleButton(zaliczki, "RectangleZaliczki", "SpeedButton4",
+                                        QStringLiteral("Zaliczki"), 22));
+        r->addWidget(NewRectangleButton(zaliczki, "RectangleSkladki2", "SpeedButton2",
+                                        QStringLiteral("Składki\nZUS / KRUS"), 23));
     }
     main->addStretch(1);
 
@@ -440,13 +378,7 @@ void TAsystentStosunekPracyFrame::UpdateFrame() {
     if (item) {
         const bool polska = item->Polska();
         if (!polska) {
-            Bind(Edit(QStringLiteral("Kraj")), item->FKraj);
-            Edit(QStringLiteral("Kraj"))->SetListType(ltKrajWydaniaISOMfWithoutPolska);
-            Bind(Edit(QStringLiteral("KodKraju")), item->FKodKraju);
-            Edit(QStringLiteral("KodKraju"))->SetListType(ltKodKrajuWydaniaISOMfWithoutPolska);
-            Bind(CheckBox(QStringLiteral("Proporcja")), item->FProporcja);
-            Bind(CheckBox(QStringLiteral("Progresja")), item->FProgresja);
-            Bind(Edit(QStringLiteral("Podatek")), item->FPodatek, TStawka::Skala);
+            BindZagranica(*item);
             for (const char* name : {"Label25", "Label26", "Label27"})
                 Control(QLatin1String(name))->hide();
         }

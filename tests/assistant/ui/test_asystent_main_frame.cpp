@@ -3,6 +3,7 @@
 #include "asystent_test_frame.h"
 
 #include "assistant/ui/asystent_base_form.h"
+#include "assistant/ui/asystent_controls.h"
 
 #include "assistant/ui/asystent_messages_panel.h"
 #include "ui/formview/messages_panel.h"

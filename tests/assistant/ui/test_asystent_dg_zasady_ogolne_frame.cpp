@@ -1,0 +1,309 @@
+// The business on the general rules in the harness: four collections, the domestic road on the scale to
+// the PIT/B of the PIT-36 and on the linear tax to the PIT-36L, the foreign frame whose blocks follow the
+// method of avoiding double taxation (Niemcy's PIT/ZG), the accept check's glows and message, and the
+// partnership whose person's amounts are the own activity's answers shown a second time.
+#include "asystent_topic_fixture.h"
+
+#include "assistant/income/dg_zasady_ogolne.h"
+#include "assistant/ui/asystent_dg_zasady_ogolne_frame.h"
+#include "calc/y2022/annexes/pitb.h"
+#include "calc/y2022/capital-foreign/pitzg.h"
+#include "calc/y2022/pit36-37/pit_skala.h"
+
+#include <QApplication>
+#include <QLabel>
+
+namespace test_asystent_dg_zasady_ogolne_frame {
+
+using namespace assistant_fixture;
+using uAsystentDGZasadyOgolneFrame::TAsystentDGZasadyOgolneFrame;
+using uAsystentDGZasadyOgolneFrame::TDGZasadyOgolneAsystentCollection;
+using uAsystentDGZasadyOgolneFrame::TDGZasadyOgolneAsystentItem;
+
+struct DGZasadyOgolneTest : TopicFixture {
+    TDGZasadyOgolneAsystentCollection* Kolekcja(TKogoDane Kogo, bool Polska) const {
+        for (TAsystentCollection* c : Polska ? A->PrzychodyPolska : A->PrzychodyZagranica)
+            if (auto* t = dynamic_cast<TDGZasadyOgolneAsystentCollection*>(c); t && t->Kogo() == Kogo)
+                return t;
+        return nullptr;
+    }
+    static void Picture(QWidget* Frame, const QString& Name) {
+        const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/assistant-business");
+        QDir().mkpath(out);
+        Frame->grab().save(out + u'/' + Name + QStringLiteral(".png"));
+    }
+    // The person's annexes of the kind under the taxpayer's return of the class.
+    template <class T> QList<T*> Annexes(THolderClass Return, THolderClass Annex) const {
+        auto* root = dynamic_cast<uAstSystem::TAsystent*>(Engine());
+        THolder* h =
+            root && root->Holder() ? root->Holder()->FHolder(Return, kdPod, false, 0, rp_Default) : nullptr;
+        QList<T*> r;
+        if (!h) return r;
+        for (THolder* a : AnnexHolders(h, Annex, kdPod))
+            if (auto* f = dynamic_cast<T*>(a->Form())) r.append(f);
+        return r;
+    }
+    static std::optional<double> Kw(TFormNode* Box) {
+        return TopicFixture::Kw(dynamic_cast<TPoleFormularza*>(Box));
+    }
+    static QString Tekst(TFormNode* Box) {
+        auto* t = dynamic_cast<TPFTekst*>(Box);
+        return t && !t->GetEmpty() ? t->GetValue() : QString();
+    }
+    // Accept that goes through: the frame goes away.
+    static void AcceptFrame(TAsystentDGZasadyOgolneFrame* F) {
+        QPointer<TAsystentDGZasadyOgolneFrame> alive = F;
+        F->Accept();
+        ASSERT_SOON(!alive);
+    }
+    static bool Pulsing(QVariantAnimation* A) { return A && A->state() == QAbstractAnimation::Running; }
+    static void Clear(QWidget* Edit) {
+        Edit->setFocus();
+        QTest::keyClick(Edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(Edit, Qt::Key_Delete);
+        QTest::keyClick(Edit, Qt::Key_Return);
+    }
+    static void Click(QWidget* W) { QTest::mouseClick(W, Qt::LeftButton, {}, QPoint(6, W->height() / 2)); }
+    TAsystentDGZasadyOgolneFrame* Open(TKogoDane Kogo, bool Polska) {
+        auto* f = OpenFrame<TAsystentDGZasadyOgolneFrame>(Kolekcja(Kogo, Polska));
+        if (f) QTest::qWaitFor([f] { return f->isVisible(); }, 5000);
+        return f;
+    }
+};
+
+TEST_F(DGZasadyOgolneTest, EachPersonHasADomesticAndAForeignCollection) {
+    const struct {
+        TKogoDane Kogo;
+        bool Polska;
+        TMenuID Menu;
+        const char* GUID;
+        const char* Caption;
+    } cases[] = {
+        {kdPod, true, przych_DG, "6CCB0D32255A4C419C5C5318CC600948",
+         "Pozarolnicza działalność gospodarcza podatnika"},
+        {kdMal, true, przych_DG, "51996E8C59EF40C9819BADAAF6CB2C38",
+         "Pozarolnicza działalność gospodarcza małżonka"},
+        {kdPod, false, przych_zagr_DG, "4E8AA30C32E14636BA236DFDA7F4F504",
+         "Pozarolnicza działalność gospodarcza podatnika"},
+        {kdMal, false, przych_zagr_DG, "55B84C0B15024E76A039DCE0BCC7EA9D",
+         "Pozarolnicza działalność gospodarcza małżonka"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.GUID);
+        TAsystentCollection* col = Kolekcja(c.Kogo, c.Polska);
+        ASSERT_TRUE(col);
+        EXPECT_NE(Kolekcja(c.Kogo, !c.Polska), col);
+        EXPECT_EQ(col->MenuID(), c.Menu);
+        EXPECT_EQ(col->MenuKogo(), c.Kogo);
+        EXPECT_EQ(col->MaxCount(), -1);
+        EXPECT_EQ(col->CollectionType(), c.Polska ? actPrzychodyPolska : actPrzychodyZagranica);
+        EXPECT_EQ(col->GUID(), Q(c.GUID));
+        EXPECT_EQ(col->Caption(), Q(c.Caption));
+        EXPECT_EQ(col->ItemCaption(), Q(c.Caption));
+        EXPECT_EQ(col->GetTreeCaption(), Q("Przychód"));
+        EXPECT_EQ(col->MenuPath(), Q("\"Pozarolnicza działalność gospodarcza\""));
+    }
+    // Domestic items are numbered; a foreign one goes to its side only, its method answers in their place.
+    TAsystentCollection* polska = Kolekcja(kdPod, true);
+    polska->AddItem();
+    polska->AddItem();
+    ASSERT_EQ(polska->Count(), 2);
+    EXPECT_EQ(polska->Item(1)->TreeItemCaption(), Q("Przychód nr 2"));
+    EXPECT_EQ(polska->Item(0)->TreeItemCaption(), Q("Przychód nr 1"));
+    auto* z = dynamic_cast<TDGZasadyOgolneAsystentItem*>(Kolekcja(kdPod, false)->AddItem());
+    ASSERT_TRUE(z);
+    EXPECT_EQ(polska->Count(), 2);
+    const std::vector<TAsystentField*>& f = z->AsystentFields();
+    ASSERT_EQ(f.size(), 26u);
+    EXPECT_EQ(f[4], z->Kraj);
+    EXPECT_EQ(f[6], z->Progresja);
+    EXPECT_EQ(f[7], z->Proporcja);
+    EXPECT_EQ(f[18], z->PrzychodSpolkiPodatnik);
+    EXPECT_EQ(f[18]->AsyField(), z->Przychod->AsyField());
+    EXPECT_TRUE(z->FormaOpodatLiniowka->Przelacznik0005927b);
+    auto* d = dynamic_cast<TDGZasadyOgolneAsystentItem*>(polska->Item(0));
+    EXPECT_EQ(d->AsystentFields().size(), 24u);
+    EXPECT_FALSE(d->Proporcja);
+    z->Kraj->SetAsText(Q("NIEMCY"));
+    EXPECT_EQ(z->TreeItemCaption(), Q("Przychód\r\nNIEMCY"));
+}
+
+TEST_F(DGZasadyOgolneTest, ADomesticBusinessOnTheScaleReachesThePITBOfThePIT36ThenMovesToThePIT36L) {
+    TAsystentDGZasadyOgolneFrame* f = Open(kdPod, true);
+    ASSERT_TRUE(f);
+    // At home: "Polska" stands, disabled by the engine; no country code, no method; the loss row is there.
+    EXPECT_EQ(f->Edit(Q("Kraj"))->text(), Q("Polska"));
+    EXPECT_FALSE(f->Edit(Q("Kraj"))->isEnabled());
+    for (const char* hidden :
+         {"KodKraju", "Label35", "Proporcja", "Progresja", "Label8", "HelpButton", "HelpButton9",
+          "SpeedButton2", "Layout7", "DGLayout", "SpolkaLayout", "RectangleZaliczkiSkala"})
+        EXPECT_FALSE(f->Control(Q(hidden))->isVisibleTo(f)) << hidden;
+    EXPECT_TRUE(f->Control(Q("SpeedButton3"))->isVisibleTo(f));
+
+    // Accept asks for a form of taxation and one of the activity: four glows, no message, the frame stays.
+    boxTexts.clear();
+    f->Accept();
+    for (const char* c : {"SkalaCheckBox", "LiniowkaCheckBox", "DGCheckbox", "SpolkaCheckbox"})
+        EXPECT_TRUE(Pulsing(f->Glow(Q(c)))) << c;
+    EXPECT_FALSE(f->Accepted());
+    QTest::qWait(1200);
+    EXPECT_TRUE(boxTexts.isEmpty());
+    // One pulse each: in and out, then still.
+    EXPECT_FALSE(Pulsing(f->Glow(Q("SkalaCheckBox"))));
+
+    Click(f->CheckBox(Q("SkalaCheckBox")));
+    ASSERT_SOON(f->Control(Q("RectangleZaliczkiSkala"))->isVisibleTo(f));
+    EXPECT_TRUE(f->Control(Q("Layout7"))->isVisibleTo(f));
+    const int h = f->height();
+    Click(f->CheckBox(Q("DGCheckbox")));
+    ASSERT_SOON(f->Control(Q("DGLayout"))->isVisibleTo(f));
+    ASSERT_SOON(f->height() > h);
+    EXPECT_TRUE(f->Control(Q("DGStrata"))->isVisibleTo(f));
+    EXPECT_FALSE(f->Control(Q("RectanglePodatekDG"))->isVisibleTo(f));
+    Type(f->Edit(Q("DGPrzychod")), Q("50000"));
+    Type(f->Edit(Q("DGKoszty")), Q("20000"));
+    Picture(f, Q("dg-zasady-ogolne-polska"));
+    auto* item = dynamic_cast<TDGZasadyOgolneAsystentItem*>(f->AsystentItem());
+    ASSERT_TRUE(item);
+    AcceptFrame(f);
+    {
+        const QList<TPITB*> b = Annexes<TPITB>(THolderClass::THPITSkala, THolderClass::THPITB);
+        ASSERT_EQ(b.size(), 1);
+        auto* s = b[0]->PITB_DaneDotyczaceDzialalnosciGospodarczej;
+        EXPECT_EQ(Kw(s->PITB_PrzychDG->PITB_ppKrajPrzychDG), 50000.0);
+        EXPECT_EQ(Kw(s->PITB_KosztyDG->PITB_ppKrajKosztyDG), 20000.0);
+        auto* root = dynamic_cast<uAstSystem::TAsystent*>(Engine());
+        THolder* skala = root->Holder()->FHolder(THolderClass::THPITSkala, kdPod, false, 0, rp_Default);
+        EXPECT_TRUE(JestPIT36(dynamic_cast<TPITSkala*>(skala->Form())));
+    }
+
+    // The linear tax instead (the engine clears the scale): its advances button, the amounts to the
+    // PIT-36L's PIT/B.
+    item->CreateFrame(nullptr);
+    f = dynamic_cast<TAsystentDGZasadyOgolneFrame*>(item->AsystentFrame());
+    ASSERT_TRUE(f);
+    ASSERT_SOON(f->isVisible());
+    Click(f->CheckBox(Q("LiniowkaCheckBox")));
+    ASSERT_SOON(f->Control(Q("RectangleZaliczkiLiniowka"))->isVisibleTo(f));
+    ASSERT_SOON(!f->Control(Q("RectangleZaliczkiSkala"))->isVisibleTo(f));
+    EXPECT_FALSE(f->CheckBox(Q("SkalaCheckBox"))->isChecked());
+    EXPECT_EQ(f->Edit(Q("DGPrzychod"))->FormulRequire(), uAsystentControls::afrLiniowkaPodatnik);
+    // The linear advances open nothing until their view exists; the frame stays as it was.
+    QTest::mouseClick(f->Control<QAbstractButton>(Q("SpeedButton4")), Qt::LeftButton);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    Picture(f, Q("dg-zasady-ogolne-liniowka"));
+    AcceptFrame(f);
+    const QList<TPITB*> b = Annexes<TPITB>(THolderClass::THPIT36L, THolderClass::THPITB);
+    ASSERT_EQ(b.size(), 1);
+    EXPECT_EQ(Kw(b[0]->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_PrzychDG->PITB_ppKrajPrzychDG),
+              50000.0);
+    EXPECT_TRUE(Annexes<TPITB>(THolderClass::THPITSkala, THolderClass::THPITB).isEmpty());
+}
+
+TEST_F(DGZasadyOgolneTest, AForeignBusinessFollowsItsMethodAndGetsThePITZGOfItsCountry) {
+    TAsystentDGZasadyOgolneFrame* f = Open(kdPod, false);
+    ASSERT_TRUE(f);
+    for (const char* shown : {"KodKraju", "Label35", "Proporcja", "Progresja", "Label8", "LabelUnikaniePomoc",
+                              "HelpButton", "HelpButton9", "SpeedButton2"})
+        EXPECT_TRUE(f->Control(Q(shown))->isVisibleTo(f)) << shown;
+    EXPECT_FALSE(f->Control(Q("SpeedButton3"))->isVisibleTo(f));
+    EXPECT_EQ(f->Edit(Q("Kraj"))->ListType(), ltKrajWydaniaISOMfWithoutPolska);
+    EXPECT_EQ(f->Edit(Q("Kraj"))->TooltipPosition(), uAsystentControls::actpRight);
+    EXPECT_EQ(f->Edit(Q("KodKraju"))->ListType(), ltKodKrajuWydaniaISOMfWithoutPolska);
+    Click(f->CheckBox(Q("SkalaCheckBox")));
+    ASSERT_SOON(f->CheckBox(Q("SkalaCheckBox"))->isChecked());
+    // Under the proportional method alone the contributions counted as costs are asked.
+    EXPECT_FALSE(f->Control(Q("Layout7"))->isVisibleTo(f));
+
+    // Exemption with progression: no form of activity to choose, the own activity's block without its loss.
+    Click(f->CheckBox(Q("Progresja")));
+    ASSERT_SOON(f->Control(Q("DGLayout"))->isVisibleTo(f));
+    for (const char* hidden :
+         {"Label3", "DGCheckbox", "SpolkaCheckbox", "Layout5", "SpolkaLayout", "DGStrata"})
+        EXPECT_FALSE(f->Control(Q(hidden))->isVisibleTo(f)) << hidden;
+    // "polska" as the country: the edit pulses, no message.
+    Type(f->Edit(Q("Kraj")), Q("polska"));
+    boxTexts.clear();
+    f->Accept();
+    EXPECT_TRUE(Pulsing(f->Edit(Q("Kraj"))->GlowAnimation()));
+    EXPECT_FALSE(Pulsing(f->Glow(Q("DGCheckbox"))));
+    EXPECT_FALSE(f->Accepted());
+    QTest::qWait(300);
+    EXPECT_TRUE(boxTexts.isEmpty());
+    Picture(f, Q("dg-zasady-ogolne-zagranica-progresja"));
+
+    // The proportional method: the form of activity again, and with a foreign country the tax paid abroad.
+    Click(f->CheckBox(Q("Proporcja")));
+    ASSERT_SOON(f->CheckBox(Q("DGCheckbox"))->isVisibleTo(f));
+    EXPECT_FALSE(f->CheckBox(Q("Progresja"))->isChecked());
+    EXPECT_TRUE(f->Control(Q("Layout7"))->isVisibleTo(f));
+    EXPECT_FALSE(f->Control(Q("DGLayout"))->isVisibleTo(f));
+    // A blank country is told.
+    Clear(f->Edit(Q("Kraj")));
+    AnswerNextBox(Q("OK"));
+    f->Accept();
+    ASSERT_SOON(boxTexts.size() == 1);
+    EXPECT_EQ(boxTexts[0], Q("Pole \"Kraj\" nie może być puste."));
+    EXPECT_TRUE(Pulsing(f->Glow(Q("DGCheckbox"))));
+    EXPECT_FALSE(f->Accepted());
+
+    Type(f->Edit(Q("Kraj")), Q("Niemcy"));
+    Click(f->CheckBox(Q("DGCheckbox")));
+    ASSERT_SOON(f->Control(Q("DGLayout"))->isVisibleTo(f));
+    EXPECT_TRUE(f->Control(Q("RectanglePodatekDG"))->isVisibleTo(f));
+    EXPECT_TRUE(f->Control(Q("DGStrata"))->isVisibleTo(f));
+    Type(f->Edit(Q("DGPrzychod")), Q("30000"));
+    Type(f->Edit(Q("DGKoszty")), Q("10000"));
+    EXPECT_EQ(f->AsystentItem()->TreeItemCaption().toUpper(), Q("PRZYCHÓD\r\nNIEMCY"));
+    Picture(f, Q("dg-zasady-ogolne-zagranica-proporcja"));
+    AcceptFrame(f);
+    const QList<TPITZG*> zg = Annexes<TPITZG>(THolderClass::THPITSkala, THolderClass::THPITZG);
+    ASSERT_EQ(zg.size(), 1);
+    EXPECT_EQ(Tekst(zg[0]->Panstwo).toUpper(), Q("NIEMCY"));
+    const QList<TPITB*> b = Annexes<TPITB>(THolderClass::THPITSkala, THolderClass::THPITB);
+    ASSERT_EQ(b.size(), 1);
+    EXPECT_EQ(Kw(b[0]->PITB_DaneDotyczaceDzialalnosciGospodarczej->PITB_PrzychDG->PITB_ppZagrPrzychDG),
+              30000.0);
+}
+
+TEST_F(DGZasadyOgolneTest, APartnershipFillsItsSectionAndThePersonsShareIsTheOwnActivitysAnswer) {
+    TAsystentDGZasadyOgolneFrame* f = Open(kdPod, true);
+    ASSERT_TRUE(f);
+    auto* item = dynamic_cast<TDGZasadyOgolneAsystentItem*>(f->AsystentItem());
+    ASSERT_TRUE(item);
+    Click(f->CheckBox(Q("SkalaCheckBox")));
+    ASSERT_SOON(f->CheckBox(Q("SkalaCheckBox"))->isChecked());
+    // Without a partnership its person's amounts report nothing.
+    EXPECT_FALSE(item->PrzychodSpolkiPodatnik->EnabledMessages());
+    Click(f->CheckBox(Q("SpolkaCheckbox")));
+    ASSERT_SOON(f->Control(Q("SpolkaLayout"))->isVisibleTo(f));
+    EXPECT_FALSE(f->Control(Q("DGLayout"))->isVisibleTo(f));
+    EXPECT_TRUE(item->PrzychodSpolkiPodatnik->EnabledMessages());
+    EXPECT_FALSE(item->Przychod->EnabledMessages());
+    EXPECT_EQ(f->Edit(Q("SpolkaIdentyfikatorPodatkowy"))->maxLength(), 10);
+    EXPECT_TRUE(f->Edit(Q("SpolkaIdentyfikatorPodatkowy"))->Pesel());
+
+    Type(f->Edit(Q("SpolkaNazwa")), Q("ABC"));
+    Type(f->Edit(Q("SpolkaUdział")), Q("50"));
+    Type(f->Edit(Q("SpolkaIdentyfikatorPodatkowy")), Q("1234567890"));
+    Type(f->Edit(Q("SpolkaPrzychod")), Q("10000"));
+    Type(f->Edit(Q("SpolkaKoszty")), Q("4000"));
+    Click(f->CheckBox(Q("cbIgnorujUdzialProcentPrzych")));
+    ASSERT_SOON(f->CheckBox(Q("cbIgnorujUdzialProcentPrzych"))->isChecked());
+    Type(f->Edit(Q("SpolkaPrzychodPodanik")), Q("7000"));
+    // One engine answer in two places.
+    // One engine answer in two places: the hidden edit of the own activity shows it too.
+    ASSERT_SOON(f->Edit(Q("DGPrzychod"))->text() == Q("7000,00 zł"));
+    EXPECT_EQ(item->Przychod->AsText(), Q("7000"));
+    Picture(f, Q("dg-zasady-ogolne-spolka"));
+    AcceptFrame(f);
+    const QList<TPITB*> b = Annexes<TPITB>(THolderClass::THPITSkala, THolderClass::THPITB);
+    ASSERT_EQ(b.size(), 1);
+    auto* s = b[0]->PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce1;
+    EXPECT_EQ(Tekst(s->PITB_NazwaSpolki), Q("ABC"));
+    EXPECT_EQ(Kw(s->PITB_PrzychSP->PITB_ppKrajPrzychSP), 10000.0);
+    EXPECT_EQ(Kw(s->PITB_KosztySP->PITB_ppKrajKosztySP), 4000.0);
+    EXPECT_EQ(Kw(s->PITB_PrzychPodatnika->PITB_ppKrajPrzychPodatnika), 7000.0);
+}
+
+} // namespace test_asystent_dg_zasady_ogolne_frame

@@ -1,0 +1,391 @@
+// The child relief: the relief's item with its children and its extra refund, the count buttons, the
+// children's frames and the joint accept and cancel of the relief and its children.
+#include "asystent_topic_fixture.h"
+
+#include "assistant/ui/asystent_base_collection_frame.h"
+#include "assistant/ui/asystent_ulga_na_dzieci_frame.h"
+#include "calc/y2022/pito/pito_children.h"
+
+#include <QLabel>
+
+namespace test_asystent_ulga_na_dzieci_frame {
+
+using namespace assistant_fixture;
+using namespace uAsystentUlgaNaDzieciFrame;
+using uAsystentUlgaNaDzieciDodatkowyZwrotFrame::TAsystentUlgaNaDzieciDodatkowyZwrotFrame;
+using uAsystentUlgaNaDzieciDzieckoFrame::TAsystentUlgaNaDzieciDzieckoFrame;
+using uAsystentUlgaNaDzieciDzieckoFrame::TUlgaNaDzieciDzieckoAsystentItem;
+
+struct UlgaNaDzieciTest : TopicFixture {
+    TUlgaNaDzieciAsystentCollection* Ulgi() const { return Col<TUlgaNaDzieciAsystentCollection>(); }
+    TUlgaNaDzieciAsystentItem* Ulga() const {
+        return Ulgi() && Ulgi()->Count() > 0 ? dynamic_cast<TUlgaNaDzieciAsystentItem*>(Ulgi()->Item(0))
+                                             : nullptr;
+    }
+    TAsystentUlgaNaDzieciFrame* Frame() { return OpenFrame<TAsystentUlgaNaDzieciFrame>(Ulgi()); }
+    TAsystentUlgaNaDzieciDzieckoFrame* ChildFrame(int Index) const {
+        TUlgaNaDzieciDzieckoAsystentCollection* c = Ulga() ? Ulga()->Dzieci() : nullptr;
+        return c && Index < c->Count()
+                   ? dynamic_cast<TAsystentUlgaNaDzieciDzieckoFrame*>(c->Item(Index)->AsystentFrame())
+                   : nullptr;
+    }
+    int EngineChildren() const {
+        TUlgaNaDzieciAsystentItem* u = Ulga();
+        return u && u->UlgaNaDzieci() ? u->UlgaNaDzieci()->GetDzieci()->GetItemCount() : -1;
+    }
+    static void Picture(QWidget* W, const QString& Name) {
+        if (W->height() < W->sizeHint().height()) W->resize(W->width(), W->sizeHint().height());
+        const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/assistant-business");
+        QDir().mkpath(out);
+        W->grab().save(out + u'/' + Name + QStringLiteral(".png"));
+    }
+    // A relief of Count children given their first names, accepted; its frame is gone afterwards.
+    void AcceptedRelief(const QStringList& Names) {
+        TAsystentUlgaNaDzieciFrame* f = Frame();
+        ASSERT_TRUE(f);
+        f->AddChildren(int(Names.size()));
+        for (int i = 0; i < Names.size(); ++i)
+            Type(ChildFrame(i)->Edit(Q("Imie")), Names[i]);
+        QPointer<TAsystentUlgaNaDzieciFrame> alive = f;
+        QTest::mouseClick(ChildFrame(0)->AcceptButton(), Qt::LeftButton);
+        ASSERT_SOON(!alive);
+        ASSERT_FALSE(Ulga()->IsNew);
+    }
+    QStringList ChildNames() const {
+        QStringList names;
+        TUlgaNaDzieciDzieckoAsystentCollection* c = Ulga()->Dzieci();
+        for (int i = 0; i < c->Count(); ++i)
+            names << c->Child(i)->FImie->AsText();
+        return names;
+    }
+    static bool BarShown(IAsystentFrame* F) { return F && F->AcceptCancelContentVisible(); }
+};
+
+TEST_F(UlgaNaDzieciTest, TheReliefIsOneCaseFirstInTheDeductionsWithItsChildrenAndItsExtraRefund) {
+    TUlgaNaDzieciAsystentCollection* c = Ulgi();
+    ASSERT_TRUE(c);
+    EXPECT_EQ(A->Odliczenia.front(), c);
+    EXPECT_EQ(c->ClassName(), Q("TUlgaNaDzieciAsystentCollection"));
+    EXPECT_EQ(c->Caption(), Q("Ulgi na dzieci"));
+    EXPECT_EQ(c->MaxCount(), 1);
+    EXPECT_EQ(c->MenuID(), odlicz_ulgaNaDzieci);
+    EXPECT_EQ(c->MenuKogo(), kdUndef);
+    EXPECT_TRUE(c->MenuPath().isEmpty());
+    EXPECT_EQ(c->GUID(), Q("9506DD7EEE2F4D66841BDAC797BBDDCF"));
+    EXPECT_EQ(c->CollectionType(), actOdliczenia);
+
+    ASSERT_TRUE(c->AddItem());
+    TUlgaNaDzieciAsystentItem* u = Ulga();
+    ASSERT_TRUE(u);
+    EXPECT_TRUE(u->IsNew);
+    EXPECT_EQ(u->Caption(), Q("Ulga na dzieci"));
+    EXPECT_EQ(u->TreeItemCaption(), Q("Ulga na dzieci"));
+    // The thirteen answers in their order; only the spouse's six carry the spouse.
+    ASSERT_EQ(u->AsystentFields().size(), 13u);
+    EXPECT_EQ(u->AsystentFields()[0], u->FKwotaDzielonaMiedzyMalzonkow);
+    EXPECT_EQ(u->AsystentFields()[12], u->FMalzonekDochodOsNiePozostajacejWZwiazku);
+    for (int i = 0; i < 13; ++i)
+        EXPECT_EQ(u->AsystentFields()[size_t(i)]->Kogo(), (i >= 4 && i <= 6) || i >= 10 ? kdMal : kdUndef)
+            << i;
+
+    // The children: the item's only collection, reached through the relief.
+    ASSERT_EQ(u->AsystentCollections().size(), 1u);
+    TUlgaNaDzieciDzieckoAsystentCollection* d = u->Dzieci();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->Caption(), Q("Dzieci"));
+    EXPECT_EQ(d->ItemCaption(), Q("Dziecko"));
+    EXPECT_EQ(d->MaxCount(), -1);
+    EXPECT_EQ(d->MenuID(), item_Unknown);
+    EXPECT_TRUE(d->GUID().isEmpty());
+    EXPECT_EQ(d->ClassName(), Q("TUlgaNaDzieciDzieckoAsystentCollection"));
+    TAsystentItem* child = d->AddItem();
+    ASSERT_TRUE(child);
+    auto* dz = dynamic_cast<TUlgaNaDzieciDzieckoAsystentItem*>(child);
+    EXPECT_TRUE(dz->IsNew());
+    ASSERT_EQ(child->AsystentFields().size(), 34u);
+    EXPECT_EQ(child->AsystentFields()[0], dz->FPesel);
+    EXPECT_EQ(child->AsystentFields()[19], dz->FOdliczenieCalyRok[1]);
+    for (int i = 0; i < 34; ++i)
+        EXPECT_EQ(child->AsystentFields()[size_t(i)]->Kogo(), i >= 19 ? kdMal : kdUndef) << i;
+
+    // The extra refund: the relief's own item on the same node, shown modally.
+    TUlgaNaDzieciAsystentDodatkowyZwrotItem* z = u->UlgaNaDzieciAsystentDodatkowyZwrotItem;
+    ASSERT_TRUE(z);
+    EXPECT_TRUE(z->ShowModalForm);
+    EXPECT_EQ(z->UlgaNaDzieci(), u->UlgaNaDzieci());
+    EXPECT_EQ(z->Caption(), Q("Dodatkowy zwrot z tytułu ulgi na dzieci"));
+    ASSERT_EQ(z->AsystentFields().size(), 16u);
+    EXPECT_EQ(z->AsystentFields()[0], z->FPodatnikPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciPrzezProgram);
+    EXPECT_EQ(z->AsystentFields()[7], z->FMalzonekPIT36PIT37_PrzyslugKwRoznicy);
+    EXPECT_EQ(z->FMalzonekPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod->Kogo(), kdMal);
+    EXPECT_EQ(z->FPodatnikPIT36PIT37_PrzyslugKwRoznicy->Kogo(), kdUndef);
+    EXPECT_EQ(z->FSkladkiRazem[1]->Kogo(), kdMal);
+}
+
+TEST_F(UlgaNaDzieciTest, ThreeMakesThreeChildrenWhoseDataReachThePITOChildBlocks) {
+    TAsystentUlgaNaDzieciFrame* f = Frame();
+    ASSERT_TRUE(f);
+    ASSERT_SOON(f->isVisible());
+    // A new relief shows only the count buttons.
+    EXPECT_TRUE(f->Layout(Q("UlgaIloscDzieciLayout"))->isVisible());
+    for (const char* name : {"UlgaTopLayout", "UlgaMiddleLayout", "UlgaButtonLayout"})
+        EXPECT_FALSE(f->Layout(QLatin1String(name))->isVisible()) << name;
+    for (int n = 1; n <= 11; ++n)
+        ASSERT_TRUE(f->CountButton(n) && f->CountButton(n)->isVisible()) << n;
+    EXPECT_EQ(f->CountButton(11)->text(), Q("więcej dzieci >"));
+    Picture(f, Q("ulga-na-dzieci-nowa"));
+
+    QTest::mouseClick(f->CountButton(3), Qt::LeftButton);
+    TUlgaNaDzieciDzieckoAsystentCollection* d = Ulga()->Dzieci();
+    ASSERT_EQ(d->Count(), 3);
+    EXPECT_EQ(EngineChildren(), 3);
+    ASSERT_TRUE(d->AsystentBaseCollectionFrame());
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(ChildFrame(i)) << i;
+        EXPECT_FALSE(d->Child(i)->IsNew());
+        EXPECT_TRUE(d->AsystentBaseCollectionFrame()->FrameWidget()->isAncestorOf(ChildFrame(i)));
+    }
+    ASSERT_SOON(ChildFrame(2)->isVisible());
+    EXPECT_FALSE(f->Layout(Q("UlgaIloscDzieciLayout"))->isVisible());
+    for (const char* name : {"UlgaTopLayout", "UlgaMiddleLayout", "UlgaButtonLayout"})
+        EXPECT_TRUE(f->Layout(QLatin1String(name))->isVisible()) << name;
+    // The children made are changes of the relief, offered to accept or cancel on its bar.
+    EXPECT_TRUE(BarShown(f));
+    Picture(f, Q("ulga-na-dzieci"));
+
+    const QStringList pesele = {Q("15210112348"), Q("17250212349"), Q("19270312340")};
+    const QStringList imiona = {Q("Anna"), Q("Jan"), Q("Ola")};
+    for (int i = 0; i < 3; ++i) {
+        TAsystentUlgaNaDzieciDzieckoFrame* c = ChildFrame(i);
+        Type(c->Edit(Q("Pesel")), pesele[i]);
+        Type(c->Edit(Q("Imie")), imiona[i]);
+        Type(c->Edit(Q("Nazwisko")), Q("Nowak"));
+        QTest::mouseClick(
+            c->CheckBox(i == 0 ? Q("PodatnikOdliczenieCalyRok") : Q("PodatnikMiesiac%1").arg(i + 4)),
+            Qt::LeftButton);
+    }
+    // The bar is on the child typed into last, the relief's hides.
+    EXPECT_TRUE(BarShown(ChildFrame(2)));
+    EXPECT_FALSE(BarShown(f));
+    EXPECT_FALSE(BarShown(ChildFrame(0)));
+    EXPECT_EQ(d->Child(1)->Caption(), pesele[1]);
+    Picture(MainFrame, Q("ulga-na-dzieci-troje"));
+
+    QPointer<TAsystentUlgaNaDzieciFrame> alive = f;
+    QTest::mouseClick(ChildFrame(2)->AcceptButton(), Qt::LeftButton);
+    ASSERT_SOON(!alive);
+    EXPECT_FALSE(Ulga()->IsNew);
+    EXPECT_EQ(Ulga()->SavedChildsCount(), 3);
+    TPITO* o = PITO(THolderClass::THPITSkala, kdPod);
+    ASSERT_TRUE(o);
+    for (int i = 0; i < 3; ++i) {
+        TPITO_DaneIdentyfikacyjneDziecka* b = o->PITO_DaneIdentyfikacyjneDziecka[i];
+        ASSERT_TRUE(b) << i;
+        EXPECT_EQ(b->PITO_PESELDziecka->GetAsVariant().toString(), pesele[i]);
+        EXPECT_EQ(b->PITO_ImieDziecka->GetAsVariant().toString(), imiona[i]);
+        EXPECT_EQ(b->PITO_NazwiskoDziecka->GetAsVariant().toString(), Q("Nowak"));
+        TPITO_OdliczeniePITOsobaFizyczna* pod = b->PITO_OdliczeniePITMalzonkow->OdliczeniePITOsoby(kdPod);
+        EXPECT_EQ(pod->PITO_OdliczenieCalyRok->GetValue(), i == 0);
+        if (i > 0) EXPECT_TRUE(pod->PITO_OdliczenieMiesiacami->GetMiesiac(i + 4)->GetValue());
+    }
+}
+
+TEST_F(UlgaNaDzieciTest, MoreChildrenMakesElevenInOneBatch) {
+    TAsystentUlgaNaDzieciFrame* f = Frame();
+    ASSERT_TRUE(f);
+    ASSERT_SOON(f->isVisible());
+    QTest::mouseClick(f->CountButton(11), Qt::LeftButton);
+    EXPECT_EQ(Ulga()->Dzieci()->Count(), 11);
+    EXPECT_EQ(EngineChildren(), 11);
+    for (int i = 0; i < 11; ++i)
+        EXPECT_TRUE(ChildFrame(i)) << i;
+    // The window's locks are back and the relief's frame has the keyboard.
+    EXPECT_FALSE(A->LockUpdateControls);
+    EXPECT_FALSE(A->LockSetFocusFirstControl);
+    EXPECT_TRUE(f->isAncestorOf(QApplication::focusWidget()));
+}
+
+TEST_F(UlgaNaDzieciTest, AChildIsCaptionedByItsPeselOrElseItsNames) {
+    ASSERT_TRUE(Ulgi()->AddItem());
+    TUlgaNaDzieciDzieckoAsystentCollection* d = Ulga()->Dzieci();
+    auto* c = dynamic_cast<TUlgaNaDzieciDzieckoAsystentItem*>(d->AddItem());
+    ASSERT_TRUE(c);
+    // The engine names a new child itself until the user does.
+    EXPECT_EQ(c->Caption(), c->FImie->AsText().trimmed());
+    struct Case {
+        const char* Pesel;
+        const char* Imie;
+        const char* Nazwisko;
+        const char* Caption;
+    };
+    for (const Case& k : {Case{"   ", "Anna", "", "Anna"}, Case{"   ", " Anna ", "Nowak", "Anna Nowak"},
+                          Case{"15210112348", "Anna", "Nowak", "15210112348"}}) {
+        c->FPesel->SetAsText(QString::fromUtf8(k.Pesel));
+        c->FImie->SetAsText(QString::fromUtf8(k.Imie));
+        c->FNazwisko->SetAsText(QString::fromUtf8(k.Nazwisko));
+        EXPECT_EQ(c->Caption(), QString::fromUtf8(k.Caption)) << k.Caption;
+        EXPECT_EQ(c->TreeItemCaption(), c->Caption());
+    }
+}
+
+TEST_F(UlgaNaDzieciTest, ABrandNewReliefCancelledGoesWithItsChildren) {
+    TAsystentUlgaNaDzieciFrame* f = Frame();
+    ASSERT_TRUE(f);
+    f->AddChildren(2);
+    ASSERT_EQ(EngineChildren(), 2);
+    TIntfPtr<IUlgaNaDzieciCol> engine = Engine()->GetUlgaNaDzieci();
+    ASSERT_EQ(engine->GetItemCount(), 1);
+    QTest::mouseClick(ChildFrame(1)->CancelButton(), Qt::LeftButton);
+    EXPECT_EQ(Ulgi()->Count(), 0);
+    EXPECT_EQ(engine->GetItemCount(), 0);
+}
+
+TEST_F(UlgaNaDzieciTest, ACancelDeletesTheChildrenAddedSinceTheAcceptAndKeepsTheOthersValues) {
+    AcceptedRelief({Q("Anna"), Q("Jan")});
+    TUlgaNaDzieciAsystentItem* u = Ulga();
+    u->CreateFrame(nullptr);
+    auto* f = dynamic_cast<TAsystentUlgaNaDzieciFrame*>(u->AsystentFrame());
+    ASSERT_TRUE(f && ChildFrame(1));
+    Type(ChildFrame(0)->Edit(Q("Imie")), Q("Zosia"));
+    f->AddChildren(1);
+    ASSERT_EQ(EngineChildren(), 3);
+    QTest::mouseClick(f->CancelButton(), Qt::LeftButton);
+    EXPECT_EQ(EngineChildren(), 2);
+    EXPECT_EQ(ChildNames(), (QStringList{Q("Anna"), Q("Jan")}));
+    EXPECT_EQ(u->SavedChildsCount(), 2);
+}
+
+// Children added one by one to an accepted relief and accepted from a child's bar are saved children: a
+// later cancel keeps all of them.
+TEST_F(UlgaNaDzieciTest, ChildrenAcceptedTogetherFromAChildsBarStayAfterALaterCancel) {
+    AcceptedRelief({Q("Anna"), Q("Jan")});
+    TUlgaNaDzieciAsystentItem* u = Ulga();
+    u->CreateFrame(nullptr);
+    ASSERT_TRUE(u->AsystentFrame());
+    TUlgaNaDzieciDzieckoAsystentCollection* d = u->Dzieci();
+    for (const QString& name : {Q("Ola"), Q("Piotr")}) {
+        TAsystentItem* child = d->AddItem();
+        ASSERT_TRUE(child);
+        child->CreateFrame(nullptr);
+        Type(ChildFrame(d->Count() - 1)->Edit(Q("Imie")), name);
+    }
+    QPointer<QWidget> alive = u->AsystentFrame()->FrameWidget();
+    QTest::mouseClick(ChildFrame(3)->AcceptButton(), Qt::LeftButton);
+    ASSERT_SOON(!alive);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(d->Child(i)->IsNew()) << i;
+
+    u->CreateFrame(nullptr);
+    auto* f = dynamic_cast<TAsystentUlgaNaDzieciFrame*>(u->AsystentFrame());
+    ASSERT_TRUE(f && ChildFrame(3));
+    Type(ChildFrame(1)->Edit(Q("Imie")), Q("Zosia"));
+    QTest::mouseClick(ChildFrame(1)->CancelButton(), Qt::LeftButton);
+    EXPECT_EQ(EngineChildren(), 4);
+    EXPECT_EQ(ChildNames(), (QStringList{Q("Anna"), Q("Jan"), Q("Ola"), Q("Piotr")}));
+}
+
+TEST_F(UlgaNaDzieciTest, OnlyOneBarOfTheReliefAndItsChildrenShows) {
+    AcceptedRelief({Q("Anna"), Q("Jan")});
+    Ulga()->CreateFrame(nullptr);
+    auto* f = dynamic_cast<TAsystentUlgaNaDzieciFrame*>(Ulga()->AsystentFrame());
+    ASSERT_TRUE(f && ChildFrame(1));
+    ASSERT_SOON(ChildFrame(1)->isVisible());
+    EXPECT_FALSE(BarShown(f) || BarShown(ChildFrame(0)) || BarShown(ChildFrame(1)));
+    // Entering an unchanged child shows nothing.
+    ChildFrame(0)->Edit(Q("Nazwisko"))->setFocus();
+    EXPECT_FALSE(BarShown(ChildFrame(0)));
+    Type(ChildFrame(1)->Edit(Q("Nazwisko")), Q("Kowalski"));
+    EXPECT_TRUE(BarShown(ChildFrame(1)));
+    // A change of the relief's answer takes the bar to the relief.
+    QTest::mouseClick(f->CheckBox(Q("PodatnikSposobObliczaniaPrzezProgram")), Qt::LeftButton);
+    EXPECT_TRUE(BarShown(f));
+    EXPECT_FALSE(BarShown(ChildFrame(1)));
+    // Entering a child's edit while a bar shows moves the bar to that child.
+    ChildFrame(0)->Edit(Q("Pesel"))->setFocus();
+    EXPECT_TRUE(BarShown(ChildFrame(0)));
+    EXPECT_FALSE(BarShown(f));
+    // Entering the relief's check box again brings the bar back to the relief.
+    f->CheckBox(Q("PodatnikSposobObliczaniaSamodzielnie"))->setFocus();
+    EXPECT_TRUE(BarShown(f));
+    EXPECT_FALSE(BarShown(ChildFrame(0)));
+}
+
+TEST_F(UlgaNaDzieciTest, TheExtraRefundOpensModallyAndItsCancelLeavesTheReliefAsItWas) {
+    TAsystentUlgaNaDzieciFrame* f = Frame();
+    ASSERT_TRUE(f);
+    f->AddChildren(1);
+    Type(ChildFrame(0)->Edit(Q("Imie")), Q("Anna"));
+    TUlgaNaDzieciAsystentDodatkowyZwrotItem* z = Ulga()->UlgaNaDzieciAsystentDodatkowyZwrotItem;
+    const QString before = z->AsText();
+    const QString childBefore = Ulga()->Dzieci()->Item(0)->AsText();
+    bool seen = false;
+    WhenModal([&](QWidget* m) {
+        seen = true;
+        auto done = qScopeGuard([m] { m->close(); });
+        TAsystentUlgaNaDzieciDodatkowyZwrotFrame* zf = nullptr;
+        for (QWidget* w : m->findChildren<QWidget*>())
+            if ((zf = dynamic_cast<TAsystentUlgaNaDzieciDodatkowyZwrotFrame*>(w))) break;
+        ASSERT_TRUE(zf);
+        EXPECT_EQ(m->windowTitle(), Q("Asystent - Dodatkowy zwrot z tytułu ulgi na dzieci"));
+        EXPECT_FALSE(zf->TopBar()->isVisible());
+        // The method pair and the contributions that cap the refund are bound to their answers.
+        EXPECT_EQ(zf->CheckBox(Q("FPodatnikPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciPrzezProgr"))
+                      ->AsystentField(),
+                  z->FPodatnikPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciPrzezProgram);
+        EXPECT_EQ(zf->Edit(Q("MalzonekPIT36PIT37_PrzyslugKwRoznicy"))->AsystentField(),
+                  z->FMalzonekPIT36PIT37_PrzyslugKwRoznicy);
+        EXPECT_EQ(zf->Edit(Q("PodatnikPIT36PIT37_SkladNaUbezpSpoleczIZdrow"))->AsystentField(),
+                  z->FSkladkiRazem[0]);
+        EXPECT_EQ(zf->Edit(Q("MalzonekPIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154"))
+                      ->AsystentField(),
+                  z->FSkladkiArt21[1]);
+        EXPECT_TRUE(zf->Link(Q("LPodstawaSkladki"))->IsLink());
+        EXPECT_TRUE(zf->HelpText().contains(Q("{A1920FF4-5FCF-4A79-A3BA-50BB602405DE}")));
+        Picture(zf, Q("ulga-na-dzieci-dodatkowy-zwrot"));
+        QTest::mouseClick(zf->CheckBox(Q("FPodatnikPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciSamodzieln")),
+                          Qt::LeftButton);
+        EXPECT_NE(z->AsText(), before);
+        ASSERT_TRUE(zf->CancelButton()->isVisible());
+        QTest::mouseClick(zf->CancelButton(), Qt::LeftButton);
+        done.dismiss();
+    });
+    QTest::mouseClick(f->DodatkowyZwrotButton(), Qt::LeftButton);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(z->AsText(), before);
+    // The relief's frame and its child are as they were.
+    EXPECT_EQ(Ulga()->AsystentFrame(), static_cast<IAsystentFrame*>(f));
+    EXPECT_EQ(Ulga()->Dzieci()->Item(0)->AsText(), childBefore);
+    EXPECT_TRUE(ChildFrame(0));
+}
+
+TEST_F(UlgaNaDzieciTest, TheChildsFrameHasItsTextsHistoryKeysAndKeyboardOrder) {
+    TAsystentUlgaNaDzieciFrame* f = Frame();
+    ASSERT_TRUE(f);
+    f->AddChildren(2);
+    TAsystentUlgaNaDzieciDzieckoFrame* c = ChildFrame(1);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->Edit(Q("Pesel"))->DictionarySymbol(), Q("nip,pesel,nip_pesel"));
+    EXPECT_EQ(c->Edit(Q("Imie"))->DictionarySymbol(), Q("imie1"));
+    EXPECT_EQ(c->Edit(Q("Nazwisko"))->DictionarySymbol(), Q("nazwisko"));
+    EXPECT_EQ(c->Edit(Q("DataUrodzenia"))->DictionarySymbol(), Q("data_ur"));
+    EXPECT_EQ(c->Edit(Q("Pesel"))->DrawMaxLength(), 11);
+    EXPECT_TRUE(c->Edit(Q("Pesel"))->Pesel());
+    EXPECT_EQ(c->PersonLabel(kdPod)->text(), Q("Podatnik"));
+    EXPECT_EQ(c->PersonLabel(kdMal)->text(), Q("Małżonek"));
+    EXPECT_EQ(c->CheckBox(Q("MalzonekMiesiac12"))->text(), Q("XII"));
+    // Tab runs from the relief's last control through the first child into the second.
+    ChildFrame(0)->Edit(Q("Pesel"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), ChildFrame(0)->Edit(Q("Imie")));
+    ChildFrame(0)->Edit(Q("PodatnikppPrzyslugujacaKwota"))->setFocus();
+    for (int i = 0; i < 20 && QApplication::focusWidget() != c->Edit(Q("Pesel")); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(ChildFrame(0)->isAncestorOf(QApplication::focusWidget()) ||
+                    c->isAncestorOf(QApplication::focusWidget()))
+            << QApplication::focusWidget()->objectName().toStdString();
+    }
+    EXPECT_EQ(QApplication::focusWidget(), c->Edit(Q("Pesel")));
+    Picture(c, Q("ulga-na-dzieci-dziecko"));
+}
+
+} // namespace test_asystent_ulga_na_dzieci_frame
