@@ -5,7 +5,6 @@
 #include "assistant/ui/asystent_help.h"
 #include "assistant/ui/asystent_menu.h"
 #include "assistant/ui/asystent_navigation.h"
-#include "assistant/ui/asystent_tree.h"
 #include "assistant/ui/asystent_zaliczki_art44ust1b_frame.h"
 #include "transfer/year/data_transfer_set.h"
 #include "ui/controls/base_windows.h"
@@ -13,7 +12,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace asystent_zaliczki_skala_frame_cpp {
@@ -181,33 +179,16 @@ QString TAsystentZaliczkiSkalaItem::Caption() {
 
 void TAsystentZaliczkiSkalaItem::ShowModal(TAsystentItem* AsystentItem, TKogoDane Kogo,
                                            const TZaliczkiSkalaShowModalTypes& Types) {
-    if (!AsystentItem) return;
-    uAsystent::TAsystent* a = AsystentItem->Asystent();
-    if (!a) return;
-    // A value being typed is committed first.
-    a->KillFocusControl();
-    TAsystentZaliczkiSkalaCollection* col = nullptr;
-    for (TAsystentCollection* c : a->Zaliczki)
-        if (auto* z = dynamic_cast<TAsystentZaliczkiSkalaCollection*>(c); z && z->MenuKogo() == Kogo) {
-            col = z;
-            break;
-        }
-    if (!col) return;
-    TAsystentItem* item = col->Count() > 0                 ? col->Item(0)
-                          : col->Count() < col->MaxCount() ? col->AddItem()
-                                                           : nullptr;
-    auto* own = dynamic_cast<TAsystentZaliczkiSkalaItem*>(item);
-    if (!own || !own->Topic()) return;
-    TAsystentTree* tree = a->AsystentTree;
-    if (tree) tree->SetLockUpdate(true);
-    auto unlock = qScopeGuard([tree] {
-        if (tree) tree->SetLockUpdate(false);
-    });
-    auto* temporary = NewAsystentObject<TAsystentZaliczkiSkalaItem>(AsystentItem, own->Topic());
-    auto release = qScopeGuard([temporary] { temporary->Free(); });
-    temporary->ShowModalForm = true;
-    temporary->FZaliczkiShowModalTypes = Types;
-    temporary->CreateFrame(nullptr);
+    uAsystentZaliczkiArt44ust1bFrame::ShowModalItem(
+        AsystentItem, Kogo,
+        [](TAsystentCollection* c) { return dynamic_cast<TAsystentZaliczkiSkalaCollection*>(c) != nullptr; },
+        [&Types](TAsystentItem* Owner, TAsystentItem* Own) -> TAsystentItem* {
+            auto* own = dynamic_cast<TAsystentZaliczkiSkalaItem*>(Own);
+            if (!own || !own->Topic()) return nullptr;
+            auto* temporary = NewAsystentObject<TAsystentZaliczkiSkalaItem>(Owner, own->Topic());
+            temporary->FZaliczkiShowModalTypes = Types;
+            return temporary;
+        });
 }
 
 const uAsystentOdliczenieTopic::TOdliczenieTopicInfo& TAsystentZaliczkiSkalaCollection::Info() const {
