@@ -4,6 +4,7 @@
 // small routines around the holder tree and the boxes.
 
 #include "assistant/engine/asystent.h"
+#include "assistant/engine/country_names.h"
 #include "assistant/engine/engine_nodes.h"
 #include "assistant/engine/holder_tree.h"
 #include "assistant/engine/topics_income.h"
@@ -16,9 +17,6 @@ class TPoleFormularza;
 class TFormNode;
 class TEnumItem;
 class TPFEnum;
-
-// Country texts are equal when they are equal after folding the letters A to Z (no other letter folds).
-bool KrajeRowne(const QString& pA, const QString& pB);
 
 // The scale return of a holder (none without one).
 TPITSkala* SkalaOf(THolder* pHolder);

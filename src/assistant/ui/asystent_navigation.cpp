@@ -126,6 +126,11 @@ TAsystentCollection* FindCollection(const TAsystentCollections& Group, const QSt
     return nullptr;
 }
 
+// The tax paid abroad files itself with the advances: its wrapper is told by its class.
+bool IsPodatekZaplaconyZaGranica(TAsystentCollection* C) {
+    return C->ClassName() == QLatin1String("TAsystentPodatekZaplaconyZaGranicaCollection");
+}
+
 // The modal topics' temporary item classes, made by class name once their topic registers them.
 std::map<QString, TAsystentModalItemMaker>& ModalItemMakers() {
     static std::map<QString, TAsystentModalItemMaker> m;
@@ -226,9 +231,10 @@ void ShowModalTopic(TAsystentItem* OwnerAsystentItem, TAsystentCollection* Colle
     if (!first || !first->AsyNode()) return;
     TAsystentItem* temporary = maker->second(OwnerAsystentItem, first->AsyNode(), Params);
     if (!temporary) return;
+    // The temporary item goes when the window closes, also when an exception leaves it.
+    auto release = qScopeGuard([temporary] { temporary->Free(); });
     temporary->ShowModalForm = true;
     temporary->CreateFrame(nullptr);
-    temporary->Free();
 }
 
 } // namespace asystent_navigation_cpp
@@ -492,8 +498,7 @@ TDeleteMalzonekDataType TAsystent::DeleteMalzonekData() {
     using namespace asystent_navigation_cpp;
     const auto spouseField = [](TAsystentField* f) { return f->Kogo() == kdMal && !f->AsText().isEmpty(); };
     const auto holdsSpouseData = [&](TAsystentCollection* c) {
-        if (c->MenuKogo() == kdMal && c->CollectionType() != actPodatekZaplaconyZagranica && c->Count() > 0)
-            return true;
+        if (c->MenuKogo() == kdMal && !IsPodatekZaplaconyZaGranica(c) && c->Count() > 0) return true;
         bool found = false;
         for (TAsystentItem* i : c->AsystentItems())
             ForEachField(i, [&](TAsystentField* f) { found = found || spouseField(f); });
@@ -559,7 +564,7 @@ TDeleteMalzonekDataType TAsystent::DeleteMalzonekData() {
         const std::vector<TAsystentCollection*> collections = AsystentCollections();
         for (TAsystentCollection* c : collections) {
             if ((c->CollectionType() == actZaliczki) != advances) continue;
-            if (c->MenuKogo() == kdMal && c->CollectionType() != actPodatekZaplaconyZagranica) {
+            if (c->MenuKogo() == kdMal && !IsPodatekZaplaconyZaGranica(c)) {
                 ForEachItemReversed(c, [](TAsystentItem* i) {
                     i->Delete();
                     i->Free();
