@@ -471,6 +471,14 @@ void TAsystent::ShowPrzychodZwolnionyOdPodatku(TAsystentItem* OwnerAsystentItem,
 }
 
 void TAsystent::ShowSkladkiZUS(TAsystentItem* OwnerAsystentItem, TSkladkiZUSFocusType SkladkiZUSFocusType) {
+    if (!OwnerAsystentItem) return;
+    // The tree stays as it is while the modal view is open.
+    TAsystentTree* tree = AsystentTree;
+    if (tree) tree->SetLockUpdate(true);
+    auto unlock = qScopeGuard([tree] {
+        if (tree) tree->SetLockUpdate(false);
+    });
+    KillFocusControl();
     asystent_navigation_cpp::ShowModalTopic(OwnerAsystentItem, SkladkiZUS.empty() ? nullptr : SkladkiZUS.front(),
                    QStringLiteral("TAsystentSkladkiZUSItem"),
                    {{QStringLiteral("SkladkiZUSFocusType"), int(SkladkiZUSFocusType)}});
